@@ -1,0 +1,67 @@
+# kor_add_library(<name> DIR <folder> [DEPS <libs...>])
+#   One shared library per deliverable: every source under <folder>/src, exported headers in
+#   <folder>/include.
+function(kor_add_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;SOURCES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/src/*.cpp)
+  add_library(${name} SHARED ${sources} ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${ARG_DIR}/include PRIVATE ${ARG_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(KOR_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+endfunction()
+
+# kor_add_tests(<name> DIRS <folders...> DEPS <libs...>)
+#   One GoogleTest executable per framework, made of <folder>/tests/*.cpp of every folder given.
+function(kor_add_tests name)
+  if(NOT KOR_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  set(includes)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
+    list(APPEND sources ${found})
+    list(APPEND includes ${dir}/tests ${dir}/src)
+  endforeach()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${includes})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+endfunction()
+
+# kor_generate_interfaces(<target> FRAMEWORK <name> HEADER_DIR <dir>)
+#   Runs the interface generator over the headers of <dir> that declare interfaces, adds the generated
+#   source to <target> and exports the directory of the generated adapter headers.
+function(kor_generate_interfaces target)
+  cmake_parse_arguments(ARG "" "FRAMEWORK;HEADER_DIR" "" ${ARGN})
+  file(GLOB headers CONFIGURE_DEPENDS ${ARG_HEADER_DIR}/*.h)
+  set(out ${CMAKE_BINARY_DIR}/generated/${ARG_FRAMEWORK})
+  set(source ${out}/${ARG_FRAMEWORK}Interfaces.cpp)
+  set(byproducts ${source})
+  set(interface_headers)
+  foreach(header ${headers})
+    file(STRINGS ${header} declarations REGEX "KORDeclareInterface\\([A-Za-z0-9_]+\\)")
+    if(declarations)
+      list(APPEND interface_headers ${header})
+    endif()
+    foreach(declaration ${declarations})
+      string(REGEX MATCH "KORDeclareInterface\\(([A-Za-z0-9_]+)\\)" matched "${declaration}")
+      list(APPEND byproducts ${out}/include/TIE_${CMAKE_MATCH_1}.h)
+    endforeach()
+  endforeach()
+  set(stamp ${out}/interfaces.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    BYPRODUCTS ${byproducts}
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/kor_interface_gen.py
+            --framework ${ARG_FRAMEWORK} --out ${out} --stamp ${stamp} ${interface_headers}
+    DEPENDS ${interface_headers} ${PROJECT_SOURCE_DIR}/tools/kor_interface_gen.py
+    COMMENT "Generating the interfaces of ${ARG_FRAMEWORK}")
+  add_custom_target(${target}Interfaces DEPENDS ${stamp})
+  add_dependencies(${target} ${target}Interfaces)
+  target_sources(${target} PRIVATE ${source})
+  target_include_directories(${target} PUBLIC ${out}/include)
+endfunction()
