@@ -1,0 +1,146 @@
+#ifndef KORKnotVector_h
+#define KORKnotVector_h
+
+#include <vector>
+
+class KORMathPolynomX;
+
+// Knot vector of a B-spline or NURBS basis: degree, distinct knot values with their multiplicities,
+// periodicity, and the polynomial form of the basis on each arc, computed on demand and cached.
+//
+// Knot ranks are 1-based. Internal arc c (1 <= c <= n - 1) runs from knots[c - 1] to knots[c];
+// callers see arc c - index offset. Pole ranks are 1-based. A periodic vector repeats itself by
+// whole periods T = last knot - first knot; its virtual knot, arc and pole indices wrap.
+//
+// The search cursor and the basis cache change inside const queries: a knot vector is used by one
+// thread at a time.
+class KORKnotVector
+{
+public:
+  // Bezier vector of a degree: knots 0 and 1, both of multiplicity degree + 1.
+  explicit KORKnotVector(long iDegree);
+  // Uniform vector of iNbArcs arcs, knots iFirstKnot + i * iStep.
+  KORKnotVector(const long& iDegree, const long& iIsPeriodic, const long& iNbArcs, double iFirstKnot,
+                double iStep, long iIndexOffset = 0);
+  // Non-uniform vector from distinct knots and their multiplicities.
+  KORKnotVector(const long& iDegree, const long& iIsPeriodic, const long& iNbKnots, const double* iKnots,
+                const long* iMultiplicities, long iIndexOffset = 0);
+  // Vector of degree iContinuity + 1 with simple inner knots (clamped ends when not periodic).
+  KORKnotVector(const long& iIsPeriodic, const long& iNbKnots, const double* iKnots, const long& iContinuity,
+                long iIndexOffset = 0);
+  // Copy with every knot mapped to iScale * knot + iShift.
+  KORKnotVector(const KORKnotVector& iOther, double iScale = 1.0, double iShift = 0.0);
+  KORKnotVector& operator=(const KORKnotVector& iOther);
+  // Virtual: vectors of derived classes are deleted through this class.
+  virtual ~KORKnotVector();
+
+  // Affine copy of another vector into this one, validated.
+  void Set(const KORKnotVector& iOther, double iScale = 1.0, double iShift = 0.0);
+
+  unsigned char IsPeriodic() const { return _isPeriodic; }
+  unsigned char IsUniform() const { return _isUniform; }
+  short GetDegree() const { return _degree; }
+  short GetNumberOfControlPoints() const { return _nbPoles; }
+  short GetNumberOfKnots() const { return _nbKnots; }
+  short GetNumberOfArcs() const { return static_cast<short>(_nbKnots - 1); }
+  short GetIndexOffset() const { return _indexOffset; }
+  void GetKnots(const double*& oKnots) const { oKnots = _knots.data(); }
+  void SetIndexOffset(const long& iIndexOffset);
+  long GetKnotMultiplicity(const long& iKnotRank) const;
+  // Local domain of a real arc: 0 and the arc's length.
+  void GetInternalExtremities(long iArc, double& oLocalStart, double& oLocalEnd) const;
+  void GetMaxExtremities(long& oFirstArc, double& oLocalStart, long& oLastArc, double& oLocalEnd) const;
+  // Bytes held by the arrays and the cached polynomials.
+  long GetSize() const;
+
+  void SetNonUniformKnotVector(const long& iDegree, const long& iIsPeriodic, const long& iNbKnots,
+                               const double* iKnots, const long* iMultiplicities, long iIndexOffset = 0);
+  void SetUniformKnotVector(const long& iDegree, const long& iIsPeriodic, const long& iNbArcs, double iFirstKnot,
+                            double iStep, long iIndexOffset = 0);
+  void SetKnotValue(const long& iKnotRank, const double& iValue);
+  void SetKnotMultiplicity(const long& iKnotRank, const long& iMultiplicity);
+  void SetDegree(const long& iDegree);
+  // Adds iCount knots, in increasing order, all after the last knot or all before the first;
+  // iContinuities (may be null) gives the continuity at each new junction.
+  void Extrapol(const long& iCount, const double* iKnots, const long* iContinuities = nullptr);
+
+  // Arc (caller numbering) that holds a parameter; starts from and moves the cursor.
+  long SearchArcFromParameter(const double& iParameter) const;
+  virtual void ConvertGlobalToLocalParameter(const double& iGlobal, double& oLocal, long& oArc) const;
+  virtual void ConvertLocalToGlobalParameter(const double& iLocal, const long& iArc, double& oGlobal) const;
+
+  // The degree + 1 basis polynomials of an arc, in its local parameter, copied into ioBasis:
+  // an existing entry is assigned, a null entry receives a new polynomial owned by the caller.
+  void PolynomialBasisForOneArc(const long& iArc, KORMathPolynomX** ioBasis) const;
+  // The cached polynomials of an arc, valid until the next change of the vector.
+  const KORMathPolynomX* const* GetPolynomialBasisForOneArc(const long& iArc) const;
+  // Every real arc into ioTable[arc][k] (arcs from 0), with the assign-or-create rule.
+  void PolynomialBasisForAllArcs(KORMathPolynomX*** ioTable) const;
+  // The whole cache, arc after arc, degree + 1 entries per arc.
+  const KORMathPolynomX* const* GetPolynomialBasisForAllArcs() const;
+
+  void FirstVertexForOneArc(const long& iArc, long& oFirstVertex) const;
+  void ArcsDependingOnOneVertex(const long& iVertex, long& oFirstArc, long& oLastArc) const;
+  // Greville abscissa of a pole.
+  double ParameterAssociatedToVertexRank(const long& iVertex) const;
+  unsigned char IsContinuousOnDomain(const long& iOrder, const long& iStartArc, const long& iEndArc) const;
+  // Moves a position (0-based knot index, 1-based position within its multiplicity) of the
+  // flattened knot sequence by a signed number of steps.
+  void MoveInExtendedKnotVector(long& ioKnotIndex, long& ioPosition, const long& iMove) const;
+  // 0-based knot index, wrapped into [0, n - 2] on a periodic vector.
+  long VirtualToReal(const long& iKnotIndex) const;
+  // 0-based pole index, wrapped into [0, pole count - 1] on a periodic vector.
+  long VirtualToRealVertex(const long& iVertexIndex) const;
+
+private:
+  // What a reset is about to store, checked at full width before anything is narrowed.
+  struct Definition
+  {
+    long degree = 0;
+    unsigned char isPeriodic = 0;
+    unsigned char isUniform = 0;
+    std::vector<double> knots;
+    std::vector<long> multiplicities;
+    long indexOffset = 0;
+  };
+
+  static Definition UniformDefinition(long iDegree, long iIsPeriodic, long iNbArcs, double iFirstKnot,
+                                      double iStep, long iIndexOffset);
+  static Definition NonUniformDefinition(long iDegree, long iIsPeriodic, long iNbKnots, const double* iKnots,
+                                         const long* iMultiplicities, long iIndexOffset);
+  static Definition SimpleKnotsDefinition(long iIsPeriodic, long iNbKnots, const double* iKnots,
+                                          long iContinuity, long iIndexOffset);
+  Definition CurrentDefinition() const;
+  static Definition AffineDefinition(const KORKnotVector& iOther, double iScale, double iShift);
+  static void Validate(const Definition& iDefinition);
+  // Stores a validated definition; the cache survives only when the sizes are unchanged.
+  void Commit(Definition&& iDefinition);
+
+  void FreeCache() const;
+  void AllocateCache() const;
+  void MarkAllArcsStale() const;
+  void MarkArcsAroundKnotStale(long iKnotIndex) const;
+  void CopyCacheFrom(const KORKnotVector& iOther, double iScale) const;
+  void ComputeArc(long iRealArc) const;
+  // 0-based real arc of a caller's arc number (wrapped when periodic); iWhere names the refusal.
+  long RealArc(long iArc, const char* iWhere) const;
+  double Period() const;
+
+  short _degree = 0;
+  unsigned char _isPeriodic = 0;
+  unsigned char _isUniform = 0;
+  short _nbKnots = 0;
+  short _nbPoles = 0;
+  // Internal arc found last: the start of the next search. On a periodic vector it is virtual
+  // (any integer) and its period is floor((arc - 1) / arcs).
+  mutable long _cursorArc = 1;
+  std::vector<double> _knots;
+  std::vector<long> _multiplicities;
+  short _indexOffset = 0;
+  // Basis cache: per arc a computed flag, and (n - 1) x (degree + 1) owned polynomials, null
+  // until computed. Empty when absent.
+  mutable std::vector<short> _arcComputed;
+  mutable std::vector<KORMathPolynomX*> _basis;
+};
+
+#endif

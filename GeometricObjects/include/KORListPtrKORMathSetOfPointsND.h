@@ -1,0 +1,8 @@
+#ifndef KORListPtrKORMathSetOfPointsND_h
+#define KORListPtrKORMathSetOfPointsND_h
+
+#include "KORListOfPtr.h"
+
+KORDeclareListPtr(KORMathSetOfPointsND);
+
+#endif

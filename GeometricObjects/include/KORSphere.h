@@ -1,0 +1,28 @@
+#ifndef KORSphere_h
+#define KORSphere_h
+
+#include "KORElementarySurface.h"
+
+class KORMathAxis;
+
+extern const IID IID_KORSphere;
+
+// A sphere: radius, meridian and parallel angles.
+class KORSphere : public KORElementarySurface
+{
+  KORDeclareInterface(KORSphere)
+
+public:
+  virtual double GetRadius() const = 0;
+  virtual double GetMeridianStartAngle() const = 0;
+  virtual double GetMeridianEndAngle() const = 0;
+  virtual double GetParallelStartAngle() const = 0;
+  virtual double GetParallelEndAngle() const = 0;
+  virtual void Set(const KORMathAxis& iAxis, double iRadius, double iMeridianStart, double iMeridianEnd,
+                   double iParallelStart, double iParallelEnd) = 0;
+  virtual void SetRadius(double iRadius) = 0;
+};
+
+KORDeclareHandler(KORSphere, KORElementarySurface);
+
+#endif

@@ -1,0 +1,95 @@
+#ifndef KORTOVStream_h
+#define KORTOVStream_h
+
+#include "KORAttributeStream.h"
+#include "KORMathStream.h"
+#include "TOVHeaderStream.h"
+
+class KORITOVObject;
+class KORITOVObjectHashTable;
+class KORListPtrKORITOVObject;
+
+// Byte order of the streams this system writes (1: little-endian); every container stream begins
+// with it, and a reader that finds another value switches the conversion on.
+extern const unsigned char TOVEndianMarker;
+
+// The stream in which containers, modeler objects and attributes are saved and read back: record
+// headers, the bookkeeping of the current record, and the linked-objects protocol by which every
+// object record begins with the count and the tags of the objects it links.
+//
+// A record length of 0 leaves the record's end open (writers learn it afterwards); reads are then
+// bounded by the end of the stream only. Every read is bounded by the end of the stream: a short
+// stream, a count of links larger than the bytes left, or a skip past the record's end raise the
+// corrupted-container error 0x20012.
+class KORTOVStream : public KORMathStream
+{
+public:
+  KORTOVStream();
+  explicit KORTOVStream(unsigned long iSize);
+  KORTOVStream(const void* iBuffer, unsigned long iLength, int iFlag);
+  KORTOVStream(const KORTOVStream& iOther);
+  KORTOVStream& operator=(const KORTOVStream& iOther);
+  ~KORTOVStream() override;
+
+  // Headers; each remembers the tag and type as those of the current record.
+  void WriteObjectHeader(const TOVHeaderStream& iHeader);
+  void ReadObjectHeader(TOVHeaderStream& oHeader);
+  void WriteAttrHeader(const KORAttributeStream& iHeader);
+  void ReadAttrHeader(KORAttributeStream& oHeader);
+
+  // Processing modes.
+  void PrepareToObjectStreaming();
+  void PrepareToObjectUnstreaming();
+  void ResetToRawBehaviour();
+
+  // Starts a record at the current position, with iLength data bytes.
+  void PrepareToProcessAnObject(unsigned long iLength);
+  // Bytes between the position and the record's end (0 past it).
+  unsigned long GetNumberOfBytesToRead() const;
+  // Moves to the record's end, over what its reader left unread.
+  void SkipRemainingInformationsToRead();
+  // Back to the start of the current record's data, to read it again.
+  void ResetToObjectUnstreaming();
+
+  // Linked objects of the current record.
+  void WriteLinkedObjectsCount(unsigned long iCount);
+  void WriteListOfLinkedObjects(const KORListPtrKORITOVObject& iObjects);
+  void WriteObject(KORITOVObject* iObject);
+  void ReadLinkedObjectsCount(unsigned long& oCount);
+  void ReadListOfLinkedObjects(KORListPtrKORITOVObject& oObjects);
+  void ReadObject(KORITOVObject*& oObject);
+  void SkipRemainingLinkedObjectsToRead();
+
+  unsigned long GetCurrentTag() const { return _currentTag; }
+  int GetCurrentType() const { return _currentType; }
+
+  // Tag table of the container being read; null when none is.
+  static KORITOVObjectHashTable* _ObjectHashTable;
+
+  // Tells whether an object has been removed from its container (its links are then written as
+  // tag 0). Installed by the object model; without it no object counts as removed.
+  typedef int (*KORTOVIsRemovedFct)(const KORITOVObject* iObject);
+  static KORTOVIsRemovedFct _FctIsRemoved;
+
+protected:
+  void CheckLinksWrittenError() override;
+  void CheckLinksReadError() override;
+  void ShortStreamError(const char* iOperation, unsigned long iRequested) override;
+
+private:
+  // Writes the object's tag; a removed object writes 0 after the two lines iWhere and iWhat on the error output.
+  void WriteTag(KORITOVObject* iObject, const char* iWhere, const char* iWhat);
+  KORITOVObject* ReadTag();
+  // Bytes that the current record may still hold: up to its end, and never past the stream's.
+  unsigned long RecordBytesLeft() const;
+  void CountProcessedLink();
+
+  unsigned long _currentTag = 0;
+  int _currentType = 0;
+  unsigned long _recordStart = 0;
+  unsigned long _recordLength = 0;
+  unsigned long _declaredLinks = 0;
+  unsigned long _processedLinks = 0;
+};
+
+#endif

@@ -1,0 +1,52 @@
+#ifndef KORCodedErrorTable_h
+#define KORCodedErrorTable_h
+
+#include "Errors/KORCodedMessage.h"
+#include "Errors/KORErrorTemplate.h"
+#include "KORError.h"
+
+#include <array>
+#include <cstddef>
+
+// The coded messages of an error table, built at compile time from its templates. The rows handed to
+// the error framework point into these texts, so a table is a static constant that outlives them.
+template <std::size_t N>
+struct KORCodedErrorTable
+{
+  KORCodedMessage requests[N];
+  KORCodedMessage diagnostics[N];
+
+  static consteval KORCodedErrorTable Code(const KORErrorTemplate (&iTemplates)[N])
+  {
+    KORCodedErrorTable table;
+    for (std::size_t i = 0; i < N; ++i)
+    {
+      table.requests[i] = KORCodedMessage::FromTemplate(iTemplates[i].request);
+      table.diagnostics[i] = KORCodedMessage::FromTemplate(iTemplates[i].diagnostic);
+    }
+    return table;
+  }
+
+  consteval std::array<KORErrDsc, N> MakeRows(const KORErrorTemplate (&iTemplates)[N]) const
+  {
+    std::array<KORErrDsc, N> rows{};
+    for (std::size_t i = 0; i < N; ++i)
+    {
+      KORErrDsc& row = rows[i];
+      row.id = iTemplates[i].id;
+      row.key = iTemplates[i].key;
+      row.requestText = requests[i].text;
+      row.requestSlotCount = requests[i].codeCount;
+      row.diagnosticText = diagnostics[i].text;
+      row.diagnosticSlotCount = diagnostics[i].codeCount;
+      for (int k = 0; k < KORCodedMessage::MaxCodes; ++k)
+      {
+        row.requestCodes[k] = requests[i].codes[k];
+        row.diagnosticCodes[k] = diagnostics[i].codes[k];
+      }
+    }
+    return rows;
+  }
+};
+
+#endif

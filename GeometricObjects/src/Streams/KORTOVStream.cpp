@@ -1,0 +1,314 @@
+#include "KORTOVStream.h"
+
+#include "KORGeoThrow.h"
+#include "KORITOVObject.h"
+#include "KORITOVObjectHashTable.h"
+#include "KORListPtrKORITOVObject.h"
+#include "KORTOVOutput.h"
+
+const unsigned char TOVEndianMarker = 1;
+const TOVHeaderStream TOVHeaderStandard{};
+
+KORITOVObjectHashTable* KORTOVStream::_ObjectHashTable = nullptr;
+KORTOVStream::KORTOVIsRemovedFct KORTOVStream::_FctIsRemoved = nullptr;
+
+namespace
+{
+// Counts, tags and headers go through with the link check suspended.
+class LinkCheckSuspension
+{
+public:
+  explicit LinkCheckSuspension(KORMathStream& ioStream)
+    : _stream(ioStream), _previous(ioStream.TemporaryCheckLinks(0))
+  {
+  }
+  ~LinkCheckSuspension() { _stream.TemporaryCheckLinks(_previous); }
+  LinkCheckSuspension(const LinkCheckSuspension&) = delete;
+  LinkCheckSuspension& operator=(const LinkCheckSuspension&) = delete;
+
+private:
+  KORMathStream& _stream;
+  int _previous;
+};
+
+constexpr unsigned long TagSize = 4;
+} // namespace
+
+KORTOVStream::KORTOVStream() = default;
+
+KORTOVStream::KORTOVStream(unsigned long iSize) : KORMathStream(iSize) {}
+
+KORTOVStream::KORTOVStream(const void* iBuffer, unsigned long iLength, int iFlag)
+  : KORMathStream(iBuffer, iLength, iFlag)
+{
+}
+
+KORTOVStream::KORTOVStream(const KORTOVStream& iOther) = default;
+
+KORTOVStream& KORTOVStream::operator=(const KORTOVStream& iOther) = default;
+
+KORTOVStream::~KORTOVStream() = default;
+
+// Headers
+
+void KORTOVStream::WriteObjectHeader(const TOVHeaderStream& iHeader)
+{
+  _currentTag = iHeader.tag;
+  _currentType = iHeader.type;
+  const LinkCheckSuspension suspension(*this);
+  WriteULong(iHeader.tag);
+  WriteShort(iHeader.type);
+  WriteShort(iHeader.marker);
+  WriteULong(iHeader.firstLength);
+  WriteULong(iHeader.secondLength);
+  WriteUShort(iHeader.reserved);
+  WriteUChar(iHeader.stateBytes, 3);
+}
+
+void KORTOVStream::ReadObjectHeader(TOVHeaderStream& oHeader)
+{
+  // The whole header or nothing: a short stream leaves the position and the header as they were.
+  if (GetRemainingLength() < TOVHeaderStreamSize)
+    ShortStreamError("ReadObjectHeader", TOVHeaderStreamSize);
+  const LinkCheckSuspension suspension(*this);
+  ReadULong(oHeader.tag);
+  ReadShort(oHeader.type);
+  ReadShort(oHeader.marker);
+  ReadULong(oHeader.firstLength);
+  ReadULong(oHeader.secondLength);
+  ReadUShort(oHeader.reserved);
+  ReadUChar(oHeader.stateBytes, 3);
+  _currentTag = oHeader.tag;
+  _currentType = oHeader.type;
+}
+
+void KORTOVStream::WriteAttrHeader(const KORAttributeStream& iHeader)
+{
+  _currentTag = iHeader.tag;
+  _currentType = iHeader.type;
+  const LinkCheckSuspension suspension(*this);
+  WriteULong(iHeader.tag);
+  WriteShort(iHeader.type);
+  WriteShort(iHeader.marker);
+  WriteULong(iHeader.length);
+}
+
+void KORTOVStream::ReadAttrHeader(KORAttributeStream& oHeader)
+{
+  if (GetRemainingLength() < KORAttributeStreamSize)
+    ShortStreamError("ReadAttrHeader", KORAttributeStreamSize);
+  const LinkCheckSuspension suspension(*this);
+  ReadULong(oHeader.tag);
+  ReadShort(oHeader.type);
+  ReadShort(oHeader.marker);
+  ReadULong(oHeader.length);
+  _currentTag = oHeader.tag;
+  _currentType = oHeader.type;
+}
+
+// Record bookkeeping
+
+void KORTOVStream::PrepareToObjectStreaming() { _processingMode = StreamingMode; }
+
+void KORTOVStream::PrepareToObjectUnstreaming() { _processingMode = UnstreamingMode; }
+
+void KORTOVStream::ResetToRawBehaviour() { _processingMode = RawMode; }
+
+void KORTOVStream::PrepareToProcessAnObject(unsigned long iLength)
+{
+  _recordStart = GetCurrentPosition();
+  _recordLength = iLength;
+  _linksState = ExpectingLinksCount;
+  _declaredLinks = 0;
+  _processedLinks = 0;
+}
+
+unsigned long KORTOVStream::GetNumberOfBytesToRead() const
+{
+  const unsigned long end = _recordStart + _recordLength;
+  const unsigned long position = GetCurrentPosition();
+  return end > position ? end - position : 0;
+}
+
+unsigned long KORTOVStream::RecordBytesLeft() const
+{
+  const unsigned long inStream = GetRemainingLength();
+  if (_recordLength == 0)
+    return inStream;
+  const unsigned long inRecord = GetNumberOfBytesToRead();
+  return inRecord < inStream ? inRecord : inStream;
+}
+
+void KORTOVStream::SkipRemainingInformationsToRead()
+{
+  const unsigned long end = _recordStart + _recordLength;
+  const unsigned long position = GetCurrentPosition();
+  if (position == end)
+    return;
+  // A reader that went past its record, or a record that ends past the stream, means a corrupted stream.
+  if (position > end || end > GetLength())
+    KORGeoThrowInternalError(0x20012);
+  Advance(end - position);
+}
+
+void KORTOVStream::ResetToObjectUnstreaming()
+{
+  if (_recordStart > GetLength())
+    KORGeoThrowInternalError(0x20012);
+  Reset();
+  Advance(_recordStart);
+  _processingMode = UnstreamingMode;
+  _linksState = ExpectingLinksCount;
+  _declaredLinks = 0;
+  _processedLinks = 0;
+}
+
+// Writing the links
+
+void KORTOVStream::WriteLinkedObjectsCount(unsigned long iCount)
+{
+  if (_processingMode != StreamingMode || _linksState != ExpectingLinksCount)
+    KORGeoThrowInternalError(0x20010, "streaming", "WriteLinkedObjectsCount", "state is not 'ExpectingLinksCount'",
+                             _currentTag, _currentType);
+  {
+    const LinkCheckSuspension suspension(*this);
+    WriteULong(iCount);
+  }
+  _declaredLinks = iCount;
+  _linksState = iCount > 0 ? ProcessingLinks : LinksCompleted;
+}
+
+void KORTOVStream::WriteTag(KORITOVObject* iObject, const char* iWhere, const char* iWhat)
+{
+  unsigned long tag = 0;
+  if (iObject && _FctIsRemoved && _FctIsRemoved(iObject))
+  {
+    KORTOVOutput::_std_err << iWhere << KORTOVOutput::endl;
+    KORTOVOutput::_std_err << iWhat << KORTOVOutput::endl;
+  }
+  else if (iObject)
+    tag = iObject->GetPersistentTag();
+  const LinkCheckSuspension suspension(*this);
+  WriteULong(tag);
+}
+
+void KORTOVStream::CountProcessedLink()
+{
+  ++_processedLinks;
+  if (_processedLinks == _declaredLinks)
+    _linksState = LinksCompleted;
+}
+
+void KORTOVStream::WriteListOfLinkedObjects(const KORListPtrKORITOVObject& iObjects)
+{
+  if (_processingMode != StreamingMode || _linksState != ProcessingLinks)
+    KORGeoThrowInternalError(0x20010, "streaming", "WriteListOfLinkedObjects", "state is not 'ProcessingLinks'",
+                             _currentTag, _currentType);
+  const unsigned long size = static_cast<unsigned long>(iObjects.Size());
+  if (_processedLinks + size > _declaredLinks)
+    KORGeoThrowInternalError(0x20011, _currentTag, _currentType);
+  for (KORITOVObject* object : iObjects)
+    WriteTag(object, "**** ERROR ****  KORTOVStream::WriteListOfLinkedObjects ",
+             "**** ERROR ****  Removed Element                        ");
+  _processedLinks += size;
+  if (_processedLinks == _declaredLinks)
+    _linksState = LinksCompleted;
+}
+
+void KORTOVStream::WriteObject(KORITOVObject* iObject)
+{
+  if (_processingMode == StreamingMode && _linksState != ProcessingLinks)
+    KORGeoThrowInternalError(0x20010, "streaming", "WriteObject", "state is not 'ProcessingLinks'", _currentTag,
+                             _currentType);
+  WriteTag(iObject, "**** ERROR ****  KORTOVStream::WriteObject ", "**** ERROR ****  Removed Element           ");
+  CountProcessedLink();
+}
+
+// Reading the links
+
+KORITOVObject* KORTOVStream::ReadTag()
+{
+  unsigned long tag = 0;
+  {
+    const LinkCheckSuspension suspension(*this);
+    ReadULong(tag);
+  }
+  if (tag == 0 || !_ObjectHashTable)
+    return nullptr;
+  return _ObjectHashTable->KeyInterfaceLocate(static_cast<int>(tag));
+}
+
+void KORTOVStream::ReadLinkedObjectsCount(unsigned long& oCount)
+{
+  if (_processingMode != UnstreamingMode || _linksState != ExpectingLinksCount)
+    KORGeoThrowInternalError(0x20010, "unstreaming", "ReadLinkedObjectsCount", "state is not 'ExpectingLinksCount'",
+                             _currentTag, _currentType);
+  unsigned long count = 0;
+  {
+    const LinkCheckSuspension suspension(*this);
+    ReadULong(count);
+  }
+  // The count comes from a file: its tags must lie in what is left of the record.
+  if (count > RecordBytesLeft() / TagSize)
+    KORGeoThrowInternalError(0x20012);
+  oCount = count;
+  _declaredLinks = count;
+  _linksState = count > 0 ? ProcessingLinks : LinksCompleted;
+}
+
+void KORTOVStream::ReadObject(KORITOVObject*& oObject)
+{
+  if (_processingMode == UnstreamingMode && _linksState != ProcessingLinks)
+    KORGeoThrowInternalError(0x20010, "unstreaming", "ReadObject", "state is not 'ProcessingLinks'", _currentTag,
+                             _currentType);
+  oObject = ReadTag();
+  CountProcessedLink();
+}
+
+void KORTOVStream::ReadListOfLinkedObjects(KORListPtrKORITOVObject& oObjects)
+{
+  if (_processingMode != UnstreamingMode || _linksState != ExpectingLinksCount)
+    KORGeoThrowInternalError(0x20010, "unstreaming", "ReadListOfLinkedObjects", "state is not 'ExpectingLinksCount'",
+                             _currentTag, _currentType);
+  unsigned long count = 0;
+  {
+    const LinkCheckSuspension suspension(*this);
+    ReadULong(count);
+  }
+  if (count > RecordBytesLeft() / TagSize)
+    KORGeoThrowInternalError(0x20012);
+  for (unsigned long i = 0; i < count; ++i)
+    oObjects.Append(ReadTag());
+  _linksState = LinksCompleted;
+}
+
+void KORTOVStream::SkipRemainingLinkedObjectsToRead()
+{
+  if (_processingMode != UnstreamingMode)
+    KORGeoThrowInternalError(0x20004, "SkipRemainingLinkedObjectsToRead", "PrepareToObjectUnstreaming");
+  if (_linksState == LinksCompleted)
+    return;
+  if (_linksState == ExpectingLinksCount)
+    KORGeoThrowInternalError(0x20010, "unstreaming", "SkipRemainingLinkedObjectsToRead",
+                             "state is not 'ProcessingLinks'");
+  const unsigned long remaining = _declaredLinks > _processedLinks ? _declaredLinks - _processedLinks : 0;
+  if (remaining > RecordBytesLeft() / TagSize)
+    KORGeoThrowInternalError(0x20012);
+  if (remaining > 0)
+    Advance(remaining * TagSize);
+  _linksState = LinksCompleted;
+}
+
+// Hooks of the math stream
+
+void KORTOVStream::CheckLinksWrittenError()
+{
+  KORGeoThrowInternalError(0x2000f, "WriteListOfLinkedObjects", "streaming", "write");
+}
+
+void KORTOVStream::CheckLinksReadError()
+{
+  KORGeoThrowInternalError(0x2000f, "ReadListOfLinkedObjects", "unstreaming", "read");
+}
+
+void KORTOVStream::ShortStreamError(const char*, unsigned long) { KORGeoThrowInternalError(0x20012); }

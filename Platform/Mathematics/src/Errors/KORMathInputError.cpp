@@ -1,0 +1,3 @@
+#include "KORMathInputError.h"
+
+KORImplementClass(KORMathInputError, DataExtension, KORInputError, Mathematics)

@@ -1,0 +1,22 @@
+#include "KORMathDirection.h"
+
+#include "KORMathInternal.h"
+
+KORMathDirection::KORMathDirection(const double iCoord[3]) : KORMathVector(iCoord) { MakeUnit(); }
+
+int KORMathDirection::IsAKindOf(const char* iName) const
+{
+  return KORMathSameName(iName, "KORMathDirection") ? 1 : KORMathVector::IsAKindOf(iName);
+}
+
+void KORMathDirection::SetX(double iX) { SetCoord(iX, GetY(), GetZ()); }
+void KORMathDirection::SetY(double iY) { SetCoord(GetX(), iY, GetZ()); }
+void KORMathDirection::SetZ(double iZ) { SetCoord(GetX(), GetY(), iZ); }
+
+void KORMathDirection::SetCoord(double iX, double iY, double iZ)
+{
+  KORMathVector::SetCoord(iX, iY, iZ);
+  MakeUnit();
+}
+
+void KORMathDirection::SetCoord(const double iCoord[3]) { SetCoord(iCoord[0], iCoord[1], iCoord[2]); }

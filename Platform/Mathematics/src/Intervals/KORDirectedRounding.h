@@ -1,0 +1,153 @@
+#ifndef KORDirectedRounding_h
+#define KORDirectedRounding_h
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+// Bounds of one floating-point operation: Down(...) <= exact result <= Up(...). The rounding error of
+// + - x / and sqrt is recovered exactly (two-sum, fused multiply-add), so a bound moves by one ulp only
+// when the rounded result really is on the wrong side; exact results stay exact.
+namespace KORDirectedRounding
+{
+inline constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+// Below this magnitude the error terms of a product or quotient may underflow: widen blindly.
+inline constexpr double TinyMagnitude = DBL_MIN * 9007199254740992.0;
+
+inline double NextDown(double iValue)
+{
+  return std::nextafter(iValue, -Infinity);
+}
+
+inline double NextUp(double iValue)
+{
+  return std::nextafter(iValue, Infinity);
+}
+
+// A rounded result and the sign of (exact - rounded) turned into a lower or an upper bound. An
+// overflow of finite operands gives the largest finite value on the safe side.
+inline double LowerBound(double iRounded, double iExactMinusRounded, bool iFiniteOperands)
+{
+  if (std::isinf(iRounded))
+    return (iFiniteOperands && iRounded > 0.0) ? DBL_MAX : iRounded;
+  return iExactMinusRounded < 0.0 ? NextDown(iRounded) : iRounded;
+}
+
+inline double UpperBound(double iRounded, double iExactMinusRounded, bool iFiniteOperands)
+{
+  if (std::isinf(iRounded))
+    return (iFiniteOperands && iRounded < 0.0) ? -DBL_MAX : iRounded;
+  return iExactMinusRounded > 0.0 ? NextUp(iRounded) : iRounded;
+}
+
+inline double SumError(double iA, double iB, double iSum)
+{
+  const double bPart = iSum - iA;
+  return (iA - (iSum - bPart)) + (iB - bPart);
+}
+
+inline double AddDown(double iA, double iB)
+{
+  const double sum = iA + iB;
+  const bool finite = std::isfinite(iA) && std::isfinite(iB);
+  return LowerBound(sum, finite && std::isfinite(sum) ? SumError(iA, iB, sum) : 0.0, finite);
+}
+
+inline double AddUp(double iA, double iB)
+{
+  const double sum = iA + iB;
+  const bool finite = std::isfinite(iA) && std::isfinite(iB);
+  return UpperBound(sum, finite && std::isfinite(sum) ? SumError(iA, iB, sum) : 0.0, finite);
+}
+
+// Sign of (exact product - rounded product) for non-zero factors, NaN when it cannot be trusted.
+inline double ProductError(double iA, double iB, double iProduct)
+{
+  if (!std::isfinite(iProduct))
+    return 0.0;
+  if (std::fabs(iProduct) < TinyMagnitude)
+    return std::nan("");
+  return std::fma(iA, iB, -iProduct);
+}
+
+// A zero factor makes the product exactly 0, even against an infinite bound.
+inline double MulDown(double iA, double iB)
+{
+  if (iA == 0.0 || iB == 0.0)
+    return 0.0;
+  const double product = iA * iB;
+  const double error = ProductError(iA, iB, product);
+  if (std::isnan(error))
+    return NextDown(product);
+  return LowerBound(product, error, std::isfinite(iA) && std::isfinite(iB));
+}
+
+inline double MulUp(double iA, double iB)
+{
+  if (iA == 0.0 || iB == 0.0)
+    return 0.0;
+  const double product = iA * iB;
+  const double error = ProductError(iA, iB, product);
+  if (std::isnan(error))
+    return NextUp(product);
+  return UpperBound(product, error, std::isfinite(iA) && std::isfinite(iB));
+}
+
+// Sign of (exact quotient - rounded quotient) for a non-zero divisor, NaN when it cannot be trusted.
+inline double QuotientError(double iA, double iB, double iQuotient)
+{
+  if (!std::isfinite(iA) || !std::isfinite(iB) || !std::isfinite(iQuotient))
+    return 0.0;
+  if (iQuotient == 0.0)
+    return iA == 0.0 ? 0.0 : std::nan("");
+  if (std::fabs(iQuotient) < TinyMagnitude || std::fabs(iA) < TinyMagnitude)
+    return std::nan("");
+  const double remainder = std::fma(-iQuotient, iB, iA);
+  return iB > 0.0 ? remainder : -remainder;
+}
+
+inline double DivDown(double iA, double iB)
+{
+  const double quotient = iA / iB;
+  const double error = QuotientError(iA, iB, quotient);
+  if (std::isnan(error))
+    return NextDown(quotient);
+  return LowerBound(quotient, error, std::isfinite(iA) && std::isfinite(iB));
+}
+
+inline double DivUp(double iA, double iB)
+{
+  const double quotient = iA / iB;
+  const double error = QuotientError(iA, iB, quotient);
+  if (std::isnan(error))
+    return NextUp(quotient);
+  return UpperBound(quotient, error, std::isfinite(iA) && std::isfinite(iB));
+}
+
+// Square roots of a non-negative value.
+inline double SqrtError(double iValue, double iRoot)
+{
+  if (!std::isfinite(iRoot) || iRoot == 0.0)
+    return 0.0;
+  if (iValue < TinyMagnitude)
+    return std::nan("");
+  return std::fma(-iRoot, iRoot, iValue);
+}
+
+inline double SqrtDown(double iValue)
+{
+  const double root = std::sqrt(iValue);
+  const double error = SqrtError(iValue, root);
+  return std::isnan(error) ? NextDown(root) : LowerBound(root, error, true);
+}
+
+inline double SqrtUp(double iValue)
+{
+  const double root = std::sqrt(iValue);
+  const double error = SqrtError(iValue, root);
+  return std::isnan(error) ? NextUp(root) : UpperBound(root, error, true);
+}
+} // namespace KORDirectedRounding
+
+#endif

@@ -1,0 +1,3 @@
+#include "KORTOVThreadManager.h"
+
+int KORTOVThreadManager::_mode = 0;
