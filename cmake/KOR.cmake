@@ -36,7 +36,7 @@ endfunction()
 #   Runs the interface generator over the headers of <dir> that declare interfaces, adds the generated
 #   source to <target> and exports the directory of the generated adapter headers.
 function(kor_generate_interfaces target)
-  cmake_parse_arguments(ARG "" "FRAMEWORK;HEADER_DIR" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "FRAMEWORK;HEADER_DIR" "SEARCH_DIRS" ${ARGN})
   file(GLOB headers CONFIGURE_DEPENDS ${ARG_HEADER_DIR}/*.h)
   set(out ${CMAKE_BINARY_DIR}/generated/${ARG_FRAMEWORK})
   set(source ${out}/${ARG_FRAMEWORK}Interfaces.cpp)
@@ -53,11 +53,16 @@ function(kor_generate_interfaces target)
     endforeach()
   endforeach()
   set(stamp ${out}/interfaces.stamp)
+  set(search_arguments)
+  foreach(dir ${ARG_HEADER_DIR} ${ARG_SEARCH_DIRS})
+    list(APPEND search_arguments --search-dir ${dir})
+  endforeach()
   add_custom_command(
     OUTPUT ${stamp}
     BYPRODUCTS ${byproducts}
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/kor_interface_gen.py
-            --framework ${ARG_FRAMEWORK} --out ${out} --stamp ${stamp} ${interface_headers}
+            --framework ${ARG_FRAMEWORK} --out ${out} --stamp ${stamp} ${search_arguments}
+            ${interface_headers}
     DEPENDS ${interface_headers} ${PROJECT_SOURCE_DIR}/tools/kor_interface_gen.py
     COMMENT "Generating the interfaces of ${ARG_FRAMEWORK}")
   add_custom_target(${target}Interfaces DEPENDS ${stamp})

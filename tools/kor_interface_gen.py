@@ -91,6 +91,15 @@ class Operation:
             self.parameters = [Parameter(p, "%s::%s" % (where, self.name))
                                for p in split_top_level(parameters, ",")]
 
+    def by_value_types(self):
+        """Class names used by value, which the adapter's definitions need complete."""
+        names = set()
+        for text in [self.result] + [p.declaration.rsplit(p.name, 1)[0] for p in self.parameters]:
+            if "&" in text or "*" in text:
+                continue
+            names.update(re.findall(r"\b(KOR\w+)\b(?!\s*::)", text))
+        return names
+
     def forwarder(self):
         declarations = ", ".join(p.declaration for p in self.parameters)
         arguments = ", ".join(p.name for p in self.parameters)
@@ -179,7 +188,16 @@ def write_source(interfaces, by_name, framework, path):
     write_if_changed(path, "\n".join(lines) + "\n")
 
 
-def write_adapter(interface, by_name, directory):
+def complete_type_includes(interface, search_directories):
+    names = set()
+    for operation in interface.operations:
+        names.update(operation.by_value_types())
+    names.discard(interface.name)
+    return ['#include "%s.h"' % n for n in sorted(names)
+            if any(os.path.exists(os.path.join(d, n + ".h")) for d in search_directories)]
+
+
+def write_adapter(interface, by_name, directory, search_directories):
     name = interface.name
     base = by_name.get(interface.base)
     if base:
@@ -195,6 +213,7 @@ def write_adapter(interface, by_name, directory):
         "",
         '#include "%s"' % interface.header,
         parent_include,
+    ] + complete_type_includes(interface, search_directories) + [
         "",
         "template <class Impl, class Itf = %s>" % name,
         "class TIE%s : public %s" % (name, parent),
@@ -212,6 +231,8 @@ def main():
     parser.add_argument("--framework", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--stamp", required=True)
+    parser.add_argument("--search-dir", action="append", default=[],
+                        help="directory whose headers complete the types used by value")
     parser.add_argument("headers", nargs="+")
     arguments = parser.parse_args()
 
@@ -226,7 +247,7 @@ def main():
     write_source(interfaces, by_name, arguments.framework,
                  os.path.join(arguments.out, "%sInterfaces.cpp" % arguments.framework))
     for interface in interfaces:
-        write_adapter(interface, by_name, include_directory)
+        write_adapter(interface, by_name, include_directory, arguments.search_dir)
     with open(arguments.stamp, "w", encoding="utf-8") as stamp:
         stamp.write("%d interfaces\n" % len(interfaces))
     return 0

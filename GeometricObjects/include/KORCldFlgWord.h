@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-class KORMathStream;
+class KORTOVStream;
 
 // The 32-bit flag word of a cloud cell, point or triangle, kept in its exchange layout: user flags in
 // bits 16-31, the state fields below. The four-byte form is that word, most significant byte first,
@@ -16,8 +16,8 @@ public:
   void FlagToUChars(unsigned char oBytes[4]) const;
   void UCharsToFlag(const unsigned char iBytes[4]);
   // The four bytes on a geometry stream.
-  void Stream(KORMathStream& ioStream) const;
-  void UnStream(KORMathStream& ioStream);
+  void Stream(KORTOVStream& ioStream) const;
+  void UnStream(KORTOVStream& ioStream);
 
   unsigned int GetUserFlags() const { return GetField(16, 0xFFFF); }
   void SetUserFlags(unsigned int iFlags) { SetField(16, 0xFFFF, iFlags); }

@@ -1,8 +1,8 @@
 #include "KORCldFlgCell.h"
 #include "KORCldFlgPoint.h"
 #include "KORCldFlgTriangle.h"
-#include "KORError.h"
-#include "KORMathStream.h"
+#include "KORGeometricObjectsInternalError.h"
+#include "KORTOVStream.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +155,7 @@ TEST(KORCldFlgWord, StreamFormIsTheFourBytes)
   cell.Init();
   KORCldFlgPoint point;
   point.SetUserFlags(0xABCD);
-  KORMathStream written;
+  KORTOVStream written;
   cell.Stream(written);
   point.Stream(written);
   ASSERT_EQ(written.GetLength(), 8u);
@@ -164,7 +164,7 @@ TEST(KORCldFlgWord, StreamFormIsTheFourBytes)
   EXPECT_EQ((Bytes{buffer[4], buffer[5], buffer[6], buffer[7]}), (Bytes{0xAB, 0xCD, 0x00, 0x00}));
 
   // The bytes carry their own order: a stream flagged for conversion reads the same words.
-  KORMathStream read(written.GetBuffer(), written.GetLength(), 1);
+  KORTOVStream read(written.GetBuffer(), written.GetLength(), 1);
   KORCldFlgCell readCell;
   KORCldFlgPoint readPoint;
   readCell.UnStream(read);
@@ -173,6 +173,14 @@ TEST(KORCldFlgWord, StreamFormIsTheFourBytes)
   EXPECT_EQ(WordOf(readPoint), 0xABCD0000u);
 
   // Three bytes are not a flag.
-  KORMathStream shortStream(written.GetBuffer(), 3, 0);
-  EXPECT_THROW(readPoint.UnStream(shortStream), KORError);
+  KORTOVStream shortStream(written.GetBuffer(), 3, 0);
+  try
+  {
+    readPoint.UnStream(shortStream);
+    ADD_FAILURE() << "not raised";
+  }
+  catch (KORGeometricObjectsInternalError& error)
+  {
+    EXPECT_EQ(error.GetId(), 0x20012u);
+  }
 }

@@ -1,10 +1,16 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvEvalLocal.h"
+#include "KORCrvEvalResult.h"
 #include "KORGeometricObjectsInputError.h"
+#include "KORMathGridOfPoints.h"
+#include "KORMathGridOfVectors.h"
 #include "KORMathPoint.h"
+#include "KORMathSetOfPoints.h"
+#include "KORMathSetOfVectors.h"
 #include "KORMathVector.h"
 #include "KORSurEvalCommand.h"
 #include "KORSurEvalLocal.h"
+#include "KORSurEvalResult.h"
 
 #include <gtest/gtest.h>
 
@@ -203,4 +209,96 @@ TEST(KORSurEvalLocal, EachResultGuardedByItsFlagAndName)
   const double normal[3] = {0., 0., 1.};
   first.SetValue(KORSurEvalCommand::Normal, normal);
   EXPECT_EQ(first.GetValues()[3 * KORSurEvalCommand::Normal + 2], 1.);
+}
+
+TEST(KORCrvEvalResult, SetsFollowCommandCountAndCompress)
+{
+  KORCrvEvalResult result;
+  ExpectNotOrdered([&] { result.GetPoints(); }, "GetPoints", "KORCrvEvalResult");
+
+  result.SetNumberOfPoints(10);
+  result.SetCommand(KORCrvEvalCommand::EvalUpToSecondDerivative);
+  EXPECT_EQ(result.GetPoints().GetNumberOfPoints(), 10);
+  EXPECT_EQ(result.GetFirstDeriv().GetNumberOfVectors(), 10);
+  EXPECT_EQ(result.GetSecondDeriv().GetNumberOfVectors(), 10);
+  ExpectNotOrdered([&] { result.GetThirdDeriv(); }, "GetThirdDeriv", "KORCrvEvalResult");
+  result.GetFirstDeriv().SetVector(KORMathVector(1., 2., 3.), 9);
+
+  // Lowering the command keeps the sets but closes them, also to resizing.
+  result.SetCommand(KORCrvEvalCommand::EvalPoint);
+  ExpectNotOrdered([&] { result.GetFirstDeriv(); }, "GetFirstDeriv", "KORCrvEvalResult");
+  ExpectNotOrdered([&] { result.GetSecondDeriv(); }, "GetSecondDeriv", "KORCrvEvalResult");
+  result.SetNumberOfPoints(12);
+  EXPECT_EQ(result.GetPoints().GetNumberOfPoints(), 12);
+  result.SetCommand(KORCrvEvalCommand::EvalUpToFirstDerivative);
+  EXPECT_EQ(result.GetFirstDeriv().GetNumberOfVectors(), 10);
+  EXPECT_EQ(result.GetFirstDeriv().GetVector(9), KORMathVector(1., 2., 3.));
+
+  // Compress frees what is not ordered: the second derivatives come back new, at the current count.
+  result.SetCommand(KORCrvEvalCommand::EvalPoint);
+  result.Compress();
+  result.SetCommand(KORCrvEvalCommand::EvalUpToSecondDerivative);
+  EXPECT_EQ(result.GetFirstDeriv().GetNumberOfVectors(), 12);
+  EXPECT_EQ(result.GetFirstDeriv().GetVector(9), KORMathVector());
+  EXPECT_EQ(result.GetSecondDeriv().GetNumberOfVectors(), 12);
+}
+
+TEST(KORSurEvalResult, GridsAndLocalResults)
+{
+  KORSurEvalResult result;
+  using Getter = void (*)(KORSurEvalResult&);
+  const std::pair<Getter, const char*> getters[] = {
+    {[](KORSurEvalResult& r) { r.GetPoints(); }, "GetPoints"},
+    {[](KORSurEvalResult& r) { r.GetFirstDerivU(); }, "GetFirstDerivU"},
+    {[](KORSurEvalResult& r) { r.GetFirstDerivV(); }, "GetFirstDerivV"},
+    {[](KORSurEvalResult& r) { r.GetNormals(); }, "GetNormals"},
+    {[](KORSurEvalResult& r) { r.GetSecondDerivU2(); }, "GetSecondDerivU2"},
+    {[](KORSurEvalResult& r) { r.GetSecondDerivUV(); }, "GetSecondDerivUV"},
+    {[](KORSurEvalResult& r) { r.GetSecondDerivV2(); }, "GetSecondDerivV2"},
+    {[](KORSurEvalResult& r) { r.GetThirdDerivU3(); }, "GetThirdDerivU3"},
+    {[](KORSurEvalResult& r) { r.GetThirdDerivU2V(); }, "GetThirdDerivU2V"},
+    {[](KORSurEvalResult& r) { r.GetThirdDerivUV2(); }, "GetThirdDerivUV2"},
+    {[](KORSurEvalResult& r) { r.GetThirdDerivV3(); }, "GetThirdDerivV3"},
+  };
+  for (const auto& [getter, name] : getters)
+    ExpectNotOrdered([&] { getter(result); }, name, "KORSurEvalResult");
+
+  KORSurEvalCommand command(3);
+  command.OrderEvalNormal();
+  result.SetCommand(command);
+  result.SetNumberOfPoints(2, 3);
+  EXPECT_EQ(result.GetPoints().GetNumberOfRows(), 2);
+  EXPECT_EQ(result.GetNormals().GetNumberOfColumns(), 3);
+  ExpectNotOrdered([&] { result.GetSecondDerivUV(); }, "GetSecondDerivUV", "KORSurEvalResult");
+
+  // The local record's own command is not consulted, and results the grid lacks are not copied.
+  KORSurEvalLocal local;
+  for (int e = 0; e < KORSurEvalCommand::NumberOfEvaluations; ++e)
+  {
+    const double xyz[3] = {double(e), 10. + e, 20. + e};
+    local.SetValue(static_cast<KORSurEvalCommand::Evaluations>(e), xyz);
+  }
+  result.SetLocalResult(1, 2, local);
+  EXPECT_EQ(result.GetPoints().GetPoint(1, 2), KORMathPoint(0., 10., 20.));
+  EXPECT_EQ(result.GetFirstDerivV().GetVector(1, 2), KORMathVector(2., 12., 22.));
+  EXPECT_EQ(result.GetNormals().GetVector(1, 2), KORMathVector(3., 13., 23.));
+  EXPECT_EQ(result.GetFirstDerivU().GetVector(0, 0), KORMathVector());
+
+  KORSurEvalLocal read;
+  result.GetLocalResult(1, 2, read);
+  KORMathVector normal;
+  read.GetNormal(normal);
+  EXPECT_EQ(normal, KORMathVector(3., 13., 23.));
+  KORMathVector derivative;
+  read.GetFirstDerivU(derivative);
+  EXPECT_EQ(derivative, KORMathVector(1., 11., 21.));
+  ExpectNotOrdered([&] { read.GetSecondDerivU2(derivative); }, "GetSecondDerivU2", "KORSurEvalLocal");
+  EXPECT_EQ(read.GetValue(KORSurEvalCommand::SecondDerivU2)[0], 0.);
+
+  // Normals dropped from the command go at Compress and come back empty.
+  result.SetCommand(KORSurEvalCommand(3));
+  result.Compress();
+  result.SetCommand(command);
+  EXPECT_EQ(result.GetNormals().GetNumberOfRows(), 0);
+  EXPECT_EQ(result.GetPoints().GetPoint(1, 2), KORMathPoint(0., 10., 20.));
 }

@@ -11,13 +11,13 @@
 
 // A test-only plane: it keeps its plane and orientation and answers the other operations with
 // neutral values.
-class TestPlane : public TestModelerObject
+class SurfaceTestPlane : public TestModelerObject
 {
   KORDeclareClass
 public:
   static int alive;
-  TestPlane() : TestModelerObject(5) { ++alive; }
-  ~TestPlane() override { --alive; }
+  SurfaceTestPlane() : TestModelerObject(5) { ++alive; }
+  ~SurfaceTestPlane() override { --alive; }
 
   KORMathBox GetBoundingBox() const { return KORMathBox(); }
   void GetBoundingBox(KORMathBox&) const {}
@@ -128,18 +128,18 @@ public:
   KORMathPlane plane;
   short orientation = 1;
 };
-int TestPlane::alive = 0;
+int SurfaceTestPlane::alive = 0;
 
-KORImplementClass(TestPlane, Implementation, KORBaseUnknown, GeometricObjectsTests)
-KORImplementTIE(KORPlane, TestPlane)
+KORImplementClass(SurfaceTestPlane, Implementation, KORBaseUnknown, GeometricObjectsTests)
+KORImplementTIE(KORPlane, SurfaceTestPlane)
 
 TEST(SurfaceInterfaces, CallsThroughThePlaneReachTheImplementation)
 {
-  auto* implementation = new TestPlane;
+  auto* implementation = new SurfaceTestPlane;
   {
     KORPlane_var plane(implementation);
     ASSERT_TRUE(plane);
-    EXPECT_STREQ(plane->IsA(), "TIEKORPlaneTestPlane");
+    EXPECT_STREQ(plane->IsA(), "TIEKORPlaneSurfaceTestPlane");
 
     const KORMathPlane given(KORMathPoint(1., 2., 3.), KORMathVector(0., 2., 0.), KORMathVector(0., 0., 5.));
     plane->SetAxis(given);
@@ -176,5 +176,5 @@ TEST(SurfaceInterfaces, CallsThroughThePlaneReachTheImplementation)
   }
   EXPECT_EQ(implementation->GetOwnCount(), 1u);
   implementation->Release();
-  EXPECT_EQ(TestPlane::alive, 0);
+  EXPECT_EQ(SurfaceTestPlane::alive, 0);
 }

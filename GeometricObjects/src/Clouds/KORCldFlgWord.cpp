@@ -1,6 +1,6 @@
 #include "KORCldFlgWord.h"
 
-#include "KORMathStream.h"
+#include "KORTOVStream.h"
 
 void KORCldFlgWord::FlagToUChars(unsigned char oBytes[4]) const
 {
@@ -16,14 +16,14 @@ void KORCldFlgWord::UCharsToFlag(const unsigned char iBytes[4])
              uint32_t{iBytes[3]});
 }
 
-void KORCldFlgWord::Stream(KORMathStream& ioStream) const
+void KORCldFlgWord::Stream(KORTOVStream& ioStream) const
 {
   unsigned char bytes[4];
   FlagToUChars(bytes);
   ioStream.WriteUChar(bytes, 4);
 }
 
-void KORCldFlgWord::UnStream(KORMathStream& ioStream)
+void KORCldFlgWord::UnStream(KORTOVStream& ioStream)
 {
   unsigned char bytes[4];
   ioStream.ReadUChar(bytes, 4);

@@ -52,9 +52,9 @@ TEST(KORMathPolynomX, ChangesOfVariableComposeWithTheAffineMap)
     void (*change)(KORMathPolynomX&);
     double a, b;
   } cases[] = {
-    {"linear", [](KORMathPolynomX& p) { p.LinearChangeVariable(-0.5, 1.25); }, -0.5, 1.25},
-    {"scaling", [](KORMathPolynomX& p) { p.ApplyScalingOnVariable(0.5); }, 0.5, 0.0},
-    {"shift", [](KORMathPolynomX& p) { p.ApplyShiftOnVariable(-2.0); }, 1.0, -2.0},
+      {"linear", [](KORMathPolynomX& p) { p.LinearChangeVariable(-0.5, 1.25); }, -0.5, 1.25},
+      {"scaling", [](KORMathPolynomX& p) { p.ApplyScalingOnVariable(0.5); }, 0.5, 0.0},
+      {"shift", [](KORMathPolynomX& p) { p.ApplyShiftOnVariable(-2.0); }, 1.0, -2.0},
   };
   const KORMathPolynomX original(3, kCoefficients);
   for (const Case& c : cases)
@@ -83,4 +83,96 @@ TEST(KORMathFunctionX, DefaultDerivativesAreNumerical)
   }
   const std::unique_ptr<KORMathFunctionX> copy(sine.DeepDuplicate());
   EXPECT_DOUBLE_EQ(copy->Eval(1.0), std::sin(1.0));
+}
+
+TEST(KORMathPolynomX, OptimalImageIsTightAtInteriorAndEndExtrema)
+{
+  // p = 2 - 3t + t^3: minima p(1) = 0 and p(-2) = 0, maximum p(-1) = 4, p(3) = 20.
+  const KORMathPolynomX p(3, kCoefficients);
+  struct Case
+  {
+    double low, high, min, max;
+  } cases[] = {{-2.0, 3.0, 0.0, 20.0}, {-1.5, 1.5, 0.0, 4.0}, {0.0, 0.5, p.Eval(0.5), 2.0}, {-1.0, -1.0, 4.0, 4.0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.low);
+    const KORMathInterval image = p.ComputeOptimalImage(KORMathInterval(c.low, c.high));
+    EXPECT_LE(image.GetLow(), c.min);
+    EXPECT_GE(image.GetHigh(), c.max);
+    EXPECT_NEAR(image.GetLow(), c.min, 1e-11);
+    EXPECT_NEAR(image.GetHigh(), c.max, 1e-11);
+    // The plain interval form is a coarser enclosure of the same range.
+    const KORMathInterval hull = p.Eval(KORMathInterval(c.low, c.high));
+    EXPECT_LE(hull.GetLow(), image.GetLow());
+    EXPECT_GE(hull.GetHigh(), image.GetHigh());
+  }
+}
+
+TEST(KORMathPolynomX, DerivativeImagesEncloseSamplesOfTheClosedForm)
+{
+  // Degree 10 with mixed signs over an interval away from 0: rounding in the conversion matters.
+  const double coefficients[] = {1.0, -2.0, 0.5, 3.0, -1.0, 0.25, 0.1, -0.05, 0.01, 0.002, -0.001};
+  const KORMathPolynomX p(10, coefficients);
+  const KORMathInterval domain(1.7, 2.3);
+  const KORMathInterval images[] = {p.Eval(domain), p.EvalFirstDeriv(domain), p.EvalSecondDeriv(domain),
+                                    p.EvalThirdDeriv(domain)};
+  for (int i = 0; i <= 1000; ++i)
+  {
+    const double t = 1.7 + 0.6 * i / 1000.0;
+    const double values[] = {p.Eval(t), p.EvalFirstDeriv(t), p.EvalSecondDeriv(t), p.EvalThirdDeriv(t)};
+    for (int order = 0; order < 4; ++order)
+      EXPECT_TRUE(images[order].IsContaining(values[order])) << "order " << order << " at " << t;
+  }
+}
+
+TEST(KORMathPolynomX, AlgebraAndMonotony)
+{
+  const KORMathPolynomX p(3, kCoefficients);
+  const double q1[] = {1.0, 1.0};
+  const KORMathPolynomX q(1, q1); // 1 + t
+  const KORMathPolynomX product = Product(p, q);
+  const KORMathPolynomX sum = p + q;
+  const KORMathPolynomX difference = p.Difference(2.0);
+  std::unique_ptr<KORMathFunctionX> composed(p.FormalCompositionX(&q));
+  const KORMathFunctionX* const terms[] = {&p, &q};
+  const double weights[] = {2.0, -3.0};
+  std::unique_ptr<KORMathFunctionX> combination(p.FormalCombination(2, terms, weights, 0.5));
+  ASSERT_TRUE(composed && combination);
+  EXPECT_EQ(product.GetDegree(), 4);
+  for (double t : {-1.3, 0.0, 0.4, 2.5})
+  {
+    EXPECT_NEAR(product.Eval(t), p.Eval(t) * (1.0 + t), 1e-12);
+    EXPECT_NEAR(sum.Eval(t), p.Eval(t) + 1.0 + t, 1e-12);
+    EXPECT_NEAR(difference.Eval(t), p.Eval(t) - 2.0, 1e-12);
+    EXPECT_NEAR(composed->Eval(t), p.Eval(1.0 + t), 1e-12);
+    EXPECT_NEAR(combination->Eval(t), 2.0 * p.Eval(t) - 3.0 * (1.0 + t) + 0.5, 1e-12);
+    EXPECT_DOUBLE_EQ(FirstDeriv(p).Eval(t), p.EvalFirstDeriv(t));
+    EXPECT_DOUBLE_EQ(SecondDeriv(p).Eval(t), p.EvalSecondDeriv(t));
+    EXPECT_DOUBLE_EQ(ThirdDeriv(p).Eval(t), 6.0);
+  }
+  // Not formal with another kind.
+  const Sine sine;
+  EXPECT_EQ(p.FormalCompositionX(&sine), nullptr);
+  // p' = 3t^2 - 3 vanishes at -1 and 1; t^3 is monotone although its slope touches 0.
+  EXPECT_TRUE(p.IsMonotone(KORMathInterval(1.0, 3.0)));
+  EXPECT_TRUE(p.IsMonotone(KORMathInterval(-0.9, 0.9)));
+  EXPECT_FALSE(p.IsMonotone(KORMathInterval(0.0, 2.0)));
+  const double cube[] = {0.0, 0.0, 0.0, 1.0};
+  EXPECT_TRUE(KORMathPolynomX(3, cube).IsMonotone(KORMathInterval(-1.0, 1.0)));
+}
+
+TEST(KORMathPolynomX, QuinticFromAnIntervalAndEndConditions)
+{
+  const double start[] = {1.0, -2.0, 0.5};
+  const double end[] = {3.0, 0.25, -1.0};
+  const KORMathPolynomX p(KORMathInterval(2.0, 3.5), start, end);
+  EXPECT_EQ(p.GetDegree(), 5);
+  const double at[][2] = {{2.0, 0.0}, {3.5, 1.0}};
+  for (const auto& a : at)
+  {
+    const double* expected = a[1] == 0.0 ? start : end;
+    EXPECT_NEAR(p.Eval(a[0]), expected[0], 1e-11);
+    EXPECT_NEAR(p.EvalFirstDeriv(a[0]), expected[1], 1e-10);
+    EXPECT_NEAR(p.EvalSecondDeriv(a[0]), expected[2], 1e-9);
+  }
 }

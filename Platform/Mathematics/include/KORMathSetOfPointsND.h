@@ -3,8 +3,8 @@
 
 #include <vector>
 
-class KORMathDirection;
 class KORMathPoint;
+class KORMathVector;
 
 // An ordered set of points of dimension N (tracks, samples, parameter lists), stored point-major:
 // coordinate c of point i at i * N + c. Indices are 0-based. Subclasses carry data per point
@@ -71,6 +71,10 @@ public:
   // True when iPoint lies within iTolerance of the polyline; oSegment gets the segment's first index
   // (that of the point itself for a single point).
   bool IsContaining(const double* iPoint, double iTolerance, long* oSegment = nullptr) const;
+  bool IsContaining(const double* iPoint, double iTolerance, long& oSegment) const
+  {
+    return IsContaining(iPoint, iTolerance, &oSegment);
+  }
 
   // Collinearity of the points formed by the selected coordinates (all points the same counts).
   // iTolerance <= 0 asks for the library's relative tolerance.
@@ -84,8 +88,8 @@ public:
   // Whether the points formed by three selected coordinates lie on one circle (within iTolerance, or
   // the library's relative tolerance when it is <= 0); its radius, centre and an orthonormal pair of
   // its plane, from the first point towards the second.
-  bool FindCircle(const long iIndices[3], double& oRadius, KORMathPoint& oCenter, KORMathDirection& oFirst,
-                  KORMathDirection& oSecond, double iTolerance = 0.) const;
+  bool FindCircle(const long iIndices[3], double& oRadius, KORMathPoint& oCenter, KORMathVector& oFirst,
+                  KORMathVector& oSecond, double iTolerance = 0.) const;
   // 1 when coordinate iCoordinate strictly increases along the set, 2 when it strictly decreases,
   // 0 otherwise.
   long IsMonotonousAlong(long iCoordinate) const;

@@ -28,7 +28,7 @@ public:
   // The translation by iTranslation.
   explicit KORMathTransformation(const KORMathVector& iTranslation);
   // The rotation by iAngle (radians, counterclockwise seen from the tip of the line's vector) about
-  // the line.
+  // the line; the identity about a line without direction.
   KORMathTransformation(double iAngle, const KORMathLine& iAxis);
   // The homothety of centre iCenter and ratio iRatio.
   KORMathTransformation(const KORMathPoint& iCenter, double iRatio);

@@ -1,12 +1,34 @@
 #include "KORMathPolynomX.h"
 
+#include "KORBernstein.h"
+#include "KORMathHermiteQuintic.h"
+#include "KORMathQuinticX.h"
+#include "KORMathStream.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+
+namespace
+{
+const KORMathPolynomX* AsPolynomial(const KORMathFunctionX* iFunction)
+{
+  return iFunction && iFunction->IsAKindOf("KORMathPolynomX") ? static_cast<const KORMathPolynomX*>(iFunction)
+                                                              : nullptr;
+}
+} // namespace
 
 KORMathPolynomX::KORMathPolynomX(int iDegree, const double* iCoefficients)
 {
   SetCoefficients(iDegree, iCoefficients);
+}
+
+KORMathPolynomX::KORMathPolynomX(const KORMathInterval& iDomain, const double* iStart, const double* iEnd)
+{
+  // The Hermite quintic in the offset from the low end, then moved back to t.
+  *this = KORMathHermiteQuintic(iStart[0], iStart[1], iStart[2], iEnd[0], iEnd[1], iEnd[2], iDomain.Width());
+  ApplyShiftOnVariable(-iDomain.GetLow());
 }
 
 const char* KORMathPolynomX::IsA() const
@@ -19,10 +41,15 @@ int KORMathPolynomX::IsAKindOf(const char* iClassName) const
   return (iClassName && std::strcmp(iClassName, "KORMathPolynomX") == 0) || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
+int KORMathPolynomX::IsOption(long iMask) const
+{
+  return (iMask & ~OptionAll) == 0;
+}
+
 void KORMathPolynomX::SetCoefficients(int iDegree, const double* iCoefficients)
 {
   const int degree = std::max(iDegree, 0);
-  _coefficients.assign(static_cast<size_t>(degree) + 1, 0.0);
+  _coefficients.assign(static_cast<std::size_t>(degree) + 1, 0.0);
   if (iCoefficients)
     std::copy(iCoefficients, iCoefficients + degree + 1, _coefficients.begin());
 }
@@ -31,9 +58,9 @@ void KORMathPolynomX::LinearChangeVariable(double iA, double iB)
 {
   // Horner's scheme in polynomials: Q = (...(cd u + c(d-1)) u + ...) u + c0 with u = a t + b.
   std::vector<double> result(_coefficients.size(), 0.0);
-  for (size_t i = _coefficients.size(); i-- > 0;)
+  for (std::size_t i = _coefficients.size(); i-- > 0;)
   {
-    for (size_t k = result.size(); k-- > 1;)
+    for (std::size_t k = result.size(); k-- > 1;)
       result[k] = result[k] * iB + result[k - 1] * iA;
     result[0] = result[0] * iB + _coefficients[i];
   }
@@ -55,7 +82,83 @@ void KORMathPolynomX::ApplyShiftOnVariable(double iShift)
   LinearChangeVariable(1.0, iShift);
 }
 
-double KORMathPolynomX::Derivative(int iOrder, double iT) const
+KORMathPolynomX& KORMathPolynomX::operator+=(double iConstant)
+{
+  _coefficients[0] += iConstant;
+  return *this;
+}
+
+KORMathPolynomX& KORMathPolynomX::operator+=(const KORMathPolynomX& iOther)
+{
+  if (iOther._coefficients.size() > _coefficients.size())
+    _coefficients.resize(iOther._coefficients.size(), 0.0);
+  for (std::size_t i = 0; i < iOther._coefficients.size(); ++i)
+    _coefficients[i] += iOther._coefficients[i];
+  return *this;
+}
+
+KORMathPolynomX& KORMathPolynomX::operator-=(const KORMathPolynomX& iOther)
+{
+  KORMathPolynomX negated(iOther);
+  negated *= -1.0;
+  return *this += negated;
+}
+
+KORMathPolynomX& KORMathPolynomX::operator*=(double iFactor)
+{
+  for (double& coefficient : _coefficients)
+    coefficient *= iFactor;
+  return *this;
+}
+
+KORMathPolynomX KORMathPolynomX::Difference(double iValue) const
+{
+  KORMathPolynomX difference(*this);
+  difference += -iValue;
+  return difference;
+}
+
+KORMathPolynomX KORMathPolynomX::Product(const KORMathPolynomX& iOther) const
+{
+  std::vector<double> product(_coefficients.size() + iOther._coefficients.size() - 1, 0.0);
+  for (std::size_t i = 0; i < _coefficients.size(); ++i)
+    for (std::size_t j = 0; j < iOther._coefficients.size(); ++j)
+      product[i + j] += _coefficients[i] * iOther._coefficients[j];
+  return KORMathPolynomX(static_cast<int>(product.size()) - 1, product.data());
+}
+
+KORMathPolynomX KORMathPolynomX::Derivative(int iOrder) const
+{
+  const int degree = GetDegree();
+  if (iOrder > degree)
+    return KORMathPolynomX();
+  std::vector<double> derivative(static_cast<std::size_t>(degree - iOrder) + 1);
+  for (int i = iOrder; i <= degree; ++i)
+  {
+    double factor = 1.0;
+    for (int j = 0; j < iOrder; ++j)
+      factor *= i - j;
+    derivative[static_cast<std::size_t>(i - iOrder)] = factor * _coefficients[static_cast<std::size_t>(i)];
+  }
+  return KORMathPolynomX(degree - iOrder, derivative.data());
+}
+
+bool KORMathPolynomX::IsMonotone(const KORMathInterval& iDomain) const
+{
+  const KORMathInterval slopes = Derivative(1).ComputeOptimalImage(iDomain);
+  // Rounding may push a slope that only touches 0 a hair across it.
+  const double noise = 1e-12 * slopes.Norm();
+  return slopes.GetLow() >= -noise || slopes.GetHigh() <= noise;
+}
+
+KORMathDiagnostic KORMathPolynomX::SolveNewton(double iStart, const KORMathInterval& iDomain, double& oRoot) const
+{
+  oRoot = iStart;
+  const KORMathInterval ends(Eval(iDomain.GetLow()), Eval(iDomain.GetHigh()));
+  return SolveNewton(iDomain, ends, 0, oRoot);
+}
+
+double KORMathPolynomX::DerivativeAt(int iOrder, double iT) const
 {
   const int degree = GetDegree();
   double value = 0.0;
@@ -64,39 +167,67 @@ double KORMathPolynomX::Derivative(int iOrder, double iT) const
     double factor = 1.0;
     for (int j = 0; j < iOrder; ++j)
       factor *= i - j;
-    value = value * iT + factor * _coefficients[static_cast<size_t>(i)];
+    value = value * iT + factor * _coefficients[static_cast<std::size_t>(i)];
   }
   return value;
 }
 
-void KORMathPolynomX::Eval(const double& iT, long iFlags, double* oF, double* oD1, double* oD2) const
+KORMathInterval KORMathPolynomX::DerivativeOn(int iOrder, const KORMathInterval& iDomain) const
 {
-  if ((iFlags & 1) && oF)
-    *oF = Derivative(0, iT);
-  if ((iFlags & 2) && oD1)
-    *oD1 = Derivative(1, iT);
-  if ((iFlags & 4) && oD2)
-    *oD2 = Derivative(2, iT);
+  if (iOrder == 0)
+    return KORBernsteinHull(_coefficients.data(), GetDegree(), iDomain);
+  const KORMathPolynomX derivative = Derivative(iOrder);
+  return KORBernsteinHull(derivative.GetCoefficients(), derivative.GetDegree(), iDomain);
+}
+
+void KORMathPolynomX::Eval(const double& iT, long iMask, double* oF, double* oD1, double* oD2) const
+{
+  if ((iMask & OptionValue) && oF)
+    *oF = DerivativeAt(0, iT);
+  if ((iMask & OptionFirstDeriv) && oD1)
+    *oD1 = DerivativeAt(1, iT);
+  if ((iMask & OptionSecondDeriv) && oD2)
+    *oD2 = DerivativeAt(2, iT);
 }
 
 double KORMathPolynomX::Eval(const double& iT) const
 {
-  return Derivative(0, iT);
+  return DerivativeAt(0, iT);
 }
 
 double KORMathPolynomX::EvalFirstDeriv(const double& iT) const
 {
-  return Derivative(1, iT);
+  return DerivativeAt(1, iT);
 }
 
 double KORMathPolynomX::EvalSecondDeriv(const double& iT) const
 {
-  return Derivative(2, iT);
+  return DerivativeAt(2, iT);
 }
 
 double KORMathPolynomX::EvalThirdDeriv(const double& iT) const
 {
-  return Derivative(3, iT);
+  return DerivativeAt(3, iT);
+}
+
+KORMathInterval KORMathPolynomX::Eval(const KORMathInterval& iDomain) const
+{
+  return DerivativeOn(0, iDomain);
+}
+
+KORMathInterval KORMathPolynomX::EvalFirstDeriv(const KORMathInterval& iDomain) const
+{
+  return DerivativeOn(1, iDomain);
+}
+
+KORMathInterval KORMathPolynomX::EvalSecondDeriv(const KORMathInterval& iDomain) const
+{
+  return DerivativeOn(2, iDomain);
+}
+
+KORMathInterval KORMathPolynomX::EvalThirdDeriv(const KORMathInterval& iDomain) const
+{
+  return DerivativeOn(3, iDomain);
 }
 
 KORMathFunctionX* KORMathPolynomX::Duplicate() const
@@ -104,7 +235,98 @@ KORMathFunctionX* KORMathPolynomX::Duplicate() const
   return new KORMathPolynomX(*this);
 }
 
+short KORMathPolynomX::GetStreamType() const
+{
+  return 1;
+}
+
+void KORMathPolynomX::Stream(KORMathStream& ioStream) const
+{
+  ioStream.WriteShort(GetStreamType());
+  ioStream.WriteLong(GetDegree());
+  for (double coefficient : _coefficients)
+    ioStream.WriteDouble(coefficient);
+}
+
 int KORMathPolynomX::GetSize() const
 {
   return static_cast<int>(sizeof(KORMathPolynomX) + _coefficients.size() * sizeof(double));
+}
+
+KORMathFunctionX* KORMathPolynomX::CreateDeriv() const
+{
+  return new KORMathPolynomX(Derivative(1));
+}
+
+KORMathFunctionX* KORMathPolynomX::FormalCompositionX(const KORMathFunctionX* iInner) const
+{
+  const KORMathPolynomX* inner = AsPolynomial(iInner);
+  if (!inner)
+    return nullptr;
+  // Horner's scheme with polynomial steps.
+  KORMathPolynomX result(0, &_coefficients.back());
+  for (std::size_t i = _coefficients.size() - 1; i-- > 0;)
+  {
+    result = result.Product(*inner);
+    result += _coefficients[i];
+  }
+  return new KORMathPolynomX(result);
+}
+
+KORMathFunctionX* KORMathPolynomX::FormalCombination(long iCount, const KORMathFunctionX* const* iFunctions,
+                                                     const double* iCoefficients, double iConstant) const
+{
+  KORMathPolynomX sum(0, &iConstant);
+  for (long i = 0; i < iCount; ++i)
+  {
+    const KORMathPolynomX* term = AsPolynomial(iFunctions[i]);
+    if (!term)
+      return nullptr;
+    KORMathPolynomX scaled(*term);
+    scaled *= iCoefficients[i];
+    sum += scaled;
+  }
+  return new KORMathPolynomX(sum);
+}
+
+const char* KORMathQuinticX::IsA() const
+{
+  return "KORMathQuinticX";
+}
+
+int KORMathQuinticX::IsAKindOf(const char* iClassName) const
+{
+  return (iClassName && std::strcmp(iClassName, "KORMathQuinticX") == 0) || KORMathPolynomX::IsAKindOf(iClassName);
+}
+
+KORMathFunctionX* KORMathQuinticX::Duplicate() const
+{
+  return new KORMathQuinticX(*this);
+}
+
+KORMathPolynomX operator+(const KORMathPolynomX& iA, const KORMathPolynomX& iB)
+{
+  KORMathPolynomX sum(iA);
+  sum += iB;
+  return sum;
+}
+
+KORMathPolynomX Product(const KORMathPolynomX& iA, const KORMathPolynomX& iB)
+{
+  return iA.Product(iB);
+}
+
+KORMathPolynomX FirstDeriv(const KORMathPolynomX& iP)
+{
+  return iP.Derivative(1);
+}
+
+KORMathPolynomX SecondDeriv(const KORMathPolynomX& iP)
+{
+  return iP.Derivative(2);
+}
+
+KORMathPolynomX ThirdDeriv(const KORMathPolynomX& iP)
+{
+  return iP.Derivative(3);
 }

@@ -312,7 +312,7 @@ bool KORMathSetOfPointsND::IsLinear(long iOffset, double iTolerance) const
 bool KORMathSetOfPointsND::IsLinear(double iTolerance) const { return IsLinear(0L, _dimension - 1, iTolerance); }
 
 bool KORMathSetOfPointsND::FindCircle(const long iIndices[3], double& oRadius, KORMathPoint& oCenter,
-                                      KORMathDirection& oFirst, KORMathDirection& oSecond, double iTolerance) const
+                                      KORMathVector& oFirst, KORMathVector& oSecond, double iTolerance) const
 {
   const long count = GetNumberOfPoints();
   for (int c = 0; c < 3; ++c)
@@ -360,8 +360,9 @@ bool KORMathSetOfPointsND::FindCircle(const long iIndices[3], double& oRadius, K
   }
   oRadius = radius;
   oCenter = center;
-  oFirst = p0 - center;
-  oSecond = axis ^ oFirst;
+  const KORMathDirection first(p0 - center);
+  oFirst = first;
+  oSecond = axis ^ first;
   return true;
 }
 

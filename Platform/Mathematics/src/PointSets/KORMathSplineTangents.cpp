@@ -53,118 +53,140 @@ void SolveCyclic(const std::vector<double>& iSub, const std::vector<double>& iDi
       ioRhs[i * iColumns + c] -= factor * correction[i];
   }
 }
+
+// The tridiagonal system of the node tangents m: per row the coefficients of m[i - 1], m[i], m[i + 1]
+// and one right-hand side per coordinate.
+struct TangentSystem
+{
+  TangentSystem(long iRows, long iDimension)
+    : dimension(iDimension), sub(iRows, 0.), diag(iRows, 0.), sup(iRows, 0.), rhs(iRows * iDimension, 0.)
+  {
+  }
+  long dimension;
+  std::vector<double> sub, diag, sup, rhs;
+};
+
+// Steps and chord slopes of the spans of a spline.
+struct Spans
+{
+  Spans(long iDimension, long iCount, const double* iPoints, const double* iParameters)
+    : dimension(iDimension), h(iCount - 1), delta((iCount - 1) * iDimension)
+  {
+    for (long i = 0; i + 1 < iCount; ++i)
+    {
+      h[i] = iParameters[i + 1] - iParameters[i];
+      for (long c = 0; c < iDimension; ++c)
+        delta[i * iDimension + c] = (iPoints[(i + 1) * iDimension + c] - iPoints[i * iDimension + c]) / h[i];
+    }
+  }
+  double Slope(long iSpan, long iCoordinate) const { return delta[iSpan * dimension + iCoordinate]; }
+  long dimension;
+  std::vector<double> h, delta;
+};
+
+// C2 continuity at the node between spans iPrevious and iNext.
+void SetInnerRow(TangentSystem& ioSystem, const Spans& iSpans, long iRow, long iPrevious, long iNext)
+{
+  const double hPrevious = iSpans.h[iPrevious];
+  const double hNext = iSpans.h[iNext];
+  ioSystem.sub[iRow] = hNext;
+  ioSystem.diag[iRow] = 2. * (hPrevious + hNext);
+  ioSystem.sup[iRow] = hPrevious;
+  for (long c = 0; c < ioSystem.dimension; ++c)
+    ioSystem.rhs[iRow * ioSystem.dimension + c] =
+      3. * (hNext * iSpans.Slope(iPrevious, c) + hPrevious * iSpans.Slope(iNext, c));
+}
+
+// An end row: a clamped tangent; else equal third derivatives on the two end spans (not-a-knot,
+// which needs three points); else a null second derivative (natural). iEnd 0 is the first node,
+// 1 the last.
+void SetEndRow(TangentSystem& ioSystem, const Spans& iSpans, int iEnd, const double* iTangent)
+{
+  const long count = static_cast<long>(iSpans.h.size()) + 1;
+  const long row = iEnd == 0 ? 0 : count - 1;
+  double& nearCoefficient = ioSystem.diag[row];
+  double& farCoefficient = iEnd == 0 ? ioSystem.sup[row] : ioSystem.sub[row];
+  double* rhs = ioSystem.rhs.data() + row * ioSystem.dimension;
+  // Spans counted from this end: the end span and the next one inwards.
+  const long endSpan = iEnd == 0 ? 0 : count - 2;
+  const long nextSpan = iEnd == 0 ? 1 : count - 3;
+  if (iTangent)
+  {
+    nearCoefficient = 1.;
+    farCoefficient = 0.;
+    for (long c = 0; c < ioSystem.dimension; ++c)
+      rhs[c] = iTangent[c];
+  }
+  else if (count >= 3)
+  {
+    const double h0 = iSpans.h[endSpan];
+    const double h1 = iSpans.h[nextSpan];
+    nearCoefficient = h1;
+    farCoefficient = h0 + h1;
+    for (long c = 0; c < ioSystem.dimension; ++c)
+      rhs[c] = (h1 * (3. * h0 + 2. * h1) * iSpans.Slope(endSpan, c) + h0 * h0 * iSpans.Slope(nextSpan, c)) / (h0 + h1);
+  }
+  else
+  {
+    nearCoefficient = 2.;
+    farCoefficient = 1.;
+    for (long c = 0; c < ioSystem.dimension; ++c)
+      rhs[c] = 3. * iSpans.Slope(endSpan, c);
+  }
+}
+
+// The parabola through three points: its slope at the middle node is the weighted mean of the
+// chord slopes, and its slopes vary linearly.
+void SetParabola(TangentSystem& ioSystem, const Spans& iSpans)
+{
+  const double h0 = iSpans.h[0];
+  const double h1 = iSpans.h[1];
+  const long dimension = ioSystem.dimension;
+  for (long c = 0; c < dimension; ++c)
+  {
+    const double middle = (h1 * iSpans.Slope(0, c) + h0 * iSpans.Slope(1, c)) / (h0 + h1);
+    ioSystem.rhs[c] = 2. * iSpans.Slope(0, c) - middle;
+    ioSystem.rhs[dimension + c] = middle;
+    ioSystem.rhs[2 * dimension + c] = 2. * iSpans.Slope(1, c) - middle;
+  }
+}
 } // namespace
 
 bool KORMathSplineTangents(long iDimension, long iCount, const double* iPoints, const double* iParameters,
                            const double* iFirstTangent, const double* iLastTangent, bool iClosed, double* oTangents)
 {
-  const long n = iCount;
-  if (n < 1)
-    return true;
-  for (long i = 0; i + 1 < n; ++i)
+  for (long i = 0; i + 1 < iCount; ++i)
     if (!(iParameters[i + 1] > iParameters[i]))
       return false;
-  if (n == 1)
+  if (iCount < 2)
   {
-    for (long c = 0; c < iDimension; ++c)
+    for (long c = 0; c < iDimension && iCount == 1; ++c)
       oTangents[c] = iFirstTangent ? iFirstTangent[c] : 0.;
     return true;
   }
-  // Steps h and chord slopes delta of every span.
-  std::vector<double> h(n - 1);
-  std::vector<double> delta((n - 1) * iDimension);
-  for (long i = 0; i + 1 < n; ++i)
-  {
-    h[i] = iParameters[i + 1] - iParameters[i];
-    for (long c = 0; c < iDimension; ++c)
-      delta[i * iDimension + c] = (iPoints[(i + 1) * iDimension + c] - iPoints[i * iDimension + c]) / h[i];
-  }
-  auto slope = [&](long iSpan, long iCoordinate) { return delta[iSpan * iDimension + iCoordinate]; };
-
-  const bool closed = iClosed && n >= 4;
-  const long unknowns = closed ? n - 1 : n;
-  std::vector<double> sub(unknowns, 0.), diag(unknowns, 0.), sup(unknowns, 0.), rhs(unknowns * iDimension, 0.);
-  // C2 continuity at an inner node i between spans i - 1 (length hPrevious) and i.
-  auto innerRow = [&](long iRow, long iPrevious, long iNext) {
-    const double hPrevious = h[iPrevious];
-    const double hNext = h[iNext];
-    sub[iRow] = hNext;
-    diag[iRow] = 2. * (hPrevious + hNext);
-    sup[iRow] = hPrevious;
-    for (long c = 0; c < iDimension; ++c)
-      rhs[iRow * iDimension + c] = 3. * (hNext * slope(iPrevious, c) + hPrevious * slope(iNext, c));
-  };
+  const Spans spans(iDimension, iCount, iPoints, iParameters);
+  // A closed spline needs three distinct nodes; the last point repeats the first.
+  const bool closed = iClosed && iCount >= 4;
+  const long unknowns = closed ? iCount - 1 : iCount;
+  TangentSystem system(unknowns, iDimension);
   if (closed)
   {
     for (long i = 0; i < unknowns; ++i)
-      innerRow(i, (i + unknowns - 1) % unknowns, i);
-    SolveCyclic(sub, diag, sup, rhs, iDimension);
+      SetInnerRow(system, spans, i, (i + unknowns - 1) % unknowns, i);
+    SolveCyclic(system.sub, system.diag, system.sup, system.rhs, iDimension);
   }
-  else if (n == 3 && !iFirstTangent && !iLastTangent)
-  {
-    // The parabola through the three points.
-    for (long c = 0; c < iDimension; ++c)
-    {
-      const double middle = (h[1] * slope(0, c) + h[0] * slope(1, c)) / (h[0] + h[1]);
-      rhs[c] = 2. * slope(0, c) - middle;
-      rhs[iDimension + c] = middle;
-      rhs[2 * iDimension + c] = 2. * slope(1, c) - middle;
-    }
-  }
+  else if (iCount == 3 && !iFirstTangent && !iLastTangent)
+    SetParabola(system, spans);
   else
   {
-    for (long i = 1; i + 1 < n; ++i)
-      innerRow(i, i - 1, i);
-    const bool notAKnot = n >= 3;
-    if (iFirstTangent)
-    {
-      diag[0] = 1.;
-      for (long c = 0; c < iDimension; ++c)
-        rhs[c] = iFirstTangent[c];
-    }
-    else if (notAKnot)
-    {
-      // Equal third derivatives on the first two spans.
-      diag[0] = h[1];
-      sup[0] = h[0] + h[1];
-      for (long c = 0; c < iDimension; ++c)
-        rhs[c] = (h[1] * (3. * h[0] + 2. * h[1]) * slope(0, c) + h[0] * h[0] * slope(1, c)) / (h[0] + h[1]);
-    }
-    else
-    {
-      diag[0] = 2.;
-      sup[0] = 1.;
-      for (long c = 0; c < iDimension; ++c)
-        rhs[c] = 3. * slope(0, c);
-    }
-    const long last = n - 1;
-    if (iLastTangent)
-    {
-      sub[last] = 0.;
-      diag[last] = 1.;
-      for (long c = 0; c < iDimension; ++c)
-        rhs[last * iDimension + c] = iLastTangent[c];
-    }
-    else if (notAKnot)
-    {
-      const double g0 = h[n - 2];
-      const double g1 = h[n - 3];
-      sub[last] = g0 + g1;
-      diag[last] = g1;
-      for (long c = 0; c < iDimension; ++c)
-        rhs[last * iDimension + c] = (g1 * (3. * g0 + 2. * g1) * slope(n - 2, c) + g0 * g0 * slope(n - 3, c)) / (g0 + g1);
-    }
-    else
-    {
-      sub[last] = 1.;
-      diag[last] = 2.;
-      for (long c = 0; c < iDimension; ++c)
-        rhs[last * iDimension + c] = 3. * slope(n - 2, c);
-    }
-    SolveTridiagonal(sub, diag, sup, rhs, iDimension);
+    for (long i = 1; i + 1 < iCount; ++i)
+      SetInnerRow(system, spans, i, i - 1, i);
+    SetEndRow(system, spans, 0, iFirstTangent);
+    SetEndRow(system, spans, 1, iLastTangent);
+    SolveTridiagonal(system.sub, system.diag, system.sup, system.rhs, iDimension);
   }
-  for (long k = 0; k < n; ++k)
+  for (long k = 0; k < iCount; ++k)
     for (long c = 0; c < iDimension; ++c)
-      oTangents[c * n + k] = rhs[(k % unknowns) * iDimension + c];
+      oTangents[c * iCount + k] = system.rhs[(k % unknowns) * iDimension + c];
   return true;
 }

@@ -38,14 +38,19 @@ std::vector<double> CubicRoots(double iA2, double iA1, double iA0, double iScale
     for (int k = 0; k < 3; ++k)
       roots.push_back(2. * radius * std::cos((phi + KOR2PI * k) / 3.) + shift);
   }
-  // Newton polishing against the cancellation of the closed form.
+  // Newton polishing against the cancellation of the closed form; near a double root the slope
+  // vanishes, so a step is kept only when it lowers the residual.
+  auto residual = [&](double iX) { return ((iX + iA2) * iX + iA1) * iX + iA0; };
   for (double& root : roots)
     for (int iteration = 0; iteration < 2; ++iteration)
     {
-      const double value = ((root + iA2) * root + iA1) * root + iA0;
       const double slope = (3. * root + 2. * iA2) * root + iA1;
-      if (slope != 0.)
-        root -= value / slope;
+      if (slope == 0.)
+        break;
+      const double polished = root - residual(root) / slope;
+      if (std::fabs(residual(polished)) >= std::fabs(residual(root)))
+        break;
+      root = polished;
     }
   std::sort(roots.begin(), roots.end());
   return roots;

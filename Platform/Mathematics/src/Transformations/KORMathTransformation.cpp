@@ -35,6 +35,11 @@ KORMathTransformation::KORMathTransformation(double iAngle, const KORMathLine& i
 {
   // Rodrigues: R = cos I + sin [d]x + (1 - cos) d d^T, then the axis point stays fixed.
   const KORMathDirection& d = iAxis.GetDirection();
+  if (d.IsNull())
+  {
+    *this = KORMathTransformation();
+    return;
+  }
   const double cosine = std::cos(iAngle);
   const double sine = std::sin(iAngle);
   const KORMath3x3Matrix cross(0., -d.GetZ(), d.GetY(), d.GetZ(), 0., -d.GetX(), -d.GetY(), d.GetX(), 0.);

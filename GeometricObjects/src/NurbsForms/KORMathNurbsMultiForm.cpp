@@ -1,0 +1,326 @@
+#include "KORMathNurbsMultiForm.h"
+
+#include "KORGeoThrow.h"
+#include "KORKnotVector.h"
+#include "KORMathConstants.h"
+#include "KORMathSetOfPoints.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+const char* const kClassName = "KORMathNurbsMultiForm";
+} // namespace
+
+void KORMathNurbsMultiForm::Refuse(const char* iFile, int iLine)
+{
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20002), iFile, iLine, kClassName);
+}
+
+KORMathNurbsMultiForm::KORMathNurbsMultiForm() = default;
+
+KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORMathSetOfPoints** iPointSets, const long& iIsRational,
+                                             const KORKnotVector* iKnotVector, const long& iDimension,
+                                             const long& iNbForms, const double* iWeights)
+{
+  if (!iPointSets || !iKnotVector || iNbForms < 1)
+    Refuse(__FILE__, __LINE__);
+  const long count = iPointSets[0] ? iPointSets[0]->GetNumberOfPoints() : -1;
+  for (long form = 0; form < iNbForms; ++form)
+    if (!iPointSets[form] || iPointSets[form]->GetNumberOfPoints() != count)
+      Refuse(__FILE__, __LINE__);
+  // A set shorter than the knot vector's pole count would be read past its end.
+  if (count != iKnotVector->GetNumberOfControlPoints())
+    Refuse(__FILE__, __LINE__);
+
+  const size_t nbForms = static_cast<size_t>(iNbForms);
+  std::vector<KORMathPoint> poles(static_cast<size_t>(count) * nbForms);
+  std::vector<double> weights(iIsRational ? poles.size() : 0, 1.0);
+  for (size_t form = 0; form < nbForms; ++form)
+    for (size_t pole = 0; pole < static_cast<size_t>(count); ++pole)
+    {
+      poles[pole * nbForms + form] = iPointSets[form]->GetPoint(static_cast<long>(pole));
+      if (iIsRational && iWeights)
+        weights[pole * nbForms + form] = iWeights[form * static_cast<size_t>(count) + pole];
+    }
+  Fill(poles.data(), iIsRational, *iKnotVector, iDimension, iNbForms, iIsRational ? weights.data() : nullptr);
+  if (_knotVector->IsPeriodic())
+    RemovePeriodicity();
+}
+
+KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORMathNurbsMultiForm& iOther)
+{
+  if (!iOther._knotVector)
+    return;
+  _isLimited = iOther._isLimited;
+  if (iOther._isLimited)
+  {
+    _limitStart = iOther._limitStart;
+    _limitEnd = iOther._limitEnd;
+  }
+  Set(iOther.GetControlPoints(), iOther._isRational, iOther._knotVector.get(), iOther._dimension, iOther._nbForms,
+      iOther.GetWeights());
+  _indexOffset = iOther._indexOffset;
+}
+
+KORMathNurbsMultiForm::~KORMathNurbsMultiForm() = default;
+
+KORMathNurbsMultiForm& KORMathNurbsMultiForm::operator=(const KORMathNurbsMultiForm& iOther)
+{
+  if (this == &iOther)
+    return *this;
+  if (!iOther._knotVector)
+  {
+    _knotVector.reset();
+    _poles.clear();
+    _weights.clear();
+    _dimension = iOther._dimension;
+    _nbForms = iOther._nbForms;
+    _isRational = iOther._isRational;
+    _isLimited = iOther._isLimited;
+    _limitStart = iOther._limitStart;
+    _limitEnd = iOther._limitEnd;
+    _indexOffset = iOther._indexOffset;
+    return *this;
+  }
+  Set(iOther.GetControlPoints(), iOther._isRational, iOther._knotVector.get(), iOther._dimension, iOther._nbForms,
+      iOther.GetWeights());
+  _isLimited = iOther._isLimited;
+  if (iOther._isLimited)
+  {
+    _limitStart = iOther._limitStart;
+    _limitEnd = iOther._limitEnd;
+  }
+  _indexOffset = iOther._indexOffset;
+  return *this;
+}
+
+void KORMathNurbsMultiForm::Set(const KORMathPoint* iPoles, const long& iIsRational, const KORKnotVector* iKnotVector,
+                                const long& iDimension, const long& iNbForms, const double* iWeights)
+{
+  if (!iKnotVector || iNbForms < 0 || (!iPoles && iNbForms > 0))
+    Refuse(__FILE__, __LINE__);
+  // Copies first: the arguments may be this multi-form's own arrays.
+  const size_t count = static_cast<size_t>(iKnotVector->GetNumberOfControlPoints()) * static_cast<size_t>(iNbForms);
+  std::vector<KORMathPoint> poles(iPoles, iPoles + count);
+  std::vector<double> weights;
+  if (iIsRational)
+    weights = iWeights ? std::vector<double>(iWeights, iWeights + count) : std::vector<double>(count, 1.0);
+  if (!_knotVector)
+  {
+    auto knotVector = std::make_unique<KORKnotVector>(*iKnotVector);
+    _indexOffset = knotVector->GetIndexOffset();
+    knotVector->SetIndexOffset(0);
+    _knotVector = std::move(knotVector);
+  }
+  else if (_knotVector.get() != iKnotVector)
+    *_knotVector = *iKnotVector;
+  _poles = std::move(poles);
+  _weights = std::move(weights);
+  _isRational = iIsRational ? 1 : 0;
+  _dimension = iDimension;
+  _nbForms = iNbForms;
+}
+
+void KORMathNurbsMultiForm::Fill(const KORMathPoint* iPoles, long iIsRational, const KORKnotVector& iKnotVector,
+                                 long iDimension, long iNbForms, const double* iWeights)
+{
+  _knotVector.reset();
+  Set(iPoles, iIsRational, &iKnotVector, iDimension, iNbForms, iWeights);
+}
+
+long KORMathNurbsMultiForm::GetNumberOfCPsByForm() const
+{
+  return _knotVector ? _knotVector->GetNumberOfControlPoints() : 0;
+}
+
+size_t KORMathNurbsMultiForm::PoleIndex(long iPole, long iForm, const char* iWhere) const
+{
+  const long nbPoles = GetNumberOfCPsByForm();
+  if (iPole < 1 || iPole > nbPoles)
+    KORGeoThrowInputError(0x20006, std::string("PoleRank in ") + iWhere, 1, nbPoles);
+  if (iForm < 1 || iForm > _nbForms)
+    KORGeoThrowInputError(0x20006, std::string("FormRank in ") + iWhere, 1, _nbForms);
+  return static_cast<size_t>(iPole - 1) * static_cast<size_t>(_nbForms) + static_cast<size_t>(iForm - 1);
+}
+
+KORMathPoint KORMathNurbsMultiForm::GetOneControlPoint(long iPole, long iForm) const
+{
+  return _poles[PoleIndex(iPole, iForm, "KORMathNurbsMultiForm::GetOneControlPoint")];
+}
+
+double KORMathNurbsMultiForm::GetOneWeight(long iPole, long iForm) const
+{
+  const size_t index = PoleIndex(iPole, iForm, "KORMathNurbsMultiForm::GetOneWeight");
+  return _isRational ? _weights[index] : 0.0;
+}
+
+void KORMathNurbsMultiForm::SetOneControlPoint(const long& iPole, const long& iForm, const KORMathPoint& iPoint)
+{
+  _poles[PoleIndex(iPole, iForm, "KORMathNurbsMultiForm::SetOneControlPoint")] = iPoint;
+}
+
+void KORMathNurbsMultiForm::SetOneWeight(const long& iPole, const long& iForm, const double& iWeight)
+{
+  const size_t index = PoleIndex(iPole, iForm, "KORMathNurbsMultiForm::SetOneWeight");
+  // A form without weights has nowhere to keep one.
+  if (_isRational)
+    _weights[index] = iWeight;
+}
+
+void KORMathNurbsMultiForm::GetLimits(double& oStart, double& oEnd) const
+{
+  oStart = _limitStart;
+  oEnd = _limitEnd;
+}
+
+void KORMathNurbsMultiForm::SetLimits(const double& iStart, const double& iEnd)
+{
+  _limitStart = iStart;
+  _limitEnd = iEnd;
+  _isLimited = 1;
+}
+
+std::vector<double> KORMathNurbsMultiForm::Rows() const
+{
+  const size_t stride = _isRational ? 4 : 3;
+  std::vector<double> rows(_poles.size() * stride);
+  for (size_t k = 0; k < _poles.size(); ++k)
+  {
+    const double weight = _isRational ? _weights[k] : 1.0;
+    double* row = rows.data() + k * stride;
+    row[0] = weight * _poles[k].GetX();
+    row[1] = weight * _poles[k].GetY();
+    row[2] = weight * _poles[k].GetZ();
+    if (_isRational)
+      row[3] = weight;
+  }
+  return rows;
+}
+
+void KORMathNurbsMultiForm::Commit(std::unique_ptr<KORKnotVector> iKnotVector, const std::vector<double>& iRows,
+                                   long iIsRational)
+{
+  const size_t stride = iIsRational ? 4 : 3;
+  const size_t count = static_cast<size_t>(iKnotVector->GetNumberOfControlPoints()) * static_cast<size_t>(_nbForms);
+  std::vector<KORMathPoint> poles(count);
+  std::vector<double> weights(iIsRational ? count : 0);
+  for (size_t k = 0; k < count; ++k)
+  {
+    const double* row = iRows.data() + k * stride;
+    const double weight = iIsRational ? row[3] : 1.0;
+    poles[k] = KORMathPoint(row[0] / weight, row[1] / weight, row[2] / weight);
+    if (iIsRational)
+      weights[k] = weight;
+  }
+  _knotVector = std::move(iKnotVector);
+  _poles = std::move(poles);
+  _weights = std::move(weights);
+  _isRational = iIsRational;
+}
+
+KORMathNurbsMultiForm* KORMathNurbsMultiForm::GetOneForm(long iForm) const
+{
+  if (iForm < 0 || iForm >= _nbForms)
+    KORGeoThrowInputError(0x20006, "FormIndex in KORMathNurbsMultiForm::GetOneForm", 0, _nbForms - 1);
+  const size_t nbPoles = static_cast<size_t>(GetNumberOfCPsByForm());
+  std::vector<KORMathPoint> poles(nbPoles);
+  std::vector<double> weights(_isRational ? nbPoles : 0);
+  for (size_t pole = 0; pole < nbPoles; ++pole)
+  {
+    const size_t index = pole * static_cast<size_t>(_nbForms) + static_cast<size_t>(iForm);
+    poles[pole] = _poles[index];
+    if (_isRational)
+      weights[pole] = _weights[index];
+  }
+  auto form = std::make_unique<KORMathNurbsMultiForm>();
+  form->Fill(poles.data(), _isRational, *_knotVector, _dimension, 1, _isRational ? weights.data() : nullptr);
+  form->_indexOffset = 0;
+  return form.release();
+}
+
+double KORMathNurbsMultiForm::GetPolygonLength() const
+{
+  if (_nbForms < 1)
+    return 0.0;
+  const size_t nbForms = static_cast<size_t>(_nbForms);
+  double total = 0.0;
+  for (size_t k = nbForms; k < _poles.size(); ++k)
+    total += _poles[k].DistanceTo(_poles[k - nbForms]);
+  return total / static_cast<double>(_nbForms);
+}
+
+int KORMathNurbsMultiForm::IsClosed(const double& iTolerance) const
+{
+  const double tolerance = std::min(iTolerance, 0.1 * GetPolygonLength());
+  const size_t nbForms = static_cast<size_t>(_nbForms);
+  if (_poles.size() < nbForms || nbForms == 0)
+    return 0;
+  const size_t lastRow = _poles.size() - nbForms;
+  for (size_t form = 0; form < nbForms; ++form)
+    if (_poles[form].DistanceTo(_poles[lastRow + form]) > tolerance)
+      return 0;
+  return 1;
+}
+
+void KORMathNurbsMultiForm::Invert()
+{
+  if (!_knotVector)
+    return;
+  const KORKnotVector& current = *_knotVector;
+  const long nbKnots = current.GetNumberOfKnots();
+  const double* knots = nullptr;
+  current.GetKnots(knots);
+  std::vector<double> newKnots(static_cast<size_t>(nbKnots));
+  std::vector<long> multiplicities(static_cast<size_t>(nbKnots));
+  newKnots[0] = knots[0];
+  for (long i = 1; i < nbKnots; ++i)
+    newKnots[static_cast<size_t>(i)] =
+      newKnots[static_cast<size_t>(i - 1)] + (knots[nbKnots - i] - knots[nbKnots - i - 1]);
+  for (long i = 0; i < nbKnots; ++i)
+    multiplicities[static_cast<size_t>(i)] = current.GetKnotMultiplicity(nbKnots - i);
+  auto knotVector = std::make_unique<KORKnotVector>(current.GetDegree(), 0, nbKnots, newKnots.data(),
+                                                    multiplicities.data(), 0);
+
+  // The pole rows in reverse order, weights alongside.
+  const size_t nbForms = static_cast<size_t>(_nbForms);
+  const size_t nbRows = nbForms ? _poles.size() / nbForms : 0;
+  std::vector<KORMathPoint> poles(_poles.size());
+  std::vector<double> weights(_weights.size());
+  for (size_t row = 0; row < nbRows; ++row)
+    for (size_t form = 0; form < nbForms; ++form)
+    {
+      const size_t from = (nbRows - 1 - row) * nbForms + form;
+      poles[row * nbForms + form] = _poles[from];
+      if (!weights.empty())
+        weights[row * nbForms + form] = _weights[from];
+    }
+  _knotVector = std::move(knotVector);
+  _poles = std::move(poles);
+  _weights = std::move(weights);
+}
+
+void KORMathNurbsMultiForm::ChangeParametricSpace(const double& iStart, const double& iEnd)
+{
+  if (!_knotVector)
+    return;
+  const KORKnotVector& current = *_knotVector;
+  const long nbKnots = current.GetNumberOfKnots();
+  const double* knots = nullptr;
+  current.GetKnots(knots);
+  const double first = knots[0];
+  const double ratio = (iEnd - iStart) / (knots[nbKnots - 1] - first);
+  std::vector<double> newKnots(static_cast<size_t>(nbKnots));
+  std::vector<long> multiplicities(static_cast<size_t>(nbKnots));
+  for (long i = 0; i < nbKnots; ++i)
+  {
+    newKnots[static_cast<size_t>(i)] = (knots[i] - first) * ratio + iStart;
+    multiplicities[static_cast<size_t>(i)] = current.GetKnotMultiplicity(i + 1);
+  }
+  newKnots.front() = iStart;
+  newKnots.back() = iEnd;
+  auto knotVector = std::make_unique<KORKnotVector>(current.GetDegree(), current.IsPeriodic(), nbKnots,
+                                                    newKnots.data(), multiplicities.data(), 0);
+  _knotVector = std::move(knotVector);
+}

@@ -1,0 +1,300 @@
+#include "KORMathNurbsMultiForm.h"
+
+#include "KORKnotVector.h"
+#include "KORMathConstants.h"
+#include "KORNurbsKnotSequence.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace
+{
+// Knots within this distance of a value are that value.
+double RelativeKnotTolerance(double iValue) { return std::max(KOREpsg, KOREpsg * std::fabs(iValue)); }
+
+// Index of the last knot within the relative tolerance of a value, -1 when there is none.
+long FindKnot(const std::vector<double>& iKnots, double iValue)
+{
+  const double tolerance = RelativeKnotTolerance(iValue);
+  for (long i = static_cast<long>(iKnots.size()) - 1; i >= 0; --i)
+    if (std::fabs(iKnots[static_cast<size_t>(i)] - iValue) <= tolerance)
+      return i;
+  return -1;
+}
+
+// Flattened index of the first occurrence of a knot, on a clamped sequence.
+long FirstOccurrence(const std::vector<long>& iMultiplicities, long iKnot)
+{
+  return std::accumulate(iMultiplicities.begin(), iMultiplicities.begin() + iKnot, 0L);
+}
+} // namespace
+
+std::unique_ptr<KORKnotVector> KORMathNurbsMultiForm::InsertedKnotVector(const double* iKnots,
+                                                                         const long* iMultiplicities,
+                                                                         long iCount) const
+{
+  const KORNurbsKnotSequence sequence(*_knotVector);
+  const long degree = sequence.Degree();
+  const bool periodic = sequence.IsPeriodic();
+  std::vector<double> knots = sequence.Knots();
+  std::vector<long> multiplicities = sequence.Multiplicities();
+  const double first = knots.front();
+  const double period = knots.back() - first;
+  bool changed = false;
+  for (long k = 0; k < iCount; ++k)
+  {
+    double value = iKnots[k];
+    const long target = iMultiplicities[k];
+    // A periodic form repeats every period: a value is placed in the first.
+    if (periodic && (value < first || value > knots.back()))
+      value -= std::floor((value - first) / period) * period;
+    const long existing = FindKnot(knots, value);
+    if (existing >= 0)
+    {
+      if (target <= multiplicities[static_cast<size_t>(existing)])
+        continue;
+      multiplicities[static_cast<size_t>(existing)] = target;
+      if (periodic && (existing == 0 || existing + 1 == static_cast<long>(knots.size())))
+        multiplicities.front() = multiplicities.back() = target;
+      changed = true;
+      continue;
+    }
+    if (target <= 0)
+      continue;
+    const auto position = std::upper_bound(knots.begin(), knots.end(), value) - knots.begin();
+    knots.insert(knots.begin() + position, value);
+    multiplicities.insert(multiplicities.begin() + position, target);
+    changed = true;
+  }
+  if (!changed)
+    return nullptr;
+  // A periodic vector whose ends reach multiplicity d + 1 is the clamped one.
+  const long isPeriodic = periodic && multiplicities.front() != degree + 1 ? 1 : 0;
+  // The knot vector validates the request (order, range, multiplicities) before anything changes.
+  return std::make_unique<KORKnotVector>(degree, isPeriodic, static_cast<long>(knots.size()), knots.data(),
+                                         multiplicities.data(), 0);
+}
+
+void KORMathNurbsMultiForm::MultipleKnotInsertion(const double* iKnots, const long* iMultiplicities,
+                                                  const long& iCount)
+{
+  if (!_knotVector || iCount < 1 || !iKnots || !iMultiplicities)
+    return;
+  std::unique_ptr<KORKnotVector> target = InsertedKnotVector(iKnots, iMultiplicities, iCount);
+  if (!target)
+    return;
+  const KORNurbsKnotSequence current(*_knotVector);
+  const KORNurbsKnotSequence refined(*target);
+  const std::vector<double> rows = current.RefinedRows(Rows().data(), RowWidth(), refined, false);
+  Commit(std::move(target), rows, _isRational);
+}
+
+void KORMathNurbsMultiForm::KnotInsertion(const double& iKnot, const long& iMultiplicity)
+{
+  MultipleKnotInsertion(&iKnot, &iMultiplicity, 1);
+}
+
+KORMathNurbsMultiForm* KORMathNurbsMultiForm::Piece(const KORNurbsKnotSequence& iSequence, long iStartKnot,
+                                                    long iEndKnot) const
+{
+  const long degree = iSequence.Degree();
+  const std::vector<long>& multiplicities = iSequence.Multiplicities();
+  const long firstPole = FirstOccurrence(multiplicities, iStartKnot + 1) - 1 - degree;
+  const long lastPole = FirstOccurrence(multiplicities, iEndKnot) - 1;
+  std::vector<double> knots(iSequence.Knots().begin() + iStartKnot, iSequence.Knots().begin() + iEndKnot + 1);
+  std::vector<long> pieceMultiplicities(multiplicities.begin() + iStartKnot, multiplicities.begin() + iEndKnot + 1);
+  pieceMultiplicities.front() = pieceMultiplicities.back() = degree + 1;
+  const KORKnotVector knotVector(degree, 0, static_cast<long>(knots.size()), knots.data(), pieceMultiplicities.data(),
+                                 0);
+  const size_t begin = static_cast<size_t>(firstPole) * static_cast<size_t>(_nbForms);
+  const size_t end = static_cast<size_t>(lastPole + 1) * static_cast<size_t>(_nbForms);
+  const std::vector<KORMathPoint> poles(_poles.begin() + static_cast<std::ptrdiff_t>(begin),
+                                        _poles.begin() + static_cast<std::ptrdiff_t>(end));
+  std::vector<double> weights;
+  if (_isRational)
+    weights.assign(_weights.begin() + static_cast<std::ptrdiff_t>(begin),
+                   _weights.begin() + static_cast<std::ptrdiff_t>(end));
+  auto piece = std::make_unique<KORMathNurbsMultiForm>();
+  piece->Fill(poles.data(), _isRational, knotVector, _dimension, _nbForms, _isRational ? weights.data() : nullptr);
+  return piece.release();
+}
+
+void KORMathNurbsMultiForm::ActiveSplit(const double* iDomain)
+{
+  if (!_knotVector || !iDomain)
+    return;
+  const double start = std::min(iDomain[0], iDomain[1]);
+  const double end = std::max(iDomain[0], iDomain[1]);
+  const double* knots = nullptr;
+  _knotVector->GetKnots(knots);
+  const double firstKnot = knots[0];
+  const double lastKnot = knots[_knotVector->GetNumberOfKnots() - 1];
+  const double startTolerance = RelativeKnotTolerance(start);
+  const double endTolerance = RelativeKnotTolerance(end);
+  if (std::fabs(start - firstKnot) <= startTolerance && std::fabs(end - lastKnot) <= endTolerance)
+    return;
+  if (start < firstKnot - startTolerance || end > lastKnot + endTolerance)
+    Refuse(__FILE__, __LINE__);
+  // A domain narrower than the knot tolerance has no arc to keep.
+  if (end - start <= std::max(startTolerance, endTolerance))
+    Refuse(__FILE__, __LINE__);
+
+  // Worked on a copy, so that the multi-form changes only once the piece exists.
+  KORMathNurbsMultiForm work(*this);
+  const long degree = _knotVector->GetDegree();
+  if (KORNurbsKnotSequence(*_knotVector).IsPeriodic())
+    work.KnotInsertion(firstKnot, degree + 1);
+  const double domain[2] = {std::max(start, firstKnot), std::min(end, lastKnot)};
+  const long targets[2] = {degree, degree};
+  work.MultipleKnotInsertion(domain, targets, 2);
+
+  const KORNurbsKnotSequence sequence(*work._knotVector);
+  const long startKnot = FindKnot(sequence.Knots(), domain[0]);
+  const long endKnot = FindKnot(sequence.Knots(), domain[1]);
+  std::unique_ptr<KORMathNurbsMultiForm> piece(work.Piece(sequence, startKnot, endKnot));
+  _knotVector = std::move(piece->_knotVector);
+  _poles = std::move(piece->_poles);
+  _weights = std::move(piece->_weights);
+}
+
+KORMathNurbsMultiForm** KORMathNurbsMultiForm::Explode(const double* iParameters, const long& iCount)
+{
+  if (!_knotVector || iCount <= 0 || !iParameters)
+    Refuse(__FILE__, __LINE__);
+  const double* knots = nullptr;
+  _knotVector->GetKnots(knots);
+  const double firstKnot = knots[0];
+  const double lastKnot = knots[_knotVector->GetNumberOfKnots() - 1];
+  for (long k = 0; k < iCount; ++k)
+  {
+    const double parameter = iParameters[k];
+    if (parameter < firstKnot || parameter > lastKnot || (k > 0 && parameter - iParameters[k - 1] <= KOREpsg))
+      Refuse(__FILE__, __LINE__);
+  }
+
+  const long degree = _knotVector->GetDegree();
+  if (KORNurbsKnotSequence(*_knotVector).IsPeriodic())
+    KnotInsertion(firstKnot, degree + 1);
+  std::vector<double> splits(iParameters, iParameters + iCount);
+  if (std::fabs(splits.front() - firstKnot) < KORSqrtEpsg)
+    splits.erase(splits.begin());
+  if (!splits.empty() && std::fabs(splits.back() - lastKnot) < KORSqrtEpsg)
+    splits.pop_back();
+  if (!splits.empty())
+    MultipleKnotInsertion(splits.data(), std::vector<long>(splits.size(), degree).data(),
+                          static_cast<long>(splits.size()));
+
+  const KORNurbsKnotSequence sequence(*_knotVector);
+  const std::vector<double>& newKnots = sequence.Knots();
+  const long nbKnots = static_cast<long>(newKnots.size());
+  std::vector<std::unique_ptr<KORMathNurbsMultiForm>> pieces;
+  long pieceStart = 0;
+  for (long k = 1; k < nbKnots; ++k)
+  {
+    const double knot = newKnots[static_cast<size_t>(k)];
+    const bool isSplit = std::any_of(splits.begin(), splits.end(), [knot](double iSplit) {
+      return std::fabs(iSplit - knot) <= RelativeKnotTolerance(iSplit);
+    });
+    if (!isSplit && k + 1 < nbKnots)
+      continue;
+    pieces.emplace_back(Piece(sequence, pieceStart, k));
+    const double pieceEnd = knot;
+    const double pieceBegin = newKnots[static_cast<size_t>(pieceStart)];
+    pieceStart = k;
+    if (_isLimited != 1)
+      continue;
+    // Each piece keeps the part of the source's limits that it holds.
+    KORMathNurbsMultiForm& piece = *pieces.back();
+    const double low = _limitStart;
+    const double high = _limitEnd;
+    if (pieceEnd < low || pieceBegin > high)
+      piece._isLimited = 2;
+    else if (pieceBegin < low && pieceEnd > high)
+    {
+      if (std::fabs(low - pieceEnd) > KORSqrtEpsg && std::fabs(high - pieceBegin) > KORSqrtEpsg)
+        piece.SetLimits(low, high);
+      else
+        piece._isLimited = 2;
+    }
+    else if (pieceBegin < low && low < pieceEnd)
+    {
+      if (std::fabs(low - pieceEnd) > KORSqrtEpsg)
+        piece.SetLimits(low, pieceEnd);
+      else
+        piece._isLimited = 2;
+    }
+    else if (pieceBegin < high && high < pieceEnd)
+    {
+      if (std::fabs(high - pieceBegin) > KORSqrtEpsg)
+        piece.SetLimits(pieceBegin, high);
+      else
+        piece._isLimited = 2;
+    }
+  }
+
+  // At most iCount + 1 pieces, and always a null entry after the last one.
+  auto result = new KORMathNurbsMultiForm*[static_cast<size_t>(iCount) + 2]();
+  for (size_t k = 0; k < pieces.size() && k <= static_cast<size_t>(iCount); ++k)
+    result[k] = pieces[k].release();
+  return result;
+}
+
+void KORMathNurbsMultiForm::NaturalKnotRemoval(const double& iKnot, const long& iCount)
+{
+  if (!_knotVector || iCount < 1)
+    return;
+  const KORNurbsKnotSequence sequence(*_knotVector);
+  // The recurrence reads a clamped sequence; a periodic one has no numbering for it.
+  if (sequence.IsPeriodic())
+    Refuse(__FILE__, __LINE__);
+  std::vector<double> knots = sequence.Knots();
+  std::vector<long> multiplicities = sequence.Multiplicities();
+  const long knot = FindKnot(knots, iKnot);
+  // End knots hold the clamping: removing one of their occurrences would read before the first pole.
+  if (knot <= 0 || knot + 1 >= static_cast<long>(knots.size()))
+    return;
+  long multiplicity = multiplicities[static_cast<size_t>(knot)];
+  if (multiplicity < iCount)
+    return;
+
+  const long degree = sequence.Degree();
+  const double value = knots[static_cast<size_t>(knot)];
+  const size_t width = static_cast<size_t>(RowWidth());
+  std::vector<double> rows = Rows();
+  std::vector<double> flat;
+  for (long k = 0; k <= sequence.PoleCount() + degree; ++k)
+    flat.push_back(sequence.At(k));
+  for (long removal = 0; removal < iCount; ++removal)
+  {
+    const long lastOccurrence = FirstOccurrence(multiplicities, knot + 1) - 1;
+    const long last = lastOccurrence - 1;
+    const long first = last - multiplicity + 1;
+    const long start = last - degree;
+    // The knots once the occurrence is gone.
+    flat.erase(flat.begin() + lastOccurrence);
+    for (long position = start + 1; position <= first; ++position)
+    {
+      const double high = flat[static_cast<size_t>(position + degree)];
+      const double low = flat[static_cast<size_t>(position)];
+      const double alpha = (high - value) / (high - low);
+      double* current = rows.data() + static_cast<size_t>(position) * width;
+      const double* previous = current - width;
+      for (size_t c = 0; c < width; ++c)
+        current[c] = (current[c] - alpha * previous[c]) / (1.0 - alpha);
+    }
+    const size_t dropped = static_cast<size_t>(first + 1) * width;
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(dropped),
+               rows.begin() + static_cast<std::ptrdiff_t>(dropped + width));
+    --multiplicity;
+    multiplicities[static_cast<size_t>(knot)] = multiplicity;
+  }
+  if (multiplicity == 0)
+  {
+    knots.erase(knots.begin() + knot);
+    multiplicities.erase(multiplicities.begin() + knot);
+  }
+  auto knotVector = std::make_unique<KORKnotVector>(degree, 0, static_cast<long>(knots.size()), knots.data(),
+                                                    multiplicities.data(), 0);
+  Commit(std::move(knotVector), rows, _isRational);
+}

@@ -1,0 +1,416 @@
+#include "KORMathNurbsMultiForm.h"
+
+#include "KORKnotVector.h"
+#include "KORMathConstants.h"
+#include "KORMathNxNBandSymMatrix.h"
+#include "KORMathNxNFullSymMatrix.h"
+#include "KORMathPolynomX.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORNurbsKnotSequence.h"
+#include "KORNurbsPolynomials.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+using KORNurbsPolynomials::Coefficients;
+
+// The symmetric Gram matrix of the new basis: a band for a clamped basis, dense when the poles wrap.
+class GramMatrix
+{
+public:
+  GramMatrix(long iOrder, long iHalfBand, bool iDense)
+    : _order(iOrder), _halfBand(iDense ? iOrder : iHalfBand),
+      _values(static_cast<size_t>(iOrder) * static_cast<size_t>(_halfBand), 0.0)
+  {
+  }
+
+  void Add(long iRow, long iColumn, double iValue)
+  {
+    const long low = std::min(iRow, iColumn);
+    const long high = std::max(iRow, iColumn);
+    _values[static_cast<size_t>(low * _halfBand + (high - low))] += iValue;
+  }
+
+  double At(long iRow, long iColumn) const
+  {
+    const long low = std::min(iRow, iColumn);
+    const long high = std::max(iRow, iColumn);
+    return high - low < _halfBand ? _values[static_cast<size_t>(low * _halfBand + (high - low))] : 0.0;
+  }
+
+  long HalfBand() const { return _halfBand; }
+
+private:
+  long _order;
+  long _halfBand;
+  std::vector<double> _values;
+};
+
+// The new basis polynomials of an arc, derived iOrder times, from local variable iShift on, rewritten
+// on [-1, 1] over iLength.
+std::vector<Coefficients> BasisOnOverlap(const KORMathPolynomX* const* iBasis, long iCount, long iOrder, double iShift,
+                                         double iLength)
+{
+  std::vector<Coefficients> result;
+  for (long k = 0; k < iCount; ++k)
+  {
+    const KORMathPolynomX& polynomial = *iBasis[k];
+    const Coefficients coefficients(polynomial.GetCoefficients(),
+                                    polynomial.GetCoefficients() + polynomial.GetDegree() + 1);
+    const Coefficients derived = KORNurbsPolynomials::Derivative(coefficients, iOrder);
+    result.push_back(KORNurbsPolynomials::OnSymmetricInterval(KORNurbsPolynomials::Shifted(derived, iShift), iLength));
+  }
+  return result;
+}
+
+// Knot after the second knot when that one is simple, else the second knot itself (from either end).
+double SecondDerivativeKnot(const std::vector<double>& iKnots, const std::vector<long>& iMultiplicities, bool iAtEnd)
+{
+  const size_t n = iKnots.size();
+  if (!iAtEnd)
+    return iMultiplicities[1] == 1 && n > 2 ? iKnots[2] : iKnots[1];
+  return iMultiplicities[n - 2] == 1 && n > 2 ? iKnots[n - 3] : iKnots[n - 2];
+}
+
+// End poles of the new form that keep the position, the tangent (order 1) and the second derivative
+// (order 2) of the old one at one end: oFixed[k] is the new pole k from that end.
+void FixEndPoles(const KORNurbsKnotSequence& iOld, const KORNurbsKnotSequence& iNew, const std::vector<double>& iRows,
+                 size_t iWidth, long iOrder, bool iAtEnd, std::vector<std::vector<double>>& oFixed)
+{
+  oFixed.assign(static_cast<size_t>(iOrder + 1), std::vector<double>(iWidth, 0.0));
+  if (iOrder < 0)
+    return;
+  const long nbOld = iOld.PoleCount();
+  auto old = [&](long iFromEnd) {
+    const long pole = iAtEnd ? nbOld - 1 - iFromEnd : iFromEnd;
+    return iRows.data() + static_cast<size_t>(pole) * iWidth;
+  };
+  const std::vector<double>& oldKnots = iOld.Knots();
+  const std::vector<double>& newKnots = iNew.Knots();
+  const double oldEnd = iAtEnd ? oldKnots.back() : oldKnots.front();
+  const double newEnd = iAtEnd ? newKnots.back() : newKnots.front();
+  const double h = std::fabs(SecondDerivativeKnot(oldKnots, iOld.Multiplicities(), iAtEnd) - oldEnd);
+  const double h1 = std::fabs((iAtEnd ? oldKnots[oldKnots.size() - 2] : oldKnots[1]) - oldEnd);
+  const double h1New = std::fabs((iAtEnd ? newKnots[newKnots.size() - 2] : newKnots[1]) - newEnd);
+  const double hNew = std::fabs(SecondDerivativeKnot(newKnots, iNew.Multiplicities(), iAtEnd) - newEnd);
+  const double d = static_cast<double>(iOld.Degree());
+  const double dNew = static_cast<double>(iNew.Degree());
+
+  std::copy_n(old(0), iWidth, oFixed[0].begin());
+  if (iOrder < 1)
+    return;
+  const double ratio = (h1New / h1) * (d / dNew);
+  for (size_t c = 0; c < iWidth; ++c)
+    oFixed[1][c] = (1.0 - ratio) * old(0)[c] + ratio * old(1)[c];
+  if (iOrder < 2)
+    return;
+  const double a = d * (d - 1.0) / (h1 * h1);
+  const double u = d * (d - 1.0) / (h1 * h);
+  const double aNew = dNew * (dNew - 1.0) / (h1New * h1New);
+  const double uNew = dNew * (dNew - 1.0) / (h1New * hNew);
+  for (size_t c = 0; c < iWidth; ++c)
+  {
+    // Old second derivative (zero for a linear form, which has no third pole to read).
+    const double second = iOld.Degree() < 2 ? 0.0 : u * old(2)[c] - (u + a) * old(1)[c] + a * old(0)[c];
+    oFixed[2][c] = second / uNew + (1.0 + aNew / uNew) * oFixed[1][c] - (aNew / uNew) * oFixed[0][c];
+  }
+}
+} // namespace
+
+std::vector<double> KORMathNurbsMultiForm::ArcPolynomials(const std::vector<double>& iRows, long iWidth) const
+{
+  const KORNurbsKnotSequence sequence(*_knotVector);
+  const long degree = sequence.Degree();
+  const size_t size = static_cast<size_t>(degree + 1);
+  const size_t width = static_cast<size_t>(iWidth);
+  const long nbArcs = sequence.ArcCount();
+  const KORMathPolynomX* const* basis = _knotVector->GetPolynomialBasisForAllArcs();
+  std::vector<double> result(static_cast<size_t>(nbArcs) * width * size, 0.0);
+  for (long arc = 0; arc < nbArcs; ++arc)
+  {
+    const long first = sequence.SpanOfArc(arc + 1) - degree;
+    for (long k = 0; k <= degree; ++k)
+    {
+      const KORMathPolynomX& polynomial = *basis[static_cast<size_t>(arc) * size + static_cast<size_t>(k)];
+      const double* coefficients = polynomial.GetCoefficients();
+      const size_t count = std::min(size, static_cast<size_t>(polynomial.GetDegree() + 1));
+      const double* row = iRows.data() + static_cast<size_t>(sequence.RealPole(first + k)) * width;
+      for (size_t q = 0; q < width; ++q)
+        for (size_t e = 0; e < count; ++e)
+          result[(static_cast<size_t>(arc) * width + q) * size + e] += coefficients[e] * row[q];
+    }
+  }
+  return result;
+}
+
+bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, long iStartOrder, long iEndOrder,
+                                    long iIsRational, std::vector<double>& oRows) const
+{
+  // The old forms as rows: homogeneous when rational, the Cartesian poles alone otherwise.
+  std::vector<double> oldRows;
+  if (iIsRational)
+    oldRows = Rows();
+  else
+    for (const KORMathPoint& pole : _poles)
+      oldRows.insert(oldRows.end(), {pole.GetX(), pole.GetY(), pole.GetZ()});
+  const long width = _nbForms * (iIsRational ? 4 : 3);
+  const size_t columns = static_cast<size_t>(width);
+
+  const KORNurbsKnotSequence oldSequence(*_knotVector);
+  const KORNurbsKnotSequence newSequence(iTarget);
+  const long oldDegree = oldSequence.Degree();
+  const long newDegree = newSequence.Degree();
+  const long nbPoles = newSequence.PoleCount();
+  const bool periodic = _knotVector->IsPeriodic() || iTarget.IsPeriodic();
+
+  long startOrder = periodic ? -1 : (iIsRational ? 0 : iStartOrder);
+  long endOrder = periodic ? -1 : (iIsRational ? 0 : iEndOrder);
+  long normOrder = std::max(0L, std::min({std::min(startOrder, endOrder) + 1, newDegree - 1, 2L}));
+  if (newDegree > 12 && !periodic)
+  {
+    normOrder = 2;
+    startOrder = endOrder = 1;
+  }
+
+  // Gram matrix of the derived new basis, exact per arc.
+  GramMatrix gram(nbPoles, newDegree + 1, periodic);
+  const KORMathPolynomX* const* newBasis = iTarget.GetPolynomialBasisForAllArcs();
+  const std::vector<double>& newKnots = newSequence.Knots();
+  const long newArcs = newSequence.ArcCount();
+  const size_t newSize = static_cast<size_t>(newDegree + 1);
+  for (long arc = 0; arc < newArcs; ++arc)
+  {
+    const double length = newKnots[static_cast<size_t>(arc + 1)] - newKnots[static_cast<size_t>(arc)];
+    const std::vector<Coefficients> basis =
+      BasisOnOverlap(newBasis + static_cast<size_t>(arc) * newSize, newDegree + 1, normOrder, 0.0, length);
+    const long first = newSequence.SpanOfArc(arc + 1) - newDegree;
+    for (long k = 0; k <= newDegree; ++k)
+      for (long l = k; l <= newDegree; ++l)
+      {
+        const long row = newSequence.RealPole(first + k);
+        const long column = newSequence.RealPole(first + l);
+        const double integral = KORNurbsPolynomials::ProductIntegral(basis[static_cast<size_t>(k)],
+                                                                     basis[static_cast<size_t>(l)], length);
+        gram.Add(row, column, row == column && k != l ? 2.0 * integral : integral);
+      }
+  }
+
+  // Right-hand sides: the derived new basis against the derived old forms, over every overlap of arcs.
+  std::vector<double> rhs(static_cast<size_t>(nbPoles) * columns, 0.0);
+  const std::vector<double> oldPolynomials = ArcPolynomials(oldRows, width);
+  const std::vector<double>& oldKnots = oldSequence.Knots();
+  const size_t oldSize = static_cast<size_t>(oldDegree + 1);
+  const bool sameArcs = iMode == 1 && oldSequence.ArcCount() == newArcs;
+  for (long arc = 0; arc < newArcs; ++arc)
+  {
+    const double newStart = newKnots[static_cast<size_t>(arc)];
+    const double newEnd = newKnots[static_cast<size_t>(arc + 1)];
+    const double margin = (newEnd - newStart + 1.0) * KOREpsg;
+    const long firstOld = sameArcs ? arc + 1 : oldSequence.ArcOf(newStart + margin);
+    const long lastOld = sameArcs ? arc + 1 : oldSequence.ArcOf(newEnd - margin);
+    const long first = newSequence.SpanOfArc(arc + 1) - newDegree;
+    for (long oldArc = firstOld; oldArc <= lastOld; ++oldArc)
+    {
+      const long realArc = oldSequence.RealArc(oldArc);
+      const double oldStart = oldSequence.ArcStart(oldArc);
+      const double oldEnd =
+        oldStart + (oldKnots[static_cast<size_t>(realArc)] - oldKnots[static_cast<size_t>(realArc - 1)]);
+      const double low = std::max(oldStart, newStart);
+      const double high = std::min(oldEnd, newEnd);
+      if (!(high > low))
+        continue;
+      const std::vector<Coefficients> basis = BasisOnOverlap(newBasis + static_cast<size_t>(arc) * newSize,
+                                                             newDegree + 1, normOrder, low - newStart, high - low);
+      for (size_t q = 0; q < columns; ++q)
+      {
+        const double* coefficients =
+          oldPolynomials.data() + (static_cast<size_t>(realArc - 1) * columns + q) * oldSize;
+        const Coefficients old = KORNurbsPolynomials::OnSymmetricInterval(
+          KORNurbsPolynomials::Shifted(
+            KORNurbsPolynomials::Derivative(Coefficients(coefficients, coefficients + oldSize), normOrder),
+            low - oldStart),
+          high - low);
+        for (long k = 0; k <= newDegree; ++k)
+          rhs[static_cast<size_t>(newSequence.RealPole(first + k)) * columns + q] +=
+            KORNurbsPolynomials::ProductIntegral(basis[static_cast<size_t>(k)], old, high - low);
+      }
+    }
+  }
+
+  // Fixed end poles, then the others by Cholesky, one right-hand side per coordinate.
+  oRows.assign(static_cast<size_t>(nbPoles) * columns, 0.0);
+  std::vector<std::vector<double>> fixed;
+  FixEndPoles(oldSequence, newSequence, oldRows, columns, startOrder, false, fixed);
+  for (long k = 0; k <= startOrder; ++k)
+    std::copy(fixed[static_cast<size_t>(k)].begin(), fixed[static_cast<size_t>(k)].end(),
+              oRows.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(k) * columns));
+  FixEndPoles(oldSequence, newSequence, oldRows, columns, endOrder, true, fixed);
+  for (long k = 0; k <= endOrder; ++k)
+    std::copy(fixed[static_cast<size_t>(k)].begin(), fixed[static_cast<size_t>(k)].end(),
+              oRows.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(nbPoles - 1 - k) * columns));
+
+  const long firstUnknown = startOrder + 1;
+  const long nbUnknowns = nbPoles - startOrder - endOrder - 2;
+  if (nbUnknowns > 0)
+  {
+    const long halfBand = std::min(gram.HalfBand(), nbUnknowns);
+    std::unique_ptr<KORMathNxNBandSymMatrix> band;
+    std::unique_ptr<KORMathNxNFullSymMatrix> full;
+    if (periodic)
+      full = std::make_unique<KORMathNxNFullSymMatrix>(nbUnknowns);
+    else
+      band = std::make_unique<KORMathNxNBandSymMatrix>(nbUnknowns, halfBand);
+    for (long i = 0; i < nbUnknowns; ++i)
+      for (long j = i; j < std::min(nbUnknowns, i + halfBand); ++j)
+      {
+        const double value = gram.At(firstUnknown + i, firstUnknown + j);
+        if (full)
+          full->SetCoef(i, j, value);
+        else
+          band->SetCoef(i, j, value);
+      }
+    std::vector<long> fixedPoles;
+    for (long k = 0; k < nbPoles; ++k)
+      if (k < firstUnknown || k >= firstUnknown + nbUnknowns)
+        fixedPoles.push_back(k);
+    std::vector<double> unknowns(static_cast<size_t>(nbUnknowns));
+    for (size_t q = 0; q < columns; ++q)
+    {
+      for (long i = 0; i < nbUnknowns; ++i)
+      {
+        const long pole = firstUnknown + i;
+        double value = rhs[static_cast<size_t>(pole) * columns + q];
+        for (const long k : fixedPoles)
+          value -= gram.At(pole, k) * oRows[static_cast<size_t>(k) * columns + q];
+        unknowns[static_cast<size_t>(i)] = value;
+      }
+      const long diagnostic = full ? full->SolveCholesky(unknowns.data()) : band->SolveCholesky(unknowns.data());
+      if (diagnostic != 0)
+        Refuse(__FILE__, __LINE__);
+      for (long i = 0; i < nbUnknowns; ++i)
+        oRows[static_cast<size_t>(firstUnknown + i) * columns + q] = unknowns[static_cast<size_t>(i)];
+    }
+  }
+
+  if (!iIsRational)
+    return true;
+  for (size_t k = 3; k < oRows.size(); k += 4)
+    if (oRows[k] < KORSqrtEpsg)
+      return false;
+  return true;
+}
+
+void KORMathNurbsMultiForm::ChangeKnotValuesAndMultiplicities(const KORKnotVector* iKnotVector, long iMode,
+                                                              long iStartOrder, long iEndOrder)
+{
+  if (!_knotVector || !iKnotVector)
+    return;
+  long startOrder = iStartOrder < 0 || iStartOrder > 2 ? 0 : iStartOrder;
+  long endOrder = iEndOrder < 0 || iEndOrder > 2 ? 0 : iEndOrder;
+  if (iKnotVector->GetNumberOfControlPoints() < startOrder + endOrder + 2)
+    return;
+  // A second derivative kept by a linear form would divide by zero.
+  const long newDegree = iKnotVector->GetDegree();
+  startOrder = std::min(startOrder, newDegree);
+  endOrder = std::min(endOrder, newDegree);
+
+  std::vector<double> rows;
+  long isRational = _isRational;
+  if (!Project(*iKnotVector, iMode, startOrder, endOrder, isRational, rows))
+  {
+    // Vanishing weights: the forms are projected again without them.
+    isRational = 0;
+    Project(*iKnotVector, iMode, startOrder, endOrder, isRational, rows);
+  }
+  Commit(std::make_unique<KORKnotVector>(*iKnotVector), rows, isRational);
+}
+
+KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, const KORMathSetOfPointsND* iPoints,
+                                             const KORMathSetOfPointsND* iFirstDerivatives,
+                                             const KORMathSetOfPointsND* iSecondDerivatives)
+{
+  if (!iKnotVector || !iPoints || !iFirstDerivatives || iKnotVector->IsPeriodic())
+    Refuse(__FILE__, __LINE__);
+  const long nbKnots = iKnotVector->GetNumberOfKnots();
+  const long dimensionIn = iPoints->GetDimension();
+  auto matches = [&](const KORMathSetOfPointsND* iSet) {
+    return !iSet || (iSet->GetDimension() == dimensionIn && iSet->GetNumberOfPoints() == nbKnots);
+  };
+  if (iPoints->GetNumberOfPoints() != nbKnots || !matches(iFirstDerivatives) || !matches(iSecondDerivatives) ||
+      !(dimensionIn == 2 || (dimensionIn >= 3 && dimensionIn % 3 == 0)))
+    Refuse(__FILE__, __LINE__);
+
+  const long degree = iKnotVector->GetDegree();
+  const double* knots = nullptr;
+  iKnotVector->GetKnots(knots);
+  // The target refuses a degree below 3 (inner multiplicity d - 2 < 1) before any pole is written.
+  std::vector<long> multiplicities(static_cast<size_t>(nbKnots), degree - 2);
+  multiplicities.front() = multiplicities.back() = degree + 1;
+  const KORKnotVector target(degree, 0, nbKnots, knots, multiplicities.data(), 0);
+  std::vector<long> bezierMultiplicities(static_cast<size_t>(nbKnots), degree);
+  bezierMultiplicities.front() = bezierMultiplicities.back() = degree + 1;
+  const KORKnotVector bezier(degree, 0, nbKnots, knots, bezierMultiplicities.data(), 0);
+
+  const long nbForms = dimensionIn <= 3 ? 1 : dimensionIn / 3;
+  const size_t columns = static_cast<size_t>(nbForms) * 3;
+  const size_t nbPoles = static_cast<size_t>((nbKnots - 1) * degree + 1);
+  std::vector<double> rows(nbPoles * columns, 0.0);
+  // Coordinate c of form f in a point set (a missing third coordinate is 0).
+  auto coordinate = [&](const KORMathSetOfPointsND& iSet, long iPoint, size_t iColumn) {
+    const long index = static_cast<long>(iColumn);
+    if (dimensionIn == 2 && index == 2)
+      return 0.0;
+    return iSet.GetPoint(iPoint)[index];
+  };
+  const double d = static_cast<double>(degree);
+  // Bernstein weights of the degree elevation of a cubic to the degree.
+  auto binomial = [](long iN, long iK) {
+    double value = 1.0;
+    for (long i = 1; i <= iK; ++i)
+      value = value * static_cast<double>(iN - iK + i) / static_cast<double>(i);
+    return value;
+  };
+  for (long arc = 1; arc < nbKnots; ++arc)
+  {
+    const double h = knots[arc] - knots[arc - 1];
+    double* q = rows.data() + static_cast<size_t>((arc - 1) * degree) * columns;
+    auto pole = [&](long iIndex, size_t iColumn) -> double& {
+      return q[static_cast<size_t>(iIndex) * columns + iColumn];
+    };
+    for (size_t column = 0; column < columns; ++column)
+    {
+      const double p0 = coordinate(*iPoints, arc - 1, column);
+      const double p1 = coordinate(*iPoints, arc, column);
+      const double t0 = coordinate(*iFirstDerivatives, arc - 1, column);
+      const double t1 = coordinate(*iFirstDerivatives, arc, column);
+      // Every pole first from the cubic Hermite arc raised to the degree, so that none is left
+      // undefined when no second derivatives are given.
+      const double cubic[4] = {p0, p0 + h / 3.0 * t0, p1 - h / 3.0 * t1, p1};
+      for (long i = 0; i <= degree; ++i)
+      {
+        double value = 0.0;
+        for (long j = std::max(0L, i - (degree - 3)); j <= std::min(3L, i); ++j)
+          value += binomial(3, j) * binomial(degree - 3, i - j) / binomial(degree, i) * cubic[j];
+        pole(i, column) = value;
+      }
+      pole(0, column) = p0;
+      pole(1, column) = p0 + h / d * t0;
+      if (iSecondDerivatives)
+        pole(2, column) = h * h / (d * (d - 1.0)) * coordinate(*iSecondDerivatives, arc - 1, column) +
+                          2.0 * pole(1, column) - pole(0, column);
+      pole(degree, column) = p1;
+      pole(degree - 1, column) = p1 - h / d * t1;
+      if (iSecondDerivatives)
+        pole(degree - 2, column) = h * h / (d * (d - 1.0)) * coordinate(*iSecondDerivatives, arc, column) +
+                                   2.0 * pole(degree - 1, column) - pole(degree, column);
+    }
+  }
+  std::vector<KORMathPoint> poles(nbPoles * static_cast<size_t>(nbForms));
+  for (size_t k = 0; k < poles.size(); ++k)
+    poles[k] = KORMathPoint(rows[3 * k], rows[3 * k + 1], rows[3 * k + 2]);
+  Fill(poles.data(), 0, bezier, dimensionIn <= 3 ? dimensionIn : 3, nbForms, nullptr);
+
+  ChangeKnotValuesAndMultiplicities(&target, 1, 0, 0);
+}

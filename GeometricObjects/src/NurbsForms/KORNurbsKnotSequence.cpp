@@ -1,0 +1,243 @@
+#include "KORNurbsKnotSequence.h"
+
+#include "KORKnotVector.h"
+#include "KORMathConstants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace
+{
+// Quotient rounded towards minus infinity, and the matching remainder (iDivisor > 0).
+long FloorQuotient(long iValue, long iDivisor)
+{
+  const long quotient = iValue / iDivisor;
+  return quotient * iDivisor > iValue ? quotient - 1 : quotient;
+}
+
+long FloorRemainder(long iValue, long iDivisor) { return iValue - FloorQuotient(iValue, iDivisor) * iDivisor; }
+
+// A knot difference so small that it cannot be divided by counts as 1.
+double SafeSpan(double iSpan) { return std::fabs(iSpan) < KOREpsg ? 1.0 : iSpan; }
+} // namespace
+
+KORNurbsKnotSequence::KORNurbsKnotSequence(const KORKnotVector& iKnotVector)
+  : _degree(iKnotVector.GetDegree()), _poleCount(iKnotVector.GetNumberOfControlPoints())
+{
+  const long nbKnots = iKnotVector.GetNumberOfKnots();
+  const double* knots = nullptr;
+  iKnotVector.GetKnots(knots);
+  _knots.assign(knots, knots + nbKnots);
+  for (long rank = 1; rank <= nbKnots; ++rank)
+    _multiplicities.push_back(iKnotVector.GetKnotMultiplicity(rank));
+  const long clamped = _degree + 1;
+  _periodic = iKnotVector.IsPeriodic() && _multiplicities.front() != clamped && _multiplicities.back() != clamped;
+
+  if (!_periodic)
+    _flat.insert(_flat.end(), static_cast<size_t>(_multiplicities.front()), _knots.front());
+  for (long i = 1; i < nbKnots; ++i)
+    _flat.insert(_flat.end(), static_cast<size_t>(_multiplicities[static_cast<size_t>(i)]),
+                 _knots[static_cast<size_t>(i)]);
+
+  long span = _degree;
+  for (long arc = 1; arc < nbKnots; ++arc)
+  {
+    _arcSpans.push_back(span);
+    span += _multiplicities[static_cast<size_t>(arc)];
+  }
+}
+
+double KORNurbsKnotSequence::At(long iIndex) const
+{
+  if (!_periodic)
+  {
+    const long last = static_cast<long>(_flat.size()) - 1;
+    return _flat[static_cast<size_t>(std::clamp(iIndex, 0L, last))];
+  }
+  const long fromSecondKnot = iIndex - _degree - 1;
+  const long lap = FloorQuotient(fromSecondKnot, _poleCount);
+  return _flat[static_cast<size_t>(FloorRemainder(fromSecondKnot, _poleCount))] + static_cast<double>(lap) * Period();
+}
+
+long KORNurbsKnotSequence::SpanOfArc(long iArc) const
+{
+  const long nbArcs = ArcCount();
+  if (!_periodic)
+    return _arcSpans[static_cast<size_t>(std::clamp(iArc, 1L, nbArcs) - 1)];
+  const long lap = FloorQuotient(iArc - 1, nbArcs);
+  return _arcSpans[static_cast<size_t>(FloorRemainder(iArc - 1, nbArcs))] + lap * _poleCount;
+}
+
+long KORNurbsKnotSequence::ArcOf(double iParameter) const
+{
+  double parameter = iParameter;
+  long lap = 0;
+  if (_periodic)
+  {
+    lap = static_cast<long>(std::floor((iParameter - _knots.front()) / Period()));
+    parameter = iParameter - static_cast<double>(lap) * Period();
+  }
+  // Arc whose interval [start, end) holds the parameter, the last arc from its end on.
+  const auto after = std::upper_bound(_knots.begin() + 1, _knots.end() - 1, parameter);
+  return static_cast<long>(after - _knots.begin()) + lap * ArcCount();
+}
+
+long KORNurbsKnotSequence::RealArc(long iArc) const
+{
+  return _periodic ? FloorRemainder(iArc - 1, ArcCount()) + 1 : std::clamp(iArc, 1L, ArcCount());
+}
+
+double KORNurbsKnotSequence::ArcStart(long iArc) const
+{
+  if (!_periodic)
+    return _knots[static_cast<size_t>(std::clamp(iArc, 1L, ArcCount()) - 1)];
+  const long lap = FloorQuotient(iArc - 1, ArcCount());
+  return _knots[static_cast<size_t>(FloorRemainder(iArc - 1, ArcCount()))] + static_cast<double>(lap) * Period();
+}
+
+long KORNurbsKnotSequence::RealPole(long iPole) const
+{
+  return _periodic ? FloorRemainder(iPole, _poleCount) : std::clamp(iPole, 0L, _poleCount - 1);
+}
+
+void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan, const double* iArguments,
+                                   double* oRow, std::vector<double>& iScratch) const
+{
+  const size_t width = static_cast<size_t>(iWidth);
+  iScratch.resize(static_cast<size_t>(_degree + 1) * width);
+  const long first = iSpan - _degree;
+  for (long k = 0; k <= _degree; ++k)
+    std::copy_n(iRows + static_cast<size_t>(RealPole(first + k)) * width, width,
+                iScratch.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(k) * width));
+  // de Boor's triangle, one argument per level.
+  for (long level = 1; level <= _degree; ++level)
+  {
+    const double argument = iArguments[level - 1];
+    for (long i = iSpan; i >= first + level; --i)
+    {
+      const double start = At(i);
+      const double alpha = (argument - start) / SafeSpan(At(i + _degree + 1 - level) - start);
+      double* current = iScratch.data() + static_cast<size_t>(i - first) * width;
+      const double* previous = current - width;
+      for (size_t q = 0; q < width; ++q)
+        current[q] = (1.0 - alpha) * previous[q] + alpha * current[q];
+    }
+  }
+  std::copy_n(iScratch.data() + static_cast<size_t>(_degree) * width, width, oRow);
+}
+
+void KORNurbsKnotSequence::BasisDerivatives(long iSpan, double iParameter, long iOrder,
+                                            std::vector<double>& oDerivatives) const
+{
+  const long d = _degree;
+  const size_t size = static_cast<size_t>(d + 1);
+  oDerivatives.assign(static_cast<size_t>(iOrder + 1) * size, 0.0);
+  // ndu: basis values of every degree (upper triangle) and knot differences (lower triangle).
+  std::vector<double> ndu(size * size, 0.0);
+  std::vector<double> left(size, 0.0);
+  std::vector<double> right(size, 0.0);
+  auto cell = [size](std::vector<double>& ioTable, long iRow, long iColumn) -> double& {
+    return ioTable[static_cast<size_t>(iRow) * size + static_cast<size_t>(iColumn)];
+  };
+  cell(ndu, 0, 0) = 1.0;
+  for (long j = 1; j <= d; ++j)
+  {
+    left[static_cast<size_t>(j)] = iParameter - At(iSpan + 1 - j);
+    right[static_cast<size_t>(j)] = At(iSpan + j) - iParameter;
+    double saved = 0.0;
+    for (long r = 0; r < j; ++r)
+    {
+      cell(ndu, j, r) = SafeSpan(right[static_cast<size_t>(r + 1)] + left[static_cast<size_t>(j - r)]);
+      const double temp = cell(ndu, r, j - 1) / cell(ndu, j, r);
+      cell(ndu, r, j) = saved + right[static_cast<size_t>(r + 1)] * temp;
+      saved = left[static_cast<size_t>(j - r)] * temp;
+    }
+    cell(ndu, j, j) = saved;
+  }
+  for (long r = 0; r <= d; ++r)
+    oDerivatives[static_cast<size_t>(r)] = cell(ndu, r, d);
+
+  const long order = std::min(iOrder, d);
+  std::vector<double> a(2 * size, 0.0);
+  for (long r = 0; r <= d; ++r)
+  {
+    long s1 = 0;
+    long s2 = 1;
+    cell(a, 0, 0) = 1.0;
+    for (long k = 1; k <= order; ++k)
+    {
+      double value = 0.0;
+      const long rk = r - k;
+      const long pk = d - k;
+      if (r >= k)
+      {
+        cell(a, s2, 0) = cell(a, s1, 0) / cell(ndu, pk + 1, rk);
+        value = cell(a, s2, 0) * cell(ndu, rk, pk);
+      }
+      const long j1 = rk >= -1 ? 1 : -rk;
+      const long j2 = r - 1 <= pk ? k - 1 : d - r;
+      for (long j = j1; j <= j2; ++j)
+      {
+        cell(a, s2, j) = (cell(a, s1, j) - cell(a, s1, j - 1)) / cell(ndu, pk + 1, rk + j);
+        value += cell(a, s2, j) * cell(ndu, rk + j, pk);
+      }
+      if (r <= pk)
+      {
+        cell(a, s2, k) = -cell(a, s1, k - 1) / cell(ndu, pk + 1, r);
+        value += cell(a, s2, k) * cell(ndu, r, pk);
+      }
+      oDerivatives[static_cast<size_t>(k) * size + static_cast<size_t>(r)] = value;
+      std::swap(s1, s2);
+    }
+  }
+  double factor = static_cast<double>(d);
+  for (long k = 1; k <= order; ++k)
+  {
+    for (size_t r = 0; r < size; ++r)
+      oDerivatives[static_cast<size_t>(k) * size + r] *= factor;
+    factor *= static_cast<double>(d - k);
+  }
+}
+
+std::vector<double> KORNurbsKnotSequence::RefinedRows(const double* iRows, long iWidth,
+                                                      const KORNurbsKnotSequence& iTarget, bool iElevated) const
+{
+  const long q = iTarget.Degree();
+  const long nbPoles = iTarget.PoleCount();
+  const size_t width = static_cast<size_t>(iWidth);
+  std::vector<double> rows(static_cast<size_t>(nbPoles) * width, 0.0);
+  std::vector<double> arguments(static_cast<size_t>(q));
+  std::vector<double> subset(static_cast<size_t>(_degree));
+  std::vector<double> value(width);
+  std::vector<double> scratch;
+  for (long j = 0; j < nbPoles; ++j)
+  {
+    // A non-empty span under the new pole: the piece whose blossom gives the pole.
+    long span = iTarget.IsPeriodic() ? j : std::max(j, q);
+    const long lastSpan = iTarget.IsPeriodic() ? j + q : std::min(j + q, nbPoles - 1);
+    while (span < lastSpan && !(iTarget.At(span) < iTarget.At(span + 1)))
+      ++span;
+    const long oldSpan = SpanOf(0.5 * (iTarget.At(span) + iTarget.At(span + 1)));
+    for (long k = 0; k < q; ++k)
+      arguments[static_cast<size_t>(k)] = iTarget.At(j + 1 + k);
+    double* row = rows.data() + static_cast<size_t>(j) * width;
+    if (!iElevated)
+    {
+      Blossom(iRows, iWidth, oldSpan, arguments.data(), row, scratch);
+      continue;
+    }
+    // One degree higher: the mean of the blossoms that leave out one argument in turn.
+    for (long left = 0; left < q; ++left)
+    {
+      long next = 0;
+      for (long k = 0; k < q; ++k)
+        if (k != left)
+          subset[static_cast<size_t>(next++)] = arguments[static_cast<size_t>(k)];
+      Blossom(iRows, iWidth, oldSpan, subset.data(), value.data(), scratch);
+      for (size_t c = 0; c < width; ++c)
+        row[c] += value[c] / static_cast<double>(q);
+    }
+  }
+  return rows;
+}

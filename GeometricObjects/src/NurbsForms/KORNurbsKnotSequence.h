@@ -1,0 +1,69 @@
+#ifndef KORNurbsKnotSequence_h
+#define KORNurbsKnotSequence_h
+
+#include <vector>
+
+class KORKnotVector;
+
+// The flattened knot sequence t of a knot vector, numbered as for a clamped vector of degree d:
+// pole j (from 0) acts on [t(j), t(j + d + 1)], and real arc c (from 1) is the span s(c), with
+// t(s) its start knot and poles s - d to s acting on it. A periodic vector is unrolled without
+// end: t(j) is defined for every j and pole indices wrap modulo the pole count. A periodic vector
+// whose end knots have multiplicity d + 1 gives the same sequence as the clamped one.
+//
+// The sequence also carries the B-spline arithmetic shared by the multi-form operations, on pole
+// rows: a row holds the (homogeneous) coordinates of one pole rank for every form, iWidth values.
+class KORNurbsKnotSequence
+{
+public:
+  explicit KORNurbsKnotSequence(const KORKnotVector& iKnotVector);
+
+  long Degree() const { return _degree; }
+  long PoleCount() const { return _poleCount; }
+  long ArcCount() const { return static_cast<long>(_knots.size()) - 1; }
+  bool IsPeriodic() const { return _periodic; }
+  double Period() const { return _knots.back() - _knots.front(); }
+  const std::vector<double>& Knots() const { return _knots; }
+  const std::vector<long>& Multiplicities() const { return _multiplicities; }
+
+  double At(long iIndex) const;
+  // Span of a real arc (from 1), and of an arc of any period for a periodic sequence.
+  long SpanOfArc(long iArc) const;
+  // Arc (from 1, of any period when periodic) whose interval holds iParameter; the first or last
+  // arc outside a clamped range.
+  long ArcOf(double iParameter) const;
+  // Real arc (from 1) of an arc of any period.
+  long RealArc(long iArc) const;
+  // Start knot of an arc of any period.
+  double ArcStart(long iArc) const;
+  // Span whose non-empty interval holds iParameter.
+  long SpanOf(double iParameter) const { return SpanOfArc(ArcOf(iParameter)); }
+  // Real 0-based pole index of a virtual one.
+  long RealPole(long iPole) const;
+
+  // Value at iArguments (d values) of the blossom of the polynomial piece on iSpan, written to
+  // oRow; iScratch is reused between calls.
+  void Blossom(const double* iRows, long iWidth, long iSpan, const double* iArguments, double* oRow,
+               std::vector<double>& iScratch) const;
+  // Values and derivatives up to iOrder at iParameter of the d + 1 basis functions of iSpan:
+  // oDerivatives[k * (d + 1) + r] is the k-th derivative of the function of pole iSpan - d + r.
+  void BasisDerivatives(long iSpan, double iParameter, long iOrder, std::vector<double>& oDerivatives) const;
+
+  // Rows of the poles of another sequence's knot vector that holds this one's knots (same first knot
+  // and, when periodic, period) at the degree of this one (iElevated: one degree higher); exact.
+  std::vector<double> RefinedRows(const double* iRows, long iWidth, const KORNurbsKnotSequence& iTarget,
+                                  bool iElevated) const;
+
+private:
+  long _degree = 1;
+  long _poleCount = 0;
+  bool _periodic = false;
+  std::vector<double> _knots;
+  std::vector<long> _multiplicities;
+  // Clamped: every t(j). Periodic: one period, the knots of ranks 2 to n by their multiplicities.
+  std::vector<double> _flat;
+  // Span of each real arc.
+  std::vector<long> _arcSpans;
+};
+
+#endif

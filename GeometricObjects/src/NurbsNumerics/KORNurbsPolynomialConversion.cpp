@@ -1,0 +1,187 @@
+#include "KORNurbsInterpolation.h"
+
+#include "KORKnotVector.h"
+#include "KORMathPointsToCubic.h"
+#include "KORNurbsConversionTools.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+// Inverse of a local basis matrix; a singular one is refused.
+KORMathNxNFullMatrix Inverse(const KORMathNxNFullMatrix& iMatrix)
+{
+  KORMathNxNFullMatrix inverse(iMatrix.GetDimension());
+  if (iMatrix.Inverse(inverse) != 0)
+    KORNurbsConversionRefusal(KORNurbsPolynomialBasisRefusal, __FILE__, __LINE__);
+  return inverse;
+}
+
+// Hermite data: strictly as many values per coordinate as knots, and a degree that holds a cubic.
+void CheckHermiteData(const double* iPoints, const double* iDerivatives, long iStride, const KORKnotVector* iKnotVector,
+                      long iDimension)
+{
+  if (!iPoints || !iDerivatives || !iKnotVector || iDimension < 1 || iStride < iKnotVector->GetNumberOfKnots() ||
+      iKnotVector->GetDegree() < 3)
+    KORNurbsConversionRefusal(KORNurbsPolynomialBasisRefusal, __FILE__, __LINE__);
+}
+
+// The cubic of one arc (from 0) and coordinate from the Hermite data, padded with zeros to the degree.
+std::vector<double> HermiteCubic(const double* iPoints, const double* iDerivatives, long iStride, long iArc,
+                                 long iCoordinate, double iLength, long iDegree)
+{
+  std::vector<double> coefficients(static_cast<size_t>(iDegree + 1), 0.0);
+  const long first = iCoordinate * iStride + iArc;
+  KORMathPointsToCubic(iPoints[first], iDerivatives[first], iPoints[first + 1], iDerivatives[first + 1], iLength,
+                       coefficients.data());
+  return coefficients;
+}
+
+void WriteStep(KORNurbsPoleArray& ioPoles, const KORNurbsPoleWalkStep& iStep, long iCoordinate,
+               const std::vector<double>& iLocalPoles)
+{
+  for (long k = 0; k < iStep.count; ++k)
+    ioPoles.Set(iStep.firstPole + k, iCoordinate, iLocalPoles[static_cast<size_t>(iStep.firstLocal + k)]);
+}
+} // namespace
+
+KORMathPoint* FromPolynomialBasisToNurbsBasis(const KORKnotVector* iKnotVector, const long& iDimension,
+                                              const double* iCoefficients)
+{
+  if (!iKnotVector || !iCoefficients || !KORNurbsIsPointDimension(iDimension))
+    KORNurbsConversionRefusal(KORNurbsPolynomialBasisRefusal, __FILE__, __LINE__);
+  const long degree = iKnotVector->GetDegree();
+  const size_t size = static_cast<size_t>(degree + 1);
+  KORNurbsPoleArray poles(iKnotVector->GetNumberOfControlPoints(), iDimension);
+  std::vector<double> scaled(size);
+  std::vector<double> local(size);
+  for (const KORNurbsPoleWalkStep& step : KORNurbsPoleWalk(*iKnotVector))
+  {
+    // The basis in the parameter normalised by the arc's length keeps the matrix well scaled.
+    const KORMathNxNFullMatrix inverse = Inverse(KORNurbsArcBasisMatrix(*iKnotVector, step.arc, step.length));
+    for (long c = 0; c < iDimension; ++c)
+    {
+      const double* coefficients = iCoefficients + static_cast<size_t>(step.realArc * iDimension + c) * size;
+      double power = 1.0;
+      for (size_t j = 0; j < size; ++j, power *= step.length)
+        scaled[j] = power * coefficients[j];
+      inverse.Multiply(scaled.data(), local.data());
+      WriteStep(poles, step, c, local);
+    }
+  }
+  return poles.Release();
+}
+
+KORMathPoint* FromPolynomialBasisToNurbsBasis(const KORKnotVector* iKnotVectorU, const KORKnotVector* iKnotVectorV,
+                                              const double* iCoefficients)
+{
+  if (!iKnotVectorU || !iKnotVectorV || !iCoefficients)
+    KORNurbsConversionRefusal(KORNurbsPolynomialBasisRefusal, __FILE__, __LINE__);
+  const long sizeU = iKnotVectorU->GetDegree() + 1;
+  const long sizeV = iKnotVectorV->GetDegree() + 1;
+  const long nbPolesV = iKnotVectorV->GetNumberOfControlPoints();
+  const long nbArcsV = iKnotVectorV->GetNumberOfArcs();
+  KORNurbsPoleArray poles(iKnotVectorU->GetNumberOfControlPoints() * nbPolesV, 3);
+
+  const std::vector<KORNurbsPoleWalkStep> stepsV = KORNurbsPoleWalk(*iKnotVectorV);
+  std::vector<KORMathNxNFullMatrix> inversesV;
+  for (const KORNurbsPoleWalkStep& stepV : stepsV)
+    inversesV.push_back(Inverse(KORNurbsArcBasisMatrix(*iKnotVectorV, stepV.arc, stepV.length, true)));
+
+  KORMathMxNMatrix scaled(sizeU, sizeV);
+  KORMathMxNMatrix left;
+  KORMathMxNMatrix local;
+  for (const KORNurbsPoleWalkStep& stepU : KORNurbsPoleWalk(*iKnotVectorU))
+  {
+    const KORMathNxNFullMatrix inverseU = Inverse(KORNurbsArcBasisMatrix(*iKnotVectorU, stepU.arc, stepU.length));
+    for (size_t s = 0; s < stepsV.size(); ++s)
+    {
+      const KORNurbsPoleWalkStep& stepV = stepsV[s];
+      const size_t patch = static_cast<size_t>(stepU.realArc * nbArcsV + stepV.realArc);
+      for (long c = 0; c < 3; ++c)
+      {
+        const double* coefficients =
+          iCoefficients + (patch * 3 + static_cast<size_t>(c)) * static_cast<size_t>(sizeU * sizeV);
+        double powerV = 1.0;
+        for (long jV = 0; jV < sizeV; ++jV, powerV *= stepV.length)
+        {
+          double powerU = 1.0;
+          for (long jU = 0; jU < sizeU; ++jU, powerU *= stepU.length)
+            scaled.SetCoef(jU, jV, coefficients[jV * sizeU + jU] * powerU * powerV);
+        }
+        inverseU.Multiply(scaled, left);
+        left.Multiply(inversesV[s], local);
+        for (long a = 0; a < stepU.count; ++a)
+          for (long b = 0; b < stepV.count; ++b)
+            poles.Set((stepU.firstPole + a) * nbPolesV + stepV.firstPole + b, c,
+                      local.GetCoef(stepU.firstLocal + a, stepV.firstLocal + b));
+      }
+    }
+  }
+  return poles.Release();
+}
+
+void GetHermitCoefficients(const double* iPoints, const double* iDerivatives, const long& iStride,
+                           const KORKnotVector* iKnotVector, const long& iDimension, double* oCoefficients)
+{
+  CheckHermiteData(iPoints, iDerivatives, iStride, iKnotVector, iDimension);
+  if (!oCoefficients)
+    KORNurbsConversionRefusal(KORNurbsPolynomialBasisRefusal, __FILE__, __LINE__);
+  const long degree = iKnotVector->GetDegree();
+  const double* knots = nullptr;
+  iKnotVector->GetKnots(knots);
+  for (long arc = 0; arc < iKnotVector->GetNumberOfArcs(); ++arc)
+    for (long c = 0; c < iDimension; ++c)
+    {
+      const std::vector<double> cubic =
+        HermiteCubic(iPoints, iDerivatives, iStride, arc, c, knots[arc + 1] - knots[arc], degree);
+      std::copy(cubic.begin(), cubic.end(), oCoefficients + static_cast<size_t>(arc * iDimension + c) * cubic.size());
+    }
+}
+
+KORMathPoint* GetHermitInterpolationResult(const double* iPoints, const double* iDerivatives, const long& iStride,
+                                           const KORKnotVector* iKnotVector, const long& iDimension)
+{
+  CheckHermiteData(iPoints, iDerivatives, iStride, iKnotVector, iDimension);
+  std::vector<double> coefficients(static_cast<size_t>(iKnotVector->GetDegree() + 1) *
+                                   static_cast<size_t>(iKnotVector->GetNumberOfArcs()) *
+                                   static_cast<size_t>(iDimension));
+  GetHermitCoefficients(iPoints, iDerivatives, iStride, iKnotVector, iDimension, coefficients.data());
+  return FromPolynomialBasisToNurbsBasis(iKnotVector, iDimension, coefficients.data());
+}
+
+KORMathPoint* ComputeHermitInterpolation(const double* iPoints, const double* iDerivatives, const long& iStride,
+                                         const KORKnotVector* iKnotVector, const long& iDimension)
+{
+  CheckHermiteData(iPoints, iDerivatives, iStride, iKnotVector, iDimension);
+  if (!KORNurbsIsPointDimension(iDimension))
+    KORNurbsConversionRefusal(KORNurbsPolynomialBasisRefusal, __FILE__, __LINE__);
+  const long degree = iKnotVector->GetDegree();
+  const long nbPoles = iKnotVector->GetNumberOfControlPoints();
+  KORNurbsPoleArray poles(nbPoles, iDimension);
+  for (const KORNurbsPoleWalkStep& step : KORNurbsPoleWalk(*iKnotVector))
+  {
+    const KORMathNxNFullMatrix basis = KORNurbsArcBasisMatrix(*iKnotVector, step.arc, 1.0);
+    for (long c = 0; c < iDimension; ++c)
+    {
+      const std::vector<double> cubic =
+        HermiteCubic(iPoints, iDerivatives, iStride, step.realArc, c, step.length, degree);
+      // A singular basis is not reported here; its poles stay at zero rather than undefined.
+      std::vector<double> local(cubic.size(), 0.0);
+      basis.Solve(cubic.data(), local.data());
+      WriteStep(poles, step, c, local);
+    }
+  }
+  // End poles exactly on the end points; only the knot count's worth of data is read.
+  if (poles.PointsPerPole() == 1 && !iKnotVector->IsPeriodic())
+  {
+    const long last = iKnotVector->GetNumberOfKnots() - 1;
+    for (long c = 0; c < std::min(iDimension, 3L); ++c)
+    {
+      poles.Set(0, c, iPoints[c * iStride]);
+      poles.Set(nbPoles - 1, c, iPoints[c * iStride + last]);
+    }
+  }
+  return poles.Release();
+}

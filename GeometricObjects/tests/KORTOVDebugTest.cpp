@@ -1,0 +1,254 @@
+#include "KORGeoFactory.h"
+#include "KORGeometricObjectsInternalError.h"
+#include "KORMK_NTOV.h"
+#include "KORTOVCallStack.h"
+#include "KORTOVCheckBehavior.h"
+#include "KORTOVDebug.h"
+#include "KORTOVDebugLocal.h"
+#include "KORTOVEntryPoints.h"
+#include "KORTOVOutput.h"
+#include "KORTrace.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace
+{
+// Closes the container at the end of the scope.
+struct ClosedAtEnd
+{
+  ~ClosedAtEnd() { KORCloseTOVContainer(factory); }
+  KORGeoFactory* factory;
+};
+
+class Behavior : public KORTOVCheckBehavior
+{
+public:
+  explicit Behavior(CheckDefinition iDefinition) : KORTOVCheckBehavior(iDefinition) {}
+  int IsTolerated(KORTOVCheck::Category, KORBaseUnknown*) const override { return 0; }
+};
+
+std::string TemporaryDirectory(const char* iName)
+{
+  const std::filesystem::path directory =
+    std::filesystem::temp_directory_path() / (std::string(iName) + std::to_string(getpid()));
+  std::filesystem::create_directories(directory);
+  return directory.string();
+}
+} // namespace
+
+TEST(KORTOVEntryPointsTest, CreateAContainerThroughTheTopologyLibrary)
+{
+  // 0.001 is the default distance resolution; 0.002 asks for twice the default model size.
+  for (double tolerance : {0.001, 0.002})
+  {
+    ClosedAtEnd container{KORCreateTOVContainer(tolerance)};
+    ASSERT_NE(container.factory, nullptr) << "the topology library is loaded by name";
+    EXPECT_DOUBLE_EQ(container.factory->GetResolution(KORResolutionC0), tolerance);
+    EXPECT_DOUBLE_EQ(container.factory->GetModelSize(), tolerance * 1e8);
+    EXPECT_EQ(KORTOVDebug::kormkitf(nullptr), nullptr);
+    EXPECT_EQ(KORTOVDebug::CheckCurveActive() + KORTOVDebug::CheckEdgeCurveActive() + KORTOVDebug::CheckPOECActive() +
+                KORTOVDebug::CheckUpwardLinksIsOn(),
+              0);
+  }
+  ClosedAtEnd withDefaults{KORCreateTOVContainer(0.)};
+  EXPECT_DOUBLE_EQ(withDefaults.factory->GetModelSize(), 100000.);
+}
+
+TEST(KORTOVEntryPointsTest, RootContainerAsANamedInterface)
+{
+  KORBaseUnknown* container = TOVCreateRootContainer(nullptr, "KORGeoFactory", 0.001);
+  ASSERT_NE(container, nullptr);
+  EXPECT_TRUE(container->IsAKindOf("KORGeoFactory"));
+  TOVCloseRootContainer(static_cast<KORGeoFactory*>(container));
+
+  try
+  {
+    TOVCreateRootContainer(nullptr, "KORCurve", 0.001);
+    ADD_FAILURE() << "a container is no curve";
+  }
+  catch (const KORGeometricObjectsInternalError& error)
+  {
+    EXPECT_EQ(error.GetId(), 0x20003u);
+    EXPECT_STREQ(error.GetStringParameter(1), "KORRootContainerTOV");
+    EXPECT_STREQ(error.GetStringParameter(2), "KORCurve");
+    EXPECT_EQ(error.GetLine(), 448);
+  }
+}
+
+TEST(KORTOVEntryPointsTest, SaveAndLoadAContainer)
+{
+  ClosedAtEnd saved{KORCreateTOVContainer(0.004)};
+  std::stringstream stream;
+  KORSaveTOVContainer(saved.factory, stream);
+  ASSERT_FALSE(stream.str().empty());
+  ClosedAtEnd loaded{KORLoadTOVContainer(stream)};
+  ASSERT_NE(loaded.factory, nullptr);
+  EXPECT_NE(loaded.factory, saved.factory);
+  EXPECT_DOUBLE_EQ(loaded.factory->GetResolution(KORResolutionC0), 0.004);
+  EXPECT_DOUBLE_EQ(loaded.factory->GetModelSize(), saved.factory->GetModelSize());
+}
+
+TEST(KORTOVEntryPointsTest, WithoutTheTopologyLibraryEverythingIsNull)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+    {
+      // The library was looked up once and not found.
+      KORMK_NTOV::_InitialisationDone = 1;
+      KORGeoFactory* loaded = reinterpret_cast<KORGeoFactory*>(&loaded);
+      KORTOVDebug::Load("anything", loaded);
+      KORITOVObject* object = reinterpret_cast<KORITOVObject*>(&loaded);
+      std::istringstream empty;
+      const bool allNull = KORCreateTOVContainer(0.001) == nullptr && KORCreateTOVContainer(0.001) == nullptr &&
+                           KORLoadTOVContainer(empty) == nullptr && loaded == nullptr &&
+                           TOVCreateRootContainer(nullptr, "KORGeoFactory", 0.001) == nullptr &&
+                           KORTOVDebug::kormkitf(object) == object && KORTOVDebug::IsNoShow(object) == 0 &&
+                           KORMK_NTOV::_TheImplementation == nullptr && KORTOVDebug::_NTOV == nullptr;
+      KORCloseTOVContainer(nullptr);
+      _exit(allNull ? 0 : 1);
+    },
+    ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, "fast");
+}
+
+TEST(KORMK_NTOVTest, SavingIsGrantedByDirectoryAndOperatorFilter)
+{
+  EXPECT_NE(KORMK_NTOV::GetDebug("KORTOVDebug"), nullptr) << "answered whatever the trace";
+  EXPECT_EQ(KORMK_NTOV::GetDebug("Intersection"), nullptr) << "KORMK_NTOV is not set";
+
+  const std::string directory = TemporaryDirectory("kor_ntov_");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv("KORMK_NTOV", directory.c_str(), 1);
+  setenv("KORMK_NTOV_OP", "Inter", 1);
+  EXPECT_EXIT(
+    {
+      int failures = 0;
+      failures |= KORMK_NTOV::GetDebug("Intersection") ? 0 : 1;
+      failures |= std::strcmp(KORMK_NTOV::_CurrentOperator, "Intersection") == 0 ? 0 : 2;
+      failures |= KORMK_NTOV::GetDebug("Projection") ? 4 : 0;
+      KORMK_NTOV::Save("CurveIntersection", nullptr, nullptr, "", nullptr);
+      failures |= KORMK_NTOV::_NumberOfSaveDone == 1 ? 0 : 8;
+      failures |= KORMK_NTOV::TemporaryDesactivate(0) == 1 ? 0 : 16;
+      failures |= KORMK_NTOV::GetDebug("Intersection") ? 32 : 0;
+      failures |= KORMK_NTOV::TemporaryDesactivate(1) == 0 && KORMK_NTOV::GetDebug("Intersection") ? 0 : 64;
+      _exit(failures);
+    },
+    ::testing::ExitedWithCode(0), "");
+  // A directory that does not exist leaves the saving off.
+  setenv("KORMK_NTOV", (directory + "/missing").c_str(), 1);
+  unsetenv("KORMK_NTOV_OP");
+  EXPECT_EXIT(_exit(KORMK_NTOV::GetDebug("Intersection") == nullptr && KORMK_NTOV::GetDebug("KORTOVDebug") ? 0 : 1),
+              ::testing::ExitedWithCode(0), "");
+  unsetenv("KORMK_NTOV");
+  GTEST_FLAG_SET(death_test_style, "fast");
+  std::filesystem::remove_all(directory);
+}
+
+TEST(KORTOVCheckBehaviorTest, BehavioursNestLikeScopes)
+{
+  EXPECT_EQ(KORTOVCheckBehavior::GetCurrentBehavior(), 0);
+  {
+    Behavior outer(KORTOVCheckBehavior::ViewAndRaise);
+    {
+      auto* inner = new Behavior(KORTOVCheckBehavior::NoCheck);
+      EXPECT_EQ(KORTOVCheckBehavior::GetCurrentBehavior(), 3);
+      EXPECT_EQ(KORTOVCheckBehavior::GetCurrentFilter(), inner);
+      delete inner;
+    }
+    EXPECT_EQ(KORTOVCheckBehavior::GetCurrentBehavior(), 2);
+    EXPECT_EQ(KORTOVCheckBehavior::GetCurrentFilter(), &outer);
+  }
+  EXPECT_EQ(KORTOVCheckBehavior::GetCurrentBehavior(), 0);
+  EXPECT_EQ(KORTOVCheckBehavior::GetCurrentFilter(), nullptr);
+}
+
+TEST(KORTOVDebugTest, SwitchesAndTraceLevel)
+{
+  std::ostringstream printed;
+  std::streambuf* saved = std::cout.rdbuf(printed.rdbuf());
+  KORTOVDebug::SetTraceLevel(2);
+  const int activated = KORTOVDebug::TraceOn;
+  KORTOVDebug::SetTraceLevel(0);
+  std::cout.rdbuf(saved);
+  EXPECT_EQ(activated, 2);
+  EXPECT_EQ(KORTOVDebug::TraceOn, 0);
+  EXPECT_EQ(printed.str(), "*******  Dynamic TOV Trace Activation   *******\n"
+                           "******* Dynamic TOV Trace Desactivation *******\n");
+  KORTOVDebug::ActivateImplicitEvents();
+  EXPECT_EQ(KORTOVDebug::EventsOnImplicit, 1);
+  KORTOVDebug::DesactivateImplicitEvents();
+  EXPECT_EQ(KORTOVDebug::EventsOnImplicit, 0);
+}
+
+TEST(KORTOVDebugTest, CallStackNamesFunctionsWithoutTheirParameters)
+{
+  const struct
+  {
+    const char* frame;
+    const char* name;
+  } cases[] = {
+    {"/lib/libX.so(_ZN18KORBaseUnknown_varaSERKS_+0x10) [0x7f]", "KORBaseUnknown_var::operator="},
+    {"/lib/libX.so(_ZN18KORBaseUnknown_varC1EPv+0x4) [0x7f]", "KORBaseUnknown_var::KORBaseUnknown_var"},
+    {"/lib/libX.so(_ZN11KORTOVDebug14PrintCallStackEPKcR12KORTOVOutput+0x2f) [0x7f]", "KORTOVDebug::PrintCallStack"},
+    {"/lib/libX.so(_ZNK3FooclEv+0x1) [0x7f]", "Foo::operator()"},
+    {"/lib/libc.so.6(__libc_start_main+0x80) [0x7f]", "__libc_start_main"},
+    {"./bin/Tests(+0x1234) [0x55]", "./bin/Tests(+0x1234) [0x55]"},
+  };
+  for (const auto& test : cases)
+    EXPECT_EQ(KORTOVFrameFunctionName(test.frame), test.name);
+
+  KORTOVOutput output;
+  output.CollectString();
+  KORTOVDebug::PrintCallStack("T", output);
+  const std::string text = output.GetString();
+  EXPECT_EQ(text.rfind("TT +  ", 0), 0u) << "the title, then each frame after the title";
+  EXPECT_EQ(text.find("KORTOVDebug::PrintCallStack"), std::string::npos);
+  EXPECT_NE(text.find("T +  __libc_start_main\n"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+}
+
+TEST(KORTOVDebugTest, DeprecatedTagFunctionsTellWhatToCallInstead)
+{
+  std::ostringstream printed;
+  std::ostream* saved = KORTOVOutput::_std_out.SetStream(&printed);
+  const unsigned long tag = TOVGiveObjectTag(nullptr);
+  KORBaseUnknown* found = TOVFindObjectFromTag(nullptr, 3);
+  KORTOVOutput::_std_out.SetStream(saved);
+  EXPECT_EQ(tag, 0u);
+  EXPECT_EQ(found, nullptr);
+  EXPECT_EQ(printed.str(), " ************ Ne Plus Appeler : TOVGiveObjectTag(obj)   \n"
+                           " ************ Mais            : obj->GetPersistentTag() \n"
+                           " ************ Ne Plus Appeler : TOVFindObjectFromTag(Factory,tag)   \n"
+                           " ************ Mais            : Factory->FindObjectFromTag(tag) \n");
+}
+
+TEST(KORTOVDebugLocalTest, JournalItemFileUnderTheHarness)
+{
+  const std::string directory = TemporaryDirectory("kor_journal_");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv("QYD_XOT_OUT", (directory + "/").c_str(), 1);
+  EXPECT_EXIT(
+    {
+      KORTOVDebug::CheckCurveActive();
+      KORTOVDebugLocal* local = KORTOVDebugLocal::_TheImplementation;
+      if (!local || KORTOVDebugLocal::JournalItemIsActive())
+        _exit(1);
+      local->GetJournalItemTrace().SetActive(1);
+      const char* name = KORTOVDebugLocal::JournalItemIsActive();
+      _exit(name && std::filesystem::exists(name) ? 0 : 2);
+    },
+    ::testing::ExitedWithCode(0), "");
+  unsetenv("QYD_XOT_OUT");
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_TRUE(std::filesystem::exists(directory + "/JournalItems.txt"));
+  std::filesystem::remove_all(directory);
+}

@@ -1,0 +1,76 @@
+#include "Persistence/KORTOVStreamRecords.h"
+
+#include "KORGetEnv.h"
+#include "KORMathStream.h"
+#include "KORMathStreamTrace.h"
+#include "KORTOVObject.h"
+#include "KORTOVOutput.h"
+
+#include <cstdlib>
+
+namespace
+{
+constexpr uint32_t RedShift = 9;
+constexpr uint32_t BlueGreenShift = 13;
+constexpr uint32_t ColourBits = KORTOVObject::RedMask | KORTOVObject::BlueMask | KORTOVObject::GreenMask;
+
+// Byte 20: no show, no pick, has colour in bits 0 to 2, explicit in bit 7.
+struct FlagBit
+{
+  uint32_t state;
+  unsigned char byte;
+};
+constexpr FlagBit Flags[] = {{KORTOVObject::NoShowBit, 0x01},
+                             {KORTOVObject::NoPickBit, 0x02},
+                             {KORTOVObject::HasColorBit, 0x04},
+                             {KORTOVObject::ExplicitBit, 0x80}};
+
+int ReadCheckStreamSwitch()
+{
+  const char* value = KORGetEnv("KORMK_CHECK_STREAM");
+  return value ? std::atoi(value) : 0;
+}
+
+const int CheckStreamAtLoad = KORTOVStreamRecords::CheckStreamSwitch();
+} // namespace
+
+TOVHeaderStream KORTOVStreamRecords::HeaderOf(const KORTOVObject& iObject)
+{
+  TOVHeaderStream header = TOVHeaderStandard;
+  const uint32_t state = iObject.GetState();
+  header.tag = iObject.GetPersistentTag();
+  header.type = static_cast<short>(iObject.GetType());
+  header.stateBytes[0] = static_cast<unsigned char>((state & KORTOVObject::RedMask) >> RedShift);
+  header.stateBytes[1] = static_cast<unsigned char>((state & (KORTOVObject::BlueMask | KORTOVObject::GreenMask)) >>
+                                                    BlueGreenShift);
+  for (const FlagBit& flag : Flags)
+  {
+    if (state & flag.state)
+      header.stateBytes[2] |= flag.byte;
+  }
+  return header;
+}
+
+void KORTOVStreamRecords::ApplyStateBytes(KORTOVObject& ioObject, const unsigned char iStateBytes[3])
+{
+  uint32_t state = ioObject.GetState() & ~ColourBits;
+  state |= (static_cast<uint32_t>(iStateBytes[0] & 0x0F) << RedShift) |
+           (static_cast<uint32_t>(iStateBytes[1]) << BlueGreenShift);
+  for (const FlagBit& flag : Flags)
+    state = (iStateBytes[2] & flag.byte) ? (state | flag.state) : (state & ~flag.state);
+  ioObject.SetState(state);
+}
+
+int& KORTOVStreamRecords::CheckStreamSwitch()
+{
+  static int value = ReadCheckStreamSwitch();
+  return value;
+}
+
+void KORTOVStreamRecords::TraceRecord(const KORTOVObject& iObject)
+{
+  if (!KORMathStream::_TOVStreamTracesOn)
+    return;
+  if (KORTOVOutput* trace = KORMathStreamTrace::GetFile())
+    *trace << iObject.IsA() << " " << iObject.GetPersistentTag() << KORTOVOutput::endl;
+}

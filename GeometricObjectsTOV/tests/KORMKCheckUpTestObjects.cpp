@@ -1,0 +1,3 @@
+#include "KORMKCheckUpTestObjects.h"
+
+KORImplementClass(KORTOVBrokenObject, Implementation, KORTOVTestObject, GeometricObjectsTOVTests)

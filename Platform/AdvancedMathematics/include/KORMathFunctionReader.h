@@ -1,0 +1,37 @@
+#ifndef KORMathFunctionReader_h
+#define KORMathFunctionReader_h
+
+class KORMathFunctionX;
+class KORMathStream;
+
+// Reads the records that KORMathFunctionX::Stream writes and builds the functions, owning whatever
+// they are made of: 1 polynomial, 2 trigonometric, 3 fraction, 4 combination, 5 piecewise, 7
+// arc-tangent-cosine, 8 memory wrapper (started at 0), 11 composition, 12 linear. The kind -1 and the
+// kinds the reader does not know read as no function (nothing more is read for those). A record
+// that needs a nested function which reads as none gives none. Kinds of other function families
+// (compositions with a function of two variables) are left to a reader that extends this one.
+class KORMathFunctionReader
+{
+public:
+  KORMathFunctionReader() = default;
+  KORMathFunctionReader(const KORMathFunctionReader&) = delete;
+  KORMathFunctionReader& operator=(const KORMathFunctionReader&) = delete;
+  virtual ~KORMathFunctionReader();
+
+  // A new function owned by the caller, or null. Raises KORMathInputError when the stream is short,
+  // when a count cannot be right or when records nest too deeply.
+  KORMathFunctionX* ReadFunctionX(KORMathStream& ioStream);
+
+protected:
+  // A kind this reader does not know, its Short already read: null here.
+  virtual KORMathFunctionX* ReadOtherKind(short iKind, KORMathStream& ioStream);
+  // A Long count of items of iItemBytes bytes each that must still be in the stream.
+  long ReadCount(KORMathStream& ioStream, unsigned long iItemBytes);
+
+private:
+  KORMathFunctionX* ReadKind(short iKind, KORMathStream& ioStream);
+
+  int _depth = 0;
+};
+
+#endif

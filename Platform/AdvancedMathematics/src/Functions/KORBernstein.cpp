@@ -1,0 +1,81 @@
+#include "KORBernstein.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace
+{
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kUnitRoundoff = DBL_EPSILON / 2.0;
+
+KORMathInterval HornerEnclosure(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain)
+{
+  KORMathInterval value(iCoefficients[iDegree]);
+  for (int i = iDegree - 1; i >= 0; --i)
+    value = value * iDomain + KORMathInterval(iCoefficients[i]);
+  return value;
+}
+
+// C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k.
+double BinomialRatio(int iK, int iJ, int iDegree)
+{
+  double ratio = 1.0;
+  for (int m = 0; m < iJ; ++m)
+    ratio *= static_cast<double>(iK - m) / static_cast<double>(iDegree - m);
+  return ratio;
+}
+} // namespace
+
+KORMathInterval KORBernsteinHull(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain)
+{
+  if (iDomain.IsEmpty())
+    return iDomain;
+  if (iDegree <= 0)
+    return KORMathInterval(iCoefficients[0]);
+  const double low = iDomain.GetLow();
+  if (!std::isfinite(low) || !std::isfinite(iDomain.GetHigh()))
+    return HornerEnclosure(iCoefficients, iDegree, iDomain);
+  const auto size = static_cast<std::size_t>(iDegree) + 1;
+  // Taylor shift to the low end, then scaling to [0, 1]; the width is rounded up so that the
+  // converted polynomial covers the whole domain. The same steps on absolute values bound the errors.
+  std::vector<double> shifted(iCoefficients, iCoefficients + size);
+  std::vector<double> magnitude(size);
+  std::transform(shifted.begin(), shifted.end(), magnitude.begin(), [](double c) { return std::fabs(c); });
+  for (int k = 0; k < iDegree; ++k)
+    for (int j = iDegree - 1; j >= k; --j)
+    {
+      shifted[static_cast<std::size_t>(j)] += low * shifted[static_cast<std::size_t>(j) + 1];
+      magnitude[static_cast<std::size_t>(j)] += std::fabs(low) * magnitude[static_cast<std::size_t>(j) + 1];
+    }
+  const double width = std::nextafter(iDomain.GetHigh() - low, kInfinity);
+  double power = 1.0;
+  for (std::size_t j = 1; j < size; ++j)
+  {
+    power *= width;
+    shifted[j] *= power;
+    magnitude[j] *= power;
+  }
+  double lowest = kInfinity;
+  double highest = -kInfinity;
+  double largest = 0.0;
+  for (int k = 0; k <= iDegree; ++k)
+  {
+    double value = 0.0;
+    double bound = 0.0;
+    for (int j = 0; j <= k; ++j)
+    {
+      const double weight = BinomialRatio(k, j, iDegree);
+      value += weight * shifted[static_cast<std::size_t>(j)];
+      bound += weight * magnitude[static_cast<std::size_t>(j)];
+    }
+    lowest = std::min(lowest, value);
+    highest = std::max(highest, value);
+    largest = std::max(largest, bound);
+  }
+  // Every step above adds at most a few roundings per degree; the constant is generous.
+  const double error = (8.0 * iDegree + 24.0) * kUnitRoundoff * largest;
+  return KORMathInterval(std::nextafter(lowest - error, -kInfinity), std::nextafter(highest + error, kInfinity));
+}

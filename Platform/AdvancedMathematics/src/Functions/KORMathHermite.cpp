@@ -1,0 +1,54 @@
+#include "KORMathHermiteQuintic.h"
+#include "KORMathPointsToCubic.h"
+
+void KORMathHermiteQuintic(double iY0, double iD0, double iS0, double iY1, double iD1, double iS1, double iLength,
+                           double* oCoefficients)
+{
+  const double h = iLength;
+  oCoefficients[0] = iY0;
+  oCoefficients[1] = iD0;
+  oCoefficients[2] = 0.5 * iS0;
+  if (h == 0.0)
+  {
+    oCoefficients[3] = oCoefficients[4] = oCoefficients[5] = 0.0;
+    return;
+  }
+  // What the Taylor quadratic at 0 misses at h, in value, slope and curvature, carried by t^3..t^5.
+  const double value = iY1 - (iY0 + h * (iD0 + 0.5 * h * iS0));
+  const double slope = (iD1 - (iD0 + h * iS0)) * h;
+  const double curvature = (iS1 - iS0) * h * h;
+  const double h3 = h * h * h;
+  oCoefficients[3] = (10.0 * value - 4.0 * slope + 0.5 * curvature) / h3;
+  oCoefficients[4] = (-15.0 * value + 7.0 * slope - curvature) / (h3 * h);
+  oCoefficients[5] = (6.0 * value - 3.0 * slope + 0.5 * curvature) / (h3 * h * h);
+}
+
+KORMathQuinticX KORMathHermiteQuintic(double iY0, double iD0, double iS0, double iY1, double iD1, double iS1,
+                                      double iLength)
+{
+  double coefficients[6];
+  KORMathHermiteQuintic(iY0, iD0, iS0, iY1, iD1, iS1, iLength, coefficients);
+  return KORMathQuinticX(coefficients);
+}
+
+void KORMathPointsToCubic(double iY0, double iD0, double iY1, double iD1, double iLength, double* oCoefficients)
+{
+  const double h = iLength;
+  oCoefficients[0] = iY0;
+  oCoefficients[1] = iD0;
+  if (h == 0.0)
+  {
+    oCoefficients[2] = oCoefficients[3] = 0.0;
+    return;
+  }
+  const double secant = (iY1 - iY0) / h;
+  oCoefficients[2] = (3.0 * secant - 2.0 * iD0 - iD1) / h;
+  oCoefficients[3] = (iD0 + iD1 - 2.0 * secant) / (h * h);
+}
+
+KORMathPolynomX KORMathPointsToCubic(double iY0, double iD0, double iY1, double iD1, double iLength)
+{
+  double coefficients[4];
+  KORMathPointsToCubic(iY0, iD0, iY1, iD1, iLength, coefficients);
+  return KORMathPolynomX(3, coefficients);
+}

@@ -1,0 +1,181 @@
+#include "KORMathTrigonometricX.h"
+
+#include "KORFunctionNames.h"
+#include "KORIntervalFunctions.h"
+#include "KORMathStream.h"
+#include "Solvers/KORRootSearch.h"
+
+#include <cfloat>
+#include <cmath>
+
+KORMathTrigonometricX::KORMathTrigonometricX(double iA, double iB, double iC, double iK)
+  : _a(iA)
+  , _b(iB)
+  , _c(iC)
+  , _k(iK)
+  , _amplitude(std::hypot(iA, iB))
+  , _phase(std::atan2(iB, iA))
+{
+}
+
+const char* KORMathTrigonometricX::IsA() const
+{
+  return "KORMathTrigonometricX";
+}
+
+int KORMathTrigonometricX::IsAKindOf(const char* iClassName) const
+{
+  return KORIsName(iClassName, "KORMathTrigonometricX") || KORMathFunctionX::IsAKindOf(iClassName);
+}
+
+int KORMathTrigonometricX::IsOption(long iMask) const
+{
+  return (iMask & ~OptionAll) == 0;
+}
+
+double KORMathTrigonometricX::DerivativeAt(int iOrder, double iT) const
+{
+  const double cosine = std::cos(_k * iT);
+  const double sine = std::sin(_k * iT);
+  // d/dt of (A cos + B sin) is k (B cos - A sin): the pair (A, B) turns a quarter per order.
+  double a = _a, b = _b, scale = 1.0;
+  for (int i = 0; i < iOrder; ++i)
+  {
+    const double turned = b;
+    b = -a;
+    a = turned;
+    scale *= _k;
+  }
+  return scale * (a * cosine + b * sine) + (iOrder == 0 ? _c : 0.0);
+}
+
+KORMathInterval KORMathTrigonometricX::DerivativeOn(int iOrder, const KORMathInterval& iDomain) const
+{
+  if (iDomain.IsEmpty())
+    return iDomain;
+  const double scale = _amplitude * std::pow(std::fabs(_k), iOrder);
+  const double shift = _phase - static_cast<double>(iOrder) * KORPIBY2;
+  const KORMathInterval angles = _k * iDomain - KORMathInterval(shift);
+  const KORMathInterval waves = KORMathInterval(_k < 0.0 && iOrder % 2 == 1 ? -scale : scale) * angles.Cos();
+  // The amplitude and the phase are rounded: a few ulps of the amplitude and of the phase's effect.
+  const double error = 16.0 * DBL_EPSILON * (scale * (2.0 + std::fabs(shift)) + (iOrder == 0 ? std::fabs(_c) : 0.0));
+  return KORIntervalWiden(waves + KORMathInterval(iOrder == 0 ? _c : 0.0), error);
+}
+
+void KORMathTrigonometricX::Eval(const double& iT, long iMask, double* oF, double* oD1, double* oD2) const
+{
+  if ((iMask & OptionValue) && oF)
+    *oF = DerivativeAt(0, iT);
+  if ((iMask & OptionFirstDeriv) && oD1)
+    *oD1 = DerivativeAt(1, iT);
+  if ((iMask & OptionSecondDeriv) && oD2)
+    *oD2 = DerivativeAt(2, iT);
+}
+
+double KORMathTrigonometricX::Eval(const double& iT) const
+{
+  return DerivativeAt(0, iT);
+}
+
+double KORMathTrigonometricX::EvalFirstDeriv(const double& iT) const
+{
+  return DerivativeAt(1, iT);
+}
+
+double KORMathTrigonometricX::EvalSecondDeriv(const double& iT) const
+{
+  return DerivativeAt(2, iT);
+}
+
+double KORMathTrigonometricX::EvalThirdDeriv(const double& iT) const
+{
+  return DerivativeAt(3, iT);
+}
+
+KORMathInterval KORMathTrigonometricX::Eval(const KORMathInterval& iDomain) const
+{
+  return DerivativeOn(0, iDomain);
+}
+
+KORMathInterval KORMathTrigonometricX::EvalFirstDeriv(const KORMathInterval& iDomain) const
+{
+  return DerivativeOn(1, iDomain);
+}
+
+KORMathInterval KORMathTrigonometricX::EvalSecondDeriv(const KORMathInterval& iDomain) const
+{
+  return DerivativeOn(2, iDomain);
+}
+
+KORMathInterval KORMathTrigonometricX::EvalThirdDeriv(const KORMathInterval& iDomain) const
+{
+  return DerivativeOn(3, iDomain);
+}
+
+KORMathDiagnostic KORMathTrigonometricX::Solve(const KORMathInterval& iDomain, KORMathSetOfPointsND& ioRoots,
+                                               const KORMathAttrList* iOptions) const
+{
+  KORRootSearch search(*this, iDomain, iOptions);
+  const double tolerance = search.ValueTolerance(KOREpsg * (1.0 + _amplitude + std::fabs(_c)));
+  if (iDomain.IsEmpty() || !std::isfinite(iDomain.GetLow()) || !std::isfinite(iDomain.GetHigh()))
+    return 0;
+  const bool constant = _k == 0.0 || _amplitude == 0.0;
+  const double level = _k == 0.0 ? _a + _c : _c;
+  if (constant || _amplitude + std::fabs(_c) <= tolerance)
+  {
+    if (std::fabs(level) <= tolerance)
+      return 1;
+    if (constant)
+      return 0;
+  }
+  // R cos(k t - phase) = -C; beyond the amplitude only a touching within the tolerance counts.
+  if (std::fabs(_c) - _amplitude > tolerance)
+    return 0;
+  const double opening = std::acos(std::fmax(-1.0, std::fmin(1.0, -_c / _amplitude)));
+  const double first = _k * iDomain.GetLow() - _phase;
+  const double last = _k * iDomain.GetHigh() - _phase;
+  const double lowAngle = std::fmin(first, last);
+  const double highAngle = std::fmax(first, last);
+  const double margin = search.AbscissaTolerance() * std::fabs(_k);
+  for (double sign : {-1.0, 1.0})
+  {
+    const double base = sign * opening;
+    for (double turn = std::floor((lowAngle - base) / KOR2PI); base + turn * KOR2PI <= highAngle + margin; turn += 1.0)
+    {
+      const double angle = base + turn * KOR2PI;
+      if (angle >= lowAngle - margin)
+        search.AddCandidate((angle + _phase) / _k);
+    }
+  }
+  search.AppendRoots(ioRoots);
+  return 0;
+}
+
+KORMathFunctionX* KORMathTrigonometricX::Duplicate() const
+{
+  return new KORMathTrigonometricX(*this);
+}
+
+short KORMathTrigonometricX::GetStreamType() const
+{
+  return 2;
+}
+
+void KORMathTrigonometricX::Stream(KORMathStream& ioStream) const
+{
+  ioStream.WriteShort(GetStreamType());
+  ioStream.WriteDouble(_a);
+  ioStream.WriteDouble(_b);
+  ioStream.WriteDouble(_c);
+  ioStream.WriteDouble(_k);
+}
+
+int KORMathTrigonometricX::GetSize() const
+{
+  return static_cast<int>(sizeof(KORMathTrigonometricX));
+}
+
+KORMathFunctionX* KORMathTrigonometricX::CreateDeriv() const
+{
+  return new KORMathTrigonometricX(_k * _b, -_k * _a, 0.0, _k);
+}

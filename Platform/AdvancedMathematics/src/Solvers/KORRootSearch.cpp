@@ -1,0 +1,248 @@
+#include "KORRootSearch.h"
+
+#include "KORBrent.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrNames.h"
+#include "KORMathSetOfPointsND.h"
+#include "Functions/KORSampling.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr long kDefaultSamples = 100;
+constexpr double kRelativeAbscissaTolerance = 1e-12;
+constexpr long kMaxDepth = 60;
+
+int Sign(double iValue)
+{
+  return (iValue > 0.0) - (iValue < 0.0);
+}
+} // namespace
+
+KORRootSearch::KORRootSearch(const KORMathFunctionX& iFunction, const KORMathInterval& iDomain,
+                             const KORMathAttrList* iOptions)
+  : _function(iFunction)
+  , _low(iDomain.GetLow())
+  , _high(iDomain.GetHigh())
+  , _abscissaTolerance(kRelativeAbscissaTolerance * (iDomain.Width() + 1.0))
+{
+  long samples = kDefaultSamples;
+  if (iOptions && iOptions->GetIntegerValue(AttrFunctionXSamplingPoints, samples) && samples >= 1)
+    _samples = samples;
+  if (iOptions && iOptions->GetDoubleValue(AttrFunctionXAbsoluteTolerance, _valueTolerance))
+  {
+    _toleranceGiven = true;
+    _valueTolerance = std::fabs(_valueTolerance);
+  }
+}
+
+KORMathDiagnostic KORRootSearch::Run(KORMathSetOfPointsND& ioRoots)
+{
+  if (!(_low <= _high) || !std::isfinite(_low) || !std::isfinite(_high))
+    return 0;
+  const long count = _low < _high ? _samples + 1 : 1;
+  std::vector<double> values(static_cast<std::size_t>(count));
+  _function.Eval(KORMathInterval(_low, _high), count, KORMathFunctionX::OptionValue, values.data(), nullptr, nullptr);
+  const KORMathInterval domain(_low, _high);
+  const auto abscissa = [&domain, count](long iIndex) { return KORSampleAbscissa(domain, iIndex, count); };
+  for (double value : values)
+    _largestSample = std::max(_largestSample, std::fabs(value));
+  if (!_toleranceGiven)
+    _valueTolerance = KOREpsg * (1.0 + _largestSample);
+  if (count == 1)
+  {
+    if (std::fabs(values[0]) <= _valueTolerance)
+      AddCandidate(_low);
+    AppendRoots(ioRoots);
+    return 0;
+  }
+  // Vanishing everywhere: every sample and every cell middle within the tolerance.
+  if (_largestSample <= _valueTolerance)
+  {
+    bool vanishes = true;
+    for (long i = 0; vanishes && i + 1 < count; ++i)
+      vanishes = std::fabs(Value(0.5 * (abscissa(i) + abscissa(i + 1)))) <= _valueTolerance;
+    if (vanishes)
+      return 1;
+  }
+  _intervalValue = _function.IsOption(KORMathFunctionX::OptionIntervalValue);
+  _intervalSlope = _intervalValue && _function.IsOption(KORMathFunctionX::OptionIntervalFirstDeriv);
+  // With a mean-value form, subdivision can go down to the root tolerance; a plain interval form
+  // shrinks too slowly near double roots, so the cells then stop earlier and are analysed.
+  const double cell = (_high - _low) / static_cast<double>(count - 1);
+  _minimalCell = _intervalSlope ? _abscissaTolerance : std::max(_abscissaTolerance, 1e-4 * cell);
+  for (long i = 0; i + 1 < count; ++i)
+    SolveCell(abscissa(i), values[static_cast<std::size_t>(i)], abscissa(i + 1),
+              values[static_cast<std::size_t>(i) + 1], 0);
+  AppendRoots(ioRoots);
+  return 0;
+}
+
+void KORRootSearch::SolveCell(double iA, double iFA, double iB, double iFB, long iDepth)
+{
+  if (!_intervalValue || _budget <= 0)
+  {
+    AnalyseCell(iA, iFA, iB, iFB);
+    return;
+  }
+  --_budget;
+  const KORMathInterval cell(iA, iB);
+  const KORMathInterval image = _function.EnclosureOn(cell);
+  if (image.GetLow() > _valueTolerance || image.GetHigh() < -_valueTolerance)
+    return;
+  // Within the tolerance all over the cell: one stretch of zeros, its root placed when the candidates
+  // are merged.
+  if (image.GetLow() >= -_valueTolerance && image.GetHigh() <= _valueTolerance)
+  {
+    _candidates.push_back({iA, std::fabs(iFA), false});
+    _candidates.push_back({iB, std::fabs(iFB), false});
+    return;
+  }
+  if (_intervalSlope)
+  {
+    const KORMathInterval slopes = _function.EvalFirstDeriv(cell);
+    if (slopes.GetLow() > 0.0 || slopes.GetHigh() < 0.0)
+    {
+      // Monotone: at most one root, at a sign change or at an end.
+      if (Sign(iFA) * Sign(iFB) < 0)
+        AddBracketed(iA, iFA, iB, iFB);
+      else
+        AddNearZeroEnds(iA, iFA, iB, iFB);
+      return;
+    }
+  }
+  const double middle = 0.5 * (iA + iB);
+  if (iB - iA <= _minimalCell || iDepth >= kMaxDepth || middle <= iA || middle >= iB)
+  {
+    AnalyseCell(iA, iFA, iB, iFB);
+    return;
+  }
+  const double value = Value(middle);
+  SolveCell(iA, iFA, middle, value, iDepth + 1);
+  SolveCell(middle, value, iB, iFB, iDepth + 1);
+}
+
+void KORRootSearch::AnalyseCell(double iA, double iFA, double iB, double iFB)
+{
+  if (Sign(iFA) * Sign(iFB) < 0)
+  {
+    AddBracketed(iA, iFA, iB, iFB);
+    return;
+  }
+  AddNearZeroEnds(iA, iFA, iB, iFB);
+  const int side = Sign(iFA) != 0 ? Sign(iFA) : Sign(iFB);
+  if (side == 0)
+    return;
+  // |f| falling at the left end and rising at the right one: an extremum of f inside, which touches
+  // zero, crosses it twice, or stays clear.
+  const double slopeA = _function.EvalFirstDeriv(iA);
+  const double slopeB = _function.EvalFirstDeriv(iB);
+  if (!(side * slopeA < 0.0 && side * slopeB > 0.0))
+    return;
+  const auto slope = [this](double iT) { return _function.EvalFirstDeriv(iT); };
+  const double extremum = KORBrentRoot(slope, iA, slopeA, iB, slopeB, _abscissaTolerance);
+  const double value = Value(extremum);
+  if (std::fabs(value) <= _valueTolerance)
+    AddCandidate(extremum);
+  else if (Sign(value) == -side)
+  {
+    AddBracketed(iA, iFA, extremum, value);
+    AddBracketed(extremum, value, iB, iFB);
+  }
+}
+
+void KORRootSearch::AddBracketed(double iA, double iFA, double iB, double iFB)
+{
+  const auto value = [this](double iT) { return Value(iT); };
+  const double root = KORBrentRoot(value, iA, iFA, iB, iFB, _abscissaTolerance);
+  // A sign change through a pole converges on values beyond any of the sampling: no root.
+  if (std::fabs(Value(root)) <= _largestSample)
+    AddCandidate(root);
+}
+
+void KORRootSearch::AddNearZeroEnds(double iA, double iFA, double iB, double iFB)
+{
+  if (std::fabs(iFA) <= _valueTolerance)
+    _candidates.push_back({iA, std::fabs(iFA), false});
+  if (std::fabs(iFB) <= _valueTolerance)
+    _candidates.push_back({iB, std::fabs(iFB), false});
+}
+
+void KORRootSearch::AddCandidate(double iT, bool iLocated)
+{
+  const double t = std::clamp(iT, _low, _high);
+  _candidates.push_back({t, std::fabs(Value(t)), iLocated});
+}
+
+bool KORRootSearch::IsSameRoot(const Candidate& iFirst, const Candidate& iSecond) const
+{
+  if (iSecond.t - iFirst.t <= _abscissaTolerance)
+    return true;
+  // Two candidates of one near-zero stretch (a tangency within the tolerance): |f| stays small
+  // between them and does not change sign.
+  const double cell = (_high - _low) / static_cast<double>(_samples);
+  if (iSecond.t - iFirst.t > cell)
+    return false;
+  const double middle = 0.5 * (iFirst.t + iSecond.t);
+  return std::fabs(Value(middle)) <= _valueTolerance && Sign(Value(iFirst.t)) * Sign(Value(iSecond.t)) >= 0;
+}
+
+double KORRootSearch::ClusterRoot(const Candidate& iBest, double iFirst, double iLast) const
+{
+  double a = iFirst, b = iLast;
+  if (b - a < _abscissaTolerance)
+  {
+    const double margin = 1e-6 * (_high - _low + 1.0);
+    a = std::max(_low, a - margin);
+    b = std::min(_high, b + margin);
+  }
+  const double slopeA = _function.EvalFirstDeriv(a);
+  const double slopeB = _function.EvalFirstDeriv(b);
+  if (!(Sign(slopeA) * Sign(slopeB) < 0))
+    return iBest.t;
+  const auto slope = [this](double iT) { return _function.EvalFirstDeriv(iT); };
+  const double extremum = KORBrentRoot(slope, a, slopeA, b, slopeB, _abscissaTolerance);
+  return std::fabs(Value(extremum)) <= _valueTolerance ? extremum : iBest.t;
+}
+
+void KORRootSearch::AppendRoots(KORMathSetOfPointsND& ioRoots)
+{
+  std::sort(_candidates.begin(), _candidates.end(),
+            [](const Candidate& iA, const Candidate& iB)
+            { return iA.t < iB.t || (iA.t == iB.t && iA.size < iB.size); });
+  std::size_t i = 0;
+  while (i < _candidates.size())
+  {
+    // Near a root |f| is rounding noise: a located root is preferred to a merely small value.
+    const auto better = [](const Candidate& iA, const Candidate& iB)
+    { return iA.located != iB.located ? iA.located : iA.size < iB.size; };
+    Candidate best = _candidates[i];
+    std::size_t j = i + 1;
+    while (j < _candidates.size() && IsSameRoot(_candidates[j - 1], _candidates[j]))
+    {
+      if (better(_candidates[j], best))
+        best = _candidates[j];
+      ++j;
+    }
+    const double root = j > i + 1 || !best.located ? ClusterRoot(best, _candidates[i].t, _candidates[j - 1].t) : best.t;
+    ioRoots.AddPoint(&root);
+    i = j;
+  }
+  _candidates.clear();
+}
+
+void KORAppendDistinctRoots(std::vector<double>& ioRoots, double iTolerance, KORMathSetOfPointsND& ioSet)
+{
+  std::sort(ioRoots.begin(), ioRoots.end());
+  bool first = true;
+  double previous = 0.0;
+  for (double root : ioRoots)
+    if (first || root - previous > iTolerance)
+    {
+      ioSet.AddPoint(&root);
+      previous = root;
+      first = false;
+    }
+}

@@ -1,0 +1,67 @@
+#ifndef KORRootSearch_h
+#define KORRootSearch_h
+
+#include "KORMathFunctionX.h"
+
+#include <vector>
+
+// One search for every root of a function in a closed interval (KORMathFunctionX::Solve). Roots are
+// gathered as candidates (bracketed sign changes, touching minima of |f|, points where |f| is within
+// the tolerance), then merged: candidates closer than the abscissa tolerance, or joined by a stretch
+// where |f| stays within the value tolerance, are one root.
+class KORRootSearch
+{
+public:
+  KORRootSearch(const KORMathFunctionX& iFunction, const KORMathInterval& iDomain, const KORMathAttrList* iOptions);
+
+  // The general search: sampling, then each cell of the sampling by interval exclusion and
+  // subdivision when the function has interval forms, or by the signs of values and slopes.
+  KORMathDiagnostic Run(KORMathSetOfPointsND& ioRoots);
+
+  // For kinds with closed forms: the value tolerance (the option, or iDefault when absent), a
+  // candidate root, and the merged roots appended to the set.
+  double ValueTolerance(double iDefault) const { return _toleranceGiven ? _valueTolerance : iDefault; }
+  double AbscissaTolerance() const { return _abscissaTolerance; }
+  void AddCandidate(double iT, bool iLocated = true);
+  void AppendRoots(KORMathSetOfPointsND& ioRoots);
+
+private:
+  struct Candidate
+  {
+    double t;
+    double size;  // |f(t)|
+    bool located; // a sign change or an extremum, rather than a point where |f| is small
+  };
+
+  double Value(double iT) const { return _function.Eval(iT); }
+  void SolveCell(double iA, double iFA, double iB, double iFB, long iDepth);
+  // Sign change or touching minimum in a cell, from values and slopes.
+  void AnalyseCell(double iA, double iFA, double iB, double iFB);
+  void AddBracketed(double iA, double iFA, double iB, double iFB);
+  void AddNearZeroEnds(double iA, double iFA, double iB, double iFB);
+  bool IsSameRoot(const Candidate& iFirst, const Candidate& iSecond) const;
+  // The root of a cluster of candidates from iFirst to iLast: where the slope vanishes inside it (a
+  // touching root, located far better than by the smallest |f|, which is rounding noise there), else
+  // the best candidate.
+  double ClusterRoot(const Candidate& iBest, double iFirst, double iLast) const;
+
+  const KORMathFunctionX& _function;
+  double _low;
+  double _high;
+  long _samples = 100;
+  bool _toleranceGiven = false;
+  double _valueTolerance = 0.0;
+  double _abscissaTolerance;
+  double _minimalCell = 0.0;
+  double _largestSample = 0.0;
+  bool _intervalValue = false;
+  bool _intervalSlope = false;
+  long _budget = 20000;
+  std::vector<Candidate> _candidates;
+};
+
+// Appends the roots in increasing order, those closer than iTolerance to the previous one left out
+// (a root where two parts of a function meet is found by both).
+void KORAppendDistinctRoots(std::vector<double>& ioRoots, double iTolerance, KORMathSetOfPointsND& ioSet);
+
+#endif

@@ -1,0 +1,336 @@
+#include "KORMathAttrDoubleValue.h"
+#include "KORMathAttrIntegerValue.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrString.h"
+#include "KORMathCombinationX.h"
+#include "KORMathFractionX.h"
+#include "KORMathLinearX.h"
+#include "KORMathPiecewiseX.h"
+#include "KORMathPolynomX.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORMathTrigonometricX.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace
+{
+// The polynomial with these roots (each given as often as its multiplicity) and leading coefficient 1.
+KORMathPolynomX FromRoots(std::initializer_list<double> iRoots)
+{
+  KORMathPolynomX p;
+  p += 1.0;
+  for (double root : iRoots)
+  {
+    const double factor[] = {-root, 1.0};
+    p = Product(p, KORMathPolynomX(1, factor));
+  }
+  return p;
+}
+
+std::vector<double> Points(const KORMathSetOfPointsND& iSet)
+{
+  std::vector<double> points;
+  for (long i = 0; i < iSet.GetNumberOfPoints(); ++i)
+    points.push_back(iSet.GetPoint(i)[0]);
+  return points;
+}
+
+void ExpectPoints(const KORMathSetOfPointsND& iSet, const std::vector<double>& iExpected, double iTolerance)
+{
+  const std::vector<double> points = Points(iSet);
+  ASSERT_EQ(points.size(), iExpected.size()) << ::testing::PrintToString(points);
+  for (std::size_t i = 0; i < points.size(); ++i)
+    EXPECT_NEAR(points[i], iExpected[i], iTolerance) << i;
+}
+
+// User kinds with values only (no interval forms, numerical derivatives).
+class CosineMinusOne : public KORMathFunctionX
+{
+public:
+  using KORMathFunctionX::Eval;
+  double Eval(const double& iT) const override { return std::cos(iT) - 1.0; }
+  KORMathFunctionX* Duplicate() const override { return new CosineMinusOne; }
+};
+
+class Cubic : public KORMathFunctionX
+{
+public:
+  using KORMathFunctionX::Eval;
+  double Eval(const double& iT) const override { return (iT - 0.25) * (iT - 1.0) * (iT - 1.0); }
+  KORMathFunctionX* Duplicate() const override { return new Cubic; }
+};
+} // namespace
+
+TEST(KORMathFunctionXSolve, PolynomialRootsSimpleDoubleAndAtTheEnds)
+{
+  struct Case
+  {
+    const char* name;
+    KORMathPolynomX p;
+    double low, high;
+    std::vector<double> roots;
+    double tolerance;
+  } cases[] = {
+      {"three simple", FromRoots({1.0, 2.0, 3.0}), 0.0, 4.0, {1.0, 2.0, 3.0}, 1e-12},
+      {"double and simple", FromRoots({1.0, 1.0, -2.0}), -3.0, 3.0, {-2.0, 1.0}, 1e-9},
+      {"roots at both ends", FromRoots({0.0, 1.0}), 0.0, 1.0, {0.0, 1.0}, 1e-15},
+      {"two double roots", FromRoots({0.3, 0.3, 0.7, 0.7}), 0.0, 1.0, {0.3, 0.7}, 1e-9},
+      {"close pair", FromRoots({1.0, 1.001}), 0.0, 2.0, {1.0, 1.001}, 1e-12},
+      {"triple root", FromRoots({0.5, 0.5, 0.5}), -1.0, 2.0, {0.5}, 1e-5},
+      {"root outside", FromRoots({5.0}), 0.0, 4.0, {}, 0.0},
+      {"degree ten",
+       FromRoots({-0.9, -0.7, -0.5, -0.3, -0.1, 0.1, 0.3, 0.5, 0.7, 0.9}),
+       -1.0,
+       1.0,
+       {-0.9, -0.7, -0.5, -0.3, -0.1, 0.1, 0.3, 0.5, 0.7, 0.9},
+       1e-11},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORMathSetOfPointsND roots(1);
+    EXPECT_EQ(c.p.Solve(KORMathInterval(c.low, c.high), roots), 0);
+    ExpectPoints(roots, c.roots, c.tolerance);
+  }
+}
+
+TEST(KORMathFunctionXSolve, TouchingWithinTheToleranceAndVanishingEverywhere)
+{
+  // (t - 1)^2 + 1e-6 never vanishes, but comes within 1e-5 of 0 at 1.
+  KORMathPolynomX nearMiss = FromRoots({1.0, 1.0});
+  nearMiss += 1e-6;
+  KORMathSetOfPointsND none(1), one(1);
+  EXPECT_EQ(nearMiss.Solve(KORMathInterval(0.0, 2.0), none), 0);
+  EXPECT_EQ(none.GetNumberOfPoints(), 0);
+  KORMathAttrDoubleValue tolerance(AttrFunctionXAbsoluteTolerance, 1e-5);
+  const KORMathAttrList options(tolerance);
+  EXPECT_EQ(nearMiss.Solve(KORMathInterval(0.0, 2.0), one, &options), 0);
+  ExpectPoints(one, {1.0}, 1e-9);
+
+  // f - f, and a polynomial with zero coefficients: 1, nothing appended.
+  const KORMathTrigonometricX wave(1.0, 2.0, 0.5, 3.0);
+  const KORMathFunctionX* both[] = {&wave, &wave};
+  const double weights[] = {1.0, -1.0};
+  const std::unique_ptr<KORMathFunctionX> zero(CreateCombination(2, both, weights, 0.0));
+  const KORMathPolynomX nothing(4);
+  const KORMathFunctionX* const vanishing[] = {zero.get(), &nothing};
+  for (const KORMathFunctionX* f : vanishing)
+  {
+    KORMathSetOfPointsND roots(1);
+    EXPECT_EQ(f->Solve(KORMathInterval(-1.0, 2.0), roots), 1);
+    EXPECT_EQ(roots.GetNumberOfPoints(), 0);
+  }
+}
+
+TEST(KORMathFunctionXSolve, TrigonometricOverSeveralPeriods)
+{
+  // sin(3t) + 0.5 = 0 at 3t = 7 pi / 6 and 11 pi / 6 modulo 2 pi: 8 roots on [0, 4 pi].
+  std::vector<double> expected;
+  for (int m = 0; m < 6; ++m)
+    for (double base : {7.0 * KORPI / 6.0, 11.0 * KORPI / 6.0})
+      if ((base + 2.0 * KORPI * m) / 3.0 <= 4.0 * KORPI)
+        expected.push_back((base + 2.0 * KORPI * m) / 3.0);
+  std::sort(expected.begin(), expected.end());
+  ASSERT_EQ(expected.size(), 12u);
+  const KORMathTrigonometricX wave(0.0, 1.0, 0.5, 3.0);
+  // The same function three ways: closed form, interval subdivision of a composition, and sampling
+  // of a kind without interval forms.
+  const KORMathLinearX identity(0.0, 1.0);
+  const std::unique_ptr<KORMathFunctionX> composed(KORMathFunctionX::CreateCompositionX(&wave, &identity));
+  struct SinePlusHalf : KORMathFunctionX
+  {
+    using KORMathFunctionX::Eval;
+    double Eval(const double& iT) const override { return std::sin(3.0 * iT) + 0.5; }
+    KORMathFunctionX* Duplicate() const override { return new SinePlusHalf; }
+  } sampled;
+  const KORMathFunctionX* const forms[] = {&wave, composed.get(), &sampled};
+  for (const KORMathFunctionX* f : forms)
+  {
+    SCOPED_TRACE(f->IsA());
+    KORMathSetOfPointsND roots(1);
+    EXPECT_EQ(f->Solve(KORMathInterval(0.0, 4.0 * KORPI), roots), 0);
+    ExpectPoints(roots, expected, 1e-10);
+  }
+  // Touching roots: cos t - 1 vanishes doubly at 0 and 2 pi, and at the end -2 pi.
+  const KORMathTrigonometricX touching(1.0, 0.0, -1.0, 1.0);
+  const CosineMinusOne userTouching;
+  const KORMathFunctionX* const touchingForms[] = {&touching, &userTouching};
+  for (const KORMathFunctionX* f : touchingForms)
+  {
+    SCOPED_TRACE(f->IsA());
+    KORMathSetOfPointsND roots(1);
+    EXPECT_EQ(f->Solve(KORMathInterval(-2.0 * KORPI, 7.0), roots), 0);
+    ExpectPoints(roots, {-2.0 * KORPI, 0.0, 2.0 * KORPI}, 1e-6);
+  }
+}
+
+TEST(KORMathFunctionXSolve, NoRootAtPolesOrJumps)
+{
+  // (t - 1) / (t - 2): a root at 1, a sign change without root at 2.
+  const double n[] = {-1.0, 1.0}, d[] = {-2.0, 1.0};
+  const KORMathPolynomX numerator(1, n), denominator(1, d);
+  const KORMathFractionX fraction(&numerator, &denominator);
+  // Directly, and inside a combination whose search sees the pole as a sign change.
+  const std::unique_ptr<KORMathFunctionX> scaled(CreateCombination(&fraction, 2.0, 0.0));
+  const KORMathFunctionX* const withPole[] = {&fraction, scaled.get()};
+  for (const KORMathFunctionX* f : withPole)
+  {
+    KORMathSetOfPointsND roots(1);
+    EXPECT_EQ(f->Solve(KORMathInterval(0.0, 3.0), roots), 0);
+    ExpectPoints(roots, {1.0}, 1e-12);
+  }
+  // 1 then -1 on two pieces, and a double root of the user kind with the sampling alone.
+  const KORMathLinearX plus(1.0, 0.0), minus(-1.0, 0.0);
+  const double breaks[] = {0.0, 1.0, 2.0};
+  const KORMathFunctionX* pieces[] = {&plus, &minus};
+  const KORMathPiecewiseX jump(2, breaks, pieces);
+  KORMathSetOfPointsND none(1), cubicRoots(1);
+  EXPECT_EQ(jump.Solve(KORMathInterval(0.0, 2.0), none), 0);
+  EXPECT_EQ(none.GetNumberOfPoints(), 0);
+  EXPECT_EQ(Cubic().Solve(KORMathInterval(0.0, 2.0), cubicRoots), 0);
+  ExpectPoints(cubicRoots, {0.25, 1.0}, 1e-6);
+}
+
+TEST(KORMathFunctionXSolve, NewtonDiagnostics)
+{
+  const KORMathPolynomX square = FromRoots({std::sqrt(2.0), -std::sqrt(2.0)}); // t^2 - 2
+  KORMathPolynomX positive = FromRoots({});
+  positive = Product(FromRoots({0.0, 0.0}), positive);
+  positive += 1.0; // t^2 + 1
+  const KORMathPolynomX doubled = FromRoots({1.0, 1.0});
+  struct Case
+  {
+    const char* name;
+    const KORMathPolynomX& p;
+    double low, high, start;
+    int diagnostic;
+    double root;
+  } cases[] = {
+      {"bracketed", square, 0.0, 2.0, 0.1, 0, std::sqrt(2.0)},
+      {"converged outside", square, 1.0, 1.2, 1.1, 8, std::sqrt(2.0)},
+      {"no convergence", positive, -1.0, 1.0, 0.5, 7, NAN},
+      {"double root without sign change", doubled, 0.0, 2.0, 1.7, 0, 1.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const KORMathInterval domain(c.low, c.high);
+    double root = c.start;
+    EXPECT_EQ(c.p.SolveNewton(domain, KORMathInterval(c.p.Eval(c.low), c.p.Eval(c.high)), 0, root), c.diagnostic);
+    if (!std::isnan(c.root))
+    {
+      EXPECT_NEAR(root, c.root, c.diagnostic == 0 && c.root == 1.0 ? 1e-6 : 1e-12);
+    }
+    if (c.diagnostic == 0)
+    {
+      EXPECT_TRUE(domain.IsContaining(root));
+    }
+    double again = 0.0;
+    EXPECT_EQ(c.p.SolveNewton(c.start, domain, again), c.diagnostic);
+  }
+}
+
+TEST(KORMathFunctionXMinimize, ParabolaConstantAndEnds)
+{
+  const double parabola[] = {0.3 * 0.3 + 2.0, -0.6, 1.0}; // (t - 0.3)^2 + 2
+  const KORMathPolynomX p(2, parabola);
+  KORMathSetOfPointsND minima(1), maxima(1);
+  EXPECT_EQ(p.Minimize(KORMathInterval(-1.0, 1.0), minima), 0);
+  ExpectPoints(minima, {0.3}, 1e-10);
+  // Both ends are local maxima, the higher first.
+  EXPECT_EQ(p.Maximize(KORMathInterval(-1.0, 1.0), maxima), 0);
+  ExpectPoints(maxima, {-1.0, 1.0}, 0.0);
+
+  const KORMathLinearX constant(4.0, 0.0);
+  KORMathSetOfPointsND none(1);
+  EXPECT_EQ(constant.Minimize(KORMathInterval(0.0, 3.0), none), 2);
+  EXPECT_EQ(constant.Maximize(KORMathInterval(0.0, 3.0), none), 2);
+  EXPECT_EQ(none.GetNumberOfPoints(), 0);
+  // Constant within a given tolerance only.
+  const KORMathTrigonometricX ripple(1e-6, 0.0, 4.0, 1.0);
+  KORMathAttrDoubleValue tolerance(AttrTolForCst, 1e-5);
+  const KORMathAttrList loose(tolerance);
+  EXPECT_EQ(ripple.Minimize(KORMathInterval(0.0, 3.0), none, &loose), 2);
+  EXPECT_EQ(ripple.Minimize(KORMathInterval(0.0, 3.0), none), 0);
+
+  // A line: its minimum at an end, none inside.
+  const KORMathLinearX line(0.0, 1.0);
+  KORMathAttrString interior(AttrFunctionXInteriorExtremum);
+  const KORMathAttrList interiorOnly(interior);
+  KORMathSetOfPointsND atEnd(1), inside(1);
+  EXPECT_EQ(line.Minimize(KORMathInterval(0.0, 1.0), atEnd), 0);
+  ExpectPoints(atEnd, {0.0}, 0.0);
+  EXPECT_EQ(line.Minimize(KORMathInterval(0.0, 1.0), inside, &interiorOnly), 0);
+  EXPECT_EQ(inside.GetNumberOfPoints(), 0);
+}
+
+TEST(KORMathFunctionXMinimize, OptionsFilterAndOrderTheExtrema)
+{
+  // cos t + 0.01 t on [0, 4 pi]: minima where sin t = 0.01 near pi and 3 pi, lowest first; maxima
+  // where it vanishes near 0 and 2 pi, and at the high end.
+  const KORMathTrigonometricX cosine(1.0, 0.0, 0.0, 1.0);
+  const KORMathLinearX slope(0.0, 0.01);
+  const KORMathFunctionX* parts[] = {&cosine, &slope};
+  const double ones[] = {1.0, 1.0};
+  const std::unique_ptr<KORMathFunctionX> f(CreateCombination(2, parts, ones, 0.0));
+  const double first = KORPI - std::asin(0.01);
+  const double second = first + 2.0 * KORPI;
+  const KORMathInterval domain(0.0, 4.0 * KORPI);
+
+  KORMathAttrDoubleValue limit(AttrLimitValue, -0.95);
+  KORMathAttrString absolute(AttrFunctionXAbsoluteExtremum);
+  KORMathAttrString interior(AttrFunctionXInteriorExtremum);
+  KORMathAttrIntegerValue samples(AttrFunctionXSamplingPoints, 7);
+  KORMathAttrList limited(limit), best(absolute), inner(interior), coarse(samples);
+  struct Case
+  {
+    const char* name;
+    bool maximize;
+    const KORMathAttrList* options;
+    std::vector<double> expected;
+  } cases[] = {
+      {"all minima", false, nullptr, {first, second}},
+      {"below the limit", false, &limited, {first}},
+      {"absolute", false, &best, {first}},
+      {"coarse sampling", false, &coarse, {first, second}},
+      {"maxima", true, nullptr, {4.0 * KORPI, 2.0 * KORPI + std::asin(0.01), std::asin(0.01)}},
+      {"interior maxima", true, &inner, {2.0 * KORPI + std::asin(0.01), std::asin(0.01)}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORMathSetOfPointsND extrema(1);
+    EXPECT_EQ(c.maximize ? f->Maximize(domain, extrema, c.options) : f->Minimize(domain, extrema, c.options), 0);
+    ExpectPoints(extrema, c.expected, 1e-9);
+  }
+  // The limit is read at each call: the caller may change it in between.
+  limit.SetValue(-2.0);
+  KORMathSetOfPointsND none(1);
+  EXPECT_EQ(f->Minimize(domain, none, &limited), 0);
+  EXPECT_EQ(none.GetNumberOfPoints(), 0);
+  // A user kind with numerical derivatives: cos t - 1 has its minima at pi and 3 pi.
+  KORMathSetOfPointsND userMinima(1);
+  EXPECT_EQ(CosineMinusOne().Minimize(domain, userMinima), 0);
+  ExpectPoints(userMinima, {KORPI, 3.0 * KORPI}, 1e-7);
+}
+
+TEST(KORMathFunctionXMinimize, AbsoluteMinimumBetweenTheSamples)
+{
+  // t + 0.05 cos(200 pi t) on [0, 1]: every sample sits on a crest, the lowest trough is the first,
+  // where sin(200 pi t) = 1 / (10 pi).
+  const KORMathLinearX line(0.0, 1.0);
+  const KORMathTrigonometricX ripple(0.05, 0.0, 0.0, 200.0 * KORPI);
+  const KORMathFunctionX* parts[] = {&line, &ripple};
+  const double ones[] = {1.0, 1.0};
+  const std::unique_ptr<KORMathFunctionX> f(CreateCombination(2, parts, ones, 0.0));
+  KORMathAttrString absolute(AttrFunctionXAbsoluteExtremum);
+  const KORMathAttrList options(absolute);
+  KORMathSetOfPointsND minimum(1);
+  EXPECT_EQ(f->Minimize(KORMathInterval(0.0, 1.0), minimum, &options), 0);
+  ExpectPoints(minimum, {(KORPI - std::asin(1.0 / (10.0 * KORPI))) / (200.0 * KORPI)}, 1e-10);
+}
