@@ -7,10 +7,13 @@
 #include "KORGeometricObjectsInputError.h"
 #include "KORGeoThrow.h"
 #include "KORKnotVector.h"
+#include "KORGeoFactory.h"
+#include "KORTOVEntryPoints.h"
 #include "KORTOVOutput.h"
 
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 
 namespace
 {
@@ -52,6 +55,33 @@ void ShowError()
               << error.GetNLSRequest() << "\n  " << error.GetNLSDiagnostic() << "\n";
   }
 }
+// A root container made, saved, read back and closed through the container entry points, which
+// load the topology library by name.
+void ShowContainer()
+{
+  KORGeoFactory* factory = KORCreateTOVContainer(0.002);
+  if (!factory)
+  {
+    std::cout << "Container: no topology library\n";
+    return;
+  }
+  std::cout << "Container: resolution " << factory->GetResolution() << ", model size " << factory->GetModelSize()
+            << "\n";
+  try
+  {
+    std::stringstream stream;
+    KORSaveTOVContainer(factory, stream);
+    KORGeoFactory* loaded = KORLoadTOVContainer(stream);
+    std::cout << "Saved in " << stream.str().size() << " bytes, read back with resolution "
+              << (loaded ? loaded->GetResolution() : 0.) << "\n";
+    KORCloseTOVContainer(loaded);
+  }
+  catch (const KORError& error)
+  {
+    std::cout << "Container stream: " << error.GetNLSMessage() << "\n";
+  }
+  KORCloseTOVContainer(factory);
+}
 } // namespace
 
 int main()
@@ -60,5 +90,6 @@ int main()
   ShowKnotVector(knots);
   ShowParametersAndLimits();
   ShowError();
+  ShowContainer();
   return 0;
 }

@@ -8,21 +8,28 @@
 class KORCurve;
 class KORGeoFactory;
 class KORKnotVector;
+class KORMathBox;
 class KORMathCurve;
 class KORMathFunctionRN;
 class KORMathFunctionXY;
 class KORMathPoint;
 class KORMathTransformation;
 class KORMathTransformation2D;
+class KORMathVector;
 class KORMathVector2D;
+class KORSurEvalCommand;
+class KORSurEvalLocal;
+class KORSurEvalResult;
 class KORSurLimits;
 class KORSurParam;
 class KORSurParamReference;
 
 // The data of a foreign surface. The outside code gives the limits, the knot vectors in u and v
 // (null in a direction of one patch), extrapolation, closure, confusion with another surface and the
-// local equations of each patch; this class gives the parameter reference, iso-parametric curves,
-// invariance, and the neutral answers of what a foreign surface does not offer.
+// local equations of each patch; this class evaluates points, derivatives, normals and boxes through
+// the owner's equations (which the owner builds with CreateLocalEquation and keeps), and gives the
+// parameter reference, iso-parametric curves, invariance, and the neutral answers of what a foreign
+// surface does not offer.
 class KORForeignSurfaceData : public KORForeignGeometryData
 {
 public:
@@ -36,6 +43,24 @@ public:
   KORTOVAttributeDef* GetAttributeDef() const override;
   const KORTOVAttrId* GetTOVAttrId() const override;
 
+  // Values at one parameter from the equations of its patch, at its local values.
+  virtual void EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const;
+  virtual void EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const;
+  virtual void EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
+                               KORMathVector& oDvv) const;
+  virtual void EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv,
+                              KORMathVector& oDuvv, KORMathVector& oDvvv) const;
+  // Values on iNbU x iNbV parameters evenly spaced in global parameters over the limits (the last ones
+  // at the high ends), from the owner's global equations: points, first and second derivatives and
+  // normals as ordered; third derivatives are not produced.
+  virtual void EvalMultiple(const KORSurLimits& iLimits, long iNbU, long iNbV, const KORSurEvalCommand& iCommand,
+                            KORSurEvalResult& oResult) const;
+  // The same at one parameter from the equations of its patch. The normal is du x dv made unit, the
+  // zero vector where du x dv vanishes.
+  virtual void EvalLocal(const KORSurParam& iParam, const KORSurEvalCommand& iCommand,
+                         KORSurEvalLocal& oResult) const;
+  // The box of the owner over the limits (ComputeSurfaceBox).
+  virtual void GetBox(const KORSurLimits& iLimits, KORMathBox& oBox) const;
   virtual void SetLimits(const KORSurLimits& iLimits) = 0;
   virtual void GetLimits(KORSurLimits& oLimits) const = 0;
   virtual void GetMaxLimits(KORSurLimits& oLimits) const = 0;

@@ -9,7 +9,9 @@
 
 class KORGeoFactory;
 class KORKnotVector;
+class KORMathFunctionXY;
 class KORMathNurbsMultiForm;
+class KORMathPolynomXY;
 class KORMathSetOfPoints;
 class KORNurbsSurface;
 class KORSurLimits;
@@ -86,6 +88,16 @@ public:
   virtual void KnotRemoval(const double& iKnot, const long& iCount, const long& iDirection);
   // Restricts u to [iDomainU[0], iDomainU[1]], then v to [iDomainV[0], iDomainV[1]].
   virtual void ActiveSplit(const double* iDomainU, const double* iDomainV);
+  // The coordinates x, y and z as piecewise functions of the global parameters over the knots of both
+  // directions, new and owned by the caller; on a rational form each piece is the quotient of the
+  // coordinate's polynomial by the weight polynomial. Null without knot vectors.
+  virtual void GetGlobalEquation(KORMathFunctionXY*& oX, KORMathFunctionXY*& oY, KORMathFunctionXY*& oZ) const;
+  // Per patch (a, b) (arcs from 1), at entry (a - 1) x arcs in v + (b - 1) of each array given (null
+  // arrays are skipped): new polynomials in the patch's local parameters, owned by the caller, of
+  // degrees (degree u, degree v). On a rational form with oW given, the coordinates are those of the
+  // weighted poles and oW receives the weight polynomials.
+  virtual void GetEquations(KORMathPolynomXY** oX, KORMathPolynomXY** oY, KORMathPolynomXY** oZ,
+                            KORMathPolynomXY** oW) const;
   virtual void Dump() const {}
 
   // Swaps the directions: knot vectors, pole counts, grid and weights (offsets and limits stay).

@@ -24,15 +24,14 @@ class KORMathNxNFullSymMatrix;
 // [first knot, last knot], one row per parameter; the row count is that of the first non-null matrix.
 // A parameter on an inner knot (within KOREpsg) takes the values of the arc that ends there. Any
 // matrix may be null; the others are cleared first, and derivatives above the degree stay zero.
-void BasisValuesForAllArcs(const KORKnotVector* iKnotVector, const double* iParameters,
-                           KORMathMxNFullMatrix* oValues, KORMathMxNFullMatrix* oFirstDerivs,
-                           KORMathMxNFullMatrix* oSecondDerivs, KORMathMxNFullMatrix* oThirdDerivs);
+void BasisValuesForAllArcs(const KORKnotVector* iKnotVector, const double* iParameters, KORMathMxNFullMatrix* oValues,
+                           KORMathMxNFullMatrix* oFirstDerivs, KORMathMxNFullMatrix* oSecondDerivs,
+                           KORMathMxNFullMatrix* oThirdDerivs);
 // Tensor-product values at iCount points (u_i, v_i), each set of parameters increasing; oMixed1 to
 // oMixed3 receive the mixed derivatives of orders (1, 1), (2, 2) and (3, 3). oValues is required.
 void BasisValuesForAllArcs(const KORKnotVector* iKnotVectorU, const KORKnotVector* iKnotVectorV, long iCount,
                            const double* iParametersU, const double* iParametersV, KORMathMxNFullMatrix* oValues,
-                           KORMathMxNFullMatrix* oMixed1, KORMathMxNFullMatrix* oMixed2,
-                           KORMathMxNFullMatrix* oMixed3);
+                           KORMathMxNFullMatrix* oMixed1, KORMathMxNFullMatrix* oMixed2, KORMathMxNFullMatrix* oMixed3);
 
 // Gram matrices G_m[a][b] = integral over the knot range of N_a^(m) N_b^(m), m = 0 to 3, computed
 // exactly arc by arc; orders above the degree stay zero. Any matrix may be null.

@@ -56,10 +56,9 @@ KORKnotVector* HermitInterpolation(const KORMathSetOfPointsND* iSet, const long&
                                    const long& iIndex1, const long& iIndex2, double* oPoints, double* oDerivatives,
                                    long& oCount, KORKnotVector* ioKnotVector);
 // The same, refusing with "ComputeInterpolPtToNurbsMonopar".
-KORKnotVector* ComputePointsAndTangents(const KORMathSetOfPointsND* iSet, const long& iDimension,
-                                        const long& iIndex0, const long& iIndex1, const long& iIndex2,
-                                        double* oPoints, double* oDerivatives, long& oCount,
-                                        KORKnotVector* ioKnotVector);
+KORKnotVector* ComputePointsAndTangents(const KORMathSetOfPointsND* iSet, const long& iDimension, const long& iIndex0,
+                                        const long& iIndex1, const long& iIndex2, double* oPoints, double* oDerivatives,
+                                        long& oCount, KORKnotVector* ioKnotVector);
 
 // A new knot vector (clamped, offset 0) on iArcCount + 1 knots whose inner multiplicities are
 // d - the continuity (up to 1 for degree 2, up to 2 above) that the arcs' 3-coordinate polynomials

@@ -31,16 +31,15 @@ void ComputeGlobalInsertionMatrix(const KORKnotVector& iKnotVector, const long& 
 // out when iKnot is that knot with that multiplicity), oAlpha and oBeta the d + 1 - m coefficients and
 // oProduct the product of the betas.
 void ComputeInsertionMatrixCoeff(const KORKnotVector* iKnotVector, const long& iDegree, const double& iKnot,
-                                 const long& iKnotIndex, const long& iKnotMultiplicity, double* oAlpha,
-                                 double* oBeta, double* oFlat, double& oProduct);
+                                 const long& iKnotIndex, const long& iKnotMultiplicity, double* oAlpha, double* oBeta,
+                                 double* oFlat, double& oProduct);
 // Removal weight of knot iKnotIndex (from 0, an inner knot): the largest norm over the forms of the
 // alternating combination of the d + 3 - m poles around it that vanishes when one occurrence can be
 // removed exactly, divided by the sum of its coefficients. Poles of form f: iPoles[pole x iFormCount
 // + f] when iLayout is 0, iPoles[f x P + pole] otherwise; the first iComponents (at most 3)
 // coordinates count. ioWork (may be null) is scratch of 5d + 2 doubles.
 void AssignKnotWeight(const KORKnotVector* iKnotVector, const KORMathPoint* iPoles, const long& iFormCount,
-                      const long& iComponents, const long& iKnotIndex, double* ioWork, double& oWeight,
-                      long iLayout);
+                      const long& iComponents, const long& iKnotIndex, double* ioWork, double& oWeight, long iLayout);
 
 // Flattened-sequence lookups over n knots and their multiplicities.
 // At the first i whose running sums A = sum of (m + 1) reaches j + 1: sum of m up to i, minus 1;

@@ -255,7 +255,10 @@ TEST_F(GeoFactorySurfacesTest, IdentityCopyNeedsTheSourceContainer)
 
   auto* imageImpl = new GeoFactoryTestCurve;
   KORContactCurve* image = Serve<KORContactCurve>(imageImpl);
-  sourceImpl->container = OtherFactory();
+  GeoFactoryTestFactory* otherImpl = nullptr;
+  sourceImpl->container = OtherFactory(&otherImpl);
+  otherImpl->implicitFactory = sourceImpl->container;
+  sourceImpl->typeCodes = {1, 0x3000002};
   sourceImpl->cloneImage = image;
   EXPECT_EQ(factory.CreateContactCurve(source), image);
   EXPECT_TRUE(factory.calls.empty());

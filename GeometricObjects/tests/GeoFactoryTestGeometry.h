@@ -86,7 +86,7 @@ public:
   KORMathBox GetBoundingBox() const { return {}; }
   void GetBoundingBox(KORMathBox&) const {}
   void Move3D(KORTransfoManager&) {}
-  KORGeometry* CloneAndMove3D(KORTransfoManager&) { return {}; }
+  KORGeometry* CloneAndMove3D(KORTransfoManager&) { return dynamic_cast<KORGeometry*>(cloneImage); }
   unsigned char IsDeepConfused(KORTransfoManager&, const KORGeometry*) const { return {}; }
   void ApplyTransformation(const KORMathTransformation&) {}
 };

@@ -1,6 +1,7 @@
 #include "KORGeoFactory.h"
 #include "KORGeometricObjectsInternalError.h"
 #include "KORMK_NTOV.h"
+#include "KORSharedTestDirectory.h"
 #include "KORTOVCallStack.h"
 #include "KORTOVCheckBehavior.h"
 #include "KORTOVDebug.h"
@@ -36,13 +37,6 @@ public:
   int IsTolerated(KORTOVCheck::Category, KORBaseUnknown*) const override { return 0; }
 };
 
-std::string TemporaryDirectory(const char* iName)
-{
-  const std::filesystem::path directory =
-    std::filesystem::temp_directory_path() / (std::string(iName) + std::to_string(getpid()));
-  std::filesystem::create_directories(directory);
-  return directory.string();
-}
 } // namespace
 
 TEST(KORTOVEntryPointsTest, CreateAContainerThroughTheTopologyLibrary)
@@ -95,6 +89,14 @@ TEST(KORTOVEntryPointsTest, SaveAndLoadAContainer)
   EXPECT_NE(loaded.factory, saved.factory);
   EXPECT_DOUBLE_EQ(loaded.factory->GetResolution(KORResolutionC0), 0.004);
   EXPECT_DOUBLE_EQ(loaded.factory->GetModelSize(), saved.factory->GetModelSize());
+
+  // The named-interface form gives the version read.
+  std::stringstream again(stream.str());
+  const KORTOVVersionDefinition* version = nullptr;
+  KORBaseUnknown* container = TOVLoadRootContainer(again, "KORITOVContainer", &version);
+  ASSERT_NE(container, nullptr);
+  EXPECT_NE(version, nullptr);
+  TOVCloseRootContainer(static_cast<KORGeoFactory*>(container));
 }
 
 TEST(KORTOVEntryPointsTest, WithoutTheTopologyLibraryEverythingIsNull)
@@ -125,7 +127,8 @@ TEST(KORMK_NTOVTest, SavingIsGrantedByDirectoryAndOperatorFilter)
   EXPECT_NE(KORMK_NTOV::GetDebug("KORTOVDebug"), nullptr) << "answered whatever the trace";
   EXPECT_EQ(KORMK_NTOV::GetDebug("Intersection"), nullptr) << "KORMK_NTOV is not set";
 
-  const std::string directory = TemporaryDirectory("kor_ntov_");
+  const KORSharedTestDirectory shared("kor_ntov_");
+  const std::string& directory = shared.Path();
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   setenv("KORMK_NTOV", directory.c_str(), 1);
   setenv("KORMK_NTOV_OP", "Inter", 1);
@@ -150,7 +153,6 @@ TEST(KORMK_NTOVTest, SavingIsGrantedByDirectoryAndOperatorFilter)
               ::testing::ExitedWithCode(0), "");
   unsetenv("KORMK_NTOV");
   GTEST_FLAG_SET(death_test_style, "fast");
-  std::filesystem::remove_all(directory);
 }
 
 TEST(KORTOVCheckBehaviorTest, BehavioursNestLikeScopes)
@@ -233,7 +235,8 @@ TEST(KORTOVDebugTest, DeprecatedTagFunctionsTellWhatToCallInstead)
 
 TEST(KORTOVDebugLocalTest, JournalItemFileUnderTheHarness)
 {
-  const std::string directory = TemporaryDirectory("kor_journal_");
+  const KORSharedTestDirectory shared("kor_journal_");
+  const std::string& directory = shared.Path();
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   setenv("QYD_XOT_OUT", (directory + "/").c_str(), 1);
   EXPECT_EXIT(
@@ -250,5 +253,4 @@ TEST(KORTOVDebugLocalTest, JournalItemFileUnderTheHarness)
   unsetenv("QYD_XOT_OUT");
   GTEST_FLAG_SET(death_test_style, "fast");
   EXPECT_TRUE(std::filesystem::exists(directory + "/JournalItems.txt"));
-  std::filesystem::remove_all(directory);
 }

@@ -13,6 +13,7 @@ class KORError;
 class KORKnotVector;
 class KORMathAxis;
 class KORMathFunctionX;
+class KORMathFunctionXY;
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
 class KORMathPoint;
@@ -113,6 +114,9 @@ public:
   // a record).
   static void StreamData(KORTOVStream& ioStream, const KORMathFunctionX* iFunction);
   static void UnStreamData(KORTOVStream& ioStream, KORMathFunctionX*& oFunction);
+  // Functions of two variables, the same way.
+  static void StreamData(KORTOVStream& ioStream, const KORMathFunctionXY* iFunction);
+  static void UnStreamData(KORTOVStream& ioStream, KORMathFunctionXY*& oFunction);
 
   // Linked geometry: reads one linked object and subscribes this object to it with iKind. A link
   // of another kind of object is a corrupted container (0x20012); a null link gives null.

@@ -10,8 +10,9 @@
 // Gives a type number its creation function in the current version; returns 1.
 int KORTOVRegisterType(short iType, KORTOVCreationFct iCreate);
 
-// Registers an older format of a type in one version: the creation function and, when not null,
-// the format's unstream and stream functions and the correction run after reading; returns 1.
+// Makes a version know a type and registers, for those given (not null), the type's creation
+// function, the unstream and stream functions of the version's format and the correction run after
+// reading; returns 1. A version without a creation function of its own creates with the current one's.
 int KORTOVRegisterMigration(KORTOVVersionDefinition& ioVersion, short iType, KORTOVCreationFct iCreate,
                             KORTOVUnstreamFct iUnstream, KORTOVStreamFct iStream, KORTOVCorrectionFct iCorrection);
 

@@ -3,7 +3,8 @@
 
 #include "KORTOVVersionV2R4.h"
 
-// Version LEV4 of the container stream: a later format defined for the types of V2R4; not registered, so no stream of it is read.
+// Version LEV4 of the container stream: defined for the types of V2R4 but not registered, so no
+// stream of it is read.
 // A singleton made on the first GetDefinition.
 class KORTOVVersionLEV4 : public KORTOVVersionV2R4
 {

@@ -3,7 +3,8 @@
 
 #include "KORTOVVersionV2R3.h"
 
-// Version V2R4 of the container stream: the current format: every record begins with its links, and readers read the linked objects first.
+// Version V2R4 of the container stream, the current one: every record begins with its links, and
+// readers read the linked objects first.
 // A singleton made on the first GetDefinition.
 class KORTOVVersionV2R4 : public KORTOVVersionV2R3
 {

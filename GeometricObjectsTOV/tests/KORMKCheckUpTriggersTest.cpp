@@ -1,4 +1,5 @@
 #include "KORMKCheckUpTestObjects.h"
+#include "KORSharedTestDirectory.h"
 
 #include "KORGeometricObjectsInternalError.h"
 #include "KORTOVCheckBehavior.h"
@@ -22,7 +23,10 @@ void OneSevereError(KORMK_CHECKUP* iRun, KORTOVBrokenObject* iObject)
 class DebugStatus
 {
 public:
-  explicit DebugStatus(int iStatus) : _saved(KORMK_CHECKUP::GetDebugStatus()) { KORMK_CHECKUP::SetDebugStatus(iStatus); }
+  explicit DebugStatus(int iStatus) : _saved(KORMK_CHECKUP::GetDebugStatus())
+  {
+    KORMK_CHECKUP::SetDebugStatus(iStatus);
+  }
   ~DebugStatus() { KORMK_CHECKUP::SetDebugStatus(_saved); }
 
 private:
@@ -86,7 +90,7 @@ TEST_F(KORMKCheckUpFixture, ExplicitCheckupFollowsTheStatus)
   KORTOVCapturedOutput output;
   EXPECT_EQ(object->Check(), 1);
   EXPECT_EQ(output.Out().rfind("==> begin of Checkup of : KORTOVBrokenObject tag=1\n", 0), 0u);
-  EXPECT_NE(output.Out().find("   |      User explicit Check of KORTOVBrokenObject 1 gives 1 CheckUp events \n"),
+  EXPECT_NE(output.Out().find("   |      \"Explicit Check\" Completion of KORTOVBrokenObject 1 gives 1 CheckUp events \n"),
             std::string::npos);
   EXPECT_NE(output.Out().find("<** end of Checkup with anomalies detected =1\n"), std::string::npos);
   {
@@ -132,15 +136,14 @@ TEST_F(KORMKCheckUpFixture, CompletionWithSevereErrorsRaisesError66)
 
 TEST_F(KORMKCheckUpFixture, CompletionUnderTheHarnessEndsTheProcessWithCode66)
 {
-  const std::string directory = std::filesystem::temp_directory_path() / ("kor_index_" + std::to_string(getpid()));
-  std::filesystem::create_directories(directory);
+  const KORSharedTestDirectory shared("kor_index_");
+  const std::string& directory = shared.Path();
   ThreadsafeDeathTests style;
   setenv("QYD_XOT_OUT", (directory + "/").c_str(), 1);
   setenv("KORMK_CHECKUP", "1", 1);
   KORTOVBrokenObject* object = NewBroken(&OneSevereError);
   EXPECT_EXIT(object->Completed(0, "Fillet"), ::testing::ExitedWithCode(66), "checkup detect 1 severe Error\\(s\\)");
   const std::string index = FileText(directory + "/KORMK_CHECKUP");
-  std::filesystem::remove_all(directory);
   EXPECT_EQ(index, " Error_Definition.WrongRef" + std::string(13, ' ') + ":  KORTOVBrokenObject" +
                      std::string(14, ' ') + ":       1\n");
 }
@@ -163,6 +166,25 @@ TEST(KORMKCheckUpStatus, IsReadOnceFromTheEnvironmentAndTheHarness)
     EXPECT_EXIT(_exit(KORMK_CHECKUP::GetDebugStatus()), ::testing::ExitedWithCode(test.status), "")
       << (test.value ? test.value : "unset") << (test.harness ? " under the harness" : "");
   }
+}
+
+TEST_F(KORMKCheckUpFixture, StatisticsLineForEveryCheckedObject)
+{
+  ThreadsafeDeathTests style;
+  setenv("CheckUpStats", "1", 1);
+  KORTOVBrokenObject* object = NewBroken(nullptr);
+  object->Use(NewBroken(nullptr));
+  EXPECT_EXIT(
+    {
+      KORTOVOutput::_std_out.SetStream(&std::cerr);
+      KORMK_CHECKUP run("Fillet");
+      run.Generate(object, KORMK_CHECKUP::Errors, 0);
+      std::cerr.flush();
+      _exit(0);
+    },
+    ::testing::ExitedWithCode(0),
+    "^       1 : TOVBrokenObject_1 \\(Factory [0-9]+\\) with 1 dependancies // Fillet\n$");
+  unsetenv("CheckUpStats");
 }
 
 TEST_F(KORMKCheckUpFixture, SoftCheckWithoutTheBodyCheckerFindsNothing)

@@ -1,3 +1,4 @@
+#include "KORSharedTestDirectory.h"
 #include "KORTOVTestObjects.h"
 
 #include "CheckPotDeVin.h"
@@ -56,8 +57,8 @@ TEST_F(KORMKFreezeTest, AnAttemptIsReportedAndRefusedOnlyWhenForcedOrSwitched)
 
 TEST_F(KORMKFreezeTest, TheSwitchRaisesAndTheHarnessKeepsATrace)
 {
-  const std::string directory = std::filesystem::temp_directory_path() / ("kor_freeze_" + std::to_string(getpid()));
-  std::filesystem::create_directories(directory);
+  const KORSharedTestDirectory shared("kor_freeze_");
+  const std::string& directory = shared.Path();
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   setenv("KORMK_FREEZE", "1", 1);
   setenv("QYD_XOT_OUT", (directory + "/").c_str(), 1);
@@ -81,7 +82,6 @@ TEST_F(KORMKFreezeTest, TheSwitchRaisesAndTheHarnessKeepsATrace)
   std::ifstream trace(directory + "/KORMK_FREEZE");
   std::stringstream text;
   text << trace.rdbuf();
-  std::filesystem::remove_all(directory);
   EXPECT_EQ(text.str(), "TOVTestObject_1 Remove\n");
 }
 
@@ -128,7 +128,8 @@ TEST(KORTOVInternalErrorTest, PrintsTheHeaderLineAndRaisesTheNumber)
     const char* message;
     const char* printed;
   } cases[] = {{668, nullptr, "\n<*** KORTOVObject::INTERNAL ERROR(668) ****> : \n"},
-               {66666, " *** ERROR ***  Drop", "\n<*** KORTOVObject::INTERNAL ERROR(66666) ****> :  *** ERROR ***  Drop\n"}};
+               {66666, " *** ERROR ***  Drop",
+                "\n<*** KORTOVObject::INTERNAL ERROR(66666) ****> :  *** ERROR ***  Drop\n"}};
   for (const auto& test : cases)
   {
     KORTOVCapturedOutput output;

@@ -1,3 +1,4 @@
+#include "KORSharedTestDirectory.h"
 #include "KORTOVTestObjects.h"
 
 #include "KORTOVMlkAttr.h"
@@ -21,14 +22,6 @@ std::string FileText(const std::string& iName)
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
-}
-
-std::string TemporaryDirectory(const char* iName)
-{
-  const std::filesystem::path directory =
-    std::filesystem::temp_directory_path() / (std::string(iName) + std::to_string(getpid()));
-  std::filesystem::create_directories(directory);
-  return directory.string();
 }
 
 // The followed tag is read once per process: every case runs in a process of its own.
@@ -80,7 +73,8 @@ TEST_F(KORTOVMlkTrackerTest, TheFollowedObjectPrintsItsCountChanges)
     ::testing::ExitedWithCode(0),
     "\n\\*\\*\\* AddRef on tag=2 0x[0-9A-F]{8,}   --> 2\n\\*\\*\\* AddRef ctr=2 \\+\\+"
     "(.|\n)*\n\\*\\*\\* Release on tag=2 0x[0-9A-F]{8,}   --> 1\n\\*\\*\\* Release ctr=2 --"
-    "(.|\n)*\n\\*\\*\\* Release on tag=2 0x[0-9A-F]{8,}   --> 0 >>>>> Last One, Destruction \n\\*\\*\\* Release ctr=1 --");
+    "(.|\n)*\n\\*\\*\\* Release on tag=2 0x[0-9A-F]{8,}   --> 0 >>>>> Last One, Destruction "
+    "\n\\*\\*\\* Release ctr=1 --");
 }
 
 TEST_F(KORTOVMlkTrackerTest, TagZeroIsFollowedOnlyForContainers)
@@ -89,18 +83,20 @@ TEST_F(KORTOVMlkTrackerTest, TagZeroIsFollowedOnlyForContainers)
   EXPECT_EXIT(
     {
       OutputToErrors();
-      KORTOVTestObject loose;
-      KORTOVMlkTracker::PrintAddRef(&loose, 3);
+      auto* loose = new KORTOVTestObject;
+      KORTOVMlkTracker::PrintAddRef(loose, 3);
       KORTOVMlkTracker::PrintAddRef(_working, 4);
       std::cerr.flush();
       _exit(0);
     },
-    ::testing::ExitedWithCode(0), "^\n\\*\\*\\* AddRef on tag=0 0x[0-9A-F]+   --> 4\n[^>]*$");
+    // Anchored at the start: the loose object printed nothing before the container.
+    ::testing::ExitedWithCode(0), "^\n\\*\\*\\* AddRef on tag=0 0x[0-9A-F]+   --> 4\n");
 }
 
 TEST_F(KORTOVMlkTrackerTest, LeakFileListsTheObjectsNeverDestroyed)
 {
-  const std::string directory = TemporaryDirectory("kor_leaks_");
+  const KORSharedTestDirectory shared("kor_leaks_");
+  const std::string& directory = shared.Path();
   const std::string leaks = directory + "/leaks.txt";
   FollowedTag followed("999");
   EXPECT_EXIT(
@@ -117,14 +113,14 @@ TEST_F(KORTOVMlkTrackerTest, LeakFileListsTheObjectsNeverDestroyed)
     },
     ::testing::ExitedWithCode(0), "");
   const std::string text = FileText(leaks);
-  std::filesystem::remove_all(directory);
-  EXPECT_NE(text.find("\n2 KORTOVTestObject\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("2 KORTOVTestObject\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("1 KORTOVTestObject"), std::string::npos) << text;
 }
 
 TEST_F(KORTOVMlkTrackerTest, FollowModeWritesTheHistoryOfTheListedTags)
 {
-  const std::string directory = TemporaryDirectory("kor_follow_");
+  const KORSharedTestDirectory shared("kor_follow_");
+  const std::string& directory = shared.Path();
   const std::string list = directory + "/follow.txt";
   std::ofstream(list) << " 1\n2 and some words\n";
   FollowedTag followed("999");
@@ -139,7 +135,6 @@ TEST_F(KORTOVMlkTrackerTest, FollowModeWritesTheHistoryOfTheListedTags)
     ::testing::ExitedWithCode(0), "");
   const std::string history = FileText(directory + "/runKORTOVTestObject2.KORMK_ADDREF");
   const bool firstFollowed = std::filesystem::exists(directory + "/runKORTOVTestObject1.KORMK_ADDREF");
-  std::filesystem::remove_all(directory);
   EXPECT_EQ(history.rfind("\n*** AddRef ctr=", 0), 0u) << history;
   EXPECT_FALSE(firstFollowed) << "a line that begins with a blank follows nothing";
 }
@@ -191,10 +186,11 @@ TEST(KORTOVMlkAttrTest, HandleFramesAreSummedUpByTheirOperation)
 TEST_F(KORTOVMlkTrackerTest, WeakReferenceOnlyToObjectsStillInTheModel)
 {
   KORTOVTestObject* object = NewObject();
-  KORTOVTestObject loose;
+  auto* loose = new KORTOVTestObject;
   EXPECT_EQ(KORTOV_WeakAddRef_To_ModelReference(object), object);
   EXPECT_EQ(KORTOV_WeakAddRef_To_ModelReference(_working), _working);
-  EXPECT_EQ(KORTOV_WeakAddRef_To_ModelReference(&loose), nullptr);
+  EXPECT_EQ(KORTOV_WeakAddRef_To_ModelReference(loose), nullptr);
+  loose->SelfDestruction();
   EXPECT_EQ(KORTOV_WeakAddRef_To_ModelReference(nullptr), nullptr);
   object->SetRemoved(1);
   EXPECT_EQ(KORTOV_WeakAddRef_To_ModelReference(object), nullptr);

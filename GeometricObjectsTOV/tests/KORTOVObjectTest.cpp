@@ -313,7 +313,8 @@ TEST_F(KORTOVObjectCountsTest, DumpOfAnObjectInTheRing)
   const std::string text = out.GetString();
   const std::string tags = " Previous = " + std::to_string(first->GetPersistentTag()) +
                            " Next = " + std::to_string(first->GetPersistentTag()) + "\n";
-  EXPECT_NE(text.find(" Tag = " + std::to_string(second->GetPersistentTag()) + " Type = KORTOVTestObject  "),
+  // The type is named by the class definition table: 10 is the Cartesian point's number.
+  EXPECT_NE(text.find(" Tag = " + std::to_string(second->GetPersistentTag()) + " Type = KORCartesianPointTOV  "),
             std::string::npos);
   EXPECT_NE(text.find(tags), std::string::npos) << text;
   EXPECT_NE(text.find(" UseCount   = 0 Implicit  Show  Pick  Color (R=1 V=2 B=3)\n"), std::string::npos) << text;

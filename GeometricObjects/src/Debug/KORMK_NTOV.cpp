@@ -85,7 +85,8 @@ const KORMK_NTOV* KORMK_NTOV::GetDebug(const char* iName)
     _InitialisationDone = 1;
     if (!_TheImplementation)
     {
-      auto init = reinterpret_cast<KORMK_NTOV_INITFct>(KORGetFunctionAddress("KORTopologicalObjects", "KORMK_NTOV_INIT"));
+      auto init =
+        reinterpret_cast<KORMK_NTOV_INITFct>(KORGetFunctionAddress("KORTopologicalObjects", "KORMK_NTOV_INIT"));
       if (init)
         init();
     }

@@ -23,8 +23,8 @@ void FirstIntervals(const KORKnotVector& iKnotVector, double& oFirst, double& oF
   const double* knots = nullptr;
   iKnotVector.GetKnots(knots);
   oFirst = knots[1] - knots[0];
-  oFirstTwo = iKnotVector.GetNumberOfKnots() > 2 && iKnotVector.GetKnotMultiplicity(2) < 2 ? knots[2] - knots[0]
-                                                                                             : oFirst;
+  oFirstTwo =
+    iKnotVector.GetNumberOfKnots() > 2 && iKnotVector.GetKnotMultiplicity(2) < 2 ? knots[2] - knots[0] : oFirst;
 }
 } // namespace
 

@@ -50,8 +50,8 @@ std::vector<Move> Moves(const KORMathNxNFullSymMatrix* iEnergy, long iCount, lon
 
 // Stationary point of the energy over the coefficients of the moves: ioLambdas holds a right-hand side
 // on entry and the coefficients on return, zero when the system is singular.
-void Optimise(const KORMathNxNFullSymMatrix& iEnergy, long iCount, const double* iPoles, const std::vector<Move>& iMoves,
-              double* ioLambdas)
+void Optimise(const KORMathNxNFullSymMatrix& iEnergy, long iCount, const double* iPoles,
+              const std::vector<Move>& iMoves, double* ioLambdas)
 {
   const long nbUnknowns = static_cast<long>(iMoves.size());
   KORMathNxNFullSymMatrix system(nbUnknowns);
@@ -97,14 +97,14 @@ void ComputeG2Optimisation(const KORMathNxNFullSymMatrix* iEnergy, long iCount, 
 {
   if ((iStartOrder != 2 && iEndOrder != 2) || !iPoles || !oLambdas || iCount < 1)
     return;
-  const std::vector<double> start =
-    iStartVectors && iStartOrder == 2 ? Coordinates(iStartVectors, std::clamp(iNbStartVectors, 0L, 2L))
+  const std::vector<double> start = iStartVectors && iStartOrder == 2
+                                      ? Coordinates(iStartVectors, std::clamp(iNbStartVectors, 0L, 2L))
                                       : std::vector<double>();
   const std::vector<double> end =
     iEndVectors && iEndOrder == 2 ? Coordinates(iEndVectors, std::clamp(iNbEndVectors, 0L, 2L)) : std::vector<double>();
-  const std::vector<Move> moves = Moves(iEnergy, iCount, iStartOrder, iEndOrder, iNbStartVectors,
-                                        start.empty() ? nullptr : start.data(), iNbEndVectors,
-                                        end.empty() ? nullptr : end.data());
+  const std::vector<Move> moves =
+    Moves(iEnergy, iCount, iStartOrder, iEndOrder, iNbStartVectors, start.empty() ? nullptr : start.data(),
+          iNbEndVectors, end.empty() ? nullptr : end.data());
   if (moves.empty())
     return;
   std::fill(oLambdas, oLambdas + moves.size(), 0.0);
@@ -138,8 +138,8 @@ void FastComputeG2Optimisation(const KORMathNxNFullSymMatrix* iEnergy, long iCou
 {
   if ((iStartOrder != 2 && iEndOrder != 2) || !iPoles || !ioLambdas || iCount < 1)
     return;
-  const std::vector<Move> moves = Moves(iEnergy, iCount, iStartOrder, iEndOrder, iNbStartVectors, iStartVectors,
-                                        iNbEndVectors, iEndVectors);
+  const std::vector<Move> moves =
+    Moves(iEnergy, iCount, iStartOrder, iEndOrder, iNbStartVectors, iStartVectors, iNbEndVectors, iEndVectors);
   if (!moves.empty())
     Optimise(*iEnergy, iCount, iPoles, moves, ioLambdas);
 }

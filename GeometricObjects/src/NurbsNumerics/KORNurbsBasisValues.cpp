@@ -158,7 +158,10 @@ void CurveGram(const KORKnotVector& iKnotVector, const std::array<SymMatrix*, kO
   }
 }
 
-bool IsLargeEnough(const KORMathNxNFullSymMatrix& iMatrix, long iOrder, long) { return iMatrix.GetDimension() >= iOrder; }
+bool IsLargeEnough(const KORMathNxNFullSymMatrix& iMatrix, long iOrder, long)
+{
+  return iMatrix.GetDimension() >= iOrder;
+}
 
 bool IsLargeEnough(const KORMathNxNBandSymMatrix& iMatrix, long iOrder, long iHalfBand)
 {
@@ -191,7 +194,10 @@ void L2NormForCrvImpl(const KORKnotVector* iKnotVector, const std::array<SymMatr
   CurveGram(*iKnotVector, ioGram);
 }
 
-KORMathNxNFullSymMatrix MakeWork(const KORMathNxNFullSymMatrix*, long iOrder, long) { return KORMathNxNFullSymMatrix(iOrder); }
+KORMathNxNFullSymMatrix MakeWork(const KORMathNxNFullSymMatrix*, long iOrder, long)
+{
+  return KORMathNxNFullSymMatrix(iOrder);
+}
 
 KORMathNxNBandSymMatrix MakeWork(const KORMathNxNBandSymMatrix*, long iOrder, long iHalfBand)
 {

@@ -34,8 +34,8 @@ long TestedOrder(long iDegree) { return iDegree == 2 ? 1 : 2; }
 // One coordinate family of a junction: the derivatives of the earlier polynomial at its local end
 // against the later one's at 0, for iCount polynomials (iValueStride apart) of degree iDegree whose
 // powers are iPowerStride apart. Returns the continuity they show, up to iOrder.
-long JunctionContinuity(const double* iBefore, const double* iAfter, long iCount, long iValueStride,
-                        long iPowerStride, long iDegree, long iOrder, double iLength, double iTolerance)
+long JunctionContinuity(const double* iBefore, const double* iAfter, long iCount, long iValueStride, long iPowerStride,
+                        long iDegree, long iOrder, double iLength, double iTolerance)
 {
   for (long order = 1; order <= iOrder; ++order)
     for (long k = 0; k < iCount; ++k)
@@ -48,7 +48,8 @@ long JunctionContinuity(const double* iBefore, const double* iAfter, long iCount
   return iOrder;
 }
 
-KORKnotVector* MakeKnotVector(long iDegree, long iArcCount, const double* iKnots, const std::vector<long>& iContinuities)
+KORKnotVector* MakeKnotVector(long iDegree, long iArcCount, const double* iKnots,
+                              const std::vector<long>& iContinuities)
 {
   std::vector<long> multiplicities(static_cast<size_t>(iArcCount + 1), iDegree + 1);
   for (long knot = 1; knot < iArcCount; ++knot)
@@ -87,10 +88,10 @@ KORKnotVector* GridKnotVector(long iDegree, long iCrossDegree, long iArcCount, l
         for (long c = 0; c < 3 && continuity > 0; ++c)
         {
           const long coordinate = c * (iDegree + 1) * (iCrossDegree + 1);
-          continuity = std::min(continuity, JunctionContinuity(iCoefficients + iPatch(knot - 1, l) * patchSize + coordinate,
-                                                               iCoefficients + iPatch(knot, l) * patchSize + coordinate,
-                                                               iCrossDegree + 1, iValueStride, iPowerStride, iDegree,
-                                                               continuity, length, tolerance));
+          continuity = std::min(
+            continuity, JunctionContinuity(iCoefficients + iPatch(knot - 1, l) * patchSize + coordinate,
+                                           iCoefficients + iPatch(knot, l) * patchSize + coordinate, iCrossDegree + 1,
+                                           iValueStride, iPowerStride, iDegree, continuity, length, tolerance));
         }
       continuities[static_cast<size_t>(knot)] = continuity;
     }

@@ -17,8 +17,7 @@ namespace
 class FlatCursor
 {
 public:
-  FlatCursor(const KORKnotVector& iKnotVector, long iKnotIndex)
-    : _knotVector(iKnotVector), _knotIndex(iKnotIndex)
+  FlatCursor(const KORKnotVector& iKnotVector, long iKnotIndex) : _knotVector(iKnotVector), _knotIndex(iKnotIndex)
   {
     const double* knots = nullptr;
     iKnotVector.GetKnots(knots);
@@ -136,8 +135,8 @@ void ComputeGlobalInsertionMatrix(const KORKnotVector& iKnotVector, const long& 
 }
 
 void ComputeInsertionMatrixCoeff(const KORKnotVector* iKnotVector, const long& iDegree, const double& iKnot,
-                                 const long& iKnotIndex, const long& iKnotMultiplicity, double* oAlpha,
-                                 double* oBeta, double* oFlat, double& oProduct)
+                                 const long& iKnotIndex, const long& iKnotMultiplicity, double* oAlpha, double* oBeta,
+                                 double* oFlat, double& oProduct)
 {
   oProduct = 1.0;
   const long d = iDegree;

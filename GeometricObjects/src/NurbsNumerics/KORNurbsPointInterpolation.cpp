@@ -214,7 +214,10 @@ public:
     }
   }
 
-  double Slope(long iArc, long iCoordinate) const { return _slopes[static_cast<size_t>(iArc * _dimension + iCoordinate)]; }
+  double Slope(long iArc, long iCoordinate) const
+  {
+    return _slopes[static_cast<size_t>(iArc * _dimension + iCoordinate)];
+  }
 
   // (|c_(i-1)| iRight + |c_i| iLeft) / (epsilon + |c_(i-1)| + |c_i|) at inner knot i for coordinate c,
   // iLeft belonging to the arc before the knot and iRight to the arc after it.
@@ -259,8 +262,8 @@ std::vector<double> ControlledFirstDerivatives(const TangentData& iData, const C
     if (!iData.start)
       at(0, c) = neighbourKnown || iData.end ? 2.0 * iWeights.Slope(0, c) - at(1, c) : iWeights.Slope(0, c);
     if (!iData.end)
-      at(n - 1, c) = neighbourKnown || iData.start ? 2.0 * iWeights.Slope(n - 2, c) - at(n - 2, c)
-                                                    : iWeights.Slope(n - 2, c);
+      at(n - 1, c) =
+        neighbourKnown || iData.start ? 2.0 * iWeights.Slope(n - 2, c) - at(n - 2, c) : iWeights.Slope(n - 2, c);
   }
   return derivatives;
 }
@@ -302,10 +305,9 @@ KORKnotVector* HermitInterpolation(const KORMathSetOfPointsND* iSet, const long&
                            KORNurbsPolynomialBasisRefusal);
 }
 
-KORKnotVector* ComputePointsAndTangents(const KORMathSetOfPointsND* iSet, const long& iDimension,
-                                        const long& iIndex0, const long& iIndex1, const long& iIndex2,
-                                        double* oPoints, double* oDerivatives, long& oCount,
-                                        KORKnotVector* ioKnotVector)
+KORKnotVector* ComputePointsAndTangents(const KORMathSetOfPointsND* iSet, const long& iDimension, const long& iIndex0,
+                                        const long& iIndex1, const long& iIndex2, double* oPoints, double* oDerivatives,
+                                        long& oCount, KORKnotVector* ioKnotVector)
 {
   const long indices[3] = {iIndex0, iIndex1, iIndex2};
   return PointsAndTangents(iSet, iDimension, indices, oPoints, oDerivatives, oCount, ioKnotVector,

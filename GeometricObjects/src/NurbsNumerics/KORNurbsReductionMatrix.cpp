@@ -101,7 +101,8 @@ KORMathMxNFullMatrix* ReductionMatrixForCrv(const KORKnotVector* iKnotVector, lo
   {
     const long knot = iKnotIndices[i];
     // Listed knots are inner, increasing and of full multiplicity: the rows of any other would overlap.
-    if (knot <= previous || knot >= nbKnots - 1 || iKnotVector->GetKnotMultiplicity(knot + 1) != iKnotVector->GetDegree())
+    if (knot <= previous || knot >= nbKnots - 1 ||
+        iKnotVector->GetKnotMultiplicity(knot + 1) != iKnotVector->GetDegree())
       return nullptr;
     imposed[static_cast<size_t>(knot)] = 1;
     previous = knot;

@@ -11,8 +11,8 @@ int CheckPotDeVin::IsOn()
   if (_InitDone == -1)
   {
     _InitDone = 0;
-    _CheckPotDeVin =
-      new KORTrace("CheckPotDeVin", "make PotDeVin as severe Error.", KORGetEnv("CheckPotDeVin") ? 1 : 0, "STDOUT", 1024);
+    const int on = KORGetEnv("CheckPotDeVin") ? 1 : 0;
+    _CheckPotDeVin = new KORTrace("CheckPotDeVin", "make PotDeVin as severe Error.", on, "STDOUT", 1024);
   }
   return _CheckPotDeVin && _CheckPotDeVin->IsActive() ? 1 : 0;
 }

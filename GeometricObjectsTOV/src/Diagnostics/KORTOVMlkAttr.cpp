@@ -126,9 +126,11 @@ KORTOVAttributeDef* KORTOVMlkAttr::GetAttributeDef() const { return LeakAttribut
 
 const KORTOVAttrId* KORTOVMlkAttr::GetTOVAttrId() const { return &_UAID; }
 
+// The object is still alive: its tag now, which it may not have had when its first count changed.
 void KORTOVMlkAttr::WriteTag(KORTOVOutput& oOutput) const
 {
-  oOutput << static_cast<unsigned long>(_tag) << " " << (_object ? _object->IsA() : "");
+  const unsigned long tag = _object ? _object->GetPersistentTag() : static_cast<unsigned long>(_tag);
+  oOutput << tag << " " << (_object ? _object->IsA() : "");
 }
 
 void KORTOVMlkAttr::Open()

@@ -34,41 +34,6 @@ KORCloudOfPoints* KORGeoFactoryTOV::CreateCloudOfPointsBasic(KORListPtrKORMathSe
   RaiseUnavailableMethod("CreateCloudOfPointsBasic");
 }
 
-KORLine* KORGeoFactoryTOV::CreateLineBasic(const KORMathPoint&, const KORMathPoint&)
-{
-  RaiseUnavailableMethod("CreateLineBasic");
-}
-
-KORLine* KORGeoFactoryTOV::CreateLineBasic(const KORMathPoint&, const KORMathDirection&)
-{
-  RaiseUnavailableMethod("CreateLineBasic");
-}
-
-KORCircle* KORGeoFactoryTOV::CreateCircleBasic(double, const KORMathPlane&, double, double)
-{
-  RaiseUnavailableMethod("CreateCircleBasic");
-}
-
-KOREllipse* KORGeoFactoryTOV::CreateEllipseBasic(double, double, const KORMathPlane&, double, double)
-{
-  RaiseUnavailableMethod("CreateEllipseBasic");
-}
-
-KORParabola* KORGeoFactoryTOV::CreateParabolaBasic(const double&, const KORMathPlane&)
-{
-  RaiseUnavailableMethod("CreateParabolaBasic");
-}
-
-KORHyperbola* KORGeoFactoryTOV::CreateHyperbolaBasic(const double&, const double&, const KORMathPlane&)
-{
-  RaiseUnavailableMethod("CreateHyperbolaBasic");
-}
-
-KORBezierCurve* KORGeoFactoryTOV::CreateBezierCurveBasic(const int&, const int&, const int*, const KORMathPoint*)
-{
-  RaiseUnavailableMethod("CreateBezierCurveBasic");
-}
-
 KORNurbsCurve* KORGeoFactoryTOV::CreateNurbsCurveBasic(const KORKnotVector&, const long&, const KORMathSetOfPoints&,
                                                        const double*, KORParameterizationOption)
 {
@@ -364,11 +329,6 @@ KORPSpline* KORGeoFactoryTOV::CreatePSplineBasic(const KORMathSetOfPointsNDWithV
   RaiseUnavailableMethod("CreatePSplineBasic");
 }
 
-KORIForeignPCurve* KORGeoFactoryTOV::CreateForeignPCurveBasic(KORForeignPCurveData*)
-{
-  RaiseUnavailableMethod("CreateForeignPCurveBasic");
-}
-
 KORConstantLaw* KORGeoFactoryTOV::CreateConstantLawBasic(double, double, double)
 {
   RaiseUnavailableMethod("CreateConstantLawBasic");
@@ -417,12 +377,6 @@ KORTessCloud* KORGeoFactoryTOV::CreateTessCloudBasic(KORCloud*, long, const long
 KORTessScan* KORGeoFactoryTOV::CreateTessScanBasic(KORScan*, long, const long*, const long*, const unsigned long*)
 {
   RaiseUnavailableMethod("CreateTessScanBasic");
-}
-
-KORHelix* KORGeoFactoryTOV::CreateHelixBasic(const KORMathLine&, const KORMathPoint&, double, double, double, long,
-                                             double)
-{
-  RaiseUnavailableMethod("CreateHelixBasic");
 }
 
 KORCldCloud* KORGeoFactoryTOV::CreateCldCloudBasic(KORCldGenEntity*)

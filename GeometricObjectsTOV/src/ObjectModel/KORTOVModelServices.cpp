@@ -3,6 +3,7 @@
 #include "KORPUXMEM.h"
 #include "KORStackTrace.h"
 #include "KORTOVOutput.h"
+#include "KORTransfoManager.h"
 
 namespace
 {
@@ -18,7 +19,7 @@ int NoCheckup(KORTOVObject*) { return 0; }
 void NoOffense(KORMK_CHECKUP*, int, const KORTOVObject*, const char*, const char*, int, const long*) {}
 void NoRespect(KORMK_CHECKUP*, const KORTOVObject*, const char*, int, const long*) {}
 const char* NoClassName(int) { return nullptr; }
-KORCloneManager* NoCloneRole(KORTransfoManager&) { return nullptr; }
+KORCloneManager* CloneRole(KORTransfoManager& iManager) { return &iManager; }
 void Sample(const char* iText) { KORPUXMEM::EventforSample(iText); }
 
 // The call stack, one frame a line after the title.
@@ -57,5 +58,5 @@ void (*KORTOVModelServices::Respect)(KORMK_CHECKUP*, const KORTOVObject*, const 
 void (*KORTOVModelServices::PotDeVin)(KORMK_CHECKUP*, int, const KORTOVObject*, const char*, const char*, int,
                                       const long*) = &NoOffense;
 const char* (*KORTOVModelServices::ClassNameOfType)(int) = &NoClassName;
-KORCloneManager* (*KORTOVModelServices::CloneRoleOf)(KORTransfoManager&) = &NoCloneRole;
+KORCloneManager* (*KORTOVModelServices::CloneRoleOf)(KORTransfoManager&) = &CloneRole;
 void (*KORTOVModelServices::EventForSample)(const char*) = &Sample;

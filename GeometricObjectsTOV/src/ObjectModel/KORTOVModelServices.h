@@ -57,7 +57,7 @@ struct KORTOVModelServices
   // printed then).
   static const char* (*ClassNameOfType)(int iType);
 
-  // A transformation manager in its clone-manager role; null until the modeler services are there.
+  // A transformation manager in its clone-manager role.
   static KORCloneManager* (*CloneRoleOf)(KORTransfoManager& iManager);
 
   // Sampler of the memory manager.

@@ -177,7 +177,8 @@ int KORTOVContainer::Diff(KORTOVContainer* iOther)
     out << StarLine << KORTOVOutput::endl;
     out << "***KO KORTOVContainer::Diff, different Size " << KORTOVOutput::endl;
     out << "***KO   Number of objects saved : " << pairs << KORTOVOutput::endl;
-    out << (before ? "***KO some objects have been lost at saved" : "***KO much more objects have been saved than expected ")
+    out << (before ? "***KO some objects have been lost at saved"
+                   : "***KO much more objects have been saved than expected ")
         << KORTOVOutput::endl;
     out << StarLine << KORTOVOutput::endl;
     ++differences;
@@ -187,6 +188,7 @@ int KORTOVContainer::Diff(KORTOVContainer* iOther)
     out << "**** KO=" << differences;
   else
     out << " no differences found ";
-  out << " on " << pairs << " objects saved" << " with " << bytes << " bytes compared " << KORTOVOutput::endl;
+  out << " on " << pairs << " objects saved"
+      << " with " << bytes << " bytes compared " << KORTOVOutput::endl;
   return differences;
 }

@@ -34,13 +34,18 @@ constexpr std::size_t InputChunk = 1 << 16;
 // The first version whose records begin with their links, which readers read first.
 constexpr int LinksFirstVersion = 4;
 
-[[noreturn]] void ContainerError(int iId, int iLine) { KORGeoThrowAt(KORGeometricObjectsInternalError(iId), ContainerSource, iLine); }
+[[noreturn]] void ContainerError(int iId, int iLine)
+{
+  KORGeoThrowAt(KORGeometricObjectsInternalError(iId), ContainerSource, iLine);
+}
 
 // Counts, tags and headers that the reader takes itself pass with the link check suspended.
 class LinkCheckSuspension
 {
 public:
-  explicit LinkCheckSuspension(KORTOVStream& ioStream) : _stream(ioStream), _previous(ioStream.TemporaryCheckLinks(0)) {}
+  explicit LinkCheckSuspension(KORTOVStream& ioStream) : _stream(ioStream), _previous(ioStream.TemporaryCheckLinks(0))
+  {
+  }
   ~LinkCheckSuspension() { _stream.TemporaryCheckLinks(_previous); }
   LinkCheckSuspension(const LinkCheckSuspension&) = delete;
   LinkCheckSuspension& operator=(const LinkCheckSuspension&) = delete;
@@ -54,7 +59,10 @@ private:
 class ReleasePolicy
 {
 public:
-  explicit ReleasePolicy(KORTOVObject::KORTOVWhenRemoved iPolicy) : _previous(KORTOVObject::SetReleaseReference(iPolicy)) {}
+  explicit ReleasePolicy(KORTOVObject::KORTOVWhenRemoved iPolicy)
+    : _previous(KORTOVObject::SetReleaseReference(iPolicy))
+  {
+  }
   ~ReleasePolicy() { KORTOVObject::SetReleaseReference(_previous); }
   ReleasePolicy(const ReleasePolicy&) = delete;
   ReleasePolicy& operator=(const ReleasePolicy&) = delete;
@@ -121,7 +129,8 @@ std::vector<uint32_t> ReadLinkTags(KORTOVStream& ioStream, unsigned long iRecord
 class KORTOVContainerReader
 {
 public:
-  static void ReadContents(KORTOVContainer& ioContainer, KORTOVStream& ioStream, const KORTOVVersionDefinition& iVersion);
+  static void ReadContents(KORTOVContainer& ioContainer, KORTOVStream& ioStream,
+                           const KORTOVVersionDefinition& iVersion);
   static void AbandonRead(KORTOVContainer& ioContainer, uint32_t iState, bool iHadDatum);
   static void MakeUnStreamContents(KORTOVContainer& ioContainer, KORTOVStream& ioStream, uint64_t iPosition,
                                    const KORTOVVersionDefinition& iVersion, int iLinksFirst);
@@ -154,6 +163,7 @@ void KORTOVContainer::ReadFile(KORTOVStream& ioStream, const KORTOVVersionDefini
                   "*** ERROR ***  Use TOVLoadContainer      ");
     return;
   }
+  ioStream.ResetToRawBehaviour();
   unsigned char marker = 0;
   ioStream.ReadUChar(marker);
   ioStream.SetConversion(marker != TOVEndianMarker ? 1 : 0);
@@ -205,8 +215,8 @@ void KORTOVContainer::UnStreamContents(KORTOVStream& ioStream, const KORTOVVersi
 {
   if (!_sharedData || _sharedData->GetTagCounter() != 0)
   {
-    PrintNotEmpty("*** ERROR ***  KORTOVContainer::UnStreamContents ", "*** ERROR ***  Container is not empty          ",
-                  nullptr);
+    PrintNotEmpty("*** ERROR ***  KORTOVContainer::UnStreamContents ",
+                  "*** ERROR ***  Container is not empty          ", nullptr);
     return;
   }
   const KORTOVVersionDefinition* version = iVersion ? iVersion : KORTOVVersionDefinition::GetCurrent();
@@ -385,6 +395,7 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
 {
   struct Visit
   {
+    explicit Visit(uint64_t iPosition) : position(iPosition) {}
     uint64_t position;
     KORTOVObject* object = nullptr;
     short type = 0;
@@ -392,7 +403,7 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
     std::size_t nextLink = 0;
   };
   std::vector<Visit> visits;
-  visits.push_back(Visit{iPosition});
+  visits.emplace_back(iPosition);
   while (!visits.empty())
   {
     Visit& visit = visits.back();
@@ -428,7 +439,7 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
     }
     if (linkedAt != 0)
     {
-      visits.push_back(Visit{linkedAt});
+      visits.emplace_back(linkedAt);
       continue;
     }
     ReadRecordData(ioContainer, ioStream, visit.position, *visit.object, visit.type, iVersion, iLinksFirst);

@@ -116,8 +116,7 @@ void KORTOVContainer::WriteFile(std::ostream& ioStream, const KORTOVVersionDefin
   ioStream.flush();
 }
 
-void KORTOVContainer::StreamContents(KORTOVStream& ioStream, const KORTOVVersionDefinition* iVersion,
-                                     KORTOVWrite iMode)
+void KORTOVContainer::StreamContents(KORTOVStream& ioStream, const KORTOVVersionDefinition* iVersion, KORTOVWrite iMode)
 {
   if (IsRemoved())
     return;

@@ -41,8 +41,8 @@ TOVHeaderStream KORTOVStreamRecords::HeaderOf(const KORTOVObject& iObject)
   header.tag = iObject.GetPersistentTag();
   header.type = static_cast<short>(iObject.GetType());
   header.stateBytes[0] = static_cast<unsigned char>((state & KORTOVObject::RedMask) >> RedShift);
-  header.stateBytes[1] = static_cast<unsigned char>((state & (KORTOVObject::BlueMask | KORTOVObject::GreenMask)) >>
-                                                    BlueGreenShift);
+  header.stateBytes[1] =
+    static_cast<unsigned char>((state & (KORTOVObject::BlueMask | KORTOVObject::GreenMask)) >> BlueGreenShift);
   for (const FlagBit& flag : Flags)
   {
     if (state & flag.state)

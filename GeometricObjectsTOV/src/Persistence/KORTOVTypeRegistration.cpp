@@ -12,7 +12,9 @@ int KORTOVRegisterMigration(KORTOVVersionDefinition& ioVersion, short iType, KOR
                             KORTOVUnstreamFct iUnstream, KORTOVStreamFct iStream, KORTOVCorrectionFct iCorrection)
 {
   KORTOVVersionDefinition::MakeSureInitDone();
-  ioVersion.RegisterConstructor(iType, iCreate);
+  ioVersion.RegisterType(iType);
+  if (iCreate)
+    ioVersion.RegisterConstructor(iType, iCreate);
   if (iUnstream)
     ioVersion.RegisterUnstreaming(iType, iUnstream);
   if (iStream)

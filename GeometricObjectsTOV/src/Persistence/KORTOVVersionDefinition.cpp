@@ -26,10 +26,12 @@ constexpr int InitDoneMark = 28111966;
 typedef KORTOVVersionDefinition* (*VersionCreation)();
 
 // Creation functions of the registered versions, in registration order.
+// The registries are never destroyed: the clean-up at allocator exit may run after the library's
+// statics are gone.
 std::vector<VersionCreation>& Creates()
 {
-  static std::vector<VersionCreation> creates;
-  return creates;
+  static auto* const creates = new std::vector<VersionCreation>;
+  return *creates;
 }
 
 // Banner → version, built on the first query from the registered creation functions.
@@ -41,8 +43,8 @@ struct VersionDictionary
 
 VersionDictionary& DicoVersions()
 {
-  static VersionDictionary dictionary;
-  return dictionary;
+  static auto* const dictionary = new VersionDictionary;
+  return *dictionary;
 }
 
 KORTOVVersionDefinition* CreateV2R0() { return KORTOVVersionV2R0::GetDefinition(); }

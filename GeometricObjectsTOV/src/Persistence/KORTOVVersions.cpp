@@ -128,10 +128,7 @@ void KORTOVVersionV2R4::CleanAtExit()
 
 int KORTOVVersionV2R4::GetVersionNumber() const { return 4; }
 
-void KORTOVVersionV2R4::InitialiseIfNecessary()
-{
-  KORTOVVersionV2R3::InitialiseIfNecessary();
-}
+void KORTOVVersionV2R4::InitialiseIfNecessary() { KORTOVVersionV2R3::InitialiseIfNecessary(); }
 
 KORTOVVersionLEV4* KORTOVVersionLEV4::_Definition = nullptr;
 
@@ -152,7 +149,4 @@ void KORTOVVersionLEV4::CleanAtExit()
 
 int KORTOVVersionLEV4::GetVersionNumber() const { return 5; }
 
-void KORTOVVersionLEV4::InitialiseIfNecessary()
-{
-  KORTOVVersionV2R4::InitialiseIfNecessary();
-}
+void KORTOVVersionLEV4::InitialiseIfNecessary() { KORTOVVersionV2R4::InitialiseIfNecessary(); }

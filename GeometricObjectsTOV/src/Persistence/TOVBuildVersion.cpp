@@ -24,8 +24,8 @@ time_t SecondsOf(const Moment& iMoment)
   return static_cast<time_t>(days * 86400 + iMoment.hour * 3600LL);
 }
 
-constexpr Moment BuildBounds[] = {{1998, 4, 1, 9}, {2000, 1, 6, 16}, {2000, 1, 21, 16}, {2000, 3, 8, 16},
-                                  {2038, 1, 1, 9}};
+constexpr Moment BuildBounds[] = {
+  {1998, 4, 1, 9}, {2000, 1, 6, 16}, {2000, 1, 21, 16}, {2000, 3, 8, 16}, {2038, 1, 1, 9}};
 } // namespace
 
 void TOVBuildVersion::ConvertToTime(unsigned long iBuild, KORTime& oFrom, KORTime& oTo)

@@ -24,6 +24,8 @@ public:
   KORMathTransformation();
   KORMathTransformation(double iC0, double iC1, double iC2, double iC3, double iC4, double iC5, double iC6, double iC7,
                         double iC8, double iC9, double iC10, double iC11);
+  // The 12 coefficients in the order of GetCoef: the linear part by columns, then the translation.
+  explicit KORMathTransformation(const double iCoefficients[12]);
   KORMathTransformation(const KORMath3x3Matrix& iMatrix, const KORMathVector& iTranslation);
   // The translation by iTranslation.
   explicit KORMathTransformation(const KORMathVector& iTranslation);

@@ -50,6 +50,7 @@ TEST(MathTransformation, CoefficientsAreTheMatrixByColumnsThenTheTranslation)
   t.GetCoef(coefficients);
   for (int i = 0; i < 12; ++i)
     EXPECT_EQ(coefficients[i], i + 1.);
+  EXPECT_EQ(KORMathTransformation(coefficients), t);
 
   // A placement 4 x 4 by columns carries the same layout.
   const float placement[16] = {1.f, 2.f, 3.f, 0.f, 4.f, 5.f, 6.f, 0.f, 7.f, 8.f, 9.f, 0.f, 10.f, 11.f, 12.f, 1.f};

@@ -19,6 +19,13 @@ KORMathTransformation::KORMathTransformation(double iC0, double iC1, double iC2,
 {
 }
 
+KORMathTransformation::KORMathTransformation(const double iCoefficients[12])
+  : KORMathTransformation(iCoefficients[0], iCoefficients[1], iCoefficients[2], iCoefficients[3], iCoefficients[4],
+                          iCoefficients[5], iCoefficients[6], iCoefficients[7], iCoefficients[8], iCoefficients[9],
+                          iCoefficients[10], iCoefficients[11])
+{
+}
+
 KORMathTransformation::KORMathTransformation(const KORMath3x3Matrix& iMatrix, const KORMathVector& iTranslation)
 {
   for (int column = 0; column < 3; ++column)

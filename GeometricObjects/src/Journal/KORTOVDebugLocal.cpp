@@ -2,8 +2,8 @@
 
 #include "KORTOVIsUnderXOT.h"
 
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 KORTOVDebugLocal* KORTOVDebugLocal::_TheImplementation = nullptr;
@@ -15,9 +15,9 @@ KORTOVDebugLocal::KORTOVDebugLocal() : _journalItem("JournalItem", "KORTOVJourna
 
 KORTOVDebugLocal::~KORTOVDebugLocal()
 {
+  delete[] _fileName;
   if (_TheImplementation == this)
     _TheImplementation = nullptr;
-  delete[] _fileName;
 }
 
 const char* KORTOVDebugLocal::JournalItemIsActive()
@@ -25,14 +25,13 @@ const char* KORTOVDebugLocal::JournalItemIsActive()
   KORTOVDebugLocal* local = _TheImplementation;
   if (!local || !local->_journalItem.IsActive())
     return nullptr;
-  if (!local->_fileName)
-  {
-    // The harness's output directory is a prefix of the names made in it.
-    const char* directory = KORTOVIsUnderXOT::GetOutput();
-    const std::string name = std::string(directory ? directory : "") + "JournalItems.txt";
-    local->_fileName = new char[name.size() + 1];
-    std::memcpy(local->_fileName, name.c_str(), name.size() + 1);
-    std::ofstream created(local->_fileName, std::ios::trunc);
-  }
+  if (local->_fileName)
+    return local->_fileName;
+  const char* directory = KORTOVIsUnderXOT::GetOutput();
+  const std::string name = std::string(directory ? directory : "") + "JournalItems.txt";
+  local->_fileName = new char[name.size() + 1];
+  std::snprintf(local->_fileName, name.size() + 1, "%s", name.c_str());
+  if (FILE* file = std::fopen(local->_fileName, "w"))
+    std::fclose(file);
   return local->_fileName;
 }

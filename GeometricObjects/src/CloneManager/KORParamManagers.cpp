@@ -1,0 +1,6 @@
+#include "KORCrvParamManager.h"
+#include "KORSurParamManager.h"
+
+KORCrvParamManager::~KORCrvParamManager() = default;
+
+KORSurParamManager::~KORSurParamManager() = default;

@@ -1,0 +1,17 @@
+#ifndef KORTOVLogNames_h
+#define KORTOVLogNames_h
+
+#include "KORString.h"
+
+class KORBaseUnknown;
+class KORGeometry;
+
+namespace KORTOVLogNames
+{
+// The name of a logged object; for a geometry without a stored name, its persistent name.
+KORString LoggedName(const KORBaseUnknown* iObject);
+// The name by which replay text refers to a geometry: its logged name, or its persistent name.
+KORString ReferenceOf(const KORGeometry* iGeometry);
+} // namespace KORTOVLogNames
+
+#endif

@@ -1,0 +1,381 @@
+#include "KORCircleTOV.h"
+
+#include "KORAngleWindow.h"
+#include "KORCloneManager.h"
+#include "KORCrvEvalCommand.h"
+#include "KORCurveServices.h"
+#include "KORGeoFactory.h"
+#include "KORGeoThrow.h"
+#include "KORMathCircle.h"
+#include "KORMathConstants.h"
+#include "KORMathOutput.h"
+#include "KORMathPlane.h"
+#include "KORMathTransformation.h"
+#include "KORMathTransformation1D.h"
+#include "KORMathTrigonometricX.h"
+#include "KORSetOfCrvParams.h"
+#include "KORTOVOutput.h"
+#include "KORTOVStream.h"
+#include "KORTOVTypeRegistration.h"
+#include "KORTransfoManager.h"
+#include "KORWriteUneSeuleFois.h"
+#include "TIE_KORCircle.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+KORImplementTOVClass(KORCircleTOV, KORCanonicalCurveTOV)
+KORImplementTIE(KORCircle, KORCircleTOV)
+KORRegisterTOVType(KORCircleTOV)
+
+namespace
+{
+// The start angle brought into [0, 2 pi) by whole turns, the end angle moved with it and cut to at
+// most one turn above it. Angles that are not finite are refused.
+void NormaliseAngles(double& ioStart, double& ioEnd)
+{
+  if (!std::isfinite(ioEnd))
+    KORGeoThrowInputError(0x20009, "angle", -KORdoubleMax, KORdoubleMax);
+  double start = 0.0;
+  ComputeAngle(ioStart, 0.0, KOR2PI, start);
+  // The window keeps values within its tolerance of an end; a start must lie in [0, 2 pi).
+  start -= KOR2PI * std::floor(start / KOR2PI);
+  const double span = ioEnd - ioStart;
+  ioStart = start;
+  ioEnd = start + std::min(span, KOR2PI);
+}
+} // namespace
+
+KORCircleTOV::KORCircleTOV() { SetInterface(CreateTIEKORCircleKORCircleTOV(this)); }
+
+KORCircleTOV::~KORCircleTOV() = default;
+
+long KORCircleTOV::GetSize() const { return static_cast<long>(sizeof(KORCircleTOV)); }
+
+int KORCircleTOV::GetType() const { return KORCircleTOVConstants.typeNumber; }
+
+void KORCircleTOV::CalculateBuffer()
+{
+  _k = _data.radius != 0.0 ? _data.scale / _data.radius : 0.0;
+  const KORMathVector u(_data.U);
+  const KORMathVector v(_data.V);
+  _radiusU = _data.radius * u;
+  _radiusV = _data.radius * v;
+  _firstU = _data.scale * u;
+  _firstV = _data.scale * v;
+  _secondU = _k * _firstU;
+  _secondV = _k * _firstV;
+  _thirdU = _k * _secondU;
+  _thirdV = _k * _secondV;
+}
+
+double KORCircleTOV::Period() const { return KOR2PI / _k; }
+
+// --- Setting -----------------------------------------------------------------------------------
+
+void KORCircleTOV::Set(double iRadius, const KORMathPlane& iPlane, double iStartAngle, double iEndAngle, short iMode)
+{
+  double startAngle = iStartAngle;
+  double endAngle = iEndAngle;
+  NormaliseAngles(startAngle, endAngle);
+  RaiseCheckError(CheckCurveLength((endAngle - startAngle) * iRadius, iMode));
+  _data.centre = iPlane.GetOrigin();
+  _data.U = iPlane.GetFirstDirection();
+  _data.V = iPlane.GetSecondDirection();
+  _data.radius = iRadius;
+  _data.start = startAngle * iRadius;
+  _data.end = endAngle * iRadius;
+  _data.scale = 1.0;
+  CalculateBuffer();
+  if (iMode)
+    IsModified();
+}
+
+void KORCircleTOV::SetRadius(double iRadius)
+{
+  const double scale = iRadius * _data.scale / _data.radius;
+  CheckCurveLength((_data.end - _data.start) * scale, 1);
+  _data.scale = scale;
+  _data.radius = iRadius;
+  CalculateBuffer();
+  IsModified();
+}
+
+void KORCircleTOV::SetOrigin(const KORMathPoint& iCentre)
+{
+  CheckPoint(iCentre, 1);
+  _data.centre = iCentre;
+  IsModified();
+}
+
+void KORCircleTOV::SetLimits(const KORCrvLimits& iLimits)
+{
+  double low = 0.0;
+  double high = 0.0;
+  GetArcOneExtremities(iLimits, low, high);
+  CheckCurveLength((high - low) * _data.scale, 1);
+  _data.start = low;
+  _data.end = high;
+  IsTrimmed();
+}
+
+// --- Reading -----------------------------------------------------------------------------------
+
+void KORCircleTOV::GetSupport(KORMathPlane& oPlane) const
+{
+  oPlane.SetOrigin(_data.centre);
+  oPlane.SetDirections(_data.U, _data.V);
+}
+
+KORMathPlane KORCircleTOV::GetAxis() const
+{
+  static std::atomic<bool> warned{false};
+  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathPlane KORCircleTOV::GetAxis(). Remplacer par void "
+                               "KORCircleTOV::GetSupport(KORMathPlane &oSupport).");
+  KORMathPlane plane;
+  GetSupport(plane);
+  return plane;
+}
+
+void KORCircleTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.start); }
+
+KORCrvParam KORCircleTOV::GetStartLimit() const { return MakeParam(_data.start); }
+
+void KORCircleTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.end); }
+
+KORCrvParam KORCircleTOV::GetEndLimit() const { return MakeParam(_data.end); }
+
+void KORCircleTOV::GetLimits(KORCrvLimits& oLimits) const { oLimits = MakeLimits(_data.start, _data.end); }
+
+KORCrvLimits KORCircleTOV::GetLimits() const { return MakeLimits(_data.start, _data.end); }
+
+void KORCircleTOV::GetMaxLimits(KORCrvLimits& oLimits) const
+{
+  double low = 0.0;
+  double high = 0.0;
+  ComputeMaxAngles(_data.start, _data.end, Period(), low, high);
+  oLimits = MakeLimits(low, high);
+}
+
+KORCrvLimits KORCircleTOV::GetMaxLimits() const
+{
+  KORCrvLimits limits;
+  GetMaxLimits(limits);
+  return limits;
+}
+
+unsigned char KORCircleTOV::IsClosed() const { return 1; }
+
+unsigned char KORCircleTOV::HasMathCurve() const { return 1; }
+
+KORMathCurve* KORCircleTOV::GetMathCurve() const
+{
+  return new KORMathCircle(_data.centre, _data.U, _data.V, _data.radius, _k, 0.0);
+}
+
+KORCurve::KORSolutionDiagnostic KORCircleTOV::GetParam(const KORMathPoint& iPoint, KORCrvParam& oParam) const
+{
+  const KORMathVector d = iPoint - _data.centre;
+  const double x = d * _data.U;
+  const double y = d * _data.V;
+  if (std::fabs(x) < KOREpsg && std::fabs(y) < KOREpsg)
+    return KORCurve::KORInfiniteSolutions;
+  return ParamOfAngle(std::atan2(y, x), _k, oParam);
+}
+
+KORCurve::KORSolutionDiagnostic KORCircleTOV::GetParam(const KORMathPoint& iPoint, KORCrvParam& oParam,
+                                                       const KORCrvLimits& iLimits) const
+{
+  return ParamInLimits(iPoint, oParam, iLimits, _k);
+}
+
+// --- Evaluation --------------------------------------------------------------------------------
+
+void KORCircleTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
+                        KORMathVector* oFirstDeriv, KORMathVector* oSecondDeriv, KORMathVector* oThirdDeriv) const
+{
+  const double theta = _k * iParam.GetParam();
+  const double c = std::cos(theta);
+  const double s = std::sin(theta);
+  if (oPoint && iCommand.IsSetToEvalPoint())
+    *oPoint = _data.centre + (c * _radiusU + s * _radiusV);
+  if (oFirstDeriv && iCommand.IsSetToEvalFirstDeriv())
+    *oFirstDeriv = c * _firstV - s * _firstU;
+  if (oSecondDeriv && iCommand.IsSetToEvalSecondDeriv())
+    *oSecondDeriv = -(c * _secondU + s * _secondV);
+  if (oThirdDeriv && iCommand.IsSetToEvalThirdDeriv())
+    *oThirdDeriv = s * _thirdU - c * _thirdV;
+}
+
+void KORCircleTOV::CreateLocalEquation(long, const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
+                                       const KORMathFunctionX*& oZ) const
+{
+  auto x = std::make_unique<KORMathTrigonometricX>(_radiusU.GetX(), _radiusV.GetX(), _data.centre.GetX(), _k);
+  auto y = std::make_unique<KORMathTrigonometricX>(_radiusU.GetY(), _radiusV.GetY(), _data.centre.GetY(), _k);
+  auto z = std::make_unique<KORMathTrigonometricX>(_radiusU.GetZ(), _radiusV.GetZ(), _data.centre.GetZ(), _k);
+  oX = x.release();
+  oY = y.release();
+  oZ = z.release();
+}
+
+// --- Transformation and copies -----------------------------------------------------------------
+
+unsigned char KORCircleTOV::IsInvariant(const KORMathTransformation& iTransformation,
+                                        KORMathTransformation1D* oParamMapping) const
+{
+  if (!iTransformation.IsIsometry())
+    return 0;
+  if (iTransformation.Apply(_data.centre).SquareDistanceTo(_data.centre) > KOREpsg * KOREpsg)
+    return 0;
+  const KORMathVector normal = KORMathDirection(_data.U ^ _data.V);
+  if (!iTransformation.Apply(normal).IsParallel(normal))
+    return 0;
+  if (oParamMapping)
+  {
+    const KORMathVector u = iTransformation.Apply(KORMathVector(_data.U));
+    const KORMathVector v = iTransformation.Apply(KORMathVector(_data.V));
+    const double sign = (u ^ v) * normal >= 0.0 ? 1.0 : -1.0;
+    const double phi = std::atan2(u * _data.V, u * _data.U);
+    oParamMapping->SetCoef(sign, phi / _k);
+  }
+  return 1;
+}
+
+void KORCircleTOV::Move3D(KORTransfoManager& iManager)
+{
+  if (iManager.IsIdentity())
+    return;
+  KORMathTransformation* transformation = nullptr;
+  iManager.GetMathTransformation(transformation);
+  double ratio = 1.0;
+  if (!transformation || !iManager.IsSimilitude(&ratio))
+    KORGeoThrowInternalError(0x20008, "KORCircleTOV::Move3D");
+  const KORMathPoint centre = transformation->Apply(_data.centre);
+  const double scale = ratio * _data.scale;
+  CheckPoint(centre, 1);
+  CheckCurveLength((_data.end - _data.start) * scale, 1);
+  _data.radius *= ratio;
+  _data.centre = centre;
+  _data.scale = scale;
+  _data.U = KORMathDirection(transformation->Apply(KORMathVector(_data.U)));
+  _data.V = KORMathDirection(transformation->Apply(KORMathVector(_data.V)));
+  CalculateBuffer();
+  IsModified();
+}
+
+KORGeometry* KORCircleTOV::CloneAndMove3D(KORTransfoManager& iManager)
+{
+  KORMathTransformation* transformation = nullptr;
+  iManager.GetMathTransformation(transformation);
+  if (!transformation)
+    KORGeoThrowInternalError(0x20008, "KORCircleTOV::CloneAndMove3D");
+  KORGeoFactory* target = iManager.GetFactory();
+  double ratio = 1.0;
+  if (iManager.IsSimilitude(&ratio))
+  {
+    KORCircleTOVData data = _data;
+    if (!iManager.IsIdentity())
+    {
+      data.centre = transformation->Apply(_data.centre);
+      data.radius = ratio * _data.radius;
+      data.scale = ratio * _data.scale;
+      data.U = KORMathDirection(transformation->Apply(KORMathVector(_data.U)));
+      data.V = KORMathDirection(transformation->Apply(KORMathVector(_data.V)));
+    }
+    KORCircleTOV* image = KORCurveServices::NewInFactory<KORCircleTOV>(target);
+    try
+    {
+      image->CheckPoint(data.centre, 1);
+      image->CheckCurveLength((data.end - data.start) * data.scale, 1);
+    }
+    catch (...)
+    {
+      KORCurveServices::Discard(target, image->GetInterface());
+      throw;
+    }
+    image->_data = data;
+    image->CalculateBuffer();
+    image->IsModified();
+    return static_cast<KORGeometry*>(image->GetInterface());
+  }
+
+  return KORCurveServices::CloneAndMoveConic(iManager, GetCurveInterface(), _data.centre, _radiusU, _radiusV,
+                                             _data.start, _data.end, _k, "KORCircleTOV::CloneAndMove3D");
+}
+
+KORITOVObject* KORCircleTOV::Clone(KORCloneManager& iManager) const
+{
+  KORCircleTOV* copy = KORCurveServices::NewInFactory<KORCircleTOV>(iManager.GetFactory());
+  copy->_data = _data;
+  copy->CalculateBuffer();
+  return static_cast<KORITOVObject*>(copy->GetInterface());
+}
+
+KORCurve::KORProjectionDiagnostic KORCircleTOV::CreateProjection(KORPlane* iPlane, KORPCurve*& oPCurve,
+                                                                 KORSetOfCrvParams* iParams,
+                                                                 KORSetOfCrvParams* oImageParams) const
+{
+  if (!iPlane)
+    return KORCurve::KORProjectionNotHandled;
+  const bool withParams = iParams && oImageParams;
+  const long count = withParams ? iParams->GetNumberOfPoints() : 0;
+  std::vector<double> angles(static_cast<std::size_t>(count));
+  for (long i = 0; i < count; ++i)
+    angles[static_cast<std::size_t>(i)] = iParams->GetPoint(i) * _k;
+  return KORCurveServices::ProjectConic(*iPlane, _data.centre, _radiusU, _radiusV, _data.start * _k, _data.end * _k,
+                                        count, angles.data(), oPCurve, withParams ? oImageParams : nullptr);
+}
+
+// --- Persistence -------------------------------------------------------------------------------
+
+void KORCircleTOV::Dump(KORTOVOutput& oOutput) const
+{
+  oOutput << " Dump Circle values :" << KORTOVOutput::endl;
+  oOutput << " ____________________" << KORTOVOutput::endl;
+  oOutput << " Center is  " << _data.centre << KORTOVOutput::endl;
+  oOutput << " VectorU is " << _data.U << KORTOVOutput::endl;
+  oOutput << " VectorV is " << _data.V << KORTOVOutput::endl;
+  oOutput << " Parametrization unit is " << _data.scale << KORTOVOutput::endl;
+  oOutput << " Radius is  " << _data.radius << KORTOVOutput::endl;
+  oOutput << " Angle Going from " << _data.start << " to " << _data.end << KORTOVOutput::endl;
+}
+
+void KORCircleTOV::Stream(KORTOVStream& ioStream) const
+{
+  ioStream.WriteLinkedObjectsCount(0);
+  StreamData(ioStream, _data.centre);
+  StreamData(ioStream, static_cast<const KORMathVector&>(_data.U));
+  StreamData(ioStream, static_cast<const KORMathVector&>(_data.V));
+  ioStream.WriteDouble(_data.radius);
+  ioStream.WriteDouble(_data.start);
+  ioStream.WriteDouble(_data.end);
+  ioStream.WriteDouble(_data.scale);
+}
+
+void KORCircleTOV::UnStream(KORTOVStream& ioStream)
+{
+  unsigned long links = 0;
+  ioStream.ReadLinkedObjectsCount(links);
+  ioStream.SkipRemainingLinkedObjectsToRead();
+  KORCircleTOVData data;
+  KORMathVector u;
+  KORMathVector v;
+  UnStreamData(ioStream, data.centre);
+  UnStreamData(ioStream, u);
+  UnStreamData(ioStream, v);
+  ioStream.ReadDouble(data.radius);
+  ioStream.ReadDouble(data.start);
+  ioStream.ReadDouble(data.end);
+  ioStream.ReadDouble(data.scale);
+  KORCurveServices::CheckStreamedValues({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), u.GetX(), u.GetY(),
+                                         u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), data.radius, data.start, data.end,
+                                         data.scale});
+  KORCurveServices::CheckStreamedValue(data.radius != 0.0 && data.scale != 0.0);
+  data.U = KORMathDirection(u);
+  data.V = KORMathDirection(v);
+  _data = data;
+  CalculateBuffer();
+}

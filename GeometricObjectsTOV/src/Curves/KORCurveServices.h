@@ -1,0 +1,71 @@
+#ifndef KORCurveServices_h
+#define KORCurveServices_h
+
+#include "KORCurve.h"
+#include "KORGeoFactory.h"
+
+#include <initializer_list>
+
+class KORGeoFactory;
+class KORMathPoint;
+class KORMathVector;
+class KORPCurve;
+class KORPlane;
+class KORSetOfCrvParams;
+class KORSurParam;
+class KORTransfoManager;
+
+// What the canonical curves share beyond their base classes.
+class KORCurveServices
+{
+public:
+  // Record readers: a value that is not finite, or a degenerate one (iValid false), is refused with
+  // the internal error "GeoObIntInvalidParameterValue" before anything is stored.
+  static void CheckStreamedValues(std::initializer_list<double> iValues);
+  static void CheckStreamedValue(bool iValid);
+  // The plane parameters of a point; internal error 0x2000b (the point's coordinates) when the plane
+  // gives none.
+  static void PlaneParamOf(const KORPlane& iPlane, const KORMathPoint& iPoint, KORSurParam& oParam);
+
+  // Copies: a new object of the class put into the target factory (internal error 0x20002 when the
+  // class pool has no block left). Discard takes a copy back out when its checks fail.
+  template <class Curve>
+  static Curve* NewInFactory(KORGeoFactory* iTarget)
+  {
+    Curve* copy = new Curve;
+    if (!copy)
+      RaiseCreationFailed(Curve::ClassName());
+    if (iTarget)
+      DropInto(*iTarget, copy->GetInterface());
+    return copy;
+  }
+  static void Discard(KORGeoFactory* iTarget, KORBaseUnknown* iCopy) noexcept;
+
+  // Conics given as O + cos(x) A + sin(x) B over the angles [iStart, iEnd] (A, B any independent
+  // vectors: the affine image of a circle or an ellipse).
+  // - Their circle or ellipse in iTarget; oReversed is 1 when the image runs from iEnd to iStart.
+  //   Internal error 0x20008 with iMethod for a degenerate map.
+  static KORCurve* CreateConicImage(KORGeoFactory& iTarget, const KORMathPoint& iCentre, const KORMathVector& iA,
+                                    const KORMathVector& iB, double iStart, double iEnd, const char* iMethod,
+                                    int& oReversed);
+  // - The image of such a conic of parameters [iStart, iEnd] (iK radians per parameter unit) under the
+  //   affine transformation of the manager, in its target factory; the map from the conic's
+  //   parameters to the image's is recorded in the manager for iCurve when it is not the identity.
+  static KORGeometry* CloneAndMoveConic(KORTransfoManager& iManager, const KORCurve* iCurve,
+                                        const KORMathPoint& iCentre, const KORMathVector& iA,
+                                        const KORMathVector& iB, double iStart, double iEnd, double iK,
+                                        const char* iMethod);
+  // - Their projection onto a plane, as a circle or an ellipse of the plane's parameter plane; the
+  //   iCount angles of ioAngles are converted and, with oImageParams, become its parameters. Answers
+  //   0, or 3 for a degenerate projection (nothing created).
+  static KORCurve::KORProjectionDiagnostic ProjectConic(KORPlane& iPlane, const KORMathPoint& iCentre,
+                                                        const KORMathVector& iA, const KORMathVector& iB,
+                                                        double iStart, double iEnd, long iCount, double* ioAngles,
+                                                        KORPCurve*& oPCurve, KORSetOfCrvParams* oImageParams);
+
+private:
+  [[noreturn]] static void RaiseCreationFailed(const char* iClassName);
+  static void DropInto(KORGeoFactory& iTarget, KORBaseUnknown* iCopy);
+};
+
+#endif

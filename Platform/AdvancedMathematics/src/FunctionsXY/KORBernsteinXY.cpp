@@ -1,0 +1,157 @@
+#include "FunctionsXY/KORBernsteinXY.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+namespace
+{
+constexpr double kInfinityXY = std::numeric_limits<double>::infinity();
+constexpr double kUnitRoundoffXY = DBL_EPSILON / 2.0;
+
+// C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k.
+double PowerToBernsteinWeight(int iK, int iJ, int iDegree)
+{
+  double ratio = 1.0;
+  for (int m = 0; m < iJ; ++m)
+    ratio *= static_cast<double>(iK - m) / static_cast<double>(iDegree - m);
+  return ratio;
+}
+
+// One direction in place: the iDegree + 1 values at iValues[i x iStride] become the Bernstein
+// coefficients over [iLow, iLow + iWidth]; the magnitudes follow the same steps on absolute values,
+// so that they bound the values and the rounding errors of every step.
+void ToBernstein(double* iValues, double* iMagnitudes, std::ptrdiff_t iStride, int iDegree, double iLow,
+                 double iWidth)
+{
+  const auto at = [iStride](double* iArray, int iIndex) -> double& { return iArray[iIndex * iStride]; };
+  // Taylor shift to the low end, then scaling to [0, 1].
+  for (int k = 0; k < iDegree; ++k)
+    for (int j = iDegree - 1; j >= k; --j)
+    {
+      at(iValues, j) += iLow * at(iValues, j + 1);
+      at(iMagnitudes, j) += std::fabs(iLow) * at(iMagnitudes, j + 1);
+    }
+  double power = 1.0;
+  for (int j = 1; j <= iDegree; ++j)
+  {
+    power *= iWidth;
+    at(iValues, j) *= power;
+    at(iMagnitudes, j) *= power;
+  }
+  std::vector<double> values(static_cast<std::size_t>(iDegree) + 1);
+  std::vector<double> magnitudes(values.size());
+  for (int k = 0; k <= iDegree; ++k)
+    for (int j = 0; j <= k; ++j)
+    {
+      const double weight = PowerToBernsteinWeight(k, j, iDegree);
+      values[static_cast<std::size_t>(k)] += weight * at(iValues, j);
+      magnitudes[static_cast<std::size_t>(k)] += weight * at(iMagnitudes, j);
+    }
+  for (int k = 0; k <= iDegree; ++k)
+  {
+    at(iValues, k) = values[static_cast<std::size_t>(k)];
+    at(iMagnitudes, k) = magnitudes[static_cast<std::size_t>(k)];
+  }
+}
+
+bool IsBoundedSide(const KORMathInterval& iSide)
+{
+  return std::isfinite(iSide.GetLow()) && std::isfinite(iSide.GetHigh());
+}
+
+// The width rounded up, so that the scaled polynomial covers the whole side.
+double CoveringWidth(const KORMathInterval& iSide)
+{
+  return std::nextafter(iSide.GetHigh() - iSide.GetLow(), kInfinityXY);
+}
+
+KORMathInterval HornerEnclosureXY(const double* iCoefficients, int iDegreeX, int iDegreeY, const KORMathInterval& iX,
+                                  const KORMathInterval& iY)
+{
+  const auto row = [&](int iK)
+  {
+    const double* c = iCoefficients + static_cast<std::ptrdiff_t>(iK) * (iDegreeY + 1);
+    KORMathInterval value(c[iDegreeY]);
+    for (int l = iDegreeY - 1; l >= 0; --l)
+      value = value * iY + KORMathInterval(c[l]);
+    return value;
+  };
+  KORMathInterval value = row(iDegreeX);
+  for (int k = iDegreeX - 1; k >= 0; --k)
+    value = value * iX + row(k);
+  return value;
+}
+
+KORMathInterval Widened(double iLow, double iHigh, double iError)
+{
+  return KORMathInterval(std::nextafter(iLow - iError, -kInfinityXY), std::nextafter(iHigh + iError, kInfinityXY));
+}
+} // namespace
+
+bool KORBernsteinCoefficientsXY(const double* iCoefficients, int iDegreeX, int iDegreeY, const KORMathInterval& iX,
+                                const KORMathInterval& iY, std::vector<double>& oBernstein, double& oError)
+{
+  if (!IsBoundedSide(iX) || !IsBoundedSide(iY) || iX.IsEmpty() || iY.IsEmpty())
+    return false;
+  const std::ptrdiff_t rowLength = iDegreeY + 1;
+  const std::size_t size = static_cast<std::size_t>((iDegreeX + 1) * rowLength);
+  oBernstein.assign(iCoefficients, iCoefficients + size);
+  std::vector<double> magnitudes(size);
+  std::transform(oBernstein.begin(), oBernstein.end(), magnitudes.begin(), [](double c) { return std::fabs(c); });
+  const double widthX = CoveringWidth(iX);
+  const double widthY = CoveringWidth(iY);
+  for (std::ptrdiff_t l = 0; l < rowLength; ++l)
+    ToBernstein(oBernstein.data() + l, magnitudes.data() + l, rowLength, iDegreeX, iX.GetLow(), widthX);
+  for (int k = 0; k <= iDegreeX; ++k)
+    ToBernstein(oBernstein.data() + k * rowLength, magnitudes.data() + k * rowLength, 1, iDegreeY, iY.GetLow(),
+                widthY);
+  // Each direction adds at most a few roundings per degree on top of what it receives, and the
+  // magnitudes bound what it receives: the constant is generous.
+  const double largest = *std::max_element(magnitudes.begin(), magnitudes.end());
+  oError = (8.0 * (iDegreeX + iDegreeY) + 48.0) * kUnitRoundoffXY * largest;
+  return true;
+}
+
+KORMathInterval KORBernsteinHullXY(const double* iCoefficients, int iDegreeX, int iDegreeY, const KORMathInterval& iX,
+                                   const KORMathInterval& iY)
+{
+  if (iX.IsEmpty() || iY.IsEmpty())
+    return KORMathInterval::Empty();
+  if (iDegreeX <= 0 && iDegreeY <= 0)
+    return KORMathInterval(iCoefficients[0]);
+  std::vector<double> bernstein;
+  double error = 0.0;
+  if (!KORBernsteinCoefficientsXY(iCoefficients, iDegreeX, iDegreeY, iX, iY, bernstein, error))
+    return HornerEnclosureXY(iCoefficients, iDegreeX, iDegreeY, iX, iY);
+  const auto [lowest, highest] = std::minmax_element(bernstein.begin(), bernstein.end());
+  return Widened(*lowest, *highest, error);
+}
+
+KORMathInterval KORRationalHullXY(const double* iNumerator, const double* iDenominator, int iDegreeX, int iDegreeY,
+                                  const KORMathInterval& iX, const KORMathInterval& iY)
+{
+  std::vector<double> numerator;
+  std::vector<double> denominator;
+  double numeratorError = 0.0;
+  double denominatorError = 0.0;
+  if (!KORBernsteinCoefficientsXY(iNumerator, iDegreeX, iDegreeY, iX, iY, numerator, numeratorError) ||
+      !KORBernsteinCoefficientsXY(iDenominator, iDegreeX, iDegreeY, iX, iY, denominator, denominatorError))
+    return KORMathInterval::WholeLine();
+  const bool positive = std::all_of(denominator.begin(), denominator.end(),
+                                    [denominatorError](double d) { return d - denominatorError > 0.0; });
+  const bool negative = std::all_of(denominator.begin(), denominator.end(),
+                                    [denominatorError](double d) { return d + denominatorError < 0.0; });
+  if (!positive && !negative)
+    return KORMathInterval::WholeLine();
+  KORMathInterval hull = KORMathInterval::Empty();
+  for (std::size_t i = 0; i < numerator.size(); ++i)
+  {
+    const KORMathInterval quotient = Widened(numerator[i], numerator[i], numeratorError) /
+                                     Widened(denominator[i], denominator[i], denominatorError);
+    hull = hull.IsEmpty() ? quotient : hull.Hull(quotient);
+  }
+  return hull;
+}

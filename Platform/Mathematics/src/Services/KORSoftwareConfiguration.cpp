@@ -1,0 +1,3 @@
+#include "KORSoftwareConfiguration.h"
+
+KORSoftwareConfiguration::~KORSoftwareConfiguration() = default;

@@ -1,0 +1,84 @@
+// Saving a container of N objects to a stream and loading it into a new container.
+
+#include "KORTOVStreamTestObjects.h"
+
+#include "KORRootContainerTOV.h"
+#include "KORTOVStream.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+void Close(KORRootContainerTOV* iRoot)
+{
+  iRoot->RemoveAll();
+  iRoot->GetInterface()->Release();
+}
+
+struct RootCloser
+{
+  void operator()(KORRootContainerTOV* iRoot) const { Close(iRoot); }
+};
+typedef std::unique_ptr<KORRootContainerTOV, RootCloser> Root;
+
+// Half points, half nodes; each node rests on the point before it and on the node before that one,
+// so that loading reads linked objects first along chains.
+Root Model(long iObjects)
+{
+  Root root(new KORRootContainerTOV(KORTOVExplicit));
+  KORTOVStreamTestNode* previous = nullptr;
+  for (long i = 0; i + 1 < iObjects; i += 2)
+  {
+    auto* point = KORTOVAddStreamObject<KORTOVStreamTestPoint>(root.get(), KORTOVExplicit);
+    point->_x = static_cast<double>(i);
+    auto* node = KORTOVAddStreamObject<KORTOVStreamTestNode>(root.get(), KORTOVExplicit);
+    node->_value = i;
+    node->Use(point->Interface());
+    if (previous)
+      node->Use(previous->Interface());
+    previous = node;
+  }
+  return root;
+}
+
+std::vector<unsigned char> Saved(KORRootContainerTOV* iRoot)
+{
+  KORTOVStream stream;
+  iRoot->WriteFile(stream, nullptr, KORTOVContainer::KORTOVWriteAll);
+  const auto* bytes = static_cast<const unsigned char*>(stream.GetBuffer());
+  return std::vector<unsigned char>(bytes, bytes + stream.GetLength());
+}
+
+void BM_SaveContainer(benchmark::State& ioState)
+{
+  const Root root = Model(ioState.range(0));
+  for (auto _ : ioState)
+  {
+    KORTOVStream stream(static_cast<unsigned long>(ioState.range(0)) * 64);
+    root->WriteFile(stream, nullptr, KORTOVContainer::KORTOVWriteAll);
+    benchmark::DoNotOptimize(stream.GetLength());
+  }
+  ioState.SetItemsProcessed(ioState.iterations() * ioState.range(0));
+}
+
+void BM_LoadContainer(benchmark::State& ioState)
+{
+  const std::vector<unsigned char> bytes = Saved(Model(ioState.range(0)).get());
+  for (auto _ : ioState)
+  {
+    Root copy(new KORRootContainerTOV(KORTOVExplicit));
+    KORTOVStream stream(bytes.data(), static_cast<unsigned long>(bytes.size()), 0);
+    copy->ReadFile(stream, nullptr);
+    ioState.PauseTiming();
+    copy.reset();
+    ioState.ResumeTiming();
+  }
+  ioState.SetItemsProcessed(ioState.iterations() * ioState.range(0));
+}
+} // namespace
+
+BENCHMARK(BM_SaveContainer)->Arg(100)->Arg(10000);
+BENCHMARK(BM_LoadContainer)->Arg(100)->Arg(10000);

@@ -1,0 +1,77 @@
+// Loads a root container from the bytes given, as a file is loaded, then writes what was read and
+// reads it again. The stream test classes (points, nodes with links, an older node format and a
+// persistent attribute) are linked in, so that object records and attribute sections are reached.
+
+#include "KORError.h"
+#include "KORRootContainerTOV.h"
+#include "KORTOVOutput.h"
+#include "KORTOVStream.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+namespace
+{
+// A new explicit root, closed and released at the end of the scope.
+class Root
+{
+public:
+  Root() : _root(new KORRootContainerTOV(KORTOVExplicit)) {}
+  ~Root()
+  {
+    _root->RemoveAll();
+    if (KORBaseUnknown* itf = _root->GetInterface())
+      itf->Release();
+  }
+  Root(const Root&) = delete;
+  Root& operator=(const Root&) = delete;
+  KORRootContainerTOV* operator->() const { return _root; }
+
+private:
+  KORRootContainerTOV* _root;
+};
+
+bool Load(Root& ioRoot, const std::string& iBytes)
+{
+  std::istringstream file(iBytes);
+  try
+  {
+    const KORTOVVersionDefinition* version = nullptr;
+    ioRoot->ReadFile(file, &version);
+    return version != nullptr;
+  }
+  catch (const KORError&)
+  {
+    return false;
+  }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  // The reader reports every refused stream on the modeler's outputs.
+  KORTOVOutput::_std_out.SetStream(nullptr);
+  KORTOVOutput::_std_err.SetStream(nullptr);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize)
+{
+  Root first;
+  if (!Load(first, std::string(reinterpret_cast<const char*>(iData), iSize)))
+    return 0;
+  std::ostringstream written;
+  try
+  {
+    first->WriteFile(written, nullptr, KORTOVContainer::KORTOVWriteAll);
+  }
+  catch (const KORError&)
+  {
+    return 0;
+  }
+  Root second;
+  Load(second, written.str());
+  return 0;
+}
