@@ -39,7 +39,8 @@ public:
   // iPrefix (or "_") followed by the next running number.
   static KORString GetTemporaryId(const char* iPrefix);
   // The container's declared name, "_", the class name without its first three characters and the
-  // persistent tag (Fact3_LineTOV12); "NULL" for null.
+  // persistent tag (Fact3_LineTOV12), followed by "_2", "_3" ... when another object was declared
+  // under that name; "NULL" for null.
   static KORString GetPersistentId(const KORGeometry* iGeometry);
   // Marks an object declared under iName (a geometry declared without name keeps its persistent name
   // of now).

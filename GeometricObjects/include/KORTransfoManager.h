@@ -8,6 +8,7 @@
 
 class KORCurve;
 class KORGeometry;
+class KORMathNonLinearTransformation;
 class KORMathTransformation1D;
 class KORMathTransformation2D;
 class KORSurface;
@@ -21,7 +22,7 @@ class KORTransfoUnknown;
 //
 // Kinds: 0 simplification; 1 sharing (type 0), 3 across factories; 8 duplicate-all (type 1), 9 across
 // factories; 2 replacement under a similitude (type 2), 7 under another transformation, 4 either
-// across factories.
+// across factories; 5 non-linear transformation, 6 across factories.
 class KORTransfoManager : public KORCloneManager
 {
 public:
@@ -33,6 +34,8 @@ public:
   };
 
   KORTransfoManager(const KORMathTransformation& iTransformation, KORGeoFactory* iTarget, KORTransfoManagerType iType);
+  // Keeps a duplicate of iTransformation; such a manager has no affine transformation.
+  KORTransfoManager(const KORMathNonLinearTransformation& iTransformation, KORGeoFactory* iTarget);
   // Removes the images of found objects that nothing uses any more.
   ~KORTransfoManager() override;
 
@@ -53,6 +56,8 @@ public:
   void GetMathTransformation(KORMathTransformation*& oTransformation) const;
   // Computed on the first call; null when the transformation cannot be inverted.
   void GetMathTransformationInverse(KORMathTransformation*& oInverse) const;
+  // Null for a manager built on an affine transformation.
+  void GetMathNonLinearTransformation(KORMathNonLinearTransformation*& oTransformation) const;
   // Non-zero for a similitude; then writes its ratio (absolute value) when iRatio is given.
   unsigned char IsSimilitude(double* oRatio) const;
   unsigned char IsIdentity() const;
@@ -88,6 +93,7 @@ private:
 
   std::unique_ptr<KORMathTransformation> _transformation;
   mutable std::unique_ptr<KORMathTransformation> _inverse;
+  std::unique_ptr<KORMathNonLinearTransformation> _nonLinear;
   int _kind = 0;
   unsigned char _identity = 0;
   unsigned char _similitude = 0;

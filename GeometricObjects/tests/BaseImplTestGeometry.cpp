@@ -2,12 +2,14 @@
 
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
+#include "KORCone.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCylinder.h"
 #include "KORLine.h"
 #include "KORPlane.h"
 #include "TIE_KORCartesianPoint.h"
 #include "TIE_KORCircle.h"
+#include "TIE_KORCone.h"
 #include "TIE_KORCylinder.h"
 #include "TIE_KORLine.h"
 #include "TIE_KORPlane.h"
@@ -33,6 +35,8 @@ KORImplementClass(BaseImplPoint, Implementation, KORBaseUnknown, GeometricObject
 KORImplementTIE(KORCartesianPoint, BaseImplPoint)
 KORImplementClass(BaseImplCylinder, Implementation, KORBaseUnknown, GeometricObjectsTests)
 KORImplementTIE(KORCylinder, BaseImplCylinder)
+KORImplementClass(BaseImplCone, Implementation, KORBaseUnknown, GeometricObjectsTests)
+KORImplementTIE(KORCone, BaseImplCone)
 
 int BaseImplLine::alive = 0;
 int BaseImplPlane::alive = 0;
@@ -151,4 +155,18 @@ void BaseImplCylinder::GetAxis(KORMathPoint& oOrigin, KORMathVector& oFirst, KOR
   oFirst = _axis.GetFirstDirection();
   oSecond = _axis.GetSecondDirection();
   oThird = _axis.GetThirdDirection();
+}
+
+void BaseImplCone::GetAxis(KORMathPoint& oOrigin, KORMathVector& oFirst, KORMathVector& oSecond,
+                           KORMathVector& oThird) const
+{
+  oOrigin = _axis.GetOrigin();
+  oFirst = _axis.GetFirstDirection();
+  oSecond = _axis.GetSecondDirection();
+  oThird = _axis.GetThirdDirection();
+}
+
+KORMathPoint BaseImplCone::GetApex() const
+{
+  return _axis.GetOrigin() - (_startRadius / std::tan(_semiAngle)) * KORMathVector(_axis.GetThirdDirection());
 }

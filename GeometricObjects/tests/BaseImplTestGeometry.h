@@ -188,6 +188,46 @@ private:
   double _radius;
 };
 
+// A cone of start radius R and semi-angle A about the third direction of an axis system, its apex on
+// that direction below the origin.
+class BaseImplCone : public KORSurfaceImpl
+{
+  KORDeclareClass
+
+public:
+  BaseImplCone(const KORMathAxis& iAxis, double iStartRadius, double iSemiAngle)
+    : _axis(iAxis), _startRadius(iStartRadius), _semiAngle(iSemiAngle)
+  {
+  }
+
+  void GetAxis(KORMathPoint& oOrigin, KORMathVector& oFirst, KORMathVector& oSecond, KORMathVector& oThird) const;
+  void GetAxis(KORMathAxis& oAxis) const { oAxis = _axis; }
+  KORMathAxis GetAxis() const { return _axis; }
+  void SetOrigin(const KORMathPoint& iOrigin) { _axis.SetOrigin(iOrigin); }
+  double GetConeAngle() const { return 2.0 * _semiAngle; }
+  double GetStartRadius() const { return _startRadius; }
+  double GetStartAngle() const { return 0.5; }
+  double GetEndAngle() const { return 2.5; }
+  double GetStartRuleLength() const { return -1.0; }
+  double GetEndRuleLength() const { return 3.0; }
+  double GetUScale() const { return _uScale; }
+  void SetUScale(double iScale) { _uScale = iScale; }
+  double GetVScale() const { return 4.0; }
+  void SetVScale(double) {}
+  double GetVShift() const { return 0.25; }
+  void SetVShift(double) {}
+  double GetSemiAngle() const { return _semiAngle; }
+  KORMathPoint GetApex() const;
+  void GetApex(KORMathPoint& oApex) const { oApex = GetApex(); }
+  double GetRadiusAtV(double iV) const { return _startRadius + iV; }
+
+private:
+  KORMathAxis _axis;
+  double _startRadius;
+  double _semiAngle;
+  double _uScale = 2.0;
+};
+
 // Queries iIID on a new implementation object and gives the implementation's creation reference
 // to the interface, which then holds the only reference.
 template <class Itf>

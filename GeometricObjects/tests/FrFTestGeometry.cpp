@@ -2,12 +2,14 @@
 
 #include "BaseImplTestGeometry.h"
 #include "KORCartesianPoint.h"
+#include "KORCrvParamRefMonoArc.h"
 #include "KORGeoThrow.h"
 #include "KORLine.h"
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
 #include "KORNurbsSurface.h"
 #include "KORPoint.h"
+#include "KORSurParamRefMonoPatch.h"
 #include "TIE_KORNurbsCurve.h"
 #include "TIE_KORNurbsSurface.h"
 
@@ -17,6 +19,20 @@ KORImplementClass(FrFTestNurbsCurve, Implementation, KORBaseUnknown, GeometricOb
 KORImplementTIE(KORNurbsCurve, FrFTestNurbsCurve)
 KORImplementClass(FrFTestNurbsSurface, Implementation, KORBaseUnknown, GeometricObjectsTests)
 KORImplementTIE(KORNurbsSurface, FrFTestNurbsSurface)
+
+namespace
+{
+const KORCrvParamRefMonoArc kOneArc;
+const KORSurParamRefMonoPatch kOnePatch;
+
+// First and last knot of a knot vector.
+std::pair<double, double> RangeOf(const KORKnotVector& iKnotVector)
+{
+  const double* knots = nullptr;
+  iKnotVector.GetKnots(knots);
+  return {knots[0], knots[iKnotVector.GetNumberOfKnots() - 1]};
+}
+} // namespace
 
 FrFTestNurbsCurve::FrFTestNurbsCurve(const KORKnotVector& iKnotVector, long iIsRational,
                                      const KORMathSetOfPoints& iPoles, const double* iWeights)
@@ -34,7 +50,11 @@ void FrFTestNurbsCurve::Set(const KORKnotVector& iKnotVector, const long& iIsRat
   weights.assign(static_cast<size_t>(count), 1.0);
   if (iIsRational && iWeights)
     std::copy(iWeights, iWeights + count, weights.begin());
+  const auto [first, last] = RangeOf(iKnotVector);
+  limits = KORCrvLimits(first, last, &kOneArc);
 }
+
+const KORCrvParamReference* FrFTestNurbsCurve::GetParamReference() const { return &kOneArc; }
 
 void FrFTestNurbsCurve::Extrapol(const KORKnotVector& iKnotVector, const long& iIsRational,
                                  const KORMathSetOfPoints& iPoles, const double* iWeights)
@@ -75,6 +95,16 @@ void FrFTestNurbsSurface::Set(const KORKnotVector& iKnotsU, const KORKnotVector&
   weights.assign(count, 1.0);
   if (iIsRational && iWeights)
     std::copy(iWeights, iWeights + count, weights.begin());
+  GetMaxLimits(limits);
+}
+
+const KORSurParamReference* FrFTestNurbsSurface::GetParamReference() const { return &kOnePatch; }
+
+void FrFTestNurbsSurface::GetMaxLimits(KORSurLimits& oLimits) const
+{
+  const auto [uMin, uMax] = RangeOf(*knotsU);
+  const auto [vMin, vMax] = RangeOf(*knotsV);
+  oLimits.SetExtremities(uMin, vMin, uMax, vMax, &kOnePatch);
 }
 
 void FrFTestNurbsSurface::Extrapol(const KORKnotVector& iKnotsU, const KORKnotVector& iKnotsV,
@@ -125,6 +155,21 @@ KORNurbsSurface* FrFTestFactory::CreateNurbsSurface(const KORKnotVector& iKnotsU
   surfaces.push_back(implementation);
   _surfaceImplementations.emplace_back(surface, implementation);
   return surface;
+}
+
+KORPNurbs* FrFTestFactory::CreatePNurbs(KORKnotVector& iKnotVector, const long& iIsRational,
+                                      const double* iControlPoints, const double* iWeights, KORSurface* iSupport,
+                                      KORParameterizationOption)
+{
+  const size_t count = static_cast<size_t>(iKnotVector.GetNumberOfControlPoints());
+  pnurbs.knotVector = std::make_unique<KORKnotVector>(iKnotVector);
+  pnurbs.isRational = iIsRational;
+  pnurbs.controlPoints.assign(iControlPoints, iControlPoints + 2 * count);
+  pnurbs.weights.clear();
+  if (iWeights)
+    pnurbs.weights.assign(iWeights, iWeights + count);
+  pnurbs.support = iSupport;
+  return nullptr;
 }
 
 KORCartesianPoint* FrFTestFactory::CreateCartesianPoint(const KORMathPoint& iPoint)

@@ -1,11 +1,13 @@
 #ifndef FrFTestGeometry_h
 #define FrFTestGeometry_h
 
+#include "KORCrvLimits.h"
 #include "KORCurveImpl.h"
 #include "KORKnotVector.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathNurbsMultiForm.h"
 #include "KORMathPoint.h"
+#include "KORSurLimits.h"
 #include "KORSurfaceImpl.h"
 #include "StubGeoFactory.h"
 
@@ -16,8 +18,10 @@
 class KORMathSetOfPoints;
 
 // Test-only NURBS geometry for the free-form forms: a curve and a surface that keep the data they are
-// given (knot vector, poles, weights), and a factory that makes them, points and lines, and removes
-// them. Everything a factory made is released with the factory.
+// given (knot vector, poles, weights) and the limits they are set, and a factory that makes them,
+// points and lines, and removes them, and records its creations of parameter-plane NURBS curves.
+// Everything a factory made is released with the factory. Limits lie on one-arc (one-patch)
+// references, local value = global value: what a caller sets is read back as it was given.
 
 class FrFTestNurbsCurve : public KORCurveImpl
 {
@@ -43,11 +47,17 @@ public:
     oShift = 0.0;
   }
   const KORKnotVector* GetKnotVector() const override { return knotVector.get(); }
+  const KORCrvParamReference* GetParamReference() const override;
+  using KORCurveImpl::GetLimits;
+  void GetLimits(KORCrvLimits& oLimits) const { oLimits = limits; }
+  void SetLimits(const KORCrvLimits& iLimits) override { limits = iLimits; }
 
   // The curve as a single-form multi-form, to evaluate it.
   std::unique_ptr<KORMathNurbsMultiForm> Form() const;
 
   std::unique_ptr<KORKnotVector> knotVector;
+  // The knot range after Set.
+  KORCrvLimits limits;
   long isRational = 0;
   std::vector<KORMathPoint> poles;
   std::vector<double> weights;
@@ -88,12 +98,21 @@ public:
   void SetExtrapolationData(double*, double*, long, long) {}
   const KORKnotVector* GetKnotVectorU() const override { return knotsU.get(); }
   const KORKnotVector* GetKnotVectorV() const override { return knotsV.get(); }
+  const KORSurParamReference* GetParamReference() const override;
+  using KORSurfaceImpl::GetLimits;
+  using KORSurfaceImpl::GetMaxLimits;
+  void GetLimits(KORSurLimits& oLimits) const override { oLimits = limits; }
+  // The knot ranges.
+  void GetMaxLimits(KORSurLimits& oLimits) const override;
+  void SetLimits(const KORSurLimits& iLimits) override { limits = iLimits; }
 
   // The surface seen along u (one form per pole index in v) as a multi-form, to evaluate it.
   std::unique_ptr<KORMathNurbsMultiForm> FormsAlongU() const;
 
   std::unique_ptr<KORKnotVector> knotsU;
   std::unique_ptr<KORKnotVector> knotsV;
+  // The knot ranges after Set.
+  KORSurLimits limits;
   long isRational = 0;
   KORMathGridOfPoints grid;
   std::vector<double> weights;
@@ -117,6 +136,10 @@ public:
   KORCartesianPoint* CreateCartesianPoint(const KORMathPoint& iPoint) override;
   // Coincident points make no line: the creation raises an input error.
   KORLine* CreateLine(const KORPoint* iStart, const KORPoint* iEnd) override;
+  // Records the call and makes nothing.
+  using StubGeoFactory::CreatePNurbs;
+  KORPNurbs* CreatePNurbs(KORKnotVector& iKnotVector, const long& iIsRational, const double* iControlPoints,
+                          const double* iWeights, KORSurface* iSupport, KORParameterizationOption iOption) override;
   void Remove(KORITOVObject* iObject, KORITOVContainer::KORRemovingDependancies iMode) override;
   double GetResolution(KORResolutionType) const override { return resolution; }
 
@@ -127,6 +150,15 @@ public:
   // The implementations behind the curves and surfaces made, in order.
   std::vector<FrFTestNurbsCurve*> curves;
   std::vector<FrFTestNurbsSurface*> surfaces;
+  // What the last CreatePNurbs was given: the knot vector, (u, v) pairs and weights per pole.
+  struct PNurbsCall
+  {
+    std::unique_ptr<KORKnotVector> knotVector;
+    long isRational = 0;
+    std::vector<double> controlPoints;
+    std::vector<double> weights;
+    const KORSurface* support = nullptr;
+  } pnurbs;
   int pointsMade = 0;
   int linesMade = 0;
   int removed = 0;

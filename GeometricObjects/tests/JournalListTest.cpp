@@ -432,3 +432,31 @@ TEST(KORTOVJournalListTest, ItemLifeTraceGoesToTheDebugFile)
   }
   unsetenv("QYD_XOT_OUT");
 }
+
+TEST(KORTOVJournalListTest, TracesAboveLevelFourAddTheCallStack)
+{
+  JournalTestCurves c(2);
+  KORTOVJournalList list;
+  JournalOutputCapture output(KORTOVOutput::_std_out);
+  KORTOVJournal::_TraceLevel = 5;
+  list.Report(KORTOVJournal::Modification, c.List({0}), c.List({1}));
+  KORTOVJournal::_TraceLevel = 0;
+  const std::string report = std::string(59, '-') + "\nReporting : [TestCurve 1] -Modification-> [TestCurve 2]\n";
+  const std::string text = output.Text();
+  ASSERT_EQ(text.compare(0, report.size(), report), 0);
+  // Each frame on a line of its own after two spaces, the printing routine left out, a line feed last.
+  std::istringstream frames(text.substr(report.size()));
+  std::string line;
+  int count = 0;
+  ASSERT_TRUE(std::getline(frames, line));
+  EXPECT_EQ(line, "");
+  while (std::getline(frames, line))
+  {
+    ++count;
+    EXPECT_EQ(line.compare(0, 2, "  "), 0) << line;
+    EXPECT_LT(line.size(), 2u + 1024u) << line;
+    EXPECT_EQ(line.find("KORTOVJournalPrintCallStack"), std::string::npos) << line;
+  }
+  EXPECT_GT(count, 0);
+  EXPECT_EQ(text.back(), '\n');
+}

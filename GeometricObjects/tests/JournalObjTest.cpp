@@ -316,3 +316,40 @@ TEST(KORTOVJournalObjTest, StopHistoryTakesTheLabelsOffTheGeometry)
   EXPECT_FALSE(CarriesKey(c[0], key));
   EXPECT_FALSE(CarriesKey(c[1], key));
 }
+
+// Absorbed into one of the absorbed objects, or split into pieces one of which is the original: the
+// object receives a new label whose history holds the label it had, and no history leads back to itself.
+TEST(KORTOVJournalObjTest, RelabellingFromTheObjectsOwnLabelKeepsHistoriesFinite)
+{
+  JournalTestCurves c(4);
+  RecordingLogBook logBook;
+  LabellingOperator labeller("Labeller2");
+  KORTOVJournalList list;
+  KORTOVJournalObj* absorbedInto = GiveJournalObj(c[0]);
+  list.Report(KORTOVJournal::Absorption, c.List({0, 1}), c.List({0}));
+  EXPECT_EQ(labeller.Absorption(list.Next(nullptr)->CastToReportItem()), 0);
+  KORTOVJournalObj* keptSplit = GiveJournalObj(c[2]);
+  list.Report(KORTOVJournal::Subdivision, c.List({2}), c.List({2, 3}));
+  EXPECT_EQ(labeller.Subdivision(list.Next(nullptr)->CastToReportItem()), 0);
+
+  struct Case
+  {
+    int object;
+    const KORTOVJournalObj* former;
+    int nature;
+  };
+  for (const Case& test : {Case{0, absorbedInto, KORTOVJournalOperator::TOPSIMPLIF},
+                           Case{2, keptSplit, KORTOVJournalOperator::TOPSUBD}})
+  {
+    const KORTOVJournalObj* label = GetJournalObj(c[test.object]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label, test.former);
+    EXPECT_EQ(label->GetNature(), test.nature);
+    EXPECT_EQ(label->GetFromList()[1], test.former);
+    // The former label is unchanged: a TAG label of the object's tag, without history.
+    EXPECT_EQ(test.former->GetNature(), test.object + 1);
+    EXPECT_EQ(test.former->GetFromList().Size(), 0);
+    EXPECT_EQ(label->Compare(label), 0);
+  }
+  EXPECT_EQ(GetJournalObj(c[3])->GetFromList()[1], keptSplit);
+}

@@ -138,6 +138,33 @@ TEST(KORTOVJournalSimplifyTest, TassKeepsTheNetEffect)
      "   [TestCurve 7] -Deletion\n"
      "   [TestCurve 4] -Modification-> [TestCurve 6] Info=9\n"
      "   [TestCurve 1] -Keeping\n"},
+    // Rule 2 first would leave the creation of c followed by c into d.
+    {"rule 1 runs before rule 2",
+     [](KORTOVJournalList& l, const JournalTestCurves& c) {
+       l.Report(Journal::Creation, c.List({0}), c.List({1}));
+       l.Report(Journal::Modification, c.List({1}), c.List({2}));
+       l.Report(Journal::Modification, c.List({2}), c.List({3}));
+     },
+     "   [TestCurve 1] -Creation-> [TestCurve 4]\n"},
+    // Rule 3 first would clear b before c's source is traced back, leaving c created from nothing.
+    {"rule 4 runs before rule 3",
+     [](KORTOVJournalList& l, const JournalTestCurves& c) {
+       l.Report(Journal::Modification, c.List({0}), c.List({1}));
+       l.Report(Journal::Creation, c.List({1}), c.List({2}));
+       l.ReportDeletion(c.List({1}));
+     },
+     "   [TestCurve 1] -Creation-> [TestCurve 3]\n"
+     "   [TestCurve 1] -Deletion\n"},
+    {"no copy, without its information",
+     [](KORTOVJournalList& l, const JournalTestCurves& c) {
+       l.Report(Journal::NoCopy, KORListPtrKORGeometry(), c.List({0}), new KORTOVJournalInfo(3));
+     },
+     "   [TestCurve 1] -NoCopy\n"},
+    {"unspecified modification dropped",
+     [](KORTOVJournalList& l, const JournalTestCurves& c) {
+       l.ReportUnspecModify(c.List({0}), KORListPtrKORGeometry());
+     },
+     ""},
   };
   for (const TassCase& test : cases)
   {
@@ -249,6 +276,9 @@ TEST(KORTOVJournalSimplifyTest, FindLastsAndFindFirstsCollectByRequest)
     {true, 0, 0, {}},           {true, 0, 1, {6, 7}},       {true, 0, 2, {6, 7, 5}}, {true, 0, 3, {4, 2, 1}},
     {true, 0, 4, {7, 5, 3}},    {true, 0, 9, {}},           {true, 2, 0, {6}},       {false, 6, 0, {7}},
     {false, 6, 1, {1}},         {false, 3, 0, {1}},         {false, 3, 3, {1, 2, 4}}, {false, 6, 3, {7}},
+    // Backwards, only request 1 follows creations and only request 3 collects inner nodes.
+    {false, 5, 0, {3}},         {false, 5, 1, {1}},         {false, 5, 2, {3}},      {false, 5, 3, {3, 6}},
+    {false, 5, 4, {3}},
   };
   KORListPtrKORGeometry result;
   for (const Case& test : cases)

@@ -279,3 +279,24 @@ TEST(KORKnotVectorBasis, CopiedBasesBelongToTheCaller)
   for (const KORExpectedInputError& c : cases)
     KORExpectInputError(c);
 }
+
+// The bytes held: 8 per knot and 2 per multiplicity; with a cache 2 per arc flag, 4 per table entry
+// and each cached polynomial's own size.
+TEST(KORKnotVectorBasis, SizeCountsTheArraysAndTheCachedPolynomials)
+{
+  const KORKnotVector vector = kClampedCubic.Build();
+  const long knots = 4;
+  const long arcs = 3;
+  const long degree = 3;
+  EXPECT_EQ(vector.GetSize(), 10 * knots);
+
+  const KORMathPolynomX* const* arc = vector.GetPolynomialBasisForOneArc(2);
+  long polynomials = 0;
+  for (long k = 0; k <= degree; ++k)
+    polynomials += arc[k]->GetSize();
+  EXPECT_GT(polynomials, 0);
+  EXPECT_EQ(vector.GetSize(), 10 * knots + 2 * arcs + 4 * arcs * (degree + 1) + polynomials);
+
+  vector.GetPolynomialBasisForAllArcs();
+  EXPECT_EQ(vector.GetSize(), 10 * knots + 2 * arcs + 4 * arcs * (degree + 1) + 3 * polynomials);
+}

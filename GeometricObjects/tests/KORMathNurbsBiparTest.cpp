@@ -1,4 +1,6 @@
+#include "FrFTestGeometry.h"
 #include "KORDerivNormedVector.h"
+#include "KORFrFNurbsBipar.h"
 #include "KORGeometricObjectsInputError.h"
 #include "KORGeometricObjectsInternalError.h"
 #include "KORKnotVector.h"
@@ -8,18 +10,27 @@
 #include "KORMathSetOfPoints.h"
 #include "KORMathVector.h"
 #include "KORNurbsFormTestTools.h"
+#include "KORNurbsSurface.h"
+#include "KORStackTrace.h"
+#include "KORSurLimits.h"
+#include "KORSurParamRefMonoPatch.h"
+#include "KORTOVOutput.h"
+#include "PrintCallStack.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace
 {
-constexpr double kExact = 1e-11;
+// Model size about 4.8: "exact" means within 1e-12 of it.
+constexpr double kExact = 4e-12;
 
-// A rational bicubic-by-quadratic patch grid: u knots 0, 1, 2.5 (cubic), v knots 0, 2 (quadratic).
+// A rational bicubic-by-quadratic patch grid: u knots 0, 1, 2 (cubic), v knots 0, 1 (quadratic).
 struct Patch
 {
   KORKnotVector u = KORKnotVector(3, 0, 2, 0.0, 1.0);
@@ -160,6 +171,15 @@ TEST(KORMathNurbsBipar, DirectionalOperationsReproduceTheSurface)
     {"knot in v", [](KORMathNurbsBipar& f) { f.KnotInsertion(0.6, 1, 2); }, 5, 4},
     {"degree in v", [](KORMathNurbsBipar& f) { f.IncreaseDegreeV(1); }, 5, 4},
     {"degree in u", [](KORMathNurbsBipar& f) { f.SetDegreeU(4, 0, 0); }, 7, 3},
+    {"refined in both directions",
+     [](KORMathNurbsBipar& f) {
+       f.KnotInsertionU(0.25, 1);
+       f.KnotInsertionU(1.0, 3);
+       f.KnotInsertionU(1.7, 2);
+       f.KnotInsertionV(0.3, 1);
+       f.KnotInsertionV(0.8, 2);
+     },
+     10, 6},
     {"knot removed again", [](KORMathNurbsBipar& f) {
        f.KnotInsertionV(0.5, 2);
        f.KnotRemovalV(0.5, 2);
@@ -224,6 +244,72 @@ TEST(KORMathNurbsBipar, InversionExchangeAndExplosion)
   EXPECT_GT(original.GetMeanPolygonLengthU(), 0.0);
 }
 
+TEST(KORMathNurbsBipar, ConversionsToAndFromNurbsSurfaces)
+{
+  FrFTestFactory factory;
+  const Patch patch;
+  KORMathNurbsBipar form = patch.Build(true);
+  form.SetIndexOffsetU(1);
+  form.SetLimitsU(0.25, 1.5);
+  // The surface has the grid and the weights, its u knot vector carries the offset, u is relimited.
+  KORNurbsSurface* surface = form.ConvertToNurbsSurface(&factory);
+  const FrFTestNurbsSurface& data = *factory.SurfaceOf(surface);
+  EXPECT_EQ(data.knotsU->GetIndexOffset(), 1);
+  EXPECT_EQ(data.knotsV->GetIndexOffset(), 0);
+  for (long i = 1; i <= 5; ++i)
+    for (long j = 1; j <= 3; ++j)
+    {
+      EXPECT_EQ(data.GetOneControlPoint(i, j), *form.GetOneControlPoint(i, j));
+      EXPECT_EQ(data.GetOneWeight(i, j), form.GetOneWeight(i, j));
+    }
+  double uMin = 0.0;
+  double vMin = 0.0;
+  double uMax = 0.0;
+  double vMax = 0.0;
+  data.limits.GetExtremities(uMin, vMin, uMax, vMax);
+  EXPECT_EQ(std::vector<double>({uMin, vMin, uMax, vMax}), std::vector<double>({0.25, 0.0, 1.5, 1.0}));
+
+  // The multi-forms of the surface: direction 1 one form per pole index in v, direction 2 the other way.
+  const KORMathNurbsMultiForm columns(1, surface, nullptr);
+  const KORMathNurbsMultiForm rows(2, surface, nullptr);
+  EXPECT_EQ(columns.GetNumberOfForms(), 3);
+  EXPECT_EQ(columns.GetNumberOfCPsByForm(), 5);
+  EXPECT_EQ(columns.GetIndexOffset(), 1);
+  EXPECT_EQ(rows.GetNumberOfForms(), 5);
+  EXPECT_EQ(rows.GetNumberOfCPsByForm(), 3);
+  EXPECT_EQ(columns.GetOneControlPoint(4, 2), patch.Pole(3, 1));
+  EXPECT_EQ(rows.GetOneControlPoint(2, 4), patch.Pole(3, 1));
+  EXPECT_EQ(rows.GetOneWeight(2, 4), patch.Weight(3, 1));
+
+  // Back into a form, whole or restricted to limits.
+  const KORMathNurbsBipar whole(surface, nullptr);
+  EXPECT_EQ(whole.GetIndexOffsetU(), 1);
+  EXPECT_EQ(whole.GetKnotVectorU()->GetIndexOffset(), 0);
+  ExpectSameSurface(whole, form, 0.0, 2.0, 0.0, 1.0);
+  const KORSurParamRefMonoPatch onePatch;
+  KORSurLimits limits;
+  limits.SetExtremities(0.3, 0.2, 1.7, 0.6, &onePatch);
+  const KORMathNurbsBipar restricted(surface, &limits);
+  EXPECT_DOUBLE_EQ(KORKnotsOf(*restricted.GetKnotVectorU()).front(), 0.3);
+  EXPECT_DOUBLE_EQ(KORKnotsOf(*restricted.GetKnotVectorU()).back(), 1.7);
+  EXPECT_DOUBLE_EQ(KORKnotsOf(*restricted.GetKnotVectorV()).front(), 0.2);
+  EXPECT_DOUBLE_EQ(KORKnotsOf(*restricted.GetKnotVectorV()).back(), 0.6);
+  ExpectSameSurface(restricted, form, 0.3, 1.7, 0.2, 0.6);
+
+  // An existing surface refilled, then given the data of a free-form surface by its extension.
+  const KORMathNurbsBipar plain = patch.Build(false);
+  plain.SetGlobalNurbsSurface(surface);
+  EXPECT_EQ(data.isRational, 0);
+  EXPECT_EQ(data.knotsU->GetIndexOffset(), 0);
+  ExpectSameSurface(KORMathNurbsBipar(surface, nullptr), plain, 0.0, 2.0, 0.0, 1.0);
+  KORFrFNurbsBipar freeForm(form);
+  freeForm.ExtrapolANurbsSurface(surface);
+  EXPECT_EQ(data.extrapolations, 1);
+  EXPECT_EQ(data.isRational, 1);
+  EXPECT_EQ(data.knotsU->GetIndexOffset(), 1);
+  ExpectSameSurface(KORMathNurbsBipar(surface, nullptr), form, 0.0, 2.0, 0.0, 1.0);
+}
+
 TEST(KORNormedVector, DerivativesOfTheUnitVector)
 {
   // n(t) = V / |V| with V = (t, 1, 0): n' = (1, -t, 0) / (1 + t^2)^(3/2), n'' from the derivative of that.
@@ -255,4 +341,28 @@ TEST(KORNormedVector, DerivativesOfTheUnitVector)
   out = KORMathVector(1, 1, 1);
   KORSecondDerivNormedVector(KORMathVector(1, 2, 3), KORMathVector(), KORMathVector(), out);
   EXPECT_EQ(out, KORMathVector(0, 0, 0));
+}
+
+TEST(KORPrintCallStack, WritesTheFramesFromItsCallerOn)
+{
+  // This function's own capture, from its first frame in the test program on (before it come the
+  // capture's own frames, which depend on the build), is what the call writes: one frame a line, the
+  // first one (this function) at another return address.
+  const std::vector<std::string> frames = KORStackTrace(1024);
+  auto module = [](const std::string& iFrame) { return iFrame.substr(0, iFrame.find('(')); };
+  size_t caller = 0;
+  while (caller < frames.size() && module(frames[caller]).find(".so") != std::string::npos)
+    ++caller;
+  ASSERT_LT(caller, frames.size());
+  KORTOVOutput output;
+  output.CollectString();
+  PrintCallStack(output);
+  std::istringstream text(output.GetString());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(text, line);)
+    lines.push_back(line);
+  ASSERT_EQ(lines.size(), frames.size() - caller);
+  EXPECT_EQ(module(lines[0]), module(frames[caller]));
+  for (size_t k = 1; k < lines.size(); ++k)
+    EXPECT_EQ(lines[k], frames[caller + k]) << "frame " << k;
 }

@@ -1,15 +1,23 @@
+#include "BaseImplTestGeometry.h"
+#include "FrFTestGeometry.h"
 #include "KORCrvEvalCommand.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParamRefMonoArc.h"
 #include "KORGeometricObjectsInputError.h"
 #include "KORGeometricObjectsInternalError.h"
 #include "KORKnotVector.h"
 #include "KORKnotVectorTestTools.h"
+#include "KORLine.h"
 #include "KORMathFunctionX.h"
 #include "KORMathNurbsMultiForm.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathVector.h"
+#include "KORNurbsCurve.h"
 #include "KORNurbsFormTestTools.h"
+#include "KORNurbsSurface.h"
+#include "KORParameterizationOption.h"
 
 #include <gtest/gtest.h>
 
@@ -548,7 +556,7 @@ TEST(KORMathNurbsMultiForm, ProjectionOntoARefinedKnotVectorIsExact)
     ProjectedForm form(*kCubicTwoForms.Build());
     form.ChangeKnotValuesAndMultiplicities(&refined, 0, order, order);
     EXPECT_EQ(form.GetNumberOfCPsByForm(), refined.GetNumberOfControlPoints());
-    KORExpectSameForms(form, kCubicTwoForms, 1e-9);
+    KORExpectSameForms(form, kCubicTwoForms, kExact);
   }
   ProjectedForm rational(*kRationalQuadratic.Build());
   const double quadraticKnots[] = {0.0, 0.5, 1.0, 2.0, 2.5, 3.0};
@@ -556,7 +564,7 @@ TEST(KORMathNurbsMultiForm, ProjectionOntoARefinedKnotVectorIsExact)
   const KORKnotVector quadraticRefined(2, 0, 6, quadraticKnots, quadraticMultiplicities, 0);
   rational.ChangeKnotValuesAndMultiplicities(&quadraticRefined, 0, 2, 2);
   EXPECT_EQ(rational.IsRational(), 1);
-  KORExpectSameForms(rational, kRationalQuadratic, 1e-9);
+  KORExpectSameForms(rational, kRationalQuadratic, kExact);
 }
 
 TEST(KORMathNurbsMultiForm, ProjectionOntoACoarserKnotVectorKeepsItsEndConditions)
@@ -587,6 +595,73 @@ TEST(KORMathNurbsMultiForm, ProjectionOntoACoarserKnotVectorKeepsItsEndCondition
   const KORKnotVector line(1, 0, 1, 0.0, 3.0);
   form.ChangeKnotValuesAndMultiplicities(&line, 0, 1, 1);
   EXPECT_EQ(PoleCoordinates(form), before);
+}
+
+TEST(KORMathNurbsMultiForm, ProjectionOntoACoarserKnotVectorIsTheLeastSquaresAnswer)
+{
+  // x = t^2 and y = t on [0, 2] onto the hat functions of knots 0, 1, 2, the end poles kept: by hand,
+  // the middle pole minimises the integral of (C - P0 N0 - P1 N1 - P2 N2)^2, so
+  // P1 = (integral of C N1 - G10 P0 - G12 P2) / G11 = (7/6 - 4/6) / (2/3) = 3/4 for x; y = t lies in
+  // the space and comes back exactly.
+  const KORSplineData parabola = {2, {0.0, 2.0}, {3, 3}, 1, {{0, 0, 0}, {0, 1, 0}, {4, 2, 0}}};
+  ProjectedForm form(*parabola.Build());
+  const KORKnotVector hats(1, 0, 2, 0.0, 1.0);
+  form.ChangeKnotValuesAndMultiplicities(&hats, 0, 0, 0);
+  ASSERT_EQ(form.GetNumberOfCPsByForm(), 3);
+  ExpectSameValues(PoleCoordinates(form), {0, 0, 0, 0.75, 1, 0, 4, 2, 0}, 1e-14);
+}
+
+TEST(KORMathNurbsMultiForm, EndConditionsOfOrdersZeroToTwoHold)
+{
+  // Coarser knot vectors that keep none of the old inner knots, the orders of the two ends mixed; the
+  // quintic goes to a cubic and the cubic to a quadratic, so the end poles also carry the change of
+  // degree. Position, then tangent, then second derivative hold at each end up to its order.
+  auto knotVector = [](long iDegree, std::vector<double> iKnots) {
+    std::vector<long> multiplicities(iKnots.size(), 1);
+    multiplicities.front() = multiplicities.back() = iDegree + 1;
+    return KORKnotVector(iDegree, 0, static_cast<long>(iKnots.size()), iKnots.data(), multiplicities.data(), 0);
+  };
+  struct Case
+  {
+    const char* name;
+    const KORSplineData* data;
+    KORKnotVector target;
+    long startOrder;
+    long endOrder;
+  };
+  const Case cases[] = {
+    {"cubic, both ends of order 2", &kCubicTwoForms, knotVector(3, {0.0, 0.8, 1.6, 2.3, 3.0}), 2, 2},
+    {"cubic, orders 0 and 2", &kCubicTwoForms, knotVector(3, {0.0, 1.2, 2.1, 3.0}), 0, 2},
+    {"cubic to quadratic, orders 2 and 1", &kCubicTwoForms, knotVector(2, {0.0, 0.9, 1.9, 3.0}), 2, 1},
+    {"quintic to cubic, orders 2 and 2", &kQuinticBezier, knotVector(3, {-1.0, -0.2, 0.5, 1.2, 2.0}), 2, 2},
+    {"quintic to cubic, orders 1 and 0", &kQuinticBezier, knotVector(3, {-1.0, 0.4, 2.0}), 1, 0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ProjectedForm form(*c.data->Build());
+    form.ChangeKnotValuesAndMultiplicities(&c.target, 0, c.startOrder, c.endOrder);
+    ASSERT_EQ(form.GetNumberOfCPsByForm(), c.target.GetNumberOfControlPoints());
+    const size_t lastArc = c.data->knots.size() - 2;
+    const struct
+    {
+      double u;
+      size_t arc;
+      long order;
+    } ends[] = {{c.data->knots.front(), 0, c.startOrder}, {c.data->knots.back(), lastArc, c.endOrder}};
+    for (const auto& end : ends)
+      for (long f = 0; f < c.data->nbForms; ++f)
+      {
+        const auto expected = KORReferenceEval(*c.data, static_cast<size_t>(f), end.arc, end.u);
+        const auto actual = KORFormEvalAt(form, f + 1, end.u);
+        for (long k = 0; k <= end.order; ++k)
+          for (size_t x = 0; x < 3; ++x)
+          {
+            const double value = expected[static_cast<size_t>(k)][x];
+            EXPECT_NEAR(actual[static_cast<size_t>(k)][x], value, 1e-10 * (1.0 + std::fabs(value)))
+              << "at " << end.u << ", form " << f << ", order " << k;
+          }
+      }
+  }
 }
 
 TEST(KORMathNurbsMultiForm, HermiteConstructionInterpolatesItsData)
@@ -858,4 +933,98 @@ TEST(KORMathNurbsMultiForm, GlobalEquationFollowsTheKnots)
           EXPECT_NEAR(owned[c]->Eval(u), expected[0][c], kExact) << u;
       }
   }
+}
+
+TEST(KORMathNurbsMultiForm, ConversionsToAndFromNurbsCurves)
+{
+  FrFTestFactory factory;
+  std::unique_ptr<KORMathNurbsMultiForm> form = kCubicTwoForms.Build();
+  form->SetIndexOffset(2);
+  form->SetLimits(0.5, 2.5);
+  // Each form becomes a curve of its poles, on a knot vector carrying the offset, within the limits.
+  KORNurbsCurve* curves[2] = {form->ConvertToNurbsCurve(&factory), form->ConvertToNthNurbsCurve(&factory, 1)};
+  for (long f = 1; f <= 2; ++f)
+  {
+    SCOPED_TRACE(f);
+    const FrFTestNurbsCurve& curve = *factory.CurveOf(curves[f - 1]);
+    EXPECT_EQ(curve.knotVector->GetIndexOffset(), 2);
+    EXPECT_EQ(KORKnotsOf(*curve.knotVector), kCubicTwoForms.knots);
+    ASSERT_EQ(curve.poles.size(), 7u);
+    for (long p = 1; p <= 7; ++p)
+      EXPECT_EQ(curve.poles[static_cast<size_t>(p - 1)], form->GetOneControlPoint(p, f));
+    double start = 0.0;
+    double end = 0.0;
+    curve.limits.GetExtremities(start, end);
+    EXPECT_EQ(start, 0.5);
+    EXPECT_EQ(end, 2.5);
+  }
+
+  // Back from a curve: one form, the curve's offset moved to the multi-form, restricted to the limits
+  // when they are given.
+  KORSplineData second = kCubicTwoForms;
+  second.nbForms = 1;
+  second.poles.clear();
+  for (size_t k = 1; k < kCubicTwoForms.poles.size(); k += 2)
+    second.poles.push_back(kCubicTwoForms.poles[k]);
+  const KORMathNurbsMultiForm whole(curves[1], nullptr);
+  EXPECT_EQ(whole.GetDimension(), 3);
+  EXPECT_EQ(whole.GetIndexOffset(), 2);
+  EXPECT_EQ(whole.GetKnotVector()->GetIndexOffset(), 0);
+  KORExpectSameForms(whole, second, kExact);
+  const KORCrvParamRefMonoArc oneArc;
+  const KORCrvLimits limits(0.5, 2.5, &oneArc);
+  const KORMathNurbsMultiForm piece(curves[1], &limits);
+  EXPECT_EQ(KORKnotsOf(*piece.GetKnotVector()).front(), 0.5);
+  EXPECT_EQ(KORKnotsOf(*piece.GetKnotVector()).back(), 2.5);
+  KORExpectSameForms(piece, second, kExact, 2, 0.5, 2.5);
+
+  // An existing curve refilled by a rational form; curves that are not NURBS are refused.
+  kRationalQuadratic.Build()->SetGlobalNurbsCurve(curves[0]);
+  const FrFTestNurbsCurve& refilled = *factory.CurveOf(curves[0]);
+  EXPECT_EQ(refilled.isRational, 1);
+  EXPECT_EQ(refilled.weights, kRationalQuadratic.weights);
+  EXPECT_EQ(refilled.knotVector->GetIndexOffset(), 0);
+  KORExpectSameForms(*refilled.Form(), kRationalQuadratic, kExact);
+  KORLine* line = BaseImplInterfaceOf<KORLine>(new BaseImplLine(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0)));
+  ASSERT_NE(line, nullptr);
+  ExpectInternalRefusal([&] { KORMathNurbsMultiForm(line, nullptr); });
+  line->Release();
+}
+
+TEST(KORMathNurbsMultiForm, ConversionToACurveOfAParameterPlane)
+{
+  // Two forms of a parameter plane; the curve takes the (u, v) pairs and weights of the first, each
+  // value outside the support's limits [0, 1] x [0, 1] by at most 10 KORSqrtEpsg (3.2e-6) snapped
+  // onto them, farther ones left as they are.
+  FrFTestFactory factory;
+  KORMathGridOfPoints grid(2, 2);
+  for (long i = 0; i < 2; ++i)
+    for (long j = 0; j < 2; ++j)
+      grid.SetPoint(KORMathPoint(i, j, 0), i, j);
+  const KORKnotVector line(1);
+  KORNurbsSurface* support = factory.CreateNurbsSurface(line, line, 0, grid, nullptr, KORParameterizationAsGiven);
+  const KORSplineData plane = {1,
+                               {0.0, 1.0, 2.0, 3.0},
+                               {2, 1, 1, 2},
+                               2,
+                               {{-2e-6, 0.3, 0},
+                                {0.5, 0.5, 0},
+                                {0.5, 1.0 + 3e-6, 0},
+                                {0.6, 0.6, 0},
+                                {1.0 + 1e-5, 0.2, 0},
+                                {0.7, 0.7, 0},
+                                {0.4, -2e-5, 0},
+                                {0.8, 0.8, 0}},
+                               {1.0, 9.0, 2.0, 9.0, 0.5, 9.0, 1.5, 9.0},
+                               2};
+  std::unique_ptr<KORMathNurbsMultiForm> form = plane.Build();
+  form->SetIndexOffset(1);
+  EXPECT_EQ(form->ConvertToPNurbs(&factory, support), nullptr);
+  const FrFTestFactory::PNurbsCall& call = factory.pnurbs;
+  ASSERT_TRUE(call.knotVector);
+  EXPECT_EQ(call.knotVector->GetIndexOffset(), 1);
+  EXPECT_EQ(call.isRational, 1);
+  EXPECT_EQ(call.support, support);
+  EXPECT_EQ(call.controlPoints, (std::vector<double>{0.0, 0.3, 0.5, 1.0, 1.0 + 1e-5, 0.2, 0.4, -2e-5}));
+  EXPECT_EQ(call.weights, (std::vector<double>{1.0, 2.0, 0.5, 1.5}));
 }

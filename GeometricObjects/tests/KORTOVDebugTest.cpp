@@ -191,6 +191,15 @@ TEST(KORTOVDebugTest, SwitchesAndTraceLevel)
   EXPECT_EQ(KORTOVDebug::EventsOnImplicit, 0);
 }
 
+TEST(KORTOVDebugTest, TraceLevelIsReadWhenTheLibraryIsLoaded)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv("KORTOVTRACE", "3", 1);
+  EXPECT_EXIT(_exit(KORTOVDebug::TraceOn), ::testing::ExitedWithCode(3), "");
+  unsetenv("KORTOVTRACE");
+  GTEST_FLAG_SET(death_test_style, "fast");
+}
+
 TEST(KORTOVDebugTest, CallStackNamesFunctionsWithoutTheirParameters)
 {
   const struct

@@ -49,7 +49,8 @@ struct Raised
   std::vector<long long> numbers;
 };
 
-Raised Catch(const std::function<void()>& iAction)
+// oFile and oLine, when given, receive the source position the error reports.
+Raised Catch(const std::function<void()>& iAction, std::string* oFile = nullptr, int* oLine = nullptr)
 {
   try
   {
@@ -58,6 +59,10 @@ Raised Catch(const std::function<void()>& iAction)
   catch (const KORGeometricObjectsInternalError& error)
   {
     Raised raised{error.GetId(), {}, {}};
+    if (oFile)
+      *oFile = error.GetFile();
+    if (oLine)
+      *oLine = error.GetLine();
     for (int i = 1; i <= error.GetStringParameterCount(); ++i)
       raised.texts.push_back(error.GetStringParameter(i));
     for (int i = 1; i <= error.GetIntegerParameterCount(); ++i)
@@ -262,72 +267,77 @@ TEST(TOVStream, ProtocolViolationsRaiseTheirErrors)
     int mode;
     std::function<void(KORTOVStream&)> act;
     Raised expected;
+    int line;
   };
   const std::vector<long long> tagType = {7, 100};
   const std::vector<Case> cases = {
     {"count in raw mode", KORMathStream::RawMode, [](KORTOVStream& s) { s.WriteLinkedObjectsCount(1); },
-     {0x20010, {"streaming", "WriteLinkedObjectsCount", "state is not 'ExpectingLinksCount'"}, tagType}},
+     {0x20010, {"streaming", "WriteLinkedObjectsCount", "state is not 'ExpectingLinksCount'"}, tagType}, 155},
     {"count twice", KORMathStream::StreamingMode,
      [](KORTOVStream& s) {
        s.WriteLinkedObjectsCount(2);
        s.WriteLinkedObjectsCount(2);
      },
-     {0x20010, {"streaming", "WriteLinkedObjectsCount", "state is not 'ExpectingLinksCount'"}, tagType}},
+     {0x20010, {"streaming", "WriteLinkedObjectsCount", "state is not 'ExpectingLinksCount'"}, tagType}, 155},
     {"list before count", KORMathStream::StreamingMode, [&](KORTOVStream& s) { s.WriteListOfLinkedObjects(two); },
-     {0x20010, {"streaming", "WriteListOfLinkedObjects", "state is not 'ProcessingLinks'"}, tagType}},
+     {0x20010, {"streaming", "WriteListOfLinkedObjects", "state is not 'ProcessingLinks'"}, tagType}, 193},
     {"too many links", KORMathStream::StreamingMode,
      [&](KORTOVStream& s) {
        s.WriteLinkedObjectsCount(3);
        s.WriteListOfLinkedObjects(two);
        s.WriteListOfLinkedObjects(two);
      },
-     {0x20011, {}, tagType}},
+     {0x20011, {}, tagType}, 205},
     {"object after count 0", KORMathStream::StreamingMode,
      [&](KORTOVStream& s) {
        s.WriteLinkedObjectsCount(0);
        s.WriteObject(a.Get());
      },
-     {0x20010, {"streaming", "WriteObject", "state is not 'ProcessingLinks'"}, tagType}},
+     {0x20010, {"streaming", "WriteObject", "state is not 'ProcessingLinks'"}, tagType}, 262},
     {"data written before links", KORMathStream::StreamingMode, [](KORTOVStream& s) { s.WriteShort(1); },
-     {0x2000f, {"WriteListOfLinkedObjects", "streaming", "write"}, {}}},
+     {0x2000f, {"WriteListOfLinkedObjects", "streaming", "write"}, {}}, 451},
     {"list read in streaming mode", KORMathStream::StreamingMode,
      [](KORTOVStream& s) {
        KORListPtrKORITOVObject list;
        s.ReadListOfLinkedObjects(list);
      },
-     {0x20010, {"unstreaming", "ReadListOfLinkedObjects", "state is not 'ExpectingLinksCount'"}, tagType}},
+     {0x20010, {"unstreaming", "ReadListOfLinkedObjects", "state is not 'ExpectingLinksCount'"}, tagType}, 316},
     {"count read twice", KORMathStream::UnstreamingMode,
      [](KORTOVStream& s) {
        unsigned long n = 0;
        s.ReadLinkedObjectsCount(n);
        s.ReadLinkedObjectsCount(n);
      },
-     {0x20010, {"unstreaming", "ReadLinkedObjectsCount", "state is not 'ExpectingLinksCount'"}, tagType}},
+     {0x20010, {"unstreaming", "ReadLinkedObjectsCount", "state is not 'ExpectingLinksCount'"}, tagType}, 370},
     {"object read before count", KORMathStream::UnstreamingMode,
      [](KORTOVStream& s) {
        KORITOVObject* object = nullptr;
        s.ReadObject(object);
      },
-     {0x20010, {"unstreaming", "ReadObject", "state is not 'ProcessingLinks'"}, tagType}},
+     {0x20010, {"unstreaming", "ReadObject", "state is not 'ProcessingLinks'"}, tagType}, 412},
     {"data read before links", KORMathStream::UnstreamingMode,
      [](KORTOVStream& s) {
        long value = 0;
        s.ReadLong(value);
      },
-     {0x2000f, {"ReadListOfLinkedObjects", "unstreaming", "read"}, {}}},
+     {0x2000f, {"ReadListOfLinkedObjects", "unstreaming", "read"}, {}}, 466},
     {"skip before count", KORMathStream::UnstreamingMode, [](KORTOVStream& s) { s.SkipRemainingLinkedObjectsToRead(); },
-     {0x20010, {"unstreaming", "SkipRemainingLinkedObjectsToRead", "state is not 'ProcessingLinks'"}, {}}},
+     {0x20010, {"unstreaming", "SkipRemainingLinkedObjectsToRead", "state is not 'ProcessingLinks'"}, {}}, 480},
     {"skip outside unstreaming", KORMathStream::RawMode, [](KORTOVStream& s) { s.SkipRemainingLinkedObjectsToRead(); },
-     {0x20004, {"SkipRemainingLinkedObjectsToRead", "PrepareToObjectUnstreaming"}, {}}},
+     {0x20004, {"SkipRemainingLinkedObjectsToRead", "PrepareToObjectUnstreaming"}, {}}, 487},
   };
   for (const Case& c : cases)
   {
     KORTOVStream stream = streamIn(c.mode);
     const unsigned long length = stream.GetLength();
-    const Raised raised = Catch([&] { c.act(stream); });
+    std::string file;
+    int line = 0;
+    const Raised raised = Catch([&] { c.act(stream); }, &file, &line);
     EXPECT_EQ(raised.id, c.expected.id) << c.name;
     EXPECT_EQ(raised.texts, c.expected.texts) << c.name;
     EXPECT_EQ(raised.numbers, c.expected.numbers) << c.name;
+    EXPECT_EQ(file, "GeometricObjects\\YP0LOGRP.m\\src\\KORTOVStream") << c.name;
+    EXPECT_EQ(line, c.line) << c.name;
     if (c.expected.id == 0x20011)
     {
       EXPECT_EQ(stream.GetLength(), length + 4 + 8) << "the second list writes no tag";

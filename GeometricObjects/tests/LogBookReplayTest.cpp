@@ -12,6 +12,8 @@
 #include "KORMathDirection.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
+#include "KORMathTransformation.h"
+#include "KORMathVector.h"
 #include "KORRawCollint.h"
 #include "KORTOVJournalObj.h"
 #include "KORTOVJournalOperator.h"
@@ -114,8 +116,11 @@ void RecordSession(const std::string& iDirectory)
   // Renamed from outside a creation: the program renames its operator too.
   first->SetOperatorId(*first->GetOperatorId());
 
-  // The second curve is found again by its tag, the third by a label whose operator name needs escapes.
-  const KORTOVJournalObj odd("Odd\"Op\\7", FACTO, KORTOVJournalObj::DEFAULT_NATURE, &factory, nullptr, c[2]);
+  // The second curve is found again by its tag, the third by a label whose operator name needs escapes
+  // and whose history is the line's label.
+  KORListPtrKORTOVJournalObj oddHistory;
+  oddHistory.Append(GetJournalObj(c[0]));
+  const KORTOVJournalObj odd("Odd\"Op\\7", FACTO, KORTOVJournalObj::DEFAULT_NATURE, &factory, &oddHistory, c[2]);
   SetJournalObj(&odd, c[2]);
   const KORKnotVector knots(1, 0, 2, std::array<double, 2>{0., 1.}.data(), std::array<long, 2>{2, 2}.data());
   const KORCrvParam params[] = {KORCrvParam(0.25, &kReference), KORCrvParam(0.75, &kReference)};
@@ -139,6 +144,7 @@ void RecordSession(const std::string& iDirectory)
     KORMathLogItem("Support", KORMathPlane(KORMathPoint(0., 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
     KORMathLogItem("Knots", knots);
     arguments += ", Support, Knots";
+    arguments += Argument(KORTOVInitItem(KORMathTransformation(KORMathVector(1., 2., 3.))));
     arguments += Argument(KORTOVInitItem(ADVANCED));
     return arguments;
   });

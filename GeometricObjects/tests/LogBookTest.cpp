@@ -14,6 +14,8 @@
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORMathTransformation.h"
+#include "KORMathVector.h"
 #include "KORRawCollint.h"
 #include "KORTOVJournalList.h"
 #include "KORTOVJournalObj.h"
@@ -255,6 +257,7 @@ TEST_F(LogBookTest, ValueWritersDeclareTheirValues)
   integers.Append(-2);
   const KORMathBox box(0., 1., 2., 3., 4., 5.);
   const double values[] = {0.5, 0.1};
+  const JournalTestCurves curve(1);
   const Case cases[] = {
     {[] { return KORTOVDeclarItem("long"); }, "var0", "    long var0 ;\n"},
     {[] { return KORTOVDeclarItem("ushort"); }, "var1", "    unsigned short var1 ;\n"},
@@ -307,6 +310,27 @@ TEST_F(LogBookTest, ValueWritersDeclareTheirValues)
      "    KORMathAxis Axis ( Origin18 , FirstDirection15 , SecondDirection16 , ThirdDirection17 ) ;\n"
      "    double Radius = 2.5 ;\n"
      "    double Weights[2] = {1, 0.5};\n"},
+    {[] { return KORTOVInitItem(KORMathTransformation(KORMathVector(1., 2., 3.))); }, "var19",
+     "    double var20[12] = {1,0,0,0,1,0,0,0,1,1,2,3};\n"
+     "    KORMathTransformation var19 (var20);\n"},
+    {[] { return KORTOVInitItem(KORMathPoint(1., -2., 0.5)); }, "var21", "    KORMathPoint var21 ( 1 , -2 , 0.5 ) ;\n"},
+    {[] {
+       return KORTOVInitItem(KORMathPlane(KORMathPoint(0., 0., 2.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
+     },
+     "var22",
+     "    KORMathPoint Origin25 ( 0 , 0 , 2 ) ;\n"
+     "    KORMathDirection FirstDirection23 ( 1 , 0 , 0 ) ;\n"
+     "    KORMathDirection SecondDirection24 ( 0 , 1 , 0 ) ;\n"
+     "    KORMathPlane var22 ( Origin25 , FirstDirection23 , SecondDirection24 ) ;\n"},
+    {[] { return KORTOVDeclarItem("KORCurve"); }, "var26", "    KORCurve * var26 ;\n"},
+    {[&] {
+       KORMathLogItem("At", KORCrvParam(0.5, &kReference), curve[0]);
+       KORMathLogItem("Range", KORCrvLimits(0.25, 0.75, &kReference), curve[0]);
+       return KORString("At");
+     },
+     "At",
+     "    KORCrvParam At ( 0.5 , _TestCurve1->GetParamReference() ) ;\n"
+     "    KORCrvLimits Range ( 0.25 , 0.75 , _TestCurve1->GetParamReference() ) ;\n"},
   };
   std::size_t written = 0;
   for (const Case& test : cases)
@@ -364,4 +388,97 @@ TEST_F(LogBookTest, ObjectWritersDeclareObjectsOnce)
   EXPECT_TRUE(raised);
   KORTOVLogBook::StopLog();
   orphan->Release();
+}
+
+// A labelled geometry is found again by its label, declared with its history; each object found is read
+// at its own rank, and a geometry that the search misses is still declared.
+TEST_F(LogBookTest, LabelledGeometryIsFoundAgainByItsLabel)
+{
+  KORTestFactory factory;
+  JournalTestCurves c(5, &factory);
+  for (int i = 0; i < 3; ++i)
+    factory.curves.push_back(c[i]);
+  const std::string file = StartRecording("labels.txt");
+  EXPECT_EQ(std::string(KORTOVInitItem(&factory, nullptr)), "Fact0");
+  KORListPtrKORTOVJournalObj history;
+  history.Append(GiveJournalObj(c[3]));
+  const KORTOVJournalObj made(KORTOVJournalOperator::_TheFacto, nullptr, 7, &history);
+  for (int i : {0, 1, 2, 4})
+    SetJournalObj(&made, c[i]);
+  KORTOVLogBook::StoreRef(c[0], "Known");
+  EXPECT_EQ(std::string(KORTOVInitItem(c[1], nullptr)), "Fact0_TestCurve2");
+
+  // Searched in a body that holds another object of the same label only.
+  KORGeometry* body = NewTestBody(60);
+  static_cast<KORTestBody*>(body->GetImpl())->links = c.List({2});
+  EXPECT_EQ(std::string(KORTOVInitItem(c[4], body)), "Fact0_TestCurve5");
+  const std::string tag = KORTOVJournalOperator::_TheTag->GetName();
+  const std::string facto = KORTOVJournalOperator::_TheFacto->GetName();
+  KORTOVLogBook::GetStream().flush();
+  EXPECT_EQ(Recorded(file),
+            "    KORTestFactory * Fact0;\n"
+            "    KORLISTP(KORGeometry) ListOfGeom1;\n"
+            "    KORLISTP(KORTOVJournalObj) From3;\n"
+            "    KORTOVJournalObj Journ4(\"" + tag + "\", TAG, 4, NULL, NULL);\n"
+            "    From3.Append( &Journ4);\n"
+            "    KORTOVJournalObj Journ2(\"Replay" + facto + "\", FACTO, -1, NULL, &From3);\n"
+            "    ListOfGeom1= GetObjectFromEtiquette(&Journ2,Fact0);\n"
+            "    KORTestCurve * Fact0_TestCurve2=NULL;\n"
+            "    KORTestCurve * Fact0_TestCurve3=NULL;\n"
+            "    if (ListOfGeom1.Size()>=3)\n"
+            "    {\n"
+            "      Fact0_TestCurve2 = (KORTestCurve*)ListOfGeom1[2];\n"
+            "      Fact0_TestCurve3 = (KORTestCurve*)ListOfGeom1[3];\n"
+            "    }\n"
+            "    else\n"
+            "    {\n"
+            "      tovout << \" Gros probleme pourFact0_TestCurve2\"<<tovendl;\n"
+            "    }\n"
+            "    KORLISTP(KORGeometry) ListOfGeom5;\n"
+            "    KORLISTP(KORTOVJournalObj) From7;\n"
+            "    KORTOVJournalObj Journ8(\"" + tag + "\", TAG, 4, NULL, NULL);\n"
+            "    From7.Append( &Journ8);\n"
+            "    KORTOVJournalObj Journ6(\"Replay" + facto + "\", FACTO, -1, NULL, &From7);\n"
+            "    KORTestBody * Obj9;\n"
+            "    ListOfGeom5= GetObjectFromEtiquette(&Journ6,Obj9);\n"
+            "    KORTestCurve * Fact0_TestCurve5=NULL;\n"
+            "    if (ListOfGeom5.Size()>=1)\n"
+            "    {\n"
+            "    }\n"
+            "    else\n"
+            "    {\n"
+            "      tovout << \" Gros probleme pourFact0_TestCurve5\"<<tovendl;\n"
+            "    }\n");
+  KORTOVLogBook::StopLog();
+  body->Release();
+}
+
+// The first objects of two containers, declared before their containers, would share their persistent
+// names: the program declares each name once.
+TEST_F(LogBookTest, ObjectsOfTwoContainersAreDeclaredUnderNamesOfTheirOwn)
+{
+  KORTestFactory first;
+  KORTestFactory second;
+  JournalTestCurves a(1, &first);
+  JournalTestCurves b(1, &second);
+  JournalTestCurves c(1, &second);
+  KORTestFactory third;
+  JournalTestCurves d(1, &third);
+  const std::string file = StartRecording("containers.txt");
+  EXPECT_EQ(std::string(KORTOVInitItem(a[0], nullptr)), "_TestCurve1");
+  EXPECT_EQ(std::string(KORTOVLogBook::GetPersistentId(b[0])), "_TestCurve1_2");
+  EXPECT_EQ(std::string(KORTOVInitItem(b[0], nullptr)), "_TestCurve1_2");
+  EXPECT_EQ(std::string(KORTOVInitItem(a[0], nullptr)), "_TestCurve1");
+  // A name stays taken after its object is forgotten.
+  KORTOVLogBook::DeleteRef(a[0]);
+  EXPECT_EQ(std::string(KORTOVStoreItem(c[0], KORString("Made()"))), "Fact3_TestCurve1");
+  EXPECT_EQ(std::string(KORTOVLogBook::GetPersistentId(d[0])), "_TestCurve1_3");
+  EXPECT_EQ(Recorded(file), "    KORTestCurve * _TestCurve1;\n"
+                            "    KORTestFactory * Fact1;\n"
+                            "    _TestCurve1 = (KORTestCurve*)Fact1->FindObjectFromTag(1);\n"
+                            "    KORTestCurve * _TestCurve1_2;\n"
+                            "    KORTestFactory * Fact3;\n"
+                            "    _TestCurve1_2 = (KORTestCurve*)Fact3->FindObjectFromTag(1);\n"
+                            "    KORTestCurve * Fact3_TestCurve1 = (KORTestCurve *) Made();\n");
+  KORTOVLogBook::StopLog();
 }

@@ -56,7 +56,7 @@ TEST(ParamReference, DefaultCurveReferenceRaisesNotValuableAfterResettingItsOutp
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    ExpectNotValuable(CatchModelerError(c.call), c.expected);
+    ExpectNotValuable(CatchModelerError(c.call), c.expected, "KORCrvParamReference");
   }
   out1 = KORParamData{7.0, 9};
   out2 = KORParamData{8.0, 9};
@@ -94,7 +94,7 @@ TEST(ParamReference, DefaultSurfaceReferenceRaisesNotValuable)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    ExpectNotValuable(CatchModelerError(c.call), c.expected);
+    ExpectNotValuable(CatchModelerError(c.call), c.expected, "KORSurParamReference");
   }
 
   // The point form leaves its outputs alone; the single-value forms reset theirs.

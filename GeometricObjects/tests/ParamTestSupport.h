@@ -20,6 +20,7 @@ struct RaisedError
   unsigned int id = 0;
   std::vector<std::string> texts;
   std::vector<double> reals;
+  std::string file;
 };
 
 template <class Call>
@@ -30,6 +31,7 @@ RaisedError CatchModelerError(Call iCall)
     result.raised = true;
     result.internal = iInternal;
     result.id = iError.GetId();
+    result.file = iError.GetFile();
     for (int i = 1; i <= iError.GetStringParameterCount(); ++i)
       result.texts.emplace_back(iError.GetStringParameter(i));
     for (int i = 1; i <= iError.GetRealParameterCount(); ++i)
@@ -56,14 +58,20 @@ inline void ExpectEmptyLimitsError(const RaisedError& iError, const char* iOpera
   EXPECT_TRUE(iError.raised && iError.internal) << iOperation;
   EXPECT_EQ(iError.id, 0x2000au) << iOperation;
   EXPECT_EQ(iError.texts, (std::vector<std::string>{iOperation, iClass}));
+  EXPECT_EQ(iError.file, std::string("GeometricObjects\\GeometricImpl.m\\src\\") + iClass) << iOperation;
 }
 
-// Internal error 0x20009 for a parameter that no geometry converts.
-inline void ExpectNotValuable(const RaisedError& iError, const char* iOperation)
+// Internal error 0x20009 for a parameter that no geometry converts; iReference, when given, is the
+// reference class whose source the error reports.
+inline void ExpectNotValuable(const RaisedError& iError, const char* iOperation, const char* iReference = nullptr)
 {
   EXPECT_TRUE(iError.raised && iError.internal) << iOperation;
   EXPECT_EQ(iError.id, 0x20009u) << iOperation;
   EXPECT_EQ(iError.texts, (std::vector<std::string>{iOperation}));
+  if (iReference)
+  {
+    EXPECT_EQ(iError.file, std::string("GeometricObjects\\GeometricImpl.m\\src\\") + iReference) << iOperation;
+  }
 }
 
 // A curve reference on a knot vector, as a curve with that knot vector hands out.

@@ -3,6 +3,7 @@
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
 #include "KORCircleTmp.h"
+#include "KORCone.h"
 #include "KORConeTmp.h"
 #include "KORCylinder.h"
 #include "KORCylinderTmp.h"
@@ -238,6 +239,44 @@ TEST(TemporaryView, CylinderGivesTransformedAxis)
   source->Release();
 }
 
+// A cone view moves its apex and axis; what does not depend on position is the source's, or 0.
+TEST(TemporaryView, ConeGivesTransformedApexAndTheSourceValues)
+{
+  const KORMathTransformation t = Moved();
+  const KORMathAxis frame(KORMathPoint(1, 1, 0), KORMathVector(0, 1, 0), KORMathVector(0, 0, 1),
+                          KORMathVector(1, 0, 0));
+  auto* implementation = new BaseImplCone(frame, 2.0, 0.5);
+  const KORMathPoint sourceApex = implementation->GetApex();
+  KORCone* source = BaseImplInterfaceOf<KORCone>(implementation);
+  {
+    View<KORCone> view(source, t);
+    ASSERT_TRUE(view.IsA(IID_KORCone));
+    BaseImplExpectNear(view->GetApex(), t.Apply(sourceApex));
+    KORMathPoint apex;
+    view->GetApex(apex);
+    BaseImplExpectNear(apex, t.Apply(sourceApex));
+    KORMathAxis axis;
+    view->GetAxis(axis);
+    BaseImplExpectNear(axis.GetOrigin(), (t * frame).GetOrigin());
+    BaseImplExpectNear(KORMathVector(axis.GetThirdDirection()), KORMathVector((t * frame).GetThirdDirection()));
+
+    const double values[] = {view->GetStartRadius(),    view->GetSemiAngle(),    view->GetConeAngle(),
+                             view->GetStartAngle(),     view->GetEndAngle(),     view->GetStartRuleLength(),
+                             view->GetEndRuleLength(),  view->GetUScale(),       view->GetVScale()};
+    const double expected[] = {2.0, 0.5, 1.0, 0.5, 2.5, -1.0, 3.0, 2.0, 4.0};
+    for (int i = 0; i < 9; ++i)
+      EXPECT_EQ(values[i], expected[i]) << i;
+    EXPECT_EQ(view->GetVShift(), 0.0);
+    EXPECT_EQ(view->GetRadiusAtV(1.5), 0.0);
+
+    view->SetUScale(7.0);
+    view->SetOrigin(KORMathPoint(9, 9, 9));
+    EXPECT_EQ(source->GetUScale(), 2.0);
+    BaseImplExpectNear(source->GetAxis().GetOrigin(), frame.GetOrigin());
+  }
+  source->Release();
+}
+
 TEST(TemporaryView, GetInstanceChoosesTheKindInOrder)
 {
   // An object that is both a plane and a point gives a plane view.
@@ -278,6 +317,8 @@ TEST(TemporaryView, TypeCodes)
   KORCircle* circle = BaseImplInterfaceOf<KORCircle>(new BaseImplCircle(kPlane, 1.0, 0.0, 1.0));
   KORPlane* plane = BaseImplInterfaceOf<KORPlane>(new BaseImplPlane(kPlane));
   KORCartesianPoint* point = BaseImplInterfaceOf<KORCartesianPoint>(new BaseImplPoint(KORMathPoint()));
+  KORCylinder* cylinder = BaseImplInterfaceOf<KORCylinder>(new BaseImplCylinder(KORMathAxis(), 1.0));
+  KORCone* cone = BaseImplInterfaceOf<KORCone>(new BaseImplCone(KORMathAxis(), 1.0, 0.5));
   const KORMathTransformation t;
   struct Case
   {
@@ -288,13 +329,18 @@ TEST(TemporaryView, TypeCodes)
   KORCircleTmp circleView(circle, t);
   KORPlaneTmp planeView(plane, t);
   KORCartesianPointTmp pointView(point, t);
+  KORCylinderTmp cylinderView(cylinder, t);
+  KORConeTmp coneView(cone, t);
   const std::vector<unsigned int> probes = {1,         0x3000002, 0x3300003, 0x3310004, 0x3500003, 0x4000002,
-                                            0x4100003, 0x6000002, 0x6050004, 0x6090004, 0x6051005, 0x3400003};
+                                            0x4100003, 0x6000002, 0x6050004, 0x6090004, 0x6051005, 0x3400003,
+                                            0x6052005, 0x6053005};
   const Case cases[] = {
     {&lineView, {1, 0x3000002, 0x3500003}},
     {&circleView, {1, 0x3000002, 0x3300003, 0x3310004}},
     {&planeView, {1, 0x6000002, 0x6090004}},
     {&pointView, {1, 0x4000002, 0x4100003}},
+    {&cylinderView, {1, 0x6000002, 0x6050004, 0x6051005}},
+    {&coneView, {1, 0x6000002, 0x6050004, 0x6053005}},
   };
   for (const Case& c : cases)
     for (unsigned int code : probes)
@@ -309,6 +355,8 @@ TEST(TemporaryView, TypeCodes)
   circle->Release();
   plane->Release();
   point->Release();
+  cylinder->Release();
+  cone->Release();
 }
 
 // What a view does not answer from its source gives empty values; a few also write a line.

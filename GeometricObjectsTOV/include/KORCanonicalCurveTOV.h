@@ -35,7 +35,7 @@ public:
 
   // Evaluations built on the single evaluation of the concrete class.
   using KORCurveTOV::Eval;
-  // Samples at low + i (high - low) / (count - 1), the last one exactly at high.
+  // Samples at the ratios i / (count - 1) of the limits.
   void Eval(const KORCrvLimits& iLimits, long iNbPoints, const KORCrvEvalCommand& iCommand,
             KORCrvEvalResult& oResult) const override;
   // Sets the record's command, then stores the ordered results.
@@ -72,6 +72,15 @@ protected:
                                                 const KORCrvLimits& iLimits, double iK) const;
 
 private:
+  // The single evaluation of the concrete class, as the samplers call it.
+  auto SingleEval() const
+  {
+    return [this](const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
+                  KORMathVector* oFirst, KORMathVector* oSecond, KORMathVector* oThird) {
+      Eval(iParam, iCommand, oPoint, oFirst, oSecond, oThird);
+    };
+  }
+
   KORCrvParamRefMonoArc _reference;
 };
 

@@ -101,7 +101,8 @@ struct KORTOVClassConstants
   X(KORDenominatorPolynomX, 20)                                                                                 \
   X(KORDenominatorPolynomXY, 20)                                                                                \
   X(KORUnspecPLineTOVData, 200)                                                                                 \
-  X(KORCurveEquationsManager, 100)
+  X(KORCurveEquationsManager, 100)                                                                              \
+  X(KORPCurveEquationsManager, 100)
 
 #define KOR_TOV_CLASS_CONSTANTS(Class, TypeNumber, TypeCode, Blocks)                                           \
   inline constexpr KORTOVClassConstants Class##Constants{#Class, TypeNumber, TypeCode, Blocks};

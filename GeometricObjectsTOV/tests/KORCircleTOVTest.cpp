@@ -7,6 +7,8 @@
 #include "KORMathConstants.h"
 #include "KORMathLine.h"
 #include "KORMathPlane.h"
+#include "KORMathSetOfPoints.h"
+#include "KORMathSetOfVectors.h"
 #include "KORMathTransformation.h"
 #include "KORMathTransformation1D.h"
 #include "KORTOVOutput.h"
@@ -253,4 +255,26 @@ TEST_F(KORCircleTOVTest, RotationsAboutTheAxisAndMirrorsKeepTheCircle)
   for (double w : {0.3, 2.0, 5.0})
     KORExpectNearPoint(KOREvalAt(circle, map.Apply(w)).point, mirror.Apply(KOREvalAt(circle, w).point), 1e-12);
   EXPECT_EQ(circle->IsInvariant(KORMathTransformation(KORMathVector(0.0, 0.0, 1.0)), &map), 0);
+}
+
+TEST_F(KORCircleTOVTest, EvaluationIntoSetsSamplesTheLimitsEvenly)
+{
+  KORCircle* circle = Circle(2.0, 0.0, KORPI);
+  const KORCrvLimits limits(0.0, KOR2PI, circle->GetParamReference());
+  KORMathSetOfPoints points(5);
+  KORMathSetOfVectors firsts(5);
+  KORMathSetOfPoints* pointsOut = &points;
+  KORMathSetOfVectors* firstsOut = &firsts;
+  KORMathSetOfVectors* secondsOut = nullptr;
+  circle->Eval(limits, 3, pointsOut, firstsOut, secondsOut);
+  for (long i = 0; i < 5; ++i)
+  {
+    const KORCurveSample expected = KOREvalAt(circle, KORPI * i / 2.0);
+    KORExpectNearPoint(points.GetPoint(i), expected.point, 1e-14);
+    KORExpectNearVector(firsts.GetVector(i), expected.d1, 1e-14);
+  }
+  EXPECT_EQ(KORRaisedBy([&] { circle->Eval(limits, 9, pointsOut, firstsOut, secondsOut); }).id, 0x20006u);
+  KORMathSetOfPoints single(1);
+  KORMathSetOfPoints* singleOut = &single;
+  EXPECT_EQ(KORRaisedBy([&] { circle->Eval(limits, 1, singleOut, firstsOut, secondsOut); }).id, 0x20005u);
 }

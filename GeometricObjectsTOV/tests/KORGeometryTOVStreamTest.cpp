@@ -173,7 +173,7 @@ TEST(KORGeometryTOVStream, KnotVectorsLayoutAndReading)
   EXPECT_EQ(readKnots[2], 3.0);
   EXPECT_FALSE(read.IsUniform());
 
-  // Written uniform with an index offset: read back uniform from the first two knots, offset 0.
+  // Written uniform with an index offset: read back uniform from the first two knots, same offset.
   Bytes uniform;
   for (int32_t field : {3, 0, 1, 4, 2})
     PutLong(uniform, field);
@@ -185,7 +185,7 @@ TEST(KORGeometryTOVStream, KnotVectorsLayoutAndReading)
   KORGeometryTOV::UnStreamData(uniformReader, read);
   EXPECT_EQ(read.GetDegree(), 3);
   EXPECT_EQ(read.GetNumberOfArcs(), 3);
-  EXPECT_EQ(read.GetIndexOffset(), 0);
+  EXPECT_EQ(read.GetIndexOffset(), 2);
   read.GetKnots(readKnots);
   EXPECT_EQ(readKnots[0], -1.0);
   EXPECT_EQ(readKnots[3], 3.5);

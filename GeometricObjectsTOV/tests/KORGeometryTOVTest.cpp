@@ -9,6 +9,9 @@
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfVectors.h"
 #include "KORMathTransformation2D.h"
+#include "KORManagerTestGeometry.h"
+#include "KORMathLine.h"
+#include "KORMathTransformation.h"
 #include "KORTOVStream.h"
 #include "KORTOVTestGeometry.h"
 #include "KORTOVTestObjects.h"
@@ -326,4 +329,44 @@ TEST(KORGeometryTOVChecks, IdentityOfPlaneTransformations)
   EXPECT_EQ(KORTOVTestGeometry::IsIdentity2D(shear, 0, &ratio, &orientation), 0);
   ExpectError<KORGeometricObjectsInputError>(
     [&] { KORTOVTestGeometry::IsIdentity2D(shear, 1, &ratio, &orientation); }, 0x2000e);
+}
+
+TEST_F(KORGeometryTOVTest, ApplyTransformationMovesTheObjectInPlaceAndWarnsOnce)
+{
+  auto* node = new KORManagerTestNode(KORMathPoint(1., 2., 3.));
+  KORTOVAddToContainer(_working, node);
+  KORBaseUnknown* itf = node->GetInterface();
+  const KORMathTransformation quarterTurn(KORPI / 2., KORMathLine(KORMathPoint(), KORMathVector(0., 0., 1.)));
+  const std::string warning = "Warning.  Ne plus utiliser ApplyTransformation. Remplacer par un TransfoManager. Merci";
+  KORTOVCapturedOutput output;
+  node->ApplyTransformation(quarterTurn);
+  node->ApplyTransformation(quarterTurn);
+  // Two quarter turns about Z: (1, 2, 3) goes to (-1, -2, 3), on the same object.
+  EXPECT_LT((node->GetPosition() - KORMathPoint(-1., -2., 3.)).Norm(), 1e-12);
+  EXPECT_EQ(node->GetInterface(), itf);
+  EXPECT_EQ(_working->GetObjectsCount(), 1);
+  const std::string text = output.Out();
+  const size_t first = text.find(warning);
+  EXPECT_TRUE(first == std::string::npos || text.find(warning, first + 1) == std::string::npos)
+    << "at most once per process";
+}
+
+TEST_F(KORGeometryTOVTest, LeavingAListNeverJoinedIsReportedAndGoesOn)
+{
+  KORTOVTestGeometry* a = NewGeometry("A");
+  KORTOVTestGeometry* s1 = NewGeometry("S1");
+  KORTOVTestGeometry* counter = NewGeometry("C");
+  s1->RestOn(a);
+  counter->RestOn(a, KORGeometryTOV::KORUseCountOnly);
+  {
+    // A full unsubscription of an object that only counted a use: its list links are null.
+    KORTOVCapturedOutput output;
+    counter->SubscribeTo(nullptr, a->Interface(), KORGeometryTOV::KORFullSubscription);
+    EXPECT_EQ(output.Err(), ">>>>>>>> KORGeometryTOV::RemoveSubscriber Line 179 Previous is NULL \n"
+                            ">>>>>>>> KORGeometryTOV::RemoveSubscriber Line 187 Next is NULL \n");
+  }
+  EXPECT_EQ(Subscribers(a), (std::vector<KORGeometryTOV*>{s1}));
+  EXPECT_EQ(a->GetUseCount(), 1u);
+  // The counter still holds its support: its use goes back for its own clear.
+  counter->SubscribeTo(a->Interface(), nullptr, KORGeometryTOV::KORUseCountOnly);
 }

@@ -281,3 +281,26 @@ TEST_F(KORMKCheckUpFixture, AnErrorRaisedByACheckInterruptsTheRunAndKeepsItsRepo
   EXPECT_EQ(KORMK_CHECKUP::DecodeMainObject((*nothing.GetReports())[1], kind), object);
   EXPECT_EQ(kind, KORMK_CHECKUP::WarningEvent);
 }
+
+TEST_F(KORMKCheckUpFixture, CaughtErrorsAreRecordedWithBothObjects)
+{
+  KORTOVBrokenObject* other = NewBroken(nullptr);
+  const KORGeometricObjectsInputError caught(0x20006);
+  KORTOVBrokenObject* object = NewBroken([&](KORMK_CHECKUP* iRun, KORTOVBrokenObject* iObject) {
+    iRun->ReportError(iObject, other, &caught, KORTOVCheck::Incoherent, 0);
+    iRun->ReportError(iObject, nullptr, &caught, KORTOVCheck::Incoherent, 0);
+  });
+  KORTOVCapturedOutput output;
+  KORMK_CHECKUP run("");
+  ASSERT_EQ(run.Generate(object, KORMK_CHECKUP::Errors, 0), 1);
+  EXPECT_EQ(output.Err(), "<**KORMK_CHECKUP:: No Obj\n") << "a missing object makes no report";
+  const KORMKReport* report = (*run.GetReports())[1];
+  EXPECT_STREQ(report->GetKey(), std::string(caught.GetMsgId()).substr(0, 47).c_str());
+  EXPECT_EQ(report->GetObjectCount(), 2);
+  EXPECT_EQ(report->GetObject(1), other);
+  EXPECT_EQ(report->IsPrebuilt(), 1);
+  EXPECT_EQ(run.NumberOfRepressiveErrors(), 1);
+  std::unique_ptr<KORListPtrKORMKReport> onOther(run.GetReportOn(other, KORMK_CHECKUP::Errors));
+  ASSERT_TRUE(onOther);
+  EXPECT_EQ(onOther->Size(), 1) << "the other object is concerned too";
+}

@@ -5,6 +5,7 @@
 #include "KORGeoFactory.h"
 #include "KORListPtrKORITOVObject.h"
 #include "KORMathConstants.h"
+#include "KORMathNonLinearTransformation.h"
 #include "KORMathTransformation.h"
 #include "KORMathTransformation1D.h"
 #include "KORMathTransformation2D.h"
@@ -56,15 +57,6 @@ KORGeometry* ImageOfLink(KORTransfoManager& iManager, KORGeometry* iLink, KORMat
   iManager.Compute(iLink, image);
   return image;
 }
-
-const KORMathTransformation& TransformationOf(const KORTransfoManager& iManager)
-{
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    throw std::logic_error("a transformation manager without transformation");
-  return *transformation;
-}
 } // namespace
 
 void KORManagerTestUnused(const char* iName) { throw std::logic_error(std::string("unexpected call of ") + iName); }
@@ -92,8 +84,6 @@ void KORManagerTestGeometry::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOV
 
 void KORManagerTestGeometry::Clear()
 {
-  if (_raiseOnClear)
-    throw std::runtime_error("KORManagerTestGeometry::Clear refused");
   std::vector<KORGeometry*> links;
   links.swap(_links);
   _flags.clear();
@@ -134,7 +124,7 @@ void KORManagerTestGeometry::Move3D(KORTransfoManager& iManager)
     GetImpl(link)->ReleaseReference(GetInterface());
     link = image;
   }
-  MoveSelf(TransformationOf(iManager), onCurve);
+  MoveSelfBy(iManager, onCurve);
   IsModified();
 }
 
@@ -149,8 +139,29 @@ KORGeometry* KORManagerTestGeometry::CloneAndMove3D(KORTransfoManager& iManager)
     if (!onCurve)
       onCurve = onLink;
   }
-  copy->MoveSelf(TransformationOf(iManager), onCurve);
+  copy->MoveSelfBy(iManager, onCurve);
   return copy->Interface();
+}
+
+void KORManagerTestGeometry::MoveSelfBy(const KORTransfoManager& iManager, const KORMathTransformation1D* iOnCurve)
+{
+  KORMathTransformation* transformation = nullptr;
+  iManager.GetMathTransformation(transformation);
+  if (transformation)
+  {
+    MoveSelf(*transformation, iOnCurve);
+    return;
+  }
+  KORMathNonLinearTransformation* nonLinear = nullptr;
+  iManager.GetMathNonLinearTransformation(nonLinear);
+  if (!nonLinear)
+    throw std::logic_error("a transformation manager without transformation");
+  MoveSelfNonLinear(*nonLinear, iOnCurve);
+}
+
+void KORManagerTestGeometry::MoveSelfNonLinear(const KORMathNonLinearTransformation&, const KORMathTransformation1D*)
+{
+  throw std::logic_error(std::string(IsA()) + " cannot follow a non-linear transformation");
 }
 
 void KORManagerTestGeometry::GetBoundingBox(KORMathBox& oBox) const { oBox.SetToEmpty(); }
@@ -172,6 +183,12 @@ KORManagerTestGeometry* KORManagerTestNode::NewCopy() const { return new KORMana
 void KORManagerTestNode::MoveSelf(const KORMathTransformation& iTransformation, const KORMathTransformation1D*)
 {
   _position = iTransformation * _position;
+}
+
+void KORManagerTestNode::MoveSelfNonLinear(const KORMathNonLinearTransformation& iTransformation,
+                                           const KORMathTransformation1D*)
+{
+  _position = iTransformation.Apply(_position);
 }
 
 // ---- Curve ----
@@ -343,10 +360,9 @@ void KORManagerTestPlane::MoveSelf(const KORMathTransformation& iTransformation,
 
 // ---- Point on a curve ----
 
-KORManagerTestPointOnCurve::KORManagerTestPointOnCurve(KORManagerTestCurve* iCurve, double iParam) : _param(iParam)
+KORManagerTestPointOnCurve::KORManagerTestPointOnCurve(double iParam) : _param(iParam)
 {
   SetInterface(CreateTIEKORPointOnCurveKORManagerTestPointOnCurve(this));
-  Link(iCurve->Itf());
 }
 
 int KORManagerTestPointOnCurve::IsATypeOf(unsigned int iTypeCode) const
@@ -368,14 +384,16 @@ KORCrvParam KORManagerTestPointOnCurve::GetParam() const { return KORCrvParam(_p
 
 void KORManagerTestPointOnCurve::SetParam(const KORCrvParam& iParam) { _param = iParam.GetParam(); }
 
-KORManagerTestGeometry* KORManagerTestPointOnCurve::NewCopy() const
-{
-  auto* copy = new KORManagerTestPointOnCurve(_param);
-  copy->SetInterface(CreateTIEKORPointOnCurveKORManagerTestPointOnCurve(copy));
-  return copy;
-}
+KORManagerTestGeometry* KORManagerTestPointOnCurve::NewCopy() const { return new KORManagerTestPointOnCurve(_param); }
 
 void KORManagerTestPointOnCurve::MoveSelf(const KORMathTransformation&, const KORMathTransformation1D* iOnCurve)
+{
+  if (iOnCurve)
+    _param = iOnCurve->Apply(_param);
+}
+
+void KORManagerTestPointOnCurve::MoveSelfNonLinear(const KORMathNonLinearTransformation&,
+                                                   const KORMathTransformation1D* iOnCurve)
 {
   if (iOnCurve)
     _param = iOnCurve->Apply(_param);

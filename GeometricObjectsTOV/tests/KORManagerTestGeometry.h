@@ -10,6 +10,7 @@
 #include <vector>
 
 class KORCloneManager;
+class KORMathNonLinearTransformation;
 class KORMathTransformation1D;
 class KORTransfoManager;
 
@@ -26,8 +27,6 @@ public:
   void Link(KORGeometry* iSupport, int iFlag = 0);
   KORGeometry* Interface() const { return static_cast<KORGeometry*>(GetInterface()); }
   const std::vector<KORGeometry*>& Links() const { return _links; }
-  // With iOn, Clear (and so a removal from the container) raises.
-  void RaiseOnClear(bool iOn) { _raiseOnClear = iOn; }
 
   void GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType iLinkType, KORRawCollint* oTypes,
                    KORListValKORString* oNames) const override;
@@ -45,14 +44,18 @@ protected:
   virtual KORManagerTestGeometry* NewCopy() const = 0;
   // Moves the object's own data; iOnCurve is the parameter transformation of its first curve link.
   virtual void MoveSelf(const KORMathTransformation& iTransformation, const KORMathTransformation1D* iOnCurve) = 0;
+  // The same under a non-linear transformation; by default the object cannot follow one.
+  virtual void MoveSelfNonLinear(const KORMathNonLinearTransformation& iTransformation,
+                                 const KORMathTransformation1D* iOnCurve);
 
 private:
+  // MoveSelf or MoveSelfNonLinear, as the manager's transformation is.
+  void MoveSelfBy(const KORTransfoManager& iManager, const KORMathTransformation1D* iOnCurve);
   // The copy, in iFactory with the mode of this object.
   KORManagerTestGeometry* Adopted(KORGeoFactory* iFactory) const;
 
   std::vector<KORGeometry*> _links;
   std::vector<int> _flags;
-  bool _raiseOnClear = false;
 };
 
 // Any geometry at a position, with the type code given (a Cartesian point by default).
@@ -70,6 +73,8 @@ public:
 protected:
   KORManagerTestGeometry* NewCopy() const override;
   void MoveSelf(const KORMathTransformation& iTransformation, const KORMathTransformation1D* iOnCurve) override;
+  void MoveSelfNonLinear(const KORMathNonLinearTransformation& iTransformation,
+                         const KORMathTransformation1D* iOnCurve) override;
 
 private:
   KORMathPoint _position;
@@ -151,7 +156,8 @@ class KORManagerTestPointOnCurve : public KORManagerTestGeometry, public KORMana
   KORDeclareClass
 
 public:
-  KORManagerTestPointOnCurve(KORManagerTestCurve* iCurve, double iParam);
+  // Links to its curve with Link, once in a container.
+  explicit KORManagerTestPointOnCurve(double iParam);
 
   KORPointOnCurve* Itf() const { return static_cast<KORPointOnCurve*>(GetInterface()); }
   long GetSize() const override { return static_cast<long>(sizeof(*this)); }
@@ -170,10 +176,10 @@ public:
 protected:
   KORManagerTestGeometry* NewCopy() const override;
   void MoveSelf(const KORMathTransformation& iTransformation, const KORMathTransformation1D* iOnCurve) override;
+  void MoveSelfNonLinear(const KORMathNonLinearTransformation& iTransformation,
+                         const KORMathTransformation1D* iOnCurve) override;
 
 private:
-  explicit KORManagerTestPointOnCurve(double iParam) : _param(iParam) {}
-
   double _param;
 };
 

@@ -3,6 +3,7 @@
 #include "KORGeometricObjectsInternalError.h"
 #include "KORRootSharedDataTOV.h"
 #include "KORTOVStream.h"
+#include "KORTOVTestGeometry.h"
 #include "KORTime.h"
 
 #include <cstdint>
@@ -268,4 +269,49 @@ TEST_F(KORRootContainerTOVTest, DumpOfTheSharedData)
                              " ResolutionC0 = 0.001 unit.\n"
                              " ResolutionC1 = 0.00872665 radians\n"
                              " ResolutionC2 = 0.0001\n");
+}
+
+TEST_F(KORRootContainerTOVTest, DatumObjectsAreUsedOnceByTheFamilyAndGoWithIt)
+{
+  auto* replaced = new KORTOVTestGeometry("replaced");
+  auto* origin = new KORTOVTestGeometry("origin");
+  KORTOVAddToContainer(_working, replaced);
+  KORTOVAddToContainer(_working, origin);
+  _root->SetDatum(KORGeoFactory::KORDatumOrigin, replaced->Interface());
+  EXPECT_EQ(replaced->GetUseCount(), 1u);
+  EXPECT_TRUE(replaced->IsRemovable());
+  EXPECT_FALSE(replaced->IsExplicit());
+  EXPECT_EQ(_root->GetDatum(KORGeoFactory::KORDatumOrigin), replaced->Interface());
+  EXPECT_EQ(_root->GetDatum(KORGeoFactory::KORDatumXLine), nullptr) << "the table exists: nothing is created";
+  EXPECT_EQ(_root->GetDatum(static_cast<KORGeoFactory::KORDatumId>(7)), nullptr);
+
+  // The datum replaced loses its one use and, being removable, goes.
+  _root->SetDatum(KORGeoFactory::KORDatumOrigin, origin->Interface());
+  EXPECT_FALSE(InRing(_working, replaced));
+  EXPECT_EQ(_working->GetObjectsCount(), 1);
+  EXPECT_EQ(origin->GetUseCount(), 1u);
+
+  // The record names the seven datum objects by tag, 0 for an empty entry.
+  KORTOVStream stream;
+  _working->Stream(stream);
+  const auto* written = static_cast<const unsigned char*>(stream.GetBuffer());
+  std::vector<unsigned char> links;
+  AppendU32(links, 7);
+  AppendU32(links, static_cast<uint32_t>(origin->GetPersistentTag()));
+  links.resize(links.size() + 24, 0);
+  ASSERT_GE(stream.GetLength(), links.size());
+  EXPECT_EQ(std::vector<unsigned char>(written, written + links.size()), links);
+
+  KORTOVOutput out;
+  out.CollectString();
+  _root->Dump(out);
+  EXPECT_EQ(out.GetString().rfind(" ObjectCount = 1\n O   = KORTOVTestGeometry " +
+                                    std::to_string(origin->GetPersistentTag()) + "\n Unit ",
+                                  0),
+            0u)
+    << out.GetString();
+
+  // Closing the factory releases the datum objects, which go with the rest.
+  _root->RemoveAll();
+  EXPECT_EQ(_working->GetObjectsCount(), 0);
 }

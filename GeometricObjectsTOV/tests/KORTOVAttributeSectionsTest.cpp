@@ -4,8 +4,13 @@
 
 #include "KORTOVAttributeBlackBox.h"
 #include "KORTOVAttributeDef.h"
+#include "KORListPtrKORTOVAttribute.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -137,4 +142,75 @@ TEST_F(KORTOVAttributeSectionsTest, UnknownClassesAreKeptAsBlackBoxes)
     EXPECT_NE(carrier->GetAttribute(&KORTOVAttributeBlackBox::_UAID), nullptr) << row.name;
     EXPECT_EQ(SectionsOf(KORTOVWriteRoot(copy)), SectionsOf(changed)) << row.name;
   }
+}
+
+namespace
+{
+// An attribute that holds others: the writer stores those its carriers do not carry as entries
+// without object.
+class KORTOVStreamTestGroup : public KORTOVStreamTestAttribute
+{
+public:
+  explicit KORTOVStreamTestGroup(std::vector<KORTOVAttribute*> iInner) : _inner(std::move(iInner))
+  {
+    for (KORTOVAttribute* attribute : _inner)
+      attribute->AddAttrRef();
+  }
+  ~KORTOVStreamTestGroup() override
+  {
+    for (KORTOVAttribute* attribute : _inner)
+      attribute->ReleaseAttrRef();
+  }
+  void GetListOfAttr(KORListPtrKORTOVAttribute& oAttributes) const override
+  {
+    for (KORTOVAttribute* attribute : _inner)
+      oAttributes.Append(attribute);
+  }
+
+private:
+  std::vector<KORTOVAttribute*> _inner;
+};
+
+// The tags of the objects that carry each attribute record, by record tag.
+std::map<uint32_t, std::vector<uint32_t>> CarriersByRecord(const KORTOVBytes& iBytes, uint32_t& oEntries)
+{
+  const unsigned long section = KORTOVStreamLayout(iBytes).attributes;
+  oEntries = KORTOVReadU32(iBytes, section + 12);
+  const uint32_t records = KORTOVReadU32(iBytes, section + 16);
+  std::map<uint32_t, std::vector<uint32_t>> carriers;
+  unsigned long record = section + 20;
+  for (uint32_t i = 0; i < records; ++i)
+  {
+    std::vector<uint32_t>& tags = carriers[KORTOVReadU32(iBytes, record)];
+    const uint32_t count = KORTOVReadU32(iBytes, record + 20);
+    for (uint32_t k = 0; k < count; ++k)
+      tags.push_back(KORTOVReadU32(iBytes, record + 24 + 4 * k));
+    record += 12 + KORTOVReadU32(iBytes, record + 8);
+  }
+  return carriers;
+}
+} // namespace
+
+// Point 1 carries a group holding X and Y; point 2 carries X. The group's X is X's second entry without
+// object and is dropped; Y, carried by nothing, is written once with no carrier.
+TEST_F(KORTOVAttributeSectionsTest, AttributesHeldByAnotherAreWrittenOnceWithoutCarrier)
+{
+  auto* x = new KORTOVStreamTestAttribute;
+  x->_value = 1;
+  auto* y = new KORTOVStreamTestAttribute;
+  y->_value = 2;
+  auto* group = new KORTOVStreamTestGroup({x, y});
+  KORTOVAddStreamObject<KORTOVStreamTestPoint>(_root, KORTOVExplicit)->PutAttribute(group);
+  KORTOVAddStreamObject<KORTOVStreamTestPoint>(_root, KORTOVExplicit)->PutAttribute(x);
+
+  const KORTOVBytes written = KORTOVWriteRoot(_root);
+  uint32_t entries = 0;
+  const std::map<uint32_t, std::vector<uint32_t>> carriers = CarriersByRecord(written, entries);
+  EXPECT_EQ(entries, 3u);
+  EXPECT_EQ(carriers, (std::map<uint32_t, std::vector<uint32_t>>{{1, {1}}, {2, {2}}, {3, {}}}));
+  EXPECT_EQ(KORTOVReadU32(written, KORTOVStreamLayout(written).definitions + 12), 1u) << "one class";
+  EXPECT_EQ(x->GetNbAttrRef(), 2) << "the counts parked while writing are given back";
+  EXPECT_EQ(y->GetNbAttrRef(), 1);
+  EXPECT_EQ(group->GetNbAttrRef(), 1);
+  ReadBack(written);
 }

@@ -531,6 +531,18 @@ TEST_F(KORTOVContainerStreamTest, CorruptStreamsRaiseTheirErrorAndLeaveNothingBe
     {"definitions section type", [&](KORTOVBytes& b) { KORTOVPatchU16(b, at.definitions + 4, 701); }, 0x20012, nullptr},
     {"definitions past the stream", [&](KORTOVBytes& b) { KORTOVPatchU32(b, at.definitions + 8, 0x7FFFFFFFu); },
      0x20012, nullptr},
+    {"definitions section shorter than its count",
+     [&](KORTOVBytes& b) {
+       KORTOVPatchU32(b, at.definitions + 8, 2);
+       KORTOVPatchU32(b, at.definitions + 12, 0x40000000u);
+     },
+     0x20012, nullptr},
+    {"attributes section shorter than its counts",
+     [&](KORTOVBytes& b) {
+       KORTOVPatchU32(b, at.attributes + 8, 4);
+       KORTOVPatchU32(b, at.attributes + 12, 0x40000000u);
+     },
+     0x20012, nullptr},
     {"definition count", [&](KORTOVBytes& b) { KORTOVPatchU32(b, at.definitions + 12, 0x10000000u); }, 0x20012,
      nullptr},
     {"definition number", [&](KORTOVBytes& b) { KORTOVPatchU32(b, firstDefinition, 9); }, 0x20012, nullptr},

@@ -94,6 +94,26 @@ TEST_F(KORTOVContainerTest, RemoveNotifiesExplicitObjectsTwiceAndQuietImplicitOn
   _root->RemoveCallback(&sink, KORTOVNotificationSink::Method());
 }
 
+TEST_F(KORTOVContainerTest, AnErrorWhileClearingIsReportedAndTheObjectStillGoes)
+{
+  KORTOVTestObject* support = NewObject();
+  KORTOVTestObject* user = NewObject();
+  user->Use(support);
+  // The use is given back behind the user's back: clearing the user then releases a support unused.
+  support->ReleaseReference(user->GetInterface());
+  const int destroyed = KORTOVTestObject::_Destroyed;
+  KORTOVCapturedOutput output;
+  EXPECT_EQ(_working->Remove(user->GetInterface()), 1);
+  EXPECT_EQ(KORTOVTestObject::_Destroyed, destroyed + 1);
+  EXPECT_EQ(_working->GetObjectsCount(), 1);
+  EXPECT_TRUE(InRing(_working, support));
+  const std::string text = output.Out();
+  EXPECT_EQ(text.rfind("KORTOVContainer::Remove() Error when Clearing KORTOVTestObject.2\n", 0), 0u) << text;
+  EXPECT_NE(text.find("Exception history:\n"), std::string::npos) << text;
+  EXPECT_NE(output.Err().find("INTERNAL ERROR(668) ****> : KORTOVObject::ReleaseReference on INVALID OBJECT"),
+            std::string::npos);
+}
+
 TEST_F(KORTOVContainerTest, ContainerWithRemainingChildrenCanBeRemovedOnceTheyAreGone)
 {
   auto* inner = new KORTOVTestContainer;

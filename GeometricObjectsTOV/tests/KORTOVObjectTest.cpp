@@ -2,8 +2,19 @@
 
 #include "KORGeometricObjectsInputError.h"
 #include "KORGeometricObjectsInternalError.h"
+#include "KORGeometryTOV.h"
 #include "KORListPtrKORTOVAttribute.h"
+#include "KORRootSharedDataTOV.h"
 #include "KORTOVAttributeOld.h"
+#include "KORTOVDebug.h"
+#include "KORTransfoManager.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+#include <unistd.h>
 
 using KORTOVObjectCountsTest = KORTOVFactoryFixture;
 
@@ -321,4 +332,111 @@ TEST_F(KORTOVObjectCountsTest, DumpOfAnObjectInTheRing)
   EXPECT_NE(text.find(" Attributes : \n - Key = 4, Length = 6\n   Hexa Value = 4030201 ... \n"), std::string::npos)
     << text;
   EXPECT_NE(text.find(" NO DUMP for this Type of Element 10\n"), std::string::npos);
+}
+
+// --- Traces and defaults -------------------------------------------------------------------------
+
+TEST_F(KORTOVObjectCountsTest, UseCountTraceFollowsTheSelectedTag)
+{
+  // KORMK_USETAG is read on the first use-count change of a process: the trace runs in a fresh one.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv("KORMK_USETAG", "1", 1);
+  EXPECT_EXIT(
+    {
+      KORTOVTestObject* support = NewObject();
+      KORTOVTestObject* user = NewObject();
+      KORTOVCapturedOutput output;
+      user->Use(support);
+      user->Unuse(support);
+      NewObject()->Use(user);
+      const std::string text = output.Out();
+      std::fputs(text.c_str(), stderr);
+      _exit(support->GetPersistentTag() == 1 && user->GetPersistentTag() == 2 ? 0 : 1);
+    },
+    ::testing::ExitedWithCode(0),
+    "^\\+\\+KORMK_USETAG=  1  \\[      1 <-\\+       2 \\]  \\( *[A-Za-z_]+ <-\\+ *[A-Za-z_]+ \\)  "
+    "\\(Itf=0x[0-9a-f]+,Impl=0x[0-9a-f]+ <-\\+ Itf=0x[0-9a-f]+Impl=0x[0-9a-f]+ \\)\n"
+    "--KORMK_USETAG=  0  \\[      1 <--       2 \\]  \\( *[A-Za-z_]+ <-- *[A-Za-z_]+ \\)  "
+    "\\(Itf=0x[0-9a-f]+,Impl=0x[0-9a-f]+ <-- Itf=0x[0-9a-f]+Impl=0x[0-9a-f]+ \\)\n$");
+  unsetenv("KORMK_USETAG");
+  GTEST_FLAG_SET(death_test_style, "fast");
+}
+
+TEST_F(KORTOVObjectCountsTest, DumpUnderTheTestHarnessLeavesOutSizesCountsAndAttributes)
+{
+  KORTOVTestObject* first = NewObject();
+  KORTOVTestObject* second = NewObject();
+  int bytes = 5;
+  second->PutAttribute(4, &bytes, sizeof(bytes), 0);
+  KORTOVDebug::SetXotStream(1);
+  KORTOVOutput out;
+  out.CollectString();
+  second->DumpElem(out);
+  KORTOVDebug::SetXotStream(0);
+  const std::string rule(56, '=');
+  const std::string firstTag = std::to_string(first->GetPersistentTag());
+  EXPECT_EQ(out.GetString(), rule + "\n Tag = " + std::to_string(second->GetPersistentTag()) +
+                               " Type = KORCartesianPointTOV\n Previous = " + firstTag + " Next = " + firstTag +
+                               "\n UseCount   = 0 Implicit  Show  Pick  Undefined Color\n"
+                               " NO DUMP for this Type of Element 10\n" +
+                               rule + "\n");
+}
+
+TEST_F(KORTOVObjectCountsTest, DefaultCopyAndMoveAreUnavailable)
+{
+  KORTOVTestObject* object = NewObject();
+  KORTransfoManager manager(KORMathTransformation(), _root->GetFactory(), KORTransfoManager::KORTransfoDuplicateAll);
+  const struct
+  {
+    std::function<void()> call;
+    const char* operation;
+    int line;
+  } cases[] = {{[&] { object->CloneAndMove3D(manager); }, "Clone", 437}, {[&] { object->Move3D(manager); }, "Move3D", 449}};
+  for (const auto& c : cases)
+  {
+    try
+    {
+      c.call();
+      ADD_FAILURE() << c.operation;
+    }
+    catch (const KORGeometricObjectsInternalError& error)
+    {
+      EXPECT_EQ(error.GetId(), 0x20001u);
+      EXPECT_STREQ(error.GetStringParameter(1), c.operation);
+      EXPECT_STREQ(error.GetStringParameter(2), "Current");
+      EXPECT_EQ(error.GetLine(), c.line);
+    }
+  }
+  EXPECT_EQ(object->IsDeepConfused(manager, nullptr), 0);
+}
+
+TEST(KORTOVLoadTimeSwitches, AreReadWhenTheLibraryIsLoaded)
+{
+  // The child process loads the library again with the switches set.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv("KORTOVTraceObjects", "1", 1);
+  setenv("KORTOVLargeModelSize", "", 1);
+  setenv("KORTOVEquationTrack", "7", 1);
+  setenv("KORTOVEquationThrow", "0", 1);
+  EXPECT_EXIT(
+    {
+      int failures = 0;
+      failures |= KORRootSharedDataTOV::KORTOVLargeModelSize == 0 ? 0 : 1;
+      failures |= KORGeometryTOV::KORTOVEquationTraceTag == 7 && KORGeometryTOV::KORTOVEquationThrow == 1 ? 0 : 2;
+      // Every object carries its creation call stack, as a text with its terminating NUL.
+      auto* object = new KORTOVTestObject;
+      KORTOVAttribute* attribute = nullptr;
+      object->GetNextAttribute(nullptr, attribute);
+      KORTOVAttributeOld* old = nullptr;
+      CastTo(attribute, old);
+      long length = 0;
+      const char* text = old ? static_cast<const char*>(old->GetBuffer(length)) : nullptr;
+      failures |= text && length > 4 && text[length - 1] == '\0' && std::strlen(text) + 1 == size_t(length) ? 0 : 4;
+      failures |= text && std::strncmp(text, " +  ", 4) == 0 ? 0 : 8;
+      _exit(failures);
+    },
+    ::testing::ExitedWithCode(0), "");
+  for (const char* name : {"KORTOVTraceObjects", "KORTOVLargeModelSize", "KORTOVEquationTrack", "KORTOVEquationThrow"})
+    unsetenv(name);
+  GTEST_FLAG_SET(death_test_style, "fast");
 }

@@ -1,7 +1,11 @@
 #include "KORTOVStreamTestObjects.h"
 #include "KORTOVTestObjects.h"
 
+#include "KORClassMacros.h"
+#include "KORDictionary.h"
 #include "KORGeometricObjectsInternalError.h"
+#include "KORITOVDomainBinder.h"
+#include "KORLineTOV.h"
 #include "KORRootContainerTOV.h"
 #include "KORTOVDefinition.h"
 #include "KORTOVTypeMigration.h"
@@ -13,9 +17,11 @@
 #include "KORTOVVersionV2R4.h"
 #include "KORTime.h"
 #include "KORUserGeometryTOV.h"
+#include "TIE_KORITOVDomainBinder.h"
 #include "TOVBuildVersion.h"
 
 #include <functional>
+#include <sstream>
 #include <string>
 
 namespace
@@ -192,4 +198,92 @@ TEST(KORTOVDefinition, LateCreationFunctionsByName)
   EXPECT_EQ(output.Err(), "*** TOV-WARNING ***   Cannot Create Object Of Type : KORMKEdge (type 511)\n"
                           "*** TOV-WARNING ***    Check your Topological Library Installation \n"
                           "*** TOV-WARNING ***    And Its Associated Dictionary \n");
+}
+
+TEST(KORTOVVersionDefinition, CurveTypesAcrossVersions)
+{
+  const KORTOVVersionDefinition* v2r0 = KORTOVVersionV2R0::GetDefinition();
+  const KORTOVVersionDefinition* v2r1 = KORTOVVersionV2R1::GetDefinition();
+  const KORTOVVersionDefinition* v2r2 = KORTOVVersionV2R2::GetDefinition();
+  const KORTOVVersionDefinition* v2r4 = KORTOVVersionV2R4::GetDefinition();
+  KORTOVCreationFct create = nullptr;
+  EXPECT_EQ(v2r1->GetConstructor(100, create), 1);
+  EXPECT_EQ(create, &KORLineTOV::CreationTOV) << "V2R1 knows lines and creates them as the current version does";
+  EXPECT_EQ(v2r1->GetConstructor(105, create), 0);
+  EXPECT_EQ(create, nullptr) << "helices came later";
+  EXPECT_EQ(KORTOVVersionV2R3::GetDefinition()->IsARegisteredType(105), 0);
+  EXPECT_EQ(v2r4->IsARegisteredType(105), 1);
+
+  // The edge curves read their first format in V2R0 and V2R1, with a correction once the container is
+  // read, their second in V2R2, and in V2R4 their own.
+  for (short type : {191, 192, 193})
+  {
+    KORTOVUnstreamFct first = nullptr;
+    KORTOVUnstreamFct unstream = nullptr;
+    int correction = 0;
+    EXPECT_EQ(v2r0->GetUnstreaming(type, first, correction), 1);
+    EXPECT_TRUE(first != nullptr && correction == 1) << type;
+    EXPECT_EQ(v2r1->GetUnstreaming(type, unstream, correction), 1);
+    EXPECT_TRUE(unstream == first && correction == 1) << type;
+    EXPECT_EQ(v2r2->GetUnstreaming(type, unstream, correction), 1);
+    EXPECT_TRUE(unstream != nullptr && unstream != first && correction == 0) << type;
+    EXPECT_EQ(v2r4->GetUnstreaming(type, unstream, correction), 1);
+    EXPECT_TRUE(unstream == nullptr && correction == 0) << type;
+  }
+}
+
+// The binder of a test domain: obtaining it hands in the creation function of the domain's class,
+// as a library loaded on demand does, but it answers another domain's name.
+class KORTOVTestDomainBinder : public KORBaseUnknown
+{
+  KORDeclareClass
+
+public:
+  const char* GetDomainName() const { return "KORTOVOtherDomain"; }
+  static int _Loads;
+};
+int KORTOVTestDomainBinder::_Loads = 0;
+
+static KORBaseUnknown* LoadTestDomain()
+{
+  if (KORTOVTestDomainBinder::_Loads++ == 0)
+    KORTOVDefinition::FillCtrPointer("KORTOVBoundClass", &CreateNothing);
+  return new KORTOVTestDomainBinder;
+}
+
+KORImplementClass(KORTOVTestDomainBinder, CacheExtension, KORBaseUnknown, GeometricObjectsTOVTests)
+KORImplementTIE(KORITOVDomainBinder, KORTOVTestDomainBinder)
+
+TEST(KORTOVDefinition, AMissingFunctionIsAskedOfTheDomainsLibrary)
+{
+  KORTOVDefinition::InitializeMasterTable();
+  KORDictionary::Instance().AddLateTypeExtension("KORTOVTestDomain", KORITOVDomainBinder::MetaObject(),
+                                                 &LoadTestDomain);
+  // Entries belong to the table, which destroys them at exit.
+  const KORTOVDefinition* bound = new KORTOVDefinition("KORTOVTestDomain", "KORTOVBoundClass", 950, nullptr);
+  const KORTOVDefinition* anonymous = new KORTOVDefinition(nullptr, nullptr, 951, nullptr);
+  {
+    KORTOVCapturedOutput output;
+    EXPECT_EQ(bound->GetConstructor(), &CreateNothing);
+    EXPECT_EQ(output.Err(), "*** TOV-WARNING ***   DomainNames are inconsistent \n"
+                            "*** TOV-WARNING ***   Expected :KORTOVTestDomain, Found :KORTOVOtherDomain\n");
+    EXPECT_EQ(anonymous->GetConstructor(), nullptr) << "without a domain nothing is asked";
+    EXPECT_EQ(output.Err().find("Cannot Create"), std::string::npos);
+  }
+  EXPECT_EQ(KORTOVTestDomainBinder::_Loads, 1);
+  EXPECT_EQ(KORTOVDefinition::GetDefinitionByType(950), bound);
+
+  KORTOVOutput text;
+  text.CollectString();
+  KORTOVDefinition::DumpAll(text);
+  KORTOVOutput pointer;
+  pointer.CollectString();
+  pointer << reinterpret_cast<const void*>(&CreateNothing);
+  const std::string dump = text.GetString();
+  EXPECT_EQ(dump.rfind(" KORTOVDefinition's list : \nDomain=unknown\t Class=unknown\t TypeNumber=951\t PtrNew=", 0),
+            0u);
+  const std::string boundLine =
+    "Domain=KORTOVTestDomain\t Class=KORTOVBoundClass\t TypeNumber=950\t PtrNew=" + pointer.GetString() + "\n";
+  EXPECT_NE(dump.find(boundLine), std::string::npos) << dump.substr(0, 300);
+  EXPECT_NE(dump.find("Domain=KORTOVGeometry\t Class=KORLineTOV\t TypeNumber=100\t PtrNew="), std::string::npos);
 }

@@ -1,3 +1,4 @@
+#include "KORCloneManager.h"
 #include "KORGeoFactory.h"
 #include "KORManagerTestFixture.h"
 #include "KORMathLine.h"
@@ -147,7 +148,8 @@ TEST_F(KORTransfoManagerTest, ACurveMovesInPlaceWhenAllItsUsersAreInTheSet)
   {
     SCOPED_TRACE(usedOutside ? "used outside the set" : "used inside only");
     auto* line = Put(KORManagerTestCurve::Line(KORMathPoint(1., 0., 0.), KORMathVector(0., 1., 0.)));
-    auto* point = Put(new KORManagerTestPointOnCurve(line, 2.), KORTOVExplicit);
+    auto* point = Put(new KORManagerTestPointOnCurve(2.), KORTOVExplicit);
+    point->Link(line->Interface());
     if (usedOutside)
       Put(new KORManagerTestNode)->Link(line->Interface());
     const KORMathPoint pointBefore = point->GetMathPoint();
@@ -239,7 +241,8 @@ TEST_F(KORTransfoManagerTest, APeriodicCurveKeepsTheParametersItsPointsUse)
     std::vector<KORManagerTestPointOnCurve*> points;
     for (double param : c.params)
     {
-      points.push_back(Put(new KORManagerTestPointOnCurve(circle, param), KORTOVExplicit));
+      points.push_back(Put(new KORManagerTestPointOnCurve(param), KORTOVExplicit));
+      points.back()->Link(circle->Interface());
       manager.Add(points.back()->Interface(), nullptr);
     }
     manager.Run();
@@ -264,6 +267,42 @@ TEST_F(KORTransfoManagerTest, APeriodicCurveKeepsTheParametersItsPointsUse)
     EXPECT_EQ(manager.RetrieveTransfoW(circleImage->Itf(), onCircle), 1);
     auto* unrelated = Put(KORManagerTestCurve::Line(KORMathPoint(), KORMathVector(1., 0., 0.)));
     EXPECT_EQ(manager.RetrieveTransfoW(unrelated->Itf(), onCircle), 0);
+  }
+}
+
+// An imposed image of a periodic curve must hold, modulo its period, the parameters that the points
+// of the set use; the points then take the parameters of the imposed image.
+TEST_F(KORTransfoManagerTest, AnImposedPeriodicImageMustHoldTheUsedParameters)
+{
+  for (bool fits : {true, false})
+  {
+    auto* circle =
+      Put(KORManagerTestCurve::Circle(KORMathPoint(), KORMathVector(2., 0., 0.), KORMathVector(0., 2., 0.)));
+    // The same circle, its parameters turned by a quarter: circle(t) = turned(t + 3 pi / 2).
+    auto* turned =
+      Put(KORManagerTestCurve::Circle(KORMathPoint(), KORMathVector(0., 2., 0.), KORMathVector(-2., 0., 0.)));
+    KORTransfoManager manager(KORMathTransformation(), Factory(), KORTransfoManager::KORTransfoShareInvariant);
+    manager.Add(circle->Interface(), turned->Interface());
+    std::vector<KORManagerTestPointOnCurve*> points;
+    for (double param : {0.2 * Pi, fits ? 0.4 * Pi : 1.2 * Pi})
+    {
+      points.push_back(Put(new KORManagerTestPointOnCurve(param), KORTOVExplicit));
+      points.back()->Link(circle->Interface());
+      manager.Add(points.back()->Interface(), nullptr);
+    }
+    if (!fits)
+    {
+      EXPECT_EQ(KORManagerRefusal([&] { manager.Run(); }), "KORTransfoManager::CheckBox");
+      continue;
+    }
+    manager.Run();
+    for (const KORManagerTestPointOnCurve* point : points)
+    {
+      const auto* image = ImageOf<KORManagerTestPointOnCurve>(manager, point);
+      EXPECT_EQ(image->GetCurve(), turned->Itf());
+      KOR_EXPECT_POINT_NEAR(image->GetMathPoint(), point->GetMathPoint());
+      EXPECT_NEAR(image->GetValue(), point->GetValue() + 1.5 * Pi, 1e-12);
+    }
   }
 }
 
@@ -307,23 +346,68 @@ TEST_F(KORTransfoManagerTest, ImposedImagesAndRefusals)
   homeless->Interface()->Release();
 }
 
-// Problems met while the manager ends are written on the modeler's error output, never raised.
+// A replacement into another factory removes the sources it replaced once nothing uses them; a
+// replacement in place keeps an object that had to be copied: it is still the caller's.
+TEST_F(KORTransfoManagerTest, ReplacedSourcesGoOnlyAcrossFactories)
+{
+  const KORMathTransformation stretch(2., 0., 0., 0., 1., 0., 0., 0., 1., 0., 0., 0.);
+  for (bool across : {true, false})
+  {
+    SCOPED_TRACE(across ? "across factories" : "in place");
+    KORRootContainerTOV* target = across ? NewRoot() : _root;
+    auto* node = Put(new KORManagerTestNode(KORMathPoint(1., 1., 1.)), KORTOVExplicit);
+    KORGeometry* held = node->Interface();
+    held->AddRef();
+    const long before = CountIn();
+    {
+      KORTransfoManager manager(stretch, Factory(target), KORTransfoManager::KORTransfoReplaceAll);
+      manager.Add(node->Interface(), nullptr);
+      manager.Run();
+      EXPECT_EQ(manager.GetKind(), across ? 4 : 7);
+      const auto* image = ImageOf<KORManagerTestNode>(manager, node);
+      EXPECT_NE(image, node);
+      KOR_EXPECT_POINT_NEAR(image->GetPosition(), KORMathPoint(2., 1., 1.));
+    }
+    EXPECT_EQ(CountIn() - before, across ? -1 : 1);
+    EXPECT_EQ(node->IsRemoved(), across ? 1 : 0);
+    held->Release();
+    if (across)
+      CloseRoot(target);
+  }
+}
+
+// Problems met while a manager ends are written on the modeler's error output, never raised: here
+// the root's callback refuses every object that stops being explicit.
 TEST_F(KORTransfoManagerTest, DestructionReportsWhatFails)
 {
-  MakeLineOnPlane();
-  KORTOVCapturedOutput output;
-  KORManagerTestPlane* planeCopy = nullptr;
+  struct RefusingSink : public KORBaseUnknown
   {
-    KORTransfoManager manager(KORMathTransformation(KORMathVector(0., 0., 1.)), Factory(),
+    void OnEvent(KORBaseUnknown*, KORTOVObject::KORTOVNotification iKind)
+    {
+      if (iKind == KORTOVObject::KORTOVRemoved)
+        throw KORGeometricObjectsInternalError(0x20008);
+    }
+  } sink;
+  const auto method = static_cast<KORTOVObject::KORTOVCallbackMethod>(&RefusingSink::OnEvent);
+  MakeLineOnPlane();
+  _plane->SetMode(KORTOVExplicit);
+  KORTOVCapturedOutput output;
+  {
+    // The copy of the explicit plane is explicit, and unused once the caller removes the line's copy.
+    KORTransfoManager transfo(KORMathTransformation(KORMathVector(0., 0., 1.)), Factory(),
                               KORTransfoManager::KORTransfoShareInvariant);
-    manager.Add(_line->Interface(), nullptr);
-    manager.Run();
-    planeCopy = ImageOf<KORManagerTestPlane>(manager, _plane);
-    planeCopy->RaiseOnClear(true);
-    Factory()->Remove(manager.ReadImage(_line->Interface()), KORITOVContainer::KORRemoveObjectOnly);
+    transfo.Add(_line->Interface(), nullptr);
+    transfo.Run();
+    Factory()->Remove(transfo.ReadImage(_line->Interface()), KORITOVContainer::KORRemoveObjectOnly);
+    // The copy of the explicit plane found through links goes back to implicit.
+    KORCloneManager clone(Factory(), KORCloneManager::KORCloneDuplicateAll);
+    clone.Add(_line->Interface(), nullptr);
+    clone.Run();
+    _root->AddCallback(&sink, method);
   }
+  _root->RemoveCallback(&sink, method);
   EXPECT_NE(output.Err().find("KORTransfoManager::~KORTransfoManager"), std::string::npos) << output.Err();
-  planeCopy->RaiseOnClear(false);
+  EXPECT_NE(output.Err().find("KORCloneManager::~KORCloneManager"), std::string::npos) << output.Err();
 }
 
 // The identity that simplifies: everything found stays itself; what is added is copied.

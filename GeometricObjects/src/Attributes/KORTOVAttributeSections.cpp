@@ -53,10 +53,12 @@ struct WritingState
   std::vector<WrittenDefinition> definitions;
 };
 
+// The streaming states are never destroyed: containers may still be written or read while the
+// process ends.
 WritingState& Writing()
 {
-  static WritingState state;
-  return state;
+  static auto* const state = new WritingState;
+  return *state;
 }
 
 int* ParkedCount(int iEntry)
@@ -149,8 +151,8 @@ struct ReadingState
 
 ReadingState& Reading()
 {
-  static ReadingState state;
-  return state;
+  static auto* const state = new ReadingState;
+  return *state;
 }
 
 [[noreturn]] void Corrupted() { KORGeoThrowInternalError(0x20012); }
@@ -560,7 +562,7 @@ void UnStreamAttributeDefs(KORTOVStream& ioStream)
     unsigned long tag = 0;
     const unsigned long sectionEnd = ReadHeader(ioStream, DefinitionsSection, ioStream.GetLength(), tag);
     const unsigned long count = ReadULong(ioStream);
-    if (count > (sectionEnd - ioStream.GetCurrentPosition()) / SmallestDefinition)
+    if (count > BytesTo(ioStream, sectionEnd) / SmallestDefinition)
       Corrupted();
     definitions.assign(count + 1, nullptr);
     for (unsigned long i = 0; i < count; ++i)
@@ -597,7 +599,7 @@ void UnStreamAttributes(KORTOVStream& ioStream)
   const unsigned long sectionEnd = ReadHeader(ioStream, AttributesSection, ioStream.GetLength(), tag);
   const unsigned long entries = ReadULong(ioStream);
   const unsigned long records = ReadULong(ioStream);
-  const unsigned long bytes = sectionEnd - ioStream.GetCurrentPosition();
+  const unsigned long bytes = BytesTo(ioStream, sectionEnd);
   // Every entry of the writer's table stands for a record or for a tag in one.
   if (records > bytes / SmallestAttribute || entries > bytes / ULongSize || records > entries)
     Corrupted();

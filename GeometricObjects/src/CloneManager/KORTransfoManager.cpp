@@ -8,6 +8,7 @@
 #include "KORManagerTools.h"
 #include "KORMapGeoToAssoc.h"
 #include "KORMath3x3Matrix.h"
+#include "KORMathNonLinearTransformation.h"
 #include "KORMathPoint.h"
 #include "KORMathTransformation.h"
 #include "KORMathTransformation1D.h"
@@ -16,6 +17,7 @@
 #include "KORTOVDebug.h"
 #include "KORTransfoAffinityReplace.h"
 #include "KORTransfoDuplicate.h"
+#include "KORTransfoNonLinear.h"
 #include "KORTransfoReplace.h"
 #include "KORTransfoSimplify.h"
 
@@ -68,6 +70,11 @@ KORTransfoManager::KORTransfoManager(const KORMathTransformation& iTransformatio
 {
   Classify(iTransformation);
   _kind = KindOf(iType, _similitude != 0);
+}
+
+KORTransfoManager::KORTransfoManager(const KORMathNonLinearTransformation& iTransformation, KORGeoFactory* iTarget)
+  : KORCloneManager(iTarget), _nonLinear(iTransformation.Duplicate()), _kind(5)
+{
 }
 
 KORTransfoManager::KORTransfoManager() : KORCloneManager(nullptr)
@@ -190,6 +197,13 @@ void KORTransfoManager::CreateTransformation()
     SetVariant(std::make_unique<KORTransfoReplace>(*this, _kind, AreImagesExplicit()));
   else if (_kind == 7)
     SetVariant(std::make_unique<KORTransfoAffinityReplace>(*this, _kind, AreImagesExplicit()));
+  else if (_kind == 5 || _kind == 6)
+  {
+    // Transformed surfaces are supports: with explicit images they go to the implicit factory.
+    KORGeoFactory* target = GetFactory();
+    KORGeoFactory* surfaces = target && AreImagesExplicit() ? target->GetImplicitGeoFactory() : target;
+    SetVariant(std::make_unique<KORTransfoNonLinear>(*this, _kind, AreImagesExplicit(), *_nonLinear, surfaces));
+  }
   else
     SetVariant(std::make_unique<KORTransfoDuplicate>(*this, _kind, AreImagesExplicit()));
 }
@@ -234,8 +248,9 @@ void KORTransfoManager::Clear()
     return;
   KORMapGeoToAssoc& map = GetMap();
   KORGeoFactory* target = GetFactory();
-  const bool replacedAcross = _kind == 4 || _kind == 7;
-  KORGeoFactory* source = replacedAcross && map.GetCount() > 0 ? map.GetKey(0)->GetContainer() : nullptr;
+  // Only a replacement into another factory leaves its sources behind: in place, an object that could
+  // not follow the transformation is still the caller's.
+  KORGeoFactory* source = _kind == 4 && map.GetCount() > 0 ? map.GetKey(0)->GetContainer() : nullptr;
   for (int position = 0; position < map.GetCount(); ++position)
   {
     const KORAssociation& association = *map.GetAssociation(position);
@@ -329,6 +344,11 @@ void KORTransfoManager::GetMathTransformationInverse(KORMathTransformation*& oIn
       _inverse = std::move(inverse);
   }
   oInverse = _inverse.get();
+}
+
+void KORTransfoManager::GetMathNonLinearTransformation(KORMathNonLinearTransformation*& oTransformation) const
+{
+  oTransformation = _nonLinear.get();
 }
 
 unsigned char KORTransfoManager::IsSimilitude(double* oRatio) const

@@ -197,7 +197,7 @@ KORITOVObject* KORTransfoUnknown::ImageOf(KORITOVObject* iObject, KORMapGeoToAss
     // The invariance test follows what the object is, whatever the form it was asked in.
     const Form form =
       KORManagerAsSurface(iObject) ? SurfaceForm : (KORManagerAsCurve(iObject) ? CurveForm : GeneralForm);
-    const bool invariant = IsInvariantFound(iObject, *association, ioMap, form);
+    const bool invariant = TestsInvariance() && IsInvariantFound(iObject, *association, ioMap, form);
     image = ImageOfFound(iObject, *association, invariant, iForm);
     if (invariant && image == iObject)
       association->SetModification(0);

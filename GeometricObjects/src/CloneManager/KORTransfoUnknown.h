@@ -73,6 +73,8 @@ protected:
                                       Form iForm) = 0;
   // The name a refused Compute raises with.
   virtual const char* ComputeName(Form iForm) const;
+  // False for a variant whose images of found objects do not depend on their invariance.
+  virtual bool TestsInvariance() const { return true; }
 
   // The images of the first iCount entries that are added and have none.
   void GiveImagesToAdded(KORMapGeoToAssoc& ioMap, int iCount, bool iAddedOnly);

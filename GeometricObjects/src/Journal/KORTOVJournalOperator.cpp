@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 const int KORTOVJournalOperator::TOPSUBD = 1;
@@ -75,6 +76,24 @@ bool Matches(const KORTOVJournalObj* iElement, const KORListPtrKORTOVJournalObj&
   {
     if (iElement ? iElement->Compare(candidate) == 0 : !candidate)
       return true;
+  }
+  return false;
+}
+
+// Whether iLabel is met in iHistory or in the histories of its members.
+bool InHistory(const KORTOVJournalObj* iLabel, const KORListPtrKORTOVJournalObj& iHistory)
+{
+  std::vector<const KORTOVJournalObj*> pending(iHistory.begin(), iHistory.end());
+  std::unordered_set<const KORTOVJournalObj*> seen;
+  while (!pending.empty())
+  {
+    const KORTOVJournalObj* member = pending.back();
+    pending.pop_back();
+    if (!member || !seen.insert(member).second)
+      continue;
+    if (member == iLabel)
+      return true;
+    pending.insert(pending.end(), member->GetFromList().begin(), member->GetFromList().end());
   }
   return false;
 }
@@ -261,7 +280,10 @@ void KORTOVJournalOperator::InsertName(const char*) { KORTOVJournalNames::Declar
 
 void KORTOVJournalOperator::SetJournalObj(KORTOVJournalObj* iSource, KORGeometry* iTarget)
 {
-  if (KORTOVJournalObj* existing = GetJournalObj(iTarget))
+  // An object labelled from its own label (absorbed into itself, or a piece of its own subdivision)
+  // gets a new label: rewriting the one it has would make that label part of its own history.
+  KORTOVJournalObj* existing = GetJournalObj(iTarget);
+  if (existing && (!iSource || !InHistory(existing, iSource->GetFromList())))
     existing->SetJournalObj(iSource, nullptr);
   else
     ::SetJournalObj(iSource, iTarget);

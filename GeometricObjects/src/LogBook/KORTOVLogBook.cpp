@@ -208,6 +208,10 @@ KORString KORTOVLogBook::GetPersistentId(const KORGeometry* iGeometry)
   name += "_";
   name += className.size() > 3 ? className.substr(3) : "";
   name += std::to_string(iGeometry->GetPersistentTag());
+  // Objects of two containers declared before their containers would share a name.
+  const std::string base = name;
+  for (int suffix = 2; TheRegistry && TheRegistry->IsTakenByAnother(name, iGeometry); ++suffix)
+    name = base + "_" + std::to_string(suffix);
   return KORString(name);
 }
 

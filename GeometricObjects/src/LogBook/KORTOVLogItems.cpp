@@ -155,6 +155,12 @@ KORString DeclareThroughLabel(const KORGeometry* iGeometry, const KORString& iNa
     KORTOVLogBook::StoreRef(object, name);
     declared.push_back({object, rank, name});
   }
+  // Not among the objects found: still declared, so that the program names no undeclared variable.
+  if (!KORTOVLogBook::IsLogged(iGeometry))
+  {
+    Out() << "    " << ClassNameOf(iGeometry) << " * " << iName << "=NULL;" << "\n";
+    KORTOVLogBook::StoreRef(iGeometry, iName);
+  }
   const KORString result = KORTOVLogBook::IsLogged(iGeometry) ? LoggedName(iGeometry) : iName;
   KORTOVOutput& out = Out();
   out << "    if (" << iList << ".Size()>=" << found.Size() << ")" << "\n" << "    {" << "\n";

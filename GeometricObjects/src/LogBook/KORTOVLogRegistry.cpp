@@ -37,6 +37,8 @@ void KORTOVLogRegistry::Store(const KORBaseUnknown* iObject, const char* iName)
     return;
   const KORBaseUnknown* identity = IdentityOf(iObject);
   KORITOVObject* object = KORTOVJournalTools::AsModelerObject(iObject);
+  if (iName)
+    _declared[iName] = identity;
   if (!object)
   {
     _others.push_back(identity);
@@ -96,6 +98,9 @@ void KORTOVLogRegistry::Forget(KORBaseUnknown* iObject)
     const auto marked = _marked.find(identity);
     if (marked != _marked.end())
     {
+      const auto entry = _entries.find(marked->second.entry);
+      if (entry != _entries.end() && entry->second.name)
+        _declared[*entry->second.name] = nullptr;
       _entries.erase(marked->second.entry);
       _marked.erase(marked);
     }
@@ -106,7 +111,14 @@ void KORTOVLogRegistry::Forget(KORBaseUnknown* iObject)
   {
     if (_others[i] != identity)
       continue;
+    _declared[_otherNames[i]] = nullptr;
     _others.erase(_others.begin() + static_cast<std::ptrdiff_t>(i));
     _otherNames.erase(_otherNames.begin() + static_cast<std::ptrdiff_t>(i));
   }
+}
+
+bool KORTOVLogRegistry::IsTakenByAnother(const std::string& iName, const KORBaseUnknown* iObject) const
+{
+  const auto found = _declared.find(iName);
+  return found != _declared.end() && found->second != IdentityOf(iObject);
 }

@@ -30,6 +30,9 @@ public:
   std::string NameOf(const KORBaseUnknown* iObject) const;
   void Forget(KORBaseUnknown* iObject);
   int GetKey() const { return _key; }
+  // Whether a name was declared for an object other than iObject (an object gone included): a
+  // program declares each name once.
+  bool IsTakenByAnother(const std::string& iName, const KORBaseUnknown* iObject) const;
 
 private:
   struct Entry
@@ -52,6 +55,8 @@ private:
   std::unordered_map<const KORBaseUnknown*, Marked> _marked;
   std::vector<const KORBaseUnknown*> _others;
   std::vector<std::string> _otherNames;
+  // Every name declared, with the object it names; null once that object is forgotten.
+  std::unordered_map<std::string, const KORBaseUnknown*> _declared;
 };
 
 #endif

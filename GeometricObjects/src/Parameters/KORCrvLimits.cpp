@@ -2,6 +2,7 @@
 
 #include "KORGeoThrow.h"
 #include "KORParamOrder.h"
+#include "KORParamSources.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 
@@ -9,9 +10,10 @@
 
 namespace
 {
-[[noreturn]] void KORCrvLimitsRaiseEmpty(const char* iOperation)
+[[noreturn]] void KORCrvLimitsRaiseEmpty(const char* iOperation, int iLine)
 {
-  KORGeoThrowInternalError(0x2000a, iOperation, "KORCrvLimits");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x2000a), KORParamSources::CrvLimits, iLine, iOperation,
+                "KORCrvLimits");
 }
 } // namespace
 
@@ -102,35 +104,35 @@ void KORCrvLimits::SetEndParam(const KORCrvParam& iParam)
 void KORCrvLimits::GetLow(KORCrvParam& oLow) const
 {
   if (_empty)
-    KORCrvLimitsRaiseEmpty("GetLow");
+    KORCrvLimitsRaiseEmpty("GetLow", __LINE__);
   oLow.SetParam(_low, _reference);
 }
 
 void KORCrvLimits::GetHigh(KORCrvParam& oHigh) const
 {
   if (_empty)
-    KORCrvLimitsRaiseEmpty("GetHigh");
+    KORCrvLimitsRaiseEmpty("GetHigh", __LINE__);
   oHigh.SetParam(_high, _reference);
 }
 
 KORCrvParam KORCrvLimits::GetStartParam() const
 {
   if (_empty)
-    KORCrvLimitsRaiseEmpty("GetStartParam");
+    KORCrvLimitsRaiseEmpty("GetStartParam", __LINE__);
   return KORCrvParam(_low, _reference);
 }
 
 KORCrvParam KORCrvLimits::GetEndParam() const
 {
   if (_empty)
-    KORCrvLimitsRaiseEmpty("GetEndParam");
+    KORCrvLimitsRaiseEmpty("GetEndParam", __LINE__);
   return KORCrvParam(_high, _reference);
 }
 
 void KORCrvLimits::GetExtremities(KORCrvParam& oLow, KORCrvParam& oHigh) const
 {
   if (_empty)
-    KORCrvLimitsRaiseEmpty("GetExtremities");
+    KORCrvLimitsRaiseEmpty("GetExtremities", __LINE__);
   oLow.SetParam(_low, _reference);
   oHigh.SetParam(_high, _reference);
 }
@@ -138,21 +140,21 @@ void KORCrvLimits::GetExtremities(KORCrvParam& oLow, KORCrvParam& oHigh) const
 double KORCrvLimits::GetLowParam() const
 {
   if (_empty)
-    KORCrvLimitsRaiseEmpty("GetLowParam");
+    KORCrvLimitsRaiseEmpty("GetLowParam", __LINE__);
   return _reference->ComputeGlobalParam(_low);
 }
 
 double KORCrvLimits::GetHighParam() const
 {
   if (_empty)
-    KORCrvLimitsRaiseEmpty("GetHighParam");
+    KORCrvLimitsRaiseEmpty("GetHighParam", __LINE__);
   return _reference->ComputeGlobalParam(_high);
 }
 
 void KORCrvLimits::GetExtremities(double& oLow, double& oHigh) const
 {
   if (_empty)
-    KORCrvLimitsRaiseEmpty("GetExtremities");
+    KORCrvLimitsRaiseEmpty("GetExtremities", __LINE__);
   oLow = _reference->ComputeGlobalParam(_low);
   oHigh = _reference->ComputeGlobalParam(_high);
 }
@@ -160,7 +162,7 @@ void KORCrvLimits::GetExtremities(double& oLow, double& oHigh) const
 void KORCrvLimits::GetLocalExtremities(double& oLowLocal, double& oHighLocal, long& oLowArc, long& oHighArc) const
 {
   if (_empty)
-    KORCrvLimitsRaiseEmpty("GetLocalExtremities");
+    KORCrvLimitsRaiseEmpty("GetLocalExtremities", __LINE__);
   oLowLocal = _low.localParam;
   oHighLocal = _high.localParam;
   oLowArc = _low.arcNumber;
@@ -345,7 +347,7 @@ void KORCrvLimits::GetEquivalentLimits(const KORCrvLimits& iLimitsA, const KORCr
   {
     oLimits._reference = _reference;
     oLimits._empty = 1;
-    KORCrvLimitsRaiseEmpty("GetEquivalentLimits");
+    KORCrvLimitsRaiseEmpty("GetEquivalentLimits", __LINE__);
   }
   if (_empty || iLimitsB._empty)
   {
@@ -382,7 +384,7 @@ void KORCrvLimits::GetEquivalentParam(const KORCrvLimits& iLimitsA, const KORCrv
                                       KORCrvParam& oParam) const
 {
   if (iLimitsA._empty)
-    KORCrvLimitsRaiseEmpty("GetEquivalentParam");
+    KORCrvLimitsRaiseEmpty("GetEquivalentParam", __LINE__);
   if (_empty)
     return;
   double lowA = 0.0;

@@ -1,18 +1,21 @@
 #include "KORCrvParamReference.h"
 
 #include "KORGeoThrow.h"
+#include "KORParamSources.h"
 
 constinit const KORCrvParamReference KORDefaultCrvParamReference;
 
 double KORCrvParamReference::ComputeGlobalParam(const KORParamData&) const
 {
-  KORGeoThrowInternalError(0x20009, "GetParam");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20009), KORParamSources::CrvParamReference, __LINE__,
+                "GetParam");
 }
 
 void KORCrvParamReference::ComputeLocalPosition(double, KORParamData& oParam) const
 {
   oParam = KORParamData{};
-  KORGeoThrowInternalError(0x20009, "SetParam");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20009), KORParamSources::CrvParamReference, __LINE__,
+                "SetParam");
 }
 
 void KORCrvParamReference::ComputeLocalPositions(double, KORParamData& oParam1, double,
@@ -20,7 +23,8 @@ void KORCrvParamReference::ComputeLocalPositions(double, KORParamData& oParam1, 
 {
   oParam1 = KORParamData{};
   oParam2 = KORParamData{};
-  KORGeoThrowInternalError(0x20009, "SetParam");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20009), KORParamSources::CrvParamReference, __LINE__,
+                "SetParam");
 }
 
 void KORCrvParamReference::AddGlobalToLocal(const KORParamData& iParam, double iDelta, KORParamData& oParam) const

@@ -6,6 +6,7 @@
 #include "KORMathPoint2D.h"
 #include "KORMathTransformation1D.h"
 #include "KORMathTransformation2D.h"
+#include "KORParamSources.h"
 #include "KORPeriodicWindow.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
@@ -33,7 +34,8 @@ KORCrvParam KORCrvParam::operator*(const KORMathTransformation1D& iTransformatio
 void KORCrvLimits::ApplyTransformation1D(const KORMathTransformation1D& iTransformation, KORCrvLimits& oLimits) const
 {
   if (_empty)
-    KORGeoThrowInternalError(0x2000a, "ApplyTransformation1D", "KORCrvLimits");
+    KORGeoThrowAt(KORGeometricObjectsInternalError(0x2000a), KORParamSources::CrvLimits, __LINE__,
+                  "ApplyTransformation1D", "KORCrvLimits");
   const double low = GetLowParam();
   const double high = GetHighParam();
   oLimits._empty = 1;
@@ -98,7 +100,8 @@ KORSurParam KORSurParam::operator*(const KORMathTransformation2D& iTransformatio
 void KORSurLimits::ApplyTransformation2D(const KORMathTransformation2D& iTransformation, KORSurLimits& oLimits) const
 {
   if (_empty)
-    KORGeoThrowInternalError(0x2000a, "ApplyTransformation2D", "KORSurLimits");
+    KORGeoThrowAt(KORGeometricObjectsInternalError(0x2000a), KORParamSources::SurLimits, __LINE__,
+                  "ApplyTransformation2D", "KORSurLimits");
   const KORSurParam corners[4] = {KORSurParam(_umin, _vmin, _reference), KORSurParam(_umin, _vmax, _reference),
                                   KORSurParam(_umax, _vmin, _reference), KORSurParam(_umax, _vmax, _reference)};
   oLimits._empty = 1;

@@ -5,6 +5,7 @@
 #include "KORGeoThrow.h"
 #include "KORMathBox2D.h"
 #include "KORMathPoint2D.h"
+#include "KORParamSources.h"
 #include "KORTOVOutput.h"
 
 #include <algorithm>
@@ -12,9 +13,10 @@
 
 namespace
 {
-[[noreturn]] void KORSurLimitsRaiseEmpty(const char* iOperation)
+[[noreturn]] void KORSurLimitsRaiseEmpty(const char* iOperation, int iLine)
 {
-  KORGeoThrowInternalError(0x2000a, iOperation, "KORSurLimits");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x2000a), KORParamSources::SurLimits, iLine, iOperation,
+                "KORSurLimits");
 }
 } // namespace
 
@@ -119,7 +121,7 @@ void KORSurLimits::SetEndParam(const KORSurParam& iParam)
 void KORSurLimits::GetLow(KORSurParam& oLow) const
 {
   if (_empty)
-    KORSurLimitsRaiseEmpty("GetLow");
+    KORSurLimitsRaiseEmpty("GetLow", __LINE__);
   KORParamData lowU;
   KORParamData lowV;
   KORParamData highU;
@@ -132,7 +134,7 @@ void KORSurLimits::GetLow(KORSurParam& oLow) const
 void KORSurLimits::GetHigh(KORSurParam& oHigh) const
 {
   if (_empty)
-    KORSurLimitsRaiseEmpty("GetHigh");
+    KORSurLimitsRaiseEmpty("GetHigh", __LINE__);
   KORParamData lowU;
   KORParamData lowV;
   KORParamData highU;
@@ -145,7 +147,7 @@ void KORSurLimits::GetHigh(KORSurParam& oHigh) const
 void KORSurLimits::GetExtremities(KORSurParam& oLow, KORSurParam& oHigh) const
 {
   if (_empty)
-    KORSurLimitsRaiseEmpty("GetExtremities");
+    KORSurLimitsRaiseEmpty("GetExtremities", __LINE__);
   KORParamData lowU;
   KORParamData lowV;
   KORParamData highU;
@@ -159,21 +161,21 @@ void KORSurLimits::GetExtremities(KORSurParam& oLow, KORSurParam& oHigh) const
 KORSurParam KORSurLimits::GetStartParam() const
 {
   if (_empty)
-    KORSurLimitsRaiseEmpty("GetStartParam");
+    KORSurLimitsRaiseEmpty("GetStartParam", __LINE__);
   return KORSurParam(_umin, _vmin, _reference);
 }
 
 KORSurParam KORSurLimits::GetEndParam() const
 {
   if (_empty)
-    KORSurLimitsRaiseEmpty("GetEndParam");
+    KORSurLimitsRaiseEmpty("GetEndParam", __LINE__);
   return KORSurParam(_umax, _vmax, _reference);
 }
 
 void KORSurLimits::GetExtremities(double& oUMin, double& oVMin, double& oUMax, double& oVMax) const
 {
   if (_empty)
-    KORSurLimitsRaiseEmpty("GetExtremities");
+    KORSurLimitsRaiseEmpty("GetExtremities", __LINE__);
   oUMin = _umin;
   oVMin = _vmin;
   oUMax = _umax;
@@ -187,7 +189,7 @@ void KORSurLimits::GetLocalExtremities(double& oLowU, double& oLowV, double& oHi
                                        long& oHighPatchV) const
 {
   if (_empty)
-    KORSurLimitsRaiseEmpty("GetLocalExtremities");
+    KORSurLimitsRaiseEmpty("GetLocalExtremities", __LINE__);
   KORSurParam low;
   KORSurParam high;
   GetExtremities(low, high);
@@ -204,7 +206,7 @@ void KORSurLimits::GetLocalExtremities(double& oLowU, double& oLowV, double& oHi
 void KORSurLimits::GetMiddle(double& oU, double& oV) const
 {
   if (_empty)
-    KORSurLimitsRaiseEmpty("GetMiddle");
+    KORSurLimitsRaiseEmpty("GetMiddle", __LINE__);
   oU = (_umin + _umax) * 0.5;
   oV = (_vmin + _vmax) * 0.5;
 }

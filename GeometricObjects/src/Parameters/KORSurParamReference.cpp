@@ -1,6 +1,7 @@
 #include "KORSurParamReference.h"
 
 #include "KORGeoThrow.h"
+#include "KORParamSources.h"
 #include "KORMathPoint2D.h"
 
 constinit const KORSurParamReference KORDefaultSurParamReference;
@@ -12,12 +13,14 @@ long KORSurParamReference::IsMonoPatch() const
 
 double KORSurParamReference::ComputeGlobalParamU(const KORParamData&) const
 {
-  KORGeoThrowInternalError(0x20009, "GetParamU");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20009), KORParamSources::SurParamReference, __LINE__,
+                "GetParamU");
 }
 
 double KORSurParamReference::ComputeGlobalParamV(const KORParamData&) const
 {
-  KORGeoThrowInternalError(0x20009, "GetParamV");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20009), KORParamSources::SurParamReference, __LINE__,
+                "GetParamV");
 }
 
 void KORSurParamReference::ComputeGlobalParams(const KORParamData& iParamU, double& oGlobalU,
@@ -37,7 +40,8 @@ void KORSurParamReference::ComputeLocalPositionU(double iGlobal1, KORParamData& 
 void KORSurParamReference::ComputeLocalPositionU(double, KORParamData& oParam) const
 {
   oParam = KORParamData{};
-  KORGeoThrowInternalError(0x20009, "SetParamU");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20009), KORParamSources::SurParamReference, __LINE__,
+                "SetParamU");
 }
 
 void KORSurParamReference::ComputeLocalPositionV(double iGlobal1, KORParamData& oParam1, double iGlobal2,
@@ -50,12 +54,14 @@ void KORSurParamReference::ComputeLocalPositionV(double iGlobal1, KORParamData& 
 void KORSurParamReference::ComputeLocalPositionV(double, KORParamData& oParam) const
 {
   oParam = KORParamData{};
-  KORGeoThrowInternalError(0x20009, "SetParamV");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20009), KORParamSources::SurParamReference, __LINE__,
+                "SetParamV");
 }
 
 void KORSurParamReference::ComputeLocalPositions(double, KORParamData&, double, KORParamData&) const
 {
-  KORGeoThrowInternalError(0x20009, "SetParam");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20009), KORParamSources::SurParamReference, __LINE__,
+                "SetParam");
 }
 
 void KORSurParamReference::AddGlobalToLocalU(const KORParamData& iParam, double iDelta, KORParamData& oParam) const

@@ -32,6 +32,15 @@ private:
 };
 
 constexpr unsigned long TagSize = 4;
+
+// The source position that the protocol errors of the stream report, with the line of each.
+constexpr const char* kSource = "GeometricObjects\\YP0LOGRP.m\\src\\KORTOVStream";
+
+template <class... Values>
+[[noreturn]] void RaiseProtocolError(unsigned int iId, int iLine, const Values&... iValues)
+{
+  KORGeoThrowAt(KORGeometricObjectsInternalError(iId), kSource, iLine, iValues...);
+}
 } // namespace
 
 KORTOVStream::KORTOVStream() = default;
@@ -168,8 +177,8 @@ void KORTOVStream::ResetToObjectUnstreaming()
 void KORTOVStream::WriteLinkedObjectsCount(unsigned long iCount)
 {
   if (_processingMode != StreamingMode || _linksState != ExpectingLinksCount)
-    KORGeoThrowInternalError(0x20010, "streaming", "WriteLinkedObjectsCount", "state is not 'ExpectingLinksCount'",
-                             _currentTag, _currentType);
+    RaiseProtocolError(0x20010, 155, "streaming", "WriteLinkedObjectsCount", "state is not 'ExpectingLinksCount'",
+                       _currentTag, _currentType);
   {
     const LinkCheckSuspension suspension(*this);
     WriteULong(iCount);
@@ -202,11 +211,11 @@ void KORTOVStream::CountProcessedLink()
 void KORTOVStream::WriteListOfLinkedObjects(const KORListPtrKORITOVObject& iObjects)
 {
   if (_processingMode != StreamingMode || _linksState != ProcessingLinks)
-    KORGeoThrowInternalError(0x20010, "streaming", "WriteListOfLinkedObjects", "state is not 'ProcessingLinks'",
-                             _currentTag, _currentType);
+    RaiseProtocolError(0x20010, 193, "streaming", "WriteListOfLinkedObjects", "state is not 'ProcessingLinks'",
+                       _currentTag, _currentType);
   const unsigned long size = static_cast<unsigned long>(iObjects.Size());
   if (_processedLinks + size > _declaredLinks)
-    KORGeoThrowInternalError(0x20011, _currentTag, _currentType);
+    RaiseProtocolError(0x20011, 205, _currentTag, _currentType);
   for (KORITOVObject* object : iObjects)
     WriteTag(object, "**** ERROR ****  KORTOVStream::WriteListOfLinkedObjects ",
              "**** ERROR ****  Removed Element                        ");
@@ -218,8 +227,8 @@ void KORTOVStream::WriteListOfLinkedObjects(const KORListPtrKORITOVObject& iObje
 void KORTOVStream::WriteObject(KORITOVObject* iObject)
 {
   if (_processingMode == StreamingMode && _linksState != ProcessingLinks)
-    KORGeoThrowInternalError(0x20010, "streaming", "WriteObject", "state is not 'ProcessingLinks'", _currentTag,
-                             _currentType);
+    RaiseProtocolError(0x20010, 262, "streaming", "WriteObject", "state is not 'ProcessingLinks'", _currentTag,
+                       _currentType);
   WriteTag(iObject, "**** ERROR ****  KORTOVStream::WriteObject ", "**** ERROR ****  Removed Element           ");
   CountProcessedLink();
 }
@@ -241,8 +250,8 @@ KORITOVObject* KORTOVStream::ReadTag()
 void KORTOVStream::ReadLinkedObjectsCount(unsigned long& oCount)
 {
   if (_processingMode != UnstreamingMode || _linksState != ExpectingLinksCount)
-    KORGeoThrowInternalError(0x20010, "unstreaming", "ReadLinkedObjectsCount", "state is not 'ExpectingLinksCount'",
-                             _currentTag, _currentType);
+    RaiseProtocolError(0x20010, 370, "unstreaming", "ReadLinkedObjectsCount", "state is not 'ExpectingLinksCount'",
+                       _currentTag, _currentType);
   unsigned long count = 0;
   {
     const LinkCheckSuspension suspension(*this);
@@ -259,8 +268,8 @@ void KORTOVStream::ReadLinkedObjectsCount(unsigned long& oCount)
 void KORTOVStream::ReadObject(KORITOVObject*& oObject)
 {
   if (_processingMode == UnstreamingMode && _linksState != ProcessingLinks)
-    KORGeoThrowInternalError(0x20010, "unstreaming", "ReadObject", "state is not 'ProcessingLinks'", _currentTag,
-                             _currentType);
+    RaiseProtocolError(0x20010, 412, "unstreaming", "ReadObject", "state is not 'ProcessingLinks'", _currentTag,
+                       _currentType);
   oObject = ReadTag();
   CountProcessedLink();
 }
@@ -268,8 +277,8 @@ void KORTOVStream::ReadObject(KORITOVObject*& oObject)
 void KORTOVStream::ReadListOfLinkedObjects(KORListPtrKORITOVObject& oObjects)
 {
   if (_processingMode != UnstreamingMode || _linksState != ExpectingLinksCount)
-    KORGeoThrowInternalError(0x20010, "unstreaming", "ReadListOfLinkedObjects", "state is not 'ExpectingLinksCount'",
-                             _currentTag, _currentType);
+    RaiseProtocolError(0x20010, 316, "unstreaming", "ReadListOfLinkedObjects", "state is not 'ExpectingLinksCount'",
+                       _currentTag, _currentType);
   unsigned long count = 0;
   {
     const LinkCheckSuspension suspension(*this);
@@ -285,12 +294,12 @@ void KORTOVStream::ReadListOfLinkedObjects(KORListPtrKORITOVObject& oObjects)
 void KORTOVStream::SkipRemainingLinkedObjectsToRead()
 {
   if (_processingMode != UnstreamingMode)
-    KORGeoThrowInternalError(0x20004, "SkipRemainingLinkedObjectsToRead", "PrepareToObjectUnstreaming");
+    RaiseProtocolError(0x20004, 487, "SkipRemainingLinkedObjectsToRead", "PrepareToObjectUnstreaming");
   if (_linksState == LinksCompleted)
     return;
   if (_linksState == ExpectingLinksCount)
-    KORGeoThrowInternalError(0x20010, "unstreaming", "SkipRemainingLinkedObjectsToRead",
-                             "state is not 'ProcessingLinks'");
+    RaiseProtocolError(0x20010, 480, "unstreaming", "SkipRemainingLinkedObjectsToRead",
+                       "state is not 'ProcessingLinks'");
   const unsigned long remaining = _declaredLinks > _processedLinks ? _declaredLinks - _processedLinks : 0;
   if (remaining > RecordBytesLeft() / TagSize)
     KORGeoThrowInternalError(0x20012);
@@ -303,12 +312,12 @@ void KORTOVStream::SkipRemainingLinkedObjectsToRead()
 
 void KORTOVStream::CheckLinksWrittenError()
 {
-  KORGeoThrowInternalError(0x2000f, "WriteListOfLinkedObjects", "streaming", "write");
+  RaiseProtocolError(0x2000f, 451, "WriteListOfLinkedObjects", "streaming", "write");
 }
 
 void KORTOVStream::CheckLinksReadError()
 {
-  KORGeoThrowInternalError(0x2000f, "ReadListOfLinkedObjects", "unstreaming", "read");
+  RaiseProtocolError(0x2000f, 466, "ReadListOfLinkedObjects", "unstreaming", "read");
 }
 
 void KORTOVStream::ShortStreamError(const char*, unsigned long) { KORGeoThrowInternalError(0x20012); }

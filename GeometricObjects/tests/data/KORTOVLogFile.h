@@ -19,6 +19,7 @@
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORMathTransformation.h"
 #include "KORMathVector.h"
 #include "KORRawCollint.h"
 #include "KORSkillValue.h"

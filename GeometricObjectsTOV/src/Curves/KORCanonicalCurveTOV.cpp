@@ -4,24 +4,14 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvEvalLocal.h"
 #include "KORCrvEvalResult.h"
+#include "KORCurveSampling.h"
 #include "KORMathConstants.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfVectors.h"
 
 #include <cmath>
-#include <vector>
 
-namespace
-{
-// Global value of sample i of iCount over [iLow, iHigh]; the last one is iHigh itself.
-double SampleValue(double iLow, double iHigh, long i, long iCount)
-{
-  if (i == iCount - 1)
-    return iHigh;
-  return iLow + static_cast<double>(i) * (iHigh - iLow) / static_cast<double>(iCount - 1);
-}
-} // namespace
 
 KORImplementTOVMetaClass(KORCanonicalCurveTOV, KORCurveTOV)
 
@@ -106,87 +96,23 @@ void KORCanonicalCurveTOV::GetArcOneExtremities(const KORCrvLimits& iLimits, dou
 void KORCanonicalCurveTOV::Eval(const KORCrvLimits& iLimits, long iNbPoints, const KORCrvEvalCommand& iCommand,
                                 KORCrvEvalResult& oResult) const
 {
-  oResult.SetNumberOfPoints(iNbPoints);
-  oResult.SetCommand(iCommand);
-  if (iNbPoints <= 0)
-    return;
-  double low = 0.0;
-  double high = 0.0;
-  iLimits.GetExtremities(low, high);
-  KORMathSetOfPoints* points = iCommand.IsSetToEvalPoint() ? &oResult.GetPoints() : nullptr;
-  KORMathSetOfVectors* first = iCommand.IsSetToEvalFirstDeriv() ? &oResult.GetFirstDeriv() : nullptr;
-  KORMathSetOfVectors* second = iCommand.IsSetToEvalSecondDeriv() ? &oResult.GetSecondDeriv() : nullptr;
-  KORMathSetOfVectors* third = iCommand.IsSetToEvalThirdDeriv() ? &oResult.GetThirdDeriv() : nullptr;
-  for (long i = 0; i < iNbPoints; ++i)
-  {
-    KORMathPoint point;
-    KORMathVector d1;
-    KORMathVector d2;
-    KORMathVector d3;
-    Eval(MakeParam(iNbPoints == 1 ? low : SampleValue(low, high, i, iNbPoints)), iCommand, &point, &d1, &d2, &d3);
-    if (points)
-      points->SetPoint(point, i);
-    if (first)
-      first->SetVector(d1, i);
-    if (second)
-      second->SetVector(d2, i);
-    if (third)
-      third->SetVector(d3, i);
-  }
+  KORCurveSampling::IntoResult(iLimits, iNbPoints, iCommand, oResult, SingleEval());
 }
 
 void KORCanonicalCurveTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand,
                                 KORCrvEvalLocal& oResult) const
 {
-  oResult.SetCommand(iCommand);
-  KORMathPoint point;
-  KORMathVector derivs[3];
-  Eval(iParam, iCommand, &point, &derivs[0], &derivs[1], &derivs[2]);
-  if (iCommand.IsSetToEvalPoint())
-    oResult.SetPoint(point);
-  if (iCommand.IsSetToEvalFirstDeriv())
-    oResult.SetFirstDeriv(derivs[0]);
-  if (iCommand.IsSetToEvalSecondDeriv())
-    oResult.SetSecondDeriv(derivs[1]);
-  if (iCommand.IsSetToEvalThirdDeriv())
-    oResult.SetThirdDeriv(derivs[2]);
+  KORCurveSampling::IntoLocal(iParam, iCommand, oResult, SingleEval());
 }
 
 void KORCanonicalCurveTOV::Eval(const KORCrvLimits& iLimits, long iCommand, KORMathSetOfPoints*& oPoints,
                                 KORMathSetOfVectors*& oFirstDerivs, KORMathSetOfVectors*& oSecondDerivs) const
 {
   const long count = CheckEvalPointsCount(iCommand, oPoints, oFirstDerivs, oSecondDerivs);
-  if (count <= 0)
-    return;
-  KORMathSetOfPoints* points = (iCommand & KORCrvEvalCommand::PointFlag) ? oPoints : nullptr;
-  KORMathSetOfVectors* first = (iCommand & KORCrvEvalCommand::FirstDerivFlag) ? oFirstDerivs : nullptr;
-  KORMathSetOfVectors* second = (iCommand & KORCrvEvalCommand::SecondDerivFlag) ? oSecondDerivs : nullptr;
-  const long command = (points ? 1 : 0) | (first ? 2 : 0) | (second ? 4 : 0);
-  if (!command)
-    return;
-  std::vector<KORCrvParam> params;
-  params.reserve(static_cast<std::size_t>(count));
-  for (long i = 0; i < count; ++i)
-    params.emplace_back(static_cast<double>(i) / static_cast<double>(count - 1), iLimits);
-  const int orders = (points ? 1 : 0) + (first ? 1 : 0) + (second ? 1 : 0);
-  std::vector<double> values(static_cast<std::size_t>(3 * orders * count));
-  EvalXYZ(command, static_cast<int>(count), params.data(), values.data());
-  const double* value = values.data();
-  for (long i = 0; i < count; ++i)
-  {
-    if (points && i < points->GetNumberOfPoints())
-      points->SetPoint(KORMathPoint(value), i);
-    if (points)
-      value += 3;
-    if (first && i < first->GetNumberOfVectors())
-      first->SetVector(KORMathVector(value), i);
-    if (first)
-      value += 3;
-    if (second && i < second->GetNumberOfVectors())
-      second->SetVector(KORMathVector(value), i);
-    if (second)
-      value += 3;
-  }
+  KORCurveSampling::IntoSets(iLimits, iCommand, count, oPoints, oFirstDerivs, oSecondDerivs,
+                             [this](long iOrders, int iCount, const KORCrvParam* iParams, double* oValues) {
+                               EvalXYZ(iOrders, iCount, iParams, oValues);
+                             });
 }
 
 void KORCanonicalCurveTOV::EvalXYZ(const long& iCommand, const int& iCount, const KORCrvParam* iParams,
@@ -201,18 +127,7 @@ void KORCanonicalCurveTOV::EvalXYZ(const long& iCommand, const int& iCount, cons
     KORMathPoint point;
     KORMathVector derivs[3];
     Eval(iParams[i], command, &point, &derivs[0], &derivs[1], &derivs[2]);
-    if (command.IsSetToEvalPoint())
-    {
-      point.GetCoord(out);
-      out += 3;
-    }
-    for (int order = 0; order < 3; ++order)
-    {
-      if (!command.IsSetToEval(static_cast<KORCrvEvalCommand::Evaluations>(order + 1)))
-        continue;
-      derivs[order].GetCoord(out);
-      out += 3;
-    }
+    KORCurveSampling::AppendXYZ(command, point, derivs, out);
   }
 }
 

@@ -374,8 +374,8 @@ void KORCircleTOV::UnStream(KORTOVStream& ioStream)
                                          u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), data.radius, data.start, data.end,
                                          data.scale});
   KORCurveServices::CheckStreamedValue(data.radius != 0.0 && data.scale != 0.0);
-  data.U = KORMathDirection(u);
-  data.V = KORMathDirection(v);
+  data.U = KORCurveServices::StreamedDirection(u);
+  data.V = KORCurveServices::StreamedDirection(v);
   _data = data;
   CalculateBuffer();
 }

@@ -3,6 +3,7 @@
 
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
+#include "KORMathDirection.h"
 
 #include <initializer_list>
 
@@ -23,6 +24,9 @@ public:
   // the internal error "GeoObIntInvalidParameterValue" before anything is stored.
   static void CheckStreamedValues(std::initializer_list<double> iValues);
   static void CheckStreamedValue(bool iValid);
+  // A direction read from a record: a vector that was unit when written keeps its bits (normalising
+  // it again could change the last one); any other is normalised.
+  static KORMathDirection StreamedDirection(const KORMathVector& iVector);
   // The plane parameters of a point; internal error 0x2000b (the point's coordinates) when the plane
   // gives none.
   static void PlaneParamOf(const KORPlane& iPlane, const KORMathPoint& iPoint, KORSurParam& oParam);

@@ -374,8 +374,8 @@ void KOREllipseTOV::UnStream(KORTOVStream& ioStream)
                                          u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), data.major, data.minor, data.start,
                                          data.end, data.scale});
   KORCurveServices::CheckStreamedValue(data.minor > 0.0 && data.minor <= data.major && data.scale != 0.0);
-  data.U = KORMathDirection(u);
-  data.V = KORMathDirection(v);
+  data.U = KORCurveServices::StreamedDirection(u);
+  data.V = KORCurveServices::StreamedDirection(v);
   _data = data;
   CalculateBuffer();
 }

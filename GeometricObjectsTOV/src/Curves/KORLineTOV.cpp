@@ -410,7 +410,7 @@ void KORLineTOV::UnStream(KORTOVStream& ioStream)
   KORCurveServices::CheckStreamedValues({data.origin.GetX(), data.origin.GetY(), data.origin.GetZ(), direction.GetX(),
                                        direction.GetY(), direction.GetZ(), data.scale, data.start, data.end});
   KORCurveServices::CheckStreamedValue(data.scale != 0.0);
-  data.direction = KORMathDirection(direction);
+  data.direction = KORCurveServices::StreamedDirection(direction);
   double low = 0.0;
   double high = 0.0;
   MaxLimitsOf(data, low, high);

@@ -52,6 +52,8 @@ KORMKReport::KORMKReport(KORTOVCheck::Category iCategory, const KORTOVObject* iO
   }
 }
 
+// The host's errors carry no information type (those of types 3 and 4 would be warnings): a caught
+// error is always reported as an error.
 KORMKReport::KORMKReport(const KORTOVObject* iObject, const KORTOVObject* iOther, const KORError& iError,
                          KORTOVCheck::Category iCategory)
   : _key{}, _objectCount(1), _objects{}, _integerCount(0), _integers{}, _textCount(1), _kind(KORMK_CHECKUP::ErrorEvent),

@@ -58,7 +58,8 @@ KORError* KORGeometryTOV::CheckPoint(const KORMathPoint& iPoint, short iRaise) c
 KORError* KORGeometryTOV::CheckCurveLength(const double& iLength, short iRaise) const
 {
   const double maximum = GetInfinite() * kInfiniteDiagonal;
-  if (iLength > maximum)
+  // A length that is not a number is no length: refused with the lengths out of the box.
+  if (!(iLength <= maximum))
     return InputError(0x20007, iRaise, 61, "Curve length", maximum);
   const double resolution = GetResolution(KORResolutionC0);
   if (iLength < resolution)

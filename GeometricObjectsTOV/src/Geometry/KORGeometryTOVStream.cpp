@@ -230,7 +230,9 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
   {
     if (count < 2)
       RaiseCorrupted();
-    oKnotVector.SetUniformKnotVector(degree, periodic, count - 1, knots[0], knots[1] - knots[0], 0);
+    // The offset written is kept: reading it back as 0 would renumber the arcs the curve's limits
+    // and parameters refer to.
+    oKnotVector.SetUniformKnotVector(degree, periodic, count - 1, knots[0], knots[1] - knots[0], indexOffset);
     return;
   }
   oKnotVector.SetNonUniformKnotVector(degree, periodic, count, knots.data(), multiplicities.data(), indexOffset);

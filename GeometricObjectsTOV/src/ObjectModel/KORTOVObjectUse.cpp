@@ -3,11 +3,13 @@
 #include "KORTOVObject.h"
 
 #include "KORGetEnv.h"
+#include "KORITOVObject.h"
 #include "KORRootContainerTOV.h"
 #include "KORTOVContainer.h"
 #include "KORTOVInternalError.h"
 #include "ObjectModel/KORTOVModelServices.h"
 #include "KORTOVOutput.h"
+#include "KORTOVStreamAttrData.h"
 #include "KORTOVTypeCodes.h"
 
 #include <cstdio>
@@ -45,6 +47,26 @@ bool IsTraced(unsigned long iTag)
 }
 
 const char* ClassNameOf(const KORBaseUnknown* iObject) { return iObject ? iObject->IsA() : ""; }
+
+// An object linked by a stream attribute is used by it: the link keeps the object from being removed
+// until the attribute lets it go. Objects of other implementations are not counted.
+int AddAttributeLinkUse(KORITOVObject* iObject)
+{
+  KORTOVObject* impl = KORTOVObject::GetImpl(iObject);
+  return impl ? static_cast<int>(impl->AddReference(nullptr)) : 0;
+}
+
+int ReleaseAttributeLinkUse(KORITOVObject* iObject)
+{
+  KORTOVObject* impl = KORTOVObject::GetImpl(iObject);
+  return impl ? static_cast<int>(impl->ReleaseReference(nullptr)) : 0;
+}
+
+const bool AttributeLinkHooksInstalled = [] {
+  KORTOVStreamAttrData::SetAddReference(&AddAttributeLinkUse);
+  KORTOVStreamAttrData::SetReleaseReference(&ReleaseAttributeLinkUse);
+  return true;
+}();
 
 // The first family that the object belongs to, as the invalid-release line names it.
 const char* TypeWord(const KORTOVObject& iObject)

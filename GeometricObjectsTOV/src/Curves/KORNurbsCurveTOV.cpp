@@ -1,0 +1,338 @@
+#include "KORNurbsCurveTOV.h"
+
+#include "Curves/KORNurbsCurveTOVArcs.h"
+#include "KORGeoThrow.h"
+#include "KORMathPoint.h"
+#include "KORMathSetOfPoints.h"
+#include "KORTOVTypeRegistration.h"
+#include "KORWriteUneSeuleFois.h"
+#include "TIE_KORNurbsCurve.h"
+
+#include <atomic>
+#include <utility>
+
+KORImplementTOVClass(KORNurbsCurveTOV, KORCurveTOV)
+KORImplementTIE(KORNurbsCurve, KORNurbsCurveTOV)
+KORRegisterTOVType(KORNurbsCurveTOV)
+
+KORNurbsCurveTOV::KORNurbsCurveTOV() : _reference(this) { SetInterface(CreateTIEKORNurbsCurveKORNurbsCurveTOV(this)); }
+
+// The equation cache only points to the arc functions: it goes before them.
+KORNurbsCurveTOV::~KORNurbsCurveTOV()
+{
+  try
+  {
+    ClearEquations();
+  }
+  catch (...)
+  {
+  }
+}
+
+int KORNurbsCurveTOV::GetType() const { return KORNurbsCurveTOVConstants.typeNumber; }
+
+long KORNurbsCurveTOV::GetSize() const
+{
+  const long arrays = static_cast<long>((_data.controlPoints.size() + _data.weights.size()) * sizeof(double));
+  return static_cast<long>(sizeof(KORNurbsCurveTOV)) + arrays + _data.knots.GetSize() +
+         static_cast<long>(_arcs.size() * sizeof(ArcFunctions));
+}
+
+// --- Setting -----------------------------------------------------------------------------------
+
+KORNurbsCurveTOVData KORNurbsCurveTOV::NewDefinition(const KORKnotVector& iKnots, const long& iIsRational,
+                                                     const KORMathSetOfPoints& iPoints, const double* iWeights)
+{
+  const long poles = iKnots.GetNumberOfControlPoints();
+  if (iPoints.GetNumberOfPoints() < poles)
+    KORGeoThrowInputError(0x20005, "Number of control points", poles - 1);
+  if (iIsRational && !iWeights)
+    KORGeoThrowInputError(0x20001, "iWeights");
+  KORNurbsCurveTOVData data;
+  data.isRational = iIsRational ? 1 : 0;
+  data.controlPoints.resize(static_cast<std::size_t>(3 * poles));
+  for (long i = 0; i < poles; ++i)
+    iPoints.GetPoint(i).GetCoord(&data.controlPoints[static_cast<std::size_t>(3 * i)]);
+  if (data.isRational)
+    data.weights.assign(iWeights, iWeights + poles);
+  return data;
+}
+
+namespace
+{
+// Length of the control polygon of iPoles (x, y, z per pole), closed when periodic.
+double PolygonLength(const std::vector<double>& iPoles, bool iPeriodic)
+{
+  const std::size_t count = iPoles.size() / 3;
+  auto pole = [&](std::size_t i) { return KORMathPoint(&iPoles[3 * i]); };
+  double length = 0.0;
+  for (std::size_t i = 1; i < count; ++i)
+    length += pole(i - 1).DistanceTo(pole(i));
+  if (iPeriodic && count > 1)
+    length += pole(count - 1).DistanceTo(pole(0));
+  return length;
+}
+
+double FirstKnot(const KORKnotVector& iKnots)
+{
+  const double* knots = nullptr;
+  iKnots.GetKnots(knots);
+  return knots[0];
+}
+
+double LastKnot(const KORKnotVector& iKnots)
+{
+  const double* knots = nullptr;
+  iKnots.GetKnots(knots);
+  return knots[iKnots.GetNumberOfKnots() - 1];
+}
+} // namespace
+
+void KORNurbsCurveTOV::Set(const KORKnotVector& iKnots, const long& iIsRational, const KORMathSetOfPoints& iPoints,
+                           const double* iWeights, short iModification, KORParameterizationOption iOption)
+{
+  if (!iModification && iOption != KORParameterizationAsGiven && iOption != KORParameterizationPolygonLength)
+    KORGeoThrowInputError(0x20006, "iOption", 0, 1);
+  KORNurbsCurveTOVData data = NewDefinition(iKnots, iIsRational, iPoints, iWeights);
+
+  const double first = FirstKnot(iKnots);
+  const double range = LastKnot(iKnots) - first;
+  if (iModification)
+  {
+    // An existing curve keeps its parameter range.
+    data.coefficient = (LastKnot(_data.knots) - FirstKnot(_data.knots)) / range;
+    data.shift = FirstKnot(_data.knots) - data.coefficient * first;
+  }
+  else if (iOption == KORParameterizationPolygonLength)
+  {
+    double length = PolygonLength(data.controlPoints, iKnots.IsPeriodic() != 0);
+    const double resolution = GetResolution(KORResolutionC0);
+    if (length < resolution)
+      length = resolution;
+    data.coefficient = length / range;
+    data.shift = -data.coefficient * first;
+  }
+  if (data.coefficient == 1.0 && data.shift == 0.0)
+    data.knots = iKnots;
+  else
+    data.knots.Set(iKnots, data.coefficient, data.shift);
+
+  const long offset = data.knots.GetIndexOffset();
+  const long knotCount = data.knots.GetNumberOfKnots();
+  const double* knots = nullptr;
+  data.knots.GetKnots(knots);
+  data.startLocal = 0.0;
+  data.startArc = static_cast<short>(1 - offset);
+  data.endLocal = knots[knotCount - 1] - knots[knotCount - 2];
+  data.endArc = static_cast<short>(knotCount - 1 - offset);
+  Install(std::move(data));
+  if (iModification)
+    IsModified();
+}
+
+void KORNurbsCurveTOV::Set(const KORKnotVector& iKnots, const long& iIsRational, const KORMathSetOfPoints& iPoints,
+                           const double* iWeights)
+{
+  Set(iKnots, iIsRational, iPoints, iWeights, 1, KORParameterizationPolygonLength);
+}
+
+void KORNurbsCurveTOV::Install(KORNurbsCurveTOVData&& ioData)
+{
+  // The caches point into the arc functions about to go; a locked curve refuses here, unchanged.
+  ClearEquations();
+  ClearBoxes();
+  _arcs.clear();
+  _data = std::move(ioData);
+  InitOptimizationData();
+}
+
+void KORNurbsCurveTOV::InitOptimizationData()
+{
+  _arcs.clear();
+  _arcs.resize(static_cast<std::size_t>(_data.knots.GetNumberOfArcs()));
+}
+
+void KORNurbsCurveTOV::Extrapol(const KORKnotVector& iKnots, const long& iIsRational, const KORMathSetOfPoints& iPoints,
+                                const double* iWeights)
+{
+  const long oldArcs = _data.knots.GetNumberOfArcs();
+  const long before = iKnots.GetIndexOffset() - _data.knots.GetIndexOffset();
+  // The old arcs keep their functions: the new definition must hold them all, with the same kind of
+  // functions.
+  const bool extends = before >= 0 && before + oldArcs <= iKnots.GetNumberOfArcs() &&
+                       iKnots.GetDegree() == _data.knots.GetDegree() && (iIsRational != 0) == (_data.isRational != 0);
+  if (!extends)
+    KORGeoThrowInternalError(0x20008, "KORNurbsCurveTOV::Extrapol");
+  KORNurbsCurveTOVData data = NewDefinition(iKnots, iIsRational, iPoints, iWeights);
+  data.knots = iKnots;
+  data.startLocal = _data.startLocal;
+  data.endLocal = _data.endLocal;
+  data.startArc = _data.startArc;
+  data.endArc = _data.endArc;
+  data.coefficient = _data.coefficient;
+  data.shift = _data.shift;
+
+  std::vector<ArcFunctions> arcs(static_cast<std::size_t>(iKnots.GetNumberOfArcs()));
+  for (long slot = 0; slot < oldArcs; ++slot)
+    arcs[static_cast<std::size_t>(slot + before)] = std::move(_arcs[static_cast<std::size_t>(slot)]);
+  _data = std::move(data);
+  _arcs = std::move(arcs);
+  UpdateDataForExtrapol(oldArcs, before);
+}
+
+long KORNurbsCurveTOV::PoleIndexOfRank(long iRank) const
+{
+  const long poles = static_cast<long>(_data.controlPoints.size() / 3);
+  if ((!_data.knots.IsPeriodic() || poles == 0) && (iRank < 1 || iRank > poles))
+    KORGeoThrowInputError(0x20006, "iRank", 1, poles);
+  return _data.knots.VirtualToRealVertex(iRank - 1);
+}
+
+void KORNurbsCurveTOV::InvalidateArcsOfPole(long iRank) const
+{
+  long firstArc = 0;
+  long lastArc = 0;
+  _data.knots.ArcsDependingOnOneVertex(iRank, firstArc, lastArc);
+  for (long arc = firstArc; arc <= lastArc; ++arc)
+    _arcs[static_cast<std::size_t>(SlotOf(arc))].computed = 0;
+}
+
+void KORNurbsCurveTOV::SetOneControlPoint(long iRank, const KORMathPoint& iPoint)
+{
+  const long index = PoleIndexOfRank(iRank);
+  // The cache points to the functions about to go stale; a locked curve refuses here, unchanged.
+  ClearEquations();
+  iPoint.GetCoord(&_data.controlPoints[static_cast<std::size_t>(3 * index)]);
+  InvalidateArcsOfPole(index + 1);
+  IsModified();
+}
+
+void KORNurbsCurveTOV::SetOneWeight(long iRank, double iWeight)
+{
+  if (!_data.isRational)
+    return;
+  const long index = PoleIndexOfRank(iRank);
+  ClearEquations();
+  _data.weights[static_cast<std::size_t>(index)] = iWeight;
+  InvalidateArcsOfPole(index + 1);
+  IsModified();
+}
+
+void KORNurbsCurveTOV::SetLimits(const KORCrvLimits& iLimits)
+{
+  _data.startLocal = iLimits.GetLowLocalParam();
+  _data.startArc = static_cast<short>(iLimits.GetLowArcNumber());
+  _data.endLocal = iLimits.GetHighLocalParam();
+  _data.endArc = static_cast<short>(iLimits.GetHighArcNumber());
+  IsTrimmed();
+}
+
+// --- Reading -----------------------------------------------------------------------------------
+
+KORMathPoint KORNurbsCurveTOV::PoleAt(long iIndex) const
+{
+  return KORMathPoint(&_data.controlPoints[static_cast<std::size_t>(3 * iIndex)]);
+}
+
+void KORNurbsCurveTOV::GetOneControlPoint(long iRank, KORMathPoint& oPoint) const
+{
+  oPoint = PoleAt(PoleIndexOfRank(iRank));
+}
+
+KORMathPoint KORNurbsCurveTOV::GetOneControlPoint(long iRank) const
+{
+  static std::atomic<bool> warned{false};
+  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathPoint KORNurbsCurveTOV::GetOneControlPoint(...). "
+                               "Remplacer par void KORNurbsCurveTOV::GeOneControlPoint(...).");
+  KORMathPoint point;
+  GetOneControlPoint(iRank, point);
+  return point;
+}
+
+double KORNurbsCurveTOV::GetOneWeight(long iRank) const
+{
+  if (!_data.isRational)
+    return 1.0;
+  return _data.weights[static_cast<std::size_t>(PoleIndexOfRank(iRank))];
+}
+
+unsigned char KORNurbsCurveTOV::IsRational() const { return _data.isRational ? 1 : 0; }
+
+void KORNurbsCurveTOV::GetOriginalParametrisationDATA(double& oCoefficient, double& oShift) const
+{
+  oCoefficient = _data.coefficient;
+  oShift = _data.shift;
+}
+
+const KORKnotVector* KORNurbsCurveTOV::GetKnotVector() const { return &_data.knots; }
+
+unsigned char KORNurbsCurveTOV::IsClosed() const { return _data.knots.IsPeriodic(); }
+
+long KORNurbsCurveTOV::GetNumberOfComponent() const { return _data.knots.GetNumberOfArcs(); }
+
+const KORCrvParamReference* KORNurbsCurveTOV::GetParamReference() const { return &_reference; }
+
+// --- Limits ------------------------------------------------------------------------------------
+
+KORCrvParam KORNurbsCurveTOV::MakeParam(double iLocal, long iArc) const
+{
+  return KORCrvParam(KORParamData{iLocal, iArc}, &_reference);
+}
+
+void KORNurbsCurveTOV::GetMaxLimits(KORCrvLimits& oLimits) const
+{
+  long firstArc = 0;
+  long lastArc = 0;
+  double low = 0.0;
+  double high = 0.0;
+  _data.knots.GetMaxExtremities(firstArc, low, lastArc, high);
+  oLimits = KORCrvLimits(KORParamData{low, firstArc}, KORParamData{high, lastArc}, &_reference, KORNoVerification);
+}
+
+KORCrvLimits KORNurbsCurveTOV::GetMaxLimits() const
+{
+  KORCrvLimits limits;
+  GetMaxLimits(limits);
+  return limits;
+}
+
+void KORNurbsCurveTOV::GetLimits(KORCrvLimits& oLimits) const
+{
+  oLimits = KORCrvLimits(KORParamData{_data.startLocal, _data.startArc}, KORParamData{_data.endLocal, _data.endArc},
+                         &_reference, KORNoVerification);
+}
+
+KORCrvLimits KORNurbsCurveTOV::GetLimits() const
+{
+  KORCrvLimits limits;
+  GetLimits(limits);
+  return limits;
+}
+
+void KORNurbsCurveTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.startLocal, _data.startArc); }
+
+KORCrvParam KORNurbsCurveTOV::GetStartLimit() const { return MakeParam(_data.startLocal, _data.startArc); }
+
+void KORNurbsCurveTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.endLocal, _data.endArc); }
+
+KORCrvParam KORNurbsCurveTOV::GetEndLimit() const { return MakeParam(_data.endLocal, _data.endArc); }
+
+void KORNurbsCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
+{
+  const long offset = _data.knots.GetIndexOffset();
+  const long arcs = _data.knots.GetNumberOfArcs();
+  if (!_data.knots.IsPeriodic() && (iArc < 1 - offset || iArc > arcs - offset))
+    KORGeoThrowInputError(0x20006, "iRank", 1 - offset, arcs - offset);
+  const long slot = SlotOf(iArc);
+  const double* knots = nullptr;
+  _data.knots.GetKnots(knots);
+  oLimits = KORCrvLimits(KORParamData{0.0, iArc}, KORParamData{knots[slot + 1] - knots[slot], iArc}, &_reference,
+                         KORNoVerification);
+}
+
+KORCrvLimits KORNurbsCurveTOV::GetInternalMaxLimits(long iArc) const
+{
+  KORCrvLimits limits;
+  GetInternalMaxLimits(iArc, limits);
+  return limits;
+}

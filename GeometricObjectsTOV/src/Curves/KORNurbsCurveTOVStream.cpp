@@ -1,0 +1,180 @@
+#include "KORNurbsCurveTOV.h"
+
+#include "Curves/KORCurveRecords.h"
+#include "Curves/KORCurveServices.h"
+#include "Curves/KORNurbsCurveTOVArcs.h"
+#include "KORCloneManager.h"
+#include "KORGeoFactory.h"
+#include "KORGeoThrow.h"
+#include "KORMathTransformation.h"
+#include "KORPNurbs.h"
+#include "KORPlane.h"
+#include "KORSetOfCrvParams.h"
+#include "KORSurParam.h"
+#include "KORTOVOutput.h"
+#include "KORTOVStream.h"
+#include "KORTransfoManager.h"
+
+#include <vector>
+
+// Copies, moves, projection and persistence of the NURBS curve.
+
+KORITOVObject* KORNurbsCurveTOV::Clone(KORCloneManager& iManager) const
+{
+  auto* copy = new KORNurbsCurveTOV;
+  if (!copy)
+    KORGeoThrowInternalError(0x20002, IsA());
+  KORBaseUnknown* copyInterface = copy->GetInterface();
+  try
+  {
+    copy->_data = _data;
+    copy->InitOptimizationData();
+    if (KORGeoFactory* target = iManager.GetFactory())
+      target->Drop(copyInterface);
+  }
+  catch (...)
+  {
+    KORCurveServices::Discard(nullptr, copyInterface);
+    throw;
+  }
+  return static_cast<KORITOVObject*>(copyInterface);
+}
+
+void KORNurbsCurveTOV::Move3D(KORTransfoManager& iManager)
+{
+  if (iManager.IsIdentity())
+    return;
+  KORMathTransformation* transformation = nullptr;
+  iManager.GetMathTransformation(transformation);
+  if (!transformation)
+    KORGeoThrowInternalError(0x20008, "KORNurbsCurveTOV::Move3D");
+  ClearEquations();
+  std::vector<double> poles(_data.controlPoints.size());
+  for (std::size_t i = 0; i < poles.size(); i += 3)
+    transformation->Apply(KORMathPoint(&_data.controlPoints[i])).GetCoord(&poles[i]);
+  _data.controlPoints.swap(poles);
+  for (ArcFunctions& arc : _arcs)
+    arc.computed = 0;
+  IsModified();
+}
+
+KORCurve::KORProjectionDiagnostic KORNurbsCurveTOV::CreateProjection(KORPlane* iPlane, KORPCurve*& oPCurve,
+                                                                     KORSetOfCrvParams* iParams,
+                                                                     KORSetOfCrvParams* oImageParams) const
+{
+  const long poles = _data.GetPoleCount();
+  std::vector<double> uv(static_cast<std::size_t>(2 * poles));
+  for (long i = 0; i < poles; ++i)
+  {
+    KORSurParam param;
+    KORCurveServices::PlaneParamOf(*iPlane, PoleAt(i), param);
+    param.GetParams(uv[static_cast<std::size_t>(2 * i)], uv[static_cast<std::size_t>(2 * i + 1)]);
+  }
+  KORKnotVector knots(_data.knots);
+  KORPNurbs* pnurbs = iPlane->GetContainer()->CreatePNurbs(
+    knots, _data.isRational, uv.data(), _data.isRational ? _data.weights.data() : nullptr, iPlane,
+    KORParameterizationAsGiven);
+  oPCurve = pnurbs;
+  KORCrvLimits limits;
+  GetLimits(limits);
+  pnurbs->SetLimits(limits);
+  if (!iParams || !oImageParams)
+    return KORCurve::KORProjectionDone;
+  KORCrvLimits imageLimits;
+  pnurbs->GetLimits(imageLimits);
+  const double start = limits.GetLowParam();
+  const double end = limits.GetHighParam();
+  const long count = iParams->GetNumberOfPoints();
+  oImageParams->SetNumberOfPoints(count);
+  oImageParams->SetReference(pnurbs->GetParamReference());
+  for (long i = 0; i < count; ++i)
+    oImageParams->SetPoint(i, KORCrvParam((iParams->GetPoint(i) - start) / (end - start), imageLimits));
+  return KORCurve::KORProjectionDone;
+}
+
+// --- Persistence -------------------------------------------------------------------------------
+
+void KORNurbsCurveTOV::Dump(KORTOVOutput& oOutput) const
+{
+  const KORKnotVector& knots = _data.knots;
+  const long knotCount = knots.GetNumberOfKnots();
+  const long offset = knots.GetIndexOffset();
+  oOutput << "  Dump NurbsCurve values : " << "\n";
+  oOutput << " IsRational = " << _data.isRational << "\n";
+  oOutput << "   Start     =  " << _data.startLocal << ",  End =  " << _data.endLocal << "\n";
+  oOutput << "   StartRank =  " << _data.startArc << ",  EndRank =  " << _data.endArc << "\n";
+  oOutput << "   Coefficient  =  " << _data.coefficient << "\n";
+  oOutput << "   Shift        =  " << _data.shift << "\n";
+  oOutput << " Knot Vector : Knots Number  = " << knotCount << "\n";
+  oOutput << " Knot Vector : Degree          = " << knots.GetDegree() << "\n";
+  oOutput << " Knot Vector : IsPeriodic      = " << static_cast<int>(knots.IsPeriodic()) << "\n";
+  oOutput << " Knot Vector : IsUniform       = " << static_cast<int>(knots.IsUniform()) << "\n";
+  oOutput << " Knot Vector : Vertices Number = " << knots.GetNumberOfControlPoints() << "\n";
+  oOutput << " Knot Vector defines " << knotCount - 1 << " Arc(s)  ranked from " << 1 - offset << "  to  "
+          << knotCount - 1 - offset << "\n";
+  const double* values = nullptr;
+  knots.GetKnots(values);
+  for (long rank = 1; rank <= knotCount; ++rank)
+    oOutput << "Knot  ( " << rank << " )= " << values[rank - 1] << "Multiplicity =  " << knots.GetKnotMultiplicity(rank)
+            << "\n";
+  oOutput << " StartRank  = " << _data.startArc << " Start   = " << _data.startLocal << "\n";
+  oOutput << " EndRank    = " << _data.endArc << " End     = " << _data.endLocal << "\n";
+  for (long i = 0; i < _data.GetPoleCount(); ++i)
+  {
+    const double* pole = &_data.controlPoints[static_cast<std::size_t>(3 * i)];
+    oOutput << " Vertex[" << i + 1 << "] = " << pole[0] << " , " << pole[1] << " , " << pole[2];
+    if (_data.isRational)
+      oOutput << " weight= " << _data.weights[static_cast<std::size_t>(i)];
+    oOutput << "\n";
+  }
+}
+
+void KORNurbsCurveTOV::Stream(KORTOVStream& ioStream) const
+{
+  ioStream.WriteLinkedObjectsCount(0);
+  StreamData(ioStream, _data.knots);
+  ioStream.WriteShort(_data.isRational);
+  for (double value : _data.controlPoints)
+    ioStream.WriteDouble(value);
+  if (_data.isRational)
+    for (double weight : _data.weights)
+      ioStream.WriteDouble(weight);
+  ioStream.WriteShort(_data.startArc);
+  ioStream.WriteShort(_data.endArc);
+  ioStream.WriteDouble(_data.startLocal);
+  ioStream.WriteDouble(_data.endLocal);
+  ioStream.WriteDouble(_data.coefficient);
+  ioStream.WriteDouble(_data.shift);
+}
+
+void KORNurbsCurveTOV::UnStream(KORTOVStream& ioStream)
+{
+  unsigned long links = 0;
+  ioStream.ReadLinkedObjectsCount(links);
+  ioStream.SkipRemainingLinkedObjectsToRead();
+  KORNurbsCurveTOVData data;
+  UnStreamData(ioStream, data.knots);
+  ioStream.ReadShort(data.isRational);
+  const long poles = data.GetPoleCount();
+  // The arrays, the two arcs and the four doubles that follow.
+  KORCurveRecords::CheckRoom(ioStream, 8LL * poles * (data.isRational ? 4 : 3) + 2 * 2 + 4 * 8);
+  data.controlPoints = KORCurveRecords::ReadFiniteDoubles(ioStream, 3 * poles);
+  if (data.isRational)
+    data.weights = KORCurveRecords::ReadFiniteDoubles(ioStream, poles);
+  ioStream.ReadShort(data.startArc);
+  ioStream.ReadShort(data.endArc);
+  ioStream.ReadDouble(data.startLocal);
+  ioStream.ReadDouble(data.endLocal);
+  ioStream.ReadDouble(data.coefficient);
+  ioStream.ReadDouble(data.shift);
+  KORCurveServices::CheckStreamedValues({data.startLocal, data.endLocal, data.coefficient, data.shift});
+  KORCurveServices::CheckStreamedValue(data.coefficient != 0.0);
+  if (!data.knots.IsPeriodic())
+  {
+    const long offset = data.knots.GetIndexOffset();
+    const long arcs = data.knots.GetNumberOfArcs();
+    for (long arc : {long(data.startArc), long(data.endArc)})
+      KORCurveServices::CheckStreamedValue(arc >= 1 - offset && arc <= arcs - offset);
+  }
+  Install(std::move(data));
+}

@@ -1,0 +1,324 @@
+#include "KORSplineCurveTOV.h"
+
+#include "Curves/KORSplineCurveTOVSets.h"
+#include "KORGeoThrow.h"
+#include "KORMathConstants.h"
+#include "KORMathPoint.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORMathVector.h"
+#include "KORTOVTypeRegistration.h"
+#include "KORWriteUneSeuleFois.h"
+#include "TIE_KORSplineCurve.h"
+
+#include <atomic>
+#include <cmath>
+#include <utility>
+
+KORImplementTOVClass(KORSplineCurveTOV, KORCurveTOV)
+KORImplementTIE(KORSplineCurve, KORSplineCurveTOV)
+KORRegisterTOVType(KORSplineCurveTOV)
+
+KORSplineCurveTOV::KORSplineCurveTOV() : _reference(this)
+{
+  SetInterface(CreateTIEKORSplineCurveKORSplineCurveTOV(this));
+}
+
+KORSplineCurveTOV::~KORSplineCurveTOV() = default;
+
+int KORSplineCurveTOV::GetType() const { return KORSplineCurveTOVConstants.typeNumber; }
+
+long KORSplineCurveTOV::GetSize() const
+{
+  const std::size_t values = _data.points.size() + _data.tangents.size() + _data.secondDerivatives.size();
+  return static_cast<long>(sizeof(KORSplineCurveTOV) + values * sizeof(double)) + _data.knots.GetSize();
+}
+
+// --- Setting -----------------------------------------------------------------------------------
+
+void KORSplineCurveTOV::Install(KORSplineCurveTOVData&& ioData)
+{
+  ClearEquations();
+  ClearBoxes();
+  _data = std::move(ioData);
+}
+
+void KORSplineCurveTOV::ClearStaleCaches()
+{
+  ClearEquations();
+  ClearBoxes();
+}
+
+void KORSplineCurveTOV::Set(const KORMathSetOfPointsNDWithVectors* iPoints, const double* iParameters, short)
+{
+  if (!iPoints)
+    KORGeoThrowInputError(0x20001, "iPoints");
+  if (!iParameters)
+    KORGeoThrowInputError(0x20001, "iParameters");
+  if (iPoints->GetDimension() < 3)
+    KORGeoThrowInputError(0x20005, "Point dimension", 2);
+  const long count = iPoints->GetNumberOfPoints();
+  KORSplineCurveTOVData data;
+  data.knots = KORKnotVector(0, count, iParameters, 2, 0);
+  data.pointCount = static_cast<short>(count);
+  data.points.resize(static_cast<std::size_t>(3 * count));
+  data.tangents.resize(static_cast<std::size_t>(3 * count));
+  for (long i = 0; i < count; ++i)
+  {
+    const double* point = iPoints->GetPoint(i);
+    const double* tangent = iPoints->GetVector(i);
+    for (long c = 0; c < 3; ++c)
+    {
+      data.points[static_cast<std::size_t>(c * count + i)] = point[c];
+      data.tangents[static_cast<std::size_t>(c * count + i)] = tangent[c];
+    }
+  }
+  data.start = iParameters[0];
+  data.end = iParameters[count - 1];
+  Install(std::move(data));
+}
+
+void KORSplineCurveTOV::Set(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints,
+                            const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs,
+                            long iX, long iY, long iZ, short)
+{
+  const KORSplineCurveTOVSets sets(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iX, iY, iZ);
+  const long count = sets.Count();
+  const std::vector<double> parameters = sets.Parameters();
+  KORSplineCurveTOVData data;
+  data.knots = KORKnotVector(0, count, parameters.data(), 2, 0);
+  data.knots.SetDegree(5);
+  data.pointCount = static_cast<short>(count);
+  for (std::vector<double>* values : {&data.points, &data.tangents, &data.secondDerivatives})
+    values->resize(static_cast<std::size_t>(3 * count));
+  for (long i = 0; i < count; ++i)
+    sets.Read(i, count, i, data.points.data(), data.tangents.data(), data.secondDerivatives.data());
+  data.start = parameters.front();
+  data.end = parameters.back();
+  Install(std::move(data));
+}
+
+long KORSplineCurveTOV::StoredIndex(long iRank) const
+{
+  const long index = iRank + _data.pointOffset - 1;
+  if (index < 0 || index >= _data.pointCount)
+    KORGeoThrowInputError(0x20006, "iRank", 1 - _data.pointOffset, _data.pointCount - _data.pointOffset);
+  return index;
+}
+
+void KORSplineCurveTOV::SetOnePoint(long iRank, const KORMathPoint& iPoint)
+{
+  const long index = StoredIndex(iRank);
+  ClearStaleCaches();
+  const double coordinates[3] = {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()};
+  for (long c = 0; c < 3; ++c)
+    _data.points[static_cast<std::size_t>(c * _data.pointCount + index)] = coordinates[c];
+}
+
+void KORSplineCurveTOV::SetOneTangent(long iRank, const KORMathVector& iTangent)
+{
+  const long index = StoredIndex(iRank);
+  ClearStaleCaches();
+  const double coordinates[3] = {iTangent.GetX(), iTangent.GetY(), iTangent.GetZ()};
+  for (long c = 0; c < 3; ++c)
+    _data.tangents[static_cast<std::size_t>(c * _data.pointCount + index)] = coordinates[c];
+}
+
+void KORSplineCurveTOV::SetOneParameter(long iRank, const double& iParameter)
+{
+  KORKnotVector knots(_data.knots);
+  knots.SetKnotValue(iRank + _data.pointOffset, iParameter);
+  ClearStaleCaches();
+  _data.knots = knots;
+}
+
+void KORSplineCurveTOV::SetLimits(const KORCrvLimits& iLimits)
+{
+  const int arcs = static_cast<int>(_data.knots.GetNumberOfArcs());
+  CheckArcNumberBetween(_data.pointOffset + iLimits.GetLowArcNumber(), 1, arcs);
+  CheckArcNumberBetween(_data.pointOffset + iLimits.GetHighArcNumber(), 1, arcs);
+  double start = 0.0;
+  double end = 0.0;
+  iLimits.GetExtremities(start, end);
+  ClearStaleCaches();
+  _data.start = start;
+  _data.end = end;
+  IsModified();
+}
+
+// --- Reading -----------------------------------------------------------------------------------
+
+long KORSplineCurveTOV::GetNumberOfPoints() const { return _data.pointCount; }
+
+void KORSplineCurveTOV::GetOnePoint(long iRank, KORMathPoint& oPoint) const
+{
+  const long index = StoredIndex(iRank);
+  const long n = _data.pointCount;
+  oPoint.SetCoord(_data.points[static_cast<std::size_t>(index)], _data.points[static_cast<std::size_t>(n + index)],
+                  _data.points[static_cast<std::size_t>(2 * n + index)]);
+}
+
+KORMathPoint KORSplineCurveTOV::GetOnePoint(long iRank) const
+{
+  static std::atomic<bool> warned{false};
+  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathPoint KORSplineCurveTOV::GetOnePoint(..). Remplacer "
+                               "par void  KORSplineCurveTOV::GetOnePoint(...).");
+  KORMathPoint point;
+  GetOnePoint(iRank, point);
+  return point;
+}
+
+void KORSplineCurveTOV::GetOneTangent(long iRank, KORMathVector& oTangent) const
+{
+  const long index = StoredIndex(iRank);
+  const long n = _data.pointCount;
+  oTangent.SetCoord(_data.tangents[static_cast<std::size_t>(index)],
+                    _data.tangents[static_cast<std::size_t>(n + index)],
+                    _data.tangents[static_cast<std::size_t>(2 * n + index)]);
+}
+
+KORMathVector KORSplineCurveTOV::GetOneTangent(long iRank) const
+{
+  static std::atomic<bool> warned{false};
+  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathVector KORSplineCurveTOV::GetOneTangent(..). "
+                               "Remplacer par void  KORSplineCurveTOV::GetOneTangent(...).");
+  KORMathVector tangent;
+  GetOneTangent(iRank, tangent);
+  return tangent;
+}
+
+double KORSplineCurveTOV::GetOneParameter(long iRank) const
+{
+  const double* knots = nullptr;
+  _data.knots.GetKnots(knots);
+  return knots[StoredIndex(iRank)];
+}
+
+const KORKnotVector* KORSplineCurveTOV::GetKnotVector() const { return &_data.knots; }
+
+unsigned char KORSplineCurveTOV::IsClosed() const { return _data.knots.IsPeriodic(); }
+
+long KORSplineCurveTOV::GetNumberOfComponent() const { return _data.knots.GetNumberOfArcs(); }
+
+long KORSplineCurveTOV::GetIndexOffset() const { return _data.pointOffset; }
+
+const KORCrvParamReference* KORSplineCurveTOV::GetParamReference() const { return &_reference; }
+
+// --- Limits ------------------------------------------------------------------------------------
+
+void KORSplineCurveTOV::GetMaxLimits(KORCrvLimits& oLimits) const
+{
+  long firstArc = 0;
+  long lastArc = 0;
+  double low = 0.0;
+  double high = 0.0;
+  _data.knots.GetMaxExtremities(firstArc, low, lastArc, high);
+  oLimits = KORCrvLimits(KORParamData{low, firstArc}, KORParamData{high, lastArc}, &_reference, KORNoVerification);
+}
+
+KORCrvLimits KORSplineCurveTOV::GetMaxLimits() const
+{
+  KORCrvLimits limits;
+  GetMaxLimits(limits);
+  return limits;
+}
+
+void KORSplineCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
+{
+  CheckArcNumberBetween(iArc + _data.pointOffset, 1, static_cast<int>(_data.knots.GetNumberOfArcs()));
+  double low = 0.0;
+  double high = 0.0;
+  _data.knots.GetInternalExtremities(iArc, low, high);
+  oLimits = KORCrvLimits(KORParamData{0.0, iArc}, KORParamData{high, iArc}, &_reference, KORNoVerification);
+}
+
+KORCrvLimits KORSplineCurveTOV::GetInternalMaxLimits(long iArc) const
+{
+  KORCrvLimits limits;
+  GetInternalMaxLimits(iArc, limits);
+  return limits;
+}
+
+namespace
+{
+// The same value within KOREpsg relative to it.
+bool OnKnot(double iKnot, double iValue) { return std::fabs(iKnot - iValue) < KOREpsg * (std::fabs(iKnot) + 1.0); }
+} // namespace
+
+void KORSplineCurveTOV::GetStartLimit(KORCrvParam& oParam) const
+{
+  const KORKnotVector& knots = _data.knots;
+  const double* values = nullptr;
+  knots.GetKnots(values);
+  KORParamData data;
+  knots.ConvertGlobalToLocalParameter(_data.start, data.localParam, data.arcNumber);
+  if (knots.IsPeriodic() && _data.start == values[0])
+    data = KORParamData{0.0, 1};
+  if (data.arcNumber + 1 <= GetNumberOfComponent() - GetIndexOffset())
+  {
+    double next = 0.0;
+    knots.ConvertLocalToGlobalParameter(0.0, data.arcNumber + 1, next);
+    if (OnKnot(next, _data.start))
+      data = KORParamData{0.0, data.arcNumber + 1};
+  }
+  oParam = KORCrvParam(data, &_reference);
+}
+
+KORCrvParam KORSplineCurveTOV::GetStartLimit() const
+{
+  KORCrvParam param;
+  GetStartLimit(param);
+  return param;
+}
+
+void KORSplineCurveTOV::GetEndLimit(KORCrvParam& oParam) const
+{
+  const KORKnotVector& knots = _data.knots;
+  const double* values = nullptr;
+  knots.GetKnots(values);
+  const long knotCount = knots.GetNumberOfKnots();
+  KORParamData data;
+  knots.ConvertGlobalToLocalParameter(_data.end, data.localParam, data.arcNumber);
+  if (knots.IsPeriodic() && _data.end == values[knotCount - 1])
+    data = KORParamData{values[knotCount - 1] - values[knotCount - 2], knotCount - 1};
+  if (data.arcNumber - 1 >= 1 - GetIndexOffset())
+  {
+    double low = 0.0;
+    double length = 0.0;
+    knots.GetInternalExtremities(data.arcNumber - 1, low, length);
+    double previousEnd = 0.0;
+    knots.ConvertLocalToGlobalParameter(length, data.arcNumber - 1, previousEnd);
+    if (OnKnot(previousEnd, _data.end))
+      data = KORParamData{length, data.arcNumber - 1};
+  }
+  oParam = KORCrvParam(data, &_reference);
+}
+
+KORCrvParam KORSplineCurveTOV::GetEndLimit() const
+{
+  KORCrvParam param;
+  GetEndLimit(param);
+  return param;
+}
+
+void KORSplineCurveTOV::GetLimits(KORCrvLimits& oLimits) const
+{
+  oLimits = KORCrvLimits(GetStartLimit(), GetEndLimit(), KORVerifyOrder);
+}
+
+KORCrvLimits KORSplineCurveTOV::GetLimits() const
+{
+  KORCrvLimits limits;
+  GetLimits(limits);
+  return limits;
+}
+
+KORCrvLimits KORSplineCurveTOV::GetOriginalLimits() const
+{
+  const double* knots = nullptr;
+  _data.knots.GetKnots(knots);
+  const long knotCount = _data.knots.GetNumberOfKnots();
+  return KORCrvLimits(KORParamData{0.0, 1},
+                      KORParamData{knots[knotCount - 1] - knots[knotCount - 2], knotCount - 1 - _data.pointOffset},
+                      &_reference, KORNoVerification);
+}

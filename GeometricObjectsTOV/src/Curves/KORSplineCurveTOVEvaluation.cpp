@@ -1,0 +1,260 @@
+#include "KORSplineCurveTOV.h"
+
+#include "Curves/KORCurveSampling.h"
+#include "Curves/KORSplineCurveTOVSets.h"
+#include "KORGeoThrow.h"
+#include "KORMathHermiteQuintic.h"
+#include "KORMathPointsToCubic.h"
+#include "KORMathPolynomX.h"
+#include "KORMathSetOfPointsND.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+// Equations, evaluation and extension of the spline curve.
+
+// --- Equations ---------------------------------------------------------------------------------
+
+void KORSplineCurveTOV::ComputeCoefficients(long iArc, ArcCoefficients& oArc) const
+{
+  const long n = _data.pointCount;
+  const long j = iArc + _data.pointOffset;
+  CheckArcNumberBetween(j, 1, static_cast<int>(n - 1));
+  const double* knots = nullptr;
+  _data.knots.GetKnots(knots);
+  const double h = knots[j] - knots[j - 1];
+  const bool quintic = _data.IsQuintic();
+  for (long c = 0; c < 3; ++c)
+  {
+    const std::size_t first = static_cast<std::size_t>(c * n + j - 1);
+    const std::size_t second = first + 1;
+    const double* p = _data.points.data();
+    const double* t = _data.tangents.data();
+    if (quintic)
+    {
+      const double* s = _data.secondDerivatives.data();
+      KORMathHermiteQuintic(p[first], t[first], s[first], p[second], t[second], s[second], h,
+                            oArc.coefficients[c]);
+    }
+    else
+      KORMathPointsToCubic(p[first], t[first], p[second], t[second], h, oArc.coefficients[c]);
+  }
+  oArc.degree = quintic ? 5 : 3;
+  oArc.arc = iArc;
+  oArc.known = true;
+}
+
+void KORSplineCurveTOV::GetEquationsSize(int& oOffsetIndex, int& oMaxCount, int& oFunctionsSize) const
+{
+  oOffsetIndex = _data.knots.GetIndexOffset();
+  oMaxCount = _data.knots.GetNumberOfArcs();
+  oFunctionsSize = 0;
+}
+
+void KORSplineCurveTOV::CreateLocalEquation(long iArc, const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
+                                            const KORMathFunctionX*& oZ) const
+{
+  ArcCoefficients arc;
+  ComputeCoefficients(iArc, arc);
+  std::unique_ptr<KORMathPolynomX> functions[3];
+  for (int c = 0; c < 3; ++c)
+    functions[c] = std::make_unique<KORMathPolynomX>(arc.degree, arc.coefficients[c]);
+  oX = functions[0].release();
+  oY = functions[1].release();
+  oZ = functions[2].release();
+}
+
+// --- Evaluation --------------------------------------------------------------------------------
+
+namespace
+{
+// Value and first three derivatives at iT of the polynomial of coefficients iC (constant first).
+void PolynomialValues(const double* iC, int iDegree, double iT, double* oValues)
+{
+  double value = 0.0;
+  double d1 = 0.0;
+  double d2 = 0.0;
+  double d3 = 0.0;
+  for (int i = iDegree; i >= 0; --i)
+  {
+    d3 = d3 * iT + 3.0 * d2;
+    d2 = d2 * iT + 2.0 * d1;
+    d1 = d1 * iT + value;
+    value = value * iT + iC[i];
+  }
+  oValues[0] = value;
+  oValues[1] = d1;
+  oValues[2] = d2;
+  oValues[3] = d3;
+}
+} // namespace
+
+void KORSplineCurveTOV::EvalValues(const KORCrvParam& iParam, long iMask, ArcCoefficients& ioArc,
+                                   double oValues[3][4]) const
+{
+  const long arc = iParam.GetArcNumber();
+  const double t = iParam.GetLocalParam();
+  if (IsEquationComputed(arc))
+  {
+    const KORMathFunctionX* functions[3] = {};
+    {
+      EquationLock lock(*this);
+      GetEquation(arc, functions[0], functions[1], functions[2]);
+    }
+    for (int c = 0; c < 3; ++c)
+    {
+      functions[c]->Eval(t, iMask & 7, &oValues[c][0], &oValues[c][1], &oValues[c][2]);
+      if (iMask & KORCrvEvalCommand::ThirdDerivFlag)
+        oValues[c][3] = functions[c]->EvalThirdDeriv(t);
+    }
+    return;
+  }
+  if (!ioArc.known || ioArc.arc != arc)
+    ComputeCoefficients(arc, ioArc);
+  for (int c = 0; c < 3; ++c)
+    PolynomialValues(ioArc.coefficients[c], ioArc.degree, t, oValues[c]);
+}
+
+void KORSplineCurveTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
+                             KORMathVector* oFirstDeriv, KORMathVector* oSecondDeriv, KORMathVector* oThirdDeriv) const
+{
+  const long mask = iCommand.GetMask();
+  if (!mask)
+    return;
+  ArcCoefficients arc;
+  double values[3][4] = {};
+  EvalValues(iParam, mask, arc, values);
+  if (oPoint && (mask & KORCrvEvalCommand::PointFlag))
+    oPoint->SetCoord(values[0][0], values[1][0], values[2][0]);
+  KORMathVector* derivs[3] = {oFirstDeriv, oSecondDeriv, oThirdDeriv};
+  for (int order = 1; order <= 3; ++order)
+    if (derivs[order - 1] && (mask & (1L << order)))
+      derivs[order - 1]->SetCoord(values[0][order], values[1][order], values[2][order]);
+}
+
+void KORSplineCurveTOV::Eval(const KORCrvLimits& iLimits, long iNbPoints, const KORCrvEvalCommand& iCommand,
+                             KORCrvEvalResult& oResult) const
+{
+  KORCurveSampling::IntoResult(iLimits, iNbPoints, iCommand, oResult,
+                               [this](const KORCrvParam& iParam, const KORCrvEvalCommand& iOrder, KORMathPoint* oPoint,
+                                      KORMathVector* oD1, KORMathVector* oD2, KORMathVector* oD3) {
+                                 Eval(iParam, iOrder, oPoint, oD1, oD2, oD3);
+                               });
+}
+
+void KORSplineCurveTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand,
+                             KORCrvEvalLocal& oResult) const
+{
+  KORCurveSampling::IntoLocal(iParam, iCommand, oResult,
+                              [this](const KORCrvParam& iAt, const KORCrvEvalCommand& iOrder, KORMathPoint* oPoint,
+                                     KORMathVector* oD1, KORMathVector* oD2, KORMathVector* oD3) {
+                                Eval(iAt, iOrder, oPoint, oD1, oD2, oD3);
+                              });
+}
+
+void KORSplineCurveTOV::Eval(const KORCrvLimits& iLimits, long iCommand, KORMathSetOfPoints*& oPoints,
+                             KORMathSetOfVectors*& oFirstDerivs, KORMathSetOfVectors*& oSecondDerivs) const
+{
+  const long count = CheckEvalPointsCount(iCommand, oPoints, oFirstDerivs, oSecondDerivs);
+  KORCurveSampling::IntoSets(iLimits, iCommand, count, oPoints, oFirstDerivs, oSecondDerivs,
+                             [this](long iOrder, int iCount, const KORCrvParam* iParams, double* oValues) {
+                               EvalXYZ(iOrder, iCount, iParams, oValues);
+                             });
+}
+
+void KORSplineCurveTOV::EvalXYZ(const long& iCommand, const int& iCount, const KORCrvParam* iParams,
+                                double* oValues) const
+{
+  const KORCrvEvalCommand command(iCommand);
+  if (!command.GetMask())
+    return;
+  ArcCoefficients arc;
+  double* out = oValues;
+  for (int i = 0; i < iCount; ++i)
+  {
+    double values[3][4] = {};
+    EvalValues(iParams[i], command.GetMask(), arc, values);
+    const KORMathPoint point(values[0][0], values[1][0], values[2][0]);
+    const KORMathVector derivs[3] = {KORMathVector(values[0][1], values[1][1], values[2][1]),
+                                     KORMathVector(values[0][2], values[1][2], values[2][2]),
+                                     KORMathVector(values[0][3], values[1][3], values[2][3])};
+    KORCurveSampling::AppendXYZ(command, point, derivs, out);
+  }
+}
+
+// --- Extension ---------------------------------------------------------------------------------
+
+void KORSplineCurveTOV::TransformIntoQuintic()
+{
+  if (_data.IsQuintic())
+    return;
+  const long n = _data.pointCount;
+  const double* knots = nullptr;
+  _data.knots.GetKnots(knots);
+  std::vector<double> second(static_cast<std::size_t>(3 * n));
+  for (long i = 0; i < n; ++i)
+  {
+    KORCrvParam param;
+    CreateParam(knots[i], param);
+    const KORMathVector derivative = EvalSecondDeriv(param);
+    const double values[3] = {derivative.GetX(), derivative.GetY(), derivative.GetZ()};
+    for (long c = 0; c < 3; ++c)
+      second[static_cast<std::size_t>(c * n + i)] = values[c];
+  }
+  KORKnotVector quintic(_data.knots);
+  quintic.SetDegree(5);
+  // At inner points the cubic's second derivative jumps: the quintic arcs differ from the cubic ones,
+  // whose cached equations and boxes go.
+  ClearStaleCaches();
+  _data.secondDerivatives.swap(second);
+  _data.knots = quintic;
+}
+
+void KORSplineCurveTOV::Extrapol(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints,
+                                 const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs,
+                                 long iX, long iY, long iZ)
+{
+  const KORSplineCurveTOVSets sets(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iX, iY, iZ);
+  const long m = sets.Count();
+  if (m < 2)
+    KORGeoThrowInputError(0x20005, "NbOfParameters in KORSplineCurveTOV::Extrapol", 1);
+  TransformIntoQuintic();
+
+  const long n = _data.pointCount;
+  const double* knots = nullptr;
+  _data.knots.GetKnots(knots);
+  const std::vector<double> parameters = sets.Parameters();
+  const bool before = parameters.back() == knots[0];
+  if (!before && parameters.front() != knots[n - 1])
+    KORGeoThrowInternalError(0x20008, "KORPSpline::Extrapol");
+
+  const std::vector<double> added(before ? parameters.begin() : parameters.begin() + 1,
+                                  before ? parameters.end() - 1 : parameters.end());
+  const std::vector<long> continuities(added.size(), 2);
+  KORKnotVector extended(_data.knots);
+  extended.Extrapol(m - 1, added.data(), continuities.data());
+
+  const long total = m + n - 1;
+  std::vector<double> arrays[3];
+  for (std::vector<double>& values : arrays)
+    values.resize(static_cast<std::size_t>(3 * total));
+  const long newFirst = before ? 0 : n - 1;
+  const long oldFirst = before ? m - 1 : 0;
+  for (long i = 0; i < m; ++i)
+    sets.Read(i, total, newFirst + i, arrays[0].data(), arrays[1].data(), arrays[2].data());
+  const std::vector<double>* old[3] = {&_data.points, &_data.tangents, &_data.secondDerivatives};
+  for (int a = 0; a < 3; ++a)
+    for (long c = 0; c < 3; ++c)
+      for (long i = 0; i < n; ++i)
+        arrays[a][static_cast<std::size_t>(c * total + oldFirst + i)] = (*old[a])[static_cast<std::size_t>(c * n + i)];
+
+  _data.knots = extended;
+  _data.points.swap(arrays[0]);
+  _data.tangents.swap(arrays[1]);
+  _data.secondDerivatives.swap(arrays[2]);
+  _data.pointCount = static_cast<short>(total);
+  if (before)
+    _data.pointOffset = static_cast<short>(_data.pointOffset + m - 1);
+  UpdateDataForExtrapol(n - 1, before ? m - 1 : 0);
+}

@@ -1,0 +1,46 @@
+#include "Curves/KORSplineCurveTOVSets.h"
+
+#include "KORGeoThrow.h"
+#include "KORMathSetOfPointsND.h"
+
+KORSplineCurveTOVSets::KORSplineCurveTOVSets(const KORMathSetOfPointsND* iParameters,
+                                             const KORMathSetOfPointsND* iPoints,
+                                             const KORMathSetOfPointsND* iFirstDerivs,
+                                             const KORMathSetOfPointsND* iSecondDerivs, long iX, long iY, long iZ)
+  : _parameters(iParameters), _sets{iPoints, iFirstDerivs, iSecondDerivs}, _coordinates{iX, iY, iZ}, _count(0)
+{
+  const char* const names[4] = {"iParameters", "iPoints", "iFirstDerivs", "iSecondDerivs"};
+  const KORMathSetOfPointsND* all[4] = {iParameters, iPoints, iFirstDerivs, iSecondDerivs};
+  for (int i = 0; i < 4; ++i)
+    if (!all[i])
+      KORGeoThrowInputError(0x20001, names[i]);
+  _count = iParameters->GetNumberOfPoints();
+  for (const KORMathSetOfPointsND* set : _sets)
+  {
+    if (set->GetNumberOfPoints() != _count)
+      KORGeoThrowInternalError(0x20002, "KORSplineCurveTOV");
+    for (long coordinate : _coordinates)
+      if (coordinate < 0 || coordinate >= set->GetDimension())
+        KORGeoThrowInputError(0x20006, "Coordinate index", 0, set->GetDimension() - 1);
+  }
+}
+
+std::vector<double> KORSplineCurveTOVSets::Parameters() const
+{
+  std::vector<double> values(static_cast<std::size_t>(_count));
+  for (long i = 0; i < _count; ++i)
+    values[static_cast<std::size_t>(i)] = _parameters->GetPoint(i)[0];
+  return values;
+}
+
+void KORSplineCurveTOVSets::Read(long iPoint, long iBlock, long iIndex, double* oPoints, double* oFirstDerivs,
+                                 double* oSecondDerivs) const
+{
+  double* outputs[3] = {oPoints, oFirstDerivs, oSecondDerivs};
+  for (int s = 0; s < 3; ++s)
+  {
+    const double* values = _sets[s]->GetPoint(iPoint);
+    for (int c = 0; c < 3; ++c)
+      outputs[s][c * iBlock + iIndex] = values[_coordinates[c]];
+  }
+}

@@ -1,0 +1,44 @@
+#include "KORCanonicalPCurveTOV.h"
+
+KORImplementTOVMetaClass(KORCanonicalPCurveTOV, KORPCurveTOV)
+
+KORCanonicalPCurveTOV::KORCanonicalPCurveTOV() = default;
+
+KORCanonicalPCurveTOV::~KORCanonicalPCurveTOV() = default;
+
+long KORCanonicalPCurveTOV::GetNumberOfComponent() const { return 1; }
+
+const KORCrvParamReference* KORCanonicalPCurveTOV::GetParamReference() const { return &_reference; }
+
+void KORCanonicalPCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
+{
+  CheckArcNumberBetween(iArc, 1, 1);
+  GetMaxLimits(oLimits);
+}
+
+KORCrvLimits KORCanonicalPCurveTOV::GetInternalMaxLimits(long iArc) const
+{
+  KORCrvLimits limits;
+  GetInternalMaxLimits(iArc, limits);
+  return limits;
+}
+
+void KORCanonicalPCurveTOV::GetInternalLimits(long iArc, KORCrvLimits& oLimits) const
+{
+  CheckArcNumberBetween(iArc, 1, 1);
+  GetLimits(oLimits);
+}
+
+KORCrvLimits KORCanonicalPCurveTOV::GetInternalLimits(long iArc) const
+{
+  KORCrvLimits limits;
+  GetInternalLimits(iArc, limits);
+  return limits;
+}
+
+void KORCanonicalPCurveTOV::GetPEquationsSize(int& oOffsetIndex, int& oMaxCount, int& oFunctionsSize) const
+{
+  oOffsetIndex = 0;
+  oMaxCount = 1;
+  oFunctionsSize = 0;
+}
