@@ -1,95 +1,182 @@
-// The main road of the kernel, as far as it is built: a knot vector, parameters and limits on it, and
-// an error raised and caught the way every caller sees them.
+// The main road of the kernel: a container made through the entry points (which load the topology
+// library by name), a line, a circle and a NURBS curve created by its factory and evaluated, the
+// container saved to a file, read back, compared with the original and dumped. Errors are raised and
+// caught the way every caller sees them.
 
+#include "KORCircle.h"
+#include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
-#include "KORCrvParamRefMonoArc.h"
-#include "KORGeometricObjectsInputError.h"
+#include "KORCurve.h"
+#include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORKnotVector.h"
-#include "KORGeoFactory.h"
+#include "KORLine.h"
+#include "KORMathConstants.h"
+#include "KORMathPlane.h"
+#include "KORMathPoint.h"
+#include "KORMathSetOfPoints.h"
+#include "KORMathVector.h"
+#include "KORNurbsCurve.h"
+#include "KORParameterizationOption.h"
+#include "KORRootContainerTOV.h"
+#include "KORTOVObject.h"
 #include "KORTOVEntryPoints.h"
 #include "KORTOVOutput.h"
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <string>
 
 namespace
 {
-void ShowKnotVector(const KORKnotVector& iKnots)
+void ShowPoint(const char* iLabel, const KORMathPoint& iPoint)
 {
-  std::cout << "Knot vector: degree " << iKnots.GetDegree() << ", " << iKnots.GetNumberOfArcs() << " arcs, "
-            << iKnots.GetNumberOfControlPoints() << " control points\n";
-  for (double global : {0.0, 1.5, 3.25, 4.0})
+  std::printf("  %-28s (%.6f, %.6f, %.6f)\n", iLabel, iPoint.GetX(), iPoint.GetY(), iPoint.GetZ());
+}
+
+// Evaluates a curve at a few global parameters of its limits: point and first derivative.
+void ShowCurve(const char* iName, const KORCurve* iCurve)
+{
+  KORCrvLimits limits;
+  iCurve->GetLimits(limits);
+  double low = 0.0;
+  double high = 0.0;
+  limits.GetExtremities(low, high);
+  std::printf("%s, tag %lu, parameters [%g, %g]\n", iName, iCurve->GetPersistentTag(), low, high);
+  for (double ratio : {0.0, 0.5, 1.0})
   {
-    double local = 0.0;
-    long arc = 0;
-    iKnots.ConvertGlobalToLocalParameter(global, local, arc);
-    std::printf("  global %-5g -> arc %ld, local %g\n", global, arc, local);
+    KORCrvParam param;
+    iCurve->CreateParam(low + ratio * (high - low), param);
+    KORMathPoint point;
+    KORMathVector tangent;
+    iCurve->Eval(param, KORCrvEvalCommand::EvalUpToFirstDerivative, &point, &tangent, nullptr, nullptr);
+    char label[64];
+    std::snprintf(label, sizeof(label), "t = %g: point", param.GetParam());
+    ShowPoint(label, point);
+    ShowPoint("        tangent", KORMathPoint(tangent.GetX(), tangent.GetY(), tangent.GetZ()));
   }
 }
 
-void ShowParametersAndLimits()
+KORLine* MakeLine(KORGeoFactory* iFactory)
 {
-  // A curve of one arc: its local parameter is the global one.
-  static const KORCrvParamRefMonoArc reference;
-  const KORCrvParam start(0.5, &reference);
-  const KORCrvParam end(2.5, &reference);
-  const KORCrvLimits limits(start, end, KORVerifyOrder);
-  std::cout << "Parameters: " << start << " and " << end << "\n";
-  std::cout << "Limits: " << limits << "\n";
-  std::cout << "Limits contain 1.0: " << limits.IsContaining(KORCrvParam(1.0, &reference))
-            << ", contain 3.0: " << limits.IsContaining(KORCrvParam(3.0, &reference)) << "\n";
+  return iFactory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(10., 5., 0.));
 }
 
-void ShowError()
+KORCircle* MakeCircle(KORGeoFactory* iFactory)
 {
-  try
-  {
-    KORGeoThrowInputError(0x20006, "arc number", 1, 4);
-  }
-  catch (const KORError& error)
-  {
-    std::cout << "Caught " << error.IsA() << " 0x" << std::hex << error.GetId() << std::dec << ":\n  "
-              << error.GetNLSRequest() << "\n  " << error.GetNLSDiagnostic() << "\n";
-  }
+  const KORMathPlane plane(KORMathPoint(0., 0., 2.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.));
+  return iFactory->CreateCircle(3.0, plane, 0.0, KORPIBY2);
 }
-// A root container made, saved, read back and closed through the container entry points, which
-// load the topology library by name.
-void ShowContainer()
+
+// A rational quadratic quarter circle of radius 2: weights 1, sqrt(2)/2, 1.
+KORNurbsCurve* MakeNurbsCurve(KORGeoFactory* iFactory)
 {
-  KORGeoFactory* factory = KORCreateTOVContainer(0.002);
-  if (!factory)
+  const KORKnotVector knots(2L);
+  KORMathSetOfPoints poles;
+  poles.AddPoint(KORMathPoint(2., 0., 0.));
+  poles.AddPoint(KORMathPoint(2., 2., 0.));
+  poles.AddPoint(KORMathPoint(0., 2., 0.));
+  const double weights[3] = {1.0, KORSQRT2 / 2.0, 1.0};
+  return iFactory->CreateNurbsCurve(knots, 1L, poles, weights, KORParameterizationOption(0));
+}
+
+// The container that holds a factory's geometry: the implicit root behind the factory's explicit one.
+KORRootContainerTOV* HolderOf(KORGeoFactory* iFactory)
+{
+  auto* root = iFactory ? dynamic_cast<KORRootContainerTOV*>(iFactory->GetImpl(0)) : nullptr;
+  if (!root)
+    return nullptr;
+  KORRootContainerTOV* implicit = root->GetImplicitContainer();
+  return implicit ? implicit : root;
+}
+
+void SaveToFile(KORGeoFactory* iFactory, const std::string& iPath)
+{
+  std::ofstream file(iPath, std::ios::binary);
+  KORSaveTOVContainer(iFactory, file);
+}
+
+KORGeoFactory* LoadFromFile(const std::string& iPath)
+{
+  std::ifstream file(iPath, std::ios::binary);
+  return KORLoadTOVContainer(file);
+}
+
+void ShowRoundTrip(KORGeoFactory* iFactory)
+{
+  const std::string path = "MainRoad.container";
+  SaveToFile(iFactory, path);
+  std::ifstream sized(path, std::ios::binary | std::ios::ate);
+  std::cout << "Saved to " << path << ": " << sized.tellg() << " bytes\n";
+
+  KORGeoFactory* loaded = LoadFromFile(path);
+  if (!loaded)
   {
-    std::cout << "Container: no topology library\n";
+    std::cout << "The container could not be read back\n";
     return;
   }
-  std::cout << "Container: resolution " << factory->GetResolution() << ", model size " << factory->GetModelSize()
-            << "\n";
+  KORRootContainerTOV* original = HolderOf(iFactory);
+  KORRootContainerTOV* copy = HolderOf(loaded);
+  if (original && copy)
+  {
+    std::cout << "Read back; compared with the original:\n";
+    const int differences = original->Diff(copy);
+    KORTOVOutput::_std_out.flush();
+    std::cout << (differences == 0 ? "no difference" : "they differ") << "\n";
+    std::cout << "Dump of the container read back:\n";
+    copy->Dump(KORTOVOutput::_std_out);
+    for (KORGeometry* geometry = loaded->Next(nullptr, 0); geometry; geometry = loaded->Next(geometry, 0))
+    {
+      if (const auto* object = dynamic_cast<const KORTOVObject*>(geometry->GetImpl(0)))
+        object->Dump(KORTOVOutput::_std_out);
+    }
+    KORTOVOutput::_std_out.flush();
+  }
+  KORCloseTOVContainer(loaded);
+  std::remove(path.c_str());
+}
+
+void ShowError(KORGeoFactory* iFactory)
+{
   try
   {
-    std::stringstream stream;
-    KORSaveTOVContainer(factory, stream);
-    KORGeoFactory* loaded = KORLoadTOVContainer(stream);
-    std::cout << "Saved in " << stream.str().size() << " bytes, read back with resolution "
-              << (loaded ? loaded->GetResolution() : 0.) << "\n";
-    KORCloseTOVContainer(loaded);
+    // A circle of negative radius is refused by the factory.
+    iFactory->CreateCircle(-1.0, KORMathPlane());
   }
   catch (const KORError& error)
   {
-    std::cout << "Container stream: " << error.GetNLSMessage() << "\n";
+    std::cout << "Caught " << error.IsA() << " 0x" << std::hex << error.GetId() << std::dec << ": "
+              << error.GetNLSMessage() << "\n";
   }
-  KORCloseTOVContainer(factory);
 }
 } // namespace
 
 int main()
 {
-  const KORKnotVector knots(3, 0, 4, 0.0, 1.0, 0);
-  ShowKnotVector(knots);
-  ShowParametersAndLimits();
-  ShowError();
-  ShowContainer();
+  KORGeoFactory* factory = KORCreateTOVContainer(0.001);
+  if (!factory)
+  {
+    std::cout << "No container: the topology library was not found beside the libraries\n";
+    return 1;
+  }
+  std::cout << "Container made: resolution " << factory->GetResolution() << ", model size "
+            << factory->GetModelSize() << "\n";
+  try
+  {
+    ShowCurve("Line", MakeLine(factory));
+    ShowCurve("Circle", MakeCircle(factory));
+    ShowCurve("NURBS curve", MakeNurbsCurve(factory));
+    ShowError(factory);
+    ShowRoundTrip(factory);
+  }
+  catch (const KORError& error)
+  {
+    std::cout << "Unexpected error: " << error.GetNLSMessage() << "\n";
+    KORCloseTOVContainer(factory);
+    return 1;
+  }
+  KORCloseTOVContainer(factory);
   return 0;
 }

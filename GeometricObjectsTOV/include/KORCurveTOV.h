@@ -142,6 +142,10 @@ protected:
   // Box of arc iArc over the local interval [iLow, iHigh] from its equations, widened by
   // 10 x KOREpsg x (max(|lo|, |hi|) + 1) per coordinate.
   virtual void ComputeBox(long iArc, double iLow, double iHigh, KORMathBox& oBox) const;
+  // Called by UpdateDataForExtrapol once the equation cache is sized for the new arcs, before the
+  // cached global equation is extended over them: a class whose extra functions belong to arcs moves
+  // them to the places of their arcs. Nothing here.
+  virtual void ShiftFunctionsForExtrapol(KORCurveEquationsManager& ioManager, long iArcsAddedBefore) const;
 
   // 1 when iLimits contain the parameter; else, when they contain it within iTolerance, the parameter
   // is clamped to the nearest end and the answer is 1; else 0.

@@ -109,7 +109,8 @@ public:
   // Makes every mapping cover the common part of their limits on the reference curve.
   virtual void UpdateMapX();
   // iCurve1 alone (iCurve2 null), or both curves related linearly between their limits. Input error
-  // 0x20001 ("First Curve") without a first curve. iModification 0 is the factory's creation.
+  // 0x20001 ("First Curve") without a first curve, 0x2001a for one curve given twice. iModification 0
+  // is the factory's creation.
   virtual void Set(const KORCurve* iCurve1, const KORCrvLimits& iLimits1, const KORCurve* iCurve2,
                    const KORCrvLimits& iLimits2, short iModification);
   // The same between the curves' current limits.

@@ -170,6 +170,9 @@ protected:
   // 3D box of a piece of an arc: the support's box over the (u, v) box of the piece, inflated by the
   // resolution.
   void ComputeBox(long iArc, double iLow, double iHigh, KORMathBox& oBox) const override;
+  // The 3D cache keeps two memory wrappers per arc at 2 x (offset + arc - 1): arcs added in front move
+  // the existing ones up, before the global equation in space is extended over the new arcs.
+  void ShiftFunctionsForExtrapol(KORCurveEquationsManager& ioManager, long iArcsAddedBefore) const override;
   // (u, v) box of the piece [iLow, iHigh] of an arc, from its equations; in a closed direction of the
   // support the bounds are kept within iSupportMax.
   virtual void ComputeBoxUV(long iArc, double iLow, double iHigh, const KORSurLimits& iSupportMax,

@@ -14,6 +14,7 @@ class KORTOVTypeMigration
 public:
   explicit KORTOVTypeMigration(short iType);
   virtual ~KORTOVTypeMigration();
+  // Copies are refused when they are compiled, not when they run.
   KORTOVTypeMigration(const KORTOVTypeMigration&) = delete;
   KORTOVTypeMigration& operator=(const KORTOVTypeMigration&) = delete;
 

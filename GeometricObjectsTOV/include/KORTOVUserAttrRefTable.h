@@ -13,6 +13,7 @@ public:
 
   KORTOVUserAttrRefTable() = default;
   virtual ~KORTOVUserAttrRefTable();
+  // Copies are refused when they are compiled, not when they run.
   KORTOVUserAttrRefTable(const KORTOVUserAttrRefTable&) = delete;
   KORTOVUserAttrRefTable& operator=(const KORTOVUserAttrRefTable&) = delete;
 

@@ -26,6 +26,7 @@ class KORTOVVersionDefinition
 {
 public:
   virtual ~KORTOVVersionDefinition();
+  // Copies are refused when they are compiled, not when they run.
   KORTOVVersionDefinition(const KORTOVVersionDefinition&) = delete;
   KORTOVVersionDefinition& operator=(const KORTOVVersionDefinition&) = delete;
 

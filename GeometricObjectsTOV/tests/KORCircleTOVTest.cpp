@@ -154,6 +154,7 @@ TEST_F(KORCircleTOVTest, RefusedCircleCreationsLeaveNothing)
   const Case cases[] = {
     {"zero radius", 0.0, 0.0, 1.0, 0x20008},
     {"negative radius", -1.0, 0.0, 1.0, 0x20008},
+    {"negative radius over a reversed range", -1.0, 2.0, 1.0, 0x20008},
     {"empty range", 1.0, 2.0, 2.0, 0x20008},
     {"reversed range", 1.0, 2.0, 1.0, 0x20008},
     {"infinite start", 1.0, -INFINITY, 1.0, 0x20009},
@@ -169,6 +170,10 @@ TEST_F(KORCircleTOVTest, RefusedCircleCreationsLeaveNothing)
   EXPECT_GE(far->GetStartAngle(), 0.0);
   EXPECT_LT(far->GetStartAngle(), KOR2PI);
   EXPECT_NEAR(far->GetEndAngle() - far->GetStartAngle(), 1.0, 1e-3);
+  // A start a hair below 0 is 0, not a whole turn.
+  KORCircle* nearZero = Circle(1.0, -1e-17, 1.0);
+  EXPECT_EQ(nearZero->GetStartAngle(), 0.0);
+  EXPECT_DOUBLE_EQ(nearZero->GetEndAngle(), 1.0);
 }
 
 TEST_F(KORCircleTOVTest, BoxesAreTightAroundTheArc)

@@ -126,3 +126,22 @@ TEST_F(KORCurveBaseTOVTest, DeprecatedCallsWarnOnceGetOriginalLimitsOnEveryCall)
                              "GetMaxLimits.\n";
   EXPECT_EQ(captured.Out(), once + notice + notice);
 }
+
+TEST_F(KORCurveBaseTOVTest, DeprecatedParameterCreationsWarnOnceEach)
+{
+  KORTestPolylineTOV* zigzag = Zigzag();
+  KORTOVCapturedOutput captured;
+  for (int i = 0; i < 2; ++i)
+  {
+    // From a global value, through the knots; from (local value, arc), as given.
+    const KORCrvParam global = zigzag->CreateParam(2.25);
+    EXPECT_EQ(global.GetArcNumber(), 3);
+    EXPECT_DOUBLE_EQ(global.GetLocalParam(), 0.25);
+    const KORCrvParam local = zigzag->CreateParam(0.25, 2L);
+    EXPECT_EQ(local.GetArcNumber(), 2);
+    EXPECT_DOUBLE_EQ(local.GetParam(), 1.25);
+  }
+  const std::string warning = " \033[31mWarning. Ne plus appeler KORCrvParam KORCurve::CreateParam(...) . Remplacer par "
+                              "void KORCurve::CreateParam(...)   \033[0m\n";
+  EXPECT_EQ(captured.Out(), warning + warning);
+}

@@ -77,6 +77,14 @@ TEST_F(KORCurveCreationTest, RefusedCurveKindsNameTheirCreator)
     {"CreateParabolaBasic", [&] { Factory()->CreateParabola(1.0, KORMathPlane()); }},
     {"CreateHyperbolaBasic", [&] { Factory()->CreateHyperbola(2.0, 1.0, KORMathPlane()); }},
     {"CreateForeignPCurveBasic", [&] { Factory()->CreateForeignPCurve(nullptr); }},
+    {"CreateBezierCurveBasic",
+     [&] {
+       const int points = 2;
+       const int arcs = 1;
+       const int degrees[1] = {1};
+       const KORMathPoint poles[2] = {KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0)};
+       Factory()->CreateBezierCurve(points, arcs, degrees, poles);
+     }},
   };
   for (const Case& c : cases)
   {
@@ -114,4 +122,15 @@ TEST_F(KORCurveCreationTest, AnActiveLogBookRecordsTheCreationAndLabelsTheCurve)
   EXPECT_EQ(helixLog.find(" Creation \n"), std::string::npos) << helixLog;
   KORCircle* quiet = Factory()->CreateCircle(1.0, KORMathPlane(), 0.0, 1.0);
   EXPECT_EQ(GetJournalObj(quiet), nullptr);
+
+  // A creation inside an operator's open item is the operator's to record.
+  KORLine* inner = nullptr;
+  const std::string innerLog = Logged([&] {
+    ASSERT_EQ(KORTOVLogBook::BeginItem(), 1);
+    inner = Factory()->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0));
+    KORTOVJournalList* report = nullptr;
+    KORTOVLogBook::CloseItem(report);
+  });
+  EXPECT_EQ(innerLog.find(" Creation \n"), std::string::npos) << innerLog;
+  EXPECT_EQ(GetJournalObj(inner), nullptr);
 }

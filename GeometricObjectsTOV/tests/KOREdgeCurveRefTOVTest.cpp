@@ -11,7 +11,9 @@
 #include "KORMathPlane.h"
 #include "KORMathBox.h"
 #include "KORMathFunctionX.h"
+#include "KORMathLine.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORMathTransformation1D.h"
 #include "KORMergedCurve.h"
 #include "KORSimCurveTOV.h"
 #include "KORTOVDebug.h"
@@ -22,11 +24,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 namespace
 {
@@ -443,6 +448,12 @@ TEST_F(KOREdgeCurveTest, AContactCurveIsAnsweredByItsEdgeCurve)
     [&] { contact->IsContaining(a); },
     [&] { contact->GetRelativeOrientation(a); },
     [&] { delete contact->GetMapX(a, b); },
+    [&] { delete contact->GetParamMap(a, b); },
+    [&] { contact->GetStartLimit(onB); },
+    [&] { contact->GetEndLimit(onB); },
+    [&] { contact->GetMaxLimits(limits); },
+    [&] { contact->SetLimits(Limits(a, 0.0, 1.0)); },
+    [&] { contact->CheckGeometry(nullptr, nullptr, 0.0, nullptr); },
   };
   for (const auto& call : calls)
   {
@@ -571,4 +582,206 @@ TEST_F(KOREdgeCurveTest, ASimilarCurveCreationIsWrittenToAnActiveLogBook)
   ASSERT_NE(call, std::string::npos) << log;
   EXPECT_NE(log.find(", 2.500000e-01);\n", call), std::string::npos) << log;
   EXPECT_NE(log.find("SetJournalObj(&", call), std::string::npos) << log;
+}
+
+TEST_F(KOREdgeCurveTest, ACurveGivenTwiceIsRefused)
+{
+  const KORMathVector along(1, 0, 0);
+  KORPCurve* pc1 = NewPCurve(NewSurface(KOREdgeTestOtherSurfaceType), KORMathPoint(), along, 0, 10);
+  KORPCurve* pc2 = NewPCurve(NewSurface(KOREdgeTestOtherSurfaceType), KORMathPoint(), along, 0, 10);
+  const long before = ObjectCount();
+  EXPECT_EQ(KORRaisedBy([&] { Factory()->CreateIntCurve(pc1, pc1); }).id, 0x2001au);
+  EXPECT_EQ(ObjectCount(), before);
+
+  // The reference curve given twice used to be swapped with itself without end.
+  KORIntCurve* edge = Factory()->CreateIntCurve(pc1, pc2);
+  ASSERT_EQ(edge->GetRefCurve(), pc1);
+  EXPECT_EQ(KORRaisedBy([&] { edge->Set(pc1, pc1); }).id, 0x2001au);
+  EXPECT_EQ(CurvesOf(edge), (std::vector<const KORCurve*>{pc1, pc2}));
+}
+
+// The reference p-curve has no closed form; the other one has, and runs against it.
+TEST_F(KOREdgeCurveTest, TheGeometricRepresentationIsTheFirstCurveWithAClosedForm)
+{
+  KORSurface* plane = NewSurface(KOREdgeTestPlaneType);
+  KORPCurve* plain = NewPCurve(plane, KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), 0.0, 10.0);
+  KORPCurve* closedForm = NewPCurve(plane, KORMathPoint(10, 0, 0), KORMathVector(-2, 0, 0), 0.0, 5.0, 1);
+  const KORLinearMapX reversed(plain, Limits(plain, 0.0, 10.0), closedForm, Limits(closedForm, 0.0, 5.0), 0.0,
+                               static_cast<short>(-1));
+  const KORMapX* maps[1] = {&reversed};
+  KORSimCurve* edge = Factory()->CreateSimCurve(1, maps, 0.0);
+  edge->SetLimits(Limits(plain, 2.0, 6.0));
+
+  KORCrvLimits limits;
+  short orientation = 0;
+  EXPECT_EQ(Impl(edge)->GetGeometricRep(limits, orientation), closedForm);
+  EXPECT_EQ(orientation, -1);
+  EXPECT_NEAR(limits.GetLowParam(), 2.0, 1e-12);
+  EXPECT_NEAR(limits.GetHighParam(), 4.0, 1e-12);
+  KORCrvParam low;
+  KORCrvParam high;
+  limits.GetExtremities(low, high);
+  KORExpectNearPoint(PointOf(closedForm, low), KORMathPoint(6, 0, 0), 1e-12);
+  KORExpectNearPoint(PointOf(closedForm, high), KORMathPoint(2, 0, 0), 1e-12);
+}
+
+// a and its copy run along x from x = 0 to 10, b beside them; the edge curves span that much.
+TEST_F(KOREdgeCurveTest, InvarianceNeedsEveryCurveAndBothEndsToComeBack)
+{
+  KORLine* a = Segment(KORMathPoint(0, 0, 0), KORMathPoint(10, 0, 0));
+  KORLine* copy = Segment(KORMathPoint(0, 0, 0), KORMathPoint(10, 0, 0));
+  KORLine* b = Segment(KORMathPoint(0, 1, 0), KORMathPoint(10, 1, 0));
+  auto edgeOf = [&](const KORCurve* iOther) {
+    const KORLinearMapX map(a, LimitsOf(a), iOther, LimitsOf(iOther), 0.0, static_cast<short>(1));
+    const KORMapX* maps[1] = {&map};
+    return Factory()->CreateSimCurve(1, maps, 0.0);
+  };
+  KORSimCurve* coincident = edgeOf(copy);
+  KORSimCurve* beside = edgeOf(b);
+  const KORMathTransformation halfTurn(KORPI, KORMathLine(KORMathPoint(5, 0, 0), KORMathVector(0, 0, 1)));
+  const KORMathTransformation shift(KORMathVector(1, 0, 0));
+  struct Row
+  {
+    KORSimCurve* edge;
+    const KORMathTransformation* transformation;
+    unsigned char invariant;
+    double scale;
+  };
+  // A refused invariance leaves the parameter change as it was (scale 7).
+  const Row rows[] = {{coincident, &halfTurn, 1, -1.0}, {coincident, &shift, 0, 7.0}, {beside, &halfTurn, 0, 7.0}};
+  for (const Row& row : rows)
+  {
+    KORMathTransformation1D change(7.0, 7.0);
+    EXPECT_EQ(row.edge->IsInvariant(*row.transformation, &change), row.invariant);
+    EXPECT_NEAR(change.GetMatrix1D(), row.scale, 1e-12);
+  }
+}
+
+// A half turn about the vertical through x = 5 maps both lines onto themselves, shared with the
+// parameter change t -> -t: the moved copy's limits are the images of the ends, swapped into order.
+TEST_F(KOREdgeCurveTest, AMovedCopyTakesItsLimitsThroughTheParameterChange)
+{
+  KORLine* a = Segment(KORMathPoint(0, 0, 0), KORMathPoint(10, 0, 0));
+  KORLine* copy = Segment(KORMathPoint(0, 0, 0), KORMathPoint(10, 0, 0));
+  KORSimCurve* edge = Similar({a, copy}, {LimitsOf(a), LimitsOf(copy)}, {1, 1}, 0.25);
+  edge->SetLimits(Limits(a, -2.0, 3.0));
+  const KORMathTransformation halfTurn(KORPI, KORMathLine(KORMathPoint(5, 0, 0), KORMathVector(0, 0, 1)));
+  KORTransfoManager manager(halfTurn, Factory(), KORTransfoManager::KORTransfoShareInvariant);
+  manager.Add(edge, nullptr);
+  manager.Run();
+  auto* moved = dynamic_cast<KORSimCurve*>(manager.ReadImage(edge));
+  ASSERT_TRUE(moved);
+  ASSERT_NE(moved, edge);
+  EXPECT_EQ(CurvesOf(moved), (std::vector<const KORCurve*>{a, copy}));
+  EXPECT_EQ(moved->GetMaxGap(), 0.25);
+  KORCrvParam start;
+  KORCrvParam end;
+  moved->GetStartLimit(start);
+  moved->GetEndLimit(end);
+  KORExpectNearPoint(PointOf(moved, start), KORMathPoint(2, 0, 0), 1e-9);
+  KORExpectNearPoint(PointOf(moved, end), KORMathPoint(7, 0, 0), 1e-9);
+  const KORCrvParam inside(0.3, start, end);
+  KORCrvParam onCopy;
+  moved->GetEquivalentPoint(inside, a, copy, onCopy, 1);
+  KORExpectNearPoint(PointOf(copy, onCopy), PointOf(a, inside), 1e-9);
+  edge->GetStartLimit(start);
+  KORExpectNearPoint(PointOf(edge, start), KORMathPoint(3, 0, 0), 1e-12);
+}
+
+// The variable is read when the library is loaded: the check runs again in a process started with it.
+TEST_F(KOREdgeCurveTest, KOREdgeCurveTolReplacesTheToleranceOfEveryCheck)
+{
+  KORSurface* plane = NewSurface(KOREdgeTestPlaneType);
+  KORPCurve* a = NewPCurve(plane, KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), 0.0, 10.0);
+  KORPCurve* b = NewPCurve(plane, KORMathPoint(0, 1, 0), KORMathVector(1, 0, 0), 0.0, 10.0);
+  KORSimCurve* apart = Similar({a, b}, {LimitsOf(a), LimitsOf(b)}, {1, 1});
+  EXPECT_EQ(apart->CheckGeometry(nullptr, nullptr, 0.5, nullptr), 0);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv("KOREdgeCurveTol", "2", 1);
+  EXPECT_EXIT(_exit(apart->CheckGeometry(nullptr, nullptr, 0.5, nullptr) == 1 ? 0 : 1), testing::ExitedWithCode(0),
+              "");
+  setenv("KOREdgeCurveTol", "0.5", 1);
+  EXPECT_EXIT(_exit(apart->CheckGeometry(nullptr, nullptr, 2.0, nullptr) == 0 ? 0 : 1), testing::ExitedWithCode(0),
+              "");
+  unsetenv("KOREdgeCurveTol");
+  GTEST_FLAG_SET(death_test_style, "fast");
+}
+
+// b runs with a, c against it (x = 5 - t); their mappings cover different parts of a.
+TEST_F(KOREdgeCurveTest, UpdateMapXNarrowsEveryMappingToTheCommonPart)
+{
+  KORLine* a = Segment(KORMathPoint(0, 0, 0), KORMathPoint(10, 0, 0));
+  KORLine* b = Segment(KORMathPoint(0, 1, 0), KORMathPoint(10, 1, 0));
+  KORLine* c = Segment(KORMathPoint(10, 2, 0), KORMathPoint(0, 2, 0));
+  // The limits on iOn of the mapping of iCurve.
+  auto limitsOn = [](const KOREdgeCurve* iEdge, const KORCurve* iCurve, const KORCurve* iOn) {
+    KORCrvLimits limits;
+    iEdge->GetMapX(iCurve)->GetLimits(iOn, limits);
+    return std::make_pair(limits.GetLowParam(), limits.GetHighParam());
+  };
+  auto edgeOver = [&](double iLowB, double iHighB, double iLowC, double iHighC) {
+    const KORLinearMapX toB(a, Limits(a, iLowB, iHighB), b, Limits(b, iLowB, iHighB), 0.0, static_cast<short>(1));
+    const KORLinearMapX toC(a, Limits(a, iLowC, iHighC), c, Limits(c, -iHighC, -iLowC), 0.0,
+                            static_cast<short>(-1));
+    const KORMapX* maps[2] = {&toB, &toC};
+    return Factory()->CreateSimCurve(2, maps, 0.0);
+  };
+
+  KORSimCurve* overlapping = edgeOver(-5.0, 2.0, -1.0, 4.0);
+  overlapping->UpdateMapX();
+  using Ends = std::pair<double, double>;
+  EXPECT_EQ(limitsOn(overlapping, b, a), Ends(-1.0, 2.0));
+  EXPECT_EQ(limitsOn(overlapping, c, a), Ends(-1.0, 2.0));
+  EXPECT_EQ(limitsOn(overlapping, b, b), Ends(-1.0, 2.0));
+  EXPECT_EQ(limitsOn(overlapping, c, c), Ends(-2.0, 1.0));
+  EXPECT_EQ(LimitsOf(overlapping).GetLowParam(), -1.0);
+  EXPECT_EQ(LimitsOf(overlapping).GetHighParam(), 2.0);
+
+  KORSimCurve* disjoint = edgeOver(-5.0, -3.0, 1.0, 4.0);
+  disjoint->UpdateMapX();
+  EXPECT_EQ(limitsOn(disjoint, b, b), Ends(-5.0, -3.0));
+  EXPECT_EQ(limitsOn(disjoint, c, c), Ends(-4.0, -1.0));
+  EXPECT_EQ(LimitsOf(disjoint).GetHighParam(), -3.0);
+}
+
+// Every curve runs along the x axis: a result and its function agree with the edge curve point for
+// point. The inner edge curve keeps only its p-curve on the plane, which is not its reference.
+TEST_F(KOREdgeCurveTest, SimplificationDescendsIntoInnerEdgeCurves)
+{
+  KORSurface* plane = NewSurface(KOREdgeTestPlaneType);
+  KORSurface* other = NewSurface(KOREdgeTestOtherSurfaceType);
+  KORSurface* third = NewSurface(KOREdgeTestOtherSurfaceType);
+  KORLine* line = Segment(KORMathPoint(0, 0, 0), KORMathPoint(10, 0, 0));
+  KORPCurve* onOther = NewPCurve(other, KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), 0.0, 10.0);
+  KORPCurve* onPlane = NewPCurve(plane, KORMathPoint(10, 0, 0), KORMathVector(-2, 0, 0), 0.0, 5.0);
+  KORPCurve* onThird = NewPCurve(third, KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), 0.0, 10.0);
+  const KORLinearMapX toPlane(onOther, LimitsOf(onOther), onPlane, LimitsOf(onPlane), 0.0, static_cast<short>(-1));
+  const KORMapX* maps[1] = {&toPlane};
+  KORSimCurve* inner = Factory()->CreateSimCurve(1, maps, 0.0);
+  KORSimCurve* outer =
+    Similar({line, inner, onThird}, {LimitsOf(line), LimitsOf(inner), LimitsOf(onThird)}, {1, 1, 1});
+  ASSERT_EQ(outer->GetRefCurve(), line);
+
+  auto expectSamePoints = [&](const KORCurve* iResult, const KORMathFunctionX* iFunction) {
+    ASSERT_TRUE(iResult && iFunction);
+    for (double t : {-4.0, 0.5, 3.0})
+      KORExpectNearPoint(KOREvalAt(iResult, iFunction->Eval(t)).point, KOREvalAt(outer, t).point, 1e-9) << t;
+  };
+  KORMathFunctionX* raw = nullptr;
+  KORCurve* alone = outer->Simplify(plane, nullptr, raw);
+  std::unique_ptr<KORMathFunctionX> function(raw);
+  EXPECT_EQ(alone, onPlane);
+  expectSamePoints(alone, function.get());
+
+  auto* pair = dynamic_cast<KORSimCurve*>(outer->Simplify(plane, third, raw));
+  function.reset(raw);
+  ASSERT_TRUE(pair);
+  EXPECT_EQ(CurvesOf(pair), (std::vector<const KORCurve*>{onThird, onPlane}));
+  expectSamePoints(pair, function.get());
+  for (double t : {1.0, 6.5})
+  {
+    KORCrvParam onPlaneParam;
+    pair->GetEquivalentPoint(ParamOn(onThird, t), onThird, onPlane, onPlaneParam, 1);
+    KORExpectNearPoint(PointOf(onPlane, onPlaneParam), PointOf(onThird, ParamOn(onThird, t)), 1e-9) << t;
+  }
 }

@@ -1,12 +1,23 @@
 #include "KOREdgeCurveTestFixture.h"
 #include "KORTOVStreamImages.h"
 
+#include "KORCircle.h"
 #include "KORContactCurve.h"
+#include "KORContactCurveTOV.h"
+#include "KOREllipse.h"
 #include "KORError.h"
+#include "KORHelix.h"
 #include "KORIForeignCurve.h"
 #include "KORIntCurve.h"
 #include "KORLinearMapX.h"
+#include "KORKnotVector.h"
+#include "KORMathLine.h"
+#include "KORMathPlane.h"
+#include "KORMathSetOfPoints.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMergedCurve.h"
+#include "KORNurbsCurve.h"
+#include "KORSplineCurve.h"
 #include "KORTOVVersionV2R0.h"
 #include "KORTOVVersionV2R1.h"
 #include "KORTOVVersionV2R2.h"
@@ -15,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -266,6 +279,7 @@ TEST_F(KOREdgeCurveStreamTest, CorruptRecordsAreRefusedAndLeaveNothingBehind)
   const KORLinearMapX scaled(a, -5.0, 5.0, b, -5.0, 5.0, 0.0, 2.0, 1.0);
   const KORMapX* maps[1] = {&scaled};
   KORIntCurve* intersection = Factory()->CreateIntCurve(1, maps, 0.0);
+  KORMergedCurve* merged = Factory()->CreateMergedCurve(a, LimitsOf(a), b, LimitsOf(b));
 
   using Patch = std::function<void(KORTOVBytes&, const RecordSpan&)>;
   struct Row
@@ -293,6 +307,8 @@ TEST_F(KOREdgeCurveStreamTest, CorruptRecordsAreRefusedAndLeaveNothingBehind)
      [](KORTOVBytes& b, const RecordSpan& r) { KORTOVPatchU32(b, r.data, 1); }},
     {"an old intersection with a flat map", first, intersection,
      [](KORTOVBytes& b, const RecordSpan& r) { PatchF64(b, r.data + 64, 0.0); }},
+    {"an old merged curve with one link", first, merged,
+     [](KORTOVBytes& b, const RecordSpan& r) { KORTOVPatchU32(b, r.data, 1); }},
     {"an old similar curve with more curves than links", first, similar,
      [](KORTOVBytes& b, const RecordSpan& r) { KORTOVPatchU32(b, r.data + 12, 3); }},
     {"an old similar curve with reference number 0", first, similar,
@@ -309,5 +325,110 @@ TEST_F(KOREdgeCurveStreamTest, CorruptRecordsAreRefusedAndLeaveNothingBehind)
     KORRootContainerTOV* copy = OtherRoot();
     EXPECT_EQ(ReadError(copy, bytes), "GeoObIntInvalidParameterValue") << row.what;
     EXPECT_EQ(copy->GetImplicitContainer()->GetObjectsCount(), 0) << row.what;
+  }
+}
+
+// Every kind of 3D curve in one container, the edge curves nested three deep and seen as a contact:
+// read back, each object is of its kind and dumps the same, the curves evaluate the same, and the
+// copy is written byte for byte as the original.
+TEST_F(KOREdgeCurveStreamTest, OneCurveOfEachKindInOneContainerRoundTrips)
+{
+  BuildNestedLines();
+  const KORMathPlane plane(KORMathPoint(1, 2, 3), KORMathVector(1, 2, 0), KORMathVector(0, 1, 1));
+  const double knots[2] = {0.0, 1.0};
+  const long multiplicities[2] = {3, 3};
+  const KORMathPoint poles[3] = {{1, 0, 0}, {1, 1, 0}, {0, 1, 2}};
+  const double weights[3] = {1.0, 0.5, 2.0};
+  KORMathSetOfPointsNDWithVectors through(3);
+  const double points[3][3] = {{0, 0, 0}, {1, 2, 0}, {3, 1, 1}};
+  const double tangents[3][3] = {{1, 1, 0}, {1, 0, 0}, {0, -1, 1}};
+  for (int i = 0; i < 3; ++i)
+    through.AddPointWithVector(points[i], tangents[i]);
+  const double parameters[3] = {0.0, 1.5, 2.0};
+  const std::vector<KORCurve*> curves = {
+    _a,
+    _e1,
+    _e2,
+    _e3,
+    Factory()->CreateCircle(1.75, plane, 0.5, 2.5),
+    Factory()->CreateEllipse(3.25, 1.5, plane, -0.5, 4.0),
+    Factory()->CreateHelix(KORMathLine(KORMathPoint(1, 1, 0), KORMathVector(0, 1, 2)), KORMathPoint(4, 0, 0), 0.0,
+                           9.0, 2.5, -1, 0.375),
+    Factory()->CreateNurbsCurve(KORKnotVector(2, 0, 2, knots, multiplicities), 1, KORMathSetOfPoints(3, poles),
+                                weights, KORParameterizationAsGiven),
+    Factory()->CreateSplineCurve(&through, parameters),
+    Factory()->CreateForeignCurve(new KOREdgeTestForeignData(KORMathPoint(0, 0, 4), KORMathVector(1, 0, 0), 0, 10))};
+  KORContactCurve* contact = Factory()->CreateContactCurve(_e3, NewSurface(KOREdgeTestPlaneType));
+
+  const KORTOVBytes written = KORTOVWriteRoot(_root, KORTOVVersionV2R4::GetDefinition());
+  KORRootContainerTOV* copy = ReadBack(written);
+  // The contact curve is written without its edge curve and surface: once the original lets them go
+  // too, the two containers compare equal, uses included.
+  KORImplOf<KORContactCurveTOV>(contact)->Set(nullptr, nullptr);
+  EXPECT_EQ(DiffWith(copy), 0);
+  std::set<int> types;
+  for (const KORCurve* original : curves)
+  {
+    const auto* read = Copy<KORCurve>(copy, original);
+    ASSERT_TRUE(read) << original->IsA();
+    const int type = KORTOVObject::GetImpl(original)->GetType();
+    EXPECT_EQ(KORTOVObject::GetImpl(read)->GetType(), type);
+    types.insert(type);
+    const KORCrvLimits limits = LimitsOf(original);
+    for (double ratio : {0.0, 0.3, 1.0})
+    {
+      const double t = limits.GetLowParam() + ratio * (limits.GetHighParam() - limits.GetLowParam());
+      KORExpectNearPoint(KOREvalAt(read, t).point, KOREvalAt(original, t).point, 1e-12);
+    }
+  }
+  const auto* contactCopy = Copy<KORContactCurve>(copy, contact);
+  ASSERT_TRUE(contactCopy);
+  EXPECT_EQ(KORRaisedBy([&] { contactCopy->Next(nullptr); }).id, 0x2000eu);
+  types.insert(KORTOVObject::GetImpl(contactCopy)->GetType());
+  EXPECT_EQ(types, (std::set<int>{100, 101, 102, 105, 120, 130, 140, 191, 192, 193, 194}));
+  ExpectNestedEquivalence(copy);
+  EXPECT_EQ(KORTOVWriteRoot(copy, KORTOVVersionV2R4::GetDefinition()), written);
+}
+
+// A linear merge has no corresponding parameters of its own: the old record samples them, and the
+// copy carries parameters between the curves as the original did. The old record keeps the
+// mapping's limits only: they become the copy's limits.
+TEST_F(KOREdgeCurveStreamTest, AnOldRecordOfALinearMergeReadsBackAsCorrespondingParameters)
+{
+  KORLine* a = Segment(KORMathPoint(0, 0, 0), KORMathPoint(10, 0, 0));
+  KORLine* b = Segment(KORMathPoint(10, 1, 0), KORMathPoint(0, 1, 0));
+  const KORLinearMapX reversed(a, Limits(a, -4.0, 4.0), b, Limits(b, -4.0, 4.0), 0.0, static_cast<short>(-1));
+  const KORMapX* maps[1] = {&reversed};
+  KORMergedCurve* merged = Factory()->CreateMergedCurve(1, maps, 0.5);
+  merged->SetLimits(Limits(a, -3.0, 2.0));
+  const KORTOVVersionDefinition* versions[2] = {KORTOVVersionV2R0::GetDefinition(), KORTOVVersionV2R1::GetDefinition()};
+  for (const KORTOVVersionDefinition* version : versions)
+  {
+    const KORTOVBytes written = KORTOVWriteRoot(_root, version);
+    // Eleven couples (t, -t) from -4 to 4 after the two links, the role and the legacy flag.
+    const RecordSpan record = RecordOf(written, TagOf(merged));
+    EXPECT_EQ(KORTOVReadU32(written, record.data + 16), 2u) << "dimension";
+    EXPECT_EQ(KORTOVReadU32(written, record.data + 20), 11u) << "points";
+
+    KORRootContainerTOV* copy = ReadBack(written);
+    const auto* mergedCopy = Copy<KORMergedCurve>(copy, merged);
+    const auto* aCopy = Copy<KORCurve>(copy, a);
+    const auto* bCopy = Copy<KORCurve>(copy, b);
+    ASSERT_TRUE(mergedCopy && aCopy && bCopy);
+    EXPECT_EQ(mergedCopy->GetRefCurve(), aCopy);
+    EXPECT_EQ(mergedCopy->GetMaxGap(), 0.5);
+    KORCrvLimits max;
+    mergedCopy->GetMaxLimits(max);
+    for (const KORCrvLimits& limits : {LimitsOf(mergedCopy), max})
+    {
+      EXPECT_NEAR(limits.GetLowParam(), -4.0, 1e-12);
+      EXPECT_NEAR(limits.GetHighParam(), 4.0, 1e-12);
+    }
+    for (double t : {-3.5, 0.25, 3.0})
+    {
+      KORCrvParam onB;
+      mergedCopy->GetEquivalentPoint(ParamOn(aCopy, t), aCopy, bCopy, onB, 1);
+      EXPECT_NEAR(onB.GetParam(), -t, 1e-9) << t;
+    }
   }
 }

@@ -131,3 +131,27 @@ TEST_F(KORForeignCurveTOVTest, ACopyHoldsACopyOfTheData)
   }
   CloseRoot(other);
 }
+
+// Data given to a curve read back, before its own data was ever used, replaces that data: the next
+// reading finds the new data.
+TEST_F(KORForeignCurveTOVTest, NewDataGivenToACurveReadBackIsTheDataWrittenNext)
+{
+  KORIForeignCurve* curve = NewForeign();
+  const unsigned long tag = Impl(curve)->GetPersistentTag();
+  KORRootContainerTOV* first = NewRoot();
+  ASSERT_EQ(KORTOVReadError(first, KORTOVWriteRoot(_root)), 0u);
+  auto* read = dynamic_cast<KORIForeignCurve*>(first->GetFactory()->FindObjectFromTag(tag));
+  ASSERT_TRUE(read);
+  const int alive = KOREdgeTestForeignData::_Alive;
+  KORImplOf<KORForeignCurveTOV>(read)->Set(
+    new KOREdgeTestForeignData(KORMathPoint(0, 0, 7), KORMathVector(1, 0, 0), 0.0, 5.0));
+  EXPECT_EQ(KOREdgeTestForeignData::_Alive, alive) << "the data read is given up for the new one";
+
+  KORRootContainerTOV* second = NewRoot();
+  ASSERT_EQ(KORTOVReadError(second, KORTOVWriteRoot(first)), 0u);
+  auto* again = dynamic_cast<KORIForeignCurve*>(second->GetFactory()->FindObjectFromTag(tag));
+  ASSERT_TRUE(again);
+  KORExpectNearPoint(KOREvalAt(again, 2.0).point, KORMathPoint(2, 0, 7), 1e-12);
+  CloseRoot(second);
+  CloseRoot(first);
+}

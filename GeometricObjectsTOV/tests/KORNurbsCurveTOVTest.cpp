@@ -343,6 +343,23 @@ TEST_F(KORNurbsCurveTOVTest, PoleRanksOutsideTheCurveAreRefused)
   loop->GetOneControlPoint(5, wrapped);
   EXPECT_EQ(wrapped, closed.poles[1]);
   KORExpectNearPoint(KOREvalAt(loop, 3.4).point, KOREvalAt(loop, 0.4).point, 1e-13);
+
+  // Arcs beyond the period are the real arcs they map to: arc 0 is the last one, arc 4 the first.
+  Definition uneven = closed;
+  uneven.knots = {0.0, 1.0, 2.5, 3.0};
+  KORNurbsCurve* unevenLoop = Create(uneven);
+  KORCrvLimits arcLimits;
+  unevenLoop->GetInternalMaxLimits(0, arcLimits);
+  EXPECT_DOUBLE_EQ(arcLimits.GetHighLocalParam(), 0.5);
+  unevenLoop->GetInternalMaxLimits(4, arcLimits);
+  EXPECT_DOUBLE_EQ(arcLimits.GetHighLocalParam(), 1.0);
+  KORMathPoint onArc0;
+  KORMathPoint onArc3;
+  unevenLoop->Eval(KORCrvParam(KORParamData{0.2, 0}, unevenLoop->GetParamReference()), KORCrvEvalCommand::EvalPoint,
+                   &onArc0, nullptr, nullptr, nullptr);
+  unevenLoop->Eval(KORCrvParam(KORParamData{0.2, 3}, unevenLoop->GetParamReference()), KORCrvEvalCommand::EvalPoint,
+                   &onArc3, nullptr, nullptr, nullptr);
+  EXPECT_EQ(onArc0, onArc3);
 }
 
 TEST_F(KORNurbsCurveTOVTest, RefusedDefinitionsLeaveNothingChanged)

@@ -404,3 +404,27 @@ TEST(KORPCurveEquationXTest, ComposesAFunctionOfTheParameterPlaneAlongACurve)
   deep.reset();
   EXPECT_NEAR(copied.Eval(0.7), along.Eval(0.7), 1e-15);
 }
+
+TEST_F(KORPCurveEquationsTest, ExtrapolationInFrontExtendsTheGlobalEquationInSpace)
+{
+  // With the global equation in space cached, the arcs added in front get their own (u, v) functions
+  // in it, not those of the arcs that were first before.
+  KORPCurveTestPlane* plane = Plane(KORMathPoint(0, 0, 1), KORMathVector(1, 0, 0), KORMathVector(0, 2, 0));
+  std::vector<KORMathPoint2D> vertices = {KORMathPoint2D(0, 0), KORMathPoint2D(1, 0), KORMathPoint2D(1, 1)};
+  KORPCurveTestPolygon* polygon = On(plane, new KORPCurveTestPolygon(vertices, false));
+  const KORMathFunctionX* xyz[3] = {};
+  {
+    KORCurveTOV::EquationLock lock(*polygon);
+    polygon->GetGlobalEquation(xyz[0], xyz[1], xyz[2]);
+  }
+  polygon->AddArcs({KORMathPoint2D(-1, -1), KORMathPoint2D(-1, 0)}, true);
+  KORCurveTOV::EquationLock lock(*polygon);
+  const KORMathFunctionX* extended[3] = {};
+  polygon->GetGlobalEquation(extended[0], extended[1], extended[2]);
+  EXPECT_EQ(extended[0], xyz[0]);
+  for (double w : {-1.75, -1.25, -0.5, 0.5, 1.5})
+  {
+    const KORMathPoint point(extended[0]->Eval(w), extended[1]->Eval(w), extended[2]->Eval(w));
+    KORExpectNearPoint(point, KOREvalAt(polygon->Itf(), w).point, 1e-14);
+  }
+}

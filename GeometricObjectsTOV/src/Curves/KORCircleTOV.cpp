@@ -41,8 +41,11 @@ void NormaliseAngles(double& ioStart, double& ioEnd)
     KORGeoThrowInputError(0x20009, "angle", -KORdoubleMax, KORdoubleMax);
   double start = 0.0;
   ComputeAngle(ioStart, 0.0, KOR2PI, start);
-  // The window keeps values within its tolerance of an end; a start must lie in [0, 2 pi).
+  // The window keeps values within its tolerance of an end; a start must lie in [0, 2 pi), and a start
+  // just below 0 rounds to 2 pi when a turn is added.
   start -= KOR2PI * std::floor(start / KOR2PI);
+  if (start >= KOR2PI)
+    start = 0.0;
   const double span = ioEnd - ioStart;
   ioStart = start;
   ioEnd = start + std::min(span, KOR2PI);
@@ -81,7 +84,10 @@ void KORCircleTOV::Set(double iRadius, const KORMathPlane& iPlane, double iStart
   double startAngle = iStartAngle;
   double endAngle = iEndAngle;
   NormaliseAngles(startAngle, endAngle);
-  RaiseCheckError(CheckCurveLength((endAngle - startAngle) * iRadius, iMode));
+  // A radius that is not positive is refused like a zero length, whatever the angular range: a negative
+  // radius over reversed angles would give a positive product.
+  const double length = (endAngle - startAngle) * iRadius;
+  RaiseCheckError(CheckCurveLength(iRadius > 0.0 ? length : -std::fabs(length), iMode));
   _data.centre = iPlane.GetOrigin();
   _data.U = iPlane.GetFirstDirection();
   _data.V = iPlane.GetSecondDirection();

@@ -357,6 +357,7 @@ void KORCurveTOV::UpdateDataForExtrapol(long iOldArcCount, long iArcsAddedBefore
     const long oldOffset = old->GetOffsetIndex();
     _equations = new KORCurveEquationsManager(*this, *old);
     old.reset();
+    ShiftFunctionsForExtrapol(*_equations, iArcsAddedBefore);
     _equations->ExtrapolGlobalEquations(*this, oldMaxCount, oldOffset);
   }
 
@@ -384,6 +385,8 @@ void KORCurveTOV::UpdateDataForExtrapol(long iOldArcCount, long iArcsAddedBefore
     ComputeBox(arc, arcLimits.GetLowLocalParam(), arcLimits.GetHighLocalParam(), _boxes[offset + arc]);
   }
 }
+
+void KORCurveTOV::ShiftFunctionsForExtrapol(KORCurveEquationsManager&, long) const {}
 
 // --- Projection --------------------------------------------------------------------------------
 // (KORCurveTOVProjection.cpp)

@@ -69,8 +69,10 @@ int KORForeignCurveTOV::GetType() const { return KORForeignCurveTOVConstants.typ
 
 void KORForeignCurveTOV::Set(KORForeignCurveData* iData)
 {
-  if (_data && _data != iData)
-    ReleaseAttribute(_data);
+  // The previous data of a curve read back is found by its identifier; left attached, it would be
+  // the data found again after the next reading.
+  if (KORForeignCurveData* previous = FindData(); previous && previous != iData)
+    ReleaseAttribute(previous);
   _data = iData;
   if (!iData)
     return;

@@ -306,6 +306,9 @@ void KOREdgeCurveRefTOV::Set(const KORCurve* iCurve1, const KORCrvLimits& iLimit
 {
   if (!iCurve1)
     KORGeoThrowInputError(0x20001, "First Curve");
+  // A curve twice would be mapped onto itself, and as the reference curve would swap for ever.
+  if (iCurve1 == iCurve2)
+    KORGeoThrowInputError(0x2001a);
   if (!iCurve2)
   {
     const KORMapX alone(iCurve1);

@@ -291,13 +291,14 @@ void KORPCurveTOV::UpdateDataForExtrapol(long iOldArcCount, long iArcsAddedBefor
 {
   UpdateUVDataForExtrapol(iOldArcCount, iArcsAddedBefore);
   KORCurveTOV::UpdateDataForExtrapol(iOldArcCount, iArcsAddedBefore);
-  // The 3D cache keeps two memory wrappers per arc at 2 x (offset + arc - 1): arcs added in front
-  // move the existing ones up.
-  KORCurveEquationsManager* cache = GetEquationsManager();
-  if (!cache || iArcsAddedBefore <= 0)
+}
+
+void KORPCurveTOV::ShiftFunctionsForExtrapol(KORCurveEquationsManager& ioManager, long iArcsAddedBefore) const
+{
+  if (iArcsAddedBefore <= 0)
     return;
-  KORMathFunctionX** wrappers = cache->Functions();
-  const long size = cache->GetFunctionsSize();
+  KORMathFunctionX** wrappers = ioManager.Functions();
+  const long size = ioManager.GetFunctionsSize();
   const long shift = 2 * iArcsAddedBefore;
   for (long i = size - 1; i >= 0; --i)
     wrappers[i] = i >= shift ? wrappers[i - shift] : nullptr;
