@@ -1,3 +1,19 @@
+# kor_apply_unity(<target>)
+#   With KOR_UNITY, compiles the target's sources KOR_UNITY_BATCH_SIZE at a time as one translation unit
+#   (0: all of them at once, which shows every clash of file-local names). File-local names must
+#   therefore be unique within a library or test executable.
+function(kor_apply_unity target)
+  if(NOT KOR_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KOR_UNITY_BATCH_SIZE})
+  # Every source is an included file of its batch: GCC would warn of each test fixture of an anonymous
+  # namespace, as if it were declared in a header.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # kor_add_library(<name> DIR <folder> [DEPS <libs...>])
 #   One shared library per deliverable: every source under <folder>/src, exported headers in
 #   <folder>/include.
@@ -7,13 +23,12 @@ function(kor_add_library name)
   add_library(${name} SHARED ${sources} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${ARG_DIR}/include PRIVATE ${ARG_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  if(KOR_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
-  endif()
+  kor_apply_unity(${name})
 endfunction()
 
 # kor_add_tests(<name> DIRS <folders...> DEPS <libs...>)
-#   One GoogleTest executable per framework, made of <folder>/tests/*.cpp of every folder given.
+#   One GoogleTest executable per framework, made of <folder>/tests/*.cpp of every folder given; the
+#   headers of TestSupport are shared by all of them.
 function(kor_add_tests name)
   if(NOT KOR_BUILD_TESTS)
     return()
@@ -27,8 +42,10 @@ function(kor_add_tests name)
     list(APPEND includes ${dir}/tests ${dir}/src)
   endforeach()
   add_executable(${name} ${sources})
-  target_include_directories(${name} PRIVATE ${includes})
+  # TestSupport: the test helpers that several test executables share.
+  target_include_directories(${name} PRIVATE ${includes} ${PROJECT_SOURCE_DIR}/TestSupport)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  kor_apply_unity(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 endfunction()
 

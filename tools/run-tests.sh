@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds every library and test under AddressSanitizer and UndefinedBehaviorSanitizer and runs all tests,
-# then, where clang is present, a short run of the container fuzzer.
+# Builds every library and test (a unity build) under AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs all tests, then, where clang is present, a short run of the container fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/ensure-tools.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -G Ninja -S . -B build/test -DCMAKE_BUILD_TYPE=Sanitize -DKOR_SANITIZE=ON -DKOR_BUILD_EXAMPLES=ON
+# Unity build: sources compiled in batches keep CI within its time on two cores.
+cmake -G Ninja -S . -B build/test -DCMAKE_BUILD_TYPE=Sanitize -DKOR_SANITIZE=ON -DKOR_BUILD_EXAMPLES=ON -DKOR_UNITY=ON
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 

@@ -11,15 +11,11 @@
 #include "TIE_KOREdgeCurve.h"
 #include "TIE_KORPCurve.h"
 #include "TIE_KORPointOnEdgeCurve.h"
+#include "TestTypeCodes.h"
 
 #include <memory>
 #include <utility>
 #include <vector>
-
-namespace
-{
-constexpr unsigned int kPCurveType = 0x3700003;
-} // namespace
 
 // A test-only leaf curve: a tag and the type codes of a plain curve.
 class IteratorLeafCurve : public KORCurveImpl
@@ -42,7 +38,10 @@ class IteratorPCurve : public IteratorLeafCurve
 
 public:
   IteratorPCurve(unsigned long iTag, KORSurface* iSurface) : IteratorLeafCurve(iTag), _surface(iSurface) {}
-  int IsATypeOf(unsigned int iType) const override { return IteratorLeafCurve::IsATypeOf(iType) || iType == kPCurveType; }
+  int IsATypeOf(unsigned int iType) const override
+  {
+    return IteratorLeafCurve::IsATypeOf(iType) || iType == TestPCurveType;
+  }
 
   KORSurface* GetSurface() const { return _surface; }
   void SetSurface(KORSurface* iSurface) { _surface = iSurface; }
@@ -338,7 +337,7 @@ TEST_F(EdgeCurveIteratorTest, FiltersOnPCurvesAndSurfaces)
   KOREdgeCurve* a = Edge(11, {{c1, 1}, {p1, 1}, {b, 1}});
 
   KOREdgeCurveIterator onSurface(a);
-  onSurface.SetTargetType(kPCurveType);
+  onSurface.SetTargetType(TestPCurveType);
   onSurface.AppendMandatorySurface(s2);
   EXPECT_EQ(Walk(onSurface), (Curves{p2}));
   onSurface.CancelAllMandatorySurfaces();

@@ -15,6 +15,9 @@
 
 using FrFPoint = std::array<double, 3>;
 
+// The Bezier polygon of a space cubic that the free-form tests split, extrapolate and optimise.
+inline const std::vector<FrFPoint> FrFCubic = {{0, 0, 0}, {1, 2, 0}, {3, 3, 1}, {4, 0, 2}};
+
 // Point of the Bezier polygon at the normalised parameter t (any real).
 inline FrFPoint FrFDeCasteljau(std::vector<FrFPoint> iPoles, double iT)
 {

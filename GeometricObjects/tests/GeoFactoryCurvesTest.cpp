@@ -6,6 +6,7 @@
 #include "KORMathLine2D.h"
 #include "KORMathPoint2D.h"
 #include "KORMathVector2D.h"
+#include "TestTypeCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,6 @@
 
 namespace
 {
-constexpr unsigned int kPointType = 0x4000002;
-constexpr unsigned int kPointOnEdgeCurveType = 0x4310004;
-
 void ExpectPoint(const KORMathPoint& iActual, const KORMathPoint& iExpected, double iTolerance = 1e-12)
 {
   EXPECT_LT(iActual.DistanceTo(iExpected), iTolerance)
@@ -321,7 +319,7 @@ TEST_F(GeoFactoryCurvesTest, PointOnEdgeCurveKeepsTheSpecificationsOnTheEdgeCurv
   edgeImpl->contained = {curves[0], curves[2]};
   KOREdgeCurve* edge = Serve<KOREdgeCurve>(edgeImpl);
   auto* pointImpl = new GeoFactoryTestPoint;
-  pointImpl->typeCodes = {kPointType, kPointOnEdgeCurveType};
+  pointImpl->typeCodes = {TestPointType, TestPointOnEdgeCurveType};
   pointImpl->specCurves = {curves[0], curves[1], curves[2]};
   pointImpl->specParams = {GeoFactoryCrvParam(0.25), GeoFactoryCrvParam(0.5), GeoFactoryCrvParam(0.75)};
   pointImpl->param = GeoFactoryCrvParam(0.125);
@@ -341,7 +339,7 @@ TEST_F(GeoFactoryCurvesTest, PointOnEdgeCurveKeepsTheSpecificationsOnTheEdgeCurv
     EXPECT_EQ(onEdge, edge);
   }
 
-  pointImpl->typeCodes = {kPointType};
+  pointImpl->typeCodes = {TestPointType};
   factory.CreatePointOnEdgeCurve(static_cast<KORPointOnCurve*>(point), edge);
   const SpecArguments& single =
     factory.Arguments<std::vector<const KORCurve*>, std::vector<KORCrvParam>, const KOREdgeCurve*>(

@@ -3,6 +3,7 @@
 #include "KORGeometricObjectsInputError.h"
 #include "KORGeometricObjectsInternalError.h"
 #include "KORWriteUneSeuleFois.h"
+#include "TestTypeCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@
 
 namespace
 {
-// Type codes of the families that Clone selects on.
-constexpr unsigned int kPointType = 0x4000002;
-constexpr unsigned int kPointOnEdgeCurveType = 0x4310004;
-constexpr unsigned int kCurveType = 0x3000002;
-
 class GeoFactoryImplTest : public ::testing::Test, public GeoFactoryTestFixture
 {
 protected:
@@ -148,7 +144,7 @@ TEST_F(GeoFactoryImplTest, ClonePicksThePointOnEdgeCurveCopy)
   KORLine* first = NewCurve(0., 1., 0., 1.);
   KORLine* second = NewCurve(0., 1., 0., 1.);
   auto* pointImpl = new GeoFactoryTestPoint;
-  pointImpl->typeCodes = {kPointType, kPointOnEdgeCurveType};
+  pointImpl->typeCodes = {TestPointType, TestPointOnEdgeCurveType};
   pointImpl->curve = edge;
   pointImpl->specCurves = {first, second};
   pointImpl->specParams = {GeoFactoryCrvParam(0.25), GeoFactoryCrvParam(0.75)};
@@ -171,7 +167,7 @@ TEST_F(GeoFactoryImplTest, ClonePicksThePointOnEdgeCurveCopy)
 // A geometry of no listed kind, or of a family without its kind listed, cannot be cloned.
 TEST_F(GeoFactoryImplTest, CloneRefusesUnlistedKinds)
 {
-  const std::vector<unsigned int> typeCodes[] = {{kCurveType}, {}};
+  const std::vector<unsigned int> typeCodes[] = {{TestCurveType}, {}};
   for (const auto& codes : typeCodes)
   {
     auto* impl = new GeoFactoryTestPoint;

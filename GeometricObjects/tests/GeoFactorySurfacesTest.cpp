@@ -3,6 +3,7 @@
 #include "KORGeometricObjectsInputError.h"
 #include "KORGeometricObjectsInternalError.h"
 #include "KORMathConstants.h"
+#include "TestTypeCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,6 @@
 
 namespace
 {
-constexpr unsigned int kCurveType = 0x3000002;
-constexpr unsigned int kPCurveType = 0x3700003;
-
 double Distance(const KORMathVector& iA, const KORMathVector& iB) { return (iA - iB).Norm(); }
 
 class GeoFactorySurfacesTest : public ::testing::Test, public GeoFactoryTestFixture
@@ -107,10 +105,10 @@ TEST_F(GeoFactorySurfacesTest, ExtrudedProfileInAParameterPlane)
     bool onCurve3D;
     unsigned char reversed;
   } cases[] = {
-    {{kCurveType, kPCurveType}, true, {5., 2.}, true, 1},
-    {{kCurveType, kPCurveType}, true, {2., 5.}, true, 0},
-    {{kCurveType, kPCurveType}, false, {0., 0.}, false, 0},
-    {{kCurveType}, true, {5., 2.}, false, 0},
+    {{TestCurveType, TestPCurveType}, true, {5., 2.}, true, 1},
+    {{TestCurveType, TestPCurveType}, true, {2., 5.}, true, 0},
+    {{TestCurveType, TestPCurveType}, false, {0., 0.}, false, 0},
+    {{TestCurveType}, true, {5., 2.}, false, 0},
   };
   for (const auto& c : cases)
   {
@@ -153,7 +151,7 @@ TEST_F(GeoFactorySurfacesTest, ExtrudedProfileInAParameterPlane)
 TEST_F(GeoFactorySurfacesTest, ProfileInAParameterPlaneNeedsAContainer)
 {
   auto* impl = new GeoFactoryTestCurve;
-  impl->typeCodes = {kCurveType, kPCurveType};
+  impl->typeCodes = {TestCurveType, TestPCurveType};
   KORPCurve* profile = Serve<KORPCurve>(impl);
   unsigned char reversed = 0;
   const auto error = GeoFactoryCaught<KORGeometricObjectsInputError>(

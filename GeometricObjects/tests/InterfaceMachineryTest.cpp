@@ -1,46 +1,20 @@
 #include "KORClassMacros.h"
 #include "KORITOVObject.h"
 #include "TIE_KORITOVObject.h"
+#include "TestModelerObject.h"
 
 #include <gtest/gtest.h>
 
-// A test-only implementation of KORITOVObject that answers each operation with a recognisable value.
-class TestObjectImpl : public KORBaseUnknown
+// A test-only implementation of KORITOVObject: the modeler-object operations of the tests, tag 42.
+class TestObjectImpl : public TestModelerObject
 {
   KORDeclareClass
 public:
   static int alive;
-  TestObjectImpl() { ++alive; }
+  TestObjectImpl() : TestModelerObject(42) { ++alive; }
   ~TestObjectImpl() override { --alive; }
 
-  void Completed(unsigned char, const char* const) {}
-  short IsModifiable() const { return 1; }
-  unsigned long GetUseCount() const { return 0; }
-  unsigned long GetPersistentTag() const { return 42; }
-  KORGeoFactory* GetContainer() const { return nullptr; }
-  void SetMode(KORTOVMode iMode) { mode = iMode; }
-  long IsExplicit() const { return mode == KORTOVExplicit; }
-  int IsATypeOf(unsigned int) const { return 0; }
-  void GetLinks(KORListPtrKORITOVObject&, KORTOVLinkType, KORRawCollint*, KORListValKORString*) const {}
   int Check() { return 7; }
-  int PutAttribute(int, void*, int, int) { return 0; }
-  long PutAttribute(KORTOVAttribute*) { return 0; }
-  const void* GetAttribute(int, int& oLength) const
-  {
-    oLength = 0;
-    return nullptr;
-  }
-  KORTOVAttribute* GetAttribute(const KORTOVAttrId*) const { return nullptr; }
-  long ReleaseAttribute(KORTOVAttribute*) { return 0; }
-  void GetListAttribute(KORListPtrKORTOVAttribute&, const KORTOVAttrId*) const {}
-  void GetNextAttribute(KORTOVAttribute*, KORTOVAttribute*& oNext) const { oNext = nullptr; }
-  KORITOVObject* Clone(KORCloneManager&) const { return nullptr; }
-  void GetAllLinks(KORListPtrKORGeometry&) const {}
-  void SetExplicit() { mode = KORTOVExplicit; }
-  int DeleteAttribute(int) { return 0; }
-  void DeleteAllAttribute() {}
-
-  KORTOVMode mode = KORTOVImplicit;
 };
 int TestObjectImpl::alive = 0;
 
@@ -55,7 +29,7 @@ TEST(InterfaceMachinery, QueryCreatesAdapterThatForwards)
     ASSERT_TRUE(handle);
     EXPECT_EQ(handle->GetPersistentTag(), 42u);
     handle->SetExplicit();
-    EXPECT_EQ(object->mode, KORTOVExplicit);
+    EXPECT_EQ(object->GetMode(), KORTOVExplicit);
     EXPECT_EQ(handle->GetImpl(1), object);
     EXPECT_EQ(handle->GetImpl(0), object);
     EXPECT_STREQ(handle->IsA(), "TIEKORITOVObjectTestObjectImpl");

@@ -1,10 +1,12 @@
 #ifndef JournalTestSupport_h
 #define JournalTestSupport_h
 
+#include "KORCrvParamRefMonoArc.h"
 #include "KORCurve.h"
 #include "KORCurveImpl.h"
 #include "KORGeometryImpl.h"
 #include "KORListPtrKORGeometry.h"
+#include "KORTOVOperator.h"
 #include "StubGeoFactory.h"
 
 #include <map>
@@ -92,6 +94,17 @@ KORCurve* NewTestCurve(unsigned long iTag, KORGeoFactory* iContainer = nullptr);
 KORGeometry* NewTestBody(unsigned long iTag);
 // The reference count of an interface.
 unsigned long CountOf(KORBaseUnknown* iObject);
+
+// An operator whose run does nothing: the log book records its creation and its calls.
+class JournalTestOperator : public KORTOVOperator
+{
+public:
+  explicit JournalTestOperator(KORGeoFactory* iFactory) : KORTOVOperator(iFactory) {}
+  int Run() override { return 0; }
+};
+
+// The parameter reference of the parameters and limits that the log book tests record.
+inline const KORCrvParamRefMonoArc JournalTestReference;
 
 // Curves a1, a2 ... of tags 1, 2 ..., released at the end of the test.
 class JournalTestCurves

@@ -14,7 +14,7 @@ namespace
 {
 using Vector3 = std::array<double, 3>;
 
-void ExpectPoint(const KORMathPoint& iActual, const KORMathPoint& iExpected, double iTolerance = 1e-13)
+void ExpectCoordinatesNear(const KORMathPoint& iActual, const KORMathPoint& iExpected, double iTolerance = 1e-13)
 {
   EXPECT_NEAR(iActual.GetX(), iExpected.GetX(), iTolerance);
   EXPECT_NEAR(iActual.GetY(), iExpected.GetY(), iTolerance);
@@ -85,10 +85,11 @@ TEST(KORBezierEndConditions, CurvaturePoleAndTangentLength)
   const KORMathPoint f3(3, 2, 1);
   KORMathPoint out;
   C2BezPt(f3, f2, f1, KORMathPoint(0.5, -1, 0), out);
-  ExpectPoint(out, KORMathPoint(f3.GetX() - 4 * f2.GetX() + 4 * f1.GetX(), f3.GetY() - 4 * f2.GetY() + 4 * f1.GetY(),
-                                f3.GetZ() - 4 * f2.GetZ() + 4 * f1.GetZ()));
+  ExpectCoordinatesNear(out, KORMathPoint(f3.GetX() - 4 * f2.GetX() + 4 * f1.GetX(),
+                                          f3.GetY() - 4 * f2.GetY() + 4 * f1.GetY(),
+                                          f3.GetZ() - 4 * f2.GetZ() + 4 * f1.GetZ()));
   C2BezPt(f3, f1, f1, f2, out);
-  ExpectPoint(out, KORMathPoint(-1, -2, -1));
+  ExpectCoordinatesNear(out, KORMathPoint(-1, -2, -1));
 
   const KORMathPoint origin(0, 0, 0);
   const KORMathPoint far(4, 0, 0);
@@ -120,10 +121,10 @@ TEST(KORBezierEndConditions, PolesFromAnEndFrame)
   const KORMathPoint sentinel(9, 9, 9);
   std::vector<KORMathPoint> poles(5, sentinel);
   BezierExtremite(degree, 0, scales, curvature, start, frame, poles.data());
-  ExpectPoint(poles[0], sentinel);
+  ExpectCoordinatesNear(poles[0], sentinel);
   BezierExtremite(degree, 1, scales, curvature, start, frame, poles.data());
-  ExpectPoint(poles[0], KORMathPoint(1.5, 1, 1));
-  ExpectPoint(poles[1], sentinel);
+  ExpectCoordinatesNear(poles[0], KORMathPoint(1.5, 1, 1));
+  ExpectCoordinatesNear(poles[1], sentinel);
 
   // The Bezier curve that starts with these poles: derivative 2 T, curvature 0.3 along N.
   const double plain[3] = {2.0, 0.5, 0.0};
@@ -139,7 +140,7 @@ TEST(KORBezierEndConditions, PolesFromAnEndFrame)
   // w adds w along N x T to the second pole.
   std::vector<KORMathPoint> twisted(2);
   BezierExtremite(degree, 2, scales, curvature, start, frame, twisted.data());
-  ExpectPoint(twisted[1], KORMathPoint(poles[2].GetX(), poles[2].GetY(), poles[2].GetZ() - 0.7));
+  ExpectCoordinatesNear(twisted[1], KORMathPoint(poles[2].GetX(), poles[2].GetY(), poles[2].GetZ() - 0.7));
 }
 
 TEST(KORBezierEndConditions, SecondPoleAfterAJunctionIsCurvatureContinuous)

@@ -11,11 +11,11 @@
 
 namespace
 {
-using Bytes = std::array<unsigned char, 4>;
+using FlagBytes = std::array<unsigned char, 4>;
 
-Bytes BytesOf(const KORCldFlgWord& iFlag)
+FlagBytes BytesOf(const KORCldFlgWord& iFlag)
 {
-  Bytes bytes{};
+  FlagBytes bytes{};
   iFlag.FlagToUChars(bytes.data());
   return bytes;
 }
@@ -34,7 +34,7 @@ TEST(KORCldFlgCell, FieldsInTheExchangeLayout)
   EXPECT_EQ(WordOf(cell), 0u);
   cell.Init();
   EXPECT_EQ(WordOf(cell), 0x111u);
-  EXPECT_EQ(BytesOf(cell), (Bytes{0x00, 0x00, 0x01, 0x11}));
+  EXPECT_EQ(BytesOf(cell), (FlagBytes{0x00, 0x00, 0x01, 0x11}));
   EXPECT_EQ(cell.GetValidity(), KORCldFlagSome);
   EXPECT_EQ(cell.GetProtection(), KORCldFlagNone);
 
@@ -51,7 +51,7 @@ TEST(KORCldFlgCell, FieldsInTheExchangeLayout)
   cell.SetReservedDS(1);
   cell.SetUserFlags(0x1234ABCD); // low 16 bits
   EXPECT_EQ(WordOf(cell), 0xABCD0000u | (1u << 14) | (2u << 12) | (3u << 10) | (1u << 6) | (3u << 2));
-  EXPECT_EQ(BytesOf(cell), (Bytes{0xAB, 0xCD, 0x6C, 0x4C}));
+  EXPECT_EQ(BytesOf(cell), (FlagBytes{0xAB, 0xCD, 0x6C, 0x4C}));
   EXPECT_EQ(cell.GetTreated(), 2u);
   EXPECT_EQ(cell.GetReservedDS(), 1u);
   EXPECT_EQ(cell.GetUserFlags(), 0xABCDu);
@@ -68,9 +68,9 @@ TEST(KORCldFlgPoint, BitsAndBytes)
 {
   KORCldFlgPoint point;
   point.SetUserFlags(0xABCD);
-  EXPECT_EQ(BytesOf(point), (Bytes{0xAB, 0xCD, 0x00, 0x00}));
+  EXPECT_EQ(BytesOf(point), (FlagBytes{0xAB, 0xCD, 0x00, 0x00}));
   point.SetReservedDS(0x1FF);
-  EXPECT_EQ(BytesOf(point), (Bytes{0xAB, 0xCD, 0xFF, 0x00}));
+  EXPECT_EQ(BytesOf(point), (FlagBytes{0xAB, 0xCD, 0xFF, 0x00}));
   EXPECT_EQ(point.GetReservedDS(), 0xFFu);
 
   point.Init();
@@ -115,7 +115,7 @@ TEST(KORCldFlgTriangle, TreatedMarks)
   EXPECT_EQ(triangle.IsTreated1(), 0);
   EXPECT_EQ(triangle.IsTreated2(), 1);
   triangle.SetTreated1();
-  EXPECT_EQ(BytesOf(triangle), (Bytes{0x00, 0x00, 0x00, 0xC0}));
+  EXPECT_EQ(BytesOf(triangle), (FlagBytes{0x00, 0x00, 0x00, 0xC0}));
   triangle.SetUntreated2();
   triangle.InvTreated1();
   triangle.Init();
@@ -129,7 +129,7 @@ TEST(KORCldFlgWord, FourBytesRoundTripEveryBit)
   {
     KORCldFlgPoint written;
     written.UIntToFlag(1u << bit);
-    const Bytes bytes = BytesOf(written);
+    const FlagBytes bytes = BytesOf(written);
     EXPECT_EQ(bytes[3 - bit / 8], 1u << (bit % 8)) << bit;
     KORCldFlgPoint read;
     read.UCharsToFlag(bytes.data());
@@ -143,7 +143,7 @@ TEST(KORCldFlgWord, FourBytesRoundTripEveryBit)
     read.UCharsToFlag(BytesOf(written).data());
     EXPECT_EQ(WordOf(read), word);
   }
-  const Bytes bytes{0x12, 0x34, 0x56, 0x78};
+  const FlagBytes bytes{0x12, 0x34, 0x56, 0x78};
   KORCldFlgTriangle triangle;
   triangle.UCharsToFlag(bytes.data());
   EXPECT_EQ(WordOf(triangle), 0x12345678u);
@@ -160,8 +160,8 @@ TEST(KORCldFlgWord, StreamFormIsTheFourBytes)
   point.Stream(written);
   ASSERT_EQ(written.GetLength(), 8u);
   const auto* buffer = static_cast<const unsigned char*>(written.GetBuffer());
-  EXPECT_EQ((Bytes{buffer[0], buffer[1], buffer[2], buffer[3]}), (Bytes{0x00, 0x00, 0x01, 0x11}));
-  EXPECT_EQ((Bytes{buffer[4], buffer[5], buffer[6], buffer[7]}), (Bytes{0xAB, 0xCD, 0x00, 0x00}));
+  EXPECT_EQ((FlagBytes{buffer[0], buffer[1], buffer[2], buffer[3]}), (FlagBytes{0x00, 0x00, 0x01, 0x11}));
+  EXPECT_EQ((FlagBytes{buffer[4], buffer[5], buffer[6], buffer[7]}), (FlagBytes{0xAB, 0xCD, 0x00, 0x00}));
 
   // The bytes carry their own order: a stream flagged for conversion reads the same words.
   KORTOVStream read(written.GetBuffer(), written.GetLength(), 1);

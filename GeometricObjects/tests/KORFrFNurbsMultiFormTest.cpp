@@ -13,8 +13,6 @@
 
 namespace
 {
-const std::vector<FrFPoint> kCubic = {{0, 0, 0}, {1, 2, 0}, {3, 3, 1}, {4, 0, 2}};
-
 // Point, first and second derivative of a form (from 1) at the local parameter of an arc.
 std::array<FrFPoint, 3> EvalOnArc(const KORMathNurbsMultiForm& iForm, long iForm1, long iArc, double iLocal)
 {
@@ -28,7 +26,7 @@ std::array<FrFPoint, 3> EvalOnArc(const KORMathNurbsMultiForm& iForm, long iForm
 std::pair<std::unique_ptr<KORMathNurbsMultiForm>, std::unique_ptr<KORMathNurbsMultiForm>>
 SplitCubic(const FrFPoint& iMove)
 {
-  auto [left, right] = FrFSplitBezier(kCubic, 0.4);
+  auto [left, right] = FrFSplitBezier(FrFCubic, 0.4);
   for (size_t c = 0; c < 3; ++c)
     right[0][c] += iMove[c];
   return {FrFBezier(left, 0.0, 0.4).Build(), FrFBezier(right, 0.0, 0.6).Build()};
@@ -56,7 +54,7 @@ std::pair<std::vector<double>, std::vector<long>> KnotsOf(const KORMathNurbsMult
 
 TEST(KORFrFNurbsMultiForm, ConcatenationJoinsPiecesWithTheContinuityOfTheirJunction)
 {
-  const KORSplineData original = FrFBezier(kCubic);
+  const KORSplineData original = FrFBezier(FrFCubic);
   const auto [left, right] = SplitCubic({0, 0, 0});
   const auto joined = Concatenated({left.get(), right.get()}, 1e-3);
 
@@ -67,8 +65,8 @@ TEST(KORFrFNurbsMultiForm, ConcatenationJoinsPiecesWithTheContinuityOfTheirJunct
   EXPECT_NEAR(knots[2], 1.0, 1e-15);
   EXPECT_EQ(multiplicities, (std::vector<long>{4, 3, 4}));
   KORExpectSameForms(*joined, KORSplineData{3, {0.0, 0.4, 1.0}, {4, 3, 4}, 1, [&] {
-                       std::vector<FrFPoint> poles = FrFSplitBezier(kCubic, 0.4).first;
-                       const auto second = FrFSplitBezier(kCubic, 0.4).second;
+                       std::vector<FrFPoint> poles = FrFSplitBezier(FrFCubic, 0.4).first;
+                       const auto second = FrFSplitBezier(FrFCubic, 0.4).second;
                        poles.insert(poles.end(), second.begin() + 1, second.end());
                        return poles;
                      }()},
@@ -90,7 +88,7 @@ TEST(KORFrFNurbsMultiForm, ConcatenationMergesJunctionPolesWithinTheTolerance)
   const double tolerance = 1e-3;
   const auto [left, right] = SplitCubic({0.4 * tolerance, 0, 0});
   const auto joined = Concatenated({left.get(), right.get()}, tolerance);
-  const FrFPoint junction = FrFSplitBezier(kCubic, 0.4).first.back();
+  const FrFPoint junction = FrFSplitBezier(FrFCubic, 0.4).first.back();
   FrFExpectNear(FrFPointOf(joined->GetOneControlPoint(4, 1)), {junction[0] + 0.2 * tolerance, junction[1], junction[2]},
                 1e-15, "midpoint");
 
@@ -119,14 +117,14 @@ TEST(KORFrFNurbsMultiForm, ConcatenationRaisesLowerDegreesOnCopies)
 TEST(KORFrFNurbsMultiForm, ConcatenationRefusesPiecesThatDoNotMatch)
 {
   const auto [left, right] = SplitCubic({0, 0, 0});
-  KORSplineData twoForms = FrFBezier(FrFSplitBezier(kCubic, 0.4).second, 0.0, 0.6);
+  KORSplineData twoForms = FrFBezier(FrFSplitBezier(FrFCubic, 0.4).second, 0.0, 0.6);
   twoForms.nbForms = 2;
   twoForms.poles.clear();
-  for (const FrFPoint& pole : FrFSplitBezier(kCubic, 0.4).second)
+  for (const FrFPoint& pole : FrFSplitBezier(FrFCubic, 0.4).second)
     twoForms.poles.insert(twoForms.poles.end(), {pole, pole});
-  KORSplineData flat = FrFBezier(FrFSplitBezier(kCubic, 0.4).second, 0.0, 0.6);
+  KORSplineData flat = FrFBezier(FrFSplitBezier(FrFCubic, 0.4).second, 0.0, 0.6);
   flat.dimension = 2;
-  KORSplineData heavy = FrFBezier(FrFSplitBezier(kCubic, 0.4).second, 0.0, 0.6);
+  KORSplineData heavy = FrFBezier(FrFSplitBezier(FrFCubic, 0.4).second, 0.0, 0.6);
   heavy.weights = {2.0, 1.0, 1.0, 1.0};
   for (const KORSplineData* data : {&twoForms, &flat, &heavy})
   {
@@ -250,18 +248,18 @@ TEST(KORFrFNurbsMultiForm, TangentTestNeedsTheSameRatioOnEveryForm)
 
 TEST(KORFrFNurbsMultiForm, ParametricExtensionContinuesTheEndArc)
 {
-  KORFrFNurbsMultiForm form(*FrFBezier(kCubic).Build());
+  KORFrFNurbsMultiForm form(*FrFBezier(FrFCubic).Build());
   form.ParametricExtend(1, -1.0);
   form.ParametricExtend(2, 1.5);
   const auto [knots, multiplicities] = KnotsOf(form);
   EXPECT_EQ(knots, (std::vector<double>{-1.0, 1.5}));
   for (const double u : {-1.0, -0.3, 0.0, 0.5, 1.0, 1.5})
-    FrFExpectNear(FrFPointAt(form, 1, u), FrFDeCasteljau(kCubic, u), 1e-11);
+    FrFExpectNear(FrFPointAt(form, 1, u), FrFDeCasteljau(FrFCubic, u), 1e-11);
 
   // Only an end knot moves, and not past its neighbour.
   KORExpectInternalRefusal([&] { form.ParametricExtend(3, 2.0); }, "KORFrFNurbsMultiForm");
   EXPECT_THROW(form.ParametricExtend(1, 2.0), KORGeometricObjectsInputError);
-  FrFExpectNear(FrFPointAt(form, 1, -1.0), FrFDeCasteljau(kCubic, -1.0), 1e-11);
+  FrFExpectNear(FrFPointAt(form, 1, -1.0), FrFDeCasteljau(FrFCubic, -1.0), 1e-11);
 }
 
 TEST(KORFrFNurbsMultiForm, ReparameterisationMakesTangentJunctionsParametric)
@@ -304,7 +302,7 @@ TEST(KORFrFNurbsMultiForm, EditingOfFormsAndKnotVectors)
   KORExpectInternalRefusal([&] { form.AddForms(*longer.Build()); }, "KORFrFNurbsMultiForm");
 
   // Onto a vector that holds the old knots: the same shape, the target's offset.
-  KORFrFNurbsMultiForm cubic(*FrFBezier(kCubic).Build());
+  KORFrFNurbsMultiForm cubic(*FrFBezier(FrFCubic).Build());
   const double knots[] = {0.0, 0.3, 0.7, 1.0};
   const long multiplicities[] = {4, 1, 2, 4};
   const KORKnotVector target(3, 0, 4, knots, multiplicities, 2);
@@ -312,7 +310,7 @@ TEST(KORFrFNurbsMultiForm, EditingOfFormsAndKnotVectors)
   EXPECT_EQ(cubic.GetNumberOfCPsByForm(), 7);
   EXPECT_EQ(cubic.GetIndexOffset(), 2);
   EXPECT_EQ(cubic.GetKnotVector()->GetIndexOffset(), 0);
-  FrFExpectSameShape(cubic, *FrFBezier(kCubic).Build(), 0.0, 1.0, 1e-10);
+  FrFExpectSameShape(cubic, *FrFBezier(FrFCubic).Build(), 0.0, 1.0, 1e-10);
 }
 
 TEST(KORFrFNurbsMultiForm, ConstructionFromPolynomialsPointsAndBoundaryRows)

@@ -12,8 +12,6 @@
 
 namespace
 {
-const std::vector<FrFPoint> kCubic = {{0, 0, 0}, {1, 2, 0}, {3, 3, 1}, {4, 0, 2}};
-
 std::vector<long> MultiplicitiesOf(const KORKnotVector& iKnotVector)
 {
   std::vector<long> multiplicities;
@@ -25,7 +23,7 @@ std::vector<long> MultiplicitiesOf(const KORKnotVector& iKnotVector)
 // The cubic cut at 0.4 and joined again: one inner knot of multiplicity 3 on an unchanged shape.
 KORFrFNurbsMultiForm CutCubic()
 {
-  KORFrFNurbsMultiForm form(*FrFBezier(kCubic).Build());
+  KORFrFNurbsMultiForm form(*FrFBezier(FrFCubic).Build());
   form.KnotInsertion(0.4, 3);
   return form;
 }
@@ -65,10 +63,10 @@ TEST(KORFrFOptimisation, DegreeOptimisationFindsTheDegreeAFormWasRaisedFrom)
 
 TEST(KORFrFOptimisation, DegreeOptimisationKeepsAFormThatNeedsItsDegree)
 {
-  KORFrFNurbsMultiForm cubic(*FrFBezier(kCubic).Build());
+  KORFrFNurbsMultiForm cubic(*FrFBezier(FrFCubic).Build());
   EXPECT_EQ(cubic.OptimiseDegree(0.0, 1), 0.0);
   EXPECT_EQ(cubic.GetKnotVector()->GetDegree(), 3);
-  FrFExpectSameShape(cubic, *FrFBezier(kCubic).Build(), 0.0, 1.0, 0.0);
+  FrFExpectSameShape(cubic, *FrFBezier(FrFCubic).Build(), 0.0, 1.0, 0.0);
   EXPECT_EQ(cubic.OptimiseDegree(1.0, 3), 0.0);
   EXPECT_EQ(cubic.GetNumberOfCPsByForm(), 4);
   // A loose tolerance accepts a lower degree, within that tolerance.
@@ -84,7 +82,7 @@ TEST(KORFrFOptimisation, ContinuityOptimisationRemovesRedundantOccurrences)
   KORFrFNurbsMultiForm free = CutCubic();
   free.OptimiseContinuities(1e-9, 0, 0, nullptr);
   EXPECT_EQ(free.GetKnotVector()->GetNumberOfKnots(), 2);
-  FrFExpectSameShape(free, *FrFBezier(kCubic).Build(), 0.0, 1.0, 1e-9);
+  FrFExpectSameShape(free, *FrFBezier(FrFCubic).Build(), 0.0, 1.0, 1e-9);
 
   // Order 2 stops at a simple knot; a kept knot keeps its multiplicity.
   KORFrFNurbsMultiForm curvature = CutCubic();
@@ -109,7 +107,7 @@ TEST(KORFrFOptimisation, ContinuityOptimisationKeepsWhatTheToleranceForbids)
   EXPECT_EQ(MultiplicitiesOf(*kinked.GetKnotVector()), (std::vector<long>{4, 3, 4}));
   FrFExpectSameShape(kinked, before, 0.0, 2.0, 0.0);
 
-  KORFrFNurbsMultiForm bezier(*FrFBezier(kCubic).Build());
+  KORFrFNurbsMultiForm bezier(*FrFBezier(FrFCubic).Build());
   bezier.OptimiseContinuities(1.0, 0, 0, nullptr);
   EXPECT_EQ(bezier.GetNumberOfCPsByForm(), 4);
 

@@ -23,16 +23,6 @@
 
 namespace
 {
-const KORMathPoint kOrigin(0.0, 0.0, 0.0);
-const KORMathPoint kUnitX(1.0, 0.0, 0.0);
-
-// c0 + c1 t.
-KORMathPolynomX* Affine(double iC0, double iC1)
-{
-  const double coefficients[2] = {iC0, iC1};
-  return new KORMathPolynomX(1, coefficients);
-}
-
 std::vector<std::pair<double, double>> CouplesOf(const KORSetOfPointsMapX& iMap)
 {
   std::vector<std::pair<double, double>> couples;
@@ -50,8 +40,8 @@ std::vector<std::pair<double, double>> CouplesOf(const KORSetOfPointsMapX& iMap)
 // Interpolation between couples, at and beyond the ends, over nearly equal values, in decreasing order.
 TEST_F(MapXTest, SetOfPointsInterpolatesBetweenItsCouples)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, -5.0, 5.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, -50.0, 50.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, -5.0, 5.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, -50.0, 50.0);
   const double refs[] = {0.0, 1.0};
   const double curves[] = {10.0, 20.0};
   const KORSetOfPointsMapX two(r, -5.0, 5.0, c, -50.0, 50.0, 0.0, 2, refs, curves, 1);
@@ -103,8 +93,8 @@ TEST_F(MapXTest, SetOfPointsInterpolatesBetweenItsCouples)
 // curve has angle t, the curve angle 2 s, and the couples are deliberately wrong.
 TEST_F(MapXTest, SetOfPointsRefinementFindsTheCorrespondingPoint)
 {
-  KORCurve* r = Arc(kOrigin, 1.0, 0.0, 1.0, 0.0, KORPI);
-  KORCurve* c = Arc(kOrigin, 1.0, 0.0, 2.0, 0.0, KORPI / 2.0);
+  KORCurve* r = Arc(MapXOrigin, 1.0, 0.0, 1.0, 0.0, KORPI);
+  KORCurve* c = Arc(MapXOrigin, 1.0, 0.0, 2.0, 0.0, KORPI / 2.0);
   const double refs[] = {0.0, KORPI};
   const double curves[] = {0.0, 1.2};
   const KORSetOfPointsMapX map(r, 0.0, KORPI, c, 0.0, KORPI / 2.0, 0.0, 2, refs, curves, 1);
@@ -130,7 +120,7 @@ TEST_F(MapXTest, SetOfPointsRefinementFindsTheCorrespondingPoint)
 // t = asin(u).
 TEST_F(MapXTest, ProjectionRefinementFindsTheOrthogonalFoot)
 {
-  KORCurve* arc = Arc(kOrigin, 1.0, 0.0, 1.0, 0.0, KORPI / 2.0);
+  KORCurve* arc = Arc(MapXOrigin, 1.0, 0.0, 1.0, 0.0, KORPI / 2.0);
   KORCurve* line = Segment(KORMathPoint(1.0, -2.0, 0.0), KORMathPoint(1.0, 2.0, 0.0), -2.0, 2.0);
   const KORCrvLimits arcLimits(0.0, KORPI / 2.0, arc->GetParamReference());
   const KORCrvLimits lineLimits(-2.0, 2.0, line->GetParamReference());
@@ -153,7 +143,7 @@ TEST_F(MapXTest, ProjectionRefinementFindsTheOrthogonalFoot)
 TEST_F(MapXTest, ProjectionInDirectionMeetsTheTangentLine)
 {
   KORCurve* start = Segment(KORMathPoint(2.0, 0.0, 1.0), KORMathPoint(3.0, 0.0, 1.0), 0.0, 1.0);
-  KORCurve* arc = Arc(kOrigin, 1.0, 0.0, 1.0, 0.0, KORPI / 2.0);
+  KORCurve* arc = Arc(MapXOrigin, 1.0, 0.0, 1.0, 0.0, KORPI / 2.0);
   const KORMathVector direction(0.0, 0.0, 1.0);
   const KORProjectInDirectionCrvSurMapX map(start, KORCrvLimits(0.0, 1.0, start->GetParamReference()), arc,
                                             KORCrvLimits(0.0, KORPI / 2.0, arc->GetParamReference()), &direction,
@@ -168,8 +158,8 @@ TEST_F(MapXTest, ProjectionInDirectionMeetsTheTangentLine)
 
 TEST_F(MapXTest, TwoCouplesBetweenCoincidingCurvesSimplifyToALinearMapping)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 0.0, 2.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 0.0, 2.0);
   // 1e-7 apart: a squared distance of 1e-14, above 1e-15.
   KORCurve* off = Segment(KORMathPoint(0.0, 1e-7, 0.0), KORMathPoint(1.0, 1e-7, 0.0), 0.0, 2.0);
   const double refs[] = {0.0, 0.5, 1.0};
@@ -193,9 +183,9 @@ TEST_F(MapXTest, TwoCouplesBetweenCoincidingCurvesSimplifyToALinearMapping)
 // R -> K by couples (k = 10 r) composed with K -> D (d = 2 k), by couples and as a linear mapping.
 TEST_F(MapXTest, SetOfPointsCompositionMergesTheCouples)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 2.0);
-  KORCurve* k = Segment(kOrigin, kUnitX, 0.0, 20.0);
-  KORCurve* d = Segment(kOrigin, kUnitX, 0.0, 40.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 2.0);
+  KORCurve* k = Segment(MapXOrigin, MapXUnitX, 0.0, 20.0);
+  KORCurve* d = Segment(MapXOrigin, MapXUnitX, 0.0, 40.0);
   const double refs[] = {0.0, 1.0, 2.0};
   const double ks[] = {0.0, 10.0, 20.0};
   const KORSetOfPointsMapX rk(r, 0.0, 2.0, k, 0.0, 20.0, 0.1, 3, refs, ks, 1);
@@ -225,10 +215,11 @@ TEST_F(MapXTest, SetOfPointsCompositionMergesTheCouples)
 // same segment over [1, 3].
 TEST_F(MapXTest, MathFunctionMappingEvaluatesItsFunctions)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 1.0, 3.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 1.0, 3.0);
   // Taken over (duplicate 0): the mapping deletes them.
-  KORMathFunctionMapX map(r, 0.0, 1.0, c, 0.0, 4.0, 0.0, Affine(1.0, 2.0), 0.0, 1.0, Affine(-0.5, 0.5), 1.0, 3.0, 0);
+  KORMathFunctionMapX map(r, 0.0, 1.0, c, 0.0, 4.0, 0.0, MapXAffine(1.0, 2.0), 0.0, 1.0, MapXAffine(-0.5, 0.5), 1.0,
+                          3.0, 0);
 
   EXPECT_NEAR(Equivalent(map, r, 0.25), 1.5, 1e-15);
   EXPECT_NEAR(Equivalent(map, c, 2.0), 0.5, 1e-15);
@@ -244,8 +235,8 @@ TEST_F(MapXTest, MathFunctionMappingEvaluatesItsFunctions)
   const std::unique_ptr<KORMathFunctionX> toCurve(map.CreateFunctionX(1));
   EXPECT_NEAR(toCurve->Eval(0.25), 1.5, 1e-15);
 
-  const KORMathFunctionMapX reversed(r, 0.0, 1.0, c, 1.0, 3.0, 0.0, Affine(3.0, -2.0), 0.0, 1.0, Affine(1.5, -0.5),
-                                     1.0, 3.0, 0);
+  const KORMathFunctionMapX reversed(r, 0.0, 1.0, c, 1.0, 3.0, 0.0, MapXAffine(3.0, -2.0), 0.0, 1.0,
+                                     MapXAffine(1.5, -0.5), 1.0, 3.0, 0);
   EXPECT_EQ(reversed.GetOrientation(), -1);
 
   KORMathFunctionMapX inverted(&map);
@@ -255,7 +246,7 @@ TEST_F(MapXTest, MathFunctionMappingEvaluatesItsFunctions)
   EXPECT_NEAR(inverted.GetFunction(c)->Eval(2.0), 0.5, 1e-15);
 
   // The curve's parameter changed by T (c' = 2 c + 3): in place, on the new curve.
-  KORCurve* renewed = Segment(kOrigin, kUnitX, 5.0, 9.0);
+  KORCurve* renewed = Segment(MapXOrigin, MapXUnitX, 5.0, 9.0);
   const KORMathTransformation1D change(2.0, 3.0);
   EXPECT_EQ(map.SetCurve(c, renewed, &change), &map);
   EXPECT_NEAR(Equivalent(map, r, 0.5), 7.0, 1e-14);
@@ -268,19 +259,19 @@ TEST_F(MapXTest, MathFunctionMappingEvaluatesItsFunctions)
 
 TEST_F(MapXTest, MathFunctionCompositionChainsTheFunctions)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 1.0, 3.0);
-  KORCurve* d = Segment(kOrigin, kUnitX, 0.0, 4.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 1.0, 3.0);
+  KORCurve* d = Segment(MapXOrigin, MapXUnitX, 0.0, 4.0);
   // c = 2 r + 1.
-  const KORMathFunctionMapX rc(r, 0.0, 1.0, c, 1.0, 3.0, 0.1, Affine(1.0, 2.0), 0.0, 1.0, Affine(-0.5, 0.5), 1.0,
-                               3.0, 0);
+  const KORMathFunctionMapX rc(r, 0.0, 1.0, c, 1.0, 3.0, 0.1, MapXAffine(1.0, 2.0), 0.0, 1.0, MapXAffine(-0.5, 0.5),
+                               1.0, 3.0, 0);
 
   // c = d / 2 + 1 (reference c): d = 4 r.
   const KORLinearMapX cd(c, 1.0, 3.0, d, 0.0, 4.0, 0.2, 0.5, 1.0);
   const std::unique_ptr<KORMapX> byLinear(rc.CreateComposition(&cd));
   // d = c - 1 and back over [0, 2]: d = 2 r.
-  const KORMathFunctionMapX cdFunctions(c, 1.0, 3.0, d, 0.0, 4.0, 0.2, Affine(-1.0, 1.0), 1.0, 3.0, Affine(1.0, 1.0),
-                                        0.0, 2.0, 0);
+  const KORMathFunctionMapX cdFunctions(c, 1.0, 3.0, d, 0.0, 4.0, 0.2, MapXAffine(-1.0, 1.0), 1.0, 3.0,
+                                        MapXAffine(1.0, 1.0), 0.0, 2.0, 0);
   const std::unique_ptr<KORMapX> byFunctions(rc.CreateComposition(&cdFunctions));
 
   struct Case
@@ -309,8 +300,8 @@ TEST_F(MapXTest, MathFunctionCompositionChainsTheFunctions)
 // and C's [0, 1] becomes [100, 200].
 TEST_F(MapXTest, AdjustedMappingReParameterisesTheInnerMapping)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 2.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 0.0, 1.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 2.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
   const KORAdjustedMapX map(new KORLinearMapX(r, 0.0, 2.0, c, 0.0, 1.0, 0.4, 2.0, 0.0),
                             KORCrvParam(10.0, r->GetParamReference()), KORCrvParam(20.0, r->GetParamReference()),
                             KORCrvParam(100.0, c->GetParamReference()), KORCrvParam(200.0, c->GetParamReference()));
@@ -335,8 +326,8 @@ TEST_F(MapXTest, AdjustedMappingReParameterisesTheInnerMapping)
 
 TEST_F(MapXTest, MapMathFunctionEvaluatesTheMapping)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 0.0, 1.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
   const KORTrivialMapX trivial(r, 0.2, 0.8, c, 0.0);
   const KORMapMathFunctionX toCurve(&trivial, 1);
   const KORMapMathFunctionX toRef(&trivial, 0);
@@ -366,10 +357,10 @@ TEST_F(MapXTest, MapMathFunctionEvaluatesTheMapping)
 
 TEST_F(MapXTest, DumpsOfTheFurtherKinds)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 1.0, 3.0);
-  const KORMathFunctionMapX functions(r, 0.0, 1.0, c, 1.0, 3.0, 0.0, Affine(1.0, 2.0), 0.0, 1.0, Affine(-0.5, 0.5),
-                                      1.0, 3.0, 0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 1.0, 3.0);
+  const KORMathFunctionMapX functions(r, 0.0, 1.0, c, 1.0, 3.0, 0.0, MapXAffine(1.0, 2.0), 0.0, 1.0,
+                                      MapXAffine(-0.5, 0.5), 1.0, 3.0, 0);
   const double refs[] = {0.0, 1.0};
   const double curves[] = {1.0, 2.5};
   const KORSetOfPointsMapX couples(r, 0.0, 1.0, c, 1.0, 3.0, 0.0, 2, refs, curves, 1);

@@ -17,9 +17,6 @@
 
 namespace
 {
-const KORMathPoint kOrigin(0.0, 0.0, 0.0);
-const KORMathPoint kUnitX(1.0, 0.0, 0.0);
-
 using Bytes = std::vector<unsigned char>;
 
 Bytes Written(const std::function<void(KORTOVStream&)>& iWrite)
@@ -72,24 +69,19 @@ void WriteIdentityRecord(KORTOVStream& ioStream)
   for (const double value : {0.0, 1.0, 0.0, 0.0, 1.0})
     ioStream.WriteDouble(value);
 }
-
-KORMathPolynomX* Affine(double iC0, double iC1)
-{
-  const double coefficients[2] = {iC0, iC1};
-  return new KORMathPolynomX(1, coefficients);
-}
 } // namespace
 
 // Every kind written and read back into the owner's placeholder gives the same equivalents, limits and
 // max gap; the record's length is the kind's.
 TEST_F(MapXTest, MappingRecordsReadBackToTheSameMapping)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 1.0, 6.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 1.0, 6.0);
   const double refs[] = {0.0, 0.5, 1.0};
   const double curves[] = {2.0, 3.0, 6.0};
   // f2 nests records: a composition (11) of a polynomial (1) and a linear function (12).
-  const KORMathFunctionX* f2 = KORMathFunctionX::CreateCompositionXDel(Affine(-0.5, 0.5), new KORMathLinearX(0.0, 1.0));
+  const KORMathFunctionX* f2 =
+    KORMathFunctionX::CreateCompositionXDel(MapXAffine(-0.5, 0.5), new KORMathLinearX(0.0, 1.0));
   // f1 = u + v along u = t, v = t + 1: a composition with a function of two variables (9).
   const double sum[] = {0.0, 1.0, 1.0, 0.0};
   const KORMathPolynomXY uPlusV(1, 1, sum);
@@ -109,7 +101,8 @@ TEST_F(MapXTest, MappingRecordsReadBackToTheSameMapping)
     {"identity", std::make_unique<KORIdentityMapX>(r, 0.1, 0.9, c, 1.5, 3.5, 0.05), 40},
     {"linear", std::make_unique<KORLinearMapX>(r, 0.0, 1.0, c, 2.0, 6.0, 0.05, 0.25, -0.5), 56},
     {"math function",
-     std::make_unique<KORMathFunctionMapX>(r, 0.0, 1.0, c, 1.0, 3.0, 0.05, Affine(1.0, 2.0), 0.0, 1.0, f2, 1.0, 3.0, 0),
+     std::make_unique<KORMathFunctionMapX>(r, 0.0, 1.0, c, 1.0, 3.0, 0.05, MapXAffine(1.0, 2.0), 0.0, 1.0, f2, 1.0, 3.0,
+                                           0),
      40 + 22 + 16 + 42 + 16},
     {"math function of two variables",
      std::make_unique<KORMathFunctionMapX>(r, 0.0, 1.0, c, 1.0, 3.0, 0.05, alongXY.get(), 0.0, 1.0, f2, 1.0, 3.0, 1),
@@ -155,9 +148,9 @@ TEST_F(MapXTest, MappingRecordsReadBackToTheSameMapping)
 // Damaged function records raise the corrupted-container error and leave the mapping as it was.
 TEST_F(MapXTest, DamagedFunctionRecordsRaiseTheReadError)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 1.0, 3.0);
-  const std::unique_ptr<KORMathFunctionX> second(Affine(0.0, 1.0));
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 1.0, 3.0);
+  const std::unique_ptr<KORMathFunctionX> second(MapXAffine(0.0, 1.0));
   const auto withFunction = [&second](const std::function<void(KORTOVStream&)>& iFunction) {
     return Written([&](KORTOVStream& ioStream) {
       WriteIdentityRecord(ioStream);
@@ -209,7 +202,8 @@ TEST_F(MapXTest, DamagedFunctionRecordsRaiseTheReadError)
      })},
   };
 
-  KORMathFunctionMapX map(r, 0.0, 1.0, c, 1.0, 3.0, 0.0, Affine(1.0, 2.0), 0.0, 1.0, Affine(-0.5, 0.5), 1.0, 3.0, 0);
+  KORMathFunctionMapX map(r, 0.0, 1.0, c, 1.0, 3.0, 0.0, MapXAffine(1.0, 2.0), 0.0, 1.0, MapXAffine(-0.5, 0.5), 1.0,
+                          3.0, 0);
   for (const Case& k : cases)
   {
     EXPECT_EQ(ReadInto(map, k.bytes), 0x20012u) << k.name;
@@ -227,8 +221,8 @@ TEST_F(MapXTest, DamagedFunctionRecordsRaiseTheReadError)
 
 TEST_F(MapXTest, DamagedCoupleRecordsRaiseTheReadError)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 0.0, 10.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 0.0, 10.0);
   const double refs[] = {0.0, 1.0};
   const double curves[] = {0.0, 10.0};
   KORSetOfPointsMapX map(r, 0.0, 1.0, c, 0.0, 10.0, 0.0, 2, refs, curves, 1);

@@ -18,9 +18,6 @@
 
 namespace
 {
-const KORMathPoint kOrigin(0.0, 0.0, 0.0);
-const KORMathPoint kUnitX(1.0, 0.0, 0.0);
-
 KORCrvLimits Limits(const KORCurve* iCurve, double iLow, double iHigh)
 {
   return KORCrvLimits(iLow, iHigh, iCurve->GetParamReference());
@@ -57,8 +54,8 @@ public:
 // Base mapping: the reference curve alone, with its maximum limits.
 TEST_F(MapXTest, BaseMappingAnswersOnItsReferenceCurveAlone)
 {
-  KORCurve* ref = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* other = Segment(kOrigin, kUnitX, 0.0, 1.0);
+  KORCurve* ref = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* other = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
   KORMapX map(ref);
 
   ExpectRange(map, ref, 0.0, 1.0);
@@ -87,9 +84,9 @@ TEST_F(MapXTest, BaseMappingAnswersOnItsReferenceCurveAlone)
 // of every operation given a curve of neither side.
 TEST_F(MapXTest, TrivialMappingClampsOntoTheOtherCurve)
 {
-  KORCurve* ref = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* curve = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* foreign = Segment(kOrigin, kUnitX, 0.0, 1.0);
+  KORCurve* ref = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* curve = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* foreign = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
   KORTrivialMapX map(ref, 0.8, 0.2, curve, 0.0);
 
   ExpectRange(map, ref, 0.2, 0.8);
@@ -123,8 +120,8 @@ TEST_F(MapXTest, TrivialMappingClampsOntoTheOtherCurve)
 // Linear mapping: r = 0.25 c - 0.5 between the segment over [0, 1] and the same segment over [2, 6].
 TEST_F(MapXTest, LinearMappingFollowsItsClosedForm)
 {
-  KORCurve* ref = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* curve = Segment(kOrigin, kUnitX, 2.0, 6.0);
+  KORCurve* ref = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* curve = Segment(MapXOrigin, MapXUnitX, 2.0, 6.0);
   const KORLinearMapX byScale(ref, Limits(ref, 0.0, 1.0), curve, Limits(curve, 2.0, 6.0), 0.0, 0.25, -0.5);
   const KORLinearMapX byValues(ref, Limits(ref, 0.0, 1.0), curve, Limits(curve, 2.0, 6.0), 0.0, 0.0, 2.0, 1.0, 6.0);
   const KORLinearMapX byEnds(ref, Limits(ref, 0.0, 1.0), curve, Limits(curve, 2.0, 6.0), 0.0, short(1));
@@ -162,8 +159,8 @@ TEST_F(MapXTest, LinearMappingFollowsItsClosedForm)
 
 TEST_F(MapXTest, InvertingExchangesTheCurvesAndTwiceRestores)
 {
-  KORCurve* ref = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* curve = Segment(kOrigin, kUnitX, 2.0, 6.0);
+  KORCurve* ref = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* curve = Segment(MapXOrigin, MapXUnitX, 2.0, 6.0);
   KORLinearMapX map(ref, Limits(ref, 0.0, 1.0), curve, Limits(curve, 2.0, 6.0), 0.0, 0.25, -0.5);
 
   map.Invert();
@@ -183,14 +180,14 @@ TEST_F(MapXTest, InvertingExchangesTheCurvesAndTwiceRestores)
 TEST_F(MapXTest, ComputeMaxGapMeasuresTheDistanceBetweenEquivalentPoints)
 {
   const double d = 0.3;
-  KORCurve* ref = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* reparameterised = Segment(kOrigin, kUnitX, 2.0, 6.0);
+  KORCurve* ref = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* reparameterised = Segment(MapXOrigin, MapXUnitX, 2.0, 6.0);
   KORCurve* parallel = Segment(KORMathPoint(0.0, d, 0.0), KORMathPoint(1.0, d, 0.0), 0.0, 1.0);
-  KORCurve* slower = Segment(kOrigin, kUnitX, 0.0, 2.0);
+  KORCurve* slower = Segment(MapXOrigin, MapXUnitX, 0.0, 2.0);
   KORCurve* parallelEdge = EdgeSegment(KORMathPoint(0.0, d, 0.0), KORMathPoint(1.0, d, 0.0), 0.0, 1.0, 0.25);
   // Quarter circles of radius 1 (angle t) and 1.5 (angle 2 s) about the same centre.
-  KORCurve* inner = Arc(kOrigin, 1.0, 0.0, 1.0, 0.0, KORPI / 2.0);
-  KORCurve* outer = Arc(kOrigin, 1.5, 0.0, 2.0, 0.0, KORPI / 4.0);
+  KORCurve* inner = Arc(MapXOrigin, 1.0, 0.0, 1.0, 0.0, KORPI / 2.0);
+  KORCurve* outer = Arc(MapXOrigin, 1.5, 0.0, 2.0, 0.0, KORPI / 4.0);
 
   struct Case
   {
@@ -219,9 +216,9 @@ TEST_F(MapXTest, ComputeMaxGapMeasuresTheDistanceBetweenEquivalentPoints)
 // Compositions against the closed form of the composed parameter change.
 TEST_F(MapXTest, CreateCompositionChainsTheParameterChanges)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, -20.0, 20.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, -20.0, 20.0);
-  KORCurve* d = Segment(kOrigin, kUnitX, -20.0, 20.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, -20.0, 20.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, -20.0, 20.0);
+  KORCurve* d = Segment(MapXOrigin, MapXUnitX, -20.0, 20.0);
   const double w = 20.0;
   // r = 2 c + 1.
   const KORLinearMapX rc(r, -w, w, c, -w, w, 0.1, 2.0, 1.0);
@@ -274,9 +271,9 @@ TEST_F(MapXTest, CreateCompositionChainsTheParameterChanges)
 
 TEST_F(MapXTest, ComposingMappingsOfTheSameCurvesGivesAnIdentity)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 4.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 0.0, 4.0);
-  KORCurve* other = Segment(kOrigin, kUnitX, 0.0, 4.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 4.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 0.0, 4.0);
+  KORCurve* other = Segment(MapXOrigin, MapXUnitX, 0.0, 4.0);
   const KORLinearMapX rc(r, 0.0, 3.0, c, 1.0, 4.0, 0.1, 1.0, -1.0);
   const KORTrivialMapX cr(c, 2.0, 4.0, r, 0.2);
 
@@ -294,8 +291,8 @@ TEST_F(MapXTest, ComposingMappingsOfTheSameCurvesGivesAnIdentity)
 
 TEST_F(MapXTest, SimplifyGivesTheSimplestKindAsANewObject)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 2.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 0.0, 2.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 2.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 0.0, 2.0);
   struct Case
   {
     const char* name;
@@ -329,9 +326,9 @@ TEST_F(MapXTest, SimplifyGivesTheSimplestKindAsANewObject)
 // SetCurve with a parameter change T (new = 2 old + 3).
 TEST_F(MapXTest, SetCurveWithAParameterChangeReExpressesTheMapping)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* renewed = Segment(kOrigin, kUnitX, 3.0, 5.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* renewed = Segment(MapXOrigin, MapXUnitX, 3.0, 5.0);
   const KORMathTransformation1D change(2.0, 3.0);
 
   // A trivial mapping stays as it is; the caller receives a linear mapping.
@@ -367,8 +364,8 @@ TEST_F(MapXTest, SetCurveWithAParameterChangeReExpressesTheMapping)
 
 TEST_F(MapXTest, AdjustLimitsKeepsTheEquivalentPartOfBothCurves)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 4.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 0.0, 3.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 4.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 0.0, 3.0);
 
   KORLinearMapX forward(r, 0.0, 4.0, c, 0.0, 3.0, 0.0, 2.0, 1.0);
   forward.AdjustLimits();
@@ -388,8 +385,8 @@ TEST_F(MapXTest, AdjustLimitsKeepsTheEquivalentPartOfBothCurves)
 
 TEST_F(MapXTest, DumpsNameTheKind)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 0.0, 1.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
   EXPECT_EQ(DumpOf(KORMapX(r)), "");
   EXPECT_EQ(DumpOf(KORTrivialMapX(r, 0.0, 1.0, c, 0.0)), "Trivial mapping (Identity, with same limits)\n");
   EXPECT_EQ(DumpOf(KORIdentityMapX(r, 0.0, 1.0, c, 0.0, 2.0, 0.0)),
@@ -400,10 +397,10 @@ TEST_F(MapXTest, DumpsNameTheKind)
 
 TEST_F(MapXTest, CloneMovesTheMappingOntoTheImages)
 {
-  KORCurve* r = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* c = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* rImage = Segment(kOrigin, kUnitX, 0.0, 1.0);
-  KORCurve* cImage = Segment(kOrigin, kUnitX, 0.0, 1.0);
+  KORCurve* r = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* c = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* rImage = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
+  KORCurve* cImage = Segment(MapXOrigin, MapXUnitX, 0.0, 1.0);
   MapXImageManager manager;
   manager.images = {{r, rImage}, {c, cImage}};
 

@@ -28,7 +28,7 @@
 namespace
 {
 // Model size about 4.8: "exact" means within 1e-12 of it.
-constexpr double kExact = 4e-12;
+constexpr double kPatchExact = 4e-12;
 
 // A rational bicubic-by-quadratic patch grid: u knots 0, 1, 2 (cubic), v knots 0, 1 (quadratic).
 struct Patch
@@ -106,7 +106,7 @@ void ExpectSameSurface(const KORMathNurbsBipar& iActual, const KORMathNurbsBipar
     {
       const double u = iU0 + (iU1 - iU0) * a / 6.0;
       const double v = iV0 + (iV1 - iV0) * b / 4.0;
-      EXPECT_NEAR(ReferencePoint(iActual, u, v).DistanceTo(ReferencePoint(iExpected, u, v)), 0.0, kExact)
+      EXPECT_NEAR(ReferencePoint(iActual, u, v).DistanceTo(ReferencePoint(iExpected, u, v)), 0.0, kPatchExact)
         << "at " << u << ", " << v;
     }
 }

@@ -3,6 +3,7 @@
 #include "KORGeometricObjectsInternalError.h"
 #include "KORITOVDomainBinder.h"
 #include "KORListPtrKORITOVObject.h"
+#include "KORStreamBytes.h"
 #include "KORTOVAttributeBlackBox.h"
 #include "KORTOVStream.h"
 #include "KORTOVStreamAttrData.h"
@@ -69,11 +70,6 @@ int AddUse(KORITOVObject* iObject) { return ++uses[iObject]; }
 int DropUse(KORITOVObject* iObject) { return --uses[iObject]; }
 
 KORITOVObject* Fake(std::uintptr_t iValue) { return reinterpret_cast<KORITOVObject*>(iValue * 16); }
-
-KORTOVStream StreamOf(const std::vector<unsigned char>& iBytes)
-{
-  return KORTOVStream(iBytes.data(), static_cast<unsigned long>(iBytes.size()), 0);
-}
 } // namespace
 
 // The binder of a domain whose class registers when the domain is first asked for, as a library
@@ -308,7 +304,7 @@ TEST(TOVAttribute, BlackBoxKeepsUnknownClassesAndTheirBytes)
   EXPECT_EQ(CreateBlackBox(linkDef), nullptr);
 
   // Bytes in: skip one byte, keep three.
-  KORTOVStream source = StreamOf({0x00, 0x11, 0x22, 0x33, 0x44});
+  KORTOVStream source = KORTOVReaderOf({0x00, 0x11, 0x22, 0x33, 0x44});
   source.Advance(1);
   KORTOVAttributeBlackBox* box = CreateBlackBox(def);
   ASSERT_NE(box, nullptr);
@@ -329,17 +325,17 @@ TEST(TOVAttribute, BlackBoxKeepsUnknownClassesAndTheirBytes)
   // Same class and bytes compare equal, whichever number refers to the class.
   KORTOVAttributeBlackBox twin;
   twin.SetDef(box->GetDef());
-  KORTOVStream same = StreamOf({0x11, 0x22, 0x33});
+  KORTOVStream same = KORTOVReaderOf({0x11, 0x22, 0x33});
   twin.UnstreamBox(same, 3);
   EXPECT_EQ(box->Compare(twin), 1);
   EXPECT_EQ(*box == twin, 1);
   KORTOVAttributeBlackBox other;
   KORTOVAttributeBlackBox::FindDefFromID(otherClass, position);
   other.SetDef(position);
-  KORTOVStream otherBytes = StreamOf({0x11, 0x22, 0x33});
+  KORTOVStream otherBytes = KORTOVReaderOf({0x11, 0x22, 0x33});
   other.UnstreamBox(otherBytes, 3);
   EXPECT_EQ(box->Compare(other), 0) << "another class";
-  KORTOVStream shorter = StreamOf({0x11, 0x22});
+  KORTOVStream shorter = KORTOVReaderOf({0x11, 0x22});
   twin.UnstreamBox(shorter, 2);
   EXPECT_EQ(box->Compare(twin), 0);
   TestLinkAttribute notABox;
@@ -360,7 +356,7 @@ TEST(TOVAttribute, BlackBoxKeepsUnknownClassesAndTheirBytes)
   EXPECT_EQ(none, nullptr);
 
   // A length beyond the stream is refused before taking room for it.
-  KORTOVStream tooShort = StreamOf({1, 2});
+  KORTOVStream tooShort = KORTOVReaderOf({1, 2});
   try
   {
     box->UnstreamBox(tooShort, 0xFFFFFFF0UL);
@@ -389,8 +385,8 @@ TEST(TOVAttribute, BlackBoxClassesOfTheSameNamesCompareEqual)
   KORTOVAttributeBlackBox right;
   left.SetDef(one);
   right.SetDef(two);
-  KORTOVStream a = StreamOf({7});
-  KORTOVStream b = StreamOf({7});
+  KORTOVStream a = KORTOVReaderOf({7});
+  KORTOVStream b = KORTOVReaderOf({7});
   left.UnstreamBox(a, 1);
   right.UnstreamBox(b, 1);
   EXPECT_EQ(left.Compare(right), 1);

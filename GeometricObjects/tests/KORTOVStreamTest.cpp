@@ -3,6 +3,7 @@
 #include "KORITOVObject.h"
 #include "KORITOVObjectHashTable.h"
 #include "KORListPtrKORITOVObject.h"
+#include "KORStreamBytes.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 #include "TIE_KORITOVObject.h"
@@ -19,17 +20,6 @@
 namespace
 {
 using Bytes = std::vector<unsigned char>;
-
-Bytes BytesOf(const KORMathStream& iStream)
-{
-  const auto* begin = static_cast<const unsigned char*>(iStream.GetBuffer());
-  return Bytes(begin, begin + iStream.GetLength());
-}
-
-KORTOVStream StreamOf(const Bytes& iBytes, int iConversion = 0)
-{
-  return KORTOVStream(iBytes.data(), static_cast<unsigned long>(iBytes.size()), iConversion);
-}
 
 // Little-endian bytes of 4-byte values.
 Bytes Longs(std::initializer_list<unsigned long> iValues)
@@ -136,7 +126,7 @@ public:
 // A stream positioned at the start of an object record of iData, in unstreaming mode.
 KORTOVStream ReadingRecord(const Bytes& iData, unsigned long iRecordLength)
 {
-  KORTOVStream stream = StreamOf(iData);
+  KORTOVStream stream = KORTOVReaderOf(iData);
   stream.PrepareToObjectUnstreaming();
   stream.PrepareToProcessAnObject(iRecordLength);
   return stream;
@@ -162,18 +152,18 @@ TEST(TOVStream, HeadersHaveTheirHandComputedBytes)
   stream.WriteObjectHeader(header);
   const Bytes expected = {0x04, 0x03, 0x02, 0x01, 0xC8, 0x00, 0xB3, 0x00, 0x05, 0x00, 0x00,
                           0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0F, 0xA5, 0x81};
-  EXPECT_EQ(BytesOf(stream), expected);
+  EXPECT_EQ(KORTOVBytesOf(stream), expected);
   EXPECT_EQ(stream.GetCurrentTag(), 0x01020304u);
   EXPECT_EQ(stream.GetCurrentType(), 200);
 
   KORAttributeStream attribute{7, 703, 179, 0x0102};
   stream.WriteAttrHeader(attribute);
   const Bytes expectedAttr = {0x07, 0, 0, 0, 0xBF, 0x02, 0xB3, 0x00, 0x02, 0x01, 0, 0};
-  const Bytes both = BytesOf(stream);
+  const Bytes both = KORTOVBytesOf(stream);
   EXPECT_EQ(Bytes(both.begin() + 21, both.end()), expectedAttr);
   EXPECT_EQ(stream.GetCurrentType(), 703);
 
-  KORTOVStream in = StreamOf(both);
+  KORTOVStream in = KORTOVReaderOf(both);
   TOVHeaderStream read = TOVHeaderStandard;
   KORAttributeStream readAttr;
   in.ReadObjectHeader(read);
@@ -195,7 +185,7 @@ TEST(TOVStream, HeaderOfTheOtherByteOrderReadsTheSameWithConversion)
 {
   const Bytes big = {0x01, 0x02, 0x03, 0x04, 0x00, 0xC8, 0x00, 0xB3, 0x00, 0x00, 0x00,
                      0x05, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x0F, 0xA5, 0x81};
-  KORTOVStream in = StreamOf(big, 1);
+  KORTOVStream in = KORTOVReaderOf(big, 1);
   TOVHeaderStream read = TOVHeaderStandard;
   in.ReadObjectHeader(read);
   EXPECT_EQ(read.tag, 0x01020304u);
@@ -229,7 +219,7 @@ TEST(TOVStream, WritesLinksAsTagsWithNullAndRemovedAsZero)
   KORTOVStream::_FctIsRemoved = nullptr;
   Bytes expected = Longs({4, 11, 0, 0, 0});
   expected.resize(expected.size() + 8, 0);
-  EXPECT_EQ(BytesOf(stream), expected);
+  EXPECT_EQ(KORTOVBytesOf(stream), expected);
   EXPECT_EQ(errors.str(), "**** ERROR ****  KORTOVStream::WriteListOfLinkedObjects \n"
                           "**** ERROR ****  Removed Element                        \n"
                           "**** ERROR ****  KORTOVStream::WriteObject \n"

@@ -34,15 +34,6 @@
 
 namespace
 {
-const KORCrvParamRefMonoArc kReference;
-
-class ReplayOperator : public KORTOVOperator
-{
-public:
-  explicit ReplayOperator(KORGeoFactory* iFactory) : KORTOVOperator(iFactory) {}
-  int Run() override { return 0; }
-};
-
 // A line creation of the factory, recorded as the factory's creation functions record it.
 void RecordLineCreation(KORTestFactory& ioFactory, KORCurve* iCurve, const KORMathPoint& iStart,
                         const KORMathPoint& iEnd)
@@ -71,7 +62,7 @@ void RecordLineCreation(KORTestFactory& ioFactory, KORCurve* iCurve, const KORMa
 // An operator creation function: its arguments declared, the call written, the operator named after
 // its variable.
 template <class Arguments>
-ReplayOperator* RecordOperatorCreation(KORTestFactory& ioFactory, Arguments iArguments)
+JournalTestOperator* RecordOperatorCreation(KORTestFactory& ioFactory, Arguments iArguments)
 {
   const int opened = KORTOVLogBook::BeginItem();
   KORString name;
@@ -83,7 +74,7 @@ ReplayOperator* RecordOperatorCreation(KORTestFactory& ioFactory, Arguments iArg
     KORTOVLogBook::GetStream() << "    KORTestOperator * " << name << " = CreateTestOperator(" << factory
                                << arguments << ");" << "\n";
   }
-  auto* op = new ReplayOperator(&ioFactory);
+  auto* op = new JournalTestOperator(&ioFactory);
   op->Run();
   if (opened)
   {
@@ -109,7 +100,7 @@ void RecordSession(const std::string& iDirectory)
     return;
 
   RecordLineCreation(factory, c[0], KORMathPoint(0., 0., 0.), KORMathPoint(1., 0.5, 0.1));
-  ReplayOperator* first = RecordOperatorCreation(factory, [&] {
+  JournalTestOperator* first = RecordOperatorCreation(factory, [&] {
     return Argument(KORTOVInitItem(c[0], nullptr)) + Argument(KORTOVInitItem(KORMathDirection(0., 0., 1.))) +
            Argument(KORTOVInitItem(BASIC));
   });
@@ -123,14 +114,14 @@ void RecordSession(const std::string& iDirectory)
   const KORTOVJournalObj odd("Odd\"Op\\7", FACTO, KORTOVJournalObj::DEFAULT_NATURE, &factory, &oddHistory, c[2]);
   SetJournalObj(&odd, c[2]);
   const KORKnotVector knots(1, 0, 2, std::array<double, 2>{0., 1.}.data(), std::array<long, 2>{2, 2}.data());
-  const KORCrvParam params[] = {KORCrvParam(0.25, &kReference), KORCrvParam(0.75, &kReference)};
+  const KORCrvParam params[] = {KORCrvParam(0.25, &JournalTestReference), KORCrvParam(0.75, &JournalTestReference)};
   KORListPtrKORCrvLimits limits;
-  KORCrvLimits limit(0., 1., &kReference);
+  KORCrvLimits limit(0., 1., &JournalTestReference);
   limits.Append(&limit);
   KORRawCollint orientations;
   orientations.Append(1);
   const KORMathBox box(0., 0., 0., 1., 2., 3.);
-  ReplayOperator* second = RecordOperatorCreation(factory, [&] {
+  JournalTestOperator* second = RecordOperatorCreation(factory, [&] {
     KORListPtrKORCurve curves;
     curves.Append(c[1]);
     curves.Append(c[2]);

@@ -36,15 +36,6 @@
 
 namespace
 {
-const KORCrvParamRefMonoArc kReference;
-
-class ReplayOperator : public KORTOVOperator
-{
-public:
-  explicit ReplayOperator(KORGeoFactory* iFactory) : KORTOVOperator(iFactory) {}
-  int Run() override { return 0; }
-};
-
 // The log book reset before and after the test, without TOVLOGBOOK.
 class LogBookTest : public testing::Test
 {
@@ -324,8 +315,8 @@ TEST_F(LogBookTest, ValueWritersDeclareTheirValues)
      "    KORMathPlane var22 ( Origin25 , FirstDirection23 , SecondDirection24 ) ;\n"},
     {[] { return KORTOVDeclarItem("KORCurve"); }, "var26", "    KORCurve * var26 ;\n"},
     {[&] {
-       KORMathLogItem("At", KORCrvParam(0.5, &kReference), curve[0]);
-       KORMathLogItem("Range", KORCrvLimits(0.25, 0.75, &kReference), curve[0]);
+       KORMathLogItem("At", KORCrvParam(0.5, &JournalTestReference), curve[0]);
+       KORMathLogItem("Range", KORCrvLimits(0.25, 0.75, &JournalTestReference), curve[0]);
        return KORString("At");
      },
      "At",

@@ -10,6 +10,7 @@
 #include "KORGeometricObjectsInternalError.h"
 #include "KORMapX.h"
 #include "KORMathPoint.h"
+#include "KORMathPolynomX.h"
 #include "KORMathVector.h"
 #include "StubGeoFactory.h"
 
@@ -17,6 +18,17 @@
 
 #include <memory>
 #include <vector>
+
+// Points the mapping tests build their lines on.
+inline const KORMathPoint MapXOrigin(0.0, 0.0, 0.0);
+inline const KORMathPoint MapXUnitX(1.0, 0.0, 0.0);
+
+// c0 + c1 t, owned by the caller.
+inline KORMathPolynomX* MapXAffine(double iC0, double iC1)
+{
+  const double coefficients[2] = {iC0, iC1};
+  return new KORMathPolynomX(1, coefficients);
+}
 
 // Test-only curves for the parameter mappings, in closed form, each on a one-arc parameter reference
 // of its own (so that tests see which curve a parameter was given to) and in a factory whose

@@ -72,15 +72,6 @@ protected:
                                                 const KORCrvLimits& iLimits, double iK) const;
 
 private:
-  // The single evaluation of the concrete class, as the samplers call it.
-  auto SingleEval() const
-  {
-    return [this](const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
-                  KORMathVector* oFirst, KORMathVector* oSecond, KORMathVector* oThird) {
-      Eval(iParam, iCommand, oPoint, oFirst, oSecond, oThird);
-    };
-  }
-
   KORCrvParamRefMonoArc _reference;
 };
 

@@ -3,7 +3,7 @@
 
 #include "KORCanonicalCurveTOV.h"
 #include "KORCircleTOVData.h"
-#include "KORMathVector.h"
+#include "KORConicTOVBuffer.h"
 
 class KORMathPlane;
 
@@ -31,8 +31,8 @@ public:
 
   // Reading.
   double GetRadius() const { return _data.radius; }
-  double GetStartAngle() const { return _data.start * _k; }
-  double GetEndAngle() const { return _data.end * _k; }
+  double GetStartAngle() const { return _data.start * _buffer.k; }
+  double GetEndAngle() const { return _data.end * _buffer.k; }
   double GetEccentricity() const { return 0.0; }
   void GetOrigin(KORMathPoint& oCentre) const { oCentre = _data.centre; }
   KORMathPoint GetOrigin() const { return _data.centre; }
@@ -94,17 +94,8 @@ private:
   double Period() const;
 
   KORCircleTOVData _data;
-  // Angle per parameter unit, and R U, R V, scale U, scale V, k scale U, k scale V, k^2 scale U,
-  // k^2 scale V.
-  double _k = 0.0;
-  KORMathVector _radiusU;
-  KORMathVector _radiusV;
-  KORMathVector _firstU;
-  KORMathVector _firstV;
-  KORMathVector _secondU;
-  KORMathVector _secondV;
-  KORMathVector _thirdU;
-  KORMathVector _thirdV;
+  // Angle per parameter unit k = scale / R, with A = R U, B = R V and first derivatives scale U, scale V.
+  KORConicTOVBuffer _buffer;
 };
 
 #endif

@@ -2,8 +2,8 @@
 #define KOREllipseTOV_h
 
 #include "KORCanonicalCurveTOV.h"
+#include "KORConicTOVBuffer.h"
 #include "KOREllipseTOVData.h"
-#include "KORMathVector.h"
 
 class KORMathPlane;
 
@@ -34,8 +34,8 @@ public:
   // Reading.
   double GetMajorAxis() const { return _data.major; }
   double GetMinorAxis() const { return _data.minor; }
-  double GetStartAngle() const { return _data.start * _k; }
-  double GetEndAngle() const { return _data.end * _k; }
+  double GetStartAngle() const { return _data.start * _buffer.k; }
+  double GetEndAngle() const { return _data.end * _buffer.k; }
   double GetEccentricity() const;
   void GetOrigin(KORMathPoint& oCentre) const { oCentre = _data.centre; }
   KORMathPoint GetOrigin() const { return _data.centre; }
@@ -91,18 +91,9 @@ private:
   double Period() const;
 
   KOREllipseTOVData _data;
-  // Angle per parameter unit, sqrt(a^2 + b^2), and a U, b V, k a U, k b V, k^2 a U, k^2 b V,
-  // k^3 a U, k^3 b V.
-  double _k = 0.0;
+  // sqrt(a^2 + b^2), and the angle per parameter unit k = scale / sqrt(a^2 + b^2) with A = a U, B = b V.
   double _length = 0.0;
-  KORMathVector _majorU;
-  KORMathVector _minorV;
-  KORMathVector _firstU;
-  KORMathVector _firstV;
-  KORMathVector _secondU;
-  KORMathVector _secondV;
-  KORMathVector _thirdU;
-  KORMathVector _thirdV;
+  KORConicTOVBuffer _buffer;
 };
 
 #endif

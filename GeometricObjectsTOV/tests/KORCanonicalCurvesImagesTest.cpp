@@ -26,7 +26,8 @@
 namespace
 {
 // A plane that is not axis-aligned, so that every coordinate takes part.
-const KORMathPlane kPlane(KORMathPoint(1.0, -2.0, 3.0), KORMathVector(1.0, 1.0, 0.0), KORMathVector(-1.0, 1.0, 1.0));
+const KORMathPlane kImagesPlane(KORMathPoint(1.0, -2.0, 3.0), KORMathVector(1.0, 1.0, 0.0),
+                                KORMathVector(-1.0, 1.0, 1.0));
 // The plane y = 0, on which curves stand perpendicular to the plane x = 0.
 const KORMathPlane kPlaneXZ(KORMathPoint(0.0, 0.0, 0.0), KORMathVector(1.0, 0.0, 0.0), KORMathVector(0.0, 0.0, 1.0));
 
@@ -38,8 +39,8 @@ struct Kind
 
 const Kind kKinds[] = {
   {"line", [](KORGeoFactory* f) { return f->CreateLine(KORMathPoint(1, 2, 3), KORMathPoint(4, 6, 3)); }},
-  {"circle", [](KORGeoFactory* f) { return f->CreateCircle(1.5, kPlane, 0.5, 2.5); }},
-  {"ellipse", [](KORGeoFactory* f) { return f->CreateEllipse(3.0, 1.25, kPlane, -0.5, 2.0); }},
+  {"circle", [](KORGeoFactory* f) { return f->CreateCircle(1.5, kImagesPlane, 0.5, 2.5); }},
+  {"ellipse", [](KORGeoFactory* f) { return f->CreateEllipse(3.0, 1.25, kImagesPlane, -0.5, 2.0); }},
   {"helix",
    [](KORGeoFactory* f) {
      return f->CreateHelix(KORMathLine(KORMathPoint(1, 1, 0), KORMathVector(0, 1, 2)), KORMathPoint(4, 0, 0), 0.0, 7.0,
@@ -199,11 +200,11 @@ TEST_F(KORCanonicalCurvesImagesTest, ArcsOfOneCircleAreConfusedAcrossTheSeam)
 {
   // Two arcs of the same circle whose maximum limits are different turns: the map must carry every
   // point of one onto the image point on the other, the samples straddling the seam included.
-  KORCircle* arc = Factory()->CreateCircle(2.0, kPlane, 0.5, 2.0);
-  KORCircle* other = Factory()->CreateCircle(2.0, kPlane, 4.0, 6.0);
-  const KORMathVector normal = kPlane.GetNormal();
-  const KORMathVector v = kPlane.GetSecondDirection();
-  const KORMathPoint o = kPlane.GetOrigin();
+  KORCircle* arc = Factory()->CreateCircle(2.0, kImagesPlane, 0.5, 2.0);
+  KORCircle* other = Factory()->CreateCircle(2.0, kImagesPlane, 4.0, 6.0);
+  const KORMathVector normal = kImagesPlane.GetNormal();
+  const KORMathVector v = kImagesPlane.GetSecondDirection();
+  const KORMathPoint o = kImagesPlane.GetOrigin();
   // The mirror through the plane of U and the normal reverses the circle onto itself.
   const double d = (o - KORMathO) * v;
   const KORMathTransformation mirror(1 - 2 * v.GetX() * v.GetX(), -2 * v.GetX() * v.GetY(), -2 * v.GetX() * v.GetZ(),
@@ -229,11 +230,11 @@ TEST_F(KORCanonicalCurvesImagesTest, ArcsOfOneCircleAreConfusedAcrossTheSeam)
       KORExpectNearPoint(KOREvalAt(other, map.Apply(w)).point, c.transformation.Apply(KOREvalAt(arc, w).point), 1e-12);
     }
   }
-  EXPECT_EQ(arc->IsConfused(KORMathTransformation(), Factory()->CreateCircle(2.5, kPlane, 0.5, 2.0), nullptr), 0);
+  EXPECT_EQ(arc->IsConfused(KORMathTransformation(), Factory()->CreateCircle(2.5, kImagesPlane, 0.5, 2.0), nullptr), 0);
 
   // Through a manager: the map goes to the manager; a geometry that is no curve is never confused.
   const KORMathTransformation shift(3.0 * normal);
-  KORMathPlane shifted = kPlane;
+  KORMathPlane shifted = kImagesPlane;
   shifted.SetOrigin(o + 3.0 * normal);
   KORCircle* image = Factory()->CreateCircle(2.0, shifted, 4.0, 6.0);
   KORTransfoManager manager(shift, Factory(), KORTransfoManager::KORTransfoDuplicateAll);

@@ -21,20 +21,21 @@
 namespace
 {
 // A plane that is not axis-aligned, so that every coordinate takes part.
-const KORMathPlane kPlane(KORMathPoint(1.0, -2.0, 3.0), KORMathVector(1.0, 1.0, 0.0), KORMathVector(-1.0, 1.0, 1.0));
+const KORMathPlane kCirclePlane(KORMathPoint(1.0, -2.0, 3.0), KORMathVector(1.0, 1.0, 0.0),
+                                KORMathVector(-1.0, 1.0, 1.0));
 
 class KORCircleTOVTest : public KORCurveTest
 {
 protected:
   KORCircle* Circle(double iRadius, double iStart, double iEnd)
   {
-    return Factory()->CreateCircle(iRadius, kPlane, iStart, iEnd);
+    return Factory()->CreateCircle(iRadius, kCirclePlane, iStart, iEnd);
   }
   // The point of the circle at an angle, from the plane.
   static KORMathPoint OnCircle(double iRadius, double iAngle)
   {
-    return kPlane.GetOrigin() + iRadius * (std::cos(iAngle) * KORMathVector(kPlane.GetFirstDirection()) +
-                                           std::sin(iAngle) * KORMathVector(kPlane.GetSecondDirection()));
+    return kCirclePlane.GetOrigin() + iRadius * (std::cos(iAngle) * KORMathVector(kCirclePlane.GetFirstDirection()) +
+                                                 std::sin(iAngle) * KORMathVector(kCirclePlane.GetSecondDirection()));
   }
   static void Limits(const KORCurve* iCurve, bool iMax, double& oLow, double& oHigh)
   {
@@ -104,14 +105,14 @@ TEST_F(KORCircleTOVTest, InversionGivesBackTheParameterAndReportsTheAxisAndTheSe
   {
     KORCrvParam param;
     // Points off the circle invert like their radial projection.
-    const KORMathPoint point = kPlane.GetOrigin() + 1.7 * (KOREvalAt(full, w).point - kPlane.GetOrigin()) +
-                               0.3 * KORMathVector(kPlane.GetNormal());
+    const KORMathPoint point = kCirclePlane.GetOrigin() + 1.7 * (KOREvalAt(full, w).point - kCirclePlane.GetOrigin()) +
+                               0.3 * KORMathVector(kCirclePlane.GetNormal());
     EXPECT_EQ(full->GetParam(point, param), KORCurve::KOROneSolution);
     EXPECT_NEAR(param.GetParam(), w, 1e-12);
   }
   KORCrvParam param;
   param.SetParam(7.0, full->GetParamReference());
-  EXPECT_EQ(full->GetParam(kPlane.GetOrigin() + 2.0 * KORMathVector(kPlane.GetNormal()), param),
+  EXPECT_EQ(full->GetParam(kCirclePlane.GetOrigin() + 2.0 * KORMathVector(kCirclePlane.GetNormal()), param),
             KORCurve::KORInfiniteSolutions);
   EXPECT_EQ(param.GetParam(), 7.0);
   EXPECT_EQ(full->GetParam(OnCircle(1.5, 0.0), param), KORCurve::KORSolutionOnSeam);
@@ -182,11 +183,11 @@ TEST_F(KORCircleTOVTest, BoxesAreTightAroundTheArc)
   KORMathBox box;
   circle->GetBoundingBox(box);
   // Extent of the circle along each axis: R sqrt(1 - n_i^2).
-  const KORMathVector normal = kPlane.GetNormal();
+  const KORMathVector normal = kCirclePlane.GetNormal();
   const double extent[3] = {2.0 * std::sqrt(1.0 - normal.GetX() * normal.GetX()),
                             2.0 * std::sqrt(1.0 - normal.GetY() * normal.GetY()),
                             2.0 * std::sqrt(1.0 - normal.GetZ() * normal.GetZ())};
-  const KORMathPoint c = kPlane.GetOrigin();
+  const KORMathPoint c = kCirclePlane.GetOrigin();
   const KORMathBox exact(c.GetX() - extent[0], c.GetY() - extent[1], c.GetZ() - extent[2], c.GetX() + extent[0],
                          c.GetY() + extent[1], c.GetZ() + extent[2]);
   EXPECT_TRUE(box.IsContaining(exact));
@@ -241,15 +242,15 @@ TEST_F(KORCircleTOVTest, ASimilitudeMovesACircleToACircleAndAStretchTurnsItIntoA
 TEST_F(KORCircleTOVTest, RotationsAboutTheAxisAndMirrorsKeepTheCircle)
 {
   KORCircle* circle = Circle(1.0, 0.0, KOR2PI);
-  const KORMathLine axis(kPlane.GetOrigin(), KORMathVector(kPlane.GetNormal()));
+  const KORMathLine axis(kCirclePlane.GetOrigin(), KORMathVector(kCirclePlane.GetNormal()));
   KORMathTransformation1D map;
   ASSERT_EQ(circle->IsInvariant(KORMathTransformation(0.5, axis), &map), 1);
   EXPECT_DOUBLE_EQ(map.GetMatrix1D(), 1.0);
   EXPECT_NEAR(map.GetVector1D(), 0.5, 1e-12);
 
   // A mirror through the plane of the normal and U reverses the parameter.
-  const KORMathPoint o = kPlane.GetOrigin();
-  const KORMathVector v = kPlane.GetSecondDirection();
+  const KORMathPoint o = kCirclePlane.GetOrigin();
+  const KORMathVector v = kCirclePlane.GetSecondDirection();
   const double d = KORMathVector(o.GetX(), o.GetY(), o.GetZ()) * v;
   const KORMathTransformation mirror(1 - 2 * v.GetX() * v.GetX(), -2 * v.GetX() * v.GetY(), -2 * v.GetX() * v.GetZ(),
                                      -2 * v.GetX() * v.GetY(), 1 - 2 * v.GetY() * v.GetY(), -2 * v.GetY() * v.GetZ(),

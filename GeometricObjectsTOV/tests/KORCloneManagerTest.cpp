@@ -22,7 +22,7 @@ class KORCloneManagerTest : public KORManagerFixture
 {
 };
 
-const KORCrvParamRefMonoArc OneArc;
+const KORCrvParamRefMonoArc kAssociationReference;
 
 KORITOVObject* Itf(const KORManagerTestGeometry* iObject) { return iObject->Interface(); }
 } // namespace
@@ -38,7 +38,7 @@ TEST_F(KORCloneManagerTest, AssociationsHoldTheirOwnReferences)
   {
     auto* original = new KORAssociation1D(object->Interface(), image->Interface(), KORAssociation::KORInputGiven, 0,
                                           KORAssociation::Unknown, KORAssociation::Unknown);
-    original->AddToBoxW(KORCrvParam(0.25, &OneArc));
+    original->AddToBoxW(KORCrvParam(0.25, &kAssociationReference));
     original->SetTransfoW(KORMathTransformation1D(2., 1.));
     KORAssociation1D copy(*original);
     KORAssociation1D assigned(image->Interface(), nullptr, KORAssociation::KORInputLinked, 0, 0, 0);
@@ -49,7 +49,7 @@ TEST_F(KORCloneManagerTest, AssociationsHoldTheirOwnReferences)
     EXPECT_EQ(image->GetOwnCount(), imageCount + 2);
 
     // The copies own copies of the box and of the transformation.
-    copy.AddToBoxW(KORCrvParam(0.75, &OneArc));
+    copy.AddToBoxW(KORCrvParam(0.75, &kAssociationReference));
     KORCrvLimits* box = nullptr;
     assigned.GetBoxW(box);
     ASSERT_NE(box, nullptr);

@@ -23,7 +23,8 @@
 
 namespace
 {
-const KORMathPlane kPlane(KORMathPoint(1.0, 2.0, 3.0), KORMathVector(1.0, 2.0, 0.0), KORMathVector(0.0, 1.0, 1.0));
+const KORMathPlane kStreamPlane(KORMathPoint(1.0, 2.0, 3.0), KORMathVector(1.0, 2.0, 0.0),
+                                KORMathVector(0.0, 1.0, 1.0));
 
 class KORCurveStreamTest : public KORCurveTest
 {
@@ -39,8 +40,8 @@ protected:
   void FillWithCurves()
   {
     _line = Factory()->CreateLine(KORMathPoint(0.5, 0.25, 0.125), KORMathPoint(3.0, -1.0, 2.0));
-    _circle = Factory()->CreateCircle(1.75, kPlane, 0.5, 2.5);
-    _ellipse = Factory()->CreateEllipse(3.25, 1.5, kPlane, -0.5, 4.0);
+    _circle = Factory()->CreateCircle(1.75, kStreamPlane, 0.5, 2.5);
+    _ellipse = Factory()->CreateEllipse(3.25, 1.5, kStreamPlane, -0.5, 4.0);
     _helix = Factory()->CreateHelix(KORMathLine(KORMathPoint(1, 1, 0), KORMathVector(0, 1, 2)), KORMathPoint(4, 0, 0),
                                     0.0, 9.0, 2.5, -1, 0.375);
   }
@@ -167,8 +168,8 @@ TEST_F(KORCurveStreamTest, DegenerateOrNonFiniteRecordsAreRefused)
     std::vector<Field> fields;
   };
   auto line = [](KORGeoFactory* f) { f->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(3, 4, 0)); };
-  auto circle = [](KORGeoFactory* f) { f->CreateCircle(1.75, kPlane, 0.5, 2.5); };
-  auto ellipse = [](KORGeoFactory* f) { f->CreateEllipse(3.25, 1.5, kPlane, -0.5, 4.0); };
+  auto circle = [](KORGeoFactory* f) { f->CreateCircle(1.75, kStreamPlane, 0.5, 2.5); };
+  auto ellipse = [](KORGeoFactory* f) { f->CreateEllipse(3.25, 1.5, kStreamPlane, -0.5, 4.0); };
   auto helix = [](KORGeoFactory* f) {
     f->CreateHelix(KORMathLine(KORMathPoint(1, 1, 0), KORMathVector(0, 1, 2)), KORMathPoint(4, 0, 0), 0.0, 9.0, 2.5, -1,
                    0.375);

@@ -29,14 +29,27 @@ KORTestPolylineTOV::KORTestPolylineTOV(std::vector<KORMathPoint> iVertices, bool
 
 KORTestPolylineTOV::~KORTestPolylineTOV() = default;
 
+KORCrvLimits KORPolylineMaxLimits(const KORKnotVector& iKnots, const KORCrvParamReference* iReference)
+{
+  const double* knots = nullptr;
+  iKnots.GetKnots(knots);
+  return KORCrvLimits(knots[0], knots[iKnots.GetNumberOfKnots() - 1], iReference);
+}
+
+void KORPolylineExtrapolKnots(KORKnotVector& ioKnots, long iAdded, bool iBefore)
+{
+  const double* knots = nullptr;
+  ioKnots.GetKnots(knots);
+  std::vector<double> newKnots;
+  for (long i = 1; i <= iAdded; ++i)
+    newKnots.push_back(iBefore ? knots[0] - static_cast<double>(iAdded - i + 1)
+                               : knots[ioKnots.GetNumberOfKnots() - 1] + static_cast<double>(i));
+  ioKnots.Extrapol(iAdded, newKnots.data());
+}
+
 void KORTestPolylineTOV::Ends(long iArc, KORMathPoint& oStart, KORMathPoint& oEnd) const
 {
-  const long count = static_cast<long>(_vertices.size());
-  long first = iArc + _knots.GetIndexOffset() - 1;
-  if (_knots.IsPeriodic())
-    first = ((first % count) + count) % count;
-  oStart = _vertices[static_cast<std::size_t>(first)];
-  oEnd = _vertices[static_cast<std::size_t>((first + 1) % count)];
+  KORPolylineArcEnds(_knots, _vertices, iArc, oStart, oEnd);
 }
 
 void KORTestPolylineTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
@@ -77,12 +90,7 @@ void KORTestPolylineTOV::Eval(const KORCrvLimits& iLimits, long iCount, const KO
 
 KORCrvLimits KORTestPolylineTOV::GetLimits() const { return KORCrvLimits(_start, _end, &_reference); }
 
-KORCrvLimits KORTestPolylineTOV::GetMaxLimits() const
-{
-  const double* knots = nullptr;
-  _knots.GetKnots(knots);
-  return KORCrvLimits(knots[0], knots[_knots.GetNumberOfKnots() - 1], &_reference);
-}
+KORCrvLimits KORTestPolylineTOV::GetMaxLimits() const { return KORPolylineMaxLimits(_knots, &_reference); }
 
 KORCrvLimits KORTestPolylineTOV::GetInternalMaxLimits(long iArc) const
 {
@@ -121,19 +129,8 @@ void KORTestPolylineTOV::CreateLocalEquation(long iArc, const KORMathFunctionX*&
 void KORTestPolylineTOV::AddArcs(const std::vector<KORMathPoint>& iVertices, bool iBefore)
 {
   const long oldCount = GetNumberOfComponent();
-  const long added = static_cast<long>(iVertices.size());
-  const double* knots = nullptr;
-  _knots.GetKnots(knots);
-  std::vector<double> newKnots;
-  for (long i = 1; i <= added; ++i)
-    newKnots.push_back(iBefore ? knots[0] - static_cast<double>(added - i + 1)
-                               : knots[_knots.GetNumberOfKnots() - 1] + static_cast<double>(i));
-  _knots.Extrapol(added, newKnots.data());
-  if (iBefore)
-    _vertices.insert(_vertices.begin(), iVertices.begin(), iVertices.end());
-  else
-    _vertices.insert(_vertices.end(), iVertices.begin(), iVertices.end());
-  UpdateDataForExtrapol(oldCount, iBefore ? added : 0);
+  KORPolylineAddVertices(_knots, _vertices, iVertices, iBefore);
+  UpdateDataForExtrapol(oldCount, iBefore ? static_cast<long>(iVertices.size()) : 0);
 }
 
 // --- Fixture -----------------------------------------------------------------------------------

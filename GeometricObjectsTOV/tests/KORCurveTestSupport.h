@@ -1,6 +1,7 @@
 #ifndef KORCurveTestSupport_h
 #define KORCurveTestSupport_h
 
+#include "KORCrvLimits.h"
 #include "KORCrvParamRefToCurveTOV.h"
 #include "KORCurve.h"
 #include "KORCurveTOV.h"
@@ -12,6 +13,33 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+// Polylines of the tests, in space or in a parameter plane, on a knot vector of degree 1 (knots 0, 1,
+// 2, ...; arc a runs from vertex a - 1 to vertex a, local parameter in [0, 1]), periodic when closed.
+// - The two vertices of arc iArc.
+template <class Point>
+void KORPolylineArcEnds(const KORKnotVector& iKnots, const std::vector<Point>& iVertices, long iArc, Point& oStart,
+                        Point& oEnd)
+{
+  const long count = static_cast<long>(iVertices.size());
+  long first = iArc + iKnots.GetIndexOffset() - 1;
+  if (iKnots.IsPeriodic())
+    first = ((first % count) + count) % count;
+  oStart = iVertices[static_cast<std::size_t>(first)];
+  oEnd = iVertices[static_cast<std::size_t>((first + 1) % count)];
+}
+// - The maximum limits on iReference: from the first knot to the last.
+KORCrvLimits KORPolylineMaxLimits(const KORKnotVector& iKnots, const KORCrvParamReference* iReference);
+// - The new knots of iAdded arcs added before or after, one unit apart.
+void KORPolylineExtrapolKnots(KORKnotVector& ioKnots, long iAdded, bool iBefore);
+// - New vertices before or after, with their arcs.
+template <class Point>
+void KORPolylineAddVertices(KORKnotVector& ioKnots, std::vector<Point>& ioVertices, const std::vector<Point>& iVertices,
+                            bool iBefore)
+{
+  KORPolylineExtrapolKnots(ioKnots, static_cast<long>(iVertices.size()), iBefore);
+  ioVertices.insert(iBefore ? ioVertices.begin() : ioVertices.end(), iVertices.begin(), iVertices.end());
+}
 
 // A polyline with a knot vector of degree 1 (knots 0, 1, 2, ...; arc a runs from vertex a - 1 to
 // vertex a, local parameter in [0, 1]), periodic when closed. It exercises what the curve bases do

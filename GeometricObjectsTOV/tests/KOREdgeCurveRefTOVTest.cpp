@@ -765,7 +765,7 @@ TEST_F(KOREdgeCurveTest, SimplificationDescendsIntoInnerEdgeCurves)
   auto expectSamePoints = [&](const KORCurve* iResult, const KORMathFunctionX* iFunction) {
     ASSERT_TRUE(iResult && iFunction);
     for (double t : {-4.0, 0.5, 3.0})
-      KORExpectNearPoint(KOREvalAt(iResult, iFunction->Eval(t)).point, KOREvalAt(outer, t).point, 1e-9) << t;
+      KORExpectNearPoint(KOREvalAt(iResult, iFunction->Eval(t)).point, KOREvalAt(outer, t).point, 1e-9);
   };
   KORMathFunctionX* raw = nullptr;
   KORCurve* alone = outer->Simplify(plane, nullptr, raw);
@@ -782,6 +782,6 @@ TEST_F(KOREdgeCurveTest, SimplificationDescendsIntoInnerEdgeCurves)
   {
     KORCrvParam onPlaneParam;
     pair->GetEquivalentPoint(ParamOn(onThird, t), onThird, onPlane, onPlaneParam, 1);
-    KORExpectNearPoint(PointOf(onPlane, onPlaneParam), PointOf(onThird, ParamOn(onThird, t)), 1e-9) << t;
+    KORExpectNearPoint(PointOf(onPlane, onPlaneParam), PointOf(onThird, ParamOn(onThird, t)), 1e-9);
   }
 }

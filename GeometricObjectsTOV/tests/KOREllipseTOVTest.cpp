@@ -18,19 +18,20 @@
 
 namespace
 {
-const KORMathPlane kPlane(KORMathPoint(-1.0, 0.5, 2.0), KORMathVector(0.0, 1.0, 1.0), KORMathVector(1.0, 0.0, 0.0));
+const KORMathPlane kEllipsePlane(KORMathPoint(-1.0, 0.5, 2.0), KORMathVector(0.0, 1.0, 1.0),
+                                 KORMathVector(1.0, 0.0, 0.0));
 
 class KOREllipseTOVTest : public KORCurveTest
 {
 protected:
   KOREllipse* Ellipse(double iMajor, double iMinor, double iStart, double iEnd)
   {
-    return Factory()->CreateEllipse(iMajor, iMinor, kPlane, iStart, iEnd);
+    return Factory()->CreateEllipse(iMajor, iMinor, kEllipsePlane, iStart, iEnd);
   }
   static KORMathPoint OnEllipse(double iMajor, double iMinor, double iAngle)
   {
-    return kPlane.GetOrigin() + (iMajor * std::cos(iAngle)) * KORMathVector(kPlane.GetFirstDirection()) +
-           (iMinor * std::sin(iAngle)) * KORMathVector(kPlane.GetSecondDirection());
+    return kEllipsePlane.GetOrigin() + (iMajor * std::cos(iAngle)) * KORMathVector(kEllipsePlane.GetFirstDirection()) +
+           (iMinor * std::sin(iAngle)) * KORMathVector(kEllipsePlane.GetSecondDirection());
   }
 };
 } // namespace
@@ -42,8 +43,8 @@ TEST_F(KOREllipseTOVTest, TheParameterIsTheEccentricAngleTimesTheAxesNorm)
   ellipse->GetLimits(limits);
   EXPECT_DOUBLE_EQ(limits.GetLowParam(), 0.0);
   EXPECT_DOUBLE_EQ(limits.GetHighParam(), 2.5 * KORPI);
-  KORExpectNearPoint(KOREvalAt(ellipse, 2.5 * KORPI).point, kPlane.GetOrigin() + 3.0 * KORMathVector(kPlane.GetSecondDirection()),
-                     1e-14);
+  KORExpectNearPoint(KOREvalAt(ellipse, 2.5 * KORPI).point,
+                     kEllipsePlane.GetOrigin() + 3.0 * KORMathVector(kEllipsePlane.GetSecondDirection()), 1e-14);
   for (double w = -3.0; w < 20.0; w += 0.9)
   {
     KORExpectNearPoint(KOREvalAt(ellipse, w).point, OnEllipse(4.0, 3.0, w / 5.0), 1e-13);
@@ -92,7 +93,7 @@ TEST_F(KOREllipseTOVTest, InversionGivesTheEccentricAngleAndSurvivesResizing)
   KORCrvParam param;
   ASSERT_EQ(ellipse->GetParam(OnEllipse(4.0, 3.0, KORPI / 3.0), param), KORCurve::KOROneSolution);
   EXPECT_NEAR(param.GetParam(), 5.0 * KORPI / 3.0, 1e-12);
-  EXPECT_EQ(ellipse->GetParam(kPlane.GetOrigin(), param), KORCurve::KORInfiniteSolutions);
+  EXPECT_EQ(ellipse->GetParam(kEllipsePlane.GetOrigin(), param), KORCurve::KORInfiniteSolutions);
   EXPECT_EQ(ellipse->GetParam(OnEllipse(4.0, 3.0, 0.0), param), KORCurve::KORSolutionOnSeam);
 
   ellipse->SetMajorAxis(6.0);
@@ -108,7 +109,7 @@ TEST_F(KOREllipseTOVTest, InversionGivesTheEccentricAngleAndSurvivesResizing)
 TEST_F(KOREllipseTOVTest, AHalfTurnKeepsTheEllipseAQuarterTurnDoesNot)
 {
   KOREllipse* ellipse = Ellipse(4.0, 3.0, 0.0, KOR2PI);
-  const KORMathLine axis(kPlane.GetOrigin(), KORMathVector(kPlane.GetNormal()));
+  const KORMathLine axis(kEllipsePlane.GetOrigin(), KORMathVector(kEllipsePlane.GetNormal()));
   KORMathTransformation1D map;
   ASSERT_EQ(ellipse->IsInvariant(KORMathTransformation(KORPI, axis), &map), 1);
   EXPECT_DOUBLE_EQ(map.GetMatrix1D(), 1.0);
@@ -145,7 +146,7 @@ TEST_F(KOREllipseTOVTest, AStretchAlongTheMinorAxisCanMakeItACircle)
 {
   KOREllipse* ellipse = Ellipse(4.0, 3.0, 0.5, 2.0);
   // Scaling by 4/3 along V (the X axis here) about the centre.
-  const KORMathPoint c = kPlane.GetOrigin();
+  const KORMathPoint c = kEllipsePlane.GetOrigin();
   const double s = 4.0 / 3.0;
   const KORMathTransformation stretch(s, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0, c.GetX() * (1.0 - s), 0.0, 0.0);
   KORTransfoManager manager(stretch, Factory(), KORTransfoManager::KORTransfoDuplicateAll);

@@ -26,16 +26,6 @@ namespace
 {
 using Bytes = std::vector<unsigned char>;
 
-// Little-endian fields written by hand.
-void Put(Bytes& ioBytes, uint64_t iValue, int iWidth)
-{
-  for (int i = 0; i < iWidth; ++i)
-    ioBytes.push_back(static_cast<unsigned char>(iValue >> (8 * i)));
-}
-void PutLong(Bytes& ioBytes, int32_t iValue) { Put(ioBytes, static_cast<uint32_t>(iValue), 4); }
-void PutShort(Bytes& ioBytes, int16_t iValue) { Put(ioBytes, static_cast<uint16_t>(iValue), 2); }
-void PutDouble(Bytes& ioBytes, double iValue) { Put(ioBytes, std::bit_cast<uint64_t>(iValue), 8); }
-
 template <class Curve>
 std::string DumpOf(const Curve& iCurve)
 {
@@ -46,7 +36,7 @@ std::string DumpOf(const Curve& iCurve)
 }
 
 // Object records follow their 21-byte headers; the position of the only record of a stream.
-std::size_t RecordOf(const KORTOVBytes& iBytes, uint32_t iLength)
+std::size_t OnlyRecordOf(const KORTOVBytes& iBytes, uint32_t iLength)
 {
   const KORTOVStreamLayout layout(iBytes);
   EXPECT_EQ(layout.records.size(), 1u);
@@ -116,24 +106,24 @@ TEST_F(KORFreeFormCurvesStreamTest, NurbsRecordIsWrittenFieldByField)
 {
   KORNurbsCurve* arc = Arc(Factory());
   Bytes expected;
-  PutLong(expected, 0);
+  KORTOVPutLong(expected, 0);
   for (int32_t value : {2, 0, 0, 2, 0})
-    PutLong(expected, value);
-  PutDouble(expected, 0.0);
-  PutDouble(expected, 1.0);
-  PutLong(expected, 3);
-  PutLong(expected, 3);
-  PutShort(expected, 1);
+    KORTOVPutLong(expected, value);
+  KORTOVPutDouble(expected, 0.0);
+  KORTOVPutDouble(expected, 1.0);
+  KORTOVPutLong(expected, 3);
+  KORTOVPutLong(expected, 3);
+  KORTOVPutShort(expected, 1);
   for (double value : {1.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 1.0, 2.0})
-    PutDouble(expected, value);
+    KORTOVPutDouble(expected, value);
   for (double value : {1.0, 0.5, 2.0})
-    PutDouble(expected, value);
-  PutShort(expected, 1);
-  PutShort(expected, 1);
+    KORTOVPutDouble(expected, value);
+  KORTOVPutShort(expected, 1);
+  KORTOVPutShort(expected, 1);
   for (double value : {0.0, 1.0, 1.0, 0.0})
-    PutDouble(expected, value);
+    KORTOVPutDouble(expected, value);
   const KORTOVBytes bytes = KORTOVWriteRoot(_root);
-  const std::size_t record = RecordOf(bytes, 182);
+  const std::size_t record = OnlyRecordOf(bytes, 182);
   EXPECT_EQ(Bytes(bytes.begin() + static_cast<long>(record), bytes.begin() + static_cast<long>(record) + 182), expected);
 
   const std::vector<KORTOVObject*> read = ReadBack(bytes);
@@ -154,11 +144,11 @@ TEST_F(KORFreeFormCurvesStreamTest, DamagedRecordsAreRefusedBeforeUse)
     Bytes value;
   };
   Bytes two;
-  PutShort(two, 2);
+  KORTOVPutShort(two, 2);
   Bytes one;
-  PutShort(one, 1);
+  KORTOVPutShort(one, 1);
   Bytes nan;
-  PutDouble(nan, std::numeric_limits<double>::quiet_NaN());
+  KORTOVPutDouble(nan, std::numeric_limits<double>::quiet_NaN());
   const auto rational = [](KORGeoFactory* iFactory) { Arc(iFactory); };
   const auto polynomial = [](KORGeoFactory* iFactory) { Arc(iFactory, 0); };
   const auto spline = [](KORGeoFactory* iFactory) { Spline(iFactory); };
@@ -176,7 +166,7 @@ TEST_F(KORFreeFormCurvesStreamTest, DamagedRecordsAreRefusedBeforeUse)
     KORRootContainerTOV* source = OtherRoot();
     c.create(source->GetFactory());
     KORTOVBytes bytes = KORTOVWriteRoot(source);
-    const std::size_t record = RecordOf(bytes, c.length);
+    const std::size_t record = OnlyRecordOf(bytes, c.length);
     std::copy(c.value.begin(), c.value.end(), bytes.begin() + static_cast<long>(record + c.offset));
     KORRootContainerTOV* copy = OtherRoot();
     EXPECT_EQ(KORRaisedBy([&] { KORTOVReadError(copy, bytes); }).key, "GeoObIntInvalidParameterValue") << c.name;

@@ -8,6 +8,7 @@
 #include "KORMathSumXYsDel.h"
 #include "KORMathTrigonometricX.h"
 #include "KORTOVStream.h"
+#include "KORTOVStreamImages.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +20,6 @@
 namespace
 {
 using Bytes = std::vector<unsigned char>;
-
-// Little-endian fields written by hand, independently of the stream.
-void PutField(Bytes& ioBytes, uint64_t iValue, int iWidth)
-{
-  for (int i = 0; i < iWidth; ++i)
-    ioBytes.push_back(static_cast<unsigned char>(iValue >> (8 * i)));
-}
-
-Bytes WrittenBytes(const KORTOVStream& iStream)
-{
-  const auto* begin = static_cast<const unsigned char*>(iStream.GetBuffer());
-  return Bytes(begin, begin + iStream.GetLength());
-}
-
-KORTOVStream ReaderOf(const Bytes& iBytes)
-{
-  return KORTOVStream(iBytes.data(), static_cast<unsigned long>(iBytes.size()), 0);
-}
 } // namespace
 
 TEST(KORGeometryTOVFunctionXYStream, PolynomialLayoutWrittenAndRead)
@@ -44,20 +27,20 @@ TEST(KORGeometryTOVFunctionXYStream, PolynomialLayoutWrittenAndRead)
   // 1 + 2 y + 3 x - x y: Short 101, Long 1, Long 1, the four coefficients row by row in x.
   const double coefficients[] = {1.0, 2.0, 3.0, -1.0};
   Bytes expected;
-  PutField(expected, 101, 2);
-  PutField(expected, 1, 4);
-  PutField(expected, 1, 4);
+  KORTOVPutField(expected, 101, 2);
+  KORTOVPutField(expected, 1, 4);
+  KORTOVPutField(expected, 1, 4);
   for (double c : coefficients)
-    PutField(expected, std::bit_cast<uint64_t>(c), 8);
+    KORTOVPutField(expected, std::bit_cast<uint64_t>(c), 8);
   const KORMathPolynomXY polynomial(1, 1, coefficients);
   KORTOVStream written;
   KORGeometryTOV::StreamData(written, static_cast<const KORMathFunctionXY*>(nullptr));
   KORGeometryTOV::StreamData(written, &polynomial);
   Bytes withNull = {0xFF, 0xFF};
   withNull.insert(withNull.end(), expected.begin(), expected.end());
-  EXPECT_EQ(WrittenBytes(written), withNull);
+  EXPECT_EQ(KORTOVBytesOf(written), withNull);
 
-  KORTOVStream reader = ReaderOf(withNull);
+  KORTOVStream reader = KORTOVReaderOf(withNull);
   KORMathFunctionXY* none = const_cast<KORMathPolynomXY*>(&polynomial);
   KORGeometryTOV::UnStreamData(reader, none);
   EXPECT_EQ(none, nullptr);
@@ -87,7 +70,7 @@ TEST(KORGeometryTOVFunctionXYStream, PiecewiseSumAndCompositionRoundTrip)
   KORTOVStream written;
   KORGeometryTOV::StreamData(written, &surface);
   KORGeometryTOV::StreamData(written, alongCurve.get());
-  KORTOVStream reader = ReaderOf(WrittenBytes(written));
+  KORTOVStream reader = KORTOVReaderOf(KORTOVBytesOf(written));
   KORMathFunctionXY* readSurface = nullptr;
   KORMathFunctionX* readCurve = nullptr;
   KORGeometryTOV::UnStreamData(reader, readSurface);
@@ -110,18 +93,18 @@ TEST(KORGeometryTOVFunctionXYStream, DamagedRecordsAreCorruptedContainers)
 {
   // Degrees whose coefficients the bytes left cannot hold, and a piecewise record cut short.
   Bytes tooLong;
-  PutField(tooLong, 101, 2);
-  PutField(tooLong, 3, 4);
-  PutField(tooLong, 3, 4);
-  PutField(tooLong, std::bit_cast<uint64_t>(1.0), 8);
+  KORTOVPutField(tooLong, 101, 2);
+  KORTOVPutField(tooLong, 3, 4);
+  KORTOVPutField(tooLong, 3, 4);
+  KORTOVPutField(tooLong, std::bit_cast<uint64_t>(1.0), 8);
   Bytes cut;
-  PutField(cut, 102, 2);
-  PutField(cut, 1, 4);
-  PutField(cut, 1, 4);
-  PutField(cut, std::bit_cast<uint64_t>(0.0), 8);
+  KORTOVPutField(cut, 102, 2);
+  KORTOVPutField(cut, 1, 4);
+  KORTOVPutField(cut, 1, 4);
+  KORTOVPutField(cut, std::bit_cast<uint64_t>(0.0), 8);
   for (const Bytes& bytes : {tooLong, cut})
   {
-    KORTOVStream reader = ReaderOf(bytes);
+    KORTOVStream reader = KORTOVReaderOf(bytes);
     KORMathFunctionXY* function = nullptr;
     try
     {

@@ -18,6 +18,7 @@
 #include "KORSurParam.h"
 #include "KORSurParamRefMonoPatch.h"
 #include "KORTOVStream.h"
+#include "KORTOVStreamImages.h"
 #include "KORTOVTestGeometry.h"
 
 #include <gtest/gtest.h>
@@ -33,27 +34,9 @@ namespace
 {
 using Bytes = std::vector<unsigned char>;
 
-// Little-endian fields written by hand, independently of the stream.
-void Put(Bytes& ioBytes, uint64_t iValue, int iWidth)
-{
-  for (int i = 0; i < iWidth; ++i)
-    ioBytes.push_back(static_cast<unsigned char>(iValue >> (8 * i)));
-}
-void PutLong(Bytes& ioBytes, int32_t iValue) { Put(ioBytes, static_cast<uint32_t>(iValue), 4); }
-void PutShort(Bytes& ioBytes, int16_t iValue) { Put(ioBytes, static_cast<uint16_t>(iValue), 2); }
-void PutDouble(Bytes& ioBytes, double iValue) { Put(ioBytes, std::bit_cast<uint64_t>(iValue), 8); }
-
-Bytes Written(const KORTOVStream& iStream)
-{
-  const auto* begin = static_cast<const unsigned char*>(iStream.GetBuffer());
-  return Bytes(begin, begin + iStream.GetLength());
-}
-
-KORTOVStream Reader(const Bytes& iBytes) { return KORTOVStream(iBytes.data(), static_cast<unsigned long>(iBytes.size()), 0); }
-
 void ExpectCorrupted(const Bytes& iBytes, const std::function<void(KORTOVStream&)>& iRead)
 {
-  KORTOVStream stream = Reader(iBytes);
+  KORTOVStream stream = KORTOVReaderOf(iBytes);
   try
   {
     iRead(stream);
@@ -78,15 +61,15 @@ TEST(KORGeometryTOVStream, ParametersAndLimitsLayout)
   KORGeometryTOV::StreamData(stream, limits);
 
   Bytes expected = {0, 0, 0, 0, 0, 0, 0xF8, 0x3F, 2, 0, 0, 0};
-  PutDouble(expected, -0.25);
-  PutLong(expected, 0);
-  PutDouble(expected, 0.25);
-  PutDouble(expected, 0.5);
-  PutLong(expected, 1);
-  PutLong(expected, 3);
-  ASSERT_EQ(Written(stream), expected);
+  KORTOVPutDouble(expected, -0.25);
+  KORTOVPutLong(expected, 0);
+  KORTOVPutDouble(expected, 0.25);
+  KORTOVPutDouble(expected, 0.5);
+  KORTOVPutLong(expected, 1);
+  KORTOVPutLong(expected, 3);
+  ASSERT_EQ(KORTOVBytesOf(stream), expected);
 
-  KORTOVStream reader = Reader(expected);
+  KORTOVStream reader = KORTOVReaderOf(expected);
   KORParamData data;
   KORGeometryTOV::UnStreamData(reader, data);
   EXPECT_EQ(data.localParam, 1.5);
@@ -120,16 +103,16 @@ TEST(KORGeometryTOVStream, SurfaceParametersAndLimitsGoLocalValuesFirst)
 
   Bytes expected;
   for (double value : {0.75, 0.125})
-    PutDouble(expected, value);
+    KORTOVPutDouble(expected, value);
   for (int32_t patch : {1, 1})
-    PutLong(expected, patch);
+    KORTOVPutLong(expected, patch);
   for (double value : {0.125, 0.25, 0.5, 0.75})
-    PutDouble(expected, value);
+    KORTOVPutDouble(expected, value);
   for (int32_t patch : {1, 1, 1, 1})
-    PutLong(expected, patch);
-  ASSERT_EQ(Written(stream), expected);
+    KORTOVPutLong(expected, patch);
+  ASSERT_EQ(KORTOVBytesOf(stream), expected);
 
-  KORTOVStream reader = Reader(expected);
+  KORTOVStream reader = KORTOVReaderOf(expected);
   KORSurParam paramRead;
   KORGeometryTOV::UnStreamData(reader, paramRead, &reference);
   EXPECT_EQ(paramRead.GetLocalParamU(), 0.75);
@@ -154,14 +137,14 @@ TEST(KORGeometryTOVStream, KnotVectorsLayoutAndReading)
   KORGeometryTOV::StreamData(stream, nonUniform);
   Bytes expected;
   for (int32_t field : {2, 0, 0, 3, 0})
-    PutLong(expected, field);
+    KORTOVPutLong(expected, field);
   for (double knot : knots)
-    PutDouble(expected, knot);
+    KORTOVPutDouble(expected, knot);
   for (long multiplicity : multiplicities)
-    PutLong(expected, static_cast<int32_t>(multiplicity));
-  ASSERT_EQ(Written(stream), expected);
+    KORTOVPutLong(expected, static_cast<int32_t>(multiplicity));
+  ASSERT_EQ(KORTOVBytesOf(stream), expected);
 
-  KORTOVStream reader = Reader(expected);
+  KORTOVStream reader = KORTOVReaderOf(expected);
   KORKnotVector read(1);
   KORGeometryTOV::UnStreamData(reader, read);
   EXPECT_EQ(read.GetDegree(), 2);
@@ -176,12 +159,12 @@ TEST(KORGeometryTOVStream, KnotVectorsLayoutAndReading)
   // Written uniform with an index offset: read back uniform from the first two knots, same offset.
   Bytes uniform;
   for (int32_t field : {3, 0, 1, 4, 2})
-    PutLong(uniform, field);
+    KORTOVPutLong(uniform, field);
   for (double knot : {-1.0, 0.5, 2.0, 3.5})
-    PutDouble(uniform, knot);
+    KORTOVPutDouble(uniform, knot);
   for (int32_t multiplicity : {4, 1, 1, 4})
-    PutLong(uniform, multiplicity);
-  KORTOVStream uniformReader = Reader(uniform);
+    KORTOVPutLong(uniform, multiplicity);
+  KORTOVStream uniformReader = KORTOVReaderOf(uniform);
   KORGeometryTOV::UnStreamData(uniformReader, read);
   EXPECT_EQ(read.GetDegree(), 3);
   EXPECT_EQ(read.GetNumberOfArcs(), 3);
@@ -193,8 +176,8 @@ TEST(KORGeometryTOVStream, KnotVectorsLayoutAndReading)
   // A count of 0 reads nothing more and leaves the vector alone.
   Bytes empty;
   for (int32_t field : {2, 0, 0, 0, 0})
-    PutLong(empty, field);
-  KORTOVStream emptyReader = Reader(empty);
+    KORTOVPutLong(empty, field);
+  KORTOVStream emptyReader = KORTOVReaderOf(empty);
   KORGeometryTOV::UnStreamData(emptyReader, read);
   EXPECT_EQ(read.GetDegree(), 3);
 }
@@ -214,10 +197,10 @@ TEST(KORGeometryTOVStream, PointsVectorsAndAxesRoundTrip)
   Bytes expected;
   for (double value : {1.0, -2.0, 3.5, 0.0, 4.0, -8.0, -1.0, 0.25, 1.0, 2.0, 3.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0, 1.0,
                        0.0, 0.0})
-    PutDouble(expected, value);
-  ASSERT_EQ(Written(stream), expected);
+    KORTOVPutDouble(expected, value);
+  ASSERT_EQ(KORTOVBytesOf(stream), expected);
 
-  KORTOVStream reader = Reader(expected);
+  KORTOVStream reader = KORTOVReaderOf(expected);
   KORMathPoint pointRead;
   KORMathVector vectorRead;
   KORMathVector2D vector2DRead;
@@ -251,16 +234,16 @@ TEST(KORGeometryTOVStream, PointSetsLayoutAndRoundTrip)
   KORGeometryTOV::StreamData(stream, set);
   Bytes points;
   for (int32_t field : {2, 3, 1})
-    PutLong(points, field);
+    KORTOVPutLong(points, field);
   for (double value : coordinates)
-    PutDouble(points, value);
+    KORTOVPutDouble(points, value);
   Bytes expected = points;
   expected.insert(expected.end(), points.begin(), points.end());
   for (double value : {1.0, 0.0, 0.0, -1.0})
-    PutDouble(expected, value);
-  ASSERT_EQ(Written(stream), expected);
+    KORTOVPutDouble(expected, value);
+  ASSERT_EQ(KORTOVBytesOf(stream), expected);
 
-  KORTOVStream reader = Reader(expected);
+  KORTOVStream reader = KORTOVReaderOf(expected);
   KORMathSetOfPointsND* plain = nullptr;
   KORGeometryTOV::UnStreamData(reader, plain);
   std::unique_ptr<KORMathSetOfPointsND> plainOwner(plain);
@@ -283,7 +266,7 @@ TEST(KORGeometryTOVStream, CountsThatCannotBeRightAreACorruptedContainer)
   auto longs = [](std::initializer_list<int32_t> iFields) {
     Bytes bytes;
     for (int32_t field : iFields)
-      PutLong(bytes, field);
+      KORTOVPutLong(bytes, field);
     return bytes;
   };
   auto readKnots = [](KORTOVStream& ioStream) {
@@ -299,8 +282,8 @@ TEST(KORGeometryTOVStream, CountsThatCannotBeRightAreACorruptedContainer)
   ExpectCorrupted(longs({2, 0, 0, 1000000, 0}), readKnots);
   ExpectCorrupted(longs({2, 0, 0, 40000, 0}), readKnots);
   Bytes oneKnot = longs({2, 0, 1, 1, 0});
-  PutDouble(oneKnot, 0.0);
-  PutLong(oneKnot, 3);
+  KORTOVPutDouble(oneKnot, 0.0);
+  KORTOVPutLong(oneKnot, 3);
   ExpectCorrupted(oneKnot, readKnots);
   // Point sets: dimension 0, negative count, more coordinates than bytes, a product that overflows 32 bits.
   ExpectCorrupted(longs({0, 3, 0}), readSet);
@@ -318,10 +301,10 @@ TEST(KORGeometryTOVStream, FunctionsOfOneVariableLayoutAndRoundTrip)
   KORGeometryTOV::StreamData(stream, &polynomial);
   Bytes expected = {0xFF, 0xFF, 1, 0, 2, 0, 0, 0};
   for (double coefficient : coefficients)
-    PutDouble(expected, coefficient);
-  ASSERT_EQ(Written(stream), expected);
+    KORTOVPutDouble(expected, coefficient);
+  ASSERT_EQ(KORTOVBytesOf(stream), expected);
 
-  KORTOVStream reader = Reader(expected);
+  KORTOVStream reader = KORTOVReaderOf(expected);
   KORMathFunctionX* none = &const_cast<KORMathPolynomX&>(polynomial);
   KORGeometryTOV::UnStreamData(reader, none);
   EXPECT_EQ(none, nullptr);
@@ -337,7 +320,7 @@ TEST(KORGeometryTOVStream, FunctionsOfOneVariableLayoutAndRoundTrip)
   const KORMathCombinationXDel combination(2, pieces, weights, 5.0);
   KORTOVStream combined;
   KORGeometryTOV::StreamData(combined, &combination);
-  KORTOVStream combinedReader = Reader(Written(combined));
+  KORTOVStream combinedReader = KORTOVReaderOf(KORTOVBytesOf(combined));
   KORMathFunctionX* copy = nullptr;
   KORGeometryTOV::UnStreamData(combinedReader, copy);
   std::unique_ptr<KORMathFunctionX> copyOwner(copy);
@@ -350,9 +333,9 @@ TEST(KORGeometryTOVStream, FunctionsOfOneVariableLayoutAndRoundTrip)
   for (int16_t kind : {6, 10})
   {
     Bytes unknown;
-    PutShort(unknown, kind);
-    PutLong(unknown, 77);
-    KORTOVStream unknownReader = Reader(unknown);
+    KORTOVPutShort(unknown, kind);
+    KORTOVPutLong(unknown, 77);
+    KORTOVStream unknownReader = KORTOVReaderOf(unknown);
     KORMathFunctionX* nothing = nullptr;
     KORGeometryTOV::UnStreamData(unknownReader, nothing);
     EXPECT_EQ(nothing, nullptr);
@@ -360,9 +343,9 @@ TEST(KORGeometryTOVStream, FunctionsOfOneVariableLayoutAndRoundTrip)
   }
   // A degree that the bytes left cannot hold.
   Bytes tooLong;
-  PutShort(tooLong, 1);
-  PutLong(tooLong, 1000);
-  PutDouble(tooLong, 1.0);
+  KORTOVPutShort(tooLong, 1);
+  KORTOVPutLong(tooLong, 1000);
+  KORTOVPutDouble(tooLong, 1.0);
   ExpectCorrupted(tooLong, [](KORTOVStream& ioStream) {
     KORMathFunctionX* function = nullptr;
     KORGeometryTOV::UnStreamData(ioStream, function);

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -53,14 +52,6 @@ unsigned int InternalErrorOf(Call iCall)
     return error.GetId();
   }
   return 0;
-}
-
-std::string FileText(const std::string& iName)
-{
-  std::ifstream file(iName);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 // A fresh process for every death test: the status and the harness are read once per process.
@@ -143,7 +134,7 @@ TEST_F(KORMKCheckUpFixture, CompletionUnderTheHarnessEndsTheProcessWithCode66)
   setenv("KORMK_CHECKUP", "1", 1);
   KORTOVBrokenObject* object = NewBroken(&OneSevereError);
   EXPECT_EXIT(object->Completed(0, "Fillet"), ::testing::ExitedWithCode(66), "checkup detect 1 severe Error\\(s\\)");
-  const std::string index = FileText(directory + "/KORMK_CHECKUP");
+  const std::string index = KORReadTestFile(directory + "/KORMK_CHECKUP");
   EXPECT_EQ(index, " Error_Definition.WrongRef" + std::string(13, ' ') + ":  KORTOVBrokenObject" +
                      std::string(14, ' ') + ":       1\n");
 }

@@ -5,6 +5,7 @@
 #include "KORManagerTestGeometry.h"
 #include "KORTOVTestGeometry.h"
 #include "KORTOVTestObjects.h"
+#include "KORTransfoManager.h"
 
 #include <gtest/gtest.h>
 
@@ -45,5 +46,12 @@ std::string KORManagerRefusal(Call iCall)
 }
 
 #define KOR_EXPECT_POINT_NEAR(iActual, iExpected) EXPECT_LT(((iActual) - (iExpected)).Norm(), 1e-9)
+
+// The implementation of the image that a manager recorded for a test object.
+template <class Impl>
+Impl* KORManagerImageOf(KORTransfoManager& iManager, const KORManagerTestGeometry* iObject)
+{
+  return KORManagerTestImpl<Impl>(iManager.ReadImage(iObject->Interface()));
+}
 
 #endif

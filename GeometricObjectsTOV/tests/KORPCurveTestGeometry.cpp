@@ -493,12 +493,7 @@ void KORPCurveTestPolygon::Clear()
 
 void KORPCurveTestPolygon::Ends(long iArc, KORMathPoint2D& oStart, KORMathPoint2D& oEnd) const
 {
-  const long count = static_cast<long>(_vertices.size());
-  long first = iArc + _knots.GetIndexOffset() - 1;
-  if (_knots.IsPeriodic())
-    first = ((first % count) + count) % count;
-  oStart = _vertices[static_cast<std::size_t>(first)];
-  oEnd = _vertices[static_cast<std::size_t>((first + 1) % count)];
+  KORPolylineArcEnds(_knots, _vertices, iArc, oStart, oEnd);
 }
 
 void KORPCurveTestPolygon::EvalUV(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORSurParam* oPoint,
@@ -549,12 +544,7 @@ void KORPCurveTestPolygon::CreateLocalPEquation(long iArc, const KORMathFunction
 
 KORCrvLimits KORPCurveTestPolygon::GetLimits() const { return KORCrvLimits(_start, _end, &_reference); }
 
-KORCrvLimits KORPCurveTestPolygon::GetMaxLimits() const
-{
-  const double* knots = nullptr;
-  _knots.GetKnots(knots);
-  return KORCrvLimits(knots[0], knots[_knots.GetNumberOfKnots() - 1], &_reference);
-}
+KORCrvLimits KORPCurveTestPolygon::GetMaxLimits() const { return KORPolylineMaxLimits(_knots, &_reference); }
 
 KORCrvLimits KORPCurveTestPolygon::GetInternalMaxLimits(long iArc) const
 {
@@ -570,19 +560,8 @@ void KORPCurveTestPolygon::SetLimits(const KORCrvLimits& iLimits)
 void KORPCurveTestPolygon::AddArcs(const std::vector<KORMathPoint2D>& iVertices, bool iBefore)
 {
   const long oldCount = GetNumberOfComponent();
-  const long added = static_cast<long>(iVertices.size());
-  const double* knots = nullptr;
-  _knots.GetKnots(knots);
-  std::vector<double> newKnots;
-  for (long i = 1; i <= added; ++i)
-    newKnots.push_back(iBefore ? knots[0] - static_cast<double>(added - i + 1)
-                               : knots[_knots.GetNumberOfKnots() - 1] + static_cast<double>(i));
-  _knots.Extrapol(added, newKnots.data());
-  if (iBefore)
-    _vertices.insert(_vertices.begin(), iVertices.begin(), iVertices.end());
-  else
-    _vertices.insert(_vertices.end(), iVertices.begin(), iVertices.end());
-  UpdateDataForExtrapol(oldCount, iBefore ? added : 0);
+  KORPolylineAddVertices(_knots, _vertices, iVertices, iBefore);
+  UpdateDataForExtrapol(oldCount, iBefore ? static_cast<long>(iVertices.size()) : 0);
 }
 
 int KORPCurveTestPolygon::IsATypeOf(unsigned int iTypeCode) const { return KORTOVIsATypeOf(0x037B0004u, iTypeCode); }

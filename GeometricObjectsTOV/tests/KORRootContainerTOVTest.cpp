@@ -3,6 +3,7 @@
 #include "KORGeometricObjectsInternalError.h"
 #include "KORRootSharedDataTOV.h"
 #include "KORTOVStream.h"
+#include "KORTOVStreamImages.h"
 #include "KORTOVTestGeometry.h"
 #include "KORTime.h"
 
@@ -13,20 +14,6 @@ using KORRootContainerTOVTest = KORTOVFactoryFixture;
 
 namespace
 {
-// Sets the large-model flag for a scope.
-class LargeModelFlag
-{
-public:
-  explicit LargeModelFlag(int iOn) : _saved(KORRootSharedDataTOV::KORTOVLargeModelSize)
-  {
-    KORRootSharedDataTOV::KORTOVLargeModelSize = iOn;
-  }
-  ~LargeModelFlag() { KORRootSharedDataTOV::KORTOVLargeModelSize = _saved; }
-
-private:
-  int _saved;
-};
-
 void AppendU32(std::vector<unsigned char>& ioBytes, uint32_t iValue)
 {
   for (int i = 0; i < 4; ++i)
@@ -118,14 +105,14 @@ TEST_F(KORRootContainerTOVTest, ModelSizeSetsTolerancesByTheLargeModelFlag)
   } cases[] = {{1, 0.0005, 500000.0}, {0, 0.005, 5000000.0}};
   for (const auto& c : cases)
   {
-    LargeModelFlag flag(c.flag);
+    KORTOVLargeModelFlag flag(c.flag);
     _root->SetModelSize(50000.0);
     EXPECT_DOUBLE_EQ(_root->GetResolution(KORResolutionC0), c.resolution) << c.flag;
     EXPECT_DOUBLE_EQ(_root->GetInfinite(), c.infinite) << c.flag;
     EXPECT_DOUBLE_EQ(_root->GetModelSize(), 50000.0);
     EXPECT_DOUBLE_EQ(KORRootSharedDataTOV::DefaultModelSize(), c.flag ? 100000.0 : 10000.0);
   }
-  LargeModelFlag flag(1);
+  KORTOVLargeModelFlag flag(1);
   _root->SetModelSize(100000.0);
   EXPECT_DOUBLE_EQ(_root->GetResolution(KORResolutionC0), 0.001);
   EXPECT_DOUBLE_EQ(_root->GetInfinite(), 1000000.0);
@@ -168,7 +155,7 @@ TEST_F(KORRootContainerTOVTest, KernelAttributeKeys)
 
 TEST_F(KORRootContainerTOVTest, DataRecordBytes)
 {
-  LargeModelFlag flag(1);
+  KORTOVLargeModelFlag flag(1);
   KORRootSharedDataTOV* shared = _root->GetSharedData();
   NewObject();
   NewObject();
@@ -208,7 +195,7 @@ TEST_F(KORRootContainerTOVTest, DataRecordBytes)
 
 TEST(KORRootSharedDataTOV, ShorterRecordsReadWithDefaults)
 {
-  LargeModelFlag flag(1);
+  KORTOVLargeModelFlag flag(1);
   std::vector<unsigned char> head = RecordHead();
   KORRootContainerTOV* root = ReadRecord(head);
   EXPECT_EQ(root->GetObjectNumber(), 12u);
@@ -255,7 +242,7 @@ TEST(KORRootSharedDataTOV, RefusedModificationTimeFails)
 
 TEST_F(KORRootContainerTOVTest, DumpOfTheSharedData)
 {
-  LargeModelFlag flag(1);
+  KORTOVLargeModelFlag flag(1);
   _root->SetModelSize(100000.0);
   _root->SetUnit(2.0);
   NewObject();

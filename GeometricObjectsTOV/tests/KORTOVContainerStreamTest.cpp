@@ -24,19 +24,6 @@ const unsigned char NoState[3] = {0, 0, 0};
 const unsigned char AttributeRecordState[3] = {48, 48, 48};
 constexpr time_t WrittenTime = 1000;
 
-class LargeModelFlag
-{
-public:
-  explicit LargeModelFlag(int iOn) : _saved(KORRootSharedDataTOV::KORTOVLargeModelSize)
-  {
-    KORRootSharedDataTOV::KORTOVLargeModelSize = iOn;
-  }
-  ~LargeModelFlag() { KORRootSharedDataTOV::KORTOVLargeModelSize = _saved; }
-
-private:
-  int _saved;
-};
-
 // The objects of a ring in order.
 std::vector<KORTOVObject*> RingOf(KORRootContainerTOV* iRoot)
 {
@@ -134,7 +121,7 @@ protected:
 
 TEST_F(KORTOVContainerStreamTest, AnEmptyRootIsWrittenByteForByteAndReadBack)
 {
-  const LargeModelFlag large(1);
+  const KORTOVLargeModelFlag large(1);
   _root->SetModelSize(100000.0);
   KORTOVByteImage data;
   data.U32(0).U32(0).U32(WrittenTime);
@@ -189,7 +176,7 @@ TEST_F(KORTOVContainerStreamTest, AnObjectRecordCarriesItsTagTypeStateAndData)
 
 TEST_F(KORTOVContainerStreamTest, ABigEndianStreamIsReadWithConversion)
 {
-  const LargeModelFlag large(1);
+  const KORTOVLargeModelFlag large(1);
   const std::string banner = "PUX-V2R4/HALVERNE INDUSTRY 1999/QO/UJA/ZEK";
   KORTOVByteImage data(true);
   data.U32(0).U32(7).U32(WrittenTime).F64(2.0).F64(5000.0).F64(0.00005).F64(50000.0).F64(0.01).F64(0.002);

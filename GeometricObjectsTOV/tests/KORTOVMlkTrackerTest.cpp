@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -16,14 +15,6 @@ using KORTOVMlkTrackerTest = KORTOVFactoryFixture;
 
 namespace
 {
-std::string FileText(const std::string& iName)
-{
-  std::ifstream file(iName);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // The followed tag is read once per process: every case runs in a process of its own.
 class FollowedTag
 {
@@ -112,7 +103,7 @@ TEST_F(KORTOVMlkTrackerTest, LeakFileListsTheObjectsNeverDestroyed)
       _exit(0);
     },
     ::testing::ExitedWithCode(0), "");
-  const std::string text = FileText(leaks);
+  const std::string text = KORReadTestFile(leaks);
   EXPECT_NE(text.find("2 KORTOVTestObject\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("1 KORTOVTestObject"), std::string::npos) << text;
 }
@@ -133,7 +124,7 @@ TEST_F(KORTOVMlkTrackerTest, FollowModeWritesTheHistoryOfTheListedTags)
       _exit(0);
     },
     ::testing::ExitedWithCode(0), "");
-  const std::string history = FileText(directory + "/runKORTOVTestObject2.KORMK_ADDREF");
+  const std::string history = KORReadTestFile(directory + "/runKORTOVTestObject2.KORMK_ADDREF");
   const bool firstFollowed = std::filesystem::exists(directory + "/runKORTOVTestObject1.KORMK_ADDREF");
   EXPECT_EQ(history.rfind("\n*** AddRef ctr=", 0), 0u) << history;
   EXPECT_FALSE(firstFollowed) << "a line that begins with a blank follows nothing";

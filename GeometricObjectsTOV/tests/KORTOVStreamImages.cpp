@@ -97,12 +97,6 @@ KORTOVStreamLayout::KORTOVStreamLayout(const KORTOVBytes& iBytes)
   }
 }
 
-KORTOVBytes KORTOVBytesOf(const KORTOVStream& iStream)
-{
-  const auto* begin = static_cast<const unsigned char*>(iStream.GetBuffer());
-  return KORTOVBytes(begin, begin + iStream.GetLength());
-}
-
 KORTOVBytes KORTOVWriteRoot(KORRootContainerTOV* iRoot, const KORTOVVersionDefinition* iVersion,
                             KORTOVContainer::KORTOVWrite iMode)
 {

@@ -5,13 +5,13 @@
 // reading a stream into a new root container.
 
 #include "KORRootContainerTOV.h"
+#include "KORRootSharedDataTOV.h"
+#include "KORStreamBytes.h"
 #include "KORTOVStream.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-typedef std::vector<unsigned char> KORTOVBytes;
 
 // Bytes appended one field at a time, little-endian unless asked otherwise.
 class KORTOVByteImage
@@ -38,6 +38,20 @@ private:
   KORTOVBytes _bytes;
 };
 
+// Sets the large-model flag for a scope.
+class KORTOVLargeModelFlag
+{
+public:
+  explicit KORTOVLargeModelFlag(int iOn) : _saved(KORRootSharedDataTOV::KORTOVLargeModelSize)
+  {
+    KORRootSharedDataTOV::KORTOVLargeModelSize = iOn;
+  }
+  ~KORTOVLargeModelFlag() { KORRootSharedDataTOV::KORTOVLargeModelSize = _saved; }
+
+private:
+  int _saved;
+};
+
 // Where the parts of a little-endian container stream begin.
 struct KORTOVStreamLayout
 {
@@ -57,8 +71,6 @@ struct KORTOVStreamLayout
 uint32_t KORTOVReadU32(const KORTOVBytes& iBytes, unsigned long iPosition);
 void KORTOVPatchU32(KORTOVBytes& ioBytes, unsigned long iPosition, uint32_t iValue);
 void KORTOVPatchU16(KORTOVBytes& ioBytes, unsigned long iPosition, unsigned int iValue);
-
-KORTOVBytes KORTOVBytesOf(const KORTOVStream& iStream);
 
 // Writes a root container and gives the bytes.
 KORTOVBytes KORTOVWriteRoot(KORRootContainerTOV* iRoot, const KORTOVVersionDefinition* iVersion = nullptr,

@@ -37,12 +37,6 @@ KORMathTransformation RotationAboutZ(double iAngle)
   return KORMathTransformation(iAngle, KORMathLine(KORMathPoint(), KORMathVector(0., 0., 1.)));
 }
 
-template <class Impl>
-Impl* ImageOf(KORTransfoManager& iManager, const KORManagerTestGeometry* iObject)
-{
-  return KORManagerTestImpl<Impl>(iManager.ReadImage(iObject->Interface()));
-}
-
 // The image of a plane and its parameters: T(P(u, v)) = image(t(u, v)).
 void ExpectPlaneImage(const KORManagerTestPlane& iPlane, const KORMathTransformation& iTransformation,
                       const KORManagerTestPlane& iImage, const KORMathTransformation2D* iOnPlane)
@@ -86,8 +80,8 @@ TEST_F(KORTransfoManagerTest, PlaneUnderACopiedLine)
       manager.Run();
       EXPECT_EQ(manager.GetKind(), c.kind);
 
-      const auto* line = ImageOf<KORManagerTestCurve>(manager, _line);
-      const auto* plane = ImageOf<KORManagerTestPlane>(manager, _plane);
+      const auto* line = KORManagerImageOf<KORManagerTestCurve>(manager, _line);
+      const auto* plane = KORManagerImageOf<KORManagerTestPlane>(manager, _plane);
       ASSERT_TRUE(line && plane);
       EXPECT_NE(line, _line);
       EXPECT_EQ(plane == _plane, c.planeShared);
@@ -130,8 +124,8 @@ TEST_F(KORTransfoManagerTest, SetTransformationMakesTheNextRunRecompute)
 
   manager.SetTransformation(second);
   manager.Run();
-  const auto* line = ImageOf<KORManagerTestCurve>(manager, _line);
-  const auto* plane = ImageOf<KORManagerTestPlane>(manager, _plane);
+  const auto* line = KORManagerImageOf<KORManagerTestCurve>(manager, _line);
+  const auto* plane = KORManagerImageOf<KORManagerTestPlane>(manager, _plane);
   EXPECT_NE(line->Interface(), firstLine);
   EXPECT_NE(plane->Interface(), firstPlane);
   KOR_EXPECT_POINT_NEAR(line->PointAt(1.), KORMathPoint(1., 1., -3.));
@@ -159,7 +153,7 @@ TEST_F(KORTransfoManagerTest, ACurveMovesInPlaceWhenAllItsUsersAreInTheSet)
     EXPECT_EQ(manager.GetKind(), 2);
     EXPECT_EQ(manager.ReadImage(point->Interface()), point->Interface());
     KOR_EXPECT_POINT_NEAR(point->GetMathPoint(), rotation * pointBefore);
-    const auto* lineImage = ImageOf<KORManagerTestCurve>(manager, line);
+    const auto* lineImage = KORManagerImageOf<KORManagerTestCurve>(manager, line);
     EXPECT_EQ(lineImage == line, !usedOutside);
     EXPECT_EQ(point->GetCurve(), lineImage->Itf());
     KOR_EXPECT_POINT_NEAR(line->PointAt(2.), usedOutside ? KORMathPoint(1., 2., 0.) : KORMathPoint(-2., 1., 0.));
@@ -184,7 +178,7 @@ TEST_F(KORTransfoManagerTest, EachUserInsideTheSetCountsOnce)
   manager.Run();
   EXPECT_EQ(manager.ReadImage(z->Interface()), z->Interface());
   EXPECT_EQ(manager.ReadImage(x->Interface()), x->Interface());
-  const auto* aImage = ImageOf<KORManagerTestNode>(manager, a);
+  const auto* aImage = KORManagerImageOf<KORManagerTestNode>(manager, a);
   EXPECT_NE(aImage, a);
   KOR_EXPECT_POINT_NEAR(a->GetPosition(), KORMathPoint(1., 2., 3.));
   KOR_EXPECT_POINT_NEAR(aImage->GetPosition(), KORMathPoint(11., 2., 3.));
@@ -205,8 +199,8 @@ TEST_F(KORTransfoManagerTest, ASetCrossingFactories)
       manager.Add(_line->Interface(), nullptr);
       manager.Run();
       EXPECT_EQ(manager.GetKind(), 3);
-      const auto* line = ImageOf<KORManagerTestCurve>(manager, _line);
-      const auto* plane = ImageOf<KORManagerTestPlane>(manager, _plane);
+      const auto* line = KORManagerImageOf<KORManagerTestCurve>(manager, _line);
+      const auto* plane = KORManagerImageOf<KORManagerTestPlane>(manager, _plane);
       ASSERT_TRUE(line && plane);
       EXPECT_NE(plane, _plane);
       EXPECT_TRUE(line->GetContainer()->IsEqual(Factory(target)));
@@ -246,11 +240,11 @@ TEST_F(KORTransfoManagerTest, APeriodicCurveKeepsTheParametersItsPointsUse)
       manager.Add(points.back()->Interface(), nullptr);
     }
     manager.Run();
-    const auto* circleImage = ImageOf<KORManagerTestCurve>(manager, circle);
+    const auto* circleImage = KORManagerImageOf<KORManagerTestCurve>(manager, circle);
     EXPECT_EQ(circleImage == circle, c.circleShared);
     for (const KORManagerTestPointOnCurve* point : points)
     {
-      const auto* image = ImageOf<KORManagerTestPointOnCurve>(manager, point);
+      const auto* image = KORManagerImageOf<KORManagerTestPointOnCurve>(manager, point);
       EXPECT_EQ(image->GetCurve(), circleImage->Itf());
       KOR_EXPECT_POINT_NEAR(image->GetMathPoint(), rotation * point->GetMathPoint());
       EXPECT_GE(image->GetValue(), 0.);
@@ -298,7 +292,7 @@ TEST_F(KORTransfoManagerTest, AnImposedPeriodicImageMustHoldTheUsedParameters)
     manager.Run();
     for (const KORManagerTestPointOnCurve* point : points)
     {
-      const auto* image = ImageOf<KORManagerTestPointOnCurve>(manager, point);
+      const auto* image = KORManagerImageOf<KORManagerTestPointOnCurve>(manager, point);
       EXPECT_EQ(image->GetCurve(), turned->Itf());
       KOR_EXPECT_POINT_NEAR(image->GetMathPoint(), point->GetMathPoint());
       EXPECT_NEAR(image->GetValue(), point->GetValue() + 1.5 * Pi, 1e-12);
@@ -321,7 +315,7 @@ TEST_F(KORTransfoManagerTest, ImposedImagesAndRefusals)
   manager.Add(_line->Interface(), nullptr);
   manager.Run();
   EXPECT_EQ(manager.ReadImage(_plane->Interface()), raised->Interface());
-  const auto* line = ImageOf<KORManagerTestCurve>(manager, _line);
+  const auto* line = KORManagerImageOf<KORManagerTestCurve>(manager, _line);
   EXPECT_EQ(line->Links(), (std::vector<KORGeometry*>{raised->Interface()}));
   // The parameters of the plane map onto the imposed image's.
   KORSurface* planeImage = nullptr;
@@ -364,7 +358,7 @@ TEST_F(KORTransfoManagerTest, ReplacedSourcesGoOnlyAcrossFactories)
       manager.Add(node->Interface(), nullptr);
       manager.Run();
       EXPECT_EQ(manager.GetKind(), across ? 4 : 7);
-      const auto* image = ImageOf<KORManagerTestNode>(manager, node);
+      const auto* image = KORManagerImageOf<KORManagerTestNode>(manager, node);
       EXPECT_NE(image, node);
       KOR_EXPECT_POINT_NEAR(image->GetPosition(), KORMathPoint(2., 1., 1.));
     }
@@ -421,7 +415,7 @@ TEST_F(KORTransfoManagerTest, SimplificationKeepsWhatItFinds)
   EXPECT_EQ(manager.GetKind(), 0);
   EXPECT_TRUE(manager.GetFactory()->IsEqual(_line->GetContainer()));
   EXPECT_EQ(manager.ReadImage(_plane->Interface()), _plane->Interface());
-  const auto* line = ImageOf<KORManagerTestCurve>(manager, _line);
+  const auto* line = KORManagerImageOf<KORManagerTestCurve>(manager, _line);
   EXPECT_NE(line, _line);
   KOR_EXPECT_POINT_NEAR(line->PointAt(3.), _line->PointAt(3.));
   EXPECT_EQ(CountIn() - before, 1);

@@ -26,12 +26,6 @@ Transformation Twist()
   return Transformation(CreateMathNonLinearTransformation(KORMathNonLinearTransfoTwist, coefficients, nullptr, nullptr));
 }
 
-template <class Impl>
-Impl* ImageOf(KORTransfoManager& iManager, const KORManagerTestGeometry* iObject)
-{
-  return KORManagerTestImpl<Impl>(iManager.ReadImage(iObject->Interface()));
-}
-
 // The surface behaves as iExpected applied to its reference.
 void ExpectTransformation(const KORManagerTestNonLinearSurface& iSurface, const KORMathNonLinearTransformation& iExpected)
 {
@@ -90,8 +84,8 @@ TEST_F(KORTransfoNonLinearManagerTest, EachKindOfGeometryGetsItsImage)
       EXPECT_EQ(manager.GetKind(), across ? 6 : 5);
 
       // Kept in one factory, copied unchanged across.
-      const auto* cartesian = ImageOf<KORManagerTestNode>(manager, _cartesian);
-      const auto* line = ImageOf<KORManagerTestCurve>(manager, _line);
+      const auto* cartesian = KORManagerImageOf<KORManagerTestNode>(manager, _cartesian);
+      const auto* line = KORManagerImageOf<KORManagerTestCurve>(manager, _line);
       ASSERT_TRUE(cartesian && line);
       EXPECT_EQ(cartesian == _cartesian, !across);
       EXPECT_EQ(line == _line, !across);
@@ -102,14 +96,14 @@ TEST_F(KORTransfoNonLinearManagerTest, EachKindOfGeometryGetsItsImage)
       EXPECT_TRUE(cartesian->GetContainer()->IsEqual(Factory(targetRoot)));
 
       // The point on the line keeps its parameter on the line's image.
-      const auto* onLine = ImageOf<KORManagerTestPointOnCurve>(manager, _onLine);
+      const auto* onLine = KORManagerImageOf<KORManagerTestPointOnCurve>(manager, _onLine);
       ASSERT_TRUE(onLine);
       EXPECT_NE(onLine, _onLine);
       EXPECT_EQ(onLine->GetCurve(), line->Itf());
       EXPECT_EQ(onLine->GetValue(), 0.75);
 
       // The point on the plane is bent and lies on the plane's transformed surface.
-      const auto* onPlane = ImageOf<KORManagerTestNode>(manager, _onPlane);
+      const auto* onPlane = KORManagerImageOf<KORManagerTestNode>(manager, _onPlane);
       ASSERT_TRUE(onPlane);
       EXPECT_NE(onPlane, _onPlane);
       KOR_EXPECT_POINT_NEAR(onPlane->GetPosition(), KORMathPoint(1.5 * std::sin(0.5), 2.0 - 1.5 * std::cos(0.5), 1.0));
@@ -166,17 +160,17 @@ TEST_F(KORTransfoNonLinearManagerTest, TransformedSurfacesAreReplacedNotMoved)
   manager.Add(other->Interface(), nullptr);
   manager.Run();
 
-  const auto* image = ImageOf<KORManagerTestNonLinearSurface>(manager, twisted);
+  const auto* image = KORManagerImageOf<KORManagerTestNonLinearSurface>(manager, twisted);
   ASSERT_TRUE(image);
   EXPECT_NE(image, twisted);
   EXPECT_EQ(image->GetReference(), twisted->Itf());
   ExpectTransformation(*image, *bending);
   ExpectTransformation(*twisted, *twist);
   EXPECT_EQ(twisted->GetReference(), plane->Itf());
-  EXPECT_EQ(ImageOf<KORManagerTestNode>(manager, onTwisted)->Links().front(), image->Interface());
+  EXPECT_EQ(KORManagerImageOf<KORManagerTestNode>(manager, onTwisted)->Links().front(), image->Interface());
   EXPECT_EQ(manager.ReadImage(plane->Interface()), plane->Interface()) << "reached through the twisted surface only";
 
-  const auto* otherImage = ImageOf<KORManagerTestNonLinearSurface>(manager, other);
+  const auto* otherImage = KORManagerImageOf<KORManagerTestNonLinearSurface>(manager, other);
   ASSERT_TRUE(otherImage);
   EXPECT_EQ(otherImage->GetReference(), other->Itf());
   ExpectTransformation(*otherImage, *bending);

@@ -14,7 +14,7 @@ namespace
 KORBaseUnknown* CreateBlackBoxAttrExt() { return new BlackBoxAttrExt; }
 
 // Registered at load on the late type of the domain.
-const int registration = (KORDictionary::Instance().AddLateTypeExtension(
-                            "BlackBoxAttr", KORITOVDomainBinder::MetaObject(), &CreateBlackBoxAttrExt),
-                          0);
+const int blackBoxLateType = (KORDictionary::Instance().AddLateTypeExtension(
+                                "BlackBoxAttr", KORITOVDomainBinder::MetaObject(), &CreateBlackBoxAttrExt),
+                              0);
 } // namespace

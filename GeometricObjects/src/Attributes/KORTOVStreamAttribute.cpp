@@ -1,20 +1,16 @@
 #include "KORTOVStreamAttribute.h"
 
+#include "Attributes/KORCreateNoAttribute.h"
 #include "KORTOVStreamAttrData.h"
 
 constinit const KORTOVAttrId KORTOVStreamAttribute::_UAID("KORTOVStreamAttribute", "InternalTOVAttr",
                                                           &KORTOVAttribute::_UAID, 1);
 KORTOVAttributeDef* KORTOVStreamAttribute::KORTOVStreamAttributeDef = KORTOVStreamAttribute::Definition();
 
-namespace
-{
-// The class is abstract: its definition creates nothing.
-KORTOVAttribute* CreateNothing() { return nullptr; }
-} // namespace
-
 KORTOVAttributeDef* KORTOVStreamAttribute::Definition()
 {
-  static KORTOVAttributeDef* const def = (KORTOVAttribute::Description(), LoadAttributeDef(&_UAID, &CreateNothing));
+  static KORTOVAttributeDef* const def =
+    (KORTOVAttribute::Description(), LoadAttributeDef(&_UAID, &KORCreateNoAttribute));
   return def;
 }
 

@@ -8,11 +8,6 @@
 #include "KORMathVector.h"
 #include "TIE_KORCurve.h"
 
-namespace
-{
-constexpr const char* kSource = "GeometricObjects\\GeometricImpl.m\\src\\KORCurveImpl";
-} // namespace
-
 #define KORCurveImplUnavailable(Operation) KORUnavailableMethod(KORCurveImpl, Operation)
 
 KORImplementClass(KORCurveImpl, DataExtension, KORBaseUnknown, GeometricObjects)

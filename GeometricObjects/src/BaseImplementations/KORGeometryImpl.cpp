@@ -3,11 +3,6 @@
 #include "BaseImplementations/KORUnavailableMethod.h"
 #include "KORMathBox.h"
 
-namespace
-{
-constexpr const char* kSource = "GeometricObjects\\GeometricImpl.m\\src\\KORGeometryImpl";
-} // namespace
-
 #define KORGeometryImplUnavailable(Operation) KORUnavailableMethod(KORGeometryImpl, Operation)
 
 KORGeometryImpl::~KORGeometryImpl() = default;

@@ -8,11 +8,6 @@
 #include "KORSurParam.h"
 #include "TIE_KORSurface.h"
 
-namespace
-{
-constexpr const char* kSource = "GeometricObjects\\GeometricImpl.m\\src\\KORSurfaceImpl";
-} // namespace
-
 #define KORSurfaceImplUnavailable(Operation) KORUnavailableMethod(KORSurfaceImpl, Operation)
 
 KORImplementClass(KORSurfaceImpl, DataExtension, KORBaseUnknown, GeometricObjects)

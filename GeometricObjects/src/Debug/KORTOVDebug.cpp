@@ -2,6 +2,7 @@
 
 #include "KORGetEnv.h"
 #include "KORMK_NTOV.h"
+#include "KORStackTrace.h"
 #include "KORTOVCallStack.h"
 #include "KORTOVDebugLocal.h"
 #include "KORTOVDebugUI.h"
@@ -26,7 +27,6 @@ const bool TraceLevelRead = [] {
 }();
 
 constexpr size_t CallStackTextCapacity = 10000;
-constexpr int FrameTextCapacity = 1024;
 
 // Handle operations that sum a call stack up, and the text written for each.
 struct HandlerFrame
@@ -234,7 +234,7 @@ void KORTOVDebug::PrintCallStack(const char* iTitle, KORTOVOutput& oOutput)
   const std::string title = iTitle ? iTitle : "";
   std::string text;
   const char* handler = nullptr;
-  for (const std::string& function : KORTOVCallStackNames(FrameTextCapacity))
+  for (const std::string& function : KORTOVCallStackNames(KORStackFrameLength))
   {
     if (function == "KORTOVDebug::PrintCallStack")
       continue;

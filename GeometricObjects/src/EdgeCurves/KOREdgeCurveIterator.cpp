@@ -19,15 +19,15 @@ constexpr unsigned int kEdgeCurveType = 0x3400003;
 constexpr unsigned int kPCurveType = 0x3700003;
 constexpr unsigned int kIntCurveType = 0x3410004;
 constexpr unsigned int kSimCurveType = 0x3430004;
-constexpr const char* kSource = "GeometricObjects\\GeometricImpl.m\\src\\KOREdgeCurveIterator";
+constexpr const char* kEdgeCurveIteratorSource = "GeometricObjects\\GeometricImpl.m\\src\\KOREdgeCurveIterator";
 
 // Trace level from KORTOVDebugYP00IMPL, read once when the library is loaded.
-int ReadTraceLevel()
+int ReadIteratorTraceLevel()
 {
   const char* value = KORGetEnv("KORTOVDebugYP00IMPL");
   return value ? std::atoi(value) : 0;
 }
-const int kTraceLevel = ReadTraceLevel();
+const int kTraceLevel = ReadIteratorTraceLevel();
 
 // The curve as an edge curve, or null when it is not one.
 const KOREdgeCurve* AsEdgeCurve(const KORCurve* iCurve)
@@ -677,7 +677,8 @@ void KOREdgeCurveIterator::MakeSimplifiedPoec(KORPointOnEdgeCurve* iPoint, KORPo
     return;
   KORGeoFactory* factory = iPoint->GetContainer();
   if (!factory)
-    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20002), kSource, __LINE__, "KOREdgeCurveIterator");
+    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20002), kEdgeCurveIteratorSource, __LINE__,
+                  "KOREdgeCurveIterator");
 
   KORCrvParam param;
   if (iPoint->GetParamOn(edge, param))

@@ -7,14 +7,14 @@
 namespace
 {
 // The source position that the guards of this record report.
-constexpr const char* kSourceName = "GeometricObjects\\GeometricImpl.m\\src\\KORCrvEvalLocal";
+constexpr const char* kCrvEvalLocalSource = "GeometricObjects\\GeometricImpl.m\\src\\KORCrvEvalLocal";
 } // namespace
 
 void KORCrvEvalLocal::CheckOrdered(Evaluations iEvaluation, const char* iOperation) const
 {
   if ((_mask & KORCrvEvalCommand::FlagOf(iEvaluation)) != 0)
     return;
-  KORGeoThrowAt(KORGeometricObjectsInputError(0x2000d), kSourceName, __LINE__, iOperation, "KORCrvEvalLocal");
+  KORGeoThrowAt(KORGeometricObjectsInputError(0x2000d), kCrvEvalLocalSource, __LINE__, iOperation, "KORCrvEvalLocal");
 }
 
 void KORCrvEvalLocal::Store(Evaluations iEvaluation, const char* iOperation, double iX, double iY, double iZ)

@@ -7,7 +7,7 @@
 namespace
 {
 // The source position that the guards of this record report.
-constexpr const char* kSourceName = "GeometricObjects\\GeometricImpl.m\\src\\KORCrvEvalResult";
+constexpr const char* kCrvEvalResultSource = "GeometricObjects\\GeometricImpl.m\\src\\KORCrvEvalResult";
 } // namespace
 
 KORCrvEvalResult::KORCrvEvalResult() = default;
@@ -23,7 +23,7 @@ void KORCrvEvalResult::CheckOrdered(KORCrvEvalCommand::Evaluations iEvaluation, 
 {
   if (IsOrdered(iEvaluation))
     return;
-  KORGeoThrowAt(KORGeometricObjectsInputError(0x2000d), kSourceName, __LINE__, iOperation, "KORCrvEvalResult");
+  KORGeoThrowAt(KORGeometricObjectsInputError(0x2000d), kCrvEvalResultSource, __LINE__, iOperation, "KORCrvEvalResult");
 }
 
 void KORCrvEvalResult::SetCommand(const KORCrvEvalCommand& iCommand)

@@ -7,7 +7,7 @@
 namespace
 {
 // The source position that the guards of this record report.
-constexpr const char* kSourceName = "GeometricObjects\\GeometricImpl.m\\src\\KORSurEvalLocal";
+constexpr const char* kSurEvalLocalSource = "GeometricObjects\\GeometricImpl.m\\src\\KORSurEvalLocal";
 
 // The operation names the guards report, in the order of the results. Three setters report the
 // result they evaluate rather than their own name.
@@ -25,7 +25,7 @@ void KORSurEvalLocal::CheckOrdered(Evaluations iEvaluation, const char* iOperati
 {
   if ((_mask & KORSurEvalCommand::FlagOf(iEvaluation)) != 0)
     return;
-  KORGeoThrowAt(KORGeometricObjectsInputError(0x2000d), kSourceName, __LINE__, iOperation, "KORSurEvalLocal");
+  KORGeoThrowAt(KORGeometricObjectsInputError(0x2000d), kSurEvalLocalSource, __LINE__, iOperation, "KORSurEvalLocal");
 }
 
 void KORSurEvalLocal::SetVector(Evaluations iEvaluation, const KORMathVector& iVector)

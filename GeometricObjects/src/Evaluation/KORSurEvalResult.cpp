@@ -8,7 +8,7 @@
 namespace
 {
 // The source position that the guards of this record report.
-constexpr const char* kSourceName = "GeometricObjects\\GeometricImpl.m\\src\\KORSurEvalResult";
+constexpr const char* kSurEvalResultSource = "GeometricObjects\\GeometricImpl.m\\src\\KORSurEvalResult";
 
 KORSurEvalCommand::Evaluations EvaluationOfGrid(int iGrid)
 {
@@ -29,7 +29,7 @@ void KORSurEvalResult::CheckOrdered(KORSurEvalCommand::Evaluations iEvaluation, 
 {
   if (IsOrdered(iEvaluation))
     return;
-  KORGeoThrowAt(KORGeometricObjectsInputError(0x2000d), kSourceName, __LINE__, iOperation, "KORSurEvalResult");
+  KORGeoThrowAt(KORGeometricObjectsInputError(0x2000d), kSurEvalResultSource, __LINE__, iOperation, "KORSurEvalResult");
 }
 
 void KORSurEvalResult::SetCommand(const KORSurEvalCommand& iCommand)

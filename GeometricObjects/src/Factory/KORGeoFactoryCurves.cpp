@@ -77,7 +77,7 @@ EdgeSpecs ReadSpecs(const KORPointOnEdgeCurve* iPoint)
   return specs;
 }
 
-const KOREdgeCurve* AsEdgeCurve(const KORCurve* iCurve)
+const KOREdgeCurve* EdgeCurveOrRaise(const KORCurve* iCurve)
 {
   const auto* edge = dynamic_cast<const KOREdgeCurve*>(iCurve);
   if (!edge)
@@ -91,7 +91,7 @@ const KOREdgeCurve* EdgeCurveLimits(const KORPointOnEdgeCurve* iStart, const KOR
 {
   KORGeoFactoryCheckPointer(iStart, "PointOnEdgeCurve");
   KORGeoFactoryCheckPointer(iEnd, "PointOnEdgeCurve");
-  const KOREdgeCurve* edge = AsEdgeCurve(iStart->GetCurve());
+  const KOREdgeCurve* edge = EdgeCurveOrRaise(iStart->GetCurve());
   oLimits = KORCrvLimits();
   for (const KORPointOnEdgeCurve* point : {iStart, iEnd})
   {

@@ -1,5 +1,6 @@
 #include "KORForeignCurveData.h"
 
+#include "Attributes/KORCreateNoAttribute.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvEvalLocal.h"
 #include "KORCrvEvalResult.h"
@@ -23,9 +24,7 @@ KORTOVAttributeDef* KORForeignCurveData::KORForeignCurveDataDef = KORForeignCurv
 
 namespace
 {
-constexpr const char* kSource = "GeometricObjects\\GeometricImpl.m\\src\\KORForeignCurveData";
-
-KORTOVAttribute* CreateNothing() { return nullptr; }
+constexpr const char* kForeignCurveDataSource = "GeometricObjects\\GeometricImpl.m\\src\\KORForeignCurveData";
 
 // The three coordinate functions of a curve.
 struct Equations
@@ -37,7 +36,7 @@ struct Equations
 KORTOVAttributeDef* KORForeignCurveData::Definition()
 {
   static KORTOVAttributeDef* const def =
-    (KORForeignGeometryData::Definition(), LoadAttributeDef(&_UAID, &CreateNothing));
+    (KORForeignGeometryData::Definition(), LoadAttributeDef(&_UAID, &KORCreateNoAttribute));
   return def;
 }
 
@@ -58,7 +57,7 @@ const KORCurve* KORForeignCurveData::GetOwnerCurve() const
 {
   const KORCurve* curve = dynamic_cast<const KORCurve*>(GetOwner("KORForeignCurveData"));
   if (!curve)
-    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20007), kSource, __LINE__, "owner", "KORCurve");
+    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20007), kForeignCurveDataSource, __LINE__, "owner", "KORCurve");
   return curve;
 }
 
@@ -147,10 +146,12 @@ unsigned char KORForeignCurveData::HasMathCurve() const { return 0; }
 KORCurve::KORSolutionDiagnostic KORForeignCurveData::GetParam(const KORMathPoint&, KORCrvParam&,
                                                               const KORCrvLimits&) const
 {
-  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20008), kSource, __LINE__, "KORForeignCurveData::GetParam");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20008), kForeignCurveDataSource, __LINE__,
+                "KORForeignCurveData::GetParam");
 }
 
 KORCurve::KORSolutionDiagnostic KORForeignCurveData::GetParam(const KORMathPoint&, KORCrvParam&) const
 {
-  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20008), kSource, __LINE__, "KORForeignCurveData::GetParam");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20008), kForeignCurveDataSource, __LINE__,
+                "KORForeignCurveData::GetParam");
 }

@@ -1,5 +1,6 @@
 #include "KORForeignGeometryData.h"
 
+#include "Attributes/KORCreateNoAttribute.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORGeometry.h"
@@ -15,17 +16,14 @@ KORTOVAttributeDef* KORForeignGeometryData::KORForeignGeometryDataDef = KORForei
 
 namespace
 {
-constexpr const char* kSource = "GeometricObjects\\GeometricImpl.m\\src\\KORForeignGeometryData";
+constexpr const char* kForeignGeometryDataSource = "GeometricObjects\\GeometricImpl.m\\src\\KORForeignGeometryData";
 constexpr unsigned int kSurfaceType = 0x6000002;
-
-// The outside code provides every foreign data: the definition creates nothing.
-KORTOVAttribute* CreateNothing() { return nullptr; }
 } // namespace
 
 KORTOVAttributeDef* KORForeignGeometryData::Definition()
 {
   static KORTOVAttributeDef* const def =
-    (KORTOVStreamAttribute::Definition(), LoadAttributeDef(&_UAID, &CreateNothing));
+    (KORTOVStreamAttribute::Definition(), LoadAttributeDef(&_UAID, &KORCreateNoAttribute));
   return def;
 }
 
@@ -55,7 +53,7 @@ KORGeometry* KORForeignGeometryData::CloneAndMove3D(KORTransfoManager& iManager)
   KORGeoFactory* factory = iManager.GetFactory();
   if (transformation && surface && factory)
     return factory->CreateLinearTransfoSurface(*transformation, surface);
-  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20008), kSource, __LINE__,
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20008), kForeignGeometryDataSource, __LINE__,
                 "KORForeignGeometryData::CloneAndMove3D");
 }
 
@@ -71,7 +69,7 @@ void KORForeignGeometryData::CheckUp(KORMK_CHECKUP*) {}
 KORGeometry* KORForeignGeometryData::GetOwner(const char* iClassName) const
 {
   if (!_owner)
-    KORGeoThrowAt(KORGeometricObjectsInternalError(0x2000e), kSource, __LINE__, iClassName);
+    KORGeoThrowAt(KORGeometricObjectsInternalError(0x2000e), kForeignGeometryDataSource, __LINE__, iClassName);
   return _owner;
 }
 
@@ -79,6 +77,6 @@ double KORForeignGeometryData::GetInfinite() const
 {
   KORGeoFactory* factory = GetOwner("KORForeignGeometryData")->GetContainer();
   if (!factory)
-    KORGeoThrowAt(KORGeometricObjectsInternalError(0x2000e), kSource, __LINE__, "KORGeoFactory");
+    KORGeoThrowAt(KORGeometricObjectsInternalError(0x2000e), kForeignGeometryDataSource, __LINE__, "KORGeoFactory");
   return factory->GetInfinite();
 }

@@ -1,5 +1,6 @@
 #include "KORForeignSurfaceData.h"
 
+#include "Attributes/KORCreateNoAttribute.h"
 #include "KORComputeSurfaceBox.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
@@ -29,13 +30,11 @@ KORTOVAttributeDef* KORForeignSurfaceData::KORForeignSurfaceDataDef = KORForeign
 
 namespace
 {
-constexpr const char* kSource = "GeometricObjects\\GeometricImpl.m\\src\\KORForeignSurfaceData";
-
-KORTOVAttribute* CreateNothing() { return nullptr; }
+constexpr const char* kForeignSurfaceDataSource = "GeometricObjects\\GeometricImpl.m\\src\\KORForeignSurfaceData";
 
 [[noreturn]] void RaiseNotOffered(const char* iOperation, int iLine)
 {
-  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20008), kSource, iLine, iOperation);
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20008), kForeignSurfaceDataSource, iLine, iOperation);
 }
 
 // The three coordinate functions of a patch, or of the whole surface.
@@ -66,7 +65,7 @@ KORMathVector UnitNormal(const double* iDu, const double* iDv)
 KORTOVAttributeDef* KORForeignSurfaceData::Definition()
 {
   static KORTOVAttributeDef* const def =
-    (KORForeignGeometryData::Definition(), LoadAttributeDef(&_UAID, &CreateNothing));
+    (KORForeignGeometryData::Definition(), LoadAttributeDef(&_UAID, &KORCreateNoAttribute));
   return def;
 }
 
@@ -87,7 +86,8 @@ KORSurface* KORForeignSurfaceData::GetOwnerSurface() const
 {
   KORSurface* surface = dynamic_cast<KORSurface*>(GetOwner("KORForeignSurfaceData"));
   if (!surface)
-    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20007), kSource, __LINE__, "owner", "KORSurface");
+    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20007), kForeignSurfaceDataSource, __LINE__, "owner",
+                  "KORSurface");
   return surface;
 }
 
@@ -109,7 +109,7 @@ KORCurve* KORForeignSurfaceData::ExtractIsoParametricCurve(KORIsoParameter iIso,
   if (iIso != KORIsoParameterU && iIso != KORIsoParameterV)
     return nullptr;
   if (!iFactory)
-    KORGeoThrowAt(KORGeometricObjectsInputError(0x20001), kSource, __LINE__, "factory");
+    KORGeoThrowAt(KORGeometricObjectsInputError(0x20001), kForeignSurfaceDataSource, __LINE__, "factory");
   KORSurLimits limits;
   GetLimits(limits);
   KORSurParam start;

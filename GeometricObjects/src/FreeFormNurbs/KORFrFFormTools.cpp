@@ -149,6 +149,14 @@ std::vector<long> SelectKnotsToRemove(const Knots& iKnots, const std::vector<dou
   return selected;
 }
 
+KORKnotVector WithIndexOffset(const KORKnotVector& iKnotVector, long iIndexOffset)
+{
+  KORKnotVector knotVector(iKnotVector, 1.0, 0.0);
+  if (iIndexOffset != 0)
+    knotVector.SetIndexOffset(iIndexOffset);
+  return knotVector;
+}
+
 KORKnotVector WithoutOccurrences(const Knots& iKnots, const std::vector<long>& iSelected)
 {
   std::vector<double> values;

@@ -8,6 +8,10 @@ class KORKnotVector;
 // Helpers shared by the free-form multi-forms, bi-parametric forms and their optimisations.
 namespace KORFrFFormTools
 {
+// The names that the refusals of the multi-forms and of the bi-parametric forms carry.
+inline constexpr const char* MultiFormClassName = "KORFrFNurbsMultiForm";
+inline constexpr const char* BiparClassName = "KORFrFNurbsBipar";
+
 // Internal error 0x20002 with the refusing class's name.
 [[noreturn]] void Refuse(const char* iClassName, const char* iFile, int iLine);
 
@@ -41,6 +45,8 @@ inline constexpr double NoWeight = 1e10;
 // computed.
 std::vector<long> SelectKnotsToRemove(const Knots& iKnots, const std::vector<double>& iWeights, double iNearlyFree,
                                       double iBound);
+// The knot vector handed to a curve or a surface: a copy with the index offset put back.
+KORKnotVector WithIndexOffset(const KORKnotVector& iKnotVector, long iIndexOffset);
 // The knot vector once each selected knot has lost one occurrence.
 KORKnotVector WithoutOccurrences(const Knots& iKnots, const std::vector<long>& iSelected);
 // Sample parameters of the acceptance test of a multi-form: 5 per span (4 in the last one).

@@ -12,8 +12,6 @@
 
 namespace
 {
-const char* const kClassName = "KORFrFNurbsBipar";
-
 // Knots 0, 1, ..., iArcCount with multiplicity iDegree inside: the patches stay independent.
 KORKnotVector PatchKnots(long iArcCount, long iDegree)
 {
@@ -59,7 +57,7 @@ KORFrFNurbsBipar::KORFrFNurbsBipar(const KORNurbsSurface* iSurface, const KORSur
 KORFrFNurbsBipar::KORFrFNurbsBipar(const KORMathSetOfPoints* iPoles, const long& iNbPolesU, const long& iNbPolesV)
 {
   if (!iPoles || iNbPolesU < 2 || iNbPolesV < 2)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   const KORKnotVector knotsU(iNbPolesU - 1);
   const KORKnotVector knotsV(iNbPolesV - 1);
   KORMathNurbsBipar::operator=(KORMathNurbsBipar(iPoles, 0, &knotsU, &knotsV, iNbPolesU, iNbPolesV, nullptr));
@@ -69,7 +67,7 @@ KORFrFNurbsBipar::KORFrFNurbsBipar(const long& iArcCountU, const long& iArcCount
                                    const long& iDegreeV, const double* iCoefficients)
 {
   if (!iCoefficients || iArcCountU < 1 || iArcCountV < 1 || iDegreeU < 1 || iDegreeV < 1)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   const size_t block = static_cast<size_t>((iDegreeU + 1) * (iDegreeV + 1));
   const size_t nbPatches = static_cast<size_t>(iArcCountU) * static_cast<size_t>(iArcCountV);
   std::vector<double> coefficients(iCoefficients, iCoefficients + nbPatches * 3 * block);
@@ -96,12 +94,12 @@ KORFrFNurbsBipar::KORFrFNurbsBipar(const long& iArcCountU, const long& iArcCount
 KORFrFNurbsBipar::KORFrFNurbsBipar(KORMathNurbsMultiForm* iMultiForms, const long& iCount, const long& iDirection)
 {
   if (!iMultiForms || iCount < 1)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   std::vector<KORFrFHomogenizationTools::Form> forms(static_cast<size_t>(iCount));
   for (long k = 0; k < iCount; ++k)
   {
     if (!iMultiForms[k].GetKnotVector() || iMultiForms[k].GetNumberOfForms() < 1)
-      KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+      KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
     forms[static_cast<size_t>(k)].multiForm = iMultiForms + k;
   }
   KORFrFHomogenizationTools::HomogenizeDegrees(forms, KORFrFHomogenizationTools::HighestDegree(forms));
@@ -115,12 +113,12 @@ KORFrFNurbsBipar::KORFrFNurbsBipar(KORMathNurbsMultiForm* iMultiForms, const lon
   {
     // Homogenised forms share their pole count: anything else would be read past its end.
     if (iMultiForms[k].GetNumberOfCPsByForm() != nbPoles)
-      KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+      KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
     nbRows += iMultiForms[k].GetNumberOfForms();
     isRational = isRational || iMultiForms[k].IsRational();
   }
   if (nbRows < 2)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
 
   const bool alongU = iDirection == 1;
   _nbPolesU = alongU ? nbRows : nbPoles;
@@ -157,7 +155,7 @@ KORFrFNurbsBipar::KORFrFNurbsBipar(const KORMathNurbsMultiForm& iForms, const KO
 {
   const long nbForms = iForms.GetNumberOfForms();
   if (!iForms.GetKnotVector() || nbForms != iCrossKnots.GetNumberOfControlPoints())
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   const long nbPoles = iForms.GetNumberOfCPsByForm();
   const bool alongU = iDirection == 1;
   auto own = std::make_unique<KORKnotVector>(*iForms.GetKnotVector(), 1.0, 0.0);
@@ -234,7 +232,7 @@ void KORFrFNurbsBipar::GetColumnV(const long& iFirst, const long& iLast, KORMath
   if (iOrder != 1 && iOrder != -1)
     return;
   if (!oPoints || iFirst < 1 || iFirst > _nbPolesU || iLast < 1 || iLast > _nbPolesU)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   const long step = iLast < iFirst ? -1 : 1;
   size_t k = 0;
   for (long i = iFirst; i != iLast + step; i += step)
@@ -247,7 +245,7 @@ void KORFrFNurbsBipar::GetRowsU(const long& iFirst, const long& iLast, KORMathPo
   if (iOrder != 1 && iOrder != -1)
     return;
   if (!oPoints || iFirst < 1 || iFirst > _nbPolesV || iLast < 1 || iLast > _nbPolesV)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   const long step = iLast < iFirst ? -1 : 1;
   size_t k = 0;
   for (long j = iFirst; j != iLast + step; j += step)

@@ -16,17 +16,6 @@
 
 namespace
 {
-const char* const kClassName = "KORFrFNurbsBipar";
-
-// The knot vector handed to a surface: the index offset put back on a copy.
-KORKnotVector WithOffset(const KORKnotVector& iKnotVector, long iIndexOffset)
-{
-  KORKnotVector knotVector(iKnotVector, 1.0, 0.0);
-  if (iIndexOffset != 0)
-    knotVector.SetIndexOffset(iIndexOffset);
-  return knotVector;
-}
-
 // The inner knots (0-based indices) where a direction is not C2.
 std::vector<long> C2CutIndices(const KORKnotVector& iKnotVector)
 {
@@ -69,13 +58,13 @@ std::vector<std::unique_ptr<KORMathNurbsBipar>> Pieces(const KORMathNurbsBipar& 
 void KORFrFNurbsBipar::ExtrapolANurbsSurface(KORNurbsSurface* ioSurface)
 {
   if (!ioSurface || !_knotVectorU || !_knotVectorV)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   KORMathGridOfPoints grid(_nbPolesU, _nbPolesV);
   for (long i = 0; i < _nbPolesU; ++i)
     for (long j = 0; j < _nbPolesV; ++j)
       grid.SetPoint(_poles[static_cast<size_t>(i * _nbPolesV + j)], i, j);
-  ioSurface->Extrapol(WithOffset(*_knotVectorU, _indexOffsetU), WithOffset(*_knotVectorV, _indexOffsetV),
-                      _isRational, grid, GetWeights());
+  ioSurface->Extrapol(KORFrFFormTools::WithIndexOffset(*_knotVectorU, _indexOffsetU),
+                      KORFrFFormTools::WithIndexOffset(*_knotVectorV, _indexOffsetV), _isRational, grid, GetWeights());
 }
 
 KORNurbsSurface** KORFrFNurbsBipar::ConvertToC2NurbsSurfaces(KORGeoFactory* iFactory, long& oCount)
@@ -84,7 +73,7 @@ KORNurbsSurface** KORFrFNurbsBipar::ConvertToC2NurbsSurfaces(KORGeoFactory* iFac
   if (_isLimitedU == 2 || _isLimitedV == 2)
     return nullptr;
   if (!iFactory || !_knotVectorU || !_knotVectorV)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   const std::vector<double> cutsU = ValuesAt(*_knotVectorU, C2CutIndices(*_knotVectorU));
   const std::vector<double> cutsV = ValuesAt(*_knotVectorV, C2CutIndices(*_knotVectorV));
   const size_t size = (cutsU.size() + 1) * (cutsV.size() + 1);
@@ -113,7 +102,7 @@ KORNurbsSurface** KORFrFNurbsBipar::ConvertToC2NurbsSurfaces(KORGeoFactory* iFac
   oCountU = 0;
   oCountV = 0;
   if (!_knotVectorU || !_knotVectorV)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   const std::vector<long> cutsU = C2CutIndices(*_knotVectorU);
   const std::vector<long> cutsV = C2CutIndices(*_knotVectorV);
   if (oCutIndicesU)
@@ -188,7 +177,7 @@ void KORFrFNurbsBipar::PolygonLengthParameterisation(long iDirection, const std:
 void KORFrFNurbsBipar::VisuPoles(KORGeoFactory* iFactory) const
 {
   if (!iFactory)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   for (const KORMathPoint& pole : _poles)
     iFactory->CreateCartesianPoint(pole);
 }
@@ -196,7 +185,7 @@ void KORFrFNurbsBipar::VisuPoles(KORGeoFactory* iFactory) const
 void KORFrFNurbsBipar::VisuPoles(KORGeoFactory* iFactory, KORCartesianPoint**& ioPoints, long& ioCount) const
 {
   if (!iFactory)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   KORFrFDisplay::RemoveObjects(iFactory, ioPoints, ioCount);
   ioPoints = new KORCartesianPoint*[_poles.size() + 1]();
   for (size_t k = 0; k < _poles.size(); ++k)
@@ -208,7 +197,7 @@ void KORFrFNurbsBipar::VisuPoles(KORGeoFactory* iFactory, KORCartesianPoint**& i
                                  KORLine**& ioLines, long& ioLineCount) const
 {
   if (!iFactory)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   KORFrFDisplay::RemoveObjects(iFactory, ioLines, ioLineCount);
   VisuPoles(iFactory, ioPoints, ioPointCount);
   const long size = std::max(2 * _nbPolesU * _nbPolesV - _nbPolesU - _nbPolesV, 0L);
@@ -232,7 +221,7 @@ void KORFrFNurbsBipar::VisuPoles(KORGeoFactory* iFactory, KORCartesianPoint**& i
 void KORFrFNurbsBipar::VisuPoles(KORGeoFactory* iFactory, long iIndexU, long iIndexV) const
 {
   if (!iFactory)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   iFactory->CreateCartesianPoint(*GetOneControlPoint(iIndexU, iIndexV));
 }
 
@@ -240,7 +229,7 @@ void KORFrFNurbsBipar::VisuPoles(KORGeoFactory* iFactory, KORCartesianPoint**& i
                                  long iIndexU, long iIndexV) const
 {
   if (!iFactory)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::BiparClassName, __FILE__, __LINE__);
   // The rank is checked before anything of the previous call is removed.
   const KORMathPoint pole = *GetOneControlPoint(iIndexU, iIndexV);
   KORFrFDisplay::RemoveObjects(iFactory, ioPoints, ioCount);

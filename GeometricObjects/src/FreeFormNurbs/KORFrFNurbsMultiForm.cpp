@@ -12,11 +12,6 @@
 #include <cmath>
 #include <memory>
 
-namespace
-{
-const char* const kClassName = "KORFrFNurbsMultiForm";
-} // namespace
-
 KORFrFNurbsMultiForm::KORFrFNurbsMultiForm() = default;
 
 KORFrFNurbsMultiForm::KORFrFNurbsMultiForm(const KORFrFNurbsMultiForm& iOther) : KORMathNurbsMultiForm(iOther) {}
@@ -64,10 +59,10 @@ KORFrFNurbsMultiForm::KORFrFNurbsMultiForm(const KORMathSetOfPoints* iPoints, co
                                            const long& iNbForms, const double* iWeights)
 {
   if (!iPoints || !iKnotVector || iNbForms < 1)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   // The set must hold every pole of every form.
   if (iPoints->GetNumberOfPoints() / iNbForms < iKnotVector->GetNumberOfControlPoints())
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   Rebuild(iPoints->GetPoints(), iIsRational, *iKnotVector, iDimension, iNbForms, iWeights);
 }
 
@@ -75,7 +70,7 @@ KORFrFNurbsMultiForm::KORFrFNurbsMultiForm(const long& iArcCount, const long& iD
                                            const double* iCoefficients)
 {
   if (!iCoefficients || iArcCount < 1 || iDegree < 1 || (iDimension != 2 && iDimension != 3))
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const size_t blockSize = static_cast<size_t>(iDimension) * static_cast<size_t>(iDegree + 1);
   std::vector<double> coefficients(iCoefficients, iCoefficients + static_cast<size_t>(iArcCount) * blockSize);
   // Working about the first point keeps the conversion accurate far from the origin.
@@ -109,13 +104,13 @@ KORFrFNurbsMultiForm::KORFrFNurbsMultiForm(const long& iArcCount, const long& iD
 KORFrFNurbsMultiForm::KORFrFNurbsMultiForm(const KORNurbsCurve** iCurves, const long& iCount)
 {
   if (!iCurves || iCount < 1 || !iCurves[0] || !iCurves[0]->GetKnotVector())
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const KORKnotVector& knotVector = *iCurves[0]->GetKnotVector();
   const long nbPoles = knotVector.GetNumberOfControlPoints();
   for (long c = 0; c < iCount; ++c)
     if (!iCurves[c] || !iCurves[c]->GetKnotVector() ||
         iCurves[c]->GetKnotVector()->GetNumberOfControlPoints() != nbPoles)
-      KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+      KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const long isRational = iCurves[0]->IsRational() ? 1 : 0;
   const size_t nbForms = static_cast<size_t>(iCount);
   std::vector<KORMathPoint> poles(static_cast<size_t>(nbPoles) * nbForms);
@@ -135,7 +130,7 @@ KORFrFNurbsMultiForm::KORFrFNurbsMultiForm(const KORMathSetOfPoints* iPoints, co
                                            const long& iNbForms)
 {
   if (!iPoints || iPolesPerForm < 2 || iNbForms < 1 || iPoints->GetNumberOfPoints() / iNbForms < iPolesPerForm)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const KORKnotVector bezier(iPolesPerForm - 1);
   Rebuild(iPoints->GetPoints(), 0, bezier, 3, iNbForms, nullptr);
 }
@@ -143,7 +138,7 @@ KORFrFNurbsMultiForm::KORFrFNurbsMultiForm(const KORMathSetOfPoints* iPoints, co
 KORFrFNurbsMultiForm::KORFrFNurbsMultiForm(const KORMathNurbsMultiForm& iSource, long iSide, long iMode, long iOrder)
 {
   if (iOrder < 0 || iOrder > 2 || !iSource.GetKnotVector() || iSource.GetNumberOfForms() < iOrder + 1)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const size_t nbSourceForms = static_cast<size_t>(iSource.GetNumberOfForms());
   const size_t nbForms = static_cast<size_t>(iOrder + 1);
   const size_t nbPoles = static_cast<size_t>(iSource.GetNumberOfCPsByForm());
@@ -204,16 +199,16 @@ void KORFrFNurbsMultiForm::Rebuild(const KORMathPoint* iPoles, long iIsRational,
 void KORFrFNurbsMultiForm::RequireOneForm() const
 {
   if (!_knotVector || _nbForms != 1)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
 }
 
 void KORFrFNurbsMultiForm::Concatenate(const KORMathNurbsMultiForm** iPieces, long iCount, double iTolerance)
 {
   if (!iPieces || iCount < 1)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   for (long k = 0; k < iCount; ++k)
     if (!iPieces[k] || !iPieces[k]->GetKnotVector())
-      KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+      KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const KORMathNurbsMultiForm& head = *iPieces[0];
   const long nbForms = head.GetNumberOfForms();
   const long dimension = head.GetDimension();
@@ -223,12 +218,12 @@ void KORFrFNurbsMultiForm::Concatenate(const KORMathNurbsMultiForm** iPieces, lo
   {
     const KORMathNurbsMultiForm& piece = *iPieces[k];
     if (piece.GetNumberOfForms() != nbForms || piece.GetDimension() != dimension)
-      KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+      KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
     isRational = isRational || piece.IsRational();
     degree = std::max(degree, static_cast<long>(piece.GetKnotVector()->GetDegree()));
   }
   if (nbForms < 1)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
 
   // Pieces of lower degree are raised on copies: the callers' pieces stay as they are.
   std::vector<std::unique_ptr<KORMathNurbsMultiForm>> raised(static_cast<size_t>(iCount));
@@ -261,10 +256,10 @@ void KORFrFNurbsMultiForm::Concatenate(const KORMathNurbsMultiForm** iPieces, lo
       {
         KORMathPoint& written = poles[lastRow + f];
         if (written.DistanceTo(piecePoles[f]) > iTolerance)
-          KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+          KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
         written = 0.5 * (written + piecePoles[f]);
         if (isRational && std::fabs(weightOf(piece, f) - weights[lastRow + f]) > KOREpsg)
-          KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+          KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
       }
       from = width;
     }
@@ -299,7 +294,7 @@ void KORFrFNurbsMultiForm::Concatenate(const KORMathNurbsMultiForm** iPieces, lo
   const KORKnotVector knotVector(degree, 0, static_cast<long>(knots.size()), knots.data(), multiplicities.data(), 0);
   // A piece that is not clamped would leave the poles and the knots out of step.
   if (static_cast<size_t>(knotVector.GetNumberOfControlPoints()) * width != poles.size())
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
 
   _isLimited = 0;
   Rebuild(poles.data(), isRational, knotVector, dimension, nbForms, isRational ? weights.data() : nullptr);
@@ -316,7 +311,7 @@ void KORConcatenateNurbsMultiForm(const double& iTolerance, KORFrFNurbsMultiForm
     return;
   for (long k = 0; k < iCount; ++k)
     if (!iPieces[k] || !iPieces[k]->GetKnotVector() || iPieces[k]->GetNumberOfForms() < 1)
-      KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+      KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
 
   // Only the first form decides where a chain breaks; the concatenation checks the others.
   auto firstPole = [](const KORFrFNurbsMultiForm& iPiece) { return iPiece.GetControlPoints()[0]; };

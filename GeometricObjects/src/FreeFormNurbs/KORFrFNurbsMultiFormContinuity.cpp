@@ -8,19 +8,14 @@
 
 #include <cmath>
 
-namespace
-{
-const char* const kClassName = "KORFrFNurbsMultiForm";
-} // namespace
-
 long KORFrFNurbsMultiForm::Check_Cn(const double& iTolerance, const long& iKnotIndex, const long& iOrder) const
 {
   if (!_knotVector || (iOrder != 1 && iOrder != 2))
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const KORFrFFormTools::Knots knots = KORFrFFormTools::KnotsOf(*_knotVector);
   const long nbKnots = static_cast<long>(knots.values.size());
   if (iKnotIndex < 1 || iKnotIndex > nbKnots - 2)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const long degree = knots.degree;
   const long multiplicity = knots.multiplicities[static_cast<size_t>(iKnotIndex)];
   if (multiplicity <= degree - iOrder)
@@ -88,7 +83,7 @@ void KORFrFNurbsMultiForm::Check_Global_Cn(const double& iTolerance, const long&
   oCount = 0;
   oKnotIndices = nullptr;
   if (!_knotVector)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const long nbKnots = _knotVector->GetNumberOfKnots();
   std::vector<long> found;
   for (long knot = 1; knot + 1 < nbKnots; ++knot)

@@ -19,19 +19,8 @@
 
 namespace
 {
-const char* const kClassName = "KORFrFNurbsMultiForm";
-
 // A start or end this close to a knot is that knot.
 const double kBreakTolerance = 1e-10;
-
-// The knot vector handed to a curve: the index offset put back on a copy.
-KORKnotVector WithOffset(const KORKnotVector& iKnotVector, long iIndexOffset)
-{
-  KORKnotVector knotVector(iKnotVector, 1.0, 0.0);
-  if (iIndexOffset != 0)
-    knotVector.SetIndexOffset(iIndexOffset);
-  return knotVector;
-}
 
 // The curve of one piece and what the short-piece rule needs of it.
 struct CurveMaker
@@ -47,7 +36,7 @@ struct CurveMaker
 void KORFrFNurbsMultiForm::ExtrapolANurbsCurve(KORNurbsCurve* ioCurve)
 {
   if (!ioCurve || !_knotVector)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const size_t nbPoles = static_cast<size_t>(GetNumberOfCPsByForm());
   const size_t width = static_cast<size_t>(_nbForms);
   KORMathSetOfPoints points;
@@ -58,7 +47,7 @@ void KORFrFNurbsMultiForm::ExtrapolANurbsCurve(KORNurbsCurve* ioCurve)
     if (_isRational)
       weights.push_back(_weights[k * width]);
   }
-  ioCurve->Extrapol(WithOffset(*_knotVector, _indexOffset), _isRational, points,
+  ioCurve->Extrapol(KORFrFFormTools::WithIndexOffset(*_knotVector, _indexOffset), _isRational, points,
                     _isRational ? weights.data() : nullptr);
   if (_isLimited == 1)
     Relimit(ioCurve);
@@ -67,7 +56,7 @@ void KORFrFNurbsMultiForm::ExtrapolANurbsCurve(KORNurbsCurve* ioCurve)
 void KORFrFNurbsMultiForm::ExtrapolAPNurbs(KORPNurbs* ioCurve)
 {
   if (!ioCurve || !_knotVector)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const size_t nbPoles = static_cast<size_t>(GetNumberOfCPsByForm());
   const size_t width = static_cast<size_t>(_nbForms);
   std::vector<double> pairs;
@@ -79,7 +68,7 @@ void KORFrFNurbsMultiForm::ExtrapolAPNurbs(KORPNurbs* ioCurve)
     if (_isRational)
       weights.push_back(_weights[k * width]);
   }
-  KORKnotVector knotVector = WithOffset(*_knotVector, _indexOffset);
+  KORKnotVector knotVector = KORFrFFormTools::WithIndexOffset(*_knotVector, _indexOffset);
   ioCurve->Extrapol(knotVector, _isRational, pairs.data(), _isRational ? weights.data() : nullptr);
   if (_isLimited == 1)
     Relimit(ioCurve);
@@ -143,7 +132,7 @@ KORNurbsCurve** KORFrFNurbsMultiForm::ConvertToC2NurbsCurves(KORGeoFactory* iFac
   if (_isLimited == 2)
     return nullptr;
   if (!iFactory || !_knotVector)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
 
   struct NurbsMaker : CurveMaker
   {
@@ -183,7 +172,7 @@ KORPNurbs** KORFrFNurbsMultiForm::ConvertToC2PNurbs(KORGeoFactory* iFactory, KOR
   if (_isLimited == 2)
     return nullptr;
   if (!iFactory || !iSupport || !_knotVector)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
 
   struct PlaneMaker : CurveMaker
   {
@@ -222,7 +211,7 @@ void KORFrFNurbsMultiForm::CreateCurve(KORGeoFactory* iFactory, KORNurbsCurve*& 
 {
   RequireOneForm();
   if (!iFactory)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const KORMathSetOfPoints points(GetNumberOfCPsByForm(), _poles.data());
   oCurve = iFactory->CreateNurbsCurve(*_knotVector, _isRational, points, _isRational ? _weights.data() : nullptr,
                                       KORParameterizationAsGiven);
@@ -233,7 +222,7 @@ void KORFrFNurbsMultiForm::Break(long& ioCount, long* iKnotIndices, double& ioSt
 {
   RequireOneForm();
   if (!ioPieces || ioCount < 0 || (ioCount > 0 && !iKnotIndices))
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   if (ioCount == 0)
   {
     ioPieces[0] = this;
@@ -243,7 +232,7 @@ void KORFrFNurbsMultiForm::Break(long& ioCount, long* iKnotIndices, double& ioSt
   const long nbKnots = static_cast<long>(knots.values.size());
   for (long k = 0; k < ioCount; ++k)
     if (iKnotIndices[k] < 1 || iKnotIndices[k] > nbKnots - 2 || (k > 0 && iKnotIndices[k] <= iKnotIndices[k - 1]))
-      KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+      KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
 
   // A start or end within the tolerance of a knot is that knot; the parts outside [start, end] are
   // dropped.
@@ -256,7 +245,7 @@ void KORFrFNurbsMultiForm::Break(long& ioCount, long* iKnotIndices, double& ioSt
   const double start = std::max(snap(std::min(ioStart, ioEnd)), knots.values.front());
   const double end = std::min(snap(std::max(ioStart, ioEnd)), knots.values.back());
   if (end - start <= kBreakTolerance)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   std::vector<double> bounds = {start};
   for (long k = 0; k < ioCount; ++k)
   {
@@ -307,7 +296,7 @@ void KORFrFNurbsMultiForm::KORTransfertCnCurve(KORGeoFactory* iFactory, long& iO
 void KORFrFNurbsMultiForm::VisuPoles(KORGeoFactory* iFactory) const
 {
   if (!iFactory)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   for (const KORMathPoint& pole : _poles)
     iFactory->CreateCartesianPoint(pole);
 }
@@ -315,7 +304,7 @@ void KORFrFNurbsMultiForm::VisuPoles(KORGeoFactory* iFactory) const
 void KORFrFNurbsMultiForm::VisuPoles(KORGeoFactory* iFactory, KORCartesianPoint**& ioPoints, long& ioCount) const
 {
   if (!iFactory)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   KORFrFDisplay::RemoveObjects(iFactory, ioPoints, ioCount);
   ioPoints = new KORCartesianPoint*[_poles.size()]();
   for (size_t k = 0; k < _poles.size(); ++k)
@@ -327,7 +316,7 @@ void KORFrFNurbsMultiForm::VisuPoles(KORGeoFactory* iFactory, KORCartesianPoint*
                                      KORLine**& ioLines, long& ioLineCount) const
 {
   if (!iFactory)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   KORFrFDisplay::RemoveObjects(iFactory, ioLines, ioLineCount);
   VisuPoles(iFactory, ioPoints, ioPointCount);
   const long nbPoles = GetNumberOfCPsByForm();

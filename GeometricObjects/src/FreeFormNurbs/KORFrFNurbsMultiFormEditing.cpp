@@ -12,8 +12,6 @@
 
 namespace
 {
-const char* const kClassName = "KORFrFNurbsMultiForm";
-
 // The (d + 1) x (d + 1) matrix whose column j holds the coefficients of basis polynomial j of an arc
 // in the variable x, the arc's local parameter being x + iShift; row q is scaled by L^(q + 1).
 KORMathNxNFullMatrix ArcBasisMatrix(const KORKnotVector& iKnotVector, long iArc, double iShift, double iLength)
@@ -60,7 +58,7 @@ void KORFrFNurbsMultiForm::AddForms(const KORMathNurbsMultiForm& iOther)
   }
   const long nbPoles = GetNumberOfCPsByForm();
   if (iOther.GetNumberOfCPsByForm() != nbPoles || (iOther.IsRational() != 0) != (_isRational != 0))
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const size_t width = static_cast<size_t>(_nbForms);
   const size_t otherWidth = static_cast<size_t>(iOther.GetNumberOfForms());
   const KORMathPoint* otherPoles = iOther.GetControlPoints();
@@ -90,7 +88,7 @@ void KORFrFNurbsMultiForm::AddForms(const KORMathNurbsMultiForm& iOther)
 void KORFrFNurbsMultiForm::ChangeKnotVector(const KORKnotVector* iTarget, long iOption1, long iOption2)
 {
   if (!_knotVector || !iTarget)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const KORFrFFormTools::Knots target = KORFrFFormTools::KnotsOf(*iTarget);
   KORFrFFormTools::Knots current = KORFrFFormTools::KnotsOf(*_knotVector);
   // Worked on a copy: a refused projection leaves the multi-form as it was.
@@ -174,11 +172,11 @@ void KORFrFNurbsMultiForm::NormalReparametrisationForC1(long iKeepKnots)
 void KORFrFNurbsMultiForm::ParametricExtend(const long& iKnotRank, const double& iNewValue)
 {
   if (!_knotVector)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const long nbKnots = _knotVector->GetNumberOfKnots();
   // Only an end knot can move with its arc's polynomials.
   if (iKnotRank != 1 && iKnotRank != nbKnots)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const bool atStart = iKnotRank == 1;
   const long arc = atStart ? 1 : nbKnots - 1;
   const long degree = _knotVector->GetDegree();
@@ -196,7 +194,7 @@ void KORFrFNurbsMultiForm::ParametricExtend(const long& iKnotRank, const double&
   const KORMathNxNFullMatrix after = ArcBasisMatrix(*moved, arc, atStart ? oldStart - iNewValue : 0.0, length);
   KORMathNxNFullMatrix inverse(degree + 1);
   if (after.Inverse(inverse) != 0)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   KORMathMxNMatrix transform;
   inverse.Multiply(before, transform);
 

@@ -16,8 +16,6 @@
 
 namespace
 {
-const char* const kClassName = "KORFrFNurbsMultiForm";
-
 // A pole array of the conversions, freed with the array delete.
 using PoleArray = std::unique_ptr<KORMathPoint[]>;
 
@@ -65,9 +63,9 @@ KORNurbsSurface* KORFrFNurbsMultiForm::InterpolToNurbsSurface(KORGeoFactory* iFa
   const long dimension = 3 * nbPoles;
   if (!_knotVector || nbForms < 2 || (!iFactory && !ioSurface) || !iCrossTangents ||
       iCrossTangents->GetDimension() != dimension || iCrossTangents->GetNumberOfPoints() < 2)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   if (iCrossKnots && iCrossKnots->GetNumberOfKnots() != nbForms)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
 
   // Each form is one point of dimension 3P; the interpolation reads the values coordinate-major.
   KORMathSetOfPointsNDTwoTangents sections(dimension, nbForms);
@@ -138,7 +136,7 @@ KORNurbsSurface* KORFrFNurbsMultiForm::QuinticInterpolToNurbsSurface(KORGeoFacto
   };
   if (!_knotVector || !iFactory || nbForms < 2 || (perPole != 3 && perPole != 4) || !fits(iParameters, 1) ||
       !fits(iFirstDerivatives, nbValues) || !fits(iSecondDerivatives, nbValues))
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
 
   const size_t width = static_cast<size_t>(nbForms);
   std::vector<double> parameters(width);
@@ -180,7 +178,7 @@ KORNurbsSurface* KORFrFNurbsMultiForm::QuinticInterpolToNurbsSurface(KORGeoFacto
     second.emplace_back(iSecondDerivatives->GetPoint(), iSecondDerivatives->GetPoint() + nbValues);
   }
   if (first.size() != width)
-    KORFrFFormTools::Refuse(kClassName, __FILE__, __LINE__);
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
 
   // Per arc and value the six coefficients, laid out for the conversion: the coordinates of all poles
   // together, and the weights pole by pole.

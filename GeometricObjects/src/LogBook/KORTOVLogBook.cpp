@@ -27,7 +27,7 @@ KORTOVJournalList* addrnull = nullptr;
 namespace
 {
 // Exists while the log book is active (and after Inactivate, until StopLog).
-KORTOVLogRegistry* TheRegistry = nullptr;
+KORTOVLogRegistry* TheLogRegistry = nullptr;
 
 constexpr int ReplayPrecision = 25;
 
@@ -65,7 +65,7 @@ void KORTOVLogBook::Start(const char* iFile, bool iActivation)
   if (iActivation)
     JournalKey = KORGiveUniqueAttributeKey();
   else
-    TheRegistry = new KORTOVLogRegistry;
+    TheLogRegistry = new KORTOVLogRegistry;
   _Stream = new KORTOVOutput(iFile, KORTOVOutput::Create);
   _Status = 0;
   if (!iActivation)
@@ -73,7 +73,7 @@ void KORTOVLogBook::Start(const char* iFile, bool iActivation)
   WriteHeader(iFile, iActivation);
   _Stream->precision(ReplayPrecision);
   if (iActivation)
-    TheRegistry = new KORTOVLogRegistry;
+    TheLogRegistry = new KORTOVLogRegistry;
   KORTOVJournalOperator::CreateLogBookInstances();
 }
 
@@ -99,8 +99,8 @@ void KORTOVLogBook::WriteHeader(const char* iFile, bool iActivation)
 
 void KORTOVLogBook::DeleteRegistry()
 {
-  delete TheRegistry;
-  TheRegistry = nullptr;
+  delete TheLogRegistry;
+  TheLogRegistry = nullptr;
 }
 
 int KORTOVLogBook::GetStatus()
@@ -143,7 +143,7 @@ int KORTOVLogBook::SetStatus(int iStatus)
 
 void KORTOVLogBook::StopLog()
 {
-  if (TheRegistry)
+  if (TheLogRegistry)
   {
     KORTOVOutput& out = GetStream();
     out << "    delete Report;" << "\n" << "  }" << "\n";
@@ -182,7 +182,7 @@ int KORTOVLogBook::BeginItem()
 
 void KORTOVLogBook::CloseItem(KORTOVJournalList*& ioReport)
 {
-  if (_Status != 1 || !TheRegistry)
+  if (_Status != 1 || !TheLogRegistry)
     return;
   GetStream().flush();
   _Status = 0;
@@ -210,47 +210,47 @@ KORString KORTOVLogBook::GetPersistentId(const KORGeometry* iGeometry)
   name += std::to_string(iGeometry->GetPersistentTag());
   // Objects of two containers declared before their containers would share a name.
   const std::string base = name;
-  for (int suffix = 2; TheRegistry && TheRegistry->IsTakenByAnother(name, iGeometry); ++suffix)
+  for (int suffix = 2; TheLogRegistry && TheLogRegistry->IsTakenByAnother(name, iGeometry); ++suffix)
     name = base + "_" + std::to_string(suffix);
   return KORString(name);
 }
 
 void KORTOVLogBook::StoreRef(const KORBaseUnknown* iObject, const char* iName)
 {
-  if (!TheRegistry || !iObject)
+  if (!TheLogRegistry || !iObject)
     return;
   // A geometry keeps the name it was declared under, even when its container is declared later.
   const KORGeometry* geometry = KORTOVJournalTools::AsGeometry(iObject);
   if (geometry && !iName)
   {
-    TheRegistry->Store(iObject, GetPersistentId(geometry));
+    TheLogRegistry->Store(iObject, GetPersistentId(geometry));
     return;
   }
-  TheRegistry->Store(iObject, iName);
+  TheLogRegistry->Store(iObject, iName);
 }
 
 int KORTOVLogBook::IsLogged(const KORBaseUnknown* iObject)
 {
-  return TheRegistry && TheRegistry->IsLogged(iObject) ? 1 : 0;
+  return TheLogRegistry && TheLogRegistry->IsLogged(iObject) ? 1 : 0;
 }
 
 KORString KORTOVLogBook::GetIdFromObj(const KORBaseUnknown* iObject)
 {
-  return TheRegistry ? KORString(TheRegistry->NameOf(iObject)) : KORString();
+  return TheLogRegistry ? KORString(TheLogRegistry->NameOf(iObject)) : KORString();
 }
 
 void KORTOVLogBook::DeleteRef(KORBaseUnknown* iObject)
 {
   if (!iObject)
     return;
-  if (TheRegistry)
-    TheRegistry->Forget(iObject);
+  if (TheLogRegistry)
+    TheLogRegistry->Forget(iObject);
   KORTOVJournalObj::ForgetObject(iObject);
   if (KORTOVJournalTools::IsBody(iObject))
     KORTOVJournalOperator::DeleteBody(iObject);
 }
 
-int KORTOVLogBook::IsFollowingObjects() { return TheRegistry || JournalKey != 0 ? 1 : 0; }
+int KORTOVLogBook::IsFollowingObjects() { return TheLogRegistry || JournalKey != 0 ? 1 : 0; }
 
 KORString KORTOVLogBook::EscapeText(const char* iText)
 {

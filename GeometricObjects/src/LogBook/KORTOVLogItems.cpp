@@ -40,11 +40,10 @@ KORString ReferenceOf(const KORGeometry* iGeometry)
 } // namespace KORTOVLogNames
 
 using KORTOVLogNames::LoggedName;
+using KORTOVLogNames::Out;
 
 namespace
 {
-KORTOVOutput& Out() { return KORTOVLogBook::GetStream(); }
-
 [[noreturn]] void RaiseNoContainer() { KORGeoThrowInputError(0x2000c, "Original"); }
 
 KORGeoFactory* ContainerOf(const KORGeometry* iGeometry)

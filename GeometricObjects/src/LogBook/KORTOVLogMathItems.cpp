@@ -24,12 +24,11 @@
 
 #include <algorithm>
 
+using KORTOVLogNames::Out;
 using KORTOVLogNames::ReferenceOf;
 
 namespace
 {
-KORTOVOutput& Out() { return KORTOVLogBook::GetStream(); }
-
 // The values separated by iSeparator.
 void WriteValues(const double* iValues, long iCount, const char* iSeparator)
 {

@@ -8,14 +8,9 @@
 #include <algorithm>
 #include <string>
 
-namespace
-{
-const char* const kClassName = "KORMathNurbsMultiForm";
-} // namespace
-
 void KORMathNurbsMultiForm::Refuse(const char* iFile, int iLine)
 {
-  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20002), iFile, iLine, kClassName);
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20002), iFile, iLine, "KORMathNurbsMultiForm");
 }
 
 KORMathNurbsMultiForm::KORMathNurbsMultiForm() = default;

@@ -34,12 +34,12 @@ private:
 constexpr unsigned long TagSize = 4;
 
 // The source position that the protocol errors of the stream report, with the line of each.
-constexpr const char* kSource = "GeometricObjects\\YP0LOGRP.m\\src\\KORTOVStream";
+constexpr const char* kTOVStreamSource = "GeometricObjects\\YP0LOGRP.m\\src\\KORTOVStream";
 
 template <class... Values>
 [[noreturn]] void RaiseProtocolError(unsigned int iId, int iLine, const Values&... iValues)
 {
-  KORGeoThrowAt(KORGeometricObjectsInternalError(iId), kSource, iLine, iValues...);
+  KORGeoThrowAt(KORGeometricObjectsInternalError(iId), kTOVStreamSource, iLine, iValues...);
 }
 } // namespace
 

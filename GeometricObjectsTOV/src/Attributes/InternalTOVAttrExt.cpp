@@ -25,9 +25,11 @@ KORImplementTIE(KORITOVDomainBinder, InternalTOVAttrExt)
 
 namespace
 {
-const KORFillDictionary registration(InternalTOVAttrExt::ClassId(), CLSID_KORMetaClass, InternalTOVAttrExt::MetaObject(),
-                                     KORITOVDomainBinder::MetaObject());
-const int lateType = (KORDictionary::Instance().AddLateTypeExtension("InternalTOVAttr", KORITOVDomainBinder::MetaObject(),
-                                                                     &InternalTOVAttrExt::CreateItself),
-                      0);
+const KORFillDictionary internalAttrExtRegistration(InternalTOVAttrExt::ClassId(), CLSID_KORMetaClass,
+                                                    InternalTOVAttrExt::MetaObject(),
+                                                    KORITOVDomainBinder::MetaObject());
+const int internalAttrLateType =
+  (KORDictionary::Instance().AddLateTypeExtension("InternalTOVAttr", KORITOVDomainBinder::MetaObject(),
+                                                  &InternalTOVAttrExt::CreateItself),
+   0);
 } // namespace

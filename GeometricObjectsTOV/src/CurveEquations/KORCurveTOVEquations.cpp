@@ -1,5 +1,6 @@
 #include "KORCurveTOV.h"
 
+#include "CurveEquations/KORStrictEquations.h"
 #include "KORCurveEquationsManager.h"
 #include "KORGeoThrow.h"
 #include "KORKnotVector.h"
@@ -12,16 +13,9 @@
 
 // The equation cache of KORCurveTOV: locking, arc and global equations, clearing.
 
-namespace
-{
-[[noreturn]] void RaiseOpenEquation() { KORGeoThrowIntError(16, "GeoObInOpenEquation"); }
-
-bool IsStrict() { return KORGeometryTOV::KORTOVEquationThrow != 0; }
-} // namespace
-
 void KORCurveTOV::Lock()
 {
-  if (IsStrict())
+  if (KORIsEquationModeStrict())
   {
     if (KORBaseUnknown* itf = GetInterface())
     {
@@ -82,8 +76,8 @@ long KORCurveTOV::EquationSlot(long iArc) const
 void KORCurveTOV::GetEquation(long iArc, const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
                               const KORMathFunctionX*& oZ) const
 {
-  if (IsStrict() && _lockCount == 0 && !_equations)
-    RaiseOpenEquation();
+  if (KORIsEquationModeStrict() && _lockCount == 0 && !_equations)
+    KORRaiseOpenEquation();
   KORCurveEquationsManager& manager = EquationsManager();
   const long maxCount = manager.GetMaxCount();
   if (maxCount == 0)
@@ -113,8 +107,8 @@ void KORCurveTOV::GetEquation(long iArc, const KORMathFunctionX*& oX, const KORM
 void KORCurveTOV::GetGlobalEquation(const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
                                     const KORMathFunctionX*& oZ) const
 {
-  if (IsStrict() && _lockCount == 0)
-    RaiseOpenEquation();
+  if (KORIsEquationModeStrict() && _lockCount == 0)
+    KORRaiseOpenEquation();
   KORMathFunctionX** global = EquationsManager().GlobalEquations();
   if (!global[0])
   {
@@ -166,8 +160,8 @@ void KORCurveTOV::DeleteEquations()
 
 void KORCurveTOV::ClearEquations()
 {
-  if (IsStrict() && _lockCount != 0)
-    RaiseOpenEquation();
+  if (KORIsEquationModeStrict() && _lockCount != 0)
+    KORRaiseOpenEquation();
   DeleteEquations();
   if (!_equations)
     return;

@@ -12,7 +12,6 @@
 
 #include <cmath>
 
-
 KORImplementTOVMetaClass(KORCanonicalCurveTOV, KORCurveTOV)
 
 KORCanonicalCurveTOV::KORCanonicalCurveTOV() = default;
@@ -96,13 +95,13 @@ void KORCanonicalCurveTOV::GetArcOneExtremities(const KORCrvLimits& iLimits, dou
 void KORCanonicalCurveTOV::Eval(const KORCrvLimits& iLimits, long iNbPoints, const KORCrvEvalCommand& iCommand,
                                 KORCrvEvalResult& oResult) const
 {
-  KORCurveSampling::IntoResult(iLimits, iNbPoints, iCommand, oResult, SingleEval());
+  KORCurveSampling::IntoResult(iLimits, iNbPoints, iCommand, oResult, KORCurveSampling::SingleEvalOf(*this));
 }
 
 void KORCanonicalCurveTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand,
                                 KORCrvEvalLocal& oResult) const
 {
-  KORCurveSampling::IntoLocal(iParam, iCommand, oResult, SingleEval());
+  KORCurveSampling::IntoLocal(iParam, iCommand, oResult, KORCurveSampling::SingleEvalOf(*this));
 }
 
 void KORCanonicalCurveTOV::Eval(const KORCrvLimits& iLimits, long iCommand, KORMathSetOfPoints*& oPoints,
@@ -118,17 +117,7 @@ void KORCanonicalCurveTOV::Eval(const KORCrvLimits& iLimits, long iCommand, KORM
 void KORCanonicalCurveTOV::EvalXYZ(const long& iCommand, const int& iCount, const KORCrvParam* iParams,
                                    double* oValues) const
 {
-  const KORCrvEvalCommand command(iCommand);
-  if (command.GetMask() == 0)
-    return;
-  double* out = oValues;
-  for (int i = 0; i < iCount; ++i)
-  {
-    KORMathPoint point;
-    KORMathVector derivs[3];
-    Eval(iParams[i], command, &point, &derivs[0], &derivs[1], &derivs[2]);
-    KORCurveSampling::AppendXYZ(command, point, derivs, out);
-  }
+  KORCurveSampling::EvalXYZOneByOne(*this, iCommand, iCount, iParams, oValues);
 }
 
 // --- Inversion on the closed conics ------------------------------------------------------------

@@ -11,9 +11,6 @@
 #include "KORMathOutput.h"
 #include "KORMathPlane.h"
 #include "KORMathTransformation.h"
-#include "KORMathTransformation1D.h"
-#include "KORMathTrigonometricX.h"
-#include "KORSetOfCrvParams.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeRegistration.h"
@@ -24,8 +21,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <memory>
-#include <vector>
 
 KORImplementTOVClass(KORCircleTOV, KORCanonicalCurveTOV)
 KORImplementTIE(KORCircle, KORCircleTOV)
@@ -62,20 +57,13 @@ int KORCircleTOV::GetType() const { return KORCircleTOVConstants.typeNumber; }
 
 void KORCircleTOV::CalculateBuffer()
 {
-  _k = _data.radius != 0.0 ? _data.scale / _data.radius : 0.0;
   const KORMathVector u(_data.U);
   const KORMathVector v(_data.V);
-  _radiusU = _data.radius * u;
-  _radiusV = _data.radius * v;
-  _firstU = _data.scale * u;
-  _firstV = _data.scale * v;
-  _secondU = _k * _firstU;
-  _secondV = _k * _firstV;
-  _thirdU = _k * _secondU;
-  _thirdV = _k * _secondV;
+  _buffer.Set(_data.radius != 0.0 ? _data.scale / _data.radius : 0.0, _data.radius * u, _data.radius * v,
+              _data.scale * u, _data.scale * v);
 }
 
-double KORCircleTOV::Period() const { return KOR2PI / _k; }
+double KORCircleTOV::Period() const { return KOR2PI / _buffer.k; }
 
 // --- Setting -----------------------------------------------------------------------------------
 
@@ -179,7 +167,7 @@ unsigned char KORCircleTOV::HasMathCurve() const { return 1; }
 
 KORMathCurve* KORCircleTOV::GetMathCurve() const
 {
-  return new KORMathCircle(_data.centre, _data.U, _data.V, _data.radius, _k, 0.0);
+  return new KORMathCircle(_data.centre, _data.U, _data.V, _data.radius, _buffer.k, 0.0);
 }
 
 KORCurve::KORSolutionDiagnostic KORCircleTOV::GetParam(const KORMathPoint& iPoint, KORCrvParam& oParam) const
@@ -189,13 +177,13 @@ KORCurve::KORSolutionDiagnostic KORCircleTOV::GetParam(const KORMathPoint& iPoin
   const double y = d * _data.V;
   if (std::fabs(x) < KOREpsg && std::fabs(y) < KOREpsg)
     return KORCurve::KORInfiniteSolutions;
-  return ParamOfAngle(std::atan2(y, x), _k, oParam);
+  return ParamOfAngle(std::atan2(y, x), _buffer.k, oParam);
 }
 
 KORCurve::KORSolutionDiagnostic KORCircleTOV::GetParam(const KORMathPoint& iPoint, KORCrvParam& oParam,
                                                        const KORCrvLimits& iLimits) const
 {
-  return ParamInLimits(iPoint, oParam, iLimits, _k);
+  return ParamInLimits(iPoint, oParam, iLimits, _buffer.k);
 }
 
 // --- Evaluation --------------------------------------------------------------------------------
@@ -203,28 +191,13 @@ KORCurve::KORSolutionDiagnostic KORCircleTOV::GetParam(const KORMathPoint& iPoin
 void KORCircleTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
                         KORMathVector* oFirstDeriv, KORMathVector* oSecondDeriv, KORMathVector* oThirdDeriv) const
 {
-  const double theta = _k * iParam.GetParam();
-  const double c = std::cos(theta);
-  const double s = std::sin(theta);
-  if (oPoint && iCommand.IsSetToEvalPoint())
-    *oPoint = _data.centre + (c * _radiusU + s * _radiusV);
-  if (oFirstDeriv && iCommand.IsSetToEvalFirstDeriv())
-    *oFirstDeriv = c * _firstV - s * _firstU;
-  if (oSecondDeriv && iCommand.IsSetToEvalSecondDeriv())
-    *oSecondDeriv = -(c * _secondU + s * _secondV);
-  if (oThirdDeriv && iCommand.IsSetToEvalThirdDeriv())
-    *oThirdDeriv = s * _thirdU - c * _thirdV;
+  _buffer.Eval(_data.centre, iParam.GetParam(), iCommand, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
 }
 
 void KORCircleTOV::CreateLocalEquation(long, const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
                                        const KORMathFunctionX*& oZ) const
 {
-  auto x = std::make_unique<KORMathTrigonometricX>(_radiusU.GetX(), _radiusV.GetX(), _data.centre.GetX(), _k);
-  auto y = std::make_unique<KORMathTrigonometricX>(_radiusU.GetY(), _radiusV.GetY(), _data.centre.GetY(), _k);
-  auto z = std::make_unique<KORMathTrigonometricX>(_radiusU.GetZ(), _radiusV.GetZ(), _data.centre.GetZ(), _k);
-  oX = x.release();
-  oY = y.release();
-  oZ = z.release();
+  _buffer.CreateEquations(_data.centre, oX, oY, oZ);
 }
 
 // --- Transformation and copies -----------------------------------------------------------------
@@ -232,22 +205,7 @@ void KORCircleTOV::CreateLocalEquation(long, const KORMathFunctionX*& oX, const 
 unsigned char KORCircleTOV::IsInvariant(const KORMathTransformation& iTransformation,
                                         KORMathTransformation1D* oParamMapping) const
 {
-  if (!iTransformation.IsIsometry())
-    return 0;
-  if (iTransformation.Apply(_data.centre).SquareDistanceTo(_data.centre) > KOREpsg * KOREpsg)
-    return 0;
-  const KORMathVector normal = KORMathDirection(_data.U ^ _data.V);
-  if (!iTransformation.Apply(normal).IsParallel(normal))
-    return 0;
-  if (oParamMapping)
-  {
-    const KORMathVector u = iTransformation.Apply(KORMathVector(_data.U));
-    const KORMathVector v = iTransformation.Apply(KORMathVector(_data.V));
-    const double sign = (u ^ v) * normal >= 0.0 ? 1.0 : -1.0;
-    const double phi = std::atan2(u * _data.V, u * _data.U);
-    oParamMapping->SetCoef(sign, phi / _k);
-  }
-  return 1;
+  return _buffer.IsInvariant(_data.centre, _data.U, _data.V, false, iTransformation, oParamMapping);
 }
 
 void KORCircleTOV::Move3D(KORTransfoManager& iManager)
@@ -308,8 +266,8 @@ KORGeometry* KORCircleTOV::CloneAndMove3D(KORTransfoManager& iManager)
     return static_cast<KORGeometry*>(image->GetInterface());
   }
 
-  return KORCurveServices::CloneAndMoveConic(iManager, GetCurveInterface(), _data.centre, _radiusU, _radiusV,
-                                             _data.start, _data.end, _k, "KORCircleTOV::CloneAndMove3D");
+  return KORCurveServices::CloneAndMoveConic(iManager, GetCurveInterface(), _data.centre, _buffer.a, _buffer.b,
+                                             _data.start, _data.end, _buffer.k, "KORCircleTOV::CloneAndMove3D");
 }
 
 KORITOVObject* KORCircleTOV::Clone(KORCloneManager& iManager) const
@@ -324,15 +282,7 @@ KORCurve::KORProjectionDiagnostic KORCircleTOV::CreateProjection(KORPlane* iPlan
                                                                  KORSetOfCrvParams* iParams,
                                                                  KORSetOfCrvParams* oImageParams) const
 {
-  if (!iPlane)
-    return KORCurve::KORProjectionNotHandled;
-  const bool withParams = iParams && oImageParams;
-  const long count = withParams ? iParams->GetNumberOfPoints() : 0;
-  std::vector<double> angles(static_cast<std::size_t>(count));
-  for (long i = 0; i < count; ++i)
-    angles[static_cast<std::size_t>(i)] = iParams->GetPoint(i) * _k;
-  return KORCurveServices::ProjectConic(*iPlane, _data.centre, _radiusU, _radiusV, _data.start * _k, _data.end * _k,
-                                        count, angles.data(), oPCurve, withParams ? oImageParams : nullptr);
+  return _buffer.CreateProjection(_data.centre, _data.start, _data.end, iPlane, oPCurve, iParams, oImageParams);
 }
 
 // --- Persistence -------------------------------------------------------------------------------

@@ -97,10 +97,50 @@ public:
     }
   }
 
+  // The single evaluation of a curve, as the samplers call it.
+  template <class Curve>
+  static auto SingleEvalOf(const Curve& iCurve)
+  {
+    return [&iCurve](const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
+                     KORMathVector* oFirst, KORMathVector* oSecond, KORMathVector* oThird) {
+      iCurve.Eval(iParam, iCommand, oPoint, oFirst, oSecond, oThird);
+    };
+  }
+
+  // EvalXYZ through the single evaluation of the curve, one parameter after the other; nothing when
+  // the command orders nothing.
+  template <class Curve>
+  static void EvalXYZOneByOne(const Curve& iCurve, long iCommand, int iCount, const KORCrvParam* iParams,
+                              double* oValues)
+  {
+    const KORCrvEvalCommand command(iCommand);
+    if (!command.GetMask())
+      return;
+    double* out = oValues;
+    for (int i = 0; i < iCount; ++i)
+    {
+      KORMathPoint point;
+      KORMathVector derivs[3];
+      iCurve.Eval(iParams[i], command, &point, &derivs[0], &derivs[1], &derivs[2]);
+      AppendXYZ(command, point, derivs, out);
+    }
+  }
+
+  // The point and the derivatives that iMask orders (and the pointers ask for), from
+  // iValues[coordinate][order].
+  static void StoreValues(long iMask, const double iValues[3][4], KORMathPoint* oPoint, KORMathVector* oFirstDeriv,
+                          KORMathVector* oSecondDeriv, KORMathVector* oThirdDeriv);
+
   // Appends the ordered results, three doubles each, in the order point, first, second, third
   // derivative.
   static void AppendXYZ(const KORCrvEvalCommand& iCommand, const KORMathPoint& iPoint, const KORMathVector* iDerivs,
                         double*& ioValues);
+
+  // The local values [oLow, oHigh] that limits cover on their arc iArc, of max limits iArcLimits: the
+  // limits' own ends on their first and last arcs, the whole arc between. Limits on one arc given high
+  // end first still cover the piece between them. Answers whether the piece is the whole arc.
+  static bool ArcPiece(const KORCrvLimits& iLimits, long iArc, const KORCrvLimits& iArcLimits, double& oLow,
+                       double& oHigh);
 
   // Sample i of iCount over the limits.
   static KORCrvParam SampleAt(const KORCrvLimits& iLimits, long i, long iCount);

@@ -1,20 +1,30 @@
 #ifndef KORCurveServices_h
 #define KORCurveServices_h
 
+#include "KORCrvEvalCommand.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
 #include "KORMathDirection.h"
+#include "KORMathPoint.h"
 
 #include <initializer_list>
 
 class KORGeoFactory;
-class KORMathPoint;
 class KORMathVector;
 class KORPCurve;
 class KORPlane;
 class KORSetOfCrvParams;
 class KORSurParam;
 class KORTransfoManager;
+
+// The point of a curve, an interface or an implementation, at a parameter.
+template <class Curve>
+KORMathPoint KORPointAt(const Curve& iCurve, const KORCrvParam& iParam)
+{
+  KORMathPoint point;
+  iCurve.Eval(iParam, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+  return point;
+}
 
 // What the canonical curves share beyond their base classes.
 class KORCurveServices

@@ -3,6 +3,7 @@
 #include "KORAngleWindow.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCurveEquationsManager.h"
+#include "Curves/KORCurveSampling.h"
 #include "KORGeoThrow.h"
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
@@ -322,14 +323,10 @@ void KORCurveTOV::GetBox(const KORCrvLimits& iLimits, KORMathBox& oBox) const
   {
     KORCrvLimits arcLimits;
     GetInternalMaxLimits(arc, arcLimits);
-    const double arcLow = arcLimits.GetLowLocalParam();
-    const double arcHigh = arcLimits.GetHighLocalParam();
-    double low = arc == firstArc ? iLimits.GetLowLocalParam() : arcLow;
-    double high = arc == lastArc ? iLimits.GetHighLocalParam() : arcHigh;
-    // Limits on one arc given high end first still cover the piece between them.
-    if (firstArc == lastArc && low > high)
-      std::swap(low, high);
-    if (low == arcLow && high == arcHigh && IsCachedArcBox(offset + arc))
+    double low = 0.0;
+    double high = 0.0;
+    const bool wholeArc = KORCurveSampling::ArcPiece(iLimits, arc, arcLimits, low, high);
+    if (wholeArc && IsCachedArcBox(offset + arc))
     {
       oBox.AddInside(_boxes[offset + arc]);
       continue;

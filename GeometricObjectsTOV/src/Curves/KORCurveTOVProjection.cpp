@@ -20,13 +20,6 @@
 
 namespace
 {
-KORMathPoint PointOf(const KORCurveTOV& iCurve, const KORCrvParam& iParam)
-{
-  KORMathPoint point;
-  iCurve.Eval(iParam, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-  return point;
-}
-
 // Angle in [0, 2 pi) of the foot of a point on a circle.
 double AngleOn(const KORMathCircle& iCircle, const KORMathPoint& iPoint)
 {
@@ -43,7 +36,7 @@ KORCurve::KORProjectionDiagnostic ProjectAsLine(const KORCurveTOV& iCurve, KORPl
   iCurve.GetEndLimit(ends[1]);
   KORSurParam planeEnds[2];
   for (int i = 0; i < 2; ++i)
-    KORCurveServices::PlaneParamOf(iPlane, PointOf(iCurve, ends[i]), planeEnds[i]);
+    KORCurveServices::PlaneParamOf(iPlane, KORPointAt(iCurve, ends[i]), planeEnds[i]);
   if (!iPlane.Compare(planeEnds[0], planeEnds[1]))
     return KORCurve::KORProjectionCoincidentEnds;
   KORPLine* pline = iPlane.GetContainer()->CreatePLine(planeEnds[0], planeEnds[1], &iPlane);
@@ -58,7 +51,7 @@ KORCurve::KORProjectionDiagnostic ProjectAsLine(const KORCurveTOV& iCurve, KORPl
     KORCrvParam param;
     iParams->GetPoint(i, param);
     KORCrvParam image;
-    pline->GetParam(PointOf(iCurve, param), image);
+    pline->GetParam(KORPointAt(iCurve, param), image);
     oImageParams->SetPoint(i, image);
   }
   return KORCurve::KORProjectionDone;
@@ -70,8 +63,8 @@ KORCurve::KORProjectionDiagnostic ProjectAsCircle(const KORCurveTOV& iCurve, con
 {
   KORCrvLimits limits;
   iCurve.GetLimits(limits);
-  const double a1 = AngleOn(iCircle, PointOf(iCurve, KORCrvParam(1.0 / 3.0, limits)));
-  double a2 = AngleOn(iCircle, PointOf(iCurve, KORCrvParam(2.0 / 3.0, limits)));
+  const double a1 = AngleOn(iCircle, KORPointAt(iCurve, KORCrvParam(1.0 / 3.0, limits)));
+  double a2 = AngleOn(iCircle, KORPointAt(iCurve, KORCrvParam(2.0 / 3.0, limits)));
   while (a2 < a1)
     a2 += KOR2PI;
   const double rangeStart = 2.0 * a1 - a2;

@@ -10,9 +10,6 @@
 #include "KORMathOutput.h"
 #include "KORMathPlane.h"
 #include "KORMathTransformation.h"
-#include "KORMathTransformation1D.h"
-#include "KORMathTrigonometricX.h"
-#include "KORSetOfCrvParams.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeRegistration.h"
@@ -22,8 +19,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <memory>
-#include <vector>
 
 KORImplementTOVClass(KOREllipseTOV, KORCanonicalCurveTOV)
 KORImplementTIE(KOREllipse, KOREllipseTOV)
@@ -40,18 +35,13 @@ int KOREllipseTOV::GetType() const { return KOREllipseTOVConstants.typeNumber; }
 void KOREllipseTOV::CalculateBuffer()
 {
   _length = std::sqrt(_data.major * _data.major + _data.minor * _data.minor);
-  _k = _length != 0.0 ? _data.scale / _length : 0.0;
-  _majorU = _data.major * KORMathVector(_data.U);
-  _minorV = _data.minor * KORMathVector(_data.V);
-  _firstU = _k * _majorU;
-  _firstV = _k * _minorV;
-  _secondU = _k * _firstU;
-  _secondV = _k * _firstV;
-  _thirdU = _k * _secondU;
-  _thirdV = _k * _secondV;
+  const double k = _length != 0.0 ? _data.scale / _length : 0.0;
+  const KORMathVector majorU = _data.major * KORMathVector(_data.U);
+  const KORMathVector minorV = _data.minor * KORMathVector(_data.V);
+  _buffer.Set(k, majorU, minorV, k * majorU, k * minorV);
 }
 
-double KOREllipseTOV::Period() const { return KOR2PI / _k; }
+double KOREllipseTOV::Period() const { return KOR2PI / _buffer.k; }
 
 // --- Setting -----------------------------------------------------------------------------------
 
@@ -178,13 +168,13 @@ KORCurve::KORSolutionDiagnostic KOREllipseTOV::GetParam(const KORMathPoint& iPoi
   const double y = _data.major * (d * _data.V);
   if (std::fabs(x) < KOREpsg && std::fabs(y) < KOREpsg)
     return KORCurve::KORInfiniteSolutions;
-  return ParamOfAngle(std::atan2(y, x), _k, oParam);
+  return ParamOfAngle(std::atan2(y, x), _buffer.k, oParam);
 }
 
 KORCurve::KORSolutionDiagnostic KOREllipseTOV::GetParam(const KORMathPoint& iPoint, KORCrvParam& oParam,
                                                         const KORCrvLimits& iLimits) const
 {
-  return ParamInLimits(iPoint, oParam, iLimits, _k);
+  return ParamInLimits(iPoint, oParam, iLimits, _buffer.k);
 }
 
 // --- Evaluation --------------------------------------------------------------------------------
@@ -192,28 +182,13 @@ KORCurve::KORSolutionDiagnostic KOREllipseTOV::GetParam(const KORMathPoint& iPoi
 void KOREllipseTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
                          KORMathVector* oFirstDeriv, KORMathVector* oSecondDeriv, KORMathVector* oThirdDeriv) const
 {
-  const double theta = _k * iParam.GetParam();
-  const double c = std::cos(theta);
-  const double s = std::sin(theta);
-  if (oPoint && iCommand.IsSetToEvalPoint())
-    *oPoint = _data.centre + (c * _majorU + s * _minorV);
-  if (oFirstDeriv && iCommand.IsSetToEvalFirstDeriv())
-    *oFirstDeriv = c * _firstV - s * _firstU;
-  if (oSecondDeriv && iCommand.IsSetToEvalSecondDeriv())
-    *oSecondDeriv = -(c * _secondU + s * _secondV);
-  if (oThirdDeriv && iCommand.IsSetToEvalThirdDeriv())
-    *oThirdDeriv = s * _thirdU - c * _thirdV;
+  _buffer.Eval(_data.centre, iParam.GetParam(), iCommand, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
 }
 
 void KOREllipseTOV::CreateLocalEquation(long, const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
                                         const KORMathFunctionX*& oZ) const
 {
-  auto x = std::make_unique<KORMathTrigonometricX>(_majorU.GetX(), _minorV.GetX(), _data.centre.GetX(), _k);
-  auto y = std::make_unique<KORMathTrigonometricX>(_majorU.GetY(), _minorV.GetY(), _data.centre.GetY(), _k);
-  auto z = std::make_unique<KORMathTrigonometricX>(_majorU.GetZ(), _minorV.GetZ(), _data.centre.GetZ(), _k);
-  oX = x.release();
-  oY = y.release();
-  oZ = z.release();
+  _buffer.CreateEquations(_data.centre, oX, oY, oZ);
 }
 
 // --- Transformation and copies -----------------------------------------------------------------
@@ -221,25 +196,9 @@ void KOREllipseTOV::CreateLocalEquation(long, const KORMathFunctionX*& oX, const
 unsigned char KOREllipseTOV::IsInvariant(const KORMathTransformation& iTransformation,
                                          KORMathTransformation1D* oParamMapping) const
 {
-  if (!iTransformation.IsIsometry())
-    return 0;
-  if (iTransformation.Apply(_data.centre).SquareDistanceTo(_data.centre) > KOREpsg * KOREpsg)
-    return 0;
-  const KORMathVector normal = KORMathDirection(_data.U ^ _data.V);
-  if (!iTransformation.Apply(normal).IsParallel(normal))
-    return 0;
-  const KORMathVector u = iTransformation.Apply(KORMathVector(_data.U));
   // The major axis must map onto itself, unless the ellipse is a circle.
-  if (std::fabs(_data.major - _data.minor) > KOREpsg && !u.IsParallel(_data.U))
-    return 0;
-  if (oParamMapping)
-  {
-    const KORMathVector v = iTransformation.Apply(KORMathVector(_data.V));
-    const double sign = (u ^ v) * normal >= 0.0 ? 1.0 : -1.0;
-    const double phi = std::atan2(u * _data.V, u * _data.U);
-    oParamMapping->SetCoef(sign, phi / _k);
-  }
-  return 1;
+  const bool keepMajorAxis = std::fabs(_data.major - _data.minor) > KOREpsg;
+  return _buffer.IsInvariant(_data.centre, _data.U, _data.V, keepMajorAxis, iTransformation, oParamMapping);
 }
 
 void KOREllipseTOV::Move3D(KORTransfoManager& iManager)
@@ -273,8 +232,8 @@ KORGeometry* KOREllipseTOV::CloneAndMove3D(KORTransfoManager& iManager)
     KORGeoThrowInternalError(0x20008, "KOREllipseTOV::CloneAndMove3D");
   double ratio = 1.0;
   if (!iManager.IsSimilitude(&ratio))
-    return KORCurveServices::CloneAndMoveConic(iManager, GetCurveInterface(), _data.centre, _majorU, _minorV,
-                                               _data.start, _data.end, _k, "KOREllipseTOV::CloneAndMove3D");
+    return KORCurveServices::CloneAndMoveConic(iManager, GetCurveInterface(), _data.centre, _buffer.a, _buffer.b,
+                                               _data.start, _data.end, _buffer.k, "KOREllipseTOV::CloneAndMove3D");
 
   KOREllipseTOVData data = _data;
   if (!iManager.IsIdentity())
@@ -316,15 +275,7 @@ KORCurve::KORProjectionDiagnostic KOREllipseTOV::CreateProjection(KORPlane* iPla
                                                                   KORSetOfCrvParams* iParams,
                                                                   KORSetOfCrvParams* oImageParams) const
 {
-  if (!iPlane)
-    return KORCurve::KORProjectionNotHandled;
-  const bool withParams = iParams && oImageParams;
-  const long count = withParams ? iParams->GetNumberOfPoints() : 0;
-  std::vector<double> angles(static_cast<std::size_t>(count));
-  for (long i = 0; i < count; ++i)
-    angles[static_cast<std::size_t>(i)] = iParams->GetPoint(i) * _k;
-  return KORCurveServices::ProjectConic(*iPlane, _data.centre, _majorU, _minorV, _data.start * _k, _data.end * _k,
-                                        count, angles.data(), oPCurve, withParams ? oImageParams : nullptr);
+  return _buffer.CreateProjection(_data.centre, _data.start, _data.end, iPlane, oPCurve, iParams, oImageParams);
 }
 
 // --- Persistence -------------------------------------------------------------------------------

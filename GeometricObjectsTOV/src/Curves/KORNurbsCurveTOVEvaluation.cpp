@@ -161,32 +161,19 @@ void KORNurbsCurveTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& 
     if (mask & KORCrvEvalCommand::ThirdDerivFlag)
       values[c][3] = function.EvalThirdDeriv(t);
   }
-  if (oPoint && (mask & KORCrvEvalCommand::PointFlag))
-    oPoint->SetCoord(values[0][0], values[1][0], values[2][0]);
-  KORMathVector* derivs[3] = {oFirstDeriv, oSecondDeriv, oThirdDeriv};
-  for (int order = 1; order <= 3; ++order)
-    if (derivs[order - 1] && (mask & (1L << order)))
-      derivs[order - 1]->SetCoord(values[0][order], values[1][order], values[2][order]);
+  KORCurveSampling::StoreValues(mask, values, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
 }
 
 void KORNurbsCurveTOV::Eval(const KORCrvLimits& iLimits, long iNbPoints, const KORCrvEvalCommand& iCommand,
                             KORCrvEvalResult& oResult) const
 {
-  KORCurveSampling::IntoResult(iLimits, iNbPoints, iCommand, oResult,
-                               [this](const KORCrvParam& iParam, const KORCrvEvalCommand& iOrder, KORMathPoint* oPoint,
-                                      KORMathVector* oD1, KORMathVector* oD2, KORMathVector* oD3) {
-                                 Eval(iParam, iOrder, oPoint, oD1, oD2, oD3);
-                               });
+  KORCurveSampling::IntoResult(iLimits, iNbPoints, iCommand, oResult, KORCurveSampling::SingleEvalOf(*this));
 }
 
 void KORNurbsCurveTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand,
                             KORCrvEvalLocal& oResult) const
 {
-  KORCurveSampling::IntoLocal(iParam, iCommand, oResult,
-                              [this](const KORCrvParam& iAt, const KORCrvEvalCommand& iOrder, KORMathPoint* oPoint,
-                                     KORMathVector* oD1, KORMathVector* oD2, KORMathVector* oD3) {
-                                Eval(iAt, iOrder, oPoint, oD1, oD2, oD3);
-                              });
+  KORCurveSampling::IntoLocal(iParam, iCommand, oResult, KORCurveSampling::SingleEvalOf(*this));
 }
 
 void KORNurbsCurveTOV::Eval(const KORCrvLimits& iLimits, long iCommand, KORMathSetOfPoints*& oPoints,
@@ -202,17 +189,7 @@ void KORNurbsCurveTOV::Eval(const KORCrvLimits& iLimits, long iCommand, KORMathS
 void KORNurbsCurveTOV::EvalXYZ(const long& iCommand, const int& iCount, const KORCrvParam* iParams,
                                double* oValues) const
 {
-  const KORCrvEvalCommand command(iCommand);
-  if (!command.GetMask())
-    return;
-  double* out = oValues;
-  for (int i = 0; i < iCount; ++i)
-  {
-    KORMathPoint point;
-    KORMathVector derivs[3];
-    Eval(iParams[i], command, &point, &derivs[0], &derivs[1], &derivs[2]);
-    KORCurveSampling::AppendXYZ(command, point, derivs, out);
-  }
+  KORCurveSampling::EvalXYZOneByOne(*this, iCommand, iCount, iParams, oValues);
 }
 
 // --- Boxes -------------------------------------------------------------------------------------

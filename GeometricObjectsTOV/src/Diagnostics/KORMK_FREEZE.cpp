@@ -21,7 +21,7 @@ extern "C" void kormkfreeze() {}
 
 namespace
 {
-const std::string StarLine = "<" + std::string(77, '*');
+const std::string FreezeReportRule = "<" + std::string(77, '*');
 
 // "<class>_<tag>" without a leading "KOR".
 std::string NameOf(const KORTOVObject* iObject)
@@ -62,11 +62,11 @@ void KORMK_FREEZE::Error(KORTOVObject* iObject, const char* iMethodName, unsigne
   const std::string name = NameOf(iObject);
   const char* method = iMethodName ? iMethodName : "";
   KORTOVOutput& out = KORTOVOutput::_std_out;
-  out << StarLine << "\n";
+  out << FreezeReportRule << "\n";
   out << "<** Attempt To Modify FROZEN Geometry is detected on " << name << "\n";
   out << "<** KORMK_FREEZE (" << method << ") is identified by breakpoint " << "\"kormkfreeze\""
       << " under Debugger " << "\n";
-  out << StarLine << "\n";
+  out << FreezeReportRule << "\n";
   out.flush();
   if (fileName)
   {

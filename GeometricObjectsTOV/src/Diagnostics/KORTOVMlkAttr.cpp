@@ -1,9 +1,11 @@
 #include "KORTOVMlkAttr.h"
 
 #include "KORRawCollint.h"
+#include "KORStackTrace.h"
 #include "KORTOVCallStack.h"
 #include "KORTOVObject.h"
 #include "KORTOVOutput.h"
+#include "ObjectModel/KORTextCopy.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +23,6 @@ KORRawCollint* KORTOVMlkAttr::_ObjsToFollow = nullptr;
 
 namespace
 {
-constexpr int FrameTextCapacity = 1024;
 constexpr size_t RecordTextCapacity = 100000;
 constexpr int FollowListLineCapacity = 1024;
 constexpr int FollowListUnreadable = 101;
@@ -36,20 +37,10 @@ KORTOVAttributeDef* LeakAttributeDef()
 // The definition is registered when the library is loaded.
 KORTOVAttributeDef* const KORTOVMlkAttrDef = LeakAttributeDef();
 
-char* CopyOf(const char* iText)
-{
-  if (!iText)
-    return nullptr;
-  const size_t length = std::strlen(iText);
-  char* copy = new char[length + 1];
-  std::memcpy(copy, iText, length + 1);
-  return copy;
-}
-
 void Replace(char*& ioText, const char* iValue)
 {
   delete[] ioText;
-  ioText = CopyOf(iValue);
+  ioText = KORCopyOfText(iValue);
 }
 
 // Handle operations, compared over each name's own length, and their texts.
@@ -194,7 +185,7 @@ void KORTOVMlkAttr::PrintCallStack(KORTOVObject*, const char* iEventName, long i
                                    KORString& oText)
 {
   std::string frames;
-  for (const std::string& function : KORTOVCallStackNames(FrameTextCapacity))
+  for (const std::string& function : KORTOVCallStackNames(KORStackFrameLength))
   {
     int keep = 1;
     Keep(function.c_str(), keep);

@@ -14,10 +14,12 @@
 #include "KORPCurve.h"
 #include "KORPlane.h"
 #include "KORSetOfCrvParams.h"
+#include "KORTOVClassTable.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"
+#include "Curves/KORCurveServices.h"
 
 #include <atomic>
 #include <cmath>
@@ -28,16 +30,7 @@
 
 namespace
 {
-constexpr unsigned int kPlaneType = 0x06090004u;
-
 KORCurve* Writable(const KORCurve* iCurve) { return const_cast<KORCurve*>(iCurve); }
-
-KORMathPoint PointAt(const KORCurve* iCurve, const KORCrvParam& iParam)
-{
-  KORMathPoint point;
-  iCurve->Eval(iParam, KORCrvEvalCommand(KORCrvEvalCommand::PointFlag), &point, nullptr, nullptr, nullptr);
-  return point;
-}
 } // namespace
 
 // --- Limits ----------------------------------------------------------------------------------------
@@ -264,7 +257,7 @@ unsigned char KOREdgeCurveRefTOV::IsClosed() const
   KORCrvParam high;
   max.GetExtremities(low, high);
   const KORCurve* self = Self();
-  return PointAt(self, low).DistanceTo(PointAt(self, high)) < GetResolution() ? 1 : 0;
+  return KORPointAt(*self, low).DistanceTo(KORPointAt(*self, high)) < GetResolution() ? 1 : 0;
 }
 
 // --- Boxes -----------------------------------------------------------------------------------------
@@ -413,10 +406,10 @@ unsigned char KOREdgeCurveRefTOV::IsInvariant(const KORMathTransformation& iTran
   KORCrvParam imageEnds[2];
   max.GetExtremities(ends[0], ends[1]);
   image.GetExtremities(imageEnds[0], imageEnds[1]);
-  const KORMathPoint a0 = PointAt(reference, ends[0]);
-  const KORMathPoint a1 = PointAt(reference, ends[1]);
-  const KORMathPoint b0 = PointAt(reference, imageEnds[0]);
-  const KORMathPoint b1 = PointAt(reference, imageEnds[1]);
+  const KORMathPoint a0 = KORPointAt(*reference, ends[0]);
+  const KORMathPoint a1 = KORPointAt(*reference, ends[1]);
+  const KORMathPoint b0 = KORPointAt(*reference, imageEnds[0]);
+  const KORMathPoint b1 = KORPointAt(*reference, imageEnds[1]);
   // The gap not yet measured is measured here rather than taken as a (negative) tolerance.
   const double reach = GetResolution() + GetMaxGap();
   const double r2 = reach * reach;
@@ -487,7 +480,7 @@ const KORCurve* PCurveOnMatchingPlane(const KOREdgeCurve* iEdgeCurve, const KORM
       continue;
     const KORSurface* surface = pcurve->GetSurface();
     const auto* plane = dynamic_cast<const KORPlane*>(surface);
-    if (!plane || !surface->IsATypeOf(kPlaneType))
+    if (!plane || !surface->IsATypeOf(KORPlaneTOVConstants.typeCode))
       continue;
     const KORMathVector normal = NormalOf(*plane);
     if (normal.IsParallel(iNormal) || normal.IsOrthogonal(iNormal))

@@ -105,13 +105,6 @@ KORString Number(double iValue)
   return KORString(text);
 }
 
-KORMathPoint PointAt(const KORCurve* iCurve, const KORCrvParam& iParam)
-{
-  KORMathPoint point;
-  iCurve->Eval(iParam, KORCrvEvalCommand(KORCrvEvalCommand::PointFlag), &point, nullptr, nullptr, nullptr);
-  return point;
-}
-
 const KORTOVObject* ImplOf(const KORBaseUnknown* iObject) { return KORTOVObject::GetImpl(iObject); }
 
 // |C'(t)| over global values of t: its integral is the arc length.
@@ -340,8 +333,8 @@ unsigned char KOREdgeCurveRefTOV::CheckGeometry(KORPointOnEdgeCurve* iStart, KOR
     if (tolerance == 0.0)
       tolerance = std::max(_maxGap, 0.1) + KOREpsg;
 
-    const KORMathPoint a = PointAt(reference, p0);
-    const KORMathPoint b = PointAt(reference, p1);
+    const KORMathPoint a = KORPointAt(*reference, p0);
+    const KORMathPoint b = KORPointAt(*reference, p1);
     if (check.IsOutside(a))
       check.Outside(reference, p0.GetParam(), a);
     else if (check.IsOutside(b))
@@ -373,8 +366,8 @@ unsigned char KOREdgeCurveRefTOV::CheckGeometry(KORPointOnEdgeCurve* iStart, KOR
       }
       else
         map.GetLimits(curve, q0, q1);
-      const KORMathPoint c = PointAt(curve, q0);
-      const KORMathPoint d = PointAt(curve, q1);
+      const KORMathPoint c = KORPointAt(*curve, q0);
+      const KORMathPoint d = KORPointAt(*curve, q1);
       if (check.IsOutside(c))
         check.Outside(curve, p0.GetParam(), c);
       else if (check.IsOutside(d))
@@ -404,8 +397,8 @@ unsigned char KOREdgeCurveRefTOV::CheckGeometry(KORPointOnEdgeCurve* iStart, KOR
             v = KORCrvParam(ratio, p0, p1);
             GetEquivalentPoint(v, reference, curve, u, 1);
           }
-          const KORMathPoint onCurve = PointAt(curve, u);
-          const KORMathPoint onReference = PointAt(reference, v);
+          const KORMathPoint onCurve = KORPointAt(*curve, u);
+          const KORMathPoint onReference = KORPointAt(*reference, v);
           const double gap = onCurve.DistanceTo(onReference);
           if (check.IsOutside(onReference))
             check.Outside(reference, v.GetParam(), onReference);
@@ -650,7 +643,7 @@ unsigned char KOREdgeCurveRefTOV::IsDeepConfused(KORTransfoManager&, const KORGe
 
 namespace
 {
-const char* ClassNameOf(const KORBaseUnknown* iObject)
+const char* ImplClassNameOf(const KORBaseUnknown* iObject)
 {
   if (const KORTOVObject* impl = KORTOVObject::GetImpl(iObject))
     return impl->IsA();
@@ -675,8 +668,8 @@ void KOREdgeCurveRefTOV::Dump(KORTOVOutput& oOutput) const
     map.GetLimits(curve, limits);
     if (!limits.IsEmpty())
       limits.GetExtremities(low, high);
-    oOutput << " - " << ClassNameOf(curve) << " " << tag << " number " << j << (j == 1 ? "(RefCurve)" : "          ")
-            << "\t( " << low << " , " << high << " )" << KORTOVOutput::endl;
+    oOutput << " - " << ImplClassNameOf(curve) << " " << tag << " number " << j
+            << (j == 1 ? "(RefCurve)" : "          ") << "\t( " << low << " , " << high << " )" << KORTOVOutput::endl;
     if (j == 1)
       continue;
     oOutput << "      ";
@@ -693,8 +686,8 @@ void KOREdgeCurveRefTOV::Dump(KORTOVOutput& oOutput) const
   {
     const KORTOVObject* first = KORTOVObject::GetImpl(entry.first);
     const KORTOVObject* second = KORTOVObject::GetImpl(entry.second);
-    oOutput << "  - Between " << ClassNameOf(entry.first) << " " << (first ? first->GetPersistentTag() : 0)
-            << " and " << ClassNameOf(entry.second) << " " << (second ? second->GetPersistentTag() : 0) << " : "
+    oOutput << "  - Between " << ImplClassNameOf(entry.first) << " " << (first ? first->GetPersistentTag() : 0)
+            << " and " << ImplClassNameOf(entry.second) << " " << (second ? second->GetPersistentTag() : 0) << " : "
             << (entry.sharpness == 2 ? "Smooth, " : "Sharp, ")
             << (entry.convexity == 1 ? "Convex." : (entry.convexity == -1 ? "Concave." : "convexity unknown."))
             << KORTOVOutput::endl;
@@ -722,7 +715,7 @@ void KOREdgeCurveRefTOV::DeepDump(KORTOVOutput& oOutput, short iLevel) const
     double high = 0.0;
     if (!limits.IsEmpty())
       limits.GetExtremities(low, high);
-    oOutput << " I------------------ " << ClassNameOf(curve) << " " << (impl ? impl->GetPersistentTag() : 0)
+    oOutput << " I------------------ " << ImplClassNameOf(curve) << " " << (impl ? impl->GetPersistentTag() : 0)
             << (GetRelativeOrientation(curve) == 1 ? "+" : "-") << " (" << low << ", " << high << ")"
             << KORTOVOutput::endl;
     if (const KOREdgeCurveRefTOV* inner = EdgeImplOf(curve))

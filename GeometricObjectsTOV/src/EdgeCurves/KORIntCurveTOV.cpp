@@ -7,12 +7,10 @@
 #include "KORMapX.h"
 #include "KORPCurve.h"
 #include "KORSurface.h"
+#include "KORTOVClassTable.h"
 #include "KORTOVDebug.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeRegistration.h"
-#include "KORTOVVersionV2R0.h"
-#include "KORTOVVersionV2R1.h"
-#include "KORTOVVersionV2R2.h"
 #include "TIE_KORIntCurve.h"
 
 #include <cmath>
@@ -35,39 +33,10 @@ struct KORIntCurveTOV::OldRecord
 
 namespace
 {
-constexpr unsigned int kPlaneType = 0x06090004u;
-constexpr unsigned int kCylinderType = KORCylinderTOVConstants.typeCode;
-
 bool IsOfType(const KORSurface* iSurface, unsigned int iType) { return iSurface && iSurface->IsATypeOf(iType); }
 
-KORIntCurveTOV* IntCurveOf(KORTOVObject& ioObject) { return dynamic_cast<KORIntCurveTOV*>(&ioObject); }
-
-const int RegisteredFormats = [] {
-  auto unstreamOld = [](KORTOVObject& ioObject, KORTOVStream& ioStream) {
-    if (KORIntCurveTOV* curve = IntCurveOf(ioObject))
-      curve->UnStreamV2R0(ioStream);
-  };
-  auto streamOld = [](KORTOVObject& ioObject, KORTOVStream& ioStream) {
-    if (KORIntCurveTOV* curve = IntCurveOf(ioObject))
-      curve->StreamV2R0(ioStream);
-  };
-  auto convert = [](KORTOVObject& ioObject) {
-    if (KORIntCurveTOV* curve = IntCurveOf(ioObject))
-      curve->ConvertToV2R2();
-  };
-  auto unstreamV2R2 = [](KORTOVObject& ioObject, KORTOVStream& ioStream) {
-    if (KORIntCurveTOV* curve = IntCurveOf(ioObject))
-      curve->UnStreamV2R2(ioStream);
-  };
-  auto streamV2R2 = [](KORTOVObject& ioObject, KORTOVStream& ioStream) {
-    if (KORIntCurveTOV* curve = IntCurveOf(ioObject))
-      curve->StreamV2R2(ioStream);
-  };
-  const short type = static_cast<short>(KORIntCurveTOVConstants.typeNumber);
-  return KORTOVRegisterMigration(*KORTOVVersionV2R0::GetDefinition(), type, nullptr, unstreamOld, streamOld, convert) +
-         KORTOVRegisterMigration(*KORTOVVersionV2R1::GetDefinition(), type, nullptr, unstreamOld, streamOld, convert) +
-         KORTOVRegisterMigration(*KORTOVVersionV2R2::GetDefinition(), type, nullptr, unstreamV2R2, streamV2R2, nullptr);
-}();
+const int IntCurveRecordForms =
+  KOREdgeCurveRecordTools::RegisterRecordForms<KORIntCurveTOV>(KORIntCurveTOVConstants.typeNumber);
 } // namespace
 
 KORIntCurveTOV::KORIntCurveTOV() { SetInterface(CreateTIEKORIntCurveKORIntCurveTOV(this)); }
@@ -88,9 +57,11 @@ void KORIntCurveTOV::Set(KORPCurve* iPCurve1, KORPCurve* iPCurve2, short iModifi
     KORGeoThrowInputError(0x20001, "PCurve");
   const KORSurface* surface1 = pcurve1->GetSurface();
   const KORSurface* surface2 = pcurve2->GetSurface();
+  const unsigned int plane = KORPlaneTOVConstants.typeCode;
+  const unsigned int cylinder = KORCylinderTOVConstants.typeCode;
   const bool secondFirst =
-    !IsOfType(surface1, kPlaneType) &&
-    (IsOfType(surface2, kPlaneType) || (!IsOfType(surface1, kCylinderType) && IsOfType(surface2, kCylinderType)));
+    !IsOfType(surface1, plane) &&
+    (IsOfType(surface2, plane) || (!IsOfType(surface1, cylinder) && IsOfType(surface2, cylinder)));
   const KORPCurve* reference = secondFirst ? pcurve2 : pcurve1;
   const KORPCurve* other = secondFirst ? pcurve1 : pcurve2;
   KOREdgeCurveRefTOV::Set(reference, other, iModification);

@@ -11,9 +11,6 @@
 #include "KORTOVDebug.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeRegistration.h"
-#include "KORTOVVersionV2R0.h"
-#include "KORTOVVersionV2R1.h"
-#include "KORTOVVersionV2R2.h"
 #include "TIE_KORMergedCurve.h"
 
 #include <algorithm>
@@ -35,34 +32,8 @@ namespace
 {
 using MapPtr = std::unique_ptr<KORMapX>;
 
-KORMergedCurveTOV* MergedCurveOf(KORTOVObject& ioObject) { return dynamic_cast<KORMergedCurveTOV*>(&ioObject); }
-
-const int RegisteredFormats = [] {
-  auto unstreamOld = [](KORTOVObject& ioObject, KORTOVStream& ioStream) {
-    if (KORMergedCurveTOV* curve = MergedCurveOf(ioObject))
-      curve->UnStreamV2R0(ioStream);
-  };
-  auto streamOld = [](KORTOVObject& ioObject, KORTOVStream& ioStream) {
-    if (KORMergedCurveTOV* curve = MergedCurveOf(ioObject))
-      curve->StreamV2R0(ioStream);
-  };
-  auto convert = [](KORTOVObject& ioObject) {
-    if (KORMergedCurveTOV* curve = MergedCurveOf(ioObject))
-      curve->ConvertToV2R2();
-  };
-  auto unstreamV2R2 = [](KORTOVObject& ioObject, KORTOVStream& ioStream) {
-    if (KORMergedCurveTOV* curve = MergedCurveOf(ioObject))
-      curve->UnStreamV2R2(ioStream);
-  };
-  auto streamV2R2 = [](KORTOVObject& ioObject, KORTOVStream& ioStream) {
-    if (KORMergedCurveTOV* curve = MergedCurveOf(ioObject))
-      curve->StreamV2R2(ioStream);
-  };
-  const short type = static_cast<short>(KORMergedCurveTOVConstants.typeNumber);
-  return KORTOVRegisterMigration(*KORTOVVersionV2R0::GetDefinition(), type, nullptr, unstreamOld, streamOld, convert) +
-         KORTOVRegisterMigration(*KORTOVVersionV2R1::GetDefinition(), type, nullptr, unstreamOld, streamOld, convert) +
-         KORTOVRegisterMigration(*KORTOVVersionV2R2::GetDefinition(), type, nullptr, unstreamV2R2, streamV2R2, nullptr);
-}();
+const int MergedCurveRecordForms =
+  KOREdgeCurveRecordTools::RegisterRecordForms<KORMergedCurveTOV>(KORMergedCurveTOVConstants.typeNumber);
 
 // The reference of a merge: the first curve, unless only the second has a closed form.
 bool SecondIsReference(const KORCurve* iCurve1, const KORCurve* iCurve2)

@@ -13,9 +13,6 @@
 #include "KORTOVStream.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"
-#include "KORTOVVersionV2R0.h"
-#include "KORTOVVersionV2R1.h"
-#include "KORTOVVersionV2R2.h"
 #include "TIE_KORSimCurve.h"
 
 #include <memory>
@@ -39,34 +36,8 @@ namespace
 {
 using MapPtr = std::unique_ptr<KORMapX>;
 
-KORSimCurveTOV* SimCurveOf(KORTOVObject& ioObject) { return dynamic_cast<KORSimCurveTOV*>(&ioObject); }
-
-const int RegisteredFormats = [] {
-  auto unstreamOld = [](KORTOVObject& ioObject, KORTOVStream& ioStream) {
-    if (KORSimCurveTOV* curve = SimCurveOf(ioObject))
-      curve->UnStreamV2R0(ioStream);
-  };
-  auto streamOld = [](KORTOVObject& ioObject, KORTOVStream& ioStream) {
-    if (KORSimCurveTOV* curve = SimCurveOf(ioObject))
-      curve->StreamV2R0(ioStream);
-  };
-  auto convert = [](KORTOVObject& ioObject) {
-    if (KORSimCurveTOV* curve = SimCurveOf(ioObject))
-      curve->ConvertToV2R2();
-  };
-  auto unstreamV2R2 = [](KORTOVObject& ioObject, KORTOVStream& ioStream) {
-    if (KORSimCurveTOV* curve = SimCurveOf(ioObject))
-      curve->UnStreamV2R2(ioStream);
-  };
-  auto streamV2R2 = [](KORTOVObject& ioObject, KORTOVStream& ioStream) {
-    if (KORSimCurveTOV* curve = SimCurveOf(ioObject))
-      curve->StreamV2R2(ioStream);
-  };
-  const short type = static_cast<short>(KORSimCurveTOVConstants.typeNumber);
-  return KORTOVRegisterMigration(*KORTOVVersionV2R0::GetDefinition(), type, nullptr, unstreamOld, streamOld, convert) +
-         KORTOVRegisterMigration(*KORTOVVersionV2R1::GetDefinition(), type, nullptr, unstreamOld, streamOld, convert) +
-         KORTOVRegisterMigration(*KORTOVVersionV2R2::GetDefinition(), type, nullptr, unstreamV2R2, streamV2R2, nullptr);
-}();
+const int SimCurveRecordForms =
+  KOREdgeCurveRecordTools::RegisterRecordForms<KORSimCurveTOV>(KORSimCurveTOVConstants.typeNumber);
 
 // The mapping's limits from the ends of iLimits on iCurve: their images on the reference curve, and
 // on iCurve the images carried back.

@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr const char* kSource = "GeometricObjectsTOV\\TOVObject.m\\src\\KORGeoFactoryTOV";
+constexpr const char* kGeoFactoryTOVSource = "GeometricObjectsTOV\\TOVObject.m\\src\\KORGeoFactoryTOV";
 
 // The adapter of the factory interface owns the factory object it was made with: the factory's own
 // creation reference goes with the adapter, after the reference the adapter holds as any adapter.
@@ -45,8 +45,8 @@ private:
   KORTOVObject::KORTOVWhenRemoved _previous;
 };
 
-const KORRegisterAdapter registration(KORTOVObject::MetaObject(), KORGeoFactory::MetaObject(),
-                                      &CreateTIEKORGeoFactoryKORGeoFactoryTOV);
+const KORRegisterAdapter factoryAdapterRegistration(KORTOVObject::MetaObject(), KORGeoFactory::MetaObject(),
+                                                    &CreateTIEKORGeoFactoryKORGeoFactoryTOV);
 } // namespace
 
 // Meta-class: an extension of the late type KORTOVObject.
@@ -158,7 +158,7 @@ KORRootContainerTOV* KORGeoFactoryTOV::GetRootContainer(int& oExplicitCreation) 
 
 void KORGeoFactoryTOV::RaiseUnavailableMethod(const char* iMethod) const
 {
-  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20001), kSource, 94, iMethod, IsA());
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20001), kGeoFactoryTOVSource, 94, iMethod, IsA());
 }
 
 KORGeoFactory* KORGeoFactoryTOV::GetImplicitGeoFactory() const

@@ -19,7 +19,7 @@ KORImplementTOVMetaClass(KORGeometryTOV, KORTOVObject)
 
 namespace
 {
-constexpr const char* kSource = "GeometricObjectsTOV\\TOVObject.m\\src\\KORGeometryTOV";
+constexpr const char* kGeometryTOVSource = "GeometricObjectsTOV\\TOVObject.m\\src\\KORGeometryTOV";
 
 int ReadEquationTraceTag()
 {
@@ -39,7 +39,8 @@ const KORTOVMutex& SubscriberLockAtLoad = SubscriberLock();
 
 [[noreturn]] void RaiseSubscriberAccess()
 {
-  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20008), kSource, 212, "NextSubscriber or PreviousSubscriber");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20008), kGeometryTOVSource, 212,
+                "NextSubscriber or PreviousSubscriber");
 }
 
 KORRootContainerTOV* RootOf(const KORTOVObject& iObject)
@@ -223,7 +224,7 @@ unsigned char KORGeometryTOV::IsIdentity2D(const KORMathTransformation2D& iTrans
   if (!iTransformation.IsSimilitude(ratio))
   {
     if (iMustBeSimilitude)
-      KORGeoThrowAt(KORGeometricObjectsInputError(0x2000e), kSource, 345, "Transformation2D", "Similitude");
+      KORGeoThrowAt(KORGeometricObjectsInputError(0x2000e), kGeometryTOVSource, 345, "Transformation2D", "Similitude");
     return 0;
   }
   double scale = 0.0;
@@ -247,5 +248,5 @@ void KORGeometryTOV::ApplyTransformation(const KORMathTransformation& iTransform
   manager.Add(itf, nullptr);
   manager.Run();
   if (manager.ReadImage(itf) != itf)
-    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20008), kSource, 371, "ApplyTransformation");
+    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20008), kGeometryTOVSource, 371, "ApplyTransformation");
 }

@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr const char* kSource = "GeometricObjectsTOV\\TOVObject.m\\src\\KORGeometryTOV_Check";
+constexpr const char* kGeometryTOVCheckSource = "GeometricObjectsTOV\\TOVObject.m\\src\\KORGeometryTOV_Check";
 
 // Diagonal of the infinite box over its half side: twice the square root of 3.
 constexpr double kInfiniteDiagonal = 3.464101615138;
@@ -24,24 +24,24 @@ template <class... Values>
 KORError* InputError(unsigned int iId, short iRaise, int iLine, const Values&... iValues)
 {
   if (iRaise)
-    KORGeoThrowAt(KORGeometricObjectsInputError(iId), kSource, iLine, iValues...);
+    KORGeoThrowAt(KORGeometricObjectsInputError(iId), kGeometryTOVCheckSource, iLine, iValues...);
   auto error = std::make_unique<KORGeometricObjectsInputError>(iId);
   KORGeoThrowDetail::Parameters<static_cast<int>(sizeof...(Values))> parameters;
   (parameters.Add(iValues), ...);
   parameters.SetInto(*error);
-  error->Setup(kSource, iLine);
+  error->Setup(kGeometryTOVCheckSource, iLine);
   return error.release();
 }
 
 // Eval command bits: 1 points, 2 first derivatives, 4 second derivatives; 8 is not a command.
-constexpr long kPoints = 1;
-constexpr long kFirstDerivs = 2;
-constexpr long kSecondDerivs = 4;
-constexpr long kNotACommand = 8;
+constexpr long kEvalPointsBit = 1;
+constexpr long kEvalFirstDerivsBit = 2;
+constexpr long kEvalSecondDerivsBit = 4;
+constexpr long kNotAnEvalCommandBit = 8;
 
 void CheckCommand(long iCommand, int iLine)
 {
-  if (iCommand & kNotACommand)
+  if (iCommand & kNotAnEvalCommandBit)
     InputError(0x20006, 1, iLine, "Eval Command", 0, 7);
 }
 } // namespace
@@ -93,11 +93,11 @@ long KORGeometryTOV::CheckEvalPointsCount(long iCommand, KORMathSetOfPoints*& io
 {
   CheckCommand(iCommand, 144);
   long count = 0;
-  if (iCommand & kPoints)
+  if (iCommand & kEvalPointsBit)
     count = ioPoints ? ioPoints->GetNumberOfPoints() : 0;
-  else if (iCommand & kFirstDerivs)
+  else if (iCommand & kEvalFirstDerivsBit)
     count = ioFirstDerivs ? ioFirstDerivs->GetNumberOfVectors() : 0;
-  else if (iCommand & kSecondDerivs)
+  else if (iCommand & kEvalSecondDerivsBit)
     count = ioSecondDerivs ? ioSecondDerivs->GetNumberOfVectors() : 0;
   if (count == 1)
     InputError(0x20005, 1, 167, "Eval table size", 1);
@@ -111,7 +111,7 @@ void KORGeometryTOV::CheckEvalPointsCount(long iCommand, KORMathGridOfPoints*& i
   CheckCommand(iCommand, 188);
   oRows = 0;
   oColumns = 0;
-  if (iCommand & kPoints)
+  if (iCommand & kEvalPointsBit)
   {
     if (ioPoints)
     {
@@ -119,7 +119,7 @@ void KORGeometryTOV::CheckEvalPointsCount(long iCommand, KORMathGridOfPoints*& i
       oColumns = ioPoints->GetNumberOfColumns();
     }
   }
-  else if (iCommand & kFirstDerivs)
+  else if (iCommand & kEvalFirstDerivsBit)
   {
     if (ioFirstDerivs)
     {
@@ -128,7 +128,7 @@ void KORGeometryTOV::CheckEvalPointsCount(long iCommand, KORMathGridOfPoints*& i
       oColumns = columns % 2 ? 1 : columns / 2;
     }
   }
-  else if (iCommand & kSecondDerivs)
+  else if (iCommand & kEvalSecondDerivsBit)
   {
     if (ioSecondDerivs)
     {

@@ -18,7 +18,6 @@ namespace
 int NextAttributeCursor = 0;
 
 constexpr std::size_t TraceTextCapacity = 10000;
-constexpr int FrameTextCapacity = 1024;
 
 KORTOVAttributeOld* AsOld(KORTOVAttribute* iAttribute)
 {
@@ -214,7 +213,7 @@ void KORTOVObject::PrintTrace(const char* iPrefix)
 {
   const std::string prefix = iPrefix ? iPrefix : "";
   std::string text;
-  for (const std::string& frame : KORStackTrace(FrameTextCapacity))
+  for (const std::string& frame : KORStackTrace())
   {
     std::string line = prefix + "    +  " + frame + "\n";
     // Frames that no longer fit the trace are left out.

@@ -13,6 +13,7 @@
 #include "KORTOVAttributeOld.h"
 #include "ObjectModel/KORTOVModelServices.h"
 #include "KORTOVOutput.h"
+#include "Persistence/KORTOVStreamRecords.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -20,7 +21,6 @@
 
 namespace
 {
-constexpr const char* ObjectSource = "GeometricObjectsTOV\\TOVObject.m\\src\\KORTOVObjectStr";
 constexpr const char* DoubleRule = "========================================================";
 constexpr const char* SingleRule = "--------------------------------------------------------";
 
@@ -200,19 +200,20 @@ void KORTOVObject::Dump(KORTOVOutput& oOutput) const
 
 KORITOVObject* KORTOVObject::Clone(KORCloneManager&) const
 {
-  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20001), ObjectSource, 437, "Clone", "Current");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20001), KORTOVStreamRecords::ObjectSource, 437, "Clone", "Current");
 }
 
 void KORTOVObject::Move3D(KORTransfoManager&)
 {
-  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20001), ObjectSource, 449, "Move3D", "Current");
+  KORGeoThrowAt(KORGeometricObjectsInternalError(0x20001), KORTOVStreamRecords::ObjectSource, 449, "Move3D", "Current");
 }
 
 KORGeometry* KORTOVObject::CloneAndMove3D(KORTransfoManager& iManager)
 {
   KORCloneManager* cloneRole = KORTOVModelServices::CloneRoleOf(iManager);
   if (!cloneRole)
-    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20001), ObjectSource, 437, "Clone", "Current");
+    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20001), KORTOVStreamRecords::ObjectSource, 437, "Clone",
+                  "Current");
   KORITOVObject* clone = Clone(*cloneRole);
   if (KORTOVObject* impl = GetImpl(clone))
     impl->Move3D(iManager);

@@ -7,12 +7,14 @@
 #include "KORTOVContainer.h"
 #include "ObjectModel/KORTOVModelServices.h"
 
+#include <bit>
+
 namespace
 {
 constexpr unsigned int ColorMax = 15;
-constexpr int RedShift = 9;
-constexpr int BlueShift = 13;
-constexpr int GreenShift = 17;
+constexpr int RedShift = std::countr_zero(KORTOVObject::RedMask);
+constexpr int BlueShift = std::countr_zero(KORTOVObject::BlueMask);
+constexpr int GreenShift = std::countr_zero(KORTOVObject::GreenMask);
 } // namespace
 
 void KORTOVObject::SetMode(KORTOVMode iMode)

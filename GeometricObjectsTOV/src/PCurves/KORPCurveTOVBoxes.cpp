@@ -3,6 +3,7 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurveEquationsManager.h"
+#include "Curves/KORCurveSampling.h"
 #include "KORMathBox.h"
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
@@ -162,15 +163,11 @@ void KORPCurveTOV::GetBoundingBoxUV(const KORCrvLimits& iLimits, KORSurLimits& o
     const long real = KORPCurveRealArc(GetKnotVector(), arc);
     KORCrvLimits arcLimits;
     GetInternalMaxLimits(real, arcLimits);
-    const double arcLow = arcLimits.GetLowLocalParam();
-    const double arcHigh = arcLimits.GetHighLocalParam();
-    double low = arc == firstArc ? iLimits.GetLowLocalParam() : arcLow;
-    double high = arc == lastArc ? iLimits.GetHighLocalParam() : arcHigh;
-    // Limits on one arc given high end first still cover the piece between them.
-    if (firstArc == lastArc && low > high)
-      std::swap(low, high);
+    double low = 0.0;
+    double high = 0.0;
+    const bool wholeArc = KORCurveSampling::ArcPiece(iLimits, arc, arcLimits, low, high);
     const long index = BoxIndex(arc);
-    if (low == arcLow && high == arcHigh && index >= 1 && index <= count)
+    if (wholeArc && index >= 1 && index <= count)
     {
       oBox.AddInside(_boxesUV[index]);
       continue;

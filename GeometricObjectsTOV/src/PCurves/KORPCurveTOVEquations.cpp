@@ -1,5 +1,6 @@
 #include "KORPCurveTOV.h"
 
+#include "CurveEquations/KORStrictEquations.h"
 #include "KORCrvLimits.h"
 #include "KORCurveEquationsManager.h"
 #include "KORGeoThrow.h"
@@ -10,13 +11,6 @@
 #include "KORSurface.h"
 
 // The (u, v) equation cache of the p-curves and their 3D equations.
-
-namespace
-{
-bool IsStrict() { return KORGeometryTOV::KORTOVEquationThrow != 0; }
-
-[[noreturn]] void RaiseOpenEquation() { KORGeoThrowIntError(16, "GeoObInOpenEquation"); }
-} // namespace
 
 KORPCurveEquationsManager& KORPCurveTOV::PEquationsManager() const
 {
@@ -29,8 +23,8 @@ KORPCurveEquationsManager& KORPCurveTOV::PEquationsManager() const
 
 void KORPCurveTOV::GetEquationUV(long iArc, const KORMathFunctionX*& oU, const KORMathFunctionX*& oV) const
 {
-  if (IsStrict() && GetLockCount() == 0 && !_equationsUV)
-    RaiseOpenEquation();
+  if (KORIsEquationModeStrict() && GetLockCount() == 0 && !_equationsUV)
+    KORRaiseOpenEquation();
   KORPCurveEquationsManager& manager = PEquationsManager();
   const long maxCount = manager.GetMaxCount();
   if (maxCount == 0)
@@ -64,8 +58,8 @@ unsigned char KORPCurveTOV::IsPEquationComputed(long iArc) const
 
 void KORPCurveTOV::GetGlobalEquationUV(const KORMathFunctionX*& oU, const KORMathFunctionX*& oV) const
 {
-  if (IsStrict() && GetLockCount() == 0)
-    RaiseOpenEquation();
+  if (KORIsEquationModeStrict() && GetLockCount() == 0)
+    KORRaiseOpenEquation();
   KORPCurveEquationsManager& manager = PEquationsManager();
   KORMathFunctionX** global = manager.GlobalEquations();
   if (!global[0])
@@ -89,8 +83,8 @@ void KORPCurveTOV::DeletePEquations()
 
 void KORPCurveTOV::ClearPEquations()
 {
-  if (IsStrict() && GetLockCount() != 0)
-    RaiseOpenEquation();
+  if (KORIsEquationModeStrict() && GetLockCount() != 0)
+    KORRaiseOpenEquation();
   DeletePEquations();
   if (!_equationsUV)
     return;
@@ -142,8 +136,8 @@ void KORPCurveTOV::CreateLocalEquation(long iArc, const KORMathFunctionX*& oX, c
 void KORPCurveTOV::GetGlobalEquation(const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
                                      const KORMathFunctionX*& oZ) const
 {
-  if (IsStrict() && GetLockCount() == 0)
-    RaiseOpenEquation();
+  if (KORIsEquationModeStrict() && GetLockCount() == 0)
+    KORRaiseOpenEquation();
   if (!GetEquationsManager())
     SetEquationsManager(new KORCurveEquationsManager(*this));
   KORMathFunctionX** global = GetEquationsManager()->GlobalEquations();

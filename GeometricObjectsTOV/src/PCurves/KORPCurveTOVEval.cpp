@@ -11,6 +11,7 @@
 #include "KORSurEvalCommand.h"
 #include "KORSurEvalLocal.h"
 #include "KORSurface.h"
+#include "KORTOVClassTable.h"
 
 #include <vector>
 
@@ -18,8 +19,6 @@
 
 namespace
 {
-constexpr unsigned int kPlaneType = 0x06090004u;
-
 // Highest derivative order a command asks (0 for the point alone).
 int HighestOrder(long iCommand)
 {
@@ -98,7 +97,7 @@ void KORPCurveTOV::EvalXYZ(const long& iCommand, const int& iCount, const KORCrv
 
   std::vector<KORMathVector2D> vectors(3 * count);
   // A plane is affine in (u, v): its origin and first derivatives serve every parameter.
-  if (support.IsATypeOf(kPlaneType))
+  if (support.IsATypeOf(KORPlaneTOVConstants.typeCode))
   {
     const KORSurParam zero(0.0, 0.0, support.GetParamReference());
     KORMathPoint origin;

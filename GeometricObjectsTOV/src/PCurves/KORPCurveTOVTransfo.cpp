@@ -15,8 +15,10 @@
 #include "KORPlane.h"
 #include "KORSetOfCrvParams.h"
 #include "KORSurface.h"
+#include "KORTOVClassTable.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"
+#include "Curves/KORCurveServices.h"
 
 #include <cmath>
 
@@ -24,18 +26,9 @@
 
 namespace
 {
-constexpr unsigned int kPlaneType = 0x06090004u;
-
 bool IsIdentity1D(const KORMathTransformation1D& iMap)
 {
   return iMap.GetMatrix1D() == 1.0 && iMap.GetVector1D() == 0.0;
-}
-
-KORMathPoint PointAt(const KORPCurveTOV& iCurve, const KORCrvParam& iParam)
-{
-  KORMathPoint point;
-  iCurve.Eval(iParam, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-  return point;
 }
 
 // The orthogonal projection of space onto the plane through iOrigin of unit normal iNormal.
@@ -81,7 +74,7 @@ KORCurve::KORSolutionDiagnostic KORPCurveTOV::GetParam(const KORMathPoint& iPoin
   if (diagnostic == KORCurve::KOROneSolution)
     return KORCurve::KOROneSolution;
   // On the seam only when the limits close the curve.
-  const double gap = PointAt(*this, iLimits.GetStartParam()).DistanceTo(PointAt(*this, iLimits.GetEndParam()));
+  const double gap = KORPointAt(*this, iLimits.GetStartParam()).DistanceTo(KORPointAt(*this, iLimits.GetEndParam()));
   return gap < GetResolution() ? KORCurve::KORSolutionOnSeam : KORCurve::KOROneSolution;
 }
 
@@ -225,7 +218,7 @@ KORCurve::KORProjectionDiagnostic KORPCurveTOV::CreateProjection(KORPlane* iPlan
 {
   KORSurface* support = GetSurface();
   auto* supportPlane = dynamic_cast<KORPlane*>(support);
-  if (!iPlane || !supportPlane || !support->IsATypeOf(kPlaneType))
+  if (!iPlane || !supportPlane || !support->IsATypeOf(KORPlaneTOVConstants.typeCode))
     return KORCurveTOV::CreateProjection(iPlane, oPCurve, iParams, oImageParams);
   KORMathPoint supportOrigin;
   KORMathVector supportNormal;
@@ -248,7 +241,7 @@ KORCurve::KORProjectionDiagnostic KORPCurveTOV::CreateProjection(KORPlane* iPlan
       GetStartLimit(ends[0]);
       GetEndLimit(ends[1]);
     }
-    const KORMathPoint points[2] = {PointAt(*this, ends[0]), PointAt(*this, ends[1])};
+    const KORMathPoint points[2] = {KORPointAt(*this, ends[0]), KORPointAt(*this, ends[1])};
     if (points[0].DistanceTo(points[1]) < GetResolution())
       return KORCurve::KORProjectionDegenerateMap;
     KORSurParam planeEnds[2];
@@ -269,7 +262,7 @@ KORCurve::KORProjectionDiagnostic KORPCurveTOV::CreateProjection(KORPlane* iPlan
           KORCrvParam param;
           iParams->GetPoint(i, param);
           KORCrvParam image;
-          line->GetParam(PointAt(*this, param), image);
+          line->GetParam(KORPointAt(*this, param), image);
           oImageParams->SetPoint(i, image);
         }
       }

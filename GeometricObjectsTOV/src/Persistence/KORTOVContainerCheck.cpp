@@ -12,11 +12,9 @@
 #include <cstring>
 #include <string>
 
-using namespace KORTOVStreamRecords;
-
 namespace
 {
-constexpr const char* StarLine = "************************************************* ";
+constexpr const char* CheckReportRule = "************************************************* ";
 
 // Dumps leave sizes and reference counts out while a comparison runs.
 class TestEnvironmentOutput
@@ -35,8 +33,8 @@ private:
 class CheckStreamOff
 {
 public:
-  CheckStreamOff() : _saved(CheckStreamSwitch()) { CheckStreamSwitch() = 0; }
-  ~CheckStreamOff() { CheckStreamSwitch() = _saved; }
+  CheckStreamOff() : _saved(KORTOVStreamRecords::CheckStreamSwitch()) { KORTOVStreamRecords::CheckStreamSwitch() = 0; }
+  ~CheckStreamOff() { KORTOVStreamRecords::CheckStreamSwitch() = _saved; }
   CheckStreamOff(const CheckStreamOff&) = delete;
   CheckStreamOff& operator=(const CheckStreamOff&) = delete;
 
@@ -105,26 +103,26 @@ int ComparePair(const KORTOVObject& iBefore, const KORTOVObject& iAfter, int iPa
   }
   catch (const KORError&)
   {
-    out << StarLine << KORTOVOutput::endl;
+    out << CheckReportRule << KORTOVOutput::endl;
     out << "***KO KORTOVContainer::Diff, KORError::Throw " << KORTOVOutput::endl;
     out << "***KO    on " << iPair << " th element of container " << KORTOVOutput::endl;
-    out << StarLine << KORTOVOutput::endl;
+    out << CheckReportRule << KORTOVOutput::endl;
     return 1;
   }
   if (before == after)
   {
-    if (CheckStreamSwitch() == 2)
+    if (KORTOVStreamRecords::CheckStreamSwitch() == 2)
       out << before;
     ioBytes += before.size();
     return 0;
   }
-  out << StarLine << KORTOVOutput::endl;
+  out << CheckReportRule << KORTOVOutput::endl;
   out << "***KO KORTOVContainer::Diff, different DumpElem " << KORTOVOutput::endl;
   out << "***KO    on " << iPair << " th element of container " << KORTOVOutput::endl;
   out << "***KO    Size of DumpElem: " << static_cast<unsigned long>(before.size()) << " before, "
       << static_cast<unsigned long>(after.size()) << " after. " << KORTOVOutput::endl;
   out << "***KO    first caracter difference on " << SignOfComparison(before, after) << KORTOVOutput::endl;
-  out << StarLine << KORTOVOutput::endl;
+  out << CheckReportRule << KORTOVOutput::endl;
   out << before << after;
   return 1;
 }
@@ -141,7 +139,7 @@ int KORTOVContainer::CheckStream(const KORTOVVersionDefinition* iVersion)
     {
       const CheckStreamOff off;
       const long objects = GetObjectsCount();
-      KORTOVStream stream(static_cast<unsigned long>(objects > 0 ? objects : 0) * BytesPerObject);
+      KORTOVStream stream(static_cast<unsigned long>(objects > 0 ? objects : 0) * KORTOVStreamRecords::BytesPerObject);
       WriteFile(stream, iVersion, KORTOVWriteAll);
       stream.Reset();
       copy->ReadFile(stream, nullptr);
@@ -174,13 +172,13 @@ int KORTOVContainer::Diff(KORTOVContainer* iOther)
   }
   if (before || after)
   {
-    out << StarLine << KORTOVOutput::endl;
+    out << CheckReportRule << KORTOVOutput::endl;
     out << "***KO KORTOVContainer::Diff, different Size " << KORTOVOutput::endl;
     out << "***KO   Number of objects saved : " << pairs << KORTOVOutput::endl;
     out << (before ? "***KO some objects have been lost at saved"
                    : "***KO much more objects have been saved than expected ")
         << KORTOVOutput::endl;
-    out << StarLine << KORTOVOutput::endl;
+    out << CheckReportRule << KORTOVOutput::endl;
     ++differences;
   }
   out << " <--  Container::Diff ";

@@ -23,8 +23,6 @@
 #include <memory>
 #include <vector>
 
-using namespace KORTOVStreamRecords;
-
 namespace
 {
 constexpr unsigned long ULongSize = 4;
@@ -36,7 +34,7 @@ constexpr int LinksFirstVersion = 4;
 
 [[noreturn]] void ContainerError(int iId, int iLine)
 {
-  KORGeoThrowAt(KORGeometricObjectsInternalError(iId), ContainerSource, iLine);
+  KORGeoThrowAt(KORGeometricObjectsInternalError(iId), KORTOVStreamRecords::ContainerSource, iLine);
 }
 
 // Counts, tags and headers that the reader takes itself pass with the link check suspended.
@@ -70,8 +68,6 @@ public:
 private:
   KORTOVObject::KORTOVWhenRemoved _previous;
 };
-
-void DeleteUserAttrTable(KORTOVUserAttrRefTable* iTable) { delete iTable; }
 
 uint32_t DecodeLength(const unsigned char iBytes[4], bool iLittleEndian)
 {
@@ -174,7 +170,8 @@ void KORTOVContainer::ReadFile(KORTOVStream& ioStream, const KORTOVVersionDefini
   const std::unique_ptr<char[]> banner(text);
   const KORTOVVersionDefinition* version = KORTOVVersionDefinition::QueryVersionDefinition(banner.get());
   if (!version)
-    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20013), ContainerSource, 446, banner.get() ? banner.get() : "");
+    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20013), KORTOVStreamRecords::ContainerSource, 446,
+                  banner.get() ? banner.get() : "");
   const bool refused = !_sharedData || _sharedData->GetTagCounter() != 0;
   UnStreamContents(ioStream, version);
   if (oVersion && !refused)
@@ -266,7 +263,7 @@ void KORTOVContainerReader::ReadContents(KORTOVContainer& ioContainer, KORTOVStr
   ioContainer.QuickTagOpen(count < records ? count : records);
 
   auto* attributeTable = new KORTOVUserAttrRefTable;
-  ioContainer._sharedData->SetUserAttrTable(attributeTable, &DeleteUserAttrTable);
+  ioContainer._sharedData->SetUserAttrTable(attributeTable, &KORTOVStreamRecords::DeleteUserAttrTable);
   attributeTable->Unstream(ioStream);
 
   const uint64_t containerAt = ioStream.GetCurrentPosition();
@@ -359,7 +356,7 @@ void KORTOVContainerReader::RegisterContainerRecord(KORTOVContainer& ioContainer
       ioContainer.QuickTagSearch(iHeader.tag, known, value))
     ContainerError(0x20012, 565);
   ioContainer.QuickTagInsert(iHeader.tag, &ioContainer, static_cast<unsigned long>(iPosition));
-  ApplyStateBytes(ioContainer, iHeader.stateBytes);
+  KORTOVStreamRecords::ApplyStateBytes(ioContainer, iHeader.stateBytes);
 }
 
 void KORTOVContainerReader::RegisterObjectRecord(KORTOVContainer& ioContainer, const TOVHeaderStream& iHeader,
@@ -375,7 +372,8 @@ void KORTOVContainerReader::RegisterObjectRecord(KORTOVContainer& ioContainer, c
   if (!object)
   {
     KORTOVOutput::_std_err << "<***TOV::Unstream  Unknown Type = " << iHeader.type << KORTOVOutput::endl;
-    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20013), ContainerSource, 565, static_cast<int>(iHeader.type));
+    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20013), KORTOVStreamRecords::ContainerSource, 565,
+                  static_cast<int>(iHeader.type));
   }
   object->SetPersistentTag(iHeader.tag);
   KORRootSharedDataTOV* shared = ioContainer._sharedData;
@@ -383,7 +381,7 @@ void KORTOVContainerReader::RegisterObjectRecord(KORTOVContainer& ioContainer, c
     shared->SetTagCounter(iHeader.tag);
   ioContainer.Add(object, 0);
   ioContainer.QuickTagInsert(iHeader.tag, object, static_cast<unsigned long>(iPosition));
-  ApplyStateBytes(*object, iHeader.stateBytes);
+  KORTOVStreamRecords::ApplyStateBytes(*object, iHeader.stateBytes);
 }
 
 // Reads the record at iPosition. With links first, the records of the objects it links are read
@@ -457,7 +455,7 @@ void KORTOVContainerReader::ReadRecordData(KORTOVContainer& ioContainer, KORTOVS
     TOVHeaderStream header;
     StartRecord(ioStream, iPosition, header);
   }
-  TraceRecord(ioObject);
+  KORTOVStreamRecords::TraceRecord(ioObject);
   KORTOVUnstreamFct unstream = nullptr;
   int needsCorrection = 0;
   iVersion.GetUnstreaming(iType, unstream, needsCorrection);

@@ -19,8 +19,6 @@
 #include <ostream>
 #include <vector>
 
-using namespace KORTOVStreamRecords;
-
 namespace
 {
 // Position of the first and second lengths, counted back from the end of a record header.
@@ -46,8 +44,6 @@ public:
   AttributeWriting(const AttributeWriting&) = delete;
   AttributeWriting& operator=(const AttributeWriting&) = delete;
 };
-
-void DeleteUserAttrTable(KORTOVUserAttrRefTable* iTable) { delete iTable; }
 
 bool PassesWriteMode(const KORTOVObject& iObject, KORTOVContainer::KORTOVWrite iMode)
 {
@@ -103,14 +99,14 @@ void KORTOVContainer::WriteFile(KORTOVStream& ioStream, const KORTOVVersionDefin
     StreamContents(ioStream, version, iMode);
     ioStream.WriteULongAt(lengthAt, ioStream.GetLength() - contentsAt);
   }
-  if (CheckStreamSwitch() != 0)
+  if (KORTOVStreamRecords::CheckStreamSwitch() != 0)
     CheckStream(KORTOVVersionV2R4::GetDefinition());
 }
 
 void KORTOVContainer::WriteFile(std::ostream& ioStream, const KORTOVVersionDefinition* iVersion, KORTOVWrite iMode)
 {
   const long objects = GetObjectsCount();
-  KORTOVStream stream(static_cast<unsigned long>(objects > 0 ? objects : 0) * BytesPerObject);
+  KORTOVStream stream(static_cast<unsigned long>(objects > 0 ? objects : 0) * KORTOVStreamRecords::BytesPerObject);
   WriteFile(stream, iVersion, iMode);
   ioStream.write(static_cast<const char*>(stream.GetBuffer()), static_cast<std::streamsize>(stream.GetLength()));
   ioStream.flush();
@@ -148,13 +144,13 @@ void KORTOVContainer::StreamContents(KORTOVStream& ioStream, const KORTOVVersion
 
   ioStream.WriteULong(static_cast<unsigned long>(GetObjectsCount()));
   if (_sharedData && !_sharedData->GetUserAttrTable())
-    _sharedData->SetUserAttrTable(new KORTOVUserAttrRefTable, &DeleteUserAttrTable);
+    _sharedData->SetUserAttrTable(new KORTOVUserAttrRefTable, &KORTOVStreamRecords::DeleteUserAttrTable);
   if (_sharedData)
     _sharedData->GetUserAttrTable()->Stream(ioStream);
   else
     KORTOVUserAttrRefTable().Stream(ioStream);
 
-  ioStream.WriteObjectHeader(HeaderOf(*this));
+  ioStream.WriteObjectHeader(KORTOVStreamRecords::HeaderOf(*this));
   const unsigned long objectsAt = ioStream.GetCurrentPosition();
   if (!ring.empty())
   {
@@ -165,7 +161,7 @@ void KORTOVContainer::StreamContents(KORTOVStream& ioStream, const KORTOVVersion
       if (!object->IsOfCurrentTransaction())
         continue;
       ioStream.PrepareToProcessAnObject(0);
-      TraceRecord(*object);
+      KORTOVStreamRecords::TraceRecord(*object);
       object->StreamObject(ioStream, objectVersion);
     }
     ioStream.ResetToRawBehaviour();
@@ -173,7 +169,7 @@ void KORTOVContainer::StreamContents(KORTOVStream& ioStream, const KORTOVVersion
   ioStream.WriteULongAt(objectsAt - FirstLengthBack, ioStream.GetLength() - objectsAt);
 
   if (!version->IsARegisteredType(static_cast<short>(GetType())))
-    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20013), ContainerSource, 313, GetType());
+    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20013), KORTOVStreamRecords::ContainerSource, 313, GetType());
   const unsigned long dataAt = ioStream.GetLength();
   KORTOVStreamFct stream = nullptr;
   if (!version->IsCurrent())
@@ -194,12 +190,12 @@ void KORTOVObject::StreamObject(KORTOVStream& ioStream, const KORTOVVersionDefin
 {
   if (IsRemoved())
     return;
-  ioStream.WriteObjectHeader(HeaderOf(*this));
+  ioStream.WriteObjectHeader(KORTOVStreamRecords::HeaderOf(*this));
   const unsigned long dataAt = ioStream.GetCurrentPosition();
   const KORTOVVersionDefinition* version = iVersion ? iVersion : KORTOVVersionDefinition::GetCurrent();
   KORTOVStreamFct stream = nullptr;
   if (!version->GetStreaming(static_cast<short>(GetType()), stream))
-    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20013), ObjectSource, 213, GetType());
+    KORGeoThrowAt(KORGeometricObjectsInternalError(0x20013), KORTOVStreamRecords::ObjectSource, 213, GetType());
   if (stream)
     stream(*this, ioStream);
   else

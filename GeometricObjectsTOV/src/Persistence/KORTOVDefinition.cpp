@@ -6,6 +6,7 @@
 #include "KORITOVDomainBinder.h"
 #include "KORTOVOutput.h"
 #include "ObjectModel/KORTOVModelServices.h"
+#include "ObjectModel/KORTextCopy.h"
 
 #include <cstring>
 
@@ -125,16 +126,6 @@ constexpr Row MasterRows[] = {
   {TopologyDomain, "KORMKManifoldList", 504},
 };
 
-char* CopyOf(const char* iText)
-{
-  if (!iText)
-    return nullptr;
-  const std::size_t length = std::strlen(iText);
-  char* copy = new char[length + 1];
-  std::memcpy(copy, iText, length + 1);
-  return copy;
-}
-
 const char* OrUnknown(const char* iText) { return iText ? iText : "unknown"; }
 
 // The class name for dumps, without raising: null for a type the table does not know.
@@ -153,7 +144,11 @@ const bool DumpNamesInstalled = [] {
 
 KORTOVDefinition::KORTOVDefinition(const char* iDomainName, const char* iClassName, short iType,
                                    KORTOVCreationFct iCreate)
-  : _domainName(CopyOf(iDomainName)), _className(CopyOf(iClassName)), _create(iCreate), _type(iType), _next(_first)
+  : _domainName(KORCopyOfText(iDomainName))
+  , _className(KORCopyOfText(iClassName))
+  , _create(iCreate)
+  , _type(iType)
+  , _next(_first)
 {
   _first = this;
 }

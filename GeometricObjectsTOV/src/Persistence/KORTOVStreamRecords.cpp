@@ -5,13 +5,16 @@
 #include "KORMathStreamTrace.h"
 #include "KORTOVObject.h"
 #include "KORTOVOutput.h"
+#include "KORTOVUserAttrRefTable.h"
 
+#include <bit>
 #include <cstdlib>
 
 namespace
 {
-constexpr uint32_t RedShift = 9;
-constexpr uint32_t BlueGreenShift = 13;
+// The stream's state bytes hold the colour fields: red in the first, blue and green in the second.
+constexpr int RedByteShift = std::countr_zero(KORTOVObject::RedMask);
+constexpr int BlueGreenByteShift = std::countr_zero(KORTOVObject::BlueMask);
 constexpr uint32_t ColourBits = KORTOVObject::RedMask | KORTOVObject::BlueMask | KORTOVObject::GreenMask;
 
 // Byte 20: no show, no pick, has colour in bits 0 to 2, explicit in bit 7.
@@ -40,9 +43,9 @@ TOVHeaderStream KORTOVStreamRecords::HeaderOf(const KORTOVObject& iObject)
   const uint32_t state = iObject.GetState();
   header.tag = iObject.GetPersistentTag();
   header.type = static_cast<short>(iObject.GetType());
-  header.stateBytes[0] = static_cast<unsigned char>((state & KORTOVObject::RedMask) >> RedShift);
+  header.stateBytes[0] = static_cast<unsigned char>((state & KORTOVObject::RedMask) >> RedByteShift);
   header.stateBytes[1] =
-    static_cast<unsigned char>((state & (KORTOVObject::BlueMask | KORTOVObject::GreenMask)) >> BlueGreenShift);
+    static_cast<unsigned char>((state & (KORTOVObject::BlueMask | KORTOVObject::GreenMask)) >> BlueGreenByteShift);
   for (const FlagBit& flag : Flags)
   {
     if (state & flag.state)
@@ -54,8 +57,8 @@ TOVHeaderStream KORTOVStreamRecords::HeaderOf(const KORTOVObject& iObject)
 void KORTOVStreamRecords::ApplyStateBytes(KORTOVObject& ioObject, const unsigned char iStateBytes[3])
 {
   uint32_t state = ioObject.GetState() & ~ColourBits;
-  state |= (static_cast<uint32_t>(iStateBytes[0] & 0x0F) << RedShift) |
-           (static_cast<uint32_t>(iStateBytes[1]) << BlueGreenShift);
+  state |= (static_cast<uint32_t>(iStateBytes[0] & 0x0F) << RedByteShift) |
+           (static_cast<uint32_t>(iStateBytes[1]) << BlueGreenByteShift);
   for (const FlagBit& flag : Flags)
     state = (iStateBytes[2] & flag.byte) ? (state | flag.state) : (state & ~flag.state);
   ioObject.SetState(state);
@@ -74,3 +77,5 @@ void KORTOVStreamRecords::TraceRecord(const KORTOVObject& iObject)
   if (KORTOVOutput* trace = KORMathStreamTrace::GetFile())
     *trace << iObject.IsA() << " " << iObject.GetPersistentTag() << KORTOVOutput::endl;
 }
+
+void KORTOVStreamRecords::DeleteUserAttrTable(KORTOVUserAttrRefTable* iTable) { delete iTable; }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class KORTOVObject;
+class KORTOVUserAttrRefTable;
 
 namespace KORTOVStreamRecords
 {
@@ -26,6 +27,9 @@ void ApplyStateBytes(KORTOVObject& ioObject, const unsigned char iStateBytes[3])
 // KORMK_CHECK_STREAM, read when the library is loaded: non-zero makes every write check itself
 // (2 also dumps the objects compared).
 int& CheckStreamSwitch();
+
+// The deleter of the user attribute table that the writer or the reader gives a container.
+void DeleteUserAttrTable(KORTOVUserAttrRefTable* iTable);
 
 // One line per record (class name and tag) on the stream trace output, when traces are on.
 void TraceRecord(const KORTOVObject& iObject);

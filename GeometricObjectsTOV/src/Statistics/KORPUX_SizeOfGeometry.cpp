@@ -4,11 +4,15 @@
 #include "KORITOVObject.h"
 #include "KORTOVClassSizes.h"
 
+#include <cstddef>
+
 namespace
 {
-template <int Count> constexpr int CountOf(const char* const (&)[Count])
+// The number of names of a list, as ReportClasses takes it.
+template <std::size_t Count>
+constexpr int NameCount(const char* const (&)[Count])
 {
-  return Count;
+  return static_cast<int>(Count);
 }
 
 constexpr const char* kOwnClasses[] = {"KORTOVObject",        "KORTOVContainer",      "KORGeoFactoryTOV",
@@ -99,7 +103,7 @@ void KORPUX_SizeOfGeometry::GetSizes()
   ReportSize("double", static_cast<int>(sizeof(double)));
   ReportSize("KORBaseUnknown", static_cast<int>(sizeof(KORBaseUnknown)));
   ReportSize("KORITOVObject", static_cast<int>(sizeof(KORITOVObject)));
-  ReportClasses(kOwnClasses, CountOf(kOwnClasses));
+  ReportClasses(kOwnClasses, NameCount(kOwnClasses));
   GetSizesPoint();
   GetSizesCurve();
   GetSizesSurface();
@@ -109,25 +113,25 @@ void KORPUX_SizeOfGeometry::GetSizes()
 
 void KORPUX_SizeOfGeometry::GetSizesPoint()
 {
-  ReportClasses(kPoints, CountOf(kPoints));
+  ReportClasses(kPoints, NameCount(kPoints));
 }
 
 void KORPUX_SizeOfGeometry::GetSizesCurve()
 {
-  ReportClasses(kCurves, CountOf(kCurves));
+  ReportClasses(kCurves, NameCount(kCurves));
 }
 
 void KORPUX_SizeOfGeometry::GetSizesSurface()
 {
-  ReportClasses(kSurfaces, CountOf(kSurfaces));
+  ReportClasses(kSurfaces, NameCount(kSurfaces));
 }
 
 void KORPUX_SizeOfGeometry::GetSizesCloud()
 {
-  ReportClasses(kClouds, CountOf(kClouds));
+  ReportClasses(kClouds, NameCount(kClouds));
 }
 
 void KORPUX_SizeOfGeometry::GetSizesLaw()
 {
-  ReportClasses(kLaws, CountOf(kLaws));
+  ReportClasses(kLaws, NameCount(kLaws));
 }

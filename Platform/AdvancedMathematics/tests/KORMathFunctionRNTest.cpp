@@ -20,12 +20,12 @@ using OwnedXY = std::unique_ptr<KORMathFunctionXY>;
 using Curve = std::function<long double(long double)>;
 
 // The k-th derivative of a closed form by central differences in extended precision.
-long double Derivative(const Curve& iF, long double iT, int iOrder)
+long double RecursiveDerivative(const Curve& iF, long double iT, int iOrder)
 {
   if (iOrder == 0)
     return iF(iT);
   const long double h = 1e-3L;
-  const auto at = [&](long double iStep) { return Derivative(iF, iT + iStep, iOrder - 1); };
+  const auto at = [&](long double iStep) { return RecursiveDerivative(iF, iT + iStep, iOrder - 1); };
   return (at(-2 * h) - 8 * at(-h) + 8 * at(h) - at(2 * h)) / (12 * h);
 }
 
@@ -100,9 +100,9 @@ TEST(KORMathFunctionRN, CompositionsAlongCurvesAndPatches)
   for (double t : {-0.8, 0.3, 1.4})
   {
     EXPECT_NEAR(g->Eval(t), static_cast<double>(truth(t)), 1e-13) << t;
-    EXPECT_NEAR(g->EvalFirstDeriv(t), static_cast<double>(Derivative(truth, t, 1)), 1e-9) << t;
-    EXPECT_NEAR(g->EvalSecondDeriv(t), static_cast<double>(Derivative(truth, t, 2)), 1e-7) << t;
-    EXPECT_NEAR(g->EvalThirdDeriv(t), static_cast<double>(Derivative(truth, t, 3)), 1e-5) << t;
+    EXPECT_NEAR(g->EvalFirstDeriv(t), static_cast<double>(RecursiveDerivative(truth, t, 1)), 1e-9) << t;
+    EXPECT_NEAR(g->EvalSecondDeriv(t), static_cast<double>(RecursiveDerivative(truth, t, 2)), 1e-7) << t;
+    EXPECT_NEAR(g->EvalThirdDeriv(t), static_cast<double>(RecursiveDerivative(truth, t, 3)), 1e-5) << t;
   }
   // Interval forms enclose samples of the value and of the derivatives.
   const KORMathInterval domain(-0.5, 1.2);
@@ -124,8 +124,8 @@ TEST(KORMathFunctionRN, CompositionsAlongCurvesAndPatches)
   for (double t : {-0.8, 0.3, 1.4})
   {
     EXPECT_NEAR(h->Eval(t), static_cast<double>(alongCurves(t)), 1e-13) << t;
-    EXPECT_NEAR(h->EvalSecondDeriv(t), static_cast<double>(Derivative(alongCurves, t, 2)), 1e-7) << t;
-    EXPECT_NEAR(h->EvalThirdDeriv(t), static_cast<double>(Derivative(alongCurves, t, 3)), 1e-5) << t;
+    EXPECT_NEAR(h->EvalSecondDeriv(t), static_cast<double>(RecursiveDerivative(alongCurves, t, 2)), 1e-7) << t;
+    EXPECT_NEAR(h->EvalThirdDeriv(t), static_cast<double>(RecursiveDerivative(alongCurves, t, 3)), 1e-5) << t;
   }
 
   // The three-function forms need three variables; the array forms take any dimension.

@@ -24,7 +24,7 @@
 
 namespace
 {
-using Closed = std::function<long double(long double, long double)>;
+using ClosedXY = std::function<long double(long double, long double)>;
 using OwnedXY = std::unique_ptr<KORMathFunctionXY>;
 using OwnedX = std::unique_ptr<KORMathFunctionX>;
 
@@ -44,18 +44,18 @@ public:
   KORMathFunctionXY* Duplicate() const override { return new Wave; }
 };
 
-struct Kind
+struct KindXY
 {
   std::string name;
   OwnedXY function;
-  Closed truth;
+  ClosedXY truth;
   bool intervals;
 };
 
-std::vector<Kind> Kinds()
+std::vector<KindXY> KindsXY()
 {
-  std::vector<Kind> kinds;
-  const auto add = [&kinds](const char* iName, KORMathFunctionXY* iFunction, Closed iTruth, bool iIntervals = true)
+  std::vector<KindXY> kinds;
+  const auto add = [&kinds](const char* iName, KORMathFunctionXY* iFunction, ClosedXY iTruth, bool iIntervals = true)
   { kinds.push_back({iName, OwnedXY(iFunction), std::move(iTruth), iIntervals}); };
   const double square[] = {1.0, 0.0, 1.0}; // 1 + t^2
   add("polynomial", new KORMathPolynomXY(3, 2, kCubicByQuadratic), CubicByQuadratic);
@@ -76,7 +76,7 @@ std::vector<Kind> Kinds()
   }
   const double numerator[] = {1.0, 0.0, 0.0, 1.0};   // 1 + x y, degrees (1, 1)
   const double denominator[] = {2.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0}; // 2 + y^2 + x^2, degrees (2, 2)
-  const Closed quotient = [](long double x, long double y) { return (1 + x * y) / (2 + x * x + y * y); };
+  const ClosedXY quotient = [](long double x, long double y) { return (1 + x * y) / (2 + x * x + y * y); };
   const auto newFraction = [&]
   { return new KORMathFractionXYDel(new KORMathPolynomXY(1, 1, numerator), new KORMathPolynomXY(2, 2, denominator)); };
   add("fraction", newFraction(), quotient);
@@ -114,7 +114,7 @@ std::vector<Kind> Kinds()
 }
 
 // A partial derivative of the closed form by nested central differences in extended precision.
-long double Partial(const Closed& iF, long double x, long double y, int iOrderX, int iOrderY)
+long double Partial(const ClosedXY& iF, long double x, long double y, int iOrderX, int iOrderY)
 {
   if (iOrderX == 0 && iOrderY == 0)
     return iF(x, y);
@@ -137,7 +137,7 @@ double Tolerance(int iOrder, long double iValue)
 
 TEST(KORMathFunctionXYKinds, ValuesAndPartialsMatchTheClosedForms)
 {
-  for (const Kind& kind : Kinds())
+  for (const KindXY& kind : KindsXY())
   {
     SCOPED_TRACE(kind.name);
     const KORMathFunctionXY& f = *kind.function;
@@ -191,7 +191,7 @@ TEST(KORMathFunctionXYKinds, IntervalFormsEncloseDenseSamples)
   const KORMathInterval rectangles[][2] = {{KORMathInterval(-0.9, 0.4), KORMathInterval(-0.5, 0.7)},
                                            {KORMathInterval(0.2, 1.3), KORMathInterval(0.1, 0.9)},
                                            {KORMathInterval(-0.95, 1.9), KORMathInterval(-0.9, 1.0)}};
-  for (const Kind& kind : Kinds())
+  for (const KindXY& kind : KindsXY())
   {
     if (!kind.intervals)
       continue;

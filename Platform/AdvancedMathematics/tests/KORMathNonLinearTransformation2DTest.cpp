@@ -10,22 +10,22 @@
 
 namespace
 {
-using Owned = std::unique_ptr<KORMathNonLinearTransformation2D>;
+using Owned2D = std::unique_ptr<KORMathNonLinearTransformation2D>;
 
-Owned Create(KORMathNonLinearTransfoType iType, std::vector<double> iCoefficients,
-             const KORMathTransformation2D* iRight = nullptr, const KORMathTransformation2D* iLeft = nullptr)
+Owned2D Create2D(KORMathNonLinearTransfoType iType, std::vector<double> iCoefficients,
+                 const KORMathTransformation2D* iRight = nullptr, const KORMathTransformation2D* iLeft = nullptr)
 {
-  return Owned(CreateMathNonLinearTransformation2D(iType, iCoefficients.data(), iRight, iLeft));
+  return Owned2D(CreateMathNonLinearTransformation2D(iType, iCoefficients.data(), iRight, iLeft));
 }
 
-const KORMathTransformation2D kShear(1.5, 0.25, -0.5, 0.75, 0.3, -0.2);
-const KORMathTransformation2D kTurn(0.6, 0.8, -0.8, 0.6, 1.0, 2.0);
+const KORMathTransformation2D kShear2D(1.5, 0.25, -0.5, 0.75, 0.3, -0.2);
+const KORMathTransformation2D kTurn2D(0.6, 0.8, -0.8, 0.6, 1.0, 2.0);
 } // namespace
 
 TEST(KORMathNonLinearTransformation2DTest, BendingLaysTheFirstAxisOnACircleKeepingLengths)
 {
   const double r = 2.0;
-  Owned bending = Create(KORMathNonLinearTransfoBending, {r});
+  Owned2D bending = Create2D(KORMathNonLinearTransfoBending, {r});
   ASSERT_TRUE(bending);
   EXPECT_STREQ(bending->GetTypeName(), "Bending");
   const KORMathPoint2D centre(0.0, r);
@@ -43,7 +43,7 @@ TEST(KORMathNonLinearTransformation2DTest, BendingLaysTheFirstAxisOnACircleKeepi
 TEST(KORMathNonLinearTransformation2DTest, TwistTurnsAboutItsCentreByTheSquaredDistance)
 {
   const double k = 0.3;
-  Owned twist = Create(KORMathNonLinearTransfoTwist, {1.0, -1.0, k});
+  Owned2D twist = Create2D(KORMathNonLinearTransfoTwist, {1.0, -1.0, k});
   ASSERT_TRUE(twist);
   const KORMathPoint2D centre(1.0, -1.0);
   for (const KORMathPoint2D& p : {KORMathPoint2D(2.0, -1.0), KORMathPoint2D(1.0, 1.5), KORMathPoint2D(-0.5, 0.5)})
@@ -71,16 +71,16 @@ TEST(KORMathNonLinearTransformation2DTest, PartialsMatchDifferencesOfTheValues)
     const KORMathTransformation2D* left;
   };
   const std::vector<Case> cases = {
-    {"identity", KORMathNonLinearTransfoIdentity, {}, &kShear, &kTurn},
+    {"identity", KORMathNonLinearTransfoIdentity, {}, &kShear2D, &kTurn2D},
     {"bending", KORMathNonLinearTransfoBending, {1.5}, nullptr, nullptr},
-    {"bending with maps", KORMathNonLinearTransfoBending, {-2.0}, &kShear, &kTurn},
+    {"bending with maps", KORMathNonLinearTransfoBending, {-2.0}, &kShear2D, &kTurn2D},
     {"twist", KORMathNonLinearTransfoTwist, {0.5, 0.25, 0.4}, nullptr, nullptr},
-    {"twist with maps", KORMathNonLinearTransfoTwist, {0.5, 0.25, 0.4}, &kTurn, &kShear},
+    {"twist with maps", KORMathNonLinearTransfoTwist, {0.5, 0.25, 0.4}, &kTurn2D, &kShear2D},
   };
   const double h = 1e-4;
   for (const Case& c : cases)
   {
-    Owned t = Create(c.type, c.coefficients, c.right, c.left);
+    Owned2D t = Create2D(c.type, c.coefficients, c.right, c.left);
     ASSERT_TRUE(t) << c.name;
     for (int coordinate : {1, 2})
       for (const KORMathPoint2D& p : {KORMathPoint2D(0.3, -0.4), KORMathPoint2D(-1.1, 0.9)})
@@ -112,7 +112,7 @@ TEST(KORMathNonLinearTransformation2DTest, PartialsMatchDifferencesOfTheValues)
 
 TEST(KORMathNonLinearTransformation2DTest, RequestsWriteOnlyTheirOrders)
 {
-  Owned twist = Create(KORMathNonLinearTransfoTwist, {0.0, 0.0, 1.0});
+  Owned2D twist = Create2D(KORMathNonLinearTransfoTwist, {0.0, 0.0, 1.0});
   double values[6] = {9, 9, 9, 9, 9, 9};
   twist->Eval(1, 0.5, 0.5, 1, values);
   EXPECT_EQ(values[1], 9.0);
@@ -123,14 +123,14 @@ TEST(KORMathNonLinearTransformation2DTest, RequestsWriteOnlyTheirOrders)
 
 TEST(KORMathNonLinearTransformation2DTest, CompositionsApplyTheAffineMapsFirstAndLast)
 {
-  Owned bending = Create(KORMathNonLinearTransfoBending, {3.0});
-  const Owned before(bending->Duplicate());
-  bending->ComposeRight(kShear);
-  bending->ComposeLeft(kTurn);
-  bending->ComposeRight(kTurn);
+  Owned2D bending = Create2D(KORMathNonLinearTransfoBending, {3.0});
+  const Owned2D before(bending->Duplicate());
+  bending->ComposeRight(kShear2D);
+  bending->ComposeLeft(kTurn2D);
+  bending->ComposeRight(kTurn2D);
   for (const KORMathPoint2D& p : {KORMathPoint2D(0.2, 0.1), KORMathPoint2D(-2.0, 1.5)})
   {
-    const KORMathPoint2D expected = kTurn.Apply(before->Apply(kShear.Apply(kTurn.Apply(p))));
+    const KORMathPoint2D expected = kTurn2D.Apply(before->Apply(kShear2D.Apply(kTurn2D.Apply(p))));
     const KORMathPoint2D image = bending->Apply(p);
     EXPECT_NEAR(image.GetX(), expected.GetX(), 1e-13);
     EXPECT_NEAR(image.GetY(), expected.GetY(), 1e-13);
@@ -139,22 +139,22 @@ TEST(KORMathNonLinearTransformation2DTest, CompositionsApplyTheAffineMapsFirstAn
   EXPECT_EQ(before->GetRightTransformation(), nullptr);
   EXPECT_EQ(before->GetLeftTransformation(), nullptr);
   ASSERT_NE(bending->GetLeftTransformation(), nullptr);
-  EXPECT_TRUE(*bending->GetLeftTransformation() == kTurn);
+  EXPECT_TRUE(*bending->GetLeftTransformation() == kTurn2D);
 }
 
 TEST(KORMathNonLinearTransformation2DTest, IntervalImagesEncloseEverySampledValue)
 {
-  const std::vector<Owned> kinds = []
+  const std::vector<Owned2D> kinds = []
   {
-    std::vector<Owned> made;
-    made.push_back(Create(KORMathNonLinearTransfoBending, {1.2}, &kShear, &kTurn));
-    made.push_back(Create(KORMathNonLinearTransfoTwist, {0.1, 0.2, 0.8}, &kTurn, nullptr));
-    made.push_back(Create(KORMathNonLinearTransfoIdentity, {}, nullptr, &kShear));
+    std::vector<Owned2D> made;
+    made.push_back(Create2D(KORMathNonLinearTransfoBending, {1.2}, &kShear2D, &kTurn2D));
+    made.push_back(Create2D(KORMathNonLinearTransfoTwist, {0.1, 0.2, 0.8}, &kTurn2D, nullptr));
+    made.push_back(Create2D(KORMathNonLinearTransfoIdentity, {}, nullptr, &kShear2D));
     return made;
   }();
   const KORMathInterval u(-0.7, 1.3);
   const KORMathInterval v(0.2, 0.9);
-  for (const Owned& t : kinds)
+  for (const Owned2D& t : kinds)
     for (int coordinate : {1, 2})
     {
       const KORMathInterval image = t->Eval(coordinate, u, v);
@@ -170,21 +170,21 @@ TEST(KORMathNonLinearTransformation2DTest, IntervalImagesEncloseEverySampledValu
 TEST(KORMathNonLinearTransformation2DTest, CreationRefusesCoefficientsThatDefineNothing)
 {
   const double nan = std::nan("");
-  EXPECT_FALSE(Create(KORMathNonLinearTransfoBending, {0.0}));
-  EXPECT_FALSE(Create(KORMathNonLinearTransfoTwist, {0.0, nan, 1.0}));
+  EXPECT_FALSE(Create2D(KORMathNonLinearTransfoBending, {0.0}));
+  EXPECT_FALSE(Create2D(KORMathNonLinearTransfoTwist, {0.0, nan, 1.0}));
   EXPECT_EQ(CreateMathNonLinearTransformation2D(KORMathNonLinearTransfoBending, nullptr, nullptr, nullptr), nullptr);
 
   // Other types take no coefficient and map as their affine parts do.
-  Owned other(
-    CreateMathNonLinearTransformation2D(static_cast<KORMathNonLinearTransfoType>(7), nullptr, &kShear, nullptr));
+  Owned2D other(
+    CreateMathNonLinearTransformation2D(static_cast<KORMathNonLinearTransfoType>(7), nullptr, &kShear2D, nullptr));
   ASSERT_TRUE(other);
   EXPECT_EQ(other->GetType(), 7);
   EXPECT_EQ(other->GetNumberOfCoefficients(), 0);
   EXPECT_EQ(other->GetCoefficients(), nullptr);
   EXPECT_STREQ(other->GetTypeName(), "Identity");
-  EXPECT_EQ(other->Apply(KORMathPoint2D(1.0, 2.0)), kShear.Apply(KORMathPoint2D(1.0, 2.0)));
+  EXPECT_EQ(other->Apply(KORMathPoint2D(1.0, 2.0)), kShear2D.Apply(KORMathPoint2D(1.0, 2.0)));
 
-  Owned twist = Create(KORMathNonLinearTransfoTwist, {1.0, 2.0, 3.0, 99.0});
+  Owned2D twist = Create2D(KORMathNonLinearTransfoTwist, {1.0, 2.0, 3.0, 99.0});
   ASSERT_TRUE(twist);
   ASSERT_EQ(twist->GetNumberOfCoefficients(), 3);
   EXPECT_EQ(twist->GetCoefficients()[2], 3.0);

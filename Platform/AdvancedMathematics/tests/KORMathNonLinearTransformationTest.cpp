@@ -13,12 +13,12 @@
 
 namespace
 {
-using Owned = std::unique_ptr<KORMathNonLinearTransformation>;
+using Owned3D = std::unique_ptr<KORMathNonLinearTransformation>;
 
-Owned Create(KORMathNonLinearTransfoType iType, std::vector<double> iCoefficients,
-             const KORMathTransformation* iRight = nullptr, const KORMathTransformation* iLeft = nullptr)
+Owned3D Create3D(KORMathNonLinearTransfoType iType, std::vector<double> iCoefficients,
+                 const KORMathTransformation* iRight = nullptr, const KORMathTransformation* iLeft = nullptr)
 {
-  return Owned(CreateMathNonLinearTransformation(iType, iCoefficients.data(), iRight, iLeft));
+  return Owned3D(CreateMathNonLinearTransformation(iType, iCoefficients.data(), iRight, iLeft));
 }
 
 const KORMathTransformation kShear(1.2, 0.1, -0.3, 0.4, 0.9, 0.2, -0.1, 0.3, 1.1, 0.5, -0.25, 2.0);
@@ -68,13 +68,13 @@ TEST(KORMathNonLinearTransformationTest, BendingFollowsItsArcThenItsTangent)
   };
   for (const auto& c : cases)
   {
-    Owned bending = Create(KORMathNonLinearTransfoBending, {c.radius});
+    Owned3D bending = Create3D(KORMathNonLinearTransfoBending, {c.radius});
     ASSERT_TRUE(bending);
     ExpectNear(bending->Apply(c.point, c.limit), c.image);
   }
 
   // The flat part is continuous with the arc, and turned rigidly by the limit angle.
-  Owned bending = Create(KORMathNonLinearTransfoBending, {r});
+  Owned3D bending = Create3D(KORMathNonLinearTransfoBending, {r});
   const double end = r * quarter;
   for (double y : {-0.5, 0.0, 0.7})
     ExpectNear(bending->Apply(KORMathPoint(end - 1e-9, y, 0.0), quarter),
@@ -93,7 +93,7 @@ TEST(KORMathNonLinearTransformationTest, BendingFollowsItsArcThenItsTangent)
 TEST(KORMathNonLinearTransformationTest, TwistTurnsAboutItsAxisByTheSquaredDistance)
 {
   const double k = 0.3;
-  Owned twist = Create(KORMathNonLinearTransfoTwist, {1.0, -1.0, k});
+  Owned3D twist = Create3D(KORMathNonLinearTransfoTwist, {1.0, -1.0, k});
   ASSERT_TRUE(twist);
   EXPECT_STREQ(twist->GetTypeName(), "Twist");
   for (const KORMathPoint& p : {KORMathPoint(2.0, -1.0, 4.0), KORMathPoint(1.0, 1.5, -2.0), KORMathPoint(-3.5, 2.5, 0.0)})
@@ -137,7 +137,7 @@ TEST(KORMathNonLinearTransformationTest, JacobianMatchesDifferencesOfTheImages)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    Owned t = Create(c.type, c.coefficients, c.right, c.left);
+    Owned3D t = Create3D(c.type, c.coefficients, c.right, c.left);
     ASSERT_TRUE(t);
     for (const KORMathPoint& p : points)
     {
@@ -164,14 +164,14 @@ TEST(KORMathNonLinearTransformationTest, IntervalImagesEncloseEverySampledImage)
   struct Case
   {
     const char* name;
-    Owned transformation;
+    Owned3D transformation;
     double limit;
   };
   Case cases[] = {
-    {"bending across both ends", Create(KORMathNonLinearTransfoBending, {1.2}, nullptr, &kTurn), 0.6},
-    {"bending with maps", Create(KORMathNonLinearTransfoBending, {-0.9}, &kShear, &kTurn), KORPI},
-    {"twist", Create(KORMathNonLinearTransfoTwist, {0.1, 0.2, 0.8}, &kTurn, nullptr), KORPI},
-    {"identity", Create(KORMathNonLinearTransfoIdentity, {}, &kShear, nullptr), KORPI},
+    {"bending across both ends", Create3D(KORMathNonLinearTransfoBending, {1.2}, nullptr, &kTurn), 0.6},
+    {"bending with maps", Create3D(KORMathNonLinearTransfoBending, {-0.9}, &kShear, &kTurn), KORPI},
+    {"twist", Create3D(KORMathNonLinearTransfoTwist, {0.1, 0.2, 0.8}, &kTurn, nullptr), KORPI},
+    {"identity", Create3D(KORMathNonLinearTransfoIdentity, {}, &kShear, nullptr), KORPI},
   };
   const KORMathInterval box[3] = {KORMathInterval(-1.5, 1.3), KORMathInterval(0.2, 0.9), KORMathInterval(-1.0, 2.0)};
   const int n = 12;
@@ -204,7 +204,7 @@ TEST(KORMathNonLinearTransformationTest, IntervalImagesEncloseEverySampledImage)
   }
 
   // Beyond the arc the image is affine in the box: its enclosure is exact.
-  Owned bending = Create(KORMathNonLinearTransfoBending, {2.0});
+  Owned3D bending = Create3D(KORMathNonLinearTransfoBending, {2.0});
   const KORMathInterval x(4.0, 5.0);
   const KORMathInterval y(0.0, 0.5);
   const KORMathInterval z(0.0, 1.0);
@@ -221,9 +221,9 @@ TEST(KORMathNonLinearTransformationTest, IntervalImagesEncloseEverySampledImage)
 // bounds the bending in its own frame. A duplicate keeps its own maps.
 TEST(KORMathNonLinearTransformationTest, CompositionsApplyTheAffineMapsFirstAndLast)
 {
-  Owned bending = Create(KORMathNonLinearTransfoBending, {3.0});
+  Owned3D bending = Create3D(KORMathNonLinearTransfoBending, {3.0});
   ASSERT_TRUE(bending);
-  const Owned before(bending->Duplicate());
+  const Owned3D before(bending->Duplicate());
   bending->ComposeRight(kShear);
   bending->ComposeLeft(kTurn);
   bending->ComposeRight(kTurn);
@@ -250,14 +250,15 @@ TEST(KORMathNonLinearTransformationTest, CreationRefusesCoefficientsThatDefineNo
 {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double infinite = std::numeric_limits<double>::infinity();
-  EXPECT_FALSE(Create(KORMathNonLinearTransfoBending, {0.0}));
-  EXPECT_FALSE(Create(KORMathNonLinearTransfoBending, {infinite}));
-  EXPECT_FALSE(Create(KORMathNonLinearTransfoTwist, {0.0, nan, 1.0}));
+  EXPECT_FALSE(Create3D(KORMathNonLinearTransfoBending, {0.0}));
+  EXPECT_FALSE(Create3D(KORMathNonLinearTransfoBending, {infinite}));
+  EXPECT_FALSE(Create3D(KORMathNonLinearTransfoTwist, {0.0, nan, 1.0}));
   EXPECT_EQ(CreateMathNonLinearTransformation(KORMathNonLinearTransfoTwist, nullptr, nullptr, nullptr), nullptr);
 
   // Other types take no coefficient and map as their affine parts do.
   const double ignored[] = {5.0};
-  Owned other(CreateMathNonLinearTransformation(static_cast<KORMathNonLinearTransfoType>(7), ignored, &kShear, &kTurn));
+  Owned3D other(
+    CreateMathNonLinearTransformation(static_cast<KORMathNonLinearTransfoType>(7), ignored, &kShear, &kTurn));
   ASSERT_TRUE(other);
   EXPECT_EQ(other->GetType(), 7);
   EXPECT_EQ(other->GetNumberOfCoefficients(), 0);
@@ -268,7 +269,7 @@ TEST(KORMathNonLinearTransformationTest, CreationRefusesCoefficientsThatDefineNo
   EXPECT_STREQ(KORMathNonLinearTransformation().GetTypeName(), "Identity");
   EXPECT_EQ(KORMathNonLinearTransformation().Apply(p), p);
 
-  Owned twist = Create(KORMathNonLinearTransfoTwist, {1.0, 2.0, 3.0, 99.0});
+  Owned3D twist = Create3D(KORMathNonLinearTransfoTwist, {1.0, 2.0, 3.0, 99.0});
   ASSERT_TRUE(twist);
   ASSERT_EQ(twist->GetNumberOfCoefficients(), 3);
   EXPECT_EQ(std::vector<double>(twist->GetCoefficients(), twist->GetCoefficients() + 3),

@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr double kTight = 1e-12;
+constexpr double kCircleTight = 1e-12;
 
 // Radius 2 about (1, 1, 0) in the plane z = 0, parameter t at angle 2 t + pi / 2.
 KORMathCircle ScaledCircle() { return KORMathCircle(KORMathPoint(1., 1., 0.), KORMathI, KORMathJ, 2., 2., KORPIBY2); }
@@ -19,14 +19,14 @@ KORMathCircle ScaledCircle() { return KORMathCircle(KORMathPoint(1., 1., 0.), KO
 TEST(MathCircle, PointsAndParametersRoundTrip)
 {
   const KORMathCircle circle = ScaledCircle();
-  EXPECT_NEAR(circle.EvalPoint(0.).DistanceTo(KORMathPoint(1., 3., 0.)), 0., kTight);
-  EXPECT_NEAR(circle.EvalPoint(KORPIBY4).DistanceTo(KORMathPoint(-1., 1., 0.)), 0., kTight);
+  EXPECT_NEAR(circle.EvalPoint(0.).DistanceTo(KORMathPoint(1., 3., 0.)), 0., kCircleTight);
+  EXPECT_NEAR(circle.EvalPoint(KORPIBY4).DistanceTo(KORMathPoint(-1., 1., 0.)), 0., kCircleTight);
   // One turn is 2 pi / scale: the projection answers within [0, pi).
   for (double t : {0., 0.3, 1.2, 2.9})
   {
     double param = -1.;
     ASSERT_EQ(circle.Project(circle.EvalPoint(t) + KORMathVector(0., 0., 5.), param), 1);
-    EXPECT_NEAR(param, t, kTight);
+    EXPECT_NEAR(param, t, kCircleTight);
   }
   // Points on the axis have no nearest point.
   double param = 0.;
@@ -59,11 +59,11 @@ TEST(MathCircle, GetParamCountsEveryTurnInRange)
     ASSERT_EQ(circle.GetParam(c.point, params, 1e-9, c.low, c.high), c.count);
     if (c.count > 0)
     {
-      EXPECT_NEAR(params[0], c.first, kTight);
+      EXPECT_NEAR(params[0], c.first, kCircleTight);
     }
     if (c.count > 1)
     {
-      EXPECT_NEAR(params[1], c.second, kTight);
+      EXPECT_NEAR(params[1], c.second, kCircleTight);
     }
   }
 }
@@ -150,10 +150,10 @@ TEST(MathCircleArc2D, ArcThroughThreePoints)
   {
     const KORMathCircleArc2D arc(c.first, c.middle, c.last);
     ASSERT_TRUE(arc.IsValid());
-    EXPECT_NEAR(arc.GetCenter().DistanceTo(c.center), 0., kTight);
-    EXPECT_NEAR(arc.GetRadius(), c.radius, kTight);
-    EXPECT_NEAR(arc.GetStartAngle(), c.start, kTight);
-    EXPECT_NEAR(arc.GetEndAngle(), c.end, kTight);
+    EXPECT_NEAR(arc.GetCenter().DistanceTo(c.center), 0., kCircleTight);
+    EXPECT_NEAR(arc.GetRadius(), c.radius, kCircleTight);
+    EXPECT_NEAR(arc.GetStartAngle(), c.start, kCircleTight);
+    EXPECT_NEAR(arc.GetEndAngle(), c.end, kCircleTight);
     EXPECT_EQ(arc.GetSense(), c.sense);
     // The middle point lies on the arc's angular range.
     const double middle = std::atan2(c.middle.GetY() - c.center.GetY(), c.middle.GetX() - c.center.GetX());

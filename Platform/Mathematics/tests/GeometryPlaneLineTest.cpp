@@ -3,6 +3,7 @@
 #include "KORMathLine.h"
 #include "KORMathLine2D.h"
 #include "KORMathPlane.h"
+#include "MathTestTools.h"
 
 #include <gtest/gtest.h>
 
@@ -10,39 +11,33 @@
 
 namespace
 {
-constexpr double kTight = 1e-13;
-
-void ExpectPoint(const KORMathPoint& iActual, const KORMathPoint& iExpected, double iTolerance = kTight)
-{
-  EXPECT_NEAR(iActual.DistanceTo(iExpected), 0., iTolerance)
-    << "(" << iActual.GetX() << ", " << iActual.GetY() << ", " << iActual.GetZ() << ")";
-}
+constexpr double kPlaneLineTight = 1e-13;
 } // namespace
 
 TEST(MathPlane, FrameIsOrthonormalisedByGramSchmidt)
 {
   const KORMathPlane plane(KORMathPoint(1., 2., 3.), KORMathVector(2., 0., 0.), KORMathVector(5., 3., 0.));
-  EXPECT_NEAR(plane.GetFirstDirection().GetX(), 1., kTight);
-  EXPECT_NEAR(plane.GetSecondDirection().GetY(), 1., kTight);
-  EXPECT_NEAR(plane.GetSecondDirection().GetX(), 0., kTight);
-  EXPECT_NEAR(plane.GetNormal().GetZ(), 1., kTight);
+  EXPECT_NEAR(plane.GetFirstDirection().GetX(), 1., kPlaneLineTight);
+  EXPECT_NEAR(plane.GetSecondDirection().GetY(), 1., kPlaneLineTight);
+  EXPECT_NEAR(plane.GetSecondDirection().GetX(), 0., kPlaneLineTight);
+  EXPECT_NEAR(plane.GetNormal().GetZ(), 1., kPlaneLineTight);
 
   // A skew frame keeps the first direction and the half-plane of the second.
   const KORMathVector d1(1., 1., 1.), d2(0., 1., 3.);
   const KORMathPlane skew(KORMathO, d1, d2);
   EXPECT_TRUE(skew.GetFirstDirection().IsParallel(d1));
-  EXPECT_NEAR(skew.GetFirstDirection() * skew.GetSecondDirection(), 0., kTight);
+  EXPECT_NEAR(skew.GetFirstDirection() * skew.GetSecondDirection(), 0., kPlaneLineTight);
   EXPECT_GT(skew.GetSecondDirection() * d2, 0.);
   EXPECT_TRUE(skew.GetNormal().IsParallel(d1 ^ d2));
   EXPECT_GT(skew.GetNormal() * (d1 ^ d2), 0.);
 
   // Degenerate input still gives a full frame.
   const KORMathPlane flat(KORMathO, KORMathVector(0., 0., 2.), KORMathVector(0., 0., -1.));
-  EXPECT_NEAR(flat.GetNormal().Norm(), 1., kTight);
-  EXPECT_NEAR(flat.GetSecondDirection() * KORMathK, 0., kTight);
+  EXPECT_NEAR(flat.GetNormal().Norm(), 1., kPlaneLineTight);
+  EXPECT_NEAR(flat.GetSecondDirection() * KORMathK, 0., kPlaneLineTight);
 
   const KORMathPlane byNormal(KORMathPoint(0., 0., 4.), KORMathVector(0., 0., -3.));
-  EXPECT_NEAR(byNormal.GetNormal().GetZ(), -1., kTight);
+  EXPECT_NEAR(byNormal.GetNormal().GetZ(), -1., kPlaneLineTight);
   EXPECT_DOUBLE_EQ(KORMathOJK.GetNormal().GetX(), 1.);
   EXPECT_DOUBLE_EQ(KORMathOKI.GetNormal().GetY(), 1.);
 }
@@ -61,11 +56,11 @@ TEST(MathPlane, ProjectionAndSignedDistanceAgreeWithTheFrame)
   {
     double u = 0., v = 0.;
     Projection(c.point, plane, u, v);
-    EXPECT_NEAR(u, c.u, kTight);
-    EXPECT_NEAR(v, c.v, kTight);
-    EXPECT_NEAR(Distance(c.point, plane), c.distance, kTight);
-    ExpectPoint(plane.Project(c.point), plane.EvalPoint(u, v));
-    ExpectPoint(plane.EvalPoint(u, v) + c.distance * plane.GetNormal(), c.point);
+    EXPECT_NEAR(u, c.u, kPlaneLineTight);
+    EXPECT_NEAR(v, c.v, kPlaneLineTight);
+    EXPECT_NEAR(Distance(c.point, plane), c.distance, kPlaneLineTight);
+    MathExpectPoint(plane.Project(c.point), plane.EvalPoint(u, v), kPlaneLineTight);
+    MathExpectPoint(plane.EvalPoint(u, v) + c.distance * plane.GetNormal(), c.point, kPlaneLineTight);
   }
 }
 
@@ -82,7 +77,7 @@ TEST(MathPlane, IntersectionOfTwoPlanes)
   }
   EXPECT_TRUE(line.GetDirection().IsParallel(KORMathJ));
   // The line's origin is the point of the line nearest the first plane's origin.
-  ExpectPoint(line.GetOrigin(), KORMathPoint(7., 0., 2.), 1e-12);
+  MathExpectPoint(line.GetOrigin(), KORMathPoint(7., 0., 2.), 1e-12);
 
   const KORMathPlane same(KORMathPoint(3., -4., 2.), KORMathVector(1., 1., 0.), KORMathVector(0., 1., 0.));
   EXPECT_EQ(Intersect(xy, same, line), 2);
@@ -96,9 +91,9 @@ TEST(MathPlane, IntersectionWithALine)
   double t = 0., u = 0., v = 0.;
   const KORMathLine crossing(KORMathPoint(1., 2., -3.), KORMathVector(0.5, 0., 2.));
   ASSERT_EQ(Intersect(plane, crossing, t, u, v), 1);
-  EXPECT_NEAR(t, 2., kTight);
-  EXPECT_NEAR(u, 2., kTight);
-  EXPECT_NEAR(v, 2., kTight);
+  EXPECT_NEAR(t, 2., kPlaneLineTight);
+  EXPECT_NEAR(u, 2., kPlaneLineTight);
+  EXPECT_NEAR(v, 2., kPlaneLineTight);
   const KORMathLine alongside(KORMathPoint(0., 0., 5.), KORMathVector(1., 1., 0.));
   EXPECT_EQ(Intersect(plane, alongside, t, u, v), 0);
 }
@@ -107,18 +102,18 @@ TEST(MathLine, ParameterisationIsOriginPlusParameterTimesVector)
 {
   const KORMathLine line(KORMathPoint(1., 1., 0.), KORMathPoint(3., 1., 0.));
   EXPECT_DOUBLE_EQ(line.GetScale(), 2.);
-  ExpectPoint(line.EvalPoint(1.), KORMathPoint(3., 1., 0.));
-  EXPECT_NEAR(line.GetParam(KORMathPoint(2., 5., 7.)), 0.5, kTight);
-  EXPECT_NEAR(line.DistanceTo(KORMathPoint(2., 4., 4.)), 5., kTight);
+  MathExpectPoint(line.EvalPoint(1.), KORMathPoint(3., 1., 0.), kPlaneLineTight);
+  EXPECT_NEAR(line.GetParam(KORMathPoint(2., 5., 7.)), 0.5, kPlaneLineTight);
+  EXPECT_NEAR(line.DistanceTo(KORMathPoint(2., 4., 4.)), 5., kPlaneLineTight);
   double foot = 0.;
-  ExpectPoint(Projection(KORMathPoint(0., 3., 0.), line, foot), KORMathPoint(0., 1., 0.));
-  EXPECT_NEAR(foot, -0.5, kTight);
+  MathExpectPoint(Projection(KORMathPoint(0., 3., 0.), line, foot), KORMathPoint(0., 1., 0.), kPlaneLineTight);
+  EXPECT_NEAR(foot, -0.5, kPlaneLineTight);
   EXPECT_TRUE(line.IsAKindOf("KORMathCurve"));
   EXPECT_STREQ(line.IsA(), "KORMathLine");
 
   KORMathLine scaled = line;
   scaled.SetLength(4.);
-  ExpectPoint(scaled.EvalPoint(1.), KORMathPoint(5., 1., 0.));
+  MathExpectPoint(scaled.EvalPoint(1.), KORMathPoint(5., 1., 0.), kPlaneLineTight);
 }
 
 TEST(MathLine, GetParamHonoursToleranceAndRange)
@@ -156,15 +151,15 @@ TEST(MathLine, ClosestPointsOfTwoLines)
   const KORMathLine second(KORMathPoint(0., 5., 3.), KORMathVector(0., 2., 0.));
   double t1 = 0., t2 = 0., distance = 0.;
   ASSERT_EQ(first.DistanceTo(second, t1, t2, &distance), 1);
-  EXPECT_NEAR(t1, 1., kTight);
-  EXPECT_NEAR(t2, -2.5, kTight);
-  EXPECT_NEAR(distance, 3., kTight);
+  EXPECT_NEAR(t1, 1., kPlaneLineTight);
+  EXPECT_NEAR(t2, -2.5, kPlaneLineTight);
+  EXPECT_NEAR(distance, 3., kPlaneLineTight);
 
   const KORMathLine parallel(KORMathPoint(4., 1., 0.), KORMathVector(-3., 0., 0.));
   ASSERT_EQ(first.DistanceTo(parallel, t1, t2, &distance), 2);
   EXPECT_EQ(t1, 0.);
-  EXPECT_NEAR(t2, 5. / 3., kTight);
-  EXPECT_NEAR(distance, 1., kTight);
+  EXPECT_NEAR(t2, 5. / 3., kPlaneLineTight);
+  EXPECT_NEAR(distance, 1., kPlaneLineTight);
   EXPECT_EQ(first.DistanceTo(KORMathLine(KORMathO, KORMathVector()), t1, t2), 0);
 }
 
@@ -174,8 +169,8 @@ TEST(MathLine, IntersectWithinRanges)
   const KORMathLine second(KORMathPoint(0., 2., 0.), KORMathVector(1., -1., 0.));
   double t1 = 0., t2 = 0.;
   ASSERT_EQ(Intersect(first, second, 0., 2., 0., 2., 1e-9, t1, t2), 1);
-  EXPECT_NEAR(t1, 1., kTight);
-  EXPECT_NEAR(t2, 1., kTight);
+  EXPECT_NEAR(t1, 1., kPlaneLineTight);
+  EXPECT_NEAR(t2, 1., kPlaneLineTight);
   EXPECT_EQ(Intersect(first, second, 0., 0.5, 0., 2., 1e-9, t1, t2), 0);
   EXPECT_EQ(Intersect(first, second, -KORMathInfinite, KORMathInfinite, -KORMathInfinite, KORMathInfinite, 1e-9, t1, t2),
             1);
@@ -188,15 +183,15 @@ TEST(MathLine, IntersectWithinRanges)
 TEST(MathAxis, FramesAndTwoDimensionalLines)
 {
   const KORMathAxis axis(KORMathPoint(1., 2., 3.), KORMathVector(2., 0., 0.), KORMathJ, KORMathVector(0., 0., -5.));
-  ExpectPoint(axis.EvalPoint(1., 1., 1.), KORMathPoint(2., 3., 2.));
+  MathExpectPoint(axis.EvalPoint(1., 1., 1.), KORMathPoint(2., 3., 2.), kPlaneLineTight);
   EXPECT_EQ(KORMathOIJK.GetThirdDirection(), KORMathK);
 
   const KORMathLine2D line(KORMathPoint2D(1., 1.), KORMathPoint2D(4., 5.));
   EXPECT_DOUBLE_EQ(line.GetLength(), 5.);
-  EXPECT_NEAR(line.EvalPoint(1.).DistanceTo(KORMathPoint2D(4., 5.)), 0., kTight);
-  EXPECT_NEAR(line.GetParam(KORMathPoint2D(1. + 4., 1. - 3.)), 0., kTight);
-  EXPECT_NEAR(line.GetParam(KORMathPoint2D(7., 9.)), 2., kTight);
+  EXPECT_NEAR(line.EvalPoint(1.).DistanceTo(KORMathPoint2D(4., 5.)), 0., kPlaneLineTight);
+  EXPECT_NEAR(line.GetParam(KORMathPoint2D(1. + 4., 1. - 3.)), 0., kPlaneLineTight);
+  EXPECT_NEAR(line.GetParam(KORMathPoint2D(7., 9.)), 2., kPlaneLineTight);
 
   const KORMathAxis2D frame(KORMathPoint2D(1., 0.), KORMathVector2D(0., 2.), KORMathVector2D(-1., 0.));
-  EXPECT_NEAR(frame.EvalPoint(2., 3.).DistanceTo(KORMathPoint2D(-2., 2.)), 0., kTight);
+  EXPECT_NEAR(frame.EvalPoint(2., 3.).DistanceTo(KORMathPoint2D(-2., 2.)), 0., kPlaneLineTight);
 }

@@ -15,9 +15,9 @@
 
 namespace
 {
-constexpr double kTight = 1e-14;
+constexpr double kVectorTight = 1e-14;
 
-void ExpectVector(const KORMathVector& iActual, double iX, double iY, double iZ, double iTolerance = kTight)
+void ExpectVector(const KORMathVector& iActual, double iX, double iY, double iZ, double iTolerance = kVectorTight)
 {
   EXPECT_NEAR(iActual.GetX(), iX, iTolerance);
   EXPECT_NEAR(iActual.GetY(), iY, iTolerance);
@@ -31,13 +31,13 @@ TEST(MathVector, ProductsAndNormsFollowTheirClosedForms)
   const KORMathVector v(-4., 5., 0.5);
   EXPECT_DOUBLE_EQ(u * v, -4. + 10. + 1.5);
   ExpectVector(u ^ v, 2. * 0.5 - 3. * 5., 3. * -4. - 1. * 0.5, 1. * 5. - 2. * -4.);
-  EXPECT_NEAR((u ^ v) * u, 0., kTight);
+  EXPECT_NEAR((u ^ v) * u, 0., kVectorTight);
   EXPECT_DOUBLE_EQ(u.SquareNorm(), 14.);
   EXPECT_DOUBLE_EQ(KORVectorNorm3D(u), std::sqrt(14.));
 
   KORMathVector w = u;
   EXPECT_DOUBLE_EQ(w.Normalize(), std::sqrt(14.));
-  EXPECT_NEAR(w.Norm(), 1., kTight);
+  EXPECT_NEAR(w.Norm(), 1., kVectorTight);
   KORMathVector null;
   EXPECT_EQ(null.Normalize(), 0.);
   EXPECT_TRUE(null.IsNull());
@@ -79,7 +79,7 @@ TEST(MathVector, AnglesInRadiansAndDegrees)
   };
   for (const Case& c : cases)
   {
-    EXPECT_NEAR(c.from.GetAngleTo(c.to), c.unoriented, kTight);
+    EXPECT_NEAR(c.from.GetAngleTo(c.to), c.unoriented, kVectorTight);
     EXPECT_NEAR(c.from.GetAngleTo(c.to, c.reference), c.oriented, 1e-13);
     EXPECT_NEAR(c.from.AngleTo(c.to), c.unoriented * KORRadianToDegree, 1e-11);
     const double signedDegrees = (c.oriented > KORPI ? c.oriented - KOR2PI : c.oriented) * KORRadianToDegree;
@@ -110,9 +110,9 @@ TEST(MathDirection, StaysUnitAndAcceptsTheNullVector)
   KORMathDirection e = KORMathVector(0., -2., 0.);
   ExpectVector(e, 0., -1., 0.);
   e.SetCoord(1., 1., 0.);
-  EXPECT_NEAR(e.Norm(), 1., kTight);
+  EXPECT_NEAR(e.Norm(), 1., kVectorTight);
   e.SetZ(5.);
-  EXPECT_NEAR(e.Norm(), 1., kTight);
+  EXPECT_NEAR(e.Norm(), 1., kVectorTight);
   ExpectVector(-d, -0.6, 0., -0.8);
 
   const KORMathDirection null(0., 0., 0.);
@@ -125,15 +125,15 @@ TEST(MathDirection, StaysUnitAndAcceptsTheNullVector)
 TEST(MathVector2D, AnglesParallelismAndDirections)
 {
   const KORMathVector2D x(2., 0.);
-  EXPECT_NEAR(x.GetAngleTo(KORMathVector2D(0., -1.)), 3. * KORPIBY2, kTight);
+  EXPECT_NEAR(x.GetAngleTo(KORMathVector2D(0., -1.)), 3. * KORPIBY2, kVectorTight);
   EXPECT_NEAR(x.AngleTo(KORMathVector2D(0., -1.)), -90., 1e-12);
   EXPECT_NEAR(x.AngleTo(KORMathVector2D(-1., 0.)), 180., 1e-12);
-  EXPECT_NEAR(x ^ KORMathVector2D(0., 3.), 6., kTight);
+  EXPECT_NEAR(x ^ KORMathVector2D(0., 3.), 6., kVectorTight);
   EXPECT_TRUE(x.IsParallel(KORMathVector2D(-5., 0.)));
   EXPECT_FALSE(x.IsParallel(KORMathVector2D(1., 1e-3)));
 
   const KORMathDirection2D d(3., 4.);
-  EXPECT_NEAR(d.GetX(), 0.6, kTight);
+  EXPECT_NEAR(d.GetX(), 0.6, kVectorTight);
   EXPECT_TRUE(KORMathDirection2D(0., 0.).IsNull());
   const KORMathDirection2Df f(0.f, -3.f);
   EXPECT_FLOAT_EQ(f.GetY(), -1.f);

@@ -27,8 +27,8 @@ KORMathSetOfPointsND MakeSet(long iDimension, const std::vector<double>& iCoords
 }
 
 // Samples t -> (f(t), g(t)) at the given parameters.
-KORMathSetOfPointsND Sample(const std::vector<double>& iParams, const std::function<double(double)>& iF,
-                            const std::function<double(double)>& iG)
+KORMathSetOfPointsND SampledSet(const std::vector<double>& iParams, const std::function<double(double)>& iF,
+                                const std::function<double(double)>& iG)
 {
   KORMathSetOfPointsND set(2);
   for (double t : iParams)
@@ -84,7 +84,7 @@ TEST(MathSetOfPointsND, TangentsReproducePolynomials)
   };
   for (const Case& c : cases)
   {
-    const KORMathSetOfPointsND set = Sample(c.params, c.f, c.g);
+    const KORMathSetOfPointsND set = SampledSet(c.params, c.f, c.g);
     const long n = static_cast<long>(c.params.size());
     std::vector<double> tangents(2 * n);
     ASSERT_EQ(set.ComputeTangents(c.params.data(), tangents.data()), 0);
@@ -119,8 +119,8 @@ TEST(MathSetOfPointsND, PeriodicTangentsFollowTheCircle)
   std::vector<double> params;
   for (int k = 0; k < n; ++k)
     params.push_back(KOR2PI * k / (n - 1));
-  KORMathSetOfPointsND circle =
-    Sample(params, [](double t) { return std::cos(t); }, [](double t) { return std::sin(t); });
+  KORMathSetOfPointsND circle = SampledSet(
+    params, [](double t) { return std::cos(t); }, [](double t) { return std::sin(t); });
   circle.SetPeriodic();
   std::vector<double> tangents(2 * n);
   ASSERT_EQ(circle.ComputeTangents(params.data(), tangents.data()), 0);
@@ -141,7 +141,7 @@ TEST(MathSetOfPointsNDTwoTangents, ClampedEndsAreHonoured)
   for (std::size_t count : {2u, 4u})
   {
     const std::vector<double> used(params.begin(), params.begin() + static_cast<long>(count));
-    KORMathSetOfPointsNDTwoTangents set(Sample(used, f, f));
+    KORMathSetOfPointsNDTwoTangents set(SampledSet(used, f, f));
     const double first[2] = {df(used.front()), df(used.front())};
     const double last[2] = {df(used.back()), df(used.back())};
     set.SetFirstTangent(first);

@@ -7,6 +7,7 @@
 #include "KORMathTransformation.h"
 #include "KORMathTransformation1D.h"
 #include "KORMathTransformation2D.h"
+#include "MathTestTools.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@
 
 namespace
 {
-constexpr double kTight = 1e-12;
-
-void ExpectPoint(const KORMathPoint& iActual, const KORMathPoint& iExpected, double iTolerance = kTight)
-{
-  EXPECT_NEAR(iActual.DistanceTo(iExpected), 0., iTolerance)
-    << "(" << iActual.GetX() << ", " << iActual.GetY() << ", " << iActual.GetZ() << ")";
-}
+constexpr double kTransformationTight = 1e-12;
 
 std::vector<KORMathTransformation> SampleTransformations()
 {
@@ -39,9 +34,10 @@ TEST(MathTransformation, CoefficientsAreTheMatrixByColumnsThenTheTranslation)
 {
   const KORMathTransformation t(1., 2., 3., 4., 5., 6., 7., 8., 9., 10., 11., 12.);
   // x' = c0 x + c3 y + c6 z + c9 and likewise for y' and z'.
-  ExpectPoint(t * KORMathPoint(1., 0., 0.), KORMathPoint(11., 13., 15.));
-  ExpectPoint(t * KORMathPoint(0., 1., 0.), KORMathPoint(14., 16., 18.));
-  ExpectPoint(t * KORMathPoint(2., 0., 1.), KORMathPoint(2. + 7. + 10., 4. + 8. + 11., 6. + 9. + 12.));
+  MathExpectPoint(t * KORMathPoint(1., 0., 0.), KORMathPoint(11., 13., 15.), kTransformationTight);
+  MathExpectPoint(t * KORMathPoint(0., 1., 0.), KORMathPoint(14., 16., 18.), kTransformationTight);
+  MathExpectPoint(t * KORMathPoint(2., 0., 1.), KORMathPoint(2. + 7. + 10., 4. + 8. + 11., 6. + 9. + 12.),
+                  kTransformationTight);
   const KORMathVector v = t * KORMathVector(0., 0., 1.);
   EXPECT_EQ(v, KORMathVector(7., 8., 9.));
   EXPECT_EQ(t.GetMatrix().GetCoef(0, 1), 4.);
@@ -61,16 +57,16 @@ TEST(MathTransformation, RotationsOfKnownVectors)
 {
   const KORMathLine zAxisThrough(KORMathPoint(1., 1., 0.), KORMathVector(0., 0., 3.));
   const KORMathTransformation quarter(KORPIBY2, zAxisThrough);
-  ExpectPoint(quarter * KORMathPoint(2., 1., 5.), KORMathPoint(1., 2., 5.));
+  MathExpectPoint(quarter * KORMathPoint(2., 1., 5.), KORMathPoint(1., 2., 5.), kTransformationTight);
   const KORMathVector turned = quarter * KORMathVector(1., 0., 0.);
-  EXPECT_NEAR(turned.GetY(), 1., kTight);
+  EXPECT_NEAR(turned.GetY(), 1., kTransformationTight);
   const KORMathDirection direction = quarter * KORMathDirection(0., 2., 0.);
-  EXPECT_NEAR(direction.GetX(), -1., kTight);
+  EXPECT_NEAR(direction.GetX(), -1., kTransformationTight);
 
   // A third of a turn about (1, 1, 1) permutes the axes.
   const KORMathTransformation third(KOR2PI / 3., KORMathLine(KORMathO, KORMathVector(1., 1., 1.)));
-  ExpectPoint(third * KORMathPoint(1., 0., 0.), KORMathPoint(0., 1., 0.));
-  ExpectPoint(third * KORMathPoint(0., 0., 1.), KORMathPoint(1., 0., 0.));
+  MathExpectPoint(third * KORMathPoint(1., 0., 0.), KORMathPoint(0., 1., 0.), kTransformationTight);
+  MathExpectPoint(third * KORMathPoint(0., 0., 1.), KORMathPoint(1., 0., 0.), kTransformationTight);
   EXPECT_TRUE(third.IsIsometry());
   EXPECT_TRUE(KORMathTransformation(1., KORMathLine(KORMathO, KORMathVector())).IsIdentity());
 }
@@ -79,11 +75,11 @@ TEST(MathTransformation, ProductAppliesTheRightOperandFirst)
 {
   const KORMathTransformation shift(KORMathVector(1., 0., 0.));
   const KORMathTransformation turn(KORPIBY2, KORMathLine(KORMathO, KORMathK));
-  ExpectPoint((turn * shift) * KORMathO, KORMathPoint(0., 1., 0.));
-  ExpectPoint((shift * turn) * KORMathO, KORMathPoint(1., 0., 0.));
+  MathExpectPoint((turn * shift) * KORMathO, KORMathPoint(0., 1., 0.), kTransformationTight);
+  MathExpectPoint((shift * turn) * KORMathO, KORMathPoint(1., 0., 0.), kTransformationTight);
   for (const KORMathTransformation& a : SampleTransformations())
     for (const KORMathTransformation& b : SampleTransformations())
-      ExpectPoint((a * b) * KORMathPoint(0.3, -1., 2.), a * (b * KORMathPoint(0.3, -1., 2.)), 1e-11);
+      MathExpectPoint((a * b) * KORMathPoint(0.3, -1., 2.), a * (b * KORMathPoint(0.3, -1., 2.)), 1e-11);
 }
 
 TEST(MathTransformation, InverseComposesToTheIdentity)
@@ -107,13 +103,13 @@ TEST(MathTransformation, AxisToAxisCarriesCoordinates)
   const KORMathAxis to(KORMathPoint(0., 0., 5.), KORMathVector(1., 1., 0.), KORMathVector(-1., 1., 0.), KORMathK);
   const KORMathTransformation t(from, to);
   for (const KORMathPoint& coordinates : {KORMathPoint(0., 0., 0.), KORMathPoint(1., 2., 3.), KORMathPoint(-4., 0.5, 1.)})
-    ExpectPoint(t * from.EvalPoint(coordinates.GetX(), coordinates.GetY(), coordinates.GetZ()),
-                to.EvalPoint(coordinates.GetX(), coordinates.GetY(), coordinates.GetZ()));
+    MathExpectPoint(t * from.EvalPoint(coordinates.GetX(), coordinates.GetY(), coordinates.GetZ()),
+                    to.EvalPoint(coordinates.GetX(), coordinates.GetY(), coordinates.GetZ()), kTransformationTight);
   // From the canonical frame it places the frame on the axis.
   const KORMathTransformation placing(KORMathOIJK, to);
-  ExpectPoint(placing * KORMathPoint(1., 0., 0.), to.GetOrigin() + to.GetFirstDirection());
+  MathExpectPoint(placing * KORMathPoint(1., 0., 0.), to.GetOrigin() + to.GetFirstDirection(), kTransformationTight);
   const KORMathAxis image = placing * KORMathOIJK;
-  EXPECT_NEAR(image.GetSecondDirection() * to.GetSecondDirection(), 1., kTight);
+  EXPECT_NEAR(image.GetSecondDirection() * to.GetSecondDirection(), 1., kTransformationTight);
 
   const KORMathAxis flat(KORMathO, KORMathI, KORMathJ, KORMathVector(1., 1., 0.));
   KORMathTransformation inverse;
@@ -142,7 +138,7 @@ TEST(MathTransformation, ScalingsAndSimilitudesWithSignedRatio)
   {
     double ratio = 0.;
     EXPECT_EQ(c.t.IsSimilitude(ratio), c.similitude);
-    EXPECT_NEAR(ratio, c.ratio, kTight);
+    EXPECT_NEAR(ratio, c.ratio, kTransformationTight);
     EXPECT_EQ(c.t.IsIsometry(), c.isometry);
   }
 
@@ -152,8 +148,8 @@ TEST(MathTransformation, ScalingsAndSimilitudesWithSignedRatio)
   EXPECT_FALSE(homothety.IsScaling(ratio)) << "not about the origin";
   EXPECT_EQ(ratio, 1.);
   ASSERT_TRUE(homothety.IsScaling(center, ratio));
-  EXPECT_NEAR(ratio, 3., kTight);
-  ExpectPoint(center, KORMathPoint(1., 2., 3.));
+  EXPECT_NEAR(ratio, 3., kTransformationTight);
+  MathExpectPoint(center, KORMathPoint(1., 2., 3.), kTransformationTight);
   EXPECT_TRUE(KORMathTransformation(KORMathO, 0.5).IsScaling(ratio));
   EXPECT_EQ(ratio, 0.5);
   EXPECT_TRUE(KORMathTransformation().IsScaling(ratio));
@@ -175,7 +171,7 @@ TEST(MathTransformation, IsRotationRecoversAxisAndAngle)
     EXPECT_TRUE(found.GetDirection().IsParallel(axis.GetDirection()));
     // Rebuilding from what was found gives the same map.
     const KORMathTransformation rebuilt(foundAngle, found);
-    ExpectPoint(rebuilt * KORMathPoint(1., 1., 1.), rotation * KORMathPoint(1., 1., 1.), 1e-9);
+    MathExpectPoint(rebuilt * KORMathPoint(1., 1., 1.), rotation * KORMathPoint(1., 1., 1.), 1e-9);
   }
   KORMathLine found;
   double angle = 0.;
@@ -190,13 +186,13 @@ TEST(MathTransformation, ImagesOfPlanesLinesAndBoxes)
 {
   const KORMathTransformation t(KORPIBY2, KORMathLine(KORMathO, KORMathK));
   const KORMathPlane plane = t * KORMathPlane(KORMathPoint(1., 0., 0.), KORMathI, KORMathK);
-  ExpectPoint(plane.GetOrigin(), KORMathPoint(0., 1., 0.));
-  EXPECT_NEAR(plane.GetNormal().GetX(), 1., kTight);
+  MathExpectPoint(plane.GetOrigin(), KORMathPoint(0., 1., 0.), kTransformationTight);
+  EXPECT_NEAR(plane.GetNormal().GetX(), 1., kTransformationTight);
   const KORMathLine line = KORMathTransformation(KORMathO, 2.) * KORMathLine(KORMathPoint(1., 0., 0.), KORMathI);
-  ExpectPoint(line.EvalPoint(1.), KORMathPoint(4., 0., 0.));
+  MathExpectPoint(line.EvalPoint(1.), KORMathPoint(4., 0., 0.), kTransformationTight);
   const KORMathBox box = t * KORMathBox(0., 0., 0., 2., 1., 1.);
-  EXPECT_NEAR(box.GetLow().GetX(), -1., kTight);
-  EXPECT_NEAR(box.GetHigh().GetY(), 2., kTight);
+  EXPECT_NEAR(box.GetLow().GetX(), -1., kTransformationTight);
+  EXPECT_NEAR(box.GetHigh().GetY(), 2., kTransformationTight);
 }
 
 TEST(Math3x3Matrix, DeterminantInverseAndProducts)
@@ -289,10 +285,10 @@ TEST(MathTransformation2D, CoefficientOrderProductsAndSimilitudes)
   ASSERT_TRUE(t.Inverse(inverse));
   EXPECT_TRUE((t * inverse).IsIdentity(1e-13));
   const KORMathTransformation2D rotation(KORMathPoint2D(1., 1.), KORPIBY2);
-  EXPECT_NEAR((rotation * KORMathPoint2D(2., 1.)).DistanceTo(KORMathPoint2D(1., 2.)), 0., kTight);
+  EXPECT_NEAR((rotation * KORMathPoint2D(2., 1.)).DistanceTo(KORMathPoint2D(1., 2.)), 0., kTransformationTight);
   EXPECT_EQ(rotation.GetType(), KORMathTransfoRotation);
   EXPECT_NEAR(((t * rotation) * KORMathPoint2D(3., -1.)).DistanceTo(t * (rotation * KORMathPoint2D(3., -1.))), 0.,
-              kTight);
+              kTransformationTight);
 
   struct Case
   {
@@ -310,7 +306,7 @@ TEST(MathTransformation2D, CoefficientOrderProductsAndSimilitudes)
   {
     double ratio = 0.;
     EXPECT_EQ(c.t.IsSimilitude(ratio), c.similitude);
-    EXPECT_NEAR(ratio, c.ratio, kTight);
+    EXPECT_NEAR(ratio, c.ratio, kTransformationTight);
   }
   double ratio = 0.;
   EXPECT_TRUE(KORMathTransformation2D(3., 0., 0., 3., 0., 0.).IsScaling(ratio));

@@ -1,16 +1,14 @@
 #include "KORBernstein.h"
 
+#include "KORIntervalFunctions.h"
+
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 namespace
 {
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kUnitRoundoff = DBL_EPSILON / 2.0;
-
 KORMathInterval HornerEnclosure(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain)
 {
   KORMathInterval value(iCoefficients[iDegree]);
@@ -50,7 +48,7 @@ KORMathInterval KORBernsteinHull(const double* iCoefficients, int iDegree, const
       shifted[static_cast<std::size_t>(j)] += low * shifted[static_cast<std::size_t>(j) + 1];
       magnitude[static_cast<std::size_t>(j)] += std::fabs(low) * magnitude[static_cast<std::size_t>(j) + 1];
     }
-  const double width = std::nextafter(iDomain.GetHigh() - low, kInfinity);
+  const double width = KORNextUp(iDomain.GetHigh() - low);
   double power = 1.0;
   for (std::size_t j = 1; j < size; ++j)
   {
@@ -58,8 +56,8 @@ KORMathInterval KORBernsteinHull(const double* iCoefficients, int iDegree, const
     shifted[j] *= power;
     magnitude[j] *= power;
   }
-  double lowest = kInfinity;
-  double highest = -kInfinity;
+  double lowest = std::numeric_limits<double>::infinity();
+  double highest = -std::numeric_limits<double>::infinity();
   double largest = 0.0;
   for (int k = 0; k <= iDegree; ++k)
   {
@@ -76,6 +74,6 @@ KORMathInterval KORBernsteinHull(const double* iCoefficients, int iDegree, const
     largest = std::max(largest, bound);
   }
   // Every step above adds at most a few roundings per degree; the constant is generous.
-  const double error = (8.0 * iDegree + 24.0) * kUnitRoundoff * largest;
-  return KORMathInterval(std::nextafter(lowest - error, -kInfinity), std::nextafter(highest + error, kInfinity));
+  const double error = (8.0 * iDegree + 24.0) * KORUnitRoundoff * largest;
+  return KORIntervalOutwards(lowest, highest, error);
 }

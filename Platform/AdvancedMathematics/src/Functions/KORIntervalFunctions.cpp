@@ -1,20 +1,17 @@
 #include "KORIntervalFunctions.h"
 
 #include <cmath>
-#include <limits>
 
 namespace
 {
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
 // std::atan is faithful within an ulp or so: two steps outwards cover it.
-double Down(double iValue)
+double TwoStepsDown(double iValue)
 {
-  return std::nextafter(std::nextafter(iValue, -kInfinity), -kInfinity);
+  return KORNextDown(KORNextDown(iValue));
 }
-double Up(double iValue)
+double TwoStepsUp(double iValue)
 {
-  return std::nextafter(std::nextafter(iValue, kInfinity), kInfinity);
+  return KORNextUp(KORNextUp(iValue));
 }
 } // namespace
 
@@ -22,9 +19,9 @@ KORMathInterval KORIntervalAtan(const KORMathInterval& iX)
 {
   if (iX.IsEmpty())
     return iX;
-  const double halfPi = Up(KORPIBY2);
-  return KORMathInterval(std::fmax(Down(std::atan(iX.GetLow())), -halfPi),
-                         std::fmin(Up(std::atan(iX.GetHigh())), halfPi));
+  const double halfPi = TwoStepsUp(KORPIBY2);
+  return KORMathInterval(std::fmax(TwoStepsDown(std::atan(iX.GetLow())), -halfPi),
+                         std::fmin(TwoStepsUp(std::atan(iX.GetHigh())), halfPi));
 }
 
 KORMathInterval KORIntervalWiden(const KORMathInterval& iX, double iMargin)
@@ -35,4 +32,9 @@ KORMathInterval KORIntervalWiden(const KORMathInterval& iX, double iMargin)
 KORMathInterval KORIntervalAround(double iValue, double iError)
 {
   return KORIntervalWiden(KORMathInterval(iValue), iError);
+}
+
+KORMathInterval KORIntervalOutwards(double iLow, double iHigh, double iError)
+{
+  return KORMathInterval(KORNextDown(iLow - iError), KORNextUp(iHigh + iError));
 }

@@ -1,16 +1,13 @@
 #include "FunctionsXY/KORBernsteinXY.h"
 
+#include "Functions/KORIntervalFunctions.h"
+
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 
 namespace
 {
-constexpr double kInfinityXY = std::numeric_limits<double>::infinity();
-constexpr double kUnitRoundoffXY = DBL_EPSILON / 2.0;
-
 // C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k.
 double PowerToBernsteinWeight(int iK, int iJ, int iDegree)
 {
@@ -65,7 +62,7 @@ bool IsBoundedSide(const KORMathInterval& iSide)
 // The width rounded up, so that the scaled polynomial covers the whole side.
 double CoveringWidth(const KORMathInterval& iSide)
 {
-  return std::nextafter(iSide.GetHigh() - iSide.GetLow(), kInfinityXY);
+  return KORNextUp(iSide.GetHigh() - iSide.GetLow());
 }
 
 KORMathInterval HornerEnclosureXY(const double* iCoefficients, int iDegreeX, int iDegreeY, const KORMathInterval& iX,
@@ -83,11 +80,6 @@ KORMathInterval HornerEnclosureXY(const double* iCoefficients, int iDegreeX, int
   for (int k = iDegreeX - 1; k >= 0; --k)
     value = value * iX + row(k);
   return value;
-}
-
-KORMathInterval Widened(double iLow, double iHigh, double iError)
-{
-  return KORMathInterval(std::nextafter(iLow - iError, -kInfinityXY), std::nextafter(iHigh + iError, kInfinityXY));
 }
 } // namespace
 
@@ -111,7 +103,7 @@ bool KORBernsteinCoefficientsXY(const double* iCoefficients, int iDegreeX, int i
   // Each direction adds at most a few roundings per degree on top of what it receives, and the
   // magnitudes bound what it receives: the constant is generous.
   const double largest = *std::max_element(magnitudes.begin(), magnitudes.end());
-  oError = (8.0 * (iDegreeX + iDegreeY) + 48.0) * kUnitRoundoffXY * largest;
+  oError = (8.0 * (iDegreeX + iDegreeY) + 48.0) * KORUnitRoundoff * largest;
   return true;
 }
 
@@ -127,7 +119,7 @@ KORMathInterval KORBernsteinHullXY(const double* iCoefficients, int iDegreeX, in
   if (!KORBernsteinCoefficientsXY(iCoefficients, iDegreeX, iDegreeY, iX, iY, bernstein, error))
     return HornerEnclosureXY(iCoefficients, iDegreeX, iDegreeY, iX, iY);
   const auto [lowest, highest] = std::minmax_element(bernstein.begin(), bernstein.end());
-  return Widened(*lowest, *highest, error);
+  return KORIntervalOutwards(*lowest, *highest, error);
 }
 
 KORMathInterval KORRationalHullXY(const double* iNumerator, const double* iDenominator, int iDegreeX, int iDegreeY,
@@ -149,8 +141,8 @@ KORMathInterval KORRationalHullXY(const double* iNumerator, const double* iDenom
   KORMathInterval hull = KORMathInterval::Empty();
   for (std::size_t i = 0; i < numerator.size(); ++i)
   {
-    const KORMathInterval quotient = Widened(numerator[i], numerator[i], numeratorError) /
-                                     Widened(denominator[i], denominator[i], denominatorError);
+    const KORMathInterval quotient = KORIntervalOutwards(numerator[i], numerator[i], numeratorError) /
+                                     KORIntervalOutwards(denominator[i], denominator[i], denominatorError);
     hull = hull.IsEmpty() ? quotient : hull.Hull(quotient);
   }
   return hull;

@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr long kMaxDepth = 50;
+constexpr long kMaxPieceDepth = 50;
 constexpr long kMaxPieces = 20000;
 
 struct Piece
@@ -69,7 +69,7 @@ double AdaptiveIntegral(const KORMathFunctionX& iFunction, const KORMathInterval
     const Piece worst = pieces.top();
     pieces.pop();
     const double middle = 0.5 * (worst.low + worst.high);
-    if (worst.depth >= kMaxDepth || middle <= worst.low || middle >= worst.high)
+    if (worst.depth >= kMaxPieceDepth || middle <= worst.low || middle >= worst.high)
     {
       finished.push_back(worst);
       continue;

@@ -12,9 +12,7 @@
 
 namespace
 {
-constexpr long kDefaultSamples = 100;
 constexpr long kDiscretizationSamples = 400;
-constexpr double kRelativeAbscissaTolerance = 1e-12;
 constexpr double kRelativeConstantTolerance = 1e-10;
 constexpr long kSearchBudget = 2000;
 } // namespace
@@ -26,7 +24,7 @@ KORExtremumSearch::KORExtremumSearch(const KORMathFunctionX& iFunction, const KO
   , _sign(iSign)
   , _low(iDomain.GetLow())
   , _high(iDomain.GetHigh())
-  , _abscissaTolerance(kRelativeAbscissaTolerance * (iDomain.Width() + 1.0))
+  , _abscissaTolerance(KORAbscissaTolerance(iDomain))
 {
 }
 
@@ -34,8 +32,8 @@ KORMathDiagnostic KORExtremumSearch::Run(KORMathSetOfPointsND& ioExtrema)
 {
   if (!(_low <= _high) || !std::isfinite(_low) || !std::isfinite(_high))
     return 0;
-  long samples =
-      _options && _options->IsActive(AttrFunctionXDiscretizationMethod) ? kDiscretizationSamples : kDefaultSamples;
+  long samples = _options && _options->IsActive(AttrFunctionXDiscretizationMethod) ? kDiscretizationSamples
+                                                                                  : KORDefaultSearchSamples;
   if (_options)
     _options->GetIntegerValue(AttrFunctionXSamplingPoints, samples);
   const long count = _low < _high ? std::max(samples, 2L) + 1 : 1;
@@ -125,7 +123,7 @@ void KORExtremumSearch::SearchBelowTheSamples(const std::vector<double>& iT, con
   double best = *std::min_element(iValues.begin(), iValues.end());
   for (const Extremum& extremum : _extrema)
     best = std::min(best, extremum.value);
-  const double tolerance = kRelativeAbscissaTolerance * (1.0 + std::fabs(best));
+  const double tolerance = KORRelativeAbscissaTolerance * (1.0 + std::fabs(best));
   const auto cell = [this](double iLow, double iHigh)
   {
     const KORMathInterval image = _function.EnclosureOn(KORMathInterval(iLow, iHigh));

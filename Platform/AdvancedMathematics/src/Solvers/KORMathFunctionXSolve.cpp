@@ -1,6 +1,7 @@
 #include "KORMathFunctionX.h"
 
 #include "KORRootSearch.h"
+#include "Functions/KORSampling.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -9,7 +10,6 @@
 namespace
 {
 constexpr long kDefaultNewtonIterations = 100;
-constexpr double kRelativeAbscissaTolerance = 1e-12;
 } // namespace
 
 KORMathDiagnostic KORMathFunctionX::Solve(const KORMathInterval& iDomain, KORMathSetOfPointsND& ioRoots,
@@ -25,7 +25,7 @@ KORMathDiagnostic KORMathFunctionX::SolveNewton(const KORMathInterval& iDomain, 
   const double low = iDomain.GetLow();
   const double high = iDomain.GetHigh();
   const long iterations = iMaxIterations > 0 ? iMaxIterations : kDefaultNewtonIterations;
-  const double tolerance = kRelativeAbscissaTolerance * (iDomain.Width() + 1.0);
+  const double tolerance = KORAbscissaTolerance(iDomain);
   const auto converged = [tolerance](double iStep, double iX)
   { return std::fabs(iStep) <= tolerance + 4.0 * DBL_EPSILON * std::fabs(iX); };
   double x = std::isfinite(ioRoot) ? std::clamp(ioRoot, low, high) : iDomain.Middle();

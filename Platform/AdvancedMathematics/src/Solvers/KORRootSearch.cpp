@@ -11,9 +11,7 @@
 
 namespace
 {
-constexpr long kDefaultSamples = 100;
-constexpr double kRelativeAbscissaTolerance = 1e-12;
-constexpr long kMaxDepth = 60;
+constexpr long kMaxCellDepth = 60;
 
 int Sign(double iValue)
 {
@@ -26,9 +24,9 @@ KORRootSearch::KORRootSearch(const KORMathFunctionX& iFunction, const KORMathInt
   : _function(iFunction)
   , _low(iDomain.GetLow())
   , _high(iDomain.GetHigh())
-  , _abscissaTolerance(kRelativeAbscissaTolerance * (iDomain.Width() + 1.0))
+  , _abscissaTolerance(KORAbscissaTolerance(iDomain))
 {
-  long samples = kDefaultSamples;
+  long samples = KORDefaultSearchSamples;
   if (iOptions && iOptions->GetIntegerValue(AttrFunctionXSamplingPoints, samples) && samples >= 1)
     _samples = samples;
   if (iOptions && iOptions->GetDoubleValue(AttrFunctionXAbsoluteTolerance, _valueTolerance))
@@ -114,7 +112,7 @@ void KORRootSearch::SolveCell(double iA, double iFA, double iB, double iFB, long
     }
   }
   const double middle = 0.5 * (iA + iB);
-  if (iB - iA <= _minimalCell || iDepth >= kMaxDepth || middle <= iA || middle >= iB)
+  if (iB - iA <= _minimalCell || iDepth >= kMaxCellDepth || middle <= iA || middle >= iB)
   {
     AnalyseCell(iA, iFA, iB, iFB);
     return;

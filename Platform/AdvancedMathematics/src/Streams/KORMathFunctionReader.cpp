@@ -17,7 +17,7 @@
 namespace
 {
 // Records nest through their sub-functions; a deeper nesting is a damaged stream.
-constexpr int kMaxDepth = 200;
+constexpr int kMaxNestingDepth = 200;
 constexpr unsigned long kDoubleBytes = 8;
 // A nested function record is at least its Short kind.
 constexpr unsigned long kRecordBytes = 2;
@@ -53,7 +53,7 @@ KORMathFunctionReader::~KORMathFunctionReader() = default;
 
 KORMathFunctionX* KORMathFunctionReader::ReadFunctionX(KORMathStream& ioStream)
 {
-  if (_depth >= kMaxDepth)
+  if (_depth >= kMaxNestingDepth)
     RaiseDamaged("nesting");
   short kind = -1;
   ioStream.ReadShort(kind);

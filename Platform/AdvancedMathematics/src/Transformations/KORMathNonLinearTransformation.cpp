@@ -10,12 +10,12 @@ namespace
 constexpr double Unbounded = std::numeric_limits<double>::infinity();
 
 // The matrix (by rows) and translation of an affine map, the identity for none.
-struct Affine
+struct AffineMap3D
 {
   double m[3][3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
   double t[3] = {0.0, 0.0, 0.0};
 
-  explicit Affine(const KORMathTransformation* iMap)
+  explicit AffineMap3D(const KORMathTransformation* iMap)
   {
     if (!iMap)
       return;
@@ -178,21 +178,21 @@ KORMathPoint KORMathNonLinearTransformation::Apply(const KORMathPoint& iPoint, d
   double p[3];
   iPoint.GetCoord(p);
   double q[3];
-  Affine(_right.get()).Apply(p, q);
+  AffineMap3D(_right.get()).Apply(p, q);
   double x[3];
   double y[3];
   EvalPlanar(q[0], q[1], iArcTangentLimit, x, y);
   const double n[3] = {x[0], y[0], q[2]};
   double image[3];
-  Affine(_left.get()).Apply(n, image);
+  AffineMap3D(_left.get()).Apply(n, image);
   return KORMathPoint(image);
 }
 
 void KORMathNonLinearTransformation::GetJacobian(const KORMathPoint& iPoint, double oJacobian[3][3],
                                                  double iArcTangentLimit) const
 {
-  const Affine right(_right.get());
-  const Affine left(_left.get());
+  const AffineMap3D right(_right.get());
+  const AffineMap3D left(_left.get());
   double p[3];
   iPoint.GetCoord(p);
   double q[3];
@@ -210,7 +210,7 @@ KORMathInterval KORMathNonLinearTransformation::Eval(int iCoordinate, const KORM
                                                      const KORMathInterval& iY, const KORMathInterval& iZ,
                                                      double iArcTangentLimit) const
 {
-  const Affine right(_right.get());
+  const AffineMap3D right(_right.get());
   const KORMathInterval box[3] = {iX, iY, iZ};
   const KORMathInterval q[3] = {right.Row(0, box), right.Row(1, box), right.Row(2, box)};
   KORMathInterval n[3];
@@ -218,7 +218,7 @@ KORMathInterval KORMathNonLinearTransformation::Eval(int iCoordinate, const KORM
   n[2] = q[2];
   if (!_left)
     return n[RowOf(iCoordinate)];
-  return Affine(_left.get()).Row(RowOf(iCoordinate), n);
+  return AffineMap3D(_left.get()).Row(RowOf(iCoordinate), n);
 }
 
 // --- Creation ----------------------------------------------------------------------------------

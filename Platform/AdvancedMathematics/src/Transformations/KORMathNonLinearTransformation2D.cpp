@@ -6,7 +6,7 @@
 namespace
 {
 // The six coefficients (a, b, c, d, e, f) of an affine map, the identity for none.
-struct Affine
+struct AffineMap2D
 {
   double a = 1.0;
   double b = 0.0;
@@ -15,7 +15,7 @@ struct Affine
   double e = 0.0;
   double f = 0.0;
 
-  explicit Affine(const KORMathTransformation2D* iMap)
+  explicit AffineMap2D(const KORMathTransformation2D* iMap)
   {
     if (!iMap)
       return;
@@ -36,7 +36,7 @@ std::unique_ptr<KORMathTransformation2D> CopyOf(const KORMathTransformation2D* i
 }
 
 // Values and partials (layout of Eval) of g(u, v) = f(a u + c v + e, b u + d v + f) from those of f.
-void ThroughRight(const Affine& iR, int iOrder, double ioValues[6])
+void ThroughRight(const AffineMap2D& iR, int iOrder, double ioValues[6])
 {
   if (iOrder >= 2)
   {
@@ -250,8 +250,8 @@ void KORMathNonLinearTransformation2D::Eval(int iCoordinate, double iU, double i
                                             double oValues[6]) const
 {
   const int order = OrderOf(iRequest);
-  const Affine right(_right.get());
-  const Affine left(_left.get());
+  const AffineMap2D right(_right.get());
+  const AffineMap2D left(_left.get());
   double x[6];
   double y[6];
   EvalCore(right.a * iU + right.c * iV + right.e, right.b * iU + right.d * iV + right.f, order, x, y);
@@ -294,8 +294,8 @@ void KORMathNonLinearTransformation2D::GetJacobian(double iU, double iV, double 
 KORMathInterval KORMathNonLinearTransformation2D::Eval(int iCoordinate, const KORMathInterval& iU,
                                                        const KORMathInterval& iV) const
 {
-  const Affine right(_right.get());
-  const Affine left(_left.get());
+  const AffineMap2D right(_right.get());
+  const AffineMap2D left(_left.get());
   KORMathInterval x;
   KORMathInterval y;
   EvalCore(right.a * iU + right.c * iV + right.e, right.b * iU + right.d * iV + right.f, x, y);

@@ -1,6 +1,7 @@
 #include "KORMathMxNMatrix.h"
 
 #include "KORMathNxNFullSymMatrix.h"
+#include "KORMatrixDiagnostics.h"
 #include "KORMatrixInputError.h"
 #include "KORSingularValueDecomposition.h"
 
@@ -8,12 +9,6 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
-
-namespace
-{
-constexpr long Success = 0;
-constexpr long NoConvergence = 1;
-} // namespace
 
 KORMathMxNMatrix::KORMathMxNMatrix(long iRows, long iColumns)
 {
@@ -167,13 +162,13 @@ long KORMathMxNMatrix::Solve(const double* iB, double* oX, long iCount) const
 {
   KORMathMxNMatrix inverse;
   const long diagnostic = GeneralizedInverse(inverse);
-  if (diagnostic != Success)
+  if (diagnostic != KORMatrixDiagnostic::Success)
     return diagnostic;
   std::vector<double> solutions(static_cast<size_t>(_columns * iCount));
   for (long k = 0; k < iCount; ++k)
     inverse.Multiply(iB + k * _rows, &solutions[k * _columns]);
   std::copy(solutions.begin(), solutions.end(), oX);
-  return Success;
+  return KORMatrixDiagnostic::Success;
 }
 
 long KORMathMxNMatrix::Solve(const KORMathMxNMatrix& iB, KORMathMxNMatrix& oX) const
@@ -184,12 +179,12 @@ long KORMathMxNMatrix::Solve(const KORMathMxNMatrix& iB, KORMathMxNMatrix& oX) c
   rightHandSides.Transpose();
   std::vector<double> solutions(static_cast<size_t>(_columns * count));
   const long diagnostic = Solve(rightHandSides.GetCoefs(), solutions.data(), count);
-  if (diagnostic != Success)
+  if (diagnostic != KORMatrixDiagnostic::Success)
     return diagnostic;
   KORMathMxNMatrix result(count, _columns, solutions.data());
   result.Transpose();
   oX.Assign(_columns, count, std::move(result._coefficients));
-  return Success;
+  return KORMatrixDiagnostic::Success;
 }
 
 long KORMathMxNMatrix::Inverse(KORMathMxNMatrix& oInverse) const
@@ -201,33 +196,33 @@ long KORMathMxNMatrix::Inverse()
 {
   KORMathMxNMatrix inverse;
   const long diagnostic = Inverse(inverse);
-  if (diagnostic != Success)
+  if (diagnostic != KORMatrixDiagnostic::Success)
     return diagnostic;
   Assign(inverse._rows, inverse._columns, std::move(inverse._coefficients));
-  return Success;
+  return KORMatrixDiagnostic::Success;
 }
 
 long KORMathMxNMatrix::GeneralizedInverse(KORMathMxNMatrix& oInverse, double iRelativeCutOff) const
 {
   const KORSingularValueDecomposition decomposition(_coefficients.data(), _rows, _columns);
   if (!decomposition.IsValid())
-    return NoConvergence;
+    return KORMatrixDiagnostic::NoConvergence;
   std::vector<double> inverse(_coefficients.size());
   decomposition.PseudoInverse(iRelativeCutOff, inverse.data());
   oInverse.Assign(_columns, _rows, std::move(inverse));
-  return Success;
+  return KORMatrixDiagnostic::Success;
 }
 
 long KORMathMxNMatrix::SVD(KORMathMxNMatrix& oU, double* oSigma, KORMathMxNMatrix& oV) const
 {
   const KORSingularValueDecomposition decomposition(_coefficients.data(), _rows, _columns);
   if (!decomposition.IsValid())
-    return NoConvergence;
+    return KORMatrixDiagnostic::NoConvergence;
   const std::vector<double>& sigma = decomposition.GetSingularValues();
   std::copy(sigma.begin(), sigma.end(), oSigma);
   oU.Assign(_rows, _rows, decomposition.GetU());
   oV.Assign(_columns, _columns, decomposition.GetV());
-  return Success;
+  return KORMatrixDiagnostic::Success;
 }
 
 KORMathMxNMatrix operator*(const KORMathMxNMatrix& iA, const KORMathMxNMatrix& iB)

@@ -1,16 +1,11 @@
 #include "KORMathNxNBandSymMatrix.h"
 
 #include "KORMathConstants.h"
+#include "KORMatrixDiagnostics.h"
 #include "KORMatrixInputError.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace
-{
-constexpr long Success = 0;
-constexpr long NotPositiveDefinite = 5;
-} // namespace
 
 KORMathNxNBandSymMatrix::KORMathNxNBandSymMatrix(long iOrder, long iHalfBandWidth)
 {
@@ -125,12 +120,12 @@ long KORMathNxNBandSymMatrix::Cholesky(const long* iMask)
       }
       // A pivot that is not clearly positive against its diagonal coefficient: not positive definite.
       if (!(sum > KOREpsg * _coefficients[Index(i, i)]) || !std::isfinite(sum))
-        return NotPositiveDefinite;
+        return KORMatrixDiagnostic::NotPositiveDefinite;
       _factor[Index(i, i)] = std::sqrt(sum);
     }
   }
   _state = FactorState::Factored;
-  return Success;
+  return KORMatrixDiagnostic::Success;
 }
 
 long KORMathNxNBandSymMatrix::SolveCholesky(double* ioB)
@@ -138,7 +133,7 @@ long KORMathNxNBandSymMatrix::SolveCholesky(double* ioB)
   if (_state == FactorState::None)
     Cholesky(nullptr);
   if (_state != FactorState::Factored)
-    return NotPositiveDefinite;
+    return KORMatrixDiagnostic::NotPositiveDefinite;
 
   // Fixed unknowns keep their value: their columns move to the right-hand side of the free rows.
   if (!_fixed.empty())
@@ -167,7 +162,7 @@ long KORMathNxNBandSymMatrix::SolveCholesky(double* ioB)
       sum -= _factor[Index(i, j)] * ioB[j];
     ioB[i] = sum / _factor[Index(i, i)];
   }
-  return Success;
+  return KORMatrixDiagnostic::Success;
 }
 
 long KORMathNxNBandSymMatrix::SolveCholesky(double* ioB, const long* iMask)

@@ -1,14 +1,9 @@
 #include "KORMathNxNFullSymMatrix.h"
 
 #include "KORLUDecomposition.h"
+#include "KORMatrixDiagnostics.h"
 
 #include <algorithm>
-
-namespace
-{
-constexpr long Success = 0;
-constexpr long Singular = 5;
-} // namespace
 
 KORMathNxNFullSymMatrix::KORMathNxNFullSymMatrix(const KORMathNxNBandSymMatrix& iBand)
   : KORMathNxNFullSymMatrix(iBand.GetDimension())
@@ -45,9 +40,9 @@ long KORMathNxNFullSymMatrix::Solve(const double* iB, double* oX, long iCount) c
   const long order = GetDimension();
   const KORLUDecomposition decomposition(GetDense().data(), order);
   if (decomposition.IsSingular())
-    return Singular;
+    return KORMatrixDiagnostic::Singular;
   decomposition.Solve(iB, oX, iCount);
-  return Success;
+  return KORMatrixDiagnostic::Success;
 }
 
 long KORMathNxNFullSymMatrix::InverseCholesky()
@@ -60,7 +55,7 @@ long KORMathNxNFullSymMatrix::InverseCholesky(KORMathNxNFullSymMatrix& oInverse)
   const long order = GetDimension();
   KORMathNxNBandSymMatrix factor(_upper);
   const long diagnostic = factor.Cholesky();
-  if (diagnostic != Success)
+  if (diagnostic != KORMatrixDiagnostic::Success)
     return diagnostic;
   KORMathNxNFullSymMatrix inverse(order);
   std::vector<double> column(static_cast<size_t>(order));
@@ -73,7 +68,7 @@ long KORMathNxNFullSymMatrix::InverseCholesky(KORMathNxNFullSymMatrix& oInverse)
       inverse.SetCoef(i, j, column[i]);
   }
   oInverse = std::move(inverse);
-  return Success;
+  return KORMatrixDiagnostic::Success;
 }
 
 KORMathNxNFullSymMatrix operator*(double iScalar, const KORMathNxNFullSymMatrix& iA)

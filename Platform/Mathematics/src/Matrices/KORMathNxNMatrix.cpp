@@ -1,15 +1,10 @@
 #include "KORMathNxNMatrix.h"
 
 #include "KORLUDecomposition.h"
+#include "KORMatrixDiagnostics.h"
 
 #include <algorithm>
 #include <cstring>
-
-namespace
-{
-constexpr long Success = 0;
-constexpr long Singular = 5;
-} // namespace
 
 KORMathNxNMatrix::KORMathNxNMatrix(const KORMathMxNMatrix& iSquare) : KORMathMxNMatrix(iSquare)
 {
@@ -30,16 +25,16 @@ long KORMathNxNMatrix::Solve(const double* iB, double* oX, long iCount) const
 {
   const KORLUDecomposition decomposition(_coefficients.data(), _rows);
   if (decomposition.IsSingular())
-    return Singular;
+    return KORMatrixDiagnostic::Singular;
   decomposition.Solve(iB, oX, iCount);
-  return Success;
+  return KORMatrixDiagnostic::Success;
 }
 
 long KORMathNxNMatrix::Inverse(KORMathMxNMatrix& oInverse) const
 {
   const KORLUDecomposition decomposition(_coefficients.data(), _rows);
   if (decomposition.IsSingular())
-    return Singular;
+    return KORMatrixDiagnostic::Singular;
   // Column j of the inverse solves A x = e_j.
   std::vector<double> column(static_cast<size_t>(_rows));
   std::vector<double> inverse(_coefficients.size());
@@ -53,7 +48,7 @@ long KORMathNxNMatrix::Inverse(KORMathMxNMatrix& oInverse) const
   }
   oInverse.Resize(_rows, _rows);
   oInverse.SetCoefs(0, _rows * _rows - 1, inverse.data());
-  return Success;
+  return KORMatrixDiagnostic::Success;
 }
 
 double KORMathNxNMatrix::Determinant() const

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -43,5 +45,14 @@ private:
   std::string _path;
   bool _owner = false;
 };
+
+// The whole text of a file that a test or one of its children wrote; empty when there is none.
+inline std::string KORReadTestFile(const std::string& iPath)
+{
+  std::ifstream file(iPath);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 #endif

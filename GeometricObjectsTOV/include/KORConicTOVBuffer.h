@@ -1,0 +1,54 @@
+#ifndef KORConicTOVBuffer_h
+#define KORConicTOVBuffer_h
+
+#include "KORCurve.h"
+#include "KORMathVector.h"
+
+class KORCrvEvalCommand;
+class KORMathDirection;
+class KORMathFunctionX;
+class KORMathPoint;
+class KORMathTransformation;
+class KORMathTransformation1D;
+class KORPCurve;
+class KORPlane;
+class KORSetOfCrvParams;
+
+// The derived values of a circle or an ellipse of centre O: at parameter w the angle is k w and the
+// point O + cos(k w) A + sin(k w) B, A and B the semi-axis vectors along U and V. Holds k, A, B and the
+// vectors of the derivatives: first k A, k B, then each order k times the one before.
+struct KORConicTOVBuffer
+{
+  // iFirstA and iFirstB are k A and k B as the curve computes them.
+  void Set(double iK, const KORMathVector& iA, const KORMathVector& iB, const KORMathVector& iFirstA,
+           const KORMathVector& iFirstB);
+
+  // The point and the derivatives that iCommand orders (and the pointers ask for) at parameter iParam.
+  void Eval(const KORMathPoint& iCentre, double iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
+            KORMathVector* oFirstDeriv, KORMathVector* oSecondDeriv, KORMathVector* oThirdDeriv) const;
+  // New x, y, z functions of the parameter, owned by the caller.
+  void CreateEquations(const KORMathPoint& iCentre, const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
+                       const KORMathFunctionX*& oZ) const;
+  // The projection of the arc [iStart, iEnd] (parameters) onto a plane; with both sets, the parameters
+  // of iParams are converted into oImageParams.
+  KORCurve::KORProjectionDiagnostic CreateProjection(const KORMathPoint& iCentre, double iStart, double iEnd,
+                                                     KORPlane* iPlane, KORPCurve*& oPCurve, KORSetOfCrvParams* iParams,
+                                                     KORSetOfCrvParams* oImageParams) const;
+  // 1 for an isometry that keeps the centre and the plane (U, V) and, with iKeepU, maps the direction
+  // of U onto itself; oParamMapping then gets the map of the parameters.
+  unsigned char IsInvariant(const KORMathPoint& iCentre, const KORMathDirection& iU, const KORMathDirection& iV,
+                            bool iKeepU, const KORMathTransformation& iTransformation,
+                            KORMathTransformation1D* oParamMapping) const;
+
+  double k = 0.0;
+  KORMathVector a;
+  KORMathVector b;
+  KORMathVector firstA;
+  KORMathVector firstB;
+  KORMathVector secondA;
+  KORMathVector secondB;
+  KORMathVector thirdA;
+  KORMathVector thirdB;
+};
+
+#endif
