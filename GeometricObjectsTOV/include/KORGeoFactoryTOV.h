@@ -290,9 +290,10 @@ protected:
   // class's Set with modification flag 0), added to the ring with a new tag, then made explicit with
   // explicit creation (or announced when events on implicit objects are on). Returns the object's
   // interface Itf, null when the pool has no block left. When iSet raises, the object is cleared and
-  // destroyed before the error goes on: nothing stays in the container and nothing leaks.
+  // destroyed before the error goes on: nothing stays in the container and nothing leaks. With
+  // iSignalModified the object signals IsModified once it is in the ring, before it is made explicit.
   template <class Impl, class Itf, class Setter>
-  Itf* CreateObject(Setter&& iSet)
+  Itf* CreateObject(Setter&& iSet, bool iSignalModified = false)
   {
     KORTOVContainer* container = WorkingContainer();
     if (!container)
@@ -310,12 +311,26 @@ protected:
       DiscardFailedObject(object);
       throw;
     }
-    AddCreatedObject(object);
+    AddCreatedObject(object, iSignalModified);
     return static_cast<Itf*>(object->GetInterface());
   }
 
+  // The frame of the surface creators: CreateObject (the surfaces whose creation ends with a
+  // modification notification pass iSignalModified), then internal error 0x20002 naming the class
+  // when no object could be made.
+  template <class Impl, class Itf, class Setter>
+  Itf* CreateSurface(bool iSignalModified, Setter&& iSet)
+  {
+    Itf* surface = CreateObject<Impl, Itf>(static_cast<Setter&&>(iSet), iSignalModified);
+    if (!surface)
+      RaiseNotCreated(Impl::ClassName());
+    return surface;
+  }
+
 private:
-  void AddCreatedObject(KORTOVObject* iObject);
+  void AddCreatedObject(KORTOVObject* iObject, bool iSignalModified = false);
+  // Internal error 0x20002 with the class name.
+  [[noreturn]] static void RaiseNotCreated(const char* iClassName);
   static void DiscardFailedObject(KORTOVObject* iObject) noexcept;
 
   mutable KORTOVContainer* _workingContainer;

@@ -182,6 +182,10 @@ protected:
   // 1 when the support is closed in no direction, or when the transformation keeps each closed
   // coordinate unchanged (within KOREpsg).
   unsigned char CheckBoundaryCrossing(const KORMathTransformation2D& iTransformation) const;
+  // Drop the equations, (u, v) and 3D (ClearCaches the boxes too), telling no one; refused on a
+  // locked curve in strict mode, before anything is dropped.
+  void ClearEquationsUV();
+  void ClearCaches();
   KORPCurveEquationsManager* GetPEquationsManager() const { return _equationsUV; }
   KORSurLimits* GetBoxesUVCache() const { return _boxesUV; }
 

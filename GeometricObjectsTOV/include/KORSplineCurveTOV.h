@@ -117,14 +117,7 @@ public:
   void UnStream(KORTOVStream& ioStream) override;
 
 private:
-  // The Hermite coefficients of the arc last asked for, reused while samples stay on it.
-  struct ArcCoefficients
-  {
-    long arc = 0;
-    bool known = false;
-    int degree = 0;
-    double coefficients[3][6] = {};
-  };
+  struct ArcCoefficients;
 
   // The values and the three derivatives of the coordinates at a parameter.
   void EvalValues(const KORCrvParam& iParam, long iMask, ArcCoefficients& ioArc, double oValues[3][4]) const;

@@ -91,7 +91,7 @@ TEST_F(KORGeoFactoryTOVTest, CreatorsOfAbsentClassesAndOrientablesAreUnavailable
   KORTOVTestGeometry* support = new KORTOVTestGeometry;
   KORTOVAddToContainer(_working, support);
   for (auto create : {+[](KORGeoFactory* f, KORGeometry* g) { f->CreateOrientable(g, 1); },
-                      +[](KORGeoFactory* f, KORGeometry*) { f->CreateConstantLaw(0.0, 1.0, 2.0); }})
+                      +[](KORGeoFactory* f, KORGeometry*) { f->CreateCloud(0, nullptr, nullptr, nullptr, 1.0); }})
   {
     try
     {

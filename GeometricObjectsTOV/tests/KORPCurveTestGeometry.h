@@ -44,6 +44,8 @@ public:
   void GetMaxLimits(KORSurLimits& oLimits) const;
   using KORManagerTestSurfaceDefaults::GetMaxLimits;
   unsigned char Compare(const KORSurParam& iFirst, const KORSurParam& iSecond) const;
+  // The surface is its own representation.
+  const KORSurface* GetGeometricRep() const { return Itf(); }
   void Lock() { ++_locks; }
   void Unlock() { --_locks; }
   void GetBoundingBox(KORMathBox&) const { KORManagerTestUnused("GetBoundingBox"); }

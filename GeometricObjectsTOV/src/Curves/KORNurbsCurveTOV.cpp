@@ -1,5 +1,6 @@
 #include "KORNurbsCurveTOV.h"
 
+#include "Curves/KORNurbsArcs.h"
 #include "Curves/KORNurbsCurveTOVArcs.h"
 #include "KORGeoThrow.h"
 #include "KORMathPoint.h"
@@ -58,64 +59,17 @@ KORNurbsCurveTOVData KORNurbsCurveTOV::NewDefinition(const KORKnotVector& iKnots
   return data;
 }
 
-namespace
-{
-// Length of the control polygon of iPoles (x, y, z per pole), closed when periodic.
-double PolygonLength(const std::vector<double>& iPoles, bool iPeriodic)
-{
-  const std::size_t count = iPoles.size() / 3;
-  auto pole = [&](std::size_t i) { return KORMathPoint(&iPoles[3 * i]); };
-  double length = 0.0;
-  for (std::size_t i = 1; i < count; ++i)
-    length += pole(i - 1).DistanceTo(pole(i));
-  if (iPeriodic && count > 1)
-    length += pole(count - 1).DistanceTo(pole(0));
-  return length;
-}
-
-double FirstKnot(const KORKnotVector& iKnots)
-{
-  const double* knots = nullptr;
-  iKnots.GetKnots(knots);
-  return knots[0];
-}
-
-double LastKnot(const KORKnotVector& iKnots)
-{
-  const double* knots = nullptr;
-  iKnots.GetKnots(knots);
-  return knots[iKnots.GetNumberOfKnots() - 1];
-}
-} // namespace
-
 void KORNurbsCurveTOV::Set(const KORKnotVector& iKnots, const long& iIsRational, const KORMathSetOfPoints& iPoints,
                            const double* iWeights, short iModification, KORParameterizationOption iOption)
 {
-  if (!iModification && iOption != KORParameterizationAsGiven && iOption != KORParameterizationPolygonLength)
-    KORGeoThrowInputError(0x20006, "iOption", 0, 1);
   KORNurbsCurveTOVData data = NewDefinition(iKnots, iIsRational, iPoints, iWeights);
 
-  const double first = FirstKnot(iKnots);
-  const double range = LastKnot(iKnots) - first;
-  if (iModification)
-  {
-    // An existing curve keeps its parameter range.
-    data.coefficient = (LastKnot(_data.knots) - FirstKnot(_data.knots)) / range;
-    data.shift = FirstKnot(_data.knots) - data.coefficient * first;
-  }
-  else if (iOption == KORParameterizationPolygonLength)
-  {
-    double length = PolygonLength(data.controlPoints, iKnots.IsPeriodic() != 0);
-    const double resolution = GetResolution(KORResolutionC0);
-    if (length < resolution)
-      length = resolution;
-    data.coefficient = length / range;
-    data.shift = -data.coefficient * first;
-  }
-  if (data.coefficient == 1.0 && data.shift == 0.0)
-    data.knots = iKnots;
-  else
-    data.knots.Set(iKnots, data.coefficient, data.shift);
+  const double polygon = iModification ? 0.0
+                                       : KORNurbsArcs::PolygonLength(data.controlPoints.data(), iKnots.GetNumberOfControlPoints(), 3,
+                                                                     iKnots.IsPeriodic() != 0);
+  KORNurbsArcs::KnotMap(iModification ? &_data.knots : nullptr, iKnots, iOption, polygon,
+                        GetResolution(KORResolutionC0), data.coefficient, data.shift);
+  data.knots = KORNurbsArcs::MappedKnots(iKnots, data.coefficient, data.shift);
 
   const long offset = data.knots.GetIndexOffset();
   const long knotCount = data.knots.GetNumberOfKnots();

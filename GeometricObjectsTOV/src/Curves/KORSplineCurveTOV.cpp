@@ -1,8 +1,8 @@
 #include "KORSplineCurveTOV.h"
 
+#include "Curves/KORSplineArcs.h"
 #include "Curves/KORSplineCurveTOVSets.h"
 #include "KORGeoThrow.h"
-#include "KORMathConstants.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
@@ -12,7 +12,6 @@
 #include "TIE_KORSplineCurve.h"
 
 #include <atomic>
-#include <cmath>
 #include <utility>
 
 KORImplementTOVClass(KORSplineCurveTOV, KORCurveTOV)
@@ -239,29 +238,10 @@ KORCrvLimits KORSplineCurveTOV::GetInternalMaxLimits(long iArc) const
   return limits;
 }
 
-namespace
-{
-// The same value within KOREpsg relative to it.
-bool OnKnot(double iKnot, double iValue) { return std::fabs(iKnot - iValue) < KOREpsg * (std::fabs(iKnot) + 1.0); }
-} // namespace
-
 void KORSplineCurveTOV::GetStartLimit(KORCrvParam& oParam) const
 {
-  const KORKnotVector& knots = _data.knots;
-  const double* values = nullptr;
-  knots.GetKnots(values);
-  KORParamData data;
-  knots.ConvertGlobalToLocalParameter(_data.start, data.localParam, data.arcNumber);
-  if (knots.IsPeriodic() && _data.start == values[0])
-    data = KORParamData{0.0, 1};
-  if (data.arcNumber + 1 <= GetNumberOfComponent() - GetIndexOffset())
-  {
-    double next = 0.0;
-    knots.ConvertLocalToGlobalParameter(0.0, data.arcNumber + 1, next);
-    if (OnKnot(next, _data.start))
-      data = KORParamData{0.0, data.arcNumber + 1};
-  }
-  oParam = KORCrvParam(data, &_reference);
+  oParam = KORCrvParam(KORSplineArcs::StartOf(_data.knots, _data.start, GetNumberOfComponent() - GetIndexOffset()),
+                       &_reference);
 }
 
 KORCrvParam KORSplineCurveTOV::GetStartLimit() const
@@ -273,25 +253,7 @@ KORCrvParam KORSplineCurveTOV::GetStartLimit() const
 
 void KORSplineCurveTOV::GetEndLimit(KORCrvParam& oParam) const
 {
-  const KORKnotVector& knots = _data.knots;
-  const double* values = nullptr;
-  knots.GetKnots(values);
-  const long knotCount = knots.GetNumberOfKnots();
-  KORParamData data;
-  knots.ConvertGlobalToLocalParameter(_data.end, data.localParam, data.arcNumber);
-  if (knots.IsPeriodic() && _data.end == values[knotCount - 1])
-    data = KORParamData{values[knotCount - 1] - values[knotCount - 2], knotCount - 1};
-  if (data.arcNumber - 1 >= 1 - GetIndexOffset())
-  {
-    double low = 0.0;
-    double length = 0.0;
-    knots.GetInternalExtremities(data.arcNumber - 1, low, length);
-    double previousEnd = 0.0;
-    knots.ConvertLocalToGlobalParameter(length, data.arcNumber - 1, previousEnd);
-    if (OnKnot(previousEnd, _data.end))
-      data = KORParamData{length, data.arcNumber - 1};
-  }
-  oParam = KORCrvParam(data, &_reference);
+  oParam = KORCrvParam(KORSplineArcs::EndOf(_data.knots, _data.end, GetIndexOffset()), &_reference);
 }
 
 KORCrvParam KORSplineCurveTOV::GetEndLimit() const

@@ -1,10 +1,9 @@
 #include "KORSplineCurveTOV.h"
 
 #include "Curves/KORCurveSampling.h"
+#include "Curves/KORSplineArcs.h"
 #include "Curves/KORSplineCurveTOVSets.h"
 #include "KORGeoThrow.h"
-#include "KORMathHermiteQuintic.h"
-#include "KORMathPointsToCubic.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsND.h"
 
@@ -14,35 +13,22 @@
 
 // Equations, evaluation and extension of the spline curve.
 
+// The Hermite coefficients of the arc last asked for, reused while samples stay on it.
+struct KORSplineCurveTOV::ArcCoefficients : KORSplineArcs::Coefficients
+{
+};
+
 // --- Equations ---------------------------------------------------------------------------------
 
 void KORSplineCurveTOV::ComputeCoefficients(long iArc, ArcCoefficients& oArc) const
 {
-  const long n = _data.pointCount;
   const long j = iArc + _data.pointOffset;
-  CheckArcNumberBetween(j, 1, static_cast<int>(n - 1));
+  CheckArcNumberBetween(j, 1, static_cast<int>(_data.pointCount - 1));
   const double* knots = nullptr;
   _data.knots.GetKnots(knots);
-  const double h = knots[j] - knots[j - 1];
-  const bool quintic = _data.IsQuintic();
-  for (long c = 0; c < 3; ++c)
-  {
-    const std::size_t first = static_cast<std::size_t>(c * n + j - 1);
-    const std::size_t second = first + 1;
-    const double* p = _data.points.data();
-    const double* t = _data.tangents.data();
-    if (quintic)
-    {
-      const double* s = _data.secondDerivatives.data();
-      KORMathHermiteQuintic(p[first], t[first], s[first], p[second], t[second], s[second], h,
-                            oArc.coefficients[c]);
-    }
-    else
-      KORMathPointsToCubic(p[first], t[first], p[second], t[second], h, oArc.coefficients[c]);
-  }
-  oArc.degree = quintic ? 5 : 3;
-  oArc.arc = iArc;
-  oArc.known = true;
+  KORSplineArcs::Compute(_data.points.data(), _data.tangents.data(),
+                         _data.IsQuintic() ? _data.secondDerivatives.data() : nullptr, _data.pointCount, knots, j, 3,
+                         iArc, oArc);
 }
 
 void KORSplineCurveTOV::GetEquationsSize(int& oOffsetIndex, int& oMaxCount, int& oFunctionsSize) const
@@ -59,36 +45,13 @@ void KORSplineCurveTOV::CreateLocalEquation(long iArc, const KORMathFunctionX*& 
   ComputeCoefficients(iArc, arc);
   std::unique_ptr<KORMathPolynomX> functions[3];
   for (int c = 0; c < 3; ++c)
-    functions[c] = std::make_unique<KORMathPolynomX>(arc.degree, arc.coefficients[c]);
+    functions[c] = std::make_unique<KORMathPolynomX>(arc.degree, arc.values[c]);
   oX = functions[0].release();
   oY = functions[1].release();
   oZ = functions[2].release();
 }
 
 // --- Evaluation --------------------------------------------------------------------------------
-
-namespace
-{
-// Value and first three derivatives at iT of the polynomial of coefficients iC (constant first).
-void PolynomialValues(const double* iC, int iDegree, double iT, double* oValues)
-{
-  double value = 0.0;
-  double d1 = 0.0;
-  double d2 = 0.0;
-  double d3 = 0.0;
-  for (int i = iDegree; i >= 0; --i)
-  {
-    d3 = d3 * iT + 3.0 * d2;
-    d2 = d2 * iT + 2.0 * d1;
-    d1 = d1 * iT + value;
-    value = value * iT + iC[i];
-  }
-  oValues[0] = value;
-  oValues[1] = d1;
-  oValues[2] = d2;
-  oValues[3] = d3;
-}
-} // namespace
 
 void KORSplineCurveTOV::EvalValues(const KORCrvParam& iParam, long iMask, ArcCoefficients& ioArc,
                                    double oValues[3][4]) const
@@ -113,7 +76,7 @@ void KORSplineCurveTOV::EvalValues(const KORCrvParam& iParam, long iMask, ArcCoe
   if (!ioArc.known || ioArc.arc != arc)
     ComputeCoefficients(arc, ioArc);
   for (int c = 0; c < 3; ++c)
-    PolynomialValues(ioArc.coefficients[c], ioArc.degree, t, oValues[c]);
+    KORSplineArcs::PolynomialValues(ioArc.values[c], ioArc.degree, t, oValues[c]);
 }
 
 void KORSplineCurveTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
@@ -223,18 +186,15 @@ void KORSplineCurveTOV::Extrapol(const KORMathSetOfPointsND* iParameters, const 
   extended.Extrapol(m - 1, added.data(), continuities.data());
 
   const long total = m + n - 1;
-  std::vector<double> arrays[3];
-  for (std::vector<double>& values : arrays)
-    values.resize(static_cast<std::size_t>(3 * total));
   const long newFirst = before ? 0 : n - 1;
   const long oldFirst = before ? m - 1 : 0;
+  std::vector<double> arrays[3] = {KORSplineArcs::Grown(_data.points, n, total, oldFirst, 3),
+                                   KORSplineArcs::Grown(_data.tangents, n, total, oldFirst, 3),
+                                   KORSplineArcs::Grown(_data.secondDerivatives, n, total, oldFirst, 3)};
+  // The junction keeps the spline's own values.
   for (long i = 0; i < m; ++i)
-    sets.Read(i, total, newFirst + i, arrays[0].data(), arrays[1].data(), arrays[2].data());
-  const std::vector<double>* old[3] = {&_data.points, &_data.tangents, &_data.secondDerivatives};
-  for (int a = 0; a < 3; ++a)
-    for (long c = 0; c < 3; ++c)
-      for (long i = 0; i < n; ++i)
-        arrays[a][static_cast<std::size_t>(c * total + oldFirst + i)] = (*old[a])[static_cast<std::size_t>(c * n + i)];
+    if (newFirst + i < oldFirst || newFirst + i >= oldFirst + n)
+      sets.Read(i, total, newFirst + i, arrays[0].data(), arrays[1].data(), arrays[2].data());
 
   _data.knots = extended;
   _data.points.swap(arrays[0]);

@@ -3,11 +3,23 @@
 #include "KORGeoThrow.h"
 #include "KORMathSetOfPointsND.h"
 
+#include <utility>
+
 KORSplineCurveTOVSets::KORSplineCurveTOVSets(const KORMathSetOfPointsND* iParameters,
                                              const KORMathSetOfPointsND* iPoints,
                                              const KORMathSetOfPointsND* iFirstDerivs,
                                              const KORMathSetOfPointsND* iSecondDerivs, long iX, long iY, long iZ)
-  : _parameters(iParameters), _sets{iPoints, iFirstDerivs, iSecondDerivs}, _coordinates{iX, iY, iZ}, _count(0)
+  : KORSplineCurveTOVSets(iParameters, iPoints, iFirstDerivs, iSecondDerivs, {iX, iY, iZ}, "KORSplineCurveTOV")
+{
+}
+
+KORSplineCurveTOVSets::KORSplineCurveTOVSets(const KORMathSetOfPointsND* iParameters,
+                                             const KORMathSetOfPointsND* iPoints,
+                                             const KORMathSetOfPointsND* iFirstDerivs,
+                                             const KORMathSetOfPointsND* iSecondDerivs,
+                                             std::vector<long> iCoordinates, const char* iClassName)
+  : _parameters(iParameters), _sets{iPoints, iFirstDerivs, iSecondDerivs}, _coordinates(std::move(iCoordinates)),
+    _count(0)
 {
   const char* const names[4] = {"iParameters", "iPoints", "iFirstDerivs", "iSecondDerivs"};
   const KORMathSetOfPointsND* all[4] = {iParameters, iPoints, iFirstDerivs, iSecondDerivs};
@@ -18,7 +30,7 @@ KORSplineCurveTOVSets::KORSplineCurveTOVSets(const KORMathSetOfPointsND* iParame
   for (const KORMathSetOfPointsND* set : _sets)
   {
     if (set->GetNumberOfPoints() != _count)
-      KORGeoThrowInternalError(0x20002, "KORSplineCurveTOV");
+      KORGeoThrowInternalError(0x20002, iClassName);
     for (long coordinate : _coordinates)
       if (coordinate < 0 || coordinate >= set->GetDimension())
         KORGeoThrowInputError(0x20006, "Coordinate index", 0, set->GetDimension() - 1);
@@ -37,10 +49,11 @@ void KORSplineCurveTOVSets::Read(long iPoint, long iBlock, long iIndex, double* 
                                  double* oSecondDerivs) const
 {
   double* outputs[3] = {oPoints, oFirstDerivs, oSecondDerivs};
+  const long count = static_cast<long>(_coordinates.size());
   for (int s = 0; s < 3; ++s)
   {
     const double* values = _sets[s]->GetPoint(iPoint);
-    for (int c = 0; c < 3; ++c)
-      outputs[s][c * iBlock + iIndex] = values[_coordinates[c]];
+    for (long c = 0; c < count; ++c)
+      outputs[s][c * iBlock + iIndex] = values[_coordinates[static_cast<std::size_t>(c)]];
   }
 }

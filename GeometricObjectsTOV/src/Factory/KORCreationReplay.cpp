@@ -21,18 +21,32 @@ void KORCreationReplay::WriteStandard(KORBaseUnknown* iBody, KORGeometry* iResul
                                       const char* iInterface, const std::function<void()>& iDeclare,
                                       const char* iArguments)
 {
+  Block block;
+  block.kind = iKind;
+  block.interfaceName = iInterface;
+  block.declare = iDeclare;
+  block.call = [&](KORTOVOutput& ioOut) { ioOut << "Create" << iKind << "(" << iArguments << ");"; };
+  Write(iBody, iResult, block);
+}
+
+void KORCreationReplay::Write(KORBaseUnknown* iBody, KORGeometry* iResult, const Block& iBlock)
+{
   if (!IsWanted() || !iResult)
     return;
   KORTOVOutput& out = KORTOVLogBook::GetStream();
-  out << "// " << iKind << " Creation " << "\n";
+  out << "// " << iBlock.kind << " Creation " << "\n";
   // The factory is declared first, so that the new object's name carries the factory's.
   const KORString factory = FactoryName(iResult);
+  if (iBlock.afterFactory)
+    iBlock.afterFactory();
   const KORString id = KORTOVLogBook::GetPersistentId(iResult);
   KORTOVLogBook::StoreRef(iResult, nullptr);
-  out << "  " << iInterface << " *" << id.CastToCharPtr() << ";\n  {" << "\n";
-  iDeclare();
-  out << "    " << id.CastToCharPtr() << " = " << factory.CastToCharPtr() << "->Create" << iKind << "(" << iArguments
-      << ");" << "\n";
+  out << "  " << iBlock.interfaceName << " *" << id.CastToCharPtr() << ";\n  {" << "\n";
+  if (iBlock.declare)
+    iBlock.declare();
+  out << "    " << id.CastToCharPtr() << " = " << factory.CastToCharPtr() << "->";
+  iBlock.call(out);
+  out << "\n";
 
   const KORString journal = KORTOVLogBook::GetTemporaryId("Journ");
   const KORString op = KORTOVJournalOperator::GetOperatorId(FACTO);
@@ -43,8 +57,7 @@ void KORCreationReplay::WriteStandard(KORBaseUnknown* iBody, KORGeometry* iResul
   out << "    KORTOVJournalObj " << journal.CastToCharPtr() << " (\"" << KORTOVLogBook::ReplayString
       << op.CastToCharPtr() << "\", FACTO, KORTOVJournalObj::DEFAULT_NATURE, " << factory.CastToCharPtr()
       << ",NULL, " << id.CastToCharPtr() << ");" << "\n";
-  out << "    SetJournalObj(&" << journal.CastToCharPtr() << ", " << id.CastToCharPtr() << ");" << "\n"
-      << "  }\n"
-      << "\n";
+  out << "    SetJournalObj(&" << journal.CastToCharPtr() << ", " << id.CastToCharPtr() << iBlock.journalEnding
+      << iBlock.closing;
   out.flush();
 }

@@ -7,6 +7,7 @@
 
 class KORBaseUnknown;
 class KORGeometry;
+class KORTOVOutput;
 
 // The replay text of the factory's creations, written while the log book is active and idle:
 //
@@ -32,7 +33,23 @@ public:
   static void WriteStandard(KORBaseUnknown* iBody, KORGeometry* iResult, const char* iKind, const char* iInterface,
                             const std::function<void()>& iDeclare, const char* iArguments);
 
-private:
+  // The parts of a block that differ from one creation to another; the standard form is one case.
+  struct Block
+  {
+    // The kind word of the header ("Line") and the created interface ("KORLine").
+    const char* kind = "";
+    const char* interfaceName = "";
+    // Runs once the factory is named, before the new object's declaration (may be empty).
+    std::function<void()> afterFactory;
+    // Runs after the new object's declaration (may be empty).
+    std::function<void()> declare;
+    // Writes the call that follows "<factory>->", up to its ";".
+    std::function<void(KORTOVOutput&)> call;
+    // What follows "SetJournalObj(&<journal>, <object>", and the end of the block.
+    const char* journalEnding = ");\n";
+    const char* closing = "  }\n\n";
+  };
+  static void Write(KORBaseUnknown* iBody, KORGeometry* iResult, const Block& iBlock);
   // The name under which the replay program reaches the factory of iResult (declared on first use).
   static KORString FactoryName(const KORGeometry* iResult);
 };

@@ -10,10 +10,12 @@ namespace
 constexpr int kBodyType = 500;
 } // namespace
 
-void KORGeoFactoryTOV::AddCreatedObject(KORTOVObject* iObject)
+void KORGeoFactoryTOV::AddCreatedObject(KORTOVObject* iObject, bool iSignalModified)
 {
   KORTOVContainer* container = _workingContainer;
   container->Add(iObject, 1);
+  if (iSignalModified)
+    iObject->IsModified();
   if (_explicitCreation)
     iObject->SetMode(KORTOVExplicit);
   else if (KORTOVModelServices::EventsOnImplicit())

@@ -3,45 +3,9 @@
 // Basic creators of the classes that this library does not hold yet: each answers the unavailable
 // method error until its class comes, with its own creator beside the class.
 
-KORCartesianPoint* KORGeoFactoryTOV::CreateCartesianPointBasic(double, double, double)
-{
-  RaiseUnavailableMethod("CreateCartesianPointBasic");
-}
-
-KORPointOnCurve* KORGeoFactoryTOV::CreatePointOnCurveBasic(const KORCrvParam&, KORCurve*)
-{
-  RaiseUnavailableMethod("CreatePointOnCurveBasic");
-}
-
-KORPointOnEdgeCurve* KORGeoFactoryTOV::CreatePointOnEdgeCurveBasic(long, const KORCurve**, const KORCrvParam* const,
-                                                                   const KOREdgeCurve*)
-{
-  RaiseUnavailableMethod("CreatePointOnEdgeCurveBasic");
-}
-
-KORPointOnSurface* KORGeoFactoryTOV::CreatePointOnSurfaceBasic(const KORSurParam&, KORSurface*)
-{
-  RaiseUnavailableMethod("CreatePointOnSurfaceBasic");
-}
-
-KORMacroPoint* KORGeoFactoryTOV::CreateMacroPointBasic()
-{
-  RaiseUnavailableMethod("CreateMacroPointBasic");
-}
-
 KORCloudOfPoints* KORGeoFactoryTOV::CreateCloudOfPointsBasic(KORListPtrKORMathSetOfPointsND&, double)
 {
   RaiseUnavailableMethod("CreateCloudOfPointsBasic");
-}
-
-KORPlane* KORGeoFactoryTOV::CreatePlaneBasic(const KORMathPlane&)
-{
-  RaiseUnavailableMethod("CreatePlaneBasic");
-}
-
-KORPLine* KORGeoFactoryTOV::CreatePLineBasic(KORSurface*, const KORSurParam&, const KORSurParam&)
-{
-  RaiseUnavailableMethod("CreatePLineBasic");
 }
 
 KORNurbsSurface* KORGeoFactoryTOV::CreateNurbsSurfaceBasic(const KORKnotVector&, const KORKnotVector&, const long&,
@@ -70,27 +34,6 @@ KORGenericRuledSurface* KORGeoFactoryTOV::CreateGenericRuledSurfaceBasic(const K
                                                                          const KORMathSetOfPointsND*, long, long)
 {
   RaiseUnavailableMethod("CreateGenericRuledSurfaceBasic");
-}
-
-KORSphere* KORGeoFactoryTOV::CreateSphereBasic(const KORMathAxis&, double, double, double, double, double)
-{
-  RaiseUnavailableMethod("CreateSphereBasic");
-}
-
-KORCylinder* KORGeoFactoryTOV::CreateCylinderBasic(const KORMathAxis&, const double&, const double&, const double&,
-                                                   const double&, const double&)
-{
-  RaiseUnavailableMethod("CreateCylinderBasic");
-}
-
-KORCone* KORGeoFactoryTOV::CreateConeBasic(const KORMathAxis&, double, double, double, double, double, double)
-{
-  RaiseUnavailableMethod("CreateConeBasic");
-}
-
-KORTorus* KORGeoFactoryTOV::CreateTorusBasic(const KORMathAxis&, double, double, double, double, double, double)
-{
-  RaiseUnavailableMethod("CreateTorusBasic");
 }
 
 KORTabulatedCylinder* KORGeoFactoryTOV::CreateTabulatedCylinderBasic(KORCurve*, const KORCrvLimits&,
@@ -194,104 +137,6 @@ KORDirectionalSurface* KORGeoFactoryTOV::CreateDirectionalSurfaceBasic(KORPCurve
                                                                        KORMathSetOfPointsND&)
 {
   RaiseUnavailableMethod("CreateDirectionalSurfaceBasic");
-}
-
-KORLinearTransfoSurface* KORGeoFactoryTOV::CreateLinearTransfoSurfaceBasic(KORMathTransformation&, KORSurface*)
-{
-  RaiseUnavailableMethod("CreateLinearTransfoSurfaceBasic");
-}
-
-KORNonLinearTransfoSurface* KORGeoFactoryTOV::CreateNonLinearTransfoSurfaceBasic(KORMathNonLinearTransformation&,
-                                                                                 KORSurface*)
-{
-  RaiseUnavailableMethod("CreateNonLinearTransfoSurfaceBasic");
-}
-
-KORNonLinearTransfoPCurve* KORGeoFactoryTOV::CreateNonLinearTransfoPCurveBasic(KORPCurve*, double, double,
-                                                                               KORMathNonLinearTransformation2D*,
-                                                                               KORSurface*)
-{
-  RaiseUnavailableMethod("CreateNonLinearTransfoPCurveBasic");
-}
-
-KORIForeignSurface* KORGeoFactoryTOV::CreateForeignSurfaceBasic(KORForeignSurfaceData*)
-{
-  RaiseUnavailableMethod("CreateForeignSurfaceBasic");
-}
-
-KORPCircle* KORGeoFactoryTOV::CreatePCircleBasic(double, const KORSurParam&, double, double, KORSurface*)
-{
-  RaiseUnavailableMethod("CreatePCircleBasic");
-}
-
-KORPEllipse* KORGeoFactoryTOV::CreatePEllipseBasic(const double&, const double&, const double&, const KORSurParam&,
-                                                   double, double, KORSurface*)
-{
-  RaiseUnavailableMethod("CreatePEllipseBasic");
-}
-
-KORPParabola* KORGeoFactoryTOV::CreatePParabolaBasic(const KORMathAxis2D&, double, const double*, KORSurface*)
-{
-  RaiseUnavailableMethod("CreatePParabolaBasic");
-}
-
-KORPHyperbola* KORGeoFactoryTOV::CreatePHyperbolaBasic(const KORMathAxis2D&, double, double, const double*, KORSurface*)
-{
-  RaiseUnavailableMethod("CreatePHyperbolaBasic");
-}
-
-KORPCurveEquation* KORGeoFactoryTOV::CreatePCurveEquationBasic(const KORMathFunctionX*, const KORMathFunctionX*, double,
-                                                               double, double, double, KORSurface*)
-{
-  RaiseUnavailableMethod("CreatePCurveEquationBasic");
-}
-
-KORPNurbs* KORGeoFactoryTOV::CreatePNurbsBasic(KORKnotVector&, const long&, const double*, const double*, KORSurface*,
-                                               KORParameterizationOption)
-{
-  RaiseUnavailableMethod("CreatePNurbsBasic");
-}
-
-KORPSpline* KORGeoFactoryTOV::CreatePSplineBasic(const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,
-                                                 const KORMathSetOfPointsND*, const KORMathSetOfPointsND*, long, long,
-                                                 KORSurface*)
-{
-  RaiseUnavailableMethod("CreatePSplineBasic");
-}
-
-KORPSpline* KORGeoFactoryTOV::CreatePSplineBasic(const KORMathSetOfPointsNDWithVectors*, const double*, KORSurface*)
-{
-  RaiseUnavailableMethod("CreatePSplineBasic");
-}
-
-KORConstantLaw* KORGeoFactoryTOV::CreateConstantLawBasic(double, double, double)
-{
-  RaiseUnavailableMethod("CreateConstantLawBasic");
-}
-
-KORLinearLaw* KORGeoFactoryTOV::CreateLinearLawBasic(double, double, double, double)
-{
-  RaiseUnavailableMethod("CreateLinearLawBasic");
-}
-
-KORSTypeLaw* KORGeoFactoryTOV::CreateSTypeLawBasic(double, double, long, double, double, long)
-{
-  RaiseUnavailableMethod("CreateSTypeLawBasic");
-}
-
-KORSplineLaw* KORGeoFactoryTOV::CreateSplineLawBasic(long, const double*, const double*)
-{
-  RaiseUnavailableMethod("CreateSplineLawBasic");
-}
-
-KORCompositeLaw* KORGeoFactoryTOV::CreateCompositeLawBasic(long, const double*, const KORMathFunctionX**)
-{
-  RaiseUnavailableMethod("CreateCompositeLawBasic");
-}
-
-KORCompositeLaw* KORGeoFactoryTOV::CreateC2ExtrapolationCompositeLawBasic(const KORLaw*, double, double, long)
-{
-  RaiseUnavailableMethod("CreateC2ExtrapolationCompositeLawBasic");
 }
 
 KORCloud* KORGeoFactoryTOV::CreateCloudBasic(long, const float*, const float*, const unsigned long*, double)

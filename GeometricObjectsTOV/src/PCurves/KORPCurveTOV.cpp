@@ -147,6 +147,19 @@ void KORPCurveTOV::Clear()
   KORCurveTOV::Clear();
 }
 
+void KORPCurveTOV::ClearEquationsUV()
+{
+  ClearPEquations();
+  ClearEquations();
+}
+
+void KORPCurveTOV::ClearCaches()
+{
+  ClearEquationsUV();
+  ClearBoxesUV();
+  ClearBoxes();
+}
+
 void KORPCurveTOV::IsModified()
 {
   ClearBoxesUV();

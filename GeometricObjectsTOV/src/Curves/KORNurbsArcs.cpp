@@ -1,0 +1,195 @@
+#include "Curves/KORNurbsArcs.h"
+
+#include "KORGeoThrow.h"
+#include "KORKnotVector.h"
+#include "KORMathFractionX.h"
+#include "KORMathInterval.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace
+{
+// ioSum += iFactor x iBasis, both of ioSum.size() coefficients.
+void KORNurbsAddScaled(double iFactor, const double* iBasis, std::vector<double>& ioSum)
+{
+  for (std::size_t q = 0; q < ioSum.size(); ++q)
+    ioSum[q] += iFactor * iBasis[q];
+}
+} // namespace
+
+template <int N>
+void KORNurbsArcFunctions<N>::Update(const KORKnotVector& iKnots, long iArc, long iSlot, const double* iPoles,
+                                     const double* iWeights)
+{
+  if (computed)
+    return;
+  const int degree = iKnots.GetDegree();
+  const std::size_t size = static_cast<std::size_t>(degree + 1);
+  const KORMathPolynomX* const* basis = iKnots.GetPolynomialBasisForOneArc(iArc);
+  long firstVertex = 0;
+  iKnots.FirstVertexForOneArc(iArc, firstVertex);
+
+  // The N numerators (or coordinates), then the denominator.
+  std::vector<double> sums[N + 1];
+  for (std::vector<double>& sum : sums)
+    sum.assign(size, 0.0);
+  double lowestWeight = std::numeric_limits<double>::infinity();
+  double highestWeight = -std::numeric_limits<double>::infinity();
+  for (int j = 0; j <= degree; ++j)
+  {
+    const long pole = KORNurbsArcs::PoleIndex(iKnots, firstVertex, j);
+    const double* point = iPoles + N * pole;
+    const double weight = iWeights ? iWeights[pole] : 1.0;
+    const double* coefficients = basis[j]->GetCoefficients();
+    for (int c = 0; c < N; ++c)
+      KORNurbsAddScaled(weight * point[c], coefficients, sums[c]);
+    KORNurbsAddScaled(weight, coefficients, sums[N]);
+    lowestWeight = std::min(lowestWeight, weight);
+    highestWeight = std::max(highestWeight, weight);
+  }
+
+  if (!iWeights)
+  {
+    for (int c = 0; c < N; ++c)
+    {
+      if (!coordinates[c])
+        coordinates[c] = std::make_unique<KORMathPolynomX>(degree, sums[c].data());
+      else
+        static_cast<KORMathPolynomX&>(*coordinates[c]).SetCoefficients(degree, sums[c].data());
+    }
+    computed = 1;
+    return;
+  }
+
+  const double* knots = nullptr;
+  iKnots.GetKnots(knots);
+  // The polynomials run in the arc's local parameter: the weights' range holds over [0, length].
+  const KORMathInterval definition(0.0, knots[iSlot + 1] - knots[iSlot]);
+  const KORMathInterval image(lowestWeight, highestWeight);
+  if (!denominator)
+  {
+    auto* built = new KORDenominatorPolynomX(degree, sums[N].data(), definition, image);
+    if (!built)
+      KORGeoThrowInternalError(0x20002, "KORDenominatorPolynomX");
+    denominator.reset(built);
+  }
+  else
+  {
+    denominator->SetCoefficients(degree, sums[N].data());
+    denominator->SetRanges(definition, image);
+  }
+  if (!memory)
+    memory = std::make_unique<KORMathSingleMemoryX>(denominator.get(), -1.0);
+  memory->Reset();
+  for (int c = 0; c < N; ++c)
+  {
+    if (!numerators[c])
+      numerators[c] = std::make_unique<KORMathPolynomX>(degree, sums[c].data());
+    else
+      numerators[c]->SetCoefficients(degree, sums[c].data());
+    if (!coordinates[c])
+      coordinates[c] = std::make_unique<KORMathFractionX>(numerators[c].get(), memory.get());
+  }
+  computed = 1;
+}
+
+template struct KORNurbsArcFunctions<2>;
+template struct KORNurbsArcFunctions<3>;
+
+long KORNurbsArcs::PoleIndex(const KORKnotVector& iKnots, long iFirstVertex, long iJ)
+{
+  return iKnots.VirtualToRealVertex(iFirstVertex - 1 + iJ);
+}
+
+bool KORNurbsArcs::PoleRange(const KORKnotVector& iKnots, long iArc, int iDimension, const double* iPoles,
+                             const double* iWeights, double* oLow, double* oHigh)
+{
+  long firstVertex = 0;
+  iKnots.FirstVertexForOneArc(iArc, firstVertex);
+  for (int c = 0; c < iDimension; ++c)
+  {
+    oLow[c] = std::numeric_limits<double>::infinity();
+    oHigh[c] = -std::numeric_limits<double>::infinity();
+  }
+  for (int j = 0; j <= iKnots.GetDegree(); ++j)
+  {
+    const long pole = PoleIndex(iKnots, firstVertex, j);
+    if (iWeights && !(iWeights[pole] > 0.0))
+      return false;
+    for (int c = 0; c < iDimension; ++c)
+    {
+      const double value = iPoles[iDimension * pole + c];
+      oLow[c] = std::min(oLow[c], value);
+      oHigh[c] = std::max(oHigh[c], value);
+    }
+  }
+  return true;
+}
+
+double KORNurbsArcs::PolygonLength(const double* iPoles, long iCount, int iDimension, bool iPeriodic)
+{
+  const auto distance = [&](long iA, long iB) {
+    double square = 0.0;
+    for (int c = 0; c < iDimension; ++c)
+    {
+      const double d = iPoles[iDimension * iB + c] - iPoles[iDimension * iA + c];
+      square += d * d;
+    }
+    return std::sqrt(square);
+  };
+  double length = 0.0;
+  for (long i = 1; i < iCount; ++i)
+    length += distance(i - 1, i);
+  if (iPeriodic && iCount > 1)
+    length += distance(iCount - 1, 0);
+  return length;
+}
+
+double KORNurbsArcs::FirstKnot(const KORKnotVector& iKnots)
+{
+  const double* knots = nullptr;
+  iKnots.GetKnots(knots);
+  return knots[0];
+}
+
+double KORNurbsArcs::LastKnot(const KORKnotVector& iKnots)
+{
+  const double* knots = nullptr;
+  iKnots.GetKnots(knots);
+  return knots[iKnots.GetNumberOfKnots() - 1];
+}
+
+void KORNurbsArcs::KnotMap(const KORKnotVector* iCurrent, const KORKnotVector& iGiven,
+                           KORParameterizationOption iOption, double iPolygonLength, double iResolution,
+                           double& oScale, double& oShift)
+{
+  if (!iCurrent && iOption != KORParameterizationAsGiven && iOption != KORParameterizationPolygonLength)
+    KORGeoThrowInputError(0x20006, "iOption", 0, 1);
+  const double first = FirstKnot(iGiven);
+  const double range = LastKnot(iGiven) - first;
+  oScale = 1.0;
+  oShift = 0.0;
+  if (iCurrent)
+  {
+    // An existing curve keeps its parameter range.
+    oScale = (LastKnot(*iCurrent) - FirstKnot(*iCurrent)) / range;
+    oShift = FirstKnot(*iCurrent) - oScale * first;
+  }
+  else if (iOption == KORParameterizationPolygonLength)
+  {
+    oScale = std::max(iPolygonLength, iResolution) / range;
+    oShift = -oScale * first;
+  }
+}
+
+KORKnotVector KORNurbsArcs::MappedKnots(const KORKnotVector& iGiven, double iScale, double iShift)
+{
+  if (iScale == 1.0 && iShift == 0.0)
+    return iGiven;
+  KORKnotVector knots(iGiven);
+  knots.Set(iGiven, iScale, iShift);
+  return knots;
+}

@@ -1,0 +1,63 @@
+#ifndef KORNurbsArcs_h
+#define KORNurbsArcs_h
+
+#include "KORDenominatorPolynomX.h"
+#include "KORMathFunctionX.h"
+#include "KORMathPolynomX.h"
+#include "KORMathSingleMemoryX.h"
+#include "KORParameterizationOption.h"
+
+#include <memory>
+
+class KORKnotVector;
+
+// What the NURBS curves of space (N = 3) and of a parameter plane (N = 2) share: the functions of
+// their arcs, the parameterisation chosen at creation and the poles acting on an arc. Poles are
+// stored N values each, weights one per pole (null for a polynomial curve).
+
+// The functions of one arc slot. On a rational arc the coordinates are fractions of the numerators
+// over the shared denominator, wrapped in a one-value memory so that it is evaluated once per
+// abscissa; on a polynomial arc they are polynomials. Members are destroyed in reverse order: the
+// coordinates first, then what they refer to.
+template <int N>
+struct KORNurbsArcFunctions
+{
+  std::unique_ptr<KORDenominatorPolynomX> denominator;
+  std::unique_ptr<KORMathSingleMemoryX> memory;
+  std::unique_ptr<KORMathPolynomX> numerators[N];
+  std::unique_ptr<KORMathFunctionX> coordinates[N];
+  // 1 when the functions are up to date.
+  short computed = 0;
+
+  // Builds (or refills in place) the functions of arc iArc, in slot iSlot of the knot vector, and
+  // marks them up to date; nothing when they are.
+  void Update(const KORKnotVector& iKnots, long iArc, long iSlot, const double* iPoles, const double* iWeights);
+};
+
+extern template struct KORNurbsArcFunctions<2>;
+extern template struct KORNurbsArcFunctions<3>;
+
+class KORNurbsArcs
+{
+public:
+  // 0-based real index of pole iJ (from 0) of an arc whose first pole is iFirstVertex (from 1).
+  static long PoleIndex(const KORKnotVector& iKnots, long iFirstVertex, long iJ);
+  // Bounds per coordinate of the degree + 1 poles acting on arc iArc; false when a weight acting on
+  // it is not positive (the arc then need not lie in the hull of its poles).
+  static bool PoleRange(const KORKnotVector& iKnots, long iArc, int iDimension, const double* iPoles,
+                        const double* iWeights, double* oLow, double* oHigh);
+  // Length of the control polygon of iCount poles of iDimension values, closed when iPeriodic.
+  static double PolygonLength(const double* iPoles, long iCount, int iDimension, bool iPeriodic);
+  static double FirstKnot(const KORKnotVector& iKnots);
+  static double LastKnot(const KORKnotVector& iKnots);
+
+  // The map k -> oScale k + oShift of the knots given to a Set: a later change (iCurrent given)
+  // keeps the current parameter range; a creation maps by iOption, 0 as given, 1 onto [0, polygon
+  // length] (iPolygonLength raised to iResolution); another option is input error 0x20006 "iOption".
+  static void KnotMap(const KORKnotVector* iCurrent, const KORKnotVector& iGiven, KORParameterizationOption iOption,
+                      double iPolygonLength, double iResolution, double& oScale, double& oShift);
+  // The given knots mapped by the scale and shift.
+  static KORKnotVector MappedKnots(const KORKnotVector& iGiven, double iScale, double iShift);
+};
+
+#endif

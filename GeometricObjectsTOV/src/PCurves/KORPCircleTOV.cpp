@@ -1,0 +1,450 @@
+#include "KORPCircleTOV.h"
+
+#include "Curves/KORCurveServices.h"
+#include "KORAngleWindow.h"
+#include "KORCircle.h"
+#include "KORCrvEvalCommand.h"
+#include "KORGeoFactory.h"
+#include "KORMathCircle.h"
+#include "KORMathConstants.h"
+#include "KORMathPlane.h"
+#include "KORMathPoint2D.h"
+#include "KORMathTransformation1D.h"
+#include "KORMathTransformation2D.h"
+#include "KORMathVector.h"
+#include "KORMathVector2D.h"
+#include "KORSetOfCrvParams.h"
+#include "KORSurLimits.h"
+#include "KORTOVClassTable.h"
+#include "KORTOVTypeRegistration.h"
+#include "KORTransfoManager.h"
+#include "KORWriteUneSeuleFois.h"
+#include "PCurves/KORPConicMoves.h"
+#include "PCurves/KORPCurveSupport.h"
+#include "TIE_KORPCircle.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+KORImplementTOVClass(KORPCircleTOV, KORCanonicalPCurveTOV)
+KORImplementTIE(KORPCircle, KORPCircleTOV)
+KORRegisterTOVType(KORPCircleTOV)
+
+KORPCircleTOV::KORPCircleTOV() { SetInterface(CreateTIEKORPCircleKORPCircleTOV(this)); }
+
+KORPCircleTOV::~KORPCircleTOV() = default;
+
+int KORPCircleTOV::GetType() const { return KORPCircleTOVConstants.typeNumber; }
+
+KORPConicArc KORPCircleTOV::ArcOf(const KORPCircleTOVData& iData)
+{
+  KORPConicArc arc;
+  arc.A = iData.radius;
+  arc.H = iData.radius;
+  arc.k = iData.radius > KOREpsilon ? iData.unit / iData.radius : 1.0;
+  return arc;
+}
+
+KORSurParam KORPCircleTOV::CentreOf(const KORPCircleTOVData& iData)
+{
+  return KORSurParam(iData.centrePatchU, iData.centreU, iData.centrePatchV, iData.centreV,
+                     KORPCurveSupport::Reference(iData.support));
+}
+
+// --- Records -----------------------------------------------------------------------------------
+
+void KORPCircleTOV::CheckRecord(const KORPCircleTOVData& iData, short iMode) const
+{
+  RaiseCheckError(CheckSupport(iData.support, iMode));
+  const KORSurParam centre = CentreOf(iData);
+  KORMathPoint point;
+  iData.support->EvalPoint(centre, point);
+  RaiseCheckError(CheckPoint(point, iMode));
+  KORMathVector du;
+  KORMathVector dv;
+  iData.support->EvalFirstDeriv(centre, du, dv);
+  const KORPConicArc arc = ArcOf(iData);
+  const double length = std::max(du.Norm(), dv.Norm()) * arc.k * (iData.high - iData.low) * iData.radius;
+  // A radius that is not positive is refused like a zero length, whatever the angles.
+  RaiseCheckError(CheckCurveLength(iData.radius > 0.0 ? length : -std::fabs(length), iMode));
+}
+
+KORPCircleTOVData KORPCircleTOV::OnSupport(const KORPCircleTOVData& iData, KORSurface* iSupport)
+{
+  double u = 0.0;
+  double v = 0.0;
+  CentreOf(iData).GetParams(u, v);
+  KORSurParam centre;
+  iSupport->CreateParam(u, v, centre);
+  KORPCircleTOVData data = iData;
+  data.centrePatchU = centre.GetPatchNumberU();
+  data.centrePatchV = centre.GetPatchNumberV();
+  data.centreU = centre.GetLocalParamU();
+  data.centreV = centre.GetLocalParamV();
+  data.support = iSupport;
+  return data;
+}
+
+KORPCircleTOVData KORPCircleTOV::Transformed(const KORPCircleTOVData& iData,
+                                             const KORMathTransformation2D& iTransformation,
+                                             KORMathTransformation1D* oParamMapping) const
+{
+  double ratio = 1.0;
+  long orientation = 1;
+  if (IsIdentity2D(iTransformation, 1, &ratio, &orientation))
+  {
+    if (oParamMapping)
+      oParamMapping->SetCoef(1.0, 0.0);
+    return iData;
+  }
+  const KORPConicArc arc = ArcOf(iData);
+  const KORMathVector2D turned = iTransformation.Apply(KORMathVector2D(1.0, 0.0));
+  double phi = KORPConicArc::TurnResidue(std::atan2(turned.GetY(), turned.GetX()));
+  double start = 0.0;
+  double end = 0.0;
+  if (orientation > 0)
+  {
+    start = arc.k * iData.low + phi;
+    end = arc.k * iData.high + phi;
+  }
+  else
+  {
+    if (phi == 0.0)
+      phi = KOR2PI;
+    start = phi - arc.k * iData.high;
+    end = phi - arc.k * iData.low;
+  }
+  const double turns = start - KORPConicArc::TurnResidue(start);
+  start -= turns;
+  end -= turns;
+  phi -= turns;
+
+  double u = 0.0;
+  double v = 0.0;
+  CentreOf(iData).GetParams(u, v);
+  const KORMathPoint2D centre = iTransformation.Apply(KORMathPoint2D(u, v));
+  KORPCircleTOVData data = iData;
+  KORSurParam centreParam;
+  iData.support->CreateParam(centre.GetX(), centre.GetY(), centreParam);
+  data.centrePatchU = centreParam.GetPatchNumberU();
+  data.centrePatchV = centreParam.GetPatchNumberV();
+  data.centreU = centreParam.GetLocalParamU();
+  data.centreV = centreParam.GetLocalParamV();
+  data.radius = ratio * iData.radius;
+  data.unit = ratio * iData.unit;
+  data.low = start * data.radius / data.unit;
+  data.high = end * data.radius / data.unit;
+  CheckRecord(data, 1);
+  if (oParamMapping)
+    oParamMapping->SetCoef(static_cast<double>(orientation), phi * data.radius / data.unit);
+  return data;
+}
+
+void KORPCircleTOV::Commit(const KORPCircleTOVData& iData)
+{
+  SubscribeTo(iData.support, _data.support, KORFullSubscription);
+  _data = iData;
+  CalculateBuffer();
+  IsModified();
+}
+
+// --- Setting -----------------------------------------------------------------------------------
+
+void KORPCircleTOV::Set(double iRadius, const KORSurParam& iCenter, double iStartAngle, double iEndAngle,
+                        KORSurface* iSupport, short iMode)
+{
+  KORPCircleTOVData data;
+  data.support = KORPCurveSupport::Incoming(iSupport);
+  data.radius = iRadius;
+  data.centrePatchU = iCenter.GetPatchNumberU();
+  data.centrePatchV = iCenter.GetPatchNumberV();
+  data.centreU = iCenter.GetLocalParamU();
+  data.centreV = iCenter.GetLocalParamV();
+  data.low = iRadius * iStartAngle;
+  data.high = iRadius * iEndAngle;
+  data.unit = 1.0;
+  CheckRecord(data, iMode);
+  SubscribeTo(data.support, _data.support, KORFullSubscription);
+  _data = data;
+  CalculateBuffer();
+  if (iMode)
+    IsModified();
+}
+
+void KORPCircleTOV::SetRadius(double iRadius)
+{
+  if (iRadius == _data.radius)
+    return;
+  KORPCircleTOVData data = _data;
+  data.unit = iRadius * _data.unit / _data.radius;
+  data.radius = iRadius;
+  CheckRecord(data, 1);
+  Commit(data);
+}
+
+void KORPCircleTOV::SetCenter(const KORSurParam& iCenter)
+{
+  _data.centrePatchU = iCenter.GetPatchNumberU();
+  _data.centrePatchV = iCenter.GetPatchNumberV();
+  _data.centreU = iCenter.GetLocalParamU();
+  _data.centreV = iCenter.GetLocalParamV();
+  IsModified();
+}
+
+void KORPCircleTOV::SetLimits(const KORCrvLimits& iLimits)
+{
+  CheckArcNumberBetween(iLimits.GetLowArcNumber(), 1, 1);
+  CheckArcNumberBetween(iLimits.GetHighArcNumber(), 1, 1);
+  iLimits.GetExtremities(_data.low, _data.high);
+  IsTrimmed();
+}
+
+void KORPCircleTOV::SetSurface(KORSurface* iSupport)
+{
+  KORSurface* support = KORPCurveSupport::Incoming(iSupport);
+  CheckSupport(support, 1);
+  if (support == _data.support)
+    return;
+  Commit(OnSupport(_data, support));
+}
+
+void KORPCircleTOV::Clear()
+{
+  SubscribeTo(nullptr, _data.support, KORFullSubscription);
+  _data.support = nullptr;
+  KORPCurveTOV::Clear();
+}
+
+// --- Reading -----------------------------------------------------------------------------------
+
+void KORPCircleTOV::GetCenter(KORSurParam& oCenter) const { oCenter = CentreOf(_data); }
+
+KORSurParam KORPCircleTOV::GetCenter() const
+{
+  static std::atomic<bool> warned{false};
+  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORSurParam KORPCircleTOV::GetCenter(). Remplacer par void "
+                               "KORPCircleTOV::GetCenter(KORSurParam &oCenter).");
+  return CentreOf(_data);
+}
+
+KORCrvLimits KORPCircleTOV::GetLimits() const { return MakeLimits(_data.low, _data.high); }
+
+void KORPCircleTOV::GetLimits(KORCrvLimits& oLimits) const { oLimits = GetLimits(); }
+
+KORCrvParam KORPCircleTOV::GetStartLimit() const { return MakeParam(_data.low); }
+
+void KORPCircleTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = GetStartLimit(); }
+
+KORCrvParam KORPCircleTOV::GetEndLimit() const { return MakeParam(_data.high); }
+
+void KORPCircleTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = GetEndLimit(); }
+
+void KORPCircleTOV::GetMaxLimits(KORCrvLimits& oLimits) const
+{
+  double low = 0.0;
+  double high = 0.0;
+  if (!_data.support || KORPCurveSupport::IsOfKind(_data.support, KORPlaneTOVConstants.typeCode))
+    ComputeMaxAngles(_data.low, _data.high, KOR2PI / _arc.k, low, high);
+  else
+  {
+    KORSurLimits supportLimits;
+    _data.support->GetMaxLimits(supportLimits);
+    double u = 0.0;
+    double v = 0.0;
+    CentreOf(_data).GetParams(u, v);
+    _arc.MaxLimits(supportLimits, u, v, _data.low, _data.high, low, high);
+  }
+  oLimits = MakeLimits(low, high);
+}
+
+KORCrvLimits KORPCircleTOV::GetMaxLimits() const
+{
+  KORCrvLimits limits;
+  GetMaxLimits(limits);
+  return limits;
+}
+
+unsigned char KORPCircleTOV::IsClosed() const
+{
+  if (KORPCurveSupport::IsPlanar(_data.support))
+    return 1;
+  const KORCrvLimits limits = GetMaxLimits();
+  return std::fabs((limits.GetHighParam() - limits.GetLowParam()) * _arc.k - KOR2PI) < KOREpsg ? 1 : 0;
+}
+
+namespace
+{
+// The frame of a plane at a parameter: its point and first derivatives.
+struct PCircleSupportFrame
+{
+  KORMathPoint point;
+  KORMathVector du;
+  KORMathVector dv;
+
+  // The image of the parameter plane is a true circle when the derivatives are orthogonal and of
+  // one length.
+  bool KeepsCircles() const
+  {
+    const double squareU = du.SquareNorm();
+    return std::fabs(dv.Norm() - du.Norm()) <= du.Norm() * KOREpsilon && std::fabs(du * dv) <= KOREpsilon * squareU;
+  }
+};
+
+PCircleSupportFrame PCircleFrameAt(const KORSurface& iSupport, const KORSurParam& iParam)
+{
+  PCircleSupportFrame frame;
+  iSupport.EvalPoint(iParam, frame.point);
+  iSupport.EvalFirstDeriv(iParam, frame.du, frame.dv);
+  return frame;
+}
+} // namespace
+
+KORMathCurve* KORPCircleTOV::GetMathCurve() const
+{
+  if (!KORPCurveSupport::IsPlanar(_data.support))
+    return nullptr;
+  const PCircleSupportFrame frame = PCircleFrameAt(*_data.support, CentreOf(_data));
+  return new KORMathCircle(frame.point, frame.du, frame.dv, frame.du.Norm() * _data.radius, _arc.k, 0.0);
+}
+
+unsigned char KORPCircleTOV::HasMathCurve() const { return KORPCurveSupport::IsPlanar(_data.support) ? 1 : 0; }
+
+KORCurve* KORPCircleTOV::Create3DCurve(KORGeoFactory* iFactory, KORSetOfCrvParams* iParams,
+                                       KORSetOfCrvParams* oImageParams) const
+{
+  KORGeoFactory* factory = iFactory ? iFactory : GetFactory();
+  if (!factory || !KORPCurveSupport::IsPlanar(_data.support))
+    return nullptr;
+  const PCircleSupportFrame frame = PCircleFrameAt(*_data.support, CentreOf(_data));
+  if (!frame.KeepsCircles())
+    return nullptr;
+  KORCircle* circle = factory->CreateCircle(frame.du.Norm() * _data.radius, KORMathPlane(frame.point, frame.du, frame.dv),
+                                            GetStartAngle(), GetEndAngle());
+  if (!circle || !iParams || !oImageParams)
+    return circle;
+  KORCrvLimits limits;
+  circle->GetLimits(limits);
+  const long count = iParams->GetNumberOfPoints();
+  oImageParams->SetNumberOfPoints(count);
+  oImageParams->SetReference(circle->GetParamReference());
+  for (long i = 0; i < count; ++i)
+    oImageParams->SetPoint(i, KORCrvParam((iParams->GetPoint(i) - _data.low) / (_data.high - _data.low), limits));
+  return circle;
+}
+
+// --- Evaluation --------------------------------------------------------------------------------
+
+void KORPCircleTOV::EvalUV(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORSurParam* oPoint,
+                           KORMathVector2D* oFirstDeriv, KORMathVector2D* oSecondDeriv,
+                           KORMathVector2D* oThirdDeriv) const
+{
+  _arc.EvalUV(CentreOf(_data), iParam.GetParam(), iCommand, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
+}
+
+void KORPCircleTOV::EvalUV(const KORCrvEvalCommand& iCommand, const int& iCount, const KORCrvParam* iParams,
+                           KORSurParam* oPoints, KORMathVector2D* oVectors) const
+{
+  KORPCurveSupport::EvalEach(*this, iCommand, iCount, iParams, oPoints, oVectors);
+}
+
+void KORPCircleTOV::CreateLocalPEquation(long, const KORMathFunctionX*& oU, const KORMathFunctionX*& oV) const
+{
+  double u = 0.0;
+  double v = 0.0;
+  CentreOf(_data).GetParams(u, v);
+  _arc.CreateEquations(u, v, oU, oV);
+}
+
+double KORPCircleTOV::GetPrecisionUV(const KORCrvLimits&) const
+{
+  double u = 0.0;
+  double v = 0.0;
+  CentreOf(_data).GetParams(u, v);
+  return (std::fabs(u) + std::fabs(v) + 6.0 * std::sqrt(3.0) * _data.radius) * KOREpsilon;
+}
+
+KORCurve::KORSolutionDiagnostic KORPCircleTOV::GetParamFromUV(const KORSurParam& iUV, KORCrvParam& oParam) const
+{
+  const KORMathVector2D fromCentre = iUV - CentreOf(_data);
+  if (fromCentre.SquareNorm() < KORSquareEpsg)
+    return KORCurve::KORInfiniteSolutions;
+  double t = 0.0;
+  const KORCurve::KORSolutionDiagnostic diagnostic =
+    _arc.ParamOfAngle(std::atan2(fromCentre.GetY(), fromCentre.GetX()), _data.low, _data.high, t);
+  oParam = MakeParam(t);
+  return diagnostic;
+}
+
+// --- Transformations and copies ----------------------------------------------------------------
+
+unsigned char KORPCircleTOV::IsInvariant(const KORMathTransformation& iTransformation,
+                                         KORMathTransformation1D* oParamMapping) const
+{
+  KORMathTransformation2D map;
+  if (!KORPCurveSupport::MapUnder(_data.support, iTransformation, map) || !CheckBoundaryCrossing(map))
+    return 0;
+  return IsInvariantUV(map, oParamMapping);
+}
+
+unsigned char KORPCircleTOV::IsInvariantUV(const KORMathTransformation2D& iTransformation,
+                                           KORMathTransformation1D* oParamMapping) const
+{
+  double u = 0.0;
+  double v = 0.0;
+  CentreOf(_data).GetParams(u, v);
+  return _arc.IsInvariantUV(iTransformation, u, v, false, 0.0, oParamMapping);
+}
+
+void KORPCircleTOV::ApplyTransformation2D(const KORMathTransformation2D& iTransformation,
+                                          KORMathTransformation1D* oParamMapping)
+{
+  if (IsIdentity2D(iTransformation, 1, nullptr, nullptr))
+  {
+    if (oParamMapping)
+      oParamMapping->SetCoef(1.0, 0.0);
+    return;
+  }
+  Commit(Transformed(_data, iTransformation, oParamMapping));
+}
+
+unsigned char KORPCircleTOV::ApplyAffinity2D(const KORMathTransformation2D& iTransformation, KORSurface* iSupport,
+                                             KORPCurve*& oImage, KORMathTransformation1D* oParamMapping,
+                                             KORGeoFactory* iFactory) const
+{
+  double u = 0.0;
+  double v = 0.0;
+  CentreOf(_data).GetParams(u, v);
+  return _arc.AffineImage(iTransformation, u, v, _data.low, _data.high, iSupport, iFactory,
+                          "KORPCircleTOV::ApplyAffinity2D", oImage, oParamMapping)
+           ? 1
+           : 0;
+}
+
+KORPCurve::KORCreationDiagnostic KORPCircleTOV::CreateEquivalentPCurve(KORMathTransformation2D* iTransformation,
+                                                                       KORSurface* iSurface, KORPCurve*& oPCurve,
+                                                                       KORMathTransformation1D& oParamMapping) const
+{
+  return KORPConicMoves::CreateEquivalentPCurve(*this, iTransformation, iSurface, oPCurve, oParamMapping);
+}
+
+void KORPCircleTOV::Move3D(KORTransfoManager& iManager)
+{
+  KORSurface* image = nullptr;
+  KORMathTransformation2D* map = nullptr;
+  iManager.ComputeUV(_data.support, image, map);
+  const bool moved = image && image != _data.support;
+  if (!moved && !map)
+    return;
+  KORPCircleTOVData data = moved ? OnSupport(_data, image) : _data;
+  KORMathTransformation1D paramMap;
+  if (map)
+    data = Transformed(data, *map, &paramMap);
+  Commit(data);
+  KORPConicMoves::RecordParamMap(iManager, GetInterface(), paramMap);
+}
+
+KORGeometry* KORPCircleTOV::CloneAndMove3D(KORTransfoManager& iManager)
+{
+  return KORPConicMoves::CloneAndMove3D(*this, iManager, "KORPCircleTOV::CloneAndMove3D");
+}

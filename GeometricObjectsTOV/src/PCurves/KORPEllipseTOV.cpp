@@ -1,0 +1,396 @@
+#include "KORPEllipseTOV.h"
+
+#include "KORAngleWindow.h"
+#include "KORCrvEvalCommand.h"
+#include "KORGeoThrow.h"
+#include "KORImageEllipse.h"
+#include "KORMathConstants.h"
+#include "KORMathPoint2D.h"
+#include "KORMathTransformation1D.h"
+#include "KORMathTransformation2D.h"
+#include "KORMathVector2D.h"
+#include "KORSurLimits.h"
+#include "KORTOVClassTable.h"
+#include "KORTOVTypeRegistration.h"
+#include "KORTransfoManager.h"
+#include "KORWriteUneSeuleFois.h"
+#include "PCurves/KORPConicMoves.h"
+#include "PCurves/KORPCurveSupport.h"
+#include "TIE_KORPEllipse.h"
+
+#include <atomic>
+#include <cmath>
+
+KORImplementTOVClass(KORPEllipseTOV, KORCanonicalPCurveTOV)
+KORImplementTIE(KORPEllipse, KORPEllipseTOV)
+KORRegisterTOVType(KORPEllipseTOV)
+
+KORPEllipseTOV::KORPEllipseTOV() { SetInterface(CreateTIEKORPEllipseKORPEllipseTOV(this)); }
+
+KORPEllipseTOV::~KORPEllipseTOV() = default;
+
+int KORPEllipseTOV::GetType() const { return KORPEllipseTOVConstants.typeNumber; }
+
+int KORPEllipseTOV::ComputeParams(double iM11, double iM21, double iM12, double iM22, double iE0, double iE1,
+                                  double& oR1, double& oR2, double& oTheta, double& oB0, double& oB1, long iCount,
+                                  double* ioAngles)
+{
+  return KORImageEllipse::Compute(iM11, iM21, iM12, iM22, iE0, iE1, oR1, oR2, oTheta, oB0, oB1, iCount, ioAngles);
+}
+
+KORPConicArc KORPEllipseTOV::ArcOf(const KORPEllipseTOVData& iData)
+{
+  const double c = std::cos(iData.axisAngle);
+  const double s = std::sin(iData.axisAngle);
+  KORPConicArc arc;
+  arc.A = iData.major * c;
+  arc.G = iData.major * s;
+  arc.H = iData.minor * c;
+  arc.D = iData.minor * s;
+  arc.k = iData.unit / std::sqrt(iData.major * iData.major + iData.minor * iData.minor);
+  return arc;
+}
+
+KORSurParam KORPEllipseTOV::CentreOf(const KORPEllipseTOVData& iData)
+{
+  return KORPCurveSupport::ParamOf(iData.support, iData.centrePatchU, iData.centreU, iData.centrePatchV,
+                                   iData.centreV);
+}
+
+// --- Records -----------------------------------------------------------------------------------
+
+void KORPEllipseTOV::CheckRecord(const KORPEllipseTOVData& iData)
+{
+  if (iData.minor > iData.major)
+    KORGeoThrowInputError(0x20008, "Major Axis - Minor Axis", 0.0);
+  if (iData.minor <= 0.0)
+    KORGeoThrowInputError(0x20008, "Minor Axis and Major Axis", 0.0);
+  if (iData.axisAngle < 0.0 || iData.axisAngle >= KOR2PI)
+    KORGeoThrowInputError(0x20009, "Offset Angle", 0.0, KOR2PI);
+  RaiseCheckError(CheckSupport(iData.support, 1));
+}
+
+KORPEllipseTOVData KORPEllipseTOV::OnSupport(const KORPEllipseTOVData& iData, KORSurface* iSupport)
+{
+  double u = 0.0;
+  double v = 0.0;
+  CentreOf(iData).GetParams(u, v);
+  KORSurParam centre;
+  iSupport->CreateParam(u, v, centre);
+  KORPEllipseTOVData data = iData;
+  KORPCurveSupport::StoreParam(centre, data.centrePatchU, data.centreU, data.centrePatchV, data.centreV);
+  data.support = iSupport;
+  return data;
+}
+
+KORPEllipseTOVData KORPEllipseTOV::Transformed(const KORPEllipseTOVData& iData,
+                                               const KORMathTransformation2D& iTransformation,
+                                               KORMathTransformation1D* oParamMapping)
+{
+  double ratio = 1.0;
+  long orientation = 1;
+  if (IsIdentity2D(iTransformation, 1, &ratio, &orientation))
+  {
+    if (oParamMapping)
+      oParamMapping->SetCoef(1.0, 0.0);
+    return iData;
+  }
+  const KORPConicArc arc = ArcOf(iData);
+  const KORMathVector2D turned = iTransformation.Apply(KORMathVector2D(1.0, 0.0));
+  const double phi = KORPConicArc::TurnResidue(std::atan2(turned.GetY(), turned.GetX()));
+
+  double u = 0.0;
+  double v = 0.0;
+  CentreOf(iData).GetParams(u, v);
+  const KORMathPoint2D centre = iTransformation.Apply(KORMathPoint2D(u, v));
+  KORSurParam centreParam;
+  iData.support->CreateParam(centre.GetX(), centre.GetY(), centreParam);
+  KORPEllipseTOVData data = iData;
+  KORPCurveSupport::StoreParam(centreParam, data.centrePatchU, data.centreU, data.centrePatchV, data.centreV);
+  data.major = ratio * iData.major;
+  data.minor = ratio * iData.minor;
+  data.unit = ratio * iData.unit;
+  double shift = 0.0;
+  if (orientation > 0)
+    data.axisAngle = KORPConicArc::TurnResidue(phi + iData.axisAngle);
+  else
+  {
+    // A mirror runs the eccentric angle backwards: phi -> 2 pi - phi.
+    data.axisAngle = KORPConicArc::TurnResidue(phi - iData.axisAngle);
+    double start = KOR2PI - arc.k * iData.high;
+    double end = KOR2PI - arc.k * iData.low;
+    shift = KOR2PI;
+    const double turns = start - KORPConicArc::TurnResidue(start);
+    start -= turns;
+    end -= turns;
+    shift -= turns;
+    const double scale = std::sqrt(data.major * data.major + data.minor * data.minor) / data.unit;
+    data.low = start * scale;
+    data.high = end * scale;
+    shift *= scale;
+  }
+  CheckRecord(data);
+  if (oParamMapping)
+    oParamMapping->SetCoef(static_cast<double>(orientation), shift);
+  return data;
+}
+
+void KORPEllipseTOV::Commit(const KORPEllipseTOVData& iData)
+{
+  SubscribeTo(iData.support, _data.support, KORFullSubscription);
+  _data = iData;
+  CalculateBuffer();
+  IsModified();
+}
+
+// --- Setting -----------------------------------------------------------------------------------
+
+void KORPEllipseTOV::Set(double iMajorAxis, double iMinorAxis, double iAxisAngle, const KORSurParam& iCenter,
+                         double iStartAngle, double iEndAngle, KORSurface* iSupport, short iMode)
+{
+  KORPEllipseTOVData data;
+  data.support = KORPCurveSupport::Incoming(iSupport);
+  data.major = iMajorAxis;
+  data.minor = iMinorAxis;
+  data.axisAngle = iAxisAngle;
+  KORPCurveSupport::StoreParam(iCenter, data.centrePatchU, data.centreU, data.centrePatchV, data.centreV);
+  data.unit = 1.0;
+  CheckRecord(data);
+  const double n = std::sqrt(iMajorAxis * iMajorAxis + iMinorAxis * iMinorAxis);
+  data.low = iStartAngle * n;
+  data.high = iEndAngle * n;
+  SubscribeTo(data.support, _data.support, KORFullSubscription);
+  _data = data;
+  CalculateBuffer();
+  if (iMode)
+    IsModified();
+}
+
+void KORPEllipseTOV::SetMajorAxis(double iMajorAxis)
+{
+  if (iMajorAxis == _data.major)
+    return;
+  KORPEllipseTOVData data = _data;
+  data.unit = std::sqrt(iMajorAxis * iMajorAxis + _data.minor * _data.minor) * _arc.k;
+  data.major = iMajorAxis;
+  Commit(data);
+}
+
+void KORPEllipseTOV::SetMinorAxis(double iMinorAxis)
+{
+  if (iMinorAxis == _data.minor)
+    return;
+  KORPEllipseTOVData data = _data;
+  data.unit = std::sqrt(_data.major * _data.major + iMinorAxis * iMinorAxis) * _arc.k;
+  data.minor = iMinorAxis;
+  Commit(data);
+}
+
+void KORPEllipseTOV::SetOffsetAngle(double iAxisAngle)
+{
+  if (iAxisAngle == _data.axisAngle)
+    return;
+  KORPEllipseTOVData data = _data;
+  data.axisAngle = iAxisAngle;
+  Commit(data);
+}
+
+void KORPEllipseTOV::SetCenter(const KORSurParam& iCenter)
+{
+  KORPCurveSupport::StoreParam(iCenter, _data.centrePatchU, _data.centreU, _data.centrePatchV, _data.centreV);
+  IsModified();
+}
+
+void KORPEllipseTOV::SetLimits(const KORCrvLimits& iLimits)
+{
+  CheckArcNumberBetween(iLimits.GetLowArcNumber(), 1, 1);
+  CheckArcNumberBetween(iLimits.GetHighArcNumber(), 1, 1);
+  iLimits.GetExtremities(_data.low, _data.high);
+  IsTrimmed();
+}
+
+void KORPEllipseTOV::SetSurface(KORSurface* iSupport)
+{
+  KORSurface* support = KORPCurveSupport::Incoming(iSupport);
+  CheckSupport(support, 1);
+  if (support == _data.support)
+    return;
+  Commit(OnSupport(_data, support));
+}
+
+void KORPEllipseTOV::Clear()
+{
+  SubscribeTo(nullptr, _data.support, KORFullSubscription);
+  _data.support = nullptr;
+  KORPCurveTOV::Clear();
+}
+
+// --- Reading -----------------------------------------------------------------------------------
+
+void KORPEllipseTOV::GetCenter(KORSurParam& oCenter) const { oCenter = CentreOf(_data); }
+
+KORSurParam KORPEllipseTOV::GetCenter() const
+{
+  static std::atomic<bool> warned{false};
+  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORSurParam KORPEllipseTOV::GetCenter(). Remplacer par void "
+                               "KORPEllipseTOV::GetCenter(KORSurParam &oCenter).");
+  return CentreOf(_data);
+}
+
+KORCrvLimits KORPEllipseTOV::GetLimits() const { return MakeLimits(_data.low, _data.high); }
+
+void KORPEllipseTOV::GetLimits(KORCrvLimits& oLimits) const { oLimits = GetLimits(); }
+
+KORCrvParam KORPEllipseTOV::GetStartLimit() const { return MakeParam(_data.low); }
+
+void KORPEllipseTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = GetStartLimit(); }
+
+KORCrvParam KORPEllipseTOV::GetEndLimit() const { return MakeParam(_data.high); }
+
+void KORPEllipseTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = GetEndLimit(); }
+
+void KORPEllipseTOV::GetMaxLimits(KORCrvLimits& oLimits) const
+{
+  double low = 0.0;
+  double high = 0.0;
+  KORSurLimits supportLimits;
+  if (_data.support)
+    _data.support->GetMaxLimits(supportLimits);
+  double u = 0.0;
+  double v = 0.0;
+  CentreOf(_data).GetParams(u, v);
+  _arc.MaxLimits(supportLimits, u, v, _data.low, _data.high, low, high);
+  oLimits = MakeLimits(low, high);
+}
+
+KORCrvLimits KORPEllipseTOV::GetMaxLimits() const
+{
+  KORCrvLimits limits;
+  GetMaxLimits(limits);
+  return limits;
+}
+
+unsigned char KORPEllipseTOV::IsClosed() const
+{
+  if (KORPCurveSupport::IsPlanar(_data.support))
+    return 1;
+  const KORCrvLimits limits = GetMaxLimits();
+  return std::fabs((limits.GetHighParam() - limits.GetLowParam()) * _arc.k - KOR2PI) < KOREpsg ? 1 : 0;
+}
+
+// --- Evaluation --------------------------------------------------------------------------------
+
+void KORPEllipseTOV::EvalUV(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORSurParam* oPoint,
+                            KORMathVector2D* oFirstDeriv, KORMathVector2D* oSecondDeriv,
+                            KORMathVector2D* oThirdDeriv) const
+{
+  _arc.EvalUV(CentreOf(_data), iParam.GetParam(), iCommand, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
+}
+
+void KORPEllipseTOV::EvalUV(const KORCrvEvalCommand& iCommand, const int& iCount, const KORCrvParam* iParams,
+                            KORSurParam* oPoints, KORMathVector2D* oVectors) const
+{
+  KORPCurveSupport::EvalEach(*this, iCommand, iCount, iParams, oPoints, oVectors);
+}
+
+void KORPEllipseTOV::CreateLocalPEquation(long, const KORMathFunctionX*& oU, const KORMathFunctionX*& oV) const
+{
+  double u = 0.0;
+  double v = 0.0;
+  CentreOf(_data).GetParams(u, v);
+  _arc.CreateEquations(u, v, oU, oV);
+}
+
+double KORPEllipseTOV::GetPrecisionUV(const KORCrvLimits&) const
+{
+  double u = 0.0;
+  double v = 0.0;
+  CentreOf(_data).GetParams(u, v);
+  return (std::fabs(u) + std::fabs(v) + 3.0 * std::sqrt(3.0) * (_data.major + _data.minor)) * KOREpsilon;
+}
+
+KORCurve::KORSolutionDiagnostic KORPEllipseTOV::GetParamFromUV(const KORSurParam& iUV, KORCrvParam& oParam) const
+{
+  const KORMathVector2D fromCentre = iUV - CentreOf(_data);
+  if (std::fabs(fromCentre.GetX()) < KOREpsg && std::fabs(fromCentre.GetY()) < KOREpsg)
+    return KORCurve::KORInfiniteSolutions;
+  double t = 0.0;
+  const KORCurve::KORSolutionDiagnostic diagnostic =
+    _arc.ParamOfAngle(_arc.AngleOf(fromCentre), _data.low, _data.high, t);
+  oParam = MakeParam(t);
+  return diagnostic;
+}
+
+// --- Transformations and copies ----------------------------------------------------------------
+
+unsigned char KORPEllipseTOV::IsInvariant(const KORMathTransformation& iTransformation,
+                                          KORMathTransformation1D* oParamMapping) const
+{
+  KORMathTransformation2D map;
+  if (!KORPCurveSupport::MapUnder(_data.support, iTransformation, map) || !CheckBoundaryCrossing(map))
+    return 0;
+  return IsInvariantUV(map, oParamMapping);
+}
+
+unsigned char KORPEllipseTOV::IsInvariantUV(const KORMathTransformation2D& iTransformation,
+                                            KORMathTransformation1D* oParamMapping) const
+{
+  double u = 0.0;
+  double v = 0.0;
+  CentreOf(_data).GetParams(u, v);
+  const bool axisMatters = std::fabs(_data.major - _data.minor) > KOREpsg;
+  return _arc.IsInvariantUV(iTransformation, u, v, axisMatters, _data.axisAngle, oParamMapping);
+}
+
+void KORPEllipseTOV::ApplyTransformation2D(const KORMathTransformation2D& iTransformation,
+                                           KORMathTransformation1D* oParamMapping)
+{
+  if (IsIdentity2D(iTransformation, 1, nullptr, nullptr))
+  {
+    if (oParamMapping)
+      oParamMapping->SetCoef(1.0, 0.0);
+    return;
+  }
+  Commit(Transformed(_data, iTransformation, oParamMapping));
+}
+
+unsigned char KORPEllipseTOV::ApplyAffinity2D(const KORMathTransformation2D& iTransformation, KORSurface* iSupport,
+                                              KORPCurve*& oImage, KORMathTransformation1D* oParamMapping,
+                                              KORGeoFactory* iFactory) const
+{
+  double u = 0.0;
+  double v = 0.0;
+  CentreOf(_data).GetParams(u, v);
+  return _arc.AffineImage(iTransformation, u, v, _data.low, _data.high, iSupport, iFactory,
+                          "KORPEllipseTOV::ApplyAffinity2D", oImage, oParamMapping)
+           ? 1
+           : 0;
+}
+
+KORPCurve::KORCreationDiagnostic KORPEllipseTOV::CreateEquivalentPCurve(KORMathTransformation2D* iTransformation,
+                                                                        KORSurface* iSurface, KORPCurve*& oPCurve,
+                                                                        KORMathTransformation1D& oParamMapping) const
+{
+  return KORPConicMoves::CreateEquivalentPCurve(*this, iTransformation, iSurface, oPCurve, oParamMapping);
+}
+
+void KORPEllipseTOV::Move3D(KORTransfoManager& iManager)
+{
+  KORSurface* image = nullptr;
+  KORMathTransformation2D* map = nullptr;
+  iManager.ComputeUV(_data.support, image, map);
+  const bool moved = image && image != _data.support;
+  if (!moved && !map)
+    return;
+  KORPEllipseTOVData data = moved ? OnSupport(_data, image) : _data;
+  KORMathTransformation1D paramMap;
+  if (map)
+    data = Transformed(data, *map, &paramMap);
+  Commit(data);
+  KORPConicMoves::RecordParamMap(iManager, GetInterface(), paramMap);
+}
+
+KORGeometry* KORPEllipseTOV::CloneAndMove3D(KORTransfoManager& iManager)
+{
+  return KORPConicMoves::CloneAndMove3D(*this, iManager, "KORPEllipseTOV::CloneAndMove3D");
+}

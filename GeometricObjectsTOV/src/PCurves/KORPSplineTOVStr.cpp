@@ -1,0 +1,136 @@
+#include "KORPSplineTOV.h"
+
+#include "Curves/KORCurveRecords.h"
+#include "Curves/KORCurveServices.h"
+#include "KORCloneManager.h"
+#include "KORSurface.h"
+#include "KORTOVOutput.h"
+#include "KORTOVStream.h"
+
+#include <utility>
+
+// Dump, record, size and copies of the spline p-curve.
+
+long KORPSplineTOV::GetSize() const
+{
+  const std::size_t values = _data.points.size() + _data.tangents.size() + _data.secondDerivatives.size();
+  return static_cast<long>(sizeof(KORPSplineTOV) + values * sizeof(double)) + _data.knots.GetSize();
+}
+
+KORITOVObject* KORPSplineTOV::Clone(KORCloneManager& iManager) const
+{
+  auto* supportImage = _data.support ? dynamic_cast<KORSurface*>(iManager.ComputeImage(_data.support)) : nullptr;
+  KORPSplineTOV* copy = KORCurveServices::NewInFactory<KORPSplineTOV>(iManager.GetFactory());
+  try
+  {
+    KORPSplineTOVData data = _data;
+    data.support = nullptr;
+    copy->_data = std::move(data);
+    copy->SubscribeTo(supportImage, nullptr, KORFullSubscription);
+    copy->_data.support = supportImage;
+  }
+  catch (...)
+  {
+    KORCurveServices::Discard(iManager.GetFactory(), copy->GetInterface());
+    throw;
+  }
+  return static_cast<KORITOVObject*>(copy->GetInterface());
+}
+
+void KORPSplineTOV::Stream(KORTOVStream& ioStream) const
+{
+  ioStream.WriteLinkedObjectsCount(1);
+  ioStream.WriteObject(_data.support);
+  StreamData(ioStream, _data.knots);
+  ioStream.WriteShort(_data.pointCount);
+  ioStream.WriteShort(_data.indexOffset);
+  for (double value : _data.points)
+    ioStream.WriteDouble(value);
+  for (double value : _data.tangents)
+    ioStream.WriteDouble(value);
+  ioStream.WriteShort(static_cast<short>(_data.IsQuintic() ? 1 : 0));
+  for (double value : _data.secondDerivatives)
+    ioStream.WriteDouble(value);
+  ioStream.WriteDouble(_data.start);
+  ioStream.WriteDouble(_data.end);
+}
+
+void KORPSplineTOV::UnStream(KORTOVStream& ioStream)
+{
+  unsigned long links = 0;
+  ioStream.ReadLinkedObjectsCount(links);
+  KORCurveServices::CheckStreamedValue(links >= 1);
+  KORSurface* support = nullptr;
+  UnStreamData(ioStream, support, KORFullSubscription);
+  // Held at once, so that a refused record gives the support up with the object.
+  _data.support = support;
+  ioStream.SkipRemainingLinkedObjectsToRead();
+  KORCurveServices::CheckStreamedValue(support != nullptr);
+
+  KORPSplineTOVData data;
+  data.support = support;
+  UnStreamData(ioStream, data.knots);
+  ioStream.ReadShort(data.pointCount);
+  ioStream.ReadShort(data.indexOffset);
+  const long n = data.pointCount;
+  KORCurveServices::CheckStreamedValue(n >= 2 && n == data.knots.GetNumberOfKnots() &&
+                                       data.indexOffset == data.knots.GetIndexOffset());
+  data.points = KORCurveRecords::ReadFiniteDoubles(ioStream, 2 * n);
+  data.tangents = KORCurveRecords::ReadFiniteDoubles(ioStream, 2 * n);
+  short quintic = 0;
+  ioStream.ReadShort(quintic);
+  KORCurveServices::CheckStreamedValue(quintic == 0 || quintic == 1);
+  if (quintic)
+    data.secondDerivatives = KORCurveRecords::ReadFiniteDoubles(ioStream, 2 * n);
+  KORCurveRecords::CheckRoom(ioStream, 2 * 8);
+  ioStream.ReadDouble(data.start);
+  ioStream.ReadDouble(data.end);
+  KORCurveServices::CheckStreamedValues({data.start, data.end});
+  ClearCaches();
+  _data = std::move(data);
+}
+
+void KORPSplineTOV::Dump(KORTOVOutput& oOutput) const
+{
+  const KORKnotVector& knots = _data.knots;
+  const long knotCount = knots.GetNumberOfKnots();
+  const long offset = knots.GetIndexOffset();
+  const long n = _data.pointCount;
+  const bool quintic = _data.IsQuintic();
+  oOutput << " Dump PSpline values :" << "\n";
+  oOutput << " -------------------- " << "\n";
+  oOutput << "  Is on Surface = " << (_data.support ? _data.support->GetPersistentTag() : 0UL) << "\n";
+  oOutput << "  Dump Nodal Vector values : " << "\n";
+  oOutput << "  ------------------------ : " << "\n";
+  oOutput << "        Nombre de Knots  = " << knotCount << "\n";
+  oOutput << (quintic ? "        Interpolation Degree           = 5" : "        Interpolation Degree           = 3")
+          << "\n";
+  oOutput << "        Degree           = " << static_cast<long>(knots.GetDegree()) << "\n";
+  oOutput << "        IsPeriodic       = " << static_cast<int>(knots.IsPeriodic()) << "\n";
+  oOutput << "        IsUniform        = " << static_cast<int>(knots.IsUniform()) << "\n";
+  oOutput << " Knot Vector defines " << knotCount - 1 << " Arc(s)  ranked from " << 1 - offset << "  to  "
+          << knotCount - 1 - offset << "\n";
+  const double* values = nullptr;
+  knots.GetKnots(values);
+  for (long rank = 1; rank <= knotCount; ++rank)
+    oOutput << " Knot:  " << rank << " Value= " << values[rank - 1] << "Mult=  " << knots.GetKnotMultiplicity(rank)
+            << "\n";
+  oOutput << " Number of definition points = " << n << "\n";
+  oOutput << " Spline points" << "\n";
+  for (long i = 0; i < n; ++i)
+  {
+    const std::size_t u = static_cast<std::size_t>(i);
+    const std::size_t v = static_cast<std::size_t>(n + i);
+    oOutput << " ---- Point number " << i + 1 << "\n";
+    oOutput << "      u = " << _data.points[u] << "\n";
+    oOutput << "      v = " << _data.points[v] << "\n";
+    oOutput << "      du = " << _data.tangents[u] << "\n";
+    oOutput << "      dv = " << _data.tangents[v] << "\n";
+    if (quintic)
+    {
+      oOutput << "      d2u = " << _data.secondDerivatives[u] << "\n";
+      oOutput << "      d2v = " << _data.secondDerivatives[v] << "\n";
+    }
+  }
+  oOutput << " Start  = " << _data.start << " End    = " << _data.end << "\n";
+}

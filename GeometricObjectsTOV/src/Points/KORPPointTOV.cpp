@@ -1,0 +1,7 @@
+#include "KORPPointTOV.h"
+
+KORImplementTOVMetaClass(KORPPointTOV, KORGeometryTOV)
+
+KORPPointTOV::KORPPointTOV() : _nextSubscriber(nullptr), _previousSubscriber(nullptr) {}
+
+KORPPointTOV::~KORPPointTOV() = default;

@@ -1,0 +1,232 @@
+#include "KORNonLinearTransfoSurfaceTOV.h"
+
+#include "Curves/KORCurveRecords.h"
+#include "Curves/KORCurveServices.h"
+#include "KORCloneManager.h"
+#include "KORGeoThrow.h"
+#include "KORMathTransformation2D.h"
+#include "KORNonLinearTransfoSurface.h"
+#include "KORTOVOutput.h"
+#include "KORTOVStream.h"
+#include "KORTransfoManager.h"
+
+#include <cmath>
+#include <vector>
+
+// Copies, moves, links, dump and record of the non-linear-transformation surface.
+
+KORNonLinearTransfoSurfaceTOV* KORNonLinearTransfoSurfaceTOV::NewCopy(KORGeoFactory* iTarget,
+                                                                      KORSurface* iReference) const
+{
+  auto* copy = KORCurveServices::NewInFactory<KORNonLinearTransfoSurfaceTOV>(iTarget);
+  try
+  {
+    copy->SetReference(iReference);
+    copy->CopyLimitsFrom(*this);
+    copy->_data = _data;
+  }
+  catch (...)
+  {
+    copy->Clear();
+    KORCurveServices::Discard(iTarget, copy->GetInterface());
+    throw;
+  }
+  return copy;
+}
+
+KORITOVObject* KORNonLinearTransfoSurfaceTOV::Clone(KORCloneManager& iManager) const
+{
+  KORSurface* reference = GetReference();
+  KORSurface* image = reference ? dynamic_cast<KORSurface*>(iManager.ComputeImage(reference)) : nullptr;
+  return static_cast<KORITOVObject*>(NewCopy(iManager.GetFactory(), image)->GetInterface());
+}
+
+void KORNonLinearTransfoSurfaceTOV::Move3D(KORTransfoManager& iManager)
+{
+  KORMathTransformation* move = nullptr;
+  iManager.GetMathTransformation(move);
+  if (!move)
+    KORGeoThrowInternalError(0x20008, "KORNonLinearTransfoSurfaceTOV::Move3D");
+  KORSurface* reference = GetReference();
+  KORSurface* image = nullptr;
+  KORMathTransformation2D* map = nullptr;
+  iManager.ComputeUV(reference, image, map);
+  const bool unchanged = reference && iManager.IsInvariant(reference);
+  KORMathTransformation* inverse = nullptr;
+  if (!unchanged)
+  {
+    iManager.GetMathTransformationInverse(inverse);
+    if (!inverse)
+      KORGeoThrowInternalError(0x20008, "KORNonLinearTransfoSurfaceTOV::Move3D");
+  }
+  if (image && image != reference)
+    SetReference(image);
+  if (!unchanged)
+  {
+    // The reference was moved by the manager too: undo its move before the transformation.
+    if (map)
+    {
+      MapLimits(*map);
+      iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), *map);
+    }
+    EditableTransformation().ComposeRight(*inverse);
+  }
+  EditableTransformation().ComposeLeft(*move);
+  IsModified();
+}
+
+KORGeometry* KORNonLinearTransfoSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
+{
+  KORMathTransformation* move = nullptr;
+  iManager.GetMathTransformation(move);
+  if (!move)
+    KORGeoThrowInternalError(0x20008, "KORNonLinearTransfoSurfaceTOV::CloneAndMove3D");
+  KORSurface* reference = GetReference();
+  KORSurface* image = nullptr;
+  KORMathTransformation2D* map = nullptr;
+  iManager.ComputeUV(reference, image, map);
+  const bool unchanged = reference && iManager.IsInvariant(reference);
+  KORMathTransformation* inverse = nullptr;
+  if (!unchanged)
+  {
+    iManager.GetMathTransformationInverse(inverse);
+    if (!inverse)
+      KORGeoThrowInternalError(0x20008, "KORNonLinearTransfoSurfaceTOV::CloneAndMove3D");
+  }
+  KORNonLinearTransfoSurfaceTOV* copy = NewCopy(iManager.GetFactory(), image ? image : reference);
+  if (!unchanged)
+  {
+    if (map)
+    {
+      copy->MapLimits(*map);
+      iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), *map);
+    }
+    copy->EditableTransformation().ComposeRight(*inverse);
+  }
+  copy->EditableTransformation().ComposeLeft(*move);
+  copy->IsModified();
+  return static_cast<KORGeometry*>(static_cast<KORNonLinearTransfoSurface*>(copy->GetInterface()));
+}
+
+void KORNonLinearTransfoSurfaceTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType,
+                                                KORRawCollint* oTypes, KORListValKORString* oNames) const
+{
+  ReferenceLink(oLinks, oTypes, oNames, "NonLinearTransfoSurface");
+}
+
+// --- Persistence -------------------------------------------------------------------------------------
+
+long KORNonLinearTransfoSurfaceTOV::GetSize() const
+{
+  return static_cast<long>(sizeof(KORNonLinearTransfoSurfaceTOV));
+}
+
+int KORNonLinearTransfoSurfaceTOV::GetType() const { return KORNonLinearTransfoSurfaceTOVConstants.typeNumber; }
+
+void KORNonLinearTransfoSurfaceTOV::Dump(KORTOVOutput& oOutput) const
+{
+  const KORMathNonLinearTransformation* transformation = _data.transformation.get();
+  oOutput << " Dump NonLinearTransfoSurface values : " << KORTOVOutput::endl;
+  oOutput << " ----------------------------------- " << KORTOVOutput::endl;
+  DumpReference(oOutput);
+  oOutput << " Transformation type " << (transformation ? transformation->GetTypeName() : "Identity")
+          << KORTOVOutput::endl;
+  DumpLimits(oOutput);
+  oOutput << " Dump coefficients : " << KORTOVOutput::endl;
+  oOutput << " Arc tangent limit : " << _data.arcTangentLimit << KORTOVOutput::endl;
+  const long count = transformation ? transformation->GetNumberOfCoefficients() : 0;
+  const double* coefficients = transformation ? transformation->GetCoefficients() : nullptr;
+  for (long i = 0; coefficients && i < count; ++i)
+    oOutput << "   Coef [" << i << "] = " << coefficients[i] << KORTOVOutput::endl;
+  oOutput << " Transformation Right : "
+          << static_cast<const void*>(transformation ? transformation->GetRightTransformation() : nullptr)
+          << KORTOVOutput::endl;
+  oOutput << " Transformation Left  : "
+          << static_cast<const void*>(transformation ? transformation->GetLeftTransformation() : nullptr)
+          << KORTOVOutput::endl;
+}
+
+namespace
+{
+// An optional affine map of the record: a short 1 and its twelve coefficients, or 0.
+void NonLinearSurfaceWriteMap(KORTOVStream& ioStream, const KORMathTransformation* iMap)
+{
+  ioStream.WriteShort(static_cast<short>(iMap ? 1 : 0));
+  if (!iMap)
+    return;
+  double coefficients[12];
+  iMap->GetCoef(coefficients);
+  for (double value : coefficients)
+    ioStream.WriteDouble(value);
+}
+
+std::unique_ptr<KORMathTransformation> NonLinearSurfaceReadMap(KORTOVStream& ioStream)
+{
+  short present = 0;
+  ioStream.ReadShort(present);
+  KORCurveServices::CheckStreamedValue(present == 0 || present == 1);
+  if (!present)
+    return nullptr;
+  const std::vector<double> coefficients = KORCurveRecords::ReadFiniteDoubles(ioStream, 12);
+  auto map = std::make_unique<KORMathTransformation>();
+  map->SetCoef(coefficients.data());
+  return map;
+}
+
+// The type code of the record: the type for a bending or a twist, else 0.
+short NonLinearSurfaceTypeCode(const KORMathNonLinearTransformation* iTransformation)
+{
+  if (!iTransformation)
+    return 0;
+  const KORMathNonLinearTransfoType type = iTransformation->GetType();
+  return type == KORMathNonLinearTransfoBending || type == KORMathNonLinearTransfoTwist ? static_cast<short>(type)
+                                                                                         : short(0);
+}
+} // namespace
+
+void KORNonLinearTransfoSurfaceTOV::Stream(KORTOVStream& ioStream) const
+{
+  ioStream.WriteLinkedObjectsCount(1);
+  ioStream.WriteObject(GetReference());
+  StreamLimits(ioStream);
+  ioStream.WriteDouble(_data.arcTangentLimit);
+  const KORMathNonLinearTransformation* transformation = _data.transformation.get();
+  const short code = NonLinearSurfaceTypeCode(transformation);
+  ioStream.WriteShort(code);
+  if (!code)
+    return;
+  const long count = transformation->GetNumberOfCoefficients();
+  const double* coefficients = transformation->GetCoefficients();
+  ioStream.WriteLong(count);
+  for (long i = 0; i < count; ++i)
+    ioStream.WriteDouble(coefficients[i]);
+  NonLinearSurfaceWriteMap(ioStream, transformation->GetRightTransformation());
+  NonLinearSurfaceWriteMap(ioStream, transformation->GetLeftTransformation());
+}
+
+void KORNonLinearTransfoSurfaceTOV::UnStream(KORTOVStream& ioStream)
+{
+  UnStreamReference(ioStream);
+  UnStreamLimits(ioStream);
+  double limit = 0.0;
+  ioStream.ReadDouble(limit);
+  KORCurveServices::CheckStreamedValue(!std::isnan(limit));
+  short code = 0;
+  ioStream.ReadShort(code);
+  std::unique_ptr<KORMathNonLinearTransformation> transformation;
+  if (code)
+  {
+    KORCurveServices::CheckStreamedValue(code == KORMathNonLinearTransfoBending || code == KORMathNonLinearTransfoTwist);
+    const auto type = static_cast<KORMathNonLinearTransfoType>(code);
+    long count = 0;
+    ioStream.ReadLong(count);
+    KORCurveServices::CheckStreamedValue(count == KORMathNonLinearTransformation::GetNumberOfCoefficients(type));
+    const std::vector<double> coefficients = KORCurveRecords::ReadFiniteDoubles(ioStream, count);
+    const std::unique_ptr<KORMathTransformation> right = NonLinearSurfaceReadMap(ioStream);
+    const std::unique_ptr<KORMathTransformation> left = NonLinearSurfaceReadMap(ioStream);
+    transformation.reset(CreateMathNonLinearTransformation(type, coefficients.data(), right.get(), left.get()));
+    KORCurveServices::CheckStreamedValue(transformation != nullptr);
+  }
+  _data.arcTangentLimit = limit;
+  _data.transformation = std::move(transformation);
+}

@@ -1,0 +1,47 @@
+#ifndef KORQuadricServices_h
+#define KORQuadricServices_h
+
+#include "KORMathConstants.h"
+#include "KORMathGridOfVectors.h"
+#include "KORMathPoint.h"
+#include "KORMathVector.h"
+#include "KORSurface.h"
+#include "KORTOVObject.h"
+
+// What the cylinder, the sphere and the cone share.
+
+// +1, -1, or 0 for 0.
+inline double KORQuadricSign(double iValue)
+{
+  return iValue > 0.0 ? 1.0 : (iValue < 0.0 ? -1.0 : 0.0);
+}
+
+// The modeler's test of two points being the same, relative to their distance from the origin.
+inline bool KORQuadricSamePoint(const KORMathPoint& iA, const KORMathPoint& iB)
+{
+  return (iA - iB).SquareNorm() <= ((iA - KORMathO).SquareNorm() + (iB - KORMathO).SquareNorm() + 1.0) * KORSquareEpsg;
+}
+
+// Writes a vector at a running index of a grid read row after row; nothing beyond its end.
+inline void KORQuadricSetGridVector(KORMathGridOfVectors* ioGrid, long iIndex, const KORMathVector& iVector)
+{
+  if (!ioGrid)
+    return;
+  const long columns = ioGrid->GetNumberOfColumns();
+  if (columns <= 0 || iIndex >= ioGrid->GetNumberOfRows() * columns)
+    return;
+  ioGrid->SetVector(iVector, iIndex / columns, iIndex % columns);
+}
+
+// The implementation of class Impl behind the geometric representation of a surface, null when the
+// representation is not of the kind iTypeCode.
+template <class Impl>
+const Impl* KORQuadricImplOf(const KORSurface* iSurface, unsigned int iTypeCode)
+{
+  const KORSurface* rep = iSurface ? iSurface->GetGeometricRep() : nullptr;
+  if (!rep || !rep->IsATypeOf(iTypeCode))
+    return nullptr;
+  return dynamic_cast<const Impl*>(KORTOVObject::GetImpl(rep));
+}
+
+#endif

@@ -1,0 +1,107 @@
+#include "KORTorusTOV.h"
+
+#include "Curves/KORCurveServices.h"
+#include "KORCloneManager.h"
+#include "KORGeoThrow.h"
+#include "KORMathBox.h"
+#include "KORMathConstants.h"
+#include "KORMathOutput.h"
+#include "KORMathTransformation.h"
+#include "KORTOVOutput.h"
+#include "KORTOVStream.h"
+#include "KORTransfoManager.h"
+
+#include <cmath>
+
+// The torus's copies, moves, dump and record.
+
+KORITOVObject* KORTorusTOV::Clone(KORCloneManager& iManager) const
+{
+  KORTorusTOV* copy = KORCurveServices::NewInFactory<KORTorusTOV>(iManager.GetFactory());
+  copy->_data = _data;
+  if (_box)
+    copy->_box = std::make_unique<KORMathBox>(*_box);
+  return static_cast<KORITOVObject*>(copy->GetInterface());
+}
+
+void KORTorusTOV::Move3D(KORTransfoManager& iManager)
+{
+  if (iManager.IsIdentity())
+    return;
+  KORMathTransformation* transformation = nullptr;
+  iManager.GetMathTransformation(transformation);
+  double ratio = 1.0;
+  if (!transformation || !iManager.IsSimilitude(&ratio))
+    KORGeoThrowInternalError(0x20008, "KORTorusTOV::Move3D");
+  // A mirror gives a left-handed axis, which turns the normal inwards; the radii stay positive.
+  _data.axis = (*transformation) * _data.axis;
+  _data.majorRadius *= ratio;
+  _data.minorRadius *= ratio;
+  IsModified();
+}
+
+long KORTorusTOV::GetSize() const { return static_cast<long>(sizeof(KORTorusTOV)); }
+
+int KORTorusTOV::GetType() const { return KORTorusTOVConstants.typeNumber; }
+
+void KORTorusTOV::Dump(KORTOVOutput& oOutput) const
+{
+  oOutput << " Dump Torus values :" << KORTOVOutput::endl;
+  oOutput << " ______________________" << KORTOVOutput::endl;
+  oOutput << " Center of symmetry is " << _data.axis.GetOrigin() << KORTOVOutput::endl;
+  oOutput << " ex Direction is" << _data.axis.GetFirstDirection() << KORTOVOutput::endl;
+  oOutput << " ey Direction is" << _data.axis.GetSecondDirection() << KORTOVOutput::endl;
+  oOutput << " ez Direction is" << _data.axis.GetThirdDirection() << KORTOVOutput::endl;
+  oOutput << " Major Radius is " << _data.majorRadius << KORTOVOutput::endl;
+  oOutput << " (scaling of U) " << _data.uScale << KORTOVOutput::endl;
+  oOutput << " Minor Radius is " << _data.minorRadius << KORTOVOutput::endl;
+  oOutput << " (scaling of V) " << _data.vScale << " Angle shift " << _data.shift << KORTOVOutput::endl;
+  oOutput << " Major angles run from " << _data.majorStart << " to " << _data.majorEnd << KORTOVOutput::endl;
+  oOutput << " Minor angles run from " << _data.minorStart << " to " << _data.minorEnd << KORTOVOutput::endl;
+}
+
+void KORTorusTOV::Stream(KORTOVStream& ioStream) const
+{
+  ioStream.WriteLinkedObjectsCount(0);
+  StreamData(ioStream, _data.axis);
+  for (double value : {_data.majorRadius, _data.minorRadius, _data.majorStart, _data.majorEnd, _data.maxMajorStart,
+                       _data.maxMajorEnd, _data.minorStart, _data.minorEnd, _data.maxMinorStart, _data.maxMinorEnd,
+                       _data.uScale, _data.vScale, _data.shift})
+    ioStream.WriteDouble(value);
+}
+
+void KORTorusTOV::UnStream(KORTOVStream& ioStream)
+{
+  unsigned long links = 0;
+  ioStream.ReadLinkedObjectsCount(links);
+  ioStream.SkipRemainingLinkedObjectsToRead();
+  KORMathPoint origin;
+  KORMathVector directions[3];
+  UnStreamData(ioStream, origin);
+  for (KORMathVector& direction : directions)
+    UnStreamData(ioStream, direction);
+  KORTorusTOVData data;
+  for (double* value : {&data.majorRadius, &data.minorRadius, &data.majorStart, &data.majorEnd, &data.maxMajorStart,
+                        &data.maxMajorEnd, &data.minorStart, &data.minorEnd, &data.maxMinorStart, &data.maxMinorEnd,
+                        &data.uScale, &data.vScale, &data.shift})
+    ioStream.ReadDouble(*value);
+  KORCurveServices::CheckStreamedValues({origin.GetX(), origin.GetY(), origin.GetZ(), data.majorRadius,
+                                       data.minorRadius, data.majorStart, data.majorEnd, data.maxMajorStart,
+                                       data.maxMajorEnd, data.minorStart, data.minorEnd, data.maxMinorStart,
+                                       data.maxMinorEnd, data.uScale, data.vScale, data.shift});
+  for (const KORMathVector& direction : directions)
+  {
+    KORCurveServices::CheckStreamedValues({direction.GetX(), direction.GetY(), direction.GetZ()});
+    KORCurveServices::CheckStreamedValue(direction.Norm() > KOREpsg);
+  }
+  // The evaluators and the implicit equation divide by the radii and the scales.
+  KORCurveServices::CheckStreamedValue(data.majorRadius != 0.0 && data.minorRadius != 0.0 && data.uScale != 0.0 &&
+                                       data.vScale != 0.0);
+  data.axis = KORMathAxis(origin, KORCurveServices::StreamedDirection(directions[0]),
+                          KORCurveServices::StreamedDirection(directions[1]),
+                          KORCurveServices::StreamedDirection(directions[2]));
+  data.inverseUScale = 1.0 / data.uScale;
+  data.inverseVScale = 1.0 / data.vScale;
+  _data = data;
+  IsModified();
+}
