@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -102,10 +103,16 @@ KORImplementTIE(KORITOVDomainBinder, TestLazyBinder)
 
 TEST(TOVAttribute, UniqueKeysCountFromOne)
 {
-  // Nothing in this test program takes a key before: the first is 1.
-  const int first = KORGiveUniqueAttributeKey();
-  EXPECT_EQ(first, 1);
-  EXPECT_EQ(KORGiveUniqueAttributeKey(), first + 1);
+  // The counter is process-wide: a freshly started process (the threadsafe style re-runs this test
+  // alone) gives 1 then 2, whatever other tests of this program took before.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const int first = KORGiveUniqueAttributeKey();
+        const int second = KORGiveUniqueAttributeKey();
+        std::exit(first == 1 && second == 2 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(TOVAttribute, RegistryKeepsTheFirstRegistrationAndFindsByNames)

@@ -33,6 +33,10 @@ protected:
   {
     return KORCrvLimits(KORParamData{iLow, 1}, KORParamData{iHigh, 1}, &_reference, KORNoVerification);
   }
+  // IsInvariant through the map of the support's parameter plane that goes with iTransformation:
+  // 0 when there is none or it crosses the support's boundary, else IsInvariantUV of that map.
+  unsigned char IsInvariantOnSupport(const KORMathTransformation& iTransformation,
+                                     KORMathTransformation1D* oParamMapping) const;
 
 private:
   KORCrvParamRefMonoArc _reference;

@@ -19,6 +19,9 @@ public:
   using KORSurfaceTOV::GetNumberOfComponent;
   // The member mono-patch reference.
   const KORSurParamReference* GetParamReference() const override;
+  // Patch (1, 1) only (input error 0x20006): the maximum limits.
+  void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
   // Offsets 0, one patch in each direction, no auxiliary function.
   void GetEquationsSize(long& oOffsetU, long& oNbU, long& oOffsetV, long& oNbV, long& oNbAux) const override;
   // The equations of patch (1, 1); nothing is stored in the global slots.

@@ -81,7 +81,7 @@ public:
   KORSurParam GetEndLimit() const override;
   void GetEndLimit(KORSurParam& oParam) const override;
   KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
-  void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORCanonicalSurfaceTOV::GetInternalMaxLimits;
   unsigned char IsClosedU() const override;
   unsigned char IsClosedV() const override;
 

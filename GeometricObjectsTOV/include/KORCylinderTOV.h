@@ -58,8 +58,7 @@ public:
   KORSurParam GetEndLimit() const override;
   void GetEndLimit(KORSurParam& oParam) const override;
   KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
-  // Patch (1, 1) only (input error 0x20006 "Arc Number").
-  void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORCanonicalSurfaceTOV::GetInternalMaxLimits;
   unsigned char IsClosedU() const override;
   unsigned char IsClosedV() const override;
 
@@ -137,6 +136,8 @@ public:
   void UnStream(KORTOVStream& ioStream) override;
 
 private:
+  friend class KORQuadricCopies;
+
   KORMathVector Axis() const;
   double Period() const;
   KORMathPoint PointAt(double iU, double iV) const;

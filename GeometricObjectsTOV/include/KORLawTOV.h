@@ -188,6 +188,12 @@ private:
   // Internal error 0x20004 with the operation's name and "OpenEquation" unless equations are open.
   void CheckEquationsOpen(const char* iOperation) const;
   const KORMathFunctionX* CachedEquation(long iSlot, bool iGlobal) const;
+  // The orders of iOrderMask at iCount parameters, of arc *iArc (checked) or of the whole law when
+  // iArc is null, into the arrays of the orders (each null when not wanted).
+  void EvalOrders(const long* iArc, const double* iParameters, long iCount, long iOrderMask,
+                  double* const oArrays[4]) const;
+  // One order (iMask a single bit) at one parameter, of arc *iArc (checked) or of the whole law.
+  double EvalOrder(const long* iArc, long iMask, double iParameter) const;
 
   long _openCount;
   mutable std::vector<std::unique_ptr<KORMathFunctionX>> _equations;

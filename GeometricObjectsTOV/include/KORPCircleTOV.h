@@ -1,7 +1,7 @@
 #ifndef KORPCircleTOV_h
 #define KORPCircleTOV_h
 
-#include "KORCanonicalPCurveTOV.h"
+#include "KORClosedFormPCurveTOV.h"
 #include "KORPCircleTOVData.h"
 #include "KORPConicArc.h"
 #include "KORPCurve.h"
@@ -10,7 +10,7 @@
 // angle a = (unit / R) t. The parameter is an arc length of the plane (unit 1 after Set); a similitude
 // scales R and the unit together, so that every point keeps its parameter. Maps that are no
 // similitude turn a copy into an ellipse (ApplyAffinity2D).
-class KORPCircleTOV : public KORCanonicalPCurveTOV
+class KORPCircleTOV : public KORClosedFormPCurveTOV<KORPCircleTOVData>
 {
   KORDeclareTOVClass
 
@@ -32,7 +32,6 @@ public:
   void SetCenter(const KORSurParam& iCenter);
   // Ends on arc 1 only (input error 0x20006).
   void SetLimits(const KORCrvLimits& iLimits);
-  KORSurface* GetSurface() const override { return _data.support; }
   // The centre keeps its place in the plane.
   void SetSurface(KORSurface* iSupport) override;
 
@@ -43,14 +42,7 @@ public:
   KORSurParam GetCenter() const;
   double GetStartAngle() const { return _arc.k * _data.low; }
   double GetEndAngle() const { return _arc.k * _data.high; }
-  const KORPCircleTOVData& GetData() const { return _data; }
 
-  KORCrvLimits GetLimits() const override;
-  void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
-  void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
-  void GetEndLimit(KORCrvParam& oParam) const override;
   // One turn on a plane; elsewhere the part of the turn inside the support's maximum limits that
   // holds the current limits.
   KORCrvLimits GetMaxLimits() const override;
@@ -93,7 +85,6 @@ public:
   void Move3D(KORTransfoManager& iManager) override;
   KORGeometry* CloneAndMove3D(KORTransfoManager& iManager) override;
   KORITOVObject* Clone(KORCloneManager& iManager) const override;
-  void Clear() override;
 
   // --- Persistence -----------------------------------------------------------------------------
   void Dump(KORTOVOutput& oOutput) const override;
@@ -106,21 +97,19 @@ public:
   void UnStream(KORTOVStream& ioStream) override;
 
 private:
+  friend class KORPConicMoves;
+
   // The derived values of a record.
   static KORPConicArc ArcOf(const KORPCircleTOVData& iData);
   void CalculateBuffer() { _arc = ArcOf(_data); }
-  // The centre as a parameter of the record's support, and its global values.
-  static KORSurParam CentreOf(const KORPCircleTOVData& iData);
   // The checks of a record before it is stored (iMode as for Set).
   void CheckRecord(const KORPCircleTOVData& iData, short iMode) const;
-  // A record moved onto another support, or under a similitude of the plane (checked).
-  static KORPCircleTOVData OnSupport(const KORPCircleTOVData& iData, KORSurface* iSupport);
+  // A record under a similitude of the plane (checked).
   KORPCircleTOVData Transformed(const KORPCircleTOVData& iData, const KORMathTransformation2D& iTransformation,
                                 KORMathTransformation1D* oParamMapping) const;
   // Stores a checked record, moving the subscription, then IsModified.
   void Commit(const KORPCircleTOVData& iData);
 
-  KORPCircleTOVData _data;
   KORPConicArc _arc;
 };
 

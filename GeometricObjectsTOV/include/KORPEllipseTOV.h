@@ -1,7 +1,7 @@
 #ifndef KORPEllipseTOV_h
 #define KORPEllipseTOV_h
 
-#include "KORCanonicalPCurveTOV.h"
+#include "KORClosedFormPCurveTOV.h"
 #include "KORPConicArc.h"
 #include "KORPCurve.h"
 #include "KORPEllipseTOVData.h"
@@ -10,7 +10,7 @@
 // at the eccentric angle phi = (unit / n) t, n = sqrt(a^2 + b^2), X the direction of the axis angle
 // and Y its quarter turn. A similitude scales a, b and the unit together, so that every point keeps
 // its parameter. Maps that are no similitude give a new conic (ApplyAffinity2D).
-class KORPEllipseTOV : public KORCanonicalPCurveTOV
+class KORPEllipseTOV : public KORClosedFormPCurveTOV<KORPEllipseTOVData>
 {
   KORDeclareTOVClass
 
@@ -33,7 +33,6 @@ public:
   void SetCenter(const KORSurParam& iCenter);
   // Ends on arc 1 only (input error 0x20006).
   void SetLimits(const KORCrvLimits& iLimits);
-  KORSurface* GetSurface() const override { return _data.support; }
   // The centre keeps its place in the plane.
   void SetSurface(KORSurface* iSupport) override;
 
@@ -46,14 +45,7 @@ public:
   KORSurParam GetCenter() const;
   double GetStartAngle() const { return _arc.k * _data.low; }
   double GetEndAngle() const { return _arc.k * _data.high; }
-  const KORPEllipseTOVData& GetData() const { return _data; }
 
-  KORCrvLimits GetLimits() const override;
-  void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
-  void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
-  void GetEndLimit(KORCrvParam& oParam) const override;
   // The part of the turn inside the support's maximum limits that holds the current limits (one turn
   // when there is none).
   KORCrvLimits GetMaxLimits() const override;
@@ -93,7 +85,6 @@ public:
   void Move3D(KORTransfoManager& iManager) override;
   KORGeometry* CloneAndMove3D(KORTransfoManager& iManager) override;
   KORITOVObject* Clone(KORCloneManager& iManager) const override;
-  void Clear() override;
 
   // The ellipse that a linear map M = [[m11, m12], [m21, m22]] makes of the unit circle, with the
   // eccentric angles of the images of the arc [e0, e1] and of iCount further angles (0, or 3 for a
@@ -112,13 +103,13 @@ public:
   void UnStream(KORTOVStream& ioStream) override;
 
 private:
+  friend class KORPConicMoves;
+
   // The derived values of a record.
   static KORPConicArc ArcOf(const KORPEllipseTOVData& iData);
   void CalculateBuffer() { _arc = ArcOf(_data); }
-  static KORSurParam CentreOf(const KORPEllipseTOVData& iData);
   // The checks of the defining values (raised at once).
   static void CheckRecord(const KORPEllipseTOVData& iData);
-  static KORPEllipseTOVData OnSupport(const KORPEllipseTOVData& iData, KORSurface* iSupport);
   // A record under a similitude of the plane (checked).
   static KORPEllipseTOVData Transformed(const KORPEllipseTOVData& iData,
                                         const KORMathTransformation2D& iTransformation,
@@ -126,7 +117,6 @@ private:
   // Stores a record, moving the subscription, then IsModified.
   void Commit(const KORPEllipseTOVData& iData);
 
-  KORPEllipseTOVData _data;
   KORPConicArc _arc;
 };
 

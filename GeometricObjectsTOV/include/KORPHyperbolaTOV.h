@@ -1,7 +1,7 @@
 #ifndef KORPHyperbolaTOV_h
 #define KORPHyperbolaTOV_h
 
-#include "KORCanonicalPCurveTOV.h"
+#include "KORClosedFormPCurveTOV.h"
 #include "KORPHyperbolaTOVData.h"
 
 class KORMathAxis2D;
@@ -9,7 +9,7 @@ class KORMathAxis2D;
 // An arc of one branch of hyperbola of a support's parameter plane (persistent type 154):
 // (A cosh(tau), B sinh(tau)) in a frame of the plane. The curve parameter is the ordinate
 // s = B sinh(tau); callers give and read the ends as tau (the extremities).
-class KORPHyperbolaTOV : public KORCanonicalPCurveTOV
+class KORPHyperbolaTOV : public KORClosedFormPCurveTOV<KORPHyperbolaTOVData>
 {
   KORDeclareTOVClass
 
@@ -33,7 +33,6 @@ public:
   void SetExtremities(const double& iStart, const double& iEnd);
   // Any parameters (no arc check).
   void SetLimits(const KORCrvLimits& iLimits);
-  KORSurface* GetSurface() const override { return _data.support; }
   // The (u, v) data stays as it is.
   void SetSurface(KORSurface* iSupport) override;
 
@@ -42,17 +41,10 @@ public:
   void GetCanonicalParams(double& oA, double& oB) const;
   // The tau of the two ends.
   void GetExtremities(double& oStart, double& oEnd) const;
-  const KORPHyperbolaTOVData& GetData() const { return _data; }
   // B sinh(tau), and back.
   double ComputeInternalParam(double iTau) const;
   double ComputeExternalParam(double iParam) const;
 
-  KORCrvLimits GetLimits() const override;
-  void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
-  void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
-  void GetEndLimit(KORCrvParam& oParam) const override;
   // [-infinite, +infinite].
   KORCrvLimits GetMaxLimits() const override;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
@@ -76,7 +68,6 @@ public:
   void ApplyTransformation2D(const KORMathTransformation2D& iTransformation,
                              KORMathTransformation1D* oParamMapping) override;
   KORITOVObject* Clone(KORCloneManager& iManager) const override;
-  void Clear() override;
 
   // --- Persistence -----------------------------------------------------------------------------
   void Dump(KORTOVOutput& oOutput) const override;
@@ -90,8 +81,6 @@ public:
 private:
   // The checks of the defining values (raised at once).
   static void CheckParameters(const KORSurface* iSupport, double iA, double iB);
-
-  KORPHyperbolaTOVData _data;
 };
 
 #endif

@@ -1,7 +1,7 @@
 #ifndef KORPLineTOV_h
 #define KORPLineTOV_h
 
-#include "KORCanonicalPCurveTOV.h"
+#include "KORClosedFormPCurveTOV.h"
 #include "KORIsoParameter.h"
 #include "KORPLineTOVData.h"
 
@@ -13,7 +13,7 @@ class KORUnspecPLineTOVData;
 // of three forms: iso-U (u0, t), iso-V (t, v0), or a general line whose direction is unit and whose
 // origin is the middle of the segment when set from two points (limits -L/2 and L/2). Only the general
 // form carries a record of its own. A segment running towards decreasing u or v is a general line.
-class KORPLineTOV : public KORCanonicalPCurveTOV
+class KORPLineTOV : public KORClosedFormPCurveTOV<KORPLineTOVData>
 {
   KORDeclareTOVClass
 
@@ -32,7 +32,6 @@ public:
   void SetEnd(const KORSurParam& iEnd);
   // Ends on arc 1 only (input error 0x20006).
   void SetLimits(const KORCrvLimits& iLimits);
-  KORSurface* GetSurface() const override { return _data.support; }
   // The (u, v) data stays as it is.
   void SetSurface(KORSurface* iSupport) override;
 
@@ -45,17 +44,10 @@ public:
   KORSurParam GetStart() const;
   void GetEnd(KORSurParam& oEnd) const;
   KORSurParam GetEnd() const;
-  const KORPLineTOVData& GetData() const { return _data; }
   // The origin O and the direction D of the parameterisation.
   void GetOrigin(double& oU, double& oV) const;
   void GetDirection(double& oDu, double& oDv) const;
 
-  KORCrvLimits GetLimits() const override;
-  void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
-  void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
-  void GetEndLimit(KORCrvParam& oParam) const override;
   // The current limits united with the part of the line inside the support's maximum limits.
   KORCrvLimits GetMaxLimits() const override;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
@@ -107,7 +99,6 @@ public:
   KORCurve* Create3DCurve(KORGeoFactory* iFactory, KORSetOfCrvParams* iParams,
                           KORSetOfCrvParams* oImageParams) const override;
   KORITOVObject* Clone(KORCloneManager& iManager) const override;
-  void Clear() override;
 
   // --- Persistence -----------------------------------------------------------------------------
   void Dump(KORTOVOutput& oOutput) const override;
@@ -143,7 +134,6 @@ private:
   // The range of the line inside the support's maximum limits; false when there is none.
   bool RangeInSupport(double& oLow, double& oHigh) const;
 
-  KORPLineTOVData _data;
   std::unique_ptr<KORUnspecPLineTOVData> _general;
 };
 

@@ -1,7 +1,7 @@
 #ifndef KORPParabolaTOV_h
 #define KORPParabolaTOV_h
 
-#include "KORCanonicalPCurveTOV.h"
+#include "KORClosedFormPCurveTOV.h"
 #include "KORPParabolaTOVData.h"
 
 class KORMathAxis2D;
@@ -9,7 +9,7 @@ class KORMathAxis2D;
 // An arc of parabola of a support's parameter plane (persistent type 153): x = y^2 / (2 p) in a frame
 // of the plane. The curve parameter s is that of KORPParabolaEquationX / Y (like the arc length near
 // the vertex, like x far from it); callers give and read the ends as ordinates y (the extremities).
-class KORPParabolaTOV : public KORCanonicalPCurveTOV
+class KORPParabolaTOV : public KORClosedFormPCurveTOV<KORPParabolaTOVData>
 {
   KORDeclareTOVClass
 
@@ -33,7 +33,6 @@ public:
   void SetExtremities(const double& iStart, const double& iEnd);
   // Any parameters (no arc check).
   void SetLimits(const KORCrvLimits& iLimits);
-  KORSurface* GetSurface() const override { return _data.support; }
   // The (u, v) data stays as it is.
   void SetSurface(KORSurface* iSupport) override;
 
@@ -42,17 +41,10 @@ public:
   double GetFocalParam() const { return _data.focal; }
   // The ordinates of the two ends.
   void GetExtremities(double& oStart, double& oEnd) const;
-  const KORPParabolaTOVData& GetData() const { return _data; }
   // The parameter s of an ordinate (0 within the model's resolution of 0), and back.
   double ComputeInternalParam(double iOrdinate) const;
   double ComputeExternalParam(double iParam) const;
 
-  KORCrvLimits GetLimits() const override;
-  void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
-  void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
-  void GetEndLimit(KORCrvParam& oParam) const override;
   // [-infinite, +infinite].
   KORCrvLimits GetMaxLimits() const override;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
@@ -76,7 +68,6 @@ public:
   void ApplyTransformation2D(const KORMathTransformation2D& iTransformation,
                              KORMathTransformation1D* oParamMapping) override;
   KORITOVObject* Clone(KORCloneManager& iManager) const override;
-  void Clear() override;
 
   // --- Persistence -----------------------------------------------------------------------------
   void Dump(KORTOVOutput& oOutput) const override;
@@ -90,8 +81,6 @@ public:
 private:
   // The checks of the defining values (raised at once).
   void CheckParameters(const KORSurface* iSupport, double iFocalParam) const;
-
-  KORPParabolaTOVData _data;
 };
 
 #endif

@@ -51,7 +51,7 @@ public:
   void GetEndLimit(KORSurParam& oParam) const override;
   // Patch (1, 1) only (input error 0x20006 "Arc Number"): the maximum limits.
   KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
-  void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORCanonicalSurfaceTOV::GetInternalMaxLimits;
   unsigned char IsClosedU() const override;
   unsigned char IsClosedV() const override;
 

@@ -122,6 +122,8 @@ public:
   void UnStream(KORTOVStream& ioStream) override;
 
 private:
+  friend class KORQuadricCopies;
+
   // +1 for a right-handed frame, else -1.
   double Handedness() const;
   KORMathPoint PointAt(double iU, double iV) const;

@@ -10,7 +10,9 @@
 #include "KORKnotVector.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathPolynomXY.h"
+#include "KORMathTransformation2D.h"
 #include "KORMathVector2D.h"
+#include "KORProcOffsetSurface.h"
 #include "KORRootContainerTOV.h"
 #include "KORTOVAttributeDef.h"
 #include "KORTOVDebug.h"
@@ -308,4 +310,25 @@ TEST_F(KORForeignSurfaceTOVTest, TheDumpHidesTheDataUnderTheTestSwitch)
   Impl(surface)->Dump(output);
   KORTOVDebug::SetXotStream(0);
   EXPECT_EQ(output.GetString(), " Foreign Surface  : " + std::to_string(Impl(surface)->GetPersistentTag()));
+}
+
+TEST_F(KORForeignSurfaceTOVTest, DataWithoutAnOffsetOfItsOwnGiveAProceduralOffset)
+{
+  KORIForeignSurface* surface = NewForeign();
+  KORSurLimits limits;
+  surface->GetLimits(limits);
+  KORMathTransformation2D* map = nullptr;
+  auto* offset = dynamic_cast<KORProcOffsetSurface*>(surface->CreateOffset(Factory(), 0.5, limits, map));
+  ASSERT_NE(offset, nullptr);
+  EXPECT_EQ(offset->GetReference(), surface);
+  for (const auto& [u, v] : std::vector<std::pair<double, double>>{{0.5, 0.5}, {1.5, 2.0}})
+  {
+    // Su = A + v C, Sv = B + u C.
+    const KORMathVector normal = KORMathVector(2.0 + 0.5 * v, 0.0, v) ^ KORMathVector(0.5 * u, 1.0, u);
+    KORSurParam param;
+    offset->CreateParam(u, v, param);
+    KORMathPoint point;
+    offset->EvalPoint(param, point);
+    KORExpectNearPoint(point, KORForeignSurfaceTestData::PointAt(u, v) + (0.5 / normal.Norm()) * normal, 1e-12);
+  }
 }

@@ -1,21 +1,16 @@
 #include "KORForeignCurveTOV.h"
 
-#include "KORCloneManager.h"
+#include "Geometry/KORForeignGeometryBinding.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvEvalLocal.h"
 #include "KORCrvEvalResult.h"
-#include "KORCurveServices.h"
 #include "KORForeignCurveData.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORIForeignCurve.h"
 #include "KORKnotVector.h"
-#include "KORListPtrKORITOVObject.h"
-#include "KORListValKORString.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfVectors.h"
-#include "KORRawCollint.h"
-#include "KORTOVAttrId.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
@@ -24,7 +19,6 @@
 #include "TIE_KORIForeignCurve.h"
 
 #include <atomic>
-#include <memory>
 
 KORImplementTOVClass(KORForeignCurveTOV, KORCurveTOV)
 KORImplementTIE(KORIForeignCurve, KORForeignCurveTOV)
@@ -37,21 +31,7 @@ KORForeignCurveTOV::KORForeignCurveTOV() : _data(nullptr), _attrId(nullptr)
 
 KORForeignCurveTOV::~KORForeignCurveTOV()
 {
-  // A data that cannot be found any more is simply not released; nothing leaves a destructor.
-  try
-  {
-    if (KORForeignCurveData* data = FindData())
-      ReleaseAttribute(data);
-  }
-  catch (const KORError&)
-  {
-  }
-  catch (...)
-  {
-    KORTOVOutput::_std_err << "KORForeignCurveTOV: the foreign data could not be released" << KORTOVOutput::endl;
-  }
-  _data = nullptr;
-  _attrId = nullptr;
+  KORForeignGeometryBinding::Unbind(*this, _data, _attrId, "KORForeignCurveTOV");
 }
 
 long KORForeignCurveTOV::GetSize() const
@@ -69,29 +49,12 @@ int KORForeignCurveTOV::GetType() const { return KORForeignCurveTOVConstants.typ
 
 void KORForeignCurveTOV::Set(KORForeignCurveData* iData)
 {
-  // The previous data of a curve read back is found by its identifier; left attached, it would be
-  // the data found again after the next reading.
-  if (KORForeignCurveData* previous = FindData(); previous && previous != iData)
-    ReleaseAttribute(previous);
-  _data = iData;
-  if (!iData)
-    return;
-  PutAttribute(iData);
-  iData->SetOwningObject(dynamic_cast<KORGeometry*>(GetInterface()));
-  _attrId = iData->GetTOVAttrId();
+  KORForeignGeometryBinding::Bind(*this, _data, _attrId, iData);
 }
 
 KORForeignCurveData* KORForeignCurveTOV::FindData() const
 {
-  if (_data || !_attrId)
-    return _data;
-  auto* data = dynamic_cast<KORForeignCurveData*>(GetAttribute(_attrId));
-  if (data)
-  {
-    _data = data;
-    data->SetOwningObject(dynamic_cast<KORGeometry*>(GetInterface()));
-  }
-  return _data;
+  return KORForeignGeometryBinding::Find(*this, _data, _attrId);
 }
 
 KORForeignCurveData* KORForeignCurveTOV::GetData() const
@@ -291,14 +254,7 @@ void KORForeignCurveTOV::CreateLocalEquation(long iArc, const KORMathFunctionX*&
 
 KORITOVObject* KORForeignCurveTOV::Clone(KORCloneManager& iManager) const
 {
-  std::unique_ptr<KORForeignGeometryData> cloned(GetData()->Clone(iManager));
-  auto* data = dynamic_cast<KORForeignCurveData*>(cloned.get());
-  KORForeignCurveTOV* copy = KORCurveServices::NewInFactory<KORForeignCurveTOV>(iManager.GetFactory());
-  // From here the copy holds the data.
-  copy->Set(data);
-  if (data)
-    cloned.release();
-  return dynamic_cast<KORITOVObject*>(copy->GetInterface());
+  return KORForeignGeometryBinding::Clone<KORForeignCurveTOV>(*GetData(), iManager);
 }
 
 void KORForeignCurveTOV::Move3D(KORTransfoManager& iManager)
@@ -321,21 +277,7 @@ void KORForeignCurveTOV::CheckUp(KORMK_CHECKUP* iRun)
 void KORForeignCurveTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                      KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  // A curve without data links nothing (it is written so).
-  if (const KORForeignCurveData* data = FindData())
-    data->GetLinks(oLinks);
-  for (int rank = 1; rank <= oLinks.Size(); ++rank)
-  {
-    if (oTypes)
-      oTypes->Append(2);
-    if (oNames)
-      oNames->Append(KORString("Support"));
-  }
+  KORForeignGeometryBinding::GetLinks(FindData(), oLinks, oTypes, oNames);
 }
 
 // --- Record and dump -----------------------------------------------------------------------------------
@@ -351,39 +293,11 @@ void KORForeignCurveTOV::Dump(KORTOVOutput& oOutput) const
 
 void KORForeignCurveTOV::Stream(KORTOVStream& ioStream) const
 {
-  ioStream.WriteLinkedObjectsCount(0);
-  // A curve read back keeps its identifier until the data is used: it is written all the same, so
-  // that the data is found again after the next reading.
-  const KORForeignCurveData* data = FindData();
-  if (!data && !_attrId)
-  {
-    ioStream.WriteUChar(static_cast<unsigned char>(0));
-    return;
-  }
-  if (!_attrId)
-    KORGeoThrowInError(0, "GeoObInInvalidPointer", "Foreign Attribute Identification");
-  ioStream.WriteUChar(static_cast<unsigned char>(1));
-  ioStream.WriteString(_attrId->GetClassName());
-  ioStream.WriteString(_attrId->GetDomainName());
+  KORForeignGeometryBinding::Stream(ioStream, FindData() != nullptr, _attrId);
 }
 
 void KORForeignCurveTOV::UnStream(KORTOVStream& ioStream)
 {
-  unsigned long links = 0;
-  ioStream.ReadLinkedObjectsCount(links);
-  ioStream.SkipRemainingLinkedObjectsToRead();
-  unsigned char present = 0;
-  ioStream.ReadUChar(present);
-  if (!present)
-    return;
-  char* first = nullptr;
-  char* second = nullptr;
-  ioStream.ReadString(first);
-  const std::unique_ptr<char[]> firstName(first);
-  ioStream.ReadString(second);
-  const std::unique_ptr<char[]> secondName(second);
-  const KORTOVAttrId* id = KORTOVAttrId::FindAttrId(first ? first : "", second ? second : "");
-  if (!id)
-    KORGeoThrowIntError(1, "GeoObIntBindingFailed", second ? second : "", "KORIDomainBinder");
-  _attrId = id;
+  if (const KORTOVAttrId* id = KORForeignGeometryBinding::UnStream(ioStream))
+    _attrId = id;
 }

@@ -1,9 +1,11 @@
 #include "Curves/KORNurbsArcs.h"
 
+#include "Curves/KORCurveServices.h"
 #include "KORGeoThrow.h"
 #include "KORKnotVector.h"
 #include "KORMathFractionX.h"
 #include "KORMathInterval.h"
+#include "KORTOVStream.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,4 +194,34 @@ KORKnotVector KORNurbsArcs::MappedKnots(const KORKnotVector& iGiven, double iSca
   KORKnotVector knots(iGiven);
   knots.Set(iGiven, iScale, iShift);
   return knots;
+}
+
+void KORNurbsArcs::WriteEnds(KORTOVStream& ioStream, short iStartArc, short iEndArc, double iStartLocal,
+                             double iEndLocal, double iScale, double iShift)
+{
+  ioStream.WriteShort(iStartArc);
+  ioStream.WriteShort(iEndArc);
+  ioStream.WriteDouble(iStartLocal);
+  ioStream.WriteDouble(iEndLocal);
+  ioStream.WriteDouble(iScale);
+  ioStream.WriteDouble(iShift);
+}
+
+void KORNurbsArcs::ReadEnds(KORTOVStream& ioStream, const KORKnotVector& iKnots, short& oStartArc, short& oEndArc,
+                            double& oStartLocal, double& oEndLocal, double& oScale, double& oShift)
+{
+  ioStream.ReadShort(oStartArc);
+  ioStream.ReadShort(oEndArc);
+  ioStream.ReadDouble(oStartLocal);
+  ioStream.ReadDouble(oEndLocal);
+  ioStream.ReadDouble(oScale);
+  ioStream.ReadDouble(oShift);
+  KORCurveServices::CheckStreamedValues({oStartLocal, oEndLocal, oScale, oShift});
+  KORCurveServices::CheckStreamedValue(oScale != 0.0);
+  if (iKnots.IsPeriodic())
+    return;
+  const long offset = iKnots.GetIndexOffset();
+  const long arcs = iKnots.GetNumberOfArcs();
+  for (long arc : {long(oStartArc), long(oEndArc)})
+    KORCurveServices::CheckStreamedValue(arc >= 1 - offset && arc <= arcs - offset);
 }

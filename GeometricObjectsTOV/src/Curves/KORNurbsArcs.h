@@ -10,6 +10,7 @@
 #include <memory>
 
 class KORKnotVector;
+class KORTOVStream;
 
 // What the NURBS curves of space (N = 3) and of a parameter plane (N = 2) share: the functions of
 // their arcs, the parameterisation chosen at creation and the poles acting on an arc. Poles are
@@ -58,6 +59,15 @@ public:
                       double iPolygonLength, double iResolution, double& oScale, double& oShift);
   // The given knots mapped by the scale and shift.
   static KORKnotVector MappedKnots(const KORKnotVector& iGiven, double iScale, double iShift);
+
+  // The tail of a record: the arcs of the two ends (shorts), their local values, then the scale and
+  // the shift of the knots. Read back, they are checked (internal error
+  // "GeoObIntInvalidParameterValue"): finite values, a scale that is not zero, and on knots that are
+  // not periodic, arcs of iKnots.
+  static void WriteEnds(KORTOVStream& ioStream, short iStartArc, short iEndArc, double iStartLocal, double iEndLocal,
+                        double iScale, double iShift);
+  static void ReadEnds(KORTOVStream& ioStream, const KORKnotVector& iKnots, short& oStartArc, short& oEndArc,
+                       double& oStartLocal, double& oEndLocal, double& oScale, double& oShift);
 };
 
 #endif

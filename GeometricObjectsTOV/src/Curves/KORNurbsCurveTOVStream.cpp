@@ -139,12 +139,8 @@ void KORNurbsCurveTOV::Stream(KORTOVStream& ioStream) const
   if (_data.isRational)
     for (double weight : _data.weights)
       ioStream.WriteDouble(weight);
-  ioStream.WriteShort(_data.startArc);
-  ioStream.WriteShort(_data.endArc);
-  ioStream.WriteDouble(_data.startLocal);
-  ioStream.WriteDouble(_data.endLocal);
-  ioStream.WriteDouble(_data.coefficient);
-  ioStream.WriteDouble(_data.shift);
+  KORNurbsArcs::WriteEnds(ioStream, _data.startArc, _data.endArc, _data.startLocal, _data.endLocal, _data.coefficient,
+                          _data.shift);
 }
 
 void KORNurbsCurveTOV::UnStream(KORTOVStream& ioStream)
@@ -161,20 +157,7 @@ void KORNurbsCurveTOV::UnStream(KORTOVStream& ioStream)
   data.controlPoints = KORCurveRecords::ReadFiniteDoubles(ioStream, 3 * poles);
   if (data.isRational)
     data.weights = KORCurveRecords::ReadFiniteDoubles(ioStream, poles);
-  ioStream.ReadShort(data.startArc);
-  ioStream.ReadShort(data.endArc);
-  ioStream.ReadDouble(data.startLocal);
-  ioStream.ReadDouble(data.endLocal);
-  ioStream.ReadDouble(data.coefficient);
-  ioStream.ReadDouble(data.shift);
-  KORCurveServices::CheckStreamedValues({data.startLocal, data.endLocal, data.coefficient, data.shift});
-  KORCurveServices::CheckStreamedValue(data.coefficient != 0.0);
-  if (!data.knots.IsPeriodic())
-  {
-    const long offset = data.knots.GetIndexOffset();
-    const long arcs = data.knots.GetNumberOfArcs();
-    for (long arc : {long(data.startArc), long(data.endArc)})
-      KORCurveServices::CheckStreamedValue(arc >= 1 - offset && arc <= arcs - offset);
-  }
+  KORNurbsArcs::ReadEnds(ioStream, data.knots, data.startArc, data.endArc, data.startLocal, data.endLocal, data.coefficient,
+                         data.shift);
   Install(std::move(data));
 }

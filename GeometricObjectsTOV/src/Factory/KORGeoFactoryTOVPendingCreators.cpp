@@ -8,77 +8,9 @@ KORCloudOfPoints* KORGeoFactoryTOV::CreateCloudOfPointsBasic(KORListPtrKORMathSe
   RaiseUnavailableMethod("CreateCloudOfPointsBasic");
 }
 
-KORNurbsSurface* KORGeoFactoryTOV::CreateNurbsSurfaceBasic(const KORKnotVector&, const KORKnotVector&, const long&,
-                                                           const KORMathGridOfPoints&, const double*,
-                                                           KORParameterizationOption)
-{
-  RaiseUnavailableMethod("CreateNurbsSurfaceBasic");
-}
-
-KORRuledSurface* KORGeoFactoryTOV::CreateRuledSurfaceBasic(const KORCurve*, const double&, const double&,
-                                                           const KORCurve*, const double&, const double&)
-{
-  RaiseUnavailableMethod("CreateRuledSurfaceBasic");
-}
-
-KORRuledSurface* KORGeoFactoryTOV::CreateRuledSurfaceBasic(const KORCurve*, const KORMathDirection&, const double&,
-                                                           const double&, const double&, const KORCrvLimits*,
-                                                           const KORListPtrKORCrvParam*)
-{
-  RaiseUnavailableMethod("CreateRuledSurfaceBasic");
-}
-
-KORGenericRuledSurface* KORGeoFactoryTOV::CreateGenericRuledSurfaceBasic(const KORMathSetOfPointsND*,
-                                                                         const KORMathSetOfPointsND*,
-                                                                         const KORMathSetOfPointsND*,
-                                                                         const KORMathSetOfPointsND*, long, long)
-{
-  RaiseUnavailableMethod("CreateGenericRuledSurfaceBasic");
-}
-
-KORTabulatedCylinder* KORGeoFactoryTOV::CreateTabulatedCylinderBasic(KORCurve*, const KORCrvLimits&,
-                                                                     const KORMathDirection&, const double&,
-                                                                     const double&)
-{
-  RaiseUnavailableMethod("CreateTabulatedCylinderBasic");
-}
-
-KORRevolutionSurface* KORGeoFactoryTOV::CreateRevolutionSurfaceBasic(KORCurve*, const KORCrvLimits&, const KORMathAxis&,
-                                                                     const double&, const double&)
-{
-  RaiseUnavailableMethod("CreateRevolutionSurfaceBasic");
-}
-
-KORProcOffsetSurface* KORGeoFactoryTOV::CreateProcOffsetSurfaceBasic(double, KORSurface*, const KORSurLimits&)
-{
-  RaiseUnavailableMethod("CreateProcOffsetSurfaceBasic");
-}
-
-KOROffsetSurface* KORGeoFactoryTOV::CreateOffsetSurfaceBasic(double, KORSurface*, const KORSurLimits&)
-{
-  RaiseUnavailableMethod("CreateOffsetSurfaceBasic");
-}
-
 KORCircularSweep* KORGeoFactoryTOV::CreateCircularSweepBasic(const KORMathSetOfPointsNDWithVectors*, const double*)
 {
   RaiseUnavailableMethod("CreateCircularSweepBasic");
-}
-
-KORGenericFillet* KORGeoFactoryTOV::CreateGenericFilletBasic(const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,
-                                                             const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,
-                                                             long, long, long, long)
-{
-  RaiseUnavailableMethod("CreateGenericFilletBasic");
-}
-
-KORSweepSurface* KORGeoFactoryTOV::CreateSweepSurfaceBasic(KORNurbsSurface*)
-{
-  RaiseUnavailableMethod("CreateSweepSurfaceBasic");
-}
-
-KORSweepSegmentSurface* KORGeoFactoryTOV::CreateSweepSegmentSurfaceBasic(const KORSweepSegmentSurfaceCreationData*)
-{
-  RaiseUnavailableMethod("CreateSweepSegmentSurfaceBasic");
 }
 
 KORFilletSurface* KORGeoFactoryTOV::CreateFilletSurfaceBasic(const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,

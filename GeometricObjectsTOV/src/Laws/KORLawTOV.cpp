@@ -259,92 +259,65 @@ void KORLawCheckParameterArray(const double* iParameters, long iCount)
 }
 } // namespace
 
-void KORLawTOV::Eval(long iArc, const double* iParameters, long iCount, long iOrderMask, double* oValues,
-                     double* oFirstDerivatives, double* oSecondDerivatives, double* oThirdDerivatives) const
+void KORLawTOV::EvalOrders(const long* iArc, const double* iParameters, long iCount, long iOrderMask,
+                           double* const oArrays[4]) const
 {
   const long mask = iOrderMask & kLawOrderMask;
   if (iCount <= 0 || mask == 0)
     return;
   KORLawCheckParameterArray(iParameters, iCount);
-  CheckArc(iArc);
+  if (iArc)
+    CheckArc(*iArc);
   std::vector<double> packed(static_cast<std::size_t>(iCount * OrderCount(mask)));
-  EvalSubLaw(iArc, mask, iCount, iParameters, packed.data());
+  if (iArc)
+    EvalSubLaw(*iArc, mask, iCount, iParameters, packed.data());
+  else
+    EvalLaw(mask, iCount, iParameters, packed.data());
+  KORLawUnpack(mask, iCount, packed.data(), oArrays);
+}
+
+double KORLawTOV::EvalOrder(const long* iArc, long iMask, double iParameter) const
+{
+  double result = 0.0;
+  if (iArc)
+  {
+    CheckArc(*iArc);
+    EvalSubLaw(*iArc, iMask, 1, &iParameter, &result);
+  }
+  else
+    EvalLaw(iMask, 1, &iParameter, &result);
+  return result;
+}
+
+void KORLawTOV::Eval(long iArc, const double* iParameters, long iCount, long iOrderMask, double* oValues,
+                     double* oFirstDerivatives, double* oSecondDerivatives, double* oThirdDerivatives) const
+{
   double* const arrays[4] = {oValues, oFirstDerivatives, oSecondDerivatives, oThirdDerivatives};
-  KORLawUnpack(mask, iCount, packed.data(), arrays);
+  EvalOrders(&iArc, iParameters, iCount, iOrderMask, arrays);
 }
 
 void KORLawTOV::Eval(const double* iParameters, long iCount, long iOrderMask, double* oValues,
                      double* oFirstDerivatives, double* oSecondDerivatives, double* oThirdDerivatives) const
 {
-  const long mask = iOrderMask & kLawOrderMask;
-  if (iCount <= 0 || mask == 0)
-    return;
-  KORLawCheckParameterArray(iParameters, iCount);
-  std::vector<double> packed(static_cast<std::size_t>(iCount * OrderCount(mask)));
-  EvalLaw(mask, iCount, iParameters, packed.data());
   double* const arrays[4] = {oValues, oFirstDerivatives, oSecondDerivatives, oThirdDerivatives};
-  KORLawUnpack(mask, iCount, packed.data(), arrays);
+  EvalOrders(nullptr, iParameters, iCount, iOrderMask, arrays);
 }
 
-double KORLawTOV::Eval(long iArc, double iParameter) const
-{
-  CheckArc(iArc);
-  double result = 0.0;
-  EvalSubLaw(iArc, 1, 1, &iParameter, &result);
-  return result;
-}
+double KORLawTOV::Eval(long iArc, double iParameter) const { return EvalOrder(&iArc, 1, iParameter); }
 
-double KORLawTOV::Eval(double iParameter) const
-{
-  double result = 0.0;
-  EvalLaw(1, 1, &iParameter, &result);
-  return result;
-}
+double KORLawTOV::Eval(double iParameter) const { return EvalOrder(nullptr, 1, iParameter); }
 
-double KORLawTOV::EvalFirstDeriv(long iArc, double iParameter) const
-{
-  CheckArc(iArc);
-  double result = 0.0;
-  EvalSubLaw(iArc, 2, 1, &iParameter, &result);
-  return result;
-}
+double KORLawTOV::EvalFirstDeriv(long iArc, double iParameter) const { return EvalOrder(&iArc, 2, iParameter); }
 
-double KORLawTOV::EvalFirstDeriv(double iParameter) const
-{
-  double result = 0.0;
-  EvalLaw(2, 1, &iParameter, &result);
-  return result;
-}
+double KORLawTOV::EvalFirstDeriv(double iParameter) const { return EvalOrder(nullptr, 2, iParameter); }
 
-double KORLawTOV::EvalSecondDeriv(long iArc, double iParameter) const
-{
-  CheckArc(iArc);
-  double result = 0.0;
-  EvalSubLaw(iArc, 4, 1, &iParameter, &result);
-  return result;
-}
+double KORLawTOV::EvalSecondDeriv(long iArc, double iParameter) const { return EvalOrder(&iArc, 4, iParameter); }
 
-double KORLawTOV::EvalSecondDeriv(double iParameter) const
-{
-  double result = 0.0;
-  EvalLaw(4, 1, &iParameter, &result);
-  return result;
-}
+double KORLawTOV::EvalSecondDeriv(double iParameter) const { return EvalOrder(nullptr, 4, iParameter); }
 
-double KORLawTOV::EvalThirdDeriv(long iArc, double iParameter) const
-{
-  CheckArc(iArc);
-  double result = 0.0;
-  EvalSubLaw(iArc, 8, 1, &iParameter, &result);
-  return result;
-}
+double KORLawTOV::EvalThirdDeriv(long iArc, double iParameter) const { return EvalOrder(&iArc, 8, iParameter); }
 
-double KORLawTOV::EvalThirdDeriv(double iParameter) const
-{
-  double result = 0.0;
-  EvalLaw(8, 1, &iParameter, &result);
-  return result;
-}
+double KORLawTOV::EvalThirdDeriv(double iParameter) const { return EvalOrder(nullptr, 8, iParameter); }
 
 // --- Equations -----------------------------------------------------------------------------------
 

@@ -1,5 +1,8 @@
 #include "KORCanonicalPCurveTOV.h"
 
+#include "KORMathTransformation2D.h"
+#include "PCurves/KORPCurveSupport.h"
+
 KORImplementTOVMetaClass(KORCanonicalPCurveTOV, KORPCurveTOV)
 
 KORCanonicalPCurveTOV::KORCanonicalPCurveTOV() = default;
@@ -41,4 +44,13 @@ void KORCanonicalPCurveTOV::GetPEquationsSize(int& oOffsetIndex, int& oMaxCount,
   oOffsetIndex = 0;
   oMaxCount = 1;
   oFunctionsSize = 0;
+}
+
+unsigned char KORCanonicalPCurveTOV::IsInvariantOnSupport(const KORMathTransformation& iTransformation,
+                                                          KORMathTransformation1D* oParamMapping) const
+{
+  KORMathTransformation2D map;
+  if (!KORPCurveSupport::MapUnder(GetSurface(), iTransformation, map) || !CheckBoundaryCrossing(map))
+    return 0;
+  return IsInvariantUV(map, oParamMapping);
 }

@@ -19,6 +19,7 @@
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"
+#include "PCurves/KORPCentredRecord.h"
 #include "PCurves/KORPConicMoves.h"
 #include "PCurves/KORPCurveSupport.h"
 #include "TIE_KORPCircle.h"
@@ -46,18 +47,12 @@ KORPConicArc KORPCircleTOV::ArcOf(const KORPCircleTOVData& iData)
   return arc;
 }
 
-KORSurParam KORPCircleTOV::CentreOf(const KORPCircleTOVData& iData)
-{
-  return KORSurParam(iData.centrePatchU, iData.centreU, iData.centrePatchV, iData.centreV,
-                     KORPCurveSupport::Reference(iData.support));
-}
-
 // --- Records -----------------------------------------------------------------------------------
 
 void KORPCircleTOV::CheckRecord(const KORPCircleTOVData& iData, short iMode) const
 {
   RaiseCheckError(CheckSupport(iData.support, iMode));
-  const KORSurParam centre = CentreOf(iData);
+  const KORSurParam centre = KORPCentredRecord::CentreOf(iData);
   KORMathPoint point;
   iData.support->EvalPoint(centre, point);
   RaiseCheckError(CheckPoint(point, iMode));
@@ -68,22 +63,6 @@ void KORPCircleTOV::CheckRecord(const KORPCircleTOVData& iData, short iMode) con
   const double length = std::max(du.Norm(), dv.Norm()) * arc.k * (iData.high - iData.low) * iData.radius;
   // A radius that is not positive is refused like a zero length, whatever the angles.
   RaiseCheckError(CheckCurveLength(iData.radius > 0.0 ? length : -std::fabs(length), iMode));
-}
-
-KORPCircleTOVData KORPCircleTOV::OnSupport(const KORPCircleTOVData& iData, KORSurface* iSupport)
-{
-  double u = 0.0;
-  double v = 0.0;
-  CentreOf(iData).GetParams(u, v);
-  KORSurParam centre;
-  iSupport->CreateParam(u, v, centre);
-  KORPCircleTOVData data = iData;
-  data.centrePatchU = centre.GetPatchNumberU();
-  data.centrePatchV = centre.GetPatchNumberV();
-  data.centreU = centre.GetLocalParamU();
-  data.centreV = centre.GetLocalParamV();
-  data.support = iSupport;
-  return data;
 }
 
 KORPCircleTOVData KORPCircleTOV::Transformed(const KORPCircleTOVData& iData,
@@ -122,15 +101,12 @@ KORPCircleTOVData KORPCircleTOV::Transformed(const KORPCircleTOVData& iData,
 
   double u = 0.0;
   double v = 0.0;
-  CentreOf(iData).GetParams(u, v);
+  KORPCentredRecord::CentreOf(iData).GetParams(u, v);
   const KORMathPoint2D centre = iTransformation.Apply(KORMathPoint2D(u, v));
   KORPCircleTOVData data = iData;
   KORSurParam centreParam;
   iData.support->CreateParam(centre.GetX(), centre.GetY(), centreParam);
-  data.centrePatchU = centreParam.GetPatchNumberU();
-  data.centrePatchV = centreParam.GetPatchNumberV();
-  data.centreU = centreParam.GetLocalParamU();
-  data.centreV = centreParam.GetLocalParamV();
+  KORPCentredRecord::StoreCentre(centreParam, data);
   data.radius = ratio * iData.radius;
   data.unit = ratio * iData.unit;
   data.low = start * data.radius / data.unit;
@@ -143,8 +119,7 @@ KORPCircleTOVData KORPCircleTOV::Transformed(const KORPCircleTOVData& iData,
 
 void KORPCircleTOV::Commit(const KORPCircleTOVData& iData)
 {
-  SubscribeTo(iData.support, _data.support, KORFullSubscription);
-  _data = iData;
+  StoreRecord(iData);
   CalculateBuffer();
   IsModified();
 }
@@ -157,16 +132,12 @@ void KORPCircleTOV::Set(double iRadius, const KORSurParam& iCenter, double iStar
   KORPCircleTOVData data;
   data.support = KORPCurveSupport::Incoming(iSupport);
   data.radius = iRadius;
-  data.centrePatchU = iCenter.GetPatchNumberU();
-  data.centrePatchV = iCenter.GetPatchNumberV();
-  data.centreU = iCenter.GetLocalParamU();
-  data.centreV = iCenter.GetLocalParamV();
+  KORPCentredRecord::StoreCentre(iCenter, data);
   data.low = iRadius * iStartAngle;
   data.high = iRadius * iEndAngle;
   data.unit = 1.0;
   CheckRecord(data, iMode);
-  SubscribeTo(data.support, _data.support, KORFullSubscription);
-  _data = data;
+  StoreRecord(data);
   CalculateBuffer();
   if (iMode)
     IsModified();
@@ -185,60 +156,25 @@ void KORPCircleTOV::SetRadius(double iRadius)
 
 void KORPCircleTOV::SetCenter(const KORSurParam& iCenter)
 {
-  _data.centrePatchU = iCenter.GetPatchNumberU();
-  _data.centrePatchV = iCenter.GetPatchNumberV();
-  _data.centreU = iCenter.GetLocalParamU();
-  _data.centreV = iCenter.GetLocalParamV();
+  KORPCentredRecord::StoreCentre(iCenter, _data);
   IsModified();
 }
 
-void KORPCircleTOV::SetLimits(const KORCrvLimits& iLimits)
-{
-  CheckArcNumberBetween(iLimits.GetLowArcNumber(), 1, 1);
-  CheckArcNumberBetween(iLimits.GetHighArcNumber(), 1, 1);
-  iLimits.GetExtremities(_data.low, _data.high);
-  IsTrimmed();
-}
+void KORPCircleTOV::SetLimits(const KORCrvLimits& iLimits) { StoreLimitsOfArcOne(iLimits); }
 
-void KORPCircleTOV::SetSurface(KORSurface* iSupport)
-{
-  KORSurface* support = KORPCurveSupport::Incoming(iSupport);
-  CheckSupport(support, 1);
-  if (support == _data.support)
-    return;
-  Commit(OnSupport(_data, support));
-}
-
-void KORPCircleTOV::Clear()
-{
-  SubscribeTo(nullptr, _data.support, KORFullSubscription);
-  _data.support = nullptr;
-  KORPCurveTOV::Clear();
-}
+void KORPCircleTOV::SetSurface(KORSurface* iSupport) { KORPConicMoves::SetSurface(*this, iSupport); }
 
 // --- Reading -----------------------------------------------------------------------------------
 
-void KORPCircleTOV::GetCenter(KORSurParam& oCenter) const { oCenter = CentreOf(_data); }
+void KORPCircleTOV::GetCenter(KORSurParam& oCenter) const { oCenter = KORPCentredRecord::CentreOf(_data); }
 
 KORSurParam KORPCircleTOV::GetCenter() const
 {
   static std::atomic<bool> warned{false};
   KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORSurParam KORPCircleTOV::GetCenter(). Remplacer par void "
                                "KORPCircleTOV::GetCenter(KORSurParam &oCenter).");
-  return CentreOf(_data);
+  return KORPCentredRecord::CentreOf(_data);
 }
-
-KORCrvLimits KORPCircleTOV::GetLimits() const { return MakeLimits(_data.low, _data.high); }
-
-void KORPCircleTOV::GetLimits(KORCrvLimits& oLimits) const { oLimits = GetLimits(); }
-
-KORCrvParam KORPCircleTOV::GetStartLimit() const { return MakeParam(_data.low); }
-
-void KORPCircleTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = GetStartLimit(); }
-
-KORCrvParam KORPCircleTOV::GetEndLimit() const { return MakeParam(_data.high); }
-
-void KORPCircleTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = GetEndLimit(); }
 
 void KORPCircleTOV::GetMaxLimits(KORCrvLimits& oLimits) const
 {
@@ -252,7 +188,7 @@ void KORPCircleTOV::GetMaxLimits(KORCrvLimits& oLimits) const
     _data.support->GetMaxLimits(supportLimits);
     double u = 0.0;
     double v = 0.0;
-    CentreOf(_data).GetParams(u, v);
+    KORPCentredRecord::CentreOf(_data).GetParams(u, v);
     _arc.MaxLimits(supportLimits, u, v, _data.low, _data.high, low, high);
   }
   oLimits = MakeLimits(low, high);
@@ -304,7 +240,7 @@ KORMathCurve* KORPCircleTOV::GetMathCurve() const
 {
   if (!KORPCurveSupport::IsPlanar(_data.support))
     return nullptr;
-  const PCircleSupportFrame frame = PCircleFrameAt(*_data.support, CentreOf(_data));
+  const PCircleSupportFrame frame = PCircleFrameAt(*_data.support, KORPCentredRecord::CentreOf(_data));
   return new KORMathCircle(frame.point, frame.du, frame.dv, frame.du.Norm() * _data.radius, _arc.k, 0.0);
 }
 
@@ -316,7 +252,7 @@ KORCurve* KORPCircleTOV::Create3DCurve(KORGeoFactory* iFactory, KORSetOfCrvParam
   KORGeoFactory* factory = iFactory ? iFactory : GetFactory();
   if (!factory || !KORPCurveSupport::IsPlanar(_data.support))
     return nullptr;
-  const PCircleSupportFrame frame = PCircleFrameAt(*_data.support, CentreOf(_data));
+  const PCircleSupportFrame frame = PCircleFrameAt(*_data.support, KORPCentredRecord::CentreOf(_data));
   if (!frame.KeepsCircles())
     return nullptr;
   KORCircle* circle = factory->CreateCircle(frame.du.Norm() * _data.radius, KORMathPlane(frame.point, frame.du, frame.dv),
@@ -339,7 +275,8 @@ void KORPCircleTOV::EvalUV(const KORCrvParam& iParam, const KORCrvEvalCommand& i
                            KORMathVector2D* oFirstDeriv, KORMathVector2D* oSecondDeriv,
                            KORMathVector2D* oThirdDeriv) const
 {
-  _arc.EvalUV(CentreOf(_data), iParam.GetParam(), iCommand, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
+  _arc.EvalUV(KORPCentredRecord::CentreOf(_data), iParam.GetParam(), iCommand, oPoint, oFirstDeriv, oSecondDeriv,
+              oThirdDeriv);
 }
 
 void KORPCircleTOV::EvalUV(const KORCrvEvalCommand& iCommand, const int& iCount, const KORCrvParam* iParams,
@@ -352,7 +289,7 @@ void KORPCircleTOV::CreateLocalPEquation(long, const KORMathFunctionX*& oU, cons
 {
   double u = 0.0;
   double v = 0.0;
-  CentreOf(_data).GetParams(u, v);
+  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
   _arc.CreateEquations(u, v, oU, oV);
 }
 
@@ -360,13 +297,13 @@ double KORPCircleTOV::GetPrecisionUV(const KORCrvLimits&) const
 {
   double u = 0.0;
   double v = 0.0;
-  CentreOf(_data).GetParams(u, v);
+  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
   return (std::fabs(u) + std::fabs(v) + 6.0 * std::sqrt(3.0) * _data.radius) * KOREpsilon;
 }
 
 KORCurve::KORSolutionDiagnostic KORPCircleTOV::GetParamFromUV(const KORSurParam& iUV, KORCrvParam& oParam) const
 {
-  const KORMathVector2D fromCentre = iUV - CentreOf(_data);
+  const KORMathVector2D fromCentre = iUV - KORPCentredRecord::CentreOf(_data);
   if (fromCentre.SquareNorm() < KORSquareEpsg)
     return KORCurve::KORInfiniteSolutions;
   double t = 0.0;
@@ -381,10 +318,7 @@ KORCurve::KORSolutionDiagnostic KORPCircleTOV::GetParamFromUV(const KORSurParam&
 unsigned char KORPCircleTOV::IsInvariant(const KORMathTransformation& iTransformation,
                                          KORMathTransformation1D* oParamMapping) const
 {
-  KORMathTransformation2D map;
-  if (!KORPCurveSupport::MapUnder(_data.support, iTransformation, map) || !CheckBoundaryCrossing(map))
-    return 0;
-  return IsInvariantUV(map, oParamMapping);
+  return IsInvariantOnSupport(iTransformation, oParamMapping);
 }
 
 unsigned char KORPCircleTOV::IsInvariantUV(const KORMathTransformation2D& iTransformation,
@@ -392,20 +326,14 @@ unsigned char KORPCircleTOV::IsInvariantUV(const KORMathTransformation2D& iTrans
 {
   double u = 0.0;
   double v = 0.0;
-  CentreOf(_data).GetParams(u, v);
+  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
   return _arc.IsInvariantUV(iTransformation, u, v, false, 0.0, oParamMapping);
 }
 
 void KORPCircleTOV::ApplyTransformation2D(const KORMathTransformation2D& iTransformation,
                                           KORMathTransformation1D* oParamMapping)
 {
-  if (IsIdentity2D(iTransformation, 1, nullptr, nullptr))
-  {
-    if (oParamMapping)
-      oParamMapping->SetCoef(1.0, 0.0);
-    return;
-  }
-  Commit(Transformed(_data, iTransformation, oParamMapping));
+  KORPConicMoves::ApplyTransformation2D(*this, iTransformation, oParamMapping);
 }
 
 unsigned char KORPCircleTOV::ApplyAffinity2D(const KORMathTransformation2D& iTransformation, KORSurface* iSupport,
@@ -414,7 +342,7 @@ unsigned char KORPCircleTOV::ApplyAffinity2D(const KORMathTransformation2D& iTra
 {
   double u = 0.0;
   double v = 0.0;
-  CentreOf(_data).GetParams(u, v);
+  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
   return _arc.AffineImage(iTransformation, u, v, _data.low, _data.high, iSupport, iFactory,
                           "KORPCircleTOV::ApplyAffinity2D", oImage, oParamMapping)
            ? 1
@@ -430,18 +358,7 @@ KORPCurve::KORCreationDiagnostic KORPCircleTOV::CreateEquivalentPCurve(KORMathTr
 
 void KORPCircleTOV::Move3D(KORTransfoManager& iManager)
 {
-  KORSurface* image = nullptr;
-  KORMathTransformation2D* map = nullptr;
-  iManager.ComputeUV(_data.support, image, map);
-  const bool moved = image && image != _data.support;
-  if (!moved && !map)
-    return;
-  KORPCircleTOVData data = moved ? OnSupport(_data, image) : _data;
-  KORMathTransformation1D paramMap;
-  if (map)
-    data = Transformed(data, *map, &paramMap);
-  Commit(data);
-  KORPConicMoves::RecordParamMap(iManager, GetInterface(), paramMap);
+  KORPConicMoves::Move3D(*this, iManager);
 }
 
 KORGeometry* KORPCircleTOV::CloneAndMove3D(KORTransfoManager& iManager)

@@ -1,9 +1,8 @@
 #include "KORPCircleTOV.h"
 
-#include "Curves/KORCurveServices.h"
-#include "KORCloneManager.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
+#include "PCurves/KORClosedFormPCurveCopy.h"
 #include "PCurves/KORPCurveSupport.h"
 
 // Dump, record, size and copy of the circle of a parameter plane.
@@ -52,25 +51,14 @@ void KORPCircleTOV::UnStream(KORTOVStream& ioStream)
   KORPCurveSupport::CheckRead({data.centreU, data.centreV, data.radius, data.low, data.high, data.unit});
   KORPCurveSupport::CheckRead(data.radius > 0.0 && data.unit > 0.0);
   KORPCurveSupport::CheckRead(KORPCurveSupport::IsPatchOf(data.support, data.centrePatchU, data.centrePatchV));
-  SubscribeTo(data.support, _data.support, KORFullSubscription);
-  _data = data;
+  StoreRecord(data);
   CalculateBuffer();
 }
 
 KORITOVObject* KORPCircleTOV::Clone(KORCloneManager& iManager) const
 {
-  auto* support = dynamic_cast<KORSurface*>(_data.support ? iManager.ComputeImage(_data.support) : nullptr);
-  KORGeoFactory* target = iManager.GetFactory();
-  KORPCircleTOV* copy = KORCurveServices::NewInFactory<KORPCircleTOV>(target);
-  try
-  {
-    copy->SubscribeTo(support, nullptr, KORFullSubscription);
-  }
-  catch (...)
-  {
-    KORCurveServices::Discard(target, copy->GetInterface());
-    throw;
-  }
+  KORSurface* support = nullptr;
+  KORPCircleTOV* copy = NewCopy<KORPCircleTOV>(iManager, support);
   copy->_data = _data;
   copy->_data.support = support;
   copy->CalculateBuffer();

@@ -14,6 +14,7 @@
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"
+#include "PCurves/KORPCentredRecord.h"
 #include "PCurves/KORPConicMoves.h"
 #include "PCurves/KORPCurveSupport.h"
 #include "TIE_KORPEllipse.h"
@@ -51,12 +52,6 @@ KORPConicArc KORPEllipseTOV::ArcOf(const KORPEllipseTOVData& iData)
   return arc;
 }
 
-KORSurParam KORPEllipseTOV::CentreOf(const KORPEllipseTOVData& iData)
-{
-  return KORPCurveSupport::ParamOf(iData.support, iData.centrePatchU, iData.centreU, iData.centrePatchV,
-                                   iData.centreV);
-}
-
 // --- Records -----------------------------------------------------------------------------------
 
 void KORPEllipseTOV::CheckRecord(const KORPEllipseTOVData& iData)
@@ -68,19 +63,6 @@ void KORPEllipseTOV::CheckRecord(const KORPEllipseTOVData& iData)
   if (iData.axisAngle < 0.0 || iData.axisAngle >= KOR2PI)
     KORGeoThrowInputError(0x20009, "Offset Angle", 0.0, KOR2PI);
   RaiseCheckError(CheckSupport(iData.support, 1));
-}
-
-KORPEllipseTOVData KORPEllipseTOV::OnSupport(const KORPEllipseTOVData& iData, KORSurface* iSupport)
-{
-  double u = 0.0;
-  double v = 0.0;
-  CentreOf(iData).GetParams(u, v);
-  KORSurParam centre;
-  iSupport->CreateParam(u, v, centre);
-  KORPEllipseTOVData data = iData;
-  KORPCurveSupport::StoreParam(centre, data.centrePatchU, data.centreU, data.centrePatchV, data.centreV);
-  data.support = iSupport;
-  return data;
 }
 
 KORPEllipseTOVData KORPEllipseTOV::Transformed(const KORPEllipseTOVData& iData,
@@ -101,12 +83,12 @@ KORPEllipseTOVData KORPEllipseTOV::Transformed(const KORPEllipseTOVData& iData,
 
   double u = 0.0;
   double v = 0.0;
-  CentreOf(iData).GetParams(u, v);
+  KORPCentredRecord::CentreOf(iData).GetParams(u, v);
   const KORMathPoint2D centre = iTransformation.Apply(KORMathPoint2D(u, v));
   KORSurParam centreParam;
   iData.support->CreateParam(centre.GetX(), centre.GetY(), centreParam);
   KORPEllipseTOVData data = iData;
-  KORPCurveSupport::StoreParam(centreParam, data.centrePatchU, data.centreU, data.centrePatchV, data.centreV);
+  KORPCentredRecord::StoreCentre(centreParam, data);
   data.major = ratio * iData.major;
   data.minor = ratio * iData.minor;
   data.unit = ratio * iData.unit;
@@ -137,8 +119,7 @@ KORPEllipseTOVData KORPEllipseTOV::Transformed(const KORPEllipseTOVData& iData,
 
 void KORPEllipseTOV::Commit(const KORPEllipseTOVData& iData)
 {
-  SubscribeTo(iData.support, _data.support, KORFullSubscription);
-  _data = iData;
+  StoreRecord(iData);
   CalculateBuffer();
   IsModified();
 }
@@ -153,14 +134,13 @@ void KORPEllipseTOV::Set(double iMajorAxis, double iMinorAxis, double iAxisAngle
   data.major = iMajorAxis;
   data.minor = iMinorAxis;
   data.axisAngle = iAxisAngle;
-  KORPCurveSupport::StoreParam(iCenter, data.centrePatchU, data.centreU, data.centrePatchV, data.centreV);
+  KORPCentredRecord::StoreCentre(iCenter, data);
   data.unit = 1.0;
   CheckRecord(data);
   const double n = std::sqrt(iMajorAxis * iMajorAxis + iMinorAxis * iMinorAxis);
   data.low = iStartAngle * n;
   data.high = iEndAngle * n;
-  SubscribeTo(data.support, _data.support, KORFullSubscription);
-  _data = data;
+  StoreRecord(data);
   CalculateBuffer();
   if (iMode)
     IsModified();
@@ -197,57 +177,25 @@ void KORPEllipseTOV::SetOffsetAngle(double iAxisAngle)
 
 void KORPEllipseTOV::SetCenter(const KORSurParam& iCenter)
 {
-  KORPCurveSupport::StoreParam(iCenter, _data.centrePatchU, _data.centreU, _data.centrePatchV, _data.centreV);
+  KORPCentredRecord::StoreCentre(iCenter, _data);
   IsModified();
 }
 
-void KORPEllipseTOV::SetLimits(const KORCrvLimits& iLimits)
-{
-  CheckArcNumberBetween(iLimits.GetLowArcNumber(), 1, 1);
-  CheckArcNumberBetween(iLimits.GetHighArcNumber(), 1, 1);
-  iLimits.GetExtremities(_data.low, _data.high);
-  IsTrimmed();
-}
+void KORPEllipseTOV::SetLimits(const KORCrvLimits& iLimits) { StoreLimitsOfArcOne(iLimits); }
 
-void KORPEllipseTOV::SetSurface(KORSurface* iSupport)
-{
-  KORSurface* support = KORPCurveSupport::Incoming(iSupport);
-  CheckSupport(support, 1);
-  if (support == _data.support)
-    return;
-  Commit(OnSupport(_data, support));
-}
-
-void KORPEllipseTOV::Clear()
-{
-  SubscribeTo(nullptr, _data.support, KORFullSubscription);
-  _data.support = nullptr;
-  KORPCurveTOV::Clear();
-}
+void KORPEllipseTOV::SetSurface(KORSurface* iSupport) { KORPConicMoves::SetSurface(*this, iSupport); }
 
 // --- Reading -----------------------------------------------------------------------------------
 
-void KORPEllipseTOV::GetCenter(KORSurParam& oCenter) const { oCenter = CentreOf(_data); }
+void KORPEllipseTOV::GetCenter(KORSurParam& oCenter) const { oCenter = KORPCentredRecord::CentreOf(_data); }
 
 KORSurParam KORPEllipseTOV::GetCenter() const
 {
   static std::atomic<bool> warned{false};
   KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORSurParam KORPEllipseTOV::GetCenter(). Remplacer par void "
                                "KORPEllipseTOV::GetCenter(KORSurParam &oCenter).");
-  return CentreOf(_data);
+  return KORPCentredRecord::CentreOf(_data);
 }
-
-KORCrvLimits KORPEllipseTOV::GetLimits() const { return MakeLimits(_data.low, _data.high); }
-
-void KORPEllipseTOV::GetLimits(KORCrvLimits& oLimits) const { oLimits = GetLimits(); }
-
-KORCrvParam KORPEllipseTOV::GetStartLimit() const { return MakeParam(_data.low); }
-
-void KORPEllipseTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = GetStartLimit(); }
-
-KORCrvParam KORPEllipseTOV::GetEndLimit() const { return MakeParam(_data.high); }
-
-void KORPEllipseTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = GetEndLimit(); }
 
 void KORPEllipseTOV::GetMaxLimits(KORCrvLimits& oLimits) const
 {
@@ -258,7 +206,7 @@ void KORPEllipseTOV::GetMaxLimits(KORCrvLimits& oLimits) const
     _data.support->GetMaxLimits(supportLimits);
   double u = 0.0;
   double v = 0.0;
-  CentreOf(_data).GetParams(u, v);
+  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
   _arc.MaxLimits(supportLimits, u, v, _data.low, _data.high, low, high);
   oLimits = MakeLimits(low, high);
 }
@@ -284,7 +232,8 @@ void KORPEllipseTOV::EvalUV(const KORCrvParam& iParam, const KORCrvEvalCommand& 
                             KORMathVector2D* oFirstDeriv, KORMathVector2D* oSecondDeriv,
                             KORMathVector2D* oThirdDeriv) const
 {
-  _arc.EvalUV(CentreOf(_data), iParam.GetParam(), iCommand, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
+  _arc.EvalUV(KORPCentredRecord::CentreOf(_data), iParam.GetParam(), iCommand, oPoint, oFirstDeriv, oSecondDeriv,
+              oThirdDeriv);
 }
 
 void KORPEllipseTOV::EvalUV(const KORCrvEvalCommand& iCommand, const int& iCount, const KORCrvParam* iParams,
@@ -297,7 +246,7 @@ void KORPEllipseTOV::CreateLocalPEquation(long, const KORMathFunctionX*& oU, con
 {
   double u = 0.0;
   double v = 0.0;
-  CentreOf(_data).GetParams(u, v);
+  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
   _arc.CreateEquations(u, v, oU, oV);
 }
 
@@ -305,13 +254,13 @@ double KORPEllipseTOV::GetPrecisionUV(const KORCrvLimits&) const
 {
   double u = 0.0;
   double v = 0.0;
-  CentreOf(_data).GetParams(u, v);
+  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
   return (std::fabs(u) + std::fabs(v) + 3.0 * std::sqrt(3.0) * (_data.major + _data.minor)) * KOREpsilon;
 }
 
 KORCurve::KORSolutionDiagnostic KORPEllipseTOV::GetParamFromUV(const KORSurParam& iUV, KORCrvParam& oParam) const
 {
-  const KORMathVector2D fromCentre = iUV - CentreOf(_data);
+  const KORMathVector2D fromCentre = iUV - KORPCentredRecord::CentreOf(_data);
   if (std::fabs(fromCentre.GetX()) < KOREpsg && std::fabs(fromCentre.GetY()) < KOREpsg)
     return KORCurve::KORInfiniteSolutions;
   double t = 0.0;
@@ -326,10 +275,7 @@ KORCurve::KORSolutionDiagnostic KORPEllipseTOV::GetParamFromUV(const KORSurParam
 unsigned char KORPEllipseTOV::IsInvariant(const KORMathTransformation& iTransformation,
                                           KORMathTransformation1D* oParamMapping) const
 {
-  KORMathTransformation2D map;
-  if (!KORPCurveSupport::MapUnder(_data.support, iTransformation, map) || !CheckBoundaryCrossing(map))
-    return 0;
-  return IsInvariantUV(map, oParamMapping);
+  return IsInvariantOnSupport(iTransformation, oParamMapping);
 }
 
 unsigned char KORPEllipseTOV::IsInvariantUV(const KORMathTransformation2D& iTransformation,
@@ -337,7 +283,7 @@ unsigned char KORPEllipseTOV::IsInvariantUV(const KORMathTransformation2D& iTran
 {
   double u = 0.0;
   double v = 0.0;
-  CentreOf(_data).GetParams(u, v);
+  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
   const bool axisMatters = std::fabs(_data.major - _data.minor) > KOREpsg;
   return _arc.IsInvariantUV(iTransformation, u, v, axisMatters, _data.axisAngle, oParamMapping);
 }
@@ -345,13 +291,7 @@ unsigned char KORPEllipseTOV::IsInvariantUV(const KORMathTransformation2D& iTran
 void KORPEllipseTOV::ApplyTransformation2D(const KORMathTransformation2D& iTransformation,
                                            KORMathTransformation1D* oParamMapping)
 {
-  if (IsIdentity2D(iTransformation, 1, nullptr, nullptr))
-  {
-    if (oParamMapping)
-      oParamMapping->SetCoef(1.0, 0.0);
-    return;
-  }
-  Commit(Transformed(_data, iTransformation, oParamMapping));
+  KORPConicMoves::ApplyTransformation2D(*this, iTransformation, oParamMapping);
 }
 
 unsigned char KORPEllipseTOV::ApplyAffinity2D(const KORMathTransformation2D& iTransformation, KORSurface* iSupport,
@@ -360,7 +300,7 @@ unsigned char KORPEllipseTOV::ApplyAffinity2D(const KORMathTransformation2D& iTr
 {
   double u = 0.0;
   double v = 0.0;
-  CentreOf(_data).GetParams(u, v);
+  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
   return _arc.AffineImage(iTransformation, u, v, _data.low, _data.high, iSupport, iFactory,
                           "KORPEllipseTOV::ApplyAffinity2D", oImage, oParamMapping)
            ? 1
@@ -376,18 +316,7 @@ KORPCurve::KORCreationDiagnostic KORPEllipseTOV::CreateEquivalentPCurve(KORMathT
 
 void KORPEllipseTOV::Move3D(KORTransfoManager& iManager)
 {
-  KORSurface* image = nullptr;
-  KORMathTransformation2D* map = nullptr;
-  iManager.ComputeUV(_data.support, image, map);
-  const bool moved = image && image != _data.support;
-  if (!moved && !map)
-    return;
-  KORPEllipseTOVData data = moved ? OnSupport(_data, image) : _data;
-  KORMathTransformation1D paramMap;
-  if (map)
-    data = Transformed(data, *map, &paramMap);
-  Commit(data);
-  KORPConicMoves::RecordParamMap(iManager, GetInterface(), paramMap);
+  KORPConicMoves::Move3D(*this, iManager);
 }
 
 KORGeometry* KORPEllipseTOV::CloneAndMove3D(KORTransfoManager& iManager)

@@ -1,9 +1,8 @@
 #include "KORPEllipseTOV.h"
 
-#include "Curves/KORCurveServices.h"
-#include "KORCloneManager.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
+#include "PCurves/KORClosedFormPCurveCopy.h"
 #include "PCurves/KORPCurveSupport.h"
 
 // Dump, record, size and copy of the ellipse of a parameter plane.
@@ -59,25 +58,14 @@ void KORPEllipseTOV::UnStream(KORTOVStream& ioStream)
     {data.centreU, data.centreV, data.major, data.minor, data.axisAngle, data.low, data.high, data.unit});
   KORPCurveSupport::CheckRead(data.major > 0.0 && data.minor > 0.0 && data.unit > 0.0);
   KORPCurveSupport::CheckRead(KORPCurveSupport::IsPatchOf(data.support, data.centrePatchU, data.centrePatchV));
-  SubscribeTo(data.support, _data.support, KORFullSubscription);
-  _data = data;
+  StoreRecord(data);
   CalculateBuffer();
 }
 
 KORITOVObject* KORPEllipseTOV::Clone(KORCloneManager& iManager) const
 {
-  auto* support = dynamic_cast<KORSurface*>(_data.support ? iManager.ComputeImage(_data.support) : nullptr);
-  KORGeoFactory* target = iManager.GetFactory();
-  KORPEllipseTOV* copy = KORCurveServices::NewInFactory<KORPEllipseTOV>(target);
-  try
-  {
-    copy->SubscribeTo(support, nullptr, KORFullSubscription);
-  }
-  catch (...)
-  {
-    KORCurveServices::Discard(target, copy->GetInterface());
-    throw;
-  }
+  KORSurface* support = nullptr;
+  KORPEllipseTOV* copy = NewCopy<KORPEllipseTOV>(iManager, support);
   copy->_data = _data;
   copy->_data.support = support;
   copy->CalculateBuffer();

@@ -59,8 +59,7 @@ void KORPHyperbolaTOV::Set(const KORMathAxis2D& iAxis, const double& iA, const d
     data.low = -GetInfinite();
     data.high = GetInfinite();
   }
-  SubscribeTo(data.support, _data.support, KORFullSubscription);
-  _data = data;
+  StoreRecord(data);
   if (iMode)
     IsModified();
 }
@@ -85,29 +84,9 @@ void KORPHyperbolaTOV::SetExtremities(const double& iStart, const double& iEnd)
   IsTrimmed();
 }
 
-void KORPHyperbolaTOV::SetLimits(const KORCrvLimits& iLimits)
-{
-  iLimits.GetExtremities(_data.low, _data.high);
-  IsTrimmed();
-}
+void KORPHyperbolaTOV::SetLimits(const KORCrvLimits& iLimits) { StoreLimits(iLimits); }
 
-void KORPHyperbolaTOV::SetSurface(KORSurface* iSupport)
-{
-  KORSurface* support = KORPCurveSupport::Incoming(iSupport);
-  CheckSupport(support, 1);
-  if (support == _data.support)
-    return;
-  SubscribeTo(support, _data.support, KORFullSubscription);
-  _data.support = support;
-  IsModified();
-}
-
-void KORPHyperbolaTOV::Clear()
-{
-  SubscribeTo(nullptr, _data.support, KORFullSubscription);
-  _data.support = nullptr;
-  KORPCurveTOV::Clear();
-}
+void KORPHyperbolaTOV::SetSurface(KORSurface* iSupport) { KeepUVOnSupport(KORPCurveSupport::Incoming(iSupport)); }
 
 // --- Reading -----------------------------------------------------------------------------------
 
@@ -129,18 +108,6 @@ void KORPHyperbolaTOV::GetExtremities(double& oStart, double& oEnd) const
   oStart = ComputeExternalParam(_data.low);
   oEnd = ComputeExternalParam(_data.high);
 }
-
-KORCrvLimits KORPHyperbolaTOV::GetLimits() const { return MakeLimits(_data.low, _data.high); }
-
-void KORPHyperbolaTOV::GetLimits(KORCrvLimits& oLimits) const { oLimits = GetLimits(); }
-
-KORCrvParam KORPHyperbolaTOV::GetStartLimit() const { return MakeParam(_data.low); }
-
-void KORPHyperbolaTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = GetStartLimit(); }
-
-KORCrvParam KORPHyperbolaTOV::GetEndLimit() const { return MakeParam(_data.high); }
-
-void KORPHyperbolaTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = GetEndLimit(); }
 
 KORCrvLimits KORPHyperbolaTOV::GetMaxLimits() const { return MakeLimits(-GetInfinite(), GetInfinite()); }
 

@@ -1,10 +1,9 @@
 #include "KORPHyperbolaTOV.h"
 
-#include "Curves/KORCurveServices.h"
-#include "KORCloneManager.h"
 #include "KORMathOutput.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
+#include "PCurves/KORClosedFormPCurveCopy.h"
 #include "PCurves/KORPCurveSupport.h"
 
 // Dump, record, size and copy of the hyperbola of a parameter plane.
@@ -47,24 +46,13 @@ void KORPHyperbolaTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(data.high);
   KORPCurveSupport::CheckRead({data.a, data.b, data.low, data.high});
   KORPCurveSupport::CheckRead(data.a > 0.0 && data.b > 0.0);
-  SubscribeTo(data.support, _data.support, KORFullSubscription);
-  _data = data;
+  StoreRecord(data);
 }
 
 KORITOVObject* KORPHyperbolaTOV::Clone(KORCloneManager& iManager) const
 {
-  auto* support = dynamic_cast<KORSurface*>(_data.support ? iManager.ComputeImage(_data.support) : nullptr);
-  KORGeoFactory* target = iManager.GetFactory();
-  KORPHyperbolaTOV* copy = KORCurveServices::NewInFactory<KORPHyperbolaTOV>(target);
-  try
-  {
-    copy->SubscribeTo(support, nullptr, KORFullSubscription);
-  }
-  catch (...)
-  {
-    KORCurveServices::Discard(target, copy->GetInterface());
-    throw;
-  }
+  KORSurface* support = nullptr;
+  KORPHyperbolaTOV* copy = NewCopy<KORPHyperbolaTOV>(iManager, support);
   copy->_data = _data;
   copy->_data.support = support;
   return static_cast<KORITOVObject*>(copy->GetInterface());

@@ -183,31 +183,9 @@ void KORPLineTOV::SetStart(const KORSurParam& iStart) { Rebuild(iStart, UVAt(_da
 
 void KORPLineTOV::SetEnd(const KORSurParam& iEnd) { Rebuild(UVAt(_data.low), iEnd); }
 
-void KORPLineTOV::SetLimits(const KORCrvLimits& iLimits)
-{
-  CheckArcNumberBetween(iLimits.GetLowArcNumber(), 1, 1);
-  CheckArcNumberBetween(iLimits.GetHighArcNumber(), 1, 1);
-  iLimits.GetExtremities(_data.low, _data.high);
-  IsTrimmed();
-}
+void KORPLineTOV::SetLimits(const KORCrvLimits& iLimits) { StoreLimitsOfArcOne(iLimits); }
 
-void KORPLineTOV::SetSurface(KORSurface* iSupport)
-{
-  KORSurface* support = KORPCurveSupport::Incoming(iSupport);
-  CheckSupport(support, 1);
-  if (support == _data.support)
-    return;
-  SubscribeTo(support, _data.support, KORFullSubscription);
-  _data.support = support;
-  IsModified();
-}
-
-void KORPLineTOV::Clear()
-{
-  SubscribeTo(nullptr, _data.support, KORFullSubscription);
-  _data.support = nullptr;
-  KORPCurveTOV::Clear();
-}
+void KORPLineTOV::SetSurface(KORSurface* iSupport) { KeepUVOnSupport(KORPCurveSupport::Incoming(iSupport)); }
 
 // --- Reading -----------------------------------------------------------------------------------
 
@@ -249,18 +227,6 @@ KORSurParam KORPLineTOV::GetStart() const { return UVAt(_data.low); }
 void KORPLineTOV::GetEnd(KORSurParam& oEnd) const { oEnd = UVAt(_data.high); }
 
 KORSurParam KORPLineTOV::GetEnd() const { return UVAt(_data.high); }
-
-KORCrvLimits KORPLineTOV::GetLimits() const { return MakeLimits(_data.low, _data.high); }
-
-void KORPLineTOV::GetLimits(KORCrvLimits& oLimits) const { oLimits = GetLimits(); }
-
-KORCrvParam KORPLineTOV::GetStartLimit() const { return MakeParam(_data.low); }
-
-void KORPLineTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = GetStartLimit(); }
-
-KORCrvParam KORPLineTOV::GetEndLimit() const { return MakeParam(_data.high); }
-
-void KORPLineTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = GetEndLimit(); }
 
 bool KORPLineTOV::RangeInSupport(double& oLow, double& oHigh) const
 {
@@ -536,10 +502,7 @@ KORCurve::KORSolutionDiagnostic KORPLineTOV::GetParam(const KORMathPoint& iPoint
 unsigned char KORPLineTOV::IsInvariant(const KORMathTransformation& iTransformation,
                                        KORMathTransformation1D* oParamMapping) const
 {
-  KORMathTransformation2D map;
-  if (!KORPCurveSupport::MapUnder(_data.support, iTransformation, map) || !CheckBoundaryCrossing(map))
-    return 0;
-  return IsInvariantUV(map, oParamMapping);
+  return IsInvariantOnSupport(iTransformation, oParamMapping);
 }
 
 // A direction that is not unit is measured by its own length, so that the parameter map holds for

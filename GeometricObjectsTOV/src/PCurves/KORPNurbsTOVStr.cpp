@@ -105,12 +105,8 @@ void KORPNurbsTOV::Stream(KORTOVStream& ioStream) const
   if (_data.isRational)
     for (double weight : _data.weights)
       ioStream.WriteDouble(weight);
-  ioStream.WriteShort(_data.startArc);
-  ioStream.WriteShort(_data.endArc);
-  ioStream.WriteDouble(_data.startLocal);
-  ioStream.WriteDouble(_data.endLocal);
-  ioStream.WriteDouble(_data.scale);
-  ioStream.WriteDouble(_data.offset);
+  KORNurbsArcs::WriteEnds(ioStream, _data.startArc, _data.endArc, _data.startLocal, _data.endLocal, _data.scale,
+                          _data.offset);
 }
 
 void KORPNurbsTOV::UnStream(KORTOVStream& ioStream)
@@ -136,21 +132,8 @@ void KORPNurbsTOV::UnStream(KORTOVStream& ioStream)
   data.poles = KORCurveRecords::ReadFiniteDoubles(ioStream, 2 * poles);
   if (data.isRational)
     data.weights = KORCurveRecords::ReadFiniteDoubles(ioStream, poles);
-  ioStream.ReadShort(data.startArc);
-  ioStream.ReadShort(data.endArc);
-  ioStream.ReadDouble(data.startLocal);
-  ioStream.ReadDouble(data.endLocal);
-  ioStream.ReadDouble(data.scale);
-  ioStream.ReadDouble(data.offset);
-  KORCurveServices::CheckStreamedValues({data.startLocal, data.endLocal, data.scale, data.offset});
-  KORCurveServices::CheckStreamedValue(data.scale != 0.0);
-  if (!data.knots.IsPeriodic())
-  {
-    const long offset = data.knots.GetIndexOffset();
-    const long arcs = data.knots.GetNumberOfArcs();
-    for (long arc : {long(data.startArc), long(data.endArc)})
-      KORCurveServices::CheckStreamedValue(arc >= 1 - offset && arc <= arcs - offset);
-  }
+  KORNurbsArcs::ReadEnds(ioStream, data.knots, data.startArc, data.endArc, data.startLocal, data.endLocal, data.scale,
+                         data.offset);
   ClearCaches();
   _data = std::move(data);
   _arcs = EmptyArcs();

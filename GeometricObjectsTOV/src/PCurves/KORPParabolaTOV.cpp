@@ -60,8 +60,7 @@ void KORPParabolaTOV::Set(const KORMathAxis2D& iAxis, const double& iFocalParam,
     data.low = -GetInfinite();
     data.high = GetInfinite();
   }
-  SubscribeTo(data.support, _data.support, KORFullSubscription);
-  _data = data;
+  StoreRecord(data);
   if (iMode)
     IsModified();
 }
@@ -85,29 +84,9 @@ void KORPParabolaTOV::SetExtremities(const double& iStart, const double& iEnd)
   IsTrimmed();
 }
 
-void KORPParabolaTOV::SetLimits(const KORCrvLimits& iLimits)
-{
-  iLimits.GetExtremities(_data.low, _data.high);
-  IsTrimmed();
-}
+void KORPParabolaTOV::SetLimits(const KORCrvLimits& iLimits) { StoreLimits(iLimits); }
 
-void KORPParabolaTOV::SetSurface(KORSurface* iSupport)
-{
-  KORSurface* support = KORPCurveSupport::Incoming(iSupport);
-  CheckSupport(support, 1);
-  if (support == _data.support)
-    return;
-  SubscribeTo(support, _data.support, KORFullSubscription);
-  _data.support = support;
-  IsModified();
-}
-
-void KORPParabolaTOV::Clear()
-{
-  SubscribeTo(nullptr, _data.support, KORFullSubscription);
-  _data.support = nullptr;
-  KORPCurveTOV::Clear();
-}
+void KORPParabolaTOV::SetSurface(KORSurface* iSupport) { KeepUVOnSupport(KORPCurveSupport::Incoming(iSupport)); }
 
 // --- Reading -----------------------------------------------------------------------------------
 
@@ -128,18 +107,6 @@ void KORPParabolaTOV::GetExtremities(double& oStart, double& oEnd) const
   oStart = ComputeExternalParam(_data.low);
   oEnd = ComputeExternalParam(_data.high);
 }
-
-KORCrvLimits KORPParabolaTOV::GetLimits() const { return MakeLimits(_data.low, _data.high); }
-
-void KORPParabolaTOV::GetLimits(KORCrvLimits& oLimits) const { oLimits = GetLimits(); }
-
-KORCrvParam KORPParabolaTOV::GetStartLimit() const { return MakeParam(_data.low); }
-
-void KORPParabolaTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = GetStartLimit(); }
-
-KORCrvParam KORPParabolaTOV::GetEndLimit() const { return MakeParam(_data.high); }
-
-void KORPParabolaTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = GetEndLimit(); }
 
 KORCrvLimits KORPParabolaTOV::GetMaxLimits() const { return MakeLimits(-GetInfinite(), GetInfinite()); }
 

@@ -1,10 +1,9 @@
 #include "KORPParabolaTOV.h"
 
-#include "Curves/KORCurveServices.h"
-#include "KORCloneManager.h"
 #include "KORMathOutput.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
+#include "PCurves/KORClosedFormPCurveCopy.h"
 #include "PCurves/KORPCurveSupport.h"
 
 // Dump, record, size and copy of the parabola of a parameter plane.
@@ -44,24 +43,13 @@ void KORPParabolaTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(data.high);
   KORPCurveSupport::CheckRead({data.focal, data.low, data.high});
   KORPCurveSupport::CheckRead(data.focal > 0.0);
-  SubscribeTo(data.support, _data.support, KORFullSubscription);
-  _data = data;
+  StoreRecord(data);
 }
 
 KORITOVObject* KORPParabolaTOV::Clone(KORCloneManager& iManager) const
 {
-  auto* support = dynamic_cast<KORSurface*>(_data.support ? iManager.ComputeImage(_data.support) : nullptr);
-  KORGeoFactory* target = iManager.GetFactory();
-  KORPParabolaTOV* copy = KORCurveServices::NewInFactory<KORPParabolaTOV>(target);
-  try
-  {
-    copy->SubscribeTo(support, nullptr, KORFullSubscription);
-  }
-  catch (...)
-  {
-    KORCurveServices::Discard(target, copy->GetInterface());
-    throw;
-  }
+  KORSurface* support = nullptr;
+  KORPParabolaTOV* copy = NewCopy<KORPParabolaTOV>(iManager, support);
   copy->_data = _data;
   copy->_data.support = support;
   return static_cast<KORITOVObject*>(copy->GetInterface());

@@ -25,6 +25,13 @@ void KORCanonicalSurfaceTOV::GetNumberOfComponent(long& oNbPatchesU, long& oNbPa
 
 const KORSurParamReference* KORCanonicalSurfaceTOV::GetParamReference() const { return &_reference; }
 
+void KORCanonicalSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
+{
+  CheckArcNumberBetween(iPatchU, 1, 1);
+  CheckArcNumberBetween(iPatchV, 1, 1);
+  GetMaxLimits(oLimits);
+}
+
 void KORCanonicalSurfaceTOV::GetEquationsSize(long& oOffsetU, long& oNbU, long& oOffsetV, long& oNbV,
                                               long& oNbAux) const
 {

@@ -23,7 +23,7 @@ KORConeEquation::KORConeEquation(double iOrigin, double iStartRadius, double iSc
 }
 
 KORConeEquation::KORConeEquation(const KORConeEquation& iOther)
-  : KORMathFunctionXY(iOther), _k(iOther._k), _phi(iOther._phi), _a(iOther._a), _b(iOther._b), _c(iOther._c),
+  : KORMaskedFunctionXY(iOther), _k(iOther._k), _phi(iOther._phi), _a(iOther._a), _b(iOther._b), _c(iOther._c),
     _d(iOther._d), _radial(iOther._radial)
 {
   const std::lock_guard<std::mutex> guard(iOther._cacheMutex);
@@ -156,34 +156,6 @@ void KORConeEquation::Eval(const KORMathInterval& iX, const KORMathInterval& iY,
     if (oFyy)
       *oFyy = KORMathInterval(0.0);
   }
-}
-
-KORMathInterval KORConeEquation::EvalFirstDerivX(const KORMathInterval& iX, const KORMathInterval& iY) const
-{
-  KORMathInterval fx;
-  Eval(iX, iY, 0x20, nullptr, &fx, nullptr, nullptr, nullptr, nullptr);
-  return fx;
-}
-
-KORMathInterval KORConeEquation::EvalFirstDerivY(const KORMathInterval& iX, const KORMathInterval& iY) const
-{
-  KORMathInterval fy;
-  Eval(iX, iY, 0x20, nullptr, nullptr, &fy, nullptr, nullptr, nullptr);
-  return fy;
-}
-
-KORMathInterval KORConeEquation::EvalSecondDerivX2(const KORMathInterval& iX, const KORMathInterval& iY) const
-{
-  KORMathInterval fxx;
-  Eval(iX, iY, 0x40, nullptr, nullptr, nullptr, &fxx, nullptr, nullptr);
-  return fxx;
-}
-
-KORMathInterval KORConeEquation::EvalSecondDerivXY(const KORMathInterval& iX, const KORMathInterval& iY) const
-{
-  KORMathInterval fxy;
-  Eval(iX, iY, 0x40, nullptr, nullptr, nullptr, nullptr, &fxy, nullptr);
-  return fxy;
 }
 
 KORMathInterval KORConeEquation::EvalSecondDerivY2(const KORMathInterval&, const KORMathInterval&) const

@@ -1,13 +1,13 @@
 #ifndef KORConeEquation_h
 #define KORConeEquation_h
 
-#include "KORMathFunctionXY.h"
+#include "Surfaces/KORMaskedFunctionXY.h"
 
 #include <mutex>
 
 // One coordinate of a cone's patch: f(u, v) = (A v + B) cos(k u - phi) + C v + D (just C v + D when
 // the coordinate has no radial part). The cosine and sine of the last u are kept.
-class KORConeEquation : public KORMathFunctionXY
+class KORConeEquation : public KORMaskedFunctionXY
 {
 public:
   // The coordinate m of the cone of origin iOrigin[m], circle radius iStartRadius, scales and shift,
@@ -36,10 +36,10 @@ public:
   double EvalSecondDerivX2(const double& iX, const double& iY) const override;
   double EvalSecondDerivXY(const double& iX, const double& iY) const override;
   double EvalSecondDerivY2(const double& iX, const double& iY) const override;
-  KORMathInterval EvalFirstDerivX(const KORMathInterval& iX, const KORMathInterval& iY) const override;
-  KORMathInterval EvalFirstDerivY(const KORMathInterval& iX, const KORMathInterval& iY) const override;
-  KORMathInterval EvalSecondDerivX2(const KORMathInterval& iX, const KORMathInterval& iY) const override;
-  KORMathInterval EvalSecondDerivXY(const KORMathInterval& iX, const KORMathInterval& iY) const override;
+  using KORMaskedFunctionXY::EvalFirstDerivX;
+  using KORMaskedFunctionXY::EvalFirstDerivY;
+  using KORMaskedFunctionXY::EvalSecondDerivX2;
+  using KORMaskedFunctionXY::EvalSecondDerivXY;
   KORMathInterval EvalSecondDerivY2(const KORMathInterval& iX, const KORMathInterval& iY) const override;
 
   // 1 when the coordinate has a radial part.

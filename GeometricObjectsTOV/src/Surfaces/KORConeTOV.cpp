@@ -346,13 +346,6 @@ KORSurLimits KORConeTOV::GetMaxLimits() const
   return limits;
 }
 
-void KORConeTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
-{
-  CheckArcNumberBetween(iPatchU, 1, 1);
-  CheckArcNumberBetween(iPatchV, 1, 1);
-  GetMaxLimits(oLimits);
-}
-
 KORSurLimits KORConeTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
 {
   static std::atomic<bool> warned{false};

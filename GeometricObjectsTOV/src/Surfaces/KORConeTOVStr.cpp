@@ -167,13 +167,10 @@ KORITOVObject* KORConeTOV::Clone(KORCloneManager& iManager) const
 
 void KORConeTOV::Move3D(KORTransfoManager& iManager)
 {
-  if (iManager.IsIdentity())
-    return;
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
   double ratio = 1.0;
-  if (!transformation || !iManager.IsSimilitude(&ratio))
-    KORGeoThrowInternalError(0x20008, "KORConeTOV::Move3D");
+  KORMathTransformation* transformation = KORQuadricMoveSimilitude(iManager, "KORConeTOV::Move3D", ratio);
+  if (!transformation)
+    return;
   ratio = std::fabs(ratio);
   _data.axis = (*transformation) * _data.axis;
   if (std::fabs(ratio - 1.0) > KOREpsilon)

@@ -199,13 +199,6 @@ KORSurLimits KORCylinderTOV::GetMaxLimits() const
   return limits;
 }
 
-void KORCylinderTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
-{
-  CheckArcNumberBetween(iPatchU, 1, 1);
-  CheckArcNumberBetween(iPatchV, 1, 1);
-  GetMaxLimits(oLimits);
-}
-
 KORSurLimits KORCylinderTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
 {
   static std::atomic<bool> warned{false};

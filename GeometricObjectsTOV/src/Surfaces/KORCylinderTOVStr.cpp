@@ -15,6 +15,7 @@
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
+#include "Surfaces/KORQuadricCopies.h"
 
 #include <cmath>
 
@@ -84,34 +85,9 @@ unsigned char KORCylinderTOV::IsConfused(const KORMathTransformation& iTransform
 KORSurface* KORCylinderTOV::CreateOffset(KORGeoFactory* iFactory, const double& iOffset, const KORSurLimits& iLimits,
                                          KORMathTransformation2D*& oMapping) const
 {
-  KORSurLimits maxLimits;
-  GetMaxLimits(maxLimits);
-  if (!maxLimits.IsContaining(iLimits))
-    KORGeoThrowIntError(13, "GeoObIntBadGeometry", "(CreateOffset)");
-  KORCloneManager manager(iFactory, KORCloneManager::KORCloneShareInvariant);
-  KORITOVObject* copy = Clone(manager);
-  auto* cylinder = static_cast<KORCylinderTOV*>(KORTOVObject::GetImpl(copy));
-  try
-  {
-    cylinder->SetRadius(_data.radius + iOffset);
-    double uMin = 0.0;
-    double vMin = 0.0;
-    double uMax = 0.0;
-    double vMax = 0.0;
-    maxLimits.GetExtremities(uMin, vMin, uMax, vMax);
-    double lowV = 0.0;
-    double highV = 0.0;
-    double ignored = 0.0;
-    iLimits.GetExtremities(ignored, lowV, ignored, highV);
-    cylinder->SetLimits(MakeLimits(uMin, lowV, uMax, highV));
-  }
-  catch (...)
-  {
-    KORCurveServices::Discard(iFactory, copy);
-    throw;
-  }
+  KORSurface* offset = KORQuadricCopies::CreateOffset(*this, iFactory, _data.radius + iOffset, iLimits);
   oMapping = nullptr;
-  return static_cast<KORSurface*>(cylinder->GetInterface());
+  return offset;
 }
 
 // --- Copies ------------------------------------------------------------------------------------
@@ -140,50 +116,14 @@ void KORCylinderTOV::MoveData(KORCylinderTOVData& ioData, const KORMathTransform
   }
 }
 
-namespace
-{
-// The map of the parameters that a reversing similitude gives a cylinder: v is reflected.
-const KORMathTransformation2D KORCylinderReflectV(1.0, 0.0, 0.0, -1.0, 0.0, 0.0);
-} // namespace
-
 void KORCylinderTOV::Move3D(KORTransfoManager& iManager)
 {
-  if (iManager.IsIdentity())
-    return;
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  double ratio = 1.0;
-  if (!transformation || !iManager.IsSimilitude(&ratio))
-    KORGeoThrowInternalError(0x20008, "KORCylinderTOV::Move3D");
-  long orientation = 1;
-  iManager.GetOrientationChange(orientation);
-  MoveData(_data, *transformation, std::fabs(ratio), orientation);
-  if (orientation < 0)
-    iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), KORCylinderReflectV);
-  IsModified();
+  KORQuadricCopies::Move3D(*this, iManager, "KORCylinderTOV::Move3D");
 }
 
 KORGeometry* KORCylinderTOV::CloneAndMove3D(KORTransfoManager& iManager)
 {
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    KORGeoThrowInternalError(0x20008, "KORCylinderTOV::CloneAndMove3D");
-  double ratio = 1.0;
-  if (!iManager.IsSimilitude(&ratio))
-    return KORCanonicalSurfaceTOV::CloneAndMove3D(iManager);
-  KORCylinderTOV* copy = KORCurveServices::NewInFactory<KORCylinderTOV>(iManager.GetFactory());
-  copy->_data = _data;
-  if (!iManager.IsIdentity())
-  {
-    long orientation = 1;
-    iManager.GetOrientationChange(orientation);
-    MoveData(copy->_data, *transformation, std::fabs(ratio), orientation);
-    if (orientation < 0)
-      iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), KORCylinderReflectV);
-  }
-  copy->IsModified();
-  return static_cast<KORGeometry*>(static_cast<KORCylinder*>(copy->GetInterface()));
+  return KORQuadricCopies::CloneAndMove3D<KORCylinder>(*this, iManager, "KORCylinderTOV::CloneAndMove3D");
 }
 
 // --- Persistence -------------------------------------------------------------------------------

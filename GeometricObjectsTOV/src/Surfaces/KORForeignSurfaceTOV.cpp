@@ -1,5 +1,6 @@
 #include "KORForeignSurfaceTOV.h"
 
+#include "Geometry/KORForeignGeometryBinding.h"
 #include "KORForeignSurfaceData.h"
 #include "KORGeoThrow.h"
 #include "KORIForeignSurface.h"
@@ -26,29 +27,12 @@ KORForeignSurfaceTOV::KORForeignSurfaceTOV() : _data(nullptr), _attrId(nullptr)
 
 void KORForeignSurfaceTOV::Set(KORForeignSurfaceData* iData)
 {
-  // The previous data of a surface read back is found by its identifier; left attached, it would be
-  // the data found again after the next reading.
-  if (KORForeignSurfaceData* previous = FindData(); previous && previous != iData)
-    ReleaseAttribute(previous);
-  _data = iData;
-  if (!iData)
-    return;
-  PutAttribute(iData);
-  iData->SetOwningObject(dynamic_cast<KORGeometry*>(GetInterface()));
-  _attrId = iData->GetTOVAttrId();
+  KORForeignGeometryBinding::Bind(*this, _data, _attrId, iData);
 }
 
 KORForeignSurfaceData* KORForeignSurfaceTOV::FindData() const
 {
-  if (_data || !_attrId)
-    return _data;
-  auto* data = dynamic_cast<KORForeignSurfaceData*>(GetAttribute(_attrId));
-  if (data)
-  {
-    _data = data;
-    data->SetOwningObject(dynamic_cast<KORGeometry*>(GetInterface()));
-  }
-  return _data;
+  return KORForeignGeometryBinding::Find(*this, _data, _attrId);
 }
 
 KORForeignSurfaceData* KORForeignSurfaceTOV::GetData() const

@@ -16,6 +16,7 @@
 #include "KORSurParam.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
+#include "Surfaces/KORQuadricServices.h"
 #include "TIE_KORPlane.h"
 
 #include <algorithm>
@@ -165,13 +166,6 @@ KORSurParam KORPlaneTOV::GetEndLimit() const
   return param;
 }
 
-void KORPlaneTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
-{
-  CheckArcNumberBetween(iPatchU, 1, 1);
-  CheckArcNumberBetween(iPatchV, 1, 1);
-  GetMaxLimits(oLimits);
-}
-
 KORSurLimits KORPlaneTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
 {
   static std::atomic<bool> warned{false};
@@ -247,18 +241,6 @@ KORMathDirection KORPlaneTOV::EvalNormal(const KORSurParam& iParam) const
   return normal;
 }
 
-namespace
-{
-// Writes a vector at a running index of a grid read row after row; nothing beyond its end.
-void PlaneSetGridVector(KORMathGridOfVectors& ioGrid, long iIndex, const KORMathVector& iVector)
-{
-  const long columns = ioGrid.GetNumberOfColumns();
-  if (columns <= 0 || iIndex >= ioGrid.GetNumberOfRows() * columns)
-    return;
-  ioGrid.SetVector(iVector, iIndex / columns, iIndex % columns);
-}
-} // namespace
-
 void KORPlaneTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints,
                        KORMathGridOfVectors* oFirst, KORMathGridOfVectors* oSecond) const
 {
@@ -288,12 +270,12 @@ void KORPlaneTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOf
   if ((iOptions & 2) && oFirst)
     for (long k = 0; k < nbU * nbV; ++k)
     {
-      PlaneSetGridVector(*oFirst, 2 * k, su);
-      PlaneSetGridVector(*oFirst, 2 * k + 1, sv);
+      KORQuadricSetGridVector(oFirst, 2 * k, su);
+      KORQuadricSetGridVector(oFirst, 2 * k + 1, sv);
     }
   if ((iOptions & 4) && oSecond)
     for (long k = 0; k < 3 * nbU * nbV; ++k)
-      PlaneSetGridVector(*oSecond, k, KORMathVector());
+      KORQuadricSetGridVector(oSecond, k, KORMathVector());
 }
 
 void KORPlaneTOV::CreateLocalEquation(long, long, const KORMathFunctionXY*& oX, const KORMathFunctionXY*& oY,

@@ -15,6 +15,7 @@
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
+#include "Surfaces/KORQuadricServices.h"
 
 #include <cmath>
 
@@ -145,13 +146,10 @@ KORITOVObject* KORPlaneTOV::Clone(KORCloneManager& iManager) const
 
 void KORPlaneTOV::Move3D(KORTransfoManager& iManager)
 {
-  if (iManager.IsIdentity())
-    return;
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
   double ratio = 1.0;
-  if (!transformation || !iManager.IsSimilitude(&ratio))
-    KORGeoThrowInternalError(0x20008, "KORPlaneTOV::Move3D");
+  KORMathTransformation* transformation = KORQuadricMoveSimilitude(iManager, "KORPlaneTOV::Move3D", ratio);
+  if (!transformation)
+    return;
   KORPlaneTOVData data = _data;
   data.origin = transformation->Apply(_data.origin);
   data.first = KORMathDirection(transformation->Apply(KORMathVector(_data.first)));

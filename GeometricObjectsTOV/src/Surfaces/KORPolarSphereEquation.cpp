@@ -51,7 +51,7 @@ KORPolarSphereEquation::KORPolarSphereEquation(double iC, double iA, double iB, 
 }
 
 KORPolarSphereEquation::KORPolarSphereEquation(const KORPolarSphereEquation& iOther)
-  : KORMathFunctionXY(iOther), _c(iOther._c), _a(iOther._a), _b(iOther._b), _k(iOther._k), _w(iOther._w),
+  : KORMaskedFunctionXY(iOther), _c(iOther._c), _a(iOther._a), _b(iOther._b), _k(iOther._k), _w(iOther._w),
     _w2(iOther._w * iOther._w), _w3(iOther._w * iOther._w * iOther._w)
 {
 }
@@ -226,41 +226,6 @@ double KORPolarSphereEquation::EvalThirdDerivY3(const double& iX, const double& 
 {
   const KORPolarSphereTrig t = KORPolarSphereTrigAt(_a, _b, _w, iX, iY);
   return _w3 * (t.sy * t.g - _k * t.cy);
-}
-
-KORMathInterval KORPolarSphereEquation::EvalFirstDerivX(const KORMathInterval& iX, const KORMathInterval& iY) const
-{
-  KORMathInterval fx;
-  Eval(iX, iY, 0x20, nullptr, &fx, nullptr, nullptr, nullptr, nullptr);
-  return fx;
-}
-
-KORMathInterval KORPolarSphereEquation::EvalFirstDerivY(const KORMathInterval& iX, const KORMathInterval& iY) const
-{
-  KORMathInterval fy;
-  Eval(iX, iY, 0x20, nullptr, nullptr, &fy, nullptr, nullptr, nullptr);
-  return fy;
-}
-
-KORMathInterval KORPolarSphereEquation::EvalSecondDerivX2(const KORMathInterval& iX, const KORMathInterval& iY) const
-{
-  KORMathInterval fxx;
-  Eval(iX, iY, 0x40, nullptr, nullptr, nullptr, &fxx, nullptr, nullptr);
-  return fxx;
-}
-
-KORMathInterval KORPolarSphereEquation::EvalSecondDerivXY(const KORMathInterval& iX, const KORMathInterval& iY) const
-{
-  KORMathInterval fxy;
-  Eval(iX, iY, 0x40, nullptr, nullptr, nullptr, nullptr, &fxy, nullptr);
-  return fxy;
-}
-
-KORMathInterval KORPolarSphereEquation::EvalSecondDerivY2(const KORMathInterval& iX, const KORMathInterval& iY) const
-{
-  KORMathInterval fyy;
-  Eval(iX, iY, 0x40, nullptr, nullptr, nullptr, nullptr, nullptr, &fyy);
-  return fyy;
 }
 
 KORMathFunctionXY* KORPolarSphereEquation::CreateDerivX() const

@@ -1,10 +1,10 @@
 #ifndef KORPolarSphereEquation_h
 #define KORPolarSphereEquation_h
 
-#include "KORMathFunctionXY.h"
+#include "Surfaces/KORMaskedFunctionXY.h"
 
 // One coordinate of a sphere's patch: f(x, y) = c + cos(w y) (a cos(w x) + b sin(w x)) + k sin(w y).
-class KORPolarSphereEquation : public KORMathFunctionXY
+class KORPolarSphereEquation : public KORMaskedFunctionXY
 {
 public:
   KORPolarSphereEquation(double iC, double iA, double iB, double iK, double iW);
@@ -36,11 +36,11 @@ public:
   double EvalThirdDerivX2Y(const double& iX, const double& iY) const override;
   double EvalThirdDerivXY2(const double& iX, const double& iY) const override;
   double EvalThirdDerivY3(const double& iX, const double& iY) const override;
-  KORMathInterval EvalFirstDerivX(const KORMathInterval& iX, const KORMathInterval& iY) const override;
-  KORMathInterval EvalFirstDerivY(const KORMathInterval& iX, const KORMathInterval& iY) const override;
-  KORMathInterval EvalSecondDerivX2(const KORMathInterval& iX, const KORMathInterval& iY) const override;
-  KORMathInterval EvalSecondDerivXY(const KORMathInterval& iX, const KORMathInterval& iY) const override;
-  KORMathInterval EvalSecondDerivY2(const KORMathInterval& iX, const KORMathInterval& iY) const override;
+  using KORMaskedFunctionXY::EvalFirstDerivX;
+  using KORMaskedFunctionXY::EvalFirstDerivY;
+  using KORMaskedFunctionXY::EvalSecondDerivX2;
+  using KORMaskedFunctionXY::EvalSecondDerivXY;
+  using KORMaskedFunctionXY::EvalSecondDerivY2;
 
   // fx, as a new polar sphere equation owned by the caller.
   KORMathFunctionXY* CreateDerivX() const override;

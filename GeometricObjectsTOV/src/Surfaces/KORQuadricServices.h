@@ -1,14 +1,16 @@
 #ifndef KORQuadricServices_h
 #define KORQuadricServices_h
 
+#include "KORGeoThrow.h"
 #include "KORMathConstants.h"
 #include "KORMathGridOfVectors.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 #include "KORSurface.h"
 #include "KORTOVObject.h"
+#include "KORTransfoManager.h"
 
-// What the cylinder, the sphere and the cone share.
+// What the cylinder, the sphere and the cone share (the grid writer serves the other surfaces too).
 
 // +1, -1, or 0 for 0.
 inline double KORQuadricSign(double iValue)
@@ -22,7 +24,8 @@ inline bool KORQuadricSamePoint(const KORMathPoint& iA, const KORMathPoint& iB)
   return (iA - iB).SquareNorm() <= ((iA - KORMathO).SquareNorm() + (iB - KORMathO).SquareNorm() + 1.0) * KORSquareEpsg;
 }
 
-// Writes a vector at a running index of a grid read row after row; nothing beyond its end.
+// Writes a vector at a running index of a grid read row after row; nothing beyond its end nor in a
+// null grid.
 inline void KORQuadricSetGridVector(KORMathGridOfVectors* ioGrid, long iIndex, const KORMathVector& iVector)
 {
   if (!ioGrid)
@@ -31,6 +34,21 @@ inline void KORQuadricSetGridVector(KORMathGridOfVectors* ioGrid, long iIndex, c
   if (columns <= 0 || iIndex >= ioGrid->GetNumberOfRows() * columns)
     return;
   ioGrid->SetVector(iVector, iIndex / columns, iIndex % columns);
+}
+
+// The similitude by which a manager moves a surface in place, and its ratio: null for the identity
+// (nothing to do); internal error 0x20008 with iMethod when the map is none or no similitude.
+inline KORMathTransformation* KORQuadricMoveSimilitude(KORTransfoManager& iManager, const char* iMethod,
+                                                       double& oRatio)
+{
+  if (iManager.IsIdentity())
+    return nullptr;
+  KORMathTransformation* transformation = nullptr;
+  iManager.GetMathTransformation(transformation);
+  oRatio = 1.0;
+  if (!transformation || !iManager.IsSimilitude(&oRatio))
+    KORGeoThrowInternalError(0x20008, iMethod);
+  return transformation;
 }
 
 // The implementation of class Impl behind the geometric representation of a surface, null when the

@@ -15,6 +15,7 @@
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
+#include "Surfaces/KORQuadricCopies.h"
 
 #include <cmath>
 
@@ -78,34 +79,10 @@ unsigned char KORSphereTOV::IsConfused(const KORMathTransformation& iTransformat
 KORSurface* KORSphereTOV::CreateOffset(KORGeoFactory* iFactory, const double& iOffset, const KORSurLimits& iLimits,
                                        KORMathTransformation2D*& oMapping) const
 {
-  KORSurLimits maxLimits;
-  GetMaxLimits(maxLimits);
-  if (!maxLimits.IsContaining(iLimits))
-    KORGeoThrowIntError(13, "GeoObIntBadGeometry", "(CreateOffset)");
-  KORCloneManager manager(iFactory, KORCloneManager::KORCloneShareInvariant);
-  KORITOVObject* copy = Clone(manager);
-  auto* sphere = static_cast<KORSphereTOV*>(KORTOVObject::GetImpl(copy));
-  try
-  {
-    sphere->SetRadius(_data.radius + Handedness() * iOffset);
-    double uMin = 0.0;
-    double vMin = 0.0;
-    double uMax = 0.0;
-    double vMax = 0.0;
-    maxLimits.GetExtremities(uMin, vMin, uMax, vMax);
-    double lowV = 0.0;
-    double highV = 0.0;
-    double ignored = 0.0;
-    iLimits.GetExtremities(ignored, lowV, ignored, highV);
-    sphere->SetLimits(MakeLimits(uMin, lowV, uMax, highV));
-  }
-  catch (...)
-  {
-    KORCurveServices::Discard(iFactory, copy);
-    throw;
-  }
+  KORSurface* offset =
+    KORQuadricCopies::CreateOffset(*this, iFactory, _data.radius + Handedness() * iOffset, iLimits);
   oMapping = nullptr;
-  return static_cast<KORSurface*>(sphere->GetInterface());
+  return offset;
 }
 
 // --- Copies ------------------------------------------------------------------------------------
@@ -136,62 +113,14 @@ void KORSphereTOV::MoveData(KORSphereTOVData& ioData, const KORMathTransformatio
   }
 }
 
-namespace
-{
-// The map of the parameters that a reversing similitude gives a sphere: v is reflected.
-const KORMathTransformation2D KORSphereReflectV(1.0, 0.0, 0.0, -1.0, 0.0, 0.0);
-} // namespace
-
 void KORSphereTOV::Move3D(KORTransfoManager& iManager)
 {
-  if (iManager.IsIdentity())
-    return;
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  double ratio = 1.0;
-  if (!transformation || !iManager.IsSimilitude(&ratio))
-    KORGeoThrowInternalError(0x20008, "KORSphereTOV::Move3D");
-  long orientation = 1;
-  iManager.GetOrientationChange(orientation);
-  KORSphereTOVData data = _data;
-  MoveData(data, *transformation, std::fabs(ratio), orientation);
-  _data = data;
-  if (orientation < 0)
-    iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), KORSphereReflectV);
-  IsModified();
+  KORQuadricCopies::Move3D(*this, iManager, "KORSphereTOV::Move3D");
 }
 
 KORGeometry* KORSphereTOV::CloneAndMove3D(KORTransfoManager& iManager)
 {
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    KORGeoThrowInternalError(0x20008, "KORSphereTOV::CloneAndMove3D");
-  double ratio = 1.0;
-  if (!iManager.IsSimilitude(&ratio))
-    return KORCanonicalSurfaceTOV::CloneAndMove3D(iManager);
-  KORSphereTOV* copy = KORCurveServices::NewInFactory<KORSphereTOV>(iManager.GetFactory());
-  copy->_data = _data;
-  KORBaseUnknown* copyInterface = copy->GetInterface();
-  if (!iManager.IsIdentity())
-  {
-    long orientation = 1;
-    iManager.GetOrientationChange(orientation);
-    try
-    {
-      MoveData(copy->_data, *transformation, std::fabs(ratio), orientation);
-    }
-    catch (...)
-    {
-      // A copy that cannot be moved does not stay in the target factory.
-      KORCurveServices::Discard(copy->GetContainer(), copyInterface);
-      throw;
-    }
-    if (orientation < 0)
-      iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), KORSphereReflectV);
-  }
-  copy->IsModified();
-  return static_cast<KORGeometry*>(static_cast<KORSphere*>(copyInterface));
+  return KORQuadricCopies::CloneAndMove3D<KORSphere>(*this, iManager, "KORSphereTOV::CloneAndMove3D");
 }
 
 // --- Persistence -------------------------------------------------------------------------------

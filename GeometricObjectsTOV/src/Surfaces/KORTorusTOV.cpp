@@ -13,6 +13,7 @@
 #include "KORSurParam.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
+#include "Surfaces/KORQuadricServices.h"
 #include "Surfaces/KORTorusEquation.h"
 #include "Surfaces/KORTorusImplicitEquation.h"
 #include "Surfaces/KORTorusTrigFunctions.h"
@@ -340,13 +341,6 @@ KORSurLimits KORTorusTOV::GetMaxLimits() const
   return limits;
 }
 
-void KORTorusTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
-{
-  CheckArcNumberBetween(iPatchU, 1, 1);
-  CheckArcNumberBetween(iPatchV, 1, 1);
-  GetMaxLimits(oLimits);
-}
-
 KORSurLimits KORTorusTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
 {
   static std::atomic<bool> warned{false};
@@ -455,18 +449,6 @@ KORMathDirection KORTorusTOV::EvalNormal(const KORSurParam& iParam) const
   return normal;
 }
 
-namespace
-{
-// Writes a vector at a running index of a grid read row after row; nothing beyond its end.
-void TorusSetGridVector(KORMathGridOfVectors& ioGrid, long iIndex, const KORMathVector& iVector)
-{
-  const long columns = ioGrid.GetNumberOfColumns();
-  if (columns <= 0 || iIndex >= ioGrid.GetNumberOfRows() * columns)
-    return;
-  ioGrid.SetVector(iVector, iIndex / columns, iIndex % columns);
-}
-} // namespace
-
 void KORTorusTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints,
                        KORMathGridOfVectors* oFirst, KORMathGridOfVectors* oSecond) const
 {
@@ -499,8 +481,8 @@ void KORTorusTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOf
         KORMathVector su;
         KORMathVector sv;
         EvalFirstDeriv(param, su, sv);
-        TorusSetGridVector(*oFirst, first++, su);
-        TorusSetGridVector(*oFirst, first++, sv);
+        KORQuadricSetGridVector(oFirst, first++, su);
+        KORQuadricSetGridVector(oFirst, first++, sv);
       }
       if ((iOptions & 4) && oSecond)
       {
@@ -508,9 +490,9 @@ void KORTorusTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOf
         KORMathVector suv;
         KORMathVector svv;
         EvalSecondDeriv(param, suu, suv, svv);
-        TorusSetGridVector(*oSecond, second++, suu);
-        TorusSetGridVector(*oSecond, second++, suv);
-        TorusSetGridVector(*oSecond, second++, svv);
+        KORQuadricSetGridVector(oSecond, second++, suu);
+        KORQuadricSetGridVector(oSecond, second++, suv);
+        KORQuadricSetGridVector(oSecond, second++, svv);
       }
     }
 }

@@ -10,6 +10,7 @@
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
+#include "Surfaces/KORQuadricServices.h"
 
 #include <cmath>
 
@@ -26,13 +27,10 @@ KORITOVObject* KORTorusTOV::Clone(KORCloneManager& iManager) const
 
 void KORTorusTOV::Move3D(KORTransfoManager& iManager)
 {
-  if (iManager.IsIdentity())
-    return;
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
   double ratio = 1.0;
-  if (!transformation || !iManager.IsSimilitude(&ratio))
-    KORGeoThrowInternalError(0x20008, "KORTorusTOV::Move3D");
+  KORMathTransformation* transformation = KORQuadricMoveSimilitude(iManager, "KORTorusTOV::Move3D", ratio);
+  if (!transformation)
+    return;
   // A mirror gives a left-handed axis, which turns the normal inwards; the radii stay positive.
   _data.axis = (*transformation) * _data.axis;
   _data.majorRadius *= ratio;

@@ -18,6 +18,7 @@
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 #include "KORWriteUneSeuleFois.h"
+#include "Surfaces/KORQuadricServices.h"
 
 #include <atomic>
 
@@ -279,15 +280,6 @@ void KORTransformedSurfaceTOV::Unlock()
 
 namespace
 {
-// A vector at a running index of a grid read row after row; nothing beyond its end.
-void TransformedSetGridVector(KORMathGridOfVectors& ioGrid, long iIndex, const KORMathVector& iVector)
-{
-  const long columns = ioGrid.GetNumberOfColumns();
-  if (columns <= 0 || iIndex >= ioGrid.GetNumberOfRows() * columns)
-    return;
-  ioGrid.SetVector(iVector, iIndex / columns, iIndex % columns);
-}
-
 // The value of node i of n between iLow and iHigh (the low value alone for one node).
 double TransformedGridValue(double iLow, double iHigh, long iNode, long iCount)
 {
@@ -327,8 +319,8 @@ void KORTransformedSurfaceTOV::Eval(const KORSurLimits& iLimits, long iOptions, 
         KORMathVector du;
         KORMathVector dv;
         EvalFirstDeriv(param, du, dv);
-        TransformedSetGridVector(*oFirst, 2 * node, du);
-        TransformedSetGridVector(*oFirst, 2 * node + 1, dv);
+        KORQuadricSetGridVector(oFirst, 2 * node, du);
+        KORQuadricSetGridVector(oFirst, 2 * node + 1, dv);
       }
       if ((iOptions & 4) && oSecond)
       {
@@ -336,9 +328,9 @@ void KORTransformedSurfaceTOV::Eval(const KORSurLimits& iLimits, long iOptions, 
         KORMathVector duv;
         KORMathVector dvv;
         EvalSecondDeriv(param, duu, duv, dvv);
-        TransformedSetGridVector(*oSecond, 3 * node, duu);
-        TransformedSetGridVector(*oSecond, 3 * node + 1, duv);
-        TransformedSetGridVector(*oSecond, 3 * node + 2, dvv);
+        KORQuadricSetGridVector(oSecond, 3 * node, duu);
+        KORQuadricSetGridVector(oSecond, 3 * node + 1, duv);
+        KORQuadricSetGridVector(oSecond, 3 * node + 2, dvv);
       }
     }
 }

@@ -1,0 +1,167 @@
+#ifndef KORSpecSurfaceTOV_h
+#define KORSpecSurfaceTOV_h
+
+#include "KORSurfaceTOV.h"
+
+class KORMathGridOfPoints;
+class KORMathGridOfVectors;
+
+// Base of the specification surfaces: surfaces kept as the record of how they were built (their
+// inputs and settings), whose shape is carried by an ordinary surface computed from those inputs,
+// the represented surface. The base forwards the surface queries to the represented surface, so a
+// specification surface evaluates, bounds and parameterises exactly like it; a parameter created on
+// the specification surface carries the specification surface's own reference.
+//
+// A derived class sets the represented surface in its Set (and UnStream, Clone, moves) and never
+// leaves it null once complete: the forwarded queries rely on it. The represented surface is linked
+// by a counted use (LinkRepresented with KORUseCountOnly), which the base's Clear gives back; a class
+// that subscribes to it instead (KORFullSubscription) gives it back in its own Clear.
+//
+// The KORSurface adapter calls operations by name on the concrete class: a derived class that
+// overrides some overloads of a name brings the others in with a using-declaration.
+class KORSpecSurfaceTOV : public KORSurfaceTOV
+{
+  KORDeclareTOVMetaClass
+
+public:
+  ~KORSpecSurfaceTOV() override;
+
+  // --- Given by each derived class --------------------------------------------------------------
+  long GetSize() const override = 0;
+  int IsATypeOf(unsigned int iTypeCode) const override = 0;
+  int GetType() const override = 0;
+  void Stream(KORTOVStream& ioStream) const override = 0;
+  void UnStream(KORTOVStream& ioStream) override = 0;
+  const KORSurParamReference* GetParamReference() const override = 0;
+
+  // --- Answered here ------------------------------------------------------------------------------
+  // The represented surface.
+  const KORSurface* GetGeometricRep() const override;
+  KORSurface* GetRepresentedSurface() const { return _represented; }
+  // Both forms fill the parameter with this object's own parameter reference.
+  void CreateParam(const double& iLocalU, const long& iPatchU, const double& iLocalV, const long& iPatchV,
+                   KORSurParam& oParam) const override;
+  void CreateParam(const double& iGlobalU, const double& iGlobalV, KORSurParam& oParam) const override;
+  // The value forms answer through the output forms above (no warning).
+  KORSurParam CreateParam(const double& iLocalU, const long& iPatchU, const double& iLocalV,
+                          const long& iPatchV) const override;
+  KORSurParam CreateParam(const double& iGlobalU, const double& iGlobalV) const override;
+  // Five zeros: the base keeps no patch equations; they are asked of the represented surface.
+  void GetEquationsSize(long& oOffsetU, long& oNbU, long& oOffsetV, long& oNbV, long& oNbAux) const override;
+  // Nothing to delete.
+  void DeleteEquations() override;
+  // The represented surface, then this object (the same order to unlock).
+  void Lock() override;
+  void Unlock() override;
+  // Asks iOther for its representation, then whether the represented surface is confused with it.
+  unsigned char IsConfused(const KORMathTransformation& iTransformation, const KORSurface* iOther,
+                           KORMathTransformation2D* oMapping) const override;
+  // Records in the manager the represented surface's image as well as this surface's map.
+  unsigned char IsDeepConfused(KORTransfoManager& iManager, const KORGeometry* iOther) const override;
+  // Links of the subscriber ring.
+  void NextSubscriber(KORGeometryTOV* iNext) override;
+  KORGeometryTOV* NextSubscriber() const override;
+  void PreviousSubscriber(KORGeometryTOV* iPrevious) override;
+  KORGeometryTOV* PreviousSubscriber() const override;
+  // Gives back the use held on the represented surface (once), then the surface base's caches.
+  void Clear() override;
+
+  // --- Forwarded to the represented surface ---------------------------------------------------------
+  // Limits (the value forms through the output forms).
+  void GetLimits(KORSurLimits& oLimits) const override;
+  KORSurLimits GetLimits() const override;
+  void GetMaxLimits(KORSurLimits& oLimits) const override;
+  KORSurLimits GetMaxLimits() const override;
+  void GetStartLimit(KORSurParam& oParam) const override;
+  KORSurParam GetStartLimit() const override;
+  void GetEndLimit(KORSurParam& oParam) const override;
+  KORSurParam GetEndLimit() const override;
+  void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  void GetInternalLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  KORSurLimits GetInternalLimits(long iPatchU, long iPatchV) const override;
+  virtual void SetLimits(const KORSurLimits& iLimits);
+  // Parameterisation.
+  const KORKnotVector* GetKnotVectorU() const override;
+  const KORKnotVector* GetKnotVectorV() const override;
+  void GetNumberOfComponent(long& oNbPatchesU, long& oNbPatchesV) const override;
+  KORMathSetOfLongs* GetNumberOfComponent() const;
+  KORSurface::KORSolutionDiagnostic GetParam(const KORMathPoint& iPoint, KORSurParam& oParam,
+                                             const KORSurLimits& iLimits) const override;
+  KORSurface::KORSolutionDiagnostic GetParam(const KORMathPoint& iPoint, KORSurParam& oParam) const override;
+  KORSurface::KORSolutionDiagnostic GetParamOnIsopar(const KORMathPoint& iPoint, const KORIsoParameter& iIso,
+                                                     const KORSurParam& iStart, const KORSurParam& iEnd,
+                                                     double& oParam) const override;
+  void GetMappingU(KORMathTransformation1D& oMapping) const override;
+  void GetMappingV(KORMathTransformation1D& oMapping) const override;
+  // Evaluation.
+  void EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const override;
+  KORMathPoint EvalPoint(const KORSurParam& iParam) const;
+  void EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const override;
+  void EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
+                       KORMathVector& oDvv) const override;
+  void EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv, KORMathVector& oDuvv,
+                      KORMathVector& oDvvv) const override;
+  void EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const override;
+  KORMathDirection EvalNormal(const KORSurParam& iParam) const override;
+  void EvalMultiple(const KORSurLimits& iLimits, long iNbPointsU, long iNbPointsV, const KORSurEvalCommand& iCommand,
+                    KORSurEvalResult& oResult) const override;
+  void EvalLocal(const KORSurParam& iParam, const KORSurEvalCommand& iCommand,
+                 KORSurEvalLocal& oResult) const override;
+  void Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
+            KORMathGridOfVectors* oSecond) const;
+  // Boxes.
+  void GetBox(const KORSurLimits& iLimits, KORMathBox& oBox) const override;
+  void GetBoundingBox(KORMathBox& oBox) const override;
+  KORMathBox GetBoundingBox() const override;
+  void GetInternalBoundingBox(long iPatchU, long iPatchV, KORMathBox& oBox) const override;
+  KORMathBox GetInternalBoundingBox(long iPatchU, long iPatchV) const override;
+  void GetInternalMaxBoundingBox(long iPatchU, long iPatchV, KORMathBox& oBox) const override;
+  KORMathBox GetInternalMaxBoundingBox(long iPatchU, long iPatchV) const override;
+  void GetDirBox(KORMathDirBox& oBox) const override;
+  void GetInternalDirBox(long iPatchU, long iPatchV, KORMathDirBox& oBox) const override;
+  // Shape queries.
+  unsigned char IsClosedU() const override;
+  unsigned char IsClosedV() const override;
+  KORIsoParameter IsLinear() const override;
+  KORIsoParameter IsCircular() const override;
+  KORMathCurve* GetMathCurve(KORIsoParameter iIso, const KORSurParam& iParam) const override;
+  unsigned char HasMathCurve(KORIsoParameter iIso, const KORSurParam& iParam) const override;
+  unsigned char HasImplicitEquation() const override;
+  unsigned char IsInvariant(const KORMathTransformation& iTransformation,
+                            KORMathTransformation2D* oMapping) const override;
+  // Equations.
+  void GetEquation(long iPatchU, long iPatchV, const KORMathFunctionXY*& oX, const KORMathFunctionXY*& oY,
+                   const KORMathFunctionXY*& oZ) const;
+  void GetGlobalEquation(const KORMathFunctionXY*& oX, const KORMathFunctionXY*& oY,
+                         const KORMathFunctionXY*& oZ) const override;
+  KORMathFunctionRN* GetImplicitEquation() const;
+  // Construction: made by the represented surface in iFactory.
+  virtual KORCurve* ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam,
+                                              KORGeoFactory* iFactory) const;
+  KORSurface* CreateOffset(KORGeoFactory* iFactory, const double& iOffset, const KORSurLimits& iLimits,
+                           KORMathTransformation2D*& oMapping) const override;
+
+protected:
+  // Represented surface and subscriber links null.
+  KORSpecSurfaceTOV();
+
+  // Replaces the represented surface by iSurface, linked with iKind (the previous one, if still held,
+  // is given back in the same call).
+  void LinkRepresented(KORSurface* iSurface, KORSubscription iKind);
+  // Takes iSurface, already linked by the caller (a record reader), as the represented surface.
+  void AdoptRepresented(KORSurface* iSurface);
+  // Gives back the link held on the represented surface, once; the pointer stays.
+  void UnlinkRepresented(KORSubscription iKind);
+  // The represented surface, or internal error 0x20008 naming iOperation when there is none.
+  const KORSurface& Represented(const char* iOperation) const;
+
+private:
+  KORSurface* _represented;
+  // A link on the represented surface is held (given back by UnlinkRepresented).
+  bool _representedHeld;
+  KORGeometryTOV* _next;
+  KORGeometryTOV* _previous;
+};
+
+#endif

@@ -1,0 +1,17 @@
+#include "KORGeoFactoryTOV.h"
+
+#include "KORNurbsSurface.h"
+#include "KORNurbsSurfaceTOV.h"
+
+// Basic creator of the NURBS surface.
+
+KORNurbsSurface* KORGeoFactoryTOV::CreateNurbsSurfaceBasic(const KORKnotVector& iKnotVectorU,
+                                                           const KORKnotVector& iKnotVectorV,
+                                                           const long& iIsRational,
+                                                           const KORMathGridOfPoints& iControlPoints,
+                                                           const double* iWeights, KORParameterizationOption iOption)
+{
+  return CreateSurface<KORNurbsSurfaceTOV, KORNurbsSurface>(false, [&](KORNurbsSurfaceTOV& ioSurface) {
+    ioSurface.Set(iKnotVectorU, iKnotVectorV, iIsRational, iControlPoints, iWeights, 0, iOption);
+  });
+}
