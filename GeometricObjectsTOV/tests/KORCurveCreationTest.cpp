@@ -1,3 +1,4 @@
+#include "KORUniqueTempFile.h"
 #include "KORCurveTestSupport.h"
 
 #include "KORCircle.h"
@@ -32,7 +33,7 @@ protected:
   // Text of the log book recorded while iCreate runs.
   static std::string Logged(const std::function<void()>& iCreate)
   {
-    const std::string file = testing::TempDir() + "KORCurveCreationTest.txt";
+    const std::string file = KORUniqueTempFile("KORCurveCreationTest.txt");
     EXPECT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
     iCreate();
     KORTOVLogBook::Inactivate();

@@ -1,3 +1,4 @@
+#include "KORUniqueTempFile.h"
 #include "KOREdgeCurveTestFixture.h"
 
 #include "KORCloneManager.h"
@@ -566,7 +567,7 @@ TEST_F(KOREdgeCurveTest, ASimilarCurveCreationIsWrittenToAnActiveLogBook)
 {
   KORLine* a = Segment(KORMathPoint(0, 0, 0), KORMathPoint(10, 0, 0));
   KORLine* b = Segment(KORMathPoint(0, 1, 0), KORMathPoint(10, 1, 0));
-  const std::string file = testing::TempDir() + "KOREdgeCurveTestLogBook.txt";
+  const std::string file = KORUniqueTempFile("KOREdgeCurveTestLogBook.txt");
   ASSERT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
   Similar({a, b}, {LimitsOf(a), LimitsOf(b)}, {1, 1}, 0.25);
   KORTOVLogBook::StopLog();

@@ -1,6 +1,7 @@
 #ifndef KORFreePCurveTestFixture_h
 #define KORFreePCurveTestFixture_h
 
+#include "KORUniqueTempFile.h"
 #include "KORPCurveTestGeometry.h"
 
 #include "KORCrvEvalCommand.h"
@@ -140,7 +141,7 @@ protected:
   // Text of the log book recorded while iCreate runs.
   static std::string Logged(const std::function<void()>& iCreate)
   {
-    const std::string file = testing::TempDir() + "KORFreePCurveTest.txt";
+    const std::string file = KORUniqueTempFile("KORFreePCurveTest.txt");
     EXPECT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
     iCreate();
     KORTOVLogBook::Inactivate();

@@ -1,3 +1,4 @@
+#include "KORUniqueTempFile.h"
 #include "KORLawTestSupport.h"
 
 #include "KORCloneManager.h"
@@ -263,7 +264,7 @@ TEST_F(KORLawTOVTest, LawsJoinTheCreationContainerWithTheirTypesAndKinds)
 TEST_F(KORLawTOVTest, LawCreationsWriteNothingInTheLogBook)
 {
   const auto logged = [](const std::function<void()>& iCreate) {
-    const std::string file = testing::TempDir() + "KORLawTOVTest.txt";
+    const std::string file = KORUniqueTempFile("KORLawTOVTest.txt");
     EXPECT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
     iCreate();
     KORTOVLogBook::Inactivate();

@@ -1,3 +1,4 @@
+#include "KORUniqueTempFile.h"
 #include "KORCurveTestSupport.h"
 
 #include "KORCrvEvalCommand.h"
@@ -228,7 +229,7 @@ TEST_F(KORLineTOVTest, DeprecatedAccessorsWarnOncePerProcess)
 TEST_F(KORLineTOVTest, SetLimitsIsWrittenToAnActiveLogBook)
 {
   KORLine* line = Segment(KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(10.0, 0.0, 0.0));
-  const std::string file = testing::TempDir() + "KORLineTOVTestLogBook.txt";
+  const std::string file = KORUniqueTempFile("KORLineTOVTestLogBook.txt");
   ASSERT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
   const KORCrvLimits limits(KORParamData{-1.0, 1}, KORParamData{2.0, 1}, line->GetParamReference(),
                             KORNoVerification);

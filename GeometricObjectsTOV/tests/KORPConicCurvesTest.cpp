@@ -1,3 +1,4 @@
+#include "KORUniqueTempFile.h"
 #include "KORPConicTestFixture.h"
 
 #include "KORCloneManager.h"
@@ -103,7 +104,7 @@ protected:
   // Text of the log book recorded while iCreate runs.
   static std::string Logged(const std::function<void()>& iCreate)
   {
-    const std::string file = testing::TempDir() + "KORPConicCurvesTest.txt";
+    const std::string file = KORUniqueTempFile("KORPConicCurvesTest.txt");
     EXPECT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
     iCreate();
     KORTOVLogBook::Inactivate();

@@ -1,3 +1,4 @@
+#include "KORUniqueTempFile.h"
 #include "KORSurfaceTestSupport.h"
 
 #include "KORLine.h"
@@ -438,7 +439,7 @@ TEST_F(KORPlaneTOVTest, TheDumpListsTheFrameScalesAndLimits)
 
 TEST_F(KORPlaneTOVTest, ACreationIsWrittenToAnActiveLogBookAsOneCall)
 {
-  const std::string file = testing::TempDir() + "KORPlaneTOVTestLogBook.txt";
+  const std::string file = KORUniqueTempFile("KORPlaneTOVTestLogBook.txt");
   ASSERT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
   KORPlane* plane = Tilted();
   KORTOVLogBook::StopLog();

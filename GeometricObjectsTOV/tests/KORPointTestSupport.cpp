@@ -1,3 +1,4 @@
+#include "KORUniqueTempFile.h"
 #include "KORPointTestSupport.h"
 
 #include "KORTOVLogBook.h"
@@ -37,7 +38,7 @@ int KORPointTest::Modifications() const
 
 std::string KORPointTest::Logged(const std::function<void()>& iCreate)
 {
-  const std::string file = testing::TempDir() + "KORPointTestLogBook.txt";
+  const std::string file = KORUniqueTempFile("KORPointTestLogBook.txt");
   EXPECT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
   iCreate();
   KORTOVLogBook::Inactivate();

@@ -1,3 +1,4 @@
+#include "KORUniqueTempFile.h"
 #include "KORQuadricTestSupport.h"
 
 #include "KORCircle.h"
@@ -487,7 +488,7 @@ TEST_F(KORTabulatedCylinderTOVTest, RecordsWithATrailingLongReadAndRecordsWithou
 
 TEST_F(KORTabulatedCylinderTOVTest, TheDumpAndTheReplayTextDescribeTheCylinder)
 {
-  const std::string file = testing::TempDir() + "KORTabulatedCylinderTOVTestLogBook.txt";
+  const std::string file = KORUniqueTempFile("KORTabulatedCylinderTOVTestLogBook.txt");
   ASSERT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
   KORTabulatedCylinder* surface = Create();
   KORTOVLogBook::StopLog();
