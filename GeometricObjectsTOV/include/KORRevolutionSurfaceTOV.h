@@ -2,8 +2,7 @@
 #define KORRevolutionSurfaceTOV_h
 
 #include "KORRevolutionSurfaceTOVData.h"
-#include "KORSurParamRefKnotVector.h"
-#include "KORSurfaceTOV.h"
+#include "KORExtrudedSurfaceTOV.h"
 
 class KORCrvLimits;
 class KORCrvParam;
@@ -18,7 +17,7 @@ class KORMathGridOfVectors;
 //
 // The surface subscribes to its profile. The matrices are derived from the axis, the unit and the
 // radius and are recomputed after every change of them; they are never streamed.
-class KORRevolutionSurfaceTOV : public KORSurfaceTOV
+class KORRevolutionSurfaceTOV : public KORExtrudedSurfaceTOV
 {
   KORDeclareTOVClass
 
@@ -49,7 +48,7 @@ public:
 
   // --- Reading ----------------------------------------------------------------------------------
   const KORRevolutionSurfaceTOVData& GetData() const { return _data; }
-  KORCurve* GetProfile() const { return _data.profile; }
+  KORCurve* GetProfile() const override { return _data.profile; }
   void GetProfileLimits(KORCrvLimits& oLimits) const;
   // Deprecated: warns at every call.
   KORMathAxis GetAxis() const;
@@ -70,20 +69,13 @@ public:
   KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
   // iPatchV must be 1 (input error 0x20006 "Arc Number").
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
-  // The profile's knot vector.
-  const KORKnotVector* GetKnotVectorU() const override;
-  const KORSurParamReference* GetParamReference() const override { return &_reference; }
   void GetNumberOfComponent(long& oNbPatchesU, long& oNbPatchesV) const override;
   // Deprecated: warns at every call; a new set {nU, 1} owned by the caller.
   KORMathSetOfLongs* GetNumberOfComponent() const;
-  // The profile's closure; V always counts as closed.
-  unsigned char IsClosedU() const override;
+  // V always counts as closed.
   unsigned char IsClosedV() const override;
 
   // --- Equations --------------------------------------------------------------------------------
-  // The profile, then the surface.
-  void Lock() override;
-  void Unlock() override;
   // 6 auxiliary functions per U patch and 7 global ones.
   void GetEquationsSize(long& oOffsetU, long& oNbU, long& oOffsetV, long& oNbV, long& oNbAux) const override;
   void CreateLocalEquation(long iPatchU, long iPatchV, const KORMathFunctionXY*& oX, const KORMathFunctionXY*& oY,
@@ -128,9 +120,6 @@ public:
   using KORSurfaceTOV::GetParam;
   KORSurface::KORSolutionDiagnostic GetParam(const KORMathPoint& iPoint, KORSurParam& oParam,
                                              const KORSurLimits& iLimits) const override;
-  // Null when the normal stays defined over the current U range, else input error 0x20014, owned by
-  // the caller.
-  KORError* CheckGeometry() const;
 
   // --- Object operations ------------------------------------------------------------------------
   void Clear() override;
@@ -141,10 +130,6 @@ public:
   // The profile, kind 0, "Support".
   void GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType iLinkType, KORRawCollint* oTypes,
                    KORListValKORString* oNames) const override;
-  void NextSubscriber(KORGeometryTOV* iNext) override { _nextSubscriber = iNext; }
-  KORGeometryTOV* NextSubscriber() const override { return _nextSubscriber; }
-  void PreviousSubscriber(KORGeometryTOV* iPrevious) override { _previousSubscriber = iPrevious; }
-  KORGeometryTOV* PreviousSubscriber() const override { return _previousSubscriber; }
 
   // --- Persistence ------------------------------------------------------------------------------
   void Dump(KORTOVOutput& oOutput) const override;
@@ -190,10 +175,7 @@ private:
   KORCurve* ExtractIsoV(const KORSurParam& iParam, KORGeoFactory* iFactory) const;
 
   KORRevolutionSurfaceTOVData _data;
-  KORSurParamRefKnotVector _reference;
   Matrices _matrices;
-  KORGeometryTOV* _nextSubscriber;
-  KORGeometryTOV* _previousSubscriber;
 };
 
 #endif

@@ -1,8 +1,7 @@
 #ifndef KORTabulatedCylinderTOV_h
 #define KORTabulatedCylinderTOV_h
 
-#include "KORSurParamRefKnotVector.h"
-#include "KORSurfaceTOV.h"
+#include "KORExtrudedSurfaceTOV.h"
 #include "KORTabulatedCylinderTOVData.h"
 
 class KORCrvEvalCommand;
@@ -18,7 +17,7 @@ class KORMathGridOfVectors;
 // by a similitude scales it, so that a moved point keeps its parameters.
 //
 // The surface subscribes to its profile: a change of the profile reaches it as IsModified.
-class KORTabulatedCylinderTOV : public KORSurfaceTOV
+class KORTabulatedCylinderTOV : public KORExtrudedSurfaceTOV
 {
   KORDeclareTOVClass
 
@@ -50,7 +49,7 @@ public:
 
   // --- Reading ----------------------------------------------------------------------------------
   const KORTabulatedCylinderTOVData& GetData() const { return _data; }
-  KORCurve* GetProfile() const { return _data.profile; }
+  KORCurve* GetProfile() const override { return _data.profile; }
   // The stored U range on the profile's parameter reference.
   void GetProfileLimits(KORCrvLimits& oLimits) const;
   // Deprecated: warns once, then the form below.
@@ -61,18 +60,7 @@ public:
   double GetEnd() const;
 
   // --- Profile-based parameterisation -----------------------------------------------------------
-  unsigned char IsClosedU() const override;
   unsigned char IsClosedV() const override;
-  const KORKnotVector* GetKnotVectorU() const override;
-  const KORSurParamReference* GetParamReference() const override;
-  // The u of each surface parameter as a parameter of the profile (same local value and arc).
-  void GetCrvParams(long iCount, const KORSurParam* iParams, KORCrvParam* oParams) const;
-  // The profile first, then the surface (the reverse to unlock).
-  void Lock() override;
-  void Unlock() override;
-  // 0x20014 "InvalidSurface" (a new error, owned by the caller) when Su ^ Sv vanishes inside a patch
-  // of the U range, else null.
-  KORError* CheckGeometry() const;
 
   // --- Limits -----------------------------------------------------------------------------------
   KORSurLimits GetMaxLimits() const override;
@@ -153,10 +141,6 @@ public:
                    KORListValKORString* oNames) const override;
   // The surface base's caches, then the subscription to the profile.
   void Clear() override;
-  void NextSubscriber(KORGeometryTOV* iNext) override;
-  KORGeometryTOV* NextSubscriber() const override;
-  void PreviousSubscriber(KORGeometryTOV* iPrevious) override;
-  KORGeometryTOV* PreviousSubscriber() const override;
 
   // --- Persistence ------------------------------------------------------------------------------
   void Dump(KORTOVOutput& oOutput) const override;
@@ -192,11 +176,8 @@ private:
   KORCurve* ExtractTranslatedProfile(double iV, KORGeoFactory* iFactory) const;
 
   KORTabulatedCylinderTOVData _data;
-  KORSurParamRefKnotVector _paramReference;
   // The subscription to the profile is held (given back by Clear).
   bool _profileHeld;
-  KORGeometryTOV* _next;
-  KORGeometryTOV* _previous;
 };
 
 #endif

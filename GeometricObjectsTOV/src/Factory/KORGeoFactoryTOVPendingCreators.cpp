@@ -8,11 +8,6 @@ KORCloudOfPoints* KORGeoFactoryTOV::CreateCloudOfPointsBasic(KORListPtrKORMathSe
   RaiseUnavailableMethod("CreateCloudOfPointsBasic");
 }
 
-KORCircularSweep* KORGeoFactoryTOV::CreateCircularSweepBasic(const KORMathSetOfPointsNDWithVectors*, const double*)
-{
-  RaiseUnavailableMethod("CreateCircularSweepBasic");
-}
-
 KORFilletSurface* KORGeoFactoryTOV::CreateFilletSurfaceBasic(const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,
                                                              const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,
                                                              long, long, long, long, short, KORCurve*, KORLaw*, KORLaw*,
@@ -37,38 +32,6 @@ KORGeoFactoryTOV::CreateTriTangentFilletSurfaceBasic(const KORMathSetOfPointsND*
                                                      int, int, int, KORGeometry*, KORGeometry*, KORGeometry*, long&)
 {
   RaiseUnavailableMethod("CreateTriTangentFilletSurfaceBasic");
-}
-
-KORDraftSurface* KORGeoFactoryTOV::CreateDraftSurfaceBasic(const KORSurface*)
-{
-  RaiseUnavailableMethod("CreateDraftSurfaceBasic");
-}
-
-KORDraftSurface* KORGeoFactoryTOV::CreateDraftSurfaceBasic(KORDraftSurfaceCreationData*)
-{
-  RaiseUnavailableMethod("CreateDraftSurfaceBasic");
-}
-
-KORDraftSurface* KORGeoFactoryTOV::CreateDraftSurfaceBasic(const KORCurve*, const KORMathDirection&, const double&,
-                                                           const double&, const double&,
-                                                           KORMathSetOfPointsND&, const KORCrvLimits*,
-                                                           const KORListPtrKORCrvParam*)
-{
-  RaiseUnavailableMethod("CreateDraftSurfaceBasic");
-}
-
-KORChamferSurface* KORGeoFactoryTOV::CreateChamferSurfaceBasic(const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,
-                                                               const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,
-                                                               long, long, short, long, double, double, KORSurface*,
-                                                               KORSurface*, int, int, KORGeometry*, KORGeometry*)
-{
-  RaiseUnavailableMethod("CreateChamferSurfaceBasic");
-}
-
-KORDirectionalSurface* KORGeoFactoryTOV::CreateDirectionalSurfaceBasic(KORPCurve*, KORCrvLimits*, double, double,
-                                                                       KORMathSetOfPointsND&)
-{
-  RaiseUnavailableMethod("CreateDirectionalSurfaceBasic");
 }
 
 KORCloud* KORGeoFactoryTOV::CreateCloudBasic(long, const float*, const float*, const unsigned long*, double)

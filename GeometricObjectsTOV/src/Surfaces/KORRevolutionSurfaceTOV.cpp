@@ -37,7 +37,7 @@
 // Evaluation and equations are in KORRevolutionSurfaceTOVEval.cpp, copies, moves and the record in
 // KORRevolutionSurfaceTOVStr.cpp.
 
-KORImplementTOVClass(KORRevolutionSurfaceTOV, KORSurfaceTOV)
+KORImplementTOVClass(KORRevolutionSurfaceTOV, KORExtrudedSurfaceTOV)
 KORImplementTIE(KORRevolutionSurface, KORRevolutionSurfaceTOV)
 KORRegisterTOVType(KORRevolutionSurfaceTOV)
 
@@ -64,7 +64,6 @@ double KORRevolutionAngleOf(const KORMathAxis& iAxis, const KORMathVector& iRadi
 } // namespace
 
 KORRevolutionSurfaceTOV::KORRevolutionSurfaceTOV()
-  : _reference(this), _nextSubscriber(nullptr), _previousSubscriber(nullptr)
 {
   SetInterface(CreateTIEKORRevolutionSurfaceKORRevolutionSurfaceTOV(this));
   ComputeMatrices();
@@ -140,16 +139,18 @@ void KORRevolutionSurfaceTOV::SetAxis(KORMathAxis iAxis)
   ComputeRMatrices();
   try
   {
+    // The check reads the patch equations: the cached ones of the previous axis go first.
+    IsModified();
     const std::unique_ptr<KORError> error(CheckGeometry());
     if (error)
       KORGeoThrowInputError(0x20014);
-    IsModified();
   }
   catch (...)
   {
     _data.axis = previous;
     ComputeMatrices();
     ComputeRMatrices();
+    IsModified();
     throw;
   }
 }
@@ -401,11 +402,6 @@ KORSurParam KORRevolutionSurfaceTOV::GetEndLimit() const
   return param;
 }
 
-const KORKnotVector* KORRevolutionSurfaceTOV::GetKnotVectorU() const
-{
-  return _data.profile ? _data.profile->GetKnotVector() : nullptr;
-}
-
 void KORRevolutionSurfaceTOV::GetNumberOfComponent(long& oNbPatchesU, long& oNbPatchesV) const
 {
   oNbPatchesU = _data.profile ? _data.profile->GetNumberOfComponent() : 1;
@@ -423,23 +419,7 @@ KORMathSetOfLongs* KORRevolutionSurfaceTOV::GetNumberOfComponent() const
   return new KORMathSetOfLongs(2, counts);
 }
 
-unsigned char KORRevolutionSurfaceTOV::IsClosedU() const { return _data.profile ? _data.profile->IsClosed() : 0; }
-
 unsigned char KORRevolutionSurfaceTOV::IsClosedV() const { return 1; }
-
-void KORRevolutionSurfaceTOV::Lock()
-{
-  if (_data.profile)
-    _data.profile->Lock();
-  KORSurfaceTOV::Lock();
-}
-
-void KORRevolutionSurfaceTOV::Unlock()
-{
-  KORSurfaceTOV::Unlock();
-  if (_data.profile)
-    _data.profile->Unlock();
-}
 
 void KORRevolutionSurfaceTOV::GetIndexOffsets(long& oOffsetU, long& oOffsetV) const
 {
@@ -653,106 +633,4 @@ KORSurface::KORSolutionDiagnostic KORRevolutionSurfaceTOV::GetParam(const KORMat
     return KORSurface::KORNoSolution;
   oParam.SetParam(u, v, &_reference);
   return KORSurface::KOROneSolution;
-}
-
-// --- Validity ----------------------------------------------------------------------------------------
-
-namespace
-{
-KORError* KORRevolutionInvalidSurfaceError()
-{
-  auto error = std::make_unique<KORGeometricObjectsInputError>(0x20014);
-  error->Setup(__FILE__, __LINE__);
-  return error.release();
-}
-} // namespace
-
-KORError* KORRevolutionSurfaceTOV::CheckGeometry() const
-{
-  // The normal must not vanish inside the U range (at the start of V; the surface turns rigidly),
-  // except within a parameter tolerance of a patch end.
-  KORSurParam startLimit;
-  KORSurParam endLimit;
-  GetStartLimit(startLimit);
-  GetEndLimit(endLimit);
-  const double uLow = startLimit.GetParamU();
-  const double uHigh = endLimit.GetParamU();
-  const double v = startLimit.GetParamV();
-  long patches = 1;
-  long ignored = 1;
-  GetNumberOfComponent(patches, ignored);
-  constexpr int samples = 50;
-  for (long patch = 1 - _data.uIndexOffset; patch <= patches - _data.uIndexOffset; ++patch)
-  {
-    KORSurLimits patchLimits;
-    GetInternalMaxLimits(patch, 1, patchLimits);
-    if (patchLimits.IsEmpty())
-      continue;
-    double low = 0.0;
-    double high = 0.0;
-    double vIgnored = 0.0;
-    patchLimits.GetExtremities(low, vIgnored, high, vIgnored);
-    low = std::max(low, std::min(uLow, uHigh));
-    high = std::min(high, std::max(uLow, uHigh));
-    if (low >= high)
-      continue;
-    // Degenerate where max(|Su|, |Sv|) or |Su ^ Sv|^2 / max(|Su|, |Sv|) falls below KOREpsg, except
-    // within a parameter tolerance of the ends.
-    const auto degeneracy = [&](double iU) {
-      KORMathVector su;
-      KORMathVector sv;
-      EvalFirstDeriv(KORSurParam(iU, v, &_reference), su, sv);
-      const double largest = std::max(su.Norm(), sv.Norm());
-      return largest < KOREpsg ? 0.0 : (su ^ sv).SquareNorm() / largest;
-    };
-    const auto isDegenerate = [&](double iU) {
-      KORMathVector su;
-      KORMathVector sv;
-      EvalFirstDeriv(KORSurParam(iU, v, &_reference), su, sv);
-      const double margin = KOREpsg / std::max(su.Norm(), KOREpsg);
-      return degeneracy(iU) < KOREpsg && iU - low > margin && high - iU > margin;
-    };
-    double values[samples + 1];
-    for (int k = 0; k <= samples; ++k)
-      values[k] = degeneracy(low + (high - low) * k / samples);
-    for (int k = 0; k <= samples; ++k)
-    {
-      const double u = low + (high - low) * k / samples;
-      if (isDegenerate(u))
-        return KORRevolutionInvalidSurfaceError();
-      const bool localMinimum = (k == 0 || values[k] <= values[k - 1]) && (k == samples || values[k] <= values[k + 1]);
-      if (!localMinimum)
-        continue;
-      // Golden-section search of the minimum between the neighbouring samples.
-      double a = low + (high - low) * std::max(0, k - 1) / samples;
-      double b = low + (high - low) * std::min(samples, k + 1) / samples;
-      constexpr double ratio = 0.6180339887498949;
-      double x1 = b - ratio * (b - a);
-      double x2 = a + ratio * (b - a);
-      double f1 = degeneracy(x1);
-      double f2 = degeneracy(x2);
-      for (int iteration = 0; iteration < 100 && b - a > KOREpsilon * (std::fabs(a) + 1.0); ++iteration)
-      {
-        if (f1 < f2)
-        {
-          b = x2;
-          x2 = x1;
-          f2 = f1;
-          x1 = b - ratio * (b - a);
-          f1 = degeneracy(x1);
-        }
-        else
-        {
-          a = x1;
-          x1 = x2;
-          f1 = f2;
-          x2 = a + ratio * (b - a);
-          f2 = degeneracy(x2);
-        }
-      }
-      if (isDegenerate(0.5 * (a + b)))
-        return KORRevolutionInvalidSurfaceError();
-    }
-  }
-  return nullptr;
 }

@@ -29,12 +29,12 @@
 // grid and the validity check are in KORTabulatedCylinderTOVEquations.cpp; iso-curves, confusion,
 // copies, moves and the record in KORTabulatedCylinderTOVStr.cpp.
 
-KORImplementTOVClass(KORTabulatedCylinderTOV, KORSurfaceTOV)
+KORImplementTOVClass(KORTabulatedCylinderTOV, KORExtrudedSurfaceTOV)
 KORImplementTIE(KORTabulatedCylinder, KORTabulatedCylinderTOV)
 KORRegisterTOVType(KORTabulatedCylinderTOV)
 
 KORTabulatedCylinderTOV::KORTabulatedCylinderTOV()
-  : _paramReference(this), _profileHeld(false), _next(nullptr), _previous(nullptr)
+  : _profileHeld(false)
 {
   SetInterface(CreateTIEKORTabulatedCylinderKORTabulatedCylinderTOV(this));
 }
@@ -73,10 +73,6 @@ const KORCurve& KORTabulatedCylinderTOV::Profile(const char* iOperation) const
 
 double KORTabulatedCylinderTOV::DirectionLength() const { return _data.direction.Norm(); }
 
-void KORTabulatedCylinderTOV::NextSubscriber(KORGeometryTOV* iNext) { _next = iNext; }
-KORGeometryTOV* KORTabulatedCylinderTOV::NextSubscriber() const { return _next; }
-void KORTabulatedCylinderTOV::PreviousSubscriber(KORGeometryTOV* iPrevious) { _previous = iPrevious; }
-KORGeometryTOV* KORTabulatedCylinderTOV::PreviousSubscriber() const { return _previous; }
 
 void KORTabulatedCylinderTOV::Clear()
 {
@@ -211,40 +207,7 @@ double KORTabulatedCylinderTOV::GetEnd() const { return DirectionLength() * _dat
 
 // --- Parameterisation --------------------------------------------------------------------------------
 
-unsigned char KORTabulatedCylinderTOV::IsClosedU() const
-{
-  return Profile("KORTabulatedCylinderTOV::IsClosedU").IsClosed();
-}
-
 unsigned char KORTabulatedCylinderTOV::IsClosedV() const { return 0; }
-
-const KORKnotVector* KORTabulatedCylinderTOV::GetKnotVectorU() const
-{
-  return _data.profile ? _data.profile->GetKnotVector() : nullptr;
-}
-
-const KORSurParamReference* KORTabulatedCylinderTOV::GetParamReference() const { return &_paramReference; }
-
-void KORTabulatedCylinderTOV::GetCrvParams(long iCount, const KORSurParam* iParams, KORCrvParam* oParams) const
-{
-  const KORCrvParamReference* reference = Profile("KORTabulatedCylinderTOV::GetCrvParams").GetParamReference();
-  for (long k = 0; k < iCount; ++k)
-    oParams[k].SetParam(iParams[k].GetParamDataU(), reference);
-}
-
-void KORTabulatedCylinderTOV::Lock()
-{
-  if (_data.profile)
-    _data.profile->Lock();
-  KORSurfaceTOV::Lock();
-}
-
-void KORTabulatedCylinderTOV::Unlock()
-{
-  KORSurfaceTOV::Unlock();
-  if (_data.profile)
-    _data.profile->Unlock();
-}
 
 void KORTabulatedCylinderTOV::ProfileParam(const KORSurParam& iParam, KORCrvParam& oParam) const
 {

@@ -38,10 +38,6 @@ constexpr long kTabCylGlobalEntries = 7;
 constexpr long kTabCylMapEntry = 3;
 constexpr long kTabCylGlobalFunctionsEntry = 4;
 
-// Sampling of a U patch when the minima of |Su ^ Sv|^2 are searched.
-constexpr int kTabCylValiditySamples = 24;
-constexpr int kTabCylValidityRefinements = 60;
-
 // A vector at a running index of a grid read row after row; nothing beyond its end.
 void TabCylSetGridVector(KORMathGridOfVectors& ioGrid, long iIndex, const KORMathVector& iVector)
 {
@@ -307,74 +303,4 @@ void KORTabulatedCylinderTOV::Eval(const KORSurLimits& iLimits, long iCommand, K
         TabCylSetGridVector(*oSecond, secondIndex++, zero);
       }
     }
-}
-
-// --- Validity ----------------------------------------------------------------------------------------
-
-KORError* KORTabulatedCylinderTOV::CheckGeometry() const
-{
-  KORSurParam low;
-  KORSurParam high;
-  GetStartLimit(low);
-  GetEndLimit(high);
-  const double v = low.GetLocalParamV();
-  const auto squareCross = [&](long iPatch, double iU, double& oLargest) {
-    KORSurParam param(KORParamData{iU, iPatch}, KORParamData{v, 1}, GetParamReference());
-    KORMathVector su;
-    KORMathVector sv;
-    EvalFirstDeriv(param, su, sv);
-    oLargest = std::max(su.Norm(), sv.Norm());
-    return (su ^ sv).SquareNorm();
-  };
-  for (long patch = low.GetPatchNumberU(); patch <= high.GetPatchNumberU(); ++patch)
-  {
-    KORSurLimits limits;
-    GetInternalLimits(patch, 1, limits);
-    double uLow = 0.0;
-    double vIgnored = 0.0;
-    double uHigh = 0.0;
-    long arcs[4] = {patch, 1, patch, 1};
-    limits.GetLocalExtremities(uLow, vIgnored, uHigh, vIgnored, arcs[0], arcs[1], arcs[2], arcs[3]);
-    if (!(uHigh > uLow))
-      continue;
-    const double h = (uHigh - uLow) / kTabCylValiditySamples;
-    std::vector<double> values(kTabCylValiditySamples + 1);
-    for (int k = 0; k <= kTabCylValiditySamples; ++k)
-    {
-      double largest = 0.0;
-      values[static_cast<std::size_t>(k)] = squareCross(patch, uLow + k * h, largest);
-    }
-    for (int k = 0; k <= kTabCylValiditySamples; ++k)
-    {
-      const std::size_t s = static_cast<std::size_t>(k);
-      if ((k > 0 && values[s - 1] < values[s]) || (k < kTabCylValiditySamples && values[s + 1] < values[s]))
-        continue;
-      // Golden-section refinement of the sampled minimum within its neighbours.
-      double a = std::max(uLow, uLow + (k - 1) * h);
-      double b = std::min(uHigh, uLow + (k + 1) * h);
-      const double ratio = 0.5 * (std::sqrt(5.0) - 1.0);
-      for (int n = 0; n < kTabCylValidityRefinements && b - a > KOREpsg; ++n)
-      {
-        const double c = b - ratio * (b - a);
-        const double d = a + ratio * (b - a);
-        double ignored = 0.0;
-        if (squareCross(patch, c, ignored) < squareCross(patch, d, ignored))
-          b = d;
-        else
-          a = c;
-      }
-      const double u = 0.5 * (a + b);
-      double largest = 0.0;
-      const double value = squareCross(patch, u, largest);
-      if (largest >= KOREpsg && value / largest >= KOREpsg)
-        continue;
-      const double margin = KOREpsg / std::max(largest, KOREpsg);
-      if (u - uLow <= margin || uHigh - u <= margin)
-        continue;
-      auto error = std::make_unique<KORGeometricObjectsInputError>(0x20014);
-      error->Setup(__FILE__, __LINE__);
-      return error.release();
-    }
-  }
-  return nullptr;
 }

@@ -1,0 +1,14 @@
+#include "KORDirectionalSurface.h"
+#include "KORDirectionalSurfaceTOV.h"
+#include "KORGeoFactoryTOV.h"
+
+// Creator of the directional surface.
+
+KORDirectionalSurface* KORGeoFactoryTOV::CreateDirectionalSurfaceBasic(KORPCurve* iPCurve, KORCrvLimits* iLimits,
+                                                                       double iAngle, double iLength,
+                                                                       KORMathSetOfPointsND& oMapping)
+{
+  // The new surface is announced as modified once added.
+  return CreateSurface<KORDirectionalSurfaceTOV, KORDirectionalSurface>(
+    true, [&](KORDirectionalSurfaceTOV& ioSurface) { ioSurface.Set(iPCurve, iLimits, iAngle, iLength, oMapping, 0); });
+}
