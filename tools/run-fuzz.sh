@@ -20,7 +20,7 @@ fi
 build="build/fuzz"
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -G Ninja -S . -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Sanitize -DKOR_SANITIZE=ON -DKOR_BUILD_FUZZ=ON \
+  -DCMAKE_BUILD_TYPE=Sanitize -DKOR_SANITIZE=ON -DKOR_BUILD_FUZZ=ON -DKOR_UNITY=ON \
   -DKOR_BUILD_TESTS=OFF -DKOR_BUILD_EXAMPLES=OFF -DKOR_BUILD_BENCH=OFF
 cmake --build "$build" -j "$jobs" --target KORContainerFuzzer
 
