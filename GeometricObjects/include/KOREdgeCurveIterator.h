@@ -60,7 +60,7 @@ public:
   KORCurve* Next(short* oOrientation = nullptr, long* oNbPCurves = nullptr, long* oNbSurfaces = nullptr);
   // The next p-curve below the current node that lies on mandatory surface iSurfaceNumber (from 1).
   KORPCurve* NextPCurveOn(short iSurfaceNumber, short* oOrientation = nullptr);
-  // A new point on the node of iNode (the current node when null) made of the specifications of
+  // A new point on the node of iNode (the current node when null) made of the placements of
   // iPoint on curves of that node's subtree; oResult stays null when there is nothing to keep. Raises
   // internal error 0x20002 when iPoint has no container.
   void MakeSimplifiedPoec(KORPointOnEdgeCurve* iPoint, KORPointOnEdgeCurve*& oResult, KOREdgeCurve* iNode) const;

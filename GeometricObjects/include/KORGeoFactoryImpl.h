@@ -272,7 +272,7 @@ public:
   KORPointOnCurve* CreatePointOnCurve(KORPointOnCurve* iToCopy);
   KORPointOnCurve* CreatePointOnCurve(const KORCrvParam& iParam, KORCurve* iCurve);
   KORPointOnEdgeCurve* CreatePointOnEdgeCurve(KORPointOnEdgeCurve* iToCopy);
-  // Keeps the specifications of the point whose curves the edge curve contains.
+  // Keeps the placements of the point whose curves the edge curve contains.
   KORPointOnEdgeCurve* CreatePointOnEdgeCurve(const KORPointOnCurve* iPoint, const KOREdgeCurve* iEdgeCurve);
   KORPointOnEdgeCurve* CreatePointOnEdgeCurve(long iNbSpecs, const KORCurve** iCurves, const KORCrvParam* const iParams,
                                               const KOREdgeCurve* iEdgeCurve);

@@ -133,7 +133,7 @@ private:
   Components _components;
 };
 
-// A test-only point on an edge curve: its specifications, a container, and the SetParamOn received.
+// A test-only point on an edge curve: its placements, a container, and the SetParamOn received.
 class IteratorPointOnEdgeCurve : public KORGeometryImpl
 {
   KORDeclareClass
@@ -192,7 +192,7 @@ KORImplementTIE(KORPointOnEdgeCurve, IteratorPointOnEdgeCurve)
 
 namespace
 {
-// A factory that makes points on edge curves from one specification.
+// A factory that makes points on edge curves from one placement.
 class IteratorPoecFactory : public StubGeoFactory
 {
 public:
@@ -466,7 +466,7 @@ TEST_F(EdgeCurveIteratorTest, DeepAndWideNesting)
   EXPECT_EQ(Walk(assigned), expected);
 }
 
-TEST_F(EdgeCurveIteratorTest, SimplifiedPointKeepsTheSpecificationsOfTheNode)
+TEST_F(EdgeCurveIteratorTest, SimplifiedPointKeepsThePlacementsOfTheNode)
 {
   KORCurve* c1 = Leaf(1);
   KORCurve* c2 = Leaf(2);

@@ -310,9 +310,9 @@ TEST_F(GeoFactoryCurvesTest, SimCurveOfOneCurve)
   EXPECT_EQ(gap, 0.);
 }
 
-// A point on an edge curve keeps the specifications on curves of the edge curve; another point on a
+// A point on an edge curve keeps the placements on curves of the edge curve; another point on a
 // curve is placed on the edge curve itself at its own parameter.
-TEST_F(GeoFactoryCurvesTest, PointOnEdgeCurveKeepsTheSpecificationsOnTheEdgeCurve)
+TEST_F(GeoFactoryCurvesTest, PointOnEdgeCurveKeepsThePlacementsOnTheEdgeCurve)
 {
   KORLine* curves[3] = {NewCurve(), NewCurve(), NewCurve()};
   auto* edgeImpl = new GeoFactoryTestCurve;

@@ -415,7 +415,7 @@ class GeoFactoryTestPlane : public GeoFactoryTestObject
   void SetAxis(const KORMathPlane&) {}
 };
 
-// A point on an edge curve: its own curve and parameter, and its specifications (curve, parameter).
+// A point on an edge curve: its own curve and parameter, and its placements (curve, parameter).
 class GeoFactoryTestPoint : public GeoFactoryTestObject
 {
   KORDeclareClass public : KORMathPoint point;

@@ -7,7 +7,7 @@
 class KORPCurve;
 class KORSetOfCrvParams;
 
-// The specification surface of a surface moved by a signed distance along the unit normal of a
+// The construction surface of a surface moved by a signed distance along the unit normal of a
 // reference surface (persistent type 214). It keeps the reference (subscribed), the offset and its
 // own limits; its shape is the surface that the reference builds as its offset (CreateOffset): a
 // plane, cylinder, sphere, cone or torus of the same kind, a generic fillet, or a procedural offset.

@@ -10,7 +10,7 @@ class KORMathBox;
 class KORMathPoint;
 
 // A point on an edge curve that also remembers its parameters on some of the edge curve's curves, its
-// specifications (persistent type 14). It holds one use of each of its curves without subscribing to
+// placements (persistent type 14). It holds one use of each of its curves without subscribing to
 // them: their modifications do not reach it.
 class KORPointOnEdgeCurveTOV : public KORGeometryTOV
 {
@@ -25,14 +25,14 @@ public:
   KORPointOnEdgeCurveTOV(const KORPointOnEdgeCurveTOV&) = delete;
   KORPointOnEdgeCurveTOV& operator=(const KORPointOnEdgeCurveTOV&) = delete;
 
-  // The point given by iCount parameters on curves of iEdgeCurve, which become its specifications.
+  // The point given by iCount parameters on curves of iEdgeCurve, which become its placements.
   // iModification 0 is the factory's creation; otherwise the change ends with IsModified. Refused,
   // the point unchanged: iCount below 1 (input error 0x20005), a null edge curve, array or curve
   // (input error 0x20001).
   virtual void Set(long iCount, const KORCurve** const iCurves, const KORCrvParam* const iParams,
                    const KOREdgeCurve* iEdgeCurve, short iModification = 1);
 
-  // The edge curve, and a change of it that keeps the specifications on its curves.
+  // The edge curve, and a change of it that keeps the placements on its curves.
   KORCurve* GetCurve() const;
   void SetCurve(KORCurve* iCurve);
   // The parameter on the edge curve.
@@ -40,14 +40,14 @@ public:
   KORCrvParam GetParam() const;
   void SetParam(const KORCrvParam& iParam);
 
-  // Specifications, from 0.
+  // Placements, from 0.
   long GetSpecsCount() const;
   void GetSpec(long iIndex, const KORCurve*& oCurve, KORCrvParam& oParam) const;
-  // 1 with the stored parameter for the edge curve or a specification curve; else 0 with the
+  // 1 with the stored parameter for the edge curve or a placement curve; else 0 with the
   // equivalent parameter that the edge curve gives.
   unsigned char GetParamOn(const KORCurve* iCurve, KORCrvParam& oParam) const;
   KORCrvParam GetParamOn(const KORCurve* iCurve) const;
-  // Changes the parameter on one of the curves, or adds a specification on a curve of the edge curve
+  // Changes the parameter on one of the curves, or adds a placement on a curve of the edge curve
   // (input error 0x20019 for another curve).
   void SetParamOn(const KORCurve* iCurve, const KORCrvParam& iParam);
 
@@ -96,7 +96,7 @@ private:
   const KOREdgeCurve& EdgeCurve() const;
   // Replaces the entries: the new curves are held before the old ones are given back.
   void ReplaceEntries(std::vector<Entry> iEntries);
-  // Writes the two lines of a specification whose parameter does not use its curve's reference.
+  // Writes the two lines of a placement whose parameter does not use its curve's reference.
   void ReportIncoherentSpec(long iIndex, const KORCurve* iCurve, const KORCrvParam& iParam) const;
 
   KORPointOnEdgeCurveTOVData _data;

@@ -6,7 +6,7 @@
 class KORCurve;
 
 // The entries of a point on an edge curve: entry 0 is the edge curve with the point's parameter on
-// it, the others the specification curves with the point's parameter on each. A parameter is kept
+// it, the others the placement curves with the point's parameter on each. A parameter is kept
 // as its local value and arc number; the curve's own reference completes it on demand.
 struct KORPointOnEdgeCurveTOVData
 {

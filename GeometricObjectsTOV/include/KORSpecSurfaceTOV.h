@@ -6,11 +6,11 @@
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
 
-// Base of the specification surfaces: surfaces kept as the record of how they were built (their
+// Base of the construction surfaces: surfaces kept as the record of how they were built (their
 // inputs and settings), whose shape is carried by an ordinary surface computed from those inputs,
 // the represented surface. The base forwards the surface queries to the represented surface, so a
-// specification surface evaluates, bounds and parameterises exactly like it; a parameter created on
-// the specification surface carries the specification surface's own reference.
+// construction surface evaluates, bounds and parameterises exactly like it; a parameter created on
+// the construction surface carries the construction surface's own reference.
 //
 // A derived class sets the represented surface in its Set (and UnStream, Clone, moves) and never
 // leaves it null once complete: the forwarded queries rely on it. The represented surface is linked

@@ -59,7 +59,7 @@ protected:
     iPoint->GetMathPoint(point);
     return point;
   }
-  // The specifications as (curve, global value).
+  // The placements as (curve, global value).
   static std::vector<std::pair<const KORCurve*, double>> SpecsOf(const KORPointOnEdgeCurve* iPoint)
   {
     std::vector<std::pair<const KORCurve*, double>> specs;
@@ -82,7 +82,7 @@ protected:
 };
 } // namespace
 
-TEST_F(KORPointOnEdgeCurveTOVTest, ThePointLiesOnTheEdgeCurveWhereItsSpecificationsSay)
+TEST_F(KORPointOnEdgeCurveTOVTest, ThePointLiesOnTheEdgeCurveWhereItsPlacementsSay)
 {
   // Given on the edge curve itself, the parameter is kept as it is.
   KORPointOnEdgeCurve* onEdge = PointOn({_edge}, {1.5});
@@ -108,7 +108,7 @@ TEST_F(KORPointOnEdgeCurveTOVTest, ThePointLiesOnTheEdgeCurveWhereItsSpecificati
     EXPECT_EQ(onB.GetParam(), 2.0);
   }
 
-  // A curve of the edge curve that is no specification gets the equivalent parameter.
+  // A curve of the edge curve that is no placement gets the equivalent parameter.
   KORPointOnEdgeCurve* point = PointOn({_b}, {-3.0});
   KORCrvParam onC;
   EXPECT_EQ(point->GetParamOn(_c, onC), 0);
@@ -136,13 +136,13 @@ TEST_F(KORPointOnEdgeCurveTOVTest, RefusedDataLeavesNothingInTheContainer)
   EXPECT_EQ(ObjectCount(), before);
 }
 
-TEST_F(KORPointOnEdgeCurveTOVTest, SpecificationsAreReadChangedAddedAndReplaced)
+TEST_F(KORPointOnEdgeCurveTOVTest, PlacementsAreReadChangedAddedAndReplaced)
 {
   KORPointOnEdgeCurve* point = PointOn({_b, _c}, {1.0, 1.0});
   EXPECT_EQ(KORRaisedBy([&] { const KORCurve* curve = nullptr; KORCrvParam param; point->GetSpec(2, curve, param); }).id,
             0x20006u);
 
-  // A curve outside the edge curve is refused; the specifications stay.
+  // A curve outside the edge curve is refused; the placements stay.
   KORLine* outside = Segment(KORMathPoint(0, 5, 0), KORMathPoint(10, 5, 0));
   EXPECT_EQ(KORRaisedBy([&] { point->SetParamOn(outside, ParamOn(outside, 0.0)); }).id, 0x20019u);
   EXPECT_EQ(SpecsOf(point), (std::vector<std::pair<const KORCurve*, double>>{{_b, 1.0}, {_c, 1.0}}));
@@ -151,14 +151,14 @@ TEST_F(KORPointOnEdgeCurveTOVTest, SpecificationsAreReadChangedAddedAndReplaced)
   point->SetParamOn(_a, ParamOn(_a, 0.75));
   EXPECT_EQ(SpecsOf(point), (std::vector<std::pair<const KORCurve*, double>>{{_b, 1.0}, {_c, 1.25}, {_a, 0.75}}));
 
-  // Set again with fewer specifications: exactly those.
+  // Set again with fewer placements: exactly those.
   const KORCurve* curves[1] = {_c};
   const KORCrvParam params[1] = {ParamOn(_c, -2.0)};
   point->Set(1, curves, params, _edge);
   EXPECT_EQ(SpecsOf(point), (std::vector<std::pair<const KORCurve*, double>>{{_c, -2.0}}));
   EXPECT_NEAR(PositionOf(point).GetX(), 3.0, 1e-12);
 
-  // Another edge curve keeps the specifications on its curves; a curve is no edge curve.
+  // Another edge curve keeps the placements on its curves; a curve is no edge curve.
   KORSimCurve* other = Similar({_a, _c}, {LimitsOf(_a), LimitsOf(_c)}, {1, 1});
   KORPointOnEdgeCurve* moved = PointOn({_b, _c}, {1.0, 1.0});
   moved->SetCurve(other);

@@ -49,7 +49,7 @@
 
 namespace
 {
-// The specifications (curve, parameter) of a point on an edge curve, in order.
+// The placements (curve, parameter) of a point on an edge curve, in order.
 struct EdgeSpecs
 {
   std::vector<const KORCurve*> curves;
@@ -85,7 +85,7 @@ const KOREdgeCurve* EdgeCurveOrRaise(const KORCurve* iCurve)
   return edge;
 }
 
-// The edge curve of a pair of points on it, and the limits that hold their specifications mapped onto it.
+// The edge curve of a pair of points on it, and the limits that hold their placements mapped onto it.
 const KOREdgeCurve* EdgeCurveLimits(const KORPointOnEdgeCurve* iStart, const KORPointOnEdgeCurve* iEnd,
                                     KORCrvLimits& oLimits)
 {

@@ -185,7 +185,7 @@ void KORPointOnEdgeCurveTOV::SetParam(const KORCrvParam& iParam)
   IsModified();
 }
 
-// --- Specifications ----------------------------------------------------------------------------
+// --- Placements ----------------------------------------------------------------------------
 
 long KORPointOnEdgeCurveTOV::GetSpecsCount() const { return _data.Count() > 0 ? _data.Count() - 1 : 0; }
 
