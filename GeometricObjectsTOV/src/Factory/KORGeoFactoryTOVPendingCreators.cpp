@@ -8,23 +8,6 @@ KORCloudOfPoints* KORGeoFactoryTOV::CreateCloudOfPointsBasic(KORListPtrKORMathSe
   RaiseUnavailableMethod("CreateCloudOfPointsBasic");
 }
 
-KORFilletSurface* KORGeoFactoryTOV::CreateFilletSurfaceBasic(const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,
-                                                             const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,
-                                                             long, long, long, long, short, KORCurve*, KORLaw*, KORLaw*,
-                                                             KORGeometry*, KORGeometry*, int, int, KORGeometry*,
-                                                             KORGeometry*, long&)
-{
-  RaiseUnavailableMethod("CreateFilletSurfaceBasic");
-}
-
-KORFilletSurface* KORGeoFactoryTOV::CreateFilletSurfaceBasic(const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,
-                                                             const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,
-                                                             long, long, long, long, short, double, KORGeometry*,
-                                                             KORGeometry*, int, int, KORGeometry*, KORGeometry*, long&)
-{
-  RaiseUnavailableMethod("CreateFilletSurfaceBasic");
-}
-
 KORFilletSurface*
 KORGeoFactoryTOV::CreateTriTangentFilletSurfaceBasic(const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,
                                                      const KORMathSetOfPointsND*, const KORMathSetOfPointsND*, long,
