@@ -1,5 +1,6 @@
 #include "KORLawTestSupport.h"
 
+#include "KORCloneManager.h"
 #include "KORCompositeLaw.h"
 #include "KORConstantLaw.h"
 #include "KORLinearLaw.h"
@@ -234,4 +235,50 @@ TEST_F(KORLawStreamTest, DuplicatesAreIndependentLawsOfTheTargetFactory)
     EXPECT_NE(copy->Eval(0.9), original->Eval(0.9));
   }
   EXPECT_EQ(ObjectsOf(target).size(), 5u);
+}
+
+TEST_F(KORLawStreamTest, ClonesLandInTheTargetFactoryAndReadBack)
+{
+  KORRootContainerTOV* target = OtherRoot();
+  const double t[3] = {0.0, 1.0, 2.0};
+  const double y[3] = {0.0, 1.0, 3.0};
+  KORSplineLaw* spline = Factory()->CreateSplineLaw(3, t, y);
+  spline->SetSlope(1, 0.5);
+  KORCompositeLaw* composite = Factory()->CreateC2ExtrapolationCompositeLaw(spline, -5.0, 10.0, 0);
+  composite->ApplyScaling(0.5);
+  KORSTypeLaw* sType = Factory()->CreateSTypeLaw(1.0, 2.0, 2, 3.0, -1.0, 1);
+  sType->ApplyScaling(2.0);
+  KORLinearLaw* linear = Factory()->CreateLinearLaw(0.0, 1.0, 2.0, -1.0);
+  linear->SetPeriodic(1);
+  const std::vector<KORLaw*> originals = {spline, composite, sType, linear,
+                                          Factory()->CreateConstantLaw(0.0, 1.0, 2.0)};
+  KORCloneManager manager(target->GetFactory(), KORCloneManager::KORCloneDuplicateAll);
+  std::vector<KORITOVObject*> faces;
+  for (KORLaw* original : originals)
+  {
+    KORITOVObject* face = nullptr;
+    ASSERT_EQ(original->QueryInterface(IID_KORITOVObject, reinterpret_cast<void**>(&face)), S_OK);
+    EXPECT_EQ(face->GetPersistentTag(), original->GetPersistentTag());
+    faces.push_back(face);
+    manager.Add(face, nullptr);
+  }
+  manager.Run();
+  std::vector<unsigned long> tags;
+  for (std::size_t i = 0; i < originals.size(); ++i)
+  {
+    KORITOVObject* image = manager.ReadImage(faces[i]);
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image, faces[i]);
+    EXPECT_EQ(KORTOVObject::GetImpl(image)->GetContainerImpl(), target->GetImplicitContainer());
+    KORLaw* copy = nullptr;
+    ASSERT_EQ(image->QueryInterface(IID_KORLaw, reinterpret_cast<void**>(&copy)), S_OK);
+    ExpectSameLaw(copy, originals[i]);
+    tags.push_back(copy->GetPersistentTag());
+    copy->Release();
+    faces[i]->Release();
+  }
+  KORRootContainerTOV* read = RoundTrip(target);
+  ASSERT_NE(read, nullptr);
+  for (std::size_t i = 0; i < originals.size(); ++i)
+    ExpectSameLaw(LawOf(read, tags[i]), originals[i]);
 }

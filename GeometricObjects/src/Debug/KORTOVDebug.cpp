@@ -66,10 +66,11 @@ KORTOVDebug::~KORTOVDebug()
   delete _local;
 }
 
+// Every call passes the one lookup, so that no caller reads the implementation while another
+// thread registers it.
 KORTOVDebug* KORTOVDebug::Implementation()
 {
-  if (!_NTOV)
-    FindTOVImplement();
+  FindTOVImplement();
   return _NTOV;
 }
 

@@ -12,6 +12,7 @@
 #include "KORMathPlane.h"
 #include "KORMathTransformation.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
@@ -326,12 +327,13 @@ void KORCircleTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(data.start);
   ioStream.ReadDouble(data.end);
   ioStream.ReadDouble(data.scale);
-  KORCurveServices::CheckStreamedValues({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), u.GetX(), u.GetY(),
-                                         u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), data.radius, data.start, data.end,
-                                         data.scale});
-  KORCurveServices::CheckStreamedValue(data.radius != 0.0 && data.scale != 0.0);
-  data.U = KORCurveServices::StreamedDirection(u);
-  data.V = KORCurveServices::StreamedDirection(v);
+  KORTOVRecordValues::RequireFinite({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), u.GetX(), u.GetY(),
+                                     u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), data.radius, data.start, data.end,
+                                     data.scale});
+  KORTOVRecordValues::RequireLengths({data.radius});
+  KORTOVRecordValues::RequireDivisors({data.radius, data.scale});
+  data.U = KORTOVRecordValues::Direction(u);
+  data.V = KORTOVRecordValues::Direction(v);
   _data = data;
   CalculateBuffer();
 }

@@ -11,6 +11,7 @@
 #include "KORMathPlane.h"
 #include "KORMathTransformation.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
@@ -321,12 +322,14 @@ void KOREllipseTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(data.start);
   ioStream.ReadDouble(data.end);
   ioStream.ReadDouble(data.scale);
-  KORCurveServices::CheckStreamedValues({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), u.GetX(), u.GetY(),
-                                         u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), data.major, data.minor, data.start,
-                                         data.end, data.scale});
-  KORCurveServices::CheckStreamedValue(data.minor > 0.0 && data.minor <= data.major && data.scale != 0.0);
-  data.U = KORCurveServices::StreamedDirection(u);
-  data.V = KORCurveServices::StreamedDirection(v);
+  KORTOVRecordValues::RequireFinite({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), u.GetX(), u.GetY(),
+                                     u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), data.major, data.minor, data.start,
+                                     data.end, data.scale});
+  KORTOVRecordValues::Require(data.minor > 0.0 && data.minor <= data.major);
+  KORTOVRecordValues::RequireLengths({data.major});
+  KORTOVRecordValues::RequireDivisors({data.minor, data.scale});
+  data.U = KORTOVRecordValues::Direction(u);
+  data.V = KORTOVRecordValues::Direction(v);
   _data = data;
   CalculateBuffer();
 }

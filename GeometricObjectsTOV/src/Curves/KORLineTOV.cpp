@@ -19,6 +19,7 @@
 #include "KORTOVLogBook.h"
 #include "KORTOVLogItems.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
@@ -61,6 +62,7 @@ void KORLineTOV::MaxLimitsOf(const KORLineTOVData& iData, double& oLow, double& 
 
 void KORLineTOV::Set(const KORMathPoint& iOrigin, const KORMathDirection& iDirection, short iMode)
 {
+  CheckDirection(iDirection);
   _data.origin = iOrigin;
   _data.direction = iDirection;
   if (_data.scale == 0.0)
@@ -97,6 +99,7 @@ void KORLineTOV::SetOrigin(const KORMathPoint& iOrigin)
 
 void KORLineTOV::SetDirection(const KORMathDirection& iDirection)
 {
+  CheckDirection(iDirection);
   _data.direction = iDirection;
   IsModified();
 }
@@ -407,10 +410,10 @@ void KORLineTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(data.scale);
   ioStream.ReadDouble(data.start);
   ioStream.ReadDouble(data.end);
-  KORCurveServices::CheckStreamedValues({data.origin.GetX(), data.origin.GetY(), data.origin.GetZ(), direction.GetX(),
-                                       direction.GetY(), direction.GetZ(), data.scale, data.start, data.end});
-  KORCurveServices::CheckStreamedValue(data.scale != 0.0);
-  data.direction = KORCurveServices::StreamedDirection(direction);
+  KORTOVRecordValues::RequireFinite({data.origin.GetX(), data.origin.GetY(), data.origin.GetZ(), direction.GetX(),
+                                     direction.GetY(), direction.GetZ(), data.scale, data.start, data.end});
+  KORTOVRecordValues::RequireDivisors({data.scale});
+  data.direction = KORTOVRecordValues::Direction(direction);
   double low = 0.0;
   double high = 0.0;
   MaxLimitsOf(data, low, high);

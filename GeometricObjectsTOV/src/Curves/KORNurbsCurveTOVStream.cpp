@@ -1,6 +1,5 @@
 #include "KORNurbsCurveTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "Curves/KORNurbsCurveTOVArcs.h"
 #include "KORCloneManager.h"
@@ -12,6 +11,7 @@
 #include "KORSetOfCrvParams.h"
 #include "KORSurParam.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 
@@ -153,10 +153,10 @@ void KORNurbsCurveTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadShort(data.isRational);
   const long poles = data.GetPoleCount();
   // The arrays, the two arcs and the four doubles that follow.
-  KORCurveRecords::CheckRoom(ioStream, 8LL * poles * (data.isRational ? 4 : 3) + 2 * 2 + 4 * 8);
-  data.controlPoints = KORCurveRecords::ReadFiniteDoubles(ioStream, 3 * poles);
+  KORTOVRecordValues::RequireRoom(ioStream, 8LL * poles * (data.isRational ? 4 : 3) + 2 * 2 + 4 * 8);
+  data.controlPoints = KORTOVRecordValues::ReadFinite(ioStream, 3 * poles);
   if (data.isRational)
-    data.weights = KORCurveRecords::ReadFiniteDoubles(ioStream, poles);
+    data.weights = KORTOVRecordValues::ReadFinite(ioStream, poles);
   KORNurbsArcs::ReadEnds(ioStream, data.knots, data.startArc, data.endArc, data.startLocal, data.endLocal, data.coefficient,
                          data.shift);
   Install(std::move(data));

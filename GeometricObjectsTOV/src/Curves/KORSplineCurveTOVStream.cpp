@@ -1,12 +1,12 @@
 #include "KORSplineCurveTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORMathTransformation.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 
@@ -144,18 +144,18 @@ void KORSplineCurveTOV::UnStream(KORTOVStream& ioStream)
   UnStreamData(ioStream, data.knots);
   ioStream.ReadShort(data.pointCount);
   // One point per knot: the arcs join consecutive points.
-  KORCurveServices::CheckStreamedValue(data.pointCount == data.knots.GetNumberOfKnots());
+  KORTOVRecordValues::Require(data.pointCount == data.knots.GetNumberOfKnots());
   data.pointOffset = data.knots.GetIndexOffset();
   const long n = data.pointCount;
-  data.points = KORCurveRecords::ReadFiniteDoubles(ioStream, 3 * n);
-  data.tangents = KORCurveRecords::ReadFiniteDoubles(ioStream, 3 * n);
+  data.points = KORTOVRecordValues::ReadFinite(ioStream, 3 * n);
+  data.tangents = KORTOVRecordValues::ReadFinite(ioStream, 3 * n);
   short quintic = 0;
   ioStream.ReadShort(quintic);
-  KORCurveServices::CheckStreamedValue(quintic == 0 || quintic == 1);
+  KORTOVRecordValues::Require(quintic == 0 || quintic == 1);
   if (quintic)
-    data.secondDerivatives = KORCurveRecords::ReadFiniteDoubles(ioStream, 3 * n);
+    data.secondDerivatives = KORTOVRecordValues::ReadFinite(ioStream, 3 * n);
   ioStream.ReadDouble(data.start);
   ioStream.ReadDouble(data.end);
-  KORCurveServices::CheckStreamedValues({data.start, data.end});
+  KORTOVRecordValues::RequireFinite({data.start, data.end});
   Install(std::move(data));
 }

@@ -16,6 +16,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <cstdint>
@@ -46,15 +47,11 @@ std::vector<double> ReadDoubles(KORTOVStream& ioStream, long iCount)
   std::vector<double> values(static_cast<std::size_t>(iCount));
   for (double& value : values)
     ioStream.ReadDouble(value);
+  KORTOVRecordValues::RequireFinite(values.data(), values.size());
   return values;
 }
 
-double ReadDouble(KORTOVStream& ioStream)
-{
-  double value = 0.0;
-  ioStream.ReadDouble(value);
-  return value;
-}
+double ReadDouble(KORTOVStream& ioStream) { return KORTOVRecordValues::ReadFinite(ioStream); }
 
 long ReadLong(KORTOVStream& ioStream)
 {
@@ -268,6 +265,7 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORMathVector& oVector
   const double y = ReadDouble(ioStream);
   const double z = ReadDouble(ioStream);
   oVector = KORMathVector(x, y, z);
+  KORTOVRecordValues::RequireSquareNorm(oVector);
 }
 
 void KORGeometryTOV::StreamData(KORTOVStream& ioStream, const KORMathVector2D& iVector)
@@ -297,7 +295,10 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORMathAxis& oAxis)
   KORMathVector directions[3];
   UnStreamData(ioStream, origin);
   for (KORMathVector& direction : directions)
+  {
     UnStreamData(ioStream, direction);
+    KORTOVRecordValues::RequireLength(direction);
+  }
   oAxis.SetOrigin(origin);
   oAxis.SetDirections(KORMathDirection(directions[0]), KORMathDirection(directions[1]),
                       KORMathDirection(directions[2]));

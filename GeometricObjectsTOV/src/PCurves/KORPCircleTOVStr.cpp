@@ -1,6 +1,7 @@
 #include "KORPCircleTOV.h"
 
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "PCurves/KORClosedFormPCurveCopy.h"
 #include "PCurves/KORPCurveSupport.h"
@@ -48,9 +49,11 @@ void KORPCircleTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(data.low);
   ioStream.ReadDouble(data.high);
   ioStream.ReadDouble(data.unit);
-  KORPCurveSupport::CheckRead({data.centreU, data.centreV, data.radius, data.low, data.high, data.unit});
-  KORPCurveSupport::CheckRead(data.radius > 0.0 && data.unit > 0.0);
-  KORPCurveSupport::CheckRead(KORPCurveSupport::IsPatchOf(data.support, data.centrePatchU, data.centrePatchV));
+  KORTOVRecordValues::RequireFinite({data.centreU, data.centreV, data.radius, data.low, data.high, data.unit});
+  KORTOVRecordValues::Require(data.radius > 0.0 && data.unit > 0.0);
+  KORTOVRecordValues::RequireLengths({data.radius});
+  KORTOVRecordValues::RequireDivisors({data.radius, data.unit});
+  KORTOVRecordValues::Require(KORPCurveSupport::IsPatchOf(data.support, data.centrePatchU, data.centrePatchV));
   StoreRecord(data);
   CalculateBuffer();
 }

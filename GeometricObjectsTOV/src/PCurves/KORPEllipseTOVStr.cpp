@@ -1,6 +1,7 @@
 #include "KORPEllipseTOV.h"
 
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "PCurves/KORClosedFormPCurveCopy.h"
 #include "PCurves/KORPCurveSupport.h"
@@ -54,10 +55,12 @@ void KORPEllipseTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(data.low);
   ioStream.ReadDouble(data.high);
   ioStream.ReadDouble(data.unit);
-  KORPCurveSupport::CheckRead(
+  KORTOVRecordValues::RequireFinite(
     {data.centreU, data.centreV, data.major, data.minor, data.axisAngle, data.low, data.high, data.unit});
-  KORPCurveSupport::CheckRead(data.major > 0.0 && data.minor > 0.0 && data.unit > 0.0);
-  KORPCurveSupport::CheckRead(KORPCurveSupport::IsPatchOf(data.support, data.centrePatchU, data.centrePatchV));
+  KORTOVRecordValues::Require(data.major > 0.0 && data.minor > 0.0 && data.unit > 0.0);
+  KORTOVRecordValues::RequireLengths({data.major});
+  KORTOVRecordValues::RequireDivisors({data.minor, data.unit});
+  KORTOVRecordValues::Require(KORPCurveSupport::IsPatchOf(data.support, data.centrePatchU, data.centrePatchV));
   StoreRecord(data);
   CalculateBuffer();
 }

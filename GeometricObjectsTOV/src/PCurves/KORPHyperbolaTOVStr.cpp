@@ -2,6 +2,7 @@
 
 #include "KORMathOutput.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "PCurves/KORClosedFormPCurveCopy.h"
 #include "PCurves/KORPCurveSupport.h"
@@ -44,8 +45,10 @@ void KORPHyperbolaTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(data.b);
   ioStream.ReadDouble(data.low);
   ioStream.ReadDouble(data.high);
-  KORPCurveSupport::CheckRead({data.a, data.b, data.low, data.high});
-  KORPCurveSupport::CheckRead(data.a > 0.0 && data.b > 0.0);
+  KORTOVRecordValues::RequireFinite({data.a, data.b, data.low, data.high});
+  KORTOVRecordValues::Require(data.a > 0.0 && data.b > 0.0);
+  KORTOVRecordValues::RequireLengths({data.a, data.b});
+  KORTOVRecordValues::RequireDivisors({data.a, data.b});
   StoreRecord(data);
 }
 

@@ -1,6 +1,5 @@
 #include "KORPNurbsTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORCrvLimits.h"
@@ -15,6 +14,7 @@
 #include "KORSurface.h"
 #include "KORTOVClassTable.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "PCurves/KORFreePCurves.h"
 #include "PCurves/KORPNurbsTOVArcs.h"
@@ -113,25 +113,25 @@ void KORPNurbsTOV::UnStream(KORTOVStream& ioStream)
 {
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
-  KORCurveServices::CheckStreamedValue(links >= 1);
+  KORTOVRecordValues::Require(links >= 1);
   KORSurface* support = nullptr;
   UnStreamData(ioStream, support, KORFullSubscription);
   // Held at once, so that a refused record gives the support up with the object.
   _data.support = support;
   ioStream.SkipRemainingLinkedObjectsToRead();
-  KORCurveServices::CheckStreamedValue(support != nullptr);
+  KORTOVRecordValues::Require(support != nullptr);
 
   KORPNurbsTOVData data;
   data.support = support;
   ioStream.ReadShort(data.isRational);
-  KORCurveServices::CheckStreamedValue(data.isRational == 0 || data.isRational == 1);
+  KORTOVRecordValues::Require(data.isRational == 0 || data.isRational == 1);
   UnStreamData(ioStream, data.knots);
   const long poles = data.knots.GetNumberOfControlPoints();
   // The arrays, the two arcs and the four doubles that follow.
-  KORCurveRecords::CheckRoom(ioStream, 8LL * poles * (data.isRational ? 3 : 2) + 2 * 2 + 4 * 8);
-  data.poles = KORCurveRecords::ReadFiniteDoubles(ioStream, 2 * poles);
+  KORTOVRecordValues::RequireRoom(ioStream, 8LL * poles * (data.isRational ? 3 : 2) + 2 * 2 + 4 * 8);
+  data.poles = KORTOVRecordValues::ReadFinite(ioStream, 2 * poles);
   if (data.isRational)
-    data.weights = KORCurveRecords::ReadFiniteDoubles(ioStream, poles);
+    data.weights = KORTOVRecordValues::ReadFinite(ioStream, poles);
   KORNurbsArcs::ReadEnds(ioStream, data.knots, data.startArc, data.endArc, data.startLocal, data.endLocal, data.scale,
                          data.offset);
   ClearCaches();

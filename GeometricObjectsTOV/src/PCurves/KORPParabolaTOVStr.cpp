@@ -2,6 +2,7 @@
 
 #include "KORMathOutput.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "PCurves/KORClosedFormPCurveCopy.h"
 #include "PCurves/KORPCurveSupport.h"
@@ -41,8 +42,10 @@ void KORPParabolaTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(data.focal);
   ioStream.ReadDouble(data.low);
   ioStream.ReadDouble(data.high);
-  KORPCurveSupport::CheckRead({data.focal, data.low, data.high});
-  KORPCurveSupport::CheckRead(data.focal > 0.0);
+  KORTOVRecordValues::RequireFinite({data.focal, data.low, data.high});
+  KORTOVRecordValues::Require(data.focal > 0.0);
+  KORTOVRecordValues::RequireLengths({data.focal});
+  KORTOVRecordValues::RequireDivisors({data.focal});
   StoreRecord(data);
 }
 

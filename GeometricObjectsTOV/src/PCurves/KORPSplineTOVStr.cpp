@@ -1,10 +1,10 @@
 #include "KORPSplineTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <utility>
@@ -59,13 +59,13 @@ void KORPSplineTOV::UnStream(KORTOVStream& ioStream)
 {
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
-  KORCurveServices::CheckStreamedValue(links >= 1);
+  KORTOVRecordValues::Require(links >= 1);
   KORSurface* support = nullptr;
   UnStreamData(ioStream, support, KORFullSubscription);
   // Held at once, so that a refused record gives the support up with the object.
   _data.support = support;
   ioStream.SkipRemainingLinkedObjectsToRead();
-  KORCurveServices::CheckStreamedValue(support != nullptr);
+  KORTOVRecordValues::Require(support != nullptr);
 
   KORPSplineTOVData data;
   data.support = support;
@@ -73,19 +73,19 @@ void KORPSplineTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadShort(data.pointCount);
   ioStream.ReadShort(data.indexOffset);
   const long n = data.pointCount;
-  KORCurveServices::CheckStreamedValue(n >= 2 && n == data.knots.GetNumberOfKnots() &&
-                                       data.indexOffset == data.knots.GetIndexOffset());
-  data.points = KORCurveRecords::ReadFiniteDoubles(ioStream, 2 * n);
-  data.tangents = KORCurveRecords::ReadFiniteDoubles(ioStream, 2 * n);
+  KORTOVRecordValues::Require(n >= 2 && n == data.knots.GetNumberOfKnots() &&
+                              data.indexOffset == data.knots.GetIndexOffset());
+  data.points = KORTOVRecordValues::ReadFinite(ioStream, 2 * n);
+  data.tangents = KORTOVRecordValues::ReadFinite(ioStream, 2 * n);
   short quintic = 0;
   ioStream.ReadShort(quintic);
-  KORCurveServices::CheckStreamedValue(quintic == 0 || quintic == 1);
+  KORTOVRecordValues::Require(quintic == 0 || quintic == 1);
   if (quintic)
-    data.secondDerivatives = KORCurveRecords::ReadFiniteDoubles(ioStream, 2 * n);
-  KORCurveRecords::CheckRoom(ioStream, 2 * 8);
+    data.secondDerivatives = KORTOVRecordValues::ReadFinite(ioStream, 2 * n);
+  KORTOVRecordValues::RequireRoom(ioStream, 2 * 8);
   ioStream.ReadDouble(data.start);
   ioStream.ReadDouble(data.end);
-  KORCurveServices::CheckStreamedValues({data.start, data.end});
+  KORTOVRecordValues::RequireFinite({data.start, data.end});
   ClearCaches();
   _data = std::move(data);
 }

@@ -13,6 +13,7 @@
 #include "KORSurParam.h"
 #include "KORMathOutput.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 #include "Surfaces/KORQuadricCopies.h"
@@ -179,13 +180,14 @@ void KORCylinderTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(data.axisEnd);
   ioStream.ReadDouble(data.unitU);
   ioStream.ReadDouble(data.unitV);
-  KORCurveServices::CheckStreamedValues({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), first.GetX(),
-                                       first.GetY(), first.GetZ(), second.GetX(), second.GetY(), second.GetZ(),
-                                       data.radius, data.start, data.end, data.axisStart, data.axisEnd, data.unitU,
-                                       data.unitV});
-  KORCurveServices::CheckStreamedValue(data.unitU != 0.0 && data.unitV != 0.0);
-  data.U = KORCurveServices::StreamedDirection(first);
-  data.V = KORCurveServices::StreamedDirection(second);
-  KORCurveServices::CheckStreamedValue(!data.U.IsNull() && !data.V.IsNull());
+  KORTOVRecordValues::RequireFinite({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), first.GetX(),
+                                     first.GetY(), first.GetZ(), second.GetX(), second.GetY(), second.GetZ(),
+                                     data.radius, data.start, data.end, data.axisStart, data.axisEnd, data.unitU,
+                                     data.unitV});
+  KORTOVRecordValues::RequireLengths({data.radius});
+  KORTOVRecordValues::RequireDivisors({data.unitU, data.unitV});
+  data.U = KORTOVRecordValues::Direction(first);
+  data.V = KORTOVRecordValues::Direction(second);
+  KORTOVRecordValues::Require(!data.U.IsNull() && !data.V.IsNull());
   _data = data;
 }

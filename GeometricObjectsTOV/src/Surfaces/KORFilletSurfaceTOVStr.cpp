@@ -10,6 +10,7 @@
 #include "KORRawCollint.h"
 #include "KORString.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORVariableFilletTOVToolData.h"
 
@@ -291,9 +292,7 @@ void KORFilletSurfaceTOV::UnStream(KORTOVStream& ioStream)
     KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue");
   if (toolCode == 1)
   {
-    double radius = 0.0;
-    ioStream.ReadDouble(radius);
-    SetConstantFilletData(radius);
+    SetConstantFilletData(KORTOVRecordValues::ReadFinite(ioStream));
   }
   else if (toolCode == 2)
     SetVariableFilletData(FilletReadLink<KORCurve>(link(4)), FilletReadLink<KORLaw>(link(5)),
@@ -320,7 +319,7 @@ void KORFilletSurfaceTOV::UnStream(KORTOVStream& ioStream)
     _data.orientation1 = orientation1;
     _data.orientation2 = orientation2;
   }
-  ioStream.ReadDouble(_data.radius);
+  _data.radius = KORTOVRecordValues::ReadFinite(ioStream);
   ioStream.ReadShort(_data.bordersSwapped);
   _data.configuration = 1;
   if (ioStream.GetNumberOfBytesToRead() != 0)

@@ -1,6 +1,5 @@
 #include "KORTransformedSurfaceTOV.h"
 
-#include "Curves/KORCurveServices.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORListPtrKORITOVObject.h"
@@ -16,6 +15,7 @@
 #include "KORSurParam.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORWriteUneSeuleFois.h"
 #include "Surfaces/KORQuadricServices.h"
@@ -383,7 +383,7 @@ void KORTransformedSurfaceTOV::UnStreamLimits(KORTOVStream& ioStream)
   long patches[4] = {};
   for (long& patch : patches)
     ioStream.ReadLong(patch);
-  KORCurveServices::CheckStreamedValues({values[0], values[1], values[2], values[3]});
+  KORTOVRecordValues::RequireFinite({values[0], values[1], values[2], values[3]});
   _uLow = values[0];
   _vLow = values[1];
   _uHigh = values[2];
