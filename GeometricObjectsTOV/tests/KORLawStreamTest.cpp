@@ -32,6 +32,23 @@ protected:
     return value;
   }
 
+  // A spline law with an imposed slope, its periodic extrapolation, a scaled S-type law, a periodic linear
+  // law and a constant law.
+  std::vector<KORLaw*> OneLawOfEachKind()
+  {
+    const double t[3] = {0.0, 1.0, 2.0};
+    const double y[3] = {0.0, 1.0, 3.0};
+    KORSplineLaw* spline = Factory()->CreateSplineLaw(3, t, y);
+    spline->SetSlope(1, 0.5);
+    KORCompositeLaw* composite = Factory()->CreateC2ExtrapolationCompositeLaw(spline, -5.0, 10.0, 1);
+    composite->SetPeriodic(1);
+    KORSTypeLaw* sType = Factory()->CreateSTypeLaw(1.0, 2.0, 2, 3.0, -1.0, 1);
+    sType->ApplyScaling(2.0);
+    KORLinearLaw* linear = Factory()->CreateLinearLaw(0.0, 1.0, 2.0, -1.0);
+    linear->SetPeriodic(1);
+    return {spline, composite, sType, linear, Factory()->CreateConstantLaw(0.0, 1.0, 2.0)};
+  }
+
   // Same dump, same type and the same values and derivatives over and beyond the definition interval.
   static void ExpectSameLaw(const KORLaw* iRead, const KORLaw* iOriginal)
   {
@@ -216,16 +233,7 @@ TEST_F(KORLawStreamTest, DamagedRecordsAreRefused)
 TEST_F(KORLawStreamTest, DuplicatesAreIndependentLawsOfTheTargetFactory)
 {
   KORRootContainerTOV* target = OtherRoot();
-  const double t[3] = {0.0, 1.0, 2.0};
-  const double y[3] = {0.0, 1.0, 3.0};
-  KORSplineLaw* spline = Factory()->CreateSplineLaw(3, t, y);
-  spline->SetSlope(1, 0.5);
-  KORCompositeLaw* composite = Factory()->CreateC2ExtrapolationCompositeLaw(spline, -5.0, 10.0, 1);
-  composite->SetPeriodic(1);
-  KORSTypeLaw* sType = Factory()->CreateSTypeLaw(1.0, 2.0, 2, 3.0, -1.0, 1);
-  sType->ApplyScaling(2.0);
-  for (KORLaw* original : std::vector<KORLaw*>{spline, composite, sType, Factory()->CreateConstantLaw(0.0, 1.0, 2.0),
-                                                Factory()->CreateLinearLaw(0.0, 1.0, 2.0, -1.0)})
+  for (KORLaw* original : OneLawOfEachKind())
   {
     KORLaw* copy = original->Duplicate(target->GetFactory());
     ASSERT_NE(copy, nullptr);
@@ -240,18 +248,7 @@ TEST_F(KORLawStreamTest, DuplicatesAreIndependentLawsOfTheTargetFactory)
 TEST_F(KORLawStreamTest, ClonesLandInTheTargetFactoryAndReadBack)
 {
   KORRootContainerTOV* target = OtherRoot();
-  const double t[3] = {0.0, 1.0, 2.0};
-  const double y[3] = {0.0, 1.0, 3.0};
-  KORSplineLaw* spline = Factory()->CreateSplineLaw(3, t, y);
-  spline->SetSlope(1, 0.5);
-  KORCompositeLaw* composite = Factory()->CreateC2ExtrapolationCompositeLaw(spline, -5.0, 10.0, 0);
-  composite->ApplyScaling(0.5);
-  KORSTypeLaw* sType = Factory()->CreateSTypeLaw(1.0, 2.0, 2, 3.0, -1.0, 1);
-  sType->ApplyScaling(2.0);
-  KORLinearLaw* linear = Factory()->CreateLinearLaw(0.0, 1.0, 2.0, -1.0);
-  linear->SetPeriodic(1);
-  const std::vector<KORLaw*> originals = {spline, composite, sType, linear,
-                                          Factory()->CreateConstantLaw(0.0, 1.0, 2.0)};
+  const std::vector<KORLaw*> originals = OneLawOfEachKind();
   KORCloneManager manager(target->GetFactory(), KORCloneManager::KORCloneDuplicateAll);
   std::vector<KORITOVObject*> faces;
   for (KORLaw* original : originals)
