@@ -1,6 +1,7 @@
 #ifndef KORTOVMlkTracker_h
 #define KORTOVMlkTracker_h
 
+#include <atomic>
 #include <string>
 
 class KORTOVObject;
@@ -37,7 +38,7 @@ private:
   static class KORTOVMlkAttr* FindOrOpen(KORTOVObject* iObject);
 
   // -1 until read, -2 when KORTOVFollowTag is not set.
-  static int _followedTag;
+  static std::atomic<int> _followedTag;
 };
 
 // The object when it may still be referred to (a container, or an object still in a container and
