@@ -1,0 +1,15 @@
+#include "KORGeoOpInError.h"
+
+KORImplementClass(KORGeoOpInError, DataExtension, KORInputError, GeometricOperators)
+
+const KORErrDsc* const KORGeoOpInError::errorTable = nullptr;
+const unsigned int KORGeoOpInError::errorTableLength = 0;
+
+// The message comes from the catalog by key: no table.
+void KORGeoOpInError::GetErrorTable(unsigned int* oCount, const KORErrDsc** oRows) const
+{
+  if (oCount)
+    *oCount = errorTableLength;
+  if (oRows)
+    *oRows = errorTable;
+}
