@@ -1,8 +1,8 @@
 #ifndef KORCodedErrorTable_h
 #define KORCodedErrorTable_h
 
-#include "Errors/KORCodedMessage.h"
-#include "Errors/KORErrorTemplate.h"
+#include "KORCodedMessage.h"
+#include "KORErrorTemplate.h"
 #include "KORError.h"
 
 #include <array>
@@ -48,5 +48,17 @@ struct KORCodedErrorTable
     return rows;
   }
 };
+
+// True when row n of the templates has the id 0x20000 + n.
+template <std::size_t N>
+consteval bool KORIdsFollowRows(const KORErrorTemplate (&iTemplates)[N])
+{
+  for (std::size_t i = 0; i < N; ++i)
+  {
+    if (iTemplates[i].id != 0x20001 + i)
+      return false;
+  }
+  return true;
+}
 
 #endif
