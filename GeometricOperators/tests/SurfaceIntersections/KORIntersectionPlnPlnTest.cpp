@@ -63,7 +63,11 @@ public:
 
 TEST(KORIntersectionPlnPlnMk2, PoolHandsOutChunksOfTwoAndReusesFreedBlocks)
 {
+  // The child runs the test executable anew, so the pool has served no other test.
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(PoolLifeInAFreshProcess(), testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(KORIntersectionPlnPlnMk2, SizesNameThePooledClass)
