@@ -124,17 +124,12 @@ constexpr KORErrorTemplate kInternalTemplates[] = {
 
 static_assert(std::size(kInputTemplates) == 34 && KORIdsFollowRows(kInputTemplates));
 static_assert(std::size(kInternalTemplates) == 20 && KORIdsFollowRows(kInternalTemplates));
-
-constexpr auto kInputCoded = KORCodedErrorTable<std::size(kInputTemplates)>::Code(kInputTemplates);
-constexpr auto kInternalCoded = KORCodedErrorTable<std::size(kInternalTemplates)>::Code(kInternalTemplates);
-constexpr auto kInputRows = kInputCoded.MakeRows(kInputTemplates);
-constexpr auto kInternalRows = kInternalCoded.MakeRows(kInternalTemplates);
 } // namespace
 
 std::span<const KORErrorTemplate> KORGeometricObjectsErrorTables::InputTemplates() { return kInputTemplates; }
 
 std::span<const KORErrorTemplate> KORGeometricObjectsErrorTables::InternalTemplates() { return kInternalTemplates; }
 
-std::span<const KORErrDsc> KORGeometricObjectsErrorTables::InputRows() { return kInputRows; }
+std::span<const KORErrDsc> KORGeometricObjectsErrorTables::InputRows() { return KORCodedRowsOf<kInputTemplates>; }
 
-std::span<const KORErrDsc> KORGeometricObjectsErrorTables::InternalRows() { return kInternalRows; }
+std::span<const KORErrDsc> KORGeometricObjectsErrorTables::InternalRows() { return KORCodedRowsOf<kInternalTemplates>; }

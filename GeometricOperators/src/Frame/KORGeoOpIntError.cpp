@@ -1,5 +1,7 @@
 #include "KORGeoOpIntError.h"
 
+#include "KORCodedErrorTable.h"
+
 KORImplementClass(KORGeoOpIntError, DataExtension, KORInternalError, GeometricOperators)
 
 const KORErrDsc* const KORGeoOpIntError::errorTable = nullptr;
@@ -8,8 +10,5 @@ const unsigned int KORGeoOpIntError::errorTableLength = 0;
 // The message comes from the catalog by key: no table.
 void KORGeoOpIntError::GetErrorTable(unsigned int* oCount, const KORErrDsc** oRows) const
 {
-  if (oCount)
-    *oCount = errorTableLength;
-  if (oRows)
-    *oRows = errorTable;
+  KORHandErrorRows(std::span<const KORErrDsc>(errorTable, errorTableLength), oCount, oRows);
 }

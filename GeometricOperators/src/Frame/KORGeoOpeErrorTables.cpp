@@ -58,19 +58,8 @@ constexpr KORErrorTemplate kOperatorInternalTemplates[] = {
 
 static_assert(std::size(kOperatorInputTemplates) == 13 && KORIdsFollowRows(kOperatorInputTemplates));
 static_assert(std::size(kOperatorInternalTemplates) == 8 && KORIdsFollowRows(kOperatorInternalTemplates));
-
-constexpr auto kOperatorInputCoded =
-  KORCodedErrorTable<std::size(kOperatorInputTemplates)>::Code(kOperatorInputTemplates);
-constexpr auto kOperatorInternalCoded =
-  KORCodedErrorTable<std::size(kOperatorInternalTemplates)>::Code(kOperatorInternalTemplates);
-constexpr auto kOperatorInputRows = kOperatorInputCoded.MakeRows(kOperatorInputTemplates);
-constexpr auto kOperatorInternalRows = kOperatorInternalCoded.MakeRows(kOperatorInternalTemplates);
 } // namespace
 
-std::span<const KORErrorTemplate> KORGeoOpeErrorTables::InputTemplates() { return kOperatorInputTemplates; }
+std::span<const KORErrDsc> KORGeoOpeInputRows() { return KORCodedRowsOf<kOperatorInputTemplates>; }
 
-std::span<const KORErrorTemplate> KORGeoOpeErrorTables::InternalTemplates() { return kOperatorInternalTemplates; }
-
-std::span<const KORErrDsc> KORGeoOpeErrorTables::InputRows() { return kOperatorInputRows; }
-
-std::span<const KORErrDsc> KORGeoOpeErrorTables::InternalRows() { return kOperatorInternalRows; }
+std::span<const KORErrDsc> KORGeoOpeInternalRows() { return KORCodedRowsOf<kOperatorInternalTemplates>; }

@@ -2,19 +2,12 @@
 #define KORGeoOpeErrorTables_h
 
 #include "KORError.h"
-#include "KORErrorTemplate.h"
 
 #include <span>
 
-// The message tables of the two operator error classes that select their message by id, as written
-// (templates) and as coded for the error framework (rows). Row n of a table has the id 0x20000 + n.
-class KORGeoOpeErrorTables
-{
-public:
-  static std::span<const KORErrorTemplate> InputTemplates();
-  static std::span<const KORErrorTemplate> InternalTemplates();
-  static std::span<const KORErrDsc> InputRows();
-  static std::span<const KORErrDsc> InternalRows();
-};
+// The message tables of the two operator error classes that select their message by id, coded for the
+// error framework. Row n of a table has the id 0x20000 + n.
+std::span<const KORErrDsc> KORGeoOpeInputRows();
+std::span<const KORErrDsc> KORGeoOpeInternalRows();
 
 #endif

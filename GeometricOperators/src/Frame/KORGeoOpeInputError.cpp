@@ -1,14 +1,11 @@
 #include "KORGeoOpeInputError.h"
 
 #include "Frame/KORGeoOpeErrorTables.h"
+#include "KORCodedErrorTable.h"
 
 KORImplementClass(KORGeoOpeInputError, DataExtension, KORInputError, GeometricOperators)
 
 void KORGeoOpeInputError::GetErrorTable(unsigned int* oCount, const KORErrDsc** oRows) const
 {
-  const std::span<const KORErrDsc> rows = KORGeoOpeErrorTables::InputRows();
-  if (oCount)
-    *oCount = static_cast<unsigned int>(rows.size());
-  if (oRows)
-    *oRows = rows.data();
+  KORHandErrorRows(KORGeoOpeInputRows(), oCount, oRows);
 }
