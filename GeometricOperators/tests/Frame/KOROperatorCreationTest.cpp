@@ -1,4 +1,5 @@
 #include "Frame/KOROperatorCreation.h"
+#include "Frame/KORProjectionPtSurChoice.h"
 #include "KORCreateConfusion.h"
 #include "KORCreateConstructionOperators.h"
 #include "KORCreateDistance.h"
@@ -223,4 +224,33 @@ TEST(KOROperatorCreation, RemoveByReferenceNullsThePointer)
   KORProjectionPtCrv* none = nullptr;
   Remove(none);
   EXPECT_EQ(none, nullptr);
+}
+
+// The point/surface projection's implementation follows the surface's kind and the direction.
+TEST(KOROperatorCreation, PointProjectionVariantFollowsTheSurface)
+{
+  KOROperatorTestContainer container;
+  const KORMathDirection direction(0., 0., 1.);
+  KORSurface* plane = container.PlaneZ0();
+  KORSurface* cylinder = container.Cylinder(container.TiltedAxis({0., 0., 0.}, 0.), 1.);
+  KORSurface* sphere = container.Sphere({0., 0., 0.}, 1.);
+  struct VariantCase
+  {
+    const char* name;
+    KORSurface* surface;
+    const KORMathDirection* direction;
+    KORProjectionPtSurChoice choice;
+  };
+  const VariantCase cases[] = {
+    {"plane", plane, nullptr, KORProjectionPtSurChoice::Plane},
+    {"plane with a direction", plane, &direction, KORProjectionPtSurChoice::Plane},
+    {"cylinder", cylinder, nullptr, KORProjectionPtSurChoice::Cylinder},
+    {"cylinder with a direction", cylinder, &direction, KORProjectionPtSurChoice::General},
+    {"sphere", sphere, nullptr, KORProjectionPtSurChoice::General},
+  };
+  for (const VariantCase& item : cases)
+  {
+    SCOPED_TRACE(item.name);
+    EXPECT_EQ(KORChooseProjectionPtSur(*item.surface, item.direction), item.choice);
+  }
 }
