@@ -1,0 +1,558 @@
+// Regression guard of the stream and of the evaluations: the container of every geometry type saved
+// byte for byte as the golden file, and every evaluation path of its curves, p-curves, laws and
+// surfaces against golden values.
+//
+// To remake the golden files (and the fuzzer seeds built from the same containers) after an
+// intended change, run this executable with KOR_GOLDEN_WRITE naming an existing directory: the files
+// are written there under their paths in the repository (the repository root rewrites them in place).
+
+#include "KORCurveTestSupport.h"
+#include "KORGoldenContainer.h"
+#include "KORTOVTestObjects.h"
+
+#include "KORCrvEvalCommand.h"
+#include "KORCrvEvalLocal.h"
+#include "KORCrvEvalResult.h"
+#include "KORMathDirection.h"
+#include "KORMathGridOfPoints.h"
+#include "KORMathGridOfVectors.h"
+#include "KORMathSetOfPoints.h"
+#include "KORMathSetOfVectors.h"
+#include "KORMathVector2D.h"
+#include "KORSurEvalCommand.h"
+#include "KORSurEvalLocal.h"
+#include "KORSurEvalResult.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "KORTOVOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const kGoldenContainerFile = "golden-every-type.bin";
+const char* const kGoldenValuesFile = "golden-values.txt";
+// Seeds of the container fuzzer, by family.
+const struct
+{
+  const char* name;
+  unsigned int families;
+} kGoldenSeeds[] = {{"golden-every-type", KORGoldenEverything},
+                    {"golden-curves", KORGoldenCurves},
+                    {"golden-pcurves-laws", KORGoldenPCurvesAndLaws},
+                    {"golden-surfaces", KORGoldenSurfaces}};
+const char* const kFuzzCorpus = "fuzz/corpus";
+
+// |a - b| <= kRelative * max(|b|, 1): the geometry is of size 1 to 100.
+constexpr double kRelative = 1e-13;
+
+std::filesystem::path SourcePath(const std::string& iRelative) { return std::filesystem::path(KOR_SOURCE_DIR) / iRelative; }
+std::string GoldenData(const char* iName) { return std::string(KOR_GOLDEN_DATA) + "/" + iName; }
+
+// The directory the golden files are written into, empty when they are only read.
+std::filesystem::path WriteRoot()
+{
+  const char* root = std::getenv("KOR_GOLDEN_WRITE");
+  if (!root || !*root)
+    return {};
+  if (!std::filesystem::is_directory(root))
+  {
+    ADD_FAILURE() << "KOR_GOLDEN_WRITE does not name a directory: " << root;
+    return {};
+  }
+  return root;
+}
+
+void WriteIfAsked(const std::string& iRelative, const std::string& iBytes)
+{
+  const std::filesystem::path root = WriteRoot();
+  if (root.empty())
+    return;
+  const std::filesystem::path path = root / iRelative;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << iBytes;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& iPath)
+{
+  std::ifstream file(iPath, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// The saved file, with the modification time pinned.
+std::string Saved(KORRootContainerTOV* iRoot)
+{
+  KORPinGoldenTime(iRoot);
+  std::ostringstream file;
+  iRoot->WriteFile(file, nullptr, KORTOVContainer::KORTOVWriteAll);
+  return file.str();
+}
+
+std::string FirstDifference(const std::string& iActual, const std::string& iExpected)
+{
+  const auto at = std::mismatch(iActual.begin(), iActual.end(), iExpected.begin(), iExpected.end());
+  return "sizes " + std::to_string(iActual.size()) + " and " + std::to_string(iExpected.size()) +
+         ", first difference at byte " + std::to_string(at.first - iActual.begin());
+}
+
+// What an evaluation gave: its values, or the id of the error it raised.
+struct GoldenEntry
+{
+  unsigned int raised = 0;
+  std::vector<double> values;
+};
+
+void Put(std::vector<double>& ioValues, const KORMathPoint& iPoint)
+{
+  ioValues.insert(ioValues.end(), {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()});
+}
+void Put(std::vector<double>& ioValues, const KORMathVector& iVector)
+{
+  ioValues.insert(ioValues.end(), {iVector.GetX(), iVector.GetY(), iVector.GetZ()});
+}
+void Put(std::vector<double>& ioValues, const KORMathVector2D& iVector)
+{
+  ioValues.insert(ioValues.end(), {iVector.GetX(), iVector.GetY()});
+}
+void Put(std::vector<double>& ioValues, const KORSurParam& iUV)
+{
+  double u = 0.0;
+  double v = 0.0;
+  iUV.GetParams(u, v);
+  ioValues.insert(ioValues.end(), {u, v});
+}
+void PutGrid(std::vector<double>& ioValues, const KORMathGridOfVectors& iGrid)
+{
+  for (long i = 0; i < iGrid.GetNumberOfRows(); ++i)
+    for (long j = 0; j < iGrid.GetNumberOfColumns(); ++j)
+      Put(ioValues, iGrid.GetVector(i, j));
+}
+
+std::string Number(double iValue)
+{
+  char text[32];
+  std::snprintf(text, sizeof(text), "%.17g", iValue);
+  return text;
+}
+
+// Every evaluation, keyed "object<TAB>path<TAB>parameter", in a stable order.
+class GoldenRecorder
+{
+public:
+  void Record(const std::string& iObject, const std::string& iPath, const std::string& iParameter,
+              const std::function<void(std::vector<double>&)>& iEval)
+  {
+    GoldenEntry entry;
+    entry.raised = KORRaisedBy([&] { iEval(entry.values); }).id;
+    if (entry.raised)
+      entry.values.clear();
+    _entries[iObject + "\t" + iPath + "\t" + iParameter] = entry;
+  }
+
+  std::string Text() const
+  {
+    std::string text = "# object\tpath\tparameter\tvalues (%.17g) or the error raised\n";
+    for (const auto& [key, entry] : _entries)
+    {
+      text += key + "\t";
+      if (entry.raised)
+        text += "raises " + std::to_string(entry.raised);
+      for (std::size_t i = 0; i < entry.values.size(); ++i)
+        text += (i ? " " : "") + Number(entry.values[i]);
+      text += "\n";
+    }
+    return text;
+  }
+
+  static std::map<std::string, GoldenEntry> Parse(const std::string& iText)
+  {
+    std::map<std::string, GoldenEntry> entries;
+    std::istringstream lines(iText);
+    for (std::string line; std::getline(lines, line);)
+    {
+      const std::size_t cut = line.rfind('\t');
+      if (line.empty() || line[0] == '#' || cut == std::string::npos)
+        continue;
+      GoldenEntry& entry = entries[line.substr(0, cut)];
+      std::istringstream values(line.substr(cut + 1));
+      if (line.compare(cut + 1, 7, "raises ") == 0)
+      {
+        entry.raised = static_cast<unsigned int>(std::stoul(line.substr(cut + 8)));
+        continue;
+      }
+      for (std::string value; values >> value;)
+        entry.values.push_back(std::strtod(value.c_str(), nullptr));
+    }
+    return entries;
+  }
+
+  // One line per mismatch with the golden entries.
+  std::vector<std::string> Mismatches(const std::map<std::string, GoldenEntry>& iGolden) const
+  {
+    std::vector<std::string> mismatches;
+    for (const auto& [key, entry] : _entries)
+    {
+      const auto golden = iGolden.find(key);
+      if (golden == iGolden.end())
+        mismatches.push_back(key + ": not in the golden file");
+      else
+        Compare(key, entry, golden->second, mismatches);
+    }
+    for (const auto& [key, entry] : iGolden)
+      if (!_entries.count(key))
+        mismatches.push_back(key + ": in the golden file, no longer evaluated");
+    return mismatches;
+  }
+
+  std::size_t Size() const { return _entries.size(); }
+
+private:
+  static void Compare(const std::string& iKey, const GoldenEntry& iActual, const GoldenEntry& iGolden,
+                      std::vector<std::string>& ioMismatches)
+  {
+    if (iActual.raised != iGolden.raised)
+    {
+      ioMismatches.push_back(iKey + ": raises " + std::to_string(iActual.raised) + ", golden " +
+                             std::to_string(iGolden.raised));
+      return;
+    }
+    if (iActual.values.size() != iGolden.values.size())
+    {
+      ioMismatches.push_back(iKey + ": " + std::to_string(iActual.values.size()) + " values, golden " +
+                             std::to_string(iGolden.values.size()));
+      return;
+    }
+    for (std::size_t i = 0; i < iActual.values.size(); ++i)
+    {
+      const double a = iActual.values[i];
+      const double b = iGolden.values[i];
+      const bool same = (std::isnan(a) && std::isnan(b)) || std::abs(a - b) <= kRelative * std::max(std::abs(b), 1.0);
+      if (!same)
+        ioMismatches.push_back(iKey + ": value " + std::to_string(i) + " is " + Number(a) + ", golden " + Number(b));
+    }
+  }
+
+  std::map<std::string, GoldenEntry> _entries;
+};
+
+// Parameters of an interval: both ends, the knots inside and interior points.
+std::vector<double> Samples(double iLow, double iHigh, const KORKnotVector* iKnots)
+{
+  std::vector<double> samples = {iLow, iHigh};
+  for (double fraction : {0.3, 0.5, 0.77})
+    samples.push_back(iLow + fraction * (iHigh - iLow));
+  if (iKnots)
+  {
+    const double* knots = nullptr;
+    iKnots->GetKnots(knots);
+    for (short k = 0; k < iKnots->GetNumberOfKnots(); ++k)
+      if (knots[k] > iLow && knots[k] < iHigh)
+        samples.push_back(knots[k]);
+  }
+  std::sort(samples.begin(), samples.end());
+  samples.erase(std::unique(samples.begin(), samples.end()), samples.end());
+  return samples;
+}
+
+void RecordCurve(GoldenRecorder& ioRecorder, const std::string& iName, const KORCurve* iCurve)
+{
+  KORCrvLimits limits;
+  iCurve->GetLimits(limits);
+  const KORCrvEvalCommand all(15);
+  for (double t : Samples(limits.GetLowParam(), limits.GetHighParam(), iCurve->GetKnotVector()))
+  {
+    KORCrvParam param;
+    iCurve->CreateParam(t, param);
+    const std::string at = "t=" + Number(t);
+    ioRecorder.Record(iName, "EvalPoint", at, [&](auto& o) { Put(o, iCurve->EvalPoint(param)); });
+    ioRecorder.Record(iName, "EvalFirstDeriv", at, [&](auto& o) { Put(o, iCurve->EvalFirstDeriv(param)); });
+    ioRecorder.Record(iName, "EvalSecondDeriv", at, [&](auto& o) { Put(o, iCurve->EvalSecondDeriv(param)); });
+    ioRecorder.Record(iName, "EvalThirdDeriv", at, [&](auto& o) { Put(o, iCurve->EvalThirdDeriv(param)); });
+    ioRecorder.Record(iName, "Eval(command 15)", at, [&](auto& o) {
+      KORMathPoint point;
+      KORMathVector d[3];
+      iCurve->Eval(param, all, &point, &d[0], &d[1], &d[2]);
+      Put(o, point);
+      for (const KORMathVector& each : d)
+        Put(o, each);
+    });
+    ioRecorder.Record(iName, "Eval(local)", at, [&](auto& o) {
+      KORCrvEvalLocal local(all);
+      iCurve->Eval(param, all, local);
+      o.assign(local.GetValues(), local.GetValues() + 12);
+    });
+  }
+  const std::string whole = "limits, 5 points";
+  ioRecorder.Record(iName, "Eval(result)", whole, [&](auto& o) {
+    KORCrvEvalResult result;
+    iCurve->Eval(limits, 5, KORCrvEvalCommand(7), result);
+    for (long i = 0; i < 5; ++i)
+    {
+      Put(o, result.GetPoints().GetPoint(i));
+      Put(o, result.GetFirstDeriv().GetVector(i));
+      Put(o, result.GetSecondDeriv().GetVector(i));
+    }
+  });
+  ioRecorder.Record(iName, "Eval(sets)", whole, [&](auto& o) {
+    KORMathSetOfPoints points(5);
+    KORMathSetOfVectors first(5);
+    KORMathSetOfVectors second(5);
+    KORMathSetOfPoints* p = &points;
+    KORMathSetOfVectors* d1 = &first;
+    KORMathSetOfVectors* d2 = &second;
+    iCurve->Eval(limits, 7, p, d1, d2);
+    for (long i = 0; i < 5; ++i)
+    {
+      Put(o, points.GetPoint(i));
+      Put(o, first.GetVector(i));
+      Put(o, second.GetVector(i));
+    }
+  });
+}
+
+void RecordPCurve(GoldenRecorder& ioRecorder, const std::string& iName, const KORPCurve* iCurve)
+{
+  RecordCurve(ioRecorder, iName, iCurve);
+  KORCrvLimits limits;
+  iCurve->GetLimits(limits);
+  for (double t : Samples(limits.GetLowParam(), limits.GetHighParam(), iCurve->GetKnotVector()))
+  {
+    KORCrvParam param;
+    iCurve->CreateParam(t, param);
+    const std::string at = "t=" + Number(t);
+    ioRecorder.Record(iName, "EvalUV(command 15)", at, [&](auto& o) {
+      KORSurParam uv;
+      KORMathVector2D d[3];
+      iCurve->EvalUV(param, KORCrvEvalCommand(15), &uv, &d[0], &d[1], &d[2]);
+      Put(o, uv);
+      for (const KORMathVector2D& each : d)
+        Put(o, each);
+    });
+    ioRecorder.Record(iName, "EvalPointUV", at, [&](auto& o) { Put(o, iCurve->EvalPointUV(param)); });
+    ioRecorder.Record(iName, "EvalFirstDerivUV", at, [&](auto& o) { Put(o, iCurve->EvalFirstDerivUV(param)); });
+    ioRecorder.Record(iName, "EvalSecondDerivUV", at, [&](auto& o) { Put(o, iCurve->EvalSecondDerivUV(param)); });
+    ioRecorder.Record(iName, "EvalThirdDerivUV", at, [&](auto& o) { Put(o, iCurve->EvalThirdDerivUV(param)); });
+  }
+}
+
+void RecordLaw(GoldenRecorder& ioRecorder, const std::string& iName, const KORLaw* iLaw)
+{
+  double start = 0.0;
+  double end = 0.0;
+  iLaw->GetDefinitionInterval(start, end);
+  std::vector<double> samples = Samples(start, end, nullptr);
+  long count = 0;
+  const double* constraints = iLaw->GetConstraintParameters(count);
+  samples.insert(samples.end(), constraints, constraints + count);
+  delete[] constraints;
+  // Outside the definition interval too.
+  samples.insert(samples.end(), {start - 0.5, end + 0.5});
+  std::sort(samples.begin(), samples.end());
+  samples.erase(std::unique(samples.begin(), samples.end()), samples.end());
+  for (double t : samples)
+  {
+    const std::string at = "t=" + Number(t);
+    ioRecorder.Record(iName, "Eval", at, [&](auto& o) { o.push_back(iLaw->Eval(t)); });
+    ioRecorder.Record(iName, "EvalFirstDeriv", at, [&](auto& o) { o.push_back(iLaw->EvalFirstDeriv(t)); });
+    ioRecorder.Record(iName, "EvalSecondDeriv", at, [&](auto& o) { o.push_back(iLaw->EvalSecondDeriv(t)); });
+    ioRecorder.Record(iName, "EvalThirdDeriv", at, [&](auto& o) { o.push_back(iLaw->EvalThirdDeriv(t)); });
+    ioRecorder.Record(iName, "Eval(arc) of LocateArc", at, [&](auto& o) {
+      const long arc = iLaw->LocateArc(t);
+      o.insert(o.end(), {static_cast<double>(arc), iLaw->Eval(arc, t), iLaw->EvalFirstDeriv(arc, t),
+                         iLaw->EvalSecondDeriv(arc, t), iLaw->EvalThirdDeriv(arc, t)});
+    });
+  }
+  ioRecorder.Record(iName, "Eval(parameters, mask 15)", "every sample", [&](auto& o) {
+    const long n = static_cast<long>(samples.size());
+    std::vector<double> values(samples.size() * 4);
+    iLaw->Eval(samples.data(), n, 15, values.data(), values.data() + n, values.data() + 2 * n, values.data() + 3 * n);
+    o = values;
+  });
+}
+
+void RecordSurface(GoldenRecorder& ioRecorder, const std::string& iName, const KORSurface* iSurface)
+{
+  KORSurLimits limits;
+  iSurface->GetLimits(limits);
+  double u0 = 0.0;
+  double v0 = 0.0;
+  double u1 = 0.0;
+  double v1 = 0.0;
+  limits.GetExtremities(u0, v0, u1, v1);
+  KORSurEvalCommand all;
+  all.OrderEvalPoint();
+  all.OrderEvalFirstDeriv();
+  all.OrderEvalNormal();
+  all.OrderEvalSecondDeriv();
+  all.OrderEvalThirdDeriv();
+  for (double u : Samples(u0, u1, iSurface->GetKnotVectorU()))
+    for (double v : Samples(v0, v1, iSurface->GetKnotVectorV()))
+    {
+      KORSurParam param;
+      iSurface->CreateParam(u, v, param);
+      const std::string at = "u=" + Number(u) + " v=" + Number(v);
+      ioRecorder.Record(iName, "EvalPoint", at, [&](auto& o) {
+        KORMathPoint point;
+        iSurface->EvalPoint(param, point);
+        Put(o, point);
+      });
+      ioRecorder.Record(iName, "EvalFirstDeriv", at, [&](auto& o) {
+        KORMathVector du;
+        KORMathVector dv;
+        iSurface->EvalFirstDeriv(param, du, dv);
+        Put(o, du);
+        Put(o, dv);
+      });
+      ioRecorder.Record(iName, "EvalSecondDeriv", at, [&](auto& o) {
+        KORMathVector d[3];
+        iSurface->EvalSecondDeriv(param, d[0], d[1], d[2]);
+        for (const KORMathVector& each : d)
+          Put(o, each);
+      });
+      ioRecorder.Record(iName, "EvalThirdDeriv", at, [&](auto& o) {
+        KORMathVector d[4];
+        iSurface->EvalThirdDeriv(param, d[0], d[1], d[2], d[3]);
+        for (const KORMathVector& each : d)
+          Put(o, each);
+      });
+      ioRecorder.Record(iName, "EvalNormal", at, [&](auto& o) {
+        KORMathDirection normal;
+        iSurface->EvalNormal(param, normal);
+        Put(o, normal);
+      });
+      ioRecorder.Record(iName, "EvalLocal(all)", at, [&](auto& o) {
+        KORSurEvalLocal local(all);
+        iSurface->EvalLocal(param, all, local);
+        o.assign(local.GetValues(), local.GetValues() + 3 * KORSurEvalCommand::NumberOfEvaluations);
+      });
+    }
+  ioRecorder.Record(iName, "Eval(grid 3 x 4)", "limits", [&](auto& o) {
+    KORMathGridOfPoints points(3, 4);
+    KORMathGridOfVectors du(3, 4);
+    KORMathGridOfVectors dv(3, 4);
+    iSurface->Eval(limits, 7, &points, &du, &dv);
+    for (long i = 0; i < 3; ++i)
+      for (long j = 0; j < 4; ++j)
+        Put(o, points.GetPoint(i, j));
+    PutGrid(o, du);
+    PutGrid(o, dv);
+  });
+  ioRecorder.Record(iName, "EvalMultiple(3 x 4, all)", "limits", [&](auto& o) {
+    KORSurEvalResult result;
+    iSurface->EvalMultiple(limits, 3, 4, all, result);
+    for (long i = 0; i < 3; ++i)
+      for (long j = 0; j < 4; ++j)
+      {
+        KORSurEvalLocal local(all);
+        result.GetLocalResult(i, j, local);
+        o.insert(o.end(), local.GetValues(), local.GetValues() + 3 * KORSurEvalCommand::NumberOfEvaluations);
+      }
+  });
+}
+
+class KORGoldenContainerTest : public KORTOVFactoryFixture
+{
+protected:
+  void TearDown() override
+  {
+    for (KORRootContainerTOV* root : _others)
+      CloseRoot(root);
+    KORTOVFactoryFixture::TearDown();
+  }
+  KORRootContainerTOV* OtherRoot()
+  {
+    _others.push_back(NewRoot());
+    return _others.back();
+  }
+  // Loads a saved file into a new root; the id of the error raised, 0 when none.
+  unsigned int Load(KORRootContainerTOV* iRoot, const std::string& iBytes)
+  {
+    std::istringstream file(iBytes);
+    const KORTOVVersionDefinition* version = nullptr;
+    return KORRaisedBy([&] { iRoot->ReadFile(file, &version); }).id;
+  }
+
+  std::vector<KORRootContainerTOV*> _others;
+};
+} // namespace
+
+TEST_F(KORGoldenContainerTest, TheEveryTypeContainerIsSavedAsTheGoldenFileAndReadBackEqual)
+{
+  KORBuildGoldenContainer(_root);
+  const std::string saved = Saved(_root);
+  WriteIfAsked(GoldenData(kGoldenContainerFile), saved);
+  const std::string golden = ReadFileBytes(SourcePath(GoldenData(kGoldenContainerFile)));
+  EXPECT_TRUE(saved == golden) << "the stream changed: " << FirstDifference(saved, golden);
+
+  KORRootContainerTOV* read = OtherRoot();
+  ASSERT_EQ(Load(read, golden), 0u);
+  const std::string again = Saved(read);
+  EXPECT_TRUE(again == golden) << "saving what was read: " << FirstDifference(again, golden);
+  KORRootContainerTOV* readAgain = OtherRoot();
+  ASSERT_EQ(Load(readAgain, again), 0u);
+  {
+    KORTOVCapturedOutput differences;
+    // The contact curve's record carries no link, so what was read has lost the contact curve's uses of
+    // its edge curve and surface (the two objects that differ from those built); nothing else differs.
+    EXPECT_EQ(_working->Diff(read->GetImplicitContainer()), 2) << differences.Out();
+    EXPECT_EQ(read->GetImplicitContainer()->Diff(readAgain->GetImplicitContainer()), 0) << differences.Out();
+  }
+
+  // The fuzzer's seeds, each family on its own; each loads.
+  for (const auto& seed : kGoldenSeeds)
+  {
+    KORRootContainerTOV* root = seed.families == KORGoldenEverything ? _root : OtherRoot();
+    if (root != _root)
+      KORBuildGoldenContainer(root, seed.families);
+    const std::string bytes = Saved(root);
+    const std::string path = std::string(kFuzzCorpus) + "/" + seed.name;
+    WriteIfAsked(path, bytes);
+    EXPECT_LT(bytes.size(), 65536u) << seed.name;
+    EXPECT_TRUE(ReadFileBytes(SourcePath(path)) == bytes) << "the seed " << seed.name << " is not the current stream";
+    EXPECT_EQ(Load(OtherRoot(), bytes), 0u) << seed.name;
+  }
+}
+
+TEST_F(KORGoldenContainerTest, EveryEvaluationPathGivesTheGoldenValues)
+{
+  const KORGoldenObjects objects = KORBuildGoldenContainer(_root);
+  GoldenRecorder recorder;
+  for (const auto& [name, point] : objects.points)
+    recorder.Record(name, "GetMathPoint", "", [&](auto& o) {
+      KORMathPoint position;
+      point->GetMathPoint(position);
+      Put(o, position);
+    });
+  for (const auto& [name, curve] : objects.curves)
+    RecordCurve(recorder, name, curve);
+  for (const auto& [name, curve] : objects.pcurves)
+    RecordPCurve(recorder, name, curve);
+  for (const auto& [name, law] : objects.laws)
+    RecordLaw(recorder, name, law);
+  for (const auto& [name, surface] : objects.surfaces)
+    RecordSurface(recorder, name, surface);
+
+  WriteIfAsked(GoldenData(kGoldenValuesFile), recorder.Text());
+  const std::vector<std::string> mismatches =
+    recorder.Mismatches(GoldenRecorder::Parse(ReadFileBytes(SourcePath(GoldenData(kGoldenValuesFile)))));
+  std::string report;
+  for (const std::string& mismatch : mismatches)
+    report += mismatch + "\n";
+  EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " of " << recorder.Size()
+                                  << " evaluations differ from the golden values:\n"
+                                  << report;
+}
