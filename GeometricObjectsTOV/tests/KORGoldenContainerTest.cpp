@@ -61,28 +61,18 @@ constexpr double kRelative = 1e-13;
 std::filesystem::path SourcePath(const std::string& iRelative) { return std::filesystem::path(KOR_SOURCE_DIR) / iRelative; }
 std::string GoldenData(const char* iName) { return std::string(KOR_GOLDEN_DATA) + "/" + iName; }
 
-// The directory the golden files are written into, empty when they are only read.
-std::filesystem::path WriteRoot()
+// Writes the file under the directory named by KOR_GOLDEN_WRITE, when it names one; what went wrong.
+std::string WriteIfAsked(const std::string& iRelative, const std::string& iBytes)
 {
   const char* root = std::getenv("KOR_GOLDEN_WRITE");
   if (!root || !*root)
-    return {};
+    return "";
   if (!std::filesystem::is_directory(root))
-  {
-    ADD_FAILURE() << "KOR_GOLDEN_WRITE does not name a directory: " << root;
-    return {};
-  }
-  return root;
-}
-
-void WriteIfAsked(const std::string& iRelative, const std::string& iBytes)
-{
-  const std::filesystem::path root = WriteRoot();
-  if (root.empty())
-    return;
-  const std::filesystem::path path = root / iRelative;
+    return std::string("KOR_GOLDEN_WRITE does not name a directory: ") + root + "\n";
+  const std::filesystem::path path = std::filesystem::path(root) / iRelative;
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << iBytes;
+  return "";
 }
 
 std::string ReadFileBytes(const std::filesystem::path& iPath)
@@ -464,6 +454,21 @@ void RecordSurface(GoldenRecorder& ioRecorder, const std::string& iName, const K
   });
 }
 
+// Runs a check in a fresh process and fails with the report it gives: the deprecated forms that the
+// golden container reaches warn once per process, and other tests count those warnings.
+void ExpectNoReportInChild(const std::function<std::string()>& iCheck)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+    {
+      const std::string report = iCheck();
+      std::fputs(report.c_str(), stderr);
+      std::fflush(stderr);
+      std::_Exit(report.empty() ? 0 : 1);
+    },
+    testing::ExitedWithCode(0), "");
+}
+
 class KORGoldenContainerTest : public KORTOVFactoryFixture
 {
 protected:
@@ -492,67 +497,73 @@ protected:
 
 TEST_F(KORGoldenContainerTest, TheEveryTypeContainerIsSavedAsTheGoldenFileAndReadBackEqual)
 {
-  KORBuildGoldenContainer(_root);
-  const std::string saved = Saved(_root);
-  WriteIfAsked(GoldenData(kGoldenContainerFile), saved);
-  const std::string golden = ReadFileBytes(SourcePath(GoldenData(kGoldenContainerFile)));
-  EXPECT_TRUE(saved == golden) << "the stream changed: " << FirstDifference(saved, golden);
+  ExpectNoReportInChild([&] {
+    std::string report;
+    const auto check = [&](bool iGood, const std::string& iWhat) { report += iGood ? "" : iWhat + "\n"; };
+    KORBuildGoldenContainer(_root);
+    const std::string saved = Saved(_root);
+    report += WriteIfAsked(GoldenData(kGoldenContainerFile), saved);
+    const std::string golden = ReadFileBytes(SourcePath(GoldenData(kGoldenContainerFile)));
+    check(saved == golden, "the stream changed: " + FirstDifference(saved, golden));
 
-  KORRootContainerTOV* read = OtherRoot();
-  ASSERT_EQ(Load(read, golden), 0u);
-  const std::string again = Saved(read);
-  EXPECT_TRUE(again == golden) << "saving what was read: " << FirstDifference(again, golden);
-  KORRootContainerTOV* readAgain = OtherRoot();
-  ASSERT_EQ(Load(readAgain, again), 0u);
-  {
+    KORRootContainerTOV* read = OtherRoot();
+    KORRootContainerTOV* readAgain = OtherRoot();
+    const std::string again = Load(read, golden) ? std::string() : Saved(read);
+    check(again == golden, "saving what was read: " + FirstDifference(again, golden));
+    if (again.empty() || Load(readAgain, again))
+      return report + "the golden file does not load\n";
     KORTOVCapturedOutput differences;
     // The contact curve's record carries no link, so what was read has lost the contact curve's uses of
     // its edge curve and surface (the two objects that differ from those built); nothing else differs.
-    EXPECT_EQ(_working->Diff(read->GetImplicitContainer()), 2) << differences.Out();
-    EXPECT_EQ(read->GetImplicitContainer()->Diff(readAgain->GetImplicitContainer()), 0) << differences.Out();
-  }
+    check(_working->Diff(read->GetImplicitContainer()) == 2, "what was read differs from what was built");
+    check(read->GetImplicitContainer()->Diff(readAgain->GetImplicitContainer()) == 0,
+          "what was read twice differs");
 
-  // The fuzzer's seeds, each family on its own; each loads.
-  for (const auto& seed : kGoldenSeeds)
-  {
-    KORRootContainerTOV* root = seed.families == KORGoldenEverything ? _root : OtherRoot();
-    if (root != _root)
-      KORBuildGoldenContainer(root, seed.families);
-    const std::string bytes = Saved(root);
-    const std::string path = std::string(kFuzzCorpus) + "/" + seed.name;
-    WriteIfAsked(path, bytes);
-    EXPECT_LT(bytes.size(), 65536u) << seed.name;
-    EXPECT_TRUE(ReadFileBytes(SourcePath(path)) == bytes) << "the seed " << seed.name << " is not the current stream";
-    EXPECT_EQ(Load(OtherRoot(), bytes), 0u) << seed.name;
-  }
+    // The fuzzer's seeds, each family on its own; each loads.
+    for (const auto& seed : kGoldenSeeds)
+    {
+      KORRootContainerTOV* root = seed.families == KORGoldenEverything ? _root : OtherRoot();
+      if (root != _root)
+        KORBuildGoldenContainer(root, seed.families);
+      const std::string bytes = Saved(root);
+      const std::string path = std::string(kFuzzCorpus) + "/" + seed.name;
+      report += WriteIfAsked(path, bytes);
+      check(bytes.size() < 65536u, std::string("the seed is too large: ") + seed.name);
+      check(ReadFileBytes(SourcePath(path)) == bytes, std::string("the seed is not the current stream: ") + seed.name);
+      check(Load(OtherRoot(), bytes) == 0, std::string("the seed does not load: ") + seed.name);
+    }
+    return report + (report.empty() ? "" : differences.Out());
+  });
 }
 
 TEST_F(KORGoldenContainerTest, EveryEvaluationPathGivesTheGoldenValues)
 {
-  const KORGoldenObjects objects = KORBuildGoldenContainer(_root);
-  GoldenRecorder recorder;
-  for (const auto& [name, point] : objects.points)
-    recorder.Record(name, "GetMathPoint", "", [&](auto& o) {
-      KORMathPoint position;
-      point->GetMathPoint(position);
-      Put(o, position);
-    });
-  for (const auto& [name, curve] : objects.curves)
-    RecordCurve(recorder, name, curve);
-  for (const auto& [name, curve] : objects.pcurves)
-    RecordPCurve(recorder, name, curve);
-  for (const auto& [name, law] : objects.laws)
-    RecordLaw(recorder, name, law);
-  for (const auto& [name, surface] : objects.surfaces)
-    RecordSurface(recorder, name, surface);
+  ExpectNoReportInChild([&] {
+    const KORGoldenObjects objects = KORBuildGoldenContainer(_root);
+    GoldenRecorder recorder;
+    for (const auto& [name, point] : objects.points)
+      recorder.Record(name, "GetMathPoint", "", [&](auto& o) {
+        KORMathPoint position;
+        point->GetMathPoint(position);
+        Put(o, position);
+      });
+    for (const auto& [name, curve] : objects.curves)
+      RecordCurve(recorder, name, curve);
+    for (const auto& [name, curve] : objects.pcurves)
+      RecordPCurve(recorder, name, curve);
+    for (const auto& [name, law] : objects.laws)
+      RecordLaw(recorder, name, law);
+    for (const auto& [name, surface] : objects.surfaces)
+      RecordSurface(recorder, name, surface);
 
-  WriteIfAsked(GoldenData(kGoldenValuesFile), recorder.Text());
-  const std::vector<std::string> mismatches =
-    recorder.Mismatches(GoldenRecorder::Parse(ReadFileBytes(SourcePath(GoldenData(kGoldenValuesFile)))));
-  std::string report;
-  for (const std::string& mismatch : mismatches)
-    report += mismatch + "\n";
-  EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " of " << recorder.Size()
-                                  << " evaluations differ from the golden values:\n"
-                                  << report;
+    std::string report = WriteIfAsked(GoldenData(kGoldenValuesFile), recorder.Text());
+    const std::vector<std::string> mismatches =
+      recorder.Mismatches(GoldenRecorder::Parse(ReadFileBytes(SourcePath(GoldenData(kGoldenValuesFile)))));
+    if (!mismatches.empty())
+      report += std::to_string(mismatches.size()) + " of " + std::to_string(recorder.Size()) +
+                " evaluations differ from the golden values:\n";
+    for (const std::string& mismatch : mismatches)
+      report += mismatch + "\n";
+    return report;
+  });
 }
