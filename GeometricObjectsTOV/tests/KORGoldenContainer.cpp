@@ -78,6 +78,7 @@
 #include "KORTabulatedCylinder.h"
 #include "KORTime.h"
 #include "KORTorus.h"
+#include "KORUserGeometry.h"
 
 #include <cmath>
 #include <memory>
@@ -199,6 +200,8 @@ private:
     macro.Append(_factory->CreateCartesianPoint(0.0, 0.0, 1.0));
     macro.Append(_factory->CreateCartesianPoint(0.0, 0.0, 1.0 + 1e-9));
     Point("MacroPoint", _factory->CreateMacroPoint(macro));
+    // Not evaluated: it only carries a geometry of the user's.
+    _factory->CreateUserGeometry(line);
   }
 
   void NurbsCurves()

@@ -53,16 +53,16 @@ const struct
                     {"golden-curves", KORGoldenCurves},
                     {"golden-pcurves-laws", KORGoldenPCurvesAndLaws},
                     {"golden-surfaces", KORGoldenSurfaces}};
-const char* const kFuzzCorpus = "fuzz/corpus";
+const char* const kGoldenFuzzCorpus = "fuzz/corpus";
 
-// |a - b| <= kRelative * max(|b|, 1): the geometry is of size 1 to 100.
-constexpr double kRelative = 1e-13;
+// |a - b| <= kGoldenRelative * max(|b|, 1): the geometry is of size 1 to 100.
+constexpr double kGoldenRelative = 1e-13;
 
-std::filesystem::path SourcePath(const std::string& iRelative) { return std::filesystem::path(KOR_SOURCE_DIR) / iRelative; }
+std::filesystem::path GoldenSourcePath(const std::string& iRelative) { return std::filesystem::path(KOR_SOURCE_DIR) / iRelative; }
 std::string GoldenData(const char* iName) { return std::string(KOR_GOLDEN_DATA) + "/" + iName; }
 
 // Writes the file under the directory named by KOR_GOLDEN_WRITE, when it names one; what went wrong.
-std::string WriteIfAsked(const std::string& iRelative, const std::string& iBytes)
+std::string GoldenWriteIfAsked(const std::string& iRelative, const std::string& iBytes)
 {
   const char* root = std::getenv("KOR_GOLDEN_WRITE");
   if (!root || !*root)
@@ -75,7 +75,7 @@ std::string WriteIfAsked(const std::string& iRelative, const std::string& iBytes
   return "";
 }
 
-std::string ReadFileBytes(const std::filesystem::path& iPath)
+std::string GoldenReadFile(const std::filesystem::path& iPath)
 {
   std::ifstream file(iPath, std::ios::binary);
   std::stringstream bytes;
@@ -84,7 +84,7 @@ std::string ReadFileBytes(const std::filesystem::path& iPath)
 }
 
 // The saved file, with the modification time pinned.
-std::string Saved(KORRootContainerTOV* iRoot)
+std::string GoldenSaved(KORRootContainerTOV* iRoot)
 {
   KORPinGoldenTime(iRoot);
   std::ostringstream file;
@@ -92,7 +92,7 @@ std::string Saved(KORRootContainerTOV* iRoot)
   return file.str();
 }
 
-std::string FirstDifference(const std::string& iActual, const std::string& iExpected)
+std::string GoldenFirstDifference(const std::string& iActual, const std::string& iExpected)
 {
   const auto at = std::mismatch(iActual.begin(), iActual.end(), iExpected.begin(), iExpected.end());
   return "sizes " + std::to_string(iActual.size()) + " and " + std::to_string(iExpected.size()) +
@@ -106,33 +106,33 @@ struct GoldenEntry
   std::vector<double> values;
 };
 
-void Put(std::vector<double>& ioValues, const KORMathPoint& iPoint)
+void GoldenPut(std::vector<double>& ioValues, const KORMathPoint& iPoint)
 {
   ioValues.insert(ioValues.end(), {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()});
 }
-void Put(std::vector<double>& ioValues, const KORMathVector& iVector)
+void GoldenPut(std::vector<double>& ioValues, const KORMathVector& iVector)
 {
   ioValues.insert(ioValues.end(), {iVector.GetX(), iVector.GetY(), iVector.GetZ()});
 }
-void Put(std::vector<double>& ioValues, const KORMathVector2D& iVector)
+void GoldenPut(std::vector<double>& ioValues, const KORMathVector2D& iVector)
 {
   ioValues.insert(ioValues.end(), {iVector.GetX(), iVector.GetY()});
 }
-void Put(std::vector<double>& ioValues, const KORSurParam& iUV)
+void GoldenPut(std::vector<double>& ioValues, const KORSurParam& iUV)
 {
   double u = 0.0;
   double v = 0.0;
   iUV.GetParams(u, v);
   ioValues.insert(ioValues.end(), {u, v});
 }
-void PutGrid(std::vector<double>& ioValues, const KORMathGridOfVectors& iGrid)
+void GoldenPutGrid(std::vector<double>& ioValues, const KORMathGridOfVectors& iGrid)
 {
   for (long i = 0; i < iGrid.GetNumberOfRows(); ++i)
     for (long j = 0; j < iGrid.GetNumberOfColumns(); ++j)
-      Put(ioValues, iGrid.GetVector(i, j));
+      GoldenPut(ioValues, iGrid.GetVector(i, j));
 }
 
-std::string Number(double iValue)
+std::string GoldenNumber(double iValue)
 {
   char text[32];
   std::snprintf(text, sizeof(text), "%.17g", iValue);
@@ -162,7 +162,7 @@ public:
       if (entry.raised)
         text += "raises " + std::to_string(entry.raised);
       for (std::size_t i = 0; i < entry.values.size(); ++i)
-        text += (i ? " " : "") + Number(entry.values[i]);
+        text += (i ? " " : "") + GoldenNumber(entry.values[i]);
       text += "\n";
     }
     return text;
@@ -230,9 +230,9 @@ private:
     {
       const double a = iActual.values[i];
       const double b = iGolden.values[i];
-      const bool same = (std::isnan(a) && std::isnan(b)) || std::abs(a - b) <= kRelative * std::max(std::abs(b), 1.0);
+      const bool same = (std::isnan(a) && std::isnan(b)) || std::abs(a - b) <= kGoldenRelative * std::max(std::abs(b), 1.0);
       if (!same)
-        ioMismatches.push_back(iKey + ": value " + std::to_string(i) + " is " + Number(a) + ", golden " + Number(b));
+        ioMismatches.push_back(iKey + ": value " + std::to_string(i) + " is " + GoldenNumber(a) + ", golden " + GoldenNumber(b));
     }
   }
 
@@ -240,7 +240,7 @@ private:
 };
 
 // Parameters of an interval: both ends, the knots inside and interior points.
-std::vector<double> Samples(double iLow, double iHigh, const KORKnotVector* iKnots)
+std::vector<double> GoldenSamples(double iLow, double iHigh, const KORKnotVector* iKnots)
 {
   std::vector<double> samples = {iLow, iHigh};
   for (double fraction : {0.3, 0.5, 0.77})
@@ -258,27 +258,27 @@ std::vector<double> Samples(double iLow, double iHigh, const KORKnotVector* iKno
   return samples;
 }
 
-void RecordCurve(GoldenRecorder& ioRecorder, const std::string& iName, const KORCurve* iCurve)
+void GoldenRecordCurve(GoldenRecorder& ioRecorder, const std::string& iName, const KORCurve* iCurve)
 {
   KORCrvLimits limits;
   iCurve->GetLimits(limits);
   const KORCrvEvalCommand all(15);
-  for (double t : Samples(limits.GetLowParam(), limits.GetHighParam(), iCurve->GetKnotVector()))
+  for (double t : GoldenSamples(limits.GetLowParam(), limits.GetHighParam(), iCurve->GetKnotVector()))
   {
     KORCrvParam param;
     iCurve->CreateParam(t, param);
-    const std::string at = "t=" + Number(t);
-    ioRecorder.Record(iName, "EvalPoint", at, [&](auto& o) { Put(o, iCurve->EvalPoint(param)); });
-    ioRecorder.Record(iName, "EvalFirstDeriv", at, [&](auto& o) { Put(o, iCurve->EvalFirstDeriv(param)); });
-    ioRecorder.Record(iName, "EvalSecondDeriv", at, [&](auto& o) { Put(o, iCurve->EvalSecondDeriv(param)); });
-    ioRecorder.Record(iName, "EvalThirdDeriv", at, [&](auto& o) { Put(o, iCurve->EvalThirdDeriv(param)); });
+    const std::string at = "t=" + GoldenNumber(t);
+    ioRecorder.Record(iName, "EvalPoint", at, [&](auto& o) { GoldenPut(o, iCurve->EvalPoint(param)); });
+    ioRecorder.Record(iName, "EvalFirstDeriv", at, [&](auto& o) { GoldenPut(o, iCurve->EvalFirstDeriv(param)); });
+    ioRecorder.Record(iName, "EvalSecondDeriv", at, [&](auto& o) { GoldenPut(o, iCurve->EvalSecondDeriv(param)); });
+    ioRecorder.Record(iName, "EvalThirdDeriv", at, [&](auto& o) { GoldenPut(o, iCurve->EvalThirdDeriv(param)); });
     ioRecorder.Record(iName, "Eval(command 15)", at, [&](auto& o) {
       KORMathPoint point;
       KORMathVector d[3];
       iCurve->Eval(param, all, &point, &d[0], &d[1], &d[2]);
-      Put(o, point);
+      GoldenPut(o, point);
       for (const KORMathVector& each : d)
-        Put(o, each);
+        GoldenPut(o, each);
     });
     ioRecorder.Record(iName, "Eval(local)", at, [&](auto& o) {
       KORCrvEvalLocal local(all);
@@ -292,9 +292,9 @@ void RecordCurve(GoldenRecorder& ioRecorder, const std::string& iName, const KOR
     iCurve->Eval(limits, 5, KORCrvEvalCommand(7), result);
     for (long i = 0; i < 5; ++i)
     {
-      Put(o, result.GetPoints().GetPoint(i));
-      Put(o, result.GetFirstDeriv().GetVector(i));
-      Put(o, result.GetSecondDeriv().GetVector(i));
+      GoldenPut(o, result.GetPoints().GetPoint(i));
+      GoldenPut(o, result.GetFirstDeriv().GetVector(i));
+      GoldenPut(o, result.GetSecondDeriv().GetVector(i));
     }
   });
   ioRecorder.Record(iName, "Eval(sets)", whole, [&](auto& o) {
@@ -307,44 +307,44 @@ void RecordCurve(GoldenRecorder& ioRecorder, const std::string& iName, const KOR
     iCurve->Eval(limits, 7, p, d1, d2);
     for (long i = 0; i < 5; ++i)
     {
-      Put(o, points.GetPoint(i));
-      Put(o, first.GetVector(i));
-      Put(o, second.GetVector(i));
+      GoldenPut(o, points.GetPoint(i));
+      GoldenPut(o, first.GetVector(i));
+      GoldenPut(o, second.GetVector(i));
     }
   });
 }
 
-void RecordPCurve(GoldenRecorder& ioRecorder, const std::string& iName, const KORPCurve* iCurve)
+void GoldenRecordPCurve(GoldenRecorder& ioRecorder, const std::string& iName, const KORPCurve* iCurve)
 {
-  RecordCurve(ioRecorder, iName, iCurve);
+  GoldenRecordCurve(ioRecorder, iName, iCurve);
   KORCrvLimits limits;
   iCurve->GetLimits(limits);
-  for (double t : Samples(limits.GetLowParam(), limits.GetHighParam(), iCurve->GetKnotVector()))
+  for (double t : GoldenSamples(limits.GetLowParam(), limits.GetHighParam(), iCurve->GetKnotVector()))
   {
     KORCrvParam param;
     iCurve->CreateParam(t, param);
-    const std::string at = "t=" + Number(t);
+    const std::string at = "t=" + GoldenNumber(t);
     ioRecorder.Record(iName, "EvalUV(command 15)", at, [&](auto& o) {
       KORSurParam uv;
       KORMathVector2D d[3];
       iCurve->EvalUV(param, KORCrvEvalCommand(15), &uv, &d[0], &d[1], &d[2]);
-      Put(o, uv);
+      GoldenPut(o, uv);
       for (const KORMathVector2D& each : d)
-        Put(o, each);
+        GoldenPut(o, each);
     });
-    ioRecorder.Record(iName, "EvalPointUV", at, [&](auto& o) { Put(o, iCurve->EvalPointUV(param)); });
-    ioRecorder.Record(iName, "EvalFirstDerivUV", at, [&](auto& o) { Put(o, iCurve->EvalFirstDerivUV(param)); });
-    ioRecorder.Record(iName, "EvalSecondDerivUV", at, [&](auto& o) { Put(o, iCurve->EvalSecondDerivUV(param)); });
-    ioRecorder.Record(iName, "EvalThirdDerivUV", at, [&](auto& o) { Put(o, iCurve->EvalThirdDerivUV(param)); });
+    ioRecorder.Record(iName, "EvalPointUV", at, [&](auto& o) { GoldenPut(o, iCurve->EvalPointUV(param)); });
+    ioRecorder.Record(iName, "EvalFirstDerivUV", at, [&](auto& o) { GoldenPut(o, iCurve->EvalFirstDerivUV(param)); });
+    ioRecorder.Record(iName, "EvalSecondDerivUV", at, [&](auto& o) { GoldenPut(o, iCurve->EvalSecondDerivUV(param)); });
+    ioRecorder.Record(iName, "EvalThirdDerivUV", at, [&](auto& o) { GoldenPut(o, iCurve->EvalThirdDerivUV(param)); });
   }
 }
 
-void RecordLaw(GoldenRecorder& ioRecorder, const std::string& iName, const KORLaw* iLaw)
+void GoldenRecordLaw(GoldenRecorder& ioRecorder, const std::string& iName, const KORLaw* iLaw)
 {
   double start = 0.0;
   double end = 0.0;
   iLaw->GetDefinitionInterval(start, end);
-  std::vector<double> samples = Samples(start, end, nullptr);
+  std::vector<double> samples = GoldenSamples(start, end, nullptr);
   long count = 0;
   const double* constraints = iLaw->GetConstraintParameters(count);
   samples.insert(samples.end(), constraints, constraints + count);
@@ -355,7 +355,7 @@ void RecordLaw(GoldenRecorder& ioRecorder, const std::string& iName, const KORLa
   samples.erase(std::unique(samples.begin(), samples.end()), samples.end());
   for (double t : samples)
   {
-    const std::string at = "t=" + Number(t);
+    const std::string at = "t=" + GoldenNumber(t);
     ioRecorder.Record(iName, "Eval", at, [&](auto& o) { o.push_back(iLaw->Eval(t)); });
     ioRecorder.Record(iName, "EvalFirstDeriv", at, [&](auto& o) { o.push_back(iLaw->EvalFirstDeriv(t)); });
     ioRecorder.Record(iName, "EvalSecondDeriv", at, [&](auto& o) { o.push_back(iLaw->EvalSecondDeriv(t)); });
@@ -374,7 +374,7 @@ void RecordLaw(GoldenRecorder& ioRecorder, const std::string& iName, const KORLa
   });
 }
 
-void RecordSurface(GoldenRecorder& ioRecorder, const std::string& iName, const KORSurface* iSurface)
+void GoldenRecordSurface(GoldenRecorder& ioRecorder, const std::string& iName, const KORSurface* iSurface)
 {
   KORSurLimits limits;
   iSurface->GetLimits(limits);
@@ -383,46 +383,43 @@ void RecordSurface(GoldenRecorder& ioRecorder, const std::string& iName, const K
   double u1 = 0.0;
   double v1 = 0.0;
   limits.GetExtremities(u0, v0, u1, v1);
-  KORSurEvalCommand all;
-  all.OrderEvalPoint();
-  all.OrderEvalFirstDeriv();
+  // Point and every derivative (the curve bits), and the normal.
+  KORSurEvalCommand all(15);
   all.OrderEvalNormal();
-  all.OrderEvalSecondDeriv();
-  all.OrderEvalThirdDeriv();
-  for (double u : Samples(u0, u1, iSurface->GetKnotVectorU()))
-    for (double v : Samples(v0, v1, iSurface->GetKnotVectorV()))
+  for (double u : GoldenSamples(u0, u1, iSurface->GetKnotVectorU()))
+    for (double v : GoldenSamples(v0, v1, iSurface->GetKnotVectorV()))
     {
       KORSurParam param;
       iSurface->CreateParam(u, v, param);
-      const std::string at = "u=" + Number(u) + " v=" + Number(v);
+      const std::string at = "u=" + GoldenNumber(u) + " v=" + GoldenNumber(v);
       ioRecorder.Record(iName, "EvalPoint", at, [&](auto& o) {
         KORMathPoint point;
         iSurface->EvalPoint(param, point);
-        Put(o, point);
+        GoldenPut(o, point);
       });
       ioRecorder.Record(iName, "EvalFirstDeriv", at, [&](auto& o) {
         KORMathVector du;
         KORMathVector dv;
         iSurface->EvalFirstDeriv(param, du, dv);
-        Put(o, du);
-        Put(o, dv);
+        GoldenPut(o, du);
+        GoldenPut(o, dv);
       });
       ioRecorder.Record(iName, "EvalSecondDeriv", at, [&](auto& o) {
         KORMathVector d[3];
         iSurface->EvalSecondDeriv(param, d[0], d[1], d[2]);
         for (const KORMathVector& each : d)
-          Put(o, each);
+          GoldenPut(o, each);
       });
       ioRecorder.Record(iName, "EvalThirdDeriv", at, [&](auto& o) {
         KORMathVector d[4];
         iSurface->EvalThirdDeriv(param, d[0], d[1], d[2], d[3]);
         for (const KORMathVector& each : d)
-          Put(o, each);
+          GoldenPut(o, each);
       });
       ioRecorder.Record(iName, "EvalNormal", at, [&](auto& o) {
         KORMathDirection normal;
         iSurface->EvalNormal(param, normal);
-        Put(o, normal);
+        GoldenPut(o, normal);
       });
       ioRecorder.Record(iName, "EvalLocal(all)", at, [&](auto& o) {
         KORSurEvalLocal local(all);
@@ -437,9 +434,9 @@ void RecordSurface(GoldenRecorder& ioRecorder, const std::string& iName, const K
     iSurface->Eval(limits, 7, &points, &du, &dv);
     for (long i = 0; i < 3; ++i)
       for (long j = 0; j < 4; ++j)
-        Put(o, points.GetPoint(i, j));
-    PutGrid(o, du);
-    PutGrid(o, dv);
+        GoldenPut(o, points.GetPoint(i, j));
+    GoldenPutGrid(o, du);
+    GoldenPutGrid(o, dv);
   });
   ioRecorder.Record(iName, "EvalMultiple(3 x 4, all)", "limits", [&](auto& o) {
     KORSurEvalResult result;
@@ -456,7 +453,7 @@ void RecordSurface(GoldenRecorder& ioRecorder, const std::string& iName, const K
 
 // Runs a check in a fresh process and fails with the report it gives: the deprecated forms that the
 // golden container reaches warn once per process, and other tests count those warnings.
-void ExpectNoReportInChild(const std::function<std::string()>& iCheck)
+void GoldenExpectNoReportInChild(const std::function<std::string()>& iCheck)
 {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
@@ -497,19 +494,19 @@ protected:
 
 TEST_F(KORGoldenContainerTest, TheEveryTypeContainerIsSavedAsTheGoldenFileAndReadBackEqual)
 {
-  ExpectNoReportInChild([&] {
+  GoldenExpectNoReportInChild([&] {
     std::string report;
     const auto check = [&](bool iGood, const std::string& iWhat) { report += iGood ? "" : iWhat + "\n"; };
     KORBuildGoldenContainer(_root);
-    const std::string saved = Saved(_root);
-    report += WriteIfAsked(GoldenData(kGoldenContainerFile), saved);
-    const std::string golden = ReadFileBytes(SourcePath(GoldenData(kGoldenContainerFile)));
-    check(saved == golden, "the stream changed: " + FirstDifference(saved, golden));
+    const std::string saved = GoldenSaved(_root);
+    report += GoldenWriteIfAsked(GoldenData(kGoldenContainerFile), saved);
+    const std::string golden = GoldenReadFile(GoldenSourcePath(GoldenData(kGoldenContainerFile)));
+    check(saved == golden, "the stream changed: " + GoldenFirstDifference(saved, golden));
 
     KORRootContainerTOV* read = OtherRoot();
     KORRootContainerTOV* readAgain = OtherRoot();
-    const std::string again = Load(read, golden) ? std::string() : Saved(read);
-    check(again == golden, "saving what was read: " + FirstDifference(again, golden));
+    const std::string again = Load(read, golden) ? std::string() : GoldenSaved(read);
+    check(again == golden, "saving what was read: " + GoldenFirstDifference(again, golden));
     if (again.empty() || Load(readAgain, again))
       return report + "the golden file does not load\n";
     KORTOVCapturedOutput differences;
@@ -525,11 +522,11 @@ TEST_F(KORGoldenContainerTest, TheEveryTypeContainerIsSavedAsTheGoldenFileAndRea
       KORRootContainerTOV* root = seed.families == KORGoldenEverything ? _root : OtherRoot();
       if (root != _root)
         KORBuildGoldenContainer(root, seed.families);
-      const std::string bytes = Saved(root);
-      const std::string path = std::string(kFuzzCorpus) + "/" + seed.name;
-      report += WriteIfAsked(path, bytes);
+      const std::string bytes = GoldenSaved(root);
+      const std::string path = std::string(kGoldenFuzzCorpus) + "/" + seed.name;
+      report += GoldenWriteIfAsked(path, bytes);
       check(bytes.size() < 65536u, std::string("the seed is too large: ") + seed.name);
-      check(ReadFileBytes(SourcePath(path)) == bytes, std::string("the seed is not the current stream: ") + seed.name);
+      check(GoldenReadFile(GoldenSourcePath(path)) == bytes, std::string("the seed is not the current stream: ") + seed.name);
       check(Load(OtherRoot(), bytes) == 0, std::string("the seed does not load: ") + seed.name);
     }
     return report + (report.empty() ? "" : differences.Out());
@@ -538,27 +535,27 @@ TEST_F(KORGoldenContainerTest, TheEveryTypeContainerIsSavedAsTheGoldenFileAndRea
 
 TEST_F(KORGoldenContainerTest, EveryEvaluationPathGivesTheGoldenValues)
 {
-  ExpectNoReportInChild([&] {
+  GoldenExpectNoReportInChild([&] {
     const KORGoldenObjects objects = KORBuildGoldenContainer(_root);
     GoldenRecorder recorder;
     for (const auto& [name, point] : objects.points)
       recorder.Record(name, "GetMathPoint", "", [&](auto& o) {
         KORMathPoint position;
         point->GetMathPoint(position);
-        Put(o, position);
+        GoldenPut(o, position);
       });
     for (const auto& [name, curve] : objects.curves)
-      RecordCurve(recorder, name, curve);
+      GoldenRecordCurve(recorder, name, curve);
     for (const auto& [name, curve] : objects.pcurves)
-      RecordPCurve(recorder, name, curve);
+      GoldenRecordPCurve(recorder, name, curve);
     for (const auto& [name, law] : objects.laws)
-      RecordLaw(recorder, name, law);
+      GoldenRecordLaw(recorder, name, law);
     for (const auto& [name, surface] : objects.surfaces)
-      RecordSurface(recorder, name, surface);
+      GoldenRecordSurface(recorder, name, surface);
 
-    std::string report = WriteIfAsked(GoldenData(kGoldenValuesFile), recorder.Text());
+    std::string report = GoldenWriteIfAsked(GoldenData(kGoldenValuesFile), recorder.Text());
     const std::vector<std::string> mismatches =
-      recorder.Mismatches(GoldenRecorder::Parse(ReadFileBytes(SourcePath(GoldenData(kGoldenValuesFile)))));
+      recorder.Mismatches(GoldenRecorder::Parse(GoldenReadFile(GoldenSourcePath(GoldenData(kGoldenValuesFile)))));
     if (!mismatches.empty())
       report += std::to_string(mismatches.size()) + " of " + std::to_string(recorder.Size()) +
                 " evaluations differ from the golden values:\n";
