@@ -134,6 +134,12 @@ public:
     }
     if (iFamilies & KORGoldenSurfaces)
       Surfaces();
+    if (iFamilies & KORGoldenForeign)
+    {
+      Curve("ForeignCurve", _factory->CreateForeignCurve(new KOREdgeTestForeignData(
+                              KORMathPoint(0, 0, 4), KORMathVector(1, 0, 0), 0.0, 10.0)));
+      Surface("ForeignSurface", _factory->CreateForeignSurface(new KORForeignSurfaceTestData(true)));
+    }
     return _objects;
   }
 
@@ -189,8 +195,6 @@ private:
     NurbsCurves();
     SplineCurves();
     EdgeCurves();
-    Curve("ForeignCurve", _factory->CreateForeignCurve(
-                            new KOREdgeTestForeignData(KORMathPoint(0, 0, 4), KORMathVector(1, 0, 0), 0.0, 10.0)));
 
     Point("CartesianPoint", _factory->CreateCartesianPoint(1.0, -2.0, 3.5));
     KORCrvParam onLine;
@@ -370,7 +374,6 @@ private:
     std::unique_ptr<KORMathNonLinearTransformation> bending(
       CreateMathNonLinearTransformation(KORMathNonLinearTransfoBending, &radius, nullptr, nullptr));
     Surface("NonLinearTransfoSurface", _factory->CreateNonLinearTransfoSurface(*bending, sheet));
-    Surface("ForeignSurface", _factory->CreateForeignSurface(new KORForeignSurfaceTestData(true)));
 
     KORLine* ruling = _factory->CreateLine(KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(4.0, 0.0, 0.0));
     Surface("RuledSurface", _factory->CreateRuledSurface(ruling, KORMathDirection(0.0, 0.0, 1.0), 10.0, -2.0, 6.0,

@@ -22,7 +22,9 @@ enum KORGoldenFamily : unsigned int
   KORGoldenCurves = 1,
   KORGoldenPCurvesAndLaws = 2,
   KORGoldenSurfaces = 4,
-  KORGoldenEverything = 7
+  // Foreign curve and surface, whose data classes are those of the tests.
+  KORGoldenForeign = 8,
+  KORGoldenEverything = 15
 };
 
 template <class Itf>

@@ -44,12 +44,13 @@ namespace
 {
 const char* const kGoldenContainerFile = "golden-every-type.bin";
 const char* const kGoldenValuesFile = "golden-values.txt";
-// Seeds of the container fuzzer, by family.
+// Seeds of the container fuzzer, by family. The fuzzer does not know the foreign data classes of the
+// tests, and refuses a stream that holds them.
 const struct
 {
   const char* name;
   unsigned int families;
-} kGoldenSeeds[] = {{"golden-every-type", KORGoldenEverything},
+} kGoldenSeeds[] = {{"golden-every-type", KORGoldenEverything & ~KORGoldenForeign},
                     {"golden-curves", KORGoldenCurves},
                     {"golden-pcurves-laws", KORGoldenPCurvesAndLaws},
                     {"golden-surfaces", KORGoldenSurfaces}};
@@ -519,9 +520,8 @@ TEST_F(KORGoldenContainerTest, TheEveryTypeContainerIsSavedAsTheGoldenFileAndRea
     // The fuzzer's seeds, each family on its own; each loads.
     for (const auto& seed : kGoldenSeeds)
     {
-      KORRootContainerTOV* root = seed.families == KORGoldenEverything ? _root : OtherRoot();
-      if (root != _root)
-        KORBuildGoldenContainer(root, seed.families);
+      KORRootContainerTOV* root = OtherRoot();
+      KORBuildGoldenContainer(root, seed.families);
       const std::string bytes = GoldenSaved(root);
       const std::string path = std::string(kGoldenFuzzCorpus) + "/" + seed.name;
       report += GoldenWriteIfAsked(path, bytes);
