@@ -59,7 +59,10 @@ const char* const kGoldenFuzzCorpus = "fuzz/corpus";
 // |a - b| <= kGoldenRelative * max(|b|, 1): the geometry is of size 1 to 100.
 constexpr double kGoldenRelative = 1e-13;
 
-std::filesystem::path GoldenSourcePath(const std::string& iRelative) { return std::filesystem::path(KOR_SOURCE_DIR) / iRelative; }
+std::filesystem::path GoldenSourcePath(const std::string& iRelative)
+{
+  return std::filesystem::path(KOR_SOURCE_DIR) / iRelative;
+}
 std::string GoldenData(const char* iName) { return std::string(KOR_GOLDEN_DATA) + "/" + iName; }
 
 // Writes the file under the directory named by KOR_GOLDEN_WRITE, when it names one; what went wrong.
@@ -231,9 +234,11 @@ private:
     {
       const double a = iActual.values[i];
       const double b = iGolden.values[i];
-      const bool same = (std::isnan(a) && std::isnan(b)) || std::abs(a - b) <= kGoldenRelative * std::max(std::abs(b), 1.0);
+      const bool same =
+        (std::isnan(a) && std::isnan(b)) || std::abs(a - b) <= kGoldenRelative * std::max(std::abs(b), 1.0);
       if (!same)
-        ioMismatches.push_back(iKey + ": value " + std::to_string(i) + " is " + GoldenNumber(a) + ", golden " + GoldenNumber(b));
+        ioMismatches.push_back(iKey + ": value " + std::to_string(i) + " is " + GoldenNumber(a) + ", golden " +
+                               GoldenNumber(b));
     }
   }
 
@@ -526,7 +531,8 @@ TEST_F(KORGoldenContainerTest, TheEveryTypeContainerIsSavedAsTheGoldenFileAndRea
       const std::string path = std::string(kGoldenFuzzCorpus) + "/" + seed.name;
       report += GoldenWriteIfAsked(path, bytes);
       check(bytes.size() < 65536u, std::string("the seed is too large: ") + seed.name);
-      check(GoldenReadFile(GoldenSourcePath(path)) == bytes, std::string("the seed is not the current stream: ") + seed.name);
+      check(GoldenReadFile(GoldenSourcePath(path)) == bytes,
+            std::string("the seed is not the current stream: ") + seed.name);
       check(Load(OtherRoot(), bytes) == 0, std::string("the seed does not load: ") + seed.name);
     }
     return report + (report.empty() ? "" : differences.Out());
