@@ -372,12 +372,18 @@ void GoldenRecordLaw(GoldenRecorder& ioRecorder, const std::string& iName, const
                          iLaw->EvalSecondDeriv(arc, t), iLaw->EvalThirdDeriv(arc, t)});
     });
   }
+  const long n = static_cast<long>(samples.size());
   ioRecorder.Record(iName, "Eval(parameters, mask 15)", "every sample", [&](auto& o) {
-    const long n = static_cast<long>(samples.size());
-    std::vector<double> values(samples.size() * 4);
-    iLaw->Eval(samples.data(), n, 15, values.data(), values.data() + n, values.data() + 2 * n, values.data() + 3 * n);
-    o = values;
+    o.resize(samples.size() * 4);
+    iLaw->Eval(samples.data(), n, 15, o.data(), o.data() + n, o.data() + 2 * n, o.data() + 3 * n);
   });
+  const long middle = iLaw->LocateArc(0.5 * (start + end));
+  ioRecorder.Record(iName, "Eval(arc, parameters, mask 15)", "every sample, arc " + std::to_string(middle),
+                    [&](auto& o) {
+                      o.resize(samples.size() * 4);
+                      iLaw->Eval(middle, samples.data(), n, 15, o.data(), o.data() + n, o.data() + 2 * n,
+                                 o.data() + 3 * n);
+                    });
 }
 
 void GoldenRecordSurface(GoldenRecorder& ioRecorder, const std::string& iName, const KORSurface* iSurface)
