@@ -80,22 +80,22 @@ double KOREdgeCurveQuality::ComputeMaxGap(KORCrvParam* oOnCurve1, KORCrvParam* o
   GapMaximum maximum;
   maximum.Offer(_curve1, start1, _curve2, start2);
   maximum.Offer(_curve1, end1, _curve2, end2);
-  for (int k = 0; k < kSamples; ++k)
-  {
-    const double ratio = k / static_cast<double>(kSamples);
-    const KORCrvParam on1(ratio, start1, end1);
-    KORCrvParam image;
-    _edgeCurve->GetEquivalentPoint(on1, _curve1, _curve2, image, 1);
-    maximum.Offer(_curve1, on1, _curve2, image);
-  }
-  for (int k = 0; k < kSamples; ++k)
-  {
-    const double ratio = k / static_cast<double>(kSamples);
-    const KORCrvParam on2(ratio, start2, end2);
-    KORCrvParam image;
-    _edgeCurve->GetEquivalentPoint(on2, _curve2, _curve1, image, 1);
-    maximum.Offer(_curve1, image, _curve2, on2);
-  }
+  // Ten samples along each curve, matched on the other by the edge curve.
+  const auto sampleFrom = [&](const KORCurve* iFrom, const KORCrvParam& iStart, const KORCrvParam& iEnd,
+                              const KORCurve* iTo, bool iFromFirst) {
+    for (int k = 0; k < kSamples; ++k)
+    {
+      const KORCrvParam on(k / static_cast<double>(kSamples), iStart, iEnd);
+      KORCrvParam image;
+      _edgeCurve->GetEquivalentPoint(on, iFrom, iTo, image, 1);
+      if (iFromFirst)
+        maximum.Offer(_curve1, on, _curve2, image);
+      else
+        maximum.Offer(_curve1, image, _curve2, on);
+    }
+  };
+  sampleFrom(_curve1, start1, end1, _curve2, true);
+  sampleFrom(_curve2, start2, end2, _curve1, false);
   if (oOnCurve1)
     *oOnCurve1 = maximum.onCurve1;
   if (oOnCurve2)

@@ -65,6 +65,16 @@ KORNurbsSurface* BezierSurface(KORGeoFactory* iFactory, const double* iWeights)
   return iFactory->CreateNurbsSurface(vector, vector, iWeights ? 1 : 0, poles, iWeights, KORParameterizationAsGiven);
 }
 
+// d2/dv2 of S_uu at (u, v) by a central difference of the surface's own second derivatives.
+KORMathVector SecondDerivDifferenceAlongV(const KORSurface* iSurface, double iU, double iV, double iStep)
+{
+  KORMathVector above, below, middle, unused1, unused2;
+  iSurface->EvalSecondDeriv(iSurface->CreateParam(iU, iV + iStep), above, unused1, unused2);
+  iSurface->EvalSecondDeriv(iSurface->CreateParam(iU, iV - iStep), below, unused1, unused2);
+  iSurface->EvalSecondDeriv(iSurface->CreateParam(iU, iV), middle, unused1, unused2);
+  return (above + below - 2.0 * middle) / (iStep * iStep);
+}
+
 // Second derivatives of the cubic Bernstein polynomials.
 double BernsteinSecond(int iI, double iT)
 {
@@ -228,14 +238,9 @@ TEST(KORComputeDu2Dv2, PolynomialPatchesAreExactAndRulesFollowTheKind)
   // A rational patch: against differences of the surface's own second derivatives along v.
   const double weights[16] = {1.0, 1.2, 0.8, 1.0, 0.9, 1.5, 1.1, 1.0, 1.0, 0.7, 1.3, 1.2, 1.0, 1.1, 0.9, 1.0};
   KORNurbsSurface* rational = BezierSurface(container.Factory(), weights);
-  const double step = 1e-3;
-  KORMathVector above, below, middle, unused1, unused2;
-  rational->EvalSecondDeriv(rational->CreateParam(u, v + step), above, unused1, unused2);
-  rational->EvalSecondDeriv(rational->CreateParam(u, v - step), below, unused1, unused2);
-  rational->EvalSecondDeriv(rational->CreateParam(u, v), middle, unused1, unused2);
   const KORSurParam rationalParam = rational->CreateParam(u, v);
   KORComputeDu2Dv2(rational, &rationalParam, result, 0, 0);
-  ExpectSameVector(result, (above + below - 2.0 * middle) / (step * step), 1e-4 * (1.0 + result.Norm()));
+  ExpectSameVector(result, SecondDerivDifferenceAlongV(rational, u, v, 1e-3), 1e-4 * (1.0 + result.Norm()));
 
   // Planes and cylinders have none; nothing is evaluated.
   KORPlane* plane = container.PlaneZ0();
@@ -256,13 +261,7 @@ TEST(KORComputeDu2Dv2, OtherEquationsGoByDifferences)
   sphere->GetLimits(limits);
   const KORSurParam param(0.4, 0.6, limits);
   // S_uuvv = d2/dv2 of S_uu; against differences of the evaluator's second derivative of step 1e-3.
-  const double step = 1e-3;
-  KORMathVector above, below, middle, unused1, unused2;
-  const double u = param.GetParamU(), v = param.GetParamV();
-  sphere->EvalSecondDeriv(sphere->CreateParam(u, v + step), above, unused1, unused2);
-  sphere->EvalSecondDeriv(sphere->CreateParam(u, v - step), below, unused1, unused2);
-  sphere->EvalSecondDeriv(param, middle, unused1, unused2);
-  const KORMathVector expected = (above + below - 2.0 * middle) / (step * step);
+  const KORMathVector expected = SecondDerivDifferenceAlongV(sphere, param.GetParamU(), param.GetParamV(), 1e-3);
   for (const auto& [shiftU, shiftV] : {std::pair{0L, 0L}, {2L, 0L}, {0L, -2L}, {1L, 1L}})
   {
     KORMathVector result;
