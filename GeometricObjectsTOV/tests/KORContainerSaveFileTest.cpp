@@ -26,18 +26,18 @@ namespace
 {
 namespace fs = std::filesystem;
 
-std::string ContentOf(std::istream& ioFile)
+std::string SavedContentOf(std::istream& ioFile)
 {
   return std::string(std::istreambuf_iterator<char>(ioFile), std::istreambuf_iterator<char>());
 }
 
-std::string ContentOf(const fs::path& iPath)
+std::string SavedContentOf(const fs::path& iPath)
 {
   std::ifstream file(iPath, std::ios::binary);
-  return ContentOf(file);
+  return SavedContentOf(file);
 }
 
-std::vector<std::string> NamesIn(const fs::path& iFolder)
+std::vector<std::string> SavedNamesIn(const fs::path& iFolder)
 {
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : fs::directory_iterator(iFolder))
@@ -102,7 +102,7 @@ TEST_F(KORContainerSaveFileTest, FailedSavesRaiseWithTheFileName)
     EXPECT_EQ(raised.key, "GeoObIntContainerNotSaved") << path;
     EXPECT_EQ(raised.text, path.string());
   }
-  EXPECT_EQ(NamesIn(_folder), std::vector<std::string>{"plain"}) << "nothing is left beside";
+  EXPECT_EQ(SavedNamesIn(_folder), std::vector<std::string>{"plain"}) << "nothing is left beside";
 
   std::stringstream failed;
   failed.setstate(std::ios::badbit);
@@ -117,10 +117,10 @@ TEST_F(KORContainerSaveFileTest, ASaveReplacesTheFileWholeAndKeepsItsPermissions
   std::ifstream previous(path, std::ios::binary);
 
   Save(path);
-  EXPECT_EQ(ContentOf(path), Bytes());
-  EXPECT_EQ(ContentOf(previous), "previous") << "the old file was replaced, not written over";
+  EXPECT_EQ(SavedContentOf(path), Bytes());
+  EXPECT_EQ(SavedContentOf(previous), "previous") << "the old file was replaced, not written over";
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(NamesIn(_folder), std::vector<std::string>{"c.ncgm"});
+  EXPECT_EQ(SavedNamesIn(_folder), std::vector<std::string>{"c.ncgm"});
 
   KORGeoFactory* loaded = nullptr;
   KORTOVDebug::Load(path.c_str(), loaded);
@@ -138,8 +138,8 @@ TEST_F(KORContainerSaveFileTest, AFailedSaveLeavesThePreviousFileWhole)
   std::ofstream(path) << "previous";
   AddLines(200);
   EXPECT_EXIT(_exit(RefusedWithFilesOf(1000, path) ? 0 : 1), ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(ContentOf(path), "previous");
-  EXPECT_EQ(NamesIn(_folder), std::vector<std::string>{"c.ncgm"});
+  EXPECT_EQ(SavedContentOf(path), "previous");
+  EXPECT_EQ(SavedNamesIn(_folder), std::vector<std::string>{"c.ncgm"});
 }
 
 TEST_F(KORContainerSaveFileTest, DevicesAreWrittenInPlace)

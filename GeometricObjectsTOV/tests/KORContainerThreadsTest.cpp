@@ -17,17 +17,17 @@
 
 namespace
 {
-constexpr int ThreadCount = 8;
+constexpr int SideBySideThreads = 8;
 
-// Runs iWork on ThreadCount threads released together; the number of them for which it failed (answered
-// false or raised).
+// Runs iWork on SideBySideThreads threads released together; the number of them for which it failed
+// (answered false or raised).
 template <class Work>
 int FailuresAtOnce(const Work& iWork)
 {
-  std::latch start(ThreadCount);
+  std::latch start(SideBySideThreads);
   std::atomic<int> failures{0};
   std::vector<std::thread> threads;
-  for (int i = 0; i < ThreadCount; ++i)
+  for (int i = 0; i < SideBySideThreads; ++i)
   {
     threads.emplace_back([&, i] {
       start.arrive_and_wait();
@@ -47,7 +47,7 @@ int FailuresAtOnce(const Work& iWork)
   return failures;
 }
 
-std::string Saved(const KORGeoFactory* iFactory)
+std::string SavedBytesOf(const KORGeoFactory* iFactory)
 {
   std::stringstream stream;
   KORSaveTOVContainer(iFactory, stream);
@@ -70,7 +70,7 @@ TEST_F(KORContainerThreadsTest, FirstCreationsFromSeveralThreadsAllGetAContainer
   EXPECT_EXIT(
     {
       KORTOVThreadManager::_mode = 1;
-      std::vector<KORGeoFactory*> factories(ThreadCount);
+      std::vector<KORGeoFactory*> factories(SideBySideThreads);
       const int failures = FailuresAtOnce([&](int iThread) {
         factories[iThread] = KORCreateTOVContainer(0.001);
         return factories[iThread] != nullptr;
@@ -93,10 +93,10 @@ TEST_F(KORContainerThreadsTest, ContainersReadAndClosedSideBySideKeepTheirOwnObj
       KORGeoFactory* factory = KORCreateTOVContainer(0.001);
       for (int i = 0; i <= iThread + round; ++i)
         factory->CreateLine(KORMathPoint(iThread, i, 0), KORMathPoint(iThread, i, 1));
-      const std::string bytes = Saved(factory);
+      const std::string bytes = SavedBytesOf(factory);
       std::stringstream file(bytes);
       KORGeoFactory* read = KORLoadTOVContainer(file);
-      same = same && read && Saved(read) == bytes;
+      same = same && read && SavedBytesOf(read) == bytes;
       KORCloseTOVContainer(read);
       KORCloseTOVContainer(factory);
     }

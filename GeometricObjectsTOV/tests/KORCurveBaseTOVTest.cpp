@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -111,20 +112,29 @@ TEST_F(KORCurveBaseTOVTest, ParametersOfClosedCurvesAreTakenModuloThePeriod)
 
 TEST_F(KORCurveBaseTOVTest, DeprecatedCallsWarnOnceGetOriginalLimitsOnEveryCall)
 {
-  KORCircle* circle = Factory()->CreateCircle(1.0, KORMathPlane(), 0.0, 1.0);
-  KORCrvParam param;
-  circle->CreateParam(0.5, param);
-  KORTOVCapturedOutput captured;
-  for (int i = 0; i < 3; ++i)
-    EXPECT_NEAR(circle->EvalPoint(param).GetX(), std::cos(0.5), 1e-15);
-  const std::string once =
-    " \033[31mWarning. Ne plus utiliser KORCurve::EvalPoint. Remplacer par KORCurve::Eval  \033[0m\n";
-  EXPECT_EQ(captured.Out(), once);
-  for (int i = 0; i < 2; ++i)
-    circle->GetOriginalLimits();
-  const std::string notice = "KORCircleTOV::GetOriginalLimits: cette methode va disparaitre. Merci d'utiliser "
-                             "GetMaxLimits.\n";
-  EXPECT_EQ(captured.Out(), once + notice + notice);
+  // The warnings come once per process, and other tests reach the same forms: the calls are made in a
+  // fresh one.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+    {
+      KORCircle* circle = Factory()->CreateCircle(1.0, KORMathPlane(), 0.0, 1.0);
+      KORCrvParam param;
+      circle->CreateParam(0.5, param);
+      KORTOVCapturedOutput captured;
+      for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(circle->EvalPoint(param).GetX(), std::cos(0.5), 1e-15);
+      const std::string once =
+        " \033[31mWarning. Ne plus utiliser KORCurve::EvalPoint. Remplacer par KORCurve::Eval  \033[0m\n";
+      EXPECT_EQ(captured.Out(), once);
+      for (int i = 0; i < 2; ++i)
+        circle->GetOriginalLimits();
+      const std::string notice = "KORCircleTOV::GetOriginalLimits: cette methode va disparaitre. Merci d'utiliser "
+                                 "GetMaxLimits.\n";
+      EXPECT_EQ(captured.Out(), once + notice + notice);
+      std::_Exit(HasFailure() ? 1 : 0);
+    },
+    ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, "fast");
 }
 
 TEST_F(KORCurveBaseTOVTest, DeprecatedParameterCreationsWarnOnceEach)

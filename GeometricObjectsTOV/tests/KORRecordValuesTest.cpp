@@ -25,39 +25,39 @@
 
 namespace
 {
-using Make = std::function<void(KORGeoFactory*)>;
+using RecordMake = std::function<void(KORGeoFactory*)>;
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double RecordNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double RecordInf = std::numeric_limits<double>::infinity();
 // Finite, but its square is not: a direction of this component normalises into a null vector.
-constexpr double Huge = 1e300;
+constexpr double RecordHuge = 1e300;
 // Non-zero, but its inverse is not finite.
-constexpr double Tiny = 1e-320;
+constexpr double RecordTiny = 1e-320;
 
-const KORMathPoint Origin(0.125, 0.25, 0.375);
+const KORMathPoint RecordOrigin(0.125, 0.25, 0.375);
 // The first direction's X (0.6) marks the directions in the records.
-const KORMathAxis Frame(Origin, KORMathVector(0.6, 0.8, 0.0), KORMathVector(-0.8, 0.6, 0.0),
-                        KORMathVector(0.0, 0.0, 1.0));
+const KORMathAxis RecordFrame(RecordOrigin, KORMathVector(0.6, 0.8, 0.0), KORMathVector(-0.8, 0.6, 0.0),
+                              KORMathVector(0.0, 0.0, 1.0));
 // A frame whose first direction was normalised from components of 1e300: a null vector.
-const KORMathAxis Flat(Origin, KORMathVector(1e300, 0.0, 0.0), KORMathVector(0.0, 1.0, 0.0),
-                       KORMathVector(0.0, 0.0, 1.0));
-const KORMathPlane Plane(Origin, KORMathVector(0.6, 0.8, 0.0), KORMathVector(0.0, 0.0, 1.0));
+const KORMathAxis RecordFlat(RecordOrigin, KORMathVector(1e300, 0.0, 0.0), KORMathVector(0.0, 1.0, 0.0),
+                             KORMathVector(0.0, 0.0, 1.0));
+const KORMathPlane RecordPlane(RecordOrigin, KORMathVector(0.6, 0.8, 0.0), KORMathVector(0.0, 0.0, 1.0));
 
 // One object of each kind whose record holds directions, lengths or divisors; the object tested is the
 // last one made.
-struct Sample
+struct RecordSample
 {
   const char* name;
-  Make make;
+  RecordMake make;
 };
 
-const Sample Samples[] = {
-  {"line", [](KORGeoFactory* f) { f->CreateLine(Origin, KORMathDirection(0.6, 0.8, 0.0)); }},
-  {"circle", [](KORGeoFactory* f) { f->CreateCircle(1.75, Plane, 0.5, 2.5); }},
-  {"ellipse", [](KORGeoFactory* f) { f->CreateEllipse(3.25, 1.5, Plane, -0.5, 4.0); }},
+const RecordSample RecordSamples[] = {
+  {"line", [](KORGeoFactory* f) { f->CreateLine(RecordOrigin, KORMathDirection(0.6, 0.8, 0.0)); }},
+  {"circle", [](KORGeoFactory* f) { f->CreateCircle(1.75, RecordPlane, 0.5, 2.5); }},
+  {"ellipse", [](KORGeoFactory* f) { f->CreateEllipse(3.25, 1.5, RecordPlane, -0.5, 4.0); }},
   {"helix",
    [](KORGeoFactory* f) {
-     f->CreateHelix(KORMathLine(Origin, KORMathVector(0, 0, 1)), KORMathPoint(4, 0, 0), 0.0, 9.0, 2.5, -1, 0.375);
+     f->CreateHelix(KORMathLine(RecordOrigin, KORMathVector(0, 0, 1)), KORMathPoint(4, 0, 0), 0.0, 9.0, 2.5, -1, 0.375);
    }},
   {"NURBS curve",
    [](KORGeoFactory* f) {
@@ -68,15 +68,15 @@ const Sample Samples[] = {
      poles.SetPoint(KORMathPoint(2, 0, 0.5), 2);
      f->CreateNurbsCurve(knots, 0, poles, nullptr, KORParameterizationAsGiven);
    }},
-  {"plane", [](KORGeoFactory* f) { f->CreatePlane(Plane); }},
-  {"cylinder", [](KORGeoFactory* f) { f->CreateCylinder(Frame, 1.75, -1.0, 2.0, 0.0, 3.0); }},
-  {"sphere", [](KORGeoFactory* f) { f->CreateSphere(Frame, 2.5); }},
-  {"cone", [](KORGeoFactory* f) { f->CreateCone(Frame, 1.75, 0.5, 0.0, 3.0, 0.0, 2.0); }},
-  {"torus", [](KORGeoFactory* f) { f->CreateTorus(Frame, 4.0, 0.0, 3.0, 1.25, 0.0, 3.0); }},
+  {"plane", [](KORGeoFactory* f) { f->CreatePlane(RecordPlane); }},
+  {"cylinder", [](KORGeoFactory* f) { f->CreateCylinder(RecordFrame, 1.75, -1.0, 2.0, 0.0, 3.0); }},
+  {"sphere", [](KORGeoFactory* f) { f->CreateSphere(RecordFrame, 2.5); }},
+  {"cone", [](KORGeoFactory* f) { f->CreateCone(RecordFrame, 1.75, 0.5, 0.0, 3.0, 0.0, 2.0); }},
+  {"torus", [](KORGeoFactory* f) { f->CreateTorus(RecordFrame, 4.0, 0.0, 3.0, 1.25, 0.0, 3.0); }},
   {"surface of revolution",
    [](KORGeoFactory* f) {
      KORCurve* profile = f->CreateLine(KORMathPoint(2, 0, 0), KORMathPoint(3, 0, 1));
-     f->CreateRevolutionSurface(profile, Frame, 0.0, 3.0);
+     f->CreateRevolutionSurface(profile, RecordFrame, 0.0, 3.0);
    }},
   {"p-circle",
    [](KORGeoFactory* f) {
@@ -86,13 +86,13 @@ const Sample Samples[] = {
      support->CreateParam(0.5, 0.25, centre);
      f->CreatePCircle(1.75, centre, 0.0, 3.0, support);
    }},
-  {"Cartesian point", [](KORGeoFactory* f) { f->CreateCartesianPoint(Origin); }},
+  {"Cartesian point", [](KORGeoFactory* f) { f->CreateCartesianPoint(RecordOrigin); }},
   {"constant law", [](KORGeoFactory* f) { f->CreateConstantLaw(-1.0, 2.0, 4.5); }},
 };
 
-const Make& MakerOf(const char* iName)
+const RecordMake& RecordMakerOf(const char* iName)
 {
-  for (const Sample& sample : Samples)
+  for (const RecordSample& sample : RecordSamples)
   {
     if (std::string(sample.name) == iName)
       return sample.make;
@@ -101,7 +101,7 @@ const Make& MakerOf(const char* iName)
 }
 
 // The key of the error a reading raised; empty when it read.
-std::string ReadKey(KORRootContainerTOV* iRoot, const KORTOVBytes& iBytes)
+std::string RecordReadKey(KORRootContainerTOV* iRoot, const KORTOVBytes& iBytes)
 {
   KORTOVStream stream(iBytes.data(), static_cast<unsigned long>(iBytes.size()), 0);
   try
@@ -115,7 +115,7 @@ std::string ReadKey(KORRootContainerTOV* iRoot, const KORTOVBytes& iBytes)
   return std::string();
 }
 
-void PutDouble(KORTOVBytes& ioBytes, std::size_t iAt, double iValue) { std::memcpy(&ioBytes[iAt], &iValue, 8); }
+void RecordPutDouble(KORTOVBytes& ioBytes, std::size_t iAt, double iValue) { std::memcpy(&ioBytes[iAt], &iValue, 8); }
 
 class KORRecordValuesTest : public KORCurveTest
 {
@@ -127,7 +127,7 @@ protected:
     std::size_t begin = 0;
     std::size_t end = 0;
   };
-  Written Write(const Make& iMake)
+  Written Write(const RecordMake& iMake)
   {
     KORRootContainerTOV* root = NewRoot();
     iMake(root->GetFactory());
@@ -146,19 +146,19 @@ protected:
   std::string ReadChecked(const KORTOVBytes& iBytes, const KORTOVBytes& iValid, const std::string& iCase)
   {
     KORRootContainerTOV* root = NewRoot();
-    const std::string key = ReadKey(root, iBytes);
+    const std::string key = RecordReadKey(root, iBytes);
     if (key.empty())
     {
       const KORTOVBytes written = KORTOVWriteRoot(root);
       KORRootContainerTOV* again = NewRoot();
-      EXPECT_EQ(ReadKey(again, written), "") << iCase << ": what was read does not read back";
+      EXPECT_EQ(RecordReadKey(again, written), "") << iCase << ": what was read does not read back";
       EXPECT_TRUE(KORTOVWriteRoot(again) == written) << iCase << ": written again, the bytes differ";
       CloseRoot(again);
     }
     else
     {
       EXPECT_EQ(root->GetImplicitContainer()->GetFirstInternal(), nullptr) << iCase;
-      EXPECT_EQ(ReadKey(root, iValid), "") << iCase;
+      EXPECT_EQ(RecordReadKey(root, iValid), "") << iCase;
     }
     CloseRoot(root);
     return key;
@@ -175,31 +175,31 @@ TEST_F(KORRecordValuesTest, RecordsWithValuesTheObjectCannotUseAreRefused)
     std::vector<double> values;
   };
   const Case cases[] = {
-    {"line", 0.6, {NaN, Inf, -Inf, Huge}},
-    {"line", 0.125, {NaN, -Inf}},
-    {"circle", 1.75, {NaN, Inf, Huge, Tiny}},
-    {"circle", 0.6, {NaN, -Huge}},
-    {"ellipse", 3.25, {NaN, Inf, Huge}},
-    {"ellipse", 0.6, {Huge}},
-    {"helix", 2.5, {NaN, Inf}},
-    {"NURBS curve", 0.125, {NaN, Inf}},
-    {"plane", 0.6, {NaN, Inf, Huge}},
-    {"cylinder", 1.75, {NaN, Inf, Huge}},
-    {"cylinder", 0.6, {Huge}},
-    {"sphere", 2.5, {NaN, Inf, Huge, Tiny}},
-    {"sphere", 1.5, {NaN, Huge}},
-    {"cone", 0.6, {NaN, Huge}},
-    {"cone", 1.75, {NaN, Inf}},
-    {"torus", 0.6, {NaN, Inf, Huge}},
-    {"torus", 1.25, {NaN, Huge}},
-    {"surface of revolution", 0.6, {NaN, Huge, -Huge}},
-    {"p-circle", 1.75, {NaN, Inf, Huge}},
-    {"Cartesian point", 0.125, {NaN, Inf, -Inf}},
-    {"constant law", 4.5, {NaN, Inf, -Inf}},
+    {"line", 0.6, {RecordNaN, RecordInf, -RecordInf, RecordHuge}},
+    {"line", 0.125, {RecordNaN, -RecordInf}},
+    {"circle", 1.75, {RecordNaN, RecordInf, RecordHuge, RecordTiny}},
+    {"circle", 0.6, {RecordNaN, -RecordHuge}},
+    {"ellipse", 3.25, {RecordNaN, RecordInf, RecordHuge}},
+    {"ellipse", 0.6, {RecordHuge}},
+    {"helix", 2.5, {RecordNaN, RecordInf}},
+    {"NURBS curve", 0.125, {RecordNaN, RecordInf}},
+    {"plane", 0.6, {RecordNaN, RecordInf, RecordHuge}},
+    {"cylinder", 1.75, {RecordNaN, RecordInf, RecordHuge}},
+    {"cylinder", 0.6, {RecordHuge}},
+    {"sphere", 2.5, {RecordNaN, RecordInf, RecordHuge, RecordTiny}},
+    {"sphere", 1.5, {RecordNaN, RecordHuge}},
+    {"cone", 0.6, {RecordNaN, RecordHuge}},
+    {"cone", 1.75, {RecordNaN, RecordInf}},
+    {"torus", 0.6, {RecordNaN, RecordInf, RecordHuge}},
+    {"torus", 1.25, {RecordNaN, RecordHuge}},
+    {"surface of revolution", 0.6, {RecordNaN, RecordHuge, -RecordHuge}},
+    {"p-circle", 1.75, {RecordNaN, RecordInf, RecordHuge}},
+    {"Cartesian point", 0.125, {RecordNaN, RecordInf, -RecordInf}},
+    {"constant law", 4.5, {RecordNaN, RecordInf, -RecordInf}},
   };
   for (const Case& c : cases)
   {
-    const Written written = Write(MakerOf(c.sample));
+    const Written written = Write(RecordMakerOf(c.sample));
     std::vector<std::size_t> found;
     for (std::size_t at = written.begin; at + 8 <= written.end; ++at)
     {
@@ -212,7 +212,7 @@ TEST_F(KORRecordValuesTest, RecordsWithValuesTheObjectCannotUseAreRefused)
     for (double bad : c.values)
     {
       KORTOVBytes bytes = written.bytes;
-      PutDouble(bytes, found.front(), bad);
+      RecordPutDouble(bytes, found.front(), bad);
       std::ostringstream name;
       name << c.sample << ": " << c.marker << " := " << bad;
       EXPECT_EQ(ReadChecked(bytes, written.bytes, name.str()), "GeoObIntInvalidParameterValue") << name.str();
@@ -223,15 +223,15 @@ TEST_F(KORRecordValuesTest, RecordsWithValuesTheObjectCannotUseAreRefused)
 // Whatever a reader accepts of a damaged record, it writes again as a record it reads back.
 TEST_F(KORRecordValuesTest, WhatAReaderAcceptsReadsBackAfterWriting)
 {
-  for (const Sample& sample : Samples)
+  for (const RecordSample& sample : RecordSamples)
   {
     const Written written = Write(sample.make);
     for (std::size_t at = written.begin; at + 8 <= written.end; ++at)
     {
-      for (double bad : {NaN, Huge, Tiny})
+      for (double bad : {RecordNaN, RecordHuge, RecordTiny})
       {
         KORTOVBytes bytes = written.bytes;
-        PutDouble(bytes, at, bad);
+        RecordPutDouble(bytes, at, bad);
         std::ostringstream name;
         name << sample.name << ": " << bad << " at " << at - written.begin;
         ReadChecked(bytes, written.bytes, name.str());
@@ -243,34 +243,38 @@ TEST_F(KORRecordValuesTest, WhatAReaderAcceptsReadsBackAfterWriting)
 // Whatever the factory makes and saves, however extreme its data, reads back.
 TEST_F(KORRecordValuesTest, WhatTheFactoryMakesReadsBack)
 {
-  const Make makes[] = {
-    [](KORGeoFactory* f) { f->CreateCircle(Huge, Plane); },
-    [](KORGeoFactory* f) { f->CreateCircle(1e-300, Plane); },
-    [](KORGeoFactory* f) { f->CreateLine(Origin, KORMathDirection(Huge, 1.0, 0.0)); },
-    [](KORGeoFactory* f) { f->CreateLine(KORMathPoint(Huge, 0, 0), KORMathDirection(1.0, 1.0, 0.0)); },
-    [](KORGeoFactory* f) { f->CreateSphere(Frame, Huge); },
-    [](KORGeoFactory* f) { f->CreateSphere(Frame, 1e-300); },
-    [](KORGeoFactory* f) { f->CreateTorus(Frame, Huge, 0.0, 3.0, 1.0, 0.0, 3.0); },
+  const RecordMake makes[] = {
+    [](KORGeoFactory* f) { f->CreateCircle(RecordHuge, RecordPlane); },
+    [](KORGeoFactory* f) { f->CreateCircle(1e-300, RecordPlane); },
+    [](KORGeoFactory* f) { f->CreateLine(RecordOrigin, KORMathDirection(RecordHuge, 1.0, 0.0)); },
+    [](KORGeoFactory* f) { f->CreateLine(KORMathPoint(RecordHuge, 0, 0), KORMathDirection(1.0, 1.0, 0.0)); },
+    [](KORGeoFactory* f) { f->CreateSphere(RecordFrame, RecordHuge); },
+    [](KORGeoFactory* f) { f->CreateSphere(RecordFrame, 1e-300); },
+    [](KORGeoFactory* f) { f->CreateTorus(RecordFrame, RecordHuge, 0.0, 3.0, 1.0, 0.0, 3.0); },
     [](KORGeoFactory* f) {
-      f->CreateTorus(KORMathAxis(Origin, KORMathVector(Huge, 0, 0), KORMathVector(0, Huge, 0),
-                                 KORMathVector(0, 0, Huge)),
+      f->CreateTorus(KORMathAxis(RecordOrigin, KORMathVector(RecordHuge, 0, 0), KORMathVector(0, RecordHuge, 0),
+                                 KORMathVector(0, 0, RecordHuge)),
                      4.0, 0.0, 3.0, 1.0, 0.0, 3.0);
     },
-    [](KORGeoFactory* f) { f->CreateCylinder(Frame, 1e200, -1.0, 2.0, 0.0, 3.0); },
-    [](KORGeoFactory* f) { f->CreatePlane(KORMathPlane(Origin, KORMathVector(Huge, 0, 0), KORMathVector(0, 1, 0))); },
-    [](KORGeoFactory* f) { f->CreateCartesianPoint(Huge, Huge, Huge); },
+    [](KORGeoFactory* f) { f->CreateCylinder(RecordFrame, 1e200, -1.0, 2.0, 0.0, 3.0); },
+    [](KORGeoFactory* f) {
+      f->CreatePlane(KORMathPlane(RecordOrigin, KORMathVector(RecordHuge, 0, 0), KORMathVector(0, 1, 0)));
+    },
+    [](KORGeoFactory* f) { f->CreateCartesianPoint(RecordHuge, RecordHuge, RecordHuge); },
     [](KORGeoFactory* f) { f->CreateCartesianPoint(1e200, 0.0, 0.0); },
-    [](KORGeoFactory* f) { f->CreateSphere(Flat, 2.5); },
-    [](KORGeoFactory* f) { f->CreateCylinder(Flat, 1.75, -1.0, 2.0, 0.0, 3.0); },
-    [](KORGeoFactory* f) { f->CreateCone(Flat, 1.75, 0.5, 0.0, 3.0, 0.0, 2.0); },
-    [](KORGeoFactory* f) { f->CreateTorus(Flat, 4.0, 0.0, 3.0, 1.25, 0.0, 3.0); },
-    [](KORGeoFactory* f) { f->CreateRevolutionSurface(f->CreateLine(Origin, KORMathPoint(3, 0, 1)), Flat, 0.0, 3.0); },
+    [](KORGeoFactory* f) { f->CreateSphere(RecordFlat, 2.5); },
+    [](KORGeoFactory* f) { f->CreateCylinder(RecordFlat, 1.75, -1.0, 2.0, 0.0, 3.0); },
+    [](KORGeoFactory* f) { f->CreateCone(RecordFlat, 1.75, 0.5, 0.0, 3.0, 0.0, 2.0); },
+    [](KORGeoFactory* f) { f->CreateTorus(RecordFlat, 4.0, 0.0, 3.0, 1.25, 0.0, 3.0); },
+    [](KORGeoFactory* f) {
+      f->CreateRevolutionSurface(f->CreateLine(RecordOrigin, KORMathPoint(3, 0, 1)), RecordFlat, 0.0, 3.0);
+    },
     [](KORGeoFactory* f) {
       unsigned char reversed = 0;
-      f->CreateTabulatedCylinder(f->CreateLine(Origin, KORMathPoint(3, 0, 1)), KORMathDirection(Huge, Huge, 0), 0.0,
-                                 1.0, reversed);
+      f->CreateTabulatedCylinder(f->CreateLine(RecordOrigin, KORMathPoint(3, 0, 1)),
+                                 KORMathDirection(RecordHuge, RecordHuge, 0), 0.0, 1.0, reversed);
     },
-    [](KORGeoFactory* f) { f->CreateConstantLaw(0.0, 1.0, Huge); },
+    [](KORGeoFactory* f) { f->CreateConstantLaw(0.0, 1.0, RecordHuge); },
     [](KORGeoFactory* f) { f->CreateLinearLaw(0.0, -1e308, 1e-300, 1e308); },
   };
   for (std::size_t i = 0; i < std::size(makes); ++i)
