@@ -1,4 +1,4 @@
-#include "KORQuadricTestSupport.h"
+#include "KORSectionSurfaceTestSupport.h"
 
 #include "KORChamferSurface.h"
 #include "KORChamferSurfaceTOV.h"
@@ -27,40 +27,13 @@
 
 namespace
 {
-// Sections of a chamfer: contact 1 at coordinates 0..2, contact 2 at 3..5, with their derivatives.
-struct ChamferSampling
-{
-  KORMathSetOfPointsND parameters{1};
-  KORMathSetOfPointsND points{6};
-  KORMathSetOfPointsND vectors{6};
-  KORMathSetOfPointsND second{6};
-
-  void Add(double iT, const KORMathPoint& iC1, const KORMathPoint& iC2, const KORMathVector& iD1,
-           const KORMathVector& iD2)
-  {
-    parameters.AddPoint(&iT);
-    const double p[6] = {iC1.GetX(), iC1.GetY(), iC1.GetZ(), iC2.GetX(), iC2.GetY(), iC2.GetZ()};
-    const double v[6] = {iD1.GetX(), iD1.GetY(), iD1.GetZ(), iD2.GetX(), iD2.GetY(), iD2.GetZ()};
-    const double zero[6] = {};
-    points.AddPoint(p);
-    vectors.AddPoint(v);
-    second.AddPoint(zero);
-  }
-  KORMathPoint Contact1(long i) const { return Coordinates(i, 0); }
-  KORMathPoint Contact2(long i) const { return Coordinates(i, 3); }
-  long Last() const { return points.GetNumberOfPoints() - 1; }
-  KORMathPoint Coordinates(long i, long iOffset) const
-  {
-    const double* p = points.GetPoint(i);
-    return KORMathPoint(p[iOffset], p[iOffset + 1], p[iOffset + 2]);
-  }
-};
+// The first point of each section is on contact 1, the second on contact 2.
 
 // A chamfer between the planes z = 0 and x = 0 along the y axis: contact 1 on z = 0 at x = iA, contact 2
 // on x = 0 at z = iB, over y in [0, 2].
-ChamferSampling ChamferBetweenPlanes(double iA, double iB)
+KORSectionSampling ChamferBetweenPlanes(double iA, double iB)
 {
-  ChamferSampling sampling;
+  KORSectionSampling sampling;
   for (int k = 0; k < 5; ++k)
   {
     const double t = 0.5 * k;
@@ -70,26 +43,10 @@ ChamferSampling ChamferBetweenPlanes(double iA, double iB)
   return sampling;
 }
 
-// Contacts on horizontal circles about the z axis over the angles [0, iEnd]: contact 1 at height 0 and
-// radius iR1, contact 2 at height 1 and radius iR2 (a point of the axis for radius 0).
-ChamferSampling ChamferCircles(double iR1, double iR2, double iEnd, int iSections = 7)
-{
-  ChamferSampling sampling;
-  for (int k = 0; k < iSections; ++k)
-  {
-    const double t = iEnd * k / (iSections - 1);
-    const double c = std::cos(t);
-    const double s = std::sin(t);
-    sampling.Add(t, KORMathPoint(iR1 * c, iR1 * s, 0.0), KORMathPoint(iR2 * c, iR2 * s, 1.0),
-                 KORMathVector(-iR1 * s, iR1 * c, 0.0), KORMathVector(-iR2 * s, iR2 * c, 0.0));
-  }
-  return sampling;
-}
-
-class KORChamferSurfaceTOVTest : public KORQuadricTest
+class KORChamferSurfaceTOVTest : public KORSectionSurfaceTest
 {
 protected:
-  KORChamferSurface* Create(const ChamferSampling& iSampling, KORSurface* iSupport1 = nullptr,
+  KORChamferSurface* Create(const KORSectionSampling& iSampling, KORSurface* iSupport1 = nullptr,
                             KORSurface* iSupport2 = nullptr, KORGeometry* iContact1 = nullptr,
                             KORGeometry* iContact2 = nullptr, int iOrientation1 = 1, int iOrientation2 = -1)
   {
@@ -101,65 +58,24 @@ protected:
   {
     return KORImplOf<KORChamferSurfaceTOV>(iSurface);
   }
-  // The points at (us, vs), (ue, vs), (us, ve), (ue, ve).
-  static std::vector<KORMathPoint> Corners(const KORSurface* iSurface)
-  {
-    KORSurParam start;
-    KORSurParam end;
-    iSurface->GetStartLimit(start);
-    iSurface->GetEndLimit(end);
-    const double us = start.GetParamU();
-    const double vs = start.GetParamV();
-    const double ue = end.GetParamU();
-    const double ve = end.GetParamV();
-    return {KORQuadricPointAt(iSurface, us, vs), KORQuadricPointAt(iSurface, ue, vs),
-            KORQuadricPointAt(iSurface, us, ve), KORQuadricPointAt(iSurface, ue, ve)};
-  }
-  // Every point of every section inverts to a parameter that gives it back.
-  static void ExpectSectionsOn(const KORSurface* iSurface, const ChamferSampling& iSampling, double iTolerance)
-  {
-    for (long i = 0; i <= iSampling.Last(); ++i)
-      for (double lambda : {0.0, 0.3, 1.0})
-      {
-        const KORMathPoint p = iSampling.Contact1(i) + lambda * (iSampling.Contact2(i) - iSampling.Contact1(i));
-        KORSurParam param;
-        iSurface->GetParam(p, param);
-        KORMathPoint back;
-        iSurface->EvalPoint(param, back);
-        KORExpectNearPoint(back, p, iTolerance);
-      }
-  }
-  static std::pair<KORMathPoint, KORMathPoint> Ends(const KORGeometry* iBorder)
-  {
-    const auto* curve = dynamic_cast<const KORCurve*>(iBorder);
-    EXPECT_NE(curve, nullptr);
-    if (!curve)
-      return {};
-    KORCrvLimits limits;
-    curve->GetLimits(limits);
-    KORCrvParam low;
-    KORCrvParam high;
-    limits.GetExtremities(low, high);
-    return {curve->EvalPoint(low), curve->EvalPoint(high)};
-  }
 };
 } // namespace
 
 TEST_F(KORChamferSurfaceTOVTest, AChamferBetweenTwoPlanesIsThePlaneBetweenItsContactLines)
 {
   // Contact 2 pinned at one point: a plane through it and the straight contact 1.
-  ChamferSampling pinned;
+  KORSectionSampling pinned;
   for (int k = 0; k < 4; ++k)
     pinned.Add(k, KORMathPoint(1.0, k, 0.0), KORMathPoint(0.0, 0.0, 2.0), KORMathVector(0.0, 1.0, 0.0),
                KORMathVector(0.0, 0.0, 0.0));
   // And contact 1 pinned, contact 2 straight.
-  ChamferSampling pinnedFirst;
+  KORSectionSampling pinnedFirst;
   for (int k = 0; k < 4; ++k)
     pinnedFirst.Add(k, KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(1.0, k, 2.0), KORMathVector(0.0, 0.0, 0.0),
                     KORMathVector(0.0, 1.0, 0.0));
-  const ChamferSampling between = ChamferBetweenPlanes(1.0, 2.0);
-  const ChamferSampling* samplings[] = {&between, &pinned, &pinnedFirst};
-  for (const ChamferSampling* sampling : samplings)
+  const KORSectionSampling between = ChamferBetweenPlanes(1.0, 2.0);
+  const KORSectionSampling* samplings[] = {&between, &pinned, &pinnedFirst};
+  for (const KORSectionSampling* sampling : samplings)
   {
     const long before = ObjectCount();
     KORChamferSurface* chamfer = Create(*sampling);
@@ -173,13 +89,13 @@ TEST_F(KORChamferSurfaceTOVTest, AChamferBetweenTwoPlanesIsThePlaneBetweenItsCon
     EXPECT_EQ(Impl(chamfer)->GetData().lastParam, sampling->parameters.GetPoint(sampling->Last())[0]);
     EXPECT_TRUE(chamfer->GetGeometricRep()->IsATypeOf(0x06090004u));
     EXPECT_EQ(chamfer->GetSurfaceOrientation(), 0);
-    ExpectSectionsOn(chamfer, *sampling, 1e-12);
+    ExpectSegmentsOn(chamfer, *sampling, 1e-12);
     // Every point of the surface lies in the plane through the three end points, and the limits are
     // the bounding rectangle of the four end points in the plane's frame.
-    const KORMathPoint p1 = sampling->Contact1(0);
-    const KORMathPoint q1 = sampling->Contact1(sampling->Last());
-    const KORMathPoint p2 = sampling->Contact2(0);
-    const KORMathPoint q2 = sampling->Contact2(sampling->Last());
+    const KORMathPoint p1 = sampling->First(0);
+    const KORMathPoint q1 = sampling->First(sampling->Last());
+    const KORMathPoint p2 = sampling->Second(0);
+    const KORMathPoint q2 = sampling->Second(sampling->Last());
     const KORMathVector normal = sampling == &pinnedFirst ? (q2 - p1) ^ (p2 - p1) : (q1 - p1) ^ (p2 - p1);
     const std::vector<KORMathPoint> corners = Corners(chamfer);
     for (const KORMathPoint& corner : corners)
@@ -220,13 +136,13 @@ TEST_F(KORChamferSurfaceTOVTest, CoaxialCirclesGiveAConeWhoseVRunsFromTheSmaller
   // The last case pins contact 2 on the axis: the cone's apex is that point.
   for (const Case& c : {Case{2.0, 1.0, 1}, Case{1.0, 2.0, 0}, Case{1.0, 0.0, 1}})
   {
-    const ChamferSampling sampling = ChamferCircles(c.r1, c.r2, 0.5 * KORPI);
+    const KORSectionSampling sampling = KORSectionCircles(c.r1, c.r2, 0.5 * KORPI);
     KORChamferSurface* chamfer = Create(sampling);
     ASSERT_NE(chamfer, nullptr);
     EXPECT_EQ(Impl(chamfer)->GetData().kind, 1) << c.r1 << " " << c.r2;
     EXPECT_EQ(Impl(chamfer)->GetData().bordersSwapped, c.swapped) << c.r1 << " " << c.r2;
     EXPECT_TRUE(chamfer->GetGeometricRep()->IsATypeOf(0x06053005u));
-    ExpectSectionsOn(chamfer, sampling, 1e-10);
+    ExpectSegmentsOn(chamfer, sampling, 1e-10);
     KORSurParam start;
     KORSurParam end;
     chamfer->GetStartLimit(start);
@@ -240,8 +156,8 @@ TEST_F(KORChamferSurfaceTOVTest, CoaxialCirclesGiveAConeWhoseVRunsFromTheSmaller
       }
     const std::vector<KORMathPoint> corners = Corners(chamfer);
     const bool swapped = c.swapped != 0;
-    KORExpectNearPoint(corners[0], swapped ? sampling.Contact2(0) : sampling.Contact1(0), 1e-12);
-    KORExpectNearPoint(corners[3], swapped ? sampling.Contact1(sampling.Last()) : sampling.Contact2(sampling.Last()),
+    KORExpectNearPoint(corners[0], swapped ? sampling.Second(0) : sampling.First(0), 1e-12);
+    KORExpectNearPoint(corners[3], swapped ? sampling.First(sampling.Last()) : sampling.Second(sampling.Last()),
                        1e-12);
   }
 }
@@ -249,11 +165,11 @@ TEST_F(KORChamferSurfaceTOVTest, CoaxialCirclesGiveAConeWhoseVRunsFromTheSmaller
 TEST_F(KORChamferSurfaceTOVTest, OtherSectionsGoToAGenericRuledSurface)
 {
   // Equal radii (never a cylinder), and a strip whose contact 2 leaves the plane.
-  ChamferSampling twisted;
+  KORSectionSampling twisted;
   for (int k = 0; k < 5; ++k)
     twisted.Add(k, KORMathPoint(0.0, k, 0.0), KORMathPoint(1.0, k, 0.1 * k * k), KORMathVector(0.0, 1.0, 0.0),
                 KORMathVector(0.0, 1.0, 0.2 * k));
-  for (const ChamferSampling& sampling : {ChamferCircles(1.0, 1.0, 0.5 * KORPI), twisted})
+  for (const KORSectionSampling& sampling : {KORSectionCircles(1.0, 1.0, 0.5 * KORPI), twisted})
   {
     KORChamferSurface* chamfer = nullptr;
     const KORRaised raised = KORRaisedBy([&] { chamfer = Create(sampling); });
@@ -261,14 +177,14 @@ TEST_F(KORChamferSurfaceTOVTest, OtherSectionsGoToAGenericRuledSurface)
     EXPECT_EQ(Impl(chamfer)->GetData().kind, 0);
     EXPECT_TRUE(chamfer->GetGeometricRep()->IsATypeOf(0x06100004u));
     const std::vector<KORMathPoint> corners = Corners(chamfer);
-    KORExpectNearPoint(corners[0], sampling.Contact1(0), 1e-9);
-    KORExpectNearPoint(corners[3], sampling.Contact2(sampling.Last()), 1e-9);
+    KORExpectNearPoint(corners[0], sampling.First(0), 1e-9);
+    KORExpectNearPoint(corners[3], sampling.Second(sampling.Last()), 1e-9);
   }
 }
 
 TEST_F(KORChamferSurfaceTOVTest, SectionsThatCannotBeReadAreRefusedAndLeaveNothing)
 {
-  const ChamferSampling good = ChamferBetweenPlanes(1.0, 1.0);
+  const KORSectionSampling good = ChamferBetweenPlanes(1.0, 1.0);
   const KORMathSetOfPointsND empty(6);
   const KORMathSetOfPointsND narrow(5);
   struct Case
@@ -300,7 +216,7 @@ TEST_F(KORChamferSurfaceTOVTest, SectionsThatCannotBeReadAreRefusedAndLeaveNothi
 
 TEST_F(KORChamferSurfaceTOVTest, InputsAreKeptAndAskedForByIndex)
 {
-  const ChamferSampling sampling = ChamferBetweenPlanes(1.0, 2.0);
+  const KORSectionSampling sampling = ChamferBetweenPlanes(1.0, 2.0);
   KORPlane* floor = Factory()->CreatePlane(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0), KORMathPoint(0, 1, 0));
   KORPlane* wall = Factory()->CreatePlane(KORMathPoint(0, 0, 0), KORMathPoint(0, 1, 0), KORMathPoint(0, 0, 1));
   KORPointOnSurface* contact1 = Factory()->CreatePointOnSurface(floor->CreateParam(1.0, 0.0), floor);
@@ -358,8 +274,8 @@ TEST_F(KORChamferSurfaceTOVTest, InputsAreKeptAndAskedForByIndex)
 TEST_F(KORChamferSurfaceTOVTest, BordersRunAlongTheContactsAndAcrossAtTheEnds)
 {
   // A swapped cone puts contact 1, and so border 1, at the v end.
-  for (const ChamferSampling& sampling :
-       {ChamferCircles(2.0, 1.0, 0.5 * KORPI), ChamferCircles(1.0, 2.0, 0.5 * KORPI), ChamferBetweenPlanes(1.0, 2.0)})
+  for (const KORSectionSampling& sampling : {KORSectionCircles(2.0, 1.0, 0.5 * KORPI),
+                                             KORSectionCircles(1.0, 2.0, 0.5 * KORPI), ChamferBetweenPlanes(1.0, 2.0)})
   {
     KORChamferSurface* chamfer = Create(sampling);
     ASSERT_NE(chamfer, nullptr);
@@ -369,17 +285,17 @@ TEST_F(KORChamferSurfaceTOVTest, BordersRunAlongTheContactsAndAcrossAtTheEnds)
                            nullptr, 0);
     EXPECT_EQ(ObjectCount(), before + 4);
     const auto [start1, end1] = Ends(borders[0]);
-    KORExpectNearPoint(start1, sampling.Contact1(0), 1e-12);
-    KORExpectNearPoint(end1, sampling.Contact1(sampling.Last()), 1e-12);
+    KORExpectNearPoint(start1, sampling.First(0), 1e-12);
+    KORExpectNearPoint(end1, sampling.First(sampling.Last()), 1e-12);
     const auto [start2, end2] = Ends(borders[1]);
-    KORExpectNearPoint(start2, sampling.Contact2(0), 1e-12);
-    KORExpectNearPoint(end2, sampling.Contact2(sampling.Last()), 1e-12);
+    KORExpectNearPoint(start2, sampling.Second(0), 1e-12);
+    KORExpectNearPoint(end2, sampling.Second(sampling.Last()), 1e-12);
     const auto [start3, end3] = Ends(borders[2]);
-    KORExpectNearPoint(start3, sampling.Contact1(0), 1e-12);
-    KORExpectNearPoint(end3, sampling.Contact2(0), 1e-12);
+    KORExpectNearPoint(start3, sampling.First(0), 1e-12);
+    KORExpectNearPoint(end3, sampling.Second(0), 1e-12);
     const auto [start4, end4] = Ends(borders[3]);
-    KORExpectNearPoint(start4, sampling.Contact1(sampling.Last()), 1e-12);
-    KORExpectNearPoint(end4, sampling.Contact2(sampling.Last()), 1e-12);
+    KORExpectNearPoint(start4, sampling.First(sampling.Last()), 1e-12);
+    KORExpectNearPoint(end4, sampling.Second(sampling.Last()), 1e-12);
     // Only the selected borders are made.
     KORGeometry* none[4] = {nullptr, nullptr, nullptr, nullptr};
     chamfer->CreateBorders(Factory(), 2, none[0], none[1], none[2], none[3], nullptr, nullptr, nullptr, nullptr, 0);
@@ -391,7 +307,7 @@ TEST_F(KORChamferSurfaceTOVTest, BordersRunAlongTheContactsAndAcrossAtTheEnds)
 
 TEST_F(KORChamferSurfaceTOVTest, BorderPositionsAreTakenOnTheContactCurve)
 {
-  const ChamferSampling sampling = ChamferCircles(2.0, 1.0, 0.5 * KORPI);
+  const KORSectionSampling sampling = KORSectionCircles(2.0, 1.0, 0.5 * KORPI);
   const KORMathPlane ground(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), KORMathVector(0, 1, 0));
   KORPlane* support = Factory()->CreatePlane(ground);
   KORCircle* contact = Factory()->CreateCircle(2.0, ground, 0.0, 0.5 * KORPI);
@@ -415,12 +331,12 @@ TEST_F(KORChamferSurfaceTOVTest, BorderPositionsAreTakenOnTheContactCurve)
   KORExpectNearPoint(start3, KORMathPoint(2.0 * std::cos(0.5), 2.0 * std::sin(0.5), 0.0), 1e-9);
   KORExpectNearPoint(end3, KORMathPoint(std::cos(0.5), std::sin(0.5), 1.0), 1e-9);
   const auto [start4, end4] = Ends(borders[3]);
-  KORExpectNearPoint(start4, sampling.Contact1(sampling.Last()), 1e-9);
+  KORExpectNearPoint(start4, sampling.First(sampling.Last()), 1e-9);
 }
 
 TEST_F(KORChamferSurfaceTOVTest, CopiesAndMovesCarryTheRepresentedSurfaceAndTheOrientations)
 {
-  const ChamferSampling sampling = ChamferCircles(2.0, 1.0, 0.5 * KORPI);
+  const KORSectionSampling sampling = KORSectionCircles(2.0, 1.0, 0.5 * KORPI);
   KORPlane* support = Factory()->CreatePlane(
     KORMathPlane(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), KORMathVector(0, 1, 0)));
   KORChamferSurface* chamfer = Create(sampling, support, support, nullptr, nullptr, 1, -1);
@@ -476,7 +392,7 @@ TEST_F(KORChamferSurfaceTOVTest, CopiesAndMovesCarryTheRepresentedSurfaceAndTheO
 
 TEST_F(KORChamferSurfaceTOVTest, ARecordReadsBackWithOrWithoutInputs)
 {
-  KORChamferSurface* bare = Create(ChamferCircles(2.0, 1.0, 0.5 * KORPI));
+  KORChamferSurface* bare = Create(KORSectionCircles(2.0, 1.0, 0.5 * KORPI));
   ASSERT_NE(bare, nullptr);
   KORPlane* floor = Factory()->CreatePlane(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0), KORMathPoint(0, 1, 0));
   KORPlane* wall = Factory()->CreatePlane(KORMathPoint(0, 0, 0), KORMathPoint(0, 1, 0), KORMathPoint(0, 0, 1));

@@ -1,4 +1,4 @@
-#include "KORUniqueTempFile.h"
+#include "KORLogBookText.h"
 #include "KORCurveTestSupport.h"
 
 #include "KORCircle.h"
@@ -14,9 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace
@@ -29,19 +26,6 @@ protected:
     KORTOVLogBook::StopLog();
     KORTOVLogBook::Reset();
     KORCurveTest::TearDown();
-  }
-  // Text of the log book recorded while iCreate runs.
-  static std::string Logged(const std::function<void()>& iCreate)
-  {
-    const std::string file = KORUniqueTempFile("KORCurveCreationTest.txt");
-    EXPECT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
-    iCreate();
-    KORTOVLogBook::Inactivate();
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::remove(file.c_str());
-    return text.str();
   }
 };
 } // namespace
@@ -99,7 +83,7 @@ TEST_F(KORCurveCreationTest, AnActiveLogBookRecordsTheCreationAndLabelsTheCurve)
 {
   KORLine* line = nullptr;
   const std::string log =
-    Logged([&] { line = Factory()->CreateLine(KORMathPoint(1, 2, 3), KORMathDirection(0, 0, 1)); });
+    KORLogBookText([&] { line = Factory()->CreateLine(KORMathPoint(1, 2, 3), KORMathDirection(0, 0, 1)); });
   const std::size_t begin = log.find("// Line Creation \n");
   ASSERT_NE(begin, std::string::npos) << log;
   const std::string text = log.substr(begin);
@@ -117,7 +101,7 @@ TEST_F(KORCurveCreationTest, AnActiveLogBookRecordsTheCreationAndLabelsTheCurve)
   EXPECT_EQ(std::string(label->GetOperatorName()).rfind("OpFacto", 0), 0u) << label->GetOperatorName();
 
   // The helix is not recorded; with the log book inactive nothing is labelled.
-  const std::string helixLog = Logged([&] {
+  const std::string helixLog = KORLogBookText([&] {
     Factory()->CreateHelix(KORMathLine(KORMathO, KORMathVector(0, 0, 1)), KORMathPoint(1, 0, 0), 0.0, 1.0, 1.0, 1, 0.0);
   });
   EXPECT_EQ(helixLog.find(" Creation \n"), std::string::npos) << helixLog;
@@ -126,7 +110,7 @@ TEST_F(KORCurveCreationTest, AnActiveLogBookRecordsTheCreationAndLabelsTheCurve)
 
   // A creation inside an operator's open item is the operator's to record.
   KORLine* inner = nullptr;
-  const std::string innerLog = Logged([&] {
+  const std::string innerLog = KORLogBookText([&] {
     ASSERT_EQ(KORTOVLogBook::BeginItem(), 1);
     inner = Factory()->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0));
     KORTOVJournalList* report = nullptr;

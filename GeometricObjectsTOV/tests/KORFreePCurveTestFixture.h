@@ -1,7 +1,7 @@
 #ifndef KORFreePCurveTestFixture_h
 #define KORFreePCurveTestFixture_h
 
-#include "KORUniqueTempFile.h"
+#include "KORLogBookText.h"
 #include "KORPCurveTestGeometry.h"
 
 #include "KORCrvEvalCommand.h"
@@ -17,10 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -136,20 +133,6 @@ protected:
       if (KORTOVReadU32(iBytes, header) == iTag)
         return header + 21;
     return 0;
-  }
-
-  // Text of the log book recorded while iCreate runs.
-  static std::string Logged(const std::function<void()>& iCreate)
-  {
-    const std::string file = KORUniqueTempFile("KORFreePCurveTest.txt");
-    EXPECT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
-    iCreate();
-    KORTOVLogBook::Inactivate();
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::remove(file.c_str());
-    return text.str();
   }
 
   void TearDown() override

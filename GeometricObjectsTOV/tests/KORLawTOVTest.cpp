@@ -1,4 +1,4 @@
-#include "KORUniqueTempFile.h"
+#include "KORLogBookText.h"
 #include "KORLawTestSupport.h"
 
 #include "KORCloneManager.h"
@@ -18,11 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace
@@ -263,24 +260,13 @@ TEST_F(KORLawTOVTest, LawsJoinTheCreationContainerWithTheirTypesAndKinds)
 
 TEST_F(KORLawTOVTest, LawCreationsWriteNothingInTheLogBook)
 {
-  const auto logged = [](const std::function<void()>& iCreate) {
-    const std::string file = KORUniqueTempFile("KORLawTOVTest.txt");
-    EXPECT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
-    iCreate();
-    KORTOVLogBook::Inactivate();
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::remove(file.c_str());
-    return text.str();
-  };
-  const std::string empty = logged([] {});
-  const std::string withLaws = logged([&] {
+  const std::string empty = KORLogBookText([] {});
+  const std::string withLaws = KORLogBookText([&] {
     Factory()->CreateConstantLaw(0.0, 1.0, 2.0);
     Factory()->CreateSTypeLaw(0.0, 0.0, 1, 1.0, 1.0, 1);
   });
   // The log book records: a curve's creation is there.
-  const std::string withLine = logged([&] { Factory()->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0)); });
+  const std::string withLine = KORLogBookText([&] { Factory()->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0)); });
   KORTOVLogBook::StopLog();
   KORTOVLogBook::Reset();
   EXPECT_EQ(withLaws, empty);

@@ -1,4 +1,4 @@
-#include "KORUniqueTempFile.h"
+#include "KORLogBookText.h"
 #include "KORPConicTestFixture.h"
 
 #include "KORCloneManager.h"
@@ -21,12 +21,9 @@
 #include "KORTOVLogBook.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <regex>
-#include <sstream>
 
 // What the five closed-form curves of a parameter plane share, checked on each against the implicit
 // equation of its conic.
@@ -100,19 +97,6 @@ protected:
     KORTOVLogBook::StopLog();
     KORTOVLogBook::Reset();
     KORPConicTest::TearDown();
-  }
-  // Text of the log book recorded while iCreate runs.
-  static std::string Logged(const std::function<void()>& iCreate)
-  {
-    const std::string file = KORUniqueTempFile("KORPConicCurvesTest.txt");
-    EXPECT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
-    iCreate();
-    KORTOVLogBook::Inactivate();
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::remove(file.c_str());
-    return text.str();
   }
   // Nine parameters over the current limits.
   static std::vector<double> Samples(const KORCurve* iCurve)
@@ -323,7 +307,7 @@ TEST_F(KORPConicCurvesTest, CopiesAndRecordsGiveTheSameCurve)
 TEST_F(KORPConicCurvesTest, TheLogBookRecordsLinesAndCirclesInOneCall)
 {
   std::vector<KORPCurve*> curves;
-  const std::string log = Logged([&] {
+  const std::string log = KORLogBookText([&] {
     for (const PConicKind& kind : kPConicKinds)
       curves.push_back(kind.make(*Factory(), *this, Support()));
   });

@@ -498,7 +498,7 @@ TEST_F(KORPNurbsTOVTest, AnActiveLogBookRecordsTheCreation)
   KORPCurveTestPlane* plane = PlaneXY();
   PNurbsDefinition d;
   KORPNurbs* curve = nullptr;
-  std::string log = Logged([&] { curve = Create(d, plane->Itf()); });
+  std::string log = KORLogBookText([&] { curve = Create(d, plane->Itf()); });
   std::size_t begin = log.find("// PNurbs Creation \n");
   ASSERT_NE(begin, std::string::npos) << log;
   std::string text = log.substr(begin);
@@ -509,7 +509,7 @@ TEST_F(KORPNurbsTOVTest, AnActiveLogBookRecordsTheCreation)
   EXPECT_NE(GetJournalObj(curve), nullptr);
 
   d.weights.assign(7, 2.0);
-  log = Logged([&] { Create(d, plane->Itf()); });
+  log = KORLogBookText([&] { Create(d, plane->Itf()); });
   begin = log.find("// PNurbs Creation \n");
   ASSERT_NE(begin, std::string::npos) << log;
   text = log.substr(begin);

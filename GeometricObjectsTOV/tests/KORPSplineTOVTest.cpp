@@ -464,7 +464,7 @@ TEST_F(KORPSplineTOVTest, ARecordReadsBackAndADamagedOneIsRefused)
 TEST_F(KORPSplineTOVTest, TheCubicCreationIsRecordedAsOneItem)
 {
   KORPCurveTestPlane* plane = PlaneXY();
-  const std::string log = Logged([&] {
+  const std::string log = KORLogBookText([&] {
     Cubic(PSplineNodes(), plane->Itf());
     // The item is closed after the creation: the log book is idle again.
     EXPECT_EQ(KORTOVLogBook::GetStatus(), 0);
@@ -472,7 +472,7 @@ TEST_F(KORPSplineTOVTest, TheCubicCreationIsRecordedAsOneItem)
   EXPECT_NE(log.find("->CreatePSpline(&"), std::string::npos) << log;
 
   // Inside an open item the creation writes nothing and leaves the item open.
-  const std::string inner = Logged([&] {
+  const std::string inner = KORLogBookText([&] {
     ASSERT_EQ(KORTOVLogBook::BeginItem(), 1);
     Cubic(PSplineNodes(), plane->Itf());
     EXPECT_EQ(KORTOVLogBook::GetStatus(), 1);

@@ -1,5 +1,7 @@
 #include "KORPointTestSupport.h"
 
+#include "KORLogBookText.h"
+
 #include "KORCartesianPoint.h"
 #include "KORListPtrKORCurve.h"
 #include "KORSimCurve.h"
@@ -50,7 +52,7 @@ TEST_F(KORPointCreationTest, CartesianAndMacroPointsWriteTheirBlocksAndCarryThei
   KORCartesianPoint* first = nullptr;
   KORCartesianPoint* second = nullptr;
   KORMacroPoint* macro = nullptr;
-  const std::string log = Logged([&] {
+  const std::string log = KORLogBookText([&] {
     first = Factory()->CreateCartesianPoint(1.5, -2.0, 3.0);
     second = Factory()->CreateCartesianPoint(0.0, 0.0, 0.25);
     macro = Factory()->CreateMacroPoint();
@@ -95,7 +97,7 @@ TEST_F(KORPointCreationTest, ASupportsOwnCodeComesBeforeAPointOnCurveAndInsideAP
   KORTOVAddToContainer(_working, plane, KORTOVExplicit);
   KORPointOnCurve* onCurve = nullptr;
   KORPointOnSurface* onSurface = nullptr;
-  const std::string log = Logged([&] {
+  const std::string log = KORLogBookText([&] {
     onCurve = Factory()->CreatePointOnCurve(KORParamAt(line, 1.0), line);
     onSurface = Factory()->CreatePointOnSurface(KORSurParam(1.0, 2.0, plane->GetParamReference()), plane->Itf());
   });
@@ -130,7 +132,7 @@ TEST_F(KORPointCreationTest, APointOnAnEdgeCurveNamesItsCurvesAndParameters)
   KORSimCurve* edge = Factory()->CreateSimCurve(curves, 0.01);
   const KORCurve* specs[2] = {a, b};
   const KORCrvParam params[2] = {KORParamAt(a, 0.5), KORParamAt(b, 0.5)};
-  const std::string log = Logged([&] { Factory()->CreatePointOnEdgeCurve(2, specs, params, edge); });
+  const std::string log = KORLogBookText([&] { Factory()->CreatePointOnEdgeCurve(2, specs, params, edge); });
   const std::string block = BlockOf(log, "// PointOnEdgeCurve Creation ");
   std::smatch match;
   ASSERT_TRUE(std::regex_match(

@@ -1,4 +1,3 @@
-#include "KORUniqueTempFile.h"
 #include "KORPointTestSupport.h"
 
 #include "KORTOVLogBook.h"
@@ -7,9 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 
 void KORPointTest::TearDown()
 {
@@ -34,19 +30,6 @@ KORTOVTestGeometry* KORPointTest::Watch(const KORBaseUnknown* iObject)
 int KORPointTest::Modifications() const
 {
   return static_cast<int>(std::count(_journal.begin(), _journal.end(), "watcher modified"));
-}
-
-std::string KORPointTest::Logged(const std::function<void()>& iCreate)
-{
-  const std::string file = KORUniqueTempFile("KORPointTestLogBook.txt");
-  EXPECT_EQ(KORTOVLogBook::Activate(file.c_str()), 1);
-  iCreate();
-  KORTOVLogBook::Inactivate();
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::remove(file.c_str());
-  return text.str();
 }
 
 KORRootContainerTOV* KORPointTest::ReadBack(const KORTOVBytes& iBytes, unsigned int& oError)

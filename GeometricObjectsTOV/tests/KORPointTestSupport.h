@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +24,8 @@ inline void KORExpectSamePoint(const KORMathPoint& iActual, const KORMathPoint& 
   EXPECT_EQ(iActual.GetZ(), iExpected.GetZ());
 }
 
-// A factory root with what the point tests share: watchers of notifications, the log book's text,
-// stream round trips and the records of a written stream.
+// A factory root with what the point tests share: watchers of notifications, stream round trips and
+// the records of a written stream; the log book is stopped at the end.
 class KORPointTest : public KORCurveTest
 {
 protected:
@@ -41,9 +40,6 @@ protected:
   KORTOVTestGeometry* Watch(const KORBaseUnknown* iObject);
   int Modifications() const;
   void ForgetModifications() { _journal.clear(); }
-
-  // The text that the log book records while iCreate runs.
-  static std::string Logged(const std::function<void()>& iCreate);
 
   // Reads iBytes into a new root (closed at the end of the test); the id of the internal error
   // raised while reading, 0 when none was.

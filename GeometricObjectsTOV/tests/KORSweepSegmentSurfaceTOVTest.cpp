@@ -1,4 +1,4 @@
-#include "KORQuadricTestSupport.h"
+#include "KORSectionSurfaceTestSupport.h"
 
 #include "KORCircle.h"
 #include "KORCloneManager.h"
@@ -29,67 +29,24 @@
 
 namespace
 {
-// Sections of a sweep: support point at coordinates 0..2, guide point at 3..5, with the derivatives of
-// both along the section parameter.
-struct SweepSegmentSampling
+// The creation data of a sweep segment surface whose support is the first point of the sections, its
+// guide the second.
+KORSweepSegmentSurfaceCreationData SweepSegmentData(const KORSectionSampling& iSampling)
 {
-  KORMathSetOfPointsND parameters{1};
-  KORMathSetOfPointsND points{6};
-  KORMathSetOfPointsND vectors{6};
-  KORMathSetOfPointsND second{6};
-
-  void Add(double iT, const KORMathPoint& iS, const KORMathPoint& iG, const KORMathVector& iDs,
-           const KORMathVector& iDg)
-  {
-    parameters.AddPoint(&iT);
-    const double p[6] = {iS.GetX(), iS.GetY(), iS.GetZ(), iG.GetX(), iG.GetY(), iG.GetZ()};
-    const double v[6] = {iDs.GetX(), iDs.GetY(), iDs.GetZ(), iDg.GetX(), iDg.GetY(), iDg.GetZ()};
-    const double zero[6] = {};
-    points.AddPoint(p);
-    vectors.AddPoint(v);
-    second.AddPoint(zero);
-  }
-  KORMathPoint Support(long i) const { return Coordinates(i, 0); }
-  KORMathPoint Guide(long i) const { return Coordinates(i, 3); }
-  long Last() const { return points.GetNumberOfPoints() - 1; }
-  KORMathPoint Coordinates(long i, long iOffset) const
-  {
-    const double* p = points.GetPoint(i);
-    return KORMathPoint(p[iOffset], p[iOffset + 1], p[iOffset + 2]);
-  }
-  KORSweepSegmentSurfaceCreationData Data() const
-  {
-    KORSweepSegmentSurfaceCreationData data;
-    data.parameters = &parameters;
-    data.points = &points;
-    data.firstDerivatives = &vectors;
-    data.secondDerivatives = &second;
-    data.supportIndex = 0;
-    data.guideIndex = 3;
-    return data;
-  }
-};
-
-// Both ends on horizontal circles about the z axis, over the angles [0, iEnd]: the support at height 0
-// and radius iRs, the guide at height 1 and radius iRg.
-SweepSegmentSampling SweepSegmentCircles(double iRs, double iRg, double iEnd, int iSections = 7)
-{
-  SweepSegmentSampling sampling;
-  for (int k = 0; k < iSections; ++k)
-  {
-    const double t = iEnd * k / (iSections - 1);
-    const double c = std::cos(t);
-    const double s = std::sin(t);
-    sampling.Add(t, KORMathPoint(iRs * c, iRs * s, 0.0), KORMathPoint(iRg * c, iRg * s, 1.0),
-                 KORMathVector(-iRs * s, iRs * c, 0.0), KORMathVector(-iRg * s, iRg * c, 0.0));
-  }
-  return sampling;
+  KORSweepSegmentSurfaceCreationData data;
+  data.parameters = &iSampling.parameters;
+  data.points = &iSampling.points;
+  data.firstDerivatives = &iSampling.vectors;
+  data.secondDerivatives = &iSampling.second;
+  data.supportIndex = 0;
+  data.guideIndex = 3;
+  return data;
 }
 
 // Both ends moving along y: the support on x = 0, the guide on x = 1, z = iGuideZ.
-SweepSegmentSampling SweepSegmentStrip(double iGuideZ = 0.0)
+KORSectionSampling SweepSegmentStrip(double iGuideZ = 0.0)
 {
-  SweepSegmentSampling sampling;
+  KORSectionSampling sampling;
   for (int k = 0; k < 5; ++k)
   {
     const double t = 0.5 * k;
@@ -99,59 +56,17 @@ SweepSegmentSampling SweepSegmentStrip(double iGuideZ = 0.0)
   return sampling;
 }
 
-class KORSweepSegmentSurfaceTOVTest : public KORQuadricTest
+class KORSweepSegmentSurfaceTOVTest : public KORSectionSurfaceTest
 {
 protected:
-  KORSweepSegmentSurface* Create(const SweepSegmentSampling& iSampling, KORGeoFactory* iFactory = nullptr)
+  KORSweepSegmentSurface* Create(const KORSectionSampling& iSampling, KORGeoFactory* iFactory = nullptr)
   {
-    const KORSweepSegmentSurfaceCreationData data = iSampling.Data();
+    const KORSweepSegmentSurfaceCreationData data = SweepSegmentData(iSampling);
     return (iFactory ? iFactory : Factory())->CreateSweepSegmentSurface(&data);
   }
   static KORSweepSegmentSurfaceTOV* Impl(const KORBaseUnknown* iSurface)
   {
     return KORImplOf<KORSweepSegmentSurfaceTOV>(iSurface);
-  }
-  // The points at the four corners of the current limits: (us, vs), (ue, vs), (us, ve), (ue, ve).
-  static std::vector<KORMathPoint> Corners(const KORSurface* iSurface)
-  {
-    KORSurParam start;
-    KORSurParam end;
-    iSurface->GetStartLimit(start);
-    iSurface->GetEndLimit(end);
-    const double us = start.GetParamU();
-    const double vs = start.GetParamV();
-    const double ue = end.GetParamU();
-    const double ve = end.GetParamV();
-    return {KORQuadricPointAt(iSurface, us, vs), KORQuadricPointAt(iSurface, ue, vs),
-            KORQuadricPointAt(iSurface, us, ve), KORQuadricPointAt(iSurface, ue, ve)};
-  }
-  // Every point of every section's segment inverts to a parameter of iSurface that gives it back.
-  static void ExpectSegmentsOn(const KORSurface* iSurface, const SweepSegmentSampling& iSampling, double iTolerance)
-  {
-    for (long i = 0; i <= iSampling.Last(); ++i)
-      for (double lambda : {0.0, 0.3, 1.0})
-      {
-        const KORMathPoint p = iSampling.Support(i) + lambda * (iSampling.Guide(i) - iSampling.Support(i));
-        KORSurParam param;
-        iSurface->GetParam(p, param);
-        KORMathPoint back;
-        iSurface->EvalPoint(param, back);
-        KORExpectNearPoint(back, p, iTolerance);
-      }
-  }
-  // Start and end point of a curve.
-  static std::pair<KORMathPoint, KORMathPoint> Ends(const KORGeometry* iBorder)
-  {
-    const auto* curve = dynamic_cast<const KORCurve*>(iBorder);
-    EXPECT_NE(curve, nullptr);
-    if (!curve)
-      return {};
-    KORCrvLimits limits;
-    curve->GetLimits(limits);
-    KORCrvParam low;
-    KORCrvParam high;
-    limits.GetExtremities(low, high);
-    return {curve->EvalPoint(low), curve->EvalPoint(high)};
   }
 };
 } // namespace
@@ -159,13 +74,13 @@ protected:
 TEST_F(KORSweepSegmentSurfaceTOVTest, StraightContactsGiveAPlaneBoundedByTheirEnds)
 {
   // Contacts on two parallel lines along the sections, and a support reduced to one point.
-  SweepSegmentSampling pinned;
+  KORSectionSampling pinned;
   for (int k = 0; k < 4; ++k)
     pinned.Add(k, KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(1.0, k, 2.0), KORMathVector(0.0, 0.0, 0.0),
                KORMathVector(0.0, 1.0, 0.0));
-  const SweepSegmentSampling strip = SweepSegmentStrip();
-  const SweepSegmentSampling* samplings[] = {&strip, &pinned};
-  for (const SweepSegmentSampling* sampling : samplings)
+  const KORSectionSampling strip = SweepSegmentStrip();
+  const KORSectionSampling* samplings[] = {&strip, &pinned};
+  for (const KORSectionSampling* sampling : samplings)
   {
     const long before = ObjectCount();
     KORSweepSegmentSurface* sweep = Create(*sampling);
@@ -186,8 +101,8 @@ TEST_F(KORSweepSegmentSurfaceTOVTest, StraightContactsGiveAPlaneBoundedByTheirEn
     const KORMathVector du = corners[1] - corners[0];
     const KORMathVector dv = corners[2] - corners[0];
     double lowU = 1.0, highU = 0.0, lowV = 1.0, highV = 0.0;
-    for (const KORMathPoint& end : {sampling->Support(0), sampling->Support(sampling->Last()), sampling->Guide(0),
-                                    sampling->Guide(sampling->Last())})
+    for (const KORMathPoint& end : {sampling->First(0), sampling->First(sampling->Last()), sampling->Second(0),
+                                    sampling->Second(sampling->Last())})
     {
       const double a = (end - corners[0]) * du / du.SquareNorm();
       const double b = (end - corners[0]) * dv / dv.SquareNorm();
@@ -213,7 +128,7 @@ TEST_F(KORSweepSegmentSurfaceTOVTest, CoaxialCirclesGiveAConeWhoseVRunsFromTheSm
   };
   for (const Case& c : {Case{2.0, 1.0, 1}, Case{1.0, 2.0, 0}, Case{1.0, 0.5, 1}})
   {
-    const SweepSegmentSampling sampling = SweepSegmentCircles(c.rs, c.rg, 0.5 * KORPI);
+    const KORSectionSampling sampling = KORSectionCircles(c.rs, c.rg, 0.5 * KORPI);
     KORSweepSegmentSurface* sweep = Create(sampling);
     ASSERT_NE(sweep, nullptr);
     EXPECT_EQ(Impl(sweep)->GetData().kind, 1) << c.rs;
@@ -235,17 +150,17 @@ TEST_F(KORSweepSegmentSurfaceTOVTest, CoaxialCirclesGiveAConeWhoseVRunsFromTheSm
     // v starts on the smaller circle; u runs with the sections.
     const std::vector<KORMathPoint> corners = Corners(sweep);
     const bool swapped = c.swapped != 0;
-    KORExpectNearPoint(corners[0], swapped ? sampling.Guide(0) : sampling.Support(0), 1e-12);
-    KORExpectNearPoint(corners[1], swapped ? sampling.Guide(sampling.Last()) : sampling.Support(sampling.Last()),
+    KORExpectNearPoint(corners[0], swapped ? sampling.Second(0) : sampling.First(0), 1e-12);
+    KORExpectNearPoint(corners[1], swapped ? sampling.Second(sampling.Last()) : sampling.First(sampling.Last()),
                        1e-12);
-    KORExpectNearPoint(corners[3], swapped ? sampling.Support(sampling.Last()) : sampling.Guide(sampling.Last()),
+    KORExpectNearPoint(corners[3], swapped ? sampling.First(sampling.Last()) : sampling.Second(sampling.Last()),
                        1e-12);
   }
 }
 
 TEST_F(KORSweepSegmentSurfaceTOVTest, AFullCircleGivesAWholeTurn)
 {
-  const SweepSegmentSampling sampling = SweepSegmentCircles(2.0, 1.0, 2.0 * KORPI, 9);
+  const KORSectionSampling sampling = KORSectionCircles(2.0, 1.0, 2.0 * KORPI, 9);
   KORSweepSegmentSurface* sweep = Create(sampling);
   ASSERT_NE(sweep, nullptr);
   ASSERT_EQ(Impl(sweep)->GetData().kind, 1);
@@ -263,11 +178,11 @@ TEST_F(KORSweepSegmentSurfaceTOVTest, AFullCircleGivesAWholeTurn)
 TEST_F(KORSweepSegmentSurfaceTOVTest, OtherSectionsGoToAGenericRuledSurface)
 {
   // Equal radii, and a strip whose guide leaves the plane of the support line.
-  SweepSegmentSampling twisted;
+  KORSectionSampling twisted;
   for (int k = 0; k < 5; ++k)
     twisted.Add(k, KORMathPoint(0.0, k, 0.0), KORMathPoint(1.0, k, 0.1 * k * k), KORMathVector(0.0, 1.0, 0.0),
                 KORMathVector(0.0, 1.0, 0.2 * k));
-  for (const SweepSegmentSampling& sampling : {SweepSegmentCircles(1.0, 1.0, 0.5 * KORPI), twisted})
+  for (const KORSectionSampling& sampling : {KORSectionCircles(1.0, 1.0, 0.5 * KORPI), twisted})
   {
     KORSweepSegmentSurface* sweep = nullptr;
     const KORRaised raised = KORRaisedBy([&] { sweep = Create(sampling); });
@@ -278,14 +193,14 @@ TEST_F(KORSweepSegmentSurfaceTOVTest, OtherSectionsGoToAGenericRuledSurface)
     EXPECT_EQ(Impl(sweep)->GetData().bordersSwapped, 0);
     EXPECT_TRUE(sweep->GetGeometricRep()->IsATypeOf(0x06100004u));
     const std::vector<KORMathPoint> corners = Corners(sweep);
-    KORExpectNearPoint(corners[0], sampling.Support(0), 1e-9);
-    KORExpectNearPoint(corners[3], sampling.Guide(sampling.Last()), 1e-9);
+    KORExpectNearPoint(corners[0], sampling.First(0), 1e-9);
+    KORExpectNearPoint(corners[3], sampling.Second(sampling.Last()), 1e-9);
   }
 }
 
 TEST_F(KORSweepSegmentSurfaceTOVTest, SectionsThatCannotBeReadAreRefusedAndLeaveNothing)
 {
-  const SweepSegmentSampling good = SweepSegmentStrip();
+  const KORSectionSampling good = SweepSegmentStrip();
   const KORMathSetOfPointsND empty(6);
   const KORMathSetOfPointsND narrow(5);
   struct Case
@@ -311,7 +226,7 @@ TEST_F(KORSweepSegmentSurfaceTOVTest, SectionsThatCannotBeReadAreRefusedAndLeave
   };
   for (const Case& c : cases)
   {
-    KORSweepSegmentSurfaceCreationData data = good.Data();
+    KORSweepSegmentSurfaceCreationData data = SweepSegmentData(good);
     c.spoil(data);
     const long before = ObjectCount();
     const KORRaised raised = KORRaisedBy([&] { Factory()->CreateSweepSegmentSurface(&data); });
@@ -323,7 +238,7 @@ TEST_F(KORSweepSegmentSurfaceTOVTest, SectionsThatCannotBeReadAreRefusedAndLeave
 
 TEST_F(KORSweepSegmentSurfaceTOVTest, InputsAreKeptAndAskedForByIndex)
 {
-  SweepSegmentSampling sampling = SweepSegmentCircles(2.0, 1.0, 0.5 * KORPI);
+  KORSectionSampling sampling = KORSectionCircles(2.0, 1.0, 0.5 * KORPI);
   KORPlane* support = Factory()->CreatePlane(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0), KORMathPoint(0, 1, 0));
   KORCircle* guide = Factory()->CreateCircle(1.0, KORMathPlane(KORMathPoint(0, 0, 1), KORMathVector(1, 0, 0),
                                                                 KORMathVector(0, 1, 0)));
@@ -334,7 +249,7 @@ TEST_F(KORSweepSegmentSurfaceTOVTest, InputsAreKeptAndAskedForByIndex)
     return KORTOVObject::GetImpl(iObject)->KORTOVObject::GetUseCount();
   };
   const unsigned long supportUses = uses(support);
-  KORSweepSegmentSurfaceCreationData data = sampling.Data();
+  KORSweepSegmentSurfaceCreationData data = SweepSegmentData(sampling);
   data.support = support;
   data.guide = guide;
   data.supportContact = supportContact;
@@ -385,8 +300,8 @@ TEST_F(KORSweepSegmentSurfaceTOVTest, InputsAreKeptAndAskedForByIndex)
 
 TEST_F(KORSweepSegmentSurfaceTOVTest, BordersFollowTheSupportContactAndCrossAtTheEnds)
 {
-  for (const SweepSegmentSampling& sampling :
-       {SweepSegmentCircles(2.0, 1.0, 0.5 * KORPI), SweepSegmentCircles(1.0, 2.0, 0.5 * KORPI), SweepSegmentStrip()})
+  for (const KORSectionSampling& sampling :
+       {KORSectionCircles(2.0, 1.0, 0.5 * KORPI), KORSectionCircles(1.0, 2.0, 0.5 * KORPI), SweepSegmentStrip()})
   {
     KORSweepSegmentSurface* sweep = Create(sampling);
     ASSERT_NE(sweep, nullptr);
@@ -401,32 +316,32 @@ TEST_F(KORSweepSegmentSurfaceTOVTest, BordersFollowTheSupportContactAndCrossAtTh
     EXPECT_EQ(borders[3], nullptr);
     // Border 1 runs along the support contact, border 3 from the support to the guide at the start.
     const auto [start1, end1] = Ends(borders[0]);
-    KORExpectNearPoint(start1, sampling.Support(0), 1e-12);
-    KORExpectNearPoint(end1, sampling.Support(sampling.Last()), 1e-12);
+    KORExpectNearPoint(start1, sampling.First(0), 1e-12);
+    KORExpectNearPoint(end1, sampling.First(sampling.Last()), 1e-12);
     const auto [start3, end3] = Ends(borders[2]);
-    KORExpectNearPoint(start3, sampling.Support(0), 1e-12);
-    KORExpectNearPoint(end3, sampling.Guide(0), 1e-12);
+    KORExpectNearPoint(start3, sampling.First(0), 1e-12);
+    KORExpectNearPoint(end3, sampling.Second(0), 1e-12);
 
     sweep->CreateBorders(Factory(), 10, borders[0], borders[1], borders[2], borders[3], nullptr, nullptr, nullptr,
                          nullptr, 0);
     const auto [start2, end2] = Ends(borders[1]);
-    KORExpectNearPoint(start2, sampling.Guide(0), 1e-12);
-    KORExpectNearPoint(end2, sampling.Guide(sampling.Last()), 1e-12);
+    KORExpectNearPoint(start2, sampling.Second(0), 1e-12);
+    KORExpectNearPoint(end2, sampling.Second(sampling.Last()), 1e-12);
     const auto [start4, end4] = Ends(borders[3]);
-    KORExpectNearPoint(start4, sampling.Support(sampling.Last()), 1e-12);
-    KORExpectNearPoint(end4, sampling.Guide(sampling.Last()), 1e-12);
+    KORExpectNearPoint(start4, sampling.First(sampling.Last()), 1e-12);
+    KORExpectNearPoint(end4, sampling.Second(sampling.Last()), 1e-12);
   }
 }
 
 TEST_F(KORSweepSegmentSurfaceTOVTest, BorderPositionsAreTakenOnTheContactCurve)
 {
-  const SweepSegmentSampling sampling = SweepSegmentCircles(2.0, 1.0, 0.5 * KORPI);
+  const KORSectionSampling sampling = KORSectionCircles(2.0, 1.0, 0.5 * KORPI);
   const KORMathPlane ground(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), KORMathVector(0, 1, 0));
   KORPlane* support = Factory()->CreatePlane(ground);
   KORCircle* guide = Factory()->CreateCircle(1.0, KORMathPlane(KORMathPoint(0, 0, 1), KORMathVector(1, 0, 0),
                                                                 KORMathVector(0, 1, 0)));
   KORCircle* contact = Factory()->CreateCircle(2.0, ground, 0.0, 0.5 * KORPI);
-  KORSweepSegmentSurfaceCreationData data = sampling.Data();
+  KORSweepSegmentSurfaceCreationData data = SweepSegmentData(sampling);
   data.support = support;
   data.guide = guide;
   data.supportContact = contact;
@@ -454,17 +369,17 @@ TEST_F(KORSweepSegmentSurfaceTOVTest, BorderPositionsAreTakenOnTheContactCurve)
   KORExpectNearPoint(end3, KORMathPoint(std::cos(0.5), std::sin(0.5), 1.0), 1e-9);
   // Without p4, border 4 stays at the end of the surface.
   const auto [start4, end4] = Ends(borders[3]);
-  KORExpectNearPoint(start4, sampling.Support(sampling.Last()), 1e-9);
+  KORExpectNearPoint(start4, sampling.First(sampling.Last()), 1e-9);
 }
 
 TEST_F(KORSweepSegmentSurfaceTOVTest, MovesAndCopiesCarryTheRepresentedSurfaceAndTheInputs)
 {
-  const SweepSegmentSampling sampling = SweepSegmentCircles(2.0, 1.0, 0.5 * KORPI);
+  const KORSectionSampling sampling = KORSectionCircles(2.0, 1.0, 0.5 * KORPI);
   KORPlane* support = Factory()->CreatePlane(
     KORMathPlane(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), KORMathVector(0, 1, 0)));
   KORCircle* guide = Factory()->CreateCircle(1.0, KORMathPlane(KORMathPoint(0, 0, 1), KORMathVector(1, 0, 0),
                                                                 KORMathVector(0, 1, 0)));
-  KORSweepSegmentSurfaceCreationData data = sampling.Data();
+  KORSweepSegmentSurfaceCreationData data = SweepSegmentData(sampling);
   data.support = support;
   data.guide = guide;
   data.supportContact = guide;
@@ -532,7 +447,7 @@ TEST_F(KORSweepSegmentSurfaceTOVTest, MovesAndCopiesCarryTheRepresentedSurfaceAn
 
 TEST_F(KORSweepSegmentSurfaceTOVTest, ARecordReadsBackWithOrWithoutInputs)
 {
-  const SweepSegmentSampling sampling = SweepSegmentCircles(2.0, 1.0, 0.5 * KORPI);
+  const KORSectionSampling sampling = KORSectionCircles(2.0, 1.0, 0.5 * KORPI);
   KORSweepSegmentSurface* bare = Create(sampling);
   ASSERT_NE(bare, nullptr);
   KORGeoFactory* factory = Factory();
@@ -540,8 +455,8 @@ TEST_F(KORSweepSegmentSurfaceTOVTest, ARecordReadsBackWithOrWithoutInputs)
     KORMathPlane(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), KORMathVector(0, 1, 0)));
   KORCircle* guide = factory->CreateCircle(1.0, KORMathPlane(KORMathPoint(0, 0, 1), KORMathVector(1, 0, 0),
                                                               KORMathVector(0, 1, 0)));
-  const SweepSegmentSampling strip = SweepSegmentStrip();
-  KORSweepSegmentSurfaceCreationData data = strip.Data();
+  const KORSectionSampling strip = SweepSegmentStrip();
+  KORSweepSegmentSurfaceCreationData data = SweepSegmentData(strip);
   data.support = support;
   data.guide = guide;
   data.supportContact = guide;
