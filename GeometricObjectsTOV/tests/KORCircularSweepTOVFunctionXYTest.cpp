@@ -1,4 +1,4 @@
-#include "Surfaces/KORCircularSweepTOVFunctionXY.h"
+#include "FreeFormSurfaces/KORCircularSweepTOVFunctionXY.h"
 
 #include "KORMathConstants.h"
 #include "KORMathInterval.h"

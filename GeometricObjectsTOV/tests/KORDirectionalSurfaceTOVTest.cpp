@@ -21,7 +21,7 @@
 #include "KORSphere.h"
 #include "KORSurLimits.h"
 #include "KORTransfoManager.h"
-#include "Surfaces/KORDirectionalSampler.h"
+#include "ConstructionSurfaces/KORDirectionalSampler.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "KORCrvParam.h"
 #include "KORMathConstants.h"
 #include "KORMathPlane.h"
-#include "Surfaces/KORDraftSampler.h"
+#include "ConstructionSurfaces/KORDraftSampler.h"
 
 #include <gtest/gtest.h>
 

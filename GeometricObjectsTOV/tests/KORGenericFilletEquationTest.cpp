@@ -1,7 +1,7 @@
 #include "KORMathConstants.h"
 #include "KORMathIntervalND.h"
 #include "KORMathPolynomX.h"
-#include "Surfaces/KORGenericFilletEquation.h"
+#include "FreeFormSurfaces/KORGenericFilletEquation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "KORMathIntervalND.h"
 #include "KORMathVector.h"
-#include "Surfaces/KOROffsetSurfaceTOVFunctionXY.h"
+#include "ConstructionSurfaces/KOROffsetSurfaceTOVFunctionXY.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
 #include "KORMathIntervalND.h"
-#include "Surfaces/KORConeEquation.h"
-#include "Surfaces/KORConeImplicitEquation.h"
-#include "Surfaces/KORCylinderImplicitEquation.h"
-#include "Surfaces/KORPolarSphereEquation.h"
-#include "Surfaces/KORSphereImplicitEquation.h"
+#include "AnalyticSurfaces/KORConeEquation.h"
+#include "AnalyticSurfaces/KORConeImplicitEquation.h"
+#include "AnalyticSurfaces/KORCylinderImplicitEquation.h"
+#include "AnalyticSurfaces/KORPolarSphereEquation.h"
+#include "AnalyticSurfaces/KORSphereImplicitEquation.h"
 
 #include <gtest/gtest.h>
 

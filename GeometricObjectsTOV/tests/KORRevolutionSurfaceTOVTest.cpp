@@ -21,7 +21,7 @@
 #include "KORSurEvalCommand.h"
 #include "KORSurEvalLocal.h"
 #include "KORTransfoManager.h"
-#include "Surfaces/KORRevolutionSurfaceTOVFunctionXY.h"
+#include "FreeFormSurfaces/KORRevolutionSurfaceTOVFunctionXY.h"
 
 #include <gtest/gtest.h>
 

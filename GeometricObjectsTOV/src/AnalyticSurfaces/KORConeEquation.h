@@ -1,7 +1,7 @@
 #ifndef KORConeEquation_h
 #define KORConeEquation_h
 
-#include "Surfaces/KORMaskedFunctionXY.h"
+#include "KORMaskedFunctionXY.h"
 
 #include <mutex>
 

@@ -13,7 +13,7 @@
 #include "KORMathPlane.h"
 #include "KORMathTransformation1D.h"
 #include "KORPolarSphereEquation.h"
-#include "KORQuadricServices.h"
+#include "Surfaces/KORQuadricServices.h"
 #include "KORSphereImplicitEquation.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"

@@ -14,9 +14,9 @@
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "Surfaces/KORQuadricServices.h"
-#include "Surfaces/KORTorusEquation.h"
-#include "Surfaces/KORTorusImplicitEquation.h"
-#include "Surfaces/KORTorusTrigFunctions.h"
+#include "KORTorusEquation.h"
+#include "KORTorusImplicitEquation.h"
+#include "KORTorusTrigFunctions.h"
 #include "TIE_KORTorus.h"
 
 #include <atomic>

@@ -13,7 +13,7 @@
 #include "KORMathPoint.h"
 #include "KORMathSingleMemoryX.h"
 #include "KORMathVector.h"
-#include "KORQuadricServices.h"
+#include "Surfaces/KORQuadricServices.h"
 #include "KORRevolutionSurfaceTOVFunctionXY.h"
 #include "KORSurEvalCommand.h"
 #include "KORSurEvalLocal.h"

@@ -2,7 +2,7 @@
 #define KORGenericFilletArc_h
 
 #include "KORMathQuinticX.h"
-#include "Surfaces/KORGenericFilletEquation.h"
+#include "KORGenericFilletEquation.h"
 
 #include <optional>
 

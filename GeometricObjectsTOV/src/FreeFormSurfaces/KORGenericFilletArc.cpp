@@ -1,4 +1,4 @@
-#include "Surfaces/KORGenericFilletArc.h"
+#include "KORGenericFilletArc.h"
 
 #include "KORGenericFilletTOV.h"
 #include "KORGeoThrow.h"

@@ -1,4 +1,4 @@
-#include "Surfaces/KORCircularSweepSection.h"
+#include "KORCircularSweepSection.h"
 
 #include "KORMathConstants.h"
 

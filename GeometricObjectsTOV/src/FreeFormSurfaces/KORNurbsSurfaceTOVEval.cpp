@@ -11,7 +11,7 @@
 #include "KORMathPolynomX.h"
 #include "KORMathVector.h"
 #include "KORNurbsSurfaceTOVPatches.h"
-#include "KORQuadricServices.h"
+#include "Surfaces/KORQuadricServices.h"
 #include "KORSurEvalCommand.h"
 #include "KORSurEvalLocal.h"
 #include "KORSurLimits.h"

@@ -8,14 +8,14 @@
 #include "KORMathConstants.h"
 #include "KORMathTransformation.h"
 #include "KORMathTransformation2D.h"
-#include "KORQuadricServices.h"
+#include "Surfaces/KORQuadricServices.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORMathOutput.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
-#include "Surfaces/KORQuadricCopies.h"
+#include "KORQuadricCopies.h"
 
 #include <cmath>
 

@@ -17,8 +17,8 @@
 #include "KORSurParam.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
-#include "Surfaces/KORGenericFilletArc.h"
-#include "Surfaces/KORGenericFilletEquation.h"
+#include "KORGenericFilletArc.h"
+#include "KORGenericFilletEquation.h"
 #include "Surfaces/KORQuadricServices.h"
 #include "TIE_KORGenericFillet.h"
 

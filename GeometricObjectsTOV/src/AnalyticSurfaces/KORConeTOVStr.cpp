@@ -9,7 +9,7 @@
 #include "KORMathConstants.h"
 #include "KORMathTransformation.h"
 #include "KORMathTransformation2D.h"
-#include "KORQuadricServices.h"
+#include "Surfaces/KORQuadricServices.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVMutexLock.h"

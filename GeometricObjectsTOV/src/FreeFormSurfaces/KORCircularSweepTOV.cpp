@@ -17,8 +17,8 @@
 #include "KORSurParam.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
-#include "Surfaces/KORCircularSweepSection.h"
-#include "Surfaces/KORCircularSweepTOVFunctionXY.h"
+#include "KORCircularSweepSection.h"
+#include "KORCircularSweepTOVFunctionXY.h"
 #include "Surfaces/KORQuadricServices.h"
 #include "TIE_KORCircularSweep.h"
 

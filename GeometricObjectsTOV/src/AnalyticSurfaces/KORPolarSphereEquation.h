@@ -1,7 +1,7 @@
 #ifndef KORPolarSphereEquation_h
 #define KORPolarSphereEquation_h
 
-#include "Surfaces/KORMaskedFunctionXY.h"
+#include "KORMaskedFunctionXY.h"
 
 // One coordinate of a sphere's patch: f(x, y) = c + cos(w y) (a cos(w x) + b sin(w x)) + k sin(w y).
 class KORPolarSphereEquation : public KORMaskedFunctionXY

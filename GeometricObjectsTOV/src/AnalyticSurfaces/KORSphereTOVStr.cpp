@@ -7,7 +7,7 @@
 #include "KORMathConstants.h"
 #include "KORMathTransformation.h"
 #include "KORMathTransformation2D.h"
-#include "KORQuadricServices.h"
+#include "Surfaces/KORQuadricServices.h"
 #include "KORSphere.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
@@ -15,7 +15,7 @@
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
-#include "Surfaces/KORQuadricCopies.h"
+#include "KORQuadricCopies.h"
 
 #include <cmath>
 

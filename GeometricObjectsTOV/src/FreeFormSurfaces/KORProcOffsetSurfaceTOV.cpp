@@ -1,6 +1,6 @@
 #include "KORProcOffsetSurfaceTOV.h"
 
-#include "KOROffsetSurfaceTOVFunctionXY.h"
+#include "ConstructionSurfaces/KOROffsetSurfaceTOVFunctionXY.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORKnotVector.h"

@@ -1,4 +1,4 @@
-#include "Surfaces/KORGenericFilletEquation.h"
+#include "KORGenericFilletEquation.h"
 
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"

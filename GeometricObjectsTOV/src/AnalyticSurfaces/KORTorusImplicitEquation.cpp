@@ -1,7 +1,7 @@
-#include "Surfaces/KORTorusImplicitEquation.h"
+#include "KORTorusImplicitEquation.h"
 
 #include "KORMathIntervalND.h"
-#include "Surfaces/KORTorusTrigFunctions.h"
+#include "KORTorusTrigFunctions.h"
 
 KORTorusImplicitEquation::KORTorusImplicitEquation(const KORMathPoint& iCentre, const KORMathDirection& iAxis,
                                                    double iMajorRadius, double iMinorRadius)

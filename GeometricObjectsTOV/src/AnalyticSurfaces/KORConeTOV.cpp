@@ -16,7 +16,7 @@
 #include "KORMathLine.h"
 #include "KORMathPlane.h"
 #include "KORMathTransformation1D.h"
-#include "KORQuadricServices.h"
+#include "Surfaces/KORQuadricServices.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVMutexLock.h"

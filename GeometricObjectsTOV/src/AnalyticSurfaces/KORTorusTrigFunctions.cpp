@@ -1,4 +1,4 @@
-#include "Surfaces/KORTorusTrigFunctions.h"
+#include "KORTorusTrigFunctions.h"
 
 #include <cmath>
 #include <cstring>

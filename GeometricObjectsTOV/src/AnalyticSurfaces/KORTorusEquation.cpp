@@ -1,6 +1,6 @@
-#include "Surfaces/KORTorusEquation.h"
+#include "KORTorusEquation.h"
 
-#include "Surfaces/KORTorusTrigFunctions.h"
+#include "KORTorusTrigFunctions.h"
 
 #include <cmath>
 

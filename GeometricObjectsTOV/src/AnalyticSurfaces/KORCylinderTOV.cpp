@@ -20,7 +20,7 @@
 #include "KORMathTransformation1D.h"
 #include "KORMathTrigonometricX.h"
 #include "KORAngleWindow.h"
-#include "KORQuadricServices.h"
+#include "Surfaces/KORQuadricServices.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVTypeRegistration.h"

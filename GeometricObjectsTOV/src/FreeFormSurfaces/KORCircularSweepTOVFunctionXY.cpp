@@ -1,10 +1,10 @@
-#include "Surfaces/KORCircularSweepTOVFunctionXY.h"
+#include "KORCircularSweepTOVFunctionXY.h"
 
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
 #include "KORMathInterval.h"
 #include "KORMathIntervalND.h"
-#include "Surfaces/KORCircularSweepSection.h"
+#include "KORCircularSweepSection.h"
 
 #include <array>
 #include <cmath>
