@@ -157,7 +157,7 @@ TEST(KORTOVLogBookReplayTest, RecordsACompilableProgram)
     },
     testing::ExitedWithCode(0), "");
   GTEST_FLAG_SET(death_test_style, "fast");
-  const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "data" / "JournalReplay.golden";
+  const std::filesystem::path golden = std::filesystem::path(KOR_LOGBOOK_TEST_DATA) / "JournalReplay.golden";
   EXPECT_EQ(JournalReadFile(shared.Path() + "/JournalReplay.txt"), JournalReadFile(golden.string()));
 }
 
