@@ -1,4 +1,4 @@
-#include "KORTorusTestSupport.h"
+#include "Support/KORTorusTestSupport.h"
 
 #include "KORCloneManager.h"
 #include "KORMathBox.h"

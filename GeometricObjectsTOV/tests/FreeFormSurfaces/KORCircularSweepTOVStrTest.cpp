@@ -1,4 +1,4 @@
-#include "KORCircularSweepTestSupport.h"
+#include "Support/KORCircularSweepTestSupport.h"
 
 #include "KORCloneManager.h"
 #include "KORMathTransformation.h"

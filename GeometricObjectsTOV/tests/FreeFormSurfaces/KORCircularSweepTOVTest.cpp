@@ -1,4 +1,4 @@
-#include "KORCircularSweepTestSupport.h"
+#include "Support/KORCircularSweepTestSupport.h"
 
 #include "KORCircle.h"
 #include "KORCrvEvalCommand.h"

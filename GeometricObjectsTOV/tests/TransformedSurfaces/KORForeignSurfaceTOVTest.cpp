@@ -1,4 +1,4 @@
-#include "KORForeignSurfaceTestData.h"
+#include "Support/KORForeignSurfaceTestData.h"
 #include "Support/KORSurfaceTestSupport.h"
 #include "Support/KORTOVStreamImages.h"
 #include "Support/KORTOVTestGeometry.h"

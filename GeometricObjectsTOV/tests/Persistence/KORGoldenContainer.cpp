@@ -1,10 +1,10 @@
 #include "KORGoldenContainer.h"
 
-#include "FreeFormSurfaces/KORCircularSweepTestSupport.h"
+#include "Support/KORCircularSweepTestSupport.h"
 #include "Support/KOREdgeCurveTestGeometry.h"
-#include "KORForeignSurfaceTestData.h"
+#include "Support/KORForeignSurfaceTestData.h"
 #include "Support/KORGenericFilletTestSupport.h"
-#include "AnalyticSurfaces/KORTorusTestSupport.h"
+#include "Support/KORTorusTestSupport.h"
 
 #include "KORCartesianPoint.h"
 #include "KORChamferSurface.h"
