@@ -66,11 +66,12 @@ KORTOVDebug::~KORTOVDebug()
   delete _local;
 }
 
-// Every call passes the one lookup, so that no caller reads the implementation while another
-// thread registers it.
 KORTOVDebug* KORTOVDebug::Implementation()
 {
-  FindTOVImplement();
+  // Looked up once; callers that come meanwhile wait for the lookup, so that none reads the
+  // implementation while another thread registers it.
+  static const bool lookedUp = (FindTOVImplement(), true);
+  static_cast<void>(lookedUp);
   return _NTOV;
 }
 

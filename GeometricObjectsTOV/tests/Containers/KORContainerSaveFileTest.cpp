@@ -1,4 +1,4 @@
-#include "KORCurveTestSupport.h"
+#include "Support/KORCurveTestSupport.h"
 #include "KORUniqueTempFile.h"
 
 #include "KORGeoFactory.h"

@@ -1,5 +1,5 @@
-#include "KORCurveTestSupport.h"
-#include "KORTOVStreamImages.h"
+#include "Support/KORCurveTestSupport.h"
+#include "Support/KORTOVStreamImages.h"
 
 #include "KORError.h"
 #include "KORGeoFactory.h"
