@@ -17,8 +17,8 @@ class KORTOVStream;
 // components 1e300 would be normalised into a null vector, which the next reading refuses).
 namespace KORTOVRecordValues
 {
-// The rules, which creations that must not make what the readers refuse apply as well: a length with a
-// finite square, a vector with a finite and non-zero square norm.
+// The rules, which the creations apply too, so as not to make what a reader would refuse: a length
+// with a finite square, a vector with a finite and non-zero square norm.
 bool HasFiniteSquare(double iValue);
 bool HasLength(const KORMathVector& iVector);
 

@@ -90,7 +90,6 @@ void KORTOVRecordValues::RequireLength(const KORMathVector& iVector) { Require(H
 
 void KORTOVRecordValues::RequireLength(double iX, double iY)
 {
-  RequireFinite({iX, iY});
   const double squareNorm = iX * iX + iY * iY;
   Require(std::isfinite(squareNorm) && squareNorm > 0.0);
 }
