@@ -60,15 +60,15 @@ public:
   // The corners' global values, stored as they are; then IsTrimmed.
   void SetLimits(const KORSurLimits& iLimits);
   // U over all arcs, V from minus to plus the model's infinite.
-  KORSurLimits GetMaxLimits() const override;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
+  using KORSurfaceTOV::GetEndLimit;
   // The arc's U (not tested), V from minus to plus infinite.
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
   const KORKnotVector* GetKnotVectorU() const override;
   // Null: V has no knot vector.
   const KORKnotVector* GetKnotVectorV() const override;
@@ -118,10 +118,6 @@ public:
   void EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const override;
   void EvalLocal(const KORSurParam& iParam, const KORSurEvalCommand& iCommand,
                  KORSurEvalLocal& oResult) const override;
-  // Grid evaluation over the limits: bit 1 points, 2 first derivatives (two per node), 4 second
-  // derivatives (three per node); rows along U, columns along V.
-  void Eval(const KORSurLimits& iLimits, long iMode, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
   // Iso 1 (u fixed): a p-line in V over the limits. Otherwise (v fixed): the spline of the curve's
   // samples when v is V1 or V2, else a p-line in U over the limits.
   KORCurve* ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam, KORGeoFactory* iFactory) const;
@@ -141,6 +137,9 @@ public:
   // "GeoObIntInvalidParameterValue"); the surface is then unchanged. Records without V1 and V2 give
   // 0 and 1.
   void UnStream(KORTOVStream& ioStream) override;
+
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
 
 private:
   // The quintics of arc iArc.

@@ -88,17 +88,17 @@ public:
 
   // --- Limits -----------------------------------------------------------------------------------
   // Deprecated value forms: warn once, then the output forms.
-  KORSurLimits GetMaxLimits() const override;
   // The whole knot ranges.
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORSurfaceTOV::GetEndLimit;
   // The whole patch; input error 0x20006 ("RankU" or "RankV", first arc, last arc) for an arc
   // outside a direction that is not periodic; a periodic direction wraps the arc.
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
 
   // --- Equations --------------------------------------------------------------------------------
   // Offset U, arcs U, offset V, arcs V, 0.
@@ -129,7 +129,7 @@ public:
   // 0x20005 "Point table sizes", 1); iMode bit 1 points, bit 2 first derivatives (two per node),
   // bit 4 second derivatives (three per node), nodes counted rows fastest.
   void Eval(const KORSurLimits& iLimits, long iMode, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
+            KORMathGridOfVectors* oSecond) const override;
 
   // --- Boxes ------------------------------------------------------------------------------------
   // The base's patch boxes, each cut by the hull of the poles acting on it.
@@ -156,6 +156,9 @@ public:
   // Refuses (internal error "GeoObIntInvalidParameterValue", the surface unchanged) a record whose
   // arrays do not fit in the stream, with a value that is not finite or a zero knot scale.
   void UnStream(KORTOVStream& ioStream) override;
+
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
 
 private:
   struct PatchFunctions;

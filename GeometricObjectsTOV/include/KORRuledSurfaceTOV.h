@@ -48,16 +48,16 @@ public:
   // The corners' global values, stored as they are; then IsTrimmed.
   void SetLimits(const KORSurLimits& iLimits);
   // U over all arcs, V from minus to plus the model's infinite.
-  KORSurLimits GetMaxLimits() const override;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
+  using KORSurfaceTOV::GetMaxLimits;
   // On a periodic knot vector, limits on the first and last knots stay on the first and last arcs.
-  KORSurParam GetStartLimit() const override;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
+  using KORSurfaceTOV::GetEndLimit;
   // The arc's U (not tested), V from minus to plus infinite.
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
   const KORKnotVector* GetKnotVectorU() const override;
   // Null: V has no knot vector.
   const KORKnotVector* GetKnotVectorV() const override;
@@ -108,7 +108,7 @@ public:
   // Grid evaluation over the limits: bit 1 points, 2 first derivatives (two per node), 4 second
   // derivatives (three per node); rows along U (the last exactly on the high U), columns along V.
   void Eval(const KORSurLimits& iLimits, long iMode, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
+            KORMathGridOfVectors* oSecond) const override;
   // Iso 1 (u fixed): the line from (u, start V) to (u, end V). Otherwise (v fixed): the spline
   // through the rows of points and tangents at v, limited to the U limits.
   KORCurve* ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam, KORGeoFactory* iFactory) const;
@@ -127,6 +127,9 @@ public:
   // A record whose counts do not match or whose values are not finite is refused (internal error
   // "GeoObIntInvalidParameterValue"); the surface is then unchanged.
   void UnStream(KORTOVStream& ioStream) override;
+
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
 
 private:
   // The cubics of arc iArc.

@@ -71,13 +71,13 @@ public:
   void GetLimits(KORSurLimits& oLimits) const override;
   KORSurLimits GetLimits() const override;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurLimits GetMaxLimits() const override;
+  using KORSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSurfaceTOV::GetEndLimit;
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
   void GetInternalLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
   KORSurLimits GetInternalLimits(long iPatchU, long iPatchV) const override;
   virtual void SetLimits(const KORSurLimits& iLimits);
@@ -109,7 +109,7 @@ public:
   void EvalLocal(const KORSurParam& iParam, const KORSurEvalCommand& iCommand,
                  KORSurEvalLocal& oResult) const override;
   void Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
+            KORMathGridOfVectors* oSecond) const override;
   // Boxes.
   void GetBox(const KORSurLimits& iLimits, KORMathBox& oBox) const override;
   void GetBoundingBox(KORMathBox& oBox) const override;

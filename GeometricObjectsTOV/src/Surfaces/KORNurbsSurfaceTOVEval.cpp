@@ -343,49 +343,5 @@ void KORNurbsSurfaceTOV::Eval(const KORSurLimits& iLimits, long iMode, KORMathGr
   const long columns = oPoints ? oPoints->GetNumberOfColumns() : 0;
   if (rows < 2 || columns < 2)
     KORGeoThrowInputError(0x20005, "Point table sizes", 1);
-  const bool points = iMode % 2 != 0;
-  const bool first = (iMode / 2) % 2 != 0;
-  const bool second = (iMode / 4) % 2 != 0;
-  double lowU = 0.0;
-  double lowV = 0.0;
-  double highU = 0.0;
-  double highV = 0.0;
-  iLimits.GetExtremities(lowU, lowV, highU, highV);
-  const double stepU = (highU - lowU) / static_cast<double>(rows - 1);
-  const double stepV = (highV - lowV) / static_cast<double>(columns - 1);
-  long n = 0;
-  for (long c = 0; c < columns; ++c)
-  {
-    // The last column and row lie exactly on the high corner, never beyond the last arc.
-    const double v = c == columns - 1 ? highV : lowV + static_cast<double>(c) * stepV;
-    for (long r = 0; r < rows; ++r, ++n)
-    {
-      const double u = r == rows - 1 ? highU : lowU + static_cast<double>(r) * stepU;
-      const KORSurParam param(u, v, &_reference);
-      if (points)
-      {
-        KORMathPoint point;
-        EvalPoint(param, point);
-        oPoints->SetPoint(point, r, c);
-      }
-      if (first)
-      {
-        KORMathVector du;
-        KORMathVector dv;
-        EvalFirstDeriv(param, du, dv);
-        KORQuadricSetGridVector(oFirst, 2 * n, du);
-        KORQuadricSetGridVector(oFirst, 2 * n + 1, dv);
-      }
-      if (second)
-      {
-        KORMathVector duu;
-        KORMathVector duv;
-        KORMathVector dvv;
-        EvalSecondDeriv(param, duu, duv, dvv);
-        KORQuadricSetGridVector(oSecond, 3 * n, duu);
-        KORQuadricSetGridVector(oSecond, 3 * n + 1, duv);
-        KORQuadricSetGridVector(oSecond, 3 * n + 2, dvv);
-      }
-    }
-  }
+  EvalGrid(iLimits, iMode, rows, columns, oPoints, oFirst, oSecond);
 }

@@ -165,23 +165,9 @@ void KORSpecSurfaceTOV::GetMaxLimits(KORSurLimits& oLimits) const
   Represented("KORSpecSurfaceTOV::GetMaxLimits").GetMaxLimits(oLimits);
 }
 
-KORSurLimits KORSpecSurfaceTOV::GetMaxLimits() const
-{
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 void KORSpecSurfaceTOV::GetStartLimit(KORSurParam& oParam) const
 {
   Represented("KORSpecSurfaceTOV::GetStartLimit").GetStartLimit(oParam);
-}
-
-KORSurParam KORSpecSurfaceTOV::GetStartLimit() const
-{
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
 }
 
 void KORSpecSurfaceTOV::GetEndLimit(KORSurParam& oParam) const
@@ -189,23 +175,9 @@ void KORSpecSurfaceTOV::GetEndLimit(KORSurParam& oParam) const
   Represented("KORSpecSurfaceTOV::GetEndLimit").GetEndLimit(oParam);
 }
 
-KORSurParam KORSpecSurfaceTOV::GetEndLimit() const
-{
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
-}
-
 void KORSpecSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
 {
   Represented("KORSpecSurfaceTOV::GetInternalMaxLimits").GetInternalMaxLimits(iPatchU, iPatchV, oLimits);
-}
-
-KORSurLimits KORSpecSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
 }
 
 void KORSpecSurfaceTOV::GetInternalLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
