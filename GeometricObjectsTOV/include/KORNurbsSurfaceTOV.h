@@ -10,6 +10,7 @@
 
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
+struct KORNurbsPatchJet;
 
 // A tensor-product B-spline surface, polynomial or rational (persistent type 231): two knot vectors,
 // a net of nU x nV control points (U the outer index) and, when rational, one weight per pole.
@@ -163,14 +164,19 @@ protected:
 private:
   struct PatchFunctions;
 
-  // The functions of the patch of a parameter, built when needed; oU, oV the local values.
-  const PatchFunctions& PatchOf(const KORSurParam& iParam, double& oU, double& oV) const;
+  // The patch of two arcs with its coefficient block up to date (built when stale).
+  PatchFunctions& PatchBlock(long iArcU, long iArcV) const;
+  // Fills the coefficient block of the patch of two arcs.
+  void BuildPatchBlock(PatchFunctions& ioPatch, long iArcU, long iArcV) const;
+  // The coordinates at a parameter and their derivatives up to Order (0 to 2), from the block.
+  template <int Order>
+  void EvalJet(const KORSurParam& iParam, KORNurbsPatchJet& oJet) const;
   // Slot of an arc in its knot vector (within the real arcs, also when periodic); input error 0x20006
   // outside a direction that is not periodic.
   static long SlotOf(const KORKnotVector& iKnots, long iArc);
   // Index of a patch in the table from the slots of its arcs.
   long LocalIndex(long iSlotU, long iSlotV) const;
-  // Builds the functions of a patch when they are not up to date.
+  // Builds the functions of a patch from its block when they are not up to date.
   const PatchFunctions& UpdateOptimizationData(long iArcU, long iArcV) const;
   // Per-patch functions for the current knot vectors, none built.
   void InitOptimizationData();
