@@ -430,127 +430,18 @@ void KORChamferSurfaceTOV::CreateBorders(KORGeoFactory* iFactory, long iWhich, K
     KORGeoThrowInputError(0x20001, "Factory pointer");
   KORGeometry* borders[4] = {nullptr, nullptr, nullptr, nullptr};
   const KORCrvParam* const params[4] = {iStart1, iEnd1, iStart2, iEnd2};
+  static const char* const method = "KORChamferSurfaceTOV::CreateBorders";
   if (_data.kind == KORChamferSurfaceTOVData::GenericRuled)
-    CreateRuledBorders(iFactory, iWhich, borders, params);
+    CreateRuledBorders(iFactory, iWhich, borders, params, method);
   else if (_data.kind == KORChamferSurfaceTOVData::Cone || _data.kind == KORChamferSurfaceTOVData::Plane)
-    CreateCanonicalBorders(iFactory, iWhich, borders, params, iContact);
+  {
+    // Contacts other than 0 and 1 have no parameters to convert.
+    const KORGeometry* contact = iContact == 0 ? _data.contact1 : (iContact == 1 ? _data.contact2 : nullptr);
+    CreateCanonicalBorders(iFactory, iWhich, borders, params, contact, false, _data.bordersSwapped != 0, method);
+  }
   oBorder1 = borders[0];
   oBorder2 = borders[1];
   oBorder3 = borders[2];
   oBorder4 = borders[3];
 }
 
-void KORChamferSurfaceTOV::CreateCanonicalBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
-                                                  const KORCrvParam* const iParams[4], long iContact) const
-{
-  const KORSurface* represented = &Represented("KORChamferSurfaceTOV::CreateBorders");
-  KORSurParam start;
-  KORSurParam end;
-  represented->GetStartLimit(start);
-  represented->GetEndLimit(end);
-  double us = start.GetParamU();
-  const double vs = start.GetParamV();
-  double ue = end.GetParamU();
-  const double ve = end.GetParamV();
-  double a = us;
-  double b = ue;
-
-  if (iParams[0] || iParams[1] || iParams[2] || iParams[3])
-  {
-    // Contacts other than 0 and 1 have no parameters to convert.
-    if (iContact != 0 && iContact != 1)
-      KORGeoThrowInternalError(0x20008, "KORChamferSurfaceTOV::CreateBorders");
-    auto* contact = dynamic_cast<KORCurve*>(iContact == 0 ? _data.contact1 : _data.contact2);
-    if (!contact)
-      KORGeoThrowInternalError(0x20008, "KORChamferSurfaceTOV::CreateBorders");
-    KORSurParam inverted;
-    auto invert = [&](const KORCrvParam& iParam) {
-      represented->GetParam(contact->EvalPoint(iParam), inverted);
-      return inverted.GetParamU();
-    };
-    if (iParams[2])
-      us = invert(*iParams[2]);
-    if (iParams[3])
-      ue = invert(*iParams[3]);
-    if (iParams[0])
-      a = invert(*iParams[0]);
-    if (iParams[1])
-      b = invert(*iParams[1]);
-    KORMathVector du;
-    KORMathVector dv;
-    represented->EvalFirstDeriv(inverted, du, dv);
-    const double speed = du.Norm();
-    const double tol = speed > 0.0 ? GetResolution(KORResolutionC0) / speed : 0.0;
-    KORSurLimits maxLimits;
-    represented->GetMaxLimits(maxLimits);
-    double m0 = 0.0;
-    double vMin = 0.0;
-    double m1 = 0.0;
-    double vMax = 0.0;
-    maxLimits.GetExtremities(m0, vMin, m1, vMax);
-    if (m1 - us < tol)
-      us = m0;
-    if (ue - m0 < tol)
-      ue = m1;
-    if (m1 - a < tol)
-      a = m0;
-    if (b - m0 < tol)
-      b = m1;
-  }
-
-  // Swapped: v runs from contact 2 to contact 1, so contact 1 lies at ve.
-  const double vNear = _data.bordersSwapped ? ve : vs;
-  const double vFar = _data.bordersSwapped ? vs : ve;
-  auto* self = const_cast<KORSurface*>(static_cast<const KORSurface*>(GetInterface()));
-  auto line = [&](double iU0, double iV0, double iU1, double iV1) -> KORGeometry* {
-    return iFactory->CreatePLine(CreateParam(iU0, iV0), CreateParam(iU1, iV1), self);
-  };
-  if (iWhich & 1)
-    oBorders[0] = line(a, vNear, b, vNear);
-  if (iWhich & 2)
-    oBorders[1] = line(a, vFar, b, vFar);
-  if (iWhich & 4)
-    oBorders[2] = line(us, vNear, us, vFar);
-  if (iWhich & 8)
-    oBorders[3] = line(ue, vNear, ue, vFar);
-}
-
-void KORChamferSurfaceTOV::CreateRuledBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
-                                              const KORCrvParam* const iParams[4]) const
-{
-  const KORSurface* represented = &Represented("KORChamferSurfaceTOV::CreateBorders");
-  KORSurParam start;
-  KORSurParam end;
-  represented->GetStartLimit(start);
-  represented->GetEndLimit(end);
-  const double us = start.GetParamU();
-  const double vs = start.GetParamV();
-  const double ue = end.GetParamU();
-  const double ve = end.GetParamV();
-  auto value = [](const KORCrvParam* iParam, double iDefault) { return iParam ? iParam->GetParam() : iDefault; };
-  const double u1 = value(iParams[0], us);
-  const double u2 = value(iParams[1], ue);
-  const double u3 = value(iParams[2], u1);
-  const double u4 = value(iParams[3], u2);
-
-  auto* self = const_cast<KORSurface*>(static_cast<const KORSurface*>(GetInterface()));
-  // A border along u that shrinks to a point is that point.
-  auto alongU = [&](double iV) -> KORGeometry* {
-    const KORSurParam first = CreateParam(u1, iV);
-    const KORSurParam second = CreateParam(u2, iV);
-    if (!Compare(first, second))
-      return iFactory->CreatePointOnSurface(first, self);
-    return iFactory->CreatePLine(first, second, self);
-  };
-  auto alongV = [&](double iU) -> KORGeometry* {
-    return iFactory->CreatePLine(CreateParam(iU, vs), CreateParam(iU, ve), self);
-  };
-  if (iWhich & 1)
-    oBorders[0] = alongU(vs);
-  if (iWhich & 2)
-    oBorders[1] = alongU(ve);
-  if (iWhich & 4)
-    oBorders[2] = alongV(u3);
-  if (iWhich & 8)
-    oBorders[3] = alongV(u4);
-}

@@ -426,125 +426,15 @@ void KORSweepSegmentSurfaceTOV::CreateBorders(KORGeoFactory* iFactory, long iWhi
     KORGeoThrowInputError(0x20001, "Factory pointer");
   KORGeometry* borders[4] = {nullptr, nullptr, nullptr, nullptr};
   const KORCrvParam* const params[4] = {iStart1, iEnd1, iStart2, iEnd2};
+  static const char* const method = "KORSweepSegmentSurfaceTOV::CreateBorders";
   if (_data.kind == KORSweepSegmentSurfaceTOVData::GenericRuled)
-    CreateRuledBorders(iFactory, iWhich, borders, params);
+    CreateRuledBorders(iFactory, iWhich, borders, params, method);
   else
-    CreateCanonicalBorders(iFactory, iWhich, borders, params, iContact);
+    CreateCanonicalBorders(iFactory, iWhich, borders, params, iContact == 0 ? _supportContact : _guideContact, true,
+                           _data.bordersSwapped != 0, method);
   oBorder1 = borders[0];
   oBorder2 = borders[1];
   oBorder3 = borders[2];
   oBorder4 = borders[3];
 }
 
-void KORSweepSegmentSurfaceTOV::CreateCanonicalBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
-                                                       const KORCrvParam* const iParams[4], long iContact) const
-{
-  const KORSurface* represented = &Represented("KORSweepSegmentSurfaceTOV::CreateBorders");
-  KORSurParam start;
-  KORSurParam end;
-  represented->GetStartLimit(start);
-  represented->GetEndLimit(end);
-  double us = start.GetParamU();
-  const double vs = start.GetParamV();
-  double ue = end.GetParamU();
-  const double ve = end.GetParamV();
-  double u1 = us;
-  double u2 = ue;
-
-  if (iParams[2] || iParams[3])
-  {
-    auto* contact = dynamic_cast<KORCurve*>(iContact == 0 ? _supportContact : _guideContact);
-    if (!contact)
-      KORGeoThrowInternalError(0x20008, "KORSweepSegmentSurfaceTOV::CreateBorders");
-    KORSurParam inverted;
-    // The contact's point at a parameter, inverted on the represented surface.
-    auto invert = [&](const KORCrvParam& iParam) {
-      represented->GetParam(contact->EvalPoint(iParam), inverted);
-      return inverted.GetParamU();
-    };
-    if (iParams[2])
-      us = invert(*iParams[2]);
-    if (iParams[3])
-      ue = invert(*iParams[3]);
-    if (iParams[0])
-      u1 = invert(*iParams[0]);
-    if (iParams[1])
-      u2 = invert(*iParams[1]);
-    KORMathVector du;
-    KORMathVector dv;
-    represented->EvalFirstDeriv(inverted, du, dv);
-    const double speed = du.Norm();
-    const double tol = speed > 0.0 ? GetResolution(KORResolutionC0) / speed : 0.0;
-    KORSurLimits maxLimits;
-    represented->GetMaxLimits(maxLimits);
-    double uMin = 0.0;
-    double vMin = 0.0;
-    double uMax = 0.0;
-    double vMax = 0.0;
-    maxLimits.GetExtremities(uMin, vMin, uMax, vMax);
-    if (uMax - us < tol)
-      us = uMin;
-    if (ue - uMin < tol)
-      ue = uMax;
-    if (uMax - u1 < tol)
-      u1 = uMin;
-    if (u2 - uMin < tol)
-      u2 = uMax;
-  }
-
-  // Swapped: v runs from the guide to the support, so the support side is at ve.
-  const double vNear = _data.bordersSwapped ? ve : vs;
-  const double vFar = _data.bordersSwapped ? vs : ve;
-  auto* self = const_cast<KORSurface*>(static_cast<const KORSurface*>(GetInterface()));
-  auto line = [&](double iU0, double iV0, double iU1, double iV1) -> KORGeometry* {
-    return iFactory->CreatePLine(CreateParam(iU0, iV0), CreateParam(iU1, iV1), self);
-  };
-  if (iWhich & 1)
-    oBorders[0] = line(u1, vNear, u2, vNear);
-  if (iWhich & 2)
-    oBorders[1] = line(u1, vFar, u2, vFar);
-  if (iWhich & 4)
-    oBorders[2] = line(us, vNear, us, vFar);
-  if (iWhich & 8)
-    oBorders[3] = line(ue, vNear, ue, vFar);
-}
-
-void KORSweepSegmentSurfaceTOV::CreateRuledBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
-                                                   const KORCrvParam* const iParams[4]) const
-{
-  const KORSurface* represented = &Represented("KORSweepSegmentSurfaceTOV::CreateBorders");
-  KORSurParam start;
-  KORSurParam end;
-  represented->GetStartLimit(start);
-  represented->GetEndLimit(end);
-  const double us = start.GetParamU();
-  const double vs = start.GetParamV();
-  const double ue = end.GetParamU();
-  const double ve = end.GetParamV();
-  auto value = [](const KORCrvParam* iParam, double iDefault) { return iParam ? iParam->GetParam() : iDefault; };
-  const double u1 = value(iParams[0], us);
-  const double u2 = value(iParams[1], ue);
-  const double u3 = value(iParams[2], value(iParams[0], us));
-  const double u4 = value(iParams[3], value(iParams[1], ue));
-
-  auto* self = const_cast<KORSurface*>(static_cast<const KORSurface*>(GetInterface()));
-  // A border along u that shrinks to a point is that point.
-  auto alongU = [&](double iV) -> KORGeometry* {
-    const KORSurParam first = CreateParam(u1, iV);
-    const KORSurParam second = CreateParam(u2, iV);
-    if (!Compare(first, second))
-      return iFactory->CreatePointOnSurface(first, self);
-    return iFactory->CreatePLine(first, second, self);
-  };
-  auto alongV = [&](double iU) -> KORGeometry* {
-    return iFactory->CreatePLine(CreateParam(iU, vs), CreateParam(iU, ve), self);
-  };
-  if (iWhich & 1)
-    oBorders[0] = alongU(vs);
-  if (iWhich & 2)
-    oBorders[1] = alongU(ve);
-  if (iWhich & 4)
-    oBorders[2] = alongV(u3);
-  if (iWhich & 8)
-    oBorders[3] = alongV(u4);
-}
