@@ -2,6 +2,7 @@
 
 #include "KORChamferSurface.h"
 #include "KORCone.h"
+#include "KORContactSections.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KOREdgeCurve.h"
@@ -47,33 +48,12 @@ struct ChamferSections
   long index2;
 
   long Count() const { return points.GetNumberOfPoints(); }
-  KORMathPoint At(long iSection, long iIndex) const
-  {
-    const double* p = points.GetPoint(iSection);
-    return KORMathPoint(p[iIndex], p[iIndex + 1], p[iIndex + 2]);
-  }
+  KORMathPoint At(long iSection, long iIndex) const { return KORSectionPoint(points, iSection, iIndex); }
   KORMathVector TangentAt(long iSection, long iIndex) const
   {
-    const double* p = firstDerivs.GetPoint(iSection);
-    return KORMathVector(p[iIndex], p[iIndex + 1], p[iIndex + 2]);
+    return KORSectionPoint(firstDerivs, iSection, iIndex) - KORMathPoint();
   }
 };
-
-double ChamferDot(const double* iA, const double* iB, long iDimension)
-{
-  double sum = 0.0;
-  for (long i = 0; i < iDimension; ++i)
-    sum += iA[i] * iB[i];
-  return sum;
-}
-
-// |A.B - |A||B|| <= KOREpsg |A||B|: parallel and of the same sense.
-bool ChamferSameSense(const double* iA, const double* iB, long iDimension)
-{
-  const double normA = std::sqrt(ChamferDot(iA, iA, iDimension));
-  const double normB = std::sqrt(ChamferDot(iB, iB, iDimension));
-  return std::fabs(ChamferDot(iA, iB, iDimension) - normA * normB) <= KOREpsg * normA * normB;
-}
 
 // Whether every point of the contact at iIndex stays within the resolution of the first one.
 bool ChamferContactIsPoint(const KORGeoFactory& iFactory, const ChamferSections& iSections, long iIndex)
@@ -120,18 +100,9 @@ KORSurface* ChamferTryPlane(KORGeoFactory& iFactory, const ChamferSections& iSec
     return nullptr;
   if (!iPoint2 && !iSections.points.IsLinear(iSections.index2, 0.0))
     return nullptr;
+  if (!KORSectionsMoveAlong(iSections.points, iSections.firstDerivs))
+    return nullptr;
   const long last = iSections.Count() - 1;
-  const long dimension = iSections.points.GetDimension();
-  const double* t0 = iSections.firstDerivs.GetPoint(0);
-  const double* t1 = iSections.firstDerivs.GetPoint(last);
-  if (!ChamferSameSense(t0, t1, dimension))
-    return nullptr;
-  std::vector<double> w(static_cast<size_t>(dimension));
-  for (long i = 0; i < dimension; ++i)
-    w[static_cast<size_t>(i)] = iSections.points.GetPoint(last)[i] - iSections.points.GetPoint(0)[i];
-  if (!ChamferSameSense(t0, w.data(), dimension))
-    return nullptr;
-
   const KORMathPoint p1 = iSections.At(0, iSections.index1);
   const KORMathPoint q1 = iSections.At(last, iSections.index1);
   const KORMathPoint p2 = iSections.At(0, iSections.index2);
@@ -139,102 +110,31 @@ KORSurface* ChamferTryPlane(KORGeoFactory& iFactory, const ChamferSections& iSec
   KORPlane* plane = ChamferPlaneThrough(iFactory, p1, q1, p2, q2, iPoint1, iPoint2);
   if (!plane)
     return nullptr;
-
-  KORMathPoint origin;
-  KORMathDirection du;
-  KORMathDirection dv;
-  plane->GetAxis(origin, du, dv);
-  double uMin = KORMathInfinite;
-  double uMax = -KORMathInfinite;
-  double vMin = KORMathInfinite;
-  double vMax = -KORMathInfinite;
-  for (const KORMathPoint& corner : {p1, q2, p2, q1})
-  {
-    const KORMathVector offset = corner - origin;
-    const double u = offset * KORMathVector(du);
-    const double v = offset * KORMathVector(dv);
-    uMin = std::min(uMin, u);
-    uMax = std::max(uMax, u);
-    vMin = std::min(vMin, v);
-    vMax = std::max(vMax, v);
-  }
-  KORSurLimits limits;
-  limits.SetExtremities(uMin, vMin, uMax, vMax, plane->GetParamReference());
-  plane->SetLimits(limits);
+  KORLimitPlaneToCorners(*plane, {p1, q2, p2, q1});
   return plane;
-}
-
-// The circle run by one contact: a single point has radius 0 and no axis.
-struct ChamferContactCircle
-{
-  bool isPoint = true;
-  double radius = 0.0;
-  KORMathPoint centre;
-  KORMathVector axis;
-  bool hasAxis = false;
-};
-
-bool ChamferFindCircle(const ChamferSections& iSections, long iIndex, bool iIsPoint, ChamferContactCircle& oCircle)
-{
-  oCircle.isPoint = iIsPoint;
-  oCircle.centre = iSections.At(0, iIndex);
-  if (iIsPoint)
-    return true;
-  const long indices[3] = {iIndex, iIndex + 1, iIndex + 2};
-  double radius = 0.0;
-  KORMathPoint centre;
-  KORMathVector a;
-  KORMathVector b;
-  if (!iSections.points.FindCircle(indices, radius, centre, a, b, 0.0))
-    return false;
-  oCircle.radius = radius;
-  if (radius <= KOREpsg)
-    return true;
-  oCircle.centre = centre;
-  const double aNorm = a.Norm();
-  const double bNorm = b.Norm();
-  if (aNorm <= 0.0 || bNorm <= 0.0)
-    return true;
-  KORMathVector axis = (a / aNorm) ^ (b / bNorm);
-  const double axisNorm = axis.Norm();
-  if (axisNorm <= 0.0)
-    return true;
-  oCircle.axis = axis / axisNorm;
-  oCircle.hasAxis = true;
-  return true;
-}
-
-// A moving contact of (almost) null radius has no axis to agree with: no cone.
-bool ChamferAxisAgrees(const ChamferContactCircle& iCircle, const KORMathVector& iDirection)
-{
-  if (iCircle.isPoint)
-    return true;
-  if (!iCircle.hasAxis)
-    return false;
-  return std::fabs(std::fabs(iDirection * iCircle.axis) - 1.0) < KORSqrtEpsilon;
 }
 
 KORSurface* ChamferTryCone(KORGeoFactory& iFactory, const ChamferSections& iSections, bool iPoint1, bool iPoint2,
                            short& oSwapped)
 {
-  ChamferContactCircle c1;
-  ChamferContactCircle c2;
-  if (!ChamferFindCircle(iSections, iSections.index1, iPoint1, c1) ||
-      !ChamferFindCircle(iSections, iSections.index2, iPoint2, c2))
+  KORContactCircle c1;
+  KORContactCircle c2;
+  if (!KORFindContactCircle(iSections.points, iSections.index1, iPoint1, c1) ||
+      !KORFindContactCircle(iSections.points, iSections.index2, iPoint2, c2))
     return nullptr;
   const KORMathVector between = c2.centre - c1.centre;
   const double length = between.Norm();
   if (length <= 0.0)
     return nullptr;
   const KORMathVector vd = between / length;
-  if (!ChamferAxisAgrees(c1, vd) || !ChamferAxisAgrees(c2, vd))
+  if (!KORContactAxisAgrees(c1, vd) || !KORContactAxisAgrees(c2, vd))
     return nullptr;
   const long last = iSections.Count() - 1;
   const KORMathPoint p1 = iSections.At(0, iSections.index1);
   const KORMathPoint q1 = iSections.At(last, iSections.index1);
   const KORMathPoint p2 = iSections.At(0, iSections.index2);
   const KORMathPoint q2 = iSections.At(last, iSections.index2);
-  if (!c1.isPoint && !c2.isPoint)
+  if (!c1.fixed && !c2.fixed)
   {
     if (((p1 - c1.centre) ^ (p2 - c2.centre)).SquareNorm() >= KORSqrtEpsilon ||
         ((q1 - c1.centre) ^ (q2 - c2.centre)).SquareNorm() >= KORSqrtEpsilon)
@@ -246,7 +146,7 @@ KORSurface* ChamferTryCone(KORGeoFactory& iFactory, const ChamferSections& iSect
     return nullptr;
 
   const bool swapped = r1 > r2;
-  const ChamferContactCircle& big = swapped ? c1 : c2;
+  const KORContactCircle& big = swapped ? c1 : c2;
   const KORMathPoint apex = swapped ? c1.centre + (r1 / (r1 - r2)) * length * vd : c2.centre - (r2 / (r2 - r1)) * length * vd;
   const KORMathPoint bigStart = swapped ? p1 : p2;
   const KORMathPoint bigEnd = swapped ? q1 : q2;
