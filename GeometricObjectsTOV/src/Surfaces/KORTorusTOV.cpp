@@ -390,7 +390,7 @@ KORMathCurve* KORTorusTOV::GetMathCurve(KORIsoParameter iIso, const KORSurParam&
   if (iIso == KORIsoParameterU)
     return new KORMathCircle(O + _data.majorRadius * f.d, f.d, k, _data.minorRadius, _data.inverseVScale,
                              _data.shift);
-  return new KORMathCircle(O + (_data.minorRadius * f.sinPhi) * k, _data.axis.GetFirstDirection(),
+  return new KORMathCircle(O + f.rSinPhi * k, _data.axis.GetFirstDirection(),
                            _data.axis.GetSecondDirection(), f.rho, _data.inverseUScale, 0.0);
 }
 
@@ -413,7 +413,7 @@ KORCurve* KORTorusTOV::ExtractIsoParametricCurve(KORIsoParameter iIso, const KOR
   }
   return iFactory->CreateCircle(
     f.rho,
-    KORMathPlane(O + (_data.minorRadius * f.sinPhi) * k, _data.axis.GetFirstDirection(),
+    KORMathPlane(O + f.rSinPhi * k, _data.axis.GetFirstDirection(),
                  _data.axis.GetSecondDirection()),
     _data.majorStart, _data.majorEnd);
 }

@@ -2,6 +2,7 @@
 #define KORMathSphereForm_h
 
 #include "KORMathPoint.h"
+#include "KORMathSphereTerms.h"
 #include "KORMathVector.h"
 
 // The closed form of a sphere: S(u, v) = C + cos(p) (cos(t) A + sin(t) B) + sin(p) W with t = u / s
@@ -25,20 +26,7 @@ public:
   bool Invert(const KORMathPoint& iPoint, double& oTheta, double& oPhi) const;
 
 private:
-  // cos(t) A + sin(t) B, -sin(t) A + cos(t) B, cos(p) and sin(p).
-  struct Frame
-  {
-    KORMathVector x;
-    KORMathVector y;
-    double cosPhi;
-    double sinPhi;
-  };
-  Frame FrameAt(double iU, double iV) const;
-
-  KORMathPoint _centre;
-  KORMathVector _a;
-  KORMathVector _b;
-  KORMathVector _w;
+  KORMathSphereTerms<KORMathVector> _terms;
   double _radius;
   double _unit;
 };

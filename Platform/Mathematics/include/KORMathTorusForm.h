@@ -3,6 +3,7 @@
 
 #include "KORMathAxis.h"
 #include "KORMathPoint.h"
+#include "KORMathTorusTerms.h"
 #include "KORMathVector.h"
 
 // The closed form of a torus about the third direction K of an axis (O, I, J, K):
@@ -35,27 +36,12 @@ public:
   // the circle of centres. On the axis p is that of the nearer meridian point (-R, z).
   Place Invert(const KORMathPoint& iPoint, double& oTheta, double& oPhi) const;
 
-  // D, E = -sin(t) I + cos(t) J, the cosine and sine of p and rho = R + r cos(p) at (u, v).
-  struct Frame
-  {
-    KORMathVector d;
-    KORMathVector e;
-    double cosPhi;
-    double sinPhi;
-    double rho;
-  };
-  Frame FrameAt(double iU, double iV) const;
+  // D, E = -sin(t) I + cos(t) J, rho = R + r cos(p), r sin(p) and r cos(p) at (u, v).
+  using Frame = KORMathTorusTerms<KORMathVector>::At;
+  Frame FrameAt(double iU, double iV) const { return _terms.ValuesAt(iU, iV); }
 
 private:
-
-  KORMathPoint _origin;
-  KORMathVector _i;
-  KORMathVector _j;
-  KORMathVector _k;
-  double _majorRadius;
-  double _minorRadius;
-  double _a;
-  double _b;
+  KORMathTorusTerms<KORMathVector> _terms;
 };
 
 #endif

@@ -6,71 +6,58 @@
 
 KORMathSphereForm::KORMathSphereForm(const KORMathPoint& iCentre, const KORMathVector& iA, const KORMathVector& iB,
                                      const KORMathVector& iW, double iRadius, double iUnit)
-  : _centre(iCentre), _a(iA), _b(iB), _w(iW), _radius(iRadius), _unit(iUnit)
+  : _terms{iCentre - KORMathPoint(), iA, iB, iW, 1.0 / iUnit}, _radius(iRadius), _unit(iUnit)
 {
-}
-
-KORMathSphereForm::Frame KORMathSphereForm::FrameAt(double iU, double iV) const
-{
-  const double theta = iU / _unit;
-  const double phi = iV / _unit;
-  const double c = std::cos(theta);
-  const double s = std::sin(theta);
-  return {c * _a + s * _b, -s * _a + c * _b, std::cos(phi), std::sin(phi)};
 }
 
 KORMathPoint KORMathSphereForm::EvalPoint(double iU, double iV) const
 {
-  const Frame f = FrameAt(iU, iV);
-  return _centre + f.cosPhi * f.x + f.sinPhi * _w;
+  return KORMathPoint() + _terms.Point(_terms.ValuesAt(iU, iV));
 }
 
 void KORMathSphereForm::EvalFirstDeriv(double iU, double iV, KORMathVector& oDu, KORMathVector& oDv) const
 {
-  const Frame f = FrameAt(iU, iV);
-  oDu = (f.cosPhi / _unit) * f.y;
-  oDv = (-f.sinPhi * f.x + f.cosPhi * _w) / _unit;
+  const auto at = _terms.ValuesAt(iU, iV);
+  oDu = _terms.DerivU(at);
+  oDv = _terms.DerivV(at);
 }
 
 void KORMathSphereForm::EvalSecondDeriv(double iU, double iV, KORMathVector& oDuu, KORMathVector& oDuv,
                                         KORMathVector& oDvv) const
 {
-  const Frame f = FrameAt(iU, iV);
-  const double s2 = _unit * _unit;
-  oDuu = (-f.cosPhi / s2) * f.x;
-  oDuv = (-f.sinPhi / s2) * f.y;
-  oDvv = (-f.cosPhi * f.x - f.sinPhi * _w) / s2;
+  const auto at = _terms.ValuesAt(iU, iV);
+  oDuu = _terms.DerivUU(at);
+  oDuv = _terms.DerivUV(at);
+  oDvv = _terms.DerivVV(at);
 }
 
 void KORMathSphereForm::EvalThirdDeriv(double iU, double iV, KORMathVector& oDuuu, KORMathVector& oDuuv,
                                        KORMathVector& oDuvv, KORMathVector& oDvvv) const
 {
-  const Frame f = FrameAt(iU, iV);
-  const double s3 = _unit * _unit * _unit;
-  oDuuu = (-f.cosPhi / s3) * f.y;
-  oDuuv = (f.sinPhi / s3) * f.x;
-  oDuvv = oDuuu;
-  oDvvv = (f.sinPhi * f.x - f.cosPhi * _w) / s3;
+  const auto at = _terms.ValuesAt(iU, iV);
+  oDuuu = _terms.DerivUUU(at);
+  oDuuv = _terms.DerivUUV(at);
+  oDuvv = _terms.DerivUVV(at);
+  oDvvv = _terms.DerivVVV(at);
 }
 
 KORMathVector KORMathSphereForm::EvalNormal(double iU, double iV) const
 {
   const double phi = iV / _unit;
   if (std::fabs(phi - KORPIBY2) < KOREpsilon)
-    return _w;
+    return _terms.k;
   if (std::fabs(phi + KORPIBY2) < KOREpsilon)
-    return -_w;
-  const Frame f = FrameAt(iU, iV);
-  return f.cosPhi * f.x + f.sinPhi * _w;
+    return -_terms.k;
+  return _terms.Point(_terms.ValuesAt(iU, iV)) - _terms.c;
 }
 
 bool KORMathSphereForm::Invert(const KORMathPoint& iPoint, double& oTheta, double& oPhi) const
 {
-  const KORMathVector d = iPoint - _centre;
+  const KORMathVector d = iPoint - (KORMathPoint() + _terms.c);
   const double r = _radius;
   const KORMathVector n = d / d.Norm();
-  const double y = (n * _w) / r;
-  const KORMathVector w = n - (y / r) * _w;
+  const double y = (n * _terms.k) / r;
+  const KORMathVector w = n - (y / r) * _terms.k;
   const double x = w.Norm();
   oTheta = 0.0;
   if (x <= KOREpsilon)
@@ -79,6 +66,6 @@ bool KORMathSphereForm::Invert(const KORMathPoint& iPoint, double& oTheta, doubl
     return false;
   }
   oPhi = std::atan2(y, x);
-  oTheta = std::atan2((w * _b) / r, (w * _a) / r);
+  oTheta = std::atan2((w * _terms.b) / r, (w * _terms.a) / r);
   return true;
 }

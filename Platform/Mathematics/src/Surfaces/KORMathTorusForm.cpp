@@ -6,74 +6,62 @@
 
 KORMathTorusForm::KORMathTorusForm(const KORMathAxis& iAxis, double iMajorRadius, double iMinorRadius,
                                    double iInverseUScale, double iInverseVScale)
-  : _origin(iAxis.GetOrigin()), _i(iAxis.GetFirstDirection()), _j(iAxis.GetSecondDirection()),
-    _k(iAxis.GetThirdDirection()), _majorRadius(iMajorRadius), _minorRadius(iMinorRadius), _a(iInverseUScale),
-    _b(iInverseVScale)
+  : _terms{iAxis.GetOrigin() - KORMathPoint(),
+           iAxis.GetFirstDirection(),
+           iAxis.GetSecondDirection(),
+           iAxis.GetThirdDirection(),
+           iMajorRadius,
+           iMinorRadius,
+           iInverseUScale,
+           iInverseVScale}
 {
-}
-
-KORMathTorusForm::Frame KORMathTorusForm::FrameAt(double iU, double iV) const
-{
-  const double theta = iU * _a;
-  const double phi = iV * _b;
-  const double cosTheta = std::cos(theta);
-  const double sinTheta = std::sin(theta);
-  Frame frame;
-  frame.cosPhi = std::cos(phi);
-  frame.sinPhi = std::sin(phi);
-  frame.d = cosTheta * _i + sinTheta * _j;
-  frame.e = -sinTheta * _i + cosTheta * _j;
-  frame.rho = _majorRadius + _minorRadius * frame.cosPhi;
-  return frame;
 }
 
 KORMathPoint KORMathTorusForm::EvalPoint(double iU, double iV) const
 {
-  const Frame f = FrameAt(iU, iV);
-  return _origin + f.rho * f.d + (_minorRadius * f.sinPhi) * _k;
+  return KORMathPoint() + _terms.Point(_terms.ValuesAt(iU, iV));
 }
 
 void KORMathTorusForm::EvalFirstDeriv(double iU, double iV, KORMathVector& oDu, KORMathVector& oDv) const
 {
-  const Frame f = FrameAt(iU, iV);
-  const double r = _minorRadius;
-  oDu = (_a * f.rho) * f.e;
-  oDv = (_b * r) * (f.cosPhi * _k - f.sinPhi * f.d);
+  const Frame f = _terms.ValuesAt(iU, iV);
+  oDu = _terms.DerivU(f);
+  oDv = _terms.DerivV(f);
 }
 
 void KORMathTorusForm::EvalSecondDeriv(double iU, double iV, KORMathVector& oDuu, KORMathVector& oDuv,
                                        KORMathVector& oDvv) const
 {
-  const Frame f = FrameAt(iU, iV);
-  const double r = _minorRadius;
-  oDuu = (-_a * _a * f.rho) * f.d;
-  oDuv = (-_a * _b * r * f.sinPhi) * f.e;
-  oDvv = (-_b * _b * r) * (f.cosPhi * f.d + f.sinPhi * _k);
+  const Frame f = _terms.ValuesAt(iU, iV);
+  oDuu = _terms.DerivUU(f);
+  oDuv = _terms.DerivUV(f);
+  oDvv = _terms.DerivVV(f);
 }
 
 void KORMathTorusForm::EvalThirdDeriv(double iU, double iV, KORMathVector& oDuuu, KORMathVector& oDuuv,
                                       KORMathVector& oDuvv, KORMathVector& oDvvv) const
 {
-  const Frame f = FrameAt(iU, iV);
-  const double r = _minorRadius;
-  oDuuu = (-_a * _a * _a * f.rho) * f.e;
-  oDuuv = (_a * _a * _b * r * f.sinPhi) * f.d;
-  oDuvv = (-_a * _b * _b * r * f.cosPhi) * f.e;
-  oDvvv = (_b * _b * _b * r) * (f.sinPhi * f.d - f.cosPhi * _k);
+  const Frame f = _terms.ValuesAt(iU, iV);
+  oDuuu = _terms.DerivUUU(f);
+  oDuuv = _terms.DerivUUV(f);
+  oDuvv = _terms.DerivUVV(f);
+  oDvvv = _terms.DerivVVV(f);
 }
 
 KORMathVector KORMathTorusForm::EvalNormal(double iU, double iV) const
 {
-  const Frame f = FrameAt(iU, iV);
-  return f.cosPhi * f.d + f.sinPhi * _k;
+  // (cos(p) D + sin(p) K) from r cos(p) and r sin(p).
+  const Frame f = _terms.ValuesAt(iU, iV);
+  const double r = _terms.minorRadius;
+  return (f.rCosPhi / r) * f.d + (f.rSinPhi / r) * _terms.k;
 }
 
 KORMathTorusForm::Place KORMathTorusForm::Invert(const KORMathPoint& iPoint, double& oTheta, double& oPhi) const
 {
-  const double R = _majorRadius;
-  const KORMathVector D = iPoint - _origin;
-  const double z = D * _k;
-  const KORMathVector horizontal = D - z * _k;
+  const double R = _terms.majorRadius;
+  const KORMathVector D = iPoint - (KORMathPoint() + _terms.o);
+  const double z = D * _terms.k;
+  const KORMathVector horizontal = D - z * _terms.k;
   const double q = horizontal.SquareNorm();
   oTheta = 0.0;
   oPhi = 0.0;
@@ -82,7 +70,7 @@ KORMathTorusForm::Place KORMathTorusForm::Invert(const KORMathPoint& iPoint, dou
     oPhi = std::atan2(z, -R);
     return Place::OnAxis;
   }
-  oTheta = std::atan2(horizontal * _j, horizontal * _i);
+  oTheta = std::atan2(horizontal * _terms.j, horizontal * _terms.i);
   if (std::fabs(z) < KOREpsg && std::fabs(R * R - q) < q * KOREpsilon)
     return Place::OnCentres;
   oPhi = std::atan2(z, std::sqrt(q) - R);
