@@ -1,5 +1,6 @@
 #include "KORQuadricTestSupport.h"
 
+#include "Curves/KORCurveServices.h"
 #include "KORChamferSurface.h"
 #include "KORChamferSurfaceTOV.h"
 #include "KORCircle.h"
@@ -140,7 +141,7 @@ protected:
     KORCrvParam low;
     KORCrvParam high;
     limits.GetExtremities(low, high);
-    return {curve->EvalPoint(low), curve->EvalPoint(high)};
+    return {KORPointAt(*curve, low), KORPointAt(*curve, high)};
   }
 };
 } // namespace

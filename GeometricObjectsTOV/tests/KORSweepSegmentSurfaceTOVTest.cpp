@@ -1,5 +1,6 @@
 #include "KORQuadricTestSupport.h"
 
+#include "Curves/KORCurveServices.h"
 #include "KORCircle.h"
 #include "KORCloneManager.h"
 #include "KORCrvLimits.h"
@@ -151,7 +152,7 @@ protected:
     KORCrvParam low;
     KORCrvParam high;
     limits.GetExtremities(low, high);
-    return {curve->EvalPoint(low), curve->EvalPoint(high)};
+    return {KORPointAt(*curve, low), KORPointAt(*curve, high)};
   }
 };
 } // namespace

@@ -1,5 +1,6 @@
 #include "KORSpecSurfaceTOV.h"
 
+#include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
@@ -539,7 +540,7 @@ void KORSpecSurfaceTOV::CreateCanonicalBorders(KORGeoFactory* iFactory, long iWh
     KORSurParam inverted;
     // The contact's point at a parameter, inverted on the represented surface.
     auto invert = [&](const KORCrvParam& iParam) {
-      represented->GetParam(contact->EvalPoint(iParam), inverted);
+      represented->GetParam(KORPointAt(*contact, iParam), inverted);
       return inverted.GetParamU();
     };
     if (iParams[2])
