@@ -283,38 +283,38 @@ void KORSphereTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridO
   double uMax = 0.0;
   double vMax = 0.0;
   iLimits.GetExtremities(uMin, vMin, uMax, vMax);
-  const double s = _data.unit;
-  // The cosines and sines, once per row and once per column.
+  // The cosines and sines once per row and once per column, the formulas those of the closed form.
+  const KORMathSphereForm form = Form();
+  const KORMathSphereTerms<KORMathVector>& terms = form.GetTerms();
   std::vector<double> cosPhi(static_cast<std::size_t>(nbV));
   std::vector<double> sinPhi(static_cast<std::size_t>(nbV));
   for (long j = 0; j < nbV; ++j)
   {
-    const double phi = KORSurfaceGridValue(vMin, vMax, nbV, j) / s;
+    const double phi = terms.w * KORSurfaceGridValue(vMin, vMax, nbV, j);
     cosPhi[static_cast<std::size_t>(j)] = std::cos(phi);
     sinPhi[static_cast<std::size_t>(j)] = std::sin(phi);
   }
+  const KORMathPoint origin;
   for (long i = 0; i < nbU; ++i)
   {
-    const double theta = KORSurfaceGridValue(uMin, uMax, nbU, i) / s;
-    const KORMathVector x = std::cos(theta) * _data.A + std::sin(theta) * _data.B;
-    const KORMathVector y = -std::sin(theta) * _data.A + std::cos(theta) * _data.B;
+    const auto row = terms.ValuesAt(KORSurfaceGridValue(uMin, uMax, nbU, i), 0.0);
     for (long j = 0; j < nbV; ++j)
     {
-      const double c = cosPhi[static_cast<std::size_t>(j)];
-      const double n = sinPhi[static_cast<std::size_t>(j)];
+      const KORMathSphereTerms<KORMathVector>::At at{cosPhi[static_cast<std::size_t>(j)],
+                                                     sinPhi[static_cast<std::size_t>(j)], row.g, row.h};
       const long k = i + j * nbU;
       if ((iOptions & 1) && oPoints)
-        oPoints->SetPoint(_data.centre + c * x + n * _data.W, i, j);
+        oPoints->SetPoint(origin + terms.Point(at), i, j);
       if (iOptions & 2)
       {
-        KORSetGridVector(oFirst, 2 * k, (c / s) * y);
-        KORSetGridVector(oFirst, 2 * k + 1, (-n * x + c * _data.W) / s);
+        KORSetGridVector(oFirst, 2 * k, terms.DerivU(at));
+        KORSetGridVector(oFirst, 2 * k + 1, terms.DerivV(at));
       }
       if (iOptions & 4)
       {
-        KORSetGridVector(oSecond, 3 * k, (-c / (s * s)) * x);
-        KORSetGridVector(oSecond, 3 * k + 1, (-n / (s * s)) * y);
-        KORSetGridVector(oSecond, 3 * k + 2, (-c * x - n * _data.W) / (s * s));
+        KORSetGridVector(oSecond, 3 * k, terms.DerivUU(at));
+        KORSetGridVector(oSecond, 3 * k + 1, terms.DerivUV(at));
+        KORSetGridVector(oSecond, 3 * k + 2, terms.DerivVV(at));
       }
     }
   }

@@ -25,6 +25,9 @@ public:
   // at a pole, where t is 0.
   bool Invert(const KORMathPoint& iPoint, double& oTheta, double& oPhi) const;
 
+  // Its formulas, the centre taken from the origin.
+  const KORMathSphereTerms<KORMathVector>& GetTerms() const { return _terms; }
+
 private:
   KORMathSphereTerms<KORMathVector> _terms;
   double _radius;
