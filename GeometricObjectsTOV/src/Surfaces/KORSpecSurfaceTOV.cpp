@@ -479,11 +479,8 @@ KORGeoFactory* KORSpecSurfaceTOV::CopyTarget(KORTransfoManager& iManager, const 
 void KORSpecSurfaceTOV::StartLinks(const char* iName, KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes,
                                    KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
+  // The object base empties the lists.
+  KORTOVObject::GetLinksTOV(oLinks, KORTOVDirectLinks, oTypes, oNames);
   AddLink(GetRepresentedSurface(), 2, iName, oLinks, oTypes, oNames);
 }
 
