@@ -116,16 +116,17 @@ public:
   // error 0x20006.
   // Deprecated: warns once, then the form below.
   KORMathPoint EvalPoint(const KORSurParam& iParam) const;
-  void EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const override;
-  void EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const override;
+  // Final, so that the interface adapter calls them directly.
+  void EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const final;
+  void EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const final;
   void EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
-                       KORMathVector& oDvv) const override;
+                       KORMathVector& oDvv) const final;
   void EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv, KORMathVector& oDuvv,
                       KORMathVector& oDvvv) const override;
   // One combined evaluation of each coordinate for the point, first and second derivatives; the
   // normal Su ^ Sv, or the base's where it degenerates.
   void EvalLocal(const KORSurParam& iParam, const KORSurEvalCommand& iCommand,
-                 KORSurEvalLocal& oResult) const override;
+                 KORSurEvalLocal& oResult) const final;
   // Grid evaluation over the limits: the point grid gives the sizes (at least 2 x 2, else input error
   // 0x20005 "Point table sizes", 1); iMode bit 1 points, bit 2 first derivatives (two per node),
   // bit 4 second derivatives (three per node), nodes counted rows fastest.
