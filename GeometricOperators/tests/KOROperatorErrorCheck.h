@@ -42,4 +42,19 @@ KORRaised KORRaisedBy(Call&& iCall)
   return {};
 }
 
+// The keyed error a call raises: "<class> <key> <catalog>"; empty when it raised none.
+template <class Call>
+std::string KORKeyRaisedBy(Call&& iCall)
+{
+  try
+  {
+    iCall();
+  }
+  catch (const KORError& error)
+  {
+    return std::string(error.IsA()) + " " + error.GetMsgId() + " " + error.GetMsgCatalog();
+  }
+  return {};
+}
+
 #endif
