@@ -25,12 +25,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <regex>
 #include <sstream>
+#include <unistd.h>
 
 namespace
 {
@@ -475,8 +475,7 @@ TEST_F(KORPlaneTOVTest, ACreationIsWrittenToAnActiveLogBookAsOneCall)
 
 TEST_F(KORPlaneTOVTest, DeprecatedFormsWarnOnceEachThenAnswer)
 {
-  // The warnings come once per process, and other tests reach the same forms: the calls are made in a
-  // fresh one.
+  // The warnings are once per process: the calls run in a fresh one.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
     {
@@ -484,11 +483,12 @@ TEST_F(KORPlaneTOVTest, DeprecatedFormsWarnOnceEachThenAnswer)
       KORSurParam param;
       plane->CreateParam(1.0, 2.0, param);
       KORTOVCapturedOutput captured;
+      bool answers = true;
       for (int i = 0; i < 2; ++i)
       {
-        EXPECT_EQ(plane->GetAxis().GetOrigin(), kTiltedPlane.GetOrigin());
-        EXPECT_EQ(plane->EvalPoint(param), Expected(plane, 1.0, 2.0));
-        EXPECT_EQ(plane->GetStartLimit().GetParamU(), -_working->GetInfinite());
+        answers = answers && plane->GetAxis().GetOrigin() == kTiltedPlane.GetOrigin();
+        answers = answers && plane->EvalPoint(param) == Expected(plane, 1.0, 2.0);
+        answers = answers && plane->GetStartLimit().GetParamU() == -_working->GetInfinite();
       }
       const std::string expected =
         " \033[31mWarning.  ne plus utiliser KORMathPlane KORPlaneTOV::GetAxis(). Remplacer par void "
@@ -497,9 +497,8 @@ TEST_F(KORPlaneTOVTest, DeprecatedFormsWarnOnceEachThenAnswer)
         "KORPlaneTOV::EvalPoint(...).  \033[0m\n"
         " \033[31mWarning. Ne plus utiliser KORPlaneTOV::GetStartLimit(...). Remplacer par void "
         "KORPlaneTOV::GetStartLimit(...).  \033[0m\n";
-      EXPECT_EQ(captured.Out(), expected);
-      std::_Exit(HasFailure() ? 1 : 0);
+      _exit(answers && captured.Out() == expected ? 0 : 1);
     },
-    ::testing::ExitedWithCode(0), "");
+    testing::ExitedWithCode(0), "");
   GTEST_FLAG_SET(death_test_style, "fast");
 }
