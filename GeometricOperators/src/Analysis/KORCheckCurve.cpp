@@ -1,7 +1,7 @@
 #include "KORCheckCurve.h"
 
 #include "Frame/KORConfusionBuilders.h"
-#include "Frame/KORCurveTypeCodes.h"
+#include "Frame/KORCurveKinds.h"
 #include "KORConfusionPtOnCrvPtOnCrv.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCurve.h"
@@ -33,12 +33,6 @@ namespace
 {
 // Curves of an edge curve farther apart than this, and than the edge curve's declared gap, are bad.
 constexpr double kLargestAcceptedGap = 0.1;
-
-const KOREdgeCurve* AsEdgeCurve(const KORCurve* iCurve)
-{
-  return iCurve && iCurve->IsATypeOf(KORCurveTypeCode::EdgeCurve) ? dynamic_cast<const KOREdgeCurve*>(iCurve)
-                                                                   : nullptr;
-}
 
 // A point made for the time of a nested check, removed from its factory on every exit.
 class TemporaryPoint
@@ -91,7 +85,7 @@ void KORCheckCurve::SetLimits(const KORCrvLimits& iLimits) { _limits = iLimits; 
 
 void KORCheckCurve::SetEdgeCurveLimits(const KORPointOnEdgeCurve* iStart, const KORPointOnEdgeCurve* iEnd)
 {
-  if (!AsEdgeCurve(_curve))
+  if (!KORAsEdgeCurve(_curve))
     return;
   _start = iStart;
   _end = iEnd;
@@ -122,7 +116,7 @@ KORCheckCurve::Findings KORCheckCurve::Check(const KORCurve* iCurve, const KORCr
   findings.tooShort = AreConfused(iCurve, iLimits.GetStartParam(), iLimits.GetEndParam(), tolerance);
   CheckArcs(iCurve, iLimits, tolerance, iConsole, findings);
   CheckTangent(iCurve, iLimits, tolerance, iConsole, findings);
-  const KOREdgeCurve* edgeCurve = AsEdgeCurve(iCurve);
+  const KOREdgeCurve* edgeCurve = KORAsEdgeCurve(iCurve);
   if (edgeCurve && iStart && iEnd)
     findings.badGeometry = HasBadCurves(edgeCurve, iStart, iEnd);
   return findings;
@@ -173,9 +167,8 @@ void KORCheckCurve::CheckTangent(const KORCurve* iCurve, const KORCrvLimits& iLi
   if (minima.GetNumberOfPoints() == 0)
     return;
   const double t = minima.GetPoint(0)[0];
-  if (iCurve->IsATypeOf(KORCurveTypeCode::PCurve))
+  if (const KORPCurve* pCurve = KORAsPCurve(iCurve))
   {
-    const auto* pCurve = dynamic_cast<const KORPCurve*>(iCurve);
     KORSurParam uv;
     pCurve->EvalUV(KORCrvParam(t, iCurve->GetParamReference()), KORCrvEvalCommand::EvalPoint, &uv, nullptr, nullptr,
                    nullptr);
@@ -197,7 +190,7 @@ bool KORCheckCurve::HasBadCurves(const KOREdgeCurve* iEdgeCurve, const KORPointO
   const KORCurve* reference = iEdgeCurve->GetRefCurve();
   for (const KORCurve* curve = iEdgeCurve->Next(nullptr); curve; curve = iEdgeCurve->Next(curve))
   {
-    if (const KOREdgeCurve* nested = AsEdgeCurve(curve))
+    if (const KOREdgeCurve* nested = KORAsEdgeCurve(curve))
     {
       if (NestedCheckFinds(nested, iStart, iEnd))
         return true;
