@@ -1,5 +1,6 @@
 #include "KORChamferSurfaceTOV.h"
 
+#include "Curves/KORCurveServices.h"
 #include "KORChamferSurface.h"
 #include "KORCone.h"
 #include "KORCrvParam.h"
@@ -465,7 +466,7 @@ void KORChamferSurfaceTOV::CreateCanonicalBorders(KORGeoFactory* iFactory, long 
       KORGeoThrowInternalError(0x20008, "KORChamferSurfaceTOV::CreateBorders");
     KORSurParam inverted;
     auto invert = [&](const KORCrvParam& iParam) {
-      represented->GetParam(contact->EvalPoint(iParam), inverted);
+      represented->GetParam(KORPointAt(*contact, iParam), inverted);
       return inverted.GetParamU();
     };
     if (iParams[2])

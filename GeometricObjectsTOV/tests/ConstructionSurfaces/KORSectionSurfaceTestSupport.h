@@ -3,6 +3,7 @@
 
 #include "Support/KORQuadricTestSupport.h"
 
+#include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
@@ -109,7 +110,11 @@ protected:
     KORCrvParam low;
     KORCrvParam high;
     limits.GetExtremities(low, high);
-    return {curve->EvalPoint(low), curve->EvalPoint(high)};
+    // Eval, not the deprecated EvalPoint, whose once-per-process warning other tests read.
+    std::pair<KORMathPoint, KORMathPoint> ends;
+    curve->Eval(low, KORCrvEvalCommand::EvalPoint, &ends.first, nullptr, nullptr, nullptr);
+    curve->Eval(high, KORCrvEvalCommand::EvalPoint, &ends.second, nullptr, nullptr, nullptr);
+    return ends;
   }
 };
 

@@ -14,8 +14,8 @@
 #include "KORMathPoint2D.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfPointsND.h"
-#include "KOROperatorErrorCheck.h"
-#include "KOROperatorTestSupport.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
 #include "KORPCurve.h"
 #include "KORParameterizationOption.h"
 #include "KORPointOnEdgeCurve.h"
@@ -154,7 +154,8 @@ KORCurve* NurbsCurve(KORGeoFactory* iFactory, long iDegree, const std::vector<do
 KOREdgeCurve* BulgingMerge(KORGeoFactory* iFactory, double iGap, double iDeclared)
 {
   KORCurve* segment = iFactory->CreateLine(KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(10.0, 0.0, 0.0));
-  KORCurve* arc = NurbsCurve(iFactory, 2, {0.0, 1.0}, {3, 3}, {{0.0, 0.0, 0.0}, {5.0, 2.0 * iGap, 0.0}, {10.0, 0.0, 0.0}});
+  KORCurve* arc =
+    NurbsCurve(iFactory, 2, {0.0, 1.0}, {3, 3}, {{0.0, 0.0, 0.0}, {5.0, 2.0 * iGap, 0.0}, {10.0, 0.0, 0.0}});
   KORCrvLimits segmentLimits, arcLimits;
   segment->GetLimits(segmentLimits);
   arc->GetLimits(arcLimits);

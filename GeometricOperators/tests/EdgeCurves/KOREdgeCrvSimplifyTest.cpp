@@ -5,8 +5,8 @@
 #include "KORLine.h"
 #include "KORListPtrKORCurve.h"
 #include "KORMergedCurve.h"
-#include "KOROperatorErrorCheck.h"
-#include "KOROperatorTestSupport.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
 #include "KORPLine.h"
 #include "KORPointOnEdgeCurve.h"
 #include "KORSimCurve.h"
@@ -163,7 +163,8 @@ TEST(KOREdgeCrvSimplify, KeepsTheMostSpecificEdgeCurveElseMergesThePCurves)
      1, 1, 0, 0},
     {"a simulated curve beats a merged curve, and its entry limits both p-curves",
      [&] {
-       return std::vector<EntrySpec>{{scene.Merged(floor, wall), floor}, {scene.Simulated(wall, floor), floor, 2.0, 7.0}};
+       return std::vector<EntrySpec>{{scene.Merged(floor, wall), floor},
+                                     {scene.Simulated(wall, floor), floor, 2.0, 7.0}};
      },
      1, 2, 0, 0, 2.0, 7.0},
     {"of two merged curves the first wins",
@@ -382,8 +383,9 @@ void TraceInAFreshProcess(int iLevel)
   const bool deep = iLevel >= 4;
   RequireText(text, "--->KOREdgeCrvSimplify : constructor\n", true, 10);
   RequireText(text, "<---KOREdgeCrvSimplify : destructor\n", true, 11);
-  const std::string added = "KOREdgeCrvSimplify::AddMergedCurve(EC(" + std::to_string(intersection->GetPersistentTag()) +
-                            "), StartPOEC(" + std::to_string(start->GetPersistentTag()) + "), EndPOEC(0))\n";
+  const std::string added = "KOREdgeCrvSimplify::AddMergedCurve(EC(" +
+                            std::to_string(intersection->GetPersistentTag()) + "), StartPOEC(" +
+                            std::to_string(start->GetPersistentTag()) + "), EndPOEC(0))\n";
   RequireText(text, added, deep, 12);
   RequireText(text,
               "KOREdgeCrvSimplify::SetEntries(PC(" + std::to_string(scene.onFloor->GetPersistentTag()) + "), PC(" +
