@@ -3,7 +3,7 @@
 
 #include "Support/KORQuadricTestSupport.h"
 
-#include "KORCrvEvalCommand.h"
+#include "Curves/KORCurveServices.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
@@ -110,11 +110,7 @@ protected:
     KORCrvParam low;
     KORCrvParam high;
     limits.GetExtremities(low, high);
-    // Eval, not the deprecated EvalPoint, whose once-per-process warning other tests read.
-    std::pair<KORMathPoint, KORMathPoint> ends;
-    curve->Eval(low, KORCrvEvalCommand::EvalPoint, &ends.first, nullptr, nullptr, nullptr);
-    curve->Eval(high, KORCrvEvalCommand::EvalPoint, &ends.second, nullptr, nullptr, nullptr);
-    return ends;
+    return {KORPointAt(*curve, low), KORPointAt(*curve, high)};
   }
 };
 
