@@ -433,6 +433,8 @@ int KORTOVContainer::GetKernelAttributeKey(long iIndex, int& oValue) const
 
 int KORTOVContainer::IsContainer() const { return 1; }
 
+KORRootContainerTOV* KORTOVContainer::CastToRootContainer() const { return nullptr; }
+
 ULONG KORTOVContainer::AddRef() { return KORTOVObject::AddRef(); }
 ULONG KORTOVContainer::Release() { return KORTOVObject::Release(); }
 

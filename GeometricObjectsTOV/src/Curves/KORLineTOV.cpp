@@ -40,7 +40,7 @@ namespace
 double UsableScale(double iScale) { return iScale != 0.0 ? iScale : 1.0; }
 } // namespace
 
-KORLineTOV::KORLineTOV() { SetInterface(CreateTIEKORLineKORLineTOV(this)); }
+KORLineTOV::KORLineTOV() { BindInterfaceInPlace<TIEKORLine<KORLineTOV>>(this); }
 
 KORLineTOV::~KORLineTOV() = default;
 

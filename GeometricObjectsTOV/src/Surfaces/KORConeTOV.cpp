@@ -46,7 +46,7 @@ struct KORConeTOV::Frame
   double r;
 };
 
-KORConeTOV::KORConeTOV() { SetInterface(CreateTIEKORConeKORConeTOV(this)); }
+KORConeTOV::KORConeTOV() { BindInterfaceInPlace<TIEKORCone<KORConeTOV>>(this); }
 
 KORConeTOV::~KORConeTOV() = default;
 

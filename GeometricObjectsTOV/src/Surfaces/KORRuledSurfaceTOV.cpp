@@ -35,7 +35,7 @@ KORRegisterTOVType(KORRuledSurfaceTOV)
 
 KORRuledSurfaceTOV::KORRuledSurfaceTOV() : _reference(this)
 {
-  SetInterface(CreateTIEKORRuledSurfaceKORRuledSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORRuledSurface<KORRuledSurfaceTOV>>(this);
 }
 
 KORRuledSurfaceTOV::~KORRuledSurfaceTOV() = default;

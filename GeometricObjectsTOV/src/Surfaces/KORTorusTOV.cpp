@@ -51,7 +51,7 @@ struct KORTorusTOV::Frame
 KORTorusTOV::KORTorusTOV()
   : _trig(std::make_unique<KORTorusTrigFunctions>())
 {
-  SetInterface(CreateTIEKORTorusKORTorusTOV(this));
+  BindInterfaceInPlace<TIEKORTorus<KORTorusTOV>>(this);
 }
 
 // The cached patch equations refer to the trigonometric object but never read it when destroyed.
