@@ -115,6 +115,26 @@ protected:
   // override returns, the operation gives zeros and moves nothing.
   virtual void ShortStreamError(const char* iOperation, unsigned long iRequested);
 
+  // A section of iCount bytes at the position, checked once: the position moves past it and the bytes
+  // are returned, to be decoded by SectionField; null (nothing moved) when the stream is short.
+  const unsigned char* TakeSection(const char* iOperation, std::size_t iCount)
+  {
+    CheckLinksBeforeRead();
+    if (!Take(iOperation, iCount))
+      return nullptr;
+    const unsigned char* section = _buffer.get() + _position;
+    _position += iCount;
+    return section;
+  }
+  // The field of a section at iOffset, in the stream's byte order.
+  template <class Unsigned>
+  Unsigned SectionField(const unsigned char* iSection, std::size_t iOffset) const
+  {
+    Unsigned value;
+    std::memcpy(&value, iSection + iOffset, sizeof(Unsigned));
+    return SwapsOnRead() ? Swapped(value) : value;
+  }
+
   int _processingMode = RawMode;
   int _linksState = ExpectingLinksCount;
 
