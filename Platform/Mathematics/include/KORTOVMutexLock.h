@@ -10,7 +10,9 @@
 class KORTOVMutexLock
 {
 public:
-  explicit KORTOVMutexLock(KORTOVMutex& ioMutex) : _mutex(KORTOVThreadManager::_mode ? &ioMutex : nullptr)
+  explicit KORTOVMutexLock(KORTOVMutex& ioMutex) : KORTOVMutexLock(&ioMutex) {}
+  // No mutex, no lock.
+  explicit KORTOVMutexLock(KORTOVMutex* ioMutex) : _mutex(KORTOVThreadManager::_mode ? ioMutex : nullptr)
   {
     if (_mutex)
       _mutex->Lock();
