@@ -4,7 +4,7 @@
 #include "KORKnotVector.h"
 #include "KORMathGridOfPoints.h"
 #include "KORNurbsSurface.h"
-#include "KOROperatorTestSupport.h"
+#include "Support/KOROperatorTestSupport.h"
 #include "KORParameterizationOption.h"
 #include "KORTOVOutput.h"
 #include "KORTraceGeometry.h"

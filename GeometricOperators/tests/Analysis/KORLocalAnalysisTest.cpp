@@ -13,7 +13,7 @@
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
 #include "KORNurbsSurface.h"
-#include "KOROperatorTestSupport.h"
+#include "Support/KOROperatorTestSupport.h"
 #include "KORParameterizationOption.h"
 #include "KORSurLimits.h"
 #include "KORSurface.h"

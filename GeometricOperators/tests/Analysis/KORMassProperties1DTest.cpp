@@ -11,8 +11,8 @@
 #include "KORMathLine.h"
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
-#include "KOROperatorErrorCheck.h"
-#include "KOROperatorTestSupport.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
 #include "KORParameterizationOption.h"
 #include "KORTARVEEntries.h"
 

@@ -9,7 +9,7 @@
 #include "KORMathSetOfPointsND.h"
 #include "KORMergedCurve.h"
 #include "KORNurbsCurve.h"
-#include "KOROperatorTestSupport.h"
+#include "Support/KOROperatorTestSupport.h"
 #include "KORPLine.h"
 #include "KORParameterizationOption.h"
 #include "KORPointOnEdgeCurve.h"
