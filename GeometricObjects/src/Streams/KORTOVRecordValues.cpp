@@ -58,8 +58,7 @@ std::vector<double> KORTOVRecordValues::ReadFinite(KORTOVStream& ioStream, long 
 {
   RequireRoom(ioStream, 8LL * iCount);
   std::vector<double> values(static_cast<std::size_t>(iCount));
-  for (double& value : values)
-    ioStream.ReadDouble(value);
+  ioStream.ReadDoubles(values.data(), iCount);
   RequireFinite(values.data(), values.size());
   return values;
 }
