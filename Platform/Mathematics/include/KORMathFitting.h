@@ -3,6 +3,7 @@
 
 class KORMathPoint;
 class KORMathPoint2D;
+class KORMathVector;
 
 // Least-squares fits of lines, circles and quadrics to points. Each answers 1 when it found its shape
 // and 0 when the points do not determine one (outputs then untouched).
@@ -17,6 +18,10 @@ int KORMathFitLine2D(long iCount, const KORMathPoint2D* iPoints, double& oF, dou
 // points centred at their mean; the radius is the root of the mean squared distance to that centre.
 // 0 with fewer than three points or when they are collinear.
 int KORMathFitCircle2D(long iCount, const KORMathPoint2D* iPoints, KORMathPoint2D& oCentre, double& oRadius);
+
+// The least-squares plane: through the mean of the points, its unit normal the direction along which
+// they spread least. 0 with fewer than three points or when they are collinear.
+int KORMathFitPlane(long iCount, const KORMathPoint* iPoints, KORMathPoint& oOrigin, KORMathVector& oNormal);
 
 // The quadric q0 + q1 x + q2 y + q3 z + q4 xy + q5 xz + q6 yz + q7 x^2 + q8 y^2 + q9 z^2 = 0 of the
 // algebraic least-squares fit: oCoefficients (q0 to q9) spans the direction of smallest singular value

@@ -106,6 +106,28 @@ TEST(KORMathFitting, CircleThroughPointsOnACircle)
   EXPECT_EQ(KORMathFitCircle2D(15, line.data(), found, radius), 0);
 }
 
+// Points near a plane give the plane through their mean whose normal minimises the squared distances:
+// points symmetric about a tilted plane give that plane; collinear points give none.
+TEST(KORMathFitting, PlaneThroughPointsNearAPlane)
+{
+  const KORMathPoint origin(3., -1., 2.);
+  const KORMathVector e1(0.6, 0.8, 0.);
+  const KORMathVector e2(0., 0., 1.);
+  const KORMathVector normal = e1 ^ e2;
+  std::vector<KORMathPoint> points;
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 4; ++j)
+      for (double side : {-0.01, 0.01})
+        points.push_back(origin + (i - 2.) * e1 + (j - 1.5) * e2 + side * normal);
+  KORMathPoint found;
+  KORMathVector foundNormal;
+  ASSERT_EQ(KORMathFitPlane(static_cast<long>(points.size()), points.data(), found, foundNormal), 1);
+  EXPECT_NEAR(found.DistanceTo(origin), 0., 1e-12);
+  EXPECT_NEAR(std::fabs(foundNormal * normal), 1., 1e-12);
+  const KORMathPoint line[3] = {{0., 0., 0.}, {1., 1., 1.}, {2., 2., 2.}};
+  EXPECT_EQ(KORMathFitPlane(3, line, found, foundNormal), 0);
+}
+
 // Points on a sphere or a cylinder, near the origin or far from it, give the shape's quadric up to a
 // factor.
 TEST(KORMathFitting, QuadricOfPointsOnASphereOrACylinder)

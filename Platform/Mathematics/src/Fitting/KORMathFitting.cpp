@@ -4,6 +4,7 @@
 #include "KORMathMxNMatrix.h"
 #include "KORMathPoint.h"
 #include "KORMathPoint2D.h"
+#include "KORMathVector.h"
 
 #include <array>
 #include <cmath>
@@ -95,6 +96,33 @@ int KORMathFitCircle2D(long iCount, const KORMathPoint2D* iPoints, KORMathPoint2
     meanSquare += iPoints[i].SquareDistanceTo(centre);
   oCentre = centre;
   oRadius = std::sqrt(meanSquare / static_cast<double>(iCount));
+  return 1;
+}
+
+int KORMathFitPlane(long iCount, const KORMathPoint* iPoints, KORMathPoint& oOrigin, KORMathVector& oNormal)
+{
+  if (iCount < 3)
+    return 0;
+  KORMathVector sum;
+  for (long i = 0; i < iCount; ++i)
+    sum += iPoints[i] - KORMathO;
+  const KORMathPoint mean = KORMathO + sum / static_cast<double>(iCount);
+  KORMathMxNMatrix scatter(3, 3);
+  for (long i = 0; i < iCount; ++i)
+  {
+    const KORMathVector w = iPoints[i] - mean;
+    const double c[3] = {w.GetX(), w.GetY(), w.GetZ()};
+    for (int r = 0; r < 3; ++r)
+      for (int k = 0; k < 3; ++k)
+        scatter.SetCoef(r, k, scatter.GetCoef(r, k) + c[r] * c[k]);
+  }
+  KORMathMxNMatrix u;
+  KORMathMxNMatrix v;
+  double sigma[3];
+  if (scatter.SVD(u, sigma, v) != 0 || !(sigma[1] > KOREpsg * sigma[0]))
+    return 0;
+  oOrigin = mean;
+  oNormal = KORMathVector(v.GetCoef(0, 2), v.GetCoef(1, 2), v.GetCoef(2, 2));
   return 1;
 }
 
