@@ -1,7 +1,7 @@
 #include "KORPositionVsSurfaceBorder.h"
 
+#include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORCurveTypeCodes.h"
-#include "KORCrvEvalCommand.h"
 #include "KORCrvParam.h"
 #include "KOREdgeCurve.h"
 #include "KORGeoFactory.h"
@@ -52,14 +52,6 @@ double ResolutionOf(const KORITOVObject* iObject)
 {
   const KORGeoFactory* factory = iObject ? iObject->GetContainer() : nullptr;
   return factory ? factory->GetResolution() : 0.;
-}
-
-// The (u, v) of a p-curve at a parameter.
-KORSurParam UVAt(const KORPCurve* iPCurve, const KORCrvParam& iParam)
-{
-  KORSurParam uv;
-  iPCurve->EvalUV(iParam, KORCrvEvalCommand::EvalPoint, &uv, nullptr, nullptr, nullptr);
-  return uv;
 }
 
 unsigned long TagOf(const KORITOVObject* iObject) { return iObject ? iObject->GetPersistentTag() : 0ul; }
@@ -114,8 +106,8 @@ void EndsOf(const KORPCurve* iPCurve, KORSurParam& oStart, KORSurParam& oEnd)
   KORCrvParam end;
   iPCurve->GetStartLimit(start);
   iPCurve->GetEndLimit(end);
-  oStart = UVAt(iPCurve, start);
-  oEnd = UVAt(iPCurve, end);
+  oStart = KORUVAt(iPCurve, start);
+  oEnd = KORUVAt(iPCurve, end);
 }
 
 // The varying coordinate of an iso type: v along an iso-u, u along an iso-v.
@@ -178,7 +170,7 @@ short KORPositionVsSurfaceBorder::IsBorder(const KORPointOnEdgeCurve* iPoint, co
 {
   KORCrvParam param;
   iPoint->GetParamOn(iPCurve, param);
-  return IsBorder(UVAt(iPCurve, param), oFlags, iSurface ? iSurface : iPCurve->GetSurface(), iLimits);
+  return IsBorder(KORUVAt(iPCurve, param), oFlags, iSurface ? iSurface : iPCurve->GetSurface(), iLimits);
 }
 
 short KORPositionVsSurfaceBorder::IsBorder(const KORPCurve* iPCurve, const KORSurface* iSurface, short oFlags[4],
