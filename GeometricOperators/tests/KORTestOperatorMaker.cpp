@@ -1,8 +1,20 @@
 #include "KORTestOperatorMaker.h"
 
 #include "Frame/KORCurveEvaluation.h"
+#include "KOREdgeCurve.h"
 #include "KORGeoFactory.h"
+#include "KORLine.h"
+#include "KORMathConstants.h"
+#include "KORMathLine.h"
 #include "KORMathSetOfPoints.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORPCurve.h"
+#include "KORPSpline.h"
+#include "KORPlane.h"
+#include "KORPointOnSurface.h"
+#include "KORSimCurve.h"
+#include "KORSurParam.h"
+#include "KORTabulatedCylinder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,4 +52,214 @@ KORCurveAffineSupport* KORTestOperatorMaker::CreateCurveAffineSupport(KORGeoFact
 {
   asked.emplace_back("AffineSupport");
   return new KORTestCurveAffineSupport(iFactory, iCurve);
+}
+
+namespace
+{
+// A tabulated cylinder whose profile is straight: the parallelogram A + a (B - A) + b D, a in [0, 1].
+struct KORTestPlanarExtrusion
+{
+  explicit KORTestPlanarExtrusion(const KORSurface* iSurface)
+  {
+    const auto* extrusion = dynamic_cast<const KORTabulatedCylinder*>(iSurface);
+    KORCurve* profile = extrusion->GetProfile();
+    KORCrvLimits limits;
+    extrusion->GetProfileLimits(limits);
+    KORCrvParam low;
+    KORCrvParam high;
+    limits.GetLow(low);
+    limits.GetHigh(high);
+    a = KORPointAt(profile, low);
+    e = KORPointAt(profile, high) - a;
+    KORMathDirection direction;
+    extrusion->GetDirection(direction);
+    d = direction;
+    normal = e ^ d;
+    normal.Normalize();
+  }
+  // The profile coordinate a of a point of the plane.
+  double ProfileCoordinate(const KORMathPoint& iPoint) const
+  {
+    const KORMathVector x = iPoint - a;
+    const double ee = e * e;
+    const double ed = e * d;
+    const double dd = d * d;
+    return ((x * e) * dd - (x * d) * ed) / (ee * dd - ed * ed);
+  }
+  // The parameters t of the line O + t W whose points have a profile coordinate in [0, 1].
+  void Clip(const KORMathPoint& iOrigin, const KORMathVector& iW, double& ioLow, double& ioHigh) const
+  {
+    const double s0 = ProfileCoordinate(iOrigin);
+    const double s1 = ProfileCoordinate(iOrigin + iW) - s0;
+    if (s1 == 0.)
+    {
+      if (s0 < 0. || s0 > 1.)
+        ioHigh = ioLow - 1.;
+      return;
+    }
+    const double t0 = -s0 / s1;
+    const double t1 = (1. - s0) / s1;
+    ioLow = std::max(ioLow, std::min(t0, t1));
+    ioHigh = std::min(ioHigh, std::max(t0, t1));
+  }
+
+  KORMathPoint a;
+  KORMathVector e;
+  KORMathVector d;
+  KORMathVector normal;
+};
+
+// The edge curve of the segment [O + low W, O + high W], or null when it is empty.
+KOREdgeCurve* TestSegment(KORGeoFactory* iFactory, const KORMathPoint& iOrigin, const KORMathVector& iW, double iLow,
+                          double iHigh)
+{
+  if (iHigh <= iLow)
+    return nullptr;
+  KORLine* line = iFactory->CreateLine(iOrigin + iLow * iW, iOrigin + iHigh * iW);
+  return iFactory->CreateSimCurve(line);
+}
+
+// Curve results given as edge curves, at most one.
+template <class Public>
+class KORTestCurveResult : public Public
+{
+public:
+  explicit KORTestCurveResult(KORGeoFactory* iFactory) : Public(iFactory) {}
+  unsigned char NextCurve() override { return _curve && !_done++ ? 1 : 0; }
+  KOREdgeCurve* GetEdgeCurve() override { return _curve; }
+
+protected:
+  KOREdgeCurve* _curve = nullptr;
+  int _done = 0;
+};
+
+class KORTestIntersectionSurSur : public KORTestCurveResult<KORIntersectionSurSur>
+{
+public:
+  KORTestIntersectionSurSur(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2)
+    : KORTestCurveResult(iFactory), _surfaces{iSurface1, iSurface2}
+  {
+  }
+  int Run() override
+  {
+    const KORTestPlanarExtrusion first(_surfaces[0]);
+    const KORTestPlanarExtrusion second(_surfaces[1]);
+    KORMathLine line;
+    if (Intersect(KORMathPlane(first.a, first.normal), KORMathPlane(second.a, second.normal), line) != 1)
+      return 0;
+    double low = -KORMathInfinite;
+    double high = KORMathInfinite;
+    first.Clip(line.GetOrigin(), line.GetVector(), low, high);
+    second.Clip(line.GetOrigin(), line.GetVector(), low, high);
+    _curve = TestSegment(GetFactory(), line.GetOrigin(), line.GetVector(), low, high);
+    return 0;
+  }
+
+private:
+  KORSurface* _surfaces[2];
+};
+
+class KORTestIntersectionCrvSur : public KORTestCurveResult<KORIntersectionCrvSur>
+{
+public:
+  KORTestIntersectionCrvSur(KORGeoFactory* iFactory, KORCurve* iLine, KORSurface* iSurface)
+    : KORTestCurveResult(iFactory), _line(iLine), _surface(iSurface)
+  {
+  }
+  // The stretch of the line lying in the extrusion; a line that only crosses it gives no curve.
+  int Run() override
+  {
+    const KORTestPlanarExtrusion extrusion(_surface);
+    KORCrvLimits limits;
+    _line->GetLimits(limits);
+    KORCrvParam low;
+    KORCrvParam high;
+    limits.GetLow(low);
+    limits.GetHigh(high);
+    const KORMathPoint start = KORPointAt(_line, low);
+    const KORMathVector w = KORPointAt(_line, high) - start;
+    const double resolution = GetFactory()->GetResolution();
+    if (std::fabs((start - extrusion.a) * extrusion.normal) > resolution ||
+        std::fabs((start + w - extrusion.a) * extrusion.normal) > resolution)
+      return 0;
+    double from = 0.;
+    double to = 1.;
+    extrusion.Clip(start, w, from, to);
+    _curve = TestSegment(GetFactory(), start, w, from, to);
+    return 0;
+  }
+
+private:
+  KORCurve* _line;
+  KORSurface* _surface;
+};
+
+// The normal projection onto a plane: a p-spline through the projections of 21 samples, or a point when
+// they all project within the resolution of the first.
+class KORTestProjectionCrvSur : public KORProjectionCrvSur
+{
+public:
+  KORTestProjectionCrvSur(KORGeoFactory* iFactory, KORCurve* iCurve, const KORCrvLimits& iLimits, KORSurface* iPlane)
+    : KORProjectionCrvSur(iFactory), _curve(iCurve), _limits(iLimits), _plane(iPlane)
+  {
+  }
+  int Run() override
+  {
+    KORMathPlane plane;
+    dynamic_cast<KORPlane*>(_plane)->GetAxis(plane);
+    KORMathSetOfPointsND uv(2);
+    std::vector<double> parameters;
+    double spread = 0.;
+    for (int k = 0; k <= 20; ++k)
+    {
+      double point[2];
+      plane.Project(KORPointAt(_curve, KORCrvParam(k / 20., _limits)), point[0], point[1]);
+      uv.AddPoint(point);
+      parameters.push_back(k / 20.);
+      spread = std::max(spread, std::hypot(point[0] - uv.GetPoint(0)[0], point[1] - uv.GetPoint(0)[1]));
+    }
+    KORSurParam first;
+    _plane->CreateParam(uv.GetPoint(0)[0], uv.GetPoint(0)[1], first);
+    if (spread <= GetFactory()->GetResolution())
+      _point = GetFactory()->CreatePointOnSurface(first, _plane);
+    else
+      _pcurve = GetFactory()->CreatePSpline(&uv, 0, 1, parameters.data(), _plane);
+    return 0;
+  }
+  unsigned char NextPoint() override { return _point && !_pointRead++ ? 1 : 0; }
+  KORPointOnSurface* GetPointOnSurface() override { return _point; }
+  unsigned char NextCurve() override { return _pcurve && !_curveRead++ ? 1 : 0; }
+  KORPCurve* GetPCurve() override { return _pcurve; }
+
+private:
+  KORCurve* _curve;
+  KORCrvLimits _limits;
+  KORSurface* _plane;
+  KORPointOnSurface* _point = nullptr;
+  KORPCurve* _pcurve = nullptr;
+  int _pointRead = 0;
+  int _curveRead = 0;
+};
+} // namespace
+
+KORProjectionCrvSur* KORTestOperatorMaker::CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                            KORCrvLimits* iCurveLimits, KORSurface* iSurface,
+                                                            KORSurLimits*) const
+{
+  asked.emplace_back("Projection");
+  return new KORTestProjectionCrvSur(iFactory, iCurve, *iCurveLimits, iSurface);
+}
+
+KORIntersectionCrvSur* KORTestOperatorMaker::CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                                KORSurface* iSurface) const
+{
+  asked.emplace_back("IntersectionCrvSur");
+  return new KORTestIntersectionCrvSur(iFactory, iCurve, iSurface);
+}
+
+KORIntersectionSurSur* KORTestOperatorMaker::CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1,
+                                                                KORSurface* iSurface2) const
+{
+  asked.emplace_back("IntersectionSurSur");
+  return new KORTestIntersectionSurSur(iFactory, iSurface1, iSurface2);
 }

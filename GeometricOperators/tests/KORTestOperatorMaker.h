@@ -31,11 +31,18 @@ private:
 };
 
 // Operators of later families for the utilities under test: each keeps the contract the utilities
-// call, on the inputs the tests give; the maker records which operators were asked for.
+// call, on the inputs the tests give (projections onto planes; intersections of planar extrusions of
+// straight profiles with each other and with lines); the maker records which operators were asked for.
 class KORTestOperatorMaker : public KOROperatorMaker
 {
 public:
   KORCurveAffineSupport* CreateCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve) const override;
+  KORProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLimits* iCurveLimits,
+                                        KORSurface* iSurface, KORSurLimits* iSurfaceLimits) const override;
+  KORIntersectionCrvSur* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                            KORSurface* iSurface) const override;
+  KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1,
+                                            KORSurface* iSurface2) const override;
 
   // "AffineSupport", ... in the order asked.
   mutable std::vector<std::string> asked;

@@ -1,19 +1,21 @@
 #ifndef KOROperatorMaker_h
 #define KOROperatorMaker_h
 
+#include "KORCurveAffineSupport.h"
+#include "KORExtrapolCurve.h"
 #include "KORExtrapolSurface.h"
+#include "KORIntersectionCrvCrv.h"
+#include "KORIntersectionCrvSur.h"
+#include "KORIntersectionSurSur.h"
+#include "KORProjectionCrvSur.h"
+
+#include <memory>
 
 class KORCrvLimits;
 class KORCrvParam;
 class KORCurve;
-class KORCurveAffineSupport;
-class KORExtrapolCurve;
 class KORGeoFactory;
-class KORIntersectionCrvCrv;
-class KORIntersectionCrvSur;
-class KORIntersectionSurSur;
 class KORMathVector2D;
-class KORProjectionCrvSur;
 class KORSurLimits;
 class KORSurParam;
 class KORSurface;
@@ -45,5 +47,14 @@ public:
                                                   KORExtrapolSurface::KORSurfaceSide iSide,
                                                   const KORMathVector2D& iExtension) const;
 };
+
+// An operator obtained from a maker, removed when it goes out of scope.
+template <class Operator>
+struct KORRemoveWhenDone
+{
+  void operator()(Operator* iOperator) const { Remove(iOperator); }
+};
+template <class Operator>
+using KOROwnedOperator = std::unique_ptr<Operator, KORRemoveWhenDone<Operator>>;
 
 #endif

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace
 {
@@ -57,11 +56,6 @@ KORCrvLimits LimitsBetween(KOREdgeCurve* iEdgeCurve, const KORPointOnEdgeCurve* 
   iEnd->GetParamOn(iEdgeCurve, end);
   return KORCrvLimits(start, end, KORVerifyOrder);
 }
-
-struct KORAffineSupportRemoval
-{
-  void operator()(KORCurveAffineSupport* iOperator) const { Remove(iOperator); }
-};
 } // namespace
 
 KORCurveToCanonic::KORCurveToCanonic(KORGeoFactory* iFactory, KORCurve* iCurve, const KORCrvLimits& iLimits,
@@ -118,7 +112,7 @@ void KORCurveToCanonic::RunOnCurve(KORCurve* iCurve)
 // A 3-D curve: straight when its affine support is a line, a circle candidate when it is a plane.
 void KORCurveToCanonic::RunOnAffineSupport(KORCurve* iCurve)
 {
-  const std::unique_ptr<KORCurveAffineSupport, KORAffineSupportRemoval> support(
+  const KOROwnedOperator<KORCurveAffineSupport> support(
     _maker->CreateCurveAffineSupport(GetFactory(), iCurve));
   support->SetLimits(GetCurveLimits());
   support->Run();
