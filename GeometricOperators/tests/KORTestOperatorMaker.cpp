@@ -2,6 +2,9 @@
 
 #include "Frame/KORCurveEvaluation.h"
 #include "KOREdgeCurve.h"
+#include "KORGeoOpeThrow.h"
+#include "KORMathCircle.h"
+#include "KORMathVector2D.h"
 #include "KORGeoFactory.h"
 #include "KORLine.h"
 #include "KORMathConstants.h"
@@ -18,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 KORTestCurveAffineSupport::KORTestCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve)
   : KORCurveAffineSupport(iFactory), _curve(iCurve)
@@ -240,7 +245,104 @@ private:
   int _pointRead = 0;
   int _curveRead = 0;
 };
+// The crossings of a circle with a line of its plane, in increasing order on the circle.
+class KORTestIntersectionCircleLine : public KORIntersectionCrvCrv
+{
+public:
+  KORTestIntersectionCircleLine(KORGeoFactory* iFactory, KORCurve* iCircle, KORCurve* iLine)
+    : KORIntersectionCrvCrv(iFactory), _circle(iCircle), _line(iLine)
+  {
+    _circle->GetLimits(_limits);
+  }
+  void UseLimits(const KORCrvLimits* iLimits1, const KORCrvLimits*) override
+  {
+    if (iLimits1)
+      _limits = *iLimits1;
+  }
+  int Run() override
+  {
+    const std::unique_ptr<KORMathCurve> circleCurve(_circle->GetMathCurve());
+    const std::unique_ptr<KORMathCurve> lineCurve(_line->GetMathCurve());
+    const auto& circle = dynamic_cast<const KORMathCircle&>(*circleCurve);
+    const auto& line = dynamic_cast<const KORMathLine&>(*lineCurve);
+    const KORMathVector w = line.GetOrigin() - circle.GetCenter();
+    const KORMathVector d = line.GetDirection();
+    const double b = w * d;
+    const double c = w.SquareNorm() - circle.GetRadius() * circle.GetRadius();
+    if (b * b - c < 0.)
+      return 0;
+    for (double sign : {-1., 1.})
+    {
+      const KORMathPoint crossing = line.GetOrigin() + (-b + sign * std::sqrt(b * b - c)) * d;
+      KORCrvParam onCircle;
+      KORCrvParam onLine;
+      _circle->GetParam(crossing, onCircle);
+      _line->GetParam(crossing, onLine);
+      if (onCircle.GetParam() >= _limits.GetLowParam() && onCircle.GetParam() <= _limits.GetHighParam())
+        _crossings.push_back({onCircle, onLine});
+    }
+    std::sort(_crossings.begin(), _crossings.end(),
+              [](const auto& iA, const auto& iB) { return iA.first.GetParam() < iB.first.GetParam(); });
+    return 0;
+  }
+  void BeginningPoint() override { _current = -1; }
+  unsigned char NextPoint() override { return ++_current < static_cast<long>(_crossings.size()) ? 1 : 0; }
+  void GetCurveParam(const KORCurve* iCurve, KORCrvParam& oParam) const override
+  {
+    oParam = iCurve == _circle ? _crossings[_current].first : _crossings[_current].second;
+  }
+
+private:
+  KORCurve* _circle;
+  KORCurve* _line;
+  KORCrvLimits _limits;
+  std::vector<std::pair<KORCrvParam, KORCrvParam>> _crossings;
+  long _current = -1;
+};
+
+// An extrapolation that extends nothing: its run succeeds, or fails as the maker says.
+template <class Public>
+class KORTestExtrapolation : public Public
+{
+public:
+  KORTestExtrapolation(KORGeoFactory* iFactory, bool iFail) : Public(iFactory), _fail(iFail) {}
+  int Run() override
+  {
+    if (_fail)
+      KORGeoOpeThrowInternalError(0x20005, "KORTestExtrapolation::Run");
+    return 0;
+  }
+
+private:
+  bool _fail;
+};
 } // namespace
+
+KORIntersectionCrvCrv* KORTestOperatorMaker::CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve1,
+                                                                KORCurve* iCurve2) const
+{
+  asked.emplace_back("IntersectionCrvCrv");
+  return new KORTestIntersectionCircleLine(iFactory, iCurve1, iCurve2);
+}
+
+KORExtrapolCurve* KORTestOperatorMaker::CreateExtrapolation(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                            KORCrvParam& iEnd, double iLength) const
+{
+  asked.emplace_back("ExtrapolCurve");
+  extrapolations.push_back({iCurve, iEnd.GetParam(), 0., 0, iLength, 0.});
+  return new KORTestExtrapolation<KORExtrapolCurve>(iFactory, extrapolationsFail);
+}
+
+KORExtrapolSurface* KORTestOperatorMaker::CreateExtrapolation(KORGeoFactory* iFactory, KORSurface* iSurface,
+                                                              KORSurParam* iParam,
+                                                              KORExtrapolSurface::KORSurfaceSide iSide,
+                                                              const KORMathVector2D& iExtension) const
+{
+  asked.emplace_back("ExtrapolSurface");
+  extrapolations.push_back(
+    {iSurface, iParam->GetParamU(), iParam->GetParamV(), iSide, iExtension.GetX(), iExtension.GetY()});
+  return new KORTestExtrapolation<KORExtrapolSurface>(iFactory, extrapolationsFail);
+}
 
 KORProjectionCrvSur* KORTestOperatorMaker::CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve,
                                                             KORCrvLimits* iCurveLimits, KORSurface* iSurface,

@@ -43,6 +43,28 @@ public:
                                             KORSurface* iSurface) const override;
   KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1,
                                             KORSurface* iSurface2) const override;
+  // A circle and a line of its plane (a profile and the axis of a surface of revolution).
+  KORIntersectionCrvCrv* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve1,
+                                            KORCurve* iCurve2) const override;
+  // Extrapolations record what they are asked and extend nothing; they fail when extrapolationsFail.
+  KORExtrapolCurve* CreateExtrapolation(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvParam& iEnd,
+                                        double iLength) const override;
+  KORExtrapolSurface* CreateExtrapolation(KORGeoFactory* iFactory, KORSurface* iSurface, KORSurParam* iParam,
+                                          KORExtrapolSurface::KORSurfaceSide iSide,
+                                          const KORMathVector2D& iExtension) const override;
+
+  // One extrapolation asked: the surface or curve, where, which side, by how much.
+  struct Extrapolation
+  {
+    const void* geometry;
+    double u;
+    double v;
+    int side;
+    double extensionU;
+    double extensionV;
+  };
+  mutable std::vector<Extrapolation> extrapolations;
+  bool extrapolationsFail = false;
 
   // "AffineSupport", ... in the order asked.
   mutable std::vector<std::string> asked;
