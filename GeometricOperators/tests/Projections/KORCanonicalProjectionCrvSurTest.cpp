@@ -1,6 +1,6 @@
 #include "KORCanonicalProjectionCrvSur.h"
 
-#include "KOROperatorTestSupport.h"
+#include "Support/KOROperatorTestSupport.h"
 
 #include "KORCircle.h"
 #include "KORCylinder.h"

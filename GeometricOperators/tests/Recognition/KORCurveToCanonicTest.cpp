@@ -1,9 +1,9 @@
 #include "KORCreateRecognition.h"
 
-#include "KOROperatorErrorCheck.h"
-#include "KOROperatorTestSupport.h"
-#include "KORReloadedContainer.h"
-#include "KORTestOperatorMaker.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "Support/KORReloadedContainer.h"
+#include "Support/KORTestOperatorMaker.h"
 
 #include "Frame/KORCurveEvaluation.h"
 

@@ -1,8 +1,8 @@
 #include "KORCreateRecognition.h"
 
-#include "KOROperatorErrorCheck.h"
-#include "KOROperatorTestSupport.h"
-#include "KORReloadedContainer.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "Support/KORReloadedContainer.h"
 
 #include "KORKnotVector.h"
 #include "KORMathGridOfPoints.h"

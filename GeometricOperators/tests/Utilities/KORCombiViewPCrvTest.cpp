@@ -1,8 +1,8 @@
 #include "KORCombiViewPCrv.h"
 
-#include "KOROperatorErrorCheck.h"
-#include "KOROperatorTestSupport.h"
-#include "KORTestOperatorMaker.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "Support/KORTestOperatorMaker.h"
 
 #include "Frame/KORCurveEvaluation.h"
 #include "KORCartesianPoint.h"

@@ -1,8 +1,8 @@
 #include "Utilities/KORContextExtrapolWith.h"
 
-#include "KOROperatorErrorCheck.h"
-#include "KOROperatorTestSupport.h"
-#include "KORTestOperatorMaker.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "Support/KORTestOperatorMaker.h"
 
 #include "KORCircle.h"
 #include "KORCrvLimits.h"

@@ -1,7 +1,7 @@
 #include "KORPositionVsSurfaceBorder.h"
 
-#include "KOROperatorErrorCheck.h"
-#include "KOROperatorTestSupport.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
 
 #include "KORCrvLimits.h"
 #include "KORCylinder.h"
