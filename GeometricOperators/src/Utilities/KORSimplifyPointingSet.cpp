@@ -77,7 +77,13 @@ void RemoveFromAll(KORMathSetOfPointsND* const ioSets[4], const std::vector<long
 }
 } // namespace
 
-long KORSimplifyLastPoint(KORMathSetOfPointsND* const ioSets[4], const double* iP)
+namespace
+{
+// Makes P the last point of the set (iAtEnd) or its first: the traced points next to that end that the
+// chord towards P does not follow are removed, the point at the other end always stays, and P comes with
+// a tangent along the chord from the reference point A of A's tangent length, a zero second derivative
+// and the parameter reached along the chord at that speed.
+long SimplifyEnd(KORMathSetOfPointsND* const ioSets[4], const double* iP, bool iAtEnd)
 {
   KORMathSetOfPointsND& points = *ioSets[0];
   const KORMathSetOfPointsND& tangents = *ioSets[1];
@@ -88,79 +94,58 @@ long KORSimplifyLastPoint(KORMathSetOfPointsND* const ioSets[4], const double* i
     BecomePointAlone(ioSets, iP);
     return 1;
   }
-  std::vector<long> removed{count - 1};
-  long reference = 0;
-  const double* referenceTangent = tangents.GetPoint(count - 1);
+  const long end = iAtEnd ? count - 1 : 0;
+  std::vector<long> removed{end};
+  // Two points: the other point with the end's tangent; more: the first traced point, from the end
+  // inwards, that the chord follows, else the last one scanned.
+  long reference = iAtEnd ? 0 : 1;
+  const double* referenceTangent = tangents.GetPoint(end);
   if (count > 2)
   {
-    reference = 1;
-    referenceTangent = tangents.GetPoint(1);
-    for (long i = count - 2; i >= 1; --i)
+    for (long k = 1; k <= count - 2; ++k)
     {
-      if (ChordFollowsTangent(n, DifferenceND(n, iP, points.GetPoint(i)), tangents.GetPoint(i)))
-      {
-        reference = i;
-        referenceTangent = tangents.GetPoint(i);
+      reference = iAtEnd ? count - 1 - k : k;
+      referenceTangent = tangents.GetPoint(reference);
+      const std::vector<double> chord = iAtEnd ? DifferenceND(n, iP, points.GetPoint(reference))
+                                               : DifferenceND(n, points.GetPoint(reference), iP);
+      if (ChordFollowsTangent(n, chord, referenceTangent))
         break;
-      }
-      removed.push_back(i);
+      removed.push_back(reference);
     }
   }
-  const std::vector<double> chord = DifferenceND(n, iP, points.GetPoint(reference));
+  const std::vector<double> chord = iAtEnd ? DifferenceND(n, iP, points.GetPoint(reference))
+                                           : DifferenceND(n, points.GetPoint(reference), iP);
   std::vector<double> tangent;
   double step = 0.;
   NewEnd(n, chord, referenceTangent, tangent, step);
   RemoveFromAll(ioSets, removed);
-  const double parameter = ioSets[3]->GetPoint(ioSets[3]->GetNumberOfPoints() - 1)[0] + step;
   const std::vector<double> zero(static_cast<size_t>(n), 0.);
-  points.AddPoint(iP);
-  ioSets[1]->AddPoint(tangent.data());
-  ioSets[2]->AddPoint(zero.data());
-  ioSets[3]->AddPoint(&parameter);
-  return 1;
-}
-
-long KORSimplifyFirstPoint(KORMathSetOfPointsND* const ioSets[4], const double* iP)
-{
-  KORMathSetOfPointsND& points = *ioSets[0];
-  const KORMathSetOfPointsND& tangents = *ioSets[1];
-  const long n = points.GetDimension();
-  const long count = points.GetNumberOfPoints();
-  if (count <= 1)
+  if (iAtEnd)
   {
-    BecomePointAlone(ioSets, iP);
+    const double parameter = ioSets[3]->GetPoint(ioSets[3]->GetNumberOfPoints() - 1)[0] + step;
+    points.AddPoint(iP);
+    ioSets[1]->AddPoint(tangent.data());
+    ioSets[2]->AddPoint(zero.data());
+    ioSets[3]->AddPoint(&parameter);
     return 1;
   }
-  std::vector<long> removed{0};
-  long reference = 1;
-  const double* referenceTangent = tangents.GetPoint(0);
-  if (count > 2)
-  {
-    reference = count - 2;
-    referenceTangent = tangents.GetPoint(count - 2);
-    for (long i = 1; i <= count - 2; ++i)
-    {
-      if (ChordFollowsTangent(n, DifferenceND(n, points.GetPoint(i), iP), tangents.GetPoint(i)))
-      {
-        reference = i;
-        referenceTangent = tangents.GetPoint(i);
-        break;
-      }
-      removed.push_back(i);
-    }
-  }
-  const std::vector<double> chord = DifferenceND(n, points.GetPoint(reference), iP);
-  std::vector<double> tangent;
-  double step = 0.;
-  NewEnd(n, chord, referenceTangent, tangent, step);
-  RemoveFromAll(ioSets, removed);
   const double parameter = ioSets[3]->GetPoint(0)[0] - step;
-  const std::vector<double> zero(static_cast<size_t>(n), 0.);
   points.InsertPoint(0, iP);
   ioSets[1]->InsertPoint(0, tangent.data());
   ioSets[2]->InsertPoint(0, zero.data());
   ioSets[3]->InsertPoint(0, &parameter);
   return 1;
+}
+} // namespace
+
+long KORSimplifyLastPoint(KORMathSetOfPointsND* const ioSets[4], const double* iP)
+{
+  return SimplifyEnd(ioSets, iP, true);
+}
+
+long KORSimplifyFirstPoint(KORMathSetOfPointsND* const ioSets[4], const double* iP)
+{
+  return SimplifyEnd(ioSets, iP, false);
 }
 
 long KORSimplifyPointingSet(KORMathSetOfPointsND* ioSets[8], const double* iP)
