@@ -9,9 +9,10 @@ class KORArrayManagement
 public:
   explicit KORArrayManagement(int iInitialSize) : _initialSize(iInitialSize) {}
 
-  // Replaces the array by one of twice its capacity (2 elements for an empty array), copying the old
-  // elements when iCopy is non-zero; the old heap buffer is freed, an inline buffer never. Raises
-  // KORResourceError 0x20001 when no memory is left (array and capacity then unchanged).
+  // Replaces the array by one of twice its capacity (twice the initial size, at least 2, for an empty
+  // array), copying the old elements when iCopy is non-zero; the old heap buffer is freed, an inline
+  // buffer never. Raises KORResourceError 0x20001 when no memory is left (array and capacity then
+  // unchanged).
   void Increase(int*& ioArray, int& ioCapacity, int iCopy) const;
   void Increase(double*& ioArray, int& ioCapacity, int iCopy) const;
   void Increase(short*& ioArray, int& ioCapacity, int iCopy) const;

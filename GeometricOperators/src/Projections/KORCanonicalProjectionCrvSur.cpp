@@ -232,13 +232,16 @@ KORConicSection TabulatedSection(const KORMathPlane& iPlane, const KORTabulatedC
 {
   KORConicSection section;
   const KORCurve* profile = iSurface.GetProfile();
-  if (profile && profile->IsATypeOf(KORCurveTypeCode::EdgeCurve))
-    profile = dynamic_cast<const KOREdgeCurve*>(profile)->GetRefCurve();
+  if (const auto* edge = profile && profile->IsATypeOf(KORCurveTypeCode::EdgeCurve)
+                           ? dynamic_cast<const KOREdgeCurve*>(profile)
+                           : nullptr)
+    profile = edge->GetRefCurve();
   if (!profile)
     return section;
-  if (profile->IsATypeOf(KORCurveTypeCode::Ellipse))
+  const auto* ellipse =
+    profile->IsATypeOf(KORCurveTypeCode::Ellipse) ? dynamic_cast<const KOREllipse*>(profile) : nullptr;
+  if (ellipse)
   {
-    const auto* ellipse = dynamic_cast<const KOREllipse*>(profile);
     section.r1 = ellipse->GetMajorAxis();
     section.r2 = ellipse->GetMinorAxis();
     ellipse->GetSupport(section.frame);
@@ -301,8 +304,9 @@ KORCanonicalProjectionCrvSur::KORCanonicalProjectionCrvSur(KORGeoFactory* iFacto
 void KORCanonicalProjectionCrvSur::ComputeMathPlaneFromSurface()
 {
   const KORSurface* rep = _surface ? _surface->GetGeometricRep() : nullptr;
-  if (rep && rep->IsATypeOf(KORSurfaceTypeCode::Plane))
-    dynamic_cast<const KORPlane*>(rep)->GetAxis(_plane);
+  const auto* plane = rep && rep->IsATypeOf(KORSurfaceTypeCode::Plane) ? dynamic_cast<const KORPlane*>(rep) : nullptr;
+  if (plane)
+    plane->GetAxis(_plane);
 }
 
 void KORCanonicalProjectionCrvSur::SetSupports(KORSurface* iSurface1, KORSurface* iSurface2)
@@ -320,6 +324,8 @@ int KORCanonicalProjectionCrvSur::Run()
     const auto* conic = dynamic_cast<const KORConic*>(_curve);
     const auto* circle = dynamic_cast<const KORCircle*>(_curve);
     const auto* ellipse = dynamic_cast<const KOREllipse*>(_curve);
+    if (!conic || (!circle && !ellipse))
+      return 0;
     KORMathPlane frame;
     conic->GetSupport(frame);
     const double r1 = circle ? circle->GetRadius() : ellipse->GetMajorAxis();
@@ -336,9 +342,11 @@ int KORCanonicalProjectionCrvSur::Run()
   }
   if (!kinds.HasSection())
   {
-    if (!_curve->IsATypeOf(KORCurveTypeCode::EdgeCurve))
+    const auto* edge =
+      _curve->IsATypeOf(KORCurveTypeCode::EdgeCurve) ? dynamic_cast<const KOREdgeCurve*>(_curve) : nullptr;
+    if (!edge)
       return 0;
-    KOREdgeCurveIterator walk(dynamic_cast<const KOREdgeCurve*>(_curve));
+    KOREdgeCurveIterator walk(edge);
     for (KORCurve* piece = walk.Next(); piece; piece = walk.Next())
     {
       if (piece->HasMathCurve())
@@ -352,15 +360,20 @@ int KORCanonicalProjectionCrvSur::Run()
           return 1;
         }
       }
-      if (piece->IsATypeOf(KORCurveTypeCode::PCurve))
-        kinds.Add(dynamic_cast<const KORPCurve*>(piece)->GetSurface());
+      const auto* pcurve =
+        piece->IsATypeOf(KORCurveTypeCode::PCurve) ? dynamic_cast<const KORPCurve*>(piece) : nullptr;
+      if (pcurve)
+        kinds.Add(pcurve->GetSurface());
     }
     if (!kinds.HasSection())
       return 0;
   }
 
+  const auto* support = kinds.As<KORPlane>(KORSupportKinds::Plane);
+  if (!support)
+    return 0;
   KORMathPlane plane;
-  kinds.As<KORPlane>(KORSupportKinds::Plane)->GetAxis(plane);
+  support->GetAxis(plane);
   KORConicSection section;
   if (const auto* cylinder = kinds.As<KORCylinder>(KORSupportKinds::Cylinder))
     section = CylinderSection(plane, *cylinder, _tolerance);

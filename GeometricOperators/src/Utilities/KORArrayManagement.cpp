@@ -11,7 +11,9 @@ template <class Element>
 void IncreaseArray(Element*& ioArray, int& ioCapacity, int iCopy, int iInitialSize)
 {
   const int oldCapacity = ioCapacity;
-  const int capacity = oldCapacity == 0 ? 1 : oldCapacity;
+  // An empty array goes straight above the inline size: every heap array is then told by its capacity
+  // and freed.
+  const int capacity = oldCapacity == 0 ? std::max(1, iInitialSize) : oldCapacity;
   Element* grown = new (std::nothrow) Element[2 * static_cast<long long>(capacity)];
   if (!grown)
     KORResourceError(0x20001).Throw(__FILE__, __LINE__);

@@ -454,6 +454,8 @@ void GetSurfaceValidMaxBox(const KOROperatorMaker& iMaker, KORGeoFactory* iFacto
   if (!rep || !rep->IsATypeOf(KORSurfaceTypeCode::Revolution))
     return;
   const auto* revolution = dynamic_cast<const KORRevolutionSurface*>(rep);
+  if (!revolution)
+    return;
   KORMathTransformation1D toProfile;
   rep->GetMappingU(toProfile);
   KORMathTransformation1D toSurface;

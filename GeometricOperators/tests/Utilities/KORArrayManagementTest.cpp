@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <utility>
 
 // An array grown from its inline buffer doubles each time; the elements move along when asked; heap
 // buffers are freed as they are left and at release, the inline one never (a sanitizer run would
@@ -34,15 +35,22 @@ TEST(KORArrayManagement, GrowsFromTheInlineBufferByDoubling)
   EXPECT_EQ(stillInline, inlineBuffer);
 }
 
-// An empty array gets two elements; every element type grows alike.
+// An empty array goes to twice the initial size (2 at least), above the inline size so that it is freed
+// like any heap array (a sanitizer run would report it lost otherwise); every element type grows alike.
 TEST(KORArrayManagement, EmptyArraysAndEveryElementType)
 {
   const KORArrayManagement arrays(8);
-  int* integers = nullptr;
-  int capacity = 0;
-  arrays.Increase(integers, capacity, 1);
-  EXPECT_EQ(capacity, 2);
-  arrays.Release(integers, capacity);
+  for (const auto& [initialSize, grown] : {std::pair{0, 2}, std::pair{1, 2}, std::pair{8, 16}})
+  {
+    int* integers = nullptr;
+    int capacity = 0;
+    const KORArrayManagement sized(initialSize);
+    sized.Increase(integers, capacity, 1);
+    EXPECT_EQ(capacity, grown) << initialSize;
+    sized.Increase(integers, capacity, 1);
+    EXPECT_EQ(capacity, 2 * grown) << initialSize;
+    sized.Release(integers, capacity);
+  }
 
   short shorts[8] = {1, 2, 3, 4, 5, 6, 7, 8};
   short* s = shorts;
