@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORUniqueTempFile.h"
 #include "KORSurfaceTestSupport.h"
 
@@ -474,6 +475,7 @@ TEST_F(KORPlaneTOVTest, ACreationIsWrittenToAnActiveLogBookAsOneCall)
 
 TEST_F(KORPlaneTOVTest, DeprecatedFormsWarnOnceEachThenAnswer)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   KORPlane* plane = Tilted();
   KORSurParam param;
   plane->CreateParam(1.0, 2.0, param);

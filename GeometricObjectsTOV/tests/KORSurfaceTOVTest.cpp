@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORSurfaceTestSupport.h"
 
 #include "KORGeometryTOV.h"
@@ -375,6 +376,7 @@ TEST_F(KORSurfaceTOVTest, InvarianceIsSampledOnSurfacesWithAnImplicitEquation)
 
 TEST_F(KORSurfaceTOVTest, DeprecatedFormsWarnOnceAndOrientationNoticesAtEveryCall)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   KORTestPolySurfaceTOV* surface = Saddle();
   KORTOVCapturedOutput captured;
   for (int i = 0; i < 3; ++i)
