@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every library and test under AddressSanitizer and UndefinedBehaviorSanitizer and runs all tests,
-# then, where clang is present, a short run of the container fuzzer. Prints how long each phase took.
+# then builds the container fuzzer with clang (installed when missing) and runs it briefly. Prints how long
+# each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/ensure-tools.sh
@@ -18,7 +19,5 @@ phase_done build
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 phase_done tests
 
-if command -v clang++ >/dev/null 2>&1; then
-  bash tools/run-fuzz.sh "${KOR_FUZZ_SECONDS:-30}"
-  phase_done "fuzz (build and run)"
-fi
+bash tools/run-fuzz.sh "${KOR_FUZZ_SECONDS:-30}"
+phase_done "fuzz (build and run)"
