@@ -45,6 +45,9 @@ function(kor_add_tests name)
   # TestSupport: the test helpers that several test executables share.
   target_include_directories(${name} PRIVATE ${includes} ${PROJECT_SOURCE_DIR}/TestSupport)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  # The sanitized build optimises the libraries only: test sources are mostly GoogleTest's expanded macros,
+  # which take twice as long to compile at -O1 and run no faster for it.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Sanitize>:-O0>)
   kor_apply_unity(${name})
   kor_add_test_shards(${name})
 endfunction()

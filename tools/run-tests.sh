@@ -7,10 +7,24 @@ cd "$(dirname "$0")/.."
 bash tools/ensure-tools.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
+# Each phase's wall time and the processor time of its commands (the fairer figure on a busy machine).
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+children_cpu=0
+read_children_cpu() {
+  # `times` runs in this shell, not in a subshell, so that it counts this shell's finished commands.
+  times > "$times_file"
+  children_cpu=$(awk 'END { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' \
+    "$times_file")
+}
 phase_start=$SECONDS
+read_children_cpu
+phase_cpu=$children_cpu
 phase_done() {
-  echo "== $1: $((SECONDS - phase_start)) s"
+  read_children_cpu
+  echo "== $1: $((SECONDS - phase_start)) s, processor $((children_cpu - phase_cpu)) s"
   phase_start=$SECONDS
+  phase_cpu=$children_cpu
 }
 
 cmake -G Ninja -S . -B build/test -DCMAKE_BUILD_TYPE=Sanitize -DKOR_SANITIZE=ON -DKOR_BUILD_EXAMPLES=ON -DKOR_UNITY=ON
