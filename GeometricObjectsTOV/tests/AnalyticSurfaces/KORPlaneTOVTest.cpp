@@ -31,6 +31,7 @@
 #include <limits>
 #include <regex>
 #include <sstream>
+#include <unistd.h>
 
 namespace
 {
@@ -475,6 +476,7 @@ TEST_F(KORPlaneTOVTest, ACreationIsWrittenToAnActiveLogBookAsOneCall)
 
 TEST_F(KORPlaneTOVTest, DeprecatedFormsWarnOnceEachThenAnswer)
 {
+  // The warnings are once per process: the test runs in a fresh one.
   KOR_TEST_IN_CHILD_PROCESS();
   KORPlane* plane = Tilted();
   KORSurParam param;

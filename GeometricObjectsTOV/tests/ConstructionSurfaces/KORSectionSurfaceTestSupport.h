@@ -3,6 +3,7 @@
 
 #include "Support/KORQuadricTestSupport.h"
 
+#include "Curves/KORCurveServices.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
@@ -109,7 +110,7 @@ protected:
     KORCrvParam low;
     KORCrvParam high;
     limits.GetExtremities(low, high);
-    return {curve->EvalPoint(low), curve->EvalPoint(high)};
+    return {KORPointAt(*curve, low), KORPointAt(*curve, high)};
   }
 };
 
