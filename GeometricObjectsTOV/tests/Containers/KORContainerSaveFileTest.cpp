@@ -1,4 +1,5 @@
 #include "Support/KORCurveTestSupport.h"
+#include "KORChildProcess.h"
 #include "KORUniqueTempFile.h"
 
 #include "KORGeoFactory.h"
@@ -20,7 +21,6 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -71,14 +71,6 @@ protected:
   void Save(const fs::path& iPath) const
   {
     KORTOVDebug::Save(_factory, iPath.c_str(), KORTOVContainer::KORTOVWriteAll);
-  }
-  // Whether a save with files limited to iBytes (a process-wide limit: run it in a child) is refused.
-  bool RefusedWithFilesOf(rlim_t iBytes, const fs::path& iPath) const
-  {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{iBytes, iBytes};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    return KORRaisedBy([&] { Save(iPath); }).key == "GeoObIntContainerNotSaved";
   }
   std::string Bytes() const
   {
@@ -134,10 +126,15 @@ TEST_F(KORContainerSaveFileTest, ASaveReplacesTheFileWholeAndKeepsItsPermissions
 // A save that cannot finish (here the file size limit plays the full disk) leaves the previous file.
 TEST_F(KORContainerSaveFileTest, AFailedSaveLeavesThePreviousFileWhole)
 {
+  // The file size limit holds for the whole process.
+  KOR_TEST_IN_CHILD_PROCESS();
   const fs::path path = _folder / "c.ncgm";
   std::ofstream(path) << "previous";
   AddLines(200);
-  EXPECT_EXIT(_exit(RefusedWithFilesOf(1000, path) ? 0 : 1), ::testing::ExitedWithCode(0), "");
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{1000, 1000};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_EQ(KORRaisedBy([&] { Save(path); }).key, "GeoObIntContainerNotSaved");
   EXPECT_EQ(SavedContentOf(path), "previous");
   EXPECT_EQ(SavedNamesIn(_folder), std::vector<std::string>{"c.ncgm"});
 }

@@ -1,3 +1,5 @@
+#include "KORChildProcess.h"
+
 #include "KORGeoFactory.h"
 #include "KORLine.h"
 #include "KORMathPoint.h"
@@ -12,8 +14,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 namespace
 {
@@ -66,21 +66,15 @@ protected:
 // The first calls of a process find the topology library once, and every caller waits for it.
 TEST_F(KORContainerThreadsTest, FirstCreationsFromSeveralThreadsAllGetAContainer)
 {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-    {
-      KORTOVThreadManager::_mode = 1;
-      std::vector<KORGeoFactory*> factories(SideBySideThreads);
-      const int failures = FailuresAtOnce([&](int iThread) {
-        factories[iThread] = KORCreateTOVContainer(0.001);
-        return factories[iThread] != nullptr;
-      });
-      for (KORGeoFactory* factory : factories)
-        KORCloseTOVContainer(factory);
-      _exit(failures);
-    },
-    ::testing::ExitedWithCode(0), "");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  KOR_TEST_IN_CHILD_PROCESS();
+  std::vector<KORGeoFactory*> factories(SideBySideThreads);
+  const int failures = FailuresAtOnce([&](int iThread) {
+    factories[iThread] = KORCreateTOVContainer(0.001);
+    return factories[iThread] != nullptr;
+  });
+  for (KORGeoFactory* factory : factories)
+    KORCloseTOVContainer(factory);
+  EXPECT_EQ(failures, 0);
 }
 
 // Containers made, written, read and closed side by side each read back what they wrote.
