@@ -93,8 +93,13 @@ private:
   void SampleGrid(const KORMathInterval2D& iBox, long iSamplesX, long iSamplesY);
   bool IsConstant(const Options& iOptions);
   bool TrustsIntervalForms() const;
+  // Whether the side iSide (x fixed when iAlongY, at the low end when iAtLow) may hold a minimum: not
+  // when the interval forms show the function above the bound on it, or going down into the
+  // rectangle all along it.
+  bool SideMayHoldMinima(const KORMathInterval2D& iSide, bool iAlongY, bool iAtLow) const;
   void IntervalSearch(const KORMathInterval2D& iBox);
-  int IntervalNewton(const KORMathInterval2D& iBox, int iDepth);
+  // iCurvature: the enclosures of fxx, fxy, fyy over iBox when known, else null.
+  int IntervalNewton(const KORMathInterval2D& iBox, int iDepth, const KORMathInterval* iCurvature);
   void SearchSides(const Options& iOptions);
   // For a point on a side of the rectangle: -1 when the function goes down into the rectangle across
   // a side it lies on, 1 when it goes up across one (the side holds the point), 0 when the slopes
@@ -113,6 +118,8 @@ private:
   KORMathSetOfPointsND _found;
   double _best = 0.0;
   bool _absolute = false;
+  // Whether the interval forms of the value and the slopes serve the search in progress.
+  bool _intervals = false;
   // The spread of the sampled values: the scale of the slopes tests.
   double _spread = 0.0;
 };

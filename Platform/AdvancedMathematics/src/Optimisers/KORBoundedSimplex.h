@@ -14,6 +14,7 @@ class KORBoundedSimplex
 {
 public:
   void Resize(long iDimension);
+  long GetDimension() const { return _dimension; }
 
   // ioX starts inside or is clipped into [iLow, iHigh]; oValue receives the value at the point
   // reached, never higher than at the start. 1 when the simplex shrank below the tolerance (a local

@@ -89,6 +89,7 @@ KORMathDiagnostic KORMathMinimizeXY::Minimize(const KORMathInterval2D& iDomain, 
     ioSolutions.AddPoint(corner);
     return 2;
   }
+  _intervals = !options.grid && TrustsIntervalForms();
   _best = options.limited ? options.limit : INFINITY;
   if (_absolute)
     for (double value : _work->gridValues)
@@ -227,10 +228,10 @@ int KORMathMinimizeXY::Descend(double* ioPoint, const KORMathInterval2D& iBounds
                     &oF, oGradient, oGradient + 1, oHessian, oHessian + 1, oHessian + 3);
       oHessian[2] = oHessian[1];
     };
-    if (_work->newton.Minimize(low, high, ioPoint, oValue, derivatives, value))
+    if (_work->Newton().Minimize(low, high, ioPoint, oValue, derivatives, value))
       return 1;
   }
-  return _work->simplex.Minimize(low, high, ioPoint, oValue, value);
+  return _work->Simplex().Minimize(low, high, ioPoint, oValue, value);
 }
 
 int KORMathMinimizeXY::MinimizeNewton(double* ioPoint, const KORMathInterval2D& iBounds)
@@ -317,6 +318,10 @@ void KORMathMinimizeXY::SearchSides(const Options& iOptions)
     const double at = fixedX ? (side == 0 ? sideX.GetLow() : sideX.GetHigh())
                              : (side == 2 ? sideY.GetLow() : sideY.GetHigh());
     if ((side == 1 && !(sideX.Width() > 0.0)) || (side == 3 && !(sideY.Width() > 0.0)))
+      continue;
+    const KORMathInterval line(at);
+    if (!SideMayHoldMinima(fixedX ? KORMathInterval2D(line, sideY) : KORMathInterval2D(sideX, line), fixedX,
+                           side % 2 == 0))
       continue;
     const std::unique_ptr<KORMathFunctionX> along(fixedX ? _function->CreateIsoparX(at)
                                                          : _function->CreateIsoparY(at));

@@ -53,8 +53,7 @@ bool Shrank(const KORMathInterval2D& iBefore, const KORMathInterval2D& iAfter)
 KORMathDiagnostic KORMathMinimizeXY::FMinimize(const KORMathInterval2D& iBox, KORMathSetOfPointsND&, long iFlags,
                                                double& ioBest, long iSamplesX, long iSamplesY)
 {
-  if ((iFlags & FlagIntervalSearch) &&
-      _function->IsOption(KORMathFunctionXY::OptionIntervalValue | kSlopes) && TrustsIntervalForms())
+  if ((iFlags & FlagIntervalSearch) && _intervals)
   {
     IntervalSearch(iBox);
     return 0;
@@ -64,6 +63,8 @@ KORMathDiagnostic KORMathMinimizeXY::FMinimize(const KORMathInterval2D& iBox, KO
 
 bool KORMathMinimizeXY::TrustsIntervalForms() const
 {
+  if (!_function->IsOption(KORMathFunctionXY::OptionIntervalValue | kSlopes))
+    return false;
   // A kind may claim interval forms that do not enclose its values; the grid shows it.
   const KORMinimizeXYWork& work = *_work;
   KORMathInterval image;
@@ -91,6 +92,20 @@ void KORMathMinimizeXY::PolishMiddle(const KORMathInterval2D& iBox)
   double value = 0.0;
   if (Descend(point, _domain, value))
     AddMinimum(point[0], point[1]);
+}
+
+bool KORMathMinimizeXY::SideMayHoldMinima(const KORMathInterval2D& iSide, bool iAlongY, bool iAtLow) const
+{
+  if (!_intervals)
+    return true;
+  KORMathInterval f, fx, fy;
+  _function->Eval(iSide.GetIntervalX(), iSide.GetIntervalY(), KORMathFunctionXY::OptionIntervalValue | kSlopes, &f,
+                  &fx, &fy, nullptr, nullptr, nullptr);
+  if (f.GetLow() > _best)
+    return false;
+  // Going down into the rectangle all along the side: no minimum on it.
+  const KORMathInterval& across = iAlongY ? fx : fy;
+  return iAtLow ? !(across.GetHigh() < 0.0) : !(across.GetLow() > 0.0);
 }
 
 void KORMathMinimizeXY::IntervalSearch(const KORMathInterval2D& iBox)
@@ -121,10 +136,12 @@ void KORMathMinimizeXY::IntervalSearch(const KORMathInterval2D& iBox)
     if (std::isfinite(_best))
     {
       // The value's enclosure cut by the mean-value form: no minimum below the bound, nothing to do.
-      const KORMathInterval middleX(x.Middle());
-      const KORMathInterval middleY(y.Middle());
-      const KORMathInterval meanValue =
-          _function->Eval(middleX, middleY) + fx * (x - middleX) + fy * (y - middleY);
+      const double middleX = x.Middle();
+      const double middleY = y.Middle();
+      const double middle = _function->Eval(middleX, middleY);
+      const double rounding = 1e-14 * std::fabs(middle) + 1e-300;
+      const KORMathInterval meanValue = KORMathInterval(middle - rounding, middle + rounding) +
+                                        fx * (x - middleX) + fy * (y - middleY);
       if (std::fmax(f.GetLow(), meanValue.GetLow()) > _best)
         continue;
     }
@@ -136,7 +153,8 @@ void KORMathMinimizeXY::IntervalSearch(const KORMathInterval2D& iBox)
       PolishMiddle(box);
       continue;
     }
-    if (curvatures && IntervalNewton(box, 0) != -1)
+    const KORMathInterval curvature[3] = {fxx, fxy, fyy};
+    if (curvatures && IntervalNewton(box, 0, curvature) != -1)
       continue;
     const bool splitX = x.Width() * _domain.GetIntervalY().Width() >= y.Width() * _domain.GetIntervalX().Width();
     if (splitX)
@@ -156,10 +174,10 @@ int KORMathMinimizeXY::MinimizeIntervalNewton(const KORMathInterval2D& iBox)
 {
   if (!_function->IsOption(kSlopes | kCurvatures) || iBox.IsEmpty())
     return -1;
-  return IntervalNewton(iBox, 0);
+  return IntervalNewton(iBox, 0, nullptr);
 }
 
-int KORMathMinimizeXY::IntervalNewton(const KORMathInterval2D& iBox, int iDepth)
+int KORMathMinimizeXY::IntervalNewton(const KORMathInterval2D& iBox, int iDepth, const KORMathInterval* iCurvature)
 {
   KORMathInterval2D box = iBox;
   const double tiny = 1e-12 * (_domain.Width() + 1.0);
@@ -169,10 +187,23 @@ int KORMathMinimizeXY::IntervalNewton(const KORMathInterval2D& iBox, int iDepth)
     const KORMathInterval& y = box.GetIntervalY();
     const double cx = x.Middle();
     const double cy = y.Middle();
-    // The slopes at the middle, enclosed; the curvatures over the box.
-    KORMathInterval gx, gy, hxx, hxy, hyy;
-    _function->Eval(KORMathInterval(cx), KORMathInterval(cy), kSlopes, nullptr, &gx, &gy, nullptr, nullptr, nullptr);
-    _function->Eval(x, y, kCurvatures, nullptr, nullptr, nullptr, &hxx, &hxy, &hyy);
+    // The slopes at the middle, widened by their rounding; the curvatures over the box.
+    double slopeX = 0.0;
+    double slopeY = 0.0;
+    _function->Eval(cx, cy, KORMathFunctionXY::OptionFirstDeriv, nullptr, &slopeX, &slopeY, nullptr, nullptr,
+                    nullptr);
+    const double rounding = 1e-14 * (std::fabs(slopeX) + std::fabs(slopeY)) + 1e-300;
+    const KORMathInterval gx(slopeX - rounding, slopeX + rounding);
+    const KORMathInterval gy(slopeY - rounding, slopeY + rounding);
+    KORMathInterval hxx, hxy, hyy;
+    if (step == 0 && iCurvature)
+    {
+      hxx = iCurvature[0];
+      hxy = iCurvature[1];
+      hyy = iCurvature[2];
+    }
+    else
+      _function->Eval(x, y, kCurvatures, nullptr, nullptr, nullptr, &hxx, &hxy, &hyy);
     // Gauss-Seidel on the slopes, preconditioned by the inverse of the middle Hessian.
     const double a = hxx.Middle();
     const double b = hxy.Middle();
@@ -220,7 +251,7 @@ int KORMathMinimizeXY::IntervalNewton(const KORMathInterval2D& iBox, int iDepth)
       const KORMathInterval2D first = splitX ? KORMathInterval2D(Lower(x1), y1) : KORMathInterval2D(x1, Lower(y1));
       const KORMathInterval2D second = splitX ? KORMathInterval2D(Upper(x1), y1) : KORMathInterval2D(x1, Upper(y1));
       for (const KORMathInterval2D& half : {first, second})
-        if (IntervalNewton(half, iDepth + 1) == -1)
+        if (IntervalNewton(half, iDepth + 1, nullptr) == -1)
           PolishMiddle(half);
       return 1;
     }

@@ -12,14 +12,18 @@
 class KORMinimizeXYWork
 {
 public:
-  KORMinimizeXYWork()
+  KORBoundedNewton& Newton()
   {
-    newton.Resize(2);
-    simplex.Resize(2);
+    if (newton.GetDimension() != 2)
+      newton.Resize(2);
+    return newton;
   }
-
-  KORBoundedNewton newton;
-  KORBoundedSimplex simplex;
+  KORBoundedSimplex& Simplex()
+  {
+    if (simplex.GetDimension() != 2)
+      simplex.Resize(2);
+    return simplex;
+  }
 
   // The last grid sampled: its box, counts and values (node (i, j) at i x countY + j).
   KORMathInterval2D gridBox;
@@ -43,6 +47,10 @@ public:
     double value;
   };
   std::vector<Candidate> candidates;
+
+private:
+  KORBoundedNewton newton;
+  KORBoundedSimplex simplex;
 };
 
 #endif
