@@ -187,6 +187,8 @@ KORMathDiagnostic KORMathGAOptimizer::Minimize()
         std::copy(child.begin(), child.end(), population.vectors.begin() + static_cast<std::ptrdiff_t>(member * n));
         population.fitness[member] = fitness;
       }
+      if (fitness <= _reference)
+        break;
     }
     idem = order() ? 0 : idem + 1;
   }
