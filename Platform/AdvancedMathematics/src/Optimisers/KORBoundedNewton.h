@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <vector>
 
+// Minima of a search closer than this fraction of the box's sides are one.
+inline constexpr double kSameMinimum = 1e-6;
+
 // Local minimisation in a box of n variables by Newton's method with the box as a constraint: the
 // variables held at a face by a gradient pointing out of the box are fixed, the Newton step on the
 // others is damped (Levenberg-Marquardt) until it lowers the value, and every trial point is

@@ -19,8 +19,6 @@ constexpr long kSamplesPerVariable = 20;
 constexpr long kLargestSampling = 400;
 constexpr std::size_t kSampledStarts = 4;
 constexpr std::uint64_t kSamplingSeed = 12345;
-// Minima closer than this fraction of the box's sides are one.
-constexpr double kSameMinimum = 1e-6;
 
 struct Reached
 {

@@ -19,8 +19,6 @@ constexpr long kDefaultSamples = 8;
 constexpr long kLargestSamples = 1000;
 // Grid nodes that start descents, lowest first.
 constexpr std::size_t kLargestStarts = 400;
-// Minima closer than this fraction of the rectangle's sides are one.
-constexpr double kSameMinimum = 1e-6;
 // A slope across a side below this fraction of the sampled spread over the side's width is flat.
 constexpr double kFlatSlope = 1e-8;
 

@@ -133,7 +133,7 @@ struct Point
   double y;
 };
 
-std::vector<Point> Points(const KORMathSetOfPointsND& iSet)
+std::vector<Point> PointsXY(const KORMathSetOfPointsND& iSet)
 {
   std::vector<Point> points;
   for (long i = 0; i < iSet.GetNumberOfPoints(); ++i)
@@ -142,10 +142,10 @@ std::vector<Point> Points(const KORMathSetOfPointsND& iSet)
 }
 
 // The points, in any order, within the tolerance.
-void ExpectPoints(const KORMathSetOfPointsND& iSet, std::vector<Point> iExpected, double iTolerance,
+void ExpectPointsXY(const KORMathSetOfPointsND& iSet, std::vector<Point> iExpected, double iTolerance,
                   const std::string& iWhat)
 {
-  std::vector<Point> points = Points(iSet);
+  std::vector<Point> points = PointsXY(iSet);
   ASSERT_EQ(points.size(), iExpected.size()) << iWhat;
   for (const Point& expected : iExpected)
   {
@@ -217,9 +217,9 @@ TEST(KORMathMinimizeXY, BowlInsideOnASideAndInACorner)
         const std::string what = std::string(search.name) + ", " + c.name + (interiorOnly ? ", interior" : "");
         EXPECT_EQ(MinimizeIn(Bowl(c.a, c.b), search.mode, box, solutions, options), 0) << what;
         if (interiorOnly && !c.interiorKept)
-          ExpectPoints(solutions, {}, 0.0, what);
+          ExpectPointsXY(solutions, {}, 0.0, what);
         else
-          ExpectPoints(solutions, {{std::clamp(c.a, 0.0, 1.0), std::clamp(c.b, 0.0, 1.0)}}, search.tolerance, what);
+          ExpectPointsXY(solutions, {{std::clamp(c.a, 0.0, 1.0), std::clamp(c.b, 0.0, 1.0)}}, search.tolerance, what);
       }
 }
 
@@ -231,7 +231,7 @@ TEST(KORMathMinimizeXY, RosenbrockAbsoluteMinimum)
   {
     KORMathSetOfPointsND solutions(2);
     EXPECT_EQ(MinimizeIn(Rosenbrock(), search.mode, KORMathInterval2D(-2.0, 2.0, -1.0, 3.0), solutions, options), 0);
-    ExpectPoints(solutions, {{1.0, 1.0}}, search.mode == Mode::Values ? 1e-3 : 1e-7, search.name);
+    ExpectPointsXY(solutions, {{1.0, 1.0}}, search.mode == Mode::Values ? 1e-3 : 1e-7, search.name);
   }
 }
 
@@ -252,7 +252,7 @@ TEST(KORMathMinimizeXY, AllInteriorMinimaOfSineProduct)
   KORMathAttrList options(interior);
   KORMathSetOfPointsND found(2);
   EXPECT_EQ(withIntervals.Minimize(box, found, &options), 0);
-  ExpectPoints(found, minima, 1e-9, "interval search");
+  ExpectPointsXY(found, minima, 1e-9, "interval search");
 
   // Without interval forms the grid counts decide; 20 x 20 sees every basin.
   options.AddAttribute(grid);
@@ -260,7 +260,7 @@ TEST(KORMathMinimizeXY, AllInteriorMinimaOfSineProduct)
   options.AddAttribute(samplesY);
   found.Reset();
   EXPECT_EQ(atPoints.Minimize(box, found, &options), 0);
-  ExpectPoints(found, minima, 1e-9, "grid search");
+  ExpectPointsXY(found, minima, 1e-9, "grid search");
 
   options.AddAttribute(absolute);
   for (const KORMathFunctionXY* function : {static_cast<const KORMathFunctionXY*>(&withIntervals),
@@ -294,7 +294,7 @@ TEST(KORMathMinimizeXY, ConstantFunctions)
     KORMathSetOfPointsND solutions(2);
     EXPECT_EQ(c.f.Minimize(box, solutions, &options), c.diagnostic) << c.name;
     // The low corner: alone for a constant, the minimum of the slope otherwise.
-    ExpectPoints(solutions, {{0.0, 0.0}}, 1e-12, c.name);
+    ExpectPointsXY(solutions, {{0.0, 0.0}}, 1e-12, c.name);
   }
   // sin(7 pi x) vanishes at every node of the 8 x 8 grid but is no constant.
   class Comb : public KORMathFunctionXY
@@ -370,7 +370,7 @@ TEST(KORMathMinimizeXY, SquaredDistanceOfSkewLines)
     options.AddAttribute(limit);
     KORMathSetOfPointsND found(2);
     EXPECT_EQ(distance.Minimize(KORMathInterval2D(-5.0, 5.0, -5.0, 5.0), found, &options), 0);
-    ExpectPoints(found, {{s, t}}, 1e-10, "skew lines");
+    ExpectPointsXY(found, {{s, t}}, 1e-10, "skew lines");
   }
 }
 
@@ -385,7 +385,7 @@ TEST(KORMathMinimizeXY, MaximizeKeepsMaximaNotBelowTheLimit)
   const KORMathAttrList options(limit);
   KORMathSetOfPointsND found(2);
   EXPECT_EQ(f.Maximize(box, found, &options), 0);
-  ExpectPoints(found, {{0.3, 0.6}}, 1e-10, "limit 0.5");
+  ExpectPointsXY(found, {{0.3, 0.6}}, 1e-10, "limit 0.5");
   limit.SetValue(1.5);
   found.Reset();
   EXPECT_EQ(f.Maximize(box, found, &options), 0);
@@ -427,7 +427,7 @@ TEST(KORMathMinimizeXY, SubclassSearchStep)
   OwnStep step(&f);
   KORMathSetOfPointsND found(2);
   EXPECT_EQ(step.Minimize(box, found, &options), 0);
-  ExpectPoints(found, {{0.3, 0.6}}, 1e-10, "own step");
+  ExpectPointsXY(found, {{0.3, 0.6}}, 1e-10, "own step");
   ASSERT_EQ(step.flags.size(), 1u);
   EXPECT_EQ(step.flags[0], KORMathMinimizeXY::FlagInterior | KORMathMinimizeXY::FlagIntervalSearch |
                                KORMathMinimizeXY::FlagAbsolute);
@@ -436,7 +436,7 @@ TEST(KORMathMinimizeXY, SubclassSearchStep)
   options.AddAttribute(grid);
   found.Reset();
   EXPECT_EQ(step.Minimize(box, found, &options), 0);
-  ExpectPoints(found, {{0.3, 0.6}}, 1e-10, "own step, grid");
+  ExpectPointsXY(found, {{0.3, 0.6}}, 1e-10, "own step, grid");
   ASSERT_EQ(step.flags.size(), 2u);
   EXPECT_EQ(step.flags[1] & KORMathMinimizeXY::FlagIntervalSearch, 0);
 
@@ -447,7 +447,7 @@ TEST(KORMathMinimizeXY, SubclassSearchStep)
   found.Reset();
   EXPECT_EQ(valuesStep.Minimize(box, found, &options), 0);
   EXPECT_EQ(valuesStep.intervalNewton, -1);
-  ExpectPoints(found, {{0.3, 0.6}}, 2e-5, "values, own step");
+  ExpectPointsXY(found, {{0.3, 0.6}}, 2e-5, "values, own step");
 }
 
 TEST(KORMathMinimizeXY, LocalMinimizationAndBoundedNewton)
