@@ -1,0 +1,240 @@
+#include "KORMathAttrExclusion2D.h"
+#include "KORMathAttrIntegerValue.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrString.h"
+#include "KORMathIntervalND.h"
+#include "KORSystemTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+using Forms = KORTestPolynomialSystem::Forms;
+using Points = std::vector<std::vector<double>>;
+
+const Forms kAllForms[] = {Forms::Intervals, Forms::Points, Forms::Values};
+
+const char* Name(Forms iForms)
+{
+  return iForms == Forms::Intervals ? "interval forms" : iForms == Forms::Points ? "point forms" : "values only";
+}
+
+void ExpectRoots(const KORMathSetOfPointsND& iRoots, const Points& iExpected, double iTolerance)
+{
+  const Points found = KORTestPoints(iRoots);
+  ASSERT_EQ(found.size(), iExpected.size()) << ::testing::PrintToString(found);
+  for (std::size_t i = 0; i < found.size(); ++i)
+  {
+    EXPECT_NEAR(found[i][0], iExpected[i][0], iTolerance) << i;
+    EXPECT_NEAR(found[i][1], iExpected[i][1], iTolerance) << i;
+  }
+}
+
+// A system that counts the calls of the overridable steps and then runs the base's.
+class CountingSystem : public KORTestPolynomialSystem
+{
+public:
+  using KORTestPolynomialSystem::KORTestPolynomialSystem;
+
+  using KORTestPolynomialSystem::EvalF;
+  void EvalF(const KORMathIntervalND& iBox, const long* iCounts, long iMask, double* oF, double* oFx, double* oFy,
+             double* oFxx, double* oFxy, double* oFyy) const override
+  {
+    ++grids;
+    KORTestPolynomialSystem::EvalF(iBox, iCounts, iMask, oF, oFx, oFy, oFxx, oFxy, oFyy);
+  }
+  bool IsNull(const double* iX, const double* iF, double& oNorm, const double* iJacobian) const override
+  {
+    ++nulls;
+    return KORTestPolynomialSystem::IsNull(iX, iF, oNorm, iJacobian);
+  }
+
+  mutable long grids = 0;
+  mutable long nulls = 0;
+  long solutions = 0, dsolves = 0, newtons = 0;
+
+protected:
+  int AddSolution(const double& iX, const double& iY) override
+  {
+    ++solutions;
+    return KORTestPolynomialSystem::AddSolution(iX, iY);
+  }
+  long DSolve(double iX0, double iX1, double iY0, double iY1, long iCountX, long iCountY) override
+  {
+    ++dsolves;
+    return KORTestPolynomialSystem::DSolve(iX0, iX1, iY0, iY1, iCountX, iCountY);
+  }
+  bool SafeNewton(const KORMathInterval2D& iBox, double* ioX, const double* iTolerances, long iMaxIterations,
+                  long iOptions, long* oTrouble) override
+  {
+    ++newtons;
+    return KORTestPolynomialSystem::SafeNewton(iBox, ioX, iTolerances, iMaxIterations, iOptions, oTrouble);
+  }
+};
+
+const KORMathInterval2D kSquare(-2.0, 2.0, -2.0, 2.0);
+} // namespace
+
+TEST(KORMathSystemXY, CircleAndLine)
+{
+  const double s = std::sqrt(0.75);
+  const double near = std::sqrt(2e-8 - 1e-16);
+  struct Case
+  {
+    const char* name;
+    double p, q, c;
+    KORMathInterval2D box;
+    Points roots;
+    double tolerance;
+  } cases[] = {
+      {"two crossings", 0, 1, 0.5, kSquare, {{-s, 0.5}, {s, 0.5}}, 1e-10},
+      {"tangent: one double root", 0, 1, 1.0, kSquare, {{0.0, 1.0}}, 1e-6},
+      {"tangent, slanted", 1, 1, std::sqrt(2.0), kSquare, {{std::sqrt(0.5), std::sqrt(0.5)}}, 1e-6},
+      {"no meeting", 0, 1, 1.5, kSquare, {}, 0.0},
+      {"two roots 3e-4 apart kept apart", 0, 1, 1.0 - 1e-8, kSquare, {{-near, 1.0 - 1e-8}, {near, 1.0 - 1e-8}}, 1e-9},
+      {"root on a corner of the box", 0, 1, 0.5, KORMathInterval2D(0.0, s, 0.5, 1.0), {{s, 0.5}}, 1e-10},
+      {"roots on two faces", 0, 1, 0.5, KORMathInterval2D(-s, s, 0.0, 0.5), {{-s, 0.5}, {s, 0.5}}, 1e-10},
+  };
+  for (Forms forms : kAllForms)
+    for (const Case& c : cases)
+    {
+      SCOPED_TRACE(std::string(c.name) + ", " + Name(forms));
+      KORTestPolynomialSystem system(KORTestCircle(0, 0, 1), KORTestLine(c.p, c.q, c.c), forms);
+      KORMathSetOfPointsND roots(2);
+      EXPECT_EQ(system.Solve(c.box, roots), 0);
+      ExpectRoots(roots, c.roots, c.tolerance);
+    }
+}
+
+TEST(KORMathSystemXY, TwoCircles)
+{
+  const double s = std::sqrt(0.75);
+  struct Case
+  {
+    const char* name;
+    double a, r;
+    KORMathDiagnostic diagnostic;
+    Points roots;
+  } cases[] = {
+      {"two crossings", 1.0, 1.0, 0, {{0.5, -s}, {0.5, s}}},
+      {"touching outside", 2.0, 1.0, 0, {{1.0, 0.0}}},
+      {"touching inside", 0.5, 0.5, 0, {{1.0, 0.0}}},
+      {"apart", 3.0, 1.0, 0, {}},
+  };
+  for (Forms forms : kAllForms)
+    for (const Case& c : cases)
+    {
+      SCOPED_TRACE(std::string(c.name) + ", " + Name(forms));
+      KORTestPolynomialSystem system(KORTestCircle(0, 0, 1), KORTestCircle(c.a, 0, c.r), forms);
+      KORMathSetOfPointsND roots(2);
+      EXPECT_EQ(system.Solve(kSquare, roots), c.diagnostic);
+      ExpectRoots(roots, c.roots, c.roots.size() == 1 ? 1e-6 : 1e-10);
+    }
+}
+
+TEST(KORMathSystemXY, TheSameCircleIsAContinuumWhateverTheTreatment)
+{
+  const KORMathAttrString none(AttrNoSingularityTreatment), light(AttrSystemLightSingularityTreatment);
+  const KORMathAttrList full, noTreatment(none), lightTreatment(light);
+  for (const KORMathAttrList* options : {&full, &noTreatment, &lightTreatment})
+    for (Forms forms : kAllForms)
+    {
+      SCOPED_TRACE(Name(forms));
+      KORTestPolynomialSystem system(KORTestCircle(0, 0, 1), KORTestCircle(0, 0, 1), forms);
+      KORMathSetOfPointsND roots(2);
+      EXPECT_EQ(system.Solve(kSquare, roots, options), 10);
+      ASSERT_GE(roots.GetNumberOfPoints(), 1);
+      for (long i = 0; i < roots.GetNumberOfPoints(); ++i)
+        EXPECT_NEAR(std::hypot(roots.GetPoint(i)[0], roots.GetPoint(i)[1]), 1.0, 1e-9);
+
+      // A touching root is still one root.
+      KORTestPolynomialSystem touching(KORTestCircle(0, 0, 1), KORTestCircle(2, 0, 1), forms);
+      KORMathSetOfPointsND one(2);
+      EXPECT_EQ(touching.Solve(kSquare, one, options), 0);
+      ExpectRoots(one, {{1.0, 0.0}}, 1e-6);
+    }
+}
+
+TEST(KORMathSystemXY, OptionsAndOverridableSteps)
+{
+  // Four roots (+-0.5, +-sqrt(0.75)): a single sampling cell cannot give them all.
+  const double s = std::sqrt(0.75);
+  const KORMathPolynomXY lines = KORTestPolynomial({{2, 0, 1.0}, {0, 0, -0.25}});
+  for (long samples : {2L, 12L})
+  {
+    const KORMathAttrIntegerValue x(AttrSamplingPointsX, samples), y(AttrSamplingPointsY, samples);
+    KORMathAttrList options(x);
+    options.AddAttribute(y);
+    KORTestPolynomialSystem system(KORTestCircle(0, 0, 1), lines, Forms::Points);
+    KORMathSetOfPointsND roots(2);
+    system.Solve(kSquare, roots, &options);
+    if (samples == 12)
+      ExpectRoots(roots, {{-0.5, -s}, {-0.5, s}, {0.5, -s}, {0.5, s}}, 1e-10);
+    else
+      EXPECT_LT(roots.GetNumberOfPoints(), 4);
+  }
+
+  // The interval search samples only with "DiscretizationMethod"; it calls the steps the system may
+  // replace, and skips the excluded box.
+  const KORMathAttrString sampling(AttrDiscretizationMethod);
+  const KORMathAttrExclusion2D exclusion(KORMathInterval2D(0.0, 2.0, -2.0, 2.0));
+  const KORMathAttrList plain, withSampling(sampling), withExclusion(exclusion);
+  struct Case
+  {
+    const char* name;
+    const KORMathAttrList* options;
+    bool sampled;
+    Points roots;
+  } cases[] = {
+      {"interval search", &plain, false, {{0.0, 1.0}}},
+      {"with samples", &withSampling, true, {{0.0, 1.0}}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CountingSystem system(KORTestCircle(0, 0, 1), KORTestLine(0, 1, 1), Forms::Intervals);
+    KORMathSetOfPointsND roots(2);
+    EXPECT_EQ(system.Solve(kSquare, roots, c.options), 0);
+    ExpectRoots(roots, c.roots, 1e-6);
+    EXPECT_EQ(system.grids > 0, c.sampled);
+    EXPECT_GT(system.solutions, 0);
+    EXPECT_GT(system.newtons, 0);
+  }
+  CountingSystem same(KORTestCircle(0, 0, 1), KORTestCircle(0, 0, 1), Forms::Intervals);
+  KORMathSetOfPointsND continuum(2);
+  EXPECT_EQ(same.Solve(kSquare, continuum), 10);
+  EXPECT_GT(same.dsolves, 0) << "a continuum is met on minimal boxes";
+  EXPECT_GT(same.nulls, 0);
+  CountingSystem crossing(KORTestCircle(0, 0, 1), KORTestLine(0, 1, 0.5), Forms::Intervals);
+  KORMathSetOfPointsND roots(2);
+  EXPECT_EQ(crossing.Solve(kSquare, roots, &withExclusion), 0);
+  ExpectRoots(roots, {{-s, 0.5}}, 1e-10);
+}
+
+TEST(KORMathSystemXY, SafeNewtonAndIsNull)
+{
+  KORTestPolynomialSystem system(KORTestCircle(0, 0, 1), KORTestLine(1, -1, 0), Forms::Values);
+  const double h = std::sqrt(0.5);
+  double x[] = {1.9, 0.1};
+  EXPECT_TRUE(system.SolveSafeNewton(KORMathInterval2D(0.0, 2.0, 0.0, 2.0), x));
+  EXPECT_NEAR(x[0], h, 1e-12);
+  EXPECT_NEAR(x[1], h, 1e-12);
+  double y[] = {-0.1, -0.1};
+  EXPECT_FALSE(system.SolveSafeNewton(KORMathInterval2D(-0.5, 0.5, -0.5, 0.5), y));
+  EXPECT_TRUE(KORMathInterval2D(-0.5, 0.5, -0.5, 0.5).IsContaining(y[0], y[1]));
+
+  double norm = 0.0;
+  const double root[] = {h, h}, off[] = {h + 1e-6, h};
+  double f[2];
+  f[0] = system.EvalF(root[0], root[1]);
+  f[1] = system.EvalG(root[0], root[1]);
+  EXPECT_TRUE(system.IsNull(root, f, norm, nullptr));
+  f[0] = system.EvalF(off[0], off[1]);
+  f[1] = system.EvalG(off[0], off[1]);
+  EXPECT_FALSE(system.IsNull(off, f, norm, nullptr));
+  EXPECT_NEAR(norm, f[0] * f[0] + f[1] * f[1], 1e-30);
+}
