@@ -17,8 +17,9 @@ class KORMathSystemSolving;
 // interval forms gives enclosures over boxes (EvalOnBox, announced by IsOption).
 //
 // Solve appends every root in a closed box: isolated roots each once (roots closer than 1e-9 x (axis
-// width + 1) on every axis are one; a touching root absorbs those within 1e-6 x (axis width + 1)),
-// touching (double) roots and roots on the boundary included. It answers 0, or 10 when the roots form
+// width + 1) on every axis are one; a touching root stands for the points within 1e-5 x (axis width +
+// 1) unless a proved simple root lies there), touching (double) roots and roots on the boundary
+// included. It answers 0, or 10 when the roots form
 // a continuum, of which at least one point is appended. With enclosures the box is searched by
 // interval branch and bound (Krawczyk's operator), else from a grid of samples ("SamplingPoints" per
 // axis; 6 for two unknowns, 4 for three, 3 for four, 2 beyond); "DiscretizationMethod" adds the

@@ -16,11 +16,6 @@ double GridNode(const KORMathInterval& iAxis, long iCount, long iIndex)
   return iIndex == iCount - 1 ? iAxis.GetHigh()
                               : iAxis.GetLow() + iAxis.Width() * static_cast<double>(iIndex) / static_cast<double>(iCount - 1);
 }
-
-double Step(double iAbscissa, double iRelative)
-{
-  return KORDifferenceSteps::Step(iAbscissa, iRelative);
-}
 } // namespace
 
 KORMathSystem3x3s::KORMathSystem3x3s()
@@ -76,13 +71,13 @@ void KORMathSystem3x3s::EvalJacobian(const double* iX, KORMathNxNFullMatrix* oJa
 
 double KORMathSystem3x3s::EvalFirstDerivUEquationF(long iCoordinate, const double& iU, const double& iV) const
 {
-  const double step = Step(iU, KORDifferenceSteps::kFirst);
+  const double step = KORDifferenceSteps::Step(iU, KORDifferenceSteps::kFirst);
   return (EvalEquationF(iCoordinate, iU + step, iV) - EvalEquationF(iCoordinate, iU - step, iV)) / (2.0 * step);
 }
 
 double KORMathSystem3x3s::EvalFirstDerivVEquationF(long iCoordinate, const double& iU, const double& iV) const
 {
-  const double step = Step(iV, KORDifferenceSteps::kFirst);
+  const double step = KORDifferenceSteps::Step(iV, KORDifferenceSteps::kFirst);
   return (EvalEquationF(iCoordinate, iU, iV + step) - EvalEquationF(iCoordinate, iU, iV - step)) / (2.0 * step);
 }
 
@@ -113,7 +108,7 @@ void KORMathSystem3x3s::EvalEquationF(long iCoordinate, const KORMathIntervalND&
 
 double KORMathSystem3x3s::EvalFirstDerivEquationG(long iCoordinate, const double& iT) const
 {
-  const double step = Step(iT, KORDifferenceSteps::kFirst);
+  const double step = KORDifferenceSteps::Step(iT, KORDifferenceSteps::kFirst);
   return (EvalEquationG(iCoordinate, iT + step) - EvalEquationG(iCoordinate, iT - step)) / (2.0 * step);
 }
 
@@ -149,8 +144,8 @@ void KORMathSystem3x3s::EvalF(const double& iU, const double& iV, long iOptions,
     }
     if ((iOptions & 4) && oFuu && oFuv && oFvv)
     {
-      const double du = Step(iU, KORDifferenceSteps::kSecond);
-      const double dv = Step(iV, KORDifferenceSteps::kSecond);
+      const double du = KORDifferenceSteps::Step(iU, KORDifferenceSteps::kSecond);
+      const double dv = KORDifferenceSteps::Step(iV, KORDifferenceSteps::kSecond);
       oFuu[i] = (EvalFirstDerivUEquationF(i, iU + du, iV) - EvalFirstDerivUEquationF(i, iU - du, iV)) / (2.0 * du);
       oFuv[i] = (EvalFirstDerivUEquationF(i, iU, iV + dv) - EvalFirstDerivUEquationF(i, iU, iV - dv)) / (2.0 * dv);
       oFvv[i] = (EvalFirstDerivVEquationF(i, iU, iV + dv) - EvalFirstDerivVEquationF(i, iU, iV - dv)) / (2.0 * dv);
@@ -168,7 +163,7 @@ void KORMathSystem3x3s::EvalG(const double& iT, long iOptions, double* oG, doubl
       oGt[i] = EvalFirstDerivEquationG(i, iT);
     if ((iOptions & 4) && oGtt)
     {
-      const double step = Step(iT, KORDifferenceSteps::kSecond);
+      const double step = KORDifferenceSteps::Step(iT, KORDifferenceSteps::kSecond);
       oGtt[i] = (EvalFirstDerivEquationG(i, iT + step) - EvalFirstDerivEquationG(i, iT - step)) / (2.0 * step);
     }
   }

@@ -14,33 +14,23 @@
 namespace
 {
 // Samples per axis when the options give none.
-constexpr long kDefaultSamples = 6;
+constexpr long kDefaultSamplesXY = 6;
 
-using Partial = double (KORMathSystemXY::*)(const double&, const double&) const;
+using PartialOf = double (KORMathSystemXY::*)(const double&, const double&) const;
 
-double CentralDifferenceX(const KORMathSystemXY& iSystem, Partial iPartial, double iX, double iY, double iRelative)
+double CentralDifferenceX(const KORMathSystemXY& iSystem, PartialOf iPartial, double iX, double iY, double iRelative)
 {
   const double step = KORDifferenceSteps::Step(iX, iRelative);
   return ((iSystem.*iPartial)(iX + step, iY) - (iSystem.*iPartial)(iX - step, iY)) / (2.0 * step);
 }
 
-double CentralDifferenceY(const KORMathSystemXY& iSystem, Partial iPartial, double iX, double iY, double iRelative)
+double CentralDifferenceY(const KORMathSystemXY& iSystem, PartialOf iPartial, double iX, double iY, double iRelative)
 {
   const double step = KORDifferenceSteps::Step(iY, iRelative);
   return ((iSystem.*iPartial)(iX, iY + step) - (iSystem.*iPartial)(iX, iY - step)) / (2.0 * step);
 }
 
-double PointF(const KORMathSystemXY& iSystem, const double& iX, const double& iY)
-{
-  return iSystem.EvalF(iX, iY);
-}
-
-double PointG(const KORMathSystemXY& iSystem, const double& iX, const double& iY)
-{
-  return iSystem.EvalG(iX, iY);
-}
-
-double Node(const KORMathInterval& iAxis, long iCount, long iIndex)
+double GridNodeXY(const KORMathInterval& iAxis, long iCount, long iIndex)
 {
   if (iCount < 2)
     return iAxis.GetLow();
@@ -51,7 +41,7 @@ double Node(const KORMathInterval& iAxis, long iCount, long iIndex)
 using Masked = void (KORMathSystemXY::*)(const double&, const double&, long, double*, double*, double*, double*,
                                          double*, double*) const;
 
-void EvalOnGrid(const KORMathSystemXY& iSystem, Masked iMasked, const KORMathIntervalND& iBox, const long* iCounts,
+void EvalNodeByNode(const KORMathSystemXY& iSystem, Masked iMasked, const KORMathIntervalND& iBox, const long* iCounts,
                 long iMask, double* oV, double* oVx, double* oVy, double* oVxx, double* oVxy, double* oVyy)
 {
   const long countX = std::max(1L, iCounts[0]);
@@ -61,7 +51,7 @@ void EvalOnGrid(const KORMathSystemXY& iSystem, Masked iMasked, const KORMathInt
     {
       const long k = i * countY + j;
       auto at = [k](double* oArray) { return oArray ? oArray + k : nullptr; };
-      (iSystem.*iMasked)(Node(iBox.GetInterval(0), countX, i), Node(iBox.GetInterval(1), countY, j), iMask, at(oV),
+      (iSystem.*iMasked)(GridNodeXY(iBox.GetInterval(0), countX, i), GridNodeXY(iBox.GetInterval(1), countY, j), iMask, at(oV),
                          at(oVx), at(oVy), at(oVxx), at(oVxy), at(oVyy));
     }
 }
@@ -106,7 +96,7 @@ const char* KORMathSystemXY::IsA() const
 void KORMathSystemXY::EvalF(const KORMathIntervalND& iBox, const long* iCounts, long iMask, double* oF, double* oFx,
                             double* oFy, double* oFxx, double* oFxy, double* oFyy) const
 {
-  EvalOnGrid(*this, &KORMathSystemXY::EvalF, iBox, iCounts, iMask, oF, oFx, oFy, oFxx, oFxy, oFyy);
+  EvalNodeByNode(*this, &KORMathSystemXY::EvalF, iBox, iCounts, iMask, oF, oFx, oFy, oFxx, oFxy, oFyy);
 }
 
 void KORMathSystemXY::EvalF(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy,
@@ -135,7 +125,7 @@ void KORMathSystemXY::EvalF(const double& iX, const double& iY, long iMask, doub
 void KORMathSystemXY::EvalG(const KORMathIntervalND& iBox, const long* iCounts, long iMask, double* oG, double* oGx,
                             double* oGy, double* oGxx, double* oGxy, double* oGyy) const
 {
-  EvalOnGrid(*this, &KORMathSystemXY::EvalG, iBox, iCounts, iMask, oG, oGx, oGy, oGxx, oGxy, oGyy);
+  EvalNodeByNode(*this, &KORMathSystemXY::EvalG, iBox, iCounts, iMask, oG, oGx, oGy, oGxx, oGxy, oGyy);
 }
 
 void KORMathSystemXY::EvalG(const double& iX, const double& iY, long iMask, double* oG, double* oGx, double* oGy,
@@ -164,25 +154,25 @@ void KORMathSystemXY::EvalG(const double& iX, const double& iY, long iMask, doub
 double KORMathSystemXY::EvalFirstDerivFX(const double& iX, const double& iY) const
 {
   const double step = KORDifferenceSteps::Step(iX, KORDifferenceSteps::kFirst);
-  return (PointF(*this, iX + step, iY) - PointF(*this, iX - step, iY)) / (2.0 * step);
+  return (EvalF(iX + step, iY) - EvalF(iX - step, iY)) / (2.0 * step);
 }
 
 double KORMathSystemXY::EvalFirstDerivFY(const double& iX, const double& iY) const
 {
   const double step = KORDifferenceSteps::Step(iY, KORDifferenceSteps::kFirst);
-  return (PointF(*this, iX, iY + step) - PointF(*this, iX, iY - step)) / (2.0 * step);
+  return (EvalF(iX, iY + step) - EvalF(iX, iY - step)) / (2.0 * step);
 }
 
 double KORMathSystemXY::EvalFirstDerivGX(const double& iX, const double& iY) const
 {
   const double step = KORDifferenceSteps::Step(iX, KORDifferenceSteps::kFirst);
-  return (PointG(*this, iX + step, iY) - PointG(*this, iX - step, iY)) / (2.0 * step);
+  return (EvalG(iX + step, iY) - EvalG(iX - step, iY)) / (2.0 * step);
 }
 
 double KORMathSystemXY::EvalFirstDerivGY(const double& iX, const double& iY) const
 {
   const double step = KORDifferenceSteps::Step(iY, KORDifferenceSteps::kFirst);
-  return (PointG(*this, iX, iY + step) - PointG(*this, iX, iY - step)) / (2.0 * step);
+  return (EvalG(iX, iY + step) - EvalG(iX, iY - step)) / (2.0 * step);
 }
 
 double KORMathSystemXY::EvalSecondDerivFX2(const double& iX, const double& iY) const
@@ -248,7 +238,7 @@ KORMathSystemXY::SolveScope::SolveScope(KORMathSystemXY& ioSystem, const KORMath
   KORMathSystemXYSolving& solving = _system.Solving();
   if (!KORCopyBox(iBox, solving.box))
     return;
-  solving.solver.Start(solving.box.data(), kDefaultSamples);
+  solving.solver.Start(solving.box.data(), kDefaultSamplesXY);
   const char* const names[] = {AttrSamplingPointsX, AttrSamplingPointsY};
   solving.solver.ReadOptions(iOptions, names, 2);
   _system._solutions = &ioRoots;

@@ -27,7 +27,7 @@ void MonotoneRange(const KORMathFunctionX& iFunction, const KORMathInterval& iIn
     oRange = meet;
 }
 
-void Values(const KORMathFunctionX& iFunction, const double& iT, long iMask, double& oValue, double& oFirst,
+void EvalWithDerivatives(const KORMathFunctionX& iFunction, const double& iT, long iMask, double& oValue, double& oFirst,
             double& oSecond)
 {
   iFunction.Eval(iT, iMask, &oValue, &oFirst, &oSecond);
@@ -67,8 +67,8 @@ void KORMathSystemXYs::EvalF(const double& iX, const double& iY, long iMask, dou
                              double* oFxx, double* oFxy, double* oFyy) const
 {
   double a = 0.0, da = 0.0, dda = 0.0, b = 0.0, db = 0.0, ddb = 0.0;
-  Values(*_f1, iX, iMask, a, da, dda);
-  Values(*_f3, iY, iMask, b, db, ddb);
+  EvalWithDerivatives(*_f1, iX, iMask, a, da, dda);
+  EvalWithDerivatives(*_f3, iY, iMask, b, db, ddb);
   if ((iMask & 1) && oF)
     *oF = a - b;
   if ((iMask & 2) && oFx && oFy)
@@ -93,8 +93,8 @@ void KORMathSystemXYs::EvalG(const double& iX, const double& iY, long iMask, dou
                              double* oGxx, double* oGxy, double* oGyy) const
 {
   double a = 0.0, da = 0.0, dda = 0.0, b = 0.0, db = 0.0, ddb = 0.0;
-  Values(*_f2, iX, iMask, a, da, dda);
-  Values(*_f4, iY, iMask, b, db, ddb);
+  EvalWithDerivatives(*_f2, iX, iMask, a, da, dda);
+  EvalWithDerivatives(*_f4, iY, iMask, b, db, ddb);
   if ((iMask & 1) && oG)
     *oG = a - b;
   if ((iMask & 2) && oGx && oGy)

@@ -21,14 +21,19 @@ class KORSquareSystemModel;
 // enclosures (or with "DiscretizationMethod") a grid of samples gives the candidate cells, each
 // searched by Newton's iteration from its best node.
 //
-// Roots found are classified: regular (a contracting Krawczyk operator proves them alone in a box
-// around them, which later boxes are no longer searched in) or singular (a Jacobian of reciprocal
-// condition below 1e-8: touching roots). Two roots closer than 1e-9 x (axis width + 1) on every
-// axis are one; a singular root absorbs the roots within 1e-6 x (axis width + 1). At a singular root
-// the continuation test steps 1% of the box along the Jacobian's null direction and solves on the
-// hyperplane across it: a root there means a continuum (diagnostic 10), which also follows from
-// three singular roots in a chain (each within 4e-6 x (axis width + 1) of the next). The search
-// stops at a continuum; the roots found so far stay, so that at least one point of it is given.
+// Roots found are classified: regular when proved alone in a box around them (a contracting
+// Krawczyk operator, and the point's Newton step, bounded with the enclosure of F, small against the
+// box: no later box inside it is searched), else touching when the Jacobian has a reciprocal
+// condition below 1e-6 (rows scaled at the point, or by their size over the domain). Two roots closer
+// than 1e-9 x (axis width + 1) on every axis are one; a touching root is one with the roots within
+// 1e-5 x (axis width + 1) (about the square root of the residual tolerance: closer than that the
+// residual cannot tell a touching point from two crossings), except that a regular root found there
+// shadows it. The box around a touching root is searched for regular roots from its corners, then
+// no longer searched. At a touching root the continuation test steps 1% of the box along the
+// Jacobian's null direction and solves on the hyperplane across it: a root there means a continuum
+// (diagnostic 10), which also follows from three touching roots in a chain (each within 4e-5 x (axis
+// width + 1) of the next). The search stops at a continuum; the roots found so far stay, so that at
+// least one point of it is given.
 class KORSquareSolver
 {
 public:
@@ -112,12 +117,19 @@ public:
   void Finish(KORMathSetOfPointsND& ioSet, long iFirst) const;
 
 private:
+  void SortPoints(std::vector<std::vector<double>>::iterator iBegin, std::vector<std::vector<double>>::iterator iEnd,
+                  long iAxis) const;
+
+private:
   void Sample();
   void Subdivide();
   void ProcessBox(KORMathInterval* ioBox);
   void Split(const KORMathInterval* iBox);
   bool IsSingularAt(const double* iX);
-  void Exclude(const double* iX, bool iSingular, const KORMathInterval* iUniqueBox);
+  // The box around a touching root is no longer searched, once searched for regular roots from its
+  // corners.
+  void ExcludeAroundSingular(long iRoot);
+  // A box around a regular root where the root is proved alone (a contracting Krawczyk operator).
   bool Certify(const double* iX, KORMathInterval* oBox);
   bool ContinuationTest(const double* iX);
   bool ChainOfSingularRoots(long iRoot) const;
@@ -145,8 +157,13 @@ private:
   std::vector<double> _merge;
   std::vector<double> _singularRadius;
   // State of a search.
+  // Roots found, and their kinds.
+  static constexpr char kRegular = 0;
+  static constexpr char kSingular = 1;
+  static constexpr char kShadowed = 2; // a touching root with a regular root near it: dropped
   std::vector<double> _roots;
   std::vector<char> _rootSingular;
+  bool _probing = false;
   std::vector<KORMathInterval> _exclusions;
   std::vector<KORMathInterval> _stack;
   long _boxes = 0;

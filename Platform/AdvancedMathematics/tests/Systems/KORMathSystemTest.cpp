@@ -157,8 +157,15 @@ void ExpectPermutationsOf123(const KORMathSetOfPointsND& iRoots, std::size_t iCo
     EXPECT_NEAR(sorted[1], 2.0, iTolerance);
     EXPECT_NEAR(sorted[2], 3.0, iTolerance);
   }
+  // Increasing: the first coordinate that differs (beyond the tolerance) grows.
   for (std::size_t i = 1; i < points.size(); ++i)
-    EXPECT_LT(points[i - 1], points[i]) << "increasing and distinct";
+  {
+    std::size_t k = 0;
+    while (k < 3 && std::fabs(points[i][k] - points[i - 1][k]) <= iTolerance)
+      ++k;
+    ASSERT_LT(k, 3u) << "distinct";
+    EXPECT_LT(points[i - 1][k], points[i][k]);
+  }
 }
 } // namespace
 

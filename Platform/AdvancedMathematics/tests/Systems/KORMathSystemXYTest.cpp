@@ -161,25 +161,33 @@ TEST(KORMathSystemXY, TheSameCircleIsAContinuumWhateverTheTreatment)
 
 TEST(KORMathSystemXY, OptionsAndOverridableSteps)
 {
-  // Four roots (+-0.5, +-sqrt(0.75)): a single sampling cell cannot give them all.
-  const double s = std::sqrt(0.75);
-  const KORMathPolynomXY lines = KORTestPolynomial({{2, 0, 1.0}, {0, 0, -0.25}});
+  // T5(x) = T5(y) = 0 (T5 the Chebyshev polynomial): 25 roots (cos((2k + 1) pi / 10), ...), which a
+  // single sampling cell cannot give.
+  const KORMathPolynomXY t5x = KORTestPolynomial({{5, 0, 16.0}, {3, 0, -20.0}, {1, 0, 5.0}});
+  const KORMathPolynomXY t5y = KORTestPolynomial({{0, 5, 16.0}, {0, 3, -20.0}, {0, 1, 5.0}});
   for (long samples : {2L, 12L})
   {
     const KORMathAttrIntegerValue x(AttrSamplingPointsX, samples), y(AttrSamplingPointsY, samples);
     KORMathAttrList options(x);
     options.AddAttribute(y);
-    KORTestPolynomialSystem system(KORTestCircle(0, 0, 1), lines, Forms::Points);
+    KORTestPolynomialSystem system(t5x, t5y, Forms::Points);
     KORMathSetOfPointsND roots(2);
-    system.Solve(kSquare, roots, &options);
-    if (samples == 12)
-      ExpectRoots(roots, {{-0.5, -s}, {-0.5, s}, {0.5, -s}, {0.5, s}}, 1e-10);
-    else
-      EXPECT_LT(roots.GetNumberOfPoints(), 4);
+    system.Solve(KORMathInterval2D(-1.0, 1.0, -1.0, 1.0), roots, &options);
+    if (samples == 2)
+    {
+      EXPECT_LT(roots.GetNumberOfPoints(), 25);
+      continue;
+    }
+    Points expected;
+    for (long i = 4; i >= 0; --i)
+      for (long j = 4; j >= 0; --j)
+        expected.push_back({std::cos((2 * i + 1) * KORPI / 10.0), std::cos((2 * j + 1) * KORPI / 10.0)});
+    ExpectRoots(roots, expected, 1e-12);
   }
 
   // The interval search samples only with "DiscretizationMethod"; it calls the steps the system may
   // replace, and skips the excluded box.
+  const double s = std::sqrt(0.75);
   const KORMathAttrString sampling(AttrDiscretizationMethod);
   const KORMathAttrExclusion2D exclusion(KORMathInterval2D(0.0, 2.0, -2.0, 2.0));
   const KORMathAttrList plain, withSampling(sampling), withExclusion(exclusion);
