@@ -21,8 +21,9 @@ class KORMathSystemSolving;
 // 1) unless a proved simple root lies there), touching (double) roots and roots on the boundary
 // included. It answers 0, or 10 when the roots form
 // a continuum, of which at least one point is appended. With enclosures the box is searched by
-// interval branch and bound (Krawczyk's operator), else from a grid of samples ("SamplingPoints" per
-// axis; 6 for two unknowns, 4 for three, 3 for four, 2 beyond); "DiscretizationMethod" adds the
+// interval branch and bound (Krawczyk's operator; at most 100000 boxes, the samples taking over
+// beyond), else from a grid of samples ("SamplingPoints" per axis; 12 for one unknown, 6 for two, 4
+// for three, 3 for four, 2 beyond); "DiscretizationMethod" adds the
 // samples to the interval search, "NoSingularityTreatment" and the light treatment make the search
 // for touching roots and continua cheaper (see KORMathSystemXY). Appended roots are in increasing
 // order of the first unknown, then the second ...

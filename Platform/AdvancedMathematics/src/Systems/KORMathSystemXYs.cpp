@@ -211,6 +211,7 @@ KORMathDiagnostic KORMathSystemXYs::Solve(const KORMathInterval2D& iBox, KORMath
     return 0;
   const KORMathInterval whole = KORMathInterval::WholeLine();
   RSolve(iBox, 0, whole, whole, whole, whole, whole, whole);
+  GetSolver()->SampleAfterBudget();
   return GetSolver()->HasContinuum() ? 10 : 0;
 }
 

@@ -95,11 +95,22 @@ void KORSquareSolver::ReadOptions(const KORMathAttrList* iOptions, const char* c
 KORMathDiagnostic KORSquareSolver::Run()
 {
   const bool enclosures = _model.HasEnclosures();
-  if (_alwaysSample || !enclosures)
+  const bool sampled = _alwaysSample || !enclosures;
+  if (sampled)
     Sample();
   if (!_stopped && enclosures)
     Subdivide();
+  if (!sampled)
+    SampleAfterBudget();
   return _continuum ? 10 : 0;
+}
+
+void KORSquareSolver::SampleAfterBudget()
+{
+  if (!_stopped || _continuum || _boxes <= kBoxBudget)
+    return;
+  _stopped = false;
+  Sample();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -101,6 +101,8 @@ public:
   bool IsTiny(const KORMathInterval* iBox) const;
   // Counts one more box; false (and the search stopped) past the budget of 100000 boxes.
   bool CountBox();
+  // After a search stopped by the budget (and not by a continuum), the search by samples.
+  void SampleAfterBudget();
   bool IsStopped() const { return _stopped; }
   bool HasContinuum() const { return _continuum; }
   const KORMathInterval* Domain() const { return _domain.data(); }

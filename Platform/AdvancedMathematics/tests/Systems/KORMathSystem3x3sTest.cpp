@@ -4,7 +4,7 @@
 #include "KORMathSumXYs.h"
 #include "KORMathSystem3x3sImp.h"
 #include "KORMathTrigonometricX.h"
-#include "KORSystemTestSupport.h"
+#include "KORTestPolynomialSystem.h"
 
 #include <gtest/gtest.h>
 

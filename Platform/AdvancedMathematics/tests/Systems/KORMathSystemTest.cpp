@@ -78,6 +78,21 @@ private:
   bool _intervals;
 };
 
+// Enclosures that bound nothing: the interval search spends its budget, the samples then find the
+// roots.
+class UselessEnclosures : public SymmetricSystem
+{
+public:
+  UselessEnclosures()
+    : SymmetricSystem(true)
+  {
+  }
+  void EvalOnBox(const KORMathIntervalND& iBox, KORMathInterval* f, KORMathInterval* j) const override
+  {
+    KORMathSystem::EvalOnBox(iBox, f, j);
+  }
+};
+
 // A line of roots: x = y, z = 1 (the third equation repeats the first).
 class LineOfRoots : public KORMathSystem
 {
@@ -193,6 +208,10 @@ TEST(KORMathSystem, PolynomialSystemEveryRootOnceInsideAndOnTheBoundary)
     EXPECT_EQ(system.Solve(c.box, roots), 0);
     ExpectPermutationsOf123(roots, c.roots, 1e-9);
   }
+  UselessEnclosures loose;
+  KORMathSetOfPointsND roots(3);
+  EXPECT_EQ(loose.Solve(Box({0, 0, 0}, {4, 4, 4}), roots), 0);
+  ExpectPermutationsOf123(roots, 6, 1e-9);
 }
 
 TEST(KORMathSystem, SolveAppendsAndDiscardsTheBoxesTheHookRejects)

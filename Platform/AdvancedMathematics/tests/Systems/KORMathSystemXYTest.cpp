@@ -4,7 +4,7 @@
 #include "KORMathAttrNames.h"
 #include "KORMathAttrString.h"
 #include "KORMathIntervalND.h"
-#include "KORSystemTestSupport.h"
+#include "KORTestPolynomialSystem.h"
 
 #include <gtest/gtest.h>
 

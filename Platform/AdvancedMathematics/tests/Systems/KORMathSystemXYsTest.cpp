@@ -4,7 +4,7 @@
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSystemXYs.h"
 #include "KORMathTrigonometricX.h"
-#include "KORSystemTestSupport.h"
+#include "KORTestPolynomialSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#ifndef KORSystemTestSupport_h
-#define KORSystemTestSupport_h
+#ifndef KORTestPolynomialSystem_h
+#define KORTestPolynomialSystem_h
 
 #include "KORMathPolynomXY.h"
 #include "KORMathSetOfPointsND.h"
