@@ -30,6 +30,48 @@ double CentralDifferenceY(const KORMathSystemXY& iSystem, PartialOf iPartial, do
   return ((iSystem.*iPartial)(iX, iY + step) - (iSystem.*iPartial)(iX, iY - step)) / (2.0 * step);
 }
 
+// The evaluations of one equation (f or g) that its masked form gathers.
+struct EquationPartials
+{
+  PartialOf value, x, y, xx, xy, yy;
+};
+
+constexpr EquationPartials kPartialsOfF{static_cast<PartialOf>(&KORMathSystemXY::EvalF),
+                                         &KORMathSystemXY::EvalFirstDerivFX,
+                                         &KORMathSystemXY::EvalFirstDerivFY,
+                                         &KORMathSystemXY::EvalSecondDerivFX2,
+                                         &KORMathSystemXY::EvalSecondDerivFXY,
+                                       &KORMathSystemXY::EvalSecondDerivFY2};
+
+constexpr EquationPartials kPartialsOfG{static_cast<PartialOf>(&KORMathSystemXY::EvalG),
+                                         &KORMathSystemXY::EvalFirstDerivGX,
+                                         &KORMathSystemXY::EvalFirstDerivGY,
+                                         &KORMathSystemXY::EvalSecondDerivGX2,
+                                         &KORMathSystemXY::EvalSecondDerivGXY,
+                                       &KORMathSystemXY::EvalSecondDerivGY2};
+
+void EvalMasked(const KORMathSystemXY& iSystem, const EquationPartials& iPartials, const double& iX, const double& iY,
+                long iMask, double* oV, double* oVx, double* oVy, double* oVxx, double* oVxy, double* oVyy)
+{
+  auto put = [&](double* oOutput, PartialOf iPartial) {
+    if (oOutput)
+      *oOutput = (iSystem.*iPartial)(iX, iY);
+  };
+  if (iMask & 1)
+    put(oV, iPartials.value);
+  if (iMask & 2)
+  {
+    put(oVx, iPartials.x);
+    put(oVy, iPartials.y);
+  }
+  if (iMask & 4)
+  {
+    put(oVxx, iPartials.xx);
+    put(oVxy, iPartials.xy);
+    put(oVyy, iPartials.yy);
+  }
+}
+
 double GridNodeXY(const KORMathInterval& iAxis, long iCount, long iIndex)
 {
   if (iCount < 2)
@@ -102,24 +144,7 @@ void KORMathSystemXY::EvalF(const KORMathIntervalND& iBox, const long* iCounts, 
 void KORMathSystemXY::EvalF(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy,
                             double* oFxx, double* oFxy, double* oFyy) const
 {
-  if ((iMask & 1) && oF)
-    *oF = EvalF(iX, iY);
-  if (iMask & 2)
-  {
-    if (oFx)
-      *oFx = EvalFirstDerivFX(iX, iY);
-    if (oFy)
-      *oFy = EvalFirstDerivFY(iX, iY);
-  }
-  if (iMask & 4)
-  {
-    if (oFxx)
-      *oFxx = EvalSecondDerivFX2(iX, iY);
-    if (oFxy)
-      *oFxy = EvalSecondDerivFXY(iX, iY);
-    if (oFyy)
-      *oFyy = EvalSecondDerivFY2(iX, iY);
-  }
+  EvalMasked(*this, kPartialsOfF, iX, iY, iMask, oF, oFx, oFy, oFxx, oFxy, oFyy);
 }
 
 void KORMathSystemXY::EvalG(const KORMathIntervalND& iBox, const long* iCounts, long iMask, double* oG, double* oGx,
@@ -131,48 +156,27 @@ void KORMathSystemXY::EvalG(const KORMathIntervalND& iBox, const long* iCounts, 
 void KORMathSystemXY::EvalG(const double& iX, const double& iY, long iMask, double* oG, double* oGx, double* oGy,
                             double* oGxx, double* oGxy, double* oGyy) const
 {
-  if ((iMask & 1) && oG)
-    *oG = EvalG(iX, iY);
-  if (iMask & 2)
-  {
-    if (oGx)
-      *oGx = EvalFirstDerivGX(iX, iY);
-    if (oGy)
-      *oGy = EvalFirstDerivGY(iX, iY);
-  }
-  if (iMask & 4)
-  {
-    if (oGxx)
-      *oGxx = EvalSecondDerivGX2(iX, iY);
-    if (oGxy)
-      *oGxy = EvalSecondDerivGXY(iX, iY);
-    if (oGyy)
-      *oGyy = EvalSecondDerivGY2(iX, iY);
-  }
+  EvalMasked(*this, kPartialsOfG, iX, iY, iMask, oG, oGx, oGy, oGxx, oGxy, oGyy);
 }
 
 double KORMathSystemXY::EvalFirstDerivFX(const double& iX, const double& iY) const
 {
-  const double step = KORDifferenceSteps::Step(iX, KORDifferenceSteps::kFirst);
-  return (EvalF(iX + step, iY) - EvalF(iX - step, iY)) / (2.0 * step);
+  return CentralDifferenceX(*this, kPartialsOfF.value, iX, iY, KORDifferenceSteps::kFirst);
 }
 
 double KORMathSystemXY::EvalFirstDerivFY(const double& iX, const double& iY) const
 {
-  const double step = KORDifferenceSteps::Step(iY, KORDifferenceSteps::kFirst);
-  return (EvalF(iX, iY + step) - EvalF(iX, iY - step)) / (2.0 * step);
+  return CentralDifferenceY(*this, kPartialsOfF.value, iX, iY, KORDifferenceSteps::kFirst);
 }
 
 double KORMathSystemXY::EvalFirstDerivGX(const double& iX, const double& iY) const
 {
-  const double step = KORDifferenceSteps::Step(iX, KORDifferenceSteps::kFirst);
-  return (EvalG(iX + step, iY) - EvalG(iX - step, iY)) / (2.0 * step);
+  return CentralDifferenceX(*this, kPartialsOfG.value, iX, iY, KORDifferenceSteps::kFirst);
 }
 
 double KORMathSystemXY::EvalFirstDerivGY(const double& iX, const double& iY) const
 {
-  const double step = KORDifferenceSteps::Step(iY, KORDifferenceSteps::kFirst);
-  return (EvalG(iX, iY + step) - EvalG(iX, iY - step)) / (2.0 * step);
+  return CentralDifferenceY(*this, kPartialsOfG.value, iX, iY, KORDifferenceSteps::kFirst);
 }
 
 double KORMathSystemXY::EvalSecondDerivFX2(const double& iX, const double& iY) const

@@ -27,10 +27,44 @@ void MonotoneRange(const KORMathFunctionX& iFunction, const KORMathInterval& iIn
     oRange = meet;
 }
 
-void EvalWithDerivatives(const KORMathFunctionX& iFunction, const double& iT, long iMask, double& oValue, double& oFirst,
-            double& oSecond)
+// a(x) - b(y) and its partials, as masked point forms ask them.
+void EvalDifference(const KORMathFunctionX& iA, const KORMathFunctionX& iB, const double& iX, const double& iY,
+                    long iMask, double* oV, double* oVx, double* oVy, double* oVxx, double* oVxy, double* oVyy)
 {
-  iFunction.Eval(iT, iMask, &oValue, &oFirst, &oSecond);
+  double a = 0.0, da = 0.0, dda = 0.0, b = 0.0, db = 0.0, ddb = 0.0;
+  iA.Eval(iX, iMask, &a, &da, &dda);
+  iB.Eval(iY, iMask, &b, &db, &ddb);
+  if ((iMask & 1) && oV)
+    *oV = a - b;
+  if ((iMask & 2) && oVx && oVy)
+  {
+    *oVx = da;
+    *oVy = -db;
+  }
+  if ((iMask & 4) && oVxx && oVxy && oVyy)
+  {
+    *oVxx = dda;
+    *oVxy = 0.0;
+    *oVyy = -ddb;
+  }
+}
+
+// The same over [x] x [y], bits 0x10 (or 1) the value, 0x20 (or 2) the first partials.
+void EvalDifference(const KORMathFunctionX& iA, const KORMathFunctionX& iB, const KORMathInterval& iX,
+                    const KORMathInterval& iY, long iMask, KORMathInterval* oV, KORMathInterval* oVx,
+                    KORMathInterval* oVy)
+{
+  const long mask = (iMask | (iMask << 4)) & 0x30;
+  KORMathInterval a, da, b, db;
+  iA.Eval(iX, mask, &a, &da, nullptr);
+  iB.Eval(iY, mask, &b, &db, nullptr);
+  if ((mask & 0x10) && oV)
+    *oV = a - b;
+  if ((mask & 0x20) && oVx && oVy)
+  {
+    *oVx = da;
+    *oVy = -db;
+  }
 }
 } // namespace
 
@@ -66,22 +100,7 @@ const char* KORMathSystemXYs::IsA() const
 void KORMathSystemXYs::EvalF(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy,
                              double* oFxx, double* oFxy, double* oFyy) const
 {
-  double a = 0.0, da = 0.0, dda = 0.0, b = 0.0, db = 0.0, ddb = 0.0;
-  EvalWithDerivatives(*_f1, iX, iMask, a, da, dda);
-  EvalWithDerivatives(*_f3, iY, iMask, b, db, ddb);
-  if ((iMask & 1) && oF)
-    *oF = a - b;
-  if ((iMask & 2) && oFx && oFy)
-  {
-    *oFx = da;
-    *oFy = -db;
-  }
-  if ((iMask & 4) && oFxx && oFxy && oFyy)
-  {
-    *oFxx = dda;
-    *oFxy = 0.0;
-    *oFyy = -ddb;
-  }
+  EvalDifference(*_f1, *_f3, iX, iY, iMask, oF, oFx, oFy, oFxx, oFxy, oFyy);
 }
 
 double KORMathSystemXYs::EvalF(const double& iX, const double& iY) const
@@ -92,22 +111,7 @@ double KORMathSystemXYs::EvalF(const double& iX, const double& iY) const
 void KORMathSystemXYs::EvalG(const double& iX, const double& iY, long iMask, double* oG, double* oGx, double* oGy,
                              double* oGxx, double* oGxy, double* oGyy) const
 {
-  double a = 0.0, da = 0.0, dda = 0.0, b = 0.0, db = 0.0, ddb = 0.0;
-  EvalWithDerivatives(*_f2, iX, iMask, a, da, dda);
-  EvalWithDerivatives(*_f4, iY, iMask, b, db, ddb);
-  if ((iMask & 1) && oG)
-    *oG = a - b;
-  if ((iMask & 2) && oGx && oGy)
-  {
-    *oGx = da;
-    *oGy = -db;
-  }
-  if ((iMask & 4) && oGxx && oGxy && oGyy)
-  {
-    *oGxx = dda;
-    *oGxy = 0.0;
-    *oGyy = -ddb;
-  }
+  EvalDifference(*_f2, *_f4, iX, iY, iMask, oG, oGx, oGy, oGxx, oGxy, oGyy);
 }
 
 double KORMathSystemXYs::EvalG(const double& iX, const double& iY) const
@@ -168,33 +172,13 @@ double KORMathSystemXYs::EvalSecondDerivGY2(const double&, const double& iY) con
 void KORMathSystemXYs::EvalF(const KORMathInterval& iX, const KORMathInterval& iY, long iMask, KORMathInterval* oF,
                              KORMathInterval* oFx, KORMathInterval* oFy) const
 {
-  const long mask = (iMask | (iMask << 4)) & 0x30;
-  KORMathInterval a, da, b, db;
-  _f1->Eval(iX, mask, &a, &da, nullptr);
-  _f3->Eval(iY, mask, &b, &db, nullptr);
-  if ((mask & 0x10) && oF)
-    *oF = a - b;
-  if ((mask & 0x20) && oFx && oFy)
-  {
-    *oFx = da;
-    *oFy = -db;
-  }
+  EvalDifference(*_f1, *_f3, iX, iY, iMask, oF, oFx, oFy);
 }
 
 void KORMathSystemXYs::EvalG(const KORMathInterval& iX, const KORMathInterval& iY, long iMask, KORMathInterval* oG,
                              KORMathInterval* oGx, KORMathInterval* oGy) const
 {
-  const long mask = (iMask | (iMask << 4)) & 0x30;
-  KORMathInterval a, da, b, db;
-  _f2->Eval(iX, mask, &a, &da, nullptr);
-  _f4->Eval(iY, mask, &b, &db, nullptr);
-  if ((mask & 0x10) && oG)
-    *oG = a - b;
-  if ((mask & 0x20) && oGx && oGy)
-  {
-    *oGx = da;
-    *oGy = -db;
-  }
+  EvalDifference(*_f2, *_f4, iX, iY, iMask, oG, oGx, oGy);
 }
 
 // ---------------------------------------------------------------------------------------------------
