@@ -13,7 +13,7 @@
 namespace
 {
 // The cylinder of radius 1 around the z axis, S(u, v) = (cos u, sin u, v).
-struct Cylinder
+struct UnitCylinder
 {
   KORMathTrigonometricX cosine{1.0, 0.0, 0.0, 1.0};
   KORMathTrigonometricX sine{0.0, 1.0, 0.0, 1.0};
@@ -25,9 +25,9 @@ struct Cylinder
 };
 
 // The line P + t D.
-struct Line
+struct ParametricLine
 {
-  Line(const double* iP, const double* iD)
+  ParametricLine(const double* iP, const double* iD)
     : x(iP[0], iD[0])
     , y(iP[1], iD[1])
     , z(iP[2], iD[2])
@@ -37,7 +37,7 @@ struct Line
 };
 
 // The same system searched by samples only (no enclosures offered).
-class SampledSystem : public KORMathSystem3x3sImp
+class SampledCurveSurface : public KORMathSystem3x3sImp
 {
 public:
   using KORMathSystem3x3sImp::KORMathSystem3x3sImp;
@@ -45,7 +45,7 @@ public:
 };
 
 // A plane F(u, v) = (u, v, 0) against the line G(t) = (t, 2t, t - 1), by values only.
-class ValuesOnly : public KORMathSystem3x3s
+class PlaneAgainstLine : public KORMathSystem3x3s
 {
 public:
   using KORMathSystem3x3s::EvalEquationF;
@@ -85,14 +85,14 @@ TEST(KORMathSystem3x3s, LineAndCylinder)
        {},
        0.0},
   };
-  Cylinder cylinder;
+  UnitCylinder cylinder;
   for (bool sampled : {false, true})
     for (const Case& c : cases)
     {
       SCOPED_TRACE(std::string(c.name) + (sampled ? ", by samples" : ", by intervals"));
-      Line line(c.p, c.d);
+      ParametricLine line(c.p, c.d);
       KORMathSystem3x3sImp intervals(&cylinder.x, &cylinder.y, &cylinder.z, &line.x, &line.y, &line.z);
-      SampledSystem samples(&cylinder.x, &cylinder.y, &cylinder.z, &line.x, &line.y, &line.z);
+      SampledCurveSurface samples(&cylinder.x, &cylinder.y, &cylinder.z, &line.x, &line.y, &line.z);
       KORMathSystem& system = sampled ? static_cast<KORMathSystem&>(samples) : intervals;
       KORMathSetOfPointsND roots(3);
       EXPECT_EQ(system.Solve(c.box, roots), 0);
@@ -108,9 +108,9 @@ TEST(KORMathSystem3x3s, LineAndCylinder)
 
 TEST(KORMathSystem3x3s, SafeNewtonAndNumericalHooks)
 {
-  Cylinder cylinder;
+  UnitCylinder cylinder;
   const double p[] = {-2.0, 0.3, 0.5}, d[] = {1.0, 0.0, 0.2};
-  Line line(p, d);
+  ParametricLine line(p, d);
   KORMathSystem3x3sImp system(&cylinder.x, &cylinder.y, &cylinder.z, &line.x, &line.y, &line.z);
   EXPECT_TRUE(system.IsAKindOf("KORMathSystem3x3s"));
   EXPECT_TRUE(system.IsAKindOf("KORMathSystem"));
@@ -123,7 +123,7 @@ TEST(KORMathSystem3x3s, SafeNewtonAndNumericalHooks)
   EXPECT_NEAR(x[0], std::atan2(0.3, a), 1e-12);
   EXPECT_NEAR(x[2], 2.0 + a, 1e-12);
 
-  ValuesOnly plane;
+  PlaneAgainstLine plane;
   KORMathSetOfPointsND roots(3);
   const double low[] = {-3.0, -3.0, -3.0}, high[] = {3.0, 3.0, 3.0};
   EXPECT_EQ(plane.Solve(KORMathIntervalND(3, low, high), roots), 0);

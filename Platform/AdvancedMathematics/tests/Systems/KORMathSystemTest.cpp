@@ -5,6 +5,7 @@
 #include "KORMathNxNFullMatrix.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSystem.h"
+#include "KORTestPolynomialSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,9 @@
 
 namespace
 {
-KORMathIntervalND Box(std::vector<double> iMins, std::vector<double> iMaxs)
+KORMathIntervalND SystemBox(std::vector<double> iMins, std::vector<double> iMaxs)
 {
   return KORMathIntervalND(static_cast<long>(iMins.size()), iMins.data(), iMaxs.data());
-}
-
-std::vector<std::vector<double>> Points(const KORMathSetOfPointsND& iSet)
-{
-  std::vector<std::vector<double>> points;
-  for (long i = 0; i < iSet.GetNumberOfPoints(); ++i)
-    points.emplace_back(iSet.GetPoint(i), iSet.GetPoint(i) + iSet.GetDimension());
-  return points;
 }
 
 // x + y + z = 6, xy + yz + zx = 11, xyz = 6: the roots are the six orderings of (1, 2, 3). With
@@ -162,7 +155,7 @@ public:
 
 void ExpectPermutationsOf123(const KORMathSetOfPointsND& iRoots, std::size_t iCount, double iTolerance)
 {
-  const auto points = Points(iRoots);
+  const auto points = KORTestPoints(iRoots);
   ASSERT_EQ(points.size(), iCount) << ::testing::PrintToString(points);
   for (const auto& p : points)
   {
@@ -193,12 +186,12 @@ TEST(KORMathSystem, PolynomialSystemEveryRootOnceInsideAndOnTheBoundary)
     KORMathIntervalND box;
     std::size_t roots;
   } cases[] = {
-      {"interval search, roots inside", true, Box({0, 0, 0}, {4, 4, 4}), 6},
-      {"interval search, roots on the faces and corners", true, Box({1, 1, 1}, {3, 3, 3}), 6},
-      {"interval search, one root", true, Box({0.5, 1.5, 2.5}, {1.5, 2.5, 3.5}), 1},
-      {"interval search, none", true, Box({1.2, 1.2, 1.2}, {1.8, 2.8, 2.8}), 0},
-      {"sampling, roots inside", false, Box({0, 0, 0}, {4, 4, 4}), 6},
-      {"sampling, roots on the faces", false, Box({1, 1, 1}, {3, 3, 3}), 6},
+      {"interval search, roots inside", true, SystemBox({0, 0, 0}, {4, 4, 4}), 6},
+      {"interval search, roots on the faces and corners", true, SystemBox({1, 1, 1}, {3, 3, 3}), 6},
+      {"interval search, one root", true, SystemBox({0.5, 1.5, 2.5}, {1.5, 2.5, 3.5}), 1},
+      {"interval search, none", true, SystemBox({1.2, 1.2, 1.2}, {1.8, 2.8, 2.8}), 0},
+      {"sampling, roots inside", false, SystemBox({0, 0, 0}, {4, 4, 4}), 6},
+      {"sampling, roots on the faces", false, SystemBox({1, 1, 1}, {3, 3, 3}), 6},
   };
   for (const Case& c : cases)
   {
@@ -210,7 +203,7 @@ TEST(KORMathSystem, PolynomialSystemEveryRootOnceInsideAndOnTheBoundary)
   }
   UselessEnclosures loose;
   KORMathSetOfPointsND roots(3);
-  EXPECT_EQ(loose.Solve(Box({0, 0, 0}, {4, 4, 4}), roots), 0);
+  EXPECT_EQ(loose.Solve(SystemBox({0, 0, 0}, {4, 4, 4}), roots), 0);
   ExpectPermutationsOf123(roots, 6, 1e-9);
 }
 
@@ -221,9 +214,9 @@ TEST(KORMathSystem, SolveAppendsAndDiscardsTheBoxesTheHookRejects)
   KORMathSetOfPointsND roots(3);
   const double before[] = {9.0, 9.0, 9.0};
   roots.AddPoint(before);
-  EXPECT_EQ(system.Solve(Box({0, 0, 0}, {4, 4, 4}), roots), 0);
+  EXPECT_EQ(system.Solve(SystemBox({0, 0, 0}, {4, 4, 4}), roots), 0);
   EXPECT_GT(system._hookCalls, 0);
-  const auto points = Points(roots);
+  const auto points = KORTestPoints(roots);
   ASSERT_EQ(points.size(), 5u) << "the point already there, then the four roots with x = 2 or 3";
   EXPECT_EQ(points[0][0], 9.0);
   for (std::size_t i = 1; i < points.size(); ++i)
@@ -234,7 +227,7 @@ TEST(KORMathSystem, ContinuumGivesDiagnostic10WithAPointOnIt)
 {
   LineOfRoots system;
   KORMathSetOfPointsND roots(3);
-  EXPECT_EQ(system.Solve(Box({-1, -1, 0}, {2, 2, 2}), roots), 10);
+  EXPECT_EQ(system.Solve(SystemBox({-1, -1, 0}, {2, 2, 2}), roots), 10);
   ASSERT_GE(roots.GetNumberOfPoints(), 1);
   const double* p = roots.GetPoint(0);
   EXPECT_NEAR(p[0], p[1], 1e-8);
@@ -261,7 +254,7 @@ TEST(KORMathSystem, SafeNewtonStaysInTheBoxAndReportsTrouble)
   {
     SCOPED_TRACE(c.name);
     SquareRoot system(c.a);
-    const KORMathIntervalND box = Box(c.mins, c.maxs);
+    const KORMathIntervalND box = SystemBox(c.mins, c.maxs);
     double x[] = {c.start[0], c.start[1]};
     long trouble = -1;
     EXPECT_EQ(system.SolveSafeNewton(box, x, nullptr, 0, 0, &trouble), c.converged);
@@ -281,7 +274,7 @@ TEST(KORMathSystem, SafeNewtonStaysInTheBoxAndReportsTrouble)
   DependentEquations dependent;
   double x[] = {2.0, 2.0};
   long trouble = 0;
-  EXPECT_TRUE(dependent.SolveSafeNewton(Box({-3, -3}, {3, 3}), x, nullptr, 0, 0, &trouble));
+  EXPECT_TRUE(dependent.SolveSafeNewton(SystemBox({-3, -3}, {3, 3}), x, nullptr, 0, 0, &trouble));
   EXPECT_NEAR(x[0] + x[1], 1.0, 1e-10);
   EXPECT_EQ(trouble, 1);
 }
@@ -298,7 +291,7 @@ TEST(KORMathSystem, NewtonStepAndStepShortening)
   EXPECT_EQ(system.NewtonStep(origin, next), 5);
   EXPECT_EQ(next[0], 0.0);
 
-  const KORMathIntervalND box = Box({0, 0}, {2, 2});
+  const KORMathIntervalND box = SystemBox({0, 0}, {2, 2});
   double inside[] = {-0.5, -0.5};
   EXPECT_EQ(system.SafeNewtonStep(box, x, inside), 1);
   double leaving[] = {-3.0, -0.5};
@@ -318,9 +311,9 @@ TEST(KORMathSystem, WrongDimensionsRaise)
 {
   SymmetricSystem system(true);
   KORMathSetOfPointsND plane(2);
-  EXPECT_ANY_THROW(system.Solve(Box({0, 0, 0}, {1, 1, 1}), plane));
+  EXPECT_ANY_THROW(system.Solve(SystemBox({0, 0, 0}, {1, 1, 1}), plane));
   KORMathSetOfPointsND space(3);
-  EXPECT_ANY_THROW(system.Solve(Box({0, 0}, {1, 1}), space));
-  EXPECT_EQ(system.Solve(Box({0, 1, 0}, {1, 0, 1}), space), 0) << "empty box";
+  EXPECT_ANY_THROW(system.Solve(SystemBox({0, 0}, {1, 1}), space));
+  EXPECT_EQ(system.Solve(SystemBox({0, 1, 0}, {1, 0, 1}), space), 0) << "empty box";
   EXPECT_EQ(space.GetNumberOfPoints(), 0);
 }

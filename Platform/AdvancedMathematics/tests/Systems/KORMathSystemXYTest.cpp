@@ -14,18 +14,18 @@
 namespace
 {
 using Forms = KORTestPolynomialSystem::Forms;
-using Points = std::vector<std::vector<double>>;
+using RootList = std::vector<std::vector<double>>;
 
-const Forms kAllForms[] = {Forms::Intervals, Forms::Points, Forms::Values};
+const Forms kAllFormsXY[] = {Forms::Intervals, Forms::Points, Forms::Values};
 
-const char* Name(Forms iForms)
+const char* FormsName(Forms iForms)
 {
   return iForms == Forms::Intervals ? "interval forms" : iForms == Forms::Points ? "point forms" : "values only";
 }
 
-void ExpectRoots(const KORMathSetOfPointsND& iRoots, const Points& iExpected, double iTolerance)
+void ExpectRootsXY(const KORMathSetOfPointsND& iRoots, const RootList& iExpected, double iTolerance)
 {
-  const Points found = KORTestPoints(iRoots);
+  const RootList found = KORTestPoints(iRoots);
   ASSERT_EQ(found.size(), iExpected.size()) << ::testing::PrintToString(found);
   for (std::size_t i = 0; i < found.size(); ++i)
   {
@@ -35,7 +35,7 @@ void ExpectRoots(const KORMathSetOfPointsND& iRoots, const Points& iExpected, do
 }
 
 // A system that counts the calls of the overridable steps and then runs the base's.
-class CountingSystem : public KORTestPolynomialSystem
+class CountingSystemXY : public KORTestPolynomialSystem
 {
 public:
   using KORTestPolynomialSystem::KORTestPolynomialSystem;
@@ -76,7 +76,7 @@ protected:
   }
 };
 
-const KORMathInterval2D kSquare(-2.0, 2.0, -2.0, 2.0);
+const KORMathInterval2D kSquareXY(-2.0, 2.0, -2.0, 2.0);
 } // namespace
 
 TEST(KORMathSystemXY, CircleAndLine)
@@ -88,25 +88,25 @@ TEST(KORMathSystemXY, CircleAndLine)
     const char* name;
     double p, q, c;
     KORMathInterval2D box;
-    Points roots;
+    RootList roots;
     double tolerance;
   } cases[] = {
-      {"two crossings", 0, 1, 0.5, kSquare, {{-s, 0.5}, {s, 0.5}}, 1e-10},
-      {"tangent: one double root", 0, 1, 1.0, kSquare, {{0.0, 1.0}}, 1e-6},
-      {"tangent, slanted", 1, 1, std::sqrt(2.0), kSquare, {{std::sqrt(0.5), std::sqrt(0.5)}}, 1e-6},
-      {"no meeting", 0, 1, 1.5, kSquare, {}, 0.0},
-      {"two roots 3e-4 apart kept apart", 0, 1, 1.0 - 1e-8, kSquare, {{-near, 1.0 - 1e-8}, {near, 1.0 - 1e-8}}, 1e-9},
+      {"two crossings", 0, 1, 0.5, kSquareXY, {{-s, 0.5}, {s, 0.5}}, 1e-10},
+      {"tangent: one double root", 0, 1, 1.0, kSquareXY, {{0.0, 1.0}}, 1e-6},
+      {"tangent, slanted", 1, 1, std::sqrt(2.0), kSquareXY, {{std::sqrt(0.5), std::sqrt(0.5)}}, 1e-6},
+      {"no meeting", 0, 1, 1.5, kSquareXY, {}, 0.0},
+      {"two roots 3e-4 apart kept apart", 0, 1, 1.0 - 1e-8, kSquareXY, {{-near, 1.0 - 1e-8}, {near, 1.0 - 1e-8}}, 1e-9},
       {"root on a corner of the box", 0, 1, 0.5, KORMathInterval2D(0.0, s, 0.5, 1.0), {{s, 0.5}}, 1e-10},
       {"roots on two faces", 0, 1, 0.5, KORMathInterval2D(-s, s, 0.0, 0.5), {{-s, 0.5}, {s, 0.5}}, 1e-10},
   };
-  for (Forms forms : kAllForms)
+  for (Forms forms : kAllFormsXY)
     for (const Case& c : cases)
     {
-      SCOPED_TRACE(std::string(c.name) + ", " + Name(forms));
+      SCOPED_TRACE(std::string(c.name) + ", " + FormsName(forms));
       KORTestPolynomialSystem system(KORTestCircle(0, 0, 1), KORTestLine(c.p, c.q, c.c), forms);
       KORMathSetOfPointsND roots(2);
       EXPECT_EQ(system.Solve(c.box, roots), 0);
-      ExpectRoots(roots, c.roots, c.tolerance);
+      ExpectRootsXY(roots, c.roots, c.tolerance);
     }
 }
 
@@ -118,21 +118,21 @@ TEST(KORMathSystemXY, TwoCircles)
     const char* name;
     double a, r;
     KORMathDiagnostic diagnostic;
-    Points roots;
+    RootList roots;
   } cases[] = {
       {"two crossings", 1.0, 1.0, 0, {{0.5, -s}, {0.5, s}}},
       {"touching outside", 2.0, 1.0, 0, {{1.0, 0.0}}},
       {"touching inside", 0.5, 0.5, 0, {{1.0, 0.0}}},
       {"apart", 3.0, 1.0, 0, {}},
   };
-  for (Forms forms : kAllForms)
+  for (Forms forms : kAllFormsXY)
     for (const Case& c : cases)
     {
-      SCOPED_TRACE(std::string(c.name) + ", " + Name(forms));
+      SCOPED_TRACE(std::string(c.name) + ", " + FormsName(forms));
       KORTestPolynomialSystem system(KORTestCircle(0, 0, 1), KORTestCircle(c.a, 0, c.r), forms);
       KORMathSetOfPointsND roots(2);
-      EXPECT_EQ(system.Solve(kSquare, roots), c.diagnostic);
-      ExpectRoots(roots, c.roots, c.roots.size() == 1 ? 1e-6 : 1e-10);
+      EXPECT_EQ(system.Solve(kSquareXY, roots), c.diagnostic);
+      ExpectRootsXY(roots, c.roots, c.roots.size() == 1 ? 1e-6 : 1e-10);
     }
 }
 
@@ -141,12 +141,12 @@ TEST(KORMathSystemXY, TheSameCircleIsAContinuumWhateverTheTreatment)
   const KORMathAttrString none(AttrNoSingularityTreatment), light(AttrSystemLightSingularityTreatment);
   const KORMathAttrList full, noTreatment(none), lightTreatment(light);
   for (const KORMathAttrList* options : {&full, &noTreatment, &lightTreatment})
-    for (Forms forms : kAllForms)
+    for (Forms forms : kAllFormsXY)
     {
-      SCOPED_TRACE(Name(forms));
+      SCOPED_TRACE(FormsName(forms));
       KORTestPolynomialSystem system(KORTestCircle(0, 0, 1), KORTestCircle(0, 0, 1), forms);
       KORMathSetOfPointsND roots(2);
-      EXPECT_EQ(system.Solve(kSquare, roots, options), 10);
+      EXPECT_EQ(system.Solve(kSquareXY, roots, options), 10);
       ASSERT_GE(roots.GetNumberOfPoints(), 1);
       for (long i = 0; i < roots.GetNumberOfPoints(); ++i)
         EXPECT_NEAR(std::hypot(roots.GetPoint(i)[0], roots.GetPoint(i)[1]), 1.0, 1e-9);
@@ -154,8 +154,8 @@ TEST(KORMathSystemXY, TheSameCircleIsAContinuumWhateverTheTreatment)
       // A touching root is still one root.
       KORTestPolynomialSystem touching(KORTestCircle(0, 0, 1), KORTestCircle(2, 0, 1), forms);
       KORMathSetOfPointsND one(2);
-      EXPECT_EQ(touching.Solve(kSquare, one, options), 0);
-      ExpectRoots(one, {{1.0, 0.0}}, 1e-6);
+      EXPECT_EQ(touching.Solve(kSquareXY, one, options), 0);
+      ExpectRootsXY(one, {{1.0, 0.0}}, 1e-6);
     }
 }
 
@@ -178,11 +178,11 @@ TEST(KORMathSystemXY, OptionsAndOverridableSteps)
       EXPECT_LT(roots.GetNumberOfPoints(), 25);
       continue;
     }
-    Points expected;
+    RootList expected;
     for (long i = 4; i >= 0; --i)
       for (long j = 4; j >= 0; --j)
         expected.push_back({std::cos((2 * i + 1) * KORPI / 10.0), std::cos((2 * j + 1) * KORPI / 10.0)});
-    ExpectRoots(roots, expected, 1e-12);
+    ExpectRootsXY(roots, expected, 1e-12);
   }
 
   // The interval search samples only with "DiscretizationMethod"; it calls the steps the system may
@@ -196,7 +196,7 @@ TEST(KORMathSystemXY, OptionsAndOverridableSteps)
     const char* name;
     const KORMathAttrList* options;
     bool sampled;
-    Points roots;
+    RootList roots;
   } cases[] = {
       {"interval search", &plain, false, {{0.0, 1.0}}},
       {"with samples", &withSampling, true, {{0.0, 1.0}}},
@@ -204,23 +204,23 @@ TEST(KORMathSystemXY, OptionsAndOverridableSteps)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    CountingSystem system(KORTestCircle(0, 0, 1), KORTestLine(0, 1, 1), Forms::Intervals);
+    CountingSystemXY system(KORTestCircle(0, 0, 1), KORTestLine(0, 1, 1), Forms::Intervals);
     KORMathSetOfPointsND roots(2);
-    EXPECT_EQ(system.Solve(kSquare, roots, c.options), 0);
-    ExpectRoots(roots, c.roots, 1e-6);
+    EXPECT_EQ(system.Solve(kSquareXY, roots, c.options), 0);
+    ExpectRootsXY(roots, c.roots, 1e-6);
     EXPECT_EQ(system.grids > 0, c.sampled);
     EXPECT_GT(system.solutions, 0);
     EXPECT_GT(system.newtons, 0);
   }
-  CountingSystem same(KORTestCircle(0, 0, 1), KORTestCircle(0, 0, 1), Forms::Intervals);
+  CountingSystemXY same(KORTestCircle(0, 0, 1), KORTestCircle(0, 0, 1), Forms::Intervals);
   KORMathSetOfPointsND continuum(2);
-  EXPECT_EQ(same.Solve(kSquare, continuum), 10);
+  EXPECT_EQ(same.Solve(kSquareXY, continuum), 10);
   EXPECT_GT(same.dsolves, 0) << "a continuum is met on minimal boxes";
   EXPECT_GT(same.nulls, 0);
-  CountingSystem crossing(KORTestCircle(0, 0, 1), KORTestLine(0, 1, 0.5), Forms::Intervals);
+  CountingSystemXY crossing(KORTestCircle(0, 0, 1), KORTestLine(0, 1, 0.5), Forms::Intervals);
   KORMathSetOfPointsND roots(2);
-  EXPECT_EQ(crossing.Solve(kSquare, roots, &withExclusion), 0);
-  ExpectRoots(roots, {{-s, 0.5}}, 1e-10);
+  EXPECT_EQ(crossing.Solve(kSquareXY, roots, &withExclusion), 0);
+  ExpectRootsXY(roots, {{-s, 0.5}}, 1e-10);
 }
 
 TEST(KORMathSystemXY, SafeNewtonAndIsNull)

@@ -13,7 +13,7 @@
 namespace
 {
 // The unit circle (cos x, sin x) against a second curve of the plane in its parameter y.
-struct Curves
+struct UnitCircleParts
 {
   KORMathTrigonometricX cosine{1.0, 0.0, 0.0, 1.0};
   KORMathTrigonometricX sine{0.0, 1.0, 0.0, 1.0};
@@ -56,7 +56,7 @@ protected:
 TEST(KORMathSystemXYs, CircleAgainstACurveOfThePlane)
 {
   const double c = std::cos(KORPI / 6.0);
-  Curves circle;
+  UnitCircleParts circle;
   const KORMathLinearX abscissa(0.0, 1.0);
   struct Case
   {
@@ -93,7 +93,7 @@ TEST(KORMathSystemXYs, CircleAgainstACurveOfThePlane)
 
 TEST(KORMathSystemXYs, OverlappingCurvesAndExclusion)
 {
-  Curves circle, again;
+  UnitCircleParts circle, again;
   KORMathSystemXYs same(&circle.cosine, &circle.sine, &again.cosine, &again.sine);
   KORMathSetOfPointsND roots(2);
   EXPECT_EQ(same.Solve(KORMathInterval2D(0.0, 3.0, 0.0, 3.0), roots), 10);
