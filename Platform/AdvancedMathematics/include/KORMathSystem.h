@@ -29,7 +29,9 @@ class KORMathSystemSolving;
 // order of the first unknown, then the second ...
 //
 // The hooks are the system's: Solve and SolveSafeNewton evaluate through Eval, accept points through
-// IsRoot and IsNull, and skip every box for which FindRootNearSingularity answers true.
+// IsRoot and IsNull, and skip every box for which FindRootNearSingularity answers true. A system keeps
+// its solver's workspace from call to call (nothing is allocated in the iterations): one thread at a
+// time uses it, as with the cached equations.
 class KORMathSystem
 {
 public:

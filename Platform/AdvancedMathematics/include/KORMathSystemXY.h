@@ -31,7 +31,7 @@ class KORSquareSolver;
 // - a KORMathAttrExclusion2D: no rectangle inside its box is searched.
 // The search calls the overridable steps: IsNull accepts points, AddSolution records each root,
 // DSolve settles the rectangles of minimal width (1e-10 x (width + 1)), SafeNewton is every Newton
-// iteration.
+// iteration. Like KORMathSystem, a system keeps its solver's workspace: one thread at a time uses it.
 class KORMathSystemXY
 {
 public:
