@@ -194,24 +194,15 @@ void KORCylinderTOV::GetEquationsSize(long& oOffsetU, long& oNbU, long& oOffsetV
 void KORCylinderTOV::CreateLocalEquation(long, long, const KORMathFunctionXY*& oX, const KORMathFunctionXY*& oY,
                                          const KORMathFunctionXY*& oZ) const
 {
-  const double k = _data.unitU / _data.radius;
-  const KORMathVector w = _data.unitV * Axis();
-  double origin[3];
-  double first[3];
-  double second[3];
-  double axis[3];
-  _data.centre.GetCoord(origin);
-  _data.U.GetCoord(first);
-  _data.V.GetCoord(second);
-  w.GetCoord(axis);
+  const KORMathCylinderForm form = Form();
   KORMathFunctionX** auxiliary = GetAuxiliaryFunctions();
   const bool keepAuxiliary = auxiliary && GetAuxiliaryCount() >= 6;
   const KORMathFunctionXY* results[3] = {};
   for (int m = 0; m < 3; ++m)
   {
-    auto trigonometric = std::make_unique<KORMathTrigonometricX>(_data.radius * first[m], _data.radius * second[m],
-                                                                 origin[m], k);
-    auto linear = std::make_unique<KORMathLinearX>(0.0, axis[m]);
+    const KORMathCylinderForm::Coordinate c = form.GetCoordinate(m);
+    auto trigonometric = std::make_unique<KORMathTrigonometricX>(c.cosine, c.sine, c.constant, c.k);
+    auto linear = std::make_unique<KORMathLinearX>(0.0, c.axial);
     if (keepAuxiliary)
     {
       // The auxiliary table owns the one-variable functions; the sum only refers to them.
@@ -231,7 +222,7 @@ void KORCylinderTOV::CreateLocalEquation(long, long, const KORMathFunctionXY*& o
 
 KORMathFunctionRN* KORCylinderTOV::CreateImplicitEquation() const
 {
-  return new KORCylinderImplicitEquation(_data.centre, Axis(), _data.radius);
+  return new KORCylinderImplicitEquation(Form().GetImplicit());
 }
 
 // --- Evaluation --------------------------------------------------------------------------------
