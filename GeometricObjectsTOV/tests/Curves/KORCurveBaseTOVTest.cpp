@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "Support/KORCurveTestSupport.h"
 
 #include "KORCircle.h"
@@ -111,6 +112,7 @@ TEST_F(KORCurveBaseTOVTest, ParametersOfClosedCurvesAreTakenModuloThePeriod)
 
 TEST_F(KORCurveBaseTOVTest, DeprecatedCallsWarnOnceGetOriginalLimitsOnEveryCall)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   KORCircle* circle = Factory()->CreateCircle(1.0, KORMathPlane(), 0.0, 1.0);
   KORCrvParam param;
   circle->CreateParam(0.5, param);
@@ -129,6 +131,7 @@ TEST_F(KORCurveBaseTOVTest, DeprecatedCallsWarnOnceGetOriginalLimitsOnEveryCall)
 
 TEST_F(KORCurveBaseTOVTest, DeprecatedParameterCreationsWarnOnceEach)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   KORTestPolylineTOV* zigzag = Zigzag();
   KORTOVCapturedOutput captured;
   for (int i = 0; i < 2; ++i)
