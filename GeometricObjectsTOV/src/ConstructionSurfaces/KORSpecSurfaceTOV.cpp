@@ -459,23 +459,6 @@ KORSurface* KORSpecSurfaceTOV::MovedRepresented(KORTransfoManager& iManager) con
   return image ? image : represented;
 }
 
-KORGeoFactory* KORSpecSurfaceTOV::CopyTarget(KORTransfoManager& iManager, const char* iMethod,
-                                             KORGeometry*& oLinearImage) const
-{
-  oLinearImage = nullptr;
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    KORGeoThrowInternalError(0x20008, iMethod);
-  KORGeoFactory* target = iManager.GetFactory();
-  if (!target)
-    target = GetContainer();
-  if (iManager.IsSimilitude(nullptr))
-    return target;
-  oLinearImage = target->CreateLinearTransfoSurface(*transformation, const_cast<KORSurface*>(GetSurfaceInterface()));
-  return nullptr;
-}
-
 void KORSpecSurfaceTOV::StartLinks(const char* iName, KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes,
                                    KORListValKORString* oNames) const
 {
