@@ -171,9 +171,6 @@ protected:
   // The lists of GetLinksTOV emptied, then the represented surface as the link of kind 2 iName.
   void StartLinks(const char* iName, KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes,
                   KORListValKORString* oNames) const;
-  // One more link of GetLinksTOV, when iObject is not null.
-  static void AddLink(KORGeometry* iObject, int iKind, const char* iName, KORListPtrKORITOVObject& oLinks,
-                      KORRawCollint* oTypes, KORListValKORString* oNames);
   // iLabel, then the class name and the persistent tag of iObject when there is one; the second form
   // ends the line.
   static void DumpLink(KORTOVOutput& oOutput, const char* iLabel, const KORGeometry* iObject);

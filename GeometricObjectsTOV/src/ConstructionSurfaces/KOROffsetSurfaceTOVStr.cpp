@@ -120,26 +120,9 @@ KORGeometry* KOROffsetSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 void KOROffsetSurfaceTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                       KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  const std::pair<KORSurface*, const char*> links[] = {{_reference, "Reference"},
-                                                        {GetRepresentedSurface(), "OffsetSurface"}};
-  int kind = 0;
-  for (const auto& [surface, name] : links)
-  {
-    if (surface)
-    {
-      oLinks.Append(surface);
-      if (oTypes)
-        oTypes->Append(kind);
-      if (oNames)
-        oNames->Append(KORString(name));
-    }
-    ++kind;
-  }
+  ClearLinks(oLinks, oTypes, oNames);
+  AddLink(_reference, 0, "Reference", oLinks, oTypes, oNames);
+  AddLink(GetRepresentedSurface(), 1, "OffsetSurface", oLinks, oTypes, oNames);
 }
 
 // --- Persistence -------------------------------------------------------------------------------

@@ -462,21 +462,8 @@ KORSurface* KORSpecSurfaceTOV::MovedRepresented(KORTransfoManager& iManager) con
 void KORSpecSurfaceTOV::StartLinks(const char* iName, KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes,
                                    KORListValKORString* oNames) const
 {
-  // The object base empties the lists.
-  KORTOVObject::GetLinksTOV(oLinks, KORTOVDirectLinks, oTypes, oNames);
+  ClearLinks(oLinks, oTypes, oNames);
   AddLink(GetRepresentedSurface(), 2, iName, oLinks, oTypes, oNames);
-}
-
-void KORSpecSurfaceTOV::AddLink(KORGeometry* iObject, int iKind, const char* iName, KORListPtrKORITOVObject& oLinks,
-                                KORRawCollint* oTypes, KORListValKORString* oNames)
-{
-  if (!iObject)
-    return;
-  oLinks.Append(iObject);
-  if (oTypes)
-    oTypes->Append(iKind);
-  if (oNames)
-    oNames->Append(KORString(iName));
 }
 
 void KORSpecSurfaceTOV::DumpLink(KORTOVOutput& oOutput, const char* iLabel, const KORGeometry* iObject)

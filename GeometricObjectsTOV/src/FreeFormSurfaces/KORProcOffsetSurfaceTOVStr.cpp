@@ -103,18 +103,8 @@ KORGeometry* KORProcOffsetSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager
 void KORProcOffsetSurfaceTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                           KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  if (!_basis)
-    return;
-  oLinks.Append(_basis);
-  if (oTypes)
-    oTypes->Append(0);
-  if (oNames)
-    oNames->Append(KORString("Reference"));
+  ClearLinks(oLinks, oTypes, oNames);
+  AddLink(_basis, 0, "Reference", oLinks, oTypes, oNames);
 }
 
 // --- Persistence -------------------------------------------------------------------------------

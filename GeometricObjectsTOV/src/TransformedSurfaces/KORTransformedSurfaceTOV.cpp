@@ -399,18 +399,8 @@ void KORTransformedSurfaceTOV::DumpLimits(KORTOVOutput& oOutput) const
 void KORTransformedSurfaceTOV::ReferenceLink(KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes,
                                              KORListValKORString* oNames, const char* iName) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  if (!_reference)
-    return;
-  oLinks.Append(_reference);
-  if (oTypes)
-    oTypes->Append(0);
-  if (oNames)
-    oNames->Append(KORString(iName));
+  ClearLinks(oLinks, oTypes, oNames);
+  AddLink(_reference, 0, iName, oLinks, oTypes, oNames);
 }
 
 KORSurfaceLimitWarnings* KORTransformedSurfaceTOV::GetLimitWarnings() const
