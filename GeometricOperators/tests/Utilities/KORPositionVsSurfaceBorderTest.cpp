@@ -18,6 +18,8 @@
 #include "KORSurParam.h"
 #include "KORTOVOutput.h"
 
+#include "KORChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,7 +27,6 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <numbers>
 #include <vector>
 
@@ -219,31 +220,25 @@ TEST_F(KORPositionVsSurfaceBorderTest, SeamOfAClosedSurface)
 // modeler's output without changing them.
 TEST_F(KORPositionVsSurfaceBorderTest, TracesWhenTheSwitchIsSet)
 {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  setenv("KORTOVDebugY30UIUTI", "1", 1);
-  EXPECT_EXIT(
-    {
-      std::ostringstream text;
-      std::ostream* saved = KORTOVOutput::_std_out.SetStream(&text);
-      KORPlane* plane = container.PlaneZ0();
-      const KORSurLimits domain = Limits(plane, 0., 0., 10., 5.);
-      KORBorderFlags flags{};
-      const short onBorders = KORPositionVsSurfaceBorder::IsBorder(Param(plane, 0., 5.), flags.data(), plane, &domain);
-      KORPCurve* circle = container.Factory()->CreatePCircle(0.5, Param(plane, 5., 2.), plane);
-      short detSign = 0;
-      KORPositionVsSurfaceBorder::IsBorder(circle, plane, flags.data(), detSign, &domain);
-      KORTOVOutput::_std_out.SetStream(saved);
-      const std::string head = "KORPositionVsSurfaceBorder::IsBorder : ";
-      const std::string expected =
-        head + "iSurf -> boite UV : minU=0 minV=0 maxU=10 maxV=5\n" + head +
-        "iSurp=[ 0,5] -> ParmDiff=0 avec BorderCstVal=0 pour BorderIndex=0\n       => confusion=1\n" + head +
-        "iSurp=[ 0,5] -> ParmDiff=0 avec BorderCstVal=5 pour BorderIndex=3\n       => confusion=1\n" + head +
-        "iPCrv " + std::to_string(circle->GetPersistentTag()) + " n est pas une PLine ni une PSpline\n";
-      if (text.str() != expected)
-        std::cerr << text.str();
-      _exit(text.str() == expected && onBorders == 2 ? 0 : 1);
-    },
-    testing::ExitedWithCode(0), "");
-  unsetenv("KORTOVDebugY30UIUTI");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  const KORTestEnvironment trace{{"KORTOVDebugY30UIUTI", "1"}};
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([&] {
+    std::ostringstream text;
+    std::ostream* saved = KORTOVOutput::_std_out.SetStream(&text);
+    KORPlane* plane = container.PlaneZ0();
+    const KORSurLimits domain = Limits(plane, 0., 0., 10., 5.);
+    KORBorderFlags flags{};
+    const short onBorders = KORPositionVsSurfaceBorder::IsBorder(Param(plane, 0., 5.), flags.data(), plane, &domain);
+    KORPCurve* circle = container.Factory()->CreatePCircle(0.5, Param(plane, 5., 2.), plane);
+    short detSign = 0;
+    KORPositionVsSurfaceBorder::IsBorder(circle, plane, flags.data(), detSign, &domain);
+    KORTOVOutput::_std_out.SetStream(saved);
+    const std::string head = "KORPositionVsSurfaceBorder::IsBorder : ";
+    const std::string expected =
+      head + "iSurf -> boite UV : minU=0 minV=0 maxU=10 maxV=5\n" + head +
+      "iSurp=[ 0,5] -> ParmDiff=0 avec BorderCstVal=0 pour BorderIndex=0\n       => confusion=1\n" + head +
+      "iSurp=[ 0,5] -> ParmDiff=0 avec BorderCstVal=5 pour BorderIndex=3\n       => confusion=1\n" + head +
+      "iPCrv " + std::to_string(circle->GetPersistentTag()) + " n est pas une PLine ni une PSpline\n";
+    EXPECT_EQ(text.str(), expected);
+    EXPECT_EQ(onBorders, 2);
+  });
 }
