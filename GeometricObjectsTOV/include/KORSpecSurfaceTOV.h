@@ -168,17 +168,9 @@ protected:
   // The image of the represented surface under a transformation manager (the represented surface
   // itself when the manager gives none), its parameter map recorded for this surface.
   KORSurface* MovedRepresented(KORTransfoManager& iManager) const;
-  // The frame of CloneAndMove3D: internal error 0x20008 iMethod when the manager holds no
-  // transformation; under a map that is no similitude, null with oLinearImage the linear-
-  // transformation surface of this one; otherwise the factory of the copy (the manager's, else this
-  // surface's container).
-  KORGeoFactory* CopyTarget(KORTransfoManager& iManager, const char* iMethod, KORGeometry*& oLinearImage) const;
   // The lists of GetLinksTOV emptied, then the represented surface as the link of kind 2 iName.
   void StartLinks(const char* iName, KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes,
                   KORListValKORString* oNames) const;
-  // One more link of GetLinksTOV, when iObject is not null.
-  static void AddLink(KORGeometry* iObject, int iKind, const char* iName, KORListPtrKORITOVObject& oLinks,
-                      KORRawCollint* oTypes, KORListValKORString* oNames);
   // iLabel, then the class name and the persistent tag of iObject when there is one; the second form
   // ends the line.
   static void DumpLink(KORTOVOutput& oOutput, const char* iLabel, const KORGeometry* iObject);

@@ -459,41 +459,11 @@ KORSurface* KORSpecSurfaceTOV::MovedRepresented(KORTransfoManager& iManager) con
   return image ? image : represented;
 }
 
-KORGeoFactory* KORSpecSurfaceTOV::CopyTarget(KORTransfoManager& iManager, const char* iMethod,
-                                             KORGeometry*& oLinearImage) const
-{
-  oLinearImage = nullptr;
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    KORGeoThrowInternalError(0x20008, iMethod);
-  KORGeoFactory* target = iManager.GetFactory();
-  if (!target)
-    target = GetContainer();
-  if (iManager.IsSimilitude(nullptr))
-    return target;
-  oLinearImage = target->CreateLinearTransfoSurface(*transformation, const_cast<KORSurface*>(GetSurfaceInterface()));
-  return nullptr;
-}
-
 void KORSpecSurfaceTOV::StartLinks(const char* iName, KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes,
                                    KORListValKORString* oNames) const
 {
-  // The object base empties the lists.
-  KORTOVObject::GetLinksTOV(oLinks, KORTOVDirectLinks, oTypes, oNames);
+  ClearLinks(oLinks, oTypes, oNames);
   AddLink(GetRepresentedSurface(), 2, iName, oLinks, oTypes, oNames);
-}
-
-void KORSpecSurfaceTOV::AddLink(KORGeometry* iObject, int iKind, const char* iName, KORListPtrKORITOVObject& oLinks,
-                                KORRawCollint* oTypes, KORListValKORString* oNames)
-{
-  if (!iObject)
-    return;
-  oLinks.Append(iObject);
-  if (oTypes)
-    oTypes->Append(iKind);
-  if (oNames)
-    oNames->Append(KORString(iName));
 }
 
 void KORSpecSurfaceTOV::DumpLink(KORTOVOutput& oOutput, const char* iLabel, const KORGeometry* iObject)

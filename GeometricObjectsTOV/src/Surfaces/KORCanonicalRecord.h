@@ -1,0 +1,24 @@
+#ifndef KORCanonicalRecord_h
+#define KORCanonicalRecord_h
+
+#include <initializer_list>
+#include <variant>
+
+class KORMathPoint;
+class KORMathVector;
+class KORTOVStream;
+
+// The records of the canonical surfaces whose fields are points, vectors and reals: a linked-object
+// count of 0, then the fields in order, a point or a vector as its three coordinates. The reader
+// skips whatever linked objects a record lists and leaves the checks of the values to the caller.
+class KORCanonicalRecord
+{
+public:
+  using Written = std::variant<const KORMathPoint*, const KORMathVector*, double>;
+  using Read = std::variant<KORMathPoint*, KORMathVector*, double*>;
+
+  static void Write(KORTOVStream& ioStream, std::initializer_list<Written> iFields);
+  static void ReadInto(KORTOVStream& ioStream, std::initializer_list<Read> oFields);
+};
+
+#endif
