@@ -11,6 +11,8 @@
 #include "KORMathVector.h"
 #include "KORRootContainerTOV.h"
 
+#include "KORBenchCounters.h"
+
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -51,6 +53,7 @@ void EvaluateAll(benchmark::State& ioState, const std::function<KORCurve*(KORGeo
     }
   }
   ioState.SetItemsProcessed(ioState.iterations() * kParameters);
+  KORSetNanosecondsPerOperation(ioState, kParameters);
 }
 
 KORCurve* Line(KORGeoFactory* iFactory) { return iFactory->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 2, 3)); }

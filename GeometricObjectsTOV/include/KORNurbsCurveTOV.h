@@ -77,17 +77,17 @@ public:
   const KORCrvParamReference* GetParamReference() const override;
 
   // Limits.
-  KORCrvLimits GetMaxLimits() const override;
+  using KORCurveTOV::GetEndLimit;
+  using KORCurveTOV::GetInternalMaxLimits;
+  using KORCurveTOV::GetLimits;
+  using KORCurveTOV::GetMaxLimits;
+  using KORCurveTOV::GetStartLimit;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetLimits() const override;
   void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
   void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
   void GetEndLimit(KORCrvParam& oParam) const override;
   // Input error 0x20006 ("iRank", first arc, last arc) for an arc outside a curve that is not
   // periodic; a periodic curve gives every arc the length of the real arc it maps to.
-  KORCrvLimits GetInternalMaxLimits(long iArc) const override;
   void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const override;
 
   // Equations: the curve's own arc functions, which the cache only points to.

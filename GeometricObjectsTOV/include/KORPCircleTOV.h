@@ -45,7 +45,7 @@ public:
 
   // One turn on a plane; elsewhere the part of the turn inside the support's maximum limits that
   // holds the current limits.
-  KORCrvLimits GetMaxLimits() const override;
+  using KORClosedFormPCurveTOV::GetMaxLimits;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
   unsigned char IsClosed() const override;
   // The 3D circle on a plane whose parameter directions are orthonormal up to a scale; null elsewhere.

@@ -48,7 +48,7 @@ public:
 
   // The part of the turn inside the support's maximum limits that holds the current limits (one turn
   // when there is none).
-  KORCrvLimits GetMaxLimits() const override;
+  using KORClosedFormPCurveTOV::GetMaxLimits;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
   unsigned char IsClosed() const override;
   KORMathCurve* GetMathCurve() const override { return nullptr; }

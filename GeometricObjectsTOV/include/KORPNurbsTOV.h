@@ -73,15 +73,15 @@ public:
   // The knot vector's periodic flag.
   unsigned char IsClosed() const override;
   long GetNumberOfComponent() const override;
-  KORCrvLimits GetMaxLimits() const override;
+  using KORPCurveTOV::GetEndLimit;
+  using KORPCurveTOV::GetInternalMaxLimits;
+  using KORPCurveTOV::GetLimits;
+  using KORPCurveTOV::GetMaxLimits;
+  using KORPCurveTOV::GetStartLimit;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetInternalMaxLimits(long iArc) const override;
   void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetLimits() const override;
   void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
   void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
   void GetEndLimit(KORCrvParam& oParam) const override;
   // Both ends on arcs of the curve (input error 0x20006 "Arc Number" on a curve that is not
   // periodic); then IsTrimmed.

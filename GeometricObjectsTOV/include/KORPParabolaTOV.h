@@ -46,7 +46,7 @@ public:
   double ComputeExternalParam(double iParam) const;
 
   // [-infinite, +infinite].
-  KORCrvLimits GetMaxLimits() const override;
+  using KORClosedFormPCurveTOV::GetMaxLimits;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
   unsigned char IsClosed() const override { return 0; }
   KORMathCurve* GetMathCurve() const override { return nullptr; }

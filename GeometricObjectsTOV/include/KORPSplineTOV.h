@@ -91,17 +91,17 @@ public:
   unsigned char IsClosed() const override;
   long GetNumberOfComponent() const override;
   long GetIndexOffset() const override;
-  KORCrvLimits GetMaxLimits() const override;
+  using KORPCurveTOV::GetEndLimit;
+  using KORPCurveTOV::GetInternalMaxLimits;
+  using KORPCurveTOV::GetLimits;
+  using KORPCurveTOV::GetMaxLimits;
+  using KORPCurveTOV::GetStartLimit;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
   // Input error 0x20006 "Arc Number" for an arc outside the spline.
-  KORCrvLimits GetInternalMaxLimits(long iArc) const override;
   void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const override;
   // An end lying on an inner point belongs to the arc inside the limits.
-  KORCrvLimits GetLimits() const override;
   void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
   void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
   void GetEndLimit(KORCrvParam& oParam) const override;
   // The maximal limits.
   KORCrvLimits GetOriginalLimits() const;

@@ -70,17 +70,17 @@ public:
   const KORCrvParamReference* GetParamReference() const override;
 
   // Limits.
-  KORCrvLimits GetMaxLimits() const override;
+  using KORCurveTOV::GetEndLimit;
+  using KORCurveTOV::GetInternalMaxLimits;
+  using KORCurveTOV::GetLimits;
+  using KORCurveTOV::GetMaxLimits;
+  using KORCurveTOV::GetStartLimit;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
   // Input error 0x20006 for an arc outside the spline.
-  KORCrvLimits GetInternalMaxLimits(long iArc) const override;
   void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const override;
   // An end lying on an inner knot belongs to the arc that begins (start) or ends (end) there.
-  KORCrvParam GetStartLimit() const override;
   void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
   void GetEndLimit(KORCrvParam& oParam) const override;
-  KORCrvLimits GetLimits() const override;
   void GetLimits(KORCrvLimits& oLimits) const override;
   // From the start of arc 1 to the end of the last arc.
   KORCrvLimits GetOriginalLimits() const;

@@ -14,35 +14,31 @@
 #include <memory>
 #include <vector>
 
-void KORConicTOVBuffer::Set(double iK, const KORMathVector& iA, const KORMathVector& iB, const KORMathVector& iFirstA,
-                            const KORMathVector& iFirstB)
+void KORConicTOVBuffer::Set(double iK, const KORMathVector& iA, const KORMathVector& iB)
 {
   k = iK;
   a = iA;
   b = iB;
-  firstA = iFirstA;
-  firstB = iFirstB;
-  secondA = k * firstA;
-  secondB = k * firstB;
-  thirdA = k * secondA;
-  thirdB = k * secondB;
+  form = KORMathEllipseForm<KORMathVector>(iA, iB, iK);
 }
 
 void KORConicTOVBuffer::Eval(const KORMathPoint& iCentre, double iParam, const KORCrvEvalCommand& iCommand,
                              KORMathPoint* oPoint, KORMathVector* oFirstDeriv, KORMathVector* oSecondDeriv,
                              KORMathVector* oThirdDeriv) const
 {
-  const double theta = k * iParam;
-  const double c = std::cos(theta);
-  const double s = std::sin(theta);
-  if (oPoint && iCommand.IsSetToEvalPoint())
-    *oPoint = iCentre + (c * a + s * b);
-  if (oFirstDeriv && iCommand.IsSetToEvalFirstDeriv())
-    *oFirstDeriv = c * firstB - s * firstA;
-  if (oSecondDeriv && iCommand.IsSetToEvalSecondDeriv())
-    *oSecondDeriv = -(c * secondA + s * secondB);
-  if (oThirdDeriv && iCommand.IsSetToEvalThirdDeriv())
-    *oThirdDeriv = s * thirdA - c * thirdB;
+  // Bit n of the command orders the derivative of order n; results go where a pointer is given.
+  KORMathVector* const outputs[4] = {nullptr, oFirstDeriv, oSecondDeriv, oThirdDeriv};
+  unsigned orders = oPoint && iCommand.IsSetToEvalPoint() ? 1u : 0u;
+  for (unsigned order = 1; order < 4; ++order)
+    if (outputs[order] && (iCommand.GetMask() >> order) & 1)
+      orders |= 1u << order;
+  KORMathVector values[4];
+  form.Eval(iParam, orders, values);
+  if (orders & 1u)
+    *oPoint = iCentre + values[0];
+  for (unsigned order = 1; order < 4; ++order)
+    if ((orders >> order) & 1u)
+      *outputs[order] = values[order];
 }
 
 void KORConicTOVBuffer::CreateEquations(const KORMathPoint& iCentre, const KORMathFunctionX*& oX,

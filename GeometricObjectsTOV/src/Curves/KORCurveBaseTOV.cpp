@@ -109,6 +109,63 @@ void KORCurveBaseTOV::GetBox(const KORCrvLimits& iLimits, KORMathBox& oBox) cons
 
 // --- Limits ------------------------------------------------------------------------------------
 
+void KORCurveBaseTOV::WarnValueForm(KORValueForm iForm) const
+{
+  static std::atomic<bool> warned[kValueForms];
+  static const char* const texts[kValueForms] = {nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 "Warning. Ne plus utiliser KORCrvLimits KORCurve::GetInternalLimits. "
+                                                 "Remplacer par void KORCurve::GetInternalLimits(KORCrvLimits&)"};
+  WarnValueFormOnce(iForm, warned, texts);
+}
+
+void KORCurveBaseTOV::WarnValueFormOnce(KORValueForm iForm, std::atomic<bool> (&ioWarned)[kValueForms],
+                                        const char* const (&iTexts)[kValueForms])
+{
+  const auto index = static_cast<std::size_t>(iForm);
+  if (iTexts[index])
+    KORWriteUneSeuleFois(ioWarned[index], iTexts[index]);
+}
+
+KORCrvLimits KORCurveBaseTOV::GetMaxLimits() const
+{
+  WarnValueForm(KORValueForm::MaxLimits);
+  KORCrvLimits limits;
+  GetMaxLimits(limits);
+  return limits;
+}
+
+KORCrvLimits KORCurveBaseTOV::GetLimits() const
+{
+  WarnValueForm(KORValueForm::Limits);
+  KORCrvLimits limits;
+  GetLimits(limits);
+  return limits;
+}
+
+KORCrvParam KORCurveBaseTOV::GetStartLimit() const
+{
+  WarnValueForm(KORValueForm::StartLimit);
+  KORCrvParam param;
+  GetStartLimit(param);
+  return param;
+}
+
+KORCrvParam KORCurveBaseTOV::GetEndLimit() const
+{
+  WarnValueForm(KORValueForm::EndLimit);
+  KORCrvParam param;
+  GetEndLimit(param);
+  return param;
+}
+
+KORCrvLimits KORCurveBaseTOV::GetInternalMaxLimits(long iArc) const
+{
+  WarnValueForm(KORValueForm::InternalMaxLimits);
+  KORCrvLimits limits;
+  GetInternalMaxLimits(iArc, limits);
+  return limits;
+}
+
 void KORCurveBaseTOV::GetInternalLimits(long iArc, KORCrvLimits& oLimits) const
 {
   KORCrvLimits arcLimits;
@@ -118,9 +175,7 @@ void KORCurveBaseTOV::GetInternalLimits(long iArc, KORCrvLimits& oLimits) const
 
 KORCrvLimits KORCurveBaseTOV::GetInternalLimits(long iArc) const
 {
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCrvLimits KORCurve::GetInternalLimits. "
-                               "Remplacer par void KORCurve::GetInternalLimits(KORCrvLimits&)");
+  WarnValueForm(KORValueForm::InternalLimits);
   KORCrvLimits limits;
   GetInternalLimits(iArc, limits);
   return limits;

@@ -243,33 +243,15 @@ void KORNurbsCurveTOV::GetMaxLimits(KORCrvLimits& oLimits) const
   oLimits = KORCrvLimits(KORParamData{low, firstArc}, KORParamData{high, lastArc}, &_reference, KORNoVerification);
 }
 
-KORCrvLimits KORNurbsCurveTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 void KORNurbsCurveTOV::GetLimits(KORCrvLimits& oLimits) const
 {
   oLimits = KORCrvLimits(KORParamData{_data.startLocal, _data.startArc}, KORParamData{_data.endLocal, _data.endArc},
                          &_reference, KORNoVerification);
 }
 
-KORCrvLimits KORNurbsCurveTOV::GetLimits() const
-{
-  KORCrvLimits limits;
-  GetLimits(limits);
-  return limits;
-}
-
 void KORNurbsCurveTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.startLocal, _data.startArc); }
 
-KORCrvParam KORNurbsCurveTOV::GetStartLimit() const { return MakeParam(_data.startLocal, _data.startArc); }
-
 void KORNurbsCurveTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.endLocal, _data.endArc); }
-
-KORCrvParam KORNurbsCurveTOV::GetEndLimit() const { return MakeParam(_data.endLocal, _data.endArc); }
 
 void KORNurbsCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
 {
@@ -284,9 +266,3 @@ void KORNurbsCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) co
                          KORNoVerification);
 }
 
-KORCrvLimits KORNurbsCurveTOV::GetInternalMaxLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalMaxLimits(iArc, limits);
-  return limits;
-}

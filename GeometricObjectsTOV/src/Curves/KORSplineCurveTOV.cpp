@@ -215,13 +215,6 @@ void KORSplineCurveTOV::GetMaxLimits(KORCrvLimits& oLimits) const
   oLimits = KORCrvLimits(KORParamData{low, firstArc}, KORParamData{high, lastArc}, &_reference, KORNoVerification);
 }
 
-KORCrvLimits KORSplineCurveTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 void KORSplineCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
 {
   CheckArcNumberBetween(iArc + _data.pointOffset, 1, static_cast<int>(_data.knots.GetNumberOfArcs()));
@@ -231,24 +224,10 @@ void KORSplineCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) c
   oLimits = KORCrvLimits(KORParamData{0.0, iArc}, KORParamData{high, iArc}, &_reference, KORNoVerification);
 }
 
-KORCrvLimits KORSplineCurveTOV::GetInternalMaxLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalMaxLimits(iArc, limits);
-  return limits;
-}
-
 void KORSplineCurveTOV::GetStartLimit(KORCrvParam& oParam) const
 {
   oParam = KORCrvParam(KORSplineArcs::StartOf(_data.knots, _data.start, GetNumberOfComponent() - GetIndexOffset()),
                        &_reference);
-}
-
-KORCrvParam KORSplineCurveTOV::GetStartLimit() const
-{
-  KORCrvParam param;
-  GetStartLimit(param);
-  return param;
 }
 
 void KORSplineCurveTOV::GetEndLimit(KORCrvParam& oParam) const
@@ -256,23 +235,9 @@ void KORSplineCurveTOV::GetEndLimit(KORCrvParam& oParam) const
   oParam = KORCrvParam(KORSplineArcs::EndOf(_data.knots, _data.end, GetIndexOffset()), &_reference);
 }
 
-KORCrvParam KORSplineCurveTOV::GetEndLimit() const
-{
-  KORCrvParam param;
-  GetEndLimit(param);
-  return param;
-}
-
 void KORSplineCurveTOV::GetLimits(KORCrvLimits& oLimits) const
 {
   oLimits = KORCrvLimits(GetStartLimit(), GetEndLimit(), KORVerifyOrder);
-}
-
-KORCrvLimits KORSplineCurveTOV::GetLimits() const
-{
-  KORCrvLimits limits;
-  GetLimits(limits);
-  return limits;
 }
 
 KORCrvLimits KORSplineCurveTOV::GetOriginalLimits() const

@@ -194,13 +194,6 @@ void KORPCircleTOV::GetMaxLimits(KORCrvLimits& oLimits) const
   oLimits = MakeLimits(low, high);
 }
 
-KORCrvLimits KORPCircleTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 unsigned char KORPCircleTOV::IsClosed() const
 {
   if (KORPCurveSupport::IsPlanar(_data.support))

@@ -211,13 +211,6 @@ void KORPEllipseTOV::GetMaxLimits(KORCrvLimits& oLimits) const
   oLimits = MakeLimits(low, high);
 }
 
-KORCrvLimits KORPEllipseTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 unsigned char KORPEllipseTOV::IsClosed() const
 {
   if (KORPCurveSupport::IsPlanar(_data.support))

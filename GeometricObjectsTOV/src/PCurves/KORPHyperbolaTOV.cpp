@@ -109,9 +109,7 @@ void KORPHyperbolaTOV::GetExtremities(double& oStart, double& oEnd) const
   oEnd = ComputeExternalParam(_data.high);
 }
 
-KORCrvLimits KORPHyperbolaTOV::GetMaxLimits() const { return MakeLimits(-GetInfinite(), GetInfinite()); }
-
-void KORPHyperbolaTOV::GetMaxLimits(KORCrvLimits& oLimits) const { oLimits = GetMaxLimits(); }
+void KORPHyperbolaTOV::GetMaxLimits(KORCrvLimits& oLimits) const { oLimits = MakeLimits(-GetInfinite(), GetInfinite()); }
 
 // --- Evaluation --------------------------------------------------------------------------------
 

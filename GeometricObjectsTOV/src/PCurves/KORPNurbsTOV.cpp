@@ -243,13 +243,6 @@ void KORPNurbsTOV::GetMaxLimits(KORCrvLimits& oLimits) const
   oLimits = KORCrvLimits(KORParamData{low, firstArc}, KORParamData{high, lastArc}, &_reference, KORNoVerification);
 }
 
-KORCrvLimits KORPNurbsTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 long KORPNurbsTOV::SlotOf(long iArc) const
 {
   const long offset = _data.knots.GetIndexOffset();
@@ -268,33 +261,15 @@ void KORPNurbsTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
                          KORNoVerification);
 }
 
-KORCrvLimits KORPNurbsTOV::GetInternalMaxLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalMaxLimits(iArc, limits);
-  return limits;
-}
-
 void KORPNurbsTOV::GetLimits(KORCrvLimits& oLimits) const
 {
   oLimits = KORCrvLimits(KORParamData{_data.startLocal, _data.startArc}, KORParamData{_data.endLocal, _data.endArc},
                          &_reference, KORNoVerification);
 }
 
-KORCrvLimits KORPNurbsTOV::GetLimits() const
-{
-  KORCrvLimits limits;
-  GetLimits(limits);
-  return limits;
-}
-
 void KORPNurbsTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.startLocal, _data.startArc); }
 
-KORCrvParam KORPNurbsTOV::GetStartLimit() const { return MakeParam(_data.startLocal, _data.startArc); }
-
 void KORPNurbsTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.endLocal, _data.endArc); }
-
-KORCrvParam KORPNurbsTOV::GetEndLimit() const { return MakeParam(_data.endLocal, _data.endArc); }
 
 void KORPNurbsTOV::SetLimits(const KORCrvLimits& iLimits)
 {

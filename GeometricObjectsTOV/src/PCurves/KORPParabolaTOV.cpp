@@ -108,9 +108,7 @@ void KORPParabolaTOV::GetExtremities(double& oStart, double& oEnd) const
   oEnd = ComputeExternalParam(_data.high);
 }
 
-KORCrvLimits KORPParabolaTOV::GetMaxLimits() const { return MakeLimits(-GetInfinite(), GetInfinite()); }
-
-void KORPParabolaTOV::GetMaxLimits(KORCrvLimits& oLimits) const { oLimits = GetMaxLimits(); }
+void KORPParabolaTOV::GetMaxLimits(KORCrvLimits& oLimits) const { oLimits = MakeLimits(-GetInfinite(), GetInfinite()); }
 
 // --- Evaluation --------------------------------------------------------------------------------
 

@@ -391,13 +391,6 @@ void KORPSplineTOV::GetMaxLimits(KORCrvLimits& oLimits) const
   oLimits = KORCrvLimits(KORParamData{low, firstArc}, KORParamData{high, lastArc}, &_reference, KORNoVerification);
 }
 
-KORCrvLimits KORPSplineTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 KORCrvLimits KORPSplineTOV::GetOriginalLimits() const { return GetMaxLimits(); }
 
 void KORPSplineTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
@@ -409,24 +402,10 @@ void KORPSplineTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
   oLimits = KORCrvLimits(KORParamData{0.0, iArc}, KORParamData{high, iArc}, &_reference, KORNoVerification);
 }
 
-KORCrvLimits KORPSplineTOV::GetInternalMaxLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalMaxLimits(iArc, limits);
-  return limits;
-}
-
 void KORPSplineTOV::GetStartLimit(KORCrvParam& oParam) const
 {
   oParam = KORCrvParam(KORSplineArcs::StartOf(_data.knots, _data.start, GetNumberOfComponent() - GetIndexOffset()),
                        &_reference);
-}
-
-KORCrvParam KORPSplineTOV::GetStartLimit() const
-{
-  KORCrvParam param;
-  GetStartLimit(param);
-  return param;
 }
 
 void KORPSplineTOV::GetEndLimit(KORCrvParam& oParam) const
@@ -434,23 +413,9 @@ void KORPSplineTOV::GetEndLimit(KORCrvParam& oParam) const
   oParam = KORCrvParam(KORSplineArcs::EndOf(_data.knots, _data.end, GetIndexOffset()), &_reference);
 }
 
-KORCrvParam KORPSplineTOV::GetEndLimit() const
-{
-  KORCrvParam param;
-  GetEndLimit(param);
-  return param;
-}
-
 void KORPSplineTOV::GetLimits(KORCrvLimits& oLimits) const
 {
   oLimits = KORCrvLimits(GetStartLimit(), GetEndLimit(), KORVerifyOrder);
-}
-
-KORCrvLimits KORPSplineTOV::GetLimits() const
-{
-  KORCrvLimits limits;
-  GetLimits(limits);
-  return limits;
 }
 
 void KORPSplineTOV::SetLimits(const KORCrvLimits& iLimits)
