@@ -39,6 +39,7 @@ void EvaluateAll(benchmark::State& ioState, const std::function<KORCurve*(KORGeo
   const KORCrvParamReference* reference = curve->GetParamReference();
   const KORCrvEvalCommand command(iCommand);
   const double step = 1.0 / kParameters;
+  const KORNanosecondsPerOperation perOperation(ioState, kParameters);
   for (auto _ : ioState)
   {
     KORMathPoint point;
@@ -53,7 +54,6 @@ void EvaluateAll(benchmark::State& ioState, const std::function<KORCurve*(KORGeo
     }
   }
   ioState.SetItemsProcessed(ioState.iterations() * kParameters);
-  KORSetNanosecondsPerOperation(ioState, kParameters);
 }
 
 KORCurve* Line(KORGeoFactory* iFactory) { return iFactory->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 2, 3)); }

@@ -94,6 +94,7 @@ const Model& TheModel(bool iRational)
 void Evaluate(benchmark::State& ioState, const KORCrvEvalCommand& iCommand)
 {
   const Model& model = TheModel(ioState.range(0) != 0);
+  const KORNanosecondsPerOperation perOperation(ioState, kSamples);
   for (auto _ : ioState)
   {
     KORMathPoint point;
@@ -107,7 +108,6 @@ void Evaluate(benchmark::State& ioState, const KORCrvEvalCommand& iCommand)
     }
   }
   ioState.SetItemsProcessed(ioState.iterations() * kSamples);
-  KORSetNanosecondsPerOperation(ioState, kSamples);
 }
 
 void BM_NurbsCurveEvalPoint(benchmark::State& ioState) { Evaluate(ioState, KORCrvEvalCommand::EvalPoint); }
@@ -228,6 +228,7 @@ const GlobalsModel& TheGlobalsModel(bool iCircle, bool iShuffled)
 // Each operation is CreateParam of a global value, then Eval.
 void EvaluateGlobals(benchmark::State& ioState, const GlobalsModel& iModel, const KORCrvEvalCommand& iCommand)
 {
+  const KORNanosecondsPerOperation perOperation(ioState, kSamples);
   for (auto _ : ioState)
   {
     KORMathPoint point;
@@ -243,7 +244,6 @@ void EvaluateGlobals(benchmark::State& ioState, const GlobalsModel& iModel, cons
     }
   }
   ioState.SetItemsProcessed(ioState.iterations() * kSamples);
-  KORSetNanosecondsPerOperation(ioState, kSamples);
 }
 
 // Argument: 0 increasing global values, 1 shuffled.
