@@ -17,7 +17,7 @@
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 #include "PCurves/KORFreePCurves.h"
-#include "PCurves/KORPNurbsTOVArcs.h"
+#include "Curves/KORNurbsFormTOVMembers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +41,7 @@ KORITOVObject* KORPNurbsTOV::Clone(KORCloneManager& iManager) const
     KORPNurbsTOVData data = _data;
     data.support = nullptr;
     copy->_data = std::move(data);
-    copy->_arcs = copy->EmptyArcs();
+    copy->ResetArcs();
     copy->SubscribeTo(supportImage, nullptr, KORFullSubscription);
     copy->_data.support = supportImage;
   }
@@ -68,7 +68,7 @@ KORCurve* KORPNurbsTOV::Create3DCurve(KORGeoFactory* iFactory, KORSetOfCrvParams
                              point);
     points.AddPoint(point);
   }
-  KORNurbsCurve* curve = iFactory->CreateNurbsCurve(_data.knots, _data.isRational, points, Weights(),
+  KORNurbsCurve* curve = iFactory->CreateNurbsCurve(_data.knots, _data.isRational, points, _data.Weights(),
                                                     KORParameterizationPolygonLength);
   if (!curve)
     return nullptr;
@@ -100,13 +100,8 @@ void KORPNurbsTOV::Stream(KORTOVStream& ioStream) const
   ioStream.WriteObject(_data.support);
   ioStream.WriteShort(_data.isRational);
   StreamData(ioStream, _data.knots);
-  for (double value : _data.poles)
-    ioStream.WriteDouble(value);
-  if (_data.isRational)
-    for (double weight : _data.weights)
-      ioStream.WriteDouble(weight);
-  KORNurbsArcs::WriteEnds(ioStream, _data.startArc, _data.endArc, _data.startLocal, _data.endLocal, _data.scale,
-                          _data.offset);
+  StreamPoles(ioStream);
+  StreamEnds(ioStream);
 }
 
 void KORPNurbsTOV::UnStream(KORTOVStream& ioStream)
@@ -126,17 +121,11 @@ void KORPNurbsTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadShort(data.isRational);
   KORCurveServices::CheckStreamedValue(data.isRational == 0 || data.isRational == 1);
   UnStreamData(ioStream, data.knots);
-  const long poles = data.knots.GetNumberOfControlPoints();
-  // The arrays, the two arcs and the four doubles that follow.
-  KORCurveRecords::CheckRoom(ioStream, 8LL * poles * (data.isRational ? 3 : 2) + 2 * 2 + 4 * 8);
-  data.poles = KORCurveRecords::ReadFiniteDoubles(ioStream, 2 * poles);
-  if (data.isRational)
-    data.weights = KORCurveRecords::ReadFiniteDoubles(ioStream, poles);
-  KORNurbsArcs::ReadEnds(ioStream, data.knots, data.startArc, data.endArc, data.startLocal, data.endLocal, data.scale,
-                         data.offset);
+  UnStreamPoles(ioStream, data);
+  UnStreamEnds(ioStream, data, data.scale, data.offset);
   ClearCaches();
   _data = std::move(data);
-  _arcs = EmptyArcs();
+  ResetArcs();
 }
 
 // --- Dump ----------------------------------------------------------------------------------------
