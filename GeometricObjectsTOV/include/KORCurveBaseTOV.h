@@ -135,6 +135,15 @@ protected:
   // by its flag.
   static void WarnValueFormOnce(KORValueForm iForm, std::atomic<bool> (&ioWarned)[kValueForms],
                                 const char* const (&iTexts)[kValueForms]);
+  // A value form: its warning, then the value that iFill puts in its argument.
+  template <class Value, class Fill>
+  Value ValueForm(KORValueForm iForm, const Fill& iFill) const
+  {
+    WarnValueForm(iForm);
+    Value value;
+    iFill(value);
+    return value;
+  }
 
 private:
   unsigned char ConfusedBySampling(const KORMathTransformation& iTransformation, const KORCurve* iOther,

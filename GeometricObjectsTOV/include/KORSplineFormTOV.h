@@ -46,6 +46,11 @@ protected:
   // coefficients (computed when ioArc holds another arc).
   void CoefficientValues(long iArc, double iT, ArcCoefficients& ioArc, double oValues[N][4]) const;
 
+  // The end of an extrapolation by iSets (KORSplineCurveTOVSets) of iCount points whose first (iBefore)
+  // or last point is the junction, on the knot vector iExtended: the arrays grown, the junction keeping
+  // the spline's own values, ioOffset moved by the points added before, the caches extended.
+  template <class Sets>
+  void AppendPoints(const Sets& iSets, long iCount, bool iBefore, const KORKnotVector& iExtended, short& ioOffset);
   // The arrays of the record: points, tangents, the quintic flag (a short), second derivatives.
   void StreamArrays(KORTOVStream& ioStream) const;
   // Read back for the record's point count; internal error "GeoObIntInvalidParameterValue" for arrays

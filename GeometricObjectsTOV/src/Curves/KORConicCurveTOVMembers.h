@@ -177,17 +177,10 @@ KORGeometry* KORConicCurveTOV<Curve, Data>::CloneAndMove3D(KORTransfoManager& iM
 
   const Data data = iManager.IsIdentity() ? _data : Moved(_data, *transformation, ratio);
   KORGeoFactory* target = iManager.GetFactory();
-  Curve* image = KORCurveServices::NewInFactory<Curve>(target);
-  try
-  {
-    image->CheckPoint(data.centre, 1);
-    image->CheckShape(data);
-  }
-  catch (...)
-  {
-    KORCurveServices::Discard(target, image->GetInterface());
-    throw;
-  }
+  Curve* image = KORCurveServices::NewCheckedInFactory<Curve>(target, [&](Curve& ioImage) {
+    ioImage.CheckPoint(data.centre, 1);
+    ioImage.CheckShape(data);
+  });
   image->_data = data;
   image->CalculateBuffer();
   image->IsModified();

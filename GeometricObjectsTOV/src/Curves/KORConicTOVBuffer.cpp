@@ -26,19 +26,7 @@ void KORConicTOVBuffer::Eval(const KORMathPoint& iCentre, double iParam, const K
                              KORMathPoint* oPoint, KORMathVector* oFirstDeriv, KORMathVector* oSecondDeriv,
                              KORMathVector* oThirdDeriv) const
 {
-  // Bit n of the command orders the derivative of order n; results go where a pointer is given.
-  KORMathVector* const outputs[4] = {nullptr, oFirstDeriv, oSecondDeriv, oThirdDeriv};
-  unsigned orders = oPoint && iCommand.IsSetToEvalPoint() ? 1u : 0u;
-  for (unsigned order = 1; order < 4; ++order)
-    if (outputs[order] && (iCommand.GetMask() >> order) & 1)
-      orders |= 1u << order;
-  KORMathVector values[4];
-  form.Eval(iParam, orders, values);
-  if (orders & 1u)
-    *oPoint = iCentre + values[0];
-  for (unsigned order = 1; order < 4; ++order)
-    if ((orders >> order) & 1u)
-      *outputs[order] = values[order];
+  KORCurveServices::EvalEllipseForm(form, iCentre, iParam, iCommand, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
 }
 
 void KORConicTOVBuffer::CreateEquations(const KORMathPoint& iCentre, const KORMathFunctionX*& oX,

@@ -128,42 +128,28 @@ void KORCurveBaseTOV::WarnValueFormOnce(KORValueForm iForm, std::atomic<bool> (&
 
 KORCrvLimits KORCurveBaseTOV::GetMaxLimits() const
 {
-  WarnValueForm(KORValueForm::MaxLimits);
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
+  return ValueForm<KORCrvLimits>(KORValueForm::MaxLimits, [&](KORCrvLimits& oLimits) { GetMaxLimits(oLimits); });
 }
 
 KORCrvLimits KORCurveBaseTOV::GetLimits() const
 {
-  WarnValueForm(KORValueForm::Limits);
-  KORCrvLimits limits;
-  GetLimits(limits);
-  return limits;
+  return ValueForm<KORCrvLimits>(KORValueForm::Limits, [&](KORCrvLimits& oLimits) { GetLimits(oLimits); });
 }
 
 KORCrvParam KORCurveBaseTOV::GetStartLimit() const
 {
-  WarnValueForm(KORValueForm::StartLimit);
-  KORCrvParam param;
-  GetStartLimit(param);
-  return param;
+  return ValueForm<KORCrvParam>(KORValueForm::StartLimit, [&](KORCrvParam& oParam) { GetStartLimit(oParam); });
 }
 
 KORCrvParam KORCurveBaseTOV::GetEndLimit() const
 {
-  WarnValueForm(KORValueForm::EndLimit);
-  KORCrvParam param;
-  GetEndLimit(param);
-  return param;
+  return ValueForm<KORCrvParam>(KORValueForm::EndLimit, [&](KORCrvParam& oParam) { GetEndLimit(oParam); });
 }
 
 KORCrvLimits KORCurveBaseTOV::GetInternalMaxLimits(long iArc) const
 {
-  WarnValueForm(KORValueForm::InternalMaxLimits);
-  KORCrvLimits limits;
-  GetInternalMaxLimits(iArc, limits);
-  return limits;
+  return ValueForm<KORCrvLimits>(KORValueForm::InternalMaxLimits,
+                                 [&](KORCrvLimits& oLimits) { GetInternalMaxLimits(iArc, oLimits); });
 }
 
 void KORCurveBaseTOV::GetInternalLimits(long iArc, KORCrvLimits& oLimits) const
@@ -175,10 +161,8 @@ void KORCurveBaseTOV::GetInternalLimits(long iArc, KORCrvLimits& oLimits) const
 
 KORCrvLimits KORCurveBaseTOV::GetInternalLimits(long iArc) const
 {
-  WarnValueForm(KORValueForm::InternalLimits);
-  KORCrvLimits limits;
-  GetInternalLimits(iArc, limits);
-  return limits;
+  return ValueForm<KORCrvLimits>(KORValueForm::InternalLimits,
+                                 [&](KORCrvLimits& oLimits) { GetInternalLimits(iArc, oLimits); });
 }
 
 // --- Deprecated evaluators ---------------------------------------------------------------------

@@ -215,16 +215,8 @@ KORGeometry* KORHelixTOV::CloneAndMove3D(KORTransfoManager& iManager)
     data = Moved(_data, *transformation, ratio, reversal);
   }
   KORGeoFactory* target = iManager.GetFactory();
-  KORHelixTOV* image = KORCurveServices::NewInFactory<KORHelixTOV>(target);
-  try
-  {
-    image->CheckPoint(data.startingPoint, 1);
-  }
-  catch (...)
-  {
-    KORCurveServices::Discard(target, image->GetInterface());
-    throw;
-  }
+  KORHelixTOV* image = KORCurveServices::NewCheckedInFactory<KORHelixTOV>(
+    target, [&](KORHelixTOV& ioImage) { ioImage.CheckPoint(data.startingPoint, 1); });
   image->_data = data;
   image->CalculateBuffer();
   image->IsModified();

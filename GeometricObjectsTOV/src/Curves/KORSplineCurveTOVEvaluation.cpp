@@ -162,24 +162,5 @@ void KORSplineCurveTOV::Extrapol(const KORMathSetOfPointsND* iParameters, const 
   const std::vector<long> continuities(added.size(), 2);
   KORKnotVector extended(_data.knots);
   extended.Extrapol(m - 1, added.data(), continuities.data());
-
-  const long total = m + n - 1;
-  const long newFirst = before ? 0 : n - 1;
-  const long oldFirst = before ? m - 1 : 0;
-  std::vector<double> arrays[3] = {KORSplineArcs::Grown(_data.points, n, total, oldFirst, 3),
-                                   KORSplineArcs::Grown(_data.tangents, n, total, oldFirst, 3),
-                                   KORSplineArcs::Grown(_data.secondDerivatives, n, total, oldFirst, 3)};
-  // The junction keeps the spline's own values.
-  for (long i = 0; i < m; ++i)
-    if (newFirst + i < oldFirst || newFirst + i >= oldFirst + n)
-      sets.Read(i, total, newFirst + i, arrays[0].data(), arrays[1].data(), arrays[2].data());
-
-  _data.knots = extended;
-  _data.points.swap(arrays[0]);
-  _data.tangents.swap(arrays[1]);
-  _data.secondDerivatives.swap(arrays[2]);
-  _data.pointCount = static_cast<short>(total);
-  if (before)
-    _data.pointOffset = static_cast<short>(_data.pointOffset + m - 1);
-  UpdateDataForExtrapol(n - 1, before ? m - 1 : 0);
+  AppendPoints(sets, m, before, extended, _data.pointOffset);
 }

@@ -110,4 +110,31 @@ void KORSplineFormTOV<Base, Data, N>::UnStreamArrays(KORTOVStream& ioStream, Dat
     ioData.secondDerivatives = KORCurveRecords::ReadFiniteDoubles(ioStream, N * n);
 }
 
+template <class Base, class Data, int N>
+template <class Sets>
+void KORSplineFormTOV<Base, Data, N>::AppendPoints(const Sets& iSets, long iCount, bool iBefore,
+                                                   const KORKnotVector& iExtended, short& ioOffset)
+{
+  const long n = _data.pointCount;
+  const long total = iCount + n - 1;
+  const long newFirst = iBefore ? 0 : n - 1;
+  const long oldFirst = iBefore ? iCount - 1 : 0;
+  std::vector<double> arrays[3] = {KORSplineArcs::Grown(_data.points, n, total, oldFirst, N),
+                                   KORSplineArcs::Grown(_data.tangents, n, total, oldFirst, N),
+                                   KORSplineArcs::Grown(_data.secondDerivatives, n, total, oldFirst, N)};
+  // The junction keeps the spline's own values.
+  for (long i = 0; i < iCount; ++i)
+    if (newFirst + i < oldFirst || newFirst + i >= oldFirst + n)
+      iSets.Read(i, total, newFirst + i, arrays[0].data(), arrays[1].data(), arrays[2].data());
+
+  _data.knots = iExtended;
+  _data.points.swap(arrays[0]);
+  _data.tangents.swap(arrays[1]);
+  _data.secondDerivatives.swap(arrays[2]);
+  _data.pointCount = static_cast<short>(total);
+  if (iBefore)
+    ioOffset = static_cast<short>(ioOffset + iCount - 1);
+  this->UpdateDataForExtrapol(n - 1, iBefore ? iCount - 1 : 0);
+}
+
 #endif

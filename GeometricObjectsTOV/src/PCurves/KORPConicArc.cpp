@@ -1,5 +1,6 @@
 #include "KORPConicArc.h"
 
+#include "Curves/KORCurveServices.h"
 #include "KORAngleWindow.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
@@ -51,18 +52,7 @@ void KORPConicArc::EvalUV(const KORSurParam& iCentre, double iT, const KORCrvEva
                           KORSurParam* oPoint, KORMathVector2D* oFirstDeriv, KORMathVector2D* oSecondDeriv,
                           KORMathVector2D* oThirdDeriv) const
 {
-  KORMathVector2D* const outputs[4] = {nullptr, oFirstDeriv, oSecondDeriv, oThirdDeriv};
-  unsigned orders = oPoint && iCommand.IsSetToEvalPoint() ? 1u : 0u;
-  for (unsigned order = 1; order < 4; ++order)
-    if (outputs[order] && (iCommand.GetMask() >> order) & 1)
-      orders |= 1u << order;
-  KORMathVector2D values[4];
-  Form().Eval(iT, orders, values);
-  if (orders & 1u)
-    *oPoint = iCentre + values[0];
-  for (unsigned order = 1; order < 4; ++order)
-    if ((orders >> order) & 1u)
-      *outputs[order] = values[order];
+  KORCurveServices::EvalEllipseForm(Form(), iCentre, iT, iCommand, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
 }
 
 void KORPConicArc::CreateEquations(double iU, double iV, const KORMathFunctionX*& oU,

@@ -11,6 +11,7 @@
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
 #include "KORWriteUneSeuleFois.h"
+#include "PCurves/KORFreePCurves.h"
 
 #include <atomic>
 #include <memory>
@@ -230,4 +231,16 @@ KORMathVector2D KORPCurveTOV::EvalThirdDerivUV(const KORCrvParam& iParam) const
   KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathVector2D KORPCurveTOV::EvalThirdDerivUV(... ) . "
                                "Remplacer par void KORPCurveTOV::EvalUV(...) .");
   return DerivUV(*this, iParam, 3);
+}
+
+void KORPCurveTOV::KeepUVOnNewSupport(KORSurface* iSurface, KORSurface*& ioSupport)
+{
+  KORSurface* support = KORFreePCurves::Incoming(iSurface);
+  CheckSupport(support, 1);
+  if (support == ioSupport)
+    return;
+  KORFreePCurves::CheckChangeable(*this);
+  SubscribeTo(support, ioSupport, KORFullSubscription);
+  ioSupport = support;
+  IsModified();
 }

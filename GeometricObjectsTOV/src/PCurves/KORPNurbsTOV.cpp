@@ -168,17 +168,7 @@ void KORPNurbsTOV::SetOneWeight(long iRank, double iWeight)
 
 KORSurface* KORPNurbsTOV::GetSurface() const { return _data.support; }
 
-void KORPNurbsTOV::SetSurface(KORSurface* iSurface)
-{
-  KORSurface* support = KORFreePCurves::Incoming(iSurface);
-  CheckSupport(support, 1);
-  if (support == _data.support)
-    return;
-  KORFreePCurves::CheckChangeable(*this);
-  SubscribeTo(support, _data.support, KORFullSubscription);
-  _data.support = support;
-  IsModified();
-}
+void KORPNurbsTOV::SetSurface(KORSurface* iSurface) { KeepUVOnNewSupport(iSurface, _data.support); }
 
 // --- Limits and parameters -----------------------------------------------------------------------
 

@@ -177,26 +177,7 @@ void KORPSplineTOV::Extrapol(const KORMathSetOfPointsND* iParameters, const KORM
   extended.Extrapol(m - 1, added.data(), continuities.data());
   KORFreePCurves::CheckChangeable(*this);
   TransformIntoQuintic();
-
-  const long total = m + n - 1;
-  const long newFirst = before ? 0 : n - 1;
-  const long oldFirst = before ? m - 1 : 0;
-  std::vector<double> arrays[3] = {KORSplineArcs::Grown(_data.points, n, total, oldFirst, 2),
-                                   KORSplineArcs::Grown(_data.tangents, n, total, oldFirst, 2),
-                                   KORSplineArcs::Grown(_data.secondDerivatives, n, total, oldFirst, 2)};
-  // The junction keeps the spline's own values.
-  for (long i = 0; i < m; ++i)
-    if (newFirst + i < oldFirst || newFirst + i >= oldFirst + n)
-      sets.Read(i, total, newFirst + i, arrays[0].data(), arrays[1].data(), arrays[2].data());
-
-  _data.knots = extended;
-  _data.points.swap(arrays[0]);
-  _data.tangents.swap(arrays[1]);
-  _data.secondDerivatives.swap(arrays[2]);
-  _data.pointCount = static_cast<short>(total);
-  if (before)
-    _data.indexOffset = static_cast<short>(_data.indexOffset + m - 1);
-  UpdateDataForExtrapol(n - 1, before ? m - 1 : 0);
+  AppendPoints(sets, m, before, extended, _data.indexOffset);
   IsTrimmed();
 }
 
@@ -352,17 +333,7 @@ long KORPSplineTOV::GetDegree() const { return _data.IsQuintic() ? 5 : 3; }
 
 KORSurface* KORPSplineTOV::GetSurface() const { return _data.support; }
 
-void KORPSplineTOV::SetSurface(KORSurface* iSurface)
-{
-  KORSurface* support = KORFreePCurves::Incoming(iSurface);
-  CheckSupport(support, 1);
-  if (support == _data.support)
-    return;
-  KORFreePCurves::CheckChangeable(*this);
-  SubscribeTo(support, _data.support, KORFullSubscription);
-  _data.support = support;
-  IsModified();
-}
+void KORPSplineTOV::SetSurface(KORSurface* iSurface) { KeepUVOnNewSupport(iSurface, _data.support); }
 
 // --- Limits and parameters -----------------------------------------------------------------------
 
