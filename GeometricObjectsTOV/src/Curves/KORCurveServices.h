@@ -6,6 +6,7 @@
 #include "KORGeoFactory.h"
 #include "KORMathDirection.h"
 #include "KORMathPoint.h"
+#include "KORString.h"
 
 #include <initializer_list>
 
@@ -37,6 +38,8 @@ public:
   // A direction read from a record: a vector that was unit when written keeps its bits (normalising
   // it again could change the last one); any other is normalised.
   static KORMathDirection StreamedDirection(const KORMathVector& iVector);
+  // A value as the check-up reports write it ("%g").
+  static KORString Number(double iValue);
   // The plane parameters of a point; internal error 0x2000b (the point's coordinates) when the plane
   // gives none.
   static void PlaneParamOf(const KORPlane& iPlane, const KORMathPoint& iPoint, KORSurParam& oParam);

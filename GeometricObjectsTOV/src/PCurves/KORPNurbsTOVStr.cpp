@@ -161,16 +161,6 @@ void KORPNurbsTOV::Dump(KORTOVOutput& oOutput) const
 
 // --- Check-up ------------------------------------------------------------------------------------
 
-namespace
-{
-KORString KORPNurbsNumber(double iValue)
-{
-  char text[64];
-  std::snprintf(text, sizeof(text), "%g", iValue);
-  return KORString(text);
-}
-} // namespace
-
 void KORPNurbsTOV::CheckUp(KORMK_CHECKUP* iRun)
 {
   if (HasBeenCheckup() || !iRun || !_data.support)
@@ -201,8 +191,9 @@ void KORPNurbsTOV::CheckUp(KORMK_CHECKUP* iRun)
     };
     if (inside(0.0))
       continue;
-    const KORString texts[6] = {KORPNurbsNumber(u),    KORPNurbsNumber(v),    KORPNurbsNumber(uMin),
-                                KORPNurbsNumber(uMax), KORPNurbsNumber(vMin), KORPNurbsNumber(vMax)};
+    const KORString texts[6] = {KORCurveServices::Number(u),    KORCurveServices::Number(v),
+                                KORCurveServices::Number(uMin), KORCurveServices::Number(uMax),
+                                KORCurveServices::Number(vMin), KORCurveServices::Number(vMax)};
     const KORTOVObject* others[1] = {supportImpl};
     if (inside(tolerance))
       iRun->Warning(this, "EvalUV", details[e], 1, others, 0, nullptr, 6, texts);
