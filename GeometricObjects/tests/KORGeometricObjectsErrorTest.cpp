@@ -1,4 +1,4 @@
-#include "Errors/KORCodedMessage.h"
+#include "KORCodedMessage.h"
 #include "Errors/KORGeometricObjectsErrorTables.h"
 #include "KORGeoObInError.h"
 #include "KORGeoObIntError.h"

@@ -1,6 +1,6 @@
 #include "Errors/KORGeometricObjectsErrorTables.h"
 
-#include "Errors/KORCodedErrorTable.h"
+#include "KORCodedErrorTable.h"
 
 #include <iterator>
 
@@ -122,30 +122,14 @@ constexpr KORErrorTemplate kInternalTemplates[] = {
 };
 // clang-format on
 
-template <std::size_t N>
-consteval bool IdsFollowRows(const KORErrorTemplate (&iTemplates)[N])
-{
-  for (std::size_t i = 0; i < N; ++i)
-  {
-    if (iTemplates[i].id != 0x20001 + i)
-      return false;
-  }
-  return true;
-}
-
-static_assert(std::size(kInputTemplates) == 34 && IdsFollowRows(kInputTemplates));
-static_assert(std::size(kInternalTemplates) == 20 && IdsFollowRows(kInternalTemplates));
-
-constexpr auto kInputCoded = KORCodedErrorTable<std::size(kInputTemplates)>::Code(kInputTemplates);
-constexpr auto kInternalCoded = KORCodedErrorTable<std::size(kInternalTemplates)>::Code(kInternalTemplates);
-constexpr auto kInputRows = kInputCoded.MakeRows(kInputTemplates);
-constexpr auto kInternalRows = kInternalCoded.MakeRows(kInternalTemplates);
+static_assert(std::size(kInputTemplates) == 34 && KORIdsFollowRows(kInputTemplates));
+static_assert(std::size(kInternalTemplates) == 20 && KORIdsFollowRows(kInternalTemplates));
 } // namespace
 
 std::span<const KORErrorTemplate> KORGeometricObjectsErrorTables::InputTemplates() { return kInputTemplates; }
 
 std::span<const KORErrorTemplate> KORGeometricObjectsErrorTables::InternalTemplates() { return kInternalTemplates; }
 
-std::span<const KORErrDsc> KORGeometricObjectsErrorTables::InputRows() { return kInputRows; }
+std::span<const KORErrDsc> KORGeometricObjectsErrorTables::InputRows() { return KORCodedRowsOf<kInputTemplates>; }
 
-std::span<const KORErrDsc> KORGeometricObjectsErrorTables::InternalRows() { return kInternalRows; }
+std::span<const KORErrDsc> KORGeometricObjectsErrorTables::InternalRows() { return KORCodedRowsOf<kInternalTemplates>; }

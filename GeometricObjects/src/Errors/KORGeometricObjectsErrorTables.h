@@ -1,7 +1,7 @@
 #ifndef KORGeometricObjectsErrorTables_h
 #define KORGeometricObjectsErrorTables_h
 
-#include "Errors/KORErrorTemplate.h"
+#include "KORErrorTemplate.h"
 #include "KORError.h"
 
 #include <span>

@@ -234,9 +234,16 @@ std::string KORError::GetNLSMessage() const
   std::string diagnostic = GetNLSDiagnostic();
   if (request.empty() && diagnostic.empty())
   {
+    // No row and no key: the class, the id and the string parameters still say what went wrong.
     char buffer[64];
     std::snprintf(buffer, sizeof(buffer), "%s 0x%x", IsA(), _id);
-    return buffer;
+    std::string message = buffer;
+    for (int i = 1; i <= GetStringParameterCount(); ++i)
+    {
+      if (const char* value = GetStringParameter(i))
+        message.append(" ").append(value);
+    }
+    return message;
   }
   if (diagnostic.empty())
     return request;

@@ -1,0 +1,82 @@
+#include "KORCreateIntersection.h"
+
+#include "Frame/KOROperatorCreation.h"
+#include "Frame/KORSurfaceTypeCodes.h"
+#include "KORIntersectionPlnPlnMk2.h"
+#include "KORPlane.h"
+#include "KORSurface.h"
+#include "SurfaceIntersections/KORSurSurChoice.h"
+
+namespace
+{
+void CheckSurfaces(std::initializer_list<const KORSurface*> iSurfaces)
+{
+  for (const KORSurface* surface : iSurfaces)
+    KORCheckInput(surface, "KORIntersection", "KORSurface");
+}
+
+KORIntersectionSurSur* BuildPlnPln(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,
+                                   int iOffsetFlag, KORSkillValue iSkill)
+{
+  return KORRunAndReturn<KORIntersectionSurSur>(
+    KORNewOperator<KORIntersectionPlnPlnMk2>(iFactory, iSurface1, iSurface2, iOffsetFlag), iSkill, "KORIntersection");
+}
+} // namespace
+
+KORIntersectionCrvCrv* CreateIntersection(KORGeoFactory*, KORCurve* iCurve1, KORCurve* iCurve2, KORSkillValue)
+{
+  KORCheckInput(iCurve1, "KORIntersection", "KORCurve");
+  KORCheckInput(iCurve2, "KORIntersection", "KORCurve");
+  KORFailingCreation("KORIntersectionCrvCrv");
+}
+
+KORIntersectionCrvSur* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* iSurface,
+                                          KORSkillValue)
+{
+  KORCheckInput(iCurve, "KORIntersectionCrvSur", "KORCurve");
+  KORCheckInput(iSurface, "KORIntersectionCrvSur", "KORSurface");
+  KORCheckInput(iFactory, "KORIntersectionCrvSur", "KORGeoFactory");
+  KORFailingCreation("KORIntersectionCrvSur");
+}
+
+KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,
+                                          KORSkillValue iSkill, unsigned char iExact)
+{
+  CheckSurfaces({iSurface1, iSurface2});
+  KORCheckInput(iFactory, "KORIntersection", "KORGeoFactory");
+  if (iSurface1 == iSurface2)
+    KORGeoOpeThrowInputError(0x2000c, "intersect", "KORSurface");
+  const KORSurSurChoice choice = KORChooseSurSurIntersection(*iFactory, iSurface1, iSurface2, iExact);
+  if (choice.kind == KORSurSurOperator::PlnPln)
+    return BuildPlnPln(iFactory, iSurface1, iSurface2, choice.offsetFlag, iSkill);
+  KORFailingCreation("KORIntersectionSurSur");
+}
+
+KORIntersectionSurSur* CreateIntersectionWithInits(KORGeoFactory*, KORSurface* iSurface1, KORSurface* iSurface2,
+                                                   KORSkillValue)
+{
+  CheckSurfaces({iSurface1, iSurface2});
+  KORFailingCreation("KORIntersectionSurSur");
+}
+
+KORIntersectionSurSur* CreateIntersectionPlnSur(KORGeoFactory* iFactory, KORPlane* iPlane, KORSurface* iSurface,
+                                                KORSkillValue iSkill)
+{
+  CheckSurfaces({iPlane, iSurface});
+  const KORSurface* representation = iSurface->GetGeometricRep();
+  if (representation && representation->IsATypeOf(KORSurfaceTypeCode::Plane))
+    return BuildPlnPln(iFactory, iPlane, const_cast<KORSurface*>(representation), 0, iSkill);
+  KORFailingCreation("KORIntersectionSurSur");
+}
+
+KORIntersectionTriSur* CreateIntersectionTriSur(KORGeoFactory*, KORSurface* iSurface1, KORSurface* iSurface2,
+                                                KORSurface* iSurface3, KORSkillValue)
+{
+  CheckSurfaces({iSurface1, iSurface2, iSurface3});
+  KORFailingCreation("KORIntersectionTriSur");
+}
+
+KORIdenticalSurSur* CreateIdentical(KORGeoFactory*, KORSurface*, KORSurface*, KORSkillValue)
+{
+  KORFailingCreation("KORIdenticalSurSur");
+}

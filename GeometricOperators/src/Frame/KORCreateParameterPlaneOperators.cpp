@@ -1,0 +1,101 @@
+#include "KORCreateParameterPlaneOperators.h"
+
+#include "Frame/KOROperatorCreation.h"
+#include "KORPCurve.h"
+#include "KORPointOnSurface.h"
+
+namespace
+{
+// 0x20002 (iKinds, "KORSurface") when the two supports differ (compared by identity).
+void CheckSameSurface(const KORSurface* iFirst, const KORSurface* iSecond, const char* iKinds)
+{
+  if (iFirst != iSecond)
+    KORGeoOpeThrowInputError(0x20002, iKinds, "KORSurface");
+}
+
+// The indication point must lie on the p-curve's surface: 0x2000b when it is missing, else 0x20007.
+void CheckIndication(const KORPointOnSurface* iIndication, const KORPCurve& iPCurve, const char* iOperator)
+{
+  KORCheckInput(iIndication, iOperator, "KORPointOnSurface");
+  if (iIndication->GetSurface() != iPCurve.GetSurface())
+    KORGeoOpeThrowInputError(0x20007, "KORPointOnSurface");
+}
+
+void CheckTwoPCurves(const KORPCurve* iPCurve1, const KORPCurve* iPCurve2, const char* iOperator)
+{
+  KORCheckInput(iPCurve1, iOperator, "KORPCurve");
+  KORCheckInput(iPCurve2, iOperator, "KORPCurve");
+  CheckSameSurface(iPCurve1->GetSurface(), iPCurve2->GetSurface(), "KORPCurve");
+}
+
+void CheckPointAndPCurve(const KORPointOnSurface* iPoint, const KORPCurve* iPCurve, const char* iOperator)
+{
+  KORCheckInput(iPCurve, iOperator, "KORPCurve");
+  KORCheckInput(iPoint, iOperator, "KORPointOnSurface");
+  CheckSameSurface(iPoint->GetSurface(), iPCurve->GetSurface(), "KORPointOnSurface and KORPCurve");
+}
+} // namespace
+
+KORCornerPCrvPCrv* CreateCornerPCrvPCrv(KORGeoFactory*, KORPCurve* iPCurve1, KORPCurve* iPCurve2,
+                                        KORPointOnSurface* iIndication, double& iRadius, KORSkillValue)
+{
+  CheckTwoPCurves(iPCurve1, iPCurve2, "KORCornerPCrvPCrv");
+  CheckIndication(iIndication, *iPCurve1, "KORCornerPCrvPCrv");
+  KORCheckPositive(iRadius, "Radius");
+  KORFailingCreation("KORCornerPCrvPCrv");
+}
+
+KORCornerPCrvPCrv* CreateCornerPCrvPCrv(KORGeoFactory*, KORPCurve* iPCurve1, int, KORPCurve* iPCurve2, int,
+                                        double& iRadius, KORSkillValue)
+{
+  CheckTwoPCurves(iPCurve1, iPCurve2, "KORCornerPCrvPCrv");
+  KORCheckPositive(iRadius, "Radius");
+  KORFailingCreation("KORCornerPCrvPCrv");
+}
+
+KORCornerPtPCrv* CreateCornerPtPCrv(KORGeoFactory*, KORPointOnSurface* iPoint, KORPCurve* iPCurve,
+                                    KORPointOnSurface* iIndication, double& iRadius, KORSkillValue)
+{
+  CheckPointAndPCurve(iPoint, iPCurve, "KORCornerPtPCrv");
+  CheckIndication(iIndication, *iPCurve, "KORCornerPtPCrv");
+  KORCheckPositive(iRadius, "Radius");
+  KORFailingCreation("KORCornerPtPCrv");
+}
+
+KORCornerPtPCrv* CreateCornerPtPCrv(KORGeoFactory*, KORPointOnSurface* iPoint, KORPCurve* iPCurve, int,
+                                    double& iRadius, KORSkillValue)
+{
+  CheckPointAndPCurve(iPoint, iPCurve, "KORCornerPtPCrv");
+  KORCheckPositive(iRadius, "Radius");
+  KORFailingCreation("KORCornerPtPCrv");
+}
+
+KORTangentLinePCrvPCrv* CreateTangentLinePCrvPCrv(KORGeoFactory*, KORPCurve* iPCurve1, KORPCurve* iPCurve2,
+                                                  KORSkillValue, short iOption)
+{
+  KORCheckInput(iPCurve1, "KORTangentLinePCrvPCrv", "KORPCurve");
+  KORCheckInput(iPCurve2, "KORTangentLinePCrvPCrv", "KORPCurve");
+  if (iOption != 0)
+    CheckSameSurface(iPCurve1->GetSurface(), iPCurve2->GetSurface(), "KORPCurve");
+  KORFailingCreation("KORTangentLinePCrvPCrv");
+}
+
+KORTangentLinePtPCrv* CreateTangentLinePtPCrv(KORGeoFactory*, KORPointOnSurface* iPoint, KORPCurve* iPCurve,
+                                              KORSkillValue, short iOption)
+{
+  KORCheckInput(iPCurve, "KORTangentProjectionPtPCrv", "KORPCurve");
+  KORCheckInput(iPoint, "KORTangentProjectionPtPCrv", "KORPointOnSurface");
+  if (iOption != 0)
+    CheckSameSurface(iPoint->GetSurface(), iPCurve->GetSurface(), "KORPointOnSurface and KORPCurve");
+  KORFailingCreation("KORTangentLinePtPCrv");
+}
+
+KORTriTangentPCrv* CreateTriTangentPCrv(KORGeoFactory*, KORPCurve* iPCurve1, long, KORPCurve* iPCurve2, long,
+                                        KORPCurve* iPCurve3, long, KORSkillValue)
+{
+  for (const KORPCurve* pCurve : {iPCurve1, iPCurve2, iPCurve3})
+    KORCheckInput(pCurve, "KORTriTangentPCrv", "KORPCurve");
+  CheckSameSurface(iPCurve1->GetSurface(), iPCurve2->GetSurface(), "KORPCurve");
+  CheckSameSurface(iPCurve1->GetSurface(), iPCurve3->GetSurface(), "KORPCurve");
+  KORFailingCreation("KORTriTangentPCrv");
+}

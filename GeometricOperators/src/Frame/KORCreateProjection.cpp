@@ -1,0 +1,74 @@
+#include "KORCreateProjection.h"
+
+#include "Frame/KOROperatorCreation.h"
+#include "Frame/KORProjectionPtSurChoice.h"
+#include "KORSurface.h"
+
+KORProjectionPtSurChoice KORChooseProjectionPtSur(const KORSurface& iSurface, const KORMathDirection* iDirection)
+{
+  if (iSurface.IsAKindOf("KORPlane"))
+    return KORProjectionPtSurChoice::Plane;
+  if (iSurface.IsAKindOf("KORCylinder") && !iDirection)
+    return KORProjectionPtSurChoice::Cylinder;
+  return KORProjectionPtSurChoice::General;
+}
+
+namespace
+{
+// The curve/surface checks: the surface is named first.
+void CheckCurveAndSurface(const KORCurve* iCurve, const KORSurface* iSurface, const char* iOperator)
+{
+  KORCheckInput(iSurface, iOperator, "KORSurface");
+  KORCheckInput(iCurve, iOperator, "KORCurve");
+}
+} // namespace
+
+KORCloseProjectionCrvSur* CreateCloseProjection(KORGeoFactory*, KORCurve* iCurve, KORCrvLimits*, KORSurface* iSurface,
+                                                KORSurLimits*, KORMathDirection*, KORSkillValue)
+{
+  CheckCurveAndSurface(iCurve, iSurface, "KORCloseProjectionCrvSur");
+  KORFailingCreation("KORCloseProjectionCrvSur");
+}
+
+KORProjectionPtCrv* CreateProjection(KORGeoFactory*, KORPoint* iPoint, KORCurve* iCurve, KORMathDirection*,
+                                     KORSkillValue)
+{
+  KORCheckInput(iCurve, "KORProjectionPtCrv", "KORCurve");
+  KORCheckInput(iPoint, "KORProjectionPtCrv", "KORPoint");
+  KORFailingCreation("KORProjectionPtCrv");
+}
+
+KORProjectionPtSur* CreateProjection(KORGeoFactory*, KORPoint* iPoint, KORSurface* iSurface,
+                                     KORMathDirection* iDirection, KORSkillValue)
+{
+  KORCheckInput(iSurface, "KORProjectionPtSur", "KORSurface");
+  KORCheckInput(iPoint, "KORProjectionPtSur", "KORPoint");
+  KORChooseProjectionPtSur(*iSurface, iDirection);
+  KORFailingCreation("KORProjectionPtSur");
+}
+
+KORProjectionCrvSur* CreateProjection(KORGeoFactory*, KORCurve* iCurve, KORCrvLimits*, KORSurface* iSurface,
+                                      KORSurLimits*, KORMathDirection*, KORSkillValue)
+{
+  CheckCurveAndSurface(iCurve, iSurface, "KORProjectionCrvSur");
+  KORFailingCreation("KORProjectionCrvSur");
+}
+
+KORListOfProjectionCrvSur* CreateProjection(KORGeoFactory*, KORListPtrKORCurve* iCurves,
+                                            KORListPtrKORSurface* iSurfaces, long, long, KORMathDirection*,
+                                            KORSkillValue)
+{
+  KORCheckInput(iSurfaces, "KORListOfProjectionCrvSur", "KORSurface");
+  KORCheckInput(iCurves, "KORListOfProjectionCrvSur", "KORCurve");
+  KORFailingCreation("KORListOfProjectionCrvSur");
+}
+
+KORProjectionInDirectionPtSur* CreateProjectionInDirectionPtSur(KORGeoFactory*, KORMathVector* iVector,
+                                                                KORMathSetOfPoints* iPoints, KORSurface* iSurface,
+                                                                KORSkillValue)
+{
+  KORCheckInput(iSurface, "KORProjectionInDirectionPtSur", "KORSurface");
+  KORCheckInput(iPoints, "KORProjectionInDirectionPtSur", "KORMathSetOfPoints");
+  KORCheckInput(iVector, "KORProjectionInDirectionPtSur", "KORMathVector");
+  KORFailingCreation("KORProjectionInDirectionPtSur");
+}
