@@ -166,6 +166,10 @@ protected:
   // subscription moves to the new one (refused on a curve locked in the strict equation mode) and the
   // curve signals IsModified.
   void KeepUVOnNewSupport(KORSurface* iSurface, KORSurface*& ioSupport);
+  // The linked support at the head of the record of such a curve, subscribed and held in ioSupport at
+  // once (a refused record gives it up with the object); internal error
+  // "GeoObIntInvalidParameterValue" without one.
+  KORSurface* UnStreamFreeSupport(KORTOVStream& ioStream, KORSurface*& ioSupport);
   KORPCurveTOV();
   KORPCurveTOV(const KORPCurveTOV&) = delete;
   KORPCurveTOV& operator=(const KORPCurveTOV&) = delete;

@@ -1,5 +1,6 @@
 #include "KORPCurveTOV.h"
 
+#include "Curves/KORCurveServices.h"
 #include "KORCrvEvalCommand.h"
 #include "KORGeoThrow.h"
 #include "KORGeometricObjectsInputError.h"
@@ -10,6 +11,7 @@
 #include "KORRawCollint.h"
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
+#include "KORTOVStream.h"
 #include "KORWriteUneSeuleFois.h"
 #include "PCurves/KORFreePCurves.h"
 
@@ -243,4 +245,17 @@ void KORPCurveTOV::KeepUVOnNewSupport(KORSurface* iSurface, KORSurface*& ioSuppo
   SubscribeTo(support, ioSupport, KORFullSubscription);
   ioSupport = support;
   IsModified();
+}
+
+KORSurface* KORPCurveTOV::UnStreamFreeSupport(KORTOVStream& ioStream, KORSurface*& ioSupport)
+{
+  unsigned long links = 0;
+  ioStream.ReadLinkedObjectsCount(links);
+  KORCurveServices::CheckStreamedValue(links >= 1);
+  KORSurface* support = nullptr;
+  UnStreamData(ioStream, support, KORFullSubscription);
+  ioSupport = support;
+  ioStream.SkipRemainingLinkedObjectsToRead();
+  KORCurveServices::CheckStreamedValue(support != nullptr);
+  return support;
 }

@@ -106,18 +106,8 @@ void KORPNurbsTOV::Stream(KORTOVStream& ioStream) const
 
 void KORPNurbsTOV::UnStream(KORTOVStream& ioStream)
 {
-  unsigned long links = 0;
-  ioStream.ReadLinkedObjectsCount(links);
-  KORCurveServices::CheckStreamedValue(links >= 1);
-  KORSurface* support = nullptr;
-  UnStreamData(ioStream, support, KORFullSubscription);
-  // Held at once, so that a refused record gives the support up with the object.
-  _data.support = support;
-  ioStream.SkipRemainingLinkedObjectsToRead();
-  KORCurveServices::CheckStreamedValue(support != nullptr);
-
   KORPNurbsTOVData data;
-  data.support = support;
+  data.support = UnStreamFreeSupport(ioStream, _data.support);
   ioStream.ReadShort(data.isRational);
   KORCurveServices::CheckStreamedValue(data.isRational == 0 || data.isRational == 1);
   UnStreamData(ioStream, data.knots);

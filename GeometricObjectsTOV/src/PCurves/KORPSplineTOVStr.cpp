@@ -52,18 +52,8 @@ void KORPSplineTOV::Stream(KORTOVStream& ioStream) const
 
 void KORPSplineTOV::UnStream(KORTOVStream& ioStream)
 {
-  unsigned long links = 0;
-  ioStream.ReadLinkedObjectsCount(links);
-  KORCurveServices::CheckStreamedValue(links >= 1);
-  KORSurface* support = nullptr;
-  UnStreamData(ioStream, support, KORFullSubscription);
-  // Held at once, so that a refused record gives the support up with the object.
-  _data.support = support;
-  ioStream.SkipRemainingLinkedObjectsToRead();
-  KORCurveServices::CheckStreamedValue(support != nullptr);
-
   KORPSplineTOVData data;
-  data.support = support;
+  data.support = UnStreamFreeSupport(ioStream, _data.support);
   UnStreamData(ioStream, data.knots);
   ioStream.ReadShort(data.pointCount);
   ioStream.ReadShort(data.indexOffset);
