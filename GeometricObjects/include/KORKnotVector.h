@@ -93,6 +93,8 @@ public:
   long VirtualToRealVertex(const long& iVertexIndex) const;
 
 private:
+  // Arc (internal numbering) holding a parameter that the search from arc iCursor finds (not periodic).
+  long NearestArcHolding(double iParameter, long iCursor) const;
   // What a reset is about to store, checked at full width before anything is narrowed.
   struct Definition
   {

@@ -3,6 +3,7 @@
 
 #include "KORCrvParam.h"
 #include "KORKnotCurveTOV.h"
+#include "KORNurbsArcBlocks.h"
 
 #include <vector>
 
@@ -12,10 +13,13 @@ class KORTOVStream;
 // What the NURBS curves of space (Base KORCurveTOV, N = 3 coordinates) and of a parameter plane
 // (KORPCurveTOV, N = 2) do alike with their record Data (a KORNurbsRecord with its Poles): the current
 // limits as (local value, arc), the ranks of poles and weights (1-based, wrapped on a periodic
-// curve), the original parametrisation, and the functions of the arcs: polynomials, or fractions
-// sharing one denominator when rational, built on the first use of an arc and kept until a pole, a
-// weight or the whole curve changes (a change of one pole refills the arcs it acts on, in the same
-// function objects). The equation cache of the base only borrows them.
+// curve), the original parametrisation, and the arcs:
+// - evaluation reads one contiguous block of coefficients per arc (KORNurbsArcBlocks), filled on the
+//   first evaluation of the arc, and computes the point and the asked derivatives in one pass;
+// - the coordinate functions handed out (polynomials, or fractions sharing one denominator when
+//   rational) are built from the same block on their first request, and refilled in the same objects.
+// Both are kept until a pole, a weight or the whole curve changes (a change of one pole refreshes the
+// arcs it acts on). The equation cache of the base only borrows the functions.
 // The member definitions are in Curves/KORNurbsFormTOVMembers.h, instantiated by each curve.
 template <class Base, class Data, int N>
 class KORNurbsFormTOV : public KORKnotCurveTOV<Base, Data>
@@ -59,7 +63,18 @@ protected:
   // The N functions of an arc, up to date, in its slot (given by the curve's SlotOf, which checks it).
   void ArcEquations(long iSlot, long iArc, const KORMathFunctionX* oFunctions[N]) const;
   // The values and derivatives that iMask orders (bits 1, 2, 4, 8) of the N coordinates at iT on an arc.
-  void ArcValues(long iSlot, long iArc, long iMask, double iT, double oValues[N][4]) const;
+  void ArcValues(long iSlot, long iArc, long iMask, double iT, double oValues[N][4]) const
+  {
+    if (!_blocks.IsComputed(iSlot))
+      FillBlock(iSlot, iArc);
+    _blocks.Eval(iSlot, _data.isRational != 0, iMask, iT, oValues);
+  }
+  // The slot of an arc within the real arcs; -1 outside them.
+  long SlotInRange(long iArc) const
+  {
+    const long slot = iArc + _data.knots.GetIndexOffset() - 1;
+    return slot >= 0 && slot < _data.knots.GetNumberOfArcs() ? slot : -1;
+  }
   // Memory of the arc slots.
   long ArcsSize() const;
 
@@ -76,6 +91,9 @@ protected:
   using Knotted::_data;
 
 private:
+  void FillBlock(long iSlot, long iArc) const;
+
+  mutable KORNurbsArcBlocks<N> _blocks;
   mutable std::vector<ArcFunctions> _arcs;
 };
 

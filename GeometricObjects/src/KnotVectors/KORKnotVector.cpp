@@ -461,19 +461,35 @@ double KORKnotVector::Period() const
   return _knots.back() - _knots.front();
 }
 
+// The walk from the cursor (up while p is beyond the arc's end, down while it is before its start)
+// stops at the arc nearest the cursor among those that hold p, ends included (the first or the last
+// arc for p beyond the knots; the cursor for p not a number): the cursor's arc or the next one, as a
+// sequence of increasing values finds it, or else by bisection.
+long KORKnotVector::NearestArcHolding(double iParameter, long iCursor) const
+{
+  const long lastArc = _nbKnots - 1;
+  const double* knots = _knots.data();
+  const double p = iParameter;
+  if (knots[iCursor - 1] <= p && p <= knots[iCursor])
+    return iCursor;
+  if (iCursor < lastArc && knots[iCursor] < p && p <= knots[iCursor + 1])
+    return iCursor + 1;
+  if (p != p)
+    return iCursor;
+  // The first arc that ends at or after p, and the last that starts at or before it.
+  const long firstHolding = std::min(lastArc, static_cast<long>(std::lower_bound(knots + 1, knots + lastArc + 1, p) - knots));
+  const long lastHolding = std::max(1L, static_cast<long>(std::upper_bound(knots, knots + lastArc, p) - knots));
+  return std::min(std::max(iCursor, firstHolding), lastHolding);
+}
+
 long KORKnotVector::SearchArcFromParameter(const double& iParameter) const
 {
   const long lastArc = _nbKnots - 1;
   const double p = iParameter;
   if (!_isPeriodic)
   {
-    long c = std::clamp(_cursorArc, 1L, lastArc);
-    while (p > _knots[static_cast<size_t>(c)] && c < lastArc)
-      ++c;
-    while (p < _knots[static_cast<size_t>(c - 1)] && c > 1)
-      --c;
-    _cursorArc = c;
-    return c - _indexOffset;
+    _cursorArc = NearestArcHolding(p, std::clamp(_cursorArc, 1L, lastArc));
+    return _cursorArc - _indexOffset;
   }
 
   // Virtual arc c lies in period k on real arc c - lastArc * k.

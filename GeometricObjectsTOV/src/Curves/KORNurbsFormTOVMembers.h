@@ -77,7 +77,11 @@ void KORNurbsFormTOV<Base, Data, N>::InvalidateArcsOfPole(long iIndex) const
   long lastArc = 0;
   _data.knots.ArcsDependingOnOneVertex(iIndex + 1, firstArc, lastArc);
   for (long arc = firstArc; arc <= lastArc; ++arc)
-    _arcs[static_cast<std::size_t>(_data.knots.VirtualToReal(arc + _data.knots.GetIndexOffset() - 1))].computed = 0;
+  {
+    const long slot = _data.knots.VirtualToReal(arc + _data.knots.GetIndexOffset() - 1);
+    _arcs[static_cast<std::size_t>(slot)].computed = 0;
+    _blocks.Invalidate(slot);
+  }
 }
 
 template <class Base, class Data, int N>
@@ -85,6 +89,7 @@ void KORNurbsFormTOV<Base, Data, N>::InvalidateArcs() const
 {
   for (ArcFunctions& arc : _arcs)
     arc.computed = 0;
+  _blocks.InvalidateAll();
 }
 
 template <class Base, class Data, int N>
@@ -92,6 +97,7 @@ void KORNurbsFormTOV<Base, Data, N>::ResetArcs()
 {
   _arcs.clear();
   _arcs.resize(static_cast<std::size_t>(_data.knots.GetNumberOfArcs()));
+  _blocks.Reset(_data.knots.GetNumberOfArcs(), _data.knots.GetDegree());
 }
 
 template <class Base, class Data, int N>
@@ -101,30 +107,24 @@ void KORNurbsFormTOV<Base, Data, N>::ExtendArcs(long iArcCount, long iBefore)
   for (std::size_t slot = 0; slot < _arcs.size(); ++slot)
     arcs[slot + static_cast<std::size_t>(iBefore)] = std::move(_arcs[slot]);
   _arcs = std::move(arcs);
+  _blocks.Extend(iArcCount, iBefore);
+}
+
+template <class Base, class Data, int N>
+void KORNurbsFormTOV<Base, Data, N>::FillBlock(long iSlot, long iArc) const
+{
+  _blocks.Fill(iSlot, _data.knots, iArc, _data.Poles().data(), _data.Weights());
 }
 
 template <class Base, class Data, int N>
 void KORNurbsFormTOV<Base, Data, N>::ArcEquations(long iSlot, long iArc, const KORMathFunctionX* oFunctions[N]) const
 {
+  if (!_blocks.IsComputed(iSlot))
+    FillBlock(iSlot, iArc);
   ArcFunctions& arc = _arcs[static_cast<std::size_t>(iSlot)];
-  arc.Update(_data.knots, iArc, iSlot, _data.Poles().data(), _data.Weights());
+  arc.Update(_data.knots, iArc, iSlot, _data.Weights(), _blocks);
   for (int c = 0; c < N; ++c)
     oFunctions[c] = arc.coordinates[c].get();
-}
-
-template <class Base, class Data, int N>
-void KORNurbsFormTOV<Base, Data, N>::ArcValues(long iSlot, long iArc, long iMask, double iT,
-                                               double oValues[N][4]) const
-{
-  const KORMathFunctionX* functions[N] = {};
-  ArcEquations(iSlot, iArc, functions);
-  for (int c = 0; c < N; ++c)
-  {
-    if (iMask & 7)
-      functions[c]->Eval(iT, iMask & 7, &oValues[c][0], &oValues[c][1], &oValues[c][2]);
-    if (iMask & KORCrvEvalCommand::ThirdDerivFlag)
-      oValues[c][3] = functions[c]->EvalThirdDeriv(iT);
-  }
 }
 
 template <class Base, class Data, int N>

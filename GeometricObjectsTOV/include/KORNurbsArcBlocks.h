@@ -1,0 +1,105 @@
+#ifndef KORNurbsArcBlocks_h
+#define KORNurbsArcBlocks_h
+
+#include <cstddef>
+#include <vector>
+
+class KORKnotVector;
+
+// The polynomials of every arc slot, in one contiguous array, for evaluation: per slot, for each order
+// of derivation m from 0 to min(3, degree), the terms i = degree down to m (the order Horner's scheme
+// reads them), each of N + 1 values: the coefficient of t^(i - m) in the m-th derivative of the N
+// coordinates (times the weight when rational) and of the weight. A slot is filled on its first
+// evaluation and kept until a pole or a weight acting on it changes. Evaluation reads one slot in one
+// pass for every coordinate and order; it gives the values of the arc functions to the last bit.
+template <int N>
+class KORNurbsArcBlocks
+{
+public:
+  static constexpr int kStride = N + 1;
+
+  // iArcs empty slots for the degree.
+  void Reset(long iArcs, int iDegree);
+  // iArcs slots, the current ones moved iBefore slots on with what they hold.
+  void Extend(long iArcs, long iBefore);
+  void Invalidate(long iSlot) { _computed[static_cast<std::size_t>(iSlot)] = 0; }
+  void InvalidateAll();
+  bool IsComputed(long iSlot) const { return _computed[static_cast<std::size_t>(iSlot)] != 0; }
+  // Fills slot iSlot with the polynomials of arc iArc of the knot vector.
+  void Fill(long iSlot, const KORKnotVector& iKnots, long iArc, const double* iPoles, const double* iWeights);
+  // The coefficients of component iComponent (N: the weight) of a slot, by increasing power.
+  void Coefficients(long iSlot, int iComponent, double* oCoefficients) const;
+  int GetDegree() const { return _degree; }
+
+  // The values and derivatives that iMask orders (bits 1, 2, 4, 8) of the N coordinates at iT, in
+  // oValues[coordinate][order]: the polynomials of the slot, or their quotients by the weight when
+  // iRational (by the rule of the quotient, as the arc functions compute them).
+  void Eval(long iSlot, bool iRational, long iMask, double iT, double oValues[N][4]) const
+  {
+    const int highest = (iMask & 8) ? 3 : (iMask & 4) ? 2 : (iMask & 2) ? 1 : 0;
+    double raw[4][kStride] = {};
+    const double* terms = &_values[static_cast<std::size_t>(iSlot) * _slotSize];
+    const int orders = highest < _degree ? highest : _degree;
+    for (int m = 0; m <= orders; ++m)
+    {
+      const int count = _degree + 1 - m;
+      if (iRational || ((iMask >> m) & 1))
+        Horner(terms, count, iT, raw[m]);
+      terms += count * kStride;
+    }
+    if (!iRational)
+    {
+      for (int m = 0; m <= highest; ++m)
+        if ((iMask >> m) & 1)
+          for (int c = 0; c < N; ++c)
+            oValues[c][m] = raw[m][c];
+      return;
+    }
+    const double d = raw[0][N];
+    const double d1 = raw[1][N];
+    const double d2 = raw[2][N];
+    const double d3 = raw[3][N];
+    for (int c = 0; c < N; ++c)
+    {
+      const double q = raw[0][c] / d;
+      oValues[c][0] = q;
+      if (highest < 1)
+        continue;
+      const double q1 = (raw[1][c] - q * d1) / d;
+      oValues[c][1] = q1;
+      if (highest < 2)
+        continue;
+      const double q2 = (raw[2][c] - 2.0 * q1 * d1 - q * d2) / d;
+      oValues[c][2] = q2;
+      if (highest > 2)
+        oValues[c][3] = (raw[3][c] - 3.0 * q2 * d1 - 3.0 * q1 * d2 - q * d3) / d;
+    }
+  }
+
+private:
+  // Horner's scheme over iCount terms of kStride values.
+  static void Horner(const double* iTerms, int iCount, double iT, double oValues[kStride])
+  {
+    double values[kStride];
+    for (int c = 0; c < kStride; ++c)
+      values[c] = iTerms[c];
+    for (int k = 1; k < iCount; ++k)
+    {
+      const double* term = iTerms + k * kStride;
+      for (int c = 0; c < kStride; ++c)
+        values[c] = values[c] * iT + term[c];
+    }
+    for (int c = 0; c < kStride; ++c)
+      oValues[c] = values[c];
+  }
+
+  int _degree = 0;
+  std::size_t _slotSize = 0;
+  std::vector<double> _values;
+  std::vector<unsigned char> _computed;
+};
+
+extern template class KORNurbsArcBlocks<2>;
+extern template class KORNurbsArcBlocks<3>;
+
+#endif
