@@ -9,7 +9,7 @@ class KORMathPlane;
 // A circle or an arc of circle (persistent type 101). After Set the parameter is the arc length from
 // U; size changes keep the angle per parameter unit, so every point keeps its parameter. Its closed
 // form has A = R U, B = R V and the angle per parameter unit k = scale / R.
-class KORCircleTOV : public KORConicCurveTOV<KORCircleTOV, KORCircleTOVData>
+class KORCircleTOV final : public KORConicCurveTOV<KORCircleTOV, KORCircleTOVData>
 {
   KORDeclareTOVClass
 

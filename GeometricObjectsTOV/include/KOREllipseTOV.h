@@ -9,7 +9,7 @@ class KORMathPlane;
 // An ellipse or an elliptic arc (persistent type 102). After Set a parameter unit is
 // 1 / sqrt(a^2 + b^2) radian of eccentric angle; size changes keep the angle per parameter unit.
 // The angles given to Set are kept as they are. No closed form: the generic confusion test applies.
-class KOREllipseTOV : public KORConicCurveTOV<KOREllipseTOV, KOREllipseTOVData>
+class KOREllipseTOV final : public KORConicCurveTOV<KOREllipseTOV, KOREllipseTOVData>
 {
   KORDeclareTOVClass
 

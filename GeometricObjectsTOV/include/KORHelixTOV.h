@@ -9,7 +9,7 @@
 // (persistent type 105). No closed form, no inversion of its own; its boxes come from its equations.
 // Maximum limits: [-infinite, +infinite]. Closed only when both the pitch and the radius evolution
 // are 0 (a circle).
-class KORHelixTOV : public KORClosedFormCurveTOV<KORHelixTOVData>
+class KORHelixTOV final : public KORClosedFormCurveTOV<KORHelixTOVData>
 {
   KORDeclareTOVClass
 

@@ -2,6 +2,7 @@
 #define KORKnotCurveTOV_h
 
 #include "KORCrvLimits.h"
+#include "KORCrvParam.h"
 #include "KORCrvParamRefToCurveTOV.h"
 #include "KORKnotVector.h"
 
@@ -19,6 +20,21 @@ public:
   unsigned char IsClosed() const override { return _data.knots.IsPeriodic(); }
   long GetNumberOfComponent() const override { return _data.knots.GetNumberOfArcs(); }
   const KORCrvParamReference* GetParamReference() const override { return &_reference; }
+
+  // Through the knot vector: a value beyond its ends lies on the first or the last arc; on a periodic
+  // curve the value is first brought into the maximum limits by whole periods (the base's way).
+  using Base::CreateParam;
+  void CreateParam(double iGlobalValue, KORCrvParam& oParam) const override
+  {
+    if (_data.knots.IsPeriodic())
+      return Base::CreateParam(iGlobalValue, oParam);
+    double local = 0.0;
+    long arc = 0;
+    _data.knots.ConvertGlobalToLocalParameter(iGlobalValue, local, arc);
+    oParam.SetLocalParam(local);
+    oParam.SetArcNumber(arc);
+    oParam.SetReference(&_reference);
+  }
 
   using Base::GetEndLimit;
   using Base::GetInternalMaxLimits;

@@ -8,7 +8,7 @@ class KORMathDirection;
 
 // A straight line, possibly bounded, whose parameter unit is a stored scale (persistent type 100).
 // Maximum limits: the parameters at distance infinite from the foot of the world origin.
-class KORLineTOV : public KORClosedFormCurveTOV<KORLineTOVData>
+class KORLineTOV final : public KORClosedFormCurveTOV<KORLineTOVData>
 {
   KORDeclareTOVClass
 

@@ -32,57 +32,61 @@ public:
   int GetDegree() const { return _degree; }
 
   // The values and derivatives that iMask orders (bits 1, 2, 4, 8) of the N coordinates at iT, in
-  // oValues[coordinate][order]: the polynomials of the slot, or their quotients by the weight when
-  // iRational (by the rule of the quotient, as the arc functions compute them).
-  void Eval(long iSlot, bool iRational, long iMask, double iT, double oValues[N][4]) const
+  // oValues[order][coordinate] (the rows not ordered are left as they are): the polynomials of the
+  // slot, or their quotients by the weight when iRational (by the rule of the quotient, as the arc
+  // functions compute them).
+  void Eval(long iSlot, bool iRational, long iMask, double iT, double oValues[4][kStride]) const
   {
     const int highest = (iMask & 8) ? 3 : (iMask & 4) ? 2 : (iMask & 2) ? 1 : 0;
-    double raw[4][kStride] = {};
     const double* terms = &_values[static_cast<std::size_t>(iSlot) * _slotSize];
-    const int orders = highest < _degree ? highest : _degree;
-    for (int m = 0; m <= orders; ++m)
-    {
-      const int count = _degree + 1 - m;
-      if (iRational || ((iMask >> m) & 1))
-        Horner(terms, count, iT, raw[m]);
-      terms += count * kStride;
-    }
     if (!iRational)
     {
       for (int m = 0; m <= highest; ++m)
+      {
+        const int count = _degree + 1 - m;
         if ((iMask >> m) & 1)
-          for (int c = 0; c < N; ++c)
-            oValues[c][m] = raw[m][c];
+          Horner(terms, count, iT, oValues[m]);
+        if (count > 0)
+          terms += count * kStride;
+      }
       return;
     }
+    double raw[4][kStride];
+    for (int m = 0; m <= highest; ++m)
+    {
+      const int count = _degree + 1 - m;
+      Horner(terms, count, iT, raw[m]);
+      if (count > 0)
+        terms += count * kStride;
+    }
     const double d = raw[0][N];
+    for (int c = 0; c < N; ++c)
+      oValues[0][c] = raw[0][c] / d;
+    if (highest < 1)
+      return;
     const double d1 = raw[1][N];
+    for (int c = 0; c < N; ++c)
+      oValues[1][c] = (raw[1][c] - oValues[0][c] * d1) / d;
+    if (highest < 2)
+      return;
     const double d2 = raw[2][N];
+    for (int c = 0; c < N; ++c)
+      oValues[2][c] = (raw[2][c] - 2.0 * oValues[1][c] * d1 - oValues[0][c] * d2) / d;
+    if (highest < 3)
+      return;
     const double d3 = raw[3][N];
     for (int c = 0; c < N; ++c)
-    {
-      const double q = raw[0][c] / d;
-      oValues[c][0] = q;
-      if (highest < 1)
-        continue;
-      const double q1 = (raw[1][c] - q * d1) / d;
-      oValues[c][1] = q1;
-      if (highest < 2)
-        continue;
-      const double q2 = (raw[2][c] - 2.0 * q1 * d1 - q * d2) / d;
-      oValues[c][2] = q2;
-      if (highest > 2)
-        oValues[c][3] = (raw[3][c] - 3.0 * q2 * d1 - 3.0 * q1 * d2 - q * d3) / d;
-    }
+      oValues[3][c] = (raw[3][c] - 3.0 * oValues[2][c] * d1 - 3.0 * oValues[1][c] * d2 - oValues[0][c] * d3) / d;
   }
 
 private:
-  // Horner's scheme over iCount terms of kStride values.
+  // Horner's scheme over iCount terms of kStride values; 0 without term (a derivative beyond the
+  // degree).
   static void Horner(const double* iTerms, int iCount, double iT, double oValues[kStride])
   {
     double values[kStride];
     for (int c = 0; c < kStride; ++c)
-      values[c] = iTerms[c];
+      values[c] = iCount > 0 ? iTerms[c] : 0.0;
     for (int k = 1; k < iCount; ++k)
     {
       const double* term = iTerms + k * kStride;

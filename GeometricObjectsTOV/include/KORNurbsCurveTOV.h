@@ -21,7 +21,7 @@ class KORMathSetOfVectors;
 // Evaluation works arc by arc (KORNurbsFormTOV). Ranks of poles and weights are 1-based; a periodic
 // curve wraps them. Arc numbers are the callers' (1 - index offset to arcs - index offset; any number
 // on a periodic curve).
-class KORNurbsCurveTOV : public KORNurbsFormTOV<KORCurveTOV, KORNurbsCurveTOVData, 3>
+class KORNurbsCurveTOV final : public KORNurbsFormTOV<KORCurveTOV, KORNurbsCurveTOVData, 3>
 {
   KORDeclareTOVClass
 

@@ -62,8 +62,9 @@ protected:
   void ExtendArcs(long iArcCount, long iBefore);
   // The N functions of an arc, up to date, in its slot (given by the curve's SlotOf, which checks it).
   void ArcEquations(long iSlot, long iArc, const KORMathFunctionX* oFunctions[N]) const;
-  // The values and derivatives that iMask orders (bits 1, 2, 4, 8) of the N coordinates at iT on an arc.
-  void ArcValues(long iSlot, long iArc, long iMask, double iT, double oValues[N][4]) const
+  // The values and derivatives that iMask orders (bits 1, 2, 4, 8) of the N coordinates at iT on an arc,
+  // in oValues[order][coordinate] (rows not ordered left as they are).
+  void ArcValues(long iSlot, long iArc, long iMask, double iT, double oValues[4][N + 1]) const
   {
     if (!_blocks.IsComputed(iSlot))
       FillBlock(iSlot, iArc);

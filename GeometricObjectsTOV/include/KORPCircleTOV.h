@@ -10,7 +10,7 @@
 // angle a = (unit / R) t. The parameter is an arc length of the plane (unit 1 after Set); a similitude
 // scales R and the unit together, so that every point keeps its parameter. Maps that are no
 // similitude turn a copy into an ellipse (ApplyAffinity2D).
-class KORPCircleTOV : public KORPConicCurveTOV<KORPCircleTOV, KORPCircleTOVData>
+class KORPCircleTOV final : public KORPConicCurveTOV<KORPCircleTOV, KORPCircleTOVData>
 {
   KORDeclareTOVClass
 

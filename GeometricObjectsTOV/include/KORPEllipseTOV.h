@@ -12,7 +12,7 @@
 // at the eccentric angle phi = (unit / n) t, n = sqrt(a^2 + b^2), X the direction of the axis angle
 // and Y its quarter turn. A similitude scales a, b and the unit together, so that every point keeps
 // its parameter. Maps that are no similitude give a new conic (ApplyAffinity2D).
-class KORPEllipseTOV : public KORPConicCurveTOV<KORPEllipseTOV, KORPEllipseTOVData>
+class KORPEllipseTOV final : public KORPConicCurveTOV<KORPEllipseTOV, KORPEllipseTOVData>
 {
   KORDeclareTOVClass
 

@@ -9,7 +9,7 @@ class KORMathAxis2D;
 // An arc of one branch of hyperbola of a support's parameter plane (persistent type 154):
 // (A cosh(tau), B sinh(tau)) in a frame of the plane. The curve parameter s is the ordinate
 // B sinh(tau); callers give and read the ends as tau (the extremities).
-class KORPHyperbolaTOV : public KORPOpenConicTOV<KORPHyperbolaTOV, KORPHyperbolaTOVData>
+class KORPHyperbolaTOV final : public KORPOpenConicTOV<KORPHyperbolaTOV, KORPHyperbolaTOVData>
 {
   KORDeclareTOVClass
 

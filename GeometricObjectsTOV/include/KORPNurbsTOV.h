@@ -20,7 +20,7 @@ class KORSurParam;
 // Ranks of poles and weights are 1-based (a periodic curve wraps them; elsewhere a rank outside the
 // poles is input error 0x20006). Arc numbers run from 1 - index offset to arcs - index offset (any
 // number on a periodic curve); a parameter on another arc is input error 0x20006 "Arc Number".
-class KORPNurbsTOV : public KORNurbsFormTOV<KORPCurveTOV, KORPNurbsTOVData, 2>
+class KORPNurbsTOV final : public KORNurbsFormTOV<KORPCurveTOV, KORPNurbsTOVData, 2>
 {
   KORDeclareTOVClass
 

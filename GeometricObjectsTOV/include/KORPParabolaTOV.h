@@ -9,7 +9,7 @@ class KORMathAxis2D;
 // An arc of parabola of a support's parameter plane (persistent type 153): x = y^2 / (2 p) in a frame
 // of the plane. The curve parameter s is that of KORPParabolaEquationX / Y (like the arc length near
 // the vertex, like x far from it); callers give and read the ends as ordinates y (the extremities).
-class KORPParabolaTOV : public KORPOpenConicTOV<KORPParabolaTOV, KORPParabolaTOVData>
+class KORPParabolaTOV final : public KORPOpenConicTOV<KORPParabolaTOV, KORPParabolaTOVData>
 {
   KORDeclareTOVClass
 

@@ -19,7 +19,7 @@ class KORSurParam;
 // Ranks of points are 1-based (a rank outside the points is input error 0x20006); arc a joins the
 // points of ranks a and a + 1 (after the index offset). Arc functions are made on request and kept
 // by the base's (u, v) equation cache.
-class KORPSplineTOV : public KORSplineFormTOV<KORPCurveTOV, KORPSplineTOVData, 2>
+class KORPSplineTOV final : public KORSplineFormTOV<KORPCurveTOV, KORPSplineTOVData, 2>
 {
   KORDeclareTOVClass
 

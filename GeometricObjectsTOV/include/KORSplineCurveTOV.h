@@ -19,7 +19,7 @@ class KORMathSetOfVectors;
 //
 // Ranks of points are 1-based as callers see them (a rank outside the points raises input error
 // 0x20006); arc a joins the points of ranks a and a + 1.
-class KORSplineCurveTOV : public KORSplineFormTOV<KORCurveTOV, KORSplineCurveTOVData, 3>
+class KORSplineCurveTOV final : public KORSplineFormTOV<KORCurveTOV, KORSplineCurveTOVData, 3>
 {
   KORDeclareTOVClass
 

@@ -476,9 +476,21 @@ long KORKnotVector::NearestArcHolding(double iParameter, long iCursor) const
     return iCursor + 1;
   if (p != p)
     return iCursor;
-  // The first arc that ends at or after p, and the last that starts at or before it.
-  const long firstHolding = std::min(lastArc, static_cast<long>(std::lower_bound(knots + 1, knots + lastArc + 1, p) - knots));
-  const long lastHolding = std::max(1L, static_cast<long>(std::upper_bound(knots, knots + lastArc, p) - knots));
+  // Bisection without branches: the count of knots at or before p, and of those before it.
+  const double* base = knots;
+  for (long count = lastArc + 1; count > 1;)
+  {
+    const long half = count / 2;
+    base = base[half] <= p ? base + half : base;
+    count -= half;
+  }
+  const long atOrBefore = static_cast<long>(base - knots) + (*base <= p ? 1 : 0);
+  long before = atOrBefore;
+  while (before > 0 && knots[before - 1] == p)
+    --before;
+  // The last arc that starts at or before p, and the first that ends at or after it.
+  const long lastHolding = std::clamp(atOrBefore, 1L, lastArc);
+  const long firstHolding = std::clamp(before, 1L, lastArc);
   return std::min(std::max(iCursor, firstHolding), lastHolding);
 }
 

@@ -13,6 +13,9 @@
 
 long KORNurbsCurveTOV::SlotOf(long iArc) const
 {
+  const long inRange = SlotInRange(iArc);
+  if (inRange >= 0)
+    return inRange;
   const long offset = _data.knots.GetIndexOffset();
   const long slot = _data.knots.VirtualToReal(iArc + offset - 1);
   const long arcs = _data.knots.GetNumberOfArcs();
@@ -63,9 +66,14 @@ void KORNurbsCurveTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& 
   long slot = 0;
   double t = 0.0;
   LocalData(iParam, slot, t);
-  double values[3][4] = {};
+  double values[4][4];
   ArcValues(slot, iParam.GetArcNumber(), mask, t, values);
-  KORCurveSampling::StoreValues(mask, values, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
+  if (oPoint && (mask & KORCrvEvalCommand::PointFlag))
+    *oPoint = KORMathPoint(values[0][0], values[0][1], values[0][2]);
+  KORMathVector* const derivatives[4] = {nullptr, oFirstDeriv, oSecondDeriv, oThirdDeriv};
+  for (int order = 1; order <= 3; ++order)
+    if (derivatives[order] && (mask & (1L << order)))
+      *derivatives[order] = KORMathVector(values[order][0], values[order][1], values[order][2]);
 }
 
 void KORNurbsCurveTOV::Eval(const KORCrvLimits& iLimits, long iNbPoints, const KORCrvEvalCommand& iCommand,

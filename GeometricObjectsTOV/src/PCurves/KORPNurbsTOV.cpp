@@ -218,9 +218,14 @@ void KORPNurbsTOV::EvalUV(const KORCrvParam& iParam, const KORCrvEvalCommand& iC
   if (!mask)
     return;
   const long arc = iParam.GetArcNumber();
-  double values[2][4] = {};
+  double values[4][3];
   ArcValues(SlotOf(arc), arc, mask, iParam.GetLocalParam(), values);
-  KORFreePCurves::Store(mask, values, _data.support, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
+  if (oPoint && (mask & KORCrvEvalCommand::PointFlag))
+    *oPoint = KORFreePCurves::UVParam(_data.support, values[0][0], values[0][1]);
+  KORMathVector2D* const derivatives[4] = {nullptr, oFirstDeriv, oSecondDeriv, oThirdDeriv};
+  for (int order = 1; order <= 3; ++order)
+    if (derivatives[order] && (mask & (1L << order)))
+      derivatives[order]->SetCoord(values[order][0], values[order][1]);
 }
 
 void KORPNurbsTOV::EvalUV(const KORCrvEvalCommand& iCommand, const int& iCount, const KORCrvParam* iParams,
