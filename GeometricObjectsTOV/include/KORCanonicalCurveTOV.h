@@ -61,6 +61,11 @@ protected:
   {
     return KORCrvLimits(KORParamData{iLow, 1}, KORParamData{iHigh, 1}, &_reference, KORNoVerification);
   }
+  // The global value of a parameter: its local value on the curve's own reference.
+  double GlobalOf(const KORCrvParam& iParam) const
+  {
+    return iParam.GetReference() == &_reference ? iParam.GetLocalParam() : iParam.GetParam();
+  }
   // The global values of the two ends of limits whose ends must both lie on arc 1.
   static void GetArcOneExtremities(const KORCrvLimits& iLimits, double& oLow, double& oHigh);
 

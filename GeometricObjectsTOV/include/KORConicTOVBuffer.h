@@ -21,9 +21,6 @@ struct KORConicTOVBuffer
 {
   void Set(double iK, const KORMathVector& iA, const KORMathVector& iB);
 
-  // The point and the derivatives that iCommand orders (and the pointers ask for) at parameter iParam.
-  void Eval(const KORMathPoint& iCentre, double iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
-            KORMathVector* oFirstDeriv, KORMathVector* oSecondDeriv, KORMathVector* oThirdDeriv) const;
   // New x, y, z functions of the parameter, owned by the caller.
   void CreateEquations(const KORMathPoint& iCentre, const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
                        const KORMathFunctionX*& oZ) const;

@@ -81,13 +81,36 @@ public:
 
 private:
   // Horner's scheme over iCount terms of kStride values; 0 without term (a derivative beyond the
-  // degree).
+  // degree). The usual degrees run unrolled.
   static void Horner(const double* iTerms, int iCount, double iT, double oValues[kStride])
   {
+    switch (iCount)
+    {
+    case 1:
+      return HornerOf<1>(iTerms, iCount, iT, oValues);
+    case 2:
+      return HornerOf<2>(iTerms, iCount, iT, oValues);
+    case 3:
+      return HornerOf<3>(iTerms, iCount, iT, oValues);
+    case 4:
+      return HornerOf<4>(iTerms, iCount, iT, oValues);
+    case 5:
+      return HornerOf<5>(iTerms, iCount, iT, oValues);
+    case 6:
+      return HornerOf<6>(iTerms, iCount, iT, oValues);
+    default:
+      return HornerOf<0>(iTerms, iCount, iT, oValues);
+    }
+  }
+  // Count terms (0: iCount).
+  template <int Count>
+  static void HornerOf(const double* iTerms, int iCount, double iT, double oValues[kStride])
+  {
+    const int count = Count ? Count : iCount;
     double values[kStride];
     for (int c = 0; c < kStride; ++c)
-      values[c] = iCount > 0 ? iTerms[c] : 0.0;
-    for (int k = 1; k < iCount; ++k)
+      values[c] = count > 0 ? iTerms[c] : 0.0;
+    for (int k = 1; k < count; ++k)
     {
       const double* term = iTerms + k * kStride;
       for (int c = 0; c < kStride; ++c)

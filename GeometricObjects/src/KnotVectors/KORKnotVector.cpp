@@ -494,7 +494,7 @@ long KORKnotVector::NearestArcHolding(double iParameter, long iCursor) const
   return std::min(std::max(iCursor, firstHolding), lastHolding);
 }
 
-long KORKnotVector::SearchArcFromParameter(const double& iParameter) const
+long KORKnotVector::SearchArcFromCursor(double iParameter) const
 {
   const long lastArc = _nbKnots - 1;
   const double p = iParameter;
@@ -559,21 +559,14 @@ long KORKnotVector::SearchArcFromParameter(const double& iParameter) const
   return c - _indexOffset;
 }
 
-void KORKnotVector::ConvertGlobalToLocalParameter(const double& iGlobal, double& oLocal, long& oArc) const
+void KORKnotVector::LocalOnPeriodicArc(double iGlobal, double& oLocal) const
 {
-  oArc = SearchArcFromParameter(iGlobal);
   const long c = _cursorArc;
-  if (!_isPeriodic)
-  {
-    oLocal = iGlobal - _knots[static_cast<size_t>(c - 1)];
-    return;
-  }
   const long lastArc = _nbKnots - 1;
   const double start = static_cast<double>(FloorDivide(c - 1, lastArc)) * Period() +
                        _knots[static_cast<size_t>(Modulo(c - 1, lastArc))];
   oLocal = iGlobal - start;
 }
-
 void KORKnotVector::ConvertLocalToGlobalParameter(const double& iLocal, const long& iArc, double& oGlobal) const
 {
   const long c = SaturatedSum(iArc, _indexOffset);

@@ -109,7 +109,8 @@ void KORConicCurveTOV<Curve, Data>::Eval(const KORCrvParam& iParam, const KORCrv
                                          KORMathPoint* oPoint, KORMathVector* oFirstDeriv,
                                          KORMathVector* oSecondDeriv, KORMathVector* oThirdDeriv) const
 {
-  _buffer.Eval(_data.centre, iParam.GetParam(), iCommand, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
+  KORCurveServices::EvalEllipseForm(_buffer.form, _data.centre, this->GlobalOf(iParam), iCommand, oPoint, oFirstDeriv,
+                                    oSecondDeriv, oThirdDeriv);
 }
 
 template <class Curve, class Data>

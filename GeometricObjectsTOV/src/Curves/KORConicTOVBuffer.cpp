@@ -22,13 +22,6 @@ void KORConicTOVBuffer::Set(double iK, const KORMathVector& iA, const KORMathVec
   form = KORMathEllipseForm<KORMathVector>(iA, iB, iK);
 }
 
-void KORConicTOVBuffer::Eval(const KORMathPoint& iCentre, double iParam, const KORCrvEvalCommand& iCommand,
-                             KORMathPoint* oPoint, KORMathVector* oFirstDeriv, KORMathVector* oSecondDeriv,
-                             KORMathVector* oThirdDeriv) const
-{
-  KORCurveServices::EvalEllipseForm(form, iCentre, iParam, iCommand, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
-}
-
 void KORConicTOVBuffer::CreateEquations(const KORMathPoint& iCentre, const KORMathFunctionX*& oX,
                                         const KORMathFunctionX*& oY, const KORMathFunctionX*& oZ) const
 {

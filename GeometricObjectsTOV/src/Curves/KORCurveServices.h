@@ -80,6 +80,12 @@ public:
   static void EvalEllipseForm(const Form& iForm, const Point& iCentre, double iParam, const KORCrvEvalCommand& iCommand,
                               Point* oPoint, Vector* oFirstDeriv, Vector* oSecondDeriv, Vector* oThirdDeriv)
   {
+    if (iCommand.GetMask() == KORCrvEvalCommand::PointFlag)
+    {
+      if (oPoint)
+        *oPoint = iCentre + iForm.Eval(iParam);
+      return;
+    }
     Vector* const derivatives[4] = {nullptr, oFirstDeriv, oSecondDeriv, oThirdDeriv};
     unsigned orders = oPoint && iCommand.IsSetToEvalPoint() ? 1u : 0u;
     for (unsigned order = 1; order < 4; ++order)
