@@ -120,6 +120,8 @@ private:
   long SearchArcFromCursor(double iParameter) const;
   // The local value of iGlobal on the cursor's arc of a periodic vector.
   void LocalOnPeriodicArc(double iGlobal, double& oLocal) const;
+  // The count of knots at or before a value that is not a number (not periodic).
+  long KnotsAtOrBefore(double iParameter) const;
   // Arc (internal numbering) holding a parameter that the search from arc iCursor finds (not periodic).
   long NearestArcHolding(double iParameter, long iCursor) const;
   // What a reset is about to store, checked at full width before anything is narrowed.

@@ -465,6 +465,40 @@ double KORKnotVector::Period() const
 // stops at the arc nearest the cursor among those that hold p, ends included (the first or the last
 // arc for p beyond the knots; the cursor for p not a number): the cursor's arc or the next one, as a
 // sequence of increasing values finds it, or else by bisection.
+// The guess of knots spread evenly, walked a few knots; bisection without branches when the knots are
+// too uneven for that.
+long KORKnotVector::KnotsAtOrBefore(double iParameter) const
+{
+  const long lastArc = _nbKnots - 1;
+  const double* knots = _knots.data();
+  const double p = iParameter;
+  if (!(p >= knots[0]))
+    return 0;
+  if (p >= knots[lastArc])
+    return lastArc + 1;
+  // knots[0] <= p < knots[lastArc]: the answer lies in [1, lastArc].
+  const double ratio = (p - knots[0]) / (knots[lastArc] - knots[0]);
+  long index = std::clamp(static_cast<long>(ratio * static_cast<double>(lastArc)), 0L, lastArc - 1);
+  constexpr int kSteps = 4;
+  for (int step = 0; step < kSteps; ++step)
+  {
+    if (knots[index] > p)
+      --index;
+    else if (knots[index + 1] <= p)
+      ++index;
+    else
+      return index + 1;
+  }
+  const double* base = knots;
+  for (long count = lastArc + 1; count > 1;)
+  {
+    const long half = count / 2;
+    base = base[half] <= p ? base + half : base;
+    count -= half;
+  }
+  return static_cast<long>(base - knots) + (*base <= p ? 1 : 0);
+}
+
 long KORKnotVector::NearestArcHolding(double iParameter, long iCursor) const
 {
   const long lastArc = _nbKnots - 1;
@@ -476,15 +510,7 @@ long KORKnotVector::NearestArcHolding(double iParameter, long iCursor) const
     return iCursor + 1;
   if (p != p)
     return iCursor;
-  // Bisection without branches: the count of knots at or before p, and of those before it.
-  const double* base = knots;
-  for (long count = lastArc + 1; count > 1;)
-  {
-    const long half = count / 2;
-    base = base[half] <= p ? base + half : base;
-    count -= half;
-  }
-  const long atOrBefore = static_cast<long>(base - knots) + (*base <= p ? 1 : 0);
+  const long atOrBefore = KnotsAtOrBefore(p);
   long before = atOrBefore;
   while (before > 0 && knots[before - 1] == p)
     --before;
