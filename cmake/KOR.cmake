@@ -31,9 +31,13 @@ function(kor_add_library name)
   kor_apply_unity(${name})
 endfunction()
 
+# The GeometricObjectsTOV test support, linked whole: its stream test classes register themselves
+# when loaded, and a program may name none of them.
+set(KOR_TOV_TEST_SUPPORT "$<LINK_LIBRARY:WHOLE_ARCHIVE,KORTOVTestSupport>")
+
 # kor_add_tests(<name> DIRS <folders...> DEPS <libs...>)
-#   One GoogleTest executable per framework, made of <folder>/tests/*.cpp of every folder given; the
-#   headers of TestSupport are shared by all of them.
+#   One GoogleTest executable per framework, made of <folder>/tests/*.cpp of every folder given. DEPS
+#   names the test support of the framework's layer (TestSupport/); the Platform one is always there.
 function(kor_add_tests name)
   if(NOT KOR_BUILD_TESTS)
     return()
@@ -47,9 +51,8 @@ function(kor_add_tests name)
     list(APPEND includes ${dir}/tests ${dir}/src)
   endforeach()
   add_executable(${name} ${sources})
-  # TestSupport: the test helpers that several test executables share.
-  target_include_directories(${name} PRIVATE ${includes} ${PROJECT_SOURCE_DIR}/TestSupport)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${includes})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} KORPlatformTestSupport GTest::gtest GTest::gtest_main)
   kor_apply_unity(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 endfunction()

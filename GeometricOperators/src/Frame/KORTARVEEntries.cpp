@@ -5,6 +5,7 @@
 #include "KORCreateDistance.h"
 #include "KORCreateIntersection.h"
 #include "KORCreateProjection.h"
+#include "KORMassProperties1D.h"
 
 extern "C"
 {
@@ -88,5 +89,12 @@ extern "C"
     return CreateProjection(iFactory, iCurve, iCurveLimits, iSurface, iSurfaceLimits, iDirection, iSkill);
   }
 
-  KORDynMassProperties1D* CreateMassProperties1DTARVE(const KORCurve*) { KORFailingCreation("KORMassProperties1D"); }
+  KORDynMassProperties1D* CreateMassProperties1DTARVE(const KORCurve* iCurve)
+  {
+    KORCheckInput(iCurve, "KORMassProperties1D", "KORCurve");
+    KORMassProperties1D* properties = KORNewOperator<KORMassProperties1D>(iCurve);
+    if (!properties)
+      KORFailingCreation("KORMassProperties1D");
+    return properties;
+  }
 }

@@ -4,8 +4,8 @@
 #include "KORDynCreateOperators.h"
 #include "KORIntersectionPlnPlnMk2.h"
 #include "KORLine.h"
-#include "KOROperatorErrorCheck.h"
-#include "KOROperatorTestSupport.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
 #include "KORPLine.h"
 #include "KORPointOnSurface.h"
 #include "KORSurParam.h"
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -138,8 +139,10 @@ TEST(KORDynamicBinding, ModelerFactoryReachesThisLibrarysEntries)
   CapturedErrorOutput err;
   EXPECT_EQ(KORDynCreateDistanceMin(nullptr, line, plane1), nullptr);
   EXPECT_EQ(err.Text(), "** GeoOperator Dynamic Binding ERROR : unknown binding \n");
-  EXPECT_EQ(KORRaisedBy([&] { KORDynCreateMassProperties1D(line); }),
-            (KORRaised{"KORGeoOpeInputError", 0x20001, {"KORMassProperties1D"}}));
+  // The curve length binds by the curve's own kind.
+  const std::unique_ptr<KORDynMassProperties1D> length(KORDynCreateMassProperties1D(line));
+  ASSERT_NE(length, nullptr);
+  EXPECT_DOUBLE_EQ(length->GetLength(), 1.);
 }
 
 // With the log book recording, the corner's creation writes two replay lines before the operator is

@@ -2,8 +2,8 @@
 #include "KORIntersectionPlnPlnMk2.h"
 #include "KORLine.h"
 #include "KOROffsetSurface.h"
-#include "KOROperatorErrorCheck.h"
-#include "KOROperatorTestSupport.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
 #include "KORPUXMEM.h"
 #include "KORPUX_SizeOfGeoOperators.h"
 

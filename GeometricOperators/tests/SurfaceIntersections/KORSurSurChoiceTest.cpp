@@ -1,5 +1,5 @@
 #include "KOROffsetSurface.h"
-#include "KOROperatorTestSupport.h"
+#include "Support/KOROperatorTestSupport.h"
 #include "SurfaceIntersections/KORSurSurChoice.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,231 @@
+#include "KORPolarSphereEquation.h"
+
+#include "KORMathIntervalND.h"
+#include "KORMathSphereTerms.h"
+#include "KORMathTrigonometricX.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+// The closed form of one coordinate.
+KORMathSphereTerms<double> KORPolarSphereTerms(double iC, double iA, double iB, double iK, double iW)
+{
+  return {iC, iA, iB, iK, iW};
+}
+
+// The same in interval arithmetic.
+struct KORPolarSphereTrigInterval
+{
+  KORMathInterval cy;
+  KORMathInterval sy;
+  KORMathInterval g;
+  KORMathInterval h;
+};
+
+KORPolarSphereTrigInterval KORPolarSphereTrigOver(double iA, double iB, double iW, const KORMathInterval& iX,
+                                                  const KORMathInterval& iY)
+{
+  const KORMathInterval wx = iW * iX;
+  const KORMathInterval wy = iW * iY;
+  const KORMathInterval cx = wx.Cos();
+  const KORMathInterval sx = wx.Sin();
+  return {wy.Cos(), wy.Sin(), iA * cx + iB * sx, iB * cx - iA * sx};
+}
+} // namespace
+
+KORPolarSphereEquation::KORPolarSphereEquation(double iC, double iA, double iB, double iK, double iW)
+  : _c(iC), _a(iA), _b(iB), _k(iK), _w(iW), _w2(iW * iW), _w3(iW * iW * iW)
+{
+}
+
+KORPolarSphereEquation::KORPolarSphereEquation(const KORPolarSphereEquation& iOther)
+  : KORMaskedFunctionXY(iOther), _c(iOther._c), _a(iOther._a), _b(iOther._b), _k(iOther._k), _w(iOther._w),
+    _w2(iOther._w * iOther._w), _w3(iOther._w * iOther._w * iOther._w)
+{
+}
+
+const char* KORPolarSphereEquation::IsA() const { return "KORPolarSphereEquation"; }
+
+int KORPolarSphereEquation::IsAKindOf(const char* iClassName) const
+{
+  return iClassName &&
+         (!std::strcmp(iClassName, "KORPolarSphereEquation") || !std::strcmp(iClassName, "KORMathFunctionXY"));
+}
+
+int KORPolarSphereEquation::IsOption(long iMask) const { return (iMask & ~0x7EL) == 0; }
+
+KORMathFunctionXY* KORPolarSphereEquation::Duplicate() const { return new KORPolarSphereEquation(*this); }
+
+KORMathFunctionXY* KORPolarSphereEquation::DeepDuplicate() const { return new KORPolarSphereEquation(*this); }
+
+double KORPolarSphereEquation::Eval(const double& iX, const double& iY) const
+{
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.Point(terms.ValuesAt(iX, iY));
+}
+
+void KORPolarSphereEquation::Eval(const double& iX, const double& iY, long iMask, double* oF, double* oFx,
+                                  double* oFy, double* oFxx, double* oFxy, double* oFyy) const
+{
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  const auto at = terms.ValuesAt(iX, iY);
+  if ((iMask & 1) && oF)
+    *oF = terms.Point(at);
+  if (iMask & 2)
+  {
+    if (oFx)
+      *oFx = terms.DerivU(at);
+    if (oFy)
+      *oFy = terms.DerivV(at);
+  }
+  if (iMask & 4)
+  {
+    if (oFxx)
+      *oFxx = terms.DerivUU(at);
+    if (oFxy)
+      *oFxy = terms.DerivUV(at);
+    if (oFyy)
+      *oFyy = terms.DerivVV(at);
+  }
+}
+
+void KORPolarSphereEquation::Eval(const KORMathIntervalND& iBox, const long* iCounts, long iMask, double* oF,
+                                  double* oFx, double* oFy, double* oFxx, double* oFxy, double* oFyy) const
+{
+  const long n = iCounts[0];
+  const long m = iCounts[1];
+  if (n <= 0 || m <= 0)
+    return;
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  const double stepX = n < 2 ? 0.0 : (iBox.GetMax(0) - iBox.GetMin(0)) / static_cast<double>(n - 1);
+  const double stepY = m < 2 ? 0.0 : (iBox.GetMax(1) - iBox.GetMin(1)) / static_cast<double>(m - 1);
+  for (long i = 0; i < n; ++i)
+  {
+    const double x = iBox.GetMin(0) + static_cast<double>(i) * stepX;
+    for (long j = 0; j < m; ++j)
+    {
+      const auto at = terms.ValuesAt(x, iBox.GetMin(1) + static_cast<double>(j) * stepY);
+      const long k = i * m + j;
+      if ((iMask & 1) && oF)
+        oF[k] = terms.Point(at);
+      if (iMask & 2)
+      {
+        if (oFx)
+          oFx[k] = terms.DerivU(at);
+        if (oFy)
+          oFy[k] = terms.DerivV(at);
+      }
+      if (iMask & 4)
+      {
+        if (oFxx)
+          oFxx[k] = terms.DerivUU(at);
+        if (oFxy)
+          oFxy[k] = terms.DerivUV(at);
+        if (oFyy)
+          oFyy[k] = terms.DerivVV(at);
+      }
+    }
+  }
+}
+
+KORMathInterval KORPolarSphereEquation::Eval(const KORMathInterval& iX, const KORMathInterval& iY) const
+{
+  const KORPolarSphereTrigInterval t = KORPolarSphereTrigOver(_a, _b, _w, iX, iY);
+  return _c + t.cy * t.g + _k * t.sy;
+}
+
+void KORPolarSphereEquation::Eval(const KORMathInterval& iX, const KORMathInterval& iY, long iMask,
+                                  KORMathInterval* oF, KORMathInterval* oFx, KORMathInterval* oFy,
+                                  KORMathInterval* oFxx, KORMathInterval* oFxy, KORMathInterval* oFyy) const
+{
+  const KORPolarSphereTrigInterval t = KORPolarSphereTrigOver(_a, _b, _w, iX, iY);
+  if ((iMask & 0x11) && oF)
+    *oF = _c + t.cy * t.g + _k * t.sy;
+  if (iMask & 0x22)
+  {
+    if (oFx)
+      *oFx = _w * t.cy * t.h;
+    if (oFy)
+      *oFy = _w * (_k * t.cy - t.sy * t.g);
+  }
+  if (iMask & 0x44)
+  {
+    if (oFxx)
+      *oFxx = -_w2 * t.cy * t.g;
+    if (oFxy)
+      *oFxy = -_w2 * t.sy * t.h;
+    if (oFyy)
+      *oFyy = -_w2 * (t.cy * t.g + _k * t.sy);
+  }
+}
+
+double KORPolarSphereEquation::EvalFirstDerivX(const double& iX, const double& iY) const
+{
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivU(terms.ValuesAt(iX, iY));
+}
+
+double KORPolarSphereEquation::EvalFirstDerivY(const double& iX, const double& iY) const
+{
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivV(terms.ValuesAt(iX, iY));
+}
+
+double KORPolarSphereEquation::EvalSecondDerivX2(const double& iX, const double& iY) const
+{
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivUU(terms.ValuesAt(iX, iY));
+}
+
+double KORPolarSphereEquation::EvalSecondDerivXY(const double& iX, const double& iY) const
+{
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivUV(terms.ValuesAt(iX, iY));
+}
+
+double KORPolarSphereEquation::EvalSecondDerivY2(const double& iX, const double& iY) const
+{
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivVV(terms.ValuesAt(iX, iY));
+}
+
+double KORPolarSphereEquation::EvalThirdDerivX3(const double& iX, const double& iY) const
+{
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivUUU(terms.ValuesAt(iX, iY));
+}
+
+double KORPolarSphereEquation::EvalThirdDerivX2Y(const double& iX, const double& iY) const
+{
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivUUV(terms.ValuesAt(iX, iY));
+}
+
+double KORPolarSphereEquation::EvalThirdDerivXY2(const double& iX, const double& iY) const
+{
+  return EvalThirdDerivX3(iX, iY);
+}
+
+double KORPolarSphereEquation::EvalThirdDerivY3(const double& iX, const double& iY) const
+{
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivVVV(terms.ValuesAt(iX, iY));
+}
+
+KORMathFunctionXY* KORPolarSphereEquation::CreateDerivX() const
+{
+  return new KORPolarSphereEquation(0.0, _b * _w, -_a * _w, 0.0, _w);
+}
+
+KORMathFunctionX* KORPolarSphereEquation::CreateIsoparX(const double& iX) const
+{
+  return new KORMathTrigonometricX(_a * std::cos(_w * iX) + _b * std::sin(_w * iX), _k, _c, _w);
+}
+
+KORMathFunctionX* KORPolarSphereEquation::CreateIsoparY(const double& iY) const
+{
+  const double cy = std::cos(_w * iY);
+  return new KORMathTrigonometricX(cy * _a, cy * _b, _k * std::sin(_w * iY) + _c, _w);
+}

@@ -1,0 +1,185 @@
+#include "KORSphereTOV.h"
+
+#include "Curves/KORCurveServices.h"
+#include "KORCloneManager.h"
+#include "KORGeoFactory.h"
+#include "KORGeoThrow.h"
+#include "KORMathConstants.h"
+#include "KORMathTransformation.h"
+#include "KORMathTransformation2D.h"
+#include "Surfaces/KORQuadricServices.h"
+#include "KORSphere.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "KORMathOutput.h"
+#include "KORTOVOutput.h"
+#include "KORTOVStream.h"
+#include "KORTransfoManager.h"
+#include "KORQuadricCopies.h"
+
+#include <cmath>
+
+// The sphere's invariance, confusion, offsets, copies, dump and record.
+
+// --- Invariance and confusion ------------------------------------------------------------------
+
+unsigned char KORSphereTOV::IsInvariant(const KORMathTransformation& iTransformation,
+                                        KORMathTransformation2D* oMapping) const
+{
+  if (!iTransformation.IsIsometry())
+    return 0;
+  if (!KORQuadricSamePoint(iTransformation.Apply(_data.centre), _data.centre))
+    return 0;
+  const KORMathVector imageW = iTransformation.Apply(_data.W);
+  if (!imageW.IsParallel(_data.W))
+    return 0;
+  if (oMapping)
+  {
+    const KORMathVector imageA = iTransformation.Apply(_data.A);
+    const KORMathVector imageB = iTransformation.Apply(_data.B);
+    *oMapping = KORMathTransformation2D(KORQuadricSign((_data.A ^ _data.B) * (imageA ^ imageB)), 0.0, 0.0,
+                                        KORQuadricSign(imageW * _data.W),
+                                        _data.unit * std::atan2(imageA * _data.B, imageA * _data.A), 0.0);
+  }
+  return 1;
+}
+
+unsigned char KORSphereTOV::IsConfused(const KORMathTransformation& iTransformation, const KORSurface* iOther,
+                                       KORMathTransformation2D* oMapping) const
+{
+  const KORSphereTOV* other = KORQuadricImplOf<KORSphereTOV>(iOther, KORSphereTOVConstants.typeCode);
+  if (!other)
+    return KORCanonicalSurfaceTOV::IsConfused(iTransformation, iOther, oMapping);
+  double ratio = 1.0;
+  if (!iTransformation.IsSimilitude(ratio))
+    return 0;
+  ratio = std::fabs(ratio);
+  const KORSphereTOVData& data2 = other->_data;
+  if (!KORQuadricSamePoint(iTransformation.Apply(_data.centre), data2.centre))
+    return 0;
+  const KORMathVector imageW = iTransformation.Apply(_data.W);
+  if (!data2.W.IsParallel(imageW))
+    return 0;
+  if (std::fabs(ratio * _data.radius - data2.radius) > ratio * KOREpsg)
+    return 0;
+  if (oMapping)
+  {
+    const double t = data2.unit / _data.unit;
+    const KORMathVector imageA = iTransformation.Apply(_data.A);
+    const KORMathVector imageB = iTransformation.Apply(_data.B);
+    *oMapping = KORMathTransformation2D(t * KORQuadricSign((data2.A ^ data2.B) * (imageA ^ imageB)), 0.0, 0.0,
+                                        t * KORQuadricSign(data2.W * imageW),
+                                        data2.unit * std::atan2(data2.B * imageA, data2.A * imageA), 0.0);
+  }
+  return 1;
+}
+
+// --- Offsets -----------------------------------------------------------------------------------
+
+KORSurface* KORSphereTOV::CreateOffset(KORGeoFactory* iFactory, const double& iOffset, const KORSurLimits& iLimits,
+                                       KORMathTransformation2D*& oMapping) const
+{
+  KORSurface* offset =
+    KORQuadricCopies::CreateOffset(*this, iFactory, _data.radius + Handedness() * iOffset, iLimits);
+  oMapping = nullptr;
+  return offset;
+}
+
+// --- Copies ------------------------------------------------------------------------------------
+
+KORITOVObject* KORSphereTOV::Clone(KORCloneManager& iManager) const
+{
+  KORSphereTOV* copy = KORCurveServices::NewInFactory<KORSphereTOV>(iManager.GetFactory());
+  copy->_data = _data;
+  return static_cast<KORITOVObject*>(copy->GetInterface());
+}
+
+void KORSphereTOV::MoveData(KORSphereTOVData& ioData, const KORMathTransformation& iTransformation, double iRatio,
+                            long iOrientation) const
+{
+  CheckCurveLength(iRatio * (ioData.meridianEnd - ioData.meridianStart) * ioData.radius, 1);
+  CheckCurveLength(iRatio * (ioData.parallelEnd - ioData.parallelStart) * ioData.radius, 1);
+  ioData.centre = iTransformation.Apply(ioData.centre);
+  ioData.A = iTransformation.Apply(ioData.A);
+  ioData.B = iTransformation.Apply(ioData.B);
+  ioData.W = iTransformation.Apply(ioData.W);
+  ioData.radius *= iRatio;
+  if (iOrientation < 0)
+  {
+    ioData.W = -ioData.W;
+    const double start = ioData.parallelStart;
+    ioData.parallelStart = -ioData.parallelEnd;
+    ioData.parallelEnd = -start;
+  }
+}
+
+void KORSphereTOV::Move3D(KORTransfoManager& iManager)
+{
+  KORQuadricCopies::Move3D(*this, iManager, "KORSphereTOV::Move3D");
+}
+
+KORGeometry* KORSphereTOV::CloneAndMove3D(KORTransfoManager& iManager)
+{
+  return KORQuadricCopies::CloneAndMove3D<KORSphere>(*this, iManager, "KORSphereTOV::CloneAndMove3D");
+}
+
+// --- Persistence -------------------------------------------------------------------------------
+
+long KORSphereTOV::GetSize() const { return static_cast<long>(sizeof(KORSphereTOV)); }
+
+int KORSphereTOV::GetType() const { return KORSphereTOVConstants.typeNumber; }
+
+void KORSphereTOV::Dump(KORTOVOutput& oOutput) const
+{
+  oOutput << " Dump Sphere values : " << KORTOVOutput::endl;
+  oOutput << " --------------------_" << KORTOVOutput::endl;
+  oOutput << " Center               : " << _data.centre << KORTOVOutput::endl;
+  oOutput << " Direction U          : " << _data.A << KORTOVOutput::endl;
+  oOutput << " Direction V          : " << _data.B << KORTOVOutput::endl;
+  oOutput << " Direction W          : " << _data.W << KORTOVOutput::endl;
+  oOutput << " Radius               : " << _data.radius << KORTOVOutput::endl;
+  oOutput << " Meridians from " << _data.meridianStart << " to " << _data.meridianEnd << KORTOVOutput::endl;
+  oOutput << " Parallels from " << _data.parallelStart << " to " << _data.parallelEnd << KORTOVOutput::endl;
+  oOutput << " Parametrization Unit : " << _data.unit << KORTOVOutput::endl;
+}
+
+void KORSphereTOV::Stream(KORTOVStream& ioStream) const
+{
+  ioStream.WriteLinkedObjectsCount(0);
+  StreamData(ioStream, _data.centre);
+  StreamData(ioStream, _data.A);
+  StreamData(ioStream, _data.B);
+  StreamData(ioStream, _data.W);
+  ioStream.WriteDouble(_data.radius);
+  ioStream.WriteDouble(_data.meridianStart);
+  ioStream.WriteDouble(_data.meridianEnd);
+  ioStream.WriteDouble(_data.parallelStart);
+  ioStream.WriteDouble(_data.parallelEnd);
+  ioStream.WriteDouble(_data.unit);
+}
+
+void KORSphereTOV::UnStream(KORTOVStream& ioStream)
+{
+  unsigned long links = 0;
+  ioStream.ReadLinkedObjectsCount(links);
+  ioStream.SkipRemainingLinkedObjectsToRead();
+  KORSphereTOVData data;
+  UnStreamData(ioStream, data.centre);
+  UnStreamData(ioStream, data.A);
+  UnStreamData(ioStream, data.B);
+  UnStreamData(ioStream, data.W);
+  ioStream.ReadDouble(data.radius);
+  ioStream.ReadDouble(data.meridianStart);
+  ioStream.ReadDouble(data.meridianEnd);
+  ioStream.ReadDouble(data.parallelStart);
+  ioStream.ReadDouble(data.parallelEnd);
+  ioStream.ReadDouble(data.unit);
+  KORCurveServices::CheckStreamedValues({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), data.A.GetX(),
+                                       data.A.GetY(), data.A.GetZ(), data.B.GetX(), data.B.GetY(), data.B.GetZ(),
+                                       data.W.GetX(), data.W.GetY(), data.W.GetZ(), data.radius, data.meridianStart,
+                                       data.meridianEnd, data.parallelStart, data.parallelEnd, data.unit});
+  // The axis vectors divide evaluations and the unit divides every parameter.
+  KORCurveServices::CheckStreamedValue(data.unit != 0.0 && data.radius != 0.0 && data.A.SquareNorm() > 0.0 &&
+                                       data.B.SquareNorm() > 0.0 && data.W.SquareNorm() > 0.0);
+  _data = data;
+}

@@ -1,0 +1,162 @@
+#include "KORTorusEquation.h"
+
+#include "KORTorusTrigFunctions.h"
+
+#include <cmath>
+
+KORTorusEquation::KORTorusEquation(const KORTorusTrigFunctions* iTrig, double iP, double iQ, double iK, double iO)
+  : _trig(iTrig)
+  , _p(iP)
+  , _q(iQ)
+  , _k(iK)
+  , _o(iO)
+  , _kind((iP != 0.0 || iQ != 0.0 ? 1 : 0) | (iK != 0.0 ? 2 : 0))
+{
+}
+
+KORTorusEquation::~KORTorusEquation() { _trig = nullptr; }
+
+int KORTorusEquation::IsAKindOf(const char* iClassName) const
+{
+  return KORTorusFunctionIsNamed(iClassName, "KORTorusEquation") || KORMathFunctionXY::IsAKindOf(iClassName);
+}
+
+int KORTorusEquation::IsOption(long iMask) const { return (iMask & ~0x17L) == 0 ? 1 : 0; }
+
+const char* KORTorusEquation::IsA() const { return "KORTorusEquation"; }
+
+KORMathFunctionXY* KORTorusEquation::Duplicate() const { return new KORTorusEquation(*this); }
+
+KORTorusEquation::Terms KORTorusEquation::At(double iU, double iV) const
+{
+  const KORTorusTrigFunctions::Values values = _trig->At(iU, iV);
+  Terms terms;
+  terms.closedForm = {_o, _p, _q, _k, _trig->GetMajorRadius(), _trig->GetMinorRadius(), _trig->GetInverseUScale(),
+                      _trig->GetInverseVScale()};
+  terms.at.d = 0.0;
+  terms.at.e = 0.0;
+  if (HasRadialTerm())
+  {
+    terms.at.d = _p * values.cosTheta + _q * values.sinTheta;
+    terms.at.e = -_p * values.sinTheta + _q * values.cosTheta;
+  }
+  terms.at.rho = values.rho;
+  terms.at.rSinPhi = values.rSinPhi;
+  terms.at.rCosPhi = values.rCosPhi;
+  return terms;
+}
+
+// The formulas are the torus's closed form (KORMathTorusTerms) on one coordinate: the radial factor
+// A = p cos(theta) + q sin(theta) stands for D, its derivative in theta for E.
+
+double KORTorusEquation::Eval(const double& iU, const double& iV) const
+{
+  const Terms t = At(iU, iV);
+  return t.closedForm.Point(t.at);
+}
+
+double KORTorusEquation::EvalFirstDerivX(const double& iU, const double& iV) const
+{
+  if (!HasRadialTerm())
+    return 0.0;
+  const Terms t = At(iU, iV);
+  return t.closedForm.DerivU(t.at);
+}
+
+double KORTorusEquation::EvalFirstDerivY(const double& iU, const double& iV) const
+{
+  const Terms t = At(iU, iV);
+  return t.closedForm.DerivV(t.at);
+}
+
+double KORTorusEquation::EvalSecondDerivX2(const double& iU, const double& iV) const
+{
+  if (!HasRadialTerm())
+    return 0.0;
+  const Terms t = At(iU, iV);
+  return t.closedForm.DerivUU(t.at);
+}
+
+double KORTorusEquation::EvalSecondDerivXY(const double& iU, const double& iV) const
+{
+  if (!HasRadialTerm())
+    return 0.0;
+  const Terms t = At(iU, iV);
+  return t.closedForm.DerivUV(t.at);
+}
+
+double KORTorusEquation::EvalSecondDerivY2(const double& iU, const double& iV) const
+{
+  const Terms t = At(iU, iV);
+  return t.closedForm.DerivVV(t.at);
+}
+
+double KORTorusEquation::EvalThirdDerivX3(const double& iU, const double& iV) const
+{
+  if (!HasRadialTerm())
+    return 0.0;
+  const Terms t = At(iU, iV);
+  return t.closedForm.DerivUUU(t.at);
+}
+
+double KORTorusEquation::EvalThirdDerivX2Y(const double& iU, const double& iV) const
+{
+  if (!HasRadialTerm())
+    return 0.0;
+  const Terms t = At(iU, iV);
+  return t.closedForm.DerivUUV(t.at);
+}
+
+double KORTorusEquation::EvalThirdDerivXY2(const double& iU, const double& iV) const
+{
+  if (!HasRadialTerm())
+    return 0.0;
+  const Terms t = At(iU, iV);
+  return t.closedForm.DerivUVV(t.at);
+}
+
+double KORTorusEquation::EvalThirdDerivY3(const double& iU, const double& iV) const
+{
+  const Terms t = At(iU, iV);
+  return t.closedForm.DerivVVV(t.at);
+}
+
+void KORTorusEquation::Eval(const double& iU, const double& iV, long iMask, double* oF, double* oFu, double* oFv,
+                            double* oFuu, double* oFuv, double* oFvv) const
+{
+  const Terms t = At(iU, iV);
+  if ((iMask & OptionValue) && oF)
+    *oF = t.closedForm.Point(t.at);
+  if (iMask & OptionFirstDeriv)
+  {
+    if (oFu)
+      *oFu = t.closedForm.DerivU(t.at);
+    if (oFv)
+      *oFv = t.closedForm.DerivV(t.at);
+  }
+  if (iMask & OptionSecondDeriv)
+  {
+    if (oFuu)
+      *oFuu = t.closedForm.DerivUU(t.at);
+    if (oFuv)
+      *oFuv = t.closedForm.DerivUV(t.at);
+    if (oFvv)
+      *oFvv = t.closedForm.DerivVV(t.at);
+  }
+}
+
+KORMathInterval KORTorusEquation::Eval(const KORMathInterval& iU, const KORMathInterval& iV) const
+{
+  const KORMathInterval phi = iV * _trig->GetInverseVScale();
+  const double r = _trig->GetMinorRadius();
+  KORMathInterval value(_o);
+  if (HasRadialTerm())
+  {
+    const KORMathInterval theta = iU * _trig->GetInverseUScale();
+    const KORMathInterval radial = _p * theta.Cos() + _q * theta.Sin();
+    value += radial * (_trig->GetMajorRadius() + r * phi.Cos());
+  }
+  if (HasAxialTerm())
+    value += (_k * r) * phi.Sin();
+  return value;
+}

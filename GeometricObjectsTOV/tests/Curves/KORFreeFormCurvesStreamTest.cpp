@@ -1,0 +1,226 @@
+#include "Support/KORCurveTestSupport.h"
+#include "Support/KORTOVStreamImages.h"
+
+#include "KORMathSetOfPoints.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORNurbsCurve.h"
+#include "KORNurbsCurveTOV.h"
+#include "KORSplineCurve.h"
+#include "KORSplineCurveTOV.h"
+#include "KORTOVOutput.h"
+#include "KORTOVStream.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using Bytes = std::vector<unsigned char>;
+
+template <class Curve>
+std::string DumpOf(const Curve& iCurve)
+{
+  KORTOVOutput dump;
+  dump.CollectString();
+  iCurve.Dump(dump);
+  return dump.GetString();
+}
+
+// Object records follow their 21-byte headers; the position of the only record of a stream.
+std::size_t OnlyRecordOf(const KORTOVBytes& iBytes, uint32_t iLength)
+{
+  const KORTOVStreamLayout layout(iBytes);
+  EXPECT_EQ(layout.records.size(), 1u);
+  EXPECT_EQ(KORTOVReadU32(iBytes, layout.records[0] + 12), iLength);
+  return layout.records[0] + 21;
+}
+
+class KORFreeFormCurvesStreamTest : public KORCurveTest
+{
+protected:
+  void TearDown() override
+  {
+    for (KORRootContainerTOV* root : _roots)
+      CloseRoot(root);
+    KORCurveTest::TearDown();
+  }
+  KORRootContainerTOV* OtherRoot()
+  {
+    _roots.push_back(NewRoot());
+    return _roots.back();
+  }
+  // The objects read back into a new root.
+  std::vector<KORTOVObject*> ReadBack(const KORTOVBytes& iBytes)
+  {
+    KORRootContainerTOV* root = OtherRoot();
+    EXPECT_EQ(KORTOVReadError(root, iBytes), 0u);
+    std::vector<KORTOVObject*> read;
+    KORTOVContainer* working = root->GetImplicitContainer();
+    for (KORTOVObject* object = working->GetFirstInternal(); object;)
+    {
+      read.push_back(object);
+      object = object->Next();
+      if (object == working->GetFirstInternal())
+        break;
+    }
+    return read;
+  }
+  std::vector<KORRootContainerTOV*> _roots;
+
+  // A rational quadratic Bezier arc: its record is small enough to write by hand.
+  static KORNurbsCurve* Arc(KORGeoFactory* iFactory, long iRational = 1)
+  {
+    const double knots[2] = {0.0, 1.0};
+    const long multiplicities[2] = {3, 3};
+    const KORKnotVector vector(2, 0, 2, knots, multiplicities);
+    const KORMathPoint poles[3] = {{1, 0, 0}, {1, 1, 0}, {0, 1, 2}};
+    const double weights[3] = {1.0, 0.5, 2.0};
+    return iFactory->CreateNurbsCurve(vector, iRational, KORMathSetOfPoints(3, poles), weights,
+                                      KORParameterizationAsGiven);
+  }
+
+  // A cubic spline through three points.
+  static KORSplineCurve* Spline(KORGeoFactory* iFactory)
+  {
+    KORMathSetOfPointsNDWithVectors set(3);
+    const double points[3][3] = {{0, 0, 0}, {1, 2, 0}, {3, 1, 1}};
+    const double tangents[3][3] = {{1, 1, 0}, {1, 0, 0}, {0, -1, 1}};
+    for (int i = 0; i < 3; ++i)
+      set.AddPointWithVector(points[i], tangents[i]);
+    const double parameters[3] = {0.0, 1.5, 2.0};
+    return iFactory->CreateSplineCurve(&set, parameters);
+  }
+};
+} // namespace
+
+TEST_F(KORFreeFormCurvesStreamTest, NurbsRecordIsWrittenFieldByField)
+{
+  KORNurbsCurve* arc = Arc(Factory());
+  Bytes expected;
+  KORTOVPutLong(expected, 0);
+  for (int32_t value : {2, 0, 0, 2, 0})
+    KORTOVPutLong(expected, value);
+  KORTOVPutDouble(expected, 0.0);
+  KORTOVPutDouble(expected, 1.0);
+  KORTOVPutLong(expected, 3);
+  KORTOVPutLong(expected, 3);
+  KORTOVPutShort(expected, 1);
+  for (double value : {1.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 1.0, 2.0})
+    KORTOVPutDouble(expected, value);
+  for (double value : {1.0, 0.5, 2.0})
+    KORTOVPutDouble(expected, value);
+  KORTOVPutShort(expected, 1);
+  KORTOVPutShort(expected, 1);
+  for (double value : {0.0, 1.0, 1.0, 0.0})
+    KORTOVPutDouble(expected, value);
+  const KORTOVBytes bytes = KORTOVWriteRoot(_root);
+  const std::size_t record = OnlyRecordOf(bytes, 182);
+  EXPECT_EQ(Bytes(bytes.begin() + static_cast<long>(record), bytes.begin() + static_cast<long>(record) + 182), expected);
+
+  const std::vector<KORTOVObject*> read = ReadBack(bytes);
+  ASSERT_EQ(read.size(), 1u);
+  const std::string dump = DumpOf(*KORImplOf<KORNurbsCurveTOV>(arc));
+  EXPECT_EQ(DumpOf(*read[0]), dump);
+  EXPECT_NE(dump.find(" Vertex[2] = 1 , 1 , 0 weight= 0.5\n"), std::string::npos) << dump;
+}
+
+TEST_F(KORFreeFormCurvesStreamTest, DamagedRecordsAreRefusedBeforeUse)
+{
+  struct Case
+  {
+    const char* name;
+    std::function<void(KORGeoFactory*)> create;
+    uint32_t length;
+    std::size_t offset;
+    Bytes value;
+  };
+  Bytes two;
+  KORTOVPutShort(two, 2);
+  Bytes one;
+  KORTOVPutShort(one, 1);
+  Bytes nan;
+  KORTOVPutDouble(nan, std::numeric_limits<double>::quiet_NaN());
+  const auto rational = [](KORGeoFactory* iFactory) { Arc(iFactory); };
+  const auto polynomial = [](KORGeoFactory* iFactory) { Arc(iFactory, 0); };
+  const auto spline = [](KORGeoFactory* iFactory) { Spline(iFactory); };
+  // NURBS: rational flag at 48, poles from 50, then the weights and the two arcs; spline: point count
+  // after the 56 bytes of its knot vector, second-derivative flag after the points and tangents.
+  const Case cases[] = {
+    {"end arc beyond the knots", rational, 182, 148, two},
+    {"pole not a number", rational, 182, 58, nan},
+    {"weights beyond the record", polynomial, 158, 48, one},
+    {"more knots than points", spline, 224, 60, two},
+    {"unknown second-derivative flag", spline, 224, 62 + 2 * 72, two},
+  };
+  for (const Case& c : cases)
+  {
+    KORRootContainerTOV* source = OtherRoot();
+    c.create(source->GetFactory());
+    KORTOVBytes bytes = KORTOVWriteRoot(source);
+    const std::size_t record = OnlyRecordOf(bytes, c.length);
+    std::copy(c.value.begin(), c.value.end(), bytes.begin() + static_cast<long>(record + c.offset));
+    KORRootContainerTOV* copy = OtherRoot();
+    EXPECT_EQ(KORRaisedBy([&] { KORTOVReadError(copy, bytes); }).key, "GeoObIntInvalidParameterValue") << c.name;
+  }
+}
+
+TEST_F(KORFreeFormCurvesStreamTest, AContainerOfNurbsAndSplineCurvesReadsBackTheSame)
+{
+  KORNurbsCurve* nurbs = Arc(Factory());
+  nurbs->SetLimits(KORCrvLimits(0.25, 0.75, nurbs->GetParamReference()));
+  KORSplineCurve* spline = Spline(Factory());
+  // A quintic spline numbered from -1.
+  const double before[2] = {-1.0, 0.0};
+  KORMathSetOfPointsND parameters(1);
+  KORMathSetOfPointsND values(3);
+  for (int i = 0; i < 2; ++i)
+  {
+    parameters.AddPoint(&before[i]);
+    const double point[3] = {before[i], 0.5 * before[i], 0.0};
+    values.AddPoint(point);
+  }
+  spline->Extrapol(&parameters, &values, &values, &values, 0, 1, 2);
+
+  const std::vector<KORTOVObject*> read = ReadBack(KORTOVWriteRoot(_root));
+  ASSERT_EQ(read.size(), 2u);
+  auto* nurbsCopy = dynamic_cast<KORNurbsCurveTOV*>(read[0]);
+  auto* splineCopy = dynamic_cast<KORSplineCurveTOV*>(read[1]);
+  if (!nurbsCopy)
+  {
+    nurbsCopy = dynamic_cast<KORNurbsCurveTOV*>(read[1]);
+    splineCopy = dynamic_cast<KORSplineCurveTOV*>(read[0]);
+  }
+  ASSERT_NE(nurbsCopy, nullptr);
+  ASSERT_NE(splineCopy, nullptr);
+  EXPECT_EQ(DumpOf(*nurbsCopy), DumpOf(*KORImplOf<KORNurbsCurveTOV>(nurbs)));
+  EXPECT_EQ(DumpOf(*splineCopy), DumpOf(*KORImplOf<KORSplineCurveTOV>(spline)));
+  EXPECT_EQ(splineCopy->GetIndexOffset(), 1);
+
+  const KORCurve* pairs[2][2] = {{nurbs, static_cast<KORCurve*>(nurbsCopy->GetInterface())},
+                                 {spline, static_cast<KORCurve*>(splineCopy->GetInterface())}};
+  for (const auto& pair : pairs)
+  {
+    KORCrvLimits original;
+    KORCrvLimits again;
+    pair[0]->GetLimits(original);
+    pair[1]->GetLimits(again);
+    EXPECT_TRUE(original == again);
+    for (int i = 0; i <= 20; ++i)
+    {
+      const double g = original.GetLowParam() + (original.GetHighParam() - original.GetLowParam()) * i / 20.0;
+      const KORCurveSample a = KOREvalAt(pair[0], g);
+      const KORCurveSample b = KOREvalAt(pair[1], g);
+      EXPECT_EQ(a.point, b.point);
+      EXPECT_EQ(a.d2, b.d2);
+    }
+  }
+}

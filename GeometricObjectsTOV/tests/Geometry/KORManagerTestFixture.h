@@ -1,0 +1,57 @@
+#ifndef KORManagerTestFixture_h
+#define KORManagerTestFixture_h
+
+#include "KORGeometricObjectsInternalError.h"
+#include "KORManagerTestGeometry.h"
+#include "Support/KORTOVTestGeometry.h"
+#include "Support/KORTOVTestObjects.h"
+#include "KORTransfoManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Managers over test geometry held in factory roots.
+class KORManagerFixture : public KORTOVFactoryFixture
+{
+protected:
+  // iObject in the working container of iRoot (the fixture's root by default).
+  template <class T>
+  T* Put(T* iObject, KORTOVMode iMode = KORTOVImplicit, KORRootContainerTOV* iRoot = nullptr)
+  {
+    KORTOVAddToContainer((iRoot ? iRoot : _root)->GetImplicitContainer(), iObject, iMode);
+    return iObject;
+  }
+  KORGeoFactory* Factory(KORRootContainerTOV* iRoot = nullptr) const { return (iRoot ? iRoot : _root)->GetFactory(); }
+  long CountIn(KORRootContainerTOV* iRoot = nullptr) const
+  {
+    return (iRoot ? iRoot : _root)->GetImplicitContainer()->GetObjectsCount();
+  }
+};
+
+// The text of the internal error 0x20008 that iCall raises, or "" when it raises nothing.
+template <class Call>
+std::string KORManagerRefusal(Call iCall)
+{
+  try
+  {
+    iCall();
+  }
+  catch (const KORGeometricObjectsInternalError& error)
+  {
+    EXPECT_EQ(error.GetId(), 0x20008u);
+    return error.GetStringParameter(1) ? error.GetStringParameter(1) : "";
+  }
+  return "";
+}
+
+#define KOR_EXPECT_POINT_NEAR(iActual, iExpected) EXPECT_LT(((iActual) - (iExpected)).Norm(), 1e-9)
+
+// The implementation of the image that a manager recorded for a test object.
+template <class Impl>
+Impl* KORManagerImageOf(KORTransfoManager& iManager, const KORManagerTestGeometry* iObject)
+{
+  return KORManagerTestImpl<Impl>(iManager.ReadImage(iObject->Interface()));
+}
+
+#endif

@@ -1,0 +1,32 @@
+#ifndef KORMassProperties1D_h
+#define KORMassProperties1D_h
+
+#include "KORDynMassProperties1D.h"
+
+class KORCurve;
+
+// Arc length on a curve: the length, the length between two parameters and the parameter reached by
+// walking a signed length. Lines are answered in closed form; other curves integrate |C'(t)| with an
+// absolute error bounded by the resolution of the curve's factory. The curve is borrowed.
+class KORMassProperties1D : public KORDynMassProperties1D
+{
+public:
+  explicit KORMassProperties1D(const KORCurve* iCurve);
+  ~KORMassProperties1D() override = default;
+
+  // Raises "GeoObInParameterOutsideLimits_ERR_1000" when iStart is outside the maximal limits, and
+  // "GeoOpInParameterFromLength_ERR_3150" when the curve is shorter than |iLength| that way; a curve
+  // without a factory raises internal error 0x20005 (unless |iLength| < KOREpsg).
+  KORCrvParam GetParamFromLength(const KORCrvParam& iStart, const double& iLength) override;
+  double GetLengthFromParams(const KORCrvParam& iParam1, const KORCrvParam& iParam2) override;
+  // Between the start and end limits.
+  double GetLength() override;
+
+protected:
+  const KORCurve* GetCurve() const { return _curve; }
+
+private:
+  const KORCurve* _curve;
+};
+
+#endif

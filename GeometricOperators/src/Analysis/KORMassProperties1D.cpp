@@ -1,0 +1,147 @@
+#include "KORMassProperties1D.h"
+
+#include "Analysis/KOREquationUse.h"
+#include "Frame/KORCurveTypeCodes.h"
+#include "KORCrvLimits.h"
+#include "KORCurve.h"
+#include "KOREquationNormDerivCrv.h"
+#include "KORGeoFactory.h"
+#include "KORGeoOpeThrow.h"
+#include "KORMathConstants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+constexpr long kMaxNewtonSteps = 10;
+// Gauss-Legendre points per piece of the length estimate, and pieces per arc.
+constexpr long kEstimateOrder = 4;
+
+// The resolution of the curve's factory; a curve outside any factory has none.
+double FactoryResolution(const KORCurve& iCurve)
+{
+  const KORGeoFactory* factory = iCurve.GetContainer();
+  if (!factory)
+    KORGeoOpeThrowInternalError(0x20005);
+  return factory->GetResolution(KORResolutionC0);
+}
+
+// |C'| on the curve's global parameter, with the tolerance that bounds the absolute error of its
+// integrals over one interval by the resolution: relative to a length estimate of that interval.
+class ArcLength
+{
+public:
+  ArcLength(const KORCurve& iCurve, double iLow, double iHigh, double iResolution)
+    : _speed(CreateFunctionNormDerivCrv(&iCurve))
+  {
+    const double estimate = std::fabs(
+      _speed->GaussLegendre(KORMathInterval(iLow, iHigh), kEstimateOrder, std::max(iCurve.GetNumberOfComponent(), 1L)));
+    _relative = iResolution / (estimate + 1.0);
+  }
+
+  double Speed(double iT) const { return _speed->Eval(iT); }
+
+  // The integral from iFrom to iTo, signed.
+  double Between(double iFrom, double iTo) const
+  {
+    if (iFrom == iTo)
+      return 0.0;
+    const double length = _speed->IntegrateRelative(KORMathInterval(std::min(iFrom, iTo), std::max(iFrom, iTo)), _relative);
+    return iTo > iFrom ? length : -length;
+  }
+
+private:
+  std::unique_ptr<KORMathFunctionX> _speed;
+  double _relative = 0.0;
+};
+
+// The root of h(t) = (length from t0 to t) - L, which grows with t, from t0 (h = -L) in the bracket
+// [iLow, iHigh]: safeguarded Newton steps, bisections where the speed vanishes. The last iterate when
+// it does not converge.
+double SolveForLength(const ArcLength& iArc, double iStart, double iLength, double iLow, double iHigh, double iTolerance)
+{
+  double t = iStart;
+  double h = -iLength;
+  double low = iLow;
+  double high = iHigh;
+  const auto moveTo = [&](double iT) {
+    t = iT;
+    h = iArc.Between(iStart, t) - iLength;
+    (h > 0.0 ? high : low) = t;
+  };
+  const auto open = [&] { return std::fabs(h) > iTolerance && high - low > KOREpsg; };
+  const auto bisectStationary = [&] {
+    while (iArc.Speed(t) < KOREpsg && open())
+      moveTo(0.5 * (low + high));
+  };
+  bisectStationary();
+  for (long step = 0; step < kMaxNewtonSteps && open(); ++step)
+  {
+    double next = t - h / iArc.Speed(t);
+    if (!(next > low && next < high))
+      next = 0.5 * (low + high);
+    moveTo(next);
+    bisectStationary();
+  }
+  return t;
+}
+} // namespace
+
+KORMassProperties1D::KORMassProperties1D(const KORCurve* iCurve) : _curve(iCurve) {}
+
+KORCrvParam KORMassProperties1D::GetParamFromLength(const KORCrvParam& iStart, const double& iLength)
+{
+  if (std::fabs(iLength) < KOREpsg)
+    return iStart;
+  KORCrvParam result;
+  if (_curve->IsATypeOf(KORCurveTypeCode::Line))
+  {
+    _curve->CreateParam(iStart.GetParam() + iLength, result);
+    return result;
+  }
+  const double tolerance = FactoryResolution(*_curve);
+  KORCrvLimits maxLimits;
+  _curve->GetMaxLimits(maxLimits);
+  if (!maxLimits.IsContaining(iStart, tolerance))
+    KORGeoThrowInError(0, "GeoObInParameterOutsideLimits_ERR_1000");
+
+  const double t0 = iStart.GetParam();
+  const bool forwards = iLength > 0.0;
+  const double low = forwards ? t0 : maxLimits.GetLowParam();
+  const double high = forwards ? maxLimits.GetHighParam() : t0;
+  const KOREquationUse<KORCurve> use(_curve);
+  const ArcLength arc(*_curve, low, high, tolerance);
+
+  const double end = forwards ? high : low;
+  const double available = arc.Between(t0, end) - iLength;
+  if (std::fabs(available) < tolerance)
+  {
+    _curve->CreateParam(end, result);
+    return result;
+  }
+  if ((forwards ? available : -available) < 0.0)
+    KORGeoOpThrowInError("GeoOpInParameterFromLength_ERR_3150");
+  _curve->CreateParam(SolveForLength(arc, t0, iLength, low, high, tolerance), result);
+  return result;
+}
+
+double KORMassProperties1D::GetLengthFromParams(const KORCrvParam& iParam1, const KORCrvParam& iParam2)
+{
+  if (_curve->IsATypeOf(KORCurveTypeCode::Line))
+    return iParam2 - iParam1;
+  const double tolerance = FactoryResolution(*_curve);
+  const double t1 = iParam1.GetParam();
+  const double t2 = iParam2.GetParam();
+  const KOREquationUse<KORCurve> use(_curve);
+  return ArcLength(*_curve, std::min(t1, t2), std::max(t1, t2), tolerance).Between(t1, t2);
+}
+
+double KORMassProperties1D::GetLength()
+{
+  KORCrvParam start, end;
+  _curve->GetStartLimit(start);
+  _curve->GetEndLimit(end);
+  return GetLengthFromParams(start, end);
+}

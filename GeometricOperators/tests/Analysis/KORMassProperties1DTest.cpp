@@ -1,0 +1,187 @@
+#include "KORCrvEvalCommand.h"
+#include "KORCrvLimits.h"
+#include "KORCurve.h"
+#include "KORLine.h"
+#include "KOREquationNormDerivCrv.h"
+#include "KOREquationSquareNormDerivCrv.h"
+#include "KORCircle.h"
+#include "KORHelix.h"
+#include "KORKnotVector.h"
+#include "KORMassProperties1D.h"
+#include "KORMathLine.h"
+#include "KORMathSetOfPoints.h"
+#include "KORNurbsCurve.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "KORParameterizationOption.h"
+#include "KORTARVEEntries.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+KORMathPoint CurvePoint(const KORCurve* iCurve, double iT)
+{
+  KORMathPoint point;
+  iCurve->Eval(iCurve->CreateParam(iT), KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+  return point;
+}
+
+// The length of a fine polyline on the curve from iFrom to iTo: an estimate independent of the
+// integration, within about 1e-9 of the arc length for smooth curves.
+double PolylineLength(const KORCurve* iCurve, double iFrom, double iTo)
+{
+  constexpr int samples = 20000;
+  double length = 0.0;
+  KORMathPoint previous = CurvePoint(iCurve, iFrom);
+  for (int i = 1; i <= samples; ++i)
+  {
+    const KORMathPoint next = CurvePoint(iCurve, iFrom + (iTo - iFrom) * i / samples);
+    length += previous.DistanceTo(next);
+    previous = next;
+  }
+  return length;
+}
+
+// A cubic NURBS curve of iArcs arcs over [0, iArcs] winding in space.
+KORCurve* WindingCubic(KORGeoFactory* iFactory, long iArcs)
+{
+  const KORKnotVector vector(3, 0, iArcs, 0.0, 1.0);
+  const long count = iArcs + 3;
+  std::vector<KORMathPoint> poles;
+  for (long i = 0; i < count; ++i)
+    poles.emplace_back(1.5 * i, 2.0 * std::sin(0.9 * i), std::cos(1.3 * i) + 0.1 * i);
+  return iFactory->CreateNurbsCurve(vector, 0, KORMathSetOfPoints(count, poles.data()), nullptr,
+                                    KORParameterizationAsGiven);
+}
+} // namespace
+
+TEST(KORMassProperties1D, CircleAndHelixLengthsAreWithinTheResolution)
+{
+  KOROperatorTestContainer container;
+  const double resolution = container.Resolution();
+  const double radius = 40.0;
+  KORCurve* circle = container.Factory()->CreateCircle(radius, KORMathPlane(KORMathPoint(1.0, 2.0, 3.0),
+                                                                            KORMathVector(0.3, 0.4, 1.0)),
+                                                       0.5, 5.5);
+  KORMassProperties1D circleLength(circle);
+  EXPECT_NEAR(circleLength.GetLength(), 5.0 * radius, resolution);
+  KORCrvLimits limits;
+  circle->GetLimits(limits);
+  EXPECT_NEAR(circleLength.GetLengthFromParams(KORCrvParam(0.75, limits), KORCrvParam(0.25, limits)), -2.5 * radius,
+              resolution);
+
+  // The helix of radius a climbing c per radian: sqrt(a^2 + c^2) per radian.
+  const double a = 3.0, pitch = 7.0, turns = 6.0;
+  KORCurve* helix = container.Factory()->CreateHelix(
+    KORMathLine(KORMathPoint(0.0, 0.0, 0.0), KORMathVector(1.0, 1.0, 0.0)), KORMathPoint(0.0, 0.0, a), 0.0,
+    2.0 * M_PI * turns, pitch, 1, 0.0);
+  const double c = pitch / (2.0 * M_PI);
+  EXPECT_NEAR(KORMassProperties1D(helix).GetLength(), 2.0 * M_PI * turns * std::sqrt(a * a + c * c), resolution);
+}
+
+TEST(KORMassProperties1D, ParamFromLengthRoundTripsOnANurbsCurve)
+{
+  KOROperatorTestContainer container;
+  const double resolution = container.Resolution();
+  KORCurve* cubic = WindingCubic(container.Factory(), 12);
+  KORMassProperties1D length(cubic);
+  for (const auto& [start, walk] : {std::pair{0.0, 5.0}, {2.5, 17.3}, {11.0, -9.0}, {6.2, -0.004}, {0.0, 1e-4}})
+  {
+    const KORCrvParam reached = length.GetParamFromLength(cubic->CreateParam(start), walk);
+    const double t = reached.GetParam();
+    EXPECT_NEAR(PolylineLength(cubic, start, t) * (t >= start ? 1.0 : -1.0), walk, resolution)
+      << "from " << start << " walking " << walk;
+    EXPECT_NEAR(length.GetLengthFromParams(cubic->CreateParam(start), reached), walk, resolution);
+  }
+  // A length below KOREpsg changes nothing.
+  const KORCrvParam start = cubic->CreateParam(3.3);
+  EXPECT_EQ(length.GetParamFromLength(start, 1e-14).GetParam(), 3.3);
+}
+
+TEST(KORMassProperties1D, WholeLengthEndsExactlyAndLongerLengthsRaise)
+{
+  KOROperatorTestContainer container;
+  const double resolution = container.Resolution();
+  KORCurve* cubic = WindingCubic(container.Factory(), 4);
+  KORMassProperties1D length(cubic);
+  const KORCrvParam middle = cubic->CreateParam(1.5);
+  const double forwards = length.GetLengthFromParams(middle, cubic->CreateParam(4.0));
+  const double backwards = length.GetLengthFromParams(middle, cubic->CreateParam(0.0));
+  EXPECT_EQ(length.GetParamFromLength(middle, forwards + 0.3 * resolution).GetParam(), 4.0);
+  EXPECT_EQ(length.GetParamFromLength(middle, backwards - 0.3 * resolution).GetParam(), 0.0);
+
+  const std::string tooLong = "KORGeoOpInError GeoOpInParameterFromLength_ERR_3150 KORGeometricOperators";
+  EXPECT_EQ(KORKeyRaisedBy([&] { length.GetParamFromLength(middle, forwards + 2.0 * resolution); }), tooLong);
+  EXPECT_EQ(KORKeyRaisedBy([&] { length.GetParamFromLength(middle, backwards - 2.0 * resolution); }), tooLong);
+  EXPECT_EQ(KORKeyRaisedBy([&] { length.GetParamFromLength(cubic->CreateParam(4.01), 1.0); }),
+            "KORGeoObInError GeoObInParameterOutsideLimits_ERR_1000 KORGeometricObjects");
+}
+
+TEST(KORMassProperties1D, LinesAreAnsweredInClosedForm)
+{
+  KOROperatorTestContainer container;
+  KORCurve* line = container.Factory()->CreateLine(KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(3.0, 4.0, 0.0));
+  KORMassProperties1D length(line);
+  const KORCrvParam start = line->CreateParam(1.0);
+  // Beyond the limits too: a line's parameter is its length.
+  EXPECT_DOUBLE_EQ(length.GetParamFromLength(start, 8.0).GetParam(), 9.0);
+  EXPECT_DOUBLE_EQ(length.GetLengthFromParams(start, line->CreateParam(-2.0)), -3.0);
+  EXPECT_DOUBLE_EQ(length.GetLength(), 5.0);
+}
+
+// The poles 0, 1, 0, 1 along x stop the curve at t = 1/2 (x' = 3 (1 - 2t)^2): the search bisects
+// through the null speed instead of dividing by it.
+TEST(KORMassProperties1D, NullSpeedInsideTheIntervalIsCrossed)
+{
+  KOROperatorTestContainer container;
+  const double knots[2] = {0.0, 1.0};
+  const long multiplicities[2] = {4, 4};
+  const KORMathPoint poles[4] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}};
+  KORCurve* stopping = container.Factory()->CreateNurbsCurve(KORKnotVector(3, 0, 2, knots, multiplicities), 0,
+                                                             KORMathSetOfPoints(4, poles), nullptr,
+                                                             KORParameterizationAsGiven);
+  KORMassProperties1D length(stopping);
+  for (const auto& [start, walk] : {std::pair{0.5, 0.25}, {0.5, -0.3}, {0.1, 0.6}})
+  {
+    const double t = length.GetParamFromLength(stopping->CreateParam(start), walk).GetParam();
+    EXPECT_NEAR(CurvePoint(stopping, t).GetX(), CurvePoint(stopping, start).GetX() + walk, container.Resolution());
+  }
+}
+
+TEST(KOREquationSquareNormDerivCrv, ValuesAndDerivativesMatchTheCurvesDerivatives)
+{
+  KOROperatorTestContainer container;
+  KORCurve* cubic = WindingCubic(container.Factory(), 3);
+  const KOREquationSquareNormDerivCrv square(cubic);
+  const std::unique_ptr<KORMathFunctionX> speed(CreateFunctionNormDerivCrv(cubic));
+  const std::unique_ptr<KORMathFunctionX> copy(square.Duplicate());
+  EXPECT_NE(square.IsOption(7), 0);
+  EXPECT_EQ(square.IsOption(8), 0);
+  EXPECT_EQ(speed->IsOption(1), 0);
+  for (double t : {0.2, 1.5, 2.9})
+  {
+    KORMathVector d1, d2, d3;
+    cubic->Eval(cubic->CreateParam(t), KORCrvEvalCommand::EvalUpToThirdDerivative, nullptr, &d1, &d2, &d3);
+    EXPECT_NEAR(square.Eval(t), d1.SquareNorm(), 1e-10);
+    EXPECT_NEAR(copy->Eval(t), d1.SquareNorm(), 1e-10);
+    EXPECT_NEAR(speed->Eval(t), d1.Norm(), 1e-10);
+    EXPECT_NEAR(square.EvalFirstDeriv(t), 2.0 * (d1 * d2), 1e-9);
+    EXPECT_NEAR(square.EvalSecondDeriv(t), 2.0 * (d2 * d2 + d1 * d3), 1e-8);
+  }
+}
+
+TEST(KORMassProperties1D, TARVEEntryMakesItAndChecksTheCurve)
+{
+  KOROperatorTestContainer container;
+  KORCurve* line = container.Factory()->CreateLine(KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(0.0, 2.0, 0.0));
+  const std::unique_ptr<KORDynMassProperties1D> length(CreateMassProperties1DTARVE(line));
+  EXPECT_DOUBLE_EQ(length->GetLength(), 2.0);
+  EXPECT_EQ(KORRaisedBy([] { CreateMassProperties1DTARVE(nullptr); }),
+            (KORRaised{"KORGeoOpeInputError", 0x2000b, {"KORMassProperties1D", "KORCurve"}}));
+}

@@ -1,0 +1,121 @@
+// Arc length, parameter from length and local analysis, on the free-form geometry that the modeler's
+// operators meet most: a cubic NURBS curve of 100 arcs and a bicubic B-spline surface of 20 x 20 arcs.
+
+#include "KORCrvLimits.h"
+#include "KORCurve.h"
+#include "KORGeoFactory.h"
+#include "KORKnotVector.h"
+#include "KORLocalAnalysis1D.h"
+#include "KORLocalAnalysis2D.h"
+#include "KORMassProperties1D.h"
+#include "KORMathGridOfPoints.h"
+#include "KORMathSetOfPoints.h"
+#include "KORNurbsCurve.h"
+#include "KORNurbsSurface.h"
+#include "KORParameterizationOption.h"
+#include "KORSurLimits.h"
+#include "KORTOVEntryPoints.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+constexpr long kCurveArcs = 100;
+constexpr long kSurfaceArcs = 20;
+
+struct Geometry
+{
+  Geometry() : factory(KORCreateTOVContainer(0.001))
+  {
+    const KORKnotVector curveKnots(3, 0, kCurveArcs, 0.0, 1.0);
+    std::vector<KORMathPoint> poles;
+    for (long i = 0; i < kCurveArcs + 3; ++i)
+      poles.emplace_back(1.5 * i, 2.0 * std::sin(0.9 * i), std::cos(1.3 * i) + 0.1 * i);
+    curve = factory->CreateNurbsCurve(curveKnots, 0, KORMathSetOfPoints(kCurveArcs + 3, poles.data()), nullptr,
+                                      KORParameterizationAsGiven);
+
+    const KORKnotVector surfaceKnots(3, 0, kSurfaceArcs, 0.0, 1.0);
+    const long count = kSurfaceArcs + 3;
+    KORMathGridOfPoints grid(count, count);
+    for (long i = 0; i < count; ++i)
+      for (long j = 0; j < count; ++j)
+        grid.SetPoint(KORMathPoint(static_cast<double>(i), static_cast<double>(j), std::sin(0.7 * i) * std::cos(0.4 * j)),
+                      i, j);
+    surface = factory->CreateNurbsSurface(surfaceKnots, surfaceKnots, 0, grid, nullptr, KORParameterizationAsGiven);
+  }
+  ~Geometry() { KORCloseTOVContainer(factory); }
+
+  KORGeoFactory* factory;
+  KORCurve* curve = nullptr;
+  KORNurbsSurface* surface = nullptr;
+};
+
+void BM_CurveLength(benchmark::State& ioState)
+{
+  Geometry geometry;
+  KORMassProperties1D length(geometry.curve);
+  for (auto _ : ioState)
+    benchmark::DoNotOptimize(length.GetLength());
+}
+BENCHMARK(BM_CurveLength)->Unit(benchmark::kMicrosecond);
+
+// From the start to a tenth, a half and nine tenths of the length, in turn.
+void BM_ParamFromLength(benchmark::State& ioState)
+{
+  Geometry geometry;
+  KORMassProperties1D length(geometry.curve);
+  const double total = length.GetLength();
+  KORCrvParam start;
+  geometry.curve->CreateParam(0.0, start);
+  const double walks[3] = {0.1 * total, 0.5 * total, 0.9 * total};
+  long i = 0;
+  for (auto _ : ioState)
+    benchmark::DoNotOptimize(length.GetParamFromLength(start, walks[i++ % 3]));
+}
+BENCHMARK(BM_ParamFromLength)->Unit(benchmark::kMicrosecond);
+
+// Curvature, mean and principal curvatures at a 50 x 50 grid of parameters.
+void BM_SurfaceLocalAnalysis(benchmark::State& ioState)
+{
+  Geometry geometry;
+  KORSurLimits limits;
+  geometry.surface->GetLimits(limits);
+  constexpr int side = 50;
+  std::vector<KORSurParam> params;
+  for (int i = 0; i < side; ++i)
+    for (int j = 0; j < side; ++j)
+      params.emplace_back((i + 0.5) / side, (j + 0.5) / side, limits);
+  KORLocalAnalysis2D analysis(geometry.surface, params.front());
+  for (auto _ : ioState)
+    for (const KORSurParam& param : params)
+    {
+      analysis.SetParam(param);
+      double kMin = 0.0, kMax = 0.0;
+      analysis.GetMinMaxCurvature(kMin, kMax);
+      benchmark::DoNotOptimize(kMin + kMax);
+    }
+  ioState.SetItemsProcessed(ioState.iterations() * side * side);
+}
+BENCHMARK(BM_SurfaceLocalAnalysis)->Unit(benchmark::kMicrosecond);
+
+void BM_CurveLocalAnalysis(benchmark::State& ioState)
+{
+  Geometry geometry;
+  constexpr int count = 1000;
+  std::vector<KORCrvParam> params(count);
+  for (int i = 0; i < count; ++i)
+    geometry.curve->CreateParam(kCurveArcs * (i + 0.5) / count, params[i]);
+  KORLocalAnalysis1D analysis(geometry.curve, params.front());
+  for (auto _ : ioState)
+    for (const KORCrvParam& param : params)
+    {
+      analysis.SetParam(param);
+      benchmark::DoNotOptimize(analysis.GetCurvature() + analysis.GetTorsion());
+    }
+  ioState.SetItemsProcessed(ioState.iterations() * count);
+}
+BENCHMARK(BM_CurveLocalAnalysis)->Unit(benchmark::kMicrosecond);
+} // namespace
