@@ -38,9 +38,8 @@ struct KORConicTOVBuffer
   // The parameter of a point of the plane (U, V) seen from the centre, its angle in (-pi, pi] over k.
   double ParamOf(const KORMathVector& iFromCentre) const { return form.ParamOf(iFromCentre); }
 
+  // The angle per parameter unit, and the closed form (A, B, k).
   double k = 0.0;
-  KORMathVector a;
-  KORMathVector b;
   KORMathEllipseForm<KORMathVector> form;
 };
 

@@ -48,7 +48,10 @@ protected:
   struct ArcFunctions;
 
   // A parameter on the curve's reference.
-  KORCrvParam MakeParam(double iLocal, long iArc) const { return KORCrvParam(KORParamData{iLocal, iArc}, &this->_reference); }
+  KORCrvParam MakeParam(double iLocal, long iArc) const
+  {
+    return KORCrvParam(KORParamData{iLocal, iArc}, &this->_reference);
+  }
   // A rank checked against the poles (input error 0x20006 "iRank" outside a curve that is not
   // periodic), as a 0-based real index.
   long PoleIndexOfRank(long iRank) const;

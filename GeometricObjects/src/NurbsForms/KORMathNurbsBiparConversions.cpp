@@ -70,8 +70,8 @@ void KORMathNurbsBipar::SetGlobalNurbsSurface(KORNurbsSurface* ioSurface) const
   for (long i = 0; i < _nbPolesU; ++i)
     for (long j = 0; j < _nbPolesV; ++j)
       grid.SetPoint(_poles[static_cast<size_t>(i) * static_cast<size_t>(_nbPolesV) + static_cast<size_t>(j)], i, j);
-  ioSurface->Set(KORKnotVectorWithOffset(*_knotVectorU, _indexOffsetU), KORKnotVectorWithOffset(*_knotVectorV, _indexOffsetV),
-                 _isRational, grid, GetWeights());
+  ioSurface->Set(KORKnotVectorWithOffset(*_knotVectorU, _indexOffsetU),
+                 KORKnotVectorWithOffset(*_knotVectorV, _indexOffsetV), _isRational, grid, GetWeights());
   if (_isLimitedU == 1 || _isLimitedV == 1)
     Relimit(ioSurface);
 }

@@ -49,7 +49,8 @@ double KORNurbsKnotSequence::At(long iIndex) const
   }
   const long fromSecondKnot = iIndex - _degree - 1;
   const long lap = KORKnotVectorLimits::FloorDivide(fromSecondKnot, _poleCount);
-  return _flat[static_cast<size_t>(KORKnotVectorLimits::Modulo(fromSecondKnot, _poleCount))] + static_cast<double>(lap) * Period();
+  return _flat[static_cast<size_t>(KORKnotVectorLimits::Modulo(fromSecondKnot, _poleCount))] +
+         static_cast<double>(lap) * Period();
 }
 
 long KORNurbsKnotSequence::SpanOfArc(long iArc) const
@@ -85,7 +86,8 @@ double KORNurbsKnotSequence::ArcStart(long iArc) const
   if (!_periodic)
     return _knots[static_cast<size_t>(std::clamp(iArc, 1L, ArcCount()) - 1)];
   const long lap = KORKnotVectorLimits::FloorDivide(iArc - 1, ArcCount());
-  return _knots[static_cast<size_t>(KORKnotVectorLimits::Modulo(iArc - 1, ArcCount()))] + static_cast<double>(lap) * Period();
+  return _knots[static_cast<size_t>(KORKnotVectorLimits::Modulo(iArc - 1, ArcCount()))] +
+         static_cast<double>(lap) * Period();
 }
 
 long KORNurbsKnotSequence::RealPole(long iPole) const

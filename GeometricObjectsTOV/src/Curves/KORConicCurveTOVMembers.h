@@ -131,7 +131,8 @@ unsigned char KORConicCurveTOV<Curve, Data>::IsInvariant(const KORMathTransforma
 }
 
 template <class Curve, class Data>
-Data KORConicCurveTOV<Curve, Data>::Moved(const Data& iData, const KORMathTransformation& iTransformation, double iRatio)
+Data KORConicCurveTOV<Curve, Data>::Moved(const Data& iData, const KORMathTransformation& iTransformation,
+                                          double iRatio)
 {
   Data data = iData;
   data.centre = iTransformation.Apply(iData.centre);
@@ -173,8 +174,9 @@ KORGeometry* KORConicCurveTOV<Curve, Data>::CloneAndMove3D(KORTransfoManager& iM
     KORGeoThrowInternalError(0x20008, where.c_str());
   double ratio = 1.0;
   if (!iManager.IsSimilitude(&ratio))
-    return KORCurveServices::CloneAndMoveConic(iManager, this->GetCurveInterface(), _data.centre, _buffer.a,
-                                               _buffer.b, _data.start, _data.end, _buffer.k, where.c_str());
+    return KORCurveServices::CloneAndMoveConic(iManager, this->GetCurveInterface(), _data.centre,
+                                               _buffer.form.GetA(), _buffer.form.GetB(), _data.start, _data.end,
+                                               _buffer.k, where.c_str());
 
   const Data data = iManager.IsIdentity() ? _data : Moved(_data, *transformation, ratio);
   KORGeoFactory* target = iManager.GetFactory();

@@ -17,14 +17,14 @@
 void KORConicTOVBuffer::Set(double iK, const KORMathVector& iA, const KORMathVector& iB)
 {
   k = iK;
-  a = iA;
-  b = iB;
   form = KORMathEllipseForm<KORMathVector>(iA, iB, iK);
 }
 
 void KORConicTOVBuffer::CreateEquations(const KORMathPoint& iCentre, const KORMathFunctionX*& oX,
                                         const KORMathFunctionX*& oY, const KORMathFunctionX*& oZ) const
 {
+  const KORMathVector& a = form.GetA();
+  const KORMathVector& b = form.GetB();
   auto x = std::make_unique<KORMathTrigonometricX>(a.GetX(), b.GetX(), iCentre.GetX(), k);
   auto y = std::make_unique<KORMathTrigonometricX>(a.GetY(), b.GetY(), iCentre.GetY(), k);
   auto z = std::make_unique<KORMathTrigonometricX>(a.GetZ(), b.GetZ(), iCentre.GetZ(), k);
@@ -45,8 +45,8 @@ KORCurve::KORProjectionDiagnostic KORConicTOVBuffer::CreateProjection(const KORM
   std::vector<double> angles(static_cast<std::size_t>(count));
   for (long i = 0; i < count; ++i)
     angles[static_cast<std::size_t>(i)] = iParams->GetPoint(i) * k;
-  return KORCurveServices::ProjectConic(*iPlane, iCentre, a, b, iStart * k, iEnd * k, count, angles.data(), oPCurve,
-                                        withParams ? oImageParams : nullptr);
+  return KORCurveServices::ProjectConic(*iPlane, iCentre, form.GetA(), form.GetB(), iStart * k, iEnd * k, count,
+                                        angles.data(), oPCurve, withParams ? oImageParams : nullptr);
 }
 
 unsigned char KORConicTOVBuffer::IsInvariant(const KORMathPoint& iCentre, const KORMathDirection& iU,

@@ -148,9 +148,9 @@ public:
       return;
     const KORTOVObject* others[1] = {ImplOf(iCurve)};
     const double distance = (iPoint - KORMathO).Norm();
-    const KORString texts[6] = {KORCurveServices::Number(_modelSize),     KORCurveServices::Number(distance - _modelSize),
-                                KORCurveServices::Number(iParam),         KORCurveServices::Number(iPoint.GetX()),
-                                KORCurveServices::Number(iPoint.GetY()),  KORCurveServices::Number(iPoint.GetZ())};
+    const KORString texts[6] = {KORCurveServices::Number(_modelSize), KORCurveServices::Number(distance - _modelSize),
+                                KORCurveServices::Number(iParam), KORCurveServices::Number(iPoint.GetX()),
+                                KORCurveServices::Number(iPoint.GetY()), KORCurveServices::Number(iPoint.GetZ())};
     _run->Warning(_edgeCurve, "Evaluation", "OutsideModelSize", 1, others, 0, nullptr, 6, texts);
   }
 
