@@ -15,15 +15,12 @@
 #include "KORNurbsCurve.h"
 #include "KORRootContainerTOV.h"
 
-#include "KORBenchCounters.h"
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <random>
-
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace
@@ -79,7 +76,6 @@ const Model& TheModel(bool iRational)
 void Evaluate(benchmark::State& ioState, const KORCrvEvalCommand& iCommand)
 {
   const Model& model = TheModel(ioState.range(0) != 0);
-  const KORNanosecondsPerOperation perOperation(ioState, kSamples);
   for (auto _ : ioState)
   {
     KORMathPoint point;
@@ -93,6 +89,7 @@ void Evaluate(benchmark::State& ioState, const KORCrvEvalCommand& iCommand)
     }
   }
   ioState.SetItemsProcessed(ioState.iterations() * kSamples);
+  KORBenchNanosecondsPerOperation(ioState, kSamples);
 }
 
 void BM_NurbsCurveEvalPoint(benchmark::State& ioState) { Evaluate(ioState, KORCrvEvalCommand::EvalPoint); }
@@ -118,6 +115,7 @@ void BM_NurbsCurveGetParam(benchmark::State& ioState)
     benchmark::DoNotOptimize(sum);
   }
   ioState.SetItemsProcessed(ioState.iterations() * kSamples);
+  KORBenchNanosecondsPerOperation(ioState, kSamples);
 }
 
 // The box cache rebuilt: after a change of limits (arc equations kept), after a change of a pole
@@ -161,7 +159,7 @@ public:
   std::vector<double> _globals;
 
 private:
-  std::unique_ptr<KORRootContainerTOV, RootCloser> _root;
+  KORBenchRoot _root;
 };
 
 // Cubic, 100 arcs of length 1, polynomial.
@@ -213,7 +211,6 @@ const GlobalsModel& TheGlobalsModel(bool iCircle, bool iShuffled)
 // Each operation is CreateParam of a global value, then Eval.
 void EvaluateGlobals(benchmark::State& ioState, const GlobalsModel& iModel, const KORCrvEvalCommand& iCommand)
 {
-  const KORNanosecondsPerOperation perOperation(ioState, kSamples);
   for (auto _ : ioState)
   {
     KORMathPoint point;
@@ -229,6 +226,7 @@ void EvaluateGlobals(benchmark::State& ioState, const GlobalsModel& iModel, cons
     }
   }
   ioState.SetItemsProcessed(ioState.iterations() * kSamples);
+  KORBenchNanosecondsPerOperation(ioState, kSamples);
 }
 
 // Argument: 0 increasing global values, 1 shuffled.

@@ -31,6 +31,15 @@ public:
   void Coefficients(long iSlot, int iComponent, double* oCoefficients) const;
   int GetDegree() const { return _degree; }
 
+  // The point alone: Eval for the mask of the point.
+  void EvalPoint(long iSlot, bool iRational, double iT, double oPoint[kStride]) const
+  {
+    Horner(&_values[static_cast<std::size_t>(iSlot) * _slotSize], _degree + 1, iT, oPoint);
+    if (iRational)
+      for (int c = 0; c < N; ++c)
+        oPoint[c] = oPoint[c] / oPoint[N];
+  }
+
   // The values and derivatives that iMask orders (bits 1, 2, 4, 8) of the N coordinates at iT, in
   // oValues[order][coordinate] (the rows not ordered are left as they are): the polynomials of the
   // slot, or their quotients by the weight when iRational (by the rule of the quotient, as the arc

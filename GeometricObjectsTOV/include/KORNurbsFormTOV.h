@@ -73,6 +73,13 @@ protected:
       FillBlock(iSlot, iArc);
     _blocks.Eval(iSlot, _data.isRational != 0, iMask, iT, oValues);
   }
+  // The point alone: its N coordinates and the weight (ArcValues for the mask of the point).
+  void ArcPoint(long iSlot, long iArc, double iT, double oPoint[N + 1]) const
+  {
+    if (!_blocks.IsComputed(iSlot))
+      FillBlock(iSlot, iArc);
+    _blocks.EvalPoint(iSlot, _data.isRational != 0, iT, oPoint);
+  }
   // The slot of an arc within the real arcs; -1 outside them.
   long SlotInRange(long iArc) const
   {

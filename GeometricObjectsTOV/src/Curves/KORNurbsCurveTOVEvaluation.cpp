@@ -66,6 +66,14 @@ void KORNurbsCurveTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& 
   long slot = 0;
   double t = 0.0;
   LocalData(iParam, slot, t);
+  if (mask == KORCrvEvalCommand::PointFlag)
+  {
+    double point[4];
+    ArcPoint(slot, iParam.GetArcNumber(), t, point);
+    if (oPoint)
+      *oPoint = KORMathPoint(point[0], point[1], point[2]);
+    return;
+  }
   double values[4][4];
   ArcValues(slot, iParam.GetArcNumber(), mask, t, values);
   if (oPoint && (mask & KORCrvEvalCommand::PointFlag))
