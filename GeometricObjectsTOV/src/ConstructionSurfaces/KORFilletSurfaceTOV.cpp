@@ -189,7 +189,7 @@ KORLaw* FilletDebuggedLaw(KORLaw* iLaw)
 
 KORFilletSurfaceTOV::KORFilletSurfaceTOV() : _paramReference(this)
 {
-  SetInterface(CreateTIEKORFilletSurfaceKORFilletSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORFilletSurface<KORFilletSurfaceTOV>>(this);
 }
 
 KORFilletSurfaceTOV::~KORFilletSurfaceTOV()

@@ -41,7 +41,7 @@ void NormaliseAngles(double& ioStart, double& ioEnd)
 }
 } // namespace
 
-KORCircleTOV::KORCircleTOV() { SetInterface(CreateTIEKORCircleKORCircleTOV(this)); }
+KORCircleTOV::KORCircleTOV() { BindInterfaceInPlace<TIEKORCircle<KORCircleTOV>>(this); }
 
 KORCircleTOV::~KORCircleTOV() = default;
 

@@ -17,7 +17,7 @@ KORRegisterTOVType(KOREllipseTOV)
 
 template class KORConicCurveTOV<KOREllipseTOV, KOREllipseTOVData>;
 
-KOREllipseTOV::KOREllipseTOV() { SetInterface(CreateTIEKOREllipseKOREllipseTOV(this)); }
+KOREllipseTOV::KOREllipseTOV() { BindInterfaceInPlace<TIEKOREllipse<KOREllipseTOV>>(this); }
 
 KOREllipseTOV::~KOREllipseTOV() = default;
 

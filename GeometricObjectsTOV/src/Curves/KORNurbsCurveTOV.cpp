@@ -18,7 +18,10 @@ KORRegisterTOVType(KORNurbsCurveTOV)
 
 template class KORNurbsFormTOV<KORCurveTOV, KORNurbsCurveTOVData, 3>;
 
-KORNurbsCurveTOV::KORNurbsCurveTOV() { SetInterface(CreateTIEKORNurbsCurveKORNurbsCurveTOV(this)); }
+KORNurbsCurveTOV::KORNurbsCurveTOV()
+{
+  BindInterfaceInPlace<TIEKORNurbsCurve<KORNurbsCurveTOV>>(this);
+}
 
 // The equation cache only points to the arc functions: it goes before them.
 KORNurbsCurveTOV::~KORNurbsCurveTOV()

@@ -23,7 +23,7 @@ template class KORSplineFormTOV<KORCurveTOV, KORSplineCurveTOVData, 3>;
 
 KORSplineCurveTOV::KORSplineCurveTOV()
 {
-  SetInterface(CreateTIEKORSplineCurveKORSplineCurveTOV(this));
+  BindInterfaceInPlace<TIEKORSplineCurve<KORSplineCurveTOV>>(this);
 }
 
 KORSplineCurveTOV::~KORSplineCurveTOV() = default;

@@ -35,7 +35,7 @@ KORRegisterTOVType(KORPCircleTOV)
 
 template class KORPConicCurveTOV<KORPCircleTOV, KORPCircleTOVData>;
 
-KORPCircleTOV::KORPCircleTOV() { SetInterface(CreateTIEKORPCircleKORPCircleTOV(this)); }
+KORPCircleTOV::KORPCircleTOV() { BindInterfaceInPlace<TIEKORPCircle<KORPCircleTOV>>(this); }
 
 KORPCircleTOV::~KORPCircleTOV() = default;
 

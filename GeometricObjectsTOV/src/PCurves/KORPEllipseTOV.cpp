@@ -29,7 +29,7 @@ KORRegisterTOVType(KORPEllipseTOV)
 
 template class KORPConicCurveTOV<KORPEllipseTOV, KORPEllipseTOVData>;
 
-KORPEllipseTOV::KORPEllipseTOV() { SetInterface(CreateTIEKORPEllipseKORPEllipseTOV(this)); }
+KORPEllipseTOV::KORPEllipseTOV() { BindInterfaceInPlace<TIEKORPEllipse<KORPEllipseTOV>>(this); }
 
 KORPEllipseTOV::~KORPEllipseTOV() = default;
 

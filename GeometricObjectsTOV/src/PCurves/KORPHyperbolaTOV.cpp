@@ -16,7 +16,7 @@ KORRegisterTOVType(KORPHyperbolaTOV)
 
 template class KORPOpenConicTOV<KORPHyperbolaTOV, KORPHyperbolaTOVData>;
 
-KORPHyperbolaTOV::KORPHyperbolaTOV() { SetInterface(CreateTIEKORPHyperbolaKORPHyperbolaTOV(this)); }
+KORPHyperbolaTOV::KORPHyperbolaTOV() { BindInterfaceInPlace<TIEKORPHyperbola<KORPHyperbolaTOV>>(this); }
 
 KORPHyperbolaTOV::~KORPHyperbolaTOV() = default;
 

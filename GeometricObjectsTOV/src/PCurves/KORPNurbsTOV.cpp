@@ -27,7 +27,7 @@ KORRegisterTOVType(KORPNurbsTOV)
 
 template class KORNurbsFormTOV<KORPCurveTOV, KORPNurbsTOVData, 2>;
 
-KORPNurbsTOV::KORPNurbsTOV() { SetInterface(CreateTIEKORPNurbsKORPNurbsTOV(this)); }
+KORPNurbsTOV::KORPNurbsTOV() { BindInterfaceInPlace<TIEKORPNurbs<KORPNurbsTOV>>(this); }
 
 // The (u, v) cache only borrows the arc functions: it goes before them.
 KORPNurbsTOV::~KORPNurbsTOV()

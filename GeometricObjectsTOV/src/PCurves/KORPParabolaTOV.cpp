@@ -16,7 +16,7 @@ KORRegisterTOVType(KORPParabolaTOV)
 
 template class KORPOpenConicTOV<KORPParabolaTOV, KORPParabolaTOVData>;
 
-KORPParabolaTOV::KORPParabolaTOV() { SetInterface(CreateTIEKORPParabolaKORPParabolaTOV(this)); }
+KORPParabolaTOV::KORPParabolaTOV() { BindInterfaceInPlace<TIEKORPParabola<KORPParabolaTOV>>(this); }
 
 KORPParabolaTOV::~KORPParabolaTOV() = default;
 

@@ -30,7 +30,7 @@ KORRegisterTOVType(KORPSplineTOV)
 
 template class KORSplineFormTOV<KORPCurveTOV, KORPSplineTOVData, 2>;
 
-KORPSplineTOV::KORPSplineTOV() { SetInterface(CreateTIEKORPSplineKORPSplineTOV(this)); }
+KORPSplineTOV::KORPSplineTOV() { BindInterfaceInPlace<TIEKORPSpline<KORPSplineTOV>>(this); }
 
 KORPSplineTOV::~KORPSplineTOV() = default;
 

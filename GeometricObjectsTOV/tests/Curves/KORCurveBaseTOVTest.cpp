@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "Support/KORCurveTestSupport.h"
 
 #include "KORCircle.h"
@@ -115,34 +116,26 @@ TEST_F(KORCurveBaseTOVTest, ParametersOfClosedCurvesAreTakenModuloThePeriod)
 // The warnings are once per process: the calls run in a child process.
 TEST_F(KORCurveBaseTOVTest, DeprecatedCallsWarnOnceGetOriginalLimitsOnEveryCall)
 {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-    {
-      KORCircle* circle = Factory()->CreateCircle(1.0, KORMathPlane(), 0.0, 1.0);
-      KORCrvParam param;
-      circle->CreateParam(0.5, param);
-      KORTOVCapturedOutput captured;
-      bool exact = true;
-      for (int i = 0; i < 3; ++i)
-        exact = exact && std::fabs(circle->EvalPoint(param).GetX() - std::cos(0.5)) <= 1e-15;
-      const std::string once =
-        " \033[31mWarning. Ne plus utiliser KORCurve::EvalPoint. Remplacer par KORCurve::Eval  \033[0m\n";
-      const bool warnedOnce = captured.Out() == once;
-      for (int i = 0; i < 2; ++i)
-        circle->GetOriginalLimits();
-      const std::string notice = "KORCircleTOV::GetOriginalLimits: cette methode va disparaitre. Merci d'utiliser "
-                                 "GetMaxLimits.\n";
-      const std::string out = captured.Out();
-      if (out != once + notice + notice)
-        std::cerr << out;
-      _exit(exact && warnedOnce && out == once + notice + notice ? 0 : 1);
-    },
-    ::testing::ExitedWithCode(0), "");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  KOR_TEST_IN_CHILD_PROCESS();
+  KORCircle* circle = Factory()->CreateCircle(1.0, KORMathPlane(), 0.0, 1.0);
+  KORCrvParam param;
+  circle->CreateParam(0.5, param);
+  KORTOVCapturedOutput captured;
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(circle->EvalPoint(param).GetX(), std::cos(0.5), 1e-15);
+  const std::string once =
+    " \033[31mWarning. Ne plus utiliser KORCurve::EvalPoint. Remplacer par KORCurve::Eval  \033[0m\n";
+  EXPECT_EQ(captured.Out(), once);
+  for (int i = 0; i < 2; ++i)
+    circle->GetOriginalLimits();
+  const std::string notice = "KORCircleTOV::GetOriginalLimits: cette methode va disparaitre. Merci d'utiliser "
+                             "GetMaxLimits.\n";
+  EXPECT_EQ(captured.Out(), once + notice + notice);
 }
 
 TEST_F(KORCurveBaseTOVTest, DeprecatedParameterCreationsWarnOnceEach)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   KORTestPolylineTOV* zigzag = Zigzag();
   KORTOVCapturedOutput captured;
   for (int i = 0; i < 2; ++i)
