@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 // The name "<curve class>::<iMethod>" of a member, for messages.
@@ -236,17 +237,19 @@ void KORConicCurveTOV<Curve, Data>::UnStream(KORTOVStream& ioStream)
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
   ioStream.SkipRemainingLinkedObjectsToRead();
+  // Centre, U, V, the sizes, start, end and scale: one section.
+  constexpr int kSizes = static_cast<int>(std::size(Curve::kShapeValues));
+  double values[12 + kSizes];
+  ioStream.ReadDoubles(values, 12 + kSizes);
   Data data;
-  KORMathVector u;
-  KORMathVector v;
-  this->UnStreamData(ioStream, data.centre);
-  this->UnStreamData(ioStream, u);
-  this->UnStreamData(ioStream, v);
-  for (double Data::*size : Curve::kShapeValues)
-    ioStream.ReadDouble(data.*size);
-  ioStream.ReadDouble(data.start);
-  ioStream.ReadDouble(data.end);
-  ioStream.ReadDouble(data.scale);
+  data.centre = KORMathPoint(values[0], values[1], values[2]);
+  const KORMathVector u(values[3], values[4], values[5]);
+  const KORMathVector v(values[6], values[7], values[8]);
+  for (int i = 0; i < kSizes; ++i)
+    data.*Curve::kShapeValues[i] = values[9 + i];
+  data.start = values[9 + kSizes];
+  data.end = values[10 + kSizes];
+  data.scale = values[11 + kSizes];
   KORCurveServices::CheckStreamedValues({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), u.GetX(), u.GetY(),
                                          u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), data.start, data.end, data.scale});
   for (double Data::*size : Curve::kShapeValues)

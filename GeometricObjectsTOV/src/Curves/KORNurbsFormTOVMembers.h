@@ -138,11 +138,9 @@ long KORNurbsFormTOV<Base, Data, N>::ArcsSize() const
 template <class Base, class Data, int N>
 void KORNurbsFormTOV<Base, Data, N>::StreamPoles(KORTOVStream& ioStream) const
 {
-  for (double value : _data.Poles())
-    ioStream.WriteDouble(value);
+  ioStream.WriteDoubles(_data.Poles().data(), static_cast<long>(_data.Poles().size()));
   if (_data.isRational)
-    for (double weight : _data.weights)
-      ioStream.WriteDouble(weight);
+    ioStream.WriteDoubles(_data.weights.data(), static_cast<long>(_data.weights.size()));
 }
 
 template <class Base, class Data, int N>
