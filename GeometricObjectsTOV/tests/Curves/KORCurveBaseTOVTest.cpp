@@ -2,8 +2,8 @@
 #include "Support/KORCurveTestSupport.h"
 
 #include "KORCircle.h"
-#include "KORLine.h"
 #include "KORCrvEvalCommand.h"
+#include "KORLine.h"
 #include "KORMathBox.h"
 #include "KORMathConstants.h"
 #include "KORMathPlane.h"
@@ -14,9 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -157,53 +155,44 @@ TEST_F(KORCurveBaseTOVTest, DeprecatedParameterCreationsWarnOnceEach)
 // deprecated warn once per form (their flags are process-wide: the calls run in a child process).
 TEST_F(KORCurveBaseTOVTest, ValueFormsOfLimitsAnswerLikeTheFillingFormsAndWarnOncePerForm)
 {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
+  KOR_TEST_IN_CHILD_PROCESS();
+  KORLine* line = Factory()->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 2, 3));
+  KORCircle* circle = Factory()->CreateCircle(1.0, KORMathPlane(), 0.0, 1.0);
+  KORTestPolylineTOV* zigzag = Zigzag();
+  KORTOVCapturedOutput captured;
+  for (int i = 0; i < 2; ++i)
+    for (const KORCurve* curve : {static_cast<const KORCurve*>(line), static_cast<const KORCurve*>(circle)})
     {
-      KORLine* line = Factory()->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 2, 3));
-      KORCircle* circle = Factory()->CreateCircle(1.0, KORMathPlane(), 0.0, 1.0);
-      KORTestPolylineTOV* zigzag = Zigzag();
-      KORTOVCapturedOutput captured;
-      bool same = true;
-      for (int i = 0; i < 2; ++i)
-        for (const KORCurve* curve : {static_cast<const KORCurve*>(line), static_cast<const KORCurve*>(circle)})
-        {
-          KORCrvParam start;
-          KORCrvParam end;
-          KORCrvLimits limits;
-          KORCrvLimits max;
-          KORCrvLimits arcMax;
-          curve->GetStartLimit(start);
-          curve->GetEndLimit(end);
-          curve->GetLimits(limits);
-          curve->GetMaxLimits(max);
-          curve->GetInternalMaxLimits(1, arcMax);
-          same = same && curve->GetStartLimit().GetParam() == start.GetParam() &&
-                 curve->GetEndLimit().GetParam() == end.GetParam() && curve->GetLimits() == limits &&
-                 curve->GetMaxLimits() == max && curve->GetInternalMaxLimits(1) == arcMax;
-          // The one-arc curves do not warn for the arcs' limits.
-          curve->GetInternalLimits(1);
-        }
-      // The base warns for the arcs' current limits of the other curves, once.
-      zigzag->KORCurveBaseTOV::GetInternalLimits(1);
-      zigzag->KORCurveBaseTOV::GetInternalLimits(2);
-      const auto warning = [](const std::string& iText) { return " \033[31m" + iText + "  \033[0m\n"; };
-      const std::string expected =
-        warning("Warning. Ne plus utiliser KORCrvParam KORLineTOV::GetStartLimit(). Remplacer par void "
-                "KORLineTOV::GetStartLimit(KORCrvParam & oStartParam).") +
-        warning("Warning. Ne plus utiliser KORCrvParam KORLineTOV::GetEndLimit(). Remplacer par void "
-                "KORLineTOV::GetEndLimit(KORCrvParam & oEndParam).") +
-        warning("Warning. Ne plus utiliser KORCrvLimits KORLineTOV::GetLimits(). Remplacer par void "
-                "KORLineTOV::GetLimits(KORCrvlimits &).") +
-        warning("Warning. Ne plus utiliser KORCrvLimits KORLineTOV::GetMaxLimits(). Remplacer par void "
-                "KORLineTOV::GetMaxLimits(KORCrvlimits &).") +
-        warning("Warning. Ne plus utiliser KORCrvLimits KORCurve::GetInternalLimits. Remplacer par void "
-                "KORCurve::GetInternalLimits(KORCrvLimits&)");
-      const std::string out = captured.Out();
-      if (out != expected)
-        std::cerr << out;
-      _exit(same && out == expected ? 0 : 1);
-    },
-    ::testing::ExitedWithCode(0), "");
-  GTEST_FLAG_SET(death_test_style, "fast");
+      KORCrvParam start;
+      KORCrvParam end;
+      KORCrvLimits limits;
+      KORCrvLimits max;
+      KORCrvLimits arcMax;
+      curve->GetStartLimit(start);
+      curve->GetEndLimit(end);
+      curve->GetLimits(limits);
+      curve->GetMaxLimits(max);
+      curve->GetInternalMaxLimits(1, arcMax);
+      EXPECT_EQ(curve->GetStartLimit().GetParam(), start.GetParam());
+      EXPECT_EQ(curve->GetEndLimit().GetParam(), end.GetParam());
+      EXPECT_TRUE(curve->GetLimits() == limits);
+      EXPECT_TRUE(curve->GetMaxLimits() == max);
+      EXPECT_TRUE(curve->GetInternalMaxLimits(1) == arcMax);
+      // The one-arc curves do not warn for the arcs' limits.
+      curve->GetInternalLimits(1);
+    }
+  // The base warns for the arcs' current limits of the other curves, once.
+  zigzag->KORCurveBaseTOV::GetInternalLimits(1);
+  zigzag->KORCurveBaseTOV::GetInternalLimits(2);
+  const auto warning = [](const std::string& iText) { return " \033[31m" + iText + "  \033[0m\n"; };
+  EXPECT_EQ(captured.Out(), warning("Warning. Ne plus utiliser KORCrvParam KORLineTOV::GetStartLimit(). Remplacer "
+                                    "par void KORLineTOV::GetStartLimit(KORCrvParam & oStartParam).") +
+                              warning("Warning. Ne plus utiliser KORCrvParam KORLineTOV::GetEndLimit(). Remplacer par "
+                                      "void KORLineTOV::GetEndLimit(KORCrvParam & oEndParam).") +
+                              warning("Warning. Ne plus utiliser KORCrvLimits KORLineTOV::GetLimits(). Remplacer par "
+                                      "void KORLineTOV::GetLimits(KORCrvlimits &).") +
+                              warning("Warning. Ne plus utiliser KORCrvLimits KORLineTOV::GetMaxLimits(). Remplacer "
+                                      "par void KORLineTOV::GetMaxLimits(KORCrvlimits &).") +
+                              warning("Warning. Ne plus utiliser KORCrvLimits KORCurve::GetInternalLimits. Remplacer "
+                                      "par void KORCurve::GetInternalLimits(KORCrvLimits&)"));
 }
