@@ -21,7 +21,15 @@
 #include "KORTransfoManager.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+
+KORString KORCurveServices::Number(double iValue)
+{
+  char text[64];
+  std::snprintf(text, sizeof(text), "%g", iValue);
+  return KORString(text);
+}
 
 void KORCurveServices::CheckStreamedValues(std::initializer_list<double> iValues)
 {
