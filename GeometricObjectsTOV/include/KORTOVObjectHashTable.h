@@ -28,6 +28,8 @@ public:
   // The interface of the object of that tag; null, after a line on the error output, when the tag
   // is 0 or unknown.
   KORITOVObject* KeyInterfaceLocate(int iTag) override;
+  // The object's own interface (a law's is no KORITOVObject); null, after the same line, when unknown.
+  KORBaseUnknown* KeyObjectLocate(int iTag) override;
   void RemoveAll();
   int Size() const { return _size; }
   int Capacity() const { return _capacity; }

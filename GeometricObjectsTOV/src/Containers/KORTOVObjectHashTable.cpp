@@ -148,6 +148,18 @@ KORITOVObject* KORTOVObjectHashTable::KeyInterfaceLocate(int iTag)
   return nullptr;
 }
 
+KORBaseUnknown* KORTOVObjectHashTable::KeyObjectLocate(int iTag)
+{
+  KORTOVObject* object = nullptr;
+  unsigned long value = 0;
+  const unsigned long tag = static_cast<uint32_t>(iTag);
+  if (tag != 0 && Search(tag, object, value) && object)
+    return object->GetInterface();
+  KORTOVOutput::_std_err << "<** KORTOVObjectHashTable::KeyObjectLocate() failed on Tag " << iTag
+                         << KORTOVOutput::endl;
+  return nullptr;
+}
+
 void KORTOVObjectHashTable::RemoveAll()
 {
   _size = 0;
