@@ -1,5 +1,6 @@
 #include "KORFilletSurfaceTOV.h"
 
+#include "Curves/KORCurveServices.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
@@ -129,7 +130,7 @@ KORSurParam KORFilletSurfaceTOV::ParamOnContact(const KORGeometry* iContact, con
   if (!curve)
     KORGeoThrowInternalError(0x20008, FilletBordersMethod);
   KORSurParam onRepresented;
-  Represented(FilletBordersMethod).GetParam(curve->EvalPoint(iParam), onRepresented);
+  Represented(FilletBordersMethod).GetParam(KORPointAt(*curve, iParam), onRepresented);
   return CreateParam(onRepresented.GetParamU(), onRepresented.GetParamV());
 }
 

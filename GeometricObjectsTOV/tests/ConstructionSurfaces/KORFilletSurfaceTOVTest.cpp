@@ -148,7 +148,11 @@ protected:
   static std::pair<KORMathPoint, KORMathPoint> Ends(const KORGeometry* iBorder)
   {
     if (const auto* point = dynamic_cast<const KORPoint*>(iBorder))
-      return {point->GetMathPoint(), point->GetMathPoint()};
+    {
+      KORMathPoint position;
+      point->GetMathPoint(position);
+      return {position, position};
+    }
     const auto* curve = dynamic_cast<const KORCurve*>(iBorder);
     EXPECT_NE(curve, nullptr);
     if (!curve)
@@ -158,7 +162,7 @@ protected:
     KORCrvParam low;
     KORCrvParam high;
     limits.GetExtremities(low, high);
-    return {curve->EvalPoint(low), curve->EvalPoint(high)};
+    return {KOREvalAt(curve, low.GetParam()).point, KOREvalAt(curve, high.GetParam()).point};
   }
   static std::vector<KORMathPoint> AlongBorder(const KORGeometry* iBorder)
   {
@@ -172,11 +176,7 @@ protected:
     KORCrvParam high;
     limits.GetExtremities(low, high);
     for (int k = 0; k <= 8; ++k)
-    {
-      KORCrvParam param;
-      curve->CreateParam(low.GetParam() + k * (high.GetParam() - low.GetParam()) / 8.0, param);
-      points.push_back(curve->EvalPoint(param));
-    }
+      points.push_back(KOREvalAt(curve, low.GetParam() + k * (high.GetParam() - low.GetParam()) / 8.0).point);
     return points;
   }
 };
@@ -427,8 +427,11 @@ TEST_F(KORFilletSurfaceTOVTest, QueriesAnswerForTheRepresentation)
   // The torus normal points away from the ball centre: (X ^ Y) . Z > 0 for the frame found.
   EXPECT_EQ(torus->GetSurfaceOrientation(), -1);
   const KORSurParam onTorus = Middle(torus);
-  const KORMathPoint p = torus->EvalPoint(onTorus);
-  const KORMathVector normal(torus->EvalNormal(onTorus));
+  KORMathPoint p;
+  torus->EvalPoint(onTorus, p);
+  KORMathDirection direction;
+  torus->EvalNormal(onTorus, direction);
+  const KORMathVector normal(direction);
   const KORMathPoint centre(3.0 * p.GetX() / std::hypot(p.GetX(), p.GetY()),
                             3.0 * p.GetY() / std::hypot(p.GetX(), p.GetY()), 1.0);
   EXPECT_LT(normal * (centre - p), 0.0);
@@ -528,7 +531,9 @@ TEST_F(KORFilletSurfaceTOVTest, BordersLieOnTheContactsWithinTheResolution)
     {
       KORSurParam param;
       fillet->GetParam(point, param);
-      KORExpectNearPoint(fillet->EvalPoint(param), point, resolution);
+      KORMathPoint back;
+      fillet->EvalPoint(param, back);
+      KORExpectNearPoint(back, point, resolution);
     }
   }
 }
