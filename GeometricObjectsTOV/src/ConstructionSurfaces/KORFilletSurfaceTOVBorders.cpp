@@ -41,15 +41,15 @@ FilletCorner FilletUV(const KORSurParam& iParam) { return FilletCorner{iParam.Ge
 // The given curve parameters, in the order iStart1, iEnd1, iStart2, iEnd2.
 enum FilletBorderParam : int
 {
-  Start1 = 0,
-  End1 = 1,
-  Start2 = 2,
-  End2 = 3
+  FilletStart1 = 0,
+  FilletEnd1 = 1,
+  FilletStart2 = 2,
+  FilletEnd2 = 3
 };
 
 bool FilletAnyGiven(const KORCrvParam* const iParams[4])
 {
-  return iParams[Start1] || iParams[End1] || iParams[Start2] || iParams[End2];
+  return iParams[FilletStart1] || iParams[FilletEnd1] || iParams[FilletStart2] || iParams[FilletEnd2];
 }
 
 void FilletRemove(KORGeoFactory& iFactory, KORGeometry* iObject)
@@ -174,12 +174,12 @@ void KORFilletSurfaceTOV::CreateSweepBorders(KORGeoFactory& iFactory, long iWhic
   FilletCorner g = FilletUV(end);
   FilletCorner h{h0.u, g.v};
   FilletCorner l{g.u, h0.v};
-  if (iParams[Start2])
-    h0.u = h.u = iParams[Start2]->GetParam();
-  if (iParams[End2])
-    l.u = g.u = iParams[End2]->GetParam();
-  const double a = iParams[Start1] ? iParams[Start1]->GetParam() : h0.u;
-  const double d = iParams[End1] ? iParams[End1]->GetParam() : g.u;
+  if (iParams[FilletStart2])
+    h0.u = h.u = iParams[FilletStart2]->GetParam();
+  if (iParams[FilletEnd2])
+    l.u = g.u = iParams[FilletEnd2]->GetParam();
+  const double a = iParams[FilletStart1] ? iParams[FilletStart1]->GetParam() : h0.u;
+  const double d = iParams[FilletEnd1] ? iParams[FilletEnd1]->GetParam() : g.u;
   auto segment = [&](FilletCorner iFrom, FilletCorner iTo) {
     return MakeSegment(iFactory, CreateParam(iFrom.u, iFrom.v), CreateParam(iTo.u, iTo.v), true);
   };
@@ -206,12 +206,12 @@ void KORFilletSurfaceTOV::CreateCylinderBorders(KORGeoFactory& iFactory, long iW
   FilletCorner g = FilletUV(end);
   const KORGeometry* contact = iContact == 0 ? _data.contact1 : _data.contact2;
   auto v = [&](const KORCrvParam& iParam) { return ParamOnContact(contact, iParam).GetParamV(); };
-  if (iParams[Start2])
-    hs.v = v(*iParams[Start2]);
-  if (iParams[End2])
-    g.v = v(*iParams[End2]);
-  const double a = iParams[Start1] ? v(*iParams[Start1]) : hs.v;
-  const double d = iParams[End1] ? v(*iParams[End1]) : g.v;
+  if (iParams[FilletStart2])
+    hs.v = v(*iParams[FilletStart2]);
+  if (iParams[FilletEnd2])
+    g.v = v(*iParams[FilletEnd2]);
+  const double a = iParams[FilletStart1] ? v(*iParams[FilletStart1]) : hs.v;
+  const double d = iParams[FilletEnd1] ? v(*iParams[FilletEnd1]) : g.v;
   const FilletCorner h{hs.u, g.v};
   const FilletCorner l{g.u, hs.v};
   const bool swapped = _data.bordersSwapped != 0;
@@ -252,12 +252,12 @@ void KORFilletSurfaceTOV::CreateTorusBorders(KORGeoFactory& iFactory, long iWhic
       last = ParamOnContact(contact, iParam);
       return last.GetParamU();
     };
-    if (iParams[Start2])
-      hs.u = u(*iParams[Start2]);
-    if (iParams[End2])
-      g.u = u(*iParams[End2]);
-    a = iParams[Start1] ? u(*iParams[Start1]) : hs.u;
-    d = iParams[End1] ? u(*iParams[End1]) : g.u;
+    if (iParams[FilletStart2])
+      hs.u = u(*iParams[FilletStart2]);
+    if (iParams[FilletEnd2])
+      g.u = u(*iParams[FilletEnd2]);
+    a = iParams[FilletStart1] ? u(*iParams[FilletStart1]) : hs.u;
+    d = iParams[FilletEnd1] ? u(*iParams[FilletEnd1]) : g.u;
     KORMathVector du;
     KORMathVector dv;
     represented.EvalFirstDeriv(last, du, dv);
@@ -321,17 +321,17 @@ void KORFilletSurfaceTOV::CreateGreatCircleBorders(KORGeoFactory& iFactory, long
     FilletCurveRange(*copies[0], tStart, tEnd);
     KORSurParam p[2] = {FilletUVAt(*copies[0], tStart), FilletUVAt(*copies[1], tStart)};
     KORSurParam q[2] = {FilletUVAt(*copies[0], tEnd), FilletUVAt(*copies[1], tEnd)};
-    if (iParams[Start2])
-      pair(*iParams[Start2], p[0], p[1]);
-    if (iParams[End2])
-      pair(*iParams[End2], q[0], q[1]);
-    if (iParams[Start1] || iParams[End1])
+    if (iParams[FilletStart2])
+      pair(*iParams[FilletStart2], p[0], p[1]);
+    if (iParams[FilletEnd2])
+      pair(*iParams[FilletEnd2], q[0], q[1]);
+    if (iParams[FilletStart1] || iParams[FilletEnd1])
     {
       auto t = [&](const KORCrvParam& iParam) {
         return _data.lastParam * ParamOnContact(contact, iParam).GetParamU() + _data.firstParam;
       };
-      const double low = iParams[Start1] ? t(*iParams[Start1]) : tStart;
-      const double high = iParams[End1] ? t(*iParams[End1]) : tEnd;
+      const double low = iParams[FilletStart1] ? t(*iParams[FilletStart1]) : tStart;
+      const double high = iParams[FilletEnd1] ? t(*iParams[FilletEnd1]) : tEnd;
       for (KORPCurve* copy : copies)
         FilletLimitCurve(*copy, low, high);
     }
@@ -381,14 +381,14 @@ void KORFilletSurfaceTOV::CreatePoleBorders(KORGeoFactory& iFactory, long iWhich
       if (moving.form == KORFilletSphereContact::Segment)
       {
         auto* line = dynamic_cast<KORPLine*>(c);
-        if (iParams[Start2])
-          a = onContact(*iParams[Start2]).GetParamU();
-        if (iParams[End2])
-          d = onContact(*iParams[End2]).GetParamU();
-        if (line && iParams[Start1])
-          line->SetStart(onContact(*iParams[Start1]));
-        if (line && iParams[End1])
-          line->SetEnd(onContact(*iParams[End1]));
+        if (iParams[FilletStart2])
+          a = onContact(*iParams[FilletStart2]).GetParamU();
+        if (iParams[FilletEnd2])
+          d = onContact(*iParams[FilletEnd2]).GetParamU();
+        if (line && iParams[FilletStart1])
+          line->SetStart(onContact(*iParams[FilletStart1]));
+        if (line && iParams[FilletEnd1])
+          line->SetEnd(onContact(*iParams[FilletEnd1]));
         s = CreateParam(a, s.GetParamV());
         r = CreateParam(d, r.GetParamV());
       }
@@ -402,10 +402,10 @@ void KORFilletSurfaceTOV::CreatePoleBorders(KORGeoFactory& iFactory, long iWhich
             *oU = u;
           return _data.lastParam * u + _data.firstParam;
         };
-        double p = t(iParams[Start2], tStart, &a);
-        double l = t(iParams[End2], tEnd, &d);
-        double q = t(iParams[Start1], tStart, nullptr);
-        double m = t(iParams[End1], tEnd, nullptr);
+        double p = t(iParams[FilletStart2], tStart, &a);
+        double l = t(iParams[FilletEnd2], tEnd, &d);
+        double q = t(iParams[FilletStart1], tStart, nullptr);
+        double m = t(iParams[FilletEnd1], tEnd, nullptr);
         if (std::fabs(p - l) < KOREpsg)
         {
           p = tStart;
