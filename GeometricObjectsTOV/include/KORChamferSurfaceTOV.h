@@ -84,7 +84,6 @@ private:
                               const KORCrvParam* const iParams[4], long iContact) const;
   void CreateRuledBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
                           const KORCrvParam* const iParams[4]) const;
-  KORSurface* MovedSurface(KORTransfoManager& iManager) const;
   // The images of the inputs with the orientations they take (none when there are no inputs).
   Inputs MovedInputs(KORTransfoManager& iManager, long& oOrientation1, long& oOrientation2) const;
   KORChamferSurfaceTOV* NewCopy(KORGeoFactory* iTarget, KORSurface* iSurface, const Inputs& iInputs) const;

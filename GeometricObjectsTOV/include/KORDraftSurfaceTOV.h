@@ -88,7 +88,6 @@ private:
   // The plane's limits: the bounding rectangle of the drafted parallelogram.
   void ComputeLimitsForPlane();
   // The image of the represented surface (its parameter map recorded for this surface).
-  KORSurface* MovedSurface(KORTransfoManager& iManager) const;
   KORCurve* MovedNeutral(KORTransfoManager& iManager) const;
   KORDraftSurfaceTOV* NewCopy(KORGeoFactory* iTarget, KORSurface* iSurface, KORCurve* iNeutral) const;
 

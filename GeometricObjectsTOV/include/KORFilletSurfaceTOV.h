@@ -166,14 +166,16 @@ private:
   // The surface parameter of the point of a contact at a curve parameter.
   KORSurParam ParamOnContact(const KORGeometry* iContact, const KORCrvParam& iParam) const;
   KORPCurve* MakeSphereContact(KORGeoFactory& iFactory, const KORFilletSphereContact& iContact) const;
+  // A p-line on this surface, or a point on it when iPointWhenConfused and the ends are confused.
   KORGeometry* MakeSegment(KORGeoFactory& iFactory, const KORSurParam& iFrom, const KORSurParam& iTo,
+                           bool iPointWhenConfused) const;
+  KORGeometry* MakeSegment(KORGeoFactory& iFactory, double iU0, double iV0, double iU1, double iV1,
                            bool iPointWhenConfused) const;
 
   // Copies and moves.
   Inputs GetInputs() const;
   Inputs ClonedInputs(KORCloneManager& iManager) const;
   Inputs MovedInputs(KORTransfoManager& iManager, long oOrientations[3]) const;
-  KORSurface* MovedSurface(KORTransfoManager& iManager) const;
   KORFilletSurfaceTOV* NewCopy(KORGeoFactory* iTarget, KORSurface* iSurface, const Inputs& iInputs) const;
   void SetToolOf(const KORFilletSurfaceTOV& iSource, const Inputs& iInputs, double iRatio);
 

@@ -155,6 +155,9 @@ protected:
   void UnlinkRepresented(KORSubscription iKind);
   // The represented surface, or internal error 0x20008 naming iOperation when there is none.
   const KORSurface& Represented(const char* iOperation) const;
+  // The image of the represented surface under the manager's transformation (the surface itself when
+  // it has none); its parameter map, when there is one, is recorded for this surface.
+  KORSurface* MovedSurface(KORTransfoManager& iManager) const;
 
 private:
   KORSurface* _represented;

@@ -91,7 +91,6 @@ private:
   void CreateRuledBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
                           const KORCrvParam* const iParams[4]) const;
   // The image of the represented surface (its parameter map recorded for this surface).
-  KORSurface* MovedSurface(KORTransfoManager& iManager) const;
   // The images of the inputs (none when there are no inputs).
   Inputs MovedInputs(KORTransfoManager& iManager) const;
   // A new sweep segment surface in iTarget with this one's data, representing iSurface with iInputs.

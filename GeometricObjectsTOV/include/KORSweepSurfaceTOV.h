@@ -46,7 +46,6 @@ public:
 
 private:
   // The image of the represented surface (its parameter map recorded for this surface).
-  KORSurface* MovedSurface(KORTransfoManager& iManager) const;
   // A new sweep surface in iTarget representing iSurface.
   KORSweepSurfaceTOV* NewCopy(KORGeoFactory* iTarget, KORSurface* iSurface) const;
 

@@ -19,6 +19,7 @@
 #include "KORPLine.h"
 #include "KORPlane.h"
 #include "KORPointOnSurface.h"
+#include "KORSectionChord.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVDebug.h"
@@ -28,7 +29,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 // The chamfer surface: setting, choice of the represented surface and borders. Copies, moves and the
 // record are in KORChamferSurfaceTOVStr.cpp.
@@ -58,22 +58,6 @@ struct ChamferSections
     return KORMathVector(p[iIndex], p[iIndex + 1], p[iIndex + 2]);
   }
 };
-
-double ChamferDot(const double* iA, const double* iB, long iDimension)
-{
-  double sum = 0.0;
-  for (long i = 0; i < iDimension; ++i)
-    sum += iA[i] * iB[i];
-  return sum;
-}
-
-// |A.B - |A||B|| <= KOREpsg |A||B|: parallel and of the same sense.
-bool ChamferSameSense(const double* iA, const double* iB, long iDimension)
-{
-  const double normA = std::sqrt(ChamferDot(iA, iA, iDimension));
-  const double normB = std::sqrt(ChamferDot(iB, iB, iDimension));
-  return std::fabs(ChamferDot(iA, iB, iDimension) - normA * normB) <= KOREpsg * normA * normB;
-}
 
 // Whether every point of the contact at iIndex stays within the resolution of the first one.
 bool ChamferContactIsPoint(const KORGeoFactory& iFactory, const ChamferSections& iSections, long iIndex)
@@ -120,17 +104,9 @@ KORSurface* ChamferTryPlane(KORGeoFactory& iFactory, const ChamferSections& iSec
     return nullptr;
   if (!iPoint2 && !iSections.points.IsLinear(iSections.index2, 0.0))
     return nullptr;
+  if (!KORSectionsFollowTheirChord(iSections.points, iSections.firstDerivs))
+    return nullptr;
   const long last = iSections.Count() - 1;
-  const long dimension = iSections.points.GetDimension();
-  const double* t0 = iSections.firstDerivs.GetPoint(0);
-  const double* t1 = iSections.firstDerivs.GetPoint(last);
-  if (!ChamferSameSense(t0, t1, dimension))
-    return nullptr;
-  std::vector<double> w(static_cast<size_t>(dimension));
-  for (long i = 0; i < dimension; ++i)
-    w[static_cast<size_t>(i)] = iSections.points.GetPoint(last)[i] - iSections.points.GetPoint(0)[i];
-  if (!ChamferSameSense(t0, w.data(), dimension))
-    return nullptr;
 
   const KORMathPoint p1 = iSections.At(0, iSections.index1);
   const KORMathPoint q1 = iSections.At(last, iSections.index1);

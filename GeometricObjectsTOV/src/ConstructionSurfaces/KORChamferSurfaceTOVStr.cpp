@@ -115,16 +115,6 @@ KORITOVObject* KORChamferSurfaceTOV::Clone(KORCloneManager& iManager) const
   return static_cast<KORITOVObject*>(copy->GetInterface());
 }
 
-KORSurface* KORChamferSurfaceTOV::MovedSurface(KORTransfoManager& iManager) const
-{
-  KORSurface* represented = GetRepresentedSurface();
-  KORSurface* image = nullptr;
-  KORMathTransformation2D* map = nullptr;
-  iManager.ComputeUV(represented, image, map);
-  if (map)
-    iManager.SetTransfoUV(const_cast<KORSurface*>(GetSurfaceInterface()), *map);
-  return image ? image : represented;
-}
 
 KORChamferSurfaceTOV::Inputs KORChamferSurfaceTOV::MovedInputs(KORTransfoManager& iManager, long& oOrientation1,
                                                                long& oOrientation2) const

@@ -72,16 +72,6 @@ KORITOVObject* KORDraftSurfaceTOV::Clone(KORCloneManager& iManager) const
   return static_cast<KORITOVObject*>(copy->GetInterface());
 }
 
-KORSurface* KORDraftSurfaceTOV::MovedSurface(KORTransfoManager& iManager) const
-{
-  KORSurface* represented = GetRepresentedSurface();
-  KORSurface* image = nullptr;
-  KORMathTransformation2D* map = nullptr;
-  iManager.ComputeUV(represented, image, map);
-  if (map)
-    iManager.SetTransfoUV(const_cast<KORSurface*>(GetSurfaceInterface()), *map);
-  return image ? image : represented;
-}
 
 KORCurve* KORDraftSurfaceTOV::MovedNeutral(KORTransfoManager& iManager) const
 {

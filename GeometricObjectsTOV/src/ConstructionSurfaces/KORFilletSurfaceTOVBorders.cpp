@@ -38,6 +38,17 @@ struct FilletCorner
 
 FilletCorner FilletUV(const KORSurParam& iParam) { return FilletCorner{iParam.GetParamU(), iParam.GetParamV()}; }
 
+// The start and end corners of a surface's current limits.
+void FilletCorners(const KORSurface& iSurface, FilletCorner& oStart, FilletCorner& oEnd)
+{
+  KORSurParam start;
+  KORSurParam end;
+  iSurface.GetStartLimit(start);
+  iSurface.GetEndLimit(end);
+  oStart = FilletUV(start);
+  oEnd = FilletUV(end);
+}
+
 // The given curve parameters, in the order iStart1, iEnd1, iStart2, iEnd2.
 enum FilletBorderParam : int
 {
@@ -143,6 +154,12 @@ KORGeometry* KORFilletSurfaceTOV::MakeSegment(KORGeoFactory& iFactory, const KOR
   return iFactory.CreatePLine(iFrom, iTo, self);
 }
 
+KORGeometry* KORFilletSurfaceTOV::MakeSegment(KORGeoFactory& iFactory, double iU0, double iV0, double iU1,
+                                              double iV1, bool iPointWhenConfused) const
+{
+  return MakeSegment(iFactory, CreateParam(iU0, iV0), CreateParam(iU1, iV1), iPointWhenConfused);
+}
+
 KORPCurve* KORFilletSurfaceTOV::MakeSphereContact(KORGeoFactory& iFactory,
                                                   const KORFilletSphereContact& iContact) const
 {
@@ -165,13 +182,9 @@ KORPCurve* KORFilletSurfaceTOV::MakeSphereContact(KORGeoFactory& iFactory,
 void KORFilletSurfaceTOV::CreateSweepBorders(KORGeoFactory& iFactory, long iWhich, KORGeometry* oBorders[4],
                                              const KORCrvParam* const iParams[4]) const
 {
-  const KORSurface& represented = Represented(FilletBordersMethod);
-  KORSurParam start;
-  KORSurParam end;
-  represented.GetStartLimit(start);
-  represented.GetEndLimit(end);
-  FilletCorner h0 = FilletUV(start);
-  FilletCorner g = FilletUV(end);
+  FilletCorner h0;
+  FilletCorner g;
+  FilletCorners(Represented(FilletBordersMethod), h0, g);
   FilletCorner h{h0.u, g.v};
   FilletCorner l{g.u, h0.v};
   if (iParams[FilletStart2])
@@ -181,7 +194,7 @@ void KORFilletSurfaceTOV::CreateSweepBorders(KORGeoFactory& iFactory, long iWhic
   const double a = iParams[FilletStart1] ? iParams[FilletStart1]->GetParam() : h0.u;
   const double d = iParams[FilletEnd1] ? iParams[FilletEnd1]->GetParam() : g.u;
   auto segment = [&](FilletCorner iFrom, FilletCorner iTo) {
-    return MakeSegment(iFactory, CreateParam(iFrom.u, iFrom.v), CreateParam(iTo.u, iTo.v), true);
+    return MakeSegment(iFactory, iFrom.u, iFrom.v, iTo.u, iTo.v, true);
   };
   if (iWhich & 1)
     oBorders[0] = segment({a, h0.v}, {d, h0.v});
@@ -197,13 +210,9 @@ void KORFilletSurfaceTOV::CreateSweepBorders(KORGeoFactory& iFactory, long iWhic
 void KORFilletSurfaceTOV::CreateCylinderBorders(KORGeoFactory& iFactory, long iWhich, KORGeometry* oBorders[4],
                                                 const KORCrvParam* const iParams[4], long iContact) const
 {
-  const KORSurface& represented = Represented(FilletBordersMethod);
-  KORSurParam start;
-  KORSurParam end;
-  represented.GetStartLimit(start);
-  represented.GetEndLimit(end);
-  FilletCorner hs = FilletUV(start);
-  FilletCorner g = FilletUV(end);
+  FilletCorner hs;
+  FilletCorner g;
+  FilletCorners(Represented(FilletBordersMethod), hs, g);
   const KORGeometry* contact = iContact == 0 ? _data.contact1 : _data.contact2;
   auto v = [&](const KORCrvParam& iParam) { return ParamOnContact(contact, iParam).GetParamV(); };
   if (iParams[FilletStart2])
@@ -216,7 +225,7 @@ void KORFilletSurfaceTOV::CreateCylinderBorders(KORGeoFactory& iFactory, long iW
   const FilletCorner l{g.u, hs.v};
   const bool swapped = _data.bordersSwapped != 0;
   auto line = [&](FilletCorner iFrom, FilletCorner iTo) {
-    return MakeSegment(iFactory, CreateParam(iFrom.u, iFrom.v), CreateParam(iTo.u, iTo.v), false);
+    return MakeSegment(iFactory, iFrom.u, iFrom.v, iTo.u, iTo.v, false);
   };
   const double near = swapped ? g.u : hs.u;
   const double far = swapped ? hs.u : g.u;
@@ -236,12 +245,9 @@ void KORFilletSurfaceTOV::CreateTorusBorders(KORGeoFactory& iFactory, long iWhic
                                              const KORCrvParam* const iParams[4], long iContact) const
 {
   const KORSurface& represented = Represented(FilletBordersMethod);
-  KORSurParam start;
-  KORSurParam end;
-  represented.GetStartLimit(start);
-  represented.GetEndLimit(end);
-  FilletCorner hs = FilletUV(start);
-  FilletCorner g = FilletUV(end);
+  FilletCorner hs;
+  FilletCorner g;
+  FilletCorners(represented, hs, g);
   double a = hs.u;
   double d = g.u;
   if (FilletAnyGiven(iParams))
@@ -285,7 +291,7 @@ void KORFilletSurfaceTOV::CreateTorusBorders(KORGeoFactory& iFactory, long iWhic
   const double vNear = swapped ? g.v : hs.v;
   const double vFar = swapped ? hs.v : g.v;
   auto segment = [&](FilletCorner iFrom, FilletCorner iTo, bool iPoint) {
-    return MakeSegment(iFactory, CreateParam(iFrom.u, iFrom.v), CreateParam(iTo.u, iTo.v), iPoint);
+    return MakeSegment(iFactory, iFrom.u, iFrom.v, iTo.u, iTo.v, iPoint);
   };
   if (iWhich & 1)
     oBorders[0] = segment({a, vNear}, {d, vNear}, true);

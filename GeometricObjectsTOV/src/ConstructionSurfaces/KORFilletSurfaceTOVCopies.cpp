@@ -129,16 +129,6 @@ KORITOVObject* KORFilletSurfaceTOV::Clone(KORCloneManager& iManager) const
   return static_cast<KORITOVObject*>(copy->GetInterface());
 }
 
-KORSurface* KORFilletSurfaceTOV::MovedSurface(KORTransfoManager& iManager) const
-{
-  KORSurface* represented = GetRepresentedSurface();
-  KORSurface* image = nullptr;
-  KORMathTransformation2D* map = nullptr;
-  iManager.ComputeUV(represented, image, map);
-  if (map)
-    iManager.SetTransfoUV(const_cast<KORSurface*>(GetSurfaceInterface()), *map);
-  return image ? image : represented;
-}
 
 KORFilletSurfaceTOV::Inputs KORFilletSurfaceTOV::MovedInputs(KORTransfoManager& iManager,
                                                              long oOrientations[3]) const

@@ -11,6 +11,7 @@
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathVector2D.h"
 #include "KORMathVectorsToAngles.h"
+#include "KORSectionChord.h"
 #include "KORSphere.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 // The choice of the surface that represents a fillet: a sphere when the ball turns about a fixed
 // centre, a cylinder when the sections translate, a torus when they turn about an axis, otherwise the
@@ -27,22 +27,6 @@
 
 namespace
 {
-double FilletDot(const double* iA, const double* iB, long iDimension)
-{
-  double sum = 0.0;
-  for (long i = 0; i < iDimension; ++i)
-    sum += iA[i] * iB[i];
-  return sum;
-}
-
-// |A.B - |A||B|| <= KOREpsg |A||B|: parallel and of the same sense.
-bool FilletSameSense(const double* iA, const double* iB, long iDimension)
-{
-  const double normA = std::sqrt(FilletDot(iA, iA, iDimension));
-  const double normB = std::sqrt(FilletDot(iB, iB, iDimension));
-  return std::fabs(FilletDot(iA, iB, iDimension) - normA * normB) <= KOREpsg * normA * normB;
-}
-
 // ||A.B| - |A||B|| < KOREpsg |A||B|: parallel, in either sense.
 bool FilletAlong(const KORMathVector& iA, const KORMathVector& iB)
 {
@@ -78,15 +62,7 @@ bool FilletIsCylinder(const KORFilletSections& iSections, bool iTriTangent)
         !FilletAlong(axis, iSections.Point(0, i2) - iSections.Point(last, i2)))
       return false;
   }
-  const long dimension = iSections.Dimension();
-  const double* t0 = iSections.firstDerivs.GetPoint(0);
-  const double* t1 = iSections.firstDerivs.GetPoint(last);
-  if (!FilletSameSense(t0, t1, dimension))
-    return false;
-  std::vector<double> chord(static_cast<size_t>(dimension));
-  for (long i = 0; i < dimension; ++i)
-    chord[static_cast<size_t>(i)] = iSections.points.GetPoint(last)[i] - iSections.points.GetPoint(0)[i];
-  return FilletSameSense(t0, chord.data(), dimension);
+  return KORSectionsFollowTheirChord(iSections.points, iSections.firstDerivs);
 }
 
 // The circle run by three components of the samples.

@@ -146,6 +146,16 @@ unsigned char KORSpecSurfaceTOV::IsDeepConfused(KORTransfoManager& iManager, con
   return 1;
 }
 
+KORSurface* KORSpecSurfaceTOV::MovedSurface(KORTransfoManager& iManager) const
+{
+  KORSurface* image = nullptr;
+  KORMathTransformation2D* map = nullptr;
+  iManager.ComputeUV(_represented, image, map);
+  if (map)
+    iManager.SetTransfoUV(const_cast<KORSurface*>(GetSurfaceInterface()), *map);
+  return image ? image : _represented;
+}
+
 // --- Limits ------------------------------------------------------------------------------------
 
 void KORSpecSurfaceTOV::GetLimits(KORSurLimits& oLimits) const

@@ -84,16 +84,6 @@ KORITOVObject* KORSweepSegmentSurfaceTOV::Clone(KORCloneManager& iManager) const
   return static_cast<KORITOVObject*>(copy->GetInterface());
 }
 
-KORSurface* KORSweepSegmentSurfaceTOV::MovedSurface(KORTransfoManager& iManager) const
-{
-  KORSurface* represented = GetRepresentedSurface();
-  KORSurface* image = nullptr;
-  KORMathTransformation2D* map = nullptr;
-  iManager.ComputeUV(represented, image, map);
-  if (map)
-    iManager.SetTransfoUV(const_cast<KORSurface*>(GetSurfaceInterface()), *map);
-  return image ? image : represented;
-}
 
 KORSweepSegmentSurfaceTOV::Inputs KORSweepSegmentSurfaceTOV::MovedInputs(KORTransfoManager& iManager) const
 {

@@ -84,16 +84,6 @@ KORITOVObject* KORSweepSurfaceTOV::Clone(KORCloneManager& iManager) const
   return static_cast<KORITOVObject*>(copy->GetInterface());
 }
 
-KORSurface* KORSweepSurfaceTOV::MovedSurface(KORTransfoManager& iManager) const
-{
-  KORSurface* represented = GetRepresentedSurface();
-  KORSurface* image = nullptr;
-  KORMathTransformation2D* map = nullptr;
-  iManager.ComputeUV(represented, image, map);
-  if (map)
-    iManager.SetTransfoUV(const_cast<KORSurface*>(GetSurfaceInterface()), *map);
-  return image ? image : represented;
-}
 
 void KORSweepSurfaceTOV::Move3D(KORTransfoManager& iManager)
 {

@@ -1,5 +1,7 @@
 #include "Support/KORFilletSurfaceTestSupport.h"
 
+#include "KORSectionSurfaceTestSupport.h"
+
 #include "Support/KORCurveTestSupport.h"
 #include "Support/KORSurfaceTestSupport.h"
 #include "Support/KORTOVStreamImages.h"
@@ -144,26 +146,7 @@ protected:
         KORExpectNearPoint(back, p, iTolerance);
       }
   }
-  // The start and end of a border: a curve's ends, or a point twice.
-  static std::pair<KORMathPoint, KORMathPoint> Ends(const KORGeometry* iBorder)
-  {
-    if (const auto* point = dynamic_cast<const KORPoint*>(iBorder))
-    {
-      KORMathPoint position;
-      point->GetMathPoint(position);
-      return {position, position};
-    }
-    const auto* curve = dynamic_cast<const KORCurve*>(iBorder);
-    EXPECT_NE(curve, nullptr);
-    if (!curve)
-      return {};
-    KORCrvLimits limits;
-    curve->GetLimits(limits);
-    KORCrvParam low;
-    KORCrvParam high;
-    limits.GetExtremities(low, high);
-    return {KOREvalAt(curve, low.GetParam()).point, KOREvalAt(curve, high.GetParam()).point};
-  }
+  static std::pair<KORMathPoint, KORMathPoint> Ends(const KORGeometry* iBorder) { return KORBorderEnds(iBorder); }
   static std::vector<KORMathPoint> AlongBorder(const KORGeometry* iBorder)
   {
     const auto* curve = dynamic_cast<const KORCurve*>(iBorder);
