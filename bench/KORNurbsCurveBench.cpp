@@ -1,5 +1,6 @@
 // A cubic NURBS curve of 100 arcs: evaluation at 1e6 parameters, parameter conversion, boxes.
 
+#include "KORBenchSupport.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
@@ -23,29 +24,13 @@ namespace
 constexpr long kArcs = 100;
 constexpr long kSamples = 1000000;
 
-struct RootCloser
-{
-  void operator()(KORRootContainerTOV* iRoot) const
-  {
-    iRoot->RemoveAll();
-    iRoot->GetInterface()->Release();
-  }
-};
-
 // The curve (rational or not) in a root of its own, with kSamples parameters spread over it.
 class Model
 {
 public:
   explicit Model(bool iRational) : _root(new KORRootContainerTOV(KORTOVExplicit))
   {
-    std::vector<double> knots;
-    std::vector<long> multiplicities;
-    for (long i = 0; i <= kArcs; ++i)
-    {
-      knots.push_back(i + 0.3 * std::sin(0.7 * i));
-      multiplicities.push_back(i == 0 || i == kArcs ? 4 : 1);
-    }
-    const KORKnotVector vector(3, 0, kArcs + 1, knots.data(), multiplicities.data());
+    const KORKnotVector vector = KORBenchCubicKnots(kArcs);
     const long poles = vector.GetNumberOfControlPoints();
     KORMathSetOfPoints points(poles);
     std::vector<double> weights;
@@ -74,7 +59,7 @@ public:
   std::vector<KORCrvParam> _params;
 
 private:
-  std::unique_ptr<KORRootContainerTOV, RootCloser> _root;
+  KORBenchRoot _root;
 };
 
 const Model& TheModel(bool iRational)

@@ -80,10 +80,6 @@ private:
   void TakeInputs(const Inputs& iInputs);
   Inputs GetInputs() const;
   void ReleaseInputs();
-  void CreateCanonicalBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
-                              const KORCrvParam* const iParams[4], long iContact) const;
-  void CreateRuledBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
-                          const KORCrvParam* const iParams[4]) const;
   // The images of the inputs with the orientations they take (none when there are no inputs).
   Inputs MovedInputs(KORTransfoManager& iManager, long& oOrientation1, long& oOrientation2) const;
   KORChamferSurfaceTOV* NewCopy(KORGeoFactory* iTarget, KORSurface* iSurface, const Inputs& iInputs) const;

@@ -65,7 +65,7 @@ public:
   // Grid evaluation: iOrder bit 1 points at (i, j), bit 2 du, dv at 2 (i + nu
   // j) and + 1, bit 4 duu, duv, dvv at 3 (i + nu j), + 1, + 2.
   void Eval(const KORSurLimits& iLimits, long iOrder, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
+            KORMathGridOfVectors* oSecond) const override;
 
   // --- Parameters and limits ----------------------------------------------------------------------
   const KORSurParamReference* GetParamReference() const override;
@@ -83,14 +83,14 @@ public:
   unsigned char IsClosedU() const override;
   unsigned char IsClosedV() const override;
   KORMathCurve* GetMathCurve(KORIsoParameter iIso, const KORSurParam& iParam) const override;
-  KORSurParam GetStartLimit() const override;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurLimits GetMaxLimits() const override;
+  using KORSurfaceTOV::GetEndLimit;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORSurfaceTOV::GetMaxLimits;
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
   void SetLimits(const KORSurLimits& iLimits);
   // iIso 1: the section (a circle); otherwise the curve of constant v (a
   // p-line).
@@ -108,6 +108,9 @@ public:
   // Refuses (internal error "GeoObIntInvalidParameterValue", the surface
   // unchanged) a record whose counts or values do not fit.
   void UnStream(KORTOVStream& ioStream) override;
+
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
 
 private:
   // The ten cubics of arc iArc (coefficients [10][4]) and their value and three

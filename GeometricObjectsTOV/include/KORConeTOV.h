@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class KORMathConeForm;
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
 
@@ -73,14 +74,13 @@ public:
   void GetAngleIntervals(KORMathInterval& oLimits, KORMathInterval& oMax) const;
 
   // --- Limits -----------------------------------------------------------------------------------
-  KORSurLimits GetMaxLimits() const override;
   // A full turn, from the apex to the model's infinite.
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORCanonicalSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORCanonicalSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORCanonicalSurfaceTOV::GetEndLimit;
   using KORCanonicalSurfaceTOV::GetInternalMaxLimits;
   unsigned char IsClosedU() const override;
   unsigned char IsClosedV() const override;
@@ -101,10 +101,6 @@ public:
   KORMathDirection EvalNormal(const KORSurParam& iParam) const override;
   // The direction of Su ^ Sv.
   void EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const override;
-  // Grid evaluation: bit 1 points, bit 2 first derivatives (two per node), bit 4 second derivatives
-  // (three per node).
-  void Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
 
   // --- Boxes ------------------------------------------------------------------------------------
   void GetBox(const KORSurLimits& iLimits, KORMathBox& oBox) const override;
@@ -161,10 +157,12 @@ public:
   // beyond the apex. The cone is then unchanged.
   void UnStream(KORTOVStream& ioStream) override;
 
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
+
 private:
-  // The point, derivatives and normal formulas at (u, v).
-  struct Frame;
-  Frame FrameAt(double iU, double iV) const;
+  // The closed form of the current data: point, derivatives, normal and inverse map.
+  KORMathConeForm Form() const;
   // Cosine, sine and inverses of alpha.
   void ComputeTrigonometry(KORConeTOVData& ioData) const;
   // CheckConeTip on a record (the resolution is the cone's).

@@ -5,6 +5,7 @@
 #include "KORCylinderTOVData.h"
 
 class KORMathAxis;
+class KORMathCylinderForm;
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
 
@@ -50,14 +51,13 @@ public:
   KORMathAxis GetAxis() const;
 
   // --- Limits -----------------------------------------------------------------------------------
-  KORSurLimits GetMaxLimits() const override;
   // One full turn about the angular range, the whole axis.
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORCanonicalSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORCanonicalSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORCanonicalSurfaceTOV::GetEndLimit;
   using KORCanonicalSurfaceTOV::GetInternalMaxLimits;
   unsigned char IsClosedU() const override;
   unsigned char IsClosedV() const override;
@@ -84,7 +84,7 @@ public:
   // Grid evaluation (input error 0x20005 "Point table sizes" below two rows or two columns): bit 1
   // points, bit 2 first derivatives (two per node), bit 4 second derivatives (three per node).
   void Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
+            KORMathGridOfVectors* oSecond) const override;
 
   // --- Boxes ------------------------------------------------------------------------------------
   void GetBox(const KORSurLimits& iLimits, KORMathBox& oBox) const override;
@@ -135,12 +135,17 @@ public:
   // finite, a null direction, a zero radius or a zero unit; the cylinder is then unchanged.
   void UnStream(KORTOVStream& ioStream) override;
 
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
+
 private:
   friend class KORQuadricCopies;
 
   KORMathVector Axis() const;
   double Period() const;
   KORMathPoint PointAt(double iU, double iV) const;
+  // The closed form of the current data.
+  KORMathCylinderForm Form() const;
   // The data moved by a similitude of ratio iRatio; iOrientation < 0 reflects v.
   static void MoveData(KORCylinderTOVData& ioData, const KORMathTransformation& iTransformation, double iRatio,
                        long iOrientation);

@@ -87,7 +87,6 @@ private:
   void ComputePlaneData(const KORCurve& iCurve, KORMathPlane* oPlane);
   // The plane's limits: the bounding rectangle of the drafted parallelogram.
   void ComputeLimitsForPlane();
-  // The image of the represented surface (its parameter map recorded for this surface).
   KORCurve* MovedNeutral(KORTransfoManager& iManager) const;
   KORDraftSurfaceTOV* NewCopy(KORGeoFactory* iTarget, KORSurface* iSurface, KORCurve* iNeutral) const;
 

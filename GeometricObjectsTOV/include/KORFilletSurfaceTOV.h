@@ -157,8 +157,6 @@ private:
                           const KORCrvParam* const iParams[4]) const;
   void CreateCylinderBorders(KORGeoFactory& iFactory, long iWhich, KORGeometry* oBorders[4],
                              const KORCrvParam* const iParams[4], long iContact) const;
-  void CreateTorusBorders(KORGeoFactory& iFactory, long iWhich, KORGeometry* oBorders[4],
-                          const KORCrvParam* const iParams[4], long iContact) const;
   void CreateGreatCircleBorders(KORGeoFactory& iFactory, long iWhich, KORGeometry* oBorders[4],
                                 const KORCrvParam* const iParams[4], long iContact) const;
   void CreatePoleBorders(KORGeoFactory& iFactory, long iWhich, KORGeometry* oBorders[4],

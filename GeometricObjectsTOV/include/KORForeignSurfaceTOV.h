@@ -38,14 +38,14 @@ public:
   // A trim when the data's limits changed.
   unsigned char Extrapolate(const KORMathVector2D& iExtension, KORMathVector2D* ioReached);
   void GetBox(const KORSurLimits& iLimits, KORMathBox& oBox) const override;
-  KORSurLimits GetMaxLimits() const override;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORSurfaceTOV::GetEndLimit;
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
   // From the data's knot vectors (one patch, offset 0, in a direction without one).
   void GetEquationsSize(long& oOffsetU, long& oNbU, long& oOffsetV, long& oNbV, long& oNbAux) const override;
   void CreateLocalEquation(long iPatchU, long iPatchV, const KORMathFunctionXY*& oX, const KORMathFunctionXY*& oY,
@@ -63,7 +63,7 @@ public:
   void EvalLocal(const KORSurParam& iParam, const KORSurEvalCommand& iCommand, KORSurEvalLocal& oResult) const override;
   // Leaves the grids untouched.
   void Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
+            KORMathGridOfVectors* oSecond) const override;
   KORIsoParameter IsLinear() const override;
   KORIsoParameter IsCircular() const override;
   KORMathCurve* GetMathCurve(KORIsoParameter iIso, const KORSurParam& iParam) const override;

@@ -73,13 +73,6 @@ public:
   void EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const override;
   void EvalLocal(const KORSurParam& iParam, const KORSurEvalCommand& iCommand,
                  KORSurEvalLocal& oResult) const override;
-  // The second half of the grid is stepped back from the high corner.
-  void EvalMultiple(const KORSurLimits& iLimits, long iNbPointsU, long iNbPointsV, const KORSurEvalCommand& iCommand,
-                    KORSurEvalResult& oResult) const override;
-  // Grid evaluation: iOptions bit 1 points at (i, j), bit 2 du, dv at 2 (i + nu j) and + 1, bit 4
-  // duu, duv, dvv at 3 (i + nu j), + 1, + 2.
-  void Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
   // |trace 1 - centre| at the parameter's u.
   double GetRadiusAtPoint(const KORSurParam& iParam) const;
   // +1 or -1, computed on first need for a surface read without it.
@@ -106,14 +99,14 @@ public:
   // 1: the sections are circles.
   KORIsoParameter IsCircular() const override;
   KORMathCurve* GetMathCurve(KORIsoParameter iIso, const KORSurParam& iParam) const override;
-  KORSurParam GetStartLimit() const override;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurLimits GetMaxLimits() const override;
+  using KORSurfaceTOV::GetEndLimit;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORSurfaceTOV::GetMaxLimits;
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
   // The current limits; max V follows an end above it.
   void SetLimits(const KORSurLimits& iLimits);
   // Extends the V range of the maximal limits to iV, by at most one turn of the section (0 when
@@ -145,6 +138,9 @@ public:
   // Refuses (internal error "GeoObIntInvalidParameterValue", the surface unchanged) a record whose
   // counts or values do not fit.
   void UnStream(KORTOVStream& ioStream) override;
+
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
 
 private:
   // 1 and the enclosure of the control points of the part [iPartStart, iPartEnd] of arc iArc added

@@ -2,8 +2,8 @@
 #define KORGenericRuledSurfaceTOV_h
 
 #include "KORGenericRuledSurfaceTOVData.h"
+#include "KORRuledEvaluationTOV.h"
 #include "KORSurParamRefKnotVector.h"
-#include "KORSurfaceTOV.h"
 
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
@@ -18,9 +18,10 @@ struct KORRuledSurfaceValues;
 // surface goes on linearly beyond both curves. U runs along the knots (arc a between knots
 // offset + a - 1 and offset + a, rows of the same numbers); V is one arc whose local value is the
 // global value. The surface copies its samples and refers to no other object.
-class KORGenericRuledSurfaceTOV : public KORSurfaceTOV
+class KORGenericRuledSurfaceTOV : public KORRuledEvaluationTOV<KORGenericRuledSurfaceTOV>
 {
   KORDeclareTOVClass
+  friend class KORRuledEvaluationTOV<KORGenericRuledSurfaceTOV>;
 
 public:
   KORGenericRuledSurfaceTOV();
@@ -60,15 +61,15 @@ public:
   // The corners' global values, stored as they are; then IsTrimmed.
   void SetLimits(const KORSurLimits& iLimits);
   // U over all arcs, V from minus to plus the model's infinite.
-  KORSurLimits GetMaxLimits() const override;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
+  using KORSurfaceTOV::GetEndLimit;
   // The arc's U (not tested), V from minus to plus infinite.
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
   const KORKnotVector* GetKnotVectorU() const override;
   // Null: V has no knot vector.
   const KORKnotVector* GetKnotVectorV() const override;
@@ -101,27 +102,8 @@ public:
   KORMathCurve* GetMathCurve(KORIsoParameter iIso, const KORSurParam& iParam) const override;
 
   // --- Evaluation -------------------------------------------------------------------------------
-  // Through the patch equations when the surface already holds them, else through the quintics of
-  // the arc (never building equations).
-  // Deprecated: warns once, then the form below.
-  KORMathPoint EvalPoint(const KORSurParam& iParam) const;
-  void EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const override;
-  void EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const override;
-  // The derivative twice in v is zero.
-  void EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
-                       KORMathVector& oDvv) const override;
-  void EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv, KORMathVector& oDuvv,
-                      KORMathVector& oDvvv) const override;
-  // Deprecated: warns once, then the form below.
-  KORMathDirection EvalNormal(const KORSurParam& iParam) const override;
-  // Su ^ Sv normalised, with no fallback for a degenerate point.
-  void EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const override;
-  void EvalLocal(const KORSurParam& iParam, const KORSurEvalCommand& iCommand,
-                 KORSurEvalLocal& oResult) const override;
-  // Grid evaluation over the limits: bit 1 points, 2 first derivatives (two per node), 4 second
-  // derivatives (three per node); rows along U, columns along V.
-  void Eval(const KORSurLimits& iLimits, long iMode, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
+  // KORRuledEvaluationTOV, through the patch equations when the surface already holds them, else
+  // through the quintics of the arc.
   // Iso 1 (u fixed): a p-line in V over the limits. Otherwise (v fixed): the spline of the curve's
   // samples when v is V1 or V2, else a p-line in U over the limits.
   KORCurve* ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam, KORGeoFactory* iFactory) const;
@@ -142,11 +124,13 @@ public:
   // 0 and 1.
   void UnStream(KORTOVStream& ioStream) override;
 
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
+
 private:
+  static constexpr const char* kEvaluationName = "KORGenericRuledSurfaceTOV";
   // The quintics of arc iArc.
   void ArcCurves(long iArc, KORRuledArcCurves& oCurves) const;
-  // Every derivative at a parameter, through held equations or the arc's quintics.
-  void Values(const KORSurParam& iParam, KORRuledSurfaceValues& oValues) const;
   // A new data set from samples (the checks of Set).
   static KORGenericRuledSurfaceTOVData DataFromSamples(const KORMathSetOfPointsND* iParameters,
                                                        const KORMathSetOfPointsND* iPoints,

@@ -10,6 +10,7 @@
 
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
+struct KORNurbsPatchJet;
 
 // A tensor-product B-spline surface, polynomial or rational (persistent type 231): two knot vectors,
 // a net of nU x nV control points (U the outer index) and, when rational, one weight per pole.
@@ -88,17 +89,17 @@ public:
 
   // --- Limits -----------------------------------------------------------------------------------
   // Deprecated value forms: warn once, then the output forms.
-  KORSurLimits GetMaxLimits() const override;
   // The whole knot ranges.
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORSurfaceTOV::GetEndLimit;
   // The whole patch; input error 0x20006 ("RankU" or "RankV", first arc, last arc) for an arc
   // outside a direction that is not periodic; a periodic direction wraps the arc.
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
 
   // --- Equations --------------------------------------------------------------------------------
   // Offset U, arcs U, offset V, arcs V, 0.
@@ -115,21 +116,22 @@ public:
   // error 0x20006.
   // Deprecated: warns once, then the form below.
   KORMathPoint EvalPoint(const KORSurParam& iParam) const;
-  void EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const override;
-  void EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const override;
+  // Final, so that the interface adapter calls them directly.
+  void EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const final;
+  void EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const final;
   void EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
-                       KORMathVector& oDvv) const override;
+                       KORMathVector& oDvv) const final;
   void EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv, KORMathVector& oDuvv,
                       KORMathVector& oDvvv) const override;
   // One combined evaluation of each coordinate for the point, first and second derivatives; the
   // normal Su ^ Sv, or the base's where it degenerates.
   void EvalLocal(const KORSurParam& iParam, const KORSurEvalCommand& iCommand,
-                 KORSurEvalLocal& oResult) const override;
+                 KORSurEvalLocal& oResult) const final;
   // Grid evaluation over the limits: the point grid gives the sizes (at least 2 x 2, else input error
   // 0x20005 "Point table sizes", 1); iMode bit 1 points, bit 2 first derivatives (two per node),
   // bit 4 second derivatives (three per node), nodes counted rows fastest.
   void Eval(const KORSurLimits& iLimits, long iMode, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
+            KORMathGridOfVectors* oSecond) const override;
 
   // --- Boxes ------------------------------------------------------------------------------------
   // The base's patch boxes, each cut by the hull of the poles acting on it.
@@ -157,17 +159,25 @@ public:
   // arrays do not fit in the stream, with a value that is not finite or a zero knot scale.
   void UnStream(KORTOVStream& ioStream) override;
 
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
+
 private:
   struct PatchFunctions;
 
-  // The functions of the patch of a parameter, built when needed; oU, oV the local values.
-  const PatchFunctions& PatchOf(const KORSurParam& iParam, double& oU, double& oV) const;
+  // The patch of two arcs with its coefficient block up to date (built when stale).
+  PatchFunctions& PatchBlock(long iArcU, long iArcV) const;
+  // Fills the coefficient block of the patch of two arcs.
+  void BuildPatchBlock(PatchFunctions& ioPatch, long iArcU, long iArcV) const;
+  // The coordinates at a parameter and their derivatives up to Order (0 to 2), from the block.
+  template <int Order>
+  void EvalJet(const KORSurParam& iParam, KORNurbsPatchJet& oJet) const;
   // Slot of an arc in its knot vector (within the real arcs, also when periodic); input error 0x20006
   // outside a direction that is not periodic.
   static long SlotOf(const KORKnotVector& iKnots, long iArc);
   // Index of a patch in the table from the slots of its arcs.
   long LocalIndex(long iSlotU, long iSlotV) const;
-  // Builds the functions of a patch when they are not up to date.
+  // Builds the functions of a patch from its block when they are not up to date.
   const PatchFunctions& UpdateOptimizationData(long iArcU, long iArcV) const;
   // Per-patch functions for the current knot vectors, none built.
   void InitOptimizationData();

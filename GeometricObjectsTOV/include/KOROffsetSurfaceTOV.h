@@ -54,9 +54,9 @@ public:
   // Deprecated: warns once, then the form above (the same for the start and end forms).
   KORSurLimits GetLimits() const override;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORSpecSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSpecSurfaceTOV::GetEndLimit;
   // The represented surface's patch limits cut by this surface's limits.
   void GetInternalLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
   KORSurLimits GetInternalLimits(long iPatchU, long iPatchV) const override;
@@ -94,6 +94,9 @@ public:
   // Refuses ("GeoObIntInvalidParameterValue") a record with fewer than two links or a value that is
   // not finite; a record without limits takes the reference's.
   void UnStream(KORTOVStream& ioStream) override;
+
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
 
 private:
   // The kind of a represented surface (a linear-transformation surface counts as its reference).

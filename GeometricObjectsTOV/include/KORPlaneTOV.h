@@ -7,6 +7,7 @@
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
 class KORMathPlane;
+class KORMathPlaneForm;
 
 // A plane, possibly bounded, with a length per unit of each parameter (persistent type 200):
 // P(u, v) = O + (su u) D1 + (sv v) D2, D1 and D2 unit directions. The maximum limits are the
@@ -42,15 +43,14 @@ public:
 
   // --- Limits -----------------------------------------------------------------------------------
   // [-inf / su, inf / su] x [-inf / sv, inf / sv].
-  KORSurLimits GetMaxLimits() const override;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
+  using KORCanonicalSurfaceTOV::GetMaxLimits;
   // The current limits, cut to the maximum limits.
-  KORSurParam GetStartLimit() const override;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORCanonicalSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
+  using KORCanonicalSurfaceTOV::GetEndLimit;
   // Patch (1, 1) only (input error 0x20006 "Arc Number"): the maximum limits.
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
   using KORCanonicalSurfaceTOV::GetInternalMaxLimits;
   unsigned char IsClosedU() const override;
   unsigned char IsClosedV() const override;
@@ -69,10 +69,6 @@ public:
   KORMathDirection EvalNormal(const KORSurParam& iParam) const override;
   // D1 ^ D2 normalised, at any parameter.
   void EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const override;
-  // Grid evaluation: iOptions bit 1 points, bit 2 first derivatives (two per node), bit 4 second
-  // derivatives (zero, three per node); the grid sizes come from the grids given.
-  void Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
   // Three linear functions.
   void CreateLocalEquation(long iPatchU, long iPatchV, const KORMathFunctionXY*& oX, const KORMathFunctionXY*& oY,
                            const KORMathFunctionXY*& oZ) const override;
@@ -141,8 +137,13 @@ public:
   // finite, a null direction or a zero scale; the plane is then unchanged.
   void UnStream(KORTOVStream& ioStream) override;
 
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
+
 private:
   KORMathPoint PointAt(double iU, double iV) const;
+  // The closed form of the current data.
+  KORMathPlaneForm Form() const;
   KORMathVector Su() const;
   KORMathVector Sv() const;
   KORMathVector NormalVector() const;

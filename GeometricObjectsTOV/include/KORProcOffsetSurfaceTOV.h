@@ -37,13 +37,13 @@ public:
   // Stores the global extremities and signals a trim.
   void SetLimits(const KORSurLimits& iLimits);
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurLimits GetMaxLimits() const override;
+  using KORSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSurfaceTOV::GetEndLimit;
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
   const KORKnotVector* GetKnotVectorU() const override;
   const KORKnotVector* GetKnotVectorV() const override;
   void GetNumberOfComponent(long& oNbPatchesU, long& oNbPatchesV) const override;
@@ -85,10 +85,6 @@ public:
   KORMathDirection EvalNormal(const KORSurParam& iParam) const override;
   void EvalLocal(const KORSurParam& iParam, const KORSurEvalCommand& iCommand,
                  KORSurEvalLocal& oResult) const override;
-  // Grid evaluation over the limits: bit 1 points at (i, j), bit 2 Su, Sv at 2 (i + nU j) and + 1, bit
-  // 4 Suu, Suv, Svv at 3 (i + nU j) .. + 2.
-  void Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
   // A p-line of this surface across its limits at the u (iso 1) or v (iso 2) of iParam.
   KORCurve* ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam, KORGeoFactory* iFactory) const;
 
@@ -120,6 +116,9 @@ public:
   // Refuses ("GeoObIntInvalidParameterValue") a record without basis or with a value that is not
   // finite; reads the patch numbers of older records.
   void UnStream(KORTOVStream& ioStream) override;
+
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
 
 private:
   const KORSurface& Basis(const char* iOperation) const;

@@ -59,16 +59,16 @@ public:
   double GetEnd() const;
 
   // --- Limits -----------------------------------------------------------------------------------
-  KORSurLimits GetMaxLimits() const override;
   // The profile's maximal limits in U, one turn about the V range.
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORExtrudedSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORExtrudedSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORExtrudedSurfaceTOV::GetEndLimit;
   // iPatchV must be 1 (input error 0x20006 "Arc Number").
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORExtrudedSurfaceTOV::GetInternalMaxLimits;
   void GetNumberOfComponent(long& oNbPatchesU, long& oNbPatchesV) const override;
   // Deprecated: warns at every call; a new set {nU, 1} owned by the caller.
   KORMathSetOfLongs* GetNumberOfComponent() const;
@@ -102,7 +102,7 @@ public:
   // Grid evaluation: bit 1 points, bit 2 first derivatives (Su, Sv per node), bit 4 second
   // derivatives (Suu, Suv, Svv per node); the vector grids are filled V nodes outside, U inside.
   void Eval(const KORSurLimits& iLimits, long iCommand, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
+            KORMathGridOfVectors* oSecond) const override;
 
   // --- Shape queries ----------------------------------------------------------------------------
   // 1 (iso-u circles), 3 when the profile is itself a circle.
@@ -150,6 +150,9 @@ public:
     double a = 0.0;
   };
   const Matrices& GetMatrices() const { return _matrices; }
+
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
 
 private:
   // The profile's evaluation at the global U of iParam, with the derivatives of iCommand (bits 1, 2, 4,

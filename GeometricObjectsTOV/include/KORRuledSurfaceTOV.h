@@ -2,9 +2,9 @@
 #define KORRuledSurfaceTOV_h
 
 #include "KORListPtrKORCrvParam.h"
+#include "KORRuledEvaluationTOV.h"
 #include "KORRuledSurfaceTOVData.h"
 #include "KORSurParamRefKnotVector.h"
-#include "KORSurfaceTOV.h"
 
 class KORCrvLimits;
 class KORMathGridOfPoints;
@@ -16,9 +16,10 @@ struct KORRuledSurfaceValues;
 // data so that it needs no other object once set. U follows the profiles (arc a between knots a - 1
 // and a); V runs along the rulings, one arc whose local value is the global value, with the first
 // profile at V1 and the second at V2: S(u, v) = P1(u) + w (P2(u) - P1(u)), w = (v - V1) / (V2 - V1).
-class KORRuledSurfaceTOV : public KORSurfaceTOV
+class KORRuledSurfaceTOV : public KORRuledEvaluationTOV<KORRuledSurfaceTOV>
 {
   KORDeclareTOVClass
+  friend class KORRuledEvaluationTOV<KORRuledSurfaceTOV>;
 
 public:
   KORRuledSurfaceTOV();
@@ -48,16 +49,16 @@ public:
   // The corners' global values, stored as they are; then IsTrimmed.
   void SetLimits(const KORSurLimits& iLimits);
   // U over all arcs, V from minus to plus the model's infinite.
-  KORSurLimits GetMaxLimits() const override;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
+  using KORSurfaceTOV::GetMaxLimits;
   // On a periodic knot vector, limits on the first and last knots stay on the first and last arcs.
-  KORSurParam GetStartLimit() const override;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
+  using KORSurfaceTOV::GetEndLimit;
   // The arc's U (not tested), V from minus to plus infinite.
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
   const KORKnotVector* GetKnotVectorU() const override;
   // Null: V has no knot vector.
   const KORKnotVector* GetKnotVectorV() const override;
@@ -90,25 +91,13 @@ public:
   unsigned char HasMathCurve(KORIsoParameter iIso, const KORSurParam& iParam) const override;
 
   // --- Evaluation -------------------------------------------------------------------------------
-  // Through the patch equations when the surface already holds them, else through the cubics of the
-  // arc (never building equations).
-  // Deprecated: warns once, then the form below.
-  KORMathPoint EvalPoint(const KORSurParam& iParam) const;
-  void EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const override;
-  void EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const override;
-  // The derivative twice in v is zero.
-  void EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
-                       KORMathVector& oDvv) const override;
-  void EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv, KORMathVector& oDuvv,
-                      KORMathVector& oDvvv) const override;
-  // Deprecated: warns once, then the form below.
-  KORMathDirection EvalNormal(const KORSurParam& iParam) const override;
-  // Su ^ Sv normalised, with no fallback for a degenerate point.
-  void EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const override;
+  // KORRuledEvaluationTOV, through the patch equations when the surface already holds them, else
+  // through the cubics of the arc.
+
   // Grid evaluation over the limits: bit 1 points, 2 first derivatives (two per node), 4 second
   // derivatives (three per node); rows along U (the last exactly on the high U), columns along V.
   void Eval(const KORSurLimits& iLimits, long iMode, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
+            KORMathGridOfVectors* oSecond) const override;
   // Iso 1 (u fixed): the line from (u, start V) to (u, end V). Otherwise (v fixed): the spline
   // through the rows of points and tangents at v, limited to the U limits.
   KORCurve* ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam, KORGeoFactory* iFactory) const;
@@ -128,11 +117,13 @@ public:
   // "GeoObIntInvalidParameterValue"); the surface is then unchanged.
   void UnStream(KORTOVStream& ioStream) override;
 
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
+
 private:
+  static constexpr const char* kEvaluationName = "KORRuledSurfaceTOV";
   // The cubics of arc iArc.
   void ArcCurves(long iArc, KORRuledArcCurves& oCurves) const;
-  // Every derivative at a parameter, through held equations or the arc's cubics.
-  void Values(const KORSurParam& iParam, KORRuledSurfaceValues& oValues) const;
   // Value iIndex of coordinate iCoordinate (0 to 5) of a block array.
   double At(const std::vector<double>& iArray, long iCoordinate, long iIndex) const;
   // The global U as a parameter of the knot vector, kept on the first and last arcs of a periodic

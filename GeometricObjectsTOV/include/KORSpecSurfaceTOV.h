@@ -3,8 +3,14 @@
 
 #include "KORSurfaceTOV.h"
 
+class KORCloneManager;
+class KORCrvParam;
+class KORListPtrKORITOVObject;
+class KORListValKORString;
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
+class KORRawCollint;
+class KORTOVOutput;
 
 // Base of the construction surfaces: surfaces kept as the record of how they were built (their
 // inputs and settings), whose shape is carried by an ordinary surface computed from those inputs,
@@ -71,13 +77,13 @@ public:
   void GetLimits(KORSurLimits& oLimits) const override;
   KORSurLimits GetLimits() const override;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurLimits GetMaxLimits() const override;
+  using KORSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSurfaceTOV::GetEndLimit;
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
   void GetInternalLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
   KORSurLimits GetInternalLimits(long iPatchU, long iPatchV) const override;
   virtual void SetLimits(const KORSurLimits& iLimits);
@@ -109,7 +115,7 @@ public:
   void EvalLocal(const KORSurParam& iParam, const KORSurEvalCommand& iCommand,
                  KORSurEvalLocal& oResult) const override;
   void Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
+            KORMathGridOfVectors* oSecond) const override;
   // Boxes.
   void GetBox(const KORSurLimits& iLimits, KORMathBox& oBox) const override;
   void GetBoundingBox(KORMathBox& oBox) const override;
@@ -155,9 +161,49 @@ protected:
   void UnlinkRepresented(KORSubscription iKind);
   // The represented surface, or internal error 0x20008 naming iOperation when there is none.
   const KORSurface& Represented(const char* iOperation) const;
-  // The image of the represented surface under the manager's transformation (the surface itself when
-  // it has none); its parameter map, when there is one, is recorded for this surface.
-  KORSurface* MovedSurface(KORTransfoManager& iManager) const;
+
+  // --- Copies, moves, links and dumps of the derived classes --------------------------------------
+  // The image of an object under a clone manager, null for null.
+  static KORGeometry* ImageOf(KORCloneManager& iManager, KORGeometry* iObject);
+  // The image of the represented surface under a transformation manager (the represented surface
+  // itself when the manager gives none), its parameter map recorded for this surface.
+  KORSurface* MovedRepresented(KORTransfoManager& iManager) const;
+  // The frame of CloneAndMove3D: internal error 0x20008 iMethod when the manager holds no
+  // transformation; under a map that is no similitude, null with oLinearImage the linear-
+  // transformation surface of this one; otherwise the factory of the copy (the manager's, else this
+  // surface's container).
+  KORGeoFactory* CopyTarget(KORTransfoManager& iManager, const char* iMethod, KORGeometry*& oLinearImage) const;
+  // The lists of GetLinksTOV emptied, then the represented surface as the link of kind 2 iName.
+  void StartLinks(const char* iName, KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes,
+                  KORListValKORString* oNames) const;
+  // One more link of GetLinksTOV, when iObject is not null.
+  static void AddLink(KORGeometry* iObject, int iKind, const char* iName, KORListPtrKORITOVObject& oLinks,
+                      KORRawCollint* oTypes, KORListValKORString* oNames);
+  // iLabel, then the class name and the persistent tag of iObject when there is one; the second form
+  // ends the line.
+  static void DumpLink(KORTOVOutput& oOutput, const char* iLabel, const KORGeometry* iObject);
+  static void DumpLinkLine(KORTOVOutput& oOutput, const char* iLabel, const KORGeometry* iObject);
+
+  // --- Borders of the surfaces between two contacts ------------------------------------------------
+  // U runs along the contacts, V across. Borders 1 and 2 (bits 1 and 2 of iWhich) run along U at the
+  // start and end V, borders 3 and 4 (bits 4 and 8) along V at the start and end U, each a p-line on
+  // this surface between parameters of the represented surface's limits.
+  // A plane or cone representation: each of the curve parameters iParams (start 1, end 1, start 2,
+  // end 2) is turned into a U through the contact curve iContact (evaluated there, its point inverted
+  // on the represented surface); start 2 and end 2 replace the start and end U, start 1 and end 1
+  // give the U range of borders 1 and 2. That happens when any parameter is given, or with
+  // iOnlyWithSecond only when start 2 or end 2 is; U values within the resolution of an end of the
+  // maximum limits are put on it. iSwapped: V runs from the second contact to the first. With
+  // iPointsAlong, a border 1 or 2 whose ends are confused is a point on this surface.
+  void CreateCanonicalBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
+                              const KORCrvParam* const iParams[4], const KORGeometry* iContact,
+                              bool iOnlyWithSecond, bool iSwapped, const char* iMethod,
+                              bool iPointsAlong = false) const;
+  // A generic ruled representation: the curve parameters are U values; U of borders 1 and 2 from
+  // start 1 and end 1, U of border 3 from start 2 (else start 1), of border 4 from end 2 (else end 1).
+  // A border 1 or 2 whose ends are confused is a point on this surface.
+  void CreateRuledBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
+                          const KORCrvParam* const iParams[4], const char* iMethod) const;
 
 private:
   KORSurface* _represented;

@@ -6,6 +6,7 @@
 
 class KORMathAxis;
 class KORMathGridOfPoints;
+class KORMathSphereForm;
 class KORMathGridOfVectors;
 
 // A sphere (persistent type 203) trimmed by a range of meridians (longitude) and of parallels
@@ -49,13 +50,13 @@ public:
   // --- Limits -----------------------------------------------------------------------------------
   KORSurLimits GetMaxLimits() const override;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurParam GetStartLimit() const override;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORCanonicalSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORCanonicalSurfaceTOV::GetEndLimit;
   // One full turn about the meridian range, the whole latitude range.
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORCanonicalSurfaceTOV::GetInternalMaxLimits;
   unsigned char IsClosedU() const override;
   unsigned char IsClosedV() const override;
 
@@ -78,7 +79,7 @@ public:
   // Grid evaluation: bit 1 points, bit 2 first derivatives (two per node), bit 4 second derivatives
   // (three per node).
   void Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
+            KORMathGridOfVectors* oSecond) const override;
 
   // --- Shape queries ----------------------------------------------------------------------------
   // 3: meridians and parallels are circles.
@@ -121,12 +122,17 @@ public:
   // finite, a null axis vector or a zero unit; the sphere is then unchanged.
   void UnStream(KORTOVStream& ioStream) override;
 
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
+
 private:
   friend class KORQuadricCopies;
 
   // +1 for a right-handed frame, else -1.
   double Handedness() const;
   KORMathPoint PointAt(double iU, double iV) const;
+  // The closed form of the current data.
+  KORMathSphereForm Form() const;
   // Checks and moves a record by a similitude (ratio made positive); iOrientation < 0 reflects v.
   void MoveData(KORSphereTOVData& ioData, const KORMathTransformation& iTransformation, double iRatio,
                 long iOrientation) const;

@@ -16,6 +16,8 @@ class KORMathDirection;
 class KORMathFunctionRN;
 class KORMathFunctionX;
 class KORMathFunctionXY;
+class KORMathGridOfPoints;
+class KORMathGridOfVectors;
 class KORMathPoint;
 class KORMathSetOfLongs;
 class KORMathTransformation;
@@ -28,6 +30,7 @@ class KORSurEvalResult;
 class KORSurLimits;
 class KORSurParam;
 class KORSurParamReference;
+class KORSurfaceLimitWarnings;
 class KORTOVMutex;
 
 // Base of every surface implementation. A surface is a grid of nbU x nbV patches, numbered from 1 in
@@ -56,7 +59,7 @@ class KORTOVMutex;
 //
 // The KORSurface adapter calls operations by name on the concrete class: a class that overrides some
 // overloads of a name brings the others in with a using-declaration. It also binds operations that
-// each concrete class provides: SetLimits, ExtractIsoParametricCurve and the grid Eval.
+// each concrete class provides: SetLimits and ExtractIsoParametricCurve.
 class KORSurfaceTOV : public KORGeometryTOV
 {
   KORDeclareTOVMetaClass
@@ -73,13 +76,15 @@ public:
   virtual KORSurLimits GetLimits() const;
   // From GetStartLimit and GetEndLimit.
   virtual void GetLimits(KORSurLimits& oLimits) const;
-  virtual KORSurLimits GetMaxLimits() const = 0;
+  // The value forms of the four getters below are deprecated: each warns once per class as
+  // GetLimitWarnings says, then answers through the reference form.
+  virtual KORSurLimits GetMaxLimits() const;
   virtual void GetMaxLimits(KORSurLimits& oLimits) const = 0;
-  virtual KORSurParam GetStartLimit() const = 0;
+  virtual KORSurParam GetStartLimit() const;
   virtual void GetStartLimit(KORSurParam& oParam) const = 0;
-  virtual KORSurParam GetEndLimit() const = 0;
+  virtual KORSurParam GetEndLimit() const;
   virtual void GetEndLimit(KORSurParam& oParam) const = 0;
-  virtual KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const = 0;
+  virtual KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const;
   virtual void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const = 0;
   // Deprecated: warns once, then the form below.
   virtual KORSurLimits GetInternalLimits(long iPatchU, long iPatchV) const;
@@ -156,6 +161,10 @@ public:
                             const KORSurEvalCommand& iCommand, KORSurEvalResult& oResult) const;
   virtual void EvalLocal(const KORSurParam& iParam, const KORSurEvalCommand& iCommand,
                          KORSurEvalLocal& oResult) const;
+  // The grid evaluation: CheckEvalPointsCount checks the request and gives the node counts (nothing
+  // is done for a count below 1), then EvalGrid.
+  virtual void Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints,
+                    KORMathGridOfVectors* oFirst, KORMathGridOfVectors* oSecond) const;
   // The cone of the normals over the current limits (cached).
   virtual void GetDirBox(KORMathDirBox& oBox) const;
   virtual void GetInternalDirBox(long iPatchU, long iPatchV, KORMathDirBox& oBox) const;
@@ -286,6 +295,17 @@ protected:
 
   // The surface's own interface as a KORSurface.
   const KORSurface* GetSurfaceInterface() const;
+
+  // The warnings of the deprecated value forms of the limit getters: one object per class, null (no
+  // warning) here.
+  virtual KORSurfaceLimitWarnings* GetLimitWarnings() const;
+
+  // The iNbU x iNbV grid over the limits: node (i, j) is the parameter that CreateParam makes of the
+  // global values KORSurfaceGridValue(i) in u and (j) in v; option bit 1 evaluates its point into
+  // (i, j) of oPoints, bit 2 Su and Sv into entries 2k and 2k + 1 of oFirst, bit 4 Suu, Suv and Svv
+  // into entries 3k to 3k + 2 of oSecond, with k = i + j iNbU. Null grids are skipped.
+  void EvalGrid(const KORSurLimits& iLimits, long iOptions, long iNbU, long iNbV, KORMathGridOfPoints* oPoints,
+                KORMathGridOfVectors* oFirst, KORMathGridOfVectors* oSecond) const;
 
   // The box of patch (iu, iv) over [iULow, iUHigh] x [iVLow, iVHigh] (local values) from the optimal
   // images of its equations, each coordinate widened by iMargin[c]; oMargin (may be null) receives

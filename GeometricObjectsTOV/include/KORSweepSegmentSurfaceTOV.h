@@ -84,13 +84,6 @@ private:
   void ReleaseInputs();
   // The represented surface chosen from the sections.
   void Represent(const KORSweepSegmentSurfaceCreationData& iData);
-  // Borders of a plane or cone representation.
-  void CreateCanonicalBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
-                              const KORCrvParam* const iParams[4], long iContact) const;
-  // Borders of a generic ruled representation.
-  void CreateRuledBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
-                          const KORCrvParam* const iParams[4]) const;
-  // The image of the represented surface (its parameter map recorded for this surface).
   // The images of the inputs (none when there are no inputs).
   Inputs MovedInputs(KORTransfoManager& iManager) const;
   // A new sweep segment surface in iTarget with this one's data, representing iSurface with iInputs.

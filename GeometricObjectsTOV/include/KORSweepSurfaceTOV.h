@@ -45,7 +45,6 @@ public:
   void UnStream(KORTOVStream& ioStream) override;
 
 private:
-  // The image of the represented surface (its parameter map recorded for this surface).
   // A new sweep surface in iTarget representing iSurface.
   KORSweepSurfaceTOV* NewCopy(KORGeoFactory* iTarget, KORSurface* iSurface) const;
 

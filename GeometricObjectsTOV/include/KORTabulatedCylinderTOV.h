@@ -63,15 +63,15 @@ public:
   unsigned char IsClosedV() const override;
 
   // --- Limits -----------------------------------------------------------------------------------
-  KORSurLimits GetMaxLimits() const override;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORExtrudedSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORExtrudedSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORExtrudedSurfaceTOV::GetEndLimit;
   // Patch iPatchV must be 1 (input error 0x20006 "Arc Number").
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORExtrudedSurfaceTOV::GetInternalMaxLimits;
   using KORSurfaceTOV::GetNumberOfComponent;
   // The profile's arcs, one V patch.
   void GetNumberOfComponent(long& oNbPatchesU, long& oNbPatchesV) const override;
@@ -105,7 +105,7 @@ public:
   // One evaluation of the profile over the U range, shifted row after row: bit 1 the points at
   // (i, j), bit 2 Su and Sv at 2 (i + j nu) and 2 (i + j nu) + 1, bit 4 Suu, Suv, Svv after them.
   void Eval(const KORSurLimits& iLimits, long iCommand, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
+            KORMathGridOfVectors* oSecond) const override;
 
   // --- Boxes ------------------------------------------------------------------------------------
   KORMathBox GetInternalMaxBoundingBox(long iPatchU, long iPatchV) const override;
@@ -150,6 +150,9 @@ public:
   // Refuses ("GeoObIntInvalidParameterValue") a record without profile or with a value that is not
   // finite; reads and ignores one trailing long of older records.
   void UnStream(KORTOVStream& ioStream) override;
+
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
 
 private:
   // The profile (after kormkitf) subscribed in place of the current one.

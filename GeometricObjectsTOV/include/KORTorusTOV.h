@@ -8,6 +8,7 @@
 
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
+class KORMathTorusForm;
 class KORTorusTrigFunctions;
 
 // A torus (persistent type 204): the tube of radius r around the circle of radius R, centre O, in the
@@ -77,14 +78,13 @@ public:
   static void GetAngles(const KORMathVector& iVector, double& oAzimuth, double& oElevation);
 
   // --- Limits -----------------------------------------------------------------------------------
-  KORSurLimits GetMaxLimits() const override;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORCanonicalSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORCanonicalSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
+  using KORCanonicalSurfaceTOV::GetEndLimit;
   // Patch (1, 1) only (input error 0x20006 "Arc Number"): the maximum limits.
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
   using KORCanonicalSurfaceTOV::GetInternalMaxLimits;
   unsigned char IsClosedU() const override;
   unsigned char IsClosedV() const override;
@@ -102,10 +102,6 @@ public:
   KORMathDirection EvalNormal(const KORSurParam& iParam) const override;
   // cos(phi) d + sin(phi) K, reversed on a left-handed axis.
   void EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const override;
-  // Grid evaluation: iOptions bit 1 points at (i, j), bit 2 first derivatives (Su then Sv per node),
-  // bit 4 second derivatives (Suu, Suv, Svv per node), nodes in rows of v.
-  void Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
   // Three KORTorusEquation sharing the torus's trigonometric object.
   void CreateLocalEquation(long iPatchU, long iPatchV, const KORMathFunctionXY*& oX, const KORMathFunctionXY*& oY,
                            const KORMathFunctionXY*& oZ) const override;
@@ -168,12 +164,12 @@ public:
   // Also drops the cached box.
   void IsModified() override;
 
+protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
+
 private:
-  // The point and derivatives at a parameter, from one computation of its sines and cosines.
-  struct Frame;
-  Frame FrameAt(const KORSurParam& iParam) const;
-  Frame FrameAt(double iU, double iV) const;
-  KORMathPoint PointOf(const Frame& iFrame) const;
+  // The closed form of the current data: point, derivatives, normal and inverse map.
+  KORMathTorusForm Form() const;
   // 1 on a right-handed axis ((I x J) . K >= 0), -1 otherwise.
   double Handedness() const;
   bool IsSpindle() const;

@@ -32,14 +32,14 @@ public:
   // internal error 0x2000a "SetLimits" "KORSurLimits" for empty limits.
   void SetLimits(const KORSurLimits& iLimits);
   // The reference's maximum limits, on this surface's parameter reference.
-  KORSurLimits GetMaxLimits() const override;
   void GetMaxLimits(KORSurLimits& oLimits) const override;
-  KORSurParam GetStartLimit() const override;
+  using KORSurfaceTOV::GetMaxLimits;
   void GetStartLimit(KORSurParam& oParam) const override;
-  KORSurParam GetEndLimit() const override;
+  using KORSurfaceTOV::GetStartLimit;
   void GetEndLimit(KORSurParam& oParam) const override;
-  KORSurLimits GetInternalMaxLimits(long iPatchU, long iPatchV) const override;
+  using KORSurfaceTOV::GetEndLimit;
   void GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override;
+  using KORSurfaceTOV::GetInternalMaxLimits;
   // The reference's.
   const KORKnotVector* GetKnotVectorU() const override;
   const KORKnotVector* GetKnotVectorV() const override;
@@ -67,10 +67,6 @@ public:
   void Unlock() override;
 
   // --- Shared by the concrete classes -----------------------------------------------------------
-  // Grid evaluation over the limits: bit 1 the points at (i, j), bit 2 Su and Sv at 2 (i + j nu) and
-  // 2 (i + j nu) + 1 of oFirst, bit 4 Suu, Suv, Svv at 3 (i + j nu) .. + 2 of oSecond.
-  void Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
-            KORMathGridOfVectors* oSecond) const;
   // The p-line of the factory on this surface across its current limits, with u (iso 1) or v (iso 2)
   // taken from iParam; any other iso joins the two corners.
   KORCurve* ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam, KORGeoFactory* iFactory) const;
@@ -84,6 +80,7 @@ public:
   KORGeometryTOV* PreviousSubscriber() const override;
 
 protected:
+  KORSurfaceLimitWarnings* GetLimitWarnings() const override;
   KORTransformedSurfaceTOV();
 
   // Takes a use of iReference (after kormkitf) and gives back the one held on the previous reference;

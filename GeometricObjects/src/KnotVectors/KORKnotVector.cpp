@@ -467,11 +467,26 @@ long KORKnotVector::SearchArcFromParameter(const double& iParameter) const
   const double p = iParameter;
   if (!_isPeriodic)
   {
+    // From the remembered arc: the arc itself or a neighbour at once, a farther one by bisection. Both
+    // end where a walk from the remembered arc would, so that a knot reached from the left falls on
+    // the arc before it and from the right on the arc after it.
     long c = std::clamp(_cursorArc, 1L, lastArc);
-    while (p > _knots[static_cast<size_t>(c)] && c < lastArc)
-      ++c;
-    while (p < _knots[static_cast<size_t>(c - 1)] && c > 1)
-      --c;
+    const auto knot = [this](long iIndex) { return _knots[static_cast<size_t>(iIndex)]; };
+    if (p > knot(c) && c < lastArc)
+    {
+      if (p <= knot(c + 1) || c + 1 == lastArc)
+        ++c;
+      else
+        c = std::lower_bound(_knots.begin() + (c + 1), _knots.begin() + lastArc, p) - _knots.begin();
+    }
+    else if (p < knot(c - 1) && c > 1)
+    {
+      if (p >= knot(c - 2) || c == 2)
+        --c;
+      else
+        c = std::max(1L, static_cast<long>(std::upper_bound(_knots.begin(), _knots.begin() + (c - 1), p) -
+                                           _knots.begin()));
+    }
     _cursorArc = c;
     return c - _indexOffset;
   }

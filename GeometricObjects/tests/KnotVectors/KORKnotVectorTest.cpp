@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -173,6 +174,24 @@ TEST(KORKnotVector, ArcSearchWalksFromTheRememberedArc)
     for (size_t i = 0; i < c.parameters.size(); ++i)
       EXPECT_EQ(vector.SearchArcFromParameter(c.parameters[i]), c.arcs[i]) << c.parameters[i];
   }
+}
+
+TEST(KORKnotVector, FarJumpsFindTheArcTheWalkWouldFind)
+{
+  // Knots 0, 1, ..., 20: a jump of many arcs ends where the walk from the remembered arc would,
+  // knots reached from the left on the arc before them, from the right on the arc after them.
+  std::vector<double> knots;
+  std::vector<long> multiplicities;
+  for (long i = 0; i <= 20; ++i)
+  {
+    knots.push_back(static_cast<double>(i));
+    multiplicities.push_back(i == 0 || i == 20 ? 4 : 1);
+  }
+  const KORKnotVector vector(3, 0, 21, knots.data(), multiplicities.data());
+  const double parameters[] = {0.5, 7.0, 15.5, 3.0, 3.0, 12.0, 12.5, 25.0, -4.0, 19.999, 0.0};
+  const long arcs[] = {1, 7, 16, 4, 4, 12, 13, 20, 1, 20, 1};
+  for (size_t i = 0; i < std::size(parameters); ++i)
+    EXPECT_EQ(vector.SearchArcFromParameter(parameters[i]), arcs[i]) << parameters[i];
 }
 
 TEST(KORKnotVector, GlobalAndLocalParametersConvertThroughTheArcs)

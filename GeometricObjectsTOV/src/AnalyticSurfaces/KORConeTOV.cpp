@@ -9,6 +9,7 @@
 #include "KORGeoThrow.h"
 #include "KORMathBox.h"
 #include "KORMathCircle.h"
+#include "KORMathConeForm.h"
 #include "KORMathConstants.h"
 #include "KORMathDirBox.h"
 #include "KORMathGridOfPoints.h"
@@ -19,6 +20,7 @@
 #include "Surfaces/KORQuadricServices.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVMutexLock.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
@@ -35,16 +37,6 @@
 KORImplementTOVClass(KORConeTOV, KORCanonicalSurfaceTOV)
 KORImplementTIE(KORCone, KORConeTOV)
 KORRegisterTOVType(KORConeTOV)
-
-// The values at (u, v): X = cos(theta) I + sin(theta) J, Y = -sin(theta) I + cos(theta) J, the rule
-// length l and the radius r there.
-struct KORConeTOV::Frame
-{
-  KORMathVector x;
-  KORMathVector y;
-  double l;
-  double r;
-};
 
 KORConeTOV::KORConeTOV() { SetInterface(CreateTIEKORConeKORConeTOV(this)); }
 
@@ -304,29 +296,9 @@ void KORConeTOV::GetStartLimit(KORSurParam& oParam) const
   oParam = MakeParam(_data.scaleU * _data.angleStart, _data.scaleV * _data.ruleStart + _data.shiftV);
 }
 
-KORSurParam KORConeTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORConeTOV::GetStartLimit(...). Remplacer par void "
-                               "KORConeTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KORConeTOV::GetEndLimit(KORSurParam& oParam) const
 {
   oParam = MakeParam(_data.scaleU * _data.angleEnd, _data.scaleV * _data.ruleEnd + _data.shiftV);
-}
-
-KORSurParam KORConeTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORConeTOV::GetEndLimit(...). Remplacer par void "
-                               "KORConeTOV::GetEndLimit(...).");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
 }
 
 void KORConeTOV::GetMaxLimits(KORSurLimits& oLimits) const
@@ -334,26 +306,6 @@ void KORConeTOV::GetMaxLimits(KORSurLimits& oLimits) const
   oLimits = MakeLimits(_data.scaleU * _data.maxAngleStart,
                        _data.shiftV - _data.inverseCosAlpha * _data.scaleV * _data.startRadius,
                        _data.scaleU * _data.maxAngleEnd, GetInfinite());
-}
-
-KORSurLimits KORConeTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORConeTOV::GetMaxLimits(...). Remplacer par void "
-                               "KORConeTOV::GetMaxLimits(...).");
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
-KORSurLimits KORConeTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORConeTOV::GetInternalMaxLimits(...). Remplacer par void "
-                               "KORConeTOV::GetInternalMaxLimits(...).");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
 }
 
 unsigned char KORConeTOV::IsClosedU() const { return 1; }
@@ -391,23 +343,15 @@ KORMathFunctionRN* KORConeTOV::CreateImplicitEquation() const
 
 // --- Evaluation --------------------------------------------------------------------------------
 
-// The cosine and sine are computed for each evaluation rather than kept in the object: concurrent
-// evaluations of one cone must not share them.
-KORConeTOV::Frame KORConeTOV::FrameAt(double iU, double iV) const
+KORMathConeForm KORConeTOV::Form() const
 {
-  const double theta = iU * _data.inverseScaleU;
-  const double c = std::cos(theta);
-  const double s = std::sin(theta);
-  const KORMathVector i = _data.axis.GetFirstDirection();
-  const KORMathVector j = _data.axis.GetSecondDirection();
-  const double l = (iV - _data.shiftV) * _data.inverseScaleV;
-  return {c * i + s * j, -s * i + c * j, l, _data.startRadius + l * _data.cosAlpha};
+  return KORMathConeForm(_data.axis, _data.startRadius, _data.cosAlpha, _data.sinAlpha, _data.inverseScaleU,
+                         _data.inverseScaleV, _data.shiftV);
 }
 
 void KORConeTOV::EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const
 {
-  const Frame f = FrameAt(iParam.GetParamU(), iParam.GetParamV());
-  oPoint = _data.axis.GetOrigin() + f.r * f.x + (f.l * _data.sinAlpha) * _data.axis.GetThirdDirection();
+  oPoint = Form().EvalPoint(iParam.GetParamU(), iParam.GetParamV());
 }
 
 KORMathPoint KORConeTOV::EvalPoint(const KORSurParam& iParam) const
@@ -422,36 +366,24 @@ KORMathPoint KORConeTOV::EvalPoint(const KORSurParam& iParam) const
 
 void KORConeTOV::EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const
 {
-  const Frame f = FrameAt(iParam.GetParamU(), iParam.GetParamV());
-  oDu = (f.r * _data.inverseScaleU) * f.y;
-  oDv = (_data.cosAlpha * f.x + _data.sinAlpha * _data.axis.GetThirdDirection()) * _data.inverseScaleV;
+  Form().EvalFirstDeriv(iParam.GetParamU(), iParam.GetParamV(), oDu, oDv);
 }
 
 void KORConeTOV::EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
                                  KORMathVector& oDvv) const
 {
-  const Frame f = FrameAt(iParam.GetParamU(), iParam.GetParamV());
-  const double iu = _data.inverseScaleU;
-  oDuu = (-f.r * iu * iu) * f.x;
-  oDuv = (_data.cosAlpha * iu * _data.inverseScaleV) * f.y;
-  oDvv = KORMathVector();
+  Form().EvalSecondDeriv(iParam.GetParamU(), iParam.GetParamV(), oDuu, oDuv, oDvv);
 }
 
 void KORConeTOV::EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv,
                                 KORMathVector& oDuvv, KORMathVector& oDvvv) const
 {
-  const Frame f = FrameAt(iParam.GetParamU(), iParam.GetParamV());
-  const double iu = _data.inverseScaleU;
-  oDuuu = (-f.r * iu * iu * iu) * f.y;
-  oDuuv = (-_data.cosAlpha * iu * iu * _data.inverseScaleV) * f.x;
-  oDuvv = KORMathVector();
-  oDvvv = KORMathVector();
+  Form().EvalThirdDeriv(iParam.GetParamU(), iParam.GetParamV(), oDuuu, oDuuv, oDuvv, oDvvv);
 }
 
 void KORConeTOV::EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const
 {
-  const Frame f = FrameAt(iParam.GetParamU(), iParam.GetParamV());
-  oNormal = KORMathDirection(Handedness() * (_data.sinAlpha * f.x - _data.cosAlpha * _data.axis.GetThirdDirection()));
+  oNormal = KORMathDirection(Handedness() * Form().EvalNormal(iParam.GetParamU()));
 }
 
 KORMathDirection KORConeTOV::EvalNormal(const KORSurParam& iParam) const
@@ -462,53 +394,6 @@ KORMathDirection KORConeTOV::EvalNormal(const KORSurParam& iParam) const
   KORMathDirection normal;
   EvalNormal(iParam, normal);
   return normal;
-}
-
-void KORConeTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints,
-                      KORMathGridOfVectors* oFirst, KORMathGridOfVectors* oSecond) const
-{
-  long nbU = 0;
-  long nbV = 0;
-  CheckEvalPointsCount(iOptions, oPoints, oFirst, oSecond, nbU, nbV);
-  if (nbU <= 0 || nbV <= 0)
-    return;
-  double uMin = 0.0;
-  double vMin = 0.0;
-  double uMax = 0.0;
-  double vMax = 0.0;
-  iLimits.GetExtremities(uMin, vMin, uMax, vMax);
-  const double du = (uMax - uMin) * (nbU < 2 ? 1.0 : 1.0 / static_cast<double>(nbU - 1));
-  const double dv = (vMax - vMin) * (nbV < 2 ? 1.0 : 1.0 / static_cast<double>(nbV - 1));
-  for (long i = 0; i < nbU; ++i)
-    for (long j = 0; j < nbV; ++j)
-    {
-      const KORSurParam param = MakeParam(uMin + static_cast<double>(i) * du, vMin + static_cast<double>(j) * dv);
-      const long k = i + j * nbU;
-      if ((iOptions & 1) && oPoints)
-      {
-        KORMathPoint point;
-        EvalPoint(param, point);
-        oPoints->SetPoint(point, i, j);
-      }
-      if (iOptions & 2)
-      {
-        KORMathVector su;
-        KORMathVector sv;
-        EvalFirstDeriv(param, su, sv);
-        KORQuadricSetGridVector(oFirst, 2 * k, su);
-        KORQuadricSetGridVector(oFirst, 2 * k + 1, sv);
-      }
-      if (iOptions & 4)
-      {
-        KORMathVector suu;
-        KORMathVector suv;
-        KORMathVector svv;
-        EvalSecondDeriv(param, suu, suv, svv);
-        KORQuadricSetGridVector(oSecond, 3 * k, suu);
-        KORQuadricSetGridVector(oSecond, 3 * k + 1, suv);
-        KORQuadricSetGridVector(oSecond, 3 * k + 2, svv);
-      }
-    }
 }
 
 // --- Boxes -------------------------------------------------------------------------------------
@@ -701,9 +586,9 @@ KORMathCurve* KORConeTOV::GetMathCurve(KORIsoParameter iIso, const KORSurParam& 
     return new KORMathCircle(_data.axis.GetOrigin() + (l * _data.sinAlpha) * axis, _data.axis.GetFirstDirection(),
                              _data.axis.GetSecondDirection(), r, _data.inverseScaleU, 0.0);
   }
-  const Frame f = FrameAt(iParam.GetParamU(), 0.0);
-  const KORMathVector rule = _data.cosAlpha * f.x + _data.sinAlpha * axis;
-  return new KORMathLine(_data.axis.GetOrigin() + _data.startRadius * f.x - (_data.shiftV * _data.inverseScaleV) * rule,
+  const KORMathVector x = Form().EvalRadial(iParam.GetParamU());
+  const KORMathVector rule = _data.cosAlpha * x + _data.sinAlpha * axis;
+  return new KORMathLine(_data.axis.GetOrigin() + _data.startRadius * x - (_data.shiftV * _data.inverseScaleV) * rule,
                          _data.inverseScaleV * rule);
 }
 
@@ -734,19 +619,18 @@ KORCurve* KORConeTOV::ExtractIsoParametricCurve(KORIsoParameter iIso, const KORS
 
 KORSurface::KORSolutionDiagnostic KORConeTOV::GetParam(const KORMathPoint& iPoint, KORSurParam& oParam) const
 {
-  const KORMathVector d = iPoint - _data.axis.GetOrigin();
-  const double x = d * _data.axis.GetFirstDirection();
-  const double y = d * _data.axis.GetSecondDirection();
-  const double z = d * _data.axis.GetThirdDirection();
-  const double cosA = _data.cosAlpha;
+  const KORMathConeForm::Inverse inverse = Form().Invert(iPoint);
+  const double x = inverse.x;
+  const double y = inverse.y;
+  const double z = inverse.z;
   const double sinA = _data.sinAlpha;
-  double e = std::sqrt(x * x + y * y) * cosA + z * sinA - _data.startRadius * cosA;
-  const double f = -_data.startRadius / cosA;
+  double e = inverse.e;
+  const double f = -_data.startRadius / _data.cosAlpha;
   if (z < f * sinA - KOREpsg || e < f - KOREpsg)
     return KORSurface::KORNoSolution;
   if (std::fabs(f - e) >= KOREpsg && std::fabs(x) + std::fabs(y) >= KOREpsilon)
   {
-    double theta = std::atan2(y, x);
+    double theta = inverse.theta;
     while (theta < _data.maxAngleStart)
       theta += KOR2PI;
     while (theta > _data.maxAngleEnd)
@@ -803,4 +687,10 @@ KORSurface::KORSolutionDiagnostic KORConeTOV::GetParam(const KORMathPoint& iPoin
   default:
     return KORSurface::KORNoSolution;
   }
+}
+
+KORSurfaceLimitWarnings* KORConeTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KORConeTOV");
+  return &warnings;
 }

@@ -9,6 +9,7 @@
 #include "KORMathBox.h"
 #include "KORMathCircle.h"
 #include "KORMathConstants.h"
+#include "KORMathCylinderForm.h"
 #include "KORMathDirBox.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathGridOfVectors.h"
@@ -23,6 +24,7 @@
 #include "Surfaces/KORQuadricServices.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "TIE_KORCylinder.h"
@@ -121,6 +123,11 @@ double KORCylinderTOV::GetEndAngle() const { return _data.unitU * _data.end / _d
 
 KORMathVector KORCylinderTOV::Axis() const { return _data.U ^ _data.V; }
 
+KORMathCylinderForm KORCylinderTOV::Form() const
+{
+  return KORMathCylinderForm(_data.centre, _data.U, _data.V, _data.radius, _data.unitU, _data.unitV);
+}
+
 double KORCylinderTOV::Period() const { return 2.0 * KORPI * _data.radius / _data.unitU; }
 
 void KORCylinderTOV::GetAxis(KORMathAxis& oAxis) const { oAxis = KORMathAxis(_data.centre, _data.U, _data.V, Axis()); }
@@ -153,31 +160,11 @@ void KORCylinderTOV::GetStartLimit(KORSurParam& oParam) const
   oParam = MakeParam(_data.start, v);
 }
 
-KORSurParam KORCylinderTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCylinderTOV::GetStartLimit(...). Remplacer par void "
-                               "KORCylinderTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KORCylinderTOV::GetEndLimit(KORSurParam& oParam) const
 {
   const double infinite = GetInfinite();
   const double v = _data.axisEnd * _data.unitV > infinite ? infinite / _data.unitV : _data.axisEnd;
   oParam = MakeParam(_data.end, v);
-}
-
-KORSurParam KORCylinderTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCylinderTOV::GetEndLimit(...). Remplacer par void "
-                               "KORCylinderTOV::GetEndLimit(...).");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
 }
 
 void KORCylinderTOV::GetMaxLimits(KORSurLimits& oLimits) const
@@ -187,26 +174,6 @@ void KORCylinderTOV::GetMaxLimits(KORSurLimits& oLimits) const
   ComputeMaxAngles(_data.start, _data.end, Period(), uMin, uMax);
   const double v = GetInfinite() / _data.unitV;
   oLimits = MakeLimits(uMin, -v, uMax, v);
-}
-
-KORSurLimits KORCylinderTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCylinderTOV::GetMaxLimits(...). Remplacer par void "
-                               "KORCylinderTOV::GetMaxLimits(...).");
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
-KORSurLimits KORCylinderTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCylinderTOV::GetInternalMaxLimits(...). Remplacer par "
-                               "void KORCylinderTOV::GetInternalMaxLimits(...).");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
 }
 
 unsigned char KORCylinderTOV::IsClosedU() const { return 1; }
@@ -271,9 +238,7 @@ KORMathFunctionRN* KORCylinderTOV::CreateImplicitEquation() const
 
 KORMathPoint KORCylinderTOV::PointAt(double iU, double iV) const
 {
-  const double theta = iU * _data.unitU / _data.radius;
-  return _data.centre + (_data.radius * std::cos(theta)) * _data.U + (_data.radius * std::sin(theta)) * _data.V +
-         (iV * _data.unitV) * Axis();
+  return Form().EvalPoint(iU, iV);
 }
 
 void KORCylinderTOV::EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const
@@ -293,36 +258,24 @@ KORMathPoint KORCylinderTOV::EvalPoint(const KORSurParam& iParam) const
 
 void KORCylinderTOV::EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const
 {
-  const double theta = iParam.GetParamU() * _data.unitU / _data.radius;
-  oDu = _data.unitU * (-std::sin(theta) * _data.U + std::cos(theta) * _data.V);
-  oDv = _data.unitV * Axis();
+  Form().EvalFirstDeriv(iParam.GetParamU(), oDu, oDv);
 }
 
 void KORCylinderTOV::EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
                                      KORMathVector& oDvv) const
 {
-  const double k = _data.unitU / _data.radius;
-  const double theta = iParam.GetParamU() * k;
-  oDuu = (-k * _data.unitU) * (std::cos(theta) * _data.U + std::sin(theta) * _data.V);
-  oDuv = KORMathVector();
-  oDvv = KORMathVector();
+  Form().EvalSecondDeriv(iParam.GetParamU(), oDuu, oDuv, oDvv);
 }
 
 void KORCylinderTOV::EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv,
                                     KORMathVector& oDuvv, KORMathVector& oDvvv) const
 {
-  const double k = _data.unitU / _data.radius;
-  const double theta = iParam.GetParamU() * k;
-  oDuuu = (k * k * _data.unitU) * (std::sin(theta) * _data.U - std::cos(theta) * _data.V);
-  oDuuv = KORMathVector();
-  oDuvv = KORMathVector();
-  oDvvv = KORMathVector();
+  Form().EvalThirdDeriv(iParam.GetParamU(), oDuuu, oDuuv, oDuvv, oDvvv);
 }
 
 void KORCylinderTOV::EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const
 {
-  const double theta = iParam.GetParamU() * _data.unitU / _data.radius;
-  oNormal = KORMathDirection(std::cos(theta) * _data.U + std::sin(theta) * _data.V);
+  oNormal = KORMathDirection(Form().EvalNormal(iParam.GetParamU()));
 }
 
 KORMathDirection KORCylinderTOV::EvalNormal(const KORSurParam& iParam) const
@@ -342,45 +295,7 @@ void KORCylinderTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGri
   const long nbV = oPoints ? oPoints->GetNumberOfColumns() : 0;
   if (nbU < 2 || nbV < 2)
     KORGeoThrowInputError(0x20005, "Point table sizes", 1);
-  double uMin = 0.0;
-  double vMin = 0.0;
-  double uMax = 0.0;
-  double vMax = 0.0;
-  iLimits.GetExtremities(uMin, vMin, uMax, vMax);
-  const double du = (uMax - uMin) / static_cast<double>(nbU - 1);
-  const double dv = (vMax - vMin) / static_cast<double>(nbV - 1);
-  const KORMathVector step = (dv * _data.unitV) * Axis();
-  for (long i = 0; i < nbU; ++i)
-  {
-    const double u = uMin + static_cast<double>(i) * du;
-    KORMathPoint point = PointAt(u, vMin);
-    for (long j = 0; j < nbV; ++j)
-    {
-      const KORSurParam param = MakeParam(u, vMin + static_cast<double>(j) * dv);
-      const long k = i + j * nbU;
-      if (iOptions & 1)
-        oPoints->SetPoint(point, i, j);
-      point += step;
-      if (iOptions & 2)
-      {
-        KORMathVector su;
-        KORMathVector sv;
-        EvalFirstDeriv(param, su, sv);
-        KORQuadricSetGridVector(oFirst, 2 * k, su);
-        KORQuadricSetGridVector(oFirst, 2 * k + 1, sv);
-      }
-      if (iOptions & 4)
-      {
-        KORMathVector suu;
-        KORMathVector suv;
-        KORMathVector svv;
-        EvalSecondDeriv(param, suu, suv, svv);
-        KORQuadricSetGridVector(oSecond, 3 * k, suu);
-        KORQuadricSetGridVector(oSecond, 3 * k + 1, suv);
-        KORQuadricSetGridVector(oSecond, 3 * k + 2, svv);
-      }
-    }
-  }
+  EvalGrid(iLimits, iOptions, nbU, nbV, oPoints, oFirst, oSecond);
 }
 
 // --- Boxes -------------------------------------------------------------------------------------
@@ -532,8 +447,9 @@ KORSurface::KORSolutionDiagnostic KORCylinderTOV::GetParam(const KORMathPoint& i
                                                            const KORSurLimits& iLimits) const
 {
   const KORMathVector d = iPoint - _data.centre;
-  double v = (d * Axis()) / _data.unitV;
-  double u = (_data.radius / _data.unitU) * std::atan2(d * _data.V, d * _data.U);
+  double u = 0.0;
+  double v = 0.0;
+  Form().Invert(iPoint, u, v);
   double uMin = 0.0;
   double vMin = 0.0;
   double uMax = 0.0;
@@ -570,4 +486,10 @@ KORSurface::KORSolutionDiagnostic KORCylinderTOV::GetParam(const KORMathPoint& i
   if (fullTurn && (u == uMin || u == uMax))
     return KORSurface::KORSolutionOnSeam;
   return KORSurface::KOROneSolution;
+}
+
+KORSurfaceLimitWarnings* KORCylinderTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KORCylinderTOV");
+  return &warnings;
 }

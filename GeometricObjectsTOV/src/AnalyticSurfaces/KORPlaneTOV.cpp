@@ -11,9 +11,11 @@
 #include "KORMathLinearRN.h"
 #include "KORMathLinearXY.h"
 #include "KORMathPlane.h"
+#include "KORMathPlaneForm.h"
 #include "KORMathTransformation1D.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "Surfaces/KORQuadricServices.h"
@@ -99,9 +101,14 @@ void KORPlaneTOV::GetNormal(KORMathPoint& oOrigin, KORMathVector& oNormal) const
 
 KORMathVector KORPlaneTOV::NormalVector() const { return _data.first ^ _data.second; }
 
-KORMathVector KORPlaneTOV::Su() const { return _data.scaleU * KORMathVector(_data.first); }
+KORMathVector KORPlaneTOV::Su() const { return Form().GetDerivU(); }
 
-KORMathVector KORPlaneTOV::Sv() const { return _data.scaleV * KORMathVector(_data.second); }
+KORMathVector KORPlaneTOV::Sv() const { return Form().GetDerivV(); }
+
+KORMathPlaneForm KORPlaneTOV::Form() const
+{
+  return KORMathPlaneForm(_data.origin, _data.first, _data.second, _data.scaleU, _data.scaleV);
+}
 
 // --- Limits ------------------------------------------------------------------------------------
 
@@ -120,32 +127,12 @@ void KORPlaneTOV::GetMaxLimits(KORSurLimits& oLimits) const
   oLimits = MakeLimits(-u, -v, u, v);
 }
 
-KORSurLimits KORPlaneTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORPlaneTOV::GetMaxLimits(...). Remplacer par void "
-                               "KORPlaneTOV::GetMaxLimits(...).");
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 void KORPlaneTOV::GetStartLimit(KORSurParam& oParam) const
 {
   const double infinite = GetInfinite();
   const double u = _data.uMin * _data.scaleU >= -infinite ? _data.uMin : -infinite / _data.scaleU;
   const double v = _data.vMin * _data.scaleV >= -infinite ? _data.vMin : -infinite / _data.scaleV;
   oParam = MakeParam(u, v);
-}
-
-KORSurParam KORPlaneTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORPlaneTOV::GetStartLimit(...). Remplacer par void "
-                               "KORPlaneTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
 }
 
 void KORPlaneTOV::GetEndLimit(KORSurParam& oParam) const
@@ -156,26 +143,6 @@ void KORPlaneTOV::GetEndLimit(KORSurParam& oParam) const
   oParam = MakeParam(u, v);
 }
 
-KORSurParam KORPlaneTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORPlaneTOV::GetEndLimit(...). Remplacer par void "
-                               "KORPlaneTOV::GetEndLimit(...).");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
-}
-
-KORSurLimits KORPlaneTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORPlaneTOV::GetInternalMaxLimits(...). Remplacer par void "
-                               "KORPlaneTOV::GetInternalMaxLimits(...).");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
-}
-
 unsigned char KORPlaneTOV::IsClosedU() const { return 0; }
 
 unsigned char KORPlaneTOV::IsClosedV() const { return 0; }
@@ -184,8 +151,7 @@ unsigned char KORPlaneTOV::IsClosedV() const { return 0; }
 
 KORMathPoint KORPlaneTOV::PointAt(double iU, double iV) const
 {
-  return _data.origin + (_data.scaleU * iU) * KORMathVector(_data.first) +
-         (_data.scaleV * iV) * KORMathVector(_data.second);
+  return Form().EvalPoint(iU, iV);
 }
 
 void KORPlaneTOV::EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const
@@ -239,43 +205,6 @@ KORMathDirection KORPlaneTOV::EvalNormal(const KORSurParam& iParam) const
   KORMathDirection normal;
   EvalNormal(iParam, normal);
   return normal;
-}
-
-void KORPlaneTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints,
-                       KORMathGridOfVectors* oFirst, KORMathGridOfVectors* oSecond) const
-{
-  long nbU = 0;
-  long nbV = 0;
-  CheckEvalPointsCount(iOptions, oPoints, oFirst, oSecond, nbU, nbV);
-  if (nbU <= 0 || nbV <= 0)
-    return;
-  double uLow = 0.0;
-  double vLow = 0.0;
-  double uHigh = 0.0;
-  double vHigh = 0.0;
-  iLimits.GetExtremities(uLow, vLow, uHigh, vHigh);
-  const double du = (uHigh - uLow) / static_cast<double>(nbU - 1);
-  const double dv = (vHigh - vLow) / static_cast<double>(nbV - 1);
-  const KORMathVector su = Su();
-  const KORMathVector sv = Sv();
-  if ((iOptions & 1) && oPoints)
-  {
-    KORMathPoint corner;
-    EvalPoint(MakeParam(uLow, vLow), corner);
-    for (long j = 0; j < nbV; ++j)
-      for (long i = 0; i < nbU; ++i)
-        if (i < oPoints->GetNumberOfRows() && j < oPoints->GetNumberOfColumns())
-          oPoints->SetPoint(corner + (static_cast<double>(i) * du) * su + (static_cast<double>(j) * dv) * sv, i, j);
-  }
-  if ((iOptions & 2) && oFirst)
-    for (long k = 0; k < nbU * nbV; ++k)
-    {
-      KORQuadricSetGridVector(oFirst, 2 * k, su);
-      KORQuadricSetGridVector(oFirst, 2 * k + 1, sv);
-    }
-  if ((iOptions & 4) && oSecond)
-    for (long k = 0; k < 3 * nbU * nbV; ++k)
-      KORQuadricSetGridVector(oSecond, k, KORMathVector());
 }
 
 void KORPlaneTOV::CreateLocalEquation(long, long, const KORMathFunctionXY*& oX, const KORMathFunctionXY*& oY,
@@ -409,8 +338,10 @@ KORCurve* KORPlaneTOV::ExtractIsoParametricCurve(KORIsoParameter iIso, const KOR
 
 KORSurParam KORPlaneTOV::GetParam(const KORMathPoint& iPoint) const
 {
-  const KORMathVector w = iPoint - _data.origin;
-  return MakeParam((w * _data.first) / _data.scaleU, (w * _data.second) / _data.scaleV);
+  double u = 0.0;
+  double v = 0.0;
+  Form().Invert(iPoint, u, v);
+  return MakeParam(u, v);
 }
 
 KORSurface::KORSolutionDiagnostic KORPlaneTOV::GetParam(const KORMathPoint& iPoint, KORSurParam& oParam) const
@@ -423,8 +354,9 @@ KORSurface::KORSolutionDiagnostic KORPlaneTOV::GetParam(const KORMathPoint& iPoi
                                                         const KORSurLimits& iLimits) const
 {
   const KORMathVector w = iPoint - _data.origin;
-  double u = (w * _data.first) / _data.scaleU;
-  double v = (w * _data.second) / _data.scaleV;
+  double u = 0.0;
+  double v = 0.0;
+  Form().Invert(iPoint, u, v);
   double uLow = 0.0;
   double vLow = 0.0;
   double uHigh = 0.0;
@@ -444,4 +376,10 @@ KORSurface::KORSolutionDiagnostic KORPlaneTOV::GetParam(const KORMathPoint& iPoi
     return KORSurface::KORNoSolution;
   oParam = MakeParam(u, v);
   return KORSurface::KOROneSolution;
+}
+
+KORSurfaceLimitWarnings* KORPlaneTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KORPlaneTOV");
+  return &warnings;
 }

@@ -1,6 +1,7 @@
 #include "KORPolarSphereEquation.h"
 
 #include "KORMathIntervalND.h"
+#include "KORMathSphereTerms.h"
 #include "KORMathTrigonometricX.h"
 
 #include <cmath>
@@ -8,21 +9,10 @@
 
 namespace
 {
-// The trigonometric values of one evaluation: X = cos(w x), S = sin(w x), cy = cos(w y),
-// sy = sin(w y), and G = a X + b S, H = b X - a S.
-struct KORPolarSphereTrig
+// The closed form of one coordinate.
+KORMathSphereTerms<double> KORPolarSphereTerms(double iC, double iA, double iB, double iK, double iW)
 {
-  double cy;
-  double sy;
-  double g;
-  double h;
-};
-
-KORPolarSphereTrig KORPolarSphereTrigAt(double iA, double iB, double iW, double iX, double iY)
-{
-  const double cx = std::cos(iW * iX);
-  const double sx = std::sin(iW * iX);
-  return {std::cos(iW * iY), std::sin(iW * iY), iA * cx + iB * sx, iB * cx - iA * sx};
+  return {iC, iA, iB, iK, iW};
 }
 
 // The same in interval arithmetic.
@@ -72,31 +62,32 @@ KORMathFunctionXY* KORPolarSphereEquation::DeepDuplicate() const { return new KO
 
 double KORPolarSphereEquation::Eval(const double& iX, const double& iY) const
 {
-  const KORPolarSphereTrig t = KORPolarSphereTrigAt(_a, _b, _w, iX, iY);
-  return _c + t.cy * t.g + _k * t.sy;
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.Point(terms.ValuesAt(iX, iY));
 }
 
 void KORPolarSphereEquation::Eval(const double& iX, const double& iY, long iMask, double* oF, double* oFx,
                                   double* oFy, double* oFxx, double* oFxy, double* oFyy) const
 {
-  const KORPolarSphereTrig t = KORPolarSphereTrigAt(_a, _b, _w, iX, iY);
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  const auto at = terms.ValuesAt(iX, iY);
   if ((iMask & 1) && oF)
-    *oF = _c + t.cy * t.g + _k * t.sy;
+    *oF = terms.Point(at);
   if (iMask & 2)
   {
     if (oFx)
-      *oFx = _w * t.cy * t.h;
+      *oFx = terms.DerivU(at);
     if (oFy)
-      *oFy = _w * (_k * t.cy - t.sy * t.g);
+      *oFy = terms.DerivV(at);
   }
   if (iMask & 4)
   {
     if (oFxx)
-      *oFxx = -_w2 * t.cy * t.g;
+      *oFxx = terms.DerivUU(at);
     if (oFxy)
-      *oFxy = -_w2 * t.sy * t.h;
+      *oFxy = terms.DerivUV(at);
     if (oFyy)
-      *oFyy = -_w2 * (t.cy * t.g + _k * t.sy);
+      *oFyy = terms.DerivVV(at);
   }
 }
 
@@ -107,38 +98,33 @@ void KORPolarSphereEquation::Eval(const KORMathIntervalND& iBox, const long* iCo
   const long m = iCounts[1];
   if (n <= 0 || m <= 0)
     return;
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
   const double stepX = n < 2 ? 0.0 : (iBox.GetMax(0) - iBox.GetMin(0)) / static_cast<double>(n - 1);
   const double stepY = m < 2 ? 0.0 : (iBox.GetMax(1) - iBox.GetMin(1)) / static_cast<double>(m - 1);
   for (long i = 0; i < n; ++i)
   {
     const double x = iBox.GetMin(0) + static_cast<double>(i) * stepX;
-    const double cx = std::cos(_w * x);
-    const double sx = std::sin(_w * x);
-    const double g = _a * cx + _b * sx;
-    const double h = _b * cx - _a * sx;
     for (long j = 0; j < m; ++j)
     {
-      const double y = iBox.GetMin(1) + static_cast<double>(j) * stepY;
-      const double cy = std::cos(_w * y);
-      const double sy = std::sin(_w * y);
+      const auto at = terms.ValuesAt(x, iBox.GetMin(1) + static_cast<double>(j) * stepY);
       const long k = i * m + j;
       if ((iMask & 1) && oF)
-        oF[k] = _c + cy * g + _k * sy;
+        oF[k] = terms.Point(at);
       if (iMask & 2)
       {
         if (oFx)
-          oFx[k] = _w * cy * h;
+          oFx[k] = terms.DerivU(at);
         if (oFy)
-          oFy[k] = _w * (_k * cy - sy * g);
+          oFy[k] = terms.DerivV(at);
       }
       if (iMask & 4)
       {
         if (oFxx)
-          oFxx[k] = -_w2 * cy * g;
+          oFxx[k] = terms.DerivUU(at);
         if (oFxy)
-          oFxy[k] = -_w2 * sy * h;
+          oFxy[k] = terms.DerivUV(at);
         if (oFyy)
-          oFyy[k] = -_w2 * (cy * g + _k * sy);
+          oFyy[k] = terms.DerivVV(at);
       }
     }
   }
@@ -177,44 +163,44 @@ void KORPolarSphereEquation::Eval(const KORMathInterval& iX, const KORMathInterv
 
 double KORPolarSphereEquation::EvalFirstDerivX(const double& iX, const double& iY) const
 {
-  const KORPolarSphereTrig t = KORPolarSphereTrigAt(_a, _b, _w, iX, iY);
-  return _w * t.cy * t.h;
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivU(terms.ValuesAt(iX, iY));
 }
 
 double KORPolarSphereEquation::EvalFirstDerivY(const double& iX, const double& iY) const
 {
-  const KORPolarSphereTrig t = KORPolarSphereTrigAt(_a, _b, _w, iX, iY);
-  return _w * (_k * t.cy - t.sy * t.g);
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivV(terms.ValuesAt(iX, iY));
 }
 
 double KORPolarSphereEquation::EvalSecondDerivX2(const double& iX, const double& iY) const
 {
-  const KORPolarSphereTrig t = KORPolarSphereTrigAt(_a, _b, _w, iX, iY);
-  return -_w2 * t.cy * t.g;
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivUU(terms.ValuesAt(iX, iY));
 }
 
 double KORPolarSphereEquation::EvalSecondDerivXY(const double& iX, const double& iY) const
 {
-  const KORPolarSphereTrig t = KORPolarSphereTrigAt(_a, _b, _w, iX, iY);
-  return -_w2 * t.sy * t.h;
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivUV(terms.ValuesAt(iX, iY));
 }
 
 double KORPolarSphereEquation::EvalSecondDerivY2(const double& iX, const double& iY) const
 {
-  const KORPolarSphereTrig t = KORPolarSphereTrigAt(_a, _b, _w, iX, iY);
-  return -_w2 * (t.cy * t.g + _k * t.sy);
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivVV(terms.ValuesAt(iX, iY));
 }
 
 double KORPolarSphereEquation::EvalThirdDerivX3(const double& iX, const double& iY) const
 {
-  const KORPolarSphereTrig t = KORPolarSphereTrigAt(_a, _b, _w, iX, iY);
-  return -_w3 * t.cy * t.h;
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivUUU(terms.ValuesAt(iX, iY));
 }
 
 double KORPolarSphereEquation::EvalThirdDerivX2Y(const double& iX, const double& iY) const
 {
-  const KORPolarSphereTrig t = KORPolarSphereTrigAt(_a, _b, _w, iX, iY);
-  return _w3 * t.sy * t.g;
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivUUV(terms.ValuesAt(iX, iY));
 }
 
 double KORPolarSphereEquation::EvalThirdDerivXY2(const double& iX, const double& iY) const
@@ -224,8 +210,8 @@ double KORPolarSphereEquation::EvalThirdDerivXY2(const double& iX, const double&
 
 double KORPolarSphereEquation::EvalThirdDerivY3(const double& iX, const double& iY) const
 {
-  const KORPolarSphereTrig t = KORPolarSphereTrigAt(_a, _b, _w, iX, iY);
-  return _w3 * (t.sy * t.g - _k * t.cy);
+  const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
+  return terms.DerivVVV(terms.ValuesAt(iX, iY));
 }
 
 KORMathFunctionXY* KORPolarSphereEquation::CreateDerivX() const

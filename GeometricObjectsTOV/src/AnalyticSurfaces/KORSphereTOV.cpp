@@ -11,12 +11,15 @@
 #include "KORMathGridOfPoints.h"
 #include "KORMathGridOfVectors.h"
 #include "KORMathPlane.h"
+#include "KORMathSphereForm.h"
 #include "KORMathTransformation1D.h"
 #include "KORPolarSphereEquation.h"
 #include "Surfaces/KORQuadricServices.h"
 #include "KORSphereImplicitEquation.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceGrid.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "TIE_KORSphere.h"
@@ -154,29 +157,9 @@ void KORSphereTOV::GetStartLimit(KORSurParam& oParam) const
   oParam = MakeParam(_data.unit * _data.meridianStart, _data.unit * _data.parallelStart);
 }
 
-KORSurParam KORSphereTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORSphereTOV::GetStartLimit(...). Remplacer par void "
-                               "KORSphereTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KORSphereTOV::GetEndLimit(KORSurParam& oParam) const
 {
   oParam = MakeParam(_data.unit * _data.meridianEnd, _data.unit * _data.parallelEnd);
-}
-
-KORSurParam KORSphereTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORSphereTOV::GetEndLimit(...). Remplacer par void "
-                               "KORSphereTOV::GetEndLimit(...).");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
 }
 
 void KORSphereTOV::GetInternalMaxLimits(long, long, KORSurLimits& oLimits) const
@@ -188,23 +171,12 @@ void KORSphereTOV::GetInternalMaxLimits(long, long, KORSurLimits& oLimits) const
   oLimits = MakeLimits(s * start, -s * KORPIBY2, s * end, s * KORPIBY2);
 }
 
-KORSurLimits KORSphereTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORSphereTOV::GetInternalMaxLimits(...). Remplacer par void "
-                               "KORSphereTOV::GetInternalMaxLimits(...).");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
-}
-
 void KORSphereTOV::GetMaxLimits(KORSurLimits& oLimits) const { GetInternalMaxLimits(1, 1, oLimits); }
 
 KORSurLimits KORSphereTOV::GetMaxLimits() const
 {
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORSphereTOV::GetMaxLimits(...). Remplacer par void "
-                               "KORSphereTOV::GetMaxLimits(...).");
+  // Through the value form of GetInternalMaxLimits, which warns too.
+  GetLimitWarnings()->Warn(KORSurfaceLimitForm::Max);
   return GetInternalMaxLimits(1, 1);
 }
 
@@ -241,32 +213,14 @@ KORMathFunctionRN* KORSphereTOV::CreateImplicitEquation() const
 
 // --- Evaluation --------------------------------------------------------------------------------
 
-namespace
+KORMathSphereForm KORSphereTOV::Form() const
 {
-// The trigonometric values of a sphere's parameter: X = cos(theta) A + sin(theta) B (the horizontal
-// radius) and Y = -sin(theta) A + cos(theta) B (its derivative), cos(phi) and sin(phi).
-struct KORSphereFrame
-{
-  KORMathVector x;
-  KORMathVector y;
-  double cosPhi;
-  double sinPhi;
-};
-
-KORSphereFrame KORSphereFrameAt(const KORSphereTOVData& iData, double iU, double iV)
-{
-  const double theta = iU / iData.unit;
-  const double phi = iV / iData.unit;
-  const double c = std::cos(theta);
-  const double s = std::sin(theta);
-  return {c * iData.A + s * iData.B, -s * iData.A + c * iData.B, std::cos(phi), std::sin(phi)};
+  return KORMathSphereForm(_data.centre, _data.A, _data.B, _data.W, _data.radius, _data.unit);
 }
-} // namespace
 
 KORMathPoint KORSphereTOV::PointAt(double iU, double iV) const
 {
-  const KORSphereFrame f = KORSphereFrameAt(_data, iU, iV);
-  return _data.centre + f.cosPhi * f.x + f.sinPhi * _data.W;
+  return Form().EvalPoint(iU, iV);
 }
 
 void KORSphereTOV::EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const
@@ -286,47 +240,24 @@ KORMathPoint KORSphereTOV::EvalPoint(const KORSurParam& iParam) const
 
 void KORSphereTOV::EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const
 {
-  const KORSphereFrame f = KORSphereFrameAt(_data, iParam.GetParamU(), iParam.GetParamV());
-  const double s = _data.unit;
-  oDu = (f.cosPhi / s) * f.y;
-  oDv = (-f.sinPhi * f.x + f.cosPhi * _data.W) / s;
+  Form().EvalFirstDeriv(iParam.GetParamU(), iParam.GetParamV(), oDu, oDv);
 }
 
 void KORSphereTOV::EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
                                    KORMathVector& oDvv) const
 {
-  const KORSphereFrame f = KORSphereFrameAt(_data, iParam.GetParamU(), iParam.GetParamV());
-  const double s2 = _data.unit * _data.unit;
-  oDuu = (-f.cosPhi / s2) * f.x;
-  oDuv = (-f.sinPhi / s2) * f.y;
-  oDvv = (-f.cosPhi * f.x - f.sinPhi * _data.W) / s2;
+  Form().EvalSecondDeriv(iParam.GetParamU(), iParam.GetParamV(), oDuu, oDuv, oDvv);
 }
 
 void KORSphereTOV::EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv,
                                   KORMathVector& oDuvv, KORMathVector& oDvvv) const
 {
-  const KORSphereFrame f = KORSphereFrameAt(_data, iParam.GetParamU(), iParam.GetParamV());
-  const double s3 = _data.unit * _data.unit * _data.unit;
-  oDuuu = (-f.cosPhi / s3) * f.y;
-  oDuuv = (f.sinPhi / s3) * f.x;
-  oDuvv = oDuuu;
-  oDvvv = (f.sinPhi * f.x - f.cosPhi * _data.W) / s3;
+  Form().EvalThirdDeriv(iParam.GetParamU(), iParam.GetParamV(), oDuuu, oDuuv, oDuvv, oDvvv);
 }
 
 void KORSphereTOV::EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const
 {
-  const double phi = iParam.GetParamV() / _data.unit;
-  KORMathVector normal;
-  if (std::fabs(phi - KORPIBY2) < KOREpsilon)
-    normal = _data.W;
-  else if (std::fabs(phi + KORPIBY2) < KOREpsilon)
-    normal = -_data.W;
-  else
-  {
-    const KORSphereFrame f = KORSphereFrameAt(_data, iParam.GetParamU(), iParam.GetParamV());
-    normal = f.cosPhi * f.x + f.sinPhi * _data.W;
-  }
-  oNormal = KORMathDirection(Handedness() * normal);
+  oNormal = KORMathDirection(Handedness() * Form().EvalNormal(iParam.GetParamU(), iParam.GetParamV()));
 }
 
 KORMathDirection KORSphereTOV::EvalNormal(const KORSurParam& iParam) const
@@ -352,40 +283,38 @@ void KORSphereTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridO
   double uMax = 0.0;
   double vMax = 0.0;
   iLimits.GetExtremities(uMin, vMin, uMax, vMax);
-  const double s = _data.unit;
-  const double du = nbU > 1 ? (uMax - uMin) / static_cast<double>(nbU - 1) : 0.0;
-  const double dv = nbV > 1 ? (vMax - vMin) / static_cast<double>(nbV - 1) : 0.0;
-  // The cosines and sines, once per row and once per column.
+  // The cosines and sines once per row and once per column, the formulas those of the closed form.
+  const KORMathSphereForm form = Form();
+  const KORMathSphereTerms<KORMathVector>& terms = form.GetTerms();
   std::vector<double> cosPhi(static_cast<std::size_t>(nbV));
   std::vector<double> sinPhi(static_cast<std::size_t>(nbV));
   for (long j = 0; j < nbV; ++j)
   {
-    const double phi = (vMin + static_cast<double>(j) * dv) / s;
+    const double phi = terms.w * KORSurfaceGridValue(vMin, vMax, nbV, j);
     cosPhi[static_cast<std::size_t>(j)] = std::cos(phi);
     sinPhi[static_cast<std::size_t>(j)] = std::sin(phi);
   }
+  const KORMathPoint origin;
   for (long i = 0; i < nbU; ++i)
   {
-    const double theta = (uMin + static_cast<double>(i) * du) / s;
-    const KORMathVector x = std::cos(theta) * _data.A + std::sin(theta) * _data.B;
-    const KORMathVector y = -std::sin(theta) * _data.A + std::cos(theta) * _data.B;
+    const auto row = terms.ValuesAt(KORSurfaceGridValue(uMin, uMax, nbU, i), 0.0);
     for (long j = 0; j < nbV; ++j)
     {
-      const double c = cosPhi[static_cast<std::size_t>(j)];
-      const double n = sinPhi[static_cast<std::size_t>(j)];
+      const KORMathSphereTerms<KORMathVector>::At at{cosPhi[static_cast<std::size_t>(j)],
+                                                     sinPhi[static_cast<std::size_t>(j)], row.g, row.h};
       const long k = i + j * nbU;
       if ((iOptions & 1) && oPoints)
-        oPoints->SetPoint(_data.centre + c * x + n * _data.W, i, j);
+        oPoints->SetPoint(origin + terms.Point(at), i, j);
       if (iOptions & 2)
       {
-        KORQuadricSetGridVector(oFirst, 2 * k, (c / s) * y);
-        KORQuadricSetGridVector(oFirst, 2 * k + 1, (-n * x + c * _data.W) / s);
+        KORSetGridVector(oFirst, 2 * k, terms.DerivU(at));
+        KORSetGridVector(oFirst, 2 * k + 1, terms.DerivV(at));
       }
       if (iOptions & 4)
       {
-        KORQuadricSetGridVector(oSecond, 3 * k, (-c / (s * s)) * x);
-        KORQuadricSetGridVector(oSecond, 3 * k + 1, (-n / (s * s)) * y);
-        KORQuadricSetGridVector(oSecond, 3 * k + 2, (-c * x - n * _data.W) / (s * s));
+        KORSetGridVector(oSecond, 3 * k, terms.DerivUU(at));
+        KORSetGridVector(oSecond, 3 * k + 1, terms.DerivUV(at));
+        KORSetGridVector(oSecond, 3 * k + 2, terms.DerivVV(at));
       }
     }
   }
@@ -456,20 +385,9 @@ KORSurface::KORSolutionDiagnostic KORSphereTOV::GetParam(const KORMathPoint& iPo
   const double distance = d.Norm();
   if (distance == 0.0)
     KORGeoThrowInputError(0x20011, iPoint.GetX(), iPoint.GetY(), iPoint.GetZ());
-  const double r = _data.radius;
-  const KORMathVector n = d / distance;
-  const double y = (n * _data.W) / r;
-  const KORMathVector w = n - (y / r) * _data.W;
-  const double x = w.Norm();
   double phi = 0.0;
   double theta = 0.0;
-  if (x > KOREpsilon)
-  {
-    phi = std::atan2(y, x);
-    theta = std::atan2((w * _data.B) / r, (w * _data.A) / r);
-  }
-  else
-    phi = y > 0.0 ? KORPIBY2 : -KORPIBY2;
+  Form().Invert(iPoint, theta, phi);
   double start = 0.0;
   double end = 0.0;
   ComputeMaxAngles(_data.meridianStart, _data.meridianEnd, KOR2PI, start, end);
@@ -526,4 +444,10 @@ KORSurface::KORSolutionDiagnostic KORSphereTOV::GetParamOnIsopar(const KORMathPo
     return KORSurface::KORNoSolution;
   oParam = d != e ? (t - e) / (d - e) : t;
   return KORSurface::KOROneSolution;
+}
+
+KORSurfaceLimitWarnings* KORSphereTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KORSphereTOV");
+  return &warnings;
 }

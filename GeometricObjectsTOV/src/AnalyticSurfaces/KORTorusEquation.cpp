@@ -31,25 +31,28 @@ KORTorusEquation::Terms KORTorusEquation::At(double iU, double iV) const
 {
   const KORTorusTrigFunctions::Values values = _trig->At(iU, iV);
   Terms terms;
+  terms.closedForm = {_o, _p, _q, _k, _trig->GetMajorRadius(), _trig->GetMinorRadius(), _trig->GetInverseUScale(),
+                      _trig->GetInverseVScale()};
+  terms.at.d = 0.0;
+  terms.at.e = 0.0;
   if (HasRadialTerm())
   {
-    terms.radial = _p * values.cosTheta + _q * values.sinTheta;
-    terms.radialPrime = -_p * values.sinTheta + _q * values.cosTheta;
+    terms.at.d = _p * values.cosTheta + _q * values.sinTheta;
+    terms.at.e = -_p * values.sinTheta + _q * values.cosTheta;
   }
-  terms.rho = values.rho;
-  terms.rSinPhi = values.rSinPhi;
-  terms.rCosPhi = values.rCosPhi;
+  terms.at.rho = values.rho;
+  terms.at.rSinPhi = values.rSinPhi;
+  terms.at.rCosPhi = values.rCosPhi;
   return terms;
 }
 
-// With a = 1 / uScale, b = 1 / vScale, A the radial factor and g = k r sin(phi):
-// f = o + A rho + g, and every derivative in u brings a, in theta A' (A'' = -A), every derivative in
-// v brings b, in phi rho' = -r sin, rho'' = -r cos, rho''' = r sin (and g likewise).
+// The formulas are the torus's closed form (KORMathTorusTerms) on one coordinate: the radial factor
+// A = p cos(theta) + q sin(theta) stands for D, its derivative in theta for E.
 
 double KORTorusEquation::Eval(const double& iU, const double& iV) const
 {
   const Terms t = At(iU, iV);
-  return _o + t.radial * t.rho + _k * t.rSinPhi;
+  return t.closedForm.Point(t.at);
 }
 
 double KORTorusEquation::EvalFirstDerivX(const double& iU, const double& iV) const
@@ -57,13 +60,13 @@ double KORTorusEquation::EvalFirstDerivX(const double& iU, const double& iV) con
   if (!HasRadialTerm())
     return 0.0;
   const Terms t = At(iU, iV);
-  return _trig->GetInverseUScale() * t.radialPrime * t.rho;
+  return t.closedForm.DerivU(t.at);
 }
 
 double KORTorusEquation::EvalFirstDerivY(const double& iU, const double& iV) const
 {
   const Terms t = At(iU, iV);
-  return _trig->GetInverseVScale() * (-t.radial * t.rSinPhi + _k * t.rCosPhi);
+  return t.closedForm.DerivV(t.at);
 }
 
 double KORTorusEquation::EvalSecondDerivX2(const double& iU, const double& iV) const
@@ -71,8 +74,7 @@ double KORTorusEquation::EvalSecondDerivX2(const double& iU, const double& iV) c
   if (!HasRadialTerm())
     return 0.0;
   const Terms t = At(iU, iV);
-  const double a = _trig->GetInverseUScale();
-  return -a * a * t.radial * t.rho;
+  return t.closedForm.DerivUU(t.at);
 }
 
 double KORTorusEquation::EvalSecondDerivXY(const double& iU, const double& iV) const
@@ -80,14 +82,13 @@ double KORTorusEquation::EvalSecondDerivXY(const double& iU, const double& iV) c
   if (!HasRadialTerm())
     return 0.0;
   const Terms t = At(iU, iV);
-  return -_trig->GetInverseUScale() * _trig->GetInverseVScale() * t.radialPrime * t.rSinPhi;
+  return t.closedForm.DerivUV(t.at);
 }
 
 double KORTorusEquation::EvalSecondDerivY2(const double& iU, const double& iV) const
 {
   const Terms t = At(iU, iV);
-  const double b = _trig->GetInverseVScale();
-  return -b * b * (t.radial * t.rCosPhi + _k * t.rSinPhi);
+  return t.closedForm.DerivVV(t.at);
 }
 
 double KORTorusEquation::EvalThirdDerivX3(const double& iU, const double& iV) const
@@ -95,8 +96,7 @@ double KORTorusEquation::EvalThirdDerivX3(const double& iU, const double& iV) co
   if (!HasRadialTerm())
     return 0.0;
   const Terms t = At(iU, iV);
-  const double a = _trig->GetInverseUScale();
-  return -a * a * a * t.radialPrime * t.rho;
+  return t.closedForm.DerivUUU(t.at);
 }
 
 double KORTorusEquation::EvalThirdDerivX2Y(const double& iU, const double& iV) const
@@ -104,8 +104,7 @@ double KORTorusEquation::EvalThirdDerivX2Y(const double& iU, const double& iV) c
   if (!HasRadialTerm())
     return 0.0;
   const Terms t = At(iU, iV);
-  const double a = _trig->GetInverseUScale();
-  return a * a * _trig->GetInverseVScale() * t.radial * t.rSinPhi;
+  return t.closedForm.DerivUUV(t.at);
 }
 
 double KORTorusEquation::EvalThirdDerivXY2(const double& iU, const double& iV) const
@@ -113,40 +112,36 @@ double KORTorusEquation::EvalThirdDerivXY2(const double& iU, const double& iV) c
   if (!HasRadialTerm())
     return 0.0;
   const Terms t = At(iU, iV);
-  const double b = _trig->GetInverseVScale();
-  return -_trig->GetInverseUScale() * b * b * t.radialPrime * t.rCosPhi;
+  return t.closedForm.DerivUVV(t.at);
 }
 
 double KORTorusEquation::EvalThirdDerivY3(const double& iU, const double& iV) const
 {
   const Terms t = At(iU, iV);
-  const double b = _trig->GetInverseVScale();
-  return b * b * b * (t.radial * t.rSinPhi - _k * t.rCosPhi);
+  return t.closedForm.DerivVVV(t.at);
 }
 
 void KORTorusEquation::Eval(const double& iU, const double& iV, long iMask, double* oF, double* oFu, double* oFv,
                             double* oFuu, double* oFuv, double* oFvv) const
 {
   const Terms t = At(iU, iV);
-  const double a = _trig->GetInverseUScale();
-  const double b = _trig->GetInverseVScale();
   if ((iMask & OptionValue) && oF)
-    *oF = _o + t.radial * t.rho + _k * t.rSinPhi;
+    *oF = t.closedForm.Point(t.at);
   if (iMask & OptionFirstDeriv)
   {
     if (oFu)
-      *oFu = a * t.radialPrime * t.rho;
+      *oFu = t.closedForm.DerivU(t.at);
     if (oFv)
-      *oFv = b * (-t.radial * t.rSinPhi + _k * t.rCosPhi);
+      *oFv = t.closedForm.DerivV(t.at);
   }
   if (iMask & OptionSecondDeriv)
   {
     if (oFuu)
-      *oFuu = -a * a * t.radial * t.rho;
+      *oFuu = t.closedForm.DerivUU(t.at);
     if (oFuv)
-      *oFuv = -a * b * t.radialPrime * t.rSinPhi;
+      *oFuv = t.closedForm.DerivUV(t.at);
     if (oFvv)
-      *oFvv = -b * b * (t.radial * t.rCosPhi + _k * t.rSinPhi);
+      *oFvv = t.closedForm.DerivVV(t.at);
   }
 }
 

@@ -2,6 +2,7 @@
 #define KORTorusEquation_h
 
 #include "KORMathFunctionXY.h"
+#include "KORMathTorusTerms.h"
 
 class KORTorusTrigFunctions;
 
@@ -44,15 +45,11 @@ public:
   double EvalThirdDerivY3(const double& iU, const double& iV) const override;
 
 private:
-  // The pieces of f at one parameter: the radial factor A = p cos + q sin and its derivative in
-  // theta, rho = R + r cos(phi) and the trigonometric values of phi.
+  // The closed form on this coordinate and its values at one parameter.
   struct Terms
   {
-    double radial = 0.0;
-    double radialPrime = 0.0;
-    double rho = 0.0;
-    double rSinPhi = 0.0;
-    double rCosPhi = 0.0;
+    KORMathTorusTerms<double> closedForm;
+    KORMathTorusTerms<double>::At at;
   };
   Terms At(double iU, double iV) const;
   bool HasRadialTerm() const { return (_kind & 1) != 0; }

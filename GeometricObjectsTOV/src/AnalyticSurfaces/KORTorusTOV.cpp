@@ -9,8 +9,10 @@
 #include "KORMathGridOfPoints.h"
 #include "KORMathGridOfVectors.h"
 #include "KORMathPlane.h"
+#include "KORMathTorusForm.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "Surfaces/KORQuadricServices.h"
@@ -30,23 +32,6 @@
 KORImplementTOVClass(KORTorusTOV, KORCanonicalSurfaceTOV)
 KORImplementTIE(KORTorus, KORTorusTOV)
 KORRegisterTOVType(KORTorusTOV)
-
-// Everything an evaluation needs at one parameter.
-struct KORTorusTOV::Frame
-{
-  double cosTheta = 1.0;
-  double sinTheta = 0.0;
-  double cosPhi = 1.0;
-  double sinPhi = 0.0;
-  // d = cos(theta) I + sin(theta) J, e = -sin(theta) I + cos(theta) J, K.
-  KORMathVector d;
-  KORMathVector e;
-  KORMathVector k;
-  // R + r cos(phi), and the inverse scales.
-  double rho = 0.0;
-  double a = 0.0;
-  double b = 0.0;
-};
 
 KORTorusTOV::KORTorusTOV()
   : _trig(std::make_unique<KORTorusTrigFunctions>())
@@ -300,55 +285,15 @@ void KORTorusTOV::GetStartLimit(KORSurParam& oParam) const
   oParam = MakeParam(_data.majorStart * _data.uScale, (_data.minorStart - _data.shift) * _data.vScale);
 }
 
-KORSurParam KORTorusTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORTorusTOV::GetStartLimit(...). Remplacer par void "
-                               "KORTorusTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KORTorusTOV::GetEndLimit(KORSurParam& oParam) const
 {
   oParam = MakeParam(_data.majorEnd * _data.uScale, (_data.minorEnd - _data.shift) * _data.vScale);
-}
-
-KORSurParam KORTorusTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORTorusTOV::GetEndLimit(...). Remplacer par void "
-                               "KORTorusTOV::GetEndLimit(...).");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
 }
 
 void KORTorusTOV::GetMaxLimits(KORSurLimits& oLimits) const
 {
   oLimits = MakeLimits(_data.maxMajorStart * _data.uScale, (_data.maxMinorStart - _data.shift) * _data.vScale,
                        _data.maxMajorEnd * _data.uScale, (_data.maxMinorEnd - _data.shift) * _data.vScale);
-}
-
-KORSurLimits KORTorusTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORTorusTOV::GetMaxLimits(...). Remplacer par void "
-                               "KORTorusTOV::GetMaxLimits(...).");
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
-KORSurLimits KORTorusTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORTorusTOV::GetInternalMaxLimits(...). Remplacer par void "
-                               "KORTorusTOV::GetInternalMaxLimits(...).");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
 }
 
 unsigned char KORTorusTOV::IsClosedU() const { return 1; }
@@ -359,39 +304,14 @@ KORIsoParameter KORTorusTOV::IsCircular() const { return KORIsoParameterUV; }
 
 // --- Evaluation --------------------------------------------------------------------------------
 
-KORTorusTOV::Frame KORTorusTOV::FrameAt(double iU, double iV) const
+KORMathTorusForm KORTorusTOV::Form() const
 {
-  Frame frame;
-  frame.a = _data.inverseUScale;
-  frame.b = _data.inverseVScale;
-  const double theta = iU * frame.a;
-  const double phi = iV * frame.b;
-  frame.cosTheta = std::cos(theta);
-  frame.sinTheta = std::sin(theta);
-  frame.cosPhi = std::cos(phi);
-  frame.sinPhi = std::sin(phi);
-  const KORMathVector I = _data.axis.GetFirstDirection();
-  const KORMathVector J = _data.axis.GetSecondDirection();
-  frame.d = frame.cosTheta * I + frame.sinTheta * J;
-  frame.e = -frame.sinTheta * I + frame.cosTheta * J;
-  frame.k = _data.axis.GetThirdDirection();
-  frame.rho = _data.majorRadius + _data.minorRadius * frame.cosPhi;
-  return frame;
-}
-
-KORTorusTOV::Frame KORTorusTOV::FrameAt(const KORSurParam& iParam) const
-{
-  return FrameAt(iParam.GetParamU(), iParam.GetParamV());
-}
-
-KORMathPoint KORTorusTOV::PointOf(const Frame& iFrame) const
-{
-  return _data.axis.GetOrigin() + iFrame.rho * iFrame.d + (_data.minorRadius * iFrame.sinPhi) * iFrame.k;
+  return KORMathTorusForm(_data.axis, _data.majorRadius, _data.minorRadius, _data.inverseUScale, _data.inverseVScale);
 }
 
 void KORTorusTOV::EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const
 {
-  oPoint = PointOf(FrameAt(iParam));
+  oPoint = Form().EvalPoint(iParam.GetParamU(), iParam.GetParamV());
 }
 
 KORMathPoint KORTorusTOV::EvalPoint(const KORSurParam& iParam) const
@@ -406,37 +326,24 @@ KORMathPoint KORTorusTOV::EvalPoint(const KORSurParam& iParam) const
 
 void KORTorusTOV::EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const
 {
-  const Frame f = FrameAt(iParam);
-  const double r = _data.minorRadius;
-  oDu = (f.a * f.rho) * f.e;
-  oDv = (f.b * r) * (f.cosPhi * f.k - f.sinPhi * f.d);
+  Form().EvalFirstDeriv(iParam.GetParamU(), iParam.GetParamV(), oDu, oDv);
 }
 
 void KORTorusTOV::EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
                                   KORMathVector& oDvv) const
 {
-  const Frame f = FrameAt(iParam);
-  const double r = _data.minorRadius;
-  oDuu = (-f.a * f.a * f.rho) * f.d;
-  oDuv = (-f.a * f.b * r * f.sinPhi) * f.e;
-  oDvv = (-f.b * f.b * r) * (f.cosPhi * f.d + f.sinPhi * f.k);
+  Form().EvalSecondDeriv(iParam.GetParamU(), iParam.GetParamV(), oDuu, oDuv, oDvv);
 }
 
 void KORTorusTOV::EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv,
                                  KORMathVector& oDuvv, KORMathVector& oDvvv) const
 {
-  const Frame f = FrameAt(iParam);
-  const double r = _data.minorRadius;
-  oDuuu = (-f.a * f.a * f.a * f.rho) * f.e;
-  oDuuv = (f.a * f.a * f.b * r * f.sinPhi) * f.d;
-  oDuvv = (-f.a * f.b * f.b * r * f.cosPhi) * f.e;
-  oDvvv = (f.b * f.b * f.b * r) * (f.sinPhi * f.d - f.cosPhi * f.k);
+  Form().EvalThirdDeriv(iParam.GetParamU(), iParam.GetParamV(), oDuuu, oDuuv, oDuvv, oDvvv);
 }
 
 void KORTorusTOV::EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const
 {
-  const Frame f = FrameAt(iParam);
-  oNormal = KORMathDirection(Handedness() * (f.cosPhi * f.d + f.sinPhi * f.k));
+  oNormal = KORMathDirection(Handedness() * Form().EvalNormal(iParam.GetParamU(), iParam.GetParamV()));
 }
 
 KORMathDirection KORTorusTOV::EvalNormal(const KORSurParam& iParam) const
@@ -447,54 +354,6 @@ KORMathDirection KORTorusTOV::EvalNormal(const KORSurParam& iParam) const
   KORMathDirection normal;
   EvalNormal(iParam, normal);
   return normal;
-}
-
-void KORTorusTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints,
-                       KORMathGridOfVectors* oFirst, KORMathGridOfVectors* oSecond) const
-{
-  long nbU = 0;
-  long nbV = 0;
-  CheckEvalPointsCount(iOptions, oPoints, oFirst, oSecond, nbU, nbV);
-  if (nbU < 1 || nbV < 1)
-    return;
-  double uLow = 0.0;
-  double vLow = 0.0;
-  double uHigh = 0.0;
-  double vHigh = 0.0;
-  iLimits.GetExtremities(uLow, vLow, uHigh, vHigh);
-  const double du = nbU < 2 ? uHigh - uLow : (uHigh - uLow) / static_cast<double>(nbU - 1);
-  const double dv = nbV < 2 ? vHigh - vLow : (vHigh - vLow) / static_cast<double>(nbV - 1);
-  long first = 0;
-  long second = 0;
-  for (long j = 0; j < nbV; ++j)
-    for (long i = 0; i < nbU; ++i)
-    {
-      const KORSurParam param = MakeParam(uLow + static_cast<double>(i) * du, vLow + static_cast<double>(j) * dv);
-      if ((iOptions & 1) && oPoints && i < oPoints->GetNumberOfRows() && j < oPoints->GetNumberOfColumns())
-      {
-        KORMathPoint point;
-        EvalPoint(param, point);
-        oPoints->SetPoint(point, i, j);
-      }
-      if ((iOptions & 2) && oFirst)
-      {
-        KORMathVector su;
-        KORMathVector sv;
-        EvalFirstDeriv(param, su, sv);
-        KORQuadricSetGridVector(oFirst, first++, su);
-        KORQuadricSetGridVector(oFirst, first++, sv);
-      }
-      if ((iOptions & 4) && oSecond)
-      {
-        KORMathVector suu;
-        KORMathVector suv;
-        KORMathVector svv;
-        EvalSecondDeriv(param, suu, suv, svv);
-        KORQuadricSetGridVector(oSecond, second++, suu);
-        KORQuadricSetGridVector(oSecond, second++, suv);
-        KORQuadricSetGridVector(oSecond, second++, svv);
-      }
-    }
 }
 
 // --- Equations ---------------------------------------------------------------------------------
@@ -525,19 +384,21 @@ KORMathFunctionRN* KORTorusTOV::CreateImplicitEquation() const
 
 KORMathCurve* KORTorusTOV::GetMathCurve(KORIsoParameter iIso, const KORSurParam& iParam) const
 {
-  const Frame f = FrameAt(iParam);
+  const KORMathTorusForm::Frame f = Form().FrameAt(iParam.GetParamU(), iParam.GetParamV());
+  const KORMathVector& k = _data.axis.GetThirdDirection();
   const KORMathPoint& O = _data.axis.GetOrigin();
   if (iIso == KORIsoParameterU)
-    return new KORMathCircle(O + _data.majorRadius * f.d, f.d, f.k, _data.minorRadius, _data.inverseVScale,
+    return new KORMathCircle(O + _data.majorRadius * f.d, f.d, k, _data.minorRadius, _data.inverseVScale,
                              _data.shift);
-  return new KORMathCircle(O + (_data.minorRadius * f.sinPhi) * f.k, _data.axis.GetFirstDirection(),
+  return new KORMathCircle(O + f.rSinPhi * k, _data.axis.GetFirstDirection(),
                            _data.axis.GetSecondDirection(), f.rho, _data.inverseUScale, 0.0);
 }
 
 KORCurve* KORTorusTOV::ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam,
                                                  KORGeoFactory* iFactory) const
 {
-  const Frame f = FrameAt(iParam);
+  const KORMathTorusForm::Frame f = Form().FrameAt(iParam.GetParamU(), iParam.GetParamV());
+  const KORMathVector& k = _data.axis.GetThirdDirection();
   const KORMathPoint& O = _data.axis.GetOrigin();
   if (iIso == KORIsoParameterU)
   {
@@ -548,11 +409,17 @@ KORCurve* KORTorusTOV::ExtractIsoParametricCurve(KORIsoParameter iIso, const KOR
       start += KOR2PI;
       end += KOR2PI;
     }
-    return iFactory->CreateCircle(_data.minorRadius, KORMathPlane(O + _data.majorRadius * f.d, f.d, f.k), start, end);
+    return iFactory->CreateCircle(_data.minorRadius, KORMathPlane(O + _data.majorRadius * f.d, f.d, k), start, end);
   }
   return iFactory->CreateCircle(
     f.rho,
-    KORMathPlane(O + (_data.minorRadius * f.sinPhi) * f.k, _data.axis.GetFirstDirection(),
+    KORMathPlane(O + f.rSinPhi * k, _data.axis.GetFirstDirection(),
                  _data.axis.GetSecondDirection()),
     _data.majorStart, _data.majorEnd);
+}
+
+KORSurfaceLimitWarnings* KORTorusTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KORTorusTOV");
+  return &warnings;
 }

@@ -6,6 +6,7 @@
 #include "KORMathConstants.h"
 #include "KORMathDirBox.h"
 #include "KORMathInterval.h"
+#include "KORMathTorusForm.h"
 #include "KORMathTransformation.h"
 #include "KORMathTransformation2D.h"
 #include "KORSurLimits.h"
@@ -81,39 +82,33 @@ void KORTorusTOV::GetAngles(const KORMathVector& iVector, double& oAzimuth, doub
 
 KORSurface::KORSolutionDiagnostic KORTorusTOV::GetParam(const KORMathPoint& iPoint, KORSurParam& oParam) const
 {
-  const double R = _data.majorRadius;
-  const bool spindle = _data.minorRadius > R;
-  const KORMathVector K = _data.axis.GetThirdDirection();
-  const KORMathVector D = iPoint - _data.axis.GetOrigin();
-  const double z = D * K;
-  const KORMathVector horizontal = D - z * K;
-  const double q = horizontal.SquareNorm();
+  const bool spindle = _data.minorRadius > _data.majorRadius;
+  double rawTheta = 0.0;
+  double rawPhi = 0.0;
+  const KORMathTorusForm::Place place = Form().Invert(iPoint, rawTheta, rawPhi);
   const KORMathInterval maxMinor(_data.maxMinorStart, _data.maxMinorEnd);
   const KORMathInterval residue = spindle ? KORMathInterval(-KORPI, KORPI) : maxMinor;
   const auto param = [this](double iTheta, double iPhi)
   { return MakeParam(_data.uScale * iTheta, (iPhi - _data.shift) * _data.vScale); };
 
   // On the axis every major angle is a solution.
-  if (q < KOREpsilon)
+  if (place == KORMathTorusForm::Place::OnAxis)
   {
-    const double phi = residue.PeriodicResidue(std::atan2(z, -R), KOR2PI);
+    const double phi = residue.PeriodicResidue(rawPhi, KOR2PI);
     if (spindle && !maxMinor.InPeriodicTrim(phi, KOR2PI, 0.0))
       return KORSurface::KORNoSolution;
     oParam = param(0.5 * (_data.majorStart + _data.majorEnd), phi);
     return KORSurface::KORInfiniteSolutions;
   }
   const KORMathInterval maxMajor(_data.maxMajorStart, _data.maxMajorEnd);
-  const double theta =
-    maxMajor.PeriodicResidue(std::atan2(horizontal * _data.axis.GetSecondDirection(),
-                                        horizontal * _data.axis.GetFirstDirection()),
-                             KOR2PI);
+  const double theta = maxMajor.PeriodicResidue(rawTheta, KOR2PI);
   // On the circle of centres every minor angle is a solution.
-  if (std::fabs(z) < KOREpsg && std::fabs(R * R - q) < q * KOREpsilon)
+  if (place == KORMathTorusForm::Place::OnCentres)
   {
     oParam = param(theta, 0.5 * (_data.minorStart + _data.minorEnd));
     return KORSurface::KORInfiniteSolutions;
   }
-  const double phi = residue.PeriodicResidue(std::atan2(z, std::sqrt(q) - R), KOR2PI);
+  const double phi = residue.PeriodicResidue(rawPhi, KOR2PI);
   oParam = param(theta, phi);
   KORMathPoint found;
   EvalPoint(oParam, found);

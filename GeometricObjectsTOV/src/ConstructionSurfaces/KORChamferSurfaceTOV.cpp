@@ -2,6 +2,7 @@
 
 #include "KORChamferSurface.h"
 #include "KORCone.h"
+#include "KORContactSections.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KOREdgeCurve.h"
@@ -19,7 +20,6 @@
 #include "KORPLine.h"
 #include "KORPlane.h"
 #include "KORPointOnSurface.h"
-#include "KORSectionChord.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVDebug.h"
@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 // The chamfer surface: setting, choice of the represented surface and borders. Copies, moves and the
 // record are in KORChamferSurfaceTOVStr.cpp.
@@ -47,15 +48,10 @@ struct ChamferSections
   long index2;
 
   long Count() const { return points.GetNumberOfPoints(); }
-  KORMathPoint At(long iSection, long iIndex) const
-  {
-    const double* p = points.GetPoint(iSection);
-    return KORMathPoint(p[iIndex], p[iIndex + 1], p[iIndex + 2]);
-  }
+  KORMathPoint At(long iSection, long iIndex) const { return KORSectionPoint(points, iSection, iIndex); }
   KORMathVector TangentAt(long iSection, long iIndex) const
   {
-    const double* p = firstDerivs.GetPoint(iSection);
-    return KORMathVector(p[iIndex], p[iIndex + 1], p[iIndex + 2]);
+    return KORSectionPoint(firstDerivs, iSection, iIndex) - KORMathPoint();
   }
 };
 
@@ -104,10 +100,9 @@ KORSurface* ChamferTryPlane(KORGeoFactory& iFactory, const ChamferSections& iSec
     return nullptr;
   if (!iPoint2 && !iSections.points.IsLinear(iSections.index2, 0.0))
     return nullptr;
-  if (!KORSectionsFollowTheirChord(iSections.points, iSections.firstDerivs))
+  if (!KORSectionsMoveAlong(iSections.points, iSections.firstDerivs))
     return nullptr;
   const long last = iSections.Count() - 1;
-
   const KORMathPoint p1 = iSections.At(0, iSections.index1);
   const KORMathPoint q1 = iSections.At(last, iSections.index1);
   const KORMathPoint p2 = iSections.At(0, iSections.index2);
@@ -115,102 +110,31 @@ KORSurface* ChamferTryPlane(KORGeoFactory& iFactory, const ChamferSections& iSec
   KORPlane* plane = ChamferPlaneThrough(iFactory, p1, q1, p2, q2, iPoint1, iPoint2);
   if (!plane)
     return nullptr;
-
-  KORMathPoint origin;
-  KORMathDirection du;
-  KORMathDirection dv;
-  plane->GetAxis(origin, du, dv);
-  double uMin = KORMathInfinite;
-  double uMax = -KORMathInfinite;
-  double vMin = KORMathInfinite;
-  double vMax = -KORMathInfinite;
-  for (const KORMathPoint& corner : {p1, q2, p2, q1})
-  {
-    const KORMathVector offset = corner - origin;
-    const double u = offset * KORMathVector(du);
-    const double v = offset * KORMathVector(dv);
-    uMin = std::min(uMin, u);
-    uMax = std::max(uMax, u);
-    vMin = std::min(vMin, v);
-    vMax = std::max(vMax, v);
-  }
-  KORSurLimits limits;
-  limits.SetExtremities(uMin, vMin, uMax, vMax, plane->GetParamReference());
-  plane->SetLimits(limits);
+  KORLimitPlaneToCorners(*plane, {p1, q2, p2, q1});
   return plane;
-}
-
-// The circle run by one contact: a single point has radius 0 and no axis.
-struct ChamferContactCircle
-{
-  bool isPoint = true;
-  double radius = 0.0;
-  KORMathPoint centre;
-  KORMathVector axis;
-  bool hasAxis = false;
-};
-
-bool ChamferFindCircle(const ChamferSections& iSections, long iIndex, bool iIsPoint, ChamferContactCircle& oCircle)
-{
-  oCircle.isPoint = iIsPoint;
-  oCircle.centre = iSections.At(0, iIndex);
-  if (iIsPoint)
-    return true;
-  const long indices[3] = {iIndex, iIndex + 1, iIndex + 2};
-  double radius = 0.0;
-  KORMathPoint centre;
-  KORMathVector a;
-  KORMathVector b;
-  if (!iSections.points.FindCircle(indices, radius, centre, a, b, 0.0))
-    return false;
-  oCircle.radius = radius;
-  if (radius <= KOREpsg)
-    return true;
-  oCircle.centre = centre;
-  const double aNorm = a.Norm();
-  const double bNorm = b.Norm();
-  if (aNorm <= 0.0 || bNorm <= 0.0)
-    return true;
-  KORMathVector axis = (a / aNorm) ^ (b / bNorm);
-  const double axisNorm = axis.Norm();
-  if (axisNorm <= 0.0)
-    return true;
-  oCircle.axis = axis / axisNorm;
-  oCircle.hasAxis = true;
-  return true;
-}
-
-// A moving contact of (almost) null radius has no axis to agree with: no cone.
-bool ChamferAxisAgrees(const ChamferContactCircle& iCircle, const KORMathVector& iDirection)
-{
-  if (iCircle.isPoint)
-    return true;
-  if (!iCircle.hasAxis)
-    return false;
-  return std::fabs(std::fabs(iDirection * iCircle.axis) - 1.0) < KORSqrtEpsilon;
 }
 
 KORSurface* ChamferTryCone(KORGeoFactory& iFactory, const ChamferSections& iSections, bool iPoint1, bool iPoint2,
                            short& oSwapped)
 {
-  ChamferContactCircle c1;
-  ChamferContactCircle c2;
-  if (!ChamferFindCircle(iSections, iSections.index1, iPoint1, c1) ||
-      !ChamferFindCircle(iSections, iSections.index2, iPoint2, c2))
+  KORContactCircle c1;
+  KORContactCircle c2;
+  if (!KORFindContactCircle(iSections.points, iSections.index1, iPoint1, c1) ||
+      !KORFindContactCircle(iSections.points, iSections.index2, iPoint2, c2))
     return nullptr;
   const KORMathVector between = c2.centre - c1.centre;
   const double length = between.Norm();
   if (length <= 0.0)
     return nullptr;
   const KORMathVector vd = between / length;
-  if (!ChamferAxisAgrees(c1, vd) || !ChamferAxisAgrees(c2, vd))
+  if (!KORContactAxisAgrees(c1, vd) || !KORContactAxisAgrees(c2, vd))
     return nullptr;
   const long last = iSections.Count() - 1;
   const KORMathPoint p1 = iSections.At(0, iSections.index1);
   const KORMathPoint q1 = iSections.At(last, iSections.index1);
   const KORMathPoint p2 = iSections.At(0, iSections.index2);
   const KORMathPoint q2 = iSections.At(last, iSections.index2);
-  if (!c1.isPoint && !c2.isPoint)
+  if (!c1.fixed && !c2.fixed)
   {
     if (((p1 - c1.centre) ^ (p2 - c2.centre)).SquareNorm() >= KORSqrtEpsilon ||
         ((q1 - c1.centre) ^ (q2 - c2.centre)).SquareNorm() >= KORSqrtEpsilon)
@@ -222,7 +146,7 @@ KORSurface* ChamferTryCone(KORGeoFactory& iFactory, const ChamferSections& iSect
     return nullptr;
 
   const bool swapped = r1 > r2;
-  const ChamferContactCircle& big = swapped ? c1 : c2;
+  const KORContactCircle& big = swapped ? c1 : c2;
   const KORMathPoint apex = swapped ? c1.centre + (r1 / (r1 - r2)) * length * vd : c2.centre - (r2 / (r2 - r1)) * length * vd;
   const KORMathPoint bigStart = swapped ? p1 : p2;
   const KORMathPoint bigEnd = swapped ? q1 : q2;
@@ -406,127 +330,18 @@ void KORChamferSurfaceTOV::CreateBorders(KORGeoFactory* iFactory, long iWhich, K
     KORGeoThrowInputError(0x20001, "Factory pointer");
   KORGeometry* borders[4] = {nullptr, nullptr, nullptr, nullptr};
   const KORCrvParam* const params[4] = {iStart1, iEnd1, iStart2, iEnd2};
+  static const char* const method = "KORChamferSurfaceTOV::CreateBorders";
   if (_data.kind == KORChamferSurfaceTOVData::GenericRuled)
-    CreateRuledBorders(iFactory, iWhich, borders, params);
+    CreateRuledBorders(iFactory, iWhich, borders, params, method);
   else if (_data.kind == KORChamferSurfaceTOVData::Cone || _data.kind == KORChamferSurfaceTOVData::Plane)
-    CreateCanonicalBorders(iFactory, iWhich, borders, params, iContact);
+  {
+    // Contacts other than 0 and 1 have no parameters to convert.
+    const KORGeometry* contact = iContact == 0 ? _data.contact1 : (iContact == 1 ? _data.contact2 : nullptr);
+    CreateCanonicalBorders(iFactory, iWhich, borders, params, contact, false, _data.bordersSwapped != 0, method);
+  }
   oBorder1 = borders[0];
   oBorder2 = borders[1];
   oBorder3 = borders[2];
   oBorder4 = borders[3];
 }
 
-void KORChamferSurfaceTOV::CreateCanonicalBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
-                                                  const KORCrvParam* const iParams[4], long iContact) const
-{
-  const KORSurface* represented = &Represented("KORChamferSurfaceTOV::CreateBorders");
-  KORSurParam start;
-  KORSurParam end;
-  represented->GetStartLimit(start);
-  represented->GetEndLimit(end);
-  double us = start.GetParamU();
-  const double vs = start.GetParamV();
-  double ue = end.GetParamU();
-  const double ve = end.GetParamV();
-  double a = us;
-  double b = ue;
-
-  if (iParams[0] || iParams[1] || iParams[2] || iParams[3])
-  {
-    // Contacts other than 0 and 1 have no parameters to convert.
-    if (iContact != 0 && iContact != 1)
-      KORGeoThrowInternalError(0x20008, "KORChamferSurfaceTOV::CreateBorders");
-    auto* contact = dynamic_cast<KORCurve*>(iContact == 0 ? _data.contact1 : _data.contact2);
-    if (!contact)
-      KORGeoThrowInternalError(0x20008, "KORChamferSurfaceTOV::CreateBorders");
-    KORSurParam inverted;
-    auto invert = [&](const KORCrvParam& iParam) {
-      represented->GetParam(contact->EvalPoint(iParam), inverted);
-      return inverted.GetParamU();
-    };
-    if (iParams[2])
-      us = invert(*iParams[2]);
-    if (iParams[3])
-      ue = invert(*iParams[3]);
-    if (iParams[0])
-      a = invert(*iParams[0]);
-    if (iParams[1])
-      b = invert(*iParams[1]);
-    KORMathVector du;
-    KORMathVector dv;
-    represented->EvalFirstDeriv(inverted, du, dv);
-    const double speed = du.Norm();
-    const double tol = speed > 0.0 ? GetResolution(KORResolutionC0) / speed : 0.0;
-    KORSurLimits maxLimits;
-    represented->GetMaxLimits(maxLimits);
-    double m0 = 0.0;
-    double vMin = 0.0;
-    double m1 = 0.0;
-    double vMax = 0.0;
-    maxLimits.GetExtremities(m0, vMin, m1, vMax);
-    if (m1 - us < tol)
-      us = m0;
-    if (ue - m0 < tol)
-      ue = m1;
-    if (m1 - a < tol)
-      a = m0;
-    if (b - m0 < tol)
-      b = m1;
-  }
-
-  // Swapped: v runs from contact 2 to contact 1, so contact 1 lies at ve.
-  const double vNear = _data.bordersSwapped ? ve : vs;
-  const double vFar = _data.bordersSwapped ? vs : ve;
-  auto* self = const_cast<KORSurface*>(static_cast<const KORSurface*>(GetInterface()));
-  auto line = [&](double iU0, double iV0, double iU1, double iV1) -> KORGeometry* {
-    return iFactory->CreatePLine(CreateParam(iU0, iV0), CreateParam(iU1, iV1), self);
-  };
-  if (iWhich & 1)
-    oBorders[0] = line(a, vNear, b, vNear);
-  if (iWhich & 2)
-    oBorders[1] = line(a, vFar, b, vFar);
-  if (iWhich & 4)
-    oBorders[2] = line(us, vNear, us, vFar);
-  if (iWhich & 8)
-    oBorders[3] = line(ue, vNear, ue, vFar);
-}
-
-void KORChamferSurfaceTOV::CreateRuledBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
-                                              const KORCrvParam* const iParams[4]) const
-{
-  const KORSurface* represented = &Represented("KORChamferSurfaceTOV::CreateBorders");
-  KORSurParam start;
-  KORSurParam end;
-  represented->GetStartLimit(start);
-  represented->GetEndLimit(end);
-  const double us = start.GetParamU();
-  const double vs = start.GetParamV();
-  const double ue = end.GetParamU();
-  const double ve = end.GetParamV();
-  auto value = [](const KORCrvParam* iParam, double iDefault) { return iParam ? iParam->GetParam() : iDefault; };
-  const double u1 = value(iParams[0], us);
-  const double u2 = value(iParams[1], ue);
-  const double u3 = value(iParams[2], u1);
-  const double u4 = value(iParams[3], u2);
-
-  auto* self = const_cast<KORSurface*>(static_cast<const KORSurface*>(GetInterface()));
-  // A border along u that shrinks to a point is that point.
-  auto alongU = [&](double iV) -> KORGeometry* {
-    const KORSurParam first = CreateParam(u1, iV);
-    const KORSurParam second = CreateParam(u2, iV);
-    if (!Compare(first, second))
-      return iFactory->CreatePointOnSurface(first, self);
-    return iFactory->CreatePLine(first, second, self);
-  };
-  auto alongV = [&](double iU) -> KORGeometry* {
-    return iFactory->CreatePLine(CreateParam(iU, vs), CreateParam(iU, ve), self);
-  };
-  if (iWhich & 1)
-    oBorders[0] = alongU(vs);
-  if (iWhich & 2)
-    oBorders[1] = alongU(ve);
-  if (iWhich & 4)
-    oBorders[2] = alongV(u3);
-  if (iWhich & 8)
-    oBorders[3] = alongV(u4);
-}

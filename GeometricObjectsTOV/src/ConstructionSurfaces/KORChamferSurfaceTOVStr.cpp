@@ -19,11 +19,6 @@
 
 namespace
 {
-KORGeometry* ChamferImage(KORCloneManager& iManager, KORGeometry* iObject)
-{
-  return iObject ? dynamic_cast<KORGeometry*>(iManager.ComputeImage(iObject)) : nullptr;
-}
-
 // A linked object of the record read as geometry (null for a null tag); anything else is a corrupted
 // container.
 template <class T> T* ChamferReadLink(KORITOVObject* iObject)
@@ -34,14 +29,6 @@ template <class T> T* ChamferReadLink(KORITOVObject* iObject)
   if (!typed)
     KORGeoThrowInternalError(0x20012);
   return typed;
-}
-
-void ChamferDumpLink(KORTOVOutput& oOutput, const char* iLabel, const KORGeometry* iObject)
-{
-  const KORTOVObject* object = iObject ? KORTOVObject::GetImpl(iObject) : nullptr;
-  oOutput << iLabel;
-  if (object)
-    oOutput << object->IsA() << " " << object->GetPersistentTag();
 }
 
 // The sign of a support's parameter map: the sign of its similitude ratio, +1 without a map.
@@ -104,17 +91,15 @@ KORChamferSurfaceTOV* KORChamferSurfaceTOV::NewCopy(KORGeoFactory* iTarget, KORS
 
 KORITOVObject* KORChamferSurfaceTOV::Clone(KORCloneManager& iManager) const
 {
-  KORSurface* represented = GetRepresentedSurface();
-  auto* image = represented ? dynamic_cast<KORSurface*>(iManager.ComputeImage(represented)) : nullptr;
+  auto* image = dynamic_cast<KORSurface*>(ImageOf(iManager, GetRepresentedSurface()));
   Inputs inputs;
   if (_data.support1)
-    inputs = Inputs{dynamic_cast<KORSurface*>(ChamferImage(iManager, _data.support1)),
-                    dynamic_cast<KORSurface*>(ChamferImage(iManager, _data.support2)),
-                    ChamferImage(iManager, _data.contact1), ChamferImage(iManager, _data.contact2)};
+    inputs = Inputs{dynamic_cast<KORSurface*>(ImageOf(iManager, _data.support1)),
+                    dynamic_cast<KORSurface*>(ImageOf(iManager, _data.support2)),
+                    ImageOf(iManager, _data.contact1), ImageOf(iManager, _data.contact2)};
   KORChamferSurfaceTOV* copy = NewCopy(iManager.GetFactory(), image, inputs);
   return static_cast<KORITOVObject*>(copy->GetInterface());
 }
-
 
 KORChamferSurfaceTOV::Inputs KORChamferSurfaceTOV::MovedInputs(KORTransfoManager& iManager, long& oOrientation1,
                                                                long& oOrientation2) const
@@ -138,16 +123,16 @@ KORChamferSurfaceTOV::Inputs KORChamferSurfaceTOV::MovedInputs(KORTransfoManager
   };
   moveSupport(_data.support1, moved.support1, oOrientation1);
   moveSupport(_data.support2, moved.support2, oOrientation2);
-  if (KORGeometry* image = ChamferImage(iManager, _data.contact1))
+  if (KORGeometry* image = ImageOf(iManager, _data.contact1))
     moved.contact1 = image;
-  if (KORGeometry* image = ChamferImage(iManager, _data.contact2))
+  if (KORGeometry* image = ImageOf(iManager, _data.contact2))
     moved.contact2 = image;
   return moved;
 }
 
 void KORChamferSurfaceTOV::Move3D(KORTransfoManager& iManager)
 {
-  KORSurface* surface = MovedSurface(iManager);
+  KORSurface* surface = MovedRepresented(iManager);
   long orientation1 = 0;
   long orientation2 = 0;
   const Inputs inputs = MovedInputs(iManager, orientation1, orientation2);
@@ -161,16 +146,11 @@ void KORChamferSurfaceTOV::Move3D(KORTransfoManager& iManager)
 
 KORGeometry* KORChamferSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 {
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    KORGeoThrowInternalError(0x20008, "KORChamferSurfaceTOV::CloneAndMove3D");
-  KORGeoFactory* target = iManager.GetFactory();
+  KORGeometry* linearImage = nullptr;
+  KORGeoFactory* target = CopyTarget(iManager, "KORChamferSurfaceTOV::CloneAndMove3D", linearImage);
   if (!target)
-    target = GetContainer();
-  if (!iManager.IsSimilitude(nullptr))
-    return target->CreateLinearTransfoSurface(*transformation, const_cast<KORSurface*>(GetSurfaceInterface()));
-  KORSurface* surface = MovedSurface(iManager);
+    return linearImage;
+  KORSurface* surface = MovedRepresented(iManager);
   long orientation1 = 0;
   long orientation2 = 0;
   const Inputs inputs = MovedInputs(iManager, orientation1, orientation2);
@@ -184,27 +164,13 @@ KORGeometry* KORChamferSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 void KORChamferSurfaceTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                        KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  auto add = [&](KORGeometry* iObject, int iKind, const char* iName) {
-    if (!iObject)
-      return;
-    oLinks.Append(iObject);
-    if (oTypes)
-      oTypes->Append(iKind);
-    if (oNames)
-      oNames->Append(KORString(iName));
-  };
-  add(GetRepresentedSurface(), 2, "ChamferSurface");
+  StartLinks("ChamferSurface", oLinks, oTypes, oNames);
   if (!_data.support1)
     return;
-  add(_data.support1, 0, "Surface1");
-  add(_data.support2, 0, "Surface2");
-  add(_data.contact1, 0, "Contact1");
-  add(_data.contact2, 0, "Contact2");
+  AddLink(_data.support1, 0, "Surface1", oLinks, oTypes, oNames);
+  AddLink(_data.support2, 0, "Surface2", oLinks, oTypes, oNames);
+  AddLink(_data.contact1, 0, "Contact1", oLinks, oTypes, oNames);
+  AddLink(_data.contact2, 0, "Contact2", oLinks, oTypes, oNames);
 }
 
 // --- Persistence -------------------------------------------------------------------------------------
@@ -217,26 +183,26 @@ void KORChamferSurfaceTOV::Dump(KORTOVOutput& oOutput) const
 {
   oOutput << " ChamferSurface of Type : " << ChamferKindName(_data.kind) << KORTOVOutput::endl;
   oOutput << " BordersWithSupportsSwapped : " << _data.bordersSwapped << KORTOVOutput::endl;
-  ChamferDumpLink(oOutput, " Refers to Surface ", GetRepresentedSurface());
+  DumpLink(oOutput, " Refers to Surface ", GetRepresentedSurface());
   oOutput << KORTOVOutput::endl;
   if (_data.support1)
   {
-    ChamferDumpLink(oOutput, " Surface 1 is ", _data.support1);
+    DumpLink(oOutput, " Surface 1 is ", _data.support1);
     oOutput << " with orientation " << _data.orientation1 << KORTOVOutput::endl;
   }
   if (_data.support2)
   {
-    ChamferDumpLink(oOutput, " Surface 2 is ", _data.support2);
+    DumpLink(oOutput, " Surface 2 is ", _data.support2);
     oOutput << " with orientation " << _data.orientation2 << KORTOVOutput::endl;
   }
   if (_data.contact1)
   {
-    ChamferDumpLink(oOutput, " Contact 1 is ", _data.contact1);
+    DumpLink(oOutput, " Contact 1 is ", _data.contact1);
     oOutput << KORTOVOutput::endl;
   }
   if (_data.contact2)
   {
-    ChamferDumpLink(oOutput, " Contact 2 is ", _data.contact2);
+    DumpLink(oOutput, " Contact 2 is ", _data.contact2);
     oOutput << KORTOVOutput::endl;
   }
 }

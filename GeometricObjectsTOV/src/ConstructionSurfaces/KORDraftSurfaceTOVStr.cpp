@@ -28,14 +28,6 @@ constexpr short draftSurfacePlaneCode = 1;
 constexpr short draftSurfaceConeCode = 2;
 constexpr short draftSurfaceRuledCode = 0;
 
-void DraftSurfaceDumpLink(KORTOVOutput& oOutput, const char* iLabel, const KORGeometry* iObject)
-{
-  const KORTOVObject* object = iObject ? KORTOVObject::GetImpl(iObject) : nullptr;
-  oOutput << iLabel;
-  if (object)
-    oOutput << object->IsA() << " " << object->GetPersistentTag();
-  oOutput << KORTOVOutput::endl;
-}
 } // namespace
 
 void KORDraftSurfaceTOV::Clear()
@@ -65,13 +57,11 @@ KORDraftSurfaceTOV* KORDraftSurfaceTOV::NewCopy(KORGeoFactory* iTarget, KORSurfa
 
 KORITOVObject* KORDraftSurfaceTOV::Clone(KORCloneManager& iManager) const
 {
-  KORSurface* represented = GetRepresentedSurface();
-  auto* image = represented ? dynamic_cast<KORSurface*>(iManager.ComputeImage(represented)) : nullptr;
+  auto* image = dynamic_cast<KORSurface*>(ImageOf(iManager, GetRepresentedSurface()));
   auto* neutral = _data.neutral ? dynamic_cast<KORCurve*>(iManager.ComputeImage(_data.neutral)) : nullptr;
   KORDraftSurfaceTOV* copy = NewCopy(iManager.GetFactory(), image, neutral);
   return static_cast<KORITOVObject*>(copy->GetInterface());
 }
-
 
 KORCurve* KORDraftSurfaceTOV::MovedNeutral(KORTransfoManager& iManager) const
 {
@@ -102,7 +92,7 @@ void KORDraftSurfaceTOV::Move3D(KORTransfoManager& iManager)
   iManager.GetMathTransformation(transformation);
   if (!transformation)
     KORGeoThrowInternalError(0x20008, "KORDraftSurfaceTOV::Move3D");
-  KORSurface* surface = MovedSurface(iManager);
+  KORSurface* surface = MovedRepresented(iManager);
   KORCurve* neutral = MovedNeutral(iManager);
   if (neutral)
     DraftSurfaceMoveDirection(*transformation, _data.direction);
@@ -115,16 +105,13 @@ void KORDraftSurfaceTOV::Move3D(KORTransfoManager& iManager)
 
 KORGeometry* KORDraftSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 {
+  KORGeometry* linearImage = nullptr;
+  KORGeoFactory* target = CopyTarget(iManager, "KORDraftSurfaceTOV::CloneAndMove3D", linearImage);
+  if (!target)
+    return linearImage;
   KORMathTransformation* transformation = nullptr;
   iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    KORGeoThrowInternalError(0x20008, "KORDraftSurfaceTOV::CloneAndMove3D");
-  KORGeoFactory* target = iManager.GetFactory();
-  if (!target)
-    target = GetContainer();
-  if (!iManager.IsSimilitude(nullptr))
-    return target->CreateLinearTransfoSurface(*transformation, const_cast<KORSurface*>(GetSurfaceInterface()));
-  KORSurface* surface = MovedSurface(iManager);
+  KORSurface* surface = MovedRepresented(iManager);
   KORCurve* neutral = MovedNeutral(iManager);
   KORDraftSurfaceTOV* copy = NewCopy(target, surface, neutral);
   if (neutral)
@@ -136,22 +123,8 @@ KORGeometry* KORDraftSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 void KORDraftSurfaceTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                      KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  auto add = [&](KORGeometry* iObject, int iKind, const char* iName) {
-    if (!iObject)
-      return;
-    oLinks.Append(iObject);
-    if (oTypes)
-      oTypes->Append(iKind);
-    if (oNames)
-      oNames->Append(KORString(iName));
-  };
-  add(GetRepresentedSurface(), 2, "DraftSurface");
-  add(_data.neutral, 0, "NeutralCurve");
+  StartLinks("DraftSurface", oLinks, oTypes, oNames);
+  AddLink(_data.neutral, 0, "NeutralCurve", oLinks, oTypes, oNames);
 }
 
 // --- Persistence -------------------------------------------------------------------------------------
@@ -162,9 +135,9 @@ int KORDraftSurfaceTOV::GetType() const { return KORDraftSurfaceTOVConstants.typ
 
 void KORDraftSurfaceTOV::Dump(KORTOVOutput& oOutput) const
 {
-  DraftSurfaceDumpLink(oOutput, " DraftSurface Refers ", GetRepresentedSurface());
+  DumpLinkLine(oOutput, " DraftSurface Refers ", GetRepresentedSurface());
   if (_data.neutral)
-    DraftSurfaceDumpLink(oOutput, " Neutral is ", _data.neutral);
+    DumpLinkLine(oOutput, " Neutral is ", _data.neutral);
   oOutput << " DraftSurface of Type=  ";
   switch (_data.kind)
   {

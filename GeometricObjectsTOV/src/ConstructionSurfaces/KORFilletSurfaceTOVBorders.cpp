@@ -117,7 +117,9 @@ void KORFilletSurfaceTOV::CreateBorders(KORGeoFactory* iFactory, long iWhich, KO
     CreateCylinderBorders(*iFactory, iWhich, borders, params, iContact);
     break;
   case KORFilletSurfaceTOVData::Torus:
-    CreateTorusBorders(*iFactory, iWhich, borders, params, iContact);
+    // U along the fillet, V across, as between the contacts of a chamfer.
+    CreateCanonicalBorders(iFactory, iWhich, borders, params, iContact == 0 ? _data.contact1 : _data.contact2,
+                           false, _data.bordersSwapped != 0, FilletBordersMethod, true);
     break;
   case KORFilletSurfaceTOVData::Sphere:
     if (_data.configuration == 32)
@@ -237,70 +239,6 @@ void KORFilletSurfaceTOV::CreateCylinderBorders(KORGeoFactory& iFactory, long iW
     oBorders[2] = swapped ? line(l, hs) : line(hs, l);
   if (iWhich & 8)
     oBorders[3] = swapped ? line(g, h) : line(h, g);
-}
-
-// U along the fillet, V across; the curve parameters give U values through the contact, and ends that
-// fall on the seam of the closed U direction go to its proper side.
-void KORFilletSurfaceTOV::CreateTorusBorders(KORGeoFactory& iFactory, long iWhich, KORGeometry* oBorders[4],
-                                             const KORCrvParam* const iParams[4], long iContact) const
-{
-  const KORSurface& represented = Represented(FilletBordersMethod);
-  FilletCorner hs;
-  FilletCorner g;
-  FilletCorners(represented, hs, g);
-  double a = hs.u;
-  double d = g.u;
-  if (FilletAnyGiven(iParams))
-  {
-    const KORGeometry* contact = iContact == 0 ? _data.contact1 : _data.contact2;
-    KORSurParam last;
-    auto u = [&](const KORCrvParam& iParam) {
-      last = ParamOnContact(contact, iParam);
-      return last.GetParamU();
-    };
-    if (iParams[FilletStart2])
-      hs.u = u(*iParams[FilletStart2]);
-    if (iParams[FilletEnd2])
-      g.u = u(*iParams[FilletEnd2]);
-    a = iParams[FilletStart1] ? u(*iParams[FilletStart1]) : hs.u;
-    d = iParams[FilletEnd1] ? u(*iParams[FilletEnd1]) : g.u;
-    KORMathVector du;
-    KORMathVector dv;
-    represented.EvalFirstDeriv(last, du, dv);
-    const double speed = du.Norm();
-    const double tol = speed > 0.0 ? GetResolution(KORResolutionC0) / speed : 0.0;
-    KORSurLimits maxLimits;
-    represented.GetMaxLimits(maxLimits);
-    double m0 = 0.0;
-    double vMin = 0.0;
-    double m1 = 0.0;
-    double vMax = 0.0;
-    maxLimits.GetExtremities(m0, vMin, m1, vMax);
-    if (m1 - hs.u < tol)
-      hs.u = m0;
-    if (g.u - m0 < tol)
-      g.u = m1;
-    if (m1 - a < tol)
-      a = m0;
-    if (d - m0 < tol)
-      d = m1;
-  }
-  const FilletCorner l{hs.u, g.v};
-  const FilletCorner h{g.u, hs.v};
-  const bool swapped = _data.bordersSwapped != 0;
-  const double vNear = swapped ? g.v : hs.v;
-  const double vFar = swapped ? hs.v : g.v;
-  auto segment = [&](FilletCorner iFrom, FilletCorner iTo, bool iPoint) {
-    return MakeSegment(iFactory, iFrom.u, iFrom.v, iTo.u, iTo.v, iPoint);
-  };
-  if (iWhich & 1)
-    oBorders[0] = segment({a, vNear}, {d, vNear}, true);
-  if (iWhich & 2)
-    oBorders[1] = segment({a, vFar}, {d, vFar}, true);
-  if (iWhich & 4)
-    oBorders[2] = swapped ? segment(l, hs, false) : segment(hs, l, false);
-  if (iWhich & 8)
-    oBorders[3] = swapped ? segment(g, h, false) : segment(h, g, false);
 }
 
 // Both contacts on great circles: borders 1 and 2 are the contacts, 3 and 4 join them at the ends.

@@ -21,12 +21,6 @@
 
 namespace
 {
-template <class T>
-T* FilletImage(KORCloneManager& iManager, T* iObject)
-{
-  return iObject ? dynamic_cast<T*>(iManager.ComputeImage(iObject)) : nullptr;
-}
-
 KORLaw* FilletLawCopy(const KORLaw* iLaw, KORGeoFactory* iTarget, double iRatio)
 {
   if (!iLaw)
@@ -107,13 +101,13 @@ KORFilletSurfaceTOV::Inputs KORFilletSurfaceTOV::ClonedInputs(KORCloneManager& i
   if (!_data.toolData)
     return inputs;
   const Inputs own = GetInputs();
-  inputs.support1 = FilletImage(iManager, own.support1);
-  inputs.support2 = FilletImage(iManager, own.support2);
-  inputs.support3 = FilletImage(iManager, own.support3);
-  inputs.contact1 = FilletImage(iManager, own.contact1);
-  inputs.contact2 = FilletImage(iManager, own.contact2);
-  inputs.contact3 = FilletImage(iManager, own.contact3);
-  inputs.spine = FilletImage(iManager, own.spine);
+  inputs.support1 = ImageOf(iManager, own.support1);
+  inputs.support2 = ImageOf(iManager, own.support2);
+  inputs.support3 = ImageOf(iManager, own.support3);
+  inputs.contact1 = ImageOf(iManager, own.contact1);
+  inputs.contact2 = ImageOf(iManager, own.contact2);
+  inputs.contact3 = ImageOf(iManager, own.contact3);
+  inputs.spine = dynamic_cast<KORCurve*>(ImageOf(iManager, own.spine));
   // A law is no modeler object of the manager's set: the copy takes laws of its own.
   inputs.radiusLaw = FilletLawCopy(own.radiusLaw, iManager.GetFactory(), 1.0);
   inputs.mappingLaw = FilletLawCopy(own.mappingLaw, iManager.GetFactory(), 1.0);
@@ -122,7 +116,7 @@ KORFilletSurfaceTOV::Inputs KORFilletSurfaceTOV::ClonedInputs(KORCloneManager& i
 
 KORITOVObject* KORFilletSurfaceTOV::Clone(KORCloneManager& iManager) const
 {
-  KORSurface* image = FilletImage(iManager, GetRepresentedSurface());
+  auto* image = dynamic_cast<KORSurface*>(ImageOf(iManager, GetRepresentedSurface()));
   const Inputs inputs = ClonedInputs(iManager);
   KORFilletSurfaceTOV* copy = NewCopy(iManager.GetFactory(), image, inputs);
   copy->SetToolOf(*this, inputs, 1.0);
@@ -186,7 +180,7 @@ void KORFilletSurfaceTOV::Move3D(KORTransfoManager& iManager)
   double ratio = 1.0;
   if (!iManager.IsSimilitude(&ratio))
     KORGeoThrowInternalError(0x20008, "KORFilletSurfaceTOV::Move3D");
-  KORSurface* surface = MovedSurface(iManager);
+  KORSurface* surface = MovedRepresented(iManager);
   long orientations[3] = {0, 0, 0};
   Inputs inputs = MovedInputs(iManager, orientations);
   LinkRepresented(surface, KORUseCountOnly);
@@ -221,17 +215,13 @@ void KORFilletSurfaceTOV::Move3D(KORTransfoManager& iManager)
 
 KORGeometry* KORFilletSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 {
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    KORGeoThrowInternalError(0x20008, "KORFilletSurfaceTOV::CloneAndMove3D");
-  KORGeoFactory* target = iManager.GetFactory();
+  KORGeometry* linearImage = nullptr;
+  KORGeoFactory* target = CopyTarget(iManager, "KORFilletSurfaceTOV::CloneAndMove3D", linearImage);
   if (!target)
-    target = GetContainer();
+    return linearImage;
   double ratio = 1.0;
-  if (!iManager.IsSimilitude(&ratio))
-    return target->CreateLinearTransfoSurface(*transformation, const_cast<KORSurface*>(GetSurfaceInterface()));
-  KORSurface* surface = MovedSurface(iManager);
+  iManager.IsSimilitude(&ratio);
+  KORSurface* surface = MovedRepresented(iManager);
   long orientations[3] = {0, 0, 0};
   Inputs inputs = MovedInputs(iManager, orientations);
   inputs.radiusLaw = FilletLawCopy(inputs.radiusLaw, target, ratio);

@@ -11,7 +11,7 @@
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathVector2D.h"
 #include "KORMathVectorsToAngles.h"
-#include "KORSectionChord.h"
+#include "KORContactSections.h"
 #include "KORSphere.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
@@ -62,7 +62,7 @@ bool FilletIsCylinder(const KORFilletSections& iSections, bool iTriTangent)
         !FilletAlong(axis, iSections.Point(0, i2) - iSections.Point(last, i2)))
       return false;
   }
-  return KORSectionsFollowTheirChord(iSections.points, iSections.firstDerivs);
+  return KORSectionsMoveAlong(iSections.points, iSections.firstDerivs);
 }
 
 // The circle run by three components of the samples.

@@ -7,9 +7,6 @@
 #include "KORGeoThrow.h"
 #include "KORLaw.h"
 #include "KORListPtrKORITOVObject.h"
-#include "KORListValKORString.h"
-#include "KORRawCollint.h"
-#include "KORString.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 
@@ -55,12 +52,14 @@ T* FilletReadLink(KORBaseUnknown* iObject)
   return typed;
 }
 
-void FilletDumpLink(KORTOVOutput& oOutput, const char* iLabel, const KORBaseUnknown* iObject)
+// A law's line of the dump: iLabel, then its class name and persistent tag when there is one.
+void FilletDumpLaw(KORTOVOutput& oOutput, const char* iLabel, const KORLaw* iLaw)
 {
-  const KORTOVObject* object = iObject ? KORTOVObject::GetImpl(iObject) : nullptr;
+  const KORTOVObject* law = iLaw ? KORTOVObject::GetImpl(iLaw) : nullptr;
   oOutput << iLabel;
-  if (object)
-    oOutput << object->IsA() << " " << object->GetPersistentTag();
+  if (law)
+    oOutput << law->IsA() << " " << law->GetPersistentTag();
+  oOutput << "\n";
 }
 
 // The tag a link to a law is written with (0 for none, or for a law removed from its container).
@@ -167,34 +166,20 @@ void KORFilletSurfaceTOV::Clear()
 void KORFilletSurfaceTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                       KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  auto add = [&](KORGeometry* iObject, int iKind, const char* iName) {
-    if (!iObject)
-      return;
-    oLinks.Append(iObject);
-    if (oTypes)
-      oTypes->Append(iKind);
-    if (oNames)
-      oNames->Append(KORString(iName));
-  };
-  add(GetRepresentedSurface(), 2, "FilletSurface");
+  StartLinks("FilletSurface", oLinks, oTypes, oNames);
   const KORFilletSurfaceTOVToolData* tool = _data.toolData;
   if (!tool)
     return;
-  add(_data.support1, 0, "Support1");
-  add(_data.support2, 0, "Support2");
-  add(_data.contact1, 0, "Contact1");
-  add(_data.contact2, 0, "Contact2");
+  AddLink(_data.support1, 0, "Support1", oLinks, oTypes, oNames);
+  AddLink(_data.support2, 0, "Support2", oLinks, oTypes, oNames);
+  AddLink(_data.contact1, 0, "Contact1", oLinks, oTypes, oNames);
+  AddLink(_data.contact2, 0, "Contact2", oLinks, oTypes, oNames);
   if (tool->kind == KORFilletSurfaceTOVToolData::Variable)
-    add(tool->GetSpine(), 2, "Spine");
+    AddLink(tool->GetSpine(), 2, "Spine", oLinks, oTypes, oNames);
   else if (tool->kind == KORFilletSurfaceTOVToolData::TriTangent)
   {
-    add(_data.support3, 0, "Surface3");
-    add(_data.contact3, 0, "Contact3");
+    AddLink(_data.support3, 0, "Surface3", oLinks, oTypes, oNames);
+    AddLink(_data.contact3, 0, "Contact3", oLinks, oTypes, oNames);
   }
 }
 
@@ -208,32 +193,30 @@ void KORFilletSurfaceTOV::Dump(KORTOVOutput& oOutput) const
 {
   oOutput << " FilletSurface of Type = " << FilletKindName(_data.kind) << "\n";
   oOutput << " BordersWithSupportsSwapped : " << _data.bordersSwapped << "\n";
-  FilletDumpLink(oOutput, " Refers to Surface ", GetRepresentedSurface());
+  DumpLink(oOutput, " Refers to Surface ", GetRepresentedSurface());
   oOutput << "\n";
   oOutput << "  Radius        = " << _data.radius << "\n";
   oOutput << "  Configuration = " << _data.configuration << "\n";
   const KORFilletSurfaceTOVToolData* tool = _data.toolData;
   if (!tool)
     return;
-  FilletDumpLink(oOutput, "  Support 1 is ", _data.support1);
+  DumpLink(oOutput, "  Support 1 is ", _data.support1);
   oOutput << " with orientation " << _data.orientation1 << "\n";
-  FilletDumpLink(oOutput, "  Support 2 is ", _data.support2);
+  DumpLink(oOutput, "  Support 2 is ", _data.support2);
   oOutput << " with orientation " << _data.orientation2 << "\n";
-  FilletDumpLink(oOutput, "  Contact 1 is ", _data.contact1);
+  DumpLink(oOutput, "  Contact 1 is ", _data.contact1);
   oOutput << "\n";
-  FilletDumpLink(oOutput, "  Contact 2 is ", _data.contact2);
+  DumpLink(oOutput, "  Contact 2 is ", _data.contact2);
   oOutput << "\n";
   oOutput << " ToolData if of Type : ";
   switch (tool->kind)
   {
   case KORFilletSurfaceTOVToolData::Variable:
     oOutput << " VariableFillet " << "\n";
-    FilletDumpLink(oOutput, "   Spine      = ", tool->GetSpine());
+    DumpLink(oOutput, "   Spine      = ", tool->GetSpine());
     oOutput << "\n";
-    FilletDumpLink(oOutput, "   RadiusLaw  = ", tool->GetRadiusLaw());
-    oOutput << "\n";
-    FilletDumpLink(oOutput, "   MappingLaw = ", tool->GetMappingLaw());
-    oOutput << "\n";
+    FilletDumpLaw(oOutput, "   RadiusLaw  = ", tool->GetRadiusLaw());
+    FilletDumpLaw(oOutput, "   MappingLaw = ", tool->GetMappingLaw());
     break;
   case KORFilletSurfaceTOVToolData::Constant:
     oOutput << " ConstantFillet " << "\n";
@@ -241,9 +224,9 @@ void KORFilletSurfaceTOV::Dump(KORTOVOutput& oOutput) const
     break;
   case KORFilletSurfaceTOVToolData::TriTangent:
     oOutput << " TriTangentFillet " << "\n";
-    FilletDumpLink(oOutput, "    Support 3 is ", _data.support3);
+    DumpLink(oOutput, "    Support 3 is ", _data.support3);
     oOutput << " with orientation " << _data.orientation3 << "\n";
-    FilletDumpLink(oOutput, "    Contact 3 is ", _data.contact3);
+    DumpLink(oOutput, "    Contact 3 is ", _data.contact3);
     oOutput << "\n";
     break;
   default:

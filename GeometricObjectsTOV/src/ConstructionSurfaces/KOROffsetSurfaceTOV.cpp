@@ -12,6 +12,7 @@
 #include "KORPCurve.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVDebug.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
@@ -167,26 +168,6 @@ KORSurLimits KOROffsetSurfaceTOV::GetLimits() const
   return limits;
 }
 
-KORSurParam KOROffsetSurfaceTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KOROffsetSurfaceTOV::GetStartLimit(...). Remplacer par "
-                               "void KOROffsetSurfaceTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
-KORSurParam KOROffsetSurfaceTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KOROffsetSurfaceTOV::GetEndLimit(...). Remplacer par "
-                               "void KOROffsetSurfaceTOV::GetEndLimit(...).");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
-}
-
 void KOROffsetSurfaceTOV::GetInternalLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
 {
   KORSurLimits patch;
@@ -314,4 +295,10 @@ KORCurve* KOROffsetSurfaceTOV::ExtractIsoParametricCurve(KORIsoParameter iIso, c
   current.GetEquivalentLimits(representedLimits, trimmed, KORIsoParameterV, limits);
   curve->SetLimits(limits);
   return curve;
+}
+
+KORSurfaceLimitWarnings* KOROffsetSurfaceTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KOROffsetSurfaceTOV", "", {KORSurfaceLimitForm::Max, KORSurfaceLimitForm::InternalMax});
+  return &warnings;
 }

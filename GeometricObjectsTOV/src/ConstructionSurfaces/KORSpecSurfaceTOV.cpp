@@ -1,13 +1,27 @@
 #include "KORSpecSurfaceTOV.h"
 
+#include "Curves/KORCurveServices.h"
+#include "KORCloneManager.h"
+#include "KORCrvParam.h"
+#include "KORCurve.h"
+#include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
+#include "KORListPtrKORITOVObject.h"
+#include "KORLinearTransfoSurface.h"
+#include "KORListValKORString.h"
 #include "KORMathBox.h"
 #include "KORMathDirection.h"
 #include "KORMathPoint.h"
 #include "KORMathTransformation.h"
 #include "KORMathTransformation2D.h"
+#include "KORMathVector.h"
+#include "KORPLine.h"
+#include "KORPointOnSurface.h"
+#include "KORRawCollint.h"
+#include "KORString.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORTOVOutput.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"
 
@@ -146,16 +160,6 @@ unsigned char KORSpecSurfaceTOV::IsDeepConfused(KORTransfoManager& iManager, con
   return 1;
 }
 
-KORSurface* KORSpecSurfaceTOV::MovedSurface(KORTransfoManager& iManager) const
-{
-  KORSurface* image = nullptr;
-  KORMathTransformation2D* map = nullptr;
-  iManager.ComputeUV(_represented, image, map);
-  if (map)
-    iManager.SetTransfoUV(const_cast<KORSurface*>(GetSurfaceInterface()), *map);
-  return image ? image : _represented;
-}
-
 // --- Limits ------------------------------------------------------------------------------------
 
 void KORSpecSurfaceTOV::GetLimits(KORSurLimits& oLimits) const
@@ -175,23 +179,9 @@ void KORSpecSurfaceTOV::GetMaxLimits(KORSurLimits& oLimits) const
   Represented("KORSpecSurfaceTOV::GetMaxLimits").GetMaxLimits(oLimits);
 }
 
-KORSurLimits KORSpecSurfaceTOV::GetMaxLimits() const
-{
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 void KORSpecSurfaceTOV::GetStartLimit(KORSurParam& oParam) const
 {
   Represented("KORSpecSurfaceTOV::GetStartLimit").GetStartLimit(oParam);
-}
-
-KORSurParam KORSpecSurfaceTOV::GetStartLimit() const
-{
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
 }
 
 void KORSpecSurfaceTOV::GetEndLimit(KORSurParam& oParam) const
@@ -199,23 +189,9 @@ void KORSpecSurfaceTOV::GetEndLimit(KORSurParam& oParam) const
   Represented("KORSpecSurfaceTOV::GetEndLimit").GetEndLimit(oParam);
 }
 
-KORSurParam KORSpecSurfaceTOV::GetEndLimit() const
-{
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
-}
-
 void KORSpecSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
 {
   Represented("KORSpecSurfaceTOV::GetInternalMaxLimits").GetInternalMaxLimits(iPatchU, iPatchV, oLimits);
-}
-
-KORSurLimits KORSpecSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
 }
 
 void KORSpecSurfaceTOV::GetInternalLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
@@ -463,4 +439,197 @@ KORSurface* KORSpecSurfaceTOV::CreateOffset(KORGeoFactory* iFactory, const doubl
                                             const KORSurLimits& iLimits, KORMathTransformation2D*& oMapping) const
 {
   return Represented("KORSpecSurfaceTOV::CreateOffset").CreateOffset(iFactory, iOffset, iLimits, oMapping);
+}
+
+// --- Copies, moves, links and dumps of the derived classes -----------------------------------------
+
+KORGeometry* KORSpecSurfaceTOV::ImageOf(KORCloneManager& iManager, KORGeometry* iObject)
+{
+  return iObject ? dynamic_cast<KORGeometry*>(iManager.ComputeImage(iObject)) : nullptr;
+}
+
+KORSurface* KORSpecSurfaceTOV::MovedRepresented(KORTransfoManager& iManager) const
+{
+  KORSurface* represented = GetRepresentedSurface();
+  KORSurface* image = nullptr;
+  KORMathTransformation2D* map = nullptr;
+  iManager.ComputeUV(represented, image, map);
+  if (map)
+    iManager.SetTransfoUV(const_cast<KORSurface*>(GetSurfaceInterface()), *map);
+  return image ? image : represented;
+}
+
+KORGeoFactory* KORSpecSurfaceTOV::CopyTarget(KORTransfoManager& iManager, const char* iMethod,
+                                             KORGeometry*& oLinearImage) const
+{
+  oLinearImage = nullptr;
+  KORMathTransformation* transformation = nullptr;
+  iManager.GetMathTransformation(transformation);
+  if (!transformation)
+    KORGeoThrowInternalError(0x20008, iMethod);
+  KORGeoFactory* target = iManager.GetFactory();
+  if (!target)
+    target = GetContainer();
+  if (iManager.IsSimilitude(nullptr))
+    return target;
+  oLinearImage = target->CreateLinearTransfoSurface(*transformation, const_cast<KORSurface*>(GetSurfaceInterface()));
+  return nullptr;
+}
+
+void KORSpecSurfaceTOV::StartLinks(const char* iName, KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes,
+                                   KORListValKORString* oNames) const
+{
+  // The object base empties the lists.
+  KORTOVObject::GetLinksTOV(oLinks, KORTOVDirectLinks, oTypes, oNames);
+  AddLink(GetRepresentedSurface(), 2, iName, oLinks, oTypes, oNames);
+}
+
+void KORSpecSurfaceTOV::AddLink(KORGeometry* iObject, int iKind, const char* iName, KORListPtrKORITOVObject& oLinks,
+                                KORRawCollint* oTypes, KORListValKORString* oNames)
+{
+  if (!iObject)
+    return;
+  oLinks.Append(iObject);
+  if (oTypes)
+    oTypes->Append(iKind);
+  if (oNames)
+    oNames->Append(KORString(iName));
+}
+
+void KORSpecSurfaceTOV::DumpLink(KORTOVOutput& oOutput, const char* iLabel, const KORGeometry* iObject)
+{
+  const KORTOVObject* object = iObject ? KORTOVObject::GetImpl(iObject) : nullptr;
+  oOutput << iLabel;
+  if (object)
+    oOutput << object->IsA() << " " << object->GetPersistentTag();
+}
+
+void KORSpecSurfaceTOV::DumpLinkLine(KORTOVOutput& oOutput, const char* iLabel, const KORGeometry* iObject)
+{
+  DumpLink(oOutput, iLabel, iObject);
+  oOutput << KORTOVOutput::endl;
+}
+
+// --- Borders of the surfaces between two contacts ----------------------------------------------------
+
+void KORSpecSurfaceTOV::CreateCanonicalBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
+                                               const KORCrvParam* const iParams[4], const KORGeometry* iContact,
+                                               bool iOnlyWithSecond, bool iSwapped, const char* iMethod,
+                                               bool iPointsAlong) const
+{
+  const KORSurface* represented = &Represented(iMethod);
+  KORSurParam start;
+  KORSurParam end;
+  represented->GetStartLimit(start);
+  represented->GetEndLimit(end);
+  double us = start.GetParamU();
+  const double vs = start.GetParamV();
+  double ue = end.GetParamU();
+  const double ve = end.GetParamV();
+  double u1 = us;
+  double u2 = ue;
+
+  const bool convert = iParams[2] || iParams[3] || (!iOnlyWithSecond && (iParams[0] || iParams[1]));
+  if (convert)
+  {
+    const auto* contact = dynamic_cast<const KORCurve*>(iContact);
+    if (!contact)
+      KORGeoThrowInternalError(0x20008, iMethod);
+    KORSurParam inverted;
+    // The contact's point at a parameter, inverted on the represented surface.
+    auto invert = [&](const KORCrvParam& iParam) {
+      represented->GetParam(KORPointAt(*contact, iParam), inverted);
+      return inverted.GetParamU();
+    };
+    if (iParams[2])
+      us = invert(*iParams[2]);
+    if (iParams[3])
+      ue = invert(*iParams[3]);
+    if (iParams[0])
+      u1 = invert(*iParams[0]);
+    if (iParams[1])
+      u2 = invert(*iParams[1]);
+    KORMathVector du;
+    KORMathVector dv;
+    represented->EvalFirstDeriv(inverted, du, dv);
+    const double speed = du.Norm();
+    const double tol = speed > 0.0 ? GetResolution(KORResolutionC0) / speed : 0.0;
+    KORSurLimits maxLimits;
+    represented->GetMaxLimits(maxLimits);
+    double uMin = 0.0;
+    double vMin = 0.0;
+    double uMax = 0.0;
+    double vMax = 0.0;
+    maxLimits.GetExtremities(uMin, vMin, uMax, vMax);
+    if (uMax - us < tol)
+      us = uMin;
+    if (ue - uMin < tol)
+      ue = uMax;
+    if (uMax - u1 < tol)
+      u1 = uMin;
+    if (u2 - uMin < tol)
+      u2 = uMax;
+  }
+
+  // Swapped: V runs from the second contact to the first, which then lies at the end V.
+  const double vNear = iSwapped ? ve : vs;
+  const double vFar = iSwapped ? vs : ve;
+  auto* self = const_cast<KORSurface*>(GetSurfaceInterface());
+  auto line = [&](double iU0, double iV0, double iU1, double iV1) -> KORGeometry* {
+    return iFactory->CreatePLine(CreateParam(iU0, iV0), CreateParam(iU1, iV1), self);
+  };
+  auto along = [&](double iV) -> KORGeometry* {
+    const KORSurParam first = CreateParam(u1, iV);
+    if (iPointsAlong && !Compare(first, CreateParam(u2, iV)))
+      return iFactory->CreatePointOnSurface(first, self);
+    return line(u1, iV, u2, iV);
+  };
+  if (iWhich & 1)
+    oBorders[0] = along(vNear);
+  if (iWhich & 2)
+    oBorders[1] = along(vFar);
+  if (iWhich & 4)
+    oBorders[2] = line(us, vNear, us, vFar);
+  if (iWhich & 8)
+    oBorders[3] = line(ue, vNear, ue, vFar);
+}
+
+void KORSpecSurfaceTOV::CreateRuledBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
+                                           const KORCrvParam* const iParams[4], const char* iMethod) const
+{
+  const KORSurface* represented = &Represented(iMethod);
+  KORSurParam start;
+  KORSurParam end;
+  represented->GetStartLimit(start);
+  represented->GetEndLimit(end);
+  const double us = start.GetParamU();
+  const double vs = start.GetParamV();
+  const double ue = end.GetParamU();
+  const double ve = end.GetParamV();
+  auto value = [](const KORCrvParam* iParam, double iDefault) { return iParam ? iParam->GetParam() : iDefault; };
+  const double u1 = value(iParams[0], us);
+  const double u2 = value(iParams[1], ue);
+  const double u3 = value(iParams[2], u1);
+  const double u4 = value(iParams[3], u2);
+
+  auto* self = const_cast<KORSurface*>(GetSurfaceInterface());
+  // A border along U that shrinks to a point is that point.
+  auto alongU = [&](double iV) -> KORGeometry* {
+    const KORSurParam first = CreateParam(u1, iV);
+    const KORSurParam second = CreateParam(u2, iV);
+    if (!Compare(first, second))
+      return iFactory->CreatePointOnSurface(first, self);
+    return iFactory->CreatePLine(first, second, self);
+  };
+  auto alongV = [&](double iU) -> KORGeometry* {
+    return iFactory->CreatePLine(CreateParam(iU, vs), CreateParam(iU, ve), self);
+  };
+  if (iWhich & 1)
+    oBorders[0] = alongU(vs);
+  if (iWhich & 2)
+    oBorders[1] = alongU(ve);
+  if (iWhich & 4)
+    oBorders[2] = alongV(u3);
+  if (iWhich & 8)
+    oBorders[3] = alongV(u4);
 }

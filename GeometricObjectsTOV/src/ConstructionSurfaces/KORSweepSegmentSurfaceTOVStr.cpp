@@ -19,11 +19,6 @@
 
 namespace
 {
-KORGeometry* SweepSegmentImage(KORCloneManager& iManager, KORGeometry* iObject)
-{
-  return iObject ? dynamic_cast<KORGeometry*>(iManager.ComputeImage(iObject)) : nullptr;
-}
-
 // A linked object of the record read as geometry (null for a null tag); anything else is a corrupted
 // container.
 KORGeometry* SweepSegmentReadGeometry(KORITOVObject* iObject)
@@ -36,14 +31,6 @@ KORGeometry* SweepSegmentReadGeometry(KORITOVObject* iObject)
   return geometry;
 }
 
-void SweepSegmentDumpLink(KORTOVOutput& oOutput, const char* iLabel, const KORGeometry* iObject)
-{
-  const KORTOVObject* object = iObject ? KORTOVObject::GetImpl(iObject) : nullptr;
-  oOutput << iLabel;
-  if (object)
-    oOutput << object->IsA() << " " << object->GetPersistentTag();
-  oOutput << KORTOVOutput::endl;
-}
 } // namespace
 
 void KORSweepSegmentSurfaceTOV::Clear()
@@ -74,16 +61,14 @@ KORSweepSegmentSurfaceTOV* KORSweepSegmentSurfaceTOV::NewCopy(KORGeoFactory* iTa
 
 KORITOVObject* KORSweepSegmentSurfaceTOV::Clone(KORCloneManager& iManager) const
 {
-  KORSurface* represented = GetRepresentedSurface();
-  auto* image = represented ? dynamic_cast<KORSurface*>(iManager.ComputeImage(represented)) : nullptr;
+  auto* image = dynamic_cast<KORSurface*>(ImageOf(iManager, GetRepresentedSurface()));
   Inputs inputs;
   if (_support)
-    inputs = Inputs{SweepSegmentImage(iManager, _support), SweepSegmentImage(iManager, _guide),
-                    SweepSegmentImage(iManager, _supportContact), SweepSegmentImage(iManager, _guideContact)};
+    inputs = Inputs{ImageOf(iManager, _support), ImageOf(iManager, _guide),
+                    ImageOf(iManager, _supportContact), ImageOf(iManager, _guideContact)};
   KORSweepSegmentSurfaceTOV* copy = NewCopy(iManager.GetFactory(), image, inputs);
   return static_cast<KORITOVObject*>(copy->GetInterface());
 }
-
 
 KORSweepSegmentSurfaceTOV::Inputs KORSweepSegmentSurfaceTOV::MovedInputs(KORTransfoManager& iManager) const
 {
@@ -106,16 +91,16 @@ KORSweepSegmentSurfaceTOV::Inputs KORSweepSegmentSurfaceTOV::MovedInputs(KORTran
     if (image)
       moved.guide = image;
   }
-  if (KORGeometry* image = SweepSegmentImage(iManager, _supportContact))
+  if (KORGeometry* image = ImageOf(iManager, _supportContact))
     moved.supportContact = image;
-  if (KORGeometry* image = SweepSegmentImage(iManager, _guideContact))
+  if (KORGeometry* image = ImageOf(iManager, _guideContact))
     moved.guideContact = image;
   return moved;
 }
 
 void KORSweepSegmentSurfaceTOV::Move3D(KORTransfoManager& iManager)
 {
-  KORSurface* surface = MovedSurface(iManager);
+  KORSurface* surface = MovedRepresented(iManager);
   const Inputs inputs = MovedInputs(iManager);
   Represent(surface);
   if (inputs.support)
@@ -125,16 +110,11 @@ void KORSweepSegmentSurfaceTOV::Move3D(KORTransfoManager& iManager)
 
 KORGeometry* KORSweepSegmentSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 {
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    KORGeoThrowInternalError(0x20008, "KORSweepSegmentSurfaceTOV::CloneAndMove3D");
-  KORGeoFactory* target = iManager.GetFactory();
+  KORGeometry* linearImage = nullptr;
+  KORGeoFactory* target = CopyTarget(iManager, "KORSweepSegmentSurfaceTOV::CloneAndMove3D", linearImage);
   if (!target)
-    target = GetContainer();
-  if (!iManager.IsSimilitude(nullptr))
-    return target->CreateLinearTransfoSurface(*transformation, const_cast<KORSurface*>(GetSurfaceInterface()));
-  KORSurface* surface = MovedSurface(iManager);
+    return linearImage;
+  KORSurface* surface = MovedRepresented(iManager);
   KORSweepSegmentSurfaceTOV* copy = NewCopy(target, surface, MovedInputs(iManager));
   copy->IsModified();
   return static_cast<KORGeometry*>(static_cast<KORSweepSegmentSurface*>(copy->GetInterface()));
@@ -143,27 +123,13 @@ KORGeometry* KORSweepSegmentSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManag
 void KORSweepSegmentSurfaceTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                             KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  auto add = [&](KORGeometry* iObject, int iKind, const char* iName) {
-    if (!iObject)
-      return;
-    oLinks.Append(iObject);
-    if (oTypes)
-      oTypes->Append(iKind);
-    if (oNames)
-      oNames->Append(KORString(iName));
-  };
-  add(GetRepresentedSurface(), 2, "SweepSegmentSurface");
+  StartLinks("SweepSegmentSurface", oLinks, oTypes, oNames);
   if (!_support)
     return;
-  add(_support, 0, "Support");
-  add(_guide, 0, "Guide");
-  add(_supportContact, 0, "ContactSupport");
-  add(_guideContact, 0, "ContactGuide");
+  AddLink(_support, 0, "Support", oLinks, oTypes, oNames);
+  AddLink(_guide, 0, "Guide", oLinks, oTypes, oNames);
+  AddLink(_supportContact, 0, "ContactSupport", oLinks, oTypes, oNames);
+  AddLink(_guideContact, 0, "ContactGuide", oLinks, oTypes, oNames);
 }
 
 // --- Persistence -------------------------------------------------------------------------------------
@@ -177,15 +143,15 @@ void KORSweepSegmentSurfaceTOV::Dump(KORTOVOutput& oOutput) const
   oOutput << " Dump SweepSegmentSurface values : " << KORTOVOutput::endl;
   oOutput << " --------------------------- " << KORTOVOutput::endl;
   oOutput << " BordersWithSupportsSwapped : " << _data.bordersSwapped << KORTOVOutput::endl;
-  SweepSegmentDumpLink(oOutput, " Refers to Surface ", GetRepresentedSurface());
+  DumpLinkLine(oOutput, " Refers to Surface ", GetRepresentedSurface());
   if (_support)
-    SweepSegmentDumpLink(oOutput, " Support is ", _support);
+    DumpLinkLine(oOutput, " Support is ", _support);
   if (_guide)
-    SweepSegmentDumpLink(oOutput, " Guide is ", _guide);
+    DumpLinkLine(oOutput, " Guide is ", _guide);
   if (_supportContact)
-    SweepSegmentDumpLink(oOutput, " Contact Support is ", _supportContact);
+    DumpLinkLine(oOutput, " Contact Support is ", _supportContact);
   if (_guideContact)
-    SweepSegmentDumpLink(oOutput, " Contact Guide is ", _guideContact);
+    DumpLinkLine(oOutput, " Contact Guide is ", _guideContact);
 }
 
 void KORSweepSegmentSurfaceTOV::Stream(KORTOVStream& ioStream) const

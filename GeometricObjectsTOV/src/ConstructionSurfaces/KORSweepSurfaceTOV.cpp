@@ -78,16 +78,14 @@ KORSweepSurfaceTOV* KORSweepSurfaceTOV::NewCopy(KORGeoFactory* iTarget, KORSurfa
 
 KORITOVObject* KORSweepSurfaceTOV::Clone(KORCloneManager& iManager) const
 {
-  KORSurface* represented = GetRepresentedSurface();
-  auto* image = represented ? dynamic_cast<KORSurface*>(iManager.ComputeImage(represented)) : nullptr;
+  auto* image = dynamic_cast<KORSurface*>(ImageOf(iManager, GetRepresentedSurface()));
   KORSweepSurfaceTOV* copy = NewCopy(iManager.GetFactory(), image);
   return static_cast<KORITOVObject*>(copy->GetInterface());
 }
 
-
 void KORSweepSurfaceTOV::Move3D(KORTransfoManager& iManager)
 {
-  KORSurface* image = MovedSurface(iManager);
+  KORSurface* image = MovedRepresented(iManager);
   if (image != GetRepresentedSurface())
     LinkRepresented(image, KORFullSubscription);
   IsModified();
@@ -95,16 +93,11 @@ void KORSweepSurfaceTOV::Move3D(KORTransfoManager& iManager)
 
 KORGeometry* KORSweepSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 {
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    KORGeoThrowInternalError(0x20008, "KORSweepSurfaceTOV::CloneAndMove3D");
-  KORGeoFactory* target = iManager.GetFactory();
+  KORGeometry* linearImage = nullptr;
+  KORGeoFactory* target = CopyTarget(iManager, "KORSweepSurfaceTOV::CloneAndMove3D", linearImage);
   if (!target)
-    target = GetContainer();
-  if (!iManager.IsSimilitude(nullptr))
-    return target->CreateLinearTransfoSurface(*transformation, const_cast<KORSurface*>(GetSurfaceInterface()));
-  KORSweepSurfaceTOV* copy = NewCopy(target, MovedSurface(iManager));
+    return linearImage;
+  KORSweepSurfaceTOV* copy = NewCopy(target, MovedRepresented(iManager));
   copy->IsModified();
   return static_cast<KORGeometry*>(static_cast<KORSweepSurface*>(copy->GetInterface()));
 }
@@ -112,19 +105,7 @@ KORGeometry* KORSweepSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 void KORSweepSurfaceTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                      KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  KORSurface* represented = GetRepresentedSurface();
-  if (!represented)
-    return;
-  oLinks.Append(represented);
-  if (oTypes)
-    oTypes->Append(2);
-  if (oNames)
-    oNames->Append(KORString("SweepSurface"));
+  StartLinks("SweepSurface", oLinks, oTypes, oNames);
 }
 
 // --- Persistence -------------------------------------------------------------------------------------
@@ -137,12 +118,7 @@ void KORSweepSurfaceTOV::Dump(KORTOVOutput& oOutput) const
 {
   oOutput << "  Dump SweepSurfaceTOV values : " << KORTOVOutput::endl;
   oOutput << "  ----------------------------  " << KORTOVOutput::endl;
-  const KORSurface* represented = GetRepresentedSurface();
-  const KORTOVObject* object = represented ? GetImpl(represented) : nullptr;
-  oOutput << " Refers to Surface ";
-  if (object)
-    oOutput << object->IsA() << " " << object->GetPersistentTag();
-  oOutput << KORTOVOutput::endl;
+  DumpLinkLine(oOutput, " Refers to Surface ", GetRepresentedSurface());
 }
 
 void KORSweepSurfaceTOV::Stream(KORTOVStream& ioStream) const

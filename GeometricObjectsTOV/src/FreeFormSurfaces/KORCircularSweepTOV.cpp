@@ -15,6 +15,8 @@
 #include "KORMathVector.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceGrid.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "KORCircularSweepSection.h"
@@ -394,7 +396,6 @@ void KORCircularSweepTOV::Eval(const KORSurLimits& iLimits, long iOrder, KORMath
   double highU = 0.0;
   double highV = 0.0;
   iLimits.GetExtremities(lowU, lowV, highU, highV);
-  const double stepU = nu > 1 ? (highU - lowU) / static_cast<double>(nu - 1) : 0.0;
   // The arc's cubics are rebuilt only when the arc changes; along v the section functions step the
   // angle by a constant rotation.
   long arc = 0;
@@ -406,7 +407,7 @@ void KORCircularSweepTOV::Eval(const KORSurLimits& iLimits, long iOrder, KORMath
       output.assign(column, 0.0);
   for (long i = 0; i < nu; ++i)
   {
-    const double global = lowU + static_cast<double>(i) * stepU;
+    const double global = KORSurfaceGridValue(lowU, highU, nu, i);
     KORParamData u{global, 1};
     _data.knots.ConvertGlobalToLocalParameter(global, u.localParam, u.arcNumber);
     if (u.arcNumber != arc)
@@ -443,15 +444,21 @@ void KORCircularSweepTOV::Eval(const KORSurLimits& iLimits, long iOrder, KORMath
       }
       if ((iOrder & 2) && oFirst)
       {
-        KORQuadricSetGridVector(oFirst, 2 * node, vectorAt(1, j));
-        KORQuadricSetGridVector(oFirst, 2 * node + 1, vectorAt(2, j));
+        KORSetGridVector(oFirst, 2 * node, vectorAt(1, j));
+        KORSetGridVector(oFirst, 2 * node + 1, vectorAt(2, j));
       }
       if ((iOrder & 4) && oSecond)
       {
-        KORQuadricSetGridVector(oSecond, 3 * node, vectorAt(3, j));
-        KORQuadricSetGridVector(oSecond, 3 * node + 1, vectorAt(4, j));
-        KORQuadricSetGridVector(oSecond, 3 * node + 2, vectorAt(5, j));
+        KORSetGridVector(oSecond, 3 * node, vectorAt(3, j));
+        KORSetGridVector(oSecond, 3 * node + 1, vectorAt(4, j));
+        KORSetGridVector(oSecond, 3 * node + 2, vectorAt(5, j));
       }
     }
   }
+}
+
+KORSurfaceLimitWarnings* KORCircularSweepTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KORCircularSweepTOV");
+  return &warnings;
 }

@@ -91,42 +91,9 @@ KORMathCurve* KORCircularSweepTOV::GetMathCurve(KORIsoParameter, const KORSurPar
 
 // --- Limits ---------------------------------------------------------------------------------------
 
-KORSurParam KORCircularSweepTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser "
-                               "KORCircularSweepTOV::GetStartLimit(...). Remplacer par void "
-                               "KORCircularSweepTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KORCircularSweepTOV::GetStartLimit(KORSurParam& oParam) const { CreateParam(_data.startU, _data.startV, oParam); }
 
-KORSurParam KORCircularSweepTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser "
-                               "KORCircularSweepTOV::GetEndLimit(...). Remplacer par void "
-                               "KORCircularSweepTOV::GetEndLimit(...).");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
-}
-
 void KORCircularSweepTOV::GetEndLimit(KORSurParam& oParam) const { CreateParam(_data.endU, _data.endV, oParam); }
-
-KORSurLimits KORCircularSweepTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser "
-                               "KORCircularSweepTOV::GetMaxLimits(...). Remplacer par void "
-                               "KORCircularSweepTOV::GetMaxLimits(...).");
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
 
 void KORCircularSweepTOV::GetMaxLimits(KORSurLimits& oLimits) const
 {
@@ -134,17 +101,6 @@ void KORCircularSweepTOV::GetMaxLimits(KORSurLimits& oLimits) const
   const double length = last >= 1 ? CircularSweepArcLength(_data.knots, last) : 0.0;
   oLimits = KORSurLimits(KORParamData{0.0, 1}, KORParamData{-1.0, 1}, KORParamData{length, last}, KORParamData{1.0, 1},
                          &_reference, KORNoVerification);
-}
-
-KORSurLimits KORCircularSweepTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser "
-                               "KORCircularSweepTOV::GetInternalMaxLimits(...). Remplacer "
-                               "par void KORCircularSweepTOV::GetInternalMaxLimits(...).");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
 }
 
 void KORCircularSweepTOV::GetInternalMaxLimits(long iPatchU, long, KORSurLimits& oLimits) const

@@ -15,6 +15,7 @@
 #include "KORSurEvalResult.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "KORGenericFilletArc.h"
@@ -493,91 +494,6 @@ void KORGenericFilletTOV::EvalLocal(const KORSurParam& iParam, const KORSurEvalC
   }
 }
 
-void KORGenericFilletTOV::EvalMultiple(const KORSurLimits& iLimits, long iNbPointsU, long iNbPointsV,
-                                       const KORSurEvalCommand& iCommand, KORSurEvalResult& oResult) const
-{
-  oResult.SetCommand(iCommand);
-  oResult.SetNumberOfPoints(iNbPointsU, iNbPointsV);
-  double uLow = 0.0;
-  double vLow = 0.0;
-  double uHigh = 0.0;
-  double vHigh = 0.0;
-  iLimits.GetExtremities(uLow, vLow, uHigh, vHigh);
-  const double du = iNbPointsU >= 2 ? (uHigh - uLow) / static_cast<double>(iNbPointsU - 1) : 0.0;
-  const double dv = iNbPointsV >= 2 ? (vHigh - vLow) / static_cast<double>(iNbPointsV - 1) : 0.0;
-  // The second half is stepped back from the high corner, so that the last value is exactly on it.
-  auto value = [](long iIndex, long iCount, double iLow, double iHigh, double iStep)
-  {
-    if (iIndex > iCount / 2)
-      return iHigh + static_cast<double>(iIndex - iCount + 1) * iStep;
-    return iLow + static_cast<double>(iIndex) * iStep;
-  };
-  for (long i = 0; i < iNbPointsU; ++i)
-  {
-    const double u = value(i, iNbPointsU, uLow, uHigh, du);
-    for (long j = 0; j < iNbPointsV; ++j)
-    {
-      KORSurParam param;
-      CreateParam(u, value(j, iNbPointsV, vLow, vHigh, dv), param);
-      KORSurEvalLocal local;
-      EvalLocal(param, iCommand, local);
-      oResult.SetLocalResult(i, j, local);
-    }
-  }
-}
-
-void KORGenericFilletTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints,
-                               KORMathGridOfVectors* oFirst, KORMathGridOfVectors* oSecond) const
-{
-  long nu = 0;
-  long nv = 0;
-  CheckEvalPointsCount(iOptions, oPoints, oFirst, oSecond, nu, nv);
-  if (nu <= 0 || nv <= 0)
-    return;
-  double uLow = 0.0;
-  double vLow = 0.0;
-  double uHigh = 0.0;
-  double vHigh = 0.0;
-  iLimits.GetExtremities(uLow, vLow, uHigh, vHigh);
-  const double du = nu > 1 ? (uHigh - uLow) / static_cast<double>(nu - 1) : 0.0;
-  const double dv = nv > 1 ? (vHigh - vLow) / static_cast<double>(nv - 1) : 0.0;
-  double u = uLow;
-  for (long i = 0; i < nu; ++i, u += du)
-  {
-    double v = vLow;
-    for (long j = 0; j < nv; ++j, v += dv)
-    {
-      KORSurParam param;
-      CreateParam(u, v, param);
-      const long node = i + nu * j;
-      if ((iOptions & 1) && oPoints && i < oPoints->GetNumberOfRows() && j < oPoints->GetNumberOfColumns())
-      {
-        KORMathPoint point;
-        EvalPoint(param, point);
-        oPoints->SetPoint(point, i, j);
-      }
-      if ((iOptions & 2) && oFirst)
-      {
-        KORMathVector su;
-        KORMathVector sv;
-        EvalFirstDeriv(param, su, sv);
-        KORQuadricSetGridVector(oFirst, 2 * node, su);
-        KORQuadricSetGridVector(oFirst, 2 * node + 1, sv);
-      }
-      if ((iOptions & 4) && oSecond)
-      {
-        KORMathVector suu;
-        KORMathVector suv;
-        KORMathVector svv;
-        EvalSecondDeriv(param, suu, suv, svv);
-        KORQuadricSetGridVector(oSecond, 3 * node, suu);
-        KORQuadricSetGridVector(oSecond, 3 * node + 1, suv);
-        KORQuadricSetGridVector(oSecond, 3 * node + 2, svv);
-      }
-    }
-  }
-}
-
 double KORGenericFilletTOV::GetRadiusAtPoint(const KORSurParam& iParam) const
 {
   const KORGenericFilletArc arc(*this, iParam.GetPatchNumberU(), false);
@@ -682,4 +598,10 @@ long KORGenericFilletTOV::ComputeSurfaceOrientation(const double* iParameters) c
     if (const long orientation = decide(k))
       return orientation;
   return 0;
+}
+
+KORSurfaceLimitWarnings* KORGenericFilletTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KORGenericFilletTOV");
+  return &warnings;
 }

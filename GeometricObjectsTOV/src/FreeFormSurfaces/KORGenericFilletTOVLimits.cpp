@@ -109,39 +109,9 @@ KORMathCurve* KORGenericFilletTOV::GetMathCurve(KORIsoParameter, const KORSurPar
 
 // --- Limits ------------------------------------------------------------------------------------
 
-KORSurParam KORGenericFilletTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORGenericFilletTOV::GetStartLimit(...). Remplacer par void "
-                               "KORGenericFilletTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KORGenericFilletTOV::GetStartLimit(KORSurParam& oParam) const { CreateParam(_data.startU, _data.startV, oParam); }
 
-KORSurParam KORGenericFilletTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORGenericFilletTOV::GetEndLimit(...). Remplacer par void "
-                               "KORGenericFilletTOV::GetEndLimit(...).");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
-}
-
 void KORGenericFilletTOV::GetEndLimit(KORSurParam& oParam) const { CreateParam(_data.endU, _data.endV, oParam); }
-
-KORSurLimits KORGenericFilletTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORGenericFilletTOV::GetMaxLimits(...). Remplacer par void "
-                               "KORGenericFilletTOV::GetMaxLimits(...).");
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
 
 void KORGenericFilletTOV::GetMaxLimits(KORSurLimits& oLimits) const
 {
@@ -149,16 +119,6 @@ void KORGenericFilletTOV::GetMaxLimits(KORSurLimits& oLimits) const
   const double length = last >= 1 ? GenericFilletArcLength(_data.knots, last) : 0.0;
   oLimits = KORSurLimits(KORParamData{0.0, 1}, KORParamData{_data.minV, 1}, KORParamData{length, last},
                          KORParamData{_data.maxV, 1}, &_reference, KORNoVerification);
-}
-
-KORSurLimits KORGenericFilletTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORGenericFilletTOV::GetInternalMaxLimits(...). Remplacer "
-                               "par void KORGenericFilletTOV::GetInternalMaxLimits(...).");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
 }
 
 void KORGenericFilletTOV::GetInternalMaxLimits(long iPatchU, long, KORSurLimits& oLimits) const

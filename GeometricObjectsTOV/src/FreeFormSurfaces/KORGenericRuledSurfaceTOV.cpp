@@ -15,6 +15,7 @@
 #include "KORSurEvalLocal.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "TIE_KORGenericRuledSurface.h"
@@ -168,44 +169,14 @@ void KORGenericRuledSurfaceTOV::GetMaxLimits(KORSurLimits& oLimits) const
                          &_reference);
 }
 
-KORSurLimits KORGenericRuledSurfaceTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORGenericRuledSurfaceTOV::GetMaxLimits(...). Remplacer par "
-                               "void KORGenericRuledSurfaceTOV::GetMaxLimits(...).");
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 void KORGenericRuledSurfaceTOV::GetStartLimit(KORSurParam& oParam) const
 {
   oParam = KORSurParam(_data.startU, _data.startV, &_reference);
 }
 
-KORSurParam KORGenericRuledSurfaceTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORSurParam KORGenericRuledSurfaceTOV::GetStartLimit(...). "
-                               "Remplacer par void KORGenericRuledSurfaceTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KORGenericRuledSurfaceTOV::GetEndLimit(KORSurParam& oParam) const
 {
   oParam = KORSurParam(_data.endU, _data.endV, &_reference);
-}
-
-KORSurParam KORGenericRuledSurfaceTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORSurParam KORGenericRuledSurfaceTOV::GetEndLimit(...). "
-                               "Remplacer par void KORGenericRuledSurfaceTOV::GetEndLimit(...).");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
 }
 
 void KORGenericRuledSurfaceTOV::GetInternalMaxLimits(long iPatchU, long, KORSurLimits& oLimits) const
@@ -216,16 +187,6 @@ void KORGenericRuledSurfaceTOV::GetInternalMaxLimits(long iPatchU, long, KORSurL
   const double infinite = GetInfinite();
   oLimits.SetExtremities(KORParamData{start, iPatchU}, KORParamData{-infinite, 1}, KORParamData{end, iPatchU},
                          KORParamData{infinite, 1}, &_reference);
-}
-
-KORSurLimits KORGenericRuledSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORGenericRuledSurfaceTOV::GetInternalMaxLimits(...). "
-                               "Remplacer par void KORGenericRuledSurfaceTOV::GetInternalMaxLimits(...).");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
 }
 
 const KORKnotVector* KORGenericRuledSurfaceTOV::GetKnotVectorU() const { return &_data.knots; }
@@ -351,151 +312,6 @@ KORMathCurve* KORGenericRuledSurfaceTOV::GetMathCurve(KORIsoParameter, const KOR
 
 // --- Evaluation --------------------------------------------------------------------------------
 
-void KORGenericRuledSurfaceTOV::Values(const KORSurParam& iParam, KORRuledSurfaceValues& oValues) const
-{
-  const long arc = iParam.GetPatchNumberU();
-  const double u = iParam.GetLocalParamU();
-  const double v = iParam.GetLocalParamV();
-  if (IsEquationComputed(arc, 1))
-  {
-    EquationLock lock(*this);
-    const KORMathFunctionXY* x = nullptr;
-    const KORMathFunctionXY* y = nullptr;
-    const KORMathFunctionXY* z = nullptr;
-    GetEquation(arc, 1, x, y, z);
-    KORRuledSurfaceServices::FromEquations(x, y, z, u, v, oValues);
-    return;
-  }
-  KORRuledArcCurves curves;
-  ArcCurves(arc, curves);
-  KORRuledSurfaceServices::FromCurves(curves, u, v, _data.v1, _data.v2, oValues);
-}
-
-KORMathPoint KORGenericRuledSurfaceTOV::EvalPoint(const KORSurParam& iParam) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathPoint KORGenericRuledSurfaceTOV::EvalPoint(...). "
-                               "Remplacer par void KORGenericRuledSurfaceTOV::EvalPoint(...).");
-  KORMathPoint point;
-  EvalPoint(iParam, point);
-  return point;
-}
-
-void KORGenericRuledSurfaceTOV::EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const
-{
-  KORRuledSurfaceValues values;
-  Values(iParam, values);
-  oPoint = values.point;
-}
-
-void KORGenericRuledSurfaceTOV::EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const
-{
-  KORRuledSurfaceValues values;
-  Values(iParam, values);
-  oDu = values.du;
-  oDv = values.dv;
-}
-
-void KORGenericRuledSurfaceTOV::EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
-                                                KORMathVector& oDvv) const
-{
-  KORRuledSurfaceValues values;
-  Values(iParam, values);
-  oDuu = values.duu;
-  oDuv = values.duv;
-  oDvv = values.dvv;
-}
-
-void KORGenericRuledSurfaceTOV::EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv,
-                                               KORMathVector& oDuvv, KORMathVector& oDvvv) const
-{
-  KORRuledSurfaceValues values;
-  Values(iParam, values);
-  oDuuu = values.duuu;
-  oDuuv = values.duuv;
-  oDuvv = values.duvv;
-  oDvvv = values.dvvv;
-}
-
-KORMathDirection KORGenericRuledSurfaceTOV::EvalNormal(const KORSurParam& iParam) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathDirection KORGenericRuledSurfaceTOV::EvalNormal(...) . "
-                               "Remplacer par void KORGenericRuledSurfaceTOV::EvalNormal(...) .");
-  KORMathDirection normal;
-  EvalNormal(iParam, normal);
-  return normal;
-}
-
-void KORGenericRuledSurfaceTOV::EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const
-{
-  KORMathVector du;
-  KORMathVector dv;
-  EvalFirstDeriv(iParam, du, dv);
-  oNormal = KORRuledSurfaceServices::Normal(du, dv);
-}
-
-void KORGenericRuledSurfaceTOV::EvalLocal(const KORSurParam& iParam, const KORSurEvalCommand& iCommand,
-                                          KORSurEvalLocal& oResult) const
-{
-  KORRuledSurfaceValues values;
-  Values(iParam, values);
-  KORRuledSurfaceServices::StoreLocal(values, iCommand, oResult);
-}
-
-void KORGenericRuledSurfaceTOV::Eval(const KORSurLimits& iLimits, long iMode, KORMathGridOfPoints* oPoints,
-                                     KORMathGridOfVectors* oFirst, KORMathGridOfVectors* oSecond) const
-{
-  long rows = 0;
-  long columns = 0;
-  CheckEvalPointsCount(iMode, oPoints, oFirst, oSecond, rows, columns);
-  if (rows < 1 || columns < 1)
-    return;
-  double uLow = 0.0;
-  double vLow = 0.0;
-  double uHigh = 0.0;
-  double vHigh = 0.0;
-  iLimits.GetExtremities(uLow, vLow, uHigh, vHigh);
-  const double uStep = rows > 1 ? (uHigh - uLow) / static_cast<double>(rows - 1) : 0.0;
-  const double vStep = columns > 1 ? (vHigh - vLow) / static_cast<double>(columns - 1) : 0.0;
-  double u = uLow;
-  for (long i = 0; i < rows; ++i, u += uStep)
-  {
-    double v = vLow;
-    for (long j = 0; j < columns; ++j, v += vStep)
-    {
-      KORSurParam param;
-      CreateParam(u, v, param);
-      const long n = i + j * rows;
-      if ((iMode & 1) && oPoints)
-      {
-        KORMathPoint point;
-        EvalPoint(param, point);
-        if (i < oPoints->GetNumberOfRows() && j < oPoints->GetNumberOfColumns())
-          oPoints->SetPoint(point, i, j);
-      }
-      if ((iMode & 2) && oFirst)
-      {
-        KORMathVector du;
-        KORMathVector dv;
-        EvalFirstDeriv(param, du, dv);
-        KORRuledSurfaceServices::SetGridVector(*oFirst, 2 * n, du);
-        KORRuledSurfaceServices::SetGridVector(*oFirst, 2 * n + 1, dv);
-      }
-      if ((iMode & 4) && oSecond)
-      {
-        KORMathVector duu;
-        KORMathVector duv;
-        KORMathVector dvv;
-        EvalSecondDeriv(param, duu, duv, dvv);
-        KORRuledSurfaceServices::SetGridVector(*oSecond, 3 * n, duu);
-        KORRuledSurfaceServices::SetGridVector(*oSecond, 3 * n + 1, duv);
-        KORRuledSurfaceServices::SetGridVector(*oSecond, 3 * n + 2, dvv);
-      }
-    }
-  }
-}
-
 // --- Iso-parametric curves ---------------------------------------------------------------------
 
 namespace
@@ -552,4 +368,10 @@ KORCurve* KORGenericRuledSurfaceTOV::ExtractIsoParametricCurve(KORIsoParameter i
   CreateParam(uLow, v, low);
   CreateParam(uHigh, v, high);
   return iFactory->CreatePLine(low, high, surface);
+}
+
+KORSurfaceLimitWarnings* KORGenericRuledSurfaceTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KORGenericRuledSurfaceTOV", "KORSurParam ");
+  return &warnings;
 }

@@ -7,6 +7,7 @@
 #include "KORNurbsSurfaceTOVPatches.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "TIE_KORNurbsSurface.h"
@@ -371,44 +372,14 @@ void KORNurbsSurfaceTOV::GetMaxLimits(KORSurLimits& oLimits) const
                          KORParamData{highV, lastV}, &_reference);
 }
 
-KORSurLimits KORNurbsSurfaceTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORNurbsSurfaceTOV::GetMaxLimits(...). Remplacer par void "
-                               "KORNurbsSurfaceTOV::GetMaxLimits(...).");
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 void KORNurbsSurfaceTOV::GetStartLimit(KORSurParam& oParam) const
 {
   oParam = MakeParam(_data.startU, _data.startArcU, _data.startV, _data.startArcV);
 }
 
-KORSurParam KORNurbsSurfaceTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORNurbsSurfaceTOV::GetStartLimit(...). Remplacer par void "
-                               "KORNurbsSurfaceTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KORNurbsSurfaceTOV::GetEndLimit(KORSurParam& oParam) const
 {
   oParam = MakeParam(_data.endU, _data.endArcU, _data.endV, _data.endArcV);
-}
-
-KORSurParam KORNurbsSurfaceTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORNurbsSurfaceTOV::GetEndLimit(...). Remplacer par void "
-                               "KORNurbsSurfaceTOV::GetEndLimit(...).");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
 }
 
 namespace
@@ -440,12 +411,8 @@ void KORNurbsSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, KORSur
   oLimits.SetExtremities(KORParamData{0.0, arcU}, KORParamData{0.0, arcV}, endU, endV, &_reference);
 }
 
-KORSurLimits KORNurbsSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
+KORSurfaceLimitWarnings* KORNurbsSurfaceTOV::GetLimitWarnings() const
 {
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORNurbsSurfaceTOV::GetInternalMaxLimits(...). Remplacer "
-                               "par void KORNurbsSurfaceTOV::GetInternalMaxLimits(...).");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
+  static KORSurfaceLimitWarnings warnings("KORNurbsSurfaceTOV");
+  return &warnings;
 }

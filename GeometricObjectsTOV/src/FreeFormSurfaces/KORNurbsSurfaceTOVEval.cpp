@@ -10,6 +10,7 @@
 #include "KORMathPoint.h"
 #include "KORMathPolynomX.h"
 #include "KORMathVector.h"
+#include "KORNurbsPatchBlock.h"
 #include "KORNurbsSurfaceTOVPatches.h"
 #include "Surfaces/KORQuadricServices.h"
 #include "KORSurEvalCommand.h"
@@ -83,15 +84,27 @@ void KORNurbsPatchCoefficients(const KORMathPolynomX* const* iBasisU, const KORM
 }
 } // namespace
 
-const KORNurbsSurfaceTOV::PatchFunctions& KORNurbsSurfaceTOV::UpdateOptimizationData(long iArcU, long iArcV) const
+// Inline, so that the evaluators call it directly rather than through the library's symbol table.
+inline KORNurbsSurfaceTOV::PatchFunctions& KORNurbsSurfaceTOV::PatchBlock(long iArcU, long iArcV) const
 {
-  CheckIsSet("KORNurbsSurfaceTOV::UpdateOptimizationData");
-  const long slotU = SlotOf(_data.knotsU, iArcU);
-  const long slotV = SlotOf(_data.knotsV, iArcV);
-  PatchFunctions& patch = _patches[static_cast<std::size_t>(LocalIndex(slotU, slotV))];
-  if (patch.computed)
-    return patch;
+  if (_patches.empty())
+    CheckIsSet("KORNurbsSurfaceTOV::UpdateOptimizationData");
+  // An arc of the real grid maps to its slot directly; only a periodic wrap or an arc outside the
+  // grid goes through SlotOf.
+  long slotU = iArcU + _data.knotsU.GetIndexOffset() - 1;
+  if (slotU < 0 || slotU >= _data.knotsU.GetNumberOfArcs())
+    slotU = SlotOf(_data.knotsU, iArcU);
+  long slotV = iArcV + _data.knotsV.GetIndexOffset() - 1;
+  if (slotV < 0 || slotV >= _data.knotsV.GetNumberOfArcs())
+    slotV = SlotOf(_data.knotsV, iArcV);
+  PatchFunctions& patch = _patches[static_cast<std::size_t>(slotU * _data.knotsV.GetNumberOfArcs() + slotV)];
+  if (!patch.computed)
+    BuildPatchBlock(patch, iArcU, iArcV);
+  return patch;
+}
 
+void KORNurbsSurfaceTOV::BuildPatchBlock(PatchFunctions& ioPatch, long iArcU, long iArcV) const
+{
   const long degreeU = _data.knotsU.GetDegree();
   const long degreeV = _data.knotsV.GetDegree();
   const long sizeU = degreeU + 1;
@@ -102,6 +115,7 @@ const KORNurbsSurfaceTOV::PatchFunctions& KORNurbsSurfaceTOV::UpdateOptimization
   _data.knotsV.FirstVertexForOneArc(iArcV, firstV);
   const long nbV = _data.GetPoleCountV();
   const bool rational = _data.isRational != 0;
+  const int components = rational ? 4 : 3;
 
   // The patch's poles: x, y, z (times the weight when rational) and the weight.
   std::vector<double> values[4];
@@ -124,9 +138,41 @@ const KORNurbsSurfaceTOV::PatchFunctions& KORNurbsSurfaceTOV::UpdateOptimization
 
   const KORMathPolynomX* const* basisU = _data.knotsU.GetPolynomialBasisForOneArc(iArcU);
   const KORMathPolynomX* const* basisV = _data.knotsV.GetPolynomialBasisForOneArc(iArcV);
+  const std::size_t terms = static_cast<std::size_t>(sizeU * sizeV);
+  ioPatch.block.resize(terms * static_cast<std::size_t>(components));
+  std::vector<double> coefficients;
+  for (int c = 0; c < components; ++c)
+  {
+    KORNurbsPatchCoefficients(basisU, basisV, degreeU, degreeV, values[c], coefficients);
+    for (std::size_t t = 0; t < terms; ++t)
+      ioPatch.block[t * static_cast<std::size_t>(components) + static_cast<std::size_t>(c)] = coefficients[t];
+  }
+  ioPatch.lowestWeight = lowestWeight;
+  ioPatch.highestWeight = highestWeight;
+  ioPatch.computed = 1;
+  ioPatch.functionsComputed = 0;
+}
+
+const KORNurbsSurfaceTOV::PatchFunctions& KORNurbsSurfaceTOV::UpdateOptimizationData(long iArcU, long iArcV) const
+{
+  CheckIsSet("KORNurbsSurfaceTOV::UpdateOptimizationData");
+  PatchFunctions& patch = PatchBlock(iArcU, iArcV);
+  if (patch.functionsComputed)
+    return patch;
+
+  const long degreeU = _data.knotsU.GetDegree();
+  const long degreeV = _data.knotsV.GetDegree();
+  const bool rational = _data.isRational != 0;
+  const int components = rational ? 4 : 3;
+  // The coefficients of each component, out of the block.
+  const std::size_t terms = static_cast<std::size_t>((degreeU + 1) * (degreeV + 1));
   std::vector<double> coefficients[4];
-  for (int c = 0; c < (rational ? 4 : 3); ++c)
-    KORNurbsPatchCoefficients(basisU, basisV, degreeU, degreeV, values[c], coefficients[c]);
+  for (int c = 0; c < components; ++c)
+  {
+    coefficients[c].resize(terms);
+    for (std::size_t t = 0; t < terms; ++t)
+      coefficients[c][t] = patch.block[t * static_cast<std::size_t>(components) + static_cast<std::size_t>(c)];
+  }
 
   if (!rational)
   {
@@ -138,10 +184,12 @@ const KORNurbsSurfaceTOV::PatchFunctions& KORNurbsSurfaceTOV::UpdateOptimization
         static_cast<KORMathPolynomXY&>(*patch.coordinates[c]).SetCoefficients(degreeU, degreeV,
                                                                              coefficients[c].data());
     }
-    patch.computed = 1;
+    patch.functionsComputed = 1;
     return patch;
   }
 
+  const long slotU = SlotOf(_data.knotsU, iArcU);
+  const long slotV = SlotOf(_data.knotsV, iArcV);
   const double* knotsU = nullptr;
   const double* knotsV = nullptr;
   _data.knotsU.GetKnots(knotsU);
@@ -150,7 +198,7 @@ const KORNurbsSurfaceTOV::PatchFunctions& KORNurbsSurfaceTOV::UpdateOptimization
   // [0, length U] x [0, length V].
   const KORMathInterval domainU(0.0, knotsU[slotU + 1] - knotsU[slotU]);
   const KORMathInterval domainV(0.0, knotsV[slotV + 1] - knotsV[slotV]);
-  const KORMathInterval image(lowestWeight, highestWeight);
+  const KORMathInterval image(patch.lowestWeight, patch.highestWeight);
   if (!patch.denominator)
   {
     auto* built = new KORDenominatorPolynomXY(degreeU, degreeV, coefficients[3].data(), domainU, domainV, image);
@@ -175,7 +223,7 @@ const KORNurbsSurfaceTOV::PatchFunctions& KORNurbsSurfaceTOV::UpdateOptimization
     if (!patch.coordinates[c])
       patch.coordinates[c] = std::make_unique<KORMathFractionXY>(patch.numerators[c].get(), patch.memory.get());
   }
-  patch.computed = 1;
+  patch.functionsComputed = 1;
   return patch;
 }
 
@@ -202,21 +250,29 @@ void KORNurbsSurfaceTOV::DeleteEquations() {}
 
 // --- Evaluation --------------------------------------------------------------------------------
 
-const KORNurbsSurfaceTOV::PatchFunctions& KORNurbsSurfaceTOV::PatchOf(const KORSurParam& iParam, double& oU,
-                                                                      double& oV) const
+template <int Order>
+inline void KORNurbsSurfaceTOV::EvalJet(const KORSurParam& iParam, KORNurbsPatchJet& oJet) const
 {
-  oU = iParam.GetLocalParamU();
-  oV = iParam.GetLocalParamV();
-  return UpdateOptimizationData(iParam.GetPatchNumberU(), iParam.GetPatchNumberV());
+  const PatchFunctions& patch = PatchBlock(iParam.GetPatchNumberU(), iParam.GetPatchNumberV());
+  const long degreeU = _data.knotsU.GetDegree();
+  const long degreeV = _data.knotsV.GetDegree();
+  const double u = iParam.GetLocalParamU();
+  const double v = iParam.GetLocalParamV();
+  if (!_data.isRational)
+  {
+    KORNurbsEvalAnyPatchBlock<3, Order>(patch.block.data(), degreeU, degreeV, u, v, oJet);
+    return;
+  }
+  KORNurbsPatchJet homogeneous;
+  KORNurbsEvalAnyPatchBlock<4, Order>(patch.block.data(), degreeU, degreeV, u, v, homogeneous);
+  KORNurbsRationalJet<Order>(homogeneous, oJet);
 }
 
 void KORNurbsSurfaceTOV::EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const
 {
-  double u = 0.0;
-  double v = 0.0;
-  const PatchFunctions& patch = PatchOf(iParam, u, v);
-  oPoint = KORMathPoint(patch.coordinates[0]->Eval(u, v), patch.coordinates[1]->Eval(u, v),
-                        patch.coordinates[2]->Eval(u, v));
+  KORNurbsPatchJet jet;
+  EvalJet<0>(iParam, jet);
+  oPoint = KORMathPoint(jet.f[0], jet.f[1], jet.f[2]);
 }
 
 KORMathPoint KORNurbsSurfaceTOV::EvalPoint(const KORSurParam& iParam) const
@@ -241,30 +297,28 @@ KORMathVector KORNurbsPartial(const std::unique_ptr<KORMathFunctionXY> (&iCoordi
 
 void KORNurbsSurfaceTOV::EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const
 {
-  double u = 0.0;
-  double v = 0.0;
-  const PatchFunctions& patch = PatchOf(iParam, u, v);
-  oDu = KORNurbsPartial(patch.coordinates, [&](const KORMathFunctionXY& f) { return f.EvalFirstDerivX(u, v); });
-  oDv = KORNurbsPartial(patch.coordinates, [&](const KORMathFunctionXY& f) { return f.EvalFirstDerivY(u, v); });
+  KORNurbsPatchJet jet;
+  EvalJet<1>(iParam, jet);
+  oDu = KORMathVector(jet.fu[0], jet.fu[1], jet.fu[2]);
+  oDv = KORMathVector(jet.fv[0], jet.fv[1], jet.fv[2]);
 }
 
 void KORNurbsSurfaceTOV::EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
                                          KORMathVector& oDvv) const
 {
-  double u = 0.0;
-  double v = 0.0;
-  const PatchFunctions& patch = PatchOf(iParam, u, v);
-  oDuu = KORNurbsPartial(patch.coordinates, [&](const KORMathFunctionXY& f) { return f.EvalSecondDerivX2(u, v); });
-  oDuv = KORNurbsPartial(patch.coordinates, [&](const KORMathFunctionXY& f) { return f.EvalSecondDerivXY(u, v); });
-  oDvv = KORNurbsPartial(patch.coordinates, [&](const KORMathFunctionXY& f) { return f.EvalSecondDerivY2(u, v); });
+  KORNurbsPatchJet jet;
+  EvalJet<2>(iParam, jet);
+  oDuu = KORMathVector(jet.fuu[0], jet.fuu[1], jet.fuu[2]);
+  oDuv = KORMathVector(jet.fuv[0], jet.fuv[1], jet.fuv[2]);
+  oDvv = KORMathVector(jet.fvv[0], jet.fvv[1], jet.fvv[2]);
 }
 
 void KORNurbsSurfaceTOV::EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv,
                                         KORMathVector& oDuvv, KORMathVector& oDvvv) const
 {
-  double u = 0.0;
-  double v = 0.0;
-  const PatchFunctions& patch = PatchOf(iParam, u, v);
+  const double u = iParam.GetLocalParamU();
+  const double v = iParam.GetLocalParamV();
+  const PatchFunctions& patch = UpdateOptimizationData(iParam.GetPatchNumberU(), iParam.GetPatchNumberV());
   oDuuu = KORNurbsPartial(patch.coordinates, [&](const KORMathFunctionXY& f) { return f.EvalThirdDerivX3(u, v); });
   oDuuv = KORNurbsPartial(patch.coordinates, [&](const KORMathFunctionXY& f) { return f.EvalThirdDerivX2Y(u, v); });
   oDuvv = KORNurbsPartial(patch.coordinates, [&](const KORMathFunctionXY& f) { return f.EvalThirdDerivXY2(u, v); });
@@ -275,34 +329,28 @@ void KORNurbsSurfaceTOV::EvalLocal(const KORSurParam& iParam, const KORSurEvalCo
                                    KORSurEvalLocal& oResult) const
 {
   oResult.SetCommand(iCommand);
-  double u = 0.0;
-  double v = 0.0;
-  const PatchFunctions& patch = PatchOf(iParam, u, v);
   const bool point = iCommand.IsSetToEvalPoint() != 0;
   const bool first = iCommand.IsSetToEvalFirstDeriv() != 0;
   const bool normal = iCommand.IsSetToEvalNormal() != 0;
   const bool second = iCommand.IsSetToEvalSecondDeriv() != 0;
-  const long mask = (point ? KORMathFunctionXY::OptionValue : 0) |
-                    (first || normal ? KORMathFunctionXY::OptionFirstDeriv : 0) |
-                    (second ? KORMathFunctionXY::OptionSecondDeriv : 0);
-  // f, fu, fv, fuu, fuv, fvv per coordinate.
-  double values[3][6] = {};
-  if (mask)
-    for (int c = 0; c < 3; ++c)
-      patch.coordinates[c]->Eval(u, v, mask, &values[c][0], &values[c][1], &values[c][2], &values[c][3],
-                                 &values[c][4], &values[c][5]);
-  const auto vectorOf = [&](int iOrder) { return KORMathVector(values[0][iOrder], values[1][iOrder], values[2][iOrder]); };
+  KORNurbsPatchJet jet;
+  if (second)
+    EvalJet<2>(iParam, jet);
+  else if (first || normal)
+    EvalJet<1>(iParam, jet);
+  else if (point)
+    EvalJet<0>(iParam, jet);
   if (point)
-    oResult.SetPoint(KORMathPoint(values[0][0], values[1][0], values[2][0]));
-  const KORMathVector su = vectorOf(1);
-  const KORMathVector sv = vectorOf(2);
+    oResult.SetValue(KORSurEvalCommand::Point, jet.f);
   if (first)
   {
-    oResult.SetFirstDerivU(su);
-    oResult.SetFirstDerivV(sv);
+    oResult.SetValue(KORSurEvalCommand::FirstDerivU, jet.fu);
+    oResult.SetValue(KORSurEvalCommand::FirstDerivV, jet.fv);
   }
   if (normal)
   {
+    const KORMathVector su(jet.fu[0], jet.fu[1], jet.fu[2]);
+    const KORMathVector sv(jet.fv[0], jet.fv[1], jet.fv[2]);
     const KORMathVector n = su ^ sv;
     const double su2 = su.SquareNorm();
     const double sv2 = sv.SquareNorm();
@@ -318,9 +366,9 @@ void KORNurbsSurfaceTOV::EvalLocal(const KORSurParam& iParam, const KORSurEvalCo
   }
   if (second)
   {
-    oResult.SetSecondDerivU2(vectorOf(3));
-    oResult.SetSecondDerivUV(vectorOf(4));
-    oResult.SetSecondDerivV2(vectorOf(5));
+    oResult.SetValue(KORSurEvalCommand::SecondDerivU2, jet.fuu);
+    oResult.SetValue(KORSurEvalCommand::SecondDerivUV, jet.fuv);
+    oResult.SetValue(KORSurEvalCommand::SecondDerivV2, jet.fvv);
   }
   if (iCommand.IsSetToEvalThirdDeriv())
   {
@@ -343,49 +391,5 @@ void KORNurbsSurfaceTOV::Eval(const KORSurLimits& iLimits, long iMode, KORMathGr
   const long columns = oPoints ? oPoints->GetNumberOfColumns() : 0;
   if (rows < 2 || columns < 2)
     KORGeoThrowInputError(0x20005, "Point table sizes", 1);
-  const bool points = iMode % 2 != 0;
-  const bool first = (iMode / 2) % 2 != 0;
-  const bool second = (iMode / 4) % 2 != 0;
-  double lowU = 0.0;
-  double lowV = 0.0;
-  double highU = 0.0;
-  double highV = 0.0;
-  iLimits.GetExtremities(lowU, lowV, highU, highV);
-  const double stepU = (highU - lowU) / static_cast<double>(rows - 1);
-  const double stepV = (highV - lowV) / static_cast<double>(columns - 1);
-  long n = 0;
-  for (long c = 0; c < columns; ++c)
-  {
-    // The last column and row lie exactly on the high corner, never beyond the last arc.
-    const double v = c == columns - 1 ? highV : lowV + static_cast<double>(c) * stepV;
-    for (long r = 0; r < rows; ++r, ++n)
-    {
-      const double u = r == rows - 1 ? highU : lowU + static_cast<double>(r) * stepU;
-      const KORSurParam param(u, v, &_reference);
-      if (points)
-      {
-        KORMathPoint point;
-        EvalPoint(param, point);
-        oPoints->SetPoint(point, r, c);
-      }
-      if (first)
-      {
-        KORMathVector du;
-        KORMathVector dv;
-        EvalFirstDeriv(param, du, dv);
-        KORQuadricSetGridVector(oFirst, 2 * n, du);
-        KORQuadricSetGridVector(oFirst, 2 * n + 1, dv);
-      }
-      if (second)
-      {
-        KORMathVector duu;
-        KORMathVector duv;
-        KORMathVector dvv;
-        EvalSecondDeriv(param, duu, duv, dvv);
-        KORQuadricSetGridVector(oSecond, 3 * n, duu);
-        KORQuadricSetGridVector(oSecond, 3 * n + 1, duv);
-        KORQuadricSetGridVector(oSecond, 3 * n + 2, dvv);
-      }
-    }
-  }
+  EvalGrid(iLimits, iMode, rows, columns, oPoints, oFirst, oSecond);
 }

@@ -19,6 +19,7 @@
 #include "KORSurEvalLocal.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeRegistration.h"
@@ -47,72 +48,29 @@ constexpr double kProcOffsetRegularShare = 1e-10;
 
 // The unit normal N of Su ^ Sv and its derivatives from the derivatives of the surface (the third
 // ones only for the second derivatives of N). False where Su ^ Sv degenerates.
-struct ProcOffsetNormalJet
-{
-  KORMathVector n, nu, nv, nuu, nuv, nvv;
-};
-
-KORMathVector ProcOffsetUnitDeriv(const KORMathVector& iN, double iR, const KORMathVector& iNa)
-{
-  return (iNa - (iN * iNa) * iN) / iR;
-}
-
-KORMathVector ProcOffsetUnitSecondDeriv(const KORMathVector& iN, double iR, const KORMathVector& iNa,
-                                        const KORMathVector& iNb, const KORMathVector& iUnitA,
-                                        const KORMathVector& iUnitB, const KORMathVector& iNab)
-{
-  const KORMathVector projected = iNab - (iN * iNab) * iN;
-  const KORMathVector curvature = (iN * iNa) * iUnitB + (iUnitB * iNa) * iN;
-  return (projected - curvature) / iR - ((iN * iNb) / iR) * iUnitA;
-}
+using ProcOffsetNormalJet = KORMathNormal::UnitNormal;
 
 bool ProcOffsetNormalFromDerivatives(const KORSurEvalLocal& iBasis, bool iSecond, ProcOffsetNormalJet& oJet)
 {
-  KORMathVector su, sv, suu, suv, svv;
-  iBasis.GetFirstDerivU(su);
-  iBasis.GetFirstDerivV(sv);
-  iBasis.GetSecondDerivU2(suu);
-  iBasis.GetSecondDerivUV(suv);
-  iBasis.GetSecondDerivV2(svv);
-  const KORMathVector n = su ^ sv;
-  const double r = n.Norm();
-  const double size = su.SquareNorm() + sv.SquareNorm();
-  if (su.Norm() < KOREpsg || sv.Norm() < KOREpsg || !(r > kProcOffsetRegularShare * size))
+  KORMathNormal::Jet jet;
+  iBasis.GetFirstDerivU(jet.su);
+  iBasis.GetFirstDerivV(jet.sv);
+  iBasis.GetSecondDerivU2(jet.suu);
+  iBasis.GetSecondDerivUV(jet.suv);
+  iBasis.GetSecondDerivV2(jet.svv);
+  const double r = (jet.su ^ jet.sv).Norm();
+  const double size = jet.su.SquareNorm() + jet.sv.SquareNorm();
+  if (jet.su.Norm() < KOREpsg || jet.sv.Norm() < KOREpsg || !(r > kProcOffsetRegularShare * size))
     return false;
-  oJet.n = n / r;
-  const KORMathVector nu = (suu ^ sv) + (su ^ suv);
-  const KORMathVector nv = (suv ^ sv) + (su ^ svv);
-  oJet.nu = ProcOffsetUnitDeriv(oJet.n, r, nu);
-  oJet.nv = ProcOffsetUnitDeriv(oJet.n, r, nv);
-  if (!iSecond)
-    return true;
-  KORMathVector suuu, suuv, suvv, svvv;
-  iBasis.GetThirdDerivU3(suuu);
-  iBasis.GetThirdDerivU2V(suuv);
-  iBasis.GetThirdDerivUV2(suvv);
-  iBasis.GetThirdDerivV3(svvv);
-  const KORMathVector nuu = (suuu ^ sv) + 2.0 * (suu ^ suv) + (su ^ suuv);
-  const KORMathVector nuv = (suuv ^ sv) + (suu ^ svv) + (su ^ suvv);
-  const KORMathVector nvv = (suvv ^ sv) + 2.0 * (suv ^ svv) + (su ^ svvv);
-  oJet.nuu = ProcOffsetUnitSecondDeriv(oJet.n, r, nu, nu, oJet.nu, oJet.nu, nuu);
-  oJet.nuv = ProcOffsetUnitSecondDeriv(oJet.n, r, nu, nv, oJet.nu, oJet.nv, nuv);
-  oJet.nvv = ProcOffsetUnitSecondDeriv(oJet.n, r, nv, nv, oJet.nv, oJet.nv, nvv);
+  if (iSecond)
+  {
+    iBasis.GetThirdDerivU3(jet.suuu);
+    iBasis.GetThirdDerivU2V(jet.suuv);
+    iBasis.GetThirdDerivUV2(jet.suvv);
+    iBasis.GetThirdDerivV3(jet.svvv);
+  }
+  KORMathNormal::UnitNormalDerivatives(jet, iSecond, oJet);
   return true;
-}
-
-double ProcOffsetGridValue(double iLow, double iHigh, long iNode, long iCount)
-{
-  if (iCount < 2)
-    return iLow;
-  return iLow + static_cast<double>(iNode) * (iHigh - iLow) / static_cast<double>(iCount - 1);
-}
-
-void ProcOffsetSetGridVector(KORMathGridOfVectors& ioGrid, long iIndex, const KORMathVector& iVector)
-{
-  const long columns = ioGrid.GetNumberOfColumns();
-  if (columns <= 0 || iIndex >= ioGrid.GetNumberOfRows() * columns)
-    return;
-  ioGrid.SetVector(iVector, iIndex / columns, iIndex % columns);
 }
 
 // A command from the surface flags (KORSurEvalCommand::Commands).
@@ -234,56 +192,6 @@ void KORProcOffsetSurfaceTOV::GetMaxLimits(KORSurLimits& oLimits) const
 void KORProcOffsetSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
 {
   Basis("KORProcOffsetSurfaceTOV::GetInternalMaxLimits").GetInternalMaxLimits(iPatchU, iPatchV, oLimits);
-}
-
-namespace
-{
-// The deprecation notice of the value forms of the limits, named after the operation.
-void ProcOffsetWarnLimit(std::atomic<bool>& ioWarned, const char* iOperation)
-{
-  char text[256];
-  std::snprintf(text, sizeof(text),
-                "Warning. Ne plus utiliser KORProcOffsetSurfaceTOV::%s(...). Remplacer par void "
-                "KORProcOffsetSurfaceTOV::%s(...).",
-                iOperation, iOperation);
-  KORWriteUneSeuleFois(ioWarned, text);
-}
-} // namespace
-
-KORSurParam KORProcOffsetSurfaceTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  ProcOffsetWarnLimit(warned, "GetStartLimit");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
-KORSurParam KORProcOffsetSurfaceTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  ProcOffsetWarnLimit(warned, "GetEndLimit");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
-}
-
-KORSurLimits KORProcOffsetSurfaceTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  ProcOffsetWarnLimit(warned, "GetMaxLimits");
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
-KORSurLimits KORProcOffsetSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  static std::atomic<bool> warned{false};
-  ProcOffsetWarnLimit(warned, "GetInternalMaxLimits");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
 }
 
 const KORKnotVector* KORProcOffsetSurfaceTOV::GetKnotVectorU() const
@@ -583,52 +491,6 @@ KORMathDirection KORProcOffsetSurfaceTOV::EvalNormal(const KORSurParam& iParam) 
   return normal;
 }
 
-void KORProcOffsetSurfaceTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints,
-                                   KORMathGridOfVectors* oFirst, KORMathGridOfVectors* oSecond) const
-{
-  long nbU = 0;
-  long nbV = 0;
-  CheckEvalPointsCount(iOptions, oPoints, oFirst, oSecond, nbU, nbV);
-  if (nbU <= 0 || nbV <= 0)
-    return;
-  double uLow = 0.0;
-  double vLow = 0.0;
-  double uHigh = 0.0;
-  double vHigh = 0.0;
-  iLimits.GetExtremities(uLow, vLow, uHigh, vHigh);
-  for (long j = 0; j < nbV; ++j)
-    for (long i = 0; i < nbU; ++i)
-    {
-      KORSurParam param;
-      CreateParam(ProcOffsetGridValue(uLow, uHigh, i, nbU), ProcOffsetGridValue(vLow, vHigh, j, nbV), param);
-      const long node = i + j * nbU;
-      if ((iOptions & 1) && oPoints && i < oPoints->GetNumberOfRows() && j < oPoints->GetNumberOfColumns())
-      {
-        KORMathPoint point;
-        EvalPoint(param, point);
-        oPoints->SetPoint(point, i, j);
-      }
-      if ((iOptions & 2) && oFirst)
-      {
-        KORMathVector du;
-        KORMathVector dv;
-        EvalFirstDeriv(param, du, dv);
-        ProcOffsetSetGridVector(*oFirst, 2 * node, du);
-        ProcOffsetSetGridVector(*oFirst, 2 * node + 1, dv);
-      }
-      if ((iOptions & 4) && oSecond)
-      {
-        KORMathVector duu;
-        KORMathVector duv;
-        KORMathVector dvv;
-        EvalSecondDeriv(param, duu, duv, dvv);
-        ProcOffsetSetGridVector(*oSecond, 3 * node, duu);
-        ProcOffsetSetGridVector(*oSecond, 3 * node + 1, duv);
-        ProcOffsetSetGridVector(*oSecond, 3 * node + 2, dvv);
-      }
-    }
-}
-
 KORCurve* KORProcOffsetSurfaceTOV::ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam,
                                                              KORGeoFactory* iFactory) const
 {
@@ -822,4 +684,10 @@ void KORProcOffsetSurfaceTOV::GetBox(const KORSurLimits& iLimits, KORMathBox& oB
     box.SetToIntersection(whole);
   }
   oBox = box;
+}
+
+KORSurfaceLimitWarnings* KORProcOffsetSurfaceTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KORProcOffsetSurfaceTOV");
+  return &warnings;
 }

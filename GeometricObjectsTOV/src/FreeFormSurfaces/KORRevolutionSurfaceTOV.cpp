@@ -21,6 +21,7 @@
 #include "KORRevolutionSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeRegistration.h"
@@ -325,16 +326,6 @@ void KORRevolutionSurfaceTOV::GetMaxLimits(KORSurLimits& oLimits) const
   oLimits.SetExtremities(lowU, KORParamData{lowV, 1}, highU, KORParamData{highV, 1}, &_reference);
 }
 
-KORSurLimits KORRevolutionSurfaceTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORRevolutionSurfaceTOV::GetMaxLimits(...). Remplacer par "
-                               "void KORRevolutionSurfaceTOV::GetMaxLimits(...).");
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 void KORRevolutionSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
 {
   CheckArcNumberBetween(iPatchV, 1, 1);
@@ -354,16 +345,6 @@ void KORRevolutionSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, K
   oLimits.SetExtremities(lowU, KORParamData{lowV, 1}, highU, KORParamData{highV, 1}, &_reference);
 }
 
-KORSurLimits KORRevolutionSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORRevolutionSurfaceTOV::GetInternalMaxLimits(...). "
-                               "Remplacer par void KORRevolutionSurfaceTOV::GetInternalMaxLimits(...).");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
-}
-
 void KORRevolutionSurfaceTOV::GetStartLimit(KORSurParam& oParam) const
 {
   double u = _data.uLow;
@@ -373,16 +354,6 @@ void KORRevolutionSurfaceTOV::GetStartLimit(KORSurParam& oParam) const
   oParam.SetParam(KORParamData{u, _data.uLowArc}, KORParamData{_data.start, 1}, &_reference);
 }
 
-KORSurParam KORRevolutionSurfaceTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORRevolutionSurfaceTOV::GetStartLimit(...). Remplacer par "
-                               "void KORRevolutionSurfaceTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KORRevolutionSurfaceTOV::GetEndLimit(KORSurParam& oParam) const
 {
   double u = _data.uHigh;
@@ -390,16 +361,6 @@ void KORRevolutionSurfaceTOV::GetEndLimit(KORSurParam& oParam) const
   if (_data.uScale * u > infinite - _data.uShift)
     u = (infinite - _data.uShift) / _data.uScale;
   oParam.SetParam(KORParamData{u, _data.uHighArc}, KORParamData{_data.end, 1}, &_reference);
-}
-
-KORSurParam KORRevolutionSurfaceTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORRevolutionSurfaceTOV::GetEndLimit(...). Remplacer par "
-                               "void KORRevolutionSurfaceTOV::GetEndLimit(...).");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
 }
 
 void KORRevolutionSurfaceTOV::GetNumberOfComponent(long& oNbPatchesU, long& oNbPatchesV) const
@@ -633,4 +594,10 @@ KORSurface::KORSolutionDiagnostic KORRevolutionSurfaceTOV::GetParam(const KORMat
     return KORSurface::KORNoSolution;
   oParam.SetParam(u, v, &_reference);
   return KORSurface::KOROneSolution;
+}
+
+KORSurfaceLimitWarnings* KORRevolutionSurfaceTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KORRevolutionSurfaceTOV");
+  return &warnings;
 }

@@ -19,6 +19,7 @@
 #include "KORSurEvalLocal.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceGrid.h"
 #include "KORWriteUneSeuleFois.h"
 
 #include <atomic>
@@ -223,19 +224,18 @@ void KORRevolutionSurfaceTOV::Eval(const KORSurLimits& iLimits, long iCommand, K
   std::vector<KORMathVector> d2(static_cast<std::size_t>(nU));
   for (long i = 0; i < nU; ++i)
   {
-    const double u = nU > 1 ? uLow + (uHigh - uLow) * static_cast<double>(i) / static_cast<double>(nU - 1) : uLow;
+    const double u = KORSurfaceGridValue(uLow, uHigh, nU, i);
     KORMathPoint point;
     const auto k = static_cast<std::size_t>(i);
     _data.profile->Eval(ProfileParam(u), KORCrvEvalCommand(curveCommand), &point, (curveCommand & 2) ? &d1[k] : nullptr,
                         (curveCommand & 4) ? &d2[k] : nullptr, nullptr);
     d[k] = point - _data.axis.GetOrigin();
   }
-  const double dv = nV > 1 ? (vHigh - vLow) / static_cast<double>(nV - 1) : 0.0;
   long firstIndex = 0;
   long secondIndex = 0;
   for (long j = 0; j < nV; ++j)
   {
-    const KORRevolutionRotation rotation(_matrices, (vLow + static_cast<double>(j) * dv) * _matrices.a, 2);
+    const KORRevolutionRotation rotation(_matrices, KORSurfaceGridValue(vLow, vHigh, nV, j) * _matrices.a, 2);
     for (long i = 0; i < nU; ++i)
     {
       const auto k = static_cast<std::size_t>(i);
@@ -243,14 +243,14 @@ void KORRevolutionSurfaceTOV::Eval(const KORSurLimits& iLimits, long iCommand, K
         oPoints->SetPoint(_data.axis.GetOrigin() + rotation.Apply(0, d[k]), i, j);
       if (first)
       {
-        KORQuadricSetGridVector(oFirst, firstIndex++, rotation.Apply(0, alpha * d1[k]));
-        KORQuadricSetGridVector(oFirst, firstIndex++, rotation.Apply(1, d[k]));
+        KORSetGridVector(oFirst, firstIndex++, rotation.Apply(0, alpha * d1[k]));
+        KORSetGridVector(oFirst, firstIndex++, rotation.Apply(1, d[k]));
       }
       if (second)
       {
-        KORQuadricSetGridVector(oSecond, secondIndex++, rotation.Apply(0, (alpha * alpha) * d2[k]));
-        KORQuadricSetGridVector(oSecond, secondIndex++, rotation.Apply(1, alpha * d1[k]));
-        KORQuadricSetGridVector(oSecond, secondIndex++, rotation.Apply(2, d[k]));
+        KORSetGridVector(oSecond, secondIndex++, rotation.Apply(0, (alpha * alpha) * d2[k]));
+        KORSetGridVector(oSecond, secondIndex++, rotation.Apply(1, alpha * d1[k]));
+        KORSetGridVector(oSecond, secondIndex++, rotation.Apply(2, d[k]));
       }
     }
   }

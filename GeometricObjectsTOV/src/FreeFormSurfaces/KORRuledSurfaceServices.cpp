@@ -136,10 +136,3 @@ void KORRuledSurfaceServices::StoreLocal(const KORRuledSurfaceValues& iValues, c
   }
 }
 
-void KORRuledSurfaceServices::SetGridVector(KORMathGridOfVectors& ioGrid, long iIndex, const KORMathVector& iVector)
-{
-  const long columns = ioGrid.GetNumberOfColumns();
-  if (columns <= 0 || iIndex < 0 || iIndex >= ioGrid.GetNumberOfRows() * columns)
-    return;
-  ioGrid.SetVector(iVector, iIndex / columns, iIndex % columns);
-}

@@ -52,8 +52,6 @@ public:
   // 4 normal with no fallback, 8 second, 16 third derivatives).
   static void StoreLocal(const KORRuledSurfaceValues& iValues, const KORSurEvalCommand& iCommand,
                          KORSurEvalLocal& oResult);
-  // Vector iIndex of a grid that lays its vectors row after row; out of the grid, nothing.
-  static void SetGridVector(KORMathGridOfVectors& ioGrid, long iIndex, const KORMathVector& iVector);
   // The normalised Su ^ Sv, with no fallback for a degenerate point.
   static KORMathDirection Normal(const KORMathVector& iDu, const KORMathVector& iDv);
 };

@@ -16,6 +16,8 @@
 #include "KORSplineCurve.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceGrid.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
@@ -233,16 +235,6 @@ void KORRuledSurfaceTOV::GetMaxLimits(KORSurLimits& oLimits) const
                          KORParamData{knots[n - 1] - knots[n - 2], n - 1}, KORParamData{infinite, 1}, &_reference);
 }
 
-KORSurLimits KORRuledSurfaceTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORRuledSurfaceTOV::GetMaxLimits(...). Remplacer par void "
-                               "KORRuledSurfaceTOV::GetMaxLimits(...).");
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 void KORRuledSurfaceTOV::LimitParamU(double iGlobalU, double& oLocal, long& oArc) const
 {
   const long n = _data.knots.GetNumberOfKnots();
@@ -271,29 +263,12 @@ void KORRuledSurfaceTOV::GetStartLimit(KORSurParam& oParam) const
   oParam.SetParam(arc, local, 1, _data.startV, &_reference);
 }
 
-KORSurParam KORRuledSurfaceTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORRuledSurfaceTOV::GetStartLimit(...). Remplacer par void "
-                               "KORRuledSurfaceTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KORRuledSurfaceTOV::GetEndLimit(KORSurParam& oParam) const
 {
   double local = 0.0;
   long arc = 0;
   LimitParamU(_data.endU, local, arc);
   oParam.SetParam(arc, local, 1, _data.endV, &_reference);
-}
-
-KORSurParam KORRuledSurfaceTOV::GetEndLimit() const
-{
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
 }
 
 void KORRuledSurfaceTOV::GetInternalMaxLimits(long iPatchU, long, KORSurLimits& oLimits) const
@@ -306,16 +281,6 @@ void KORRuledSurfaceTOV::GetInternalMaxLimits(long iPatchU, long, KORSurLimits& 
   const double infinite = GetInfinite();
   oLimits.SetExtremities(KORParamData{0.0, iPatchU}, KORParamData{-infinite, 1}, KORParamData{length, iPatchU},
                          KORParamData{infinite, 1}, &_reference);
-}
-
-KORSurLimits KORRuledSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORRuledSurfaceTOV::GetInternalMaxLimits(...). Remplacer "
-                               "par void KORRuledSurfaceTOV::GetInternalMaxLimits(...).");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
 }
 
 const KORKnotVector* KORRuledSurfaceTOV::GetKnotVectorU() const { return &_data.knots; }
@@ -416,89 +381,6 @@ unsigned char KORRuledSurfaceTOV::HasMathCurve(KORIsoParameter, const KORSurPara
 
 // --- Evaluation --------------------------------------------------------------------------------
 
-void KORRuledSurfaceTOV::Values(const KORSurParam& iParam, KORRuledSurfaceValues& oValues) const
-{
-  const long arc = iParam.GetPatchNumberU();
-  const double u = iParam.GetLocalParamU();
-  const double v = iParam.GetLocalParamV();
-  if (IsEquationComputed(arc, 1))
-  {
-    EquationLock lock(*this);
-    const KORMathFunctionXY* x = nullptr;
-    const KORMathFunctionXY* y = nullptr;
-    const KORMathFunctionXY* z = nullptr;
-    GetEquation(arc, 1, x, y, z);
-    KORRuledSurfaceServices::FromEquations(x, y, z, u, v, oValues);
-    return;
-  }
-  KORRuledArcCurves curves;
-  ArcCurves(arc, curves);
-  KORRuledSurfaceServices::FromCurves(curves, u, v, _data.v1, _data.v2, oValues);
-}
-
-KORMathPoint KORRuledSurfaceTOV::EvalPoint(const KORSurParam& iParam) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathPoint KORRuledSurfaceTOV::EvalPoint(...). Remplacer "
-                               "par void KORRuledSurfaceTOV::EvalPoint(...).");
-  KORMathPoint point;
-  EvalPoint(iParam, point);
-  return point;
-}
-
-void KORRuledSurfaceTOV::EvalPoint(const KORSurParam& iParam, KORMathPoint& oPoint) const
-{
-  KORRuledSurfaceValues values;
-  Values(iParam, values);
-  oPoint = values.point;
-}
-
-void KORRuledSurfaceTOV::EvalFirstDeriv(const KORSurParam& iParam, KORMathVector& oDu, KORMathVector& oDv) const
-{
-  KORRuledSurfaceValues values;
-  Values(iParam, values);
-  oDu = values.du;
-  oDv = values.dv;
-}
-
-void KORRuledSurfaceTOV::EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
-                                         KORMathVector& oDvv) const
-{
-  KORRuledSurfaceValues values;
-  Values(iParam, values);
-  oDuu = values.duu;
-  oDuv = values.duv;
-  oDvv = values.dvv;
-}
-
-void KORRuledSurfaceTOV::EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv,
-                                        KORMathVector& oDuvv, KORMathVector& oDvvv) const
-{
-  KORRuledSurfaceValues values;
-  Values(iParam, values);
-  oDuuu = values.duuu;
-  oDuuv = values.duuv;
-  oDuvv = values.duvv;
-  oDvvv = values.dvvv;
-}
-
-KORMathDirection KORRuledSurfaceTOV::EvalNormal(const KORSurParam& iParam) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathDirection KORRuledSurfaceTOV::EvalNormal(...) . "
-                               "Remplacer par void KORRuledSurfaceTOV::EvalNormal(...) .");
-  KORMathDirection normal;
-  EvalNormal(iParam, normal);
-  return normal;
-}
-
-void KORRuledSurfaceTOV::EvalNormal(const KORSurParam& iParam, KORMathDirection& oNormal) const
-{
-  KORRuledSurfaceValues values;
-  Values(iParam, values);
-  oNormal = KORRuledSurfaceServices::Normal(values.du, values.dv);
-}
-
 void KORRuledSurfaceTOV::Eval(const KORSurLimits& iLimits, long iMode, KORMathGridOfPoints* oPoints,
                               KORMathGridOfVectors* oFirst, KORMathGridOfVectors* oSecond) const
 {
@@ -512,14 +394,12 @@ void KORRuledSurfaceTOV::Eval(const KORSurLimits& iLimits, long iMode, KORMathGr
   double uHigh = 0.0;
   double vHigh = 0.0;
   iLimits.GetExtremities(uLow, vLow, uHigh, vHigh);
-  const double uStep = rows > 1 ? (uHigh - uLow) / static_cast<double>(rows - 1) : 0.0;
-  const double vStep = columns > 1 ? (vHigh - vLow) / static_cast<double>(columns - 1) : 0.0;
   KORRuledArcCurves curves;
   long builtArc = 0;
   bool built = false;
   for (long i = 0; i < rows; ++i)
   {
-    const double u = i == rows - 1 ? uHigh : uLow + static_cast<double>(i) * uStep;
+    const double u = KORSurfaceGridValue(uLow, uHigh, rows, i);
     double local = 0.0;
     long arc = 0;
     _data.knots.ConvertGlobalToLocalParameter(u, local, arc);
@@ -534,7 +414,7 @@ void KORRuledSurfaceTOV::Eval(const KORSurLimits& iLimits, long iMode, KORMathGr
     KORRuledSurfaceServices::CurvesAt(curves, local, c1, c2);
     for (long j = 0; j < columns; ++j)
     {
-      const double v = vLow + static_cast<double>(j) * vStep;
+      const double v = KORSurfaceGridValue(vLow, vHigh, columns, j);
       KORRuledSurfaceValues values;
       KORRuledSurfaceServices::Combine(c1, c2, v, _data.v1, _data.v2, values);
       const long n = i + j * rows;
@@ -542,15 +422,21 @@ void KORRuledSurfaceTOV::Eval(const KORSurLimits& iLimits, long iMode, KORMathGr
         oPoints->SetPoint(values.point, i, j);
       if ((iMode & 2) && oFirst)
       {
-        KORRuledSurfaceServices::SetGridVector(*oFirst, 2 * n, values.du);
-        KORRuledSurfaceServices::SetGridVector(*oFirst, 2 * n + 1, values.dv);
+        KORSetGridVector(oFirst, 2 * n, values.du);
+        KORSetGridVector(oFirst, 2 * n + 1, values.dv);
       }
       if ((iMode & 4) && oSecond)
       {
-        KORRuledSurfaceServices::SetGridVector(*oSecond, 3 * n, values.duu);
-        KORRuledSurfaceServices::SetGridVector(*oSecond, 3 * n + 1, values.duv);
-        KORRuledSurfaceServices::SetGridVector(*oSecond, 3 * n + 2, values.dvv);
+        KORSetGridVector(oSecond, 3 * n, values.duu);
+        KORSetGridVector(oSecond, 3 * n + 1, values.duv);
+        KORSetGridVector(oSecond, 3 * n + 2, values.dvv);
       }
     }
   }
+}
+
+KORSurfaceLimitWarnings* KORRuledSurfaceTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KORRuledSurfaceTOV", "", {KORSurfaceLimitForm::End});
+  return &warnings;
 }

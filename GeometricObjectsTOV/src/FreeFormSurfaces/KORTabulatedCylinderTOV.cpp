@@ -14,6 +14,7 @@
 #include "KORMathVector.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeRegistration.h"
@@ -238,16 +239,6 @@ void KORTabulatedCylinderTOV::GetStartLimit(KORSurParam& oParam) const
   oParam.SetParam(KORParamData{u, _data.uLowArc}, KORParamData{v, 1}, GetParamReference());
 }
 
-KORSurParam KORTabulatedCylinderTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORTabulatedCylinderTOV::GetStartLimit(...). Remplacer par "
-                               "void KORTabulatedCylinderTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KORTabulatedCylinderTOV::GetEndLimit(KORSurParam& oParam) const
 {
   const double infinite = GetInfinite();
@@ -257,16 +248,6 @@ void KORTabulatedCylinderTOV::GetEndLimit(KORSurParam& oParam) const
     u = (infinite - _data.uShift) / _data.uScale;
   const double v = _data.end * length > infinite ? infinite / length : _data.end;
   oParam.SetParam(KORParamData{u, _data.uHighArc}, KORParamData{v, 1}, GetParamReference());
-}
-
-KORSurParam KORTabulatedCylinderTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORTabulatedCylinderTOV::GetEndLimit(...). Remplacer par "
-                               "void KORTabulatedCylinderTOV::GetEndLimit(...).");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
 }
 
 void KORTabulatedCylinderTOV::SurfaceLimitsOf(const KORCrvLimits& iProfileLimits, KORSurLimits& oLimits) const
@@ -294,32 +275,12 @@ void KORTabulatedCylinderTOV::GetMaxLimits(KORSurLimits& oLimits) const
   SurfaceLimitsOf(limits, oLimits);
 }
 
-KORSurLimits KORTabulatedCylinderTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORTabulatedCylinderTOV::GetMaxLimits(...). Remplacer par "
-                               "void KORTabulatedCylinderTOV::GetMaxLimits(...).");
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 void KORTabulatedCylinderTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
 {
   CheckArcNumberBetween(iPatchV, 1, 1);
   KORCrvLimits limits;
   Profile("KORTabulatedCylinderTOV::GetInternalMaxLimits").GetInternalMaxLimits(iPatchU, limits);
   SurfaceLimitsOf(limits, oLimits);
-}
-
-KORSurLimits KORTabulatedCylinderTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORTabulatedCylinderTOV::GetInternalMaxLimits(...). "
-                               "Remplacer par void KORTabulatedCylinderTOV::GetInternalMaxLimits(...).");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
 }
 
 void KORTabulatedCylinderTOV::GetNumberOfComponent(long& oNbPatchesU, long& oNbPatchesV) const
@@ -403,3 +364,9 @@ void KORTabulatedCylinderTOV::GetMappingV(KORMathTransformation1D& oMapping) con
 KORMathCurve* KORTabulatedCylinderTOV::GetMathCurve(KORIsoParameter, const KORSurParam&) const { return nullptr; }
 
 unsigned char KORTabulatedCylinderTOV::HasMathCurve(KORIsoParameter, const KORSurParam&) const { return 0; }
+
+KORSurfaceLimitWarnings* KORTabulatedCylinderTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KORTabulatedCylinderTOV");
+  return &warnings;
+}

@@ -19,6 +19,7 @@
 #include "KORMathVector.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceGrid.h"
 #include "KORWriteUneSeuleFois.h"
 
 #include <algorithm>
@@ -37,15 +38,6 @@ namespace
 constexpr long kTabCylGlobalEntries = 7;
 constexpr long kTabCylMapEntry = 3;
 constexpr long kTabCylGlobalFunctionsEntry = 4;
-
-// A vector at a running index of a grid read row after row; nothing beyond its end.
-void TabCylSetGridVector(KORMathGridOfVectors& ioGrid, long iIndex, const KORMathVector& iVector)
-{
-  const long columns = ioGrid.GetNumberOfColumns();
-  if (columns <= 0 || iIndex >= ioGrid.GetNumberOfRows() * columns)
-    return;
-  ioGrid.SetVector(iVector, iIndex / columns, iIndex % columns);
-}
 
 // The box holding iBox moved by iFirst and by iSecond.
 KORMathBox TabCylSweptBox(const KORMathBox& iBox, const KORMathVector& iFirst, const KORMathVector& iSecond)
@@ -271,7 +263,7 @@ void KORTabulatedCylinderTOV::Eval(const KORSurLimits& iLimits, long iCommand, K
   ProfileParam(high, ends[1]);
   const KORCrvLimits curveLimits(ends[0].GetParam(), ends[1].GetParam(), profile.GetParamReference());
   const double vLow = low.GetLocalParamV();
-  const double step = nbV > 1 ? (high.GetLocalParamV() - vLow) / static_cast<double>(nbV - 1) : 0.0;
+  const double vHigh = high.GetLocalParamV();
 
   const bool points = (iCommand & 1) && oPoints;
   const bool first = (iCommand & 2) && oFirst;
@@ -284,23 +276,24 @@ void KORTabulatedCylinderTOV::Eval(const KORSurLimits& iLimits, long iCommand, K
   const double alpha = _data.uScale;
   long firstIndex = 0;
   long secondIndex = 0;
-  KORMathVector shift = vLow * _data.direction;
-  const KORMathVector rowStep = step * _data.direction;
-  for (long j = 0; j < nbV; ++j, shift += rowStep)
+  for (long j = 0; j < nbV; ++j)
+  {
+    const KORMathVector shift = KORSurfaceGridValue(vLow, vHigh, nbV, j) * _data.direction;
     for (long i = 0; i < nbU; ++i)
     {
       if (points && i < oPoints->GetNumberOfRows() && j < oPoints->GetNumberOfColumns())
         oPoints->SetPoint(result.GetPoints().GetPoint(i) + shift, i, j);
       if (first)
       {
-        TabCylSetGridVector(*oFirst, firstIndex++, alpha * result.GetFirstDeriv().GetVector(i));
-        TabCylSetGridVector(*oFirst, firstIndex++, _data.direction);
+        KORSetGridVector(oFirst, firstIndex++, alpha * result.GetFirstDeriv().GetVector(i));
+        KORSetGridVector(oFirst, firstIndex++, _data.direction);
       }
       if (second)
       {
-        TabCylSetGridVector(*oSecond, secondIndex++, (alpha * alpha) * result.GetSecondDeriv().GetVector(i));
-        TabCylSetGridVector(*oSecond, secondIndex++, zero);
-        TabCylSetGridVector(*oSecond, secondIndex++, zero);
+        KORSetGridVector(oSecond, secondIndex++, (alpha * alpha) * result.GetSecondDeriv().GetVector(i));
+        KORSetGridVector(oSecond, secondIndex++, zero);
+        KORSetGridVector(oSecond, secondIndex++, zero);
       }
     }
+  }
 }

@@ -3,14 +3,13 @@
 
 #include "KORGeoThrow.h"
 #include "KORMathConstants.h"
-#include "KORMathGridOfVectors.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 #include "KORSurface.h"
 #include "KORTOVObject.h"
 #include "KORTransfoManager.h"
 
-// What the cylinder, the sphere and the cone share (the grid writer serves the other surfaces too).
+// What the cylinder, the sphere and the cone share.
 
 // +1, -1, or 0 for 0.
 inline double KORQuadricSign(double iValue)
@@ -22,18 +21,6 @@ inline double KORQuadricSign(double iValue)
 inline bool KORQuadricSamePoint(const KORMathPoint& iA, const KORMathPoint& iB)
 {
   return (iA - iB).SquareNorm() <= ((iA - KORMathO).SquareNorm() + (iB - KORMathO).SquareNorm() + 1.0) * KORSquareEpsg;
-}
-
-// Writes a vector at a running index of a grid read row after row; nothing beyond its end nor in a
-// null grid.
-inline void KORQuadricSetGridVector(KORMathGridOfVectors* ioGrid, long iIndex, const KORMathVector& iVector)
-{
-  if (!ioGrid)
-    return;
-  const long columns = ioGrid->GetNumberOfColumns();
-  if (columns <= 0 || iIndex >= ioGrid->GetNumberOfRows() * columns)
-    return;
-  ioGrid->SetVector(iVector, iIndex / columns, iIndex % columns);
 }
 
 // The similitude by which a manager moves a surface in place, and its ratio: null for the identity

@@ -14,6 +14,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurParamRefMonoPatch.h"
+#include "KORSurfaceLimitWarnings.h"
 #include "KORTOVOutput.h"
 #include "KORWriteUneSeuleFois.h"
 
@@ -100,6 +101,49 @@ void KORSurfaceTOV::GetLimits(KORSurLimits& oLimits) const
   GetStartLimit(low);
   GetEndLimit(high);
   oLimits = KORSurLimits(low, high, KORNoVerification);
+}
+
+namespace
+{
+void WarnLimitForm(KORSurfaceLimitWarnings* iWarnings, KORSurfaceLimitForm iForm)
+{
+  if (iWarnings)
+    iWarnings->Warn(iForm);
+}
+} // namespace
+
+KORSurfaceLimitWarnings* KORSurfaceTOV::GetLimitWarnings() const { return nullptr; }
+
+KORSurLimits KORSurfaceTOV::GetMaxLimits() const
+{
+  WarnLimitForm(GetLimitWarnings(), KORSurfaceLimitForm::Max);
+  KORSurLimits limits;
+  GetMaxLimits(limits);
+  return limits;
+}
+
+KORSurParam KORSurfaceTOV::GetStartLimit() const
+{
+  WarnLimitForm(GetLimitWarnings(), KORSurfaceLimitForm::Start);
+  KORSurParam param;
+  GetStartLimit(param);
+  return param;
+}
+
+KORSurParam KORSurfaceTOV::GetEndLimit() const
+{
+  WarnLimitForm(GetLimitWarnings(), KORSurfaceLimitForm::End);
+  KORSurParam param;
+  GetEndLimit(param);
+  return param;
+}
+
+KORSurLimits KORSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
+{
+  WarnLimitForm(GetLimitWarnings(), KORSurfaceLimitForm::InternalMax);
+  KORSurLimits limits;
+  GetInternalMaxLimits(iPatchU, iPatchV, limits);
+  return limits;
 }
 
 KORSurLimits KORSurfaceTOV::GetLimits() const

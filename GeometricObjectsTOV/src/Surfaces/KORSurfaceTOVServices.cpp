@@ -7,6 +7,7 @@
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORMathFunctionXY.h"
+#include "KORMathGridOfPoints.h"
 #include "KORMathNormal.h"
 #include "KORMathPoint.h"
 #include "KORMathPoint2D.h"
@@ -20,6 +21,7 @@
 #include "KORSurEvalResult.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORSurfaceGrid.h"
 #include "KORTOVCheck.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeCodes.h"
@@ -54,16 +56,6 @@ void SetSurfaceIdentity(KORMathTransformation2D* oMapping)
 {
   if (oMapping)
     *oMapping = KORMathTransformation2D(1.0, 0.0, 0.0, 1.0, 0.0, 0.0);
-}
-
-// The i-th of iCount values from iLow to iHigh, the second half counted from iHigh so that the last
-// value is exactly iHigh.
-double SurfaceGridValue(double iLow, double iHigh, long iCount, long i)
-{
-  const double step = iCount < 2 ? 0.0 : (iHigh - iLow) / static_cast<double>(iCount - 1);
-  if (i <= iCount / 2)
-    return iLow + static_cast<double>(i) * step;
-  return iHigh + static_cast<double>(i - iCount + 1) * step;
 }
 
 KORString SurfaceCheckNumber(double iValue)
@@ -203,14 +195,73 @@ void KORSurfaceTOV::EvalMultiple(const KORSurLimits& iLimits, long iNbPointsU, l
   iLimits.GetExtremities(uLow, vLow, uHigh, vHigh);
   for (long i = 0; i < iNbPointsU; ++i)
   {
-    const double u = SurfaceGridValue(uLow, uHigh, iNbPointsU, i);
+    const double u = KORSurfaceGridValue(uLow, uHigh, iNbPointsU, i);
     for (long j = 0; j < iNbPointsV; ++j)
     {
       KORSurParam param;
-      CreateParam(u, SurfaceGridValue(vLow, vHigh, iNbPointsV, j), param);
+      CreateParam(u, KORSurfaceGridValue(vLow, vHigh, iNbPointsV, j), param);
       KORSurEvalLocal local;
       EvalLocal(param, iCommand, local);
       oResult.SetLocalResult(i, j, local);
+    }
+  }
+}
+
+void KORSurfaceTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints,
+                         KORMathGridOfVectors* oFirst, KORMathGridOfVectors* oSecond) const
+{
+  long nbU = 0;
+  long nbV = 0;
+  CheckEvalPointsCount(iOptions, oPoints, oFirst, oSecond, nbU, nbV);
+  if (nbU < 1 || nbV < 1)
+    return;
+  EvalGrid(iLimits, iOptions, nbU, nbV, oPoints, oFirst, oSecond);
+}
+
+void KORSurfaceTOV::EvalGrid(const KORSurLimits& iLimits, long iOptions, long iNbU, long iNbV,
+                             KORMathGridOfPoints* oPoints, KORMathGridOfVectors* oFirst,
+                             KORMathGridOfVectors* oSecond) const
+{
+  double uLow = 0.0;
+  double vLow = 0.0;
+  double uHigh = 0.0;
+  double vHigh = 0.0;
+  iLimits.GetExtremities(uLow, vLow, uHigh, vHigh);
+  const bool points = (iOptions & 1) && oPoints;
+  const bool first = (iOptions & 2) && oFirst;
+  const bool second = (iOptions & 4) && oSecond;
+  for (long j = 0; j < iNbV; ++j)
+  {
+    const double v = KORSurfaceGridValue(vLow, vHigh, iNbV, j);
+    for (long i = 0; i < iNbU; ++i)
+    {
+      KORSurParam param;
+      CreateParam(KORSurfaceGridValue(uLow, uHigh, iNbU, i), v, param);
+      const long node = i + j * iNbU;
+      if (points && i < oPoints->GetNumberOfRows() && j < oPoints->GetNumberOfColumns())
+      {
+        KORMathPoint point;
+        EvalPoint(param, point);
+        oPoints->SetPoint(point, i, j);
+      }
+      if (first)
+      {
+        KORMathVector du;
+        KORMathVector dv;
+        EvalFirstDeriv(param, du, dv);
+        KORSetGridVector(oFirst, 2 * node, du);
+        KORSetGridVector(oFirst, 2 * node + 1, dv);
+      }
+      if (second)
+      {
+        KORMathVector duu;
+        KORMathVector duv;
+        KORMathVector dvv;
+        EvalSecondDeriv(param, duu, duv, dvv);
+        KORSetGridVector(oSecond, 3 * node, duu);
+        KORSetGridVector(oSecond, 3 * node + 1, duv);
+        KORSetGridVector(oSecond, 3 * node + 2, dvv);
+      }
     }
   }
 }

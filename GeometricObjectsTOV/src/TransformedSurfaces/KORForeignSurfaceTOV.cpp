@@ -66,25 +66,11 @@ void KORForeignSurfaceTOV::GetBox(const KORSurLimits& iLimits, KORMathBox& oBox)
 
 void KORForeignSurfaceTOV::GetMaxLimits(KORSurLimits& oLimits) const { GetData()->GetMaxLimits(oLimits); }
 
-KORSurLimits KORForeignSurfaceTOV::GetMaxLimits() const
-{
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 void KORForeignSurfaceTOV::GetStartLimit(KORSurParam& oParam) const
 {
   KORSurLimits limits;
   GetData()->GetLimits(limits);
   limits.GetLow(oParam);
-}
-
-KORSurParam KORForeignSurfaceTOV::GetStartLimit() const
-{
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
 }
 
 void KORForeignSurfaceTOV::GetEndLimit(KORSurParam& oParam) const
@@ -94,23 +80,9 @@ void KORForeignSurfaceTOV::GetEndLimit(KORSurParam& oParam) const
   limits.GetHigh(oParam);
 }
 
-KORSurParam KORForeignSurfaceTOV::GetEndLimit() const
-{
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
-}
-
 void KORForeignSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
 {
   GetData()->GetInternalMaxLimits(iPatchU, iPatchV, oLimits);
-}
-
-KORSurLimits KORForeignSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
 }
 
 // --- Patches and equations ---------------------------------------------------------------------------

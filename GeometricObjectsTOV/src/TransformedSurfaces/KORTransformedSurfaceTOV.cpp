@@ -14,6 +14,7 @@
 #include "KORRawCollint.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
@@ -117,29 +118,9 @@ void KORTransformedSurfaceTOV::GetStartLimit(KORSurParam& oParam) const
   oParam.SetParam(KORParamData{_uLow, _patchULow}, KORParamData{_vLow, _patchVLow}, GetParamReference());
 }
 
-KORSurParam KORTransformedSurfaceTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORTransformedSurfaceTOV::GetStartLimit(...). Remplacer "
-                               "par void KORTransformedSurfaceTOV::GetStartLimit(...).");
-  KORSurParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KORTransformedSurfaceTOV::GetEndLimit(KORSurParam& oParam) const
 {
   oParam.SetParam(KORParamData{_uHigh, _patchUHigh}, KORParamData{_vHigh, _patchVHigh}, GetParamReference());
-}
-
-KORSurParam KORTransformedSurfaceTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORTransformedSurfaceTOV::GetEndLimit(...). Remplacer par "
-                               "void KORTransformedSurfaceTOV::GetEndLimit(...).");
-  KORSurParam param;
-  GetEndLimit(param);
-  return param;
 }
 
 void KORTransformedSurfaceTOV::GetMaxLimits(KORSurLimits& oLimits) const
@@ -148,30 +129,10 @@ void KORTransformedSurfaceTOV::GetMaxLimits(KORSurLimits& oLimits) const
   oLimits.SetReference(GetParamReference());
 }
 
-KORSurLimits KORTransformedSurfaceTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORTransformedSurfaceTOV::GetMaxLimits(...). Remplacer par "
-                               "void KORTransformedSurfaceTOV::GetMaxLimits(...).");
-  KORSurLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 void KORTransformedSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const
 {
   Reference("KORTransformedSurfaceTOV::GetInternalMaxLimits").GetInternalMaxLimits(iPatchU, iPatchV, oLimits);
   oLimits.SetReference(GetParamReference());
-}
-
-KORSurLimits KORTransformedSurfaceTOV::GetInternalMaxLimits(long iPatchU, long iPatchV) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORTransformedSurfaceTOV::GetInternalMaxLimits(...). "
-                               "Remplacer par void KORTransformedSurfaceTOV::GetInternalMaxLimits(...).");
-  KORSurLimits limits;
-  GetInternalMaxLimits(iPatchU, iPatchV, limits);
-  return limits;
 }
 
 // --- The reference's parameterisation ----------------------------------------------------------------
@@ -277,63 +238,6 @@ void KORTransformedSurfaceTOV::Unlock()
 }
 
 // --- Grid evaluation and iso-parametric curves -------------------------------------------------------
-
-namespace
-{
-// The value of node i of n between iLow and iHigh (the low value alone for one node).
-double TransformedGridValue(double iLow, double iHigh, long iNode, long iCount)
-{
-  if (iCount < 2)
-    return iLow;
-  return iLow + static_cast<double>(iNode) * (iHigh - iLow) / static_cast<double>(iCount - 1);
-}
-} // namespace
-
-void KORTransformedSurfaceTOV::Eval(const KORSurLimits& iLimits, long iOptions, KORMathGridOfPoints* oPoints,
-                                    KORMathGridOfVectors* oFirst, KORMathGridOfVectors* oSecond) const
-{
-  long nbU = 0;
-  long nbV = 0;
-  CheckEvalPointsCount(iOptions, oPoints, oFirst, oSecond, nbU, nbV);
-  if (nbU <= 0 || nbV <= 0)
-    return;
-  double uLow = 0.0;
-  double vLow = 0.0;
-  double uHigh = 0.0;
-  double vHigh = 0.0;
-  iLimits.GetExtremities(uLow, vLow, uHigh, vHigh);
-  for (long j = 0; j < nbV; ++j)
-    for (long i = 0; i < nbU; ++i)
-    {
-      KORSurParam param;
-      CreateParam(TransformedGridValue(uLow, uHigh, i, nbU), TransformedGridValue(vLow, vHigh, j, nbV), param);
-      const long node = i + j * nbU;
-      if ((iOptions & 1) && oPoints && i < oPoints->GetNumberOfRows() && j < oPoints->GetNumberOfColumns())
-      {
-        KORMathPoint point;
-        EvalPoint(param, point);
-        oPoints->SetPoint(point, i, j);
-      }
-      if ((iOptions & 2) && oFirst)
-      {
-        KORMathVector du;
-        KORMathVector dv;
-        EvalFirstDeriv(param, du, dv);
-        KORQuadricSetGridVector(oFirst, 2 * node, du);
-        KORQuadricSetGridVector(oFirst, 2 * node + 1, dv);
-      }
-      if ((iOptions & 4) && oSecond)
-      {
-        KORMathVector duu;
-        KORMathVector duv;
-        KORMathVector dvv;
-        EvalSecondDeriv(param, duu, duv, dvv);
-        KORQuadricSetGridVector(oSecond, 3 * node, duu);
-        KORQuadricSetGridVector(oSecond, 3 * node + 1, duv);
-        KORQuadricSetGridVector(oSecond, 3 * node + 2, dvv);
-      }
-    }
-}
 
 KORCurve* KORTransformedSurfaceTOV::ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam,
                                                               KORGeoFactory* iFactory) const
@@ -446,4 +350,10 @@ void KORTransformedSurfaceTOV::ReferenceLink(KORListPtrKORITOVObject& oLinks, KO
     oTypes->Append(0);
   if (oNames)
     oNames->Append(KORString(iName));
+}
+
+KORSurfaceLimitWarnings* KORTransformedSurfaceTOV::GetLimitWarnings() const
+{
+  static KORSurfaceLimitWarnings warnings("KORTransformedSurfaceTOV");
+  return &warnings;
 }

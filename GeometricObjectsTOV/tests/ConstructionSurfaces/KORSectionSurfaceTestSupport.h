@@ -3,6 +3,7 @@
 
 #include "Support/KORQuadricTestSupport.h"
 
+#include "Curves/KORCurveServices.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
@@ -84,7 +85,7 @@ inline std::pair<KORMathPoint, KORMathPoint> KORBorderEnds(const KORGeometry* iB
   KORCrvParam low;
   KORCrvParam high;
   limits.GetExtremities(low, high);
-  return {KOREvalAt(curve, low.GetParam()).point, KOREvalAt(curve, high.GetParam()).point};
+  return {KORPointAt(*curve, low), KORPointAt(*curve, high)};
 }
 
 // The checks that the tests of surfaces swept between two curves share.

@@ -5,6 +5,7 @@
 #include "KORDenominatorPolynomXY.h"
 #include "KORMathBox.h"
 #include "KORMathConstants.h"
+#include "KORMathFunctionXY.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathGridOfVectors.h"
 #include "KORMathTransformation.h"
@@ -212,6 +213,47 @@ TEST_F(KORNurbsSurfaceTOVTest, PointsAndDerivativesFollowTheTensorProductTruth)
     NurbsSurfaceExpectTruth(surface, def, _wavyParams, 1e-11);
     // Third derivatives against central differences of the second.
     KORQuadricExpectDerivatives(surface, 1.7, 1.1, 1e-5, 1e-5, 1e-5);
+  }
+}
+
+// The evaluators read a coefficient block per patch; the patch equations handed out are built from
+// the same block. Both must agree, also after a pole moves (both refreshed).
+TEST_F(KORNurbsSurfaceTOVTest, EvaluationsAgreeWithThePatchEquationsAlsoAfterAPoleMoves)
+{
+  for (bool rational : {false, true})
+  {
+    SCOPED_TRACE(rational ? "rational" : "polynomial");
+    const NurbsSurfaceDefinition def = NurbsSurfaceWavy(rational);
+    KORNurbsSurface* surface = Create(def);
+    const auto expectAgreement = [&]
+    {
+      for (const auto& [u, v] : _wavyParams)
+      {
+        SCOPED_TRACE(testing::Message() << "u = " << u << ", v = " << v);
+        KORSurParam param;
+        surface->CreateParam(u, v, param);
+        const KORSurfaceSample at = KORSurfaceEvalAt(surface, param);
+        const KORMathFunctionXY* f[3] = {nullptr, nullptr, nullptr};
+        surface->Lock();
+        surface->GetEquation(param.GetPatchNumberU(), param.GetPatchNumberV(), f[0], f[1], f[2]);
+        double values[6][3];
+        for (int c = 0; c < 3; ++c)
+          f[c]->Eval(param.GetLocalParamU(), param.GetLocalParamV(), 0x7, &values[0][c], &values[1][c],
+                     &values[2][c], &values[3][c], &values[4][c], &values[5][c]);
+        surface->Unlock();
+        const KORMathVector got[6] = {at.point - KORMathPoint(), at.du, at.dv, at.duu, at.duv, at.dvv};
+        for (int k = 0; k < 6; ++k)
+        {
+          const KORMathVector expected(values[k][0], values[k][1], values[k][2]);
+          EXPECT_LE((got[k] - expected).Norm(), 1e-13 * (expected.Norm() + 1.0)) << "order " << k;
+        }
+      }
+    };
+    expectAgreement();
+    const KORMathPoint before = KORQuadricPointAt(surface, 1.7, 1.1);
+    surface->SetOneControlPoint(3, 3, KORMathPoint(2.0, 2.0, 5.0));
+    EXPECT_GT(KORQuadricPointAt(surface, 1.7, 1.1).DistanceTo(before), 0.1);
+    expectAgreement();
   }
 }
 

@@ -56,7 +56,6 @@ public:
   // Binds of the interface.
   void SetLimits(const KORSurLimits& iLimits);
   KORCurve* ExtractIsoParametricCurve(KORIsoParameter, const KORSurParam&, KORGeoFactory*) const { return nullptr; }
-  void Eval(const KORSurLimits&, long, KORMathGridOfPoints*, KORMathGridOfVectors*, KORMathGridOfVectors*) const {}
 
   using KORSurfaceTOV::GetMaxLimits;
   void GetMaxLimits(KORSurLimits& oLimits) const override;

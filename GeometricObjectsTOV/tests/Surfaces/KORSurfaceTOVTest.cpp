@@ -1,5 +1,6 @@
 #include "Support/KORSurfaceTestSupport.h"
 
+#include "KORError.h"
 #include "KORGeometryTOV.h"
 #include "KORListPtrKORMKReport.h"
 #include "KORMK_CHECKUP.h"
@@ -20,6 +21,8 @@
 #include "KORSurEvalLocal.h"
 #include "KORSurEvalResult.h"
 #include "Support/KORTOVTestObjects.h"
+#include "Surfaces/KORSurfaceGrid.h"
+#include "Surfaces/KORSurfaceLimitWarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +284,45 @@ TEST_F(KORSurfaceTOVTest, LocalAndMultipleEvaluationsGiveWhatTheCommandAsks)
   }
 }
 
+TEST_F(KORSurfaceTOVTest, GridEvaluationWalksFromTheLowCornerToExactlyTheHighOne)
+{
+  // The nodes of 5 values over [0.1, 2.9]: the second half is stepped back from 2.9.
+  const double nodes[5] = {0.1, 0.8, 1.5, 2.2, 2.9};
+  for (long i = 0; i < 5; ++i)
+    EXPECT_NEAR(KORSurfaceGridValue(0.1, 2.9, 5, i), nodes[i], 1e-15) << i;
+  EXPECT_EQ(KORSurfaceGridValue(0.1, 2.9, 5, 4), 2.9);
+  EXPECT_EQ(KORSurfaceGridValue(0.1, 0.7, 7, 6), 0.7);
+  EXPECT_EQ(KORSurfaceGridValue(0.1, 2.9, 1, 0), 0.1);
+
+  KORTestPolySurfaceTOV* surface = Saddle();
+  const KORSurLimits limits = Limits(surface, 0.1, 0.3, 2.9, 1.7);
+  const double vs[3] = {0.3, 1.0, 1.7};
+  KORMathGridOfPoints points(5, 3);
+  KORMathGridOfVectors first(5, 6);
+  KORMathGridOfVectors second(5, 9);
+  surface->Eval(limits, 7, &points, &first, &second);
+  for (long j = 0; j < 3; ++j)
+    for (long i = 0; i < 5; ++i)
+    {
+      const double u = nodes[i];
+      const double v = vs[j];
+      const long k = i + 5 * j;
+      KORExpectNearPoint(points.GetPoint(i, j), surface->PointAt(u, v), 1e-14);
+      KORExpectNearVector(first.GetVector((2 * k) / 6, (2 * k) % 6), KORMathVector(v, 0.0, 2.0 * u), 1e-14);
+      KORExpectNearVector(first.GetVector((2 * k + 1) / 6, (2 * k + 1) % 6), KORMathVector(u, 1.0, 0.0), 1e-14);
+      KORExpectNearVector(second.GetVector((3 * k) / 9, (3 * k) % 9), KORMathVector(0.0, 0.0, 2.0), 1e-14);
+      KORExpectNearVector(second.GetVector((3 * k + 1) / 9, (3 * k + 1) % 9), KORMathVector(1.0, 0.0, 0.0), 1e-14);
+    }
+  EXPECT_EQ(points.GetPoint(4, 2), surface->PointAt(2.9, 1.7));
+
+  // Derivatives alone take their counts from their own grid; a count of 1 is refused.
+  KORMathGridOfVectors alone(5, 6);
+  surface->Eval(limits, 2, nullptr, &alone, nullptr);
+  KORExpectNearVector(alone.GetVector(4, 5), KORMathVector(2.9, 1.0, 0.0), 1e-14);
+  KORMathGridOfPoints row(1, 3);
+  EXPECT_THROW(surface->Eval(limits, 1, &row, nullptr, nullptr), KORError);
+}
+
 TEST_F(KORSurfaceTOVTest, ParametersOfAClosedDirectionComeBackIntoTheMaximumLimits)
 {
   KORTestPolySurfaceTOV* surface = Saddle();
@@ -387,6 +429,23 @@ TEST_F(KORSurfaceTOVTest, DeprecatedFormsWarnOnceAndOrientationNoticesAtEveryCal
   EXPECT_EQ(surface->GetOrientation(), 1);
   EXPECT_EQ(notices.Out(), "Ne plus appeler GetOrientation. Merci.\nNe plus appeler SetOrientation. Merci.\n"
                            "Ne plus appeler GetOrientation. Merci.\n");
+}
+
+TEST(KORSurfaceLimitWarningsTest, EachValueFormWarnsOnceInTheWordsOfItsClass)
+{
+  KORSurfaceLimitWarnings warnings("KORTestSurfaceTOV", "KORSurParam ", {KORSurfaceLimitForm::End});
+  KORTOVCapturedOutput captured;
+  for (int i = 0; i < 2; ++i)
+    for (KORSurfaceLimitForm form : {KORSurfaceLimitForm::Start, KORSurfaceLimitForm::End, KORSurfaceLimitForm::Max,
+                                     KORSurfaceLimitForm::InternalMax})
+      warnings.Warn(form);
+  EXPECT_EQ(captured.Out(),
+            " \033[31mWarning. Ne plus utiliser KORSurParam KORTestSurfaceTOV::GetStartLimit(...). Remplacer par void "
+            "KORTestSurfaceTOV::GetStartLimit(...).  \033[0m\n"
+            " \033[31mWarning. Ne plus utiliser KORTestSurfaceTOV::GetMaxLimits(...). Remplacer par void "
+            "KORTestSurfaceTOV::GetMaxLimits(...).  \033[0m\n"
+            " \033[31mWarning. Ne plus utiliser KORTestSurfaceTOV::GetInternalMaxLimits(...). Remplacer par void "
+            "KORTestSurfaceTOV::GetInternalMaxLimits(...).  \033[0m\n");
 }
 
 TEST_F(KORSurfaceTOVTest, AnExtrapolatedGridKeepsItsPatchesAndBuildsOnlyTheNewOnes)

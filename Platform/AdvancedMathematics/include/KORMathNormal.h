@@ -39,14 +39,22 @@ public:
                                      KORMathVector& oNv, KORMathVector& oNuu, KORMathVector& oNuv,
                                      KORMathVector& oNvv) const;
 
-private:
-  // Derivatives of the surface at one point: index [k] of order k, then by number of v derivatives.
+  // Derivatives of a surface at one point, by order, then by number of v derivatives.
   struct Jet
   {
     KORMathVector su, sv;
     KORMathVector suu, suv, svv;
     KORMathVector suuu, suuv, suvv, svvv;
   };
+  // The unit normal N of Su ^ Sv at a regular point (Su ^ Sv not null) and its first partial
+  // derivatives; with iSecond its second ones too (from the third derivatives of the jet).
+  struct UnitNormal
+  {
+    KORMathVector n, nu, nv, nuu, nuv, nvv;
+  };
+  static void UnitNormalDerivatives(const Jet& iJet, bool iSecond, UnitNormal& oNormal);
+
+private:
   void EvalJet(double iU, double iV, int iOrder, Jet& oJet) const;
   // The limit direction of Su ^ Sv from the centre side; false when none.
   bool LimitNormal(double iU, double iV, const Jet& iJet, KORMathVector& oNormal) const;

@@ -135,6 +135,25 @@ bool KORMathNormal::EvalNormal(double iU, double iV, KORMathVector& oNormal, con
   return LimitNormal(iU, iV, higher, oNormal);
 }
 
+void KORMathNormal::UnitNormalDerivatives(const Jet& iJet, bool iSecond, UnitNormal& oNormal)
+{
+  const KORMathVector n = iJet.su ^ iJet.sv;
+  const double r = n.Norm();
+  oNormal.n = n / r;
+  const KORMathVector nu = (iJet.suu ^ iJet.sv) + (iJet.su ^ iJet.suv);
+  const KORMathVector nv = (iJet.suv ^ iJet.sv) + (iJet.su ^ iJet.svv);
+  oNormal.nu = UnitDeriv(oNormal.n, r, nu);
+  oNormal.nv = UnitDeriv(oNormal.n, r, nv);
+  if (!iSecond)
+    return;
+  const KORMathVector nuu = (iJet.suuu ^ iJet.sv) + 2.0 * (iJet.suu ^ iJet.suv) + (iJet.su ^ iJet.suuv);
+  const KORMathVector nuv = (iJet.suuv ^ iJet.sv) + (iJet.suu ^ iJet.svv) + (iJet.su ^ iJet.suvv);
+  const KORMathVector nvv = (iJet.suvv ^ iJet.sv) + 2.0 * (iJet.suv ^ iJet.svv) + (iJet.su ^ iJet.svvv);
+  oNormal.nuu = UnitSecondDeriv(oNormal.n, r, nu, nu, oNormal.nu, oNormal.nu, nuu);
+  oNormal.nuv = UnitSecondDeriv(oNormal.n, r, nu, nv, oNormal.nu, oNormal.nv, nuv);
+  oNormal.nvv = UnitSecondDeriv(oNormal.n, r, nv, nv, oNormal.nv, oNormal.nv, nvv);
+}
+
 bool KORMathNormal::EvalNormalAndDeriv(double iU, double iV, KORMathVector& oNormal, KORMathVector& oNu,
                                        KORMathVector& oNv) const
 {
@@ -147,11 +166,11 @@ bool KORMathNormal::EvalNormalAndDeriv(double iU, double iV, KORMathVector& oNor
     EvalJet(iU, iV, 3, jet);
     return LimitNormal(iU, iV, jet, oNormal);
   }
-  const KORMathVector n = jet.su ^ jet.sv;
-  const double r = n.Norm();
-  oNormal = n / r;
-  oNu = UnitDeriv(oNormal, r, (jet.suu ^ jet.sv) + (jet.su ^ jet.suv));
-  oNv = UnitDeriv(oNormal, r, (jet.suv ^ jet.sv) + (jet.su ^ jet.svv));
+  UnitNormal unit;
+  UnitNormalDerivatives(jet, false, unit);
+  oNormal = unit.n;
+  oNu = unit.nu;
+  oNv = unit.nv;
   return true;
 }
 
@@ -164,18 +183,13 @@ bool KORMathNormal::EvalNormalDerivAndSecondDeriv(double iU, double iV, KORMathV
   oNu = oNv = oNuu = oNuv = oNvv = KORMathVector();
   if (!IsRegular(jet))
     return LimitNormal(iU, iV, jet, oNormal);
-  const KORMathVector n = jet.su ^ jet.sv;
-  const double r = n.Norm();
-  oNormal = n / r;
-  const KORMathVector nu = (jet.suu ^ jet.sv) + (jet.su ^ jet.suv);
-  const KORMathVector nv = (jet.suv ^ jet.sv) + (jet.su ^ jet.svv);
-  const KORMathVector nuu = (jet.suuu ^ jet.sv) + 2.0 * (jet.suu ^ jet.suv) + (jet.su ^ jet.suuv);
-  const KORMathVector nuv = (jet.suuv ^ jet.sv) + (jet.suu ^ jet.svv) + (jet.su ^ jet.suvv);
-  const KORMathVector nvv = (jet.suvv ^ jet.sv) + 2.0 * (jet.suv ^ jet.svv) + (jet.su ^ jet.svvv);
-  oNu = UnitDeriv(oNormal, r, nu);
-  oNv = UnitDeriv(oNormal, r, nv);
-  oNuu = UnitSecondDeriv(oNormal, r, nu, nu, oNu, oNu, nuu);
-  oNuv = UnitSecondDeriv(oNormal, r, nu, nv, oNu, oNv, nuv);
-  oNvv = UnitSecondDeriv(oNormal, r, nv, nv, oNv, oNv, nvv);
+  UnitNormal unit;
+  UnitNormalDerivatives(jet, true, unit);
+  oNormal = unit.n;
+  oNu = unit.nu;
+  oNv = unit.nv;
+  oNuu = unit.nuu;
+  oNuv = unit.nuv;
+  oNvv = unit.nvv;
   return true;
 }

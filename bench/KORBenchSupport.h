@@ -1,0 +1,37 @@
+#ifndef KORBenchSupport_h
+#define KORBenchSupport_h
+
+#include "KORKnotVector.h"
+#include "KORRootContainerTOV.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+// What several benchmarks share: a root container of their own and a cubic knot vector.
+
+// Empties and releases a root container.
+struct KORBenchRootCloser
+{
+  void operator()(KORRootContainerTOV* iRoot) const
+  {
+    iRoot->RemoveAll();
+    iRoot->GetInterface()->Release();
+  }
+};
+using KORBenchRoot = std::unique_ptr<KORRootContainerTOV, KORBenchRootCloser>;
+
+// A clamped cubic knot vector of iArcs arcs of unequal lengths (knot i at i + 0.3 sin(0.7 i)).
+inline KORKnotVector KORBenchCubicKnots(long iArcs)
+{
+  std::vector<double> knots;
+  std::vector<long> multiplicities;
+  for (long i = 0; i <= iArcs; ++i)
+  {
+    knots.push_back(i + 0.3 * std::sin(0.7 * i));
+    multiplicities.push_back(i == 0 || i == iArcs ? 4 : 1);
+  }
+  return KORKnotVector(3, 0, iArcs + 1, knots.data(), multiplicities.data());
+}
+
+#endif
