@@ -1,28 +1,30 @@
-// Saving a container of N objects to a stream and loading it into a new container.
+// Saving a container of N objects to a stream and loading it into a new container: the stream test
+// classes linked in chains, and 10,000 curves made by the factory (lines, circles and NURBS curves in
+// turn, one NURBS curve in two rational).
 
+#include "KORBenchCounters.h"
 #include "KORTOVStreamTestObjects.h"
 
+#include "KORGeoFactory.h"
+#include "KORKnotVector.h"
+#include "KORMathConstants.h"
+#include "KORMathPlane.h"
+#include "KORMathPoint.h"
+#include "KORMathSetOfPoints.h"
+#include "KORMathVector.h"
 #include "KORRootContainerTOV.h"
 #include "KORTOVStream.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <cmath>
 #include <vector>
 
 namespace
 {
-void Close(KORRootContainerTOV* iRoot)
-{
-  iRoot->RemoveAll();
-  iRoot->GetInterface()->Release();
-}
+using KORBench::Root;
 
-struct RootCloser
-{
-  void operator()(KORRootContainerTOV* iRoot) const { Close(iRoot); }
-};
-typedef std::unique_ptr<KORRootContainerTOV, RootCloser> Root;
+constexpr long kCurves = 10000;
 
 // Half points, half nodes; each node rests on the point before it and on the node before that one,
 // so that loading reads linked objects first along chains.
@@ -52,6 +54,78 @@ std::vector<unsigned char> Saved(KORRootContainerTOV* iRoot)
   return std::vector<unsigned char>(bytes, bytes + stream.GetLength());
 }
 
+// A cubic NURBS curve of two arcs (five poles), its poles moved by iRank; rational for odd ranks.
+void CreateNurbsCurve(KORGeoFactory* iFactory, long iRank)
+{
+  static const double knots[] = {0., 0.4, 1.};
+  static const long multiplicities[] = {4, 1, 4};
+  static const KORKnotVector vector(3, 0, 3, knots, multiplicities);
+  const double x = static_cast<double>(iRank);
+  KORMathSetOfPoints poles(5);
+  double weights[5];
+  for (long i = 0; i < 5; ++i)
+  {
+    poles.SetPoint(KORMathPoint(x + i, std::sin(0.5 * i), std::cos(0.3 * i)), i);
+    weights[i] = 1. + 0.25 * i;
+  }
+  const long rational = iRank % 2;
+  iFactory->CreateNurbsCurve(vector, rational, poles, rational ? weights : nullptr, KORParameterizationAsGiven);
+}
+
+Root MixedCurves(long iCurves)
+{
+  Root root(new KORRootContainerTOV(KORTOVExplicit));
+  KORGeoFactory* factory = root->GetFactory();
+  for (long i = 0; i < iCurves; ++i)
+  {
+    const double x = static_cast<double>(i);
+    switch (i % 3)
+    {
+    case 0:
+      factory->CreateLine(KORMathPoint(x, 0., 0.), KORMathPoint(x, 1., 2.));
+      break;
+    case 1:
+      factory->CreateCircle(1. + 1e-3 * x,
+                            KORMathPlane(KORMathPoint(x, 1., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., .6, .8)),
+                            0., KOR2PI);
+      break;
+    default:
+      CreateNurbsCurve(factory, i);
+      break;
+    }
+  }
+  return root;
+}
+
+void BM_SaveMixedCurves(benchmark::State& ioState)
+{
+  const Root root = MixedCurves(kCurves);
+  for (auto _ : ioState)
+  {
+    KORTOVStream stream;
+    root->WriteFile(stream, nullptr, KORTOVContainer::KORTOVWriteAll);
+    benchmark::DoNotOptimize(stream.GetLength());
+  }
+  KORBench::CountPerObject(ioState, kCurves);
+}
+
+void BM_LoadMixedCurves(benchmark::State& ioState)
+{
+  const std::vector<unsigned char> bytes = Saved(MixedCurves(kCurves).get());
+  for (auto _ : ioState)
+  {
+    Root copy(new KORRootContainerTOV(KORTOVExplicit));
+    KORTOVStream stream(bytes.data(), static_cast<unsigned long>(bytes.size()), 0);
+    copy->ReadFile(stream, nullptr);
+    ioState.PauseTiming();
+    if (copy->GetImplicitContainer()->GetObjectsCount() != kCurves)
+      ioState.SkipWithError("the container read lacks curves");
+    copy.reset();
+    ioState.ResumeTiming();
+  }
+  KORBench::CountPerObject(ioState, kCurves);
+}
+
 void BM_SaveContainer(benchmark::State& ioState)
 {
   const Root root = Model(ioState.range(0));
@@ -61,7 +135,7 @@ void BM_SaveContainer(benchmark::State& ioState)
     root->WriteFile(stream, nullptr, KORTOVContainer::KORTOVWriteAll);
     benchmark::DoNotOptimize(stream.GetLength());
   }
-  ioState.SetItemsProcessed(ioState.iterations() * ioState.range(0));
+  KORBench::CountPerObject(ioState, ioState.range(0));
 }
 
 void BM_LoadContainer(benchmark::State& ioState)
@@ -76,9 +150,11 @@ void BM_LoadContainer(benchmark::State& ioState)
     copy.reset();
     ioState.ResumeTiming();
   }
-  ioState.SetItemsProcessed(ioState.iterations() * ioState.range(0));
+  KORBench::CountPerObject(ioState, ioState.range(0));
 }
 } // namespace
 
+BENCHMARK(BM_SaveMixedCurves);
+BENCHMARK(BM_LoadMixedCurves);
 BENCHMARK(BM_SaveContainer)->Arg(100)->Arg(10000);
 BENCHMARK(BM_LoadContainer)->Arg(100)->Arg(10000);

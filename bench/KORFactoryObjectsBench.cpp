@@ -1,41 +1,96 @@
-// Creating N lines through the factory and removing them again, and finding each of N objects by its
-// tag through the tag index that a container read from a stream keeps open.
+// Creating lines and circles through the factory and removing lines, each timed on its own over
+// batches of objects; creating and removing N lines in one loop; finding each of N objects by its tag
+// through the tag index that a container read from a stream keeps open.
 
+#include "KORBenchCounters.h"
+
+#include "KORCircle.h"
 #include "KORGeoFactory.h"
 #include "KORITOVContainer.h"
 #include "KORLine.h"
+#include "KORMathConstants.h"
+#include "KORMathPlane.h"
 #include "KORMathPoint.h"
+#include "KORMathVector.h"
 #include "KORRootContainerTOV.h"
 #include "KORRootSharedDataTOV.h"
 #include "KORTOVStream.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 namespace
 {
-struct RootCloser
+using KORBench::Root;
+
+// Objects created (or removed) per timed section: the pause between sections costs far less than them.
+constexpr long kBatch = 1000;
+
+KORLine* CreateLine(KORGeoFactory* iFactory, long iRank)
 {
-  void operator()(KORRootContainerTOV* iRoot) const
-  {
-    iRoot->RemoveAll();
-    iRoot->GetInterface()->Release();
-  }
-};
-typedef std::unique_ptr<KORRootContainerTOV, RootCloser> Root;
+  const double x = static_cast<double>(iRank);
+  return iFactory->CreateLine(KORMathPoint(x, 0., 0.), KORMathPoint(x, 1., 2.));
+}
+
+// The circles' plane is made once: the creation alone is timed.
+KORCircle* CreateCircle(KORGeoFactory* iFactory, long iRank)
+{
+  static const KORMathPlane plane(KORMathPoint(0., 1., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 0.6, 0.8));
+  return iFactory->CreateCircle(1. + 1e-3 * static_cast<double>(iRank), plane, 0., KOR2PI);
+}
 
 std::vector<KORLine*> CreateLines(KORGeoFactory* iFactory, long iCount)
 {
   std::vector<KORLine*> lines;
   lines.reserve(static_cast<std::size_t>(iCount));
   for (long i = 0; i < iCount; ++i)
-  {
-    const double x = static_cast<double>(i);
-    lines.push_back(iFactory->CreateLine(KORMathPoint(x, 0., 0.), KORMathPoint(x, 1., 2.)));
-  }
+    lines.push_back(CreateLine(iFactory, i));
   return lines;
+}
+
+template <class Itf>
+void RemoveAll(KORGeoFactory* iFactory, const std::vector<Itf*>& iObjects)
+{
+  for (Itf* object : iObjects)
+    iFactory->Remove(object, KORITOVContainer::KORRemoveObjectOnly);
+}
+
+// Creation alone: each batch is created timed and removed with the clock paused.
+template <class Itf, Itf* (*Create)(KORGeoFactory*, long)>
+void BM_Create(benchmark::State& ioState)
+{
+  const Root root(new KORRootContainerTOV(KORTOVExplicit));
+  KORGeoFactory* factory = root->GetFactory();
+  std::vector<Itf*> objects(kBatch);
+  for (auto _ : ioState)
+  {
+    for (long i = 0; i < kBatch; ++i)
+      objects[static_cast<std::size_t>(i)] = Create(factory, i);
+    ioState.PauseTiming();
+    RemoveAll(factory, objects);
+    ioState.ResumeTiming();
+  }
+  KORBench::CountPerObject(ioState, kBatch);
+}
+
+void BM_CreateLine(benchmark::State& ioState) { BM_Create<KORLine, &CreateLine>(ioState); }
+
+void BM_CreateCircle(benchmark::State& ioState) { BM_Create<KORCircle, &CreateCircle>(ioState); }
+
+// Removal alone: each batch is created with the clock paused and removed timed.
+void BM_RemoveLine(benchmark::State& ioState)
+{
+  const Root root(new KORRootContainerTOV(KORTOVExplicit));
+  KORGeoFactory* factory = root->GetFactory();
+  for (auto _ : ioState)
+  {
+    ioState.PauseTiming();
+    const std::vector<KORLine*> lines = CreateLines(factory, kBatch);
+    ioState.ResumeTiming();
+    RemoveAll(factory, lines);
+  }
+  KORBench::CountPerObject(ioState, kBatch);
 }
 
 void BM_CreateAndRemoveLines(benchmark::State& ioState)
@@ -44,11 +99,8 @@ void BM_CreateAndRemoveLines(benchmark::State& ioState)
   const Root root(new KORRootContainerTOV(KORTOVExplicit));
   KORGeoFactory* factory = root->GetFactory();
   for (auto _ : ioState)
-  {
-    for (KORLine* line : CreateLines(factory, count))
-      factory->Remove(line, KORITOVContainer::KORRemoveObjectOnly);
-  }
-  ioState.SetItemsProcessed(ioState.iterations() * count);
+    RemoveAll(factory, CreateLines(factory, count));
+  KORBench::CountPerObject(ioState, count);
 }
 
 void BM_FindObjectFromTagWithTheIndex(benchmark::State& ioState)
@@ -74,9 +126,12 @@ void BM_FindObjectFromTagWithTheIndex(benchmark::State& ioState)
     for (unsigned long tag : tags)
       benchmark::DoNotOptimize(factory->FindObjectFromTag(tag));
   }
-  ioState.SetItemsProcessed(ioState.iterations() * count);
+  KORBench::CountPerObject(ioState, count);
 }
 } // namespace
 
+BENCHMARK(BM_CreateLine);
+BENCHMARK(BM_CreateCircle);
+BENCHMARK(BM_RemoveLine);
 BENCHMARK(BM_CreateAndRemoveLines)->Arg(100)->Arg(10000);
 BENCHMARK(BM_FindObjectFromTagWithTheIndex)->Arg(100)->Arg(10000);

@@ -49,6 +49,7 @@ public:
   virtual void AddCallback(KORBaseUnknown* iReceiver, KORTOVCallbackMethod iMethod);
   virtual void RemoveCallback(KORBaseUnknown* iReceiver, KORTOVCallbackMethod iMethod);
   void SendNotification(KORBaseUnknown* iWhat, KORTOVNotification iKind) override;
+  KORRootContainerTOV* CastToRootContainer() const override;
 
   // Factory values.
   KORGeoFactory* GetFactory() const;

@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 
+class KORRootContainerTOV;
 class KORRootSharedDataTOV;
 class KORTime;
 class KORTOVVersionDefinition;
@@ -61,6 +62,9 @@ public:
   virtual void UnStreamContents(KORTOVStream& ioStream, const KORTOVVersionDefinition* iVersion);
   virtual unsigned long GetObjectNumber() const;
   virtual void SetLastModificationTime(const KORTime* iTime);
+
+  // This container as a root container; null for any other kind.
+  virtual KORRootContainerTOV* CastToRootContainer() const;
 
   // Number of differences between two containers, object by object.
   int Diff(KORTOVContainer* iOther);

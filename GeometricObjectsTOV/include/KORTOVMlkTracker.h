@@ -36,7 +36,9 @@ private:
   static int FollowedTag();
   static class KORTOVMlkAttr* FindOrOpen(KORTOVObject* iObject);
 
-  // -1 until read, -2 when KORTOVFollowTag is not set.
+  // -1 until read, NotFollowing when KORTOVFollowTag is not set: every count change then returns at
+  // once, before any call.
+  static constexpr int NotFollowing = -2;
   static int _followedTag;
 };
 

@@ -6,7 +6,9 @@
 #include "KORTOVLinkType.h"
 #include "KORTOVMode.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 class KORCloneManager;
 class KORGeoFactory;
@@ -153,11 +155,23 @@ public:
   // container.
   KORGeoFactory* GetContainer() const;
   KORBaseUnknown* GetInterface() const;
+  // The interface as a KORITOVObject; null when the object serves another kind of interface (a law, a
+  // container's factory).
+  KORITOVObject* GetObjectInterface() const;
   void SetInterface(KORBaseUnknown* iInterface);
   KORTOVObject* Next() const;
   KORTOVObject* Prev() const { return _previous; }
-  // The implementation behind an interface (null for null).
-  static KORTOVObject* GetImpl(const KORBaseUnknown* iInterface);
+  // The implementation behind an interface (null for null, and for host objects that are no modeler
+  // object). A modeler object records its own address in its adapter word, which its adapters take:
+  // they resolve without a call.
+  static KORTOVObject* GetImpl(const KORBaseUnknown* iInterface)
+  {
+    if (!iInterface)
+      return nullptr;
+    if (void* word = iInterface->GetAdapterWord())
+      return static_cast<KORTOVObject*>(static_cast<KORBaseUnknown*>(word));
+    return ImplementationOf(*iInterface);
+  }
   // The implementation of an object this one is about to link to; raises 0x20015 when it belongs
   // to another factory or to another implementation.
   KORTOVObject* GetImplTOV(const KORBaseUnknown* iOther) const;
@@ -173,7 +187,13 @@ public:
   unsigned long AddReference(KORBaseUnknown* iDependent);
   unsigned long ReleaseReference(KORBaseUnknown* iDependent);
   unsigned long RemoveReference(KORBaseUnknown* iDependent);
-  static KORTOVWhenRemoved SetReleaseReference(KORTOVWhenRemoved iPolicy);
+  // Per thread.
+  static KORTOVWhenRemoved SetReleaseReference(KORTOVWhenRemoved iPolicy)
+  {
+    const KORTOVWhenRemoved previous = _WhenRemoved;
+    _WhenRemoved = iPolicy;
+    return previous;
+  }
   static KORTOVWhenRemoved GetReleaseReference() { return _WhenRemoved; }
   // Releases the object's interface once.
   void SelfDestruction();
@@ -257,6 +277,25 @@ protected:
   int Bit(uint32_t iMask) const { return (_state & iMask) ? 1 : 0; }
   void SetBit(uint32_t iMask, bool iOn) { _state = iOn ? (_state | iMask) : (_state & ~iMask); }
 
+  // Binds the object's interface, an Adapter (TIE<interface><class>) built in the object's own room
+  // rather than by new: a creation allocates the object's block and nothing else. Called once, by the
+  // constructor of a concrete class; the object destroys the adapter with itself.
+  template <class Adapter, class Impl>
+  void BindInterfaceInPlace(Impl* iSelf)
+  {
+    static_assert(sizeof(Adapter) <= AdapterRoomSize && alignof(Adapter) <= alignof(void*),
+                  "an adapter larger than the room of its object");
+    if (_adapterRoomEnd)
+    {
+      SetInterface(new Adapter(iSelf));
+      return;
+    }
+    auto* adapter = ::new (static_cast<void*>(_adapterRoom)) Adapter(iSelf);
+    adapter->MarkInPlace();
+    _adapterRoomEnd = [](void* iRoom) { static_cast<Adapter*>(iRoom)->DestroyInPlace(); };
+    SetInterface(adapter);
+  }
+
 private:
   friend class KORTOVContainer;
   friend class KORTOVStreamWriter;
@@ -265,6 +304,8 @@ private:
   // The object is in a ring, has a tag and a container, and is not removed.
   bool IsAlive() const;
   void LastReleaseCheck(const char* iWhere) const;
+  // GetImpl of an interface that carries no word: its implementation, when that is a modeler object.
+  static KORTOVObject* ImplementationOf(const KORBaseUnknown& iInterface);
   // Binds a new adapter of the interface the dying one served; 1 when done.
   int RebindDyingInterface();
   void ReportUseCountTrace(const char* iSign, const char* iArrow, const KORTOVObject* iDependentImpl,
@@ -274,6 +315,9 @@ private:
   // Writes one object record (stream writer).
   void StreamObject(KORTOVStream& ioStream, const KORTOVVersionDefinition* iVersion);
 
+  // Every adapter of the modeler: a host object's words and the typed implementation, with its mark.
+  static constexpr std::size_t AdapterRoomSize = 48;
+
   uint32_t _tag;
   int32_t _useCount;
   uint32_t _state;
@@ -281,8 +325,13 @@ private:
   KORListPtrKORTOVAttribute* _attributes;
   KORTOVObject* _previous;
   KORBaseUnknown* _interfaceLink;
+  // The adapter built in place, and how it ends (null while the room is empty).
+  alignas(void*) unsigned char _adapterRoom[AdapterRoomSize];
+  void (*_adapterRoomEnd)(void* iRoom);
 
-  static KORTOVWhenRemoved _WhenRemoved;
+  // The policy of the removals running on a thread: containers of different threads remove apart.
+  // Read and set on every removal: in the static block, reached without a call.
+  __attribute__((tls_model("initial-exec"))) static thread_local KORTOVWhenRemoved _WhenRemoved;
   static int _CleanNewerUnusedRunning;
 };
 

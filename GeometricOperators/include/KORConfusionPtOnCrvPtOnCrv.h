@@ -10,6 +10,9 @@ class KORConfusionPtOnCrvPtOnCrv : public KORTOVOperator
 public:
   ~KORConfusionPtOnCrvPtOnCrv() override = default;
 
+  // Whether the last Run found the two parameters confused.
+  virtual unsigned char GetConfusion() const = 0;
+
 protected:
   // The point/point confusions work without a factory.
   explicit KORConfusionPtOnCrvPtOnCrv(KORGeoFactory* iFactory = nullptr) : KORTOVOperator(iFactory) {}

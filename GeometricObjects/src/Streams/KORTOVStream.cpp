@@ -6,6 +6,9 @@
 #include "KORListPtrKORITOVObject.h"
 #include "KORTOVOutput.h"
 
+#include <cstdint>
+#include <cstring>
+
 const unsigned char TOVEndianMarker = 1;
 const TOVHeaderStream TOVHeaderStandard{};
 
@@ -77,16 +80,20 @@ void KORTOVStream::WriteObjectHeader(const TOVHeaderStream& iHeader)
 void KORTOVStream::ReadObjectHeader(TOVHeaderStream& oHeader)
 {
   // The whole header or nothing: a short stream leaves the position and the header as they were.
-  if (GetRemainingLength() < TOVHeaderStreamSize)
-    ShortStreamError("ReadObjectHeader", TOVHeaderStreamSize);
-  const LinkCheckSuspension suspension(*this);
-  ReadULong(oHeader.tag);
-  ReadShort(oHeader.type);
-  ReadShort(oHeader.marker);
-  ReadULong(oHeader.firstLength);
-  ReadULong(oHeader.secondLength);
-  ReadUShort(oHeader.reserved);
-  ReadUChar(oHeader.stateBytes, 3);
+  const unsigned char* header = nullptr;
+  {
+    const LinkCheckSuspension suspension(*this);
+    header = TakeSection("ReadObjectHeader", TOVHeaderStreamSize);
+  }
+  if (!header)
+    return;
+  oHeader.tag = SectionField<uint32_t>(header, 0);
+  oHeader.type = static_cast<short>(SectionField<uint16_t>(header, 4));
+  oHeader.marker = static_cast<short>(SectionField<uint16_t>(header, 6));
+  oHeader.firstLength = SectionField<uint32_t>(header, 8);
+  oHeader.secondLength = SectionField<uint32_t>(header, 12);
+  oHeader.reserved = SectionField<uint16_t>(header, 16);
+  std::memcpy(oHeader.stateBytes, header + 18, 3);
   _currentTag = oHeader.tag;
   _currentType = oHeader.type;
 }
@@ -104,13 +111,17 @@ void KORTOVStream::WriteAttrHeader(const KORAttributeStream& iHeader)
 
 void KORTOVStream::ReadAttrHeader(KORAttributeStream& oHeader)
 {
-  if (GetRemainingLength() < KORAttributeStreamSize)
-    ShortStreamError("ReadAttrHeader", KORAttributeStreamSize);
-  const LinkCheckSuspension suspension(*this);
-  ReadULong(oHeader.tag);
-  ReadShort(oHeader.type);
-  ReadShort(oHeader.marker);
-  ReadULong(oHeader.length);
+  const unsigned char* header = nullptr;
+  {
+    const LinkCheckSuspension suspension(*this);
+    header = TakeSection("ReadAttrHeader", KORAttributeStreamSize);
+  }
+  if (!header)
+    return;
+  oHeader.tag = SectionField<uint32_t>(header, 0);
+  oHeader.type = static_cast<short>(SectionField<uint16_t>(header, 4));
+  oHeader.marker = static_cast<short>(SectionField<uint16_t>(header, 6));
+  oHeader.length = SectionField<uint32_t>(header, 8);
   _currentTag = oHeader.tag;
   _currentType = oHeader.type;
 }

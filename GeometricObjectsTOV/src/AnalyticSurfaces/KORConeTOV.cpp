@@ -38,7 +38,7 @@ KORImplementTOVClass(KORConeTOV, KORCanonicalSurfaceTOV)
 KORImplementTIE(KORCone, KORConeTOV)
 KORRegisterTOVType(KORConeTOV)
 
-KORConeTOV::KORConeTOV() { SetInterface(CreateTIEKORConeKORConeTOV(this)); }
+KORConeTOV::KORConeTOV() { BindInterfaceInPlace<TIEKORCone<KORConeTOV>>(this); }
 
 KORConeTOV::~KORConeTOV() = default;
 

@@ -41,7 +41,7 @@ KORImplementTOVClass(KORCylinderTOV, KORCanonicalSurfaceTOV)
 KORImplementTIE(KORCylinder, KORCylinderTOV)
 KORRegisterTOVType(KORCylinderTOV)
 
-KORCylinderTOV::KORCylinderTOV() { SetInterface(CreateTIEKORCylinderKORCylinderTOV(this)); }
+KORCylinderTOV::KORCylinderTOV() { BindInterfaceInPlace<TIEKORCylinder<KORCylinderTOV>>(this); }
 
 KORCylinderTOV::~KORCylinderTOV() = default;
 

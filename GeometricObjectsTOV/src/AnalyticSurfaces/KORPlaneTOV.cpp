@@ -33,7 +33,7 @@ KORImplementTOVClass(KORPlaneTOV, KORCanonicalSurfaceTOV)
 KORImplementTIE(KORPlane, KORPlaneTOV)
 KORRegisterTOVType(KORPlaneTOV)
 
-KORPlaneTOV::KORPlaneTOV() { SetInterface(CreateTIEKORPlaneKORPlaneTOV(this)); }
+KORPlaneTOV::KORPlaneTOV() { BindInterfaceInPlace<TIEKORPlane<KORPlaneTOV>>(this); }
 
 KORPlaneTOV::~KORPlaneTOV() = default;
 

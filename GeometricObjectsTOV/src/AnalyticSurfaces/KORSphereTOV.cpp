@@ -37,7 +37,7 @@ KORImplementTOVClass(KORSphereTOV, KORCanonicalSurfaceTOV)
 KORImplementTIE(KORSphere, KORSphereTOV)
 KORRegisterTOVType(KORSphereTOV)
 
-KORSphereTOV::KORSphereTOV() { SetInterface(CreateTIEKORSphereKORSphereTOV(this)); }
+KORSphereTOV::KORSphereTOV() { BindInterfaceInPlace<TIEKORSphere<KORSphereTOV>>(this); }
 
 KORSphereTOV::~KORSphereTOV() = default;
 

@@ -36,7 +36,7 @@ KORRegisterTOVType(KORTorusTOV)
 KORTorusTOV::KORTorusTOV()
   : _trig(std::make_unique<KORTorusTrigFunctions>())
 {
-  SetInterface(CreateTIEKORTorusKORTorusTOV(this));
+  BindInterfaceInPlace<TIEKORTorus<KORTorusTOV>>(this);
 }
 
 // The cached patch equations refer to the trigonometric object but never read it when destroyed.

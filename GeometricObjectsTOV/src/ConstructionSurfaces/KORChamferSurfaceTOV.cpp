@@ -199,7 +199,7 @@ template <class T> T* ChamferDebugged(T* iObject)
 
 KORChamferSurfaceTOV::KORChamferSurfaceTOV() : _paramReference(this)
 {
-  SetInterface(CreateTIEKORChamferSurfaceKORChamferSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORChamferSurface<KORChamferSurfaceTOV>>(this);
 }
 
 KORChamferSurfaceTOV::~KORChamferSurfaceTOV() = default;

@@ -28,7 +28,7 @@ KORRegisterTOVType(KORDirectionalSurfaceTOV)
 
 KORDirectionalSurfaceTOV::KORDirectionalSurfaceTOV() : _paramReference(this)
 {
-  SetInterface(CreateTIEKORDirectionalSurfaceKORDirectionalSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORDirectionalSurface<KORDirectionalSurfaceTOV>>(this);
 }
 
 KORDirectionalSurfaceTOV::~KORDirectionalSurfaceTOV() = default;

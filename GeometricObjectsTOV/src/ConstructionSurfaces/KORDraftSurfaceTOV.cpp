@@ -45,7 +45,7 @@ KORRegisterTOVType(KORDraftSurfaceTOV)
 
 KORDraftSurfaceTOV::KORDraftSurfaceTOV() : _paramReference(this)
 {
-  SetInterface(CreateTIEKORDraftSurfaceKORDraftSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORDraftSurface<KORDraftSurfaceTOV>>(this);
 }
 
 KORDraftSurfaceTOV::~KORDraftSurfaceTOV() = default;

@@ -131,7 +131,7 @@ void KORFilletSections::Check(const KORMathSetOfPointsND* iParams, const KORMath
 
 KORFilletSurfaceTOV::KORFilletSurfaceTOV() : _paramReference(this)
 {
-  SetInterface(CreateTIEKORFilletSurfaceKORFilletSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORFilletSurface<KORFilletSurfaceTOV>>(this);
 }
 
 KORFilletSurfaceTOV::~KORFilletSurfaceTOV()

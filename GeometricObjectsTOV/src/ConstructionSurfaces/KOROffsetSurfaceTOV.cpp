@@ -32,7 +32,7 @@ KOROffsetSurfaceTOV::KOROffsetSurfaceTOV()
   : _kind(KindProcOffset), _reference(nullptr), _referenceHeld(false), _uLow(0.0), _vLow(0.0), _uHigh(0.0),
     _vHigh(0.0), _offset(0.0), _paramReference(this)
 {
-  SetInterface(CreateTIEKOROffsetSurfaceKOROffsetSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKOROffsetSurface<KOROffsetSurfaceTOV>>(this);
 }
 
 KOROffsetSurfaceTOV::~KOROffsetSurfaceTOV() = default;

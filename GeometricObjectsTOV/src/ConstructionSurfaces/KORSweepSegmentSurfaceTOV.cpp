@@ -206,7 +206,7 @@ KORGeometry* SweepSegmentContact(KORGeometry* iContact, KORGeometry* iOn, bool i
 KORSweepSegmentSurfaceTOV::KORSweepSegmentSurfaceTOV()
   : _paramReference(this), _support(nullptr), _guide(nullptr), _supportContact(nullptr), _guideContact(nullptr)
 {
-  SetInterface(CreateTIEKORSweepSegmentSurfaceKORSweepSegmentSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORSweepSegmentSurface<KORSweepSegmentSurfaceTOV>>(this);
 }
 
 KORSweepSegmentSurfaceTOV::~KORSweepSegmentSurfaceTOV() = default;

@@ -26,7 +26,7 @@ KORRegisterTOVType(KORSweepSurfaceTOV)
 
 KORSweepSurfaceTOV::KORSweepSurfaceTOV() : _paramReference(this)
 {
-  SetInterface(CreateTIEKORSweepSurfaceKORSweepSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORSweepSurface<KORSweepSurfaceTOV>>(this);
 }
 
 KORSweepSurfaceTOV::~KORSweepSurfaceTOV() = default;

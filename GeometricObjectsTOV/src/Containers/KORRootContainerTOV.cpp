@@ -28,6 +28,12 @@ KORBaseUnknown* CreateFactoryInterface(KORRootContainerTOV* iRoot)
   return creator ? creator(iRoot) : nullptr;
 }
 
+// The root container an object of the stream's root records is.
+KORRootContainerTOV* AsRoot(KORTOVObject& iObject)
+{
+  return iObject.IsContainer() ? static_cast<KORTOVContainer&>(iObject).CastToRootContainer() : nullptr;
+}
+
 // Ends a root made by this class: through its interface when it has one, else its creation count.
 void ReleaseRoot(KORRootContainerTOV* iRoot)
 {
@@ -103,7 +109,11 @@ long KORRootContainerTOV::GetSize() const { return static_cast<long>(sizeof(KORR
 
 int KORRootContainerTOV::GetType() const { return TypeNumber; }
 
-KORGeoFactory* KORRootContainerTOV::GetFactory() const { return dynamic_cast<KORGeoFactory*>(GetInterface()); }
+// A root's interface is made by the KORGeoFactory creator (CreateFactoryInterface, or a rebinding of
+// the same interface): it is a factory.
+KORGeoFactory* KORRootContainerTOV::GetFactory() const { return static_cast<KORGeoFactory*>(GetInterface()); }
+
+KORRootContainerTOV* KORRootContainerTOV::CastToRootContainer() const { return const_cast<KORRootContainerTOV*>(this); }
 
 KORRootContainerTOV* KORRootContainerTOV::GetImplicitContainer() const
 {
@@ -315,21 +325,21 @@ void KORRootContainerTOV::UnStream(KORTOVStream& ioStream)
 
 void KORRootContainerTOV::StreamV2R0(KORTOVObject& iRoot, KORTOVStream& ioStream)
 {
-  auto* root = dynamic_cast<KORRootContainerTOV*>(&iRoot);
+  KORRootContainerTOV* root = AsRoot(iRoot);
   if (root && root->GetSharedData())
     root->GetSharedData()->StreamV2R0(ioStream);
 }
 
 void KORRootContainerTOV::UnStreamV2R0(KORTOVObject& ioRoot, KORTOVStream& ioStream)
 {
-  auto* root = dynamic_cast<KORRootContainerTOV*>(&ioRoot);
+  KORRootContainerTOV* root = AsRoot(ioRoot);
   if (root && root->GetSharedData())
     root->GetSharedData()->UnStreamV2R0(ioStream);
 }
 
 void KORRootContainerTOV::ConvertToV2R1(KORTOVObject& ioRoot)
 {
-  if (auto* root = dynamic_cast<KORRootContainerTOV*>(&ioRoot))
+  if (KORRootContainerTOV* root = AsRoot(ioRoot))
   {
     const KORTime now = KORTime::GetCurrentTime();
     root->SetLastModificationTime(&now);
@@ -349,7 +359,7 @@ KORRootContainerTOV* KORRootContainerTOV::ScanDoc(KORRootContainerTOV* iRoot)
     return nullptr;
   for (; container; container = Scan(container))
   {
-    auto* root = dynamic_cast<KORRootContainerTOV*>(container);
+    KORRootContainerTOV* root = container->CastToRootContainer();
     if (root && !root->_implicitContainer)
       return root;
   }

@@ -13,7 +13,6 @@
 #include "KORTOVStream.h"
 
 #include <functional>
-#include <optional>
 
 KORImplementTOVMetaClass(KORTOVContainer, KORTOVObject)
 
@@ -36,19 +35,24 @@ bool ChkPure()
   return on;
 }
 
+// The shared-data lock of a family, when it has shared data.
+KORTOVMutex* FamilyMutex(KORRootSharedDataTOV* iSharedData) { return iSharedData ? &iSharedData->GetLock() : nullptr; }
+
 // Holds the shared-data lock of a family, when it has shared data.
 class FamilyLock
 {
 public:
-  explicit FamilyLock(KORRootSharedDataTOV* iSharedData)
-  {
-    if (iSharedData)
-      _lock.emplace(iSharedData->GetLock());
-  }
+  explicit FamilyLock(KORRootSharedDataTOV* iSharedData) : _lock(FamilyMutex(iSharedData)) {}
 
 private:
-  std::optional<KORTOVMutexLock> _lock;
+  KORTOVMutexLock _lock;
 };
+
+// The first of two mutexes in the order every holder of both takes them (by address).
+KORTOVMutex* FirstOf(KORTOVMutex* iOne, KORTOVMutex* iOther)
+{
+  return std::less<KORTOVMutex*>()(iOther, iOne) ? iOther : iOne;
+}
 
 // Holds the locks of two families, always taken in the same order (by address) so that two
 // crossing moves cannot wait on each other.
@@ -56,20 +60,21 @@ class TwoFamilyLocks
 {
 public:
   TwoFamilyLocks(KORRootSharedDataTOV* iFirst, KORRootSharedDataTOV* iSecond)
+    : _first(FirstOf(FamilyMutex(iFirst), FamilyMutex(iSecond))),
+      _second(SecondOf(FamilyMutex(iFirst), FamilyMutex(iSecond)))
   {
-    KORTOVMutex* first = iFirst ? &iFirst->GetLock() : nullptr;
-    KORTOVMutex* second = iSecond ? &iSecond->GetLock() : nullptr;
-    if (std::less<KORTOVMutex*>()(second, first))
-      std::swap(first, second);
-    if (first)
-      _first.emplace(*first);
-    if (second && second != first)
-      _second.emplace(*second);
   }
 
 private:
-  std::optional<KORTOVMutexLock> _first;
-  std::optional<KORTOVMutexLock> _second;
+  static KORTOVMutex* SecondOf(KORTOVMutex* iOne, KORTOVMutex* iOther)
+  {
+    KORTOVMutex* first = FirstOf(iOne, iOther);
+    KORTOVMutex* second = first == iOne ? iOther : iOne;
+    return second == first ? nullptr : second;
+  }
+
+  KORTOVMutexLock _first;
+  KORTOVMutexLock _second;
 };
 
 // Suspends the upward-link check of the debug facade for the removal of a topology object.
@@ -432,6 +437,8 @@ int KORTOVContainer::GetKernelAttributeKey(long iIndex, int& oValue) const
 }
 
 int KORTOVContainer::IsContainer() const { return 1; }
+
+KORRootContainerTOV* KORTOVContainer::CastToRootContainer() const { return nullptr; }
 
 ULONG KORTOVContainer::AddRef() { return KORTOVObject::AddRef(); }
 ULONG KORTOVContainer::Release() { return KORTOVObject::Release(); }

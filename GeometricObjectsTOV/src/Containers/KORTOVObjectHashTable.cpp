@@ -142,7 +142,7 @@ KORITOVObject* KORTOVObjectHashTable::KeyInterfaceLocate(int iTag)
   unsigned long value = 0;
   const unsigned long tag = static_cast<uint32_t>(iTag);
   if (tag != 0 && Search(tag, object, value) && object)
-    return dynamic_cast<KORITOVObject*>(object->GetInterface());
+    return object->GetObjectInterface();
   KORTOVOutput::_std_err << "<** KORTOVObjectHashTable::KeyInterfaceLocate() failed on Tag " << iTag
                          << KORTOVOutput::endl;
   return nullptr;

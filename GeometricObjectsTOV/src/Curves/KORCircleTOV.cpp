@@ -47,7 +47,7 @@ void NormaliseAngles(double& ioStart, double& ioEnd)
 }
 } // namespace
 
-KORCircleTOV::KORCircleTOV() { SetInterface(CreateTIEKORCircleKORCircleTOV(this)); }
+KORCircleTOV::KORCircleTOV() { BindInterfaceInPlace<TIEKORCircle<KORCircleTOV>>(this); }
 
 KORCircleTOV::~KORCircleTOV() = default;
 
@@ -316,16 +316,17 @@ void KORCircleTOV::UnStream(KORTOVStream& ioStream)
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
   ioStream.SkipRemainingLinkedObjectsToRead();
+  // Centre, U, V, radius, start, end and scale: one section.
+  double values[13];
+  ioStream.ReadDoubles(values, 13);
   KORCircleTOVData data;
-  KORMathVector u;
-  KORMathVector v;
-  UnStreamData(ioStream, data.centre);
-  UnStreamData(ioStream, u);
-  UnStreamData(ioStream, v);
-  ioStream.ReadDouble(data.radius);
-  ioStream.ReadDouble(data.start);
-  ioStream.ReadDouble(data.end);
-  ioStream.ReadDouble(data.scale);
+  data.centre = KORMathPoint(values[0], values[1], values[2]);
+  const KORMathVector u(values[3], values[4], values[5]);
+  const KORMathVector v(values[6], values[7], values[8]);
+  data.radius = values[9];
+  data.start = values[10];
+  data.end = values[11];
+  data.scale = values[12];
   KORCurveServices::CheckStreamedValues({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), u.GetX(), u.GetY(),
                                          u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), data.radius, data.start, data.end,
                                          data.scale});

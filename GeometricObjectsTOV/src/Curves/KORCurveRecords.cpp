@@ -26,8 +26,7 @@ std::vector<double> KORCurveRecords::ReadFiniteDoubles(KORTOVStream& ioStream, l
 {
   CheckRoom(ioStream, 8LL * iCount);
   std::vector<double> values(static_cast<std::size_t>(iCount));
-  for (double& value : values)
-    ioStream.ReadDouble(value);
+  ioStream.ReadDoubles(values.data(), iCount);
   for (double value : values)
     KORCurveServices::CheckStreamedValue(std::isfinite(value));
   return values;

@@ -24,7 +24,7 @@ KORImplementTOVClass(KOREllipseTOV, KORCanonicalCurveTOV)
 KORImplementTIE(KOREllipse, KOREllipseTOV)
 KORRegisterTOVType(KOREllipseTOV)
 
-KOREllipseTOV::KOREllipseTOV() { SetInterface(CreateTIEKOREllipseKOREllipseTOV(this)); }
+KOREllipseTOV::KOREllipseTOV() { BindInterfaceInPlace<TIEKOREllipse<KOREllipseTOV>>(this); }
 
 KOREllipseTOV::~KOREllipseTOV() = default;
 

@@ -26,7 +26,7 @@ KORRegisterTOVType(KORForeignCurveTOV)
 
 KORForeignCurveTOV::KORForeignCurveTOV() : _data(nullptr), _attrId(nullptr)
 {
-  SetInterface(CreateTIEKORIForeignCurveKORForeignCurveTOV(this));
+  BindInterfaceInPlace<TIEKORIForeignCurve<KORForeignCurveTOV>>(this);
 }
 
 KORForeignCurveTOV::~KORForeignCurveTOV()

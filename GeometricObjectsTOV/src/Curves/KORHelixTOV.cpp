@@ -35,7 +35,7 @@ double Coordinate(const KORMathVector& iVector, int iC)
 }
 } // namespace
 
-KORHelixTOV::KORHelixTOV() { SetInterface(CreateTIEKORHelixKORHelixTOV(this)); }
+KORHelixTOV::KORHelixTOV() { BindInterfaceInPlace<TIEKORHelix<KORHelixTOV>>(this); }
 
 KORHelixTOV::~KORHelixTOV() = default;
 

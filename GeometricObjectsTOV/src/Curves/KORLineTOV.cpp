@@ -40,7 +40,7 @@ namespace
 double UsableScale(double iScale) { return iScale != 0.0 ? iScale : 1.0; }
 } // namespace
 
-KORLineTOV::KORLineTOV() { SetInterface(CreateTIEKORLineKORLineTOV(this)); }
+KORLineTOV::KORLineTOV() { BindInterfaceInPlace<TIEKORLine<KORLineTOV>>(this); }
 
 KORLineTOV::~KORLineTOV() = default;
 
@@ -400,13 +400,15 @@ void KORLineTOV::UnStream(KORTOVStream& ioStream)
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
   ioStream.SkipRemainingLinkedObjectsToRead();
+  // Origin, direction, scale, start and end: one section.
+  double values[9];
+  ioStream.ReadDoubles(values, 9);
   KORLineTOVData data;
-  KORMathVector direction;
-  UnStreamData(ioStream, data.origin);
-  UnStreamData(ioStream, direction);
-  ioStream.ReadDouble(data.scale);
-  ioStream.ReadDouble(data.start);
-  ioStream.ReadDouble(data.end);
+  data.origin = KORMathPoint(values[0], values[1], values[2]);
+  const KORMathVector direction(values[3], values[4], values[5]);
+  data.scale = values[6];
+  data.start = values[7];
+  data.end = values[8];
   KORCurveServices::CheckStreamedValues({data.origin.GetX(), data.origin.GetY(), data.origin.GetZ(), direction.GetX(),
                                        direction.GetY(), direction.GetZ(), data.scale, data.start, data.end});
   KORCurveServices::CheckStreamedValue(data.scale != 0.0);

@@ -16,7 +16,10 @@ KORImplementTOVClass(KORNurbsCurveTOV, KORCurveTOV)
 KORImplementTIE(KORNurbsCurve, KORNurbsCurveTOV)
 KORRegisterTOVType(KORNurbsCurveTOV)
 
-KORNurbsCurveTOV::KORNurbsCurveTOV() : _reference(this) { SetInterface(CreateTIEKORNurbsCurveKORNurbsCurveTOV(this)); }
+KORNurbsCurveTOV::KORNurbsCurveTOV() : _reference(this)
+{
+  BindInterfaceInPlace<TIEKORNurbsCurve<KORNurbsCurveTOV>>(this);
+}
 
 // The equation cache only points to the arc functions: it goes before them.
 KORNurbsCurveTOV::~KORNurbsCurveTOV()

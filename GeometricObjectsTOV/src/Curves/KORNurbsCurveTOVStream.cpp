@@ -134,11 +134,9 @@ void KORNurbsCurveTOV::Stream(KORTOVStream& ioStream) const
   ioStream.WriteLinkedObjectsCount(0);
   StreamData(ioStream, _data.knots);
   ioStream.WriteShort(_data.isRational);
-  for (double value : _data.controlPoints)
-    ioStream.WriteDouble(value);
+  ioStream.WriteDoubles(_data.controlPoints.data(), static_cast<long>(_data.controlPoints.size()));
   if (_data.isRational)
-    for (double weight : _data.weights)
-      ioStream.WriteDouble(weight);
+    ioStream.WriteDoubles(_data.weights.data(), static_cast<long>(_data.weights.size()));
   KORNurbsArcs::WriteEnds(ioStream, _data.startArc, _data.endArc, _data.startLocal, _data.endLocal, _data.coefficient,
                           _data.shift);
 }

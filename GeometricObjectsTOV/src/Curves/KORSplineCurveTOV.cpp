@@ -20,7 +20,7 @@ KORRegisterTOVType(KORSplineCurveTOV)
 
 KORSplineCurveTOV::KORSplineCurveTOV() : _reference(this)
 {
-  SetInterface(CreateTIEKORSplineCurveKORSplineCurveTOV(this));
+  BindInterfaceInPlace<TIEKORSplineCurve<KORSplineCurveTOV>>(this);
 }
 
 KORSplineCurveTOV::~KORSplineCurveTOV() = default;

@@ -20,7 +20,7 @@ int KORTOVMlkTracker::FollowedTag()
   {
     const char* value = KORGetEnv("KORTOVFollowTag");
     const long tag = value && *value ? std::strtol(value, nullptr, 10) : -1;
-    _followedTag = tag < 0 || tag > 0x7fffffffL ? -2 : static_cast<int>(tag);
+    _followedTag = tag < 0 || tag > 0x7fffffffL ? NotFollowing : static_cast<int>(tag);
   }
   return _followedTag;
 }
@@ -29,7 +29,7 @@ void KORTOVMlkTracker::CountChange(KORTOVObject* iObject, long iCount, const cha
                                    bool iRelease)
 {
   const int followed = FollowedTag();
-  if (followed == -2)
+  if (followed == NotFollowing)
     return;
   long tag = iObject ? static_cast<long>(iObject->GetPersistentTag()) : -1;
   if (iObject && tag == 0 && !iObject->IsContainer())
@@ -52,22 +52,26 @@ void KORTOVMlkTracker::CountChange(KORTOVObject* iObject, long iCount, const cha
 
 void KORTOVMlkTracker::PrintAddRef(KORTOVObject* iObject, long iCount)
 {
-  CountChange(iObject, iCount, "AddRef", "++", false);
+  if (_followedTag != NotFollowing)
+    CountChange(iObject, iCount, "AddRef", "++", false);
 }
 
 void KORTOVMlkTracker::PrintRelease(KORTOVObject* iObject, long iCount)
 {
-  CountChange(iObject, iCount, "Release", "--", true);
+  if (_followedTag != NotFollowing)
+    CountChange(iObject, iCount, "Release", "--", true);
 }
 
 void KORTOVMlkTracker::PrintTOVAddRef(KORTOVObject* iObject, long iCount, unsigned long)
 {
-  CountChange(iObject, iCount, "TOVAddRef", "++", false);
+  if (_followedTag != NotFollowing)
+    CountChange(iObject, iCount, "TOVAddRef", "++", false);
 }
 
 void KORTOVMlkTracker::PrintTOVRelease(KORTOVObject* iObject, long iCount, unsigned long)
 {
-  CountChange(iObject, iCount, "TOVRelease", "--", true);
+  if (_followedTag != NotFollowing)
+    CountChange(iObject, iCount, "TOVRelease", "--", true);
 }
 
 void KORTOVMlkTracker::StartMlkTracking(const char* iDirectory, const char* iBaseName, const char* iLeakFile,

@@ -55,7 +55,7 @@ Kind* ImageOf(KORTransfoManager& iManager, Kind* iObject)
 
 KORContactCurveTOV::KORContactCurveTOV() : _edgeCurve(nullptr), _surface(nullptr)
 {
-  SetInterface(CreateTIEKORContactCurveKORContactCurveTOV(this));
+  BindInterfaceInPlace<TIEKORContactCurve<KORContactCurveTOV>>(this);
 }
 
 KORContactCurveTOV::~KORContactCurveTOV() = default;

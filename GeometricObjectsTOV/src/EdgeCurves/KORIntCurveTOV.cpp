@@ -39,7 +39,7 @@ const int IntCurveRecordForms =
   KOREdgeCurveRecordTools::RegisterRecordForms<KORIntCurveTOV>(KORIntCurveTOVConstants.typeNumber);
 } // namespace
 
-KORIntCurveTOV::KORIntCurveTOV() { SetInterface(CreateTIEKORIntCurveKORIntCurveTOV(this)); }
+KORIntCurveTOV::KORIntCurveTOV() { BindInterfaceInPlace<TIEKORIntCurve<KORIntCurveTOV>>(this); }
 
 KORIntCurveTOV::~KORIntCurveTOV() = default;
 

@@ -80,7 +80,7 @@ KORMathSetOfPointsND SampledCouples(const KORMapX& iMap, const KORCurve* iRefere
 }
 } // namespace
 
-KORMergedCurveTOV::KORMergedCurveTOV() { SetInterface(CreateTIEKORMergedCurveKORMergedCurveTOV(this)); }
+KORMergedCurveTOV::KORMergedCurveTOV() { BindInterfaceInPlace<TIEKORMergedCurve<KORMergedCurveTOV>>(this); }
 
 KORMergedCurveTOV::~KORMergedCurveTOV() = default;
 

@@ -84,7 +84,7 @@ int ReferenceRank(const KORListPtrKORCurve& iCurves)
 }
 } // namespace
 
-KORSimCurveTOV::KORSimCurveTOV() { SetInterface(CreateTIEKORSimCurveKORSimCurveTOV(this)); }
+KORSimCurveTOV::KORSimCurveTOV() { BindInterfaceInPlace<TIEKORSimCurve<KORSimCurveTOV>>(this); }
 
 KORSimCurveTOV::~KORSimCurveTOV() = default;
 

@@ -17,9 +17,9 @@ KORString KORCreationReplay::FactoryName(const KORGeometry* iResult)
   return KORTOVInitItem(iResult->GetContainer(), nullptr);
 }
 
-void KORCreationReplay::WriteStandard(KORBaseUnknown* iBody, KORGeometry* iResult, const char* iKind,
-                                      const char* iInterface, const std::function<void()>& iDeclare,
-                                      const char* iArguments)
+void KORCreationReplay::WriteStandardBlock(KORBaseUnknown* iBody, KORGeometry* iResult, const char* iKind,
+                                           const char* iInterface, const std::function<void()>& iDeclare,
+                                           const char* iArguments)
 {
   Block block;
   block.kind = iKind;

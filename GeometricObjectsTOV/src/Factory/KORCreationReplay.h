@@ -29,9 +29,14 @@ public:
   static bool IsWanted();
   // The standard form: iKind the kind word ("Line"), iInterface the created interface ("KORLine"),
   // iDeclare writes the declarations of the arguments, iArguments the argument list of the call.
-  // iBody is the factory given to the label.
+  // iBody is the factory given to the label. Nothing is built while no creation is to be written.
+  template <class Declare>
   static void WriteStandard(KORBaseUnknown* iBody, KORGeometry* iResult, const char* iKind, const char* iInterface,
-                            const std::function<void()>& iDeclare, const char* iArguments);
+                            const Declare& iDeclare, const char* iArguments)
+  {
+    if (IsWanted() && iResult)
+      WriteStandardBlock(iBody, iResult, iKind, iInterface, iDeclare, iArguments);
+  }
 
   // The parts of a block that differ from one creation to another; the standard form is one case.
   struct Block
@@ -52,6 +57,11 @@ public:
   static void Write(KORBaseUnknown* iBody, KORGeometry* iResult, const Block& iBlock);
   // The name under which the replay program reaches the factory of iResult (declared on first use).
   static KORString FactoryName(const KORGeometry* iResult);
+
+private:
+  static void WriteStandardBlock(KORBaseUnknown* iBody, KORGeometry* iResult, const char* iKind,
+                                 const char* iInterface, const std::function<void()>& iDeclare,
+                                 const char* iArguments);
 };
 
 #endif

@@ -128,17 +128,17 @@ void KORGeoFactoryTOV::InitRootContainer() const
 {
   if (_workingContainer)
     return;
-  auto* bound = dynamic_cast<KORTOVObject*>(GetImpl(0));
+  KORTOVObject* bound = KORTOVObject::GetImpl(GetImpl(0));
   if (!bound)
     return;
   KORTOVContainer* container = bound->GetContainerImpl();
-  if (!container)
-    container = dynamic_cast<KORTOVContainer*>(bound);
+  if (!container && bound->IsContainer())
+    container = static_cast<KORTOVContainer*>(bound);
   if (!container)
     return;
   _explicitCreation = container->IsExplicit() ? 1 : 0;
   if (_explicitCreation)
-    if (auto* root = dynamic_cast<KORRootContainerTOV*>(container))
+    if (KORRootContainerTOV* root = container->CastToRootContainer())
       container = root->GetImplicitContainer();
   _workingContainer = container;
 }
@@ -153,7 +153,7 @@ KORRootContainerTOV* KORGeoFactoryTOV::GetRootContainer(int& oExplicitCreation) 
 {
   InitRootContainer();
   oExplicitCreation = _explicitCreation;
-  return dynamic_cast<KORRootContainerTOV*>(_workingContainer);
+  return _workingContainer ? _workingContainer->CastToRootContainer() : nullptr;
 }
 
 void KORGeoFactoryTOV::RaiseUnavailableMethod(const char* iMethod) const
@@ -164,7 +164,11 @@ void KORGeoFactoryTOV::RaiseUnavailableMethod(const char* iMethod) const
 KORGeoFactory* KORGeoFactoryTOV::GetImplicitGeoFactory() const
 {
   KORTOVContainer* container = WorkingContainer();
-  return container ? dynamic_cast<KORGeoFactory*>(container->GetInterface()) : nullptr;
+  if (!container)
+    return nullptr;
+  if (KORRootContainerTOV* root = container->CastToRootContainer())
+    return root->GetFactory();
+  return dynamic_cast<KORGeoFactory*>(container->GetInterface());
 }
 
 KORBaseUnknown* KORGeoFactoryTOV::GetInterface() const
@@ -184,9 +188,10 @@ KORGeometry* KORGeoFactoryTOV::Next(KORGeometry* iCurrent, unsigned int iTypeCod
   while (KORBaseUnknown* next = container->GetNextChild(current))
   {
     const KORTOVObject* object = KORTOVObject::GetImpl(next);
-    auto* geometry = dynamic_cast<KORGeometry*>(next);
-    if (object && geometry && object->IsATypeOf(iTypeCode))
-      return geometry;
+    // An interface whose meta-class derives from KORGeometry's is a geometry.
+    const KORMetaClass* meta = next->GetMetaObject();
+    if (object && object->IsATypeOf(iTypeCode) && meta && meta->IsAKindOf(KORGeometry::ClassId()))
+      return static_cast<KORGeometry*>(next);
     current = next;
   }
   return nullptr;
@@ -204,7 +209,7 @@ KORITOVObject* KORGeoFactoryTOV::FindObjectFromTag(unsigned long iTag)
   for (KORTOVObject* object = head; object;)
   {
     if (object->GetPersistentTag() == iTag)
-      return dynamic_cast<KORITOVObject*>(object->GetInterface());
+      return object->GetObjectInterface();
     object = object->Next();
     if (object == head)
       break;

@@ -105,7 +105,7 @@ void CircularSweepWarn(std::atomic<bool>& ioWarned, const char* iText) { KORWrit
 KORCircularSweepTOV::KORCircularSweepTOV()
   : _reference(this)
 {
-  SetInterface(CreateTIEKORCircularSweepKORCircularSweepTOV(this));
+  BindInterfaceInPlace<TIEKORCircularSweep<KORCircularSweepTOV>>(this);
 }
 
 // The cached patch equations refer to the cubics of the auxiliary table, both

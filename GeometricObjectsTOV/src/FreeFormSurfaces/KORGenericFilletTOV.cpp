@@ -87,7 +87,7 @@ void GenericFilletWarn(std::atomic<bool>& ioWarned, const char* iText) { KORWrit
 KORGenericFilletTOV::KORGenericFilletTOV()
   : _reference(this)
 {
-  SetInterface(CreateTIEKORGenericFilletKORGenericFilletTOV(this));
+  BindInterfaceInPlace<TIEKORGenericFillet<KORGenericFilletTOV>>(this);
 }
 
 // The cached patch equations refer to the quintics of the auxiliary table, both freed by the base.

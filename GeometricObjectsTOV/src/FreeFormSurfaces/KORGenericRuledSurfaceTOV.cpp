@@ -31,7 +31,7 @@ KORRegisterTOVType(KORGenericRuledSurfaceTOV)
 
 KORGenericRuledSurfaceTOV::KORGenericRuledSurfaceTOV() : _reference(this)
 {
-  SetInterface(CreateTIEKORGenericRuledSurfaceKORGenericRuledSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORGenericRuledSurface<KORGenericRuledSurfaceTOV>>(this);
 }
 
 KORGenericRuledSurfaceTOV::~KORGenericRuledSurfaceTOV() = default;

@@ -22,7 +22,7 @@ KORRegisterTOVType(KORNurbsSurfaceTOV)
 
 KORNurbsSurfaceTOV::KORNurbsSurfaceTOV() : _reference(this)
 {
-  SetInterface(CreateTIEKORNurbsSurfaceKORNurbsSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORNurbsSurface<KORNurbsSurfaceTOV>>(this);
 }
 
 // The equation cache only points to the patch functions: it goes before them.

@@ -101,7 +101,7 @@ KORProcOffsetSurfaceTOV::KORProcOffsetSurfaceTOV()
   : _offset(0.0), _uLow(0.0), _vLow(0.0), _uHigh(0.0), _vHigh(0.0), _basis(nullptr), _basisHeld(false),
     _paramReference(this), _next(nullptr), _previous(nullptr)
 {
-  SetInterface(CreateTIEKORProcOffsetSurfaceKORProcOffsetSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORProcOffsetSurface<KORProcOffsetSurfaceTOV>>(this);
 }
 
 KORProcOffsetSurfaceTOV::~KORProcOffsetSurfaceTOV() = default;

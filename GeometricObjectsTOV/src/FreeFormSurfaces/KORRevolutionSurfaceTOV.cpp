@@ -66,7 +66,7 @@ double KORRevolutionAngleOf(const KORMathAxis& iAxis, const KORMathVector& iRadi
 
 KORRevolutionSurfaceTOV::KORRevolutionSurfaceTOV()
 {
-  SetInterface(CreateTIEKORRevolutionSurfaceKORRevolutionSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORRevolutionSurface<KORRevolutionSurfaceTOV>>(this);
   ComputeMatrices();
   ComputeRMatrices();
 }

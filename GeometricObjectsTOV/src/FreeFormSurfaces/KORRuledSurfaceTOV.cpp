@@ -37,7 +37,7 @@ KORRegisterTOVType(KORRuledSurfaceTOV)
 
 KORRuledSurfaceTOV::KORRuledSurfaceTOV() : _reference(this)
 {
-  SetInterface(CreateTIEKORRuledSurfaceKORRuledSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORRuledSurface<KORRuledSurfaceTOV>>(this);
 }
 
 KORRuledSurfaceTOV::~KORRuledSurfaceTOV() = default;

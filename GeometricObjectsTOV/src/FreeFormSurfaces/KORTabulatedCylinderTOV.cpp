@@ -37,7 +37,7 @@ KORRegisterTOVType(KORTabulatedCylinderTOV)
 KORTabulatedCylinderTOV::KORTabulatedCylinderTOV()
   : _profileHeld(false)
 {
-  SetInterface(CreateTIEKORTabulatedCylinderKORTabulatedCylinderTOV(this));
+  BindInterfaceInPlace<TIEKORTabulatedCylinder<KORTabulatedCylinderTOV>>(this);
 }
 
 KORTabulatedCylinderTOV::~KORTabulatedCylinderTOV() = default;

@@ -45,7 +45,8 @@ const KORTOVMutex& SubscriberLockAtLoad = SubscriberLock();
 
 KORRootContainerTOV* RootOf(const KORTOVObject& iObject)
 {
-  return dynamic_cast<KORRootContainerTOV*>(iObject.GetContainerImpl());
+  const KORTOVContainer* container = iObject.GetContainerImpl();
+  return container ? container->CastToRootContainer() : nullptr;
 }
 } // namespace
 

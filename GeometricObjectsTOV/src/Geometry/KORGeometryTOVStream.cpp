@@ -36,17 +36,25 @@ void CheckRoom(const KORTOVStream& iStream, int64_t iCount, int64_t iItemBytes)
 
 void WriteDoubles(KORTOVStream& ioStream, const double* iValues, long iCount)
 {
-  for (long i = 0; i < iCount; ++i)
-    ioStream.WriteDouble(iValues ? iValues[i] : 0.0);
+  ioStream.WriteDoubles(iValues, iCount);
 }
 
 std::vector<double> ReadDoubles(KORTOVStream& ioStream, long iCount)
 {
   CheckRoom(ioStream, iCount, 8);
   std::vector<double> values(static_cast<std::size_t>(iCount));
-  for (double& value : values)
-    ioStream.ReadDouble(value);
+  ioStream.ReadDoubles(values.data(), iCount);
   return values;
+}
+
+// Coordinates, one section of the stream each way.
+template <class Vector, int Count>
+void WriteCoordinates(KORTOVStream& ioStream, const Vector& iVector)
+{
+  double coordinates[3] = {iVector.GetX(), iVector.GetY(), 0.0};
+  if constexpr (Count == 3)
+    coordinates[2] = iVector.GetZ();
+  ioStream.WriteDoubles(coordinates, Count);
 }
 
 double ReadDouble(KORTOVStream& ioStream)
@@ -242,45 +250,38 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
 
 void KORGeometryTOV::StreamData(KORTOVStream& ioStream, const KORMathPoint& iPoint)
 {
-  ioStream.WriteDouble(iPoint.GetX());
-  ioStream.WriteDouble(iPoint.GetY());
-  ioStream.WriteDouble(iPoint.GetZ());
+  WriteCoordinates<KORMathPoint, 3>(ioStream, iPoint);
 }
 
 void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORMathPoint& oPoint)
 {
-  const double x = ReadDouble(ioStream);
-  const double y = ReadDouble(ioStream);
-  const double z = ReadDouble(ioStream);
-  oPoint = KORMathPoint(x, y, z);
+  double xyz[3];
+  ioStream.ReadDoubles(xyz, 3);
+  oPoint = KORMathPoint(xyz[0], xyz[1], xyz[2]);
 }
 
 void KORGeometryTOV::StreamData(KORTOVStream& ioStream, const KORMathVector& iVector)
 {
-  ioStream.WriteDouble(iVector.GetX());
-  ioStream.WriteDouble(iVector.GetY());
-  ioStream.WriteDouble(iVector.GetZ());
+  WriteCoordinates<KORMathVector, 3>(ioStream, iVector);
 }
 
 void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORMathVector& oVector)
 {
-  const double x = ReadDouble(ioStream);
-  const double y = ReadDouble(ioStream);
-  const double z = ReadDouble(ioStream);
-  oVector = KORMathVector(x, y, z);
+  double xyz[3];
+  ioStream.ReadDoubles(xyz, 3);
+  oVector = KORMathVector(xyz[0], xyz[1], xyz[2]);
 }
 
 void KORGeometryTOV::StreamData(KORTOVStream& ioStream, const KORMathVector2D& iVector)
 {
-  ioStream.WriteDouble(iVector.GetX());
-  ioStream.WriteDouble(iVector.GetY());
+  WriteCoordinates<KORMathVector2D, 2>(ioStream, iVector);
 }
 
 void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORMathVector2D& oVector)
 {
-  const double x = ReadDouble(ioStream);
-  const double y = ReadDouble(ioStream);
-  oVector = KORMathVector2D(x, y);
+  double xy[2];
+  ioStream.ReadDoubles(xy, 2);
+  oVector = KORMathVector2D(xy[0], xy[1]);
 }
 
 void KORGeometryTOV::StreamData(KORTOVStream& ioStream, const KORMathAxis& iAxis)

@@ -11,7 +11,7 @@ KORImplementTIE(KORUserGeometry, KORUserGeometryTOV)
 
 KORUserGeometryTOV::KORUserGeometryTOV() : _geometry(nullptr)
 {
-  SetInterface(CreateTIEKORUserGeometryKORUserGeometryTOV(this));
+  BindInterfaceInPlace<TIEKORUserGeometry<KORUserGeometryTOV>>(this);
 }
 
 KORUserGeometryTOV::~KORUserGeometryTOV() { Set(nullptr); }

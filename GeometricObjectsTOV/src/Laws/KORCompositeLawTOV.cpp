@@ -89,7 +89,7 @@ KORCompositeEnd KORCompositeExtension(const KORLaw& iLaw, double iEnd, const dou
 }
 } // namespace
 
-KORCompositeLawTOV::KORCompositeLawTOV() { SetInterface(CreateTIEKORCompositeLawKORCompositeLawTOV(this)); }
+KORCompositeLawTOV::KORCompositeLawTOV() { BindInterfaceInPlace<TIEKORCompositeLaw<KORCompositeLawTOV>>(this); }
 
 KORCompositeLawTOV::~KORCompositeLawTOV() = default;
 

@@ -9,7 +9,7 @@ KORImplementTOVClass(KORConstantLawTOV, KORLawTOV)
 KORImplementTIE(KORConstantLaw, KORConstantLawTOV)
 KORRegisterTOVType(KORConstantLawTOV)
 
-KORConstantLawTOV::KORConstantLawTOV() { SetInterface(CreateTIEKORConstantLawKORConstantLawTOV(this)); }
+KORConstantLawTOV::KORConstantLawTOV() { BindInterfaceInPlace<TIEKORConstantLaw<KORConstantLawTOV>>(this); }
 
 KORConstantLawTOV::~KORConstantLawTOV() = default;
 

@@ -11,7 +11,7 @@ KORImplementTOVClass(KORLinearLawTOV, KORLawTOV)
 KORImplementTIE(KORLinearLaw, KORLinearLawTOV)
 KORRegisterTOVType(KORLinearLawTOV)
 
-KORLinearLawTOV::KORLinearLawTOV() { SetInterface(CreateTIEKORLinearLawKORLinearLawTOV(this)); }
+KORLinearLawTOV::KORLinearLawTOV() { BindInterfaceInPlace<TIEKORLinearLaw<KORLinearLawTOV>>(this); }
 
 KORLinearLawTOV::~KORLinearLawTOV() = default;
 

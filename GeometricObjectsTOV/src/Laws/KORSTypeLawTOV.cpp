@@ -13,7 +13,7 @@ KORImplementTOVClass(KORSTypeLawTOV, KORLawTOV)
 KORImplementTIE(KORSTypeLaw, KORSTypeLawTOV)
 KORRegisterTOVType(KORSTypeLawTOV)
 
-KORSTypeLawTOV::KORSTypeLawTOV() { SetInterface(CreateTIEKORSTypeLawKORSTypeLawTOV(this)); }
+KORSTypeLawTOV::KORSTypeLawTOV() { BindInterfaceInPlace<TIEKORSTypeLaw<KORSTypeLawTOV>>(this); }
 
 KORSTypeLawTOV::~KORSTypeLawTOV() = default;
 

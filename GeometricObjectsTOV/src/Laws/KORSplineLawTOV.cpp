@@ -116,7 +116,7 @@ KORSplineLawTOVData KORSplineFreeData(std::vector<double>&& iValues)
 }
 } // namespace
 
-KORSplineLawTOV::KORSplineLawTOV() { SetInterface(CreateTIEKORSplineLawKORSplineLawTOV(this)); }
+KORSplineLawTOV::KORSplineLawTOV() { BindInterfaceInPlace<TIEKORSplineLaw<KORSplineLawTOV>>(this); }
 
 KORSplineLawTOV::~KORSplineLawTOV() = default;
 

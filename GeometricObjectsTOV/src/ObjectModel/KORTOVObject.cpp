@@ -18,7 +18,8 @@
 
 KORImplementTOVMetaClass(KORTOVObject, KORBaseUnknown)
 
-KORTOVObject::KORTOVWhenRemoved KORTOVObject::_WhenRemoved = KORTOVObject::KORTOVKeepUnused;
+__attribute__((tls_model("initial-exec"))) thread_local KORTOVObject::KORTOVWhenRemoved KORTOVObject::_WhenRemoved =
+  KORTOVObject::KORTOVKeepUnused;
 
 namespace
 {
@@ -46,18 +47,22 @@ KORTOVContainer* HomeOf(const KORTOVObject* iObject)
     return container;
   if (!iObject->IsContainer())
     return nullptr;
-  if (auto* root = dynamic_cast<const KORRootContainerTOV*>(iObject))
+  auto* container = const_cast<KORTOVContainer*>(static_cast<const KORTOVContainer*>(iObject));
+  if (KORRootContainerTOV* root = container->CastToRootContainer())
     return root->GetImplicitContainer();
-  return const_cast<KORTOVContainer*>(static_cast<const KORTOVContainer*>(iObject));
+  return container;
 }
 
 unsigned long SessionOf(const KORTOVContainer* iHome) { return iHome ? iHome->GetSessionIdNumber() : 0; }
 } // namespace
 
+// A modeler object marks itself in its adapter word: GetImpl knows it from any other host object by
+// that mark, without a cast.
 KORTOVObject::KORTOVObject()
   : _tag(0), _useCount(0), _state(0), _container(nullptr), _attributes(nullptr), _previous(nullptr),
-    _interfaceLink(nullptr)
+    _interfaceLink(nullptr), _adapterRoomEnd(nullptr)
 {
+  _adapterWord = static_cast<KORBaseUnknown*>(this);
   if (TraceObjects)
     AttachCreationTrace();
 }
@@ -65,8 +70,9 @@ KORTOVObject::KORTOVObject()
 // A copy is a new object: its own creation count, outside any container and ring.
 KORTOVObject::KORTOVObject(const KORTOVObject& iOther)
   : KORBaseUnknown(), _tag(0), _useCount(iOther._useCount), _state(iOther._state), _container(nullptr),
-    _attributes(nullptr), _previous(nullptr), _interfaceLink(nullptr)
+    _attributes(nullptr), _previous(nullptr), _interfaceLink(nullptr), _adapterRoomEnd(nullptr)
 {
+  _adapterWord = static_cast<KORBaseUnknown*>(this);
 }
 
 KORTOVObject& KORTOVObject::operator=(const KORTOVObject& iOther)
@@ -99,6 +105,12 @@ KORTOVObject::~KORTOVObject()
   _attributes = nullptr;
   _previous = nullptr;
   _interfaceLink = nullptr;
+  // The adapter built in place has given its reference back (or the object is forced out): it goes
+  // with the object's storage.
+  if (_adapterRoomEnd)
+    _adapterRoomEnd(_adapterRoom);
+  _adapterRoomEnd = nullptr;
+  _adapterWord = nullptr;
 }
 
 // --- Host object operations --------------------------------------------------------------------
@@ -148,6 +160,14 @@ int KORTOVObject::IsNull() const { return IsRemoved(); }
 
 KORBaseUnknown* KORTOVObject::GetInterface() const { return _previous ? _previous->_interfaceLink : _interfaceLink; }
 
+KORITOVObject* KORTOVObject::GetObjectInterface() const
+{
+  // The meta-class of an interface follows its class's bases.
+  KORBaseUnknown* itf = GetInterface();
+  const KORMetaClass* meta = itf ? itf->GetMetaObject() : nullptr;
+  return meta && meta->IsAKindOf(KORITOVObject::ClassId()) ? static_cast<KORITOVObject*>(itf) : nullptr;
+}
+
 void KORTOVObject::SetInterface(KORBaseUnknown* iInterface)
 {
   const bool firstBinding = GetInterface() == nullptr;
@@ -162,33 +182,35 @@ void KORTOVObject::SetInterface(KORBaseUnknown* iInterface)
     _interfaceLink = iInterface;
   }
   // The adapter took its own reference on this object: the creation reference passes to it.
-  if (firstBinding && iInterface && GetImpl(iInterface) == this && _count > 1)
+  if (firstBinding && iInterface && iInterface->GetImpl(0) == this && _count > 1)
     --_count;
 }
 
 KORTOVObject* KORTOVObject::Next() const { return GetImpl(_interfaceLink); }
 
-KORTOVObject* KORTOVObject::GetImpl(const KORBaseUnknown* iInterface)
+KORTOVObject* KORTOVObject::ImplementationOf(const KORBaseUnknown& iInterface)
 {
-  return iInterface ? dynamic_cast<KORTOVObject*>(iInterface->GetImpl(0)) : nullptr;
+  // Only a modeler object has its own address in its word.
+  KORBaseUnknown* impl = iInterface.GetImpl(0);
+  if (!impl || impl->GetAdapterWord() != impl)
+    return nullptr;
+  return static_cast<KORTOVObject*>(impl);
 }
 
 KORGeoFactory* KORTOVObject::GetContainer() const
 {
   if (!_container)
     return nullptr;
-  KORTOVContainer* container = _container;
-  if (auto* root = dynamic_cast<KORRootContainerTOV*>(container))
-    container = root->GetExplicitContainer();
-  return dynamic_cast<KORGeoFactory*>(container->GetInterface());
+  if (KORRootContainerTOV* root = _container->CastToRootContainer())
+    return root->GetExplicitContainer()->GetFactory();
+  return dynamic_cast<KORGeoFactory*>(_container->GetInterface());
 }
 
 KORTOVObject* KORTOVObject::GetImplTOV(const KORBaseUnknown* iOther) const
 {
   if (!iOther)
     return nullptr;
-  KORBaseUnknown* base = iOther->GetImpl(0);
-  KORTOVObject* impl = dynamic_cast<KORTOVObject*>(base);
+  KORTOVObject* impl = GetImpl(iOther);
   KORTOVContainer* otherHome = HomeOf(impl);
   KORTOVContainer* ownHome = HomeOf(this);
   if (impl && ownHome && ownHome == otherHome)
@@ -206,7 +228,8 @@ KORTOVObject* KORTOVObject::GetImplTOV(const KORBaseUnknown* iOther) const
   {
     err << "<*** INTER IMPLEMENTATION LINK ***>  " << KORTOVOutput::endl;
     err << "   KORTOVObject (current implementation of Geometric Modeler) "
-        << "  is not directly linkable with " << (base ? base->IsA() : "") << KORTOVOutput::endl;
+        << "  is not directly linkable with " << (iOther->GetImpl(0) ? iOther->GetImpl(0)->IsA() : "")
+        << KORTOVOutput::endl;
   }
   err << "<*************************************************************" << KORTOVOutput::endl;
   KORGeoThrowInputError(0x20015);
@@ -299,9 +322,3 @@ void KORTOVObject::SelfDestruction()
     itf->Release();
 }
 
-KORTOVObject::KORTOVWhenRemoved KORTOVObject::SetReleaseReference(KORTOVWhenRemoved iPolicy)
-{
-  const KORTOVWhenRemoved previous = _WhenRemoved;
-  _WhenRemoved = iPolicy;
-  return previous;
-}

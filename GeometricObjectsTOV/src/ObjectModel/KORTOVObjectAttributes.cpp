@@ -47,7 +47,7 @@ long KORTOVObject::PutAttribute(KORTOVAttribute* iAttribute)
   if (!iAttribute || _attributes->Locate(iAttribute))
     return 1;
   _attributes->Append(iAttribute);
-  iAttribute->PutObject(dynamic_cast<KORITOVObject*>(GetInterface()));
+  iAttribute->PutObject(GetObjectInterface());
   iAttribute->AddAttrRef();
   return 1;
 }

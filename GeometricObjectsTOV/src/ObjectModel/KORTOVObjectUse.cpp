@@ -190,8 +190,9 @@ int KORTOVObject::CleanNewerUnused(int iMarking)
   KORTOVObject* current = nullptr;
   if (IsContainer())
   {
-    auto* root = dynamic_cast<KORRootContainerTOV*>(this);
-    container = root ? root->GetImplicitContainer() : static_cast<KORTOVContainer*>(this);
+    container = static_cast<KORTOVContainer*>(this);
+    if (KORRootContainerTOV* root = container->CastToRootContainer())
+      container = root->GetImplicitContainer();
     current = container->GetFirstInternal();
   }
   else

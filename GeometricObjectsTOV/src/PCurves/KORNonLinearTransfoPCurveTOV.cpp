@@ -24,7 +24,7 @@ KORRegisterTOVType(KORNonLinearTransfoPCurveTOV)
 
 KORNonLinearTransfoPCurveTOV::KORNonLinearTransfoPCurveTOV()
 {
-  SetInterface(CreateTIEKORNonLinearTransfoPCurveKORNonLinearTransfoPCurveTOV(this));
+  BindInterfaceInPlace<TIEKORNonLinearTransfoPCurve<KORNonLinearTransfoPCurveTOV>>(this);
 }
 
 // Equations built on the transformation go before it.

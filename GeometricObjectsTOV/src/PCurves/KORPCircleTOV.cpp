@@ -32,7 +32,7 @@ KORImplementTOVClass(KORPCircleTOV, KORCanonicalPCurveTOV)
 KORImplementTIE(KORPCircle, KORPCircleTOV)
 KORRegisterTOVType(KORPCircleTOV)
 
-KORPCircleTOV::KORPCircleTOV() { SetInterface(CreateTIEKORPCircleKORPCircleTOV(this)); }
+KORPCircleTOV::KORPCircleTOV() { BindInterfaceInPlace<TIEKORPCircle<KORPCircleTOV>>(this); }
 
 KORPCircleTOV::~KORPCircleTOV() = default;
 

@@ -22,7 +22,7 @@ KORRegisterTOVType(KORPCurveEquationTOV)
 
 KORPCurveEquationTOV::KORPCurveEquationTOV()
 {
-  SetInterface(CreateTIEKORPCurveEquationKORPCurveEquationTOV(this));
+  BindInterfaceInPlace<TIEKORPCurveEquation<KORPCurveEquationTOV>>(this);
 }
 
 // The (u, v) cache only borrows the functions: it goes before them.

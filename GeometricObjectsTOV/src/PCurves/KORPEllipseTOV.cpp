@@ -26,7 +26,7 @@ KORImplementTOVClass(KORPEllipseTOV, KORCanonicalPCurveTOV)
 KORImplementTIE(KORPEllipse, KORPEllipseTOV)
 KORRegisterTOVType(KORPEllipseTOV)
 
-KORPEllipseTOV::KORPEllipseTOV() { SetInterface(CreateTIEKORPEllipseKORPEllipseTOV(this)); }
+KORPEllipseTOV::KORPEllipseTOV() { BindInterfaceInPlace<TIEKORPEllipse<KORPEllipseTOV>>(this); }
 
 KORPEllipseTOV::~KORPEllipseTOV() = default;
 

@@ -20,7 +20,7 @@ KORImplementTOVClass(KORPHyperbolaTOV, KORCanonicalPCurveTOV)
 KORImplementTIE(KORPHyperbola, KORPHyperbolaTOV)
 KORRegisterTOVType(KORPHyperbolaTOV)
 
-KORPHyperbolaTOV::KORPHyperbolaTOV() { SetInterface(CreateTIEKORPHyperbolaKORPHyperbolaTOV(this)); }
+KORPHyperbolaTOV::KORPHyperbolaTOV() { BindInterfaceInPlace<TIEKORPHyperbola<KORPHyperbolaTOV>>(this); }
 
 KORPHyperbolaTOV::~KORPHyperbolaTOV() = default;
 

@@ -32,7 +32,7 @@ KORImplementTIE(KORPLine, KORPLineTOV)
 KORRegisterTOVType(KORPLineTOV)
 KORImplementTOVPool(KORUnspecPLineTOVData)
 
-KORPLineTOV::KORPLineTOV() { SetInterface(CreateTIEKORPLineKORPLineTOV(this)); }
+KORPLineTOV::KORPLineTOV() { BindInterfaceInPlace<TIEKORPLine<KORPLineTOV>>(this); }
 
 KORPLineTOV::~KORPLineTOV() = default;
 

@@ -25,7 +25,7 @@ KORImplementTOVClass(KORPNurbsTOV, KORPCurveTOV)
 KORImplementTIE(KORPNurbs, KORPNurbsTOV)
 KORRegisterTOVType(KORPNurbsTOV)
 
-KORPNurbsTOV::KORPNurbsTOV() : _reference(this) { SetInterface(CreateTIEKORPNurbsKORPNurbsTOV(this)); }
+KORPNurbsTOV::KORPNurbsTOV() : _reference(this) { BindInterfaceInPlace<TIEKORPNurbs<KORPNurbsTOV>>(this); }
 
 // The (u, v) cache only borrows the arc functions: it goes before them.
 KORPNurbsTOV::~KORPNurbsTOV()

@@ -20,7 +20,7 @@ KORImplementTOVClass(KORPParabolaTOV, KORCanonicalPCurveTOV)
 KORImplementTIE(KORPParabola, KORPParabolaTOV)
 KORRegisterTOVType(KORPParabolaTOV)
 
-KORPParabolaTOV::KORPParabolaTOV() { SetInterface(CreateTIEKORPParabolaKORPParabolaTOV(this)); }
+KORPParabolaTOV::KORPParabolaTOV() { BindInterfaceInPlace<TIEKORPParabola<KORPParabolaTOV>>(this); }
 
 KORPParabolaTOV::~KORPParabolaTOV() = default;
 

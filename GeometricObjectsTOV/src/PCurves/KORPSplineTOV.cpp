@@ -33,7 +33,7 @@ struct KORPSplineTOV::ArcCoefficients : KORSplineArcs::Coefficients
 {
 };
 
-KORPSplineTOV::KORPSplineTOV() : _reference(this) { SetInterface(CreateTIEKORPSplineKORPSplineTOV(this)); }
+KORPSplineTOV::KORPSplineTOV() : _reference(this) { BindInterfaceInPlace<TIEKORPSpline<KORPSplineTOV>>(this); }
 
 KORPSplineTOV::~KORPSplineTOV() = default;
 

@@ -98,6 +98,14 @@ void StartRecord(KORTOVStream& ioStream, uint64_t iPosition, TOVHeaderStream& oH
   ioStream.PrepareToProcessAnObject(oHeader.secondLength);
 }
 
+// Back at the data of a record whose header StartRecord has read and checked before.
+void RestartRecord(KORTOVStream& ioStream, uint64_t iDataAt, unsigned long iLength)
+{
+  ioStream.Reset();
+  ioStream.Advance(static_cast<unsigned long>(iDataAt));
+  ioStream.PrepareToProcessAnObject(iLength);
+}
+
 // The tags an object record begins with (V2R4 on). A record too short to hold its count links
 // nothing; a count its record cannot hold is a corrupt stream.
 std::vector<uint32_t> ReadLinkTags(KORTOVStream& ioStream, unsigned long iRecordLength)
@@ -132,15 +140,31 @@ public:
                                    const KORTOVVersionDefinition& iVersion, int iLinksFirst);
 
 private:
+  // A record on the walk of MakeUnStreamContents: where it is, its object, and the tags of the
+  // objects it links (links first) with the next to look at.
+  struct Visit
+  {
+    explicit Visit(uint64_t iPosition) : position(iPosition) {}
+    uint64_t position;
+    uint64_t dataAt = 0;
+    unsigned long length = 0;
+    KORTOVObject* object = nullptr;
+    short type = 0;
+    std::vector<uint32_t> links;
+    std::size_t nextLink = 0;
+  };
+  // The walk's stack is the caller's, kept from one record to the next.
+  static void MakeUnStreamContents(KORTOVContainer& ioContainer, KORTOVStream& ioStream, uint64_t iPosition,
+                                   const KORTOVVersionDefinition& iVersion, int iLinksFirst,
+                                   std::vector<Visit>& ioVisits);
   static std::vector<uint64_t> CreateRecordObjects(KORTOVContainer& ioContainer, KORTOVStream& ioStream,
                                                    const KORTOVVersionDefinition& iVersion, uint64_t iContainerAt,
                                                    uint64_t iObjectsAt, uint64_t iDataAt);
   static void RegisterContainerRecord(KORTOVContainer& ioContainer, const TOVHeaderStream& iHeader, uint64_t iPosition);
   static void RegisterObjectRecord(KORTOVContainer& ioContainer, const TOVHeaderStream& iHeader, uint64_t iPosition,
                                    const KORTOVVersionDefinition& iVersion);
-  static void ReadRecordData(KORTOVContainer& ioContainer, KORTOVStream& ioStream, uint64_t iPosition,
-                             KORTOVObject& ioObject, short iType, const KORTOVVersionDefinition& iVersion,
-                             int iLinksFirst);
+  static void ReadRecordData(KORTOVContainer& ioContainer, KORTOVStream& ioStream, const Visit& iVisit,
+                             const KORTOVVersionDefinition& iVersion, int iLinksFirst);
   static void ListForCorrection(KORTOVContainer& ioContainer, short iType, KORTOVObject& iObject);
   static void RunCorrections(KORTOVContainer& ioContainer, const KORTOVVersionDefinition& iVersion);
   static void ForgetCorrections(KORTOVContainer& ioContainer);
@@ -287,9 +311,10 @@ void KORTOVContainerReader::ReadContents(KORTOVContainer& ioContainer, KORTOVStr
 
   const int linksFirst = iVersion.GetVersionNumber() >= LinksFirstVersion ? 1 : 0;
   ioStream.PrepareToObjectUnstreaming();
-  MakeUnStreamContents(ioContainer, ioStream, containerAt, iVersion, 0);
+  std::vector<Visit> visits;
+  MakeUnStreamContents(ioContainer, ioStream, containerAt, iVersion, 0, visits);
   for (uint64_t position : objectRecords)
-    MakeUnStreamContents(ioContainer, ioStream, position, iVersion, linksFirst);
+    MakeUnStreamContents(ioContainer, ioStream, position, iVersion, linksFirst, visits);
 
   ioStream.ResetToRawBehaviour();
   ioStream.Reset();
@@ -391,20 +416,19 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
                                                  uint64_t iPosition, const KORTOVVersionDefinition& iVersion,
                                                  int iLinksFirst)
 {
-  struct Visit
-  {
-    explicit Visit(uint64_t iPosition) : position(iPosition) {}
-    uint64_t position;
-    KORTOVObject* object = nullptr;
-    short type = 0;
-    std::vector<uint32_t> links;
-    std::size_t nextLink = 0;
-  };
   std::vector<Visit> visits;
-  visits.emplace_back(iPosition);
-  while (!visits.empty())
+  MakeUnStreamContents(ioContainer, ioStream, iPosition, iVersion, iLinksFirst, visits);
+}
+
+void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, KORTOVStream& ioStream,
+                                                 uint64_t iPosition, const KORTOVVersionDefinition& iVersion,
+                                                 int iLinksFirst, std::vector<Visit>& ioVisits)
+{
+  ioVisits.clear();
+  ioVisits.emplace_back(iPosition);
+  while (!ioVisits.empty())
   {
-    Visit& visit = visits.back();
+    Visit& visit = ioVisits.back();
     if (!visit.object)
     {
       TOVHeaderStream header;
@@ -418,11 +442,13 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
       }
       if (visit.object->IsUnstreamed())
       {
-        visits.pop_back();
+        ioVisits.pop_back();
         continue;
       }
       visit.object->SetUnstreamed(1);
       visit.type = header.type;
+      visit.dataAt = ioStream.GetCurrentPosition();
+      visit.length = header.secondLength;
       if (iLinksFirst)
         visit.links = ReadLinkTags(ioStream, header.secondLength);
     }
@@ -437,37 +463,34 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
     }
     if (linkedAt != 0)
     {
-      visits.emplace_back(linkedAt);
+      ioVisits.emplace_back(linkedAt);
       continue;
     }
-    ReadRecordData(ioContainer, ioStream, visit.position, *visit.object, visit.type, iVersion, iLinksFirst);
-    visits.pop_back();
+    ReadRecordData(ioContainer, ioStream, visit, iVersion, iLinksFirst);
+    ioVisits.pop_back();
   }
 }
 
-void KORTOVContainerReader::ReadRecordData(KORTOVContainer& ioContainer, KORTOVStream& ioStream, uint64_t iPosition,
-                                           KORTOVObject& ioObject, short iType, const KORTOVVersionDefinition& iVersion,
-                                           int iLinksFirst)
+void KORTOVContainerReader::ReadRecordData(KORTOVContainer& ioContainer, KORTOVStream& ioStream, const Visit& iVisit,
+                                           const KORTOVVersionDefinition& iVersion, int iLinksFirst)
 {
+  // The object reads its own links from the start of its record.
   if (iLinksFirst)
-  {
-    // The object reads its own links from the start of its record.
-    TOVHeaderStream header;
-    StartRecord(ioStream, iPosition, header);
-  }
-  KORTOVStreamRecords::TraceRecord(ioObject);
+    RestartRecord(ioStream, iVisit.dataAt, iVisit.length);
+  KORTOVObject& object = *iVisit.object;
+  KORTOVStreamRecords::TraceRecord(object);
   KORTOVUnstreamFct unstream = nullptr;
   int needsCorrection = 0;
-  iVersion.GetUnstreaming(iType, unstream, needsCorrection);
+  iVersion.GetUnstreaming(iVisit.type, unstream, needsCorrection);
   if (unstream)
-    unstream(ioObject, ioStream);
+    unstream(object, ioStream);
   else
-    ioObject.UnStream(ioStream);
+    object.UnStream(ioStream);
   if (iLinksFirst)
-    ioObject.SetState(ioObject.GetState() | KORTOVObject::PermanentFrozenBit);
+    object.SetState(object.GetState() | KORTOVObject::PermanentFrozenBit);
   ioStream.SkipRemainingInformationsToRead();
   if (needsCorrection)
-    ListForCorrection(ioContainer, iType, ioObject);
+    ListForCorrection(ioContainer, iVisit.type, object);
 }
 
 void KORTOVContainerReader::ListForCorrection(KORTOVContainer& ioContainer, short iType, KORTOVObject& iObject)
@@ -481,7 +504,7 @@ void KORTOVContainerReader::ListForCorrection(KORTOVContainer& ioContainer, shor
     types.Append(iType);
     rank = types.Size();
   }
-  objects[rank]->Append(dynamic_cast<KORITOVObject*>(iObject.GetInterface()));
+  objects[rank]->Append(iObject.GetObjectInterface());
 }
 
 void KORTOVContainerReader::ForgetCorrections(KORTOVContainer& ioContainer)

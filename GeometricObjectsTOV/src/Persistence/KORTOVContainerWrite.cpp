@@ -134,7 +134,7 @@ void KORTOVContainer::StreamContents(KORTOVStream& ioStream, const KORTOVVersion
   {
     if (!object->IsOfCurrentTransaction() || object->IsRemoved() || !object->GetAttributeList())
       continue;
-    auto* carrier = dynamic_cast<KORITOVObject*>(object->GetInterface());
+    auto* carrier = object->GetObjectInterface();
     for (KORTOVAttribute* attribute : *object->GetAttributeList())
     {
       if (attribute && attribute->IsPersistent())
@@ -204,19 +204,18 @@ void KORTOVObject::StreamObject(KORTOVStream& ioStream, const KORTOVVersionDefin
 }
 
 // Marks the object and what it reaches through its links, removed objects excepted. The walk keeps its
-// own list of objects to visit, so that long chains of links need no deep call stack.
+// own list of objects to visit, so that long chains of links need no deep call stack; an object that
+// links nothing needs no list at all.
 void KORTOVObject::ComputePersistentLinksForStream()
 {
   if (IsOfCurrentTransaction())
     return;
   SetBit(TransactionBit, true);
-  std::vector<KORTOVObject*> toVisit{this};
   KORListPtrKORITOVObject links;
-  while (!toVisit.empty())
+  GetLinks(links, KORTOVDirectLinks, nullptr, nullptr);
+  std::vector<KORTOVObject*> toVisit;
+  for (;;)
   {
-    const KORTOVObject* object = toVisit.back();
-    toVisit.pop_back();
-    object->GetLinks(links, KORTOVDirectLinks, nullptr, nullptr);
     for (int rank = links.Size(); rank >= 1; --rank)
     {
       KORTOVObject* linked = GetImpl(links[rank]);
@@ -225,5 +224,10 @@ void KORTOVObject::ComputePersistentLinksForStream()
       linked->SetBit(TransactionBit, true);
       toVisit.push_back(linked);
     }
+    if (toVisit.empty())
+      return;
+    const KORTOVObject* object = toVisit.back();
+    toVisit.pop_back();
+    object->GetLinks(links, KORTOVDirectLinks, nullptr, nullptr);
   }
 }

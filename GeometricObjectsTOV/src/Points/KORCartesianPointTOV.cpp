@@ -21,7 +21,7 @@ KORRegisterTOVType(KORCartesianPointTOV)
 
 KORCartesianPointTOV::KORCartesianPointTOV() : _x(0.0), _y(0.0), _z(0.0)
 {
-  SetInterface(CreateTIEKORCartesianPointKORCartesianPointTOV(this));
+  BindInterfaceInPlace<TIEKORCartesianPoint<KORCartesianPointTOV>>(this);
 }
 
 KORCartesianPointTOV::~KORCartesianPointTOV() = default;

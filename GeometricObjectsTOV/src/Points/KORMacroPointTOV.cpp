@@ -57,7 +57,7 @@ const KORGeometry* SupportOf(const KORPoint* iPoint)
 
 KORMacroPointTOV::KORMacroPointTOV() : _bestPoint(nullptr)
 {
-  SetInterface(CreateTIEKORMacroPointKORMacroPointTOV(this));
+  BindInterfaceInPlace<TIEKORMacroPoint<KORMacroPointTOV>>(this);
 }
 
 KORMacroPointTOV::~KORMacroPointTOV() = default;

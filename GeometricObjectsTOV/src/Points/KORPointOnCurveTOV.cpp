@@ -20,7 +20,7 @@ KORImplementTOVClass(KORPointOnCurveTOV, KORPPointTOV)
 KORImplementTIE(KORPointOnCurve, KORPointOnCurveTOV)
 KORRegisterTOVType(KORPointOnCurveTOV)
 
-KORPointOnCurveTOV::KORPointOnCurveTOV() { SetInterface(CreateTIEKORPointOnCurveKORPointOnCurveTOV(this)); }
+KORPointOnCurveTOV::KORPointOnCurveTOV() { BindInterfaceInPlace<TIEKORPointOnCurve<KORPointOnCurveTOV>>(this); }
 
 KORPointOnCurveTOV::~KORPointOnCurveTOV() = default;
 

@@ -47,7 +47,7 @@ const char* CurveClassName(const KORCurve* iCurve)
 
 KORPointOnEdgeCurveTOV::KORPointOnEdgeCurveTOV()
 {
-  SetInterface(CreateTIEKORPointOnEdgeCurveKORPointOnEdgeCurveTOV(this));
+  BindInterfaceInPlace<TIEKORPointOnEdgeCurve<KORPointOnEdgeCurveTOV>>(this);
 }
 
 KORPointOnEdgeCurveTOV::~KORPointOnEdgeCurveTOV() = default;

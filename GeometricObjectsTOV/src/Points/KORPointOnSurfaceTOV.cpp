@@ -22,7 +22,7 @@ KORRegisterTOVType(KORPointOnSurfaceTOV)
 
 KORPointOnSurfaceTOV::KORPointOnSurfaceTOV()
 {
-  SetInterface(CreateTIEKORPointOnSurfaceKORPointOnSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORPointOnSurface<KORPointOnSurfaceTOV>>(this);
 }
 
 KORPointOnSurfaceTOV::~KORPointOnSurfaceTOV() = default;

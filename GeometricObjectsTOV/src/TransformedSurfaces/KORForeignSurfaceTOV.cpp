@@ -20,7 +20,7 @@ KORRegisterTOVType(KORForeignSurfaceTOV)
 
 KORForeignSurfaceTOV::KORForeignSurfaceTOV() : _data(nullptr), _attrId(nullptr)
 {
-  SetInterface(CreateTIEKORIForeignSurfaceKORForeignSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORIForeignSurface<KORForeignSurfaceTOV>>(this);
 }
 
 // --- Data --------------------------------------------------------------------------------------------

@@ -26,7 +26,7 @@ KORRegisterTOVType(KORLinearTransfoSurfaceTOV)
 
 KORLinearTransfoSurfaceTOV::KORLinearTransfoSurfaceTOV()
 {
-  SetInterface(CreateTIEKORLinearTransfoSurfaceKORLinearTransfoSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORLinearTransfoSurface<KORLinearTransfoSurfaceTOV>>(this);
 }
 
 KORLinearTransfoSurfaceTOV::~KORLinearTransfoSurfaceTOV() = default;

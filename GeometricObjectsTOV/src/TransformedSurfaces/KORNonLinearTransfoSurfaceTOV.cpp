@@ -25,7 +25,7 @@ KORRegisterTOVType(KORNonLinearTransfoSurfaceTOV)
 
 KORNonLinearTransfoSurfaceTOV::KORNonLinearTransfoSurfaceTOV()
 {
-  SetInterface(CreateTIEKORNonLinearTransfoSurfaceKORNonLinearTransfoSurfaceTOV(this));
+  BindInterfaceInPlace<TIEKORNonLinearTransfoSurface<KORNonLinearTransfoSurfaceTOV>>(this);
 }
 
 KORNonLinearTransfoSurfaceTOV::~KORNonLinearTransfoSurfaceTOV() = default;

@@ -2,7 +2,10 @@
 
 #include "KORGeometricObjectsInputError.h"
 #include "KORGeometricObjectsInternalError.h"
+#include "KORGeoFactory.h"
 #include "KORGeometryTOV.h"
+#include "KORLine.h"
+#include "KORMathPoint.h"
 #include "KORListPtrKORTOVAttribute.h"
 #include "KORRootSharedDataTOV.h"
 #include "KORTOVAttributeOld.h"
@@ -110,6 +113,43 @@ TEST_F(KORTOVObjectCountsTest, OverReleasedInterfaceIsReportedAndTheObjectStaysU
   EXPECT_EQ(_working->GetNextChild(nullptr), object->GetInterface());
   EXPECT_EQ(_working->Remove(object->GetInterface()), 1);
   EXPECT_EQ(KORTOVTestObject::_Destroyed, destroyed + 1);
+}
+
+// A factory's object carries its first adapter in its own block; that adapter can die before the
+// object, which then serves a new one and still goes with its removal.
+TEST_F(KORTOVObjectCountsTest, FactoryObjectOutlivesItsFirstAdapterAndGoesWithItsRemoval)
+{
+  KORLine* line = _root->GetFactory()->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(1., 2., 2.));
+  KORTOVObject* object = KORTOVObject::GetImpl(line);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->GetOwnCount(), 1u);
+  EXPECT_EQ(line->GetOwnCount(), 1u);
+  const unsigned long tag = line->GetPersistentTag();
+  const long before = _working->GetObjectsCount();
+  {
+    KORTOVCapturedOutput output;
+    line->Release();
+    EXPECT_NE(output.Err().find("***Last Release(System) on still Alive Implementation***"), std::string::npos);
+  }
+  auto* served = static_cast<KORLine*>(object->GetInterface());
+  ASSERT_NE(served, nullptr);
+  EXPECT_EQ(KORTOVObject::GetImpl(served), object);
+  EXPECT_EQ(served->GetPersistentTag(), tag);
+  EXPECT_EQ(served->GetOrigin().DistanceTo(KORMathPoint(0.5, 1., 1.)), 0.);
+  EXPECT_EQ(_working->Remove(served), 1);
+  EXPECT_EQ(_working->GetObjectsCount(), before - 1);
+}
+
+TEST_F(KORTOVObjectCountsTest, OnlyModelerObjectsAndTheirInterfacesResolveToAnImplementation)
+{
+  KORTOVTestObject* object = NewObject();
+  EXPECT_EQ(KORTOVObject::GetImpl(object), object);
+  EXPECT_EQ(KORTOVObject::GetImpl(object->Interface()), object);
+  EXPECT_EQ(KORTOVObject::GetImpl(_root->GetFactory()), _root) << "a factory resolves to its container";
+  EXPECT_EQ(KORTOVObject::GetImpl(nullptr), nullptr);
+  KORBaseUnknown* plain = new KORBaseUnknown;
+  EXPECT_EQ(KORTOVObject::GetImpl(plain), nullptr);
+  plain->Release();
 }
 
 TEST_F(KORTOVObjectCountsTest, UseCountErrors)

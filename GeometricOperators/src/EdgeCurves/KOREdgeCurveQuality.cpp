@@ -1,6 +1,6 @@
 #include "KOREdgeCurveQuality.h"
 
-#include "Frame/KORCurveTypeCodes.h"
+#include "Frame/KORCurveKinds.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
@@ -20,13 +20,6 @@ namespace
 {
 constexpr int kSamples = 10;
 
-KORMathPoint PointOf(const KORCurve* iCurve, const KORCrvParam& iParam)
-{
-  KORMathPoint point;
-  iCurve->Eval(iParam, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-  return point;
-}
-
 struct GapMaximum
 {
   double squareDistance = -1.0;
@@ -35,7 +28,7 @@ struct GapMaximum
 
   void Offer(const KORCurve* iCurve1, const KORCrvParam& iParam1, const KORCurve* iCurve2, const KORCrvParam& iParam2)
   {
-    const double square = PointOf(iCurve1, iParam1).SquareDistanceTo(PointOf(iCurve2, iParam2));
+    const double square = KORCurvePointAt(iCurve1, iParam1).SquareDistanceTo(KORCurvePointAt(iCurve2, iParam2));
     if (square <= squareDistance)
       return;
     squareDistance = square;
@@ -106,8 +99,8 @@ double KOREdgeCurveQuality::ComputeMaxGap(KORCrvParam* oOnCurve1, KORCrvParam* o
 KORMathInterval KOREdgeCurveQuality::ComputeMinMaxAngle()
 {
   KORMathInterval angles(0.0, 0.0);
-  _pCurve1 = _curve1->IsATypeOf(KORCurveTypeCode::PCurve) ? dynamic_cast<const KORPCurve*>(_curve1) : nullptr;
-  _pCurve2 = _curve2->IsATypeOf(KORCurveTypeCode::PCurve) ? dynamic_cast<const KORPCurve*>(_curve2) : nullptr;
+  _pCurve1 = KORAsPCurve(_curve1);
+  _pCurve2 = KORAsPCurve(_curve2);
   if (!_pCurve1 || !_pCurve2)
     return angles;
   _surface1 = _pCurve1->GetSurface();

@@ -1,6 +1,8 @@
 #include "KORCreateConfusion.h"
 
+#include "Frame/KORConfusionBuilders.h"
 #include "Frame/KOROperatorCreation.h"
+#include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORPointOnCurve.h"
 #include "KORPointOnEdgeCurve.h"
@@ -61,19 +63,34 @@ KORConfusionCrvCrv* CreateConfusion(KORGeoFactory*, KORPointOnEdgeCurve* iStart1
   KORFailingCreation("KORConfusionCrvCrv");
 }
 
-KORConfusionPtOnCrvPtOnCrv* CreateConfusion(KORGeoFactory*, KORPointOnCurve* iPoint1, KORPointOnCurve* iPoint2,
-                                            double&, KORSkillValue)
+KORConfusionPtOnCrvPtOnCrv* KORNewConfusionPtOnCrvPtOnCrv(const KORCrvParam&, const KORCrvParam&, const KORCurve*,
+                                                          double)
 {
-  CheckPointsOnOneCurve(iPoint1, iPoint2, "KORConfusionPtOnCrvPtOnCrv");
   KORFailingCreation("KORConfusionPtOnCrvPtOnCrv");
 }
 
+KORConfusionPtOnCrvPtOnCrv* CreateConfusion(KORGeoFactory*, KORPointOnCurve* iPoint1, KORPointOnCurve* iPoint2,
+                                            double& iTolerance, KORSkillValue iSkill)
+{
+  CheckPointsOnOneCurve(iPoint1, iPoint2, "KORConfusionPtOnCrvPtOnCrv");
+  KORCrvParam param1, param2;
+  iPoint1->GetParam(param1);
+  iPoint2->GetParam(param2);
+  return KORRunAndReturn<KORConfusionPtOnCrvPtOnCrv>(
+    KORNewConfusionPtOnCrvPtOnCrv(param1, param2, iPoint1->GetCurve(), iTolerance), iSkill,
+    "KORConfusionPtOnCrvPtOnCrv");
+}
+
 KORConfusionPtOnCrvPtOnCrv* CreateConfusion(KORGeoFactory*, KORPointOnEdgeCurve* iPoint1, KORPointOnEdgeCurve* iPoint2,
-                                            KORCurve* iCurve, double, KORSkillValue)
+                                            KORCurve* iCurve, double iTolerance, KORSkillValue iSkill)
 {
   CheckEdgePoints({iPoint1, iPoint2}, "KORConfusionPtOnCrvPtOnCrv");
   KORCheckInput(iCurve, "KORConfusionPtOnCrvPtOnCrv", "KORCurve");
-  KORFailingCreation("KORConfusionPtOnCrvPtOnCrv");
+  KORCrvParam param1, param2;
+  iPoint1->GetParamOn(iCurve, param1);
+  iPoint2->GetParamOn(iCurve, param2);
+  return KORRunAndReturn<KORConfusionPtOnCrvPtOnCrv>(KORNewConfusionPtOnCrvPtOnCrv(param1, param2, iCurve, iTolerance),
+                                                     iSkill, "KORConfusionPtOnCrvPtOnCrv");
 }
 
 KORConfusionPtOnSurPtOnSur* CreateConfusion(KORGeoFactory*, KORPointOnSurface* iPoint1, KORPointOnSurface* iPoint2,

@@ -43,6 +43,10 @@ public:
 
   // Own reference count, as the interface replacements need it.
   uint32_t GetOwnCount() const { return _count; }
+  // The adapter word: what the library of an implementation records there so that its interfaces
+  // resolve to the implementation's class without a cast (an adapter takes its implementation's word
+  // when it is made); null when the library records nothing.
+  void* GetAdapterWord() const { return _adapterWord; }
 
 protected:
   // The three data words of a host object: the implementation it serves, its own count and

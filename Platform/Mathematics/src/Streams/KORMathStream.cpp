@@ -3,28 +3,76 @@
 #include "KORMathInputError.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
+#include <cstdlib>
+#include <limits>
+#include <new>
 
 int KORMathStream::_TOVStreamTracesOn = 0;
 
+namespace
+{
+// The first buffer of a stream that grows: enough for a few records.
+constexpr std::size_t FirstCapacity = 256;
+constexpr std::size_t DoubleBytes = sizeof(double);
+
+unsigned char* Reallocated(unsigned char* ioBytes, std::size_t iCount)
+{
+  auto* bytes = static_cast<unsigned char*>(std::realloc(ioBytes, iCount));
+  if (!bytes)
+    throw std::bad_alloc();
+  return bytes;
+}
+} // namespace
+
+void KORMathStream::FreeBytes::operator()(unsigned char* iBytes) const { std::free(iBytes); }
+
+KORMathStream::Bytes KORMathStream::NewBytes(std::size_t iCount)
+{
+  return Bytes(iCount ? Reallocated(nullptr, iCount) : nullptr);
+}
+
 KORMathStream::KORMathStream() = default;
 
-KORMathStream::KORMathStream(unsigned long iSize) { _bytes.reserve(iSize); }
+KORMathStream::KORMathStream(unsigned long iSize) : _buffer(NewBytes(iSize)), _capacity(iSize) {}
 
 KORMathStream::KORMathStream(const void* iBuffer, unsigned long iLength, int iConversion)
   : _conversion(iConversion ? 1 : 0)
 {
   if (iBuffer && iLength > 0)
   {
-    const auto* bytes = static_cast<const unsigned char*>(iBuffer);
-    _bytes.assign(bytes, bytes + iLength);
+    _buffer = NewBytes(iLength);
+    _capacity = iLength;
+    _length = iLength;
+    std::memcpy(_buffer.get(), iBuffer, iLength);
   }
 }
 
-KORMathStream::KORMathStream(const KORMathStream& iOther) = default;
+KORMathStream::KORMathStream(const KORMathStream& iOther)
+  : _processingMode(iOther._processingMode), _linksState(iOther._linksState), _buffer(NewBytes(iOther._length)),
+    _length(iOther._length), _capacity(iOther._length), _position(iOther._position),
+    _conversion(iOther._conversion), _checkLinks(iOther._checkLinks)
+{
+  if (_length)
+    std::memcpy(_buffer.get(), iOther._buffer.get(), _length);
+}
 
-KORMathStream& KORMathStream::operator=(const KORMathStream& iOther) = default;
+KORMathStream& KORMathStream::operator=(const KORMathStream& iOther)
+{
+  if (this == &iOther)
+    return *this;
+  auto bytes = NewBytes(iOther._length);
+  if (iOther._length)
+    std::memcpy(bytes.get(), iOther._buffer.get(), iOther._length);
+  _buffer = std::move(bytes);
+  _length = iOther._length;
+  _capacity = iOther._length;
+  _position = iOther._position;
+  _conversion = iOther._conversion;
+  _checkLinks = iOther._checkLinks;
+  _processingMode = iOther._processingMode;
+  _linksState = iOther._linksState;
+  return *this;
+}
 
 KORMathStream::~KORMathStream() = default;
 
@@ -40,54 +88,15 @@ void KORMathStream::ShortStreamError(const char* iOperation, unsigned long iRequ
   error.Throw(__FILE__, __LINE__);
 }
 
-void KORMathStream::CheckLinksBeforeWrite()
+void KORMathStream::Grow(std::size_t iCount)
 {
-  if (_checkLinks && _processingMode == StreamingMode && _linksState != LinksCompleted)
-    CheckLinksWrittenError();
-}
-
-void KORMathStream::CheckLinksBeforeRead()
-{
-  if (_checkLinks && _processingMode == UnstreamingMode && _linksState != LinksCompleted)
-    CheckLinksReadError();
-}
-
-void KORMathStream::Append(const unsigned char* iBytes, std::size_t iCount)
-{
-  _bytes.insert(_bytes.end(), iBytes, iBytes + iCount);
-  _position = _bytes.size();
-}
-
-void KORMathStream::AppendInteger(uint64_t iValue, int iWidth)
-{
-  CheckLinksBeforeWrite();
-  unsigned char bytes[8];
-  for (int i = 0; i < iWidth; ++i)
-    bytes[i] = static_cast<unsigned char>(iValue >> (8 * i));
-  Append(bytes, static_cast<std::size_t>(iWidth));
-}
-
-bool KORMathStream::Take(const char* iOperation, std::size_t iCount)
-{
-  if (iCount <= GetRemainingLength())
-    return true;
-  ShortStreamError(iOperation, static_cast<unsigned long>(iCount));
-  return false;
-}
-
-bool KORMathStream::ReadInteger(const char* iOperation, int iWidth, uint64_t& oValue)
-{
-  oValue = 0;
-  CheckLinksBeforeRead();
-  if (!Take(iOperation, static_cast<std::size_t>(iWidth)))
-    return false;
-  for (int i = 0; i < iWidth; ++i)
-  {
-    const int shift = _conversion ? 8 * (iWidth - 1 - i) : 8 * i;
-    oValue |= static_cast<uint64_t>(_bytes[_position + i]) << shift;
-  }
-  _position += static_cast<std::size_t>(iWidth);
-  return true;
+  const std::size_t needed = _length + iCount;
+  const std::size_t capacity = std::max({needed, 2 * _capacity, FirstCapacity});
+  // On failure realloc keeps the old bytes, which the stream keeps too.
+  unsigned char* bytes = Reallocated(_buffer.get(), capacity);
+  static_cast<void>(_buffer.release());
+  _buffer.reset(bytes);
+  _capacity = capacity;
 }
 
 void KORMathStream::WriteUChar(const unsigned char* iBytes, long iCount)
@@ -97,49 +106,61 @@ void KORMathStream::WriteUChar(const unsigned char* iBytes, long iCount)
     Append(iBytes, static_cast<std::size_t>(iCount));
 }
 
-void KORMathStream::WriteUChar(unsigned char iByte) { WriteUChar(&iByte, 1); }
-
-void KORMathStream::WriteShort(short iValue) { AppendInteger(static_cast<uint16_t>(iValue), 2); }
-
-void KORMathStream::WriteUShort(unsigned short iValue) { AppendInteger(iValue, 2); }
-
-void KORMathStream::WriteLong(long iValue) { AppendInteger(static_cast<uint32_t>(iValue), 4); }
-
-void KORMathStream::WriteULong(unsigned long iValue) { AppendInteger(static_cast<uint32_t>(iValue), 4); }
-
-void KORMathStream::WriteFloat(float iValue) { AppendInteger(std::bit_cast<uint32_t>(iValue), 4); }
-
-void KORMathStream::WriteDouble(double iValue) { AppendInteger(std::bit_cast<uint64_t>(iValue), 8); }
+void KORMathStream::WriteDoubles(const double* iValues, long iCount)
+{
+  CheckLinksBeforeWrite();
+  if (iCount <= 0)
+    return;
+  const auto count = static_cast<std::size_t>(iCount);
+  unsigned char* place = Extend(count * DoubleBytes);
+  if (!iValues)
+  {
+    std::memset(place, 0, count * DoubleBytes);
+    return;
+  }
+  if constexpr (!SwapsOnWrite)
+  {
+    std::memcpy(place, iValues, count * DoubleBytes);
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i)
+  {
+    const uint64_t bits = Swapped(std::bit_cast<uint64_t>(iValues[i]));
+    std::memcpy(place + i * DoubleBytes, &bits, DoubleBytes);
+  }
+}
 
 void KORMathStream::WriteString(const char* iText)
 {
   const std::size_t length = iText ? std::strlen(iText) : 0;
   WriteULong(static_cast<unsigned long>(length));
   if (length > 0)
-    Append(reinterpret_cast<const unsigned char*>(iText), length);
+    Append(iText, length);
 }
 
 void KORMathStream::WriteStream(const KORMathStream& iOther)
 {
   CheckLinksBeforeWrite();
-  if (&iOther == this)
-  {
-    const std::vector<unsigned char> copy(_bytes);
-    Append(copy.data(), copy.size());
+  const std::size_t count = iOther._length;
+  if (count == 0)
     return;
-  }
-  Append(iOther._bytes.data(), iOther._bytes.size());
+  // Extend may move this buffer: the bytes of a stream appended to itself are taken from the new one.
+  unsigned char* place = Extend(count);
+  const unsigned char* source = &iOther == this ? _buffer.get() : iOther._buffer.get();
+  std::memcpy(place, source, count);
 }
 
 void KORMathStream::WriteULongAt(unsigned long iPosition, unsigned long iValue)
 {
-  if (iPosition > _bytes.size() || _bytes.size() - iPosition < 4)
+  if (iPosition > _length || _length - iPosition < 4)
   {
     ShortStreamError("WriteULongAt", 4);
     return;
   }
-  for (int i = 0; i < 4; ++i)
-    _bytes[iPosition + i] = static_cast<unsigned char>(static_cast<uint32_t>(iValue) >> (8 * i));
+  uint32_t bits = static_cast<uint32_t>(iValue);
+  if constexpr (SwapsOnWrite)
+    bits = Swapped(bits);
+  std::memcpy(_buffer.get() + iPosition, &bits, sizeof(bits));
 }
 
 void KORMathStream::ReadUChar(unsigned char* oBytes, long iCount)
@@ -153,99 +174,53 @@ void KORMathStream::ReadUChar(unsigned char* oBytes, long iCount)
     std::memset(oBytes, 0, count);
     return;
   }
-  std::memcpy(oBytes, _bytes.data() + _position, count);
+  std::memcpy(oBytes, _buffer.get() + _position, count);
   _position += count;
 }
 
-void KORMathStream::ReadUChar(unsigned char& oByte) { ReadUChar(&oByte, 1); }
-
-void KORMathStream::ReadShort(short& oValue)
+void KORMathStream::ReadDoubles(double* oValues, long iCount)
 {
-  uint64_t value = 0;
-  ReadInteger("ReadShort", 2, value);
-  oValue = static_cast<short>(static_cast<uint16_t>(value));
-}
-
-void KORMathStream::ReadUShort(unsigned short& oValue)
-{
-  uint64_t value = 0;
-  ReadInteger("ReadUShort", 2, value);
-  oValue = static_cast<unsigned short>(value);
-}
-
-void KORMathStream::ReadLong(long& oValue)
-{
-  uint64_t value = 0;
-  ReadInteger("ReadLong", 4, value);
-  oValue = static_cast<int32_t>(static_cast<uint32_t>(value));
-}
-
-void KORMathStream::ReadULong(unsigned long& oValue)
-{
-  uint64_t value = 0;
-  ReadInteger("ReadULong", 4, value);
-  oValue = static_cast<uint32_t>(value);
-}
-
-void KORMathStream::ReadFloat(float& oValue)
-{
-  uint64_t value = 0;
-  ReadInteger("ReadFloat", 4, value);
-  oValue = std::bit_cast<float>(static_cast<uint32_t>(value));
-}
-
-void KORMathStream::ReadDouble(double& oValue)
-{
-  uint64_t value = 0;
-  ReadInteger("ReadDouble", 8, value);
-  oValue = std::bit_cast<double>(value);
+  if (!oValues || iCount <= 0)
+    return;
+  CheckLinksBeforeRead();
+  const auto count = static_cast<std::size_t>(iCount);
+  if (count > GetRemainingLength() / DoubleBytes)
+  {
+    const std::size_t limit = std::numeric_limits<unsigned long>::max() / DoubleBytes;
+    ShortStreamError("ReadDouble", static_cast<unsigned long>(std::min(count, limit) * DoubleBytes));
+    std::fill(oValues, oValues + count, 0.0);
+    return;
+  }
+  const unsigned char* source = _buffer.get() + _position;
+  std::memcpy(oValues, source, count * DoubleBytes);
+  _position += count * DoubleBytes;
+  if (!SwapsOnRead())
+    return;
+  for (std::size_t i = 0; i < count; ++i)
+    oValues[i] = std::bit_cast<double>(Swapped(std::bit_cast<uint64_t>(oValues[i])));
 }
 
 void KORMathStream::ReadString(char*& oText)
 {
   oText = nullptr;
   const std::size_t start = _position;
-  uint64_t length = 0;
-  if (!ReadInteger("ReadString", 4, length))
+  const unsigned long length = GetField<uint32_t>("ReadString");
+  if (_position == start)
     return;
   if (length > GetRemainingLength())
   {
     _position = start;
-    ShortStreamError("ReadString", static_cast<unsigned long>(4 + length));
+    ShortStreamError("ReadString", static_cast<unsigned long>(4 + static_cast<unsigned long long>(length)));
     return;
   }
   oText = new char[length + 1];
-  std::memcpy(oText, _bytes.data() + _position, static_cast<std::size_t>(length));
+  std::memcpy(oText, _buffer.get() + _position, length);
   oText[length] = '\0';
-  _position += static_cast<std::size_t>(length);
+  _position += length;
 }
-
-unsigned long KORMathStream::GetLength() const { return static_cast<unsigned long>(_bytes.size()); }
-
-unsigned long KORMathStream::GetCurrentPosition() const { return static_cast<unsigned long>(_position); }
-
-unsigned long KORMathStream::GetRemainingLength() const
-{
-  return static_cast<unsigned long>(_bytes.size() - std::min(_position, _bytes.size()));
-}
-
-const void* KORMathStream::GetBuffer() const { return _bytes.data(); }
-
-void KORMathStream::Reset() { _position = 0; }
 
 void KORMathStream::Advance(unsigned long iCount)
 {
   if (Take("Advance", iCount))
     _position += iCount;
-}
-
-void KORMathStream::SetConversion(unsigned char iConversion) { _conversion = iConversion ? 1 : 0; }
-
-unsigned char KORMathStream::GetConversion() const { return _conversion; }
-
-int KORMathStream::TemporaryCheckLinks(int iCheck)
-{
-  const int previous = _checkLinks;
-  _checkLinks = iCheck ? 1 : 0;
-  return previous;
 }

@@ -276,3 +276,64 @@ TEST(MathStream, LinkCheckFiresOnDataBeforeLinksAndCanBeSuspended)
   EXPECT_EQ(stream.read, 1);
   EXPECT_EQ(stream.written, 2);
 }
+
+TEST(MathStream, DoubleArraysAreTheBytesOfTheirValuesOneByOne)
+{
+  const double values[] = {1.0, -2.5, 1e-300, 3.0e8};
+  KORMathStream one;
+  for (double value : values)
+    one.WriteDouble(value);
+  KORMathStream all;
+  all.WriteDoubles(values, 4);
+  all.WriteDoubles(nullptr, 1);
+  Bytes expected = BytesOf(one);
+  expected.insert(expected.end(), 8, 0);
+  EXPECT_EQ(BytesOf(all), expected) << "a null array writes zeros";
+
+  // Read back as written, and swapped as single values are under the conversion flag.
+  for (const int conversion : {0, 1})
+  {
+    KORMathStream in(all.GetBuffer(), all.GetLength(), conversion);
+    double single = 0.0;
+    in.ReadDouble(single);
+    in.Reset();
+    double read[5] = {};
+    in.ReadDoubles(read, 5);
+    EXPECT_EQ(in.GetCurrentPosition(), 40u);
+    EXPECT_EQ(std::memcmp(&read[0], &single, sizeof(double)), 0) << conversion;
+    if (!conversion)
+    {
+      EXPECT_EQ(std::memcmp(read, values, sizeof(values)), 0);
+    }
+  }
+
+  // A short array reads nothing, gives zeros and raises once.
+  ProbeStream probe(all.GetBuffer(), 16, 0);
+  double read[3] = {7.0, 7.0, 7.0};
+  probe.ReadDoubles(read, 3);
+  EXPECT_EQ(probe.shorts, 1);
+  EXPECT_EQ(probe.GetCurrentPosition(), 0u);
+  EXPECT_EQ(read[0] + read[1] + read[2], 0.0);
+  KORMathStream plain(all.GetBuffer(), 16, 0);
+  EXPECT_THROW(plain.ReadDoubles(read, 3), KORMathInputError);
+  EXPECT_EQ(plain.GetCurrentPosition(), 0u);
+}
+
+TEST(MathStream, GrowingBufferKeepsEveryByteAndSelfAppendCopiesTheWhole)
+{
+  KORMathStream stream;
+  for (unsigned long i = 0; i < 100000; ++i)
+    stream.WriteULong(i);
+  stream.WriteStream(stream);
+  ASSERT_EQ(stream.GetLength(), 800000u);
+  stream.Reset();
+  for (unsigned long i = 0; i < 200000; ++i)
+  {
+    unsigned long value = 0;
+    stream.ReadULong(value);
+    ASSERT_EQ(value, i % 100000) << i;
+  }
+  KORMathStream copy;
+  copy = stream;
+  EXPECT_EQ(BytesOf(copy), BytesOf(stream));
+}
