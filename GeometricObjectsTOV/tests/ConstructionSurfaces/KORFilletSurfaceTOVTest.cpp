@@ -634,6 +634,14 @@ TEST_F(KORFilletSurfaceTOVTest, ARecordOfEachRepresentationAndToolReadsBackEqual
     EXPECT_EQ(back->HasAConstantRadius(), original->HasAConstantRadius());
     ExpectSameGrid(back, original, 1e-14);
   }
+  // A sphere read back knows its surface, not its contacts in its parameter plane: no borders.
+  KORGeometry* borders[4] = {nullptr, nullptr, nullptr, nullptr};
+  const KORRaised noBorders = KORRaisedBy([&] {
+    Found<KORFilletSurface>(copy, fillets[2])->CreateBorders(Factory(), 15, borders[0], borders[1], borders[2],
+                                                             borders[3], nullptr, nullptr, nullptr, nullptr, 0);
+  });
+  EXPECT_EQ(noBorders.id, 0x20008u);
+  EXPECT_EQ(noBorders.text, "KORFilletSurfaceTOV::CreateBorders");
   KORCurve* spineBack = nullptr;
   KORLaw* lawsBack[2] = {nullptr, nullptr};
   Found<KORFilletSurface>(copy, fillets[3])->GetVariableFilletData(spineBack, lawsBack[0], lawsBack[1]);
