@@ -394,6 +394,21 @@ TEST_F(KORFilletSurfaceTOVTest, ATriTangentFilletRunsOnPastItsSectionsTowardsIts
     EXPECT_NEAR(e[along + 2] - e[along], 2.0 * (o[along + 2] - o[along]), 1e-12);
     EXPECT_NEAR(e[1 - along + 2] - e[1 - along], o[1 - along + 2] - o[1 - along], 1e-12);
   }
+  // The borders across a sphere at the pole run on past the moving contact by their own length: from
+  // the pole through the equator down to the other pole.
+  KORFilletSurface* sphere = TriTangent(KORFilletAtPole(1.0, 0.5 * KORPI, true), 64, third);
+  ASSERT_NE(sphere, nullptr);
+  KORGeometry* borders[4] = {nullptr, nullptr, nullptr, nullptr};
+  sphere->CreateBorders(Factory(), 15, borders[0], borders[1], borders[2], borders[3], nullptr, nullptr, nullptr,
+                        nullptr, 0);
+  for (KORGeometry* across : {borders[2], borders[3]})
+  {
+    const auto [start, end] = Ends(across);
+    KORExpectNearPoint(start, KORMathPoint(0, 0, 1), 1e-12);
+    KORExpectNearPoint(end, KORMathPoint(0, 0, -1), 1e-12);
+  }
+  EXPECT_NE(dynamic_cast<KORPoint*>(borders[0]), nullptr);
+  EXPECT_NE(dynamic_cast<KORPoint*>(borders[1]), nullptr);
 }
 
 TEST_F(KORFilletSurfaceTOVTest, QueriesAnswerForTheRepresentation)
