@@ -48,8 +48,30 @@ function(kor_add_tests name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${includes})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} KORPlatformTestSupport GTest::gtest GTest::gtest_main)
+  # The sanitized build optimises the libraries only: test sources are mostly GoogleTest's expanded macros,
+  # which take twice as long to compile at -O1 and run no faster for it.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Sanitize>:-O0>)
   kor_apply_unity(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+  kor_add_test_shards(${name})
+endfunction()
+
+# kor_add_test_shards(<executable>)
+#   The executable runs as KOR_TEST_SHARDS processes, each a share of its tests (GoogleTest's own
+#   sharding), so that ctest starts a few processes rather than one per test and spreads them over the
+#   cores. A failure shows the shard's whole output: the failed test, what it printed, and the last test
+#   started when a process dies.
+function(kor_add_test_shards name)
+  if(KOR_TEST_SHARDS LESS_EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
+    return()
+  endif()
+  math(EXPR last "${KOR_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}.${shard} COMMAND ${name})
+    set_tests_properties(${name}.${shard} PROPERTIES TIMEOUT 1200
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${KOR_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # kor_generate_interfaces(<target> FRAMEWORK <name> HEADER_DIR <dir>)

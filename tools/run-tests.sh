@@ -1,16 +1,37 @@
 #!/usr/bin/env bash
-# Builds every library and test (a unity build) under AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs all tests, then, where clang is present, a short run of the container fuzzer.
+# Builds every library and test under AddressSanitizer and UndefinedBehaviorSanitizer and runs all tests,
+# then builds the container fuzzer with clang (installed when missing) and runs it briefly. Prints how long
+# each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/ensure-tools.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
-# Unity build: sources compiled in batches keep CI within its time on two cores.
+# Each phase's wall time and the processor time of its commands (the fairer figure on a busy machine).
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+children_cpu=0
+read_children_cpu() {
+  # `times` runs in this shell, not in a subshell, so that it counts this shell's finished commands.
+  times > "$times_file"
+  children_cpu=$(awk 'END { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' \
+    "$times_file")
+}
+phase_start=$SECONDS
+read_children_cpu
+phase_cpu=$children_cpu
+phase_done() {
+  read_children_cpu
+  echo "== $1: $((SECONDS - phase_start)) s, processor $((children_cpu - phase_cpu)) s"
+  phase_start=$SECONDS
+  phase_cpu=$children_cpu
+}
+
 cmake -G Ninja -S . -B build/test -DCMAKE_BUILD_TYPE=Sanitize -DKOR_SANITIZE=ON -DKOR_BUILD_EXAMPLES=ON -DKOR_UNITY=ON
 cmake --build build/test -j "$jobs"
+phase_done build
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+phase_done tests
 
-if command -v clang++ >/dev/null 2>&1; then
-  bash tools/run-fuzz.sh "${KOR_FUZZ_SECONDS:-30}"
-fi
+bash tools/run-fuzz.sh "${KOR_FUZZ_SECONDS:-30}"
+phase_done "fuzz (build and run)"

@@ -20,6 +20,9 @@ public:
 
   // Raises internal error 0x20005 until the surface intersections compute the line.
   int Run() override;
+  // No line has been computed yet: no curve result.
+  unsigned char NextCurve() override { return 0; }
+  KOREdgeCurve* GetEdgeCurve() override { return nullptr; }
 
   KORSurface* GetSurface1() const { return _surface1; }
   KORSurface* GetSurface2() const { return _surface2; }

@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORClassMacros.h"
 #include "KORDictionary.h"
 #include "KORGeometricObjectsInternalError.h"
@@ -103,16 +104,10 @@ KORImplementTIE(KORITOVDomainBinder, TestLazyBinder)
 
 TEST(TOVAttribute, UniqueKeysCountFromOne)
 {
-  // The counter is process-wide: a freshly started process (the threadsafe style re-runs this test
-  // alone) gives 1 then 2, whatever other tests of this program took before.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        const int first = KORGiveUniqueAttributeKey();
-        const int second = KORGiveUniqueAttributeKey();
-        std::exit(first == 1 && second == 2 ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  // The counter is process-wide: a fresh process gives 1 then 2, whatever other tests took before.
+  KOR_TEST_IN_CHILD_PROCESS();
+  EXPECT_EQ(KORGiveUniqueAttributeKey(), 1);
+  EXPECT_EQ(KORGiveUniqueAttributeKey(), 2);
 }
 
 TEST(TOVAttribute, RegistryKeepsTheFirstRegistrationAndFindsByNames)
@@ -139,6 +134,7 @@ TEST(TOVAttribute, RegistryKeepsTheFirstRegistrationAndFindsByNames)
 
 TEST(TOVAttribute, UnknownDomainIsBoundThroughTheDictionary)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   const KORTOVAttributeDef* found = nullptr;
   SearchAttributeDef("TestLazyDomain", "TestLazyAttribute", found);
   EXPECT_EQ(found, nullptr);

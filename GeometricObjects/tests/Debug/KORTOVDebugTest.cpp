@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORGeoFactory.h"
 #include "KORGeometricObjectsInternalError.h"
 #include "KORMK_NTOV.h"
@@ -101,25 +102,23 @@ TEST(KORTOVEntryPointsTest, SaveAndLoadAContainer)
 
 TEST(KORTOVEntryPointsTest, WithoutTheTopologyLibraryEverythingIsNull)
 {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-    {
-      // The library was looked up once and not found.
-      KORMK_NTOV::_InitialisationDone = 1;
-      KORGeoFactory* loaded = reinterpret_cast<KORGeoFactory*>(&loaded);
-      KORTOVDebug::Load("anything", loaded);
-      KORITOVObject* object = reinterpret_cast<KORITOVObject*>(&loaded);
-      std::istringstream empty;
-      const bool allNull = KORCreateTOVContainer(0.001) == nullptr && KORCreateTOVContainer(0.001) == nullptr &&
-                           KORLoadTOVContainer(empty) == nullptr && loaded == nullptr &&
-                           TOVCreateRootContainer(nullptr, "KORGeoFactory", 0.001) == nullptr &&
-                           KORTOVDebug::kormkitf(object) == object && KORTOVDebug::IsNoShow(object) == 0 &&
-                           KORMK_NTOV::_TheImplementation == nullptr && KORTOVDebug::_NTOV == nullptr;
-      KORCloseTOVContainer(nullptr);
-      _exit(allNull ? 0 : 1);
-    },
-    ::testing::ExitedWithCode(0), "");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  KOR_TEST_IN_CHILD_PROCESS();
+  // The library was looked up once and not found.
+  KORMK_NTOV::_InitialisationDone = 1;
+  KORGeoFactory* loaded = reinterpret_cast<KORGeoFactory*>(&loaded);
+  KORTOVDebug::Load("anything", loaded);
+  EXPECT_EQ(loaded, nullptr);
+  KORITOVObject* object = reinterpret_cast<KORITOVObject*>(&loaded);
+  std::istringstream empty;
+  EXPECT_EQ(KORCreateTOVContainer(0.001), nullptr);
+  EXPECT_EQ(KORCreateTOVContainer(0.001), nullptr);
+  EXPECT_EQ(KORLoadTOVContainer(empty), nullptr);
+  EXPECT_EQ(TOVCreateRootContainer(nullptr, "KORGeoFactory", 0.001), nullptr);
+  EXPECT_EQ(KORTOVDebug::kormkitf(object), object);
+  EXPECT_EQ(KORTOVDebug::IsNoShow(object), 0);
+  EXPECT_EQ(KORMK_NTOV::_TheImplementation, nullptr);
+  EXPECT_EQ(KORTOVDebug::_NTOV, nullptr);
+  KORCloseTOVContainer(nullptr);
 }
 
 TEST(KORMK_NTOVTest, SavingIsGrantedByDirectoryAndOperatorFilter)
@@ -129,30 +128,26 @@ TEST(KORMK_NTOVTest, SavingIsGrantedByDirectoryAndOperatorFilter)
 
   const KORSharedTestDirectory shared("kor_ntov_");
   const std::string& directory = shared.Path();
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  setenv("KORMK_NTOV", directory.c_str(), 1);
-  setenv("KORMK_NTOV_OP", "Inter", 1);
-  EXPECT_EXIT(
-    {
-      int failures = 0;
-      failures |= KORMK_NTOV::GetDebug("Intersection") ? 0 : 1;
-      failures |= std::strcmp(KORMK_NTOV::_CurrentOperator, "Intersection") == 0 ? 0 : 2;
-      failures |= KORMK_NTOV::GetDebug("Projection") ? 4 : 0;
+  {
+    const KORTestEnvironment saving({{"KORMK_NTOV", directory.c_str()}, {"KORMK_NTOV_OP", "Inter"}});
+    KOR_EXPECT_PASSES_IN_CHILD_PROCESS([] {
+      EXPECT_NE(KORMK_NTOV::GetDebug("Intersection"), nullptr);
+      EXPECT_STREQ(KORMK_NTOV::_CurrentOperator, "Intersection");
+      EXPECT_EQ(KORMK_NTOV::GetDebug("Projection"), nullptr);
       KORMK_NTOV::Save("CurveIntersection", nullptr, nullptr, "", nullptr);
-      failures |= KORMK_NTOV::_NumberOfSaveDone == 1 ? 0 : 8;
-      failures |= KORMK_NTOV::TemporaryDesactivate(0) == 1 ? 0 : 16;
-      failures |= KORMK_NTOV::GetDebug("Intersection") ? 32 : 0;
-      failures |= KORMK_NTOV::TemporaryDesactivate(1) == 0 && KORMK_NTOV::GetDebug("Intersection") ? 0 : 64;
-      _exit(failures);
-    },
-    ::testing::ExitedWithCode(0), "");
+      EXPECT_EQ(KORMK_NTOV::_NumberOfSaveDone, 1);
+      EXPECT_EQ(KORMK_NTOV::TemporaryDesactivate(0), 1);
+      EXPECT_EQ(KORMK_NTOV::GetDebug("Intersection"), nullptr);
+      EXPECT_EQ(KORMK_NTOV::TemporaryDesactivate(1), 0);
+      EXPECT_NE(KORMK_NTOV::GetDebug("Intersection"), nullptr);
+    });
+  }
   // A directory that does not exist leaves the saving off.
-  setenv("KORMK_NTOV", (directory + "/missing").c_str(), 1);
-  unsetenv("KORMK_NTOV_OP");
-  EXPECT_EXIT(_exit(KORMK_NTOV::GetDebug("Intersection") == nullptr && KORMK_NTOV::GetDebug("KORTOVDebug") ? 0 : 1),
-              ::testing::ExitedWithCode(0), "");
-  unsetenv("KORMK_NTOV");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  const KORTestEnvironment missing({{"KORMK_NTOV", (directory + "/missing").c_str()}, {"KORMK_NTOV_OP", nullptr}});
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([] {
+    EXPECT_EQ(KORMK_NTOV::GetDebug("Intersection"), nullptr);
+    EXPECT_NE(KORMK_NTOV::GetDebug("KORTOVDebug"), nullptr);
+  });
 }
 
 TEST(KORTOVCheckBehaviorTest, BehavioursNestLikeScopes)
@@ -193,11 +188,8 @@ TEST(KORTOVDebugTest, SwitchesAndTraceLevel)
 
 TEST(KORTOVDebugTest, TraceLevelIsReadWhenTheLibraryIsLoaded)
 {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  setenv("KORTOVTRACE", "3", 1);
-  EXPECT_EXIT(_exit(KORTOVDebug::TraceOn), ::testing::ExitedWithCode(3), "");
-  unsetenv("KORTOVTRACE");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  const KORTestEnvironment trace({{"KORTOVTRACE", "3"}});
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([] { EXPECT_EQ(KORTOVDebug::TraceOn, 3); });
 }
 
 TEST(KORTOVDebugTest, CallStackNamesFunctionsWithoutTheirParameters)
@@ -246,20 +238,18 @@ TEST(KORTOVDebugLocalTest, JournalItemFileUnderTheHarness)
 {
   const KORSharedTestDirectory shared("kor_journal_");
   const std::string& directory = shared.Path();
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  setenv("QYD_XOT_OUT", (directory + "/").c_str(), 1);
-  EXPECT_EXIT(
-    {
+  {
+    const KORTestEnvironment harness({{"QYD_XOT_OUT", (directory + "/").c_str()}});
+    KOR_EXPECT_PASSES_IN_CHILD_PROCESS([] {
       KORTOVDebug::CheckCurveActive();
       KORTOVDebugLocal* local = KORTOVDebugLocal::_TheImplementation;
-      if (!local || KORTOVDebugLocal::JournalItemIsActive())
-        _exit(1);
+      ASSERT_NE(local, nullptr);
+      EXPECT_FALSE(KORTOVDebugLocal::JournalItemIsActive());
       local->GetJournalItemTrace().SetActive(1);
       const char* name = KORTOVDebugLocal::JournalItemIsActive();
-      _exit(name && std::filesystem::exists(name) ? 0 : 2);
-    },
-    ::testing::ExitedWithCode(0), "");
-  unsetenv("QYD_XOT_OUT");
-  GTEST_FLAG_SET(death_test_style, "fast");
+      ASSERT_NE(name, nullptr);
+      EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    });
+  }
   EXPECT_TRUE(std::filesystem::exists(directory + "/JournalItems.txt"));
 }

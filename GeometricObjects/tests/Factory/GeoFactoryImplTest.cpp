@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "GeoFactoryTestFactory.h"
 #include "KORGeoFactory.h"
 #include "KORGeometricObjectsInputError.h"
@@ -110,6 +111,7 @@ TEST_F(GeoFactoryImplTest, CloudBodyCreationsPassOnAndCellGeometryNeedsACell)
 // Each deprecated copy-creator warns once per process; the parabola's copy writes nothing.
 TEST_F(GeoFactoryImplTest, CopyCreatorsWarnOnce)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   const std::string ellipse = " \033[31mWarning. Ne plus utiliser KORGeoFactory::CreateEllipse (KOREllipse *ToCopy) . "
                               "Utiliser un KORCloneManager.  \033[0m\n";
   const std::string pellipse = " \033[31mWarning. Ne plus utiliser KORGeoFactory::CreatePEllipse(KORPEllipse *ToCopy) "

@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "Support/JournalTestSupport.h"
 
 #include "KORGeometricObjectsInternalError.h"
@@ -396,20 +397,15 @@ TEST(KORTOVJournalListTest, UniqueJournal)
 TEST(KORTOVJournalListTest, OpenListsAreCountedUnderTheHarnessOnly)
 {
   EXPECT_EQ(KORTOVJournalList::GetNbOpened(), 0);
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  setenv("QYD_XOT_NAME", "journal", 1);
-  EXPECT_EXIT(
-    {
-      auto* top = new KORTOVJournalList;
-      new KORTOVJournalList(top);
-      KORTOVJournalList other;
-      const int three = KORTOVJournalList::GetNbOpened();
-      delete top;
-      _exit(three == 3 && KORTOVJournalList::GetNbOpened() == 1 ? 0 : 1);
-    },
-    testing::ExitedWithCode(0), "");
-  unsetenv("QYD_XOT_NAME");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  const KORTestEnvironment harness({{"QYD_XOT_NAME", "journal"}});
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([] {
+    auto* top = new KORTOVJournalList;
+    new KORTOVJournalList(top);
+    KORTOVJournalList other;
+    EXPECT_EQ(KORTOVJournalList::GetNbOpened(), 3);
+    delete top;
+    EXPECT_EQ(KORTOVJournalList::GetNbOpened(), 1);
+  });
 }
 
 TEST(KORTOVJournalListTest, ItemLifeTraceGoesToTheDebugFile)

@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "Support/JournalTestSupport.h"
 
 #include "KORTOVFormol.h"
@@ -201,23 +202,16 @@ TEST(KORTOVJournalSimplifyTest, OldTassTracesSourcesThroughModificationsOnly)
                             "   [TestCurve 1] -Creation-> [TestCurve 2]\n"
                             "   [TestCurve 1] -Creation-> [TestCurve 3]\n");
   }
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  setenv("TOVOldTass", "1", 1);
-  EXPECT_EXIT(
-    {
-      JournalTestCurves c(3);
-      KORTOVJournalList list;
-      report(list, c);
-      list.Tass();
-      _exit(DumpOf(list) == "*) ReportList : \n"
+  const KORTestEnvironment oldTass({{"TOVOldTass", "1"}});
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([&] {
+    JournalTestCurves c(3);
+    KORTOVJournalList list;
+    report(list, c);
+    list.Tass();
+    EXPECT_EQ(DumpOf(list), "*) ReportList : \n"
                             "   [TestCurve 1] -Creation-> [TestCurve 2]\n"
-                            "   [TestCurve 2] -Creation-> [TestCurve 3]\n"
-              ? 0
-              : 1);
-    },
-    testing::ExitedWithCode(0), "");
-  unsetenv("TOVOldTass");
-  GTEST_FLAG_SET(death_test_style, "fast");
+                            "   [TestCurve 2] -Creation-> [TestCurve 3]\n");
+  });
 }
 
 TEST(KORTOVJournalSimplifyTest, TassTracesItsStages)

@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "Support/JournalTestSupport.h"
 #include "KORSharedTestDirectory.h"
 
@@ -149,14 +150,7 @@ TEST(KORTOVLogBookReplayTest, RecordsACompilableProgram)
 {
   const KORSharedTestDirectory shared("kor_replay_");
   // A fresh process records: the running numbers and the counters of operator instances start there.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-    {
-      RecordSession(shared.Path());
-      _exit(0);
-    },
-    testing::ExitedWithCode(0), "");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([&] { RecordSession(shared.Path()); });
   const std::filesystem::path golden = std::filesystem::path(KOR_LOGBOOK_TEST_DATA) / "JournalReplay.golden";
   EXPECT_EQ(JournalReadFile(shared.Path() + "/JournalReplay.txt"), JournalReadFile(golden.string()));
 }

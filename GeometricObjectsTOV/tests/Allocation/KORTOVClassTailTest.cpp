@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORGeoFactory.h"
 #include "KORITOVObject.h"
 #include "KOROwnedTOV.h"
@@ -92,6 +93,8 @@ TEST(KORTOVClassTail, MetaClassesFollowTheTree)
 
 TEST(KORTOVClassTail, PoolCountsNullWhenNoMemoryAndFailedConstruction)
 {
+  // The class pool lives as long as the process: its counts and free blocks start afresh in a new one.
+  KOR_TEST_IN_CHILD_PROCESS();
   const int32_t allocations = Descriptor().allocationCount;
   const int32_t releases = Descriptor().releaseCount;
   KORBaseUnknown* held = KORTOVTailTestObject::CreationTOV();

@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORUniqueTempFile.h"
 #include "Support/KORSurfaceTestSupport.h"
 
@@ -475,30 +476,24 @@ TEST_F(KORPlaneTOVTest, ACreationIsWrittenToAnActiveLogBookAsOneCall)
 
 TEST_F(KORPlaneTOVTest, DeprecatedFormsWarnOnceEachThenAnswer)
 {
-  // The warnings are once per process: the calls run in a fresh one.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-    {
-      KORPlane* plane = Tilted();
-      KORSurParam param;
-      plane->CreateParam(1.0, 2.0, param);
-      KORTOVCapturedOutput captured;
-      bool answers = true;
-      for (int i = 0; i < 2; ++i)
-      {
-        answers = answers && plane->GetAxis().GetOrigin() == kTiltedPlane.GetOrigin();
-        answers = answers && plane->EvalPoint(param) == Expected(plane, 1.0, 2.0);
-        answers = answers && plane->GetStartLimit().GetParamU() == -_working->GetInfinite();
-      }
-      const std::string expected =
-        " \033[31mWarning.  ne plus utiliser KORMathPlane KORPlaneTOV::GetAxis(). Remplacer par void "
-        "KORPlaneTOV::GetAxis(KORMathPlane &oMathPlane) const. Merci.  \033[0m\n"
-        " \033[31mWarning. Ne plus utiliser KORMathPoint KORPlaneTOV::EvalPoint(...). Remplacer par void "
-        "KORPlaneTOV::EvalPoint(...).  \033[0m\n"
-        " \033[31mWarning. Ne plus utiliser KORPlaneTOV::GetStartLimit(...). Remplacer par void "
-        "KORPlaneTOV::GetStartLimit(...).  \033[0m\n";
-      _exit(answers && captured.Out() == expected ? 0 : 1);
-    },
-    testing::ExitedWithCode(0), "");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  // The warnings are once per process: the test runs in a fresh one.
+  KOR_TEST_IN_CHILD_PROCESS();
+  KORPlane* plane = Tilted();
+  KORSurParam param;
+  plane->CreateParam(1.0, 2.0, param);
+  KORTOVCapturedOutput captured;
+  for (int i = 0; i < 2; ++i)
+  {
+    EXPECT_EQ(plane->GetAxis().GetOrigin(), kTiltedPlane.GetOrigin());
+    EXPECT_EQ(plane->EvalPoint(param), Expected(plane, 1.0, 2.0));
+    EXPECT_EQ(plane->GetStartLimit().GetParamU(), -_working->GetInfinite());
+  }
+  const std::string expected =
+    " \033[31mWarning.  ne plus utiliser KORMathPlane KORPlaneTOV::GetAxis(). Remplacer par void "
+    "KORPlaneTOV::GetAxis(KORMathPlane &oMathPlane) const. Merci.  \033[0m\n"
+    " \033[31mWarning. Ne plus utiliser KORMathPoint KORPlaneTOV::EvalPoint(...). Remplacer par void "
+    "KORPlaneTOV::EvalPoint(...).  \033[0m\n"
+    " \033[31mWarning. Ne plus utiliser KORPlaneTOV::GetStartLimit(...). Remplacer par void "
+    "KORPlaneTOV::GetStartLimit(...).  \033[0m\n";
+  EXPECT_EQ(captured.Out(), expected);
 }

@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "Support/KORTorusTestSupport.h"
 
 #include "KORCircle.h"
@@ -411,6 +412,7 @@ TEST_F(KORTorusTest, ScalesShiftAndMinorTurnsMoveTheParametersOnly)
 
 TEST_F(KORTorusTest, DeprecatedFormsWarnOncePerProcessThenAnswer)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   KORTorus* torus = TiltedTorus();
   const KORSurParam param = Param(torus, 1.0, 0.5);
   KORMathPoint point;

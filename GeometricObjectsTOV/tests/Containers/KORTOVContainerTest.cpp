@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "Support/KORTOVTestObjects.h"
 
 #include "KORGeometricObjectsInternalError.h"
@@ -329,51 +330,46 @@ namespace
 KORRootContainerTOV* KeptAlive = nullptr;
 } // namespace
 
+// Each check runs in a fresh process, where no other test left a container.
 TEST(KORTOVEndOfRunCheck, ReturnCodesInAChildProcess)
 {
-  EXPECT_EXIT(ExitWithClosureCode(), ::testing::ExitedWithCode(0), "^$");
-  EXPECT_EXIT(
-    {
-      new KORRootContainerTOV(KORTOVExplicit);
-      ExitWithClosureCode();
-    },
-    ::testing::ExitedWithCode(84), "remaining KORGeoFactory, leading to RC=84,85.*Close\\(\\)   lacking \\(RC=84\\) on  Factory [0-9]+");
-  EXPECT_EXIT(
-    {
-      // Closing an explicit root closes its implicit root; the explicit one waits for its release.
-      auto* root = new KORRootContainerTOV(KORTOVExplicit);
-      root->RemoveAll();
-      ExitWithClosureCode();
-    },
-    ::testing::ExitedWithCode(85), "remaining KORGeoFactory, leading to RC=84,85");
-  EXPECT_EXIT(
-    {
-      KORTOVModelServices::NbJournalListsOpened = +[] { return 2; };
-      ExitWithClosureCode();
-    },
-    ::testing::ExitedWithCode(86), "remaining KORTOVJournalList, leading to RC=86.*number of remaining JournalList = 2");
-  EXPECT_EXIT(
-    {
-      new KORRootContainerTOV(KORTOVImplicit);
-      KORTOVModelServices::NbJournalListsOpened = +[] { return 1; };
-      ExitWithClosureCode();
-    },
-    ::testing::ExitedWithCode(84), "JournalList = 1");
+  const KORChildRun clean = KORRunInChildProcess([] { ExitWithClosureCode(); });
+  EXPECT_TRUE(clean.Ended(0, "^$")) << clean.Report();
+  const KORChildRun explicitRoot = KORRunInChildProcess([] {
+    new KORRootContainerTOV(KORTOVExplicit);
+    ExitWithClosureCode();
+  });
+  EXPECT_TRUE(explicitRoot.Ended(
+    84, "remaining KORGeoFactory, leading to RC=84,85.*Close\\(\\)   lacking \\(RC=84\\) on  Factory [0-9]+"))
+    << explicitRoot.Report();
+  const KORChildRun removed = KORRunInChildProcess([] {
+    // Closing an explicit root closes its implicit root; the explicit one waits for its release.
+    auto* root = new KORRootContainerTOV(KORTOVExplicit);
+    root->RemoveAll();
+    ExitWithClosureCode();
+  });
+  EXPECT_TRUE(removed.Ended(85, "remaining KORGeoFactory, leading to RC=84,85")) << removed.Report();
+  const KORChildRun journals = KORRunInChildProcess([] {
+    KORTOVModelServices::NbJournalListsOpened = +[] { return 2; };
+    ExitWithClosureCode();
+  });
+  EXPECT_TRUE(journals.Ended(86, "remaining KORTOVJournalList, leading to RC=86.*number of remaining JournalList = 2"))
+    << journals.Report();
+  const KORChildRun both = KORRunInChildProcess([] {
+    new KORRootContainerTOV(KORTOVImplicit);
+    KORTOVModelServices::NbJournalListsOpened = +[] { return 1; };
+    ExitWithClosureCode();
+  });
+  EXPECT_TRUE(both.Ended(84, "JournalList = 1")) << both.Report();
 }
 
 TEST(KORTOVEndOfRunCheck, RunsAtExitUnderTheTestHarness)
 {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  setenv("QYD_XOT_OUT", "/tmp", 1);
-  setenv("XOT_LOG_NAME", "core", 1);
-  EXPECT_EXIT(
-    {
-      KORTOVOutput::_std_out.SetStream(&std::cerr);
-      KeptAlive = new KORRootContainerTOV(KORTOVImplicit);
-      std::exit(0);
-    },
-    ::testing::ExitedWithCode(0), "Close\\(\\)   lacking \\(RC=84\\) on  Factory");
-  unsetenv("QYD_XOT_OUT");
-  unsetenv("XOT_LOG_NAME");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  const KORTestEnvironment harness({{"QYD_XOT_OUT", "/tmp"}, {"XOT_LOG_NAME", "core"}});
+  const KORChildRun run = KORRunInChildProcess([] {
+    KORTOVOutput::_std_out.SetStream(&std::cerr);
+    KeptAlive = new KORRootContainerTOV(KORTOVImplicit);
+    std::exit(0);
+  });
+  EXPECT_TRUE(run.Ended(0, "Close\\(\\)   lacking \\(RC=84\\) on  Factory")) << run.Report();
 }

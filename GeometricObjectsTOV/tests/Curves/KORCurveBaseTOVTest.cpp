@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "Support/KORCurveTestSupport.h"
 
 #include "KORCircle.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -31,22 +31,6 @@ protected:
     return NewPolyline(vertices, false);
   }
 };
-
-// Deprecation warnings are written once per process, so the tests that read them run in a fresh one,
-// which ends with 1 when an expectation failed there.
-template <class Body>
-void InAFreshProcess(Body&& iBody)
-{
-  const std::string style = GTEST_FLAG_GET(death_test_style);
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-    {
-      iBody();
-      std::_Exit(testing::Test::HasFailure() ? 1 : 0);
-    },
-    testing::ExitedWithCode(0), "");
-  GTEST_FLAG_SET(death_test_style, style);
-}
 } // namespace
 
 TEST_F(KORCurveBaseTOVTest, BoxesReuseTheArcBoxesAndCutOnlyTheEndArcs)
@@ -128,41 +112,39 @@ TEST_F(KORCurveBaseTOVTest, ParametersOfClosedCurvesAreTakenModuloThePeriod)
 
 TEST_F(KORCurveBaseTOVTest, DeprecatedCallsWarnOnceGetOriginalLimitsOnEveryCall)
 {
-  InAFreshProcess([&] {
-    KORCircle* circle = Factory()->CreateCircle(1.0, KORMathPlane(), 0.0, 1.0);
-    KORCrvParam param;
-    circle->CreateParam(0.5, param);
-    KORTOVCapturedOutput captured;
-    for (int i = 0; i < 3; ++i)
-      EXPECT_NEAR(circle->EvalPoint(param).GetX(), std::cos(0.5), 1e-15);
-    const std::string once =
-      " \033[31mWarning. Ne plus utiliser KORCurve::EvalPoint. Remplacer par KORCurve::Eval  \033[0m\n";
-    EXPECT_EQ(captured.Out(), once);
-    for (int i = 0; i < 2; ++i)
-      circle->GetOriginalLimits();
-    const std::string notice = "KORCircleTOV::GetOriginalLimits: cette methode va disparaitre. Merci d'utiliser "
-                               "GetMaxLimits.\n";
-    EXPECT_EQ(captured.Out(), once + notice + notice);
-  });
+  KOR_TEST_IN_CHILD_PROCESS();
+  KORCircle* circle = Factory()->CreateCircle(1.0, KORMathPlane(), 0.0, 1.0);
+  KORCrvParam param;
+  circle->CreateParam(0.5, param);
+  KORTOVCapturedOutput captured;
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(circle->EvalPoint(param).GetX(), std::cos(0.5), 1e-15);
+  const std::string once =
+    " \033[31mWarning. Ne plus utiliser KORCurve::EvalPoint. Remplacer par KORCurve::Eval  \033[0m\n";
+  EXPECT_EQ(captured.Out(), once);
+  for (int i = 0; i < 2; ++i)
+    circle->GetOriginalLimits();
+  const std::string notice = "KORCircleTOV::GetOriginalLimits: cette methode va disparaitre. Merci d'utiliser "
+                             "GetMaxLimits.\n";
+  EXPECT_EQ(captured.Out(), once + notice + notice);
 }
 
 TEST_F(KORCurveBaseTOVTest, DeprecatedParameterCreationsWarnOnceEach)
 {
-  InAFreshProcess([&] {
-    KORTestPolylineTOV* zigzag = Zigzag();
-    KORTOVCapturedOutput captured;
-    for (int i = 0; i < 2; ++i)
-    {
-      // From a global value, through the knots; from (local value, arc), as given.
-      const KORCrvParam global = zigzag->CreateParam(2.25);
-      EXPECT_EQ(global.GetArcNumber(), 3);
-      EXPECT_DOUBLE_EQ(global.GetLocalParam(), 0.25);
-      const KORCrvParam local = zigzag->CreateParam(0.25, 2L);
-      EXPECT_EQ(local.GetArcNumber(), 2);
-      EXPECT_DOUBLE_EQ(local.GetParam(), 1.25);
-    }
-    const std::string warning = " \033[31mWarning. Ne plus appeler KORCrvParam KORCurve::CreateParam(...) . "
-                                "Remplacer par void KORCurve::CreateParam(...)   \033[0m\n";
-    EXPECT_EQ(captured.Out(), warning + warning);
-  });
+  KOR_TEST_IN_CHILD_PROCESS();
+  KORTestPolylineTOV* zigzag = Zigzag();
+  KORTOVCapturedOutput captured;
+  for (int i = 0; i < 2; ++i)
+  {
+    // From a global value, through the knots; from (local value, arc), as given.
+    const KORCrvParam global = zigzag->CreateParam(2.25);
+    EXPECT_EQ(global.GetArcNumber(), 3);
+    EXPECT_DOUBLE_EQ(global.GetLocalParam(), 0.25);
+    const KORCrvParam local = zigzag->CreateParam(0.25, 2L);
+    EXPECT_EQ(local.GetArcNumber(), 2);
+    EXPECT_DOUBLE_EQ(local.GetParam(), 1.25);
+  }
+  const std::string warning = " \033[31mWarning. Ne plus appeler KORCrvParam KORCurve::CreateParam(...) . Remplacer par "
+                              "void KORCurve::CreateParam(...)   \033[0m\n";
+  EXPECT_EQ(captured.Out(), warning + warning);
 }

@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORUniqueTempFile.h"
 #include "Support/KORCurveTestSupport.h"
 
@@ -217,6 +218,7 @@ TEST_F(KORLineTOVTest, ATranslationAlongTheLineKeepsItWithAShiftedParameter)
 
 TEST_F(KORLineTOVTest, DeprecatedAccessorsWarnOncePerProcess)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   KORLine* line = Segment(KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(1.0, 0.0, 0.0));
   KORTOVCapturedOutput captured;
   for (int i = 0; i < 3; ++i)

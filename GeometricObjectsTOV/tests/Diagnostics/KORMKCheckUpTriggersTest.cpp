@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORMKCheckUpTestObjects.h"
 #include "KORSharedTestDirectory.h"
 
@@ -53,19 +54,6 @@ unsigned int InternalErrorOf(Call iCall)
   }
   return 0;
 }
-
-// A fresh process for every death test: the status and the harness are read once per process.
-class ThreadsafeDeathTests
-{
-public:
-  ThreadsafeDeathTests() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-  ~ThreadsafeDeathTests()
-  {
-    GTEST_FLAG_SET(death_test_style, "fast");
-    unsetenv("QYD_XOT_OUT");
-    unsetenv("KORMK_CHECKUP");
-  }
-};
 } // namespace
 
 TEST_F(KORMKCheckUpFixture, ExplicitCheckupFollowsTheStatus)
@@ -129,11 +117,13 @@ TEST_F(KORMKCheckUpFixture, CompletionUnderTheHarnessEndsTheProcessWithCode66)
 {
   const KORSharedTestDirectory shared("kor_index_");
   const std::string& directory = shared.Path();
-  ThreadsafeDeathTests style;
-  setenv("QYD_XOT_OUT", (directory + "/").c_str(), 1);
-  setenv("KORMK_CHECKUP", "1", 1);
-  KORTOVBrokenObject* object = NewBroken(&OneSevereError);
-  EXPECT_EXIT(object->Completed(0, "Fillet"), ::testing::ExitedWithCode(66), "checkup detect 1 severe Error\\(s\\)");
+  {
+    // The status and the harness are read once per process.
+    const KORTestEnvironment harness({{"QYD_XOT_OUT", (directory + "/").c_str()}, {"KORMK_CHECKUP", "1"}});
+    KORTOVBrokenObject* object = NewBroken(&OneSevereError);
+    const KORChildRun run = KORRunInChildProcess([&] { object->Completed(0, "Fillet"); });
+    EXPECT_TRUE(run.Ended(66, "checkup detect 1 severe Error\\(s\\)")) << run.Report();
+  }
   const std::string index = KORReadTestFile(directory + "/KORMK_CHECKUP");
   EXPECT_EQ(index, " Error_Definition.WrongRef" + std::string(13, ' ') + ":  KORTOVBrokenObject" +
                      std::string(14, ' ') + ":       1\n");
@@ -141,7 +131,6 @@ TEST_F(KORMKCheckUpFixture, CompletionUnderTheHarnessEndsTheProcessWithCode66)
 
 TEST(KORMKCheckUpStatus, IsReadOnceFromTheEnvironmentAndTheHarness)
 {
-  ThreadsafeDeathTests style;
   struct Case
   {
     const char* harness;
@@ -152,30 +141,28 @@ TEST(KORMKCheckUpStatus, IsReadOnceFromTheEnvironmentAndTheHarness)
                         {"/tmp/", "5", 5},     {nullptr, "1", 0}, {nullptr, nullptr, 0}};
   for (const Case& test : cases)
   {
-    test.harness ? setenv("QYD_XOT_OUT", test.harness, 1) : unsetenv("QYD_XOT_OUT");
-    test.value ? setenv("KORMK_CHECKUP", test.value, 1) : unsetenv("KORMK_CHECKUP");
-    EXPECT_EXIT(_exit(KORMK_CHECKUP::GetDebugStatus()), ::testing::ExitedWithCode(test.status), "")
-      << (test.value ? test.value : "unset") << (test.harness ? " under the harness" : "");
+    const KORTestEnvironment environment({{"QYD_XOT_OUT", test.harness}, {"KORMK_CHECKUP", test.value}});
+    KOR_EXPECT_PASSES_IN_CHILD_PROCESS([&] {
+      EXPECT_EQ(KORMK_CHECKUP::GetDebugStatus(), test.status)
+        << (test.value ? test.value : "unset") << (test.harness ? " under the harness" : "");
+    });
   }
 }
 
 TEST_F(KORMKCheckUpFixture, StatisticsLineForEveryCheckedObject)
 {
-  ThreadsafeDeathTests style;
-  setenv("CheckUpStats", "1", 1);
+  const KORTestEnvironment statistics({{"CheckUpStats", "1"}});
   KORTOVBrokenObject* object = NewBroken(nullptr);
   object->Use(NewBroken(nullptr));
-  EXPECT_EXIT(
-    {
-      KORTOVOutput::_std_out.SetStream(&std::cerr);
-      KORMK_CHECKUP run("Fillet");
-      run.Generate(object, KORMK_CHECKUP::Errors, 0);
-      std::cerr.flush();
-      _exit(0);
-    },
-    ::testing::ExitedWithCode(0),
-    "^       1 : TOVBrokenObject_1 \\(Factory [0-9]+\\) with 1 dependancies // Fillet\n$");
-  unsetenv("CheckUpStats");
+  const KORChildRun child = KORRunInChildProcess([&] {
+    KORTOVOutput::_std_out.SetStream(&std::cerr);
+    KORMK_CHECKUP run("Fillet");
+    run.Generate(object, KORMK_CHECKUP::Errors, 0);
+    std::cerr.flush();
+    _exit(0);
+  });
+  EXPECT_TRUE(child.Ended(0, "^       1 : TOVBrokenObject_1 \\(Factory [0-9]+\\) with 1 dependancies // Fillet\n$"))
+    << child.Report();
 }
 
 TEST_F(KORMKCheckUpFixture, SoftCheckWithoutTheBodyCheckerFindsNothing)

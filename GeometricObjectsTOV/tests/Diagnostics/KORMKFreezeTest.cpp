@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORSharedTestDirectory.h"
 #include "Support/KORTOVTestObjects.h"
 
@@ -59,26 +60,11 @@ TEST_F(KORMKFreezeTest, TheSwitchRaisesAndTheHarnessKeepsATrace)
 {
   const KORSharedTestDirectory shared("kor_freeze_");
   const std::string& directory = shared.Path();
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  setenv("KORMK_FREEZE", "1", 1);
-  setenv("QYD_XOT_OUT", (directory + "/").c_str(), 1);
-  KORTOVTestObject* object = NewObject();
-  EXPECT_EXIT(
-    {
-      try
-      {
-        KORMK_FREEZE::Error(object, "Remove", 0);
-      }
-      catch (const KORGeoObIntError&)
-      {
-        _exit(3);
-      }
-      _exit(0);
-    },
-    ::testing::ExitedWithCode(3), "");
-  unsetenv("KORMK_FREEZE");
-  unsetenv("QYD_XOT_OUT");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  {
+    const KORTestEnvironment freeze({{"KORMK_FREEZE", "1"}, {"QYD_XOT_OUT", (directory + "/").c_str()}});
+    KORTOVTestObject* object = NewObject();
+    KOR_EXPECT_PASSES_IN_CHILD_PROCESS([&] { EXPECT_THROW(KORMK_FREEZE::Error(object, "Remove", 0), KORGeoObIntError); });
+  }
   std::ifstream trace(directory + "/KORMK_FREEZE");
   std::stringstream text;
   text << trace.rdbuf();
@@ -107,17 +93,12 @@ TEST(KORMKSwitches, StreamSwitchIsOnlyNeededForTheExactWord)
 
 TEST(KORMKSwitches, PotDeVinSwitchIsReadOnceAndCleanedAtExit)
 {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  setenv("CheckPotDeVin", "", 1);
-  EXPECT_EXIT(
-    {
-      const int on = CheckPotDeVin::IsOn();
-      CheckPotDeVin::CleanAtExit();
-      _exit(on * 10 + CheckPotDeVin::IsOn());
-    },
-    ::testing::ExitedWithCode(10), "");
-  unsetenv("CheckPotDeVin");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  const KORTestEnvironment potDeVin({{"CheckPotDeVin", ""}});
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([] {
+    EXPECT_EQ(CheckPotDeVin::IsOn(), 1);
+    CheckPotDeVin::CleanAtExit();
+    EXPECT_EQ(CheckPotDeVin::IsOn(), 0);
+  });
 }
 
 TEST(KORTOVInternalErrorTest, PrintsTheHeaderLineAndRaisesTheNumber)

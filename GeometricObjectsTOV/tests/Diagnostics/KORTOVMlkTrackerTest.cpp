@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORSharedTestDirectory.h"
 #include "Support/KORTOVTestObjects.h"
 
@@ -16,22 +17,13 @@ using KORTOVMlkTrackerTest = KORTOVFactoryFixture;
 namespace
 {
 // The followed tag is read once per process: every case runs in a process of its own.
-class FollowedTag
+class FollowedTag : public KORTestEnvironment
 {
 public:
-  explicit FollowedTag(const char* iTag)
-  {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    setenv("KORTOVFollowTag", iTag, 1);
-  }
-  ~FollowedTag()
-  {
-    unsetenv("KORTOVFollowTag");
-    GTEST_FLAG_SET(death_test_style, "fast");
-  }
+  explicit FollowedTag(const char* iTag) : KORTestEnvironment({{"KORTOVFollowTag", iTag}}) {}
 };
 
-// In the child: the modeler's standard output goes to the error output that the death test reads.
+// In the child: the modeler's standard output goes to the error output that the test reads.
 void OutputToErrors() { KORTOVOutput::_std_out.SetStream(&std::cerr); }
 } // namespace
 
@@ -52,36 +44,34 @@ TEST_F(KORTOVMlkTrackerTest, TheFollowedObjectPrintsItsCountChanges)
   FollowedTag followed("2");
   NewObject();
   KORTOVTestObject* object = NewObject();
-  EXPECT_EXIT(
-    {
-      OutputToErrors();
-      object->AddRef();
-      object->Release();
-      KORTOVMlkTracker::PrintRelease(object, 1);
-      std::cerr.flush();
-      _exit(0);
-    },
-    ::testing::ExitedWithCode(0),
-    "\n\\*\\*\\* AddRef on tag=2 0x[0-9A-F]{8,}   --> 2\n\\*\\*\\* AddRef ctr=2 \\+\\+"
-    "(.|\n)*\n\\*\\*\\* Release on tag=2 0x[0-9A-F]{8,}   --> 1\n\\*\\*\\* Release ctr=2 --"
-    "(.|\n)*\n\\*\\*\\* Release on tag=2 0x[0-9A-F]{8,}   --> 0 >>>>> Last One, Destruction "
-    "\n\\*\\*\\* Release ctr=1 --");
+  const KORChildRun run = KORRunInChildProcess([&] {
+    OutputToErrors();
+    object->AddRef();
+    object->Release();
+    KORTOVMlkTracker::PrintRelease(object, 1);
+    std::cerr.flush();
+    _exit(0);
+  });
+  EXPECT_TRUE(run.Ended(0, "\n\\*\\*\\* AddRef on tag=2 0x[0-9A-F]{8,}   --> 2\n\\*\\*\\* AddRef ctr=2 \\+\\+"
+                           "(.|\n)*\n\\*\\*\\* Release on tag=2 0x[0-9A-F]{8,}   --> 1\n\\*\\*\\* Release ctr=2 --"
+                           "(.|\n)*\n\\*\\*\\* Release on tag=2 0x[0-9A-F]{8,}   --> 0 >>>>> Last One, Destruction "
+                           "\n\\*\\*\\* Release ctr=1 --"))
+    << run.Report();
 }
 
 TEST_F(KORTOVMlkTrackerTest, TagZeroIsFollowedOnlyForContainers)
 {
   FollowedTag followed("0");
-  EXPECT_EXIT(
-    {
-      OutputToErrors();
-      auto* loose = new KORTOVTestObject;
-      KORTOVMlkTracker::PrintAddRef(loose, 3);
-      KORTOVMlkTracker::PrintAddRef(_working, 4);
-      std::cerr.flush();
-      _exit(0);
-    },
-    // Anchored at the start: the loose object printed nothing before the container.
-    ::testing::ExitedWithCode(0), "^\n\\*\\*\\* AddRef on tag=0 0x[0-9A-F]+   --> 4\n");
+  const KORChildRun run = KORRunInChildProcess([&] {
+    OutputToErrors();
+    auto* loose = new KORTOVTestObject;
+    KORTOVMlkTracker::PrintAddRef(loose, 3);
+    KORTOVMlkTracker::PrintAddRef(_working, 4);
+    std::cerr.flush();
+    _exit(0);
+  });
+  // Anchored at the start: the loose object printed nothing before the container.
+  EXPECT_TRUE(run.Ended(0, "^\n\\*\\*\\* AddRef on tag=0 0x[0-9A-F]+   --> 4\n")) << run.Report();
 }
 
 TEST_F(KORTOVMlkTrackerTest, LeakFileListsTheObjectsNeverDestroyed)
@@ -90,19 +80,18 @@ TEST_F(KORTOVMlkTrackerTest, LeakFileListsTheObjectsNeverDestroyed)
   const std::string& directory = shared.Path();
   const std::string leaks = directory + "/leaks.txt";
   FollowedTag followed("999");
-  EXPECT_EXIT(
-    {
-      KORTOVMlkTracker::StartMlkTracking(directory.c_str(), "run", leaks.c_str(), nullptr);
-      KORTOVTestObject* gone = NewObject();
-      KORTOVTestObject* kept = NewObject();
-      kept->AddRef();
-      gone->AddRef();
-      gone->Release();
-      _working->Remove(gone->GetInterface());
-      KORTOVMlkTracker::exit();
-      _exit(0);
-    },
-    ::testing::ExitedWithCode(0), "");
+  const KORChildRun run = KORRunInChildProcess([&] {
+    KORTOVMlkTracker::StartMlkTracking(directory.c_str(), "run", leaks.c_str(), nullptr);
+    KORTOVTestObject* gone = NewObject();
+    KORTOVTestObject* kept = NewObject();
+    kept->AddRef();
+    gone->AddRef();
+    gone->Release();
+    _working->Remove(gone->GetInterface());
+    KORTOVMlkTracker::exit();
+    _exit(0);
+  });
+  EXPECT_TRUE(run.Ended(0, "")) << run.Report();
   const std::string text = KORReadTestFile(leaks);
   EXPECT_NE(text.find("2 KORTOVTestObject\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("1 KORTOVTestObject"), std::string::npos) << text;
@@ -115,15 +104,14 @@ TEST_F(KORTOVMlkTrackerTest, FollowModeWritesTheHistoryOfTheListedTags)
   const std::string list = directory + "/follow.txt";
   std::ofstream(list) << " 1\n2 and some words\n";
   FollowedTag followed("999");
-  EXPECT_EXIT(
-    {
-      KORTOVMlkTracker::StartMlkTracking(directory.c_str(), "run", nullptr, list.c_str());
-      NewObject()->AddRef();
-      NewObject()->AddRef();
-      KORTOVMlkTracker::exit();
-      _exit(0);
-    },
-    ::testing::ExitedWithCode(0), "");
+  const KORChildRun run = KORRunInChildProcess([&] {
+    KORTOVMlkTracker::StartMlkTracking(directory.c_str(), "run", nullptr, list.c_str());
+    NewObject()->AddRef();
+    NewObject()->AddRef();
+    KORTOVMlkTracker::exit();
+    _exit(0);
+  });
+  EXPECT_TRUE(run.Ended(0, "")) << run.Report();
   const std::string history = KORReadTestFile(directory + "/runKORTOVTestObject2.KORMK_ADDREF");
   const bool firstFollowed = std::filesystem::exists(directory + "/runKORTOVTestObject1.KORMK_ADDREF");
   EXPECT_EQ(history.rfind("\n*** AddRef ctr=", 0), 0u) << history;
@@ -133,13 +121,12 @@ TEST_F(KORTOVMlkTrackerTest, FollowModeWritesTheHistoryOfTheListedTags)
 TEST_F(KORTOVMlkTrackerTest, AnUnreadableFollowListEndsTheProcessWithCode101)
 {
   FollowedTag followed("999");
-  EXPECT_EXIT(
-    {
-      KORTOVMlkTracker::StartMlkTracking(nullptr, nullptr, nullptr, "/nonexistent/follow.txt");
-      NewObject()->AddRef();
-      _exit(0);
-    },
-    ::testing::ExitedWithCode(101), "");
+  const KORChildRun run = KORRunInChildProcess([&] {
+    KORTOVMlkTracker::StartMlkTracking(nullptr, nullptr, nullptr, "/nonexistent/follow.txt");
+    NewObject()->AddRef();
+    _exit(0);
+  });
+  EXPECT_TRUE(run.Ended(101, "")) << run.Report();
 }
 
 TEST(KORTOVMlkAttrTest, HandleFramesAreSummedUpByTheirOperation)

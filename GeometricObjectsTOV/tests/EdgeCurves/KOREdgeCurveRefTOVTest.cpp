@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORUniqueTempFile.h"
 #include "Support/KOREdgeCurveTestFixture.h"
 
@@ -697,15 +698,12 @@ TEST_F(KOREdgeCurveTest, KOREdgeCurveTolReplacesTheToleranceOfEveryCheck)
   KORPCurve* b = NewPCurve(plane, KORMathPoint(0, 1, 0), KORMathVector(1, 0, 0), 0.0, 10.0);
   KORSimCurve* apart = Similar({a, b}, {LimitsOf(a), LimitsOf(b)}, {1, 1});
   EXPECT_EQ(apart->CheckGeometry(nullptr, nullptr, 0.5, nullptr), 0);
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  setenv("KOREdgeCurveTol", "2", 1);
-  EXPECT_EXIT(_exit(apart->CheckGeometry(nullptr, nullptr, 0.5, nullptr) == 1 ? 0 : 1), testing::ExitedWithCode(0),
-              "");
-  setenv("KOREdgeCurveTol", "0.5", 1);
-  EXPECT_EXIT(_exit(apart->CheckGeometry(nullptr, nullptr, 2.0, nullptr) == 0 ? 0 : 1), testing::ExitedWithCode(0),
-              "");
-  unsetenv("KOREdgeCurveTol");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  {
+    const KORTestEnvironment wide({{"KOREdgeCurveTol", "2"}});
+    KOR_EXPECT_PASSES_IN_CHILD_PROCESS([&] { EXPECT_EQ(apart->CheckGeometry(nullptr, nullptr, 0.5, nullptr), 1); });
+  }
+  const KORTestEnvironment narrow({{"KOREdgeCurveTol", "0.5"}});
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([&] { EXPECT_EQ(apart->CheckGeometry(nullptr, nullptr, 2.0, nullptr), 0); });
 }
 
 // b runs with a, c against it (x = 5 - t); their mappings cover different parts of a.

@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORGeoFactory.h"
 #include "KORMathBox.h"
 #include "KORMathTransformation.h"
@@ -55,6 +56,7 @@ TEST_F(KORUserGeometryTOVTest, TransformationsAndBoxesGoToTheWrappedGeometry)
 
 TEST_F(KORUserGeometryTOVTest, WithoutGeometryTheBoxIsEmptyAndTheOldFormWarnsOnce)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   KORUserGeometry* user = _root->GetFactory()->CreateUserGeometry(NewLine()->Interface());
   KORTOVNotificationSink sink;
   _root->AddCallback(&sink, KORTOVNotificationSink::Method());

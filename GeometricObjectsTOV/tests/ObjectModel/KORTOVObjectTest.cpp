@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "Support/KORTOVTestObjects.h"
 
 #include "KORGeometricObjectsInputError.h"
@@ -379,27 +380,23 @@ TEST_F(KORTOVObjectCountsTest, DumpOfAnObjectInTheRing)
 TEST_F(KORTOVObjectCountsTest, UseCountTraceFollowsTheSelectedTag)
 {
   // KORMK_USETAG is read on the first use-count change of a process: the trace runs in a fresh one.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  setenv("KORMK_USETAG", "1", 1);
-  EXPECT_EXIT(
-    {
-      KORTOVTestObject* support = NewObject();
-      KORTOVTestObject* user = NewObject();
-      KORTOVCapturedOutput output;
-      user->Use(support);
-      user->Unuse(support);
-      NewObject()->Use(user);
-      const std::string text = output.Out();
-      std::fputs(text.c_str(), stderr);
-      _exit(support->GetPersistentTag() == 1 && user->GetPersistentTag() == 2 ? 0 : 1);
-    },
-    ::testing::ExitedWithCode(0),
-    "^\\+\\+KORMK_USETAG=  1  \\[      1 <-\\+       2 \\]  \\( *[A-Za-z_]+ <-\\+ *[A-Za-z_]+ \\)  "
-    "\\(Itf=0x[0-9a-f]+,Impl=0x[0-9a-f]+ <-\\+ Itf=0x[0-9a-f]+Impl=0x[0-9a-f]+ \\)\n"
-    "--KORMK_USETAG=  0  \\[      1 <--       2 \\]  \\( *[A-Za-z_]+ <-- *[A-Za-z_]+ \\)  "
-    "\\(Itf=0x[0-9a-f]+,Impl=0x[0-9a-f]+ <-- Itf=0x[0-9a-f]+Impl=0x[0-9a-f]+ \\)\n$");
-  unsetenv("KORMK_USETAG");
-  GTEST_FLAG_SET(death_test_style, "fast");
+  const KORTestEnvironment useTag({{"KORMK_USETAG", "1"}});
+  const KORChildRun run = KORRunInChildProcess([&] {
+    KORTOVTestObject* support = NewObject();
+    KORTOVTestObject* user = NewObject();
+    KORTOVCapturedOutput output;
+    user->Use(support);
+    user->Unuse(support);
+    NewObject()->Use(user);
+    std::cerr << output.Out();
+    EXPECT_EQ(support->GetPersistentTag(), 1);
+    EXPECT_EQ(user->GetPersistentTag(), 2);
+  });
+  EXPECT_TRUE(run.Ended(0, "^\\+\\+KORMK_USETAG=  1  \\[      1 <-\\+       2 \\]  \\( *[A-Za-z_]+ <-\\+ *[A-Za-z_]+ \\)  "
+                          "\\(Itf=0x[0-9a-f]+,Impl=0x[0-9a-f]+ <-\\+ Itf=0x[0-9a-f]+Impl=0x[0-9a-f]+ \\)\n"
+                          "--KORMK_USETAG=  0  \\[      1 <--       2 \\]  \\( *[A-Za-z_]+ <-- *[A-Za-z_]+ \\)  "
+                          "\\(Itf=0x[0-9a-f]+,Impl=0x[0-9a-f]+ <-- Itf=0x[0-9a-f]+Impl=0x[0-9a-f]+ \\)\n$"))
+    << run.Report();
 }
 
 TEST_F(KORTOVObjectCountsTest, DumpUnderTheTestHarnessLeavesOutSizesCountsAndAttributes)
@@ -453,30 +450,27 @@ TEST_F(KORTOVObjectCountsTest, DefaultCopyAndMoveAreUnavailable)
 TEST(KORTOVLoadTimeSwitches, AreReadWhenTheLibraryIsLoaded)
 {
   // The child process loads the library again with the switches set.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  setenv("KORTOVTraceObjects", "1", 1);
-  setenv("KORTOVLargeModelSize", "", 1);
-  setenv("KORTOVEquationTrack", "7", 1);
-  setenv("KORTOVEquationThrow", "0", 1);
-  EXPECT_EXIT(
-    {
-      int failures = 0;
-      failures |= KORRootSharedDataTOV::KORTOVLargeModelSize == 0 ? 0 : 1;
-      failures |= KORGeometryTOV::KORTOVEquationTraceTag == 7 && KORGeometryTOV::KORTOVEquationThrow == 1 ? 0 : 2;
-      // Every object carries its creation call stack, as a text with its terminating NUL.
-      auto* object = new KORTOVTestObject;
-      KORTOVAttribute* attribute = nullptr;
-      object->GetNextAttribute(nullptr, attribute);
-      KORTOVAttributeOld* old = nullptr;
-      CastTo(attribute, old);
-      long length = 0;
-      const char* text = old ? static_cast<const char*>(old->GetBuffer(length)) : nullptr;
-      failures |= text && length > 4 && text[length - 1] == '\0' && std::strlen(text) + 1 == size_t(length) ? 0 : 4;
-      failures |= text && std::strncmp(text, " +  ", 4) == 0 ? 0 : 8;
-      _exit(failures);
-    },
-    ::testing::ExitedWithCode(0), "");
-  for (const char* name : {"KORTOVTraceObjects", "KORTOVLargeModelSize", "KORTOVEquationTrack", "KORTOVEquationThrow"})
-    unsetenv(name);
-  GTEST_FLAG_SET(death_test_style, "fast");
+  const KORTestEnvironment switches({{"KORTOVTraceObjects", "1"},
+                                     {"KORTOVLargeModelSize", ""},
+                                     {"KORTOVEquationTrack", "7"},
+                                     {"KORTOVEquationThrow", "0"}});
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([] {
+    EXPECT_EQ(KORRootSharedDataTOV::KORTOVLargeModelSize, 0);
+    EXPECT_EQ(KORGeometryTOV::KORTOVEquationTraceTag, 7);
+    EXPECT_EQ(KORGeometryTOV::KORTOVEquationThrow, 1);
+    // Every object carries its creation call stack, as a text with its terminating NUL.
+    auto* object = new KORTOVTestObject;
+    KORTOVAttribute* attribute = nullptr;
+    object->GetNextAttribute(nullptr, attribute);
+    KORTOVAttributeOld* old = nullptr;
+    CastTo(attribute, old);
+    ASSERT_NE(old, nullptr);
+    long length = 0;
+    const char* text = static_cast<const char*>(old->GetBuffer(length));
+    ASSERT_NE(text, nullptr);
+    ASSERT_GT(length, 4);
+    EXPECT_EQ(text[length - 1], '\0');
+    EXPECT_EQ(std::strlen(text) + 1, size_t(length));
+    EXPECT_EQ(std::strncmp(text, " +  ", 4), 0) << text;
+  });
 }

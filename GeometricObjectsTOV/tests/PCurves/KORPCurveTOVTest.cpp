@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "Support/KORPCurveTestGeometry.h"
 
 #include "KORCrvEvalCommand.h"
@@ -254,6 +255,7 @@ TEST_F(KORPCurveTOVTest, InversionGivesTheParameterWithinTheLimits)
 
 TEST_F(KORPCurveTOVTest, LinksNoticesAndPlainAnswers)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   KORPCurveTestPlane* plane = PlaneXY();
   KORPCurveTestArc* segment = On(plane, KORPCurveTestArc::Segment(KORMathPoint2D(0, 0), KORMathPoint2D(1, 1)));
   KORListPtrKORITOVObject links;

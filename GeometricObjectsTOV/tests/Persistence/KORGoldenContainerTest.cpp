@@ -6,6 +6,7 @@
 // intended change, run this executable with KOR_GOLDEN_WRITE naming an existing directory: the files
 // are written there under their paths in the repository (the repository root rewrites them in place).
 
+#include "KORChildProcess.h"
 #include "Support/KORCurveTestSupport.h"
 #include "KORGoldenContainer.h"
 #include "Support/KORTOVTestObjects.h"
@@ -467,15 +468,7 @@ void GoldenRecordSurface(GoldenRecorder& ioRecorder, const std::string& iName, c
 // golden container reaches warn once per process, and other tests count those warnings.
 void GoldenExpectNoReportInChild(const std::function<std::string()>& iCheck)
 {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-    {
-      const std::string report = iCheck();
-      std::fputs(report.c_str(), stderr);
-      std::fflush(stderr);
-      std::_Exit(report.empty() ? 0 : 1);
-    },
-    testing::ExitedWithCode(0), "");
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([&] { EXPECT_EQ(iCheck(), ""); });
 }
 
 class KORGoldenContainerTest : public KORTOVFactoryFixture

@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORTOVStreamTestObjects.h"
 #include "Support/KORTOVTestObjects.h"
 
@@ -256,6 +257,7 @@ KORImplementTIE(KORITOVDomainBinder, KORTOVTestDomainBinder)
 
 TEST(KORTOVDefinition, AMissingFunctionIsAskedOfTheDomainsLibrary)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   KORTOVDefinition::InitializeMasterTable();
   KORDictionary::Instance().AddLateTypeExtension("KORTOVTestDomain", KORITOVDomainBinder::MetaObject(),
                                                  &LoadTestDomain);

@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORPointTestSupport.h"
 
 #include "KORCartesianPoint.h"
@@ -169,6 +170,7 @@ TEST_F(KORCartesianPointTOVTest, TheDumpNamesTheKindAndWritesThePoint)
 
 TEST_F(KORCartesianPointTOVTest, DeprecatedFormsWarnOncePerProcess)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   KORCartesianPoint* first = NewPoint(1.0, 2.0, 3.0);
   KORCartesianPoint* second = NewPoint(4.0, 5.0, 6.0);
   KORTOVCapturedOutput captured;

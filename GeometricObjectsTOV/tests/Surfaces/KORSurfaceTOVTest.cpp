@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "Support/KORSurfaceTestSupport.h"
 
 #include "KORError.h"
@@ -417,6 +418,7 @@ TEST_F(KORSurfaceTOVTest, InvarianceIsSampledOnSurfacesWithAnImplicitEquation)
 
 TEST_F(KORSurfaceTOVTest, DeprecatedFormsWarnOnceAndOrientationNoticesAtEveryCall)
 {
+  KOR_TEST_IN_CHILD_PROCESS();
   KORTestPolySurfaceTOV* surface = Saddle();
   KORTOVCapturedOutput captured;
   for (int i = 0; i < 3; ++i)

@@ -318,7 +318,7 @@ KOREdgeCurve* KOREdgeCrvSimplify::MergeBySearch(const KORCrvLimits& iLimits1, co
   }
   Trace().Print(4, "MergedCurve renvoyee par KORTryConfusionCrvCrv : %d\n", TagOf(merged));
   const auto apart = [resolution](const KORCurve* iCurve, const KORCrvParam& iFound, const KORCrvParam& iAsked) {
-    return KORCurvePointAt(iCurve, iFound).DistanceTo(KORCurvePointAt(iCurve, iAsked)) > resolution;
+    return KORPointAt(iCurve, iFound).DistanceTo(KORPointAt(iCurve, iAsked)) > resolution;
   };
   int diagnostic = 0;
   if (apart(_pCurve1, confusion1.GetStartParam(), iLimits1.GetStartParam()))

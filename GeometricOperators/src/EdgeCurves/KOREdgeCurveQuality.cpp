@@ -28,7 +28,7 @@ struct GapMaximum
 
   void Offer(const KORCurve* iCurve1, const KORCrvParam& iParam1, const KORCurve* iCurve2, const KORCrvParam& iParam2)
   {
-    const double square = KORCurvePointAt(iCurve1, iParam1).SquareDistanceTo(KORCurvePointAt(iCurve2, iParam2));
+    const double square = KORPointAt(iCurve1, iParam1).SquareDistanceTo(KORPointAt(iCurve2, iParam2));
     if (square <= squareDistance)
       return;
     squareDistance = square;

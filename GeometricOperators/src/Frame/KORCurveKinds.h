@@ -1,11 +1,10 @@
 #ifndef KORCurveKinds_h
 #define KORCurveKinds_h
 
+#include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORCurveTypeCodes.h"
-#include "KORCrvEvalCommand.h"
 #include "KORCurve.h"
 #include "KOREdgeCurve.h"
-#include "KORMathPoint.h"
 #include "KORPCurve.h"
 
 // A curve seen as an edge curve or a p-curve, by its type; null when it is of another kind (or null).
@@ -18,14 +17,6 @@ inline const KOREdgeCurve* KORAsEdgeCurve(const KORCurve* iCurve)
 inline const KORPCurve* KORAsPCurve(const KORCurve* iCurve)
 {
   return iCurve && iCurve->IsATypeOf(KORCurveTypeCode::PCurve) ? dynamic_cast<const KORPCurve*>(iCurve) : nullptr;
-}
-
-// The point of a curve at a parameter.
-inline KORMathPoint KORCurvePointAt(const KORCurve* iCurve, const KORCrvParam& iParam)
-{
-  KORMathPoint point;
-  iCurve->Eval(iParam, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-  return point;
 }
 
 #endif

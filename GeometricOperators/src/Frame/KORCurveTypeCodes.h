@@ -1,12 +1,18 @@
 #ifndef KORCurveTypeCodes_h
 #define KORCurveTypeCodes_h
 
-// Geometric type identifiers of the curves whose kind the operators test with IsATypeOf.
+// Geometric type identifiers of the curves and points whose kind the operators test with IsATypeOf.
 namespace KORCurveTypeCode
 {
+inline constexpr unsigned int Curve = 0x03000002u;
 inline constexpr unsigned int Line = 0x03500003u;
+inline constexpr unsigned int Circle = 0x03310004u;
+inline constexpr unsigned int Ellipse = 0x03320004u;
 inline constexpr unsigned int EdgeCurve = 0x03400003u;
 inline constexpr unsigned int PCurve = 0x03700003u;
+inline constexpr unsigned int PLine = 0x03740004u;
+inline constexpr unsigned int PSpline = 0x03770004u;
+inline constexpr unsigned int Point = 0x04000002u;
 } // namespace KORCurveTypeCode
 
 #endif

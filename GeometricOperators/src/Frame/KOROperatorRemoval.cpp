@@ -16,6 +16,8 @@
 #include "KORExtractSameTangent.h"
 #include "KORExtractTangentAcrossRevolDir.h"
 #include "KORExtractTangentAlongDir.h"
+#include "KORExtrapolCurve.h"
+#include "KORExtrapolSurface.h"
 #include "KORHomotopy3Sur.h"
 #include "KORHomotopyCrvSur.h"
 #include "KORIdenticalSurSur.h"
@@ -56,6 +58,8 @@ void Remove(KOREdgeCurveOffset* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORExtractSameTangent* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORExtractTangentAcrossRevolDir*& ioOperator) { KORRemoveOperator(ioOperator); }
 void Remove(KORExtractTangentAlongDir*& ioOperator) { KORRemoveOperator(ioOperator); }
+void Remove(KORExtrapolCurve* iOperator) { KORRemoveOperator(iOperator); }
+void Remove(KORExtrapolSurface* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORHomotopy3Sur* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORHomotopyCrvSur* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORIdenticalSurSur*& ioOperator) { KORRemoveOperator(ioOperator); }

@@ -10,6 +10,7 @@ inline constexpr unsigned int Cone = 0x06053005u;
 inline constexpr unsigned int Sphere = 0x06052005u;
 inline constexpr unsigned int Torus = 0x06054005u;
 inline constexpr unsigned int TabulatedCylinder = 0x060D0004u;
+inline constexpr unsigned int Revolution = 0x060A0004u;
 inline constexpr unsigned int Sweep = 0x060C0004u;
 inline constexpr unsigned int Offset = 0x06080004u;
 inline constexpr unsigned int ProcOffset = 0x060E0004u;

@@ -12,6 +12,8 @@
 #include "KORSimCurve.h"
 #include "KORSurParam.h"
 
+#include "KORChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -330,12 +332,9 @@ namespace
 // Ends the child process with iCode unless iText holds (or, with iPresent false, lacks) iFragment.
 void RequireText(const std::string& iText, const std::string& iFragment, bool iPresent, int iCode)
 {
-  if ((iText.find(iFragment) != std::string::npos) != iPresent)
-  {
-    std::fprintf(stderr, "%s fragment \"%s\" in:\n%s\n", iPresent ? "missing" : "unexpected", iFragment.c_str(),
-                 iText.c_str());
-    std::_Exit(iCode);
-  }
+  EXPECT_EQ(iText.find(iFragment) != std::string::npos, iPresent)
+    << "check " << iCode << ": " << (iPresent ? "missing" : "unexpected") << " fragment \"" << iFragment << "\" in:\n"
+    << iText;
 }
 
 // In the child: what the standard output receives while iBody runs.
@@ -398,17 +397,13 @@ void TraceInAFreshProcess(int iLevel)
   RequireText(text, Tagged("  (PC)%d(trouve PC2)\n", scene.onWall->GetPersistentTag()), true, 17);
   RequireText(text, Tagged("Une EC convient : %d", intersection->GetPersistentTag()), deep, 18);
   RequireText(text, Tagged("Recherche des PCrvs sur EC(%d)\n", merged->GetPersistentTag()), false, 19);
-  std::_Exit(0);
 }
 
 void TraceLevelInChild(int iLevel)
 {
-  setenv("ECSimplDump", std::to_string(iLevel).c_str(), 1);
-  const std::string style = GTEST_FLAG_GET(death_test_style);
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(TraceInAFreshProcess(iLevel), testing::ExitedWithCode(0), "");
-  GTEST_FLAG_SET(death_test_style, style);
-  unsetenv("ECSimplDump");
+  const std::string level = std::to_string(iLevel);
+  const KORTestEnvironment trace{{"ECSimplDump", level.c_str()}};
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([iLevel] { TraceInAFreshProcess(iLevel); });
 }
 } // namespace
 

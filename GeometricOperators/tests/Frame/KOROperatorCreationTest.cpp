@@ -3,11 +3,13 @@
 #include "KORCreateConfusion.h"
 #include "KORCreateConstructionOperators.h"
 #include "KORCreateDistance.h"
+#include "KORCreateExtrapolation.h"
 #include "KORCreateParameterPlaneOperators.h"
 #include "KORCreateProjection.h"
 #include "KORCrvParam.h"
 #include "KORLine.h"
 #include "KORMathDirection.h"
+#include "KORMathVector2D.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "KORPLine.h"
@@ -101,6 +103,7 @@ TEST(KOROperatorCreation, ChecksInputsInOrder)
   double tolerance = 0.001;
   KORMathDirection direction(0., 0., 1.);
   KORMathPoint origin;
+  KORCrvParam end;
   struct CheckCase
   {
     const char* name;
@@ -171,6 +174,10 @@ TEST(KOROperatorCreation, ChecksInputsInOrder)
      Input(0x20001, {"KORDistanceMinPtSur"})},
     {"edge-curve offset", [&] { CreateEdgeCurveOffset(f, nullptr, nullptr, nullptr); },
      Input(0x20001, {"CreateEdgeCurveOffset"})},
+    {"curve extrapolation", [&] { CreateExtrapolation(f, g.line, end, 1.); }, Input(0x20001, {"KORExtrapolCurve"})},
+    {"surface extrapolation",
+     [&] { CreateExtrapolation(f, g.plane1, nullptr, KORExtrapolSurface::LowU, KORMathVector2D(1., 0.), 0); },
+     Input(0x20001, {"KORExtrapolSurface"})},
   };
   for (const CheckCase& item : cases)
   {

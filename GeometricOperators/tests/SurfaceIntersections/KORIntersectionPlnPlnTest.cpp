@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORCreateIntersection.h"
 #include "KORIntersectionPlnPlnMk2.h"
 #include "KORLine.h"
@@ -19,39 +20,6 @@ namespace
 {
 const t_KORMKNewMetaBloc& PlnPlnPool() { return KORIntersectionPlnPlnMk2::Pool().GetDescriptor(); }
 
-// Ends the child process with iCode when iHolds is false.
-void Require(bool iHolds, int iCode)
-{
-  if (!iHolds)
-    std::_Exit(iCode);
-}
-
-// The pool's life from its first allocation, in a fresh process.
-void PoolLifeInAFreshProcess()
-{
-  KORPUXMEM::strategy = KORMemoryFreeList;
-  Require(PlnPlnPool().blockSize == 0, 10);
-  void* first = KORIntersectionPlnPlnMk2::operator new(sizeof(KORIntersectionPlnPlnMk2));
-  Require(first && PlnPlnPool().blockSize > 0 && PlnPlnPool().blocksPerChunk == 2, 11);
-  const unsigned long chunkBytes = KORPUXMEM::GetChunkBytes();
-  void* second = KORIntersectionPlnPlnMk2::operator new(sizeof(KORIntersectionPlnPlnMk2));
-  Require(second && second != first && KORPUXMEM::GetChunkBytes() == chunkBytes, 12);
-  // A freed block stays in the pool, so reading it is the point: its first word carries the marker.
-  const uintptr_t freedBlock = reinterpret_cast<uintptr_t>(second);
-  KORIntersectionPlnPlnMk2::operator delete(second);
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuse-after-free"
-#endif
-  Require(*reinterpret_cast<const uintptr_t*>(freedBlock) == 0xfacade17u, 13);
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-  Require(PlnPlnPool().peak == 2 && PlnPlnPool().allocationCount == 2 && PlnPlnPool().releaseCount == 1, 14);
-  void* third = KORIntersectionPlnPlnMk2::operator new(sizeof(KORIntersectionPlnPlnMk2));
-  Require(reinterpret_cast<uintptr_t>(third) == freedBlock, 15);
-  std::_Exit(0);
-}
 
 class SizeRecorder : public KORPUX_SizeOfGeoOperators
 {
@@ -63,11 +31,37 @@ public:
 
 TEST(KORIntersectionPlnPlnMk2, PoolHandsOutChunksOfTwoAndReusesFreedBlocks)
 {
-  // The child runs the test executable anew, so the pool has served no other test.
-  const std::string style = GTEST_FLAG_GET(death_test_style);
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(PoolLifeInAFreshProcess(), testing::ExitedWithCode(0), "");
-  GTEST_FLAG_SET(death_test_style, style);
+  // The pool's life from its first allocation: in a fresh process, where it has served no other test.
+  KOR_TEST_IN_CHILD_PROCESS();
+  KORPUXMEM::strategy = KORMemoryFreeList;
+  ASSERT_EQ(PlnPlnPool().blockSize, 0u);
+  void* first = KORIntersectionPlnPlnMk2::operator new(sizeof(KORIntersectionPlnPlnMk2));
+  ASSERT_NE(first, nullptr);
+  EXPECT_GT(PlnPlnPool().blockSize, 0u);
+  EXPECT_EQ(PlnPlnPool().blocksPerChunk, 2u);
+  const unsigned long chunkBytes = KORPUXMEM::GetChunkBytes();
+  void* second = KORIntersectionPlnPlnMk2::operator new(sizeof(KORIntersectionPlnPlnMk2));
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(KORPUXMEM::GetChunkBytes(), chunkBytes) << "the second block comes from the first chunk";
+  // A freed block stays in the pool, so reading it is the point: its first word carries the marker.
+  const uintptr_t freedBlock = reinterpret_cast<uintptr_t>(second);
+  KORIntersectionPlnPlnMk2::operator delete(second);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
+  EXPECT_EQ(*reinterpret_cast<const uintptr_t*>(freedBlock), 0xfacade17u);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+  EXPECT_EQ(PlnPlnPool().peak, 2);
+  EXPECT_EQ(PlnPlnPool().allocationCount, 2);
+  EXPECT_EQ(PlnPlnPool().releaseCount, 1);
+  void* third = KORIntersectionPlnPlnMk2::operator new(sizeof(KORIntersectionPlnPlnMk2));
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(third), freedBlock);
+  KORIntersectionPlnPlnMk2::operator delete(third);
+  KORIntersectionPlnPlnMk2::operator delete(first);
 }
 
 TEST(KORIntersectionPlnPlnMk2, SizesNameThePooledClass)

@@ -143,4 +143,10 @@ class KORInternalError : public KORError
   KORDeclareErrorClass(KORInternalError, KORError)
 };
 
+// A resource the system needs (memory, a file) could not be obtained.
+class KORResourceError : public KORError
+{
+  KORDeclareErrorClass(KORResourceError, KORError)
+};
+
 #endif

@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORPUXMEM.h"
 #include "KORPUXMEMPool.h"
 #include "KORTOVOutput.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -27,6 +29,13 @@ protected:
     KORTOVThreadManager::_mode = 0;
   }
 
+  // A pool of its own for each run of a test. Pools live as long as the process, as the class pools do
+  // (their chunks are never given back), so they are kept.
+  static KORPUXMEMPool& NewPool(const char* iName, int iBlocksPerChunk)
+  {
+    static std::deque<KORPUXMEMPool>& pools = *new std::deque<KORPUXMEMPool>;
+    return pools.emplace_back(iName, iBlocksPerChunk);
+  }
   static std::ptrdiff_t Stride(const KORPUXMEMPool& iPool)
   {
     return std::ptrdiff_t(iPool.GetDescriptor().blockSize) * 8;
@@ -40,7 +49,7 @@ protected:
 
 TEST_F(KORPUXMEMTest, FreshBlocksComeDownTheChunkBeforeReleasedOnesWhichComeBackLastInFirstOut)
 {
-  static KORPUXMEMPool pool("ReuseOrder", 4);
+  KORPUXMEMPool& pool = NewPool("ReuseOrder", 4);
   void* a = pool.Allocate(40);
   void* b = pool.Allocate(40);
   void* c = pool.Allocate(40);
@@ -73,7 +82,7 @@ TEST_F(KORPUXMEMTest, FreshBlocksComeDownTheChunkBeforeReleasedOnesWhichComeBack
 
 TEST_F(KORPUXMEMTest, CountsGrowAndPeakFieldFollowsTheReleases)
 {
-  static KORPUXMEMPool pool("Counts", 10);
+  KORPUXMEMPool& pool = NewPool("Counts", 10);
   std::vector<void*> blocks;
   for (int i = 0; i < 3; ++i)
     blocks.push_back(pool.Allocate(24));
@@ -101,7 +110,7 @@ TEST_F(KORPUXMEMTest, CountsGrowAndPeakFieldFollowsTheReleases)
 
 TEST_F(KORPUXMEMTest, LoggingOnlyWhenFollowIsOne)
 {
-  static KORPUXMEMPool pool("Follow", 5);
+  KORPUXMEMPool& pool = NewPool("Follow", 5);
   for (unsigned char follow : {0, 2, 1})
   {
     KORPUXMEM::needfollow = follow;
@@ -113,7 +122,7 @@ TEST_F(KORPUXMEMTest, LoggingOnlyWhenFollowIsOne)
 
 TEST_F(KORPUXMEMTest, GiveBackAndHolesBagStrategies)
 {
-  static KORPUXMEMPool pool("Strategies", 2);
+  KORPUXMEMPool& pool = NewPool("Strategies", 2);
   void* a = pool.Allocate(16);
   void* b = pool.Allocate(16);
 
@@ -142,7 +151,7 @@ TEST_F(KORPUXMEMTest, GiveBackAndHolesBagStrategies)
 
 TEST_F(KORPUXMEMTest, NullWhenNoMemoryIsLeftAndNothingCounted)
 {
-  static KORPUXMEMPool pool("Exhausted", 1);
+  KORPUXMEMPool& pool = NewPool("Exhausted", 1);
   void* first = pool.Allocate(64);
   ASSERT_NE(first, nullptr);
   KORPUXMEM::SetMemoryLimit(KORPUXMEM::GetChunkBytes());
@@ -161,12 +170,12 @@ TEST_F(KORPUXMEMTest, NullWhenNoMemoryIsLeftAndNothingCounted)
 TEST_F(KORPUXMEMTest, ThreadsSharingOnePoolUnderTheLockKeepExactCounts)
 {
   KORTOVThreadManager::_mode = 1;
-  static KORPUXMEMPool pool("Threads", 7);
+  KORPUXMEMPool& pool = NewPool("Threads", 7);
   constexpr int threads = 4;
   constexpr int rounds = 500;
   std::vector<std::thread> workers;
   for (int t = 0; t < threads; ++t)
-    workers.emplace_back([] {
+    workers.emplace_back([&pool] {
       std::vector<void*> held;
       for (int i = 0; i < rounds; ++i)
       {
@@ -189,7 +198,7 @@ TEST_F(KORPUXMEMTest, ThreadsSharingOnePoolUnderTheLockKeepExactCounts)
 
 TEST_F(KORPUXMEMTest, StatisticsNamesAreCappedAndSampleWritesOnlyWhenFollowing)
 {
-  static KORPUXMEMPool pool("AVeryLongPoolNameThatGoesBeyondThirtyTwoCharacters", 3);
+  KORPUXMEMPool& pool = NewPool("AVeryLongPoolNameThatGoesBeyondThirtyTwoCharacters", 3);
   void* block = pool.Allocate(8);
   std::ostringstream text;
   std::ostream* previous = KORTOVOutput::_std_out.SetStream(&text);
@@ -206,11 +215,10 @@ TEST_F(KORPUXMEMTest, StatisticsNamesAreCappedAndSampleWritesOnlyWhenFollowing)
 
 TEST(KORPUXMEM_AtExit, HooksRunAtExitLastRegisteredFirst)
 {
-  EXPECT_EXIT(
-    {
-      KORPUXMEM_AtExit([] { std::fputs("first\n", stderr); return 0; });
-      KORPUXMEM_AtExit([] { std::fputs("second\n", stderr); return 84; });
-      std::exit(0);
-    },
-    ::testing::ExitedWithCode(0), "second\nfirst\n");
+  const KORChildRun run = KORRunInChildProcess([] {
+    KORPUXMEM_AtExit([] { std::fputs("first\n", stderr); return 0; });
+    KORPUXMEM_AtExit([] { std::fputs("second\n", stderr); return 84; });
+    std::exit(0);
+  });
+  EXPECT_TRUE(run.Ended(0, "second\nfirst\n")) << run.Report();
 }

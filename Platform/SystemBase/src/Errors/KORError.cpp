@@ -7,6 +7,7 @@
 KORImplementClass(KORError, Implementation, KORBaseUnknown, System)
 KORImplementClass(KORInputError, Implementation, KORError, System)
 KORImplementClass(KORInternalError, Implementation, KORError, System)
+KORImplementClass(KORResourceError, Implementation, KORError, System)
 
 KORError::KORError() = default;
 

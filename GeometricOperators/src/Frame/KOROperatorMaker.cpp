@@ -1,0 +1,55 @@
+#include "Frame/KOROperatorMaker.h"
+
+#include "KORCreateConfusion.h"
+#include "KORCreateExtrapolation.h"
+#include "KORCreateIntersection.h"
+#include "KORCreateProjection.h"
+
+const KOROperatorMaker& KOROperatorMaker::Standard()
+{
+  static const KOROperatorMaker maker;
+  return maker;
+}
+
+KORCurveAffineSupport* KOROperatorMaker::CreateCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve) const
+{
+  return ::CreateCurveAffineSupport(iFactory, iCurve, ADVANCED);
+}
+
+KORProjectionCrvSur* KOROperatorMaker::CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                        KORCrvLimits* iCurveLimits, KORSurface* iSurface,
+                                                        KORSurLimits* iSurfaceLimits) const
+{
+  return ::CreateProjection(iFactory, iCurve, iCurveLimits, iSurface, iSurfaceLimits, nullptr, ADVANCED);
+}
+
+KORIntersectionCrvCrv* KOROperatorMaker::CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve1,
+                                                            KORCurve* iCurve2) const
+{
+  return ::CreateIntersection(iFactory, iCurve1, iCurve2, ADVANCED);
+}
+
+KORIntersectionCrvSur* KOROperatorMaker::CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                            KORSurface* iSurface) const
+{
+  return ::CreateIntersection(iFactory, iCurve, iSurface, ADVANCED);
+}
+
+KORIntersectionSurSur* KOROperatorMaker::CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1,
+                                                            KORSurface* iSurface2) const
+{
+  return ::CreateIntersection(iFactory, iSurface1, iSurface2, ADVANCED, 0);
+}
+
+KORExtrapolCurve* KOROperatorMaker::CreateExtrapolation(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvParam& iEnd,
+                                                        double iLength) const
+{
+  return ::CreateExtrapolation(iFactory, iCurve, iEnd, iLength, ADVANCED);
+}
+
+KORExtrapolSurface* KOROperatorMaker::CreateExtrapolation(KORGeoFactory* iFactory, KORSurface* iSurface,
+                                                          KORSurParam* iParam, KORExtrapolSurface::KORSurfaceSide iSide,
+                                                          const KORMathVector2D& iExtension) const
+{
+  return ::CreateExtrapolation(iFactory, iSurface, iParam, iSide, iExtension, 0, ADVANCED);
+}

@@ -1,0 +1,60 @@
+#ifndef KOROperatorMaker_h
+#define KOROperatorMaker_h
+
+#include "KORCurveAffineSupport.h"
+#include "KORExtrapolCurve.h"
+#include "KORExtrapolSurface.h"
+#include "KORIntersectionCrvCrv.h"
+#include "KORIntersectionCrvSur.h"
+#include "KORIntersectionSurSur.h"
+#include "KORProjectionCrvSur.h"
+
+#include <memory>
+
+class KORCrvLimits;
+class KORCrvParam;
+class KORCurve;
+class KORGeoFactory;
+class KORMathVector2D;
+class KORSurLimits;
+class KORSurParam;
+class KORSurface;
+
+// How the utilities obtain the operators of other families that they run: unrun (ADVANCED), owned by
+// the caller, who runs and removes them. The standard maker goes through the creation functions; tests
+// give a maker of their own whose operators keep the same contract.
+class KOROperatorMaker
+{
+public:
+  virtual ~KOROperatorMaker() = default;
+
+  // The maker that calls the creation functions.
+  static const KOROperatorMaker& Standard();
+
+  virtual KORCurveAffineSupport* CreateCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve) const;
+  // Normal projection of a curve arc onto a surface within limits.
+  virtual KORProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLimits* iCurveLimits,
+                                                KORSurface* iSurface, KORSurLimits* iSurfaceLimits) const;
+  virtual KORIntersectionCrvCrv* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve1,
+                                                    KORCurve* iCurve2) const;
+  virtual KORIntersectionCrvSur* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                    KORSurface* iSurface) const;
+  virtual KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1,
+                                                    KORSurface* iSurface2) const;
+  virtual KORExtrapolCurve* CreateExtrapolation(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvParam& iEnd,
+                                                double iLength) const;
+  virtual KORExtrapolSurface* CreateExtrapolation(KORGeoFactory* iFactory, KORSurface* iSurface, KORSurParam* iParam,
+                                                  KORExtrapolSurface::KORSurfaceSide iSide,
+                                                  const KORMathVector2D& iExtension) const;
+};
+
+// An operator obtained from a maker, removed when it goes out of scope.
+template <class Operator>
+struct KORRemoveWhenDone
+{
+  void operator()(Operator* iOperator) const { Remove(iOperator); }
+};
+template <class Operator>
+using KOROwnedOperator = std::unique_ptr<Operator, KORRemoveWhenDone<Operator>>;
+
+#endif

@@ -1,0 +1,367 @@
+#include "Support/KORTestOperatorMaker.h"
+
+#include "Frame/KORCurveEvaluation.h"
+#include "KOREdgeCurve.h"
+#include "KORGeoOpeThrow.h"
+#include "KORMathCircle.h"
+#include "KORMathVector2D.h"
+#include "KORGeoFactory.h"
+#include "KORLine.h"
+#include "KORMathConstants.h"
+#include "KORMathLine.h"
+#include "KORMathSetOfPoints.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORPCurve.h"
+#include "KORPSpline.h"
+#include "KORPlane.h"
+#include "KORPointOnSurface.h"
+#include "KORSimCurve.h"
+#include "KORSurParam.h"
+#include "KORTabulatedCylinder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+KORTestCurveAffineSupport::KORTestCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve)
+  : KORCurveAffineSupport(iFactory), _curve(iCurve)
+{
+  _curve->GetLimits(_limits);
+}
+
+int KORTestCurveAffineSupport::Run()
+{
+  KORMathSetOfPoints points;
+  for (int k = 0; k <= 10; ++k)
+    points.AddPoint(KORPointAt(_curve, KORCrvParam(k / 10., _limits)));
+  KORMathPoint origin;
+  KORMathVector first;
+  KORMathVector second;
+  KORMathVector third;
+  const long dimension = points.GetAffineSpace(origin, first, second, third);
+  double deviation = 0.;
+  for (long i = 0; i < points.GetNumberOfPoints(); ++i)
+  {
+    const KORMathVector w = points.GetPoint(i) - origin;
+    deviation = std::max(deviation, dimension == 1 ? (w ^ first).Norm() : std::fabs(w * third));
+  }
+  _space = AffineNone;
+  if ((dimension == 1 || dimension == 2) && deviation <= GetFactory()->GetResolution())
+    _space = dimension == 1 ? AffineLine : AffinePlane;
+  _plane = KORMathPlane(origin, first, second);
+  return 0;
+}
+
+KORCurveAffineSupport* KORTestOperatorMaker::CreateCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve) const
+{
+  asked.emplace_back("AffineSupport");
+  return new KORTestCurveAffineSupport(iFactory, iCurve);
+}
+
+namespace
+{
+// A tabulated cylinder whose profile is straight: the parallelogram A + a (B - A) + b D, a in [0, 1].
+struct KORTestPlanarExtrusion
+{
+  explicit KORTestPlanarExtrusion(const KORSurface* iSurface)
+  {
+    const auto* extrusion = dynamic_cast<const KORTabulatedCylinder*>(iSurface);
+    KORCurve* profile = extrusion->GetProfile();
+    KORCrvLimits limits;
+    extrusion->GetProfileLimits(limits);
+    KORCrvParam low;
+    KORCrvParam high;
+    limits.GetLow(low);
+    limits.GetHigh(high);
+    a = KORPointAt(profile, low);
+    e = KORPointAt(profile, high) - a;
+    KORMathDirection direction;
+    extrusion->GetDirection(direction);
+    d = direction;
+    normal = e ^ d;
+    normal.Normalize();
+  }
+  // The profile coordinate a of a point of the plane.
+  double ProfileCoordinate(const KORMathPoint& iPoint) const
+  {
+    const KORMathVector x = iPoint - a;
+    const double ee = e * e;
+    const double ed = e * d;
+    const double dd = d * d;
+    return ((x * e) * dd - (x * d) * ed) / (ee * dd - ed * ed);
+  }
+  // The parameters t of the line O + t W whose points have a profile coordinate in [0, 1].
+  void Clip(const KORMathPoint& iOrigin, const KORMathVector& iW, double& ioLow, double& ioHigh) const
+  {
+    const double s0 = ProfileCoordinate(iOrigin);
+    const double s1 = ProfileCoordinate(iOrigin + iW) - s0;
+    if (s1 == 0.)
+    {
+      if (s0 < 0. || s0 > 1.)
+        ioHigh = ioLow - 1.;
+      return;
+    }
+    const double t0 = -s0 / s1;
+    const double t1 = (1. - s0) / s1;
+    ioLow = std::max(ioLow, std::min(t0, t1));
+    ioHigh = std::min(ioHigh, std::max(t0, t1));
+  }
+
+  KORMathPoint a;
+  KORMathVector e;
+  KORMathVector d;
+  KORMathVector normal;
+};
+
+// The edge curve of the segment [O + low W, O + high W], or null when it is empty.
+KOREdgeCurve* TestSegment(KORGeoFactory* iFactory, const KORMathPoint& iOrigin, const KORMathVector& iW, double iLow,
+                          double iHigh)
+{
+  if (iHigh <= iLow)
+    return nullptr;
+  KORLine* line = iFactory->CreateLine(iOrigin + iLow * iW, iOrigin + iHigh * iW);
+  return iFactory->CreateSimCurve(line);
+}
+
+// Curve results given as edge curves, at most one.
+template <class Public>
+class KORTestCurveResult : public Public
+{
+public:
+  explicit KORTestCurveResult(KORGeoFactory* iFactory) : Public(iFactory) {}
+  unsigned char NextCurve() override { return _curve && !_done++ ? 1 : 0; }
+  KOREdgeCurve* GetEdgeCurve() override { return _curve; }
+
+protected:
+  KOREdgeCurve* _curve = nullptr;
+  int _done = 0;
+};
+
+class KORTestIntersectionSurSur : public KORTestCurveResult<KORIntersectionSurSur>
+{
+public:
+  KORTestIntersectionSurSur(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2)
+    : KORTestCurveResult(iFactory), _surfaces{iSurface1, iSurface2}
+  {
+  }
+  int Run() override
+  {
+    const KORTestPlanarExtrusion first(_surfaces[0]);
+    const KORTestPlanarExtrusion second(_surfaces[1]);
+    KORMathLine line;
+    if (Intersect(KORMathPlane(first.a, first.normal), KORMathPlane(second.a, second.normal), line) != 1)
+      return 0;
+    double low = -KORMathInfinite;
+    double high = KORMathInfinite;
+    first.Clip(line.GetOrigin(), line.GetVector(), low, high);
+    second.Clip(line.GetOrigin(), line.GetVector(), low, high);
+    _curve = TestSegment(GetFactory(), line.GetOrigin(), line.GetVector(), low, high);
+    return 0;
+  }
+
+private:
+  KORSurface* _surfaces[2];
+};
+
+class KORTestIntersectionCrvSur : public KORTestCurveResult<KORIntersectionCrvSur>
+{
+public:
+  KORTestIntersectionCrvSur(KORGeoFactory* iFactory, KORCurve* iLine, KORSurface* iSurface)
+    : KORTestCurveResult(iFactory), _line(iLine), _surface(iSurface)
+  {
+  }
+  // The stretch of the line lying in the extrusion; a line that only crosses it gives no curve.
+  int Run() override
+  {
+    const KORTestPlanarExtrusion extrusion(_surface);
+    KORCrvLimits limits;
+    _line->GetLimits(limits);
+    KORCrvParam low;
+    KORCrvParam high;
+    limits.GetLow(low);
+    limits.GetHigh(high);
+    const KORMathPoint start = KORPointAt(_line, low);
+    const KORMathVector w = KORPointAt(_line, high) - start;
+    const double resolution = GetFactory()->GetResolution();
+    if (std::fabs((start - extrusion.a) * extrusion.normal) > resolution ||
+        std::fabs((start + w - extrusion.a) * extrusion.normal) > resolution)
+      return 0;
+    double from = 0.;
+    double to = 1.;
+    extrusion.Clip(start, w, from, to);
+    _curve = TestSegment(GetFactory(), start, w, from, to);
+    return 0;
+  }
+
+private:
+  KORCurve* _line;
+  KORSurface* _surface;
+};
+
+// The normal projection onto a plane: a p-spline through the projections of 21 samples, or a point when
+// they all project within the resolution of the first.
+class KORTestProjectionCrvSur : public KORProjectionCrvSur
+{
+public:
+  KORTestProjectionCrvSur(KORGeoFactory* iFactory, KORCurve* iCurve, const KORCrvLimits& iLimits, KORSurface* iPlane)
+    : KORProjectionCrvSur(iFactory), _curve(iCurve), _limits(iLimits), _plane(iPlane)
+  {
+  }
+  int Run() override
+  {
+    KORMathPlane plane;
+    dynamic_cast<KORPlane*>(_plane)->GetAxis(plane);
+    KORMathSetOfPointsND uv(2);
+    std::vector<double> parameters;
+    double spread = 0.;
+    for (int k = 0; k <= 20; ++k)
+    {
+      double point[2];
+      plane.Project(KORPointAt(_curve, KORCrvParam(k / 20., _limits)), point[0], point[1]);
+      uv.AddPoint(point);
+      parameters.push_back(k / 20.);
+      spread = std::max(spread, std::hypot(point[0] - uv.GetPoint(0)[0], point[1] - uv.GetPoint(0)[1]));
+    }
+    KORSurParam first;
+    _plane->CreateParam(uv.GetPoint(0)[0], uv.GetPoint(0)[1], first);
+    if (spread <= GetFactory()->GetResolution())
+      _point = GetFactory()->CreatePointOnSurface(first, _plane);
+    else
+      _pcurve = GetFactory()->CreatePSpline(&uv, 0, 1, parameters.data(), _plane);
+    return 0;
+  }
+  unsigned char NextPoint() override { return _point && !_pointRead++ ? 1 : 0; }
+  KORPointOnSurface* GetPointOnSurface() override { return _point; }
+  unsigned char NextCurve() override { return _pcurve && !_curveRead++ ? 1 : 0; }
+  KORPCurve* GetPCurve() override { return _pcurve; }
+
+private:
+  KORCurve* _curve;
+  KORCrvLimits _limits;
+  KORSurface* _plane;
+  KORPointOnSurface* _point = nullptr;
+  KORPCurve* _pcurve = nullptr;
+  int _pointRead = 0;
+  int _curveRead = 0;
+};
+// The crossings of a circle with a line of its plane, in increasing order on the circle.
+class KORTestIntersectionCircleLine : public KORIntersectionCrvCrv
+{
+public:
+  KORTestIntersectionCircleLine(KORGeoFactory* iFactory, KORCurve* iCircle, KORCurve* iLine)
+    : KORIntersectionCrvCrv(iFactory), _circle(iCircle), _line(iLine)
+  {
+    _circle->GetLimits(_limits);
+  }
+  void UseLimits(const KORCrvLimits* iLimits1, const KORCrvLimits*) override
+  {
+    if (iLimits1)
+      _limits = *iLimits1;
+  }
+  int Run() override
+  {
+    const std::unique_ptr<KORMathCurve> circleCurve(_circle->GetMathCurve());
+    const std::unique_ptr<KORMathCurve> lineCurve(_line->GetMathCurve());
+    const auto& circle = dynamic_cast<const KORMathCircle&>(*circleCurve);
+    const auto& line = dynamic_cast<const KORMathLine&>(*lineCurve);
+    const KORMathVector w = line.GetOrigin() - circle.GetCenter();
+    const KORMathVector d = line.GetDirection();
+    const double b = w * d;
+    const double c = w.SquareNorm() - circle.GetRadius() * circle.GetRadius();
+    if (b * b - c < 0.)
+      return 0;
+    for (double sign : {-1., 1.})
+    {
+      const KORMathPoint crossing = line.GetOrigin() + (-b + sign * std::sqrt(b * b - c)) * d;
+      KORCrvParam onCircle;
+      KORCrvParam onLine;
+      _circle->GetParam(crossing, onCircle);
+      _line->GetParam(crossing, onLine);
+      if (onCircle.GetParam() >= _limits.GetLowParam() && onCircle.GetParam() <= _limits.GetHighParam())
+        _crossings.push_back({onCircle, onLine});
+    }
+    std::sort(_crossings.begin(), _crossings.end(),
+              [](const auto& iA, const auto& iB) { return iA.first.GetParam() < iB.first.GetParam(); });
+    return 0;
+  }
+  void BeginningPoint() override { _current = -1; }
+  unsigned char NextPoint() override { return ++_current < static_cast<long>(_crossings.size()) ? 1 : 0; }
+  void GetCurveParam(const KORCurve* iCurve, KORCrvParam& oParam) const override
+  {
+    oParam = iCurve == _circle ? _crossings[_current].first : _crossings[_current].second;
+  }
+
+private:
+  KORCurve* _circle;
+  KORCurve* _line;
+  KORCrvLimits _limits;
+  std::vector<std::pair<KORCrvParam, KORCrvParam>> _crossings;
+  long _current = -1;
+};
+
+// An extrapolation that extends nothing: its run succeeds, or fails as the maker says.
+template <class Public>
+class KORTestExtrapolation : public Public
+{
+public:
+  KORTestExtrapolation(KORGeoFactory* iFactory, bool iFail) : Public(iFactory), _fail(iFail) {}
+  int Run() override
+  {
+    if (_fail)
+      KORGeoOpeThrowInternalError(0x20005, "KORTestExtrapolation::Run");
+    return 0;
+  }
+
+private:
+  bool _fail;
+};
+} // namespace
+
+KORIntersectionCrvCrv* KORTestOperatorMaker::CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve1,
+                                                                KORCurve* iCurve2) const
+{
+  asked.emplace_back("IntersectionCrvCrv");
+  return new KORTestIntersectionCircleLine(iFactory, iCurve1, iCurve2);
+}
+
+KORExtrapolCurve* KORTestOperatorMaker::CreateExtrapolation(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                            KORCrvParam& iEnd, double iLength) const
+{
+  asked.emplace_back("ExtrapolCurve");
+  extrapolations.push_back({iCurve, iEnd.GetParam(), 0., 0, iLength, 0.});
+  return new KORTestExtrapolation<KORExtrapolCurve>(iFactory, extrapolationsFail);
+}
+
+KORExtrapolSurface* KORTestOperatorMaker::CreateExtrapolation(KORGeoFactory* iFactory, KORSurface* iSurface,
+                                                              KORSurParam* iParam,
+                                                              KORExtrapolSurface::KORSurfaceSide iSide,
+                                                              const KORMathVector2D& iExtension) const
+{
+  asked.emplace_back("ExtrapolSurface");
+  extrapolations.push_back(
+    {iSurface, iParam->GetParamU(), iParam->GetParamV(), iSide, iExtension.GetX(), iExtension.GetY()});
+  return new KORTestExtrapolation<KORExtrapolSurface>(iFactory, extrapolationsFail);
+}
+
+KORProjectionCrvSur* KORTestOperatorMaker::CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                            KORCrvLimits* iCurveLimits, KORSurface* iSurface,
+                                                            KORSurLimits*) const
+{
+  asked.emplace_back("Projection");
+  return new KORTestProjectionCrvSur(iFactory, iCurve, *iCurveLimits, iSurface);
+}
+
+KORIntersectionCrvSur* KORTestOperatorMaker::CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                                KORSurface* iSurface) const
+{
+  asked.emplace_back("IntersectionCrvSur");
+  return new KORTestIntersectionCrvSur(iFactory, iCurve, iSurface);
+}
+
+KORIntersectionSurSur* KORTestOperatorMaker::CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1,
+                                                                KORSurface* iSurface2) const
+{
+  asked.emplace_back("IntersectionSurSur");
+  return new KORTestIntersectionSurSur(iFactory, iSurface1, iSurface2);
+}

@@ -1,0 +1,73 @@
+#ifndef KORTestOperatorMaker_h
+#define KORTestOperatorMaker_h
+
+#include "Frame/KOROperatorMaker.h"
+
+#include "KORCrvLimits.h"
+#include "KORCurveAffineSupport.h"
+#include "KORMathPlane.h"
+
+#include <string>
+#include <vector>
+
+class KORCurve;
+
+// The affine support of one curve as its family computes it: 11 points sampled over the limits, their
+// affine hull, refused when a point lies farther than the resolution from it.
+class KORTestCurveAffineSupport : public KORCurveAffineSupport
+{
+public:
+  KORTestCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve);
+  int Run() override;
+  void SetLimits(const KORCrvLimits& iLimits) override { _limits = iLimits; }
+  AffineSpace GetAffineSpace() const override { return _space; }
+  void GetMathPlane(KORMathPlane& oPlane) const override { oPlane = _plane; }
+
+private:
+  KORCurve* _curve;
+  KORCrvLimits _limits;
+  AffineSpace _space = AffineNone;
+  KORMathPlane _plane;
+};
+
+// Operators of later families for the utilities under test: each keeps the contract the utilities
+// call, on the inputs the tests give (projections onto planes; intersections of planar extrusions of
+// straight profiles with each other and with lines); the maker records which operators were asked for.
+class KORTestOperatorMaker : public KOROperatorMaker
+{
+public:
+  KORCurveAffineSupport* CreateCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve) const override;
+  KORProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLimits* iCurveLimits,
+                                        KORSurface* iSurface, KORSurLimits* iSurfaceLimits) const override;
+  KORIntersectionCrvSur* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                            KORSurface* iSurface) const override;
+  KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1,
+                                            KORSurface* iSurface2) const override;
+  // A circle and a line of its plane (a profile and the axis of a surface of revolution).
+  KORIntersectionCrvCrv* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve1,
+                                            KORCurve* iCurve2) const override;
+  // Extrapolations record what they are asked and extend nothing; they fail when extrapolationsFail.
+  KORExtrapolCurve* CreateExtrapolation(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvParam& iEnd,
+                                        double iLength) const override;
+  KORExtrapolSurface* CreateExtrapolation(KORGeoFactory* iFactory, KORSurface* iSurface, KORSurParam* iParam,
+                                          KORExtrapolSurface::KORSurfaceSide iSide,
+                                          const KORMathVector2D& iExtension) const override;
+
+  // One extrapolation asked: the surface or curve, where, which side, by how much.
+  struct Extrapolation
+  {
+    const void* geometry;
+    double u;
+    double v;
+    int side;
+    double extensionU;
+    double extensionV;
+  };
+  mutable std::vector<Extrapolation> extrapolations;
+  bool extrapolationsFail = false;
+
+  // "AffineSupport", ... in the order asked.
+  mutable std::vector<std::string> asked;
+};
+
+#endif
