@@ -165,6 +165,22 @@ protected:
   // --- Copies, moves, links and dumps of the derived classes --------------------------------------
   // The image of an object under a clone manager, null for null.
   static KORGeometry* ImageOf(KORCloneManager& iManager, KORGeometry* iObject);
+  // The sign of an input's parameter map under a move: the sign of its similitude ratio, +1 without a
+  // map, 0 for a map that is no similitude.
+  static long MapSign(const KORMathTransformation2D* iMap);
+  // A linked object of a record read as T (null for a null link); any other object is a corrupted
+  // container (internal error 0x20012).
+  template <class T>
+  static T* LinkAs(KORBaseUnknown* iObject)
+  {
+    if (!iObject)
+      return nullptr;
+    auto* typed = dynamic_cast<T*>(iObject);
+    if (!typed)
+      RefuseLink();
+    return typed;
+  }
+  [[noreturn]] static void RefuseLink();
   // The image of the represented surface under a transformation manager (the represented surface
   // itself when the manager gives none), its parameter map recorded for this surface.
   KORSurface* MovedRepresented(KORTransfoManager& iManager) const;

@@ -45,6 +45,8 @@ private:
     uint32_t value;
   };
 
+  // The object of a tag; null, after a line naming iCaller on the error output, when unknown.
+  KORTOVObject* Locate(int iTag, const char* iCaller) const;
   void Allocate(int iCapacity);
   void Grow();
   void Link(Entry* iEntry, unsigned long iTag);

@@ -31,17 +31,6 @@ KORLaw* FilletLawCopy(const KORLaw* iLaw, KORGeoFactory* iTarget, double iRatio)
   return copy;
 }
 
-// The sign of a support's parameter map: the sign of its similitude ratio, +1 without a map.
-long FilletMapSign(const KORMathTransformation2D* iMap)
-{
-  if (!iMap)
-    return 1;
-  double ratio = 0.0;
-  if (!iMap->IsSimilitude(ratio))
-    return 0;
-  return ratio > 0.0 ? 1 : (ratio < 0.0 ? -1 : 0);
-}
-
 const KORFilletSurfaceTOV* FilletOf(const KORGeometry* iGeometry)
 {
   const KORTOVObject* impl = iGeometry ? KORTOVObject::GetImpl(iGeometry) : nullptr;
@@ -159,7 +148,7 @@ KORFilletSurfaceTOV::Inputs KORFilletSurfaceTOV::MovedInputs(KORTransfoManager& 
     }
     else if (KORGeometry* image = dynamic_cast<KORGeometry*>(iManager.ComputeImage(support)))
       support = image;
-    oOrientations[k] = own[k] * change * FilletMapSign(map);
+    oOrientations[k] = own[k] * change * MapSign(map);
   }
   for (KORGeometry** contact : {&moved.contact1, &moved.contact2, &moved.contact3})
     if (KORGeometry* image = *contact ? dynamic_cast<KORGeometry*>(iManager.ComputeImage(*contact)) : nullptr)

@@ -39,19 +39,6 @@ constexpr unsigned long FilletLinkCounts[4] = {1, 5, 8, 7};
 
 [[noreturn]] void FilletRefuseRecord() { KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue"); }
 
-// A linked object of the record read as T (null for a null tag); anything else is a corrupted
-// container.
-template <class T>
-T* FilletReadLink(KORBaseUnknown* iObject)
-{
-  if (!iObject)
-    return nullptr;
-  auto* typed = dynamic_cast<T*>(iObject);
-  if (!typed)
-    KORGeoThrowInternalError(0x20012);
-  return typed;
-}
-
 // A law's line of the dump: iLabel, then its class name and persistent tag when there is one.
 void FilletDumpLaw(KORTOVOutput& oOutput, const char* iLabel, const KORLaw* iLaw)
 {
@@ -289,7 +276,7 @@ void KORFilletSurfaceTOV::UnStream(KORTOVStream& ioStream)
   if (toolCode < 0 || toolCode > FilletTriTangentCode || count != FilletLinkCounts[toolCode])
     FilletRefuseRecord();
 
-  KORSurface* surface = FilletReadLink<KORSurface>(links[LinkedRepresented]);
+  KORSurface* surface = LinkAs<KORSurface>(links[LinkedRepresented]);
   if (!surface)
     FilletRefuseRecord();
   LinkRepresented(surface, KORUseCountOnly);
@@ -297,22 +284,22 @@ void KORFilletSurfaceTOV::UnStream(KORTOVStream& ioStream)
   if (toolCode != 0)
   {
     Inputs inputs;
-    inputs.support1 = FilletReadLink<KORGeometry>(links[LinkedSupport1]);
-    inputs.support2 = FilletReadLink<KORGeometry>(links[LinkedSupport2]);
-    inputs.contact1 = FilletReadLink<KORGeometry>(links[LinkedContact1]);
-    inputs.contact2 = FilletReadLink<KORGeometry>(links[LinkedContact2]);
+    inputs.support1 = LinkAs<KORGeometry>(links[LinkedSupport1]);
+    inputs.support2 = LinkAs<KORGeometry>(links[LinkedSupport2]);
+    inputs.contact1 = LinkAs<KORGeometry>(links[LinkedContact1]);
+    inputs.contact2 = LinkAs<KORGeometry>(links[LinkedContact2]);
     if (toolCode == FilletTriTangentCode)
     {
-      inputs.support3 = FilletReadLink<KORGeometry>(links[LinkedSupport3]);
-      inputs.contact3 = FilletReadLink<KORGeometry>(links[LinkedContact3]);
+      inputs.support3 = LinkAs<KORGeometry>(links[LinkedSupport3]);
+      inputs.contact3 = LinkAs<KORGeometry>(links[LinkedContact3]);
     }
     TakeInputs(inputs);
   }
   if (toolCode == FilletConstantCode)
     SetConstantFilletData(FilletReadFinite(ioStream));
   else if (toolCode == FilletVariableCode)
-    SetVariableFilletData(FilletReadLink<KORCurve>(links[LinkedSpine]), FilletReadLink<KORLaw>(links[LinkedRadiusLaw]),
-                          FilletReadLink<KORLaw>(links[LinkedMappingLaw]));
+    SetVariableFilletData(LinkAs<KORCurve>(links[LinkedSpine]), LinkAs<KORLaw>(links[LinkedRadiusLaw]),
+                          LinkAs<KORLaw>(links[LinkedMappingLaw]));
   else if (toolCode == FilletTriTangentCode)
   {
     _data.orientation3 = FilletReadShort(ioStream);

@@ -448,6 +448,18 @@ KORGeometry* KORSpecSurfaceTOV::ImageOf(KORCloneManager& iManager, KORGeometry* 
   return iObject ? dynamic_cast<KORGeometry*>(iManager.ComputeImage(iObject)) : nullptr;
 }
 
+long KORSpecSurfaceTOV::MapSign(const KORMathTransformation2D* iMap)
+{
+  if (!iMap)
+    return 1;
+  double ratio = 0.0;
+  if (!iMap->IsSimilitude(ratio))
+    return 0;
+  return ratio > 0.0 ? 1 : (ratio < 0.0 ? -1 : 0);
+}
+
+void KORSpecSurfaceTOV::RefuseLink() { KORGeoThrowInternalError(0x20012); }
+
 KORSurface* KORSpecSurfaceTOV::MovedRepresented(KORTransfoManager& iManager) const
 {
   KORSurface* represented = GetRepresentedSurface();
