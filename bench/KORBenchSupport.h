@@ -4,6 +4,8 @@
 #include "KORKnotVector.h"
 #include "KORRootContainerTOV.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -32,6 +34,15 @@ inline KORKnotVector KORBenchCubicKnots(long iArcs)
     multiplicities.push_back(i == 0 || i == iArcs ? 4 : 1);
   }
   return KORKnotVector(3, 0, iArcs + 1, knots.data(), multiplicities.data());
+}
+
+// The counter "ns/op" of a benchmark whose every iteration runs iOperations operations: the time of
+// one operation, printed with its SI prefix ("15.2ns").
+inline void KORBenchNanosecondsPerOperation(benchmark::State& ioState, long iOperations)
+{
+  ioState.counters["ns/op"] = benchmark::Counter(static_cast<double>(iOperations),
+                                                 benchmark::Counter::kIsIterationInvariantRate |
+                                                   benchmark::Counter::kInvert);
 }
 
 #endif

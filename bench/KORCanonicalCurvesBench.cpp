@@ -1,6 +1,7 @@
 // Evaluation of a line and a circle at 1e6 parameters: the point alone, and the point with two
 // derivatives, through the curve interface as callers use it.
 
+#include "KORBenchSupport.h"
 #include "KORCircle.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvParam.h"
@@ -20,19 +21,10 @@ namespace
 {
 constexpr long kParameters = 1000000;
 
-struct RootCloser
-{
-  void operator()(KORRootContainerTOV* iRoot) const
-  {
-    iRoot->RemoveAll();
-    iRoot->GetInterface()->Release();
-  }
-};
-typedef std::unique_ptr<KORRootContainerTOV, RootCloser> Root;
 
 void EvaluateAll(benchmark::State& ioState, const std::function<KORCurve*(KORGeoFactory*)>& iCreate, long iCommand)
 {
-  Root root(new KORRootContainerTOV(KORTOVExplicit));
+  KORBenchRoot root(new KORRootContainerTOV(KORTOVExplicit));
   const KORCurve* curve = iCreate(root->GetFactory());
   const KORCrvParamReference* reference = curve->GetParamReference();
   const KORCrvEvalCommand command(iCommand);
@@ -51,6 +43,7 @@ void EvaluateAll(benchmark::State& ioState, const std::function<KORCurve*(KORGeo
     }
   }
   ioState.SetItemsProcessed(ioState.iterations() * kParameters);
+  KORBenchNanosecondsPerOperation(ioState, kParameters);
 }
 
 KORCurve* Line(KORGeoFactory* iFactory) { return iFactory->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 2, 3)); }

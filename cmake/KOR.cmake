@@ -23,6 +23,11 @@ function(kor_add_library name)
   add_library(${name} SHARED ${sources} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${ARG_DIR}/include PRIVATE ${ARG_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # Calls between the functions of one library need not go through its symbol table: they may be
+  # bound and inlined at build time.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+  endif()
   kor_apply_unity(${name})
 endfunction()
 

@@ -22,12 +22,19 @@ public:
   KORCrvParam(double iGlobal, const KORCrvParamReference* iReference);
   KORCrvParam(double iGlobal, const KORCrvParam& iOther);
   KORCrvParam(long iArcNumber, const double& iLocal, const KORCrvParam& iOther);
-  KORCrvParam(const KORParamData& iData, const KORCrvParamReference* iReference);
+  KORCrvParam(const KORParamData& iData, const KORCrvParamReference* iReference)
+    : _data(iData), _reference(iReference)
+  {
+  }
   KORCrvParam(double iRatio, const KORCrvParam& iParam1, const KORCrvParam& iParam2);
   KORCrvParam(double iRatio, const KORCrvLimits& iLimits);
 
   void SetParam(const KORCrvParam& iOther);
-  void SetParam(const KORParamData& iData, const KORCrvParamReference* iReference);
+  void SetParam(const KORParamData& iData, const KORCrvParamReference* iReference)
+  {
+    _data = iData;
+    _reference = iReference;
+  }
   // The parameter at a ratio between two parameters: linear in local value on one arc, else
   // through the global values.
   void SetParam(double iRatio, const KORCrvParam& iParam1, const KORCrvParam& iParam2);

@@ -1,6 +1,7 @@
 #ifndef KORITOVObjectHashTable_h
 #define KORITOVObjectHashTable_h
 
+class KORBaseUnknown;
 class KORITOVObject;
 
 // Turns the tags read from a stream into objects: the container being read installs its tag index
@@ -15,6 +16,8 @@ public:
 
   // The object of that tag, or null when the table does not know it.
   virtual KORITOVObject* KeyInterfaceLocate(int iTag) = 0;
+  // The object's own interface, which may be no KORITOVObject (a law); by default the one above.
+  virtual KORBaseUnknown* KeyObjectLocate(int iTag);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef KORKnotVector_h
 #define KORKnotVector_h
 
+#include <cstddef>
 #include <vector>
 
 class KORMathPolynomX;
@@ -64,9 +65,31 @@ public:
   // iContinuities (may be null) gives the continuity at each new junction.
   void Extrapol(const long& iCount, const double* iKnots, const long* iContinuities = nullptr);
 
-  // Arc (caller numbering) that holds a parameter; starts from and moves the cursor.
-  long SearchArcFromParameter(const double& iParameter) const;
-  virtual void ConvertGlobalToLocalParameter(const double& iGlobal, double& oLocal, long& oArc) const;
+  // Arc (caller numbering) that holds a parameter; starts from and moves the cursor. A value on the
+  // cursor's arc or on the next one is found here at once.
+  long SearchArcFromParameter(const double& iParameter) const
+  {
+    if (!_isPeriodic && _cursorArc >= 1 && _cursorArc < _nbKnots)
+    {
+      const double* knots = _knots.data();
+      const long c = _cursorArc;
+      if (knots[c - 1] <= iParameter && iParameter <= knots[c])
+        return c - _indexOffset;
+      if (c + 1 < _nbKnots && knots[c] < iParameter && iParameter <= knots[c + 1])
+      {
+        _cursorArc = c + 1;
+        return c + 1 - _indexOffset;
+      }
+    }
+    return SearchArcFromCursor(iParameter);
+  }
+  virtual void ConvertGlobalToLocalParameter(const double& iGlobal, double& oLocal, long& oArc) const
+  {
+    oArc = SearchArcFromParameter(iGlobal);
+    if (_isPeriodic)
+      return LocalOnPeriodicArc(iGlobal, oLocal);
+    oLocal = iGlobal - _knots[static_cast<std::size_t>(_cursorArc - 1)];
+  }
   virtual void ConvertLocalToGlobalParameter(const double& iLocal, const long& iArc, double& oGlobal) const;
 
   // The degree + 1 basis polynomials of an arc, in its local parameter, copied into ioBasis:
@@ -93,6 +116,14 @@ public:
   long VirtualToRealVertex(const long& iVertexIndex) const;
 
 private:
+  // The search of SearchArcFromParameter beyond the cursor's arc and the next one.
+  long SearchArcFromCursor(double iParameter) const;
+  // The local value of iGlobal on the cursor's arc of a periodic vector.
+  void LocalOnPeriodicArc(double iGlobal, double& oLocal) const;
+  // The count of knots at or before a value that is not a number (not periodic).
+  long KnotsAtOrBefore(double iParameter) const;
+  // Arc (internal numbering) holding a parameter that the search from arc iCursor finds (not periodic).
+  long NearestArcHolding(double iParameter, long iCursor) const;
   // What a reset is about to store, checked at full width before anything is narrowed.
   struct Definition
   {

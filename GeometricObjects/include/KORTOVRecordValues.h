@@ -41,6 +41,8 @@ void RequireSquareNorm(const KORMathVector& iVector);
 void RequireLengths(std::initializer_list<double> iValues);
 // Divisors (scales, units): non-zero, with a finite inverse.
 void RequireDivisors(std::initializer_list<double> iValues);
+// A size of a shape (radius, axis, focal parameter), both squared and divided by: a length and a divisor.
+void RequireSize(double iValue);
 // A vector whose length is used: finite, with a finite and non-zero square norm.
 void RequireLength(const KORMathVector& iVector);
 // The same for a vector of the parameter plane.

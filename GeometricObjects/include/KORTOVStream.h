@@ -5,6 +5,7 @@
 #include "KORMathStream.h"
 #include "TOVHeaderStream.h"
 
+class KORBaseUnknown;
 class KORITOVObject;
 class KORITOVObjectHashTable;
 class KORListPtrKORITOVObject;
@@ -58,6 +59,10 @@ public:
   void ReadLinkedObjectsCount(unsigned long& oCount);
   void ReadListOfLinkedObjects(KORListPtrKORITOVObject& oObjects);
   void ReadObject(KORITOVObject*& oObject);
+  // A link to an object whose own interface is no KORITOVObject (a law): written by its tag (0 for
+  // none), read back as that interface (null for tag 0 or an unknown tag).
+  void WriteObjectTag(unsigned long iTag);
+  void ReadObjectInterface(KORBaseUnknown*& oObject);
   void SkipRemainingLinkedObjectsToRead();
 
   unsigned long GetCurrentTag() const { return _currentTag; }
@@ -81,6 +86,7 @@ private:
   // Writes the object's tag; a removed object writes 0 after the two lines iWhere and iWhat on the error output.
   void WriteTag(KORITOVObject* iObject, const char* iWhere, const char* iWhat);
   KORITOVObject* ReadTag();
+  unsigned long ReadTagValue();
   // Bytes that the current record may still hold: up to its end, and never past the stream's.
   unsigned long RecordBytesLeft() const;
   void CountProcessedLink();

@@ -20,9 +20,9 @@ public:
 
   // 1.
   long GetNumberOfComponent() const override;
-  KORCrvLimits GetInternalMaxLimits(long iArc) const override;
+  using KORCurveTOV::GetInternalLimits;
+  using KORCurveTOV::GetInternalMaxLimits;
   void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetInternalLimits(long iArc) const override;
   void GetInternalLimits(long iArc, KORCrvLimits& oLimits) const override;
   // The equation of arc 1.
   void GetGlobalEquation(const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
@@ -49,6 +49,8 @@ public:
   void EvalXYZ(const long& iCommand, const int& iCount, const KORCrvParam* iParams, double* oValues) const;
 
 protected:
+  // Every value form of the limits answers without a warning.
+  void WarnValueForm(KORValueForm) const override {}
   KORCanonicalCurveTOV();
   KORCanonicalCurveTOV(const KORCanonicalCurveTOV& iOther);
   KORCanonicalCurveTOV& operator=(const KORCanonicalCurveTOV& iOther);
@@ -58,6 +60,11 @@ protected:
   KORCrvLimits MakeLimits(double iLow, double iHigh) const
   {
     return KORCrvLimits(KORParamData{iLow, 1}, KORParamData{iHigh, 1}, &_reference, KORNoVerification);
+  }
+  // The global value of a parameter: its local value on the curve's own reference.
+  double GlobalOf(const KORCrvParam& iParam) const
+  {
+    return iParam.GetReference() == &_reference ? iParam.GetLocalParam() : iParam.GetParam();
   }
   // The global values of the two ends of limits whose ends must both lie on arc 1.
   static void GetArcOneExtremities(const KORCrvLimits& iLimits, double& oLow, double& oHigh);

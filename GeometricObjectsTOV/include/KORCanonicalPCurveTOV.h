@@ -17,14 +17,16 @@ public:
   // 1.
   long GetNumberOfComponent() const override;
   const KORCrvParamReference* GetParamReference() const override;
-  KORCrvLimits GetInternalMaxLimits(long iArc) const override;
+  using KORPCurveTOV::GetInternalLimits;
+  using KORPCurveTOV::GetInternalMaxLimits;
   void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetInternalLimits(long iArc) const override;
   void GetInternalLimits(long iArc, KORCrvLimits& oLimits) const override;
   // Offset 0, one arc, no extra function.
   void GetPEquationsSize(int& oOffsetIndex, int& oMaxCount, int& oFunctionsSize) const override;
 
 protected:
+  // Every value form of the limits answers without a warning.
+  void WarnValueForm(KORValueForm) const override {}
   KORCanonicalPCurveTOV();
 
   // A parameter or limits on the curve's reference, arc 1.

@@ -1,16 +1,15 @@
 #ifndef KORCircleTOV_h
 #define KORCircleTOV_h
 
-#include "KORCanonicalCurveTOV.h"
 #include "KORCircleTOVData.h"
-#include "KORConicTOVBuffer.h"
+#include "KORConicCurveTOV.h"
 
 class KORMathPlane;
 
 // A circle or an arc of circle (persistent type 101). After Set the parameter is the arc length from
-// U; size changes keep the angle per parameter unit, so every point keeps its parameter. Maximum
-// limits: one turn, the current limits themselves when they span one, else centred on them.
-class KORCircleTOV : public KORCanonicalCurveTOV
+// U; size changes keep the angle per parameter unit, so every point keeps its parameter. Its closed
+// form has A = R U, B = R V and the angle per parameter unit k = scale / R.
+class KORCircleTOV final : public KORConicCurveTOV<KORCircleTOV, KORCircleTOVData>
 {
   KORDeclareTOVClass
 
@@ -26,76 +25,31 @@ public:
   // an input error for an angle that is not finite.
   void Set(double iRadius, const KORMathPlane& iPlane, double iStartAngle, double iEndAngle, short iMode = 1);
   void SetRadius(double iRadius);
-  void SetOrigin(const KORMathPoint& iCentre);
-  void SetLimits(const KORCrvLimits& iLimits);
 
   // Reading.
   double GetRadius() const { return _data.radius; }
-  double GetStartAngle() const { return _data.start * _buffer.k; }
-  double GetEndAngle() const { return _data.end * _buffer.k; }
   double GetEccentricity() const { return 0.0; }
-  void GetOrigin(KORMathPoint& oCentre) const { oCentre = _data.centre; }
-  KORMathPoint GetOrigin() const { return _data.centre; }
-  void GetSupport(KORMathPlane& oPlane) const;
-  // Deprecated: the plane (centre, U, V).
-  KORMathPlane GetAxis() const;
-  const KORCircleTOVData& GetData() const { return _data; }
-  KORCrvParam GetStartLimit() const override;
-  void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
-  void GetEndLimit(KORCrvParam& oParam) const override;
-  KORCrvLimits GetLimits() const override;
-  void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetMaxLimits() const override;
-  void GetMaxLimits(KORCrvLimits& oLimits) const override;
-  unsigned char IsClosed() const override;
   unsigned char HasMathCurve() const override;
   // A new KORMathCircle, owned by the caller.
   KORMathCurve* GetMathCurve() const override;
-  // 3 for a point on the axis (parameter unchanged); 2 on the seam of the maximum limits; else 1.
-  KORCurve::KORSolutionDiagnostic GetParam(const KORMathPoint& iPoint, KORCrvParam& oParam) const override;
-  KORCurve::KORSolutionDiagnostic GetParam(const KORMathPoint& iPoint, KORCrvParam& oParam,
-                                           const KORCrvLimits& iLimits) const override;
 
-  // Evaluation.
-  using KORCanonicalCurveTOV::Eval;
-  void Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
-            KORMathVector* oFirstDeriv, KORMathVector* oSecondDeriv, KORMathVector* oThirdDeriv) const override;
-  void CreateLocalEquation(long iArc, const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
-                           const KORMathFunctionX*& oZ) const override;
-
-  // Transformation and copies.
-  // Isometries that keep the centre and the plane; the radius and the limits are not compared.
-  unsigned char IsInvariant(const KORMathTransformation& iTransformation,
-                            KORMathTransformation1D* oParamMapping) const override;
-  // Similitudes only (internal error 0x20008 otherwise).
-  void Move3D(KORTransfoManager& iManager) override;
-  // A circle for a similitude; under another affine map the image circle or ellipse, with the
-  // parameter map recorded in the manager.
-  KORGeometry* CloneAndMove3D(KORTransfoManager& iManager) override;
-  KORITOVObject* Clone(KORCloneManager& iManager) const override;
-  KORCurve::KORProjectionDiagnostic CreateProjection(KORPlane* iPlane, KORPCurve*& oPCurve,
-                                                     KORSetOfCrvParams* iParams,
-                                                     KORSetOfCrvParams* oImageParams) const override;
-
-  // Persistence.
+  // Persistence (a record of zero radius is refused).
   void Dump(KORTOVOutput& oOutput) const override;
-  long GetSize() const override;
   int GetType() const override;
-  void Stream(KORTOVStream& ioStream) const override;
-  // Refuses (internal error "GeoObIntInvalidParameterValue") a record with a value that is not finite,
-  // a zero radius or a zero scale; the circle is then unchanged.
-  void UnStream(KORTOVStream& ioStream) override;
 
 private:
-  // Derived values of the record.
-  void CalculateBuffer();
-  // Parameter length of one turn.
-  double Period() const;
+  friend class KORConicCurveTOV<KORCircleTOV, KORCircleTOVData>;
 
-  KORCircleTOVData _data;
-  // Angle per parameter unit k = scale / R, with A = R U, B = R V and first derivatives scale U, scale V.
-  KORConicTOVBuffer _buffer;
+  // What the conic base asks of its curve.
+  void CalculateBuffer();
+  // The length of the limits.
+  void CheckShape(const KORCircleTOVData& iData) const;
+  static void ScaleShape(KORCircleTOVData& ioData, double iRatio) { ioData.radius *= iRatio; }
+  bool KeepsAxisU() const { return false; }
+  // On the axis.
+  bool IsAtCentre(const KORMathVector& iFromCentre) const;
+  static bool IsValidShape(const KORCircleTOVData& iData) { return iData.radius != 0.0; }
+  static constexpr double KORCircleTOVData::*kShapeValues[] = {&KORCircleTOVData::radius};
 };
 
 #endif

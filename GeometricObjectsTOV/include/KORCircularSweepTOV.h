@@ -6,6 +6,7 @@
 #include "KORSurfaceTOV.h"
 
 class KORMathGridOfPoints;
+class KORSectionSweep;
 class KORMathGridOfVectors;
 class KORMathSetOfLongs;
 class KORMathSetOfPointsNDWithVectors;
@@ -113,6 +114,8 @@ protected:
   KORSurfaceLimitWarnings* GetLimitWarnings() const override;
 
 private:
+  // Its parameters along the samples.
+  KORSectionSweep Sweep() const;
   // The ten cubics of arc iArc (coefficients [10][4]) and their value and three
   // derivatives at the local iT ([10][4]).
   void ArcCubics(long iArc, double oCoefficients[10][4]) const;

@@ -18,12 +18,12 @@ public:
   KORSurface* GetSurface() const override { return _data.support; }
   const Data& GetData() const { return _data; }
 
-  KORCrvLimits GetLimits() const override { return MakeLimits(_data.low, _data.high); }
-  void GetLimits(KORCrvLimits& oLimits) const override { oLimits = GetLimits(); }
-  KORCrvParam GetStartLimit() const override { return MakeParam(_data.low); }
-  void GetStartLimit(KORCrvParam& oParam) const override { oParam = GetStartLimit(); }
-  KORCrvParam GetEndLimit() const override { return MakeParam(_data.high); }
-  void GetEndLimit(KORCrvParam& oParam) const override { oParam = GetEndLimit(); }
+  using KORCanonicalPCurveTOV::GetEndLimit;
+  using KORCanonicalPCurveTOV::GetLimits;
+  using KORCanonicalPCurveTOV::GetStartLimit;
+  void GetLimits(KORCrvLimits& oLimits) const override { oLimits = MakeLimits(_data.low, _data.high); }
+  void GetStartLimit(KORCrvParam& oParam) const override { oParam = MakeParam(_data.low); }
+  void GetEndLimit(KORCrvParam& oParam) const override { oParam = MakeParam(_data.high); }
 
   // Drops the support.
   void Clear() override

@@ -2,6 +2,7 @@
 #define KORConicTOVBuffer_h
 
 #include "KORCurve.h"
+#include "KORMathEllipseForm.h"
 #include "KORMathVector.h"
 
 class KORCrvEvalCommand;
@@ -15,17 +16,11 @@ class KORPlane;
 class KORSetOfCrvParams;
 
 // The derived values of a circle or an ellipse of centre O: at parameter w the angle is k w and the
-// point O + cos(k w) A + sin(k w) B, A and B the semi-axis vectors along U and V. Holds k, A, B and the
-// vectors of the derivatives: first k A, k B, then each order k times the one before.
+// point O + cos(k w) A + sin(k w) B, A and B the semi-axis vectors along U and V (the closed form).
 struct KORConicTOVBuffer
 {
-  // iFirstA and iFirstB are k A and k B as the curve computes them.
-  void Set(double iK, const KORMathVector& iA, const KORMathVector& iB, const KORMathVector& iFirstA,
-           const KORMathVector& iFirstB);
+  void Set(double iK, const KORMathVector& iA, const KORMathVector& iB);
 
-  // The point and the derivatives that iCommand orders (and the pointers ask for) at parameter iParam.
-  void Eval(const KORMathPoint& iCentre, double iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
-            KORMathVector* oFirstDeriv, KORMathVector* oSecondDeriv, KORMathVector* oThirdDeriv) const;
   // New x, y, z functions of the parameter, owned by the caller.
   void CreateEquations(const KORMathPoint& iCentre, const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
                        const KORMathFunctionX*& oZ) const;
@@ -40,15 +35,12 @@ struct KORConicTOVBuffer
                             bool iKeepU, const KORMathTransformation& iTransformation,
                             KORMathTransformation1D* oParamMapping) const;
 
+  // The parameter of a point of the plane (U, V) seen from the centre, its angle in (-pi, pi] over k.
+  double ParamOf(const KORMathVector& iFromCentre) const { return form.ParamOf(iFromCentre); }
+
+  // The angle per parameter unit, and the closed form (A, B, k).
   double k = 0.0;
-  KORMathVector a;
-  KORMathVector b;
-  KORMathVector firstA;
-  KORMathVector firstB;
-  KORMathVector secondA;
-  KORMathVector secondB;
-  KORMathVector thirdA;
-  KORMathVector thirdB;
+  KORMathEllipseForm<KORMathVector> form;
 };
 
 #endif

@@ -29,13 +29,13 @@ public:
   unsigned char IsContaining(const KORCurve* iCurve) const override;
   double GetMaxGap() const override;
   short GetRelativeOrientation(const KORCurve* iCurve) const override;
-  KORCrvParam GetStartLimit() const override;
+  using KOREdgeCurveRefTOV::GetEndLimit;
+  using KOREdgeCurveRefTOV::GetLimits;
+  using KOREdgeCurveRefTOV::GetMaxLimits;
+  using KOREdgeCurveRefTOV::GetStartLimit;
   void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
   void GetEndLimit(KORCrvParam& oParam) const override;
-  KORCrvLimits GetMaxLimits() const override;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetLimits() const override;
   void GetLimits(KORCrvLimits& oLimits) const override;
   KORMapX* GetMapX(const KORCurve* iCurve) const override;
   KORMapX* GetMapX(const KORCurve* iFrom, const KORCurve* iTo) const override;

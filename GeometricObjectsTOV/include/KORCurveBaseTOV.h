@@ -4,6 +4,8 @@
 #include "KORCurve.h"
 #include "KOROwnedTOV.h"
 
+#include <atomic>
+
 class KORCrvEvalCommand;
 class KORCrvEvalResult;
 class KORCrvLimits;
@@ -49,7 +51,17 @@ public:
   virtual KORMathVector EvalSecondDeriv(const KORCrvParam& iParam) const;
   virtual KORMathVector EvalThirdDeriv(const KORCrvParam& iParam) const;
 
+  // The limits. The forms that return their value answer from those that fill an argument, after
+  // the one-time warning of the classes where they are deprecated (WarnValueForm).
   virtual void GetMaxLimits(KORCrvLimits& oLimits) const = 0;
+  virtual void GetLimits(KORCrvLimits& oLimits) const = 0;
+  virtual void GetStartLimit(KORCrvParam& oParam) const = 0;
+  virtual void GetEndLimit(KORCrvParam& oParam) const = 0;
+  virtual KORCrvLimits GetMaxLimits() const;
+  virtual KORCrvLimits GetLimits() const;
+  virtual KORCrvParam GetStartLimit() const;
+  virtual KORCrvParam GetEndLimit() const;
+  virtual KORCrvLimits GetInternalMaxLimits(long iArc) const;
   virtual unsigned char HasMathCurve() const = 0;
   // iNbPoints samples evenly spaced in global parameter over the limits.
   virtual void Eval(const KORCrvLimits& iLimits, long iNbPoints, const KORCrvEvalCommand& iCommand,
@@ -69,9 +81,7 @@ public:
   virtual void GetEquation(long iArc, const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
                            const KORMathFunctionX*& oZ) const = 0;
   virtual void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const = 0;
-  virtual KORCrvLimits GetLimits() const = 0;
-  virtual void GetLimits(KORCrvLimits& oLimits) const = 0;
-  // Deprecated: warns once, then the form below.
+  // A value form too (deprecated here: WarnValueForm warns once).
   virtual KORCrvLimits GetInternalLimits(long iArc) const;
   // The arc's internal maximum limits intersected with the current limits (may be empty).
   virtual void GetInternalLimits(long iArc, KORCrvLimits& oLimits) const;
@@ -97,6 +107,18 @@ public:
   };
 
 protected:
+  // The forms of the limits that return their value.
+  enum class KORValueForm
+  {
+    StartLimit,
+    EndLimit,
+    Limits,
+    MaxLimits,
+    InternalMaxLimits,
+    InternalLimits
+  };
+  static constexpr int kValueForms = 6;
+
   KORCurveBaseTOV();
   KORCurveBaseTOV(const KORCurveBaseTOV& iOther);
   KORCurveBaseTOV& operator=(const KORCurveBaseTOV& iOther);
@@ -106,6 +128,22 @@ protected:
   // Box of arc iArc over the local interval between iLow and iHigh from the interval images of its
   // equations, each coordinate widened by iWidening x (max(|lo|, |hi|) + 1). The caller locks.
   void ComputeArcBox(long iArc, double iLow, double iHigh, double iWidening, KORMathBox& oBox) const;
+  // Called by a value form of the limits before it answers: the one-time warning of a class where
+  // that form is deprecated. Here the warning of GetInternalLimits only.
+  virtual void WarnValueForm(KORValueForm iForm) const;
+  // For the classes that warn: the text of iForm (in the order of KORValueForm; null for none) once,
+  // by its flag.
+  static void WarnValueFormOnce(KORValueForm iForm, std::atomic<bool> (&ioWarned)[kValueForms],
+                                const char* const (&iTexts)[kValueForms]);
+  // A value form: its warning, then the value that iFill puts in its argument.
+  template <class Value, class Fill>
+  Value ValueForm(KORValueForm iForm, const Fill& iFill) const
+  {
+    WarnValueForm(iForm);
+    Value value;
+    iFill(value);
+    return value;
+  }
 
 private:
   unsigned char ConfusedBySampling(const KORMathTransformation& iTransformation, const KORCurve* iOther,

@@ -87,15 +87,6 @@ public:
   // new ones in front of the first (0 when they were all added after the last). Keeps the caches.
   virtual void UpdateDataForExtrapol(long iOldArcCount, long iArcsAddedBefore);
   virtual unsigned char IsClosed() const = 0;
-  virtual KORCrvLimits GetInternalMaxLimits(long iArc) const = 0;
-  virtual KORCrvLimits GetMaxLimits() const = 0;
-  virtual KORCrvParam GetStartLimit() const = 0;
-  virtual void GetStartLimit(KORCrvParam& oParam) const = 0;
-  virtual KORCrvParam GetEndLimit() const = 0;
-  virtual void GetEndLimit(KORCrvParam& oParam) const = 0;
-
-  using KORCurveBaseTOV::GetInternalMaxLimits;
-  using KORCurveBaseTOV::GetMaxLimits;
 
   void Clear() override;
   void IsModified() override;

@@ -129,19 +129,20 @@ public:
   long GetSharpnessCount() const { return static_cast<long>(_sharpness.size()); }
 
   // --- Limits, parameters and evaluation (through the reference curve) -------------------------------
-  KORCrvLimits GetLimits() const override;
+  // The value forms of the start, the end, the limits and the maximum limits warn once.
+  using KORCurveBaseTOV::GetEndLimit;
+  using KORCurveBaseTOV::GetInternalLimits;
+  using KORCurveBaseTOV::GetInternalMaxLimits;
+  using KORCurveBaseTOV::GetLimits;
+  using KORCurveBaseTOV::GetMaxLimits;
+  using KORCurveBaseTOV::GetStartLimit;
   void GetLimits(KORCrvLimits& oLimits) const override;
-  virtual KORCrvParam GetStartLimit() const;
-  virtual void GetStartLimit(KORCrvParam& oParam) const;
-  virtual KORCrvParam GetEndLimit() const;
-  virtual void GetEndLimit(KORCrvParam& oParam) const;
+  void GetStartLimit(KORCrvParam& oParam) const override;
+  void GetEndLimit(KORCrvParam& oParam) const override;
   // Only limits on the edge curve's own parameter reference are taken; no notification.
   virtual void SetLimits(const KORCrvLimits& iLimits);
-  virtual KORCrvLimits GetMaxLimits() const;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
-  virtual KORCrvLimits GetInternalMaxLimits(long iArc) const;
   void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetInternalLimits(long iArc) const override;
   void GetInternalLimits(long iArc, KORCrvLimits& oLimits) const override;
   long GetIndexOffset() const override;
   // Prints a notice at every call, then the maximum limits.
@@ -237,6 +238,7 @@ protected:
   const KORCurve* Reference() const;
   // A new empty edge curve of the same kind, for the copies.
   virtual KOREdgeCurveRefTOV* NewEmptyOfSameKind() const = 0;
+  void WarnValueForm(KORValueForm iForm) const override;
   // Carries a parameter between two direct curves.
   virtual void GetEquivalentPointSingle(const KORCurve* iFrom, const KORCrvParam& iParam, const KORCurve* iTo,
                                         KORCrvParam& oParam, short iFlag) const;

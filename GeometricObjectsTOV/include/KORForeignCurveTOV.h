@@ -40,15 +40,15 @@ public:
             KORMathSetOfVectors*& oFirstDerivs, KORMathSetOfVectors*& oSecondDerivs) const;
   const KORCrvParamReference* GetParamReference() const override;
   const KORKnotVector* GetKnotVector() const override;
-  KORCrvLimits GetLimits() const override;
+  using KORCurveTOV::GetEndLimit;
+  using KORCurveTOV::GetInternalMaxLimits;
+  using KORCurveTOV::GetLimits;
+  using KORCurveTOV::GetMaxLimits;
+  using KORCurveTOV::GetStartLimit;
   void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetMaxLimits() const override;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetInternalMaxLimits(long iArc) const override;
   void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
   void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
   void GetEndLimit(KORCrvParam& oParam) const override;
   // The data's limits change; subscribers see a trim.
   void SetLimits(const KORCrvLimits& iLimits);
@@ -90,6 +90,8 @@ public:
 private:
   // The data when it can be found, else null (nothing raised).
   KORForeignCurveData* FindData() const;
+  // The value forms of the start, the end and the arcs' maximum limits are deprecated.
+  void WarnValueForm(KORValueForm iForm) const override;
 
   mutable KORForeignCurveData* _data;
   const KORTOVAttrId* _attrId;

@@ -6,6 +6,7 @@
 #include "KORSurfaceTOV.h"
 
 class KORMathGridOfPoints;
+class KORSectionSweep;
 class KORMathGridOfVectors;
 class KORMathPolynomX;
 class KORMathSetOfPointsND;
@@ -143,6 +144,8 @@ protected:
   KORSurfaceLimitWarnings* GetLimitWarnings() const override;
 
 private:
+  // Its parameters along the samples.
+  KORSectionSweep Sweep() const;
   // 1 and the enclosure of the control points of the part [iPartStart, iPartEnd] of arc iArc added
   // to oBox, or 0 when it does not apply.
   long GetBoxFromCPt(long iArc, long iArcV, long iFirstArc, long iLastArc, double iArcStart, double iPartStart,

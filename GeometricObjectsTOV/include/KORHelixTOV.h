@@ -1,7 +1,7 @@
 #ifndef KORHelixTOV_h
 #define KORHelixTOV_h
 
-#include "KORCanonicalCurveTOV.h"
+#include "KORClosedFormCurveTOV.h"
 #include "KORHelixTOVData.h"
 #include "KORMathVector.h"
 
@@ -9,7 +9,7 @@
 // (persistent type 105). No closed form, no inversion of its own; its boxes come from its equations.
 // Maximum limits: [-infinite, +infinite]. Closed only when both the pitch and the radius evolution
 // are 0 (a circle).
-class KORHelixTOV : public KORCanonicalCurveTOV
+class KORHelixTOV final : public KORClosedFormCurveTOV<KORHelixTOVData>
 {
   KORDeclareTOVClass
 
@@ -35,14 +35,7 @@ public:
   double GetStartAngle() const { return _data.start * _frame.k; }
   double GetEndAngle() const { return _data.end * _frame.k; }
   long GetTrigonometricOrientation() const { return _data.orientation; }
-  const KORHelixTOVData& GetData() const { return _data; }
-  KORCrvParam GetStartLimit() const override;
-  void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
-  void GetEndLimit(KORCrvParam& oParam) const override;
-  KORCrvLimits GetLimits() const override;
-  void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetMaxLimits() const override;
+  using KORClosedFormCurveTOV::GetMaxLimits;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
   unsigned char IsClosed() const override;
 
@@ -92,7 +85,6 @@ private:
   static KORHelixTOVData Moved(const KORHelixTOVData& iData, const KORMathTransformation& iTransformation,
                                double iRatio, long iReversal);
 
-  KORHelixTOVData _data;
   Frame _frame;
 };
 

@@ -1,14 +1,14 @@
 #ifndef KORLineTOV_h
 #define KORLineTOV_h
 
-#include "KORCanonicalCurveTOV.h"
+#include "KORClosedFormCurveTOV.h"
 #include "KORLineTOVData.h"
 
 class KORMathDirection;
 
 // A straight line, possibly bounded, whose parameter unit is a stored scale (persistent type 100).
 // Maximum limits: the parameters at distance infinite from the foot of the world origin.
-class KORLineTOV : public KORCanonicalCurveTOV
+class KORLineTOV final : public KORClosedFormCurveTOV<KORLineTOVData>
 {
   KORDeclareTOVClass
 
@@ -34,14 +34,7 @@ public:
   void GetOrigin(KORMathPoint& oOrigin) const;
   KORMathDirection GetDirection() const;
   void GetDirection(KORMathDirection& oDirection) const;
-  const KORLineTOVData& GetData() const { return _data; }
-  KORCrvParam GetStartLimit() const override;
-  void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
-  void GetEndLimit(KORCrvParam& oParam) const override;
-  KORCrvLimits GetLimits() const override;
-  void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetMaxLimits() const override;
+  using KORClosedFormCurveTOV::GetMaxLimits;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
   unsigned char IsClosed() const override;
   unsigned char HasMathCurve() const override;
@@ -88,8 +81,7 @@ private:
   void MaxLimitsOf(const KORLineTOVData& iData, double& oLow, double& oHigh) const;
   KORMathPoint PointAt(double iParam) const;
   void WriteSetLimitsReplay(const KORCrvLimits& iLimits) const;
-
-  KORLineTOVData _data;
+  void WarnValueForm(KORValueForm iForm) const override;
 };
 
 #endif

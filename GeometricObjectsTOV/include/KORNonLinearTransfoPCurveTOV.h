@@ -52,15 +52,15 @@ public:
   const KORCrvParamReference* GetParamReference() const override;
   unsigned char IsClosed() const override;
   long GetNumberOfComponent() const override;
-  KORCrvLimits GetMaxLimits() const override;
+  using KORPCurveTOV::GetEndLimit;
+  using KORPCurveTOV::GetInternalMaxLimits;
+  using KORPCurveTOV::GetLimits;
+  using KORPCurveTOV::GetMaxLimits;
+  using KORPCurveTOV::GetStartLimit;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetInternalMaxLimits(long iArc) const override;
   void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetLimits() const override;
   void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
   void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
   void GetEndLimit(KORCrvParam& oParam) const override;
   // The global values of the ends; then IsTrimmed.
   void SetLimits(const KORCrvLimits& iLimits);

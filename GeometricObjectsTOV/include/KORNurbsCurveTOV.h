@@ -1,9 +1,9 @@
 #ifndef KORNurbsCurveTOV_h
 #define KORNurbsCurveTOV_h
 
-#include "KORCrvParamRefToCurveTOV.h"
 #include "KORCurveTOV.h"
 #include "KORNurbsCurveTOVData.h"
+#include "KORNurbsFormTOV.h"
 #include "KORParameterizationOption.h"
 
 #include <vector>
@@ -18,15 +18,10 @@ class KORMathSetOfVectors;
 // The parameterisation is fixed when the curve is set: the caller's knots are stored through an affine
 // map chosen by the parameterisation option, which stays readable (GetOriginalParametrisationDATA).
 //
-// Evaluation works arc by arc: the coordinate functions of an arc (polynomials, or fractions sharing
-// one denominator when rational) are built on the first evaluation that touches the arc and kept until
-// a control point, a weight or the whole curve changes; a change of one pole only refills the arcs it
-// acts on, in the same function objects. The equation cache of the base points to these functions and
-// never frees them.
-//
-// Ranks of poles and weights are 1-based; a periodic curve wraps them. Arc numbers are the callers'
-// (1 - index offset to arcs - index offset; any number on a periodic curve).
-class KORNurbsCurveTOV : public KORCurveTOV
+// Evaluation works arc by arc (KORNurbsFormTOV). Ranks of poles and weights are 1-based; a periodic
+// curve wraps them. Arc numbers are the callers' (1 - index offset to arcs - index offset; any number
+// on a periodic curve).
+class KORNurbsCurveTOV final : public KORNurbsFormTOV<KORCurveTOV, KORNurbsCurveTOVData, 3>
 {
   KORDeclareTOVClass
 
@@ -64,30 +59,10 @@ public:
   // Deprecated: warns once, then the form below.
   KORMathPoint GetOneControlPoint(long iRank) const;
   void GetOneControlPoint(long iRank, KORMathPoint& oPoint) const;
-  // 1.0 on a curve that is not rational.
-  double GetOneWeight(long iRank) const;
-  unsigned char IsRational() const;
-  // A stored knot t is the caller's knot (t - shift) / coefficient.
-  void GetOriginalParametrisationDATA(double& oCoefficient, double& oShift) const;
-  const KORNurbsCurveTOVData& GetData() const { return _data; }
-  const KORKnotVector* GetKnotVector() const override;
-  // The knot vector's periodic flag.
-  unsigned char IsClosed() const override;
-  long GetNumberOfComponent() const override;
-  const KORCrvParamReference* GetParamReference() const override;
 
-  // Limits.
-  KORCrvLimits GetMaxLimits() const override;
-  void GetMaxLimits(KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetLimits() const override;
-  void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
-  void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
-  void GetEndLimit(KORCrvParam& oParam) const override;
-  // Input error 0x20006 ("iRank", first arc, last arc) for an arc outside a curve that is not
+  // Limits. Input error 0x20006 ("iRank", first arc, last arc) for an arc outside a curve that is not
   // periodic; a periodic curve gives every arc the length of the real arc it maps to.
-  KORCrvLimits GetInternalMaxLimits(long iArc) const override;
+  using KORNurbsFormTOV::GetInternalMaxLimits;
   void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const override;
 
   // Equations: the curve's own arc functions, which the cache only points to.
@@ -139,32 +114,16 @@ protected:
   void UpdateOptimizationData(long iArc) const;
 
 private:
-  struct ArcFunctions;
-
   // Arc slot of an arc number (within the real arcs, also on a periodic curve).
   long SlotOf(long iArc) const;
-  void PrepareSlot(long iSlot, long iArc) const;
-  // 0-based real index of pole j (from 0) of an arc.
-  long PoleIndex(long iFirstVertex, long iJ) const;
-  // A rank checked against the poles, as a 0-based real index.
-  long PoleIndexOfRank(long iRank) const;
-  // Per-arc functions for the current knot vector, none built.
-  void InitOptimizationData();
   // The new definition from the caller's data, knots not yet set.
   static KORNurbsCurveTOVData NewDefinition(const KORKnotVector& iKnots, const long& iIsRational,
                                             const KORMathSetOfPoints& iPoints, const double* iWeights);
   // Puts a complete definition in place of the current one, arc functions and caches dropped.
   void Install(KORNurbsCurveTOVData&& ioData);
-  // Flags stale the arcs on which a pole acts.
-  void InvalidateArcsOfPole(long iRank) const;
   // Bounds of the d + 1 poles of an arc; false when a weight acting on it is not positive.
   bool PoleHullOfArc(long iArc, KORMathBox& oHull) const;
   KORMathPoint PoleAt(long iIndex) const;
-  KORCrvParam MakeParam(double iLocal, long iArc) const;
-
-  KORNurbsCurveTOVData _data;
-  KORCrvParamRefToCurveTOV _reference;
-  mutable std::vector<ArcFunctions> _arcs;
 };
 
 #endif

@@ -1,34 +1,27 @@
 #ifndef KORNurbsCurveTOVData_h
 #define KORNurbsCurveTOVData_h
 
-#include "KORKnotVector.h"
+#include "KORNurbsRecord.h"
 
 #include <vector>
 
-// The stored values of a NURBS curve: its knot vector, one control point (x, y, z) per pole of the
-// knot vector and, when rational, one weight per pole; the current limits as (local value, arc); the
-// affine map applied to the caller's knots when the curve was set (stored knot = coefficient x given
-// knot + shift).
-class KORNurbsCurveTOVData
+// The stored values of a NURBS curve: the common NURBS record (knot vector, weights, current limits),
+// one control point (x, y, z) per pole of the knot vector, and the affine map applied to the caller's
+// knots when the curve was set (stored knot = coefficient x given knot + shift).
+class KORNurbsCurveTOVData : public KORNurbsRecord
 {
 public:
-  // The Bezier knot vector of degree 3, no pole yet.
-  KORNurbsCurveTOVData() : knots(3) {}
-
-  KORKnotVector knots;
   // x, y, z of the first pole, then of the second, and so on.
   std::vector<double> controlPoints;
-  // One weight per pole; empty when the curve is not rational.
-  std::vector<double> weights;
-  double startLocal = 0.0;
-  double endLocal = 0.0;
-  short startArc = 1;
-  short endArc = 1;
-  short isRational = 0;
   double coefficient = 1.0;
   double shift = 0.0;
 
   long GetPoleCount() const { return knots.GetNumberOfControlPoints(); }
+  // The names the NURBS base reads them by.
+  const std::vector<double>& Poles() const { return controlPoints; }
+  std::vector<double>& Poles() { return controlPoints; }
+  double KnotScale() const { return coefficient; }
+  double KnotShift() const { return shift; }
 };
 
 #endif

@@ -109,8 +109,6 @@ private:
   void RepresentedBoxOverLimits(KORMathBox& oBox) const;
   // A new offset surface in iTarget with this one's kind, limits and offset.
   KOROffsetSurfaceTOV* NewCopy(KORGeoFactory* iTarget, KORSurface* iRepresented, KORSurface* iReference) const;
-  // The map of the parameter plane and the factor of the offset in a move.
-  double MoveFactor(KORTransfoManager& iManager, KORSurface*& oReferenceImage) const;
 
   int _kind;
   KORSurface* _reference;

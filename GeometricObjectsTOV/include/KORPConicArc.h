@@ -2,13 +2,14 @@
 #define KORPConicArc_h
 
 #include "KORCurve.h"
+#include "KORMathEllipseForm.h"
+#include "KORMathVector2D.h"
 
 class KORCrvEvalCommand;
 class KORGeoFactory;
 class KORMathFunctionX;
 class KORMathTransformation1D;
 class KORMathTransformation2D;
-class KORMathVector2D;
 class KORPCurve;
 class KORSurface;
 class KORSurLimits;
@@ -32,6 +33,8 @@ public:
               KORMathVector2D* oFirstDeriv, KORMathVector2D* oSecondDeriv, KORMathVector2D* oThirdDeriv) const;
   // New u and v functions of the parameter, C = (iU, iV).
   void CreateEquations(double iU, double iV, const KORMathFunctionX*& oU, const KORMathFunctionX*& oV) const;
+  // The closed form of the arc about its centre: A = (A, G), B = (-D, H), angle k t.
+  KORMathEllipseForm<KORMathVector2D> Form() const;
   // The eccentric angle of a point of the plane, seen from the centre.
   double AngleOf(const KORMathVector2D& iFromCentre) const;
   // The parameter of the eccentric angle in the window of one turn about [iLow, iHigh]: 1, or 2 within

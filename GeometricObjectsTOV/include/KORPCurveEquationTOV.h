@@ -48,13 +48,13 @@ public:
   void SetSurface(KORSurface* iSurface) override;
 
   // --- Limits ----------------------------------------------------------------------------------
-  KORCrvLimits GetMaxLimits() const override;
+  using KORCanonicalPCurveTOV::GetEndLimit;
+  using KORCanonicalPCurveTOV::GetLimits;
+  using KORCanonicalPCurveTOV::GetMaxLimits;
+  using KORCanonicalPCurveTOV::GetStartLimit;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetLimits() const override;
   void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
   void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
   void GetEndLimit(KORCrvParam& oParam) const override;
   // Both ends on arc 1 (input error 0x20006 "Arc Number"), their length at least KOREpsg (0x20008
   // "End - Start"); nothing stored on a refusal; then IsTrimmed.

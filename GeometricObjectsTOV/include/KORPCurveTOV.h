@@ -161,6 +161,15 @@ public:
   KORGeometryTOV* PreviousSubscriber() const override { return _previousSubscriber; }
 
 protected:
+  // SetSurface of the curves that keep their (u, v) data on any support (NURBS, splines): input error
+  // 0x20001 "Surface pointer" for null; nothing for the current support ioSupport; else the
+  // subscription moves to the new one (refused on a curve locked in the strict equation mode) and the
+  // curve signals IsModified.
+  void KeepUVOnNewSupport(KORSurface* iSurface, KORSurface*& ioSupport);
+  // The linked support at the head of the record of such a curve, subscribed and held in ioSupport at
+  // once (a refused record gives it up with the object); internal error
+  // "GeoObIntInvalidParameterValue" without one.
+  KORSurface* UnStreamFreeSupport(KORTOVStream& ioStream, KORSurface*& ioSupport);
   KORPCurveTOV();
   KORPCurveTOV(const KORPCurveTOV&) = delete;
   KORPCurveTOV& operator=(const KORPCurveTOV&) = delete;

@@ -49,7 +49,7 @@ public:
   void GetDirection(double& oDu, double& oDv) const;
 
   // The current limits united with the part of the line inside the support's maximum limits.
-  KORCrvLimits GetMaxLimits() const override;
+  using KORClosedFormPCurveTOV::GetMaxLimits;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
   unsigned char IsClosed() const override { return 0; }
   // A plane's line, or the support's closed form of an iso-parametric curve (a line, or a circle

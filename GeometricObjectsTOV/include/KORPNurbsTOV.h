@@ -1,7 +1,7 @@
 #ifndef KORPNurbsTOV_h
 #define KORPNurbsTOV_h
 
-#include "KORCrvParamRefToCurveTOV.h"
+#include "KORNurbsFormTOV.h"
 #include "KORPCurveTOV.h"
 #include "KORPNurbsTOVData.h"
 #include "KORParameterizationOption.h"
@@ -14,14 +14,13 @@ class KORSurParam;
 // A NURBS curve of the parameter plane of a support surface (persistent type 170): a knot vector,
 // one pole (u, v) per pole of the knot vector and, when rational, one weight per pole.
 //
-// Its arc functions (u and v, polynomials or fractions sharing one denominator) are built on the
-// first use of an arc and belong to the curve: the (u, v) equation cache of the base only borrows
-// them. A change of one pole refills the arcs it acts on, in the same function objects.
+// Its arc functions (u and v) are those of KORNurbsFormTOV: the (u, v) equation cache of the base only
+// borrows them.
 //
 // Ranks of poles and weights are 1-based (a periodic curve wraps them; elsewhere a rank outside the
 // poles is input error 0x20006). Arc numbers run from 1 - index offset to arcs - index offset (any
 // number on a periodic curve); a parameter on another arc is input error 0x20006 "Arc Number".
-class KORPNurbsTOV : public KORPCurveTOV
+class KORPNurbsTOV final : public KORNurbsFormTOV<KORPCurveTOV, KORPNurbsTOVData, 2>
 {
   KORDeclareTOVClass
 
@@ -45,8 +44,6 @@ public:
   // notified. Internal error 0x20008 "KORPNurbs::Extrapol" (the curve unchanged) when the data do not
   // extend the curve: fewer arcs, another degree, another rational flag, no poles or weights.
   void Extrapol(KORKnotVector& iKnots, const long& iIsRational, const double* iPoles, const double* iWeights);
-  void GetOriginalParametrisationDATA(double& oScale, double& oOffset) const;
-  const KORPNurbsTOVData& GetData() const { return _data; }
 
   // --- Poles -----------------------------------------------------------------------------------
   long GetNumberOfControlPoints() const;
@@ -55,11 +52,8 @@ public:
   KORSurParam GetOneControlPoint(long iRank) const;
   // Each refills the arcs the pole acts on and signals IsModified.
   void SetOneControlPoint(long iRank, const KORSurParam& iPoint);
-  // 1 on a polynomial curve.
-  double GetOneWeight(long iRank) const;
   // Nothing on a polynomial curve.
   void SetOneWeight(long iRank, double iWeight);
-  unsigned char IsRational() const;
 
   // --- Support ---------------------------------------------------------------------------------
   KORSurface* GetSurface() const override;
@@ -68,21 +62,8 @@ public:
   void SetSurface(KORSurface* iSurface) override;
 
   // --- Limits and parameters -------------------------------------------------------------------
-  const KORKnotVector* GetKnotVector() const override;
-  const KORCrvParamReference* GetParamReference() const override;
-  // The knot vector's periodic flag.
-  unsigned char IsClosed() const override;
-  long GetNumberOfComponent() const override;
-  KORCrvLimits GetMaxLimits() const override;
-  void GetMaxLimits(KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetInternalMaxLimits(long iArc) const override;
+  using KORNurbsFormTOV::GetInternalMaxLimits;
   void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const override;
-  KORCrvLimits GetLimits() const override;
-  void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
-  void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
-  void GetEndLimit(KORCrvParam& oParam) const override;
   // Both ends on arcs of the curve (input error 0x20006 "Arc Number" on a curve that is not
   // periodic); then IsTrimmed.
   void SetLimits(const KORCrvLimits& iLimits);
@@ -132,26 +113,10 @@ protected:
   void ComputeBoxesUV() const override;
 
 private:
-  struct ArcFunctions;
-
   // The slot of an arc (its real arc on a periodic curve); input error 0x20006 "Arc Number" outside.
   long SlotOf(long iArc) const;
-  // The functions of an arc, up to date.
-  const ArcFunctions& Arc(long iArc) const;
-  // A rank checked against the poles, as a 0-based real index.
-  long PoleIndexOfRank(long iRank) const;
-  void InvalidateArcsOfPole(long iIndex) const;
-  // Per-arc functions for the current knot vector, none built.
-  std::vector<ArcFunctions> EmptyArcs() const;
   // The poles' box of an arc, widened; false when the arc need not lie in it.
   bool PoleBox(long iArc, KORSurLimits& oBox) const;
-  // Parameters and limits on the curve's reference.
-  KORCrvParam MakeParam(double iLocal, long iArc) const;
-  const double* Weights() const { return _data.isRational ? _data.weights.data() : nullptr; }
-
-  KORPNurbsTOVData _data;
-  KORCrvParamRefToCurveTOV _reference;
-  mutable std::vector<ArcFunctions> _arcs;
 };
 
 #endif

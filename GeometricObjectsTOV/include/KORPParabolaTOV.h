@@ -1,7 +1,7 @@
 #ifndef KORPParabolaTOV_h
 #define KORPParabolaTOV_h
 
-#include "KORClosedFormPCurveTOV.h"
+#include "KORPOpenConicTOV.h"
 #include "KORPParabolaTOVData.h"
 
 class KORMathAxis2D;
@@ -9,7 +9,7 @@ class KORMathAxis2D;
 // An arc of parabola of a support's parameter plane (persistent type 153): x = y^2 / (2 p) in a frame
 // of the plane. The curve parameter s is that of KORPParabolaEquationX / Y (like the arc length near
 // the vertex, like x far from it); callers give and read the ends as ordinates y (the extremities).
-class KORPParabolaTOV : public KORClosedFormPCurveTOV<KORPParabolaTOVData>
+class KORPParabolaTOV final : public KORPOpenConicTOV<KORPParabolaTOV, KORPParabolaTOVData>
 {
   KORDeclareTOVClass
 
@@ -27,60 +27,29 @@ public:
   void Set(const KORMathAxis2D& iAxis, const double& iFocalParam, const double* iExtremities, KORSurface* iSupport,
            short iMode = 1);
   // No check; the parameters of the ends stay.
-  void SetReferenceAxis(const KORMathAxis2D& iAxis);
   void SetFocalParam(const double& iFocalParam);
-  // Ends given as ordinates; no check.
-  void SetExtremities(const double& iStart, const double& iEnd);
-  // Any parameters (no arc check).
-  void SetLimits(const KORCrvLimits& iLimits);
-  // The (u, v) data stays as it is.
-  void SetSurface(KORSurface* iSupport) override;
 
   // --- Reading ---------------------------------------------------------------------------------
-  void GetReferenceAxis(KORMathAxis2D& oAxis) const;
   double GetFocalParam() const { return _data.focal; }
-  // The ordinates of the two ends.
-  void GetExtremities(double& oStart, double& oEnd) const;
-  // The parameter s of an ordinate (0 within the model's resolution of 0), and back.
-  double ComputeInternalParam(double iOrdinate) const;
-  double ComputeExternalParam(double iParam) const;
-
-  // [-infinite, +infinite].
-  KORCrvLimits GetMaxLimits() const override;
-  void GetMaxLimits(KORCrvLimits& oLimits) const override;
-  unsigned char IsClosed() const override { return 0; }
-  KORMathCurve* GetMathCurve() const override { return nullptr; }
-  unsigned char HasMathCurve() const override { return 0; }
-
-  // --- Evaluation ------------------------------------------------------------------------------
-  using KORPCurveTOV::EvalUV;
-  void EvalUV(const KORCrvEvalCommand& iCommand, const int& iCount, const KORCrvParam* iParams, KORSurParam* oPoints,
-              KORMathVector2D* oVectors) const override;
-  void EvalUV(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORSurParam* oPoint,
-              KORMathVector2D* oFirstDeriv, KORMathVector2D* oSecondDeriv,
-              KORMathVector2D* oThirdDeriv) const override;
-  void CreateLocalPEquation(long iArc, const KORMathFunctionX*& oU, const KORMathFunctionX*& oV) const override;
   double GetPrecisionUV(const KORCrvLimits& iLimits) const override;
-
-  // --- Transformations and copies --------------------------------------------------------------
-  // The frame follows the map (directions made unit again); p and the parameters stay, which keeps
-  // the curve for isometries.
-  void ApplyTransformation2D(const KORMathTransformation2D& iTransformation,
-                             KORMathTransformation1D* oParamMapping) override;
-  KORITOVObject* Clone(KORCloneManager& iManager) const override;
-
-  // --- Persistence -----------------------------------------------------------------------------
-  void Dump(KORTOVOutput& oOutput) const override;
-  long GetSize() const override;
   int GetType() const override;
-  void Stream(KORTOVStream& ioStream) const override;
-  // Refuses (internal error "GeoObIntInvalidParameterValue") a record without support, with a value
-  // that is not finite, a null direction or a focal parameter that is not positive.
-  void UnStream(KORTOVStream& ioStream) override;
 
 private:
-  // The checks of the defining values (raised at once).
-  void CheckParameters(const KORSurface* iSupport, double iFocalParam) const;
+  friend class KORPOpenConicTOV<KORPParabolaTOV, KORPParabolaTOVData>;
+
+  // What the open-conic base asks of its curve; the external parameter is the ordinate y.
+  void CheckParameters(const KORSurface* iSupport, const KORPParabolaTOVData& iData) const;
+  // The parameter s of an ordinate (0 within the resolution of 0), and back.
+  static double InternalParamOf(const KORPParabolaTOVData& iData, double iOrdinate, double iResolution);
+  static double ExternalParamOf(const KORPParabolaTOVData& iData, double iParam);
+  static void FrameValues(const KORPParabolaTOVData& iData, double iOrdinate, double& oX, double& oY);
+  void CoordinateValues(double iParam, bool iThird, double oValues[2][4]) const;
+  KORMathFunctionX* NewAbscissa() const;
+  KORMathFunctionX* NewOrdinate() const;
+  static constexpr const char* kName = "PParabola";
+  static constexpr const char* kDumpTitle = " Dump PParabola values :";
+  static constexpr const char* kDumpOrigin = " Vertex is U = ";
+  static constexpr ShapeValue kShapeValues[] = {{" FocalParam is ", &KORPParabolaTOVData::focal}};
 };
 
 #endif

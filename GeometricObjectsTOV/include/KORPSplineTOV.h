@@ -1,9 +1,9 @@
 #ifndef KORPSplineTOV_h
 #define KORPSplineTOV_h
 
-#include "KORCrvParamRefToCurveTOV.h"
 #include "KORPCurveTOV.h"
 #include "KORPSplineTOVData.h"
+#include "KORSplineFormTOV.h"
 
 class KORMathSetOfPointsND;
 class KORMathSetOfPointsNDWithVectors;
@@ -19,7 +19,7 @@ class KORSurParam;
 // Ranks of points are 1-based (a rank outside the points is input error 0x20006); arc a joins the
 // points of ranks a and a + 1 (after the index offset). Arc functions are made on request and kept
 // by the base's (u, v) equation cache.
-class KORPSplineTOV : public KORPCurveTOV
+class KORPSplineTOV final : public KORSplineFormTOV<KORPCurveTOV, KORPSplineTOVData, 2>
 {
   KORDeclareTOVClass
 
@@ -58,7 +58,6 @@ public:
   void TransformIntoQuintic();
 
   // --- Points ----------------------------------------------------------------------------------
-  long GetNumberOfPoints() const;
   void GetOnePoint(long iRank, KORSurParam& oPoint) const;
   // Deprecated: warns once, then the form above.
   KORSurParam GetOnePoint(long iRank) const;
@@ -77,7 +76,6 @@ public:
   void SetOneParameter(long iRank, const double& iParameter);
   // 5 when quintic, else 3.
   long GetDegree() const;
-  const KORPSplineTOVData& GetData() const { return _data; }
 
   // --- Support ---------------------------------------------------------------------------------
   KORSurface* GetSurface() const override;
@@ -86,23 +84,7 @@ public:
   void SetSurface(KORSurface* iSurface) override;
 
   // --- Limits and parameters -------------------------------------------------------------------
-  const KORKnotVector* GetKnotVector() const override;
-  const KORCrvParamReference* GetParamReference() const override;
-  unsigned char IsClosed() const override;
-  long GetNumberOfComponent() const override;
   long GetIndexOffset() const override;
-  KORCrvLimits GetMaxLimits() const override;
-  void GetMaxLimits(KORCrvLimits& oLimits) const override;
-  // Input error 0x20006 "Arc Number" for an arc outside the spline.
-  KORCrvLimits GetInternalMaxLimits(long iArc) const override;
-  void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const override;
-  // An end lying on an inner point belongs to the arc inside the limits.
-  KORCrvLimits GetLimits() const override;
-  void GetLimits(KORCrvLimits& oLimits) const override;
-  KORCrvParam GetStartLimit() const override;
-  void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
-  void GetEndLimit(KORCrvParam& oParam) const override;
   // The maximal limits.
   KORCrvLimits GetOriginalLimits() const;
   // Both ends on arcs of the spline (input error 0x20006 "Arc Number"); then IsTrimmed.
@@ -136,19 +118,14 @@ public:
   void UnStream(KORTOVStream& ioStream) override;
 
 private:
-  struct ArcCoefficients;
-
   // The stored index of a rank, checked against the points.
   long StoredIndex(long iRank) const;
-  // The coefficients of an arc, checked against the spline's arcs.
-  void ComputeCoefficients(long iArc, ArcCoefficients& oArc) const;
+  // The values and the three derivatives of the coordinates at a parameter.
+  void EvalValues(const KORCrvParam& iParam, long iMask, ArcCoefficients& ioArc, double oValues[2][4]) const;
   // Installs a new definition (support subscribed by the caller), caches dropped.
   void Install(KORPSplineTOVData&& ioData);
   // The second derivatives of the cubic at every point, in the arrays' layout.
   std::vector<double> CubicSecondDerivatives() const;
-
-  KORPSplineTOVData _data;
-  KORCrvParamRefToCurveTOV _reference;
 };
 
 #endif

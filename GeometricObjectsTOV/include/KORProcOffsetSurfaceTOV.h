@@ -127,9 +127,6 @@ private:
   // The local-parameter box of patch (iu, iv) over the given local domain, widened by the margins.
   void PatchImageBox(long iPatchU, long iPatchV, double iULow, double iUHigh, double iVLow, double iVHigh,
                      KORMathBox& oBox) const;
-  // The image of the basis and the map of its parameter plane in a move; the factor of the offset.
-  double MoveFactor(KORTransfoManager& iManager, KORSurface*& oBasisImage, KORMathTransformation2D*& oMap,
-                    const char* iOperation) const;
   // A new surface in iTarget on iBasis with this surface's offset and limits.
   KORProcOffsetSurfaceTOV* NewCopy(KORGeoFactory* iTarget, KORSurface* iBasis) const;
 

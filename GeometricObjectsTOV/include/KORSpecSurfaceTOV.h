@@ -165,20 +165,28 @@ protected:
   // --- Copies, moves, links and dumps of the derived classes --------------------------------------
   // The image of an object under a clone manager, null for null.
   static KORGeometry* ImageOf(KORCloneManager& iManager, KORGeometry* iObject);
+  // The sign of an input's parameter map under a move: the sign of its similitude ratio, +1 without a
+  // map, 0 for a map that is no similitude.
+  static long MapSign(const KORMathTransformation2D* iMap);
+  // A linked object of a record read as T (null for a null link); any other object is a corrupted
+  // container (internal error 0x20012).
+  template <class T>
+  static T* LinkAs(KORBaseUnknown* iObject)
+  {
+    if (!iObject)
+      return nullptr;
+    auto* typed = dynamic_cast<T*>(iObject);
+    if (!typed)
+      RefuseLink();
+    return typed;
+  }
+  [[noreturn]] static void RefuseLink();
   // The image of the represented surface under a transformation manager (the represented surface
   // itself when the manager gives none), its parameter map recorded for this surface.
   KORSurface* MovedRepresented(KORTransfoManager& iManager) const;
-  // The frame of CloneAndMove3D: internal error 0x20008 iMethod when the manager holds no
-  // transformation; under a map that is no similitude, null with oLinearImage the linear-
-  // transformation surface of this one; otherwise the factory of the copy (the manager's, else this
-  // surface's container).
-  KORGeoFactory* CopyTarget(KORTransfoManager& iManager, const char* iMethod, KORGeometry*& oLinearImage) const;
   // The lists of GetLinksTOV emptied, then the represented surface as the link of kind 2 iName.
   void StartLinks(const char* iName, KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes,
                   KORListValKORString* oNames) const;
-  // One more link of GetLinksTOV, when iObject is not null.
-  static void AddLink(KORGeometry* iObject, int iKind, const char* iName, KORListPtrKORITOVObject& oLinks,
-                      KORRawCollint* oTypes, KORListValKORString* oNames);
   // iLabel, then the class name and the persistent tag of iObject when there is one; the second form
   // ends the line.
   static void DumpLink(KORTOVOutput& oOutput, const char* iLabel, const KORGeometry* iObject);
@@ -193,10 +201,12 @@ protected:
   // on the represented surface); start 2 and end 2 replace the start and end U, start 1 and end 1
   // give the U range of borders 1 and 2. That happens when any parameter is given, or with
   // iOnlyWithSecond only when start 2 or end 2 is; U values within the resolution of an end of the
-  // maximum limits are put on it. iSwapped: V runs from the second contact to the first.
+  // maximum limits are put on it. iSwapped: V runs from the second contact to the first. With
+  // iPointsAlong, a border 1 or 2 whose ends are confused is a point on this surface.
   void CreateCanonicalBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
                               const KORCrvParam* const iParams[4], const KORGeometry* iContact,
-                              bool iOnlyWithSecond, bool iSwapped, const char* iMethod) const;
+                              bool iOnlyWithSecond, bool iSwapped, const char* iMethod,
+                              bool iPointsAlong = false) const;
   // A generic ruled representation: the curve parameters are U values; U of borders 1 and 2 from
   // start 1 and end 1, U of border 3 from start 2 (else start 1), of border 4 from end 2 (else end 1).
   // A border 1 or 2 whose ends are confused is a point on this surface.

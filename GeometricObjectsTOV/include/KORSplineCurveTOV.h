@@ -1,9 +1,9 @@
 #ifndef KORSplineCurveTOV_h
 #define KORSplineCurveTOV_h
 
-#include "KORCrvParamRefToCurveTOV.h"
 #include "KORCurveTOV.h"
 #include "KORSplineCurveTOVData.h"
+#include "KORSplineFormTOV.h"
 
 class KORCrvEvalLocal;
 class KORMathSetOfPoints;
@@ -19,7 +19,7 @@ class KORMathSetOfVectors;
 //
 // Ranks of points are 1-based as callers see them (a rank outside the points raises input error
 // 0x20006); arc a joins the points of ranks a and a + 1.
-class KORSplineCurveTOV : public KORCurveTOV
+class KORSplineCurveTOV final : public KORSplineFormTOV<KORCurveTOV, KORSplineCurveTOVData, 3>
 {
   KORDeclareTOVClass
 
@@ -53,7 +53,6 @@ public:
   void TransformIntoQuintic();
 
   // Reading.
-  long GetNumberOfPoints() const;
   // Deprecated: warns once, then the form below.
   KORMathPoint GetOnePoint(long iRank) const;
   void GetOnePoint(long iRank, KORMathPoint& oPoint) const;
@@ -61,28 +60,10 @@ public:
   KORMathVector GetOneTangent(long iRank) const;
   void GetOneTangent(long iRank, KORMathVector& oTangent) const;
   double GetOneParameter(long iRank) const;
-  const KORSplineCurveTOVData& GetData() const { return _data; }
-  const KORKnotVector* GetKnotVector() const override;
-  unsigned char IsClosed() const override;
-  long GetNumberOfComponent() const override;
   // The point offset.
   long GetIndexOffset() const override;
-  const KORCrvParamReference* GetParamReference() const override;
 
-  // Limits.
-  KORCrvLimits GetMaxLimits() const override;
-  void GetMaxLimits(KORCrvLimits& oLimits) const override;
-  // Input error 0x20006 for an arc outside the spline.
-  KORCrvLimits GetInternalMaxLimits(long iArc) const override;
-  void GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const override;
-  // An end lying on an inner knot belongs to the arc that begins (start) or ends (end) there.
-  KORCrvParam GetStartLimit() const override;
-  void GetStartLimit(KORCrvParam& oParam) const override;
-  KORCrvParam GetEndLimit() const override;
-  void GetEndLimit(KORCrvParam& oParam) const override;
-  KORCrvLimits GetLimits() const override;
-  void GetLimits(KORCrvLimits& oLimits) const override;
-  // From the start of arc 1 to the end of the last arc.
+  // Limits: from the start of arc 1 to the end of the last arc.
   KORCrvLimits GetOriginalLimits() const;
 
   // Equations and evaluation. A parameter on an arc outside the spline raises input error 0x20006.
@@ -117,12 +98,8 @@ public:
   void UnStream(KORTOVStream& ioStream) override;
 
 private:
-  struct ArcCoefficients;
-
   // The values and the three derivatives of the coordinates at a parameter.
   void EvalValues(const KORCrvParam& iParam, long iMask, ArcCoefficients& ioArc, double oValues[3][4]) const;
-  // The coefficients of an arc, checked against the spline's arcs.
-  void ComputeCoefficients(long iArc, ArcCoefficients& oArc) const;
   // For each parameter, three doubles per ordered result in the order point, first, second, third
   // derivative; nothing when the command orders none.
   void EvalXYZ(const long& iCommand, const int& iCount, const KORCrvParam* iParams, double* oValues) const;
@@ -132,9 +109,6 @@ private:
   void Install(KORSplineCurveTOVData&& ioData);
   // Drops the caches a change of shape makes stale.
   void ClearStaleCaches();
-
-  KORSplineCurveTOVData _data;
-  KORCrvParamRefToCurveTOV _reference;
 };
 
 #endif

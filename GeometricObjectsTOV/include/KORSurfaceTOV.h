@@ -296,6 +296,12 @@ protected:
   // The surface's own interface as a KORSurface.
   const KORSurface* GetSurfaceInterface() const;
 
+  // The frame of CloneAndMove3D: internal error 0x20008 iMethod when the manager holds no
+  // transformation; under a map that is no similitude, null with oLinearImage the linear-
+  // transformation surface of this one; otherwise the factory of the copy (the manager's, else this
+  // surface's container).
+  KORGeoFactory* CopyTarget(KORTransfoManager& iManager, const char* iMethod, KORGeometry*& oLinearImage) const;
+
   // The warnings of the deprecated value forms of the limit getters: one object per class, null (no
   // warning) here.
   virtual KORSurfaceLimitWarnings* GetLimitWarnings() const;

@@ -275,6 +275,12 @@ public:
 
 protected:
   int Bit(uint32_t iMask) const { return (_state & iMask) ? 1 : 0; }
+
+  // The lists of GetLinksTOV emptied (the types and names when given).
+  static void ClearLinks(KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes, KORListValKORString* oNames);
+  // One more link of GetLinksTOV, when iObject is not null: the object, its kind and its name.
+  static void AddLink(KORITOVObject* iObject, int iKind, const char* iName, KORListPtrKORITOVObject& oLinks,
+                      KORRawCollint* oTypes, KORListValKORString* oNames);
   void SetBit(uint32_t iMask, bool iOn) { _state = iOn ? (_state | iMask) : (_state & ~iMask); }
 
   // Binds the object's interface, an Adapter (TIE<interface><class>) built in the object's own room

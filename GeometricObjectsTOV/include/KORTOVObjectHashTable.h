@@ -28,6 +28,8 @@ public:
   // The interface of the object of that tag; null, after a line on the error output, when the tag
   // is 0 or unknown.
   KORITOVObject* KeyInterfaceLocate(int iTag) override;
+  // The object's own interface (a law's is no KORITOVObject); null, after the same line, when unknown.
+  KORBaseUnknown* KeyObjectLocate(int iTag) override;
   void RemoveAll();
   int Size() const { return _size; }
   int Capacity() const { return _capacity; }
@@ -43,6 +45,8 @@ private:
     uint32_t value;
   };
 
+  // The object of a tag; null, after a line naming iCaller on the error output, when unknown.
+  KORTOVObject* Locate(int iTag, const char* iCaller) const;
   void Allocate(int iCapacity);
   void Grow();
   void Link(Entry* iEntry, unsigned long iTag);

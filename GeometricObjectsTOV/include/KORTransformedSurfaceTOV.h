@@ -6,8 +6,11 @@
 
 #include <cstdint>
 
+class KORCloneManager;
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
+class KORMathTransformation;
+class KORTransfoManager;
 
 // Base of the surfaces that are the image of another surface, their reference, by a transformation
 // of space. Such a surface has no geometry of its own: it has the reference's parameterisation,
@@ -86,6 +89,9 @@ protected:
   // Takes a use of iReference (after kormkitf) and gives back the one held on the previous reference;
   // the limits are left alone.
   void SetReference(KORSurface* iReference);
+  // Set's frame: input error 0x20001 "Surface pointer" for a null iReference; otherwise iReference
+  // as the reference, with its current limits.
+  void ReferTo(KORSurface* iReference);
   // The current limits := iReference's current limits.
   void TakeLimitsOf(const KORSurface& iReference);
   // The current limits := the image of the current limits by a map of the parameter plane.
@@ -93,6 +99,30 @@ protected:
   void CopyLimitsFrom(const KORTransformedSurfaceTOV& iOther);
   // The reference, or internal error 0x20008 naming iOperation when there is none.
   const KORSurface& Reference(const char* iOperation) const;
+  // The patch functions of the reference's patch (iu, iv); false when it gives none.
+  bool ReferenceEquations(long iPatchU, long iPatchV, const char* iOperation,
+                          const KORMathFunctionXY* oPatch[3]) const;
+
+  // --- Copies and moves ---------------------------------------------------------------------------
+  // The reference's image under the clone manager (null when there is no reference).
+  KORSurface* ClonedReference(KORCloneManager& iManager) const;
+  // The manager's transformation, or internal error 0x20008 naming iMethod when it holds none.
+  static KORMathTransformation& MoveOf(KORTransfoManager& iManager, const char* iMethod);
+  // What a move by the manager does to the reference: its image (the reference itself when the
+  // manager gives none) and the map of its parameters; when the manager moves the reference too,
+  // the inverse of the move (null when the reference stays; internal error 0x20008 naming iMethod
+  // when the manager has no inverse).
+  struct ReferenceMove
+  {
+    KORSurface* image;
+    KORMathTransformation2D* map;
+    KORMathTransformation* inverse;
+  };
+  ReferenceMove MoveReference(KORTransfoManager& iManager, const char* iMethod) const;
+  // When the reference moved under a map of its parameters: the limits of ioTarget (this surface or
+  // its copy) mapped by it, and the map recorded in the manager for this surface.
+  void FollowReferenceMap(KORTransformedSurfaceTOV& ioTarget, KORTransfoManager& iManager,
+                          const ReferenceMove& iMove) const;
 
   // The limits as the record holds them: u low, v low, u high, v high, then the four patches.
   void StreamLimits(KORTOVStream& ioStream) const;

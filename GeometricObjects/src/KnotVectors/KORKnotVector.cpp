@@ -461,34 +461,73 @@ double KORKnotVector::Period() const
   return _knots.back() - _knots.front();
 }
 
-long KORKnotVector::SearchArcFromParameter(const double& iParameter) const
+// The walk from the cursor (up while p is beyond the arc's end, down while it is before its start)
+// stops at the arc nearest the cursor among those that hold p, ends included (the first or the last
+// arc for p beyond the knots; the cursor for p not a number): the cursor's arc or the next one, as a
+// sequence of increasing values finds it, or else by bisection.
+// The guess of knots spread evenly, walked a few knots; bisection without branches when the knots are
+// too uneven for that.
+long KORKnotVector::KnotsAtOrBefore(double iParameter) const
+{
+  const long lastArc = _nbKnots - 1;
+  const double* knots = _knots.data();
+  const double p = iParameter;
+  if (!(p >= knots[0]))
+    return 0;
+  if (p >= knots[lastArc])
+    return lastArc + 1;
+  // knots[0] <= p < knots[lastArc]: the answer lies in [1, lastArc].
+  const double ratio = (p - knots[0]) / (knots[lastArc] - knots[0]);
+  long index = std::clamp(static_cast<long>(ratio * static_cast<double>(lastArc)), 0L, lastArc - 1);
+  constexpr int kSteps = 4;
+  for (int step = 0; step < kSteps; ++step)
+  {
+    if (knots[index] > p)
+      --index;
+    else if (knots[index + 1] <= p)
+      ++index;
+    else
+      return index + 1;
+  }
+  const double* base = knots;
+  for (long count = lastArc + 1; count > 1;)
+  {
+    const long half = count / 2;
+    base = base[half] <= p ? base + half : base;
+    count -= half;
+  }
+  return static_cast<long>(base - knots) + (*base <= p ? 1 : 0);
+}
+
+long KORKnotVector::NearestArcHolding(double iParameter, long iCursor) const
+{
+  const long lastArc = _nbKnots - 1;
+  const double* knots = _knots.data();
+  const double p = iParameter;
+  if (knots[iCursor - 1] <= p && p <= knots[iCursor])
+    return iCursor;
+  if (iCursor < lastArc && knots[iCursor] < p && p <= knots[iCursor + 1])
+    return iCursor + 1;
+  if (p != p)
+    return iCursor;
+  const long atOrBefore = KnotsAtOrBefore(p);
+  long before = atOrBefore;
+  while (before > 0 && knots[before - 1] == p)
+    --before;
+  // The last arc that starts at or before p, and the first that ends at or after it.
+  const long lastHolding = std::clamp(atOrBefore, 1L, lastArc);
+  const long firstHolding = std::clamp(before, 1L, lastArc);
+  return std::min(std::max(iCursor, firstHolding), lastHolding);
+}
+
+long KORKnotVector::SearchArcFromCursor(double iParameter) const
 {
   const long lastArc = _nbKnots - 1;
   const double p = iParameter;
   if (!_isPeriodic)
   {
-    // From the remembered arc: the arc itself or a neighbour at once, a farther one by bisection. Both
-    // end where a walk from the remembered arc would, so that a knot reached from the left falls on
-    // the arc before it and from the right on the arc after it.
-    long c = std::clamp(_cursorArc, 1L, lastArc);
-    const auto knot = [this](long iIndex) { return _knots[static_cast<size_t>(iIndex)]; };
-    if (p > knot(c) && c < lastArc)
-    {
-      if (p <= knot(c + 1) || c + 1 == lastArc)
-        ++c;
-      else
-        c = std::lower_bound(_knots.begin() + (c + 1), _knots.begin() + lastArc, p) - _knots.begin();
-    }
-    else if (p < knot(c - 1) && c > 1)
-    {
-      if (p >= knot(c - 2) || c == 2)
-        --c;
-      else
-        c = std::max(1L, static_cast<long>(std::upper_bound(_knots.begin(), _knots.begin() + (c - 1), p) -
-                                           _knots.begin()));
-    }
-    _cursorArc = c;
-    return c - _indexOffset;
+    _cursorArc = NearestArcHolding(p, std::clamp(_cursorArc, 1L, lastArc));
+    return _cursorArc - _indexOffset;
   }
 
   // Virtual arc c lies in period k on real arc c - lastArc * k.
@@ -546,21 +585,14 @@ long KORKnotVector::SearchArcFromParameter(const double& iParameter) const
   return c - _indexOffset;
 }
 
-void KORKnotVector::ConvertGlobalToLocalParameter(const double& iGlobal, double& oLocal, long& oArc) const
+void KORKnotVector::LocalOnPeriodicArc(double iGlobal, double& oLocal) const
 {
-  oArc = SearchArcFromParameter(iGlobal);
   const long c = _cursorArc;
-  if (!_isPeriodic)
-  {
-    oLocal = iGlobal - _knots[static_cast<size_t>(c - 1)];
-    return;
-  }
   const long lastArc = _nbKnots - 1;
   const double start = static_cast<double>(FloorDivide(c - 1, lastArc)) * Period() +
                        _knots[static_cast<size_t>(Modulo(c - 1, lastArc))];
   oLocal = iGlobal - start;
 }
-
 void KORKnotVector::ConvertLocalToGlobalParameter(const double& iLocal, const long& iArc, double& oGlobal) const
 {
   const long c = SaturatedSum(iArc, _indexOffset);

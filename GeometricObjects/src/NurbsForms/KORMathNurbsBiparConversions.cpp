@@ -7,18 +7,7 @@
 #include "KORNurbsSurface.h"
 #include "KORParameterizationOption.h"
 #include "KORSurLimits.h"
-
-namespace
-{
-// The knot vector handed to surfaces: the form's index offset put back on a copy.
-KORKnotVector SurfaceKnotVector(const KORKnotVector& iKnotVector, long iIndexOffset)
-{
-  KORKnotVector knotVector(iKnotVector);
-  if (iIndexOffset != 0)
-    knotVector.SetIndexOffset(iIndexOffset);
-  return knotVector;
-}
-} // namespace
+#include "NurbsForms/KORKnotVectorWithOffset.h"
 
 KORMathNurbsBipar::KORMathNurbsBipar(const KORNurbsSurface* iSurface, const KORSurLimits* iLimits)
 {
@@ -65,8 +54,8 @@ KORNurbsSurface* KORMathNurbsBipar::ConvertToNurbsSurface(KORGeoFactory* iFactor
     for (long j = 0; j < _nbPolesV; ++j)
       grid.SetPoint(_poles[static_cast<size_t>(i) * static_cast<size_t>(_nbPolesV) + static_cast<size_t>(j)], i, j);
   KORNurbsSurface* surface =
-    iFactory->CreateNurbsSurface(SurfaceKnotVector(*_knotVectorU, _indexOffsetU),
-                                 SurfaceKnotVector(*_knotVectorV, _indexOffsetV), _isRational, grid, GetWeights(),
+    iFactory->CreateNurbsSurface(KORKnotVectorWithOffset(*_knotVectorU, _indexOffsetU),
+                                 KORKnotVectorWithOffset(*_knotVectorV, _indexOffsetV), _isRational, grid, GetWeights(),
                                  KORParameterizationAsGiven);
   if (surface && (_isLimitedU == 1 || _isLimitedV == 1))
     Relimit(surface);
@@ -81,8 +70,8 @@ void KORMathNurbsBipar::SetGlobalNurbsSurface(KORNurbsSurface* ioSurface) const
   for (long i = 0; i < _nbPolesU; ++i)
     for (long j = 0; j < _nbPolesV; ++j)
       grid.SetPoint(_poles[static_cast<size_t>(i) * static_cast<size_t>(_nbPolesV) + static_cast<size_t>(j)], i, j);
-  ioSurface->Set(SurfaceKnotVector(*_knotVectorU, _indexOffsetU), SurfaceKnotVector(*_knotVectorV, _indexOffsetV),
-                 _isRational, grid, GetWeights());
+  ioSurface->Set(KORKnotVectorWithOffset(*_knotVectorU, _indexOffsetU),
+                 KORKnotVectorWithOffset(*_knotVectorV, _indexOffsetV), _isRational, grid, GetWeights());
   if (_isLimitedU == 1 || _isLimitedV == 1)
     Relimit(ioSurface);
 }

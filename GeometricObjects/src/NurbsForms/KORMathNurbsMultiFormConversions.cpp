@@ -13,21 +13,13 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
+#include "NurbsForms/KORKnotVectorWithOffset.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-// The knot vector handed to curves: the multi-form's index offset put back on a copy.
-KORKnotVector CurveKnotVector(const KORKnotVector& iKnotVector, long iIndexOffset)
-{
-  KORKnotVector knotVector(iKnotVector);
-  if (iIndexOffset != 0)
-    knotVector.SetIndexOffset(iIndexOffset);
-  return knotVector;
-}
-
 // (u, v) pairs of poles iFirst, iFirst + iStride ..., snapped onto the surface's limits when they lie
 // outside by at most 10 KORSqrtEpsg.
 std::vector<double> PlaneControlPoints(const std::vector<KORMathPoint>& iPoles, size_t iFirst, size_t iStride,
@@ -193,7 +185,7 @@ KORNurbsCurve* KORMathNurbsMultiForm::ConvertToNthNurbsCurve(KORGeoFactory* iFac
     if (_isRational)
       weights.push_back(_weights[static_cast<size_t>(iForm) + k * stride]);
   }
-  const KORKnotVector knotVector = CurveKnotVector(*_knotVector, _indexOffset);
+  const KORKnotVector knotVector = KORKnotVectorWithOffset(*_knotVector, _indexOffset);
   KORNurbsCurve* curve = iFactory->CreateNurbsCurve(knotVector, _isRational, points,
                                                     _isRational ? weights.data() : nullptr,
                                                     KORParameterizationAsGiven);
@@ -216,7 +208,7 @@ void KORMathNurbsMultiForm::SetGlobalNurbsCurve(KORNurbsCurve* ioCurve) const
     if (_isRational)
       weights.push_back(_weights[k * stride]);
   }
-  const KORKnotVector knotVector = CurveKnotVector(*_knotVector, _indexOffset);
+  const KORKnotVector knotVector = KORKnotVectorWithOffset(*_knotVector, _indexOffset);
   ioCurve->Set(knotVector, _isRational, points, _isRational ? weights.data() : nullptr);
   if (_isLimited == 1)
     Relimit(ioCurve);
@@ -229,7 +221,7 @@ KORPNurbs* KORMathNurbsMultiForm::ConvertToPNurbs(KORGeoFactory* iFactory, KORSu
   const size_t nbPoles = static_cast<size_t>(GetNumberOfCPsByForm());
   const std::vector<double> pairs = PlaneControlPoints(_poles, 0, static_cast<size_t>(_nbForms), nbPoles, iSurface);
   const std::vector<double> weights = FirstFormWeights();
-  KORKnotVector knotVector = CurveKnotVector(*_knotVector, _indexOffset);
+  KORKnotVector knotVector = KORKnotVectorWithOffset(*_knotVector, _indexOffset);
   KORPNurbs* curve = iFactory->CreatePNurbs(knotVector, _isRational, pairs.data(),
                                             _isRational ? weights.data() : nullptr, iSurface,
                                             KORParameterizationAsGiven);
@@ -245,7 +237,7 @@ void KORMathNurbsMultiForm::SetGlobalPNurbs(KORPNurbs* ioCurve) const
   const size_t nbPoles = static_cast<size_t>(GetNumberOfCPsByForm());
   const std::vector<double> pairs = PlaneControlPoints(_poles, 0, static_cast<size_t>(_nbForms), nbPoles, nullptr);
   const std::vector<double> weights = FirstFormWeights();
-  KORKnotVector knotVector = CurveKnotVector(*_knotVector, _indexOffset);
+  KORKnotVector knotVector = KORKnotVectorWithOffset(*_knotVector, _indexOffset);
   ioCurve->Set(knotVector, _isRational, pairs.data(), _isRational ? weights.data() : nullptr, ioCurve->GetSurface());
   if (_isLimited == 1)
     Relimit(ioCurve);

@@ -1,6 +1,7 @@
 #include "KORNurbsKnotSequence.h"
 
 #include "KORKnotVector.h"
+#include "KnotVectors/KORKnotVectorLimits.h"
 #include "KORMathConstants.h"
 
 #include <algorithm>
@@ -9,15 +10,6 @@
 
 namespace
 {
-// Quotient rounded towards minus infinity, and the matching remainder (iDivisor > 0).
-long FloorQuotient(long iValue, long iDivisor)
-{
-  const long quotient = iValue / iDivisor;
-  return quotient * iDivisor > iValue ? quotient - 1 : quotient;
-}
-
-long FloorRemainder(long iValue, long iDivisor) { return iValue - FloorQuotient(iValue, iDivisor) * iDivisor; }
-
 // A knot difference so small that it cannot be divided by counts as 1.
 double SafeSpan(double iSpan) { return std::fabs(iSpan) < KOREpsg ? 1.0 : iSpan; }
 } // namespace
@@ -56,8 +48,9 @@ double KORNurbsKnotSequence::At(long iIndex) const
     return _flat[static_cast<size_t>(std::clamp(iIndex, 0L, last))];
   }
   const long fromSecondKnot = iIndex - _degree - 1;
-  const long lap = FloorQuotient(fromSecondKnot, _poleCount);
-  return _flat[static_cast<size_t>(FloorRemainder(fromSecondKnot, _poleCount))] + static_cast<double>(lap) * Period();
+  const long lap = KORKnotVectorLimits::FloorDivide(fromSecondKnot, _poleCount);
+  return _flat[static_cast<size_t>(KORKnotVectorLimits::Modulo(fromSecondKnot, _poleCount))] +
+         static_cast<double>(lap) * Period();
 }
 
 long KORNurbsKnotSequence::SpanOfArc(long iArc) const
@@ -65,8 +58,8 @@ long KORNurbsKnotSequence::SpanOfArc(long iArc) const
   const long nbArcs = ArcCount();
   if (!_periodic)
     return _arcSpans[static_cast<size_t>(std::clamp(iArc, 1L, nbArcs) - 1)];
-  const long lap = FloorQuotient(iArc - 1, nbArcs);
-  return _arcSpans[static_cast<size_t>(FloorRemainder(iArc - 1, nbArcs))] + lap * _poleCount;
+  const long lap = KORKnotVectorLimits::FloorDivide(iArc - 1, nbArcs);
+  return _arcSpans[static_cast<size_t>(KORKnotVectorLimits::Modulo(iArc - 1, nbArcs))] + lap * _poleCount;
 }
 
 long KORNurbsKnotSequence::ArcOf(double iParameter) const
@@ -85,20 +78,21 @@ long KORNurbsKnotSequence::ArcOf(double iParameter) const
 
 long KORNurbsKnotSequence::RealArc(long iArc) const
 {
-  return _periodic ? FloorRemainder(iArc - 1, ArcCount()) + 1 : std::clamp(iArc, 1L, ArcCount());
+  return _periodic ? KORKnotVectorLimits::Modulo(iArc - 1, ArcCount()) + 1 : std::clamp(iArc, 1L, ArcCount());
 }
 
 double KORNurbsKnotSequence::ArcStart(long iArc) const
 {
   if (!_periodic)
     return _knots[static_cast<size_t>(std::clamp(iArc, 1L, ArcCount()) - 1)];
-  const long lap = FloorQuotient(iArc - 1, ArcCount());
-  return _knots[static_cast<size_t>(FloorRemainder(iArc - 1, ArcCount()))] + static_cast<double>(lap) * Period();
+  const long lap = KORKnotVectorLimits::FloorDivide(iArc - 1, ArcCount());
+  return _knots[static_cast<size_t>(KORKnotVectorLimits::Modulo(iArc - 1, ArcCount()))] +
+         static_cast<double>(lap) * Period();
 }
 
 long KORNurbsKnotSequence::RealPole(long iPole) const
 {
-  return _periodic ? FloorRemainder(iPole, _poleCount) : std::clamp(iPole, 0L, _poleCount - 1);
+  return _periodic ? KORKnotVectorLimits::Modulo(iPole, _poleCount) : std::clamp(iPole, 0L, _poleCount - 1);
 }
 
 void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan, const double* iArguments,

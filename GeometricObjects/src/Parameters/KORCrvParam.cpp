@@ -18,11 +18,6 @@ KORCrvParam::KORCrvParam(long iArcNumber, const double& iLocal, const KORCrvPara
 {
 }
 
-KORCrvParam::KORCrvParam(const KORParamData& iData, const KORCrvParamReference* iReference)
-  : _data(iData), _reference(iReference)
-{
-}
-
 KORCrvParam::KORCrvParam(const KORParamData& iData, void*, const KORCrvParamReference* iReference)
   : _data(iData), _reference(iReference)
 {
@@ -41,12 +36,6 @@ KORCrvParam::KORCrvParam(double iRatio, const KORCrvLimits& iLimits)
 void KORCrvParam::SetParam(const KORCrvParam& iOther)
 {
   *this = iOther;
-}
-
-void KORCrvParam::SetParam(const KORParamData& iData, const KORCrvParamReference* iReference)
-{
-  _data = iData;
-  _reference = iReference;
 }
 
 void KORCrvParam::SetParam(double iRatio, const KORCrvParam& iParam1, const KORCrvParam& iParam2)

@@ -85,6 +85,12 @@ void KORTOVRecordValues::RequireDivisors(std::initializer_list<double> iValues)
     Inverse(value);
 }
 
+void KORTOVRecordValues::RequireSize(double iValue)
+{
+  Require(HasFiniteSquare(iValue));
+  Inverse(iValue);
+}
+
 void KORTOVRecordValues::RequireLength(const KORMathVector& iVector) { Require(HasLength(iVector)); }
 
 void KORTOVRecordValues::RequireLength(double iX, double iY)

@@ -246,13 +246,17 @@ void KORTOVStream::WriteObject(KORITOVObject* iObject)
 
 // Reading the links
 
-KORITOVObject* KORTOVStream::ReadTag()
+unsigned long KORTOVStream::ReadTagValue()
 {
   unsigned long tag = 0;
-  {
-    const LinkCheckSuspension suspension(*this);
-    ReadULong(tag);
-  }
+  const LinkCheckSuspension suspension(*this);
+  ReadULong(tag);
+  return tag;
+}
+
+KORITOVObject* KORTOVStream::ReadTag()
+{
+  const unsigned long tag = ReadTagValue();
   if (tag == 0 || !_ObjectHashTable)
     return nullptr;
   return _ObjectHashTable->KeyInterfaceLocate(static_cast<int>(tag));
@@ -282,6 +286,28 @@ void KORTOVStream::ReadObject(KORITOVObject*& oObject)
     RaiseProtocolError(0x20010, 412, "unstreaming", "ReadObject", "state is not 'ProcessingLinks'", _currentTag,
                        _currentType);
   oObject = ReadTag();
+  CountProcessedLink();
+}
+
+void KORTOVStream::WriteObjectTag(unsigned long iTag)
+{
+  if (_processingMode == StreamingMode && _linksState != ProcessingLinks)
+    RaiseProtocolError(0x20010, 262, "streaming", "WriteObjectTag", "state is not 'ProcessingLinks'", _currentTag,
+                       _currentType);
+  {
+    const LinkCheckSuspension suspension(*this);
+    WriteULong(iTag);
+  }
+  CountProcessedLink();
+}
+
+void KORTOVStream::ReadObjectInterface(KORBaseUnknown*& oObject)
+{
+  if (_processingMode == UnstreamingMode && _linksState != ProcessingLinks)
+    RaiseProtocolError(0x20010, 412, "unstreaming", "ReadObjectInterface", "state is not 'ProcessingLinks'",
+                       _currentTag, _currentType);
+  const unsigned long tag = ReadTagValue();
+  oObject = tag != 0 && _ObjectHashTable ? _ObjectHashTable->KeyObjectLocate(static_cast<int>(tag)) : nullptr;
   CountProcessedLink();
 }
 

@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
-#include <sstream>
 #include <iterator>
+#include <limits>
+#include <random>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -173,6 +174,50 @@ TEST(KORKnotVector, ArcSearchWalksFromTheRememberedArc)
     const KORKnotVector vector = QuadraticTwoArcs(c.indexOffset);
     for (size_t i = 0; i < c.parameters.size(); ++i)
       EXPECT_EQ(vector.SearchArcFromParameter(c.parameters[i]), c.arcs[i]) << c.parameters[i];
+  }
+}
+
+// The search finds at once or by bisection what the walk from the remembered arc finds: long runs of
+// values in any order, knots and values beyond the ends included, against the walk itself.
+TEST(KORKnotVector, ArcSearchFindsWhatTheWalkFromTheRememberedArcFinds)
+{
+  // Knots nearly even, and knots so uneven (geometric) that the search must bisect.
+  for (const bool even : {true, false})
+  {
+    SCOPED_TRACE(even ? "nearly even knots" : "geometric knots");
+    std::vector<double> knots;
+    for (int i = 0; i <= 40; ++i)
+      knots.push_back(even ? i + 0.3 * std::sin(0.7 * i) : std::pow(1.3, i));
+    std::vector<long> multiplicities(knots.size(), 1);
+    multiplicities.front() = 2;
+    multiplicities.back() = 2;
+    const long offset = 3;
+    const KORKnotVector vector(1, 0, static_cast<long>(knots.size()), knots.data(), multiplicities.data(), offset);
+    const long lastArc = static_cast<long>(knots.size()) - 1;
+    long walkArc = 1;
+    const auto walk = [&](double iValue) {
+      while (iValue > knots[static_cast<size_t>(walkArc)] && walkArc < lastArc)
+        ++walkArc;
+      while (iValue < knots[static_cast<size_t>(walkArc - 1)] && walkArc > 1)
+        --walkArc;
+      return walkArc - offset;
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> anywhere(knots.front() - 2.0, knots.back() + 2.0);
+    std::uniform_int_distribution<size_t> anyKnot(0, knots.size() - 1);
+    const double span = knots.back() - knots.front();
+    for (int i = 0; i < 20000; ++i)
+    {
+      // Values anywhere, on knots, and increasing runs that the cursor serves.
+      const int kind = i % 3;
+      const double value = kind == 0   ? anywhere(random)
+                           : kind == 1 ? knots[anyKnot(random)]
+                                       : knots.front() + span * ((i % 4200) / 4000.0 - 0.02);
+      ASSERT_EQ(vector.SearchArcFromParameter(value), walk(value)) << i << " " << value;
+    }
+    // Not a number stays on the remembered arc.
+    const long before = vector.SearchArcFromParameter(knots[7] + 0.5 * (knots[8] - knots[7]));
+    EXPECT_EQ(vector.SearchArcFromParameter(std::numeric_limits<double>::quiet_NaN()), before);
   }
 }
 

@@ -68,57 +68,78 @@ double KORConeEquation::CachedSine(double iU) const
   return _sine;
 }
 
+// The formulas are written once, for a point (Value double, the cosine and the sine from the caches)
+// and for a box (Value KORMathInterval); a point evaluation reads only the caches it needs.
+template <class Value>
+void KORConeEquation::Fill(const Value& iV, const Value& iCos, const Value& iSin, long iMask, long iValueBits,
+                           Value* oF, Value* oFx, Value* oFy, Value* oFxx, Value* oFxy, Value* oFyy) const
+{
+  const Value f = _a * iV + _b;
+  if ((iMask & iValueBits) && oF)
+    *oF = f * iCos + _c * iV + _d;
+  if (iMask & (2 * iValueBits))
+  {
+    if (oFx)
+      *oFx = -(f * iSin) * _k;
+    if (oFy)
+      *oFy = _a * iCos + _c;
+  }
+  if (iMask & (4 * iValueBits))
+  {
+    if (oFxx)
+      *oFxx = -(_k * _k) * (f * iCos);
+    if (oFxy)
+      *oFxy = -(_a * _k) * iSin;
+    if (oFyy)
+      *oFyy = Value(0.0);
+  }
+}
+
+double KORConeEquation::Cosine(double iU) const { return _radial ? CachedCosine(iU) : 0.0; }
+
+double KORConeEquation::Sine(double iU) const { return _radial ? CachedSine(iU) : 0.0; }
+
 double KORConeEquation::Eval(const double& iX, const double& iY) const
 {
-  if (!_radial)
-    return _c * iY + _d;
-  return (_a * iY + _b) * CachedCosine(iX) + _c * iY + _d;
+  double f = 0.0;
+  Fill<double>(iY, Cosine(iX), 0.0, 1, 1, &f, nullptr, nullptr, nullptr, nullptr, nullptr);
+  return f;
 }
 
 void KORConeEquation::Eval(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy,
                            double* oFxx, double* oFxy, double* oFyy) const
 {
-  const double f = _a * iY + _b;
-  const double co = _radial ? CachedCosine(iX) : 0.0;
-  const double si = _radial && (iMask & 6) ? CachedSine(iX) : 0.0;
-  if ((iMask & 1) && oF)
-    *oF = f * co + _c * iY + _d;
-  if (iMask & 2)
-  {
-    if (oFx)
-      *oFx = -f * si * _k;
-    if (oFy)
-      *oFy = _a * co + _c;
-  }
-  if (iMask & 4)
-  {
-    if (oFxx)
-      *oFxx = -_k * _k * f * co;
-    if (oFxy)
-      *oFxy = -_a * si * _k;
-    if (oFyy)
-      *oFyy = 0.0;
-  }
+  const double co = Cosine(iX);
+  const double si = (iMask & 6) ? Sine(iX) : 0.0;
+  Fill(iY, co, si, iMask, 1, oF, oFx, oFy, oFxx, oFxy, oFyy);
 }
 
 double KORConeEquation::EvalFirstDerivX(const double& iX, const double& iY) const
 {
-  return _radial ? -(_a * iY + _b) * CachedSine(iX) * _k : 0.0;
+  double fx = 0.0;
+  Fill<double>(iY, 0.0, Sine(iX), 2, 1, nullptr, &fx, nullptr, nullptr, nullptr, nullptr);
+  return fx;
 }
 
-double KORConeEquation::EvalFirstDerivY(const double& iX, const double&) const
+double KORConeEquation::EvalFirstDerivY(const double& iX, const double& iY) const
 {
-  return _radial ? _a * CachedCosine(iX) + _c : _c;
+  double fy = 0.0;
+  Fill<double>(iY, Cosine(iX), 0.0, 2, 1, nullptr, nullptr, &fy, nullptr, nullptr, nullptr);
+  return fy;
 }
 
 double KORConeEquation::EvalSecondDerivX2(const double& iX, const double& iY) const
 {
-  return _radial ? -_k * _k * (_a * iY + _b) * CachedCosine(iX) : 0.0;
+  double fxx = 0.0;
+  Fill<double>(iY, Cosine(iX), 0.0, 4, 1, nullptr, nullptr, nullptr, &fxx, nullptr, nullptr);
+  return fxx;
 }
 
-double KORConeEquation::EvalSecondDerivXY(const double& iX, const double&) const
+double KORConeEquation::EvalSecondDerivXY(const double& iX, const double& iY) const
 {
-  return _radial ? -_a * CachedSine(iX) * _k : 0.0;
+  double fxy = 0.0;
+  Fill<double>(iY, 0.0, Sine(iX), 4, 1, nullptr, nullptr, nullptr, nullptr, &fxy, nullptr);
+  return fxy;
 }
 
 double KORConeEquation::EvalSecondDerivY2(const double&, const double&) const { return 0.0; }
@@ -137,25 +158,7 @@ void KORConeEquation::Eval(const KORMathInterval& iX, const KORMathInterval& iY,
   const KORMathInterval angle = _k * iX - _phi;
   const KORMathInterval co = _radial ? angle.Cos() : KORMathInterval(0.0);
   const KORMathInterval si = _radial ? angle.Sin() : KORMathInterval(0.0);
-  const KORMathInterval f = _radial ? _a * iY + _b : KORMathInterval(0.0);
-  if ((iMask & 0x11) && oF)
-    *oF = f * co + _c * iY + _d;
-  if (iMask & 0x22)
-  {
-    if (oFx)
-      *oFx = -(f * si) * _k;
-    if (oFy)
-      *oFy = _radial ? _a * co + _c : KORMathInterval(_c);
-  }
-  if (iMask & 0x44)
-  {
-    if (oFxx)
-      *oFxx = -(_k * _k) * (f * co);
-    if (oFxy)
-      *oFxy = _radial ? -(_a * _k) * si : KORMathInterval(0.0);
-    if (oFyy)
-      *oFyy = KORMathInterval(0.0);
-  }
+  Fill(iY, co, si, iMask, 0x11, oF, oFx, oFy, oFxx, oFxy, oFyy);
 }
 
 KORMathInterval KORConeEquation::EvalSecondDerivY2(const KORMathInterval&, const KORMathInterval&) const

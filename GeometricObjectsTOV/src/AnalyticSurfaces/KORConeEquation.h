@@ -49,6 +49,14 @@ private:
   // cos(k u - phi) and sin(k u - phi), refreshed when u moves by KOREpsilon or more.
   double CachedCosine(double iU) const;
   double CachedSine(double iU) const;
+  // The same, 0 for a coordinate without radial part.
+  double Cosine(double iU) const;
+  double Sine(double iU) const;
+  // The value and the partials that the mask asks for (iValueBits the value, twice it the first
+  // partials, four times it the second ones), from v and the cosine and the sine of k u - phi.
+  template <class Value>
+  void Fill(const Value& iV, const Value& iCos, const Value& iSin, long iMask, long iValueBits, Value* oF, Value* oFx,
+            Value* oFy, Value* oFxx, Value* oFxy, Value* oFyy) const;
 
   double _k;
   double _phi;

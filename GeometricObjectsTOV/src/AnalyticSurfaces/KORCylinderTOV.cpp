@@ -196,24 +196,15 @@ void KORCylinderTOV::GetEquationsSize(long& oOffsetU, long& oNbU, long& oOffsetV
 void KORCylinderTOV::CreateLocalEquation(long, long, const KORMathFunctionXY*& oX, const KORMathFunctionXY*& oY,
                                          const KORMathFunctionXY*& oZ) const
 {
-  const double k = _data.unitU / _data.radius;
-  const KORMathVector w = _data.unitV * Axis();
-  double origin[3];
-  double first[3];
-  double second[3];
-  double axis[3];
-  _data.centre.GetCoord(origin);
-  _data.U.GetCoord(first);
-  _data.V.GetCoord(second);
-  w.GetCoord(axis);
+  const KORMathCylinderForm form = Form();
   KORMathFunctionX** auxiliary = GetAuxiliaryFunctions();
   const bool keepAuxiliary = auxiliary && GetAuxiliaryCount() >= 6;
   const KORMathFunctionXY* results[3] = {};
   for (int m = 0; m < 3; ++m)
   {
-    auto trigonometric = std::make_unique<KORMathTrigonometricX>(_data.radius * first[m], _data.radius * second[m],
-                                                                 origin[m], k);
-    auto linear = std::make_unique<KORMathLinearX>(0.0, axis[m]);
+    const KORMathCylinderForm::Coordinate c = form.GetCoordinate(m);
+    auto trigonometric = std::make_unique<KORMathTrigonometricX>(c.cosine, c.sine, c.constant, c.k);
+    auto linear = std::make_unique<KORMathLinearX>(0.0, c.axial);
     if (keepAuxiliary)
     {
       // The auxiliary table owns the one-variable functions; the sum only refers to them.
@@ -233,7 +224,7 @@ void KORCylinderTOV::CreateLocalEquation(long, long, const KORMathFunctionXY*& o
 
 KORMathFunctionRN* KORCylinderTOV::CreateImplicitEquation() const
 {
-  return new KORCylinderImplicitEquation(_data.centre, Axis(), _data.radius);
+  return new KORCylinderImplicitEquation(Form().GetImplicit());
 }
 
 // --- Evaluation --------------------------------------------------------------------------------
@@ -309,16 +300,7 @@ void KORCylinderTOV::GetBox(const KORSurLimits& iLimits, KORMathBox& oBox) const
   double uMax = 0.0;
   double vMax = 0.0;
   iLimits.GetExtremities(uMin, vMin, uMax, vMax);
-  const double k = _data.unitU / _data.radius;
-  const KORMathVector w = _data.unitV * Axis();
-  double origin[3];
-  double first[3];
-  double second[3];
-  double axis[3];
-  _data.centre.GetCoord(origin);
-  _data.U.GetCoord(first);
-  _data.V.GetCoord(second);
-  w.GetCoord(axis);
+  const KORMathCylinderForm form = Form();
   const bool degenerate = uMax - uMin < KOREpsg * _data.radius;
   const double d = vMax - vMin;
   const bool axial = d > KOREpsg * std::max(vMax, -vMin);
@@ -326,25 +308,27 @@ void KORCylinderTOV::GetBox(const KORSurLimits& iLimits, KORMathBox& oBox) const
   double high[3];
   for (int m = 0; m < 3; ++m)
   {
-    const double constant = vMin * axis[m] + origin[m];
+    // The coordinate at vMin as a function of u, then its growth along v.
+    const KORMathCylinderForm::Coordinate c = form.GetCoordinate(m);
+    const double constant = vMin * c.axial + c.constant;
     if (degenerate)
     {
-      low[m] = _data.radius * first[m] * std::cos(k * uMin) + _data.radius * second[m] * std::sin(k * uMin) + constant;
+      low[m] = c.cosine * std::cos(c.k * uMin) + c.sine * std::sin(c.k * uMin) + constant;
       high[m] = low[m];
     }
     else
     {
-      const KORMathTrigonometricX f(_data.radius * first[m], _data.radius * second[m], constant, k);
+      const KORMathTrigonometricX f(c.cosine, c.sine, constant, c.k);
       const KORMathInterval range = f.Eval(KORMathInterval(uMin, uMax));
       low[m] = range.GetLow();
       high[m] = range.GetHigh();
     }
     if (axial)
     {
-      if (axis[m] > 0.0)
-        high[m] += d * axis[m];
+      if (c.axial > 0.0)
+        high[m] += d * c.axial;
       else
-        low[m] += d * axis[m];
+        low[m] += d * c.axial;
     }
     const double e = 10.0 * KOREpsg * (-low[m] > high[m] ? 1.0 - low[m] : high[m] + 1.0);
     low[m] -= e;

@@ -1,6 +1,6 @@
 #include "KORCylinderTOV.h"
 
-#include "Curves/KORCurveServices.h"
+#include "Surfaces/KORCanonicalRecord.h"
 #include "KORCloneManager.h"
 #include "KORCylinder.h"
 #include "KORGeoFactory.h"
@@ -95,9 +95,7 @@ KORSurface* KORCylinderTOV::CreateOffset(KORGeoFactory* iFactory, const double& 
 
 KORITOVObject* KORCylinderTOV::Clone(KORCloneManager& iManager) const
 {
-  KORCylinderTOV* copy = KORCurveServices::NewInFactory<KORCylinderTOV>(iManager.GetFactory());
-  copy->_data = _data;
-  return static_cast<KORITOVObject*>(copy->GetInterface());
+  return KORQuadricCopies::Clone(*this, iManager);
 }
 
 void KORCylinderTOV::MoveData(KORCylinderTOVData& ioData, const KORMathTransformation& iTransformation, double iRatio,
@@ -149,41 +147,17 @@ void KORCylinderTOV::Dump(KORTOVOutput& oOutput) const
 
 void KORCylinderTOV::Stream(KORTOVStream& ioStream) const
 {
-  ioStream.WriteLinkedObjectsCount(0);
-  StreamData(ioStream, _data.centre);
-  StreamData(ioStream, static_cast<const KORMathVector&>(_data.U));
-  StreamData(ioStream, static_cast<const KORMathVector&>(_data.V));
-  ioStream.WriteDouble(_data.radius);
-  ioStream.WriteDouble(_data.start);
-  ioStream.WriteDouble(_data.end);
-  ioStream.WriteDouble(_data.axisStart);
-  ioStream.WriteDouble(_data.axisEnd);
-  ioStream.WriteDouble(_data.unitU);
-  ioStream.WriteDouble(_data.unitV);
+  KORCanonicalRecord::Write(ioStream, {&_data.centre, &_data.U, &_data.V, _data.radius, _data.start, _data.end,
+                                       _data.axisStart, _data.axisEnd, _data.unitU, _data.unitV});
 }
 
 void KORCylinderTOV::UnStream(KORTOVStream& ioStream)
 {
-  unsigned long links = 0;
-  ioStream.ReadLinkedObjectsCount(links);
-  ioStream.SkipRemainingLinkedObjectsToRead();
   KORCylinderTOVData data;
   KORMathVector first;
   KORMathVector second;
-  UnStreamData(ioStream, data.centre);
-  UnStreamData(ioStream, first);
-  UnStreamData(ioStream, second);
-  ioStream.ReadDouble(data.radius);
-  ioStream.ReadDouble(data.start);
-  ioStream.ReadDouble(data.end);
-  ioStream.ReadDouble(data.axisStart);
-  ioStream.ReadDouble(data.axisEnd);
-  ioStream.ReadDouble(data.unitU);
-  ioStream.ReadDouble(data.unitV);
-  KORTOVRecordValues::RequireFinite({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), first.GetX(),
-                                     first.GetY(), first.GetZ(), second.GetX(), second.GetY(), second.GetZ(),
-                                     data.radius, data.start, data.end, data.axisStart, data.axisEnd, data.unitU,
-                                     data.unitV});
+  KORCanonicalRecord::ReadInto(ioStream, {&data.centre, &first, &second, &data.radius, &data.start, &data.end,
+                                          &data.axisStart, &data.axisEnd, &data.unitU, &data.unitV});
   KORTOVRecordValues::RequireLengths({data.radius});
   KORTOVRecordValues::RequireDivisors({data.unitU, data.unitV});
   data.U = KORTOVRecordValues::Direction(first);

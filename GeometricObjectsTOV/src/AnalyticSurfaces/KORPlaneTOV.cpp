@@ -228,21 +228,24 @@ KORMathDirection KORPlaneTOV::EvalNormal(const KORSurParam& iParam) const
 void KORPlaneTOV::CreateLocalEquation(long, long, const KORMathFunctionXY*& oX, const KORMathFunctionXY*& oY,
                                       const KORMathFunctionXY*& oZ) const
 {
-  const KORMathVector su = Su();
-  const KORMathVector sv = Sv();
-  auto x = std::make_unique<KORMathLinearXY>(su.GetX(), sv.GetX(), _data.origin.GetX());
-  auto y = std::make_unique<KORMathLinearXY>(su.GetY(), sv.GetY(), _data.origin.GetY());
-  auto z = std::make_unique<KORMathLinearXY>(su.GetZ(), sv.GetZ(), _data.origin.GetZ());
-  oX = x.release();
-  oY = y.release();
-  oZ = z.release();
+  const KORMathPlaneForm form = Form();
+  std::unique_ptr<KORMathLinearXY> functions[3];
+  for (int m = 0; m < 3; ++m)
+  {
+    const KORMathPlaneForm::Coordinate c = form.GetCoordinate(m);
+    functions[m] = std::make_unique<KORMathLinearXY>(c.du, c.dv, c.constant);
+  }
+  oX = functions[0].release();
+  oY = functions[1].release();
+  oZ = functions[2].release();
 }
 
 KORMathFunctionRN* KORPlaneTOV::CreateImplicitEquation() const
 {
-  const KORMathVector normal = NormalVector();
-  const double coefficients[3] = {normal.GetX(), normal.GetY(), normal.GetZ()};
-  return new KORMathLinearRN(3, coefficients, -(normal * (_data.origin - KORMathO)));
+  const KORMathPlaneForm::Implicit implicit = Form().GetImplicit();
+  double coefficients[3];
+  implicit.normal.GetCoord(coefficients);
+  return new KORMathLinearRN(3, coefficients, implicit.constant);
 }
 
 // --- Boxes -------------------------------------------------------------------------------------

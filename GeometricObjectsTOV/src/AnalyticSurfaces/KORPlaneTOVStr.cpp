@@ -16,6 +16,7 @@
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
+#include "Surfaces/KORCanonicalRecord.h"
 #include "Surfaces/KORQuadricServices.h"
 
 #include <cmath>
@@ -216,38 +217,17 @@ void KORPlaneTOV::Dump(KORTOVOutput& oOutput) const
 
 void KORPlaneTOV::Stream(KORTOVStream& ioStream) const
 {
-  ioStream.WriteLinkedObjectsCount(0);
-  StreamData(ioStream, _data.origin);
-  StreamData(ioStream, static_cast<const KORMathVector&>(_data.first));
-  StreamData(ioStream, static_cast<const KORMathVector&>(_data.second));
-  ioStream.WriteDouble(_data.scaleU);
-  ioStream.WriteDouble(_data.scaleV);
-  ioStream.WriteDouble(_data.uMin);
-  ioStream.WriteDouble(_data.uMax);
-  ioStream.WriteDouble(_data.vMin);
-  ioStream.WriteDouble(_data.vMax);
+  KORCanonicalRecord::Write(ioStream, {&_data.origin, &_data.first, &_data.second, _data.scaleU, _data.scaleV,
+                                       _data.uMin, _data.uMax, _data.vMin, _data.vMax});
 }
 
 void KORPlaneTOV::UnStream(KORTOVStream& ioStream)
 {
-  unsigned long links = 0;
-  ioStream.ReadLinkedObjectsCount(links);
-  ioStream.SkipRemainingLinkedObjectsToRead();
   KORPlaneTOVData data;
   KORMathVector first;
   KORMathVector second;
-  UnStreamData(ioStream, data.origin);
-  UnStreamData(ioStream, first);
-  UnStreamData(ioStream, second);
-  ioStream.ReadDouble(data.scaleU);
-  ioStream.ReadDouble(data.scaleV);
-  ioStream.ReadDouble(data.uMin);
-  ioStream.ReadDouble(data.uMax);
-  ioStream.ReadDouble(data.vMin);
-  ioStream.ReadDouble(data.vMax);
-  KORTOVRecordValues::RequireFinite({data.origin.GetX(), data.origin.GetY(), data.origin.GetZ(), first.GetX(),
-                                     first.GetY(), first.GetZ(), second.GetX(), second.GetY(), second.GetZ(),
-                                     data.scaleU, data.scaleV, data.uMin, data.uMax, data.vMin, data.vMax});
+  KORCanonicalRecord::ReadInto(ioStream, {&data.origin, &first, &second, &data.scaleU, &data.scaleV, &data.uMin,
+                                          &data.uMax, &data.vMin, &data.vMax});
   KORTOVRecordValues::RequireDivisors({data.scaleU, data.scaleV});
   data.first = KORTOVRecordValues::Direction(first);
   data.second = KORTOVRecordValues::Direction(second);

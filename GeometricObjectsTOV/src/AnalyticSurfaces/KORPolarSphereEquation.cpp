@@ -9,29 +9,38 @@
 
 namespace
 {
-// The closed form of one coordinate.
-KORMathSphereTerms<double> KORPolarSphereTerms(double iC, double iA, double iB, double iK, double iW)
+// The closed form of one coordinate, at a point (Scalar double) or over a box (Scalar
+// KORMathInterval).
+template <class Scalar = double>
+KORMathSphereTerms<double, Scalar> KORPolarSphereTerms(double iC, double iA, double iB, double iK, double iW)
 {
   return {iC, iA, iB, iK, iW};
 }
 
-// The same in interval arithmetic.
-struct KORPolarSphereTrigInterval
+// What a mask asks for at one parameter: iValueBits the value, twice it the first partials and four
+// times it the second ones.
+template <class Terms, class Value>
+void KORPolarSphereFill(const Terms& iTerms, const typename Terms::At& iAt, long iMask, long iValueBits, Value* oF,
+                        Value* oFx, Value* oFy, Value* oFxx, Value* oFxy, Value* oFyy)
 {
-  KORMathInterval cy;
-  KORMathInterval sy;
-  KORMathInterval g;
-  KORMathInterval h;
-};
-
-KORPolarSphereTrigInterval KORPolarSphereTrigOver(double iA, double iB, double iW, const KORMathInterval& iX,
-                                                  const KORMathInterval& iY)
-{
-  const KORMathInterval wx = iW * iX;
-  const KORMathInterval wy = iW * iY;
-  const KORMathInterval cx = wx.Cos();
-  const KORMathInterval sx = wx.Sin();
-  return {wy.Cos(), wy.Sin(), iA * cx + iB * sx, iB * cx - iA * sx};
+  if ((iMask & iValueBits) && oF)
+    *oF = iTerms.Point(iAt);
+  if (iMask & (2 * iValueBits))
+  {
+    if (oFx)
+      *oFx = iTerms.DerivU(iAt);
+    if (oFy)
+      *oFy = iTerms.DerivV(iAt);
+  }
+  if (iMask & (4 * iValueBits))
+  {
+    if (oFxx)
+      *oFxx = iTerms.DerivUU(iAt);
+    if (oFxy)
+      *oFxy = iTerms.DerivUV(iAt);
+    if (oFyy)
+      *oFyy = iTerms.DerivVV(iAt);
+  }
 }
 } // namespace
 
@@ -70,25 +79,7 @@ void KORPolarSphereEquation::Eval(const double& iX, const double& iY, long iMask
                                   double* oFy, double* oFxx, double* oFxy, double* oFyy) const
 {
   const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
-  const auto at = terms.ValuesAt(iX, iY);
-  if ((iMask & 1) && oF)
-    *oF = terms.Point(at);
-  if (iMask & 2)
-  {
-    if (oFx)
-      *oFx = terms.DerivU(at);
-    if (oFy)
-      *oFy = terms.DerivV(at);
-  }
-  if (iMask & 4)
-  {
-    if (oFxx)
-      *oFxx = terms.DerivUU(at);
-    if (oFxy)
-      *oFxy = terms.DerivUV(at);
-    if (oFyy)
-      *oFyy = terms.DerivVV(at);
-  }
+  KORPolarSphereFill(terms, terms.ValuesAt(iX, iY), iMask, 0x1, oF, oFx, oFy, oFxx, oFxy, oFyy);
 }
 
 void KORPolarSphereEquation::Eval(const KORMathIntervalND& iBox, const long* iCounts, long iMask, double* oF,
@@ -108,57 +99,25 @@ void KORPolarSphereEquation::Eval(const KORMathIntervalND& iBox, const long* iCo
     {
       const auto at = terms.ValuesAt(x, iBox.GetMin(1) + static_cast<double>(j) * stepY);
       const long k = i * m + j;
-      if ((iMask & 1) && oF)
-        oF[k] = terms.Point(at);
-      if (iMask & 2)
-      {
-        if (oFx)
-          oFx[k] = terms.DerivU(at);
-        if (oFy)
-          oFy[k] = terms.DerivV(at);
-      }
-      if (iMask & 4)
-      {
-        if (oFxx)
-          oFxx[k] = terms.DerivUU(at);
-        if (oFxy)
-          oFxy[k] = terms.DerivUV(at);
-        if (oFyy)
-          oFyy[k] = terms.DerivVV(at);
-      }
+      const auto entry = [k](double* oArray) { return oArray ? oArray + k : nullptr; };
+      KORPolarSphereFill(terms, at, iMask, 0x1, entry(oF), entry(oFx), entry(oFy), entry(oFxx), entry(oFxy),
+                         entry(oFyy));
     }
   }
 }
 
 KORMathInterval KORPolarSphereEquation::Eval(const KORMathInterval& iX, const KORMathInterval& iY) const
 {
-  const KORPolarSphereTrigInterval t = KORPolarSphereTrigOver(_a, _b, _w, iX, iY);
-  return _c + t.cy * t.g + _k * t.sy;
+  const auto terms = KORPolarSphereTerms<KORMathInterval>(_c, _a, _b, _k, _w);
+  return terms.Point(terms.ValuesAt(iX, iY));
 }
 
 void KORPolarSphereEquation::Eval(const KORMathInterval& iX, const KORMathInterval& iY, long iMask,
                                   KORMathInterval* oF, KORMathInterval* oFx, KORMathInterval* oFy,
                                   KORMathInterval* oFxx, KORMathInterval* oFxy, KORMathInterval* oFyy) const
 {
-  const KORPolarSphereTrigInterval t = KORPolarSphereTrigOver(_a, _b, _w, iX, iY);
-  if ((iMask & 0x11) && oF)
-    *oF = _c + t.cy * t.g + _k * t.sy;
-  if (iMask & 0x22)
-  {
-    if (oFx)
-      *oFx = _w * t.cy * t.h;
-    if (oFy)
-      *oFy = _w * (_k * t.cy - t.sy * t.g);
-  }
-  if (iMask & 0x44)
-  {
-    if (oFxx)
-      *oFxx = -_w2 * t.cy * t.g;
-    if (oFxy)
-      *oFxy = -_w2 * t.sy * t.h;
-    if (oFyy)
-      *oFyy = -_w2 * (t.cy * t.g + _k * t.sy);
-  }
+  const auto terms = KORPolarSphereTerms<KORMathInterval>(_c, _a, _b, _k, _w);
+  KORPolarSphereFill(terms, terms.ValuesAt(iX, iY), iMask, 0x11, oF, oFx, oFy, oFxx, oFxy, oFyy);
 }
 
 double KORPolarSphereEquation::EvalFirstDerivX(const double& iX, const double& iY) const

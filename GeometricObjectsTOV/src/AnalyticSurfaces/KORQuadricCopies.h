@@ -20,6 +20,9 @@
 class KORQuadricCopies
 {
 public:
+  // A copy in the manager's factory.
+  template <class Quadric>
+  static KORITOVObject* Clone(const Quadric& iQuadric, KORCloneManager& iManager);
   // A copy in iFactory of radius iRadius over the u range of the maximum limits and the v range of
   // iLimits; internal error 13 "GeoObIntBadGeometry" for limits outside the maximum ones. A refused
   // copy is taken back out of the factory.
@@ -36,6 +39,9 @@ public:
   static KORGeometry* CloneAndMove3D(Quadric& ioQuadric, KORTransfoManager& iManager, const char* iMethod);
 
 private:
+  // A new surface in iFactory with the record of iQuadric.
+  template <class Quadric>
+  static Quadric* NewCopy(const Quadric& iQuadric, KORGeoFactory* iFactory);
   // The map of the parameters that a reversing similitude gives: v is reflected.
   static const KORMathTransformation2D& ReflectV()
   {
@@ -43,6 +49,20 @@ private:
     return reflect;
   }
 };
+
+template <class Quadric>
+Quadric* KORQuadricCopies::NewCopy(const Quadric& iQuadric, KORGeoFactory* iFactory)
+{
+  Quadric* copy = KORCurveServices::NewInFactory<Quadric>(iFactory);
+  copy->_data = iQuadric._data;
+  return copy;
+}
+
+template <class Quadric>
+KORITOVObject* KORQuadricCopies::Clone(const Quadric& iQuadric, KORCloneManager& iManager)
+{
+  return static_cast<KORITOVObject*>(NewCopy(iQuadric, iManager.GetFactory())->GetInterface());
+}
 
 template <class Quadric>
 KORSurface* KORQuadricCopies::CreateOffset(const Quadric& iQuadric, KORGeoFactory* iFactory, double iRadius,
@@ -104,8 +124,7 @@ KORGeometry* KORQuadricCopies::CloneAndMove3D(Quadric& ioQuadric, KORTransfoMana
   double ratio = 1.0;
   if (!iManager.IsSimilitude(&ratio))
     return ioQuadric.KORCanonicalSurfaceTOV::CloneAndMove3D(iManager);
-  Quadric* copy = KORCurveServices::NewInFactory<Quadric>(iManager.GetFactory());
-  copy->_data = ioQuadric._data;
+  Quadric* copy = NewCopy(ioQuadric, iManager.GetFactory());
   KORBaseUnknown* copyInterface = copy->GetInterface();
   if (!iManager.IsIdentity())
   {

@@ -190,26 +190,21 @@ unsigned char KORSphereTOV::IsClosedV() const { return 0; }
 void KORSphereTOV::CreateLocalEquation(long, long, const KORMathFunctionXY*& oX, const KORMathFunctionXY*& oY,
                                        const KORMathFunctionXY*& oZ) const
 {
-  double m[3];
-  double a[3];
-  double b[3];
-  double w[3];
-  _data.centre.GetCoord(m);
-  _data.A.GetCoord(a);
-  _data.B.GetCoord(b);
-  _data.W.GetCoord(w);
-  const double k = 1.0 / _data.unit;
-  auto x = std::make_unique<KORPolarSphereEquation>(m[0], a[0], b[0], w[0], k);
-  auto y = std::make_unique<KORPolarSphereEquation>(m[1], a[1], b[1], w[1], k);
-  auto z = std::make_unique<KORPolarSphereEquation>(m[2], a[2], b[2], w[2], k);
-  oX = x.release();
-  oY = y.release();
-  oZ = z.release();
+  const KORMathSphereForm form = Form();
+  std::unique_ptr<KORPolarSphereEquation> functions[3];
+  for (int m = 0; m < 3; ++m)
+  {
+    const KORMathSphereTerms<double> t = form.GetTerms().Coordinate(m);
+    functions[m] = std::make_unique<KORPolarSphereEquation>(t.c, t.a, t.b, t.k, t.w);
+  }
+  oX = functions[0].release();
+  oY = functions[1].release();
+  oZ = functions[2].release();
 }
 
 KORMathFunctionRN* KORSphereTOV::CreateImplicitEquation() const
 {
-  return new KORSphereImplicitEquation(_data.centre, _data.radius);
+  return new KORSphereImplicitEquation(Form().GetImplicit());
 }
 
 // --- Evaluation --------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "KORSphereTOV.h"
 
-#include "Curves/KORCurveServices.h"
+#include "Surfaces/KORCanonicalRecord.h"
 #include "KORCloneManager.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
@@ -90,9 +90,7 @@ KORSurface* KORSphereTOV::CreateOffset(KORGeoFactory* iFactory, const double& iO
 
 KORITOVObject* KORSphereTOV::Clone(KORCloneManager& iManager) const
 {
-  KORSphereTOV* copy = KORCurveServices::NewInFactory<KORSphereTOV>(iManager.GetFactory());
-  copy->_data = _data;
-  return static_cast<KORITOVObject*>(copy->GetInterface());
+  return KORQuadricCopies::Clone(*this, iManager);
 }
 
 void KORSphereTOV::MoveData(KORSphereTOVData& ioData, const KORMathTransformation& iTransformation, double iRatio,
@@ -146,39 +144,15 @@ void KORSphereTOV::Dump(KORTOVOutput& oOutput) const
 
 void KORSphereTOV::Stream(KORTOVStream& ioStream) const
 {
-  ioStream.WriteLinkedObjectsCount(0);
-  StreamData(ioStream, _data.centre);
-  StreamData(ioStream, _data.A);
-  StreamData(ioStream, _data.B);
-  StreamData(ioStream, _data.W);
-  ioStream.WriteDouble(_data.radius);
-  ioStream.WriteDouble(_data.meridianStart);
-  ioStream.WriteDouble(_data.meridianEnd);
-  ioStream.WriteDouble(_data.parallelStart);
-  ioStream.WriteDouble(_data.parallelEnd);
-  ioStream.WriteDouble(_data.unit);
+  KORCanonicalRecord::Write(ioStream, {&_data.centre, &_data.A, &_data.B, &_data.W, _data.radius, _data.meridianStart,
+                                       _data.meridianEnd, _data.parallelStart, _data.parallelEnd, _data.unit});
 }
 
 void KORSphereTOV::UnStream(KORTOVStream& ioStream)
 {
-  unsigned long links = 0;
-  ioStream.ReadLinkedObjectsCount(links);
-  ioStream.SkipRemainingLinkedObjectsToRead();
   KORSphereTOVData data;
-  UnStreamData(ioStream, data.centre);
-  UnStreamData(ioStream, data.A);
-  UnStreamData(ioStream, data.B);
-  UnStreamData(ioStream, data.W);
-  ioStream.ReadDouble(data.radius);
-  ioStream.ReadDouble(data.meridianStart);
-  ioStream.ReadDouble(data.meridianEnd);
-  ioStream.ReadDouble(data.parallelStart);
-  ioStream.ReadDouble(data.parallelEnd);
-  ioStream.ReadDouble(data.unit);
-  KORTOVRecordValues::RequireFinite({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), data.A.GetX(),
-                                     data.A.GetY(), data.A.GetZ(), data.B.GetX(), data.B.GetY(), data.B.GetZ(),
-                                     data.W.GetX(), data.W.GetY(), data.W.GetZ(), data.radius, data.meridianStart,
-                                     data.meridianEnd, data.parallelStart, data.parallelEnd, data.unit});
+  KORCanonicalRecord::ReadInto(ioStream, {&data.centre, &data.A, &data.B, &data.W, &data.radius, &data.meridianStart,
+                                          &data.meridianEnd, &data.parallelStart, &data.parallelEnd, &data.unit});
   // The axis vectors divide evaluations and the unit divides every parameter.
   KORTOVRecordValues::RequireLengths({data.radius});
   KORTOVRecordValues::RequireDivisors({data.unit, data.radius});

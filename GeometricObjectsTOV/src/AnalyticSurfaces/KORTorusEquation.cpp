@@ -31,8 +31,7 @@ KORTorusEquation::Terms KORTorusEquation::At(double iU, double iV) const
 {
   const KORTorusTrigFunctions::Values values = _trig->At(iU, iV);
   Terms terms;
-  terms.closedForm = {_o, _p, _q, _k, _trig->GetMajorRadius(), _trig->GetMinorRadius(), _trig->GetInverseUScale(),
-                      _trig->GetInverseVScale()};
+  terms.closedForm = ClosedForm<double>();
   terms.at.d = 0.0;
   terms.at.e = 0.0;
   if (HasRadialTerm())
@@ -147,16 +146,6 @@ void KORTorusEquation::Eval(const double& iU, const double& iV, long iMask, doub
 
 KORMathInterval KORTorusEquation::Eval(const KORMathInterval& iU, const KORMathInterval& iV) const
 {
-  const KORMathInterval phi = iV * _trig->GetInverseVScale();
-  const double r = _trig->GetMinorRadius();
-  KORMathInterval value(_o);
-  if (HasRadialTerm())
-  {
-    const KORMathInterval theta = iU * _trig->GetInverseUScale();
-    const KORMathInterval radial = _p * theta.Cos() + _q * theta.Sin();
-    value += radial * (_trig->GetMajorRadius() + r * phi.Cos());
-  }
-  if (HasAxialTerm())
-    value += (_k * r) * phi.Sin();
-  return value;
+  const auto closedForm = ClosedForm<KORMathInterval>();
+  return closedForm.Point(closedForm.ValuesAt(iU, iV));
 }

@@ -3,6 +3,7 @@
 
 #include "KORMathFunctionXY.h"
 #include "KORMathTorusTerms.h"
+#include "KORTorusTrigFunctions.h"
 
 class KORTorusTrigFunctions;
 
@@ -52,8 +53,15 @@ private:
     KORMathTorusTerms<double>::At at;
   };
   Terms At(double iU, double iV) const;
+  // The closed form on this coordinate, at a point (Scalar double) or over a box (Scalar
+  // KORMathInterval).
+  template <class Scalar>
+  KORMathTorusTerms<double, Scalar> ClosedForm() const
+  {
+    return {_o, _p, _q, _k, _trig->GetMajorRadius(), _trig->GetMinorRadius(), _trig->GetInverseUScale(),
+            _trig->GetInverseVScale()};
+  }
   bool HasRadialTerm() const { return (_kind & 1) != 0; }
-  bool HasAxialTerm() const { return (_kind & 2) != 0; }
 
   const KORTorusTrigFunctions* _trig;
   double _p;

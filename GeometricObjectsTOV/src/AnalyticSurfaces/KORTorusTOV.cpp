@@ -366,22 +366,21 @@ void KORTorusTOV::CreateLocalEquation(long, long, const KORMathFunctionXY*& oX, 
                                       const KORMathFunctionXY*& oZ) const
 {
   _trig->Init(_data.majorRadius, _data.minorRadius, _data.uScale, _data.vScale);
-  const KORMathPoint& O = _data.axis.GetOrigin();
-  const KORMathDirection& I = _data.axis.GetFirstDirection();
-  const KORMathDirection& J = _data.axis.GetSecondDirection();
-  const KORMathDirection& K = _data.axis.GetThirdDirection();
-  auto x = std::make_unique<KORTorusEquation>(_trig.get(), I.GetX(), J.GetX(), K.GetX(), O.GetX());
-  auto y = std::make_unique<KORTorusEquation>(_trig.get(), I.GetY(), J.GetY(), K.GetY(), O.GetY());
-  auto z = std::make_unique<KORTorusEquation>(_trig.get(), I.GetZ(), J.GetZ(), K.GetZ(), O.GetZ());
-  oX = x.release();
-  oY = y.release();
-  oZ = z.release();
+  const KORMathTorusForm form = Form();
+  std::unique_ptr<KORTorusEquation> functions[3];
+  for (int m = 0; m < 3; ++m)
+  {
+    const KORMathTorusTerms<double> t = form.GetTerms().Coordinate(m);
+    functions[m] = std::make_unique<KORTorusEquation>(_trig.get(), t.i, t.j, t.k, t.o);
+  }
+  oX = functions[0].release();
+  oY = functions[1].release();
+  oZ = functions[2].release();
 }
 
 KORMathFunctionRN* KORTorusTOV::CreateImplicitEquation() const
 {
-  return new KORTorusImplicitEquation(_data.axis.GetOrigin(), _data.axis.GetThirdDirection(), _data.majorRadius,
-                                      _data.minorRadius);
+  return new KORTorusImplicitEquation(Form().GetImplicit());
 }
 
 // --- Iso-parametric curves ---------------------------------------------------------------------

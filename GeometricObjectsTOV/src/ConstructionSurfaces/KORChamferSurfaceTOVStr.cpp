@@ -19,29 +19,6 @@
 
 namespace
 {
-// A linked object of the record read as geometry (null for a null tag); anything else is a corrupted
-// container.
-template <class T> T* ChamferReadLink(KORITOVObject* iObject)
-{
-  if (!iObject)
-    return nullptr;
-  auto* typed = dynamic_cast<T*>(iObject);
-  if (!typed)
-    KORGeoThrowInternalError(0x20012);
-  return typed;
-}
-
-// The sign of a support's parameter map: the sign of its similitude ratio, +1 without a map.
-long ChamferMapSign(const KORMathTransformation2D* iMap)
-{
-  if (!iMap)
-    return 1;
-  double ratio = 0.0;
-  if (!iMap->IsSimilitude(ratio))
-    return 0;
-  return ratio > 0.0 ? 1 : (ratio < 0.0 ? -1 : 0);
-}
-
 const char* ChamferKindName(long iKind)
 {
   switch (iKind)
@@ -119,7 +96,7 @@ KORChamferSurfaceTOV::Inputs KORChamferSurfaceTOV::MovedInputs(KORTransfoManager
     iManager.ComputeUV(iSupport, image, map);
     if (image)
       oImage = image;
-    ioOrientation = ioOrientation * change * ChamferMapSign(map);
+    ioOrientation = ioOrientation * change * MapSign(map);
   };
   moveSupport(_data.support1, moved.support1, oOrientation1);
   moveSupport(_data.support2, moved.support2, oOrientation2);
@@ -248,7 +225,7 @@ void KORChamferSurfaceTOV::UnStream(KORTOVStream& ioStream)
     {
       KORITOVObject* object = nullptr;
       ioStream.ReadObject(object);
-      KORGeometry* input = ChamferReadLink<KORGeometry>(object);
+      KORGeometry* input = LinkAs<KORGeometry>(object);
       KORSurface* support = nullptr;
       if (i < 2 && input)
       {

@@ -182,15 +182,10 @@ void KORDirectionalSurfaceTOV::Move3D(KORTransfoManager& iManager)
 
 KORGeometry* KORDirectionalSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 {
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    KORGeoThrowInternalError(0x20008, "KORDirectionalSurfaceTOV::CloneAndMove3D");
-  KORGeoFactory* target = iManager.GetFactory();
+  KORGeometry* linearImage = nullptr;
+  KORGeoFactory* target = CopyTarget(iManager, "KORDirectionalSurfaceTOV::CloneAndMove3D", linearImage);
   if (!target)
-    target = GetContainer();
-  if (!iManager.IsSimilitude(nullptr))
-    return target->CreateLinearTransfoSurface(*transformation, const_cast<KORSurface*>(GetSurfaceInterface()));
+    return linearImage;
   KORSurface* represented = GetRepresentedSurface();
   KORSurface* image = nullptr;
   KORMathTransformation2D* map = nullptr;

@@ -1,40 +1,37 @@
 #include "KORFilletSurfaceTOV.h"
 
+#include "KORCircularSweep.h"
 #include "KORConstantFilletTOVToolData.h"
 #include "KORCurve.h"
 #include "KORCylinder.h"
 #include "KOREdgeCurve.h"
+#include "KORFilletSections.h"
 #include "KORFilletSurface.h"
 #include "KORGenericFillet.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORLaw.h"
 #include "KORMacroPoint.h"
-#include "KORMathAxis.h"
-#include "KORMathConstants.h"
 #include "KORMathDirection.h"
-#include "KORMathPoint.h"
-#include "KORMathSetOfPointsND.h"
-#include "KORMathSetOfPointsNDTwoTangents.h"
-#include "KORMathVector2D.h"
-#include "KORMathVectorsToAngles.h"
-#include "KORMathVector.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORPCurve.h"
+#include "KORProcOffsetSurface.h"
+#include "KORSphere.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
 #include "KORSurface.h"
-#include "KORTorus.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"
+#include "KORTorus.h"
+#include "KORTriTangentFilletTOVToolData.h"
 #include "KORVariableFilletTOVToolData.h"
 #include "TIE_KORFilletSurface.h"
 
-#include <cmath>
-#include <utility>
-#include <vector>
-
-// The fillet surface: setting, tool data, choice of the represented surface and queries. The record
-// is in KORFilletSurfaceTOVStr.cpp.
+// The fillet surface: setting, tool data and queries. The choice of the represented surface is in
+// KORFilletSurfaceTOVShapes.cpp, the borders in KORFilletSurfaceTOVBorders.cpp, copies and moves in
+// KORFilletSurfaceTOVCopies.cpp, links, dump and record in KORFilletSurfaceTOVStr.cpp.
 
 KORImplementTOVClass(KORFilletSurfaceTOV, KORSpecSurfaceTOV)
 KORImplementTIE(KORFilletSurface, KORFilletSurfaceTOV)
@@ -42,111 +39,21 @@ KORRegisterTOVType(KORFilletSurfaceTOV)
 
 namespace
 {
-// The point kind of IsATypeOf.
+// Every point (IsATypeOf).
 constexpr unsigned int FilletPointKind = 0x04000002u;
 
-KORMathPoint FilletPointAt(const KORMathSetOfPointsND& iSet, long iSample, long iIndex)
-{
-  const double* p = iSet.GetPoint(iSample);
-  return KORMathPoint(p[iIndex], p[iIndex + 1], p[iIndex + 2]);
-}
-
-double FilletDot(const double* iA, const double* iB, long iDimension)
-{
-  double sum = 0.0;
-  for (long i = 0; i < iDimension; ++i)
-    sum += iA[i] * iB[i];
-  return sum;
-}
-
-// |A.B - |A||B|| <= KOREpsg |A||B|: parallel and of the same sense.
-bool FilletSameSense(const double* iA, const double* iB, long iDimension)
-{
-  const double normA = std::sqrt(FilletDot(iA, iA, iDimension));
-  const double normB = std::sqrt(FilletDot(iB, iB, iDimension));
-  return std::fabs(FilletDot(iA, iB, iDimension) - normA * normB) <= KOREpsg * normA * normB;
-}
-
-// The sections translate along a line: the contacts and the centre are linear and the first
-// derivatives keep the direction of the chord.
-bool FilletIsCylinder(const KORMathSetOfPointsND& iPoints, const KORMathSetOfPointsND& iFirstDerivs, long iIndex1,
-                      long iIndex2, long iIndexCenter)
-{
-  const long indices[9] = {iIndex1,     iIndex1 + 1,     iIndex1 + 2,     iIndex2, iIndex2 + 1,
-                           iIndex2 + 2, iIndexCenter, iIndexCenter + 1, iIndexCenter + 2};
-  if (!iPoints.IsLinear(indices, 9, 0.0))
-    return false;
-  const long last = iPoints.GetNumberOfPoints() - 1;
-  const long dimension = iPoints.GetDimension();
-  const double* t0 = iFirstDerivs.GetPoint(0);
-  const double* t1 = iFirstDerivs.GetPoint(last);
-  if (!FilletSameSense(t0, t1, dimension))
-    return false;
-  std::vector<double> chord(static_cast<size_t>(dimension));
-  for (long i = 0; i < dimension; ++i)
-    chord[static_cast<size_t>(i)] = iPoints.GetPoint(last)[i] - iPoints.GetPoint(0)[i];
-  return FilletSameSense(t0, chord.data(), dimension);
-}
-
-// The circle run by three components of the samples.
-struct FilletCircle
-{
-  double radius = 0.0;
-  KORMathPoint centre;
-  KORMathVector a;
-  KORMathVector b;
-};
-
-bool FilletFindCircle(const KORMathSetOfPointsND& iSet, long iIndex, FilletCircle& oCircle)
-{
-  const long indices[3] = {iIndex, iIndex + 1, iIndex + 2};
-  return iSet.FindCircle(indices, oCircle.radius, oCircle.centre, oCircle.a, oCircle.b, 0.0);
-}
-
-// iCircle lies about the axis of iReference (normal iNormal) with the same plane vectors.
-bool FilletCoaxial(const FilletCircle& iCircle, const FilletCircle& iReference, const KORMathVector& iNormal,
-                   double iTolerance)
-{
-  const KORMathVector offset = iCircle.centre - iReference.centre;
-  if (offset.Norm() >= iTolerance && !offset.IsParallel(iNormal))
-    return false;
-  return std::fabs(iCircle.a * iReference.a - 1.0) < KOREpsg && std::fabs(iCircle.b * iReference.b - 1.0) < KOREpsg;
-}
-
-// The circle of the ball centres when both contacts and the centres run on coaxial circles.
-bool FilletFindTorus(const KORMathSetOfPointsND& iSet, long iIndex1, long iIndex2, long iIndexCenter,
-                     bool iPointSupport, short iConfiguration, double iTolerance, FilletCircle& oCentres)
-{
-  FilletCircle circle2;
-  if (!FilletFindCircle(iSet, iIndex2, circle2))
-    return false;
-  FilletCircle circle1;
-  if (iPointSupport && iConfiguration == 2)
-  {
-    const double* first = iSet.GetPoint(0);
-    circle1.centre = KORMathPoint(first[3], first[4], first[5]);
-    circle1.a = circle2.a;
-    circle1.b = circle2.b;
-  }
-  else if (!FilletFindCircle(iSet, iIndex1, circle1))
-    return false;
-  const KORMathVector normal = circle2.a ^ circle2.b;
-  if (!FilletCoaxial(circle1, circle2, normal, iTolerance))
-    return false;
-  if (!FilletFindCircle(iSet, iIndexCenter, oCentres))
-    return false;
-  return FilletCoaxial(oCentres, circle2, normal, iTolerance);
-}
+[[noreturn]] void FilletRefuseSections() { KORGeoThrowInputError(0x20008, "SetOfPointsND NumberOfPoints", 0.0); }
 
 // The contact stored for an input contact: an edge curve or a macro point gives its element on a
-// surface support; a curve support gives itself (or the reference curve of an edge curve) when
-// iCurveSupport allows it. Other cases keep the input.
+// surface support; on a curve support (when iCurveSupport allows it), an edge curve gives the support
+// curve (the reference curve of an edge-curve support) and a macro point its point on it. Any other
+// contact is kept as given.
 KORGeometry* FilletContactOn(KORGeometry* iContact, KORGeometry* iSupport, bool iCurveSupport)
 {
   if (!iContact || !iSupport)
     return iContact;
-  auto* surface = dynamic_cast<KORSurface*>(iSupport);
-  auto* curve = iCurveSupport ? dynamic_cast<KORCurve*>(iSupport) : nullptr;
+  auto* surface = iSupport->IsATypeOf(KORSurfaceType) ? dynamic_cast<KORSurface*>(iSupport) : nullptr;
+  auto* curve = iCurveSupport && iSupport->IsATypeOf(KORCurveType) ? dynamic_cast<KORCurve*>(iSupport) : nullptr;
   if (iContact->IsATypeOf(KOREdgeCurveType))
   {
     auto* edge = dynamic_cast<KOREdgeCurve*>(iContact);
@@ -157,7 +64,7 @@ KORGeometry* FilletContactOn(KORGeometry* iContact, KORGeometry* iSupport, bool 
     }
     if (curve)
     {
-      auto* edgeSupport = dynamic_cast<KOREdgeCurve*>(curve);
+      auto* edgeSupport = curve->IsATypeOf(KOREdgeCurveType) ? dynamic_cast<KOREdgeCurve*>(curve) : nullptr;
       KORCurve* reference = edgeSupport ? edgeSupport->GetRefCurve() : nullptr;
       return reference ? reference : curve;
     }
@@ -172,20 +79,55 @@ KORGeometry* FilletContactOn(KORGeometry* iContact, KORGeometry* iSupport, bool 
   return iContact;
 }
 
-template <class T> T* FilletDebugged(T* iObject)
+template <class T>
+T* FilletDebugged(T* iObject)
 {
   return iObject ? dynamic_cast<T*>(KORTOVDebug::kormkitf(iObject)) : nullptr;
 }
-// A law goes through the debugging hook when it is one of the modeler's objects.
-KORLaw* FilletDebuggedLaw(KORLaw* iLaw)
+
+// The represented surface as the interface of its kind; internal error 0x20008 with iMethod when it is
+// not (a corrupted record).
+template <class T>
+T& FilletRepresentedAs(KORSurface* iSurface, const char* iMethod)
 {
-  auto* object = dynamic_cast<KORITOVObject*>(iLaw);
-  if (!object)
-    return iLaw;
-  auto* law = dynamic_cast<KORLaw*>(KORTOVDebug::kormkitf(object));
-  return law ? law : iLaw;
+  auto* typed = dynamic_cast<T*>(iSurface);
+  if (!typed)
+    KORGeoThrowInternalError(0x20008, iMethod);
+  return *typed;
+}
+
+void FilletTakeLaw(KORLaw* iLaw, KORBaseUnknown* iHolder)
+{
+  if (KORTOVObject* impl = iLaw ? KORTOVObject::GetImpl(iLaw) : nullptr)
+    impl->AddReference(iHolder);
+}
+
+void FilletReleaseLaw(KORLaw* iLaw, KORBaseUnknown* iHolder)
+{
+  if (KORTOVObject* impl = iLaw ? KORTOVObject::GetImpl(iLaw) : nullptr)
+    impl->ReleaseReference(iHolder);
 }
 } // namespace
+
+void KORFilletSections::Check(const KORMathSetOfPointsND* iParams, const KORMathSetOfPointsND* iPoints,
+                              const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs,
+                              long iIndex1, long iIndex2, long iIndexCenter, bool iCheckExtra, long iExtraIndex)
+{
+  if (!iParams || !iPoints || !iFirstDerivs || !iSecondDerivs || iParams->GetDimension() < 1)
+    FilletRefuseSections();
+  const long count = iPoints->GetNumberOfPoints();
+  if (count < 2 || iParams->GetNumberOfPoints() != count || iFirstDerivs->GetNumberOfPoints() != count ||
+      iSecondDerivs->GetNumberOfPoints() != count)
+    FilletRefuseSections();
+  const long dimension = iPoints->GetDimension();
+  if (iFirstDerivs->GetDimension() != dimension || iSecondDerivs->GetDimension() != dimension)
+    FilletRefuseSections();
+  for (long index : {iIndex1, iIndex2, iIndexCenter})
+    if (index < 0 || index + 3 > dimension)
+      FilletRefuseSections();
+  if (iCheckExtra && (iExtraIndex < 0 || iExtraIndex >= dimension))
+    FilletRefuseSections();
+}
 
 KORFilletSurfaceTOV::KORFilletSurfaceTOV() : _paramReference(this)
 {
@@ -212,183 +154,86 @@ void KORFilletSurfaceTOV::Set(const KORMathSetOfPointsND* iParams, const KORMath
   KORGeometry* support2 = FilletDebugged(iSupport2);
   KORGeometry* contact1 = FilletDebugged(iContact1);
   KORGeometry* contact2 = FilletDebugged(iContact2);
+  KORFilletSections::Check(iParams, iPoints, iFirstDerivs, iSecondDerivs, iIndex1, iIndex2, iIndexCenter);
+  const KORFilletSections sections(*iParams, *iPoints, *iFirstDerivs, *iSecondDerivs, iIndex1, iIndex2,
+                                   iIndexCenter, iIndex4);
 
-  // The sections are checked before anything changes: they are read at every index below.
-  if (!iParams || !iPoints || !iFirstDerivs || !iSecondDerivs || iPoints->GetNumberOfPoints() < 1 ||
-      iParams->GetNumberOfPoints() != iPoints->GetNumberOfPoints() ||
-      iFirstDerivs->GetNumberOfPoints() != iPoints->GetNumberOfPoints() ||
-      iFirstDerivs->GetDimension() != iPoints->GetDimension() || iParams->GetDimension() < 1)
-    KORGeoThrowInputError(0x20005, "Fillet sections", 0);
-  const long highestIndex = iPoints->GetDimension() - 3;
-  for (long index : {iIndex1, iIndex2, iIndexCenter})
-    if (index < 0 || index > highestIndex)
-      KORGeoThrowInputError(0x20006, "Fillet contact index", 0, highestIndex);
-  KORGeoFactory* factory = GetFactory();
-  if (!factory)
-    KORGeoThrowInternalError(0x20008, "KORFilletSurfaceTOV::Set");
-
-  for (KORPCurve*& border : _data.borders)
-    border = nullptr;
-  _data.configuration = iConfiguration;
-  _data.firstParam = iParams->GetPoint(0)[0];
-  _data.lastParam = iParams->GetPoint(iParams->GetNumberOfPoints() - 1)[0];
   KORTOVOutput::_std_out << "FilletSurface ... iconfiguration = " << static_cast<long>(iConfiguration) << "\n";
-
-  KORSurface* surface = nullptr;
-  short swapped = 0;
-  long kind = KORFilletSurfaceTOVData::GenericFillet;
-  if (FilletIsCylinder(*iPoints, *iFirstDerivs, iIndex1, iIndex2, iIndexCenter))
-  {
-    surface = MakeCylinder(*factory, *iPoints, iIndex1, iIndex2, iIndexCenter);
-    if (surface)
-    {
-      kind = KORFilletSurfaceTOVData::Cylinder;
-      swapped = _data.bordersSwapped;
-      oOrientation = -1;
-    }
-  }
   const bool pointSupport =
     support1 && (support1->IsATypeOf(KORCurveType) || support1->IsATypeOf(FilletPointKind));
-  if (!surface)
-  {
-    const double tolerance = factory->GetResolution() * 0.0001;
-    FilletCircle centres;
-    bool torus = false;
-    if (iPoints->GetNumberOfPoints() == 2)
-    {
-      // Two sections only: their end tangents bend the circle.
-      KORMathSetOfPointsNDTwoTangents bent(*iPoints);
-      bent.SetFirstTangent(iFirstDerivs->GetPoint(0));
-      bent.SetLastTangent(iFirstDerivs->GetPoint(1));
-      torus = FilletFindTorus(bent, iIndex1, iIndex2, iIndexCenter, pointSupport, iConfiguration, tolerance, centres);
-    }
-    else
-      torus =
-        FilletFindTorus(*iPoints, iIndex1, iIndex2, iIndexCenter, pointSupport, iConfiguration, tolerance, centres);
-    if (torus)
-      surface = MakeTorus(*factory, *iPoints, iIndex1, iIndex2, iIndexCenter, centres.centre, centres.a, centres.b,
-                          centres.radius);
-    if (surface)
-    {
-      kind = KORFilletSurfaceTOVData::Torus;
-      swapped = _data.bordersSwapped;
-      oOrientation = -1;
-    }
-  }
-  if (!surface)
-  {
-    KORGenericFillet* generic =
-      factory->CreateGenericFillet(iParams, iPoints, iFirstDerivs, iSecondDerivs, iIndex1, iIndex2, iIndexCenter, iIndex4);
-    surface = generic;
-    swapped = 0;
-    oOrientation = generic ? generic->GetSurfaceOrientation() : 0;
-  }
-  LinkRepresented(surface, KORUseCountOnly);
-  _data.kind = kind;
-  _data.bordersSwapped = swapped;
-  _data.radius = 0.0;
+  SetSections(sections, iConfiguration, false, pointSupport, oOrientation);
 
-  SubscribeTo(support1, _data.support1, KORUseCountOnly);
-  _data.support1 = support1;
-  SubscribeTo(support2, _data.support2, KORUseCountOnly);
-  _data.support2 = support2;
+  Inputs inputs = GetInputs();
+  inputs.support1 = support1;
+  inputs.support2 = support2;
+  inputs.contact1 = FilletContactOn(contact1, support1, true);
+  inputs.contact2 = FilletContactOn(contact2, support2, false);
+  TakeInputs(inputs);
   _data.orientation1 = iOrientation1;
   _data.orientation2 = iOrientation2;
-  KORGeometry* stored1 = FilletContactOn(contact1, support1, true);
-  KORGeometry* stored2 = FilletContactOn(contact2, support2, false);
-  SubscribeTo(stored1, _data.contact1, KORUseCountOnly);
-  _data.contact1 = stored1;
-  SubscribeTo(stored2, _data.contact2, KORUseCountOnly);
-  _data.contact2 = stored2;
   if (iMode)
     IsModified();
 }
 
-KORSurface* KORFilletSurfaceTOV::MakeCylinder(KORGeoFactory& iFactory, const KORMathSetOfPointsND& iPoints,
-                                              long iIndex1, long iIndex2, long iIndexCenter)
+void KORFilletSurfaceTOV::SetTriTangent(const KORMathSetOfPointsND* iParams, const KORMathSetOfPointsND* iPoints,
+                                        const KORMathSetOfPointsND* iFirstDerivs,
+                                        const KORMathSetOfPointsND* iSecondDerivs, long iIndex1, long iIndex2,
+                                        long iIndexCenter, long iIndex4, short iConfiguration, KORGeometry* iSupport1,
+                                        KORGeometry* iSupport2, KORGeometry* iSupport3, int iOrientation1,
+                                        int iOrientation2, int iOrientation3, KORGeometry* iContact1,
+                                        KORGeometry* iContact2, KORGeometry* iContact3, long& oOrientation,
+                                        short iMode)
 {
-  const long last = iPoints.GetNumberOfPoints() - 1;
-  const KORMathPoint c0 = FilletPointAt(iPoints, 0, iIndexCenter);
-  const KORMathPoint c1 = FilletPointAt(iPoints, last, iIndexCenter);
-  const KORMathVector toContact1 = FilletPointAt(iPoints, 0, iIndex1) - c0;
-  const KORMathVector toContact2 = FilletPointAt(iPoints, 0, iIndex2) - c0;
-  const KORMathVector along = c1 - c0;
-  const double length = along.Norm();
-  const double radius = toContact1.Norm();
-  // A ball that does not move or has no radius sweeps no cylinder.
-  if (length <= 0.0 || radius <= 0.0)
-    return nullptr;
-  const KORMathVector z = along / length;
-  const KORMathVector x = toContact1 / radius;
-  KORMathVector y = z ^ x;
-  const double yNorm = y.Norm();
-  if (yNorm <= 0.0)
-    return nullptr;
-  y = y / yNorm;
-  const double alpha = x.GetAngleTo(toContact2, z);
-  double start = 0.0;
-  double end = alpha;
-  _data.bordersSwapped = 0;
-  if (alpha > KORPI)
-  {
-    start = alpha;
-    end = KOR2PI;
-    _data.bordersSwapped = 1;
-  }
-  const KORMathAxis axis(c0, KORMathDirection(x), KORMathDirection(y), KORMathDirection(z));
-  return iFactory.CreateCylinder(axis, radius, 0.0, length, start, end);
+  KORGeometry* supports[3] = {FilletDebugged(iSupport1), FilletDebugged(iSupport2), FilletDebugged(iSupport3)};
+  KORGeometry* contacts[3] = {FilletDebugged(iContact1), FilletDebugged(iContact2), FilletDebugged(iContact3)};
+  // The cylinder and torus tests read component iIndex4 + 1 of the first derivatives.
+  KORFilletSections::Check(iParams, iPoints, iFirstDerivs, iSecondDerivs, iIndex1, iIndex2, iIndexCenter, true,
+                           iIndex4 + 1);
+  const KORFilletSections sections(*iParams, *iPoints, *iFirstDerivs, *iSecondDerivs, iIndex1, iIndex2,
+                                   iIndexCenter, iIndex4);
+  SetSections(sections, iConfiguration, true, false, oOrientation);
+
+  Inputs inputs = GetInputs();
+  inputs.support1 = supports[0];
+  inputs.support2 = supports[1];
+  inputs.support3 = supports[2];
+  inputs.contact1 = FilletContactOn(contacts[0], supports[0], false);
+  inputs.contact2 = FilletContactOn(contacts[1], supports[1], false);
+  inputs.contact3 = FilletContactOn(contacts[2], supports[2], false);
+  TakeInputs(inputs);
+  _data.orientation1 = iOrientation1;
+  _data.orientation2 = iOrientation2;
+  _data.orientation3 = iOrientation3;
+  if (iMode)
+    IsModified();
 }
 
-KORSurface* KORFilletSurfaceTOV::MakeTorus(KORGeoFactory& iFactory, const KORMathSetOfPointsND& iPoints, long iIndex1,
-                                           long iIndex2, long iIndexCenter, const KORMathPoint& iOrigin,
-                                           const KORMathVector& iA, const KORMathVector& iB, double iRadius)
+void KORFilletSurfaceTOV::TakeInputs(const Inputs& iInputs)
 {
-  const double aNorm = iA.Norm();
-  const double bNorm = iB.Norm();
-  if (aNorm <= 0.0 || bNorm <= 0.0)
-    return nullptr;
-  const KORMathVector x = iA / aNorm;
-  const KORMathVector y = iB / bNorm;
-  KORMathVector z = x ^ y;
-  const double zNorm = z.Norm();
-  if (zNorm <= 0.0)
-    return nullptr;
-  z = z / zNorm;
-  const long last = iPoints.GetNumberOfPoints() - 1;
-  const KORMathPoint centre = FilletPointAt(iPoints, 0, iIndexCenter);
-  const KORMathVector v1 = FilletPointAt(iPoints, 0, iIndex1) - centre;
-  const KORMathVector v2 = FilletPointAt(iPoints, 0, iIndex2) - centre;
-  const double minor = v1.Norm();
-  const KORMathVector out = centre - iOrigin;
-  double uStart = std::atan2(out * y, out * x);
-  if (uStart < 0.0)
-    uStart += KOR2PI;
-  const KORMathVector outEnd = FilletPointAt(iPoints, last, iIndexCenter) - iOrigin;
-  double uEnd = std::atan2(outEnd * y, outEnd * x);
-  while (uEnd < uStart)
-    uEnd += KOR2PI;
-  if (std::fabs(uEnd - uStart) < KOREpsg)
-    uEnd = uStart + KOR2PI;
-  // The section in its meridian plane: radial and axial components from the ball centre.
-  auto meridian = [&](const KORMathVector& iV) {
-    double rho = std::sqrt((iV * x) * (iV * x) + (iV * y) * (iV * y));
-    if (out * iV < 0.0)
-      rho = -rho;
-    return KORMathVector2D(rho, iV * z);
-  };
-  const KORMathVector2D m1 = meridian(v1);
-  const KORMathVector2D m2 = meridian(v2);
-  double vStart = 0.0;
-  double vEnd = 0.0;
-  long sense = 1;
-  KORMathVectorsToAngles(m1, KORMathVector2D(m1.GetX() + m2.GetX(), m1.GetY() + m2.GetY()), m2, vStart, vEnd,
-                         sense);
-  _data.bordersSwapped = sense == -1 ? 1 : 0;
-  // The section range runs upwards; the swapped flag says that it goes from contact 2 to contact 1.
-  if (vEnd < vStart)
-    std::swap(vStart, vEnd);
-  const KORMathAxis axis(iOrigin, KORMathDirection(x), KORMathDirection(y), KORMathDirection(z));
-  return iFactory.CreateTorus(axis, iRadius, uStart, uEnd, minor, vStart, vEnd);
+  const struct
+  {
+    KORGeometry* input;
+    KORGeometry*& field;
+  } links[] = {{iInputs.support1, _data.support1}, {iInputs.support2, _data.support2},
+               {iInputs.support3, _data.support3}, {iInputs.contact1, _data.contact1},
+               {iInputs.contact2, _data.contact2}, {iInputs.contact3, _data.contact3}};
+  for (const auto& link : links)
+  {
+    SubscribeTo(link.input, link.field, KORUseCountOnly);
+    link.field = link.input;
+  }
+}
+
+KORFilletSurfaceTOV::Inputs KORFilletSurfaceTOV::GetInputs() const
+{
+  Inputs inputs{_data.support1, _data.support2, _data.support3, _data.contact1, _data.contact2, _data.contact3};
+  if (const KORFilletSurfaceTOVToolData* tool = _data.toolData)
+  {
+    inputs.spine = tool->GetSpine();
+    inputs.radiusLaw = tool->GetRadiusLaw();
+    inputs.mappingLaw = tool->GetMappingLaw();
+  }
+  return inputs;
 }
 
 // --- Tool data ---------------------------------------------------------------------------------------
@@ -398,14 +243,13 @@ void KORFilletSurfaceTOV::ReleaseToolData()
   KORFilletSurfaceTOVToolData* old = _data.toolData;
   if (!old)
     return;
+  _data.toolData = nullptr;
   if (old->kind == KORFilletSurfaceTOVToolData::Variable)
   {
     SubscribeTo(nullptr, old->GetSpine(), KORUseCountOnly);
-    for (KORLaw* law : {old->GetRadiusLaw(), old->GetMappingLaw()})
-      if (KORTOVObject* impl = law ? KORTOVObject::GetImpl(law) : nullptr)
-        impl->ReleaseReference(GetInterface());
+    FilletReleaseLaw(old->GetRadiusLaw(), GetInterface());
+    FilletReleaseLaw(old->GetMappingLaw(), GetInterface());
   }
-  _data.toolData = nullptr;
   delete old;
 }
 
@@ -418,21 +262,18 @@ void KORFilletSurfaceTOV::SetConstantFilletData(double iRadius)
 void KORFilletSurfaceTOV::SetVariableFilletData(KORCurve* iSpine, KORLaw* iRadiusLaw, KORLaw* iMappingLaw)
 {
   KORCurve* spine = FilletDebugged(iSpine);
-  KORLaw* radiusLaw = FilletDebuggedLaw(iRadiusLaw);
-  KORLaw* mappingLaw = FilletDebuggedLaw(iMappingLaw);
   ReleaseToolData();
-  _data.toolData = new KORVariableFilletTOVToolData(spine, radiusLaw, mappingLaw);
+  _data.toolData = new KORVariableFilletTOVToolData(spine, iRadiusLaw, iMappingLaw);
   if (spine)
     SubscribeTo(spine, nullptr, KORUseCountOnly);
-  for (KORLaw* law : {radiusLaw, mappingLaw})
-    if (KORTOVObject* impl = law ? KORTOVObject::GetImpl(law) : nullptr)
-      impl->AddReference(GetInterface());
+  FilletTakeLaw(iRadiusLaw, GetInterface());
+  FilletTakeLaw(iMappingLaw, GetInterface());
 }
 
 void KORFilletSurfaceTOV::SetTriTangentFilletData()
 {
   ReleaseToolData();
-  _data.toolData = new KORFilletSurfaceTOVToolData(KORFilletSurfaceTOVToolData::TriTangent);
+  _data.toolData = new KORTriTangentFilletTOVToolData();
 }
 
 void KORFilletSurfaceTOV::GetConstantFilletData(double& oRadius) const
@@ -461,7 +302,7 @@ void KORFilletSurfaceTOV::GetNumberOfSupports(long& oNb) const
   oNb = _data.toolData && _data.toolData->kind == KORFilletSurfaceTOVToolData::TriTangent ? 3 : 2;
 }
 
-// --- Queries -----------------------------------------------------------------------------------------
+// --- Inputs ------------------------------------------------------------------------------------------
 
 void KORFilletSurfaceTOV::GetSupport(long iIndex, KORGeometry*& oSupport, int& oOrientation) const
 {
@@ -479,7 +320,7 @@ void KORFilletSurfaceTOV::GetSurface(long iIndex, KORSurface*& oSurface, int& oO
     KORGeoThrowInternalError(0x20008, "KORFilletSurfaceTOV::GetSurface");
   KORGeometry* support = nullptr;
   GetSupport(iIndex, support, oOrientation);
-  oSurface = dynamic_cast<KORSurface*>(support);
+  oSurface = support && support->IsATypeOf(KORSurfaceType) ? dynamic_cast<KORSurface*>(support) : nullptr;
 }
 
 void KORFilletSurfaceTOV::GetContact(long iIndex, KORGeometry*& oContact) const
@@ -490,35 +331,143 @@ void KORFilletSurfaceTOV::GetContact(long iIndex, KORGeometry*& oContact) const
   oContact = contacts[iIndex];
 }
 
+// --- Queries -----------------------------------------------------------------------------------------
+
+double KORFilletSurfaceTOV::GetRadiusAtPoint(const KORSurParam& iParam) const
+{
+  static const char* const method = "KORFilletSurfaceTOV::GetRadiusAtPoint";
+  KORSurface* represented = GetRepresentedSurface();
+  switch (_data.kind)
+  {
+  case KORFilletSurfaceTOVData::Cylinder:
+    return FilletRepresentedAs<KORCylinder>(represented, method).GetRadius();
+  case KORFilletSurfaceTOVData::Sphere:
+    return FilletRepresentedAs<KORSphere>(represented, method).GetRadius();
+  case KORFilletSurfaceTOVData::Torus:
+    return FilletRepresentedAs<KORTorus>(represented, method).GetMinorRadius();
+  default:
+    break;
+  }
+  if (HasAConstantRadius())
+    return _data.toolData->GetRadius();
+  // A circular sweep has no radius of its own to answer with.
+  if (_data.kind != KORFilletSurfaceTOVData::GenericFillet)
+    KORGeoThrowInternalError(0x20008, method);
+  return FilletRepresentedAs<KORGenericFillet>(represented, method).GetRadiusAtPoint(iParam);
+}
+
 long KORFilletSurfaceTOV::GetSurfaceOrientation() const
 {
-  if (_data.kind == KORFilletSurfaceTOVData::GenericFillet)
+  static const char* const method = "KORFilletSurfaceTOV::GetSurfaceOrientation";
+  KORSurface* represented = GetRepresentedSurface();
+  switch (_data.kind)
   {
-    auto* generic = dynamic_cast<KORGenericFillet*>(GetRepresentedSurface());
-    return generic ? generic->GetSurfaceOrientation() : 0;
+  case KORFilletSurfaceTOVData::GenericFillet:
+    return FilletRepresentedAs<KORGenericFillet>(represented, method).GetSurfaceOrientation();
+  case KORFilletSurfaceTOVData::Cylinder:
+  case KORFilletSurfaceTOVData::Sphere:
+    return -1;
+  case KORFilletSurfaceTOVData::Torus:
+  {
+    KORMathPoint origin;
+    KORMathVector x;
+    KORMathVector y;
+    KORMathVector z;
+    FilletRepresentedAs<KORTorus>(represented, method).GetAxis(origin, x, y, z);
+    return ((x ^ y) * z) > 0.0 ? -1 : 1;
   }
-  return -1;
+  default:
+    break;
+  }
+  // From the surface: the side of the normal on which the two borders meet the ball centre.
+  const KORSurface& surface = Represented(method);
+  KORSurLimits limits;
+  surface.GetLimits(limits);
+  double uStart = 0.0;
+  double vStart = 0.0;
+  double uEnd = 0.0;
+  double vEnd = 0.0;
+  limits.GetExtremities(uStart, vStart, uEnd, vEnd);
+  const double u = 0.5 * (uStart + uEnd);
+  const KORSurParam low = CreateParam(u, vStart);
+  const KORSurParam high = CreateParam(u, vEnd);
+  KORMathPoint p0;
+  KORMathPoint p1;
+  KORMathDirection n0;
+  KORMathDirection n1;
+  surface.EvalPoint(low, p0);
+  surface.EvalPoint(high, p1);
+  surface.EvalNormal(low, n0);
+  surface.EvalNormal(high, n1);
+  const double r = GetRadiusAtPoint(low);
+  const KORMathVector towards0 = r * KORMathVector(n0);
+  const KORMathVector towards1 = r * KORMathVector(n1);
+  const double along = ((p0 + towards0) - (p1 + towards1)).Norm();
+  const double against = ((p0 - towards0) - (p1 - towards1)).Norm();
+  return against > along ? 1 : -1;
 }
 
 KORMathSetOfPointsNDWithVectors* KORFilletSurfaceTOV::GetCreationPoints() const
 {
-  KORGeoThrowInternalError(0x20008, "KORFilletSurfaceTOV::GetCreationPoints");
+  static const char* const method = "KORFilletSurfaceTOV::GetCreationPoints";
+  KORSurface* represented = GetRepresentedSurface();
+  if (_data.kind == KORFilletSurfaceTOVData::CircularSweep)
+    return FilletRepresentedAs<KORCircularSweep>(represented, method).GetCreationPoints();
+  if (_data.kind != KORFilletSurfaceTOVData::Cylinder)
+    return nullptr;
+  const KORCylinder& cylinder = FilletRepresentedAs<KORCylinder>(represented, method);
+  KORSurParam start;
+  KORSurParam end;
+  cylinder.GetStartLimit(start);
+  cylinder.GetEndLimit(end);
+  KORMathPoint origin;
+  KORMathVector x;
+  KORMathVector y;
+  KORMathVector z;
+  cylinder.GetAxis(origin, x, y, z);
+  const double lengths[2] = {cylinder.GetStartLength(), cylinder.GetEndLength()};
+  const double vs[2] = {start.GetParamV(), end.GetParamV()};
+  // The contact on support 1 first.
+  const double first = _data.bordersSwapped ? end.GetParamU() : start.GetParamU();
+  const double second = _data.bordersSwapped ? start.GetParamU() : end.GetParamU();
+  auto* points = new KORMathSetOfPointsNDWithVectors(9);
+  const double vector[9] = {z.GetX(), z.GetY(), z.GetZ(), z.GetX(), z.GetY(), z.GetZ(), z.GetX(), z.GetY(), z.GetZ()};
+  for (int k = 0; k < 2; ++k)
+  {
+    const KORMathPoint axis = origin + lengths[k] * z;
+    KORMathPoint a;
+    KORMathPoint b;
+    cylinder.EvalPoint(CreateParam(first, vs[k]), a);
+    cylinder.EvalPoint(CreateParam(second, vs[k]), b);
+    const double sample[9] = {axis.GetX(), axis.GetY(), axis.GetZ(), a.GetX(), a.GetY(),
+                              a.GetZ(),    b.GetX(),    b.GetY(),    b.GetZ()};
+    points->AddPointWithVector(sample, vector);
+  }
+  return points;
 }
 
-double KORFilletSurfaceTOV::GetRadiusAtPoint(const KORSurParam&) const
+unsigned char KORFilletSurfaceTOV::AddOnePoint(long iPosition, double iParameter, const double* iPoint,
+                                               const double* iFirstDerivative, const double* iSecondDerivative,
+                                               long iFirstContactIndex, long iSecondContactIndex, long iCenterIndex,
+                                               long iFourthIndex)
 {
-  KORGeoThrowInternalError(0x20008, "KORFilletSurfaceTOV::GetRadiusAtPoint");
+  if (_data.kind != KORFilletSurfaceTOVData::GenericFillet)
+    return 0;
+  return FilletRepresentedAs<KORGenericFillet>(GetRepresentedSurface(), "KORFilletSurfaceTOV::AddOnePoint")
+    .AddOnePoint(iPosition, iParameter, iPoint, iFirstDerivative, iSecondDerivative, iFirstContactIndex,
+                 iSecondContactIndex, iCenterIndex, iFourthIndex);
 }
 
-void KORFilletSurfaceTOV::CreateBorders(KORGeoFactory*, long, KORGeometry*&, KORGeometry*&, KORGeometry*&,
-                                        KORGeometry*&, const KORCrvParam*, const KORCrvParam*, const KORCrvParam*,
-                                        const KORCrvParam*, long) const
+KORSurface* KORFilletSurfaceTOV::CreateOffset(KORGeoFactory* iFactory, const double& iOffset,
+                                              const KORSurLimits& iLimits, KORMathTransformation2D*& oMapping) const
 {
-  KORGeoThrowInternalError(0x20008, "KORFilletSurfaceTOV::CreateBorders");
-}
-
-unsigned char KORFilletSurfaceTOV::AddOnePoint(long, double, const double*, const double*, const double*, long, long,
-                                               long, long)
-{
-  KORGeoThrowInternalError(0x20008, "KORFilletSurfaceTOV::AddOnePoint");
+  const KORSurface& represented = Represented("KORFilletSurfaceTOV::CreateOffset");
+  if (HasAConstantRadius() || _data.kind != KORFilletSurfaceTOVData::GenericFillet)
+    return represented.CreateOffset(iFactory, iOffset, iLimits, oMapping);
+  // The offset of a fillet of variable radius is no fillet.
+  oMapping = nullptr;
+  KORGeoFactory* factory = iFactory ? iFactory : GetFactory();
+  if (!factory)
+    KORGeoThrowInputError(0x20001, "Factory pointer");
+  return factory->CreateProcOffsetSurface(iOffset, GetRepresentedSurface(), iLimits);
 }

@@ -1,43 +1,57 @@
 #include "KORFilletSurfaceTOV.h"
 
-#include "KORConstantFilletTOVToolData.h"
 #include "KORCurve.h"
 #include "KORFilletSurface.h"
+#include "KORFilletSurfaceTOVToolData.h"
 #include "KORGeoThrow.h"
 #include "KORLaw.h"
 #include "KORListPtrKORITOVObject.h"
-#include "KORListValKORString.h"
-#include "KORRawCollint.h"
-#include "KORString.h"
 #include "KORTOVOutput.h"
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
-#include "KORVariableFilletTOVToolData.h"
-
-#include <vector>
 
 // Links, dump and record of the fillet surface.
 
 namespace
 {
-// A linked object of the record read as T (null for a null tag); anything else is a corrupted
-// container.
-template <class T> T* FilletReadLink(KORITOVObject* iObject)
+// The links of a record: the represented surface; with a tool, supports 1 and 2 and contacts 1 and 2;
+// then the spine and the two laws (variable radius) or support 3 and contact 3 (tri-tangent).
+enum FilletLink : int
 {
-  if (!iObject)
-    return nullptr;
-  auto* typed = dynamic_cast<T*>(iObject);
-  if (!typed)
-    KORGeoThrowInternalError(0x20012);
-  return typed;
+  LinkedRepresented = 0,
+  LinkedSupport1 = 1,
+  LinkedSupport2 = 2,
+  LinkedContact1 = 3,
+  LinkedContact2 = 4,
+  LinkedSpine = 5,
+  LinkedRadiusLaw = 6,
+  LinkedMappingLaw = 7,
+  LinkedSupport3 = 5,
+  LinkedContact3 = 6,
+  LinkedAtMost = 8
+};
+
+// Record codes of the tools (0 without tool data) and their link counts.
+constexpr short FilletConstantCode = 1;
+constexpr short FilletVariableCode = 2;
+constexpr short FilletTriTangentCode = 3;
+constexpr unsigned long FilletLinkCounts[4] = {1, 5, 8, 7};
+
+// A law's line of the dump: iLabel, then its class name and persistent tag when there is one.
+void FilletDumpLaw(KORTOVOutput& oOutput, const char* iLabel, const KORLaw* iLaw)
+{
+  const KORTOVObject* law = iLaw ? KORTOVObject::GetImpl(iLaw) : nullptr;
+  oOutput << iLabel;
+  if (law)
+    oOutput << law->IsA() << " " << law->GetPersistentTag();
+  oOutput << "\n";
 }
 
-void FilletDumpLink(KORTOVOutput& oOutput, const char* iLabel, const KORBaseUnknown* iObject)
+// The tag a link to a law is written with (0 for none, or for a law removed from its container).
+unsigned long FilletLawTag(const KORLaw* iLaw)
 {
-  const KORTOVObject* object = iObject ? KORTOVObject::GetImpl(iObject) : nullptr;
-  oOutput << iLabel;
-  if (object)
-    oOutput << object->IsA() << " " << object->GetPersistentTag();
+  const KORTOVObject* impl = iLaw ? KORTOVObject::GetImpl(iLaw) : nullptr;
+  return impl && !impl->IsRemoved() ? impl->GetPersistentTag() : 0;
 }
 
 const char* FilletKindName(long iKind)
@@ -94,7 +108,6 @@ long FilletKindOfCode(short iCode)
   }
 }
 
-// Tool kind <-> record code (0 without tool data).
 short FilletToolCode(const KORFilletSurfaceTOVToolData* iTool)
 {
   if (!iTool)
@@ -102,32 +115,28 @@ short FilletToolCode(const KORFilletSurfaceTOVToolData* iTool)
   switch (iTool->kind)
   {
   case KORFilletSurfaceTOVToolData::Variable:
-    return 2;
+    return FilletVariableCode;
   case KORFilletSurfaceTOVToolData::Constant:
-    return 1;
+    return FilletConstantCode;
   case KORFilletSurfaceTOVToolData::TriTangent:
-    return 3;
+    return FilletTriTangentCode;
   default:
     return 0;
   }
 }
-} // namespace
 
-void KORFilletSurfaceTOV::ReleaseInputs()
+short FilletReadShort(KORTOVStream& ioStream)
 {
-  SubscribeTo(nullptr, _data.support1, KORUseCountOnly);
-  SubscribeTo(nullptr, _data.support2, KORUseCountOnly);
-  SubscribeTo(nullptr, _data.support3, KORUseCountOnly);
-  SubscribeTo(nullptr, _data.contact1, KORUseCountOnly);
-  SubscribeTo(nullptr, _data.contact2, KORUseCountOnly);
-  SubscribeTo(nullptr, _data.contact3, KORUseCountOnly);
-  _data.support1 = _data.support2 = _data.support3 = nullptr;
-  _data.contact1 = _data.contact2 = _data.contact3 = nullptr;
+  short value = 0;
+  ioStream.ReadShort(value);
+  return value;
 }
+
+} // namespace
 
 void KORFilletSurfaceTOV::Clear()
 {
-  ReleaseInputs();
+  TakeInputs(Inputs{});
   ReleaseToolData();
   KORSpecSurfaceTOV::Clear();
 }
@@ -135,38 +144,20 @@ void KORFilletSurfaceTOV::Clear()
 void KORFilletSurfaceTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                       KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  auto add = [&](KORBaseUnknown* iObject, int iKind, const char* iName, bool iAlways) {
-    if (!iObject && !iAlways)
-      return;
-    oLinks.Append(dynamic_cast<KORITOVObject*>(iObject));
-    if (oTypes)
-      oTypes->Append(iKind);
-    if (oNames)
-      oNames->Append(KORString(iName));
-  };
-  add(GetRepresentedSurface(), 2, "FilletSurface", false);
+  StartLinks("FilletSurface", oLinks, oTypes, oNames);
   const KORFilletSurfaceTOVToolData* tool = _data.toolData;
   if (!tool)
     return;
-  add(_data.support1, 0, "Support1", false);
-  add(_data.support2, 0, "Support2", false);
-  add(_data.contact1, 0, "Contact1", false);
-  add(_data.contact2, 0, "Contact2", false);
+  AddLink(_data.support1, 0, "Support1", oLinks, oTypes, oNames);
+  AddLink(_data.support2, 0, "Support2", oLinks, oTypes, oNames);
+  AddLink(_data.contact1, 0, "Contact1", oLinks, oTypes, oNames);
+  AddLink(_data.contact2, 0, "Contact2", oLinks, oTypes, oNames);
   if (tool->kind == KORFilletSurfaceTOVToolData::Variable)
-  {
-    add(tool->GetSpine(), 2, "Spine", false);
-    add(tool->GetRadiusLaw(), 0, "RadiusLaw", false);
-    add(tool->GetMappingLaw(), 0, "MappingLaw", false);
-  }
+    AddLink(tool->GetSpine(), 2, "Spine", oLinks, oTypes, oNames);
   else if (tool->kind == KORFilletSurfaceTOVToolData::TriTangent)
   {
-    add(_data.support3, 0, "Surface3", false);
-    add(_data.contact3, 0, "Contact3", false);
+    AddLink(_data.support3, 0, "Surface3", oLinks, oTypes, oNames);
+    AddLink(_data.contact3, 0, "Contact3", oLinks, oTypes, oNames);
   }
 }
 
@@ -180,32 +171,30 @@ void KORFilletSurfaceTOV::Dump(KORTOVOutput& oOutput) const
 {
   oOutput << " FilletSurface of Type = " << FilletKindName(_data.kind) << "\n";
   oOutput << " BordersWithSupportsSwapped : " << _data.bordersSwapped << "\n";
-  FilletDumpLink(oOutput, " Refers to Surface ", GetRepresentedSurface());
+  DumpLink(oOutput, " Refers to Surface ", GetRepresentedSurface());
   oOutput << "\n";
   oOutput << "  Radius        = " << _data.radius << "\n";
   oOutput << "  Configuration = " << _data.configuration << "\n";
   const KORFilletSurfaceTOVToolData* tool = _data.toolData;
   if (!tool)
     return;
-  FilletDumpLink(oOutput, "  Support 1 is ", _data.support1);
+  DumpLink(oOutput, "  Support 1 is ", _data.support1);
   oOutput << " with orientation " << _data.orientation1 << "\n";
-  FilletDumpLink(oOutput, "  Support 2 is ", _data.support2);
+  DumpLink(oOutput, "  Support 2 is ", _data.support2);
   oOutput << " with orientation " << _data.orientation2 << "\n";
-  FilletDumpLink(oOutput, "  Contact 1 is ", _data.contact1);
+  DumpLink(oOutput, "  Contact 1 is ", _data.contact1);
   oOutput << "\n";
-  FilletDumpLink(oOutput, "  Contact 2 is ", _data.contact2);
+  DumpLink(oOutput, "  Contact 2 is ", _data.contact2);
   oOutput << "\n";
   oOutput << " ToolData if of Type : ";
   switch (tool->kind)
   {
   case KORFilletSurfaceTOVToolData::Variable:
     oOutput << " VariableFillet " << "\n";
-    FilletDumpLink(oOutput, "   Spine      = ", tool->GetSpine());
+    DumpLink(oOutput, "   Spine      = ", tool->GetSpine());
     oOutput << "\n";
-    FilletDumpLink(oOutput, "   RadiusLaw  = ", tool->GetRadiusLaw());
-    oOutput << "\n";
-    FilletDumpLink(oOutput, "   MappingLaw = ", tool->GetMappingLaw());
-    oOutput << "\n";
+    FilletDumpLaw(oOutput, "   RadiusLaw  = ", tool->GetRadiusLaw());
+    FilletDumpLaw(oOutput, "   MappingLaw = ", tool->GetMappingLaw());
     break;
   case KORFilletSurfaceTOVToolData::Constant:
     oOutput << " ConstantFillet " << "\n";
@@ -213,9 +202,9 @@ void KORFilletSurfaceTOV::Dump(KORTOVOutput& oOutput) const
     break;
   case KORFilletSurfaceTOVToolData::TriTangent:
     oOutput << " TriTangentFillet " << "\n";
-    FilletDumpLink(oOutput, "    Support 3 is ", _data.support3);
+    DumpLink(oOutput, "    Support 3 is ", _data.support3);
     oOutput << " with orientation " << _data.orientation3 << "\n";
-    FilletDumpLink(oOutput, "    Contact 3 is ", _data.contact3);
+    DumpLink(oOutput, "    Contact 3 is ", _data.contact3);
     oOutput << "\n";
     break;
   default:
@@ -228,23 +217,29 @@ void KORFilletSurfaceTOV::Stream(KORTOVStream& ioStream) const
 {
   const KORFilletSurfaceTOVToolData* tool = _data.toolData;
   const short toolCode = FilletToolCode(tool);
-  std::vector<KORBaseUnknown*> links = {GetRepresentedSurface()};
+  ioStream.WriteLinkedObjectsCount(FilletLinkCounts[toolCode]);
+  ioStream.WriteObject(GetRepresentedSurface());
   if (toolCode != 0)
   {
-    links.insert(links.end(), {_data.support1, _data.support2, _data.contact1, _data.contact2});
-    if (toolCode == 2)
-      links.insert(links.end(), {tool->GetSpine(), tool->GetRadiusLaw(), tool->GetMappingLaw()});
-    else if (toolCode == 3)
-      links.insert(links.end(), {_data.support3, _data.contact3});
+    for (KORGeometry* link : {_data.support1, _data.support2, _data.contact1, _data.contact2})
+      ioStream.WriteObject(link);
   }
-  ioStream.WriteLinkedObjectsCount(static_cast<unsigned long>(links.size()));
-  for (KORBaseUnknown* link : links)
-    ioStream.WriteObject(dynamic_cast<KORITOVObject*>(link));
+  if (toolCode == FilletVariableCode)
+  {
+    ioStream.WriteObject(tool->GetSpine());
+    ioStream.WriteObjectTag(FilletLawTag(tool->GetRadiusLaw()));
+    ioStream.WriteObjectTag(FilletLawTag(tool->GetMappingLaw()));
+  }
+  else if (toolCode == FilletTriTangentCode)
+  {
+    ioStream.WriteObject(_data.support3);
+    ioStream.WriteObject(_data.contact3);
+  }
   ioStream.WriteShort(FilletRepresentationCode(_data.kind));
   ioStream.WriteShort(toolCode);
-  if (toolCode == 1)
+  if (toolCode == FilletConstantCode)
     ioStream.WriteDouble(tool->GetRadius());
-  if (toolCode == 3)
+  if (toolCode == FilletTriTangentCode)
     ioStream.WriteShort(static_cast<short>(_data.orientation3));
   if (toolCode != 0)
   {
@@ -261,67 +256,53 @@ void KORFilletSurfaceTOV::UnStream(KORTOVStream& ioStream)
   unsigned long count = 0;
   ioStream.ReadLinkedObjectsCount(count);
   if (count == 0)
-    KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue");
-  KORSurface* surface = nullptr;
-  UnStreamData(ioStream, surface, KORUseCountOnly);
-  AdoptRepresented(surface);
-  // The other links, kept as read; each is held once taken below.
-  std::vector<KORITOVObject*> links;
-  for (unsigned long i = 1; i < count && i < 8; ++i)
-  {
-    KORITOVObject* object = nullptr;
-    ioStream.ReadObject(object);
-    links.push_back(object);
-  }
+    KORTOVRecordValues::Refuse();
+  // The links are read first and taken only once the tool code says how many the record must have.
+  KORBaseUnknown* links[LinkedAtMost] = {};
+  for (unsigned long i = 0; i < count && i < LinkedAtMost; ++i)
+    ioStream.ReadObjectInterface(links[i]);
   ioStream.SkipRemainingLinkedObjectsToRead();
-  auto link = [&](size_t iRank) { return iRank < links.size() ? links[iRank] : nullptr; };
-  auto geometry = [&](size_t iRank) { return FilletReadLink<KORGeometry>(link(iRank)); };
-  auto take = [&](KORGeometry* iObject, KORGeometry*& oField) {
-    SubscribeTo(iObject, nullptr, KORUseCountOnly);
-    oField = iObject;
-  };
+  const short code = FilletReadShort(ioStream);
+  const short toolCode = FilletReadShort(ioStream);
+  if (toolCode < 0 || toolCode > FilletTriTangentCode || count != FilletLinkCounts[toolCode])
+    KORTOVRecordValues::Refuse();
 
-  short code = 0;
-  ioStream.ReadShort(code);
+  KORSurface* surface = LinkAs<KORSurface>(links[LinkedRepresented]);
+  if (!surface)
+    KORTOVRecordValues::Refuse();
+  LinkRepresented(surface, KORUseCountOnly);
   _data.kind = FilletKindOfCode(code);
-  short toolCode = 0;
-  ioStream.ReadShort(toolCode);
-  // A tool needs its links: a record without them is corrupted.
-  const size_t needed = toolCode == 2 ? 7 : (toolCode == 3 ? 6 : (toolCode == 1 ? 4 : 0));
-  if (links.size() < needed)
-    KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue");
-  if (toolCode == 1)
+  if (toolCode != 0)
   {
-    SetConstantFilletData(KORTOVRecordValues::ReadFinite(ioStream));
+    Inputs inputs;
+    inputs.support1 = LinkAs<KORGeometry>(links[LinkedSupport1]);
+    inputs.support2 = LinkAs<KORGeometry>(links[LinkedSupport2]);
+    inputs.contact1 = LinkAs<KORGeometry>(links[LinkedContact1]);
+    inputs.contact2 = LinkAs<KORGeometry>(links[LinkedContact2]);
+    if (toolCode == FilletTriTangentCode)
+    {
+      inputs.support3 = LinkAs<KORGeometry>(links[LinkedSupport3]);
+      inputs.contact3 = LinkAs<KORGeometry>(links[LinkedContact3]);
+    }
+    TakeInputs(inputs);
   }
-  else if (toolCode == 2)
-    SetVariableFilletData(FilletReadLink<KORCurve>(link(4)), FilletReadLink<KORLaw>(link(5)),
-                          FilletReadLink<KORLaw>(link(6)));
-  else if (toolCode == 3)
+  if (toolCode == FilletConstantCode)
+    SetConstantFilletData(KORTOVRecordValues::ReadFinite(ioStream));
+  else if (toolCode == FilletVariableCode)
+    SetVariableFilletData(LinkAs<KORCurve>(links[LinkedSpine]), LinkAs<KORLaw>(links[LinkedRadiusLaw]),
+                          LinkAs<KORLaw>(links[LinkedMappingLaw]));
+  else if (toolCode == FilletTriTangentCode)
   {
-    take(geometry(4), _data.support3);
-    take(geometry(5), _data.contact3);
-    short orientation3 = 0;
-    ioStream.ReadShort(orientation3);
-    _data.orientation3 = orientation3;
+    _data.orientation3 = FilletReadShort(ioStream);
     SetTriTangentFilletData();
   }
   if (toolCode != 0)
   {
-    take(geometry(0), _data.support1);
-    take(geometry(1), _data.support2);
-    take(geometry(2), _data.contact1);
-    take(geometry(3), _data.contact2);
-    short orientation1 = 0;
-    short orientation2 = 0;
-    ioStream.ReadShort(orientation1);
-    ioStream.ReadShort(orientation2);
-    _data.orientation1 = orientation1;
-    _data.orientation2 = orientation2;
+    _data.orientation1 = FilletReadShort(ioStream);
+    _data.orientation2 = FilletReadShort(ioStream);
   }
   _data.radius = KORTOVRecordValues::ReadFinite(ioStream);
-  ioStream.ReadShort(_data.bordersSwapped);
-  _data.configuration = 1;
-  if (ioStream.GetNumberOfBytesToRead() != 0)
-    ioStream.ReadShort(_data.configuration);
+  _data.bordersSwapped = FilletReadShort(ioStream);
+  // Records written before the configuration existed end here.
+  _data.configuration = ioStream.GetNumberOfBytesToRead() == 0 ? 1 : FilletReadShort(ioStream);
 }

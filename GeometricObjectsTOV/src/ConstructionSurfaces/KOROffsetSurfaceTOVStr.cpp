@@ -15,6 +15,7 @@
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
+#include "Surfaces/KOROffsetMoves.h"
 
 #include <vector>
 
@@ -73,26 +74,6 @@ KORITOVObject* KOROffsetSurfaceTOV::Clone(KORCloneManager& iManager) const
   return static_cast<KORITOVObject*>(copy->GetInterface());
 }
 
-double KOROffsetSurfaceTOV::MoveFactor(KORTransfoManager& iManager, KORSurface*& oReferenceImage) const
-{
-  double ratio = 1.0;
-  iManager.IsSimilitude(&ratio);
-  oReferenceImage = nullptr;
-  KORMathTransformation2D* map = nullptr;
-  iManager.ComputeUV(_reference, oReferenceImage, map);
-  long sign = 1;
-  if (map)
-  {
-    double mapRatio = 1.0;
-    long orientation = 1;
-    if (!IsIdentity2D(*map, 0, &mapRatio, &orientation) && orientation != 0)
-      sign = orientation;
-  }
-  long orientationChange = 1;
-  iManager.GetOrientationChange(orientationChange);
-  return static_cast<double>(orientationChange) * static_cast<double>(sign) * ratio;
-}
-
 void KOROffsetSurfaceTOV::Move3D(KORTransfoManager& iManager)
 {
   if (!iManager.IsSimilitude(nullptr))
@@ -102,18 +83,12 @@ void KOROffsetSurfaceTOV::Move3D(KORTransfoManager& iManager)
   KORMathTransformation2D* map = nullptr;
   iManager.ComputeUV(represented, image, map);
   if (map)
-  {
-    KORSurLimits limits;
-    GetLimits(limits);
-    KORSurLimits moved;
-    limits.ApplyTransformation2D(*map, moved);
-    StoreLimits(moved);
-    iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), *map);
-  }
+    StoreLimits(KOROffsetMoves::MovedLimits(iManager, static_cast<KORSurface*>(GetInterface()), *map));
   if (image && image != represented)
     LinkRepresented(image, KORUseCountOnly);
   KORSurface* referenceImage = nullptr;
-  const double factor = MoveFactor(iManager, referenceImage);
+  KORMathTransformation2D* referenceMap = nullptr;
+  const double factor = KOROffsetMoves::Factor(iManager, _reference, referenceImage, referenceMap);
   if (referenceImage && referenceImage != _reference)
     LinkReference(referenceImage);
   _offset *= factor;
@@ -122,34 +97,21 @@ void KOROffsetSurfaceTOV::Move3D(KORTransfoManager& iManager)
 
 KORGeometry* KOROffsetSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 {
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    KORGeoThrowInternalError(0x20008, "KOROffsetSurfaceTOV::CloneAndMove3D");
-  if (!iManager.IsSimilitude(nullptr))
-  {
-    KORGeoFactory* target = iManager.GetFactory();
-    if (!target)
-      target = GetContainer();
-    return target->CreateLinearTransfoSurface(*transformation, static_cast<KORSurface*>(GetInterface()));
-  }
+  KORGeometry* linearImage = nullptr;
+  KORGeoFactory* target = CopyTarget(iManager, "KOROffsetSurfaceTOV::CloneAndMove3D", linearImage);
+  if (!target)
+    return linearImage;
   KORSurface* represented = GetRepresentedSurface();
   KORSurface* image = nullptr;
   KORMathTransformation2D* map = nullptr;
   iManager.ComputeUV(represented, image, map);
   KORSurface* referenceImage = nullptr;
-  const double factor = MoveFactor(iManager, referenceImage);
+  KORMathTransformation2D* referenceMap = nullptr;
+  const double factor = KOROffsetMoves::Factor(iManager, _reference, referenceImage, referenceMap);
   KOROffsetSurfaceTOV* copy =
-    NewCopy(iManager.GetFactory(), image ? image : represented, referenceImage ? referenceImage : _reference);
+    NewCopy(target, image ? image : represented, referenceImage ? referenceImage : _reference);
   if (map)
-  {
-    KORSurLimits limits;
-    GetLimits(limits);
-    KORSurLimits moved;
-    limits.ApplyTransformation2D(*map, moved);
-    copy->SetLimits(moved);
-    iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), *map);
-  }
+    copy->SetLimits(KOROffsetMoves::MovedLimits(iManager, static_cast<KORSurface*>(GetInterface()), *map));
   copy->_offset *= factor;
   copy->IsModified();
   return static_cast<KORGeometry*>(static_cast<KOROffsetSurface*>(copy->GetInterface()));
@@ -158,26 +120,9 @@ KORGeometry* KOROffsetSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 void KOROffsetSurfaceTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                       KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  const std::pair<KORSurface*, const char*> links[] = {{_reference, "Reference"},
-                                                        {GetRepresentedSurface(), "OffsetSurface"}};
-  int kind = 0;
-  for (const auto& [surface, name] : links)
-  {
-    if (surface)
-    {
-      oLinks.Append(surface);
-      if (oTypes)
-        oTypes->Append(kind);
-      if (oNames)
-        oNames->Append(KORString(name));
-    }
-    ++kind;
-  }
+  ClearLinks(oLinks, oTypes, oNames);
+  AddLink(_reference, 0, "Reference", oLinks, oTypes, oNames);
+  AddLink(GetRepresentedSurface(), 1, "OffsetSurface", oLinks, oTypes, oNames);
 }
 
 // --- Persistence -------------------------------------------------------------------------------

@@ -448,6 +448,18 @@ KORGeometry* KORSpecSurfaceTOV::ImageOf(KORCloneManager& iManager, KORGeometry* 
   return iObject ? dynamic_cast<KORGeometry*>(iManager.ComputeImage(iObject)) : nullptr;
 }
 
+long KORSpecSurfaceTOV::MapSign(const KORMathTransformation2D* iMap)
+{
+  if (!iMap)
+    return 1;
+  double ratio = 0.0;
+  if (!iMap->IsSimilitude(ratio))
+    return 0;
+  return ratio > 0.0 ? 1 : (ratio < 0.0 ? -1 : 0);
+}
+
+void KORSpecSurfaceTOV::RefuseLink() { KORGeoThrowInternalError(0x20012); }
+
 KORSurface* KORSpecSurfaceTOV::MovedRepresented(KORTransfoManager& iManager) const
 {
   KORSurface* represented = GetRepresentedSurface();
@@ -459,41 +471,11 @@ KORSurface* KORSpecSurfaceTOV::MovedRepresented(KORTransfoManager& iManager) con
   return image ? image : represented;
 }
 
-KORGeoFactory* KORSpecSurfaceTOV::CopyTarget(KORTransfoManager& iManager, const char* iMethod,
-                                             KORGeometry*& oLinearImage) const
-{
-  oLinearImage = nullptr;
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    KORGeoThrowInternalError(0x20008, iMethod);
-  KORGeoFactory* target = iManager.GetFactory();
-  if (!target)
-    target = GetContainer();
-  if (iManager.IsSimilitude(nullptr))
-    return target;
-  oLinearImage = target->CreateLinearTransfoSurface(*transformation, const_cast<KORSurface*>(GetSurfaceInterface()));
-  return nullptr;
-}
-
 void KORSpecSurfaceTOV::StartLinks(const char* iName, KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes,
                                    KORListValKORString* oNames) const
 {
-  // The object base empties the lists.
-  KORTOVObject::GetLinksTOV(oLinks, KORTOVDirectLinks, oTypes, oNames);
+  ClearLinks(oLinks, oTypes, oNames);
   AddLink(GetRepresentedSurface(), 2, iName, oLinks, oTypes, oNames);
-}
-
-void KORSpecSurfaceTOV::AddLink(KORGeometry* iObject, int iKind, const char* iName, KORListPtrKORITOVObject& oLinks,
-                                KORRawCollint* oTypes, KORListValKORString* oNames)
-{
-  if (!iObject)
-    return;
-  oLinks.Append(iObject);
-  if (oTypes)
-    oTypes->Append(iKind);
-  if (oNames)
-    oNames->Append(KORString(iName));
 }
 
 void KORSpecSurfaceTOV::DumpLink(KORTOVOutput& oOutput, const char* iLabel, const KORGeometry* iObject)
@@ -514,7 +496,8 @@ void KORSpecSurfaceTOV::DumpLinkLine(KORTOVOutput& oOutput, const char* iLabel, 
 
 void KORSpecSurfaceTOV::CreateCanonicalBorders(KORGeoFactory* iFactory, long iWhich, KORGeometry* oBorders[4],
                                                const KORCrvParam* const iParams[4], const KORGeometry* iContact,
-                                               bool iOnlyWithSecond, bool iSwapped, const char* iMethod) const
+                                               bool iOnlyWithSecond, bool iSwapped, const char* iMethod,
+                                               bool iPointsAlong) const
 {
   const KORSurface* represented = &Represented(iMethod);
   KORSurParam start;
@@ -577,10 +560,16 @@ void KORSpecSurfaceTOV::CreateCanonicalBorders(KORGeoFactory* iFactory, long iWh
   auto line = [&](double iU0, double iV0, double iU1, double iV1) -> KORGeometry* {
     return iFactory->CreatePLine(CreateParam(iU0, iV0), CreateParam(iU1, iV1), self);
   };
+  auto along = [&](double iV) -> KORGeometry* {
+    const KORSurParam first = CreateParam(u1, iV);
+    if (iPointsAlong && !Compare(first, CreateParam(u2, iV)))
+      return iFactory->CreatePointOnSurface(first, self);
+    return line(u1, iV, u2, iV);
+  };
   if (iWhich & 1)
-    oBorders[0] = line(u1, vNear, u2, vNear);
+    oBorders[0] = along(vNear);
   if (iWhich & 2)
-    oBorders[1] = line(u1, vFar, u2, vFar);
+    oBorders[1] = along(vFar);
   if (iWhich & 4)
     oBorders[2] = line(us, vNear, us, vFar);
   if (iWhich & 8)

@@ -136,16 +136,28 @@ int KORTOVObjectHashTable::Search(unsigned long iTag, KORTOVObject*& oObject, un
   return 0;
 }
 
-KORITOVObject* KORTOVObjectHashTable::KeyInterfaceLocate(int iTag)
+KORTOVObject* KORTOVObjectHashTable::Locate(int iTag, const char* iCaller) const
 {
   KORTOVObject* object = nullptr;
   unsigned long value = 0;
   const unsigned long tag = static_cast<uint32_t>(iTag);
   if (tag != 0 && Search(tag, object, value) && object)
-    return object->GetObjectInterface();
-  KORTOVOutput::_std_err << "<** KORTOVObjectHashTable::KeyInterfaceLocate() failed on Tag " << iTag
+    return object;
+  KORTOVOutput::_std_err << "<** KORTOVObjectHashTable::" << iCaller << "() failed on Tag " << iTag
                          << KORTOVOutput::endl;
   return nullptr;
+}
+
+KORITOVObject* KORTOVObjectHashTable::KeyInterfaceLocate(int iTag)
+{
+  const KORTOVObject* object = Locate(iTag, "KeyInterfaceLocate");
+  return object ? object->GetObjectInterface() : nullptr;
+}
+
+KORBaseUnknown* KORTOVObjectHashTable::KeyObjectLocate(int iTag)
+{
+  const KORTOVObject* object = Locate(iTag, "KeyObjectLocate");
+  return object ? object->GetInterface() : nullptr;
 }
 
 void KORTOVObjectHashTable::RemoveAll()

@@ -37,24 +37,10 @@ void KORCanonicalCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits
   GetMaxLimits(oLimits);
 }
 
-KORCrvLimits KORCanonicalCurveTOV::GetInternalMaxLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalMaxLimits(iArc, limits);
-  return limits;
-}
-
 void KORCanonicalCurveTOV::GetInternalLimits(long iArc, KORCrvLimits& oLimits) const
 {
   CheckArcNumberBetween(iArc, 1, 1);
   GetLimits(oLimits);
-}
-
-KORCrvLimits KORCanonicalCurveTOV::GetInternalLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalLimits(iArc, limits);
-  return limits;
 }
 
 void KORCanonicalCurveTOV::GetInternalBoundingBox(long iArc, KORMathBox& oBox) const

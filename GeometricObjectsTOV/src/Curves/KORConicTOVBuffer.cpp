@@ -14,40 +14,17 @@
 #include <memory>
 #include <vector>
 
-void KORConicTOVBuffer::Set(double iK, const KORMathVector& iA, const KORMathVector& iB, const KORMathVector& iFirstA,
-                            const KORMathVector& iFirstB)
+void KORConicTOVBuffer::Set(double iK, const KORMathVector& iA, const KORMathVector& iB)
 {
   k = iK;
-  a = iA;
-  b = iB;
-  firstA = iFirstA;
-  firstB = iFirstB;
-  secondA = k * firstA;
-  secondB = k * firstB;
-  thirdA = k * secondA;
-  thirdB = k * secondB;
-}
-
-void KORConicTOVBuffer::Eval(const KORMathPoint& iCentre, double iParam, const KORCrvEvalCommand& iCommand,
-                             KORMathPoint* oPoint, KORMathVector* oFirstDeriv, KORMathVector* oSecondDeriv,
-                             KORMathVector* oThirdDeriv) const
-{
-  const double theta = k * iParam;
-  const double c = std::cos(theta);
-  const double s = std::sin(theta);
-  if (oPoint && iCommand.IsSetToEvalPoint())
-    *oPoint = iCentre + (c * a + s * b);
-  if (oFirstDeriv && iCommand.IsSetToEvalFirstDeriv())
-    *oFirstDeriv = c * firstB - s * firstA;
-  if (oSecondDeriv && iCommand.IsSetToEvalSecondDeriv())
-    *oSecondDeriv = -(c * secondA + s * secondB);
-  if (oThirdDeriv && iCommand.IsSetToEvalThirdDeriv())
-    *oThirdDeriv = s * thirdA - c * thirdB;
+  form = KORMathEllipseForm<KORMathVector>(iA, iB, iK);
 }
 
 void KORConicTOVBuffer::CreateEquations(const KORMathPoint& iCentre, const KORMathFunctionX*& oX,
                                         const KORMathFunctionX*& oY, const KORMathFunctionX*& oZ) const
 {
+  const KORMathVector& a = form.GetA();
+  const KORMathVector& b = form.GetB();
   auto x = std::make_unique<KORMathTrigonometricX>(a.GetX(), b.GetX(), iCentre.GetX(), k);
   auto y = std::make_unique<KORMathTrigonometricX>(a.GetY(), b.GetY(), iCentre.GetY(), k);
   auto z = std::make_unique<KORMathTrigonometricX>(a.GetZ(), b.GetZ(), iCentre.GetZ(), k);
@@ -68,8 +45,8 @@ KORCurve::KORProjectionDiagnostic KORConicTOVBuffer::CreateProjection(const KORM
   std::vector<double> angles(static_cast<std::size_t>(count));
   for (long i = 0; i < count; ++i)
     angles[static_cast<std::size_t>(i)] = iParams->GetPoint(i) * k;
-  return KORCurveServices::ProjectConic(*iPlane, iCentre, a, b, iStart * k, iEnd * k, count, angles.data(), oPCurve,
-                                        withParams ? oImageParams : nullptr);
+  return KORCurveServices::ProjectConic(*iPlane, iCentre, form.GetA(), form.GetB(), iStart * k, iEnd * k, count,
+                                        angles.data(), oPCurve, withParams ? oImageParams : nullptr);
 }
 
 unsigned char KORConicTOVBuffer::IsInvariant(const KORMathPoint& iCentre, const KORMathDirection& iU,

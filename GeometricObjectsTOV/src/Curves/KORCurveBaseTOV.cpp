@@ -109,6 +109,49 @@ void KORCurveBaseTOV::GetBox(const KORCrvLimits& iLimits, KORMathBox& oBox) cons
 
 // --- Limits ------------------------------------------------------------------------------------
 
+void KORCurveBaseTOV::WarnValueForm(KORValueForm iForm) const
+{
+  static std::atomic<bool> warned[kValueForms];
+  static const char* const texts[kValueForms] = {nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 "Warning. Ne plus utiliser KORCrvLimits KORCurve::GetInternalLimits. "
+                                                 "Remplacer par void KORCurve::GetInternalLimits(KORCrvLimits&)"};
+  WarnValueFormOnce(iForm, warned, texts);
+}
+
+void KORCurveBaseTOV::WarnValueFormOnce(KORValueForm iForm, std::atomic<bool> (&ioWarned)[kValueForms],
+                                        const char* const (&iTexts)[kValueForms])
+{
+  const auto index = static_cast<std::size_t>(iForm);
+  if (iTexts[index])
+    KORWriteUneSeuleFois(ioWarned[index], iTexts[index]);
+}
+
+KORCrvLimits KORCurveBaseTOV::GetMaxLimits() const
+{
+  return ValueForm<KORCrvLimits>(KORValueForm::MaxLimits, [&](KORCrvLimits& oLimits) { GetMaxLimits(oLimits); });
+}
+
+KORCrvLimits KORCurveBaseTOV::GetLimits() const
+{
+  return ValueForm<KORCrvLimits>(KORValueForm::Limits, [&](KORCrvLimits& oLimits) { GetLimits(oLimits); });
+}
+
+KORCrvParam KORCurveBaseTOV::GetStartLimit() const
+{
+  return ValueForm<KORCrvParam>(KORValueForm::StartLimit, [&](KORCrvParam& oParam) { GetStartLimit(oParam); });
+}
+
+KORCrvParam KORCurveBaseTOV::GetEndLimit() const
+{
+  return ValueForm<KORCrvParam>(KORValueForm::EndLimit, [&](KORCrvParam& oParam) { GetEndLimit(oParam); });
+}
+
+KORCrvLimits KORCurveBaseTOV::GetInternalMaxLimits(long iArc) const
+{
+  return ValueForm<KORCrvLimits>(KORValueForm::InternalMaxLimits,
+                                 [&](KORCrvLimits& oLimits) { GetInternalMaxLimits(iArc, oLimits); });
+}
+
 void KORCurveBaseTOV::GetInternalLimits(long iArc, KORCrvLimits& oLimits) const
 {
   KORCrvLimits arcLimits;
@@ -118,12 +161,8 @@ void KORCurveBaseTOV::GetInternalLimits(long iArc, KORCrvLimits& oLimits) const
 
 KORCrvLimits KORCurveBaseTOV::GetInternalLimits(long iArc) const
 {
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCrvLimits KORCurve::GetInternalLimits. "
-                               "Remplacer par void KORCurve::GetInternalLimits(KORCrvLimits&)");
-  KORCrvLimits limits;
-  GetInternalLimits(iArc, limits);
-  return limits;
+  return ValueForm<KORCrvLimits>(KORValueForm::InternalLimits,
+                                 [&](KORCrvLimits& oLimits) { GetInternalLimits(iArc, oLimits); });
 }
 
 // --- Deprecated evaluators ---------------------------------------------------------------------

@@ -39,17 +39,6 @@ void KORCurveSampling::Store(KORMathSetOfVectors& ioSet, long i, const double*& 
   ioValue += 3;
 }
 
-void KORCurveSampling::StoreValues(long iMask, const double iValues[3][4], KORMathPoint* oPoint,
-                                   KORMathVector* oFirstDeriv, KORMathVector* oSecondDeriv, KORMathVector* oThirdDeriv)
-{
-  if (oPoint && (iMask & KORCrvEvalCommand::PointFlag))
-    oPoint->SetCoord(iValues[0][0], iValues[1][0], iValues[2][0]);
-  KORMathVector* derivs[3] = {oFirstDeriv, oSecondDeriv, oThirdDeriv};
-  for (int order = 1; order <= 3; ++order)
-    if (derivs[order - 1] && (iMask & (1L << order)))
-      derivs[order - 1]->SetCoord(iValues[0][order], iValues[1][order], iValues[2][order]);
-}
-
 bool KORCurveSampling::ArcPiece(const KORCrvLimits& iLimits, long iArc, const KORCrvLimits& iArcLimits, double& oLow,
                                 double& oHigh)
 {

@@ -129,7 +129,15 @@ public:
   // The point and the derivatives that iMask orders (and the pointers ask for), from
   // iValues[coordinate][order].
   static void StoreValues(long iMask, const double iValues[3][4], KORMathPoint* oPoint, KORMathVector* oFirstDeriv,
-                          KORMathVector* oSecondDeriv, KORMathVector* oThirdDeriv);
+                          KORMathVector* oSecondDeriv, KORMathVector* oThirdDeriv)
+  {
+    if (oPoint && (iMask & KORCrvEvalCommand::PointFlag))
+      *oPoint = KORMathPoint(iValues[0][0], iValues[1][0], iValues[2][0]);
+    KORMathVector* derivs[3] = {oFirstDeriv, oSecondDeriv, oThirdDeriv};
+    for (int order = 1; order <= 3; ++order)
+      if (derivs[order - 1] && (iMask & (1L << order)))
+        *derivs[order - 1] = KORMathVector(iValues[0][order], iValues[1][order], iValues[2][order]);
+  }
 
   // Appends the ordered results, three doubles each, in the order point, first, second, third
   // derivative.

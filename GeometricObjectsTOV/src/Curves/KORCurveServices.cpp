@@ -21,6 +21,14 @@
 #include "KORTransfoManager.h"
 
 #include <cmath>
+#include <cstdio>
+
+KORString KORCurveServices::Number(double iValue)
+{
+  char text[64];
+  std::snprintf(text, sizeof(text), "%g", iValue);
+  return KORString(text);
+}
 
 void KORCurveServices::PlaneParamOf(const KORPlane& iPlane, const KORMathPoint& iPoint, KORSurParam& oParam)
 {

@@ -6,6 +6,7 @@
 #include "KORGeoFactory.h"
 #include "KORMathDirection.h"
 #include "KORMathPoint.h"
+#include "KORString.h"
 
 class KORGeoFactory;
 class KORMathVector;
@@ -28,6 +29,8 @@ KORMathPoint KORPointAt(const Curve& iCurve, const KORCrvParam& iParam)
 class KORCurveServices
 {
 public:
+  // A value as the check-up reports write it ("%g").
+  static KORString Number(double iValue);
   // The plane parameters of a point; internal error 0x2000b (the point's coordinates) when the plane
   // gives none.
   static void PlaneParamOf(const KORPlane& iPlane, const KORMathPoint& iPoint, KORSurParam& oParam);
@@ -45,6 +48,48 @@ public:
     return copy;
   }
   static void Discard(KORGeoFactory* iTarget, KORBaseUnknown* iCopy) noexcept;
+  // A new object as NewInFactory, taken back out when iCheck (called on it) raises.
+  template <class Curve, class Check>
+  static Curve* NewCheckedInFactory(KORGeoFactory* iTarget, const Check& iCheck)
+  {
+    Curve* copy = NewInFactory<Curve>(iTarget);
+    try
+    {
+      iCheck(*copy);
+    }
+    catch (...)
+    {
+      Discard(iTarget, copy->GetInterface());
+      throw;
+    }
+    return copy;
+  }
+
+  // The point (iCentre plus the offset) and the derivatives that iCommand orders, where a pointer
+  // is given, of a closed form of circle or ellipse (KORMathEllipseForm) at iParam.
+  template <class Form, class Point, class Vector>
+  static void EvalEllipseForm(const Form& iForm, const Point& iCentre, double iParam, const KORCrvEvalCommand& iCommand,
+                              Point* oPoint, Vector* oFirstDeriv, Vector* oSecondDeriv, Vector* oThirdDeriv)
+  {
+    if (iCommand.GetMask() == KORCrvEvalCommand::PointFlag)
+    {
+      if (oPoint)
+        *oPoint = iCentre + iForm.Eval(iParam);
+      return;
+    }
+    Vector* const derivatives[4] = {nullptr, oFirstDeriv, oSecondDeriv, oThirdDeriv};
+    unsigned orders = oPoint && iCommand.IsSetToEvalPoint() ? 1u : 0u;
+    for (unsigned order = 1; order < 4; ++order)
+      if (derivatives[order] && (iCommand.GetMask() >> order) & 1)
+        orders |= 1u << order;
+    Vector values[4];
+    iForm.Eval(iParam, orders, values);
+    if (orders & 1u)
+      *oPoint = iCentre + values[0];
+    for (unsigned order = 1; order < 4; ++order)
+      if ((orders >> order) & 1u)
+        *derivatives[order] = values[order];
+  }
 
   // Conics given as O + cos(x) A + sin(x) B over the angles [iStart, iEnd] (A, B any independent
   // vectors: the affine image of a circle or an ellipse).

@@ -124,35 +124,11 @@ const KORKnotVector* KORForeignCurveTOV::GetKnotVector() const { return GetData(
 
 void KORForeignCurveTOV::GetLimits(KORCrvLimits& oLimits) const { GetData()->GetLimits(oLimits); }
 
-KORCrvLimits KORForeignCurveTOV::GetLimits() const
-{
-  KORCrvLimits limits;
-  GetLimits(limits);
-  return limits;
-}
-
 void KORForeignCurveTOV::GetMaxLimits(KORCrvLimits& oLimits) const { GetData()->GetMaxLimits(oLimits); }
-
-KORCrvLimits KORForeignCurveTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
 
 void KORForeignCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
 {
   GetData()->GetInternalMaxLimits(iArc, oLimits);
-}
-
-KORCrvLimits KORForeignCurveTOV::GetInternalMaxLimits(long iArc) const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCrvLimits KORCurve::GetInternalMaxLimits(). Remplacer "
-                               "par KORCurve::GetInternalMaxLimits(KORCrvLimits&)");
-  KORCrvLimits limits;
-  GetInternalMaxLimits(iArc, limits);
-  return limits;
 }
 
 void KORForeignCurveTOV::GetStartLimit(KORCrvParam& oParam) const
@@ -162,16 +138,6 @@ void KORForeignCurveTOV::GetStartLimit(KORCrvParam& oParam) const
   limits.GetLow(oParam);
 }
 
-KORCrvParam KORForeignCurveTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCrvParam KORCurve::GetStartLimit(). Remplacer par void "
-                               "KORCurve::GetStartLimit(KORCrvParam&)");
-  KORCrvParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KORForeignCurveTOV::GetEndLimit(KORCrvParam& oParam) const
 {
   KORCrvLimits limits;
@@ -179,14 +145,22 @@ void KORForeignCurveTOV::GetEndLimit(KORCrvParam& oParam) const
   limits.GetHigh(oParam);
 }
 
-KORCrvParam KORForeignCurveTOV::GetEndLimit() const
+void KORForeignCurveTOV::WarnValueForm(KORValueForm iForm) const
 {
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCrvParam KORCurve::GetEndLimit(). Remplacer par void "
-                               "KORCurve::GetEndLimit(KORCrvParam&)");
-  KORCrvParam param;
-  GetEndLimit(param);
-  return param;
+  if (iForm == KORValueForm::InternalLimits)
+    return KORCurveTOV::WarnValueForm(iForm);
+  static std::atomic<bool> warned[kValueForms];
+  static const char* const texts[kValueForms] = {
+    "Warning. Ne plus utiliser KORCrvParam KORCurve::GetStartLimit(). Remplacer par void "
+    "KORCurve::GetStartLimit(KORCrvParam&)",
+    "Warning. Ne plus utiliser KORCrvParam KORCurve::GetEndLimit(). Remplacer par void "
+    "KORCurve::GetEndLimit(KORCrvParam&)",
+    nullptr,
+    nullptr,
+    "Warning. Ne plus utiliser KORCrvLimits KORCurve::GetInternalMaxLimits(). Remplacer "
+    "par KORCurve::GetInternalMaxLimits(KORCrvLimits&)",
+    nullptr};
+  WarnValueFormOnce(iForm, warned, texts);
 }
 
 void KORForeignCurveTOV::SetLimits(const KORCrvLimits& iLimits)

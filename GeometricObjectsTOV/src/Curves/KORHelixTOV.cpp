@@ -106,29 +106,10 @@ void KORHelixTOV::SetLimits(const KORCrvLimits& iLimits)
 
 // --- Reading -----------------------------------------------------------------------------------
 
-void KORHelixTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.start); }
-
-KORCrvParam KORHelixTOV::GetStartLimit() const { return MakeParam(_data.start); }
-
-void KORHelixTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.end); }
-
-KORCrvParam KORHelixTOV::GetEndLimit() const { return MakeParam(_data.end); }
-
-void KORHelixTOV::GetLimits(KORCrvLimits& oLimits) const { oLimits = MakeLimits(_data.start, _data.end); }
-
-KORCrvLimits KORHelixTOV::GetLimits() const { return MakeLimits(_data.start, _data.end); }
-
 void KORHelixTOV::GetMaxLimits(KORCrvLimits& oLimits) const
 {
   const double infinite = GetInfinite();
   oLimits = MakeLimits(-infinite, infinite);
-}
-
-KORCrvLimits KORHelixTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
 }
 
 unsigned char KORHelixTOV::IsClosed() const { return _data.pitch == 0.0 && _data.radiusEvolution == 0.0 ? 1 : 0; }
@@ -238,16 +219,8 @@ KORGeometry* KORHelixTOV::CloneAndMove3D(KORTransfoManager& iManager)
     data = Moved(_data, *transformation, ratio, reversal);
   }
   KORGeoFactory* target = iManager.GetFactory();
-  KORHelixTOV* image = KORCurveServices::NewInFactory<KORHelixTOV>(target);
-  try
-  {
-    image->CheckPoint(data.startingPoint, 1);
-  }
-  catch (...)
-  {
-    KORCurveServices::Discard(target, image->GetInterface());
-    throw;
-  }
+  KORHelixTOV* image = KORCurveServices::NewCheckedInFactory<KORHelixTOV>(
+    target, [&](KORHelixTOV& ioImage) { ioImage.CheckPoint(data.startingPoint, 1); });
   image->_data = data;
   image->CalculateBuffer();
   image->IsModified();

@@ -152,34 +152,21 @@ KORMathDirection KORLineTOV::GetDirection() const
 
 void KORLineTOV::GetDirection(KORMathDirection& oDirection) const { oDirection = _data.direction; }
 
-void KORLineTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.start); }
-
-KORCrvParam KORLineTOV::GetStartLimit() const
+void KORLineTOV::WarnValueForm(KORValueForm iForm) const
 {
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCrvParam KORLineTOV::GetStartLimit(). Remplacer par "
-                               "void KORLineTOV::GetStartLimit(KORCrvParam & oStartParam).");
-  return MakeParam(_data.start);
-}
-
-void KORLineTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.end); }
-
-KORCrvParam KORLineTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCrvParam KORLineTOV::GetEndLimit(). Remplacer par void "
-                               "KORLineTOV::GetEndLimit(KORCrvParam & oEndParam).");
-  return MakeParam(_data.end);
-}
-
-void KORLineTOV::GetLimits(KORCrvLimits& oLimits) const { oLimits = MakeLimits(_data.start, _data.end); }
-
-KORCrvLimits KORLineTOV::GetLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCrvLimits KORLineTOV::GetLimits(). Remplacer par void "
-                               "KORLineTOV::GetLimits(KORCrvlimits &).");
-  return MakeLimits(_data.start, _data.end);
+  static std::atomic<bool> warned[kValueForms];
+  static const char* const texts[kValueForms] = {
+    "Warning. Ne plus utiliser KORCrvParam KORLineTOV::GetStartLimit(). Remplacer par void "
+    "KORLineTOV::GetStartLimit(KORCrvParam & oStartParam).",
+    "Warning. Ne plus utiliser KORCrvParam KORLineTOV::GetEndLimit(). Remplacer par void "
+    "KORLineTOV::GetEndLimit(KORCrvParam & oEndParam).",
+    "Warning. Ne plus utiliser KORCrvLimits KORLineTOV::GetLimits(). Remplacer par void "
+    "KORLineTOV::GetLimits(KORCrvlimits &).",
+    "Warning. Ne plus utiliser KORCrvLimits KORLineTOV::GetMaxLimits(). Remplacer par void "
+    "KORLineTOV::GetMaxLimits(KORCrvlimits &).",
+    nullptr,
+    nullptr};
+  WarnValueFormOnce(iForm, warned, texts);
 }
 
 void KORLineTOV::GetMaxLimits(KORCrvLimits& oLimits) const
@@ -188,16 +175,6 @@ void KORLineTOV::GetMaxLimits(KORCrvLimits& oLimits) const
   double high = 0.0;
   MaxLimitsOf(_data, low, high);
   oLimits = MakeLimits(low, high);
-}
-
-KORCrvLimits KORLineTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCrvLimits KORLineTOV::GetMaxLimits(). Remplacer par void "
-                               "KORLineTOV::GetMaxLimits(KORCrvlimits &).");
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
 }
 
 unsigned char KORLineTOV::IsClosed() const { return 0; }

@@ -12,45 +12,18 @@
 #include <limits>
 #include <vector>
 
-namespace
-{
-// ioSum += iFactor x iBasis, both of ioSum.size() coefficients.
-void KORNurbsAddScaled(double iFactor, const double* iBasis, std::vector<double>& ioSum)
-{
-  for (std::size_t q = 0; q < ioSum.size(); ++q)
-    ioSum[q] += iFactor * iBasis[q];
-}
-} // namespace
-
 template <int N>
-void KORNurbsArcFunctions<N>::Update(const KORKnotVector& iKnots, long iArc, long iSlot, const double* iPoles,
-                                     const double* iWeights)
+void KORNurbsArcFunctions<N>::Update(const KORKnotVector& iKnots, long iArc, long iSlot, const double* iWeights,
+                                     const KORNurbsArcBlocks<N>& iBlocks)
 {
   if (computed)
     return;
-  const int degree = iKnots.GetDegree();
-  const std::size_t size = static_cast<std::size_t>(degree + 1);
-  const KORMathPolynomX* const* basis = iKnots.GetPolynomialBasisForOneArc(iArc);
-  long firstVertex = 0;
-  iKnots.FirstVertexForOneArc(iArc, firstVertex);
-
-  // The N numerators (or coordinates), then the denominator.
+  const int degree = iBlocks.GetDegree();
   std::vector<double> sums[N + 1];
-  for (std::vector<double>& sum : sums)
-    sum.assign(size, 0.0);
-  double lowestWeight = std::numeric_limits<double>::infinity();
-  double highestWeight = -std::numeric_limits<double>::infinity();
-  for (int j = 0; j <= degree; ++j)
+  for (int c = 0; c <= N; ++c)
   {
-    const long pole = KORNurbsArcs::PoleIndex(iKnots, firstVertex, j);
-    const double* point = iPoles + N * pole;
-    const double weight = iWeights ? iWeights[pole] : 1.0;
-    const double* coefficients = basis[j]->GetCoefficients();
-    for (int c = 0; c < N; ++c)
-      KORNurbsAddScaled(weight * point[c], coefficients, sums[c]);
-    KORNurbsAddScaled(weight, coefficients, sums[N]);
-    lowestWeight = std::min(lowestWeight, weight);
-    highestWeight = std::max(highestWeight, weight);
+    sums[c].resize(static_cast<std::size_t>(degree + 1));
+    iBlocks.Coefficients(iSlot, c, sums[c].data());
   }
 
   if (!iWeights)
@@ -66,6 +39,16 @@ void KORNurbsArcFunctions<N>::Update(const KORKnotVector& iKnots, long iArc, lon
     return;
   }
 
+  long firstVertex = 0;
+  iKnots.FirstVertexForOneArc(iArc, firstVertex);
+  double lowestWeight = std::numeric_limits<double>::infinity();
+  double highestWeight = -std::numeric_limits<double>::infinity();
+  for (int j = 0; j <= degree; ++j)
+  {
+    const double weight = iWeights[KORNurbsArcs::PoleIndex(iKnots, firstVertex, j)];
+    lowestWeight = std::min(lowestWeight, weight);
+    highestWeight = std::max(highestWeight, weight);
+  }
   const double* knots = nullptr;
   iKnots.GetKnots(knots);
   // The polynomials run in the arc's local parameter: the weights' range holds over [0, length].

@@ -5,16 +5,18 @@
 #include "KORMathFunctionX.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSingleMemoryX.h"
+#include "KORNurbsArcBlocks.h"
 #include "KORParameterizationOption.h"
 
 #include <memory>
+#include <vector>
 
 class KORKnotVector;
 class KORTOVStream;
 
-// What the NURBS curves of space (N = 3) and of a parameter plane (N = 2) share: the functions of
-// their arcs, the parameterisation chosen at creation and the poles acting on an arc. Poles are
-// stored N values each, weights one per pole (null for a polynomial curve).
+// What the NURBS curves of space (N = 3) and of a parameter plane (N = 2) share: the functions of their
+// arcs, the parameterisation chosen at creation and the poles acting on an
+// arc. Poles are stored N values each, weights one per pole (null for a polynomial curve).
 
 // The functions of one arc slot. On a rational arc the coordinates are fractions of the numerators
 // over the shared denominator, wrapped in a one-value memory so that it is evaluated once per
@@ -30,9 +32,10 @@ struct KORNurbsArcFunctions
   // 1 when the functions are up to date.
   short computed = 0;
 
-  // Builds (or refills in place) the functions of arc iArc, in slot iSlot of the knot vector, and
-  // marks them up to date; nothing when they are.
-  void Update(const KORKnotVector& iKnots, long iArc, long iSlot, const double* iPoles, const double* iWeights);
+  // Builds (or refills in place) the functions of arc iArc, in slot iSlot of the knot vector, from the
+  // polynomials of the filled slot of iBlocks, and marks them up to date; nothing when they are.
+  void Update(const KORKnotVector& iKnots, long iArc, long iSlot, const double* iWeights,
+              const KORNurbsArcBlocks<N>& iBlocks);
 };
 
 extern template struct KORNurbsArcFunctions<2>;

@@ -1,7 +1,7 @@
 #include "KORNurbsCurveTOV.h"
 
 #include "Curves/KORNurbsArcs.h"
-#include "Curves/KORNurbsCurveTOVArcs.h"
+#include "Curves/KORNurbsFormTOVMembers.h"
 #include "KORGeoThrow.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPoints.h"
@@ -16,7 +16,9 @@ KORImplementTOVClass(KORNurbsCurveTOV, KORCurveTOV)
 KORImplementTIE(KORNurbsCurve, KORNurbsCurveTOV)
 KORRegisterTOVType(KORNurbsCurveTOV)
 
-KORNurbsCurveTOV::KORNurbsCurveTOV() : _reference(this)
+template class KORNurbsFormTOV<KORCurveTOV, KORNurbsCurveTOVData, 3>;
+
+KORNurbsCurveTOV::KORNurbsCurveTOV()
 {
   BindInterfaceInPlace<TIEKORNurbsCurve<KORNurbsCurveTOV>>(this);
 }
@@ -38,8 +40,7 @@ int KORNurbsCurveTOV::GetType() const { return KORNurbsCurveTOVConstants.typeNum
 long KORNurbsCurveTOV::GetSize() const
 {
   const long arrays = static_cast<long>((_data.controlPoints.size() + _data.weights.size()) * sizeof(double));
-  return static_cast<long>(sizeof(KORNurbsCurveTOV)) + arrays + _data.knots.GetSize() +
-         static_cast<long>(_arcs.size() * sizeof(ArcFunctions));
+  return static_cast<long>(sizeof(KORNurbsCurveTOV)) + arrays + _data.knots.GetSize() + ArcsSize();
 }
 
 // --- Setting -----------------------------------------------------------------------------------
@@ -98,15 +99,8 @@ void KORNurbsCurveTOV::Install(KORNurbsCurveTOVData&& ioData)
   // The caches point into the arc functions about to go; a locked curve refuses here, unchanged.
   ClearEquations();
   ClearBoxes();
-  _arcs.clear();
   _data = std::move(ioData);
-  InitOptimizationData();
-}
-
-void KORNurbsCurveTOV::InitOptimizationData()
-{
-  _arcs.clear();
-  _arcs.resize(static_cast<std::size_t>(_data.knots.GetNumberOfArcs()));
+  ResetArcs();
 }
 
 void KORNurbsCurveTOV::Extrapol(const KORKnotVector& iKnots, const long& iIsRational, const KORMathSetOfPoints& iPoints,
@@ -129,29 +123,9 @@ void KORNurbsCurveTOV::Extrapol(const KORKnotVector& iKnots, const long& iIsRati
   data.coefficient = _data.coefficient;
   data.shift = _data.shift;
 
-  std::vector<ArcFunctions> arcs(static_cast<std::size_t>(iKnots.GetNumberOfArcs()));
-  for (long slot = 0; slot < oldArcs; ++slot)
-    arcs[static_cast<std::size_t>(slot + before)] = std::move(_arcs[static_cast<std::size_t>(slot)]);
   _data = std::move(data);
-  _arcs = std::move(arcs);
+  ExtendArcs(iKnots.GetNumberOfArcs(), before);
   UpdateDataForExtrapol(oldArcs, before);
-}
-
-long KORNurbsCurveTOV::PoleIndexOfRank(long iRank) const
-{
-  const long poles = static_cast<long>(_data.controlPoints.size() / 3);
-  if ((!_data.knots.IsPeriodic() || poles == 0) && (iRank < 1 || iRank > poles))
-    KORGeoThrowInputError(0x20006, "iRank", 1, poles);
-  return _data.knots.VirtualToRealVertex(iRank - 1);
-}
-
-void KORNurbsCurveTOV::InvalidateArcsOfPole(long iRank) const
-{
-  long firstArc = 0;
-  long lastArc = 0;
-  _data.knots.ArcsDependingOnOneVertex(iRank, firstArc, lastArc);
-  for (long arc = firstArc; arc <= lastArc; ++arc)
-    _arcs[static_cast<std::size_t>(SlotOf(arc))].computed = 0;
 }
 
 void KORNurbsCurveTOV::SetOneControlPoint(long iRank, const KORMathPoint& iPoint)
@@ -160,7 +134,7 @@ void KORNurbsCurveTOV::SetOneControlPoint(long iRank, const KORMathPoint& iPoint
   // The cache points to the functions about to go stale; a locked curve refuses here, unchanged.
   ClearEquations();
   iPoint.GetCoord(&_data.controlPoints[static_cast<std::size_t>(3 * index)]);
-  InvalidateArcsOfPole(index + 1);
+  InvalidateArcsOfPole(index);
   IsModified();
 }
 
@@ -171,7 +145,7 @@ void KORNurbsCurveTOV::SetOneWeight(long iRank, double iWeight)
   const long index = PoleIndexOfRank(iRank);
   ClearEquations();
   _data.weights[static_cast<std::size_t>(index)] = iWeight;
-  InvalidateArcsOfPole(index + 1);
+  InvalidateArcsOfPole(index);
   IsModified();
 }
 
@@ -206,73 +180,7 @@ KORMathPoint KORNurbsCurveTOV::GetOneControlPoint(long iRank) const
   return point;
 }
 
-double KORNurbsCurveTOV::GetOneWeight(long iRank) const
-{
-  if (!_data.isRational)
-    return 1.0;
-  return _data.weights[static_cast<std::size_t>(PoleIndexOfRank(iRank))];
-}
-
-unsigned char KORNurbsCurveTOV::IsRational() const { return _data.isRational ? 1 : 0; }
-
-void KORNurbsCurveTOV::GetOriginalParametrisationDATA(double& oCoefficient, double& oShift) const
-{
-  oCoefficient = _data.coefficient;
-  oShift = _data.shift;
-}
-
-const KORKnotVector* KORNurbsCurveTOV::GetKnotVector() const { return &_data.knots; }
-
-unsigned char KORNurbsCurveTOV::IsClosed() const { return _data.knots.IsPeriodic(); }
-
-long KORNurbsCurveTOV::GetNumberOfComponent() const { return _data.knots.GetNumberOfArcs(); }
-
-const KORCrvParamReference* KORNurbsCurveTOV::GetParamReference() const { return &_reference; }
-
 // --- Limits ------------------------------------------------------------------------------------
-
-KORCrvParam KORNurbsCurveTOV::MakeParam(double iLocal, long iArc) const
-{
-  return KORCrvParam(KORParamData{iLocal, iArc}, &_reference);
-}
-
-void KORNurbsCurveTOV::GetMaxLimits(KORCrvLimits& oLimits) const
-{
-  long firstArc = 0;
-  long lastArc = 0;
-  double low = 0.0;
-  double high = 0.0;
-  _data.knots.GetMaxExtremities(firstArc, low, lastArc, high);
-  oLimits = KORCrvLimits(KORParamData{low, firstArc}, KORParamData{high, lastArc}, &_reference, KORNoVerification);
-}
-
-KORCrvLimits KORNurbsCurveTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
-void KORNurbsCurveTOV::GetLimits(KORCrvLimits& oLimits) const
-{
-  oLimits = KORCrvLimits(KORParamData{_data.startLocal, _data.startArc}, KORParamData{_data.endLocal, _data.endArc},
-                         &_reference, KORNoVerification);
-}
-
-KORCrvLimits KORNurbsCurveTOV::GetLimits() const
-{
-  KORCrvLimits limits;
-  GetLimits(limits);
-  return limits;
-}
-
-void KORNurbsCurveTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.startLocal, _data.startArc); }
-
-KORCrvParam KORNurbsCurveTOV::GetStartLimit() const { return MakeParam(_data.startLocal, _data.startArc); }
-
-void KORNurbsCurveTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.endLocal, _data.endArc); }
-
-KORCrvParam KORNurbsCurveTOV::GetEndLimit() const { return MakeParam(_data.endLocal, _data.endArc); }
 
 void KORNurbsCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
 {
@@ -287,9 +195,3 @@ void KORNurbsCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) co
                          KORNoVerification);
 }
 
-KORCrvLimits KORNurbsCurveTOV::GetInternalMaxLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalMaxLimits(iArc, limits);
-  return limits;
-}

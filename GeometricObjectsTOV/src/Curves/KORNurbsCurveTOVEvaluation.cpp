@@ -1,7 +1,7 @@
 #include "KORNurbsCurveTOV.h"
 
 #include "Curves/KORCurveSampling.h"
-#include "Curves/KORNurbsCurveTOVArcs.h"
+#include "Curves/KORNurbsFormTOVMembers.h"
 #include "KORGeoThrow.h"
 #include "KORMathBox.h"
 
@@ -13,24 +13,21 @@
 
 long KORNurbsCurveTOV::SlotOf(long iArc) const
 {
+  const long inRange = SlotInRange(iArc);
+  if (inRange >= 0)
+    return inRange;
   const long offset = _data.knots.GetIndexOffset();
   const long slot = _data.knots.VirtualToReal(iArc + offset - 1);
-  if (slot < 0 || slot >= static_cast<long>(_arcs.size()))
-    CheckArcNumberBetween(iArc, static_cast<int>(1 - offset), static_cast<int>(_arcs.size()) - static_cast<int>(offset));
+  const long arcs = _data.knots.GetNumberOfArcs();
+  if (slot < 0 || slot >= arcs)
+    CheckArcNumberBetween(iArc, static_cast<int>(1 - offset), static_cast<int>(arcs - offset));
   return slot;
 }
 
-long KORNurbsCurveTOV::PoleIndex(long iFirstVertex, long iJ) const
+void KORNurbsCurveTOV::UpdateOptimizationData(long iArc) const
 {
-  return KORNurbsArcs::PoleIndex(_data.knots, iFirstVertex, iJ);
-}
-
-void KORNurbsCurveTOV::UpdateOptimizationData(long iArc) const { PrepareSlot(SlotOf(iArc), iArc); }
-
-void KORNurbsCurveTOV::PrepareSlot(long iSlot, long iArc) const
-{
-  _arcs[static_cast<std::size_t>(iSlot)].Update(_data.knots, iArc, iSlot, _data.controlPoints.data(),
-                                                _data.isRational ? _data.weights.data() : nullptr);
+  const KORMathFunctionX* functions[3] = {};
+  ArcEquations(SlotOf(iArc), iArc, functions);
 }
 
 void KORNurbsCurveTOV::GetEquationsSize(int& oOffsetIndex, int& oMaxCount, int& oFunctionsSize) const
@@ -43,12 +40,11 @@ void KORNurbsCurveTOV::GetEquationsSize(int& oOffsetIndex, int& oMaxCount, int& 
 void KORNurbsCurveTOV::CreateLocalEquation(long iArc, const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
                                            const KORMathFunctionX*& oZ) const
 {
-  const long slot = SlotOf(iArc);
-  PrepareSlot(slot, iArc);
-  const ArcFunctions& arc = _arcs[static_cast<std::size_t>(slot)];
-  oX = arc.coordinates[0].get();
-  oY = arc.coordinates[1].get();
-  oZ = arc.coordinates[2].get();
+  const KORMathFunctionX* functions[3] = {};
+  ArcEquations(SlotOf(iArc), iArc, functions);
+  oX = functions[0];
+  oY = functions[1];
+  oZ = functions[2];
 }
 
 void KORNurbsCurveTOV::DeleteEquations() {}
@@ -70,17 +66,22 @@ void KORNurbsCurveTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& 
   long slot = 0;
   double t = 0.0;
   LocalData(iParam, slot, t);
-  PrepareSlot(slot, iParam.GetArcNumber());
-  const ArcFunctions& arc = _arcs[static_cast<std::size_t>(slot)];
-  double values[3][4] = {};
-  for (int c = 0; c < 3; ++c)
+  if (mask == KORCrvEvalCommand::PointFlag)
   {
-    const KORMathFunctionX& function = *arc.coordinates[c];
-    function.Eval(t, mask & 7, &values[c][0], &values[c][1], &values[c][2]);
-    if (mask & KORCrvEvalCommand::ThirdDerivFlag)
-      values[c][3] = function.EvalThirdDeriv(t);
+    double point[4];
+    ArcPoint(slot, iParam.GetArcNumber(), t, point);
+    if (oPoint)
+      *oPoint = KORMathPoint(point[0], point[1], point[2]);
+    return;
   }
-  KORCurveSampling::StoreValues(mask, values, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
+  double values[4][4];
+  ArcValues(slot, iParam.GetArcNumber(), mask, t, values);
+  if (oPoint && (mask & KORCrvEvalCommand::PointFlag))
+    *oPoint = KORMathPoint(values[0][0], values[0][1], values[0][2]);
+  KORMathVector* const derivatives[4] = {nullptr, oFirstDeriv, oSecondDeriv, oThirdDeriv};
+  for (int order = 1; order <= 3; ++order)
+    if (derivatives[order] && (mask & (1L << order)))
+      *derivatives[order] = KORMathVector(values[order][0], values[order][1], values[order][2]);
 }
 
 void KORNurbsCurveTOV::Eval(const KORCrvLimits& iLimits, long iNbPoints, const KORCrvEvalCommand& iCommand,

@@ -1,7 +1,7 @@
 #include "KORNurbsCurveTOV.h"
 
 #include "Curves/KORCurveServices.h"
-#include "Curves/KORNurbsCurveTOVArcs.h"
+#include "Curves/KORNurbsFormTOVMembers.h"
 #include "KORCloneManager.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
@@ -28,7 +28,7 @@ KORITOVObject* KORNurbsCurveTOV::Clone(KORCloneManager& iManager) const
   try
   {
     copy->_data = _data;
-    copy->InitOptimizationData();
+    copy->ResetArcs();
     if (KORGeoFactory* target = iManager.GetFactory())
       target->Drop(copyInterface);
   }
@@ -53,8 +53,7 @@ void KORNurbsCurveTOV::Move3D(KORTransfoManager& iManager)
   for (std::size_t i = 0; i < poles.size(); i += 3)
     transformation->Apply(KORMathPoint(&_data.controlPoints[i])).GetCoord(&poles[i]);
   _data.controlPoints.swap(poles);
-  for (ArcFunctions& arc : _arcs)
-    arc.computed = 0;
+  InvalidateArcs();
   IsModified();
 }
 
@@ -134,11 +133,8 @@ void KORNurbsCurveTOV::Stream(KORTOVStream& ioStream) const
   ioStream.WriteLinkedObjectsCount(0);
   StreamData(ioStream, _data.knots);
   ioStream.WriteShort(_data.isRational);
-  ioStream.WriteDoubles(_data.controlPoints.data(), static_cast<long>(_data.controlPoints.size()));
-  if (_data.isRational)
-    ioStream.WriteDoubles(_data.weights.data(), static_cast<long>(_data.weights.size()));
-  KORNurbsArcs::WriteEnds(ioStream, _data.startArc, _data.endArc, _data.startLocal, _data.endLocal, _data.coefficient,
-                          _data.shift);
+  StreamPoles(ioStream);
+  StreamEnds(ioStream);
 }
 
 void KORNurbsCurveTOV::UnStream(KORTOVStream& ioStream)
@@ -149,13 +145,7 @@ void KORNurbsCurveTOV::UnStream(KORTOVStream& ioStream)
   KORNurbsCurveTOVData data;
   UnStreamData(ioStream, data.knots);
   ioStream.ReadShort(data.isRational);
-  const long poles = data.GetPoleCount();
-  // The arrays, the two arcs and the four doubles that follow.
-  KORTOVRecordValues::RequireRoom(ioStream, 8LL * poles * (data.isRational ? 4 : 3) + 2 * 2 + 4 * 8);
-  data.controlPoints = KORTOVRecordValues::ReadFinite(ioStream, 3 * poles);
-  if (data.isRational)
-    data.weights = KORTOVRecordValues::ReadFinite(ioStream, poles);
-  KORNurbsArcs::ReadEnds(ioStream, data.knots, data.startArc, data.endArc, data.startLocal, data.endLocal, data.coefficient,
-                         data.shift);
+  UnStreamPoles(ioStream, data);
+  UnStreamEnds(ioStream, data, data.coefficient, data.shift);
   Install(std::move(data));
 }

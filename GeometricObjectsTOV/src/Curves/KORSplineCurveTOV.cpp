@@ -1,6 +1,7 @@
 #include "KORSplineCurveTOV.h"
 
 #include "Curves/KORSplineArcs.h"
+#include "Curves/KORSplineFormTOVMembers.h"
 #include "Curves/KORSplineCurveTOVSets.h"
 #include "KORGeoThrow.h"
 #include "KORMathPoint.h"
@@ -18,7 +19,9 @@ KORImplementTOVClass(KORSplineCurveTOV, KORCurveTOV)
 KORImplementTIE(KORSplineCurve, KORSplineCurveTOV)
 KORRegisterTOVType(KORSplineCurveTOV)
 
-KORSplineCurveTOV::KORSplineCurveTOV() : _reference(this)
+template class KORSplineFormTOV<KORCurveTOV, KORSplineCurveTOVData, 3>;
+
+KORSplineCurveTOV::KORSplineCurveTOV()
 {
   BindInterfaceInPlace<TIEKORSplineCurve<KORSplineCurveTOV>>(this);
 }
@@ -147,8 +150,6 @@ void KORSplineCurveTOV::SetLimits(const KORCrvLimits& iLimits)
 
 // --- Reading -----------------------------------------------------------------------------------
 
-long KORSplineCurveTOV::GetNumberOfPoints() const { return _data.pointCount; }
-
 void KORSplineCurveTOV::GetOnePoint(long iRank, KORMathPoint& oPoint) const
 {
   const long index = StoredIndex(iRank);
@@ -193,87 +194,9 @@ double KORSplineCurveTOV::GetOneParameter(long iRank) const
   return knots[StoredIndex(iRank)];
 }
 
-const KORKnotVector* KORSplineCurveTOV::GetKnotVector() const { return &_data.knots; }
-
-unsigned char KORSplineCurveTOV::IsClosed() const { return _data.knots.IsPeriodic(); }
-
-long KORSplineCurveTOV::GetNumberOfComponent() const { return _data.knots.GetNumberOfArcs(); }
-
 long KORSplineCurveTOV::GetIndexOffset() const { return _data.pointOffset; }
 
-const KORCrvParamReference* KORSplineCurveTOV::GetParamReference() const { return &_reference; }
-
 // --- Limits ------------------------------------------------------------------------------------
-
-void KORSplineCurveTOV::GetMaxLimits(KORCrvLimits& oLimits) const
-{
-  long firstArc = 0;
-  long lastArc = 0;
-  double low = 0.0;
-  double high = 0.0;
-  _data.knots.GetMaxExtremities(firstArc, low, lastArc, high);
-  oLimits = KORCrvLimits(KORParamData{low, firstArc}, KORParamData{high, lastArc}, &_reference, KORNoVerification);
-}
-
-KORCrvLimits KORSplineCurveTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
-void KORSplineCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
-{
-  CheckArcNumberBetween(iArc + _data.pointOffset, 1, static_cast<int>(_data.knots.GetNumberOfArcs()));
-  double low = 0.0;
-  double high = 0.0;
-  _data.knots.GetInternalExtremities(iArc, low, high);
-  oLimits = KORCrvLimits(KORParamData{0.0, iArc}, KORParamData{high, iArc}, &_reference, KORNoVerification);
-}
-
-KORCrvLimits KORSplineCurveTOV::GetInternalMaxLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalMaxLimits(iArc, limits);
-  return limits;
-}
-
-void KORSplineCurveTOV::GetStartLimit(KORCrvParam& oParam) const
-{
-  oParam = KORCrvParam(KORSplineArcs::StartOf(_data.knots, _data.start, GetNumberOfComponent() - GetIndexOffset()),
-                       &_reference);
-}
-
-KORCrvParam KORSplineCurveTOV::GetStartLimit() const
-{
-  KORCrvParam param;
-  GetStartLimit(param);
-  return param;
-}
-
-void KORSplineCurveTOV::GetEndLimit(KORCrvParam& oParam) const
-{
-  oParam = KORCrvParam(KORSplineArcs::EndOf(_data.knots, _data.end, GetIndexOffset()), &_reference);
-}
-
-KORCrvParam KORSplineCurveTOV::GetEndLimit() const
-{
-  KORCrvParam param;
-  GetEndLimit(param);
-  return param;
-}
-
-void KORSplineCurveTOV::GetLimits(KORCrvLimits& oLimits) const
-{
-  oLimits = KORCrvLimits(GetStartLimit(), GetEndLimit(), KORVerifyOrder);
-}
-
-KORCrvLimits KORSplineCurveTOV::GetLimits() const
-{
-  KORCrvLimits limits;
-  GetLimits(limits);
-  return limits;
-}
 
 KORCrvLimits KORSplineCurveTOV::GetOriginalLimits() const
 {

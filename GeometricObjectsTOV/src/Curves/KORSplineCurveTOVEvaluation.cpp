@@ -1,7 +1,7 @@
 #include "KORSplineCurveTOV.h"
 
 #include "Curves/KORCurveSampling.h"
-#include "Curves/KORSplineArcs.h"
+#include "Curves/KORSplineFormTOVMembers.h"
 #include "Curves/KORSplineCurveTOVSets.h"
 #include "KORGeoThrow.h"
 #include "KORMathPolynomX.h"
@@ -13,23 +13,7 @@
 
 // Equations, evaluation and extension of the spline curve.
 
-// The Hermite coefficients of the arc last asked for, reused while samples stay on it.
-struct KORSplineCurveTOV::ArcCoefficients : KORSplineArcs::Coefficients
-{
-};
-
 // --- Equations ---------------------------------------------------------------------------------
-
-void KORSplineCurveTOV::ComputeCoefficients(long iArc, ArcCoefficients& oArc) const
-{
-  const long j = iArc + _data.pointOffset;
-  CheckArcNumberBetween(j, 1, static_cast<int>(_data.pointCount - 1));
-  const double* knots = nullptr;
-  _data.knots.GetKnots(knots);
-  KORSplineArcs::Compute(_data.points.data(), _data.tangents.data(),
-                         _data.IsQuintic() ? _data.secondDerivatives.data() : nullptr, _data.pointCount, knots, j, 3,
-                         iArc, oArc);
-}
 
 void KORSplineCurveTOV::GetEquationsSize(int& oOffsetIndex, int& oMaxCount, int& oFunctionsSize) const
 {
@@ -41,14 +25,11 @@ void KORSplineCurveTOV::GetEquationsSize(int& oOffsetIndex, int& oMaxCount, int&
 void KORSplineCurveTOV::CreateLocalEquation(long iArc, const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
                                             const KORMathFunctionX*& oZ) const
 {
-  ArcCoefficients arc;
-  ComputeCoefficients(iArc, arc);
-  std::unique_ptr<KORMathPolynomX> functions[3];
-  for (int c = 0; c < 3; ++c)
-    functions[c] = std::make_unique<KORMathPolynomX>(arc.degree, arc.values[c]);
-  oX = functions[0].release();
-  oY = functions[1].release();
-  oZ = functions[2].release();
+  const KORMathFunctionX* functions[3] = {};
+  NewArcPolynomials(iArc, functions);
+  oX = functions[0];
+  oY = functions[1];
+  oZ = functions[2];
 }
 
 // --- Evaluation --------------------------------------------------------------------------------
@@ -73,10 +54,7 @@ void KORSplineCurveTOV::EvalValues(const KORCrvParam& iParam, long iMask, ArcCoe
     }
     return;
   }
-  if (!ioArc.known || ioArc.arc != arc)
-    ComputeCoefficients(arc, ioArc);
-  for (int c = 0; c < 3; ++c)
-    KORSplineArcs::PolynomialValues(ioArc.values[c], ioArc.degree, t, oValues[c]);
+  CoefficientValues(arc, t, ioArc, oValues);
 }
 
 void KORSplineCurveTOV::Eval(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORMathPoint* oPoint,
@@ -184,24 +162,5 @@ void KORSplineCurveTOV::Extrapol(const KORMathSetOfPointsND* iParameters, const 
   const std::vector<long> continuities(added.size(), 2);
   KORKnotVector extended(_data.knots);
   extended.Extrapol(m - 1, added.data(), continuities.data());
-
-  const long total = m + n - 1;
-  const long newFirst = before ? 0 : n - 1;
-  const long oldFirst = before ? m - 1 : 0;
-  std::vector<double> arrays[3] = {KORSplineArcs::Grown(_data.points, n, total, oldFirst, 3),
-                                   KORSplineArcs::Grown(_data.tangents, n, total, oldFirst, 3),
-                                   KORSplineArcs::Grown(_data.secondDerivatives, n, total, oldFirst, 3)};
-  // The junction keeps the spline's own values.
-  for (long i = 0; i < m; ++i)
-    if (newFirst + i < oldFirst || newFirst + i >= oldFirst + n)
-      sets.Read(i, total, newFirst + i, arrays[0].data(), arrays[1].data(), arrays[2].data());
-
-  _data.knots = extended;
-  _data.points.swap(arrays[0]);
-  _data.tangents.swap(arrays[1]);
-  _data.secondDerivatives.swap(arrays[2]);
-  _data.pointCount = static_cast<short>(total);
-  if (before)
-    _data.pointOffset = static_cast<short>(_data.pointOffset + m - 1);
-  UpdateDataForExtrapol(n - 1, before ? m - 1 : 0);
+  AppendPoints(sets, m, before, extended, _data.pointOffset);
 }

@@ -1,5 +1,6 @@
 #include "KORSplineCurveTOV.h"
 
+#include "Curves/KORSplineFormTOVMembers.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoFactory.h"
@@ -124,13 +125,7 @@ void KORSplineCurveTOV::Stream(KORTOVStream& ioStream) const
   ioStream.WriteLinkedObjectsCount(0);
   StreamData(ioStream, _data.knots);
   ioStream.WriteShort(_data.pointCount);
-  for (double value : _data.points)
-    ioStream.WriteDouble(value);
-  for (double value : _data.tangents)
-    ioStream.WriteDouble(value);
-  ioStream.WriteShort(_data.IsQuintic() ? 1 : 0);
-  for (double value : _data.secondDerivatives)
-    ioStream.WriteDouble(value);
+  StreamArrays(ioStream);
   ioStream.WriteDouble(_data.start);
   ioStream.WriteDouble(_data.end);
 }
@@ -146,14 +141,7 @@ void KORSplineCurveTOV::UnStream(KORTOVStream& ioStream)
   // One point per knot: the arcs join consecutive points.
   KORTOVRecordValues::Require(data.pointCount == data.knots.GetNumberOfKnots());
   data.pointOffset = data.knots.GetIndexOffset();
-  const long n = data.pointCount;
-  data.points = KORTOVRecordValues::ReadFinite(ioStream, 3 * n);
-  data.tangents = KORTOVRecordValues::ReadFinite(ioStream, 3 * n);
-  short quintic = 0;
-  ioStream.ReadShort(quintic);
-  KORTOVRecordValues::Require(quintic == 0 || quintic == 1);
-  if (quintic)
-    data.secondDerivatives = KORTOVRecordValues::ReadFinite(ioStream, 3 * n);
+  UnStreamArrays(ioStream, data);
   ioStream.ReadDouble(data.start);
   ioStream.ReadDouble(data.end);
   KORTOVRecordValues::RequireFinite({data.start, data.end});

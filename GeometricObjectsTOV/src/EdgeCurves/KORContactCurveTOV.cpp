@@ -127,19 +127,11 @@ short KORContactCurveTOV::GetRelativeOrientation(const KORCurve* iCurve) const
   return iCurve == Self() ? 1 : edge.GetRelativeOrientation(iCurve);
 }
 
-KORCrvParam KORContactCurveTOV::GetStartLimit() const { return Edge().GetStartLimit(); }
-
 void KORContactCurveTOV::GetStartLimit(KORCrvParam& oParam) const { Edge().GetStartLimit(oParam); }
-
-KORCrvParam KORContactCurveTOV::GetEndLimit() const { return Edge().GetEndLimit(); }
 
 void KORContactCurveTOV::GetEndLimit(KORCrvParam& oParam) const { Edge().GetEndLimit(oParam); }
 
-KORCrvLimits KORContactCurveTOV::GetMaxLimits() const { return Edge().GetMaxLimits(); }
-
 void KORContactCurveTOV::GetMaxLimits(KORCrvLimits& oLimits) const { Edge().GetMaxLimits(oLimits); }
-
-KORCrvLimits KORContactCurveTOV::GetLimits() const { return Edge().GetLimits(); }
 
 void KORContactCurveTOV::GetLimits(KORCrvLimits& oLimits) const { Edge().GetLimits(oLimits); }
 

@@ -35,19 +35,26 @@ KORCurve* Writable(const KORCurve* iCurve) { return const_cast<KORCurve*>(iCurve
 
 // --- Limits ----------------------------------------------------------------------------------------
 
+void KOREdgeCurveRefTOV::WarnValueForm(KORValueForm iForm) const
+{
+  static std::atomic<bool> warned[kValueForms];
+  static const char* const texts[kValueForms] = {
+    "Warning. Ne plus utiliser KORCrvParam KOREdgeCurveRefTOV::GetStartLimit(...). Remplacer par void "
+    "KOREdgeCurveRefTOV::GetStartLimit(...).",
+    "Warning. Ne plus utiliser KORCrvParam KOREdgeCurveRefTOV::GetEndLimit(...). Remplacer par void "
+    "KOREdgeCurveRefTOV::GetEndLimit(...).",
+    "Warning. Ne plus utiliser KORCrvLimits KOREdgeCurveRefTOV::GetLimits(...). Remplacer par void "
+    "KOREdgeCurveRefTOV::GetLimits(...).",
+    "Warning. Ne plus utiliser KORCrvLimits KOREdgeCurveRefTOV::GetMaxLimits(...). Remplacer par void "
+    "KOREdgeCurveRefTOV::GetMaxLimits(...).",
+    nullptr,
+    nullptr};
+  WarnValueFormOnce(iForm, warned, texts);
+}
+
 void KOREdgeCurveRefTOV::GetLimits(KORCrvLimits& oLimits) const
 {
   oLimits = KORCrvLimits(_low, _high, Reference()->GetParamReference());
-}
-
-KORCrvLimits KOREdgeCurveRefTOV::GetLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCrvLimits KOREdgeCurveRefTOV::GetLimits(...). Remplacer "
-                               "par void KOREdgeCurveRefTOV::GetLimits(...).");
-  KORCrvLimits limits;
-  GetLimits(limits);
-  return limits;
 }
 
 void KOREdgeCurveRefTOV::GetStartLimit(KORCrvParam& oParam) const
@@ -55,29 +62,9 @@ void KOREdgeCurveRefTOV::GetStartLimit(KORCrvParam& oParam) const
   oParam = KORCrvParam(_low, Reference()->GetParamReference());
 }
 
-KORCrvParam KOREdgeCurveRefTOV::GetStartLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCrvParam KOREdgeCurveRefTOV::GetStartLimit(...). "
-                               "Remplacer par void KOREdgeCurveRefTOV::GetStartLimit(...).");
-  KORCrvParam param;
-  GetStartLimit(param);
-  return param;
-}
-
 void KOREdgeCurveRefTOV::GetEndLimit(KORCrvParam& oParam) const
 {
   oParam = KORCrvParam(_high, Reference()->GetParamReference());
-}
-
-KORCrvParam KOREdgeCurveRefTOV::GetEndLimit() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCrvParam KOREdgeCurveRefTOV::GetEndLimit(...). Remplacer "
-                               "par void KOREdgeCurveRefTOV::GetEndLimit(...).");
-  KORCrvParam param;
-  GetEndLimit(param);
-  return param;
 }
 
 void KOREdgeCurveRefTOV::SetLimits(const KORCrvLimits& iLimits)
@@ -96,16 +83,6 @@ void KOREdgeCurveRefTOV::GetMaxLimits(KORCrvLimits& oLimits) const
     _maps.front()->GetLimits(reference, oLimits);
 }
 
-KORCrvLimits KOREdgeCurveRefTOV::GetMaxLimits() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORCrvLimits KOREdgeCurveRefTOV::GetMaxLimits(...). "
-                               "Remplacer par void KOREdgeCurveRefTOV::GetMaxLimits(...).");
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 KORCrvLimits KOREdgeCurveRefTOV::GetOriginalLimits() const
 {
   KORTOVOutput::_std_out << IsA() << "::GetOriginalLimits() should not be used any longer." << KORTOVOutput::endl;
@@ -121,13 +98,6 @@ void KOREdgeCurveRefTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) 
   oLimits.SetToIntersection(arc, max);
 }
 
-KORCrvLimits KOREdgeCurveRefTOV::GetInternalMaxLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalMaxLimits(iArc, limits);
-  return limits;
-}
-
 void KOREdgeCurveRefTOV::GetInternalLimits(long iArc, KORCrvLimits& oLimits) const
 {
   KORCrvLimits arc;
@@ -135,13 +105,6 @@ void KOREdgeCurveRefTOV::GetInternalLimits(long iArc, KORCrvLimits& oLimits) con
   KORCrvLimits current;
   GetLimits(current);
   oLimits.SetToIntersection(arc, current);
-}
-
-KORCrvLimits KOREdgeCurveRefTOV::GetInternalLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalLimits(iArc, limits);
-  return limits;
 }
 
 long KOREdgeCurveRefTOV::GetIndexOffset() const

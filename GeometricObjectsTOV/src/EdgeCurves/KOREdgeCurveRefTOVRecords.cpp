@@ -97,13 +97,6 @@ private:
   const KORBaseUnknown* _self;
 };
 
-KORString Number(double iValue)
-{
-  char text[64];
-  std::snprintf(text, sizeof(text), "%g", iValue);
-  return KORString(text);
-}
-
 const KORTOVObject* ImplOf(const KORBaseUnknown* iObject) { return KORTOVObject::GetImpl(iObject); }
 
 // |C'(t)| over global values of t: its integral is the arc length.
@@ -154,8 +147,9 @@ public:
       return;
     const KORTOVObject* others[1] = {ImplOf(iCurve)};
     const double distance = (iPoint - KORMathO).Norm();
-    const KORString texts[6] = {Number(_modelSize),   Number(distance - _modelSize), Number(iParam),
-                                Number(iPoint.GetX()), Number(iPoint.GetY()),         Number(iPoint.GetZ())};
+    const KORString texts[6] = {KORCurveServices::Number(_modelSize), KORCurveServices::Number(distance - _modelSize),
+                                KORCurveServices::Number(iParam), KORCurveServices::Number(iPoint.GetX()),
+                                KORCurveServices::Number(iPoint.GetY()), KORCurveServices::Number(iPoint.GetZ())};
     _run->Warning(_edgeCurve, "Evaluation", "OutsideModelSize", 1, others, 0, nullptr, 6, texts);
   }
 
@@ -172,7 +166,7 @@ public:
     std::vector<int> integers(iIntegers);
     std::vector<KORString> texts;
     for (double value : iValues)
-      texts.push_back(Number(value));
+      texts.push_back(KORCurveServices::Number(value));
     _run->PotDeVin(iCategory, _edgeCurve, iName, iDetail, static_cast<int>(others.size()), others.data(),
                    static_cast<int>(integers.size()), integers.data(), static_cast<int>(texts.size()), texts.data());
   }

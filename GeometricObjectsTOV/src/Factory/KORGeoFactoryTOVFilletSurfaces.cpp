@@ -32,3 +32,18 @@ KORFilletSurface* KORGeoFactoryTOV::CreateFilletSurfaceBasic(
     ioSurface.SetConstantFilletData(iRadius);
   });
 }
+
+KORFilletSurface* KORGeoFactoryTOV::CreateTriTangentFilletSurfaceBasic(
+  const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints, const KORMathSetOfPointsND* iFirstDerivs,
+  const KORMathSetOfPointsND* iSecondDerivs, long iIndex1, long iIndex2, long iIndex3, long iIndex4,
+  short iConfiguration, KORGeometry* iSupport1, KORGeometry* iSupport2, KORGeometry* iSupport3, int iOrientation1,
+  int iOrientation2, int iOrientation3, KORGeometry* iContact1, KORGeometry* iContact2, KORGeometry* iContact3,
+  long& oOrientation)
+{
+  return CreateSurface<KORFilletSurfaceTOV, KORFilletSurface>(false, [&](KORFilletSurfaceTOV& ioSurface) {
+    ioSurface.SetTriTangent(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iIndex1, iIndex2, iIndex3, iIndex4,
+                            iConfiguration, iSupport1, iSupport2, iSupport3, iOrientation1, iOrientation2,
+                            iOrientation3, iContact1, iContact2, iContact3, oOrientation, 0);
+    ioSurface.SetTriTangentFilletData();
+  });
+}

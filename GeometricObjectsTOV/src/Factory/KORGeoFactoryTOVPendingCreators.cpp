@@ -8,15 +8,6 @@ KORCloudOfPoints* KORGeoFactoryTOV::CreateCloudOfPointsBasic(KORListPtrKORMathSe
   RaiseUnavailableMethod("CreateCloudOfPointsBasic");
 }
 
-KORFilletSurface*
-KORGeoFactoryTOV::CreateTriTangentFilletSurfaceBasic(const KORMathSetOfPointsND*, const KORMathSetOfPointsND*,
-                                                     const KORMathSetOfPointsND*, const KORMathSetOfPointsND*, long,
-                                                     long, long, long, short, KORGeometry*, KORGeometry*, KORGeometry*,
-                                                     int, int, int, KORGeometry*, KORGeometry*, KORGeometry*, long&)
-{
-  RaiseUnavailableMethod("CreateTriTangentFilletSurfaceBasic");
-}
-
 KORCloud* KORGeoFactoryTOV::CreateCloudBasic(long, const float*, const float*, const unsigned long*, double)
 {
   RaiseUnavailableMethod("CreateCloudBasic");

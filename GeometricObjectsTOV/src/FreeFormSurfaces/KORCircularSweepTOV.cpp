@@ -1,5 +1,6 @@
 #include "KORCircularSweepTOV.h"
 
+#include "KORSectionSweep.h"
 #include "KORGeoThrow.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
@@ -11,7 +12,6 @@
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
-#include "KORMathSingleMemoryX.h"
 #include "KORMathVector.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
@@ -260,23 +260,17 @@ void KORCircularSweepTOV::GetEquationsSize(long& oOffsetU, long& oNbU, long& oOf
 void KORCircularSweepTOV::CreateLocalEquation(long iPatchU, long, const KORMathFunctionXY*& oX,
                                               const KORMathFunctionXY*& oY, const KORMathFunctionXY*& oZ) const
 {
-  if (iPatchU < 1 || iPatchU > _data.count - 1)
-    KORGeoThrowInputError(0x20006, "Arc Number", iPatchU);
-  KORMathFunctionX** auxiliary = GetAuxiliaryFunctions();
-  const long first = 11 * (iPatchU - 1);
-  if (!auxiliary || first + 10 >= GetAuxiliaryCount())
-    KORGeoThrowInternalError(0x20008, "KORCircularSweepTOV::CreateLocalEquation");
-  KORMathFunctionX** entries = auxiliary + first;
-  if (!entries[0])
-  {
-    double cubics[10][4];
-    ArcCubics(iPatchU, cubics);
-    for (int i = 0; i < 9; ++i)
-      entries[i] = new KORMathPolynomX(3, cubics[i]);
-    entries[10] = new KORMathPolynomX(3, cubics[9]);
-    // The three coordinates share sigma, computed once per u.
-    entries[9] = new KORMathSingleMemoryX(entries[10], 0.0);
-  }
+  // The three coordinates share sigma, computed once per u.
+  KORMathFunctionX** entries =
+    Sweep().ArcFunctions(iPatchU, GetAuxiliaryFunctions(), GetAuxiliaryCount(),
+                         "KORCircularSweepTOV::CreateLocalEquation", [&](KORMathFunctionX** oEntries)
+                         {
+                           double cubics[10][4];
+                           ArcCubics(iPatchU, cubics);
+                           for (int i = 0; i < 9; ++i)
+                             oEntries[i] = new KORMathPolynomX(3, cubics[i]);
+                           oEntries[10] = new KORMathPolynomX(3, cubics[9]);
+                         });
   oX = new KORCircularSweepTOVFunctionXY(entries[0], entries[3], entries[6], entries[9]);
   oY = new KORCircularSweepTOVFunctionXY(entries[1], entries[4], entries[7], entries[9]);
   oZ = new KORCircularSweepTOVFunctionXY(entries[2], entries[5], entries[8], entries[9]);

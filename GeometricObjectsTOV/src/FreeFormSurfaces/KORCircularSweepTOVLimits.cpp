@@ -1,5 +1,6 @@
 #include "KORCircularSweepTOV.h"
 
+#include "KORSectionSweep.h"
 #include "KORCircle.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
@@ -25,13 +26,12 @@ constexpr const char* kCircularSweepCreateParamWarning = "Warning. Ne plus appel
                                                          "KORCircularSweepTOV::CreateParam(...) . Remplacer par void "
                                                          "KORCircularSweepTOV::CreateParam(...) ";
 
-double CircularSweepArcLength(const KORKnotVector& iKnots, long iArc)
-{
-  const double* knots = nullptr;
-  iKnots.GetKnots(knots);
-  return knots[iArc] - knots[iArc - 1];
-}
 } // namespace
+
+KORSectionSweep KORCircularSweepTOV::Sweep() const
+{
+  return KORSectionSweep(_data.knots, _data.count, &_reference);
+}
 
 const KORSurParamReference* KORCircularSweepTOV::GetParamReference() const { return &_reference; }
 
@@ -61,26 +61,22 @@ KORSurParam KORCircularSweepTOV::CreateParam(const double& iGlobalU, const doubl
 void KORCircularSweepTOV::CreateParam(const double& iLocalU, const long& iPatchU, const double& iLocalV,
                                       const long& iPatchV, KORSurParam& oParam) const
 {
-  oParam.SetParam(KORParamData{iLocalU, iPatchU}, KORParamData{iLocalV, iPatchV}, &_reference);
+  Sweep().CreateParam(iLocalU, iPatchU, iLocalV, iPatchV, oParam);
 }
 
 void KORCircularSweepTOV::CreateParam(const double& iGlobalU, const double& iGlobalV, KORSurParam& oParam) const
 {
-  KORParamData u{iGlobalU, 1};
-  _data.knots.ConvertGlobalToLocalParameter(iGlobalU, u.localParam, u.arcNumber);
-  oParam.SetParam(u, KORParamData{iGlobalV, 1}, &_reference);
+  Sweep().CreateParam(iGlobalU, iGlobalV, oParam);
 }
 
 void KORCircularSweepTOV::GetNumberOfComponent(long& oNbPatchesU, long& oNbPatchesV) const
 {
-  oNbPatchesU = _data.count - 1;
-  oNbPatchesV = 1;
+  Sweep().GetNumberOfComponent(oNbPatchesU, oNbPatchesV);
 }
 
 KORMathSetOfLongs* KORCircularSweepTOV::GetNumberOfComponent() const
 {
-  const long counts[2] = {_data.count - 1, 1};
-  return new KORMathSetOfLongs(2, counts);
+  return Sweep().NewNumberOfComponent();
 }
 
 unsigned char KORCircularSweepTOV::IsClosedU() const { return 0; }
@@ -95,21 +91,11 @@ void KORCircularSweepTOV::GetStartLimit(KORSurParam& oParam) const { CreateParam
 
 void KORCircularSweepTOV::GetEndLimit(KORSurParam& oParam) const { CreateParam(_data.endU, _data.endV, oParam); }
 
-void KORCircularSweepTOV::GetMaxLimits(KORSurLimits& oLimits) const
-{
-  const long last = _data.count - 1;
-  const double length = last >= 1 ? CircularSweepArcLength(_data.knots, last) : 0.0;
-  oLimits = KORSurLimits(KORParamData{0.0, 1}, KORParamData{-1.0, 1}, KORParamData{length, last}, KORParamData{1.0, 1},
-                         &_reference, KORNoVerification);
-}
+void KORCircularSweepTOV::GetMaxLimits(KORSurLimits& oLimits) const { oLimits = Sweep().MaxLimits(-1.0, 1.0); }
 
 void KORCircularSweepTOV::GetInternalMaxLimits(long iPatchU, long, KORSurLimits& oLimits) const
 {
-  if (iPatchU < 1 || iPatchU > _data.count - 1)
-    KORGeoThrowInputError(0x20006, "Arc Number", iPatchU);
-  const double length = CircularSweepArcLength(_data.knots, iPatchU);
-  oLimits = KORSurLimits(KORParamData{0.0, iPatchU}, KORParamData{-1.0, 1}, KORParamData{length, iPatchU},
-                         KORParamData{1.0, 1}, &_reference, KORNoVerification);
+  oLimits = Sweep().InternalMaxLimits(iPatchU, -1.0, 1.0);
 }
 
 void KORCircularSweepTOV::SetLimits(const KORSurLimits& iLimits)

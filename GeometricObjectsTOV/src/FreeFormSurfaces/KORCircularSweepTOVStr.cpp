@@ -1,5 +1,6 @@
 #include "KORCircularSweepTOV.h"
 
+#include "KORSectionSweep.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoThrow.h"
@@ -97,9 +98,6 @@ int KORCircularSweepTOV::GetType() const { return KORCircularSweepTOVConstants.t
 
 void KORCircularSweepTOV::Dump(KORTOVOutput& oOutput) const
 {
-  const KORKnotVector& knots = _data.knots;
-  const long knotCount = knots.GetNumberOfKnots();
-  const long offset = knots.GetIndexOffset();
   oOutput << "  Dump CircularSweep values : "
           << "\n";
   oOutput << "  ------------------  "
@@ -109,24 +107,7 @@ void KORCircularSweepTOV::Dump(KORTOVOutput& oOutput) const
   oOutput << " V  = [ " << _data.startV << " , " << _data.endV << " ]"
           << "\n";
   oOutput << " IsEnlarged   = " << _data.isEnlarged << "\n";
-  oOutput << "  Dump U Nodal Vector values : "
-          << "\n";
-  oOutput << "  -------------------------- : "
-          << "\n";
-  oOutput << "        Number of Knots  = " << knotCount << "\n";
-  oOutput << "        Degree           = " << knots.GetDegree() << "\n";
-  oOutput << "        IsPeriodic       = " << static_cast<int>(knots.IsPeriodic()) << "\n";
-  oOutput << "        IsUniform        = " << static_cast<int>(knots.IsUniform()) << "\n";
-  oOutput << " Knot Vector defines " << knotCount - 1 << " Arc(s)  ranked from " << 1 - offset << "  to  "
-          << knotCount - 1 - offset << "\n";
-  const double* values = nullptr;
-  knots.GetKnots(values);
-  for (long rank = 1; rank <= knotCount; ++rank)
-    oOutput << " Knot:  " << rank << " Value= " << values[rank - 1] << "Mult=  " << knots.GetKnotMultiplicity(rank)
-            << "\n";
-  oOutput << " Number of definition  points = " << _data.count << "\n";
-  oOutput << " Spline points"
-          << "\n";
+  Sweep().DumpKnots(oOutput);
   for (long i = 0; i < _data.count; ++i)
   {
     const double* s = _data.sections.GetPoint(i);

@@ -1,5 +1,6 @@
 #include "KORGenericFilletTOV.h"
 
+#include "KORSectionSweep.h"
 #include "KORGeoThrow.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
@@ -8,7 +9,6 @@
 #include "KORMathHermiteQuintic.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsND.h"
-#include "KORMathSingleMemoryX.h"
 #include "KORMathVector.h"
 #include "KORSurEvalCommand.h"
 #include "KORSurEvalLocal.h"
@@ -263,23 +263,17 @@ void KORGenericFilletTOV::GetEquationsSize(long& oOffsetU, long& oNbU, long& oOf
 void KORGenericFilletTOV::CreateLocalEquation(long iPatchU, long, const KORMathFunctionXY*& oX,
                                               const KORMathFunctionXY*& oY, const KORMathFunctionXY*& oZ) const
 {
-  if (iPatchU < 1 || iPatchU > _data.count - 1)
-    KORGeoThrowInputError(0x20006, "Arc Number", iPatchU);
-  KORMathFunctionX** auxiliary = GetAuxiliaryFunctions();
-  const long first = 11 * (iPatchU - 1);
-  if (!auxiliary || first + 10 >= GetAuxiliaryCount())
-    KORGeoThrowInternalError(0x20008, "KORGenericFilletTOV::CreateLocalEquation");
-  KORMathFunctionX** entries = auxiliary + first;
-  if (!entries[0])
-  {
-    KORMathQuinticX quintics[10];
-    GetGenerativeQuintic(iPatchU, quintics);
-    for (int i = 0; i < 9; ++i)
-      entries[i] = new KORMathQuinticX(quintics[i]);
-    entries[10] = new KORMathQuinticX(quintics[9]);
-    // The three coordinates share the sector angle, computed once per u.
-    entries[9] = new KORMathSingleMemoryX(entries[10], 0.0);
-  }
+  // The three coordinates share the sector angle, computed once per u.
+  KORMathFunctionX** entries =
+    Sweep().ArcFunctions(iPatchU, GetAuxiliaryFunctions(), GetAuxiliaryCount(),
+                         "KORGenericFilletTOV::CreateLocalEquation", [&](KORMathFunctionX** oEntries)
+                         {
+                           KORMathQuinticX quintics[10];
+                           GetGenerativeQuintic(iPatchU, quintics);
+                           for (int i = 0; i < 9; ++i)
+                             oEntries[i] = new KORMathQuinticX(quintics[i]);
+                           oEntries[10] = new KORMathQuinticX(quintics[9]);
+                         });
   const double inverseRadius = 1.0 / _data.meanRadius;
   oX = new KORGenericFilletEquation(entries[2], entries[0], entries[1], entries[9], inverseRadius);
   oY = new KORGenericFilletEquation(entries[5], entries[3], entries[4], entries[9], inverseRadius);

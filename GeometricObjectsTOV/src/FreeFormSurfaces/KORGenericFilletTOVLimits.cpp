@@ -1,5 +1,6 @@
 #include "KORGenericFilletTOV.h"
 
+#include "KORSectionSweep.h"
 #include "KORCrvLimits.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
@@ -30,13 +31,12 @@ constexpr const char* kGenericFilletCreateParamWarning =
   "Warning. Ne plus appeler KORSurParam KORGenericFilletTOV::CreateParam(...) . Remplacer par void "
   "KORGenericFilletTOV::CreateParam(...) ";
 
-double GenericFilletArcLength(const KORKnotVector& iKnots, long iArc)
-{
-  const double* knots = nullptr;
-  iKnots.GetKnots(knots);
-  return knots[iArc] - knots[iArc - 1];
-}
 } // namespace
+
+KORSectionSweep KORGenericFilletTOV::Sweep() const
+{
+  return KORSectionSweep(_data.knots, _data.count, &_reference);
+}
 
 const KORSurParamReference* KORGenericFilletTOV::GetParamReference() const { return &_reference; }
 
@@ -66,26 +66,22 @@ KORSurParam KORGenericFilletTOV::CreateParam(const double& iGlobalU, const doubl
 void KORGenericFilletTOV::CreateParam(const double& iLocalU, const long& iPatchU, const double& iLocalV,
                                       const long& iPatchV, KORSurParam& oParam) const
 {
-  oParam.SetParam(KORParamData{iLocalU, iPatchU}, KORParamData{iLocalV, iPatchV}, &_reference);
+  Sweep().CreateParam(iLocalU, iPatchU, iLocalV, iPatchV, oParam);
 }
 
 void KORGenericFilletTOV::CreateParam(const double& iGlobalU, const double& iGlobalV, KORSurParam& oParam) const
 {
-  KORParamData u{iGlobalU, 1};
-  _data.knots.ConvertGlobalToLocalParameter(iGlobalU, u.localParam, u.arcNumber);
-  oParam.SetParam(u, KORParamData{iGlobalV, 1}, &_reference);
+  Sweep().CreateParam(iGlobalU, iGlobalV, oParam);
 }
 
 void KORGenericFilletTOV::GetNumberOfComponent(long& oNbPatchesU, long& oNbPatchesV) const
 {
-  oNbPatchesU = _data.count - 1;
-  oNbPatchesV = 1;
+  Sweep().GetNumberOfComponent(oNbPatchesU, oNbPatchesV);
 }
 
 KORMathSetOfLongs* KORGenericFilletTOV::GetNumberOfComponent() const
 {
-  const long counts[2] = {_data.count - 1, 1};
-  return new KORMathSetOfLongs(2, counts);
+  return Sweep().NewNumberOfComponent();
 }
 
 unsigned char KORGenericFilletTOV::IsClosedU() const
@@ -115,19 +111,12 @@ void KORGenericFilletTOV::GetEndLimit(KORSurParam& oParam) const { CreateParam(_
 
 void KORGenericFilletTOV::GetMaxLimits(KORSurLimits& oLimits) const
 {
-  const long last = _data.count - 1;
-  const double length = last >= 1 ? GenericFilletArcLength(_data.knots, last) : 0.0;
-  oLimits = KORSurLimits(KORParamData{0.0, 1}, KORParamData{_data.minV, 1}, KORParamData{length, last},
-                         KORParamData{_data.maxV, 1}, &_reference, KORNoVerification);
+  oLimits = Sweep().MaxLimits(_data.minV, _data.maxV);
 }
 
 void KORGenericFilletTOV::GetInternalMaxLimits(long iPatchU, long, KORSurLimits& oLimits) const
 {
-  if (iPatchU < 1 || iPatchU > _data.count - 1)
-    KORGeoThrowInputError(0x20006, "Arc Number", iPatchU);
-  const double length = GenericFilletArcLength(_data.knots, iPatchU);
-  oLimits = KORSurLimits(KORParamData{0.0, iPatchU}, KORParamData{_data.minV, 1}, KORParamData{length, iPatchU},
-                         KORParamData{_data.maxV, 1}, &_reference, KORNoVerification);
+  oLimits = Sweep().InternalMaxLimits(iPatchU, _data.minV, _data.maxV);
 }
 
 void KORGenericFilletTOV::SetLimits(const KORSurLimits& iLimits)

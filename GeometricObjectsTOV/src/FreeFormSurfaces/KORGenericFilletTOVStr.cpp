@@ -1,5 +1,6 @@
 #include "KORGenericFilletTOV.h"
 
+#include "KORSectionSweep.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoThrow.h"
@@ -78,9 +79,6 @@ int KORGenericFilletTOV::GetType() const { return KORGenericFilletTOVConstants.t
 
 void KORGenericFilletTOV::Dump(KORTOVOutput& oOutput) const
 {
-  const KORKnotVector& knots = _data.knots;
-  const long knotCount = knots.GetNumberOfKnots();
-  const long offset = knots.GetIndexOffset();
   oOutput << "  Dump GenericFillet values : " << "\n";
   oOutput << "  ------------------  " << "\n";
   oOutput << " U  = [ " << _data.startU << " , " << _data.endU << " ]" << "\n";
@@ -89,21 +87,7 @@ void KORGenericFilletTOV::Dump(KORTOVOutput& oOutput) const
   oOutput << "   Orientation =  " << _data.orientation << "\n";
   oOutput << "   MinV =  " << _data.minV << "\n";
   oOutput << "   MaxV =  " << _data.maxV << "\n";
-  oOutput << "  Dump U Nodal Vector values : " << "\n";
-  oOutput << "  -------------------------- : " << "\n";
-  oOutput << "        Number of Knots  = " << knotCount << "\n";
-  oOutput << "        Degree           = " << knots.GetDegree() << "\n";
-  oOutput << "        IsPeriodic       = " << static_cast<int>(knots.IsPeriodic()) << "\n";
-  oOutput << "        IsUniform        = " << static_cast<int>(knots.IsUniform()) << "\n";
-  oOutput << " Knot Vector defines " << knotCount - 1 << " Arc(s)  ranked from " << 1 - offset << "  to  "
-          << knotCount - 1 - offset << "\n";
-  const double* values = nullptr;
-  knots.GetKnots(values);
-  for (long rank = 1; rank <= knotCount; ++rank)
-    oOutput << " Knot:  " << rank << " Value= " << values[rank - 1] << "Mult=  " << knots.GetKnotMultiplicity(rank)
-            << "\n";
-  oOutput << " Number of definition  points = " << _data.count << "\n";
-  oOutput << " Spline points" << "\n";
+  Sweep().DumpKnots(oOutput);
   for (long j = 0; j < _data.count; ++j)
   {
     const double* row = _data.Row(_data.values, j);

@@ -17,6 +17,7 @@
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
+#include "Surfaces/KOROffsetMoves.h"
 
 #include <vector>
 
@@ -65,42 +66,16 @@ KORITOVObject* KORProcOffsetSurfaceTOV::Clone(KORCloneManager& iManager) const
   return static_cast<KORITOVObject*>(copy->GetInterface());
 }
 
-double KORProcOffsetSurfaceTOV::MoveFactor(KORTransfoManager& iManager, KORSurface*& oBasisImage,
-                                           KORMathTransformation2D*& oMap, const char* iOperation) const
-{
-  double ratio = 1.0;
-  if (!iManager.IsSimilitude(&ratio))
-    KORGeoThrowInternalError(0x20008, iOperation);
-  oBasisImage = nullptr;
-  oMap = nullptr;
-  iManager.ComputeUV(_basis, oBasisImage, oMap);
-  long sign = 1;
-  if (oMap)
-  {
-    double mapRatio = 1.0;
-    long orientation = 1;
-    if (!IsIdentity2D(*oMap, 0, &mapRatio, &orientation) && orientation != 0)
-      sign = orientation;
-  }
-  long orientationChange = 1;
-  iManager.GetOrientationChange(orientationChange);
-  return static_cast<double>(orientationChange) * ratio * static_cast<double>(sign);
-}
-
 void KORProcOffsetSurfaceTOV::Move3D(KORTransfoManager& iManager)
 {
+  if (!iManager.IsSimilitude(nullptr))
+    KORGeoThrowInternalError(0x20008, "KORProcOffsetSurfaceTOV::Move3D");
   KORSurface* image = nullptr;
   KORMathTransformation2D* map = nullptr;
-  const double factor = MoveFactor(iManager, image, map, "KORProcOffsetSurfaceTOV::Move3D");
+  const double factor = KOROffsetMoves::Factor(iManager, _basis, image, map);
   if (map)
-  {
-    KORSurLimits limits;
-    GetLimits(limits);
-    KORSurLimits moved;
-    limits.ApplyTransformation2D(*map, moved);
-    moved.GetExtremities(_uLow, _vLow, _uHigh, _vHigh);
-    iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), *map);
-  }
+    KOROffsetMoves::MovedLimits(iManager, static_cast<KORSurface*>(GetInterface()), *map)
+      .GetExtremities(_uLow, _vLow, _uHigh, _vHigh);
   if (image && image != _basis)
     LinkBasis(image);
   _offset *= factor;
@@ -109,30 +84,17 @@ void KORProcOffsetSurfaceTOV::Move3D(KORTransfoManager& iManager)
 
 KORGeometry* KORProcOffsetSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 {
-  KORMathTransformation* transformation = nullptr;
-  iManager.GetMathTransformation(transformation);
-  if (!transformation)
-    KORGeoThrowInternalError(0x20008, "KORProcOffsetSurfaceTOV::CloneAndMove3D");
-  if (!iManager.IsSimilitude(nullptr))
-  {
-    KORGeoFactory* target = iManager.GetFactory();
-    if (!target)
-      target = GetContainer();
-    return target->CreateLinearTransfoSurface(*transformation, static_cast<KORSurface*>(GetInterface()));
-  }
+  KORGeometry* linearImage = nullptr;
+  KORGeoFactory* target = CopyTarget(iManager, "KORProcOffsetSurfaceTOV::CloneAndMove3D", linearImage);
+  if (!target)
+    return linearImage;
   KORSurface* image = nullptr;
   KORMathTransformation2D* map = nullptr;
-  const double factor = MoveFactor(iManager, image, map, "KORProcOffsetSurfaceTOV::CloneAndMove3D");
-  KORProcOffsetSurfaceTOV* copy = NewCopy(iManager.GetFactory(), image ? image : _basis);
+  const double factor = KOROffsetMoves::Factor(iManager, _basis, image, map);
+  KORProcOffsetSurfaceTOV* copy = NewCopy(target, image ? image : _basis);
   if (map)
-  {
-    KORSurLimits limits;
-    GetLimits(limits);
-    KORSurLimits moved;
-    limits.ApplyTransformation2D(*map, moved);
-    moved.GetExtremities(copy->_uLow, copy->_vLow, copy->_uHigh, copy->_vHigh);
-    iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), *map);
-  }
+    KOROffsetMoves::MovedLimits(iManager, static_cast<KORSurface*>(GetInterface()), *map)
+      .GetExtremities(copy->_uLow, copy->_vLow, copy->_uHigh, copy->_vHigh);
   copy->_offset *= factor;
   copy->IsModified();
   return static_cast<KORGeometry*>(static_cast<KORProcOffsetSurface*>(copy->GetInterface()));
@@ -141,18 +103,8 @@ KORGeometry* KORProcOffsetSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager
 void KORProcOffsetSurfaceTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                           KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  if (!_basis)
-    return;
-  oLinks.Append(_basis);
-  if (oTypes)
-    oTypes->Append(0);
-  if (oNames)
-    oNames->Append(KORString("Reference"));
+  ClearLinks(oLinks, oTypes, oNames);
+  AddLink(_basis, 0, "Reference", oLinks, oTypes, oNames);
 }
 
 // --- Persistence -------------------------------------------------------------------------------

@@ -27,18 +27,8 @@
 void KORRevolutionSurfaceTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                           KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  if (!_data.profile)
-    return;
-  oLinks.Append(_data.profile);
-  if (oTypes)
-    oTypes->Append(0);
-  if (oNames)
-    oNames->Append(KORString("Support"));
+  ClearLinks(oLinks, oTypes, oNames);
+  AddLink(_data.profile, 0, "Support", oLinks, oTypes, oNames);
 }
 
 void KORRevolutionSurfaceTOV::Clear()

@@ -309,18 +309,8 @@ KORGeometry* KORTabulatedCylinderTOV::CloneAndMove3D(KORTransfoManager& iManager
 void KORTabulatedCylinderTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                           KORListValKORString* oNames) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  if (!_data.profile)
-    return;
-  oLinks.Append(_data.profile);
-  if (oTypes)
-    oTypes->Append(0);
-  if (oNames)
-    oNames->Append(KORString("Curve"));
+  ClearLinks(oLinks, oTypes, oNames);
+  AddLink(_data.profile, 0, "Curve", oLinks, oTypes, oNames);
 }
 
 // --- Persistence -------------------------------------------------------------------------------------

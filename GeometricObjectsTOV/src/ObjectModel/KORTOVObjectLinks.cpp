@@ -90,11 +90,28 @@ void DumpOldAttribute(KORTOVOutput& oOutput, KORTOVAttributeOld& iAttribute)
 void KORTOVObject::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLinkType, KORRawCollint* oTypes,
                                KORListValKORString* oNames) const
 {
+  ClearLinks(oLinks, oTypes, oNames);
+}
+
+void KORTOVObject::ClearLinks(KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes, KORListValKORString* oNames)
+{
   oLinks.RemoveAll();
   if (oTypes)
     oTypes->RemoveAll();
   if (oNames)
     oNames->RemoveAll();
+}
+
+void KORTOVObject::AddLink(KORITOVObject* iObject, int iKind, const char* iName, KORListPtrKORITOVObject& oLinks,
+                           KORRawCollint* oTypes, KORListValKORString* oNames)
+{
+  if (!iObject)
+    return;
+  oLinks.Append(iObject);
+  if (oTypes)
+    oTypes->Append(iKind);
+  if (oNames)
+    oNames->Append(KORString(iName));
 }
 
 void KORTOVObject::GetLinks(KORListPtrKORITOVObject& oLinks, KORTOVLinkType iLinkType, KORRawCollint* oTypes,

@@ -19,24 +19,10 @@ void KORCanonicalPCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimit
   GetMaxLimits(oLimits);
 }
 
-KORCrvLimits KORCanonicalPCurveTOV::GetInternalMaxLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalMaxLimits(iArc, limits);
-  return limits;
-}
-
 void KORCanonicalPCurveTOV::GetInternalLimits(long iArc, KORCrvLimits& oLimits) const
 {
   CheckArcNumberBetween(iArc, 1, 1);
   GetLimits(oLimits);
-}
-
-KORCrvLimits KORCanonicalPCurveTOV::GetInternalLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalLimits(iArc, limits);
-  return limits;
 }
 
 void KORCanonicalPCurveTOV::GetPEquationsSize(int& oOffsetIndex, int& oMaxCount, int& oFunctionsSize) const

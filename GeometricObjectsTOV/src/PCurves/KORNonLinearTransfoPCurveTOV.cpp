@@ -151,34 +151,31 @@ unsigned char KORNonLinearTransfoPCurveTOV::IsClosed() const { return Source().I
 
 long KORNonLinearTransfoPCurveTOV::GetNumberOfComponent() const { return Source().GetNumberOfComponent(); }
 
-KORCrvLimits KORNonLinearTransfoPCurveTOV::GetMaxLimits() const { return Source().GetMaxLimits(); }
-
 void KORNonLinearTransfoPCurveTOV::GetMaxLimits(KORCrvLimits& oLimits) const { Source().GetMaxLimits(oLimits); }
-
-KORCrvLimits KORNonLinearTransfoPCurveTOV::GetInternalMaxLimits(long iArc) const
-{
-  return Source().GetInternalMaxLimits(iArc);
-}
 
 void KORNonLinearTransfoPCurveTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
 {
   Source().GetInternalMaxLimits(iArc, oLimits);
 }
 
-KORCrvLimits KORNonLinearTransfoPCurveTOV::GetLimits() const
+void KORNonLinearTransfoPCurveTOV::GetLimits(KORCrvLimits& oLimits) const
 {
-  return KORCrvLimits(_start, _end, GetParamReference());
+  oLimits = KORCrvLimits(_start, _end, GetParamReference());
 }
 
-void KORNonLinearTransfoPCurveTOV::GetLimits(KORCrvLimits& oLimits) const { oLimits = GetLimits(); }
+void KORNonLinearTransfoPCurveTOV::GetStartLimit(KORCrvParam& oParam) const
+{
+  KORCrvLimits limits;
+  GetLimits(limits);
+  oParam = limits.GetStartParam();
+}
 
-KORCrvParam KORNonLinearTransfoPCurveTOV::GetStartLimit() const { return GetLimits().GetStartParam(); }
-
-void KORNonLinearTransfoPCurveTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = GetStartLimit(); }
-
-KORCrvParam KORNonLinearTransfoPCurveTOV::GetEndLimit() const { return GetLimits().GetEndParam(); }
-
-void KORNonLinearTransfoPCurveTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = GetEndLimit(); }
+void KORNonLinearTransfoPCurveTOV::GetEndLimit(KORCrvParam& oParam) const
+{
+  KORCrvLimits limits;
+  GetLimits(limits);
+  oParam = limits.GetEndParam();
+}
 
 void KORNonLinearTransfoPCurveTOV::SetLimits(const KORCrvLimits& iLimits)
 {

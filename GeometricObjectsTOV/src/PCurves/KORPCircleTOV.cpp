@@ -1,5 +1,6 @@
 #include "KORPCircleTOV.h"
 
+#include "PCurves/KORPConicCurveTOVMembers.h"
 #include "Curves/KORCurveServices.h"
 #include "KORAngleWindow.h"
 #include "KORCircle.h"
@@ -31,6 +32,8 @@
 KORImplementTOVClass(KORPCircleTOV, KORCanonicalPCurveTOV)
 KORImplementTIE(KORPCircle, KORPCircleTOV)
 KORRegisterTOVType(KORPCircleTOV)
+
+template class KORPConicCurveTOV<KORPCircleTOV, KORPCircleTOVData>;
 
 KORPCircleTOV::KORPCircleTOV() { BindInterfaceInPlace<TIEKORPCircle<KORPCircleTOV>>(this); }
 
@@ -154,27 +157,7 @@ void KORPCircleTOV::SetRadius(double iRadius)
   Commit(data);
 }
 
-void KORPCircleTOV::SetCenter(const KORSurParam& iCenter)
-{
-  KORPCentredRecord::StoreCentre(iCenter, _data);
-  IsModified();
-}
-
-void KORPCircleTOV::SetLimits(const KORCrvLimits& iLimits) { StoreLimitsOfArcOne(iLimits); }
-
-void KORPCircleTOV::SetSurface(KORSurface* iSupport) { KORPConicMoves::SetSurface(*this, iSupport); }
-
 // --- Reading -----------------------------------------------------------------------------------
-
-void KORPCircleTOV::GetCenter(KORSurParam& oCenter) const { oCenter = KORPCentredRecord::CentreOf(_data); }
-
-KORSurParam KORPCircleTOV::GetCenter() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORSurParam KORPCircleTOV::GetCenter(). Remplacer par void "
-                               "KORPCircleTOV::GetCenter(KORSurParam &oCenter).");
-  return KORPCentredRecord::CentreOf(_data);
-}
 
 void KORPCircleTOV::GetMaxLimits(KORCrvLimits& oLimits) const
 {
@@ -192,21 +175,6 @@ void KORPCircleTOV::GetMaxLimits(KORCrvLimits& oLimits) const
     _arc.MaxLimits(supportLimits, u, v, _data.low, _data.high, low, high);
   }
   oLimits = MakeLimits(low, high);
-}
-
-KORCrvLimits KORPCircleTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
-unsigned char KORPCircleTOV::IsClosed() const
-{
-  if (KORPCurveSupport::IsPlanar(_data.support))
-    return 1;
-  const KORCrvLimits limits = GetMaxLimits();
-  return std::fabs((limits.GetHighParam() - limits.GetLowParam()) * _arc.k - KOR2PI) < KOREpsg ? 1 : 0;
 }
 
 namespace
@@ -271,28 +239,6 @@ KORCurve* KORPCircleTOV::Create3DCurve(KORGeoFactory* iFactory, KORSetOfCrvParam
 
 // --- Evaluation --------------------------------------------------------------------------------
 
-void KORPCircleTOV::EvalUV(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORSurParam* oPoint,
-                           KORMathVector2D* oFirstDeriv, KORMathVector2D* oSecondDeriv,
-                           KORMathVector2D* oThirdDeriv) const
-{
-  _arc.EvalUV(KORPCentredRecord::CentreOf(_data), iParam.GetParam(), iCommand, oPoint, oFirstDeriv, oSecondDeriv,
-              oThirdDeriv);
-}
-
-void KORPCircleTOV::EvalUV(const KORCrvEvalCommand& iCommand, const int& iCount, const KORCrvParam* iParams,
-                           KORSurParam* oPoints, KORMathVector2D* oVectors) const
-{
-  KORPCurveSupport::EvalEach(*this, iCommand, iCount, iParams, oPoints, oVectors);
-}
-
-void KORPCircleTOV::CreateLocalPEquation(long, const KORMathFunctionX*& oU, const KORMathFunctionX*& oV) const
-{
-  double u = 0.0;
-  double v = 0.0;
-  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
-  _arc.CreateEquations(u, v, oU, oV);
-}
-
 double KORPCircleTOV::GetPrecisionUV(const KORCrvLimits&) const
 {
   double u = 0.0;
@@ -301,67 +247,5 @@ double KORPCircleTOV::GetPrecisionUV(const KORCrvLimits&) const
   return (std::fabs(u) + std::fabs(v) + 6.0 * std::sqrt(3.0) * _data.radius) * KOREpsilon;
 }
 
-KORCurve::KORSolutionDiagnostic KORPCircleTOV::GetParamFromUV(const KORSurParam& iUV, KORCrvParam& oParam) const
-{
-  const KORMathVector2D fromCentre = iUV - KORPCentredRecord::CentreOf(_data);
-  if (fromCentre.SquareNorm() < KORSquareEpsg)
-    return KORCurve::KORInfiniteSolutions;
-  double t = 0.0;
-  const KORCurve::KORSolutionDiagnostic diagnostic =
-    _arc.ParamOfAngle(std::atan2(fromCentre.GetY(), fromCentre.GetX()), _data.low, _data.high, t);
-  oParam = MakeParam(t);
-  return diagnostic;
-}
-
 // --- Transformations and copies ----------------------------------------------------------------
 
-unsigned char KORPCircleTOV::IsInvariant(const KORMathTransformation& iTransformation,
-                                         KORMathTransformation1D* oParamMapping) const
-{
-  return IsInvariantOnSupport(iTransformation, oParamMapping);
-}
-
-unsigned char KORPCircleTOV::IsInvariantUV(const KORMathTransformation2D& iTransformation,
-                                           KORMathTransformation1D* oParamMapping) const
-{
-  double u = 0.0;
-  double v = 0.0;
-  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
-  return _arc.IsInvariantUV(iTransformation, u, v, false, 0.0, oParamMapping);
-}
-
-void KORPCircleTOV::ApplyTransformation2D(const KORMathTransformation2D& iTransformation,
-                                          KORMathTransformation1D* oParamMapping)
-{
-  KORPConicMoves::ApplyTransformation2D(*this, iTransformation, oParamMapping);
-}
-
-unsigned char KORPCircleTOV::ApplyAffinity2D(const KORMathTransformation2D& iTransformation, KORSurface* iSupport,
-                                             KORPCurve*& oImage, KORMathTransformation1D* oParamMapping,
-                                             KORGeoFactory* iFactory) const
-{
-  double u = 0.0;
-  double v = 0.0;
-  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
-  return _arc.AffineImage(iTransformation, u, v, _data.low, _data.high, iSupport, iFactory,
-                          "KORPCircleTOV::ApplyAffinity2D", oImage, oParamMapping)
-           ? 1
-           : 0;
-}
-
-KORPCurve::KORCreationDiagnostic KORPCircleTOV::CreateEquivalentPCurve(KORMathTransformation2D* iTransformation,
-                                                                       KORSurface* iSurface, KORPCurve*& oPCurve,
-                                                                       KORMathTransformation1D& oParamMapping) const
-{
-  return KORPConicMoves::CreateEquivalentPCurve(*this, iTransformation, iSurface, oPCurve, oParamMapping);
-}
-
-void KORPCircleTOV::Move3D(KORTransfoManager& iManager)
-{
-  KORPConicMoves::Move3D(*this, iManager);
-}
-
-KORGeometry* KORPCircleTOV::CloneAndMove3D(KORTransfoManager& iManager)
-{
-  return KORPConicMoves::CloneAndMove3D(*this, iManager, "KORPCircleTOV::CloneAndMove3D");
-}

@@ -1,5 +1,6 @@
 #include "KORPConicArc.h"
 
+#include "Curves/KORCurveServices.h"
 #include "KORAngleWindow.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
@@ -7,6 +8,7 @@
 #include "KORGeoThrow.h"
 #include "KORImageEllipse.h"
 #include "KORMathConstants.h"
+#include "KORMathEllipseForm.h"
 #include "KORMathPoint2D.h"
 #include "KORMathTransformation1D.h"
 #include "KORMathTransformation2D.h"
@@ -41,24 +43,16 @@ struct ConicArcRange
 constexpr ConicArcRange kConicArcBeyond{-KOR2PI, 0.0};
 } // namespace
 
+KORMathEllipseForm<KORMathVector2D> KORPConicArc::Form() const
+{
+  return KORMathEllipseForm<KORMathVector2D>(KORMathVector2D(A, G), KORMathVector2D(-D, H), k);
+}
+
 void KORPConicArc::EvalUV(const KORSurParam& iCentre, double iT, const KORCrvEvalCommand& iCommand,
                           KORSurParam* oPoint, KORMathVector2D* oFirstDeriv, KORMathVector2D* oSecondDeriv,
                           KORMathVector2D* oThirdDeriv) const
 {
-  const double angle = k * iT;
-  const double c = std::cos(angle);
-  const double s = std::sin(angle);
-  // Along the two axes: X = (A, G) cos a + (-D, H) sin a and its quarter-turn Y.
-  const KORMathVector2D x(A * c - D * s, G * c + H * s);
-  const KORMathVector2D y(-A * s - D * c, -G * s + H * c);
-  if (iCommand.IsSetToEvalPoint() && oPoint)
-    *oPoint = iCentre + x;
-  if (iCommand.IsSetToEvalFirstDeriv() && oFirstDeriv)
-    *oFirstDeriv = k * y;
-  if (iCommand.IsSetToEvalSecondDeriv() && oSecondDeriv)
-    *oSecondDeriv = -(k * k) * x;
-  if (iCommand.IsSetToEvalThirdDeriv() && oThirdDeriv)
-    *oThirdDeriv = -(k * k * k) * y;
+  KORCurveServices::EvalEllipseForm(Form(), iCentre, iT, iCommand, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
 }
 
 void KORPConicArc::CreateEquations(double iU, double iV, const KORMathFunctionX*& oU,
@@ -68,12 +62,7 @@ void KORPConicArc::CreateEquations(double iU, double iV, const KORMathFunctionX*
   oV = new KORMathTrigonometricX(G, H, iV, k);
 }
 
-double KORPConicArc::AngleOf(const KORMathVector2D& iFromCentre) const
-{
-  const double du = iFromCentre.GetX();
-  const double dv = iFromCentre.GetY();
-  return std::atan2(dv * A - du * G, du * H + dv * D);
-}
+double KORPConicArc::AngleOf(const KORMathVector2D& iFromCentre) const { return Form().AngleOf(iFromCentre); }
 
 KORCurve::KORSolutionDiagnostic KORPConicArc::ParamOfAngle(double iAngle, double iLow, double iHigh,
                                                            double& oParam) const

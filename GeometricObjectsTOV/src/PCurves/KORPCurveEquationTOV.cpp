@@ -140,21 +140,13 @@ void KORPCurveEquationTOV::SetSurface(KORSurface* iSurface)
 
 // --- Limits --------------------------------------------------------------------------------------
 
-KORCrvLimits KORPCurveEquationTOV::GetMaxLimits() const { return MakeLimits(_maxStart, _maxEnd); }
+void KORPCurveEquationTOV::GetMaxLimits(KORCrvLimits& oLimits) const { oLimits = MakeLimits(_maxStart, _maxEnd); }
 
-void KORPCurveEquationTOV::GetMaxLimits(KORCrvLimits& oLimits) const { oLimits = GetMaxLimits(); }
+void KORPCurveEquationTOV::GetLimits(KORCrvLimits& oLimits) const { oLimits = MakeLimits(_start, _end); }
 
-KORCrvLimits KORPCurveEquationTOV::GetLimits() const { return MakeLimits(_start, _end); }
+void KORPCurveEquationTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = MakeParam(_start); }
 
-void KORPCurveEquationTOV::GetLimits(KORCrvLimits& oLimits) const { oLimits = GetLimits(); }
-
-KORCrvParam KORPCurveEquationTOV::GetStartLimit() const { return MakeParam(_start); }
-
-void KORPCurveEquationTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = GetStartLimit(); }
-
-KORCrvParam KORPCurveEquationTOV::GetEndLimit() const { return MakeParam(_end); }
-
-void KORPCurveEquationTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = GetEndLimit(); }
+void KORPCurveEquationTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = MakeParam(_end); }
 
 void KORPCurveEquationTOV::SetLimits(const KORCrvLimits& iLimits)
 {

@@ -1,5 +1,6 @@
 #include "KORPCurveTOV.h"
 
+#include "Curves/KORCurveServices.h"
 #include "KORCrvEvalCommand.h"
 #include "KORGeoThrow.h"
 #include "KORGeometricObjectsInputError.h"
@@ -10,7 +11,10 @@
 #include "KORRawCollint.h"
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
+#include "KORTOVStream.h"
 #include "KORWriteUneSeuleFois.h"
+#include "PCurves/KORFreePCurves.h"
 
 #include <atomic>
 #include <memory>
@@ -230,4 +234,29 @@ KORMathVector2D KORPCurveTOV::EvalThirdDerivUV(const KORCrvParam& iParam) const
   KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathVector2D KORPCurveTOV::EvalThirdDerivUV(... ) . "
                                "Remplacer par void KORPCurveTOV::EvalUV(...) .");
   return DerivUV(*this, iParam, 3);
+}
+
+void KORPCurveTOV::KeepUVOnNewSupport(KORSurface* iSurface, KORSurface*& ioSupport)
+{
+  KORSurface* support = KORFreePCurves::Incoming(iSurface);
+  CheckSupport(support, 1);
+  if (support == ioSupport)
+    return;
+  KORFreePCurves::CheckChangeable(*this);
+  SubscribeTo(support, ioSupport, KORFullSubscription);
+  ioSupport = support;
+  IsModified();
+}
+
+KORSurface* KORPCurveTOV::UnStreamFreeSupport(KORTOVStream& ioStream, KORSurface*& ioSupport)
+{
+  unsigned long links = 0;
+  ioStream.ReadLinkedObjectsCount(links);
+  KORTOVRecordValues::Require(links >= 1);
+  KORSurface* support = nullptr;
+  UnStreamData(ioStream, support, KORFullSubscription);
+  ioSupport = support;
+  ioStream.SkipRemainingLinkedObjectsToRead();
+  KORTOVRecordValues::Require(support != nullptr);
+  return support;
 }

@@ -1,5 +1,6 @@
 #include "KORPEllipseTOV.h"
 
+#include "PCurves/KORPConicCurveTOVMembers.h"
 #include "KORAngleWindow.h"
 #include "KORCrvEvalCommand.h"
 #include "KORGeoThrow.h"
@@ -25,6 +26,8 @@
 KORImplementTOVClass(KORPEllipseTOV, KORCanonicalPCurveTOV)
 KORImplementTIE(KORPEllipse, KORPEllipseTOV)
 KORRegisterTOVType(KORPEllipseTOV)
+
+template class KORPConicCurveTOV<KORPEllipseTOV, KORPEllipseTOVData>;
 
 KORPEllipseTOV::KORPEllipseTOV() { BindInterfaceInPlace<TIEKORPEllipse<KORPEllipseTOV>>(this); }
 
@@ -175,27 +178,7 @@ void KORPEllipseTOV::SetOffsetAngle(double iAxisAngle)
   Commit(data);
 }
 
-void KORPEllipseTOV::SetCenter(const KORSurParam& iCenter)
-{
-  KORPCentredRecord::StoreCentre(iCenter, _data);
-  IsModified();
-}
-
-void KORPEllipseTOV::SetLimits(const KORCrvLimits& iLimits) { StoreLimitsOfArcOne(iLimits); }
-
-void KORPEllipseTOV::SetSurface(KORSurface* iSupport) { KORPConicMoves::SetSurface(*this, iSupport); }
-
 // --- Reading -----------------------------------------------------------------------------------
-
-void KORPEllipseTOV::GetCenter(KORSurParam& oCenter) const { oCenter = KORPCentredRecord::CentreOf(_data); }
-
-KORSurParam KORPEllipseTOV::GetCenter() const
-{
-  static std::atomic<bool> warned{false};
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORSurParam KORPEllipseTOV::GetCenter(). Remplacer par void "
-                               "KORPEllipseTOV::GetCenter(KORSurParam &oCenter).");
-  return KORPCentredRecord::CentreOf(_data);
-}
 
 void KORPEllipseTOV::GetMaxLimits(KORCrvLimits& oLimits) const
 {
@@ -211,44 +194,7 @@ void KORPEllipseTOV::GetMaxLimits(KORCrvLimits& oLimits) const
   oLimits = MakeLimits(low, high);
 }
 
-KORCrvLimits KORPEllipseTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
-unsigned char KORPEllipseTOV::IsClosed() const
-{
-  if (KORPCurveSupport::IsPlanar(_data.support))
-    return 1;
-  const KORCrvLimits limits = GetMaxLimits();
-  return std::fabs((limits.GetHighParam() - limits.GetLowParam()) * _arc.k - KOR2PI) < KOREpsg ? 1 : 0;
-}
-
 // --- Evaluation --------------------------------------------------------------------------------
-
-void KORPEllipseTOV::EvalUV(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORSurParam* oPoint,
-                            KORMathVector2D* oFirstDeriv, KORMathVector2D* oSecondDeriv,
-                            KORMathVector2D* oThirdDeriv) const
-{
-  _arc.EvalUV(KORPCentredRecord::CentreOf(_data), iParam.GetParam(), iCommand, oPoint, oFirstDeriv, oSecondDeriv,
-              oThirdDeriv);
-}
-
-void KORPEllipseTOV::EvalUV(const KORCrvEvalCommand& iCommand, const int& iCount, const KORCrvParam* iParams,
-                            KORSurParam* oPoints, KORMathVector2D* oVectors) const
-{
-  KORPCurveSupport::EvalEach(*this, iCommand, iCount, iParams, oPoints, oVectors);
-}
-
-void KORPEllipseTOV::CreateLocalPEquation(long, const KORMathFunctionX*& oU, const KORMathFunctionX*& oV) const
-{
-  double u = 0.0;
-  double v = 0.0;
-  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
-  _arc.CreateEquations(u, v, oU, oV);
-}
 
 double KORPEllipseTOV::GetPrecisionUV(const KORCrvLimits&) const
 {
@@ -258,68 +204,5 @@ double KORPEllipseTOV::GetPrecisionUV(const KORCrvLimits&) const
   return (std::fabs(u) + std::fabs(v) + 3.0 * std::sqrt(3.0) * (_data.major + _data.minor)) * KOREpsilon;
 }
 
-KORCurve::KORSolutionDiagnostic KORPEllipseTOV::GetParamFromUV(const KORSurParam& iUV, KORCrvParam& oParam) const
-{
-  const KORMathVector2D fromCentre = iUV - KORPCentredRecord::CentreOf(_data);
-  if (std::fabs(fromCentre.GetX()) < KOREpsg && std::fabs(fromCentre.GetY()) < KOREpsg)
-    return KORCurve::KORInfiniteSolutions;
-  double t = 0.0;
-  const KORCurve::KORSolutionDiagnostic diagnostic =
-    _arc.ParamOfAngle(_arc.AngleOf(fromCentre), _data.low, _data.high, t);
-  oParam = MakeParam(t);
-  return diagnostic;
-}
-
 // --- Transformations and copies ----------------------------------------------------------------
 
-unsigned char KORPEllipseTOV::IsInvariant(const KORMathTransformation& iTransformation,
-                                          KORMathTransformation1D* oParamMapping) const
-{
-  return IsInvariantOnSupport(iTransformation, oParamMapping);
-}
-
-unsigned char KORPEllipseTOV::IsInvariantUV(const KORMathTransformation2D& iTransformation,
-                                            KORMathTransformation1D* oParamMapping) const
-{
-  double u = 0.0;
-  double v = 0.0;
-  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
-  const bool axisMatters = std::fabs(_data.major - _data.minor) > KOREpsg;
-  return _arc.IsInvariantUV(iTransformation, u, v, axisMatters, _data.axisAngle, oParamMapping);
-}
-
-void KORPEllipseTOV::ApplyTransformation2D(const KORMathTransformation2D& iTransformation,
-                                           KORMathTransformation1D* oParamMapping)
-{
-  KORPConicMoves::ApplyTransformation2D(*this, iTransformation, oParamMapping);
-}
-
-unsigned char KORPEllipseTOV::ApplyAffinity2D(const KORMathTransformation2D& iTransformation, KORSurface* iSupport,
-                                              KORPCurve*& oImage, KORMathTransformation1D* oParamMapping,
-                                              KORGeoFactory* iFactory) const
-{
-  double u = 0.0;
-  double v = 0.0;
-  KORPCentredRecord::CentreOf(_data).GetParams(u, v);
-  return _arc.AffineImage(iTransformation, u, v, _data.low, _data.high, iSupport, iFactory,
-                          "KORPEllipseTOV::ApplyAffinity2D", oImage, oParamMapping)
-           ? 1
-           : 0;
-}
-
-KORPCurve::KORCreationDiagnostic KORPEllipseTOV::CreateEquivalentPCurve(KORMathTransformation2D* iTransformation,
-                                                                        KORSurface* iSurface, KORPCurve*& oPCurve,
-                                                                        KORMathTransformation1D& oParamMapping) const
-{
-  return KORPConicMoves::CreateEquivalentPCurve(*this, iTransformation, iSurface, oPCurve, oParamMapping);
-}
-
-void KORPEllipseTOV::Move3D(KORTransfoManager& iManager)
-{
-  KORPConicMoves::Move3D(*this, iManager);
-}
-
-KORGeometry* KORPEllipseTOV::CloneAndMove3D(KORTransfoManager& iManager)
-{
-  return KORPConicMoves::CloneAndMove3D(*this, iManager, "KORPEllipseTOV::CloneAndMove3D");
-}

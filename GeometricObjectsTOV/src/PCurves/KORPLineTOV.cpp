@@ -288,13 +288,6 @@ void KORPLineTOV::GetMaxLimits(KORCrvLimits& oLimits) const
   oLimits = MakeLimits(low, high);
 }
 
-KORCrvLimits KORPLineTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 KORMathCurve* KORPLineTOV::GetMathCurve() const
 {
   const KORSurface* representation = _data.support ? _data.support->GetGeometricRep() : nullptr;

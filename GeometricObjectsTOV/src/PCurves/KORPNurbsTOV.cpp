@@ -1,7 +1,7 @@
 #include "KORPNurbsTOV.h"
 
 #include "Curves/KORNurbsArcs.h"
-#include "PCurves/KORPNurbsTOVArcs.h"
+#include "Curves/KORNurbsFormTOVMembers.h"
 #include "KORMathPoint2D.h"
 #include "KORCrvLimits.h"
 #include "KORGeoThrow.h"
@@ -25,7 +25,9 @@ KORImplementTOVClass(KORPNurbsTOV, KORPCurveTOV)
 KORImplementTIE(KORPNurbs, KORPNurbsTOV)
 KORRegisterTOVType(KORPNurbsTOV)
 
-KORPNurbsTOV::KORPNurbsTOV() : _reference(this) { BindInterfaceInPlace<TIEKORPNurbs<KORPNurbsTOV>>(this); }
+template class KORNurbsFormTOV<KORPCurveTOV, KORPNurbsTOVData, 2>;
+
+KORPNurbsTOV::KORPNurbsTOV() { BindInterfaceInPlace<TIEKORPNurbs<KORPNurbsTOV>>(this); }
 
 // The (u, v) cache only borrows the arc functions: it goes before them.
 KORPNurbsTOV::~KORPNurbsTOV()
@@ -42,11 +44,6 @@ KORPNurbsTOV::~KORPNurbsTOV()
 int KORPNurbsTOV::GetType() const { return KORPNurbsTOVConstants.typeNumber; }
 
 // --- Definition ----------------------------------------------------------------------------------
-
-std::vector<KORPNurbsTOV::ArcFunctions> KORPNurbsTOV::EmptyArcs() const
-{
-  return std::vector<ArcFunctions>(static_cast<std::size_t>(_data.knots.GetNumberOfArcs()));
-}
 
 namespace
 {
@@ -94,7 +91,7 @@ void KORPNurbsTOV::Set(KORKnotVector& iKnots, const long& iIsRational, const dou
   SubscribeTo(support, _data.support, KORFullSubscription);
   ClearCaches();
   _data = std::move(data);
-  _arcs = EmptyArcs();
+  ResetArcs();
   if (iModification)
     IsModified();
 }
@@ -121,40 +118,14 @@ void KORPNurbsTOV::Extrapol(KORKnotVector& iKnots, const long& iIsRational, cons
   if (data.isRational)
     data.weights.assign(iWeights, iWeights + poles);
 
-  std::vector<ArcFunctions> arcs(static_cast<std::size_t>(iKnots.GetNumberOfArcs()));
-  for (long slot = 0; slot < oldArcs; ++slot)
-    arcs[static_cast<std::size_t>(slot + before)] = std::move(_arcs[static_cast<std::size_t>(slot)]);
   _data = std::move(data);
-  _arcs = std::move(arcs);
+  ExtendArcs(iKnots.GetNumberOfArcs(), before);
   UpdateDataForExtrapol(oldArcs, before);
-}
-
-void KORPNurbsTOV::GetOriginalParametrisationDATA(double& oScale, double& oOffset) const
-{
-  oScale = _data.scale;
-  oOffset = _data.offset;
 }
 
 // --- Poles ---------------------------------------------------------------------------------------
 
 long KORPNurbsTOV::GetNumberOfControlPoints() const { return _data.GetPoleCount(); }
-
-long KORPNurbsTOV::PoleIndexOfRank(long iRank) const
-{
-  const long poles = _data.GetPoleCount();
-  if ((!_data.knots.IsPeriodic() || poles == 0) && (iRank < 1 || iRank > poles))
-    KORGeoThrowInputError(0x20006, "iRank", 1, poles);
-  return _data.knots.VirtualToRealVertex(iRank - 1);
-}
-
-void KORPNurbsTOV::InvalidateArcsOfPole(long iIndex) const
-{
-  long firstArc = 0;
-  long lastArc = 0;
-  _data.knots.ArcsDependingOnOneVertex(iIndex + 1, firstArc, lastArc);
-  for (long arc = firstArc; arc <= lastArc; ++arc)
-    _arcs[static_cast<std::size_t>(SlotOf(arc))].computed = 0;
-}
 
 void KORPNurbsTOV::GetOneControlPoint(long iRank, KORSurParam& oPoint) const
 {
@@ -182,13 +153,6 @@ void KORPNurbsTOV::SetOneControlPoint(long iRank, const KORSurParam& iPoint)
   IsModified();
 }
 
-double KORPNurbsTOV::GetOneWeight(long iRank) const
-{
-  if (!_data.isRational)
-    return 1.0;
-  return _data.weights[static_cast<std::size_t>(PoleIndexOfRank(iRank))];
-}
-
 void KORPNurbsTOV::SetOneWeight(long iRank, double iWeight)
 {
   if (!_data.isRational)
@@ -200,60 +164,18 @@ void KORPNurbsTOV::SetOneWeight(long iRank, double iWeight)
   IsModified();
 }
 
-unsigned char KORPNurbsTOV::IsRational() const { return _data.isRational ? 1 : 0; }
-
 // --- Support -------------------------------------------------------------------------------------
 
 KORSurface* KORPNurbsTOV::GetSurface() const { return _data.support; }
 
-void KORPNurbsTOV::SetSurface(KORSurface* iSurface)
-{
-  KORSurface* support = KORFreePCurves::Incoming(iSurface);
-  CheckSupport(support, 1);
-  if (support == _data.support)
-    return;
-  KORFreePCurves::CheckChangeable(*this);
-  SubscribeTo(support, _data.support, KORFullSubscription);
-  _data.support = support;
-  IsModified();
-}
+void KORPNurbsTOV::SetSurface(KORSurface* iSurface) { KeepUVOnNewSupport(iSurface, _data.support); }
 
 // --- Limits and parameters -----------------------------------------------------------------------
-
-const KORKnotVector* KORPNurbsTOV::GetKnotVector() const { return &_data.knots; }
-
-const KORCrvParamReference* KORPNurbsTOV::GetParamReference() const { return &_reference; }
-
-unsigned char KORPNurbsTOV::IsClosed() const { return _data.knots.IsPeriodic(); }
-
-long KORPNurbsTOV::GetNumberOfComponent() const { return _data.knots.GetNumberOfArcs(); }
-
-KORCrvParam KORPNurbsTOV::MakeParam(double iLocal, long iArc) const
-{
-  return KORCrvParam(KORParamData{iLocal, iArc}, &_reference);
-}
-
-void KORPNurbsTOV::GetMaxLimits(KORCrvLimits& oLimits) const
-{
-  long firstArc = 0;
-  long lastArc = 0;
-  double low = 0.0;
-  double high = 0.0;
-  _data.knots.GetMaxExtremities(firstArc, low, lastArc, high);
-  oLimits = KORCrvLimits(KORParamData{low, firstArc}, KORParamData{high, lastArc}, &_reference, KORNoVerification);
-}
-
-KORCrvLimits KORPNurbsTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
 
 long KORPNurbsTOV::SlotOf(long iArc) const
 {
   const long offset = _data.knots.GetIndexOffset();
-  const long arcs = static_cast<long>(_arcs.size());
+  const long arcs = _data.knots.GetNumberOfArcs();
   if (!_data.knots.IsPeriodic() || arcs == 0)
     CheckArcNumberBetween(iArc + offset, 1, static_cast<int>(arcs));
   return _data.knots.VirtualToReal(iArc + offset - 1);
@@ -267,34 +189,6 @@ void KORPNurbsTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
   oLimits = KORCrvLimits(KORParamData{0.0, iArc}, KORParamData{knots[slot + 1] - knots[slot], iArc}, &_reference,
                          KORNoVerification);
 }
-
-KORCrvLimits KORPNurbsTOV::GetInternalMaxLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalMaxLimits(iArc, limits);
-  return limits;
-}
-
-void KORPNurbsTOV::GetLimits(KORCrvLimits& oLimits) const
-{
-  oLimits = KORCrvLimits(KORParamData{_data.startLocal, _data.startArc}, KORParamData{_data.endLocal, _data.endArc},
-                         &_reference, KORNoVerification);
-}
-
-KORCrvLimits KORPNurbsTOV::GetLimits() const
-{
-  KORCrvLimits limits;
-  GetLimits(limits);
-  return limits;
-}
-
-void KORPNurbsTOV::GetStartLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.startLocal, _data.startArc); }
-
-KORCrvParam KORPNurbsTOV::GetStartLimit() const { return MakeParam(_data.startLocal, _data.startArc); }
-
-void KORPNurbsTOV::GetEndLimit(KORCrvParam& oParam) const { oParam = MakeParam(_data.endLocal, _data.endArc); }
-
-KORCrvParam KORPNurbsTOV::GetEndLimit() const { return MakeParam(_data.endLocal, _data.endArc); }
 
 void KORPNurbsTOV::SetLimits(const KORCrvLimits& iLimits)
 {
@@ -316,14 +210,6 @@ void KORPNurbsTOV::SetLimits(const KORCrvLimits& iLimits)
 
 // --- Evaluation and equations --------------------------------------------------------------------
 
-const KORPNurbsTOV::ArcFunctions& KORPNurbsTOV::Arc(long iArc) const
-{
-  const long slot = SlotOf(iArc);
-  ArcFunctions& arc = _arcs[static_cast<std::size_t>(slot)];
-  arc.Update(_data.knots, iArc, slot, _data.poles.data(), Weights());
-  return arc;
-}
-
 void KORPNurbsTOV::EvalUV(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORSurParam* oPoint,
                           KORMathVector2D* oFirstDeriv, KORMathVector2D* oSecondDeriv,
                           KORMathVector2D* oThirdDeriv) const
@@ -331,10 +217,15 @@ void KORPNurbsTOV::EvalUV(const KORCrvParam& iParam, const KORCrvEvalCommand& iC
   const long mask = iCommand.GetMask();
   if (!mask)
     return;
-  const ArcFunctions& arc = Arc(iParam.GetArcNumber());
-  double values[2][4] = {};
-  KORFreePCurves::FunctionValues(*arc.coordinates[0], *arc.coordinates[1], mask, iParam.GetLocalParam(), values);
-  KORFreePCurves::Store(mask, values, _data.support, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
+  const long arc = iParam.GetArcNumber();
+  double values[4][3];
+  ArcValues(SlotOf(arc), arc, mask, iParam.GetLocalParam(), values);
+  if (oPoint && (mask & KORCrvEvalCommand::PointFlag))
+    *oPoint = KORFreePCurves::UVParam(_data.support, values[0][0], values[0][1]);
+  KORMathVector2D* const derivatives[4] = {nullptr, oFirstDeriv, oSecondDeriv, oThirdDeriv};
+  for (int order = 1; order <= 3; ++order)
+    if (derivatives[order] && (mask & (1L << order)))
+      derivatives[order]->SetCoord(values[order][0], values[order][1]);
 }
 
 void KORPNurbsTOV::EvalUV(const KORCrvEvalCommand& iCommand, const int& iCount, const KORCrvParam* iParams,
@@ -352,9 +243,10 @@ void KORPNurbsTOV::GetPEquationsSize(int& oOffsetIndex, int& oMaxCount, int& oFu
 
 void KORPNurbsTOV::CreateLocalPEquation(long iArc, const KORMathFunctionX*& oU, const KORMathFunctionX*& oV) const
 {
-  const ArcFunctions& arc = Arc(iArc);
-  oU = arc.coordinates[0].get();
-  oV = arc.coordinates[1].get();
+  const KORMathFunctionX* functions[2] = {};
+  ArcEquations(SlotOf(iArc), iArc, functions);
+  oU = functions[0];
+  oV = functions[1];
 }
 
 void KORPNurbsTOV::DeletePEquations() {}
@@ -373,7 +265,7 @@ bool KORPNurbsTOV::PoleBox(long iArc, KORSurLimits& oBox) const
 {
   double low[2];
   double high[2];
-  if (!KORNurbsArcs::PoleRange(_data.knots, iArc, 2, _data.poles.data(), Weights(), low, high))
+  if (!KORNurbsArcs::PoleRange(_data.knots, iArc, 2, _data.poles.data(), _data.Weights(), low, high))
     return false;
   const double e = (std::fabs(low[0]) + std::fabs(low[1]) + std::fabs(high[0]) + std::fabs(high[1])) * KOREpsg;
   const KORSurParamReference* reference = _data.support ? _data.support->GetParamReference() : nullptr;
@@ -428,8 +320,7 @@ void KORPNurbsTOV::ApplyTransformation2D(const KORMathTransformation2D& iTransfo
     _data.poles[i - 2] = image.GetX();
     _data.poles[i - 1] = image.GetY();
   }
-  for (ArcFunctions& arc : _arcs)
-    arc.computed = 0;
+  InvalidateArcs();
   if (oParamMapping)
     oParamMapping->SetCoef(1.0, 0.0);
   IsModified();

@@ -17,7 +17,7 @@
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "PCurves/KORFreePCurves.h"
-#include "PCurves/KORPNurbsTOVArcs.h"
+#include "Curves/KORNurbsFormTOVMembers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +41,7 @@ KORITOVObject* KORPNurbsTOV::Clone(KORCloneManager& iManager) const
     KORPNurbsTOVData data = _data;
     data.support = nullptr;
     copy->_data = std::move(data);
-    copy->_arcs = copy->EmptyArcs();
+    copy->ResetArcs();
     copy->SubscribeTo(supportImage, nullptr, KORFullSubscription);
     copy->_data.support = supportImage;
   }
@@ -68,7 +68,7 @@ KORCurve* KORPNurbsTOV::Create3DCurve(KORGeoFactory* iFactory, KORSetOfCrvParams
                              point);
     points.AddPoint(point);
   }
-  KORNurbsCurve* curve = iFactory->CreateNurbsCurve(_data.knots, _data.isRational, points, Weights(),
+  KORNurbsCurve* curve = iFactory->CreateNurbsCurve(_data.knots, _data.isRational, points, _data.Weights(),
                                                     KORParameterizationPolygonLength);
   if (!curve)
     return nullptr;
@@ -100,43 +100,22 @@ void KORPNurbsTOV::Stream(KORTOVStream& ioStream) const
   ioStream.WriteObject(_data.support);
   ioStream.WriteShort(_data.isRational);
   StreamData(ioStream, _data.knots);
-  for (double value : _data.poles)
-    ioStream.WriteDouble(value);
-  if (_data.isRational)
-    for (double weight : _data.weights)
-      ioStream.WriteDouble(weight);
-  KORNurbsArcs::WriteEnds(ioStream, _data.startArc, _data.endArc, _data.startLocal, _data.endLocal, _data.scale,
-                          _data.offset);
+  StreamPoles(ioStream);
+  StreamEnds(ioStream);
 }
 
 void KORPNurbsTOV::UnStream(KORTOVStream& ioStream)
 {
-  unsigned long links = 0;
-  ioStream.ReadLinkedObjectsCount(links);
-  KORTOVRecordValues::Require(links >= 1);
-  KORSurface* support = nullptr;
-  UnStreamData(ioStream, support, KORFullSubscription);
-  // Held at once, so that a refused record gives the support up with the object.
-  _data.support = support;
-  ioStream.SkipRemainingLinkedObjectsToRead();
-  KORTOVRecordValues::Require(support != nullptr);
-
   KORPNurbsTOVData data;
-  data.support = support;
+  data.support = UnStreamFreeSupport(ioStream, _data.support);
   ioStream.ReadShort(data.isRational);
   KORTOVRecordValues::Require(data.isRational == 0 || data.isRational == 1);
   UnStreamData(ioStream, data.knots);
-  const long poles = data.knots.GetNumberOfControlPoints();
-  // The arrays, the two arcs and the four doubles that follow.
-  KORTOVRecordValues::RequireRoom(ioStream, 8LL * poles * (data.isRational ? 3 : 2) + 2 * 2 + 4 * 8);
-  data.poles = KORTOVRecordValues::ReadFinite(ioStream, 2 * poles);
-  if (data.isRational)
-    data.weights = KORTOVRecordValues::ReadFinite(ioStream, poles);
-  KORNurbsArcs::ReadEnds(ioStream, data.knots, data.startArc, data.endArc, data.startLocal, data.endLocal, data.scale,
-                         data.offset);
+  UnStreamPoles(ioStream, data);
+  UnStreamEnds(ioStream, data, data.scale, data.offset);
   ClearCaches();
   _data = std::move(data);
-  _arcs = EmptyArcs();
+  ResetArcs();
 }
 
 // --- Dump ----------------------------------------------------------------------------------------
@@ -172,16 +151,6 @@ void KORPNurbsTOV::Dump(KORTOVOutput& oOutput) const
 
 // --- Check-up ------------------------------------------------------------------------------------
 
-namespace
-{
-KORString KORPNurbsNumber(double iValue)
-{
-  char text[64];
-  std::snprintf(text, sizeof(text), "%g", iValue);
-  return KORString(text);
-}
-} // namespace
-
 void KORPNurbsTOV::CheckUp(KORMK_CHECKUP* iRun)
 {
   if (HasBeenCheckup() || !iRun || !_data.support)
@@ -212,8 +181,9 @@ void KORPNurbsTOV::CheckUp(KORMK_CHECKUP* iRun)
     };
     if (inside(0.0))
       continue;
-    const KORString texts[6] = {KORPNurbsNumber(u),    KORPNurbsNumber(v),    KORPNurbsNumber(uMin),
-                                KORPNurbsNumber(uMax), KORPNurbsNumber(vMin), KORPNurbsNumber(vMax)};
+    const KORString texts[6] = {KORCurveServices::Number(u),    KORCurveServices::Number(v),
+                                KORCurveServices::Number(uMin), KORCurveServices::Number(uMax),
+                                KORCurveServices::Number(vMin), KORCurveServices::Number(vMax)};
     const KORTOVObject* others[1] = {supportImpl};
     if (inside(tolerance))
       iRun->Warning(this, "EvalUV", details[e], 1, others, 0, nullptr, 6, texts);

@@ -1,6 +1,6 @@
 #include "KORPSplineTOV.h"
 
-#include "Curves/KORSplineArcs.h"
+#include "Curves/KORSplineFormTOVMembers.h"
 #include "Curves/KORSplineCurveTOVSets.h"
 #include "KORCrvLimits.h"
 #include "KORGeoThrow.h"
@@ -28,12 +28,9 @@ KORImplementTOVClass(KORPSplineTOV, KORPCurveTOV)
 KORImplementTIE(KORPSpline, KORPSplineTOV)
 KORRegisterTOVType(KORPSplineTOV)
 
-// The Hermite coefficients of the arc last asked for, reused while samples stay on it.
-struct KORPSplineTOV::ArcCoefficients : KORSplineArcs::Coefficients
-{
-};
+template class KORSplineFormTOV<KORPCurveTOV, KORPSplineTOVData, 2>;
 
-KORPSplineTOV::KORPSplineTOV() : _reference(this) { BindInterfaceInPlace<TIEKORPSpline<KORPSplineTOV>>(this); }
+KORPSplineTOV::KORPSplineTOV() { BindInterfaceInPlace<TIEKORPSpline<KORPSplineTOV>>(this); }
 
 KORPSplineTOV::~KORPSplineTOV() = default;
 
@@ -180,26 +177,7 @@ void KORPSplineTOV::Extrapol(const KORMathSetOfPointsND* iParameters, const KORM
   extended.Extrapol(m - 1, added.data(), continuities.data());
   KORFreePCurves::CheckChangeable(*this);
   TransformIntoQuintic();
-
-  const long total = m + n - 1;
-  const long newFirst = before ? 0 : n - 1;
-  const long oldFirst = before ? m - 1 : 0;
-  std::vector<double> arrays[3] = {KORSplineArcs::Grown(_data.points, n, total, oldFirst, 2),
-                                   KORSplineArcs::Grown(_data.tangents, n, total, oldFirst, 2),
-                                   KORSplineArcs::Grown(_data.secondDerivatives, n, total, oldFirst, 2)};
-  // The junction keeps the spline's own values.
-  for (long i = 0; i < m; ++i)
-    if (newFirst + i < oldFirst || newFirst + i >= oldFirst + n)
-      sets.Read(i, total, newFirst + i, arrays[0].data(), arrays[1].data(), arrays[2].data());
-
-  _data.knots = extended;
-  _data.points.swap(arrays[0]);
-  _data.tangents.swap(arrays[1]);
-  _data.secondDerivatives.swap(arrays[2]);
-  _data.pointCount = static_cast<short>(total);
-  if (before)
-    _data.indexOffset = static_cast<short>(_data.indexOffset + m - 1);
-  UpdateDataForExtrapol(n - 1, before ? m - 1 : 0);
+  AppendPoints(sets, m, before, extended, _data.indexOffset);
   IsTrimmed();
 }
 
@@ -255,8 +233,6 @@ long KORPSplineTOV::StoredIndex(long iRank) const
     KORGeoThrowInputError(0x20006, "iRank", 1, _data.pointCount);
   return index;
 }
-
-long KORPSplineTOV::GetNumberOfPoints() const { return _data.pointCount; }
 
 void KORPSplineTOV::GetOnePoint(long iRank, KORSurParam& oPoint) const
 {
@@ -357,101 +333,13 @@ long KORPSplineTOV::GetDegree() const { return _data.IsQuintic() ? 5 : 3; }
 
 KORSurface* KORPSplineTOV::GetSurface() const { return _data.support; }
 
-void KORPSplineTOV::SetSurface(KORSurface* iSurface)
-{
-  KORSurface* support = KORFreePCurves::Incoming(iSurface);
-  CheckSupport(support, 1);
-  if (support == _data.support)
-    return;
-  KORFreePCurves::CheckChangeable(*this);
-  SubscribeTo(support, _data.support, KORFullSubscription);
-  _data.support = support;
-  IsModified();
-}
+void KORPSplineTOV::SetSurface(KORSurface* iSurface) { KeepUVOnNewSupport(iSurface, _data.support); }
 
 // --- Limits and parameters -----------------------------------------------------------------------
 
-const KORKnotVector* KORPSplineTOV::GetKnotVector() const { return &_data.knots; }
-
-const KORCrvParamReference* KORPSplineTOV::GetParamReference() const { return &_reference; }
-
-unsigned char KORPSplineTOV::IsClosed() const { return _data.knots.IsPeriodic(); }
-
-long KORPSplineTOV::GetNumberOfComponent() const { return _data.knots.GetNumberOfArcs(); }
-
 long KORPSplineTOV::GetIndexOffset() const { return _data.indexOffset; }
 
-void KORPSplineTOV::GetMaxLimits(KORCrvLimits& oLimits) const
-{
-  long firstArc = 0;
-  long lastArc = 0;
-  double low = 0.0;
-  double high = 0.0;
-  _data.knots.GetMaxExtremities(firstArc, low, lastArc, high);
-  oLimits = KORCrvLimits(KORParamData{low, firstArc}, KORParamData{high, lastArc}, &_reference, KORNoVerification);
-}
-
-KORCrvLimits KORPSplineTOV::GetMaxLimits() const
-{
-  KORCrvLimits limits;
-  GetMaxLimits(limits);
-  return limits;
-}
-
 KORCrvLimits KORPSplineTOV::GetOriginalLimits() const { return GetMaxLimits(); }
-
-void KORPSplineTOV::GetInternalMaxLimits(long iArc, KORCrvLimits& oLimits) const
-{
-  CheckArcNumberBetween(iArc + _data.indexOffset, 1, _data.pointCount - 1);
-  double low = 0.0;
-  double high = 0.0;
-  _data.knots.GetInternalExtremities(iArc, low, high);
-  oLimits = KORCrvLimits(KORParamData{0.0, iArc}, KORParamData{high, iArc}, &_reference, KORNoVerification);
-}
-
-KORCrvLimits KORPSplineTOV::GetInternalMaxLimits(long iArc) const
-{
-  KORCrvLimits limits;
-  GetInternalMaxLimits(iArc, limits);
-  return limits;
-}
-
-void KORPSplineTOV::GetStartLimit(KORCrvParam& oParam) const
-{
-  oParam = KORCrvParam(KORSplineArcs::StartOf(_data.knots, _data.start, GetNumberOfComponent() - GetIndexOffset()),
-                       &_reference);
-}
-
-KORCrvParam KORPSplineTOV::GetStartLimit() const
-{
-  KORCrvParam param;
-  GetStartLimit(param);
-  return param;
-}
-
-void KORPSplineTOV::GetEndLimit(KORCrvParam& oParam) const
-{
-  oParam = KORCrvParam(KORSplineArcs::EndOf(_data.knots, _data.end, GetIndexOffset()), &_reference);
-}
-
-KORCrvParam KORPSplineTOV::GetEndLimit() const
-{
-  KORCrvParam param;
-  GetEndLimit(param);
-  return param;
-}
-
-void KORPSplineTOV::GetLimits(KORCrvLimits& oLimits) const
-{
-  oLimits = KORCrvLimits(GetStartLimit(), GetEndLimit(), KORVerifyOrder);
-}
-
-KORCrvLimits KORPSplineTOV::GetLimits() const
-{
-  KORCrvLimits limits;
-  GetLimits(limits);
-  return limits;
-}
 
 void KORPSplineTOV::SetLimits(const KORCrvLimits& iLimits)
 {
@@ -464,17 +352,6 @@ void KORPSplineTOV::SetLimits(const KORCrvLimits& iLimits)
 
 // --- Evaluation and equations --------------------------------------------------------------------
 
-void KORPSplineTOV::ComputeCoefficients(long iArc, ArcCoefficients& oArc) const
-{
-  const long j = iArc + _data.indexOffset;
-  CheckArcNumberBetween(j, 1, _data.pointCount - 1);
-  const double* knots = nullptr;
-  _data.knots.GetKnots(knots);
-  KORSplineArcs::Compute(_data.points.data(), _data.tangents.data(),
-                         _data.IsQuintic() ? _data.secondDerivatives.data() : nullptr, _data.pointCount, knots, j, 2,
-                         iArc, oArc);
-}
-
 void KORPSplineTOV::GetPEquationsSize(int& oOffsetIndex, int& oMaxCount, int& oFunctionsSize) const
 {
   oOffsetIndex = _data.knots.GetIndexOffset();
@@ -484,41 +361,29 @@ void KORPSplineTOV::GetPEquationsSize(int& oOffsetIndex, int& oMaxCount, int& oF
 
 void KORPSplineTOV::CreateLocalPEquation(long iArc, const KORMathFunctionX*& oU, const KORMathFunctionX*& oV) const
 {
-  ArcCoefficients arc;
-  ComputeCoefficients(iArc, arc);
-  auto u = std::make_unique<KORMathPolynomX>(arc.degree, arc.values[0]);
-  auto v = std::make_unique<KORMathPolynomX>(arc.degree, arc.values[1]);
-  oU = u.release();
-  oV = v.release();
+  const KORMathFunctionX* functions[2] = {};
+  NewArcPolynomials(iArc, functions);
+  oU = functions[0];
+  oV = functions[1];
 }
 
-namespace
-{
 // Values of the arc's functions when the cache holds them, else of its Hermite coefficients
 // (computed when the arc changes).
-template <class Spline, class Arc>
-void KORPSplineValues(const Spline& iSpline, const KORCrvParam& iParam, long iMask, Arc& ioArc, double oValues[2][4],
-                      void (Spline::*iCompute)(long, Arc&) const)
+void KORPSplineTOV::EvalValues(const KORCrvParam& iParam, long iMask, ArcCoefficients& ioArc,
+                               double oValues[2][4]) const
 {
   const long arc = iParam.GetArcNumber();
   const double t = iParam.GetLocalParam();
-  if (iSpline.IsPEquationComputed(arc))
+  if (!IsPEquationComputed(arc))
+    return CoefficientValues(arc, t, ioArc, oValues);
+  const KORMathFunctionX* u = nullptr;
+  const KORMathFunctionX* v = nullptr;
   {
-    const KORMathFunctionX* u = nullptr;
-    const KORMathFunctionX* v = nullptr;
-    {
-      KORCurveBaseTOV::EquationLock lock(iSpline);
-      iSpline.GetEquationUV(arc, u, v);
-    }
-    KORFreePCurves::FunctionValues(*u, *v, iMask, t, oValues);
-    return;
+    EquationLock lock(*this);
+    GetEquationUV(arc, u, v);
   }
-  if (!ioArc.known || ioArc.arc != arc)
-    (iSpline.*iCompute)(arc, ioArc);
-  for (int c = 0; c < 2; ++c)
-    KORSplineArcs::PolynomialValues(ioArc.values[c], ioArc.degree, t, oValues[c]);
+  KORFreePCurves::FunctionValues(*u, *v, iMask, t, oValues);
 }
-} // namespace
 
 void KORPSplineTOV::EvalUV(const KORCrvParam& iParam, const KORCrvEvalCommand& iCommand, KORSurParam* oPoint,
                            KORMathVector2D* oFirstDeriv, KORMathVector2D* oSecondDeriv,
@@ -529,7 +394,7 @@ void KORPSplineTOV::EvalUV(const KORCrvParam& iParam, const KORCrvEvalCommand& i
     return;
   ArcCoefficients arc;
   double values[2][4] = {};
-  KORPSplineValues(*this, iParam, mask, arc, values, &KORPSplineTOV::ComputeCoefficients);
+  EvalValues(iParam, mask, arc, values);
   KORFreePCurves::Store(mask, values, _data.support, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
 }
 
@@ -543,7 +408,7 @@ void KORPSplineTOV::EvalUV(const KORCrvEvalCommand& iCommand, const int& iCount,
   for (int i = 0; i < iCount; ++i)
   {
     double values[2][4] = {};
-    KORPSplineValues(*this, iParams[i], mask, arc, values, &KORPSplineTOV::ComputeCoefficients);
+    EvalValues(iParams[i], mask, arc, values);
     KORMathVector2D* vectors = oVectors ? oVectors + 3 * i : nullptr;
     KORFreePCurves::Store(mask, values, _data.support, oPoints ? oPoints + i : nullptr, vectors,
                           vectors ? vectors + 1 : nullptr, vectors ? vectors + 2 : nullptr);

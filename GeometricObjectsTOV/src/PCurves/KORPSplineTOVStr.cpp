@@ -1,5 +1,6 @@
 #include "KORPSplineTOV.h"
 
+#include "Curves/KORSplineFormTOVMembers.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORSurface.h"
@@ -44,44 +45,22 @@ void KORPSplineTOV::Stream(KORTOVStream& ioStream) const
   StreamData(ioStream, _data.knots);
   ioStream.WriteShort(_data.pointCount);
   ioStream.WriteShort(_data.indexOffset);
-  for (double value : _data.points)
-    ioStream.WriteDouble(value);
-  for (double value : _data.tangents)
-    ioStream.WriteDouble(value);
-  ioStream.WriteShort(static_cast<short>(_data.IsQuintic() ? 1 : 0));
-  for (double value : _data.secondDerivatives)
-    ioStream.WriteDouble(value);
+  StreamArrays(ioStream);
   ioStream.WriteDouble(_data.start);
   ioStream.WriteDouble(_data.end);
 }
 
 void KORPSplineTOV::UnStream(KORTOVStream& ioStream)
 {
-  unsigned long links = 0;
-  ioStream.ReadLinkedObjectsCount(links);
-  KORTOVRecordValues::Require(links >= 1);
-  KORSurface* support = nullptr;
-  UnStreamData(ioStream, support, KORFullSubscription);
-  // Held at once, so that a refused record gives the support up with the object.
-  _data.support = support;
-  ioStream.SkipRemainingLinkedObjectsToRead();
-  KORTOVRecordValues::Require(support != nullptr);
-
   KORPSplineTOVData data;
-  data.support = support;
+  data.support = UnStreamFreeSupport(ioStream, _data.support);
   UnStreamData(ioStream, data.knots);
   ioStream.ReadShort(data.pointCount);
   ioStream.ReadShort(data.indexOffset);
   const long n = data.pointCount;
   KORTOVRecordValues::Require(n >= 2 && n == data.knots.GetNumberOfKnots() &&
-                              data.indexOffset == data.knots.GetIndexOffset());
-  data.points = KORTOVRecordValues::ReadFinite(ioStream, 2 * n);
-  data.tangents = KORTOVRecordValues::ReadFinite(ioStream, 2 * n);
-  short quintic = 0;
-  ioStream.ReadShort(quintic);
-  KORTOVRecordValues::Require(quintic == 0 || quintic == 1);
-  if (quintic)
-    data.secondDerivatives = KORTOVRecordValues::ReadFinite(ioStream, 2 * n);
+                                       data.indexOffset == data.knots.GetIndexOffset());
+  UnStreamArrays(ioStream, data);
   KORTOVRecordValues::RequireRoom(ioStream, 2 * 8);
   ioStream.ReadDouble(data.start);
   ioStream.ReadDouble(data.end);

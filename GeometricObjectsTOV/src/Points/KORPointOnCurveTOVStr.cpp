@@ -28,13 +28,7 @@ void KORPointOnCurveTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLink
                                      KORListValKORString* oNames) const
 {
   KORPPointTOV::GetLinksTOV(oLinks, iLinkType, oTypes, oNames);
-  if (!_data.curve)
-    return;
-  oLinks.Append(_data.curve);
-  if (oTypes)
-    oTypes->Append(0);
-  if (oNames)
-    oNames->Append(KORString("Support"));
+  AddLink(_data.curve, 0, "Support", oLinks, oTypes, oNames);
 }
 
 KORITOVObject* KORPointOnCurveTOV::Clone(KORCloneManager& iManager) const

@@ -33,13 +33,7 @@ void KORPointOnSurfaceTOV::GetLinksTOV(KORListPtrKORITOVObject& oLinks, KORTOVLi
                                        KORRawCollint* oTypes, KORListValKORString* oNames) const
 {
   KORPPointTOV::GetLinksTOV(oLinks, iLinkType, oTypes, oNames);
-  if (!_data.surface)
-    return;
-  oLinks.Append(_data.surface);
-  if (oTypes)
-    oTypes->Append(0);
-  if (oNames)
-    oNames->Append(KORString("Support"));
+  AddLink(_data.surface, 0, "Support", oLinks, oTypes, oNames);
 }
 
 KORITOVObject* KORPointOnSurfaceTOV::Clone(KORCloneManager& iManager) const

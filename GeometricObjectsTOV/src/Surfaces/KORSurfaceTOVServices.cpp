@@ -338,19 +338,28 @@ unsigned char KORSurfaceTOV::IsDeepConfused(KORTransfoManager& iManager, const K
 
 // --- Copies and offsets ------------------------------------------------------------------------
 
-KORGeometry* KORSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
+KORGeoFactory* KORSurfaceTOV::CopyTarget(KORTransfoManager& iManager, const char* iMethod,
+                                         KORGeometry*& oLinearImage) const
 {
+  oLinearImage = nullptr;
   KORMathTransformation* transformation = nullptr;
   iManager.GetMathTransformation(transformation);
   if (!transformation)
-    KORGeoThrowInternalError(0x20008, "KORSurfaceTOV::CloneAndMove3D");
-  if (!iManager.IsSimilitude(nullptr))
-  {
-    KORGeoFactory* target = iManager.GetFactory();
-    if (!target)
-      target = GetContainer();
-    return target->CreateLinearTransfoSurface(*transformation, const_cast<KORSurface*>(GetSurfaceInterface()));
-  }
+    KORGeoThrowInternalError(0x20008, iMethod);
+  KORGeoFactory* target = iManager.GetFactory();
+  if (!target)
+    target = GetContainer();
+  if (iManager.IsSimilitude(nullptr))
+    return target;
+  oLinearImage = target->CreateLinearTransfoSurface(*transformation, const_cast<KORSurface*>(GetSurfaceInterface()));
+  return nullptr;
+}
+
+KORGeometry* KORSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
+{
+  KORGeometry* linearImage = nullptr;
+  if (!CopyTarget(iManager, "KORSurfaceTOV::CloneAndMove3D", linearImage))
+    return linearImage;
   KORITOVObject* copy = Clone(iManager);
   KORTOVObject* copyImpl = KORTOVObject::GetImpl(copy);
   try

@@ -35,12 +35,10 @@ KORLinearTransfoSurfaceTOV::~KORLinearTransfoSurfaceTOV() = default;
 
 void KORLinearTransfoSurfaceTOV::Set(KORMathTransformation& iTransformation, KORSurface* iReference, short iMode)
 {
-  if (!iReference)
-    KORGeoThrowInputError(0x20001, "Surface pointer");
   KORMathTransformation composed = iTransformation;
   KORSurface* reference = iReference;
   // A linear-transformation surface is replaced by its own reference, the maps composed.
-  if (iReference->IsATypeOf(KORLinearTransfoSurfaceTOVConstants.typeCode))
+  if (iReference && iReference->IsATypeOf(KORLinearTransfoSurfaceTOVConstants.typeCode))
   {
     const auto* linear = dynamic_cast<const KORLinearTransfoSurfaceTOV*>(GetImpl(iReference));
     if (linear && linear->GetReference())
@@ -49,8 +47,7 @@ void KORLinearTransfoSurfaceTOV::Set(KORMathTransformation& iTransformation, KOR
       reference = linear->GetReference();
     }
   }
-  SetReference(reference);
-  TakeLimitsOf(*GetReference());
+  ReferTo(reference);
   _data.transformation = composed;
   if (iMode)
     IsModified();
@@ -136,10 +133,8 @@ void KORLinearTransfoSurfaceTOV::CreateLocalEquation(long iPatchU, long iPatchV,
   oX = nullptr;
   oY = nullptr;
   oZ = nullptr;
-  const KORMathFunctionXY* patch[3] = {nullptr, nullptr, nullptr};
-  Reference("KORLinearTransfoSurfaceTOV::CreateLocalEquation")
-    .GetEquation(iPatchU, iPatchV, patch[0], patch[1], patch[2]);
-  if (!patch[0] || !patch[1] || !patch[2])
+  const KORMathFunctionXY* patch[3];
+  if (!ReferenceEquations(iPatchU, iPatchV, "KORLinearTransfoSurfaceTOV::CreateLocalEquation", patch))
     return;
   double c[12];
   Transformation().GetCoef(c);

@@ -35,80 +35,43 @@ KORLinearTransfoSurfaceTOV* KORLinearTransfoSurfaceTOV::NewCopy(KORGeoFactory* i
 
 KORITOVObject* KORLinearTransfoSurfaceTOV::Clone(KORCloneManager& iManager) const
 {
-  KORSurface* reference = GetReference();
-  KORSurface* image = reference ? dynamic_cast<KORSurface*>(iManager.ComputeImage(reference)) : nullptr;
-  KORLinearTransfoSurfaceTOV* copy = NewCopy(iManager.GetFactory(), image, Transformation());
+  KORLinearTransfoSurfaceTOV* copy = NewCopy(iManager.GetFactory(), ClonedReference(iManager), Transformation());
   return static_cast<KORITOVObject*>(copy->GetInterface());
 }
 
+// Under a similitude the reference may move too: its move is then undone before T, so that this
+// surface keeps T of the reference's former points.
+
 void KORLinearTransfoSurfaceTOV::Move3D(KORTransfoManager& iManager)
 {
-  KORMathTransformation* move = nullptr;
-  iManager.GetMathTransformation(move);
-  if (!move)
-    KORGeoThrowInternalError(0x20008, "KORLinearTransfoSurfaceTOV::Move3D");
-  double ratio = 1.0;
-  if (!iManager.IsSimilitude(&ratio))
+  const KORMathTransformation& move = MoveOf(iManager, "KORLinearTransfoSurfaceTOV::Move3D");
+  if (!iManager.IsSimilitude(nullptr))
   {
-    _data.transformation = *move * Transformation();
+    _data.transformation = move * Transformation();
     IsModified();
     return;
   }
-  KORSurface* reference = GetReference();
-  KORSurface* image = nullptr;
-  KORMathTransformation2D* map = nullptr;
-  iManager.ComputeUV(reference, image, map);
-  const bool unchanged = reference && iManager.IsInvariant(reference);
-  if (image && image != reference)
-    SetReference(image);
-  if (unchanged)
-    _data.transformation = *move * Transformation();
-  else
-  {
-    // The reference was moved by the manager too: this surface keeps M of its old points.
-    KORMathTransformation* inverse = nullptr;
-    iManager.GetMathTransformationInverse(inverse);
-    if (!inverse)
-      KORGeoThrowInternalError(0x20008, "KORLinearTransfoSurfaceTOV::Move3D");
-    if (map)
-    {
-      MapLimits(*map);
-      iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), *map);
-    }
-    _data.transformation = *move * Transformation() * *inverse;
-  }
+  const ReferenceMove reference = MoveReference(iManager, "KORLinearTransfoSurfaceTOV::Move3D");
+  if (reference.image != GetReference())
+    SetReference(reference.image);
+  FollowReferenceMap(*this, iManager, reference);
+  _data.transformation =
+    reference.inverse ? move * Transformation() * *reference.inverse : move * Transformation();
   IsModified();
 }
 
 KORGeometry* KORLinearTransfoSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 {
-  KORMathTransformation* move = nullptr;
-  iManager.GetMathTransformation(move);
-  if (!move)
-    KORGeoThrowInternalError(0x20008, "KORLinearTransfoSurfaceTOV::CloneAndMove3D");
-  KORSurface* reference = GetReference();
+  const KORMathTransformation& move = MoveOf(iManager, "KORLinearTransfoSurfaceTOV::CloneAndMove3D");
   KORLinearTransfoSurfaceTOV* copy = nullptr;
-  double ratio = 1.0;
-  if (!iManager.IsSimilitude(&ratio))
-    copy = NewCopy(iManager.GetFactory(), reference, *move * Transformation());
+  if (!iManager.IsSimilitude(nullptr))
+    copy = NewCopy(iManager.GetFactory(), GetReference(), move * Transformation());
   else
   {
-    KORSurface* image = nullptr;
-    KORMathTransformation2D* map = nullptr;
-    iManager.ComputeUV(reference, image, map);
-    const bool unchanged = reference && iManager.IsInvariant(reference);
-    KORMathTransformation* inverse = nullptr;
-    if (!unchanged)
-      iManager.GetMathTransformationInverse(inverse);
-    if (!unchanged && !inverse)
-      KORGeoThrowInternalError(0x20008, "KORLinearTransfoSurfaceTOV::CloneAndMove3D");
-    copy = NewCopy(iManager.GetFactory(), image ? image : reference,
-                   unchanged ? *move * Transformation() : *move * Transformation() * *inverse);
-    if (!unchanged && map)
-    {
-      copy->MapLimits(*map);
-      iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), *map);
-    }
+    const ReferenceMove reference = MoveReference(iManager, "KORLinearTransfoSurfaceTOV::CloneAndMove3D");
+    copy = NewCopy(iManager.GetFactory(), reference.image,
+                   reference.inverse ? move * Transformation() * *reference.inverse : move * Transformation());
+    FollowReferenceMap(*copy, iManager, reference);
   }
   copy->IsModified();
   return static_cast<KORGeometry*>(static_cast<KORLinearTransfoSurface*>(copy->GetInterface()));

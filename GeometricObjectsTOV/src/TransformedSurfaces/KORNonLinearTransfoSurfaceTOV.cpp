@@ -33,11 +33,8 @@ KORNonLinearTransfoSurfaceTOV::~KORNonLinearTransfoSurfaceTOV() = default;
 void KORNonLinearTransfoSurfaceTOV::Set(KORMathNonLinearTransformation& iTransformation, KORSurface* iReference,
                                         short iMode)
 {
-  if (!iReference)
-    KORGeoThrowInputError(0x20001, "Surface pointer");
   std::unique_ptr<KORMathNonLinearTransformation> transformation(iTransformation.Duplicate());
-  SetReference(iReference);
-  TakeLimitsOf(*GetReference());
+  ReferTo(iReference);
   _data.transformation = std::move(transformation);
   if (iMode)
     IsModified();
@@ -171,10 +168,8 @@ void KORNonLinearTransfoSurfaceTOV::CreateLocalEquation(long iPatchU, long iPatc
   oX = nullptr;
   oY = nullptr;
   oZ = nullptr;
-  const KORMathFunctionXY* patch[3] = {nullptr, nullptr, nullptr};
-  Reference("KORNonLinearTransfoSurfaceTOV::CreateLocalEquation")
-    .GetEquation(iPatchU, iPatchV, patch[0], patch[1], patch[2]);
-  if (!patch[0] || !patch[1] || !patch[2])
+  const KORMathFunctionXY* patch[3];
+  if (!ReferenceEquations(iPatchU, iPatchV, "KORNonLinearTransfoSurfaceTOV::CreateLocalEquation", patch))
     return;
   const KORMathNonLinearTransformation* transformation = _data.transformation.get();
   oX = new KORNonLinearTransfoSurfaceTOVFunctionXY(0, patch, transformation, _data.arcTangentLimit);

@@ -35,74 +35,33 @@ KORNonLinearTransfoSurfaceTOV* KORNonLinearTransfoSurfaceTOV::NewCopy(KORGeoFact
 
 KORITOVObject* KORNonLinearTransfoSurfaceTOV::Clone(KORCloneManager& iManager) const
 {
-  KORSurface* reference = GetReference();
-  KORSurface* image = reference ? dynamic_cast<KORSurface*>(iManager.ComputeImage(reference)) : nullptr;
-  return static_cast<KORITOVObject*>(NewCopy(iManager.GetFactory(), image)->GetInterface());
+  return static_cast<KORITOVObject*>(NewCopy(iManager.GetFactory(), ClonedReference(iManager))->GetInterface());
 }
+
+// When the reference moves too, its move is undone before the transformation.
 
 void KORNonLinearTransfoSurfaceTOV::Move3D(KORTransfoManager& iManager)
 {
-  KORMathTransformation* move = nullptr;
-  iManager.GetMathTransformation(move);
-  if (!move)
-    KORGeoThrowInternalError(0x20008, "KORNonLinearTransfoSurfaceTOV::Move3D");
-  KORSurface* reference = GetReference();
-  KORSurface* image = nullptr;
-  KORMathTransformation2D* map = nullptr;
-  iManager.ComputeUV(reference, image, map);
-  const bool unchanged = reference && iManager.IsInvariant(reference);
-  KORMathTransformation* inverse = nullptr;
-  if (!unchanged)
-  {
-    iManager.GetMathTransformationInverse(inverse);
-    if (!inverse)
-      KORGeoThrowInternalError(0x20008, "KORNonLinearTransfoSurfaceTOV::Move3D");
-  }
-  if (image && image != reference)
-    SetReference(image);
-  if (!unchanged)
-  {
-    // The reference was moved by the manager too: undo its move before the transformation.
-    if (map)
-    {
-      MapLimits(*map);
-      iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), *map);
-    }
-    EditableTransformation().ComposeRight(*inverse);
-  }
-  EditableTransformation().ComposeLeft(*move);
+  const KORMathTransformation& move = MoveOf(iManager, "KORNonLinearTransfoSurfaceTOV::Move3D");
+  const ReferenceMove reference = MoveReference(iManager, "KORNonLinearTransfoSurfaceTOV::Move3D");
+  if (reference.image != GetReference())
+    SetReference(reference.image);
+  FollowReferenceMap(*this, iManager, reference);
+  if (reference.inverse)
+    EditableTransformation().ComposeRight(*reference.inverse);
+  EditableTransformation().ComposeLeft(move);
   IsModified();
 }
 
 KORGeometry* KORNonLinearTransfoSurfaceTOV::CloneAndMove3D(KORTransfoManager& iManager)
 {
-  KORMathTransformation* move = nullptr;
-  iManager.GetMathTransformation(move);
-  if (!move)
-    KORGeoThrowInternalError(0x20008, "KORNonLinearTransfoSurfaceTOV::CloneAndMove3D");
-  KORSurface* reference = GetReference();
-  KORSurface* image = nullptr;
-  KORMathTransformation2D* map = nullptr;
-  iManager.ComputeUV(reference, image, map);
-  const bool unchanged = reference && iManager.IsInvariant(reference);
-  KORMathTransformation* inverse = nullptr;
-  if (!unchanged)
-  {
-    iManager.GetMathTransformationInverse(inverse);
-    if (!inverse)
-      KORGeoThrowInternalError(0x20008, "KORNonLinearTransfoSurfaceTOV::CloneAndMove3D");
-  }
-  KORNonLinearTransfoSurfaceTOV* copy = NewCopy(iManager.GetFactory(), image ? image : reference);
-  if (!unchanged)
-  {
-    if (map)
-    {
-      copy->MapLimits(*map);
-      iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), *map);
-    }
-    copy->EditableTransformation().ComposeRight(*inverse);
-  }
-  copy->EditableTransformation().ComposeLeft(*move);
+  const KORMathTransformation& move = MoveOf(iManager, "KORNonLinearTransfoSurfaceTOV::CloneAndMove3D");
+  const ReferenceMove reference = MoveReference(iManager, "KORNonLinearTransfoSurfaceTOV::CloneAndMove3D");
+  KORNonLinearTransfoSurfaceTOV* copy = NewCopy(iManager.GetFactory(), reference.image);
+  FollowReferenceMap(*copy, iManager, reference);
+  if (reference.inverse)
+    copy->EditableTransformation().ComposeRight(*reference.inverse);
+  copy->EditableTransformation().ComposeLeft(move);
   copy->IsModified();
   return static_cast<KORGeometry*>(static_cast<KORNonLinearTransfoSurface*>(copy->GetInterface()));
 }

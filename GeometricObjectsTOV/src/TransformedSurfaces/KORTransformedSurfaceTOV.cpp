@@ -1,5 +1,7 @@
 #include "KORTransformedSurfaceTOV.h"
 
+#include "Curves/KORCurveServices.h"
+#include "KORCloneManager.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORListPtrKORITOVObject.h"
@@ -18,6 +20,7 @@
 #include "KORTOVOutput.h"
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
+#include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"
 #include "Surfaces/KORQuadricServices.h"
 
@@ -48,11 +51,70 @@ void KORTransformedSurfaceTOV::SetReference(KORSurface* iReference)
   _referenceHeld = reference != nullptr;
 }
 
+void KORTransformedSurfaceTOV::ReferTo(KORSurface* iReference)
+{
+  if (!iReference)
+    KORGeoThrowInputError(0x20001, "Surface pointer");
+  SetReference(iReference);
+  TakeLimitsOf(*GetReference());
+}
+
 const KORSurface& KORTransformedSurfaceTOV::Reference(const char* iOperation) const
 {
   if (!_reference)
     KORGeoThrowInternalError(0x20008, iOperation);
   return *_reference;
+}
+
+bool KORTransformedSurfaceTOV::ReferenceEquations(long iPatchU, long iPatchV, const char* iOperation,
+                                                  const KORMathFunctionXY* oPatch[3]) const
+{
+  oPatch[0] = nullptr;
+  oPatch[1] = nullptr;
+  oPatch[2] = nullptr;
+  Reference(iOperation).GetEquation(iPatchU, iPatchV, oPatch[0], oPatch[1], oPatch[2]);
+  return oPatch[0] && oPatch[1] && oPatch[2];
+}
+
+// --- Copies and moves ----------------------------------------------------------------------------
+
+KORSurface* KORTransformedSurfaceTOV::ClonedReference(KORCloneManager& iManager) const
+{
+  return _reference ? dynamic_cast<KORSurface*>(iManager.ComputeImage(_reference)) : nullptr;
+}
+
+KORMathTransformation& KORTransformedSurfaceTOV::MoveOf(KORTransfoManager& iManager, const char* iMethod)
+{
+  KORMathTransformation* move = nullptr;
+  iManager.GetMathTransformation(move);
+  if (!move)
+    KORGeoThrowInternalError(0x20008, iMethod);
+  return *move;
+}
+
+KORTransformedSurfaceTOV::ReferenceMove KORTransformedSurfaceTOV::MoveReference(KORTransfoManager& iManager,
+                                                                                const char* iMethod) const
+{
+  ReferenceMove move{nullptr, nullptr, nullptr};
+  iManager.ComputeUV(_reference, move.image, move.map);
+  if (!move.image)
+    move.image = _reference;
+  if (!_reference || !iManager.IsInvariant(_reference))
+  {
+    iManager.GetMathTransformationInverse(move.inverse);
+    if (!move.inverse)
+      KORGeoThrowInternalError(0x20008, iMethod);
+  }
+  return move;
+}
+
+void KORTransformedSurfaceTOV::FollowReferenceMap(KORTransformedSurfaceTOV& ioTarget, KORTransfoManager& iManager,
+                                                  const ReferenceMove& iMove) const
+{
+  if (!iMove.inverse || !iMove.map)
+    return;
+  ioTarget.MapLimits(*iMove.map);
+  iManager.SetTransfoUV(static_cast<KORSurface*>(GetInterface()), *iMove.map);
 }
 
 void KORTransformedSurfaceTOV::Clear()
@@ -338,18 +400,8 @@ void KORTransformedSurfaceTOV::DumpLimits(KORTOVOutput& oOutput) const
 void KORTransformedSurfaceTOV::ReferenceLink(KORListPtrKORITOVObject& oLinks, KORRawCollint* oTypes,
                                              KORListValKORString* oNames, const char* iName) const
 {
-  oLinks.RemoveAll();
-  if (oTypes)
-    oTypes->RemoveAll();
-  if (oNames)
-    oNames->RemoveAll();
-  if (!_reference)
-    return;
-  oLinks.Append(_reference);
-  if (oTypes)
-    oTypes->Append(0);
-  if (oNames)
-    oNames->Append(KORString(iName));
+  ClearLinks(oLinks, oTypes, oNames);
+  AddLink(_reference, 0, iName, oLinks, oTypes, oNames);
 }
 
 KORSurfaceLimitWarnings* KORTransformedSurfaceTOV::GetLimitWarnings() const

@@ -142,8 +142,9 @@ TEST(KORQuadricEquationsTest, ImplicitEquationsAreEnclosedAndDifferentiated)
 {
   const double low[3] = {-1.0, 0.5, -2.0};
   const double high[3] = {2.0, 3.0, 1.0};
-  const KORCylinderImplicitEquation cylinder(KORMathPoint(0.5, 1.0, -1.0), KORMathVector(0.0, 0.6, 0.8), 1.5);
-  const KORSphereImplicitEquation sphere(KORMathPoint(0.5, 1.0, -1.0), 1.5);
+  const KORCylinderImplicitEquation cylinder(
+    KORMathCylinderImplicit(KORMathPoint(0.5, 1.0, -1.0), KORMathVector(0.0, 0.6, 0.8), 1.5));
+  const KORSphereImplicitEquation sphere(KORMathSphereImplicit(KORMathPoint(0.5, 1.0, -1.0), 1.5));
   const KORConeImplicitEquation cone(KORMathPoint(0.5, 1.0, -1.0), KORMathVector(0.0, 0.6, 0.8), 1.5, std::cos(0.7),
                                      std::sin(0.7));
   const KORConeImplicitEquation apexCone(KORMathPoint(0.5, 1.0, -1.0), KORMathVector(0.0, 0.6, 0.8), 0.0,

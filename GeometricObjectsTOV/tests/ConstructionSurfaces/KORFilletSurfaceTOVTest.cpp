@@ -1,22 +1,41 @@
-#include "Support/KORGenericFilletTestSupport.h"
+#include "Support/KORFilletSurfaceTestSupport.h"
+
+#include "KORSectionSurfaceTestSupport.h"
 
 #include "Support/KORCurveTestSupport.h"
+#include "Support/KORSurfaceTestSupport.h"
+#include "Support/KORTOVStreamImages.h"
+#include "Support/KORTOVTestObjects.h"
+
+#include "KORCloneManager.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORCylinder.h"
+#include "KORElementarySurface.h"
 #include "KORFilletSurface.h"
 #include "KORFilletSurfaceTOV.h"
 #include "KORLine.h"
 #include "KORLinearLaw.h"
 #include "KORMathConstants.h"
+#include "KORMathLine.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORMathTransformation.h"
 #include "KORPlane.h"
-#include "Support/KORSurfaceTestSupport.h"
+#include "KORPoint.h"
 #include "KORTOVOutput.h"
-#include "Support/KORTOVStreamImages.h"
-#include "Support/KORTOVTestObjects.h"
+#include "KORTorus.h"
+#include "KORTransfoManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -25,24 +44,46 @@ class KORFilletSurfaceTOVTest : public KORGenericFilletTest
 {
 protected:
   // A constant-radius fillet of the rows (contact 1 at 0, contact 2 at 3, centre at 6, sector at 9).
-  KORFilletSurface* Create(const KORGenericFilletRows& iRows, double iRadius, long& oOrientation,
-                           KORGeometry* iSupport1 = nullptr, KORGeometry* iSupport2 = nullptr,
-                           short iConfiguration = 1, long iIndex1 = 0)
+  KORFilletSurface* Constant(const KORGenericFilletRows& iRows, double iRadius, short iConfiguration = 1,
+                             KORGeometry* iSupport1 = nullptr, KORGeometry* iSupport2 = nullptr,
+                             KORGeometry* iContact1 = nullptr, KORGeometry* iContact2 = nullptr)
   {
-    const Sets sets = SetsOf(iRows);
-    return Factory()->CreateFilletSurface(&sets.parameters, &sets.values, &sets.first, &sets.second, iIndex1, 3, 6, 9,
-                                          iConfiguration, iRadius, iSupport1, iSupport2, 1, -1, nullptr, nullptr,
-                                          oOrientation);
+    const KORFilletSets sets(iRows);
+    long orientation = 0;
+    return Factory()->CreateFilletSurface(&sets.parameters, &sets.values, &sets.first, &sets.second, 0, 3, 6, 9,
+                                          iConfiguration, iRadius, iSupport1, iSupport2, 1, -1, iContact1,
+                                          iContact2, orientation);
   }
-  KORFilletSurface* ReadBack(const KORBaseUnknown* iOriginal, KORRootContainerTOV*& oCopy)
+  KORFilletSurface* Variable(const KORGenericFilletRows& iRows, KORCurve* iSpine, KORLaw* iRadiusLaw,
+                             KORLaw* iMappingLaw, KORGeometry* iSupport1 = nullptr, KORGeometry* iSupport2 = nullptr)
   {
-    const KORTOVBytes bytes = KORTOVWriteRoot(_root);
-    oCopy = OtherRoot();
-    EXPECT_EQ(KORTOVReadError(oCopy, bytes), 0u);
-    return dynamic_cast<KORFilletSurface*>(oCopy->GetImplicitContainer()->GetFactory()->FindObjectFromTag(
+    const KORFilletSets sets(iRows);
+    long orientation = 0;
+    return Factory()->CreateFilletSurface(&sets.parameters, &sets.values, &sets.first, &sets.second, 0, 3, 6, 9, 1,
+                                          iSpine, iRadiusLaw, iMappingLaw, iSupport1, iSupport2, 1, -1, nullptr,
+                                          nullptr, orientation);
+  }
+  KORFilletSurface* TriTangent(const KORGenericFilletRows& iRows, short iConfiguration, KORGeometry* iSupport3)
+  {
+    const KORFilletSets sets(iRows, 1);
+    long orientation = 0;
+    return Factory()->CreateTriTangentFilletSurface(&sets.parameters, &sets.values, &sets.first, &sets.second, 0, 3,
+                                                    6, 9, iConfiguration, nullptr, nullptr, iSupport3, 1, 1, -1,
+                                                    nullptr, nullptr, nullptr, orientation);
+  }
+  // A radius law and a mapping law over [0, 1.5].
+  std::pair<KORLaw*, KORLaw*> Laws() const
+  {
+    return {Factory()->CreateLinearLaw(0.0, 1.0, 1.5, 1.3), Factory()->CreateLinearLaw(0.0, 0.0, 1.5, 1.0)};
+  }
+  KORRootContainerTOV* ReadAll() { return RoundTrip(_root); }
+  template <class Itf>
+  static Itf* Found(KORRootContainerTOV* iRoot, const KORBaseUnknown* iOriginal)
+  {
+    return dynamic_cast<Itf*>(iRoot->GetImplicitContainer()->GetFactory()->FindObjectFromTag(
       KORTOVObject::GetImpl(iOriginal)->GetPersistentTag()));
   }
-  static KORFilletSurfaceTOV* FilletImpl(const KORBaseUnknown* iSurface)
+  static KORFilletSurfaceTOV* Impl(const KORBaseUnknown* iSurface)
   {
     return KORImplOf<KORFilletSurfaceTOV>(iSurface);
   }
@@ -53,6 +94,17 @@ protected:
     KORMathPoint point;
     iSurface->EvalPoint(param, point);
     return point;
+  }
+  static KORSurParam Middle(const KORSurface* iSurface)
+  {
+    KORSurLimits limits;
+    iSurface->GetLimits(limits);
+    double u = 0.0;
+    double v = 0.0;
+    limits.GetMiddle(u, v);
+    KORSurParam param;
+    iSurface->CreateParam(u, v, param);
+    return param;
   }
   // Points over a grid of the current limits.
   static std::vector<KORMathPoint> Grid(const KORSurface* iSurface)
@@ -68,13 +120,25 @@ protected:
                             start.GetParamV() + 0.25 * j * (end.GetParamV() - start.GetParamV())));
     return points;
   }
-  // Each contact and centre-to-contact midpoint of the rows inverts to a parameter giving it back.
+  static void ExpectSameGrid(const KORSurface* iActual, const KORSurface* iExpected, double iTolerance)
+  {
+    const std::vector<KORMathPoint> points = Grid(iActual);
+    const std::vector<KORMathPoint> expected = Grid(iExpected);
+    for (size_t k = 0; k < points.size(); ++k)
+      KORExpectNearPoint(points[k], expected[k], iTolerance);
+  }
+  static KORMathPoint RowPoint(const KORGenericFilletRows& iRows, size_t iRow, int iOffset)
+  {
+    const auto& row = iRows.values[iRow];
+    return KORMathPoint(row[iOffset], row[iOffset + 1], row[iOffset + 2]);
+  }
+  // Each contact of the rows inverts to a parameter of the fillet that gives it back.
   static void ExpectContactsOn(const KORSurface* iSurface, const KORGenericFilletRows& iRows, double iTolerance)
   {
-    for (const auto& row : iRows.values)
+    for (size_t k = 0; k < iRows.values.size(); ++k)
       for (int offset : {0, 3})
       {
-        const KORMathPoint p(row[offset], row[offset + 1], row[offset + 2]);
+        const KORMathPoint p = RowPoint(iRows, k, offset);
         KORSurParam param;
         iSurface->GetParam(p, param);
         KORMathPoint back;
@@ -82,121 +146,160 @@ protected:
         KORExpectNearPoint(back, p, iTolerance);
       }
   }
+  static std::pair<KORMathPoint, KORMathPoint> Ends(const KORGeometry* iBorder) { return KORBorderEnds(iBorder); }
+  static std::vector<KORMathPoint> AlongBorder(const KORGeometry* iBorder)
+  {
+    const auto* curve = dynamic_cast<const KORCurve*>(iBorder);
+    std::vector<KORMathPoint> points;
+    if (!curve)
+      return points;
+    KORCrvLimits limits;
+    curve->GetLimits(limits);
+    KORCrvParam low;
+    KORCrvParam high;
+    limits.GetExtremities(low, high);
+    for (int k = 0; k <= 8; ++k)
+      points.push_back(KOREvalAt(curve, low.GetParam() + k * (high.GetParam() - low.GetParam()) / 8.0).point);
+    return points;
+  }
 };
+
+KORPlane* FilletPlane(KORGeoFactory* iFactory, const KORMathPoint& iA, const KORMathPoint& iB, const KORMathPoint& iC)
+{
+  return iFactory->CreatePlane(iA, iB, iC);
+}
 } // namespace
 
-TEST_F(KORFilletSurfaceTOVTest, AConstantFilletInACornerIsTheQuarterCylinderAboutTheBallPath)
+TEST_F(KORFilletSurfaceTOVTest, ClosedFormSectionsGiveTheirSurfaceWithItsRadiusAndAxis)
 {
-  const double radius = 2.0;
-  for (bool swap : {false, true})
+  const struct
   {
-    const KORGenericFilletRows rows = KORGenericFilletCorner({0.0, 1.0, 2.0, 3.0}, radius, swap);
+    const char* name;
+    KORGenericFilletRows rows;
+    short configuration;
+    long kind;
+    short swapped;
+    double radius;
+    KORMathPoint origin;
+    std::optional<KORMathVector> axis;
+  } cases[] = {
+    {"cylinder", KORGenericFilletCorner({0.0, 1.0, 2.0, 3.0}, 2.0), 1, 2, 0, 2.0, KORMathPoint(2, 0, 2),
+     KORMathVector(0, 1, 0)},
+    {"cylinder opening the other way", KORGenericFilletCorner({0.0, 1.5, 3.0}, 2.0, true), 1, 2, 1, 2.0,
+     KORMathPoint(2, 0, 2), KORMathVector(0, 1, 0)},
+    {"torus", KORFilletInsideWall(0.5 * KORPI), 1, 3, 0, 1.0, KORMathPoint(0, 0, 1), KORMathVector(0, 0, 1)},
+    {"sphere, contact 2 at the pole", KORFilletAtPole(1.5, 0.5 * KORPI), 4, 4, 0, 1.5, KORMathPoint(0, 0, 0),
+     KORMathVector(0, 0, 1)},
+    {"sphere, contact 1 at the pole", KORFilletAtPole(1.5, 0.5 * KORPI, true), 2, 4, 1, 1.5, KORMathPoint(0, 0, 0),
+     KORMathVector(0, 0, 1)},
+    {"sphere, contacts on great circles", KORFilletOnGreatCircles(0.8, 1.0), 32, 4, 1, 1.0, KORMathPoint(0, 0, 0),
+     std::nullopt},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
     const long before = ObjectCount();
-    long orientation = 0;
-    KORFilletSurface* fillet = Create(rows, radius, orientation);
+    KORFilletSurface* fillet = Constant(c.rows, c.radius, c.configuration);
     ASSERT_NE(fillet, nullptr);
     EXPECT_EQ(ObjectCount(), before + 2);
-    EXPECT_EQ(FilletImpl(fillet)->GetType(), 241);
-    EXPECT_TRUE(fillet->IsATypeOf(0x06060004u));
-    EXPECT_EQ(FilletImpl(fillet)->GetData().kind, 2);
-    EXPECT_TRUE(fillet->GetGeometricRep()->IsATypeOf(0x06051005u));
-    EXPECT_EQ(orientation, -1);
-    EXPECT_EQ(fillet->GetSurfaceOrientation(), -1);
-    // The opening from contact 1 to contact 2 is a quarter turn one way or three quarters the other.
-    EXPECT_EQ(FilletImpl(fillet)->GetData().bordersSwapped, swap ? 1 : 0);
-    EXPECT_EQ(FilletImpl(fillet)->GetData().firstParam, 0.0);
-    EXPECT_EQ(FilletImpl(fillet)->GetData().lastParam, 3.0);
-    EXPECT_EQ(FilletImpl(fillet)->GetRadius(), 0.0);
-    // Every point lies at the radius from the ball's path (x = z = r), inside the corner and along it.
-    for (const KORMathPoint& p : Grid(fillet))
-    {
-      EXPECT_NEAR(std::hypot(p.GetX() - radius, p.GetZ() - radius), radius, 1e-12);
-      EXPECT_LE(p.GetX(), radius + 1e-12);
-      EXPECT_LE(p.GetZ(), radius + 1e-12);
-      EXPECT_GE(p.GetY(), -1e-12);
-      EXPECT_LE(p.GetY(), 3.0 + 1e-12);
-    }
-    // The normal points along the radius.
-    const KORMathPoint p = At(fillet, fillet->GetStartLimit().GetParamU(), fillet->GetStartLimit().GetParamV());
-    const KORMathDirection normal = fillet->EvalNormal(fillet->GetStartLimit());
-    const KORMathVector radial(p.GetX() - radius, 0.0, p.GetZ() - radius);
-    EXPECT_NEAR(std::fabs(KORMathVector(normal) * radial), radius, 1e-12);
-    ExpectContactsOn(fillet, rows, 1e-12);
+    EXPECT_EQ(Impl(fillet)->GetType(), 241);
+    EXPECT_EQ(Impl(fillet)->GetData().kind, c.kind);
+    EXPECT_EQ(Impl(fillet)->GetData().bordersSwapped, c.swapped);
+    EXPECT_EQ(Impl(fillet)->GetData().configuration, c.configuration);
+    EXPECT_NEAR(fillet->GetRadiusAtPoint(Middle(fillet)), c.radius, 1e-12);
+    const auto* elementary = dynamic_cast<const KORElementarySurface*>(fillet->GetGeometricRep());
+    ASSERT_NE(elementary, nullptr);
+    KORMathPoint origin;
+    KORMathVector x;
+    KORMathVector y;
+    KORMathVector z;
+    elementary->GetAxis(origin, x, y, z);
+    KORExpectNearPoint(origin, c.origin, 1e-12);
+    if (c.axis)
+      EXPECT_NEAR(std::fabs(z * *c.axis), 1.0, 1e-12);
+    ExpectContactsOn(fillet, c.rows, 1e-9);
   }
 }
 
-TEST_F(KORFilletSurfaceTOVTest, ACurvedFilletIsTheGenericFilletOfItsSections)
+TEST_F(KORFilletSurfaceTOVTest, AVariableRadiusGivesTheGenericFilletOfItsSections)
 {
   const KORGenericFilletRows rows = KORGenericFilletTwisted({0.0, 0.25, 0.5, 0.75, 1.0, 1.25, 1.5});
-  long orientation = 0;
-  KORFilletSurface* fillet = Create(rows, 1.0, orientation);
+  const auto [radiusLaw, mappingLaw] = Laws();
+  KORLine* spine = Factory()->CreateLine(KORMathPoint(3, 0, 0), KORMathPoint(0, 3, 1));
+  KORFilletSurface* fillet = Variable(rows, spine, radiusLaw, mappingLaw);
   ASSERT_NE(fillet, nullptr);
-  EXPECT_EQ(FilletImpl(fillet)->GetData().kind, 0);
-  EXPECT_EQ(FilletImpl(fillet)->GetData().bordersSwapped, 0);
-  const KORSurface* represented = fillet->GetGeometricRep();
-  ASSERT_TRUE(represented->IsATypeOf(0x060F0004u));
+  EXPECT_EQ(Impl(fillet)->GetData().kind, 0);
+  EXPECT_FALSE(fillet->HasAConstantRadius());
+  ASSERT_TRUE(fillet->GetGeometricRep()->IsATypeOf(0x060F0004u));
   KORGenericFillet* direct = NewFillet(rows);
   ASSERT_NE(direct, nullptr);
-  EXPECT_EQ(orientation, direct->GetSurfaceOrientation());
   EXPECT_EQ(fillet->GetSurfaceOrientation(), direct->GetSurfaceOrientation());
-  // The fillet evaluates as the generic fillet of the same sections.
-  const std::vector<KORMathPoint> points = Grid(fillet);
-  const std::vector<KORMathPoint> expected = Grid(direct);
-  ASSERT_EQ(points.size(), expected.size());
-  for (size_t k = 0; k < points.size(); ++k)
-    KORExpectNearPoint(points[k], expected[k], 1e-12);
-  // The corners are the contacts of the end sections: at u = 0 trace 1 is (4, 0, 0) and trace 2 lies
-  // on the circle of radius 1 about the centre (3, 0, 0) at the sector angle 1 from it.
-  KORSurParam start;
-  KORSurParam end;
-  fillet->GetStartLimit(start);
-  fillet->GetEndLimit(end);
-  const KORMathPoint a = At(fillet, start.GetParamU(), start.GetParamV());
-  const KORMathPoint b = At(fillet, start.GetParamU(), end.GetParamV());
-  const KORMathPoint trace1(4.0, 0.0, 0.0);
-  const KORMathPoint trace2(3.0 + std::cos(1.0), 0.0, std::sin(1.0));
-  const bool direct1 = (a - trace1).Norm() < 1e-9;
-  KORExpectNearPoint(direct1 ? a : b, trace1, 1e-9);
-  KORExpectNearPoint(direct1 ? b : a, trace2, 1e-9);
+  ExpectSameGrid(fillet, direct, 1e-12);
+  // The ball's radius is 1 + 0.2 u along the sections.
+  for (double u : {0.0, 0.6, 1.5})
+    EXPECT_NEAR(fillet->GetRadiusAtPoint(Impl(fillet)->CreateParam(u, 0.0)), 1.0 + 0.2 * u, 1e-7);
 }
 
 TEST_F(KORFilletSurfaceTOVTest, EverySettingWritesOneTraceLine)
 {
   std::ostringstream trace;
   std::ostream* previous = KORTOVOutput::_std_out.SetStream(&trace);
-  long orientation = 0;
-  KORFilletSurface* fillet = Create(KORGenericFilletCorner({0.0, 1.0}, 1.0), 1.0, orientation, nullptr, nullptr, 7);
+  KORFilletSurface* fillet = Constant(KORGenericFilletCorner({0.0, 1.0}, 1.0), 1.0, 7);
+  KORFilletSurface* triTangent = TriTangent(KORGenericFilletCorner({0.0, 1.0}, 1.0), 1, nullptr);
   KORTOVOutput::_std_out.SetStream(previous);
   ASSERT_NE(fillet, nullptr);
+  ASSERT_NE(triTangent, nullptr);
   EXPECT_EQ(trace.str(), "FilletSurface ... iconfiguration = 7\n");
-  EXPECT_EQ(FilletImpl(fillet)->GetData().configuration, 7);
 }
 
-TEST_F(KORFilletSurfaceTOVTest, BadSectionsAreRefusedAndLeaveNothing)
+TEST_F(KORFilletSurfaceTOVTest, SectionsThatCannotBeReadAreRefusedBeforeAnyIsRead)
 {
-  const KORGenericFilletRows rows = KORGenericFilletCorner({0.0, 1.0, 2.0}, 1.0);
-  const Sets sets = SetsOf(rows);
-  KORMathSetOfPointsND shortParams(1);
-  shortParams.AddPoint(&rows.parameters[0]);
+  const KORFilletSets sets(KORGenericFilletCorner({0.0, 1.0, 2.0}, 1.0));
+  const KORFilletSets one(KORGenericFilletCorner({0.0}, 1.0));
+  const KORFilletSets two(KORGenericFilletCorner({0.0, 1.0}, 1.0));
   const long before = ObjectCount();
   long orientation = 0;
-  auto create = [&](const KORMathSetOfPointsND* iParams, long iIndex1) {
-    Factory()->CreateFilletSurface(iParams, &sets.values, &sets.first, &sets.second, iIndex1, 3, 6, 9, 1, 1.0,
-                                   nullptr, nullptr, 1, 1, nullptr, nullptr, orientation);
+  const struct
+  {
+    const char* name;
+    const KORMathSetOfPointsND* parameters;
+    const KORMathSetOfPointsND* first;
+    long index1;
+    long index4;
+    bool triTangent;
+  } cases[] = {
+    {"no parameters", nullptr, &sets.first, 0, 9, false},
+    {"one section", &one.parameters, &one.first, 0, 9, false},
+    {"unequal counts", &sets.parameters, &two.first, 0, 9, false},
+    {"index past the dimension", &sets.parameters, &sets.first, 8, 9, false},
+    {"negative index", &sets.parameters, &sets.first, -1, 9, false},
+    {"tri-tangent component past the dimension", &sets.parameters, &sets.first, 0, 9, true},
   };
-  EXPECT_EQ(KORRaisedBy([&] { create(nullptr, 0); }).id, 0x20005u);
-  EXPECT_EQ(KORRaisedBy([&] { create(&shortParams, 0); }).id, 0x20005u);
-  EXPECT_EQ(KORRaisedBy([&] { create(&sets.parameters, 8); }).id, 0x20006u);
-  EXPECT_EQ(KORRaisedBy([&] { create(&sets.parameters, -1); }).id, 0x20006u);
-  EXPECT_EQ(ObjectCount(), before);
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const KORMathSetOfPointsND* values = c.parameters == &one.parameters ? &one.values : &sets.values;
+    const KORMathSetOfPointsND* second = c.parameters == &one.parameters ? &one.second : &sets.second;
+    const KORRaised raised = KORRaisedBy([&] {
+      if (c.triTangent)
+        Factory()->CreateTriTangentFilletSurface(c.parameters, values, c.first, second, c.index1, 3, 6, c.index4, 1,
+                                                 nullptr, nullptr, nullptr, 1, 1, 1, nullptr, nullptr, nullptr,
+                                                 orientation);
+      else
+        Factory()->CreateFilletSurface(c.parameters, values, c.first, second, c.index1, 3, 6, c.index4, 1, 1.0,
+                                       nullptr, nullptr, 1, 1, nullptr, nullptr, orientation);
+    });
+    EXPECT_EQ(raised.id, 0x20008u);
+    EXPECT_EQ(raised.text, "SetOfPointsND NumberOfPoints");
+    EXPECT_EQ(ObjectCount(), before);
+  }
 }
 
 TEST_F(KORFilletSurfaceTOVTest, ToolDataAndSupportsAnswerForTheirKindOnly)
 {
-  KORPlane* floor = Factory()->CreatePlane(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0), KORMathPoint(0, 1, 0));
-  KORPlane* wall = Factory()->CreatePlane(KORMathPoint(0, 0, 0), KORMathPoint(0, 1, 0), KORMathPoint(0, 0, 1));
-  long orientation = 0;
-  KORFilletSurface* fillet = Create(KORGenericFilletCorner({0.0, 2.0}, 1.5), 1.5, orientation, floor, wall);
+  KORPlane* floor = FilletPlane(Factory(), KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0), KORMathPoint(0, 1, 0));
+  KORPlane* wall = FilletPlane(Factory(), KORMathPoint(0, 0, 0), KORMathPoint(0, 1, 0), KORMathPoint(0, 0, 1));
+  KORFilletSurface* fillet = Constant(KORGenericFilletCorner({0.0, 2.0}, 1.5), 1.5, 1, floor, wall);
   ASSERT_NE(fillet, nullptr);
   EXPECT_TRUE(fillet->HasAConstantRadius());
   double radius = 0.0;
@@ -227,125 +330,519 @@ TEST_F(KORFilletSurfaceTOVTest, ToolDataAndSupportsAnswerForTheirKindOnly)
   EXPECT_EQ(KORRaisedBy([&] { fillet->GetContact(-1, contact); }).id, 0x20008u);
 
   // Variable data replaces the constant one, holding the spine and the laws until replaced again.
-  KORCrvLimits limits;
-  KORLine* line = Factory()->CreateLine(KORMathPoint(1.5, 0, 1.5), KORMathPoint(1.5, 2, 1.5), limits);
-  KORLinearLaw* radiusLaw = Factory()->CreateLinearLaw(0.0, 1.5, 2.0, 1.5);
-  KORLinearLaw* mappingLaw = Factory()->CreateLinearLaw(0.0, 0.0, 2.0, 1.0);
-  KORFilletSurfaceTOV* impl = FilletImpl(fillet);
+  KORLine* line = Factory()->CreateLine(KORMathPoint(1.5, 0, 1.5), KORMathPoint(1.5, 2, 1.5));
+  const auto [radiusLaw, mappingLaw] = Laws();
+  KORFilletSurfaceTOV* impl = Impl(fillet);
   const KORTOVObject* lawImpl = KORTOVObject::GetImpl(radiusLaw);
-  const unsigned long usesBefore = lawImpl->GetUseCount();
+  const KORTOVObject* lineImpl = KORTOVObject::GetImpl(line);
+  const unsigned long lawUses = lawImpl->GetUseCount();
+  const unsigned long lineUses = lineImpl->GetUseCount();
   impl->SetVariableFilletData(line, radiusLaw, mappingLaw);
   EXPECT_FALSE(fillet->HasAConstantRadius());
-  EXPECT_EQ(lawImpl->GetUseCount(), usesBefore + 1);
+  EXPECT_EQ(lawImpl->GetUseCount(), lawUses + 1);
+  EXPECT_EQ(lineImpl->GetUseCount(), lineUses + 1);
   fillet->GetVariableFilletData(spine, law1, law2);
   EXPECT_EQ(spine, line);
   EXPECT_EQ(law1, radiusLaw);
   EXPECT_EQ(law2, mappingLaw);
   EXPECT_EQ(KORRaisedBy([&] { fillet->GetConstantFilletData(radius); }).text,
             "KORFilletSurfaceTOV::GetConstantFilletData");
-  impl->SetTriTangentFilletData();
-  EXPECT_EQ(lawImpl->GetUseCount(), usesBefore);
-  fillet->GetNumberOfSupports(count);
-  EXPECT_EQ(count, 3);
+  impl->SetConstantFilletData(2.0);
+  EXPECT_EQ(lawImpl->GetUseCount(), lawUses);
+  EXPECT_EQ(lineImpl->GetUseCount(), lineUses);
 }
 
-TEST_F(KORFilletSurfaceTOVTest, ARecordReadsBackWithItsToolAndSupports)
+TEST_F(KORFilletSurfaceTOVTest, ATriTangentFilletRunsOnPastItsSectionsTowardsItsThirdSupport)
 {
-  KORPlane* floor = Factory()->CreatePlane(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0), KORMathPoint(0, 1, 0));
-  KORPlane* wall = Factory()->CreatePlane(KORMathPoint(0, 0, 0), KORMathPoint(0, 1, 0), KORMathPoint(0, 0, 1));
-  long orientation = 0;
-  KORFilletSurface* constant = Create(KORGenericFilletCorner({0.0, 2.0}, 1.5, true), 1.5, orientation, floor, wall, 5);
-  KORFilletSurface* variable =
-    Create(KORGenericFilletTwisted({0.0, 0.5, 1.0, 1.5}), 1.0, orientation, floor, wall);
+  KORPlane* third = FilletPlane(Factory(), KORMathPoint(0, 0, 2), KORMathPoint(1, 0, 2), KORMathPoint(0, 1, 2));
+  const struct
+  {
+    const char* name;
+    KORGenericFilletRows rows;
+    short configuration;
+    long kind;
+    bool alongU;
+  } cases[] = {
+    {"cylinder", KORGenericFilletCorner({0.0, 1.0, 2.0}, 1.0), 1, 2, true},
+    {"sphere", KORFilletAtPole(1.0, 0.5 * KORPI, true), 64, 4, false},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORFilletSurface* fillet = TriTangent(c.rows, c.configuration, third);
+    ASSERT_NE(fillet, nullptr);
+    EXPECT_EQ(Impl(fillet)->GetData().kind, c.kind);
+    long count = 0;
+    fillet->GetNumberOfSupports(count);
+    EXPECT_EQ(count, 3);
+    KORGeometry* support = nullptr;
+    int sense = 0;
+    fillet->GetSupport(2, support, sense);
+    EXPECT_EQ(support, third);
+    EXPECT_EQ(sense, -1);
+    // Twice the range of the surface that the same sections give to a two-support fillet.
+    KORFilletSurface* plain = Constant(c.rows, 1.0, c.configuration == 64 ? 2 : 1);
+    KORSurLimits extended;
+    KORSurLimits original;
+    fillet->GetLimits(extended);
+    plain->GetLimits(original);
+    double e[4];
+    double o[4];
+    extended.GetExtremities(e[0], e[1], e[2], e[3]);
+    original.GetExtremities(o[0], o[1], o[2], o[3]);
+    const int along = c.alongU ? 0 : 1;
+    EXPECT_NEAR(e[along + 2] - e[along], 2.0 * (o[along + 2] - o[along]), 1e-12);
+    EXPECT_NEAR(e[1 - along + 2] - e[1 - along], o[1 - along + 2] - o[1 - along], 1e-12);
+  }
+  // The borders across a sphere at the pole run on past the moving contact by their own length: from
+  // the pole through the equator down to the other pole.
+  KORFilletSurface* sphere = TriTangent(KORFilletAtPole(1.0, 0.5 * KORPI, true), 64, third);
+  ASSERT_NE(sphere, nullptr);
+  KORGeometry* borders[4] = {nullptr, nullptr, nullptr, nullptr};
+  sphere->CreateBorders(Factory(), 15, borders[0], borders[1], borders[2], borders[3], nullptr, nullptr, nullptr,
+                        nullptr, 0);
+  for (KORGeometry* across : {borders[2], borders[3]})
+  {
+    const auto [start, end] = Ends(across);
+    KORExpectNearPoint(start, KORMathPoint(0, 0, 1), 1e-12);
+    KORExpectNearPoint(end, KORMathPoint(0, 0, -1), 1e-12);
+  }
+  EXPECT_NE(dynamic_cast<KORPoint*>(borders[0]), nullptr);
+  EXPECT_NE(dynamic_cast<KORPoint*>(borders[1]), nullptr);
+}
+
+TEST_F(KORFilletSurfaceTOVTest, QueriesAnswerForTheRepresentation)
+{
+  KORFilletSurface* cylinder = Constant(KORGenericFilletCorner({0.0, 1.0, 3.0}, 2.0), 2.0);
+  KORFilletSurface* torus = Constant(KORFilletInsideWall(0.5 * KORPI), 1.0);
+  const KORGenericFilletRows twisted = KORGenericFilletTwisted({0.0, 0.5, 1.0, 1.5});
+  const auto [radiusLaw, mappingLaw] = Laws();
+  KORFilletSurface* generic = Variable(twisted, nullptr, radiusLaw, mappingLaw);
+  ASSERT_NE(cylinder, nullptr);
+  ASSERT_NE(torus, nullptr);
+  ASSERT_NE(generic, nullptr);
+
+  // The torus normal points away from the ball centre: (X ^ Y) . Z > 0 for the frame found.
+  EXPECT_EQ(torus->GetSurfaceOrientation(), -1);
+  const KORSurParam onTorus = Middle(torus);
+  KORMathPoint p;
+  torus->EvalPoint(onTorus, p);
+  KORMathDirection direction;
+  torus->EvalNormal(onTorus, direction);
+  const KORMathVector normal(direction);
+  const KORMathPoint centre(3.0 * p.GetX() / std::hypot(p.GetX(), p.GetY()),
+                            3.0 * p.GetY() / std::hypot(p.GetX(), p.GetY()), 1.0);
+  EXPECT_LT(normal * (centre - p), 0.0);
+
+  // The axis and both contacts at each end of the cylinder, contact 1 first.
+  std::unique_ptr<KORMathSetOfPointsNDWithVectors> points(cylinder->GetCreationPoints());
+  ASSERT_NE(points, nullptr);
+  ASSERT_EQ(points->GetDimension(), 9);
+  ASSERT_EQ(points->GetNumberOfPoints(), 2);
+  for (long k = 0; k < 2; ++k)
+  {
+    const double y = 3.0 * k;
+    const double expected[9] = {2, y, 2, 2, y, 0, 0, y, 2};
+    for (int i = 0; i < 9; ++i)
+    {
+      EXPECT_NEAR(points->GetPoint(k)[i], expected[i], 1e-12) << k << " " << i;
+      EXPECT_NEAR(points->GetVector(k)[i], i % 3 == 1 ? 1.0 : 0.0, 1e-12);
+    }
+  }
+  EXPECT_EQ(torus->GetCreationPoints(), nullptr);
+
+  // Sections are inserted into a generic fillet only.
+  const std::array<double, 10> row = twisted.values[1];
+  const std::array<double, 10> d1 = twisted.first[1];
+  const std::array<double, 10> d2 = twisted.second[1];
+  EXPECT_EQ(cylinder->AddOnePoint(1, 0.5, row.data(), d1.data(), d2.data(), 0, 3, 6, 9), 0);
+  const KORGenericFilletRows fine = KORGenericFilletTwisted({0.25});
+  EXPECT_EQ(generic->AddOnePoint(1, 0.25, fine.values[0].data(), fine.first[0].data(), fine.second[0].data(), 0, 3,
+                                 6, 9),
+            1);
+  const KORMathPoint inserted = RowPoint(fine, 0, 0);
+  KORExpectNearPoint(At(generic, 0.25, 0.0), inserted, 1e-12);
+
+  // A constant radius offsets as the represented surface does; a variable one gives a procedural offset.
+  KORSurLimits limits;
+  cylinder->GetLimits(limits);
+  KORMathTransformation2D* map = nullptr;
+  KORSurface* offset = Impl(cylinder)->CreateOffset(Factory(), 0.5, limits, map);
+  ASSERT_NE(offset, nullptr);
+  EXPECT_EQ(KORTOVObject::GetImpl(offset)->GetType(), 201);
+  generic->GetLimits(limits);
+  offset = Impl(generic)->CreateOffset(Factory(), 0.5, limits, map);
+  ASSERT_NE(offset, nullptr);
+  EXPECT_EQ(KORTOVObject::GetImpl(offset)->GetType(), 215);
+  EXPECT_EQ(map, nullptr);
+}
+
+TEST_F(KORFilletSurfaceTOVTest, BordersLieOnTheContactsWithinTheResolution)
+{
+  const double resolution = Impl(Constant(KORGenericFilletCorner({0.0, 1.0}, 1.0), 1.0))->GetResolution();
+  const struct
+  {
+    const char* name;
+    KORGenericFilletRows rows;
+    short configuration;
+    // Where border 1 and 2 lie: 0 contact 1, 3 contact 2.
+    int first;
+    int second;
+  } cases[] = {
+    {"cylinder", KORGenericFilletCorner({0.0, 1.0, 2.0}, 1.5), 1, 0, 3},
+    {"swapped cylinder", KORGenericFilletCorner({0.0, 1.0, 2.0}, 1.5, true), 1, 0, 3},
+    {"torus", KORFilletInsideWall(0.5 * KORPI), 1, 0, 3},
+    {"torus, contacts exchanged", KORFilletInsideWall(0.5 * KORPI), 1, 3, 0},
+    {"sphere, contact 2 at the pole", KORFilletAtPole(1.5, 0.5 * KORPI), 4, 0, 3},
+    {"sphere, contact 1 at the pole", KORFilletAtPole(1.5, 0.5 * KORPI, true), 2, 0, 3},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORGenericFilletRows rows = c.rows;
+    if (c.first == 3)
+      for (auto* values : {&rows.values, &rows.first, &rows.second})
+        for (auto& row : *values)
+          for (int i = 0; i < 3; ++i)
+            std::swap(row[i], row[3 + i]);
+    KORFilletSurface* fillet = Constant(rows, 1.5, c.configuration);
+    ASSERT_NE(fillet, nullptr);
+    KORGeometry* borders[4] = {nullptr, nullptr, nullptr, nullptr};
+    fillet->CreateBorders(Factory(), 15, borders[0], borders[1], borders[2], borders[3], nullptr, nullptr, nullptr,
+                          nullptr, 0);
+    const size_t last = rows.values.size() - 1;
+    const std::pair<KORMathPoint, KORMathPoint> expected[4] = {
+      {RowPoint(rows, 0, 0), RowPoint(rows, last, 0)},
+      {RowPoint(rows, 0, 3), RowPoint(rows, last, 3)},
+      {RowPoint(rows, 0, 0), RowPoint(rows, 0, 3)},
+      {RowPoint(rows, last, 0), RowPoint(rows, last, 3)},
+    };
+    for (int k = 0; k < 4; ++k)
+    {
+      ASSERT_NE(borders[k], nullptr) << k;
+      const auto [start, end] = Ends(borders[k]);
+      KORExpectNearPoint(start, expected[k].first, resolution);
+      KORExpectNearPoint(end, expected[k].second, resolution);
+    }
+    // Along the contact, at the ball radius from its centres.
+    for (const KORMathPoint& point : AlongBorder(borders[0]))
+    {
+      KORSurParam param;
+      fillet->GetParam(point, param);
+      KORMathPoint back;
+      fillet->EvalPoint(param, back);
+      KORExpectNearPoint(back, point, resolution);
+    }
+  }
+}
+
+TEST_F(KORFilletSurfaceTOVTest, GreatCircleBordersFollowTheirContactsPlanes)
+{
+  const double b = 0.8;
+  const KORGenericFilletRows rows = KORFilletOnGreatCircles(b, 1.0);
+  KORFilletSurface* fillet = Constant(rows, 1.0, 32);
+  ASSERT_NE(fillet, nullptr);
+  ASSERT_EQ(Impl(fillet)->GetData().kind, 4);
+  const long before = ObjectCount();
+  KORGeometry* borders[4] = {nullptr, nullptr, nullptr, nullptr};
+  fillet->CreateBorders(Factory(), 7, borders[0], borders[1], borders[2], borders[3], nullptr, nullptr, nullptr,
+                        nullptr, 0);
+  // The copy of contact 2 was made for border 3 and taken back: border 4 was not asked for.
+  EXPECT_EQ(ObjectCount(), before + 3);
+  EXPECT_EQ(borders[3], nullptr);
+  const KORMathVector planes[2] = {KORMathVector(0, 0, 1), KORMathVector(-std::sin(b), 0, std::cos(b))};
+  for (int k = 0; k < 2; ++k)
+  {
+    const std::vector<KORMathPoint> points = AlongBorder(borders[k]);
+    ASSERT_FALSE(points.empty());
+    for (const KORMathPoint& point : points)
+    {
+      EXPECT_NEAR(KORMathVector(point.GetX(), point.GetY(), point.GetZ()) * planes[k], 0.0, 1e-9) << k;
+      EXPECT_NEAR(std::hypot(point.GetX(), point.GetY(), point.GetZ()), 1.0, 1e-12);
+    }
+  }
+  const auto [start1, end1] = Ends(borders[0]);
+  KORExpectNearPoint(start1, RowPoint(rows, 0, 0), 1e-9);
+  KORExpectNearPoint(end1, RowPoint(rows, rows.values.size() - 1, 0), 1e-9);
+  const auto [start3, end3] = Ends(borders[2]);
+  KORExpectNearPoint(start3, RowPoint(rows, 0, 0), 1e-9);
+  KORExpectNearPoint(end3, RowPoint(rows, 0, 3), 1e-9);
+}
+
+TEST_F(KORFilletSurfaceTOVTest, BorderPositionsAreTakenOnTheContactCurve)
+{
+  KORLine* onFloor = Factory()->CreateLine(KORMathPoint(1.5, 0, 0), KORMathPoint(1.5, 2, 0));
+  KORLine* onWall = Factory()->CreateLine(KORMathPoint(0, 0, 1.5), KORMathPoint(0, 2, 1.5));
+  const KORGenericFilletRows corner = KORGenericFilletCorner({0.0, 1.0, 2.0}, 1.5);
+  KORFilletSurface* fillet = Constant(corner, 1.5, 1, nullptr, nullptr, onFloor, onWall);
+  KORFilletSurface* generic = Variable(KORGenericFilletTwisted({0.0, 0.5, 1.0, 1.5}), nullptr, nullptr, nullptr);
+  ASSERT_NE(fillet, nullptr);
+  ASSERT_NE(generic, nullptr);
+  auto onLine = [](const KORLine* iLine, double iY) {
+    KORCrvParam param;
+    iLine->GetParam(KORMathPoint(1.5, iY, 0.0), param);
+    return param;
+  };
+  const KORCrvParam s1 = onLine(onFloor, 0.25);
+  const KORCrvParam e1 = onLine(onFloor, 1.75);
+  const KORCrvParam s2 = onLine(onFloor, 0.5);
+  KORGeometry* borders[4] = {nullptr, nullptr, nullptr, nullptr};
+  fillet->CreateBorders(Factory(), 15, borders[0], borders[1], borders[2], borders[3], &s1, &e1, &s2, nullptr, 0);
+  const auto [start1, end1] = Ends(borders[0]);
+  KORExpectNearPoint(start1, KORMathPoint(1.5, 0.25, 0.0), 1e-9);
+  KORExpectNearPoint(end1, KORMathPoint(1.5, 1.75, 0.0), 1e-9);
+  const auto [start3, end3] = Ends(borders[2]);
+  KORExpectNearPoint(start3, KORMathPoint(1.5, 0.5, 0.0), 1e-9);
+  KORExpectNearPoint(end3, KORMathPoint(0.0, 0.5, 1.5), 1e-9);
+
+  // Only the asked borders are made; on a generic fillet the parameters are its own.
+  KORGeometry* ends[4] = {nullptr, nullptr, nullptr, nullptr};
+  const long before = ObjectCount();
+  generic->CreateBorders(Factory(), 12, ends[0], ends[1], ends[2], ends[3], nullptr, nullptr, nullptr, nullptr, 1);
+  EXPECT_EQ(ObjectCount(), before + 2);
+  EXPECT_EQ(ends[0], nullptr);
+  EXPECT_EQ(ends[1], nullptr);
+  const KORRaised raised = KORRaisedBy([&] {
+    fillet->CreateBorders(Factory(), 15, borders[0], borders[1], borders[2], borders[3], &s1, nullptr, nullptr,
+                          nullptr, 2);
+  });
+  EXPECT_EQ(raised.id, 0x20006u);
+  EXPECT_EQ(raised.text, "iContact");
+}
+
+TEST_F(KORFilletSurfaceTOVTest, ARecordOfEachRepresentationAndToolReadsBackEqual)
+{
+  KORPlane* floor = FilletPlane(Factory(), KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0), KORMathPoint(0, 1, 0));
+  KORPlane* wall = FilletPlane(Factory(), KORMathPoint(0, 0, 0), KORMathPoint(0, 1, 0), KORMathPoint(0, 0, 1));
+  KORLine* contact = Factory()->CreateLine(KORMathPoint(1.5, 0, 0), KORMathPoint(1.5, 2, 0));
+  KORLine* spine = Factory()->CreateLine(KORMathPoint(3, 0, 0), KORMathPoint(0, 3, 1));
+  const auto [radiusLaw, mappingLaw] = Laws();
+  const std::vector<KORFilletSurface*> fillets = {
+    Constant(KORGenericFilletCorner({0.0, 2.0}, 1.5, true), 1.5, 5, floor, wall, contact, nullptr),
+    Constant(KORFilletInsideWall(0.5 * KORPI), 1.0, 1, floor, wall),
+    Constant(KORFilletAtPole(1.5, 0.5 * KORPI), 1.5, 4, floor, wall),
+    Variable(KORGenericFilletTwisted({0.0, 0.5, 1.0, 1.5}), spine, radiusLaw, mappingLaw, floor, wall),
+    TriTangent(KORGenericFilletCorner({0.0, 1.0, 2.0}, 1.0), 1, floor),
+  };
+  for (KORFilletSurface* fillet : fillets)
+    ASSERT_NE(fillet, nullptr);
+  EXPECT_EQ(KORSurfaceDumpOf(fillets[0]).rfind(" FilletSurface of Type =  Cylinder \n BordersWithSupportsSwapped : 1\n"
+                                               " Refers to Surface KORCylinderTOV ",
+                                               0),
+            0u);
+
+  KORRootContainerTOV* copy = ReadAll();
+  ASSERT_NE(copy, nullptr);
+  for (KORFilletSurface* original : fillets)
+  {
+    auto* back = Found<KORFilletSurface>(copy, original);
+    ASSERT_NE(back, nullptr);
+    SCOPED_TRACE(KORSurfaceDumpOf(original));
+    EXPECT_EQ(KORSurfaceDumpOf(back), KORSurfaceDumpOf(original));
+    const KORFilletSurfaceTOVData& data = Impl(back)->GetData();
+    const KORFilletSurfaceTOVData& expected = Impl(original)->GetData();
+    EXPECT_EQ(data.kind, expected.kind);
+    EXPECT_EQ(data.bordersSwapped, expected.bordersSwapped);
+    EXPECT_EQ(data.configuration, expected.configuration);
+    EXPECT_EQ(data.orientation1, expected.orientation1);
+    EXPECT_EQ(data.orientation3, expected.orientation3);
+    EXPECT_EQ(back->HasAConstantRadius(), original->HasAConstantRadius());
+    ExpectSameGrid(back, original, 1e-14);
+  }
+  // A sphere read back knows its surface, not its contacts in its parameter plane: no borders.
+  KORGeometry* borders[4] = {nullptr, nullptr, nullptr, nullptr};
+  const KORRaised noBorders = KORRaisedBy([&] {
+    Found<KORFilletSurface>(copy, fillets[2])->CreateBorders(Factory(), 15, borders[0], borders[1], borders[2],
+                                                             borders[3], nullptr, nullptr, nullptr, nullptr, 0);
+  });
+  EXPECT_EQ(noBorders.id, 0x20008u);
+  EXPECT_EQ(noBorders.text, "KORFilletSurfaceTOV::CreateBorders");
+  KORCurve* spineBack = nullptr;
+  KORLaw* lawsBack[2] = {nullptr, nullptr};
+  Found<KORFilletSurface>(copy, fillets[3])->GetVariableFilletData(spineBack, lawsBack[0], lawsBack[1]);
+  ASSERT_NE(spineBack, nullptr);
+  EXPECT_EQ(KORTOVObject::GetImpl(spineBack)->GetPersistentTag(), spine->GetPersistentTag());
+  const KORLaw* laws[2] = {radiusLaw, mappingLaw};
+  for (int k = 0; k < 2; ++k)
+  {
+    ASSERT_NE(lawsBack[k], nullptr);
+    EXPECT_EQ(lawsBack[k]->GetPersistentTag(), laws[k]->GetPersistentTag());
+    EXPECT_EQ(lawsBack[k]->Eval(0.7), laws[k]->Eval(0.7));
+    EXPECT_EQ(KORTOVObject::GetImpl(lawsBack[k])->GetUseCount(), 1u);
+  }
+}
+
+TEST_F(KORFilletSurfaceTOVTest, RecordsThatAWriterCannotHaveWrittenAreRefused)
+{
+  const auto [radiusLaw, mappingLaw] = Laws();
+  KORFilletSurface* constant = Constant(KORGenericFilletCorner({0.0, 2.0}, 1.5), 1.5, 5);
+  KORFilletSurface* variable = Variable(KORGenericFilletTwisted({0.0, 0.5, 1.0, 1.5}), nullptr, radiusLaw, mappingLaw);
   ASSERT_NE(constant, nullptr);
   ASSERT_NE(variable, nullptr);
-  KORCrvLimits limits;
-  KORLine* line = Factory()->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(0, 2, 0), limits);
-  KORLinearLaw* radiusLaw = Factory()->CreateLinearLaw(0.0, 1.0, 2.0, 1.4);
-  KORLinearLaw* mappingLaw = Factory()->CreateLinearLaw(0.0, 0.0, 2.0, 1.0);
-  FilletImpl(variable)->SetVariableFilletData(line, radiusLaw, mappingLaw);
+  const KORTOVBytes bytes = KORTOVWriteRoot(_root);
+  const KORTOVStreamLayout layout(bytes);
+  auto recordOf = [&](const KORFilletSurface* iFillet) {
+    for (unsigned long record : layout.records)
+      if (KORTOVReadU32(bytes, record) == iFillet->GetPersistentTag())
+        return static_cast<size_t>(record);
+    ADD_FAILURE() << "no record";
+    return size_t{0};
+  };
+  // Data of a record: after the header (21 bytes), the link count and the links (4 bytes each).
+  const size_t constantData = recordOf(constant) + 21 + 4 + 5 * 4;
+  const size_t variableData = recordOf(variable) + 21 + 4 + 8 * 4;
 
-  const std::string dump = KORSurfaceDumpOf(constant);
-  for (const char* text : {" FilletSurface of Type =  Cylinder \n BordersWithSupportsSwapped : 1\n",
-                           "  Configuration = 5\n", " ToolData if of Type :  ConstantFillet \n   Radius = 1.5\n"})
-    EXPECT_NE(dump.find(text), std::string::npos) << text << "\n" << dump;
-
-  for (KORFilletSurface* original : {constant, variable})
+  // A record that ends after the swapped flag is one written before the configuration: it reads 1.
   {
-    KORRootContainerTOV* copy = nullptr;
-    KORFilletSurface* back = ReadBack(original, copy);
+    KORTOVBytes cut = bytes;
+    const size_t record = recordOf(constant);
+    const uint32_t length = KORTOVReadU32(cut, record + 12);
+    const auto end = static_cast<long>(record + 21 + length);
+    cut.erase(cut.begin() + end - 2, cut.begin() + end);
+    KORTOVPatchU32(cut, record + 12, length - 2);
+    KORTOVPatchU32(cut, layout.container + 8, KORTOVReadU32(cut, layout.container + 8) - 2);
+    KORRootContainerTOV* copy = OtherRoot();
+    ASSERT_EQ(KORTOVReadError(copy, cut), 0u);
+    auto* back = Found<KORFilletSurface>(copy, constant);
     ASSERT_NE(back, nullptr);
-    if (original == constant)
-    {
-      EXPECT_EQ(KORSurfaceDumpOf(back), KORSurfaceDumpOf(original));
-    }
-    const KORFilletSurfaceTOVData& data = FilletImpl(back)->GetData();
-    EXPECT_EQ(data.kind, FilletImpl(original)->GetData().kind);
-    EXPECT_EQ(data.configuration, FilletImpl(original)->GetData().configuration);
-    EXPECT_EQ(data.orientation1, 1);
-    EXPECT_EQ(data.orientation2, -1);
-    ASSERT_NE(data.support1, nullptr);
-    EXPECT_EQ(KORTOVObject::GetImpl(data.support1)->GetPersistentTag(), floor->GetPersistentTag());
-    EXPECT_EQ(back->HasAConstantRadius(), original->HasAConstantRadius());
-    const std::vector<KORMathPoint> points = Grid(back);
-    const std::vector<KORMathPoint> expected = Grid(original);
-    for (size_t k = 0; k < points.size(); ++k)
-      KORExpectNearPoint(points[k], expected[k], 1e-12);
+    EXPECT_EQ(Impl(back)->GetData().configuration, 1);
   }
-  KORRootContainerTOV* copy = nullptr;
-  KORFilletSurface* back = ReadBack(variable, copy);
-  ASSERT_NE(back, nullptr);
-  KORCurve* spine = nullptr;
-  KORLaw* law1 = nullptr;
-  KORLaw* law2 = nullptr;
-  back->GetVariableFilletData(spine, law1, law2);
-  ASSERT_NE(spine, nullptr);
-  EXPECT_EQ(KORTOVObject::GetImpl(spine)->GetPersistentTag(), line->GetPersistentTag());
-
-  // A record without links is refused.
-  KORTOVBytes spoiled = KORTOVWriteRoot(_root);
-  const KORTOVStreamLayout layout(spoiled);
-  bool patched = false;
-  for (unsigned long record : layout.records)
-    if (!patched && KORTOVReadU32(spoiled, record) == constant->GetPersistentTag())
-    {
-      KORTOVPatchU32(spoiled, record + 21, 0);
-      patched = true;
-    }
-  ASSERT_TRUE(patched);
-  EXPECT_EQ(KORRaisedBy([&] { KORTOVReadError(OtherRoot(), spoiled); }).key, "GeoObIntInvalidParameterValue");
+  // A representation code that Set never writes reads back as a circular sweep, which has no radius of
+  // its own for a variable tool.
+  {
+    KORTOVBytes patched = bytes;
+    patched[variableData] = 0;
+    KORRootContainerTOV* copy = OtherRoot();
+    ASSERT_EQ(KORTOVReadError(copy, patched), 0u);
+    auto* back = Found<KORFilletSurface>(copy, variable);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Impl(back)->GetData().kind, 1);
+    const KORRaised raised = KORRaisedBy([&] { back->GetRadiusAtPoint(Middle(back)); });
+    EXPECT_EQ(raised.id, 0x20008u);
+    EXPECT_EQ(raised.text, "KORFilletSurfaceTOV::GetRadiusAtPoint");
+  }
+  const double infinite = std::numeric_limits<double>::infinity();
+  const struct
+  {
+    const char* name;
+    size_t at;
+    std::vector<unsigned char> value;
+  } cases[] = {
+    {"no links", recordOf(constant) + 21, {0, 0, 0, 0}},
+    {"the links of another tool", constantData + 2, {2, 0}},
+    {"a tool code no writer has", variableData + 2, {7, 0}},
+    {"an infinite tool radius", constantData + 4,
+     std::vector<unsigned char>(reinterpret_cast<const unsigned char*>(&infinite),
+                                reinterpret_cast<const unsigned char*>(&infinite) + 8)},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORTOVBytes spoiled = bytes;
+    std::memcpy(&spoiled[c.at], c.value.data(), c.value.size());
+    EXPECT_EQ(KORRaisedBy([&] { KORTOVReadError(OtherRoot(), spoiled); }).key, "GeoObIntInvalidParameterValue");
+  }
 }
 
-TEST_F(KORFilletSurfaceTOVTest, AFilletTurningInsideACylinderWallIsATorusAboutTheWallAxis)
+TEST_F(KORFilletSurfaceTOVTest, CopiesAndMovesCarryTheToolAndScaleItsRadius)
 {
-  // A ball of radius 1 rolling a quarter turn in the corner of the floor z = 0 and the inside of the
-  // wall of radius 4 about the z axis: its centre runs on the circle of radius 3 at height 1.
-  const int count = 7;
-  KORGenericFilletRows rows;
-  for (int k = 0; k < count; ++k)
+  KORPlane* floor = FilletPlane(Factory(), KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0), KORMathPoint(0, 1, 0));
+  KORPlane* wall = FilletPlane(Factory(), KORMathPoint(0, 0, 0), KORMathPoint(0, 1, 0), KORMathPoint(0, 0, 1));
+  const auto [radiusLaw, mappingLaw] = Laws();
+  KORLine* spine = Factory()->CreateLine(KORMathPoint(3, 0, 0), KORMathPoint(0, 3, 1));
+  KORFilletSurface* constant = Constant(KORGenericFilletCorner({0.0, 2.0}, 1.5), 1.5, 1, floor, wall);
+  KORFilletSurface* variable =
+    Variable(KORGenericFilletTwisted({0.0, 0.5, 1.0, 1.5}), spine, radiusLaw, mappingLaw, floor, wall);
+  ASSERT_NE(constant, nullptr);
+  ASSERT_NE(variable, nullptr);
   {
-    const double t = 0.5 * KORPI * k / (count - 1);
-    const double c = std::cos(t);
-    const double s = std::sin(t);
-    rows.Add(t, {3 * c, 3 * s, 0.0, 4 * c, 4 * s, 1.0, 3 * c, 3 * s, 1.0, KORPI / 2.0},
-             {-3 * s, 3 * c, 0.0, -4 * s, 4 * c, 0.0, -3 * s, 3 * c, 0.0, 0.0},
-             {-3 * c, -3 * s, 0.0, -4 * c, -4 * s, 0.0, -3 * c, -3 * s, 0.0, 0.0});
+    KORCloneManager cloner(Factory(), KORCloneManager::KORCloneDuplicateAll);
+    cloner.Add(variable, nullptr);
+    cloner.Run();
+    auto* copy = dynamic_cast<KORFilletSurface*>(cloner.ReadImage(variable));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(Impl(copy)->GetRepresentedSurface(), Impl(variable)->GetRepresentedSurface());
+    EXPECT_NE(Impl(copy)->GetData().support1, floor);
+    KORCurve* copySpine = nullptr;
+    KORLaw* copyLaws[2] = {nullptr, nullptr};
+    copy->GetVariableFilletData(copySpine, copyLaws[0], copyLaws[1]);
+    ASSERT_NE(copySpine, nullptr);
+    EXPECT_NE(copySpine, spine);
+    ASSERT_NE(copyLaws[0], nullptr);
+    EXPECT_NE(copyLaws[0], radiusLaw);
+    EXPECT_EQ(copyLaws[0]->Eval(0.5), radiusLaw->Eval(0.5));
+    ExpectSameGrid(copy, variable, 1e-12);
   }
-  long orientation = 0;
-  KORFilletSurface* fillet = Create(rows, 1.0, orientation);
+  // Scaling by 2 doubles the radius: the represented surface's, the tool's and the radius law's.
+  const KORMathTransformation scale(KORMathPoint(0, 0, 0), 2.0);
+  const double lawBefore = radiusLaw->Eval(0.5);
+  const std::vector<KORMathPoint> before = Grid(constant);
+  {
+    KORTransfoManager manager(scale, Factory(), KORTransfoManager::KORTransfoReplaceAll);
+    manager.Add(constant, nullptr);
+    manager.Add(variable, nullptr);
+    manager.Run();
+  }
+  EXPECT_NEAR(constant->GetRadiusAtPoint(Middle(constant)), 3.0, 1e-12);
+  double radius = 0.0;
+  constant->GetConstantFilletData(radius);
+  EXPECT_NEAR(radius, 3.0, 1e-12);
+  EXPECT_NEAR(radiusLaw->Eval(0.5), 2.0 * lawBefore, 1e-12);
+  const std::vector<KORMathPoint> after = Grid(constant);
+  for (size_t k = 0; k < after.size(); ++k)
+    KORExpectNearPoint(after[k], scale.Apply(before[k]), 1e-12);
+  EXPECT_EQ(Impl(constant)->GetData().orientation1, 1);
+
+  // A move that is no similitude is refused in place; a copy by it is a transformed surface.
+  const KORMathTransformation stretch(2.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0);
+  {
+    KORTransfoManager manager(stretch, Factory(), KORTransfoManager::KORTransfoReplaceAll);
+    EXPECT_EQ(KORRaisedBy([&] { Impl(constant)->Move3D(manager); }).text, "KORFilletSurfaceTOV::Move3D");
+  }
+  for (const auto& [transformation, type] :
+       {std::pair<const KORMathTransformation*, int>{&scale, 241}, {&stretch, 246}})
+  {
+    KORTransfoManager manager(*transformation, Factory(), KORTransfoManager::KORTransfoDuplicateAll);
+    manager.Add(constant, nullptr);
+    manager.Run();
+    auto* image = dynamic_cast<KORSurface*>(manager.ReadImage(constant));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(KORTOVObject::GetImpl(image)->GetType(), type);
+    const std::vector<KORMathPoint> moved = Grid(image);
+    for (size_t k = 0; k < moved.size(); ++k)
+      KORExpectNearPoint(moved[k], transformation->Apply(after[k]), 1e-11);
+    if (type == 241)
+      EXPECT_NEAR(dynamic_cast<KORFilletSurface*>(image)->GetRadiusAtPoint(Middle(image)), 6.0, 1e-12);
+  }
+}
+
+TEST_F(KORFilletSurfaceTOVTest, ConfusionWithAnotherFilletPairsItsInputsCrosswise)
+{
+  KORPlane* floor = FilletPlane(Factory(), KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0), KORMathPoint(0, 1, 0));
+  KORPlane* wall = FilletPlane(Factory(), KORMathPoint(0, 0, 0), KORMathPoint(0, 1, 0), KORMathPoint(0, 0, 1));
+  KORPlane* floor2 = FilletPlane(Factory(), KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0), KORMathPoint(0, 1, 0));
+  KORPlane* wall2 = FilletPlane(Factory(), KORMathPoint(0, 0, 0), KORMathPoint(0, 1, 0), KORMathPoint(0, 0, 1));
+  const KORGenericFilletRows rows = KORGenericFilletCorner({0.0, 2.0}, 1.5);
+  KORFilletSurface* fillet = Constant(rows, 1.5, 1, floor, wall);
+  KORFilletSurface* other = Constant(rows, 1.5, 1, wall2, floor2);
   ASSERT_NE(fillet, nullptr);
-  EXPECT_EQ(FilletImpl(fillet)->GetData().kind, 3);
-  EXPECT_TRUE(fillet->GetGeometricRep()->IsATypeOf(0x06054005u));
-  EXPECT_EQ(orientation, -1);
-  // Every point lies at 1 from the centre circle, inside the corner, over the quarter turn.
-  for (const KORMathPoint& p : Grid(fillet))
+  ASSERT_NE(other, nullptr);
+  const KORMathTransformation identity;
   {
-    const double rho = std::hypot(p.GetX(), p.GetY());
-    EXPECT_NEAR(std::hypot(rho - 3.0, p.GetZ() - 1.0), 1.0, 1e-9);
-    EXPECT_GE(rho, 3.0 - 1e-9);
-    EXPECT_LE(p.GetZ(), 1.0 + 1e-9);
-    EXPECT_GE(p.GetX(), -1e-9);
-    EXPECT_GE(p.GetY(), -1e-9);
+    KORTransfoManager manager(identity, Factory(), KORTransfoManager::KORTransfoShareInvariant);
+    manager.Add(fillet, other);
+    EXPECT_TRUE(Impl(fillet)->IsDeepConfused(manager, other));
+    EXPECT_EQ(manager.ReadImage(floor), floor2);
+    EXPECT_EQ(manager.ReadImage(wall), wall2);
+    EXPECT_EQ(manager.ReadImage(Impl(fillet)->GetRepresentedSurface()), Impl(other)->GetRepresentedSurface());
   }
-  ExpectContactsOn(fillet, rows, 1e-9);
+  {
+    // Against a surface that is no fillet, only the represented surfaces pair (here, none: it is its own).
+    KORTransfoManager manager(identity, Factory(), KORTransfoManager::KORTransfoShareInvariant);
+    KORSurface* represented = Impl(other)->GetRepresentedSurface();
+    manager.Add(fillet, represented);
+    EXPECT_TRUE(Impl(fillet)->IsDeepConfused(manager, represented));
+    EXPECT_EQ(manager.ReadImage(floor), nullptr);
+    EXPECT_FALSE(Impl(fillet)->IsDeepConfused(manager, floor));
+  }
 }

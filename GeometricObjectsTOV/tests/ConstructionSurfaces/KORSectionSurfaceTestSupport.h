@@ -10,6 +10,7 @@
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathVector.h"
+#include "KORPoint.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
 
@@ -66,6 +67,27 @@ inline KORSectionSampling KORSectionCircles(double iR1, double iR2, double iEnd,
   return sampling;
 }
 
+// Start and end point of a border: a curve's ends, or a point twice.
+inline std::pair<KORMathPoint, KORMathPoint> KORBorderEnds(const KORGeometry* iBorder)
+{
+  if (const auto* point = dynamic_cast<const KORPoint*>(iBorder))
+  {
+    KORMathPoint position;
+    point->GetMathPoint(position);
+    return {position, position};
+  }
+  const auto* curve = dynamic_cast<const KORCurve*>(iBorder);
+  EXPECT_NE(curve, nullptr);
+  if (!curve)
+    return {};
+  KORCrvLimits limits;
+  curve->GetLimits(limits);
+  KORCrvParam low;
+  KORCrvParam high;
+  limits.GetExtremities(low, high);
+  return {KORPointAt(*curve, low), KORPointAt(*curve, high)};
+}
+
 // The checks that the tests of surfaces swept between two curves share.
 class KORSectionSurfaceTest : public KORQuadricTest
 {
@@ -98,20 +120,7 @@ protected:
         KORExpectNearPoint(back, p, iTolerance);
       }
   }
-  // Start and end point of a curve.
-  static std::pair<KORMathPoint, KORMathPoint> Ends(const KORGeometry* iBorder)
-  {
-    const auto* curve = dynamic_cast<const KORCurve*>(iBorder);
-    EXPECT_NE(curve, nullptr);
-    if (!curve)
-      return {};
-    KORCrvLimits limits;
-    curve->GetLimits(limits);
-    KORCrvParam low;
-    KORCrvParam high;
-    limits.GetExtremities(low, high);
-    return {KORPointAt(*curve, low), KORPointAt(*curve, high)};
-  }
+  static std::pair<KORMathPoint, KORMathPoint> Ends(const KORGeometry* iBorder) { return KORBorderEnds(iBorder); }
 };
 
 #endif

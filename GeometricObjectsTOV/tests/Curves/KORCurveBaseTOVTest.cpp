@@ -3,6 +3,7 @@
 
 #include "KORCircle.h"
 #include "KORCrvEvalCommand.h"
+#include "KORLine.h"
 #include "KORMathBox.h"
 #include "KORMathConstants.h"
 #include "KORMathPlane.h"
@@ -110,6 +111,7 @@ TEST_F(KORCurveBaseTOVTest, ParametersOfClosedCurvesAreTakenModuloThePeriod)
   EXPECT_NEAR(local.GetParam(), 1.5, 1e-12);
 }
 
+// The warnings are once per process: the calls run in a child process.
 TEST_F(KORCurveBaseTOVTest, DeprecatedCallsWarnOnceGetOriginalLimitsOnEveryCall)
 {
   KOR_TEST_IN_CHILD_PROCESS();
@@ -147,4 +149,50 @@ TEST_F(KORCurveBaseTOVTest, DeprecatedParameterCreationsWarnOnceEach)
   const std::string warning = " \033[31mWarning. Ne plus appeler KORCrvParam KORCurve::CreateParam(...) . Remplacer par "
                               "void KORCurve::CreateParam(...)   \033[0m\n";
   EXPECT_EQ(captured.Out(), warning + warning);
+}
+
+// The value forms of the limits answer as the forms that fill an argument; the classes where they are
+// deprecated warn once per form (their flags are process-wide: the calls run in a child process).
+TEST_F(KORCurveBaseTOVTest, ValueFormsOfLimitsAnswerLikeTheFillingFormsAndWarnOncePerForm)
+{
+  KOR_TEST_IN_CHILD_PROCESS();
+  KORLine* line = Factory()->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 2, 3));
+  KORCircle* circle = Factory()->CreateCircle(1.0, KORMathPlane(), 0.0, 1.0);
+  KORTestPolylineTOV* zigzag = Zigzag();
+  KORTOVCapturedOutput captured;
+  for (int i = 0; i < 2; ++i)
+    for (const KORCurve* curve : {static_cast<const KORCurve*>(line), static_cast<const KORCurve*>(circle)})
+    {
+      KORCrvParam start;
+      KORCrvParam end;
+      KORCrvLimits limits;
+      KORCrvLimits max;
+      KORCrvLimits arcMax;
+      curve->GetStartLimit(start);
+      curve->GetEndLimit(end);
+      curve->GetLimits(limits);
+      curve->GetMaxLimits(max);
+      curve->GetInternalMaxLimits(1, arcMax);
+      EXPECT_EQ(curve->GetStartLimit().GetParam(), start.GetParam());
+      EXPECT_EQ(curve->GetEndLimit().GetParam(), end.GetParam());
+      EXPECT_TRUE(curve->GetLimits() == limits);
+      EXPECT_TRUE(curve->GetMaxLimits() == max);
+      EXPECT_TRUE(curve->GetInternalMaxLimits(1) == arcMax);
+      // The one-arc curves do not warn for the arcs' limits.
+      curve->GetInternalLimits(1);
+    }
+  // The base warns for the arcs' current limits of the other curves, once.
+  zigzag->KORCurveBaseTOV::GetInternalLimits(1);
+  zigzag->KORCurveBaseTOV::GetInternalLimits(2);
+  const auto warning = [](const std::string& iText) { return " \033[31m" + iText + "  \033[0m\n"; };
+  EXPECT_EQ(captured.Out(), warning("Warning. Ne plus utiliser KORCrvParam KORLineTOV::GetStartLimit(). Remplacer "
+                                    "par void KORLineTOV::GetStartLimit(KORCrvParam & oStartParam).") +
+                              warning("Warning. Ne plus utiliser KORCrvParam KORLineTOV::GetEndLimit(). Remplacer par "
+                                      "void KORLineTOV::GetEndLimit(KORCrvParam & oEndParam).") +
+                              warning("Warning. Ne plus utiliser KORCrvLimits KORLineTOV::GetLimits(). Remplacer par "
+                                      "void KORLineTOV::GetLimits(KORCrvlimits &).") +
+                              warning("Warning. Ne plus utiliser KORCrvLimits KORLineTOV::GetMaxLimits(). Remplacer "
+                                      "par void KORLineTOV::GetMaxLimits(KORCrvlimits &).") +
+                              warning("Warning. Ne plus utiliser KORCrvLimits KORCurve::GetInternalLimits. Remplacer "
+                                      "par void KORCurve::GetInternalLimits(KORCrvLimits&)"));
 }

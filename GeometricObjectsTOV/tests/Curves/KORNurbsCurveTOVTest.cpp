@@ -6,6 +6,7 @@
 #include "KORCrvEvalResult.h"
 #include "KORMathBox.h"
 #include "KORMathConstants.h"
+#include "KORMathFunctionX.h"
 #include "KORMathNurbsMultiForm.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfVectors.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace
@@ -569,4 +571,81 @@ TEST_F(KORNurbsCurveTOVTest, MovedAndClonedCurvesFollowTheirPoles)
   copy->GetOneControlPoint(2, pole);
   EXPECT_EQ(pole, FourArcCubic(true).poles[1]);
   ExpectMatches(copy, FourArcCubic(true).Truth(), 0.0, 4.0, 20);
+}
+
+// Evaluation reads the arcs' coefficient blocks; the functions handed out are built from the same
+// blocks: both give the same values to the last bit, for every command, on knots and inside arcs,
+// polynomial, rational and periodic, before and after a change of a pole.
+TEST_F(KORNurbsCurveTOVTest, EvaluationAndTheHandedOutFunctionsAgreeToTheLastBit)
+{
+  Definition periodic;
+  periodic.knots = {0.0, 1.0, 2.5, 3.0, 4.0};
+  periodic.multiplicities = {1, 1, 2, 1, 1};
+  periodic.poles = {{0, 0, 0}, {2, 1, 0}, {3, 3, 1}, {1, 4, 2}, {-1, 2, 1}};
+  periodic.weights = {1.0, 0.5, 2.0, 1.0, 1.5};
+  periodic.periodic = 1;
+  periodic.indexOffset = 2;
+  for (Definition d : {FourArcCubic(false), FourArcCubic(true), periodic})
+  {
+    KORNurbsCurve* curve = Create(d);
+    const auto expectSameValues = [&](const char* iWhen) {
+      SCOPED_TRACE(iWhen);
+      KORCurveBaseTOV::EquationLock lock(*Impl(curve));
+      for (int i = 0; i <= 32; ++i)
+      {
+        KORCrvParam param;
+        curve->CreateParam(d.First() + (d.Last() - d.First()) * i / 32.0, param);
+        const KORMathFunctionX* functions[3] = {};
+        curve->GetEquation(param.GetArcNumber(), functions[0], functions[1], functions[2]);
+        const double t = param.GetLocalParam();
+        for (long command = 1; command <= 15; ++command)
+        {
+          KORMathPoint point;
+          KORMathVector derivatives[3];
+          curve->Eval(param, KORCrvEvalCommand(command), &point, &derivatives[0], &derivatives[1], &derivatives[2]);
+          double coordinates[4][3];
+          point.GetCoord(coordinates[0]);
+          for (int order = 1; order < 4; ++order)
+            derivatives[order - 1].GetCoord(coordinates[order]);
+          for (int c = 0; c < 3; ++c)
+          {
+            const double values[4] = {coordinates[0][c], coordinates[1][c], coordinates[2][c], coordinates[3][c]};
+            const double expected[4] = {functions[c]->Eval(t), functions[c]->EvalFirstDeriv(t),
+                                        functions[c]->EvalSecondDeriv(t), functions[c]->EvalThirdDeriv(t)};
+            for (int order = 0; order < 4; ++order)
+              if (command & (1L << order))
+                ASSERT_EQ(values[order], expected[order]) << i << " command " << command << " order " << order;
+          }
+        }
+      }
+    };
+    expectSameValues("as defined");
+    curve->SetOneControlPoint(3, KORMathPoint(1.0, -2.0, 5.0));
+    curve->SetOneWeight(2, 0.75);
+    expectSameValues("after a change of a pole and a weight");
+  }
+}
+
+// Different curves evaluated at once from different threads give what each gives alone: nothing is
+// shared between curves.
+TEST_F(KORNurbsCurveTOVTest, DifferentCurvesEvaluateInDifferentThreads)
+{
+  const Definition definitions[2] = {
+    FourArcCubic(false), Circle(KORMathPoint(1, 2, 3), 2.0, KORMathVector(1, 0, 0), KORMathVector(0, 1, 0))};
+  KORNurbsCurve* curves[2] = {Create(definitions[0]), Create(definitions[1])};
+  std::vector<KORMathPoint> alone[2];
+  for (int c = 0; c < 2; ++c)
+    for (int i = 0; i < 2000; ++i)
+      alone[c].push_back(KOREvalAt(curves[c], 4.0 * ((i * 37) % 2000) / 2000.0).point);
+  std::vector<KORMathPoint> together[2];
+  std::thread threads[2];
+  for (int c = 0; c < 2; ++c)
+    threads[c] = std::thread([&, c] {
+      for (int i = 0; i < 2000; ++i)
+        together[c].push_back(KOREvalAt(curves[c], 4.0 * ((i * 37) % 2000) / 2000.0).point);
+    });
+  for (std::thread& thread : threads)
+    thread.join();
+  for (int c = 0; c < 2; ++c)
+    EXPECT_EQ(together[c], alone[c]);
 }

@@ -2,8 +2,8 @@
 
 #include "Support/KORCircularSweepTestSupport.h"
 #include "Support/KOREdgeCurveTestGeometry.h"
+#include "Support/KORFilletSurfaceTestSupport.h"
 #include "Support/KORForeignSurfaceTestData.h"
-#include "Support/KORGenericFilletTestSupport.h"
 #include "Support/KORTorusTestSupport.h"
 
 #include "KORCartesianPoint.h"
@@ -17,6 +17,7 @@
 #include "KORDirectionalSurface.h"
 #include "KORDraftSurface.h"
 #include "KOREllipse.h"
+#include "KORFilletSurface.h"
 #include "KORGeoFactory.h"
 #include "KORGenericRuledSurface.h"
 #include "KORHelix.h"
@@ -440,6 +441,42 @@ private:
     Surface("DirectionalSurface",
             _factory->CreateDirectionalSurface(directrix, &directrixLimits, 0.0, 2.0, directionalMapping));
     Point("PointOnSurface", _factory->CreatePointOnSurface(UV(base, 0.5, 0.25), base));
+    FilletSurfaces();
+  }
+
+  // A fillet of each representation and of each tool.
+  void FilletSurfaces()
+  {
+    KORPlane* floor = PlaneZ(0.0);
+    KORPlane* wall = _factory->CreatePlane(
+      KORMathPlane(KORMathPoint(0.0, 0.0, 0.0), KORMathVector(0.0, 1.0, 0.0), KORMathVector(0.0, 0.0, 1.0)));
+    KORLine* onFloor = _factory->CreateLine(KORMathPoint(1.5, 0.0, 0.0), KORMathPoint(1.5, 2.0, 0.0));
+    long orientation = 0;
+    auto constant = [&](const char* iName, const KORGenericFilletRows& iRows, short iConfiguration, double iRadius,
+                        KORGeometry* iContact1) {
+      const KORFilletSets sets(iRows);
+      Surface(iName, _factory->CreateFilletSurface(&sets.parameters, &sets.values, &sets.first, &sets.second, 0, 3,
+                                                   6, 9, iConfiguration, iRadius, floor, wall, 1, -1, iContact1,
+                                                   nullptr, orientation));
+    };
+    constant("FilletSurface cylinder", KORGenericFilletCorner({0.0, 1.0, 2.0}, 1.5, true), 1, 1.5, onFloor);
+    constant("FilletSurface torus", KORFilletInsideWall(0.5 * KORPI), 1, 1.0, nullptr);
+    constant("FilletSurface sphere", KORFilletAtPole(1.5, 0.75 * KORPI), 4, 1.5, nullptr);
+    constant("FilletSurface sphere great circles", KORFilletOnGreatCircles(0.8, 1.0), 32, 1.0, nullptr);
+
+    const KORFilletSets twisted(KORGenericFilletTwisted({0.0, 0.5, 1.0, 1.5, 2.0}));
+    KORCircle* spine = _factory->CreateCircle(3.0, kGoldenTiltedPlane, 0.0, 2.0);
+    KORLaw* radiusLaw = _factory->CreateLinearLaw(0.0, 1.0, 2.0, 1.4);
+    KORLaw* mappingLaw = _factory->CreateSTypeLaw(0.0, 0.0, 2, 2.0, 1.0, 2);
+    Surface("FilletSurface generic variable",
+            _factory->CreateFilletSurface(&twisted.parameters, &twisted.values, &twisted.first, &twisted.second, 0, 3,
+                                          6, 9, 1, spine, radiusLaw, mappingLaw, floor, wall, 1, -1, nullptr,
+                                          nullptr, orientation));
+    const KORFilletSets corner(KORGenericFilletCorner({0.0, 1.0, 2.0}, 1.0), 1);
+    Surface("FilletSurface tri-tangent",
+            _factory->CreateTriTangentFilletSurface(&corner.parameters, &corner.values, &corner.first, &corner.second,
+                                                    0, 3, 6, 9, 1, floor, wall, PlaneZ(2.0), 1, -1, -1, onFloor,
+                                                    nullptr, nullptr, orientation));
   }
 
   KORGeoFactory* _factory;

@@ -1,11 +1,14 @@
 #ifndef KORMathFunctionRN_h
 #define KORMathFunctionRN_h
 
+#include "KORMathDiagnostic.h"
 #include "KORMathInterval.h"
 
+class KORMathAttrList;
 class KORMathFunctionX;
 class KORMathFunctionXY;
 class KORMathIntervalND;
+class KORMathSetOfPointsND;
 
 // A real function of n real variables (the implicit equation of a surface has three). Variables are
 // numbered from 0. A kind gives its value; the partial derivatives it does not give in closed form
@@ -54,6 +57,16 @@ public:
   virtual double EvalSecondDeriv(long iI, long iJ, const double* iX) const;
   virtual KORMathInterval EvalThirdDeriv(long iI, long iJ, long iK, const KORMathIntervalND& iBox) const;
   virtual double EvalThirdDeriv(long iI, long iJ, long iK, const double* iX) const;
+
+  // Local minima in the box iBounds by Newton descents kept in the box (from values alone, by simplex
+  // descents, when the function serves no derivative; the derivatives the function does not give in
+  // closed form are numerical). With "MinimizeWithInits", one descent from each point of ioPoints,
+  // whose minima replace them in the order of the starts; otherwise the lowest of a fixed sampling
+  // of the box (its middle first) start the descents and the minima come lowest first. Minima closer
+  // than 1e-6 of the box's sides are one. "LimitValue": only minima not above it. 0, or 1 when the
+  // box or the set does not have the function's dimension or the box is empty or unbounded.
+  virtual KORMathDiagnostic Minimize(const KORMathIntervalND& iBounds, KORMathSetOfPointsND& ioPoints,
+                                     const KORMathAttrList* iOptions = nullptr) const;
 
   // t -> F(X(t), Y(t), Z(t)) for a function of three variables (null for another dimension), and the
   // same with the n functions of iFunctions; owned by the caller, referring to F and the functions.

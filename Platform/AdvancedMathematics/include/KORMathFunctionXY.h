@@ -1,9 +1,13 @@
 #ifndef KORMathFunctionXY_h
 #define KORMathFunctionXY_h
 
+#include "KORMathDiagnostic.h"
 #include "KORMathInterval.h"
 
+class KORMathAttrList;
 class KORMathFunctionX;
+class KORMathInterval2D;
+class KORMathSetOfPointsND;
 class KORMathIntervalND;
 class KORMathStream;
 
@@ -90,6 +94,15 @@ public:
   // The enclosure on one rectangle: the interval form cut by the mean-value form when the first
   // partials have interval forms.
   KORMathInterval EnclosureOn(const KORMathInterval& iX, const KORMathInterval& iY) const;
+
+  // The local minima (maxima) in the closed rectangle appended to the two-dimensional set, lowest
+  // (highest) value first, by a KORMathMinimizeXY on this function: 0, or 2 when the function is
+  // constant on the rectangle (its low corner appended alone). The options are the minimiser's; for
+  // the maxima, "LimitValue" keeps those not below it.
+  virtual KORMathDiagnostic Minimize(const KORMathInterval2D& iDomain, KORMathSetOfPointsND& ioMinima,
+                                     const KORMathAttrList* iOptions = nullptr) const;
+  virtual KORMathDiagnostic Maximize(const KORMathInterval2D& iDomain, KORMathSetOfPointsND& ioMaxima,
+                                     const KORMathAttrList* iOptions = nullptr) const;
 
   // The partial derivative in x (y) as a new function owned by the caller; it refers to this one.
   virtual KORMathFunctionXY* CreateDerivX() const;

@@ -40,8 +40,9 @@ public:
   KORMathFunctionX* CreateDeriv() const override;
 
 private:
-  // The n-th derivative is R k^n cos(k t - phase + n pi / 2): over an interval, through the interval cosine.
+  // The n-th derivative at a value, from the closed form of A cos + B sin (KORMathEllipseForm).
   double DerivativeAt(int iOrder, double iT) const;
+  // Over an interval it is R k^n cos(k t - phase + n pi / 2), through the interval cosine.
   KORMathInterval DerivativeOn(int iOrder, const KORMathInterval& iDomain) const;
 
   double _a;

@@ -2,6 +2,7 @@
 #define KORMathConeForm_h
 
 #include "KORMathAxis.h"
+#include "KORMathConeImplicit.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 
@@ -37,6 +38,12 @@ public:
     double e;
   };
   Inverse Invert(const KORMathPoint& iPoint) const;
+
+  // The implicit form (the cosine and the sine of the angle must not vanish).
+  KORMathConeImplicit GetImplicit() const
+  {
+    return KORMathConeImplicit(_origin, _k, _startRadius, _cosAlpha, _sinAlpha);
+  }
 
 private:
   struct Frame;

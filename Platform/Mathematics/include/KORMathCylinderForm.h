@@ -1,6 +1,7 @@
 #ifndef KORMathCylinderForm_h
 #define KORMathCylinderForm_h
 
+#include "KORMathCylinderImplicit.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 
@@ -27,6 +28,20 @@ public:
   // The parameters of the foot of a point on the cylinder: u of the angle in (-pi, pi], v along the
   // axis.
   void Invert(const KORMathPoint& iPoint, double& oU, double& oV) const;
+
+  // Coordinate m of the point as a sum of a function of u and one of v:
+  // cosine cos(k u) + sine sin(k u) + constant, plus axial v, with k = a / R.
+  struct Coordinate
+  {
+    double cosine;
+    double sine;
+    double constant;
+    double k;
+    double axial;
+  };
+  Coordinate GetCoordinate(int iM) const;
+  // The implicit form, of axis (C, W).
+  KORMathCylinderImplicit GetImplicit() const { return KORMathCylinderImplicit(_centre, _w, _radius); }
 
 private:
   KORMathPoint _centre;

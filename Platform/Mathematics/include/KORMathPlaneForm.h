@@ -19,6 +19,22 @@ public:
   // The parameters of the orthogonal projection of a point.
   void Invert(const KORMathPoint& iPoint, double& oU, double& oV) const;
 
+  // Coordinate m of the point: du u + dv v + constant.
+  struct Coordinate
+  {
+    double du;
+    double dv;
+    double constant;
+  };
+  Coordinate GetCoordinate(int iM) const;
+  // The implicit form N . X + constant with N = D1 ^ D2.
+  struct Implicit
+  {
+    KORMathVector normal;
+    double constant;
+  };
+  Implicit GetImplicit() const;
+
 private:
   KORMathPoint _origin;
   KORMathVector _first;

@@ -2,6 +2,7 @@
 #define KORMathSphereForm_h
 
 #include "KORMathPoint.h"
+#include "KORMathSphereImplicit.h"
 #include "KORMathSphereTerms.h"
 #include "KORMathVector.h"
 
@@ -27,6 +28,8 @@ public:
 
   // Its formulas, the centre taken from the origin.
   const KORMathSphereTerms<KORMathVector>& GetTerms() const { return _terms; }
+  // The implicit form.
+  KORMathSphereImplicit GetImplicit() const { return KORMathSphereImplicit(KORMathPoint() + _terms.c, _radius); }
 
 private:
   KORMathSphereTerms<KORMathVector> _terms;

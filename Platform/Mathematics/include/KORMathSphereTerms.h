@@ -1,35 +1,54 @@
 #ifndef KORMathSphereTerms_h
 #define KORMathSphereTerms_h
 
-#include <cmath>
+#include "KORMathScalarFunctions.h"
+
+#include <utility>
 
 // The formulas of a sphere S(u, v) = C + cos(p) (cos(t) A + sin(t) B) + sin(p) W, t = w u, p = w v, and
-// of its derivatives up to the third order, written once for the whole point (Value a vector, C
-// taken from the origin) and for one coordinate (Value double), so that the surface and its
+// of its derivatives up to the third order, written once for the whole point (Coefficient a vector,
+// C taken from the origin), for one coordinate (Coefficient double) and for the enclosure of one
+// coordinate over a box of parameters (Scalar KORMathInterval), so that the surface and its
 // coordinate equations compute alike.
-template <class Value>
+template <class Coefficient, class Scalar = double>
 struct KORMathSphereTerms
 {
+  using Value = decltype(std::declval<Scalar>() * std::declval<Coefficient>());
+
   // The trigonometric values at one parameter, G = cos(t) A + sin(t) B and H = cos(t) B - sin(t) A.
   struct At
   {
-    double cosPhi;
-    double sinPhi;
+    Scalar cosPhi;
+    Scalar sinPhi;
     Value g;
     Value h;
   };
 
-  Value c;
-  Value a;
-  Value b;
-  Value k;
+  Coefficient c;
+  Coefficient a;
+  Coefficient b;
+  Coefficient k;
   double w;
 
-  At ValuesAt(double iU, double iV) const
+  // The terms of coordinate iM (Coefficient a vector).
+  KORMathSphereTerms<double> Coordinate(int iM) const
   {
-    const double cosTheta = std::cos(w * iU);
-    const double sinTheta = std::sin(w * iU);
-    return {std::cos(w * iV), std::sin(w * iV), cosTheta * a + sinTheta * b, cosTheta * b - sinTheta * a};
+    double cm[3];
+    double am[3];
+    double bm[3];
+    double km[3];
+    c.GetCoord(cm);
+    a.GetCoord(am);
+    b.GetCoord(bm);
+    k.GetCoord(km);
+    return {cm[iM], am[iM], bm[iM], km[iM], w};
+  }
+
+  At ValuesAt(const Scalar& iU, const Scalar& iV) const
+  {
+    const Scalar cosTheta = KORMathCos(w * iU);
+    const Scalar sinTheta = KORMathSin(w * iU);
+    return {KORMathCos(w * iV), KORMathSin(w * iV), cosTheta * a + sinTheta * b, cosTheta * b - sinTheta * a};
   }
 
   Value Point(const At& iAt) const { return c + iAt.cosPhi * iAt.g + iAt.sinPhi * k; }

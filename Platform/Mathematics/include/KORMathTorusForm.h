@@ -3,6 +3,7 @@
 
 #include "KORMathAxis.h"
 #include "KORMathPoint.h"
+#include "KORMathTorusImplicit.h"
 #include "KORMathTorusTerms.h"
 #include "KORMathVector.h"
 
@@ -39,6 +40,14 @@ public:
   // D, E = -sin(t) I + cos(t) J, rho = R + r cos(p), r sin(p) and r cos(p) at (u, v).
   using Frame = KORMathTorusTerms<KORMathVector>::At;
   Frame FrameAt(double iU, double iV) const { return _terms.ValuesAt(iU, iV); }
+
+  // Its formulas, the origin taken from the point 0.
+  const KORMathTorusTerms<KORMathVector>& GetTerms() const { return _terms; }
+  // The implicit form.
+  KORMathTorusImplicit GetImplicit() const
+  {
+    return KORMathTorusImplicit(KORMathPoint() + _terms.o, _terms.k, _terms.majorRadius, _terms.minorRadius);
+  }
 
 private:
   KORMathTorusTerms<KORMathVector> _terms;

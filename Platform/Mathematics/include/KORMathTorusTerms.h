@@ -1,40 +1,59 @@
 #ifndef KORMathTorusTerms_h
 #define KORMathTorusTerms_h
 
-#include <cmath>
+#include "KORMathScalarFunctions.h"
+
+#include <utility>
 
 // The formulas of a torus S(u, v) = O + (R + r cos(p)) D + r sin(p) K with D = cos(t) I + sin(t) J,
 // t = a u and p = b v, and of its derivatives up to the third order, written once for the whole
-// point (Value a vector, O taken from the origin) and for one coordinate (Value double), so that the
+// point (Coefficient a vector, O taken from the origin), for one coordinate (Coefficient double) and
+// for the enclosure of one coordinate over a box of parameters (Scalar KORMathInterval), so that the
 // surface and its coordinate equations compute alike.
-template <class Value>
+template <class Coefficient, class Scalar = double>
 struct KORMathTorusTerms
 {
+  using Value = decltype(std::declval<Scalar>() * std::declval<Coefficient>());
+
   // The values at one parameter: D, E = -sin(t) I + cos(t) J, rho = R + r cos(p), r sin(p), r cos(p).
   struct At
   {
     Value d;
     Value e;
-    double rho;
-    double rSinPhi;
-    double rCosPhi;
+    Scalar rho;
+    Scalar rSinPhi;
+    Scalar rCosPhi;
   };
 
-  Value o;
-  Value i;
-  Value j;
-  Value k;
+  Coefficient o;
+  Coefficient i;
+  Coefficient j;
+  Coefficient k;
   double majorRadius;
   double minorRadius;
   double a;
   double b;
 
-  At ValuesAt(double iU, double iV) const
+  // The terms of coordinate iM (Coefficient a vector).
+  KORMathTorusTerms<double> Coordinate(int iM) const
   {
-    const double cosTheta = std::cos(iU * a);
-    const double sinTheta = std::sin(iU * a);
-    const double cosPhi = std::cos(iV * b);
-    const double sinPhi = std::sin(iV * b);
+    double om[3];
+    double im[3];
+    double jm[3];
+    double km[3];
+    o.GetCoord(om);
+    i.GetCoord(im);
+    j.GetCoord(jm);
+    k.GetCoord(km);
+    return {om[iM], im[iM], jm[iM], km[iM], majorRadius, minorRadius, a, b};
+  }
+
+  At ValuesAt(const Scalar& iU, const Scalar& iV) const
+  {
+    const Scalar cosTheta = KORMathCos(iU * a);
+    const Scalar sinTheta = KORMathSin(iU * a);
+    const Scalar cosPhi = KORMathCos(iV * b);
+    const Scalar sinPhi = KORMathSin(iV * b);
     return {cosTheta * i + sinTheta * j, -sinTheta * i + cosTheta * j, majorRadius + minorRadius * cosPhi,
             minorRadius * sinPhi, minorRadius * cosPhi};
   }

@@ -2,6 +2,7 @@
 
 #include "KORFunctionNames.h"
 #include "KORIntervalFunctions.h"
+#include "KORMathEllipseForm.h"
 #include "KORMathStream.h"
 #include "Solvers/KORRootSearch.h"
 
@@ -35,18 +36,7 @@ int KORMathTrigonometricX::IsOption(long iMask) const
 
 double KORMathTrigonometricX::DerivativeAt(int iOrder, double iT) const
 {
-  const double cosine = std::cos(_k * iT);
-  const double sine = std::sin(_k * iT);
-  // d/dt of (A cos + B sin) is k (B cos - A sin): the pair (A, B) turns a quarter per order.
-  double a = _a, b = _b, scale = 1.0;
-  for (int i = 0; i < iOrder; ++i)
-  {
-    const double turned = b;
-    b = -a;
-    a = turned;
-    scale *= _k;
-  }
-  return scale * (a * cosine + b * sine) + (iOrder == 0 ? _c : 0.0);
+  return KORMathEllipseForm<double>(_a, _b, _k).Eval(iT, iOrder) + (iOrder == 0 ? _c : 0.0);
 }
 
 KORMathInterval KORMathTrigonometricX::DerivativeOn(int iOrder, const KORMathInterval& iDomain) const
@@ -64,12 +54,18 @@ KORMathInterval KORMathTrigonometricX::DerivativeOn(int iOrder, const KORMathInt
 
 void KORMathTrigonometricX::Eval(const double& iT, long iMask, double* oF, double* oD1, double* oD2) const
 {
-  if ((iMask & OptionValue) && oF)
-    *oF = DerivativeAt(0, iT);
-  if ((iMask & OptionFirstDeriv) && oD1)
-    *oD1 = DerivativeAt(1, iT);
-  if ((iMask & OptionSecondDeriv) && oD2)
-    *oD2 = DerivativeAt(2, iT);
+  double* const outputs[3] = {oF, oD1, oD2};
+  const long flags[3] = {OptionValue, OptionFirstDeriv, OptionSecondDeriv};
+  unsigned orders = 0;
+  for (unsigned order = 0; order < 3; ++order)
+    if ((iMask & flags[order]) && outputs[order])
+      orders |= 1u << order;
+  double values[3] = {};
+  KORMathEllipseForm<double>(_a, _b, _k).Eval(iT, orders, values);
+  values[0] += _c;
+  for (unsigned order = 0; order < 3; ++order)
+    if ((orders >> order) & 1u)
+      *outputs[order] = values[order];
 }
 
 double KORMathTrigonometricX::Eval(const double& iT) const

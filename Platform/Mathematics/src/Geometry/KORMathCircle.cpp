@@ -1,5 +1,6 @@
 #include "KORMathCircle.h"
 
+#include "KORMathEllipseForm.h"
 #include "KORMathFrame.h"
 #include "KORMathInternal.h"
 #include "KORMathLine.h"
@@ -127,8 +128,7 @@ void KORMathCircle::GetDirections(KORMathDirection& oFirst, KORMathDirection& oS
 
 KORMathPoint KORMathCircle::EvalPoint(double iParam) const
 {
-  const double angle = _scale * iParam + _shift;
-  return _center + _radius * (std::cos(angle) * _first + std::sin(angle) * _second);
+  return _center + KORMathEllipseForm<KORMathVector>(_radius * _first, _radius * _second, _scale, _shift).Eval(iParam);
 }
 
 int KORMathCircle::Project(const KORMathPoint& iPoint, double& oParam) const
@@ -138,9 +138,9 @@ int KORMathCircle::Project(const KORMathPoint& iPoint, double& oParam) const
   const double y = w * _second;
   if (_scale == 0. || std::hypot(x, y) <= KOREpsg * (w.Norm() + _radius))
     return 0;
-  const double angle = std::atan2(y, x);
+  // The angle from the unit axes, defined whatever the radius.
   const double period = KOR2PI / std::fabs(_scale);
-  oParam = std::fmod((angle - _shift) / _scale, period);
+  oParam = std::fmod(KORMathEllipseForm<KORMathVector>(_first, _second, _scale, _shift).ParamOf(w), period);
   if (oParam < 0.)
     oParam += period;
   return 1;

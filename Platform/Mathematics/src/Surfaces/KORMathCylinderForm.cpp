@@ -54,3 +54,16 @@ void KORMathCylinderForm::Invert(const KORMathPoint& iPoint, double& oU, double&
   oV = (d * _w) / _unitV;
   oU = (_radius / _unitU) * std::atan2(d * _v, d * _u);
 }
+
+KORMathCylinderForm::Coordinate KORMathCylinderForm::GetCoordinate(int iM) const
+{
+  double centre[3];
+  double u[3];
+  double v[3];
+  double w[3];
+  _centre.GetCoord(centre);
+  _u.GetCoord(u);
+  _v.GetCoord(v);
+  (_unitV * _w).GetCoord(w);
+  return {_radius * u[iM], _radius * v[iM], centre[iM], _unitU / _radius, w[iM]};
+}

@@ -17,3 +17,20 @@ void KORMathPlaneForm::Invert(const KORMathPoint& iPoint, double& oU, double& oV
   oU = (w * _first) / _scaleU;
   oV = (w * _second) / _scaleV;
 }
+
+KORMathPlaneForm::Coordinate KORMathPlaneForm::GetCoordinate(int iM) const
+{
+  double du[3];
+  double dv[3];
+  double origin[3];
+  GetDerivU().GetCoord(du);
+  GetDerivV().GetCoord(dv);
+  _origin.GetCoord(origin);
+  return {du[iM], dv[iM], origin[iM]};
+}
+
+KORMathPlaneForm::Implicit KORMathPlaneForm::GetImplicit() const
+{
+  const KORMathVector normal = _first ^ _second;
+  return {normal, -(normal * (_origin - KORMathPoint()))};
+}

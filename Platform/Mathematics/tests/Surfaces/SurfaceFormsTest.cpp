@@ -4,15 +4,20 @@
 #include "KORMathConeForm.h"
 #include "KORMathConstants.h"
 #include "KORMathCylinderForm.h"
+#include "KORMathInterval.h"
 #include "KORMathPlaneForm.h"
+#include "KORMathSphereTerms.h"
 #include "KORMathSphereForm.h"
 #include "KORMathTorusForm.h"
+#include "KORMathTorusTerms.h"
 #include "KORMathVector.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -140,6 +145,130 @@ KORMathVector Difference(F iF, double iU, double iV, bool iAlongU)
   const double dv = iAlongU ? 0.0 : h;
   return (iF(iU + du, iV + dv) - iF(iU - du, iV - dv)) / (2.0 * h);
 }
+
+const Shape& ShapeNamed(const std::vector<Shape>& iShapes, const std::string& iName)
+{
+  for (const Shape& shape : iShapes)
+    if (iName == shape.name)
+      return shape;
+  return iShapes.front();
+}
+
+// A point moved by iStep along coordinate iAxis.
+std::array<double, 3> Moved(const double iX[3], int iAxis, double iStep)
+{
+  std::array<double, 3> x = {iX[0], iX[1], iX[2]};
+  x[static_cast<std::size_t>(iAxis)] += iStep;
+  return x;
+}
+
+// The implicit form of a shape: zero on it and positive a step outward, its gradient along the
+// normal, every derivative that of the order below by central differences, and its interval forms
+// over a box enclosing its values at the box's corners and centre.
+template <class Implicit>
+void ExpectImplicitForm(const Implicit& iForm, const Shape& iShape)
+{
+  const double h = 1e-5;
+  for (const auto& [u, v] : iShape.params)
+  {
+    const KORMathPoint p = iShape.point(u, v);
+    const KORMathVector n = iShape.normal(u, v);
+    double x[3];
+    p.GetCoord(x);
+    EXPECT_NEAR(iForm.Eval(x), 0.0, 1e-12) << iShape.name;
+    double out[3];
+    (p + 1e-3 * n).GetCoord(out);
+    EXPECT_GT(iForm.Eval(out), 0.0) << iShape.name;
+    const KORMathVector gradient(iForm.EvalFirstDeriv(0, x), iForm.EvalFirstDeriv(1, x), iForm.EvalFirstDeriv(2, x));
+    EXPECT_LT((gradient ^ n).Norm(), 1e-12 * gradient.Norm()) << iShape.name;
+    EXPECT_GT(gradient * n, 0.0) << iShape.name;
+
+    double q[3];
+    (p + 0.3 * n + KORMathVector(0.1, -0.2, 0.05)).GetCoord(q);
+    for (int i = 0; i < 3; ++i)
+    {
+      const auto plus = Moved(q, i, h);
+      const auto minus = Moved(q, i, -h);
+      EXPECT_NEAR(iForm.EvalFirstDeriv(i, q), (iForm.Eval(plus.data()) - iForm.Eval(minus.data())) / (2.0 * h),
+                  1e-6 * (1.0 + std::fabs(iForm.EvalFirstDeriv(i, q))))
+        << iShape.name;
+      for (int j = 0; j < 3; ++j)
+      {
+        const double second = iForm.EvalSecondDeriv(i, j, q);
+        EXPECT_NEAR(second, (iForm.EvalFirstDeriv(j, plus.data()) - iForm.EvalFirstDeriv(j, minus.data())) / (2.0 * h),
+                    1e-6 * (1.0 + std::fabs(second)))
+          << iShape.name;
+        for (int k = 0; k < 3; ++k)
+        {
+          const double third = iForm.EvalThirdDeriv(j, k, i, q);
+          const double difference =
+            (iForm.EvalSecondDeriv(j, k, plus.data()) - iForm.EvalSecondDeriv(j, k, minus.data())) / (2.0 * h);
+          EXPECT_NEAR(third, difference, 1e-6 * (1.0 + std::fabs(third))) << iShape.name;
+        }
+      }
+    }
+
+    const double r = 0.05;
+    const KORMathInterval box[3] = {KORMathInterval(q[0] - r, q[0] + r), KORMathInterval(q[1] - r, q[1] + r),
+                                    KORMathInterval(q[2] - r, q[2] + r)};
+    for (int corner = 0; corner < 9; ++corner)
+    {
+      double y[3];
+      for (int c = 0; c < 3; ++c)
+        y[c] = corner == 8 ? q[c] : q[c] + ((corner >> c) & 1 ? r : -r);
+      EXPECT_TRUE(iForm.Eval(box).IsContaining(iForm.Eval(y))) << iShape.name;
+      for (int i = 0; i < 3; ++i)
+      {
+        EXPECT_TRUE(iForm.EvalFirstDeriv(i, box).IsContaining(iForm.EvalFirstDeriv(i, y))) << iShape.name;
+        for (int j = 0; j < 3; ++j)
+        {
+          EXPECT_TRUE(iForm.EvalSecondDeriv(i, j, box).IsContaining(iForm.EvalSecondDeriv(i, j, y))) << iShape.name;
+          EXPECT_TRUE(iForm.EvalThirdDeriv(i, j, 2, box).IsContaining(iForm.EvalThirdDeriv(i, j, 2, y)))
+            << iShape.name;
+        }
+      }
+    }
+  }
+}
+
+// The coordinate terms of a point form: coordinate m of the point and of its derivatives, and the
+// same terms over a box of parameters enclosing their values at points of the box.
+template <class VectorTerms, class ToInterval>
+void ExpectCoordinateTerms(const VectorTerms& iTerms, const Shape& iShape, ToInterval iToInterval)
+{
+  for (const auto& [u, v] : iShape.params)
+  {
+    const auto at = iTerms.ValuesAt(u, v);
+    double point[3];
+    double du[3];
+    double dvv[3];
+    iTerms.Point(at).GetCoord(point);
+    iTerms.DerivU(at).GetCoord(du);
+    iTerms.DerivVV(at).GetCoord(dvv);
+    for (int m = 0; m < 3; ++m)
+    {
+      const auto coordinate = iTerms.Coordinate(m);
+      const auto atM = coordinate.ValuesAt(u, v);
+      EXPECT_NEAR(coordinate.Point(atM), point[m], 1e-14) << iShape.name;
+      EXPECT_NEAR(coordinate.DerivU(atM), du[m], 1e-14) << iShape.name;
+      EXPECT_NEAR(coordinate.DerivVV(atM), dvv[m], 1e-14) << iShape.name;
+
+      const auto over = iToInterval(coordinate);
+      const KORMathInterval uBox(u - 0.2, u + 0.1);
+      const KORMathInterval vBox(v - 0.1, v + 0.3);
+      const auto atBox = over.ValuesAt(uBox, vBox);
+      for (double a : {uBox.GetLow(), u, uBox.GetHigh()})
+        for (double b : {vBox.GetLow(), v, vBox.GetHigh()})
+        {
+          const auto atPoint = coordinate.ValuesAt(a, b);
+          EXPECT_TRUE(over.Point(atBox).IsContaining(coordinate.Point(atPoint))) << iShape.name;
+          EXPECT_TRUE(over.DerivV(atBox).IsContaining(coordinate.DerivV(atPoint))) << iShape.name;
+          EXPECT_TRUE(over.DerivUV(atBox).IsContaining(coordinate.DerivUV(atPoint))) << iShape.name;
+          EXPECT_TRUE(over.DerivVVV(atBox).IsContaining(coordinate.DerivVVV(atPoint))) << iShape.name;
+        }
+    }
+  }
+}
 } // namespace
 
 TEST(MathSurfaceForms, PointsLieOnTheShapeAndInvertBackToTheirParameters)
@@ -230,4 +359,58 @@ TEST(MathSurfaceForms, SpecialPlacesOfTheInverseMaps)
   EXPECT_EQ(theta, 0.0);
   EXPECT_NEAR(phi, -KORPIBY2, 1e-15);
   MathExpectPoint(kO + sphere.EvalNormal(0.3, KORPIBY2), kO + 2.0 * kK, 1e-15);
+}
+
+TEST(MathSurfaceForms, ImplicitFormsVanishOnTheShapeAndEncloseTheirValuesOverABox)
+{
+  const std::vector<Shape> shapes = Shapes();
+  const KORMathAxis axis(kO, kI, kJ, kK);
+  ExpectImplicitForm(KORMathCylinderForm(kO, kI, kJ, 2.0, 0.5, 3.0).GetImplicit(), ShapeNamed(shapes, "cylinder"));
+  ExpectImplicitForm(KORMathSphereForm(kO, 2.0 * kI, 2.0 * kJ, 2.0 * kK, 2.0, 1.5).GetImplicit(),
+                     ShapeNamed(shapes, "sphere"));
+  ExpectImplicitForm(KORMathConeForm(axis, 1.5, std::cos(0.4), std::sin(0.4), 2.0, 0.5, 0.25).GetImplicit(),
+                     ShapeNamed(shapes, "cone"));
+  ExpectImplicitForm(KORMathTorusForm(axis, 3.0, 1.0, 0.5, 2.0).GetImplicit(), ShapeNamed(shapes, "torus"));
+  // A cone whose apex is its origin.
+  const KORMathConeForm apex(axis, 0.0, std::cos(0.4), std::sin(0.4), 1.0, 1.0, 0.0);
+  double x[3];
+  apex.EvalPoint(0.7, 2.0).GetCoord(x);
+  EXPECT_NEAR(apex.GetImplicit().Eval(x), 0.0, 1e-13);
+}
+
+TEST(MathSurfaceForms, CoordinateFormsGiveThePointCoordinates)
+{
+  const std::vector<Shape> shapes = Shapes();
+  const KORMathAxis axis(kO, kI, kJ, kK);
+  ExpectCoordinateTerms(KORMathSphereForm(kO, 2.0 * kI, 2.0 * kJ, 2.0 * kK, 2.0, 1.5).GetTerms(),
+                        ShapeNamed(shapes, "sphere"), [](const KORMathSphereTerms<double>& t)
+                        { return KORMathSphereTerms<double, KORMathInterval>{t.c, t.a, t.b, t.k, t.w}; });
+  ExpectCoordinateTerms(KORMathTorusForm(axis, 3.0, 1.0, 0.5, 2.0).GetTerms(), ShapeNamed(shapes, "torus"),
+                        [](const KORMathTorusTerms<double>& t)
+                        {
+                          return KORMathTorusTerms<double, KORMathInterval>{t.o, t.i, t.j, t.k, t.majorRadius,
+                                                                             t.minorRadius, t.a, t.b};
+                        });
+
+  const KORMathCylinderForm cylinder(kO, kI, kJ, 2.0, 0.5, 3.0);
+  const KORMathPlaneForm plane(kO, kI, kJ, 2.0, 0.5);
+  const KORMathPlaneForm::Implicit planeImplicit = plane.GetImplicit();
+  for (const auto& [u, v] : ShapeNamed(shapes, "cylinder").params)
+  {
+    double onCylinder[3];
+    double onPlane[3];
+    cylinder.EvalPoint(u, v).GetCoord(onCylinder);
+    plane.EvalPoint(u, v).GetCoord(onPlane);
+    for (int m = 0; m < 3; ++m)
+    {
+      const KORMathCylinderForm::Coordinate c = cylinder.GetCoordinate(m);
+      EXPECT_NEAR(c.cosine * std::cos(c.k * u) + c.sine * std::sin(c.k * u) + c.constant + c.axial * v, onCylinder[m],
+                  1e-14);
+      const KORMathPlaneForm::Coordinate d = plane.GetCoordinate(m);
+      EXPECT_NEAR(d.du * u + d.dv * v + d.constant, onPlane[m], 1e-14);
+    }
+    EXPECT_NEAR(planeImplicit.normal * (plane.EvalPoint(u, v) - KORMathPoint()) + planeImplicit.constant, 0.0, 1e-14);
+    EXPECT_NEAR(planeImplicit.normal * (plane.EvalPoint(u, v) + kK - KORMathPoint()) + planeImplicit.constant, 1.0,
+                1e-14);
+  }
 }

@@ -1,0 +1,5 @@
+#include "KORITOVObjectHashTable.h"
+
+#include "KORITOVObject.h"
+
+KORBaseUnknown* KORITOVObjectHashTable::KeyObjectLocate(int iTag) { return KeyInterfaceLocate(iTag); }

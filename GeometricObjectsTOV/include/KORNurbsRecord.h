@@ -1,0 +1,29 @@
+#ifndef KORNurbsRecord_h
+#define KORNurbsRecord_h
+
+#include "KORKnotVector.h"
+
+#include <vector>
+
+// What the records of the NURBS curves of space and of a parameter plane hold alike: the knot vector,
+// the rational flag, one weight per pole (empty when the curve is not rational) and the current
+// limits as (local value, arc). Each record adds its poles and the map of the caller's knots.
+class KORNurbsRecord
+{
+public:
+  // The Bezier knot vector of degree 3, no pole yet.
+  KORNurbsRecord() : knots(3) {}
+
+  KORKnotVector knots;
+  short isRational = 0;
+  std::vector<double> weights;
+  short startArc = 1;
+  short endArc = 1;
+  double startLocal = 0.0;
+  double endLocal = 0.0;
+
+  // The weights, null when the curve is not rational.
+  const double* Weights() const { return isRational ? weights.data() : nullptr; }
+};
+
+#endif

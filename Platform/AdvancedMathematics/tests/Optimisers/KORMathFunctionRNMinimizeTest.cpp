@@ -1,0 +1,105 @@
+#include "KORMathAttrDoubleValue.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrString.h"
+#include "KORMathFunctionRN.h"
+#include "KORMathIntervalND.h"
+#include "KORMathSetOfPointsND.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+// sum of w_i (x_i - c_i)^2 + (x_0 - c_0)(x_1 - c_1) over four variables; inside a box its minimum
+// is c, and with c_2 and c_3 beyond the box (the coupled pair inside) it is c clamped.
+class Quadratic : public KORMathFunctionRN
+{
+public:
+  Quadratic(const double* iCentre, bool iValuesOnly)
+    : KORMathFunctionRN(4)
+    , _valuesOnly(iValuesOnly)
+  {
+    std::copy_n(iCentre, 4, _centre);
+  }
+  int IsOption(long iMask) const override
+  {
+    return _valuesOnly ? (iMask & ~OptionValue) == 0 : KORMathFunctionRN::IsOption(iMask);
+  }
+  using KORMathFunctionRN::Eval;
+  double Eval(const double* iX) const override
+  {
+    double f = (iX[0] - _centre[0]) * (iX[1] - _centre[1]);
+    for (int i = 0; i < 4; ++i)
+      f += (i + 1.0) * (iX[i] - _centre[i]) * (iX[i] - _centre[i]);
+    return f;
+  }
+
+private:
+  bool _valuesOnly;
+  double _centre[4];
+};
+} // namespace
+
+TEST(KORMathFunctionRNMinimize, QuadraticFromStartsAndSampled)
+{
+  const double mins[] = {-1.0, -1.0, -1.0, -1.0};
+  const double maxs[] = {2.0, 2.0, 2.0, 2.0};
+  const KORMathIntervalND box(4, mins, maxs);
+  const KORMathAttrString inits(AttrMinimizeWithInits);
+  struct Case
+  {
+    const char* name;
+    double centre[4];
+    double minimum[4];
+  } cases[] = {{"inside", {0.5, -0.25, 1.5, 0.0}, {0.5, -0.25, 1.5, 0.0}},
+               {"beyond two sides", {0.5, -0.25, 3.0, -4.0}, {0.5, -0.25, 2.0, -1.0}}};
+  for (bool valuesOnly : {false, true})
+    for (const Case& c : cases)
+      for (bool withStarts : {true, false})
+      {
+        const std::string what = std::string(c.name) + (valuesOnly ? ", values" : "") + (withStarts ? ", starts" : "");
+        const Quadratic f(c.centre, valuesOnly);
+        const KORMathAttrList options(withStarts ? &inits : nullptr);
+        KORMathSetOfPointsND points(4);
+        const double first[] = {-1.0, 2.0, 0.0, 1.0};
+        const double second[] = {-0.9, 1.9, 0.1, 0.9};
+        points.AddPoint(first);
+        points.AddPoint(second);
+        EXPECT_EQ(f.Minimize(box, points, &options), 0) << what;
+        // Both starts descend to the one minimum.
+        ASSERT_EQ(points.GetNumberOfPoints(), 1) << what;
+        for (int i = 0; i < 4; ++i)
+          EXPECT_NEAR(points.GetPoint(0)[i], c.minimum[i], valuesOnly ? 1e-5 : 1e-9) << what << " " << i;
+      }
+}
+
+TEST(KORMathFunctionRNMinimize, LimitValueAndBadInput)
+{
+  const double centre[] = {0.0, 0.0, 3.0, 0.0}; // minimum 3 (x2 - 3)^2 = 3 at x2 = 2
+  const Quadratic f(centre, false);
+  const double mins[] = {-1.0, -1.0, -1.0, -1.0};
+  const double maxs[] = {2.0, 2.0, 2.0, 2.0};
+  const KORMathIntervalND box(4, mins, maxs);
+  const KORMathAttrString inits(AttrMinimizeWithInits);
+  KORMathAttrDoubleValue limit(AttrLimitValue, 2.9);
+  KORMathAttrList options(inits);
+  options.AddAttribute(limit);
+  const double start[] = {1.0, 1.0, 1.0, 1.0};
+  for (const auto& [value, count] : {std::pair{2.9, 0L}, std::pair{3.1, 1L}})
+  {
+    limit.SetValue(value);
+    KORMathSetOfPointsND points(4);
+    points.AddPoint(start);
+    EXPECT_EQ(f.Minimize(box, points, &options), 0);
+    EXPECT_EQ(points.GetNumberOfPoints(), count) << value;
+  }
+  KORMathSetOfPointsND wrongSet(3);
+  EXPECT_EQ(f.Minimize(box, wrongSet, &options), 1);
+  KORMathSetOfPointsND points(4);
+  EXPECT_EQ(f.Minimize(KORMathIntervalND(3), points, &options), 1);
+  const double inverted[] = {1.0, 1.0, 1.0, 3.0};
+  EXPECT_EQ(f.Minimize(KORMathIntervalND(4, inverted, maxs), points, &options), 1);
+}
