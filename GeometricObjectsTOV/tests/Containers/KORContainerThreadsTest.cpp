@@ -2,6 +2,7 @@
 
 #include "KORGeoFactory.h"
 #include "KORLine.h"
+#include "KORMK_NTOV.h"
 #include "KORMathPoint.h"
 #include "KORTOVEntryPoints.h"
 #include "KORTOVStreamTestObjects.h"
@@ -106,6 +107,13 @@ TEST_F(KORContainerThreadsTest, FirstCreationsFromSeveralThreadsAllGetAContainer
   for (KORGeoFactory* factory : factories)
     KORCloseTOVContainer(factory);
   EXPECT_EQ(failures, 0);
+}
+
+// The first lookups of the debug implementations, from any facade, wait for the one that loads them.
+TEST_F(KORContainerThreadsTest, FirstLookupsOfTheDebugImplementationFromSeveralThreadsFindIt)
+{
+  KOR_TEST_IN_CHILD_PROCESS();
+  EXPECT_EQ(FailuresAtOnce([](int) { return KORMK_NTOV::GetDebug("KORTOVDebug") != nullptr; }), 0);
 }
 
 // Containers made, written, read and closed side by side each read back what they wrote.
