@@ -3,6 +3,7 @@
 #include "KORMathAttrNames.h"
 #include "KORMathAttrRepartition.h"
 #include "KORMathAttrString.h"
+#include "KORMathConstants.h"
 #include "KORMathImplicitSystem.h"
 #include "KORMathIntervalND.h"
 #include "KORMathMxNFullMatrix.h"
@@ -17,8 +18,6 @@
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
-
 KORMathIntervalND MarchBox(std::vector<double> iMins, std::vector<double> iMaxs)
 {
   return KORMathIntervalND(static_cast<long>(iMins.size()), iMins.data(), iMaxs.data());
@@ -183,15 +182,15 @@ TEST(KORMathImplicitSystemTest, MarchesTheSpherePlaneCircleClosed)
       EXPECT_LE(chord, 2.0 * c.maxStep) << "chord " << k;
     }
     const double length = PolylineLength(track);
-    EXPECT_LE(length, 2.0 * kPi * r);
-    EXPECT_GE(length, 2.0 * kPi * r * (1.0 - 8.0 * c.deflection / r));
+    EXPECT_LE(length, 2.0 * KORPI * r);
+    EXPECT_GE(length, 2.0 * KORPI * r * (1.0 - 8.0 * c.deflection / r));
   }
 }
 
 TEST(KORMathImplicitSystemTest, MarchesTheCylinderCylinderCurveInParametersFromFaceToFace)
 {
   KORTestCylinders system(1.0, 0.6);
-  const KORMathIntervalND box = MarchBox({-1.5, -1.0, -kPi, -1.5}, {1.5, 1.0, kPi, 1.5});
+  const KORMathIntervalND box = MarchBox({-1.5, -1.0, -KORPI, -1.5}, {1.5, 1.0, KORPI, 1.5});
   KORMathSetOfPointsNDWithVectors starts(4);
   const double start[] = {std::atan2(0.6, 0.8), 0.0, 0.0, 0.8};
   starts.AddPointWithVector(start, start);
@@ -207,7 +206,7 @@ TEST(KORMathImplicitSystemTest, MarchesTheCylinderCylinderCurveInParametersFromF
   EXPECT_EQ(last, 1);
   const long points = track->GetNumberOfPoints();
   const double ends[] = {track->GetPoint(0)[2], track->GetPoint(points - 1)[2]};
-  EXPECT_NEAR(std::fabs(ends[0]), kPi, 1e-9);
+  EXPECT_NEAR(std::fabs(ends[0]), KORPI, 1e-9);
   EXPECT_NEAR(ends[1], -ends[0], 1e-9);
   for (long k = 0; k < points; ++k)
   {
@@ -374,7 +373,7 @@ TEST(KORMathImplicitSystemTest, TheTangentIsUnitAcrossTheRowsAndKeepsItsSignAlon
   double previous[3] = {};
   for (long k = 0; k < 64; ++k)
   {
-    const double angle = 2.0 * kPi * static_cast<double>(k) / 64.0;
+    const double angle = 2.0 * KORPI * static_cast<double>(k) / 64.0;
     const double x[] = {std::cos(angle), std::sin(angle), 0.0};
     double t[3] = {};
     ASSERT_EQ(system.EvalTangent(x, t), 0);
@@ -407,7 +406,7 @@ TEST(KORMathImplicitSystemTest, MarchesEveryStartOnceCallingRunAndGoesOnInTheExt
     EXPECT_EQ(first, 2);
     EXPECT_EQ(last, 2);
     EXPECT_NEAR(track->GetPoint(0)[2], static_cast<double>(k), 1e-12);
-    EXPECT_NEAR(PolylineLength(*track), 2.0 * kPi, 0.02);
+    EXPECT_NEAR(PolylineLength(*track), 2.0 * KORPI, 0.02);
   }
   EXPECT_EQ(tracks[2], nullptr);
 
