@@ -9,6 +9,7 @@
 #include "KORMathInputError.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "Systems/KORSmallDense.h"
+#include "Systems/KORSquareSolverTools.h"
 #include "Systems/KORSystemSupport.h"
 
 #include <algorithm>
@@ -98,9 +99,11 @@ KORImplicitMarching::KORImplicitMarching(KORMathImplicitSystem& ioSystem)
   _box.assign(n, KORMathInterval());
   _correctorBox.assign(n, KORMathInterval());
   for (std::vector<double>* vector :
-       {&_normal, &_g, &_x, &_y, &_t, &_tNew, &_start, &_startTangent, &_point, &_point2, &_f, &_predicted, &_foot})
+       {&_normal, &_g, &_x, &_y, &_t, &_tNew, &_start, &_startTangent, &_point, &_point2, &_f, &_predicted, &_foot,
+        &_residual})
     vector->assign(n, 0.0);
   _minor.assign((n - 1) * (n - 1), 0.0);
+  _square.assign(n * n, 0.0);
   _hessian.assign((n - 1) * n * n, 0.0);
   _pivots.assign(n, 0);
 }
@@ -223,10 +226,24 @@ bool KORImplicitMarching::Correct(const double* iFrom, const double* iTangent, d
   const long n = _n;
   for (long j = 0; j < n; ++j)
     oPoint[j] = iFrom[j] + iStep * iTangent[j];
-  const double constant = -Dot(n, iTangent, oPoint);
   std::copy(oPoint, oPoint + n, _predicted.begin());
-  const bool converged = SolveOnHyperPlane(_correctorBox.data(), iTangent, constant, oPoint, kCorrectorIterations);
-  return converged && std::sqrt(KORSquareDistanceND(n, oPoint, _predicted.data())) <= kCorrectorRadius * iStep;
+  _model.SetHyperPlane(iTangent, -Dot(n, iTangent, oPoint));
+  // Plain Newton steps: near a regular point the hyperplane across the tangent cuts the curve
+  // transversally; where they do not converge at once the step is shortened instead.
+  for (long iteration = 0;; ++iteration)
+  {
+    _model.Eval(oPoint, _residual.data(), _square.data());
+    if (!KORSquareSolverTools::AllFinite(n, _residual.data()) || !KORSquareSolverTools::AllFinite(n * n, _square.data()))
+      return false;
+    if (_model.IsRoot(oPoint, _residual.data(), _square.data()))
+      break;
+    if (iteration == kCorrectorIterations || !KORSmallDense::Factor(n, _square.data(), _pivots.data()))
+      return false;
+    KORSmallDense::Solve(n, _square.data(), _pivots.data(), _residual.data());
+    for (long j = 0; j < n; ++j)
+      oPoint[j] -= _residual[j];
+  }
+  return std::sqrt(KORSquareDistanceND(n, oPoint, _predicted.data())) <= kCorrectorRadius * iStep;
 }
 
 KORMathDiagnostic KORImplicitMarching::March(const KORMathIntervalND& iBox, const double* iStart,

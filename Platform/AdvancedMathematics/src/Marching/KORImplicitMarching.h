@@ -78,8 +78,8 @@ public:
   const KORMathMxNFullMatrix* JacobianAt(const double* iX);
   // Whether a row of the Jacobian is small against the change of the row near the point.
   bool HasVanishingRow(const double* iX, const KORMathMxNFullMatrix& iJacobian);
-  // The point of the curve one step iStep from iFrom along iTangent: true when Newton's iteration
-  // converged within half a step of the predicted point.
+  // The point of the curve one step iStep from iFrom along iTangent, on the hyperplane across the
+  // tangent: true when Newton's iteration converged within half a step of the predicted point.
   bool Correct(const double* iFrom, const double* iTangent, double iStep, double* oPoint);
   // The sign of det(J; T) at the point, 0 when it cannot be told.
   int Orientation(const double* iX, const double* iTangent);
@@ -109,7 +109,7 @@ private:
   KORSquareSolver _solver;
   std::vector<KORMathInterval> _box, _correctorBox;
   std::vector<double> _normal, _g, _minor, _x, _y, _t, _tNew, _start, _startTangent, _point, _point2, _f, _hessian,
-    _predicted, _foot;
+    _predicted, _foot, _residual, _square;
   std::vector<long> _pivots;
   KORMathMxNFullMatrix _jacobian;
 };
