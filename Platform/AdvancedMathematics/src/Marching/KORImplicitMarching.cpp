@@ -233,7 +233,8 @@ bool KORImplicitMarching::Correct(const double* iFrom, const double* iTangent, d
   for (long iteration = 0;; ++iteration)
   {
     _model.Eval(oPoint, _residual.data(), _square.data());
-    if (!KORSquareSolverTools::AllFinite(n, _residual.data()) || !KORSquareSolverTools::AllFinite(n * n, _square.data()))
+    if (!KORSquareSolverTools::AllFinite(n, _residual.data()) ||
+        !KORSquareSolverTools::AllFinite(n * n, _square.data()))
       return false;
     if (_model.IsRoot(oPoint, _residual.data(), _square.data()))
       break;
@@ -410,7 +411,8 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
     if (count >= 2 && Dot(n, t, start) > Dot(n, t, x))
     {
       KORProjectPointOnSegmentND(n, start, x, y, _foot.data());
-      if (std::sqrt(KORSquareDistanceND(n, start, _foot.data())) <= 2.0 * iOptions.deflection + PointTolerance(n, start))
+      const double reach = 2.0 * iOptions.deflection + PointTolerance(n, start);
+      if (std::sqrt(KORSquareDistanceND(n, start, _foot.data())) <= reach)
       {
         ioTrack.AddPointWithVector(start, _startTangent.data());
         return 2;
