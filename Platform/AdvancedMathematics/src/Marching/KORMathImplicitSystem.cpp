@@ -10,6 +10,7 @@
 #include "KORMathIntervalND.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "Systems/KORCentralDifferences.h"
 #include "Systems/KORScratch.h"
 #include "Systems/KORSquareSystemModel.h"
 #include "Systems/KORSystemSupport.h"
@@ -122,22 +123,9 @@ void KORMathImplicitSystem::EvalJacobian(const double* iX, KORMathMxNFullMatrix*
   const long m = n - 1;
   if (oJacobian->GetNumberOfRows() != m || oJacobian->GetNumberOfColumns() != n)
     oJacobian->Resize(m, n);
-  KORScratch scratch(static_cast<std::size_t>(n + 2 * m));
-  double* x = scratch.Data();
-  double* plus = x + n;
-  double* minus = plus + m;
-  std::memcpy(x, iX, static_cast<std::size_t>(n) * sizeof(double));
-  for (long j = 0; j < n; ++j)
-  {
-    const double step = KORDifferenceSteps::Step(iX[j], KORDifferenceSteps::kFirst);
-    x[j] = iX[j] + step;
-    Eval(x, plus);
-    x[j] = iX[j] - step;
-    Eval(x, minus);
-    x[j] = iX[j];
-    for (long i = 0; i < m; ++i)
-      oJacobian->SetCoef(i, j, (plus[i] - minus[i]) / (2.0 * step));
-  }
+  KORCentralDifferences(
+    n, m, iX, [this](const double* iAt, double* oValues) { Eval(iAt, oValues); },
+    [oJacobian](long iRow, long iColumn, double iValue) { oJacobian->SetCoef(iRow, iColumn, iValue); });
 }
 
 bool KORMathImplicitSystem::IsNull(const double* iX, const double* iF, double& oNorm,
@@ -191,22 +179,9 @@ void KORMathImplicitSystem::EvalConstraint(const double* iX, double& oValue, dou
 
 void KORMathImplicitSystem::EvalConstraintJacobian(const double* iX, double* oGradient) const
 {
-  const long n = _dimension;
-  KORScratch scratch(static_cast<std::size_t>(n));
-  double* x = scratch.Data();
-  std::memcpy(x, iX, static_cast<std::size_t>(n) * sizeof(double));
-  for (long j = 0; j < n; ++j)
-  {
-    const double step = KORDifferenceSteps::Step(iX[j], KORDifferenceSteps::kFirst);
-    double plus = 0.0;
-    double minus = 0.0;
-    x[j] = iX[j] + step;
-    EvalConstraint(x, plus);
-    x[j] = iX[j] - step;
-    EvalConstraint(x, minus);
-    x[j] = iX[j];
-    oGradient[j] = (plus - minus) / (2.0 * step);
-  }
+  KORCentralDifferences(
+    _dimension, 1, iX, [this](const double* iAt, double* oValue) { EvalConstraint(iAt, *oValue); },
+    [oGradient](long, long iColumn, double iValue) { oGradient[iColumn] = iValue; });
 }
 
 void KORMathImplicitSystem::SetEndPoints(const KORMathSetOfPointsND& iEndPoints)
