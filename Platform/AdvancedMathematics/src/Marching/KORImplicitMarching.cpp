@@ -179,11 +179,9 @@ const KORMathMxNFullMatrix* KORImplicitMarching::JacobianAt(const double* iX)
   if (const KORMathMxNFullMatrix* cached = _model.JacobianAt(iX))
     return cached;
   _system.Eval(iX, _f.data(), &_jacobian);
-  const double* coefficients = _jacobian.GetCoefs();
-  for (long k = 0; k < (_n - 1) * _n; ++k)
-    if (!std::isfinite(coefficients[k]))
-      return nullptr;
-  return &_jacobian;
+  const bool finite = KORSquareSolverTools::AllFinite(_n - 1, _f.data()) &&
+                      KORSquareSolverTools::AllFinite((_n - 1) * _n, _jacobian.GetCoefs());
+  return finite ? &_jacobian : nullptr;
 }
 
 bool KORImplicitMarching::HasVanishingRow(const double* iX, const KORMathMxNFullMatrix& iJacobian)
@@ -307,13 +305,15 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
   }
   bool reversed = false;
   const double minStep = iOptions.minStep * (1.0 - 1e-9);
+  // The last step refused: a step hook that does not shrink after a refusal ends the march.
+  double refused = HUGE_VAL;
   for (;;)
   {
     const long count = ioTrack.GetNumberOfPoints();
     if (count >= kMaxPoints)
       return 4;
     const double step = _system.EvalStep(x, t);
-    if (!(step >= minStep))
+    if (!(step >= minStep) || step >= refused)
       return count == 1 ? 128 : 4;
     bool accepted = Correct(x, t, step, y);
     double turn = 0.0;
@@ -340,9 +340,11 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
     {
       if (step <= iOptions.minStep)
         return count == 1 ? 128 : 4;
+      refused = step;
       _system._step = std::max(iOptions.minStep, 0.5 * step);
       continue;
     }
+    refused = HUGE_VAL;
 
     if (sign != 0 && ySign != sign && iOptions.stopAtSingular)
     {
@@ -360,6 +362,7 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
       {
         if (!ConstraintCrossing(x, constraintValue, y, value, _point.data()) && step > iOptions.minStep)
         {
+          refused = step;
           _system._step = std::max(iOptions.minStep, 0.5 * step);
           continue;
         }
@@ -392,6 +395,7 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
       }
       if (step > iOptions.minStep)
       {
+        refused = step;
         _system._step = std::max(iOptions.minStep, 0.5 * step);
         continue;
       }

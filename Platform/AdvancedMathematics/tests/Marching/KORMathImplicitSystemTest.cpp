@@ -5,6 +5,7 @@
 #include "KORMathAttrString.h"
 #include "KORMathConstants.h"
 #include "KORMathImplicitSystem.h"
+#include "KORMathInputError.h"
 #include "KORMathIntervalND.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
@@ -434,5 +435,45 @@ TEST(KORMathImplicitSystemTest, AStartOnAFaceTurnsInwardsUnlessNotInverse)
   const KORMathAttrList options(notInverse);
   EXPECT_EQ(system.Solve(box, start, outwards, track, &options), 1);
   EXPECT_EQ(track.GetNumberOfPoints(), 1);
+}
+} // namespace
+
+namespace
+{
+// The circle marched with a fixed step of its own; undefined outside the unit ball.
+class FixedStepCircle : public KORTestSpherePlane
+{
+public:
+  FixedStepCircle()
+    : KORTestSpherePlane(1.0, 0.0)
+  {
+  }
+  double EvalStep(const double*, const double*) override
+  {
+    ++calls;
+    return 0.05;
+  }
+  using KORTestSpherePlane::Eval;
+  void Eval(const double* x, double* f) const override
+  {
+    KORTestSpherePlane::Eval(x, f);
+    if (x[0] * x[0] + x[1] * x[1] + x[2] * x[2] > 4.0)
+      f[0] = std::nan("");
+  }
+  long calls = 0;
+};
+
+TEST(KORMathImplicitSystemTest, MarchesWithTheStepOfTheHookAndRaisesOnValuesThatAreNotFinite)
+{
+  FixedStepCircle system;
+  const double start[] = {1.0, 0.0, 0.0};
+  const double tangent[] = {0.0, 1.0, 0.0};
+  KORMathSetOfPointsNDWithVectors track(3);
+  ASSERT_EQ(system.Solve(Cube(2.0), start, tangent, track), 2);
+  EXPECT_GE(system.calls, track.GetNumberOfPoints() - 2);
+  for (long k = 1; k + 1 < track.GetNumberOfPoints(); ++k)
+    EXPECT_NEAR(Distance(3, track.GetPoint(k - 1), track.GetPoint(k)), 0.05, 1e-3) << k;
+  const double far[] = {3.0, 0.0, 0.0};
+  EXPECT_THROW(system.Solve(Cube(4.0), far, tangent, track), KORMathInputError);
 }
 } // namespace
