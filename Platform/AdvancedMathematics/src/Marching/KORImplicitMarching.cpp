@@ -50,7 +50,7 @@ void KORImplicitAugmentedModel::Eval(const double* iX, double* oF, double* oJaco
       _system.EvalConstraint(iX, oF[m]);
     return;
   }
-  oF[m] = _constant + Dot(n, _normal.data(), iX);
+  oF[m] = _constant + DotND(n, _normal.data(), iX);
   if (last)
     std::copy(_normal.begin(), _normal.end(), last);
 }
@@ -205,7 +205,7 @@ bool KORImplicitMarching::OrientedTangent(const double* iX, const double* iRefer
   const double volume = jacobian ? NullVector(*jacobian, _g.data()) : 0.0;
   if (volume <= kSingularVolume)
     return false;
-  const double sign = iReference && Dot(_n, _g.data(), iReference) < 0.0 ? -1.0 : 1.0;
+  const double sign = iReference && DotND(_n, _g.data(), iReference) < 0.0 ? -1.0 : 1.0;
   for (long j = 0; j < _n; ++j)
     oTangent[j] = sign * _g[j] / volume;
   return true;
@@ -216,7 +216,7 @@ int KORImplicitMarching::Orientation(const double* iX, const double* iTangent)
   const KORMathMxNFullMatrix* jacobian = JacobianAt(iX);
   if (!jacobian || NullVector(*jacobian, _g.data()) <= kSingularVolume)
     return 0;
-  return Dot(_n, _g.data(), iTangent) < 0.0 ? -1 : 1;
+  return DotND(_n, _g.data(), iTangent) < 0.0 ? -1 : 1;
 }
 
 bool KORImplicitMarching::Correct(const double* iFrom, const double* iTangent, double iStep, double* oPoint)
@@ -225,7 +225,7 @@ bool KORImplicitMarching::Correct(const double* iFrom, const double* iTangent, d
   for (long j = 0; j < n; ++j)
     oPoint[j] = iFrom[j] + iStep * iTangent[j];
   std::copy(oPoint, oPoint + n, _predicted.begin());
-  _model.SetHyperPlane(iTangent, -Dot(n, iTangent, oPoint));
+  _model.SetHyperPlane(iTangent, -DotND(n, iTangent, oPoint));
   // Plain Newton steps: near a regular point the hyperplane across the tangent cuts the curve
   // transversally; where they do not converge at once the step is shortened instead.
   for (long iteration = 0;; ++iteration)
@@ -324,14 +324,14 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
       const double volume = NullVector(*jacobian, _g.data());
       if (volume > kSingularVolume)
       {
-        const double orientation = Dot(n, _g.data(), t) < 0.0 ? -1.0 : 1.0;
+        const double orientation = DotND(n, _g.data(), t) < 0.0 ? -1.0 : 1.0;
         for (long j = 0; j < n; ++j)
           tNew[j] = orientation * _g[j] / volume;
         ySign = orientation < 0.0 ? -1 : 1;
       }
       else
         std::copy(t, t + n, tNew);
-      turn = std::acos(std::clamp(Dot(n, t, tNew), -1.0, 1.0));
+      turn = std::acos(std::clamp(DotND(n, t, tNew), -1.0, 1.0));
       accepted = turn <= kMaxTurn && (step <= iOptions.minStep || step * turn / 8.0 <= 2.0 * iOptions.deflection);
     }
     else
@@ -412,7 +412,7 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
       return 16;
     }
     const double* start = _start.data();
-    if (count >= 2 && Dot(n, t, start) > Dot(n, t, x))
+    if (count >= 2 && DotND(n, t, start) > DotND(n, t, x))
     {
       KORProjectPointOnSegmentND(n, start, x, y, _foot.data());
       const double reach = 2.0 * iOptions.deflection + PointTolerance(n, start);
@@ -431,7 +431,7 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
     const double ideal = curvature > 0.0 ? 0.9 * std::sqrt(8.0 * iOptions.deflection / curvature) : iOptions.maxStep;
     _system._step = std::clamp(std::min(ideal, 2.0 * step), iOptions.minStep, iOptions.maxStep);
     if (count + 1 >= 3 && std::sqrt(KORSquareDistanceND(n, start, x)) <= 2.0 * _system._step &&
-        Dot(n, t, start) > Dot(n, t, x) && Dot(n, _startTangent.data(), t) > std::cos(kMaxTurn))
+        DotND(n, t, start) > DotND(n, t, x) && DotND(n, _startTangent.data(), t) > std::cos(kMaxTurn))
     {
       ioTrack.AddPointWithVector(start, _startTangent.data());
       return 2;

@@ -27,7 +27,7 @@ inline constexpr double kVanishingRow = 1e-6;
 inline constexpr double kResidualTolerance = 1e-10;
 inline constexpr double kEqualPoints = 1e-9;
 
-inline double Dot(long iDimension, const double* iA, const double* iB)
+inline double DotND(long iDimension, const double* iA, const double* iB)
 {
   double sum = 0.0;
   for (long j = 0; j < iDimension; ++j)
@@ -38,7 +38,7 @@ inline double Dot(long iDimension, const double* iA, const double* iB)
 // 1e-9 x (1 + |x|): the distance under which two points are one.
 inline double PointTolerance(long iDimension, const double* iX)
 {
-  return kEqualPoints * (1.0 + std::sqrt(Dot(iDimension, iX, iX)));
+  return kEqualPoints * (1.0 + std::sqrt(DotND(iDimension, iX, iX)));
 }
 } // namespace KORMarchingTools
 

@@ -199,7 +199,7 @@ double KORMathCleverInterpol::Quality(const double* iX)
   const double* rows = jacobian.GetCoefs();
   for (long a = 0; a < m; ++a)
     for (long b = 0; b < m; ++b)
-      normal[a * m + b] = Dot(n, rows + a * n, rows + b * n);
+      normal[a * m + b] = DotND(n, rows + a * n, rows + b * n);
   if (!KORSmallDense::SolveSymmetric(m, normal, 0.0, f))
     return HUGE_VAL;
   double distance = 0.0;
@@ -264,14 +264,14 @@ bool KORMathCleverInterpol::ComputeDataAtInsertedPoint(const double* iX0, const 
   for (long j = 0; j < d; ++j)
     oDm[j] = 15.0 / (8.0 * iLength) * (iX1[j] - iX0[j]) - 7.0 / 16.0 * (iD0[j] + iD1[j]) +
              iLength / 32.0 * (iS0[j] - iS1[j]);
-  const double constant = -Dot(n, oDm, oXm);
+  const double constant = -DotND(n, oDm, oXm);
   if (_system->SolveOnHyperPlane(_box, oDm, constant, oXm) != 0)
     return false;
   double* along = _sample.data();
   std::copy(oDm, oDm + n, along);
   if (_system->EvalTangent(oXm, oDm) != 0)
     return false;
-  if (Dot(n, oDm, along) < 0.0)
+  if (DotND(n, oDm, along) < 0.0)
     for (long j = 0; j < n; ++j)
       oDm[j] = -oDm[j];
   ComputeDataAtPoint(oXm, oDm, oSm);

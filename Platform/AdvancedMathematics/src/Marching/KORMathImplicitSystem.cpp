@@ -267,13 +267,13 @@ int KORMathImplicitSystem::FindTangent(const double* iX, const double* iDirectio
     if (EvalSingularTangents(iX, count, tangents.Data()) != 0 || count == 0)
       return 3;
     const double* best = tangents.Data();
-    if (count == 2 && std::fabs(Dot(n, tangents.Data() + n, iDirection)) > std::fabs(Dot(n, best, iDirection)))
+    if (count == 2 && std::fabs(DotND(n, tangents.Data() + n, iDirection)) > std::fabs(DotND(n, best, iDirection)))
       best = tangents.Data() + n;
     std::copy(best, best + n, oTangent);
   }
   else if (answer != 0)
     return answer;
-  if (Dot(n, oTangent, iDirection) < 0.0)
+  if (DotND(n, oTangent, iDirection) < 0.0)
     for (long j = 0; j < n; ++j)
       oTangent[j] = -oTangent[j];
   return 0;

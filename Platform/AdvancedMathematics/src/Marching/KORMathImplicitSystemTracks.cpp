@@ -54,7 +54,7 @@ KORMathDiagnostic KORMathImplicitSystem::Run(const KORMathIntervalND& iBox, cons
   const KORMathDiagnostic end = Solve(iBox, iStart, iTangent, oTrack, options);
   KORMathDiagnostic start = end;
   // A closed track, or one that turned back at once from the boundary, is whole already.
-  const bool turned = Dot(n, oTrack.GetVector(0), iTangent) < 0.0;
+  const bool turned = DotND(n, oTrack.GetVector(0), iTangent) < 0.0;
   if (end != 2 && !turned)
   {
     std::vector<double> backwards(oTrack.GetVector(0), oTrack.GetVector(0) + n);
