@@ -35,7 +35,8 @@ class KORImplicitMarching;
 // the box, isolated or no step possible); 512 the march reached a face of the extended box of
 // KORMathAttrMultipleDomain. Without "KORMathSingularity" the march goes straight through simple
 // bifurcations. Without "KORMathNotInverse" a march whose first step leaves the box at once goes
-// the other way. Evaluations giving no finite value raise KORMathInputError.
+// the other way. Values that are not finite raise KORMathInputError at the start and refuse the step
+// elsewhere.
 //
 // The workspace is kept from call to call (the iterations allocate nothing but the points they
 // append); one thread at a time uses a system.
