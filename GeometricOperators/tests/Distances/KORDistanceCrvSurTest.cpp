@@ -4,9 +4,11 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCylinder.h"
+#include "KOREllipse.h"
 #include "KORSurLimits.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
+#include "KORMathPlane.h"
 #include "KORMathGridOfPoints.h"
 #include "KORNurbsSurface.h"
 #include "KORParameterizationOption.h"
@@ -19,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -168,6 +172,47 @@ TEST(KORDistanceCrvSur, LineAgainstBicubicPatchAndItsLocalMinima)
   EXPECT_GE(count, 1);
   EXPECT_NEAR(smallest, found, 1e-9);
   EXPECT_NEAR(mk2.GetAbsoluteMinDistance(), found, 1e-9);
+}
+
+TEST(KORDistanceCrvSur, EllipseAroundASphereHasTwoMinimaAndStartsKeepTheBest)
+{
+  const KOROperatorTestContainer container;
+  // An ellipse of semi-axes 4 and 2 around a unit sphere moved 0.3 along the minor axis: minima
+  // 2 - 0.3 - 1 and 2 + 0.3 - 1 at the minor axis' ends.
+  const KORMathPlane plane(KORMathPoint(0.0, 0.0, 0.0), KORMathVector(1.0, 0.0, 0.0), KORMathVector(0.0, 1.0, 0.0));
+  KORCurve* ellipse = container.Factory()->CreateEllipse(4.0, 2.0, plane, 0.0, 2.0 * M_PI);
+  KORSphere* sphere = container.Sphere(KORMathPoint(0.0, 0.3, 0.0), 1.0);
+  const CrvSurOperator op(CreateDistance(container.Factory(), ellipse, sphere, KORLocalMinDist));
+  auto& mk2 = static_cast<KORDistanceCrvSurMk2&>(*op);
+  std::vector<double> distances;
+  std::vector<double> starts[3];
+  mk2.BeginningPoint();
+  while (mk2.NextPoint())
+  {
+    distances.push_back(mk2.GetDistance());
+    CheckCrvSurFeet(mk2, ellipse, sphere);
+    starts[0].push_back(mk2.GetCrvParam().GetParam());
+    starts[1].push_back(mk2.GetSurParam().GetParamU());
+    starts[2].push_back(mk2.GetSurParam().GetParamV());
+  }
+  std::sort(distances.begin(), distances.end());
+  ASSERT_EQ(distances.size(), 2u) << "each minimum once";
+  EXPECT_NEAR(distances[0], 0.7, 1e-9);
+  EXPECT_NEAR(distances[1], 1.3, 1e-9);
+
+  // From the caller's starts the absolute search keeps the nearer answer, whatever their order.
+  mk2.SetDistanceType(KORAbsoluteMinDist);
+  for (int order = 0; order < 2; ++order)
+  {
+    mk2.SetInit(starts[0].data(), starts[1].data(), starts[2].data(), 2);
+    mk2.Run();
+    mk2.BeginningPoint();
+    ASSERT_TRUE(mk2.NextPoint());
+    EXPECT_NEAR(mk2.GetDistance(), 0.7, 1e-9) << order;
+    EXPECT_FALSE(mk2.NextPoint());
+    for (std::vector<double>& values : starts)
+      std::swap(values[0], values[1]);
+  }
 }
 
 TEST(KORDistanceCrvSur, CurvesAgainstAPlane)

@@ -45,7 +45,7 @@ TEST(KORDistanceSurSur, SpheresAreTheirCentresApartLessTheRadii)
   };
   const KORMathPoint origin(0.0, 0.0, 0.0);
   KORSphere* unit = container.Sphere(origin, 1.0);
-  for (const Case& c : {Case{{5.0, 1.0, 0.5}, 2.0}, Case{{-1.0, 4.0, -3.0}, 0.5}, Case{{0.3, 6.0, -0.2}, 3.0}})
+  for (const Case& c : {Case{{5.0, 1.0, 0.5}, 2.0}, Case{{-1.0, 4.0, -3.0}, 0.5}, Case{{0.3, 6.0, -0.2}, 3.0}, Case{{0.3, -0.2, 6.0}, 3.0}})
   {
     KORSphere* other = container.Sphere(c.centre, c.radius);
     const double expected = c.centre.DistanceTo(origin) - 1.0 - c.radius;
