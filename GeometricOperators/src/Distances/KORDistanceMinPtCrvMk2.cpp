@@ -17,6 +17,7 @@
 #include "KORMathPolynomX.h"
 #include "KORSurface.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -253,15 +254,25 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
 {
   const long firstArc = iStart.GetArcNumber();
   const long lastArc = iEnd.GetArcNumber();
-  const KOREquationUse<KORCurve> use(_curve);
-  KOREquationDistancePtCrv function(_point, nullptr, nullptr, nullptr);
+  // Nearest boxes first: the first minimisations lower the distance that the others' boxes must beat.
+  _arcOrder.clear();
   KORMathBox box;
-  KORCrvLimits limits;
   for (long arc = firstArc; arc <= lastArc; ++arc)
   {
     _curve->GetInternalMaxBoundingBox(arc, box);
-    if (box.SquareDistanceTo(_point) > _sqrDistance)
-      continue;
+    const double boxDistance = box.SquareDistanceTo(_point);
+    if (boxDistance <= _sqrDistance)
+      _arcOrder.emplace_back(boxDistance, arc);
+  }
+  std::sort(_arcOrder.begin(), _arcOrder.end());
+
+  const KOREquationUse<KORCurve> use(_curve);
+  KOREquationDistancePtCrv function(_point, nullptr, nullptr, nullptr);
+  KORCrvLimits limits;
+  for (const auto& [boxDistance, arc] : _arcOrder)
+  {
+    if (boxDistance > _sqrDistance)
+      break;
     _curve->GetInternalMaxLimits(arc, limits);
     const double low = arc == firstArc ? iStart.GetLocalParam() : limits.GetLowLocalParam();
     const double high = arc == lastArc ? iEnd.GetLocalParam() : limits.GetHighLocalParam();

@@ -10,6 +10,7 @@
 #include "KORMathSetOfPointsND.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class KORCurve;
@@ -80,6 +81,8 @@ private:
   KORMathAttrString _discretization;
   KORMathAttrList _options;
   KORMathSetOfPointsND _minima;
+  // The arcs to search with the squared distance to their box, kept between runs.
+  std::vector<std::pair<double, long>> _arcOrder;
 };
 
 #endif

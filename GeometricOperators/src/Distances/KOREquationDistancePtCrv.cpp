@@ -21,6 +21,11 @@ int KOREquationDistancePtCrv::IsAKindOf(const char* iClassName) const
 
 int KOREquationDistancePtCrv::IsOption(long iMask) const
 {
+  // The interval forms are kept for callers that bound the function themselves; the minimisers are
+  // not offered them, since splitting on these loose enclosures costs far more than sampling a
+  // distance of low degree per arc.
+  if (iMask & 0x70)
+    return 0;
   return KORDistanceServes(_curve, KORDistanceWidenedOptions(iMask));
 }
 
