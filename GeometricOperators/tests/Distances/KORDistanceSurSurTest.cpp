@@ -74,6 +74,21 @@ TEST(KORDistanceSurSur, SpheresAreTheirCentresApartLessTheRadii)
   }
 }
 
+TEST(KORDistanceSurSur, FarthestPointsOfTwoSpheres)
+{
+  const KOROperatorTestContainer container;
+  const KORMathPoint centre(4.0, 1.0, 0.5);
+  KORSphere* a = container.Sphere(KORMathPoint(0.0, 0.0, 0.0), 1.0);
+  KORSphere* b = container.Sphere(centre, 2.0);
+  const SurSurOperator op(CreateDistance(container.Factory(), a, b, KORAbsoluteMaxDist));
+  op->BeginningPoint();
+  ASSERT_TRUE(op->NextPoint());
+  EXPECT_NEAR(op->GetDistance(), centre.DistanceTo(KORMathPoint(0.0, 0.0, 0.0)) + 3.0, 1e-8);
+  EXPECT_NEAR(SurSurPointOf(op->GetCartesianPoint(a)).DistanceTo(SurSurPointOf(op->GetCartesianPoint(b))),
+              op->GetDistance(), 1e-9);
+  EXPECT_FALSE(op->NextPoint());
+}
+
 TEST(KORDistanceSurSur, PlanesComeSecond)
 {
   const KOROperatorTestContainer container;
