@@ -68,6 +68,8 @@ void KORDistanceCrvSurMk2::SetSurfaceLimits(const KORSurLimits& iLimits)
 
 void KORDistanceCrvSurMk2::SetCurve(KORCurve* iCurve)
 {
+  if (!iCurve)
+    return;
   _curve = iCurve;
   _curve->GetLimits(_curveLimits);
   _solutions.ResetSmallest();

@@ -179,6 +179,8 @@ void KORDistanceMinPtCrvMk2::TakeCurvePoint(const KORCrvParam& iParam, const KOR
 // An arc with empty limits cannot hold the search's ends: they move onto the neighbouring arcs.
 void KORDistanceMinPtCrvMk2::CorrectEmptyEndArcs(KORCrvParam& ioStart, KORCrvParam& ioEnd) const
 {
+  if (ioStart.GetArcNumber() >= ioEnd.GetArcNumber())
+    return;
   KORCrvLimits limits;
   _curve->GetInternalMaxLimits(ioStart.GetArcNumber(), limits);
   if (limits.IsEmpty())
@@ -187,7 +189,7 @@ void KORDistanceMinPtCrvMk2::CorrectEmptyEndArcs(KORCrvParam& ioStart, KORCrvPar
     limits.GetLow(ioStart);
   }
   _curve->GetInternalMaxLimits(ioEnd.GetArcNumber(), limits);
-  if (limits.IsEmpty())
+  if (limits.IsEmpty() && ioEnd.GetArcNumber() > ioStart.GetArcNumber())
   {
     _curve->GetInternalMaxLimits(ioEnd.GetArcNumber() - 1, limits);
     limits.GetHigh(ioEnd);

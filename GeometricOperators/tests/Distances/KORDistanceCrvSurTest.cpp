@@ -9,6 +9,8 @@
 #include "KORKnotVector.h"
 #include "KORLine.h"
 #include "KORMathPlane.h"
+#include "KORMathSetOfPoints.h"
+#include "KORNurbsCurve.h"
 #include "KORMathGridOfPoints.h"
 #include "KORNurbsSurface.h"
 #include "KORParameterizationOption.h"
@@ -242,6 +244,46 @@ TEST(KORDistanceCrvSur, CurvesAgainstAPlane)
     EXPECT_NEAR(feet.onSurface.GetX(), feet.onCurve.GetX(), 1e-9) << "the foot lies under the curve point";
     EXPECT_FALSE(mk2.NextPoint()) << c.name;
   }
+}
+
+TEST(KORDistanceCrvSur, WavyCurveAboveAPlaneHasItsTroughsAsLocalMinima)
+{
+  const KOROperatorTestContainer container;
+  KORPlane* plane = container.Plane(KORMathPoint(0.0, 0.0, -2.0), KORMathVector(0.0, 0.0, 1.0));
+  // A cubic B-spline of 9 arcs whose height waves: its troughs are the local minima of the distance.
+  std::vector<KORMathPoint> poles;
+  for (long i = 0; i < 12; ++i)
+    poles.emplace_back(static_cast<double>(i), 0.3 * i, std::cos(1.7 * i));
+  const KORKnotVector knots(3, 0, 9, 0.0, 1.0);
+  KORCurve* wave = container.Factory()->CreateNurbsCurve(knots, 0, KORMathSetOfPoints(12, poles.data()), nullptr,
+                                                         KORParameterizationAsGiven);
+  // The interior troughs of a dense sampling of the height.
+  std::vector<double> troughs;
+  constexpr int samples = 9000;
+  std::vector<double> heights;
+  KORCrvLimits waveLimits;
+  wave->GetLimits(waveLimits);
+  for (int i = 0; i <= samples; ++i)
+    heights.push_back(CrvSurPoint(wave, KORCrvParam(i / static_cast<double>(samples), waveLimits)).GetZ());
+  for (int i = 1; i < samples; ++i)
+    if (heights[i] < heights[i - 1] && heights[i] <= heights[i + 1])
+      troughs.push_back(heights[i] + 2.0);
+
+  const CrvSurOperator op(CreateDistance(container.Factory(), wave, plane, KORLocalMinDist));
+  auto& mk2 = static_cast<KORDistanceCrvSurMk2&>(*op);
+  std::vector<double> found;
+  mk2.BeginningPoint();
+  while (mk2.NextPoint())
+  {
+    found.push_back(mk2.GetDistance());
+    CheckCrvSurFeet(mk2, wave, plane);
+  }
+  std::sort(found.begin(), found.end());
+  std::sort(troughs.begin(), troughs.end());
+  ASSERT_EQ(found.size(), troughs.size());
+  for (std::size_t i = 0; i < found.size(); ++i)
+    EXPECT_NEAR(found[i], troughs[i], 1e-6);
+  EXPECT_NEAR(mk2.GetAbsoluteMinDistance(), troughs.front(), 1e-6);
 }
 
 TEST(KORDistanceCrvSur, GettersOutsideTheSolutionsAndDeprecatedTypes)
