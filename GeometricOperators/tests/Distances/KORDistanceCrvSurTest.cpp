@@ -174,6 +174,20 @@ TEST(KORDistanceCrvSur, LineAgainstBicubicPatchAndItsLocalMinima)
   EXPECT_GE(count, 1);
   EXPECT_NEAR(smallest, found, 1e-9);
   EXPECT_NEAR(mk2.GetAbsoluteMinDistance(), found, 1e-9);
+
+  // Below the least distance nothing is wanted: no solution, and the smallest distance is infinite. A
+  // type outside the four leaves the search as it was.
+  mk2.SetDistanceType(static_cast<KORDistanceType>(7));
+  mk2.SetMaximumValue(0.5 * found);
+  mk2.Run();
+  mk2.BeginningPoint();
+  EXPECT_FALSE(mk2.NextPoint());
+  EXPECT_NEAR(mk2.GetAbsoluteMinDistance(), std::sqrt(KORMathInfinite), 1.0);
+  mk2.SetMaximumValue(2.0 * found);
+  mk2.Run();
+  mk2.BeginningPoint();
+  ASSERT_TRUE(mk2.NextPoint());
+  EXPECT_NEAR(mk2.GetAbsoluteMinDistance(), found, 1e-9);
 }
 
 TEST(KORDistanceCrvSur, EllipseAroundASphereHasTwoMinimaAndStartsKeepTheBest)
