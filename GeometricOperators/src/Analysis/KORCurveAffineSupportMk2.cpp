@@ -91,11 +91,10 @@ bool KORCurveAffineSupportMk2::RunShortcut()
   if (_curves.size() != 1)
     return false;
   const KORCurve* curve = _curves.front();
-  if (const KORPCurve* pcurve = KORAsPCurve(curve))
+  const KORPCurve* pcurve = KORAsPCurve(curve);
+  const KORSurface* surface = pcurve ? pcurve->GetSurface() : nullptr;
+  if (surface && surface->IsATypeOf(KORSurfaceTypeCode::Plane))
   {
-    const KORSurface* surface = pcurve->GetSurface();
-    if (!surface || !surface->IsATypeOf(KORSurfaceTypeCode::Plane))
-      return false;
     KORMathPlane plane;
     dynamic_cast<const KORPlane*>(surface)->GetAxis(plane);
     _origin = plane.GetOrigin();

@@ -1,7 +1,10 @@
 #include "KORCreateConfusion.h"
 
 #include "Analysis/KORCurveAffineSupportMk2.h"
+#include "Confusions/KORConfusionCrvCrvMk2.h"
 #include "Confusions/KORConfusionPtOnCrvPtOnCrvMk2.h"
+#include "EdgeCurves/KOREdgeCurveComputationMk2.h"
+#include "Frame/KORCurveKinds.h"
 #include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
 #include "Frame/KORConfusionBuilders.h"
 #include "Frame/KOROperatorCreation.h"
@@ -55,14 +58,32 @@ KORConfusionCrvCrv* CreateConfusion(KORGeoFactory* iFactory, KORPointOnCurve* iS
                                     KORPointOnCurve* iStart2, KORPointOnCurve* iEnd2, double& iTolerance,
                                     KORSkillValue iSkill)
 {
-  KORFailingCreation("KORConfusionCrvCrv");
+  KORCheckInput(iFactory, "KORConfusionCrvCrv", "KORGeoFactory");
+  for (const KORPointOnCurve* point : {iStart1, iEnd1, iStart2, iEnd2})
+    KORCheckInput(point, "KORConfusionCrvCrv", "KORPointOnCurve");
+  return KORRunAndReturn<KORConfusionCrvCrv>(
+    KORNewOperator<KORConfusionCrvCrvMk2>(iFactory, iStart1, iEnd1, iStart2, iEnd2, iTolerance), iSkill,
+    "KORConfusionCrvCrv");
 }
 
 KORConfusionCrvCrv* CreateConfusion(KORGeoFactory* iFactory, KORPointOnEdgeCurve* iStart1, KORPointOnEdgeCurve* iEnd1,
                                     KORCurve* iCurve1, KORPointOnEdgeCurve* iStart2, KORPointOnEdgeCurve* iEnd2,
                                     KORCurve* iCurve2, double& iTolerance, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORConfusionCrvCrv");
+  CheckEdgePoints({iStart1, iEnd1, iStart2, iEnd2}, "KORConfusionCrvCrv");
+  KORCheckInput(iCurve1, "KORConfusionCrvCrv", "KORCurve");
+  KORCheckInput(iCurve2, "KORConfusionCrvCrv", "KORCurve");
+  KORCheckInput(iFactory, "KORConfusionCrvCrv", "KORGeoFactory");
+  KORCrvParam params[4];
+  iStart1->GetParamOn(iCurve1, params[0]);
+  iEnd1->GetParamOn(iCurve1, params[1]);
+  iStart2->GetParamOn(iCurve2, params[2]);
+  iEnd2->GetParamOn(iCurve2, params[3]);
+  return KORRunAndReturn<KORConfusionCrvCrv>(
+    KORNewOperator<KORConfusionCrvCrvMk2>(iFactory, iCurve1, iCurve2, iTolerance, params[0], params[1], params[2],
+                                          params[3], KORAsEdgeCurve(iStart1->GetCurve()),
+                                          KORAsEdgeCurve(iStart2->GetCurve())),
+    iSkill, "KORConfusionCrvCrv");
 }
 
 KORConfusionPtOnCrvPtOnCrv* KORNewConfusionPtOnCrvPtOnCrv(const KORCrvParam& iParam1, const KORCrvParam& iParam2,
@@ -137,5 +158,9 @@ KORCurveAffineSupport* CreateCurveAffineSupport(KORGeoFactory* iFactory, KORCurv
 KOREdgeCurveComputation* CreateEdgeCurveComputation(KORGeoFactory* iFactory, KORCurve* iCurve1, KORCurve* iCurve2,
                                                     KORSkillValue iSkill)
 {
-  KORFailingCreation("KOREdgeCurveComputation");
+  KORCheckInput(iFactory, "KOREdgeCurveComputation", "KORGeoFactory");
+  KORCheckInput(iCurve1, "KOREdgeCurveComputation", "KORCurve");
+  KORCheckInput(iCurve2, "KOREdgeCurveComputation", "KORCurve");
+  return KORRunAndReturn<KOREdgeCurveComputation>(
+    KORNewOperator<KOREdgeCurveComputationMk2>(iFactory, iCurve1, iCurve2), iSkill, "KOREdgeCurveComputation");
 }

@@ -16,6 +16,7 @@
 #include "KORSurface.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "Support/KORTestCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,6 @@
 
 namespace
 {
-// A non-rational NURBS curve of the given degree through its poles, on [0, arcs].
-KORCurve* NurbsThrough(KORGeoFactory* iFactory, long iDegree, const std::vector<KORMathPoint>& iPoles)
-{
-  const long arcs = static_cast<long>(iPoles.size()) - iDegree;
-  const KORKnotVector vector(iDegree, 0, arcs, 0.0, 1.0);
-  return iFactory->CreateNurbsCurve(vector, 0, KORMathSetOfPoints(static_cast<long>(iPoles.size()), iPoles.data()),
-                                    nullptr, KORParameterizationAsGiven);
-}
-
 KORCurve* Helix(KORGeoFactory* iFactory)
 {
   return iFactory->CreateHelix(KORMathLine(KORMathPoint(0., 0., 0.), KORMathVector(0., 0., 1.)),
@@ -108,9 +100,9 @@ TEST(KORCurveAffineSupport, SmallestSupportWithinTheTolerance)
   KORSurface* plane = container.Plane(KORMathPoint(0., 0., 1.), KORMathVector(0., 0., 1.));
   auto line = [&](KORMathPoint a, KORMathPoint b) { return static_cast<KORCurve*>(factory->CreateLine(a, b)); };
   KORCurve* straightNurbs =
-    NurbsThrough(factory, 3, {{0., 0., 0.}, {1., 1., 1.}, {2.5, 2.5, 2.5}, {3., 3., 3.}, {4., 4., 4.}});
+    KORTestNurbsThrough(factory, 3, {{0., 0., 0.}, {1., 1., 1.}, {2.5, 2.5, 2.5}, {3., 3., 3.}, {4., 4., 4.}});
   // Planar but for a bump of 1e-10 in z at its middle pole.
-  KORCurve* bumped = NurbsThrough(factory, 2, {{0., 0., 0.}, {1., 2., 0.}, {2., 0., 1e-10}, {3., 2., 0.}, {4., 0., 0.}});
+  KORCurve* bumped = KORTestNurbsThrough(factory, 2, {{0., 0., 0.}, {1., 2., 0.}, {2., 0., 1e-10}, {3., 2., 0.}, {4., 0., 0.}});
   const std::vector<SupportCase> cases = {
     {"a line", {line({0., 0., 0.}, {1., 2., 3.})}, 0., KORCurveAffineSupport::AffineLine, 1},
     {"a circle", {factory->CreateCircle(2.0)}, 0., KORCurveAffineSupport::AffinePlane, 1},
@@ -160,7 +152,7 @@ TEST(KORCurveAffineSupport, LimitsRestrictTheSamples)
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   // Straight on [0, 1] (its first three poles are collinear and the arc uses only them), bent after.
-  KORCurve* bent = NurbsThrough(factory, 2, {{0., 0., 0.}, {1., 0., 0.}, {2., 0., 0.}, {3., 1., 0.}, {3., 2., 1.}});
+  KORCurve* bent = KORTestNurbsThrough(factory, 2, {{0., 0., 0.}, {1., 0., 0.}, {2., 0., 0.}, {3., 1., 0.}, {3., 2., 1.}});
   KORCurveAffineSupport* support = CreateCurveAffineSupport(factory, bent);
   EXPECT_EQ(support->GetAffineSpace(), KORCurveAffineSupport::AffineNone);
   support->SetLimits(bent, KORCrvLimits(0.0, 1.0, bent->GetParamReference()));

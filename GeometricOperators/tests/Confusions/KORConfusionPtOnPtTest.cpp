@@ -10,11 +10,13 @@
 #include "KORPointOnSurface.h"
 #include "KORSphere.h"
 #include "KORSurLimits.h"
+#include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -147,4 +149,39 @@ TEST(KORConfusionPtOnPt, CreationFunctionsRunInBasicMode)
   onSurface->Run();
   EXPECT_EQ(onSurface->GetConfusion(), 1);
   Remove(onSurface);
+}
+
+TEST(KORConfusionPtOnPt, CreationFunctionsRefuseMissingInputs)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* circle = factory->CreateCircle(1.0);
+  KORPointOnCurve* point = factory->CreatePointOnCurve(circle->CreateParam(0.3), circle);
+  const KORSurParam uv;
+  double tolerance = 1e-3;
+  const auto input = [](const char* iOperator, const char* iType) {
+    return KORRaised{"KORGeoOpeInputError", 0x2000b, {iOperator, iType}};
+  };
+  struct Case
+  {
+    const char* name;
+    std::function<void()> call;
+    KORRaised raised;
+  } cases[] = {
+    {"arcs without a start", [&] { CreateConfusion(factory, nullptr, point, point, point, tolerance); },
+     input("KORConfusionCrvCrv", "KORPointOnCurve")},
+    {"arcs without a factory", [&] { CreateConfusion(nullptr, point, point, point, point, tolerance); },
+     input("KORConfusionCrvCrv", "KORGeoFactory")},
+    {"surface parameters without a surface", [&] { CreateConfusion(factory, uv, uv, nullptr, tolerance); },
+     input("KORConfusionPtOnSurPtOnSur", "KORSurface")},
+    {"affine support without a curve", [&] { CreateCurveAffineSupport(factory, static_cast<KORCurve*>(nullptr)); },
+     input("KORCurveAffineSupport", "KORCurve")},
+    {"edge curve without a second curve", [&] { CreateEdgeCurveComputation(factory, circle, nullptr); },
+     input("KOREdgeCurveComputation", "KORCurve")},
+  };
+  for (const Case& item : cases)
+  {
+    SCOPED_TRACE(item.name);
+    EXPECT_EQ(KORRaisedBy(item.call), item.raised);
+  }
 }
