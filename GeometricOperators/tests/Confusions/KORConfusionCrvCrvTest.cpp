@@ -176,6 +176,59 @@ TEST(KORConfusionCrvCrv, MarchPairsCurvesOfDifferentSpeeds)
   }
 }
 
+// A mapping that is linear over the first half of the arcs keeps no pair inside that half: the march's
+// pairs there lie on the chord of their neighbours. Where the speeds differ the pairs stay.
+TEST(KORConfusionCrvCrv, PairsOfALinearStretchAreThinned)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* axis = KORTestNurbsThrough(factory, 1, {{0., 0., 0.}, {10., 0., 0.}});
+  // On the axis too, at x = 2.5 t over its first two arcs (poles at the Greville abscissae), faster after.
+  KORCurve* uneven = KORTestNurbsThrough(factory, 2, {{0., 0., 0.}, {1.25, 0., 0.}, {3.75, 0., 0.}, {6.25, 0., 0.},
+                                                      {9.5, 0., 0.}, {10., 0., 0.}});
+  const Outcome outcome = Confuse(factory, axis, uneven, Start(uneven), End(uneven), 1e-3);
+  EXPECT_EQ(outcome.confused, 1);
+  long inFirstHalf = 0;
+  long inSecondHalf = 0;
+  for (const auto& [t1, t2] : outcome.mapping)
+  {
+    EXPECT_LT(std::fabs(uneven->EvalPoint(uneven->CreateParam(t2)).GetX() - 10. * t1), 1e-3);
+    if (t1 > 0. && t1 < 0.5 - 1e-9)
+      ++inFirstHalf;
+    else if (t1 > 0.5 + 1e-9 && t1 < 1.)
+      ++inSecondHalf;
+  }
+  EXPECT_LE(inFirstHalf, 1);
+  EXPECT_GE(inSecondHalf, 3);
+}
+
+// With the mid-point check, arcs whose middles part are refused before any march; without it they are
+// marched, and the march's pairs replace what the mapping held.
+TEST(KORConfusionCrvCrv, MidPointCheckSparesTheMarch)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* axis = KORTestNurbsThrough(factory, 1, {{0., 0., 0.}, {10., 0., 0.}});
+  // Along the axis up to x = 3, then turning away.
+  KORCurve* turning = KORTestNurbsThrough(factory, 2, {{0., 0., 0.}, {2., 0., 0.}, {4., 0., 0.}, {4., 3., 0.}, {4., 6., 0.}});
+  for (const bool check : {true, false})
+  {
+    SCOPED_TRACE(check);
+    KORConfusionCrvCrvMk2 confusion(factory, axis, turning, 1e-3, axis->GetStartLimit(), axis->GetEndLimit(),
+                                    turning->GetStartLimit(), turning->GetEndLimit());
+    if (!check)
+      confusion.SetNoMidPointCheck();
+    KORMathSetOfPointsND mapping(2);
+    const double sentinel[2] = {-7., -7.};
+    mapping.AddPoint(sentinel);
+    confusion.FillParamMapping(&mapping);
+    confusion.Run();
+    EXPECT_EQ(confusion.GetConfusion(), 0);
+    ASSERT_GE(mapping.GetNumberOfPoints(), 1);
+    EXPECT_EQ(mapping.GetPoint(0)[0], check ? -7. : 0.);
+  }
+}
+
 // Straight arcs are settled by their ends: the mapping pairs the starts and the end of the shorter arc
 // with the point as far along the longer one; arcs shorter than the resolution are not matched.
 TEST(KORConfusionCrvCrv, StraightArcsByTheirEnds)
