@@ -139,9 +139,13 @@ TEST(KORCurveAffineSupport, SmallestSupportWithinTheTolerance)
       {
         const KORMathPoint p = curve->EvalPoint(KORCrvParam(0.1 * k, curve->GetLimits()));
         if (item.space == KORCurveAffineSupport::AffinePlane)
+        {
           EXPECT_LE(std::fabs((p - supportPlane.GetOrigin()) * supportPlane.GetNormal()), distance + 1e-12);
+        }
         if (item.space == KORCurveAffineSupport::AffineLine)
+        {
           EXPECT_LE(((p - supportLine.GetOrigin()) ^ supportLine.GetDirection()).Norm(), distance + 1e-12);
+        }
       }
     Remove(support);
   }

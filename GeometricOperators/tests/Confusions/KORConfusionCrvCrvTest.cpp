@@ -126,7 +126,9 @@ TEST(KORConfusionCrvCrv, ReparametrisedCopiesAreConfusedWithTheKnownMapping)
     const Outcome outcome = Confuse(factory, curve, moved, Start(moved), End(moved), tolerance);
     EXPECT_EQ(outcome.confused, shift < 1.0 ? 1 : 0);
     if (outcome.confused)
+    {
       EXPECT_NEAR(outcome.maxDistance, shift * tolerance, 1e-12);
+    }
   }
 }
 

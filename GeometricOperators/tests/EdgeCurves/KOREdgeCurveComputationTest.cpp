@@ -60,7 +60,9 @@ TEST(KOREdgeCurveComputation, TriesGrowingTolerancesAndBothPairings)
     const KOREdgeCurve* edge = computation->GetEdgeCurve();
     EXPECT_EQ(edge != nullptr, item.gap > 0.);
     if (edge)
+    {
       EXPECT_DOUBLE_EQ(edge->GetMaxGap(), item.gap);
+    }
     Remove(computation);
   }
 }
