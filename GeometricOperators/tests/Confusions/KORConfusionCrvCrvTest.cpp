@@ -150,7 +150,7 @@ TEST(KORConfusionCrvCrv, MarchPairsCurvesOfDifferentSpeeds)
     SCOPED_TRACE(reversed);
     KORCurve* nurbs = RationalArc(factory, radius);
     if (reversed)
-      nurbs = KORTestCopyOf(factory, nurbs, [](KORMathNurbsMultiForm& f) { f.Invert(); });
+      nurbs = KORTestReversedCopy(factory, nurbs);
     const double s2 = reversed ? End(nurbs) : Start(nurbs);
     const double e2 = reversed ? Start(nurbs) : End(nurbs);
     const KORMathPoint eighth = nurbs->EvalPoint(nurbs->CreateParam(0.875 * s2 + 0.125 * e2));
@@ -331,7 +331,7 @@ TEST(KORConfusionCrvCrv, CreationFromPointsChecksTheirCurves)
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   KORCurve* curve = KORTestWindingCurve(factory);
-  KORCurve* copy = KORTestCopyOf(factory, curve, [](KORMathNurbsMultiForm& f) { f.Invert(); });
+  KORCurve* copy = KORTestReversedCopy(factory, curve);
   KORPointOnCurve* start1 = factory->CreatePointOnCurve(curve->GetStartLimit(), curve);
   KORPointOnCurve* end1 = factory->CreatePointOnCurve(curve->GetEndLimit(), curve);
   KORPointOnCurve* start2 = factory->CreatePointOnCurve(copy->GetEndLimit(), copy);
@@ -437,7 +437,7 @@ TEST(KORConfusionPropagationCrvCrv, PointsOnAnEdgeCurveComeBackAndTheMappingIsCa
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   KORCurve* curve = KORTestWindingCurve(factory);
-  KORCurve* reversed = KORTestCopyOf(factory, curve, [](KORMathNurbsMultiForm& f) { f.Invert(); });
+  KORCurve* reversed = KORTestReversedCopy(factory, curve);
   KOREdgeCurve* edge = KORTestMergedEdgeCurve(factory, curve, reversed);
   ASSERT_NE(edge, nullptr);
   KORPointOnEdgeCurve* start = factory->CreatePointOnEdgeCurve(curve, curve->CreateParam(0.5), edge);

@@ -29,7 +29,7 @@ TEST(KOREdgeCurveComputation, TriesGrowingTolerancesAndBothPairings)
   KORGeoFactory* factory = container.Factory();
   const double res = container.Resolution();
   KORCurve* curve = KORTestWindingCurve(factory);
-  KORCurve* reversed = KORTestCopyOf(factory, curve, [](KORMathNurbsMultiForm& f) { f.Invert(); });
+  KORCurve* reversed = KORTestReversedCopy(factory, curve);
   struct Case
   {
     const char* name;
@@ -73,7 +73,7 @@ TEST(KOREdgeCurveComputation, EdgeCurveSurvivesSaveAndLoad)
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   KORCurve* curve = KORTestWindingCurve(factory);
-  KORCurve* reversed = KORTestCopyOf(factory, curve, [](KORMathNurbsMultiForm& f) { f.Invert(); });
+  KORCurve* reversed = KORTestReversedCopy(factory, curve);
   KOREdgeCurve* edge = KORTestMergedEdgeCurve(factory, curve, reversed);
   ASSERT_NE(edge, nullptr);
   KORReloadedContainer reloaded(factory);

@@ -43,6 +43,12 @@ inline KORCurve* KORTestCopyOf(KORGeoFactory* iFactory, const KORCurve* iCurve,
   return form.ConvertToNurbsCurve(iFactory);
 }
 
+// The copy that runs the other way.
+inline KORCurve* KORTestReversedCopy(KORGeoFactory* iFactory, const KORCurve* iCurve)
+{
+  return KORTestCopyOf(iFactory, iCurve, [](KORMathNurbsMultiForm& f) { f.Invert(); });
+}
+
 // The edge curve that the library's edge-curve computation merges from two curves; null when none.
 inline KOREdgeCurve* KORTestMergedEdgeCurve(KORGeoFactory* iFactory, KORCurve* iCurve1, KORCurve* iCurve2)
 {
