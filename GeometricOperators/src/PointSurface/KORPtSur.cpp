@@ -1,5 +1,7 @@
 #include "KORPtSur.h"
 
+#include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
+
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
 #include "KORMathConstants.h"
@@ -150,20 +152,9 @@ void KORPtSur::Reset()
 
 bool KORPtSur::IsConfused(const KORSurParam& iNew, const KORSurParam& iStored, double iTolerance) const
 {
-  if (iNew.SquareDistanceTo(iStored) == 0.)
-    return true;
-  KORMathPoint first;
-  KORMathPoint second;
-  _surface->EvalPoint(iNew, first);
-  _surface->EvalPoint(iStored, second);
-  const double squaredTolerance = iTolerance * iTolerance;
-  if (first.SquareDistanceTo(second) > squaredTolerance)
-    return false;
-  // Points of one place reached across a seam or around a pole are told apart by the surface between.
-  KORSurParam middle(0.5, 0.5, iNew, iStored);
-  KORMathPoint between;
-  _surface->EvalPoint(middle, between);
-  return between.SquareDistanceTo(first) <= squaredTolerance && between.SquareDistanceTo(second) <= squaredTolerance;
+  KORConfusionPtOnSurPtOnSurMk2 confusion(iNew, iStored, _surface, iTolerance);
+  confusion.Run();
+  return confusion.GetConfusion() != 0;
 }
 
 void KORPtSur::StorePointSolution(const KORSurParam& iParam, double iSquaredDistance, long iSignature)
