@@ -4,6 +4,7 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORMathConstants.h"
+#include "KORMathCircle.h"
 #include "KORMathDirection.h"
 #include "KORMathFunctionX.h"
 #include "KORMathSetOfPointsND.h"
@@ -74,6 +75,40 @@ void AppendRoots(const KORMathFunctionX& iFunction, double iStart, double iEnd, 
     if (!iMinimaOnly || iFunction.EvalFirstDeriv(t) >= 0.)
       ioCandidates.push_back(t);
   }
+}
+
+int ParallelFootValues(const KORSurface& iSurface, const KORMathPoint& iAxisOrigin, const KORMathVector& iAxis,
+                       double iU, double iVMin, double iVMax, const KORMathPoint& iPoint, bool iFarSide,
+                       double oValues[3])
+{
+  KORMathTransformation1D mapV;
+  iSurface.GetMappingV(mapV);
+  const double slopeV = std::fabs(mapV.GetMatrix1D()) > KOREpsg ? mapV.GetMatrix1D() : 1.;
+  KORSurParam meridianParam;
+  iSurface.CreateParam(iU, iVMin, meridianParam);
+  KORMathPoint meridian;
+  iSurface.EvalPoint(meridianParam, meridian);
+  const KORMathPoint centre = iAxisOrigin + ((meridian - iAxisOrigin) * iAxis) * iAxis;
+  const KORMathVector radial = meridian - centre;
+  // Angles from the meridian at vmin.
+  double angles[3] = {0., 0., 0.};
+  double alpha = 0.;
+  const double radius = radial.Norm();
+  if (radius > 0. && KORMathCircle(centre, radial, (-1. * radial) ^ iAxis, radius).Project(iPoint, alpha))
+  {
+    const double base = iFarSide ? alpha + KORPI : alpha;
+    angles[0] = base;
+    angles[1] = base + 2. * KORPI;
+    angles[2] = base - 2. * KORPI;
+  }
+  int count = 0;
+  for (double angle : angles)
+  {
+    double v = iVMin + angle / slopeV;
+    if (Snap(v, iVMin, iVMax))
+      oValues[count++] = v;
+  }
+  return count;
 }
 
 long SignatureAt(const KORSurface& iSurface, const KORSurParam& iParam, const KORMathPoint& iPoint,

@@ -2,6 +2,7 @@
 #define KORPtSurSwept_h
 
 #include "KORMathTransformation1D.h"
+#include "KORMathVector.h"
 #include "KORPtSur.h"
 
 #include <vector>
@@ -43,6 +44,13 @@ void EndCandidates(const KORMathPoint& iPoint, KORCurve* iProfile, double iStart
 // distance it is the derivative of).
 void AppendRoots(const KORMathFunctionX& iFunction, double iStart, double iEnd, bool iMinimaOnly,
                  std::vector<double>& ioCandidates);
+
+// The values of v in [vmin, vmax] (snapped onto them within a relative KOREpsg) of the feet of a point
+// on the parallel circle of u of a surface of revolution, on the point's side or the far side; all vmin
+// when the point is on the axis, where every angle is a foot. Returns their count, at most three.
+int ParallelFootValues(const KORSurface& iSurface, const KORMathPoint& iAxisOrigin, const KORMathVector& iAxis,
+                       double iU, double iVMin, double iVMax, const KORMathPoint& iPoint, bool iFarSide,
+                       double oValues[3]);
 
 // +1 on the side of the normal, -1 on the other, 0 within KOREpsg of the surface.
 long SignatureAt(const KORSurface& iSurface, const KORSurParam& iParam, const KORMathPoint& iPoint,
