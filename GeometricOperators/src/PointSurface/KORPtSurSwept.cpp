@@ -44,23 +44,35 @@ KORMathPoint ProfilePoint(const KORCurve& iProfile, double iT)
   return point;
 }
 
-void EndCandidates(const KORMathPoint& iPoint, KORCurve* iProfile, double iStart, double iEnd, double iBound,
-                   std::vector<double>& oCandidates, double& oBound)
+bool IsBeyondMaximum(const KORSurface& iSurface, const KORSurLimits& iLimits, bool iBoxSet, KORMathBox& ioBox,
+                     double iMaximum, const KORMathPoint& iPoint)
 {
-  const double dStart = ProfilePoint(*iProfile, iStart).SquareDistanceTo(iPoint);
-  const double dEnd = ProfilePoint(*iProfile, iEnd).SquareDistanceTo(iPoint);
-  oBound = iBound;
-  if (dEnd < oBound)
+  if (!iBoxSet)
+    iSurface.GetBox(iLimits, ioBox);
+  KORMathBox enlarged = ioBox;
+  enlarged.Inflate(iMaximum);
+  return !enlarged.IsContaining(iPoint);
+}
+
+double EndCandidates(const Search& iSearch, KORCurve* iProfile, double iStart, double iEnd,
+                     std::vector<double>& oCandidates)
+{
+  if (iSearch.projection)
+    return 0.;
+  double bound = iSearch.initialBound;
+  const double dStart = ProfilePoint(*iProfile, iStart).SquareDistanceTo(iSearch.point);
+  const double dEnd = ProfilePoint(*iProfile, iEnd).SquareDistanceTo(iSearch.point);
+  if (dEnd < bound)
   {
-    oBound = dEnd;
+    bound = dEnd;
     oCandidates.push_back(iEnd);
   }
-  if (dStart < oBound)
+  if (dStart < bound)
   {
-    oBound = dStart;
+    bound = dStart;
     oCandidates.push_back(iStart);
   }
-  oBound += KOREpsg;
+  return bound + KOREpsg;
 }
 
 void AppendRoots(const KORMathFunctionX& iFunction, double iStart, double iEnd, bool iMinimaOnly,

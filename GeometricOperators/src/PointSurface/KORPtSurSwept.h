@@ -1,6 +1,8 @@
 #ifndef KORPtSurSwept_h
 #define KORPtSurSwept_h
 
+#include "KORMathBox.h"
+#include "KORMathPoint.h"
 #include "KORMathTransformation1D.h"
 #include "KORMathVector.h"
 #include "KORPtSur.h"
@@ -35,10 +37,22 @@ void ProfileInterval(const KORSurface& iSurface, double iUMin, double iUMax, dou
 
 KORMathPoint ProfilePoint(const KORCurve& iProfile, double iT);
 
-// The profile's end values that are candidates (end then start, each nearer than the bound so far)
-// and the bound m they leave, KOREpsg added.
-void EndCandidates(const KORMathPoint& iPoint, KORCurve* iProfile, double iStart, double iEnd, double iBound,
-                   std::vector<double>& oCandidates, double& oBound);
+// With a maximum value: whether the point lies outside the box of the surface within the limits
+// (computed unless one was given) enlarged by it, so that nothing is to be found.
+bool IsBeyondMaximum(const KORSurface& iSurface, const KORSurLimits& iLimits, bool iBoxSet, KORMathBox& ioBox,
+                     double iMaximum, const KORMathPoint& iPoint);
+
+// The profile's end values that are candidates of a distance search (end then start, each nearer than
+// the bound so far, which starts at the squared maximum value or model size) and the bound m they
+// leave, KOREpsg added. None in projection mode: the ends are nearest points, not normal feet.
+struct Search
+{
+  KORMathPoint point;
+  bool projection;
+  double initialBound;
+};
+double EndCandidates(const Search& iSearch, KORCurve* iProfile, double iStart, double iEnd,
+                     std::vector<double>& oCandidates);
 
 // The roots of iFunction on [iStart, iEnd]; iMinimaOnly keeps those where it rises (the minima of the
 // distance it is the derivative of).
