@@ -45,7 +45,11 @@ public:
   void SetPointAndInit(KORPoint* iPoint, KORSurParam iStart);
 
 private:
+  // Raises 0x20005 (NextPoint, iAccessor) unless a point solution is current.
+  void CheckCurrent(const char* iAccessor) const;
+
   std::unique_ptr<KORPtSur> _engine;
+  bool _current = false;
 };
 
 #endif

@@ -42,7 +42,11 @@ public:
   void SetInteriorSolutions(unsigned char iInteriorOnly) override;
 
 private:
+  // Raises 0x20005 (NextPoint, iAccessor) unless a point solution is current.
+  void CheckCurrent(const char* iAccessor) const;
+
   std::unique_ptr<KORPtSur> _engine;
+  bool _current = false;
   const KORSurface* _surface;
 };
 

@@ -38,7 +38,7 @@ public:
   virtual bool NextSurface();
 
   // The current point solution; the first one in best-solution mode or when none is current. Without
-  // any solution: the default parameter, distance 0 and signature 0.
+  // any solution they raise 0x20005.
   virtual void GetSurParam(KORSurParam& oParam) const;
   // A new point of the factory's container at GetSurParam.
   virtual KORPointOnSurface* GetPointOnSurface() const;
@@ -70,6 +70,8 @@ public:
   // Two solutions in increasing (u, v); four seam twins of one point on the corners of the limits.
   virtual void SortPointSolution();
   virtual void Reset();
+  // Reset, and the curve and surface solutions too: what an operator's new run starts from.
+  void ClearSolutions();
   virtual void StorePointSolution(const KORSurParam& iParam, double iSquaredDistance, long iSignature);
   virtual void StoreCrvSolution(KORCurve* iCurve, double iSquaredDistance, long iSignature);
   virtual void StoreSurfSolution(KORSurface* iSurface, double iSquaredDistance, long iSignature);
@@ -89,8 +91,8 @@ protected:
     long signature = 0;
   };
 
-  // The record read by the getters.
-  const PointRecord& SelectedPoint() const;
+  // The record read by the getters; 0x20005 (NextPoint, iAccessor) when there is none.
+  const PointRecord& SelectedPoint(const char* iAccessor) const;
   double MergingTolerance() const;
   // Whether the four stored solutions are one point reached at the four corners of a closed surface.
   bool AreSeamTwins() const;

@@ -19,23 +19,65 @@ KORInclusionPtSurImp::~KORInclusionPtSurImp() = default;
 
 int KORInclusionPtSurImp::Run()
 {
+  _engine->ClearSolutions();
   _engine->Run();
   if (_engine->GetNumberOfPoints() > 1)
     _engine->SortPointSolution();
   _engine->BeginningPoint();
+  _current = false;
   return 1;
 }
 
 long KORInclusionPtSurImp::GetNumberOfPoints() const { return _engine->GetNumberOfPoints(); }
-void KORInclusionPtSurImp::BeginningPoint() { _engine->BeginningPoint(); }
-bool KORInclusionPtSurImp::NextPoint() { return _engine->NextPoint(); }
-KORPointOnSurface* KORInclusionPtSurImp::GetPointOnSurface() const { return _engine->GetPointOnSurface(); }
-void KORInclusionPtSurImp::GetSurParam(KORSurParam& oParam) const { _engine->GetSurParam(oParam); }
-double KORInclusionPtSurImp::GetDistance() const { return _engine->GetDistance(); }
-long KORInclusionPtSurImp::GetSignature() const { return _engine->GetSignature(); }
-void KORInclusionPtSurImp::SetPoint(const KORMathPoint& iPoint) { _engine->SetPoint(iPoint); }
-void KORInclusionPtSurImp::SetPoint(KORPoint* iPoint) { _engine->SetPoint(iPoint); }
-void KORInclusionPtSurImp::SetLimits(const KORSurLimits& iLimits) { _engine->SetLimits(iLimits); }
+void KORInclusionPtSurImp::BeginningPoint()
+{
+  _engine->BeginningPoint();
+  _current = false;
+}
+bool KORInclusionPtSurImp::NextPoint() { return _current = _engine->NextPoint(); }
+
+KORPointOnSurface* KORInclusionPtSurImp::GetPointOnSurface() const
+{
+  CheckCurrent("GetPointOnSurface");
+  return _engine->GetPointOnSurface();
+}
+
+void KORInclusionPtSurImp::GetSurParam(KORSurParam& oParam) const
+{
+  CheckCurrent("GetSurParam");
+  _engine->GetSurParam(oParam);
+}
+
+double KORInclusionPtSurImp::GetDistance() const
+{
+  CheckCurrent("GetDistance");
+  return _engine->GetDistance();
+}
+
+long KORInclusionPtSurImp::GetSignature() const
+{
+  CheckCurrent("GetSignature");
+  return _engine->GetSignature();
+}
+
+void KORInclusionPtSurImp::SetPoint(const KORMathPoint& iPoint)
+{
+  _current = false;
+  _engine->SetPoint(iPoint);
+}
+
+void KORInclusionPtSurImp::SetPoint(KORPoint* iPoint)
+{
+  _current = false;
+  _engine->SetPoint(iPoint);
+}
+
+void KORInclusionPtSurImp::SetLimits(const KORSurLimits& iLimits)
+{
+  _current = false;
+  _engine->SetLimits(iLimits);
+}
+
 double KORInclusionPtSurImp::GetTolerance() const { return 0.; }
 
 void KORInclusionPtSurImp::SetSearchOnBoundary(unsigned char iOnBoundary)
@@ -58,4 +100,10 @@ void KORInclusionPtSurImp::SetPointAndInit(KORPoint* iPoint, KORSurParam iStart)
   KORMathPoint point;
   iPoint->GetMathPoint(point);
   _engine->SetPointAndInit(point, iStart);
+}
+
+void KORInclusionPtSurImp::CheckCurrent(const char* iAccessor) const
+{
+  if (!_current)
+    KORGeoOpeThrowInputError(0x20005, "NextPoint", iAccessor);
 }

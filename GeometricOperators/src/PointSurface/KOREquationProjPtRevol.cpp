@@ -16,16 +16,30 @@ constexpr const char* kProjectionPtRevol = "KOREquationProjectionPtRevol";
 
 bool Named(const char* iName, const char* iExpected) { return iName && std::strcmp(iName, iExpected) == 0; }
 
-// The values of one coordinate function and of its derivatives up to iOrder.
-void Derivatives(const KORMathFunctionX& iFunction, double iT, int iOrder, double oValues[4])
+// The profile in the axis frame and its derivatives up to iOrder: oLocal[k][d] is derivative d of
+// coordinate k.
+void LocalDerivatives(const KOREquationProjPtRevol::Profile& iProfile, double iT, int iOrder, double oLocal[3][4])
 {
-  iFunction.Eval(iT, iOrder >= 2 ? 7 : 3, &oValues[0], &oValues[1], &oValues[2]);
-  oValues[3] = iOrder >= 3 ? iFunction.EvalThirdDeriv(iT) : 0.;
+  double global[3][4] = {};
+  for (int k = 0; k < 3; ++k)
+  {
+    iProfile.global[k]->Eval(iT, iOrder >= 2 ? 7 : 3, &global[k][0], &global[k][1], &global[k][2]);
+    if (iOrder >= 3)
+      global[k][3] = iProfile.global[k]->EvalThirdDeriv(iT);
+  }
+  for (int k = 0; k < 3; ++k)
+    for (int d = 0; d < 4; ++d)
+    {
+      double sum = d == 0 ? iProfile.shift[k] : 0.;
+      for (int j = 0; j < 3; ++j)
+        sum += iProfile.matrix[k][j] * global[j][d];
+      oLocal[k][d] = sum;
+    }
 }
 } // namespace
 
-KOREquationProjPtRevol::KOREquationProjPtRevol(Profile iProfile, double iPointRadius, double iPointHeight)
-  : _profile(std::move(iProfile)), _pointRadius(iPointRadius), _pointHeight(iPointHeight)
+KOREquationProjPtRevol::KOREquationProjPtRevol(const Profile& iProfile, double iPointRadius, double iPointHeight)
+  : _profile(iProfile), _pointRadius(iPointRadius), _pointHeight(iPointHeight)
 {
 }
 
@@ -44,10 +58,11 @@ int KOREquationProjPtRevol::IsOption(long iMask) const { return (iMask & 7) == 7
 // g'' = 3 k A (A' / r^3 - A^2 / r^5) + (1 - k / r) A'' + 3 Z' Z'' + (Z - h) Z'''.
 void KOREquationProjPtRevol::Values(double iT, int iOrder, double oValues[3]) const
 {
-  double x[4], y[4], z[4];
-  Derivatives(*_profile.x, iT, iOrder + 1, x);
-  Derivatives(*_profile.y, iT, iOrder + 1, y);
-  Derivatives(*_profile.z, iT, iOrder + 1, z);
+  double local[3][4];
+  LocalDerivatives(_profile, iT, iOrder + 1, local);
+  const double* x = local[0];
+  const double* y = local[1];
+  const double* z = local[2];
   const double r2 = x[0] * x[0] + y[0] * y[0];
   if (r2 == 0.)
     KORGeoThrow(KORResourceError(0x20001u));
@@ -115,33 +130,31 @@ KORMathFunctionX* KOREquationProjectionPtRevol::Duplicate() const { return new K
 KORRevolFrame KORProfileInAxisFrame(const KORMathPoint& iPoint, KORCurve* iProfile, const KORMathAxis& iAxis,
                                     const char* iCaller)
 {
-  const KORMathFunctionX* global[3] = {nullptr, nullptr, nullptr};
-  iProfile->GetGlobalEquation(global[0], global[1], global[2]);
+  KORRevolFrame frame{};
+  iProfile->GetGlobalEquation(frame.profile.global[0], frame.profile.global[1], frame.profile.global[2]);
   KORMathTransformation inverse;
   if (!KORMathTransformation(KORMathOIJK, iAxis).Inverse(inverse))
     KORGeoOpeThrowInputError(0x20005, iCaller);
   const KORMath3x3Matrix matrix = inverse.GetMatrix();
-  const KORMathVector shift = inverse.GetVector();
-  const double shifts[3] = {shift.GetX(), shift.GetY(), shift.GetZ()};
-  std::shared_ptr<const KORMathFunctionX> local[3];
+  inverse.GetVector().GetCoord(frame.profile.shift);
   for (int row = 0; row < 3; ++row)
-  {
-    const double coefficients[3] = {matrix.GetCoef(row, 0), matrix.GetCoef(row, 1), matrix.GetCoef(row, 2)};
-    local[row].reset(KORMathFunctionX::CreateCombination(3, global, coefficients, shifts[row]));
-  }
+    for (int column = 0; column < 3; ++column)
+      frame.profile.matrix[row][column] = matrix.GetCoef(row, column);
   const KORMathPoint point = inverse * iPoint;
-  return {{local[0], local[1], local[2]}, std::hypot(point.GetX(), point.GetY()), point.GetZ()};
+  frame.pointRadius = std::hypot(point.GetX(), point.GetY());
+  frame.pointHeight = point.GetZ();
+  return frame;
 }
 
 KOREquationProjPtRevol* CreateEquationProjPtRevol(const KORMathPoint& iPoint, KORCurve* iProfile, KORMathAxis iAxis)
 {
   KORRevolFrame frame = KORProfileInAxisFrame(iPoint, iProfile, iAxis, "CreateEquationProjPtRevol");
-  return new KOREquationProjPtRevol(std::move(frame.profile), frame.pointRadius, frame.pointHeight);
+  return new KOREquationProjPtRevol(frame.profile, frame.pointRadius, frame.pointHeight);
 }
 
 KOREquationProjectionPtRevol* CreateEquationProjectionPtRevol(const KORMathPoint& iPoint, KORCurve* iProfile,
                                                               const KORMathAxis& iAxis)
 {
   KORRevolFrame frame = KORProfileInAxisFrame(iPoint, iProfile, iAxis, "CreateEquationProjectionPtRevol");
-  return new KOREquationProjectionPtRevol(std::move(frame.profile), frame.pointRadius, frame.pointHeight);
+  return new KOREquationProjectionPtRevol(frame.profile, frame.pointRadius, frame.pointHeight);
 }

@@ -5,7 +5,6 @@
 #include "KORMathFunctionX.h"
 #include "KORMathPoint.h"
 
-#include <memory>
 
 class KORCurve;
 
@@ -17,15 +16,17 @@ class KORCurve;
 class KOREquationProjPtRevol : public KORMathFunctionX
 {
 public:
-  // The profile read in the axis frame: functions owned together by the equation and its duplicates.
+  // The profile's global coordinate functions (the curve's, which outlives the equation) and the
+  // affine map to the axis frame: local = matrix global + shift. The functions are evaluated once per
+  // value and mapped, rather than each local coordinate combining all three.
   struct Profile
   {
-    std::shared_ptr<const KORMathFunctionX> x;
-    std::shared_ptr<const KORMathFunctionX> y;
-    std::shared_ptr<const KORMathFunctionX> z;
+    const KORMathFunctionX* global[3];
+    double matrix[3][3];
+    double shift[3];
   };
 
-  KOREquationProjPtRevol(Profile iProfile, double iPointRadius, double iPointHeight);
+  KOREquationProjPtRevol(const Profile& iProfile, double iPointRadius, double iPointHeight);
 
   const char* IsA() const override;
   int IsAKindOf(const char* iClassName) const override;

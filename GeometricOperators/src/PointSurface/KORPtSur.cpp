@@ -34,14 +34,16 @@ long KORPtSur::GetNumberOfSurfaces() const { return static_cast<long>(_surfaces.
 void KORPtSur::BeginningSurface() { _currentSurface = -1; }
 bool KORPtSur::NextSurface() { return ++_currentSurface < GetNumberOfSurfaces(); }
 
-const KORPtSur::PointRecord& KORPtSur::SelectedPoint() const
+const KORPtSur::PointRecord& KORPtSur::SelectedPoint(const char* iAccessor) const
 {
+  if (_numberOfPoints == 0)
+    KORGeoOpeThrowInputError(0x20005, "NextPoint", iAccessor);
   if (_bestSolution || _currentPoint < 0 || _currentPoint >= _numberOfPoints)
     return _points[0];
   return _points[static_cast<size_t>(_currentPoint)];
 }
 
-void KORPtSur::GetSurParam(KORSurParam& oParam) const { oParam = SelectedPoint().param; }
+void KORPtSur::GetSurParam(KORSurParam& oParam) const { oParam = SelectedPoint("GetSurParam").param; }
 
 KORPointOnSurface* KORPtSur::GetPointOnSurface() const
 {
@@ -50,9 +52,9 @@ KORPointOnSurface* KORPtSur::GetPointOnSurface() const
   return _factory->CreatePointOnSurface(param, _surface);
 }
 
-double KORPtSur::GetDistance() const { return std::sqrt(SelectedPoint().squaredDistance); }
+double KORPtSur::GetDistance() const { return std::sqrt(SelectedPoint("GetDistance").squaredDistance); }
 double KORPtSur::GetAbsoluteMinDistance() const { return std::sqrt(_absoluteMinimum); }
-long KORPtSur::GetSignature() const { return SelectedPoint().signature; }
+long KORPtSur::GetSignature() const { return SelectedPoint("GetSignature").signature; }
 bool KORPtSur::IsAnInteriorSolution() const { return _interiorSolution; }
 
 void KORPtSur::SetPoint(const KORMathPoint& iPoint)
@@ -179,6 +181,15 @@ void KORPtSur::StorePointSolution(const KORSurParam& iParam, double iSquaredDist
   if (_numberOfPoints == static_cast<long>(_points.size()))
     _points.resize(2 * _points.size() + 1);
   _points[static_cast<size_t>(_numberOfPoints++)] = {iParam, iSquaredDistance, iSignature};
+}
+
+void KORPtSur::ClearSolutions()
+{
+  Reset();
+  _curves.clear();
+  _surfaces.clear();
+  _currentCurve = -1;
+  _currentSurface = -1;
 }
 
 void KORPtSur::StoreCrvSolution(KORCurve* iCurve, double iSquaredDistance, long iSignature)

@@ -36,29 +36,46 @@ KORProjectionPtSurImp::~KORProjectionPtSurImp() = default;
 
 int KORProjectionPtSurImp::Run()
 {
+  _engine->ClearSolutions();
   _engine->Run();
   _engine->BeginningPoint();
+  _current = false;
   _engine->BeginningCurve();
   _engine->BeginningSurface();
   return 0;
 }
 
-double KORProjectionPtSurImp::GetDistance() const { return _engine->GetDistance(); }
+double KORProjectionPtSurImp::GetDistance() const
+{
+  CheckCurrent("GetDistance");
+  return _engine->GetDistance();
+}
+
 long KORProjectionPtSurImp::GetNumberOfPoints() const { return _engine->GetNumberOfPoints(); }
-void KORProjectionPtSurImp::BeginningPoint() { _engine->BeginningPoint(); }
-unsigned char KORProjectionPtSurImp::NextPoint() { return _engine->NextPoint(); }
+void KORProjectionPtSurImp::BeginningPoint()
+{
+  _engine->BeginningPoint();
+  _current = false;
+}
+unsigned char KORProjectionPtSurImp::NextPoint() { return _current = _engine->NextPoint(); }
 
 KORCartesianPoint* KORProjectionPtSurImp::GetCartesianPoint() const
 {
+  CheckCurrent("GetCartesianPoint");
   KORMathPoint point;
   _surface->EvalPoint(GetParam(), point);
   return GetFactory()->CreateCartesianPoint(point);
 }
 
-KORPointOnSurface* KORProjectionPtSurImp::GetPointOnSurface() const { return _engine->GetPointOnSurface(); }
+KORPointOnSurface* KORProjectionPtSurImp::GetPointOnSurface() const
+{
+  CheckCurrent("GetPointOnSurface");
+  return _engine->GetPointOnSurface();
+}
 
 KORSurParam KORProjectionPtSurImp::GetParam() const
 {
+  CheckCurrent("GetParam");
   KORSurParam param;
   _engine->GetSurParam(param);
   return param;
@@ -80,6 +97,7 @@ KORSurLimits KORProjectionPtSurImp::GetSurfaceLimits() const
 
 void KORProjectionPtSurImp::UseLimits(KORSurLimits* iLimits)
 {
+  _current = false;
   if (iLimits)
     _engine->SetLimits(*iLimits);
 }
@@ -87,4 +105,10 @@ void KORProjectionPtSurImp::UseLimits(KORSurLimits* iLimits)
 void KORProjectionPtSurImp::SetInteriorSolutions(unsigned char iInteriorOnly)
 {
   _engine->SetInteriorSolutions(iInteriorOnly != 0);
+}
+
+void KORProjectionPtSurImp::CheckCurrent(const char* iAccessor) const
+{
+  if (!_current)
+    KORGeoOpeThrowInputError(0x20005, "NextPoint", iAccessor);
 }

@@ -119,6 +119,9 @@ TEST(KORInclusionPtSur, ToleranceAndBoundary)
   }
   KORInclusionPtSurImp outside(container.Factory(), KORMathPoint(0., 2.5, 1.), cylinder, 1.);
   outside.Run();
+  const KORRaised noCurrent{"KORGeoOpeInputError", 0x20005, {"NextPoint", "GetSurParam"}};
+  KORSurParam unread;
+  EXPECT_EQ(KORRaisedBy([&] { outside.GetSurParam(unread); }), noCurrent);
   ASSERT_TRUE(outside.NextPoint());
   EXPECT_EQ(outside.GetSignature(), 1);
   EXPECT_NEAR(outside.GetDistance(), 0.5, 1e-12);

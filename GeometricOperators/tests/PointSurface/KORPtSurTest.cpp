@@ -1,5 +1,6 @@
 #include "KORPtSur.h"
 
+#include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include "KORGeoOpInError.h"
@@ -53,6 +54,8 @@ TEST(KORPtSur, FreshEngineHasNoSolution)
   EXPECT_TRUE(engine.IsAnInteriorSolution());
   EXPECT_DOUBLE_EQ(engine.GetAbsoluteMinDistance(), std::sqrt(1e20));
   EXPECT_THROW(engine.SetDirection(nullptr), KORGeoOpInError);
+  const KORRaised expected{"KORGeoOpeInputError", 0x20005, {"NextPoint", "GetDistance"}};
+  EXPECT_EQ(KORRaisedBy([&] { engine.GetDistance(); }), expected);
 }
 
 // The same place stored again keeps its smallest distance; distinct places stay apart; best mode keeps

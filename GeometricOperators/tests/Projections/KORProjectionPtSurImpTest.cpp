@@ -77,6 +77,15 @@ TEST(KORProjectionPtSurImp, FeetCurvesAndLimits)
   after.GetExtremities(u0, v0, u1, v1);
   EXPECT_EQ(u1, umax);
 
+  // A getter needs a current solution; a second run starts empty (one circle on the axis, not two).
+  KORCartesianPoint* onAxis = factory->CreateCartesianPoint(KORMathPoint(0., 0., 1.));
+  KORProjectionPtSurImp twice(factory, onAxis, cylinder, nullptr);
+  twice.Run();
+  twice.Run();
+  EXPECT_EQ(twice.GetNumberOfCurves(), 1);
+  const KORRaised noCurrent{"KORGeoOpeInputError", 0x20005, {"NextPoint", "GetParam"}};
+  EXPECT_EQ(KORRaisedBy([&] { twice.GetParam(); }), noCurrent);
+
   const KORMathDirection down(0., 0., -1.);
   const KORRaised expected{"KORGeoOpeInputError", 0x20001, {"KORProjectionPtSur"}};
   EXPECT_EQ(KORRaisedBy([&] { KORProjectionPtSurImp(factory, point, sphere, &down); }), expected);
