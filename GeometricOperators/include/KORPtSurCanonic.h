@@ -5,6 +5,11 @@
 #include "KORMathVector.h"
 #include "KORPtSur.h"
 
+class KORCone;
+class KORCylinder;
+class KORSphere;
+class KORTorus;
+
 // The point/surface engine of planes, cylinders, spheres, cones and tori: the feet of the point on the
 // unlimited shape in closed form, then the limits and the seams of the parameter rectangle.
 class KORPtSurCanonic : public KORPtSur
@@ -70,6 +75,11 @@ private:
   double _vmin = 0.;
   double _vmax = 0.;
   Shape _shape = Shape::Other;
+  // The representation as its own kind, found once: its radii and angles are read at each run.
+  const KORCylinder* _cylinder = nullptr;
+  const KORCone* _cone = nullptr;
+  const KORSphere* _sphere = nullptr;
+  const KORTorus* _torus = nullptr;
 };
 
 #endif

@@ -40,13 +40,13 @@ KORPtSurCanonic::KORPtSurCanonic(KORGeoFactory* iFactory, const KORMathPoint& iP
     const auto* elementary = dynamic_cast<const KORElementarySurface*>(rep);
     if (elementary)
       elementary->GetAxis(_origin, _first, _second, _third);
-    if (rep->IsATypeOf(Cylinder))
+    if (rep->IsATypeOf(Cylinder) && (_cylinder = dynamic_cast<const KORCylinder*>(rep)))
       _shape = Shape::Cylinder;
-    else if (rep->IsATypeOf(Cone))
+    else if (rep->IsATypeOf(Cone) && (_cone = dynamic_cast<const KORCone*>(rep)))
       _shape = Shape::Cone;
-    else if (rep->IsATypeOf(Sphere))
+    else if (rep->IsATypeOf(Sphere) && (_sphere = dynamic_cast<const KORSphere*>(rep)))
       _shape = Shape::Sphere;
-    else if (rep->IsATypeOf(Torus))
+    else if (rep->IsATypeOf(Torus) && (_torus = dynamic_cast<const KORTorus*>(rep)))
       _shape = Shape::Torus;
   }
   CacheLimits();
@@ -186,7 +186,7 @@ void KORPtSurCanonic::RunPlane()
 
 void KORPtSurCanonic::RunCylinder()
 {
-  const double radius = dynamic_cast<const KORCylinder&>(*_representation).GetRadius();
+  const double radius = _cylinder->GetRadius();
   const double tol = radius * KOREpsg;
   const KORMathPoint axisFoot = _origin + ((_point - _origin) * _third) * _third;
   const KORMathVector d = _point - axisFoot;
@@ -225,7 +225,7 @@ void KORPtSurCanonic::RunCylinder()
 
 void KORPtSurCanonic::RunSphere()
 {
-  const double radius = dynamic_cast<const KORSphere&>(*_representation).GetRadius();
+  const double radius = _sphere->GetRadius();
   const double tol = radius * KOREpsg;
   const double d = _point.DistanceTo(_origin);
   if (_maximumValueSet && std::fabs(d - radius) > _maximumValue)
@@ -270,10 +270,9 @@ void KORPtSurCanonic::RunSphere()
 
 void KORPtSurCanonic::RunCone()
 {
-  const auto& cone = dynamic_cast<const KORCone&>(*_representation);
   KORMathPoint apex;
-  cone.GetApex(apex);
-  const double theta = cone.GetConeAngle();
+  _cone->GetApex(apex);
+  const double theta = _cone->GetConeAngle();
   const double c = std::tan(KORPIBY2 - theta);
   const double h = (_point - apex) * _third;
   const KORMathPoint axisFoot = apex + h * _third;
@@ -325,9 +324,8 @@ void KORPtSurCanonic::RunCone()
 
 void KORPtSurCanonic::RunTore()
 {
-  const auto& torus = dynamic_cast<const KORTorus&>(*_representation);
-  const double major = torus.GetMajorRadius();
-  const double minor = torus.GetMinorRadius();
+  const double major = _torus->GetMajorRadius();
+  const double minor = _torus->GetMinorRadius();
   const double tol = minor * KOREpsg;
   const KORMathVector fromCentre = _point - _origin;
   KORMathVector radial = fromCentre - (fromCentre * _third) * _third;

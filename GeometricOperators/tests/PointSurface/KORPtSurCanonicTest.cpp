@@ -119,7 +119,9 @@ TEST(KORPtSurCanonic, LimitsAndMaximumValue)
     ASSERT_EQ(engine.GetNumberOfPoints(), k.points) << k.what;
     EXPECT_EQ(engine.IsAnInteriorSolution(), k.interior) << k.what;
     if (k.points)
+    {
       EXPECT_NEAR(engine.GetDistance(), k.distance, 1e-12) << k.what;
+    }
   }
 
   KORPtSurCanonic edge(factory, KORMathPoint(1. + 1e-14, 0.5, -2.), plane);
