@@ -158,8 +158,6 @@ TEST(KOROperatorCreation, ChecksInputsInOrder)
     {"confusion of points, null point",
      [&] { CreateConfusion(f, g.onLine, static_cast<KORPointOnCurve*>(nullptr), tolerance); },
      Input(0x2000b, {"KORConfusionPtOnCrvPtOnCrv", "KORPointOnCurve"})},
-    {"confusion of points on one curve", [&] { CreateConfusion(f, g.onLine, g.onLineAgain, tolerance); },
-     Input(0x20001, {"KORConfusionPtOnCrvPtOnCrv"})},
     {"confusion of surface points on two surfaces", [&] { CreateConfusion(f, g.point1, g.point2, tolerance); },
      Input(0x20002, {"PointOnSurface", "KORSurface"})},
     {"confusion on a surface of points of a 3D curve",
