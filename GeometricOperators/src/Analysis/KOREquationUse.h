@@ -20,19 +20,4 @@ private:
   Geometry* _geometry;
 };
 
-class KORSurface;
-
-// Holds a surface's patch equations open (OpenEquation) for a scope, closed on every exit.
-class KORSurfaceEquationOpen
-{
-public:
-  explicit KORSurfaceEquationOpen(const KORSurface* iSurface);
-  ~KORSurfaceEquationOpen();
-  KORSurfaceEquationOpen(const KORSurfaceEquationOpen&) = delete;
-  KORSurfaceEquationOpen& operator=(const KORSurfaceEquationOpen&) = delete;
-
-private:
-  KORSurface* _surface;
-};
-
 #endif
