@@ -5,6 +5,7 @@
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
+#include "KORLine.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"

@@ -20,7 +20,7 @@
 #include <cmath>
 
 KORAnalysisPtSurGen::KORAnalysisPtSurGen(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORSurface* iSurface)
-  : KORPtSur(iFactory, iPoint, iSurface), _implicitFactory(iFactory->GetImplicitGeoFactory())
+  : KORPtSur(iFactory, iPoint, iSurface)
 {
 }
 
@@ -180,7 +180,9 @@ void KORAnalysisPtSurGen::RunGeneral(const Searched& iSearched)
     if (_bestSolution || _maximumValueSet || offset)
       options.AddAttribute(limit);
     bool counted = false;
-    KORSearchPatches(_point, equations, low, high, options, best, [&](const KORSurParam& iParam, double iSquare) {
+    // In a search for the absolute minimum, nearest patches first: the bound soon shuts out the others.
+    KORListPatches(_point, equations, low, high, _bestSolution, _patches);
+    KORSearchPatches(_point, equations, low, high, _patches, _bestSolution, options, best, [&](const KORSurParam& iParam, double iSquare) {
       const double square = offset ? SquareDistanceAt(iParam) : iSquare;
       if (!_bestSolution)
       {
@@ -205,7 +207,7 @@ void KORAnalysisPtSurGen::RunGeneral(const Searched& iSearched)
     if (_bestSolution)
       square = std::min(square, best);
     KORSurParam borderParam = bestParam;
-    if (KORSearchBorders(_implicitFactory, _surface, _point, low, high, square, borderParam))
+    if (KORSearchBorders(_surface, _point, low, high, square, borderParam))
     {
       if (offset)
         square = SquareDistanceAt(borderParam);

@@ -42,7 +42,7 @@ private:
 
   KORPtSurGridCache _grid;
   unsigned char _limitsChanged = 0;
-  KORGeoFactory* _implicitFactory;
+  std::vector<KORPtSurPatch> _patches;
 };
 
 // The engine that serves a surface: the strategy of its kind, else the general one.

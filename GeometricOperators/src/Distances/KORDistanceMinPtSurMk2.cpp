@@ -44,8 +44,7 @@ KORDistanceMinPtSurMk2::KORDistanceMinPtSurMk2(KORGeoFactory* iFactory, KORPoint
 KORDistanceMinPtSurMk2::KORDistanceMinPtSurMk2(KORGeoFactory* iFactory, const KORMathPoint& iPoint,
                                                KORSurface* iSurface, unsigned char iSearchOnBoundary)
   : KORDistanceMinPtSur(iFactory), _point(iPoint), _low(iSurface->GetStartLimit()), _high(iSurface->GetEndLimit()),
-    _surface(iSurface), _representation(RepresentationOf(iSurface)),
-    _implicitFactory(iFactory->GetImplicitGeoFactory()), _searchOnBoundary(iSearchOnBoundary)
+    _surface(iSurface), _representation(RepresentationOf(iSurface)), _searchOnBoundary(iSearchOnBoundary)
 {
 }
 
@@ -166,7 +165,9 @@ void KORDistanceMinPtSurMk2::RunGeneral(const KORSurface* iSearched)
     options.AddAttribute(absolute);
     options.AddAttribute(interior);
     bool counted = false;
-    KORSearchPatches(_point, iSearched, _low, _high, options, bound,
+    // Nearest patches first: the bound soon shuts out the others.
+    KORListPatches(_point, iSearched, _low, _high, true, _patches);
+    KORSearchPatches(_point, iSearched, _low, _high, _patches, true, options, bound,
                      [&](const KORSurParam& iParam, double iSquare) {
                        if (iSquare >= bound)
                          return;
@@ -184,7 +185,7 @@ void KORDistanceMinPtSurMk2::RunGeneral(const KORSurface* iSearched)
   _result = best;
   if (!_searchOnBoundary)
     return;
-  if (KORSearchBorders(_implicitFactory, _surface, _point, _low, _high, bound, best) &&
+  if (KORSearchBorders(_surface, _point, _low, _high, bound, best) &&
       bound < _distance * _distance)
   {
     _distance = std::sqrt(bound);

@@ -56,12 +56,12 @@ private:
   unsigned char _initGiven = 0;
   KORSurface* _surface;
   const KORSurface* _representation;
-  KORGeoFactory* _implicitFactory;
   unsigned char _searchOnBoundary;
   unsigned char _solution = 1;
   KORPtSurGridCache _grid;
   unsigned char _limitsChanged = 0;
   long _fastDistance = 0;
+  std::vector<KORPtSurPatch> _patches;
 };
 
 #endif

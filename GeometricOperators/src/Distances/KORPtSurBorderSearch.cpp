@@ -1,17 +1,18 @@
 #include "Distances/KORPtSurSearchSteps.h"
 
-#include "Distances/KORDistanceMinPtCrvMk2.h"
-#include "KORCrvLimits.h"
-#include "KORCrvParam.h"
-#include "KORCurve.h"
-#include "KORGeoFactory.h"
-#include "KORGeometricObjectsInputError.h"
-#include "KORITOVContainer.h"
+#include "Analysis/KOREquationUse.h"
+#include "KORIsoParameter.h"
+#include "KORMathAttrDoubleValue.h"
+#include "KORMathAttrIntegerValue.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrString.h"
+#include "KORMathFunctionX.h"
+#include "KORMathInterval.h"
 
 namespace
 {
-// The border iIndex of the search rectangle: 0 and 1 the iso-u curves at the low and high corner,
-// 2 and 3 the iso-v curves.
+// A border of the search rectangle: the iso-u curves (u fixed, along v) at the low and high corner,
+// then the iso-v curves.
 struct Border
 {
   KORIsoParameter iso;
@@ -20,89 +21,144 @@ struct Border
 constexpr Border kBorders[4] = {
   {KORIsoParameterU, false}, {KORIsoParameterU, true}, {KORIsoParameterV, false}, {KORIsoParameterV, true}};
 
-// Removes a temporary curve from its factory on every exit.
-struct TemporaryCurve
+// One patch along a border: (iPatchFixed, iPatchAlong) in the border's own order, the fixed local value
+// and the local range along it.
+struct BorderPiece
 {
-  KORGeoFactory* factory;
-  KORCurve* curve;
-  ~TemporaryCurve()
-  {
-    if (curve)
-      factory->Remove(curve, KORITOVContainer::KORRemoveObjectOnly);
-  }
+  long patchU;
+  long patchV;
+  double fixedLocal;
+  double low;
+  double high;
 };
 
-// The nearest point of iCurve between the ratios iA and iB of its limits, when nearer than ioBest:
-// ioBest takes its squared distance and oRatio its place between the two ratios (0 at iA, 1 at iB).
-bool SearchBorderCurve(KORGeoFactory* iFactory, KORCurve* iCurve, const KORMathPoint& iPoint, double iA, double iB,
-                       double& ioBest, double& oRatio)
+// The squared distance along a border piece, in the varying local parameter. It serves point values
+// and slopes only: enclosures of polynomial patches cost far more than the few samples a piece needs.
+class BorderDistance : public KORMathFunctionX
 {
-  KORCrvLimits whole;
-  iCurve->GetLimits(whole);
-  const KORCrvParam pa(iA, whole), pb(iB, whole);
-  const double ta = pa.GetParam(), tb = pb.GetParam();
-  long first = -1, last = -1;
-  KORMathBox box;
-  for (long arc = pa.GetArcNumber(); arc <= pb.GetArcNumber(); ++arc)
+public:
+  BorderDistance(const KOREquationDistancePtSur& iDistance, bool iAlongV, double iFixed)
+    : _distance(iDistance), _alongV(iAlongV), _fixed(iFixed)
   {
-    iCurve->GetInternalMaxBoundingBox(arc, box);
-    if (box.SquareDistanceTo(iPoint) >= ioBest)
-      continue;
-    if (first < 0)
-      first = arc;
-    last = arc;
   }
-  if (first < 0)
-    return false;
-  // Only the arcs that can still beat the bound, never beyond [pa, pb].
-  KORCrvParam start = pa, end = pb;
-  if (first != pa.GetArcNumber())
-    iCurve->GetInternalLimits(first).GetLow(start);
-  if (last != pb.GetArcNumber())
-    iCurve->GetInternalLimits(last).GetHigh(end);
-  iCurve->SetLimits(KORCrvLimits(start, end, KORVerificationMode(1)));
-  KORDistanceMinPtCrvMk2 nearest(iFactory, iPoint, iCurve);
-  nearest.Run();
-  const double distance = nearest.GetDistance();
-  iCurve->SetLimits(whole);
-  if (!(distance * distance < ioBest) || tb == ta)
-    return false;
-  ioBest = distance * distance;
-  oRatio = (nearest.GetCrvParam().GetParam() - ta) / (tb - ta);
-  return true;
+  int IsOption(long iMask) const override
+  {
+    return (iMask & ~(OptionValue | OptionFirstDeriv | OptionSecondDeriv)) == 0;
+  }
+  KORMathFunctionX* Duplicate() const override { return new BorderDistance(*this); }
+  using KORMathFunctionX::Eval;
+  using KORMathFunctionX::EvalFirstDeriv;
+  using KORMathFunctionX::EvalSecondDeriv;
+  void Eval(const double& iT, long iMask, double* oF, double* oD1, double* oD2) const override
+  {
+    double f = 0.0, fu = 0.0, fv = 0.0, fuu = 0.0, fuv = 0.0, fvv = 0.0;
+    const long mask = iMask & (OptionValue | OptionFirstDeriv | OptionSecondDeriv);
+    if (_alongV)
+      _distance.Eval(_fixed, iT, mask, &f, &fu, &fv, &fuu, &fuv, &fvv);
+    else
+      _distance.Eval(iT, _fixed, mask, &f, &fu, &fv, &fuu, &fuv, &fvv);
+    if ((iMask & OptionValue) && oF)
+      *oF = f;
+    if ((iMask & OptionFirstDeriv) && oD1)
+      *oD1 = _alongV ? fv : fu;
+    if ((iMask & OptionSecondDeriv) && oD2)
+      *oD2 = _alongV ? fvv : fuu;
+  }
+  double Eval(const double& iT) const override
+  {
+    double f = 0.0;
+    Eval(iT, OptionValue, &f, nullptr, nullptr);
+    return f;
+  }
+  double EvalFirstDeriv(const double& iT) const override
+  {
+    double d1 = 0.0;
+    Eval(iT, OptionFirstDeriv, nullptr, &d1, nullptr);
+    return d1;
+  }
+  double EvalSecondDeriv(const double& iT) const override
+  {
+    double d2 = 0.0;
+    Eval(iT, OptionSecondDeriv, nullptr, nullptr, &d2);
+    return d2;
+  }
+
+private:
+  const KOREquationDistancePtSur& _distance;
+  bool _alongV;
+  double _fixed;
+};
+
+// The nearest point to iPoint on one border piece when nearer than ioBest, searched on the patch's
+// own equations: ioBest and ioParam take it.
+bool SearchBorderPiece(const KORSurface* iSurface, const KORMathPoint& iPoint, bool iAlongV,
+                       const BorderPiece& iPiece, double& ioBest, KORSurParam& ioParam)
+{
+  const KORMathFunctionXY* xyz[3] = {nullptr, nullptr, nullptr};
+  iSurface->GetEquation(iPiece.patchU, iPiece.patchV, xyz[0], xyz[1], xyz[2]);
+  const KOREquationDistancePtSur distance(iPoint, xyz[0], xyz[1], xyz[2]);
+  const BorderDistance along(distance, iAlongV, iPiece.fixedLocal);
+  const KORMathAttrString absolute(AttrAbsoluteExtremum);
+  const KORMathAttrDoubleValue limit(AttrLimitValue, ioBest);
+  // A piece is one polynomial arc: a few samples bracket its minima.
+  const KORMathAttrIntegerValue samples(AttrFunctionXSamplingPoints, 12);
+  KORMathAttrList options(absolute);
+  options.AddAttribute(limit);
+  options.AddAttribute(samples);
+  KORMathSetOfPointsND minima(1);
+  along.Minimize(KORMathInterval(iPiece.low, iPiece.high), minima, &options);
+  bool improved = false;
+  for (long k = 0; k < minima.GetNumberOfPoints(); ++k)
+  {
+    const double t = minima.GetPoint(k)[0];
+    const KORSurParam param = iAlongV ? iSurface->CreateParam(iPiece.fixedLocal, iPiece.patchU, t, iPiece.patchV)
+                                      : iSurface->CreateParam(t, iPiece.patchU, iPiece.fixedLocal, iPiece.patchV);
+    const double square = iSurface->EvalPoint(param).SquareDistanceTo(iPoint);
+    if (square < ioBest)
+    {
+      ioBest = square;
+      ioParam = param;
+      improved = true;
+    }
+  }
+  return improved;
 }
 } // namespace
 
-bool KORSearchBorders(KORGeoFactory* iFactory, const KORSurface* iSurface, const KORMathPoint& iPoint,
-                      const KORSurParam& iLow, const KORSurParam& iHigh, double& ioBest, KORSurParam& ioParam)
+bool KORSearchBorders(const KORSurface* iSurface, const KORMathPoint& iPoint, const KORSurParam& iLow,
+                      const KORSurParam& iHigh, double& ioBest, KORSurParam& ioParam)
 {
-  double u0, v0, u1, v1, uMin, vMin, uMax, vMax;
-  iSurface->GetStartLimit().GetParams(u0, v0);
-  iSurface->GetEndLimit().GetParams(u1, v1);
-  iLow.GetParams(uMin, vMin);
-  iHigh.GetParams(uMax, vMax);
-  const double ru0 = (uMin - u0) / (u1 - u0), ru1 = (uMax - u0) / (u1 - u0);
-  const double rv0 = (vMin - v0) / (v1 - v0), rv1 = (vMax - v0) / (v1 - v0);
+  const KOREquationUse<KORSurface> use(iSurface);
   bool improved = false;
-  for (int index = 0; index < 4; ++index)
+  KORMathBox box;
+  KORSurLimits limits;
+  for (const Border& border : kBorders)
   {
-    const Border& border = kBorders[index];
     const bool alongV = border.iso == KORIsoParameterU;
-    try
+    const KORSurParam& at = border.atHigh ? iHigh : iLow;
+    const long fixedPatch = alongV ? at.GetPatchNumberU() : at.GetPatchNumberV();
+    const double fixedLocal = alongV ? at.GetLocalParamU() : at.GetLocalParamV();
+    const long first = alongV ? iLow.GetPatchNumberV() : iLow.GetPatchNumberU();
+    const long last = alongV ? iHigh.GetPatchNumberV() : iHigh.GetPatchNumberU();
+    for (long k = first; k <= last; ++k)
     {
-      TemporaryCurve curve{iFactory, iSurface->ExtractIsoParametricCurve(border.iso, border.atHigh ? iHigh : iLow,
-                                                                         iFactory)};
-      if (!curve.curve)
+      const long patchU = alongV ? fixedPatch : k;
+      const long patchV = alongV ? k : fixedPatch;
+      // The patch's box holds its stretch of the border: beyond the bound, nothing there can win.
+      iSurface->GetInternalMaxBoundingBox(patchU, patchV, box);
+      if (box.SquareDistanceTo(iPoint) >= ioBest)
         continue;
-      double g = 0.0;
-      if (!SearchBorderCurve(iFactory, curve.curve, iPoint, alongV ? rv0 : ru0, alongV ? rv1 : ru1, ioBest, g))
-        continue;
-      const double fixed = border.atHigh ? 1.0 : 0.0;
-      ioParam.SetParam(alongV ? fixed : g, alongV ? g : fixed, iLow, iHigh);
-      improved = true;
-    }
-    catch (const KORGeometricObjectsInputError&)
-    {
+      iSurface->GetInternalMaxLimits(patchU, patchV, limits);
+      double uLow, vLow, uHigh, vHigh;
+      long patch;
+      limits.GetLocalExtremities(uLow, vLow, uHigh, vHigh, patch, patch, patch, patch);
+      BorderPiece piece{patchU, patchV, fixedLocal, alongV ? vLow : uLow, alongV ? vHigh : uHigh};
+      if (k == first)
+        piece.low = alongV ? iLow.GetLocalParamV() : iLow.GetLocalParamU();
+      if (k == last)
+        piece.high = alongV ? iHigh.GetLocalParamV() : iHigh.GetLocalParamU();
+      if (SearchBorderPiece(iSurface, iPoint, alongV, piece, ioBest, ioParam))
+        improved = true;
     }
   }
   return improved;

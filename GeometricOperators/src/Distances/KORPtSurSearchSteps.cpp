@@ -1,5 +1,7 @@
 #include "Distances/KORPtSurSearchSteps.h"
 
+#include <algorithm>
+
 void KORPtSurGridCache::Build(const KORSurface* iSurface, const KORSurParam& iLow, const KORSurParam& iHigh)
 {
   for (int i = 0; i < 3; ++i)
@@ -26,4 +28,20 @@ bool KORPtSurGridCache::Lower(const KORMathPoint& iPoint, double& ioBest, KORSur
     }
   }
   return found;
+}
+
+void KORListPatches(const KORMathPoint& iPoint, const KORSurface* iSurface, const KORSurParam& iLow,
+                    const KORSurParam& iHigh, bool iNearestFirst, std::vector<KORPtSurPatch>& ioPatches)
+{
+  ioPatches.clear();
+  KORMathBox box;
+  for (long i = iLow.GetPatchNumberU(); i <= iHigh.GetPatchNumberU(); ++i)
+    for (long j = iLow.GetPatchNumberV(); j <= iHigh.GetPatchNumberV(); ++j)
+    {
+      iSurface->GetInternalMaxBoundingBox(i, j, box);
+      ioPatches.push_back({box.SquareDistanceTo(iPoint), i, j});
+    }
+  if (iNearestFirst)
+    std::stable_sort(ioPatches.begin(), ioPatches.end(),
+                     [](const KORPtSurPatch& iA, const KORPtSurPatch& iB) { return iA.squareDistance < iB.squareDistance; });
 }

@@ -231,3 +231,15 @@ TEST_F(KORDistanceMinPtSurTest, CanonicalSurfacesAnswerInClosedForm)
   EXPECT_NEAR(mk2.GetDistance(), 3.0, 1e-12);
   EXPECT_EQ(mk2.IsASolution(), 1);
 }
+
+TEST_F(KORDistanceMinPtSurTest, NoRefinedGridPointIsNearerForScatteredPoints)
+{
+  for (int k = 0; k < 16; ++k)
+  {
+    const KORMathPoint p(-0.8 + 0.53 * k, 6.8 * (0.5 + 0.5 * std::sin(1.7 * k)), 2.2 * std::cos(0.9 * k));
+    KORDistanceMinPtSur* distance = CreateDistanceMin(_container.Factory(), p, _surface, 1);
+    SCOPED_TRACE(k);
+    ExpectNearestPoint(_surface, p, distance->GetSurParam(), distance->GetDistance());
+    Remove(distance);
+  }
+}
