@@ -90,6 +90,10 @@ const KORSurface* KORDistanceMinPtSurMk2::SearchedSurface() const
 
 int KORDistanceMinPtSurMk2::Run()
 {
+  // Nothing of an earlier run answers for this one.
+  _result = KORSurParam();
+  _distance = 0.0;
+  _solution = 1;
   const KORSurLimits limits(_low, _high, KORVerificationMode(1));
   KORDistMinIncPtSur closedForm(_point, _surface, limits, _searchOnBoundary);
   if (closedForm.RunCanonic())

@@ -19,7 +19,7 @@ public:
   KORDistanceMinPtSurMk2(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORSurface* iSurface,
                          unsigned char iSearchOnBoundary);
 
-  // 0.
+  // Starts from no result and the solution flag set. 0.
   int Run() override;
 
   KORSurParam GetSurParam() override { return _result; }

@@ -243,3 +243,26 @@ TEST_F(KORDistanceMinPtSurTest, NoRefinedGridPointIsNearerForScatteredPoints)
     Remove(distance);
   }
 }
+
+TEST_F(KORDistanceMinPtSurTest, SelfContainedRunsStartAfresh)
+{
+  KORSurface* plane = _container.PlaneZ0();
+  const KORSurLimits rectangle(plane->CreateParam(0.0, 0.0), plane->CreateParam(1.0, 1.0), KORVerificationMode(1));
+  const KORMathPoint inside = plane->EvalPoint(plane->CreateParam(0.5, 0.25)) + KORMathVector(0, 0, 3);
+  const KORMathPoint outside = plane->EvalPoint(plane->CreateParam(4.0, 0.25)) + KORMathVector(0, 0, 3);
+  KORDistanceMinPtSurMk2 distance(_container.Factory(), inside, plane, 0);
+  distance.SetLimits(rectangle);
+  struct RunCase
+  {
+    KORMathPoint point;
+    unsigned char solution;
+    double distance;
+  } runs[] = {{inside, 1, 3.0}, {outside, 0, 0.0}, {inside, 1, 3.0}};
+  for (const RunCase& run : runs)
+  {
+    distance.SetPoint(run.point);
+    distance.Run();
+    EXPECT_EQ(distance.IsASolution(), run.solution);
+    EXPECT_NEAR(distance.GetDistance(), run.distance, 1e-12);
+  }
+}
