@@ -4,6 +4,8 @@
 
 #include "../Support/KOROperatorTestSupport.h"
 #include "KORCreateDistance.h"
+#include "KORCreateInclusion.h"
+#include "KORInclusionPtSur.h"
 #include "KORDistanceTestGeometry.h"
 #include "KORMathDirection.h"
 #include "KORPointOnSurface.h"
@@ -264,5 +266,31 @@ TEST_F(KORDistanceMinPtSurTest, SelfContainedRunsStartAfresh)
     distance.Run();
     EXPECT_EQ(distance.IsASolution(), run.solution);
     EXPECT_NEAR(distance.GetDistance(), run.distance, 1e-12);
+  }
+}
+
+TEST_F(KORDistanceMinPtSurTest, InclusionOnAFreeFormSurface)
+{
+  const double tolerance = 1e-3;
+  const KORSurParam at = _surface->CreateParam(3.3, 1.7);
+  const KORMathVector normal(_surface->EvalNormal(at));
+  struct InclusionCase
+  {
+    double height;
+    long points;
+  } cases[] = {{0.0, 1}, {0.5 * tolerance, 1}, {-0.5 * tolerance, 1}, {2 * tolerance, 0}};
+  for (const InclusionCase& c : cases)
+  {
+    const KORMathPoint p = _surface->EvalPoint(at) + c.height * normal;
+    KORInclusionPtSur* inclusion = CreateInclusion(_container.Factory(), p, _surface, tolerance, 1);
+    EXPECT_EQ(inclusion->GetNumberOfPoints(), c.points) << c.height;
+    inclusion->BeginningPoint();
+    if (inclusion->NextPoint())
+    {
+      KORSurParam param;
+      inclusion->GetSurParam(param);
+      EXPECT_NEAR(param.DistanceTo(at), 0.0, 1e-6);
+    }
+    Remove(inclusion);
   }
 }
