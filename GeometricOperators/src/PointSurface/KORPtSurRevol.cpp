@@ -3,7 +3,6 @@
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
 #include "KORMathAxis.h"
-#include "KORMathCircle.h"
 #include "KORMathConstants.h"
 #include "KORRevolutionSurface.h"
 #include "PointSurface/KOREquationProjPtRevol.h"
@@ -55,32 +54,15 @@ void KORPtSurRevol::StoreFoot(double iU, double iV, double iSquaredDistance)
 
 void KORPtSurRevol::StoreOnParallel(double iT, bool iFarSide, double& ioBound)
 {
-  KORMathTransformation1D mapU, mapV;
+  KORMathTransformation1D mapU;
   _surface->GetMappingU(mapU);
-  _surface->GetMappingV(mapV);
   const double u = Inverse(mapU).Apply(iT);
-  const double slopeV = std::fabs(mapV.GetMatrix1D()) > KOREpsg ? mapV.GetMatrix1D() : 1.;
-  KORMathPoint meridian;
-  _surface->EvalPoint(KORSurParam(u, _vmin, _surface->GetParamReference()), meridian);
-  const KORMathPoint centre = _axisOrigin + ((meridian - _axisOrigin) * _third) * _third;
-  const KORMathVector radial = meridian - centre;
-  // Angles from the meridian at vmin; all three at vmin when the point is on the axis.
-  double angles[3] = {0., 0., 0.};
-  double alpha = 0.;
-  const double radius = radial.Norm();
-  if (radius > 0. && KORMathCircle(centre, radial, (-1. * radial) ^ _third, radius).Project(_point, alpha))
-  {
-    const double base = iFarSide ? alpha + KORPI : alpha;
-    angles[0] = base;
-    angles[1] = base + 2. * KORPI;
-    angles[2] = base - 2. * KORPI;
-  }
+  double values[3];
+  const int count = ParallelFootValues(*_surface, _axisOrigin, _third, u, _vmin, _vmax, _point, iFarSide, values);
   const long before = GetNumberOfPoints();
-  for (double angle : angles)
+  for (int i = 0; i < count; ++i)
   {
-    double v = _vmin + angle / slopeV;
-    if (!Snap(v, _vmin, _vmax))
-      continue;
+    const double v = values[i];
     KORMathPoint foot;
     _surface->EvalPoint(KORSurParam(u, v, _surface->GetParamReference()), foot);
     const double d = _point.SquareDistanceTo(foot);
@@ -112,15 +94,8 @@ void KORPtSurRevol::StoreOnParallel(double iT, bool iFarSide, double& ioBound)
 
 void KORPtSurRevol::Run()
 {
-  if (_maximumValueSet)
-  {
-    if (!_boxSet)
-      _surface->GetBox(_limits, _box);
-    KORMathBox enlarged = _box;
-    enlarged.Inflate(_maximumValue);
-    if (!enlarged.IsContaining(_point))
-      return;
-  }
+  if (_maximumValueSet && IsBeyondMaximum(*_surface, _limits, _boxSet, _box, _maximumValue, _point))
+    return;
   const ProfileLock lock(_profile);
   double start, end;
   ProfileInterval(*_surface, _umin, _umax, start, end);
@@ -129,11 +104,8 @@ void KORPtSurRevol::Run()
 
   std::vector<double> candidates;
   const double model = _factory->GetModelSize();
-  double bound = 0.;
-  // The ends of the profile are nearest points, not normal feet.
-  if (!_projectionMode)
-    EndCandidates(_point, _profile, start, end,
-                  _maximumValueSet ? _maximumValue * _maximumValue : model * model, candidates, bound);
+  const Search search{_point, _projectionMode, _maximumValueSet ? _maximumValue * _maximumValue : model * model};
+  double bound = EndCandidates(search, _profile, start, end, candidates);
   const auto nearAxis = [&](double iT) {
     return ((ProfilePoint(*_profile, iT) - _axisOrigin) ^ _third).Norm() <= _resolution;
   };

@@ -4,6 +4,7 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORMathConstants.h"
+#include "KORMathCircle.h"
 #include "KORMathDirection.h"
 #include "KORMathFunctionX.h"
 #include "KORMathSetOfPointsND.h"
@@ -43,23 +44,35 @@ KORMathPoint ProfilePoint(const KORCurve& iProfile, double iT)
   return point;
 }
 
-void EndCandidates(const KORMathPoint& iPoint, KORCurve* iProfile, double iStart, double iEnd, double iBound,
-                   std::vector<double>& oCandidates, double& oBound)
+bool IsBeyondMaximum(const KORSurface& iSurface, const KORSurLimits& iLimits, bool iBoxSet, KORMathBox& ioBox,
+                     double iMaximum, const KORMathPoint& iPoint)
 {
-  const double dStart = ProfilePoint(*iProfile, iStart).SquareDistanceTo(iPoint);
-  const double dEnd = ProfilePoint(*iProfile, iEnd).SquareDistanceTo(iPoint);
-  oBound = iBound;
-  if (dEnd < oBound)
+  if (!iBoxSet)
+    iSurface.GetBox(iLimits, ioBox);
+  KORMathBox enlarged = ioBox;
+  enlarged.Inflate(iMaximum);
+  return !enlarged.IsContaining(iPoint);
+}
+
+double EndCandidates(const Search& iSearch, KORCurve* iProfile, double iStart, double iEnd,
+                     std::vector<double>& oCandidates)
+{
+  if (iSearch.projection)
+    return 0.;
+  double bound = iSearch.initialBound;
+  const double dStart = ProfilePoint(*iProfile, iStart).SquareDistanceTo(iSearch.point);
+  const double dEnd = ProfilePoint(*iProfile, iEnd).SquareDistanceTo(iSearch.point);
+  if (dEnd < bound)
   {
-    oBound = dEnd;
+    bound = dEnd;
     oCandidates.push_back(iEnd);
   }
-  if (dStart < oBound)
+  if (dStart < bound)
   {
-    oBound = dStart;
+    bound = dStart;
     oCandidates.push_back(iStart);
   }
-  oBound += KOREpsg;
+  return bound + KOREpsg;
 }
 
 void AppendRoots(const KORMathFunctionX& iFunction, double iStart, double iEnd, bool iMinimaOnly,
@@ -74,6 +87,40 @@ void AppendRoots(const KORMathFunctionX& iFunction, double iStart, double iEnd, 
     if (!iMinimaOnly || iFunction.EvalFirstDeriv(t) >= 0.)
       ioCandidates.push_back(t);
   }
+}
+
+int ParallelFootValues(const KORSurface& iSurface, const KORMathPoint& iAxisOrigin, const KORMathVector& iAxis,
+                       double iU, double iVMin, double iVMax, const KORMathPoint& iPoint, bool iFarSide,
+                       double oValues[3])
+{
+  KORMathTransformation1D mapV;
+  iSurface.GetMappingV(mapV);
+  const double slopeV = std::fabs(mapV.GetMatrix1D()) > KOREpsg ? mapV.GetMatrix1D() : 1.;
+  KORSurParam meridianParam;
+  iSurface.CreateParam(iU, iVMin, meridianParam);
+  KORMathPoint meridian;
+  iSurface.EvalPoint(meridianParam, meridian);
+  const KORMathPoint centre = iAxisOrigin + ((meridian - iAxisOrigin) * iAxis) * iAxis;
+  const KORMathVector radial = meridian - centre;
+  // Angles from the meridian at vmin.
+  double angles[3] = {0., 0., 0.};
+  double alpha = 0.;
+  const double radius = radial.Norm();
+  if (radius > 0. && KORMathCircle(centre, radial, (-1. * radial) ^ iAxis, radius).Project(iPoint, alpha))
+  {
+    const double base = iFarSide ? alpha + KORPI : alpha;
+    angles[0] = base;
+    angles[1] = base + 2. * KORPI;
+    angles[2] = base - 2. * KORPI;
+  }
+  int count = 0;
+  for (double angle : angles)
+  {
+    double v = iVMin + angle / slopeV;
+    if (Snap(v, iVMin, iVMax))
+      oValues[count++] = v;
+  }
+  return count;
 }
 
 long SignatureAt(const KORSurface& iSurface, const KORSurParam& iParam, const KORMathPoint& iPoint,

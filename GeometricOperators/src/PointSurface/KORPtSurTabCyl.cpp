@@ -74,15 +74,8 @@ void KORPtSurTabCyl::StoreOnRuling(double iT, double& ioBound)
 
 void KORPtSurTabCyl::Run()
 {
-  if (_maximumValueSet)
-  {
-    if (!_boxSet)
-      _surface->GetBox(_limits, _box);
-    KORMathBox enlarged = _box;
-    enlarged.Inflate(_maximumValue);
-    if (!enlarged.IsContaining(_point))
-      return;
-  }
+  if (_maximumValueSet && IsBeyondMaximum(*_surface, _limits, _boxSet, _box, _maximumValue, _point))
+    return;
   const ProfileLock lock(_profile);
   double start, end;
   ProfileInterval(*_surface, _umin, _umax, start, end);
@@ -94,11 +87,8 @@ void KORPtSurTabCyl::Run()
 
   std::vector<double> candidates;
   const double model = _factory->GetModelSize();
-  double bound = 0.;
-  // The ends of the profile are nearest points, not normal feet.
-  if (!_projectionMode)
-    EndCandidates(_point, _profile, start, end,
-                  _maximumValueSet ? _maximumValue * _maximumValue : model * model, candidates, bound);
+  const Search search{_point, _projectionMode, _maximumValueSet ? _maximumValue * _maximumValue : model * model};
+  double bound = EndCandidates(search, _profile, start, end, candidates);
   AppendRoots(*function, start, end, !_projectionMode, candidates);
   for (double t : candidates)
     StoreOnRuling(t, bound);

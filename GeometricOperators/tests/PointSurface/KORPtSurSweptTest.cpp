@@ -4,9 +4,6 @@
 #include "PointSurface/KORPtSurTestSupport.h"
 #include "Support/KOROperatorTestSupport.h"
 
-#include "KORCircle.h"
-#include "KORLine.h"
-#include "KORRevolutionSurface.h"
 #include "KORTabulatedCylinder.h"
 
 #include <gtest/gtest.h>
@@ -18,31 +15,6 @@
 
 namespace
 {
-
-// The three swept shapes whose feet are known: a cylinder of radius 5 swept by a segment about z, a
-// sphere of radius 2 swept by a half circle whose ends touch the axis, and a cylinder of radius 2 as
-// a circle pushed along z.
-struct SweptShapes
-{
-  explicit SweptShapes(KOROperatorTestContainer& ioContainer)
-  {
-    KORGeoFactory* factory = ioContainer.Factory();
-    const KORMathAxis axis = KORPtSurAxisZ();
-    KORLine* segment = factory->CreateLine(KORMathPoint(5., 0., -3.), KORMathPoint(5., 0., 3.));
-    tube = factory->CreateRevolutionSurface(segment, axis, 0., 2. * std::numbers::pi);
-    partialTube = factory->CreateRevolutionSurface(segment, axis, 0., std::numbers::pi / 2.);
-    KORCircle* half = factory->CreateCircle(
-      2., KORMathPlane(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)), -std::numbers::pi / 2., std::numbers::pi / 2.);
-    ball = factory->CreateRevolutionSurface(half, axis, 0., 2. * std::numbers::pi);
-    KORCircle* circle = factory->CreateCircle(
-      2., KORMathPlane(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)), 0., 2. * std::numbers::pi);
-    pushed = factory->CreateTabulatedCylinder(circle, KORMathDirection(0., 0., 1.), -5., 5.);
-  }
-  KORSurface* tube;
-  KORSurface* partialTube;
-  KORSurface* ball;
-  KORSurface* pushed;
-};
 
 std::unique_ptr<KORPtSur> EngineFor(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORSurface* iSurface)
 {
@@ -57,7 +29,7 @@ std::unique_ptr<KORPtSur> EngineFor(KORGeoFactory* iFactory, const KORMathPoint&
 TEST(KORPtSurSwept, NormalFeetAgainstClosedForms)
 {
   KOROperatorTestContainer container;
-  const SweptShapes shapes(container);
+  const KORSweptShapes shapes(container);
   struct Case
   {
     const char* what;
@@ -99,7 +71,7 @@ TEST(KORPtSurSwept, NormalFeetAgainstClosedForms)
 TEST(KORPtSurSwept, BoundariesAndMaximumValue)
 {
   KOROperatorTestContainer container;
-  const SweptShapes shapes(container);
+  const KORSweptShapes shapes(container);
   struct Case
   {
     const char* what;
