@@ -1,6 +1,7 @@
 // Distances: the point nearest to a space point on a cubic NURBS curve of 100 arcs, and the extremal
 // distance between a line and a bicubic patch.
 
+#include "KORBenchSupport.h"
 #include "KORCreateDistance.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
@@ -26,12 +27,7 @@ struct Geometry
 {
   Geometry() : factory(KORCreateTOVContainer(0.001))
   {
-    const KORKnotVector curveKnots(3, 0, kCurveArcs, 0.0, 1.0);
-    std::vector<KORMathPoint> poles;
-    for (long i = 0; i < kCurveArcs + 3; ++i)
-      poles.emplace_back(1.5 * i, 2.0 * std::sin(0.9 * i), std::cos(1.3 * i) + 0.1 * i);
-    curve = factory->CreateNurbsCurve(curveKnots, 0, KORMathSetOfPoints(kCurveArcs + 3, poles.data()), nullptr,
-                                      KORParameterizationAsGiven);
+    curve = KORBenchWindingCubic(factory, kCurveArcs);
 
     const KORKnotVector patchKnots(3, 0, 1, 0.0, 1.0);
     KORMathGridOfPoints grid(4, 4);

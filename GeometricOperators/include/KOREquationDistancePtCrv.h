@@ -15,7 +15,8 @@ public:
 
   const char* IsA() const override;
   int IsAKindOf(const char* iClassName) const override;
-  // Bits outside 0x77 give false; otherwise true when x, y and z serve the request.
+  // Value and derivatives when x, y and z serve them; false for the interval bits (0x70) and any
+  // bit outside 0x77.
   int IsOption(long iMask) const override;
   KORMathFunctionX* Duplicate() const override;
 

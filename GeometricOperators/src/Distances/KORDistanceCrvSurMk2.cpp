@@ -3,6 +3,7 @@
 #include "Analysis/KOREquationUse.h"
 #include "Distances/KORDistancePlaneSearch.h"
 #include "Distances/KORDistanceSampling.h"
+#include "Distances/KORDistanceStationarity.h"
 #include "Distances/KORNegatedFunctionRN.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
@@ -67,6 +68,8 @@ void KORDistanceCrvSurMk2::SetSurfaceLimits(const KORSurLimits& iLimits)
 
 void KORDistanceCrvSurMk2::SetCurve(KORCurve* iCurve)
 {
+  if (!iCurve)
+    return;
   _curve = iCurve;
   _curve->GetLimits(_curveLimits);
   _solutions.ResetSmallest();
@@ -241,14 +244,11 @@ void KORDistanceCrvSurMk2::RunOnSurface()
   KORMathAttrList options(withInits);
   if (_hasMaximum)
     options.AddAttribute(limit);
-  double uMin = 0.0;
-  double vMin = 0.0;
-  double uMax = 0.0;
-  double vMax = 0.0;
-  _surfaceLimits.GetExtremities(uMin, vMin, uMax, vMax);
-  const double mins[3] = {_curveLimits.GetLowParam(), uMin, vMin};
-  const double maxs[3] = {_curveLimits.GetHighParam(), uMax, vMax};
-  const KORMathIntervalND domain(3, mins, maxs);
+  KORDistanceSearchBox box;
+  box.AddCurve(*_curve, _curveLimits);
+  box.AddSurface(*_surface, _surfaceLimits);
+  const KORMathIntervalND domain = box.Domain();
+  box.MoveStartsInside(_starts);
 
   const KOREquationUse<KORCurve> curveUse(_curve);
   const KOREquationUse<KORSurface> surfaceUse(_surface);
@@ -273,12 +273,17 @@ void KORDistanceCrvSurMk2::RunOnSurface()
     searched.Minimize(domain, points, &options);
     for (long i = 0; i < points.GetNumberOfPoints(); ++i)
     {
-      const double* tuv = points.GetPoint(i);
+      double tuv[3];
+      points.GetPoint(i, tuv);
+      box.Wrap(tuv);
       KORCrvParam t;
       _curve->CreateParam(tuv[0], t);
       KORSurParam uv;
       _surface->CreateParam(tuv[1], tuv[2], uv);
-      Record(t, uv, function.Eval(tuv));
+      const KORMathVector gap = KORPointAt(_curve, t) - KORSurfacePointAt(*_surface, uv);
+      if (KORDistanceExtremalOnCurve(*_curve, t, _curveLimits, gap) &&
+          KORDistanceExtremalOnSurface(*_surface, uv, _surfaceLimits, gap))
+        Record(t, uv, function.Eval(tuv));
     }
   }
   _starts.clear();

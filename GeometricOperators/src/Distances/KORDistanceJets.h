@@ -74,6 +74,41 @@ struct KORSurfaceJet
   }
 };
 
+// The single forms of the distance functions, read from their masked point forms.
+// One output of a one-variable function: iBit 1 the value, 2 the first, 4 the second derivative.
+template <class Function>
+double KORMaskedOutputX(const Function& iFunction, double iT, long iBit)
+{
+  double outputs[3] = {0.0, 0.0, 0.0};
+  iFunction.Eval(iT, iBit, outputs, outputs + 1, outputs + 2);
+  return outputs[iBit == 0x1 ? 0 : iBit == 0x2 ? 1 : 2];
+}
+
+// One output of a two-variable function: 0 the value, 1 and 2 the first partials by u and v, 3, 4
+// and 5 the second partials uu, uv and vv.
+template <class Function>
+double KORMaskedOutputXY(const Function& iFunction, double iU, double iV, int iOutput)
+{
+  double outputs[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  const long mask = iOutput == 0 ? 0x1 : iOutput < 3 ? 0x2 : 0x4;
+  iFunction.Eval(iU, iV, mask, outputs, outputs + 1, outputs + 2, outputs + 3, outputs + 4, outputs + 5);
+  return outputs[iOutput];
+}
+
+// Of a function of Count variables: the value (iOrder 0), the first partial by iI (iOrder 1) or the
+// second partial by iI and iJ (iOrder 2); 0 for a variable outside them.
+template <long Count, class Function>
+double KORMaskedOutputRN(const Function& iFunction, const double* iX, int iOrder, long iI = 0, long iJ = 0)
+{
+  if (iI < 0 || iI >= Count || iJ < 0 || iJ >= Count)
+    return 0.0;
+  double value = 0.0;
+  double gradient[Count] = {};
+  double hessian[Count * Count] = {};
+  iFunction.Eval(iX, iOrder == 0 ? 0x1 : iOrder == 1 ? 0x2 : 0x4, &value, gradient, hessian);
+  return iOrder == 0 ? value : iOrder == 1 ? gradient[iI] : hessian[Count * iI + iJ];
+}
+
 inline double KORDot3(const double* iA, const double* iB) { return iA[0] * iB[0] + iA[1] * iB[1] + iA[2] * iB[2]; }
 
 #endif

@@ -17,6 +17,7 @@
 #include "KORMathPolynomX.h"
 #include "KORSurface.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -178,6 +179,8 @@ void KORDistanceMinPtCrvMk2::TakeCurvePoint(const KORCrvParam& iParam, const KOR
 // An arc with empty limits cannot hold the search's ends: they move onto the neighbouring arcs.
 void KORDistanceMinPtCrvMk2::CorrectEmptyEndArcs(KORCrvParam& ioStart, KORCrvParam& ioEnd) const
 {
+  if (ioStart.GetArcNumber() >= ioEnd.GetArcNumber())
+    return;
   KORCrvLimits limits;
   _curve->GetInternalMaxLimits(ioStart.GetArcNumber(), limits);
   if (limits.IsEmpty())
@@ -186,7 +189,7 @@ void KORDistanceMinPtCrvMk2::CorrectEmptyEndArcs(KORCrvParam& ioStart, KORCrvPar
     limits.GetLow(ioStart);
   }
   _curve->GetInternalMaxLimits(ioEnd.GetArcNumber(), limits);
-  if (limits.IsEmpty())
+  if (limits.IsEmpty() && ioEnd.GetArcNumber() > ioStart.GetArcNumber())
   {
     _curve->GetInternalMaxLimits(ioEnd.GetArcNumber() - 1, limits);
     limits.GetHigh(ioEnd);
@@ -253,15 +256,25 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
 {
   const long firstArc = iStart.GetArcNumber();
   const long lastArc = iEnd.GetArcNumber();
-  const KOREquationUse<KORCurve> use(_curve);
-  KOREquationDistancePtCrv function(_point, nullptr, nullptr, nullptr);
+  // Nearest boxes first: the first minimisations lower the distance that the others' boxes must beat.
+  _arcOrder.clear();
   KORMathBox box;
-  KORCrvLimits limits;
   for (long arc = firstArc; arc <= lastArc; ++arc)
   {
     _curve->GetInternalMaxBoundingBox(arc, box);
-    if (box.SquareDistanceTo(_point) > _sqrDistance)
-      continue;
+    const double boxDistance = box.SquareDistanceTo(_point);
+    if (boxDistance <= _sqrDistance)
+      _arcOrder.emplace_back(boxDistance, arc);
+  }
+  std::sort(_arcOrder.begin(), _arcOrder.end());
+
+  const KOREquationUse<KORCurve> use(_curve);
+  KOREquationDistancePtCrv function(_point, nullptr, nullptr, nullptr);
+  KORCrvLimits limits;
+  for (const auto& [boxDistance, arc] : _arcOrder)
+  {
+    if (boxDistance > _sqrDistance)
+      break;
     _curve->GetInternalMaxLimits(arc, limits);
     const double low = arc == firstArc ? iStart.GetLocalParam() : limits.GetLowLocalParam();
     const double high = arc == lastArc ? iEnd.GetLocalParam() : limits.GetHighLocalParam();

@@ -10,6 +10,7 @@
 #include "KORMathSetOfPointsND.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class KORCurve;
@@ -50,7 +51,7 @@ private:
 
   int RunOnCurve();
   int RunOnMultiForm();
-  // The squared distance of a candidate met during the run, and whether it becomes the result.
+  // Whether a candidate becomes the result: nearer than the best met and within the bound.
   bool IsBetter(double iSqrDistance) const { return iSqrDistance < _sqrDistance && iSqrDistance <= _bound; }
   void TakeCurvePoint(const KORCrvParam& iParam, const KORMathPoint& iPoint);
   // Steps of the curve run.
@@ -58,8 +59,8 @@ private:
   bool RunClosedForm(const KORCrvParam& iStart, const KORCrvParam& iEnd);
   void TryInnerArcStarts(long iFirstArc, long iLastArc);
   void MinimizeOnArcs(const KORCrvParam& iStart, const KORCrvParam& iEnd);
-  // One minimisation of the distance function on [iLow, iHigh]; true with the candidate (t and its
-  // squared distance) that the Part's reading of the answer gives.
+  // One minimisation of the distance function on [iLow, iHigh]: true with its candidate (t and its
+  // squared distance), the low end when the distance is constant there.
   bool MinimizeOn(const KORMathFunctionX& iFunction, double iLow, double iHigh, double& oT, double& oSqrDistance);
 
   KORMathPoint _point;
@@ -80,6 +81,8 @@ private:
   KORMathAttrString _discretization;
   KORMathAttrList _options;
   KORMathSetOfPointsND _minima;
+  // The arcs to search with the squared distance to their box, kept between runs.
+  std::vector<std::pair<double, long>> _arcOrder;
 };
 
 #endif

@@ -2,12 +2,16 @@
 #define KORDistanceSampling_h
 
 #include "Distances/KORDistanceSolutions.h"
+#include "KORCrvLimits.h"
+#include "KORCurve.h"
+#include "KORMathIntervalND.h"
 #include "KORMathPoint.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 // The coarse sampling that seeds the general distance searches: 5 points per parameter direction at
@@ -85,5 +89,93 @@ void KORDistanceStarts(const KORDistanceSearch& iSearch, const KORDistanceGridSa
       add(pair);
   }
 }
+
+// The parameter box of a general distance search. A direction in which a geometry closes over the
+// limits searched is periodic: its box is widened by half a period on each side, so that a minimum
+// across the seam is reached, and the answers are brought back into the limits.
+class KORDistanceSearchBox
+{
+public:
+  void AddCurve(const KORCurve& iCurve, const KORCrvLimits& iLimits)
+  {
+    KORCrvLimits whole;
+    iCurve.GetMaxLimits(whole);
+    Add(iLimits.GetLowParam(), iLimits.GetHighParam(), iCurve.IsClosed(), whole.GetLowParam(), whole.GetHighParam());
+  }
+
+  void AddSurface(const KORSurface& iSurface, const KORSurLimits& iLimits)
+  {
+    double low[2];
+    double high[2];
+    double wholeLow[2];
+    double wholeHigh[2];
+    KORSurLimits whole;
+    iSurface.GetMaxLimits(whole);
+    iLimits.GetExtremities(low[0], low[1], high[0], high[1]);
+    whole.GetExtremities(wholeLow[0], wholeLow[1], wholeHigh[0], wholeHigh[1]);
+    Add(low[0], high[0], iSurface.IsClosedU(), wholeLow[0], wholeHigh[0]);
+    Add(low[1], high[1], iSurface.IsClosedV(), wholeLow[1], wholeHigh[1]);
+  }
+
+  long Dimension() const { return static_cast<long>(_low.size()); }
+
+  KORMathIntervalND Domain() const
+  {
+    std::vector<double> low(_low);
+    std::vector<double> high(_high);
+    for (std::size_t i = 0; i < low.size(); ++i)
+    {
+      low[i] -= 0.5 * _period[i];
+      high[i] += 0.5 * _period[i];
+    }
+    return KORMathIntervalND(Dimension(), low.data(), high.data());
+  }
+
+  // Moves the coordinates of the starts that lie on a bound of a direction that is not periodic a
+  // thousandth of its width inside: a descent started on a pole does not leave it.
+  void MoveStartsInside(std::vector<double>& ioStarts) const
+  {
+    const std::size_t n = _low.size();
+    for (std::size_t s = 0; s < ioStarts.size(); ++s)
+    {
+      const std::size_t axis = s % n;
+      const double step = 1e-3 * (_high[axis] - _low[axis]);
+      if (_period[axis] > 0.0)
+        continue;
+      if (ioStarts[s] <= _low[axis])
+        ioStarts[s] = _low[axis] + step;
+      else if (ioStarts[s] >= _high[axis])
+        ioStarts[s] = _high[axis] - step;
+    }
+  }
+
+  // Brings an answer's periodic coordinates back into the limits.
+  void Wrap(double* ioX) const
+  {
+    for (std::size_t i = 0; i < _low.size(); ++i)
+      if (_period[i] > 0.0)
+      {
+        while (ioX[i] < _low[i])
+          ioX[i] += _period[i];
+        while (ioX[i] > _high[i])
+          ioX[i] -= _period[i];
+      }
+  }
+
+private:
+  void Add(double iLow, double iHigh, bool iClosed, double iWholeLow, double iWholeHigh)
+  {
+    const double tolerance = 1e-9 * (iWholeHigh - iWholeLow + 1.0);
+    const bool periodic =
+      iClosed && std::fabs(iLow - iWholeLow) <= tolerance && std::fabs(iHigh - iWholeHigh) <= tolerance;
+    _low.push_back(iLow);
+    _high.push_back(iHigh);
+    _period.push_back(periodic ? iHigh - iLow : 0.0);
+  }
+
+  std::vector<double> _low;
+  std::vector<double> _high;
+  std::vector<double> _period;
+};
 
 #endif

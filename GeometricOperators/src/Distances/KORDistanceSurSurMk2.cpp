@@ -3,6 +3,7 @@
 #include "Analysis/KOREquationUse.h"
 #include "Distances/KORDistancePlaneSearch.h"
 #include "Distances/KORDistanceSampling.h"
+#include "Distances/KORDistanceStationarity.h"
 #include "Distances/KORNegatedFunctionRN.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KOREquationDistanceSurPln.h"
@@ -253,11 +254,11 @@ void KORDistanceSurSurMk2::RunOnSurfaces()
                     starts);
   const KORMathAttrString withInits(AttrMinimizeWithInits);
   const KORMathAttrList options(withInits);
-  double mins[4];
-  double maxs[4];
-  _firstLimits.GetExtremities(mins[0], mins[1], maxs[0], maxs[1]);
-  _secondLimits.GetExtremities(mins[2], mins[3], maxs[2], maxs[3]);
-  const KORMathIntervalND domain(4, mins, maxs);
+  KORDistanceSearchBox box;
+  box.AddSurface(*_firstRep, _firstLimits);
+  box.AddSurface(*_secondRep, _secondLimits);
+  const KORMathIntervalND domain = box.Domain();
+  box.MoveStartsInside(starts);
 
   const KOREquationUse<KORSurface> firstUse(_firstRep);
   const KOREquationUse<KORSurface> secondUse(_secondRep);
@@ -278,11 +279,17 @@ void KORDistanceSurSurMk2::RunOnSurfaces()
     searched.Minimize(domain, points, &options);
     for (long i = 0; i < points.GetNumberOfPoints(); ++i)
     {
-      const double* x = points.GetPoint(i);
+      double x[4];
+      points.GetPoint(i, x);
+      box.Wrap(x);
       KORSurParam p1;
       _firstRep->CreateParam(x[0], x[1], p1);
       KORSurParam p2;
       _secondRep->CreateParam(x[2], x[3], p2);
+      const KORMathVector gap = KORSurfacePointAt(*_firstRep, p1) - KORSurfacePointAt(*_secondRep, p2);
+      if (!KORDistanceExtremalOnSurface(*_firstRep, p1, _firstLimits, gap) ||
+          !KORDistanceExtremalOnSurface(*_secondRep, p2, _secondLimits, gap))
+        continue;
       if (_search.absolute)
         _solutions.Keep(_search, p1, p2, function.Eval(x));
       else

@@ -44,6 +44,11 @@ int KOREquationDistanceCrvPln::IsAKindOf(const char* iClassName) const
 
 int KOREquationDistanceCrvPln::IsOption(long iMask) const
 {
+  // The interval forms are kept for callers that bound the function themselves; the minimisers are
+  // not offered them, since splitting on these loose enclosures costs far more than sampling a
+  // distance of low degree per arc.
+  if (iMask & 0x70)
+    return 0;
   return KORDistanceServes(_curve, KORDistanceWidenedOptions(iMask));
 }
 
@@ -81,26 +86,11 @@ void KOREquationDistanceCrvPln::Eval(const double& iT, long iMask, double* oF, d
     *oD2 = 2.0 * (a * a + s * b);
 }
 
-double KOREquationDistanceCrvPln::Eval(const double& iT) const
-{
-  double f = 0.0;
-  Eval(iT, 0x1, &f, nullptr, nullptr);
-  return f;
-}
+double KOREquationDistanceCrvPln::Eval(const double& iT) const { return KORMaskedOutputX(*this, iT, 0x1); }
 
-double KOREquationDistanceCrvPln::EvalFirstDeriv(const double& iT) const
-{
-  double d1 = 0.0;
-  Eval(iT, 0x2, nullptr, &d1, nullptr);
-  return d1;
-}
+double KOREquationDistanceCrvPln::EvalFirstDeriv(const double& iT) const { return KORMaskedOutputX(*this, iT, 0x2); }
 
-double KOREquationDistanceCrvPln::EvalSecondDeriv(const double& iT) const
-{
-  double d2 = 0.0;
-  Eval(iT, 0x4, nullptr, nullptr, &d2);
-  return d2;
-}
+double KOREquationDistanceCrvPln::EvalSecondDeriv(const double& iT) const { return KORMaskedOutputX(*this, iT, 0x4); }
 
 KORMathInterval KOREquationDistanceCrvPln::Eval(const KORMathInterval& iT) const
 {

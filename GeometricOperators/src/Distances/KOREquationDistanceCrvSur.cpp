@@ -71,27 +71,17 @@ void KOREquationDistanceCrvSur::Eval(const double* iX, long iMask, double* oF, d
 
 double KOREquationDistanceCrvSur::Eval(const double* iX) const
 {
-  double f = 0.0;
-  Eval(iX, 0x1, &f, nullptr, nullptr);
-  return f;
+  return KORMaskedOutputRN<3>(*this, iX, 0);
 }
 
 double KOREquationDistanceCrvSur::EvalFirstDeriv(long iI, const double* iX) const
 {
-  if (iI < 0 || iI > 2)
-    return 0.0;
-  double gradient[3];
-  Eval(iX, 0x2, nullptr, gradient, nullptr);
-  return gradient[iI];
+  return KORMaskedOutputRN<3>(*this, iX, 1, iI);
 }
 
 double KOREquationDistanceCrvSur::EvalSecondDeriv(long iI, long iJ, const double* iX) const
 {
-  if (iI < 0 || iI > 2 || iJ < 0 || iJ > 2)
-    return 0.0;
-  double hessian[9];
-  Eval(iX, 0x4, nullptr, nullptr, hessian);
-  return hessian[3 * iI + iJ];
+  return KORMaskedOutputRN<3>(*this, iX, 2, iI, iJ);
 }
 
 KORMathFunctionRN* CreateEquationDistanceCrvSur(const KORMathFunctionX* iX, const KORMathFunctionX* iY,

@@ -21,6 +21,11 @@ int KOREquationDistancePtCrv::IsAKindOf(const char* iClassName) const
 
 int KOREquationDistancePtCrv::IsOption(long iMask) const
 {
+  // The interval forms are kept for callers that bound the function themselves; the minimisers are
+  // not offered them, since splitting on these loose enclosures costs far more than sampling a
+  // distance of low degree per arc.
+  if (iMask & 0x70)
+    return 0;
   return KORDistanceServes(_curve, KORDistanceWidenedOptions(iMask));
 }
 
@@ -47,26 +52,11 @@ void KOREquationDistancePtCrv::Eval(const double& iT, long iMask, double* oF, do
     *oD2 = 2.0 * (KORDot3(d, jet.d2) + KORDot3(jet.d1, jet.d1));
 }
 
-double KOREquationDistancePtCrv::Eval(const double& iT) const
-{
-  double f = 0.0;
-  Eval(iT, 0x1, &f, nullptr, nullptr);
-  return f;
-}
+double KOREquationDistancePtCrv::Eval(const double& iT) const { return KORMaskedOutputX(*this, iT, 0x1); }
 
-double KOREquationDistancePtCrv::EvalFirstDeriv(const double& iT) const
-{
-  double d1 = 0.0;
-  Eval(iT, 0x2, nullptr, &d1, nullptr);
-  return d1;
-}
+double KOREquationDistancePtCrv::EvalFirstDeriv(const double& iT) const { return KORMaskedOutputX(*this, iT, 0x2); }
 
-double KOREquationDistancePtCrv::EvalSecondDeriv(const double& iT) const
-{
-  double d2 = 0.0;
-  Eval(iT, 0x4, nullptr, nullptr, &d2);
-  return d2;
-}
+double KOREquationDistancePtCrv::EvalSecondDeriv(const double& iT) const { return KORMaskedOutputX(*this, iT, 0x4); }
 
 KORMathInterval KOREquationDistancePtCrv::Eval(const KORMathInterval& iT) const
 {

@@ -70,44 +70,32 @@ void KOREquationDistanceSurPln::Eval(const double& iU, const double& iV, long iM
 
 double KOREquationDistanceSurPln::Eval(const double& iU, const double& iV) const
 {
-  double f = 0.0;
-  Eval(iU, iV, 0x1, &f, nullptr, nullptr, nullptr, nullptr, nullptr);
-  return f;
+  return KORMaskedOutputXY(*this, iU, iV, 0);
 }
 
 double KOREquationDistanceSurPln::EvalFirstDerivX(const double& iU, const double& iV) const
 {
-  double fu = 0.0;
-  Eval(iU, iV, 0x2, nullptr, &fu, nullptr, nullptr, nullptr, nullptr);
-  return fu;
+  return KORMaskedOutputXY(*this, iU, iV, 1);
 }
 
 double KOREquationDistanceSurPln::EvalFirstDerivY(const double& iU, const double& iV) const
 {
-  double fv = 0.0;
-  Eval(iU, iV, 0x2, nullptr, nullptr, &fv, nullptr, nullptr, nullptr);
-  return fv;
+  return KORMaskedOutputXY(*this, iU, iV, 2);
 }
 
 double KOREquationDistanceSurPln::EvalSecondDerivX2(const double& iU, const double& iV) const
 {
-  double fuu = 0.0;
-  Eval(iU, iV, 0x4, nullptr, nullptr, nullptr, &fuu, nullptr, nullptr);
-  return fuu;
+  return KORMaskedOutputXY(*this, iU, iV, 3);
 }
 
 double KOREquationDistanceSurPln::EvalSecondDerivXY(const double& iU, const double& iV) const
 {
-  double fuv = 0.0;
-  Eval(iU, iV, 0x4, nullptr, nullptr, nullptr, nullptr, &fuv, nullptr);
-  return fuv;
+  return KORMaskedOutputXY(*this, iU, iV, 4);
 }
 
 double KOREquationDistanceSurPln::EvalSecondDerivY2(const double& iU, const double& iV) const
 {
-  double fvv = 0.0;
-  Eval(iU, iV, 0x4, nullptr, nullptr, nullptr, nullptr, nullptr, &fvv);
-  return fvv;
+  return KORMaskedOutputXY(*this, iU, iV, 5);
 }
 
 KORMathFunctionXY* CreateEquationDistanceSurPln(const KORMathPoint& iPoint, const KORMathVector& iNormal,

@@ -83,27 +83,17 @@ void KOREquationDistanceSurSur::Eval(const double* iX, long iMask, double* oF, d
 
 double KOREquationDistanceSurSur::Eval(const double* iX) const
 {
-  double f = 0.0;
-  Eval(iX, 0x1, &f, nullptr, nullptr);
-  return f;
+  return KORMaskedOutputRN<4>(*this, iX, 0);
 }
 
 double KOREquationDistanceSurSur::EvalFirstDeriv(long iI, const double* iX) const
 {
-  if (iI < 0 || iI > 3)
-    return 0.0;
-  double gradient[4];
-  Eval(iX, 0x2, nullptr, gradient, nullptr);
-  return gradient[iI];
+  return KORMaskedOutputRN<4>(*this, iX, 1, iI);
 }
 
 double KOREquationDistanceSurSur::EvalSecondDeriv(long iI, long iJ, const double* iX) const
 {
-  if (iI < 0 || iI > 3 || iJ < 0 || iJ > 3)
-    return 0.0;
-  double hessian[16];
-  Eval(iX, 0x4, nullptr, nullptr, hessian);
-  return hessian[4 * iI + iJ];
+  return KORMaskedOutputRN<4>(*this, iX, 2, iI, iJ);
 }
 
 KORMathFunctionRN* CreateEquationDistanceSurSur(const KORMathFunctionXY* iX1, const KORMathFunctionXY* iY1,

@@ -4,9 +4,13 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCylinder.h"
+#include "KOREllipse.h"
 #include "KORSurLimits.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
+#include "KORMathPlane.h"
+#include "KORMathSetOfPoints.h"
+#include "KORNurbsCurve.h"
 #include "KORMathGridOfPoints.h"
 #include "KORNurbsSurface.h"
 #include "KORParameterizationOption.h"
@@ -19,9 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -168,6 +174,61 @@ TEST(KORDistanceCrvSur, LineAgainstBicubicPatchAndItsLocalMinima)
   EXPECT_GE(count, 1);
   EXPECT_NEAR(smallest, found, 1e-9);
   EXPECT_NEAR(mk2.GetAbsoluteMinDistance(), found, 1e-9);
+
+  // Below the least distance nothing is wanted: no solution, and the smallest distance is infinite. A
+  // type outside the four leaves the search as it was.
+  mk2.SetDistanceType(static_cast<KORDistanceType>(7));
+  mk2.SetMaximumValue(0.5 * found);
+  mk2.Run();
+  mk2.BeginningPoint();
+  EXPECT_FALSE(mk2.NextPoint());
+  EXPECT_NEAR(mk2.GetAbsoluteMinDistance(), std::sqrt(KORMathInfinite), 1.0);
+  mk2.SetMaximumValue(2.0 * found);
+  mk2.Run();
+  mk2.BeginningPoint();
+  ASSERT_TRUE(mk2.NextPoint());
+  EXPECT_NEAR(mk2.GetAbsoluteMinDistance(), found, 1e-9);
+}
+
+TEST(KORDistanceCrvSur, EllipseAroundASphereHasTwoMinimaAndStartsKeepTheBest)
+{
+  const KOROperatorTestContainer container;
+  // An ellipse of semi-axes 4 and 2 around a unit sphere moved 0.3 along the minor axis: minima
+  // 2 - 0.3 - 1 and 2 + 0.3 - 1 at the minor axis' ends.
+  const KORMathPlane plane(KORMathPoint(0.0, 0.0, 0.0), KORMathVector(1.0, 0.0, 0.0), KORMathVector(0.0, 1.0, 0.0));
+  KORCurve* ellipse = container.Factory()->CreateEllipse(4.0, 2.0, plane, 0.0, 2.0 * M_PI);
+  KORSphere* sphere = container.Sphere(KORMathPoint(0.0, 0.3, 0.0), 1.0);
+  const CrvSurOperator op(CreateDistance(container.Factory(), ellipse, sphere, KORLocalMinDist));
+  auto& mk2 = static_cast<KORDistanceCrvSurMk2&>(*op);
+  std::vector<double> distances;
+  std::vector<double> starts[3];
+  mk2.BeginningPoint();
+  while (mk2.NextPoint())
+  {
+    distances.push_back(mk2.GetDistance());
+    CheckCrvSurFeet(mk2, ellipse, sphere);
+    starts[0].push_back(mk2.GetCrvParam().GetParam());
+    starts[1].push_back(mk2.GetSurParam().GetParamU());
+    starts[2].push_back(mk2.GetSurParam().GetParamV());
+  }
+  std::sort(distances.begin(), distances.end());
+  ASSERT_EQ(distances.size(), 2u) << "each minimum once";
+  EXPECT_NEAR(distances[0], 0.7, 1e-9);
+  EXPECT_NEAR(distances[1], 1.3, 1e-9);
+
+  // From the caller's starts the absolute search keeps the nearer answer, whatever their order.
+  mk2.SetDistanceType(KORAbsoluteMinDist);
+  for (int order = 0; order < 2; ++order)
+  {
+    mk2.SetInit(starts[0].data(), starts[1].data(), starts[2].data(), 2);
+    mk2.Run();
+    mk2.BeginningPoint();
+    ASSERT_TRUE(mk2.NextPoint());
+    EXPECT_NEAR(mk2.GetDistance(), 0.7, 1e-9) << order;
+    EXPECT_FALSE(mk2.NextPoint());
+    for (std::vector<double>& values : starts)
+      std::swap(values[0], values[1]);
+  }
 }
 
 TEST(KORDistanceCrvSur, CurvesAgainstAPlane)
@@ -197,6 +258,46 @@ TEST(KORDistanceCrvSur, CurvesAgainstAPlane)
     EXPECT_NEAR(feet.onSurface.GetX(), feet.onCurve.GetX(), 1e-9) << "the foot lies under the curve point";
     EXPECT_FALSE(mk2.NextPoint()) << c.name;
   }
+}
+
+TEST(KORDistanceCrvSur, WavyCurveAboveAPlaneHasItsTroughsAsLocalMinima)
+{
+  const KOROperatorTestContainer container;
+  KORPlane* plane = container.Plane(KORMathPoint(0.0, 0.0, -2.0), KORMathVector(0.0, 0.0, 1.0));
+  // A cubic B-spline of 9 arcs whose height waves: its troughs are the local minima of the distance.
+  std::vector<KORMathPoint> poles;
+  for (long i = 0; i < 12; ++i)
+    poles.emplace_back(static_cast<double>(i), 0.3 * i, std::cos(1.7 * i));
+  const KORKnotVector knots(3, 0, 9, 0.0, 1.0);
+  KORCurve* wave = container.Factory()->CreateNurbsCurve(knots, 0, KORMathSetOfPoints(12, poles.data()), nullptr,
+                                                         KORParameterizationAsGiven);
+  // The interior troughs of a dense sampling of the height.
+  std::vector<double> troughs;
+  constexpr int samples = 9000;
+  std::vector<double> heights;
+  KORCrvLimits waveLimits;
+  wave->GetLimits(waveLimits);
+  for (int i = 0; i <= samples; ++i)
+    heights.push_back(CrvSurPoint(wave, KORCrvParam(i / static_cast<double>(samples), waveLimits)).GetZ());
+  for (int i = 1; i < samples; ++i)
+    if (heights[i] < heights[i - 1] && heights[i] <= heights[i + 1])
+      troughs.push_back(heights[i] + 2.0);
+
+  const CrvSurOperator op(CreateDistance(container.Factory(), wave, plane, KORLocalMinDist));
+  auto& mk2 = static_cast<KORDistanceCrvSurMk2&>(*op);
+  std::vector<double> found;
+  mk2.BeginningPoint();
+  while (mk2.NextPoint())
+  {
+    found.push_back(mk2.GetDistance());
+    CheckCrvSurFeet(mk2, wave, plane);
+  }
+  std::sort(found.begin(), found.end());
+  std::sort(troughs.begin(), troughs.end());
+  ASSERT_EQ(found.size(), troughs.size());
+  for (std::size_t i = 0; i < found.size(); ++i)
+    EXPECT_NEAR(found[i], troughs[i], 1e-6);
+  EXPECT_NEAR(mk2.GetAbsoluteMinDistance(), troughs.front(), 1e-6);
 }
 
 TEST(KORDistanceCrvSur, GettersOutsideTheSolutionsAndDeprecatedTypes)

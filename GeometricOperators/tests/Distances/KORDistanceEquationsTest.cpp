@@ -75,7 +75,8 @@ TEST(KORDistanceEquations, PointCurveMatchesClosedFormAndEnclosesOverIntervals)
     EXPECT_TRUE(slopes.GetLow() <= f.EvalFirstDeriv(t) && f.EvalFirstDeriv(t) <= slopes.GetHigh()) << t;
     EXPECT_TRUE(curvatures.GetLow() <= f.EvalSecondDeriv(t) && f.EvalSecondDeriv(t) <= curvatures.GetHigh()) << t;
   }
-  EXPECT_TRUE(f.IsOption(0x77));
+  EXPECT_TRUE(f.IsOption(0x7));
+  EXPECT_FALSE(f.IsOption(0x10) || f.IsOption(0x20) || f.IsOption(0x40)) << "enclosures are not offered";
 }
 
 TEST(KORDistanceEquations, CurvePlaneUsesOnlyTheAxisOfItsVector)

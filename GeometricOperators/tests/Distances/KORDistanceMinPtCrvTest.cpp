@@ -173,8 +173,11 @@ TEST(KORDistanceMinPtCrv, NurbsCurveAgainstDeBoorAndNewton)
 {
   const KOROperatorTestContainer container;
   const PtCrvCubic cubic(container.Factory(), 12);
-  const KORMathPoint points[] = {{3.0, 1.0, 2.0},  {8.0, -3.0, 0.5}, {-2.0, 0.0, 0.0}, {20.0, 5.0, -3.0},
-                                 {12.0, 1.5, 1.0}, {6.0, 0.0, -0.5}, {40.0, 0.0, 0.0}};
+  std::vector<KORMathPoint> points = {{3.0, 1.0, 2.0},  {8.0, -3.0, 0.5}, {-2.0, 0.0, 0.0}, {20.0, 5.0, -3.0},
+                                      {12.0, 1.5, 1.0}, {6.0, 0.0, -0.5}, {40.0, 0.0, 0.0}};
+  // And points close to the curve all along it, where neighbouring arcs compete.
+  for (int i = 0; i < 40; ++i)
+    points.emplace_back(0.5 * i - 1.0, 2.2 * std::sin(0.7 * i), std::cos(1.1 * i) + 0.05 * i);
   for (const KORMathPoint& p : points)
   {
     double tTruth = 0.0;

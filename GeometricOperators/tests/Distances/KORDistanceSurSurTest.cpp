@@ -45,7 +45,7 @@ TEST(KORDistanceSurSur, SpheresAreTheirCentresApartLessTheRadii)
   };
   const KORMathPoint origin(0.0, 0.0, 0.0);
   KORSphere* unit = container.Sphere(origin, 1.0);
-  for (const Case& c : {Case{{5.0, 1.0, 0.5}, 2.0}, Case{{-1.0, 4.0, -3.0}, 0.5}, Case{{0.3, 6.0, -0.2}, 3.0}})
+  for (const Case& c : {Case{{5.0, 1.0, 0.5}, 2.0}, Case{{-1.0, 4.0, -3.0}, 0.5}, Case{{0.3, 6.0, -0.2}, 3.0}, Case{{0.3, -0.2, 6.0}, 3.0}})
   {
     KORSphere* other = container.Sphere(c.centre, c.radius);
     const double expected = c.centre.DistanceTo(origin) - 1.0 - c.radius;
@@ -72,6 +72,21 @@ TEST(KORDistanceSurSur, SpheresAreTheirCentresApartLessTheRadii)
       EXPECT_NEAR(op->GetAbsoluteMinDistance(), expected, 1e-8);
     }
   }
+}
+
+TEST(KORDistanceSurSur, FarthestPointsOfTwoSpheres)
+{
+  const KOROperatorTestContainer container;
+  const KORMathPoint centre(4.0, 1.0, 0.5);
+  KORSphere* a = container.Sphere(KORMathPoint(0.0, 0.0, 0.0), 1.0);
+  KORSphere* b = container.Sphere(centre, 2.0);
+  const SurSurOperator op(CreateDistance(container.Factory(), a, b, KORAbsoluteMaxDist));
+  op->BeginningPoint();
+  ASSERT_TRUE(op->NextPoint());
+  EXPECT_NEAR(op->GetDistance(), centre.DistanceTo(KORMathPoint(0.0, 0.0, 0.0)) + 3.0, 1e-8);
+  EXPECT_NEAR(SurSurPointOf(op->GetCartesianPoint(a)).DistanceTo(SurSurPointOf(op->GetCartesianPoint(b))),
+              op->GetDistance(), 1e-9);
+  EXPECT_FALSE(op->NextPoint());
 }
 
 TEST(KORDistanceSurSur, PlanesComeSecond)
