@@ -3,15 +3,12 @@
 #include "KORGeoOpeThrow.h"
 #include "KORPoint.h"
 #include "KORPtSur.h"
-#include "PointSurface/KORPtSurChoice.h"
+#include "Distances/KORAnalysisPtSurGen.h"
 
 KORInclusionPtSurImp::KORInclusionPtSurImp(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORSurface* iSurface,
                                            const double& iTolerance)
-  : KORInclusionPtSur(iFactory), _engine(KORCreatePtSurForKind(iFactory, iPoint, iSurface))
+  : KORInclusionPtSur(iFactory), _engine(KORCreatePtSur(iFactory, iPoint, iSurface))
 {
-  // The general strategy of free-form surfaces is not in this library yet.
-  if (!_engine)
-    KORGeoOpeThrowInputError(0x20001, "KORInclusionPtSur");
   _engine->SetMaximumValue(iTolerance);
 }
 
