@@ -1,6 +1,7 @@
 #include "KORCreateInclusion.h"
 #include "KORInclusionPtSurImp.h"
 
+#include "Distances/KORDistanceTestGeometry.h"
 #include "PointSurface/KORPtSurTestSupport.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
@@ -38,6 +39,7 @@ std::vector<std::pair<const char*, KORSurface*>> SurfacesOfEveryKind(KOROperator
     {"torus", factory->CreateTorus(tilted, 5., 0., 2. * pi, 1., 0., 2. * pi)},
     {"revolution", factory->CreateRevolutionSurface(segment, tilted, 0., 2. * pi)},
     {"tabulated cylinder", factory->CreateTabulatedCylinder(circle, KORMathDirection(0., 0.6, 0.8), -5., 5.)},
+    {"NURBS", KORWavySurface(factory, 6)},
   };
 }
 } // namespace
