@@ -2,6 +2,7 @@
 
 #include "Distances/KORDistanceCrvSurMk2.h"
 #include "Distances/KORDistanceMinPtCrvMk2.h"
+#include "Distances/KORDistanceMinPtSurImp.h"
 #include "Distances/KORDistanceSurSurMk2.h"
 #include "Frame/KOROperatorCreation.h"
 #include "KORMathPoint.h"
@@ -37,16 +38,23 @@ KORDistanceMinPtCrv* CreateDistanceMin(KORGeoFactory* iFactory, const KORMathPoi
                                               "KORDistanceMinPtCrv");
 }
 
-KORDistanceMinPtSur* CreateDistanceMin(KORGeoFactory*, KORPoint* iPoint, KORSurface*, unsigned char, KORSkillValue)
+KORDistanceMinPtSur* CreateDistanceMin(KORGeoFactory* iFactory, KORPoint* iPoint, KORSurface* iSurface,
+                                       unsigned char iOnBoundary, KORSkillValue iSkill)
 {
   KORCheckInput(iPoint, "KORDistanceMinPtSur", "KORPoint");
-  KORFailingCreation("KORDistanceMinPtSur");
+  KORMathPoint coordinates;
+  iPoint->GetMathPoint(coordinates);
+  return CreateDistanceMin(iFactory, coordinates, iSurface, iOnBoundary, iSkill);
 }
 
-KORDistanceMinPtSur* CreateDistanceMin(KORGeoFactory*, const KORMathPoint&, KORSurface*, unsigned char,
-                                       KORSkillValue)
+KORDistanceMinPtSur* CreateDistanceMin(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORSurface* iSurface,
+                                       unsigned char iOnBoundary, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORDistanceMinPtSur");
+  KORCheckInput(iSurface, "KORDistanceMinPtSur", "KORSurface");
+  auto* distance = KORNewOperator<KORDistanceMinPtSurImp>(iFactory, iPoint, iSurface);
+  if (distance)
+    distance->SetSearchOnBoundary(iOnBoundary);
+  return KORRunAndReturn<KORDistanceMinPtSur>(distance, iSkill, "KORDistanceMinPtSur");
 }
 
 KORDistanceCrvSur* CreateDistance(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* iSurface,

@@ -167,6 +167,12 @@ public:
     _curve = TestSegment(GetFactory(), start, w, from, to);
     return 0;
   }
+  // Crossing points are not asked of it.
+  void SetSurface(KORSurface* iSurface) override { _surface = iSurface; }
+  void SetLimits(const KORSurLimits&) override {}
+  void BeginningPoint() override {}
+  unsigned char NextPoint() override { return 0; }
+  void GetSurfaceParam(KORSurParam&) override {}
 
 private:
   KORCurve* _line;
