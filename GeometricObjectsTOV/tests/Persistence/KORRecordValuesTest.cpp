@@ -300,6 +300,26 @@ TEST_F(KORRecordValuesTest, WhatTheFactoryMakesReadsBack)
       f->CreateTabulatedCylinder(f->CreateLine(RecordOrigin, KORMathPoint(3, 0, 1)),
                                  KORMathDirection(RecordHuge, RecordHuge, 0), 0.0, 1.0, reversed);
     },
+    [](KORGeoFactory* f) {
+      KORPlane* support = RecordSupport(f);
+      KORSurParam centre;
+      support->CreateParam(0.5, 0.25, centre);
+      f->CreatePEllipse(RecordHuge, 1.5, 0.375, centre, 0.0, 3.0, support);
+    },
+    [](KORGeoFactory* f) {
+      KORPlane* support = RecordSupport(f);
+      KORSurParam centre;
+      support->CreateParam(0.5, 0.25, centre);
+      f->CreatePCircle(RecordHuge, centre, 0.0, 3.0, support);
+    },
+    [](KORGeoFactory* f) {
+      const KORMathAxis2D axis(KORMathPoint2D(0.5, 0.25), KORMathVector2D(0.6, 0.8), KORMathVector2D(-0.8, 0.6));
+      f->CreatePHyperbola(axis, RecordHuge, RecordHuge, -1.0, 1.0, RecordSupport(f));
+    },
+    [](KORGeoFactory* f) {
+      const KORMathAxis2D axis(KORMathPoint2D(0.5, 0.25), KORMathVector2D(0.6, 0.8), KORMathVector2D(-0.8, 0.6));
+      f->CreatePParabola(axis, RecordHuge, -1.0, 1.0, RecordSupport(f));
+    },
     [](KORGeoFactory* f) { f->CreateConstantLaw(0.0, 1.0, RecordHuge); },
     [](KORGeoFactory* f) { f->CreateLinearLaw(0.0, -1e308, 1e-300, 1e308); },
   };
