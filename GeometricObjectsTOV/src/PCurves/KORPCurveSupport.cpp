@@ -4,14 +4,8 @@
 #include "KORMathTransformation2D.h"
 #include "KORSurParamReference.h"
 #include "KORTOVClassTable.h"
-#include "KORTOVDebug.h"
 #include "KORTOVObject.h"
 #include "KORTOVStream.h"
-
-KORSurface* KORPCurveSupport::Incoming(KORSurface* iSupport)
-{
-  return iSupport ? dynamic_cast<KORSurface*>(KORTOVDebug::kormkitf(iSupport)) : nullptr;
-}
 
 const KORSurParamReference* KORPCurveSupport::Reference(const KORSurface* iSupport)
 {

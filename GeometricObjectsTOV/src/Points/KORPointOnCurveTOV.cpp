@@ -11,6 +11,7 @@
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "Points/KORPointServices.h"
 #include "TIE_KORPointOnCurve.h"
 
@@ -34,7 +35,7 @@ const KORCurve& KORPointOnCurveTOV::Curve() const
 
 void KORPointOnCurveTOV::Set(const KORCrvParam& iParam, KORCurve* iCurve, short iModification)
 {
-  KORCurve* curve = KORPointServices::Incoming(iCurve);
+  KORCurve* curve = KORDebugPassThrough(iCurve);
   KORPointServices::CheckPointer(curve, "Curve pointer");
   SubscribeTo(curve, _data.curve, KORFullSubscription);
   _data.curve = curve;
@@ -45,7 +46,7 @@ void KORPointOnCurveTOV::Set(const KORCrvParam& iParam, KORCurve* iCurve, short 
 
 void KORPointOnCurveTOV::SetCurve(KORCurve* iCurve)
 {
-  KORCurve* curve = KORPointServices::Incoming(iCurve);
+  KORCurve* curve = KORDebugPassThrough(iCurve);
   if (curve == _data.curve)
     return;
   KORPointServices::CheckPointer(curve, "Curve pointer");

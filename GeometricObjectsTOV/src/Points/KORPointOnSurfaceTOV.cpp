@@ -11,6 +11,7 @@
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "Points/KORPointServices.h"
 #include "TIE_KORPointOnSurface.h"
 
@@ -37,7 +38,7 @@ const KORSurface& KORPointOnSurfaceTOV::Surface() const
 
 void KORPointOnSurfaceTOV::Set(const KORSurParam& iParam, KORSurface* iSurface, short iModification)
 {
-  KORSurface* surface = KORPointServices::Incoming(iSurface);
+  KORSurface* surface = KORDebugPassThrough(iSurface);
   KORPointServices::CheckPointer(surface, "Surface pointer");
   double u = 0.0;
   double v = 0.0;
@@ -52,7 +53,7 @@ void KORPointOnSurfaceTOV::Set(const KORSurParam& iParam, KORSurface* iSurface, 
 
 void KORPointOnSurfaceTOV::SetSurface(KORSurface* iSurface)
 {
-  KORSurface* surface = KORPointServices::Incoming(iSurface);
+  KORSurface* surface = KORDebugPassThrough(iSurface);
   if (surface == _data.surface)
     return;
   KORPointServices::CheckPointer(surface, "Surface pointer");

@@ -2,7 +2,6 @@
 #define KORPointServices_h
 
 #include "KORMathPoint.h"
-#include "KORTOVDebug.h"
 
 class KORGeometry;
 class KORMathBox;
@@ -29,13 +28,6 @@ bool AreConfused(const KORMathPoint& iP, const KORMathPoint& iQ);
 
 // The box reduced to a point.
 void BoxOf(const KORMathPoint& iPoint, KORMathBox& oBox);
-
-// An incoming geometry after the debug pass-through.
-template <class Kind>
-Kind* Incoming(const Kind* iObject)
-{
-  return iObject ? dynamic_cast<Kind*>(KORTOVDebug::kormkitf(const_cast<Kind*>(iObject))) : nullptr;
-}
 } // namespace KORPointServices
 
 #endif

@@ -3,5 +3,8 @@
 
 // The value of an environment variable, or null when it is not set.
 const char* KORGetEnv(const char* iName);
+// The value of an environment variable read as an integer (a switch, a trace level), 0 when it is
+// not set.
+int KORGetEnvInteger(const char* iName);
 
 #endif
