@@ -271,7 +271,7 @@ TEST_F(KORGenericFilletTest, RecordsReadBackAsTheyWereWritten)
   // Without orientation, min V and max V: the orientation comes back on first need, V from the
   // limits.
   KORRootContainerTOV* old = OtherRoot();
-  ASSERT_EQ(KORTOVReadError(old, WithoutRecordTail(bytes, 20)), 0u);
+  ASSERT_EQ(KORTOVReadError(old, KORTOVWithoutRecordTail(bytes, 20)), 0u);
   auto* older = dynamic_cast<KORGenericFillet*>(old->GetFactory()->FindObjectFromTag(fillet->GetPersistentTag()));
   ASSERT_NE(older, nullptr);
   EXPECT_EQ(Impl(older)->GetData().orientation, 0);
