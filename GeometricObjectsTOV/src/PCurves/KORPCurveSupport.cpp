@@ -1,10 +1,10 @@
 #include "PCurves/KORPCurveSupport.h"
 
-#include "Curves/KORCurveServices.h"
 #include "KORMathTransformation2D.h"
 #include "KORSurParamReference.h"
 #include "KORTOVClassTable.h"
 #include "KORTOVObject.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 const KORSurParamReference* KORPCurveSupport::Reference(const KORSurface* iSupport)
@@ -64,15 +64,11 @@ KORSurface* KORPCurveSupport::ReadLink(KORTOVStream& ioStream)
 {
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
-  CheckRead(links > 0);
+  KORTOVRecordValues::Require(links > 0);
   KORITOVObject* object = nullptr;
   ioStream.ReadObject(object);
   ioStream.SkipRemainingLinkedObjectsToRead();
   auto* support = dynamic_cast<KORSurface*>(object);
-  CheckRead(support != nullptr);
+  KORTOVRecordValues::Require(support != nullptr);
   return support;
 }
-
-void KORPCurveSupport::CheckRead(std::initializer_list<double> iValues) { KORCurveServices::CheckStreamedValues(iValues); }
-
-void KORPCurveSupport::CheckRead(bool iValid) { KORCurveServices::CheckStreamedValue(iValid); }

@@ -18,6 +18,7 @@
 #include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"
@@ -348,7 +349,7 @@ void KORTransformedSurfaceTOV::UnStreamLimits(KORTOVStream& ioStream)
   long patches[4] = {};
   for (long& patch : patches)
     ioStream.ReadLong(patch);
-  KORCurveServices::CheckStreamedValues({values[0], values[1], values[2], values[3]});
+  KORTOVRecordValues::RequireFinite({values[0], values[1], values[2], values[3]});
   _uLow = values[0];
   _vLow = values[1];
   _uHigh = values[2];
