@@ -386,7 +386,7 @@ unsigned char KORTorusTOV::IsInvariant(const KORMathTransformation& iTransformat
   if (!iTransformation.IsIsometry())
     return 0;
   const KORMathPoint& origin = _data.axis.GetOrigin();
-  if (!KORQuadricSamePoint(iTransformation.Apply(origin), origin))
+  if (!KORAreConfused(iTransformation.Apply(origin), origin))
     return 0;
   const KORMathVector I = _data.axis.GetFirstDirection();
   const KORMathVector J = _data.axis.GetSecondDirection();
@@ -421,7 +421,7 @@ unsigned char KORTorusTOV::IsConfused(const KORMathTransformation& iTransformati
   KORMathVector otherK;
   other->GetAxis(otherOrigin, otherI, otherJ, otherK);
   const KORMathVector imageK = iTransformation.Apply(KORMathVector(_data.axis.GetThirdDirection()));
-  if (!KORQuadricSamePoint(iTransformation.Apply(_data.axis.GetOrigin()), otherOrigin) || !otherK.IsParallel(imageK) ||
+  if (!KORAreConfused(iTransformation.Apply(_data.axis.GetOrigin()), otherOrigin) || !otherK.IsParallel(imageK) ||
       std::fabs(ratio * _data.majorRadius - other->GetMajorRadius()) > ratio * KOREpsg ||
       std::fabs(ratio * _data.minorRadius - other->GetMinorRadius()) > ratio * KOREpsg)
     return 0;

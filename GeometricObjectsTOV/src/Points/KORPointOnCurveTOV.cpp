@@ -1,6 +1,7 @@
 #include "KORPointOnCurveTOV.h"
 
 #include "Curves/KORCurveServices.h"
+#include "Geometry/KORGeometricTests.h"
 #include "KORCurve.h"
 #include "KORGeoThrow.h"
 #include "KORMathBox.h"
@@ -147,7 +148,7 @@ unsigned char KORPointOnCurveTOV::IsDeepConfused(KORTransfoManager& iManager, co
   KORMathPoint image;
   KORMathPoint other;
   if (!KORPointServices::ImageAndOther(iManager, Position(), iOther, image, other) ||
-      !KORPointServices::AreConfused(image, other))
+      !KORAreConfused(image, other))
     return 0;
   const auto* otherPoint = dynamic_cast<const KORPointOnCurve*>(iOther);
   if (otherPoint && iOther->IsATypeOf(KORPointOnCurveType) && _data.curve && otherPoint->GetCurve())

@@ -1,5 +1,6 @@
 #include "KORPointOnSurfaceTOV.h"
 
+#include "Geometry/KORGeometricTests.h"
 #include "KORGeoThrow.h"
 #include "KORMathBox.h"
 #include "KORMathPoint.h"
@@ -179,7 +180,7 @@ unsigned char KORPointOnSurfaceTOV::IsDeepConfused(KORTransfoManager& iManager, 
   KORMathPoint image;
   KORMathPoint other;
   if (!KORPointServices::ImageAndOther(iManager, Position(), iOther, image, other) ||
-      !KORPointServices::AreConfused(image, other))
+      !KORAreConfused(image, other))
     return 0;
   const auto* otherPoint = dynamic_cast<const KORPointOnSurface*>(iOther);
   if (otherPoint && iOther->IsATypeOf(KORPointOnSurfaceType) && _data.surface && otherPoint->GetSurface())

@@ -22,9 +22,6 @@ void CheckPointer(const void* iPointer, const char* iWhat);
 // false when iOther is no point or the manager has no transformation to apply.
 bool ImageAndOther(KORTransfoManager& iManager, const KORMathPoint& iPosition, const KORGeometry* iOther,
                    KORMathPoint& oImage, KORMathPoint& oOther);
-// The confusion of two points: |P - Q|^2 <= (|P|^2 + |Q|^2 + 1) KORSquareEpsg, the tolerance growing
-// with the distance from the origin.
-bool AreConfused(const KORMathPoint& iP, const KORMathPoint& iQ);
 
 // The box reduced to a point.
 void BoxOf(const KORMathPoint& iPoint, KORMathBox& oBox);

@@ -14,3 +14,9 @@ int KORGetEnvInteger(const char* iName)
   const char* value = KORGetEnv(iName);
   return value ? std::atoi(value) : 0;
 }
+
+double KORGetEnvReal(const char* iName)
+{
+  const char* value = KORGetEnv(iName);
+  return value ? std::atof(value) : 0.0;
+}
