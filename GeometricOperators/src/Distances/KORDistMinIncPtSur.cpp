@@ -3,6 +3,7 @@
 #include "Analysis/KOREquationUse.h"
 #include "Distances/KOREquationDistPtRevol.h"
 #include "Distances/KOREquationDistancePtSur.h"
+#include "Frame/KORSurfaceKinds.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCone.h"
 #include "KORCurve.h"
@@ -42,12 +43,6 @@ using namespace KORSurfaceTypeCode;
 
 int SignOf(double iValue) { return iValue > 0.0 ? 1 : (iValue < 0.0 ? -1 : 0); }
 
-const KORSurface* RepresentationOf(const KORSurface* iSurface)
-{
-  const KORSurface* representation = iSurface->GetGeometricRep();
-  return representation ? representation : iSurface;
-}
-
 // The axis of an elementary surface with unit directions.
 struct AxisFrame
 {
@@ -78,7 +73,7 @@ struct ProfileCandidates
 
 KORDistMinIncPtSur::KORDistMinIncPtSur(const KORMathPoint& iPoint, const KORSurface* iSurface,
                                        const KORSurLimits& iLimits, unsigned char iSearchOnBoundary)
-  : _point(iPoint), _surface(iSurface), _representation(RepresentationOf(iSurface)),
+  : _point(iPoint), _surface(iSurface), _representation(KORRepresentationOf(iSurface)),
     _searchOnBoundary(iSearchOnBoundary), _limits(iLimits)
 {
   _limits.GetExtremities(_uMin, _vMin, _uMax, _vMax);

@@ -2,6 +2,7 @@
 
 #include "Analysis/KOREquationUse.h"
 #include "Distances/KORDistMinIncPtSur.h"
+#include "Frame/KORSurfaceKinds.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORGeoFactory.h"
 #include "KORMathAttrDoubleValue.h"
@@ -26,13 +27,6 @@ KORMathPoint MathPointOf(const KORPoint* iPoint)
     iPoint->GetMathPoint(point);
   return point;
 }
-
-const KORSurface* RepresentationOf(const KORSurface* iSurface)
-{
-  const KORSurface* representation = iSurface->GetGeometricRep();
-  return representation ? representation : iSurface;
-}
-
 } // namespace
 
 KORDistanceMinPtSurMk2::KORDistanceMinPtSurMk2(KORGeoFactory* iFactory, KORPoint* iPoint, KORSurface* iSurface,
@@ -44,7 +38,7 @@ KORDistanceMinPtSurMk2::KORDistanceMinPtSurMk2(KORGeoFactory* iFactory, KORPoint
 KORDistanceMinPtSurMk2::KORDistanceMinPtSurMk2(KORGeoFactory* iFactory, const KORMathPoint& iPoint,
                                                KORSurface* iSurface, unsigned char iSearchOnBoundary)
   : KORDistanceMinPtSur(iFactory), _point(iPoint), _low(iSurface->GetStartLimit()), _high(iSurface->GetEndLimit()),
-    _surface(iSurface), _representation(RepresentationOf(iSurface)), _searchOnBoundary(iSearchOnBoundary)
+    _surface(iSurface), _representation(KORRepresentationOf(iSurface)), _searchOnBoundary(iSearchOnBoundary)
 {
 }
 
