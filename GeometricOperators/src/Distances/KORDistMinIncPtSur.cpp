@@ -3,7 +3,7 @@
 #include "Analysis/KOREquationUse.h"
 #include "Distances/KOREquationDistPtRevol.h"
 #include "Distances/KOREquationDistancePtSur.h"
-#include "Frame/KORSurfaceKinds.h"
+#include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCone.h"
 #include "KORCurve.h"

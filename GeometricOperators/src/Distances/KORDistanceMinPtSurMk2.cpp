@@ -2,7 +2,7 @@
 
 #include "Analysis/KOREquationUse.h"
 #include "Distances/KORDistMinIncPtSur.h"
-#include "Frame/KORSurfaceKinds.h"
+#include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORGeoFactory.h"
 #include "KORMathAttrDoubleValue.h"
@@ -27,6 +27,7 @@ KORMathPoint MathPointOf(const KORPoint* iPoint)
     iPoint->GetMathPoint(point);
   return point;
 }
+
 } // namespace
 
 KORDistanceMinPtSurMk2::KORDistanceMinPtSurMk2(KORGeoFactory* iFactory, KORPoint* iPoint, KORSurface* iSurface,

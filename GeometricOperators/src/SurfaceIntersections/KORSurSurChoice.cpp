@@ -1,6 +1,6 @@
 #include "SurfaceIntersections/KORSurSurChoice.h"
 
-#include "Frame/KORSurfaceKinds.h"
+#include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCone.h"
 #include "KORCylinder.h"

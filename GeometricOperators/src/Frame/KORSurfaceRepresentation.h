@@ -1,9 +1,9 @@
-#ifndef KORSurfaceKinds_h
-#define KORSurfaceKinds_h
+#ifndef KORSurfaceRepresentation_h
+#define KORSurfaceRepresentation_h
 
 #include "KORSurface.h"
 
-// The surface that represents iSurface geometrically (a canonical form), or iSurface itself.
+// The surface that represents iSurface (a specification surface's), or iSurface itself.
 inline const KORSurface* KORRepresentationOf(const KORSurface* iSurface)
 {
   const KORSurface* representation = iSurface->GetGeometricRep();
