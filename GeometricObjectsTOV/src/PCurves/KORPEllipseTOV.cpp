@@ -1,5 +1,6 @@
 #include "KORPEllipseTOV.h"
 
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "PCurves/KORPConicCurveTOVMembers.h"
 #include "KORAngleWindow.h"
 #include "KORCrvEvalCommand.h"
@@ -135,7 +136,7 @@ void KORPEllipseTOV::Set(double iMajorAxis, double iMinorAxis, double iAxisAngle
                          double iStartAngle, double iEndAngle, KORSurface* iSupport, short iMode)
 {
   KORPEllipseTOVData data;
-  data.support = KORPCurveSupport::Incoming(iSupport);
+  data.support = KORDebugPassThrough(iSupport);
   data.major = iMajorAxis;
   data.minor = iMinorAxis;
   data.axisAngle = iAxisAngle;
