@@ -1,6 +1,7 @@
 #include "Distances/KORDistanceMinPtCrvMk2.h"
 
 #include "Analysis/KOREquationUse.h"
+#include "Distances/KORCurveEndArcs.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORCurveKinds.h"
 #include "Frame/KORSurfaceTypeCodes.h"
@@ -176,26 +177,6 @@ void KORDistanceMinPtCrvMk2::TakeCurvePoint(const KORCrvParam& iParam, const KOR
   _sqrDistance = SquareDistance(iPoint, _point);
 }
 
-// An arc with empty limits cannot hold the search's ends: they move onto the neighbouring arcs.
-void KORDistanceMinPtCrvMk2::CorrectEmptyEndArcs(KORCrvParam& ioStart, KORCrvParam& ioEnd) const
-{
-  if (ioStart.GetArcNumber() >= ioEnd.GetArcNumber())
-    return;
-  KORCrvLimits limits;
-  _curve->GetInternalMaxLimits(ioStart.GetArcNumber(), limits);
-  if (limits.IsEmpty())
-  {
-    _curve->GetInternalMaxLimits(ioStart.GetArcNumber() + 1, limits);
-    limits.GetLow(ioStart);
-  }
-  _curve->GetInternalMaxLimits(ioEnd.GetArcNumber(), limits);
-  if (limits.IsEmpty() && ioEnd.GetArcNumber() > ioStart.GetArcNumber())
-  {
-    _curve->GetInternalMaxLimits(ioEnd.GetArcNumber() - 1, limits);
-    limits.GetHigh(ioEnd);
-  }
-}
-
 // Lines and circles: the foot of P when it lies on the arc, else the nearer end. False for other
 // curves.
 bool KORDistanceMinPtCrvMk2::RunClosedForm(const KORCrvParam& iStart, const KORCrvParam& iEnd)
@@ -301,7 +282,7 @@ int KORDistanceMinPtCrvMk2::RunOnCurve()
   KORCrvParam end = _end;
   const KORMathPoint startPoint = KORPointAt(_curve, start);
   const KORMathPoint endPoint = KORPointAt(_curve, end);
-  CorrectEmptyEndArcs(start, end);
+  KORMoveEndsOffEmptyArcs(_curve, start, end);
   // The nearer end, the start on a tie.
   if (SquareDistance(endPoint, _point) < SquareDistance(startPoint, _point))
     TakeCurvePoint(_end, endPoint);

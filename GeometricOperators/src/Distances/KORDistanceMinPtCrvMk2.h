@@ -55,7 +55,6 @@ private:
   bool IsBetter(double iSqrDistance) const { return iSqrDistance < _sqrDistance && iSqrDistance <= _bound; }
   void TakeCurvePoint(const KORCrvParam& iParam, const KORMathPoint& iPoint);
   // Steps of the curve run.
-  void CorrectEmptyEndArcs(KORCrvParam& ioStart, KORCrvParam& ioEnd) const;
   bool RunClosedForm(const KORCrvParam& iStart, const KORCrvParam& iEnd);
   void TryInnerArcStarts(long iFirstArc, long iLastArc);
   void MinimizeOnArcs(const KORCrvParam& iStart, const KORCrvParam& iEnd);

@@ -1,6 +1,7 @@
 #include "KORCreateDistance.h"
 
 #include "Distances/KORDistanceCrvSurMk2.h"
+#include "Distances/KORDistanceMinCrvCrvMk2.h"
 #include "Distances/KORDistanceMinPtCrvMk2.h"
 #include "Distances/KORDistanceMinPtSurImp.h"
 #include "Distances/KORDistanceSurSurMk2.h"
@@ -8,9 +9,13 @@
 #include "KORMathPoint.h"
 #include "KORPoint.h"
 
-KORDistanceMinCrvCrv* CreateDistanceMin(KORGeoFactory*, KORCurve*, KORCurve*, KORSkillValue)
+KORDistanceMinCrvCrv* CreateDistanceMin(KORGeoFactory* iFactory, KORCurve* iCurve1, KORCurve* iCurve2,
+                                        KORSkillValue iSkill)
 {
-  KORFailingCreation("KORDistanceMinCrvCrv");
+  KORCheckInput(iCurve1, "KORDistanceMinCrvCrv", "KORCurve");
+  KORCheckInput(iCurve2, "KORDistanceMinCrvCrv", "KORCurve");
+  return KORRunAndReturn<KORDistanceMinCrvCrv>(KORNewOperator<KORDistanceMinCrvCrvMk2>(iFactory, iCurve1, iCurve2),
+                                               iSkill, "KORDistanceMinCrvCrv");
 }
 
 KORDistanceMinPtCrv* CreateDistanceMin(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve,

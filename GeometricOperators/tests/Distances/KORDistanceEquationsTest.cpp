@@ -3,6 +3,7 @@
 #include "KOREquationDistancePtCrv.h"
 #include "KORMathPolynomX.h"
 #include "KORMathPolynomXY.h"
+#include "Support/KORCubicSpaceCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,8 @@
 namespace
 {
 // A space curve (1 + t, t^2 - 2, t^3) and a surface (u, v, u v + u^2 - 1) as polynomials.
-struct DistanceEquationShapes
+struct DistanceEquationShapes : KORCubicSpaceCurve
 {
-  const double cx[2] = {1.0, 1.0};
-  const double cy[3] = {-2.0, 0.0, 1.0};
-  const double cz[4] = {0.0, 0.0, 0.0, 1.0};
-  KORMathPolynomX x{1, cx};
-  KORMathPolynomX y{2, cy};
-  KORMathPolynomX z{3, cz};
   std::unique_ptr<KORMathPolynomXY> sx;
   std::unique_ptr<KORMathPolynomXY> sy;
   std::unique_ptr<KORMathPolynomXY> sz;
@@ -34,11 +29,7 @@ struct DistanceEquationShapes
     sy = std::make_unique<KORMathPolynomXY>(1, 1, vy);
     sz = std::make_unique<KORMathPolynomXY>(2, 2, uvz);
   }
-
-  void Curve(double iT, double* oC) const { oC[0] = 1.0 + iT, oC[1] = iT * iT - 2.0, oC[2] = iT * iT * iT; }
 };
-
-double DistanceCentralDifference(const auto& iF, double iX, double iStep) { return (iF(iX + iStep) - iF(iX - iStep)) / (2 * iStep); }
 } // namespace
 
 TEST(KORDistanceEquations, PointCurveMatchesClosedFormAndEnclosesOverIntervals)
@@ -54,8 +45,8 @@ TEST(KORDistanceEquations, PointCurveMatchesClosedFormAndEnclosesOverIntervals)
   for (double t : {-1.3, 0.0, 0.4, 1.7})
   {
     EXPECT_NEAR(f.Eval(t), truth(t), 1e-12);
-    EXPECT_NEAR(f.EvalFirstDeriv(t), DistanceCentralDifference(truth, t, 1e-5), 1e-6);
-    EXPECT_NEAR(f.EvalSecondDeriv(t), DistanceCentralDifference([&](double s) { return f.EvalFirstDeriv(s); }, t, 1e-5), 1e-6);
+    EXPECT_NEAR(f.EvalFirstDeriv(t), KORCentralDifference(truth, t, 1e-5), 1e-6);
+    EXPECT_NEAR(f.EvalSecondDeriv(t), KORCentralDifference([&](double s) { return f.EvalFirstDeriv(s); }, t, 1e-5), 1e-6);
     double value = -1.0;
     double first = -1.0;
     double second = -1.0;

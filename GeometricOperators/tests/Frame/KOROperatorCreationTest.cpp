@@ -81,6 +81,10 @@ public:
       KORGeoOpeThrowInternalError(0x20003, "loop");
     return 1;
   }
+  void SetLimits(const KORCrvLimits&, const KORCrvLimits&) override {}
+  double GetDistance() const override { return 0.0; }
+  KORPointOnCurve* GetPointOnCurve(KORCurve*) override { return nullptr; }
+  void GetCurveParam(KORCurve*, KORCrvParam&) const override {}
 
 private:
   bool _raises;
@@ -168,6 +172,9 @@ TEST(KOROperatorCreation, ChecksInputsInOrder)
      Input(0x20001, {"KORConfusionPtOnPCrvPtOnPCrv"})},
     {"distance from a null point", [&] { CreateDistanceMin(f, static_cast<KORPoint*>(nullptr), g.line); },
      Input(0x2000b, {"KORDistanceMinPtCrv", "KORPoint"})},
+    {"distance between curves, null second curve",
+     [&] { CreateDistanceMin(f, g.line, static_cast<KORCurve*>(nullptr)); },
+     Input(0x2000b, {"KORDistanceMinCrvCrv", "KORCurve"})},
     {"distance from a point to a null surface", [&] { CreateDistanceMin(f, origin, nullptr, 1); },
      Input(0x2000b, {"KORDistanceMinPtSur", "KORSurface"})},
     {"edge-curve offset", [&] { CreateEdgeCurveOffset(f, nullptr, nullptr, nullptr); },

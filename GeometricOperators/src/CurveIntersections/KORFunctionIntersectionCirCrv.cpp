@@ -1,0 +1,57 @@
+#include "CurveIntersections/KORFunctionIntersectionCirCrv.h"
+
+#include <cstring>
+#include <new>
+
+namespace
+{
+void CrossWithAxis(const double* iA, const double* iN, double* oC)
+{
+  oC[0] = iA[1] * iN[2] - iA[2] * iN[1];
+  oC[1] = iA[2] * iN[0] - iA[0] * iN[2];
+  oC[2] = iA[0] * iN[1] - iA[1] * iN[0];
+}
+} // namespace
+
+KORFunctionIntersectionCirCrv::KORFunctionIntersectionCirCrv(const KORMathFunctionX* const (&iCurve)[3],
+                                                             const KORMathPoint& iCentre,
+                                                             const KORMathDirection& iAxis, double iRadius)
+  : KORArcDistanceFunctionX(iCurve), _radius(iRadius)
+{
+  iCentre.GetCoord(_centre);
+  iAxis.GetCoord(_axis);
+}
+
+const char* KORFunctionIntersectionCirCrv::IsA() const { return "KORFunctionIntersectionCirCrv"; }
+
+int KORFunctionIntersectionCirCrv::IsAKindOf(const char* iClassName) const
+{
+  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionX::IsAKindOf(iClassName);
+}
+
+KORMathFunctionX* KORFunctionIntersectionCirCrv::Duplicate() const
+{
+  return new (std::nothrow) KORFunctionIntersectionCirCrv(*this);
+}
+
+void KORFunctionIntersectionCirCrv::Eval(const double& iT, long iMask, double* oF, double* oD1, double* oD2) const
+{
+  KORCurveJet jet;
+  jet.Read(_curve, iT, iMask);
+  const double w[3] = {jet.p[0] - _centre[0], jet.p[1] - _centre[1], jet.p[2] - _centre[2]};
+  double wn[3];
+  double d1n[3];
+  double d2n[3];
+  CrossWithAxis(w, _axis, wn);
+  CrossWithAxis(jet.d1, _axis, d1n);
+  CrossWithAxis(jet.d2, _axis, d2n);
+  const double g = 0.5 * (KORDot3(wn, wn) / _radius - _radius);
+  const double g1 = KORDot3(wn, d1n) / _radius;
+  const double g2 = (KORDot3(d1n, d1n) + KORDot3(wn, d2n)) / _radius;
+  if ((iMask & 0x1) && oF)
+    *oF = g * g;
+  if ((iMask & 0x2) && oD1)
+    *oD1 = 2.0 * g * g1;
+  if ((iMask & 0x4) && oD2)
+    *oD2 = 2.0 * (g * g2 + g1 * g1);
+}
