@@ -21,8 +21,8 @@
 #include "KORRevolutionSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "Surfaces/KORSurfaceLimitWarnings.h"
-#include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
@@ -78,7 +78,7 @@ KORRevolutionSurfaceTOV::~KORRevolutionSurfaceTOV() = default;
 void KORRevolutionSurfaceTOV::Set(KORCurve* iProfile, const KORCrvLimits& iProfileLimits, const KORMathAxis& iAxis,
                                   const double& iStart, const double& iEnd, short iMode)
 {
-  KORCurve* profile = iProfile ? dynamic_cast<KORCurve*>(KORTOVDebug::kormkitf(iProfile)) : nullptr;
+  KORCurve* profile = KORDebugPassThrough(iProfile);
   // Without a profile nothing could be evaluated, not even the radius.
   if (!profile)
     KORGeoThrowInputError(0x20001, "Curve");

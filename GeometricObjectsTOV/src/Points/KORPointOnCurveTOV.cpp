@@ -1,6 +1,7 @@
 #include "KORPointOnCurveTOV.h"
 
 #include "Curves/KORCurveServices.h"
+#include "Geometry/KORGeometricTests.h"
 #include "KORCurve.h"
 #include "KORGeoThrow.h"
 #include "KORMathBox.h"
@@ -11,6 +12,7 @@
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "Points/KORPointServices.h"
 #include "TIE_KORPointOnCurve.h"
 
@@ -34,7 +36,7 @@ const KORCurve& KORPointOnCurveTOV::Curve() const
 
 void KORPointOnCurveTOV::Set(const KORCrvParam& iParam, KORCurve* iCurve, short iModification)
 {
-  KORCurve* curve = KORPointServices::Incoming(iCurve);
+  KORCurve* curve = KORDebugPassThrough(iCurve);
   KORPointServices::CheckPointer(curve, "Curve pointer");
   SubscribeTo(curve, _data.curve, KORFullSubscription);
   _data.curve = curve;
@@ -45,7 +47,7 @@ void KORPointOnCurveTOV::Set(const KORCrvParam& iParam, KORCurve* iCurve, short 
 
 void KORPointOnCurveTOV::SetCurve(KORCurve* iCurve)
 {
-  KORCurve* curve = KORPointServices::Incoming(iCurve);
+  KORCurve* curve = KORDebugPassThrough(iCurve);
   if (curve == _data.curve)
     return;
   KORPointServices::CheckPointer(curve, "Curve pointer");
@@ -146,7 +148,7 @@ unsigned char KORPointOnCurveTOV::IsDeepConfused(KORTransfoManager& iManager, co
   KORMathPoint image;
   KORMathPoint other;
   if (!KORPointServices::ImageAndOther(iManager, Position(), iOther, image, other) ||
-      !KORPointServices::AreConfused(image, other))
+      !KORAreConfused(image, other))
     return 0;
   const auto* otherPoint = dynamic_cast<const KORPointOnCurve*>(iOther);
   if (otherPoint && iOther->IsATypeOf(KORPointOnCurveType) && _data.curve && otherPoint->GetCurve())

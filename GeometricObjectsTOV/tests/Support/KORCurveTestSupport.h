@@ -5,10 +5,12 @@
 #include "KORCrvParamRefToCurveTOV.h"
 #include "KORCurve.h"
 #include "KORCurveTOV.h"
+#include "KORExpectNear.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
 #include "KORMathPoint.h"
 #include "KORTOVTestObjects.h"
+#include "Support/KORImplOf.h"
 
 #include <functional>
 #include <memory>
@@ -116,13 +118,6 @@ protected:
   long ObjectCount() const;
 };
 
-// The implementation behind an interface.
-template <class Impl>
-Impl* KORImplOf(const KORBaseUnknown* iInterface)
-{
-  return dynamic_cast<Impl*>(KORTOVObject::GetImpl(iInterface));
-}
-
 // Evaluation through the interface at a global parameter value.
 struct KORCurveSample
 {
@@ -148,8 +143,5 @@ struct KORRaised
   std::string key;
 };
 KORRaised KORRaisedBy(const std::function<void()>& iCall);
-
-void KORExpectNearPoint(const KORMathPoint& iActual, const KORMathPoint& iExpected, double iTolerance);
-void KORExpectNearVector(const KORMathVector& iActual, const KORMathVector& iExpected, double iTolerance);
 
 #endif
