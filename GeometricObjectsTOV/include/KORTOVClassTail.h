@@ -3,8 +3,8 @@
 
 #include "KORClassMacros.h"
 #include "KORPUXMEMPool.h"
+#include "KORTOVClassConstants.h"
 #include "KORTOVClassSizes.h"
-#include "KORTOVClassTable.h"
 #include "KORTOVTypeCodes.h"
 
 #include <cstddef>
@@ -16,12 +16,13 @@
 //   no class is made by the dictionary from its name); IsA and IsAKindOf come from the base object.
 // - KORDeclareTOVPool / KORImplementTOVPool(Class): the class pool only (auxiliary records):
 //   operator new (null when no memory is left) and operator delete on the pool named after the class,
-//   with the blocks per chunk of <Class>Constants (KORTOVClassTable.h).
+//   with the blocks per chunk of <Class>Constants (KORTOVClassConstants.h), declared beside the class.
 // - KORDeclareTOVClass / KORImplementTOVClass(Class, Base, constructor arguments...): the whole tail of
 //   a concrete class: meta-class, pool, IsATypeOf on the class's type code and CreationTOV, which
 //   builds an empty instance for the stream reader and returns its bound interface (null when the
 //   pool gives no block; a constructor that throws gives its block back and the error goes on).
-// Every implementation macro also records the class's instance size (KORTOVClassSizes.h).
+// Every implementation macro also records the class's instance size, and the pool its constants, with
+// the classes of the build (KORTOVClassSizes.h).
 
 #define KORDeclareTOVMetaClass                                                                                 \
   KORDeclareClass                                                                                               \
@@ -54,7 +55,7 @@ private:
   void* Class::operator new(std::size_t iSize) noexcept { return Pool().Allocate(iSize); }                      \
   void Class::operator delete(void* iBlock) noexcept { Pool().Release(iBlock); }                                \
   static KORPUXMEMPool& KORPoolAtLoad##Class = Class::Pool();                                                   \
-  static const int KORPoolSize##Class = KORTOVRegisterClassSize(#Class, long(sizeof(Class)));
+  static const int KORPoolSize##Class = KORTOVRegisterPooledClass(Class##Constants, long(sizeof(Class)));
 
 #define KORDeclareTOVClass                                                                                     \
   KORDeclareTOVMetaClass                                                                                        \

@@ -13,6 +13,7 @@
 #include "KORMathNormal.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
+#include "KOROffsetSurfaceTOV.h"
 #include "KORPLine.h"
 #include "KORProcOffsetSurface.h"
 #include "KORSurEvalCommand.h"

@@ -2,8 +2,8 @@
 
 #include "Curves/KORCurveServices.h"
 #include "KORMathTransformation2D.h"
+#include "KORPlaneTOV.h"
 #include "KORSurParamReference.h"
-#include "KORTOVClassTable.h"
 #include "KORTOVDebug.h"
 #include "KORTOVObject.h"
 #include "KORTOVStream.h"

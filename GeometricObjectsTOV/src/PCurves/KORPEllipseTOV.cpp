@@ -11,7 +11,6 @@
 #include "KORMathTransformation2D.h"
 #include "KORMathVector2D.h"
 #include "KORSurLimits.h"
-#include "KORTOVClassTable.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"

@@ -3,7 +3,6 @@
 #include "PCurves/KORPOpenConicTOVMembers.h"
 #include "KORMathConstants.h"
 #include "KORMathLinearX.h"
-#include "KORTOVClassTable.h"
 #include "KORTOVTypeRegistration.h"
 #include "PCurves/KORPHyperbolaEquationX.h"
 #include "TIE_KORPHyperbola.h"
