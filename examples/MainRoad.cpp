@@ -1,24 +1,31 @@
 // The main road of the kernel: a container made through the entry points (which load the topology
-// library by name), a line, a circle and a NURBS curve created by its factory and evaluated, the
-// container saved to a file, read back, compared with the original and dumped. Errors are raised and
-// caught the way every caller sees them.
+// library by name), a line, a circle and a NURBS curve created by its factory and evaluated, a
+// constant-radius fillet between two planes, the length and curvature of the NURBS curve measured by
+// the operators, the container saved to a file, read back, compared with the original and dumped.
+// Errors are raised and caught the way every caller sees them.
 
 #include "KORCircle.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
+#include "KORCylinder.h"
+#include "KORFilletSurface.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
+#include "KORLocalAnalysis1D.h"
+#include "KORMassProperties1D.h"
 #include "KORMathConstants.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPoints.h"
+#include "KORMathSetOfPointsND.h"
 #include "KORMathVector.h"
 #include "KORNurbsCurve.h"
 #include "KORParameterizationOption.h"
+#include "KORPlane.h"
 #include "KORRootContainerTOV.h"
 #include "KORTOVObject.h"
 #include "KORTOVEntryPoints.h"
@@ -80,6 +87,60 @@ KORNurbsCurve* MakeNurbsCurve(KORGeoFactory* iFactory)
   poles.AddPoint(KORMathPoint(0., 2., 0.));
   const double weights[3] = {1.0, KORSQRT2 / 2.0, 1.0};
   return iFactory->CreateNurbsCurve(knots, 1L, poles, weights, KORParameterizationOption(0));
+}
+
+// A ball of radius iRadius rolling along y in the corner of the floor z = 0 and the wall x = 0: its
+// sections (contact on the floor, contact on the wall, centre, sector angle) in closed form. The factory
+// recognises the constant-radius fillet as a cylinder.
+KORFilletSurface* MakeCornerFillet(KORGeoFactory* iFactory, double iRadius)
+{
+  KORPlane* floor = iFactory->CreatePlane(KORMathPoint(0., 0., 0.), KORMathPoint(1., 0., 0.), KORMathPoint(0., 1., 0.));
+  KORPlane* wall = iFactory->CreatePlane(KORMathPoint(0., 0., 0.), KORMathPoint(0., 1., 0.), KORMathPoint(0., 0., 1.));
+  KORMathSetOfPointsND parameters(1);
+  KORMathSetOfPointsND sections(10);
+  KORMathSetOfPointsND firstDerivatives(10);
+  KORMathSetOfPointsND secondDerivatives(10);
+  const double alongY[10] = {0., 1., 0., 0., 1., 0., 0., 1., 0., 0.};
+  const double none[10] = {};
+  for (double y : {0., 2.5, 5., 7.5, 10.})
+  {
+    const double section[10] = {iRadius, y, 0., 0., y, iRadius, iRadius, y, iRadius, KORPIBY2};
+    parameters.AddPoint(&y);
+    sections.AddPoint(section);
+    firstDerivatives.AddPoint(alongY);
+    secondDerivatives.AddPoint(none);
+  }
+  long orientation = 0;
+  return iFactory->CreateFilletSurface(&parameters, &sections, &firstDerivatives, &secondDerivatives, 0, 3, 6, 9, 1,
+                                       iRadius, floor, wall, 1, -1, nullptr, nullptr, orientation);
+}
+
+void ShowFillet(const KORFilletSurface* iFillet)
+{
+  const KORSurface* representation = iFillet->GetGeometricRep();
+  const auto* cylinder = dynamic_cast<const KORCylinder*>(representation);
+  double radius = 0.0;
+  iFillet->GetConstantFilletData(radius);
+  std::printf("Fillet between two planes, tag %lu: constant radius %g, represented by %s\n",
+              iFillet->GetPersistentTag(), radius, cylinder ? "a cylinder" : "a free-form surface");
+  if (cylinder)
+    std::printf("  cylinder radius %g\n", cylinder->GetRadius());
+}
+
+// The operators at work: the arc length of a curve and its curvature at the middle parameter.
+void ShowCurveMeasures(const char* iName, const KORCurve* iCurve)
+{
+  KORCrvLimits limits;
+  iCurve->GetLimits(limits);
+  double low = 0.0;
+  double high = 0.0;
+  limits.GetExtremities(low, high);
+  KORCrvParam middle;
+  iCurve->CreateParam(0.5 * (low + high), middle);
+  KORMassProperties1D length(iCurve);
+  KORLocalAnalysis1D analysis(iCurve, middle);
+  std::printf("%s: length %.9f, curvature at t = %g: %.9f\n", iName, length.GetLength(), middle.GetParam(),
+              analysis.GetCurvature());
 }
 
 // The container that holds a factory's geometry: the implicit root behind the factory's explicit one.
@@ -167,7 +228,10 @@ int main()
   {
     ShowCurve("Line", MakeLine(factory));
     ShowCurve("Circle", MakeCircle(factory));
-    ShowCurve("NURBS curve", MakeNurbsCurve(factory));
+    const KORNurbsCurve* quarter = MakeNurbsCurve(factory);
+    ShowCurve("NURBS curve", quarter);
+    ShowCurveMeasures("NURBS quarter circle of radius 2", quarter);
+    ShowFillet(MakeCornerFillet(factory, 1.5));
     ShowError(factory);
     ShowRoundTrip(factory);
   }
