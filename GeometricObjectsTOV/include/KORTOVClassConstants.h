@@ -4,7 +4,7 @@
 // Constants of a pooled class of the modeler, declared beside the class as <Class>Constants:
 // persistent type number (what GetType returns and the stream carries; 0 for a class that carries
 // only the pool), geometric type code (IsATypeOf) and blocks per chunk of the class pool.
-// KORImplementTOVClass and KORImplementTOVPool (KORTOVClassTail.h) read them and register them with
+// KORImplementTOVClass and KORImplementTOVPool (KORTOVClassTailImpl.h) read them and register them with
 // the classes of the build (KORTOVClassSizes.h).
 struct KORTOVClassConstants
 {

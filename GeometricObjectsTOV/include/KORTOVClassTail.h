@@ -2,15 +2,14 @@
 #define KORTOVClassTail_h
 
 #include "KORClassMacros.h"
-#include "KORPUXMEMPool.h"
 #include "KORTOVClassConstants.h"
-#include "KORTOVClassSizes.h"
-#include "KORTOVTypeCodes.h"
 
 #include <cstddef>
 
+class KORPUXMEMPool;
+
 // The class tail of the modeler's implementation classes, one declaration macro in the class body
-// and one implementation macro in the class's source file:
+// and one implementation macro (KORTOVClassTailImpl.h) in the class's source file:
 // - KORDeclareTOVMetaClass / KORImplementTOVMetaClass(Class, Base): the meta-class members only
 //   (abstract bases): MetaObject, GetMetaObject, ClassId, ClassName and CreateItself (always null:
 //   no class is made by the dictionary from its name); IsA and IsAKindOf come from the base object.
@@ -31,11 +30,6 @@ public:                                                                         
                                                                                                                 \
 private:
 
-#define KORImplementTOVMetaClass(Class, Base)                                                                   \
-  KORImplementClass(Class, DataExtension, Base, GeometricObjectsTOV)                                            \
-  KORBaseUnknown* Class::CreateItself() { return nullptr; }                                                     \
-  static const int KORMetaSize##Class = KORTOVRegisterClassSize(#Class, long(sizeof(Class)));
-
 #define KORDeclareTOVPool                                                                                      \
 public:                                                                                                         \
   static void* operator new(std::size_t iSize) noexcept;                                                        \
@@ -43,19 +37,6 @@ public:                                                                         
   static KORPUXMEMPool& Pool();                                                                                 \
                                                                                                                 \
 private:
-
-// The pool is built when the library is loaded (and on first use, should a load-time caller come
-// first); it lives until the library is unloaded.
-#define KORImplementTOVPool(Class)                                                                              \
-  KORPUXMEMPool& Class::Pool()                                                                                  \
-  {                                                                                                             \
-    static KORPUXMEMPool pool(#Class, Class##Constants.blocksPerChunk);                                         \
-    return pool;                                                                                                \
-  }                                                                                                             \
-  void* Class::operator new(std::size_t iSize) noexcept { return Pool().Allocate(iSize); }                      \
-  void Class::operator delete(void* iBlock) noexcept { Pool().Release(iBlock); }                                \
-  static KORPUXMEMPool& KORPoolAtLoad##Class = Class::Pool();                                                   \
-  static const int KORPoolSize##Class = KORTOVRegisterPooledClass(Class##Constants, long(sizeof(Class)));
 
 #define KORDeclareTOVClass                                                                                     \
   KORDeclareTOVMetaClass                                                                                        \
@@ -65,18 +46,5 @@ public:                                                                         
   static KORBaseUnknown* CreationTOV();                                                                         \
                                                                                                                 \
 private:
-
-#define KORImplementTOVClass(Class, Base, ...)                                                                  \
-  KORImplementTOVMetaClass(Class, Base)                                                                         \
-  KORImplementTOVPool(Class)                                                                                    \
-  int Class::IsATypeOf(unsigned int iTypeCode) const                                                            \
-  {                                                                                                             \
-    return KORTOVIsATypeOf(Class##Constants.typeCode, iTypeCode);                                               \
-  }                                                                                                             \
-  KORBaseUnknown* Class::CreationTOV()                                                                          \
-  {                                                                                                             \
-    Class* object = new Class(__VA_ARGS__);                                                                     \
-    return object ? object->GetInterface() : nullptr;                                                           \
-  }
 
 #endif

@@ -22,6 +22,7 @@
 #include "KORPointOnSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"

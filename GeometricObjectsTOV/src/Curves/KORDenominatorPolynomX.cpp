@@ -1,6 +1,7 @@
 #include "KORDenominatorPolynomX.h"
 
 #include "KORMathConstants.h"
+#include "KORTOVClassTailImpl.h"
 
 KORImplementTOVPool(KORDenominatorPolynomX)
 

@@ -9,6 +9,7 @@
 #include "KORPCurve.h"
 #include "KORPlaneTOV.h"
 #include "KORSurface.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeRegistration.h"

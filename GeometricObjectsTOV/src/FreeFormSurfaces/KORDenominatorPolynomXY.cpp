@@ -1,6 +1,7 @@
 #include "KORDenominatorPolynomXY.h"
 
 #include "KORMathConstants.h"
+#include "KORTOVClassTailImpl.h"
 
 KORImplementTOVPool(KORDenominatorPolynomXY)
 

@@ -5,6 +5,7 @@
 #include "KORMathFunctionX.h"
 #include "KORMathPeriodicXDel.h"
 #include "KORMathPiecewiseXDel.h"
+#include "KORTOVClassTailImpl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,6 +17,7 @@
 #include "KORPlaneTOV.h"
 #include "KORSetOfCrvParams.h"
 #include "KORSurLimits.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"

@@ -18,6 +18,7 @@
 #include "KORPlaneTOV.h"
 #include "KORSetOfCrvParams.h"
 #include "KORSurLimits.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "PCurves/KORPCurveSupport.h"

@@ -9,6 +9,7 @@
 #include "KORKnotVector.h"
 #include "KORMathPoint.h"
 #include "KORTOVTestObjects.h"
+#include "KORTOVTypeCodes.h"
 
 #include <functional>
 #include <memory>
