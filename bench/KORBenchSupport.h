@@ -1,7 +1,11 @@
 #ifndef KORBenchSupport_h
 #define KORBenchSupport_h
 
+#include "KORGeoFactory.h"
 #include "KORKnotVector.h"
+#include "KORMathSetOfPoints.h"
+#include "KORNurbsCurve.h"
+#include "KORParameterizationOption.h"
 #include "KORRootContainerTOV.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +15,17 @@
 #include <vector>
 
 // What several benchmarks share: a root container of their own and a cubic knot vector.
+
+// A clamped uniform cubic NURBS curve of iArcs arcs over [0, iArcs] winding in space, made by the factory.
+inline KORCurve* KORBenchWindingCubic(KORGeoFactory* iFactory, long iArcs)
+{
+  const KORKnotVector knots(3, 0, iArcs, 0.0, 1.0);
+  std::vector<KORMathPoint> poles;
+  for (long i = 0; i < iArcs + 3; ++i)
+    poles.emplace_back(1.5 * i, 2.0 * std::sin(0.9 * i), std::cos(1.3 * i) + 0.1 * i);
+  return iFactory->CreateNurbsCurve(knots, 0, KORMathSetOfPoints(iArcs + 3, poles.data()), nullptr,
+                                    KORParameterizationAsGiven);
+}
 
 // Empties and releases a root container.
 struct KORBenchRootCloser

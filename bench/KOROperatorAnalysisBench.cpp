@@ -1,6 +1,7 @@
 // Arc length, parameter from length and local analysis, on the free-form geometry that the modeler's
 // operators meet most: a cubic NURBS curve of 100 arcs and a bicubic B-spline surface of 20 x 20 arcs.
 
+#include "KORBenchSupport.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
@@ -30,12 +31,7 @@ struct Geometry
 {
   Geometry() : factory(KORCreateTOVContainer(0.001))
   {
-    const KORKnotVector curveKnots(3, 0, kCurveArcs, 0.0, 1.0);
-    std::vector<KORMathPoint> poles;
-    for (long i = 0; i < kCurveArcs + 3; ++i)
-      poles.emplace_back(1.5 * i, 2.0 * std::sin(0.9 * i), std::cos(1.3 * i) + 0.1 * i);
-    curve = factory->CreateNurbsCurve(curveKnots, 0, KORMathSetOfPoints(kCurveArcs + 3, poles.data()), nullptr,
-                                      KORParameterizationAsGiven);
+    curve = KORBenchWindingCubic(factory, kCurveArcs);
 
     const KORKnotVector surfaceKnots(3, 0, kSurfaceArcs, 0.0, 1.0);
     const long count = kSurfaceArcs + 3;

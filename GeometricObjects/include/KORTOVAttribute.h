@@ -4,6 +4,8 @@
 #include "KORTOVAttrId.h"
 #include "KORTOVAttributeDef.h"
 
+#include <atomic>
+
 class KORITOVObject;
 class KORListPtrKORTOVAttribute;
 
@@ -56,7 +58,7 @@ public:
   int GetCountField() const { return _count; }
   void SetCountField(int iValue) { _count = iValue; }
   typedef int* (*KORTOVParkedCountFct)(int iEntry);
-  static KORTOVParkedCountFct _FctParkedCount;
+  static std::atomic<KORTOVParkedCountFct> _FctParkedCount;
 
 private:
   // The count the counting operations work on, or null when it cannot be reached.

@@ -3,6 +3,8 @@
 
 #include "KORString.h"
 
+#include <atomic>
+
 class KORBaseUnknown;
 class KORGeometry;
 class KORTOVJournalList;
@@ -72,11 +74,13 @@ public:
 
 private:
   static void Initialize();
+  // Initialises once while the status is 2; callers wait for a first initialisation to end.
+  static void InitializeWhenNeeded();
   static void Start(const char* iFile, bool iActivation);
   static void WriteHeader(const char* iFile, bool iActivation);
   static void DeleteRegistry();
 
-  static int _Status;
+  static std::atomic<int> _Status;
   static KORTOVOutput* _Stream;
   static int _TemporaryCount;
   static bool _ItemOpen;

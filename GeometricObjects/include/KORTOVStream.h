@@ -68,8 +68,9 @@ public:
   unsigned long GetCurrentTag() const { return _currentTag; }
   int GetCurrentType() const { return _currentType; }
 
-  // Tag table of the container being read; null when none is.
-  static KORITOVObjectHashTable* _ObjectHashTable;
+  // Tag table of the container being read by the calling thread; null when it reads none. Each thread
+  // has its own, so that containers read side by side do not find each other's objects.
+  static thread_local KORITOVObjectHashTable* _ObjectHashTable;
 
   // Tells whether an object has been removed from its container (its links are then written as
   // tag 0). Installed by the object model; without it no object counts as removed.

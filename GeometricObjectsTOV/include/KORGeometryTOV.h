@@ -83,7 +83,8 @@ public:
 
   // Mathematical data on the stream, each written as its reader reads it (4-byte longs, 8-byte
   // doubles). Readers check every count against the bytes left and raise the corrupted-container
-  // error 0x20012 on a count that cannot be right.
+  // error 0x20012 on a count that cannot be right; a value that is not finite, or an axis direction
+  // without a finite non-zero length, raises "GeoObIntInvalidParameterValue".
   static void StreamData(KORTOVStream& ioStream, const KORParamData& iData);
   static void UnStreamData(KORTOVStream& ioStream, KORParamData& oData);
   static void StreamData(KORTOVStream& ioStream, const KORCrvParam& iParam);
@@ -146,7 +147,12 @@ protected:
   KORError* CheckPoint(const KORMathPoint& iPoint, short iRaise) const;
   KORError* CheckCurveLength(const double& iLength, short iRaise) const;
   static KORError* CheckAngles(double iStart, double iEnd, short iRaise);
-  // These raise.
+  // These raise. Definitions that the object's record could not carry back are refused: a direction
+  // without a finite non-zero length (input error 0x20008 "Direction length"), an axis with such a
+  // direction (0x20014), a radius whose square is not finite (0x2000d iName).
+  static void CheckDirection(const KORMathVector& iDirection);
+  static void CheckFrame(const KORMathAxis& iAxis);
+  static void CheckRadius(double iRadius, const char* iName);
   static void CheckArcNumberBetween(long iArcNumber, int iMin, int iMax);
   static void CheckLimits(const KORCrvLimits& iLimits);
   // Number of evaluations that the command asks of the sets (null sets count 0).

@@ -22,8 +22,8 @@ class KORMathPolynomX;
 // Evaluations take an order mask: bit 0 the value, bits 1 to 3 the first to third derivatives. Packed
 // results hold, parameter after parameter, the requested orders in increasing order.
 //
-// A law's interface (KORLaw) is no KORITOVObject: it cannot travel as one, so Clone refuses and
-// copies are made by Duplicate.
+// A law's interface (KORLaw) is no KORITOVObject: the law answers a query of KORITOVObject with a face
+// of its own, which is what the clone manager and links to the law hold.
 class KORLawTOV : public KORTOVObject
 {
   KORDeclareTOVMetaClass
@@ -33,6 +33,11 @@ public:
   ~KORLawTOV() override;
   KORLawTOV(const KORLawTOV&) = delete;
   KORLawTOV& operator=(const KORLawTOV&) = delete;
+
+  // KORITOVObject is answered with the law's face, which lives as long as the law.
+  HRESULT QueryInterface(const IID& iIID, void** oPPV) override;
+  using KORTOVObject::QueryInterface;
+  KORITOVObject* GetObjectFace() const;
 
   // Definition interval and constraint parameters.
   virtual void GetDefinitionInterval(double& oStart, double& oEnd) const;
@@ -95,7 +100,7 @@ public:
   void Dump(KORTOVOutput& oOutput) const override;
   // Drops the equations, then notifies the container.
   void IsModified() override;
-  // Internal error 0x20008 "KORLawTOV::Clone": use Duplicate.
+  // A Duplicate into the manager's target factory, given as its face.
   KORITOVObject* Clone(KORCloneManager& iManager) const override;
   void Clear() override;
 
@@ -197,6 +202,7 @@ private:
 
   long _openCount;
   mutable std::vector<std::unique_ptr<KORMathFunctionX>> _equations;
+  mutable KORBaseUnknown* _objectFace;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "KORTime.h"
 #include "TOVBuildVersion.h"
 
+#include <atomic>
 #include <cstdint>
 
 class KORITOVObject;
@@ -150,7 +151,7 @@ private:
   KORTOVDocument* _document;
   KORITOVObject** _datum;
 
-  static uint32_t _SessionSerial;
+  static std::atomic<uint32_t> _SessionSerial;
 };
 
 #endif

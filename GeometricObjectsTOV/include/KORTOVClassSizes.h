@@ -4,7 +4,7 @@
 struct KORTOVClassConstants;
 
 // Instance sizes and constants of the modeler's classes, registered by their class tails when the
-// library is loaded (KORTOVClassTail.h); the size statistics read the sizes, and the tests check the
+// library is loaded (KORTOVClassTailImpl.h); the size statistics read the sizes, and the tests check the
 // pooled classes against the stream vocabulary and the size report.
 
 // Records the size of a class; the first registration of a name is kept. Returns 0.

@@ -3,6 +3,7 @@
 
 #include "KORTOVObject.h"
 
+#include <atomic>
 #include <iosfwd>
 
 class KORRootContainerTOV;
@@ -144,7 +145,8 @@ private:
   KORTOVObject* _cursor;
 
   static KORTOVContainer* _ChainFirst;
-  static int _RemovingStatus;
+  // Set and read by any thread that removes, cleans or writes.
+  static std::atomic<int> _RemovingStatus;
   static int _ReturnCode;
 };
 

@@ -1,6 +1,7 @@
 #ifndef KORTOVMlkTracker_h
 #define KORTOVMlkTracker_h
 
+#include <atomic>
 #include <string>
 
 class KORTOVObject;
@@ -39,7 +40,7 @@ private:
   // -1 until read, NotFollowing when KORTOVFollowTag is not set: every count change then returns at
   // once, before any call.
   static constexpr int NotFollowing = -2;
-  static int _followedTag;
+  static std::atomic<int> _followedTag;
 };
 
 // The object when it may still be referred to (a container, or an object still in a container and

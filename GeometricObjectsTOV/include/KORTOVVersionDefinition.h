@@ -1,6 +1,7 @@
 #ifndef KORTOVVersionDefinition_h
 #define KORTOVVersionDefinition_h
 
+#include <atomic>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -87,7 +88,8 @@ private:
 
   std::string _banner;
   std::vector<KORTOVTypeMigration*> _types;
-  int _initialised = 0;
+  // 0 not yet, 1 under way (in the thread that holds the versions lock), 2 done.
+  std::atomic<int> _initialised{0};
 
   static const KORTOVVersionDefinition* _Current;
   static int _MakeSureInitDone;

@@ -10,6 +10,9 @@ class KORConfusionPtOnSurPtOnSur : public KORTOVOperator
 public:
   ~KORConfusionPtOnSurPtOnSur() override = default;
 
+  // Whether the last Run found the two parameters confused.
+  virtual unsigned char GetConfusion() const = 0;
+
 protected:
   // The point/point confusions work without a factory.
   explicit KORConfusionPtOnSurPtOnSur(KORGeoFactory* iFactory = nullptr) : KORTOVOperator(iFactory) {}

@@ -3,7 +3,7 @@
 #include "KORTOVAttributeRegistry.h"
 
 constinit const KORTOVAttrId KORTOVAttribute::_UAID("KORTOVAttribute", "InternalTOVAttr", nullptr, 1);
-KORTOVAttribute::KORTOVParkedCountFct KORTOVAttribute::_FctParkedCount = nullptr;
+std::atomic<KORTOVAttribute::KORTOVParkedCountFct> KORTOVAttribute::_FctParkedCount{nullptr};
 KORTOVAttributeDef* KORTOVAttribute::description = KORTOVAttribute::Description();
 
 KORTOVAttributeDef* KORTOVAttribute::Description()
@@ -42,7 +42,8 @@ int* KORTOVAttribute::ReachCount()
 {
   if (_count >= 0)
     return &_count;
-  int* const parked = _FctParkedCount ? _FctParkedCount(-1 - _count) : nullptr;
+  const KORTOVParkedCountFct parkedCount = _FctParkedCount;
+  int* const parked = parkedCount ? parkedCount(-1 - _count) : nullptr;
   return parked && *parked >= 0 ? parked : nullptr;
 }
 

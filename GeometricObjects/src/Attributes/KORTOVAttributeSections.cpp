@@ -14,6 +14,7 @@
 #include "TOVHeaderStream.h"
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -47,19 +48,42 @@ struct WrittenDefinition
   int count;
 };
 
+// Each thread writes and reads its own containers, with its own streaming states. A thread's states go
+// with it; those of the thread that loaded the library are never destroyed: containers may still be
+// written or read while the process ends.
+const std::thread::id LoadingThread = std::this_thread::get_id();
+
+template <class State>
+struct StateRelease
+{
+  State** state;
+  ~StateRelease()
+  {
+    delete *state;
+    *state = nullptr;
+  }
+};
+
+template <class State>
+State& ThreadState()
+{
+  thread_local State* state = nullptr;
+  if (!state)
+  {
+    state = new State;
+    if (std::this_thread::get_id() != LoadingThread)
+      thread_local const StateRelease<State> release{&state};
+  }
+  return *state;
+}
+
 struct WritingState
 {
   std::vector<Entry> table;
   std::vector<WrittenDefinition> definitions;
 };
 
-// The streaming states are never destroyed: containers may still be written or read while the
-// process ends.
-WritingState& Writing()
-{
-  static auto* const state = new WritingState;
-  return *state;
-}
+WritingState& Writing() { return ThreadState<WritingState>(); }
 
 int* ParkedCount(int iEntry)
 {
@@ -149,11 +173,7 @@ struct ReadingState
   long mustRead = 0;
 };
 
-ReadingState& Reading()
-{
-  static auto* const state = new ReadingState;
-  return *state;
-}
+ReadingState& Reading() { return ThreadState<ReadingState>(); }
 
 [[noreturn]] void Corrupted() { KORGeoThrowInternalError(0x20012); }
 
@@ -367,7 +387,8 @@ void InitStreamableAttr()
   InactivateDefinitions(state.definitions);
   state.table.clear();
   state.definitions.clear();
-  KORTOVAttribute::_FctParkedCount = &ParkedCount;
+  if (KORTOVAttribute::_FctParkedCount != &ParkedCount)
+    KORTOVAttribute::_FctParkedCount = &ParkedCount;
 }
 
 void StoreStreamableAttributes(KORITOVObject* iObject, KORTOVAttribute* iAttribute)

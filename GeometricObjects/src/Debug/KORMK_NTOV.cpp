@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 KORMK_NTOV* KORMK_NTOV::_TheImplementation = nullptr;
 int KORMK_NTOV::_InitialisationDone = 0;
@@ -80,17 +81,19 @@ KORMK_NTOV::~KORMK_NTOV()
 
 const KORMK_NTOV* KORMK_NTOV::GetDebug(const char* iName)
 {
-  if (!_InitialisationDone)
-  {
+  // Callers of the first use wait until the implementations are registered, or known to be missing.
+  static std::once_flag lookup;
+  std::call_once(lookup, [] {
+    if (_InitialisationDone)
+      return;
     _InitialisationDone = 1;
-    if (!_TheImplementation)
-    {
-      auto init =
-        reinterpret_cast<KORMK_NTOV_INITFct>(KORGetFunctionAddress("KORTopologicalObjects", "KORMK_NTOV_INIT"));
-      if (init)
-        init();
-    }
-  }
+    if (_TheImplementation)
+      return;
+    const auto init =
+      reinterpret_cast<KORMK_NTOV_INITFct>(KORGetFunctionAddress("KORTopologicalObjects", "KORMK_NTOV_INIT"));
+    if (init)
+      init();
+  });
   if (!_TheImplementation)
     return nullptr;
   if (iName && std::strcmp(iName, "KORTOVDebug") == 0)

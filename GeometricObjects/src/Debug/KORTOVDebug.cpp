@@ -68,8 +68,10 @@ KORTOVDebug::~KORTOVDebug()
 
 KORTOVDebug* KORTOVDebug::Implementation()
 {
-  if (!_NTOV)
-    FindTOVImplement();
+  // Looked up once; callers that come meanwhile wait for the lookup, so that none reads the
+  // implementation while another thread registers it.
+  static const bool lookedUp = (FindTOVImplement(), true);
+  static_cast<void>(lookedUp);
   return _NTOV;
 }
 

@@ -13,9 +13,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
-int KORTOVLogBook::_Status = 2;
+std::atomic<int> KORTOVLogBook::_Status{2};
 KORTOVOutput* KORTOVLogBook::_Stream = nullptr;
 int KORTOVLogBook::_TemporaryCount = 0;
 bool KORTOVLogBook::_ItemOpen = false;
@@ -30,6 +31,20 @@ namespace
 KORTOVLogRegistry* TheLogRegistry = nullptr;
 
 constexpr int ReplayPrecision = 25;
+
+// The lazy initialisation, run by one caller while the others wait. It asks for the status itself (the
+// journal instances it creates do) and then finds it set: the lock lets its own thread in again.
+struct LogBookStart
+{
+  std::recursive_mutex lock;
+  std::atomic<bool> running{false};
+};
+
+LogBookStart& TheLogBookStart()
+{
+  static LogBookStart start;
+  return start;
+}
 
 std::string WithSlashes(const char* iFile)
 {
@@ -54,6 +69,27 @@ void KORTOVLogBook::Initialize()
     return;
   }
   Start(WithSlashes(file).c_str(), false);
+}
+
+void KORTOVLogBook::InitializeWhenNeeded()
+{
+  LogBookStart& start = TheLogBookStart();
+  if (_Status != 2 && !start.running)
+    return;
+  const std::lock_guard<std::recursive_mutex> guard(start.lock);
+  if (_Status != 2)
+    return;
+  start.running = true;
+  try
+  {
+    Initialize();
+  }
+  catch (...)
+  {
+    start.running = false;
+    throw;
+  }
+  start.running = false;
 }
 
 void KORTOVLogBook::Start(const char* iFile, bool iActivation)
@@ -105,8 +141,7 @@ void KORTOVLogBook::DeleteRegistry()
 
 int KORTOVLogBook::GetStatus()
 {
-  if (_Status == 2)
-    Initialize();
+  InitializeWhenNeeded();
   return _Status;
 }
 
@@ -130,8 +165,7 @@ int KORTOVLogBook::Inactivate()
 
 int KORTOVLogBook::SetStatus(int iStatus)
 {
-  if (_Status == 2)
-    Initialize();
+  InitializeWhenNeeded();
   if (iStatus != 0 && iStatus != 1)
     return _Status;
   const int previous = _Status;
@@ -171,8 +205,7 @@ KORTOVOutput& KORTOVLogBook::GetStream() { return _Stream ? *_Stream : KORTOVOut
 
 int KORTOVLogBook::BeginItem()
 {
-  if (_Status == 2)
-    Initialize();
+  InitializeWhenNeeded();
   if (_Status != 0)
     return 0;
   _Status = 1;

@@ -6,6 +6,7 @@
 #include "KORMathConstants.h"
 #include "KORMathTransformation1D.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "Mappings/KORMapXTools.h"
 
@@ -58,11 +59,8 @@ void KORIdentityMapX::UnStream(KORTOVStream& ioStream) { SetIdentityRecord(ReadI
 KORIdentityMapX::IdentityRecord KORIdentityMapX::ReadIdentityRecord(KORTOVStream& ioStream)
 {
   IdentityRecord record;
-  ioStream.ReadDouble(record.low);
-  ioStream.ReadDouble(record.high);
-  ioStream.ReadDouble(record.maxGap);
-  ioStream.ReadDouble(record.curveLow);
-  ioStream.ReadDouble(record.curveHigh);
+  for (double* value : {&record.low, &record.high, &record.maxGap, &record.curveLow, &record.curveHigh})
+    *value = KORTOVRecordValues::ReadFinite(ioStream);
   return record;
 }
 

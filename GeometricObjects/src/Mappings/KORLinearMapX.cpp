@@ -7,6 +7,7 @@
 #include "KORMathLinearX.h"
 #include "KORMathTransformation1D.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <cmath>
@@ -96,10 +97,8 @@ void KORLinearMapX::Stream(KORTOVStream& ioStream) const
 void KORLinearMapX::UnStream(KORTOVStream& ioStream)
 {
   const IdentityRecord record = ReadIdentityRecord(ioStream);
-  double scale = 0.0;
-  double shift = 0.0;
-  ioStream.ReadDouble(scale);
-  ioStream.ReadDouble(shift);
+  const double scale = KORTOVRecordValues::ReadFinite(ioStream);
+  const double shift = KORTOVRecordValues::ReadFinite(ioStream);
   SetIdentityRecord(record);
   Set(scale, shift);
 }

@@ -7,6 +7,7 @@
 #include "KORMathLinearX.h"
 #include "KORMathTransformation1D.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "Mappings/KORMapXFunctionReader.h"
 #include "Mappings/KORMapXTools.h"
@@ -136,15 +137,11 @@ void KORMathFunctionMapX::UnStream(KORTOVStream& ioStream)
   const IdentityRecord record = ReadIdentityRecord(ioStream);
   KORMapXFunctionReader reader;
   Function f1(reader.Read(ioStream));
-  double a1 = 0.0;
-  double b1 = 0.0;
-  ioStream.ReadDouble(a1);
-  ioStream.ReadDouble(b1);
+  const double a1 = KORTOVRecordValues::ReadFinite(ioStream);
+  const double b1 = KORTOVRecordValues::ReadFinite(ioStream);
   Function f2(reader.Read(ioStream));
-  double a2 = 0.0;
-  double b2 = 0.0;
-  ioStream.ReadDouble(a2);
-  ioStream.ReadDouble(b2);
+  const double a2 = KORTOVRecordValues::ReadFinite(ioStream);
+  const double b2 = KORTOVRecordValues::ReadFinite(ioStream);
   // The mapping evaluates both functions: a record without one of them cannot be used.
   if (!f1 || !f2)
     KORGeoThrowInternalError(0x20012);

@@ -12,6 +12,7 @@
 #include "KORMathTransformation1D.h"
 #include "KORMathVector.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "Mappings/KORMapXTools.h"
 
@@ -265,8 +266,8 @@ void KORSetOfPointsMapX::UnStream(KORTOVStream& ioStream)
   std::vector<double> curveValues(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < refValues.size(); ++i)
   {
-    ioStream.ReadDouble(refValues[i]);
-    ioStream.ReadDouble(curveValues[i]);
+    refValues[i] = KORTOVRecordValues::ReadFinite(ioStream);
+    curveValues[i] = KORTOVRecordValues::ReadFinite(ioStream);
   }
   SetIdentityRecord(record);
   _refValues = std::move(refValues);

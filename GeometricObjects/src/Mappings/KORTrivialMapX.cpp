@@ -8,6 +8,7 @@
 #include "KORMathPoint.h"
 #include "KORMathTransformation1D.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "Mappings/KORMapXTools.h"
 
@@ -98,12 +99,9 @@ void KORTrivialMapX::Stream(KORTOVStream& ioStream) const
 
 void KORTrivialMapX::UnStream(KORTOVStream& ioStream)
 {
-  double low = 0.0;
-  double high = 0.0;
-  double maxGap = 0.0;
-  ioStream.ReadDouble(low);
-  ioStream.ReadDouble(high);
-  ioStream.ReadDouble(maxGap);
+  const double low = KORTOVRecordValues::ReadFinite(ioStream);
+  const double high = KORTOVRecordValues::ReadFinite(ioStream);
+  const double maxGap = KORTOVRecordValues::ReadFinite(ioStream);
   _low = low;
   _high = high;
   _maxGap = maxGap;

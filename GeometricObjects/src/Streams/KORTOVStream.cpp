@@ -12,7 +12,7 @@
 const unsigned char TOVEndianMarker = 1;
 const TOVHeaderStream TOVHeaderStandard{};
 
-KORITOVObjectHashTable* KORTOVStream::_ObjectHashTable = nullptr;
+thread_local KORITOVObjectHashTable* KORTOVStream::_ObjectHashTable = nullptr;
 KORTOVStream::KORTOVIsRemovedFct KORTOVStream::_FctIsRemoved = nullptr;
 
 namespace

@@ -60,6 +60,8 @@ void KORConeTOV::Set(const KORMathAxis& iAxis, const double& iStartRadius, const
 {
   // Everything is checked on a copy: a refused modification leaves the cone as it was, and the
   // factory discards a refused creation.
+  CheckFrame(iAxis);
+  CheckRadius(iStartRadius, "Radius");
   KORConeTOVData data = _data;
   data.axis = iAxis;
   data.startRadius = iStartRadius;

@@ -15,6 +15,7 @@
 #include "KORTOVMutexLock.h"
 #include "KORMathOutput.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 
@@ -234,19 +235,19 @@ void KORConeTOV::UnStream(KORTOVStream& ioStream)
                         &data.maxAngleEnd})
     ioStream.ReadDouble(*value);
   const KORMathAxis& axis = data.axis;
-  KORCurveServices::CheckStreamedValues({axis.GetOrigin().GetX(), axis.GetOrigin().GetY(), axis.GetOrigin().GetZ(),
-                                       data.alpha, data.angleStart, data.angleEnd, data.ruleStart, data.ruleEnd,
-                                       data.scaleU, data.scaleV, data.shiftV, data.maxAngleStart, data.maxAngleEnd});
-  KORCurveServices::CheckStreamedValue(data.scaleU != 0.0 && data.scaleV != 0.0 &&
-                                       !axis.GetFirstDirection().IsNull() && !axis.GetSecondDirection().IsNull() &&
-                                       !axis.GetThirdDirection().IsNull());
+  KORTOVRecordValues::RequireFinite({axis.GetOrigin().GetX(), axis.GetOrigin().GetY(), axis.GetOrigin().GetZ(),
+                                     data.alpha, data.angleStart, data.angleEnd, data.ruleStart, data.ruleEnd,
+                                     data.scaleU, data.scaleV, data.shiftV, data.maxAngleStart, data.maxAngleEnd});
+  KORTOVRecordValues::RequireLengths({data.startRadius});
+  KORTOVRecordValues::Require(!axis.GetFirstDirection().IsNull() && !axis.GetSecondDirection().IsNull() &&
+                              !axis.GetThirdDirection().IsNull());
   if (!(data.startRadius >= 0.0))
     data.startRadius = 0.0;
-  data.inverseScaleU = 1.0 / data.scaleU;
-  data.inverseScaleV = 1.0 / data.scaleV;
+  data.inverseScaleU = KORTOVRecordValues::Inverse(data.scaleU);
+  data.inverseScaleV = KORTOVRecordValues::Inverse(data.scaleV);
   ComputeTrigonometry(data);
   // An angle that Set refuses cannot come from a record written by a cone.
-  KORCurveServices::CheckStreamedValue(data.cosAlpha >= KOREpsg && data.sinAlpha >= KOREpsg);
+  KORTOVRecordValues::Require(data.cosAlpha >= KOREpsg && data.sinAlpha >= KOREpsg);
   CheckConeTipOf(data);
   _data = data;
   DiscardBox();

@@ -51,6 +51,8 @@ KORCylinderTOV::~KORCylinderTOV() = default;
 void KORCylinderTOV::Set(const KORMathAxis& iAxis, const double& iRadius, const double& iAxisStart,
                          const double& iAxisEnd, const double& iStartAngle, const double& iEndAngle, short iMode)
 {
+  CheckFrame(iAxis);
+  CheckRadius(iRadius, "Radius");
   _data.centre = iAxis.GetOrigin();
   _data.U = iAxis.GetFirstDirection();
   _data.V = iAxis.GetSecondDirection();

@@ -1,6 +1,5 @@
 #include "KORCylinderTOV.h"
 
-#include "Curves/KORCurveServices.h"
 #include "Surfaces/KORCanonicalRecord.h"
 #include "KORCloneManager.h"
 #include "KORCylinder.h"
@@ -14,6 +13,7 @@
 #include "KORSurParam.h"
 #include "KORMathOutput.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 #include "KORQuadricCopies.h"
@@ -158,13 +158,10 @@ void KORCylinderTOV::UnStream(KORTOVStream& ioStream)
   KORMathVector second;
   KORCanonicalRecord::ReadInto(ioStream, {&data.centre, &first, &second, &data.radius, &data.start, &data.end,
                                           &data.axisStart, &data.axisEnd, &data.unitU, &data.unitV});
-  KORCurveServices::CheckStreamedValues({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), first.GetX(),
-                                       first.GetY(), first.GetZ(), second.GetX(), second.GetY(), second.GetZ(),
-                                       data.radius, data.start, data.end, data.axisStart, data.axisEnd, data.unitU,
-                                       data.unitV});
-  KORCurveServices::CheckStreamedValue(data.unitU != 0.0 && data.unitV != 0.0);
-  data.U = KORCurveServices::StreamedDirection(first);
-  data.V = KORCurveServices::StreamedDirection(second);
-  KORCurveServices::CheckStreamedValue(!data.U.IsNull() && !data.V.IsNull());
+  KORTOVRecordValues::RequireLengths({data.radius});
+  KORTOVRecordValues::RequireDivisors({data.unitU, data.unitV});
+  data.U = KORTOVRecordValues::Direction(first);
+  data.V = KORTOVRecordValues::Direction(second);
+  KORTOVRecordValues::Require(!data.U.IsNull() && !data.V.IsNull());
   _data = data;
 }

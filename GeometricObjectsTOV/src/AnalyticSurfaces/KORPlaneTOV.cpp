@@ -1,6 +1,7 @@
 #include "KORPlaneTOV.h"
 
 #include "KORGeoFactory.h"
+#include "KORGeoThrow.h"
 #include "KORLine.h"
 #include "KORMathBox.h"
 #include "KORMathConstants.h"
@@ -15,6 +16,7 @@
 #include "KORMathTransformation1D.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORTOVRecordValues.h"
 #include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
@@ -40,8 +42,23 @@ KORPlaneTOV::~KORPlaneTOV() = default;
 
 // --- Setting -----------------------------------------------------------------------------------
 
+namespace
+{
+// Input error 0x20014 for a plane its record could not carry back: a direction without length, or
+// two along one line.
+void CheckPlaneDirections(const KORMathPlane& iPlane)
+{
+  const KORMathVector first = iPlane.GetFirstDirection();
+  const KORMathVector second = iPlane.GetSecondDirection();
+  if (!KORTOVRecordValues::HasLength(first) || !KORTOVRecordValues::HasLength(second) ||
+      !((first ^ second).Norm() > KOREpsg))
+    KORGeoThrowInputError(0x20014);
+}
+} // namespace
+
 void KORPlaneTOV::Set(const KORMathPlane& iPlane, short iMode)
 {
+  CheckPlaneDirections(iPlane);
   const double infinite = GetInfinite();
   _data.origin = iPlane.GetOrigin();
   _data.first = iPlane.GetFirstDirection();
@@ -58,6 +75,7 @@ void KORPlaneTOV::Set(const KORMathPlane& iPlane, short iMode)
 
 void KORPlaneTOV::SetAxis(const KORMathPlane& iPlane)
 {
+  CheckPlaneDirections(iPlane);
   _data.origin = iPlane.GetOrigin();
   _data.first = iPlane.GetFirstDirection();
   _data.second = iPlane.GetSecondDirection();

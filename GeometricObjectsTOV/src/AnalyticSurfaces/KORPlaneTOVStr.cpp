@@ -13,6 +13,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 #include "Surfaces/KORCanonicalRecord.h"
@@ -227,13 +228,10 @@ void KORPlaneTOV::UnStream(KORTOVStream& ioStream)
   KORMathVector second;
   KORCanonicalRecord::ReadInto(ioStream, {&data.origin, &first, &second, &data.scaleU, &data.scaleV, &data.uMin,
                                           &data.uMax, &data.vMin, &data.vMax});
-  KORCurveServices::CheckStreamedValues({data.origin.GetX(), data.origin.GetY(), data.origin.GetZ(), first.GetX(),
-                                       first.GetY(), first.GetZ(), second.GetX(), second.GetY(), second.GetZ(),
-                                       data.scaleU, data.scaleV, data.uMin, data.uMax, data.vMin, data.vMax});
-  KORCurveServices::CheckStreamedValue(data.scaleU != 0.0 && data.scaleV != 0.0);
-  data.first = KORCurveServices::StreamedDirection(first);
-  data.second = KORCurveServices::StreamedDirection(second);
+  KORTOVRecordValues::RequireDivisors({data.scaleU, data.scaleV});
+  data.first = KORTOVRecordValues::Direction(first);
+  data.second = KORTOVRecordValues::Direction(second);
   // Two independent directions: a plane, not a line.
-  KORCurveServices::CheckStreamedValue((data.first ^ data.second).Norm() > KOREpsg);
+  KORTOVRecordValues::Require((data.first ^ data.second).Norm() > KOREpsg);
   _data = data;
 }

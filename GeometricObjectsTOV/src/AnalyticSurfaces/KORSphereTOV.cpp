@@ -50,6 +50,7 @@ void KORSphereTOV::Set(const KORMathAxis& iAxis, double iRadius, double iMeridia
   // Everything is checked before anything changes: a refused modification leaves the sphere as it
   // was, and the factory discards a refused creation.
   CheckPoint(iAxis.GetOrigin(), 1);
+  CheckFrame(iAxis);
   if (iParallelStart < -KORPIBY2 - KOREpsg || iParallelStart >= KORPIBY2)
     KORGeoThrowInputError(0x20009, "Start parallel angle (radians)", -KORPIBY2, KORPIBY2);
   if (iParallelEnd <= iParallelStart || iParallelEnd > KORPIBY2 + KOREpsg)

@@ -1,6 +1,5 @@
 #include "KORSphereTOV.h"
 
-#include "Curves/KORCurveServices.h"
 #include "Surfaces/KORCanonicalRecord.h"
 #include "KORCloneManager.h"
 #include "KORGeoFactory.h"
@@ -14,6 +13,7 @@
 #include "KORSurParam.h"
 #include "KORMathOutput.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 #include "KORQuadricCopies.h"
@@ -153,12 +153,10 @@ void KORSphereTOV::UnStream(KORTOVStream& ioStream)
   KORSphereTOVData data;
   KORCanonicalRecord::ReadInto(ioStream, {&data.centre, &data.A, &data.B, &data.W, &data.radius, &data.meridianStart,
                                           &data.meridianEnd, &data.parallelStart, &data.parallelEnd, &data.unit});
-  KORCurveServices::CheckStreamedValues({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), data.A.GetX(),
-                                       data.A.GetY(), data.A.GetZ(), data.B.GetX(), data.B.GetY(), data.B.GetZ(),
-                                       data.W.GetX(), data.W.GetY(), data.W.GetZ(), data.radius, data.meridianStart,
-                                       data.meridianEnd, data.parallelStart, data.parallelEnd, data.unit});
   // The axis vectors divide evaluations and the unit divides every parameter.
-  KORCurveServices::CheckStreamedValue(data.unit != 0.0 && data.radius != 0.0 && data.A.SquareNorm() > 0.0 &&
-                                       data.B.SquareNorm() > 0.0 && data.W.SquareNorm() > 0.0);
+  KORTOVRecordValues::RequireLengths({data.radius});
+  KORTOVRecordValues::RequireDivisors({data.unit, data.radius});
+  for (const KORMathVector& axis : {data.A, data.B, data.W})
+    KORTOVRecordValues::RequireLength(axis);
   _data = data;
 }

@@ -97,6 +97,10 @@ void TorusMaximalRange(double iStart, double iEnd, double& oStart, double& oEnd)
 void KORTorusTOV::Set(const KORMathAxis& iAxis, double iMajorRadius, double iMajorStart, double iMajorEnd,
                       double iMinorRadius, double iMinorStart, double iMinorEnd, short iMode)
 {
+  CheckFrame(iAxis);
+  CheckRadius(iMajorRadius, "Major Radius");
+  CheckRadius(iMinorRadius, "Minor Radius");
+  CheckRadius(iMajorRadius + iMinorRadius, "Major Radius");
   // Built aside, so that a refused value leaves the torus as it was.
   KORTorusTOVData data;
   data.axis = iAxis;

@@ -8,6 +8,7 @@
 #include "KORMathOutput.h"
 #include "KORMathTransformation.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 #include "Surfaces/KORQuadricServices.h"
@@ -83,23 +84,22 @@ void KORTorusTOV::UnStream(KORTOVStream& ioStream)
                         &data.maxMajorEnd, &data.minorStart, &data.minorEnd, &data.maxMinorStart, &data.maxMinorEnd,
                         &data.uScale, &data.vScale, &data.shift})
     ioStream.ReadDouble(*value);
-  KORCurveServices::CheckStreamedValues({origin.GetX(), origin.GetY(), origin.GetZ(), data.majorRadius,
-                                       data.minorRadius, data.majorStart, data.majorEnd, data.maxMajorStart,
-                                       data.maxMajorEnd, data.minorStart, data.minorEnd, data.maxMinorStart,
-                                       data.maxMinorEnd, data.uScale, data.vScale, data.shift});
+  KORTOVRecordValues::RequireFinite({origin.GetX(), origin.GetY(), origin.GetZ(), data.majorRadius, data.minorRadius,
+                                     data.majorStart, data.majorEnd, data.maxMajorStart, data.maxMajorEnd,
+                                     data.minorStart, data.minorEnd, data.maxMinorStart, data.maxMinorEnd, data.uScale,
+                                     data.vScale, data.shift});
   for (const KORMathVector& direction : directions)
   {
-    KORCurveServices::CheckStreamedValues({direction.GetX(), direction.GetY(), direction.GetZ()});
-    KORCurveServices::CheckStreamedValue(direction.Norm() > KOREpsg);
+    KORTOVRecordValues::RequireLength(direction);
+    KORTOVRecordValues::Require(direction.Norm() > KOREpsg);
   }
   // The evaluators and the implicit equation divide by the radii and the scales.
-  KORCurveServices::CheckStreamedValue(data.majorRadius != 0.0 && data.minorRadius != 0.0 && data.uScale != 0.0 &&
-                                       data.vScale != 0.0);
-  data.axis = KORMathAxis(origin, KORCurveServices::StreamedDirection(directions[0]),
-                          KORCurveServices::StreamedDirection(directions[1]),
-                          KORCurveServices::StreamedDirection(directions[2]));
-  data.inverseUScale = 1.0 / data.uScale;
-  data.inverseVScale = 1.0 / data.vScale;
+  KORTOVRecordValues::RequireLengths({data.majorRadius, data.minorRadius, data.majorRadius + data.minorRadius});
+  KORTOVRecordValues::RequireDivisors({data.majorRadius, data.minorRadius, data.uScale, data.vScale});
+  data.axis = KORMathAxis(origin, KORTOVRecordValues::Direction(directions[0]),
+                          KORTOVRecordValues::Direction(directions[1]), KORTOVRecordValues::Direction(directions[2]));
+  data.inverseUScale = KORTOVRecordValues::Inverse(data.uScale);
+  data.inverseVScale = KORTOVRecordValues::Inverse(data.vScale);
   _data = data;
   IsModified();
 }

@@ -1,6 +1,5 @@
 #include "KORDirectionalSurfaceTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "KORGeoThrow.h"
 #include "KORListPtrKORITOVObject.h"
 #include "KORListValKORString.h"
@@ -8,6 +7,7 @@
 #include "KORRawCollint.h"
 #include "KORString.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <vector>
@@ -93,7 +93,7 @@ void KORDirectionalSurfaceTOV::UnStream(KORTOVStream& ioStream)
   // Every query goes to the represented surface.
   if (!represented || (curve && !_data.profile))
     KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue");
-  const std::vector<double> values = KORCurveRecords::ReadFiniteDoubles(ioStream, 4);
+  const std::vector<double> values = KORTOVRecordValues::ReadFinite(ioStream, 4);
   _data.length = values[0];
   _data.angle = values[1];
   _data.low = values[2];

@@ -14,6 +14,7 @@
 #include "KORRawCollint.h"
 #include "KORString.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 
@@ -233,11 +234,11 @@ void KORDraftSurfaceTOV::UnStream(KORTOVStream& ioStream)
   _data.kind = code == draftSurfacePlaneCode ? KORDraftSurfaceTOVData::Plane : KORDraftSurfaceTOVData::GenericRuled;
   if (code == draftSurfacePlaneCode)
   {
-    ioStream.ReadDouble(_data.lineScale);
-    ioStream.ReadDouble(_data.min);
-    ioStream.ReadDouble(_data.max);
-    ioStream.ReadDouble(_data.u);
-    ioStream.ReadDouble(_data.v);
+    _data.lineScale = KORTOVRecordValues::ReadFinite(ioStream);
+    _data.min = KORTOVRecordValues::ReadFinite(ioStream);
+    _data.max = KORTOVRecordValues::ReadFinite(ioStream);
+    _data.u = KORTOVRecordValues::ReadFinite(ioStream);
+    _data.v = KORTOVRecordValues::ReadFinite(ioStream);
   }
   else if (code == draftSurfaceRuledCode)
   {
@@ -250,11 +251,12 @@ void KORDraftSurfaceTOV::UnStream(KORTOVStream& ioStream)
     }
     else
     {
-      ioStream.ReadDouble(_data.angle);
+      _data.angle = KORTOVRecordValues::ReadFinite(ioStream);
       for (double& coordinate : _data.direction)
-        ioStream.ReadDouble(coordinate);
-      ioStream.ReadDouble(_data.curveLow);
-      ioStream.ReadDouble(_data.curveHigh);
+        coordinate = KORTOVRecordValues::ReadFinite(ioStream);
+      KORTOVRecordValues::RequireSquareNorm(KORMathVector(_data.direction[0], _data.direction[1], _data.direction[2]));
+      _data.curveLow = KORTOVRecordValues::ReadFinite(ioStream);
+      _data.curveHigh = KORTOVRecordValues::ReadFinite(ioStream);
     }
     if (ioStream.GetNumberOfBytesToRead() < 16)
     {
@@ -264,6 +266,6 @@ void KORDraftSurfaceTOV::UnStream(KORTOVStream& ioStream)
   }
   else
     return;
-  ioStream.ReadDouble(_data.startLength);
-  ioStream.ReadDouble(_data.endLength);
+  _data.startLength = KORTOVRecordValues::ReadFinite(ioStream);
+  _data.endLength = KORTOVRecordValues::ReadFinite(ioStream);
 }

@@ -1,6 +1,5 @@
 #include "KORFilletSurfaceTOV.h"
 
-#include "Curves/KORCurveServices.h"
 #include "KORCurve.h"
 #include "KORFilletSurface.h"
 #include "KORFilletSurfaceTOVToolData.h"
@@ -8,6 +7,7 @@
 #include "KORLaw.h"
 #include "KORListPtrKORITOVObject.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 // Links, dump and record of the fillet surface.
@@ -36,8 +36,6 @@ constexpr short FilletConstantCode = 1;
 constexpr short FilletVariableCode = 2;
 constexpr short FilletTriTangentCode = 3;
 constexpr unsigned long FilletLinkCounts[4] = {1, 5, 8, 7};
-
-[[noreturn]] void FilletRefuseRecord() { KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue"); }
 
 // A law's line of the dump: iLabel, then its class name and persistent tag when there is one.
 void FilletDumpLaw(KORTOVOutput& oOutput, const char* iLabel, const KORLaw* iLaw)
@@ -134,13 +132,6 @@ short FilletReadShort(KORTOVStream& ioStream)
   return value;
 }
 
-double FilletReadFinite(KORTOVStream& ioStream)
-{
-  double value = 0.0;
-  ioStream.ReadDouble(value);
-  KORCurveServices::CheckStreamedValues({value});
-  return value;
-}
 } // namespace
 
 void KORFilletSurfaceTOV::Clear()
@@ -265,7 +256,7 @@ void KORFilletSurfaceTOV::UnStream(KORTOVStream& ioStream)
   unsigned long count = 0;
   ioStream.ReadLinkedObjectsCount(count);
   if (count == 0)
-    FilletRefuseRecord();
+    KORTOVRecordValues::Refuse();
   // The links are read first and taken only once the tool code says how many the record must have.
   KORBaseUnknown* links[LinkedAtMost] = {};
   for (unsigned long i = 0; i < count && i < LinkedAtMost; ++i)
@@ -274,11 +265,11 @@ void KORFilletSurfaceTOV::UnStream(KORTOVStream& ioStream)
   const short code = FilletReadShort(ioStream);
   const short toolCode = FilletReadShort(ioStream);
   if (toolCode < 0 || toolCode > FilletTriTangentCode || count != FilletLinkCounts[toolCode])
-    FilletRefuseRecord();
+    KORTOVRecordValues::Refuse();
 
   KORSurface* surface = LinkAs<KORSurface>(links[LinkedRepresented]);
   if (!surface)
-    FilletRefuseRecord();
+    KORTOVRecordValues::Refuse();
   LinkRepresented(surface, KORUseCountOnly);
   _data.kind = FilletKindOfCode(code);
   if (toolCode != 0)
@@ -296,7 +287,7 @@ void KORFilletSurfaceTOV::UnStream(KORTOVStream& ioStream)
     TakeInputs(inputs);
   }
   if (toolCode == FilletConstantCode)
-    SetConstantFilletData(FilletReadFinite(ioStream));
+    SetConstantFilletData(KORTOVRecordValues::ReadFinite(ioStream));
   else if (toolCode == FilletVariableCode)
     SetVariableFilletData(LinkAs<KORCurve>(links[LinkedSpine]), LinkAs<KORLaw>(links[LinkedRadiusLaw]),
                           LinkAs<KORLaw>(links[LinkedMappingLaw]));
@@ -310,7 +301,7 @@ void KORFilletSurfaceTOV::UnStream(KORTOVStream& ioStream)
     _data.orientation1 = FilletReadShort(ioStream);
     _data.orientation2 = FilletReadShort(ioStream);
   }
-  _data.radius = FilletReadFinite(ioStream);
+  _data.radius = KORTOVRecordValues::ReadFinite(ioStream);
   _data.bordersSwapped = FilletReadShort(ioStream);
   // Records written before the configuration existed end here.
   _data.configuration = ioStream.GetNumberOfBytesToRead() == 0 ? 1 : FilletReadShort(ioStream);

@@ -1,6 +1,5 @@
 #include "KOROffsetSurfaceTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoFactory.h"
@@ -13,6 +12,7 @@
 #include "KORRawCollint.h"
 #include "KORSurLimits.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 #include "Surfaces/KOROffsetMoves.h"
@@ -178,8 +178,8 @@ void KOROffsetSurfaceTOV::UnStream(KORTOVStream& ioStream)
   ioStream.SkipRemainingLinkedObjectsToRead();
   if (!represented || !reference)
     KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue");
-  _offset = KORCurveRecords::ReadFiniteDoubles(ioStream, 1)[0];
-  KORCurveRecords::CheckRoom(ioStream, 2);
+  _offset = KORTOVRecordValues::ReadFinite(ioStream, 1)[0];
+  KORTOVRecordValues::RequireRoom(ioStream, 2);
   short kind = 0;
   ioStream.ReadShort(kind);
   _kind = kind >= KindProcOffset && kind <= KindPlane ? static_cast<int>(kind) : static_cast<int>(KindProcOffset);
@@ -191,7 +191,7 @@ void KOROffsetSurfaceTOV::UnStream(KORTOVStream& ioStream)
     StoreLimits(limits);
     return;
   }
-  const std::vector<double> values = KORCurveRecords::ReadFiniteDoubles(ioStream, 4);
+  const std::vector<double> values = KORTOVRecordValues::ReadFinite(ioStream, 4);
   _uLow = values[0];
   _uHigh = values[1];
   _vLow = values[2];

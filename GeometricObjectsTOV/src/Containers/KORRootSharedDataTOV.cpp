@@ -15,7 +15,7 @@
 KORImplementTOVPool(KORRootSharedDataTOV)
 
 int KORRootSharedDataTOV::KORTOVLargeModelSize = KORGetEnv("KORTOVLargeModelSize") ? 0 : 1;
-uint32_t KORRootSharedDataTOV::_SessionSerial = 0;
+std::atomic<uint32_t> KORRootSharedDataTOV::_SessionSerial{0};
 
 namespace
 {

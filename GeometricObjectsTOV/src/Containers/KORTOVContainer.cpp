@@ -18,7 +18,7 @@
 KORImplementTOVMetaClass(KORTOVContainer, KORTOVObject)
 
 KORTOVContainer* KORTOVContainer::_ChainFirst = nullptr;
-int KORTOVContainer::_RemovingStatus = 0;
+std::atomic<int> KORTOVContainer::_RemovingStatus{0};
 int KORTOVContainer::_ReturnCode = 0;
 
 namespace

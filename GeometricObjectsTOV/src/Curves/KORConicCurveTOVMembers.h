@@ -11,6 +11,7 @@
 #include "KORGeoThrow.h"
 #include "KORMathPlane.h"
 #include "KORMathTransformation.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"
@@ -241,6 +242,7 @@ void KORConicCurveTOV<Curve, Data>::UnStream(KORTOVStream& ioStream)
   constexpr int kSizes = static_cast<int>(std::size(Curve::kShapeValues));
   double values[12 + kSizes];
   ioStream.ReadDoubles(values, 12 + kSizes);
+  KORTOVRecordValues::RequireFinite(values, 12 + kSizes);
   Data data;
   data.centre = KORMathPoint(values[0], values[1], values[2]);
   const KORMathVector u(values[3], values[4], values[5]);
@@ -250,13 +252,12 @@ void KORConicCurveTOV<Curve, Data>::UnStream(KORTOVStream& ioStream)
   data.start = values[9 + kSizes];
   data.end = values[10 + kSizes];
   data.scale = values[11 + kSizes];
-  KORCurveServices::CheckStreamedValues({data.centre.GetX(), data.centre.GetY(), data.centre.GetZ(), u.GetX(), u.GetY(),
-                                         u.GetZ(), v.GetX(), v.GetY(), v.GetZ(), data.start, data.end, data.scale});
+  KORTOVRecordValues::Require(Curve::IsValidShape(data));
   for (double Data::*size : Curve::kShapeValues)
-    KORCurveServices::CheckStreamedValues({data.*size});
-  KORCurveServices::CheckStreamedValue(Curve::IsValidShape(data) && data.scale != 0.0);
-  data.U = KORCurveServices::StreamedDirection(u);
-  data.V = KORCurveServices::StreamedDirection(v);
+    KORTOVRecordValues::RequireSize(data.*size);
+  KORTOVRecordValues::RequireDivisors({data.scale});
+  data.U = KORTOVRecordValues::Direction(u);
+  data.V = KORTOVRecordValues::Direction(v);
   _data = data;
   Self().CalculateBuffer();
 }

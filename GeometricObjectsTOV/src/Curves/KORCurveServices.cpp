@@ -22,33 +22,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 KORString KORCurveServices::Number(double iValue)
 {
   char text[64];
   std::snprintf(text, sizeof(text), "%g", iValue);
   return KORString(text);
-}
-
-void KORCurveServices::CheckStreamedValues(std::initializer_list<double> iValues)
-{
-  for (double value : iValues)
-    CheckStreamedValue(std::isfinite(value));
-}
-
-void KORCurveServices::CheckStreamedValue(bool iValid)
-{
-  if (!iValid)
-    KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue");
-}
-
-KORMathDirection KORCurveServices::StreamedDirection(const KORMathVector& iVector)
-{
-  KORMathDirection direction(iVector);
-  if (std::fabs(iVector.SquareNorm() - 1.0) <= 4.0 * std::numeric_limits<double>::epsilon())
-    static_cast<KORMathVector&>(direction) = iVector;
-  return direction;
 }
 
 void KORCurveServices::PlaneParamOf(const KORPlane& iPlane, const KORMathPoint& iPoint, KORSurParam& oParam)

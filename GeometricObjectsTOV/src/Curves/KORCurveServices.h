@@ -7,8 +7,6 @@
 #include "KORMathPoint.h"
 #include "KORString.h"
 
-#include <initializer_list>
-
 class KORGeoFactory;
 class KORMathVector;
 class KORPCurve;
@@ -30,13 +28,6 @@ KORMathPoint KORPointAt(const Curve& iCurve, const KORCrvParam& iParam)
 class KORCurveServices
 {
 public:
-  // Record readers: a value that is not finite, or a degenerate one (iValid false), is refused with
-  // the internal error "GeoObIntInvalidParameterValue" before anything is stored.
-  static void CheckStreamedValues(std::initializer_list<double> iValues);
-  static void CheckStreamedValue(bool iValid);
-  // A direction read from a record: a vector that was unit when written keeps its bits (normalising
-  // it again could change the last one); any other is normalised.
-  static KORMathDirection StreamedDirection(const KORMathVector& iVector);
   // A value as the check-up reports write it ("%g").
   static KORString Number(double iValue);
   // The plane parameters of a point; internal error 0x2000b (the point's coordinates) when the plane

@@ -15,6 +15,7 @@
 #include "KORMathTrigonometricX.h"
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
@@ -63,7 +64,10 @@ KORHelixTOV::Frame KORHelixTOV::FrameOf(const KORHelixTOVData& iData)
   return frame;
 }
 
-bool KORHelixTOV::IsProper(const Frame& iFrame) { return !iFrame.D.IsNull() && iFrame.k > 0.0; }
+bool KORHelixTOV::IsProper(const Frame& iFrame)
+{
+  return !iFrame.D.IsNull() && iFrame.k > 0.0 && std::isfinite(iFrame.k);
+}
 
 void KORHelixTOV::CalculateBuffer() { _frame = FrameOf(_data); }
 
@@ -282,13 +286,14 @@ void KORHelixTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(data.end);
   ioStream.ReadDouble(data.radiusEvolution);
   ioStream.ReadLong(data.orientation);
-  KORCurveServices::CheckStreamedValues({origin.GetX(), origin.GetY(), origin.GetZ(), direction.GetX(),
-                                         direction.GetY(), direction.GetZ(), data.startingPoint.GetX(),
-                                         data.startingPoint.GetY(), data.startingPoint.GetZ(), data.pitch, data.start,
-                                         data.end, data.radiusEvolution});
+  KORTOVRecordValues::RequireFinite({origin.GetX(), origin.GetY(), origin.GetZ(), direction.GetX(), direction.GetY(),
+                                     direction.GetZ(), data.startingPoint.GetX(), data.startingPoint.GetY(),
+                                     data.startingPoint.GetZ(), data.pitch, data.start, data.end,
+                                     data.radiusEvolution});
+  KORTOVRecordValues::RequireLength(direction);
   data.axis = KORMathLine(origin, direction);
   const Frame frame = FrameOf(data);
-  KORCurveServices::CheckStreamedValue(IsProper(frame));
+  KORTOVRecordValues::Require(IsProper(frame));
   _data = data;
   _frame = frame;
 }

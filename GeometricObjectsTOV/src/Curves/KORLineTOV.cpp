@@ -20,6 +20,7 @@
 #include "KORTOVLogBook.h"
 #include "KORTOVLogItems.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
@@ -62,6 +63,7 @@ void KORLineTOV::MaxLimitsOf(const KORLineTOVData& iData, double& oLow, double& 
 
 void KORLineTOV::Set(const KORMathPoint& iOrigin, const KORMathDirection& iDirection, short iMode)
 {
+  CheckDirection(iDirection);
   _data.origin = iOrigin;
   _data.direction = iDirection;
   if (_data.scale == 0.0)
@@ -98,6 +100,7 @@ void KORLineTOV::SetOrigin(const KORMathPoint& iOrigin)
 
 void KORLineTOV::SetDirection(const KORMathDirection& iDirection)
 {
+  CheckDirection(iDirection);
   _data.direction = iDirection;
   IsModified();
 }
@@ -382,15 +385,14 @@ void KORLineTOV::UnStream(KORTOVStream& ioStream)
   double values[9];
   ioStream.ReadDoubles(values, 9);
   KORLineTOVData data;
+  KORTOVRecordValues::RequireFinite(values, 9);
   data.origin = KORMathPoint(values[0], values[1], values[2]);
   const KORMathVector direction(values[3], values[4], values[5]);
   data.scale = values[6];
   data.start = values[7];
   data.end = values[8];
-  KORCurveServices::CheckStreamedValues({data.origin.GetX(), data.origin.GetY(), data.origin.GetZ(), direction.GetX(),
-                                       direction.GetY(), direction.GetZ(), data.scale, data.start, data.end});
-  KORCurveServices::CheckStreamedValue(data.scale != 0.0);
-  data.direction = KORCurveServices::StreamedDirection(direction);
+  KORTOVRecordValues::RequireDivisors({data.scale});
+  data.direction = KORTOVRecordValues::Direction(direction);
   double low = 0.0;
   double high = 0.0;
   MaxLimitsOf(data, low, high);

@@ -1,10 +1,10 @@
 #include "Curves/KORNurbsArcs.h"
 
-#include "Curves/KORCurveServices.h"
 #include "KORGeoThrow.h"
 #include "KORKnotVector.h"
 #include "KORMathFractionX.h"
 #include "KORMathInterval.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <algorithm>
@@ -199,12 +199,12 @@ void KORNurbsArcs::ReadEnds(KORTOVStream& ioStream, const KORKnotVector& iKnots,
   ioStream.ReadDouble(oEndLocal);
   ioStream.ReadDouble(oScale);
   ioStream.ReadDouble(oShift);
-  KORCurveServices::CheckStreamedValues({oStartLocal, oEndLocal, oScale, oShift});
-  KORCurveServices::CheckStreamedValue(oScale != 0.0);
+  KORTOVRecordValues::RequireFinite({oStartLocal, oEndLocal, oScale, oShift});
+  KORTOVRecordValues::RequireDivisors({oScale});
   if (iKnots.IsPeriodic())
     return;
   const long offset = iKnots.GetIndexOffset();
   const long arcs = iKnots.GetNumberOfArcs();
   for (long arc : {long(oStartArc), long(oEndArc)})
-    KORCurveServices::CheckStreamedValue(arc >= 1 - offset && arc <= arcs - offset);
+    KORTOVRecordValues::Require(arc >= 1 - offset && arc <= arcs - offset);
 }

@@ -1,6 +1,5 @@
 #include "KORNurbsCurveTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "Curves/KORNurbsFormTOVMembers.h"
 #include "KORCloneManager.h"
@@ -12,6 +11,7 @@
 #include "KORSetOfCrvParams.h"
 #include "KORSurParam.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 

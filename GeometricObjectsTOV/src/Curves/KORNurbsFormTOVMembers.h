@@ -3,11 +3,11 @@
 
 // The members of KORNurbsFormTOV, for the curves that instantiate it.
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORNurbsArcs.h"
 #include "KORCrvEvalCommand.h"
 #include "KORGeoThrow.h"
 #include "KORNurbsFormTOV.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <utility>
@@ -148,10 +148,10 @@ void KORNurbsFormTOV<Base, Data, N>::UnStreamPoles(KORTOVStream& ioStream, Data&
 {
   const long poles = ioData.knots.GetNumberOfControlPoints();
   // The arrays, the two arcs and the four doubles that follow.
-  KORCurveRecords::CheckRoom(ioStream, 8LL * poles * (ioData.isRational ? N + 1 : N) + 2 * 2 + 4 * 8);
-  ioData.Poles() = KORCurveRecords::ReadFiniteDoubles(ioStream, N * poles);
+  KORTOVRecordValues::RequireRoom(ioStream, 8LL * poles * (ioData.isRational ? N + 1 : N) + 2 * 2 + 4 * 8);
+  ioData.Poles() = KORTOVRecordValues::ReadFinite(ioStream, N * poles);
   if (ioData.isRational)
-    ioData.weights = KORCurveRecords::ReadFiniteDoubles(ioStream, poles);
+    ioData.weights = KORTOVRecordValues::ReadFinite(ioStream, poles);
 }
 
 template <class Base, class Data, int N>

@@ -1,13 +1,13 @@
 #include "KORSplineCurveTOV.h"
 
 #include "Curves/KORSplineFormTOVMembers.h"
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORMathTransformation.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 
@@ -139,11 +139,11 @@ void KORSplineCurveTOV::UnStream(KORTOVStream& ioStream)
   UnStreamData(ioStream, data.knots);
   ioStream.ReadShort(data.pointCount);
   // One point per knot: the arcs join consecutive points.
-  KORCurveServices::CheckStreamedValue(data.pointCount == data.knots.GetNumberOfKnots());
+  KORTOVRecordValues::Require(data.pointCount == data.knots.GetNumberOfKnots());
   data.pointOffset = data.knots.GetIndexOffset();
   UnStreamArrays(ioStream, data);
   ioStream.ReadDouble(data.start);
   ioStream.ReadDouble(data.end);
-  KORCurveServices::CheckStreamedValues({data.start, data.end});
+  KORTOVRecordValues::RequireFinite({data.start, data.end});
   Install(std::move(data));
 }

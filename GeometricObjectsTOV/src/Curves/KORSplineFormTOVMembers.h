@@ -3,11 +3,11 @@
 
 // The members of KORSplineFormTOV, for the splines that instantiate it.
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "Curves/KORSplineArcs.h"
 #include "KORMathPolynomX.h"
 #include "KORSplineFormTOV.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <memory>
@@ -101,13 +101,13 @@ template <class Base, class Data, int N>
 void KORSplineFormTOV<Base, Data, N>::UnStreamArrays(KORTOVStream& ioStream, Data& ioData)
 {
   const long n = ioData.pointCount;
-  ioData.points = KORCurveRecords::ReadFiniteDoubles(ioStream, N * n);
-  ioData.tangents = KORCurveRecords::ReadFiniteDoubles(ioStream, N * n);
+  ioData.points = KORTOVRecordValues::ReadFinite(ioStream, N * n);
+  ioData.tangents = KORTOVRecordValues::ReadFinite(ioStream, N * n);
   short quintic = 0;
   ioStream.ReadShort(quintic);
-  KORCurveServices::CheckStreamedValue(quintic == 0 || quintic == 1);
+  KORTOVRecordValues::Require(quintic == 0 || quintic == 1);
   if (quintic)
-    ioData.secondDerivatives = KORCurveRecords::ReadFiniteDoubles(ioStream, N * n);
+    ioData.secondDerivatives = KORTOVRecordValues::ReadFinite(ioStream, N * n);
 }
 
 template <class Base, class Data, int N>

@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 int KORTOVMlkTracker::_track = 0;
-int KORTOVMlkTracker::_followedTag = -1;
+std::atomic<int> KORTOVMlkTracker::_followedTag{-1};
 
 
 int KORTOVMlkTracker::FollowedTag()

@@ -4,12 +4,11 @@
 #include "KORCurve.h"
 #include "KORGeoThrow.h"
 #include "KORGeometryTOV.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 namespace KOREdgeCurveRecordTools
 {
-void RaiseInvalidRecord() { KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue"); }
-
 void WriteLimits(KORTOVStream& ioStream, const KORCrvLimits& iLimits) { KORGeometryTOV::StreamData(ioStream, iLimits); }
 
 ParamPair ReadLimits(KORTOVStream& ioStream)
@@ -17,8 +16,8 @@ ParamPair ReadLimits(KORTOVStream& ioStream)
   ParamPair pair;
   long lowArc = 0;
   long highArc = 0;
-  ioStream.ReadDouble(pair.low.localParam);
-  ioStream.ReadDouble(pair.high.localParam);
+  pair.low.localParam = KORTOVRecordValues::ReadFinite(ioStream);
+  pair.high.localParam = KORTOVRecordValues::ReadFinite(ioStream);
   ioStream.ReadLong(lowArc);
   ioStream.ReadLong(highArc);
   pair.low.arcNumber = lowArc;
@@ -37,7 +36,7 @@ const KORCurve* ReadCurveLink(KORTOVStream& ioStream, bool iMayBeNull)
   ioStream.ReadObject(link);
   const auto* curve = dynamic_cast<const KORCurve*>(link);
   if ((link && !curve) || (!link && !iMayBeNull))
-    RaiseInvalidRecord();
+    KORTOVRecordValues::Refuse();
   return curve;
 }
 } // namespace KOREdgeCurveRecordTools

@@ -25,9 +25,6 @@ struct ParamPair
   KORParamData high{0.0, 1};
 };
 
-// The internal error of a record that does not hold together: "GeoObIntInvalidParameterValue".
-[[noreturn]] void RaiseInvalidRecord();
-
 void WriteLimits(KORTOVStream& ioStream, const KORCrvLimits& iLimits);
 ParamPair ReadLimits(KORTOVStream& ioStream);
 // The global value of a datum through a curve's parameter reference.

@@ -21,6 +21,7 @@
 #include "KORSetOfPointsMapX.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 #include "KORTrivialMapX.h"
@@ -34,8 +35,6 @@
 #include <utility>
 
 // Records, checks, copies, moves and dumps of the edge curves.
-
-using KOREdgeCurveRecordTools::RaiseInvalidRecord;
 
 namespace
 {
@@ -68,7 +67,7 @@ MapPtr PlaceholderMapping(short iType, const KORCurve* iReference, const KORCurv
     return std::make_unique<KORSetOfPointsMapX>(iReference, 0.0, 1.0, iCurve, 0.0, 1.0, 0.0, 0L, nullptr, nullptr,
                                                 static_cast<short>(1));
   default:
-    RaiseInvalidRecord();
+    KORTOVRecordValues::Refuse();
   }
 }
 
@@ -84,12 +83,12 @@ public:
   const Kind* At(long iIndex) const
   {
     if (iIndex < 0 || iIndex >= Size())
-      RaiseInvalidRecord();
+      KORTOVRecordValues::Refuse();
     KORITOVObject* link = _links[static_cast<int>(iIndex) + 1];
     const auto* object = dynamic_cast<const Kind*>(link);
     // An edge curve cannot hold itself.
     if (!object || static_cast<const KORBaseUnknown*>(link) == _self)
-      RaiseInvalidRecord();
+      KORTOVRecordValues::Refuse();
     return object;
   }
 
@@ -243,7 +242,7 @@ void KOREdgeCurveRefTOV::UnStreamRecord(KORTOVStream& ioStream, bool iWithSharpn
   long count = 0;
   ioStream.ReadLong(count);
   if (count < 0 || count > links.Size())
-    RaiseInvalidRecord();
+    KORTOVRecordValues::Refuse();
   const KORCurve* reference = count > 0 ? links.At<KORCurve>(0) : nullptr;
   std::vector<MapPtr> maps;
   for (long i = 0; i < count; ++i)
@@ -253,18 +252,15 @@ void KOREdgeCurveRefTOV::UnStreamRecord(KORTOVStream& ioStream, bool iWithSharpn
     // A base mapping stands alone: it marks the reference curve without other curve.
     if (type < KORMapX::KORMapXUndefined || type > KORMapX::KORMapXSetOfPoints ||
         (type == KORMapX::KORMapXUndefined && count > 1))
-      RaiseInvalidRecord();
+      KORTOVRecordValues::Refuse();
     const KORCurve* curve = type != KORMapX::KORMapXUndefined ? links.At<KORCurve>(i + 1) : nullptr;
     MapPtr map = PlaceholderMapping(type, reference, curve);
     map->UnStream(ioStream);
     maps.push_back(std::move(map));
   }
-  double low = 0.0;
-  double high = 0.0;
-  double maxGap = 0.0;
-  ioStream.ReadDouble(low);
-  ioStream.ReadDouble(high);
-  ioStream.ReadDouble(maxGap);
+  const double low = KORTOVRecordValues::ReadFinite(ioStream);
+  const double high = KORTOVRecordValues::ReadFinite(ioStream);
+  const double maxGap = KORTOVRecordValues::ReadFinite(ioStream);
 
   std::vector<SharpnessEntry> entries;
   if (iWithSharpness)
@@ -274,7 +270,7 @@ void KOREdgeCurveRefTOV::UnStreamRecord(KORTOVStream& ioStream, bool iWithSharpn
     // The p-curves follow the curve list, as the writer puts them.
     long next = count == 0 ? 0 : (maps.front()->GetType() == KORMapX::KORMapXUndefined ? count : count + 1);
     if (entryCount < 0 || entryCount > (links.Size() - next) / 2)
-      RaiseInvalidRecord();
+      KORTOVRecordValues::Refuse();
     for (long i = 0; i < entryCount; ++i, next += 2)
     {
       SharpnessEntry entry;

@@ -11,11 +11,11 @@
 #include "KORSurface.h"
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeRegistration.h"
 #include "TIE_KORIntCurve.h"
 
-#include <cmath>
 #include <utility>
 
 KORImplementTOVClass(KORIntCurveTOV, KOREdgeCurveRefTOV)
@@ -159,12 +159,12 @@ void KORIntCurveTOV::UnStreamV2R0(KORTOVStream& ioStream)
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
   if (links < 2)
-    RaiseInvalidRecord();
+    KORTOVRecordValues::Refuse();
   const KORCurve* first = ReadCurveLink(ioStream, false);
   const KORCurve* second = ReadCurveLink(ioStream, false);
   ioStream.SkipRemainingLinkedObjectsToRead();
   if (first == GetCurveInterface() || second == GetCurveInterface())
-    RaiseInvalidRecord();
+    KORTOVRecordValues::Refuse();
 
   auto record = std::make_unique<OldRecord>();
   record->reference = ReadLimits(ioStream);
@@ -175,13 +175,10 @@ void KORIntCurveTOV::UnStreamV2R0(KORTOVStream& ioStream)
   std::unique_ptr<KORMapX> map;
   if (record->linear)
   {
-    double a = 0.0;
-    double b = 0.0;
-    ioStream.ReadDouble(a);
-    ioStream.ReadDouble(b);
+    const double a = KORTOVRecordValues::ReadFinite(ioStream);
+    const double b = KORTOVRecordValues::ReadFinite(ioStream);
     // The map is inverted: a zero slope has no inverse.
-    if (a == 0.0 || !std::isfinite(a) || !std::isfinite(b))
-      RaiseInvalidRecord();
+    KORTOVRecordValues::RequireDivisors({a});
     map = std::make_unique<KORLinearMapX>(first, 0.0, 0.0, second, 0.0, 0.0, 0.0, 1.0 / a, -b / a);
   }
   else

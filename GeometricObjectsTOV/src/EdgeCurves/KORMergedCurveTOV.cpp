@@ -10,6 +10,7 @@
 #include "KORSetOfPointsMapX.h"
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeRegistration.h"
 #include "TIE_KORMergedCurve.h"
@@ -198,12 +199,12 @@ void KORMergedCurveTOV::UnStreamV2R0(KORTOVStream& ioStream)
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
   if (links < 2)
-    RaiseInvalidRecord();
+    KORTOVRecordValues::Refuse();
   const KORCurve* first = ReadCurveLink(ioStream, true);
   const KORCurve* second = ReadCurveLink(ioStream, true);
   ioStream.SkipRemainingLinkedObjectsToRead();
   if ((first && first == GetCurveInterface()) || (second && second == GetCurveInterface()))
-    RaiseInvalidRecord();
+    KORTOVRecordValues::Refuse();
 
   short role = 0;
   short legacy = 0;
@@ -218,16 +219,15 @@ void KORMergedCurveTOV::UnStreamV2R0(KORTOVStream& ioStream)
   KORGeometryTOV::UnStreamData(ioStream, read);
   const std::unique_ptr<KORMathSetOfPointsND> points(read);
   if (!points || (points->GetNumberOfPoints() > 0 && points->GetDimension() != 2))
-    RaiseInvalidRecord();
-  double maxGap = 0.0;
-  ioStream.ReadDouble(maxGap);
+    KORTOVRecordValues::Refuse();
+  const double maxGap = KORTOVRecordValues::ReadFinite(ioStream);
   auto record = std::make_unique<OldRecord>();
   record->reference = ReadLimits(ioStream);
 
   const KORCurve* mapped = role != 0 ? second : first;
   const KORCurve* kept = role != 0 ? first : second;
   if (!kept)
-    RaiseInvalidRecord();
+    KORTOVRecordValues::Refuse();
   MapPtr map;
   if (mapped)
   {

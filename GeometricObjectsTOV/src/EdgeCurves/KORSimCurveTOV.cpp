@@ -11,6 +11,7 @@
 #include "KORRawCollint.h"
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"
@@ -227,23 +228,22 @@ void KORSimCurveTOV::UnStreamV2R0(KORTOVStream& ioStream)
   ioStream.ReadLong(count);
   // Every curve of the record is one of its links.
   if (count != links.Size())
-    RaiseInvalidRecord();
-  double maxGap = 0.0;
+    KORTOVRecordValues::Refuse();
+  const double maxGap = KORTOVRecordValues::ReadFinite(ioStream);
   long referenceNumber = 0;
-  ioStream.ReadDouble(maxGap);
   ioStream.ReadLong(referenceNumber);
   std::vector<MapPtr> maps;
   auto record = std::make_unique<OldRecord>();
   if (count > 0)
   {
     if (referenceNumber < 1 || referenceNumber > count)
-      RaiseInvalidRecord();
+      KORTOVRecordValues::Refuse();
     std::vector<const KORCurve*> curves;
     for (long i = 1; i <= count; ++i)
     {
       const auto* curve = dynamic_cast<const KORCurve*>(links[static_cast<int>(i)]);
       if (!curve || curve == GetCurveInterface())
-        RaiseInvalidRecord();
+        KORTOVRecordValues::Refuse();
       curves.push_back(curve);
     }
     for (long i = 0; i < count; ++i)
@@ -263,7 +263,7 @@ void KORSimCurveTOV::UnStreamV2R0(KORTOVStream& ioStream)
       // The orientations give the scale of the linear map: zero would collapse it.
       const double scale = static_cast<double>(orientations[r]) * orientations[i];
       if (scale == 0.0)
-        RaiseInvalidRecord();
+        KORTOVRecordValues::Refuse();
       maps.push_back(std::make_unique<KORLinearMapX>(reference, 0.0, 1.0, curves[i], 0.0, 1.0, maxGap, scale, 0.0));
     }
     record->reference = referenceNumber;

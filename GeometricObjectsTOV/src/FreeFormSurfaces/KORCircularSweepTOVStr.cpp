@@ -1,7 +1,6 @@
 #include "KORCircularSweepTOV.h"
 
 #include "KORSectionSweep.h"
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoThrow.h"
@@ -9,6 +8,7 @@
 #include "KORMathTransformation.h"
 #include "KORMathVector.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 
@@ -36,9 +36,9 @@ KORMathSetOfPointsND CircularSweepReadSet(KORTOVStream& ioStream, long iDimensio
   KORMathSetOfPointsND* read = nullptr;
   KORGeometryTOV::UnStreamData(ioStream, read);
   const std::unique_ptr<KORMathSetOfPointsND> set(read);
-  KORCurveServices::CheckStreamedValue(set && set->GetDimension() == iDimension && set->GetNumberOfPoints() == iCount);
+  KORTOVRecordValues::Require(set && set->GetDimension() == iDimension && set->GetNumberOfPoints() == iCount);
   for (long k = 0; k < iDimension * iCount; ++k)
-    KORCurveServices::CheckStreamedValue(std::isfinite(set->GetPoints()[k]));
+    KORTOVRecordValues::Require(std::isfinite(set->GetPoints()[k]));
   return KORMathSetOfPointsND(*set);
 }
 } // namespace
@@ -153,17 +153,17 @@ void KORCircularSweepTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadLong(count);
   ioStream.ReadLong(dimension);
   // Every evaluation reads sections of nine components, one per knot.
-  KORCurveServices::CheckStreamedValue(count >= 2 && dimension == CircularSweepData::Dimension);
+  KORTOVRecordValues::Require(count >= 2 && dimension == CircularSweepData::Dimension);
   data.count = count;
   data.sections = CircularSweepReadSet(ioStream, CircularSweepData::Dimension, count);
   data.sectors = CircularSweepReadSet(ioStream, 1, count);
   UnStreamData(ioStream, data.knots);
-  KORCurveServices::CheckStreamedValue(count == data.knots.GetNumberOfKnots());
-  data.tangents = KORCurveRecords::ReadFiniteDoubles(ioStream, CircularSweepData::Dimension * count);
-  data.sectorTangents = KORCurveRecords::ReadFiniteDoubles(ioStream, count);
+  KORTOVRecordValues::Require(count == data.knots.GetNumberOfKnots());
+  data.tangents = KORTOVRecordValues::ReadFinite(ioStream, CircularSweepData::Dimension * count);
+  data.sectorTangents = KORTOVRecordValues::ReadFinite(ioStream, count);
   for (double* value : {&data.startU, &data.endU, &data.startV, &data.endV})
     ioStream.ReadDouble(*value);
-  KORCurveServices::CheckStreamedValues({data.startU, data.endU, data.startV, data.endV});
+  KORTOVRecordValues::RequireFinite({data.startU, data.endU, data.startV, data.endV});
   ioStream.ReadShort(data.isEnlarged);
   Install(std::move(data));
 }

@@ -1,7 +1,6 @@
 #include "KORGenericFilletTOV.h"
 
 #include "KORSectionSweep.h"
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoThrow.h"
@@ -10,6 +9,7 @@
 #include "KORMathTransformation.h"
 #include "KORMathVector.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 
@@ -134,29 +134,29 @@ void KORGenericFilletTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadLong(count);
   UnStreamData(ioStream, data.knots);
   // One row per knot: the arcs join consecutive rows.
-  KORCurveServices::CheckStreamedValue(count >= 2 && count == data.knots.GetNumberOfKnots());
+  KORTOVRecordValues::Require(count >= 2 && count == data.knots.GetNumberOfKnots());
   data.count = count;
-  data.values = KORCurveRecords::ReadFiniteDoubles(ioStream, Data::RowSize * count);
-  data.firstDerivs = KORCurveRecords::ReadFiniteDoubles(ioStream, Data::RowSize * count);
-  data.secondDerivs = KORCurveRecords::ReadFiniteDoubles(ioStream, Data::RowSize * count);
+  data.values = KORTOVRecordValues::ReadFinite(ioStream, Data::RowSize * count);
+  data.firstDerivs = KORTOVRecordValues::ReadFinite(ioStream, Data::RowSize * count);
+  data.secondDerivs = KORTOVRecordValues::ReadFinite(ioStream, Data::RowSize * count);
   for (double* value : {&data.startU, &data.endU, &data.startV, &data.endV, &data.meanRadius})
     ioStream.ReadDouble(*value);
-  KORCurveServices::CheckStreamedValues({data.startU, data.endU, data.startV, data.endV, data.meanRadius});
+  KORTOVRecordValues::RequireFinite({data.startU, data.endU, data.startV, data.endV, data.meanRadius});
   // Evaluations divide by the mean radius.
-  KORCurveServices::CheckStreamedValue(data.meanRadius >= KOREpsilon);
+  KORTOVRecordValues::Require(data.meanRadius >= KOREpsilon);
   // Earlier records end here: the orientation is then computed on first need.
   if (ioStream.GetNumberOfBytesToRead() > 0)
   {
     long orientation = 0;
     ioStream.ReadLong(orientation);
-    KORCurveServices::CheckStreamedValue(orientation >= -1 && orientation <= 1);
+    KORTOVRecordValues::Require(orientation >= -1 && orientation <= 1);
     data.orientation = orientation;
   }
   if (ioStream.GetNumberOfBytesToRead() > 0)
   {
     ioStream.ReadDouble(data.minV);
     ioStream.ReadDouble(data.maxV);
-    KORCurveServices::CheckStreamedValues({data.minV, data.maxV});
+    KORTOVRecordValues::RequireFinite({data.minV, data.maxV});
   }
   else
   {

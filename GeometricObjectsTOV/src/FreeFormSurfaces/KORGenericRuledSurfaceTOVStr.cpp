@@ -1,6 +1,5 @@
 #include "KORGenericRuledSurfaceTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoThrow.h"
@@ -8,6 +7,7 @@
 #include "KORMathSetOfPointsND.h"
 #include "KORMathTransformation.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 
@@ -186,13 +186,13 @@ void KORGenericRuledSurfaceTOV::UnStream(KORTOVStream& ioStream)
   KORGenericRuledSurfaceTOVData data;
   ioStream.ReadLong(data.sampleCount);
   // One sample per knot, and at least one arc.
-  KORCurveServices::CheckStreamedValue(data.sampleCount >= 2);
+  KORTOVRecordValues::Require(data.sampleCount >= 2);
   UnStreamData(ioStream, data.knots);
-  KORCurveServices::CheckStreamedValue(data.sampleCount == data.knots.GetNumberOfKnots());
+  KORTOVRecordValues::Require(data.sampleCount == data.knots.GetNumberOfKnots());
   const long values = 6 * data.sampleCount;
-  data.points = KORCurveRecords::ReadFiniteDoubles(ioStream, values);
-  data.firstDerivatives = KORCurveRecords::ReadFiniteDoubles(ioStream, values);
-  data.secondDerivatives = KORCurveRecords::ReadFiniteDoubles(ioStream, values);
+  data.points = KORTOVRecordValues::ReadFinite(ioStream, values);
+  data.firstDerivatives = KORTOVRecordValues::ReadFinite(ioStream, values);
+  data.secondDerivatives = KORTOVRecordValues::ReadFinite(ioStream, values);
   ioStream.ReadDouble(data.startU);
   ioStream.ReadDouble(data.endU);
   ioStream.ReadDouble(data.startV);
@@ -208,6 +208,6 @@ void KORGenericRuledSurfaceTOV::UnStream(KORTOVStream& ioStream)
     data.v1 = 0.0;
     data.v2 = 1.0;
   }
-  KORCurveServices::CheckStreamedValues({data.startU, data.endU, data.startV, data.endV, data.v1, data.v2});
+  KORTOVRecordValues::RequireFinite({data.startU, data.endU, data.startV, data.endV, data.v1, data.v2});
   _data = std::move(data);
 }

@@ -1,12 +1,12 @@
 #include "KORNurbsSurfaceTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoThrow.h"
 #include "KORMathTransformation.h"
 #include "KORNurbsSurfaceTOVPatches.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 
@@ -161,10 +161,10 @@ void KORNurbsSurfaceTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadShort(data.isRational);
   const long long poles = static_cast<long long>(data.GetPoleCountU()) * data.GetPoleCountV();
   // The arrays, then 4 arcs, 8 doubles, 3 flags and 8 doubles.
-  KORCurveRecords::CheckRoom(ioStream, 8LL * poles * (data.isRational ? 4 : 3) + 4 * 2 + 8 * 8 + 3 * 2 + 8 * 8);
-  data.controlPoints = KORCurveRecords::ReadFiniteDoubles(ioStream, static_cast<long>(3 * poles));
+  KORTOVRecordValues::RequireRoom(ioStream, 8LL * poles * (data.isRational ? 4 : 3) + 4 * 2 + 8 * 8 + 3 * 2 + 8 * 8);
+  data.controlPoints = KORTOVRecordValues::ReadFinite(ioStream, static_cast<long>(3 * poles));
   if (data.isRational)
-    data.weights = KORCurveRecords::ReadFiniteDoubles(ioStream, static_cast<long>(poles));
+    data.weights = KORTOVRecordValues::ReadFinite(ioStream, static_cast<long>(poles));
   for (short* arc : {&data.startArcU, &data.endArcU, &data.startArcV, &data.endArcV})
     ioStream.ReadShort(*arc);
   for (double* value : {&data.startU, &data.endU, &data.startV, &data.endV, &data.scaleU, &data.offsetU, &data.scaleV,
@@ -175,17 +175,19 @@ void KORNurbsSurfaceTOV::UnStream(KORTOVStream& ioStream)
   for (double(&values)[4] : data.extrapolationData)
     for (double& value : values)
       ioStream.ReadDouble(value);
-  KORCurveServices::CheckStreamedValues({data.startU, data.endU, data.startV, data.endV, data.scaleU, data.offsetU,
-                                         data.scaleV, data.offsetV});
-  KORCurveServices::CheckStreamedValue(data.scaleU != 0.0 && data.scaleV != 0.0);
+  KORTOVRecordValues::RequireFinite(
+    {data.startU, data.endU, data.startV, data.endV, data.scaleU, data.offsetU, data.scaleV, data.offsetV});
+  KORTOVRecordValues::RequireDivisors({data.scaleU, data.scaleV});
+  for (const double(&values)[4] : data.extrapolationData)
+    KORTOVRecordValues::RequireFinite(values, 4);
   const auto arcsInside = [](const KORKnotVector& iKnots, short iStart, short iEnd) {
     const long offset = iKnots.GetIndexOffset();
     const long arcs = iKnots.GetNumberOfArcs();
     return iKnots.IsPeriodic() || (iStart >= 1 - offset && iStart <= arcs - offset && iEnd >= 1 - offset &&
                                    iEnd <= arcs - offset);
   };
-  KORCurveServices::CheckStreamedValue(arcsInside(data.knotsU, data.startArcU, data.endArcU) &&
-                                       arcsInside(data.knotsV, data.startArcV, data.endArcV));
+  KORTOVRecordValues::Require(arcsInside(data.knotsU, data.startArcU, data.endArcU) &&
+                              arcsInside(data.knotsV, data.startArcV, data.endArcV));
   // The extrapolation operators set these flags again on the surface they work on.
   data.extrapolationFlags[0] = 0;
   data.extrapolationFlags[1] = 0;

@@ -1,6 +1,5 @@
 #include "KORProcOffsetSurfaceTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoFactory.h"
@@ -15,6 +14,7 @@
 #include "KORSurParam.h"
 #include "KORSurParamReference.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 #include "Surfaces/KOROffsetMoves.h"
@@ -152,13 +152,13 @@ void KORProcOffsetSurfaceTOV::UnStream(KORTOVStream& ioStream)
   _basisHeld = basis != nullptr;
   if (!basis)
     KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue");
-  const std::vector<double> values = KORCurveRecords::ReadFiniteDoubles(ioStream, 5);
+  const std::vector<double> values = KORTOVRecordValues::ReadFinite(ioStream, 5);
   _offset = values[0];
   double limits[4] = {values[1], values[2], values[3], values[4]};
   // Older records give each limit as a local value followed by its patch number.
   if (ioStream.GetNumberOfBytesToRead() > 0)
   {
-    KORCurveRecords::CheckRoom(ioStream, 16);
+    KORTOVRecordValues::RequireRoom(ioStream, 16);
     const KORSurParamReference* reference = basis->GetParamReference();
     for (int k = 0; k < 4; ++k)
     {
@@ -169,7 +169,7 @@ void KORProcOffsetSurfaceTOV::UnStream(KORTOVStream& ioStream)
       const KORParamData data{limits[k], patch};
       limits[k] = (k % 2 == 0) ? reference->ComputeGlobalParamU(data) : reference->ComputeGlobalParamV(data);
     }
-    KORCurveServices::CheckStreamedValues({limits[0], limits[1], limits[2], limits[3]});
+    KORTOVRecordValues::RequireFinite({limits[0], limits[1], limits[2], limits[3]});
   }
   _uLow = limits[0];
   _vLow = limits[1];

@@ -83,6 +83,7 @@ void KORRevolutionSurfaceTOV::Set(KORCurve* iProfile, const KORCrvLimits& iProfi
   // Without a profile nothing could be evaluated, not even the radius.
   if (!profile)
     KORGeoThrowInputError(0x20001, "Curve");
+  CheckFrame(iAxis);
   SubscribeTo(profile, _data.profile, KORFullSubscription);
   _data.profile = profile;
   _data.uLow = iProfileLimits.GetLowLocalParam();

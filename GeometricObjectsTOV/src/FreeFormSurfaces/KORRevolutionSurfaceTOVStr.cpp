@@ -14,6 +14,7 @@
 #include "KORRawCollint.h"
 #include "KORRevolutionSurface.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 
@@ -189,12 +190,12 @@ void KORRevolutionSurfaceTOV::UnStream(KORTOVStream& ioStream)
 {
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
-  KORCurveServices::CheckStreamedValue(links > 0);
+  KORTOVRecordValues::Require(links > 0);
   KORITOVObject* object = nullptr;
   ioStream.ReadObject(object);
   ioStream.SkipRemainingLinkedObjectsToRead();
   auto* profile = dynamic_cast<KORCurve*>(object);
-  KORCurveServices::CheckStreamedValue(profile != nullptr);
+  KORTOVRecordValues::Require(profile != nullptr);
 
   KORRevolutionSurfaceTOVData data;
   data.profile = profile;
@@ -203,14 +204,14 @@ void KORRevolutionSurfaceTOV::UnStream(KORTOVStream& ioStream)
     ioStream.ReadDouble(value);
   ioStream.ReadLong(data.uLowArc);
   ioStream.ReadLong(data.uHighArc);
-  KORCurveServices::CheckStreamedValues({values[0], values[1], values[2], values[3], values[4], values[5], values[6],
-                                         values[7], values[8], values[9], values[10], values[11], values[12],
-                                         values[13], values[14], values[15]});
+  KORTOVRecordValues::RequireFinite({values[0], values[1], values[2], values[3], values[4], values[5], values[6],
+                                     values[7], values[8], values[9], values[10], values[11], values[12], values[13],
+                                     values[14], values[15]});
   const KORMathVector first(values[3], values[4], values[5]);
   const KORMathVector second(values[6], values[7], values[8]);
   const KORMathVector third(values[9], values[10], values[11]);
-  KORCurveServices::CheckStreamedValue(first.SquareNorm() > 0.0 && second.SquareNorm() > 0.0 &&
-                                       third.SquareNorm() > 0.0);
+  for (const KORMathVector& direction : {first, second, third})
+    KORTOVRecordValues::RequireLength(direction);
   data.axis = KORMathAxis(KORMathPoint(values[0], values[1], values[2]), first, second, third);
   // The axis normalises what it is given: directions that were unit when written get their bits
   // back, so that a read surface evaluates exactly as the written one.
@@ -218,7 +219,7 @@ void KORRevolutionSurfaceTOV::UnStream(KORTOVStream& ioStream)
   const KORMathDirection* directions[3] = {&data.axis.GetFirstDirection(), &data.axis.GetSecondDirection(),
                                            &data.axis.GetThirdDirection()};
   for (int k = 0; k < 3; ++k)
-    const_cast<KORMathDirection&>(*directions[k]) = KORCurveServices::StreamedDirection(streamed[k]);
+    const_cast<KORMathDirection&>(*directions[k]) = KORTOVRecordValues::Direction(streamed[k]);
   data.start = values[12];
   data.end = values[13];
   data.uLow = values[14];
@@ -228,14 +229,14 @@ void KORRevolutionSurfaceTOV::UnStream(KORTOVStream& ioStream)
   if (ioStream.GetNumberOfBytesToRead() >= 8)
   {
     ioStream.ReadDouble(data.radius);
-    KORCurveServices::CheckStreamedValues({data.radius});
+    KORTOVRecordValues::RequireFinite({data.radius});
     if (data.radius != 0.0)
     {
       ioStream.ReadDouble(data.unit);
       ioStream.ReadDouble(data.uScale);
       ioStream.ReadDouble(data.uShift);
-      KORCurveServices::CheckStreamedValues({data.unit, data.uScale, data.uShift});
-      KORCurveServices::CheckStreamedValue(data.unit != 0.0 && data.uScale != 0.0);
+      KORTOVRecordValues::RequireFinite({data.unit, data.uScale, data.uShift});
+      KORTOVRecordValues::RequireDivisors({data.unit, data.uScale});
       scaled = true;
     }
     else if (ioStream.GetNumberOfBytesToRead() >= 24)

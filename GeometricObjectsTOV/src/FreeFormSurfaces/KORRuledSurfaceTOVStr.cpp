@@ -1,6 +1,5 @@
 #include "KORRuledSurfaceTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORCrvLimits.h"
@@ -16,6 +15,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 #include "KORVerificationMode.h"
@@ -227,19 +227,19 @@ void KORRuledSurfaceTOV::UnStream(KORTOVStream& ioStream)
   UnStreamData(ioStream, data.knots);
   ioStream.ReadShort(data.pointCount);
   // One profile point per knot, and at least one arc.
-  KORCurveServices::CheckStreamedValue(data.pointCount >= 2 && data.pointCount == data.knots.GetNumberOfKnots());
+  KORTOVRecordValues::Require(data.pointCount >= 2 && data.pointCount == data.knots.GetNumberOfKnots());
   long closed = 0;
   ioStream.ReadLong(closed);
   data.closed = static_cast<unsigned char>(closed & 0xff);
   const long values = 6 * static_cast<long>(data.pointCount);
-  data.points = KORCurveRecords::ReadFiniteDoubles(ioStream, values);
-  data.tangents = KORCurveRecords::ReadFiniteDoubles(ioStream, values);
+  data.points = KORTOVRecordValues::ReadFinite(ioStream, values);
+  data.tangents = KORTOVRecordValues::ReadFinite(ioStream, values);
   double* limits[6] = {&data.startU, &data.endU, &data.startV, &data.endV, &data.v1, &data.v2};
   for (double* value : limits)
     ioStream.ReadDouble(*value);
-  KORCurveServices::CheckStreamedValues({data.startU, data.endU, data.startV, data.endV, data.v1, data.v2});
+  KORTOVRecordValues::RequireFinite({data.startU, data.endU, data.startV, data.endV, data.v1, data.v2});
   // The rulings are parameterised between the two profiles.
-  KORCurveServices::CheckStreamedValue(data.v1 < data.v2);
+  KORTOVRecordValues::Require(data.v1 < data.v2);
   data.knots.SetIndexOffset(0);
   _data = std::move(data);
 }

@@ -93,6 +93,7 @@ void KORTabulatedCylinderTOV::Set(KORCurve* iProfile, const KORCrvLimits& iLimit
   // Every later evaluation goes through the profile.
   if (!profile)
     KORGeoThrowInputError(0x20001, "Curve pointer");
+  CheckDirection(iDirection);
   if (iMode == 0)
     TabulatedCylinderRaise(CheckCurveLength(iEnd - iStart, 0));
   else

@@ -1,6 +1,5 @@
 #include "KORTabulatedCylinderTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORCrvEvalCommand.h"
@@ -26,6 +25,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTabulatedCylinder.h"
 #include "KORTransfoManager.h"
@@ -361,7 +361,7 @@ void KORTabulatedCylinderTOV::UnStream(KORTOVStream& ioStream)
   if (!profile)
     KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue");
 
-  const std::vector<double> values = KORCurveRecords::ReadFiniteDoubles(ioStream, 9);
+  const std::vector<double> values = KORTOVRecordValues::ReadFinite(ioStream, 9);
   long arcs[2] = {1, 1};
   ioStream.ReadLong(arcs[0]);
   ioStream.ReadLong(arcs[1]);
@@ -373,8 +373,8 @@ void KORTabulatedCylinderTOV::UnStream(KORTOVStream& ioStream)
   }
   const KORMathVector direction(values[0], values[1], values[2]);
   // Every length and every U value is divided by these.
-  if (direction.SquareNorm() == 0.0 || values[5] == 0.0)
-    KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue");
+  KORTOVRecordValues::RequireLength(direction);
+  KORTOVRecordValues::RequireDivisors({values[5]});
   _data.direction = direction;
   _data.start = values[3];
   _data.end = values[4];

@@ -2,12 +2,14 @@
 
 #include "KORCrvLimits.h"
 #include "KORGeoThrow.h"
+#include "KORMathAxis.h"
 #include "KORMathConstants.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathGridOfVectors.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfVectors.h"
+#include "KORTOVRecordValues.h"
 
 #include <cmath>
 #include <memory>
@@ -74,6 +76,29 @@ KORError* KORGeometryTOV::CheckAngles(double iStart, double iEnd, short iRaise)
   if (!(iEnd > iStart && iEnd - KOR2PI - iStart <= KOREpsg))
     return InputError(0x20009, iRaise, 96, "End angle (radians)", iStart, iStart + KOR2PI);
   return nullptr;
+}
+
+void KORGeometryTOV::CheckDirection(const KORMathVector& iDirection)
+{
+  if (!KORTOVRecordValues::HasLength(iDirection))
+    InputError(0x20008, 1, 0, "Direction length", 0.0);
+}
+
+void KORGeometryTOV::CheckFrame(const KORMathAxis& iAxis)
+{
+  for (const KORMathVector* direction : {static_cast<const KORMathVector*>(&iAxis.GetFirstDirection()),
+                                         static_cast<const KORMathVector*>(&iAxis.GetSecondDirection()),
+                                         static_cast<const KORMathVector*>(&iAxis.GetThirdDirection())})
+  {
+    if (!KORTOVRecordValues::HasLength(*direction))
+      InputError(0x20014, 1, 0);
+  }
+}
+
+void KORGeometryTOV::CheckRadius(double iRadius, const char* iName)
+{
+  if (!KORTOVRecordValues::HasFiniteSquare(iRadius))
+    InputError(0x2000d, 1, 0, iName);
 }
 
 void KORGeometryTOV::CheckArcNumberBetween(long iArcNumber, int iMin, int iMax)

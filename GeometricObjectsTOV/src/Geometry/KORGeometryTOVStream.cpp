@@ -16,6 +16,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <cstdint>
@@ -44,6 +45,7 @@ std::vector<double> ReadDoubles(KORTOVStream& ioStream, long iCount)
   CheckRoom(ioStream, iCount, 8);
   std::vector<double> values(static_cast<std::size_t>(iCount));
   ioStream.ReadDoubles(values.data(), iCount);
+  KORTOVRecordValues::RequireFinite(values.data(), values.size());
   return values;
 }
 
@@ -57,12 +59,7 @@ void WriteCoordinates(KORTOVStream& ioStream, const Vector& iVector)
   ioStream.WriteDoubles(coordinates, Count);
 }
 
-double ReadDouble(KORTOVStream& ioStream)
-{
-  double value = 0.0;
-  ioStream.ReadDouble(value);
-  return value;
-}
+double ReadDouble(KORTOVStream& ioStream) { return KORTOVRecordValues::ReadFinite(ioStream); }
 
 long ReadLong(KORTOVStream& ioStream)
 {
@@ -257,6 +254,7 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORMathPoint& oPoint)
 {
   double xyz[3];
   ioStream.ReadDoubles(xyz, 3);
+  KORTOVRecordValues::RequireFinite(xyz, 3);
   oPoint = KORMathPoint(xyz[0], xyz[1], xyz[2]);
 }
 
@@ -270,6 +268,7 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORMathVector& oVector
   double xyz[3];
   ioStream.ReadDoubles(xyz, 3);
   oVector = KORMathVector(xyz[0], xyz[1], xyz[2]);
+  KORTOVRecordValues::RequireSquareNorm(oVector);
 }
 
 void KORGeometryTOV::StreamData(KORTOVStream& ioStream, const KORMathVector2D& iVector)
@@ -281,6 +280,7 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORMathVector2D& oVect
 {
   double xy[2];
   ioStream.ReadDoubles(xy, 2);
+  KORTOVRecordValues::RequireFinite(xy, 2);
   oVector = KORMathVector2D(xy[0], xy[1]);
 }
 
@@ -298,7 +298,10 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORMathAxis& oAxis)
   KORMathVector directions[3];
   UnStreamData(ioStream, origin);
   for (KORMathVector& direction : directions)
+  {
     UnStreamData(ioStream, direction);
+    KORTOVRecordValues::RequireLength(direction);
+  }
   oAxis.SetOrigin(origin);
   oAxis.SetDirections(KORMathDirection(directions[0]), KORMathDirection(directions[1]),
                       KORMathDirection(directions[2]));

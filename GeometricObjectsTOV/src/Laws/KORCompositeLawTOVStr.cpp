@@ -1,11 +1,11 @@
 #include "KORCompositeLawTOV.h"
 
-#include "Curves/KORCurveServices.h"
 #include "KORGeoThrow.h"
 #include "KORGeometryTOV.h"
 #include "KORLaw.h"
 #include "KORMathPiecewiseX.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 void KORCompositeLawTOV::Dump(KORTOVOutput& oOutput) const
@@ -32,13 +32,13 @@ void KORCompositeLawTOV::UnStream(KORTOVStream& ioStream)
   std::unique_ptr<KORMathFunctionX> function(read);
   // The pieces sit on the law's constraint parameters.
   const auto* piecewise = dynamic_cast<const KORMathPiecewiseX*>(function.get());
-  KORCurveServices::CheckStreamedValue(piecewise != nullptr);
+  KORTOVRecordValues::Require(piecewise != nullptr);
   const long count = piecewise->GetNumberOfPieces();
-  KORCurveServices::CheckStreamedValue(count >= 1 && static_cast<std::size_t>(count) + 1 == record.parameters.size());
+  KORTOVRecordValues::Require(count >= 1 && static_cast<std::size_t>(count) + 1 == record.parameters.size());
   for (long i = 0; i <= count; ++i)
-    KORCurveServices::CheckStreamedValue(piecewise->GetBreakPoint(i) == record.parameters[static_cast<std::size_t>(i)]);
+    KORTOVRecordValues::Require(piecewise->GetBreakPoint(i) == record.parameters[static_cast<std::size_t>(i)]);
   for (long i = 0; i < count; ++i)
-    KORCurveServices::CheckStreamedValue(piecewise->GetFunction(i) != nullptr);
+    KORTOVRecordValues::Require(piecewise->GetFunction(i) != nullptr);
   const double scaling = UnStreamScaling(ioStream);
   SetRecord(std::move(record), scaling);
   _data.count = count;

@@ -1,9 +1,9 @@
 #include "KORConstantLawTOV.h"
 
-#include "Curves/KORCurveServices.h"
 #include "KORGeoThrow.h"
 #include "KORLaw.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <cmath>
@@ -28,10 +28,10 @@ void KORConstantLawTOV::Stream(KORTOVStream& ioStream) const
 void KORConstantLawTOV::UnStream(KORTOVStream& ioStream)
 {
   Record record = UnStreamLaw(ioStream);
-  KORCurveServices::CheckStreamedValue(record.parameters.size() == 2);
+  KORTOVRecordValues::Require(record.parameters.size() == 2);
   KORConstantLawTOVData data;
   ioStream.ReadDouble(data.value);
-  KORCurveServices::CheckStreamedValue(std::isfinite(data.value));
+  KORTOVRecordValues::Require(std::isfinite(data.value));
   const double scaling = UnStreamScaling(ioStream);
   SetRecord(std::move(record), scaling);
   _data = data;

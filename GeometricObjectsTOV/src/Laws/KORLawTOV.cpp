@@ -1,11 +1,14 @@
 #include "KORLawTOV.h"
 
+#include "KORCloneManager.h"
 #include "KORGeoThrow.h"
+#include "KORLaw.h"
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
 #include "KORMathPeriodicXDel.h"
 #include "KORMathPiecewiseXDel.h"
 #include "KORTOVClassTailImpl.h"
+#include "Laws/KORLawObjectFace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +23,37 @@ constexpr double kLawOutsideInterval = 50000.0;
 constexpr long kLawOrderMask = 0xF;
 } // namespace
 
-KORLawTOV::KORLawTOV() : _periodic(0), _scaling(1.0), _openCount(0) {}
+KORLawTOV::KORLawTOV() : _periodic(0), _scaling(1.0), _openCount(0), _objectFace(nullptr) {}
 
-KORLawTOV::~KORLawTOV() = default;
+// The face goes with the law, whatever holders still count on it: none may call back into the law.
+KORLawTOV::~KORLawTOV() { delete _objectFace; }
+
+// --- The law as a modeler object -----------------------------------------------------------------
+
+HRESULT KORLawTOV::QueryInterface(const IID& iIID, void** oPPV)
+{
+  if (oPPV && iIID == IID_KORITOVObject)
+  {
+    KORITOVObject* face = GetObjectFace();
+    face->AddRef();
+    *oPPV = face;
+    return S_OK;
+  }
+  return KORTOVObject::QueryInterface(iIID, oPPV);
+}
+
+KORITOVObject* KORLawTOV::GetObjectFace() const
+{
+  if (!_objectFace)
+    _objectFace = new KORLawObjectFace(const_cast<KORLawTOV*>(this));
+  return static_cast<KORITOVObject*>(_objectFace);
+}
+
+KORITOVObject* KORLawTOV::Clone(KORCloneManager& iManager) const
+{
+  const KORLaw* copy = Duplicate(iManager.GetFactory());
+  return static_cast<const KORLawTOV*>(GetImpl(copy))->GetObjectFace();
+}
 
 // --- Definition interval and constraint parameters ----------------------------------------------
 
@@ -443,11 +474,6 @@ void KORLawTOV::IsModified()
 {
   ResetBuffer();
   KORTOVObject::IsModified();
-}
-
-KORITOVObject* KORLawTOV::Clone(KORCloneManager&) const
-{
-  KORGeoThrowInternalError(0x20008, "KORLawTOV::Clone");
 }
 
 void KORLawTOV::Clear()

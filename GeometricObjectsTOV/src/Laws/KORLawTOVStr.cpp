@@ -1,15 +1,13 @@
 #include "KORLawTOV.h"
 
-#include "Curves/KORCurveRecords.h"
-#include "Curves/KORCurveServices.h"
 #include "KORError.h"
 #include "KORGeoFactory.h"
 #include "KORLaw.h"
 #include "KORMathConstants.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
-#include <cmath>
 #include <memory>
 
 void KORLawTOV::Dump(KORTOVOutput& oOutput) const
@@ -42,13 +40,13 @@ KORLawTOV::Record KORLawTOV::UnStreamLaw(KORTOVStream& ioStream)
   ioStream.SkipRemainingLinkedObjectsToRead();
   long count = 0;
   ioStream.ReadLong(count);
-  KORCurveServices::CheckStreamedValue(count >= 2);
+  KORTOVRecordValues::Require(count >= 2);
   Record record;
-  record.parameters = KORCurveRecords::ReadFiniteDoubles(ioStream, count);
+  record.parameters = KORTOVRecordValues::ReadFinite(ioStream, count);
   std::unique_ptr<KORError> disorder(CheckParameters(record.parameters, 0));
-  KORCurveServices::CheckStreamedValue(!disorder);
+  KORTOVRecordValues::Require(!disorder);
   ioStream.ReadLong(record.periodic);
-  KORCurveServices::CheckStreamedValue(record.periodic == 0 || record.periodic == 1);
+  KORTOVRecordValues::Require(record.periodic == 0 || record.periodic == 1);
   return record;
 }
 
@@ -57,10 +55,7 @@ double KORLawTOV::UnStreamScaling(KORTOVStream& ioStream)
   // Records written before the scaling existed end here.
   if (ioStream.GetNumberOfBytesToRead() < 8)
     return 1.0;
-  double scaling = 1.0;
-  ioStream.ReadDouble(scaling);
-  KORCurveServices::CheckStreamedValue(std::isfinite(scaling));
-  return scaling;
+  return KORTOVRecordValues::ReadFinite(ioStream);
 }
 
 void KORLawTOV::SetRecord(Record&& iRecord, double iScaling)

@@ -1,9 +1,9 @@
 #include "KORLinearLawTOV.h"
 
-#include "Curves/KORCurveServices.h"
 #include "KORGeoThrow.h"
 #include "KORLaw.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <cmath>
@@ -30,11 +30,11 @@ void KORLinearLawTOV::Stream(KORTOVStream& ioStream) const
 void KORLinearLawTOV::UnStream(KORTOVStream& ioStream)
 {
   Record record = UnStreamLaw(ioStream);
-  KORCurveServices::CheckStreamedValue(record.parameters.size() == 2);
+  KORTOVRecordValues::Require(record.parameters.size() == 2);
   KORLinearLawTOVData data;
   ioStream.ReadDouble(data.startValue);
   ioStream.ReadDouble(data.endValue);
-  KORCurveServices::CheckStreamedValues({data.startValue, data.endValue});
+  KORTOVRecordValues::RequireFinite({data.startValue, data.endValue});
   const double scaling = UnStreamScaling(ioStream);
   SetRecord(std::move(record), scaling);
   _data = data;

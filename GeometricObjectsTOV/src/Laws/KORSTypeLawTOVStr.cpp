@@ -1,10 +1,10 @@
 #include "KORSTypeLawTOV.h"
 
-#include "Curves/KORCurveServices.h"
 #include "KORGeoThrow.h"
 #include "KORLaw.h"
 #include "KORMathPolynomX.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 void KORSTypeLawTOV::Dump(KORTOVOutput& oOutput) const
@@ -33,15 +33,15 @@ void KORSTypeLawTOV::Stream(KORTOVStream& ioStream) const
 void KORSTypeLawTOV::UnStream(KORTOVStream& ioStream)
 {
   Record record = UnStreamLaw(ioStream);
-  KORCurveServices::CheckStreamedValue(record.parameters.size() == 2);
+  KORTOVRecordValues::Require(record.parameters.size() == 2);
   KORSTypeLawTOVData data;
   ioStream.ReadDouble(data.startValue);
   ioStream.ReadDouble(data.endValue);
   ioStream.ReadLong(data.startOrder);
   ioStream.ReadLong(data.endOrder);
-  KORCurveServices::CheckStreamedValues({data.startValue, data.endValue});
-  KORCurveServices::CheckStreamedValue(data.startOrder >= 0 && data.startOrder <= MaxOrder && data.endOrder >= 0 &&
-                                       data.endOrder <= MaxOrder);
+  KORTOVRecordValues::RequireFinite({data.startValue, data.endValue});
+  KORTOVRecordValues::Require(data.startOrder >= 0 && data.startOrder <= MaxOrder && data.endOrder >= 0 &&
+                              data.endOrder <= MaxOrder);
   const double scaling = UnStreamScaling(ioStream);
   std::unique_ptr<KORMathPolynomX> polynom =
     Polynom(data, record.parameters.front(), record.parameters.back(), scaling);

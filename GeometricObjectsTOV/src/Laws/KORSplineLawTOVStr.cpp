@@ -1,10 +1,9 @@
 #include "KORSplineLawTOV.h"
 
-#include "Curves/KORCurveRecords.h"
-#include "Curves/KORCurveServices.h"
 #include "KORGeoThrow.h"
 #include "KORLaw.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 namespace
@@ -12,12 +11,12 @@ namespace
 // n Longs, each 0 or 1, once the record is known to hold them.
 std::vector<long> KORSplineReadFlags(KORTOVStream& ioStream, long iCount)
 {
-  KORCurveRecords::CheckRoom(ioStream, 4LL * iCount);
+  KORTOVRecordValues::RequireRoom(ioStream, 4LL * iCount);
   std::vector<long> flags(static_cast<std::size_t>(iCount));
   for (long& flag : flags)
   {
     ioStream.ReadLong(flag);
-    KORCurveServices::CheckStreamedValue(flag == 0 || flag == 1);
+    KORTOVRecordValues::Require(flag == 0 || flag == 1);
   }
   return flags;
 }
@@ -66,16 +65,16 @@ void KORSplineLawTOV::UnStream(KORTOVStream& ioStream)
   Record record = UnStreamLaw(ioStream);
   const long n = static_cast<long>(record.parameters.size());
   KORSplineLawTOVData data;
-  data.values = KORCurveRecords::ReadFiniteDoubles(ioStream, n);
-  data.slopes = KORCurveRecords::ReadFiniteDoubles(ioStream, n);
+  data.values = KORTOVRecordValues::ReadFinite(ioStream, n);
+  data.slopes = KORTOVRecordValues::ReadFinite(ioStream, n);
   data.slopeFlags = KORSplineReadFlags(ioStream, n);
   ioStream.ReadLong(data.closed);
-  KORCurveServices::CheckStreamedValue(data.closed == 0 || data.closed == 1);
+  KORTOVRecordValues::Require(data.closed == 0 || data.closed == 1);
   const double scaling = UnStreamScaling(ioStream);
   // Records written before second derivatives could be imposed end here.
   if (ioStream.GetNumberOfBytesToRead() >= 8)
   {
-    data.secondDerivatives = KORCurveRecords::ReadFiniteDoubles(ioStream, n);
+    data.secondDerivatives = KORTOVRecordValues::ReadFinite(ioStream, n);
     data.secondDerivativeFlags = KORSplineReadFlags(ioStream, n);
   }
   else

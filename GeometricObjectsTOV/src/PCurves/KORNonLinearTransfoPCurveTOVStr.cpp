@@ -1,6 +1,5 @@
 #include "KORNonLinearTransfoPCurveTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORCurve.h"
@@ -9,6 +8,7 @@
 #include "KORPCurve.h"
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <memory>
@@ -71,10 +71,10 @@ std::unique_ptr<KORMathTransformation2D> KORNonLinearTransfoReadMap(KORTOVStream
 {
   short present = 0;
   ioStream.ReadShort(present);
-  KORCurveServices::CheckStreamedValue(present == 0 || present == 1);
+  KORTOVRecordValues::Require(present == 0 || present == 1);
   if (!present)
     return nullptr;
-  const std::vector<double> coefficients = KORCurveRecords::ReadFiniteDoubles(ioStream, 6);
+  const std::vector<double> coefficients = KORTOVRecordValues::ReadFinite(ioStream, 6);
   auto map = std::make_unique<KORMathTransformation2D>();
   map->SetCoef(coefficients.data());
   return map;
@@ -112,7 +112,7 @@ void KORNonLinearTransfoPCurveTOV::UnStream(KORTOVStream& ioStream)
 {
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
-  KORCurveServices::CheckStreamedValue(links >= 2);
+  KORTOVRecordValues::Require(links >= 2);
   // Each link is held at once, so that a refused record gives it up with the object.
   KORSurface* support = nullptr;
   UnStreamData(ioStream, support, KORFullSubscription);
@@ -123,12 +123,12 @@ void KORNonLinearTransfoPCurveTOV::UnStream(KORTOVStream& ioStream)
   if (sourceCurve && !_source)
     SubscribeTo(nullptr, sourceCurve, KORUseCountOnly);
   ioStream.SkipRemainingLinkedObjectsToRead();
-  KORCurveServices::CheckStreamedValue(_support && _source);
+  KORTOVRecordValues::Require(_support && _source);
 
   double values[4] = {};
   for (double& value : values)
     ioStream.ReadDouble(value);
-  KORCurveServices::CheckStreamedValues({values[0], values[1], values[2], values[3]});
+  KORTOVRecordValues::RequireFinite({values[0], values[1], values[2], values[3]});
   long type = 0;
   ioStream.ReadLong(type);
   std::unique_ptr<KORMathNonLinearTransformation2D> transformation;
@@ -137,8 +137,8 @@ void KORNonLinearTransfoPCurveTOV::UnStream(KORTOVStream& ioStream)
     long count = 0;
     ioStream.ReadLong(count);
     const auto kind = static_cast<KORMathNonLinearTransfoType>(type);
-    KORCurveServices::CheckStreamedValue(count == KORMathNonLinearTransformation2D::GetNumberOfCoefficients(kind));
-    const std::vector<double> coefficients = KORCurveRecords::ReadFiniteDoubles(ioStream, count);
+    KORTOVRecordValues::Require(count == KORMathNonLinearTransformation2D::GetNumberOfCoefficients(kind));
+    const std::vector<double> coefficients = KORTOVRecordValues::ReadFinite(ioStream, count);
     const std::unique_ptr<KORMathTransformation2D> left = KORNonLinearTransfoReadMap(ioStream);
     const std::unique_ptr<KORMathTransformation2D> right = KORNonLinearTransfoReadMap(ioStream);
     transformation.reset(CreateMathNonLinearTransformation2D(kind, coefficients.data(), right.get(), left.get()));
@@ -146,7 +146,7 @@ void KORNonLinearTransfoPCurveTOV::UnStream(KORTOVStream& ioStream)
   else
     transformation.reset(
       CreateMathNonLinearTransformation2D(static_cast<KORMathNonLinearTransfoType>(type), nullptr, nullptr, nullptr));
-  KORCurveServices::CheckStreamedValue(transformation != nullptr);
+  KORTOVRecordValues::Require(transformation != nullptr);
   ClearCaches();
   _start = values[0];
   _end = values[1];

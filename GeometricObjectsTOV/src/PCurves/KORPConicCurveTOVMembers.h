@@ -7,6 +7,7 @@
 #include "KORMathVector2D.h"
 #include "KORPConicCurveTOV.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORWriteUneSeuleFois.h"
 #include "PCurves/KORClosedFormPCurveCopy.h"
@@ -244,15 +245,19 @@ void KORPConicCurveTOV<Curve, Data>::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(data.low);
   ioStream.ReadDouble(data.high);
   ioStream.ReadDouble(data.unit);
-  KORPCurveSupport::CheckRead({data.centreU, data.centreV, data.low, data.high, data.unit});
+  KORTOVRecordValues::RequireFinite({data.centreU, data.centreV, data.low, data.high, data.unit});
   bool positive = data.unit > 0.0;
   for (const ShapeValue& shape : Curve::kShapeValues)
   {
-    KORPCurveSupport::CheckRead({data.*shape.value});
-    positive = positive && (!shape.positive || data.*shape.value > 0.0);
+    KORTOVRecordValues::RequireFinite({data.*shape.value});
+    if (!shape.positive)
+      continue;
+    KORTOVRecordValues::RequireSize(data.*shape.value);
+    positive = positive && data.*shape.value > 0.0;
   }
-  KORPCurveSupport::CheckRead(positive);
-  KORPCurveSupport::CheckRead(KORPCurveSupport::IsPatchOf(data.support, data.centrePatchU, data.centrePatchV));
+  KORTOVRecordValues::Require(positive);
+  KORTOVRecordValues::RequireDivisors({data.unit});
+  KORTOVRecordValues::Require(KORPCurveSupport::IsPatchOf(data.support, data.centrePatchU, data.centrePatchV));
   this->StoreRecord(data);
   Self().CalculateBuffer();
 }

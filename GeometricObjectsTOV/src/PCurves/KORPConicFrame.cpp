@@ -6,6 +6,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "PCurves/KORPCurveSupport.h"
 
@@ -77,8 +78,9 @@ KORPConicFrame KORPConicFrame::Read(KORTOVStream& ioStream)
   double values[6] = {};
   for (double& value : values)
     ioStream.ReadDouble(value);
-  KORPCurveSupport::CheckRead({values[0], values[1], values[2], values[3], values[4], values[5]});
-  KORPCurveSupport::CheckRead((values[2] != 0.0 || values[3] != 0.0) && (values[4] != 0.0 || values[5] != 0.0));
+  KORTOVRecordValues::RequireFinite({values[0], values[1]});
+  KORTOVRecordValues::RequireLength(values[2], values[3]);
+  KORTOVRecordValues::RequireLength(values[4], values[5]);
   KORPConicFrame frame;
   frame.u = values[0];
   frame.v = values[1];

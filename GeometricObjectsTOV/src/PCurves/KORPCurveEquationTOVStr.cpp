@@ -6,6 +6,7 @@
 #include "KORMathTransformation2D.h"
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <utility>
@@ -62,26 +63,26 @@ void KORPCurveEquationTOV::UnStream(KORTOVStream& ioStream)
 {
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
-  KORCurveServices::CheckStreamedValue(links >= 1);
+  KORTOVRecordValues::Require(links >= 1);
   KORSurface* support = nullptr;
   UnStreamData(ioStream, support, KORFullSubscription);
   // Held at once, so that a refused record gives the support up with the object.
   _support = support;
   ioStream.SkipRemainingLinkedObjectsToRead();
-  KORCurveServices::CheckStreamedValue(support != nullptr);
+  KORTOVRecordValues::Require(support != nullptr);
 
   double limits[4] = {};
   for (double& value : limits)
     ioStream.ReadDouble(value);
-  KORCurveServices::CheckStreamedValues({limits[0], limits[1], limits[2], limits[3]});
-  KORCurveServices::CheckStreamedValue(limits[0] < limits[1] && limits[2] < limits[3]);
+  KORTOVRecordValues::RequireFinite({limits[0], limits[1], limits[2], limits[3]});
+  KORTOVRecordValues::Require(limits[0] < limits[1] && limits[2] < limits[3]);
   std::unique_ptr<KORMathFunctionX> functions[2];
   for (std::unique_ptr<KORMathFunctionX>& function : functions)
   {
     KORMathFunctionX* read = nullptr;
     UnStreamData(ioStream, read);
     function.reset(read);
-    KORCurveServices::CheckStreamedValue(read != nullptr);
+    KORTOVRecordValues::Require(read != nullptr);
   }
   Install(std::move(functions[0]), std::move(functions[1]));
   _start = limits[0];

@@ -1,11 +1,11 @@
 #include "PCurves/KORPCurveSupport.h"
 
-#include "Curves/KORCurveServices.h"
 #include "KORMathTransformation2D.h"
 #include "KORPlaneTOV.h"
 #include "KORSurParamReference.h"
 #include "KORTOVDebug.h"
 #include "KORTOVObject.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 KORSurface* KORPCurveSupport::Incoming(KORSurface* iSupport)
@@ -70,15 +70,11 @@ KORSurface* KORPCurveSupport::ReadLink(KORTOVStream& ioStream)
 {
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
-  CheckRead(links > 0);
+  KORTOVRecordValues::Require(links > 0);
   KORITOVObject* object = nullptr;
   ioStream.ReadObject(object);
   ioStream.SkipRemainingLinkedObjectsToRead();
   auto* support = dynamic_cast<KORSurface*>(object);
-  CheckRead(support != nullptr);
+  KORTOVRecordValues::Require(support != nullptr);
   return support;
 }
-
-void KORPCurveSupport::CheckRead(std::initializer_list<double> iValues) { KORCurveServices::CheckStreamedValues(iValues); }
-
-void KORPCurveSupport::CheckRead(bool iValid) { KORCurveServices::CheckStreamedValue(iValid); }

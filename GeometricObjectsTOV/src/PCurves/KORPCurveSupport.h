@@ -7,8 +7,6 @@
 #include "KORSurParam.h"
 #include "KORSurface.h"
 
-#include <initializer_list>
-
 class KORMathTransformation;
 class KORMathTransformation2D;
 class KORSurParamReference;
@@ -43,9 +41,6 @@ public:
   // Record readers: the links of a record whose only link is the support. A record without it (no
   // link, a null tag, an object that is not a surface) is refused with "GeoObIntInvalidParameterValue".
   static KORSurface* ReadLink(KORTOVStream& ioStream);
-  // Refuses a value that is not finite, or a degenerate one (iValid false), the same way.
-  static void CheckRead(std::initializer_list<double> iValues);
-  static void CheckRead(bool iValid);
 
   // The several-parameter (u, v) evaluation of a curve through its one-parameter form: three vectors
   // per parameter (first, second, third derivative).

@@ -12,6 +12,7 @@
 #include "KORSurface.h"
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORWriteUneSeuleFois.h"
 #include "PCurves/KORFreePCurves.h"
@@ -252,11 +253,11 @@ KORSurface* KORPCurveTOV::UnStreamFreeSupport(KORTOVStream& ioStream, KORSurface
 {
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
-  KORCurveServices::CheckStreamedValue(links >= 1);
+  KORTOVRecordValues::Require(links >= 1);
   KORSurface* support = nullptr;
   UnStreamData(ioStream, support, KORFullSubscription);
   ioSupport = support;
   ioStream.SkipRemainingLinkedObjectsToRead();
-  KORCurveServices::CheckStreamedValue(support != nullptr);
+  KORTOVRecordValues::Require(support != nullptr);
   return support;
 }

@@ -4,6 +4,7 @@
 #include "KORCloneManager.h"
 #include "KORSurParamReference.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "PCurves/KORPCurveSupport.h"
 #include "PCurves/KORUnspecPLineTOVData.h"
@@ -81,15 +82,15 @@ void KORPLineTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(low);
   ioStream.ReadDouble(high);
   ioStream.ReadDouble(unused);
-  KORPCurveSupport::CheckRead({u, v, du, dv, low, high});
-  KORPCurveSupport::CheckRead(du != 0.0 || dv != 0.0);
+  KORTOVRecordValues::RequireFinite({u, v, low, high});
+  KORTOVRecordValues::RequireLength(du, dv);
   if (patchU != kPLineGlobalOrigin)
   {
-    KORPCurveSupport::CheckRead(KORPCurveSupport::IsPatchOf(support, patchU, patchV));
+    KORTOVRecordValues::Require(KORPCurveSupport::IsPatchOf(support, patchU, patchV));
     const KORSurParamReference* reference = KORPCurveSupport::Reference(support);
     u = reference->ComputeGlobalParamU(KORParamData{u, patchU});
     v = reference->ComputeGlobalParamV(KORParamData{v, patchV});
-    KORPCurveSupport::CheckRead({u, v});
+    KORTOVRecordValues::RequireFinite({u, v});
   }
   const Line line = FromDirection(u, v, du, dv, nullptr);
   Reserve(line);

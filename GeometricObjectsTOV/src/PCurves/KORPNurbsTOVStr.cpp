@@ -1,6 +1,5 @@
 #include "KORPNurbsTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORCrvLimits.h"
@@ -15,6 +14,7 @@
 #include "KORSurParam.h"
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "PCurves/KORFreePCurves.h"
 #include "Curves/KORNurbsFormTOVMembers.h"
@@ -109,7 +109,7 @@ void KORPNurbsTOV::UnStream(KORTOVStream& ioStream)
   KORPNurbsTOVData data;
   data.support = UnStreamFreeSupport(ioStream, _data.support);
   ioStream.ReadShort(data.isRational);
-  KORCurveServices::CheckStreamedValue(data.isRational == 0 || data.isRational == 1);
+  KORTOVRecordValues::Require(data.isRational == 0 || data.isRational == 1);
   UnStreamData(ioStream, data.knots);
   UnStreamPoles(ioStream, data);
   UnStreamEnds(ioStream, data, data.scale, data.offset);

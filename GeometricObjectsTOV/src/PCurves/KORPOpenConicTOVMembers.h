@@ -13,6 +13,7 @@
 #include "KORPOpenConicTOV.h"
 #include "KORSurParam.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "PCurves/KORClosedFormPCurveCopy.h"
 #include "PCurves/KORPCurveSupport.h"
@@ -214,14 +215,12 @@ void KORPOpenConicTOV<Curve, Data>::UnStream(KORTOVStream& ioStream)
     ioStream.ReadDouble(data.*shape.value);
   ioStream.ReadDouble(data.low);
   ioStream.ReadDouble(data.high);
-  KORPCurveSupport::CheckRead({data.low, data.high});
-  bool positive = true;
+  KORTOVRecordValues::RequireFinite({data.low, data.high});
   for (const ShapeValue& shape : Curve::kShapeValues)
   {
-    KORPCurveSupport::CheckRead({data.*shape.value});
-    positive = positive && data.*shape.value > 0.0;
+    KORTOVRecordValues::Require(data.*shape.value > 0.0);
+    KORTOVRecordValues::RequireSize(data.*shape.value);
   }
-  KORPCurveSupport::CheckRead(positive);
   this->StoreRecord(data);
 }
 

@@ -1,11 +1,11 @@
 #include "KORPSplineTOV.h"
 
 #include "Curves/KORSplineFormTOVMembers.h"
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <utility>
@@ -58,13 +58,13 @@ void KORPSplineTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadShort(data.pointCount);
   ioStream.ReadShort(data.indexOffset);
   const long n = data.pointCount;
-  KORCurveServices::CheckStreamedValue(n >= 2 && n == data.knots.GetNumberOfKnots() &&
+  KORTOVRecordValues::Require(n >= 2 && n == data.knots.GetNumberOfKnots() &&
                                        data.indexOffset == data.knots.GetIndexOffset());
   UnStreamArrays(ioStream, data);
-  KORCurveRecords::CheckRoom(ioStream, 2 * 8);
+  KORTOVRecordValues::RequireRoom(ioStream, 2 * 8);
   ioStream.ReadDouble(data.start);
   ioStream.ReadDouble(data.end);
-  KORCurveServices::CheckStreamedValues({data.start, data.end});
+  KORTOVRecordValues::RequireFinite({data.start, data.end});
   ClearCaches();
   _data = std::move(data);
 }

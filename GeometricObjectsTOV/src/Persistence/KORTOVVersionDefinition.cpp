@@ -14,6 +14,7 @@
 #include "KORUserGeometryTOV.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 
 const KORTOVVersionDefinition* KORTOVVersionDefinition::_Current = nullptr;
@@ -47,6 +48,14 @@ VersionDictionary& DicoVersions()
   return *dictionary;
 }
 
+// Guards the lazy parts of the versions (their types, the dictionary) against threads that read or
+// write containers at the same time.
+std::recursive_mutex& VersionsLock()
+{
+  static auto* const lock = new std::recursive_mutex;
+  return *lock;
+}
+
 KORTOVVersionDefinition* CreateV2R0() { return KORTOVVersionV2R0::GetDefinition(); }
 KORTOVVersionDefinition* CreateV2R1() { return KORTOVVersionV2R1::GetDefinition(); }
 KORTOVVersionDefinition* CreateV2R2() { return KORTOVVersionV2R2::GetDefinition(); }
@@ -65,13 +74,19 @@ KORTOVVersionDefinition::~KORTOVVersionDefinition()
     delete migration;
 }
 
+// Threads that read or write at once wait for the first one to register the version's types; the
+// thread that registers them may ask again on the way.
 void KORTOVVersionDefinition::InitialisationRequired() const
 {
-  if (_initialised)
+  if (_initialised == 2)
+    return;
+  const std::lock_guard<std::recursive_mutex> guard(VersionsLock());
+  if (_initialised != 0)
     return;
   auto* self = const_cast<KORTOVVersionDefinition*>(this);
   self->_initialised = 1;
   self->InitialiseIfNecessary();
+  self->_initialised = 2;
 }
 
 void KORTOVVersionDefinition::SetIdentifier(const char* iBanner) { _banner = iBanner ? iBanner : ""; }
@@ -98,6 +113,7 @@ int KORTOVVersionDefinition::RegisterVersionCreation(KORTOVVersionDefinition* (*
 const KORTOVVersionDefinition* KORTOVVersionDefinition::QueryVersionDefinition(const char* iBanner)
 {
   MakeSureInitDone();
+  const std::lock_guard<std::recursive_mutex> guard(VersionsLock());
   VersionDictionary& dictionary = DicoVersions();
   if (!dictionary.built)
   {

@@ -11,6 +11,7 @@
 #include "KORRawCollint.h"
 #include "KORTOVCheck.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <algorithm>
@@ -160,15 +161,15 @@ void KORMacroPointTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadListOfLinkedObjects(links);
   unsigned long count = 0;
   ioStream.ReadULong(count);
-  KORCurveServices::CheckStreamedValue(count <= static_cast<unsigned long>(links.Size()) &&
-                                       count <= static_cast<unsigned long>(KORMacroPointTOVData::MaxSize));
+  KORTOVRecordValues::Require(count <= static_cast<unsigned long>(links.Size()) &&
+                              count <= static_cast<unsigned long>(KORMacroPointTOVData::MaxSize));
   std::vector<KORPoint*> components;
   for (unsigned long rank = 1; rank <= count; ++rank)
   {
     auto* point = dynamic_cast<KORPoint*>(links[static_cast<int>(rank)]);
     const bool valid = point && std::find(components.begin(), components.end(), point) == components.end() &&
                        !Holds(point);
-    KORCurveServices::CheckStreamedValue(valid);
+    KORTOVRecordValues::Require(valid);
     components.push_back(point);
   }
   for (KORPoint* component : components)

@@ -8,6 +8,7 @@
 #include "KORListValKORString.h"
 #include "KORRawCollint.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 // Dump, record, size, links and copy of the point on a curve.
@@ -63,11 +64,11 @@ void KORPointOnCurveTOV::UnStream(KORTOVStream& ioStream)
 {
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
-  KORCurveServices::CheckStreamedValue(links != 0);
+  KORTOVRecordValues::Require(links != 0);
   KORITOVObject* link = nullptr;
   ioStream.ReadObject(link);
   auto* curve = dynamic_cast<KORCurve*>(link);
-  KORCurveServices::CheckStreamedValue(curve != nullptr);
+  KORTOVRecordValues::Require(curve != nullptr);
   ioStream.SkipRemainingLinkedObjectsToRead();
   KORCrvParam param;
   UnStreamData(ioStream, param, curve->GetParamReference());

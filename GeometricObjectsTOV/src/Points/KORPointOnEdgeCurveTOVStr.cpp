@@ -18,6 +18,7 @@
 #include "KORSurface.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"
@@ -201,14 +202,14 @@ void KORPointOnEdgeCurveTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadListOfLinkedObjects(links);
   long count = 0;
   ioStream.ReadLong(count);
-  KORCurveServices::CheckStreamedValue(count >= 1 && count <= links.Size());
+  KORTOVRecordValues::Require(count >= 1 && count <= links.Size());
   std::vector<Entry> entries;
   for (long rank = 1; rank <= count; ++rank)
   {
     Entry entry;
     entry.curve = dynamic_cast<KORCurve*>(links[static_cast<int>(rank)]);
-    KORCurveServices::CheckStreamedValue(entry.curve != nullptr);
-    ioStream.ReadDouble(entry.localParam);
+    KORTOVRecordValues::Require(entry.curve != nullptr);
+    entry.localParam = KORTOVRecordValues::ReadFinite(ioStream);
     ioStream.ReadLong(entry.arcNumber);
     entries.push_back(entry);
   }

@@ -13,6 +13,7 @@
 #include "KORSurface.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 // Dump, record, size, links and copy of the point on a surface.
@@ -72,16 +73,14 @@ void KORPointOnSurfaceTOV::UnStream(KORTOVStream& ioStream)
 {
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
-  KORCurveServices::CheckStreamedValue(links != 0);
+  KORTOVRecordValues::Require(links != 0);
   KORITOVObject* link = nullptr;
   ioStream.ReadObject(link);
   auto* surface = dynamic_cast<KORSurface*>(link);
-  KORCurveServices::CheckStreamedValue(surface != nullptr);
+  KORTOVRecordValues::Require(surface != nullptr);
   ioStream.SkipRemainingLinkedObjectsToRead();
-  double u = 0.0;
-  double v = 0.0;
-  ioStream.ReadDouble(u);
-  ioStream.ReadDouble(v);
+  double u = KORTOVRecordValues::ReadFinite(ioStream);
+  double v = KORTOVRecordValues::ReadFinite(ioStream);
   // An older record holds local values followed by their patch numbers.
   if (ioStream.GetNumberOfBytesToRead() >= 8)
   {
@@ -90,7 +89,7 @@ void KORPointOnSurfaceTOV::UnStream(KORTOVStream& ioStream)
     ioStream.ReadLong(patchU);
     ioStream.ReadLong(patchV);
     const KORSurParamReference* reference = surface->GetParamReference();
-    KORCurveServices::CheckStreamedValue(reference != nullptr);
+    KORTOVRecordValues::Require(reference != nullptr);
     // Patch numbers that the surface does not have make the record unreadable.
     try
     {
@@ -99,8 +98,9 @@ void KORPointOnSurfaceTOV::UnStream(KORTOVStream& ioStream)
     }
     catch (const KORError&)
     {
-      KORCurveServices::CheckStreamedValue(false);
+      KORTOVRecordValues::Refuse();
     }
+    KORTOVRecordValues::RequireFinite({u, v});
   }
   SubscribeTo(surface, _data.surface, KORFullSubscription);
   _data.surface = surface;

@@ -3,6 +3,7 @@
 #include "KORGeometryTOV.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 void KORCanonicalRecord::Write(KORTOVStream& ioStream, std::initializer_list<Written> iFields)
@@ -31,6 +32,6 @@ void KORCanonicalRecord::ReadInto(KORTOVStream& ioStream, std::initializer_list<
     else if (const auto* vector = std::get_if<KORMathVector*>(&field))
       KORGeometryTOV::UnStreamData(ioStream, **vector);
     else
-      ioStream.ReadDouble(*std::get<double*>(field));
+      *std::get<double*>(field) = KORTOVRecordValues::ReadFinite(ioStream);
   }
 }

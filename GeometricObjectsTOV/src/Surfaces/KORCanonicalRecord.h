@@ -10,7 +10,8 @@ class KORTOVStream;
 
 // The records of the canonical surfaces whose fields are points, vectors and reals: a linked-object
 // count of 0, then the fields in order, a point or a vector as its three coordinates. The reader
-// skips whatever linked objects a record lists and leaves the checks of the values to the caller.
+// skips whatever linked objects a record lists and refuses a value that is not finite (a vector also
+// when its square norm is not); the checks of what the values mean stay with the caller.
 class KORCanonicalRecord
 {
 public:

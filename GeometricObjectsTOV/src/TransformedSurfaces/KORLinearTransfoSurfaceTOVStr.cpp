@@ -1,12 +1,12 @@
 #include "KORLinearTransfoSurfaceTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoThrow.h"
 #include "KORLinearTransfoSurface.h"
 #include "KORMathTransformation2D.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 
@@ -112,6 +112,6 @@ void KORLinearTransfoSurfaceTOV::UnStream(KORTOVStream& ioStream)
 {
   UnStreamReference(ioStream);
   UnStreamLimits(ioStream);
-  const std::vector<double> coefficients = KORCurveRecords::ReadFiniteDoubles(ioStream, 12);
+  const std::vector<double> coefficients = KORTOVRecordValues::ReadFinite(ioStream, 12);
   _data.transformation.SetCoef(coefficients.data());
 }

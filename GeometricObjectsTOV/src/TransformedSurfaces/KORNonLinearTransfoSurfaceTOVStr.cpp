@@ -1,16 +1,15 @@
 #include "KORNonLinearTransfoSurfaceTOV.h"
 
-#include "Curves/KORCurveRecords.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoThrow.h"
 #include "KORMathTransformation2D.h"
 #include "KORNonLinearTransfoSurface.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 
-#include <cmath>
 #include <vector>
 
 // Copies, moves, links, dump and record of the non-linear-transformation surface.
@@ -123,10 +122,10 @@ std::unique_ptr<KORMathTransformation> NonLinearSurfaceReadMap(KORTOVStream& ioS
 {
   short present = 0;
   ioStream.ReadShort(present);
-  KORCurveServices::CheckStreamedValue(present == 0 || present == 1);
+  KORTOVRecordValues::Require(present == 0 || present == 1);
   if (!present)
     return nullptr;
-  const std::vector<double> coefficients = KORCurveRecords::ReadFiniteDoubles(ioStream, 12);
+  const std::vector<double> coefficients = KORTOVRecordValues::ReadFinite(ioStream, 12);
   auto map = std::make_unique<KORMathTransformation>();
   map->SetCoef(coefficients.data());
   return map;
@@ -167,24 +166,22 @@ void KORNonLinearTransfoSurfaceTOV::UnStream(KORTOVStream& ioStream)
 {
   UnStreamReference(ioStream);
   UnStreamLimits(ioStream);
-  double limit = 0.0;
-  ioStream.ReadDouble(limit);
-  KORCurveServices::CheckStreamedValue(!std::isnan(limit));
+  const double limit = KORTOVRecordValues::ReadFinite(ioStream);
   short code = 0;
   ioStream.ReadShort(code);
   std::unique_ptr<KORMathNonLinearTransformation> transformation;
   if (code)
   {
-    KORCurveServices::CheckStreamedValue(code == KORMathNonLinearTransfoBending || code == KORMathNonLinearTransfoTwist);
+    KORTOVRecordValues::Require(code == KORMathNonLinearTransfoBending || code == KORMathNonLinearTransfoTwist);
     const auto type = static_cast<KORMathNonLinearTransfoType>(code);
     long count = 0;
     ioStream.ReadLong(count);
-    KORCurveServices::CheckStreamedValue(count == KORMathNonLinearTransformation::GetNumberOfCoefficients(type));
-    const std::vector<double> coefficients = KORCurveRecords::ReadFiniteDoubles(ioStream, count);
+    KORTOVRecordValues::Require(count == KORMathNonLinearTransformation::GetNumberOfCoefficients(type));
+    const std::vector<double> coefficients = KORTOVRecordValues::ReadFinite(ioStream, count);
     const std::unique_ptr<KORMathTransformation> right = NonLinearSurfaceReadMap(ioStream);
     const std::unique_ptr<KORMathTransformation> left = NonLinearSurfaceReadMap(ioStream);
     transformation.reset(CreateMathNonLinearTransformation(type, coefficients.data(), right.get(), left.get()));
-    KORCurveServices::CheckStreamedValue(transformation != nullptr);
+    KORTOVRecordValues::Require(transformation != nullptr);
   }
   _data.arcTangentLimit = limit;
   _data.transformation = std::move(transformation);

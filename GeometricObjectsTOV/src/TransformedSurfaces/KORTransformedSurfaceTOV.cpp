@@ -19,6 +19,7 @@
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"
@@ -349,7 +350,7 @@ void KORTransformedSurfaceTOV::UnStreamLimits(KORTOVStream& ioStream)
   long patches[4] = {};
   for (long& patch : patches)
     ioStream.ReadLong(patch);
-  KORCurveServices::CheckStreamedValues({values[0], values[1], values[2], values[3]});
+  KORTOVRecordValues::RequireFinite({values[0], values[1], values[2], values[3]});
   _uLow = values[0];
   _vLow = values[1];
   _uHigh = values[2];

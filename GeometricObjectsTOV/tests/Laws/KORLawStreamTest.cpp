@@ -1,5 +1,6 @@
 #include "Support/KORLawTestSupport.h"
 
+#include "KORCloneManager.h"
 #include "KORCompositeLaw.h"
 #include "KORConstantLaw.h"
 #include "KORLinearLaw.h"
@@ -29,6 +30,23 @@ protected:
     double value = 0.0;
     std::memcpy(&value, &iBytes[iAt], 8);
     return value;
+  }
+
+  // A spline law with an imposed slope, its periodic extrapolation, a scaled S-type law, a periodic linear
+  // law and a constant law.
+  std::vector<KORLaw*> OneLawOfEachKind()
+  {
+    const double t[3] = {0.0, 1.0, 2.0};
+    const double y[3] = {0.0, 1.0, 3.0};
+    KORSplineLaw* spline = Factory()->CreateSplineLaw(3, t, y);
+    spline->SetSlope(1, 0.5);
+    KORCompositeLaw* composite = Factory()->CreateC2ExtrapolationCompositeLaw(spline, -5.0, 10.0, 1);
+    composite->SetPeriodic(1);
+    KORSTypeLaw* sType = Factory()->CreateSTypeLaw(1.0, 2.0, 2, 3.0, -1.0, 1);
+    sType->ApplyScaling(2.0);
+    KORLinearLaw* linear = Factory()->CreateLinearLaw(0.0, 1.0, 2.0, -1.0);
+    linear->SetPeriodic(1);
+    return {spline, composite, sType, linear, Factory()->CreateConstantLaw(0.0, 1.0, 2.0)};
   }
 
   // Same dump, same type and the same values and derivatives over and beyond the definition interval.
@@ -215,16 +233,7 @@ TEST_F(KORLawStreamTest, DamagedRecordsAreRefused)
 TEST_F(KORLawStreamTest, DuplicatesAreIndependentLawsOfTheTargetFactory)
 {
   KORRootContainerTOV* target = OtherRoot();
-  const double t[3] = {0.0, 1.0, 2.0};
-  const double y[3] = {0.0, 1.0, 3.0};
-  KORSplineLaw* spline = Factory()->CreateSplineLaw(3, t, y);
-  spline->SetSlope(1, 0.5);
-  KORCompositeLaw* composite = Factory()->CreateC2ExtrapolationCompositeLaw(spline, -5.0, 10.0, 1);
-  composite->SetPeriodic(1);
-  KORSTypeLaw* sType = Factory()->CreateSTypeLaw(1.0, 2.0, 2, 3.0, -1.0, 1);
-  sType->ApplyScaling(2.0);
-  for (KORLaw* original : std::vector<KORLaw*>{spline, composite, sType, Factory()->CreateConstantLaw(0.0, 1.0, 2.0),
-                                                Factory()->CreateLinearLaw(0.0, 1.0, 2.0, -1.0)})
+  for (KORLaw* original : OneLawOfEachKind())
   {
     KORLaw* copy = original->Duplicate(target->GetFactory());
     ASSERT_NE(copy, nullptr);
@@ -234,4 +243,39 @@ TEST_F(KORLawStreamTest, DuplicatesAreIndependentLawsOfTheTargetFactory)
     EXPECT_NE(copy->Eval(0.9), original->Eval(0.9));
   }
   EXPECT_EQ(ObjectsOf(target).size(), 5u);
+}
+
+TEST_F(KORLawStreamTest, ClonesLandInTheTargetFactoryAndReadBack)
+{
+  KORRootContainerTOV* target = OtherRoot();
+  const std::vector<KORLaw*> originals = OneLawOfEachKind();
+  KORCloneManager manager(target->GetFactory(), KORCloneManager::KORCloneDuplicateAll);
+  std::vector<KORITOVObject*> faces;
+  for (KORLaw* original : originals)
+  {
+    KORITOVObject* face = nullptr;
+    ASSERT_EQ(original->QueryInterface(IID_KORITOVObject, reinterpret_cast<void**>(&face)), S_OK);
+    EXPECT_EQ(face->GetPersistentTag(), original->GetPersistentTag());
+    faces.push_back(face);
+    manager.Add(face, nullptr);
+  }
+  manager.Run();
+  std::vector<unsigned long> tags;
+  for (std::size_t i = 0; i < originals.size(); ++i)
+  {
+    KORITOVObject* image = manager.ReadImage(faces[i]);
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image, faces[i]);
+    EXPECT_EQ(KORTOVObject::GetImpl(image)->GetContainerImpl(), target->GetImplicitContainer());
+    KORLaw* copy = nullptr;
+    ASSERT_EQ(image->QueryInterface(IID_KORLaw, reinterpret_cast<void**>(&copy)), S_OK);
+    ExpectSameLaw(copy, originals[i]);
+    tags.push_back(copy->GetPersistentTag());
+    copy->Release();
+    faces[i]->Release();
+  }
+  KORRootContainerTOV* read = RoundTrip(target);
+  ASSERT_NE(read, nullptr);
+  for (std::size_t i = 0; i < originals.size(); ++i)
+    ExpectSameLaw(LawOf(read, tags[i]), originals[i]);
 }

@@ -289,12 +289,3 @@ TEST_F(KORLawTOVTest, DumpsBeginWithTheLinesOfTheLawBase)
                              " ---------------------\n"
                              " Value is 4\n");
 }
-
-TEST_F(KORLawTOVTest, LawsAreCopiedByDuplicateNotByClone)
-{
-  KORLinearLaw* law = Factory()->CreateLinearLaw(0.0, 1.0, 2.0, 5.0);
-  KORCloneManager manager(Factory(), KORCloneManager::KORCloneDuplicateAll);
-  const KORRaised raised = KORRaisedBy([&] { law->Clone(manager); });
-  EXPECT_EQ(raised.id, 0x20008u);
-  EXPECT_EQ(raised.text, "KORLawTOV::Clone");
-}

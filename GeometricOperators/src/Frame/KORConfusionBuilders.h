@@ -6,8 +6,7 @@ class KORCrvParam;
 class KORCurve;
 
 // The confusion implementations that creation functions and other operators build from parameters.
-// Their family is not in this library yet: each raises 0x20001 "FailingCreation" with its public
-// class name until it is wired. The caller owns what is returned; nothing is run.
+// A null curve raises 0x2000b. The caller owns what is returned; nothing is run.
 KORConfusionPtOnCrvPtOnCrv* KORNewConfusionPtOnCrvPtOnCrv(const KORCrvParam& iParam1, const KORCrvParam& iParam2,
                                                           const KORCurve* iCurve, double iTolerance);
 

@@ -1,5 +1,11 @@
 #include "KORCreateConfusion.h"
 
+#include "Analysis/KORCurveAffineSupportMk2.h"
+#include "Confusions/KORConfusionCrvCrvMk2.h"
+#include "Confusions/KORConfusionPtOnCrvPtOnCrvMk2.h"
+#include "EdgeCurves/KOREdgeCurveComputationMk2.h"
+#include "Frame/KORCurveKinds.h"
+#include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
 #include "Frame/KORConfusionBuilders.h"
 #include "Frame/KOROperatorCreation.h"
 #include "KORCrvParam.h"
@@ -7,6 +13,7 @@
 #include "KORPointOnCurve.h"
 #include "KORPointOnEdgeCurve.h"
 #include "KORPointOnSurface.h"
+#include "KORSurParam.h"
 
 namespace
 {
@@ -47,26 +54,43 @@ KORConfusionPtOnPCrvPtOnPCrv* CreateConfusionOnSurface(KORGeoFactory*, KORPointO
   KORFailingCreation("KORConfusionPtOnPCrvPtOnPCrv");
 }
 
-KORConfusionCrvCrv* CreateConfusion(KORGeoFactory*, KORPointOnCurve*, KORPointOnCurve*, KORPointOnCurve*,
-                                    KORPointOnCurve*, double&, KORSkillValue)
+KORConfusionCrvCrv* CreateConfusion(KORGeoFactory* iFactory, KORPointOnCurve* iStart1, KORPointOnCurve* iEnd1,
+                                    KORPointOnCurve* iStart2, KORPointOnCurve* iEnd2, double& iTolerance,
+                                    KORSkillValue iSkill)
 {
-  KORFailingCreation("KORConfusionCrvCrv");
+  KORCheckInput(iFactory, "KORConfusionCrvCrv", "KORGeoFactory");
+  for (const KORPointOnCurve* point : {iStart1, iEnd1, iStart2, iEnd2})
+    KORCheckInput(point, "KORConfusionCrvCrv", "KORPointOnCurve");
+  return KORRunAndReturn<KORConfusionCrvCrv>(
+    KORNewOperator<KORConfusionCrvCrvMk2>(iFactory, iStart1, iEnd1, iStart2, iEnd2, iTolerance), iSkill,
+    "KORConfusionCrvCrv");
 }
 
-KORConfusionCrvCrv* CreateConfusion(KORGeoFactory*, KORPointOnEdgeCurve* iStart1, KORPointOnEdgeCurve* iEnd1,
+KORConfusionCrvCrv* CreateConfusion(KORGeoFactory* iFactory, KORPointOnEdgeCurve* iStart1, KORPointOnEdgeCurve* iEnd1,
                                     KORCurve* iCurve1, KORPointOnEdgeCurve* iStart2, KORPointOnEdgeCurve* iEnd2,
-                                    KORCurve* iCurve2, double&, KORSkillValue)
+                                    KORCurve* iCurve2, double& iTolerance, KORSkillValue iSkill)
 {
   CheckEdgePoints({iStart1, iEnd1, iStart2, iEnd2}, "KORConfusionCrvCrv");
   KORCheckInput(iCurve1, "KORConfusionCrvCrv", "KORCurve");
   KORCheckInput(iCurve2, "KORConfusionCrvCrv", "KORCurve");
-  KORFailingCreation("KORConfusionCrvCrv");
+  KORCheckInput(iFactory, "KORConfusionCrvCrv", "KORGeoFactory");
+  KORCrvParam params[4];
+  iStart1->GetParamOn(iCurve1, params[0]);
+  iEnd1->GetParamOn(iCurve1, params[1]);
+  iStart2->GetParamOn(iCurve2, params[2]);
+  iEnd2->GetParamOn(iCurve2, params[3]);
+  return KORRunAndReturn<KORConfusionCrvCrv>(
+    KORNewOperator<KORConfusionCrvCrvMk2>(iFactory, iCurve1, iCurve2, iTolerance, params[0], params[1], params[2],
+                                          params[3], KORAsEdgeCurve(iStart1->GetCurve()),
+                                          KORAsEdgeCurve(iStart2->GetCurve())),
+    iSkill, "KORConfusionCrvCrv");
 }
 
-KORConfusionPtOnCrvPtOnCrv* KORNewConfusionPtOnCrvPtOnCrv(const KORCrvParam&, const KORCrvParam&, const KORCurve*,
-                                                          double)
+KORConfusionPtOnCrvPtOnCrv* KORNewConfusionPtOnCrvPtOnCrv(const KORCrvParam& iParam1, const KORCrvParam& iParam2,
+                                                          const KORCurve* iCurve, double iTolerance)
 {
-  KORFailingCreation("KORConfusionPtOnCrvPtOnCrv");
+  KORCheckInput(iCurve, "KORConfusionPtOnCrvPtOnCrv", "KORCurve");
+  return KORNewOperator<KORConfusionPtOnCrvPtOnCrvMk2>(iParam1, iParam2, iCurve, iTolerance);
 }
 
 KORConfusionPtOnCrvPtOnCrv* CreateConfusion(KORGeoFactory*, KORPointOnCurve* iPoint1, KORPointOnCurve* iPoint2,
@@ -93,33 +117,50 @@ KORConfusionPtOnCrvPtOnCrv* CreateConfusion(KORGeoFactory*, KORPointOnEdgeCurve*
                                                      iSkill, "KORConfusionPtOnCrvPtOnCrv");
 }
 
-KORConfusionPtOnSurPtOnSur* CreateConfusion(KORGeoFactory*, KORPointOnSurface* iPoint1, KORPointOnSurface* iPoint2,
-                                            double, KORSkillValue)
+KORConfusionPtOnSurPtOnSur* CreateConfusion(KORGeoFactory* iFactory, KORPointOnSurface* iPoint1,
+                                            KORPointOnSurface* iPoint2, double iTolerance, KORSkillValue iSkill)
 {
   KORCheckInput(iPoint1, "KORConfusionPtOnSurPtOnSur", "KORPointOnSurface");
   KORCheckInput(iPoint2, "KORConfusionPtOnSurPtOnSur", "KORPointOnSurface");
   if (iPoint1->GetSurface() != iPoint2->GetSurface())
     KORGeoOpeThrowInputError(0x20002, "PointOnSurface", "KORSurface");
-  KORFailingCreation("KORConfusionPtOnSurPtOnSur");
+  KORSurParam param1, param2;
+  iPoint1->GetParam(param1);
+  iPoint2->GetParam(param2);
+  return CreateConfusion(iFactory, param1, param2, iPoint1->GetSurface(), iTolerance, iSkill);
 }
 
-KORConfusionPtOnSurPtOnSur* CreateConfusion(KORGeoFactory*, const KORSurParam&, const KORSurParam&, KORSurface*,
-                                            double, KORSkillValue)
+KORConfusionPtOnSurPtOnSur* CreateConfusion(KORGeoFactory*, const KORSurParam& iParam1, const KORSurParam& iParam2,
+                                            KORSurface* iSurface, double iTolerance, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORConfusionPtOnSurPtOnSur");
+  KORCheckInput(iSurface, "KORConfusionPtOnSurPtOnSur", "KORSurface");
+  return KORRunAndReturn<KORConfusionPtOnSurPtOnSur>(
+    KORNewOperator<KORConfusionPtOnSurPtOnSurMk2>(iParam1, iParam2, iSurface, iTolerance), iSkill,
+    "KORConfusionPtOnSurPtOnSur");
 }
 
-KORCurveAffineSupport* CreateCurveAffineSupport(KORGeoFactory*, KORCurve*, KORSkillValue)
+KORCurveAffineSupport* CreateCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORCurveAffineSupport");
+  return CreateCurveAffineSupport(iFactory, &iCurve, 1, iSkill);
 }
 
-KORCurveAffineSupport* CreateCurveAffineSupport(KORGeoFactory*, KORCurve**, long, KORSkillValue)
+KORCurveAffineSupport* CreateCurveAffineSupport(KORGeoFactory* iFactory, KORCurve** iCurves, long iCount,
+                                                KORSkillValue iSkill)
 {
-  KORFailingCreation("KORCurveAffineSupport");
+  KORCheckInput(iFactory, "KORCurveAffineSupport", "KORGeoFactory");
+  KORCheckInput(iCurves, "KORCurveAffineSupport", "KORCurve");
+  for (long i = 0; i < iCount; ++i)
+    KORCheckInput(iCurves[i], "KORCurveAffineSupport", "KORCurve");
+  return KORRunAndReturn<KORCurveAffineSupport>(
+    KORNewOperator<KORCurveAffineSupportMk2>(iFactory, iCurves, iCount), iSkill, "KORCurveAffineSupport");
 }
 
-KOREdgeCurveComputation* CreateEdgeCurveComputation(KORGeoFactory*, KORCurve*, KORCurve*, KORSkillValue)
+KOREdgeCurveComputation* CreateEdgeCurveComputation(KORGeoFactory* iFactory, KORCurve* iCurve1, KORCurve* iCurve2,
+                                                    KORSkillValue iSkill)
 {
-  KORFailingCreation("KOREdgeCurveComputation");
+  KORCheckInput(iFactory, "KOREdgeCurveComputation", "KORGeoFactory");
+  KORCheckInput(iCurve1, "KOREdgeCurveComputation", "KORCurve");
+  KORCheckInput(iCurve2, "KOREdgeCurveComputation", "KORCurve");
+  return KORRunAndReturn<KOREdgeCurveComputation>(
+    KORNewOperator<KOREdgeCurveComputationMk2>(iFactory, iCurve1, iCurve2), iSkill, "KOREdgeCurveComputation");
 }

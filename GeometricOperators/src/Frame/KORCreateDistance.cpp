@@ -1,51 +1,84 @@
 #include "KORCreateDistance.h"
 
+#include "Distances/KORDistanceCrvSurMk2.h"
+#include "Distances/KORDistanceMinPtCrvMk2.h"
+#include "Distances/KORDistanceMinPtSurImp.h"
+#include "Distances/KORDistanceSurSurMk2.h"
 #include "Frame/KOROperatorCreation.h"
+#include "KORMathPoint.h"
+#include "KORPoint.h"
 
 KORDistanceMinCrvCrv* CreateDistanceMin(KORGeoFactory*, KORCurve*, KORCurve*, KORSkillValue)
 {
   KORFailingCreation("KORDistanceMinCrvCrv");
 }
 
-KORDistanceMinPtCrv* CreateDistanceMin(KORGeoFactory*, KORPoint* iPoint, KORCurve*, KORSkillValue)
+KORDistanceMinPtCrv* CreateDistanceMin(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve,
+                                       KORSkillValue iSkill)
 {
   KORCheckInput(iPoint, "KORDistanceMinPtCrv", "KORPoint");
-  KORFailingCreation("KORDistanceMinPtCrv");
+  KORMathPoint coordinates;
+  iPoint->GetMathPoint(coordinates);
+  return CreateDistanceMin(iFactory, coordinates, iCurve, iSkill);
 }
 
-KORDistanceMinPtCrv* CreateDistanceMin(KORGeoFactory*, const KORMathPoint&, KORCurve*, KORSkillValue)
+KORDistanceMinPtCrv* CreateDistanceMin(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORCurve* iCurve,
+                                       KORSkillValue iSkill)
 {
-  KORFailingCreation("KORDistanceMinPtCrv");
+  KORCheckInput(iCurve, "KORDistanceMinPtCrv", "KORCurve");
+  return KORRunAndReturn<KORDistanceMinPtCrv>(KORNewOperator<KORDistanceMinPtCrvMk2>(iFactory, iPoint, iCurve), iSkill,
+                                              "KORDistanceMinPtCrv");
 }
 
-KORDistanceMinPtCrv* CreateDistanceMin(KORGeoFactory*, const KORMathPoint&, KORMathNurbsMultiForm*, KORSkillValue)
+KORDistanceMinPtCrv* CreateDistanceMin(KORGeoFactory* iFactory, const KORMathPoint& iPoint,
+                                       KORMathNurbsMultiForm* iForm, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORDistanceMinPtCrv");
+  KORCheckInput(iForm, "KORDistanceMinPtCrv", "KORMathNurbsMultiForm");
+  return KORRunAndReturn<KORDistanceMinPtCrv>(KORNewOperator<KORDistanceMinPtCrvMk2>(iFactory, iPoint, iForm), iSkill,
+                                              "KORDistanceMinPtCrv");
 }
 
-KORDistanceMinPtSur* CreateDistanceMin(KORGeoFactory*, KORPoint* iPoint, KORSurface*, unsigned char, KORSkillValue)
+KORDistanceMinPtSur* CreateDistanceMin(KORGeoFactory* iFactory, KORPoint* iPoint, KORSurface* iSurface,
+                                       unsigned char iOnBoundary, KORSkillValue iSkill)
 {
   KORCheckInput(iPoint, "KORDistanceMinPtSur", "KORPoint");
-  KORFailingCreation("KORDistanceMinPtSur");
+  KORMathPoint coordinates;
+  iPoint->GetMathPoint(coordinates);
+  return CreateDistanceMin(iFactory, coordinates, iSurface, iOnBoundary, iSkill);
 }
 
-KORDistanceMinPtSur* CreateDistanceMin(KORGeoFactory*, const KORMathPoint&, KORSurface*, unsigned char,
-                                       KORSkillValue)
+KORDistanceMinPtSur* CreateDistanceMin(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORSurface* iSurface,
+                                       unsigned char iOnBoundary, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORDistanceMinPtSur");
+  KORCheckInput(iSurface, "KORDistanceMinPtSur", "KORSurface");
+  auto* distance = KORNewOperator<KORDistanceMinPtSurImp>(iFactory, iPoint, iSurface);
+  if (distance)
+    distance->SetSearchOnBoundary(iOnBoundary);
+  return KORRunAndReturn<KORDistanceMinPtSur>(distance, iSkill, "KORDistanceMinPtSur");
 }
 
-KORDistanceCrvSur* CreateDistance(KORGeoFactory*, KORCurve*, KORSurface*, KORDistanceType, KORSkillValue)
+KORDistanceCrvSur* CreateDistance(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* iSurface,
+                                  KORDistanceType iType, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORDistanceCrvSur");
+  KORCheckInput(iCurve, "KORDistanceCrvSur", "KORCurve");
+  KORCheckInput(iSurface, "KORDistanceCrvSur", "KORSurface");
+  return KORRunAndReturn<KORDistanceCrvSur>(KORNewOperator<KORDistanceCrvSurMk2>(iFactory, iCurve, iSurface, iType),
+                                            iSkill, "KORDistanceCrvSur");
 }
 
-KORDistanceSurSur* CreateDistance(KORGeoFactory*, KORSurface*, KORSurface*, KORDistanceType, KORSkillValue)
+KORDistanceSurSur* CreateDistance(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,
+                                  KORDistanceType iType, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORDistanceSurSur");
+  KORCheckInput(iSurface1, "KORDistanceSurSur", "KORSurface");
+  KORCheckInput(iSurface2, "KORDistanceSurSur", "KORSurface");
+  return KORRunAndReturn<KORDistanceSurSur>(
+    KORNewOperator<KORDistanceSurSurMk2>(iFactory, iSurface1, iSurface2, iType), iSkill, "KORDistanceSurSur");
 }
 
-KORDistanceSurSur* CreateDistance(KORGeoFactory*, KORSurface*, KORMathPlane&, KORDistanceType, KORSkillValue)
+KORDistanceSurSur* CreateDistance(KORGeoFactory* iFactory, KORSurface* iSurface, KORMathPlane& iPlane,
+                                  KORDistanceType iType, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORDistanceSurSur");
+  KORCheckInput(iSurface, "KORDistanceSurSur", "KORSurface");
+  return KORRunAndReturn<KORDistanceSurSur>(KORNewOperator<KORDistanceSurSurMk2>(iFactory, iSurface, iPlane, iType),
+                                            iSkill, "KORDistanceSurSur");
 }

@@ -1,5 +1,9 @@
 #include "KORCreateInclusion.h"
 
+#include "KORInclusionPtSurImp.h"
+#include "KORMathPoint.h"
+#include "KORPoint.h"
+
 #include "Frame/KOROperatorCreation.h"
 
 KORInclusionPtCrv* CreateInclusion(KORGeoFactory*, KORPoint* iPoint, KORCurve*, double, KORSkillValue)
@@ -24,15 +28,21 @@ KORInclusionPtPCrv* CreateInclusion(KORGeoFactory*, const KORSurParam&, KORPCurv
   KORFailingCreation("KORInclusionPtPCrv");
 }
 
-KORInclusionPtSur* CreateInclusion(KORGeoFactory*, KORPoint* iPoint, KORSurface*, const double&, unsigned char,
-                                   KORSkillValue)
+KORInclusionPtSur* CreateInclusion(KORGeoFactory* iFactory, KORPoint* iPoint, KORSurface* iSurface,
+                                   const double& iTolerance, unsigned char iSearchOnBoundary, KORSkillValue iSkill)
 {
   KORCheckInput(iPoint, "KORInclusionPtSur", "KORPoint");
-  KORFailingCreation("KORInclusionPtSur");
+  KORMathPoint point;
+  iPoint->GetMathPoint(point);
+  return CreateInclusion(iFactory, point, iSurface, iTolerance, iSearchOnBoundary, iSkill);
 }
 
-KORInclusionPtSur* CreateInclusion(KORGeoFactory*, const KORMathPoint&, KORSurface*, const double&, unsigned char,
-                                   KORSkillValue)
+KORInclusionPtSur* CreateInclusion(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORSurface* iSurface,
+                                   const double& iTolerance, unsigned char iSearchOnBoundary, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORInclusionPtSur");
+  KORCheckInput(iSurface, "KORInclusionPtSur", "KORSurface");
+  auto* inclusion = KORNewOperator<KORInclusionPtSurImp>(iFactory, iPoint, iSurface, iTolerance);
+  if (inclusion)
+    inclusion->SetSearchOnBoundary(iSearchOnBoundary);
+  return KORRunAndReturn<KORInclusionPtSur>(inclusion, iSkill, "KORInclusionPtSur");
 }

@@ -2,8 +2,10 @@
 
 #include "KORCreateConfusion.h"
 #include "KORCreateExtrapolation.h"
+#include "KORCreateInclusion.h"
 #include "KORCreateIntersection.h"
 #include "KORCreateProjection.h"
+#include "KORGeoOpeThrow.h"
 
 const KOROperatorMaker& KOROperatorMaker::Standard()
 {
@@ -52,4 +54,17 @@ KORExtrapolSurface* KOROperatorMaker::CreateExtrapolation(KORGeoFactory* iFactor
                                                           const KORMathVector2D& iExtension) const
 {
   return ::CreateExtrapolation(iFactory, iSurface, iParam, iSide, iExtension, 0, ADVANCED);
+}
+
+KORInclusionPtCrv* KOROperatorMaker::CreateInclusion(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve,
+                                                     double iTolerance) const
+{
+  return ::CreateInclusion(iFactory, iPoint, iCurve, iTolerance, ADVANCED);
+}
+
+long KOROperatorMaker::PositionInLoop(KORGeoFactory*, const KORSurParam&, long, const KORPCurve* const*,
+                                      const KORCrvParam*, const KORCrvParam*, double) const
+{
+  KORGeoOpeThrowInputError(0x20001, "KORPositionPtLoop");
+  return -1;
 }

@@ -4,6 +4,7 @@
 #include "KORCurveAffineSupport.h"
 #include "KORExtrapolCurve.h"
 #include "KORExtrapolSurface.h"
+#include "KORInclusionPtCrv.h"
 #include "KORIntersectionCrvCrv.h"
 #include "KORIntersectionCrvSur.h"
 #include "KORIntersectionSurSur.h"
@@ -16,6 +17,8 @@ class KORCrvParam;
 class KORCurve;
 class KORGeoFactory;
 class KORMathVector2D;
+class KORPCurve;
+class KORPoint;
 class KORSurLimits;
 class KORSurParam;
 class KORSurface;
@@ -46,6 +49,15 @@ public:
   virtual KORExtrapolSurface* CreateExtrapolation(KORGeoFactory* iFactory, KORSurface* iSurface, KORSurParam* iParam,
                                                   KORExtrapolSurface::KORSurfaceSide iSide,
                                                   const KORMathVector2D& iExtension) const;
+  // Where a point lies on a curve within a tolerance.
+  virtual KORInclusionPtCrv* CreateInclusion(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve,
+                                             double iTolerance) const;
+  // The position of a surface parameter against the loop of the p-curve arcs [iStarts[k], iEnds[k]]:
+  // 1 inside, 0 on the loop (within iTolerance), -1 outside. The standard one is the loop operator of
+  // the parameter-plane family, which is not in this library yet (0x20001).
+  virtual long PositionInLoop(KORGeoFactory* iFactory, const KORSurParam& iParam, long iCount,
+                              const KORPCurve* const* iPCurves, const KORCrvParam* iStarts, const KORCrvParam* iEnds,
+                              double iTolerance) const;
 };
 
 // An operator obtained from a maker, removed when it goes out of scope.

@@ -1,5 +1,6 @@
 #include "SurfaceIntersections/KORSurSurChoice.h"
 
+#include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCone.h"
 #include "KORCylinder.h"
@@ -39,12 +40,6 @@ KORMathAxis AxisOf(const KORSurface& iElementary)
   KORMathAxis axis;
   dynamic_cast<const KORElementarySurface&>(iElementary).GetAxis(axis);
   return axis;
-}
-
-const KORSurface* RepresentationOf(const KORSurface* iSurface)
-{
-  const KORSurface* representation = iSurface->GetGeometricRep();
-  return representation ? representation : iSurface;
 }
 
 const KOROffsetSurface* AsOffset(const KORSurface* iSurface)
@@ -183,8 +178,8 @@ KORSurSurChoice KORChooseSurSurIntersection(const KORGeoFactory& iFactory, KORSu
                                             KORSurface* iSurface2, unsigned char iExact)
 {
   const double resolution = iFactory.GetResolution(KORResolutionC0);
-  const KORSurface* rep1 = RepresentationOf(iSurface1);
-  const KORSurface* rep2 = RepresentationOf(iSurface2);
+  const KORSurface* rep1 = KORRepresentationOf(iSurface1);
+  const KORSurface* rep2 = KORRepresentationOf(iSurface2);
   KORSurSurChoice choice;
   choice.offsetFlag = OffsetFlag(resolution, iSurface1, rep1, iSurface2, rep2);
   choice.first = iSurface1;

@@ -338,16 +338,12 @@ TEST(KORCheckCurve, PointsLimitOnlyEdgeCurves)
   ExpectFindings(RunCheck(plain), {});
 }
 
-// Until the distance family is in the library, the confusion cannot be obtained.
-TEST(KORCheckCurve, WithoutTheConfusionOperatorsTheRunRaises)
+// The library's own point confusion serves the run: a plain line has nothing to report.
+TEST(KORCheckCurve, TheLibraryPointConfusionServesTheRun)
 {
   KOROperatorTestContainer container;
   KORCurve* line =
     container.Factory()->CreateLine(KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(10.0, 0.0, 0.0));
   KORCheckCurve check(container.Factory(), line);
-  EXPECT_EQ(KORRaisedBy([&] { check.Run(); }),
-            (KORRaised{"KORGeoOpeInputError", 0x20001, {"KORConfusionPtOnCrvPtOnCrv"}}));
-  long count = -1;
-  EXPECT_EQ(check.GetCheckResult(count), nullptr);
-  EXPECT_EQ(count, 0);
+  ExpectFindings(RunCheck(check), {});
 }

@@ -1,5 +1,6 @@
 #include "Frame/KORCornerCreationRecord.h"
 #include "Frame/KORDynamicBinding.h"
+#include "KORCreateDistance.h"
 #include "KORCreateIntersection.h"
 #include "KORDynCreateOperators.h"
 #include "KORIntersectionPlnPlnMk2.h"
@@ -128,12 +129,19 @@ TEST(KORDynamicBinding, ModelerFactoryReachesThisLibrarysEntries)
   EXPECT_NE(dynamic_cast<KORIntersectionPlnPlnMk2*>(intersection), nullptr);
   Remove(intersection);
 
-  // The curve/surface and surface/surface distances have entries here; their errors go on unchanged.
+  // The curve/surface and surface/surface distances have entries here: absolute minima, run at once.
   KORCurve* line = factory->CreateLine(KORMathPoint(0., 0., 1.), KORMathPoint(1., 0., 1.));
-  EXPECT_EQ(KORRaisedBy([&] { KORDynCreateDistanceMin(factory, line, plane1); }),
-            (KORRaised{"KORGeoOpeInputError", 0x20001, {"KORDistanceCrvSur"}}));
-  EXPECT_EQ(KORRaisedBy([&] { KORDynCreateDistanceMin(factory, plane1, plane2); }),
-            (KORRaised{"KORGeoOpeInputError", 0x20001, {"KORDistanceSurSur"}}));
+  KORDistanceCrvSur* lineToPlane = KORDynCreateDistanceMin(factory, line, plane1);
+  ASSERT_NE(lineToPlane, nullptr);
+  EXPECT_NEAR(lineToPlane->GetAbsoluteMinDistance(), 1., 1e-12);
+  Remove(lineToPlane);
+  KORDistanceSurSur* planeToPlane = KORDynCreateDistanceMin(factory, plane1, plane2);
+  ASSERT_NE(planeToPlane, nullptr);
+  EXPECT_NEAR(planeToPlane->GetAbsoluteMinDistance(), 0., 1e-12);
+  Remove(planeToPlane);
+  // Their errors go on unchanged.
+  EXPECT_EQ(KORRaisedBy([&] { KORDynCreateDistanceMin(factory, static_cast<KORCurve*>(nullptr), plane1); }),
+            (KORRaised{"KORGeoOpeInputError", 0x2000b, {"KORDistanceCrvSur", "KORCurve"}}));
 
   // Without a factory, geometry of this modeler binds nothing.
   CapturedErrorOutput err;

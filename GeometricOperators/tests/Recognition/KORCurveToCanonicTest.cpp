@@ -175,7 +175,7 @@ TEST_F(KORCurveToCanonicTest, ParameterPlaneTests)
 
 // A 3-D curve is tried on its affine support: a planar arc of radius 9.9999999999 becomes a circle of
 // radius exactly 10 in the same plane; a straight curve a line between its ends (no p-curve); a helix
-// nothing. Through the creation functions, the affine support is not built yet: its error goes on.
+// nothing. Through the creation functions, the library's affine support gives the same circle.
 TEST_F(KORCurveToCanonicTest, ThreeDimensionalCurvesOnTheirAffineSupport)
 {
   const KORMathPlane tilted(KORMathPoint(1., 2., 3.), KORMathVector(0.6, 0., 0.8), KORMathVector(0., 1., 0.));
@@ -215,8 +215,11 @@ TEST_F(KORCurveToCanonicTest, ThreeDimensionalCurvesOnTheirAffineSupport)
   Remove(recognition);
 
   KORCrvLimits arcLimits = LimitsOf(arc);
-  EXPECT_EQ(KORRaisedBy([&] { CreateCurveToCanonic(container.Factory(), arc, arcLimits, nullptr); }),
-            (KORRaised{"KORGeoOpeInputError", 0x20001, {"KORCurveAffineSupport"}}));
+  recognition = CreateCurveToCanonic(container.Factory(), arc, arcLimits, nullptr);
+  circle = dynamic_cast<KORCircle*>(recognition->GetResult(limits));
+  ASSERT_NE(circle, nullptr);
+  EXPECT_EQ(circle->GetRadius(), 10.);
+  Remove(recognition);
 }
 
 // An edge curve with a piece on a plane: a p-circle is projected at once by the canonical projection; a

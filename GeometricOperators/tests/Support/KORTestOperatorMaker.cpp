@@ -1,7 +1,9 @@
 #include "Support/KORTestOperatorMaker.h"
 
+#include "Analysis/KORCurveAffineSupportMk2.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "KOREdgeCurve.h"
+#include "KORCrvLimits.h"
 #include "KORGeoOpeThrow.h"
 #include "KORMathCircle.h"
 #include "KORMathVector2D.h"
@@ -9,6 +11,7 @@
 #include "KORLine.h"
 #include "KORMathConstants.h"
 #include "KORMathLine.h"
+#include "KORMathPlane.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORPCurve.h"
@@ -24,39 +27,10 @@
 #include <memory>
 #include <utility>
 
-KORTestCurveAffineSupport::KORTestCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve)
-  : KORCurveAffineSupport(iFactory), _curve(iCurve)
-{
-  _curve->GetLimits(_limits);
-}
-
-int KORTestCurveAffineSupport::Run()
-{
-  KORMathSetOfPoints points;
-  for (int k = 0; k <= 10; ++k)
-    points.AddPoint(KORPointAt(_curve, KORCrvParam(k / 10., _limits)));
-  KORMathPoint origin;
-  KORMathVector first;
-  KORMathVector second;
-  KORMathVector third;
-  const long dimension = points.GetAffineSpace(origin, first, second, third);
-  double deviation = 0.;
-  for (long i = 0; i < points.GetNumberOfPoints(); ++i)
-  {
-    const KORMathVector w = points.GetPoint(i) - origin;
-    deviation = std::max(deviation, dimension == 1 ? (w ^ first).Norm() : std::fabs(w * third));
-  }
-  _space = AffineNone;
-  if ((dimension == 1 || dimension == 2) && deviation <= GetFactory()->GetResolution())
-    _space = dimension == 1 ? AffineLine : AffinePlane;
-  _plane = KORMathPlane(origin, first, second);
-  return 0;
-}
-
 KORCurveAffineSupport* KORTestOperatorMaker::CreateCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve) const
 {
   asked.emplace_back("AffineSupport");
-  return new KORTestCurveAffineSupport(iFactory, iCurve);
+  return new KORCurveAffineSupportMk2(iFactory, iCurve);
 }
 
 namespace
@@ -193,6 +167,12 @@ public:
     _curve = TestSegment(GetFactory(), start, w, from, to);
     return 0;
   }
+  // Crossing points are not asked of it.
+  void SetSurface(KORSurface* iSurface) override { _surface = iSurface; }
+  void SetLimits(const KORSurLimits&) override {}
+  void BeginningPoint() override {}
+  unsigned char NextPoint() override { return 0; }
+  void GetSurfaceParam(KORSurParam&) override {}
 
 private:
   KORCurve* _line;

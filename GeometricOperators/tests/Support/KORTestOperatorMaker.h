@@ -3,32 +3,12 @@
 
 #include "Frame/KOROperatorMaker.h"
 
-#include "KORCrvLimits.h"
 #include "KORCurveAffineSupport.h"
-#include "KORMathPlane.h"
 
 #include <string>
 #include <vector>
 
 class KORCurve;
-
-// The affine support of one curve as its family computes it: 11 points sampled over the limits, their
-// affine hull, refused when a point lies farther than the resolution from it.
-class KORTestCurveAffineSupport : public KORCurveAffineSupport
-{
-public:
-  KORTestCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve);
-  int Run() override;
-  void SetLimits(const KORCrvLimits& iLimits) override { _limits = iLimits; }
-  AffineSpace GetAffineSpace() const override { return _space; }
-  void GetMathPlane(KORMathPlane& oPlane) const override { oPlane = _plane; }
-
-private:
-  KORCurve* _curve;
-  KORCrvLimits _limits;
-  AffineSpace _space = AffineNone;
-  KORMathPlane _plane;
-};
 
 // Operators of later families for the utilities under test: each keeps the contract the utilities
 // call, on the inputs the tests give (projections onto planes; intersections of planar extrusions of
@@ -36,6 +16,7 @@ private:
 class KORTestOperatorMaker : public KOROperatorMaker
 {
 public:
+  // The library's own affine support, recorded as asked.
   KORCurveAffineSupport* CreateCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve) const override;
   KORProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLimits* iCurveLimits,
                                         KORSurface* iSurface, KORSurLimits* iSurfaceLimits) const override;

@@ -11,7 +11,7 @@
 namespace
 {
 // Boxes examined by one interval search; the boxes left then only start descents.
-constexpr long kBoxBudget = 4000;
+constexpr long kMinimizeBoxBudget = 4000;
 // A box narrower than this fraction of the rectangle on both sides only starts a descent.
 constexpr double kSmallestBox = 1e-3;
 // Splits of a box whose Newton steps stall, before descents take over.
@@ -117,7 +117,7 @@ void KORMathMinimizeXY::IntervalSearch(const KORMathInterval2D& iBox)
   const long mask = KORMathFunctionXY::OptionIntervalValue | kSlopes | (curvatures ? kCurvatures : 0);
   const double smallestX = kSmallestBox * _domain.GetIntervalX().Width();
   const double smallestY = kSmallestBox * _domain.GetIntervalY().Width();
-  long budget = kBoxBudget;
+  long budget = kMinimizeBoxBudget;
   while (!boxes.empty())
   {
     const KORMathInterval2D box = boxes.back();

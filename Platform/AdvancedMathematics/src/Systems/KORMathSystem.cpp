@@ -1,6 +1,6 @@
 #include "KORMathSystem.h"
 
-#include "FunctionsXY/KORDifferenceSteps.h"
+#include "KORCentralDifferences.h"
 #include "KORMathAttrNames.h"
 #include "KORMathInputError.h"
 #include "KORMathIntervalND.h"
@@ -84,22 +84,9 @@ void KORMathSystem::EvalJacobian(const double* iX, KORMathNxNFullMatrix* oJacobi
   const long n = _dimension;
   if (oJacobian->GetDimension() != n)
     oJacobian->Resize(n);
-  KORScratch scratch(static_cast<std::size_t>(3 * n));
-  double* x = scratch.Data();
-  double* plus = x + n;
-  double* minus = plus + n;
-  std::memcpy(x, iX, static_cast<std::size_t>(n) * sizeof(double));
-  for (long j = 0; j < n; ++j)
-  {
-    const double step = KORDifferenceSteps::Step(iX[j], KORDifferenceSteps::kFirst);
-    x[j] = iX[j] + step;
-    Eval(x, plus);
-    x[j] = iX[j] - step;
-    Eval(x, minus);
-    x[j] = iX[j];
-    for (long i = 0; i < n; ++i)
-      oJacobian->SetCoef(i, j, (plus[i] - minus[i]) / (2.0 * step));
-  }
+  KORCentralDifferences(
+    n, n, iX, [this](const double* iAt, double* oValues) { Eval(iAt, oValues); },
+    [oJacobian](long iRow, long iColumn, double iValue) { oJacobian->SetCoef(iRow, iColumn, iValue); });
 }
 
 bool KORMathSystem::IsRoot(const double* iX, const double* iF, double& oNorm, const KORMathNxNFullMatrix* iJacobian) const

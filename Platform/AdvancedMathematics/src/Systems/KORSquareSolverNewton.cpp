@@ -231,14 +231,19 @@ bool KORSquareSystemModel::Newton(KORSquareSolver& ioSolver, const KORMathInterv
 
 double KORScaledResidual(long iDimension, const double* iX, const double* iF, const double* iJacobian)
 {
+  return KORScaledResidual(iDimension, iDimension, iX, iF, iJacobian);
+}
+
+double KORScaledResidual(long iRows, long iColumns, const double* iX, const double* iF, const double* iJacobian)
+{
   double worst = 0.0;
-  for (long i = 0; i < iDimension; ++i)
+  for (long i = 0; i < iRows; ++i)
   {
     if (!std::isfinite(iF[i]))
       return HUGE_VAL;
     double scale = 0.0;
-    for (long j = 0; j < iDimension; ++j)
-      scale += std::fabs(iJacobian[i * iDimension + j]) * (std::fabs(iX[j]) + 1.0);
+    for (long j = 0; j < iColumns; ++j)
+      scale += std::fabs(iJacobian[i * iColumns + j]) * (std::fabs(iX[j]) + 1.0);
     if (iF[i] != 0.0)
       worst = std::max(worst, std::fabs(iF[i]) / std::max(scale, DBL_MIN));
   }

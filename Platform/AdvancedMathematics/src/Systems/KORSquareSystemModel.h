@@ -50,6 +50,8 @@ private:
 // The scaled residual of a point: the largest |F_i| over the change of equation i when every unknown
 // moves by its own size plus one. The default root and null tests compare it with 1e-10.
 double KORScaledResidual(long iDimension, const double* iX, const double* iF, const double* iJacobian);
+// The same for iRows equations in iColumns unknowns (the Jacobian iRows x iColumns).
+double KORScaledResidual(long iRows, long iColumns, const double* iX, const double* iF, const double* iJacobian);
 bool KORIsScaledRoot(long iDimension, const double* iX, const double* iF, const double* iJacobian);
 
 #endif

@@ -1,5 +1,6 @@
 #include "KORTOVDebugTopology.h"
 
+#include "Debug/KORContainerFile.h"
 #include "KORError.h"
 #include "KORGeoFactory.h"
 #include "KORITOVContainer.h"
@@ -50,9 +51,9 @@ void WriteRoot(KORRootContainerTOV* iRoot, const char* iFileName, int iMode)
 {
   if (!iRoot || !iFileName)
     return;
-  std::ofstream file(iFileName, std::ios::binary | std::ios::trunc);
-  if (file)
-    iRoot->WriteFile(file, nullptr, static_cast<KORTOVContainer::KORTOVWrite>(iMode));
+  KORSaveContainerFile(iFileName, [&](std::ostream& ioFile) {
+    iRoot->WriteFile(ioFile, nullptr, static_cast<KORTOVContainer::KORTOVWrite>(iMode));
+  });
 }
 } // namespace
 
@@ -134,8 +135,11 @@ KORGeoFactory* KORTOVDebugTopology::DoTOVLoadRootContainer(KORTOVStream& ioStrea
 
 void KORTOVDebugTopology::DoKORSaveTOVContainer(const KORGeoFactory* iFactory, std::ostream& ioStream)
 {
-  if (KORRootContainerTOV* root = RootOf(iFactory))
-    root->WriteFile(ioStream, nullptr, KORTOVContainer::KORTOVWriteAll);
+  KORRootContainerTOV* root = RootOf(iFactory);
+  if (!root)
+    return;
+  root->WriteFile(ioStream, nullptr, KORTOVContainer::KORTOVWriteAll);
+  KORCheckSavedStream(ioStream, "");
 }
 
 void KORTOVDebugTopology::DoKORCloseTOVContainer(KORGeoFactory* iFactory)

@@ -1,0 +1,57 @@
+#ifndef KORTOVRecordValues_h
+#define KORTOVRecordValues_h
+
+#include "KORMathDirection.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+class KORMathVector;
+class KORTOVStream;
+
+// What every object record reader checks in the values it reads. A record that a writer of this system
+// cannot have written is refused with the internal error "GeoObIntInvalidParameterValue" before the
+// reader changes anything, so that the container stays as it was: a value that is not finite, or one
+// that the object could not use because a square, a norm or an inverse of it is not (a direction of
+// components 1e300 would be normalised into a null vector, which the next reading refuses).
+namespace KORTOVRecordValues
+{
+// The rules, which the creations apply too, so as not to make what a reader would refuse: a length
+// with a finite square, a vector with a finite and non-zero square norm.
+bool HasFiniteSquare(double iValue);
+bool HasLength(const KORMathVector& iVector);
+
+[[noreturn]] void Refuse();
+void Require(bool iValid);
+
+void RequireFinite(std::initializer_list<double> iValues);
+void RequireFinite(const double* iValues, std::size_t iCount);
+
+// Reads finite values: one, or iCount of them after checking that they fit in what is left of the
+// record.
+double ReadFinite(KORTOVStream& ioStream);
+std::vector<double> ReadFinite(KORTOVStream& ioStream, long iCount);
+// Refuses the record unless iBytes bytes are left in it.
+void RequireRoom(const KORTOVStream& iStream, long long iBytes);
+
+// A vector with a finite square norm (what the shared reader of KORGeometryTOV gives).
+void RequireSquareNorm(const KORMathVector& iVector);
+// Lengths (radii, pitches) with a finite square.
+void RequireLengths(std::initializer_list<double> iValues);
+// Divisors (scales, units): non-zero, with a finite inverse.
+void RequireDivisors(std::initializer_list<double> iValues);
+// A size of a shape (radius, axis, focal parameter), both squared and divided by: a length and a divisor.
+void RequireSize(double iValue);
+// A vector whose length is used: finite, with a finite and non-zero square norm.
+void RequireLength(const KORMathVector& iVector);
+// The same for a vector of the parameter plane.
+void RequireLength(double iX, double iY);
+// The direction of such a vector. A vector that was unit when written keeps its bits (normalising it
+// again could change the last one).
+KORMathDirection Direction(const KORMathVector& iVector);
+// The inverse of a divisor, which must be finite and non-zero itself.
+double Inverse(double iValue);
+} // namespace KORTOVRecordValues
+
+#endif

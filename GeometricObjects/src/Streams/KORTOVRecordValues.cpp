@@ -1,0 +1,117 @@
+#include "KORTOVRecordValues.h"
+
+#include "KORGeoThrow.h"
+#include "KORMathVector.h"
+#include "KORTOVStream.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace
+{
+// What is left to read of the current record (of the stream outside a record).
+int64_t BytesLeft(const KORTOVStream& iStream)
+{
+  const unsigned long inStream = iStream.GetRemainingLength();
+  const unsigned long inRecord = iStream.GetNumberOfBytesToRead();
+  return int64_t(inRecord > 0 && inRecord < inStream ? inRecord : inStream);
+}
+} // namespace
+
+bool KORTOVRecordValues::HasFiniteSquare(double iValue) { return std::isfinite(iValue * iValue); }
+
+bool KORTOVRecordValues::HasLength(const KORMathVector& iVector)
+{
+  const double squareNorm = iVector.SquareNorm();
+  return std::isfinite(squareNorm) && squareNorm > 0.0;
+}
+
+void KORTOVRecordValues::Refuse() { KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue"); }
+
+void KORTOVRecordValues::Require(bool iValid)
+{
+  if (!iValid)
+    Refuse();
+}
+
+void KORTOVRecordValues::RequireFinite(std::initializer_list<double> iValues)
+{
+  RequireFinite(iValues.begin(), iValues.size());
+}
+
+void KORTOVRecordValues::RequireFinite(const double* iValues, std::size_t iCount)
+{
+  for (std::size_t i = 0; i < iCount; ++i)
+    Require(std::isfinite(iValues[i]));
+}
+
+double KORTOVRecordValues::ReadFinite(KORTOVStream& ioStream)
+{
+  double value = 0.0;
+  ioStream.ReadDouble(value);
+  Require(std::isfinite(value));
+  return value;
+}
+
+std::vector<double> KORTOVRecordValues::ReadFinite(KORTOVStream& ioStream, long iCount)
+{
+  RequireRoom(ioStream, 8LL * iCount);
+  std::vector<double> values(static_cast<std::size_t>(iCount));
+  ioStream.ReadDoubles(values.data(), iCount);
+  RequireFinite(values.data(), values.size());
+  return values;
+}
+
+void KORTOVRecordValues::RequireRoom(const KORTOVStream& iStream, long long iBytes)
+{
+  Require(iBytes >= 0 && iBytes <= BytesLeft(iStream));
+}
+
+void KORTOVRecordValues::RequireSquareNorm(const KORMathVector& iVector)
+{
+  Require(std::isfinite(iVector.SquareNorm()));
+}
+
+void KORTOVRecordValues::RequireLengths(std::initializer_list<double> iValues)
+{
+  for (double value : iValues)
+    Require(HasFiniteSquare(value));
+}
+
+void KORTOVRecordValues::RequireDivisors(std::initializer_list<double> iValues)
+{
+  for (double value : iValues)
+    Inverse(value);
+}
+
+void KORTOVRecordValues::RequireSize(double iValue)
+{
+  Require(HasFiniteSquare(iValue));
+  Inverse(iValue);
+}
+
+void KORTOVRecordValues::RequireLength(const KORMathVector& iVector) { Require(HasLength(iVector)); }
+
+void KORTOVRecordValues::RequireLength(double iX, double iY)
+{
+  const double squareNorm = iX * iX + iY * iY;
+  Require(std::isfinite(squareNorm) && squareNorm > 0.0);
+}
+
+KORMathDirection KORTOVRecordValues::Direction(const KORMathVector& iVector)
+{
+  RequireLength(iVector);
+  KORMathDirection direction(iVector);
+  if (std::fabs(iVector.SquareNorm() - 1.0) <= 4.0 * std::numeric_limits<double>::epsilon())
+    static_cast<KORMathVector&>(direction) = iVector;
+  return direction;
+}
+
+double KORTOVRecordValues::Inverse(double iValue)
+{
+  Require(std::isfinite(iValue) && iValue != 0.0);
+  const double inverse = 1.0 / iValue;
+  Require(std::isfinite(inverse));
+  return inverse;
+}

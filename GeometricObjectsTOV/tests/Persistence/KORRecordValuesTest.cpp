@@ -1,0 +1,299 @@
+#include "Support/KORCurveTestSupport.h"
+#include "Support/KORTOVStreamImages.h"
+
+#include "KORError.h"
+#include "KORGeoFactory.h"
+#include "KORKnotVector.h"
+#include "KORLine.h"
+#include "KORMathAxis.h"
+#include "KORMathLine.h"
+#include "KORMathPlane.h"
+#include "KORMathSetOfPoints.h"
+#include "KORPlane.h"
+#include "KORSurParam.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace
+{
+using RecordMake = std::function<void(KORGeoFactory*)>;
+
+constexpr double RecordNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double RecordInf = std::numeric_limits<double>::infinity();
+// Finite, but its square is not: a direction of this component normalises into a null vector.
+constexpr double RecordHuge = 1e300;
+// Non-zero, but its inverse is not finite.
+constexpr double RecordTiny = 1e-320;
+
+const KORMathPoint RecordOrigin(0.125, 0.25, 0.375);
+// The first direction's X (0.6) marks the directions in the records.
+const KORMathAxis RecordFrame(RecordOrigin, KORMathVector(0.6, 0.8, 0.0), KORMathVector(-0.8, 0.6, 0.0),
+                              KORMathVector(0.0, 0.0, 1.0));
+// A frame whose first direction was normalised from components of 1e300: a null vector.
+const KORMathAxis RecordFlat(RecordOrigin, KORMathVector(1e300, 0.0, 0.0), KORMathVector(0.0, 1.0, 0.0),
+                             KORMathVector(0.0, 0.0, 1.0));
+const KORMathPlane RecordPlane(RecordOrigin, KORMathVector(0.6, 0.8, 0.0), KORMathVector(0.0, 0.0, 1.0));
+
+// One object of each kind whose record holds directions, lengths or divisors; the object tested is the
+// last one made.
+struct RecordSample
+{
+  const char* name;
+  RecordMake make;
+};
+
+const RecordSample RecordSamples[] = {
+  {"line", [](KORGeoFactory* f) { f->CreateLine(RecordOrigin, KORMathDirection(0.6, 0.8, 0.0)); }},
+  {"circle", [](KORGeoFactory* f) { f->CreateCircle(1.75, RecordPlane, 0.5, 2.5); }},
+  {"ellipse", [](KORGeoFactory* f) { f->CreateEllipse(3.25, 1.5, RecordPlane, -0.5, 4.0); }},
+  {"helix",
+   [](KORGeoFactory* f) {
+     f->CreateHelix(KORMathLine(RecordOrigin, KORMathVector(0, 0, 1)), KORMathPoint(4, 0, 0), 0.0, 9.0, 2.5, -1, 0.375);
+   }},
+  {"NURBS curve",
+   [](KORGeoFactory* f) {
+     const KORKnotVector knots(2);
+     KORMathSetOfPoints poles(3);
+     poles.SetPoint(KORMathPoint(0.125, 0, 0), 0);
+     poles.SetPoint(KORMathPoint(1, 1, 0), 1);
+     poles.SetPoint(KORMathPoint(2, 0, 0.5), 2);
+     f->CreateNurbsCurve(knots, 0, poles, nullptr, KORParameterizationAsGiven);
+   }},
+  {"plane", [](KORGeoFactory* f) { f->CreatePlane(RecordPlane); }},
+  {"cylinder", [](KORGeoFactory* f) { f->CreateCylinder(RecordFrame, 1.75, -1.0, 2.0, 0.0, 3.0); }},
+  {"sphere", [](KORGeoFactory* f) { f->CreateSphere(RecordFrame, 2.5); }},
+  {"cone", [](KORGeoFactory* f) { f->CreateCone(RecordFrame, 1.75, 0.5, 0.0, 3.0, 0.0, 2.0); }},
+  {"torus", [](KORGeoFactory* f) { f->CreateTorus(RecordFrame, 4.0, 0.0, 3.0, 1.25, 0.0, 3.0); }},
+  {"surface of revolution",
+   [](KORGeoFactory* f) {
+     KORCurve* profile = f->CreateLine(KORMathPoint(2, 0, 0), KORMathPoint(3, 0, 1));
+     f->CreateRevolutionSurface(profile, RecordFrame, 0.0, 3.0);
+   }},
+  {"p-circle",
+   [](KORGeoFactory* f) {
+     KORPlane* support = f->CreatePlane(KORMathPlane(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0),
+                                                     KORMathVector(0, 1, 0)));
+     KORSurParam centre;
+     support->CreateParam(0.5, 0.25, centre);
+     f->CreatePCircle(1.75, centre, 0.0, 3.0, support);
+   }},
+  {"Cartesian point", [](KORGeoFactory* f) { f->CreateCartesianPoint(RecordOrigin); }},
+  {"constant law", [](KORGeoFactory* f) { f->CreateConstantLaw(-1.0, 2.0, 4.5); }},
+};
+
+const RecordMake& RecordMakerOf(const char* iName)
+{
+  for (const RecordSample& sample : RecordSamples)
+  {
+    if (std::string(sample.name) == iName)
+      return sample.make;
+  }
+  throw std::invalid_argument(iName);
+}
+
+// The key of the error a reading raised; empty when it read.
+std::string RecordReadKey(KORRootContainerTOV* iRoot, const KORTOVBytes& iBytes)
+{
+  KORTOVStream stream(iBytes.data(), static_cast<unsigned long>(iBytes.size()), 0);
+  try
+  {
+    iRoot->ReadFile(stream, nullptr);
+  }
+  catch (const KORError& error)
+  {
+    return error.GetMsgId()[0] ? error.GetMsgId() : "unkeyed";
+  }
+  return std::string();
+}
+
+void RecordPutDouble(KORTOVBytes& ioBytes, std::size_t iAt, double iValue) { std::memcpy(&ioBytes[iAt], &iValue, 8); }
+
+class KORRecordValuesTest : public KORCurveTest
+{
+protected:
+  // The bytes of a root holding what iMake makes, and where the data of its last record begin and end.
+  struct Written
+  {
+    KORTOVBytes bytes;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+  };
+  Written Write(const RecordMake& iMake)
+  {
+    KORRootContainerTOV* root = NewRoot();
+    iMake(root->GetFactory());
+    Written written;
+    written.bytes = KORTOVWriteRoot(root);
+    CloseRoot(root);
+    const KORTOVStreamLayout layout(written.bytes);
+    const unsigned long header = layout.records.back();
+    written.begin = header + 21;
+    written.end = written.begin + KORTOVReadU32(written.bytes, header + 12);
+    return written;
+  }
+
+  // Reads bytes into a new root: the error key ("" when read). A refused reading leaves the root empty
+  // and ready to read the valid bytes; an accepted one writes what reads back the same.
+  std::string ReadChecked(const KORTOVBytes& iBytes, const KORTOVBytes& iValid, const std::string& iCase)
+  {
+    KORRootContainerTOV* root = NewRoot();
+    const std::string key = RecordReadKey(root, iBytes);
+    if (key.empty())
+    {
+      const KORTOVBytes written = KORTOVWriteRoot(root);
+      KORRootContainerTOV* again = NewRoot();
+      EXPECT_EQ(RecordReadKey(again, written), "") << iCase << ": what was read does not read back";
+      EXPECT_TRUE(KORTOVWriteRoot(again) == written) << iCase << ": written again, the bytes differ";
+      CloseRoot(again);
+    }
+    else
+    {
+      EXPECT_EQ(root->GetImplicitContainer()->GetFirstInternal(), nullptr) << iCase;
+      EXPECT_EQ(RecordReadKey(root, iValid), "") << iCase;
+    }
+    CloseRoot(root);
+    return key;
+  }
+};
+} // namespace
+
+TEST_F(KORRecordValuesTest, RecordsWithValuesTheObjectCannotUseAreRefused)
+{
+  struct Case
+  {
+    const char* sample;
+    double marker;
+    std::vector<double> values;
+  };
+  const Case cases[] = {
+    {"line", 0.6, {RecordNaN, RecordInf, -RecordInf, RecordHuge}},
+    {"line", 0.125, {RecordNaN, -RecordInf}},
+    {"circle", 1.75, {RecordNaN, RecordInf, RecordHuge, RecordTiny}},
+    {"circle", 0.6, {RecordNaN, -RecordHuge}},
+    {"ellipse", 3.25, {RecordNaN, RecordInf, RecordHuge}},
+    {"ellipse", 0.6, {RecordHuge}},
+    {"helix", 2.5, {RecordNaN, RecordInf}},
+    {"NURBS curve", 0.125, {RecordNaN, RecordInf}},
+    {"plane", 0.6, {RecordNaN, RecordInf, RecordHuge}},
+    {"cylinder", 1.75, {RecordNaN, RecordInf, RecordHuge}},
+    {"cylinder", 0.6, {RecordHuge}},
+    {"sphere", 2.5, {RecordNaN, RecordInf, RecordHuge, RecordTiny}},
+    {"sphere", 1.5, {RecordNaN, RecordHuge}},
+    {"cone", 0.6, {RecordNaN, RecordHuge}},
+    {"cone", 1.75, {RecordNaN, RecordInf}},
+    {"torus", 0.6, {RecordNaN, RecordInf, RecordHuge}},
+    {"torus", 1.25, {RecordNaN, RecordHuge}},
+    {"surface of revolution", 0.6, {RecordNaN, RecordHuge, -RecordHuge}},
+    {"p-circle", 1.75, {RecordNaN, RecordInf, RecordHuge}},
+    {"Cartesian point", 0.125, {RecordNaN, RecordInf, -RecordInf}},
+    {"constant law", 4.5, {RecordNaN, RecordInf, -RecordInf}},
+  };
+  for (const Case& c : cases)
+  {
+    const Written written = Write(RecordMakerOf(c.sample));
+    std::vector<std::size_t> found;
+    for (std::size_t at = written.begin; at + 8 <= written.end; ++at)
+    {
+      double value = 0.0;
+      std::memcpy(&value, &written.bytes[at], 8);
+      if (value == c.marker)
+        found.push_back(at);
+    }
+    ASSERT_FALSE(found.empty()) << c.sample << " holds no " << c.marker;
+    for (double bad : c.values)
+    {
+      KORTOVBytes bytes = written.bytes;
+      RecordPutDouble(bytes, found.front(), bad);
+      std::ostringstream name;
+      name << c.sample << ": " << c.marker << " := " << bad;
+      EXPECT_EQ(ReadChecked(bytes, written.bytes, name.str()), "GeoObIntInvalidParameterValue") << name.str();
+    }
+  }
+}
+
+// Whatever a reader accepts of a damaged record, it writes again as a record it reads back.
+TEST_F(KORRecordValuesTest, WhatAReaderAcceptsReadsBackAfterWriting)
+{
+  for (const RecordSample& sample : RecordSamples)
+  {
+    const Written written = Write(sample.make);
+    for (std::size_t at = written.begin; at + 8 <= written.end; ++at)
+    {
+      for (double bad : {RecordNaN, RecordHuge, RecordTiny})
+      {
+        KORTOVBytes bytes = written.bytes;
+        RecordPutDouble(bytes, at, bad);
+        std::ostringstream name;
+        name << sample.name << ": " << bad << " at " << at - written.begin;
+        ReadChecked(bytes, written.bytes, name.str());
+      }
+    }
+  }
+}
+
+// Whatever the factory makes and saves, however extreme its data, reads back.
+TEST_F(KORRecordValuesTest, WhatTheFactoryMakesReadsBack)
+{
+  const RecordMake makes[] = {
+    [](KORGeoFactory* f) { f->CreateCircle(RecordHuge, RecordPlane); },
+    [](KORGeoFactory* f) { f->CreateCircle(1e-300, RecordPlane); },
+    [](KORGeoFactory* f) { f->CreateLine(RecordOrigin, KORMathDirection(RecordHuge, 1.0, 0.0)); },
+    [](KORGeoFactory* f) { f->CreateLine(KORMathPoint(RecordHuge, 0, 0), KORMathDirection(1.0, 1.0, 0.0)); },
+    [](KORGeoFactory* f) { f->CreateSphere(RecordFrame, RecordHuge); },
+    [](KORGeoFactory* f) { f->CreateSphere(RecordFrame, 1e-300); },
+    [](KORGeoFactory* f) { f->CreateTorus(RecordFrame, RecordHuge, 0.0, 3.0, 1.0, 0.0, 3.0); },
+    [](KORGeoFactory* f) {
+      f->CreateTorus(KORMathAxis(RecordOrigin, KORMathVector(RecordHuge, 0, 0), KORMathVector(0, RecordHuge, 0),
+                                 KORMathVector(0, 0, RecordHuge)),
+                     4.0, 0.0, 3.0, 1.0, 0.0, 3.0);
+    },
+    [](KORGeoFactory* f) { f->CreateCylinder(RecordFrame, 1e200, -1.0, 2.0, 0.0, 3.0); },
+    [](KORGeoFactory* f) {
+      f->CreatePlane(KORMathPlane(RecordOrigin, KORMathVector(RecordHuge, 0, 0), KORMathVector(0, 1, 0)));
+    },
+    [](KORGeoFactory* f) { f->CreateCartesianPoint(RecordHuge, RecordHuge, RecordHuge); },
+    [](KORGeoFactory* f) { f->CreateCartesianPoint(1e200, 0.0, 0.0); },
+    [](KORGeoFactory* f) { f->CreateSphere(RecordFlat, 2.5); },
+    [](KORGeoFactory* f) { f->CreateCylinder(RecordFlat, 1.75, -1.0, 2.0, 0.0, 3.0); },
+    [](KORGeoFactory* f) { f->CreateCone(RecordFlat, 1.75, 0.5, 0.0, 3.0, 0.0, 2.0); },
+    [](KORGeoFactory* f) { f->CreateTorus(RecordFlat, 4.0, 0.0, 3.0, 1.25, 0.0, 3.0); },
+    [](KORGeoFactory* f) {
+      f->CreateRevolutionSurface(f->CreateLine(RecordOrigin, KORMathPoint(3, 0, 1)), RecordFlat, 0.0, 3.0);
+    },
+    [](KORGeoFactory* f) {
+      unsigned char reversed = 0;
+      f->CreateTabulatedCylinder(f->CreateLine(RecordOrigin, KORMathPoint(3, 0, 1)),
+                                 KORMathDirection(RecordHuge, RecordHuge, 0), 0.0, 1.0, reversed);
+    },
+    [](KORGeoFactory* f) { f->CreateConstantLaw(0.0, 1.0, RecordHuge); },
+    [](KORGeoFactory* f) { f->CreateLinearLaw(0.0, -1e308, 1e-300, 1e308); },
+  };
+  for (std::size_t i = 0; i < std::size(makes); ++i)
+  {
+    KORRootContainerTOV* root = NewRoot();
+    bool made = true;
+    try
+    {
+      makes[i](root->GetFactory());
+    }
+    catch (const KORError&)
+    {
+      made = false;
+    }
+    if (made)
+    {
+      const KORTOVBytes bytes = KORTOVWriteRoot(root);
+      EXPECT_EQ(ReadChecked(bytes, bytes, "creation " + std::to_string(i)), "") << "creation " << i;
+    }
+    CloseRoot(root);
+  }
+}

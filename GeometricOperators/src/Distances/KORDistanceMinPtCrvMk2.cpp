@@ -1,0 +1,344 @@
+#include "Distances/KORDistanceMinPtCrvMk2.h"
+
+#include "Analysis/KOREquationUse.h"
+#include "Frame/KORCurveEvaluation.h"
+#include "Frame/KORCurveKinds.h"
+#include "Frame/KORSurfaceTypeCodes.h"
+#include "KORCrvLimits.h"
+#include "KOREquationDistancePtCrv.h"
+#include "KORGeoFactory.h"
+#include "KORKnotVector.h"
+#include "KORMathAttrNames.h"
+#include "KORMathBox.h"
+#include "KORMathCircle.h"
+#include "KORMathFractionX.h"
+#include "KORMathLine.h"
+#include "KORMathNurbsMultiForm.h"
+#include "KORMathPolynomX.h"
+#include "KORSurface.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace
+{
+// A p-curve on a NURBS surface, or an edge curve whose first curve is one: their distance functions
+// wave enough for the minimiser's denser first sampling to pay.
+bool WantsDiscretization(const KORCurve* iCurve)
+{
+  if (const KOREdgeCurve* edge = KORAsEdgeCurve(iCurve))
+    iCurve = edge->Next(nullptr);
+  const KORPCurve* pcurve = KORAsPCurve(iCurve);
+  const KORSurface* surface = pcurve ? pcurve->GetSurface() : nullptr;
+  return surface && surface->IsATypeOf(KORSurfaceTypeCode::Nurbs);
+}
+
+double SquareDistance(const KORMathPoint& iA, const KORMathPoint& iB) { return (iA - iB).SquareNorm(); }
+} // namespace
+
+// The coordinate functions of every arc of a multi-form's first form, in the arc's local parameter:
+// the polynomials, and for a rational form the fractions by the weight polynomial.
+struct KORDistanceMinPtCrvMk2::MultiFormArcs
+{
+  explicit MultiFormArcs(const KORMathNurbsMultiForm& iForm)
+    : knots(*iForm.GetKnotVector())
+    , arcs(knots.GetNumberOfArcs())
+  {
+    const std::size_t count = static_cast<std::size_t>(arcs);
+    std::vector<KORMathPolynomX*> raw(4 * count, nullptr);
+    iForm.GetEquations(0, raw.data(), raw.data() + count, raw.data() + 2 * count,
+                       iForm.IsRational() ? raw.data() + 3 * count : nullptr);
+    polynomials.reserve(raw.size());
+    for (KORMathPolynomX* polynomial : raw)
+      polynomials.emplace_back(polynomial);
+    coordinates.resize(count);
+    for (std::size_t a = 0; a < count; ++a)
+      for (std::size_t i = 0; i < 3; ++i)
+      {
+        const KORMathFunctionX* numerator = polynomials[i * count + a].get();
+        if (iForm.IsRational())
+        {
+          fractions.push_back(std::make_unique<KORMathFractionX>(numerator, polynomials[3 * count + a].get()));
+          numerator = fractions.back().get();
+        }
+        coordinates[a][i] = numerator;
+      }
+    const double* values = nullptr;
+    knots.GetKnots(values);
+    first = values[0];
+    last = values[knots.GetNumberOfKnots() - 1];
+  }
+
+  // The coordinate functions of arc iArc (from 1).
+  const std::array<const KORMathFunctionX*, 3>& Arc(long iArc) const
+  {
+    return coordinates[static_cast<std::size_t>(iArc - 1)];
+  }
+
+  KORMathPoint PointAt(double iGlobal) const
+  {
+    double local = 0.0;
+    long arc = 1;
+    knots.ConvertGlobalToLocalParameter(iGlobal, local, arc);
+    const auto& c = Arc(arc);
+    return KORMathPoint(c[0]->Eval(local), c[1]->Eval(local), c[2]->Eval(local));
+  }
+
+  KORKnotVector knots;
+  long arcs;
+  double first = 0.0;
+  double last = 0.0;
+  std::vector<std::unique_ptr<KORMathPolynomX>> polynomials;
+  std::vector<std::unique_ptr<KORMathFractionX>> fractions;
+  std::vector<std::array<const KORMathFunctionX*, 3>> coordinates;
+};
+
+KORDistanceMinPtCrvMk2::KORDistanceMinPtCrvMk2(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORCurve* iCurve)
+  : KORDistanceMinPtCrv(iFactory)
+  , _point(iPoint)
+  , _curve(iCurve)
+  , _discretize(WantsDiscretization(iCurve))
+  , _limitValue(AttrFunctionXLimitValue, 0.0)
+  , _absolute(AttrFunctionXAbsoluteExtremum)
+  , _discretization(AttrFunctionXDiscretizationMethod)
+  , _minima(1)
+{
+  iCurve->GetStartLimit(_start);
+  iCurve->GetEndLimit(_end);
+  _options.AddAttribute(_limitValue);
+  _options.AddAttribute(_absolute);
+  if (_discretize)
+    _options.AddAttribute(_discretization);
+}
+
+KORDistanceMinPtCrvMk2::KORDistanceMinPtCrvMk2(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORCurve* iCurve,
+                                               const KORCrvLimits& iLimits)
+  : KORDistanceMinPtCrvMk2(iFactory, iPoint, iCurve)
+{
+  SetLimits(iLimits);
+}
+
+KORDistanceMinPtCrvMk2::KORDistanceMinPtCrvMk2(KORGeoFactory* iFactory, const KORMathPoint& iPoint,
+                                               const KORMathNurbsMultiForm* iForm)
+  : KORDistanceMinPtCrv(iFactory)
+  , _point(iPoint)
+  , _form(std::make_unique<MultiFormArcs>(*iForm))
+  , _limitValue(AttrFunctionXLimitValue, 0.0)
+  , _absolute(AttrFunctionXAbsoluteExtremum)
+  , _discretization(AttrFunctionXDiscretizationMethod)
+  , _minima(1)
+{
+  _options.AddAttribute(_limitValue);
+  _options.AddAttribute(_absolute);
+}
+
+KORDistanceMinPtCrvMk2::~KORDistanceMinPtCrvMk2() = default;
+
+double KORDistanceMinPtCrvMk2::GetDistance() const { return std::sqrt(_sqrDistance); }
+
+KORPointOnCurve* KORDistanceMinPtCrvMk2::GetPointOnCurve()
+{
+  return _curve ? GetFactory()->CreatePointOnCurve(_param, _curve) : nullptr;
+}
+
+void KORDistanceMinPtCrvMk2::SetLimits(const KORCrvLimits& iLimits)
+{
+  if (!_curve)
+    return;
+  iLimits.GetLow(_start);
+  iLimits.GetHigh(_end);
+}
+
+int KORDistanceMinPtCrvMk2::Run() { return _curve ? RunOnCurve() : RunOnMultiForm(); }
+
+bool KORDistanceMinPtCrvMk2::MinimizeOn(const KORMathFunctionX& iFunction, double iLow, double iHigh, double& oT,
+                                        double& oSqrDistance)
+{
+  _limitValue.SetValue(std::fmin(_sqrDistance, _bound));
+  _minima.Reset();
+  if (iFunction.Minimize(KORMathInterval(iLow, iHigh), _minima, &_options) == 2)
+  {
+    oT = iLow;
+    oSqrDistance = iFunction.Eval(iLow);
+    return true;
+  }
+  if (_minima.GetNumberOfPoints() == 0)
+    return false;
+  oT = _minima.GetPoint(0)[0];
+  oSqrDistance = iFunction.Eval(oT);
+  return true;
+}
+
+void KORDistanceMinPtCrvMk2::TakeCurvePoint(const KORCrvParam& iParam, const KORMathPoint& iPoint)
+{
+  _param = iParam;
+  _sqrDistance = SquareDistance(iPoint, _point);
+}
+
+// An arc with empty limits cannot hold the search's ends: they move onto the neighbouring arcs.
+void KORDistanceMinPtCrvMk2::CorrectEmptyEndArcs(KORCrvParam& ioStart, KORCrvParam& ioEnd) const
+{
+  if (ioStart.GetArcNumber() >= ioEnd.GetArcNumber())
+    return;
+  KORCrvLimits limits;
+  _curve->GetInternalMaxLimits(ioStart.GetArcNumber(), limits);
+  if (limits.IsEmpty())
+  {
+    _curve->GetInternalMaxLimits(ioStart.GetArcNumber() + 1, limits);
+    limits.GetLow(ioStart);
+  }
+  _curve->GetInternalMaxLimits(ioEnd.GetArcNumber(), limits);
+  if (limits.IsEmpty() && ioEnd.GetArcNumber() > ioStart.GetArcNumber())
+  {
+    _curve->GetInternalMaxLimits(ioEnd.GetArcNumber() - 1, limits);
+    limits.GetHigh(ioEnd);
+  }
+}
+
+// Lines and circles: the foot of P when it lies on the arc, else the nearer end. False for other
+// curves.
+bool KORDistanceMinPtCrvMk2::RunClosedForm(const KORCrvParam& iStart, const KORCrvParam& iEnd)
+{
+  const bool isLine = _curve->IsATypeOf(KORCurveTypeCode::Line);
+  if (!isLine && !_curve->IsATypeOf(KORCurveTypeCode::Circle))
+    return false;
+  if (!_curve->HasMathCurve())
+    return false;
+  const std::unique_ptr<KORMathCurve> shape(_curve->GetMathCurve());
+  if (!shape)
+    return false;
+  double foot = 0.0;
+  if (!shape->Project(_point, foot))
+  {
+    if (!isLine)
+    {
+      // On a circle's axis every point of the circle is nearest.
+      const auto& circle = static_cast<const KORMathCircle&>(*shape);
+      const double radius = circle.GetRadius();
+      _param = iStart;
+      _sqrDistance = SquareDistance(_point, circle.GetCenter()) + radius * radius;
+    }
+    return true;
+  }
+  double params[2] = {0.0, 0.0};
+  const double resolution = GetFactory()->GetResolution(KORResolutionC0);
+  if (shape->GetParam(shape->EvalPoint(foot), params, resolution, iStart.GetParam(), iEnd.GetParam()) > 0)
+  {
+    const KORCrvParam inside(params[0], iStart);
+    TakeCurvePoint(inside, KORPointAt(_curve, inside));
+  }
+  return true;
+}
+
+// Up to about ten arc starts spread over the inner arcs give the minimisations a good bound.
+void KORDistanceMinPtCrvMk2::TryInnerArcStarts(long iFirstArc, long iLastArc)
+{
+  const long span = iLastArc - iFirstArc;
+  long spread = 0;
+  KORCrvLimits limits;
+  KORCrvParam low;
+  for (long arc = iFirstArc + 1; arc < iLastArc; ++arc)
+  {
+    if (10 * (arc - iFirstArc) <= spread)
+      continue;
+    spread += span;
+    _curve->GetInternalMaxLimits(arc, limits);
+    limits.GetLow(low);
+    const KORMathPoint point = KORPointAt(_curve, low);
+    const double sqrDistance = SquareDistance(point, _point);
+    if (IsBetter(sqrDistance))
+      TakeCurvePoint(low, point);
+  }
+}
+
+void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KORCrvParam& iEnd)
+{
+  const long firstArc = iStart.GetArcNumber();
+  const long lastArc = iEnd.GetArcNumber();
+  // Nearest boxes first: the first minimisations lower the distance that the others' boxes must beat.
+  _arcOrder.clear();
+  KORMathBox box;
+  for (long arc = firstArc; arc <= lastArc; ++arc)
+  {
+    _curve->GetInternalMaxBoundingBox(arc, box);
+    const double boxDistance = box.SquareDistanceTo(_point);
+    if (boxDistance <= _sqrDistance)
+      _arcOrder.emplace_back(boxDistance, arc);
+  }
+  std::sort(_arcOrder.begin(), _arcOrder.end());
+
+  const KOREquationUse<KORCurve> use(_curve);
+  KOREquationDistancePtCrv function(_point, nullptr, nullptr, nullptr);
+  KORCrvLimits limits;
+  for (const auto& [boxDistance, arc] : _arcOrder)
+  {
+    if (boxDistance > _sqrDistance)
+      break;
+    _curve->GetInternalMaxLimits(arc, limits);
+    const double low = arc == firstArc ? iStart.GetLocalParam() : limits.GetLowLocalParam();
+    const double high = arc == lastArc ? iEnd.GetLocalParam() : limits.GetHighLocalParam();
+    if (high < low)
+      continue;
+    const KORMathFunctionX* x = nullptr;
+    const KORMathFunctionX* y = nullptr;
+    const KORMathFunctionX* z = nullptr;
+    _curve->GetEquation(arc, x, y, z);
+    function.SetCurve(x, y, z);
+    double t = 0.0;
+    double sqrDistance = 0.0;
+    if (MinimizeOn(function, low, high, t, sqrDistance) && IsBetter(sqrDistance))
+    {
+      _curve->CreateParam(t, arc, _param);
+      _sqrDistance = sqrDistance;
+    }
+  }
+}
+
+int KORDistanceMinPtCrvMk2::RunOnCurve()
+{
+  KORCrvParam start = _start;
+  KORCrvParam end = _end;
+  const KORMathPoint startPoint = KORPointAt(_curve, start);
+  const KORMathPoint endPoint = KORPointAt(_curve, end);
+  CorrectEmptyEndArcs(start, end);
+  // The nearer end, the start on a tie.
+  if (SquareDistance(endPoint, _point) < SquareDistance(startPoint, _point))
+    TakeCurvePoint(_end, endPoint);
+  else
+    TakeCurvePoint(_start, startPoint);
+  if (RunClosedForm(start, end))
+    return _sqrDistance > _bound ? 1 : 0;
+  TryInnerArcStarts(start.GetArcNumber(), end.GetArcNumber());
+  MinimizeOnArcs(start, end);
+  return _sqrDistance > _bound ? 1 : 0;
+}
+
+int KORDistanceMinPtCrvMk2::RunOnMultiForm()
+{
+  const MultiFormArcs& form = *_form;
+  // The nearer end, the last knot on a tie.
+  const double first = SquareDistance(form.PointAt(form.first), _point);
+  const double last = SquareDistance(form.PointAt(form.last), _point);
+  _globalValue = first < last ? form.first : form.last;
+  _sqrDistance = std::fmin(first, last);
+  KOREquationDistancePtCrv function(_point, nullptr, nullptr, nullptr);
+  for (long arc = 1; arc <= form.arcs; ++arc)
+  {
+    double low = 0.0;
+    double high = 0.0;
+    form.knots.GetInternalExtremities(arc, low, high);
+    if (high <= low)
+      continue;
+    const auto& c = form.Arc(arc);
+    function.SetCurve(c[0], c[1], c[2]);
+    double t = 0.0;
+    double sqrDistance = 0.0;
+    if (MinimizeOn(function, low, high, t, sqrDistance) && IsBetter(sqrDistance))
+    {
+      form.knots.ConvertLocalToGlobalParameter(t, arc, _globalValue);
+      _sqrDistance = sqrDistance;
+    }
+  }
+  return _sqrDistance > _bound ? 1 : 0;
+}

@@ -1,0 +1,160 @@
+#include "Distances/KORDistanceSurSurMk2.h"
+#include "KORCartesianPoint.h"
+#include "KORCreateDistance.h"
+#include "KORMathPlane.h"
+#include "KORPointOnSurface.h"
+#include "KORSurface.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+struct DistanceSurSurDeleter
+{
+  void operator()(KORDistanceSurSur* iOperator) const { Remove(iOperator); }
+};
+using SurSurOperator = std::unique_ptr<KORDistanceSurSur, DistanceSurSurDeleter>;
+
+KORMathPoint SurSurPointOf(KORCartesianPoint* iPoint)
+{
+  KORMathPoint point;
+  iPoint->GetMathPoint(point);
+  return point;
+}
+
+KORMathPoint SurSurPointOf(KORPointOnSurface* iPoint)
+{
+  KORMathPoint point;
+  iPoint->GetMathPoint(point);
+  return point;
+}
+} // namespace
+
+TEST(KORDistanceSurSur, SpheresAreTheirCentresApartLessTheRadii)
+{
+  const KOROperatorTestContainer container;
+  struct Case
+  {
+    KORMathPoint centre;
+    double radius;
+  };
+  const KORMathPoint origin(0.0, 0.0, 0.0);
+  KORSphere* unit = container.Sphere(origin, 1.0);
+  for (const Case& c : {Case{{5.0, 1.0, 0.5}, 2.0}, Case{{-1.0, 4.0, -3.0}, 0.5}, Case{{0.3, 6.0, -0.2}, 3.0}, Case{{0.3, -0.2, 6.0}, 3.0}})
+  {
+    KORSphere* other = container.Sphere(c.centre, c.radius);
+    const double expected = c.centre.DistanceTo(origin) - 1.0 - c.radius;
+    for (const KORDistanceType type : {KORAbsoluteMinDist, KORLocalMinDist})
+    {
+      const SurSurOperator op(CreateDistance(container.Factory(), unit, other, type));
+      double smallest = 1e300;
+      long count = 0;
+      op->BeginningPoint();
+      while (op->NextPoint())
+      {
+        ++count;
+        const KORMathPoint a = SurSurPointOf(op->GetCartesianPoint(unit));
+        const KORMathPoint b = SurSurPointOf(op->GetCartesianPoint(other));
+        EXPECT_NEAR(a.DistanceTo(b), op->GetDistance(), 1e-9);
+        EXPECT_NEAR(a.DistanceTo(origin), 1.0, 1e-12) << "the foot lies on the sphere";
+        EXPECT_NEAR(b.DistanceTo(c.centre), c.radius, 1e-12);
+        smallest = std::fmin(smallest, op->GetDistance());
+      }
+      EXPECT_GE(count, 1);
+      if (type == KORAbsoluteMinDist)
+        EXPECT_EQ(count, 1);
+      EXPECT_NEAR(smallest, expected, 1e-8) << type;
+      EXPECT_NEAR(op->GetAbsoluteMinDistance(), expected, 1e-8);
+    }
+  }
+}
+
+TEST(KORDistanceSurSur, FarthestPointsOfTwoSpheres)
+{
+  const KOROperatorTestContainer container;
+  const KORMathPoint centre(4.0, 1.0, 0.5);
+  KORSphere* a = container.Sphere(KORMathPoint(0.0, 0.0, 0.0), 1.0);
+  KORSphere* b = container.Sphere(centre, 2.0);
+  const SurSurOperator op(CreateDistance(container.Factory(), a, b, KORAbsoluteMaxDist));
+  op->BeginningPoint();
+  ASSERT_TRUE(op->NextPoint());
+  EXPECT_NEAR(op->GetDistance(), centre.DistanceTo(KORMathPoint(0.0, 0.0, 0.0)) + 3.0, 1e-8);
+  EXPECT_NEAR(SurSurPointOf(op->GetCartesianPoint(a)).DistanceTo(SurSurPointOf(op->GetCartesianPoint(b))),
+              op->GetDistance(), 1e-9);
+  EXPECT_FALSE(op->NextPoint());
+}
+
+TEST(KORDistanceSurSur, PlanesComeSecond)
+{
+  const KOROperatorTestContainer container;
+  KORPlane* low = container.PlaneZ0();
+  KORPlane* high = container.Plane(KORMathPoint(1.0, 2.0, 3.5), KORMathVector(0.0, 0.0, 1.0));
+  const SurSurOperator parallel(CreateDistance(container.Factory(), low, high, KORAbsoluteMinDist));
+  parallel->BeginningPoint();
+  ASSERT_TRUE(parallel->NextPoint());
+  EXPECT_NEAR(parallel->GetDistance(), 3.5, 1e-12);
+  EXPECT_FALSE(parallel->NextPoint());
+
+  // A plane given first: the sphere is searched patch by patch, the plane still answers for itself.
+  KORSphere* sphere = container.Sphere(KORMathPoint(1.0, 1.0, 5.0), 2.0);
+  const SurSurOperator exchanged(CreateDistance(container.Factory(), low, sphere, KORAbsoluteMinDist));
+  exchanged->BeginningPoint();
+  ASSERT_TRUE(exchanged->NextPoint());
+  EXPECT_NEAR(exchanged->GetDistance(), 3.0, 1e-9);
+  const KORMathPoint onPlane = SurSurPointOf(exchanged->GetPointOnSurface(low));
+  const KORMathPoint onSphere = SurSurPointOf(exchanged->GetPointOnSurface(sphere));
+  EXPECT_NEAR(onPlane.GetZ(), 0.0, 1e-12);
+  EXPECT_LT(onPlane.DistanceTo(KORMathPoint(1.0, 1.0, 0.0)), 1e-6);
+  EXPECT_LT(onSphere.DistanceTo(KORMathPoint(1.0, 1.0, 3.0)), 1e-6);
+  EXPECT_EQ(exchanged->GetPointOnSurface(high), nullptr);
+}
+
+TEST(KORDistanceSurSur, AgainstAMathPlaneAndItsOwnPlaneGoes)
+{
+  const KOROperatorTestContainer container;
+  KORSphere* sphere = container.Sphere(KORMathPoint(0.0, 0.0, 0.0), 1.5);
+  // A tilted plane at 4 from the centre.
+  const KORMathVector normal(0.0, 0.6, 0.8);
+  KORMathPlane plane(KORMathPoint(0.0, 2.4, 3.2), normal);
+  const SurSurOperator op(CreateDistance(container.Factory(), sphere, plane, KORAbsoluteMinDist));
+  op->BeginningPoint();
+  ASSERT_TRUE(op->NextPoint());
+  EXPECT_NEAR(op->GetDistance(), 2.5, 1e-9);
+  EXPECT_LT(SurSurPointOf(op->GetCartesianPoint(sphere)).DistanceTo(KORMathPoint(0.0, 0.9, 1.2)), 1e-6);
+
+  const SurSurOperator local(CreateDistance(container.Factory(), sphere, plane, KORLocalMinDist));
+  double smallest = 1e300;
+  local->BeginningPoint();
+  while (local->NextPoint())
+    smallest = std::fmin(smallest, local->GetDistance());
+  EXPECT_NEAR(smallest, 2.5, 1e-8);
+}
+
+TEST(KORDistanceSurSur, GettersOutsideTheSolutions)
+{
+  const KOROperatorTestContainer container;
+  KORSphere* a = container.Sphere(KORMathPoint(0.0, 0.0, 0.0), 1.0);
+  KORSphere* b = container.Sphere(KORMathPoint(4.0, 0.0, 0.0), 1.0);
+  const SurSurOperator op(CreateDistance(container.Factory(), a, b, KORAbsoluteMinDist, ADVANCED));
+  EXPECT_NEAR(op->GetAbsoluteMinDistance(), std::sqrt(KORMathInfinite), 1.0);
+  EXPECT_EQ(KORRaisedBy([&] { op->GetDistance(); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextPoint", "GetDistance"}}));
+  op->Run();
+  op->BeginningCurve();
+  EXPECT_FALSE(op->NextCurve());
+  EXPECT_EQ(KORRaisedBy([&] { op->GetPCurve(a); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextCurve", "GetPCurve"}}));
+  EXPECT_EQ(KORRaisedBy([&] { op->GetCurveDistance(); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextCurve", "GetCurveDistance"}}));
+  op->BeginningPoint();
+  ASSERT_TRUE(op->NextPoint());
+  EXPECT_NEAR(op->GetDistance(), 2.0, 1e-9);
+  EXPECT_FALSE(op->NextPoint());
+  EXPECT_EQ(KORRaisedBy([&] { op->GetCartesianPoint(a); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextPoint", "GetCartesianPoint"}}));
+}

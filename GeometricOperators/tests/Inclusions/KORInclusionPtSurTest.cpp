@@ -1,0 +1,138 @@
+#include "KORCreateInclusion.h"
+#include "KORInclusionPtSurImp.h"
+
+#include "Distances/KORDistanceTestGeometry.h"
+#include "PointSurface/KORPtSurTestSupport.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+
+#include "KORCircle.h"
+#include "KORCone.h"
+#include "KORLine.h"
+#include "KORRevolutionSurface.h"
+#include "KORTabulatedCylinder.h"
+#include "KORTorus.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace
+{
+// One surface of every kind the inclusion serves.
+std::vector<std::pair<const char*, KORSurface*>> SurfacesOfEveryKind(KOROperatorTestContainer& ioContainer)
+{
+  KORGeoFactory* factory = ioContainer.Factory();
+  const double pi = std::numbers::pi;
+  const KORMathAxis tilted = KOROperatorTestContainer::TiltedAxis(KORMathPoint(1., -2., 3.), 0.4);
+  KORLine* segment = factory->CreateLine(KORMathPoint(5., 0., -3.), KORMathPoint(6., 0., 3.));
+  KORCircle* circle = factory->CreateCircle(
+    2., KORMathPlane(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)), 0., 2. * pi);
+  return {
+    {"plane", ioContainer.Plane(KORMathPoint(1., 2., 3.), KORMathVector(0., 0.6, 0.8))},
+    {"cylinder", ioContainer.Cylinder(tilted, 2.)},
+    {"sphere", ioContainer.Sphere(KORMathPoint(1., 2., 3.), 2.)},
+    {"cone", factory->CreateCone(tilted, 1., pi / 3., 0., 2. * pi, 0., 4.)},
+    {"torus", factory->CreateTorus(tilted, 5., 0., 2. * pi, 1., 0., 2. * pi)},
+    {"revolution", factory->CreateRevolutionSurface(segment, tilted, 0., 2. * pi)},
+    {"tabulated cylinder", factory->CreateTabulatedCylinder(circle, KORMathDirection(0., 0.6, 0.8), -5., 5.)},
+    {"NURBS", KORWavySurface(factory, 6)},
+  };
+}
+} // namespace
+
+// The inclusion of S(u, v) gives back (u, v), inside, on a border, on a seam (both twins) and at a
+// corner (v alone at a pole); every solution lies within the tolerance and on the same point.
+TEST(KORInclusionPtSur, SurfacePointGivesBackItsParameters)
+{
+  KOROperatorTestContainer container;
+  const double tolerance = 1e-6;
+  for (const auto& [what, surface] : SurfacesOfEveryKind(container))
+  {
+    KORSurLimits limits;
+    surface->GetLimits(limits);
+    double umin, vmin, umax, vmax;
+    limits.GetExtremities(umin, vmin, umax, vmax);
+    if (umax - umin > 1e6)
+      limits.SetExtremities(-10., -10., 10., 10., surface->GetParamReference());
+    limits.GetExtremities(umin, vmin, umax, vmax);
+    for (const auto& [ru, rv] : {std::pair{0.3, 0.6}, {0., 0.5}, {0.5, 0.}, {1., 1.}, {0.77, 1.}})
+    {
+      KORSurParam param;
+      surface->CreateParam(umin + ru * (umax - umin), vmin + rv * (vmax - vmin), param);
+      KORMathPoint point;
+      surface->EvalPoint(param, point);
+      // At a pole every u gives the point: only v comes back.
+      KORMathVector du, dv;
+      surface->EvalFirstDeriv(param, du, dv);
+      const bool pole = du.Norm() < 1e-10;
+      KORInclusionPtSur* inclusion = CreateInclusion(container.Factory(), point, surface, tolerance, 1, BASIC);
+      inclusion->SetLimits(limits);
+      inclusion->Run();
+      ASSERT_GE(inclusion->GetNumberOfPoints(), 1) << what << " " << ru << " " << rv;
+      bool back = false;
+      while (inclusion->NextPoint())
+      {
+        KORSurParam found;
+        inclusion->GetSurParam(found);
+        KORMathPoint there;
+        surface->EvalPoint(found, there);
+        EXPECT_LT(there.DistanceTo(point), 1e-10) << what;
+        EXPECT_LT(inclusion->GetDistance(), 1e-10) << what;
+        back = back || found.DistanceTo(param) < 1e-10 ||
+               (pole && std::fabs(found.GetParamV() - param.GetParamV()) < 1e-10);
+      }
+      EXPECT_TRUE(back) << what << " " << ru << " " << rv;
+      Remove(inclusion);
+    }
+  }
+}
+
+// Beyond the tolerance: nothing; a point whose nearest point is on the boundary: found only when the
+// boundary is searched, and then not interior.
+TEST(KORInclusionPtSur, ToleranceAndBoundary)
+{
+  KOROperatorTestContainer container;
+  KORSurface* cylinder =
+    container.Factory()->CreateCylinder(KORPtSurAxisZ(), 2., -5., 5., 0., std::numbers::pi / 2.);
+  struct Case
+  {
+    const char* what;
+    KORMathPoint point;
+    unsigned char onBoundary;
+    long points;
+  };
+  const Case cases[] = {
+    {"off by twice the tolerance", {0., 2. + 2e-3, 1.}, 1, 0},
+    {"within the tolerance", {0., 2. + 5e-4, 1.}, 1, 1},
+    {"beyond the end, boundary searched", {0., 2., 5. + 5e-4}, 1, 1},
+    {"beyond the end, interior only", {0., 2., 5. + 5e-4}, 0, 0},
+  };
+  for (const Case& k : cases)
+  {
+    KORInclusionPtSurImp inclusion(container.Factory(), k.point, cylinder, 1e-3);
+    inclusion.SetSearchOnBoundary(k.onBoundary);
+    EXPECT_EQ(inclusion.Run(), 1) << k.what;
+    EXPECT_EQ(inclusion.GetNumberOfPoints(), k.points) << k.what;
+    EXPECT_EQ(inclusion.GetTolerance(), 0.) << k.what;
+  }
+  KORInclusionPtSurImp outside(container.Factory(), KORMathPoint(0., 2.5, 1.), cylinder, 1.);
+  outside.Run();
+  const KORRaised noCurrent{"KORGeoOpeInputError", 0x20005, {"NextPoint", "GetSurParam"}};
+  KORSurParam unread;
+  EXPECT_EQ(KORRaisedBy([&] { outside.GetSurParam(unread); }), noCurrent);
+  ASSERT_TRUE(outside.NextPoint());
+  EXPECT_EQ(outside.GetSignature(), 1);
+  EXPECT_NEAR(outside.GetDistance(), 0.5, 1e-12);
+  outside.SetPoint(KORMathPoint(0., 1.5, 1.));
+  outside.Run();
+  ASSERT_TRUE(outside.NextPoint());
+  EXPECT_EQ(outside.GetSignature(), -1);
+
+  const KORRaised expected{"KORGeoOpeInputError", 0x2000b, {"KORInclusionPtSur", "KORSurface"}};
+  EXPECT_EQ(KORRaisedBy([&] { CreateInclusion(container.Factory(), KORMathPoint(), nullptr, 1e-3, 1, BASIC); }),
+            expected);
+}

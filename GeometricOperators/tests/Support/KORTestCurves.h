@@ -1,0 +1,61 @@
+#ifndef KORTestCurves_h
+#define KORTestCurves_h
+
+#include "KORCreateConfusion.h"
+#include "KORCurve.h"
+#include "KOREdgeCurve.h"
+#include "KORGeoFactory.h"
+#include "KORKnotVector.h"
+#include "KORMathNurbsMultiForm.h"
+#include "KORMathSetOfPoints.h"
+#include "KORMathVector.h"
+#include "KORNurbsCurve.h"
+#include "KORParameterizationOption.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+// A non-rational NURBS curve of the given degree on its poles, uniform over [0, arcs].
+inline KORCurve* KORTestNurbsThrough(KORGeoFactory* iFactory, long iDegree, const std::vector<KORMathPoint>& iPoles)
+{
+  const long count = static_cast<long>(iPoles.size());
+  const KORKnotVector vector(iDegree, 0, count - iDegree, 0.0, 1.0);
+  return iFactory->CreateNurbsCurve(vector, 0, KORMathSetOfPoints(count, iPoles.data()), nullptr,
+                                    KORParameterizationAsGiven);
+}
+
+// A cubic winding in space over [0, 6], moved by iShift.
+inline KORCurve* KORTestWindingCurve(KORGeoFactory* iFactory, const KORMathVector& iShift = KORMathVector(0., 0., 0.))
+{
+  std::vector<KORMathPoint> poles;
+  for (int i = 0; i < 9; ++i)
+    poles.push_back(KORMathPoint(1.5 * i, 2.0 * std::sin(0.9 * i), std::cos(1.3 * i) + 0.1 * i) + iShift);
+  return KORTestNurbsThrough(iFactory, 3, poles);
+}
+
+// A copy of a NURBS curve changed through its multi-form (knots inserted, degree raised, reversed ...).
+inline KORCurve* KORTestCopyOf(KORGeoFactory* iFactory, const KORCurve* iCurve,
+                               const std::function<void(KORMathNurbsMultiForm&)>& iChange)
+{
+  KORMathNurbsMultiForm form(iCurve, nullptr);
+  iChange(form);
+  return form.ConvertToNurbsCurve(iFactory);
+}
+
+// The copy that runs the other way.
+inline KORCurve* KORTestReversedCopy(KORGeoFactory* iFactory, const KORCurve* iCurve)
+{
+  return KORTestCopyOf(iFactory, iCurve, [](KORMathNurbsMultiForm& f) { f.Invert(); });
+}
+
+// The edge curve that the library's edge-curve computation merges from two curves; null when none.
+inline KOREdgeCurve* KORTestMergedEdgeCurve(KORGeoFactory* iFactory, KORCurve* iCurve1, KORCurve* iCurve2)
+{
+  KOREdgeCurveComputation* computation = CreateEdgeCurveComputation(iFactory, iCurve1, iCurve2);
+  KOREdgeCurve* edge = computation->GetEdgeCurve();
+  Remove(computation);
+  return edge;
+}
+
+#endif

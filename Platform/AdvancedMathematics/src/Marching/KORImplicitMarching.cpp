@@ -1,0 +1,533 @@
+#include "KORImplicitMarching.h"
+
+#include "KORMarchingTools.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrMultipleDomain.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrRepartition.h"
+#include "KORMathImplicitSystem.h"
+#include "KORMathInputError.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
+#include "Systems/KORSmallDense.h"
+#include "Systems/KORSquareSolverTools.h"
+#include "Systems/KORSystemSupport.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace KORMarchingTools;
+
+KORImplicitAugmentedModel::KORImplicitAugmentedModel(const KORMathImplicitSystem& iSystem)
+  : KORSquareSystemModel(iSystem.GetDimension())
+  , _system(iSystem)
+  , _jacobian(iSystem.GetNumberOfEquations(), iSystem.GetDimension())
+  , _normal(static_cast<std::size_t>(iSystem.GetDimension()), 0.0)
+  , _lastX(static_cast<std::size_t>(iSystem.GetDimension()), HUGE_VAL)
+{
+}
+
+void KORImplicitAugmentedModel::SetHyperPlane(const double* iNormal, double iConstant)
+{
+  std::copy(iNormal, iNormal + Dimension(), _normal.begin());
+  _constant = iConstant;
+  _onConstraint = false;
+}
+
+void KORImplicitAugmentedModel::Eval(const double* iX, double* oF, double* oJacobian)
+{
+  const long n = Dimension();
+  const long m = n - 1;
+  _system.Eval(iX, oF, &_jacobian);
+  std::copy(iX, iX + n, _lastX.begin());
+  double* last = oJacobian ? oJacobian + m * n : nullptr;
+  if (oJacobian)
+    std::copy(_jacobian.GetCoefs(), _jacobian.GetCoefs() + m * n, oJacobian);
+  if (_onConstraint)
+  {
+    if (last)
+      _system.EvalConstraint(iX, oF[m], last);
+    else
+      _system.EvalConstraint(iX, oF[m]);
+    return;
+  }
+  oF[m] = _constant + DotND(n, _normal.data(), iX);
+  if (last)
+    std::copy(_normal.begin(), _normal.end(), last);
+}
+
+void KORImplicitAugmentedModel::EvalOnBox(const KORMathInterval*, KORMathInterval* oF, KORMathInterval* oJacobian)
+{
+  const long n = Dimension();
+  std::fill(oF, oF + n, KORMathInterval::WholeLine());
+  if (oJacobian)
+    std::fill(oJacobian, oJacobian + n * n, KORMathInterval::WholeLine());
+}
+
+bool KORImplicitAugmentedModel::LastRowNull(const double* iX, const double* iF, const double* iJacobian) const
+{
+  const long n = Dimension();
+  return KORScaledResidual(1, n, iX, iF + n - 1, iJacobian + (n - 1) * n) <= kResidualTolerance;
+}
+
+bool KORImplicitAugmentedModel::IsRoot(const double* iX, const double* iF, const double* iJacobian)
+{
+  double norm = 0.0;
+  return LastRowNull(iX, iF, iJacobian) && _system.IsRoot(iX, iF, norm, JacobianAt(iX));
+}
+
+bool KORImplicitAugmentedModel::IsNull(const double* iX, const double* iF, const double* iJacobian)
+{
+  double norm = 0.0;
+  return LastRowNull(iX, iF, iJacobian) && _system.IsNull(iX, iF, norm, JacobianAt(iX));
+}
+
+const KORMathMxNFullMatrix* KORImplicitAugmentedModel::JacobianAt(const double* iX) const
+{
+  return std::equal(_lastX.begin(), _lastX.end(), iX) ? &_jacobian : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+KORImplicitMarching::KORImplicitMarching(KORMathImplicitSystem& ioSystem)
+  : _system(ioSystem)
+  , _n(ioSystem.GetDimension())
+  , _model(ioSystem)
+  , _solver(_model)
+  , _jacobian(ioSystem.GetNumberOfEquations(), ioSystem.GetDimension())
+{
+  const std::size_t n = static_cast<std::size_t>(_n);
+  _box.assign(n, KORMathInterval());
+  _correctorBox.assign(n, KORMathInterval());
+  for (std::vector<double>* vector :
+       {&_normal, &_g, &_x, &_y, &_t, &_tNew, &_start, &_startTangent, &_point, &_point2, &_f, &_predicted, &_foot,
+        &_residual})
+    vector->assign(n, 0.0);
+  _minor.assign((n - 1) * (n - 1), 0.0);
+  _square.assign(n * n, 0.0);
+  _hessian.assign((n - 1) * n * n, 0.0);
+  _pivots.assign(n, 0);
+}
+
+KORMarchingOptions KORImplicitMarching::ReadOptions(const KORMathIntervalND& iBox, const KORMathAttrList* iOptions)
+{
+  KORMarchingOptions options;
+  const double width = std::max(iBox.Width(), 0.0);
+  options.deflection = kDefaultDeflection * width;
+  options.minStep = kDefaultMinStep * width;
+  options.maxStep = kDefaultMaxStep * width;
+  if (!iOptions)
+    return options;
+  if (const KORMathAttribute* attribute = iOptions->GetAttribute("KORMathAttrRepartition"))
+  {
+    const auto* repartition = static_cast<const KORMathAttrRepartition*>(attribute);
+    options.deflection = repartition->GetDeflection();
+    options.minStep = repartition->GetMinStep();
+    options.maxStep = std::max(repartition->GetMaxStep(), options.minStep);
+  }
+  options.stopAtSingular = iOptions->IsActive(AttrSingularity);
+  options.notInverse = iOptions->IsActive(AttrNotInverse);
+  options.constraint = iOptions->IsActive(AttrConstraintOption);
+  if (iOptions->IsActive("KORMathAttrMultipleDomain"))
+    options.exitCode = 512;
+  return options;
+}
+
+bool KORImplicitMarching::SolveOnHyperPlane(const KORMathInterval* iBox, const double* iNormal, double iConstant,
+                                            double* ioX, long iIterations)
+{
+  _model.SetHyperPlane(iNormal, iConstant);
+  return _solver.Newton(iBox, ioX, iIterations, nullptr);
+}
+
+bool KORImplicitMarching::SolveOnConstraint(const KORMathInterval* iBox, double* ioX)
+{
+  _model.SetConstraint();
+  return _solver.Newton(iBox, ioX, kSurfaceIterations, nullptr);
+}
+
+double KORImplicitMarching::NullVector(const KORMathMxNFullMatrix& iJacobian, double* oG)
+{
+  const long n = _n;
+  const long m = n - 1;
+  const double* rows = iJacobian.GetCoefs();
+  std::fill(oG, oG + n, 0.0);
+  for (long i = 0; i < m; ++i)
+  {
+    const double norm = std::sqrt(KORSquareNorm(n, rows + i * n));
+    if (!(norm > 0.0) || !std::isfinite(norm))
+      return 0.0;
+    _f[i] = 1.0 / norm;
+  }
+  for (long k = 0; k < n; ++k)
+  {
+    for (long i = 0; i < m; ++i)
+      for (long j = 0, column = 0; j < n; ++j)
+        if (j != k)
+          _minor[i * m + column++] = rows[i * n + j] * _f[i];
+    if (!KORSmallDense::Factor(m, _minor.data(), _pivots.data()))
+      continue;
+    double determinant = k % 2 == 0 ? 1.0 : -1.0;
+    for (long i = 0; i < m; ++i)
+      determinant *= _pivots[i] == i ? _minor[i * m + i] : -_minor[i * m + i];
+    oG[k] = determinant;
+  }
+  return std::sqrt(KORSquareNorm(n, oG));
+}
+
+const KORMathMxNFullMatrix* KORImplicitMarching::JacobianAt(const double* iX)
+{
+  if (const KORMathMxNFullMatrix* cached = _model.JacobianAt(iX))
+    return cached;
+  _system.Eval(iX, _f.data(), &_jacobian);
+  const bool finite = KORSquareSolverTools::AllFinite(_n - 1, _f.data()) &&
+                      KORSquareSolverTools::AllFinite((_n - 1) * _n, _jacobian.GetCoefs());
+  return finite ? &_jacobian : nullptr;
+}
+
+bool KORImplicitMarching::HasVanishingRow(const double* iX, const KORMathMxNFullMatrix& iJacobian)
+{
+  const long n = _n;
+  _system.EvalHessian(iX, _hessian.data());
+  const double scale = 1.0 + std::sqrt(KORSquareNorm(n, iX));
+  for (long i = 0; i < n - 1; ++i)
+  {
+    const double row = std::sqrt(KORSquareNorm(n, iJacobian.GetCoefs() + i * n));
+    const double change = std::sqrt(KORSquareNorm(n * n, _hessian.data() + i * n * n));
+    if (row <= kVanishingRow * change * scale)
+      return true;
+  }
+  return false;
+}
+
+bool KORImplicitMarching::OrientedTangent(const double* iX, const double* iReference, double* oTangent)
+{
+  const KORMathMxNFullMatrix* jacobian = JacobianAt(iX);
+  const double volume = jacobian ? NullVector(*jacobian, _g.data()) : 0.0;
+  if (volume <= kSingularVolume)
+    return false;
+  const double sign = iReference && DotND(_n, _g.data(), iReference) < 0.0 ? -1.0 : 1.0;
+  for (long j = 0; j < _n; ++j)
+    oTangent[j] = sign * _g[j] / volume;
+  return true;
+}
+
+int KORImplicitMarching::Orientation(const double* iX, const double* iTangent)
+{
+  const KORMathMxNFullMatrix* jacobian = JacobianAt(iX);
+  if (!jacobian || NullVector(*jacobian, _g.data()) <= kSingularVolume)
+    return 0;
+  return DotND(_n, _g.data(), iTangent) < 0.0 ? -1 : 1;
+}
+
+bool KORImplicitMarching::Correct(const double* iFrom, const double* iTangent, double iStep, double* oPoint)
+{
+  const long n = _n;
+  for (long j = 0; j < n; ++j)
+    oPoint[j] = iFrom[j] + iStep * iTangent[j];
+  std::copy(oPoint, oPoint + n, _predicted.begin());
+  _model.SetHyperPlane(iTangent, -DotND(n, iTangent, oPoint));
+  // Plain Newton steps: near a regular point the hyperplane across the tangent cuts the curve
+  // transversally; where they do not converge at once the step is shortened instead.
+  for (long iteration = 0;; ++iteration)
+  {
+    _model.Eval(oPoint, _residual.data(), _square.data());
+    if (!KORSquareSolverTools::AllFinite(n, _residual.data()) ||
+        !KORSquareSolverTools::AllFinite(n * n, _square.data()))
+      return false;
+    if (_model.IsRoot(oPoint, _residual.data(), _square.data()))
+      break;
+    if (iteration == kCorrectorIterations || !KORSmallDense::Factor(n, _square.data(), _pivots.data()))
+      return false;
+    KORSmallDense::Solve(n, _square.data(), _pivots.data(), _residual.data());
+    for (long j = 0; j < n; ++j)
+      oPoint[j] -= _residual[j];
+  }
+  return std::sqrt(KORSquareDistanceND(n, oPoint, _predicted.data())) <= kCorrectorRadius * iStep;
+}
+
+KORMathDiagnostic KORImplicitMarching::March(const KORMathIntervalND& iBox, const double* iStart,
+                                             const double* iTangent, KORMathSetOfPointsNDWithVectors& ioTrack,
+                                             const KORMathAttrList* iOptions)
+{
+  const long n = _n;
+  KORMarchingOptions options = ReadOptions(iBox, iOptions);
+  KORMathIntervalND work(iBox);
+  _system.ExpandDomain(work, iOptions);
+  deflection = options.deflection;
+  ioTrack.Reset();
+  std::copy(iStart, iStart + n, _start.begin());
+  std::fill(_t.begin(), _t.end(), 0.0);
+  if (iTangent)
+    std::copy(iTangent, iTangent + n, _t.begin());
+  if (!KORCopyBox(work, _box) || !work.ContainsPoint(iStart, PointTolerance(n, iStart)))
+  {
+    ioTrack.AddPointWithVector(iStart, _t.data());
+    return 128;
+  }
+  SetBoxes(work, 2.0 * options.maxStep + PointTolerance(n, iStart));
+  if (!JacobianAt(iStart))
+    KORRaiseNotFinite("KORMathImplicitSystem::Solve");
+  bool singular = _system.IsSingularPoint(iStart) || !OrientedTangent(iStart, iTangent, _startTangent.data());
+  if (singular)
+  {
+    const double norm = std::sqrt(KORSquareNorm(n, _t.data()));
+    if (!(norm > 0.0))
+    {
+      ioTrack.AddPointWithVector(iStart, _t.data());
+      return 128;
+    }
+    for (long j = 0; j < n; ++j)
+      _startTangent[j] = _t[j] / norm;
+  }
+  ioTrack.AddPointWithVector(iStart, _startTangent.data());
+  _system._step = std::clamp(0.25 * options.maxStep, options.minStep, options.maxStep);
+  return MarchSteps(work, options, ioTrack, singular);
+}
+
+KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWorkBox,
+                                                  const KORMarchingOptions& iOptions,
+                                                  KORMathSetOfPointsNDWithVectors& ioTrack, bool iSingularStart)
+{
+  const long n = _n;
+  double* x = _x.data();
+  double* y = _y.data();
+  double* t = _t.data();
+  double* tNew = _tNew.data();
+  std::copy(_start.begin(), _start.end(), x);
+  std::copy(_startTangent.begin(), _startTangent.end(), t);
+  int sign = iSingularStart ? 0 : Orientation(x, t);
+  double constraintValue = 1.0;
+  if (iOptions.constraint)
+  {
+    _system.EvalConstraint(x, constraintValue);
+    if (constraintValue < 0.0)
+      return 8;
+  }
+  bool reversed = false;
+  const double minStep = iOptions.minStep * (1.0 - 1e-9);
+  // The last step refused: a step hook that does not shrink after a refusal ends the march.
+  double refused = HUGE_VAL;
+  for (;;)
+  {
+    const long count = ioTrack.GetNumberOfPoints();
+    if (count >= kMaxPoints)
+      return 4;
+    const double step = _system.EvalStep(x, t);
+    if (!(step >= minStep) || step >= refused)
+      return count == 1 ? 128 : 4;
+    bool accepted = Correct(x, t, step, y);
+    double turn = 0.0;
+    int ySign = 0;
+    const KORMathMxNFullMatrix* jacobian = accepted ? JacobianAt(y) : nullptr;
+    if (jacobian)
+    {
+      const double volume = NullVector(*jacobian, _g.data());
+      if (volume > kSingularVolume)
+      {
+        const double orientation = DotND(n, _g.data(), t) < 0.0 ? -1.0 : 1.0;
+        for (long j = 0; j < n; ++j)
+          tNew[j] = orientation * _g[j] / volume;
+        ySign = orientation < 0.0 ? -1 : 1;
+      }
+      else
+        std::copy(t, t + n, tNew);
+      turn = std::acos(std::clamp(DotND(n, t, tNew), -1.0, 1.0));
+      accepted = turn <= kMaxTurn && (step <= iOptions.minStep || step * turn / 8.0 <= 2.0 * iOptions.deflection);
+    }
+    else
+      accepted = false;
+    if (!accepted)
+    {
+      if (step <= iOptions.minStep)
+        return count == 1 ? 128 : 4;
+      refused = step;
+      _system._step = std::max(iOptions.minStep, 0.5 * step);
+      continue;
+    }
+    refused = HUGE_VAL;
+
+    if (sign != 0 && ySign != sign && iOptions.stopAtSingular)
+    {
+      if (Bifurcation(x, t, step, sign, _point.data()))
+        ioTrack.AddPointWithVector(_point.data(), t);
+      else
+        ioTrack.AddPointWithVector(y, tNew);
+      return 32;
+    }
+    if (iOptions.constraint)
+    {
+      double value = 1.0;
+      _system.EvalConstraint(y, value);
+      if (value < 0.0)
+      {
+        if (!ConstraintCrossing(x, constraintValue, y, value, _point.data()) && step > iOptions.minStep)
+        {
+          refused = step;
+          _system._step = std::max(iOptions.minStep, 0.5 * step);
+          continue;
+        }
+        if (!_system.EqualPoints(_point.data(), x))
+          ioTrack.AddPointWithVector(_point.data(), OrientedTangent(_point.data(), t, tNew) ? tNew : t);
+        return 8;
+      }
+      constraintValue = value;
+    }
+    if (!iWorkBox.ContainsPoint(y, PointTolerance(n, y)))
+    {
+      double fraction = 1.0;
+      long bound = -1;
+      iWorkBox.Intersection(x, y, fraction, bound);
+      if (count == 1 && !reversed && !iOptions.notInverse && fraction * step <= PointTolerance(n, x))
+      {
+        reversed = true;
+        for (long j = 0; j < n; ++j)
+          t[j] = -t[j];
+        sign = -sign;
+        ioTrack.ReplaceVector(0, t);
+        std::copy(t, t + n, _startTangent.begin());
+        continue;
+      }
+      if (BoxExit(iWorkBox, x, y, step, _point.data()))
+      {
+        if (!_system.EqualPoints(_point.data(), x))
+          ioTrack.AddPointWithVector(_point.data(), OrientedTangent(_point.data(), t, tNew) ? tNew : t);
+        return iOptions.exitCode;
+      }
+      if (step > iOptions.minStep)
+      {
+        refused = step;
+        _system._step = std::max(iOptions.minStep, 0.5 * step);
+        continue;
+      }
+      iWorkBox.GetNearestPoint(y, _point.data());
+      ioTrack.AddPointWithVector(_point.data(), tNew);
+      return iOptions.exitCode;
+    }
+    const long endPoint = EndPointOnSegment(x, y, 2.0 * iOptions.deflection + PointTolerance(n, y));
+    if (endPoint >= 0)
+    {
+      const double* point = _system._endPoints.data() + endPoint * n;
+      ioTrack.AddPointWithVector(point, OrientedTangent(point, t, tNew) ? tNew : t);
+      _system._endPointIndex = endPoint;
+      return 16;
+    }
+    const double* start = _start.data();
+    if (count >= 2 && DotND(n, t, start) > DotND(n, t, x))
+    {
+      KORProjectPointOnSegmentND(n, start, x, y, _foot.data());
+      const double reach = 2.0 * iOptions.deflection + PointTolerance(n, start);
+      if (std::sqrt(KORSquareDistanceND(n, start, _foot.data())) <= reach)
+      {
+        ioTrack.AddPointWithVector(start, _startTangent.data());
+        return 2;
+      }
+    }
+    ioTrack.AddPointWithVector(y, tNew);
+    std::copy(y, y + n, x);
+    std::copy(tNew, tNew + n, t);
+    if (ySign != 0)
+      sign = ySign;
+    const double curvature = turn / step;
+    const double ideal = curvature > 0.0 ? 0.9 * std::sqrt(8.0 * iOptions.deflection / curvature) : iOptions.maxStep;
+    _system._step = std::clamp(std::min(ideal, 2.0 * step), iOptions.minStep, iOptions.maxStep);
+    if (count + 1 >= 3 && std::sqrt(KORSquareDistanceND(n, start, x)) <= 2.0 * _system._step &&
+        DotND(n, t, start) > DotND(n, t, x) && DotND(n, _startTangent.data(), t) > std::cos(kMaxTurn))
+    {
+      ioTrack.AddPointWithVector(start, _startTangent.data());
+      return 2;
+    }
+  }
+}
+
+void KORImplicitMarching::SetBoxes(const KORMathIntervalND& iBox, double iMargin)
+{
+  KORCopyBox(iBox, _box);
+  for (long j = 0; j < _n; ++j)
+    _correctorBox[j] = KORMathInterval(_box[j].GetLow() - iMargin, _box[j].GetHigh() + iMargin);
+}
+
+bool KORImplicitMarching::LocateBifurcation(const KORMathIntervalND& iBox, const double* iFrom,
+                                            const double* iTangent, double iStep, double* oPoint)
+{
+  if (!KORCopyBox(iBox, _box))
+    return false;
+  SetBoxes(iBox, 2.0 * std::fabs(iStep) + PointTolerance(_n, iFrom));
+  const int sign = Orientation(iFrom, iTangent);
+  if (sign == 0 || !Correct(iFrom, iTangent, iStep, _y.data()) || Orientation(_y.data(), iTangent) == sign)
+    return false;
+  return Bifurcation(iFrom, iTangent, iStep, sign, oPoint);
+}
+
+bool KORImplicitMarching::Bifurcation(const double* iFrom, const double* iTangent, double iStep, int iSign,
+                                      double* oPoint)
+{
+  const long n = _n;
+  double low = 0.0;
+  double high = iStep;
+  bool found = false;
+  const double tolerance = PointTolerance(n, iFrom);
+  for (long k = 0; k < kBisections && high - low > tolerance; ++k)
+  {
+    const double middle = 0.5 * (low + high);
+    if (Correct(iFrom, iTangent, middle, _point2.data()) && Orientation(_point2.data(), iTangent) == iSign)
+    {
+      low = middle;
+      continue;
+    }
+    high = middle;
+    if (Correct(iFrom, iTangent, middle, _point2.data()))
+    {
+      std::copy(_point2.begin(), _point2.end(), oPoint);
+      found = true;
+    }
+  }
+  return found;
+}
+
+bool KORImplicitMarching::ConstraintCrossing(const double* iFrom, double iFromValue, const double* iTo,
+                                             double iToValue, double* oPoint)
+{
+  const long n = _n;
+  const double fraction = iFromValue / (iFromValue - iToValue);
+  for (long j = 0; j < n; ++j)
+    oPoint[j] = iFrom[j] + fraction * (iTo[j] - iFrom[j]);
+  if (!SolveOnConstraint(_correctorBox.data(), oPoint))
+    return false;
+  const double chord = std::sqrt(KORSquareDistanceND(n, iFrom, iTo));
+  return std::sqrt(KORSquareDistanceND(n, iFrom, oPoint)) <= 1.5 * chord + PointTolerance(n, iFrom);
+}
+
+bool KORImplicitMarching::BoxExit(const KORMathIntervalND& iBox, const double* iFrom, const double* iTo, double iStep,
+                                  double* oPoint)
+{
+  const long n = _n;
+  double fraction = 1.0;
+  long bound = -1;
+  if (!iBox.Intersection(iFrom, iTo, fraction, bound))
+    return false;
+  for (long j = 0; j < n; ++j)
+    oPoint[j] = iFrom[j] + fraction * (iTo[j] - iFrom[j]);
+  const long axis = bound / 2;
+  std::fill(_normal.begin(), _normal.end(), 0.0);
+  _normal[axis] = 1.0;
+  const double limit = bound % 2 == 0 ? iBox.GetMin(axis) : iBox.GetMax(axis);
+  if (!SolveOnHyperPlane(_box.data(), _normal.data(), -limit, oPoint, kSurfaceIterations))
+    return false;
+  return std::sqrt(KORSquareDistanceND(n, iFrom, oPoint)) <= 1.5 * iStep + PointTolerance(n, iFrom);
+}
+
+long KORImplicitMarching::EndPointOnSegment(const double* iFrom, const double* iTo, double iTolerance)
+{
+  const long n = _n;
+  const long count = static_cast<long>(_system._endPoints.size()) / n;
+  for (long k = 0; k < count; ++k)
+  {
+    const double* point = _system._endPoints.data() + k * n;
+    if (_system.EqualPoints(point, _start.data()))
+      continue;
+    KORProjectPointOnSegmentND(n, point, iFrom, iTo, _foot.data());
+    if (KORSquareDistanceND(n, point, _foot.data()) <= iTolerance * iTolerance)
+      return k;
+  }
+  return -1;
+}

@@ -1,0 +1,117 @@
+#ifndef KORImplicitMarching_h
+#define KORImplicitMarching_h
+
+#include "KORMathDiagnostic.h"
+#include "KORMathInterval.h"
+#include "KORMathIntervalND.h"
+#include "KORMathMxNFullMatrix.h"
+#include "Systems/KORSquareSolver.h"
+#include "Systems/KORSquareSystemModel.h"
+
+#include <vector>
+
+class KORMathAttrList;
+class KORMathImplicitSystem;
+class KORMathSetOfPointsNDWithVectors;
+
+// The square system of Newton's iterations on a curve of an implicit system: its n - 1 equations and
+// one more, a hyperplane N.x + c = 0 or the constraint c(x) = 0.
+class KORImplicitAugmentedModel : public KORSquareSystemModel
+{
+public:
+  explicit KORImplicitAugmentedModel(const KORMathImplicitSystem& iSystem);
+
+  void SetHyperPlane(const double* iNormal, double iConstant);
+  void SetConstraint() { _onConstraint = true; }
+
+  void Eval(const double* iX, double* oF, double* oJacobian) override;
+  bool HasEnclosures() override { return false; }
+  void EvalOnBox(const KORMathInterval* iBox, KORMathInterval* oF, KORMathInterval* oJacobian) override;
+  bool IsRoot(const double* iX, const double* iF, const double* iJacobian) override;
+  bool IsNull(const double* iX, const double* iF, const double* iJacobian) override;
+  int AppendRoot(const double*) override { return 0; }
+
+  // The Jacobian of the system at the last point evaluated, when it is iX.
+  const KORMathMxNFullMatrix* JacobianAt(const double* iX) const;
+
+private:
+  bool LastRowNull(const double* iX, const double* iF, const double* iJacobian) const;
+
+  const KORMathImplicitSystem& _system;
+  KORMathMxNFullMatrix _jacobian;
+  std::vector<double> _normal, _lastX;
+  double _constant = 0.0;
+  bool _onConstraint = false;
+};
+
+// The options of a march, read once.
+struct KORMarchingOptions
+{
+  double deflection = 0.0;
+  double minStep = 0.0;
+  double maxStep = 0.0;
+  bool stopAtSingular = false;
+  bool notInverse = false;
+  bool constraint = false;
+  KORMathDiagnostic exitCode = 1;
+};
+
+// The workspace of an implicit system (allocated once) and its marching.
+class KORImplicitMarching
+{
+public:
+  explicit KORImplicitMarching(KORMathImplicitSystem& ioSystem);
+
+  static KORMarchingOptions ReadOptions(const KORMathIntervalND& iBox, const KORMathAttrList* iOptions);
+
+  KORMathDiagnostic March(const KORMathIntervalND& iBox, const double* iStart, const double* iTangent,
+                          KORMathSetOfPointsNDWithVectors& ioTrack, const KORMathAttrList* iOptions);
+
+  // Newton's iteration on the hyperplane (or the constraint) inside the box; true when it converged.
+  bool SolveOnHyperPlane(const KORMathInterval* iBox, const double* iNormal, double iConstant, double* ioX,
+                         long iIterations);
+  bool SolveOnConstraint(const KORMathInterval* iBox, double* ioX);
+  // oG := the cofactor vector of the Jacobian rows scaled to unit length (det(J; T) = +-G.T): its norm,
+  // the volume spanned by the unit rows, 0 when a row vanishes.
+  double NullVector(const KORMathMxNFullMatrix& iJacobian, double* oG);
+  // The Jacobian at iX through the model's cache or a new evaluation; null when not finite.
+  const KORMathMxNFullMatrix* JacobianAt(const double* iX);
+  // Whether a row of the Jacobian is small against the change of the row near the point.
+  bool HasVanishingRow(const double* iX, const KORMathMxNFullMatrix& iJacobian);
+  // The point of the curve one step iStep from iFrom along iTangent, on the hyperplane across the
+  // tangent: true when Newton's iteration converged within half a step of the predicted point.
+  bool Correct(const double* iFrom, const double* iTangent, double iStep, double* oPoint);
+  // The sign of det(J; T) at the point, 0 when it cannot be told.
+  int Orientation(const double* iX, const double* iTangent);
+
+  // The singular point between iFrom and the curve point one step further (SolveOnBifurcation).
+  bool LocateBifurcation(const KORMathIntervalND& iBox, const double* iFrom, const double* iTangent, double iStep,
+                         double* oPoint);
+
+  std::vector<KORMathInterval>& Box() { return _box; }
+  double deflection = 0.0;
+
+private:
+  KORMathDiagnostic MarchSteps(const KORMathIntervalND& iWorkBox, const KORMarchingOptions& iOptions,
+                               KORMathSetOfPointsNDWithVectors& ioTrack, bool iSingularStart);
+  bool Bifurcation(const double* iFrom, const double* iTangent, double iStep, int iSign, double* oPoint);
+  // The corrector's box: the box widened by iMargin on every side.
+  void SetBoxes(const KORMathIntervalND& iBox, double iMargin);
+  bool ConstraintCrossing(const double* iFrom, double iFromValue, const double* iTo, double iToValue, double* oPoint);
+  bool BoxExit(const KORMathIntervalND& iBox, const double* iFrom, const double* iTo, double iStep, double* oPoint);
+  long EndPointOnSegment(const double* iFrom, const double* iTo, double iTolerance);
+  // The unit tangent at iX oriented along iReference (0 when there is none); false at a singular point.
+  bool OrientedTangent(const double* iX, const double* iReference, double* oTangent);
+
+  KORMathImplicitSystem& _system;
+  long _n;
+  KORImplicitAugmentedModel _model;
+  KORSquareSolver _solver;
+  std::vector<KORMathInterval> _box, _correctorBox;
+  std::vector<double> _normal, _g, _minor, _x, _y, _t, _tNew, _start, _startTangent, _point, _point2, _f, _hessian,
+    _predicted, _foot, _residual, _square;
+  std::vector<long> _pivots;
+  KORMathMxNFullMatrix _jacobian;
+};
+
+#endif

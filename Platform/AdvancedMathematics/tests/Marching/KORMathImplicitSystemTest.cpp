@@ -1,0 +1,479 @@
+#include "KORMathAttrList.h"
+#include "KORMathAttrMultipleDomain.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrRepartition.h"
+#include "KORMathAttrString.h"
+#include "KORMathConstants.h"
+#include "KORMathImplicitSystem.h"
+#include "KORMathInputError.h"
+#include "KORMathIntervalND.h"
+#include "KORMathMxNFullMatrix.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORTestImplicitCurves.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace
+{
+KORMathIntervalND MarchBox(std::vector<double> iMins, std::vector<double> iMaxs)
+{
+  return KORMathIntervalND(static_cast<long>(iMins.size()), iMins.data(), iMaxs.data());
+}
+
+KORMathIntervalND Cube(double iHalf)
+{
+  return MarchBox({-iHalf, -iHalf, -iHalf}, {iHalf, iHalf, iHalf});
+}
+
+double Residual(const KORMathImplicitSystem& iSystem, const double* iX)
+{
+  double f[6] = {};
+  iSystem.Eval(iX, f);
+  double sum = 0.0;
+  for (long i = 0; i < iSystem.GetNumberOfEquations(); ++i)
+    sum += f[i] * f[i];
+  return std::sqrt(sum);
+}
+
+double Distance(long iDimension, const double* iA, const double* iB)
+{
+  double sum = 0.0;
+  for (long j = 0; j < iDimension; ++j)
+    sum += (iA[j] - iB[j]) * (iA[j] - iB[j]);
+  return std::sqrt(sum);
+}
+
+// Every point on the curve, every tangent unit and across the Jacobian rows.
+void ExpectOnCurve(const KORMathImplicitSystem& iSystem, const KORMathSetOfPointsNDWithVectors& iTrack)
+{
+  const long n = iSystem.GetDimension();
+  KORMathMxNFullMatrix jacobian(n - 1, n);
+  for (long k = 0; k < iTrack.GetNumberOfPoints(); ++k)
+  {
+    const double* x = iTrack.GetPoint(k);
+    const double* t = iTrack.GetVector(k);
+    EXPECT_LT(Residual(iSystem, x), 1e-9) << "point " << k;
+    double norm = 0.0;
+    for (long j = 0; j < n; ++j)
+      norm += t[j] * t[j];
+    EXPECT_NEAR(std::sqrt(norm), 1.0, 1e-12) << "tangent " << k;
+    iSystem.EvalJacobian(x, &jacobian);
+    for (long i = 0; i < n - 1; ++i)
+    {
+      double along = 0.0;
+      double row = 0.0;
+      for (long j = 0; j < n; ++j)
+      {
+        along += jacobian.GetCoef(i, j) * t[j];
+        row += jacobian.GetCoef(i, j) * jacobian.GetCoef(i, j);
+      }
+      EXPECT_LT(std::fabs(along), 1e-8 * (std::sqrt(row) + 1.0)) << "tangent " << k;
+    }
+  }
+}
+
+double PolylineLength(const KORMathSetOfPointsND& iTrack)
+{
+  double length = 0.0;
+  for (long k = 1; k < iTrack.GetNumberOfPoints(); ++k)
+    length += Distance(iTrack.GetDimension(), iTrack.GetPoint(k - 1), iTrack.GetPoint(k));
+  return length;
+}
+
+// x^2 - y^2 = 0, z = 0: two lines crossing at the origin.
+class CrossingLines : public KORMathImplicitSystem
+{
+public:
+  CrossingLines()
+    : KORMathImplicitSystem(3)
+  {
+  }
+  using KORMathImplicitSystem::Eval;
+  void Eval(const double* x, double* f) const override
+  {
+    f[0] = x[0] * x[0] - x[1] * x[1];
+    f[1] = x[2];
+  }
+};
+
+// x^2 + y^2 = 0, z = 0: only the origin.
+class IsolatedPoint : public KORMathImplicitSystem
+{
+public:
+  IsolatedPoint()
+    : KORMathImplicitSystem(3)
+  {
+  }
+  using KORMathImplicitSystem::Eval;
+  void Eval(const double* x, double* f) const override
+  {
+    f[0] = x[0] * x[0] + x[1] * x[1];
+    f[1] = x[2];
+  }
+};
+
+// The circle x^2 + y^2 = 1 in the planes z = 0 and z = 1; counts the calls of Run and keeps y + 1/2
+// as constraint.
+class TwoCircles : public KORMathImplicitSystem
+{
+public:
+  TwoCircles()
+    : KORMathImplicitSystem(3)
+  {
+  }
+  using KORMathImplicitSystem::Eval;
+  void Eval(const double* x, double* f) const override
+  {
+    f[0] = x[0] * x[0] + x[1] * x[1] - 1.0;
+    f[1] = x[2] * (x[2] - 1.0);
+  }
+  using KORMathImplicitSystem::EvalConstraint;
+  void EvalConstraint(const double* x, double& c) const override { c = x[1] + 0.5; }
+  KORMathDiagnostic Run(const KORMathIntervalND& iBox, const double* iStart, const double* iTangent,
+                        KORMathSetOfPointsNDWithVectors& oTrack) override
+  {
+    ++runs;
+    return KORMathImplicitSystem::Run(iBox, iStart, iTangent, oTrack);
+  }
+  long runs = 0;
+};
+
+struct CircleCase
+{
+  const char* name;
+  bool analytic;
+  double deflection;
+  double maxStep;
+};
+
+// The circle of the sphere and the plane, closed: every point on both, the chords within the
+// deflection and the largest step, the length 2 pi r to within the chords' deficit.
+TEST(KORMathImplicitSystemTest, MarchesTheSpherePlaneCircleClosed)
+{
+  const CircleCase cases[] = {{"analytic, fine", true, 1e-4, 0.5},
+                              {"numerical, coarse", false, 1e-2, 0.3},
+                              {"analytic, small largest step", true, 1e-2, 0.05}};
+  for (const CircleCase& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORTestSpherePlane system(1.5, 0.9, c.analytic);
+    const double r = system.CircleRadius();
+    const KORMathAttrRepartition repartition(c.deflection, 1e-7, c.maxStep);
+    const KORMathAttrList options(repartition);
+    const double start[] = {r, 0.0, 0.9};
+    const double tangent[] = {0.0, 1.0, 0.0};
+    KORMathSetOfPointsNDWithVectors track(3);
+    ASSERT_EQ(system.Solve(Cube(2.0), start, tangent, track, &options), 2);
+    EXPECT_EQ(system.GetDiagnostic(), 2);
+    ExpectOnCurve(system, track);
+    const long count = track.GetNumberOfPoints();
+    ASSERT_GT(count, 4);
+    EXPECT_EQ(Distance(3, track.GetPoint(0), start), 0.0);
+    EXPECT_EQ(Distance(3, track.GetPoint(count - 1), start), 0.0);
+    EXPECT_GT(track.GetPoint(1)[1], 0.0) << "marched along the given tangent";
+    for (long k = 1; k < count; ++k)
+    {
+      const double chord = Distance(3, track.GetPoint(k - 1), track.GetPoint(k));
+      const double sagitta = r - std::sqrt(r * r - 0.25 * chord * chord);
+      EXPECT_LE(sagitta, 2.0 * c.deflection) << "chord " << k;
+      EXPECT_LE(chord, 2.0 * c.maxStep) << "chord " << k;
+    }
+    const double length = PolylineLength(track);
+    EXPECT_LE(length, 2.0 * KORPI * r);
+    EXPECT_GE(length, 2.0 * KORPI * r * (1.0 - 8.0 * c.deflection / r));
+  }
+}
+
+TEST(KORMathImplicitSystemTest, MarchesTheCylinderCylinderCurveInParametersFromFaceToFace)
+{
+  KORTestCylinders system(1.0, 0.6);
+  const KORMathIntervalND box = MarchBox({-1.5, -1.0, -KORPI, -1.5}, {1.5, 1.0, KORPI, 1.5});
+  KORMathSetOfPointsNDWithVectors starts(4);
+  const double start[] = {std::atan2(0.6, 0.8), 0.0, 0.0, 0.8};
+  starts.AddPointWithVector(start, start);
+  KORMathSetOfPointsNDWithVectors* tracks[1] = {};
+  long count = 0;
+  ASSERT_EQ(system.SolveMultipleSolutions(box, count, 1, starts, tracks, nullptr), 0);
+  ASSERT_EQ(count, 1);
+  std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(tracks[0]);
+  ExpectOnCurve(system, *track);
+  KORMathDiagnostic first = 0, last = 0;
+  system.GetStartEndDiagnosticsOfSol(0, first, last);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(last, 1);
+  const long points = track->GetNumberOfPoints();
+  const double ends[] = {track->GetPoint(0)[2], track->GetPoint(points - 1)[2]};
+  EXPECT_NEAR(std::fabs(ends[0]), KORPI, 1e-9);
+  EXPECT_NEAR(ends[1], -ends[0], 1e-9);
+  for (long k = 0; k < points; ++k)
+  {
+    const double* x = track->GetPoint(k);
+    const double p[] = {std::cos(x[0]), std::sin(x[0]), x[1]};
+    EXPECT_NEAR(p[0] * p[0] + p[1] * p[1], 1.0, 1e-9);
+    EXPECT_NEAR(p[1] * p[1] + p[2] * p[2], 0.36, 1e-9);
+  }
+}
+
+struct StopCase
+{
+  const char* name;
+  std::vector<double> mins, maxs;
+  bool constraint;
+  KORMathDiagnostic code;
+};
+
+// The circle x^2 + y^2 = 1, z = 0 marched from (1, 0, 0) towards +y: stopped by a face x = -1/2 or
+// by the constraint y >= -1/2, on the curve and on the limit.
+TEST(KORMathImplicitSystemTest, StopsOnAFaceOrOnTheConstraintExactly)
+{
+  const StopCase cases[] = {{"face x = -1/2", {-0.5, -2.0, -1.0}, {2.0, 2.0, 1.0}, false, 1},
+                            {"face y = -1/2 reached with the constraint inactive", {-2.0, -0.5, -1.0},
+                             {2.0, 2.0, 1.0}, false, 1},
+                            {"constraint y + 1/2 >= 0", {-2.0, -2.0, -1.0}, {2.0, 2.0, 0.5}, true, 8}};
+  for (const StopCase& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    TwoCircles system;
+    KORMathAttrList options;
+    if (c.constraint)
+      options.AddAttribute(KORMathConstraintOption);
+    const double start[] = {1.0, 0.0, 0.0};
+    const double tangent[] = {0.0, 1.0, 0.0};
+    KORMathSetOfPointsNDWithVectors track(3);
+    ASSERT_EQ(system.Solve(MarchBox(c.mins, c.maxs), start, tangent, track, &options), c.code);
+    ExpectOnCurve(system, track);
+    const double* last = track.GetPoint(track.GetNumberOfPoints() - 1);
+    if (c.mins[0] == -0.5)
+      EXPECT_NEAR(last[0], -0.5, 1e-12);
+    else
+      EXPECT_NEAR(last[1], -0.5, 1e-12);
+    EXPECT_LT(last[0], 0.0) << "went round the upper half first";
+  }
+}
+
+TEST(KORMathImplicitSystemTest, StopsOnTheEndPointItReachesFirstAndGivesItsIndex)
+{
+  KORTestSpherePlane system(1.0, 0.0);
+  KORMathSetOfPointsND ends(3);
+  const double start[] = {1.0, 0.0, 0.0};
+  const double farther[] = {-1.0, 0.0, 0.0};
+  const double nearer[] = {0.0, 1.0, 0.0};
+  ends.AddPoint(start);
+  ends.AddPoint(farther);
+  ends.AddPoint(nearer);
+  system.SetEndPoints(ends);
+  const double tangent[] = {0.0, 1.0, 0.0};
+  KORMathSetOfPointsNDWithVectors track(3);
+  ASSERT_EQ(system.Solve(Cube(2.0), start, tangent, track), 16);
+  EXPECT_EQ(system.GetIndexEndPoint(), 2);
+  EXPECT_EQ(Distance(3, track.GetPoint(track.GetNumberOfPoints() - 1), nearer), 0.0);
+  const double other[] = {0.0, -1.0, 0.0};
+  ASSERT_EQ(system.Solve(Cube(2.0), start, other, track), 16);
+  EXPECT_EQ(system.GetIndexEndPoint(), 1);
+  system.SetEndPoints(KORMathSetOfPointsND(3));
+  EXPECT_EQ(system.Solve(Cube(2.0), start, other, track), 2);
+  EXPECT_EQ(system.GetIndexEndPoint(), -1);
+}
+
+// Along y = x towards the crossing at the origin: with "KORMathSingularity" the march stops there
+// (32) and the point gives both branch tangents; without, it keeps to its branch.
+TEST(KORMathImplicitSystemTest, StopsAtACrossingAndGivesTheTwoBranchTangents)
+{
+  CrossingLines system;
+  const double start[] = {1.0, 1.0, 0.0};
+  const double tangent[] = {-1.0, -1.0, 0.0};
+  const KORMathAttrList options(KORMathSingularity);
+  KORMathSetOfPointsNDWithVectors track(3);
+  ASSERT_EQ(system.Solve(Cube(2.0), start, tangent, track, &options), 32);
+  const double* last = track.GetPoint(track.GetNumberOfPoints() - 1);
+  EXPECT_LT(std::hypot(last[0], last[1]), 1e-7);
+  double unit[3] = {};
+  EXPECT_EQ(system.EvalTangent(last, unit), 3);
+  EXPECT_TRUE(system.IsSingularPoint(last));
+  long count = 0;
+  double branches[6] = {};
+  ASSERT_EQ(system.EvalSingularTangents(last, count, branches), 0);
+  ASSERT_EQ(count, 2);
+  const double diagonal = std::sqrt(0.5);
+  double along[2] = {};
+  for (long b = 0; b < 2; ++b)
+  {
+    const double* t = branches + 3 * b;
+    EXPECT_NEAR(std::fabs(t[0]), diagonal, 1e-6);
+    EXPECT_NEAR(std::fabs(t[1]), diagonal, 1e-6);
+    EXPECT_NEAR(t[2], 0.0, 1e-9);
+    along[b] = t[0] * t[1];
+  }
+  EXPECT_LT(along[0] * along[1], 0.0) << "one tangent per line";
+
+  ASSERT_EQ(system.Solve(Cube(2.0), start, tangent, track), 1);
+  last = track.GetPoint(track.GetNumberOfPoints() - 1);
+  EXPECT_NEAR(last[0], -2.0, 1e-9);
+  EXPECT_NEAR(last[1], -2.0, 1e-9);
+  ExpectOnCurve(system, track);
+
+  std::vector<KORMathSetOfPointsNDWithVectors> solutions;
+  ASSERT_EQ(system.CleverSolve(Cube(2.0), solutions, start, tangent), 0);
+  bool sawOtherLine = false;
+  for (const KORMathSetOfPointsNDWithVectors& solution : solutions)
+  {
+    const double* end = solution.GetPoint(solution.GetNumberOfPoints() - 1);
+    sawOtherLine = sawOtherLine || (std::fabs(end[0] + end[1]) < 1e-9 && std::fabs(end[0]) > 1.0);
+  }
+  EXPECT_TRUE(sawOtherLine) << "CleverSolve follows the second line from the crossing";
+}
+
+TEST(KORMathImplicitSystemTest, AnIsolatedOrOutsideStartGivesNoCurve)
+{
+  IsolatedPoint isolated;
+  const double origin[] = {0.0, 0.0, 0.0};
+  const double tangent[] = {1.0, 0.0, 0.0};
+  KORMathSetOfPointsNDWithVectors track(3);
+  EXPECT_EQ(isolated.Solve(Cube(1.0), origin, tangent, track), 128);
+  ASSERT_EQ(track.GetNumberOfPoints(), 1);
+  EXPECT_EQ(Distance(3, track.GetPoint(0), origin), 0.0);
+  double unit[3] = {};
+  EXPECT_EQ(isolated.EvalTangent(origin, unit), 3);
+
+  KORTestSpherePlane circle(1.0, 0.0);
+  const double outside[] = {1.0, 0.0, 0.0};
+  EXPECT_EQ(circle.Solve(MarchBox({-0.5, -0.5, -0.5}, {0.5, 0.5, 0.5}), outside, tangent, track), 128);
+  EXPECT_EQ(track.GetNumberOfPoints(), 1);
+}
+
+TEST(KORMathImplicitSystemTest, SolveOnHyperPlaneLandsOnThePlaneAndTheCurve)
+{
+  KORTestSpherePlane system(1.5, 0.9);
+  const double r = system.CircleRadius();
+  const double normal[] = {1.0, -1.0, 0.0};
+  double x[] = {1.0, 0.2, 0.7};
+  ASSERT_EQ(system.SolveOnHyperPlane(Cube(2.0), normal, 0.0, x), 0);
+  EXPECT_NEAR(x[0], r * std::sqrt(0.5), 1e-12);
+  EXPECT_NEAR(x[1], x[0], 1e-12);
+  EXPECT_NEAR(x[2], 0.9, 1e-12);
+  const double zero[] = {0.0, 0.0, 0.0};
+  EXPECT_EQ(system.SolveOnHyperPlane(Cube(2.0), zero, 0.0, x), 2);
+  const double far[] = {0.0, 0.0, 1.0};
+  double y[] = {1.0, 0.0, 0.9};
+  EXPECT_EQ(system.SolveOnHyperPlane(Cube(2.0), far, -1.8, y), 1) << "the plane z = 1.8 misses the circle";
+
+  TwoCircles constrained;
+  double c[] = {0.9, -0.3, 0.0};
+  ASSERT_EQ(constrained.SolveOnConstraint(Cube(2.0), c), 0);
+  EXPECT_NEAR(c[1], -0.5, 1e-12);
+  EXPECT_NEAR(c[0], std::sqrt(0.75), 1e-12);
+}
+
+TEST(KORMathImplicitSystemTest, TheTangentIsUnitAcrossTheRowsAndKeepsItsSignAlongTheCurve)
+{
+  KORTestSpherePlane system(1.0, 0.0);
+  double previous[3] = {};
+  for (long k = 0; k < 64; ++k)
+  {
+    const double angle = 2.0 * KORPI * static_cast<double>(k) / 64.0;
+    const double x[] = {std::cos(angle), std::sin(angle), 0.0};
+    double t[3] = {};
+    ASSERT_EQ(system.EvalTangent(x, t), 0);
+    EXPECT_NEAR(std::fabs(t[0] * -x[1] + t[1] * x[0]), 1.0, 1e-12);
+    if (k > 0)
+    {
+      EXPECT_GT(t[0] * previous[0] + t[1] * previous[1], 0.9);
+    }
+    std::copy(t, t + 3, previous);
+  }
+}
+
+TEST(KORMathImplicitSystemTest, MarchesEveryStartOnceCallingRunAndGoesOnInTheExtendedBox)
+{
+  TwoCircles system;
+  KORMathSetOfPointsND starts(3);
+  const double points[][3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {1.0, 0.0, 1.0}};
+  for (const double* point : points)
+    starts.AddPoint(point);
+  KORMathSetOfPointsNDWithVectors* tracks[3] = {};
+  long count = 0;
+  ASSERT_EQ(system.SolveMultipleSolutions(Cube(2.0), count, 3, starts, tracks, nullptr), 0);
+  ASSERT_EQ(count, 2) << "the second start lies on the first track";
+  EXPECT_EQ(system.runs, 2);
+  for (long k = 0; k < count; ++k)
+  {
+    std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(tracks[k]);
+    KORMathDiagnostic first = 0, last = 0;
+    system.GetStartEndDiagnosticsOfSol(k, first, last);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(last, 2);
+    EXPECT_NEAR(track->GetPoint(0)[2], static_cast<double>(k), 1e-12);
+    EXPECT_NEAR(PolylineLength(*track), 2.0 * KORPI, 0.02);
+  }
+  EXPECT_EQ(tracks[2], nullptr);
+
+  // A half-circle box extended to the whole circle: the march stops on the extended box (512).
+  const long sizes[] = {3};
+  const KORMathAttrMultipleDomain domain(1, sizes, 1, MarchBox({-0.5, -2.0, -1.0}, {2.0, 2.0, 0.5}));
+  const KORMathAttrList options(domain);
+  const double start[] = {1.0, 0.0, 0.0};
+  const double tangent[] = {0.0, 1.0, 0.0};
+  KORMathSetOfPointsNDWithVectors track(3);
+  ASSERT_EQ(system.Solve(MarchBox({0.0, -2.0, -1.0}, {2.0, 2.0, 0.5}), start, tangent, track, &options), 512);
+  EXPECT_NEAR(track.GetPoint(track.GetNumberOfPoints() - 1)[0], -0.5, 1e-12);
+}
+
+TEST(KORMathImplicitSystemTest, AStartOnAFaceTurnsInwardsUnlessNotInverse)
+{
+  KORTestSpherePlane system(1.0, 0.0);
+  const KORMathIntervalND box = MarchBox({-2.0, 0.0, -1.0}, {2.0, 2.0, 1.0});
+  const double start[] = {1.0, 0.0, 0.0};
+  const double outwards[] = {0.0, -1.0, 0.0};
+  KORMathSetOfPointsNDWithVectors track(3);
+  ASSERT_EQ(system.Solve(box, start, outwards, track), 1);
+  EXPECT_NEAR(track.GetPoint(track.GetNumberOfPoints() - 1)[0], -1.0, 1e-9);
+  const KORMathAttrString notInverse(AttrNotInverse, 1);
+  const KORMathAttrList options(notInverse);
+  EXPECT_EQ(system.Solve(box, start, outwards, track, &options), 1);
+  EXPECT_EQ(track.GetNumberOfPoints(), 1);
+}
+} // namespace
+
+namespace
+{
+// The circle marched with a fixed step of its own; undefined outside the unit ball.
+class FixedStepCircle : public KORTestSpherePlane
+{
+public:
+  FixedStepCircle()
+    : KORTestSpherePlane(1.0, 0.0)
+  {
+  }
+  double EvalStep(const double*, const double*) override
+  {
+    ++calls;
+    return 0.05;
+  }
+  using KORTestSpherePlane::Eval;
+  void Eval(const double* x, double* f) const override
+  {
+    KORTestSpherePlane::Eval(x, f);
+    if (x[0] * x[0] + x[1] * x[1] + x[2] * x[2] > 4.0)
+      f[0] = std::nan("");
+  }
+  long calls = 0;
+};
+
+TEST(KORMathImplicitSystemTest, MarchesWithTheStepOfTheHookAndRaisesOnValuesThatAreNotFinite)
+{
+  FixedStepCircle system;
+  const double start[] = {1.0, 0.0, 0.0};
+  const double tangent[] = {0.0, 1.0, 0.0};
+  KORMathSetOfPointsNDWithVectors track(3);
+  ASSERT_EQ(system.Solve(Cube(2.0), start, tangent, track), 2);
+  EXPECT_GE(system.calls, track.GetNumberOfPoints() - 2);
+  for (long k = 1; k + 1 < track.GetNumberOfPoints(); ++k)
+    EXPECT_NEAR(Distance(3, track.GetPoint(k - 1), track.GetPoint(k)), 0.05, 1e-3) << k;
+  const double far[] = {3.0, 0.0, 0.0};
+  EXPECT_THROW(system.Solve(Cube(4.0), far, tangent, track), KORMathInputError);
+}
+} // namespace
