@@ -12,4 +12,8 @@ class KORSurLimits;
 // current limits hold the limits. The surface is locked while its equations are read.
 void ComputeSurfaceBox(const KORSurface* iSurface, const KORSurLimits& iLimits, KORMathBox& oBox);
 
+// The widening of one coordinate of a computed box from iLow to iHigh against the rounding errors
+// of its computation: 10 KOREpsg (max(|low|, |high|) + 1).
+double KORBoxMargin(double iLow, double iHigh);
+
 #endif

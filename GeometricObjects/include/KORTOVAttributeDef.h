@@ -1,6 +1,8 @@
 #ifndef KORTOVAttributeDef_h
 #define KORTOVAttributeDef_h
 
+#include <atomic>
+
 class KORTOVAttrId;
 class KORTOVAttribute;
 
@@ -15,8 +17,8 @@ class KORTOVAttributeDef
 public:
   KORTOVAttributeDef() = default;
   KORTOVAttributeDef(const KORTOVAttrId* iId, KORTOVAttrFunc iFunc, KORTOVAttributeDef* iParent);
-  KORTOVAttributeDef(const KORTOVAttributeDef&) = default;
-  KORTOVAttributeDef& operator=(const KORTOVAttributeDef&) = default;
+  KORTOVAttributeDef(const KORTOVAttributeDef& iOther);
+  KORTOVAttributeDef& operator=(const KORTOVAttributeDef& iOther);
 
   // 1 when the class is a stream attribute class (computed on the first call), else 0.
   int IsPersistent();
@@ -35,9 +37,10 @@ public:
   KORTOVAttributeDef* GetParentDef() const { return _parent; }
 
 private:
-  int _activity = -1;
-  int _persistent = -1;
-  int _local = -1;
+  // Threads writing containers side by side set the activity; the other flags are set on first use.
+  std::atomic<int> _activity{-1};
+  std::atomic<int> _persistent{-1};
+  std::atomic<int> _local{-1};
   const KORTOVAttrId* _id = nullptr;
   KORTOVAttrFunc _func = nullptr;
   KORTOVAttributeDef* _parent = nullptr;

@@ -2,6 +2,7 @@
 #define KORTOVRecordValues_h
 
 #include "KORMathDirection.h"
+#include "KORMathDirection2D.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -50,6 +51,8 @@ void RequireLength(double iX, double iY);
 // The direction of such a vector. A vector that was unit when written keeps its bits (normalising it
 // again could change the last one).
 KORMathDirection Direction(const KORMathVector& iVector);
+// The same for a direction of the parameter plane.
+KORMathDirection2D Direction(double iX, double iY);
 // The inverse of a divisor, which must be finite and non-zero itself.
 double Inverse(double iValue);
 } // namespace KORTOVRecordValues

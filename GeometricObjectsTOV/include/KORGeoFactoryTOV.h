@@ -321,10 +321,17 @@ protected:
   template <class Impl, class Itf, class Setter>
   Itf* CreateSurface(bool iSignalModified, Setter&& iSet)
   {
-    Itf* surface = CreateObject<Impl, Itf>(static_cast<Setter&&>(iSet), iSignalModified);
-    if (!surface)
-      RaiseNotCreated(Impl::ClassName());
-    return surface;
+    return CreatedOrRaise(CreateObject<Impl, Itf>(static_cast<Setter&&>(iSet), iSignalModified), Impl::ClassName());
+  }
+
+  // iObject, or internal error 0x20002 naming iClassName when the creation gave no object (no working
+  // container, or no block left in the class pool).
+  template <class Itf>
+  static Itf* CreatedOrRaise(Itf* iObject, const char* iClassName)
+  {
+    if (!iObject)
+      RaiseNotCreated(iClassName);
+    return iObject;
   }
 
 private:

@@ -178,7 +178,7 @@ void KORTOVStreamTestNode::ConvertToV2R3(KORTOVObject& ioNode)
 
 constinit const KORTOVAttrId KORTOVStreamTestAttribute::_UAID("KORTOVStreamTestAttribute", "KORTOVTestAttrDomain",
                                                               &KORTOVStreamAttribute::_UAID, 1);
-int KORTOVStreamTestAttribute::_Alive = 0;
+std::atomic<int> KORTOVStreamTestAttribute::_Alive{0};
 
 KORTOVStreamTestAttribute::KORTOVStreamTestAttribute() { ++_Alive; }
 

@@ -12,6 +12,7 @@
 #include "KORTOVObject.h"
 #include "KORTOVStreamAttribute.h"
 
+#include <atomic>
 #include <vector>
 
 inline constexpr KORTOVClassConstants KORTOVStreamTestPointConstants{"KORTOVStreamTestPoint", 900, 0x04100003u, 20};
@@ -100,7 +101,8 @@ public:
   void UnStream(KORTOVStream& ioStream) override;
 
   static const KORTOVAttrId _UAID;
-  static int _Alive;
+  // Counted from every thread that makes containers.
+  static std::atomic<int> _Alive;
   long _value = 0;
 };
 

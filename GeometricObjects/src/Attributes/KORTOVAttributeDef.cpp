@@ -13,6 +13,23 @@ KORTOVAttributeDef::KORTOVAttributeDef(const KORTOVAttrId* iId, KORTOVAttrFunc i
     _persistent = 1;
 }
 
+KORTOVAttributeDef::KORTOVAttributeDef(const KORTOVAttributeDef& iOther)
+  : _activity(iOther._activity.load()), _persistent(iOther._persistent.load()), _local(iOther._local.load()),
+    _id(iOther._id), _func(iOther._func), _parent(iOther._parent)
+{
+}
+
+KORTOVAttributeDef& KORTOVAttributeDef::operator=(const KORTOVAttributeDef& iOther)
+{
+  _activity = iOther._activity.load();
+  _persistent = iOther._persistent.load();
+  _local = iOther._local.load();
+  _id = iOther._id;
+  _func = iOther._func;
+  _parent = iOther._parent;
+  return *this;
+}
+
 int KORTOVAttributeDef::IsPersistent()
 {
   if (_persistent == -1)

@@ -85,6 +85,22 @@ struct WritingState
 
 WritingState& Writing() { return ThreadState<WritingState>(); }
 
+// The number this thread's write gives a definition (from 1), 0 when it writes none. The definition's own
+// activity is only a hint: another thread writing a container may have set it.
+unsigned long NumberOf(const WritingState& iState, const KORTOVAttributeDef* iDefinition)
+{
+  const std::vector<WrittenDefinition>& definitions = iState.definitions;
+  const int hint = const_cast<KORTOVAttributeDef*>(iDefinition)->IsActive();
+  if (hint > 0 && static_cast<std::size_t>(hint) <= definitions.size() && definitions[hint - 1].definition == iDefinition)
+    return static_cast<unsigned long>(hint);
+  for (std::size_t i = 0; i < definitions.size(); ++i)
+  {
+    if (definitions[i].definition == iDefinition)
+      return static_cast<unsigned long>(i + 1);
+  }
+  return 0;
+}
+
 int* ParkedCount(int iEntry)
 {
   std::vector<Entry>& table = Writing().table;
@@ -442,11 +458,9 @@ void PrepareStreamableAttributes()
     KORTOVAttributeDef* definition = IsFirst(table, i) ? WrittenDefinitionOf(table[i].attribute) : nullptr;
     if (!definition)
       continue;
-    const int active = definition->IsActive();
-    if (active > 0 && static_cast<std::size_t>(active) <= state.definitions.size() &&
-        state.definitions[active - 1].definition == definition)
+    if (const unsigned long number = NumberOf(state, definition))
     {
-      ++state.definitions[active - 1].count;
+      ++state.definitions[number - 1].count;
       continue;
     }
     state.definitions.push_back(WrittenDefinition{definition, 1});
@@ -524,7 +538,7 @@ void StreamAttribute(KORTOVStream& ioStream, KORTOVAttribute* iAttribute)
     return;
   ioStream.ResetToRawBehaviour();
   KORTOVAttributeDef* definition = WrittenDefinitionOf(attribute);
-  ioStream.WriteULong(definition ? static_cast<unsigned long>(definition->IsActive()) : 0);
+  ioStream.WriteULong(definition ? NumberOf(Writing(), definition) : 0);
   ioStream.WriteULong(0);
   const unsigned long linksStart = ioStream.GetCurrentPosition();
 

@@ -40,8 +40,7 @@ KORMathInterval WidenedImage(const KORMathFunctionXY& iFunction, const LocalRect
 {
   const KORMathInterval image = iFunction.ComputeOptimalImage(KORMathInterval(iRectangle.lowU, iRectangle.highU),
                                                               KORMathInterval(iRectangle.lowV, iRectangle.highV));
-  const double margin =
-      10.0 * KOREpsg * (std::max(std::fabs(image.GetLow()), std::fabs(image.GetHigh())) + 1.0);
+  const double margin = KORBoxMargin(image.GetLow(), image.GetHigh());
   return KORMathInterval(image.GetLow() - margin, image.GetHigh() + margin);
 }
 
@@ -71,6 +70,11 @@ KORMathBox BorderPatchBox(const KORSurface& iSurface, long iPatchU, long iPatchV
                     sides[2].GetHigh());
 }
 } // namespace
+
+double KORBoxMargin(double iLow, double iHigh)
+{
+  return 10.0 * KOREpsg * (std::max(std::fabs(iLow), std::fabs(iHigh)) + 1.0);
+}
 
 void ComputeSurfaceBox(const KORSurface* iSurface, const KORSurLimits& iLimits, KORMathBox& oBox)
 {

@@ -10,7 +10,6 @@
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
 
-#include <cstdlib>
 
 namespace
 {
@@ -22,12 +21,7 @@ constexpr unsigned int kSimCurveType = 0x3430004;
 constexpr const char* kEdgeCurveIteratorSource = "GeometricObjects\\GeometricImpl.m\\src\\KOREdgeCurveIterator";
 
 // Trace level from KORTOVDebugYP00IMPL, read once when the library is loaded.
-int ReadIteratorTraceLevel()
-{
-  const char* value = KORGetEnv("KORTOVDebugYP00IMPL");
-  return value ? std::atoi(value) : 0;
-}
-const int kTraceLevel = ReadIteratorTraceLevel();
+const int kTraceLevel = KORGetEnvInteger("KORTOVDebugYP00IMPL");
 
 // The curve as an edge curve, or null when it is not one.
 const KOREdgeCurve* AsEdgeCurve(const KORCurve* iCurve)

@@ -1,34 +1,12 @@
 #include "KORMathNurbsMultiForm.h"
 
+#include "FreeFormNurbs/KORFrFFormTools.h"
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
 #include "KORNurbsKnotSequence.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
-
-namespace
-{
-// Knots within this distance of a value are that value.
-double RelativeKnotTolerance(double iValue) { return std::max(KOREpsg, KOREpsg * std::fabs(iValue)); }
-
-// Index of the last knot within the relative tolerance of a value, -1 when there is none.
-long FindKnot(const std::vector<double>& iKnots, double iValue)
-{
-  const double tolerance = RelativeKnotTolerance(iValue);
-  for (long i = static_cast<long>(iKnots.size()) - 1; i >= 0; --i)
-    if (std::fabs(iKnots[static_cast<size_t>(i)] - iValue) <= tolerance)
-      return i;
-  return -1;
-}
-
-// Flattened index of the first occurrence of a knot, on a clamped sequence.
-long FirstOccurrence(const std::vector<long>& iMultiplicities, long iKnot)
-{
-  return std::accumulate(iMultiplicities.begin(), iMultiplicities.begin() + iKnot, 0L);
-}
-} // namespace
 
 std::unique_ptr<KORKnotVector> KORMathNurbsMultiForm::InsertedKnotVector(const double* iKnots,
                                                                          const long* iMultiplicities,
@@ -49,7 +27,7 @@ std::unique_ptr<KORKnotVector> KORMathNurbsMultiForm::InsertedKnotVector(const d
     // A periodic form repeats every period: a value is placed in the first.
     if (periodic && (value < first || value > knots.back()))
       value -= std::floor((value - first) / period) * period;
-    const long existing = FindKnot(knots, value);
+    const long existing = KORFrFFormTools::FindKnot(knots, value);
     if (existing >= 0)
     {
       if (target <= multiplicities[static_cast<size_t>(existing)])
@@ -100,8 +78,8 @@ KORMathNurbsMultiForm* KORMathNurbsMultiForm::Piece(const KORNurbsKnotSequence& 
 {
   const long degree = iSequence.Degree();
   const std::vector<long>& multiplicities = iSequence.Multiplicities();
-  const long firstPole = FirstOccurrence(multiplicities, iStartKnot + 1) - 1 - degree;
-  const long lastPole = FirstOccurrence(multiplicities, iEndKnot) - 1;
+  const long firstPole = KORFrFFormTools::FirstOccurrence(multiplicities, iStartKnot + 1) - 1 - degree;
+  const long lastPole = KORFrFFormTools::FirstOccurrence(multiplicities, iEndKnot) - 1;
   std::vector<double> knots(iSequence.Knots().begin() + iStartKnot, iSequence.Knots().begin() + iEndKnot + 1);
   std::vector<long> pieceMultiplicities(multiplicities.begin() + iStartKnot, multiplicities.begin() + iEndKnot + 1);
   pieceMultiplicities.front() = pieceMultiplicities.back() = degree + 1;
@@ -130,8 +108,8 @@ void KORMathNurbsMultiForm::ActiveSplit(const double* iDomain)
   _knotVector->GetKnots(knots);
   const double firstKnot = knots[0];
   const double lastKnot = knots[_knotVector->GetNumberOfKnots() - 1];
-  const double startTolerance = RelativeKnotTolerance(start);
-  const double endTolerance = RelativeKnotTolerance(end);
+  const double startTolerance = KORFrFFormTools::RelativeKnotTolerance(start);
+  const double endTolerance = KORFrFFormTools::RelativeKnotTolerance(end);
   if (std::fabs(start - firstKnot) <= startTolerance && std::fabs(end - lastKnot) <= endTolerance)
     return;
   if (start < firstKnot - startTolerance || end > lastKnot + endTolerance)
@@ -150,8 +128,8 @@ void KORMathNurbsMultiForm::ActiveSplit(const double* iDomain)
   work.MultipleKnotInsertion(domain, targets, 2);
 
   const KORNurbsKnotSequence sequence(*work._knotVector);
-  const long startKnot = FindKnot(sequence.Knots(), domain[0]);
-  const long endKnot = FindKnot(sequence.Knots(), domain[1]);
+  const long startKnot = KORFrFFormTools::FindKnot(sequence.Knots(), domain[0]);
+  const long endKnot = KORFrFFormTools::FindKnot(sequence.Knots(), domain[1]);
   std::unique_ptr<KORMathNurbsMultiForm> piece(work.Piece(sequence, startKnot, endKnot));
   _knotVector = std::move(piece->_knotVector);
   _poles = std::move(piece->_poles);
@@ -194,7 +172,7 @@ KORMathNurbsMultiForm** KORMathNurbsMultiForm::Explode(const double* iParameters
   {
     const double knot = newKnots[static_cast<size_t>(k)];
     const bool isSplit = std::any_of(splits.begin(), splits.end(), [knot](double iSplit) {
-      return std::fabs(iSplit - knot) <= RelativeKnotTolerance(iSplit);
+      return std::fabs(iSplit - knot) <= KORFrFFormTools::RelativeKnotTolerance(iSplit);
     });
     if (!isSplit && k + 1 < nbKnots)
       continue;
@@ -250,7 +228,7 @@ void KORMathNurbsMultiForm::NaturalKnotRemoval(const double& iKnot, const long& 
     Refuse(__FILE__, __LINE__);
   std::vector<double> knots = sequence.Knots();
   std::vector<long> multiplicities = sequence.Multiplicities();
-  const long knot = FindKnot(knots, iKnot);
+  const long knot = KORFrFFormTools::FindKnot(knots, iKnot);
   // End knots hold the clamping: removing one of their occurrences would read before the first pole.
   if (knot <= 0 || knot + 1 >= static_cast<long>(knots.size()))
     return;
@@ -267,7 +245,7 @@ void KORMathNurbsMultiForm::NaturalKnotRemoval(const double& iKnot, const long& 
     flat.push_back(sequence.At(k));
   for (long removal = 0; removal < iCount; ++removal)
   {
-    const long lastOccurrence = FirstOccurrence(multiplicities, knot + 1) - 1;
+    const long lastOccurrence = KORFrFFormTools::FirstOccurrence(multiplicities, knot + 1) - 1;
     const long last = lastOccurrence - 1;
     const long first = last - multiplicity + 1;
     const long start = last - degree;

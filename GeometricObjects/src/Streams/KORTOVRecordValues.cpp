@@ -17,6 +17,12 @@ int64_t BytesLeft(const KORTOVStream& iStream)
   const unsigned long inRecord = iStream.GetNumberOfBytesToRead();
   return int64_t(inRecord > 0 && inRecord < inStream ? inRecord : inStream);
 }
+
+// A square norm that normalising would leave as it is, but for rounding.
+bool IsUnitButForRounding(double iSquareNorm)
+{
+  return std::fabs(iSquareNorm - 1.0) <= 4.0 * std::numeric_limits<double>::epsilon();
+}
 } // namespace
 
 bool KORTOVRecordValues::HasFiniteSquare(double iValue) { return std::isfinite(iValue * iValue); }
@@ -103,8 +109,18 @@ KORMathDirection KORTOVRecordValues::Direction(const KORMathVector& iVector)
 {
   RequireLength(iVector);
   KORMathDirection direction(iVector);
-  if (std::fabs(iVector.SquareNorm() - 1.0) <= 4.0 * std::numeric_limits<double>::epsilon())
+  if (IsUnitButForRounding(iVector.SquareNorm()))
     static_cast<KORMathVector&>(direction) = iVector;
+  return direction;
+}
+
+KORMathDirection2D KORTOVRecordValues::Direction(double iX, double iY)
+{
+  RequireLength(iX, iY);
+  const KORMathVector2D vector(iX, iY);
+  KORMathDirection2D direction(vector);
+  if (IsUnitButForRounding(vector.SquareNorm()))
+    static_cast<KORMathVector2D&>(direction) = vector;
   return direction;
 }
 

@@ -1,4 +1,4 @@
-#include "KORGeometricObjectsInternalError.h"
+#include "KORInternalRefusal.h"
 #include "KORMapGeoToAssoc.h"
 #include "KORMath3x3Matrix.h"
 #include "KORMathLine.h"
@@ -13,25 +13,6 @@
 #include <numbers>
 #include <string>
 #include <vector>
-
-namespace
-{
-// The text of the internal error 0x20008 that iCall raises, or "" when it raises nothing.
-template <class Call>
-std::string Refusal(Call iCall)
-{
-  try
-  {
-    iCall();
-  }
-  catch (const KORGeometricObjectsInternalError& error)
-  {
-    EXPECT_EQ(error.GetId(), 0x20008u);
-    return error.GetStringParameter(1) ? error.GetStringParameter(1) : "";
-  }
-  return "";
-}
-} // namespace
 
 // The manager's ratio is the absolute value of the similitude ratio; the orientation change is its
 // sign, or the sign of the determinant for another transformation.
@@ -105,9 +86,9 @@ TEST(KORTransfoManager, RefusalsWithoutGeometry)
 {
   KORTransfoManager replace(KORMathTransformation(KORMathVector(1., 0., 0.)), nullptr,
                             KORTransfoManager::KORTransfoReplaceAll);
-  EXPECT_EQ(Refusal([&] { replace.Run(); }), "KORTransfoManager::Run");
-  EXPECT_EQ(Refusal([&] { replace.Add(nullptr, nullptr); }), "KORTransfoManager::Add");
-  EXPECT_EQ(Refusal([&] { replace.SetTransformation(KORMathTransformation()); }),
+  EXPECT_EQ(KORInternalRefusal([&] { replace.Run(); }), "KORTransfoManager::Run");
+  EXPECT_EQ(KORInternalRefusal([&] { replace.Add(nullptr, nullptr); }), "KORTransfoManager::Add");
+  EXPECT_EQ(KORInternalRefusal([&] { replace.SetTransformation(KORMathTransformation()); }),
             "KORTransfoManager::SetTransformation");
 
   KORTransfoManager share(KORMathTransformation(), nullptr, KORTransfoManager::KORTransfoShareInvariant);

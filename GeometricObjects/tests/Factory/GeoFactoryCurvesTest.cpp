@@ -1,4 +1,5 @@
 #include "GeoFactoryTestFactory.h"
+#include "KORExpectNear.h"
 #include "KORGeometricObjectsInputError.h"
 #include "KORGeometricObjectsInternalError.h"
 #include "KORMathCircleArc2D.h"
@@ -15,13 +16,6 @@
 
 namespace
 {
-void ExpectPoint(const KORMathPoint& iActual, const KORMathPoint& iExpected, double iTolerance = 1e-12)
-{
-  EXPECT_LT(iActual.DistanceTo(iExpected), iTolerance)
-    << "(" << iActual.GetX() << ", " << iActual.GetY() << ", " << iActual.GetZ() << ") instead of (" << iExpected.GetX()
-    << ", " << iExpected.GetY() << ", " << iExpected.GetZ() << ")";
-}
-
 class GeoFactoryCurvesTest : public ::testing::Test, public GeoFactoryTestFixture
 {
 protected:
@@ -71,7 +65,7 @@ TEST_F(GeoFactoryCurvesTest, LineThroughTwoPointsGetsTheirParametersAsLimits)
     KORCrvLimits limits;
     ASSERT_EQ(factory.CreateLine(c.start, c.end, limits), factory.lineInterface);
     const auto& [origin, direction] = LineArguments();
-    ExpectPoint(origin, c.start);
+    KORExpectNearPoint(origin, c.start, 1e-12);
     EXPECT_NEAR((direction - c.direction).Norm(), 0., 1e-12);
     EXPECT_NEAR(limits.GetLowParam(), 0., 1e-12);
     EXPECT_NEAR(limits.GetHighParam(), c.length, 1e-12);
@@ -128,7 +122,7 @@ TEST_F(GeoFactoryCurvesTest, LineCopyIsTrimmedAtTheSourceEnds)
 
   GeoFactoryTestCurve* copy = PrepareLine();
   ASSERT_EQ(factory.CreateLine(source), factory.lineInterface);
-  ExpectPoint(std::get<0>(LineArguments()), KORMathPoint(1., 1., 1.));
+  KORExpectNearPoint(std::get<0>(LineArguments()), KORMathPoint(1., 1., 1.), 1e-12);
   EXPECT_NEAR(copy->limits.GetLowParam(), 2., 1e-12);
   EXPECT_NEAR(copy->limits.GetHighParam(), 5., 1e-12);
   EXPECT_TRUE(factory.removed.empty());
@@ -157,7 +151,7 @@ TEST_F(GeoFactoryCurvesTest, LineFromAFarOriginStartsAtTheFoot)
   for (const auto& c : cases)
   {
     factory.CreateLine(c.origin, c.direction);
-    ExpectPoint(std::get<0>(LineArguments()), c.expected, 1e-9);
+    KORExpectNearPoint(std::get<0>(LineArguments()), c.expected, 1e-9);
   }
 }
 
@@ -184,13 +178,13 @@ TEST_F(GeoFactoryCurvesTest, CircleThroughThreePoints)
     const auto& [radius, plane, start, end] =
       factory.Arguments<double, KORMathPlane, double, double>("CreateCircleBasic");
     EXPECT_NEAR(radius, c.radius, 1e-12);
-    ExpectPoint(plane.GetOrigin(), c.center);
+    KORExpectNearPoint(plane.GetOrigin(), c.center, 1e-12);
     const auto at = [&](double iAngle) {
       return plane.EvalPoint(radius * std::cos(iAngle), radius * std::sin(iAngle));
     };
     const bool forward = at(start).DistanceTo(c.points[0]) < 1e-9;
-    ExpectPoint(at(forward ? start : end), c.points[0], 1e-9);
-    ExpectPoint(at(forward ? end : start), c.points[2], 1e-9);
+    KORExpectNearPoint(at(forward ? start : end), c.points[0], 1e-9);
+    KORExpectNearPoint(at(forward ? end : start), c.points[2], 1e-9);
     double u = 0., v = 0.;
     Projection(c.points[1], plane, u, v);
     double middle = std::atan2(v, u);

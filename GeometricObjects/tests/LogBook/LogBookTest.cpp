@@ -17,6 +17,7 @@
 #include "KORMathTransformation.h"
 #include "KORMathVector.h"
 #include "KORRawCollint.h"
+#include "KORTOVAttribute.h"
 #include "KORTOVJournalList.h"
 #include "KORTOVJournalObj.h"
 #include "KORTOVJournalOperator.h"
@@ -32,7 +33,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <latch>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -116,6 +120,35 @@ TEST_F(LogBookTest, EnvironmentStartsARecordingNamedAfterTheFile)
   EXPECT_EQ(KORTOVLogBook::GetStatus(), 1);
   EXPECT_EQ(KORTOVLogBook::JournalKey, 0);
   EXPECT_EQ(JournalReadFile(file), Header("myreplay") + "    delete Report;\n  }\n");
+}
+
+// Threads that ask first at once wait for one of them to start the recording: one header, one status.
+TEST_F(LogBookTest, FirstCallsFromSeveralThreadsStartOneRecording)
+{
+  setenv("TOVLOGBOOK", (directory.Path() + "/together.log").c_str(), 1);
+  // A start takes attribute keys: the recording's key is as far from the last key as one start makes it.
+  int keyBefore = KORGiveUniqueAttributeKey();
+  KORTOVLogBook::GetStatus();
+  const int oneStart = KORTOVLogBook::JournalKey - keyBefore;
+  KORTOVLogBook::Reset();
+  keyBefore = KORGiveUniqueAttributeKey();
+  constexpr int Threads = 8;
+  std::latch start(Threads);
+  std::array<int, Threads> statuses{};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < Threads; ++i)
+  {
+    threads.emplace_back([&, i] {
+      start.arrive_and_wait();
+      statuses[i] = KORTOVLogBook::GetStatus();
+    });
+  }
+  for (std::thread& thread : threads)
+    thread.join();
+  for (int status : statuses)
+    EXPECT_EQ(status, 0);
+  EXPECT_EQ(KORTOVLogBook::JournalKey - keyBefore, oneStart);
+  EXPECT_EQ(JournalReadFile(directory.Path() + "/together.log"), Header("together"));
 }
 
 TEST_F(LogBookTest, ItemsNestAndCloseWithTheirReport)

@@ -11,6 +11,7 @@
 #include "KORMathTransformation1D.h"
 #include "KORProjectCrvSurMapX.h"
 #include "KORProjectInDirectionCrvSurMapX.h"
+#include "KORRaisedId.h"
 #include "KORSetOfPointsMapX.h"
 #include "KORTOVOutput.h"
 #include "KORTrivialMapX.h"
@@ -86,7 +87,7 @@ TEST_F(MapXTest, SetOfPointsInterpolatesBetweenItsCouples)
   KORSetOfPointsMapX taking(r, -5.0, 5.0, c, -50.0, 50.0, 0.0, 0, nullptr, nullptr, 1);
   taking.Set(2, new double[2]{0.0, 1.0}, new double[2]{10.0, 20.0}, 0);
   EXPECT_EQ(CouplesOf(taking), CouplesOf(two));
-  EXPECT_EQ(MapXRaisedId<KORGeometricObjectsInputError>([&] { taking.Set(KORMathSetOfPointsND(1), 1); }), 0x2000cu);
+  EXPECT_EQ(KORRaisedId<KORGeometricObjectsInputError>([&] { taking.Set(KORMathSetOfPointsND(1), 1); }), 0x2000cu);
 }
 
 // Refinement of an interpolated parameter, against closed forms on the unit circle: the reference
@@ -254,7 +255,7 @@ TEST_F(MapXTest, MathFunctionMappingEvaluatesItsFunctions)
   map.GetMappingLimits(renewed, low, high);
   EXPECT_EQ(low, 5.0);
   EXPECT_EQ(high, 9.0);
-  EXPECT_EQ(MapXRaisedId<KORGeometricObjectsInputError>([&] { map.SetCurve(c, r, &change); }), 0x20019u);
+  EXPECT_EQ(KORRaisedId<KORGeometricObjectsInputError>([&] { map.SetCurve(c, r, &change); }), 0x20019u);
 }
 
 TEST_F(MapXTest, MathFunctionCompositionChainsTheFunctions)

@@ -7,6 +7,7 @@
 #include "KORMathLinearX.h"
 #include "KORMathPolynomX.h"
 #include "KORMathPolynomXY.h"
+#include "KORRaisedId.h"
 #include "KORSetOfPointsMapX.h"
 #include "KORTOVStream.h"
 #include "KORTrivialMapX.h"
@@ -58,7 +59,7 @@ std::unique_ptr<KORMapX> Placeholder(KORMapX::Type iType, const KORCurve* iRef, 
 unsigned int ReadInto(KORMapX& ioMap, const Bytes& iBytes, unsigned long* oLeft = nullptr)
 {
   KORTOVStream stream(iBytes.data(), static_cast<unsigned long>(iBytes.size()), 0);
-  const unsigned int id = MapXRaisedId<KORGeometricObjectsInternalError>([&] { ioMap.UnStream(stream); });
+  const unsigned int id = KORRaisedId<KORGeometricObjectsInternalError>([&] { ioMap.UnStream(stream); });
   if (oLeft)
     *oLeft = stream.GetRemainingLength();
   return id;

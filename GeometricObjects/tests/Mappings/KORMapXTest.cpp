@@ -7,6 +7,7 @@
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
 #include "KORMathTransformation1D.h"
+#include "KORRaisedId.h"
 #include "KORTOVOutput.h"
 #include "KORTrivialMapX.h"
 
@@ -75,9 +76,9 @@ TEST_F(MapXTest, BaseMappingAnswersOnItsReferenceCurveAlone)
   EXPECT_DOUBLE_EQ(identity->Eval(3.7), 3.7);
 
   KORCrvParam p;
-  EXPECT_EQ(MapXRaisedId<KORGeometricObjectsInputError>([&] { map.GetLimits(other, p, p); }), 0x20019u);
-  EXPECT_EQ(MapXRaisedId<KORGeometricObjectsInputError>([&] { map.OtherCurve(other); }), 0x20019u);
-  EXPECT_EQ(MapXRaisedId<KORGeometricObjectsInputError>([&] { map.SetCurve(other, ref, nullptr); }), 0x20019u);
+  EXPECT_EQ(KORRaisedId<KORGeometricObjectsInputError>([&] { map.GetLimits(other, p, p); }), 0x20019u);
+  EXPECT_EQ(KORRaisedId<KORGeometricObjectsInputError>([&] { map.OtherCurve(other); }), 0x20019u);
+  EXPECT_EQ(KORRaisedId<KORGeometricObjectsInputError>([&] { map.SetCurve(other, ref, nullptr); }), 0x20019u);
 }
 
 // Trivial mapping: ordered common limits, clamping, the other curve's reference, and the 0x20019 error
@@ -113,7 +114,7 @@ TEST_F(MapXTest, TrivialMappingClampsOntoTheOtherCurve)
     [&] { map.SetCurve(foreign, ref, nullptr); },
   };
   for (const auto& call : calls)
-    EXPECT_EQ(MapXRaisedId<KORGeometricObjectsInputError>(call), 0x20019u);
+    EXPECT_EQ(KORRaisedId<KORGeometricObjectsInputError>(call), 0x20019u);
   ExpectRange(map, ref, 0.2, 0.8);
 }
 
@@ -153,7 +154,7 @@ TEST_F(MapXTest, LinearMappingFollowsItsClosedForm)
   EXPECT_NEAR(Equivalent(crossed, curve, 6.0), 0.0, 1e-15);
 
   KORLinearMapX map(&byScale);
-  EXPECT_EQ(MapXRaisedId<KORGeometricObjectsInputError>([&] { map.Set(0.0, 3.0, 1.0, 3.0); }), 0x20019u);
+  EXPECT_EQ(KORRaisedId<KORGeometricObjectsInputError>([&] { map.Set(0.0, 3.0, 1.0, 3.0); }), 0x20019u);
   EXPECT_DOUBLE_EQ(map.GetScale(0), 0.25);
 }
 
@@ -286,7 +287,7 @@ TEST_F(MapXTest, ComposingMappingsOfTheSameCurvesGivesAnIdentity)
   ExpectRange(*both, c, 2.0, 4.0);
 
   const KORTrivialMapX unrelated(other, 0.0, 1.0, other, 0.0);
-  EXPECT_EQ(MapXRaisedId<KORGeometricObjectsInputError>([&] { delete rc.CreateComposition(&unrelated); }), 0x20019u);
+  EXPECT_EQ(KORRaisedId<KORGeometricObjectsInputError>([&] { delete rc.CreateComposition(&unrelated); }), 0x20019u);
 }
 
 TEST_F(MapXTest, SimplifyGivesTheSimplestKindAsANewObject)
@@ -359,7 +360,7 @@ TEST_F(MapXTest, SetCurveWithAParameterChangeReExpressesTheMapping)
   EXPECT_EQ(identity->GetType(), KORMapX::KORMapXIdentity);
   EXPECT_NEAR(Equivalent(*identity, renewed, 4.5), 4.5, 1e-14);
 
-  EXPECT_EQ(MapXRaisedId<KORGeometricObjectsInputError>([&] { linear.SetCurve(r, c, &change); }), 0x20019u);
+  EXPECT_EQ(KORRaisedId<KORGeometricObjectsInputError>([&] { linear.SetCurve(r, c, &change); }), 0x20019u);
 }
 
 TEST_F(MapXTest, AdjustLimitsKeepsTheEquivalentPartOfBothCurves)

@@ -177,24 +177,4 @@ private:
   std::vector<KORCurve*> _curves;
 };
 
-// The id of the modeler error of class Error that a call raises; 0 when it raises none.
-template <class Error, class Call>
-unsigned int MapXRaisedId(Call iCall)
-{
-  try
-  {
-    iCall();
-  }
-  catch (const Error& iError)
-  {
-    return iError.GetId();
-  }
-  return 0;
-}
-
-inline void MapXExpectNear(const KORMathPoint& iActual, const KORMathPoint& iExpected, double iTolerance)
-{
-  EXPECT_LT(iActual.DistanceTo(iExpected), iTolerance);
-}
-
 #endif

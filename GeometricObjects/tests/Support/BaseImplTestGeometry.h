@@ -5,6 +5,7 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCrvParamRefMonoArc.h"
+#include "KORExpectNear.h"
 #include "KORGeometricObjectsInternalError.h"
 #include "KORGeometryImpl.h"
 #include "KORMathAxis.h"
@@ -280,18 +281,15 @@ inline void BaseImplExpectUnavailable(const BaseImplRaised& iRaised, const std::
   EXPECT_EQ(iRaised.file, "GeometricObjects\\GeometricImpl.m\\src\\" + iClass) << iOperation;
 }
 
+// Points and vectors of the base implementations agree to 1e-12 unless a test says otherwise.
 inline void BaseImplExpectNear(const KORMathPoint& iActual, const KORMathPoint& iExpected, double iTolerance = 1e-12)
 {
-  EXPECT_LT(iActual.DistanceTo(iExpected), iTolerance)
-    << "(" << iActual.GetX() << ", " << iActual.GetY() << ", " << iActual.GetZ() << ") against (" << iExpected.GetX()
-    << ", " << iExpected.GetY() << ", " << iExpected.GetZ() << ")";
+  KORExpectNearPoint(iActual, iExpected, iTolerance);
 }
 
 inline void BaseImplExpectNear(const KORMathVector& iActual, const KORMathVector& iExpected, double iTolerance = 1e-12)
 {
-  EXPECT_LT((iActual - iExpected).Norm(), iTolerance)
-    << "(" << iActual.GetX() << ", " << iActual.GetY() << ", " << iActual.GetZ() << ") against (" << iExpected.GetX()
-    << ", " << iExpected.GetY() << ", " << iExpected.GetZ() << ")";
+  KORExpectNearVector(iActual, iExpected, iTolerance);
 }
 
 #endif

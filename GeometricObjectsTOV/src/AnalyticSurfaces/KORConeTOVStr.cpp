@@ -39,7 +39,7 @@ unsigned char KORConeTOV::IsInvariant(const KORMathTransformation& iTransformati
   const KORMathPoint origin = _data.axis.GetOrigin();
   const KORMathPoint image = iTransformation.Apply(origin);
   const KORMathVector g = image - origin;
-  if (!KORQuadricSamePoint(image, origin) && !g.IsParallel(axis))
+  if (!KORAreConfused(image, origin) && !g.IsParallel(axis))
     return 0;
   const double n = g * axis;
   // The apex stays where it is.
@@ -52,7 +52,7 @@ unsigned char KORConeTOV::IsInvariant(const KORMathTransformation& iTransformati
     const KORMathVector j = _data.axis.GetSecondDirection();
     const KORMathVector imageI = iTransformation.Apply(i);
     const KORMathVector imageJ = iTransformation.Apply(j);
-    *oMapping = KORMathTransformation2D(KORQuadricSign((i ^ j) * (imageI ^ imageJ)), 0.0, 0.0, a,
+    *oMapping = KORMathTransformation2D(KORMathSign((i ^ j) * (imageI ^ imageJ)), 0.0, 0.0, a,
                                         _data.scaleU * std::atan2(j * imageI, i * imageI),
                                         n * _data.scaleV / _data.sinAlpha + _data.shiftV - a * _data.shiftV);
   }
@@ -77,13 +77,13 @@ unsigned char KORConeTOV::IsConfused(const KORMathTransformation& iTransformatio
     return 0;
   const KORMathPoint image = iTransformation.Apply(_data.axis.GetOrigin());
   const KORMathVector c = image - data2.axis.GetOrigin();
-  if (!KORQuadricSamePoint(image, data2.axis.GetOrigin()) && !c.IsParallel(axis))
+  if (!KORAreConfused(image, data2.axis.GetOrigin()) && !c.IsParallel(axis))
     return 0;
   KORMathPoint apex;
   KORMathPoint apex2;
   GetApex(apex);
   other->GetApex(apex2);
-  if (!KORQuadricSamePoint(iTransformation.Apply(apex), apex2))
+  if (!KORAreConfused(iTransformation.Apply(apex), apex2))
     return 0;
   const double n = c * axis;
   const double e = data2.cosAlpha * n;
@@ -98,7 +98,7 @@ unsigned char KORConeTOV::IsConfused(const KORMathTransformation& iTransformatio
     // v' = (scaleV2 |r| / scaleV) (v - shiftV) + scaleV2 n / sin(alpha2) + shiftV2: the shift of this
     // cone is taken out with its own scale, so that cones of different shifts map their points.
     const double scaleV = data2.scaleV * _data.inverseScaleV * std::fabs(ratio);
-    *oMapping = KORMathTransformation2D(_data.inverseScaleU * data2.scaleU * KORQuadricSign((i2 ^ j2) * (imageI ^ imageJ)),
+    *oMapping = KORMathTransformation2D(_data.inverseScaleU * data2.scaleU * KORMathSign((i2 ^ j2) * (imageI ^ imageJ)),
                                         0.0, 0.0, scaleV, data2.scaleU * std::atan2(j2 * imageI, i2 * imageI),
                                         n * data2.scaleV / data2.sinAlpha + data2.shiftV - scaleV * _data.shiftV);
   }

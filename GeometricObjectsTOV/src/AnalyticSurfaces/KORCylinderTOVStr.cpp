@@ -39,10 +39,10 @@ unsigned char KORCylinderTOV::IsInvariant(const KORMathTransformation& iTransfor
     return 0;
   const KORMathPoint image = iTransformation.Apply(_data.centre);
   const KORMathVector g = image - _data.centre;
-  if (!KORQuadricSamePoint(image, _data.centre) && !g.IsParallel(axis))
+  if (!KORAreConfused(image, _data.centre) && !g.IsParallel(axis))
     return 0;
   if (oMapping)
-    *oMapping = KORMathTransformation2D(KORQuadricSign((a ^ b) * axis), 0.0, 0.0, axis * imageAxis,
+    *oMapping = KORMathTransformation2D(KORMathSign((a ^ b) * axis), 0.0, 0.0, axis * imageAxis,
                                         std::atan2(a * _data.V, a * _data.U) * _data.radius / _data.unitU,
                                         (g * axis) / _data.unitV);
   return 1;
@@ -65,7 +65,7 @@ unsigned char KORCylinderTOV::IsConfused(const KORMathTransformation& iTransform
     return 0;
   const KORMathPoint image = iTransformation.Apply(_data.centre);
   const KORMathVector c = image - data2.centre;
-  if (!KORQuadricSamePoint(image, data2.centre) && !c.IsParallel(imageAxis))
+  if (!KORAreConfused(image, data2.centre) && !c.IsParallel(imageAxis))
     return 0;
   if (std::fabs(ratio * _data.radius - data2.radius) > ratio * KOREpsg)
     return 0;
@@ -73,8 +73,8 @@ unsigned char KORCylinderTOV::IsConfused(const KORMathTransformation& iTransform
   {
     const KORMathVector a = iTransformation.Apply(static_cast<const KORMathVector&>(_data.U));
     const KORMathVector b = iTransformation.Apply(static_cast<const KORMathVector&>(_data.V));
-    *oMapping = KORMathTransformation2D(ratio * _data.unitU / data2.unitU * KORQuadricSign((a ^ b) * axis2), 0.0, 0.0,
-                                        (_data.unitV * ratio / data2.unitV) * KORQuadricSign(axis2 * imageAxis),
+    *oMapping = KORMathTransformation2D(ratio * _data.unitU / data2.unitU * KORMathSign((a ^ b) * axis2), 0.0, 0.0,
+                                        (_data.unitV * ratio / data2.unitV) * KORMathSign(axis2 * imageAxis),
                                         std::atan2(a * data2.V, a * data2.U) * data2.radius / data2.unitU,
                                         (axis2 * c) / data2.unitV);
   }

@@ -29,7 +29,7 @@ unsigned char KORSphereTOV::IsInvariant(const KORMathTransformation& iTransforma
 {
   if (!iTransformation.IsIsometry())
     return 0;
-  if (!KORQuadricSamePoint(iTransformation.Apply(_data.centre), _data.centre))
+  if (!KORAreConfused(iTransformation.Apply(_data.centre), _data.centre))
     return 0;
   const KORMathVector imageW = iTransformation.Apply(_data.W);
   if (!imageW.IsParallel(_data.W))
@@ -38,8 +38,8 @@ unsigned char KORSphereTOV::IsInvariant(const KORMathTransformation& iTransforma
   {
     const KORMathVector imageA = iTransformation.Apply(_data.A);
     const KORMathVector imageB = iTransformation.Apply(_data.B);
-    *oMapping = KORMathTransformation2D(KORQuadricSign((_data.A ^ _data.B) * (imageA ^ imageB)), 0.0, 0.0,
-                                        KORQuadricSign(imageW * _data.W),
+    *oMapping = KORMathTransformation2D(KORMathSign((_data.A ^ _data.B) * (imageA ^ imageB)), 0.0, 0.0,
+                                        KORMathSign(imageW * _data.W),
                                         _data.unit * std::atan2(imageA * _data.B, imageA * _data.A), 0.0);
   }
   return 1;
@@ -56,7 +56,7 @@ unsigned char KORSphereTOV::IsConfused(const KORMathTransformation& iTransformat
     return 0;
   ratio = std::fabs(ratio);
   const KORSphereTOVData& data2 = other->_data;
-  if (!KORQuadricSamePoint(iTransformation.Apply(_data.centre), data2.centre))
+  if (!KORAreConfused(iTransformation.Apply(_data.centre), data2.centre))
     return 0;
   const KORMathVector imageW = iTransformation.Apply(_data.W);
   if (!data2.W.IsParallel(imageW))
@@ -68,8 +68,8 @@ unsigned char KORSphereTOV::IsConfused(const KORMathTransformation& iTransformat
     const double t = data2.unit / _data.unit;
     const KORMathVector imageA = iTransformation.Apply(_data.A);
     const KORMathVector imageB = iTransformation.Apply(_data.B);
-    *oMapping = KORMathTransformation2D(t * KORQuadricSign((data2.A ^ data2.B) * (imageA ^ imageB)), 0.0, 0.0,
-                                        t * KORQuadricSign(data2.W * imageW),
+    *oMapping = KORMathTransformation2D(t * KORMathSign((data2.A ^ data2.B) * (imageA ^ imageB)), 0.0, 0.0,
+                                        t * KORMathSign(data2.W * imageW),
                                         data2.unit * std::atan2(data2.B * imageA, data2.A * imageA), 0.0);
   }
   return 1;

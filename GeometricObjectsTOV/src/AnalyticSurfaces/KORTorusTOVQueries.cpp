@@ -1,11 +1,13 @@
 #include "KORTorusTOV.h"
 
+#include "KORComputeSurfaceBox.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORMathBox.h"
 #include "KORMathConstants.h"
 #include "KORMathDirBox.h"
 #include "KORMathInterval.h"
+#include "KORMathScalarFunctions.h"
 #include "KORMathTorusForm.h"
 #include "KORMathTransformation.h"
 #include "KORMathTransformation2D.h"
@@ -13,6 +15,7 @@
 #include "KORSurParam.h"
 #include "KORTorus.h"
 #include "KORWriteUneSeuleFois.h"
+#include "Surfaces/KORQuadricServices.h"
 
 #include <algorithm>
 #include <atomic>
@@ -24,14 +27,6 @@ namespace
 {
 // Distance to the surface within which an inverted point is accepted, in resolutions.
 constexpr double kTorusInversionResolutions = 100.0;
-
-double TorusSign(double iValue) { return iValue > 0.0 ? 1.0 : (iValue < 0.0 ? -1.0 : 0.0); }
-
-// The tolerance of two points being one: (|A - Z|^2 + |B - Z|^2 + 1) KORSquareEpsg, Z the origin.
-bool TorusSamePoint(const KORMathPoint& iA, const KORMathPoint& iB)
-{
-  return (iA - iB).SquareNorm() <= ((iA - KORMathO).SquareNorm() + (iB - KORMathO).SquareNorm() + 1.0) * KORSquareEpsg;
-}
 
 // The components of a vector in the frame (I, J, K).
 KORMathVector TorusLocal(const KORMathAxis& iAxis, const KORMathVector& iVector)
@@ -316,7 +311,7 @@ void KORTorusTOV::ComputeBoxes(const KORSurLimits& iLimits, KORMathBox& oBox) co
     AxisOffsets(TorusLocal(_data.axis, worldAxes[k]), majorStart, majorEnd, minorStart, minorEnd, lower, upper);
     low[k] = centre[k] - lower;
     high[k] = centre[k] + upper;
-    const double margin = 10.0 * KOREpsg * (std::max(std::fabs(low[k]), std::fabs(high[k])) + 1.0);
+    const double margin = KORBoxMargin(low[k], high[k]);
     low[k] -= margin;
     high[k] += margin;
   }
@@ -390,7 +385,7 @@ unsigned char KORTorusTOV::IsInvariant(const KORMathTransformation& iTransformat
   if (!iTransformation.IsIsometry())
     return 0;
   const KORMathPoint& origin = _data.axis.GetOrigin();
-  if (!TorusSamePoint(iTransformation.Apply(origin), origin))
+  if (!KORAreConfused(iTransformation.Apply(origin), origin))
     return 0;
   const KORMathVector I = _data.axis.GetFirstDirection();
   const KORMathVector J = _data.axis.GetSecondDirection();
@@ -402,7 +397,7 @@ unsigned char KORTorusTOV::IsInvariant(const KORMathTransformation& iTransformat
   {
     const KORMathVector imageI = iTransformation.Apply(I);
     const KORMathVector imageJ = iTransformation.Apply(J);
-    *oMapping = KORMathTransformation2D(TorusSign((I ^ J) * (imageI ^ imageJ)), 0.0, 0.0, TorusSign(K * imageK),
+    *oMapping = KORMathTransformation2D(KORMathSign((I ^ J) * (imageI ^ imageJ)), 0.0, 0.0, KORMathSign(K * imageK),
                                         _data.uScale * std::atan2(J * imageI, I * imageI), 0.0);
   }
   return 1;
@@ -425,7 +420,7 @@ unsigned char KORTorusTOV::IsConfused(const KORMathTransformation& iTransformati
   KORMathVector otherK;
   other->GetAxis(otherOrigin, otherI, otherJ, otherK);
   const KORMathVector imageK = iTransformation.Apply(KORMathVector(_data.axis.GetThirdDirection()));
-  if (!TorusSamePoint(iTransformation.Apply(_data.axis.GetOrigin()), otherOrigin) || !otherK.IsParallel(imageK) ||
+  if (!KORAreConfused(iTransformation.Apply(_data.axis.GetOrigin()), otherOrigin) || !otherK.IsParallel(imageK) ||
       std::fabs(ratio * _data.majorRadius - other->GetMajorRadius()) > ratio * KOREpsg ||
       std::fabs(ratio * _data.minorRadius - other->GetMinorRadius()) > ratio * KOREpsg)
     return 0;
@@ -434,8 +429,8 @@ unsigned char KORTorusTOV::IsConfused(const KORMathTransformation& iTransformati
     const KORMathVector imageI = iTransformation.Apply(KORMathVector(_data.axis.GetFirstDirection()));
     const KORMathVector imageJ = iTransformation.Apply(KORMathVector(_data.axis.GetSecondDirection()));
     const double otherUScale = other->GetUScale();
-    *oMapping = KORMathTransformation2D(otherUScale / _data.uScale * TorusSign((otherI ^ otherJ) * (imageI ^ imageJ)),
-                                        0.0, 0.0, other->GetVScale() / _data.vScale * TorusSign(otherK * imageK),
+    *oMapping = KORMathTransformation2D(otherUScale / _data.uScale * KORMathSign((otherI ^ otherJ) * (imageI ^ imageJ)),
+                                        0.0, 0.0, other->GetVScale() / _data.vScale * KORMathSign(otherK * imageK),
                                         otherUScale * std::atan2(otherJ * imageI, otherI * imageI), 0.0);
   }
   return 1;

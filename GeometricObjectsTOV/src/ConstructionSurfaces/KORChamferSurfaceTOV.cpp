@@ -23,9 +23,9 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVClassTailImpl.h"
-#include "KORTOVDebug.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "TIE_KORChamferSurface.h"
 
 #include <algorithm>
@@ -191,11 +191,6 @@ KORGeometry* ChamferContactOn(KORGeometry* iContact, KORSurface* iSupport)
   KORGeometry* found = macro ? macro->Next(nullptr, iSupport) : nullptr;
   return found ? found : iContact;
 }
-
-template <class T> T* ChamferDebugged(T* iObject)
-{
-  return iObject ? dynamic_cast<T*>(KORTOVDebug::kormkitf(iObject)) : nullptr;
-}
 } // namespace
 
 KORChamferSurfaceTOV::KORChamferSurfaceTOV() : _paramReference(this)
@@ -238,10 +233,10 @@ void KORChamferSurfaceTOV::Set(const KORMathSetOfPointsND* iParams, const KORMat
                                KORSurface* iSupport1, KORSurface* iSupport2, int iOrientation1, int iOrientation2,
                                KORGeometry* iContact1, KORGeometry* iContact2, short)
 {
-  KORSurface* support1 = ChamferDebugged(iSupport1);
-  KORSurface* support2 = ChamferDebugged(iSupport2);
-  KORGeometry* contact1 = ChamferDebugged(iContact1);
-  KORGeometry* contact2 = ChamferDebugged(iContact2);
+  KORSurface* support1 = KORDebugPassThrough(iSupport1);
+  KORSurface* support2 = KORDebugPassThrough(iSupport2);
+  KORGeometry* contact1 = KORDebugPassThrough(iContact1);
+  KORGeometry* contact2 = KORDebugPassThrough(iContact2);
 
   // The sections are checked before anything changes: they are read at every index below.
   if (!iParams || !iPoints || !iFirstDerivs || iPoints->GetNumberOfPoints() < 1 ||

@@ -16,9 +16,9 @@
 #include "KORPCurve.h"
 #include "KORRuleInterpolation.h"
 #include "KORTOVClassTailImpl.h"
-#include "KORTOVDebug.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "TIE_KORDirectionalSurface.h"
 
 // The directional surface: its rule sampling, extrapolation, copies and moves.
@@ -48,7 +48,7 @@ void KORDirectionalSurfaceTOV::LinkProfile(KORPCurve* iProfile)
 void KORDirectionalSurfaceTOV::Set(KORPCurve* iProfile, KORCrvLimits* iLimits, double iAngle, double iLength,
                                    KORMathSetOfPointsND& oCorrespondence, short iMode)
 {
-  KORPCurve* profile = iProfile ? dynamic_cast<KORPCurve*>(KORTOVDebug::kormkitf(iProfile)) : nullptr;
+  KORPCurve* profile = KORDebugPassThrough(iProfile);
   // Without a profile there is nothing to sample: refused before anything changes.
   if (!profile)
     KORGeoThrowInputError(0x20001, "PCurve pointer");

@@ -21,13 +21,13 @@
 #include "KORSurParam.h"
 #include "KORSurface.h"
 #include "KORTOVClassTailImpl.h"
-#include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTorus.h"
 #include "KORTriTangentFilletTOVToolData.h"
 #include "KORVariableFilletTOVToolData.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "TIE_KORFilletSurface.h"
 
 // The fillet surface: setting, tool data and queries. The choice of the represented surface is in
@@ -78,12 +78,6 @@ KORGeometry* FilletContactOn(KORGeometry* iContact, KORGeometry* iSupport, bool 
     return found ? found : iContact;
   }
   return iContact;
-}
-
-template <class T>
-T* FilletDebugged(T* iObject)
-{
-  return iObject ? dynamic_cast<T*>(KORTOVDebug::kormkitf(iObject)) : nullptr;
 }
 
 // The represented surface as the interface of its kind; internal error 0x20008 with iMethod when it is
@@ -151,10 +145,10 @@ void KORFilletSurfaceTOV::Set(const KORMathSetOfPointsND* iParams, const KORMath
                               KORGeometry* iSupport1, KORGeometry* iSupport2, int iOrientation1, int iOrientation2,
                               KORGeometry* iContact1, KORGeometry* iContact2, long& oOrientation, short iMode)
 {
-  KORGeometry* support1 = FilletDebugged(iSupport1);
-  KORGeometry* support2 = FilletDebugged(iSupport2);
-  KORGeometry* contact1 = FilletDebugged(iContact1);
-  KORGeometry* contact2 = FilletDebugged(iContact2);
+  KORGeometry* support1 = KORDebugPassThrough(iSupport1);
+  KORGeometry* support2 = KORDebugPassThrough(iSupport2);
+  KORGeometry* contact1 = KORDebugPassThrough(iContact1);
+  KORGeometry* contact2 = KORDebugPassThrough(iContact2);
   KORFilletSections::Check(iParams, iPoints, iFirstDerivs, iSecondDerivs, iIndex1, iIndex2, iIndexCenter);
   const KORFilletSections sections(*iParams, *iPoints, *iFirstDerivs, *iSecondDerivs, iIndex1, iIndex2,
                                    iIndexCenter, iIndex4);
@@ -185,8 +179,10 @@ void KORFilletSurfaceTOV::SetTriTangent(const KORMathSetOfPointsND* iParams, con
                                         KORGeometry* iContact2, KORGeometry* iContact3, long& oOrientation,
                                         short iMode)
 {
-  KORGeometry* supports[3] = {FilletDebugged(iSupport1), FilletDebugged(iSupport2), FilletDebugged(iSupport3)};
-  KORGeometry* contacts[3] = {FilletDebugged(iContact1), FilletDebugged(iContact2), FilletDebugged(iContact3)};
+  KORGeometry* supports[3] = {KORDebugPassThrough(iSupport1), KORDebugPassThrough(iSupport2),
+                              KORDebugPassThrough(iSupport3)};
+  KORGeometry* contacts[3] = {KORDebugPassThrough(iContact1), KORDebugPassThrough(iContact2),
+                              KORDebugPassThrough(iContact3)};
   // The cylinder and torus tests read component iIndex4 + 1 of the first derivatives.
   KORFilletSections::Check(iParams, iPoints, iFirstDerivs, iSecondDerivs, iIndex1, iIndex2, iIndexCenter, true,
                            iIndex4 + 1);
@@ -262,7 +258,7 @@ void KORFilletSurfaceTOV::SetConstantFilletData(double iRadius)
 
 void KORFilletSurfaceTOV::SetVariableFilletData(KORCurve* iSpine, KORLaw* iRadiusLaw, KORLaw* iMappingLaw)
 {
-  KORCurve* spine = FilletDebugged(iSpine);
+  KORCurve* spine = KORDebugPassThrough(iSpine);
   ReleaseToolData();
   _data.toolData = new KORVariableFilletTOVToolData(spine, iRadiusLaw, iMappingLaw);
   if (spine)

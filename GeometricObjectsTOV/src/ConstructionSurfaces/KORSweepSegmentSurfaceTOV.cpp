@@ -25,9 +25,9 @@
 #include "KORSweepSegmentSurface.h"
 #include "KORSweepSegmentSurfaceCreationData.h"
 #include "KORTOVClassTailImpl.h"
-#include "KORTOVDebug.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "TIE_KORSweepSegmentSurface.h"
 
 #include <algorithm>
@@ -244,13 +244,10 @@ void KORSweepSegmentSurfaceTOV::Set(const KORSweepSegmentSurfaceCreationData* iD
   if (!iData)
     return;
   const KORSweepSegmentSurfaceCreationData& data = *iData;
-  auto debugged = [](KORGeometry* iObject) {
-    return iObject ? dynamic_cast<KORGeometry*>(KORTOVDebug::kormkitf(iObject)) : nullptr;
-  };
-  KORGeometry* support = debugged(data.support);
-  KORGeometry* guide = debugged(data.guide);
-  KORGeometry* supportContact = debugged(data.supportContact);
-  KORGeometry* guideContact = debugged(data.guideContact);
+  KORGeometry* support = KORDebugPassThrough(data.support);
+  KORGeometry* guide = KORDebugPassThrough(data.guide);
+  KORGeometry* supportContact = KORDebugPassThrough(data.supportContact);
+  KORGeometry* guideContact = KORDebugPassThrough(data.guideContact);
 
   // The sections are checked before anything changes.
   const KORMathSetOfPointsND* points = data.points;

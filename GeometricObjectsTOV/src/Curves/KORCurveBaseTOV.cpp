@@ -1,5 +1,6 @@
 #include "KORCurveBaseTOV.h"
 
+#include "Geometry/KORGeometricTests.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvEvalResult.h"
 #include "KORCrvLimits.h"
@@ -9,6 +10,7 @@
 #include "KORMathFunctionX.h"
 #include "KORMathInterval.h"
 #include "KORMathPoint.h"
+#include "KORMathScalarFunctions.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfVectors.h"
 #include "KORMathTransformation.h"
@@ -29,15 +31,6 @@ namespace
 // Number of samples of the invariance test, and the two that give the parameter map.
 constexpr int kInvarianceSamples = 10;
 constexpr int kInvarianceMapSample = 4;
-
-double SignOf(double iValue) { return iValue > 0.0 ? 1.0 : (iValue < 0.0 ? -1.0 : 0.0); }
-
-// The identity test of the geometric tests: a scaling about the origin of ratio exactly 1.
-bool IsExactIdentity(const KORMathTransformation& iTransformation, double& oRatio)
-{
-  oRatio = 1.0;
-  return iTransformation.IsScaling(oRatio) && oRatio == 1.0;
-}
 
 // Point (and first derivative when asked) of a curve given by its interface.
 void EvalThrough(const KORCurve& iCurve, const KORCrvParam& iParam, KORMathPoint& oPoint, KORMathVector* oFirst)
@@ -210,7 +203,7 @@ unsigned char KORCurveBaseTOV::IsInvariant(const KORMathTransformation& iTransfo
                                            KORMathTransformation1D* oParamMapping) const
 {
   double ratio = 1.0;
-  if (IsExactIdentity(iTransformation, ratio))
+  if (KORIsExactIdentity(iTransformation, ratio))
   {
     if (oParamMapping)
       oParamMapping->SetCoef(1.0, 0.0);
@@ -255,7 +248,7 @@ unsigned char KORCurveBaseTOV::IsConfused(const KORMathTransformation& iTransfor
   if (!iOther)
     return 0;
   double ratio = 1.0;
-  if (iOther == GetCurveInterface() && IsExactIdentity(iTransformation, ratio))
+  if (iOther == GetCurveInterface() && KORIsExactIdentity(iTransformation, ratio))
   {
     if (oParamMapping)
       oParamMapping->SetCoef(1.0, 0.0);
@@ -293,7 +286,7 @@ unsigned char KORCurveBaseTOV::ConfusedBySampling(const KORMathTransformation& i
     if (image.SquareDistanceTo(onOther) > ((image - KORMathO).SquareNorm() + 1.0) * KORSquareEpsg)
       return 0;
     if (i == 1)
-      orientation = SignOf(otherTangent * iTransformation.Apply(tangent));
+      orientation = KORMathSign(otherTangent * iTransformation.Apply(tangent));
     if (found == KORCurve::KOROneSolution && pairCount < 2)
     {
       pairs[pairCount][0] = sample.GetParam();
@@ -313,7 +306,7 @@ unsigned char KORCurveBaseTOV::ConfusedBySampling(const KORMathTransformation& i
     return 1;
   }
   // Samples on both sides of the seam of a closed curve: bring the second back by one period.
-  if (SignOf((pairs[1][1] - pairs[0][1]) * (pairs[1][0] - pairs[0][0])) != orientation)
+  if (KORMathSign((pairs[1][1] - pairs[0][1]) * (pairs[1][0] - pairs[0][0])) != orientation)
     pairs[1][0] -= maxLimits.GetHighParam() - maxLimits.GetLowParam();
   *oParamMapping = KORMathTransformation1D(pairs[0][0], pairs[0][1], pairs[1][0], pairs[1][1]);
   return 1;

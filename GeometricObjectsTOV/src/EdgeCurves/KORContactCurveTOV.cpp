@@ -17,6 +17,7 @@
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "TIE_KORContactCurve.h"
 
 #include <memory>
@@ -24,8 +25,6 @@
 KORImplementTOVClass(KORContactCurveTOV, KOREdgeCurveRefTOV)
 KORImplementTIE(KORContactCurve, KORContactCurveTOV)
 KORRegisterTOVType(KORContactCurveTOV)
-
-using KOREdgeCurveRecordTools::Incoming;
 
 namespace
 {
@@ -78,8 +77,8 @@ const KOREdgeCurve& KORContactCurveTOV::Edge() const
 
 void KORContactCurveTOV::Set(KOREdgeCurve* iEdgeCurve, KORSurface* iSurface, short iModification)
 {
-  KOREdgeCurve* edgeCurve = Incoming(iEdgeCurve);
-  KORSurface* surface = Incoming(iSurface);
+  KOREdgeCurve* edgeCurve = KORDebugPassThrough(iEdgeCurve);
+  KORSurface* surface = KORDebugPassThrough(iSurface);
   CheckLinkable(edgeCurve);
   CheckLinkable(surface);
   KORCurve* reference = ReferenceOf(edgeCurve);
@@ -105,7 +104,7 @@ void KORContactCurveTOV::Set(KOREdgeCurve* iEdgeCurve, KORSurface* iSurface, sho
 
 void KORContactCurveTOV::SetSurface(KORSurface* iSurface)
 {
-  KORSurface* surface = Incoming(iSurface);
+  KORSurface* surface = KORDebugPassThrough(iSurface);
   if (surface == _surface)
     return;
   CheckLinkable(surface);

@@ -32,13 +32,6 @@ double GlobalValue(const KORCurve* iCurve, const KORParamData& iData);
 // One linked object that must be a curve (null for the tag 0 when iMayBeNull).
 const KORCurve* ReadCurveLink(KORTOVStream& ioStream, bool iMayBeNull);
 
-// An incoming geometry after the debug pass-through.
-template <class Kind>
-Kind* Incoming(Kind* iObject)
-{
-  return iObject ? dynamic_cast<Kind*>(KORTOVDebug::kormkitf(iObject)) : nullptr;
-}
-
 // Registers the record forms of an edge curve class of type number iType: versions V2R0 and V2R1 read
 // and write the older record, which ConvertToV2R2 completes once read; V2R2 has its own. Answers 3.
 template <class Curve>

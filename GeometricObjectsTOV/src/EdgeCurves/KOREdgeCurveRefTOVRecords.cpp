@@ -42,10 +42,7 @@ using MapPtr = std::unique_ptr<KORMapX>;
 
 // Read once when the library is loaded: a non-zero value replaces the tolerance of every geometric
 // check.
-const double EdgeCurveTolerance = [] {
-  const char* value = KORGetEnv("KOREdgeCurveTol");
-  return value ? std::atof(value) : 0.0;
-}();
+const double EdgeCurveTolerance = KORGetEnvReal("KOREdgeCurveTol");
 
 // An empty mapping of a recorded type, which then reads its own data.
 MapPtr PlaceholderMapping(short iType, const KORCurve* iReference, const KORCurve* iCurve)

@@ -14,6 +14,7 @@
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeRegistration.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "TIE_KORIntCurve.h"
 
 #include <utility>
@@ -53,8 +54,8 @@ KOREdgeCurveRefTOV* KORIntCurveTOV::NewEmptyOfSameKind() const { return new KORI
 
 void KORIntCurveTOV::Set(KORPCurve* iPCurve1, KORPCurve* iPCurve2, short iModification)
 {
-  KORPCurve* pcurve1 = Incoming(iPCurve1);
-  KORPCurve* pcurve2 = Incoming(iPCurve2);
+  KORPCurve* pcurve1 = KORDebugPassThrough(iPCurve1);
+  KORPCurve* pcurve2 = KORDebugPassThrough(iPCurve2);
   if (!pcurve1 || !pcurve2)
     KORGeoThrowInputError(0x20001, "PCurve");
   const KORSurface* surface1 = pcurve1->GetSurface();

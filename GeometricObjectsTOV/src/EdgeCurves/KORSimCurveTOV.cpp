@@ -15,6 +15,7 @@
 #include "KORTOVStream.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "TIE_KORSimCurve.h"
 
 #include <memory>
@@ -153,7 +154,7 @@ void KORSimCurveTOV::Append(KORCurve* iCurve) { Append(iCurve, GetStoredMaxGap()
 
 void KORSimCurveTOV::Append(KORCurve* iCurve, double iMaxGap, short iOrientation)
 {
-  KORCurve* curve = Incoming(iCurve);
+  KORCurve* curve = KORDebugPassThrough(iCurve);
   if (!curve)
     KORGeoThrowInputError(0x20001, "Curve");
   KORCrvLimits limits;

@@ -2,7 +2,6 @@
 
 #include "E_Operators.h"
 #include "Factory/KORCreationReplay.h"
-#include "KORGeoThrow.h"
 #include "KORMathAxis2D.h"
 #include "KORPCircle.h"
 #include "KORPCircleTOV.h"
@@ -28,15 +27,6 @@
 
 namespace
 {
-// A creation that gives no object (no working container, or no block left in the class pool).
-template <class Itf>
-Itf* PConicCreatedOrRaise(Itf* iObject, const char* iClassName)
-{
-  if (!iObject)
-    KORGeoThrowInternalError(0x20002, iClassName);
-  return iObject;
-}
-
 // The replay of a p-curve creation: a header and one call line
 //   KORPLine *<object> = LogCreatePLine(<factory>,<support>,"<replay><operator>",<values>);
 // then the journal label of the new object. The support's own creation comes before the header.
@@ -67,7 +57,7 @@ void PConicWriteReplay(KORBaseUnknown* iFactory, KORGeometry* iCurve, const KORS
 
 KORPLine* KORGeoFactoryTOV::CreatePLineBasic(KORSurface* iSupport, const KORSurParam& iStart, const KORSurParam& iEnd)
 {
-  KORPLine* line = PConicCreatedOrRaise(
+  KORPLine* line = CreatedOrRaise(
     CreateObject<KORPLineTOV, KORPLine>([&](KORPLineTOV& ioLine) { ioLine.Set(iStart, iEnd, iSupport, 0); }),
     "KORPLineTOV");
   PConicWriteReplay(
@@ -83,10 +73,10 @@ KORPLine* KORGeoFactoryTOV::CreatePLineBasic(KORSurface* iSupport, const KORSurP
 KORPCircle* KORGeoFactoryTOV::CreatePCircleBasic(double iRadius, const KORSurParam& iCenter, double iStartAngle,
                                                  double iEndAngle, KORSurface* iSupport)
 {
-  KORPCircle* circle = PConicCreatedOrRaise(CreateObject<KORPCircleTOV, KORPCircle>([&](KORPCircleTOV& ioCircle) {
-                                              ioCircle.Set(iRadius, iCenter, iStartAngle, iEndAngle, iSupport, 0);
-                                            }),
-                                            "KORPCircleTOV");
+  KORPCircle* circle = CreatedOrRaise(CreateObject<KORPCircleTOV, KORPCircle>([&](KORPCircleTOV& ioCircle) {
+                                        ioCircle.Set(iRadius, iCenter, iStartAngle, iEndAngle, iSupport, 0);
+                                      }),
+                                      "KORPCircleTOV");
   PConicWriteReplay(
     this, circle, iSupport, "PCircle",
     [&](KORTOVOutput& ioOut) {
@@ -101,11 +91,11 @@ KORPEllipse* KORGeoFactoryTOV::CreatePEllipseBasic(const double& iMajorAxis, con
                                                    const double& iOffsetAngle, const KORSurParam& iCenter,
                                                    double iStartAngle, double iEndAngle, KORSurface* iSupport)
 {
-  return PConicCreatedOrRaise(CreateObject<KORPEllipseTOV, KORPEllipse>([&](KORPEllipseTOV& ioEllipse) {
-                                ioEllipse.Set(iMajorAxis, iMinorAxis, iOffsetAngle, iCenter, iStartAngle, iEndAngle,
-                                              iSupport, 0);
-                              }),
-                              "KORPEllipseTOV");
+  return CreatedOrRaise(CreateObject<KORPEllipseTOV, KORPEllipse>([&](KORPEllipseTOV& ioEllipse) {
+                          ioEllipse.Set(iMajorAxis, iMinorAxis, iOffsetAngle, iCenter, iStartAngle, iEndAngle,
+                                        iSupport, 0);
+                        }),
+                        "KORPEllipseTOV");
 }
 
 // These two run their checks as changes (they notify IsModified once set). A refused one is discarded
@@ -113,17 +103,17 @@ KORPEllipse* KORGeoFactoryTOV::CreatePEllipseBasic(const double& iMajorAxis, con
 KORPParabola* KORGeoFactoryTOV::CreatePParabolaBasic(const KORMathAxis2D& iAxis, double iFocalParam,
                                                      const double* iExtremities, KORSurface* iSupport)
 {
-  return PConicCreatedOrRaise(CreateObject<KORPParabolaTOV, KORPParabola>([&](KORPParabolaTOV& ioParabola) {
-                                ioParabola.Set(iAxis, iFocalParam, iExtremities, iSupport, 1);
-                              }),
-                              "KORPParabolaTOV");
+  return CreatedOrRaise(CreateObject<KORPParabolaTOV, KORPParabola>([&](KORPParabolaTOV& ioParabola) {
+                          ioParabola.Set(iAxis, iFocalParam, iExtremities, iSupport, 1);
+                        }),
+                        "KORPParabolaTOV");
 }
 
 KORPHyperbola* KORGeoFactoryTOV::CreatePHyperbolaBasic(const KORMathAxis2D& iAxis, double iA, double iB,
                                                        const double* iExtremities, KORSurface* iSupport)
 {
-  return PConicCreatedOrRaise(CreateObject<KORPHyperbolaTOV, KORPHyperbola>([&](KORPHyperbolaTOV& ioHyperbola) {
-                                ioHyperbola.Set(iAxis, iA, iB, iExtremities, iSupport, 1);
-                              }),
-                              "KORPHyperbolaTOV");
+  return CreatedOrRaise(CreateObject<KORPHyperbolaTOV, KORPHyperbola>([&](KORPHyperbolaTOV& ioHyperbola) {
+                          ioHyperbola.Set(iAxis, iA, iB, iExtremities, iSupport, 1);
+                        }),
+                        "KORPHyperbolaTOV");
 }

@@ -5,7 +5,6 @@
 #include "KORCircleTOV.h"
 #include "KOREllipse.h"
 #include "KOREllipseTOV.h"
-#include "KORGeoThrow.h"
 #include "KORHelix.h"
 #include "KORHelixTOV.h"
 #include "KORLine.h"
@@ -18,23 +17,11 @@
 
 // Basic creators of the analytic 3D curves, and the curve kinds this factory refuses.
 
-namespace
-{
-// A creation that gives no object (no working container, or no block left in the class pool).
-template <class Itf>
-Itf* Created(Itf* iObject, const char* iClassName)
-{
-  if (!iObject)
-    KORGeoThrowInternalError(0x20002, iClassName);
-  return iObject;
-}
-} // namespace
-
 KORLine* KORGeoFactoryTOV::CreateLineBasic(const KORMathPoint& iOrigin, const KORMathDirection& iDirection)
 {
-  KORLine* line = Created(CreateObject<KORLineTOV, KORLine>(
-                            [&](KORLineTOV& ioLine) { ioLine.Set(iOrigin, iDirection, 0); }),
-                          "KORLineTOV");
+  KORLine* line = CreatedOrRaise(CreateObject<KORLineTOV, KORLine>(
+                                   [&](KORLineTOV& ioLine) { ioLine.Set(iOrigin, iDirection, 0); }),
+                                 "KORLineTOV");
   KORCreationReplay::WriteStandard(
     this, line, "Line", "KORLine",
     [&] {
@@ -47,8 +34,8 @@ KORLine* KORGeoFactoryTOV::CreateLineBasic(const KORMathPoint& iOrigin, const KO
 
 KORLine* KORGeoFactoryTOV::CreateLineBasic(const KORMathPoint& iStart, const KORMathPoint& iEnd)
 {
-  KORLine* line =
-    Created(CreateObject<KORLineTOV, KORLine>([&](KORLineTOV& ioLine) { ioLine.Set(iStart, iEnd, 0); }), "KORLineTOV");
+  KORLine* line = CreatedOrRaise(
+    CreateObject<KORLineTOV, KORLine>([&](KORLineTOV& ioLine) { ioLine.Set(iStart, iEnd, 0); }), "KORLineTOV");
   KORCreationReplay::WriteStandard(
     this, line, "Line", "KORLine",
     [&] {
@@ -62,10 +49,10 @@ KORLine* KORGeoFactoryTOV::CreateLineBasic(const KORMathPoint& iStart, const KOR
 KORCircle* KORGeoFactoryTOV::CreateCircleBasic(double iRadius, const KORMathPlane& iPlane, double iStartAngle,
                                                double iEndAngle)
 {
-  KORCircle* circle = Created(CreateObject<KORCircleTOV, KORCircle>([&](KORCircleTOV& ioCircle) {
-                                ioCircle.Set(iRadius, iPlane, iStartAngle, iEndAngle, 0);
-                              }),
-                              "KORCircleTOV");
+  KORCircle* circle = CreatedOrRaise(CreateObject<KORCircleTOV, KORCircle>([&](KORCircleTOV& ioCircle) {
+                                       ioCircle.Set(iRadius, iPlane, iStartAngle, iEndAngle, 0);
+                                     }),
+                                     "KORCircleTOV");
   KORCreationReplay::WriteStandard(
     this, circle, "Circle", "KORCircle",
     [&] {
@@ -81,10 +68,10 @@ KORCircle* KORGeoFactoryTOV::CreateCircleBasic(double iRadius, const KORMathPlan
 KOREllipse* KORGeoFactoryTOV::CreateEllipseBasic(double iMajorAxis, double iMinorAxis, const KORMathPlane& iPlane,
                                                  double iStartAngle, double iEndAngle)
 {
-  KOREllipse* ellipse = Created(CreateObject<KOREllipseTOV, KOREllipse>([&](KOREllipseTOV& ioEllipse) {
-                                  ioEllipse.Set(iMajorAxis, iMinorAxis, iPlane, iStartAngle, iEndAngle, 0);
-                                }),
-                                "KOREllipseTOV");
+  KOREllipse* ellipse = CreatedOrRaise(CreateObject<KOREllipseTOV, KOREllipse>([&](KOREllipseTOV& ioEllipse) {
+                                         ioEllipse.Set(iMajorAxis, iMinorAxis, iPlane, iStartAngle, iEndAngle, 0);
+                                       }),
+                                       "KOREllipseTOV");
   KORCreationReplay::WriteStandard(
     this, ellipse, "Ellipse", "KOREllipse",
     [&] {
@@ -102,11 +89,11 @@ KORHelix* KORGeoFactoryTOV::CreateHelixBasic(const KORMathLine& iAxis, const KOR
                                              double iStartAngle, double iEndAngle, double iPitch, long iOrientation,
                                              double iRadiusEvolution)
 {
-  KORHelix* helix = Created(CreateObject<KORHelixTOV, KORHelix>([&](KORHelixTOV& ioHelix) {
-                              ioHelix.Set(iAxis, iStartingPoint, iStartAngle, iEndAngle, iPitch, iOrientation,
-                                          iRadiusEvolution, 1);
-                            }),
-                            "KORHelixTOV");
+  KORHelix* helix = CreatedOrRaise(CreateObject<KORHelixTOV, KORHelix>([&](KORHelixTOV& ioHelix) {
+                                     ioHelix.Set(iAxis, iStartingPoint, iStartAngle, iEndAngle, iPitch, iOrientation,
+                                                 iRadiusEvolution, 1);
+                                   }),
+                                   "KORHelixTOV");
   KORTOVObject::GetImpl(helix)->IsModified();
   return helix;
 }

@@ -25,56 +25,47 @@
 
 namespace
 {
-// A creation that gives no object (no working container, or no block left in the class pool).
-template <class Itf>
-Itf* Made(Itf* iObject, const char* iClassName)
-{
-  if (!iObject)
-    KORGeoThrowInternalError(0x20002, iClassName);
-  return iObject;
-}
-
 // The mappings of a creation are copied; the edge curve's own filling takes them as given.
 KORMapX* const* Mappings(const KORMapX** iMaps) { return const_cast<KORMapX* const*>(iMaps); }
 } // namespace
 
 KORIForeignCurve* KORGeoFactoryTOV::CreateForeignCurveBasic(KORForeignCurveData* iData)
 {
-  return Made(CreateObject<KORForeignCurveTOV, KORIForeignCurve>(
-                [&](KORForeignCurveTOV& ioCurve) { ioCurve.Set(iData); }),
-              "KORForeignCurveTOV");
+  return CreatedOrRaise(CreateObject<KORForeignCurveTOV, KORIForeignCurve>(
+                          [&](KORForeignCurveTOV& ioCurve) { ioCurve.Set(iData); }),
+                        "KORForeignCurveTOV");
 }
 
 KORIntCurve* KORGeoFactoryTOV::CreateIntCurveBasic(long iNbMaps, const KORMapX** iMaps, double iMaxGap)
 {
-  return Made(CreateObject<KORIntCurveTOV, KORIntCurve>([&](KORIntCurveTOV& ioCurve) {
-                ioCurve.SetMapX(iNbMaps, Mappings(iMaps), iMaxGap, 1, 0);
-              }),
-              "KORIntCurveTOV");
+  return CreatedOrRaise(CreateObject<KORIntCurveTOV, KORIntCurve>([&](KORIntCurveTOV& ioCurve) {
+                          ioCurve.SetMapX(iNbMaps, Mappings(iMaps), iMaxGap, 1, 0);
+                        }),
+                        "KORIntCurveTOV");
 }
 
 KORIntCurve* KORGeoFactoryTOV::CreateIntCurveBasic(KORPCurve* iPCurve1, KORPCurve* iPCurve2)
 {
-  return Made(CreateObject<KORIntCurveTOV, KORIntCurve>(
-                [&](KORIntCurveTOV& ioCurve) { ioCurve.Set(iPCurve1, iPCurve2, 0); }),
-              "KORIntCurveTOV");
+  return CreatedOrRaise(CreateObject<KORIntCurveTOV, KORIntCurve>(
+                          [&](KORIntCurveTOV& ioCurve) { ioCurve.Set(iPCurve1, iPCurve2, 0); }),
+                        "KORIntCurveTOV");
 }
 
 KORSimCurve* KORGeoFactoryTOV::CreateSimCurveBasic(long iNbMaps, const KORMapX** iMaps, double iMaxGap)
 {
-  return Made(CreateObject<KORSimCurveTOV, KORSimCurve>([&](KORSimCurveTOV& ioCurve) {
-                ioCurve.SetMapX(iNbMaps, Mappings(iMaps), iMaxGap, 1, 0);
-              }),
-              "KORSimCurveTOV");
+  return CreatedOrRaise(CreateObject<KORSimCurveTOV, KORSimCurve>([&](KORSimCurveTOV& ioCurve) {
+                          ioCurve.SetMapX(iNbMaps, Mappings(iMaps), iMaxGap, 1, 0);
+                        }),
+                        "KORSimCurveTOV");
 }
 
 KORSimCurve* KORGeoFactoryTOV::CreateSimCurveBasic(KORListPtrKORCurve& iCurves, KORListPtrKORCrvLimits& iLimits,
                                                    KORRawCollint& iOrientations, double iMaxGap)
 {
-  KORSimCurve* curve = Made(CreateObject<KORSimCurveTOV, KORSimCurve>([&](KORSimCurveTOV& ioCurve) {
-                              ioCurve.Set(iCurves, iLimits, iOrientations, iMaxGap, 0);
-                            }),
-                            "KORSimCurveTOV");
+  KORSimCurve* curve = CreatedOrRaise(CreateObject<KORSimCurveTOV, KORSimCurve>([&](KORSimCurveTOV& ioCurve) {
+                                        ioCurve.Set(iCurves, iLimits, iOrientations, iMaxGap, 0);
+                                      }),
+                                      "KORSimCurveTOV");
   if (!KORCreationReplay::IsWanted())
     return curve;
   // The curves are declared before the block, their limits and orientations inside it.
@@ -94,19 +85,19 @@ KORSimCurve* KORGeoFactoryTOV::CreateSimCurveBasic(KORListPtrKORCurve& iCurves, 
 
 KORMergedCurve* KORGeoFactoryTOV::CreateMergedCurveBasic(long iNbMaps, const KORMapX** iMaps, double iMaxGap)
 {
-  return Made(CreateObject<KORMergedCurveTOV, KORMergedCurve>([&](KORMergedCurveTOV& ioCurve) {
-                ioCurve.SetMapX(iNbMaps, Mappings(iMaps), iMaxGap, 1, 0);
-              }),
-              "KORMergedCurveTOV");
+  return CreatedOrRaise(CreateObject<KORMergedCurveTOV, KORMergedCurve>([&](KORMergedCurveTOV& ioCurve) {
+                          ioCurve.SetMapX(iNbMaps, Mappings(iMaps), iMaxGap, 1, 0);
+                        }),
+                        "KORMergedCurveTOV");
 }
 
 KORMergedCurve* KORGeoFactoryTOV::CreateMergedCurveBasic(const KORCurve* iCurve1, const KORCrvLimits& iLimits1,
                                                          const KORCurve* iCurve2, const KORCrvLimits& iLimits2)
 {
-  return Made(CreateObject<KORMergedCurveTOV, KORMergedCurve>([&](KORMergedCurveTOV& ioCurve) {
-                ioCurve.Set(iCurve1, iLimits1, iCurve2, iLimits2, 0);
-              }),
-              "KORMergedCurveTOV");
+  return CreatedOrRaise(CreateObject<KORMergedCurveTOV, KORMergedCurve>([&](KORMergedCurveTOV& ioCurve) {
+                          ioCurve.Set(iCurve1, iLimits1, iCurve2, iLimits2, 0);
+                        }),
+                        "KORMergedCurveTOV");
 }
 
 KORMergedCurve* KORGeoFactoryTOV::CreateMergedCurveBasic(const KORCurve* iCurve1, const KORCrvLimits& iLimits1,
@@ -117,17 +108,18 @@ KORMergedCurve* KORGeoFactoryTOV::CreateMergedCurveBasic(const KORCurve* iCurve1
     KORGeoThrowInputError(0x2001a);
   if (iParams.GetNumberOfPoints() < 2)
     KORGeoThrowInputError(0x20013);
-  KORMergedCurve* curve = Made(CreateObject<KORMergedCurveTOV, KORMergedCurve>([&](KORMergedCurveTOV& ioCurve) {
-                                 ioCurve.Set(iCurve1, iLimits1, iCurve2, iLimits2, iParams, iMaxGap, 0);
-                               }),
-                               "KORMergedCurveTOV");
+  KORMergedCurve* curve = CreatedOrRaise(
+    CreateObject<KORMergedCurveTOV, KORMergedCurve>([&](KORMergedCurveTOV& ioCurve) {
+      ioCurve.Set(iCurve1, iLimits1, iCurve2, iLimits2, iParams, iMaxGap, 0);
+    }),
+    "KORMergedCurveTOV");
   KORTOVObject::GetImpl(curve)->IsModified();
   return curve;
 }
 
 KORContactCurve* KORGeoFactoryTOV::CreateContactCurveBasic(KOREdgeCurve* iEdgeCurve, KORSurface* iSurface)
 {
-  return Made(CreateObject<KORContactCurveTOV, KORContactCurve>(
-                [&](KORContactCurveTOV& ioCurve) { ioCurve.Set(iEdgeCurve, iSurface, 0); }),
-              "KORContactCurveTOV");
+  return CreatedOrRaise(CreateObject<KORContactCurveTOV, KORContactCurve>(
+                          [&](KORContactCurveTOV& ioCurve) { ioCurve.Set(iEdgeCurve, iSurface, 0); }),
+                        "KORContactCurveTOV");
 }

@@ -1,6 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
-#include "KORGeoThrow.h"
+#include "Factory/KORPointSetCount.h"
 #include "KORNurbsCurve.h"
 #include "KORNurbsCurveTOV.h"
 #include "KORMathSetOfPointsND.h"
@@ -9,23 +9,6 @@
 #include "KORSplineCurveTOV.h"
 
 // Basic creators of the NURBS and spline curves.
-
-namespace
-{
-// A creation that gives no object (no working container, or no block left in the class pool).
-template <class Itf>
-Itf* CreatedOrRaise(Itf* iObject, const char* iClassName)
-{
-  if (!iObject)
-    KORGeoThrowInternalError(0x20002, iClassName);
-  return iObject;
-}
-
-// Points of a set, -1 for no set.
-long CountOf(const KORMathSetOfPointsND* iSet) { return iSet ? iSet->GetNumberOfPoints() : -1; }
-
-[[noreturn]] void RaiseSplineNotCreated() { KORGeoThrowInternalError(0x20002, "KORSplineCurveTOV"); }
-} // namespace
 
 KORNurbsCurve* KORGeoFactoryTOV::CreateNurbsCurveBasic(const KORKnotVector& iKnotVector, const long& iIsRational,
                                                        const KORMathSetOfPoints& iControlPoints,
@@ -40,8 +23,8 @@ KORNurbsCurve* KORGeoFactoryTOV::CreateNurbsCurveBasic(const KORKnotVector& iKno
 KORSplineCurve* KORGeoFactoryTOV::CreateSplineCurveBasic(const KORMathSetOfPointsNDWithVectors* iPoints,
                                                          const double* iParameters)
 {
-  if (CountOf(iPoints) < 2)
-    RaiseSplineNotCreated();
+  if (PointCountOf(iPoints) < 2)
+    RaiseNotCreated("KORSplineCurveTOV");
   return CreatedOrRaise(CreateObject<KORSplineCurveTOV, KORSplineCurve>(
                           [&](KORSplineCurveTOV& ioCurve) { ioCurve.Set(iPoints, iParameters, 0); }),
                         "KORSplineCurveTOV");
@@ -53,9 +36,10 @@ KORSplineCurve* KORGeoFactoryTOV::CreateSplineCurveBasic(const KORMathSetOfPoint
                                                          const KORMathSetOfPointsND* iSecondDerivs, long iX, long iY,
                                                          long iZ)
 {
-  const long count = CountOf(iParameters);
-  if (count < 2 || CountOf(iPoints) != count || CountOf(iFirstDerivs) != count || CountOf(iSecondDerivs) != count)
-    RaiseSplineNotCreated();
+  const long count = PointCountOf(iParameters);
+  if (count < 2 || PointCountOf(iPoints) != count || PointCountOf(iFirstDerivs) != count ||
+      PointCountOf(iSecondDerivs) != count)
+    RaiseNotCreated("KORSplineCurveTOV");
   return CreatedOrRaise(CreateObject<KORSplineCurveTOV, KORSplineCurve>([&](KORSplineCurveTOV& ioCurve) {
                           ioCurve.Set(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iX, iY, iZ, 0);
                         }),

@@ -1,7 +1,7 @@
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORPointSetCount.h"
 #include "Factory/KORCreationReplay.h"
-#include "KORGeoThrow.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORNonLinearTransfoPCurve.h"
@@ -22,18 +22,6 @@
 
 namespace
 {
-// A creation that gives no object (no working container, or no block left in the class pool).
-template <class Itf>
-Itf* FreePCurveCreatedOrRaise(Itf* iObject, const char* iClassName)
-{
-  if (!iObject)
-    KORGeoThrowInternalError(0x20002, iClassName);
-  return iObject;
-}
-
-// Points of a set, -1 for no set.
-long FreePCurveCountOf(const KORMathSetOfPointsND* iSet) { return iSet ? iSet->GetNumberOfPoints() : -1; }
-
 // The log book's item opened around a spline creation, closed however the creation ends.
 class FreePCurveLogItem
 {
@@ -58,7 +46,7 @@ KORPCurveEquation* KORGeoFactoryTOV::CreatePCurveEquationBasic(const KORMathFunc
                                                                double iStart, double iEnd, double iMaxStart,
                                                                double iMaxEnd, KORSurface* iSupport)
 {
-  return FreePCurveCreatedOrRaise(
+  return CreatedOrRaise(
     CreateObject<KORPCurveEquationTOV, KORPCurveEquation>([&](KORPCurveEquationTOV& ioCurve) {
       ioCurve.Set(iU, iV, iStart, iEnd, iMaxStart, iMaxEnd, iSupport, 0);
     }),
@@ -69,7 +57,7 @@ KORPNurbs* KORGeoFactoryTOV::CreatePNurbsBasic(KORKnotVector& iKnotVector, const
                                                const double* iControlPoints, const double* iWeights,
                                                KORSurface* iSupport, KORParameterizationOption iOption)
 {
-  KORPNurbs* curve = FreePCurveCreatedOrRaise(
+  KORPNurbs* curve = CreatedOrRaise(
     CreateObject<KORPNurbsTOV, KORPNurbs>([&](KORPNurbsTOV& ioCurve) {
       ioCurve.Set(iKnotVector, iIsRational, iControlPoints, iWeights, iSupport, 0, iOption);
     }),
@@ -100,19 +88,19 @@ KORPSpline* KORGeoFactoryTOV::CreatePSplineBasic(const KORMathSetOfPointsND* iPa
                                                  const KORMathSetOfPointsND* iSecondDerivs, long iU, long iV,
                                                  KORSurface* iSupport)
 {
-  const long count = FreePCurveCountOf(iParameters);
+  const long count = PointCountOf(iParameters);
   if (count < 2 || iParameters->GetDimension() != 1)
-    KORGeoThrowInternalError(0x20002, "KORPSplineTOV");
-  if (FreePCurveCountOf(iPoints) != count || FreePCurveCountOf(iFirstDerivs) != count ||
-      FreePCurveCountOf(iSecondDerivs) != count)
-    KORGeoThrowInternalError(0x20002, "KORPSpline");
-  return FreePCurveCreatedOrRaise(CreateObject<KORPSplineTOV, KORPSpline>(
-                                    [&](KORPSplineTOV& ioCurve) {
-                                      ioCurve.Set(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iU, iV, iSupport,
-                                                  0);
-                                    },
-                                    true),
-                                  "KORPSplineTOV");
+    RaiseNotCreated("KORPSplineTOV");
+  if (PointCountOf(iPoints) != count || PointCountOf(iFirstDerivs) != count ||
+      PointCountOf(iSecondDerivs) != count)
+    RaiseNotCreated("KORPSpline");
+  return CreatedOrRaise(CreateObject<KORPSplineTOV, KORPSpline>(
+                          [&](KORPSplineTOV& ioCurve) {
+                            ioCurve.Set(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iU, iV, iSupport,
+                                        0);
+                          },
+                          true),
+                        "KORPSplineTOV");
 }
 
 KORPSpline* KORGeoFactoryTOV::CreatePSplineBasic(const KORMathSetOfPointsNDWithVectors* iPoints,
@@ -120,8 +108,8 @@ KORPSpline* KORGeoFactoryTOV::CreatePSplineBasic(const KORMathSetOfPointsNDWithV
 {
   const FreePCurveLogItem item;
   if (!iPoints || iPoints->GetNumberOfPoints() < 2)
-    KORGeoThrowInternalError(0x20002, "KORPSplineTOV");
-  KORPSpline* curve = FreePCurveCreatedOrRaise(
+    RaiseNotCreated("KORPSplineTOV");
+  KORPSpline* curve = CreatedOrRaise(
     CreateObject<KORPSplineTOV, KORPSpline>(
       [&](KORPSplineTOV& ioCurve) { ioCurve.Set(iPoints, iParameters, iSupport, 0); }),
     "KORPSplineTOV");
@@ -145,7 +133,7 @@ KORNonLinearTransfoPCurve* KORGeoFactoryTOV::CreateNonLinearTransfoPCurveBasic(
   KORSurface* iSupport)
 {
   // iStart and iEnd are the shifts in u and v.
-  return FreePCurveCreatedOrRaise(
+  return CreatedOrRaise(
     CreateObject<KORNonLinearTransfoPCurveTOV, KORNonLinearTransfoPCurve>(
       [&](KORNonLinearTransfoPCurveTOV& ioCurve) {
         ioCurve.Set(iPCurve, iStart, iEnd, iTransformation, iSupport, 0);

@@ -4,7 +4,6 @@
 #include "KORCompositeLawTOV.h"
 #include "KORConstantLaw.h"
 #include "KORConstantLawTOV.h"
-#include "KORGeoThrow.h"
 #include "KORLinearLaw.h"
 #include "KORLinearLawTOV.h"
 #include "KORSTypeLaw.h"
@@ -14,64 +13,52 @@
 
 // Basic creators of the laws. Laws write no replay text.
 
-namespace
-{
-// A creation that gives no law (no working container, or no block left in the class pool).
-template <class Itf>
-Itf* KORLawCreated(Itf* iLaw, const char* iClassName)
-{
-  if (!iLaw)
-    KORGeoThrowInternalError(0x20002, iClassName);
-  return iLaw;
-}
-} // namespace
-
 KORConstantLaw* KORGeoFactoryTOV::CreateConstantLawBasic(double iStart, double iEnd, double iValue)
 {
-  return KORLawCreated(CreateObject<KORConstantLawTOV, KORConstantLaw>(
-                         [&](KORConstantLawTOV& ioLaw) { ioLaw.Set(iStart, iEnd, iValue, 0); }),
-                       "KORConstantLawTOV");
+  return CreatedOrRaise(CreateObject<KORConstantLawTOV, KORConstantLaw>(
+                          [&](KORConstantLawTOV& ioLaw) { ioLaw.Set(iStart, iEnd, iValue, 0); }),
+                        "KORConstantLawTOV");
 }
 
 KORLinearLaw* KORGeoFactoryTOV::CreateLinearLawBasic(double iStart, double iStartValue, double iEnd, double iEndValue)
 {
-  return KORLawCreated(CreateObject<KORLinearLawTOV, KORLinearLaw>([&](KORLinearLawTOV& ioLaw) {
-                         ioLaw.Set(iStart, iStartValue, iEnd, iEndValue, 0);
-                       }),
-                       "KORLinearLawTOV");
+  return CreatedOrRaise(CreateObject<KORLinearLawTOV, KORLinearLaw>([&](KORLinearLawTOV& ioLaw) {
+                          ioLaw.Set(iStart, iStartValue, iEnd, iEndValue, 0);
+                        }),
+                        "KORLinearLawTOV");
 }
 
 KORSTypeLaw* KORGeoFactoryTOV::CreateSTypeLawBasic(double iStart, double iStartValue, long iStartOrder, double iEnd,
                                                    double iEndValue, long iEndOrder)
 {
-  return KORLawCreated(CreateObject<KORSTypeLawTOV, KORSTypeLaw>([&](KORSTypeLawTOV& ioLaw) {
-                         ioLaw.Set(iStart, iStartValue, iStartOrder, iEnd, iEndValue, iEndOrder, 0);
-                       }),
-                       "KORSTypeLawTOV");
+  return CreatedOrRaise(CreateObject<KORSTypeLawTOV, KORSTypeLaw>([&](KORSTypeLawTOV& ioLaw) {
+                          ioLaw.Set(iStart, iStartValue, iStartOrder, iEnd, iEndValue, iEndOrder, 0);
+                        }),
+                        "KORSTypeLawTOV");
 }
 
 KORSplineLaw* KORGeoFactoryTOV::CreateSplineLawBasic(long iNbPoints, const double* iParameters, const double* iValues)
 {
-  return KORLawCreated(CreateObject<KORSplineLawTOV, KORSplineLaw>([&](KORSplineLawTOV& ioLaw) {
-                         ioLaw.Set(iNbPoints, iParameters, iValues, 0);
-                       }),
-                       "KORSplineLawTOV");
+  return CreatedOrRaise(CreateObject<KORSplineLawTOV, KORSplineLaw>([&](KORSplineLawTOV& ioLaw) {
+                          ioLaw.Set(iNbPoints, iParameters, iValues, 0);
+                        }),
+                        "KORSplineLawTOV");
 }
 
 KORCompositeLaw* KORGeoFactoryTOV::CreateCompositeLawBasic(long iNbPieces, const double* iParameters,
                                                            const KORMathFunctionX** iFunctions)
 {
-  return KORLawCreated(CreateObject<KORCompositeLawTOV, KORCompositeLaw>([&](KORCompositeLawTOV& ioLaw) {
-                         ioLaw.Set(iNbPieces, iParameters, iFunctions, 0);
-                       }),
-                       "KORCompositeLawTOV");
+  return CreatedOrRaise(CreateObject<KORCompositeLawTOV, KORCompositeLaw>([&](KORCompositeLawTOV& ioLaw) {
+                          ioLaw.Set(iNbPieces, iParameters, iFunctions, 0);
+                        }),
+                        "KORCompositeLawTOV");
 }
 
 KORCompositeLaw* KORGeoFactoryTOV::CreateC2ExtrapolationCompositeLawBasic(const KORLaw* iLaw, double iMinValue,
                                                                           double iMaxValue, long iMode)
 {
-  return KORLawCreated(CreateObject<KORCompositeLawTOV, KORCompositeLaw>([&](KORCompositeLawTOV& ioLaw) {
-                         ioLaw.SetExtrapol(iLaw, iMinValue, iMaxValue, iMode, 0);
-                       }),
-                       "KORCompositeLawTOV");
+  return CreatedOrRaise(CreateObject<KORCompositeLawTOV, KORCompositeLaw>([&](KORCompositeLawTOV& ioLaw) {
+                          ioLaw.SetExtrapol(iLaw, iMinValue, iMaxValue, iMode, 0);
+                        }),
+                        "KORCompositeLawTOV");
 }

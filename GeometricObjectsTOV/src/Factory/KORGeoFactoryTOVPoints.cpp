@@ -6,7 +6,6 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KOREdgeCurve.h"
-#include "KORGeoThrow.h"
 #include "KORMacroPoint.h"
 #include "KORMacroPointTOV.h"
 #include "KORPointOnCurve.h"
@@ -24,21 +23,9 @@
 
 // Basic creators of the points.
 
-namespace
-{
-// A creation that gives no object (no working container, or no block left in the class pool).
-template <class Itf>
-Itf* PointCreatedOrRaise(Itf* iObject, const char* iClassName)
-{
-  if (!iObject)
-    KORGeoThrowInternalError(0x20002, iClassName);
-  return iObject;
-}
-} // namespace
-
 KORCartesianPoint* KORGeoFactoryTOV::CreateCartesianPointBasic(double iX, double iY, double iZ)
 {
-  KORCartesianPoint* point = PointCreatedOrRaise(
+  KORCartesianPoint* point = CreatedOrRaise(
     CreateObject<KORCartesianPointTOV, KORCartesianPoint>([&](KORCartesianPointTOV& ioPoint) {
       ioPoint.Set(iX, iY, iZ, 0);
     }),
@@ -55,7 +42,7 @@ KORCartesianPoint* KORGeoFactoryTOV::CreateCartesianPointBasic(double iX, double
 
 KORPointOnCurve* KORGeoFactoryTOV::CreatePointOnCurveBasic(const KORCrvParam& iParam, KORCurve* iCurve)
 {
-  KORPointOnCurve* point = PointCreatedOrRaise(
+  KORPointOnCurve* point = CreatedOrRaise(
     CreateObject<KORPointOnCurveTOV, KORPointOnCurve>([&](KORPointOnCurveTOV& ioPoint) {
       ioPoint.Set(iParam, iCurve, 0);
     }),
@@ -77,7 +64,7 @@ KORPointOnEdgeCurve* KORGeoFactoryTOV::CreatePointOnEdgeCurveBasic(long iNbSpecs
                                                                    const KORCrvParam* const iParams,
                                                                    const KOREdgeCurve* iEdgeCurve)
 {
-  KORPointOnEdgeCurve* point = PointCreatedOrRaise(
+  KORPointOnEdgeCurve* point = CreatedOrRaise(
     CreateObject<KORPointOnEdgeCurveTOV, KORPointOnEdgeCurve>([&](KORPointOnEdgeCurveTOV& ioPoint) {
       ioPoint.Set(iNbSpecs, iCurves, iParams, iEdgeCurve, 0);
     }),
@@ -105,7 +92,7 @@ KORPointOnEdgeCurve* KORGeoFactoryTOV::CreatePointOnEdgeCurveBasic(long iNbSpecs
 
 KORPointOnSurface* KORGeoFactoryTOV::CreatePointOnSurfaceBasic(const KORSurParam& iParam, KORSurface* iSurface)
 {
-  KORPointOnSurface* point = PointCreatedOrRaise(
+  KORPointOnSurface* point = CreatedOrRaise(
     CreateObject<KORPointOnSurfaceTOV, KORPointOnSurface>([&](KORPointOnSurfaceTOV& ioPoint) {
       ioPoint.Set(iParam, iSurface, 0);
     }),
@@ -127,7 +114,7 @@ KORPointOnSurface* KORGeoFactoryTOV::CreatePointOnSurfaceBasic(const KORSurParam
 KORMacroPoint* KORGeoFactoryTOV::CreateMacroPointBasic()
 {
   KORMacroPoint* point =
-    PointCreatedOrRaise(CreateObject<KORMacroPointTOV, KORMacroPoint>([](KORMacroPointTOV&) {}), "KORMacroPointTOV");
+    CreatedOrRaise(CreateObject<KORMacroPointTOV, KORMacroPoint>([](KORMacroPointTOV&) {}), "KORMacroPointTOV");
   KORCreationReplay::Block block;
   block.kind = "MacroPoint";
   block.interfaceName = "KORMacroPoint";

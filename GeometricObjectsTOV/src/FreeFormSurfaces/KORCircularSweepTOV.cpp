@@ -43,10 +43,6 @@ namespace
 using CircularSweepData = KORCircularSweepTOVData;
 namespace CircularSweepSection = KORCircularSweepSection;
 
-[[noreturn]] void CircularSweepRefuse(const char* iWhat) { KORGeoThrowInputError(0x20008, iWhat, 0.0); }
-
-KORMathVector CircularSweepVector(const double* iXYZ) { return KORMathVector(iXYZ[0], iXYZ[1], iXYZ[2]); }
-
 void CircularSweepPut(const KORMathVector& iVector, double* oXYZ) { iVector.GetCoord(oXYZ[0], oXYZ[1], oXYZ[2]); }
 
 // The frame of one sample: from the radii u, v (and their derivatives), the
@@ -99,8 +95,6 @@ void CircularSweepCubicAt(const double iCoefficients[4], double iT, double oDeri
   oDerivs[2] = 2.0 * c[2] + 6.0 * c[3] * iT;
   oDerivs[3] = 6.0 * c[3];
 }
-
-void CircularSweepWarn(std::atomic<bool>& ioWarned, const char* iText) { KORWriteUneSeuleFois(ioWarned, iText); }
 } // namespace
 
 KORCircularSweepTOV::KORCircularSweepTOV()
@@ -118,9 +112,9 @@ KORCircularSweepTOV::~KORCircularSweepTOV() = default;
 void KORCircularSweepTOV::Set(const KORMathSetOfPointsNDWithVectors* iPoints, const double* iParams, short iMode)
 {
   if (!iPoints || iPoints->GetNumberOfPoints() < 2 || !iParams)
-    CircularSweepRefuse("SetOfPointsND NumberOfPoints");
+    KORSectionSweep::RefuseInput("SetOfPointsND NumberOfPoints");
   if (iPoints->GetDimension() != CircularSweepData::Dimension)
-    CircularSweepRefuse("SetOfPointsND Dimension");
+    KORSectionSweep::RefuseInput("SetOfPointsND Dimension");
   const long n = iPoints->GetNumberOfPoints();
 
   CircularSweepData data;
@@ -131,14 +125,14 @@ void KORCircularSweepTOV::Set(const KORMathSetOfPointsNDWithVectors* iPoints, co
   {
     const double* p = iPoints->GetPoint(i);
     const double* d = iPoints->GetVector(i);
-    const KORMathVector u = CircularSweepVector(p + 3) - CircularSweepVector(p);
-    const KORMathVector v = CircularSweepVector(p + 6) - CircularSweepVector(p);
+    const KORMathVector u = KORMathVector(p + 3) - KORMathVector(p);
+    const KORMathVector v = KORMathVector(p + 6) - KORMathVector(p);
     const bool atEnd = i == 0 || i == n - 1;
-    const KORMathVector du = CircularSweepVector(d + 3) - CircularSweepVector(d);
-    const KORMathVector dv = CircularSweepVector(d + 6) - CircularSweepVector(d);
+    const KORMathVector du = KORMathVector(d + 3) - KORMathVector(d);
+    const KORMathVector dv = KORMathVector(d + 6) - KORMathVector(d);
     CircularSweepFrame frame;
     if (!CircularSweepMakeFrame(u, v, atEnd ? &du : nullptr, atEnd ? &dv : nullptr, frame))
-      CircularSweepRefuse("SetOfPointsND Opening");
+      KORSectionSweep::RefuseInput("SetOfPointsND Opening");
     double section[CircularSweepData::Dimension] = {p[0], p[1], p[2]};
     CircularSweepPut(frame.a1, section + 3);
     CircularSweepPut(frame.a2, section + 6);
@@ -164,7 +158,7 @@ void KORCircularSweepTOV::Set(const KORMathSetOfPointsNDWithVectors* iPoints, co
   data.sectorTangents.assign(static_cast<std::size_t>(n), 0.0);
   if (sections.ComputeTangents(iParams, data.tangents.data()) != 0 ||
       sectors.ComputeTangents(iParams, data.sectorTangents.data()) != 0)
-    CircularSweepRefuse("SetOfPointsND Parameters");
+    KORSectionSweep::RefuseInput("SetOfPointsND Parameters");
   data.sections = sections;
   data.sectors = sectors;
   data.startU = iParams[0];
@@ -195,12 +189,12 @@ KORMathSetOfPointsNDWithVectors* KORCircularSweepTOV::GetCreationPoints() const
     double t[CircularSweepData::Dimension];
     for (long j = 0; j < CircularSweepData::Dimension; ++j)
       t[j] = _data.Tangent(j, i);
-    const KORMathVector c = CircularSweepVector(s);
-    const KORMathVector a1 = CircularSweepVector(s + 3);
-    const KORMathVector a2 = CircularSweepVector(s + 6);
-    const KORMathVector dc = CircularSweepVector(t);
-    const KORMathVector da1 = CircularSweepVector(t + 3);
-    const KORMathVector da2 = CircularSweepVector(t + 6);
+    const KORMathVector c = KORMathVector(s);
+    const KORMathVector a1 = KORMathVector(s + 3);
+    const KORMathVector a2 = KORMathVector(s + 6);
+    const KORMathVector dc = KORMathVector(t);
+    const KORMathVector da1 = KORMathVector(t + 3);
+    const KORMathVector da2 = KORMathVector(t + 6);
     const double b = KORPIBY4 - sigma;
     const double e = KORPIBY4 + sigma;
     double point[CircularSweepData::Dimension];
@@ -295,7 +289,7 @@ void KORCircularSweepTOV::Derivatives(const KORSurParam& iParam, double oDerivs[
 KORMathPoint KORCircularSweepTOV::EvalPoint(const KORSurParam& iParam) const
 {
   static std::atomic<bool> warned{false};
-  CircularSweepWarn(warned, "Warning. Ne plus utiliser KORMathPoint "
+  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathPoint "
                             "KORCircularSweepTOV::EvalPoint(...). Remplacer "
                             "par void KORCircularSweepTOV::EvalPoint(...).");
   KORMathPoint point;
@@ -361,7 +355,7 @@ void KORCircularSweepTOV::EvalThirdDeriv(const KORSurParam& iParam, KORMathVecto
 KORMathDirection KORCircularSweepTOV::EvalNormal(const KORSurParam& iParam) const
 {
   static std::atomic<bool> warned{false};
-  CircularSweepWarn(warned, "Warning. Ne plus utiliser KORMathDirection "
+  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathDirection "
                             "KORCircularSweepTOV::EvalNormal(...) . "
                             "Remplacer par void KORSurfaceTOV::EvalNormal(...) .");
   KORMathDirection normal;

@@ -40,8 +40,6 @@ namespace
 {
 using Data = KORGenericFilletTOVData;
 
-[[noreturn]] void GenericFilletRefuse(const char* iWhat) { KORGeoThrowInputError(0x20008, iWhat, 0.0); }
-
 // The knots of the definition parameters: degree 5, multiplicity 3 inside, C2 across the knots.
 KORKnotVector GenericFilletKnots(long iPeriodic, long iCount, const double* iKnots)
 {
@@ -71,7 +69,6 @@ bool GenericFilletIndicesFit(long iDimension, long iTrace1, long iTrace2, long i
   return iSector >= 0 && iSector < iDimension;
 }
 
-KORMathVector GenericFilletVector(const double* iXYZ) { return KORMathVector(iXYZ[0], iXYZ[1], iXYZ[2]); }
 KORMathPoint GenericFilletPoint(const double* iXYZ) { return KORMathPoint(iXYZ[0], iXYZ[1], iXYZ[2]); }
 
 // The local step along u that moves off a degenerate point at the centre.
@@ -81,8 +78,6 @@ double GenericFilletStepU(double iLocalU, double iLength, double iResolution)
     return iResolution * iLength;
   return std::min(iResolution * (iLength - iLocalU), iResolution * iLength);
 }
-
-void GenericFilletWarn(std::atomic<bool>& ioWarned, const char* iText) { KORWriteUneSeuleFois(ioWarned, iText); }
 } // namespace
 
 KORGenericFilletTOV::KORGenericFilletTOV()
@@ -101,13 +96,13 @@ void KORGenericFilletTOV::Set(const KORMathSetOfPointsND* iParameters, const KOR
                               long iTrace1, long iTrace2, long iCentre, long iSector, short iModification)
 {
   if (!iParameters || iParameters->GetNumberOfPoints() < 2)
-    GenericFilletRefuse("SetOfPointsND NumberOfPoints");
+    KORSectionSweep::RefuseInput("SetOfPointsND NumberOfPoints");
   const long n = iParameters->GetNumberOfPoints();
   const KORMathSetOfPointsND* sets[3] = {iPoints, iFirstDerivs, iSecondDerivs};
   for (const KORMathSetOfPointsND* set : sets)
     if (!set || set->GetNumberOfPoints() != n ||
         !GenericFilletIndicesFit(set->GetDimension(), iTrace1, iTrace2, iCentre, iSector))
-      GenericFilletRefuse("SetOfPointsND NumberOfPoints");
+      KORSectionSweep::RefuseInput("SetOfPointsND NumberOfPoints");
 
   Data data;
   data.count = n;
@@ -127,7 +122,7 @@ void KORGenericFilletTOV::Set(const KORMathSetOfPointsND* iParameters, const KOR
   }
   data.meanRadius = std::sqrt(sum / static_cast<double>(n));
   if (!(data.meanRadius >= KOREpsilon))
-    GenericFilletRefuse("Fillet Radius");
+    KORSectionSweep::RefuseInput("Fillet Radius");
   std::vector<double> parameters(static_cast<std::size_t>(n));
   for (long k = 0; k < n; ++k)
     parameters[static_cast<std::size_t>(k)] = iParameters->GetPoint(k)[0];
@@ -146,7 +141,7 @@ void KORGenericFilletTOV::Set(const KORMathSetOfPointsND* iParameters, const KOR
   if (orientation == 0)
   {
     Install(std::move(previous));
-    GenericFilletRefuse("Fillet Invalid Data");
+    KORSectionSweep::RefuseInput("Fillet Invalid Data");
   }
   _data.orientation = orientation;
   if (iModification)
@@ -220,7 +215,7 @@ void KORGenericFilletTOV::GetCreationData(KORMathSetOfPointsND& oParameters, KOR
 void KORGenericFilletTOV::SetMeanRadius(double iRadius)
 {
   if (!(iRadius >= KOREpsilon))
-    GenericFilletRefuse("Fillet Radius");
+    KORSectionSweep::RefuseInput("Fillet Radius");
   _data.meanRadius = iRadius;
   IsModified();
 }
@@ -286,7 +281,7 @@ void KORGenericFilletTOV::CreateLocalEquation(long iPatchU, long, const KORMathF
 KORMathPoint KORGenericFilletTOV::EvalPoint(const KORSurParam& iParam) const
 {
   static std::atomic<bool> warned{false};
-  GenericFilletWarn(warned, "Warning. Ne plus utiliser KORMathPoint KORGenericFilletTOV::EvalPoint(...). Remplacer "
+  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathPoint KORGenericFilletTOV::EvalPoint(...). Remplacer "
                             "par void KORGenericFilletTOV::EvalPoint(...).");
   KORMathPoint point;
   EvalPoint(iParam, point);
@@ -307,8 +302,8 @@ void KORGenericFilletTOV::EvalFirstDeriv(const KORSurParam& iParam, KORMathVecto
   double fu[3];
   double fv[3];
   arc.Eval(iParam.GetLocalParamU(), iParam.GetLocalParamV(), 2, nullptr, fu, fv, nullptr, nullptr, nullptr);
-  oDu = GenericFilletVector(fu);
-  oDv = GenericFilletVector(fv);
+  oDu = KORMathVector(fu);
+  oDv = KORMathVector(fv);
 }
 
 void KORGenericFilletTOV::EvalSecondDeriv(const KORSurParam& iParam, KORMathVector& oDuu, KORMathVector& oDuv,
@@ -319,9 +314,9 @@ void KORGenericFilletTOV::EvalSecondDeriv(const KORSurParam& iParam, KORMathVect
   double fuv[3];
   double fvv[3];
   arc.Eval(iParam.GetLocalParamU(), iParam.GetLocalParamV(), 4, nullptr, nullptr, nullptr, fuu, fuv, fvv);
-  oDuu = GenericFilletVector(fuu);
-  oDuv = GenericFilletVector(fuv);
-  oDvv = GenericFilletVector(fvv);
+  oDuu = KORMathVector(fuu);
+  oDuv = KORMathVector(fuv);
+  oDvv = KORMathVector(fvv);
 }
 
 void KORGenericFilletTOV::EvalThirdDeriv(const KORSurParam& iParam, KORMathVector& oDuuu, KORMathVector& oDuuv,
@@ -333,10 +328,10 @@ void KORGenericFilletTOV::EvalThirdDeriv(const KORSurParam& iParam, KORMathVecto
   double uvv[3];
   double vvv[3];
   arc.ThirdDerivs(iParam.GetLocalParamU(), iParam.GetLocalParamV(), uuu, uuv, uvv, vvv);
-  oDuuu = GenericFilletVector(uuu);
-  oDuuv = GenericFilletVector(uuv);
-  oDuvv = GenericFilletVector(uvv);
-  oDvvv = GenericFilletVector(vvv);
+  oDuuu = KORMathVector(uuu);
+  oDuuv = KORMathVector(uuv);
+  oDuvv = KORMathVector(uvv);
+  oDvvv = KORMathVector(vvv);
 }
 
 namespace
@@ -385,7 +380,7 @@ bool GenericFilletUnit(const KORMathVector& iVector, KORMathDirection& oDirectio
 KORMathDirection KORGenericFilletTOV::EvalNormal(const KORSurParam& iParam) const
 {
   static std::atomic<bool> warned{false};
-  GenericFilletWarn(warned, "Warning. Ne plus utiliser KORMathDirection KORGenericFilletTOV::EvalNormal(...) . "
+  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORMathDirection KORGenericFilletTOV::EvalNormal(...) . "
                             "Remplacer par void KORGenericFilletTOV::EvalNormal(...) .");
   KORMathDirection normal;
   EvalNormal(iParam, normal);
@@ -401,8 +396,8 @@ void KORGenericFilletTOV::EvalNormal(const KORSurParam& iParam, KORMathDirection
   double fu[3];
   double fv[3];
   arc.Eval(u, v, 2, nullptr, fu, fv, nullptr, nullptr, nullptr);
-  const KORMathVector dv = GenericFilletVector(fv);
-  if (dv.Norm() > GetResolution() && GenericFilletUnit(GenericFilletVector(fu) ^ dv, oNormal))
+  const KORMathVector dv = KORMathVector(fv);
+  if (dv.Norm() > GetResolution() && GenericFilletUnit(KORMathVector(fu) ^ dv, oNormal))
     return;
   const long orientation = GetSurfaceOrientation();
   const KORGenericFilletArc local(*this, arcNumber, false);
@@ -436,8 +431,8 @@ void KORGenericFilletTOV::EvalLocal(const KORSurParam& iParam, const KORSurEvalC
   {
     const double resolution = GetResolution();
     KORMathDirection normal;
-    bool done = GenericFilletVector(fv).Norm() > resolution &&
-                GenericFilletUnit(GenericFilletVector(fu) ^ GenericFilletVector(fv), normal);
+    bool done = KORMathVector(fv).Norm() > resolution &&
+                GenericFilletUnit(KORMathVector(fu) ^ KORMathVector(fv), normal);
     if (!done)
     {
       const KORGenericFilletArc local(*this, arcNumber, false);
@@ -453,8 +448,8 @@ void KORGenericFilletTOV::EvalLocal(const KORSurParam& iParam, const KORSurEvalC
         double fu2[3];
         double fv2[3];
         local.Eval(u2, v, mask | 1 | 2, p, fu2, fv2, nullptr, nullptr, nullptr);
-        if (GenericFilletVector(fv2).Norm() > resolution)
-          done = GenericFilletUnit(GenericFilletVector(fu2) ^ GenericFilletVector(fv2), normal);
+        if (KORMathVector(fv2).Norm() > resolution)
+          done = GenericFilletUnit(KORMathVector(fu2) ^ KORMathVector(fv2), normal);
         if (!done)
           done = GenericFilletUnit(static_cast<double>(orientation) * (local.Centre(u2) - GenericFilletPoint(p)),
                                    normal);
@@ -466,14 +461,14 @@ void KORGenericFilletTOV::EvalLocal(const KORSurParam& iParam, const KORSurEvalC
     oResult.SetPoint(GenericFilletPoint(f));
   if (iCommand.IsSetToEvalFirstDeriv())
   {
-    oResult.SetFirstDerivU(GenericFilletVector(fu));
-    oResult.SetFirstDerivV(GenericFilletVector(fv));
+    oResult.SetFirstDerivU(KORMathVector(fu));
+    oResult.SetFirstDerivV(KORMathVector(fv));
   }
   if (iCommand.IsSetToEvalSecondDeriv())
   {
-    oResult.SetSecondDerivU2(GenericFilletVector(fuu));
-    oResult.SetSecondDerivUV(GenericFilletVector(fuv));
-    oResult.SetSecondDerivV2(GenericFilletVector(fvv));
+    oResult.SetSecondDerivU2(KORMathVector(fuu));
+    oResult.SetSecondDerivUV(KORMathVector(fuv));
+    oResult.SetSecondDerivV2(KORMathVector(fvv));
   }
   if (iCommand.IsSetToEvalThirdDeriv())
   {
@@ -482,10 +477,10 @@ void KORGenericFilletTOV::EvalLocal(const KORSurParam& iParam, const KORSurEvalC
     double uvv[3];
     double vvv[3];
     arc.ThirdDerivs(u, v, uuu, uuv, uvv, vvv);
-    oResult.SetThirdDerivU3(GenericFilletVector(uuu));
-    oResult.SetThirdDerivU2V(GenericFilletVector(uuv));
-    oResult.SetThirdDerivUV2(GenericFilletVector(uvv));
-    oResult.SetThirdDerivV3(GenericFilletVector(vvv));
+    oResult.SetThirdDerivU3(KORMathVector(uuu));
+    oResult.SetThirdDerivU2V(KORMathVector(uuv));
+    oResult.SetThirdDerivUV2(KORMathVector(uvv));
+    oResult.SetThirdDerivV3(KORMathVector(vvv));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "KORGenericFilletTOV.h"
 
+#include "KORComputeSurfaceBox.h"
 #include "KORGenericFillet.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
@@ -35,7 +36,7 @@ void GenericFilletMargins(const KORMathBox& iBox, double* oMargins)
   double high[3];
   iBox.GetExtremities(low[0], low[1], low[2], high[0], high[1], high[2]);
   for (int c = 0; c < 3; ++c)
-    oMargins[c] = 10.0 * KOREpsg * (std::max(std::fabs(low[c]), std::fabs(high[c])) + 1.0);
+    oMargins[c] = KORBoxMargin(low[c], high[c]);
 }
 
 void GenericFilletWiden(KORMathBox& ioBox, const double* iMargins)

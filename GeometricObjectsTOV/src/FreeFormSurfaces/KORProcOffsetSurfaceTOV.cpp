@@ -1,6 +1,7 @@
 #include "KORProcOffsetSurfaceTOV.h"
 
 #include "ConstructionSurfaces/KOROffsetSurfaceTOVFunctionXY.h"
+#include "KORComputeSurfaceBox.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORKnotVector.h"
@@ -91,11 +92,6 @@ KORSurEvalCommand ProcOffsetCommand(long iFlags)
   if (iFlags & KORSurEvalCommand::ThirdDerivFlag)
     command.OrderEvalThirdDeriv();
   return command;
-}
-
-double ProcOffsetBoxMargin(const KORMathInterval& iImage)
-{
-  return 10.0 * KOREpsg * (std::max(std::fabs(iImage.GetLow()), std::fabs(iImage.GetHigh())) + 1.0);
 }
 } // namespace
 
@@ -538,7 +534,7 @@ void KORProcOffsetSurfaceTOV::PatchImageBox(long iPatchU, long iPatchV, double i
   for (int c = 0; c < 3; ++c)
   {
     const KORMathInterval image = functions[c] ? functions[c]->Eval(u, v) : KORMathInterval::WholeLine();
-    const double margin = ProcOffsetBoxMargin(image);
+    const double margin = KORBoxMargin(image.GetLow(), image.GetHigh());
     low[c] = image.GetLow() - margin;
     high[c] = image.GetHigh() + margin;
   }

@@ -21,9 +21,9 @@
 #include "KORRevolutionSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVClassTailImpl.h"
-#include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
@@ -79,7 +79,7 @@ KORRevolutionSurfaceTOV::~KORRevolutionSurfaceTOV() = default;
 void KORRevolutionSurfaceTOV::Set(KORCurve* iProfile, const KORCrvLimits& iProfileLimits, const KORMathAxis& iAxis,
                                   const double& iStart, const double& iEnd, short iMode)
 {
-  KORCurve* profile = iProfile ? dynamic_cast<KORCurve*>(KORTOVDebug::kormkitf(iProfile)) : nullptr;
+  KORCurve* profile = KORDebugPassThrough(iProfile);
   // Without a profile nothing could be evaluated, not even the radius.
   if (!profile)
     KORGeoThrowInputError(0x20001, "Curve");

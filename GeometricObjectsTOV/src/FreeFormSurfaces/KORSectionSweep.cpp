@@ -22,6 +22,8 @@ void KORSectionSweep::CheckArc(long iArc) const
     KORGeoThrowInputError(0x20006, "Arc Number", iArc);
 }
 
+void KORSectionSweep::RefuseInput(const char* iWhat) { KORGeoThrowInputError(0x20008, iWhat, 0.0); }
+
 void KORSectionSweep::CreateParam(double iLocalU, long iPatchU, double iLocalV, long iPatchV,
                                   KORSurParam& oParam) const
 {

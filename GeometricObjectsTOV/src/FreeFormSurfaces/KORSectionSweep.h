@@ -24,6 +24,8 @@ public:
   double ArcLength(long iArc) const;
   // Input error 0x20006 "Arc Number" for a U arc outside 1..n - 1.
   void CheckArc(long iArc) const;
+  // Input error 0x20008 naming the refused input iWhat.
+  [[noreturn]] static void RefuseInput(const char* iWhat);
 
   void CreateParam(double iLocalU, long iPatchU, double iLocalV, long iPatchV, KORSurParam& oParam) const;
   void CreateParam(double iGlobalU, double iGlobalV, KORSurParam& oParam) const;

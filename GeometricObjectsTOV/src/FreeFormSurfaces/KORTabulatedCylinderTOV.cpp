@@ -14,9 +14,9 @@
 #include "KORMathVector.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "Surfaces/KORSurfaceLimitWarnings.h"
 #include "KORTOVClassTailImpl.h"
-#include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTabulatedCylinder.h"
@@ -89,7 +89,7 @@ void KORTabulatedCylinderTOV::Clear()
 void KORTabulatedCylinderTOV::Set(KORCurve* iProfile, const KORCrvLimits& iLimits, const KORMathDirection& iDirection,
                                   double iStart, double iEnd, short iMode)
 {
-  KORCurve* profile = iProfile ? dynamic_cast<KORCurve*>(KORTOVDebug::kormkitf(iProfile)) : nullptr;
+  KORCurve* profile = KORDebugPassThrough(iProfile);
   // Every later evaluation goes through the profile.
   if (!profile)
     KORGeoThrowInputError(0x20001, "Curve pointer");
@@ -111,7 +111,7 @@ void KORTabulatedCylinderTOV::Set(KORCurve* iProfile, const KORCrvLimits& iLimit
 
 void KORTabulatedCylinderTOV::SetProfile(KORCurve* iProfile)
 {
-  KORCurve* profile = iProfile ? dynamic_cast<KORCurve*>(KORTOVDebug::kormkitf(iProfile)) : nullptr;
+  KORCurve* profile = KORDebugPassThrough(iProfile);
   if (!profile)
     KORGeoThrowInputError(0x20001, "Curve pointer");
   if (profile == _data.profile)

@@ -22,12 +22,6 @@ namespace
 {
 constexpr const char* kGeometryTOVSource = "GeometricObjectsTOV\\TOVObject.m\\src\\KORGeometryTOV";
 
-int ReadEquationTraceTag()
-{
-  const char* value = KORGetEnv("KORTOVEquationTrack");
-  return value ? std::atoi(value) : 0;
-}
-
 int ReadEquationThrow() { return KORGetEnv("KORTOVEquationThrow") ? 1 : 0; }
 
 // One lock for every subscriber list; propagation takes it again from inside.
@@ -51,7 +45,7 @@ KORRootContainerTOV* RootOf(const KORTOVObject& iObject)
 }
 } // namespace
 
-int KORGeometryTOV::KORTOVEquationTraceTag = ReadEquationTraceTag();
+int KORGeometryTOV::KORTOVEquationTraceTag = KORGetEnvInteger("KORTOVEquationTrack");
 int KORGeometryTOV::KORTOVEquationThrow = ReadEquationThrow();
 
 KORGeometryTOV::KORGeometryTOV() : _firstSubscriber(nullptr) {}

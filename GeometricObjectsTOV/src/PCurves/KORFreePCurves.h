@@ -8,7 +8,6 @@
 #include "KORMathVector2D.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
-#include "KORTOVDebug.h"
 
 class KORCurveTOV;
 
@@ -16,13 +15,6 @@ class KORCurveTOV;
 class KORFreePCurves
 {
 public:
-  // An incoming geometry after the debug pass-through.
-  template <class Kind>
-  static Kind* Incoming(Kind* iObject)
-  {
-    return iObject ? dynamic_cast<Kind*>(KORTOVDebug::kormkitf(iObject)) : nullptr;
-  }
-
   // A change of shape is refused on a curve locked in the strict equation mode, before anything is
   // changed ("GeoObInOpenEquation").
   static void CheckChangeable(const KORCurveTOV& iCurve);

@@ -13,6 +13,7 @@
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
 #include "KORTransfoPCrvEquationX.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "PCurves/KORFreePCurves.h"
 #include "TIE_KORNonLinearTransfoPCurve.h"
 
@@ -65,8 +66,8 @@ void KORNonLinearTransfoPCurveTOV::Set(KORPCurve* iSource, double iShiftU, doubl
 {
   std::unique_ptr<KORMathNonLinearTransformation2D> transformation(
     iTransformation == _transformation.get() ? nullptr : iTransformation);
-  KORSurface* support = KORFreePCurves::Incoming(iSupport);
-  KORPCurve* source = KORFreePCurves::Incoming(iSource);
+  KORSurface* support = KORDebugPassThrough(iSupport);
+  KORPCurve* source = KORDebugPassThrough(iSource);
   CheckSupport(support, 1);
   if (!source || source == static_cast<KORBaseUnknown*>(GetInterface()) ||
       !dynamic_cast<const KORPCurveTOV*>(GetImpl(source)))
@@ -112,7 +113,7 @@ KORSurface* KORNonLinearTransfoPCurveTOV::GetSurface() const { return _support; 
 
 void KORNonLinearTransfoPCurveTOV::SetSurface(KORSurface* iSurface)
 {
-  KORSurface* support = KORFreePCurves::Incoming(iSurface);
+  KORSurface* support = KORDebugPassThrough(iSurface);
   if (support == _support)
     return;
   KORFreePCurves::CheckChangeable(*this);

@@ -10,6 +10,7 @@
 #include "KORTOVOutput.h"
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
+#include "Persistence/KOROptionalMapRecord.h"
 
 #include <memory>
 #include <vector>
@@ -55,31 +56,6 @@ KORITOVObject* KORNonLinearTransfoPCurveTOV::Clone(KORCloneManager& iManager) co
 
 namespace
 {
-// An optional affine map of the record: a short flag, then its 6 coefficients when 1.
-void KORNonLinearTransfoWriteMap(KORTOVStream& ioStream, const KORMathTransformation2D* iMap)
-{
-  ioStream.WriteShort(static_cast<short>(iMap ? 1 : 0));
-  if (!iMap)
-    return;
-  double coefficients[6];
-  iMap->GetCoef(coefficients);
-  for (double value : coefficients)
-    ioStream.WriteDouble(value);
-}
-
-std::unique_ptr<KORMathTransformation2D> KORNonLinearTransfoReadMap(KORTOVStream& ioStream)
-{
-  short present = 0;
-  ioStream.ReadShort(present);
-  KORTOVRecordValues::Require(present == 0 || present == 1);
-  if (!present)
-    return nullptr;
-  const std::vector<double> coefficients = KORTOVRecordValues::ReadFinite(ioStream, 6);
-  auto map = std::make_unique<KORMathTransformation2D>();
-  map->SetCoef(coefficients.data());
-  return map;
-}
-
 bool KORNonLinearTransfoHasCoefficients(long iType)
 {
   return iType == KORMathNonLinearTransfoBending || iType == KORMathNonLinearTransfoTwist;
@@ -104,8 +80,8 @@ void KORNonLinearTransfoPCurveTOV::Stream(KORTOVStream& ioStream) const
   const double* coefficients = _transformation->GetCoefficients();
   for (long i = 0; i < count; ++i)
     ioStream.WriteDouble(coefficients[i]);
-  KORNonLinearTransfoWriteMap(ioStream, _transformation->GetLeftTransformation());
-  KORNonLinearTransfoWriteMap(ioStream, _transformation->GetRightTransformation());
+  KORWriteOptionalMap<6>(ioStream, _transformation->GetLeftTransformation());
+  KORWriteOptionalMap<6>(ioStream, _transformation->GetRightTransformation());
 }
 
 void KORNonLinearTransfoPCurveTOV::UnStream(KORTOVStream& ioStream)
@@ -139,8 +115,8 @@ void KORNonLinearTransfoPCurveTOV::UnStream(KORTOVStream& ioStream)
     const auto kind = static_cast<KORMathNonLinearTransfoType>(type);
     KORTOVRecordValues::Require(count == KORMathNonLinearTransformation2D::GetNumberOfCoefficients(kind));
     const std::vector<double> coefficients = KORTOVRecordValues::ReadFinite(ioStream, count);
-    const std::unique_ptr<KORMathTransformation2D> left = KORNonLinearTransfoReadMap(ioStream);
-    const std::unique_ptr<KORMathTransformation2D> right = KORNonLinearTransfoReadMap(ioStream);
+    const std::unique_ptr<KORMathTransformation2D> left = KORReadOptionalMap<6, KORMathTransformation2D>(ioStream);
+    const std::unique_ptr<KORMathTransformation2D> right = KORReadOptionalMap<6, KORMathTransformation2D>(ioStream);
     transformation.reset(CreateMathNonLinearTransformation2D(kind, coefficients.data(), right.get(), left.get()));
   }
   else

@@ -1,5 +1,6 @@
 #include "KORPCircleTOV.h"
 
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "PCurves/KORPConicCurveTOVMembers.h"
 #include "Curves/KORCurveServices.h"
 #include "KORAngleWindow.h"
@@ -134,7 +135,7 @@ void KORPCircleTOV::Set(double iRadius, const KORSurParam& iCenter, double iStar
                         KORSurface* iSupport, short iMode)
 {
   KORPCircleTOVData data;
-  data.support = KORPCurveSupport::Incoming(iSupport);
+  data.support = KORDebugPassThrough(iSupport);
   data.radius = iRadius;
   KORPCentredRecord::StoreCentre(iCenter, data);
   data.low = iRadius * iStartAngle;

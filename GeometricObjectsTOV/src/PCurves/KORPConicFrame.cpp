@@ -79,12 +79,10 @@ KORPConicFrame KORPConicFrame::Read(KORTOVStream& ioStream)
   for (double& value : values)
     ioStream.ReadDouble(value);
   KORTOVRecordValues::RequireFinite({values[0], values[1]});
-  KORTOVRecordValues::RequireLength(values[2], values[3]);
-  KORTOVRecordValues::RequireLength(values[4], values[5]);
   KORPConicFrame frame;
   frame.u = values[0];
   frame.v = values[1];
-  frame.first = KORMathDirection2D(values[2], values[3]);
-  frame.second = KORMathDirection2D(values[4], values[5]);
+  frame.first = KORTOVRecordValues::Direction(values[2], values[3]);
+  frame.second = KORTOVRecordValues::Direction(values[4], values[5]);
   return frame;
 }

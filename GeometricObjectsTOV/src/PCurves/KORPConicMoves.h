@@ -8,6 +8,7 @@
 #include "KORPCurveTOV.h"
 #include "KORTOVObject.h"
 #include "KORTransfoManager.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "PCurves/KORPCentredRecord.h"
 #include "PCurves/KORPCurveSupport.h"
 
@@ -77,7 +78,7 @@ void KORPConicMoves::ApplyTransformation2D(Conic& ioConic, const KORMathTransfor
 template <class Conic>
 void KORPConicMoves::SetSurface(Conic& ioConic, KORSurface* iSupport)
 {
-  KORSurface* support = KORPCurveSupport::Incoming(iSupport);
+  KORSurface* support = KORDebugPassThrough(iSupport);
   ioConic.CheckSupport(support, 1);
   if (support == ioConic._data.support)
     return;

@@ -10,6 +10,7 @@
 #include "KORMathVector2D.h"
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "PCurves/KORFreePCurves.h"
 #include "TIE_KORPCurveEquation.h"
 
@@ -82,7 +83,7 @@ void KORPCurveEquationTOV::Install(std::unique_ptr<KORMathFunctionX> iU, std::un
 void KORPCurveEquationTOV::Set(const KORMathFunctionX* iU, const KORMathFunctionX* iV, double iStart, double iEnd,
                                double iMaxStart, double iMaxEnd, KORSurface* iSupport, short iModification)
 {
-  KORSurface* support = KORFreePCurves::Incoming(iSupport);
+  KORSurface* support = KORDebugPassThrough(iSupport);
   CheckSupport(support, 1);
   CheckParameters(iStart, iEnd, iMaxStart, iMaxEnd);
   std::unique_ptr<KORMathFunctionX> u = KORPCurveEquationCopy(iU, "iU");
@@ -129,7 +130,7 @@ KORSurface* KORPCurveEquationTOV::GetSurface() const { return _support; }
 
 void KORPCurveEquationTOV::SetSurface(KORSurface* iSurface)
 {
-  KORSurface* support = KORFreePCurves::Incoming(iSurface);
+  KORSurface* support = KORDebugPassThrough(iSurface);
   CheckSupport(support, 1);
   if (support == _support)
     return;

@@ -3,15 +3,9 @@
 #include "KORMathTransformation2D.h"
 #include "KORPlaneTOV.h"
 #include "KORSurParamReference.h"
-#include "KORTOVDebug.h"
 #include "KORTOVObject.h"
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
-
-KORSurface* KORPCurveSupport::Incoming(KORSurface* iSupport)
-{
-  return iSupport ? dynamic_cast<KORSurface*>(KORTOVDebug::kormkitf(iSupport)) : nullptr;
-}
 
 const KORSurParamReference* KORPCurveSupport::Reference(const KORSurface* iSupport)
 {

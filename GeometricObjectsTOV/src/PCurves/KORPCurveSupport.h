@@ -17,8 +17,6 @@ class KORTOVStream;
 class KORPCurveSupport
 {
 public:
-  // An incoming support after the debug pass-through.
-  static KORSurface* Incoming(KORSurface* iSupport);
   // The support's parameter reference (the shared mono-patch one without support).
   static const KORSurParamReference* Reference(const KORSurface* iSupport);
   // 1 when the surface that represents the support is a plane.

@@ -15,6 +15,7 @@
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORWriteUneSeuleFois.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "PCurves/KORFreePCurves.h"
 
 #include <atomic>
@@ -239,7 +240,7 @@ KORMathVector2D KORPCurveTOV::EvalThirdDerivUV(const KORCrvParam& iParam) const
 
 void KORPCurveTOV::KeepUVOnNewSupport(KORSurface* iSurface, KORSurface*& ioSupport)
 {
-  KORSurface* support = KORFreePCurves::Incoming(iSurface);
+  KORSurface* support = KORDebugPassThrough(iSurface);
   CheckSupport(support, 1);
   if (support == ioSupport)
     return;

@@ -1,5 +1,6 @@
 #include "KORPEllipseTOV.h"
 
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "PCurves/KORPConicCurveTOVMembers.h"
 #include "KORAngleWindow.h"
 #include "KORCrvEvalCommand.h"
@@ -63,6 +64,8 @@ void KORPEllipseTOV::CheckRecord(const KORPEllipseTOVData& iData)
     KORGeoThrowInputError(0x20008, "Major Axis - Minor Axis", 0.0);
   if (iData.minor <= 0.0)
     KORGeoThrowInputError(0x20008, "Minor Axis and Major Axis", 0.0);
+  // The record reader squares the major axis.
+  CheckRadius(iData.major, "Major Axis");
   if (iData.axisAngle < 0.0 || iData.axisAngle >= KOR2PI)
     KORGeoThrowInputError(0x20009, "Offset Angle", 0.0, KOR2PI);
   RaiseCheckError(CheckSupport(iData.support, 1));
@@ -133,7 +136,7 @@ void KORPEllipseTOV::Set(double iMajorAxis, double iMinorAxis, double iAxisAngle
                          double iStartAngle, double iEndAngle, KORSurface* iSupport, short iMode)
 {
   KORPEllipseTOVData data;
-  data.support = KORPCurveSupport::Incoming(iSupport);
+  data.support = KORDebugPassThrough(iSupport);
   data.major = iMajorAxis;
   data.minor = iMinorAxis;
   data.axisAngle = iAxisAngle;

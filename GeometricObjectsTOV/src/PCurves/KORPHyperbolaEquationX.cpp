@@ -1,13 +1,13 @@
 #include "PCurves/KORPHyperbolaEquationX.h"
 
-#include "PCurves/KORPConicPowers.h"
+#include "KORMathScalarFunctions.h"
 
 // With q = (s^2 + B^2) / B^2: X = A q^(1/2) and its derivatives, for reals and intervals alike.
 template <class T>
 T KORPHyperbolaEquationX::Order(const T& iS, int iOrder) const
 {
-  const T q = (KORPConicSquare(iS) + _b2) / _b2;
-  const T root = KORPConicSqrt(q);
+  const T q = (KORMathSquare(iS) + _b2) / _b2;
+  const T root = KORMathSqrt(q);
   switch (iOrder)
   {
   case 0:
@@ -17,7 +17,7 @@ T KORPHyperbolaEquationX::Order(const T& iS, int iOrder) const
   case 2:
     return _a / (_b2 * q * root);
   default:
-    return -3.0 * _a * iS / (_b2 * _b2 * KORPConicSquare(q) * root);
+    return -3.0 * _a * iS / (_b2 * _b2 * KORMathSquare(q) * root);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "PCurves/KORPCurveSupport.h"
 #include "PCurves/KORUnspecPLineTOVData.h"
 #include "TIE_KORPLine.h"
@@ -151,7 +152,7 @@ void KORPLineTOV::Store(const Line& iLine)
 
 void KORPLineTOV::Set(const KORSurParam& iStart, const KORSurParam& iEnd, KORSurface* iSupport, short iMode)
 {
-  KORSurface* support = KORPCurveSupport::Incoming(iSupport);
+  KORSurface* support = KORDebugPassThrough(iSupport);
   RaiseCheckError(CheckSupport(support, iMode));
   double u[2];
   double v[2];
@@ -188,7 +189,7 @@ void KORPLineTOV::SetEnd(const KORSurParam& iEnd) { Rebuild(UVAt(_data.low), iEn
 
 void KORPLineTOV::SetLimits(const KORCrvLimits& iLimits) { StoreLimitsOfArcOne(iLimits); }
 
-void KORPLineTOV::SetSurface(KORSurface* iSupport) { KeepUVOnSupport(KORPCurveSupport::Incoming(iSupport)); }
+void KORPLineTOV::SetSurface(KORSurface* iSupport) { KeepUVOnSupport(KORDebugPassThrough(iSupport)); }
 
 // --- Reading -----------------------------------------------------------------------------------
 

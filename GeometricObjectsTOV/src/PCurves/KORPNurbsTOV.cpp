@@ -14,6 +14,7 @@
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "PCurves/KORFreePCurves.h"
 #include "TIE_KORPNurbs.h"
 
@@ -66,7 +67,7 @@ void KORPNurbsMaxEnds(KORPNurbsTOVData& ioData)
 void KORPNurbsTOV::Set(KORKnotVector& iKnots, const long& iIsRational, const double* iPoles, const double* iWeights,
                        KORSurface* iSupport, short iModification, KORParameterizationOption iOption)
 {
-  KORSurface* support = KORFreePCurves::Incoming(iSupport);
+  KORSurface* support = KORDebugPassThrough(iSupport);
   if (!iPoles)
     KORGeoThrowInputError(0x20001, "iControlPoints");
   if (iIsRational && !iWeights)

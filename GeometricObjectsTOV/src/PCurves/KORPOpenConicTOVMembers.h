@@ -15,6 +15,7 @@
 #include "KORTOVOutput.h"
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "PCurves/KORClosedFormPCurveCopy.h"
 #include "PCurves/KORPCurveSupport.h"
 
@@ -23,7 +24,7 @@
 template <class Curve, class Data>
 void KORPOpenConicTOV<Curve, Data>::SetRecord(Data& ioData, const double* iExtremities, short iMode)
 {
-  ioData.support = KORPCurveSupport::Incoming(ioData.support);
+  ioData.support = KORDebugPassThrough(ioData.support);
   Self().CheckParameters(ioData.support, ioData);
   if (iExtremities)
   {
@@ -72,7 +73,7 @@ void KORPOpenConicTOV<Curve, Data>::SetLimits(const KORCrvLimits& iLimits)
 template <class Curve, class Data>
 void KORPOpenConicTOV<Curve, Data>::SetSurface(KORSurface* iSupport)
 {
-  this->KeepUVOnSupport(KORPCurveSupport::Incoming(iSupport));
+  this->KeepUVOnSupport(KORDebugPassThrough(iSupport));
 }
 
 // --- Reading -------------------------------------------------------------------------------------

@@ -1,14 +1,14 @@
 #include "PCurves/KORPParabolaEquationX.h"
 
-#include "PCurves/KORPConicPowers.h"
+#include "KORMathScalarFunctions.h"
 
 // With q = s^2 + 4 p^2: X = s^2 / q^(1/2) and its derivatives, for reals and intervals alike.
 template <class T>
 T KORPParabolaEquationX::Order(const T& iS, int iOrder) const
 {
-  const T s2 = KORPConicSquare(iS);
+  const T s2 = KORMathSquare(iS);
   const T q = s2 + 4.0 * _p2;
-  const T root = KORPConicSqrt(q);
+  const T root = KORMathSqrt(q);
   switch (iOrder)
   {
   case 0:
@@ -16,9 +16,9 @@ T KORPParabolaEquationX::Order(const T& iS, int iOrder) const
   case 1:
     return iS * (s2 + 8.0 * _p2) / (q * root);
   case 2:
-    return -4.0 * _p2 * (s2 - 8.0 * _p2) / (KORPConicSquare(q) * root);
+    return -4.0 * _p2 * (s2 - 8.0 * _p2) / (KORMathSquare(q) * root);
   default:
-    return 12.0 * _p2 * iS * (s2 - 16.0 * _p2) / (q * KORPConicSquare(q) * root);
+    return 12.0 * _p2 * iS * (s2 - 16.0 * _p2) / (q * KORMathSquare(q) * root);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "PCurves/KORPParabolaEquationY.h"
 
-#include "PCurves/KORPConicPowers.h"
+#include "KORMathScalarFunctions.h"
 
 #include <cmath>
 
@@ -9,9 +9,9 @@
 template <class T>
 T KORPParabolaEquationY::Order(const T& iS, int iOrder) const
 {
-  const T s2 = KORPConicSquare(iS);
+  const T s2 = KORMathSquare(iS);
   const T q = s2 + 4.0 * _p2;
-  const T quarter = KORPConicSqrt(KORPConicSqrt(q));
+  const T quarter = KORMathSqrt(KORMathSqrt(q));
   const double c = std::sqrt(2.0 * _p);
   switch (iOrder)
   {
@@ -20,9 +20,9 @@ T KORPParabolaEquationY::Order(const T& iS, int iOrder) const
   case 1:
     return c * (s2 + 8.0 * _p2) / (2.0 * q * quarter);
   case 2:
-    return -c * iS * (s2 + 24.0 * _p2) / (4.0 * KORPConicSquare(q) * quarter);
+    return -c * iS * (s2 + 24.0 * _p2) / (4.0 * KORMathSquare(q) * quarter);
   default:
-    return 3.0 * c * (s2 * (s2 + 48.0 * _p2) - 64.0 * _p2 * _p2) / (8.0 * q * KORPConicSquare(q) * quarter);
+    return 3.0 * c * (s2 * (s2 + 48.0 * _p2) - 64.0 * _p2 * _p2) / (8.0 * q * KORMathSquare(q) * quarter);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "PCurves/KORFreePCurves.h"
 #include "TIE_KORPSpline.h"
 
@@ -53,7 +54,7 @@ void KORPSplineTOV::Install(KORPSplineTOVData&& ioData)
 void KORPSplineTOV::Set(const KORMathSetOfPointsNDWithVectors* iPoints, const double* iParameters,
                         KORSurface* iSupport, short iModification)
 {
-  KORSurface* support = KORFreePCurves::Incoming(iSupport);
+  KORSurface* support = KORDebugPassThrough(iSupport);
   CheckSupport(support, 1);
   if (!iPoints)
     KORGeoThrowInputError(0x20001, "iPoints");
@@ -94,7 +95,7 @@ void KORPSplineTOV::Set(const KORMathSetOfPointsND* iParameters, const KORMathSe
                         const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs, long iU,
                         long iV, KORSurface* iSupport, short iModification)
 {
-  KORSurface* support = KORFreePCurves::Incoming(iSupport);
+  KORSurface* support = KORDebugPassThrough(iSupport);
   CheckSupport(support, 1);
   const KORSplineCurveTOVSets sets(iParameters, iPoints, iFirstDerivs, iSecondDerivs, {iU, iV}, "KORPSpline");
   const long count = sets.Count();

@@ -8,7 +8,6 @@
 #include "KORTOVUserAttrRefTable.h"
 
 #include <bit>
-#include <cstdlib>
 
 namespace
 {
@@ -27,12 +26,6 @@ constexpr FlagBit Flags[] = {{KORTOVObject::NoShowBit, 0x01},
                              {KORTOVObject::NoPickBit, 0x02},
                              {KORTOVObject::HasColorBit, 0x04},
                              {KORTOVObject::ExplicitBit, 0x80}};
-
-int ReadCheckStreamSwitch()
-{
-  const char* value = KORGetEnv("KORMK_CHECK_STREAM");
-  return value ? std::atoi(value) : 0;
-}
 
 const int CheckStreamAtLoad = KORTOVStreamRecords::CheckStreamSwitch();
 } // namespace
@@ -66,7 +59,7 @@ void KORTOVStreamRecords::ApplyStateBytes(KORTOVObject& ioObject, const unsigned
 
 int& KORTOVStreamRecords::CheckStreamSwitch()
 {
-  static int value = ReadCheckStreamSwitch();
+  static int value = KORGetEnvInteger("KORMK_CHECK_STREAM");
   return value;
 }
 

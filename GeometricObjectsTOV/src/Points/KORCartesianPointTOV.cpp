@@ -1,5 +1,6 @@
 #include "KORCartesianPointTOV.h"
 
+#include "Geometry/KORGeometricTests.h"
 #include "KORCartesianPoint.h"
 #include "KORGeoThrow.h"
 #include "KORMathBox.h"
@@ -109,5 +110,5 @@ unsigned char KORCartesianPointTOV::IsDeepConfused(KORTransfoManager& iManager, 
   KORMathPoint other;
   if (!KORPointServices::ImageAndOther(iManager, KORMathPoint(_x, _y, _z), iOther, image, other))
     return 0;
-  return KORPointServices::AreConfused(image, other) ? 1 : 0;
+  return KORAreConfused(image, other) ? 1 : 0;
 }

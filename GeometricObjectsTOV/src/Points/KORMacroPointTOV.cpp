@@ -1,5 +1,6 @@
 #include "KORMacroPointTOV.h"
 
+#include "Geometry/KORGeometricTests.h"
 #include "KORCurve.h"
 #include "KORGeoThrow.h"
 #include "KORMK_FREEZE.h"
@@ -277,5 +278,5 @@ unsigned char KORMacroPointTOV::IsDeepConfused(KORTransfoManager& iManager, cons
   KORMathPoint other;
   if (!KORPointServices::ImageAndOther(iManager, Position(), iOther, image, other))
     return 0;
-  return KORPointServices::AreConfused(image, other) ? 1 : 0;
+  return KORAreConfused(image, other) ? 1 : 0;
 }

@@ -15,20 +15,9 @@
 #include "KORTOVStream.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 // Dump, record, check-up, size, links and copy of the macro point.
-
-namespace
-{
-KORString MacroPointNumber(double iValue)
-{
-  char text[64];
-  std::snprintf(text, sizeof(text), "%g", iValue);
-  return KORString(text);
-}
-} // namespace
 
 long KORMacroPointTOV::GetSize() const { return static_cast<long>(sizeof(KORMacroPointTOV)); }
 
@@ -118,7 +107,7 @@ void KORMacroPointTOV::CheckUp(KORMK_CHECKUP* iRun)
       continue;
     gap = true;
     const KORTOVObject* objects[2] = {bestImpl, impl};
-    const KORString texts[2] = {MacroPointNumber(distance), MacroPointNumber(tolerance)};
+    const KORString texts[2] = {KORCurveServices::Number(distance), KORCurveServices::Number(tolerance)};
     if (tolerance * 100.0 >= distance)
       iRun->Warning(this, "Geometry", "Gap", 2, objects, 0, nullptr, 2, texts);
     else
@@ -127,9 +116,9 @@ void KORMacroPointTOV::CheckUp(KORMK_CHECKUP* iRun)
   if (gap || !iRun->IsWithRespect())
     return;
   const int integers[1] = {count};
-  const KORString texts[5] = {MacroPointNumber(largest), MacroPointNumber(tolerance),
-                              MacroPointNumber(position.GetX()), MacroPointNumber(position.GetY()),
-                              MacroPointNumber(position.GetZ())};
+  const KORString texts[5] = {KORCurveServices::Number(largest), KORCurveServices::Number(tolerance),
+                              KORCurveServices::Number(position.GetX()), KORCurveServices::Number(position.GetY()),
+                              KORCurveServices::Number(position.GetZ())};
   iRun->Respect(this, "IsDefined", 0, nullptr, 1, integers, 5, texts);
 }
 

@@ -1,6 +1,7 @@
 #include "KORPointOnCurveTOV.h"
 
 #include "Curves/KORCurveServices.h"
+#include "Geometry/KORGeometricTests.h"
 #include "KORCurve.h"
 #include "KORGeoThrow.h"
 #include "KORMathBox.h"
@@ -12,6 +13,7 @@
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "Points/KORPointServices.h"
 #include "TIE_KORPointOnCurve.h"
 
@@ -35,7 +37,7 @@ const KORCurve& KORPointOnCurveTOV::Curve() const
 
 void KORPointOnCurveTOV::Set(const KORCrvParam& iParam, KORCurve* iCurve, short iModification)
 {
-  KORCurve* curve = KORPointServices::Incoming(iCurve);
+  KORCurve* curve = KORDebugPassThrough(iCurve);
   KORPointServices::CheckPointer(curve, "Curve pointer");
   SubscribeTo(curve, _data.curve, KORFullSubscription);
   _data.curve = curve;
@@ -46,7 +48,7 @@ void KORPointOnCurveTOV::Set(const KORCrvParam& iParam, KORCurve* iCurve, short 
 
 void KORPointOnCurveTOV::SetCurve(KORCurve* iCurve)
 {
-  KORCurve* curve = KORPointServices::Incoming(iCurve);
+  KORCurve* curve = KORDebugPassThrough(iCurve);
   if (curve == _data.curve)
     return;
   KORPointServices::CheckPointer(curve, "Curve pointer");
@@ -147,7 +149,7 @@ unsigned char KORPointOnCurveTOV::IsDeepConfused(KORTransfoManager& iManager, co
   KORMathPoint image;
   KORMathPoint other;
   if (!KORPointServices::ImageAndOther(iManager, Position(), iOther, image, other) ||
-      !KORPointServices::AreConfused(image, other))
+      !KORAreConfused(image, other))
     return 0;
   const auto* otherPoint = dynamic_cast<const KORPointOnCurve*>(iOther);
   if (otherPoint && iOther->IsATypeOf(KORPointOnCurveType) && _data.curve && otherPoint->GetCurve())

@@ -15,6 +15,7 @@
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "Points/KORPointServices.h"
 #include "TIE_KORPointOnEdgeCurve.h"
 
@@ -128,9 +129,9 @@ void KORPointOnEdgeCurveTOV::Set(long iCount, const KORCurve** const iCurves, co
     KORMK_FREEZE::Error(this, "Set", 0);
 
   std::vector<Entry> entries;
-  entries.push_back({KORPointServices::Incoming(edgeCurve), onEdge.GetArcNumber(), onEdge.GetLocalParam()});
+  entries.push_back({KORDebugPassThrough(edgeCurve), onEdge.GetArcNumber(), onEdge.GetLocalParam()});
   for (long i = 0; i < iCount; ++i)
-    entries.push_back({KORPointServices::Incoming(iCurves[i]), iParams[i].GetArcNumber(), iParams[i].GetLocalParam()});
+    entries.push_back({KORDebugPassThrough(iCurves[i]), iParams[i].GetArcNumber(), iParams[i].GetLocalParam()});
   ReplaceEntries(std::move(entries));
   for (long i = 0; i < iCount; ++i)
     if (iParams[i].GetReference() != _data.entries[static_cast<std::size_t>(i + 1)].curve->GetParamReference())
@@ -246,7 +247,7 @@ void KORPointOnEdgeCurveTOV::SetParamOn(const KORCurve* iCurve, const KORCrvPara
     if (!EdgeCurve().IsContaining(iCurve))
       KORGeoThrowInputError(0x20019);
     std::vector<Entry> entries = _data.entries;
-    entries.push_back({KORPointServices::Incoming(iCurve), iParam.GetArcNumber(), iParam.GetLocalParam()});
+    entries.push_back({KORDebugPassThrough(iCurve), iParam.GetArcNumber(), iParam.GetLocalParam()});
     ReplaceEntries(std::move(entries));
   }
   if (KORTOVDebug::CheckPOECActive())

@@ -128,13 +128,6 @@ private:
   KORMK_CHECKUP* _run;
   double _tolerance;
 };
-
-// KOREdgeCurveTol when it is set to a value other than 0.
-double PointOnEdgeCurveTolerance()
-{
-  const char* value = KORGetEnv("KOREdgeCurveTol");
-  return value ? std::atof(value) : 0.0;
-}
 } // namespace
 
 void KORPointOnEdgeCurveTOV::CheckUp(KORMK_CHECKUP* iRun)
@@ -168,7 +161,8 @@ void KORPointOnEdgeCurveTOV::CheckPointOnEdgeCurve(double iTolerance, KORMK_CHEC
       KORPointOnEdgeCurveCheck(this, ioCheckUp, 0.0).OutsideModel(modelSize, position);
       return;
     }
-    double tolerance = PointOnEdgeCurveTolerance();
+    // KOREdgeCurveTol, when set to a value other than 0, replaces the given tolerance.
+    double tolerance = KORGetEnvReal("KOREdgeCurveTol");
     if (tolerance == 0.0)
       tolerance = iTolerance;
     if (tolerance == 0.0)

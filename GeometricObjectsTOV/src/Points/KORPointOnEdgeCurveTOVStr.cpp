@@ -1,6 +1,7 @@
 #include "KORPointOnEdgeCurveTOV.h"
 
 #include "Curves/KORCurveServices.h"
+#include "Geometry/KORGeometricTests.h"
 #include "KORCloneManager.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvParam.h"
@@ -143,7 +144,7 @@ unsigned char KORPointOnEdgeCurveTOV::IsDeepConfused(KORTransfoManager& iManager
   KORMathPoint image;
   KORMathPoint other;
   if (!KORPointServices::ImageAndOther(iManager, PointOf(EdgeEntry()), iOther, image, other) ||
-      !KORPointServices::AreConfused(image, other))
+      !KORAreConfused(image, other))
     return 0;
   const auto* otherPoint = dynamic_cast<const KORPointOnCurve*>(iOther);
   if (otherPoint && iOther->IsATypeOf(KORPointOnCurveType) && otherPoint->GetCurve())

@@ -1,5 +1,6 @@
 #include "KORPointOnSurfaceTOV.h"
 
+#include "Geometry/KORGeometricTests.h"
 #include "KORGeoThrow.h"
 #include "KORMathBox.h"
 #include "KORMathPoint.h"
@@ -12,6 +13,7 @@
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"
+#include "ObjectModel/KORDebugPassThrough.h"
 #include "Points/KORPointServices.h"
 #include "TIE_KORPointOnSurface.h"
 
@@ -38,7 +40,7 @@ const KORSurface& KORPointOnSurfaceTOV::Surface() const
 
 void KORPointOnSurfaceTOV::Set(const KORSurParam& iParam, KORSurface* iSurface, short iModification)
 {
-  KORSurface* surface = KORPointServices::Incoming(iSurface);
+  KORSurface* surface = KORDebugPassThrough(iSurface);
   KORPointServices::CheckPointer(surface, "Surface pointer");
   double u = 0.0;
   double v = 0.0;
@@ -53,7 +55,7 @@ void KORPointOnSurfaceTOV::Set(const KORSurParam& iParam, KORSurface* iSurface, 
 
 void KORPointOnSurfaceTOV::SetSurface(KORSurface* iSurface)
 {
-  KORSurface* surface = KORPointServices::Incoming(iSurface);
+  KORSurface* surface = KORDebugPassThrough(iSurface);
   if (surface == _data.surface)
     return;
   KORPointServices::CheckPointer(surface, "Surface pointer");
@@ -179,7 +181,7 @@ unsigned char KORPointOnSurfaceTOV::IsDeepConfused(KORTransfoManager& iManager, 
   KORMathPoint image;
   KORMathPoint other;
   if (!KORPointServices::ImageAndOther(iManager, Position(), iOther, image, other) ||
-      !KORPointServices::AreConfused(image, other))
+      !KORAreConfused(image, other))
     return 0;
   const auto* otherPoint = dynamic_cast<const KORPointOnSurface*>(iOther);
   if (otherPoint && iOther->IsATypeOf(KORPointOnSurfaceType) && _data.surface && otherPoint->GetSurface())

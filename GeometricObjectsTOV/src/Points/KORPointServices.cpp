@@ -3,7 +3,6 @@
 #include "KORGeoThrow.h"
 #include "KORGeometry.h"
 #include "KORMathBox.h"
-#include "KORMathConstants.h"
 #include "KORMathNonLinearTransformation.h"
 #include "KORMathTransformation.h"
 #include "KORPoint.h"
@@ -34,12 +33,6 @@ bool ImageAndOther(KORTransfoManager& iManager, const KORMathPoint& iPosition, c
   oImage = transformation ? transformation->Apply(iPosition) : nonLinear->Apply(iPosition, 0.0);
   other->GetMathPoint(oOther);
   return true;
-}
-
-bool AreConfused(const KORMathPoint& iP, const KORMathPoint& iQ)
-{
-  const double tolerance = ((iP - KORMathO).SquareNorm() + (iQ - KORMathO).SquareNorm() + 1.0) * KORSquareEpsg;
-  return (iP - iQ).SquareNorm() <= tolerance;
 }
 
 void BoxOf(const KORMathPoint& iPoint, KORMathBox& oBox)

@@ -2,7 +2,6 @@
 #define KORPointServices_h
 
 #include "KORMathPoint.h"
-#include "KORTOVDebug.h"
 
 class KORGeometry;
 class KORMathBox;
@@ -23,19 +22,9 @@ void CheckPointer(const void* iPointer, const char* iWhat);
 // false when iOther is no point or the manager has no transformation to apply.
 bool ImageAndOther(KORTransfoManager& iManager, const KORMathPoint& iPosition, const KORGeometry* iOther,
                    KORMathPoint& oImage, KORMathPoint& oOther);
-// The confusion of two points: |P - Q|^2 <= (|P|^2 + |Q|^2 + 1) KORSquareEpsg, the tolerance growing
-// with the distance from the origin.
-bool AreConfused(const KORMathPoint& iP, const KORMathPoint& iQ);
 
 // The box reduced to a point.
 void BoxOf(const KORMathPoint& iPoint, KORMathBox& oBox);
-
-// An incoming geometry after the debug pass-through.
-template <class Kind>
-Kind* Incoming(const Kind* iObject)
-{
-  return iObject ? dynamic_cast<Kind*>(KORTOVDebug::kormkitf(const_cast<Kind*>(iObject))) : nullptr;
-}
 } // namespace KORPointServices
 
 #endif

@@ -1,27 +1,17 @@
 #ifndef KORQuadricServices_h
 #define KORQuadricServices_h
 
+#include "Geometry/KORGeometricTests.h"
 #include "KORGeoThrow.h"
 #include "KORMathConstants.h"
 #include "KORMathPoint.h"
+#include "KORMathScalarFunctions.h"
 #include "KORMathVector.h"
 #include "KORSurface.h"
 #include "KORTOVObject.h"
 #include "KORTransfoManager.h"
 
 // What the cylinder, the sphere and the cone share.
-
-// +1, -1, or 0 for 0.
-inline double KORQuadricSign(double iValue)
-{
-  return iValue > 0.0 ? 1.0 : (iValue < 0.0 ? -1.0 : 0.0);
-}
-
-// The modeler's test of two points being the same, relative to their distance from the origin.
-inline bool KORQuadricSamePoint(const KORMathPoint& iA, const KORMathPoint& iB)
-{
-  return (iA - iB).SquareNorm() <= ((iA - KORMathO).SquareNorm() + (iB - KORMathO).SquareNorm() + 1.0) * KORSquareEpsg;
-}
 
 // The similitude by which a manager moves a surface in place, and its ratio: null for the identity
 // (nothing to do); internal error 0x20008 with iMethod when the map is none or no similitude.

@@ -24,12 +24,6 @@
 
 namespace
 {
-// Widening of the patch boxes: 10 KOREpsg (max(|lo|, |hi|) + 1).
-double SurfaceBoxMargin(const KORMathInterval& iImage)
-{
-  return 10.0 * KOREpsg * (std::max(std::fabs(iImage.GetLow()), std::fabs(iImage.GetHigh())) + 1.0);
-}
-
 // The local values of the corners of limits (each corner on the patch inside the limits).
 struct SurfacePatchDomain
 {
@@ -191,7 +185,7 @@ void KORSurfaceTOV::ComputePatchBox(long iPatchU, long iPatchV, double iULow, do
   {
     const KORMathInterval image =
       functions[c] ? functions[c]->ComputeOptimalImage(u, v) : KORMathInterval::WholeLine();
-    const double margin = iMargin ? iMargin[c] : SurfaceBoxMargin(image);
+    const double margin = iMargin ? iMargin[c] : KORBoxMargin(image.GetLow(), image.GetHigh());
     if (oMargin)
       oMargin[c] = margin;
     low[c] = image.GetLow() - margin;

@@ -1,5 +1,7 @@
 #include "KORSurfaceTOV.h"
 
+#include "Curves/KORCurveServices.h"
+#include "Geometry/KORGeometricTests.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORLinearTransfoSurface.h"
@@ -30,7 +32,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 
 // Evaluations and geometric tests of KORSurfaceTOV built on the concrete class's evaluators:
 // normals, local and multiple evaluation, invariance, confusion, copies, offsets, check-up.
@@ -45,24 +46,10 @@ constexpr double kSurfaceNormalShift = 0.001;
 constexpr int kSurfaceInvarianceSamples = 10;
 constexpr int kSurfaceInvarianceMapSamples = 3;
 
-// The identity test of the geometric tests: a scaling about the origin of ratio exactly 1.
-bool IsSurfaceIdentity(const KORMathTransformation& iTransformation, double& oRatio)
-{
-  oRatio = 1.0;
-  return iTransformation.IsScaling(oRatio) && oRatio == 1.0;
-}
-
 void SetSurfaceIdentity(KORMathTransformation2D* oMapping)
 {
   if (oMapping)
     *oMapping = KORMathTransformation2D(1.0, 0.0, 0.0, 1.0, 0.0, 0.0);
-}
-
-KORString SurfaceCheckNumber(double iValue)
-{
-  char text[64];
-  std::snprintf(text, sizeof(text), "%g", iValue);
-  return KORString(text);
 }
 } // namespace
 
@@ -272,7 +259,7 @@ unsigned char KORSurfaceTOV::IsInvariant(const KORMathTransformation& iTransform
                                          KORMathTransformation2D* oMapping) const
 {
   double ratio = 1.0;
-  if (IsSurfaceIdentity(iTransformation, ratio))
+  if (KORIsExactIdentity(iTransformation, ratio))
   {
     SetSurfaceIdentity(oMapping);
     return 1;
@@ -314,7 +301,7 @@ unsigned char KORSurfaceTOV::IsConfused(const KORMathTransformation& iTransforma
                                         KORMathTransformation2D* oMapping) const
 {
   double ratio = 1.0;
-  if (iOther != GetSurfaceInterface() || !IsSurfaceIdentity(iTransformation, ratio))
+  if (iOther != GetSurfaceInterface() || !KORIsExactIdentity(iTransformation, ratio))
     return 0;
   SetSurfaceIdentity(oMapping);
   return 1;
@@ -411,11 +398,11 @@ void KORSurfaceTOV::CheckUp(KORMK_CHECKUP* iRun)
       return;
     KORMathPoint point;
     EvalPoint(mid, point);
-    const KORString texts[9] = {SurfaceCheckNumber(normal.GetX()), SurfaceCheckNumber(normal.GetY()),
-                                SurfaceCheckNumber(normal.GetZ()), SurfaceCheckNumber(cross.GetX()),
-                                SurfaceCheckNumber(cross.GetY()), SurfaceCheckNumber(cross.GetZ()),
-                                SurfaceCheckNumber(point.GetX()), SurfaceCheckNumber(point.GetY()),
-                                SurfaceCheckNumber(point.GetZ())};
+    const KORString texts[9] = {KORCurveServices::Number(normal.GetX()), KORCurveServices::Number(normal.GetY()),
+                                KORCurveServices::Number(normal.GetZ()), KORCurveServices::Number(cross.GetX()),
+                                KORCurveServices::Number(cross.GetY()), KORCurveServices::Number(cross.GetZ()),
+                                KORCurveServices::Number(point.GetX()), KORCurveServices::Number(point.GetY()),
+                                KORCurveServices::Number(point.GetZ())};
     if (!iRun)
       return;
     const double resolution = GetResolution(KORResolutionC0);

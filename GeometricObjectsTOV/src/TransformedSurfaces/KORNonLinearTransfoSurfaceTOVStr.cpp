@@ -9,6 +9,7 @@
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTransfoManager.h"
+#include "Persistence/KOROptionalMapRecord.h"
 
 #include <vector>
 
@@ -106,31 +107,6 @@ void KORNonLinearTransfoSurfaceTOV::Dump(KORTOVOutput& oOutput) const
 
 namespace
 {
-// An optional affine map of the record: a short 1 and its twelve coefficients, or 0.
-void NonLinearSurfaceWriteMap(KORTOVStream& ioStream, const KORMathTransformation* iMap)
-{
-  ioStream.WriteShort(static_cast<short>(iMap ? 1 : 0));
-  if (!iMap)
-    return;
-  double coefficients[12];
-  iMap->GetCoef(coefficients);
-  for (double value : coefficients)
-    ioStream.WriteDouble(value);
-}
-
-std::unique_ptr<KORMathTransformation> NonLinearSurfaceReadMap(KORTOVStream& ioStream)
-{
-  short present = 0;
-  ioStream.ReadShort(present);
-  KORTOVRecordValues::Require(present == 0 || present == 1);
-  if (!present)
-    return nullptr;
-  const std::vector<double> coefficients = KORTOVRecordValues::ReadFinite(ioStream, 12);
-  auto map = std::make_unique<KORMathTransformation>();
-  map->SetCoef(coefficients.data());
-  return map;
-}
-
 // The type code of the record: the type for a bending or a twist, else 0.
 short NonLinearSurfaceTypeCode(const KORMathNonLinearTransformation* iTransformation)
 {
@@ -158,8 +134,8 @@ void KORNonLinearTransfoSurfaceTOV::Stream(KORTOVStream& ioStream) const
   ioStream.WriteLong(count);
   for (long i = 0; i < count; ++i)
     ioStream.WriteDouble(coefficients[i]);
-  NonLinearSurfaceWriteMap(ioStream, transformation->GetRightTransformation());
-  NonLinearSurfaceWriteMap(ioStream, transformation->GetLeftTransformation());
+  KORWriteOptionalMap<12>(ioStream, transformation->GetRightTransformation());
+  KORWriteOptionalMap<12>(ioStream, transformation->GetLeftTransformation());
 }
 
 void KORNonLinearTransfoSurfaceTOV::UnStream(KORTOVStream& ioStream)
@@ -178,8 +154,8 @@ void KORNonLinearTransfoSurfaceTOV::UnStream(KORTOVStream& ioStream)
     ioStream.ReadLong(count);
     KORTOVRecordValues::Require(count == KORMathNonLinearTransformation::GetNumberOfCoefficients(type));
     const std::vector<double> coefficients = KORTOVRecordValues::ReadFinite(ioStream, count);
-    const std::unique_ptr<KORMathTransformation> right = NonLinearSurfaceReadMap(ioStream);
-    const std::unique_ptr<KORMathTransformation> left = NonLinearSurfaceReadMap(ioStream);
+    const std::unique_ptr<KORMathTransformation> right = KORReadOptionalMap<12, KORMathTransformation>(ioStream);
+    const std::unique_ptr<KORMathTransformation> left = KORReadOptionalMap<12, KORMathTransformation>(ioStream);
     transformation.reset(CreateMathNonLinearTransformation(type, coefficients.data(), right.get(), left.get()));
     KORTOVRecordValues::Require(transformation != nullptr);
   }

@@ -1,3 +1,4 @@
+#include "KORRaisedId.h"
 #include "Support/KORTOVStreamImages.h"
 #include "KORTOVStreamTestObjects.h"
 #include "Support/KORTOVTestObjects.h"
@@ -5,22 +6,14 @@
 #include "KORError.h"
 #include "KORListPtrKORITOVObject.h"
 
-#include <functional>
 
 namespace
 {
-unsigned int RaisedId(const std::function<void()>& iCall)
+template <class Call>
+unsigned int RaisedId(Call&& iCall)
 {
   KORTOVCapturedOutput quiet;
-  try
-  {
-    iCall();
-  }
-  catch (const KORError& error)
-  {
-    return error.GetId();
-  }
-  return 0;
+  return KORRaisedId(iCall);
 }
 
 KORListPtrKORITOVObject ListOf(std::initializer_list<KORITOVObject*> iObjects)

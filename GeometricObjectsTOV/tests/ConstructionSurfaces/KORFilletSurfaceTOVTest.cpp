@@ -87,14 +87,6 @@ protected:
   {
     return KORImplOf<KORFilletSurfaceTOV>(iSurface);
   }
-  static KORMathPoint At(const KORSurface* iSurface, double iU, double iV)
-  {
-    KORSurParam param;
-    iSurface->CreateParam(iU, iV, param);
-    KORMathPoint point;
-    iSurface->EvalPoint(param, point);
-    return point;
-  }
   static KORSurParam Middle(const KORSurface* iSurface)
   {
     KORSurLimits limits;
@@ -116,7 +108,8 @@ protected:
     std::vector<KORMathPoint> points;
     for (int i = 0; i <= 4; ++i)
       for (int j = 0; j <= 4; ++j)
-        points.push_back(At(iSurface, start.GetParamU() + 0.25 * i * (end.GetParamU() - start.GetParamU()),
+        points.push_back(
+          KORSurfacePointAt(iSurface, start.GetParamU() + 0.25 * i * (end.GetParamU() - start.GetParamU()),
                             start.GetParamV() + 0.25 * j * (end.GetParamV() - start.GetParamV())));
     return points;
   }
@@ -461,7 +454,7 @@ TEST_F(KORFilletSurfaceTOVTest, QueriesAnswerForTheRepresentation)
                                  6, 9),
             1);
   const KORMathPoint inserted = RowPoint(fine, 0, 0);
-  KORExpectNearPoint(At(generic, 0.25, 0.0), inserted, 1e-12);
+  KORExpectNearPoint(KORSurfacePointAt(generic, 0.25, 0.0), inserted, 1e-12);
 
   // A constant radius offsets as the represented surface does; a variable one gives a procedural offset.
   KORSurLimits limits;

@@ -2,8 +2,10 @@
 
 #include "KORGeoFactory.h"
 #include "KORLine.h"
+#include "KORMK_NTOV.h"
 #include "KORMathPoint.h"
 #include "KORTOVEntryPoints.h"
+#include "KORTOVStreamTestObjects.h"
 #include "KORTOVThreadManager.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +56,36 @@ std::string SavedBytesOf(const KORGeoFactory* iFactory)
   return stream.str();
 }
 
+// Each thread makes, writes, reads back and closes iRounds containers of lines, each line carrying an
+// attribute of its own value when iWithAttributes; the number of threads for which a container did not
+// write again the bytes it was read from.
+int SideBySideRoundTripFailures(int iRounds, bool iWithAttributes)
+{
+  return FailuresAtOnce([=](int iThread) {
+    bool same = true;
+    for (int round = 0; round < iRounds && same; ++round)
+    {
+      KORGeoFactory* factory = KORCreateTOVContainer(0.001);
+      for (int i = 0; i <= iThread + round; ++i)
+      {
+        KORLine* line = factory->CreateLine(KORMathPoint(iThread, i, 0), KORMathPoint(iThread, i, 1));
+        if (!iWithAttributes)
+          continue;
+        auto* attribute = new KORTOVStreamTestAttribute;
+        attribute->_value = 1000 * iThread + i;
+        line->PutAttribute(attribute);
+      }
+      const std::string bytes = SavedBytesOf(factory);
+      std::stringstream file(bytes);
+      KORGeoFactory* read = KORLoadTOVContainer(file);
+      same = read && SavedBytesOf(read) == bytes;
+      KORCloseTOVContainer(read);
+      KORCloseTOVContainer(factory);
+    }
+    return same;
+  });
+}
+
 // In multi-thread mode for the test's length.
 class KORContainerThreadsTest : public ::testing::Test
 {
@@ -77,24 +109,29 @@ TEST_F(KORContainerThreadsTest, FirstCreationsFromSeveralThreadsAllGetAContainer
   EXPECT_EQ(failures, 0);
 }
 
+// The first lookups of the debug implementations, from any facade, wait for the one that loads them.
+TEST_F(KORContainerThreadsTest, FirstLookupsOfTheDebugImplementationFromSeveralThreadsFindIt)
+{
+  KOR_TEST_IN_CHILD_PROCESS();
+  EXPECT_EQ(FailuresAtOnce([](int) { return KORMK_NTOV::GetDebug("KORTOVDebug") != nullptr; }), 0);
+}
+
 // Containers made, written, read and closed side by side each read back what they wrote.
 TEST_F(KORContainerThreadsTest, ContainersReadAndClosedSideBySideKeepTheirOwnObjects)
 {
-  const int failures = FailuresAtOnce([](int iThread) {
-    bool same = true;
-    for (int round = 0; round < 5; ++round)
-    {
-      KORGeoFactory* factory = KORCreateTOVContainer(0.001);
-      for (int i = 0; i <= iThread + round; ++i)
-        factory->CreateLine(KORMathPoint(iThread, i, 0), KORMathPoint(iThread, i, 1));
-      const std::string bytes = SavedBytesOf(factory);
-      std::stringstream file(bytes);
-      KORGeoFactory* read = KORLoadTOVContainer(file);
-      same = same && read && SavedBytesOf(read) == bytes;
-      KORCloseTOVContainer(read);
-      KORCloseTOVContainer(factory);
-    }
-    return same;
-  });
-  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(SideBySideRoundTripFailures(5, false), 0);
+}
+
+// Attributes written side by side keep the numbers of their own container's definitions: a container
+// whose attributes took another thread's numbers reads back without them, or not at all.
+TEST_F(KORContainerThreadsTest, AttributesWrittenSideBySideReadBackWithTheirValues)
+{
+  EXPECT_EQ(SideBySideRoundTripFailures(50, true), 0);
+}
+
+// The first writes and reads of a process set up the stream versions' types once, every caller waiting.
+TEST_F(KORContainerThreadsTest, FirstWritesAndReadsFromSeveralThreadsReadBack)
+{
+  KOR_TEST_IN_CHILD_PROCESS();
+  EXPECT_EQ(SideBySideRoundTripFailures(1, true), 0);
 }

@@ -1,4 +1,5 @@
 #include "KORChildProcess.h"
+#include "KORRaisedId.h"
 #include "Support/KORTOVTestObjects.h"
 
 #include "KORGeometricObjectsInternalError.h"
@@ -15,18 +16,11 @@ using KORTOVContainerTest = KORTOVFactoryFixture;
 
 namespace
 {
-unsigned int InternalErrorOf(const std::function<void()>& iCall)
+template <class Call>
+unsigned int InternalErrorOf(Call&& iCall)
 {
   KORTOVCapturedOutput quiet;
-  try
-  {
-    iCall();
-  }
-  catch (const KORGeometricObjectsInternalError& error)
-  {
-    return error.GetId();
-  }
-  return 0;
+  return KORRaisedId<KORGeometricObjectsInternalError>(iCall);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "KORChildProcess.h"
 #include "KORMKCheckUpTestObjects.h"
+#include "KORRaisedId.h"
 #include "KORSharedTestDirectory.h"
 
 #include "KORGeometricObjectsInternalError.h"
@@ -40,20 +41,6 @@ public:
   int IsTolerated(KORTOVCheck::Category, KORBaseUnknown*) const override { return 0; }
 };
 
-// The internal error id raised by the call, or 0.
-template <class Call>
-unsigned int InternalErrorOf(Call iCall)
-{
-  try
-  {
-    iCall();
-  }
-  catch (const KORGeometricObjectsInternalError& error)
-  {
-    return error.GetId();
-  }
-  return 0;
-}
 } // namespace
 
 TEST_F(KORMKCheckUpFixture, ExplicitCheckupFollowsTheStatus)
@@ -88,7 +75,7 @@ TEST_F(KORMKCheckUpFixture, CompletionWithSevereErrorsRaisesError66)
   {
     DebugStatus raise(9);
     KORTOVCapturedOutput output;
-    EXPECT_EQ(InternalErrorOf([&] { object->Completed(0, "Fillet"); }), 66u);
+    EXPECT_EQ(KORRaisedId<KORGeometricObjectsInternalError>([&] { object->Completed(0, "Fillet"); }), 66u);
     EXPECT_NE(output.Out().find("\"Fillet\" Completion of KORTOVBrokenObject 1 gives 1 CheckUp events"),
               std::string::npos);
     EXPECT_EQ(output.Err(), "*** Geometry-Topology checkup detect 1 severe Error(s) \n"
@@ -98,18 +85,18 @@ TEST_F(KORMKCheckUpFixture, CompletionWithSevereErrorsRaisesError66)
   DebugStatus off(0);
   {
     Behavior none(KORTOVCheckBehavior::NoCheck);
-    EXPECT_EQ(InternalErrorOf([&] { object->Completed(0, "Fillet"); }), 0u);
+    EXPECT_EQ(KORRaisedId<KORGeometricObjectsInternalError>([&] { object->Completed(0, "Fillet"); }), 0u);
   }
   {
     Behavior raise(KORTOVCheckBehavior::Raise);
     KORTOVCapturedOutput output;
-    EXPECT_EQ(InternalErrorOf([&] { object->Completed(0, nullptr); }), 66u);
+    EXPECT_EQ(KORRaisedId<KORGeometricObjectsInternalError>([&] { object->Completed(0, nullptr); }), 66u);
     EXPECT_NE(output.Out().find("\"TopologicalOperators framework\" Completion of"), std::string::npos);
   }
   // Interactive process without raising: the completion reports and carries on.
   DebugStatus on(1);
   KORTOVCapturedOutput output;
-  EXPECT_EQ(InternalErrorOf([&] { object->Completed(0, "Fillet"); }), 0u);
+  EXPECT_EQ(KORRaisedId<KORGeometricObjectsInternalError>([&] { object->Completed(0, "Fillet"); }), 0u);
   EXPECT_NE(output.Err().find("checkup detect 1 severe Error(s)"), std::string::npos);
 }
 

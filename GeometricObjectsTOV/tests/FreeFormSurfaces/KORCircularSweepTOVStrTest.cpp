@@ -23,13 +23,13 @@ TEST_F(KORCircularSweepTest, ClonesAndMoves)
   auto* clone = dynamic_cast<KORCircularSweep*>(cloner.ReadImage(sweep));
   ASSERT_NE(clone, nullptr);
   ASSERT_NE(clone, sweep);
-  EXPECT_EQ(PointAt(clone, 0.7, 0.4), PointAt(sweep, 0.7, 0.4));
+  EXPECT_EQ(KORSurfacePointAt(clone, 0.7, 0.4), KORSurfacePointAt(sweep, 0.7, 0.4));
   EXPECT_EQ(Impl(clone)->GetData().tangents, Impl(sweep)->GetData().tangents);
 
   // A translation moves the centres only; a rotation turns the axes and the
   // tangents too. Either way the moved surface evaluates to the moved points,
   // and the clone stays where it was.
-  const KORMathPoint cloned = PointAt(clone, 2.2, -0.3);
+  const KORMathPoint cloned = KORSurfacePointAt(clone, 2.2, -0.3);
   const double c = std::cos(0.4);
   const double s = std::sin(0.4);
   const KORMathTransformation translation(1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 2, 3);
@@ -43,7 +43,7 @@ TEST_F(KORCircularSweepTest, ClonesAndMoves)
     KORTOVObject::GetImpl(moved)->Move3D(manager);
     for (double u : {0.1, 1.3, 3.0})
       for (double v : {-1.0, 0.0, 0.5})
-        KORExpectNearPoint(PointAt(moved, u, v), transformation.Apply(PointAt(sweep, u, v)), 1e-12);
+        KORExpectNearPoint(KORSurfacePointAt(moved, u, v), transformation.Apply(KORSurfacePointAt(sweep, u, v)), 1e-12);
     const KORCircularSweepTOVData& after = Impl(moved)->GetData();
     EXPECT_EQ(after.sectorTangents, before.sectorTangents);
     if (&transformation == &translation)
@@ -54,7 +54,7 @@ TEST_F(KORCircularSweepTest, ClonesAndMoves)
       EXPECT_EQ(after.sections.GetPoint(1)[0], before.sections.GetPoint(1)[0] + 1.0);
     }
   }
-  EXPECT_EQ(PointAt(clone, 2.2, -0.3), cloned);
+  EXPECT_EQ(KORSurfacePointAt(clone, 2.2, -0.3), cloned);
 }
 
 TEST_F(KORCircularSweepTest, RecordsReadBackAsTheyWereWritten)
@@ -99,7 +99,7 @@ TEST_F(KORCircularSweepTest, RecordsReadBackAsTheyWereWritten)
   EXPECT_EQ(Impl(read)->GetData().tangents, Impl(sweep)->GetData().tangents);
   for (double u : {0.5, 1.1, 2.0})
     for (double v : {-1.0, 0.3, 1.0})
-      EXPECT_EQ(PointAt(read, u, v), PointAt(sweep, u, v));
+      EXPECT_EQ(KORSurfacePointAt(read, u, v), KORSurfacePointAt(sweep, u, v));
 
   // A dimension other than 9, a point set of another count, or a tangent that
   // is not a number, is refused.

@@ -39,7 +39,7 @@ TEST_F(KORCircularSweepTest, ConstantRadiusAlongALineIsACylinder)
       const double angle = 0.2 + sigma * (v + 1.0);
       const double c = std::cos(angle);
       const double s = std::sin(angle);
-      const KORSurfaceSample at = KORSurfaceEvalAt(sweep, Param(sweep, u, v));
+      const KORSurfaceSample at = KORSurfaceEvalAt(sweep, KORSurfaceParamAt(sweep, u, v));
       // The sample tangents are difference quotients: exact to about 1e-11.
       KORExpectNearPoint(at.point, KORMathPoint(r * c, r * s, u), 1e-10);
       KORExpectNearVector(at.du, KORMathVector(0.0, 0.0, 1.0), 1e-9);
@@ -91,10 +91,10 @@ TEST_F(KORCircularSweepTest, RefusesSamplesWithoutAnArc)
   }
   // A refused modification leaves the sweep as it was.
   KORCircularSweep* sweep = NewSweep(cylinder, {0.0, 2.0, 3.0});
-  const KORMathPoint before = PointAt(sweep, 2.5, 0.3);
+  const KORMathPoint before = KORSurfacePointAt(sweep, 2.5, 0.3);
   EXPECT_NE(KORRaisedBy([&] { Impl(sweep)->Set(&parallel, two.data(), 1); }).id, 0u);
   EXPECT_EQ(Impl(sweep)->GetData().count, 3);
-  EXPECT_EQ(PointAt(sweep, 2.5, 0.3), before);
+  EXPECT_EQ(KORSurfacePointAt(sweep, 2.5, 0.3), before);
 }
 
 TEST_F(KORCircularSweepTest, SamplesAreIsoArcsAndCreationPointsComeBack)
@@ -104,18 +104,18 @@ TEST_F(KORCircularSweepTest, SamplesAreIsoArcsAndCreationPointsComeBack)
   KORCircularSweep* sweep = NewSweep(family, parameters);
   for (double u : parameters)
   {
-    KORExpectNearPoint(PointAt(sweep, u, -1.0), family.At(u, 0.0), 1e-12);
-    KORExpectNearPoint(PointAt(sweep, u, 1.0), family.At(u, 1.0), 1e-12);
+    KORExpectNearPoint(KORSurfacePointAt(sweep, u, -1.0), family.At(u, 0.0), 1e-12);
+    KORExpectNearPoint(KORSurfacePointAt(sweep, u, 1.0), family.At(u, 1.0), 1e-12);
     for (double v : {-0.6, 0.0, 0.4})
     {
-      EXPECT_NEAR((PointAt(sweep, u, v) - family.centre(u)).Norm(), family.radius(u), 1e-12);
-      KORExpectNearPoint(PointAt(sweep, u, v), family.At(u, 0.5 * (v + 1.0)), 1e-12);
+      EXPECT_NEAR((KORSurfacePointAt(sweep, u, v) - family.centre(u)).Norm(), family.radius(u), 1e-12);
+      KORExpectNearPoint(KORSurfacePointAt(sweep, u, v), family.At(u, 0.5 * (v + 1.0)), 1e-12);
     }
   }
   // Between the samples the surface follows the family closely (cubic
   // interpolation).
   for (double u : {0.4, 1.1, 2.0, 2.8})
-    KORExpectNearPoint(PointAt(sweep, u, 0.2), family.At(u, 0.6), 2e-2);
+    KORExpectNearPoint(KORSurfacePointAt(sweep, u, 0.2), family.At(u, 0.6), 2e-2);
 
   const std::unique_ptr<KORMathSetOfPointsNDWithVectors> creation(sweep->GetCreationPoints());
   ASSERT_EQ(creation->GetNumberOfPoints(), 5);
@@ -139,11 +139,11 @@ TEST_F(KORCircularSweepTest, DerivativesMatchDifferencesAndEquations)
   for (double u : {0.3, 1.2, 2.7})
     for (double v : {-0.8, 0.1, 0.9})
     {
-      const KORSurfaceSample at = KORSurfaceEvalAt(sweep, Param(sweep, u, v));
-      const KORSurfaceSample au = KORSurfaceEvalAt(sweep, Param(sweep, u + h, v));
-      const KORSurfaceSample bu = KORSurfaceEvalAt(sweep, Param(sweep, u - h, v));
-      const KORSurfaceSample av = KORSurfaceEvalAt(sweep, Param(sweep, u, v + h));
-      const KORSurfaceSample bv = KORSurfaceEvalAt(sweep, Param(sweep, u, v - h));
+      const KORSurfaceSample at = KORSurfaceEvalAt(sweep, KORSurfaceParamAt(sweep, u, v));
+      const KORSurfaceSample au = KORSurfaceEvalAt(sweep, KORSurfaceParamAt(sweep, u + h, v));
+      const KORSurfaceSample bu = KORSurfaceEvalAt(sweep, KORSurfaceParamAt(sweep, u - h, v));
+      const KORSurfaceSample av = KORSurfaceEvalAt(sweep, KORSurfaceParamAt(sweep, u, v + h));
+      const KORSurfaceSample bv = KORSurfaceEvalAt(sweep, KORSurfaceParamAt(sweep, u, v - h));
       const double two = 2.0 * h;
       KORExpectNearVector(at.du, (au.point - bu.point) / two, 1e-8);
       KORExpectNearVector(at.dv, (av.point - bv.point) / two, 1e-8);
@@ -166,14 +166,14 @@ TEST_F(KORCircularSweepTest, DerivativesMatchDifferencesAndEquations)
   for (long i = 0; i < 7; ++i)
     for (long j = 0; j < 5; ++j)
     {
-      const KORSurfaceSample at = KORSurfaceEvalAt(sweep, Param(sweep, 0.5 * i, -1.0 + 0.5 * j));
+      const KORSurfaceSample at = KORSurfaceEvalAt(sweep, KORSurfaceParamAt(sweep, 0.5 * i, -1.0 + 0.5 * j));
       KORExpectNearPoint(points.GetPoint(i, j), at.point, 1e-12);
       KORExpectNearVector(first.GetVector(0, 2 * (i + 7 * j)), at.du, 1e-12);
     }
 
   // Once the patch equations are built, points come from them, and agree.
   KORCircularSweepTOV* impl = Impl(sweep);
-  const KORMathPoint direct = PointAt(sweep, 1.2, 0.1);
+  const KORMathPoint direct = KORSurfacePointAt(sweep, 1.2, 0.1);
   {
     KORSurfaceTOV::EquationLock lock(*impl);
     const KORMathFunctionXY* xyz[3] = {nullptr, nullptr, nullptr};
@@ -182,7 +182,7 @@ TEST_F(KORCircularSweepTest, DerivativesMatchDifferencesAndEquations)
     EXPECT_STREQ(xyz[0]->IsA(), "KORCircularSweepTOVFunctionXY");
   }
   ASSERT_TRUE(impl->IsEquationComputed(2, 1));
-  KORExpectNearPoint(PointAt(sweep, 1.2, 0.1), direct, 1e-13);
+  KORExpectNearPoint(KORSurfacePointAt(sweep, 1.2, 0.1), direct, 1e-13);
 }
 
 TEST_F(KORCircularSweepTest, ParametersLimitsAndGrid)
@@ -226,7 +226,7 @@ TEST_F(KORCircularSweepTest, ParametersLimitsAndGrid)
   sweep->GetBoundingBox(box);
   for (int i = 0; i <= 10; ++i)
     for (int j = 0; j <= 10; ++j)
-      EXPECT_TRUE(box.IsContaining(PointAt(sweep, 0.5 + 0.15 * i, -1.0 + 0.2 * j)));
+      EXPECT_TRUE(box.IsContaining(KORSurfacePointAt(sweep, 0.5 + 0.15 * i, -1.0 + 0.2 * j)));
   const KORSurLimits part(KORMathPoint2D(0.8, -0.5), KORMathPoint2D(1.6, 0.4), impl->GetParamReference(),
                           KORNoVerification);
   impl->SetLimits(part);
@@ -243,7 +243,7 @@ TEST_F(KORCircularSweepTest, ParametersLimitsAndGrid)
   for (long i = 0; i < 3; ++i)
     for (long j = 0; j < 4; ++j)
     {
-      const KORSurfaceSample at = KORSurfaceEvalAt(sweep, Param(sweep, 0.8 + 0.4 * i, -0.5 + 0.3 * j));
+      const KORSurfaceSample at = KORSurfaceEvalAt(sweep, KORSurfaceParamAt(sweep, 0.8 + 0.4 * i, -0.5 + 0.3 * j));
       KORExpectNearPoint(points.GetPoint(i, j), at.point, 1e-12);
       const long node = i + 3 * j;
       KORExpectNearVector(first.GetVector(0, 2 * node + 1), at.dv, 1e-12);
@@ -259,7 +259,8 @@ TEST_F(KORCircularSweepTest, IsoCurvesAreTheSectionsAndThePLines)
   // [0, 2 pi).
   for (double u : {1.0, 3.0})
   {
-    KORCurve* iso = Impl(sweep)->ExtractIsoParametricCurve(KORIsoParameterU, Param(sweep, u, 0.0), Factory());
+    KORCurve* iso =
+      Impl(sweep)->ExtractIsoParametricCurve(KORIsoParameterU, KORSurfaceParamAt(sweep, u, 0.0), Factory());
     auto* circle = dynamic_cast<KORCircle*>(iso);
     ASSERT_NE(circle, nullptr);
     EXPECT_NEAR(circle->GetRadius(), family.radius(u), 1e-12);
@@ -275,7 +276,8 @@ TEST_F(KORCircularSweepTest, IsoCurvesAreTheSectionsAndThePLines)
     KORExpectNearPoint(first, family.At(u, 0.0), 1e-12);
     KORExpectNearPoint(last, family.At(u, 1.0), 1e-12);
   }
-  KORCurve* line = Impl(sweep)->ExtractIsoParametricCurve(KORIsoParameterV, Param(sweep, 1.0, 0.3), Factory());
+  KORCurve* line =
+    Impl(sweep)->ExtractIsoParametricCurve(KORIsoParameterV, KORSurfaceParamAt(sweep, 1.0, 0.3), Factory());
   ASSERT_NE(line, nullptr);
   KORCrvLimits limits;
   line->GetLimits(limits);
@@ -283,5 +285,5 @@ TEST_F(KORCircularSweepTest, IsoCurvesAreTheSectionsAndThePLines)
   limits.GetLow(low);
   KORMathPoint first;
   KORCircularSweepCurvePoint(line, low, first);
-  KORExpectNearPoint(first, PointAt(sweep, 0.0, 0.3), 1e-12);
+  KORExpectNearPoint(first, KORSurfacePointAt(sweep, 0.0, 0.3), 1e-12);
 }

@@ -102,12 +102,12 @@ TEST_F(KORGenericFilletTest, OffsetMovesTheTracesAlongTheirRadii)
   for (double u : {0.0, 0.6, 2.0})
     for (double v : {0.0, 0.8, 2.0})
     {
-      const KORMathPoint p = PointAt(offset, u, v);
+      const KORMathPoint p = KORSurfacePointAt(offset, u, v);
       EXPECT_NEAR(std::hypot(p.GetX() - 2.0, p.GetZ() - 2.0), 2.5, 1e-12);
       // The same fraction of the section as on the original surface, along its normal.
       KORMathDirection normal;
-      fillet->EvalNormal(Param(fillet, u, v), normal);
-      KORExpectNearPoint(p, PointAt(fillet, u, v) + 0.5 * normal, 1e-12);
+      fillet->EvalNormal(KORSurfaceParamAt(fillet, u, v), normal);
+      KORExpectNearPoint(p, KORSurfacePointAt(fillet, u, v) + 0.5 * normal, 1e-12);
     }
   // Offset 0: the same rows.
   KORSurface* same = fillet->CreateOffset(Factory(), 0.0, limits, mapping);
@@ -177,7 +177,7 @@ TEST_F(KORGenericFilletTest, AddOnePointAndCreationData)
   EXPECT_EQ(add(3, 1.5, 1), 1);
   EXPECT_EQ(Impl(fillet)->GetData().count, 5);
   for (double u : {-1.0, -0.5, 1.2, 1.5, 2.0})
-    KORExpectNearPoint(PointAt(fillet, u, 0.0), KORMathPoint(1.0, u, 0.0), 1e-12);
+    KORExpectNearPoint(KORSurfacePointAt(fillet, u, 0.0), KORMathPoint(1.0, u, 0.0), 1e-12);
 
   // The creation data rebuild the same surface.
   KORMathSetOfPointsND parameters;
@@ -191,7 +191,7 @@ TEST_F(KORGenericFilletTest, AddOnePointAndCreationData)
   EXPECT_EQ(Impl(rebuilt)->GetData().values, Impl(fillet)->GetData().values);
   EXPECT_EQ(Impl(rebuilt)->GetData().secondDerivs, Impl(fillet)->GetData().secondDerivs);
   EXPECT_EQ(Impl(rebuilt)->GetData().meanRadius, Impl(fillet)->GetData().meanRadius);
-  EXPECT_EQ(PointAt(rebuilt, 1.7, 0.3), PointAt(fillet, 1.7, 0.3));
+  EXPECT_EQ(KORSurfacePointAt(rebuilt, 1.7, 0.3), KORSurfacePointAt(fillet, 1.7, 0.3));
 }
 
 TEST_F(KORGenericFilletTest, ClonesAndMoves)
@@ -203,7 +203,7 @@ TEST_F(KORGenericFilletTest, ClonesAndMoves)
   cloner.Run();
   auto* clone = dynamic_cast<KORGenericFillet*>(cloner.ReadImage(fillet));
   ASSERT_NE(clone, nullptr);
-  EXPECT_EQ(PointAt(clone, 0.7, 0.4), PointAt(fillet, 0.7, 0.4));
+  EXPECT_EQ(KORSurfacePointAt(clone, 0.7, 0.4), KORSurfacePointAt(fillet, 0.7, 0.4));
   const KORGenericFilletRows extra = KORGenericFilletTwisted({3.0});
   ASSERT_EQ(clone->AddOnePoint(3, 3.0, extra.values[0].data(), extra.first[0].data(), extra.second[0].data(), 0, 3,
                                6, 9),
@@ -226,12 +226,13 @@ TEST_F(KORGenericFilletTest, ClonesAndMoves)
     for (double u : {0.1, 1.3})
       for (double v : {0.0, 0.5})
       {
-        KORExpectNearPoint(PointAt(moved, u, v), transformation.Apply(PointAt(fillet, u, v)), 1e-12);
+        KORExpectNearPoint(KORSurfacePointAt(moved, u, v),
+                           transformation.Apply(KORSurfacePointAt(fillet, u, v)), 1e-12);
         // The stored orientation still matches the normal, as computed afresh.
         KORMathDirection normal;
-        moved->EvalNormal(Param(moved, u, v), normal);
+        moved->EvalNormal(KORSurfaceParamAt(moved, u, v), normal);
         KORMathDirection original;
-        fillet->EvalNormal(Param(fillet, u, v), original);
+        fillet->EvalNormal(KORSurfaceParamAt(fillet, u, v), original);
         KORExpectNearVector(normal, static_cast<double>(sign) * transformation.Apply(KORMathVector(original)),
                             1e-12);
       }
@@ -266,12 +267,12 @@ TEST_F(KORGenericFilletTest, RecordsReadBackAsTheyWereWritten)
   EXPECT_EQ(KORSurfaceDumpOf(read), KORSurfaceDumpOf(fillet));
   for (double u : {0.0, 0.8, 2.0})
     for (double v : {-0.1, 0.7, 2.0})
-      EXPECT_EQ(PointAt(read, u, v), PointAt(fillet, u, v));
+      EXPECT_EQ(KORSurfacePointAt(read, u, v), KORSurfacePointAt(fillet, u, v));
 
   // Without orientation, min V and max V: the orientation comes back on first need, V from the
   // limits.
   KORRootContainerTOV* old = OtherRoot();
-  ASSERT_EQ(KORTOVReadError(old, WithoutRecordTail(bytes, 20)), 0u);
+  ASSERT_EQ(KORTOVReadError(old, KORTOVWithoutRecordTail(bytes, 20)), 0u);
   auto* older = dynamic_cast<KORGenericFillet*>(old->GetFactory()->FindObjectFromTag(fillet->GetPersistentTag()));
   ASSERT_NE(older, nullptr);
   EXPECT_EQ(Impl(older)->GetData().orientation, 0);

@@ -85,13 +85,13 @@ TEST_F(KORGenericFilletTest, RefusedDataCreatesNothing)
   }
   // A refused modification leaves the fillet as it was.
   KORGenericFillet* fillet = NewFillet(good);
-  const KORMathPoint before = PointAt(fillet, 0.5, 1.0);
+  const KORMathPoint before = KORSurfacePointAt(fillet, 0.5, 1.0);
   const Sets sets = SetsOf(flat);
   const KORRaised raised = KORRaisedBy(
     [&] { Impl(fillet)->Set(&sets.parameters, &sets.values, &sets.first, &sets.second, 0, 3, 6, 9, 1); });
   EXPECT_EQ(raised.text, "Fillet Invalid Data");
   EXPECT_EQ(Impl(fillet)->GetData().count, 2);
-  EXPECT_EQ(PointAt(fillet, 0.5, 1.0), before);
+  EXPECT_EQ(KORSurfacePointAt(fillet, 0.5, 1.0), before);
 }
 
 TEST_F(KORGenericFilletTest, CornerFilletIsTheRollingBall)
@@ -115,28 +115,28 @@ TEST_F(KORGenericFilletTest, CornerFilletIsTheRollingBall)
 
   for (double u : {0.0, 0.3, 1.0})
   {
-    KORExpectNearPoint(PointAt(fillet, u, 0.0), KORMathPoint(2.0, u, 0.0), 1e-12);
-    KORExpectNearPoint(PointAt(fillet, u, 2.0), KORMathPoint(0.0, u, 2.0), 1e-12);
+    KORExpectNearPoint(KORSurfacePointAt(fillet, u, 0.0), KORMathPoint(2.0, u, 0.0), 1e-12);
+    KORExpectNearPoint(KORSurfacePointAt(fillet, u, 2.0), KORMathPoint(0.0, u, 2.0), 1e-12);
     for (double v : {0.25, 1.0, 1.7})
     {
-      const KORMathPoint p = PointAt(fillet, u, v);
+      const KORMathPoint p = KORSurfacePointAt(fillet, u, v);
       EXPECT_NEAR(GenericFilletTestDistanceToLine(p, 2.0, 2.0), 2.0, 1e-12);
       // v runs proportionally to the angle from the floor.
       EXPECT_NEAR(std::atan2(2.0 - p.GetX(), 2.0 - p.GetZ()), v / 2.0 * KORPI / 2.0, 1e-12);
     }
     // Orientation +1: the normal points to the centre line.
     KORMathDirection normal;
-    fillet->EvalNormal(Param(fillet, u, 0.0), normal);
+    fillet->EvalNormal(KORSurfaceParamAt(fillet, u, 0.0), normal);
     KORExpectNearVector(normal, KORMathVector(0.0, 0.0, 1.0), 1e-12);
-    fillet->EvalNormal(Param(fillet, u, 2.0), normal);
+    fillet->EvalNormal(KORSurfaceParamAt(fillet, u, 2.0), normal);
     KORExpectNearVector(normal, KORMathVector(1.0, 0.0, 0.0), 1e-12);
-    EXPECT_NEAR(fillet->GetRadiusAtPoint(Param(fillet, u, 1.0)), 2.0, 1e-12);
+    EXPECT_NEAR(fillet->GetRadiusAtPoint(KORSurfaceParamAt(fillet, u, 1.0)), 2.0, 1e-12);
   }
   // The other way round the normal du x dv points away from the centre.
   KORGenericFillet* swapped = NewFillet(KORGenericFilletCorner({0.0, 1.0}, 2.0, true));
   EXPECT_EQ(swapped->GetSurfaceOrientation(), -1);
   KORMathDirection normal;
-  swapped->EvalNormal(Param(swapped, 0.5, 0.0), normal);
+  swapped->EvalNormal(KORSurfaceParamAt(swapped, 0.5, 0.0), normal);
   KORExpectNearVector(normal, KORMathVector(-1.0, 0.0, 0.0), 1e-12);
 
   // Traces at distances 1 and 3: R is the root mean square.
@@ -153,8 +153,8 @@ TEST_F(KORGenericFilletTest, DerivativesAgreeWithFiniteDifferences)
   KORSurfaceTOV* impl = Impl(fillet);
   for (const auto& [u, v] : {std::pair{0.2, 0.3}, std::pair{0.9, 1.1}, std::pair{1.9, -0.2}, std::pair{1.2, 1.4}})
   {
-    const KORSurfaceSample s = KORSurfaceEvalAt(fillet, Param(fillet, u, v));
-    const auto at = [&](double du, double dv) { return PointAt(fillet, u + du, v + dv); };
+    const KORSurfaceSample s = KORSurfaceEvalAt(fillet, KORSurfaceParamAt(fillet, u, v));
+    const auto at = [&](double du, double dv) { return KORSurfacePointAt(fillet, u + du, v + dv); };
     const auto derivU = [&](double dv, double iStep)
     { return (at(iStep, dv) - at(-iStep, dv)) / (2.0 * iStep); };
     KORExpectNearVector(s.du, derivU(0.0, h), 1e-7);
@@ -172,8 +172,8 @@ TEST_F(KORGenericFilletTest, DerivativesAgreeWithFiniteDifferences)
     KORMathVector duu0;
     KORMathVector duv0;
     KORMathVector dvv0;
-    fillet->EvalSecondDeriv(Param(fillet, u + h2, v), duu1, duv1, dvv1);
-    fillet->EvalSecondDeriv(Param(fillet, u - h2, v), duu0, duv0, dvv0);
+    fillet->EvalSecondDeriv(KORSurfaceParamAt(fillet, u + h2, v), duu1, duv1, dvv1);
+    fillet->EvalSecondDeriv(KORSurfaceParamAt(fillet, u - h2, v), duu0, duv0, dvv0);
     KORExpectNearVector(s.duuu, (duu1 - duu0) / (2.0 * h2), 1e-3);
     // The normal is du x dv normalised; the local evaluation gives the same values.
     KORExpectNearVector(s.normal, KORMathDirection(s.du ^ s.dv), 1e-12);
@@ -183,7 +183,7 @@ TEST_F(KORGenericFilletTest, DerivativesAgreeWithFiniteDifferences)
     command.OrderEvalSecondDeriv();
     command.OrderEvalThirdDeriv();
     KORSurEvalLocal local;
-    fillet->EvalLocal(Param(fillet, u, v), command, local);
+    fillet->EvalLocal(KORSurfaceParamAt(fillet, u, v), command, local);
     KORMathPoint point;
     KORMathVector vector;
     local.GetPoint(point);
@@ -198,12 +198,12 @@ TEST_F(KORGenericFilletTest, DerivativesAgreeWithFiniteDifferences)
       const KORMathFunctionXY* x = nullptr;
       const KORMathFunctionXY* y = nullptr;
       const KORMathFunctionXY* z = nullptr;
-      const KORSurParam param = Param(fillet, u, v);
+      const KORSurParam param = KORSurfaceParamAt(fillet, u, v);
       impl->GetEquation(param.GetPatchNumberU(), 1, x, y, z);
       EXPECT_NEAR(x->Eval(param.GetLocalParamU(), v), s.point.GetX(), 1e-13);
       EXPECT_NEAR(z->EvalFirstDerivX(param.GetLocalParamU(), v), s.du.GetZ(), 1e-12);
     }
-    const KORSurfaceSample cached = KORSurfaceEvalAt(fillet, Param(fillet, u, v));
+    const KORSurfaceSample cached = KORSurfaceEvalAt(fillet, KORSurfaceParamAt(fillet, u, v));
     KORExpectNearPoint(cached.point, s.point, 1e-13);
     KORExpectNearVector(cached.duu, s.duu, 1e-11);
   }
@@ -228,7 +228,7 @@ TEST_F(KORGenericFilletTest, DegenerateSectionTakesItsNormalFromTheCentre)
   EXPECT_EQ(fillet->GetSurfaceOrientation(), 1);
   for (double v : {0.0, 1.0, 2.0})
   {
-    const KORSurfaceSample s = KORSurfaceEvalAt(fillet, Param(fillet, 1.0, v));
+    const KORSurfaceSample s = KORSurfaceEvalAt(fillet, KORSurfaceParamAt(fillet, 1.0, v));
     KORExpectNearPoint(s.point, KORMathPoint(2.0, 1.0, 0.0), 1e-12);
     EXPECT_NEAR(s.dv.Norm(), 0.0, 1e-12);
     // Orientation times the unit vector from the point to the centre (2, 1, 2).
@@ -237,7 +237,7 @@ TEST_F(KORGenericFilletTest, DegenerateSectionTakesItsNormalFromTheCentre)
     KORSurEvalCommand command;
     command.Reset();
     command.OrderEvalNormal();
-    fillet->EvalLocal(Param(fillet, 1.0, v), command, local);
+    fillet->EvalLocal(KORSurfaceParamAt(fillet, 1.0, v), command, local);
     KORMathVector normal;
     local.GetNormal(normal);
     KORExpectNearVector(normal, KORMathVector(0.0, 0.0, 1.0), 1e-12);
@@ -259,17 +259,17 @@ TEST_F(KORGenericFilletTest, MultipleAndGridEvaluationsPlaceTheirValues)
   const double du = (uHigh - uLow) / 4.0;
   const double expected[5] = {uLow, uLow + du, uLow + 2.0 * du, uHigh - du, uHigh};
   for (long i = 0; i < 5; ++i)
-    EXPECT_EQ(result.GetPoints().GetPoint(i, 0), PointAt(fillet, expected[i], vLow)) << i;
+    EXPECT_EQ(result.GetPoints().GetPoint(i, 0), KORSurfacePointAt(fillet, expected[i], vLow)) << i;
   KORSurEvalResult single;
   fillet->EvalMultiple(limits, 1, 1, KORSurEvalCommand(1), single);
-  EXPECT_EQ(single.GetPoints().GetPoint(0, 0), PointAt(fillet, uLow, vLow));
+  EXPECT_EQ(single.GetPoints().GetPoint(0, 0), KORSurfacePointAt(fillet, uLow, vLow));
 
   // A grid of 3 x 2: du and dv of node (2, 1) at positions 10 and 11.
   KORMathGridOfPoints points(3, 2);
   KORMathGridOfVectors first(3, 4);
   KORMathGridOfVectors second(3, 6);
   Impl(fillet)->Eval(limits, 7, &points, &first, &second);
-  const KORSurfaceSample s = KORSurfaceEvalAt(fillet, Param(fillet, uHigh, vHigh));
+  const KORSurfaceSample s = KORSurfaceEvalAt(fillet, KORSurfaceParamAt(fillet, uHigh, vHigh));
   KORExpectNearPoint(points.GetPoint(2, 1), s.point, 1e-12);
   KORExpectNearVector(first.GetVector(10 / 4, 10 % 4), s.du, 1e-12);
   KORExpectNearVector(first.GetVector(11 / 4, 11 % 4), s.dv, 1e-12);
@@ -303,7 +303,7 @@ TEST_F(KORGenericFilletTest, LimitsParametersAndTheExtensionInV)
   // Global values convert to local ones and back.
   for (double u : {0.0, 0.5, 1.0, 2.2, 3.0})
   {
-    const KORSurParam param = Param(fillet, u, 0.4);
+    const KORSurParam param = KORSurfaceParamAt(fillet, u, 0.4);
     EXPECT_NEAR(param.GetParamU(), u, 1e-15);
     EXPECT_EQ(param.GetParamV(), 0.4);
   }
@@ -358,7 +358,8 @@ TEST_F(KORGenericFilletTest, IsoParametricCurves)
   const KORGenericFilletRows rows = KORGenericFilletTwisted({0.0, 1.0, 2.0});
   KORGenericFillet* fillet = NewFillet(rows);
   const double radius = Impl(fillet)->GetData().meanRadius;
-  KORCurve* trace = Impl(fillet)->ExtractIsoParametricCurve(KORIsoParameterV, Param(fillet, 0.5, 0.0), Factory());
+  KORCurve* trace =
+    Impl(fillet)->ExtractIsoParametricCurve(KORIsoParameterV, KORSurfaceParamAt(fillet, 0.5, 0.0), Factory());
   auto* spline = dynamic_cast<KORSplineCurve*>(trace);
   ASSERT_NE(spline, nullptr);
   // The spline is the trace itself, at every parameter.
@@ -368,16 +369,18 @@ TEST_F(KORGenericFilletTest, IsoParametricCurves)
     KORCrvParam param;
     spline->CreateParam(u, param);
     spline->Eval(param, KORCrvEvalCommand(1), &onCurve, nullptr, nullptr, nullptr);
-    KORExpectNearPoint(onCurve, PointAt(fillet, u, 0.0), 1e-12);
+    KORExpectNearPoint(onCurve, KORSurfacePointAt(fillet, u, 0.0), 1e-12);
   }
-  KORCurve* middle = Impl(fillet)->ExtractIsoParametricCurve(KORIsoParameterV, Param(fillet, 0.5, radius / 2.0), Factory());
+  KORCurve* middle =
+    Impl(fillet)->ExtractIsoParametricCurve(KORIsoParameterV, KORSurfaceParamAt(fillet, 0.5, radius / 2.0), Factory());
   EXPECT_NE(dynamic_cast<KORPLine*>(middle), nullptr);
-  KORCurve* section = Impl(fillet)->ExtractIsoParametricCurve(KORIsoParameterU, Param(fillet, 0.5, 0.0), Factory());
+  KORCurve* section =
+    Impl(fillet)->ExtractIsoParametricCurve(KORIsoParameterU, KORSurfaceParamAt(fillet, 0.5, 0.0), Factory());
   auto* line = dynamic_cast<KORPLine*>(section);
   ASSERT_NE(line, nullptr);
   KORCrvLimits limits;
   line->GetLimits(limits);
   KORMathPoint start;
   line->Eval(limits.GetStartParam(), KORCrvEvalCommand(1), &start, nullptr, nullptr, nullptr);
-  KORExpectNearPoint(start, PointAt(fillet, 0.5, 0.0), 1e-12);
+  KORExpectNearPoint(start, KORSurfacePointAt(fillet, 0.5, 0.0), 1e-12);
 }

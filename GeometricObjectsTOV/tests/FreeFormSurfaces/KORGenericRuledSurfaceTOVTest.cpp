@@ -136,20 +136,6 @@ double GenericRuledMeanDistance(const std::vector<double>& iKnots)
     sum += (GenericRuledSecondCurve(t)[0] - GenericRuledFirstCurve(t)[0]).Norm();
   return sum / static_cast<double>(iKnots.size());
 }
-
-// A record of iCount bytes less at its end, with its length and the container's fixed.
-KORTOVBytes GenericRuledWithoutTail(const KORTOVBytes& iBytes, uint32_t iCount)
-{
-  const KORTOVStreamLayout layout(iBytes);
-  KORTOVBytes bytes = iBytes;
-  const unsigned long header = layout.records.at(0);
-  const uint32_t length = KORTOVReadU32(bytes, header + 12);
-  const auto end = static_cast<long>(header + 21 + length);
-  bytes.erase(bytes.begin() + end - iCount, bytes.begin() + end);
-  KORTOVPatchU32(bytes, header + 12, length - iCount);
-  KORTOVPatchU32(bytes, layout.container + 8, KORTOVReadU32(bytes, layout.container + 8) - iCount);
-  return bytes;
-}
 } // namespace
 
 TEST_F(KORGenericRuledSurfaceTOVTest, TheSurfaceJoinsTheQuinticCurvesLinearly)
@@ -461,7 +447,7 @@ TEST_F(KORGenericRuledSurfaceTOVTest, ARecordReadsBackAsTheSameSurface)
   // A record written before V1 and V2 were kept reads with 0 and 1.
   KORRootContainerTOV* source = Root();
   KORGenericRuledSurface* original = CreateCurved(source->GetFactory());
-  const KORTOVBytes older = GenericRuledWithoutTail(KORTOVWriteRoot(source), 16);
+  const KORTOVBytes older = KORTOVWithoutRecordTail(KORTOVWriteRoot(source), 16);
   KORRootContainerTOV* target = Root();
   ASSERT_EQ(KORTOVReadError(target, older), 0u);
   auto* read = dynamic_cast<KORGenericRuledSurface*>(

@@ -85,13 +85,13 @@ TEST_F(KORCloneManagerTest, AssociationsRefuseTheOtherDimension)
   KORMathTransformation2D* t2 = nullptr;
   KORSurLimits* surLimits = nullptr;
   KORCrvLimits* crvLimits = nullptr;
-  EXPECT_EQ(KORManagerRefusal([&] { plain.GetTransfoW(t1); }), "KORAssociation::GetTransfoW");
-  EXPECT_EQ(KORManagerRefusal([&] { plain.AddToBoxUV(KORSurLimits()); }), "KORAssociation::AddToBoxUV");
-  EXPECT_EQ(KORManagerRefusal([&] { curve.GetTransfoUV(t2); }), "KORAssociation1D::GetTransfoUV");
-  EXPECT_EQ(KORManagerRefusal([&] { curve.GetBoxUV(surLimits); }), "KORAssociation1D::GetBoxUV");
-  EXPECT_EQ(KORManagerRefusal([&] { surface.SetTransfoW(KORMathTransformation1D()); }),
+  EXPECT_EQ(KORInternalRefusal([&] { plain.GetTransfoW(t1); }), "KORAssociation::GetTransfoW");
+  EXPECT_EQ(KORInternalRefusal([&] { plain.AddToBoxUV(KORSurLimits()); }), "KORAssociation::AddToBoxUV");
+  EXPECT_EQ(KORInternalRefusal([&] { curve.GetTransfoUV(t2); }), "KORAssociation1D::GetTransfoUV");
+  EXPECT_EQ(KORInternalRefusal([&] { curve.GetBoxUV(surLimits); }), "KORAssociation1D::GetBoxUV");
+  EXPECT_EQ(KORInternalRefusal([&] { surface.SetTransfoW(KORMathTransformation1D()); }),
             "KORAssociation2D::SetTransfoW");
-  EXPECT_EQ(KORManagerRefusal([&] { surface.GetBoxW(crvLimits); }), "KORAssociation2D::GetBoxW");
+  EXPECT_EQ(KORInternalRefusal([&] { surface.GetBoxW(crvLimits); }), "KORAssociation2D::GetBoxW");
 
   // The setters of the answers take 0 and 1 only.
   plain.SetInvariance(1);
@@ -162,18 +162,18 @@ TEST_F(KORCloneManagerTest, SharesWhatNothingBelowChangesAndCopiesTheRest)
     }
 
     // Copies link to images, never to the sources; G is copied once.
-    const auto* aImage = KORManagerTestImpl<KORManagerTestNode>(images[a]);
+    const auto* aImage = KORImplOf<KORManagerTestNode>(images[a]);
     EXPECT_EQ(aImage->Links(), (std::vector<KORGeometry*>{dynamic_cast<KORGeometry*>(images[b]),
                                                             dynamic_cast<KORGeometry*>(images[e]),
                                                             dynamic_cast<KORGeometry*>(images[h])}));
-    EXPECT_EQ(KORManagerTestImpl<KORManagerTestNode>(images[e])->Links().front(), images[g]);
+    EXPECT_EQ(KORImplOf<KORManagerTestNode>(images[e])->Links().front(), images[g]);
     if (!c.shared)
     {
-      EXPECT_EQ(KORManagerTestImpl<KORManagerTestNode>(images[b])->Links().front(), images[d]);
+      EXPECT_EQ(KORImplOf<KORManagerTestNode>(images[b])->Links().front(), images[d]);
     }
 
     EXPECT_EQ(manager->ReadImage(outside), nullptr);
-    EXPECT_EQ(KORManagerRefusal([&] { manager->ComputeImage(outside); }), "KORCloneManager::ComputeImage");
+    EXPECT_EQ(KORInternalRefusal([&] { manager->ComputeImage(outside); }), "KORCloneManager::ComputeImage");
 
     // Destruction makes the copies of found objects implicit; copies of added objects keep their mode,
     // and no image leaves its factory.
@@ -208,11 +208,11 @@ TEST_F(KORCloneManagerTest, ImagesGivenByTheCaller)
   EXPECT_EQ(manager.ComputeImage(Itf(shared)), Itf(shared));
   EXPECT_EQ(CountIn(), before);
 
-  EXPECT_EQ(KORManagerRefusal([&] { manager.Add(nullptr, nullptr); }), "KORCloneManager::Add");
+  EXPECT_EQ(KORInternalRefusal([&] { manager.Add(nullptr, nullptr); }), "KORCloneManager::Add");
   auto* homeless = new KORManagerTestNode;
   KORCloneManager sharing(Factory(), KORCloneManager::KORCloneShareInvariant);
   sharing.Add(Itf(homeless), nullptr);
-  EXPECT_EQ(KORManagerRefusal([&] { sharing.Run(); }), "KORCloneManager::Run");
+  EXPECT_EQ(KORInternalRefusal([&] { sharing.Run(); }), "KORCloneManager::Run");
   Itf(homeless)->Release();
 }
 

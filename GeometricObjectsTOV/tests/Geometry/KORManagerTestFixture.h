@@ -1,7 +1,7 @@
 #ifndef KORManagerTestFixture_h
 #define KORManagerTestFixture_h
 
-#include "KORGeometricObjectsInternalError.h"
+#include "KORInternalRefusal.h"
 #include "KORManagerTestGeometry.h"
 #include "Support/KORTOVTestGeometry.h"
 #include "Support/KORTOVTestObjects.h"
@@ -29,29 +29,13 @@ protected:
   }
 };
 
-// The text of the internal error 0x20008 that iCall raises, or "" when it raises nothing.
-template <class Call>
-std::string KORManagerRefusal(Call iCall)
-{
-  try
-  {
-    iCall();
-  }
-  catch (const KORGeometricObjectsInternalError& error)
-  {
-    EXPECT_EQ(error.GetId(), 0x20008u);
-    return error.GetStringParameter(1) ? error.GetStringParameter(1) : "";
-  }
-  return "";
-}
-
 #define KOR_EXPECT_POINT_NEAR(iActual, iExpected) EXPECT_LT(((iActual) - (iExpected)).Norm(), 1e-9)
 
 // The implementation of the image that a manager recorded for a test object.
 template <class Impl>
 Impl* KORManagerImageOf(KORTransfoManager& iManager, const KORManagerTestGeometry* iObject)
 {
-  return KORManagerTestImpl<Impl>(iManager.ReadImage(iObject->Interface()));
+  return KORImplOf<Impl>(iManager.ReadImage(iObject->Interface()));
 }
 
 #endif

@@ -239,7 +239,7 @@ unsigned char KORManagerTestCurve::IsInvariant(const KORMathTransformation& iTra
 unsigned char KORManagerTestCurve::IsConfused(const KORMathTransformation& iTransformation, const KORCurve* iOther,
                                               KORMathTransformation1D* oMapping) const
 {
-  const auto* other = KORManagerTestImpl<const KORManagerTestCurve>(iOther);
+  const auto* other = KORImplOf<const KORManagerTestCurve>(iOther);
   if (!other || other->_circle != _circle)
     return 0;
   // The moved curve A against the other curve B: A(t) = B(a t + b).
@@ -312,7 +312,7 @@ unsigned char KORManagerTestPlane::IsInvariant(const KORMathTransformation& iTra
 unsigned char KORManagerTestPlane::IsConfused(const KORMathTransformation& iTransformation, const KORSurface* iOther,
                                               KORMathTransformation2D* oMapping) const
 {
-  const auto* other = KORManagerTestImpl<const KORManagerTestPlane>(iOther);
+  const auto* other = KORImplOf<const KORManagerTestPlane>(iOther);
   if (!other)
     return 0;
   const KORMathPoint origin = iTransformation * _origin;
@@ -377,7 +377,7 @@ KORCurve* KORManagerTestPointOnCurve::GetCurve() const
 
 KORMathPoint KORManagerTestPointOnCurve::GetMathPoint() const
 {
-  return KORManagerTestImpl<KORManagerTestCurve>(GetCurve())->PointAt(_param);
+  return KORImplOf<KORManagerTestCurve>(GetCurve())->PointAt(_param);
 }
 
 KORCrvParam KORManagerTestPointOnCurve::GetParam() const { return KORCrvParam(_param, &OneArc); }

@@ -2,6 +2,7 @@
 #define KORManagerTestGeometry_h
 
 #include "KORGeometryTOV.h"
+#include "Support/KORImplOf.h"
 #include "Support/KORManagerTestDefaults.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
@@ -182,12 +183,5 @@ protected:
 private:
   double _param;
 };
-
-// The test implementation behind an interface.
-template <class Impl>
-Impl* KORManagerTestImpl(const KORBaseUnknown* iInterface)
-{
-  return dynamic_cast<Impl*>(KORTOVObject::GetImpl(iInterface));
-}
 
 #endif

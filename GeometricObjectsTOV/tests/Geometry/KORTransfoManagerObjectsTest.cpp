@@ -286,7 +286,7 @@ TEST_F(KORTransfoManagerTest, AnImposedPeriodicImageMustHoldTheUsedParameters)
     }
     if (!fits)
     {
-      EXPECT_EQ(KORManagerRefusal([&] { manager.Run(); }), "KORTransfoManager::CheckBox");
+      EXPECT_EQ(KORInternalRefusal([&] { manager.Run(); }), "KORTransfoManager::CheckBox");
       continue;
     }
     manager.Run();
@@ -309,8 +309,8 @@ TEST_F(KORTransfoManagerTest, ImposedImagesAndRefusals)
   auto* wrong = Put(new KORManagerTestPlane(KORMathPoint(0., 0., 2.), KORMathVector(1., 0., 0.),
                                             KORMathVector(0., 1., 0.)));
   KORTransfoManager manager(translation, Factory(), KORTransfoManager::KORTransfoShareInvariant);
-  EXPECT_EQ(KORManagerRefusal([&] { manager.Add(_plane->Interface(), wrong->Interface()); }), "KORTransfoManager::Add");
-  EXPECT_EQ(KORManagerRefusal([&] { manager.Add(NewObject()->Interface(), nullptr); }), "KORTransfoManager::Add");
+  EXPECT_EQ(KORInternalRefusal([&] { manager.Add(_plane->Interface(), wrong->Interface()); }), "KORTransfoManager::Add");
+  EXPECT_EQ(KORInternalRefusal([&] { manager.Add(NewObject()->Interface(), nullptr); }), "KORTransfoManager::Add");
   manager.Add(_plane->Interface(), raised->Interface());
   manager.Add(_line->Interface(), nullptr);
   manager.Run();
@@ -327,15 +327,15 @@ TEST_F(KORTransfoManagerTest, ImposedImagesAndRefusals)
   auto* outside = Put(KORManagerTestCurve::Line(KORMathPoint(), KORMathVector(0., 0., 1.)));
   KORCurve* image = nullptr;
   KORMathTransformation1D* onCurve = nullptr;
-  EXPECT_EQ(KORManagerRefusal([&] { manager.ComputeW(outside->Itf(), image, onCurve); }),
+  EXPECT_EQ(KORInternalRefusal([&] { manager.ComputeW(outside->Itf(), image, onCurve); }),
             "KORTransfoManager::ComputeW");
-  EXPECT_EQ(KORManagerRefusal([&] { manager.IsInvariant(outside->Interface()); }), "KORTransfoUnknown::IsModified");
-  EXPECT_EQ(KORManagerRefusal([&] { manager.SetTransfoW(outside->Itf(), KORMathTransformation1D()); }),
+  EXPECT_EQ(KORInternalRefusal([&] { manager.IsInvariant(outside->Interface()); }), "KORTransfoUnknown::IsModified");
+  EXPECT_EQ(KORInternalRefusal([&] { manager.SetTransfoW(outside->Itf(), KORMathTransformation1D()); }),
             "KORTransfoManager::SetTransfoW");
 
   auto* homeless = KORManagerTestCurve::Line(KORMathPoint(), KORMathVector(1., 0., 0.));
   KORTransfoManager first(translation, Factory(), KORTransfoManager::KORTransfoShareInvariant);
-  EXPECT_EQ(KORManagerRefusal([&] { first.Add(homeless->Interface(), nullptr); }),
+  EXPECT_EQ(KORInternalRefusal([&] { first.Add(homeless->Interface(), nullptr); }),
             "KORTransfoManager::CreateTransformation");
   homeless->Interface()->Release();
 }
@@ -421,5 +421,5 @@ TEST_F(KORTransfoManagerTest, SimplificationKeepsWhatItFinds)
   EXPECT_EQ(CountIn() - before, 1);
   KORGeometry* image = nullptr;
   KORManagerTestCurve* outside = Put(KORManagerTestCurve::Line(KORMathPoint(), KORMathVector(1., 0., 0.)));
-  EXPECT_EQ(KORManagerRefusal([&] { manager.Compute(outside->Interface(), image); }), "KORSimplifyManager::Compute");
+  EXPECT_EQ(KORInternalRefusal([&] { manager.Compute(outside->Interface(), image); }), "KORSimplifyManager::Compute");
 }

@@ -109,12 +109,12 @@ TEST_F(KORTransfoNonLinearManagerTest, EachKindOfGeometryGetsItsImage)
       KOR_EXPECT_POINT_NEAR(onPlane->GetPosition(), KORMathPoint(1.5 * std::sin(0.5), 2.0 - 1.5 * std::cos(0.5), 1.0));
       KOR_EXPECT_POINT_NEAR(_onPlane->GetPosition(), KORMathPoint(1.0, 0.5, 0.0));
       ASSERT_EQ(onPlane->Links().size(), 1u);
-      const auto* surface = KORManagerTestImpl<KORManagerTestNonLinearSurface>(onPlane->Links().front());
+      const auto* surface = KORImplOf<KORManagerTestNonLinearSurface>(onPlane->Links().front());
       ASSERT_TRUE(surface);
       ExpectTransformation(*surface, *bending);
       EXPECT_TRUE(surface->GetContainer()->IsEqual(Factory(targetRoot)));
       // Across factories the surface stands on an unchanged copy of the plane beside it.
-      const auto* reference = KORManagerTestImpl<KORManagerTestPlane>(surface->GetReference());
+      const auto* reference = KORImplOf<KORManagerTestPlane>(surface->GetReference());
       ASSERT_TRUE(reference);
       EXPECT_EQ(reference == _plane, !across);
       EXPECT_TRUE(reference->GetContainer()->IsEqual(Factory(targetRoot)));
@@ -183,7 +183,7 @@ TEST_F(KORTransfoNonLinearManagerTest, ManagerAnswers)
   Transformation bending = Bending();
   KORTransfoManager manager(*bending, Factory());
   EXPECT_EQ(manager.GetKind(), 5);
-  EXPECT_EQ(KORManagerRefusal([&] { manager.Run(); }), "KORTransfoManager::Run");
+  EXPECT_EQ(KORInternalRefusal([&] { manager.Run(); }), "KORTransfoManager::Run");
   KORMathTransformation* affine = nullptr;
   manager.GetMathTransformation(affine);
   EXPECT_EQ(affine, nullptr);
@@ -204,7 +204,7 @@ TEST_F(KORTransfoNonLinearManagerTest, ManagerAnswers)
   long orientation = 0;
   manager.GetOrientationChange(orientation);
   EXPECT_EQ(orientation, 1);
-  EXPECT_EQ(KORManagerRefusal([&] { manager.SetTransformation(KORMathTransformation()); }),
+  EXPECT_EQ(KORInternalRefusal([&] { manager.SetTransformation(KORMathTransformation()); }),
             "KORTransfoManager::SetTransformation");
 
   auto* line = Put(KORManagerTestCurve::Line(KORMathPoint(), KORMathVector(1., 0., 0.)));

@@ -131,7 +131,7 @@ TEST_F(KORLawStreamTest, RecordsOfOlderVersionsReadWithTheOldDefaults)
   KORLinearLaw* linear = source->GetFactory()->CreateLinearLaw(0.0, 1.0, 2.0, 5.0);
   linear->ApplyScaling(3.0);
   KORRootContainerTOV* read = OtherRoot();
-  ASSERT_EQ(KORTOVReadError(read, WithoutRecordTail(KORTOVWriteRoot(source), 8)), 0u);
+  ASSERT_EQ(KORTOVReadError(read, KORTOVWithoutRecordTail(KORTOVWriteRoot(source), 8)), 0u);
   const KORLaw* old = LawOf(read, linear->GetPersistentTag());
   ASSERT_NE(old, nullptr);
   EXPECT_EQ(old->GetScalingValue(), 1.0);
@@ -150,7 +150,7 @@ TEST_F(KORLawStreamTest, RecordsOfOlderVersionsReadWithTheOldDefaults)
   for (uint32_t cut : {36u, 44u})
   {
     KORRootContainerTOV* copy = OtherRoot();
-    ASSERT_EQ(KORTOVReadError(copy, WithoutRecordTail(bytes, cut)), 0u) << cut;
+    ASSERT_EQ(KORTOVReadError(copy, KORTOVWithoutRecordTail(bytes, cut)), 0u) << cut;
     const KORSplineLaw* oldSpline = static_cast<KORSplineLaw*>(LawOf(copy, spline->GetPersistentTag()));
     ASSERT_NE(oldSpline, nullptr);
     double second = 0.0;

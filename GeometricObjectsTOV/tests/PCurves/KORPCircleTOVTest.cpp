@@ -22,7 +22,7 @@ protected:
   {
     KORSurface* support = iSupport ? iSupport : Support();
     return KORImplOf<KORPCircleTOV>(
-      Factory()->CreatePCircle(iRadius, UVOf(support, iU, iV), iStart, iEnd, support));
+      Factory()->CreatePCircle(iRadius, KORSurfaceParamAt(support, iU, iV), iStart, iEnd, support));
   }
   static KORPCurve* Itf(const KORPCircleTOV* iCircle) { return static_cast<KORPCurve*>(iCircle->GetInterface()); }
 };

@@ -51,14 +51,14 @@ void PConicFrameCoordinates(const KORMathPoint2D& iP, double iU, double iV, doub
 }
 
 const PConicKind kPConicKinds[] = {
-  {"line", [](KORGeoFactory& f, const KORPConicTest& t, KORSurface* s) -> KORPCurve*
-   { return f.CreatePLine(t.UVOf(s, 1.0, 2.0), t.UVOf(s, 4.0, 6.0), s); },
+  {"line", [](KORGeoFactory& f, const KORPConicTest&, KORSurface* s) -> KORPCurve*
+   { return f.CreatePLine(KORSurfaceParamAt(s, 1.0, 2.0), KORSurfaceParamAt(s, 4.0, 6.0), s); },
    [](const KORMathPoint2D& p) { return ((p.GetX() - 1.0) * 4.0 - (p.GetY() - 2.0) * 3.0) / 5.0; }, true},
-  {"circle", [](KORGeoFactory& f, const KORPConicTest& t, KORSurface* s) -> KORPCurve*
-   { return f.CreatePCircle(2.0, t.UVOf(s, 1.0, 1.0), 0.5, 2.5, s); },
+  {"circle", [](KORGeoFactory& f, const KORPConicTest&, KORSurface* s) -> KORPCurve*
+   { return f.CreatePCircle(2.0, KORSurfaceParamAt(s, 1.0, 1.0), 0.5, 2.5, s); },
    [](const KORMathPoint2D& p) { return std::hypot(p.GetX() - 1.0, p.GetY() - 1.0) - 2.0; }, true},
-  {"ellipse", [](KORGeoFactory& f, const KORPConicTest& t, KORSurface* s) -> KORPCurve*
-   { return f.CreatePEllipse(3.0, 1.0, 0.5, t.UVOf(s, 1.0, 2.0), 0.2, 4.0, s); },
+  {"ellipse", [](KORGeoFactory& f, const KORPConicTest&, KORSurface* s) -> KORPCurve*
+   { return f.CreatePEllipse(3.0, 1.0, 0.5, KORSurfaceParamAt(s, 1.0, 2.0), 0.2, 4.0, s); },
    [](const KORMathPoint2D& p)
    {
      double x = 0.0;

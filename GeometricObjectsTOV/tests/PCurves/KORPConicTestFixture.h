@@ -13,6 +13,7 @@
 #include "KORPlane.h"
 #include "KORSurParam.h"
 #include "KORTOVOutput.h"
+#include "Support/KORSurfaceTestSupport.h"
 #include "Support/KORTOVStreamImages.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +32,6 @@ public:
   {
     const KORMathVector2D first(std::cos(iAngle), std::sin(iAngle));
     return KORMathAxis2D(KORMathPoint2D(iU, iV), first, KORMathVector2D(-first.GetY(), first.GetX()));
-  }
-  // A parameter of a support from global values.
-  static KORSurParam UVOf(const KORSurface* iSupport, double iU, double iV)
-  {
-    KORSurParam param;
-    iSupport->CreateParam(iU, iV, param);
-    return param;
   }
 
 protected:

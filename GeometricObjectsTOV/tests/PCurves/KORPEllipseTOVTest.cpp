@@ -139,7 +139,7 @@ TEST_F(KORPEllipseTOVTest, MaximumLimitsStayInsideTheSupport)
   // right by 0.5 it is cut where sin(phi) = -1/2.
   KORPCurveTestCylinder* cylinder = Add(new KORPCurveTestCylinder(1.0));
   auto* cut = KORImplOf<KORPEllipseTOV>(
-    Factory()->CreatePEllipse(3.0, 1.0, KORPI / 2.0, UVOf(cylinder->Itf(), KOR2PI - 0.5, 0.0), 0.0, 1.0,
+    Factory()->CreatePEllipse(3.0, 1.0, KORPI / 2.0, KORSurfaceParamAt(cylinder->Itf(), KOR2PI - 0.5, 0.0), 0.0, 1.0,
                               cylinder->Itf()));
   double low = 0.0;
   double high = 0.0;

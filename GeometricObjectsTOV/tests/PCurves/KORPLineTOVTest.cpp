@@ -20,7 +20,7 @@ protected:
   {
     KORSurface* support = iSupport ? iSupport : Support();
     return KORImplOf<KORPLineTOV>(
-      Factory()->CreatePLine(UVOf(support, iU1, iV1), UVOf(support, iU2, iV2), support));
+      Factory()->CreatePLine(KORSurfaceParamAt(support, iU1, iV1), KORSurfaceParamAt(support, iU2, iV2), support));
   }
 };
 } // namespace
@@ -168,7 +168,8 @@ TEST_F(KORPLineTOVTest, AnIsoVRecordReadsBackIsoV)
   KORRootContainerTOV* root = nullptr;
   KORSurface* plane = nullptr;
   KORGeoFactory* factory = StreamRoot(root, plane);
-  auto* line = KORImplOf<KORPLineTOV>(factory->CreatePLine(UVOf(plane, 1, 3), UVOf(plane, 4, 3), plane));
+  auto* line = KORImplOf<KORPLineTOV>(
+    factory->CreatePLine(KORSurfaceParamAt(plane, 1, 3), KORSurfaceParamAt(plane, 4, 3), plane));
   ASSERT_EQ(line->IsExplIsoParametric(), KORIsoParameterV);
   const KORTOVBytes bytes = KORTOVWriteRoot(root);
   unsigned int error = 1;

@@ -6,9 +6,12 @@
 #include "KORKnotVector.h"
 #include "KORLine.h"
 #include "KORMathAxis.h"
+#include "KORMathAxis2D.h"
 #include "KORMathLine.h"
 #include "KORMathPlane.h"
+#include "KORMathPoint2D.h"
 #include "KORMathSetOfPoints.h"
+#include "KORMathVector2D.h"
 #include "KORPlane.h"
 #include "KORSurParam.h"
 
@@ -42,6 +45,12 @@ const KORMathAxis RecordFrame(RecordOrigin, KORMathVector(0.6, 0.8, 0.0), KORMat
 const KORMathAxis RecordFlat(RecordOrigin, KORMathVector(1e300, 0.0, 0.0), KORMathVector(0.0, 1.0, 0.0),
                              KORMathVector(0.0, 0.0, 1.0));
 const KORMathPlane RecordPlane(RecordOrigin, KORMathVector(0.6, 0.8, 0.0), KORMathVector(0.0, 0.0, 1.0));
+
+// A plane for p-curves to lie on.
+KORPlane* RecordSupport(KORGeoFactory* iFactory)
+{
+  return iFactory->CreatePlane(KORMathPlane(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), KORMathVector(0, 1, 0)));
+}
 
 // One object of each kind whose record holds directions, lengths or divisors; the object tested is the
 // last one made.
@@ -85,6 +94,18 @@ const RecordSample RecordSamples[] = {
      KORSurParam centre;
      support->CreateParam(0.5, 0.25, centre);
      f->CreatePCircle(1.75, centre, 0.0, 3.0, support);
+   }},
+  {"p-ellipse",
+   [](KORGeoFactory* f) {
+     KORPlane* support = RecordSupport(f);
+     KORSurParam centre;
+     support->CreateParam(0.5, 0.25, centre);
+     f->CreatePEllipse(3.25, 1.5, 0.375, centre, 0.0, 3.0, support);
+   }},
+  {"p-hyperbola",
+   [](KORGeoFactory* f) {
+     const KORMathAxis2D axis(KORMathPoint2D(0.5, 0.25), KORMathVector2D(0.6, 0.8), KORMathVector2D(-0.8, 0.6));
+     f->CreatePHyperbola(axis, 2.5, 1.25, -1.0, 1.0, RecordSupport(f));
    }},
   {"Cartesian point", [](KORGeoFactory* f) { f->CreateCartesianPoint(RecordOrigin); }},
   {"constant law", [](KORGeoFactory* f) { f->CreateConstantLaw(-1.0, 2.0, 4.5); }},
@@ -186,6 +207,7 @@ TEST_F(KORRecordValuesTest, RecordsWithValuesTheObjectCannotUseAreRefused)
     {"plane", 0.6, {RecordNaN, RecordInf, RecordHuge}},
     {"cylinder", 1.75, {RecordNaN, RecordInf, RecordHuge}},
     {"cylinder", 0.6, {RecordHuge}},
+    {"cylinder", -1.0, {RecordNaN, RecordInf}},
     {"sphere", 2.5, {RecordNaN, RecordInf, RecordHuge, RecordTiny}},
     {"sphere", 1.5, {RecordNaN, RecordHuge}},
     {"cone", 0.6, {RecordNaN, RecordHuge}},
@@ -194,6 +216,10 @@ TEST_F(KORRecordValuesTest, RecordsWithValuesTheObjectCannotUseAreRefused)
     {"torus", 1.25, {RecordNaN, RecordHuge}},
     {"surface of revolution", 0.6, {RecordNaN, RecordHuge, -RecordHuge}},
     {"p-circle", 1.75, {RecordNaN, RecordInf, RecordHuge}},
+    {"p-ellipse", 3.25, {RecordNaN, RecordInf, RecordHuge}},
+    {"p-ellipse", 1.5, {RecordNaN, RecordTiny}},
+    {"p-hyperbola", 2.5, {RecordNaN, RecordInf, RecordHuge, RecordTiny}},
+    {"p-hyperbola", 1.25, {RecordNaN, RecordHuge, RecordTiny}},
     {"Cartesian point", 0.125, {RecordNaN, RecordInf, -RecordInf}},
     {"constant law", 4.5, {RecordNaN, RecordInf, -RecordInf}},
   };
@@ -273,6 +299,26 @@ TEST_F(KORRecordValuesTest, WhatTheFactoryMakesReadsBack)
       unsigned char reversed = 0;
       f->CreateTabulatedCylinder(f->CreateLine(RecordOrigin, KORMathPoint(3, 0, 1)),
                                  KORMathDirection(RecordHuge, RecordHuge, 0), 0.0, 1.0, reversed);
+    },
+    [](KORGeoFactory* f) {
+      KORPlane* support = RecordSupport(f);
+      KORSurParam centre;
+      support->CreateParam(0.5, 0.25, centre);
+      f->CreatePEllipse(RecordHuge, 1.5, 0.375, centre, 0.0, 3.0, support);
+    },
+    [](KORGeoFactory* f) {
+      KORPlane* support = RecordSupport(f);
+      KORSurParam centre;
+      support->CreateParam(0.5, 0.25, centre);
+      f->CreatePCircle(RecordHuge, centre, 0.0, 3.0, support);
+    },
+    [](KORGeoFactory* f) {
+      const KORMathAxis2D axis(KORMathPoint2D(0.5, 0.25), KORMathVector2D(0.6, 0.8), KORMathVector2D(-0.8, 0.6));
+      f->CreatePHyperbola(axis, RecordHuge, RecordHuge, -1.0, 1.0, RecordSupport(f));
+    },
+    [](KORGeoFactory* f) {
+      const KORMathAxis2D axis(KORMathPoint2D(0.5, 0.25), KORMathVector2D(0.6, 0.8), KORMathVector2D(-0.8, 0.6));
+      f->CreatePParabola(axis, RecordHuge, -1.0, 1.0, RecordSupport(f));
     },
     [](KORGeoFactory* f) { f->CreateConstantLaw(0.0, 1.0, RecordHuge); },
     [](KORGeoFactory* f) { f->CreateLinearLaw(0.0, -1e308, 1e-300, 1e308); },

@@ -1,6 +1,7 @@
 #ifndef KORCircularSweepTestSupport_h
 #define KORCircularSweepTestSupport_h
 
+#include "KORSurfaceTestSupport.h"
 #include "Support/KORLawTestSupport.h"
 #include "Support/KORSurfaceTestSupport.h"
 
@@ -96,18 +97,6 @@ protected:
     return (iFactory ? iFactory : Factory())->CreateCircularSweep(&samples, iParameters.data());
   }
   static KORCircularSweepTOV* Impl(const KORSurface* iSweep) { return KORImplOf<KORCircularSweepTOV>(iSweep); }
-  static KORSurParam Param(const KORSurface* iSurface, double iU, double iV)
-  {
-    KORSurParam param;
-    Impl(iSurface)->CreateParam(iU, iV, param);
-    return param;
-  }
-  static KORMathPoint PointAt(const KORSurface* iSurface, double iU, double iV)
-  {
-    KORMathPoint point;
-    iSurface->EvalPoint(Param(iSurface, iU, iV), point);
-    return point;
-  }
 };
 
 #endif

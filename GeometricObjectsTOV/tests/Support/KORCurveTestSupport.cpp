@@ -199,17 +199,3 @@ KORRaised KORRaisedBy(const std::function<void()>& iCall)
   }
   return raised;
 }
-
-void KORExpectNearPoint(const KORMathPoint& iActual, const KORMathPoint& iExpected, double iTolerance)
-{
-  EXPECT_LT(iActual.DistanceTo(iExpected), iTolerance)
-    << "(" << iActual.GetX() << ", " << iActual.GetY() << ", " << iActual.GetZ() << ") vs (" << iExpected.GetX()
-    << ", " << iExpected.GetY() << ", " << iExpected.GetZ() << ")";
-}
-
-void KORExpectNearVector(const KORMathVector& iActual, const KORMathVector& iExpected, double iTolerance)
-{
-  EXPECT_LT((iActual - iExpected).Norm(), iTolerance)
-    << "(" << iActual.GetX() << ", " << iActual.GetY() << ", " << iActual.GetZ() << ") vs (" << iExpected.GetX()
-    << ", " << iExpected.GetY() << ", " << iExpected.GetZ() << ")";
-}

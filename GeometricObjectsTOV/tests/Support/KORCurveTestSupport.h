@@ -5,11 +5,13 @@
 #include "KORCrvParamRefToCurveTOV.h"
 #include "KORCurve.h"
 #include "KORCurveTOV.h"
+#include "KORExpectNear.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
 #include "KORMathPoint.h"
 #include "KORTOVTestObjects.h"
 #include "KORTOVTypeCodes.h"
+#include "Support/KORImplOf.h"
 
 #include <functional>
 #include <memory>
@@ -117,13 +119,6 @@ protected:
   long ObjectCount() const;
 };
 
-// The implementation behind an interface.
-template <class Impl>
-Impl* KORImplOf(const KORBaseUnknown* iInterface)
-{
-  return dynamic_cast<Impl*>(KORTOVObject::GetImpl(iInterface));
-}
-
 // Evaluation through the interface at a global parameter value.
 struct KORCurveSample
 {
@@ -149,8 +144,5 @@ struct KORRaised
   std::string key;
 };
 KORRaised KORRaisedBy(const std::function<void()>& iCall);
-
-void KORExpectNearPoint(const KORMathPoint& iActual, const KORMathPoint& iExpected, double iTolerance);
-void KORExpectNearVector(const KORMathVector& iActual, const KORMathVector& iExpected, double iTolerance);
 
 #endif

@@ -141,18 +141,6 @@ protected:
       ->CreateGenericFillet(&sets.parameters, &sets.values, &sets.first, &sets.second, 0, 3, 6, 9);
   }
   static KORGenericFilletTOV* Impl(const KORSurface* iFillet) { return KORImplOf<KORGenericFilletTOV>(iFillet); }
-  static KORSurParam Param(const KORSurface* iSurface, double iU, double iV)
-  {
-    KORSurParam param;
-    Impl(iSurface)->CreateParam(iU, iV, param);
-    return param;
-  }
-  static KORMathPoint PointAt(const KORSurface* iSurface, double iU, double iV)
-  {
-    KORMathPoint point;
-    iSurface->EvalPoint(Param(iSurface, iU, iV), point);
-    return point;
-  }
 };
 
 #endif

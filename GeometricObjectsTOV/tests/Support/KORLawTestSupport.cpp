@@ -92,16 +92,3 @@ std::size_t KORLawTest::OnlyRecordOf(const KORTOVBytes& iBytes, uint32_t iLength
   EXPECT_EQ(KORTOVReadU32(iBytes, layout.records[0] + 12), iLength);
   return layout.records[0] + 21;
 }
-
-KORTOVBytes KORLawTest::WithoutRecordTail(const KORTOVBytes& iBytes, uint32_t iCount)
-{
-  const KORTOVStreamLayout layout(iBytes);
-  KORTOVBytes bytes = iBytes;
-  const unsigned long header = layout.records.at(0);
-  const uint32_t length = KORTOVReadU32(bytes, header + 12);
-  const auto end = static_cast<long>(header + 21 + length);
-  bytes.erase(bytes.begin() + end - iCount, bytes.begin() + end);
-  KORTOVPatchU32(bytes, header + 12, length - iCount);
-  KORTOVPatchU32(bytes, layout.container + 8, KORTOVReadU32(bytes, layout.container + 8) - iCount);
-  return bytes;
-}

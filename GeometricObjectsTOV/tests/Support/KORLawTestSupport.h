@@ -52,9 +52,6 @@ protected:
   KORRootContainerTOV* RoundTrip(KORRootContainerTOV* iSource);
   // Offset of the record of the only object of a stream, checked by its length.
   static std::size_t OnlyRecordOf(const KORTOVBytes& iBytes, uint32_t iLength);
-  // The stream with the last iCount bytes of the record of its only object cut off, as a writer of
-  // an older version left it.
-  static KORTOVBytes WithoutRecordTail(const KORTOVBytes& iBytes, uint32_t iCount);
 
   std::vector<KORRootContainerTOV*> _roots;
 };

@@ -27,9 +27,21 @@ KORSurfaceSample KORSurfaceEvalAt(const KORSurface* iSurface, const KORSurParam&
 
 KORSurfaceSample KORSurfaceEvalAt(const KORSurface* iSurface, double iU, double iV)
 {
+  return KORSurfaceEvalAt(iSurface, KORSurfaceParamAt(iSurface, iU, iV));
+}
+
+KORSurParam KORSurfaceParamAt(const KORSurface* iSurface, double iU, double iV)
+{
   KORSurParam param;
   iSurface->CreateParam(iU, iV, param);
-  return KORSurfaceEvalAt(iSurface, param);
+  return param;
+}
+
+KORMathPoint KORSurfacePointAt(const KORSurface* iSurface, double iU, double iV)
+{
+  KORMathPoint point;
+  iSurface->EvalPoint(KORSurfaceParamAt(iSurface, iU, iV), point);
+  return point;
 }
 
 std::string KORSurfaceDumpOf(const KORBaseUnknown* iGeometry)

@@ -29,6 +29,9 @@ struct KORSurfaceSample
 };
 KORSurfaceSample KORSurfaceEvalAt(const KORSurface* iSurface, const KORSurParam& iParam);
 KORSurfaceSample KORSurfaceEvalAt(const KORSurface* iSurface, double iU, double iV);
+// The parameter of a surface at global values (u, v), and the point there alone.
+KORSurParam KORSurfaceParamAt(const KORSurface* iSurface, double iU, double iV);
+KORMathPoint KORSurfacePointAt(const KORSurface* iSurface, double iU, double iV);
 
 // The dump of a geometry as text.
 std::string KORSurfaceDumpOf(const KORBaseUnknown* iGeometry);

@@ -119,3 +119,16 @@ unsigned int KORTOVReadError(KORRootContainerTOV* iRoot, const KORTOVBytes& iByt
   }
   return 0;
 }
+
+KORTOVBytes KORTOVWithoutRecordTail(const KORTOVBytes& iBytes, uint32_t iCount)
+{
+  const KORTOVStreamLayout layout(iBytes);
+  KORTOVBytes bytes = iBytes;
+  const unsigned long header = layout.records.at(0);
+  const uint32_t length = KORTOVReadU32(bytes, header + 12);
+  const auto end = static_cast<long>(header + 21 + length);
+  bytes.erase(bytes.begin() + end - iCount, bytes.begin() + end);
+  KORTOVPatchU32(bytes, header + 12, length - iCount);
+  KORTOVPatchU32(bytes, layout.container + 8, KORTOVReadU32(bytes, layout.container + 8) - iCount);
+  return bytes;
+}

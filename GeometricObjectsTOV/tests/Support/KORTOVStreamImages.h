@@ -72,6 +72,10 @@ uint32_t KORTOVReadU32(const KORTOVBytes& iBytes, unsigned long iPosition);
 void KORTOVPatchU32(KORTOVBytes& ioBytes, unsigned long iPosition, uint32_t iValue);
 void KORTOVPatchU16(KORTOVBytes& ioBytes, unsigned long iPosition, unsigned int iValue);
 
+// The stream with the last iCount bytes of the record of its first object cut off, the lengths of the
+// record and of the container fixed: the record as a writer of an older version left it.
+KORTOVBytes KORTOVWithoutRecordTail(const KORTOVBytes& iBytes, uint32_t iCount);
+
 // Writes a root container and gives the bytes.
 KORTOVBytes KORTOVWriteRoot(KORRootContainerTOV* iRoot, const KORTOVVersionDefinition* iVersion = nullptr,
                             KORTOVContainer::KORTOVWrite iMode = KORTOVContainer::KORTOVWriteAll);

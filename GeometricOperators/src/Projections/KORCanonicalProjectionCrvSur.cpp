@@ -1,6 +1,6 @@
 #include "KORCanonicalProjectionCrvSur.h"
 
-#include "Frame/KORCurveEvaluation.h"
+#include "Frame/KORCurveKinds.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCircle.h"
@@ -214,8 +214,7 @@ KORConicSection RevolutionSection(const KORMathPlane& iPlane, const KORRevolutio
   KORMathPoint i;
   if (!KORMathVector(iPlane.GetNormal()).IsParallel(z) || !MeetPlane(iPlane, axis.GetOrigin(), z, i))
     return section;
-  const auto* edge = iCurve && iCurve->IsATypeOf(KORCurveTypeCode::EdgeCurve) ? dynamic_cast<const KOREdgeCurve*>(iCurve)
-                                                                             : nullptr;
+  const KOREdgeCurve* edge = KORAsEdgeCurve(iCurve);
   const KORPCurve* piece = edge ? edge->NextOnSupport(nullptr, iSupport) : nullptr;
   if (!piece)
     return section;
@@ -342,8 +341,7 @@ int KORCanonicalProjectionCrvSur::Run()
   }
   if (!kinds.HasSection())
   {
-    const auto* edge =
-      _curve->IsATypeOf(KORCurveTypeCode::EdgeCurve) ? dynamic_cast<const KOREdgeCurve*>(_curve) : nullptr;
+    const KOREdgeCurve* edge = KORAsEdgeCurve(_curve);
     if (!edge)
       return 0;
     KOREdgeCurveIterator walk(edge);
@@ -360,9 +358,7 @@ int KORCanonicalProjectionCrvSur::Run()
           return 1;
         }
       }
-      const auto* pcurve =
-        piece->IsATypeOf(KORCurveTypeCode::PCurve) ? dynamic_cast<const KORPCurve*>(piece) : nullptr;
-      if (pcurve)
+      if (const KORPCurve* pcurve = KORAsPCurve(piece))
         kinds.Add(pcurve->GetSurface());
     }
     if (!kinds.HasSection())

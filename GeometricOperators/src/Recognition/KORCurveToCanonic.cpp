@@ -1,6 +1,6 @@
 #include "KORCurveToCanonic.h"
 
-#include "Frame/KORCurveEvaluation.h"
+#include "Frame/KORCurveKinds.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KOROperatorCreation.h"
 #include "Frame/KOROperatorMaker.h"
@@ -41,11 +41,6 @@ bool IsPlanar(const KORSurface* iSurface)
 {
   const KORSurface* rep = iSurface ? iSurface->GetGeometricRep() : nullptr;
   return rep && rep->IsATypeOf(KORSurfaceTypeCode::Plane);
-}
-
-const KORPCurve* AsPCurve(const KORCurve* iCurve)
-{
-  return iCurve && iCurve->IsATypeOf(KORCurveTypeCode::PCurve) ? dynamic_cast<const KORPCurve*>(iCurve) : nullptr;
 }
 
 KORCrvLimits LimitsBetween(KOREdgeCurve* iEdgeCurve, const KORPointOnEdgeCurve* iStart, const KORPointOnEdgeCurve* iEnd)
@@ -93,7 +88,7 @@ int KORCurveToCanonic::Run()
 
 void KORCurveToCanonic::RunOnCurve(KORCurve* iCurve)
 {
-  const KORPCurve* pcurve = AsPCurve(iCurve);
+  const KORPCurve* pcurve = KORAsPCurve(iCurve);
   if (pcurve && IsPlanar(pcurve->GetSurface()))
   {
     SetSupportSurface(pcurve->GetSurface());
@@ -152,7 +147,7 @@ void KORCurveToCanonic::RunOnEdgeCurve()
   KOREdgeCurveIterator walk(_edgeCurve);
   for (KORCurve* piece = walk.Next(); piece; piece = walk.Next())
   {
-    const KORPCurve* pcurve = AsPCurve(piece);
+    const KORPCurve* pcurve = KORAsPCurve(piece);
     if (!pcurve)
       continue;
     if (!support && IsPlanar(pcurve->GetSurface()))

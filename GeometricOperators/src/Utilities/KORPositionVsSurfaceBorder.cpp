@@ -1,6 +1,6 @@
 #include "KORPositionVsSurfaceBorder.h"
 
-#include "Frame/KORCurveEvaluation.h"
+#include "Frame/KORCurveKinds.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "KORCrvParam.h"
 #include "KOREdgeCurve.h"
@@ -17,17 +17,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
 // Trace level from KORTOVDebugY30UIUTI, read once when the library is loaded.
-int ReadBorderTraceLevel()
-{
-  const char* value = KORGetEnv("KORTOVDebugY30UIUTI");
-  return value ? std::atoi(value) : 0;
-}
-const int kBorderTraceLevel = ReadBorderTraceLevel();
+const int kBorderTraceLevel = KORGetEnvInteger("KORTOVDebugY30UIUTI");
 
 constexpr const char* kBorderHead = "KORPositionVsSurfaceBorder::IsBorder";
 
@@ -44,8 +38,7 @@ const KORPSpline* AsPSpline(const KORPCurve* iPCurve)
 
 const KOREdgeCurve* EdgeCurveOf(const KORPointOnEdgeCurve* iPoint)
 {
-  const KORCurve* curve = iPoint ? iPoint->GetCurve() : nullptr;
-  return curve && curve->IsATypeOf(KORCurveTypeCode::EdgeCurve) ? dynamic_cast<const KOREdgeCurve*>(curve) : nullptr;
+  return KORAsEdgeCurve(iPoint ? iPoint->GetCurve() : nullptr);
 }
 
 double ResolutionOf(const KORITOVObject* iObject)

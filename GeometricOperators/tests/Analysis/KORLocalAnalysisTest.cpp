@@ -3,6 +3,7 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
+#include "KORExpectNear.h"
 #include "KORLine.h"
 #include "KORHelix.h"
 #include "KORKnotVector.h"
@@ -25,12 +26,6 @@
 
 namespace
 {
-void ExpectSameVector(const KORMathVector& iActual, const KORMathVector& iExpected, double iTolerance)
-{
-  EXPECT_NEAR((iActual - iExpected).Norm(), 0.0, iTolerance)
-    << "(" << iActual.GetX() << ", " << iActual.GetY() << ", " << iActual.GetZ() << ")";
-}
-
 // The unit normal Su x Sv of a surface at a parameter, and the point there.
 KORMathVector UnitNormal(const KORSurface* iSurface, const KORSurParam& iParam)
 {
@@ -100,8 +95,8 @@ TEST(KORLocalAnalysis1D, CircleHasCurvatureOneOverRadiusAndNormalToTheCentre)
     EXPECT_NE(analysis.IsARegularParam(), 0);
     KORMathPoint point;
     circle->Eval(param, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-    ExpectSameVector(analysis.GetMainNormal(), (centre - point) / radius, 1e-12);
-    ExpectSameVector(analysis.GetBiNormal(), KORMathVector(0.0, 0.0, 1.0), 1e-12);
+    KORExpectNearVector(analysis.GetMainNormal(), (centre - point) / radius, 1e-12);
+    KORExpectNearVector(analysis.GetBiNormal(), KORMathVector(0.0, 0.0, 1.0), 1e-12);
   }
 }
 
@@ -138,7 +133,7 @@ TEST(KORLocalAnalysis1D, SetParamGivesTheValuesAtTheNewParameter)
                                                              KORParameterizationAsGiven);
   KORLocalAnalysis1D analysis(parabola, parabola->CreateParam(0.5));
   EXPECT_NEAR(analysis.GetCurvature(), 2.0, 1e-12);
-  ExpectSameVector(analysis.GetMainNormal(), KORMathVector(0.0, 1.0, 0.0), 1e-12);
+  KORExpectNearVector(analysis.GetMainNormal(), KORMathVector(0.0, 1.0, 0.0), 1e-12);
   KORCrvParam next = parabola->CreateParam(0.75);
   analysis.SetParam(next);
   EXPECT_NEAR(analysis.GetCurvature(), 2.0 / std::pow(2.0, 1.5), 1e-12);
@@ -233,14 +228,14 @@ TEST(KORComputeDu2Dv2, PolynomialPatchesAreExactAndRulesFollowTheKind)
   const KORSurParam param = bezier->CreateParam(u, v);
   KORMathVector result;
   KORComputeDu2Dv2(bezier, &param, result, 0, 0);
-  ExpectSameVector(result, expected, 1e-11);
+  KORExpectNearVector(result, expected, 1e-11);
 
   // A rational patch: against differences of the surface's own second derivatives along v.
   const double weights[16] = {1.0, 1.2, 0.8, 1.0, 0.9, 1.5, 1.1, 1.0, 1.0, 0.7, 1.3, 1.2, 1.0, 1.1, 0.9, 1.0};
   KORNurbsSurface* rational = BezierSurface(container.Factory(), weights);
   const KORSurParam rationalParam = rational->CreateParam(u, v);
   KORComputeDu2Dv2(rational, &rationalParam, result, 0, 0);
-  ExpectSameVector(result, SecondDerivDifferenceAlongV(rational, u, v, 1e-3), 1e-4 * (1.0 + result.Norm()));
+  KORExpectNearVector(result, SecondDerivDifferenceAlongV(rational, u, v, 1e-3), 1e-4 * (1.0 + result.Norm()));
 
   // Planes and cylinders have none; nothing is evaluated.
   KORPlane* plane = container.PlaneZ0();
@@ -266,6 +261,6 @@ TEST(KORComputeDu2Dv2, OtherEquationsGoByDifferences)
   {
     KORMathVector result;
     KORComputeDu2Dv2(sphere, &param, result, shiftU, shiftV);
-    ExpectSameVector(result, expected, 2e-3 * radius);
+    KORExpectNearVector(result, expected, 2e-3 * radius);
   }
 }

@@ -1,4 +1,5 @@
 #include "Distances/KORDistanceCrvSurMk2.h"
+#include "Frame/KORCurveEvaluation.h"
 #include "KORCartesianPoint.h"
 #include "KORCreateDistance.h"
 #include "KORCrvEvalCommand.h"
@@ -37,13 +38,6 @@ struct DistanceCrvSurDeleter
 };
 using CrvSurOperator = std::unique_ptr<KORDistanceCrvSur, DistanceCrvSurDeleter>;
 
-KORMathPoint CrvSurPoint(const KORCurve* iCurve, const KORCrvParam& iParam)
-{
-  KORMathPoint point;
-  iCurve->Eval(iParam, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-  return point;
-}
-
 KORMathVector CrvSurTangent(const KORCurve* iCurve, const KORCrvParam& iParam)
 {
   KORMathVector tangent;
@@ -63,7 +57,7 @@ CrvSurFeet CheckCrvSurFeet(KORDistanceCrvSurMk2& iOperator, const KORCurve* iCur
 {
   const KORCrvParam t = iOperator.GetCrvParam();
   const KORSurParam uv = iOperator.GetSurParam();
-  CrvSurFeet feet{CrvSurPoint(iCurve, t), KORMathPoint()};
+  CrvSurFeet feet{KORPointAt(iCurve, t), KORMathPoint()};
   iSurface->EvalPoint(uv, feet.onSurface);
   const KORMathVector gap = feet.onCurve - feet.onSurface;
   EXPECT_NEAR(gap.Norm(), iOperator.GetDistance(), 1e-9);
@@ -147,7 +141,7 @@ TEST(KORDistanceCrvSur, LineAgainstBicubicPatchAndItsLocalMinima)
   dome->GetLimits(domeLimits);
   for (int k = 0; k <= 200; ++k)
   {
-    const KORMathPoint c = CrvSurPoint(line, KORCrvParam(k / 200.0, lineLimits));
+    const KORMathPoint c = KORPointAt(line, KORCrvParam(k / 200.0, lineLimits));
     for (int i = 0; i <= 40; ++i)
       for (int j = 0; j <= 40; ++j)
       {
@@ -278,7 +272,7 @@ TEST(KORDistanceCrvSur, WavyCurveAboveAPlaneHasItsTroughsAsLocalMinima)
   KORCrvLimits waveLimits;
   wave->GetLimits(waveLimits);
   for (int i = 0; i <= samples; ++i)
-    heights.push_back(CrvSurPoint(wave, KORCrvParam(i / static_cast<double>(samples), waveLimits)).GetZ());
+    heights.push_back(KORPointAt(wave, KORCrvParam(i / static_cast<double>(samples), waveLimits)).GetZ());
   for (int i = 1; i < samples; ++i)
     if (heights[i] < heights[i - 1] && heights[i] <= heights[i + 1])
       troughs.push_back(heights[i] + 2.0);

@@ -1,4 +1,5 @@
 #include "Distances/KORDistanceMinPtCrvMk2.h"
+#include "Frame/KORCurveEvaluation.h"
 #include "KORCircle.h"
 #include "KORCartesianPoint.h"
 #include "KORCreateDistance.h"
@@ -34,13 +35,6 @@ void PtCrvJet(const KORCurve* iCurve, double iT, KORMathPoint& oPoint, KORMathVe
   KORCrvParam param;
   iCurve->CreateParam(iT, param);
   iCurve->Eval(param, KORCrvEvalCommand::EvalUpToSecondDerivative, &oPoint, &oFirst, &oSecond, nullptr);
-}
-
-KORMathPoint PtCrvPoint(const KORCurve* iCurve, const KORCrvParam& iParam)
-{
-  KORMathPoint point;
-  iCurve->Eval(iParam, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-  return point;
 }
 
 // A clamped uniform cubic B-spline of iArcs arcs over [0, iArcs], winding in space, with its poles.
@@ -128,7 +122,7 @@ TEST(KORDistanceMinPtCrv, LineSegmentFootOrNearerEnd)
   {
     const PtCrvOperator op(CreateDistanceMin(container.Factory(), c.point, segment));
     EXPECT_NEAR(op->GetDistance(), c.distance, 1e-12);
-    EXPECT_LT(PtCrvPoint(segment, op->GetCrvParam()).DistanceTo(c.foot), 1e-12);
+    EXPECT_LT(KORPointAt(segment, op->GetCrvParam()).DistanceTo(c.foot), 1e-12);
     KORPointOnCurve* onCurve = op->GetPointOnCurve();
     ASSERT_NE(onCurve, nullptr);
     KORMathPoint foot;
@@ -161,7 +155,7 @@ TEST(KORDistanceMinPtCrv, CircularArcAxisFootAndEnds)
     const PtCrvOperator op(CreateDistanceMin(container.Factory(), c.point, arc));
     auto* mk2 = static_cast<KORDistanceMinPtCrvMk2*>(op.get());
     EXPECT_NEAR(mk2->GetSqrDistance(), c.sqrDistance, 1e-12);
-    EXPECT_LT(PtCrvPoint(arc, op->GetCrvParam()).DistanceTo(c.foot), 1e-12);
+    EXPECT_LT(KORPointAt(arc, op->GetCrvParam()).DistanceTo(c.foot), 1e-12);
   }
   // On the axis every point is nearest: the start parameter.
   const PtCrvOperator onAxis(CreateDistanceMin(container.Factory(), KORMathPoint(1.0, 1.0, 3.0), arc));

@@ -16,15 +16,6 @@ KORMathInterval HornerEnclosure(const double* iCoefficients, int iDegree, const 
     value = value * iDomain + KORMathInterval(iCoefficients[i]);
   return value;
 }
-
-// C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k.
-double BinomialRatio(int iK, int iJ, int iDegree)
-{
-  double ratio = 1.0;
-  for (int m = 0; m < iJ; ++m)
-    ratio *= static_cast<double>(iK - m) / static_cast<double>(iDegree - m);
-  return ratio;
-}
 } // namespace
 
 KORMathInterval KORBernsteinHull(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain)
@@ -65,7 +56,7 @@ KORMathInterval KORBernsteinHull(const double* iCoefficients, int iDegree, const
     double bound = 0.0;
     for (int j = 0; j <= k; ++j)
     {
-      const double weight = BinomialRatio(k, j, iDegree);
+      const double weight = KORBernsteinWeight(k, j, iDegree);
       value += weight * shifted[static_cast<std::size_t>(j)];
       bound += weight * magnitude[static_cast<std::size_t>(j)];
     }

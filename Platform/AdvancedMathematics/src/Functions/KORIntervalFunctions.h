@@ -22,6 +22,12 @@ inline double KORNextDown(double iValue)
   return std::nextafter(iValue, -std::numeric_limits<double>::infinity());
 }
 
+// Both ends of iX finite.
+inline bool KORIsBounded(const KORMathInterval& iX)
+{
+  return std::isfinite(iX.GetLow()) && std::isfinite(iX.GetHigh());
+}
+
 // The arc tangent over an interval, bounds rounded outwards.
 KORMathInterval KORIntervalAtan(const KORMathInterval& iX);
 // iX widened by iMargin >= 0 on both sides.

@@ -1,5 +1,6 @@
 #include "KORMathFunctionX.h"
 
+#include "FunctionsXY/KORDifferenceSteps.h"
 #include "KORMathCombinationX.h"
 #include "KORMathCompositionX.h"
 #include "KORMathCompositionXDel.h"
@@ -14,16 +15,6 @@
 
 namespace
 {
-// Central-difference steps scaled to the abscissa. Each order differentiates the order below,
-// which may itself be numerical: the steps grow with the order to keep rounding errors down.
-double DifferenceStep(double iT, double iRelative)
-{
-  return iRelative * (std::fabs(iT) + 1.0);
-}
-constexpr double kFirstStep = 6e-6;
-constexpr double kSecondStep = 1e-4;
-constexpr double kThirdStep = 1e-3;
-
 // The optimal image stops splitting at this depth or when this many boxes were looked at.
 constexpr long kImageBudget = 1000;
 constexpr double kImageRelativeTolerance = 1e-13;
@@ -90,7 +81,7 @@ KORMathInterval KORMathFunctionX::EvalFirstDeriv(const KORMathInterval&) const
 
 double KORMathFunctionX::EvalFirstDeriv(const double& iT) const
 {
-  const double h = DifferenceStep(iT, kFirstStep);
+  const double h = KORDifferenceSteps::Step(iT, KORDifferenceSteps::kFirst);
   return (Eval(iT + h) - Eval(iT - h)) / (2.0 * h);
 }
 
@@ -101,7 +92,7 @@ KORMathInterval KORMathFunctionX::EvalSecondDeriv(const KORMathInterval&) const
 
 double KORMathFunctionX::EvalSecondDeriv(const double& iT) const
 {
-  const double h = DifferenceStep(iT, kSecondStep);
+  const double h = KORDifferenceSteps::Step(iT, KORDifferenceSteps::kSecond);
   return (EvalFirstDeriv(iT + h) - EvalFirstDeriv(iT - h)) / (2.0 * h);
 }
 
@@ -112,7 +103,7 @@ KORMathInterval KORMathFunctionX::EvalThirdDeriv(const KORMathInterval&) const
 
 double KORMathFunctionX::EvalThirdDeriv(const double& iT) const
 {
-  const double h = DifferenceStep(iT, kThirdStep);
+  const double h = KORDifferenceSteps::Step(iT, KORDifferenceSteps::kThird);
   return (EvalSecondDeriv(iT + h) - EvalSecondDeriv(iT - h)) / (2.0 * h);
 }
 

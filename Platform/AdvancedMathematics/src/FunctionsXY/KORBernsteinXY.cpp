@@ -1,5 +1,6 @@
 #include "FunctionsXY/KORBernsteinXY.h"
 
+#include "Functions/KORBernstein.h"
 #include "Functions/KORIntervalFunctions.h"
 
 #include <algorithm>
@@ -8,15 +9,6 @@
 
 namespace
 {
-// C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k.
-double PowerToBernsteinWeight(int iK, int iJ, int iDegree)
-{
-  double ratio = 1.0;
-  for (int m = 0; m < iJ; ++m)
-    ratio *= static_cast<double>(iK - m) / static_cast<double>(iDegree - m);
-  return ratio;
-}
-
 // One direction in place: the iDegree + 1 values at iValues[i x iStride] become the Bernstein
 // coefficients over [iLow, iLow + iWidth]; the magnitudes follow the same steps on absolute values,
 // so that they bound the values and the rounding errors of every step.
@@ -43,7 +35,7 @@ void ToBernstein(double* iValues, double* iMagnitudes, std::ptrdiff_t iStride, i
   for (int k = 0; k <= iDegree; ++k)
     for (int j = 0; j <= k; ++j)
     {
-      const double weight = PowerToBernsteinWeight(k, j, iDegree);
+      const double weight = KORBernsteinWeight(k, j, iDegree);
       values[static_cast<std::size_t>(k)] += weight * at(iValues, j);
       magnitudes[static_cast<std::size_t>(k)] += weight * at(iMagnitudes, j);
     }
@@ -54,10 +46,6 @@ void ToBernstein(double* iValues, double* iMagnitudes, std::ptrdiff_t iStride, i
   }
 }
 
-bool IsBoundedSide(const KORMathInterval& iSide)
-{
-  return std::isfinite(iSide.GetLow()) && std::isfinite(iSide.GetHigh());
-}
 
 // The width rounded up, so that the scaled polynomial covers the whole side.
 double CoveringWidth(const KORMathInterval& iSide)
@@ -86,7 +74,7 @@ KORMathInterval HornerEnclosureXY(const double* iCoefficients, int iDegreeX, int
 bool KORBernsteinCoefficientsXY(const double* iCoefficients, int iDegreeX, int iDegreeY, const KORMathInterval& iX,
                                 const KORMathInterval& iY, std::vector<double>& oBernstein, double& oError)
 {
-  if (!IsBoundedSide(iX) || !IsBoundedSide(iY) || iX.IsEmpty() || iY.IsEmpty())
+  if (!KORIsBounded(iX) || !KORIsBounded(iY) || iX.IsEmpty() || iY.IsEmpty())
     return false;
   const std::ptrdiff_t rowLength = iDegreeY + 1;
   const std::size_t size = static_cast<std::size_t>((iDegreeX + 1) * rowLength);

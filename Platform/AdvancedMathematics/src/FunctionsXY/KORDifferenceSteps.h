@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-// Central-difference steps of the numerical partial derivatives, scaled to the abscissa. Each order
-// differentiates the order below, which may itself be numerical: the steps grow with the order to
-// keep rounding errors down.
+// Central-difference steps of the numerical derivatives of functions of one or two variables, scaled
+// to the abscissa. Each order differentiates the order below, which may itself be numerical: the
+// steps grow with the order to keep rounding errors down.
 namespace KORDifferenceSteps
 {
 constexpr double kFirst = 6e-6;

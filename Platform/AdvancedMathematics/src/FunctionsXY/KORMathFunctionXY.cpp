@@ -5,6 +5,7 @@
 #include "FunctionsXY/KORMathDerivativeXY.h"
 #include "FunctionsXY/KORMathIsoparXY.h"
 #include "Functions/KORFunctionNames.h"
+#include "Functions/KORIntervalFunctions.h"
 #include "Functions/KORSampling.h"
 #include "KORMathIntervalND.h"
 #include "KORMathStream.h"
@@ -42,11 +43,6 @@ bool Splits(const KORMathInterval& iSide)
 {
   const double middle = iSide.Middle();
   return middle > iSide.GetLow() && middle < iSide.GetHigh();
-}
-
-bool IsBounded(const KORMathInterval& iSide)
-{
-  return std::isfinite(iSide.GetLow()) && std::isfinite(iSide.GetHigh());
 }
 } // namespace
 
@@ -239,7 +235,7 @@ double KORMathFunctionXY::EvalThirdDerivY3(const double& iX, const double& iY) c
 KORMathInterval KORMathFunctionXY::EnclosureOn(const KORMathInterval& iX, const KORMathInterval& iY) const
 {
   const KORMathInterval natural = Eval(iX, iY);
-  if (!IsOption(OptionIntervalFirstDeriv) || !IsBounded(iX) || !IsBounded(iY))
+  if (!IsOption(OptionIntervalFirstDeriv) || !KORIsBounded(iX) || !KORIsBounded(iY))
     return natural;
   // Mean-value form f(m) + fx(box) (x - mx) + fy(box) (y - my), f(m) enclosed by the interval form.
   const KORMathInterval middleX(iX.Middle());
@@ -256,7 +252,7 @@ KORMathInterval KORMathFunctionXY::ComputeOptimalImage(const KORMathInterval& iX
     return KORMathInterval::Empty();
   if (!IsOption(OptionIntervalValue))
     return KORMathInterval::WholeLine();
-  if (!IsBounded(iX) || !IsBounded(iY))
+  if (!KORIsBounded(iX) || !KORIsBounded(iY))
     return Eval(iX, iY);
   // Branch and bound, worst rectangle first: a rectangle is split while its enclosure passes the
   // values met so far by more than the tolerance. The values met only grow, so a rectangle's excess

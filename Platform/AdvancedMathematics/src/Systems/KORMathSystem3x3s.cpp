@@ -3,20 +3,10 @@
 #include "FunctionsXY/KORDifferenceSteps.h"
 #include "KORMathIntervalND.h"
 #include "KORMathNxNFullMatrix.h"
+#include "KORSystemSupport.h"
 
 #include <cstring>
 #include <vector>
-
-namespace
-{
-double GridNode(const KORMathInterval& iAxis, long iCount, long iIndex)
-{
-  if (iCount < 2)
-    return iAxis.GetLow();
-  return iIndex == iCount - 1 ? iAxis.GetHigh()
-                              : iAxis.GetLow() + iAxis.Width() * static_cast<double>(iIndex) / static_cast<double>(iCount - 1);
-}
-} // namespace
 
 KORMathSystem3x3s::KORMathSystem3x3s()
   : KORMathSystem(3)
@@ -95,8 +85,8 @@ void KORMathSystem3x3s::EvalEquationF(long iCoordinate, const KORMathIntervalND&
   for (long i = 0; i < countU; ++i)
     for (long j = 0; j < countV; ++j)
     {
-      const double u = GridNode(iBox.GetInterval(0), countU, i);
-      const double v = GridNode(iBox.GetInterval(1), countV, j);
+      const double u = KORGridNode(iBox.GetInterval(0), countU, i);
+      const double v = KORGridNode(iBox.GetInterval(1), countV, j);
       const long k = i * countV + j;
       oValues[k] = EvalEquationF(iCoordinate, u, v);
       if (oDerivU)
@@ -123,7 +113,7 @@ void KORMathSystem3x3s::EvalEquationG(long iCoordinate, const KORMathInterval& i
   const long count = std::max(1L, iCount);
   for (long k = 0; k < count; ++k)
   {
-    const double t = GridNode(iT, count, k);
+    const double t = KORGridNode(iT, count, k);
     oValues[k] = EvalEquationG(iCoordinate, t);
     if (oDeriv)
       oDeriv[k] = EvalFirstDerivEquationG(iCoordinate, t);

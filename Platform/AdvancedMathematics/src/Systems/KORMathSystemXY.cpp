@@ -72,14 +72,6 @@ void EvalMasked(const KORMathSystemXY& iSystem, const EquationPartials& iPartial
   }
 }
 
-double GridNodeXY(const KORMathInterval& iAxis, long iCount, long iIndex)
-{
-  if (iCount < 2)
-    return iAxis.GetLow();
-  return iIndex == iCount - 1 ? iAxis.GetHigh()
-                              : iAxis.GetLow() + iAxis.Width() * static_cast<double>(iIndex) / static_cast<double>(iCount - 1);
-}
-
 using Masked = void (KORMathSystemXY::*)(const double&, const double&, long, double*, double*, double*, double*,
                                          double*, double*) const;
 
@@ -93,7 +85,7 @@ void EvalNodeByNode(const KORMathSystemXY& iSystem, Masked iMasked, const KORMat
     {
       const long k = i * countY + j;
       auto at = [k](double* oArray) { return oArray ? oArray + k : nullptr; };
-      (iSystem.*iMasked)(GridNodeXY(iBox.GetInterval(0), countX, i), GridNodeXY(iBox.GetInterval(1), countY, j), iMask, at(oV),
+      (iSystem.*iMasked)(KORGridNode(iBox.GetInterval(0), countX, i), KORGridNode(iBox.GetInterval(1), countY, j), iMask, at(oV),
                          at(oVx), at(oVy), at(oVxx), at(oVxy), at(oVyy));
     }
 }

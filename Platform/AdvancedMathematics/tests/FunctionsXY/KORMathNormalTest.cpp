@@ -1,3 +1,4 @@
+#include "KORExpectNear.h"
 #include "KORMathNormal.h"
 #include "KORMathPolynomXY.h"
 
@@ -12,13 +13,6 @@ KORMathPolynomXY NormalTestQuadratic(double iConstant, double iU, double iV, dou
 {
   const double coefficients[9] = {iConstant, iV, 0.0, iU, iUV, 0.0, iUU, 0.0, 0.0};
   return KORMathPolynomXY(2, 2, coefficients);
-}
-
-void ExpectNearNormalVector(const KORMathVector& iActual, const KORMathVector& iExpected, double iTolerance)
-{
-  EXPECT_LT((iActual - iExpected).Norm(), iTolerance)
-    << "(" << iActual.GetX() << ", " << iActual.GetY() << ", " << iActual.GetZ() << ") instead of ("
-    << iExpected.GetX() << ", " << iExpected.GetY() << ", " << iExpected.GetZ() << ")";
 }
 
 // S(u, v) = (u, v, u^2 + u v): N = (-(2u + v), -u, 1) / |.|.
@@ -56,13 +50,13 @@ TEST_F(KORMathNormalGraphTest, TheNormalAndItsDerivativesMatchTheClosedFormAndDi
   {
     KORMathVector n;
     ASSERT_TRUE(_normal.EvalNormal(u, v, n));
-    ExpectNearNormalVector(n, Truth(u, v), 1e-15);
+    KORExpectNearVector(n, Truth(u, v), 1e-15);
 
     KORMathVector nu;
     KORMathVector nv;
     ASSERT_TRUE(_normal.EvalNormalAndDeriv(u, v, n, nu, nv));
-    ExpectNearNormalVector(nu, (Truth(u + h, v) - Truth(u - h, v)) / (2 * h), 1e-8);
-    ExpectNearNormalVector(nv, (Truth(u, v + h) - Truth(u, v - h)) / (2 * h), 1e-8);
+    KORExpectNearVector(nu, (Truth(u + h, v) - Truth(u - h, v)) / (2 * h), 1e-8);
+    KORExpectNearVector(nv, (Truth(u, v + h) - Truth(u, v - h)) / (2 * h), 1e-8);
 
     KORMathVector second[3];
     ASSERT_TRUE(_normal.EvalNormalDerivAndSecondDeriv(u, v, n, nu, nv, second[0], second[1], second[2]));
@@ -71,11 +65,11 @@ TEST_F(KORMathNormalGraphTest, TheNormalAndItsDerivativesMatchTheClosedFormAndDi
     KORMathVector unused;
     _normal.EvalNormalAndDeriv(u + h, v, unused, ahead[0], ahead[1]);
     _normal.EvalNormalAndDeriv(u - h, v, unused, behind[0], behind[1]);
-    ExpectNearNormalVector(second[0], (ahead[0] - behind[0]) / (2 * h), 1e-7);
-    ExpectNearNormalVector(second[1], (ahead[1] - behind[1]) / (2 * h), 1e-7);
+    KORExpectNearVector(second[0], (ahead[0] - behind[0]) / (2 * h), 1e-7);
+    KORExpectNearVector(second[1], (ahead[1] - behind[1]) / (2 * h), 1e-7);
     _normal.EvalNormalAndDeriv(u, v + h, unused, ahead[0], ahead[1]);
     _normal.EvalNormalAndDeriv(u, v - h, unused, behind[0], behind[1]);
-    ExpectNearNormalVector(second[2], (ahead[1] - behind[1]) / (2 * h), 1e-7);
+    KORExpectNearVector(second[2], (ahead[1] - behind[1]) / (2 * h), 1e-7);
   }
 }
 
@@ -95,19 +89,19 @@ TEST_F(KORMathNormalPoleTest, AtADegeneratePointTheNormalIsTheLimitFromTheCentre
     const KORMathNormal normal(&_x, &_y, &_z, c.uMid, c.vMid);
     KORMathVector n;
     ASSERT_TRUE(normal.EvalNormal(0.0, 0.0, n));
-    ExpectNearNormalVector(n, c.expected, 1e-12);
+    KORExpectNearVector(n, c.expected, 1e-12);
     // The caller's first derivatives, Su given as zero, lead to the same limit.
     ASSERT_TRUE(normal.EvalNormal(0.0, 0.0, n, KORMathVector(), KORMathVector(0.0, 1.0, 0.0)));
-    ExpectNearNormalVector(n, c.expected, 1e-12);
+    KORExpectNearVector(n, c.expected, 1e-12);
     // Approaching along the same path, the regular normals tend to it.
     const double length = std::hypot(c.uMid, c.vMid);
     KORMathVector near;
     ASSERT_TRUE(normal.EvalNormal(1e-6 * c.uMid / length, 1e-6 * c.vMid / length, near));
-    ExpectNearNormalVector(near, c.expected, 1e-5);
+    KORExpectNearVector(near, c.expected, 1e-5);
     KORMathVector nu;
     KORMathVector nv;
     ASSERT_TRUE(normal.EvalNormalAndDeriv(0.0, 0.0, n, nu, nv));
-    ExpectNearNormalVector(n, c.expected, 1e-12);
+    KORExpectNearVector(n, c.expected, 1e-12);
     EXPECT_EQ(nu.Norm(), 0.0);
   }
 }

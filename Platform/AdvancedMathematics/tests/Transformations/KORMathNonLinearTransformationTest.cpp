@@ -1,3 +1,4 @@
+#include "KORExpectNear.h"
 #include "KORMathConstants.h"
 #include "KORMathLine.h"
 #include "KORMathNonLinearTransformation.h"
@@ -23,13 +24,6 @@ Owned3D Create3D(KORMathNonLinearTransfoType iType, std::vector<double> iCoeffic
 
 const KORMathTransformation kShear(1.2, 0.1, -0.3, 0.4, 0.9, 0.2, -0.1, 0.3, 1.1, 0.5, -0.25, 2.0);
 const KORMathTransformation kTurn(0.7, KORMathLine(KORMathPoint(1.0, 0.0, -1.0), KORMathVector(1.0, 2.0, 2.0)));
-
-void ExpectNear(const KORMathPoint& iActual, const KORMathPoint& iExpected, double iTolerance = 1e-13)
-{
-  EXPECT_LT(iActual.DistanceTo(iExpected), iTolerance) << "(" << iActual.GetX() << ", " << iActual.GetY() << ", "
-                                                       << iActual.GetZ() << ") instead of (" << iExpected.GetX()
-                                                       << ", " << iExpected.GetY() << ", " << iExpected.GetZ() << ")";
-}
 
 // The bending of radius R on its arc: distance R - y from the axis (0, R, z), angle x / R.
 KORMathPoint OnArc(double iR, double iX, double iY, double iZ)
@@ -70,15 +64,15 @@ TEST(KORMathNonLinearTransformationTest, BendingFollowsItsArcThenItsTangent)
   {
     Owned3D bending = Create3D(KORMathNonLinearTransfoBending, {c.radius});
     ASSERT_TRUE(bending);
-    ExpectNear(bending->Apply(c.point, c.limit), c.image);
+    KORExpectNearPoint(bending->Apply(c.point, c.limit), c.image, 1e-13);
   }
 
   // The flat part is continuous with the arc, and turned rigidly by the limit angle.
   Owned3D bending = Create3D(KORMathNonLinearTransfoBending, {r});
   const double end = r * quarter;
   for (double y : {-0.5, 0.0, 0.7})
-    ExpectNear(bending->Apply(KORMathPoint(end - 1e-9, y, 0.0), quarter),
-               bending->Apply(KORMathPoint(end + 1e-9, y, 0.0), quarter), 1e-8);
+    KORExpectNearPoint(bending->Apply(KORMathPoint(end - 1e-9, y, 0.0), quarter),
+                       bending->Apply(KORMathPoint(end + 1e-9, y, 0.0), quarter), 1e-8);
   double jacobian[3][3];
   bending->GetJacobian(KORMathPoint(end + 2.0, 0.3, 1.0), jacobian, quarter);
   const double rotation[3][3] = {{0.0, -1.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 0.0, 1.0}};
@@ -103,8 +97,10 @@ TEST(KORMathNonLinearTransformationTest, TwistTurnsAboutItsAxisByTheSquaredDista
       const double dx = p.GetX() - 1.0;
       const double dy = p.GetY() + 1.0;
       const double angle = k * (dx * dx + dy * dy);
-      ExpectNear(image, KORMathPoint(1.0 + dx * std::cos(angle) - dy * std::sin(angle),
-                                     -1.0 + dx * std::sin(angle) + dy * std::cos(angle), p.GetZ()));
+      KORExpectNearPoint(image,
+                         KORMathPoint(1.0 + dx * std::cos(angle) - dy * std::sin(angle),
+                                      -1.0 + dx * std::sin(angle) + dy * std::cos(angle), p.GetZ()),
+                         1e-13);
     }
 }
 
@@ -230,20 +226,21 @@ TEST(KORMathNonLinearTransformationTest, CompositionsApplyTheAffineMapsFirstAndL
   bending->ComposeLeft(kShear);
   for (const KORMathPoint& p : {KORMathPoint(0.2, 0.1, -0.3), KORMathPoint(-2.0, 1.5, 4.0), KORMathPoint(6.0, -1.0, 1.0)})
     for (double limit : {KORPI, 0.7})
-      ExpectNear(bending->Apply(p, limit), kShear * (kTurn * before->Apply(kShear * (kTurn * p), limit)), 1e-12);
+      KORExpectNearPoint(bending->Apply(p, limit), kShear * (kTurn * before->Apply(kShear * (kTurn * p), limit)),
+                         1e-12);
 
   EXPECT_EQ(before->GetRightTransformation(), nullptr);
   EXPECT_EQ(before->GetLeftTransformation(), nullptr);
   ASSERT_NE(bending->GetLeftTransformation(), nullptr);
   ASSERT_NE(bending->GetRightTransformation(), nullptr);
   const KORMathPoint p(1.0, 2.0, 3.0);
-  ExpectNear(*bending->GetLeftTransformation() * p, kShear * (kTurn * p), 1e-12);
-  ExpectNear(*bending->GetRightTransformation() * p, kShear * (kTurn * p), 1e-12);
+  KORExpectNearPoint(*bending->GetLeftTransformation() * p, kShear * (kTurn * p), 1e-12);
+  KORExpectNearPoint(*bending->GetRightTransformation() * p, kShear * (kTurn * p), 1e-12);
 
   KORMathNonLinearTransformation copy;
   copy = *bending;
   bending->ComposeLeft(KORMathTransformation(KORMathVector(0.0, 0.0, 10.0)));
-  ExpectNear(copy.Apply(p) + KORMathVector(0.0, 0.0, 10.0), bending->Apply(p), 1e-12);
+  KORExpectNearPoint(copy.Apply(p) + KORMathVector(0.0, 0.0, 10.0), bending->Apply(p), 1e-12);
 }
 
 TEST(KORMathNonLinearTransformationTest, CreationRefusesCoefficientsThatDefineNothing)
@@ -265,7 +262,7 @@ TEST(KORMathNonLinearTransformationTest, CreationRefusesCoefficientsThatDefineNo
   EXPECT_EQ(other->GetCoefficients(), nullptr);
   EXPECT_STREQ(other->GetTypeName(), "Identity");
   const KORMathPoint p(1.0, -2.0, 0.5);
-  ExpectNear(other->Apply(p, 0.1), kTurn * (kShear * p), 1e-12);
+  KORExpectNearPoint(other->Apply(p, 0.1), kTurn * (kShear * p), 1e-12);
   EXPECT_STREQ(KORMathNonLinearTransformation().GetTypeName(), "Identity");
   EXPECT_EQ(KORMathNonLinearTransformation().Apply(p), p);
 

@@ -201,10 +201,12 @@ struct ExitHooks
   std::vector<int (*)()> functions;
 };
 
+// Never destroyed: the hooks run from atexit, which a sanitizer's interceptor may call after the
+// library's static destructors.
 ExitHooks& Hooks()
 {
-  static ExitHooks hooks;
-  return hooks;
+  static auto* const hooks = new ExitHooks;
+  return *hooks;
 }
 
 void RunExitHooks()
@@ -238,7 +240,6 @@ void KORPUXMEM_AtExit(int (*iFunction)())
     registered = true;
     hooks.functions.push_back(iFunction);
   }
-  // Registered after the hooks' storage is built, so it runs before that storage is destroyed.
   if (first)
     std::atexit(RunExitHooks);
 }

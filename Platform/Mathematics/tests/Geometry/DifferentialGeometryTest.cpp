@@ -1,3 +1,4 @@
+#include "KORExpectNear.h"
 #include "KORMathDifferentialGeometry.h"
 
 #include <gtest/gtest.h>
@@ -6,12 +7,6 @@
 
 namespace
 {
-void ExpectVectorNear(const KORMathVector& iActual, const KORMathVector& iExpected, double iTolerance)
-{
-  EXPECT_NEAR((iActual - iExpected).Norm(), 0.0, iTolerance)
-    << "(" << iActual.GetX() << ", " << iActual.GetY() << ", " << iActual.GetZ() << ")";
-}
-
 // The helix (a cos(s t), a sin(s t), c s t): curvature a / (a^2 + c^2) and torsion c / (a^2 + c^2)
 // whatever the parameter scale s.
 struct HelixCase
@@ -36,8 +31,8 @@ TEST_P(DifferentialGeometryHelix, CurvatureTorsionAndFrameAreTheClosedForms)
 
   EXPECT_NEAR(Curvature(d1, d2), a / square, 1e-12 * a / square);
   EXPECT_NEAR(Torsion(d1, d2, d3), c / square, 1e-12 * (std::fabs(c) + a) / square);
-  ExpectVectorNear(MainNormal(d1, d2), KORMathVector(-co, -si, 0.0), 1e-12);
-  ExpectVectorNear(Binormal(d1, d2), KORMathVector(c * si, -c * co, a) / std::sqrt(square), 1e-12);
+  KORExpectNearVector(MainNormal(d1, d2), KORMathVector(-co, -si, 0.0), 1e-12);
+  KORExpectNearVector(Binormal(d1, d2), KORMathVector(c * si, -c * co, a) / std::sqrt(square), 1e-12);
   EXPECT_NE(IsARegularParam(d1, d2), 0);
 }
 

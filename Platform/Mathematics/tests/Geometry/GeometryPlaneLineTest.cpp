@@ -1,9 +1,9 @@
+#include "KORExpectNear.h"
 #include "KORMathAxis.h"
 #include "KORMathAxis2D.h"
 #include "KORMathLine.h"
 #include "KORMathLine2D.h"
 #include "KORMathPlane.h"
-#include "Support/MathTestTools.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +59,8 @@ TEST(MathPlane, ProjectionAndSignedDistanceAgreeWithTheFrame)
     EXPECT_NEAR(u, c.u, kPlaneLineTight);
     EXPECT_NEAR(v, c.v, kPlaneLineTight);
     EXPECT_NEAR(Distance(c.point, plane), c.distance, kPlaneLineTight);
-    MathExpectPoint(plane.Project(c.point), plane.EvalPoint(u, v), kPlaneLineTight);
-    MathExpectPoint(plane.EvalPoint(u, v) + c.distance * plane.GetNormal(), c.point, kPlaneLineTight);
+    KORExpectNearPoint(plane.Project(c.point), plane.EvalPoint(u, v), kPlaneLineTight);
+    KORExpectNearPoint(plane.EvalPoint(u, v) + c.distance * plane.GetNormal(), c.point, kPlaneLineTight);
   }
 }
 
@@ -77,7 +77,7 @@ TEST(MathPlane, IntersectionOfTwoPlanes)
   }
   EXPECT_TRUE(line.GetDirection().IsParallel(KORMathJ));
   // The line's origin is the point of the line nearest the first plane's origin.
-  MathExpectPoint(line.GetOrigin(), KORMathPoint(7., 0., 2.), 1e-12);
+  KORExpectNearPoint(line.GetOrigin(), KORMathPoint(7., 0., 2.), 1e-12);
 
   const KORMathPlane same(KORMathPoint(3., -4., 2.), KORMathVector(1., 1., 0.), KORMathVector(0., 1., 0.));
   EXPECT_EQ(Intersect(xy, same, line), 2);
@@ -102,18 +102,18 @@ TEST(MathLine, ParameterisationIsOriginPlusParameterTimesVector)
 {
   const KORMathLine line(KORMathPoint(1., 1., 0.), KORMathPoint(3., 1., 0.));
   EXPECT_DOUBLE_EQ(line.GetScale(), 2.);
-  MathExpectPoint(line.EvalPoint(1.), KORMathPoint(3., 1., 0.), kPlaneLineTight);
+  KORExpectNearPoint(line.EvalPoint(1.), KORMathPoint(3., 1., 0.), kPlaneLineTight);
   EXPECT_NEAR(line.GetParam(KORMathPoint(2., 5., 7.)), 0.5, kPlaneLineTight);
   EXPECT_NEAR(line.DistanceTo(KORMathPoint(2., 4., 4.)), 5., kPlaneLineTight);
   double foot = 0.;
-  MathExpectPoint(Projection(KORMathPoint(0., 3., 0.), line, foot), KORMathPoint(0., 1., 0.), kPlaneLineTight);
+  KORExpectNearPoint(Projection(KORMathPoint(0., 3., 0.), line, foot), KORMathPoint(0., 1., 0.), kPlaneLineTight);
   EXPECT_NEAR(foot, -0.5, kPlaneLineTight);
   EXPECT_TRUE(line.IsAKindOf("KORMathCurve"));
   EXPECT_STREQ(line.IsA(), "KORMathLine");
 
   KORMathLine scaled = line;
   scaled.SetLength(4.);
-  MathExpectPoint(scaled.EvalPoint(1.), KORMathPoint(5., 1., 0.), kPlaneLineTight);
+  KORExpectNearPoint(scaled.EvalPoint(1.), KORMathPoint(5., 1., 0.), kPlaneLineTight);
 }
 
 TEST(MathLine, GetParamHonoursToleranceAndRange)
@@ -183,7 +183,7 @@ TEST(MathLine, IntersectWithinRanges)
 TEST(MathAxis, FramesAndTwoDimensionalLines)
 {
   const KORMathAxis axis(KORMathPoint(1., 2., 3.), KORMathVector(2., 0., 0.), KORMathJ, KORMathVector(0., 0., -5.));
-  MathExpectPoint(axis.EvalPoint(1., 1., 1.), KORMathPoint(2., 3., 2.), kPlaneLineTight);
+  KORExpectNearPoint(axis.EvalPoint(1., 1., 1.), KORMathPoint(2., 3., 2.), kPlaneLineTight);
   EXPECT_EQ(KORMathOIJK.GetThirdDirection(), KORMathK);
 
   const KORMathLine2D line(KORMathPoint2D(1., 1.), KORMathPoint2D(4., 5.));

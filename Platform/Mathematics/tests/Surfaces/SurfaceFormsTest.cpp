@@ -1,5 +1,4 @@
-#include "Support/MathTestTools.h"
-
+#include "KORExpectNear.h"
 #include "KORMathAxis.h"
 #include "KORMathConeForm.h"
 #include "KORMathConstants.h"
@@ -282,7 +281,7 @@ TEST(MathSurfaceForms, PointsLieOnTheShapeAndInvertBackToTheirParameters)
       double backV = 0.0;
       shape.invert(p, backU, backV);
       // The inverse gives the angle in (-pi, pi]: compare the points.
-      MathExpectPoint(shape.point(backU, backV), p, 1e-12);
+      KORExpectNearPoint(shape.point(backU, backV), p, 1e-12);
       EXPECT_NEAR(backV, v, 1e-12) << shape.name;
     }
 }
@@ -358,7 +357,7 @@ TEST(MathSurfaceForms, SpecialPlacesOfTheInverseMaps)
   EXPECT_FALSE(sphere.Invert(kO - 2.0 * kK, theta, phi));
   EXPECT_EQ(theta, 0.0);
   EXPECT_NEAR(phi, -KORPIBY2, 1e-15);
-  MathExpectPoint(kO + sphere.EvalNormal(0.3, KORPIBY2), kO + 2.0 * kK, 1e-15);
+  KORExpectNearPoint(kO + sphere.EvalNormal(0.3, KORPIBY2), kO + 2.0 * kK, 1e-15);
 }
 
 TEST(MathSurfaceForms, ImplicitFormsVanishOnTheShapeAndEncloseTheirValuesOverABox)

@@ -1,3 +1,4 @@
+#include "KORExpectNear.h"
 #include "KORMath3x3Matrix.h"
 #include "KORMathAxis.h"
 #include "KORMathBox.h"
@@ -7,7 +8,6 @@
 #include "KORMathTransformation.h"
 #include "KORMathTransformation1D.h"
 #include "KORMathTransformation2D.h"
-#include "Support/MathTestTools.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,10 @@ TEST(MathTransformation, CoefficientsAreTheMatrixByColumnsThenTheTranslation)
 {
   const KORMathTransformation t(1., 2., 3., 4., 5., 6., 7., 8., 9., 10., 11., 12.);
   // x' = c0 x + c3 y + c6 z + c9 and likewise for y' and z'.
-  MathExpectPoint(t * KORMathPoint(1., 0., 0.), KORMathPoint(11., 13., 15.), kTransformationTight);
-  MathExpectPoint(t * KORMathPoint(0., 1., 0.), KORMathPoint(14., 16., 18.), kTransformationTight);
-  MathExpectPoint(t * KORMathPoint(2., 0., 1.), KORMathPoint(2. + 7. + 10., 4. + 8. + 11., 6. + 9. + 12.),
-                  kTransformationTight);
+  KORExpectNearPoint(t * KORMathPoint(1., 0., 0.), KORMathPoint(11., 13., 15.), kTransformationTight);
+  KORExpectNearPoint(t * KORMathPoint(0., 1., 0.), KORMathPoint(14., 16., 18.), kTransformationTight);
+  KORExpectNearPoint(t * KORMathPoint(2., 0., 1.), KORMathPoint(2. + 7. + 10., 4. + 8. + 11., 6. + 9. + 12.),
+                     kTransformationTight);
   const KORMathVector v = t * KORMathVector(0., 0., 1.);
   EXPECT_EQ(v, KORMathVector(7., 8., 9.));
   EXPECT_EQ(t.GetMatrix().GetCoef(0, 1), 4.);
@@ -57,7 +57,7 @@ TEST(MathTransformation, RotationsOfKnownVectors)
 {
   const KORMathLine zAxisThrough(KORMathPoint(1., 1., 0.), KORMathVector(0., 0., 3.));
   const KORMathTransformation quarter(KORPIBY2, zAxisThrough);
-  MathExpectPoint(quarter * KORMathPoint(2., 1., 5.), KORMathPoint(1., 2., 5.), kTransformationTight);
+  KORExpectNearPoint(quarter * KORMathPoint(2., 1., 5.), KORMathPoint(1., 2., 5.), kTransformationTight);
   const KORMathVector turned = quarter * KORMathVector(1., 0., 0.);
   EXPECT_NEAR(turned.GetY(), 1., kTransformationTight);
   const KORMathDirection direction = quarter * KORMathDirection(0., 2., 0.);
@@ -65,8 +65,8 @@ TEST(MathTransformation, RotationsOfKnownVectors)
 
   // A third of a turn about (1, 1, 1) permutes the axes.
   const KORMathTransformation third(KOR2PI / 3., KORMathLine(KORMathO, KORMathVector(1., 1., 1.)));
-  MathExpectPoint(third * KORMathPoint(1., 0., 0.), KORMathPoint(0., 1., 0.), kTransformationTight);
-  MathExpectPoint(third * KORMathPoint(0., 0., 1.), KORMathPoint(1., 0., 0.), kTransformationTight);
+  KORExpectNearPoint(third * KORMathPoint(1., 0., 0.), KORMathPoint(0., 1., 0.), kTransformationTight);
+  KORExpectNearPoint(third * KORMathPoint(0., 0., 1.), KORMathPoint(1., 0., 0.), kTransformationTight);
   EXPECT_TRUE(third.IsIsometry());
   EXPECT_TRUE(KORMathTransformation(1., KORMathLine(KORMathO, KORMathVector())).IsIdentity());
 }
@@ -75,11 +75,11 @@ TEST(MathTransformation, ProductAppliesTheRightOperandFirst)
 {
   const KORMathTransformation shift(KORMathVector(1., 0., 0.));
   const KORMathTransformation turn(KORPIBY2, KORMathLine(KORMathO, KORMathK));
-  MathExpectPoint((turn * shift) * KORMathO, KORMathPoint(0., 1., 0.), kTransformationTight);
-  MathExpectPoint((shift * turn) * KORMathO, KORMathPoint(1., 0., 0.), kTransformationTight);
+  KORExpectNearPoint((turn * shift) * KORMathO, KORMathPoint(0., 1., 0.), kTransformationTight);
+  KORExpectNearPoint((shift * turn) * KORMathO, KORMathPoint(1., 0., 0.), kTransformationTight);
   for (const KORMathTransformation& a : SampleTransformations())
     for (const KORMathTransformation& b : SampleTransformations())
-      MathExpectPoint((a * b) * KORMathPoint(0.3, -1., 2.), a * (b * KORMathPoint(0.3, -1., 2.)), 1e-11);
+      KORExpectNearPoint((a * b) * KORMathPoint(0.3, -1., 2.), a * (b * KORMathPoint(0.3, -1., 2.)), 1e-11);
 }
 
 TEST(MathTransformation, InverseComposesToTheIdentity)
@@ -103,11 +103,11 @@ TEST(MathTransformation, AxisToAxisCarriesCoordinates)
   const KORMathAxis to(KORMathPoint(0., 0., 5.), KORMathVector(1., 1., 0.), KORMathVector(-1., 1., 0.), KORMathK);
   const KORMathTransformation t(from, to);
   for (const KORMathPoint& coordinates : {KORMathPoint(0., 0., 0.), KORMathPoint(1., 2., 3.), KORMathPoint(-4., 0.5, 1.)})
-    MathExpectPoint(t * from.EvalPoint(coordinates.GetX(), coordinates.GetY(), coordinates.GetZ()),
-                    to.EvalPoint(coordinates.GetX(), coordinates.GetY(), coordinates.GetZ()), kTransformationTight);
+    KORExpectNearPoint(t * from.EvalPoint(coordinates.GetX(), coordinates.GetY(), coordinates.GetZ()),
+                       to.EvalPoint(coordinates.GetX(), coordinates.GetY(), coordinates.GetZ()), kTransformationTight);
   // From the canonical frame it places the frame on the axis.
   const KORMathTransformation placing(KORMathOIJK, to);
-  MathExpectPoint(placing * KORMathPoint(1., 0., 0.), to.GetOrigin() + to.GetFirstDirection(), kTransformationTight);
+  KORExpectNearPoint(placing * KORMathPoint(1., 0., 0.), to.GetOrigin() + to.GetFirstDirection(), kTransformationTight);
   const KORMathAxis image = placing * KORMathOIJK;
   EXPECT_NEAR(image.GetSecondDirection() * to.GetSecondDirection(), 1., kTransformationTight);
 
@@ -149,7 +149,7 @@ TEST(MathTransformation, ScalingsAndSimilitudesWithSignedRatio)
   EXPECT_EQ(ratio, 1.);
   ASSERT_TRUE(homothety.IsScaling(center, ratio));
   EXPECT_NEAR(ratio, 3., kTransformationTight);
-  MathExpectPoint(center, KORMathPoint(1., 2., 3.), kTransformationTight);
+  KORExpectNearPoint(center, KORMathPoint(1., 2., 3.), kTransformationTight);
   EXPECT_TRUE(KORMathTransformation(KORMathO, 0.5).IsScaling(ratio));
   EXPECT_EQ(ratio, 0.5);
   EXPECT_TRUE(KORMathTransformation().IsScaling(ratio));
@@ -171,7 +171,7 @@ TEST(MathTransformation, IsRotationRecoversAxisAndAngle)
     EXPECT_TRUE(found.GetDirection().IsParallel(axis.GetDirection()));
     // Rebuilding from what was found gives the same map.
     const KORMathTransformation rebuilt(foundAngle, found);
-    MathExpectPoint(rebuilt * KORMathPoint(1., 1., 1.), rotation * KORMathPoint(1., 1., 1.), 1e-9);
+    KORExpectNearPoint(rebuilt * KORMathPoint(1., 1., 1.), rotation * KORMathPoint(1., 1., 1.), 1e-9);
   }
   KORMathLine found;
   double angle = 0.;
@@ -186,10 +186,10 @@ TEST(MathTransformation, ImagesOfPlanesLinesAndBoxes)
 {
   const KORMathTransformation t(KORPIBY2, KORMathLine(KORMathO, KORMathK));
   const KORMathPlane plane = t * KORMathPlane(KORMathPoint(1., 0., 0.), KORMathI, KORMathK);
-  MathExpectPoint(plane.GetOrigin(), KORMathPoint(0., 1., 0.), kTransformationTight);
+  KORExpectNearPoint(plane.GetOrigin(), KORMathPoint(0., 1., 0.), kTransformationTight);
   EXPECT_NEAR(plane.GetNormal().GetX(), 1., kTransformationTight);
   const KORMathLine line = KORMathTransformation(KORMathO, 2.) * KORMathLine(KORMathPoint(1., 0., 0.), KORMathI);
-  MathExpectPoint(line.EvalPoint(1.), KORMathPoint(4., 0., 0.), kTransformationTight);
+  KORExpectNearPoint(line.EvalPoint(1.), KORMathPoint(4., 0., 0.), kTransformationTight);
   const KORMathBox box = t * KORMathBox(0., 0., 0., 2., 1., 1.);
   EXPECT_NEAR(box.GetLow().GetX(), -1., kTransformationTight);
   EXPECT_NEAR(box.GetHigh().GetY(), 2., kTransformationTight);

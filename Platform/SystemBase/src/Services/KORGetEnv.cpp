@@ -8,3 +8,15 @@ const char* KORGetEnv(const char* iName)
     return nullptr;
   return std::getenv(iName);
 }
+
+int KORGetEnvInteger(const char* iName)
+{
+  const char* value = KORGetEnv(iName);
+  return value ? std::atoi(value) : 0;
+}
+
+double KORGetEnvReal(const char* iName)
+{
+  const char* value = KORGetEnv(iName);
+  return value ? std::atof(value) : 0.0;
+}
