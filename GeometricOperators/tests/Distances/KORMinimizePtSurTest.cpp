@@ -7,6 +7,7 @@
 #include "KORMathAttrString.h"
 #include "KORMathInterval.h"
 #include "KORMathInterval2D.h"
+#include "KORMathLinearXY.h"
 #include "KORMathPoint.h"
 #include "KORMathPolynomXY.h"
 #include "KORMathSetOfPointsND.h"
@@ -148,4 +149,28 @@ TEST(KORMinimizePtSurTest, SphereFootIsTheRadialPoint)
     ExpectFeet(s, p, domain, minima, 1e-8);
   }
   sphere->Unlock();
+}
+
+TEST(KORMinimizePtSurTest, BoxesThatCannotHoldABetterMinimumAreDropped)
+{
+  // The plane (u, v, 0) and P = (0.5, 0.5, 1): the only minimum is at (0.5, 0.5), value 1.
+  const KORMathLinearXY x(1, 0, 0), y(0, 1, 0), z(0, 0, 0);
+  const KOREquationDistancePtSur f(KORMathPoint(0.5, 0.5, 1.0), &x, &y, &z);
+  KORMinimizePtSur minimizer(&f, 0.5, 0.5, 1.0, &x, &y, &z);
+  struct Case
+  {
+    double u0, u1, v0, v1, best;
+  };
+  const Case cases[] = {{0.8, 1.0, 0.8, 1.0, 1.01},        // nearest corner 1.18 above the best
+                        {0.8, 1.0, 0.0, 1.0, INFINITY},     // slope in u positive all over
+                        {0.0, 1.0, 0.0, 0.3, INFINITY},     // slope in v negative all over
+                        {0.4, 0.6, 0.4, 0.6, 0.99}};        // the minimum itself is above the best
+  for (const Case& c : cases)
+  {
+    KORMathSetOfPointsND found(2);
+    double best = c.best;
+    EXPECT_EQ(minimizer.RFMinimize(KORMathInterval(c.u0, c.u1), KORMathInterval(c.v0, c.v1), found, 0x2, best, 0), 0);
+    EXPECT_EQ(found.GetNumberOfPoints(), 0);
+    EXPECT_EQ(best, c.best);
+  }
 }
