@@ -49,8 +49,6 @@ void KOREquaProjectionInDirectionCrvSur::EvalJacobian(const double* iX, KORMathM
 {
   if (!oJacobian)
     return;
-  if (oJacobian->GetNumberOfRows() != 2 || oJacobian->GetNumberOfColumns() != 3)
-    oJacobian->Resize(2, 3);
   double j[2][3] = {};
   for (int k = 0; k < 3; ++k)
   {
@@ -65,9 +63,7 @@ void KOREquaProjectionInDirectionCrvSur::EvalJacobian(const double* iX, KORMathM
       j[row][2] += dc * _normals[row][k];
     }
   }
-  for (int row = 0; row < 2; ++row)
-    for (int column = 0; column < 3; ++column)
-      oJacobian->SetCoef(row, column, j[row][column]);
+  StoreJacobian(j, *oJacobian);
 }
 
 void KOREquaProjectionInDirectionCrvSur::EvalOnBox(const KORMathInterval* iBox, KORMathInterval* oF) const
@@ -88,7 +84,6 @@ KOREquaProjectionInDirectionCrvSur* CreateEquaProjectionInDirectionCrvSur(const 
 {
   const KORMathFunctionXY* surface[3];
   const KORMathFunctionX* curve[3];
-  iSurface->GetGlobalEquation(surface[0], surface[1], surface[2]);
-  iCurve->GetGlobalEquation(curve[0], curve[1], curve[2]);
+  KOREquationsProjectionCrvSur::ReadEquations(iSurface, iCurve, surface, curve);
   return new (std::nothrow) KOREquaProjectionInDirectionCrvSur(iDirection, surface, curve);
 }

@@ -36,8 +36,6 @@ void KOREquationsProjectionCrvSur::EvalJacobian(const double* iX, KORMathMxNFull
 {
   if (!oJacobian)
     return;
-  if (oJacobian->GetNumberOfRows() != 2 || oJacobian->GetNumberOfColumns() != 3)
-    oJacobian->Resize(2, 3);
   double j[2][3] = {};
   for (int k = 0; k < 3; ++k)
   {
@@ -53,9 +51,23 @@ void KOREquationsProjectionCrvSur::EvalJacobian(const double* iX, KORMathMxNFull
     j[1][2] += dc * sv;
   }
   j[1][0] = j[0][1];
+  StoreJacobian(j, *oJacobian);
+}
+
+void KOREquationsProjectionCrvSur::StoreJacobian(const double (&iJacobian)[2][3], KORMathMxNFullMatrix& oJacobian)
+{
+  if (oJacobian.GetNumberOfRows() != 2 || oJacobian.GetNumberOfColumns() != 3)
+    oJacobian.Resize(2, 3);
   for (int row = 0; row < 2; ++row)
     for (int column = 0; column < 3; ++column)
-      oJacobian->SetCoef(row, column, j[row][column]);
+      oJacobian.SetCoef(row, column, iJacobian[row][column]);
+}
+
+void KOREquationsProjectionCrvSur::ReadEquations(const KORSurface* iSurface, const KORCurve* iCurve,
+                                                 const KORMathFunctionXY* oSurface[3], const KORMathFunctionX* oCurve[3])
+{
+  iSurface->GetGlobalEquation(oSurface[0], oSurface[1], oSurface[2]);
+  iCurve->GetGlobalEquation(oCurve[0], oCurve[1], oCurve[2]);
 }
 
 void KOREquationsProjectionCrvSur::EvalOnBox(const KORMathInterval* iBox, KORMathInterval* oF) const
@@ -78,7 +90,6 @@ KOREquationsProjectionCrvSur* CreateEquationsProjectionCrvSur(const KORSurface* 
 {
   const KORMathFunctionXY* surface[3];
   const KORMathFunctionX* curve[3];
-  iSurface->GetGlobalEquation(surface[0], surface[1], surface[2]);
-  iCurve->GetGlobalEquation(curve[0], curve[1], curve[2]);
+  KOREquationsProjectionCrvSur::ReadEquations(iSurface, iCurve, surface, curve);
   return new (std::nothrow) KOREquationsProjectionCrvSur(surface, curve);
 }

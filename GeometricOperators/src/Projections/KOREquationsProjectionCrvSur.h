@@ -30,7 +30,14 @@ public:
   // Enclosures of F1 and F2 (oF[0], oF[1]) over the box iBox[0] x iBox[1] x iBox[2] in (u, v, t).
   virtual void EvalOnBox(const KORMathInterval* iBox, KORMathInterval* oF) const;
 
+  // The coordinate functions of the surface's and the curve's global equations.
+  static void ReadEquations(const KORSurface* iSurface, const KORCurve* iCurve, const KORMathFunctionXY* oSurface[3],
+                            const KORMathFunctionX* oCurve[3]);
+
 protected:
+  // Sizes the Jacobian to 2 x 3 and writes iJacobian (rows F1, F2; columns u, v, t) into it.
+  static void StoreJacobian(const double (&iJacobian)[2][3], KORMathMxNFullMatrix& oJacobian);
+
   const KORMathFunctionXY* _surface[3];
   const KORMathFunctionX* _curve[3];
 };
