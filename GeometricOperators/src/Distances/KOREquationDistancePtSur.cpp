@@ -1,5 +1,6 @@
 #include "Distances/KOREquationDistancePtSur.h"
 
+#include "Distances/KORMinimizePtSur.h"
 #include "KORMathInterval.h"
 #include "KORMathPoint.h"
 
@@ -301,4 +302,12 @@ KORMathFunctionXY* CreateEquationDistancePtSur(const KORMathPoint& iPoint, const
                                                const KORMathFunctionXY* iY, const KORMathFunctionXY* iZ)
 {
   return new (std::nothrow) KOREquationDistancePtSur(iPoint, iX, iY, iZ);
+}
+
+KORMathDiagnostic KOREquationDistancePtSur::Minimize(const KORMathInterval2D& iDomain, KORMathSetOfPointsND& ioMinima,
+                                                     const KORMathAttrList* iOptions) const
+{
+  KORMinimizePtSur minimizer(this, _point[0], _point[1], _point[2], _coordinates[0], _coordinates[1],
+                             _coordinates[2]);
+  return minimizer.Minimize(iDomain, ioMinima, iOptions);
 }

@@ -56,6 +56,10 @@ public:
   KORMathInterval EvalSecondDerivXY(const KORMathInterval& iU, const KORMathInterval& iV) const override;
   KORMathInterval EvalSecondDerivY2(const KORMathInterval& iU, const KORMathInterval& iV) const override;
 
+  // The minima by a KORMinimizePtSur, whose search step bounds the distance coordinate by coordinate.
+  KORMathDiagnostic Minimize(const KORMathInterval2D& iDomain, KORMathSetOfPointsND& ioMinima,
+                             const KORMathAttrList* iOptions = nullptr) const override;
+
 private:
   double _point[3];
   const KORMathFunctionXY* _coordinates[3];
