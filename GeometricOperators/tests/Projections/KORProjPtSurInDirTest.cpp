@@ -4,6 +4,7 @@
 #include "Frame/KOROperatorMaker.h"
 #include "Projections/KORProjectionInDirectionPtSurMk2.h"
 #include "Support/KOROperatorErrorCheck.h"
+#include "../PointSurface/KORPtSurTestSupport.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include "KORCreateProjection.h"
@@ -40,18 +41,12 @@ std::vector<DirFoot> FeetAlong(KORPtSur& ioEngine, const KORSurface* iSurface, c
                                const KORMathVector& iDirection, double iTolerance = 1e-9)
 {
   std::vector<DirFoot> feet;
-  ioEngine.BeginningPoint();
-  while (ioEngine.NextPoint())
-  {
-    KORSurParam param;
-    ioEngine.GetSurParam(param);
-    KORMathPoint foot;
-    iSurface->EvalPoint(param, foot);
+  KORForEachFoot(ioEngine, iSurface, [&](const KORSurParam&, const KORMathPoint& foot) {
     const KORMathVector along = foot - iPoint;
     EXPECT_NEAR((along ^ iDirection).Norm() / iDirection.Norm(), 0., iTolerance);
     EXPECT_NEAR(ioEngine.GetDistance(), along.Norm(), 1e-10);
     feet.push_back({foot, ioEngine.GetDistance(), ioEngine.GetSignature()});
-  }
+  });
   return feet;
 }
 } // namespace
