@@ -6,6 +6,8 @@
 class KORMathBox;
 class KORMathPoint;
 
+inline constexpr KORTOVClassConstants KORCartesianPointTOVConstants{"KORCartesianPointTOV", 10, 0x04100003u, 75};
+
 // A point of model space given by its three coordinates (persistent type 10). It links nothing.
 class KORCartesianPointTOV : public KORGeometryTOV
 {

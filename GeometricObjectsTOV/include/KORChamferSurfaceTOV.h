@@ -8,6 +8,8 @@
 class KORCrvParam;
 class KORMathSetOfPointsND;
 
+inline constexpr KORTOVClassConstants KORChamferSurfaceTOVConstants{"KORChamferSurfaceTOV", 244, 0x06010004u, 30};
+
 // The ruled surface of a chamfer between two supports (persistent type 244): each section is the
 // segment from the contact on support 1 to the contact on support 2. It is represented by a plane when
 // the sections sweep one, by a cone when both contacts run on coaxial circles of different radii (or one

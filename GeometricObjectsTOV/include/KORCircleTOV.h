@@ -6,6 +6,8 @@
 
 class KORMathPlane;
 
+inline constexpr KORTOVClassConstants KORCircleTOVConstants{"KORCircleTOV", 101, 0x03310004u, 75};
+
 // A circle or an arc of circle (persistent type 101). After Set the parameter is the arc length from
 // U; size changes keep the angle per parameter unit, so every point keeps its parameter. Its closed
 // form has A = R U, B = R V and the angle per parameter unit k = scale / R.

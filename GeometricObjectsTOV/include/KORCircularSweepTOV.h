@@ -11,6 +11,8 @@ class KORMathGridOfVectors;
 class KORMathSetOfLongs;
 class KORMathSetOfPointsNDWithVectors;
 
+inline constexpr KORTOVClassConstants KORCircularSweepTOVConstants{"KORCircularSweepTOV", 213, 0x06030004u, 30};
+
 // A circular sweep (persistent type 213): the surface swept by a circular arc
 // whose centre C, axes A1, A2 (orthogonal, of the radius length) and half
 // opening sigma are cubic Hermite interpolants of n sampled sections at

@@ -8,6 +8,8 @@
 
 class KORMathPiecewiseX;
 
+inline constexpr KORTOVClassConstants KORCompositeLawTOVConstants{"KORCompositeLawTOV", 304, 0x11000002u, 20};
+
 // A piecewise law (persistent type 304): one function per arc, each written in the arc's local
 // parameter, on the borders that are the law's constraint parameters. Built from given functions, or
 // as the C2 extrapolation of another law: that law kept on its definition interval and, beyond each

@@ -11,6 +11,8 @@ class KORMathConeForm;
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
 
+inline constexpr KORTOVClassConstants KORConeTOVConstants{"KORConeTOV", 202, 0x06053005u, 30};
+
 // A right circular cone (persistent type 202) given by its frame, the radius of its circle through
 // the frame's origin and its exterior angle alpha (between a rule and the plane of the first two
 // directions). Trimmed by an angular range and a range of lengths along the rule. Its parameters are

@@ -4,6 +4,8 @@
 #include "KORConstantLawTOVData.h"
 #include "KORLawTOV.h"
 
+inline constexpr KORTOVClassConstants KORConstantLawTOVConstants{"KORConstantLawTOV", 300, 0x12000002u, 20};
+
 // The law of one value over one arc between two constraint parameters (persistent type 300).
 class KORConstantLawTOV : public KORLawTOV
 {

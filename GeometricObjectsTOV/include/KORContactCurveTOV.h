@@ -5,6 +5,8 @@
 
 class KORSurface;
 
+inline constexpr KORTOVClassConstants KORContactCurveTOVConstants{"KORContactCurveTOV", 194, 0x03440004u, 50};
+
 // An existing edge curve seen as the contact with one surface (persistent type 194). It holds no
 // mapping: its curves, limits, gap, orientations and mappings are those of its edge curve, its
 // evaluation that of the edge curve's reference curve. Without edge curve (after reading its empty

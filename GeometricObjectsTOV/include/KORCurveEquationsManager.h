@@ -6,6 +6,8 @@
 
 class KORCurveTOV;
 
+inline constexpr KORTOVClassConstants KORCurveEquationsManagerConstants{"KORCurveEquationsManager", 0, 0u, 100};
+
 // The equation cache of one curve: the global equation (x, y, z), the extra functions of the curve's
 // class, and the x, y, z functions of every arc slot, in a table of dimension 3 (KORCurveEquationsTable).
 // Sizes come from the curve's GetEquationsSize. The manager owns every function in its table, except

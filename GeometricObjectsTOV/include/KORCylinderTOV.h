@@ -9,6 +9,8 @@ class KORMathCylinderForm;
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
 
+inline constexpr KORTOVClassConstants KORCylinderTOVConstants{"KORCylinderTOV", 201, 0x06051005u, 30};
+
 // A right circular cylinder (persistent type 201), trimmed in angle and along its axis. Its
 // parameters are lengths: u runs along the base circle, v along the axis K = I ^ J, each divided by a
 // unit that follows the similitudes applied to the cylinder, so that a moved point keeps its

@@ -5,6 +5,8 @@
 #include "KORMathPolynomX.h"
 #include "KORTOVClassTail.h"
 
+inline constexpr KORTOVClassConstants KORDenominatorPolynomXConstants{"KORDenominatorPolynomX", 0, 0u, 20};
+
 // The denominator of a rational NURBS arc: a polynomial in the arc's local parameter that also knows
 // the range of its values over the arc (the range of the arc's weights, the basis functions being
 // positive with sum 1), so that an interval evaluation inside the arc needs no computation.

@@ -5,6 +5,8 @@
 #include "KORMathPolynomXY.h"
 #include "KORTOVClassTail.h"
 
+inline constexpr KORTOVClassConstants KORDenominatorPolynomXYConstants{"KORDenominatorPolynomXY", 0, 0u, 20};
+
 // The denominator of a rational NURBS patch: a polynomial in the patch's local parameters that also
 // knows the range of its values over the patch (the range of the patch's weights, the basis
 // functions being positive with sum 1), so that an interval evaluation over the patch needs no

@@ -19,6 +19,8 @@ struct KORDirectionalSurfaceTOVData
   double length = 0.0;
 };
 
+inline constexpr KORTOVClassConstants KORDirectionalSurfaceTOVConstants{"KORDirectionalSurfaceTOV", 239, 0x06130004u, 30};
+
 // The ruled surface swept by a segment of given length erected from a profile p-curve along the
 // support's unit normal (persistent type 239). It keeps the profile (subscribed to), its limits, the
 // angle and the length; its shape is a generic ruled surface interpolated from the sampled rule. The

@@ -14,6 +14,8 @@ class KORMathPlane;
 class KORMathSetOfPointsND;
 class KORPCurve;
 
+inline constexpr KORTOVClassConstants KORDraftSurfaceTOVConstants{"KORDraftSurfaceTOV", 242, 0x06040004u, 30};
+
 // The surface swept by a straight rule leaving a neutral curve at a fixed draft angle to a pulling
 // direction, between two signed lengths along the rule (persistent type 242). A straight neutral
 // curve gives a plane, a circle coaxial with the direction a cone, any other curve a generic ruled

@@ -6,6 +6,8 @@
 
 class KORMathPlane;
 
+inline constexpr KORTOVClassConstants KOREllipseTOVConstants{"KOREllipseTOV", 102, 0x03320004u, 75};
+
 // An ellipse or an elliptic arc (persistent type 102). After Set a parameter unit is
 // 1 / sqrt(a^2 + b^2) radian of eccentric angle; size changes keep the angle per parameter unit.
 // The angles given to Set are kept as they are. No closed form: the generic confusion test applies.

@@ -15,6 +15,8 @@ class KORMathSetOfPointsNDWithVectors;
 class KORMathVector;
 class KORPCurve;
 
+inline constexpr KORTOVClassConstants KORFilletSurfaceTOVConstants{"KORFilletSurfaceTOV", 241, 0x06060004u, 30};
+
 // The surface of a rolling-ball fillet between two supports, or three for a tri-tangent fillet
 // (persistent type 241). The sections give the contacts on the supports and the ball centre; the
 // fillet is represented by a sphere when the ball turns about a fixed centre, by a cylinder when the

@@ -9,6 +9,8 @@ class KORMathSetOfPoints;
 class KORMathSetOfVectors;
 class KORTOVAttrId;
 
+inline constexpr KORTOVClassConstants KORForeignCurveTOVConstants{"KORForeignCurveTOV", 140, 0x03900003u, 75};
+
 // A curve whose geometry is computed by data supplied from outside the modeler (persistent type
 // 140). The data is an attribute of the curve, written and read by the container's attribute
 // sections; the curve's record names only the data's attribute identifier, so that the data is found

@@ -9,6 +9,8 @@ class KORMathGridOfVectors;
 class KORMathVector2D;
 class KORTOVAttrId;
 
+inline constexpr KORTOVClassConstants KORForeignSurfaceTOVConstants{"KORForeignSurfaceTOV", 250, 0x06140004u, 30};
+
 // A surface whose geometry is computed by data supplied from outside the modeler (persistent type
 // 250). The data is an attribute of the surface, written and read by the container's attribute
 // sections; the surface's record names only the data's attribute identifier, so that the data is

@@ -12,6 +12,8 @@ class KORMathPolynomX;
 class KORMathSetOfPointsND;
 class KORSurEvalLocal;
 
+inline constexpr KORTOVClassConstants KORGenericFilletTOVConstants{"KORGenericFilletTOV", 216, 0x060F0004u, 30};
+
 // A generic fillet (persistent type 216): the surface swept by the circular section of a ball rolling
 // between two supports, given by N definition rows at increasing parameters u(0) < ... < u(N - 1).
 // A row holds trace 1 and trace 2 (where the ball touches the supports), the centre and the sector

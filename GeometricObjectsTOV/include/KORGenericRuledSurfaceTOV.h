@@ -12,6 +12,8 @@ class KORMathSetOfPointsND;
 struct KORRuledArcCurves;
 struct KORRuledSurfaceValues;
 
+inline constexpr KORTOVClassConstants KORGenericRuledSurfaceTOVConstants{"KORGenericRuledSurfaceTOV", 243, 0x06100004u, 30};
+
 // A ruled surface between two curves given by samples (persistent type 243): at each knot, a point of
 // each curve with its first and second derivatives. Each curve is the quintic Hermite interpolant of
 // its samples (C2 along U), and S(u, v) = C1(u) + w (C2(u) - C1(u)), w = (v - V1) / (V2 - V1), so the

@@ -5,6 +5,8 @@
 #include "KORHelixTOVData.h"
 #include "KORMathVector.h"
 
+inline constexpr KORTOVClassConstants KORHelixTOVConstants{"KORHelixTOV", 105, 0x03340005u, 75};
+
 // A helix about an axis with a constant pitch and a radius that may grow linearly with the angle
 // (persistent type 105). No closed form, no inversion of its own; its boxes come from its equations.
 // Maximum limits: [-infinite, +infinite]. Closed only when both the pitch and the radius evolution

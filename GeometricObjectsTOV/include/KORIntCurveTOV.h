@@ -7,6 +7,8 @@
 
 class KORPCurve;
 
+inline constexpr KORTOVClassConstants KORIntCurveTOVConstants{"KORIntCurveTOV", 191, 0x03410004u, 50};
+
 // The edge curve of an intersection: two p-curves, one on each surface (persistent type 191).
 // Records: the full record from V2R3 on, the mapping record in V2R2, and in V2R0 and V2R1 the old
 // record (the two curves' limits and the linear map between them), completed by ConvertToV2R2 once

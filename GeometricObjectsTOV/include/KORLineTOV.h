@@ -6,6 +6,8 @@
 
 class KORMathDirection;
 
+inline constexpr KORTOVClassConstants KORLineTOVConstants{"KORLineTOV", 100, 0x03500003u, 100};
+
 // A straight line, possibly bounded, whose parameter unit is a stored scale (persistent type 100).
 // Maximum limits: the parameters at distance infinite from the foot of the world origin.
 class KORLineTOV final : public KORClosedFormCurveTOV<KORLineTOVData>

@@ -4,6 +4,8 @@
 #include "KORLawTOV.h"
 #include "KORLinearLawTOVData.h"
 
+inline constexpr KORTOVClassConstants KORLinearLawTOVConstants{"KORLinearLawTOV", 301, 0x13000002u, 20};
+
 // The law that goes linearly from a value at its first constraint parameter to a value at its last
 // (persistent type 301): a t + b with a = (y1 - y0) s / (t1 - t0) and b = (t1 y0 - t0 y1) s / (t1 - t0),
 // s the scaling.

@@ -4,6 +4,8 @@
 #include "KORLinearTransfoSurfaceTOVData.h"
 #include "KORTransformedSurfaceTOV.h"
 
+inline constexpr KORTOVClassConstants KORLinearTransfoSurfaceTOVConstants{"KORLinearTransfoSurfaceTOV", 246, 0x06120004u, 30};
+
 // The image of a reference surface by an affine map T (persistent type 246): the point at a
 // parameter is T of the reference's point there, derivatives are mapped by the linear part of T.
 // A linear-transformation surface never refers to another one: Set composes the maps instead.

@@ -8,6 +8,8 @@ class KORMathBox;
 class KORMathPoint;
 class KORPoint;
 
+inline constexpr KORTOVClassConstants KORMacroPointTOVConstants{"KORMacroPointTOV", 13, 0x04200003u, 150};
+
 // One point standing for several coincident points, its components (persistent type 13). It has no
 // coordinates of its own: its position is that of its best point, the first Cartesian component, or
 // else the first component. It holds one use of every component, so that the components stay while

@@ -7,6 +7,8 @@
 
 class KORMathSetOfPointsND;
 
+inline constexpr KORTOVClassConstants KORMergedCurveTOVConstants{"KORMergedCurveTOV", 193, 0x03420004u, 80};
+
 // The edge curve of two confused curves merged along corresponding parameters, or linearly
 // (persistent type 193). The curve with a closed form is preferred as reference. Records as for the
 // intersection curve; the old record carries the corresponding parameters.

@@ -8,6 +8,8 @@
 class KORMathNonLinearTransformation2D;
 class KORMathVector2D;
 
+inline constexpr KORTOVClassConstants KORNonLinearTransfoPCurveTOVConstants{"KORNonLinearTransfoPCurveTOV", 156, 0x037A0004u, 75};
+
 // The image of a source p-curve under a non-linear transformation T of the parameter plane, shifted
 // by a constant (persistent type 156): the source's point (u, v) becomes (shift u + T1(u, v),
 // shift v + T2(u, v)), drawn on the curve's own support. The curve keeps the source's

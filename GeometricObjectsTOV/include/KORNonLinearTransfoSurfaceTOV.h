@@ -7,6 +7,8 @@
 class KORSurEvalCommand;
 class KORSurEvalLocal;
 
+inline constexpr KORTOVClassConstants KORNonLinearTransfoSurfaceTOVConstants{"KORNonLinearTransfoSurfaceTOV", 245, 0x06110004u, 30};
+
 // The image of a reference surface by a non-linear transformation of space (persistent type 245).
 // Points and first derivatives come straight from the reference (its point mapped, its derivatives
 // by the Jacobian); second and third derivatives from the surface's own patch equations, which

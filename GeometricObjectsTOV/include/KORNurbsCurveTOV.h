@@ -12,6 +12,8 @@ class KORCrvEvalLocal;
 class KORMathSetOfPoints;
 class KORMathSetOfVectors;
 
+inline constexpr KORTOVClassConstants KORNurbsCurveTOVConstants{"KORNurbsCurveTOV", 130, 0x03600003u, 75};
+
 // A 3D B-spline curve, polynomial or rational (persistent type 130): a knot vector, one control point
 // per pole and, when rational, one weight per pole.
 //

@@ -12,6 +12,8 @@ class KORMathGridOfPoints;
 class KORMathGridOfVectors;
 struct KORNurbsPatchJet;
 
+inline constexpr KORTOVClassConstants KORNurbsSurfaceTOVConstants{"KORNurbsSurfaceTOV", 231, 0x06070004u, 30};
+
 // A tensor-product B-spline surface, polynomial or rational (persistent type 231): two knot vectors,
 // a net of nU x nV control points (U the outer index) and, when rational, one weight per pole.
 //

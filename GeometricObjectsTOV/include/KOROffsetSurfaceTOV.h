@@ -7,6 +7,8 @@
 class KORPCurve;
 class KORSetOfCrvParams;
 
+inline constexpr KORTOVClassConstants KOROffsetSurfaceTOVConstants{"KOROffsetSurfaceTOV", 214, 0x06080004u, 30};
+
 // The construction surface of a surface moved by a signed distance along the unit normal of a
 // reference surface (persistent type 214). It keeps the reference (subscribed), the offset and its
 // own limits; its shape is the surface that the reference builds as its offset (CreateOffset): a

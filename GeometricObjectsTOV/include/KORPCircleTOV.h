@@ -6,6 +6,8 @@
 #include "KORMathVector2D.h"
 #include "KORPConicCurveTOV.h"
 
+inline constexpr KORTOVClassConstants KORPCircleTOVConstants{"KORPCircleTOV", 151, 0x03710004u, 75};
+
 // An arc of circle of a support's parameter plane (persistent type 151): C + R (cos a, sin a) at the
 // angle a = (unit / R) t. The parameter is an arc length of the plane (unit 1 after Set); a similitude
 // scales R and the unit together, so that every point keeps its parameter. Maps that are no

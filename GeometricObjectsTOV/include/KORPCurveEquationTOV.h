@@ -9,6 +9,8 @@ class KORMathFunctionX;
 class KORMathTransformation2D;
 class KORMathVector2D;
 
+inline constexpr KORTOVClassConstants KORPCurveEquationTOVConstants{"KORPCurveEquationTOV", 155, 0x03720004u, 75};
+
 // A curve of the parameter plane of a support surface given by two functions of one variable,
 // u = fu(t) and v = fv(t) (persistent type 155): one arc whose parameter t is both the global and the
 // local value. The curve keeps its own deep copies of the functions as given; after transformations

@@ -6,6 +6,8 @@
 
 class KORPCurveTOV;
 
+inline constexpr KORTOVClassConstants KORPCurveEquationsManagerConstants{"KORPCurveEquationsManager", 0, 0u, 100};
+
 // The parameter-plane equation cache of one curve in a parameter plane: the global u and v functions
 // over all arcs, the extra functions of the curve's class, and the u and v functions of every arc, in a
 // table of dimension 2 (KORCurveEquationsTable): Equations()[a] is u of arc a and

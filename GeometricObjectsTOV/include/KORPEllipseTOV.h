@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+inline constexpr KORTOVClassConstants KORPEllipseTOVConstants{"KORPEllipseTOV", 152, 0x03730004u, 75};
+
 // An arc of ellipse of a support's parameter plane (persistent type 152): C + a cos(phi) X + b sin(phi) Y
 // at the eccentric angle phi = (unit / n) t, n = sqrt(a^2 + b^2), X the direction of the axis angle
 // and Y its quarter turn. A similitude scales a, b and the unit together, so that every point keeps

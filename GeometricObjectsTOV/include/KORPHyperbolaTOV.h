@@ -6,6 +6,8 @@
 
 class KORMathAxis2D;
 
+inline constexpr KORTOVClassConstants KORPHyperbolaTOVConstants{"KORPHyperbolaTOV", 154, 0x03790004u, 75};
+
 // An arc of one branch of hyperbola of a support's parameter plane (persistent type 154):
 // (A cosh(tau), B sinh(tau)) in a frame of the plane. The curve parameter s is the ordinate
 // B sinh(tau); callers give and read the ends as tau (the extremities).

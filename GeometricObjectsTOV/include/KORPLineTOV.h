@@ -9,6 +9,8 @@
 
 class KORUnspecPLineTOVData;
 
+inline constexpr KORTOVClassConstants KORPLineTOVConstants{"KORPLineTOV", 150, 0x03740004u, 150};
+
 // A segment of a support's parameter plane (persistent type 150): (u, v)(t) = O + t D. It keeps one
 // of three forms: iso-U (u0, t), iso-V (t, v0), or a general line whose direction is unit and whose
 // origin is the middle of the segment when set from two points (limits -L/2 and L/2). Only the general

@@ -11,6 +11,8 @@
 class KORMathVector2D;
 class KORSurParam;
 
+inline constexpr KORTOVClassConstants KORPNurbsTOVConstants{"KORPNurbsTOV", 170, 0x03750004u, 75};
+
 // A NURBS curve of the parameter plane of a support surface (persistent type 170): a knot vector,
 // one pole (u, v) per pole of the knot vector and, when rational, one weight per pole.
 //

@@ -6,6 +6,8 @@
 
 class KORMathAxis2D;
 
+inline constexpr KORTOVClassConstants KORPParabolaTOVConstants{"KORPParabolaTOV", 153, 0x03780004u, 75};
+
 // An arc of parabola of a support's parameter plane (persistent type 153): x = y^2 / (2 p) in a frame
 // of the plane. The curve parameter s is that of KORPParabolaEquationX / Y (like the arc length near
 // the vertex, like x far from it); callers give and read the ends as ordinates y (the extremities).

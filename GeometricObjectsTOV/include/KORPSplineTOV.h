@@ -10,6 +10,8 @@ class KORMathSetOfPointsNDWithVectors;
 class KORMathVector2D;
 class KORSurParam;
 
+inline constexpr KORTOVClassConstants KORPSplineTOVConstants{"KORPSplineTOV", 160, 0x03770004u, 75};
+
 // An interpolating spline of the parameter plane of a support surface (persistent type 160) through
 // n points (u, v) at n increasing parameters, with a tangent at every point and, in its quintic form,
 // a second derivative: between two points the cubic Hermite polynomial of the points and tangents,

@@ -9,6 +9,8 @@ class KORMathGridOfVectors;
 class KORMathPlane;
 class KORMathPlaneForm;
 
+inline constexpr KORTOVClassConstants KORPlaneTOVConstants{"KORPlaneTOV", 200, 0x06090004u, 30};
+
 // A plane, possibly bounded, with a length per unit of each parameter (persistent type 200):
 // P(u, v) = O + (su u) D1 + (sv v) D2, D1 and D2 unit directions. The maximum limits are the
 // parameters within the model's infinite of the origin along each direction. Its boxes and

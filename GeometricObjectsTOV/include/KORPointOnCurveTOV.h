@@ -8,6 +8,8 @@ class KORMathBox;
 class KORMathPoint;
 class KORMathTransformation1D;
 
+inline constexpr KORTOVClassConstants KORPointOnCurveTOVConstants{"KORPointOnCurveTOV", 11, 0x04300003u, 50};
+
 // A point given by a curve and a parameter on it (persistent type 11). Its position is evaluated on
 // the curve at every request; it subscribes to the curve, so the curve's modifications reach it, and
 // the curve cannot be removed while the point holds it.

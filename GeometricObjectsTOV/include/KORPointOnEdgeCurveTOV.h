@@ -9,6 +9,8 @@ class KOREdgeCurve;
 class KORMathBox;
 class KORMathPoint;
 
+inline constexpr KORTOVClassConstants KORPointOnEdgeCurveTOVConstants{"KORPointOnEdgeCurveTOV", 14, 0x04310004u, 400};
+
 // A point on an edge curve that also remembers its parameters on some of the edge curve's curves, its
 // placements (persistent type 14). It holds one use of each of its curves without subscribing to
 // them: their modifications do not reach it.

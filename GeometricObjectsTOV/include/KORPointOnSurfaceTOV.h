@@ -9,6 +9,8 @@ class KORMathPoint;
 class KORMathTransformation2D;
 class KORSurParam;
 
+inline constexpr KORTOVClassConstants KORPointOnSurfaceTOVConstants{"KORPointOnSurfaceTOV", 12, 0x04400003u, 50};
+
 // A point given by a surface and global parameters (u, v) on it (persistent type 12). Its position
 // is evaluated on the surface at every request; it subscribes to the surface, so the surface's
 // modifications reach it, and the surface cannot be removed while the point holds it.

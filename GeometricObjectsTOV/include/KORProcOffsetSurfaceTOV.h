@@ -7,6 +7,8 @@
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
 
+inline constexpr KORTOVClassConstants KORProcOffsetSurfaceTOVConstants{"KORProcOffsetSurfaceTOV", 215, 0x060E0004u, 30};
+
 // The general offset surface (persistent type 215): P(u, v) = S(u, v) + d N(u, v), S the basis, N its
 // unit normal and d the signed offset. Its parameters, patches and knot vectors are the basis's; its
 // normal is the basis's normal whatever the sign of d; its patch equations are offset coordinate

@@ -9,6 +9,8 @@ class KORCrvParam;
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
 
+inline constexpr KORTOVClassConstants KORRevolutionSurfaceTOVConstants{"KORRevolutionSurfaceTOV", 211, 0x060A0004u, 30};
+
 // The surface swept by a profile curve turning about an axis (persistent type 211):
 // S(u, v) = O + (N + cos(a v) M + sin(a v) A) (P(alpha u + beta) - O), where M projects onto the plane
 // normal to the axis, A turns D1 towards D2 and N projects onto the axis. U is the profile's parameter

@@ -7,6 +7,8 @@
 
 class KORTOVDocument;
 
+inline constexpr KORTOVClassConstants KORRootContainerTOVConstants{"KORRootContainerTOV", 1, 0xFFFFFFF7u, 20};
+
 // The container that a geometry factory stands for. An explicit root creates and owns an implicit
 // root: the explicit one is what users see, the implicit one (the working container) holds the
 // objects, and both share one KORRootSharedDataTOV. Its interface is a KORGeoFactory.

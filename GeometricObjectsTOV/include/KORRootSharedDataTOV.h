@@ -20,6 +20,8 @@ class KORTOVDocument;
 class KORTOVObjectHashTable;
 class KORTOVUserAttrRefTable;
 
+inline constexpr KORTOVClassConstants KORRootSharedDataTOVConstants{"KORRootSharedDataTOV", 0, 0u, 10};
+
 // What an explicit root container and its implicit container share: tag counter, object count,
 // session number, modification time, model size and tolerances, kernel attribute keys,
 // notification callbacks, the seven datum objects, the tag index and the lock of the family.

@@ -12,6 +12,8 @@ class KORMathGridOfVectors;
 struct KORRuledArcCurves;
 struct KORRuledSurfaceValues;
 
+inline constexpr KORTOVClassConstants KORRuledSurfaceTOVConstants{"KORRuledSurfaceTOV", 240, 0x060B0004u, 30};
+
 // A surface swept by segments between two profiles (persistent type 240), stored as cubic Hermite
 // data so that it needs no other object once set. U follows the profiles (arc a between knots a - 1
 // and a); V runs along the rulings, one arc whose local value is the global value, with the first

@@ -8,6 +8,8 @@
 
 class KORMathPolynomX;
 
+inline constexpr KORTOVClassConstants KORSTypeLawTOVConstants{"KORSTypeLawTOV", 302, 0x14000002u, 20};
+
 // The law that moves from a start value to an end value along an S-shaped polynomial whose
 // derivatives of orders 1 to k0 vanish at the start and 1 to k1 at the end (persistent type 302): the
 // Bezier polynomial of degree k0 + k1 + 1 over [t0, t1] whose control values are k0 + 1 times the

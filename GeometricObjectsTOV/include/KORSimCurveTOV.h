@@ -9,6 +9,8 @@ class KORListPtrKORCrvLimits;
 class KORListPtrKORCurve;
 class KORRawCollint;
 
+inline constexpr KORTOVClassConstants KORSimCurveTOVConstants{"KORSimCurveTOV", 192, 0x03430004u, 200};
+
 // The edge curve of curves found to run together, each with its orientation (persistent type 192).
 // The reference curve is the first one with a closed form, else the first plain 3D curve, else the
 // first curve; every other curve is related to it linearly between their limits. Records as for the

@@ -9,6 +9,8 @@ class KORMathGridOfPoints;
 class KORMathSphereForm;
 class KORMathGridOfVectors;
 
+inline constexpr KORTOVClassConstants KORSphereTOVConstants{"KORSphereTOV", 203, 0x06052005u, 30};
+
 // A sphere (persistent type 203) trimmed by a range of meridians (longitude) and of parallels
 // (latitude). Its parameters are the angles times a unit fixed at the first Set (u = unit longitude,
 // v = unit latitude), so that a point keeps them when the sphere is moved or resized. Closed in u.

@@ -11,6 +11,8 @@ class KORMathSetOfPointsND;
 class KORMathSetOfPointsNDWithVectors;
 class KORMathSetOfVectors;
 
+inline constexpr KORTOVClassConstants KORSplineCurveTOVConstants{"KORSplineCurveTOV", 120, 0x03800003u, 75};
+
 // A 3D interpolating spline (persistent type 120) through n points at n increasing parameters, with a
 // tangent at every point and, optionally, a second derivative: between two points the cubic Hermite
 // polynomial of the points and tangents, or the quintic one of the points, tangents and second

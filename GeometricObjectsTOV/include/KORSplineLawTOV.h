@@ -7,6 +7,8 @@
 
 #include <vector>
 
+inline constexpr KORTOVClassConstants KORSplineLawTOVConstants{"KORSplineLawTOV", 303, 0x15000002u, 20};
+
 // The law that interpolates values given at n >= 2 increasing constraint parameters (persistent type
 // 303), twice continuously differentiable: each arc is the quintic Hermite polynomial of the values,
 // slopes and second derivatives at its ends. Slopes and second derivatives may be imposed at any

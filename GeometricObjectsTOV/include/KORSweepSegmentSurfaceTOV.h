@@ -8,6 +8,8 @@
 class KORCrvParam;
 class KORSweepSegmentSurfaceCreationData;
 
+inline constexpr KORTOVClassConstants KORSweepSegmentSurfaceTOVConstants{"KORSweepSegmentSurfaceTOV", 247, 0x06150004u, 30};
+
 // The ruled surface swept by segments joining a contact on a support surface to a contact on a guide
 // curve (persistent type 247). It is represented by a plane when the segments sweep one, by a cone
 // when both ends run on coaxial circles of different radii, and otherwise by a generic ruled surface

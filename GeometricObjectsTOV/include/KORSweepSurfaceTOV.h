@@ -6,6 +6,8 @@
 
 class KORNurbsSurface;
 
+inline constexpr KORTOVClassConstants KORSweepSurfaceTOVConstants{"KORSweepSurfaceTOV", 212, 0x060C0004u, 30};
+
 // A sweep result whose shape is a NURBS surface (persistent type 212). Set copies the given surface
 // into this object's factory; the copy is the represented surface, and this surface subscribes to it
 // (it is told of the copy's modifications). The surface given to Set stays its caller's.

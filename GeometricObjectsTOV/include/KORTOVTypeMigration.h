@@ -4,6 +4,8 @@
 #include "KORTOVClassTail.h"
 #include "KORTOVVersionDefinition.h"
 
+inline constexpr KORTOVClassConstants KORTOVTypeMigrationConstants{"KORTOVTypeMigration", 0, 0u, 100};
+
 // What one version holds for one persistent type: its creation, stream, unstream and correction
 // functions, all null until registered. A function is set once: setting a null function raises
 // internal error 1515, replacing one already set raises 1516, and the previous function stays.

@@ -17,7 +17,7 @@ int KORTOVRegisterMigration(KORTOVVersionDefinition& ioVersion, short iType, KOR
                             KORTOVUnstreamFct iUnstream, KORTOVStreamFct iStream, KORTOVCorrectionFct iCorrection);
 
 // In the source file of a class carrying the class tail (KORTOVClassTail.h): registers the class's
-// CreationTOV under its type number (KORTOVClassTable.h) when the library is loaded.
+// CreationTOV under its type number (<Class>Constants) when the library is loaded.
 #define KORRegisterTOVType(Class)                                                                               \
   static const int KORTOVTypeRegistered##Class = KORTOVRegisterType(                                            \
     static_cast<short>(Class##Constants.typeNumber), &Class::CreationTOV);

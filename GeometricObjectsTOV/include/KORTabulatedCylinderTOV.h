@@ -11,6 +11,8 @@ class KORError;
 class KORMathGridOfPoints;
 class KORMathGridOfVectors;
 
+inline constexpr KORTOVClassConstants KORTabulatedCylinderTOVConstants{"KORTabulatedCylinderTOV", 210, 0x060D0004u, 30};
+
 // The surface swept by a profile curve translated along a vector W (persistent type 210):
 // S(u, v) = P(t) + v W with t = alpha u + beta the profile's global parameter. U has the profile's
 // arcs as patches (its knot vector, its closure), V is one patch. W has length 1 after Set; a move

@@ -11,6 +11,8 @@ class KORMathGridOfVectors;
 class KORMathTorusForm;
 class KORTorusTrigFunctions;
 
+inline constexpr KORTOVClassConstants KORTorusTOVConstants{"KORTorusTOV", 204, 0x06054005u, 30};
+
 // A torus (persistent type 204): the tube of radius r around the circle of radius R, centre O, in the
 // plane (O; I, J) of its axis, K the axis of revolution, trimmed in major angle theta and minor angle
 // phi: P = O + (R + r cos(phi)) d(theta) + r sin(phi) K, d(theta) = cos(theta) I + sin(theta) J. The

@@ -5,6 +5,8 @@
 
 class KORMathBox;
 
+inline constexpr KORTOVClassConstants KORUserGeometryTOVConstants{"KORUserGeometryTOV", 600, 0x07000002u, 20};
+
 // A modeler object that wraps a geometry chosen by the caller, so that it can be kept in a container
 // like any other object. Transformations and boxes go to the wrapped geometry; nothing goes on the
 // stream, so a user geometry read back wraps nothing.

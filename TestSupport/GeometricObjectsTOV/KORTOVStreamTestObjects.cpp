@@ -4,6 +4,7 @@
 #include "KORListPtrKORITOVObject.h"
 #include "KORTIEBase.h"
 #include "KORTOVAttributeDef.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 #include "KORTOVTypeCodes.h"

@@ -2,6 +2,7 @@
 
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORTOVClassTailImpl.h"
 
 KORImplementTOVMetaClass(KORCanonicalSurfaceTOV, KORSurfaceTOV)
 

@@ -21,6 +21,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "Surfaces/KORSurfaceLimitWarnings.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVMutexLock.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"

@@ -20,6 +20,7 @@
 #include "KORSurParam.h"
 #include "Surfaces/KORSurfaceGrid.h"
 #include "Surfaces/KORSurfaceLimitWarnings.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "TIE_KORSphere.h"

@@ -13,7 +13,6 @@
 #include "KORMathTransformation2D.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
-#include "KORTOVClassTable.h"
 #include "KORTorus.h"
 #include "KORWriteUneSeuleFois.h"
 #include "Surfaces/KORQuadricServices.h"

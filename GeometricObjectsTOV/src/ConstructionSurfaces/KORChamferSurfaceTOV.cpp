@@ -22,6 +22,7 @@
 #include "KORPointOnSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"
 #include "ObjectModel/KORDebugPassThrough.h"

@@ -15,6 +15,7 @@
 #include "KORMathSetOfPointsND.h"
 #include "KORPCurve.h"
 #include "KORRuleInterpolation.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
 #include "ObjectModel/KORDebugPassThrough.h"

@@ -27,6 +27,7 @@
 #include "KORPlane.h"
 #include "KORSurParam.h"
 #include "KORSurLimits.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"
 #include "TIE_KORDraftSurface.h"

@@ -20,6 +20,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"

@@ -13,6 +13,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "Surfaces/KORSurfaceLimitWarnings.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"

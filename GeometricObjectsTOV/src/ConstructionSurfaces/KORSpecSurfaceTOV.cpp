@@ -21,6 +21,7 @@
 #include "KORString.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"

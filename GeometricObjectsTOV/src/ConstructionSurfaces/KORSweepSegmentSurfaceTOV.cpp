@@ -24,6 +24,7 @@
 #include "KORSurParam.h"
 #include "KORSweepSegmentSurface.h"
 #include "KORSweepSegmentSurfaceCreationData.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"
 #include "ObjectModel/KORDebugPassThrough.h"

@@ -11,6 +11,7 @@
 #include "KORRawCollint.h"
 #include "KORString.h"
 #include "KORSweepSurface.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"

@@ -9,6 +9,7 @@
 #include "KORMathPoint.h"
 #include "KORPlane.h"
 #include "KORRootSharedDataTOV.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVInternalError.h"
 #include "ObjectModel/KORTOVModelServices.h"
 #include "KORTOVOutput.h"

@@ -2,6 +2,7 @@
 
 #include "KORGetEnv.h"
 #include "KORITOVObject.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVContainer.h"
 #include "KORTOVInternalError.h"
 #include "KORTOVObjectHashTable.h"

@@ -5,6 +5,7 @@
 #include "KORListPtrKORITOVObject.h"
 #include "KORPUXMEM.h"
 #include "KORRootSharedDataTOV.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVInternalError.h"
 #include "ObjectModel/KORTOVModelServices.h"
 #include "KORTOVMutexLock.h"

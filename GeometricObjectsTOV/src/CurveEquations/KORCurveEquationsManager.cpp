@@ -1,6 +1,7 @@
 #include "KORCurveEquationsManager.h"
 
 #include "KORCurveTOV.h"
+#include "KORTOVClassTailImpl.h"
 
 KORImplementTOVPool(KORCurveEquationsManager)
 

@@ -9,6 +9,7 @@
 #include "KORMathPoint.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfVectors.h"
+#include "KORTOVClassTailImpl.h"
 
 #include <cmath>
 

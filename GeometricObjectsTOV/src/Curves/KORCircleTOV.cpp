@@ -7,6 +7,7 @@
 #include "KORMathConstants.h"
 #include "KORMathOutput.h"
 #include "KORMathPlane.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeRegistration.h"
 #include "TIE_KORCircle.h"

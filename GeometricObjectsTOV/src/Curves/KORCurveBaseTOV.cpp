@@ -15,6 +15,7 @@
 #include "KORMathSetOfVectors.h"
 #include "KORMathTransformation.h"
 #include "KORMathTransformation1D.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"

@@ -3,7 +3,6 @@
 
 #include "KORCrvEvalCommand.h"
 #include "KORCurve.h"
-#include "KORGeoFactory.h"
 #include "KORMathDirection.h"
 #include "KORMathPoint.h"
 #include "KORString.h"

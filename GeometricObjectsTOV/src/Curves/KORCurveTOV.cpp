@@ -7,6 +7,7 @@
 #include "KORGeoThrow.h"
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVOutput.h"
 #include "KORWriteUneSeuleFois.h"
 

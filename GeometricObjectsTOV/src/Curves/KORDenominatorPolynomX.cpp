@@ -1,5 +1,6 @@
 #include "KORDenominatorPolynomX.h"
 
+#include "KORTOVClassTailImpl.h"
 #include "Geometry/KORDenominatorDomain.h"
 
 KORImplementTOVPool(KORDenominatorPolynomX)

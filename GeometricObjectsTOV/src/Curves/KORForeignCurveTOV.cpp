@@ -11,6 +11,7 @@
 #include "KORKnotVector.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfVectors.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"

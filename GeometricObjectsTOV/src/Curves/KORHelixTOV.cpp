@@ -13,6 +13,7 @@
 #include "KORMathTransformation.h"
 #include "KORMathTransformation1D.h"
 #include "KORMathTrigonometricX.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVOutput.h"
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"

@@ -16,6 +16,7 @@
 #include "KORPlane.h"
 #include "KORSetOfCrvParams.h"
 #include "KORSurParam.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVLogBook.h"
 #include "KORTOVLogItems.h"
 #include "KORTOVOutput.h"

@@ -5,6 +5,7 @@
 #include "KORGeoThrow.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPoints.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "TIE_KORNurbsCurve.h"

@@ -12,6 +12,7 @@
 #include "KORMathFunctionX.h"
 #include "KORRawCollint.h"
 #include "KORSurface.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"

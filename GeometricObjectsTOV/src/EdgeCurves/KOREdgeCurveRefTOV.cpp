@@ -10,6 +10,7 @@
 #include "KORMapX.h"
 #include "KORPCurve.h"
 #include "KORRawCollint.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
 #include "KORTOVTypeCodes.h"
 #include "KORWriteUneSeuleFois.h"

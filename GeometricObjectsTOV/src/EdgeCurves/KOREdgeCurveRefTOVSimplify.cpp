@@ -2,12 +2,14 @@
 
 #include "KORGeoFactory.h"
 #include "KORIntCurve.h"
+#include "KORIntCurveTOV.h"
 #include "KORMapX.h"
 #include "KORMathFunctionX.h"
 #include "KORMergedCurve.h"
+#include "KORMergedCurveTOV.h"
 #include "KORPCurve.h"
 #include "KORSimCurve.h"
-#include "KORTOVClassTable.h"
+#include "KORSimCurveTOV.h"
 #include "KORTOVTypeCodes.h"
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "KORMapX.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORSetOfPointsMapX.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"

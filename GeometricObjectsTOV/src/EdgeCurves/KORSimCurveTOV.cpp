@@ -9,6 +9,7 @@
 #include "KORListPtrKORITOVObject.h"
 #include "KORMapX.h"
 #include "KORRawCollint.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"

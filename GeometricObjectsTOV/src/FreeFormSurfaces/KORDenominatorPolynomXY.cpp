@@ -1,5 +1,6 @@
 #include "KORDenominatorPolynomXY.h"
 
+#include "KORTOVClassTailImpl.h"
 #include "Geometry/KORDenominatorDomain.h"
 
 KORImplementTOVPool(KORDenominatorPolynomXY)

@@ -6,6 +6,7 @@
 #include "KORGeoThrow.h"
 #include "KORGeometricObjectsInputError.h"
 #include "KORSurParam.h"
+#include "KORTOVClassTailImpl.h"
 
 #include <memory>
 

@@ -16,6 +16,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "Surfaces/KORSurfaceLimitWarnings.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "KORGenericFilletArc.h"

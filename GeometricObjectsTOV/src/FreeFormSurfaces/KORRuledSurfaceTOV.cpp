@@ -18,6 +18,7 @@
 #include "KORSurParam.h"
 #include "Surfaces/KORSurfaceGrid.h"
 #include "Surfaces/KORSurfaceLimitWarnings.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"

@@ -16,6 +16,7 @@
 #include "KORSurParam.h"
 #include "ObjectModel/KORDebugPassThrough.h"
 #include "Surfaces/KORSurfaceLimitWarnings.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTabulatedCylinder.h"

@@ -5,6 +5,7 @@
 #include "KORGetEnv.h"
 #include "KORMathTransformation2D.h"
 #include "KORRootContainerTOV.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVMutex.h"
 #include "KORTOVMutexLock.h"
 #include "KORTOVOutput.h"

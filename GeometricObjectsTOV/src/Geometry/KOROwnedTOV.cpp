@@ -1,4 +1,5 @@
 #include "KOROwnedTOV.h"
+#include "KORTOVClassTailImpl.h"
 
 KORImplementTOVMetaClass(KOROwnedTOV, KORGeometryTOV)
 

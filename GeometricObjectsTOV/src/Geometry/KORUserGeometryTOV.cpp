@@ -1,6 +1,7 @@
 #include "KORUserGeometryTOV.h"
 
 #include "KORMathBox.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORWriteUneSeuleFois.h"
 #include "TIE_KORUserGeometry.h"
 

@@ -7,6 +7,7 @@
 #include "KORMathConstants.h"
 #include "KORMathPiecewiseXDel.h"
 #include "KORMathPolynomX.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "TIE_KORCompositeLaw.h"
 

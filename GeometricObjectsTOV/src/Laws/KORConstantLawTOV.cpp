@@ -2,6 +2,7 @@
 
 #include "KORConstantLaw.h"
 #include "KORMathPolynomX.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "TIE_KORConstantLaw.h"
 

@@ -7,6 +7,7 @@
 #include "KORMathFunctionX.h"
 #include "KORMathPeriodicXDel.h"
 #include "KORMathPiecewiseXDel.h"
+#include "KORTOVClassTailImpl.h"
 #include "Laws/KORLawObjectFace.h"
 
 #include <algorithm>

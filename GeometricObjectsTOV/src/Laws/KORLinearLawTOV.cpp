@@ -2,6 +2,7 @@
 
 #include "KORLinearLaw.h"
 #include "KORMathPolynomX.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "TIE_KORLinearLaw.h"
 

@@ -3,6 +3,7 @@
 #include "KORGeoThrow.h"
 #include "KORMathPolynomX.h"
 #include "KORSTypeLaw.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "TIE_KORSTypeLaw.h"
 

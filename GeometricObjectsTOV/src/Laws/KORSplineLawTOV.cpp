@@ -4,6 +4,7 @@
 #include "KORMathConstants.h"
 #include "KORMathHermiteQuintic.h"
 #include "KORSplineLaw.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "TIE_KORSplineLaw.h"
 

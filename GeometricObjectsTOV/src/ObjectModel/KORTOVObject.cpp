@@ -8,6 +8,7 @@
 #include "KORListPtrKORTOVAttribute.h"
 #include "KORRootContainerTOV.h"
 #include "KORTOVAttribute.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVContainer.h"
 #include "KORTOVInternalError.h"
 #include "ObjectModel/KORTOVModelServices.h"

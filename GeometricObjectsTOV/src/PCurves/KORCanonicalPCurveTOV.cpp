@@ -1,6 +1,7 @@
 #include "KORCanonicalPCurveTOV.h"
 
 #include "KORMathTransformation2D.h"
+#include "KORTOVClassTailImpl.h"
 #include "PCurves/KORPCurveSupport.h"
 
 KORImplementTOVMetaClass(KORCanonicalPCurveTOV, KORPCurveTOV)

@@ -9,6 +9,7 @@
 #include "KORMathTransformation2D.h"
 #include "KORMathVector2D.h"
 #include "KORRawCollint.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
 #include "KORTransfoPCrvEquationX.h"

@@ -8,6 +8,7 @@
 #include "KORMathTransformation1D.h"
 #include "KORMathTransformation2D.h"
 #include "KORMathVector2D.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "ObjectModel/KORDebugPassThrough.h"
 #include "PCurves/KORFreePCurves.h"

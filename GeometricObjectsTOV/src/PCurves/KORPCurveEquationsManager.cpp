@@ -1,6 +1,7 @@
 #include "KORPCurveEquationsManager.h"
 
 #include "KORPCurveTOV.h"
+#include "KORTOVClassTailImpl.h"
 
 KORImplementTOVPool(KORPCurveEquationsManager)
 

@@ -1,8 +1,8 @@
 #include "PCurves/KORPCurveSupport.h"
 
 #include "KORMathTransformation2D.h"
+#include "KORPlaneTOV.h"
 #include "KORSurParamReference.h"
-#include "KORTOVClassTable.h"
 #include "KORTOVObject.h"
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"

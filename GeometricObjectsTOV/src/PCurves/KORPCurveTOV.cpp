@@ -10,6 +10,7 @@
 #include "KORPCurveEquationsManager.h"
 #include "KORRawCollint.h"
 #include "KORSurface.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVOutput.h"
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"

@@ -8,10 +8,10 @@
 #include "KORMathSetOfVectors.h"
 #include "KORMathVector.h"
 #include "KORMathVector2D.h"
+#include "KORPlaneTOV.h"
 #include "KORSurEvalCommand.h"
 #include "KORSurEvalLocal.h"
 #include "KORSurface.h"
-#include "KORTOVClassTable.h"
 
 #include <vector>
 

@@ -12,7 +12,7 @@
 #include "KORMathTransformation2D.h"
 #include "KORMathVector2D.h"
 #include "KORSurLimits.h"
-#include "KORTOVClassTable.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"

@@ -3,7 +3,7 @@
 #include "PCurves/KORPOpenConicTOVMembers.h"
 #include "KORMathConstants.h"
 #include "KORMathLinearX.h"
-#include "KORTOVClassTable.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "PCurves/KORPHyperbolaEquationX.h"
 #include "TIE_KORPHyperbola.h"

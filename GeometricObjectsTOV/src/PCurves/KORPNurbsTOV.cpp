@@ -11,6 +11,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "ObjectModel/KORDebugPassThrough.h"

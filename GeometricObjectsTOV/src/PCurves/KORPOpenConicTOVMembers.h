@@ -9,6 +9,7 @@
 #include "KORMathOutput.h"
 #include "KORMathTransformation1D.h"
 #include "KORMathVector2D.h"
+#include "KORPConicFrame.h"
 #include "KORPOpenConicTOV.h"
 #include "KORSurParam.h"
 #include "KORTOVOutput.h"

@@ -2,7 +2,7 @@
 
 #include "PCurves/KORPOpenConicTOVMembers.h"
 #include "KORMathConstants.h"
-#include "KORTOVClassTable.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "PCurves/KORPParabolaEquationX.h"
 #include "PCurves/KORPParabolaEquationY.h"

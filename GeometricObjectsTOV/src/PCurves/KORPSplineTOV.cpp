@@ -13,6 +13,7 @@
 #include "KORMathTransformation2D.h"
 #include "KORMathVector2D.h"
 #include "KORSurParam.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "ObjectModel/KORDebugPassThrough.h"

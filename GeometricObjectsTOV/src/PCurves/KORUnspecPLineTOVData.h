@@ -3,6 +3,8 @@
 
 #include "KORTOVClassTail.h"
 
+inline constexpr KORTOVClassConstants KORUnspecPLineTOVDataConstants{"KORUnspecPLineTOVData", 0, 0u, 200};
+
 // The part of a general line of a parameter plane that its iso-parametric forms do without: the
 // origin's v and the direction. Taken from a pool of its own, owned by its line.
 class KORUnspecPLineTOVData

@@ -1,5 +1,6 @@
 #include "KORTOVTypeMigration.h"
 
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVInternalError.h"
 
 KORImplementTOVPool(KORTOVTypeMigration)

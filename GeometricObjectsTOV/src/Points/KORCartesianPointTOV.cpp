@@ -8,6 +8,7 @@
 #include "KORMathNonLinearTransformation.h"
 #include "KORMathPoint.h"
 #include "KORMathTransformation.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
 #include "KORWriteUneSeuleFois.h"

@@ -11,6 +11,7 @@
 #include "KORPointOnCurve.h"
 #include "KORPointOnSurface.h"
 #include "KORSurface.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTOVTypeRegistration.h"

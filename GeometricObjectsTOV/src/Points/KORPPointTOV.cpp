@@ -1,4 +1,5 @@
 #include "KORPPointTOV.h"
+#include "KORTOVClassTailImpl.h"
 
 KORImplementTOVMetaClass(KORPPointTOV, KORGeometryTOV)
 

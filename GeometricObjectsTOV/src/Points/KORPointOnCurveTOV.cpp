@@ -8,6 +8,7 @@
 #include "KORMathPoint.h"
 #include "KORMathTransformation1D.h"
 #include "KORPointOnCurve.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"

@@ -9,6 +9,7 @@
 #include "KORMathBox.h"
 #include "KORMathPoint.h"
 #include "KORPointOnEdgeCurve.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVTypeCodes.h"

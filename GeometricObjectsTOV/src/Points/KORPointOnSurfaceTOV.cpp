@@ -8,6 +8,7 @@
 #include "KORPointOnSurface.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"

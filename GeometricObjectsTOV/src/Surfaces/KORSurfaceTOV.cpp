@@ -15,6 +15,7 @@
 #include "KORSurParam.h"
 #include "KORSurParamRefMonoPatch.h"
 #include "KORSurfaceLimitWarnings.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVOutput.h"
 #include "KORWriteUneSeuleFois.h"
 

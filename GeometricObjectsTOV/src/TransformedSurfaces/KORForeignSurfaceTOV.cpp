@@ -8,6 +8,7 @@
 #include "KORMathPoint.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "TIE_KORIForeignSurface.h"
 

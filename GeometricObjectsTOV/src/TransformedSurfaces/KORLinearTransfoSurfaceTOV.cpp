@@ -11,6 +11,7 @@
 #include "KORMathVector.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "TIE_KORLinearTransfoSurface.h"

@@ -10,6 +10,7 @@
 #include "KORSurEvalCommand.h"
 #include "KORSurEvalLocal.h"
 #include "KORSurParam.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "TIE_KORNonLinearTransfoSurface.h"

@@ -16,6 +16,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "Surfaces/KORSurfaceLimitWarnings.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVDebug.h"
 #include "KORTOVOutput.h"
 #include "KORTOVRecordValues.h"

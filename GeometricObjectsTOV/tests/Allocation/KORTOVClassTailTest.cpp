@@ -4,7 +4,7 @@
 #include "KOROwnedTOV.h"
 #include "KORPUXMEM.h"
 #include "KORRootContainerTOV.h"
-#include "KORTOVClassTail.h"
+#include "KORTOVClassTailImpl.h"
 #include "KORTOVObject.h"
 #include "KORUserGeometry.h"
 #include "KORUserGeometryTOV.h"

@@ -1,17 +1,64 @@
-#include "KORTOVClassTable.h"
+#include "KORPUX_SizeOfGeometry.h"
+#include "KORPointOnEdgeCurveTOV.h"
+#include "KORRootSharedDataTOV.h"
+#include "KORTOVClassConstants.h"
+#include "KORTOVClassSizes.h"
+#include "KORTOVDefinition.h"
 #include "KORTOVTypeCodes.h"
+#include "KORUserGeometryTOV.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
+// The point clouds are not built yet: their constants wait here for their classes.
+constexpr KORTOVClassConstants CloudRows[] = {
+  {"KORCloudOfPointsTOV", 20, 0x02000002u, 50},  {"KORCloudTOV", 35, 0x0B100003u, 75},
+  {"KORScanTOV", 36, 0x0B200003u, 75},           {"KORTessCloudTOV", 40, 0x0C100003u, 75},
+  {"KORTessScanTOV", 41, 0x0C200003u, 75},       {"KORCldBodyTOV", 400, 0x0D110004u, 75},
+  {"KORCldCloudTOV", 402, 0x0D121106u, 75},      {"KORCldScanTOV", 403, 0x0D121206u, 75},
+  {"KORCldGridTOV", 404, 0x0D121306u, 75},       {"KORCldPolygonTOV", 405, 0x0D121406u, 75},
+  {"KORCldSetOfScansTOV", 406, 0x0D122206u, 75}, {"KORCldSetOfGridsTOV", 407, 0x0D122306u, 75},
+  {"KORCldCloudGeoTOV", 411, 0x0D210004u, 75},   {"KORCldScanGeoTOV", 412, 0x0D220004u, 75},
+  {"KORCldGridGeoTOV", 413, 0x0D230004u, 75},    {"KORCldPolygonGeoTOV", 414, 0x0D240004u, 75},
+  {"KORCldSetOfPointsTOV", 420, 0x0E000002u, 75}};
+
+// Classes of this executable's tests that carry the class tail.
+const std::set<std::string> TestClasses = {"KORTOVStreamTestPoint", "KORTOVStreamTestNode", "KORTOVTailTestObject"};
+
+// The modeler's classes with a type number, as their tails registered them.
+std::vector<KORTOVClassConstants> BuiltClasses()
+{
+  std::vector<KORTOVClassConstants> rows;
+  for (int i = 0; i < KORTOVPooledClassCount(); ++i)
+  {
+    const KORTOVClassConstants& row = *KORTOVPooledClass(i);
+    if (row.typeNumber != 0 && !TestClasses.count(row.className))
+      rows.push_back(row);
+  }
+  return rows;
+}
+
+// Every class of the modeler, built or to come.
+const std::vector<KORTOVClassConstants>& ClassTable()
+{
+  static const std::vector<KORTOVClassConstants> table = [] {
+    std::vector<KORTOVClassConstants> rows = BuiltClasses();
+    rows.insert(rows.end(), std::begin(CloudRows), std::end(CloudRows));
+    return rows;
+  }();
+  return table;
+}
+
 const KORTOVClassConstants& Row(const char* iClassName)
 {
-  for (const KORTOVClassConstants& row : KORTOVClassTable)
+  for (const KORTOVClassConstants& row : ClassTable())
     if (std::strcmp(row.className, iClassName) == 0)
       return row;
   static const KORTOVClassConstants none{"", 0, 0xFFFFFFFFu, 0};
@@ -59,7 +106,7 @@ const Family Families[] = {
 TEST(KORTOVTypeCodes, EveryClassAnswersExactlyTheFamiliesThatCoverIt)
 {
   for (const Family& family : Families)
-    for (const KORTOVClassConstants& row : KORTOVClassTable)
+    for (const KORTOVClassConstants& row : ClassTable())
       EXPECT_EQ(KORTOVIsATypeOf(row.typeCode, family.code), family.members.count(row.className) ? 1 : 0)
         << row.className << " against 0x" << std::hex << family.code;
 }
@@ -68,7 +115,7 @@ TEST(KORTOVTypeCodes, LevelZeroAndAllGeometry)
 {
   const std::set<std::string> notGeometry = {"KORRootContainerTOV", "KORConstantLawTOV", "KORLinearLawTOV",
                                              "KORSTypeLawTOV", "KORSplineLawTOV", "KORCompositeLawTOV"};
-  for (const KORTOVClassConstants& row : KORTOVClassTable)
+  for (const KORTOVClassConstants& row : ClassTable())
   {
     EXPECT_EQ(KORTOVIsATypeOf(row.typeCode, 0u), 1) << row.className;
     EXPECT_EQ(KORTOVIsATypeOf(row.typeCode, 0x12345670u), 1) << "level 0 ignores the digits";
@@ -116,7 +163,7 @@ TEST(KORTOVTypeCodes, TableHoldsEachClassOnceWithUniqueNumbersAndTraceNames)
   std::set<std::string> names;
   std::set<int> numbers;
   std::set<unsigned int> codes;
-  for (const KORTOVClassConstants& row : KORTOVClassTable)
+  for (const KORTOVClassConstants& row : ClassTable())
   {
     EXPECT_TRUE(names.insert(row.className).second) << row.className;
     EXPECT_TRUE(numbers.insert(row.typeNumber).second) << row.className;
@@ -130,4 +177,43 @@ TEST(KORTOVTypeCodes, TableHoldsEachClassOnceWithUniqueNumbersAndTraceNames)
   EXPECT_STREQ(KORTOVTypeCodeName(0x03400003u), "KOREdgeCurveType");
   EXPECT_STREQ(KORTOVTypeCodeName(0x0A000002u), "KORDomainType");
   EXPECT_EQ(KORTOVTypeCodeName(0x04000002u), nullptr);
+}
+
+namespace
+{
+class SizeReportNames : public KORPUX_SizeOfGeometry
+{
+public:
+  int ReportSize(const char* iName, int iSize) override
+  {
+    _sizes.emplace_back(iName, iSize);
+    return 0;
+  }
+  std::vector<std::pair<std::string, int>> _sizes;
+};
+} // namespace
+
+// A class declares its constants beside itself; the stream vocabulary and the size report are lists of
+// their own, kept in step here.
+TEST(KORTOVTypeCodes, EveryBuiltClassIsInTheStreamVocabularyAndTheSizeReport)
+{
+  SizeReportNames report;
+  report.GetSizes();
+  const std::vector<KORTOVClassConstants> built = BuiltClasses();
+  EXPECT_EQ(built.size(), 2u + 5u + 20u + 5u + 23u);
+  for (const KORTOVClassConstants& row : built)
+  {
+    // No version registers user geometry: it is not in the vocabulary.
+    if (std::strcmp(row.className, KORUserGeometryTOVConstants.className) != 0)
+    {
+      EXPECT_STREQ(TOVClassName(row.typeNumber), row.className);
+      EXPECT_EQ(TOVClassTypeNumber(row.className), row.typeNumber) << row.className;
+    }
+    int reported = 0;
+    for (const auto& [name, size] : report._sizes)
+      if (name == row.className)
+        reported = size;
+    EXPECT_GT(reported, 0) << row.className << " is missing from the size report";
+    EXPECT_EQ(reported, KORTOVClassSize(row.className)) << row.className;
+  }
 }

@@ -18,6 +18,7 @@
 #include "KORMathTransformation.h"
 #include "KORPCurve.h"
 #include "KORPlane.h"
+#include "KORPlaneTOV.h"
 #include "KORRawCollint.h"
 #include "KORTransfoManager.h"
 

@@ -3,11 +3,13 @@
 #include "KORPUXMEM.h"
 #include "KORGeometricObjectsInputError.h"
 #include "KORGeometricObjectsInternalError.h"
+#include "KORPUXMEMPool.h"
 #include "KORRootSharedDataTOV.h"
 #include "KORTOVObjectHashTable.h"
 #include "Support/KORTOVTestGeometry.h"
 #include "Support/KORTOVTestObjects.h"
 #include "KORTOVThreadManager.h"
+#include "KORTOVTypeCodes.h"
 #include "KORUserGeometry.h"
 #include "KORUserGeometryTOV.h"
 

@@ -6,6 +6,7 @@
 #include "KORError.h"
 #include "KORExtrSurValid.h"
 #include "KORExtrudedSurfaceTOV.h"
+#include "KORGeometricObjectsInputError.h"
 #include "KORLine.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"

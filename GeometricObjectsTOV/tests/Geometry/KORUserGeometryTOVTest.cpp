@@ -4,6 +4,7 @@
 #include "KORMathTransformation.h"
 #include "Support/KORTOVTestGeometry.h"
 #include "Support/KORTOVTestObjects.h"
+#include "KORTOVTypeCodes.h"
 #include "KORUserGeometry.h"
 #include "KORUserGeometryTOV.h"
 

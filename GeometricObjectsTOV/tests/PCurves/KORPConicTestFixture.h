@@ -5,7 +5,6 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORMathAxis2D.h"
-#include "KORMathConstants.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint2D.h"
 #include "KORMathVector2D.h"

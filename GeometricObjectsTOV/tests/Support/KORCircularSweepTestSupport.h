@@ -8,7 +8,6 @@
 #include "KORCircularSweep.h"
 #include "KORCircularSweepTOV.h"
 #include "KORGeoFactory.h"
-#include "KORMathConstants.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector.h"

@@ -10,6 +10,7 @@
 #include "KORKnotVector.h"
 #include "KORMathPoint.h"
 #include "KORTOVTestObjects.h"
+#include "KORTOVTypeCodes.h"
 #include "Support/KORImplOf.h"
 
 #include <functional>

@@ -4,6 +4,7 @@
 #include "KORGeometry.h"
 #include "KORGeometryTOV.h"
 #include "KORMathBox.h"
+#include "KORTOVTypeCodes.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,6 @@
 #include "Support/KORCurveTestSupport.h"
 
 #include "KORMathAxis.h"
-#include "KORMathConstants.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTorus.h"

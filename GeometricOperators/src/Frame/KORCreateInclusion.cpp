@@ -5,16 +5,28 @@
 #include "KORPoint.h"
 
 #include "Frame/KOROperatorCreation.h"
+#include "Inclusions/KORInclusionPtCrvMk2.h"
 
-KORInclusionPtCrv* CreateInclusion(KORGeoFactory*, KORPoint* iPoint, KORCurve*, double, KORSkillValue)
+KORInclusionPtCrv* CreateInclusion(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve, double iTolerance,
+                                   KORSkillValue iSkill)
 {
   KORCheckInput(iPoint, "KORInclusionPtCrv", "KORPoint");
-  KORFailingCreation("KORInclusionPtCrv");
+  KORCheckInput(iCurve, "KORInclusionPtCrv", "KORCurve");
+  KORMathPoint point;
+  iPoint->GetMathPoint(point);
+  return KORRunAndReturn<KORInclusionPtCrv>(KORNewOperator<KORInclusionPtCrvMk2>(iFactory, point, iCurve, iTolerance),
+                                            iSkill, "KORInclusionPtCrv");
 }
 
-KORInclusionPtCrv* CreateInclusion(KORGeoFactory*, const KORMathPoint&, KOREdgeCurve*, KORCurve*, double, KORSkillValue)
+KORInclusionPtCrv* CreateInclusion(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KOREdgeCurve* iEdgeCurve,
+                                   KORCurve* iCurve, double iTolerance, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORInclusionPtCrv");
+  KORCheckInput(iEdgeCurve, "KORInclusionPtCrv", "KOREdgeCurve");
+  KORCheckInput(iCurve, "KORInclusionPtCrv", "KORCurve");
+  return KORRunAndReturn<KORInclusionPtCrv>(
+    KORNewOperator<KORInclusionPtCrvMk2>(iFactory, iPoint, static_cast<const KOREdgeCurve*>(iEdgeCurve), iCurve,
+                                         iTolerance),
+    iSkill, "KORInclusionPtCrv");
 }
 
 KORInclusionPtPCrv* CreateInclusion(KORGeoFactory*, const KORSurParam&, KOREdgeCurve*, KORPCurve*, double,

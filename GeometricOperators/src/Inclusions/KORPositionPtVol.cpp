@@ -1,6 +1,7 @@
 #include "KORPositionPtVol.h"
 
 #include "Frame/KOROperatorMaker.h"
+#include "Frame/KORTemporaryObject.h"
 #include "KORCartesianPoint.h"
 #include "KORCreateInclusion.h"
 #include "KORCrvLimits.h"
@@ -27,18 +28,6 @@ const KORMathDirection kRays[5] = {
   KORMathDirection(0.348132454, 0.57893487, 0.4453654), KORMathDirection(-0.329271377, -0.08965348, 0.2843774),
   KORMathDirection(0.391901324, -0.27121487, -0.3942496), KORMathDirection(0.348132454, -0.31009742, 0.2253654),
   KORMathDirection(-0.328121377, 0.29265348, 0.2845521)};
-
-// Removes a temporary object from its factory on every exit.
-struct KORTemporaryObject
-{
-  KORGeoFactory* factory;
-  KORITOVObject* object;
-  ~KORTemporaryObject()
-  {
-    if (object)
-      factory->Remove(object, KORITOVContainer::KORRemoveObjectOnly);
-  }
-};
 } // namespace
 
 KORPositionPtVol::KORPositionPtVol(KORGeoFactory* iFactory, long iFaceCount, const long* iPCurveCounts,

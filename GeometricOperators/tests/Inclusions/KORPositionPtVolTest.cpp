@@ -106,8 +106,15 @@ public:
     _found = DistanceToSegment(_point, _curve->EvalPoint(low), _curve->EvalPoint(high)) <= _tolerance;
     return 0;
   }
-  unsigned char NextPoint() override { return std::exchange(_found, false); }
-  void GetCrvParam(KORCrvParam&) override {}
+  long GetNumberOfPoints() const override { return _found ? 1 : 0; }
+  void BeginningPoint() override {}
+  bool NextPoint() override { return std::exchange(_found, false); }
+  KORPointOnEdgeCurve* GetPointOnEdgeCurve() override { return nullptr; }
+  KORPointOnCurve* GetPointOnCurve() override { return nullptr; }
+  void GetCrvParam(KORCrvParam&) const override {}
+  double GetDistance() const override { return 0.0; }
+  KORPointPositionOnCurve GetPointPositionOnCurve() const override { return 5; }
+  double GetTolerance() const override { return _tolerance; }
 
 private:
   KORMathPoint _point;
