@@ -2,7 +2,10 @@
 
 #include "Frame/KOROperatorCreation.h"
 #include "Frame/KORProjectionPtSurChoice.h"
+#include "Projections/KORProjectionInDirectionPtSurMk2.h"
 #include "KORSurface.h"
+
+#include <memory>
 
 KORProjectionPtSurChoice KORChooseProjectionPtSur(const KORSurface& iSurface, const KORMathDirection* iDirection)
 {
@@ -63,12 +66,15 @@ KORListOfProjectionCrvSur* CreateProjection(KORGeoFactory*, KORListPtrKORCurve* 
   KORFailingCreation("KORListOfProjectionCrvSur");
 }
 
-KORProjectionInDirectionPtSur* CreateProjectionInDirectionPtSur(KORGeoFactory*, KORMathVector* iVector,
+KORProjectionInDirectionPtSur* CreateProjectionInDirectionPtSur(KORGeoFactory* iFactory, KORMathVector* iVector,
                                                                 KORMathSetOfPoints* iPoints, KORSurface* iSurface,
                                                                 KORSkillValue)
 {
   KORCheckInput(iSurface, "KORProjectionInDirectionPtSur", "KORSurface");
   KORCheckInput(iPoints, "KORProjectionInDirectionPtSur", "KORMathSetOfPoints");
   KORCheckInput(iVector, "KORProjectionInDirectionPtSur", "KORMathVector");
-  KORFailingCreation("KORProjectionInDirectionPtSur");
+  std::unique_ptr<KORProjectionInDirectionPtSur> projection(
+    new KORProjectionInDirectionPtSurMk2(iFactory, iVector, iPoints, iSurface));
+  projection->Run();
+  return projection.release();
 }

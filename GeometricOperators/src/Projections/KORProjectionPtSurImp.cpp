@@ -4,6 +4,7 @@
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
 #include "KORPoint.h"
+#include "KORProjPtSurInDir.h"
 #include "KORPtSur.h"
 #include "KORSurface.h"
 #include "PointSurface/KORPtSurChoice.h"
@@ -16,9 +17,12 @@ std::unique_ptr<KORPtSur> EngineFor(KORGeoFactory* iFactory, const KORPoint* iPo
   KORMathPoint point;
   iPoint->GetMathPoint(point);
   // The engines read the surface only; they take it as the factory hands it out.
-  std::unique_ptr<KORPtSur> engine =
-    iDirection ? nullptr : KORCreatePtSurForKind(iFactory, point, const_cast<KORSurface*>(iSurface));
-  // The directional and the general patch strategies are not in this library yet.
+  auto* surface = const_cast<KORSurface*>(iSurface);
+  // The engine keeps the direction as given and only reads it.
+  if (iDirection)
+    return std::make_unique<KORProjPtSurInDir>(iFactory, point, surface, const_cast<KORMathDirection*>(iDirection));
+  std::unique_ptr<KORPtSur> engine = KORCreatePtSurForKind(iFactory, point, surface);
+  // The general patch strategy is not in this library yet.
   if (!engine)
     KORGeoOpeThrowInputError(0x20001, "KORProjectionPtSur");
   engine->SetProjMode(true);

@@ -20,12 +20,10 @@
 #include <numbers>
 #include <vector>
 
-// Every point solution lies on the surface at its distance with the point on its normal; the
-// distances, sorted, are the expected ones.
-inline void ExpectFeet(KORPtSur& ioEngine, KORSurface* iSurface, const KORMathPoint& iPoint, std::vector<double> iExpected,
-                bool iApex, const char* iWhat)
+// Calls iVisit(param, foot) for every point solution of the engine, in order.
+template <class Visit>
+inline void KORForEachFoot(KORPtSur& ioEngine, const KORSurface* iSurface, Visit&& iVisit)
 {
-  std::vector<double> found;
   ioEngine.BeginningPoint();
   while (ioEngine.NextPoint())
   {
@@ -33,6 +31,17 @@ inline void ExpectFeet(KORPtSur& ioEngine, KORSurface* iSurface, const KORMathPo
     ioEngine.GetSurParam(param);
     KORMathPoint foot;
     iSurface->EvalPoint(param, foot);
+    iVisit(param, foot);
+  }
+}
+
+// Every point solution lies on the surface at its distance with the point on its normal; the
+// distances, sorted, are the expected ones.
+inline void ExpectFeet(KORPtSur& ioEngine, KORSurface* iSurface, const KORMathPoint& iPoint, std::vector<double> iExpected,
+                bool iApex, const char* iWhat)
+{
+  std::vector<double> found;
+  KORForEachFoot(ioEngine, iSurface, [&](const KORSurParam& param, const KORMathPoint& foot) {
     const double distance = ioEngine.GetDistance();
     EXPECT_NEAR(foot.DistanceTo(iPoint), distance, 1e-10) << iWhat;
     if (distance > 1e-9 && !(iApex && foot.DistanceTo(KORMathPoint()) < 1e-9))
@@ -43,7 +52,7 @@ inline void ExpectFeet(KORPtSur& ioEngine, KORSurface* iSurface, const KORMathPo
       EXPECT_NEAR((towards ^ normal).Norm(), 0., 1e-9 * distance) << iWhat;
     }
     found.push_back(distance);
-  }
+  });
   std::sort(found.begin(), found.end());
   std::sort(iExpected.begin(), iExpected.end());
   ASSERT_EQ(found.size(), iExpected.size()) << iWhat;

@@ -86,7 +86,8 @@ TEST(KORProjectionPtSurImp, FeetCurvesAndLimits)
   const KORRaised noCurrent{"KORGeoOpeInputError", 0x20005, {"NextPoint", "GetParam"}};
   EXPECT_EQ(KORRaisedBy([&] { twice.GetParam(); }), noCurrent);
 
+  // Along a direction a sphere needs the line/surface intersection, which is not in this library yet.
   const KORMathDirection down(0., 0., -1.);
-  const KORRaised expected{"KORGeoOpeInputError", 0x20001, {"KORProjectionPtSur"}};
-  EXPECT_EQ(KORRaisedBy([&] { KORProjectionPtSurImp(factory, point, sphere, &down); }), expected);
+  KORProjectionPtSurImp along(factory, point, sphere, &down);
+  EXPECT_EQ(KORRaisedBy([&] { along.Run(); }).id, 0x20001u);
 }
