@@ -25,15 +25,6 @@ KORCrvParam ParamOn(const KORCurve* iCurve, double iValue)
   return param;
 }
 
-KORMathPoint PointAt(const KORCurve* iCurve, const KORCrvParam& iParam)
-{
-  KORMathPoint point;
-  iCurve->Eval(iParam, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-  return point;
-}
-
-KORMathPoint PointAt(const KORCurve* iCurve, double iValue) { return PointAt(iCurve, ParamOn(iCurve, iValue)); }
-
 void EvalAt(const KORCurve* iCurve, double iValue, KORMathPoint& oPoint, KORMathVector* oFirst,
             KORMathVector* oSecond)
 {

@@ -14,8 +14,6 @@ namespace KORMapXTools
 {
 // The parameter of global value iValue on the curve.
 KORCrvParam ParamOn(const KORCurve* iCurve, double iValue);
-KORMathPoint PointAt(const KORCurve* iCurve, const KORCrvParam& iParam);
-KORMathPoint PointAt(const KORCurve* iCurve, double iValue);
 // The point and the derivatives that are asked for (null: not wanted), at global value iValue.
 void EvalAt(const KORCurve* iCurve, double iValue, KORMathPoint& oPoint, KORMathVector* oFirst,
             KORMathVector* oSecond);

@@ -3,6 +3,7 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
+#include "KORCurvePointAt.h"
 #include "KORGeoThrow.h"
 #include "KORLinearMapX.h"
 #include "KORMapMathFunctionX.h"
@@ -308,8 +309,8 @@ KORMapX* KORSetOfPointsMapX::Simplify()
   for (int i = 0; i < kSetOfPointsSamples; ++i)
   {
     const double ratio = static_cast<double>(i) / kSetOfPointsSamples;
-    const KORMathPoint onRef = KORMapXTools::PointAt(_refCurve, KORCrvParam(ratio, refLow, refHigh));
-    const KORMathPoint onCurve = KORMapXTools::PointAt(_curve, KORCrvParam(ratio, curveLow, curveHigh));
+    const KORMathPoint onRef = KORPointAt(_refCurve, KORCrvParam(ratio, refLow, refHigh));
+    const KORMathPoint onCurve = KORPointAt(_curve, KORCrvParam(ratio, curveLow, curveHigh));
     if (onRef.SquareDistanceTo(onCurve) > kSetOfPointsSquareTolerance)
       return this;
   }

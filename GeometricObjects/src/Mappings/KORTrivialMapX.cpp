@@ -3,6 +3,7 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
+#include "KORCurvePointAt.h"
 #include "KORGeoThrow.h"
 #include "KORLinearMapX.h"
 #include "KORMathPoint.h"
@@ -80,7 +81,7 @@ double KORTrivialMapX::ComputeMaxGap()
       KORCrvParam onCurve;
       GetEquivalentParam(_refCurve, onRef, onCurve, 1);
       const double distance =
-        KORMapXTools::PointAt(_refCurve, onRef).DistanceTo(KORMapXTools::PointAt(_curve, onCurve));
+        KORPointAt(_refCurve, onRef).DistanceTo(KORPointAt(_curve, onCurve));
       sampled = std::max(sampled, distance);
     }
   }

@@ -1,5 +1,6 @@
 #include "KORTorusEquation.h"
 
+#include "KORIsClassName.h"
 #include "KORTorusTrigFunctions.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ KORTorusEquation::~KORTorusEquation() { _trig = nullptr; }
 
 int KORTorusEquation::IsAKindOf(const char* iClassName) const
 {
-  return KORTorusFunctionIsNamed(iClassName, "KORTorusEquation") || KORMathFunctionXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORTorusEquation") || KORMathFunctionXY::IsAKindOf(iClassName);
 }
 
 int KORTorusEquation::IsOption(long iMask) const { return (iMask & ~0x17L) == 0 ? 1 : 0; }

@@ -1,12 +1,8 @@
 #include "KORTorusTrigFunctions.h"
 
-#include <cmath>
-#include <cstring>
+#include "KORIsClassName.h"
 
-bool KORTorusFunctionIsNamed(const char* iClassName, const char* iOwnName)
-{
-  return iClassName && std::strcmp(iClassName, iOwnName) == 0;
-}
+#include <cmath>
 
 void KORTorusTrigFunctions::Init(double iMajorRadius, double iMinorRadius, double iUScale, double iVScale)
 {
@@ -33,7 +29,7 @@ KORTorusTrigFunctions::Values KORTorusTrigFunctions::At(double iU, double iV) co
 
 int KORTorusTrigFunctions::IsAKindOf(const char* iClassName) const
 {
-  return KORTorusFunctionIsNamed(iClassName, "KORTorusTrigFunctions") || KORMathFunctionXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORTorusTrigFunctions") || KORMathFunctionXY::IsAKindOf(iClassName);
 }
 
 int KORTorusTrigFunctions::IsOption(long iMask) const { return (iMask & ~0x17L) == 0 ? 1 : 0; }

@@ -49,7 +49,4 @@ private:
   double _inverseVScale = 1.0;
 };
 
-// Whether iClassName is iOwnName (null names nothing).
-bool KORTorusFunctionIsNamed(const char* iClassName, const char* iOwnName);
-
 #endif

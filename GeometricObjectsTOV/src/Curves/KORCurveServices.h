@@ -3,6 +3,7 @@
 
 #include "KORCrvEvalCommand.h"
 #include "KORCurve.h"
+#include "KORCurvePointAt.h"
 #include "KORMathDirection.h"
 #include "KORMathPoint.h"
 #include "KORString.h"
@@ -14,15 +15,6 @@ class KORPlane;
 class KORSetOfCrvParams;
 class KORSurParam;
 class KORTransfoManager;
-
-// The point of a curve, an interface or an implementation, at a parameter.
-template <class Curve>
-KORMathPoint KORPointAt(const Curve& iCurve, const KORCrvParam& iParam)
-{
-  KORMathPoint point;
-  iCurve.Eval(iParam, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-  return point;
-}
 
 // What the canonical curves share beyond their base classes.
 class KORCurveServices

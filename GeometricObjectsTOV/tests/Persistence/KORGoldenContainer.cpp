@@ -4,6 +4,7 @@
 #include "Support/KOREdgeCurveTestGeometry.h"
 #include "Support/KORFilletSurfaceTestSupport.h"
 #include "Support/KORForeignSurfaceTestData.h"
+#include "Support/KORSurfaceTestSupport.h"
 #include "Support/KORTorusTestSupport.h"
 
 #include "KORCartesianPoint.h"
@@ -171,12 +172,6 @@ private:
     return _factory->CreatePlane(
       KORMathPlane(KORMathPoint(0.0, 0.0, iZ), KORMathVector(1.0, 0.0, 0.0), KORMathVector(0.0, 1.0, 0.0)));
   }
-  KORSurParam UV(const KORSurface* iSurface, double iU, double iV) const
-  {
-    KORSurParam param;
-    iSurface->CreateParam(iU, iV, param);
-    return param;
-  }
   static KORCrvLimits LimitsOf(const KORCurve* iCurve)
   {
     KORCrvLimits limits;
@@ -271,8 +266,10 @@ private:
     KORPlane* floor = PlaneZ(0.0);
     KORPlane* wall = _factory->CreatePlane(
       KORMathPlane(KORMathPoint(0.0, 0.0, 0.0), KORMathVector(1.0, 0.0, 0.0), KORMathVector(0.0, 0.0, 1.0)));
-    KORPLine* onFloor = _factory->CreatePLine(UV(floor, 0.0, 0.0), UV(floor, 4.0, 0.0), floor);
-    KORPLine* onWall = _factory->CreatePLine(UV(wall, 0.0, 0.0), UV(wall, 4.0, 0.0), wall);
+    KORPLine* onFloor =
+      _factory->CreatePLine(KORSurfaceParamAt(floor, 0.0, 0.0), KORSurfaceParamAt(floor, 4.0, 0.0), floor);
+    KORPLine* onWall =
+      _factory->CreatePLine(KORSurfaceParamAt(wall, 0.0, 0.0), KORSurfaceParamAt(wall, 4.0, 0.0), wall);
     KORIntCurve* intersection = Curve("IntCurve", _factory->CreateIntCurve(onFloor, onWall));
     intersection->SetSharpness(onFloor, onWall, 2, 1);
     Curve("ContactCurve", _factory->CreateContactCurve(intersection, floor));
@@ -286,9 +283,10 @@ private:
   {
     KORPlane* plane = PlaneZ(1.0);
     _objects.surfaces.push_back({"Plane support", plane});
-    PCurve("PLine", _factory->CreatePLine(UV(plane, 0.25, -0.5), UV(plane, 3.0, 2.0), plane));
-    PCurve("PCircle", _factory->CreatePCircle(1.5, UV(plane, 1.0, 2.0), 0.25, 4.0, plane));
-    PCurve("PCircle whole", _factory->CreatePCircle(0.75, UV(plane, -1.0, 0.5), plane));
+    PCurve("PLine",
+           _factory->CreatePLine(KORSurfaceParamAt(plane, 0.25, -0.5), KORSurfaceParamAt(plane, 3.0, 2.0), plane));
+    PCurve("PCircle", _factory->CreatePCircle(1.5, KORSurfaceParamAt(plane, 1.0, 2.0), 0.25, 4.0, plane));
+    PCurve("PCircle whole", _factory->CreatePCircle(0.75, KORSurfaceParamAt(plane, -1.0, 0.5), plane));
     const KORMathAxis2D axis(KORMathPoint2D(0.5, -0.25), KORMathVector2D(0.6, 0.8), KORMathVector2D(-0.8, 0.6));
     PCurve("PEllipse", _factory->CreatePEllipse(axis, 2.5, 1.25, -1.0, 2.0, plane));
     PCurve("PParabola", _factory->CreatePParabola(axis, 0.75, -2.0, 1.5, plane));
@@ -435,12 +433,13 @@ private:
                                                          draftMapping, nullptr, nullptr));
     KORPlane* base = _factory->CreatePlane(
       KORMathPlane(KORMathPoint(1.0, -1.0, 2.0), KORMathVector(1.0, 0.0, 0.0), KORMathVector(0.0, 0.6, 0.8)));
-    KORPLine* directrix = _factory->CreatePLine(UV(base, 0.0, 0.0), UV(base, 3.0, 4.0), base);
+    KORPLine* directrix =
+      _factory->CreatePLine(KORSurfaceParamAt(base, 0.0, 0.0), KORSurfaceParamAt(base, 3.0, 4.0), base);
     KORCrvLimits directrixLimits = LimitsOf(directrix);
     KORMathSetOfPointsND directionalMapping(2);
     Surface("DirectionalSurface",
             _factory->CreateDirectionalSurface(directrix, &directrixLimits, 0.0, 2.0, directionalMapping));
-    Point("PointOnSurface", _factory->CreatePointOnSurface(UV(base, 0.5, 0.25), base));
+    Point("PointOnSurface", _factory->CreatePointOnSurface(KORSurfaceParamAt(base, 0.5, 0.25), base));
     FilletSurfaces();
   }
 

@@ -3,18 +3,16 @@
 #include "KORCurve.h"
 #include "KORError.h"
 #include "KORGeoOpeThrow.h"
+#include "KORIsClassName.h"
 #include "KORMath3x3Matrix.h"
 #include "KORMathTransformation.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace
 {
 constexpr const char* kProjPtRevol = "KOREquationProjPtRevol";
 constexpr const char* kProjectionPtRevol = "KOREquationProjectionPtRevol";
-
-bool Named(const char* iName, const char* iExpected) { return iName && std::strcmp(iName, iExpected) == 0; }
 
 // The profile in the axis frame and its derivatives up to iOrder: oLocal[k][d] is derivative d of
 // coordinate k.
@@ -47,7 +45,7 @@ const char* KOREquationProjPtRevol::IsA() const { return kProjPtRevol; }
 
 int KOREquationProjPtRevol::IsAKindOf(const char* iClassName) const
 {
-  return Named(iClassName, kProjPtRevol) || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, kProjPtRevol) || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KOREquationProjPtRevol::IsOption(long iMask) const { return (iMask & 7) == 7; }
@@ -122,7 +120,7 @@ const char* KOREquationProjectionPtRevol::IsA() const { return kProjectionPtRevo
 
 int KOREquationProjectionPtRevol::IsAKindOf(const char* iClassName) const
 {
-  return Named(iClassName, kProjectionPtRevol) || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, kProjectionPtRevol) || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 KORMathFunctionX* KOREquationProjectionPtRevol::Duplicate() const { return new KOREquationProjectionPtRevol(*this); }

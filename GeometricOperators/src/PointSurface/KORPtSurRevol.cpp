@@ -1,6 +1,7 @@
 #include "KORPtSurRevol.h"
 
 #include "KORCurve.h"
+#include "KORCurvePointAt.h"
 #include "KORGeoFactory.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
@@ -107,7 +108,7 @@ void KORPtSurRevol::Run()
   const Search search{_point, _projectionMode, _maximumValueSet ? _maximumValue * _maximumValue : model * model};
   double bound = EndCandidates(search, _profile, start, end, candidates);
   const auto nearAxis = [&](double iT) {
-    return ((ProfilePoint(*_profile, iT) - _axisOrigin) ^ _third).Norm() <= _resolution;
+    return ((KORPointAt(*_profile, iT) - _axisOrigin) ^ _third).Norm() <= _resolution;
   };
   const double low = nearAxis(start) ? start + _resolution : start;
   const double high = nearAxis(end) ? end - _resolution : end;

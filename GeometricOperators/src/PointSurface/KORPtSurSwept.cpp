@@ -3,6 +3,7 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
+#include "KORCurvePointAt.h"
 #include "KORMathConstants.h"
 #include "KORMathCircle.h"
 #include "KORMathDirection.h"
@@ -35,15 +36,6 @@ void ProfileInterval(const KORSurface& iSurface, double iUMin, double iUMax, dou
   oEnd = std::max(t1, t2);
 }
 
-KORMathPoint ProfilePoint(const KORCurve& iProfile, double iT)
-{
-  KORCrvParam param;
-  iProfile.CreateParam(iT, param);
-  KORMathPoint point;
-  iProfile.Eval(param, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-  return point;
-}
-
 bool IsBeyondMaximum(const KORSurface& iSurface, const KORSurLimits& iLimits, bool iBoxSet, KORMathBox& ioBox,
                      double iMaximum, const KORMathPoint& iPoint)
 {
@@ -60,8 +52,8 @@ double EndCandidates(const Search& iSearch, KORCurve* iProfile, double iStart, d
   if (iSearch.projection)
     return 0.;
   double bound = iSearch.initialBound;
-  const double dStart = ProfilePoint(*iProfile, iStart).SquareDistanceTo(iSearch.point);
-  const double dEnd = ProfilePoint(*iProfile, iEnd).SquareDistanceTo(iSearch.point);
+  const double dStart = KORPointAt(*iProfile, iStart).SquareDistanceTo(iSearch.point);
+  const double dEnd = KORPointAt(*iProfile, iEnd).SquareDistanceTo(iSearch.point);
   if (dEnd < bound)
   {
     bound = dEnd;

@@ -35,8 +35,6 @@ private:
 // The interval of profile values of [umin, umax], in increasing order.
 void ProfileInterval(const KORSurface& iSurface, double iUMin, double iUMax, double& oStart, double& oEnd);
 
-KORMathPoint ProfilePoint(const KORCurve& iProfile, double iT);
-
 // With a maximum value: whether the point lies outside the box of the surface within the limits
 // (computed unless one was given) enlarged by it, so that nothing is to be found.
 bool IsBeyondMaximum(const KORSurface& iSurface, const KORSurLimits& iLimits, bool iBoxSet, KORMathBox& ioBox,

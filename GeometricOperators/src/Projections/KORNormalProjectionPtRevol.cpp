@@ -1,6 +1,7 @@
 #include "Projections/KORNormalProjectionPtRevol.h"
 
 #include "KORCurve.h"
+#include "KORCurvePointAt.h"
 #include "KORMathAxis.h"
 #include "KORProjectionPtSurResult.h"
 #include "KORRevolutionSurface.h"
@@ -45,7 +46,7 @@ long KORNormalProjectionPtRevol(const KORMathPoint& iPoint, const KORSurface& iS
   ProfileInterval(iRevolution, umin, umax, t0, t1);
   // Ends on the axis, where the function is not defined, are moved inside by the tolerance.
   const auto onAxis = [&](double iT) {
-    return ((ProfilePoint(*profile, iT) - axis.GetOrigin()) ^ direction).Norm() < iTolerance;
+    return ((KORPointAt(*profile, iT) - axis.GetOrigin()) ^ direction).Norm() < iTolerance;
   };
   if (onAxis(t0))
     t0 += iTolerance;

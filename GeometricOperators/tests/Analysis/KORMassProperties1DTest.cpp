@@ -1,6 +1,7 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
+#include "KORCurvePointAt.h"
 #include "KORLine.h"
 #include "KOREquationNormDerivCrv.h"
 #include "KOREquationSquareNormDerivCrv.h"
@@ -25,23 +26,16 @@
 
 namespace
 {
-KORMathPoint CurvePoint(const KORCurve* iCurve, double iT)
-{
-  KORMathPoint point;
-  iCurve->Eval(iCurve->CreateParam(iT), KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-  return point;
-}
-
 // The length of a fine polyline on the curve from iFrom to iTo: an estimate independent of the
 // integration, within about 1e-9 of the arc length for smooth curves.
 double PolylineLength(const KORCurve* iCurve, double iFrom, double iTo)
 {
   constexpr int samples = 20000;
   double length = 0.0;
-  KORMathPoint previous = CurvePoint(iCurve, iFrom);
+  KORMathPoint previous = KORPointAt(*iCurve, iFrom);
   for (int i = 1; i <= samples; ++i)
   {
-    const KORMathPoint next = CurvePoint(iCurve, iFrom + (iTo - iFrom) * i / samples);
+    const KORMathPoint next = KORPointAt(*iCurve, iFrom + (iTo - iFrom) * i / samples);
     length += previous.DistanceTo(next);
     previous = next;
   }
@@ -150,7 +144,7 @@ TEST(KORMassProperties1D, NullSpeedInsideTheIntervalIsCrossed)
   for (const auto& [start, walk] : {std::pair{0.5, 0.25}, {0.5, -0.3}, {0.1, 0.6}})
   {
     const double t = length.GetParamFromLength(stopping->CreateParam(start), walk).GetParam();
-    EXPECT_NEAR(CurvePoint(stopping, t).GetX(), CurvePoint(stopping, start).GetX() + walk, container.Resolution());
+    EXPECT_NEAR(KORPointAt(*stopping, t).GetX(), KORPointAt(*stopping, start).GetX() + walk, container.Resolution());
   }
 }
 

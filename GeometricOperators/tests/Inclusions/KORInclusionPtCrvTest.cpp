@@ -4,6 +4,7 @@
 #include "KORCreateInclusion.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
+#include "KORCurvePointAt.h"
 #include "KORLine.h"
 #include "KORMathPlane.h"
 #include "KORPointOnCurve.h"
@@ -64,13 +65,6 @@ KORMathVector InclusionAcross(const KORCurve* iCurve, const KORCrvParam& iParam)
   return across / across.Norm();
 }
 
-KORMathPoint InclusionPointAt(const KORCurve* iCurve, const KORCrvParam& iParam)
-{
-  KORMathPoint point;
-  iCurve->Eval(iParam, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-  return point;
-}
-
 // A closed cubic loop in space over [0, 5]: first pole = last pole, tangent at the seam.
 KORCurve* InclusionLoop(KORGeoFactory* iFactory)
 {
@@ -110,7 +104,7 @@ TEST(KORInclusionPtCrv, PointsOnAndOffCurves)
     for (const double ratio : c.ratios)
     {
       const KORCrvParam t(ratio, limits);
-      const KORMathPoint onCurve = InclusionPointAt(c.curve, t);
+      const KORMathPoint onCurve = KORPointAt(c.curve, t);
       const KORMathVector across = InclusionAcross(c.curve, t);
       const bool atSeam = c.closed && (ratio == 0. || ratio == 1.);
       const std::string where = c.what + " at " + std::to_string(ratio);
@@ -129,7 +123,7 @@ TEST(KORInclusionPtCrv, PointsOnAndOffCurves)
         ASSERT_EQ(found.size(), atSeam ? 2U : 1U) << where << " offset " << offset;
         for (const InclusionFound& solution : found)
         {
-          const double gap = InclusionPointAt(c.curve, solution.param).DistanceTo(point);
+          const double gap = KORPointAt(c.curve, solution.param).DistanceTo(point);
           EXPECT_LE(gap, tolerance) << where;
           EXPECT_NEAR(solution.distance, gap, 1e-12) << where;
           EXPECT_NEAR(solution.distance, offset * tolerance, 1e-7) << where;
@@ -172,7 +166,7 @@ TEST(KORInclusionPtCrv, SeveralSolutionsAndLimits)
     EXPECT_GT(found[0].param.GetParam(), found[1].param.GetParam());
     for (const InclusionFound& solution : found)
     {
-      const KORMathPoint foot = InclusionPointAt(u, solution.param);
+      const KORMathPoint foot = KORPointAt(u, solution.param);
       EXPECT_NEAR(foot.DistanceTo(point), solution.distance, 1e-12);
       EXPECT_LT(solution.distance, 0.25);
       // A minimum of the distance: P - C is normal to the curve.
@@ -196,7 +190,7 @@ TEST(KORInclusionPtCrv, SeveralSolutionsAndLimits)
   const KORCrvParam beyond(3.0, segmentLimits);
   KORCrvParam start;
   segmentLimits.GetLow(start);
-  const KORMathPoint outside = InclusionPointAt(segment, beyond);
+  const KORMathPoint outside = KORPointAt(segment, beyond);
   KORInclusionPtCrvMk2 plain(factory, outside, segment, 1e-3);
   plain.Run();
   EXPECT_EQ(plain.GetNumberOfPoints(), 0);
@@ -220,7 +214,7 @@ TEST(KORInclusionPtCrv, AccessorsAndErrors)
   KORCrvLimits limits;
   curve->GetLimits(limits);
   const KORCrvParam t(0.42, limits);
-  const KORMathPoint point = InclusionPointAt(curve, t);
+  const KORMathPoint point = KORPointAt(curve, t);
 
   const InclusionPtCrvOperator inclusion(CreateInclusion(factory, point, edge, curve, 1e-3));
   EXPECT_EQ(inclusion->GetTolerance(), 1e-3);

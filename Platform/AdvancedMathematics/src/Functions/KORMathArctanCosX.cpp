@@ -1,6 +1,6 @@
 #include "KORMathArctanCosX.h"
 
-#include "KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORIntervalFunctions.h"
 #include "KORMathStream.h"
 
@@ -25,7 +25,7 @@ const char* KORMathArctanCosX::IsA() const
 
 int KORMathArctanCosX::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathArctanCosX") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathArctanCosX") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathArctanCosX::IsOption(long iMask) const

@@ -1,6 +1,6 @@
 #include "KORMathCombinationX.h"
 
-#include "KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORMathCombinationXDel.h"
 #include "KORMathStream.h"
 
@@ -23,7 +23,7 @@ const char* KORMathCombinationX::IsA() const
 
 int KORMathCombinationX::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathCombinationX") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathCombinationX") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathCombinationX::IsOption(long iMask) const
@@ -160,7 +160,7 @@ const char* KORMathCombinationXDel::IsA() const
 
 int KORMathCombinationXDel::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathCombinationXDel") || KORMathCombinationX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathCombinationXDel") || KORMathCombinationX::IsAKindOf(iClassName);
 }
 
 KORMathFunctionX* KORMathCombinationXDel::Duplicate() const

@@ -3,7 +3,7 @@
 
 #include "KORMathStream.h"
 
-#include "KORFunctionNames.h"
+#include "KORIsClassName.h"
 
 namespace
 {
@@ -29,7 +29,7 @@ const char* KORMathCompositionX::IsA() const
 
 int KORMathCompositionX::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathCompositionX") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathCompositionX") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathCompositionX::IsOption(long iMask) const
@@ -155,5 +155,5 @@ const char* KORMathCompositionXDel::IsA() const
 
 int KORMathCompositionXDel::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathCompositionXDel") || KORMathCompositionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathCompositionXDel") || KORMathCompositionX::IsAKindOf(iClassName);
 }

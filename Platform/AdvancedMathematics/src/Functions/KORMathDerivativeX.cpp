@@ -1,6 +1,6 @@
 #include "KORMathDerivativeX.h"
 
-#include "KORFunctionNames.h"
+#include "KORIsClassName.h"
 
 namespace
 {
@@ -30,7 +30,7 @@ const char* KORMathDerivativeX::IsA() const
 
 int KORMathDerivativeX::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathDerivativeX") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathDerivativeX") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathDerivativeX::IsOption(long iMask) const

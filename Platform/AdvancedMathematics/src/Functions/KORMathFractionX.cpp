@@ -1,6 +1,6 @@
 #include "KORMathFractionX.h"
 
-#include "KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORMathFractionXDel.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathStream.h"
@@ -24,7 +24,7 @@ const char* KORMathFractionX::IsA() const
 
 int KORMathFractionX::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathFractionX") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathFractionX") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathFractionX::IsOption(long iMask) const
@@ -165,7 +165,7 @@ const char* KORMathFractionXDel::IsA() const
 
 int KORMathFractionXDel::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathFractionXDel") || KORMathFractionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathFractionXDel") || KORMathFractionX::IsAKindOf(iClassName);
 }
 
 KORMathFunctionX* KORMathFractionXDel::Duplicate() const

@@ -1,6 +1,6 @@
 #include "KORMathLinearX.h"
 
-#include "KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORMathStream.h"
 
 const char* KORMathLinearX::IsA() const
@@ -10,7 +10,7 @@ const char* KORMathLinearX::IsA() const
 
 int KORMathLinearX::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathLinearX") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathLinearX") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathLinearX::IsOption(long iMask) const

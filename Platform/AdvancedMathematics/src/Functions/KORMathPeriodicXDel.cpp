@@ -1,6 +1,6 @@
 #include "KORMathPeriodicXDel.h"
 
-#include "KORFunctionNames.h"
+#include "KORIsClassName.h"
 
 #include "KORMathSetOfPointsND.h"
 #include "Solvers/KORRootSearch.h"
@@ -27,7 +27,7 @@ const char* KORMathPeriodicXDel::IsA() const
 
 int KORMathPeriodicXDel::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathPeriodicXDel") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathPeriodicXDel") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathPeriodicXDel::IsOption(long iMask) const

@@ -1,6 +1,6 @@
 #include "KORMathPiecewiseX.h"
 
-#include "KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORMathPiecewiseXDel.h"
 #include "KORMathSetOfPointsND.h"
 #include "Solvers/KORRootSearch.h"
@@ -24,7 +24,7 @@ const char* KORMathPiecewiseX::IsA() const
 
 int KORMathPiecewiseX::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathPiecewiseX") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathPiecewiseX") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathPiecewiseX::IsOption(long iMask) const
@@ -299,7 +299,7 @@ const char* KORMathPiecewiseXDel::IsA() const
 
 int KORMathPiecewiseXDel::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathPiecewiseXDel") || KORMathPiecewiseX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathPiecewiseXDel") || KORMathPiecewiseX::IsAKindOf(iClassName);
 }
 
 KORMathFunctionX* KORMathPiecewiseXDel::Duplicate() const

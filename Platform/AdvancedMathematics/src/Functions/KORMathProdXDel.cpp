@@ -1,6 +1,6 @@
 #include "KORMathProdXDel.h"
 
-#include "KORFunctionNames.h"
+#include "KORIsClassName.h"
 
 // Leibniz: (fg)' = f'g + fg', (fg)'' = f''g + 2f'g' + fg'', (fg)''' = f'''g + 3f''g' + 3f'g'' + fg'''.
 
@@ -23,7 +23,7 @@ const char* KORMathProdXDel::IsA() const
 
 int KORMathProdXDel::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathProdXDel") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathProdXDel") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathProdXDel::IsOption(long iMask) const

@@ -1,6 +1,6 @@
 #include "KORMathSingleMemoryX.h"
 
-#include "KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORMathSingleMemoryXDel.h"
 #include "KORMathStream.h"
 
@@ -17,7 +17,7 @@ const char* KORMathSingleMemoryX::IsA() const
 
 int KORMathSingleMemoryX::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathSingleMemoryX") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathSingleMemoryX") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathSingleMemoryX::IsOption(long iMask) const
@@ -143,7 +143,7 @@ const char* KORMathSingleMemoryXDel::IsA() const
 
 int KORMathSingleMemoryXDel::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathSingleMemoryXDel") || KORMathSingleMemoryX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathSingleMemoryXDel") || KORMathSingleMemoryX::IsAKindOf(iClassName);
 }
 
 KORMathFunctionX* KORMathSingleMemoryXDel::Duplicate() const

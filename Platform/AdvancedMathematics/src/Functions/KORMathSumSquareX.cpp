@@ -1,6 +1,6 @@
 #include "KORMathSumSquareX.h"
 
-#include "KORFunctionNames.h"
+#include "KORIsClassName.h"
 
 // (f^2 + g^2)' = 2 (f f' + g g'), '' = 2 (f'^2 + f f'' + ...), ''' = 2 (3 f' f'' + f f''' + ...).
 
@@ -38,7 +38,7 @@ const char* KORMathSumSquareX::IsA() const
 
 int KORMathSumSquareX::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathSumSquareX") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathSumSquareX") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathSumSquareX::IsOption(long iMask) const

@@ -1,6 +1,6 @@
 #include "KORMathTrigonometricX.h"
 
-#include "KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORIntervalFunctions.h"
 #include "KORMathEllipseForm.h"
 #include "KORMathStream.h"
@@ -26,7 +26,7 @@ const char* KORMathTrigonometricX::IsA() const
 
 int KORMathTrigonometricX::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathTrigonometricX") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathTrigonometricX") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathTrigonometricX::IsOption(long iMask) const

@@ -1,6 +1,6 @@
 #include "FunctionsXY/KORMathCompositionRN.h"
 
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "FunctionsXY/KORCompositionMask.h"
 #include "KORMathFunctionRN.h"
 #include "KORMathIntervalND.h"
@@ -105,7 +105,7 @@ const char* KORMathCompositionRNX::IsA() const
 
 int KORMathCompositionRNX::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathCompositionRNX") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathCompositionRNX") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathCompositionRNX::IsOption(long iMask) const
@@ -252,7 +252,7 @@ KORMathCompositionRNXY::KORMathCompositionRNXY(const KORMathFunctionRN* iOuter, 
 
 int KORMathCompositionRNXY::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathCompositionRNXY") || KORMathFunctionXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathCompositionRNXY") || KORMathFunctionXY::IsAKindOf(iClassName);
 }
 
 int KORMathCompositionRNXY::IsOption(long iMask) const

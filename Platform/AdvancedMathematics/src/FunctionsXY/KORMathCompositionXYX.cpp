@@ -2,7 +2,7 @@
 
 #include "FunctionsXY/KORCompositionMask.h"
 
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathStream.h"
 
@@ -27,7 +27,7 @@ const char* KORMathCompositionXYX::IsA() const
 
 int KORMathCompositionXYX::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathCompositionXYX") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathCompositionXYX") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathCompositionXYX::IsOption(long iMask) const
@@ -163,7 +163,7 @@ const char* KORMathCompositionXYXDel::IsA() const
 
 int KORMathCompositionXYXDel::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathCompositionXYXDel") || KORMathCompositionXYX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathCompositionXYXDel") || KORMathCompositionXYX::IsAKindOf(iClassName);
 }
 
 KORMathFunctionX* KORMathCompositionXYXDel::Duplicate() const

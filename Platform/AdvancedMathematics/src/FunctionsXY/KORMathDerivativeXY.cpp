@@ -1,6 +1,6 @@
 #include "FunctionsXY/KORMathDerivativeXY.h"
 
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 
 namespace
 {
@@ -26,7 +26,7 @@ KORMathDerivativeXY::KORMathDerivativeXY(const KORMathFunctionXY* iFunction, Dir
 
 int KORMathDerivativeXY::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathDerivativeXY") || KORMathFunctionXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathDerivativeXY") || KORMathFunctionXY::IsAKindOf(iClassName);
 }
 
 int KORMathDerivativeXY::IsOption(long iMask) const

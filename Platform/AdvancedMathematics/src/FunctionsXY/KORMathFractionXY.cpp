@@ -1,7 +1,7 @@
 #include "KORMathFractionXY.h"
 #include "KORMathFractionXYDel.h"
 
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "FunctionsXY/KORBernsteinXY.h"
 #include "KORMathPolynomXY.h"
 #include "KORMathSingleMemoryXY.h"
@@ -64,7 +64,7 @@ KORMathFractionXY::KORMathFractionXY(const KORMathFunctionXY* iNumerator, const 
 
 int KORMathFractionXY::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathFractionXY") || KORMathFunctionXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathFractionXY") || KORMathFunctionXY::IsAKindOf(iClassName);
 }
 
 int KORMathFractionXY::IsOption(long iMask) const
@@ -291,7 +291,7 @@ KORMathFractionXYDel::~KORMathFractionXYDel()
 
 int KORMathFractionXYDel::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathFractionXYDel") || KORMathFractionXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathFractionXYDel") || KORMathFractionXY::IsAKindOf(iClassName);
 }
 
 const char* KORMathFractionXYDel::IsA() const

@@ -1,6 +1,6 @@
 #include "KORMathFunctionRN.h"
 
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "FunctionsXY/KORDifferenceSteps.h"
 #include "FunctionsXY/KORMathCompositionRN.h"
 #include "KORMathIntervalND.h"
@@ -46,7 +46,7 @@ const char* KORMathFunctionRN::IsA() const
 
 int KORMathFunctionRN::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathFunctionRN");
+  return KORIsClassName(iClassName, "KORMathFunctionRN");
 }
 
 int KORMathFunctionRN::IsOption(long iMask) const

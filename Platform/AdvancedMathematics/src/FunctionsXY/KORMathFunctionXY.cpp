@@ -4,7 +4,7 @@
 #include "FunctionsXY/KORMathCompositionXYX.h"
 #include "FunctionsXY/KORMathDerivativeXY.h"
 #include "FunctionsXY/KORMathIsoparXY.h"
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "Functions/KORIntervalFunctions.h"
 #include "Functions/KORSampling.h"
 #include "KORMathIntervalND.h"
@@ -48,7 +48,7 @@ bool Splits(const KORMathInterval& iSide)
 
 int KORMathFunctionXY::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathFunctionXY");
+  return KORIsClassName(iClassName, "KORMathFunctionXY");
 }
 
 int KORMathFunctionXY::IsOption(long iMask) const

@@ -1,6 +1,6 @@
 #include "FunctionsXY/KORMathIsoparXY.h"
 
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORMathFunctionXY.h"
 
 namespace
@@ -33,7 +33,7 @@ const char* KORMathIsoparXY::IsA() const
 
 int KORMathIsoparXY::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathIsoparXY") || KORMathFunctionX::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathIsoparXY") || KORMathFunctionX::IsAKindOf(iClassName);
 }
 
 int KORMathIsoparXY::IsOption(long iMask) const

@@ -1,6 +1,6 @@
 #include "KORMathLinearRN.h"
 
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORMathIntervalND.h"
 
 #include <cstddef>
@@ -26,7 +26,7 @@ const char* KORMathLinearRN::IsA() const
 
 int KORMathLinearRN::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathLinearRN") || KORMathFunctionRN::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathLinearRN") || KORMathFunctionRN::IsAKindOf(iClassName);
 }
 
 int KORMathLinearRN::IsOption(long iMask) const

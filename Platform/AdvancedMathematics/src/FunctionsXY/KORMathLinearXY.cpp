@@ -1,6 +1,6 @@
 #include "KORMathLinearXY.h"
 
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORMathPolynomXY.h"
 
 KORMathLinearXY::KORMathLinearXY(double iA, double iB, double iC)
@@ -12,7 +12,7 @@ KORMathLinearXY::KORMathLinearXY(double iA, double iB, double iC)
 
 int KORMathLinearXY::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathLinearXY") || KORMathFunctionXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathLinearXY") || KORMathFunctionXY::IsAKindOf(iClassName);
 }
 
 int KORMathLinearXY::IsOption(long iMask) const

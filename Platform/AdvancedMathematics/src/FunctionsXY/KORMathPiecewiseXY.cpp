@@ -1,7 +1,7 @@
 #include "KORMathPiecewiseXY.h"
 #include "KORMathPiecewiseXYDel.h"
 
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORMathStream.h"
 
 #include <algorithm>
@@ -55,7 +55,7 @@ KORMathPiecewiseXY::KORMathPiecewiseXY(long iCountX, const double* iBreakPointsX
 
 int KORMathPiecewiseXY::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathPiecewiseXY") || KORMathFunctionXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathPiecewiseXY") || KORMathFunctionXY::IsAKindOf(iClassName);
 }
 
 int KORMathPiecewiseXY::IsOption(long iMask) const
@@ -336,7 +336,7 @@ KORMathPiecewiseXYDel::~KORMathPiecewiseXYDel()
 
 int KORMathPiecewiseXYDel::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathPiecewiseXYDel") || KORMathPiecewiseXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathPiecewiseXYDel") || KORMathPiecewiseXY::IsAKindOf(iClassName);
 }
 
 const char* KORMathPiecewiseXYDel::IsA() const

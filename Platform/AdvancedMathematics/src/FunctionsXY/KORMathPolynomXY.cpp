@@ -1,6 +1,6 @@
 #include "KORMathPolynomXY.h"
 
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "FunctionsXY/KORBernsteinXY.h"
 #include "KORMathPolynomX.h"
 #include "KORMathStream.h"
@@ -33,7 +33,7 @@ KORMathPolynomXY::KORMathPolynomXY(long iDegreeX, long iDegreeY, const double* i
 
 int KORMathPolynomXY::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathPolynomXY") || KORMathFunctionXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathPolynomXY") || KORMathFunctionXY::IsAKindOf(iClassName);
 }
 
 int KORMathPolynomXY::IsOption(long iMask) const

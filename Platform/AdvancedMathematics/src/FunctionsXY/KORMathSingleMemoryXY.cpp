@@ -1,7 +1,7 @@
 #include "KORMathSingleMemoryXY.h"
 #include "KORMathSingleMemoryXYDel.h"
 
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 
 KORMathSingleMemoryXY::KORMathSingleMemoryXY(const KORMathFunctionXY* iFunction, double iStartX, double iStartY)
   : _function(iFunction)
@@ -12,7 +12,7 @@ KORMathSingleMemoryXY::KORMathSingleMemoryXY(const KORMathFunctionXY* iFunction,
 
 int KORMathSingleMemoryXY::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathSingleMemoryXY") || KORMathFunctionXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathSingleMemoryXY") || KORMathFunctionXY::IsAKindOf(iClassName);
 }
 
 int KORMathSingleMemoryXY::IsOption(long iMask) const
@@ -189,7 +189,7 @@ KORMathSingleMemoryXYDel::~KORMathSingleMemoryXYDel()
 
 int KORMathSingleMemoryXYDel::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathSingleMemoryXYDel") || KORMathSingleMemoryXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathSingleMemoryXYDel") || KORMathSingleMemoryXY::IsAKindOf(iClassName);
 }
 
 const char* KORMathSingleMemoryXYDel::IsA() const

@@ -1,6 +1,6 @@
 #include "KORMathSquareDistXYs.h"
 
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORMathFunctionX.h"
 
 #include <cstddef>
@@ -83,7 +83,7 @@ KORMathSquareDistXYs::KORMathSquareDistXYs(long iDimension, const KORMathFunctio
 
 int KORMathSquareDistXYs::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathSquareDistXYs") || KORMathFunctionXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathSquareDistXYs") || KORMathFunctionXY::IsAKindOf(iClassName);
 }
 
 int KORMathSquareDistXYs::IsOption(long iMask) const

@@ -1,7 +1,7 @@
 #include "KORMathSumXYs.h"
 #include "KORMathSumXYsDel.h"
 
-#include "Functions/KORFunctionNames.h"
+#include "KORIsClassName.h"
 #include "KORMathFunctionX.h"
 #include "KORMathStream.h"
 
@@ -13,7 +13,7 @@ KORMathSumXYs::KORMathSumXYs(const KORMathFunctionX* iF, const KORMathFunctionX*
 
 int KORMathSumXYs::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathSumXYs") || KORMathFunctionXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathSumXYs") || KORMathFunctionXY::IsAKindOf(iClassName);
 }
 
 int KORMathSumXYs::IsOption(long iMask) const
@@ -179,7 +179,7 @@ KORMathSumXYsDel::~KORMathSumXYsDel()
 
 int KORMathSumXYsDel::IsAKindOf(const char* iClassName) const
 {
-  return KORIsName(iClassName, "KORMathSumXYsDel") || KORMathSumXYs::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORMathSumXYsDel") || KORMathSumXYs::IsAKindOf(iClassName);
 }
 
 const char* KORMathSumXYsDel::IsA() const

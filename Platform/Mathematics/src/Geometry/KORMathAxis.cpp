@@ -1,6 +1,6 @@
 #include "KORMathAxis.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 
 const KORMathAxis KORMathOIJK;
 
@@ -10,7 +10,7 @@ KORMathAxis::KORMathAxis(const KORMathPoint& iOrigin, const KORMathVector& iFirs
 {
 }
 
-int KORMathAxis::IsAKindOf(const char* iName) const { return KORMathSameName(iName, "KORMathAxis") ? 1 : 0; }
+int KORMathAxis::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathAxis") ? 1 : 0; }
 
 void KORMathAxis::GetDirections(KORMathDirection& oFirst, KORMathDirection& oSecond, KORMathDirection& oThird) const
 {

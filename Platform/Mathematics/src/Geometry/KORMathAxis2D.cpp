@@ -1,6 +1,6 @@
 #include "KORMathAxis2D.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 
 KORMathAxis2D::KORMathAxis2D(const KORMathPoint2D& iOrigin, const KORMathVector2D& iFirst,
                              const KORMathVector2D& iSecond)
@@ -8,7 +8,7 @@ KORMathAxis2D::KORMathAxis2D(const KORMathPoint2D& iOrigin, const KORMathVector2
 {
 }
 
-int KORMathAxis2D::IsAKindOf(const char* iName) const { return KORMathSameName(iName, "KORMathAxis2D") ? 1 : 0; }
+int KORMathAxis2D::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathAxis2D") ? 1 : 0; }
 
 void KORMathAxis2D::GetDirections(KORMathDirection2D& oFirst, KORMathDirection2D& oSecond) const
 {

@@ -1,6 +1,6 @@
 #include "KORMathBox2D.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ KORMathBox2D::KORMathBox2D(double iXMin, double iYMin, double iXMax, double iYMa
 {
 }
 
-int KORMathBox2D::IsAKindOf(const char* iName) const { return KORMathSameName(iName, "KORMathBox2D") ? 1 : 0; }
+int KORMathBox2D::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathBox2D") ? 1 : 0; }
 
 void KORMathBox2D::SetExtremities(double iXMin, double iYMin, double iXMax, double iYMax)
 {

@@ -1,5 +1,6 @@
 #include "KORMathCircle.h"
 
+#include "KORIsClassName.h"
 #include "KORMathEllipseForm.h"
 #include "KORMathFrame.h"
 #include "KORMathInternal.h"
@@ -115,7 +116,7 @@ const char* KORMathCircle::IsA() const { return "KORMathCircle"; }
 
 int KORMathCircle::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathCircle") ? 1 : KORMathCurve::IsAKindOf(iName);
+  return KORIsClassName(iName, "KORMathCircle") ? 1 : KORMathCurve::IsAKindOf(iName);
 }
 
 KORMathCurve* KORMathCircle::Duplicate() const { return new KORMathCircle(*this); }

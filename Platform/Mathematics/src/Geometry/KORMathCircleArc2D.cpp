@@ -1,7 +1,7 @@
 #include "KORMathCircleArc2D.h"
 
+#include "KORIsClassName.h"
 #include "KORMathConstants.h"
-#include "KORMathInternal.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ KORMathCircleArc2D::KORMathCircleArc2D(const KORMathPoint2D& iFirst, const KORMa
 
 int KORMathCircleArc2D::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathCircleArc2D") ? 1 : 0;
+  return KORIsClassName(iName, "KORMathCircleArc2D") ? 1 : 0;
 }
 
 int KORMathCircleArc2D::Set(const KORMathPoint2D& iFirst, const KORMathPoint2D& iMiddle, const KORMathPoint2D& iLast)

@@ -1,7 +1,7 @@
 #include "KORMathCurve.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 
 const char* KORMathCurve::IsA() const { return "KORMathCurve"; }
 
-int KORMathCurve::IsAKindOf(const char* iName) const { return KORMathSameName(iName, "KORMathCurve") ? 1 : 0; }
+int KORMathCurve::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathCurve") ? 1 : 0; }

@@ -1,7 +1,7 @@
 #include "KORMathDirBox.h"
 
+#include "KORIsClassName.h"
 #include "KORMathFrame.h"
-#include "KORMathInternal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@ KORMathDirection TurnTowards(const KORMathDirection& iAxis, const KORMathDirecti
 
 KORMathDirBox::KORMathDirBox(const KORMathVector& iDirection, double iHalfAngle) { Set(iDirection, iHalfAngle); }
 
-int KORMathDirBox::IsAKindOf(const char* iName) const { return KORMathSameName(iName, "KORMathDirBox") ? 1 : 0; }
+int KORMathDirBox::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathDirBox") ? 1 : 0; }
 
 void KORMathDirBox::SetToEmpty() { *this = KORMathDirBox(); }
 

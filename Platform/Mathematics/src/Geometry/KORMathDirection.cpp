@@ -1,12 +1,12 @@
 #include "KORMathDirection.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 
 KORMathDirection::KORMathDirection(const double iCoord[3]) : KORMathVector(iCoord) { MakeUnit(); }
 
 int KORMathDirection::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathDirection") ? 1 : KORMathVector::IsAKindOf(iName);
+  return KORIsClassName(iName, "KORMathDirection") ? 1 : KORMathVector::IsAKindOf(iName);
 }
 
 void KORMathDirection::SetX(double iX) { SetCoord(iX, GetY(), GetZ()); }

@@ -1,10 +1,10 @@
 #include "KORMathDirection2D.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 
 int KORMathDirection2D::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathDirection2D") ? 1 : KORMathVector2D::IsAKindOf(iName);
+  return KORIsClassName(iName, "KORMathDirection2D") ? 1 : KORMathVector2D::IsAKindOf(iName);
 }
 
 void KORMathDirection2D::SetX(double iX) { SetCoord(iX, GetY()); }

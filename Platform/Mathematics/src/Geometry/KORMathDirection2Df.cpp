@@ -1,6 +1,6 @@
 #include "KORMathDirection2Df.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@ KORMathDirection2Df::KORMathDirection2Df(float iX, float iY) { SetCoord(iX, iY);
 
 int KORMathDirection2Df::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathDirection2Df") ? 1 : 0;
+  return KORIsClassName(iName, "KORMathDirection2Df") ? 1 : 0;
 }
 
 void KORMathDirection2Df::SetCoord(float iX, float iY)

@@ -2,13 +2,6 @@
 #define KORMathInternal_h
 
 #include <algorithm>
-#include <cstring>
-
-// True when a class-name query names iClassName (a null query names nothing).
-inline bool KORMathSameName(const char* iQuery, const char* iClassName)
-{
-  return iQuery != nullptr && std::strcmp(iQuery, iClassName) == 0;
-}
 
 // Relative size below which geometric quantities count as zero against the size of the data
 // (coincidence of planes, collinearity and coplanarity of point sets); KOREpsg is its absolute floor.

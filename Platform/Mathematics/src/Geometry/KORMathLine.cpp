@@ -1,5 +1,6 @@
 #include "KORMathLine.h"
 
+#include "KORIsClassName.h"
 #include "KORMathInternal.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ const char* KORMathLine::IsA() const { return "KORMathLine"; }
 
 int KORMathLine::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathLine") ? 1 : KORMathCurve::IsAKindOf(iName);
+  return KORIsClassName(iName, "KORMathLine") ? 1 : KORMathCurve::IsAKindOf(iName);
 }
 
 KORMathCurve* KORMathLine::Duplicate() const { return new KORMathLine(*this); }

@@ -1,6 +1,6 @@
 #include "KORMathLine2D.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 
 KORMathLine2D::KORMathLine2D(const KORMathPoint2D& iOrigin, const KORMathVector2D& iDirection, double iLength)
   : _origin(iOrigin), _direction(iDirection), _length(iLength)
@@ -12,7 +12,7 @@ KORMathLine2D::KORMathLine2D(const KORMathPoint2D& iStart, const KORMathPoint2D&
 {
 }
 
-int KORMathLine2D::IsAKindOf(const char* iName) const { return KORMathSameName(iName, "KORMathLine2D") ? 1 : 0; }
+int KORMathLine2D::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathLine2D") ? 1 : 0; }
 
 KORMathPoint2D KORMathLine2D::EvalPoint(double iParam) const { return _origin + (iParam * _length) * _direction; }
 

@@ -1,13 +1,13 @@
 #include "KORMathPoint.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 #include "KORMathPointf.h"
 
 KORMathPoint::KORMathPoint(const double iCoord[3]) : _x(iCoord[0]), _y(iCoord[1]), _z(iCoord[2]) {}
 
 KORMathPoint::KORMathPoint(const KORMathPointf& iPoint) : _x(iPoint.GetX()), _y(iPoint.GetY()), _z(iPoint.GetZ()) {}
 
-int KORMathPoint::IsAKindOf(const char* iName) const { return KORMathSameName(iName, "KORMathPoint") ? 1 : 0; }
+int KORMathPoint::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathPoint") ? 1 : 0; }
 
 void KORMathPoint::GetCoord(double& oX, double& oY, double& oZ) const
 {

@@ -1,8 +1,8 @@
 #include "KORMathPoint2D.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 
-int KORMathPoint2D::IsAKindOf(const char* iName) const { return KORMathSameName(iName, "KORMathPoint2D") ? 1 : 0; }
+int KORMathPoint2D::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathPoint2D") ? 1 : 0; }
 
 void KORMathPoint2D::GetCoord(double& oX, double& oY) const
 {

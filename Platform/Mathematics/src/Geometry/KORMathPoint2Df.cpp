@@ -1,8 +1,8 @@
 #include "KORMathPoint2Df.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 
-int KORMathPoint2Df::IsAKindOf(const char* iName) const { return KORMathSameName(iName, "KORMathPoint2Df") ? 1 : 0; }
+int KORMathPoint2Df::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathPoint2Df") ? 1 : 0; }
 
 void KORMathPoint2Df::SetCoord(float iX, float iY)
 {

@@ -1,10 +1,10 @@
 #include "KORMathPointf.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 
 #include <cmath>
 
-int KORMathPointf::IsAKindOf(const char* iName) const { return KORMathSameName(iName, "KORMathPointf") ? 1 : 0; }
+int KORMathPointf::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathPointf") ? 1 : 0; }
 
 void KORMathPointf::SetCoord(float iX, float iY, float iZ)
 {

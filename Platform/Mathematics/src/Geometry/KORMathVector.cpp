@@ -1,13 +1,13 @@
 #include "KORMathVector.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 
 #include <algorithm>
 #include <cmath>
 
 KORMathVector::KORMathVector(const double iCoord[3]) : _x(iCoord[0]), _y(iCoord[1]), _z(iCoord[2]) {}
 
-int KORMathVector::IsAKindOf(const char* iName) const { return KORMathSameName(iName, "KORMathVector") ? 1 : 0; }
+int KORMathVector::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathVector") ? 1 : 0; }
 
 void KORMathVector::GetCoord(double& oX, double& oY, double& oZ) const
 {

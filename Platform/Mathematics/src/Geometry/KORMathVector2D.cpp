@@ -1,10 +1,10 @@
 #include "KORMathVector2D.h"
 
-#include "KORMathInternal.h"
+#include "KORIsClassName.h"
 
 #include <cmath>
 
-int KORMathVector2D::IsAKindOf(const char* iName) const { return KORMathSameName(iName, "KORMathVector2D") ? 1 : 0; }
+int KORMathVector2D::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathVector2D") ? 1 : 0; }
 
 void KORMathVector2D::GetCoord(double& oX, double& oY) const
 {

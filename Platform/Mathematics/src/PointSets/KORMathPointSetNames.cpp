@@ -1,4 +1,4 @@
-#include "Geometry/KORMathInternal.h"
+#include "KORIsClassName.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathGridOfVectors.h"
 #include "KORMathSetOfLongs.h"
@@ -6,20 +6,20 @@
 
 int KORMathSetOfVectors::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathSetOfVectors") ? 1 : 0;
+  return KORIsClassName(iName, "KORMathSetOfVectors") ? 1 : 0;
 }
 
 int KORMathGridOfPoints::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathGridOfPoints") ? 1 : 0;
+  return KORIsClassName(iName, "KORMathGridOfPoints") ? 1 : 0;
 }
 
 int KORMathGridOfVectors::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathGridOfVectors") ? 1 : 0;
+  return KORIsClassName(iName, "KORMathGridOfVectors") ? 1 : 0;
 }
 
 int KORMathSetOfLongs::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathSetOfLongs") ? 1 : 0;
+  return KORIsClassName(iName, "KORMathSetOfLongs") ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "Geometry/KORMathFrame.h"
 #include "Geometry/KORMathInternal.h"
+#include "KORIsClassName.h"
 #include "KORMathDirection.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 int KORMathSetOfPoints::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathSetOfPoints") ? 1 : 0;
+  return KORIsClassName(iName, "KORMathSetOfPoints") ? 1 : 0;
 }
 
 long KORMathSetOfPoints::GetAffineSpace(KORMathPoint& oOrigin, KORMathVector& oFirst, KORMathVector& oSecond,

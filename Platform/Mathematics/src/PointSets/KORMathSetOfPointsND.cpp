@@ -1,6 +1,7 @@
 #include "KORMathSetOfPointsND.h"
 
 #include "Geometry/KORMathInternal.h"
+#include "KORIsClassName.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORMathInputError.h"
@@ -38,7 +39,7 @@ const char* KORMathSetOfPointsND::IsA() const { return "KORMathSetOfPointsND"; }
 
 int KORMathSetOfPointsND::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathSetOfPointsND") ? 1 : 0;
+  return KORIsClassName(iName, "KORMathSetOfPointsND") ? 1 : 0;
 }
 
 void KORMathSetOfPointsND::CheckDimension(long iDimension) const

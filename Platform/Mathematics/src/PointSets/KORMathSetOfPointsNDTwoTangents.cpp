@@ -1,6 +1,6 @@
 #include "KORMathSetOfPointsNDTwoTangents.h"
 
-#include "Geometry/KORMathInternal.h"
+#include "KORIsClassName.h"
 
 KORMathSetOfPointsNDTwoTangents::KORMathSetOfPointsNDTwoTangents(long iDimension, long iCapacity)
   : KORMathSetOfPointsND(iDimension, iCapacity)
@@ -28,7 +28,7 @@ const char* KORMathSetOfPointsNDTwoTangents::IsA() const { return "KORMathSetOfP
 
 int KORMathSetOfPointsNDTwoTangents::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathSetOfPointsNDTwoTangents") ? 1 : KORMathSetOfPointsND::IsAKindOf(iName);
+  return KORIsClassName(iName, "KORMathSetOfPointsNDTwoTangents") ? 1 : KORMathSetOfPointsND::IsAKindOf(iName);
 }
 
 void KORMathSetOfPointsNDTwoTangents::Reset()

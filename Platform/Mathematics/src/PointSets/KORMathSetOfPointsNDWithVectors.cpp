@@ -1,6 +1,6 @@
 #include "KORMathSetOfPointsNDWithVectors.h"
 
-#include "Geometry/KORMathInternal.h"
+#include "KORIsClassName.h"
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ const char* KORMathSetOfPointsNDWithVectors::IsA() const { return "KORMathSetOfP
 
 int KORMathSetOfPointsNDWithVectors::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathSetOfPointsNDWithVectors") ? 1 : KORMathSetOfPointsND::IsAKindOf(iName);
+  return KORIsClassName(iName, "KORMathSetOfPointsNDWithVectors") ? 1 : KORMathSetOfPointsND::IsAKindOf(iName);
 }
 
 void KORMathSetOfPointsNDWithVectors::Reset()

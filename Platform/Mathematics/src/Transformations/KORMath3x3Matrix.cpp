@@ -2,6 +2,7 @@
 
 #include "Geometry/KORMathFrame.h"
 #include "Geometry/KORMathInternal.h"
+#include "KORIsClassName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +109,7 @@ KORMath3x3Matrix KORMath3x3Matrix::OuterProduct(const KORMathVector& iU, const K
 
 int KORMath3x3Matrix::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMath3x3Matrix") ? 1 : 0;
+  return KORIsClassName(iName, "KORMath3x3Matrix") ? 1 : 0;
 }
 
 void KORMath3x3Matrix::GetColumns(KORMathVector& oFirst, KORMathVector& oSecond, KORMathVector& oThird) const

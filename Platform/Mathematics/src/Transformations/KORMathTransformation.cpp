@@ -1,6 +1,6 @@
 #include "KORMathTransformation.h"
 
-#include "Geometry/KORMathInternal.h"
+#include "KORIsClassName.h"
 #include "KORMath3x3Matrix.h"
 #include "KORMathAxis.h"
 #include "KORMathBox.h"
@@ -83,7 +83,7 @@ KORMathTransformation::KORMathTransformation(const float iPlacement[16])
 
 int KORMathTransformation::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathTransformation") ? 1 : 0;
+  return KORIsClassName(iName, "KORMathTransformation") ? 1 : 0;
 }
 
 void KORMathTransformation::GetCoef(double oCoef[12]) const { std::copy(_c, _c + 12, oCoef); }

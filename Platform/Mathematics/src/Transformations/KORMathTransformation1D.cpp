@@ -1,6 +1,6 @@
 #include "KORMathTransformation1D.h"
 
-#include "Geometry/KORMathInternal.h"
+#include "KORIsClassName.h"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@ KORMathTransformation1D::KORMathTransformation1D(double iP0, double iQ0, double 
 
 int KORMathTransformation1D::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathTransformation1D") ? 1 : 0;
+  return KORIsClassName(iName, "KORMathTransformation1D") ? 1 : 0;
 }
 
 void KORMathTransformation1D::GetCoef(double oCoef[2]) const

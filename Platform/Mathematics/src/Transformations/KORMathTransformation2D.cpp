@@ -1,6 +1,6 @@
 #include "KORMathTransformation2D.h"
 
-#include "Geometry/KORMathInternal.h"
+#include "KORIsClassName.h"
 #include "KORMathPoint2D.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ KORMathTransformation2D::KORMathTransformation2D(const KORMathPoint2D& iCenter, 
 
 int KORMathTransformation2D::IsAKindOf(const char* iName) const
 {
-  return KORMathSameName(iName, "KORMathTransformation2D") ? 1 : 0;
+  return KORIsClassName(iName, "KORMathTransformation2D") ? 1 : 0;
 }
 
 void KORMathTransformation2D::GetCoef(double oCoef[6]) const
