@@ -35,6 +35,9 @@ double ReadFinite(KORTOVStream& ioStream);
 std::vector<double> ReadFinite(KORTOVStream& ioStream, long iCount);
 // Refuses the record unless iBytes bytes are left in it.
 void RequireRoom(const KORTOVStream& iStream, long long iBytes);
+// Refuses the record unless iCount items of iItemBytes each are left in it (without overflowing on a
+// corrupted count).
+void RequireItems(const KORTOVStream& iStream, long long iCount, long long iItemBytes);
 
 // A vector with a finite square norm (what the shared reader of KORGeometryTOV gives).
 void RequireSquareNorm(const KORMathVector& iVector);

@@ -62,7 +62,7 @@ double KORTOVRecordValues::ReadFinite(KORTOVStream& ioStream)
 
 std::vector<double> KORTOVRecordValues::ReadFinite(KORTOVStream& ioStream, long iCount)
 {
-  RequireRoom(ioStream, 8LL * iCount);
+  RequireItems(ioStream, iCount, 8);
   std::vector<double> values(static_cast<std::size_t>(iCount));
   ioStream.ReadDoubles(values.data(), iCount);
   RequireFinite(values.data(), values.size());
@@ -72,6 +72,11 @@ std::vector<double> KORTOVRecordValues::ReadFinite(KORTOVStream& ioStream, long 
 void KORTOVRecordValues::RequireRoom(const KORTOVStream& iStream, long long iBytes)
 {
   Require(iBytes >= 0 && iBytes <= BytesLeft(iStream));
+}
+
+void KORTOVRecordValues::RequireItems(const KORTOVStream& iStream, long long iCount, long long iItemBytes)
+{
+  Require(iCount >= 0 && iCount <= BytesLeft(iStream) / iItemBytes);
 }
 
 void KORTOVRecordValues::RequireSquareNorm(const KORMathVector& iVector)

@@ -31,7 +31,8 @@ namespace
 // iCount items of iItemBytes each must fit in what the stream has left.
 void CheckRoom(const KORTOVStream& iStream, int64_t iCount, int64_t iItemBytes)
 {
-  if (iCount < 0 || iCount * iItemBytes > int64_t(iStream.GetRemainingLength()))
+  // Divides rather than multiplies: a corrupted count times the item size can overflow.
+  if (iCount < 0 || iCount > int64_t(iStream.GetRemainingLength()) / iItemBytes)
     RaiseCorrupted();
 }
 

@@ -11,7 +11,7 @@ namespace
 // n Longs, each 0 or 1, once the record is known to hold them.
 std::vector<long> KORSplineReadFlags(KORTOVStream& ioStream, long iCount)
 {
-  KORTOVRecordValues::RequireRoom(ioStream, 4LL * iCount);
+  KORTOVRecordValues::RequireItems(ioStream, iCount, 4);
   std::vector<long> flags(static_cast<std::size_t>(iCount));
   for (long& flag : flags)
   {
