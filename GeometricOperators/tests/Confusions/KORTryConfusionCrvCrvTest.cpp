@@ -242,3 +242,30 @@ TEST(KORTryConfusionCrvCrv, EdgeCurvePointsFollowItsDirectionAndRunsAndCopiesSta
     EXPECT_EQ(before2.GetParam(), first2.GetParam());
   }
 }
+
+TEST(KORTryConfusionCrvCrv, SuppliedInclusionPointsReplaceTheSearch)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* axis = factory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(10., 0., 0.));
+  KORCurve* piece = factory->CreateLine(KORMathPoint(3., 0., 0.), KORMathPoint(6., 0., 0.));
+  // Given out of order and with only the first half of the piece: sorted, then confused on x in [3, 4.5].
+  const KORCrvParam params1[2] = {AtRatio(axis, 0.45), AtRatio(axis, 0.3)};
+  const KORCrvParam partners2[2][2] = {{AtRatio(piece, 0.5), AtRatio(piece, 0.5)}, {AtRatio(piece, 0.), AtRatio(piece, 0.)}};
+  const long counts[2] = {1, 1};
+  for (int count : {2, 1})
+  {
+    SCOPED_TRACE(count);
+    KORTryConfusionCrvCrv attempt(factory, axis, WholeOf(axis), piece, WholeOf(piece), 1e-3);
+    attempt.SetParamIncl(params1, partners2, counts, count);
+    attempt.Run();
+    const std::vector<FoundArc> arcs = Arcs(attempt, axis, piece);
+    ASSERT_EQ(static_cast<int>(arcs.size()), count - 1);
+    if (count == 1)
+      continue;
+    EXPECT_NEAR(arcs[0].start1, AtRatio(axis, 0.3).GetParam(), 1e-12);
+    EXPECT_NEAR(arcs[0].end1, AtRatio(axis, 0.45).GetParam(), 1e-12);
+    EXPECT_NEAR(arcs[0].start2, AtRatio(piece, 0.).GetParam(), 1e-12);
+    EXPECT_NEAR(arcs[0].end2, AtRatio(piece, 0.5).GetParam(), 1e-12);
+  }
+}
