@@ -1,5 +1,6 @@
 #include "KORCreateInclusion.h"
 #include "KORInclusionPtSurImp.h"
+#include "KORInclusionPtSurMk2.h"
 
 #include "Distances/KORDistanceTestGeometry.h"
 #include "PointSurface/KORPtSurTestSupport.h"
@@ -42,6 +43,18 @@ std::vector<std::pair<const char*, KORSurface*>> SurfacesOfEveryKind(KOROperator
     {"NURBS", KORWavySurface(factory, 6)},
   };
 }
+
+// The surface's limits, an infinite plane's cut to [-10, 10]^2.
+KORSurLimits KORBoundedLimits(const KORSurface* iSurface)
+{
+  KORSurLimits limits;
+  iSurface->GetLimits(limits);
+  double umin, vmin, umax, vmax;
+  limits.GetExtremities(umin, vmin, umax, vmax);
+  if (umax - umin > 1e6)
+    limits.SetExtremities(-10., -10., 10., 10., iSurface->GetParamReference());
+  return limits;
+}
 } // namespace
 
 // The inclusion of S(u, v) gives back (u, v), inside, on a border, on a seam (both twins) and at a
@@ -52,12 +65,8 @@ TEST(KORInclusionPtSur, SurfacePointGivesBackItsParameters)
   const double tolerance = 1e-6;
   for (const auto& [what, surface] : SurfacesOfEveryKind(container))
   {
-    KORSurLimits limits;
-    surface->GetLimits(limits);
+    const KORSurLimits limits = KORBoundedLimits(surface);
     double umin, vmin, umax, vmax;
-    limits.GetExtremities(umin, vmin, umax, vmax);
-    if (umax - umin > 1e6)
-      limits.SetExtremities(-10., -10., 10., 10., surface->GetParamReference());
     limits.GetExtremities(umin, vmin, umax, vmax);
     for (const auto& [ru, rv] : {std::pair{0.3, 0.6}, {0., 0.5}, {0.5, 0.}, {1., 1.}, {0.77, 1.}})
     {
@@ -135,4 +144,51 @@ TEST(KORInclusionPtSur, ToleranceAndBoundary)
   const KORRaised expected{"KORGeoOpeInputError", 0x2000b, {"KORInclusionPtSur", "KORSurface"}};
   EXPECT_EQ(KORRaisedBy([&] { CreateInclusion(container.Factory(), KORMathPoint(), nullptr, 1e-3, 1, BASIC); }),
             expected);
+}
+
+// The directly built inclusion: S(u, v) gives back (u, v); a point half a tolerance off along the normal
+// is in, on the normal's side, and two tolerances off is out; a second Run does not pile up solutions.
+TEST(KORInclusionPtSurMk2, InAndOutAlongTheNormal)
+{
+  KOROperatorTestContainer container;
+  const double tolerance = 1e-3;
+  for (const auto& [what, surface] : SurfacesOfEveryKind(container))
+  {
+    const KORSurLimits limits = KORBoundedLimits(surface);
+    double umin, vmin, umax, vmax;
+    limits.GetExtremities(umin, vmin, umax, vmax);
+    KORSurParam param;
+    surface->CreateParam(umin + 0.35 * (umax - umin), vmin + 0.45 * (vmax - vmin), param);
+    KORMathPoint onSurface;
+    surface->EvalPoint(param, onSurface);
+    KORMathDirection normal;
+    surface->EvalNormal(param, normal);
+    struct Case
+    {
+      double offset;
+      long points;
+      long signature;
+    };
+    for (const Case& k : {Case{0., 1, 0}, Case{0.5, 1, 1}, Case{-0.5, 1, -1}, Case{2., 0, 0}, Case{-2., 0, 0}})
+    {
+      const KORMathPoint point = onSurface + (k.offset * tolerance) * normal;
+      KORInclusionPtSurMk2 inclusion(container.Factory(), point, surface, tolerance, 0);
+      inclusion.SetLimits(limits);
+      EXPECT_EQ(inclusion.GetTolerance(), tolerance);
+      for (int run = 0; run < 2; ++run)
+      {
+        EXPECT_EQ(inclusion.Run(), 0) << what;
+        ASSERT_EQ(inclusion.GetNumberOfPoints(), k.points) << what << " " << k.offset;
+      }
+      if (k.points == 0)
+        continue;
+      ASSERT_TRUE(inclusion.NextPoint());
+      KORSurParam found;
+      inclusion.GetSurParam(found);
+      EXPECT_LT(found.DistanceTo(param), 1e-8) << what << " " << k.offset;
+      EXPECT_NEAR(inclusion.GetDistance(), std::fabs(k.offset) * tolerance, 1e-9) << what;
+      if (k.offset != 0.)
+        EXPECT_EQ(inclusion.GetSignature(), k.signature) << what << " " << k.offset;
+    }
+  }
 }
