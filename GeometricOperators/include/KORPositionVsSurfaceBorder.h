@@ -40,7 +40,7 @@ public:
   // For direction 1 (u) or 2 (v), the side of the closure on which the point lies: umin +1, umax -1,
   // vmin -1, vmax +1; 0 on no border of that direction.
   static short GetPosVsClosure(const KORPointOnEdgeCurve* iPoint, const KORSurface* iSurface, short iDirection);
-  // The next p-curve of the point's specifications after iPrevious (from the first when null) on whose
+  // The next p-curve that carries the point after iPrevious (from the first when null) on whose
   // closed surface the point lies on a closure, with that side and its direction; null when none.
   static const KORPCurve* NextClosure(const KORPointOnEdgeCurve* iPoint, const KORPCurve* iPrevious, short* oClosure,
                                       short* oDirection);

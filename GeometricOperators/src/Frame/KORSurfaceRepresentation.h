@@ -3,7 +3,7 @@
 
 #include "KORSurface.h"
 
-// The surface that represents iSurface (a specification surface's), or iSurface itself.
+// The surface that represents iSurface (a construction surface's), or iSurface itself.
 inline const KORSurface* KORRepresentationOf(const KORSurface* iSurface)
 {
   const KORSurface* representation = iSurface->GetGeometricRep();
