@@ -113,6 +113,8 @@ private:
   void SearchConfusionsBetweenSolutions();
   bool IsConfusedBetween(long iFrom, long iTo, std::unique_ptr<KORTryConfusionCrvCrv>& oTest) const;
   void RunReconvergence();
+  // The start (or end) of the current curve result on both curves; 0x20005 (iAccessor) with none.
+  void ReadConfusionEnd(bool iStart, KORCrvParam& oParam1, KORCrvParam& oParam2, const char* iAccessor);
   void ClearConfusions();
 
   // Accessor helpers.

@@ -180,28 +180,36 @@ void KORIntersectionCrvCrvMk2::RunReconvergence()
 
 // --- Readers of the current curve result ---------------------------------------------------------
 
+void KORIntersectionCrvCrvMk2::ReadConfusionEnd(bool iStart, KORCrvParam& oParam1, KORCrvParam& oParam2,
+                                                const char* iAccessor)
+{
+  CheckCurve(iAccessor);
+  if (KORTryConfusionCrvCrv* test = CurrentTest())
+  {
+    if (iStart)
+      test->GetFirstConfusionParam(oParam1, oParam2);
+    else
+      test->GetSecondConfusionParam(oParam1, oParam2);
+    return;
+  }
+  if (!_pcurveIntersection)
+    return;
+  KORCrvParam* params[2] = {&oParam1, &oParam2};
+  for (int side = 0; side < 2; ++side)
+    ReadPoint(GetFactory(),
+              iStart ? _pcurveIntersection->GetConfusionStartPoint(PCurveOf(side))
+                     : _pcurveIntersection->GetConfusionEndPoint(PCurveOf(side)),
+              *params[side]);
+}
+
 void KORIntersectionCrvCrvMk2::GetFirstConfusionParam(KORCrvParam& oParam1, KORCrvParam& oParam2)
 {
-  CheckCurve("GetFirstConfusionParam");
-  if (KORTryConfusionCrvCrv* test = CurrentTest())
-    test->GetFirstConfusionParam(oParam1, oParam2);
-  else if (_pcurveIntersection)
-  {
-    ReadPoint(GetFactory(), _pcurveIntersection->GetConfusionStartPoint(PCurveOf(0)), oParam1);
-    ReadPoint(GetFactory(), _pcurveIntersection->GetConfusionStartPoint(PCurveOf(1)), oParam2);
-  }
+  ReadConfusionEnd(true, oParam1, oParam2, "GetFirstConfusionParam");
 }
 
 void KORIntersectionCrvCrvMk2::GetSecondConfusionParam(KORCrvParam& oParam1, KORCrvParam& oParam2)
 {
-  CheckCurve("GetSecondConfusionParam");
-  if (KORTryConfusionCrvCrv* test = CurrentTest())
-    test->GetSecondConfusionParam(oParam1, oParam2);
-  else if (_pcurveIntersection)
-  {
-    ReadPoint(GetFactory(), _pcurveIntersection->GetConfusionEndPoint(PCurveOf(0)), oParam1);
-    ReadPoint(GetFactory(), _pcurveIntersection->GetConfusionEndPoint(PCurveOf(1)), oParam2);
-  }
+  ReadConfusionEnd(false, oParam1, oParam2, "GetSecondConfusionParam");
 }
 
 void KORIntersectionCrvCrvMk2::GetBestConfusionParam(KORCrvParam& oParam1, KORCrvParam& oParam2)

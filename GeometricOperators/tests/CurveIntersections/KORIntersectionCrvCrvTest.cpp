@@ -531,3 +531,36 @@ TEST(KORIntersectionCrvCrv, PCurvesOfOneSurfaceGoToTheParameterPlane)
     onLoop.push_back(intersection.GetCurveParam(loop).GetParam());
   EXPECT_EQ(onLoop, (std::vector<double>{loopLimits.GetLowParam(), 1.0}));
 }
+
+// A cubic that comes down onto a line, runs along it for an arc, leaves it and crosses it further on:
+// the two points where the stretch begins and ends become one curve result, the crossing stays.
+TEST(KORIntersectionCrvCrv, ConfusedPointsBecomeOneCurveResultAndTheOthersStay)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* f = container.Factory();
+  KORCurve* line = Segment(f, 0, 0, 6, 0);
+  KORCurve* cubic = Bent(f, {{0, 1, 0}, {0.5, 0.6, 0}, {1, 0, 0}, {1.5, 0, 0}, {2, 0, 0}, {2.5, 0, 0}, {3, 0.6, 0},
+                             {3.5, 1, 0}, {4, -1, 0}, {4.5, -1, 0}});
+  for (const bool swapped : {false, true})
+  {
+    KORCurve* curve1 = swapped ? cubic : line;
+    KORCurve* curve2 = swapped ? line : cubic;
+    const CrvCrvResults found = IntersectAll(f, curve1, curve2);
+    ASSERT_EQ(found.points.size(), 1u) << swapped;
+    ASSERT_EQ(found.curves.size(), 1u) << swapped;
+    const double onCubic = swapped ? found.points[0].t1 : found.points[0].t2;
+    KORCrvParam crossing;
+    cubic->CreateParam(onCubic, crossing);
+    EXPECT_GT(KORPointAt(cubic, crossing).GetX(), 3.5) << swapped;
+    const KORCrvLimits& onLine = swapped ? found.curves[0].second : found.curves[0].first;
+    for (double ratio : {0., 0.5, 1.})
+    {
+      const KORMathPoint p = KORPointAt(line, KORCrvParam(ratio, onLine));
+      KORDistanceMinPtCrvMk2 nearest(f, p, cubic);
+      nearest.Run();
+      EXPECT_LE(nearest.GetSqrDistance(), 1e-12) << swapped;
+      EXPECT_GT(p.GetX(), 0.9) << swapped;
+      EXPECT_LT(p.GetX(), 2.6) << swapped;
+    }
+  }
+}
