@@ -105,6 +105,10 @@ private:
   bool KeepSolutionOnCurve(int iSide, const KORCrvParam& iParam) const;
   bool KeepSolutionOnLineOrCircle(int iSide, double iParam) const;
   bool IsNew(int iSide, double iParam, double iScale) const;
+  // |C'| of the curve of side iSide at a parameter.
+  double SpeedAt(int iSide, const KORCrvParam& iParam) const;
+  // Whether a parameter lies inside the local interval of its arc by more than the tolerance.
+  bool IsInsideArc(int iSide, const KORCrvParam& iParam, double iLow, double iHigh) const;
   void AppendPoint(double iT1, double iT2);
   void RemovePoints(long iFirst, long iLast);
 

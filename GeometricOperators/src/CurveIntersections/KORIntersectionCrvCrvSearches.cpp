@@ -83,13 +83,25 @@ bool KORIntersectionCrvCrvMk2::IsNew(int iSide, double iParam, double iScale) co
   return true;
 }
 
-bool KORIntersectionCrvCrvMk2::KeepSolutionOnCurve(int iSide, const KORCrvParam& iParam) const
+double KORIntersectionCrvCrvMk2::SpeedAt(int iSide, const KORCrvParam& iParam) const
 {
-  if (!_nbPoints)
-    return true;
   KORMathVector derivative;
   _curve[iSide]->Eval(iParam, KORCrvEvalCommand::EvalFirstDerivative, nullptr, &derivative, nullptr, nullptr);
-  return IsNew(iSide, iParam.GetParam(), derivative.Norm());
+  return derivative.Norm();
+}
+
+bool KORIntersectionCrvCrvMk2::KeepSolutionOnCurve(int iSide, const KORCrvParam& iParam) const
+{
+  return !_nbPoints || IsNew(iSide, iParam.GetParam(), SpeedAt(iSide, iParam));
+}
+
+bool KORIntersectionCrvCrvMk2::IsInsideArc(int iSide, const KORCrvParam& iParam, double iLow, double iHigh) const
+{
+  // A minimum polished onto a border may stop a rounding short of it: within the tolerance along the
+  // curve it is on the border.
+  const double speed = SpeedAt(iSide, iParam);
+  const double local = iParam.GetLocalParam();
+  return (local - iLow) * speed > _tolerance && (iHigh - local) * speed > _tolerance;
 }
 
 bool KORIntersectionCrvCrvMk2::KeepSolutionOnLineOrCircle(int iSide, double iParam) const
@@ -346,12 +358,12 @@ void KORIntersectionCrvCrvMk2::RunCurveCurve()
       for (long k = 0; k < minima.GetNumberOfPoints(); ++k)
       {
         const double* xy = minima.GetPoint(k);
-        if (_fastIntersection && !(xy[0] > iLow1 && xy[0] < iHigh1 && xy[1] > iLow2 && xy[1] < iHigh2))
-          continue;
         KORCrvParam p1;
         KORCrvParam p2;
         curve1->CreateParam(xy[0], iArc1, p1);
         curve2->CreateParam(xy[1], iArc2, p2);
+        if (_fastIntersection && !(IsInsideArc(0, p1, iLow1, iHigh1) && IsInsideArc(1, p2, iLow2, iHigh2)))
+          continue;
         if (KeepSolutionOnCurve(0, p1) && KeepSolutionOnCurve(1, p2))
           AppendPoint(p1.GetParam(), p2.GetParam());
       }

@@ -564,3 +564,39 @@ TEST(KORIntersectionCrvCrv, ConfusedPointsBecomeOneCurveResultAndTheOthersStay)
     }
   }
 }
+
+// Crossings at a knot of both curves lie on the border of four pairs of arcs: each is found once. In
+// fast mode a minimum on an arc's border is dropped, so only the crossings inside arcs are left.
+TEST(KORIntersectionCrvCrv, CrossingsAtKnotsAreFoundOnceAndFastModeDropsThem)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* f = container.Factory();
+  std::vector<double> roots;
+  KORCurve* upperSpline = KORTestSplineGraph(f, 10, 3, 1.0, &roots);
+  KORCurve* lowerSpline = KORTestSplineGraph(f, 10, 3, -1.0);
+  ASSERT_EQ(roots.size(), 3u);
+  // A knot at the first two roots of both curves.
+  const auto withKnots = [&](KORCurve* iCurve) {
+    return KORTestCopyOf(f, iCurve, [&](KORMathNurbsMultiForm& ioForm) {
+      ioForm.KnotInsertion(roots[0], 1);
+      ioForm.KnotInsertion(roots[1], 1);
+    });
+  };
+  KORCurve* upper = withKnots(upperSpline);
+  KORCurve* lower = withKnots(lowerSpline);
+  for (int fast : {0, 1})
+  {
+    KORIntersectionCrvCrvMk2 intersection(f, upper, lower);
+    intersection.SetFastIntersection(fast);
+    intersection.Run();
+    const CrvCrvResults found = ReadResults(intersection, upper, lower, f->GetResolution());
+    std::vector<double> expected = fast ? std::vector<double>{roots[2]} : roots;
+    const std::vector<CrvCrvCrossing> points = Sorted(found.points);
+    ASSERT_EQ(points.size(), expected.size()) << fast;
+    for (std::size_t k = 0; k < points.size(); ++k)
+    {
+      EXPECT_NEAR(points[k].t1, expected[k], 1e-6) << fast;
+      EXPECT_NEAR(points[k].t2, expected[k], 1e-6) << fast;
+    }
+  }
+}
