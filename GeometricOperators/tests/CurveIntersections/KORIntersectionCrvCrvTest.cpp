@@ -5,6 +5,8 @@
 #include "KORCreateIntersection.h"
 #include "KORCrvLimits.h"
 #include "KORCurveTOV.h"
+#include "KORCylinder.h"
+#include "KORMathAxis.h"
 #include "KORDynCreateOperators.h"
 #include "KOREdgeCurve.h"
 #include "KOREllipse.h"
@@ -498,7 +500,8 @@ protected:
 } // namespace
 
 // Two p-curves of one plane go to the parameter-plane intersection (not in this library yet), whose
-// points are read back; a closed p-curve's closing point found twice is kept once.
+// points are read back; a closed p-curve's closing point found twice is kept once. P-curves that
+// reach the seam of their surface take the general road.
 TEST(KORIntersectionCrvCrv, PCurvesOfOneSurfaceGoToTheParameterPlane)
 {
   KOROperatorTestContainer container;
@@ -516,6 +519,22 @@ TEST(KORIntersectionCrvCrv, PCurvesOfOneSurfaceGoToTheParameterPlane)
               Remove(made);
             }),
             (KORRaised{"KORGeoOpeInputError", 0x20001, {"KORIntersectionPCrvPCrv"}}));
+
+  // On a cylinder, p-curves reaching the seam take the general road instead: a ruling on the seam
+  // and a half circle starting there meet at that point.
+  KORCylinder* cylinder = container.Cylinder(KORMathAxis(), 1.);
+  const auto onCylinder = [&](double iU, double iV) {
+    KORSurParam param;
+    cylinder->CreateParam(iU, iV, param);
+    return param;
+  };
+  KORPCurve* ruling = f->CreatePLine(onCylinder(0, -1), onCylinder(0, 2), cylinder);
+  KORPCurve* halfCircle = f->CreatePLine(onCylinder(0, 1), onCylinder(M_PI, 1), cylinder);
+  const CrvCrvResults acrossSeam = IntersectAll(f, ruling, halfCircle);
+  ASSERT_EQ(acrossSeam.points.size(), 1u);
+  KORCrvParam onRuling;
+  ruling->CreateParam(acrossSeam.points[0].t1, onRuling);
+  EXPECT_NEAR(KORPointAt(ruling, onRuling).DistanceTo(KORPointAt(halfCircle, halfCircle->GetStartLimit())), 0., 1e-9);
 
   KORPCurve* loop = f->CreatePCircle(at(2, 1), at(1, 2), at(0, 1), plane);
   KORCrvLimits loopLimits;
