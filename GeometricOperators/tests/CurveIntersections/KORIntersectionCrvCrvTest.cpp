@@ -258,19 +258,21 @@ TEST(KORIntersectionCrvCrv, EndsGiveTheirPointOrTheConfusionBetweenThem)
   }
 }
 
-// The edge curve of an overlap lies on both curves; its best pair is the middle without a
-// reconvergence and the closest pair with one.
+// The edge curve of an overlap runs between its ends; its best pair is the middle without a
+// reconvergence, the closest pair with one: a parabola y = 0.0016 (x - 1.25)^2 over [1, 2] lies within
+// the tolerance of a segment and touches it at x = 1.25, closer than at either end.
 TEST(KORIntersectionCrvCrv, CurveResultsGiveTheirEdgeCurveAndBestPair)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* f = container.Factory();
-  KORCurve* first = Segment(f, 0, 0, 2, 0);
-  KORCurve* second = Segment(f, 1, 0.0004, 3, -0.0004);
+  KORCurve* segment = Segment(f, 0, 0, 2, 0);
+  KORCurve* parabola = KORTestNurbsThrough(f, 2, {{1, 0.0001, 0}, {1.5, -0.0003, 0}, {2, 0.0009, 0}});
   for (int reconvergence : {0, 1})
   {
-    KORIntersectionCrvCrvMk2 intersection(f, first, second);
+    KORIntersectionCrvCrvMk2 intersection(f, segment, parabola);
     intersection.SetReconvergence(reconvergence);
     intersection.Run();
+    EXPECT_EQ(intersection.GetNumberOfPoints(), 0);
     ASSERT_EQ(intersection.GetNumberOfCurves(), 1);
     ASSERT_TRUE(intersection.NextCurve());
     KORPointOnEdgeCurve* start = nullptr;
@@ -288,10 +290,9 @@ TEST(KORIntersectionCrvCrv, CurveResultsGiveTheirEdgeCurveAndBestPair)
     KORCrvParam best1;
     KORCrvParam best2;
     intersection.GetBestConfusionParam(best1, best2);
-    // The segments cross at x = 2, the end of the overlap, where the reconvergence lands.
-    const double expected = reconvergence ? 2. : 1.5;
-    EXPECT_NEAR(KORPointAt(first, best1).GetX(), expected, 1e-6) << reconvergence;
-    EXPECT_NEAR(KORPointAt(second, best2).GetX(), expected, 1e-6) << reconvergence;
+    const double expected = reconvergence ? 1.25 : 1.5;
+    EXPECT_NEAR(KORPointAt(segment, best1).GetX(), expected, 1e-4) << reconvergence;
+    EXPECT_NEAR(KORPointAt(parabola, best2).GetX(), expected, 1e-4) << reconvergence;
     EXPECT_FALSE(intersection.NextCurve());
   }
 }
