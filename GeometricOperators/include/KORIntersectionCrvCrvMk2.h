@@ -165,6 +165,16 @@ private:
   double _tolerance;
   std::unique_ptr<KORCrvLimits> _givenLimits[2];
 
+  // The arcs of curve 2 that the general search meets, kept between runs.
+  struct ArcBox
+  {
+    long arc;
+    double low;
+    double high;
+    KORMathBox box;
+  };
+  std::vector<ArcBox> _arcs2;
+
   // The limits of the run in progress and their ends.
   KORCrvLimits _limits[2];
   KORCrvParam _start[2];

@@ -103,6 +103,19 @@ void ExpectSwappedAlike(const CrvCrvResults& iDirect, const CrvCrvResults& iSwap
   }
 }
 
+// The points are at the parameters iExpected, the same on both curves.
+void ExpectOnBothAt(const std::vector<CrvCrvCrossing>& iPoints, const std::vector<double>& iExpected,
+                    const std::string& iWhat)
+{
+  const std::vector<CrvCrvCrossing> points = Sorted(iPoints);
+  ASSERT_EQ(points.size(), iExpected.size()) << iWhat;
+  for (std::size_t k = 0; k < points.size(); ++k)
+  {
+    EXPECT_NEAR(points[k].t1, iExpected[k], 1e-6) << iWhat;
+    EXPECT_NEAR(points[k].t2, iExpected[k], 1e-6) << iWhat;
+  }
+}
+
 const KORMathPlane kPlaneXY(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.));
 
 KORCurve* Circle(KORGeoFactory* iFactory, double iX, double iY, double iRadius)
@@ -185,13 +198,7 @@ TEST(KORIntersectionCrvCrv, MirroredSplinesMeetAtTheRootsOfTheirGraph)
   KORCurve* lower = KORTestSplineGraph(f, 50, 20, -1.0);
   ASSERT_EQ(roots.size(), 20u);
   const CrvCrvResults direct = IntersectAll(f, upper, lower);
-  const std::vector<CrvCrvCrossing> points = Sorted(direct.points);
-  ASSERT_EQ(points.size(), roots.size());
-  for (std::size_t k = 0; k < roots.size(); ++k)
-  {
-    EXPECT_NEAR(points[k].t1, roots[k], 1e-6);
-    EXPECT_NEAR(points[k].t2, roots[k], 1e-6);
-  }
+  ExpectOnBothAt(direct.points, roots, "mirrored splines");
   EXPECT_TRUE(direct.curves.empty());
   ExpectSwappedAlike(direct, IntersectAll(f, lower, upper), "mirrored splines");
 }
@@ -610,13 +617,6 @@ TEST(KORIntersectionCrvCrv, CrossingsAtKnotsAreFoundOnceAndFastModeDropsThem)
     intersection.SetFastIntersection(fast);
     intersection.Run();
     const CrvCrvResults found = ReadResults(intersection, upper, lower, f->GetResolution());
-    std::vector<double> expected = fast ? std::vector<double>{roots[2]} : roots;
-    const std::vector<CrvCrvCrossing> points = Sorted(found.points);
-    ASSERT_EQ(points.size(), expected.size()) << fast;
-    for (std::size_t k = 0; k < points.size(); ++k)
-    {
-      EXPECT_NEAR(points[k].t1, expected[k], 1e-6) << fast;
-      EXPECT_NEAR(points[k].t2, expected[k], 1e-6) << fast;
-    }
+    ExpectOnBothAt(found.points, fast ? std::vector<double>{roots[2]} : roots, fast ? "fast" : "normal");
   }
 }
