@@ -11,6 +11,9 @@
 
 class KOREquationsProjectionCrvSur;
 class KORMathDirection;
+class KORMathFunctionX;
+class KORMathFunctionXY;
+class KORMathInterval2D;
 class KORMathIntervalND;
 class KORMathSetOfPointsND;
 class KORMathSetOfPointsNDWithVectors;
@@ -189,6 +192,9 @@ private:
   bool FindEndInits(const KORMathIntervalND& iDomain, KORProjectionPtSur*& oOperator, unsigned char& oFound,
                     double& oDistance);
   void CornerStart(const KORMathIntervalND& iDomain, double& oDistance);
+  // The roots (free parameter, t) where the projected curve crosses the border iAxis = iFixed.
+  void BorderCrossings(const KORMathFunctionXY* const iSurface[3], const KORMathFunctionX* const iCurve[3], long iAxis,
+                       double iFixed, const KORMathInterval2D& iBox, KORMathSetOfPointsND& oRoots) const;
 
   // Borders.
   // The border the start lies on (a corner gives the one the curve crosses) and its iso value.

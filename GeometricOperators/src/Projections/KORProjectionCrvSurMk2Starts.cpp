@@ -8,7 +8,15 @@
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
 #include "KORMathConstants.h"
+#include "KORMathFunctionX.h"
+#include "KORMathFunctionXY.h"
+#include "KORMathInterval2D.h"
 #include "KORMathIntervalND.h"
+#include "KORMathPlane.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORMathSystemXYs.h"
+#include "KORTOVOutput.h"
+#include "Projections/KOREquationsProjectionCrvSur.h"
 #include "KORPointOnCurve.h"
 #include "KORProjectionPtSurImp.h"
 #include "KORSurLimits.h"
@@ -16,6 +24,8 @@
 #include "KORSurface.h"
 
 #include <array>
+#include <chrono>
+#include <memory>
 
 namespace
 {
@@ -189,4 +199,60 @@ void KORProjectionCrvSurMk2::SetGAInitPoint(const KORMathIntervalND&, double, do
   oFitness = 1e15;
 }
 
-bool KORProjectionCrvSurMk2::FindBorderInits(const KORMathIntervalND&) { return false; }
+bool KORProjectionCrvSurMk2::FindBorderInits(const KORMathIntervalND& iDomain)
+{
+  const auto begin = std::chrono::steady_clock::now();
+  const KORMathFunctionXY* surface[3];
+  const KORMathFunctionX* curve[3];
+  KOREquationsProjectionCrvSur::ReadEquations(_surface, _curve, surface, curve);
+  KORMathSetOfPointsND triples(3);
+  for (long axis = 0; axis < 2; ++axis)
+    for (const double fixed : {iDomain.GetMin(axis), iDomain.GetMax(axis)})
+    {
+      const long free = 1 - axis;
+      const KORMathInterval2D box(iDomain.GetMin(free), iDomain.GetMax(free), iDomain.GetMin(kAxisT),
+                                  iDomain.GetMax(kAxisT));
+      KORMathSetOfPointsND roots(2);
+      BorderCrossings(surface, curve, axis, fixed, box, roots);
+      for (long i = 0; i < roots.GetNumberOfPoints(); ++i)
+      {
+        double triple[3];
+        triple[axis] = fixed;
+        triple[free] = roots.GetPoint(i)[0];
+        triple[kAxisT] = roots.GetPoint(i)[1];
+        triples.AddPoint(triple);
+      }
+    }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
+  KORTOVOutput::_std_out << " Time for ProjCrvIsopar inits      :" << elapsed.count() << KORTOVOutput::endl;
+  if (triples.GetNumberOfPoints() == 0)
+    return false;
+  ResetInitialPoint(triples.GetPoint(0));
+  return true;
+}
+
+void KORProjectionCrvSurMk2::BorderCrossings(const KORMathFunctionXY* const iSurface[3],
+                                             const KORMathFunctionX* const iCurve[3], long iAxis, double iFixed,
+                                             const KORMathInterval2D& iBox, KORMathSetOfPointsND& oRoots) const
+{
+  if (!_direction)
+    return;
+  // S(border, x) - C(t) parallel to D: equal coordinates across D.
+  const KORMathPlane across(KORMathPoint(0., 0., 0.), *_direction);
+  std::unique_ptr<const KORMathFunctionX> border[3];
+  for (int c = 0; c < 3; ++c)
+    border[c].reset(iAxis == 0 ? iSurface[c]->CreateIsoparX(iFixed) : iSurface[c]->CreateIsoparY(iFixed));
+  const KORMathFunctionX* const onBorder[3] = {border[0].get(), border[1].get(), border[2].get()};
+  std::unique_ptr<const KORMathFunctionX> combinations[4];
+  int k = 0;
+  for (const KORMathVector& e : {KORMathVector(across.GetFirstDirection()), KORMathVector(across.GetSecondDirection())})
+  {
+    const double coefficients[3] = {e.GetX(), e.GetY(), e.GetZ()};
+    combinations[k].reset(CreateCombination(3, onBorder, coefficients, 0.));
+    combinations[k + 2].reset(CreateCombination(3, iCurve, coefficients, 0.));
+    ++k;
+  }
+  KORMathSystemXYs system(combinations[0].get(), combinations[1].get(), combinations[2].get(),
+                          combinations[3].get());
+  system.Solve(iBox, oRoots);
+}

@@ -329,3 +329,67 @@ TEST(KORProjectionCrvSurMk2, QueriesNeedACurrentSolutionAndCreationChecksItsInpu
       KORRaisedBy([&] { CreateProjection(container.Factory(), line, nullptr, nullptr, nullptr, nullptr, BASIC); }),
       (KORRaised{"KORGeoOpeInputError", 0x2000b, {"KORProjectionCrvSur", "KORSurface"}}));
 }
+
+// Along an oblique direction a line over a plane lands on its shadow, C + 3 (1, 0, -1); boxes that
+// cannot meet along the direction end the run before any search.
+TEST(KORProjectionCrvSurMk2, AlongADirectionTheTrackIsTheShadow)
+{
+  KOROperatorTestContainer container;
+  KORSurface* plane = container.PlaneZ0();
+  const KORSegment segment = Segment(container, {-2., .5, 3.}, {2., .5, 3.});
+  KORMathDirection oblique(1., 0., -1.);
+  oblique.Normalize();
+  const KORFeet shadow = [](const KORMathPoint& iPoint) {
+    return std::vector<KORMathPoint>{{iPoint.GetX() + iPoint.GetZ(), iPoint.GetY(), 0.}};
+  };
+  struct Case
+  {
+    const char* what;
+    double curveBoxShift;
+    size_t curves;
+  };
+  const Case cases[] = {{"no boxes", 0., 1}, {"boxes meeting", 0.5, 1}, {"boxes apart", 10., 0}};
+  for (const Case& k : cases)
+  {
+    KORCrvLimits curveLimits = segment.limits;
+    KORSurLimits surfaceLimits;
+    plane->GetLimits(surfaceLimits);
+    KORProjectionCrvSurMk2 projection(container.Factory(), plane, &surfaceLimits, segment.line, &curveLimits,
+                                      &oblique, ADVANCED);
+    if (k.curveBoxShift != 0.)
+      projection.SetBoxes(KORMathBox(-5., -1., 0., 5., 1., 0.),
+                          KORMathBox(-2., .5 + k.curveBoxShift, 3., 2., .5 + k.curveBoxShift, 3.));
+    projection.Run();
+    EXPECT_EQ(projection.GetNumberOfPoints(), 0) << k.what;
+    const std::vector<KORTrackSummary> tracks = CheckTracks(projection, plane, segment.line, shadow, k.what);
+    ASSERT_EQ(tracks.size(), k.curves) << k.what;
+    for (const KORTrackSummary& track : tracks)
+    {
+      EXPECT_NEAR(track.low, 0., 1e-9) << k.what;
+      EXPECT_NEAR(track.high, 4., 1e-9) << k.what;
+    }
+  }
+}
+
+// A line whose middle and ends all project beyond a square of a plane starts where its shadow crosses
+// the square's border, and projects onto the square only.
+TEST(KORProjectionCrvSurMk2, AlongADirectionAStartIsFoundOnABorderCrossing)
+{
+  KOROperatorTestContainer container;
+  KORSurface* plane = container.PlaneZ0();
+  const KORSegment segment = Segment(container, {-2.5, .5, 2.}, {6.5, .5, 2.});
+  KORMathDirection down(0., 0., -1.);
+  KORCrvLimits curveLimits = segment.limits;
+  KORSurLimits square;
+  plane->GetLimits(square);
+  square.SetExtremities(-1., -1., 1., 1., square.GetReference());
+  KORProjectionCrvSurMk2 projection(container.Factory(), plane, &square, segment.line, &curveLimits, &down, ADVANCED);
+  projection.Run();
+  const KORFeet shadow = [](const KORMathPoint& iPoint) {
+    return std::vector<KORMathPoint>{{iPoint.GetX(), iPoint.GetY(), 0.}};
+  };
+  const std::vector<KORTrackSummary> tracks = CheckTracks(projection, plane, segment.line, shadow, "square");
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_NEAR(tracks[0].low, 1.5, 1e-6);
+  EXPECT_NEAR(tracks[0].high, 3.5, 1e-6);
+}
