@@ -146,12 +146,16 @@ private:
   // The working values of one generic run.
   struct MarchingState;
 
+  // The closed form when asked and possible, else the marching; a numerical failure ends it quietly.
+  // Both iterations then stand before their first solution.
+  int RunQuietly(bool iClosedForm);
   // Raises 0x20005 (iFirst, iAccessor) without a current solution, or in closed-form mode when asked.
   void CheckCurrent(const char* iFirst, const char* iAccessor, bool iRefusedInClosedForm) const;
   // The first or last triple of the current solution's track.
   const double* CurrentTriple(bool iLast) const;
-  // Drops the solutions, domains and modes that new inputs invalidate.
-  void DropForNewInput();
+  // Drops the system, start, equations, solutions, domains and modes that new inputs invalidate;
+  // closed-form mode follows the surface to project onto.
+  void DropForNewInput(const KORSurface* iSurface);
   void OpenEquations();
   void CloseEquations();
   void SurfacePoint(double iU, double iV, KORMathPoint& oPoint) const;

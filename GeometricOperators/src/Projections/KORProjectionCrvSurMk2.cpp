@@ -89,37 +89,21 @@ int KORProjectionCrvSurMk2::Run()
   ResetDomains();
   if (_givenStart)
     SetInitialPoint(_givenStart->data());
+  return RunQuietly(_closedFormMode && !_direction);
+}
+
+int KORProjectionCrvSurMk2::RunOnGeneric() { return RunQuietly(false); }
+
+int KORProjectionCrvSurMk2::RunQuietly(bool iClosedForm)
+{
   try
   {
-    long done = 0;
-    if (_closedFormMode && !_direction)
-      done = RunOnCanonicalProj();
-    if (!done)
+    if (!iClosedForm || !RunOnCanonicalProj())
       RunOnGenericProj(1);
   }
   catch (const KORMathInputError&)
   {
     // A numerical failure ends the run with what was found.
-  }
-  catch (...)
-  {
-    BeginningPoint();
-    BeginningCurve();
-    throw;
-  }
-  BeginningPoint();
-  BeginningCurve();
-  return 0;
-}
-
-int KORProjectionCrvSurMk2::RunOnGeneric()
-{
-  try
-  {
-    RunOnGenericProj(1);
-  }
-  catch (const KORMathInputError&)
-  {
   }
   catch (...)
   {
@@ -274,8 +258,13 @@ unsigned char KORProjectionCrvSurMk2::IsPartiallyOnSurface()
 
 // Options
 
-void KORProjectionCrvSurMk2::DropForNewInput()
+void KORProjectionCrvSurMk2::DropForNewInput(const KORSurface* iSurface)
 {
+  _system.reset();
+  _start.reset();
+  // The previous inputs' equations go with them, whatever the new inputs are.
+  CloseEquations();
+  _closedFormMode = IsPlane(iSurface) && !_segmentMode ? 1 : 0;
   ResetResults();
   _segmentMode = 0;
   _specialResult = 0;
@@ -287,14 +276,9 @@ void KORProjectionCrvSurMk2::SetSurface(KORSurface* iSurface)
 {
   if (!iSurface)
     KORGeoOpeThrowInputError(0x2000b, "KORProjectionCrvSur", "KORSurface");
-  _system.reset();
-  _start.reset();
-  // The previous surface's equations go with it, whatever the new surface is.
-  CloseEquations();
-  _closedFormMode = IsPlane(iSurface) && !_segmentMode ? 1 : 0;
+  DropForNewInput(iSurface);
   _surface = iSurface;
   _surface->GetLimits(*_surfaceLimits);
-  DropForNewInput();
   _surfaceBoxSet = false;
 }
 
@@ -302,13 +286,9 @@ void KORProjectionCrvSurMk2::SetCurve(KORCurve* iCurve)
 {
   if (!iCurve)
     KORGeoOpeThrowInputError(0x2000b, "KORProjectionCrvSur", "KORCurve");
-  _system.reset();
-  _start.reset();
-  CloseEquations();
-  _closedFormMode = IsPlane(_surface) && !_segmentMode ? 1 : 0;
+  DropForNewInput(_surface);
   _curve = iCurve;
   _curve->GetLimits(*_curveLimits);
-  DropForNewInput();
   _curveBoxSet = false;
 }
 
@@ -326,8 +306,8 @@ void KORProjectionCrvSurMk2::SetLimits(KORSurLimits* iLimits)
 
 void KORProjectionCrvSurMk2::SetInitialPoint(const KORSurParam& iSurParam, const KORCrvParam& iCrvParam)
 {
+  DropForNewInput(_surface);
   _closedFormMode = 0;
-  DropForNewInput();
   const double start[3] = {iSurParam.GetParamU(), iSurParam.GetParamV(), iCrvParam.GetParam()};
   SetInitialPoint(start);
   _givenStart = std::array<double, 3>{start[0], start[1], start[2]};

@@ -174,18 +174,31 @@ TEST(KORProjectionCrvSurMk2, LinesAboveACylinderFollowTheirClosedFormFeet)
   }
 }
 
-// A circle that rises above and dips below a short cylinder projects inside it three times: at the
-// angles [0, pi/6], [5 pi/6, 7 pi/6] and [11 pi/6, 2 pi], where |4 sin| <= 2 (a circle's parameter is
-// the length along it). The first domain finds the
-// middle pass, the extra domains the two others.
+// A circle of radius 4 in the plane x = 3 about a cylinder of radius 1 and height 4 (|z| <= 2): it
+// rises above and dips below it, and projects inside it at the angles [0, pi/6], [5 pi/6, 7 pi/6] and
+// [11 pi/6, 2 pi], where |4 sin| <= 2 (a circle's parameter is the length along it).
+struct KORCircleAboutAShortCylinder
+{
+  explicit KORCircleAboutAShortCylinder(KOROperatorTestContainer& ioContainer)
+  {
+    KORGeoFactory* factory = ioContainer.Factory();
+    cylinder = factory->CreateCylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 1., -2., 2., 0.,
+                                       2. * std::numbers::pi);
+    circle = factory->CreateCircle(
+      4., KORMathPlane(KORMathPoint(3., 0., 0.), KORMathVector(0., 1., 0.), KORMathVector(0., 0., 1.)), 0.,
+      2. * std::numbers::pi);
+  }
+  KORSurface* cylinder;
+  KORCircle* circle;
+};
+
+// The first domain finds the middle pass, the extra domains the two others.
 TEST(KORProjectionCrvSurMk2, ACircleLeavingAShortCylinderGivesOneSolutionPerPass)
 {
   KOROperatorTestContainer container;
-  KORSurface* cylinder = container.Factory()->CreateCylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.),
-                                                             1., -2., 2., 0., 2. * std::numbers::pi);
-  KORCircle* circle = container.Factory()->CreateCircle(
-      4., KORMathPlane(KORMathPoint(3., 0., 0.), KORMathVector(0., 1., 0.), KORMathVector(0., 0., 1.)), 0.,
-      2. * std::numbers::pi);
+  const KORCircleAboutAShortCylinder shapes(container);
+  KORSurface* cylinder = shapes.cylinder;
+  KORCircle* circle = shapes.circle;
   auto projection = Projection(container, circle, cylinder, true);
   const std::vector<KORTrackSummary> tracks = CheckTracks(*projection, cylinder, circle, CylinderFeet(1.), "circle");
   const std::pair<double, double> expected[] = {{0., std::numbers::pi / 6.},
@@ -199,15 +212,13 @@ TEST(KORProjectionCrvSurMk2, ACircleLeavingAShortCylinderGivesOneSolutionPerPass
   }
 }
 
-// A start given by the caller limits the run to the solution through it.
+// A start given by the caller limits the run to the solution through it, on every run.
 TEST(KORProjectionCrvSurMk2, AGivenStartFollowsOnlyItsSolution)
 {
   KOROperatorTestContainer container;
-  KORSurface* cylinder = container.Factory()->CreateCylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.),
-                                                             1., -2., 2., 0., 2. * std::numbers::pi);
-  KORCircle* circle = container.Factory()->CreateCircle(
-      4., KORMathPlane(KORMathPoint(3., 0., 0.), KORMathVector(0., 1., 0.), KORMathVector(0., 0., 1.)), 0.,
-      2. * std::numbers::pi);
+  const KORCircleAboutAShortCylinder shapes(container);
+  KORSurface* cylinder = shapes.cylinder;
+  KORCircle* circle = shapes.circle;
   KORCrvLimits curveLimits;
   circle->GetLimits(curveLimits);
   KORSurLimits surfaceLimits;
