@@ -404,3 +404,44 @@ TEST(KORProjectionCrvSurMk2, AlongADirectionAStartIsFoundOnABorderCrossing)
   EXPECT_NEAR(tracks[0].low, 1.5, 1e-6);
   EXPECT_NEAR(tracks[0].high, 3.5, 1e-6);
 }
+
+// A new curve or surface drops the solutions and the next run projects the new inputs over their own
+// limits; new limits keep the solutions until the next run.
+TEST(KORProjectionCrvSurMk2, NewInputsDropTheSolutionsAndNewLimitsKeepThem)
+{
+  KOROperatorTestContainer container;
+  KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 1.);
+  const KORSegment first = Segment(container, {3., .5, -2.}, {3., .5, 2.});
+  auto projection = Projection(container, first.line, cylinder, true, &first.limits);
+  ASSERT_EQ(projection->GetNumberOfCurves(), 1);
+
+  KORCircle* circle = container.Factory()->CreateCircle(
+    3., KORMathPlane(KORMathPoint(0., 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)), 0.5, 2.);
+  projection->SetCurve(circle);
+  EXPECT_EQ(projection->GetNumberOfCurves(), 0);
+  projection->Run();
+  std::vector<KORTrackSummary> tracks = CheckTracks(*projection, cylinder, circle, CylinderFeet(1.), "new curve");
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_NEAR(tracks[0].low, 1.5, 1e-9);
+  EXPECT_NEAR(tracks[0].high, 6., 1e-9);
+
+  KORCrvLimits shorter;
+  circle->GetLimits(shorter);
+  shorter.SetExtremities(3., 4., shorter.GetReference());
+  projection->SetLimits(&shorter);
+  EXPECT_EQ(projection->GetNumberOfCurves(), 1);
+  projection->Run();
+  tracks = CheckTracks(*projection, cylinder, circle, CylinderFeet(1.), "shorter");
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_NEAR(tracks[0].low, 3., 1e-9);
+  EXPECT_NEAR(tracks[0].high, 4., 1e-9);
+
+  KORSurface* sphere = container.Sphere(KORMathPoint(), 2.);
+  projection->SetSurface(sphere);
+  EXPECT_EQ(projection->GetNumberOfCurves(), 0);
+  projection->Run();
+  tracks = CheckTracks(*projection, sphere, circle, SphereFeet(2.), "new surface");
+  ASSERT_FALSE(tracks.empty());
+  EXPECT_NEAR(tracks.front().low, 3., 1e-9);
+  EXPECT_NEAR(tracks.back().high, 4., 1e-9);
+}
