@@ -187,6 +187,10 @@ private:
   void WidenCovered(const Track& iTrack);
   bool BoxesMeetAlongDirection() const;
 
+  // P-curves: the p-line between the ends of a segment solution, the spline interpolating a track.
+  KORPCurve* MakeSegment() const;
+  KORPCurve* InterpolateTrack();
+
   // Start search.
   KORProjectionPtSur* MakePointProjection(double iT, unsigned char iInterior) const;
   // (u, v) of the point operator's current solution into ioStart; whether it solves the system at t.
