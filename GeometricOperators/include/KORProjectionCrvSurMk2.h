@@ -132,6 +132,8 @@ public:
   long RunOnCanonicalProj();
   // The straight segments of a conic seen edge-on from the plane.
   void RunOnSingularities();
+  // The curve's own projection onto the plane: 1 when it made one, 0 to march instead.
+  long ProjectCurveItself();
   // Run without the closed-form path.
   int RunOnGeneric();
   // Points that the mapping makes correspond, left in the factory for inspection.
