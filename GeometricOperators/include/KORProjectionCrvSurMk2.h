@@ -192,6 +192,9 @@ private:
   // P-curves: the p-line between the ends of a segment solution, the spline interpolating a track.
   KORPCurve* MakeSegment() const;
   KORPCurve* InterpolateTrack();
+  // The surface point that the curve point of iT projects to, between the track's triples about iT;
+  // false when iT does not pass the track's first triple.
+  bool FootOnTrack(double iT, KORMathPoint& oFoot);
 
   // Start search.
   KORProjectionPtSur* MakePointProjection(double iT, unsigned char iInterior) const;
