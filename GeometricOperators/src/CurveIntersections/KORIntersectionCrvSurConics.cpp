@@ -108,8 +108,7 @@ int KORIntersectionCrvSurMk2::IntersectCircleSphere()
   KORMathVector first;
   KORMathVector second;
   KORMathVector axis;
-  _elementaryRep->GetAxis(centre, first, second, axis);
-  axis.Normalize();
+  CanonicalFrame(centre, first, second, axis);
   const double radius = _sphereRep->GetRadius();
   const CircleData circle = DataOf(static_cast<const KORMathCircle&>(*_curve.GetMathCurve()));
   const double tolerance2 = _tolerance * _tolerance;
@@ -147,8 +146,7 @@ void KORIntersectionCrvSurMk2::IntersectCircleCylinder()
   KORMathVector first;
   KORMathVector second;
   KORMathVector axis;
-  _elementaryRep->GetAxis(origin, first, second, axis);
-  axis.Normalize();
+  CanonicalFrame(origin, first, second, axis);
   const double radius = _cylinderRep->GetRadius();
   const CircleData circle = DataOf(static_cast<const KORMathCircle&>(*_curve.GetMathCurve()));
   const double d = DistanceToAxis(circle.centre, origin, axis);
@@ -279,8 +277,7 @@ int KORIntersectionCrvSurMk2::IntersectCircleCone()
   KORMathVector first;
   KORMathVector second;
   KORMathVector axis;
-  _elementaryRep->GetAxis(origin, first, second, axis);
-  axis.Normalize();
+  CanonicalFrame(origin, first, second, axis);
   double uMin = 0.;
   double vMin = 0.;
   double uMax = 0.;
@@ -313,8 +310,7 @@ int KORIntersectionCrvSurMk2::IntersectCircleTore()
   KORMathVector first;
   KORMathVector second;
   KORMathVector axis;
-  _elementaryRep->GetAxis(origin, first, second, axis);
-  axis.Normalize();
+  CanonicalFrame(origin, first, second, axis);
   const double major = _torusRep->GetMajorRadius();
   const double minor = _torusRep->GetMinorRadius();
   const CircleData circle = DataOf(static_cast<const KORMathCircle&>(*_curve.GetMathCurve()));

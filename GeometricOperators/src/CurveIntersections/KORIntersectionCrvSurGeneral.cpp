@@ -257,11 +257,7 @@ void KORIntersectionCrvSurMk2::CleanSolveImp()
     _curve.GetInternalMaxBoundingBox(arc, arcBox);
     if (!arcBox.IsIntersecting(SurfaceBox(), _tolerance) || !PatchTest(arcBox))
       continue;
-    KORMathInterval domain = _curve.GetInternalDomain(arc);
-    if (arc == low.arc)
-      domain.SetLow(low.value);
-    if (arc == high.arc)
-      domain.SetHigh(high.value);
+    const KORMathInterval domain = ArcDomain(arc, low, high);
     if (domain.GetLow() > domain.GetHigh())
       continue;
     const KORMathFunctionX* coordinates[3];
@@ -295,6 +291,17 @@ void KORIntersectionCrvSurMk2::CleanSolveImp()
       StorePoint({arc, t}, param);
     }
   }
+}
+
+KORMathInterval KORIntersectionCrvSurMk2::ArcDomain(long iArc, const KORVirtualCrvParam& iLow,
+                                                   const KORVirtualCrvParam& iHigh) const
+{
+  KORMathInterval domain = _curve.GetInternalDomain(iArc);
+  if (iArc == iLow.arc)
+    domain.SetLow(iLow.value);
+  if (iArc == iHigh.arc)
+    domain.SetHigh(iHigh.value);
+  return domain;
 }
 
 bool KORIntersectionCrvSurMk2::GetLocalDomainSurf(long iPatchU, long iPatchV, double* oDomain, long iFirstU,
@@ -352,11 +359,7 @@ void KORIntersectionCrvSurMk2::CleanSolve()
     _curve.GetInternalMaxBoundingBox(arc, arcBox);
     if (!arcBox.IsIntersecting(SurfaceBox(), _tolerance))
       continue;
-    KORMathInterval domain = _curve.GetInternalDomain(arc);
-    if (arc == low.arc)
-      domain.SetLow(low.value);
-    if (arc == high.arc)
-      domain.SetHigh(high.value);
+    const KORMathInterval domain = ArcDomain(arc, low, high);
     if (!(domain.GetHigh() - domain.GetLow() > 1e-6))
       continue;
     const KORMathFunctionX* curve[3];

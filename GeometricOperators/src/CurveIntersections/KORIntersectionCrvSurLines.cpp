@@ -187,10 +187,7 @@ void KORIntersectionCrvSurMk2::IntersectLineCylinder()
   KORMathVector first;
   KORMathVector second;
   KORMathVector axis;
-  _elementaryRep->GetAxis(origin, first, second, axis);
-  first.Normalize();
-  second.Normalize();
-  axis.Normalize();
+  CanonicalFrame(origin, first, second, axis);
   const double radius = _cylinderRep->GetRadius();
   const auto& line = static_cast<const KORMathLine&>(*_curve.GetMathCurve());
   const KORMathVector d = line.GetVector();

@@ -10,6 +10,7 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORCylinder.h"
+#include "KORElementarySurface.h"
 #include "KOREllipse.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
@@ -103,6 +104,15 @@ void KORIntersectionCrvSurMk2::TakeSurface(KORSurface* iSurface)
   if (_kind != Kind::Plane && _kind != Kind::Other)
     _elementaryRep = dynamic_cast<const KORElementarySurface*>(rep);
   _plane = _kind == Kind::Plane ? 1 : 0;
+}
+
+void KORIntersectionCrvSurMk2::CanonicalFrame(KORMathPoint& oOrigin, KORMathVector& oFirst, KORMathVector& oSecond,
+                                              KORMathVector& oAxis) const
+{
+  _elementaryRep->GetAxis(oOrigin, oFirst, oSecond, oAxis);
+  oFirst.Normalize();
+  oSecond.Normalize();
+  oAxis.Normalize();
 }
 
 void KORIntersectionCrvSurMk2::Reset()

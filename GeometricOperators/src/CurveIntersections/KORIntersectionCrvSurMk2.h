@@ -19,6 +19,7 @@ class KORPlane;
 class KORSphere;
 class KORTorus;
 class KORMathFunctionRN;
+class KORMathInterval;
 class KORMathPoint;
 class KORMathSetOfPointsND;
 class KORMathVector;
@@ -131,6 +132,11 @@ private:
                           long iLastV) const;
   void PatchRanges(long& oFirstU, long& oLastU, long& oFirstV, long& oLastV) const;
   void RefineOnSurface(long iArc, double& ioT, KORSurParam& ioParam);
+  // The arc's domain between the limit parameters.
+  KORMathInterval ArcDomain(long iArc, const KORVirtualCrvParam& iLow, const KORVirtualCrvParam& iHigh) const;
+  // The frame of the canonical representation, its directions unit.
+  void CanonicalFrame(KORMathPoint& oOrigin, KORMathVector& oFirst, KORMathVector& oSecond,
+                      KORMathVector& oAxis) const;
 
   // Lines.
   void RunLine();
