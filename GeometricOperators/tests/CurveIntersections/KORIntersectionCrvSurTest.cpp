@@ -9,6 +9,7 @@
 #include "KORCurve.h"
 #include "KORCurvePointAt.h"
 #include "KORDynCreateOperators.h"
+#include "KOREdgeCurve.h"
 #include "KORGeoFactory.h"
 #include "KORIntersectionCrvSur.h"
 #include "KORKnotVector.h"
@@ -18,7 +19,9 @@
 #include "KORMathPlane.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORNurbsSurface.h"
+#include "KORPCurve.h"
 #include "KORParameterizationOption.h"
+#include "KORPointOnCurve.h"
 #include "KORPointOnSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
@@ -28,6 +31,7 @@
 #include "Frame/KORSurfaceEvaluation.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "Support/KORReloadedContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -378,5 +382,73 @@ TEST(KORIntersectionCrvSur, CoaxialCircleLiesOnACylinder)
     ASSERT_EQ(found.curves.size(), 1u);
     EXPECT_NEAR(found.curves[0].first, start.GetParam(), 1e-9);
     EXPECT_NEAR(found.curves[0].second, stop.GetParam(), 1e-9);
+  }
+}
+
+// A segment lying across the face gives a stretch whose p-curve and edge curve lie on both inputs, a
+// crossing segment a point; what the operator made comes back from a saved container.
+TEST(KORIntersectionCrvSur, ResultGeometryLiesOnBothInputsAndSurvivesSaveAndLoad)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* plane =
+    factory->CreatePlane(KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
+  plane->SetLimits(KORSurLimits(KORMathPoint2D(-1., -1.), KORMathPoint2D(1., 1.), plane->GetParamReference(),
+                                KORVerificationMode(1)));
+  KORCurve* lying = factory->CreateLine(KORMathPoint(-3., 0.5, 0.), KORMathPoint(1., 0.5, 0.));
+  KORIntersectionCrvSur* along = CreateIntersection(factory, lying, plane, BASIC);
+  ASSERT_TRUE(along->NextCurve());
+  KORPCurve* pcurve = along->GetPCurve();
+  KOREdgeCurve* edge = along->GetEdgeCurve();
+  ASSERT_NE(pcurve, nullptr);
+  ASSERT_NE(edge, nullptr);
+  KORCrvLimits pcurveLimits;
+  pcurve->GetLimits(pcurveLimits);
+  KORCrvLimits edgeLimits;
+  edge->GetLimits(edgeLimits);
+  const double tolerance = factory->GetResolution();
+  for (int k = 0; k <= 8; ++k)
+  {
+    const KORMathPoint onPCurve = KORPointAt(pcurve, KORCrvParam(k / 8., pcurveLimits));
+    const KORMathPoint onEdge = KORPointAt(edge, KORCrvParam(k / 8., edgeLimits));
+    for (const KORMathPoint& point : {onPCurve, onEdge})
+    {
+      EXPECT_NEAR(point.GetY(), 0.5, tolerance);
+      EXPECT_NEAR(point.GetZ(), 0., tolerance);
+      EXPECT_LE(std::fabs(point.GetX()), 1. + tolerance);
+    }
+  }
+  Remove(along);
+
+  KORCurve* crossing = factory->CreateLine(KORMathPoint(0.25, -0.5, -1.), KORMathPoint(0.25, -0.5, 1.));
+  KORIntersectionCrvSur* through = CreateIntersection(factory, crossing, plane, BASIC);
+  ASSERT_TRUE(through->NextPoint());
+  KORPoint* onCurve = through->GetPointOnCurve();
+  KORPoint* onSurface = through->GetPointOnSurface();
+  Remove(through);
+
+  KORReloadedContainer reloaded(factory);
+  const KORMathPoint crossingPoint(0.25, -0.5, 0.);
+  for (const KORPoint* point : {onCurve, onSurface})
+  {
+    const KORPoint* loaded = reloaded.Find<KORPoint>(point);
+    ASSERT_NE(loaded, nullptr);
+    KORMathPoint coordinates;
+    loaded->GetMathPoint(coordinates);
+    EXPECT_LT(coordinates.DistanceTo(crossingPoint), 1e-12);
+  }
+  for (const KORCurve* curve : {static_cast<KORCurve*>(pcurve), static_cast<KORCurve*>(edge)})
+  {
+    const KORCurve* loaded = reloaded.Find<KORCurve>(curve);
+    ASSERT_NE(loaded, nullptr);
+    KORCrvLimits limits;
+    curve->GetLimits(limits);
+    KORCrvLimits loadedLimits;
+    loaded->GetLimits(loadedLimits);
+    for (int k = 0; k <= 4; ++k)
+    {
+      const KORMathPoint original = KORPointAt(curve, KORCrvParam(k / 4., limits));
+      EXPECT_LT(KORPointAt(loaded, KORCrvParam(k / 4., loadedLimits)).DistanceTo(original), 1e-12);
+    }
   }
 }
