@@ -63,9 +63,10 @@ void BM_CubicCurvePlane(benchmark::State& ioState)
   CrvSurScene scene;
   KORCurve* curve = KORBenchWindingCubic(scene.factory, 100);
   KORSurface* plane = scene.factory->CreatePlane(KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.)));
-  // The curve's y changes sign between consecutive samples this fine at each crossing.
-  long expected = 0;
+  // The curve starts on the plane, and its y changes sign between consecutive samples this fine at each
+  // other crossing.
   double previous = KORPointAt(*curve, 0.).GetY();
+  long expected = std::fabs(previous) < 1e-12 ? 1 : 0;
   for (long k = 1; k <= 100000; ++k)
   {
     const double y = KORPointAt(*curve, 100. * k / 100000.).GetY();
