@@ -3,6 +3,7 @@
 #include "Analysis/KORCurveAffineSupportMk2.h"
 #include "Analysis/KOREquationExtractSameTangent.h"
 #include "Analysis/KOREquationUse.h"
+#include "Distances/KORCurveEndArcs.h"
 #include "Frame/KORCurveKinds.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
@@ -17,6 +18,7 @@
 #include "KORGeoOpeThrow.h"
 #include "KORMathPlane.h"
 #include "KORPlane.h"
+#include "Results/KORResultCursor.h"
 
 #include <algorithm>
 #include <new>
@@ -98,19 +100,12 @@ void KORExtractSameTangentTARVE::SolveArc(long iArc, const KORMathVector& iW)
   _curve->GetInternalLimits(iArc, limits);
   if (limits.IsEmpty())
     return;
-  double low = limits.GetLowLocalParam();
-  double high = limits.GetHighLocalParam();
-  if (iArc == _start.GetArcNumber())
-    low = _start.GetLocalParam();
-  if (iArc == _end.GetArcNumber())
-    high = _end.GetLocalParam();
-  if (high < low)
+  double low = 0.0;
+  double high = 0.0;
+  if (!KORArcRangeWithin(iArc, limits, _start, _end, low, high))
     return;
-  const KORMathFunctionX* x = nullptr;
-  const KORMathFunctionX* y = nullptr;
-  const KORMathFunctionX* z = nullptr;
-  _curve->GetEquation(iArc, x, y, z);
-  const KOREquationExtractSameTangent function(x, y, z, iW);
+  const KORArcEquation equation(_curve, iArc);
+  const KOREquationExtractSameTangent function(equation.x, equation.y, equation.z, iW);
   _roots.Reset();
   function.Solve(KORMathInterval(low, high), _roots);
   const bool lastArc = iArc == _end.GetArcNumber();
@@ -148,11 +143,7 @@ void KORExtractSameTangentTARVE::Store(const KORCrvParam& iParam, const KORMathP
   ++_count;
 }
 
-unsigned char KORExtractSameTangentTARVE::NextPoint()
-{
-  _cursor = _cursor ? static_cast<KORExtractSameTangentResult*>(_cursor->GetNext()) : _head;
-  return _cursor ? 1 : 0;
-}
+unsigned char KORExtractSameTangentTARVE::NextPoint() { return KORAdvanceResultCursor(_cursor, _head); }
 
 const KORCrvParam& KORExtractSameTangentTARVE::Current(const char* iFirst, const char* iAccessor) const
 {

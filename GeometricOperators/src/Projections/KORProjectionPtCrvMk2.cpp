@@ -21,6 +21,7 @@
 #include "KORPointOnEdgeCurve.h"
 #include "KORProjectionPtCrvResult.h"
 #include "Projections/KOREquationProjectionPtCrv.h"
+#include "Results/KORResultCursor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,19 +208,12 @@ bool KORProjectionPtCrvMk2::SolveArc(long iArc, const KORCrvParam& iStart, const
   _curve->GetInternalMaxLimits(iArc, limits);
   if (limits.IsEmpty())
     return false;
-  double low = limits.GetLowLocalParam();
-  double high = limits.GetHighLocalParam();
-  if (iArc == iStart.GetArcNumber())
-    low = std::max(low, iStart.GetLocalParam());
-  if (iArc == iEnd.GetArcNumber())
-    high = std::min(high, iEnd.GetLocalParam());
-  if (high < low)
+  double low = 0.0;
+  double high = 0.0;
+  if (!KORArcRangeWithin(iArc, limits, iStart, iEnd, low, high))
     return false;
-  const KORMathFunctionX* x = nullptr;
-  const KORMathFunctionX* y = nullptr;
-  const KORMathFunctionX* z = nullptr;
-  _curve->GetEquation(iArc, x, y, z);
-  ioFunction.SetCurve(x, y, z);
+  const KORArcEquation equation(_curve, iArc);
+  ioFunction.SetCurve(equation.x, equation.y, equation.z);
   // The roots are read from the finder's own set, however many it reports.
   _roots.Reset();
   const KORMathDiagnostic diagnostic = ioFunction.Solve(KORMathInterval(low, high), _roots, &_options);
@@ -385,17 +379,9 @@ void KORProjectionPtCrvMk2::DirectionalRun()
   }
 }
 
-unsigned char KORProjectionPtCrvMk2::NextPoint()
-{
-  _pointCursor = _pointCursor ? static_cast<KORProjectionPtCrvResult*>(_pointCursor->GetNext()) : _points;
-  return _pointCursor ? 1 : 0;
-}
+unsigned char KORProjectionPtCrvMk2::NextPoint() { return KORAdvanceResultCursor(_pointCursor, _points); }
 
-unsigned char KORProjectionPtCrvMk2::NextCurve()
-{
-  _curveCursor = _curveCursor ? static_cast<KORProjectionPtCrvResult*>(_curveCursor->GetNext()) : _curves;
-  return _curveCursor ? 1 : 0;
-}
+unsigned char KORProjectionPtCrvMk2::NextCurve() { return KORAdvanceResultCursor(_curveCursor, _curves); }
 
 const KORProjectionPtCrvResult& KORProjectionPtCrvMk2::CurrentPoint(const char* iFirst, const char* iAccessor) const
 {
