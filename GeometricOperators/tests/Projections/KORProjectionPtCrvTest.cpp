@@ -314,3 +314,32 @@ TEST(KORProjectionPtCrv, AccessorsNeedACurrentResultAndRunsStartEmpty)
   EXPECT_EQ(projection.GetNumberOfPoints(), 0);
   EXPECT_FALSE(projection.NextPoint());
 }
+
+// On an edge curve the feet are the edge curve's own parameters, and its points are points on it.
+TEST(KORProjectionPtCrv, FeetOnAnEdgeCurveAreItsOwn)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* curve = KORTestWindingCurve(factory);
+  KOREdgeCurve* edge = KORTestMergedEdgeCurve(factory, curve, KORTestReversedCopy(factory, curve));
+  ASSERT_NE(edge, nullptr);
+  const KORMathPoint point(3., 0.5, 0.2);
+  const PtCrvProjection onCurve = ProjectOnto(factory, point, curve);
+  const PtCrvProjection onEdge = ProjectOnto(factory, point, edge);
+  const std::vector<ProjectedFoot> curveFeet = FeetOf(*onCurve, curve);
+  const std::vector<ProjectedFoot> edgeFeet = FeetOf(*onEdge, edge);
+  ASSERT_EQ(edgeFeet.size(), curveFeet.size());
+  for (std::size_t k = 0; k < edgeFeet.size(); ++k)
+  {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(edgeFeet[k].distance, curveFeet[k].distance, 1e-6);
+    EXPECT_LT((edgeFeet[k].point - curveFeet[k].point).Norm(), 1e-3);
+  }
+  onEdge->BeginningPoint();
+  ASSERT_TRUE(onEdge->NextPoint());
+  KORPointOnCurve* made = onEdge->GetPointOnCurve();
+  ASSERT_NE(made, nullptr);
+  KORMathPoint madePoint;
+  made->GetMathPoint(madePoint);
+  EXPECT_LT((madePoint - edgeFeet[0].point).Norm(), 1e-9);
+}
