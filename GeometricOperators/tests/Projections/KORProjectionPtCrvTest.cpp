@@ -13,7 +13,6 @@
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORTestCurves.h"
-#include "Support/KORTestOperatorMaker.h"
 
 #include <gtest/gtest.h>
 
@@ -249,27 +248,36 @@ TEST(KORProjectionPtCrv, OpenCurveEndIsAFootWithinTheTolerance)
   }
 }
 
-// Along a direction the feet are the crossings of the curve with the line through the point, from the
-// curve/curve intersection, within the searched arc.
+// Along a direction the feet are the crossings of the curve with the line through the point, within the
+// searched arc: on a circle, and on a spline graph whose zeros are known.
 TEST(KORProjectionPtCrv, AlongADirectionTheFeetAreTheCrossingsOfTheLine)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   KORCurve* circle = factory->CreateCircle(2., kPlaneXY);
-  const KORTestOperatorMaker maker;
-  const KORMathDirection up(0., 1., 0.);
-  const KORMathPoint point(1., -5., 0.);
-  KORProjectionPtCrvMk2 projection(factory, point, circle, &up, &maker);
-  projection.Run();
-  std::vector<ProjectedFoot> feet = FeetOf(projection, circle);
+  KORMathDirection up(0., 1., 0.);
+  const KORMathPoint below(1., -5., 0.);
+  const PtCrvProjection projection(CreateProjection(factory, factory->CreateCartesianPoint(below), circle, &up));
+  std::vector<ProjectedFoot> feet = FeetOf(*projection, circle);
   std::sort(feet.begin(), feet.end(), [](const auto& iA, const auto& iB) { return iA.distance < iB.distance; });
-  ExpectFeetAt(feet, point, {{1., -std::sqrt(3.), 0.}, {1., std::sqrt(3.), 0.}});
-  EXPECT_EQ(maker.asked, std::vector<std::string>{"IntersectionCrvCrv"});
-
+  ExpectFeetAt(feet, below, {{1., -std::sqrt(3.), 0.}, {1., std::sqrt(3.), 0.}});
   // Angles up to a half turn.
-  projection.SetLimits(KORCrvLimits(0., 2. * M_PI, circle->GetStartLimit().GetReference()));
-  projection.Run();
-  ExpectFeetAt(FeetOf(projection, circle), point, {{1., std::sqrt(3.), 0.}});
+  projection->SetLimits(KORCrvLimits(0., 2. * M_PI, circle->GetStartLimit().GetReference()));
+  projection->Run();
+  ExpectFeetAt(FeetOf(*projection, circle), below, {{1., std::sqrt(3.), 0.}});
+
+  std::vector<double> zeros;
+  KORCurve* graph = KORTestSplineGraph(factory, 12, 4, 1., &zeros);
+  ASSERT_EQ(zeros.size(), 4u);
+  KORMathDirection along(1., 0., 0.);
+  const KORMathPoint before(-1., 0., 0.);
+  const PtCrvProjection onGraph(CreateProjection(factory, factory->CreateCartesianPoint(before), graph, &along));
+  feet = FeetOf(*onGraph, graph);
+  std::sort(feet.begin(), feet.end(), [](const auto& iA, const auto& iB) { return iA.distance < iB.distance; });
+  std::vector<KORMathPoint> crossings;
+  for (double zero : zeros)
+    crossings.emplace_back(zero, 0., 0.);
+  ExpectFeetAt(feet, before, crossings);
 }
 
 // Accessors without a current result raise; a new run or a new point starts empty.
