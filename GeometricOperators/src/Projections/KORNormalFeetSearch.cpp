@@ -21,6 +21,8 @@
 
 namespace
 {
+// Half-angle of the normal cone below which a patch counts as turning little.
+constexpr double NarrowCone = KORPI / 4.0;
 // Angular slack of the cone test, for the rounding of the cached cones.
 constexpr double NormalConeSlack = 1e-7;
 // How far a collapsed side of a patch moves inwards (local parameter), at most a quarter of the patch.
@@ -52,7 +54,13 @@ bool KORNormalMayMeetBox(const KORMathPoint& iPoint, const KORMathBox& iBox, con
   return std::fabs(toCentre * iNormals.GetDirection()) >= cosSum * std::sqrt(square);
 }
 
-KORNormalFeetSearch::KORNormalFeetSearch() : _system(KORMathPoint(), nullptr, nullptr, nullptr), _roots(2) {}
+KORNormalFeetSearch::KORNormalFeetSearch() : _system(KORMathPoint(), nullptr, nullptr, nullptr), _roots(2)
+{
+  _narrowOptions.AddAttribute(_samplesU);
+  _narrowOptions.AddAttribute(_samplesV);
+  _narrowOptions.AddAttribute(_lightSingularities);
+  _options.AddAttribute(_lightSingularities);
+}
 
 void KORNormalFeetSearch::Run(const KORMathPoint& iPoint, const KORSurface* iEquations, const KORSurParam& iLow,
                               const KORSurParam& iHigh, double iTolerance)
@@ -71,20 +79,22 @@ void KORNormalFeetSearch::Run(const KORMathPoint& iPoint, const KORSurface* iEqu
   for (long i = iLow.GetPatchNumberU(); i <= iHigh.GetPatchNumberU(); ++i)
     for (long j = iLow.GetPatchNumberV(); j <= iHigh.GetPatchNumberV(); ++j)
     {
+      bool narrow = false;
       if (conesHold)
       {
         iEquations->GetInternalMaxBoundingBox(i, j, box);
         iEquations->GetInternalDirBox(i, j, normals);
         if (!KORNormalMayMeetBox(iPoint, box, normals))
           continue;
+        narrow = !normals.IsEmpty() && normals.GetHalfAngle() < NarrowCone;
       }
       double local[4];
       KORPatchLocalBox(iEquations, i, j, iLow, iHigh, local, limits);
-      SolvePatch(i, j, local);
+      SolvePatch(i, j, local, narrow);
     }
 }
 
-void KORNormalFeetSearch::SolvePatch(long iPatchU, long iPatchV, double* ioBox)
+void KORNormalFeetSearch::SolvePatch(long iPatchU, long iPatchV, double* ioBox, bool iNarrow)
 {
   const KORMathFunctionXY* xyz[3] = {nullptr, nullptr, nullptr};
   _equations->GetEquation(iPatchU, iPatchV, xyz[0], xyz[1], xyz[2]);
@@ -93,7 +103,7 @@ void KORNormalFeetSearch::SolvePatch(long iPatchU, long iPatchV, double* ioBox)
   if (ioBox[0] > ioBox[1] || ioBox[2] > ioBox[3])
     return;
   _roots.Reset();
-  _system.Solve(KORMathInterval2D(ioBox[0], ioBox[1], ioBox[2], ioBox[3]), _roots);
+  _system.Solve(KORMathInterval2D(ioBox[0], ioBox[1], ioBox[2], ioBox[3]), _roots, iNarrow ? &_narrowOptions : &_options);
   for (long k = 0; k < _roots.GetNumberOfPoints(); ++k)
   {
     const double* uv = _roots.GetPoint(k);
