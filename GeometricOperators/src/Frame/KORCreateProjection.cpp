@@ -6,6 +6,7 @@
 #include "Projections/KORProjectionPtCrvMk2.h"
 #include "KORMathPoint.h"
 #include "KORPoint.h"
+#include "KORProjectionCrvSurMk2.h"
 #include "KORProjectionPtSurMk2Scy.h"
 #include "KORProjectionPtSurMk2Sp.h"
 #include "KORSurface.h"
@@ -70,11 +71,15 @@ KORProjectionPtSur* CreateProjection(KORGeoFactory* iFactory, KORPoint* iPoint, 
     KORNewOperator<KORProjectionPtSurMk2>(iFactory, iPoint, iSurface, iDirection, iSkill), iSkill, name);
 }
 
-KORProjectionCrvSur* CreateProjection(KORGeoFactory*, KORCurve* iCurve, KORCrvLimits*, KORSurface* iSurface,
-                                      KORSurLimits*, KORMathDirection*, KORSkillValue)
+KORProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLimits* iCurveLimits,
+                                      KORSurface* iSurface, KORSurLimits* iSurfaceLimits, KORMathDirection* iDirection,
+                                      KORSkillValue iSkill)
 {
   CheckCurveAndSurface(iCurve, iSurface, "KORProjectionCrvSur");
-  KORFailingCreation("KORProjectionCrvSur");
+  return KORRunAndReturn<KORProjectionCrvSur>(
+    KORNewOperator<KORProjectionCrvSurMk2>(iFactory, iSurface, iSurfaceLimits, iCurve, iCurveLimits, iDirection,
+                                           iSkill),
+    iSkill, "KORProjectionCrvSur");
 }
 
 KORListOfProjectionCrvSur* CreateProjection(KORGeoFactory*, KORListPtrKORCurve* iCurves,
