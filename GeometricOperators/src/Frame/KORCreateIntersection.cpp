@@ -94,3 +94,19 @@ KORIdenticalSurSur* CreateIdentical(KORGeoFactory*, KORSurface*, KORSurface*, KO
 {
   KORFailingCreation("KORIdenticalSurSur");
 }
+
+KORIntersectionVertexSur* CreateIntersection(KORGeoFactory* iFactory, long iFaceCount, KORSurface** iFaces,
+                                             KORSurParam* iParameters, KORSurface* iSurface, KORSkillValue iSkill)
+{
+  KORCheckInput(iSurface, "KORIntersectionVertexSur", "KORSurface");
+  if (iFaceCount > 0)
+  {
+    KORCheckInput(iFaces, "KORIntersectionVertexSur", "KORSurface");
+    KORCheckInput(iParameters, "KORIntersectionVertexSur", "KORSurParam");
+    for (long k = 0; k < iFaceCount; ++k)
+      KORCheckInput(iFaces[k], "KORIntersectionVertexSur", "KORSurface");
+  }
+  return KORRunAndReturn<KORIntersectionVertexSur>(
+    KORNewOperator<KORIntersectionVertexSur>(iFactory, iFaceCount, iFaces, iParameters, iSurface), iSkill,
+    "KORIntersectionVertexSur");
+}

@@ -73,6 +73,25 @@ inline KORCurve* KORTestWindingCurve(KORGeoFactory* iFactory, const KORMathVecto
   return KORTestNurbsThrough(iFactory, 3, poles);
 }
 
+// The unit circle of the XY plane as four rational quadratic quarters over [0, 4], its arcs meeting on
+// the axes.
+inline KORCurve* KORTestRationalUnitCircle(KORGeoFactory* iFactory)
+{
+  const double knots[] = {0.0, 1.0, 2.0, 3.0, 4.0};
+  const long multiplicities[] = {3, 2, 2, 2, 3};
+  const KORKnotVector vector(2, 0, 5, knots, multiplicities);
+  const double x[] = {1.0, 1.0, 0.0, -1.0, -1.0, -1.0, 0.0, 1.0, 1.0};
+  const double y[] = {0.0, 1.0, 1.0, 1.0, 0.0, -1.0, -1.0, -1.0, 0.0};
+  KORMathSetOfPoints poles(9);
+  double weights[9];
+  for (long i = 0; i < 9; ++i)
+  {
+    poles.SetPoint(KORMathPoint(x[i], y[i], 0.0), i);
+    weights[i] = i % 2 ? std::sqrt(0.5) : 1.0;
+  }
+  return iFactory->CreateNurbsCurve(vector, 1, poles, weights, KORParameterizationAsGiven);
+}
+
 // A copy of a NURBS curve changed through its multi-form (knots inserted, degree raised, reversed ...).
 inline KORCurve* KORTestCopyOf(KORGeoFactory* iFactory, const KORCurve* iCurve,
                                const std::function<void(KORMathNurbsMultiForm&)>& iChange)
