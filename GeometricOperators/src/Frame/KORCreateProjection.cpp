@@ -3,6 +3,9 @@
 #include "Frame/KOROperatorCreation.h"
 #include "Frame/KORProjectionPtSurChoice.h"
 #include "Projections/KORProjectionInDirectionPtSurMk2.h"
+#include "Projections/KORProjectionPtCrvMk2.h"
+#include "KORMathPoint.h"
+#include "KORPoint.h"
 #include "KORProjectionCrvSurMk2.h"
 #include "KORProjectionPtSurMk2Scy.h"
 #include "KORProjectionPtSurMk2Sp.h"
@@ -36,12 +39,15 @@ KORCloseProjectionCrvSur* CreateCloseProjection(KORGeoFactory*, KORCurve* iCurve
   KORFailingCreation("KORCloseProjectionCrvSur");
 }
 
-KORProjectionPtCrv* CreateProjection(KORGeoFactory*, KORPoint* iPoint, KORCurve* iCurve, KORMathDirection*,
-                                     KORSkillValue)
+KORProjectionPtCrv* CreateProjection(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve,
+                                     KORMathDirection* iDirection, KORSkillValue iSkill)
 {
   KORCheckInput(iCurve, "KORProjectionPtCrv", "KORCurve");
   KORCheckInput(iPoint, "KORProjectionPtCrv", "KORPoint");
-  KORFailingCreation("KORProjectionPtCrv");
+  KORMathPoint point;
+  iPoint->GetMathPoint(point);
+  return KORRunAndReturn<KORProjectionPtCrv>(
+    KORNewOperator<KORProjectionPtCrvMk2>(iFactory, point, iCurve, iDirection), iSkill, "KORProjectionPtCrv");
 }
 
 KORProjectionPtSur* CreateProjection(KORGeoFactory* iFactory, KORPoint* iPoint, KORSurface* iSurface,
