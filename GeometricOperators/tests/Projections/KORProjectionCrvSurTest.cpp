@@ -497,3 +497,33 @@ TEST(KORProjectionCrvSurMk2, ALineOverANurbsSheetStaysOnItAcrossABorderAndAPole)
   while (projection->NextPoint())
     check();
 }
+
+// A line whose middle and ends all project beyond a square of a plane: the normal projection finds its
+// start where the projected line crosses the square's border, or in interface mode by the genetic
+// search, and follows the line over the square only.
+TEST(KORProjectionCrvSurMk2, NormallyAStartIsFoundOnABorderCrossingOrByTheGeneticSearch)
+{
+  KOROperatorTestContainer container;
+  KORSurface* plane = container.PlaneZ0();
+  const KORSegment segment = Segment(container, {-2.5, .5, 2.}, {6.5, .5, 2.});
+  KORSurLimits square;
+  plane->GetLimits(square);
+  square.SetExtremities(-1., -1., 1., 1., square.GetReference());
+  const KORFeet foot = [](const KORMathPoint& iPoint) {
+    return std::vector<KORMathPoint>{{iPoint.GetX(), iPoint.GetY(), 0.}};
+  };
+  for (const bool interfaceMode : {false, true})
+  {
+    KORCrvLimits curveLimits = segment.limits;
+    KORProjectionCrvSurMk2 projection(container.Factory(), plane, &square, segment.line, &curveLimits, nullptr,
+                                      ADVANCED);
+    if (interfaceMode)
+      projection.SetInterfaceMod();
+    projection.Run();
+    const char* what = interfaceMode ? "genetic search" : "border crossing";
+    const std::vector<KORTrackSummary> tracks = CheckTracks(projection, plane, segment.line, foot, what);
+    ASSERT_EQ(tracks.size(), 1u) << what;
+    EXPECT_NEAR(tracks[0].low, 1.5, 1e-6) << what;
+    EXPECT_NEAR(tracks[0].high, 3.5, 1e-6) << what;
+  }
+}
