@@ -7,6 +7,8 @@
 #include "Support/KOROperatorTestSupport.h"
 
 #include "KORCartesianPoint.h"
+#include "KORCylinder.h"
+#include "KORGeometryTOV.h"
 #include "KORCircle.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
@@ -526,4 +528,26 @@ TEST(KORProjectionCrvSurMk2, NormallyAStartIsFoundOnABorderCrossingOrByTheGeneti
     EXPECT_NEAR(tracks[0].low, 1.5, 1e-6) << what;
     EXPECT_NEAR(tracks[0].high, 3.5, 1e-6) << what;
   }
+}
+
+// The operator holds the equations of the geometry it marches and gives them back with it: once the
+// surface is replaced, even by a plane, the old one may change again, which a surface whose equations
+// are held refuses in strict mode.
+TEST(KORProjectionCrvSurMk2, ANewSurfaceGivesBackTheEquationsOfTheOldOne)
+{
+  struct StrictMode
+  {
+    int saved = KORGeometryTOV::KORTOVEquationThrow;
+    StrictMode() { KORGeometryTOV::KORTOVEquationThrow = 1; }
+    ~StrictMode() { KORGeometryTOV::KORTOVEquationThrow = saved; }
+  } strict;
+  KOROperatorTestContainer container;
+  auto* cylinder = static_cast<KORCylinder*>(
+    container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 1.));
+  const KORSegment segment = Segment(container, {3., .5, -2.}, {3., .5, 2.});
+  auto projection = Projection(container, segment.line, cylinder, true, &segment.limits);
+  ASSERT_EQ(projection->GetNumberOfCurves(), 1);
+  EXPECT_EQ(KORRaisedBy([&] { cylinder->SetRadius(2.); }).id, 16u);
+  projection->SetSurface(container.PlaneZ0());
+  EXPECT_EQ(KORRaisedBy([&] { cylinder->SetRadius(2.); }), KORRaised{});
 }
