@@ -1,12 +1,16 @@
 #include "KORProjectionCrvSurMk2.h"
 
 #include "KORCrvLimits.h"
+#include "KORCreateDistance.h"
 #include "KORCrvParam.h"
+#include "KORCurvePointAt.h"
+#include "KORDistanceMinPtCrv.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
 #include "KORMathDirection.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
+#include "KORMathConstants.h"
 #include "KORMathIntervalND.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsND.h"
@@ -16,6 +20,7 @@
 #include "KORPSpline.h"
 #include "KORProjectCrvSurMapX.h"
 #include "KORProjectInDirectionCrvSurMapX.h"
+#include "KORProjectionPtSur.h"
 #include "KORProjectionCrvSurResult.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
@@ -83,6 +88,10 @@ double KORProjectionCrvSurMk2::GetDistance()
   if (_current->GetDistance() < 0.0)
   {
     const Track& track = _current->GetPoints();
+    // A closed-form, border or segment solution has no track that follows the curve: its re-projection is
+    // not built yet.
+    if (track.GetNumberOfPoints() == 0 || _segmentMode)
+      KORGeoOpeThrowInputError(0x20001, "KORProjectionCrvSur");
     double largest = 0.0;
     for (long i = 0; i < track.GetNumberOfPoints(); ++i)
     {
@@ -99,9 +108,88 @@ double KORProjectionCrvSurMk2::GetDistance()
 
 double KORProjectionCrvSurMk2::GetDistance(const KORPCurve*, const KORCrvLimits*) { return GetDistance(); }
 
-void KORProjectionCrvSurMk2::GetMappingParam(KORCrvParam&, KORCrvParam&)
+void KORProjectionCrvSurMk2::GetMappingParam(KORCrvParam& iOnCurve, KORCrvParam& oOnProjection)
 {
-  KORGeoOpeThrowInputError(0x20001, "KORProjectionCrvSur");
+  CheckCurrent("Curve", "GetMappingParam", false);
+  KORPCurve* projection = _current->GetProjection() ? _current->GetProjection() : GetPCurve();
+  if (!projection)
+    KORGeoOpeThrowInputError(0x20005, "Curve", "GetMappingParam");
+  _currentPCurve = projection;
+  KORCrvParam a, b, c, d;
+  GetLimitsOnCurve(a, b);
+  GetLimitsOnProjection(c, d);
+  const double t = iOnCurve.GetParam();
+  if (t < std::min(a.GetParam(), b.GetParam()) || t > std::max(a.GetParam(), b.GetParam()))
+    KORGeoOpeThrowInputError(0x20005, "Curve", "GetMappingParam");
+  // A closed range onto a closed projection: its ends map onto the projection's ends.
+  KORMathPoint atA, atB;
+  CurvePoint(a.GetParam(), atA);
+  CurvePoint(b.GetParam(), atB);
+  if (atA.SquareDistanceTo(atB) < KOREpsg &&
+      KORPointAt(*projection, c).SquareDistanceTo(KORPointAt(*projection, d)) < KOREpsg)
+  {
+    if (std::fabs(t - a.GetParam()) < KOREpsg)
+    {
+      oOnProjection = c;
+      return;
+    }
+    if (std::fabs(t - b.GetParam()) < KOREpsg)
+    {
+      oOnProjection = d;
+      return;
+    }
+  }
+  KORMathPoint target;
+  if (_closedFormMode)
+    CurvePoint(t, target);
+  else if (!FootOnTrack(t, target))
+  {
+    oOnProjection = c;
+    return;
+  }
+  KORDistanceMinPtCrv* nearest = CreateDistanceMin(_implicitFactory, target, projection);
+  oOnProjection = nearest->GetCrvParam();
+  Remove(nearest);
+}
+
+bool KORProjectionCrvSurMk2::FootOnTrack(double iT, KORMathPoint& oFoot)
+{
+  const Track& track = _current->GetPoints();
+  long i = 0;
+  while (i < track.GetNumberOfPoints() && iT > track.GetPoint(i)[2])
+    ++i;
+  if (i == 0)
+    return false;
+  i = std::min(i, track.GetNumberOfPoints() - 1);
+  const double* before = track.GetPoint(i - 1);
+  const double* after = track.GetPoint(i);
+  KORSurParam low, high;
+  _surface->CreateParam(std::min(before[0], after[0]) - _resolution, std::min(before[1], after[1]) - _resolution, low);
+  _surface->CreateParam(std::max(before[0], after[0]) + _resolution, std::max(before[1], after[1]) + _resolution, high);
+  KORProjectionPtSur* projection = nullptr;
+  {
+    // The point projection searches the limits of the operator: the box about the track, whose inside
+    // holds the foot, stands in for them meanwhile.
+    const KORSurLimits limits = *_surfaceLimits;
+    *_surfaceLimits = KORSurLimits(low, high, KORVerifyOrder);
+    try
+    {
+      projection = MakePointProjection(iT, 1);
+    }
+    catch (...)
+    {
+      *_surfaceLimits = limits;
+      throw;
+    }
+    *_surfaceLimits = limits;
+  }
+  const bool single = projection->GetNumberOfPoints() == 1 && projection->NextPoint();
+  const KORSurParam foot = single ? projection->GetParam() : KORSurParam();
+  Remove(projection);
+  if (!single)
+    KORGeoOpeThrowInputError(0x20005, "Curve", "GetMappingParam");
+  _surface->EvalPoint(foot, oFoot);
+  return true;
 }
 
 KORMapX* KORProjectionCrvSurMk2::GetMapX()

@@ -40,6 +40,19 @@ struct SegmentAboveWavySurface
   // point to that line point.
   void Foot(const KORPCurve& iPCurve, double iS, double& oOffNormal, double& oGap) const
   {
+    KORMathPoint onLine;
+    Foot(iPCurve, iS, oOffNormal, oGap, onLine);
+  }
+  // The point of the segment's line nearest to the normal at the p-curve point.
+  KORMathPoint FootsLinePoint(const KORPCurve& iPCurve, double iS) const
+  {
+    double offNormal = 0., gap = 0.;
+    KORMathPoint onLine;
+    Foot(iPCurve, iS, offNormal, gap, onLine);
+    return onLine;
+  }
+  void Foot(const KORPCurve& iPCurve, double iS, double& oOffNormal, double& oGap, KORMathPoint& oOnLine) const
+  {
     KORCrvParam param;
     iPCurve.CreateParam(iS, param);
     KORSurParam uv;
@@ -52,8 +65,9 @@ struct SegmentAboveWavySurface
     const double b = d * n, c = n * n, a = d * d;
     const double t = (b * (n * w) - c * (d * w)) / (a * c - b * b);
     const double s = (a * (n * w) - b * (d * w)) / (a * c - b * b);
-    oOffNormal = (from + t * d).DistanceTo(foot + s * n);
-    oGap = (from + t * d).DistanceTo(foot);
+    oOnLine = from + t * d;
+    oOffNormal = oOnLine.DistanceTo(foot + s * n);
+    oGap = oOnLine.DistanceTo(foot);
   }
 
   KOROperatorTestContainer container;
@@ -105,6 +119,25 @@ TEST(KORProjectionCrvSurPCurve, ProjectionOntoANurbsSurface)
     mapping->GetEquivalentParam(pcurve, onPCurve, back, 1);
     EXPECT_NEAR(back.GetParam(), t, 1e-6) << t;
   }
+
+  // The mapped parameter of the p-curve is the foot of the line point mapped; outside the solution's range
+  // of the line the mapping is refused.
+  KORCrvLimits onLine;
+  projection->GetLimitsOnCurve(onLine);
+  for (const double t : {onLine.GetLowParam(), 0.9, 2.2, onLine.GetHighParam()})
+  {
+    KORCrvParam at, mapped;
+    g.line->CreateParam(t, at);
+    projection->GetMappingParam(at, mapped);
+    double offNormal = 0., gap = 0.;
+    g.Foot(*pcurve, mapped.GetParam(), offNormal, gap);
+    EXPECT_LT(offNormal, 1e-4) << t;
+    const KORMathVector along = g.to - g.from;
+    EXPECT_NEAR(t, (g.FootsLinePoint(*pcurve, mapped.GetParam()) - g.from) * along / along.Norm(), 1e-4) << t;
+  }
+  KORCrvParam beyond, unused;
+  g.line->CreateParam(onLine.GetHighParam() + 0.5, beyond);
+  EXPECT_EQ(KORRaisedBy([&] { projection->GetMappingParam(beyond, unused); }).id, 0x20005u);
 
   const KORReloadedContainer reloaded(g.container.Factory());
   auto* read = reloaded.Find<KORPCurve>(pcurve);

@@ -78,15 +78,11 @@ TEST(KORProjectionEdgeCrvSur, MergesTheProjectionOfAnArcIntoANewEdgeCurve)
     EXPECT_LT(mergedStart->GetMathPoint().DistanceTo(KORPointAt(*g.curve, 0.4)), 1e-6) << known;
     EXPECT_LT(mergedEnd->GetMathPoint().DistanceTo(KORPointAt(*g.curve, 1.6)), 1e-6) << known;
     EXPECT_NE(projection.GetRelativeOrientation(), 0);
-    KORCrvParam low, high;
-    merged->GetStartLimit(low);
-    merged->GetEndLimit(high);
-    for (int k = 0; k <= 10; ++k)
+    for (const KORMathPoint& point : KORTestPointsAlong(*merged, 10))
     {
-      const KORMathPoint point = KORPointAt(*merged, low.GetParam() + k * (high.GetParam() - low.GetParam()) / 10.);
-      EXPECT_NEAR(point.GetZ(), 0., 1e-9) << k;
+      EXPECT_NEAR(point.GetZ(), 0., 1e-9);
       // The projection's p-curve interpolates the projection within 1e-4.
-      EXPECT_LT(g.DistanceToCurve(point), 1.5e-4) << k;
+      EXPECT_LT(g.DistanceToCurve(point), 1.5e-4);
     }
   }
 }

@@ -2,6 +2,8 @@
 #define KORTestCurves_h
 
 #include "KORCreateConfusion.h"
+#include "KORCrvParam.h"
+#include "KORCurvePointAt.h"
 #include "KORCurve.h"
 #include "KOREdgeCurve.h"
 #include "KORGeoFactory.h"
@@ -30,7 +32,8 @@ inline KORCurve* KORTestNurbsThrough(KORGeoFactory* iFactory, long iDegree, cons
 // +-1 in blocks of two or three, starting and ending with a block of four: f changes sign once per
 // block border, at the middle of the arc whose four controls are (s, s, -s, -s), where it vanishes by
 // symmetry. x = t exactly (poles at the Greville abscissae). oRoots, when given, receives the t of
-// those zeros. iCrossings sign changes need 2 x 4 + 2.5 x (iCrossings - 1) controls or so.
+// those zeros. The iArcs + 3 controls must hold 8 + 2 to 3 per inner block: iArcs from
+// 2 iCrossings + 3 to 3 iCrossings + 2.
 inline KORCurve* KORTestSplineGraph(KORGeoFactory* iFactory, long iArcs, long iCrossings, double iSign,
                                     std::vector<double>* oRoots = nullptr)
 {
@@ -111,6 +114,18 @@ inline KOREdgeCurve* KORTestMergedEdgeCurve(KORGeoFactory* iFactory, KORCurve* i
   KOREdgeCurve* edge = computation->GetEdgeCurve();
   Remove(computation);
   return edge;
+}
+
+// The points of a curve at iIntervals + 1 evenly spaced global parameters from its start to its end.
+inline std::vector<KORMathPoint> KORTestPointsAlong(const KORCurve& iCurve, int iIntervals)
+{
+  KORCrvParam low, high;
+  iCurve.GetStartLimit(low);
+  iCurve.GetEndLimit(high);
+  std::vector<KORMathPoint> points;
+  for (int k = 0; k <= iIntervals; ++k)
+    points.push_back(KORPointAt(iCurve, low.GetParam() + k * (high.GetParam() - low.GetParam()) / iIntervals));
+  return points;
 }
 
 #endif
