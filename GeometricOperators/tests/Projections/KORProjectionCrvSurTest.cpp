@@ -73,7 +73,11 @@ std::vector<KORTrackSummary> CheckTracks(KORProjectionCrvSurMk2& ioProjection, K
   auto check = [&](bool iPoint)
   {
     const KORMathSetOfPointsNDWithVectors& track = ioProjection.GetCurrentResult()->GetPoints();
-    EXPECT_GT(track.GetNumberOfPoints(), 0) << iWhat;
+    if (track.GetNumberOfPoints() == 0)
+    {
+      ADD_FAILURE() << iWhat << ": a solution without a track";
+      return;
+    }
     for (long i = 0; i < track.GetNumberOfPoints(); ++i)
     {
       const double* uvt = track.GetPoint(i);
@@ -521,7 +525,8 @@ TEST(KORProjectionCrvSurMk2, NormallyAStartIsFoundOnABorderCrossingOrByTheGeneti
                                       ADVANCED);
     if (interfaceMode)
       projection.SetInterfaceMod();
-    projection.Run();
+    // The marching, not the closed form onto the plane.
+    projection.RunOnGeneric();
     const char* what = interfaceMode ? "genetic search" : "border crossing";
     const std::vector<KORTrackSummary> tracks = CheckTracks(projection, plane, segment.line, foot, what);
     ASSERT_EQ(tracks.size(), 1u) << what;
