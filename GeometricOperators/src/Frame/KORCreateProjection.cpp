@@ -3,6 +3,7 @@
 #include "Frame/KOROperatorCreation.h"
 #include "Frame/KORProjectionPtSurChoice.h"
 #include "Projections/KORProjectionInDirectionPtSurMk2.h"
+#include "KORCloseProjectionCrvSurMk2.h"
 #include "KORSurface.h"
 
 #include <memory>
@@ -26,11 +27,15 @@ void CheckCurveAndSurface(const KORCurve* iCurve, const KORSurface* iSurface, co
 }
 } // namespace
 
-KORCloseProjectionCrvSur* CreateCloseProjection(KORGeoFactory*, KORCurve* iCurve, KORCrvLimits*, KORSurface* iSurface,
-                                                KORSurLimits*, KORMathDirection*, KORSkillValue)
+KORCloseProjectionCrvSur* CreateCloseProjection(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLimits* iCurveLimits,
+                                                KORSurface* iSurface, KORSurLimits* iSurfaceLimits,
+                                                KORMathDirection* iDirection, KORSkillValue iSkill)
 {
   CheckCurveAndSurface(iCurve, iSurface, "KORCloseProjectionCrvSur");
-  KORFailingCreation("KORCloseProjectionCrvSur");
+  return KORRunAndReturn<KORCloseProjectionCrvSur>(
+    KORNewOperator<KORCloseProjectionCrvSurMk2>(iFactory, iSurface, iSurfaceLimits, iCurve, iCurveLimits, iDirection,
+                                                iSkill),
+    iSkill, "KORCloseProjectionCrvSur");
 }
 
 KORProjectionPtCrv* CreateProjection(KORGeoFactory*, KORPoint* iPoint, KORCurve* iCurve, KORMathDirection*,
