@@ -4,6 +4,7 @@
 #include "Frame/KORProjectionPtSurChoice.h"
 #include "Projections/KORProjectionInDirectionPtSurMk2.h"
 #include "KORCloseProjectionCrvSurMk2.h"
+#include "KORProjectionCrvSurMk2.h"
 #include "KORSurface.h"
 
 #include <memory>
@@ -55,11 +56,15 @@ KORProjectionPtSur* CreateProjection(KORGeoFactory*, KORPoint* iPoint, KORSurfac
   KORFailingCreation("KORProjectionPtSur");
 }
 
-KORProjectionCrvSur* CreateProjection(KORGeoFactory*, KORCurve* iCurve, KORCrvLimits*, KORSurface* iSurface,
-                                      KORSurLimits*, KORMathDirection*, KORSkillValue)
+KORProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLimits* iCurveLimits,
+                                      KORSurface* iSurface, KORSurLimits* iSurfaceLimits, KORMathDirection* iDirection,
+                                      KORSkillValue iSkill)
 {
   CheckCurveAndSurface(iCurve, iSurface, "KORProjectionCrvSur");
-  KORFailingCreation("KORProjectionCrvSur");
+  return KORRunAndReturn<KORProjectionCrvSur>(
+    KORNewOperator<KORProjectionCrvSurMk2>(iFactory, iSurface, iSurfaceLimits, iCurve, iCurveLimits, iDirection,
+                                           iSkill),
+    iSkill, "KORProjectionCrvSur");
 }
 
 KORListOfProjectionCrvSur* CreateProjection(KORGeoFactory*, KORListPtrKORCurve* iCurves,
