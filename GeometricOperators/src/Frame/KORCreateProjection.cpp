@@ -4,6 +4,7 @@
 #include "Frame/KORProjectionPtSurChoice.h"
 #include "Projections/KORProjectionInDirectionPtSurMk2.h"
 #include "KORCloseProjectionCrvSurMk2.h"
+#include "KORListOfProjectionCrvSurMk2.h"
 #include "KORProjectionCrvSurMk2.h"
 #include "KORSurface.h"
 
@@ -67,13 +68,15 @@ KORProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve,
     iSkill, "KORProjectionCrvSur");
 }
 
-KORListOfProjectionCrvSur* CreateProjection(KORGeoFactory*, KORListPtrKORCurve* iCurves,
-                                            KORListPtrKORSurface* iSurfaces, long, long, KORMathDirection*,
-                                            KORSkillValue)
+KORListOfProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORListPtrKORCurve* iCurves,
+                                            KORListPtrKORSurface* iSurfaces, long iRows, long iColumns,
+                                            KORMathDirection* iDirection, KORSkillValue iSkill)
 {
   KORCheckInput(iSurfaces, "KORListOfProjectionCrvSur", "KORSurface");
   KORCheckInput(iCurves, "KORListOfProjectionCrvSur", "KORCurve");
-  KORFailingCreation("KORListOfProjectionCrvSur");
+  return KORRunAndReturn<KORListOfProjectionCrvSur>(
+    KORNewOperator<KORListOfProjectionCrvSurMk2>(iFactory, iCurves, iSurfaces, iRows, iColumns, iDirection, iSkill),
+    iSkill, "KORListOfProjectionCrvSur");
 }
 
 KORProjectionInDirectionPtSur* CreateProjectionInDirectionPtSur(KORGeoFactory* iFactory, KORMathVector* iVector,

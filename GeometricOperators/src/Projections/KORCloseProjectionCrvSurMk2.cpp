@@ -212,7 +212,7 @@ void KORCloseProjectionCrvSurMk2::StoreResult(const KORMathSetOfPointsNDWithVect
   auto* result = new (std::nothrow) KORProjectionCrvSurResult();
   if (!result)
     KORGeoOpeThrowInputError(0x2000b, "CloseProjectionCrvSur", "Run");
-  result->SetPoints(iTrack);
+  result->SetSetOfPoints(iTrack);
   result->SetDistance(-1.0);
   const long count = iTrack.GetNumberOfPoints();
   if (SquareDistanceUV(iTrack.GetPoint(0), iTrack.GetPoint(count / 2)) >= KOREpsilon)

@@ -2,6 +2,7 @@
 #include "KORCreateProjection.h"
 
 #include "Support/KOROperatorErrorCheck.h"
+#include "Projections/KORCurveProjectionTestSupport.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include "KORCartesianPoint.h"
@@ -24,7 +25,6 @@
 
 namespace
 {
-constexpr double kTilt = 0.7;
 
 struct CloseProjectionDeleter
 {
@@ -36,24 +36,6 @@ CloseProjection Project(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* i
                         KORSkillValue iSkill = BASIC)
 {
   return CloseProjection(CreateCloseProjection(iFactory, iCurve, nullptr, iSurface, nullptr, nullptr, iSkill));
-}
-
-// The 3-D point of a p-curve at the fraction iRatio of its limits.
-KORMathPoint PointOfPCurve(const KORPCurve* iPCurve, double iRatio)
-{
-  KORCrvLimits limits;
-  iPCurve->GetLimits(limits);
-  KORMathPoint point;
-  iPCurve->Eval(KORCrvParam(iRatio, limits), KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-  return point;
-}
-
-// A circle of radius 2 about the z axis, tilted by kTilt about x: (2 cos t, 2 sin t cos a, 2 sin t sin a).
-KORCurve* TiltedCircle(const KOROperatorTestContainer& iContainer, double iStart, double iEnd)
-{
-  const KORMathPlane plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.),
-                           KORMathVector(0., std::cos(kTilt), std::sin(kTilt)));
-  return iContainer.Factory()->CreateCircle(2., plane, iStart, iEnd);
 }
 
 // A circle of radius 2 at height 1 about the z axis.
@@ -74,7 +56,7 @@ void ExpectImage(KORCloseProjectionCrvSur& ioProjection, const std::function<voi
   const KORPCurve* pcurve = ioProjection.GetPCurve();
   ASSERT_NE(pcurve, nullptr);
   for (int k = 0; k <= 16; ++k)
-    iOnImage(PointOfPCurve(pcurve, k / 16.));
+    iOnImage(KORTestPointOfPCurve(pcurve, k / 16.));
   EXPECT_TRUE(ioProjection.IsComplete());
   EXPECT_FALSE(ioProjection.IsPartial());
   EXPECT_NEAR(ioProjection.GetDistance(), iDistance, 1e-9);
@@ -91,17 +73,17 @@ TEST(KORCloseProjectionCrvSurTest, CurveAboveCylinderOrSphereGivesItsClosedFormI
   // Onto the cylinder of radius 1 about z: the foot of C is (Cx, Cy) / |Cxy| at height Cz, so the image
   // point at angle q comes from t = atan2(sin q / cos a, cos q). |Cxy| decreases along the arc.
   {
-    KORCurve* circle = TiltedCircle(container, 0.3, 1.2);
+    KORCurve* circle = KORTestTiltedCircle(container.Factory(), 2., 0., 0.3, 1.2);
     const CloseProjection projection = Project(container.Factory(), circle, cylinder);
-    const double farthest = 2. * std::hypot(std::cos(0.3), std::sin(0.3) * std::cos(kTilt)) - 1.;
+    const double farthest = 2. * std::hypot(std::cos(0.3), std::sin(0.3) * std::cos(KORTestCircleTilt)) - 1.;
     ExpectImage(
       *projection,
       [](const KORMathPoint& q) {
         EXPECT_NEAR(std::hypot(q.GetX(), q.GetY()), 1., 1e-9);
         const double angle = std::atan2(q.GetY(), q.GetX());
-        const double t = std::atan2(std::sin(angle) / std::cos(kTilt), std::cos(angle));
+        const double t = std::atan2(std::sin(angle) / std::cos(KORTestCircleTilt), std::cos(angle));
         // Between the marched points the p-spline strays a little from the image.
-        EXPECT_NEAR(q.GetZ(), 2. * std::sin(t) * std::sin(kTilt), 2e-5) << angle;
+        EXPECT_NEAR(q.GetZ(), 2. * std::sin(t) * std::sin(KORTestCircleTilt), 2e-5) << angle;
         EXPECT_GT(t, 0.3 - 1e-9);
         EXPECT_LT(t, 1.2 + 1e-9);
       },
@@ -120,8 +102,8 @@ TEST(KORCloseProjectionCrvSurTest, CurveAboveCylinderOrSphereGivesItsClosedFormI
     projection->GetLimitsOnSurface(start, end);
     KORMathPoint foot;
     cylinder->EvalPoint(start, foot);
-    EXPECT_NEAR(foot.GetX(), std::cos(0.3) / std::hypot(std::cos(0.3), std::sin(0.3) * std::cos(kTilt)), 1e-9);
-    EXPECT_NEAR(foot.GetZ(), 2. * std::sin(0.3) * std::sin(kTilt), 1e-9);
+    EXPECT_NEAR(foot.GetX(), std::cos(0.3) / std::hypot(std::cos(0.3), std::sin(0.3) * std::cos(KORTestCircleTilt)), 1e-9);
+    EXPECT_NEAR(foot.GetZ(), 2. * std::sin(0.3) * std::sin(KORTestCircleTilt), 1e-9);
   }
   // Onto the unit sphere: the foot of C is C / |C|, here at height 1 / sqrt 5, at distance sqrt 5 - 1.
   {
@@ -197,8 +179,8 @@ TEST(KORCloseProjectionCrvSurTest, OnAPlaneTheCurveProjectsItselfAndRecordQuerie
             (KORRaised{"KORGeoOpeInputError", 0x20005, {"Curve", "GetCurve"}}));
   ASSERT_TRUE(projection->NextCurve());
   const KORPCurve* pcurve = projection->GetPCurve();
-  EXPECT_NEAR((PointOfPCurve(pcurve, 0.) - KORMathPoint(1., 2., 0.)).Norm(), 0., 1e-12);
-  EXPECT_NEAR((PointOfPCurve(pcurve, 1.) - KORMathPoint(4., -1., 0.)).Norm(), 0., 1e-12);
+  EXPECT_NEAR((KORTestPointOfPCurve(pcurve, 0.) - KORMathPoint(1., 2., 0.)).Norm(), 0., 1e-12);
+  EXPECT_NEAR((KORTestPointOfPCurve(pcurve, 1.) - KORMathPoint(4., -1., 0.)).Norm(), 0., 1e-12);
   EXPECT_EQ(projection->GetCurve(), pcurve);
   EXPECT_EQ(KORRaisedBy([&] { projection->GetDistance(); }),
             (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextSetOfPoints", "GetDistance"}}));
