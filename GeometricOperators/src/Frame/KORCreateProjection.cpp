@@ -6,6 +6,8 @@
 #include "KORCloseProjectionCrvSurMk2.h"
 #include "KORListOfProjectionCrvSurMk2.h"
 #include "KORProjectionCrvSurMk2.h"
+#include "KORProjectionPtSurMk2Scy.h"
+#include "KORProjectionPtSurMk2Sp.h"
 #include "KORSurface.h"
 
 #include <memory>
@@ -48,13 +50,25 @@ KORProjectionPtCrv* CreateProjection(KORGeoFactory*, KORPoint* iPoint, KORCurve*
   KORFailingCreation("KORProjectionPtCrv");
 }
 
-KORProjectionPtSur* CreateProjection(KORGeoFactory*, KORPoint* iPoint, KORSurface* iSurface,
-                                     KORMathDirection* iDirection, KORSkillValue)
+KORProjectionPtSur* CreateProjection(KORGeoFactory* iFactory, KORPoint* iPoint, KORSurface* iSurface,
+                                     KORMathDirection* iDirection, KORSkillValue iSkill)
 {
   KORCheckInput(iSurface, "KORProjectionPtSur", "KORSurface");
   KORCheckInput(iPoint, "KORProjectionPtSur", "KORPoint");
-  KORChooseProjectionPtSur(*iSurface, iDirection);
-  KORFailingCreation("KORProjectionPtSur");
+  const char* name = "KORProjectionPtSur";
+  switch (KORChooseProjectionPtSur(*iSurface, iDirection))
+  {
+  case KORProjectionPtSurChoice::Plane:
+    return KORRunAndReturn<KORProjectionPtSur>(
+      KORNewOperator<KORProjectionPtSurMk2Sp>(iFactory, iPoint, iSurface, iDirection, iSkill), iSkill, name);
+  case KORProjectionPtSurChoice::Cylinder:
+    return KORRunAndReturn<KORProjectionPtSur>(
+      KORNewOperator<KORProjectionPtSurMk2Scy>(iFactory, iPoint, iSurface, iDirection, iSkill), iSkill, name);
+  case KORProjectionPtSurChoice::General:
+    break;
+  }
+  return KORRunAndReturn<KORProjectionPtSur>(
+    KORNewOperator<KORProjectionPtSurMk2>(iFactory, iPoint, iSurface, iDirection, iSkill), iSkill, name);
 }
 
 KORProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLimits* iCurveLimits,
