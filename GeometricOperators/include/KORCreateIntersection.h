@@ -6,10 +6,12 @@
 #include "KORIntersectionCrvSur.h"
 #include "KORIntersectionSurSur.h"
 #include "KORIntersectionTriSur.h"
+#include "KORIntersectionVertexSur.h"
 #include "KORSkillValue.h"
 
 class KORCurve;
 class KORPlane;
+class KORSurParam;
 class KORSurface;
 
 // Intersections. The inputs are borrowed; the caller owns the operator until Remove.
@@ -28,6 +30,11 @@ KORIntersectionSurSur* CreateIntersectionPlnSur(KORGeoFactory* iFactory, KORPlan
 KORIntersectionTriSur* CreateIntersectionTriSur(KORGeoFactory* iFactory, KORSurface* iSurface1,
                                                 KORSurface* iSurface2, KORSurface* iSurface3,
                                                 KORSkillValue iSkill = BASIC);
+// A surface against the vertex where iFaceCount faces meet, given by two parameters per face
+// (iParameters[2k], iParameters[2k + 1] on face k).
+KORIntersectionVertexSur* CreateIntersection(KORGeoFactory* iFactory, long iFaceCount, KORSurface** iFaces,
+                                             KORSurParam* iParameters, KORSurface* iSurface,
+                                             KORSkillValue iSkill = BASIC);
 KORIdenticalSurSur* CreateIdentical(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,
                                     KORSkillValue iSkill = BASIC);
 

@@ -9,12 +9,19 @@ class KORExtractSameTangentResult : public KOROperatorResult
 {
 public:
   explicit KORExtractSameTangentResult(KOROperatorResult* iNext = nullptr) : KOROperatorResult(iNext) {}
+  explicit KORExtractSameTangentResult(const KORCrvParam& iParam) : _param(iParam) {}
+  // A copy keeps the link of its source.
+  KORExtractSameTangentResult(const KORExtractSameTangentResult&) = default;
 
-  // Puts ioNode in front of this node and returns it.
+  // Appends ioNode at the tail of the chain that starts at this node and returns this node.
   KORExtractSameTangentResult* Add(KORExtractSameTangentResult*& ioNode)
   {
-    ioNode->SetNext(this);
-    return ioNode;
+    ioNode->SetNext(nullptr);
+    KOROperatorResult* tail = this;
+    while (tail->GetNext())
+      tail = tail->GetNext();
+    tail->SetNext(ioNode);
+    return this;
   }
 
   const KORCrvParam& GetParam() const { return _param; }

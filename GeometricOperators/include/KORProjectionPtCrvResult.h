@@ -5,11 +5,16 @@
 #include "KORCrvParam.h"
 #include "KOROperatorResult.h"
 
-// A projection of a point onto a curve: limits, parameter and distance.
+// A projection of a point onto a curve: a point result (its parameter and squared distance) or a
+// curve result (its arc).
 class KORProjectionPtCrvResult : public KOROperatorResult
 {
 public:
   explicit KORProjectionPtCrvResult(KOROperatorResult* iNext = nullptr) : KOROperatorResult(iNext) {}
+  // A point result; its limits stay empty.
+  KORProjectionPtCrvResult(const KORCrvParam& iParam, double iSqrDistance) : _param(iParam), _distance(iSqrDistance) {}
+  // A curve result.
+  explicit KORProjectionPtCrvResult(const KORCrvLimits& iLimits) : _limits(iLimits) {}
 
   // Puts ioNode in front of this node and returns it.
   KORProjectionPtCrvResult* Add(KORProjectionPtCrvResult*& ioNode)
@@ -26,6 +31,7 @@ public:
   KORCrvParam& GetParam() { return _param; }
   void SetParam(const KORCrvParam& iParam) { _param = iParam; }
 
+  // The squared distance of a point result.
   double GetDistance() const { return _distance; }
   void SetDistance(double iDistance) { _distance = iDistance; }
 

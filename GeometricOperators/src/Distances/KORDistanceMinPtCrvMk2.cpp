@@ -257,15 +257,12 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
     if (boxDistance > _sqrDistance)
       break;
     _curve->GetInternalMaxLimits(arc, limits);
-    const double low = arc == firstArc ? iStart.GetLocalParam() : limits.GetLowLocalParam();
-    const double high = arc == lastArc ? iEnd.GetLocalParam() : limits.GetHighLocalParam();
-    if (high < low)
+    double low = 0.0;
+    double high = 0.0;
+    if (!KORArcRangeWithin(arc, limits, iStart, iEnd, low, high))
       continue;
-    const KORMathFunctionX* x = nullptr;
-    const KORMathFunctionX* y = nullptr;
-    const KORMathFunctionX* z = nullptr;
-    _curve->GetEquation(arc, x, y, z);
-    function.SetCurve(x, y, z);
+    const KORArcEquation equation(_curve, arc);
+    function.SetCurve(equation.x, equation.y, equation.z);
     double t = 0.0;
     double sqrDistance = 0.0;
     if (MinimizeOn(function, low, high, t, sqrDistance) && IsBetter(sqrDistance))

@@ -3,8 +3,11 @@
 #include "Frame/KOROperatorCreation.h"
 #include "Frame/KORProjectionPtSurChoice.h"
 #include "Projections/KORProjectionInDirectionPtSurMk2.h"
+#include "Projections/KORProjectionPtCrvMk2.h"
 #include "KORCloseProjectionCrvSurMk2.h"
 #include "KORListOfProjectionCrvSurMk2.h"
+#include "KORMathPoint.h"
+#include "KORPoint.h"
 #include "KORProjectionCrvSurMk2.h"
 #include "KORProjectionPtSurMk2Scy.h"
 #include "KORProjectionPtSurMk2Sp.h"
@@ -42,12 +45,15 @@ KORCloseProjectionCrvSur* CreateCloseProjection(KORGeoFactory* iFactory, KORCurv
     iSkill, "KORCloseProjectionCrvSur");
 }
 
-KORProjectionPtCrv* CreateProjection(KORGeoFactory*, KORPoint* iPoint, KORCurve* iCurve, KORMathDirection*,
-                                     KORSkillValue)
+KORProjectionPtCrv* CreateProjection(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve,
+                                     KORMathDirection* iDirection, KORSkillValue iSkill)
 {
   KORCheckInput(iCurve, "KORProjectionPtCrv", "KORCurve");
   KORCheckInput(iPoint, "KORProjectionPtCrv", "KORPoint");
-  KORFailingCreation("KORProjectionPtCrv");
+  KORMathPoint point;
+  iPoint->GetMathPoint(point);
+  return KORRunAndReturn<KORProjectionPtCrv>(
+    KORNewOperator<KORProjectionPtCrvMk2>(iFactory, point, iCurve, iDirection), iSkill, "KORProjectionPtCrv");
 }
 
 KORProjectionPtSur* CreateProjection(KORGeoFactory* iFactory, KORPoint* iPoint, KORSurface* iSurface,

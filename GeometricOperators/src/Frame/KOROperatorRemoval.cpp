@@ -28,6 +28,7 @@
 #include "KORIntersectionCrvSur.h"
 #include "KORIntersectionSurSur.h"
 #include "KORIntersectionTriSur.h"
+#include "KORIntersectionVertexSur.h"
 #include "KORListOfProjectionCrvSur.h"
 #include "KORProjectionCrvSur.h"
 #include "KORProjectionInDirectionPtSur.h"
@@ -70,6 +71,7 @@ void Remove(KORIntersectionCrvCrv*& ioOperator) { KORRemoveOperator(ioOperator);
 void Remove(KORIntersectionCrvSur*& ioOperator) { KORRemoveOperator(ioOperator); }
 void Remove(KORIntersectionSurSur*& ioOperator) { KORRemoveOperator(ioOperator); }
 void Remove(KORIntersectionTriSur*& ioOperator) { KORRemoveOperator(ioOperator); }
+void Remove(KORIntersectionVertexSur* iIntersection) { KORRemoveOperator(iIntersection); }
 void Remove(KORListOfProjectionCrvSur*& ioOperator) { KORRemoveOperator(ioOperator); }
 void Remove(KORProjectionCrvSur*& ioOperator) { KORRemoveOperator(ioOperator); }
 void Remove(KORProjectionInDirectionPtSur*& ioOperator) { KORRemoveOperator(ioOperator); }

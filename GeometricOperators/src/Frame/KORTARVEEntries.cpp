@@ -1,5 +1,6 @@
 #include "KORTARVEEntries.h"
 
+#include "Analysis/KORExtractSameTangentTARVE.h"
 #include "Frame/KORCornerCreationRecord.h"
 #include "Frame/KOROperatorCreation.h"
 #include "KORCreateDistance.h"
@@ -46,9 +47,13 @@ extern "C"
     return CreateDistance(iFactory, iSurface1, iSurface2, KORAbsoluteMinDist, iSkill);
   }
 
-  KORExtractSameTangent* CreateExtractSameTangentTARVE(KORGeoFactory*, KORCurve*, KORMathDirection&, KORSkillValue)
+  KORExtractSameTangent* CreateExtractSameTangentTARVE(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                       KORMathDirection& iDirection, KORSkillValue iSkill)
   {
-    KORFailingCreation("KORExtractSameTangent");
+    KORCheckInput(iCurve, "KORExtractSameTangent", "KORCurve");
+    // Deleted whatever its run raises, not only on the library's own errors.
+    return KORRunAndReturn<KORExtractSameTangent>(
+      KORNewOperator<KORExtractSameTangentTARVE>(iFactory, iCurve, iDirection), iSkill, "KORExtractSameTangent");
   }
 
   KORIntersectionCrvCrv* CreateIntersectionCrvCrvTARVE(KORGeoFactory* iFactory, KORCurve* iCurve1, KORCurve* iCurve2,

@@ -1,6 +1,7 @@
 #include "Inclusions/KORInclusionPtCrvMk2.h"
 
 #include "Analysis/KOREquationUse.h"
+#include "Distances/KORCurveEndArcs.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
@@ -117,15 +118,12 @@ void KORInclusionPtCrvMk2::RunOnArcs()
 
 void KORInclusionPtCrvMk2::SearchArc(long iArc, const KORCrvLimits& iArcLimits)
 {
-  const double low = iArc == _start.GetArcNumber() ? _start.GetLocalParam() : iArcLimits.GetLowLocalParam();
-  const double high = iArc == _end.GetArcNumber() ? _end.GetLocalParam() : iArcLimits.GetHighLocalParam();
-  if (high < low)
+  double low = 0.0;
+  double high = 0.0;
+  if (!KORArcRangeWithin(iArc, iArcLimits, _start, _end, low, high))
     return;
-  const KORMathFunctionX* x = nullptr;
-  const KORMathFunctionX* y = nullptr;
-  const KORMathFunctionX* z = nullptr;
-  _curve->GetEquation(iArc, x, y, z);
-  const KOREquationDistancePtCrv function(_point, x, y, z);
+  const KORArcEquation equation(_curve, iArc);
+  const KOREquationDistancePtCrv function(_point, equation.x, equation.y, equation.z);
   _minima.Reset();
   KORCrvParam param;
   if (function.Minimize(KORMathInterval(low, high), _minima, &_options) == 2)

@@ -1,21 +1,20 @@
 #include "Projections/KORNormalFeetSearch.h"
 
 #include "Distances/KORPtSurSearchSteps.h"
+#include "Frame/KORTemporaryObject.h"
+#include "KORCrvEvalCommand.h"
+#include "KORGeoFactory.h"
 #include "KORMathBox.h"
 #include "KORMathConstants.h"
 #include "KORMathDirBox.h"
+#include "KORMathDirection.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathInterval2D.h"
 #include "KORMathPoint.h"
+#include "KORPLine.h"
 #include "KORSurLimits.h"
 #include "KORSurface.h"
-#include "Frame/KORTemporaryObject.h"
-#include "KORCartesianPoint.h"
-#include "KORCreateProjection.h"
-#include "KORGeoFactory.h"
-#include "KORMathDirection.h"
-#include "KORPLine.h"
-#include "KORProjectionPtCrv.h"
+#include "Projections/KORProjectionPtCrvMk2.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,9 +173,6 @@ void KORNormalFeetSearch::RunOnBorders(KORGeoFactory* iFactory, const KORMathPoi
   const KORSurParam corners[4] = {iSurface->CreateParam(uMin, vMin), iSurface->CreateParam(uMin, vMax),
                                   iSurface->CreateParam(uMax, vMax), iSurface->CreateParam(uMax, vMin)};
   {
-    KORCartesianPoint* point = iFactory->CreateCartesianPoint(iPoint);
-    const KORTemporaryObject pointOwner{iFactory, point};
-    auto* direction = const_cast<KORMathDirection*>(iDirection);
     // The second side moves the first's end, the fourth the third's start.
     KORPLine* first = iFactory->CreatePLine(corners[0], corners[1], iSurface);
     const KORTemporaryObject firstOwner{iFactory, first};
@@ -189,8 +185,15 @@ void KORNormalFeetSearch::RunOnBorders(KORGeoFactory* iFactory, const KORMathPoi
         first->SetEnd(corners[3]);
       if (side == 3)
         third->SetStart(corners[1]);
-      KORProjectionPtCrv* projection = CreateProjection(iFactory, point, line, direction, BASIC);
-      Remove(projection);
+      KORProjectionPtCrvMk2 projection(iFactory, iPoint, line, iDirection);
+      projection.Run();
+      while (projection.NextPoint())
+      {
+        KORSurParam param;
+        line->EvalUV(projection.GetParam(), KORCrvEvalCommand::EvalPoint, &param, nullptr, nullptr, nullptr);
+        if (KORIsFootWithin(*iSurface, param, iPoint, iDirection, iTolerance))
+          _feet.push_back(param);
+      }
     }
   }
   for (const KORSurParam& corner : corners)
