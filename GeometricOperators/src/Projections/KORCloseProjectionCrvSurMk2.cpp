@@ -5,6 +5,7 @@
 #include "Frame/KORTemporaryObject.h"
 #include "Projections/KOREquationsProjectionCrvSur.h"
 #include "Projections/KORPointProjection.h"
+#include "Projections/KORProjectionGAOptimizer.h"
 
 #include "KORCartesianPoint.h"
 #include "KORCrvLimits.h"
@@ -272,14 +273,14 @@ bool KORCloseProjectionCrvSurMk2::FindInits(double* ioStart) const
   KORPointOnCurve* point = implicit->CreatePointOnCurve(param, _curve);
   const KORTemporaryObject pointGoes{implicit, point};
   const std::unique_ptr<KORProjectionPtSur> feet = KORNewPointProjection(implicit, point, _surface, _direction);
+  // Only true feet within the limits can start the marching, not the nearest points of a border.
   KORSurLimits limits;
   if (_surfaceLimits)
   {
-    // Feet outside the limits could not start the marching.
     limits = *_surfaceLimits;
     feet->UseLimits(&limits);
-    feet->SetInteriorSolutions(1);
   }
+  feet->SetInteriorSolutions(1);
   feet->Run();
   bool found = false;
   double best = 1e15;
@@ -300,9 +301,25 @@ bool KORCloseProjectionCrvSurMk2::FindInits(double* ioStart) const
   return found;
 }
 
-void KORCloseProjectionCrvSurMk2::SetGAInitPoint(const KORMathIntervalND&, double, double*, double& oFitness) const
+void KORCloseProjectionCrvSurMk2::SetGAInitPoint(const KORMathIntervalND& iBox, double iReference, double* oBest,
+                                                 double& oFitness) const
 {
-  oFitness = -1.0;
+  KORProjectionGAOptimizer optimizer(*_equations->system);
+  optimizer.SetIdemFitnessCount(25);
+  optimizer.SetNumParams(3);
+  const double mins[3] = {iBox.GetMin(0), iBox.GetMin(1), iBox.GetMin(2)};
+  const double maxs[3] = {iBox.GetMax(0), iBox.GetMax(1), iBox.GetMax(2)};
+  optimizer.SetParamValLimits(mins, maxs);
+  optimizer.SetFitnessReference(iReference);
+  optimizer.SetProcess(3);
+  optimizer.SetCrossValue(0.9);
+  optimizer.SetMutatValue(1.0);
+  optimizer.SetMaxNumber(200);
+  optimizer.SetPopulationSize(20);
+  optimizer.SetRefresh(2);
+  optimizer.Minimize();
+  optimizer.GetOptimumParams(oBest);
+  oFitness = optimizer.GetOptimumFitness();
 }
 
 KORMathAttrRepartition KORCloseProjectionCrvSurMk2::EvalSteps(const KORMathIntervalND& iBox)

@@ -121,6 +121,38 @@ TEST(KORCloseProjectionCrvSurTest, CurveAboveCylinderOrSphereGivesItsClosedFormI
   }
 }
 
+TEST(KORCloseProjectionCrvSurTest, WithoutAFootOfTheMiddlePointTheGeneticSearchFindsTheBranch)
+{
+  const KOROperatorTestContainer container;
+  // A quarter of the unit cylinder about z, angles [0, pi/2]; the arc's middle point (angle 1.65) has its
+  // foot beyond angle pi/2.
+  KORSurface* quarter = container.Factory()->CreateCylinder(
+    KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1., -5., 5., 0., M_PI / 2.);
+  KORCurve* circle = KORTestTiltedCircle(container.Factory(), 2., 0., 0.3, 3.0);
+  const CloseProjection projection = Project(container.Factory(), circle, quarter);
+  ASSERT_EQ(projection->GetNumberOfCurves(), 1);
+  ASSERT_TRUE(projection->NextCurve());
+  EXPECT_TRUE(projection->IsPartial());
+  const KORPCurve* pcurve = projection->GetPCurve();
+  for (int k = 0; k <= 16; ++k)
+  {
+    const KORMathPoint q = KORTestPointOfPCurve(pcurve, k / 16.);
+    const double t = std::atan2(q.GetY() / std::cos(KORTestCircleTilt), q.GetX());
+    EXPECT_NEAR(q.GetZ(), 2. * std::sin(t) * std::sin(KORTestCircleTilt), 2e-5);
+  }
+  // From the foot of the arc's start to the border at angle pi/2.
+  const KORMathPoint start = KORTestPointOfPCurve(pcurve, 0.);
+  EXPECT_NEAR(std::atan2(start.GetY() / std::cos(KORTestCircleTilt), start.GetX()), 0.3, 1e-9);
+  const KORMathPoint end = KORTestPointOfPCurve(pcurve, 1.);
+  EXPECT_NEAR(end.GetX(), 0., 1e-9);
+  KORCrvLimits onCurve;
+  projection->GetLimitsOnCurve(onCurve);
+  KORCrvLimits own;
+  circle->GetLimits(own);
+  EXPECT_NEAR(onCurve.GetLowParam(), own.GetLowParam(), 1e-12);
+  EXPECT_NEAR(onCurve.GetHighParam(), 2. * M_PI / 2., 1e-9);
+}
+
 TEST(KORCloseProjectionCrvSurTest, InitialPointSelectsTheBranchItLiesOn)
 {
   const KOROperatorTestContainer container;
