@@ -10,6 +10,10 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCurvePointAt.h"
+#include "KORKnotVector.h"
+#include "KORMathGridOfPoints.h"
+#include "KORNurbsSurface.h"
+#include "KORParameterizationOption.h"
 #include "KORLine.h"
 #include "KORMathConstants.h"
 #include "KORPCurve.h"
@@ -45,6 +49,26 @@ KORCurve* RaisedCircle(const KOROperatorTestContainer& iContainer, double iStart
   return iContainer.Factory()->CreateCircle(2., plane, iStart, iEnd);
 }
 
+// The quarter of the unit cylinder about z from angle 0 to pi/2, heights -3 to 3, as a rational NURBS.
+KORSurface* QuarterCylinder(KORGeoFactory* iFactory)
+{
+  const double knots[2] = {0.0, 1.0};
+  const long quadratic[2] = {3, 3};
+  const long linear[2] = {2, 2};
+  const KORKnotVector vectorU(2, 0, 2, knots, quadratic);
+  const KORKnotVector vectorV(1, 0, 2, knots, linear);
+  const KORMathPoint arc[3] = {KORMathPoint(1., 0., 0.), KORMathPoint(1., 1., 0.), KORMathPoint(0., 1., 0.)};
+  KORMathGridOfPoints poles(3, 2);
+  double weights[6];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 2; ++j)
+    {
+      poles.SetPoint(arc[i] + KORMathVector(0., 0., 6. * j - 3.), i, j);
+      weights[2 * i + j] = i == 1 ? std::sqrt(0.5) : 1.;
+    }
+  return iFactory->CreateNurbsSurface(vectorU, vectorV, 1, poles, weights, KORParameterizationAsGiven);
+}
+
 // The one curve result: its samples satisfy iOnImage (the closed-form image of the curve), its range
 // is the curve's whole range, and its distance is iDistance.
 void ExpectImage(KORCloseProjectionCrvSur& ioProjection, const std::function<void(const KORMathPoint&)>& iOnImage,
@@ -67,11 +91,15 @@ void ExpectImage(KORCloseProjectionCrvSur& ioProjection, const std::function<voi
 TEST(KORCloseProjectionCrvSurTest, CurveAboveCylinderOrSphereGivesItsClosedFormImage)
 {
   const KOROperatorTestContainer container;
-  KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
   KORSurface* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 1.);
 
-  // Onto the cylinder of radius 1 about z: the foot of C is (Cx, Cy) / |Cxy| at height Cz, so the image
-  // point at angle q comes from t = atan2(sin q / cos a, cos q). |Cxy| decreases along the arc.
+  // Onto the cylinder of radius 1 about z, canonical or a rational quarter of it: the foot of C is
+  // (Cx, Cy) / |Cxy| at height Cz, so the image point at angle q comes from t = atan2(sin q / cos a, cos q).
+  // |Cxy| decreases along the arc.
+  for (KORSurface* cylinder :
+       {static_cast<KORSurface*>(
+          container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.)),
+        QuarterCylinder(container.Factory())})
   {
     KORCurve* circle = KORTestTiltedCircle(container.Factory(), 2., 0., 0.3, 1.2);
     const CloseProjection projection = Project(container.Factory(), circle, cylinder);
