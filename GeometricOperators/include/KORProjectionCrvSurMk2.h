@@ -132,6 +132,8 @@ public:
   long RunOnCanonicalProj();
   // The straight segments of a conic seen edge-on from the plane.
   void RunOnSingularities();
+  // The curve's own projection onto the plane: 1 when it made one, 0 to march instead.
+  long ProjectCurveItself();
   // Run without the closed-form path.
   int RunOnGeneric();
   // Points that the mapping makes correspond, left in the factory for inspection.
@@ -186,6 +188,13 @@ private:
   bool OnTrack(const Track& iTrack, double iDu, double iDv) const;
   void WidenCovered(const Track& iTrack);
   bool BoxesMeetAlongDirection() const;
+
+  // P-curves: the p-line between the ends of a segment solution, the spline interpolating a track.
+  KORPCurve* MakeSegment() const;
+  KORPCurve* InterpolateTrack();
+  // The surface point that the curve point of iT projects to, between the track's triples about iT;
+  // false when iT does not pass the track's first triple.
+  bool FootOnTrack(double iT, KORMathPoint& oFoot);
 
   // Start search.
   KORProjectionPtSur* MakePointProjection(double iT, unsigned char iInterior) const;
