@@ -2,6 +2,7 @@
 
 #include "KORCreateProjection.h"
 #include "KORProjectionCrvSurResult.h"
+#include "Distances/KORDistanceTestGeometry.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 
@@ -444,4 +445,44 @@ TEST(KORProjectionCrvSurMk2, NewInputsDropTheSolutionsAndNewLimitsKeepThem)
   ASSERT_FALSE(tracks.empty());
   EXPECT_NEAR(tracks.front().low, 3., 1e-9);
   EXPECT_NEAR(tracks.back().high, 4., 1e-9);
+}
+
+// A bicubic NURBS sheet whose last row of control points is one point (a pole at v = 1), and a line
+// above it that crosses the border v = 0 and runs over the pole. Every point of every solution lies
+// where the line's point is nearest to the sheet: no Newton-refined point of a dense grid is nearer.
+TEST(KORProjectionCrvSurMk2, ALineOverANurbsSheetStaysOnItAcrossABorderAndAPole)
+{
+  KOROperatorTestContainer container;
+  const long arcs = 4;
+  const long count = arcs + 3;
+  const KORKnotVector knots(3, 0, arcs, 0.0, 1.0);
+  KORMathGridOfPoints grid(count, count);
+  for (long i = 0; i < count; ++i)
+    for (long j = 0; j < count; ++j)
+    {
+      const double shrink = 1. - double(j) / (count - 1);
+      grid.SetPoint(KORMathPoint((-3. + 6. * i / (count - 1)) * shrink, -3. + 6. * j / (count - 1),
+                                 1. + 0.3 * std::sin(double(i)) * shrink),
+                    i, j);
+    }
+  KORSurface* sheet =
+    container.Factory()->CreateNurbsSurface(knots, knots, 0, grid, nullptr, KORParameterizationAsGiven);
+  const KORSegment segment = Segment(container, {0.1, -5., 3.}, {0.1, 5., 3.});
+  auto projection = Projection(container, segment.line, sheet, true, &segment.limits);
+  ASSERT_GT(projection->GetNumberOfCurves() + projection->GetNumberOfPoints(), 0);
+  auto check = [&]() {
+    const KORMathSetOfPointsNDWithVectors& track = projection->GetCurrentResult()->GetPoints();
+    for (long i = 0; i < track.GetNumberOfPoints(); i += 3)
+    {
+      const double* uvt = track.GetPoint(i);
+      const KORMathPoint onCurve = KORPointAt(*segment.line, uvt[2]);
+      const KORMathPoint onSheet = sheet->EvalPoint(sheet->CreateParam(uvt[0], uvt[1]));
+      EXPECT_NEAR(onSheet.DistanceTo(onCurve), KORGridNewtonMinimumDistance(sheet, onCurve, 12), 1e-6)
+        << "t = " << uvt[2];
+    }
+  };
+  while (projection->NextCurve())
+    check();
+  while (projection->NextPoint())
+    check();
 }
