@@ -153,8 +153,11 @@ TEST(KORListOfProjectionCrvSurTest, CurvesOverAGridChainAcrossThePatchBorders)
   // angles 0.83 and 2.31 and angle pi/2 at height 0.18: over the four patches whole, or in two pieces, the
   // second going on where the first ended.
   const Case cases[] = {{{0.3, 2.5}, {{1, 2, 4, 3}}}, {{0.3, 1.2, 2.5}, {{1, 2}, {2, 4, 3}}}};
-  for (const Case& c : cases)
+  // On the test projection, then on the library's own through the creation function.
+  for (int run = 0; run < 4; ++run)
   {
+    const bool own = run >= 2;
+    const Case& c = cases[run % 2];
     const KOROperatorTestContainer container;
     KORListPtrKORSurface grid = CylinderGrid(container);
     KORListPtrKORCurve curves;
@@ -165,13 +168,19 @@ TEST(KORListOfProjectionCrvSurTest, CurvesOverAGridChainAcrossThePatchBorders)
       before.emplace_back();
       curves[static_cast<int>(i) + 1]->GetLimits(before.back());
     }
-    CylinderPatchWalk walk(container.Factory(), &curves, &grid, 2, 2, nullptr, ADVANCED);
-    walk.Run();
+    std::unique_ptr<KORListOfProjectionCrvSur> walk;
+    if (own)
+      walk.reset(CreateProjection(container.Factory(), &curves, &grid, 2, 2, nullptr));
+    else
+    {
+      walk = std::make_unique<CylinderPatchWalk>(container.Factory(), &curves, &grid, 2, 2, nullptr, ADVANCED);
+      walk->Run();
+    }
     KORListPtrKORPCurve** lists = nullptr;
     long expected = 0;
     for (const std::vector<int>& patches : c.patches)
       expected += static_cast<long>(patches.size());
-    ASSERT_EQ(walk.GetPCurveList(lists), expected);
+    ASSERT_EQ(walk->GetPCurveList(lists), expected) << own;
     ASSERT_NE(lists, nullptr);
 
     KORMathPoint previousEnd = FootAt(c.cuts.front());

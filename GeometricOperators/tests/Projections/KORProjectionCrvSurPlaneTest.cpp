@@ -9,6 +9,7 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurvePointAt.h"
+#include "KORPCircle.h"
 #include "KORPCurve.h"
 #include "KORPlane.h"
 #include "KORSurLimits.h"
