@@ -476,9 +476,20 @@ TEST(KORProjectionCrvSurMk2, ALineOverANurbsSheetStaysOnItAcrossABorderAndAPole)
     {
       const double* uvt = track.GetPoint(i);
       const KORMathPoint onCurve = KORPointAt(*segment.line, uvt[2]);
-      const KORMathPoint onSheet = sheet->EvalPoint(sheet->CreateParam(uvt[0], uvt[1]));
-      EXPECT_NEAR(onSheet.DistanceTo(onCurve), KORGridNewtonMinimumDistance(sheet, onCurve, 12), 1e-6)
+      const KORSurParam param = sheet->CreateParam(uvt[0], uvt[1]);
+      const KORMathPoint onSheet = sheet->EvalPoint(param);
+      EXPECT_LE(onSheet.DistanceTo(onCurve), KORGridNewtonMinimumDistance(sheet, onCurve, 12) + 1e-6)
         << "t = " << uvt[2];
+      // The foot is normal, or lies on a border of the sheet (its pole among them).
+      KORMathVector su;
+      KORMathVector sv;
+      sheet->EvalFirstDeriv(param, su, sv);
+      const KORMathVector gap = onCurve - onSheet;
+      const bool onBorder = std::fabs(uvt[0]) < 1e-9 || std::fabs(uvt[0] - 1.) < 1e-9 || std::fabs(uvt[1]) < 1e-9 ||
+                            std::fabs(uvt[1] - 1.) < 1e-9;
+      const bool normal = std::fabs(gap * su) <= 1e-7 * su.Norm() * (1. + gap.Norm()) &&
+                          std::fabs(gap * sv) <= 1e-7 * sv.Norm() * (1. + gap.Norm());
+      EXPECT_TRUE(onBorder || normal) << "t = " << uvt[2] << " u " << uvt[0] << " v " << uvt[1];
     }
   };
   while (projection->NextCurve())
