@@ -88,8 +88,9 @@ double KORProjectionCrvSurMk2::GetDistance()
   if (_current->GetDistance() < 0.0)
   {
     const Track& track = _current->GetPoints();
-    // A closed-form or border solution has no track to measure: its re-projection is not built yet.
-    if (track.GetNumberOfPoints() == 0)
+    // A closed-form, border or segment solution has no track that follows the curve: its re-projection is
+    // not built yet.
+    if (track.GetNumberOfPoints() == 0 || _segmentMode)
       KORGeoOpeThrowInputError(0x20001, "KORProjectionCrvSur");
     double largest = 0.0;
     for (long i = 0; i < track.GetNumberOfPoints(); ++i)
