@@ -1,7 +1,7 @@
 #include "CurveIntersections/KORConfusionCrvSurInterpol.h"
 
 #include "CurveIntersections/KORConfusionCrvSurToleranceSystem.h"
-#include "Distances/KORDistanceJets.h"
+#include "CurveIntersections/KORCurveSurfaceGap.h"
 #include "KORMathConstants.h"
 
 KORConfusionCrvSurInterpol::KORConfusionCrvSurInterpol(const KORMathFunctionXY* const iSurface[3],
@@ -16,13 +16,10 @@ KORConfusionCrvSurInterpol::KORConfusionCrvSurInterpol(const KORMathFunctionXY* 
 
 double KORConfusionCrvSurInterpol::Quality(const double* iX)
 {
-  KORCurveJet curve;
-  KORSurfaceJet surface;
-  curve.Read(_curve, iX[0], KORMathFunctionX::OptionValue);
-  surface.Read(_surface, iX[1], iX[2], KORMathFunctionXY::OptionFirstDeriv);
-  double gap[3];
-  for (int k = 0; k < 3; ++k)
-    gap[k] = curve.p[k] - surface.p[k];
+  KORCurveSurfaceGap at;
+  at.Read(_curve, iX[0], KORMathFunctionX::OptionValue, _surface, iX[1], iX[2], KORMathFunctionXY::OptionFirstDeriv);
+  const double* gap = at.gap;
+  const KORSurfaceJet& surface = at.surface;
   double e = KORDot3(surface.u, surface.u);
   double g = KORDot3(surface.v, surface.v);
   if (e < KOREpsg)

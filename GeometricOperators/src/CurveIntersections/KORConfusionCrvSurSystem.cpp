@@ -1,6 +1,6 @@
 #include "CurveIntersections/KORConfusionCrvSurSystem.h"
 
-#include "Distances/KORDistanceJets.h"
+#include "CurveIntersections/KORCurveSurfaceGap.h"
 #include "KORMathMxNFullMatrix.h"
 
 KORConfusionCrvSurSystem::KORConfusionCrvSurSystem(const KORMathFunctionX* const iCurve[3],
@@ -23,15 +23,10 @@ void KORConfusionCrvSurSystem::EvalGap(const double* iX, double* oGap) const
 
 void KORConfusionCrvSurSystem::Eval(const double* iX, double* oF) const
 {
-  KORCurveJet curve;
-  KORSurfaceJet surface;
-  curve.Read(_curve, iX[0], KORMathFunctionX::OptionValue);
-  surface.Read(_surface, iX[1], iX[2], KORMathFunctionXY::OptionFirstDeriv);
-  double gap[3];
-  for (int k = 0; k < 3; ++k)
-    gap[k] = curve.p[k] - surface.p[k];
-  oF[0] = KORDot3(gap, surface.u);
-  oF[1] = KORDot3(gap, surface.v);
+  KORCurveSurfaceGap at;
+  at.Read(_curve, iX[0], KORMathFunctionX::OptionValue, _surface, iX[1], iX[2], KORMathFunctionXY::OptionFirstDeriv);
+  oF[0] = KORDot3(at.gap, at.surface.u);
+  oF[1] = KORDot3(at.gap, at.surface.v);
 }
 
 void KORConfusionCrvSurSystem::Eval(const double* iX, double* oF, KORMathMxNFullMatrix* oJacobian) const
@@ -41,22 +36,20 @@ void KORConfusionCrvSurSystem::Eval(const double* iX, double* oF, KORMathMxNFull
     Eval(iX, oF);
     return;
   }
-  KORCurveJet curve;
-  KORSurfaceJet surface;
-  curve.Read(_curve, iX[0], KORMathFunctionX::OptionFirstDeriv);
-  surface.Read(_surface, iX[1], iX[2], KORMathFunctionXY::OptionSecondDeriv);
-  double gap[3];
-  for (int k = 0; k < 3; ++k)
-    gap[k] = curve.p[k] - surface.p[k];
+  KORCurveSurfaceGap at;
+  at.Read(_curve, iX[0], KORMathFunctionX::OptionFirstDeriv, _surface, iX[1], iX[2],
+          KORMathFunctionXY::OptionSecondDeriv);
+  const KORSurfaceJet& surface = at.surface;
+  const double* gap = at.gap;
   oF[0] = KORDot3(gap, surface.u);
   oF[1] = KORDot3(gap, surface.v);
   if (oJacobian->GetNumberOfRows() != 2 || oJacobian->GetNumberOfColumns() != 3)
     oJacobian->Resize(2, 3);
   const double crossTerm = KORDot3(surface.uv, gap) - KORDot3(surface.u, surface.v);
-  oJacobian->SetCoef(0, 0, KORDot3(surface.u, curve.d1));
+  oJacobian->SetCoef(0, 0, KORDot3(surface.u, at.curve.d1));
   oJacobian->SetCoef(0, 1, KORDot3(surface.uu, gap) - KORDot3(surface.u, surface.u));
   oJacobian->SetCoef(0, 2, crossTerm);
-  oJacobian->SetCoef(1, 0, KORDot3(surface.v, curve.d1));
+  oJacobian->SetCoef(1, 0, KORDot3(surface.v, at.curve.d1));
   oJacobian->SetCoef(1, 1, crossTerm);
   oJacobian->SetCoef(1, 2, KORDot3(surface.vv, gap) - KORDot3(surface.v, surface.v));
 }

@@ -1,6 +1,6 @@
 #include "CurveIntersections/KORConfusionCrvSurToleranceSystem.h"
 
-#include "Distances/KORDistanceJets.h"
+#include "CurveIntersections/KORCurveSurfaceGap.h"
 #include "KORMathConstants.h"
 
 #include <algorithm>
@@ -39,17 +39,13 @@ void KORConfusionCrvSurToleranceSystem::EvalConstraint(const double* iX, double&
 
 void KORConfusionCrvSurToleranceSystem::EvalConstraint(const double* iX, double& oValue, double* oGradient) const
 {
-  KORCurveJet curve;
-  KORSurfaceJet surface;
-  curve.Read(_curve, iX[0], KORMathFunctionX::OptionFirstDeriv);
-  surface.Read(_surface, iX[1], iX[2], KORMathFunctionXY::OptionFirstDeriv);
-  double gap[3];
-  for (int k = 0; k < 3; ++k)
-    gap[k] = curve.p[k] - surface.p[k];
-  oValue = _squareTolerance - KORDot3(gap, gap);
-  oGradient[0] = -2.0 * KORDot3(gap, curve.d1);
-  oGradient[1] = 2.0 * KORDot3(gap, surface.u);
-  oGradient[2] = 2.0 * KORDot3(gap, surface.v);
+  KORCurveSurfaceGap at;
+  at.Read(_curve, iX[0], KORMathFunctionX::OptionFirstDeriv, _surface, iX[1], iX[2],
+          KORMathFunctionXY::OptionFirstDeriv);
+  oValue = _squareTolerance - KORDot3(at.gap, at.gap);
+  oGradient[0] = -2.0 * KORDot3(at.gap, at.curve.d1);
+  oGradient[1] = 2.0 * KORDot3(at.gap, at.surface.u);
+  oGradient[2] = 2.0 * KORDot3(at.gap, at.surface.v);
 }
 
 void KORConfusionCrvSurToleranceSystem::EvalConstraintJacobian(const double* iX, double* oGradient) const

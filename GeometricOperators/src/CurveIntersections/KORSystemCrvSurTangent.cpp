@@ -1,6 +1,6 @@
 #include "CurveIntersections/KORSystemCrvSurTangent.h"
 
-#include "Distances/KORDistanceJets.h"
+#include "CurveIntersections/KORCurveSurfaceGap.h"
 #include "KORMathNxNFullMatrix.h"
 
 namespace
@@ -33,17 +33,15 @@ KORSystemCrvSurTangent::~KORSystemCrvSurTangent() = default;
 
 void KORSystemCrvSurTangent::Eval(const double* iX, double* oF) const
 {
-  KORSurfaceJet surface;
-  KORCurveJet curve;
-  surface.Read(_surface, iX[0], iX[1], KORMathFunctionXY::OptionFirstDeriv);
-  curve.Read(_curve, iX[2], KORMathFunctionX::OptionFirstDeriv);
-  double normal[3], gap[3];
-  TangentSystemCross(surface.u, surface.v, normal);
-  for (int k = 0; k < 3; ++k)
-    gap[k] = surface.p[k] - curve.p[k];
-  oF[0] = KORDot3(curve.d1, normal);
-  oF[1] = KORDot3(gap, surface.u);
-  oF[2] = KORDot3(gap, surface.v);
+  KORCurveSurfaceGap at;
+  at.Read(_curve, iX[2], KORMathFunctionX::OptionFirstDeriv, _surface, iX[0], iX[1],
+          KORMathFunctionXY::OptionFirstDeriv);
+  double normal[3];
+  TangentSystemCross(at.surface.u, at.surface.v, normal);
+  // The foot equations on S - C.
+  oF[0] = KORDot3(at.curve.d1, normal);
+  oF[1] = -KORDot3(at.gap, at.surface.u);
+  oF[2] = -KORDot3(at.gap, at.surface.v);
 }
 
 void KORSystemCrvSurTangent::Eval(const double* iX, double* oF, KORMathNxNFullMatrix* oJacobian) const
@@ -53,16 +51,17 @@ void KORSystemCrvSurTangent::Eval(const double* iX, double* oF, KORMathNxNFullMa
     Eval(iX, oF);
     return;
   }
-  KORSurfaceJet surface;
-  KORCurveJet curve;
-  surface.Read(_surface, iX[0], iX[1], KORMathFunctionXY::OptionSecondDeriv);
-  curve.Read(_curve, iX[2], KORMathFunctionX::OptionSecondDeriv);
+  KORCurveSurfaceGap at;
+  at.Read(_curve, iX[2], KORMathFunctionX::OptionSecondDeriv, _surface, iX[0], iX[1],
+          KORMathFunctionXY::OptionSecondDeriv);
+  const KORSurfaceJet& surface = at.surface;
+  const KORCurveJet& curve = at.curve;
   double normal[3], normalU[3], normalV[3], gap[3];
   TangentSystemCross(surface.u, surface.v, normal);
   TangentSystemCrossDerivative(surface.u, surface.uu, surface.v, surface.uv, normalU);
   TangentSystemCrossDerivative(surface.u, surface.uv, surface.v, surface.vv, normalV);
   for (int k = 0; k < 3; ++k)
-    gap[k] = surface.p[k] - curve.p[k];
+    gap[k] = -at.gap[k];
   oF[0] = KORDot3(curve.d1, normal);
   oF[1] = KORDot3(gap, surface.u);
   oF[2] = KORDot3(gap, surface.v);

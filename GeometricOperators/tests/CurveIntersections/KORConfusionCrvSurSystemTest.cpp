@@ -1,5 +1,6 @@
 #include "CurveIntersections/KORConfusionCrvSurInterpol.h"
 #include "CurveIntersections/KORConfusionCrvSurToleranceSystem.h"
+#include "Support/KORJacobianCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include "Analysis/KOREquationUse.h"
@@ -72,25 +73,6 @@ void FootOnPlane(const CurveOnSurface& iEquations, const KORSurface* iPlane, dou
   param.GetParams(ioX[1], ioX[2]);
 }
 
-void ExpectJacobianMatchesDifferences(const KORMathImplicitSystem& iSystem, const double* iX)
-{
-  KORMathMxNFullMatrix jacobian;
-  double f[2];
-  iSystem.Eval(iX, f, &jacobian);
-  const double h = 1e-6;
-  for (int column = 0; column < 3; ++column)
-  {
-    double plus[3] = {iX[0], iX[1], iX[2]}, minus[3] = {iX[0], iX[1], iX[2]};
-    plus[column] += h;
-    minus[column] -= h;
-    double fPlus[2], fMinus[2];
-    iSystem.Eval(plus, fPlus);
-    iSystem.Eval(minus, fMinus);
-    for (int row = 0; row < 2; ++row)
-      EXPECT_NEAR(jacobian.GetCoef(row, column), (fPlus[row] - fMinus[row]) / (2 * h), 1e-6)
-        << "row " << row << " column " << column;
-  }
-}
 
 class KORConfusionCrvSurSystemTest : public ::testing::Test
 {
@@ -118,9 +100,9 @@ TEST_F(KORConfusionCrvSurSystemTest, FeetOfALineNearASphereAndTheirTolerance)
     system.Eval(x, f);
     EXPECT_NEAR(f[0], 0.0, 1e-12);
     EXPECT_NEAR(f[1], 0.0, 1e-12);
-    ExpectJacobianMatchesDifferences(system, x);
+    KORExpectJacobianMatchesDifferences<KORMathMxNFullMatrix>(system, x, 2, 3, 1e-6);
     const double off[3] = {x[0] + 0.05, x[1] - 0.1, x[2] + 0.07};
-    ExpectJacobianMatchesDifferences(system, off);
+    KORExpectJacobianMatchesDifferences<KORMathMxNFullMatrix>(system, off, 2, 3, 1e-6);
 
     // The constraint is tolerance^2 - gap^2, with no part across the curve on the zero set.
     const double gap = equations.CurvePoint(x[0]).DistanceTo(KORMathO) - 2.0;

@@ -1,4 +1,5 @@
 #include "CurveIntersections/KORSystemCrvSurTangent.h"
+#include "Support/KORJacobianCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include "Analysis/KOREquationUse.h"
@@ -46,25 +47,6 @@ struct TangencyCase
   const KORMathFunctionXY* surface[3] = {};
 };
 
-void ExpectJacobianMatchesDifferences(const KORMathSystem& iSystem, const double* iX)
-{
-  KORMathNxNFullMatrix jacobian(3);
-  double f[3];
-  iSystem.Eval(iX, f, &jacobian);
-  const double h = 1e-6;
-  for (int column = 0; column < 3; ++column)
-  {
-    double plus[3] = {iX[0], iX[1], iX[2]}, minus[3] = {iX[0], iX[1], iX[2]};
-    plus[column] += h;
-    minus[column] -= h;
-    double fPlus[3], fMinus[3];
-    iSystem.Eval(plus, fPlus);
-    iSystem.Eval(minus, fMinus);
-    for (int row = 0; row < 3; ++row)
-      EXPECT_NEAR(jacobian.GetCoef(row, column), (fPlus[row] - fMinus[row]) / (2 * h), 1e-6)
-        << "row " << row << " column " << column;
-  }
-}
 } // namespace
 
 TEST(KORSystemCrvSurTangentTest, ALineTouchingASphereHasItsContactPointAsRoot)
@@ -83,9 +65,9 @@ TEST(KORSystemCrvSurTangentTest, ALineTouchingASphereHasItsContactPointAsRoot)
   system.Eval(root, f);
   for (double value : f)
     EXPECT_NEAR(value, 0.0, 1e-12);
-  ExpectJacobianMatchesDifferences(system, root);
+  KORExpectJacobianMatchesDifferences<KORMathNxNFullMatrix>(system, root, 3, 3, 1e-6);
   const double off[3] = {root[0] + 0.2, root[1] - 0.1, root[2] + 0.3};
-  ExpectJacobianMatchesDifferences(system, off);
+  KORExpectJacobianMatchesDifferences<KORMathNxNFullMatrix>(system, off, 3, 3, 1e-6);
 
   // Newton finds the contact from nearby, and the foot there is the contact point.
   KORSystemCrvSurTangent copy(system);
