@@ -1,5 +1,6 @@
 #include "KORCreateIntersection.h"
 
+#include "CurveIntersections/KORIntersectionCrvSurMk2.h"
 #include "Frame/KOROperatorCreation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORIntersectionPlnPlnMk2.h"
@@ -31,12 +32,13 @@ KORIntersectionCrvCrv* CreateIntersection(KORGeoFactory*, KORCurve* iCurve1, KOR
 }
 
 KORIntersectionCrvSur* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* iSurface,
-                                          KORSkillValue)
+                                          KORSkillValue iSkill)
 {
   KORCheckInput(iCurve, "KORIntersectionCrvSur", "KORCurve");
   KORCheckInput(iSurface, "KORIntersectionCrvSur", "KORSurface");
   KORCheckInput(iFactory, "KORIntersectionCrvSur", "KORGeoFactory");
-  KORFailingCreation("KORIntersectionCrvSur");
+  return KORRunAndReturn<KORIntersectionCrvSur>(
+    KORNewOperator<KORIntersectionCrvSurMk2>(iFactory, iCurve, iSurface), iSkill, "KORIntersectionCrvSur");
 }
 
 KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,
