@@ -188,6 +188,8 @@ private:
     KORMathVector axes[3];
   };
   bool RevolutionData(RevolutionFrame& oFrame) const;
+  // Stores the curve point at iParam when the point inclusion finds exactly one surface parameter.
+  void StoreWhereIncluded(const KORVirtualCrvParam& iParam);
   void IntersectCurveRevol();
   void IntersectLineRevol();
   void IntersectCrvTab();

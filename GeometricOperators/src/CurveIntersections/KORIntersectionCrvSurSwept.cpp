@@ -70,6 +70,15 @@ double Dot(const KORMathVector& iA, const KORMathVector& iB)
 }
 } // namespace
 
+void KORIntersectionCrvSurMk2::StoreWhereIncluded(const KORVirtualCrvParam& iParam)
+{
+  KORMathPoint point;
+  _curve.EvalPoint(iParam, point);
+  KORSurParam surParam;
+  if (PointInclusion(point, surParam) == 1)
+    StorePoint(iParam, surParam);
+}
+
 bool KORIntersectionCrvSurMk2::RevolutionData(RevolutionFrame& oFrame) const
 {
   const auto* revolution = dynamic_cast<const KORRevolutionSurface*>(_representation);
@@ -117,12 +126,7 @@ void KORIntersectionCrvSurMk2::IntersectCurveRevol()
       system.Solve(KORMathInterval2D(profileDomain, curveDomain), roots);
       for (long k = 0; k < roots.GetNumberOfPoints(); ++k)
       {
-        const KORVirtualCrvParam param{j, roots.GetPoint(k)[1]};
-        KORMathPoint point;
-        _curve.EvalPoint(param, point);
-        KORSurParam surParam;
-        if (PointInclusion(point, surParam) == 1)
-          StorePoint(param, surParam);
+        StoreWhereIncluded({j, roots.GetPoint(k)[1]});
       }
     }
   }
@@ -171,12 +175,7 @@ void KORIntersectionCrvSurMk2::IntersectLineRevol()
         const double w = t / line.GetScale();
         if (w < _start || w > _end)
           continue;
-        const KORVirtualCrvParam param{1, w};
-        KORMathPoint point;
-        _curve.EvalPoint(param, point);
-        KORSurParam surParam;
-        if (PointInclusion(point, surParam) == 1)
-          StorePoint(param, surParam);
+        StoreWhereIncluded({1, w});
       }
     }
   }
