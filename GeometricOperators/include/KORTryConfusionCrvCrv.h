@@ -28,8 +28,14 @@ public:
   // one or two partners on curve 2 (iPartnerCounts).
   void SetParamIncl(const KORCrvParam* iParams1, const KORCrvParam (*iPartners2)[2], const long* iPartnerCounts,
                     int iCount);
+  // Searches the places where the ends meet the other curve, which Run then takes as given; their
+  // count. Read them with GetInclusionPoint (index below the count): the parameter on curve 1, its
+  // partners on curve 2 and their count.
+  long FindInclusionPoints();
+  long GetInclusionPoint(long iIndex, KORCrvParam& oParam1, KORCrvParam (&oPartners2)[2]) const;
   // Finds the confusions afresh, forgetting those of an earlier run.
   void Run();
+  long GetNumberOfConfusions() const { return _nbConfusions; }
 
   unsigned char GetConfusion() const { return _nbConfusions > 0; }
   void BeginningConfusion() { _current = -1; }

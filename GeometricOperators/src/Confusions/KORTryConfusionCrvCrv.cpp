@@ -105,6 +105,21 @@ void KORTryConfusionCrvCrv::SetParamIncl(const KORCrvParam* iParams1, const KORC
   _inclusionsGiven = 1;
 }
 
+long KORTryConfusionCrvCrv::FindInclusionPoints()
+{
+  SearchInclusionPoints();
+  _inclusionsGiven = 1;
+  return _nbInclusions;
+}
+
+long KORTryConfusionCrvCrv::GetInclusionPoint(long iIndex, KORCrvParam& oParam1, KORCrvParam (&oPartners2)[2]) const
+{
+  oParam1 = _inclParam1[iIndex];
+  oPartners2[0] = _inclParam2[iIndex][0];
+  oPartners2[1] = _inclParam2[iIndex][1];
+  return _nbPartners[iIndex];
+}
+
 void KORTryConfusionCrvCrv::Run()
 {
   Clear();

@@ -3,6 +3,8 @@
 #include "CurveIntersections/KORIntersectionCrvSurMk2.h"
 #include "Frame/KOROperatorCreation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
+#include "KORCurve.h"
+#include "KORIntersectionCrvCrvMk2.h"
 #include "KORIntersectionPlnPlnMk2.h"
 #include "KORPlane.h"
 #include "KORSurface.h"
@@ -24,11 +26,21 @@ KORIntersectionSurSur* BuildPlnPln(KORGeoFactory* iFactory, KORSurface* iSurface
 }
 } // namespace
 
-KORIntersectionCrvCrv* CreateIntersection(KORGeoFactory*, KORCurve* iCurve1, KORCurve* iCurve2, KORSkillValue)
+KORIntersectionCrvCrv* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve1, KORCurve* iCurve2,
+                                          KORSkillValue iSkill)
 {
   KORCheckInput(iCurve1, "KORIntersection", "KORCurve");
   KORCheckInput(iCurve2, "KORIntersection", "KORCurve");
-  KORFailingCreation("KORIntersectionCrvCrv");
+  // The operator takes over these locks; without it they go at once.
+  iCurve1->OpenEquation();
+  iCurve2->OpenEquation();
+  auto* intersection = KORNewOperator<KORIntersectionCrvCrvMk2>(iFactory, iCurve1, iCurve2, true);
+  if (!intersection)
+  {
+    iCurve2->CloseEquation();
+    iCurve1->CloseEquation();
+  }
+  return KORRunAndReturn<KORIntersectionCrvCrv>(intersection, iSkill, "KORIntersectionCrvCrv");
 }
 
 KORIntersectionCrvSur* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* iSurface,

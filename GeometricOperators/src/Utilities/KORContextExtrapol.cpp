@@ -480,6 +480,8 @@ void GetSurfaceValidMaxBox(const KOROperatorMaker& iMaker, KORGeoFactory* iFacto
       intersection->GetCurveParam(profile, crossing);
       crossings.push_back(crossing.GetParam());
     }
+    // The crossings come in the order found; the pieces between them need them along the profile.
+    std::sort(crossings.begin() + 1, crossings.end());
     crossings.push_back(profileLimits.GetHighParam());
   }
   iFactory->Remove(line, KORITOVContainer::KORRemoveObjectOnly);

@@ -14,6 +14,7 @@
 #include "KORNurbsCurve.h"
 #include "KORParameterizationOption.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -25,6 +26,42 @@ inline KORCurve* KORTestNurbsThrough(KORGeoFactory* iFactory, long iDegree, cons
   const KORKnotVector vector(iDegree, 0, count - iDegree, 0.0, 1.0);
   return iFactory->CreateNurbsCurve(vector, 0, KORMathSetOfPoints(count, iPoles.data()), nullptr,
                                     KORParameterizationAsGiven);
+}
+
+// The graph (t, iSign f(t), 0) over [0, arcs] of the uniform cubic spline f whose control values are
+// +-1 in blocks of two or three, starting and ending with a block of four: f changes sign once per
+// block border, at the middle of the arc whose four controls are (s, s, -s, -s), where it vanishes by
+// symmetry. x = t exactly (poles at the Greville abscissae). oRoots, when given, receives the t of
+// those zeros. The iArcs + 3 controls must hold 8 + 2 to 3 per inner block: iArcs from
+// 2 iCrossings + 3 to 3 iCrossings + 2.
+inline KORCurve* KORTestSplineGraph(KORGeoFactory* iFactory, long iArcs, long iCrossings, double iSign,
+                                    std::vector<double>* oRoots = nullptr)
+{
+  const long count = iArcs + 3;
+  const long middle = count - 8;
+  const long blocks = iCrossings - 1;
+  const long threes = middle - 2 * blocks;
+  std::vector<double> controls;
+  double value = 1.0;
+  const auto push = [&](long iLength) {
+    for (long k = 0; k < iLength; ++k)
+      controls.push_back(value);
+    if (oRoots && static_cast<long>(controls.size()) < count)
+      oRoots->push_back(static_cast<double>(controls.size()) - 2.0 + 0.5);
+    value = -value;
+  };
+  push(4);
+  for (long b = 0; b < blocks; ++b)
+    push(b < threes ? 3 : 2);
+  push(4);
+  std::vector<KORMathPoint> poles;
+  for (long i = 0; i < count; ++i)
+  {
+    const double knots[3] = {std::clamp(i - 2.0, 0.0, double(iArcs)), std::clamp(i - 1.0, 0.0, double(iArcs)),
+                             std::clamp(double(i), 0.0, double(iArcs))};
+    poles.push_back(KORMathPoint((knots[0] + knots[1] + knots[2]) / 3.0, iSign * controls[i], 0.0));
+  }
+  return KORTestNurbsThrough(iFactory, 3, poles);
 }
 
 // A cubic winding in space over [0, 6], moved by iShift.

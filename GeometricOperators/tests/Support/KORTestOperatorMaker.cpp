@@ -280,61 +280,6 @@ private:
   int _pointRead = 0;
   int _curveRead = 0;
 };
-// The crossings of a circle with a line of its plane, in increasing order on the circle.
-class KORTestIntersectionCircleLine : public KORIntersectionCrvCrv
-{
-public:
-  KORTestIntersectionCircleLine(KORGeoFactory* iFactory, KORCurve* iCircle, KORCurve* iLine)
-    : KORIntersectionCrvCrv(iFactory), _circle(iCircle), _line(iLine)
-  {
-    _circle->GetLimits(_limits);
-  }
-  void UseLimits(const KORCrvLimits* iLimits1, const KORCrvLimits*) override
-  {
-    if (iLimits1)
-      _limits = *iLimits1;
-  }
-  int Run() override
-  {
-    const std::unique_ptr<KORMathCurve> circleCurve(_circle->GetMathCurve());
-    const std::unique_ptr<KORMathCurve> lineCurve(_line->GetMathCurve());
-    const auto& circle = dynamic_cast<const KORMathCircle&>(*circleCurve);
-    const auto& line = dynamic_cast<const KORMathLine&>(*lineCurve);
-    const KORMathVector w = line.GetOrigin() - circle.GetCenter();
-    const KORMathVector d = line.GetDirection();
-    const double b = w * d;
-    const double c = w.SquareNorm() - circle.GetRadius() * circle.GetRadius();
-    if (b * b - c < 0.)
-      return 0;
-    for (double sign : {-1., 1.})
-    {
-      const KORMathPoint crossing = line.GetOrigin() + (-b + sign * std::sqrt(b * b - c)) * d;
-      KORCrvParam onCircle;
-      KORCrvParam onLine;
-      _circle->GetParam(crossing, onCircle);
-      _line->GetParam(crossing, onLine);
-      if (onCircle.GetParam() >= _limits.GetLowParam() && onCircle.GetParam() <= _limits.GetHighParam())
-        _crossings.push_back({onCircle, onLine});
-    }
-    std::sort(_crossings.begin(), _crossings.end(),
-              [](const auto& iA, const auto& iB) { return iA.first.GetParam() < iB.first.GetParam(); });
-    return 0;
-  }
-  void BeginningPoint() override { _current = -1; }
-  unsigned char NextPoint() override { return ++_current < static_cast<long>(_crossings.size()) ? 1 : 0; }
-  void GetCurveParam(const KORCurve* iCurve, KORCrvParam& oParam) const override
-  {
-    oParam = iCurve == _circle ? _crossings[_current].first : _crossings[_current].second;
-  }
-
-private:
-  KORCurve* _circle;
-  KORCurve* _line;
-  KORCrvLimits _limits;
-  std::vector<std::pair<KORCrvParam, KORCrvParam>> _crossings;
-  long _current = -1;
-};
-
 // An extrapolation that extends nothing: its run succeeds, or fails as the maker says.
 template <class Public>
 class KORTestExtrapolation : public Public
@@ -352,13 +297,6 @@ private:
   bool _fail;
 };
 } // namespace
-
-KORIntersectionCrvCrv* KORTestOperatorMaker::CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve1,
-                                                                KORCurve* iCurve2) const
-{
-  asked.emplace_back("IntersectionCrvCrv");
-  return new KORTestIntersectionCircleLine(iFactory, iCurve1, iCurve2);
-}
 
 KORExtrapolCurve* KORTestOperatorMaker::CreateExtrapolation(KORGeoFactory* iFactory, KORCurve* iCurve,
                                                             KORCrvParam& iEnd, double iLength) const

@@ -12,7 +12,8 @@ class KORCurve;
 
 // Operators of later families for the utilities under test: each keeps the contract the utilities
 // call, on the inputs the tests give (projections onto planes; intersections of planar extrusions of
-// straight profiles with each other and with lines); the maker records which operators were asked for.
+// straight profiles with each other and with lines); curve/curve intersections are the library's own.
+// The maker records which operators were asked for.
 class KORTestOperatorMaker : public KOROperatorMaker
 {
 public:
@@ -24,9 +25,7 @@ public:
                                             KORSurface* iSurface) const override;
   KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1,
                                             KORSurface* iSurface2) const override;
-  // A circle and a line of its plane (a profile and the axis of a surface of revolution).
-  KORIntersectionCrvCrv* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve1,
-                                            KORCurve* iCurve2) const override;
+  using KOROperatorMaker::CreateIntersection;
   // Extrapolations record what they are asked and extend nothing; they fail when extrapolationsFail.
   KORExtrapolCurve* CreateExtrapolation(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvParam& iEnd,
                                         double iLength) const override;
