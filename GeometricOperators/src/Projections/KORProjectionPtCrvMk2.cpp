@@ -199,7 +199,10 @@ void KORProjectionPtCrvMk2::GenericRun()
       _vanishing[static_cast<std::size_t>(arc - state.firstArc)] = 1;
     StoreRoots(arc, state, arc == state.lastArc);
   }
-  if (!_curve->IsClosed())
+  // A closed curve searched over an arc has ends like an open one.
+  const bool closes = _curve->IsClosed() && (KORPointAt(_curve, start) - KORPointAt(_curve, end)).SquareNorm() <=
+                                              _tolerance * _tolerance;
+  if (!closes)
     StoreOpenEnds(start, end, state);
   StoreVanishingArcs(start, end);
 }

@@ -219,7 +219,8 @@ TEST(KORProjectionPtCrv, FeetOnAFreeFormCurveAreNormalAndComplete)
   }
 }
 
-// An end of an open curve is a foot when P - C is normal there within the tolerance (0.001).
+// An end of an open curve, or of an arc of a closed one, is a foot when P - C is normal there within
+// the tolerance (0.001).
 TEST(KORProjectionPtCrv, OpenCurveEndIsAFootWithinTheTolerance)
 {
   KOROperatorTestContainer container;
@@ -228,23 +229,27 @@ TEST(KORProjectionPtCrv, OpenCurveEndIsAFootWithinTheTolerance)
   for (int i = 0; i < 6; ++i)
     poles.emplace_back(1.2 * i, 0., 0.);
   KORCurve* straight = KORTestNurbsThrough(factory, 3, poles);
+  KORCurve* quarter = factory->CreateEllipse(3., 1., kPlaneXY, 0., M_PI / 2.);
   struct EndCase
   {
     const char* name;
+    KORCurve* curve;
     KORMathPoint point;
     std::vector<KORMathPoint> feet;
   };
   const EndCase cases[] = {
-    {"before the start, within the tolerance", {-0.0005, 2., 0.}, {{0., 0., 0.}}},
-    {"before the start, beyond it", {-0.01, 2., 0.}, {}},
-    {"beyond the end, within it", {6.0008, 0., -1.}, {{6., 0., 0.}}},
-    {"inside", {2.5, 1., 1.}, {{2.5, 0., 0.}}},
+    {"before the start, within the tolerance", straight, {-0.0005, 2., 0.}, {{0., 0., 0.}}},
+    {"before the start, beyond it", straight, {-0.01, 2., 0.}, {}},
+    {"beyond the end, within it", straight, {6.0008, 0., -1.}, {{6., 0., 0.}}},
+    {"inside", straight, {2.5, 1., 1.}, {{2.5, 0., 0.}}},
+    {"quarter of an ellipse, before its start", quarter, {5., -0.0005, 0.}, {{3., 0., 0.}}},
+    {"quarter of an ellipse, farther before its start", quarter, {5., -0.01, 0.}, {}},
   };
   for (const EndCase& item : cases)
   {
     SCOPED_TRACE(item.name);
-    const PtCrvProjection projection = ProjectOnto(factory, item.point, straight);
-    ExpectFeetAt(FeetOf(*projection, straight), item.point, item.feet);
+    const PtCrvProjection projection = ProjectOnto(factory, item.point, item.curve);
+    ExpectFeetAt(FeetOf(*projection, item.curve), item.point, item.feet);
   }
 }
 
