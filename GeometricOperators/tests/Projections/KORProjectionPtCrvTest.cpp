@@ -7,6 +7,7 @@
 #include "KOREllipse.h"
 #include "KORLine.h"
 #include "KORMathDirection.h"
+#include "KORPLine.h"
 #include "KORMathPlane.h"
 #include "KORPointOnCurve.h"
 #include "Projections/KORProjectionPtCrvMk2.h"
@@ -254,7 +255,8 @@ TEST(KORProjectionPtCrv, OpenCurveEndIsAFootWithinTheTolerance)
 }
 
 // Along a direction the feet are the crossings of the curve with the line through the point, within the
-// searched arc: on a circle, and on a spline graph whose zeros are known.
+// searched arc: on a circle, on a p-line of a plane seen from the plane, and on a spline graph whose
+// zeros are known.
 TEST(KORProjectionPtCrv, AlongADirectionTheFeetAreTheCrossingsOfTheLine)
 {
   KOROperatorTestContainer container;
@@ -270,6 +272,18 @@ TEST(KORProjectionPtCrv, AlongADirectionTheFeetAreTheCrossingsOfTheLine)
   projection->SetLimits(KORCrvLimits(0., 2. * M_PI, circle->GetStartLimit().GetReference()));
   projection->Run();
   ExpectFeetAt(FeetOf(*projection, circle), below, {{1., std::sqrt(3.), 0.}});
+
+  // A p-line of a plane, seen along a direction of the plane from a point of it.
+  KORPlane* plane = container.PlaneZ0();
+  KORCurve* pline = factory->CreatePLine(plane->CreateParam(-1., 0.5), plane->CreateParam(1.5, 0.2), plane);
+  const KORMathPoint a = KORPointAt(pline, pline->GetStartLimit());
+  const KORMathPoint b = KORPointAt(pline, pline->GetEndLimit());
+  const KORMathPoint middle = a + 0.5 * (b - a);
+  const KORMathVector across = KORMathVector(0., 0., 1.) ^ (b - a);
+  KORMathDirection towards(-1. * across);
+  const KORMathPoint aside = middle + (2. / across.Norm()) * across;
+  const PtCrvProjection onPLine(CreateProjection(factory, factory->CreateCartesianPoint(aside), pline, &towards));
+  ExpectFeetAt(FeetOf(*onPLine, pline), aside, {middle});
 
   std::vector<double> zeros;
   KORCurve* graph = KORTestSplineGraph(factory, 12, 4, 1., &zeros);
