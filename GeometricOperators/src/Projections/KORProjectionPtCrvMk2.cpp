@@ -23,7 +23,6 @@
 #include "Projections/KOREquationProjectionPtCrv.h"
 #include "Results/KORResultCursor.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
