@@ -10,6 +10,13 @@ class KORProjectionPtSurResult : public KOROperatorResult
 {
 public:
   explicit KORProjectionPtSurResult(KOROperatorResult* iNext = nullptr) : KOROperatorResult(iNext) {}
+  // A point result at a squared distance.
+  KORProjectionPtSurResult(const KORSurParam& iParam, double iSquaredDistance)
+    : KOROperatorResult(nullptr), _param(iParam), _distance(iSquaredDistance)
+  {
+  }
+  // A surface result.
+  explicit KORProjectionPtSurResult(const KORSurLimits& iLimits) : KOROperatorResult(nullptr), _limits(iLimits) {}
 
   // Puts ioNode in front of this node and returns it.
   KORProjectionPtSurResult* Add(KORProjectionPtSurResult*& ioNode)

@@ -30,6 +30,22 @@ bool KORPtSurGridCache::Lower(const KORMathPoint& iPoint, double& ioBest, KORSur
   return found;
 }
 
+void KORPatchLocalBox(const KORSurface* iSurface, long iPatchU, long iPatchV, const KORSurParam& iLow,
+                      const KORSurParam& iHigh, double* oBox, KORSurLimits& ioScratch)
+{
+  iSurface->GetInternalMaxLimits(iPatchU, iPatchV, ioScratch);
+  long index;
+  ioScratch.GetLocalExtremities(oBox[0], oBox[2], oBox[1], oBox[3], index, index, index, index);
+  if (iPatchU == iLow.GetPatchNumberU())
+    oBox[0] = iLow.GetLocalParamU();
+  if (iPatchU == iHigh.GetPatchNumberU())
+    oBox[1] = iHigh.GetLocalParamU();
+  if (iPatchV == iLow.GetPatchNumberV())
+    oBox[2] = iLow.GetLocalParamV();
+  if (iPatchV == iHigh.GetPatchNumberV())
+    oBox[3] = iHigh.GetLocalParamV();
+}
+
 void KORListPatches(const KORMathPoint& iPoint, const KORSurface* iSurface, const KORSurParam& iLow,
                     const KORSurParam& iHigh, bool iNearestFirst, std::vector<KORPtSurPatch>& ioPatches)
 {

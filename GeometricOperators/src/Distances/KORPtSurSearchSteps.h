@@ -54,6 +54,11 @@ struct KORPtSurPatch
 void KORListPatches(const KORMathPoint& iPoint, const KORSurface* iSurface, const KORSurParam& iLow,
                     const KORSurParam& iHigh, bool iNearestFirst, std::vector<KORPtSurPatch>& ioPatches);
 
+// The local box (u low, u high, v low, v high) of patch (iPatchU, iPatchV) of iSurface cut to the
+// rectangle [iLow, iHigh]; ioScratch receives the patch's limits.
+void KORPatchLocalBox(const KORSurface* iSurface, long iPatchU, long iPatchV, const KORSurParam& iLow,
+                      const KORSurParam& iHigh, double* oBox, KORSurLimits& ioScratch);
+
 // Minimises the squared distance from iPoint on each listed patch of iSurface within the rectangle
 // [iLow, iHigh], with iOptions. A patch whose box lies farther than ioBound (squared) is skipped;
 // ioBound is read before each patch, so that a caller may lower it from iOnMinimum (patches listed
@@ -89,23 +94,13 @@ void KORSearchPatches(const KORMathPoint& iPoint, const KORSurface* iSurface, co
       continue;
     }
     const long i = patch.patchU, j = patch.patchV;
-    iSurface->GetInternalMaxLimits(i, j, limits);
-    double uLow, vLow, uHigh, vHigh;
-    long index;
-    limits.GetLocalExtremities(uLow, vLow, uHigh, vHigh, index, index, index, index);
-    if (i == iLow.GetPatchNumberU())
-      uLow = iLow.GetLocalParamU();
-    if (i == iHigh.GetPatchNumberU())
-      uHigh = iHigh.GetLocalParamU();
-    if (j == iLow.GetPatchNumberV())
-      vLow = iLow.GetLocalParamV();
-    if (j == iHigh.GetPatchNumberV())
-      vHigh = iHigh.GetLocalParamV();
+    double box[4];
+    KORPatchLocalBox(iSurface, i, j, iLow, iHigh, box, limits);
     const KORMathFunctionXY* xyz[3] = {nullptr, nullptr, nullptr};
     iSurface->GetEquation(i, j, xyz[0], xyz[1], xyz[2]);
     distance.SetCoordinates(xyz[0], xyz[1], xyz[2]);
     minima.Reset();
-    distance.Minimize(KORMathInterval2D(uLow, uHigh, vLow, vHigh), minima, &options);
+    distance.Minimize(KORMathInterval2D(box[0], box[1], box[2], box[3]), minima, &options);
     for (long k = 0; k < minima.GetNumberOfPoints(); ++k)
     {
       const double* uv = minima.GetPoint(k);

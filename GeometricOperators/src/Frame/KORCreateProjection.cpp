@@ -6,6 +6,9 @@
 #include "Projections/KORProjectionPtCrvMk2.h"
 #include "KORMathPoint.h"
 #include "KORPoint.h"
+#include "KORProjectionCrvSurMk2.h"
+#include "KORProjectionPtSurMk2Scy.h"
+#include "KORProjectionPtSurMk2Sp.h"
 #include "KORSurface.h"
 
 #include <memory>
@@ -47,20 +50,36 @@ KORProjectionPtCrv* CreateProjection(KORGeoFactory* iFactory, KORPoint* iPoint, 
     KORNewOperator<KORProjectionPtCrvMk2>(iFactory, point, iCurve, iDirection), iSkill, "KORProjectionPtCrv");
 }
 
-KORProjectionPtSur* CreateProjection(KORGeoFactory*, KORPoint* iPoint, KORSurface* iSurface,
-                                     KORMathDirection* iDirection, KORSkillValue)
+KORProjectionPtSur* CreateProjection(KORGeoFactory* iFactory, KORPoint* iPoint, KORSurface* iSurface,
+                                     KORMathDirection* iDirection, KORSkillValue iSkill)
 {
   KORCheckInput(iSurface, "KORProjectionPtSur", "KORSurface");
   KORCheckInput(iPoint, "KORProjectionPtSur", "KORPoint");
-  KORChooseProjectionPtSur(*iSurface, iDirection);
-  KORFailingCreation("KORProjectionPtSur");
+  const char* name = "KORProjectionPtSur";
+  switch (KORChooseProjectionPtSur(*iSurface, iDirection))
+  {
+  case KORProjectionPtSurChoice::Plane:
+    return KORRunAndReturn<KORProjectionPtSur>(
+      KORNewOperator<KORProjectionPtSurMk2Sp>(iFactory, iPoint, iSurface, iDirection, iSkill), iSkill, name);
+  case KORProjectionPtSurChoice::Cylinder:
+    return KORRunAndReturn<KORProjectionPtSur>(
+      KORNewOperator<KORProjectionPtSurMk2Scy>(iFactory, iPoint, iSurface, iDirection, iSkill), iSkill, name);
+  case KORProjectionPtSurChoice::General:
+    break;
+  }
+  return KORRunAndReturn<KORProjectionPtSur>(
+    KORNewOperator<KORProjectionPtSurMk2>(iFactory, iPoint, iSurface, iDirection, iSkill), iSkill, name);
 }
 
-KORProjectionCrvSur* CreateProjection(KORGeoFactory*, KORCurve* iCurve, KORCrvLimits*, KORSurface* iSurface,
-                                      KORSurLimits*, KORMathDirection*, KORSkillValue)
+KORProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLimits* iCurveLimits,
+                                      KORSurface* iSurface, KORSurLimits* iSurfaceLimits, KORMathDirection* iDirection,
+                                      KORSkillValue iSkill)
 {
   CheckCurveAndSurface(iCurve, iSurface, "KORProjectionCrvSur");
-  KORFailingCreation("KORProjectionCrvSur");
+  return KORRunAndReturn<KORProjectionCrvSur>(
+    KORNewOperator<KORProjectionCrvSurMk2>(iFactory, iSurface, iSurfaceLimits, iCurve, iCurveLimits, iDirection,
+                                           iSkill),
+    iSkill, "KORProjectionCrvSur");
 }
 
 KORListOfProjectionCrvSur* CreateProjection(KORGeoFactory*, KORListPtrKORCurve* iCurves,

@@ -10,6 +10,7 @@ inline constexpr unsigned int Circle = 0x03310004u;
 inline constexpr unsigned int Ellipse = 0x03320004u;
 inline constexpr unsigned int EdgeCurve = 0x03400003u;
 inline constexpr unsigned int PCurve = 0x03700003u;
+inline constexpr unsigned int PCircle = 0x03710004u;
 inline constexpr unsigned int PLine = 0x03740004u;
 inline constexpr unsigned int PSpline = 0x03770004u;
 inline constexpr unsigned int Point = 0x04000002u;

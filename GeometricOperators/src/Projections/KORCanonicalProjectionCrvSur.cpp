@@ -540,7 +540,8 @@ KORPCurve* KORCanonicalProjectionCrvSur::GetPCurve()
     return factory->CreatePLine(parameterOf(_segmentStart[_current]), parameterOf(_segmentEnd[_current]), _surface);
   KORMathTransformation1D mapping;
   representation->GetMappingU(mapping);
-  const double k = mapping.GetMatrix1D();
+  // A reversed mapping scales radii by its size; a negative radius would be refused.
+  const double k = std::fabs(mapping.GetMatrix1D());
   if (std::fabs(_r1 - _r2) >= _tolerance)
     return factory->CreatePEllipse(_r1 / k, _r2 / k, _axisAngle, parameterOf(_centre), _start, _end, _surface);
   return factory->CreatePCircle((_r1 + _r2) / 2. / k, parameterOf(_centre), _start, _end, _surface);

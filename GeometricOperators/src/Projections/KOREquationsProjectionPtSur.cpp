@@ -14,6 +14,16 @@ KOREquationsProjectionPtSur::KOREquationsProjectionPtSur(const KORMathPoint& iPo
 
 KOREquationsProjectionPtSur::~KOREquationsProjectionPtSur() = default;
 
+void KOREquationsProjectionPtSur::SetCoordinates(const KORMathFunctionXY* iX, const KORMathFunctionXY* iY,
+                                                 const KORMathFunctionXY* iZ)
+{
+  _coordinates[0] = iX;
+  _coordinates[1] = iY;
+  _coordinates[2] = iZ;
+}
+
+void KOREquationsProjectionPtSur::SetPoint(const KORMathPoint& iPoint) { iPoint.GetCoord(_point); }
+
 int KOREquationsProjectionPtSur::IsAKindOf(const char* iClassName) const
 {
   return (iClassName && std::strcmp(iClassName, "KOREquationsProjectionPtSur") == 0) ||

@@ -15,6 +15,11 @@ public:
                               const KORMathFunctionXY* iZ);
   ~KOREquationsProjectionPtSur() override;
 
+  // Another patch, or another point, for the same system: its solver's workspace is kept.
+  void SetCoordinates(const KORMathFunctionXY* iX, const KORMathFunctionXY* iY, const KORMathFunctionXY* iZ);
+  void SetPoint(const KORMathPoint& iPoint);
+  const KORMathFunctionXY* Coordinate(int iIndex) const { return _coordinates[iIndex]; }
+
   int IsAKindOf(const char* iClassName) const override;
   // Values, first and second partials, when the coordinates serve one order more.
   int IsOption(long iMask) const override;

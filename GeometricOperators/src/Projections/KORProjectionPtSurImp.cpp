@@ -4,6 +4,7 @@
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
 #include "KORPoint.h"
+#include "KORProjPtSurGen.h"
 #include "KORProjPtSurInDir.h"
 #include "KORPtSur.h"
 #include "KORSurface.h"
@@ -22,9 +23,8 @@ std::unique_ptr<KORPtSur> EngineFor(KORGeoFactory* iFactory, const KORPoint* iPo
   if (iDirection)
     return std::make_unique<KORProjPtSurInDir>(iFactory, point, surface, const_cast<KORMathDirection*>(iDirection));
   std::unique_ptr<KORPtSur> engine = KORCreatePtSurForKind(iFactory, point, surface);
-  // The general patch strategy is not in this library yet.
   if (!engine)
-    KORGeoOpeThrowInputError(0x20001, "KORProjectionPtSur");
+    engine = std::make_unique<KORProjPtSurGen>(iFactory, point, surface);
   engine->SetProjMode(true);
   return engine;
 }

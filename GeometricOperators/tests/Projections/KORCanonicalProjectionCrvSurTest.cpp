@@ -3,6 +3,7 @@
 #include "Support/KOROperatorTestSupport.h"
 
 #include "KORCircle.h"
+#include "KORCurvePointAt.h"
 #include "KORCylinder.h"
 #include "KOREllipse.h"
 #include "KORLine.h"
@@ -25,6 +26,20 @@ KORMathPlane MathPlane(const KORMathPoint& iOrigin, const KORMathVector& iFirst,
 {
   return KORMathPlane(iOrigin, iFirst, iSecond);
 }
+
+// The target plane z = 0 with its directions and normal.
+struct TargetPlaneZ0
+{
+  explicit TargetPlaneZ0(const KOROperatorTestContainer& iContainer) : plane(iContainer.PlaneZ0())
+  {
+    plane->GetAxis(axes);
+  }
+  KORPlane* plane;
+  KORMathPlane axes;
+  KORMathVector u() const { return axes.GetFirstDirection(); }
+  KORMathVector v() const { return axes.GetSecondDirection(); }
+  KORMathVector n() const { return axes.GetNormal(); }
+};
 } // namespace
 
 // Circles projected onto the plane z = 0: seen face on, a circle of the same radius turning the same way
@@ -34,12 +49,9 @@ KORMathPlane MathPlane(const KORMathPoint& iOrigin, const KORMathVector& iFirst,
 TEST(KORCanonicalProjectionCrvSur, CirclesOntoAPlane)
 {
   KOROperatorTestContainer container;
-  KORPlane* target = container.PlaneZ0();
-  KORMathPlane axes;
-  target->GetAxis(axes);
-  const KORMathVector u = axes.GetFirstDirection();
-  const KORMathVector v = axes.GetSecondDirection();
-  const KORMathVector n = axes.GetNormal();
+  const TargetPlaneZ0 z0(container);
+  KORPlane* target = z0.plane;
+  const KORMathVector u = z0.u(), v = z0.v(), n = z0.n();
   const double c = 5e-4;
   const double s = std::sqrt(1. - c * c);
   struct Case
@@ -144,4 +156,62 @@ TEST(KORCanonicalProjectionCrvSur, PlaneSectionsOfSupports)
       EXPECT_EQ(k.r1, k.r2) << k.what;
     }
   }
+}
+
+// A circle of radius 10 in a plane at 60 degrees to z = 0 projects onto the ellipse of semi-axes 10 and
+// 5 about the projected centre, its major axis along the projected first direction of the circle: the
+// ellipse and the p-ellipse run from the projected start of the arc to its projected end, every point
+// of them on that ellipse, whichever way the arc turns and however its axes lie in the plane.
+TEST(KORCanonicalProjectionCrvSur, ObliqueCircleGivesItsClosedFormEllipse)
+{
+  KOROperatorTestContainer container;
+  const TargetPlaneZ0 z0(container);
+  KORPlane* target = z0.plane;
+  const KORMathPlane& axes = z0.axes;
+  const KORMathVector u = z0.u(), v = z0.v(), n = z0.n();
+  const KORMathPoint centre(1., 2., 7.);
+  const KORMathPoint projectedCentre(1., 2., 0.);
+  const double tilt = kPi / 3.;
+  for (const double turn : {0., 0.7})
+    for (const double sense : {1., -1.})
+    {
+      const KORMathVector major = std::cos(turn) * u + std::sin(turn) * v;
+      const KORMathVector across = -std::sin(turn) * u + std::cos(turn) * v;
+      const KORMathVector second = sense * (std::cos(tilt) * across + std::sin(tilt) * n);
+      KORCircle* circle = container.Factory()->CreateCircle(10., MathPlane(centre, major, second), 0.3, 2.5);
+      KORCanonicalProjectionCrvSur projection(container.Factory(), circle, target);
+      ASSERT_EQ(projection.Run(), 1);
+      ASSERT_TRUE(projection.NextCurve());
+      EXPECT_EQ(projection.GetOrientation(), sense > 0. ? 1 : -1);
+      auto* ellipse = dynamic_cast<KOREllipse*>(projection.GetCurve());
+      ASSERT_NE(ellipse, nullptr);
+      EXPECT_NEAR(ellipse->GetMajorAxis(), 10., 1e-12);
+      EXPECT_NEAR(ellipse->GetMinorAxis(), 5., 1e-12);
+      KORCurve* pellipse = projection.GetPCurve();
+      ASSERT_NE(pellipse, nullptr);
+      KORCrvParam start, end;
+      circle->GetStartLimit(start);
+      circle->GetEndLimit(end);
+      const KORMathPoint ends[2] = {axes.Project(KORPointAt(circle, start)), axes.Project(KORPointAt(circle, end))};
+      for (KORCurve* result : {static_cast<KORCurve*>(ellipse), pellipse})
+      {
+        KORCrvParam low, high;
+        result->GetStartLimit(low);
+        result->GetEndLimit(high);
+        // Turning against the plane's normal, the result runs from the projected end to the start.
+        const int first = sense > 0. ? 0 : 1;
+        EXPECT_LT(KORPointAt(result, low).DistanceTo(ends[first]), 1e-9);
+        EXPECT_LT(KORPointAt(result, high).DistanceTo(ends[1 - first]), 1e-9);
+        for (int k = 0; k <= 8; ++k)
+        {
+          const KORMathVector w = KORPointAt(*result, low.GetParam() + k * (high.GetParam() - low.GetParam()) / 8.) -
+                                  projectedCentre;
+          const double a = (w * major) / 10.;
+          const double b = (w * across) / 5.;
+          EXPECT_NEAR(a * a + b * b, 1., 1e-12);
+          EXPECT_NEAR(w * n, 0., 1e-12);
+        }
+      }
+      EXPECT_FALSE(projection.NextCurve());
+    }
 }

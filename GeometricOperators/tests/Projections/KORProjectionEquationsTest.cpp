@@ -2,6 +2,7 @@
 #include "Projections/KOREquationsProjectionCrvSur.h"
 #include "Projections/KORFunctionX.h"
 #include "Projections/KOREquationsProjectionPtSur.h"
+#include "Support/KORProjectionTestEquations.h"
 
 #include "KORMathInterval.h"
 #include "KORMathLinearXY.h"
@@ -20,44 +21,6 @@
 
 namespace
 {
-// g(u) of a function of u alone, as a function of (u, v): the circular coordinates of a cylinder.
-class OfU : public KORMathFunctionXY
-{
-public:
-  explicit OfU(const KORMathTrigonometricX& iG) : _g(iG) {}
-  using KORMathFunctionXY::Eval;
-  double Eval(const double& iU, const double&) const override { return _g.Eval(iU); }
-  double EvalFirstDerivX(const double& iU, const double&) const override { return _g.EvalFirstDeriv(iU); }
-  double EvalFirstDerivY(const double&, const double&) const override { return 0.0; }
-  double EvalSecondDerivX2(const double& iU, const double&) const override { return _g.EvalSecondDeriv(iU); }
-  double EvalSecondDerivXY(const double&, const double&) const override { return 0.0; }
-  double EvalSecondDerivY2(const double&, const double&) const override { return 0.0; }
-  KORMathFunctionXY* Duplicate() const override { return new OfU(_g); }
-
-private:
-  KORMathTrigonometricX _g;
-};
-
-// The plane z = 0 as (u, v, 0) and a circle of radius 2 about (1, -1, 3) tilted 0.6 rad about x.
-struct CircleOverPlane
-{
-  KORMathLinearXY x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 0};
-  KORMathTrigonometricX cx{2, 0, 1}, cy{0, 2 * std::cos(0.6), -1}, cz{0, 2 * std::sin(0.6), 3};
-  const KORMathFunctionXY* surface[3] = {&x, &y, &z};
-  const KORMathFunctionX* curve[3] = {&cx, &cy, &cz};
-};
-
-// The cylinder of radius 1 about z as (cos u, sin u, v) and the line (2, t - 1, 0.5 t + 0.3).
-struct LineAroundCylinder
-{
-  OfU x{KORMathTrigonometricX(1, 0, 0)}, y{KORMathTrigonometricX(0, 1, 0)};
-  KORMathLinearXY z{0, 1, 0};
-  const double xs[2] = {2, 0}, ys[2] = {-1, 1}, zs[2] = {0.3, 0.5};
-  KORMathPolynomX cx{1, xs}, cy{1, ys}, cz{1, zs};
-  const KORMathFunctionXY* surface[3] = {&x, &y, &z};
-  const KORMathFunctionX* curve[3] = {&cx, &cy, &cz};
-};
-
 void ExpectJacobianMatchesDifferences(const KORMathImplicitSystem& iSystem, const double* iX)
 {
   KORMathMxNFullMatrix jacobian;
@@ -100,7 +63,7 @@ void ExpectProjectedCurve(const KORMathImplicitSystem& iSystem, const std::funct
 
 TEST(KORProjectionEquationsTest, NormalProjectionOfACircleOntoAPlane)
 {
-  const CircleOverPlane g;
+  const KORTestCircleOverPlane g;
   const KOREquationsProjectionCrvSur system(g.surface, g.curve);
   EXPECT_EQ(system.GetDimension(), 3);
   EXPECT_EQ(system.GetFirstNormal(), nullptr);
@@ -121,7 +84,7 @@ TEST(KORProjectionEquationsTest, NormalProjectionOfACircleOntoAPlane)
 
 TEST(KORProjectionEquationsTest, NormalProjectionOfALineOntoACylinder)
 {
-  const LineAroundCylinder g;
+  const KORTestLineAroundCylinder g;
   const KOREquationsProjectionCrvSur system(g.surface, g.curve);
   ExpectProjectedCurve(system, [](double t, double* x) {
     x[0] = std::atan2(t - 1, 2.0);
@@ -131,7 +94,7 @@ TEST(KORProjectionEquationsTest, NormalProjectionOfALineOntoACylinder)
 
 TEST(KORProjectionEquationsTest, ProjectionAlongADirectionOfACircleOntoAPlane)
 {
-  const CircleOverPlane g;
+  const KORTestCircleOverPlane g;
   // The foot of C along D on z = 0 is C - (Cz / Dz) D.
   for (const KORMathVector& d : {KORMathVector(0, 0, 1), KORMathVector(0.3, -0.2, 1), KORMathVector(0.5, 0.4, -0.8)})
   {
@@ -146,7 +109,7 @@ TEST(KORProjectionEquationsTest, ProjectionAlongADirectionOfACircleOntoAPlane)
 
 TEST(KORProjectionEquationsTest, DirectionNormalsFollowTheLargestComponent)
 {
-  const CircleOverPlane g;
+  const KORTestCircleOverPlane g;
   struct Case
   {
     KORMathVector d;
@@ -170,7 +133,7 @@ TEST(KORProjectionEquationsTest, DirectionNormalsFollowTheLargestComponent)
 
 TEST(KORProjectionEquationsTest, BoxEnclosuresHoldThePointValues)
 {
-  const CircleOverPlane g;
+  const KORTestCircleOverPlane g;
   const KOREquationsProjectionCrvSur normal(g.surface, g.curve);
   const KOREquaProjectionInDirectionCrvSur along(KORMathVector(0.3, -0.2, 1), g.surface, g.curve);
   const KORMathInterval box[3] = {KORMathInterval(-0.5, 1.5), KORMathInterval(0.2, 0.9), KORMathInterval(0.3, 1.4)};
@@ -194,7 +157,7 @@ TEST(KORProjectionEquationsTest, BoxEnclosuresHoldThePointValues)
 
 TEST(KORProjectionEquationsTest, DirectionAlongTheCurveTangent)
 {
-  const CircleOverPlane g;
+  const KORTestCircleOverPlane g;
   const double d[3] = {0.3, -0.2, 1.0};
   const KORFunctionX f(g.curve, d);
   for (double t : {-0.8, 0.0, 1.9})

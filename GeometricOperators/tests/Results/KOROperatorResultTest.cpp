@@ -74,8 +74,8 @@ TEST(KOROperatorResult, NodeClassesCopyPayloadAndChain)
   delete second;
 
   KORProjectionCrvSurResult track;
-  const double point[1] = {4.0};
-  const double vector[1] = {1.0};
+  const double point[3] = {4.0, 1.0, 2.0};
+  const double vector[3] = {1.0, 0.0, 0.0};
   track.GetPoints().AddPointWithVector(point, vector);
   track.SetStretch(3);
   KORProjectionCrvSurResult trackCopy(track);

@@ -2,6 +2,8 @@
 #define KORTestCurves_h
 
 #include "KORCreateConfusion.h"
+#include "KORCrvParam.h"
+#include "KORCurvePointAt.h"
 #include "KORCurve.h"
 #include "KOREdgeCurve.h"
 #include "KORGeoFactory.h"
@@ -111,6 +113,18 @@ inline KOREdgeCurve* KORTestMergedEdgeCurve(KORGeoFactory* iFactory, KORCurve* i
   KOREdgeCurve* edge = computation->GetEdgeCurve();
   Remove(computation);
   return edge;
+}
+
+// The points of a curve at iIntervals + 1 evenly spaced global parameters from its start to its end.
+inline std::vector<KORMathPoint> KORTestPointsAlong(const KORCurve& iCurve, int iIntervals)
+{
+  KORCrvParam low, high;
+  iCurve.GetStartLimit(low);
+  iCurve.GetEndLimit(high);
+  std::vector<KORMathPoint> points;
+  for (int k = 0; k <= iIntervals; ++k)
+    points.push_back(KORPointAt(iCurve, low.GetParam() + k * (high.GetParam() - low.GetParam()) / iIntervals));
+  return points;
 }
 
 #endif

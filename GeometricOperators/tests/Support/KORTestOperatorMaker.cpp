@@ -215,8 +215,44 @@ public:
   KORPointOnSurface* GetPointOnSurface() override { return _point; }
   unsigned char NextCurve() override { return _pcurve && !_curveRead++ ? 1 : 0; }
   KORPCurve* GetPCurve() override { return _pcurve; }
+  KORCurve* GetCurve() override { return _pcurve; }
+  long GetNumberOfPoints() const override { return _point ? 1 : 0; }
+  long GetNumberOfCurves() const override { return _pcurve ? 1 : 0; }
+  void BeginningPoint() override { _pointRead = 0; }
+  void BeginningCurve() override { _curveRead = 0; }
+  // What the utilities do not call.
+  double GetDistance(const KORPCurve*, const KORCrvLimits*) override { return Unused(); }
+  double GetDistance() override { return Unused(); }
+  KORCartesianPoint* GetCartesianPoint() override { return Unused(), nullptr; }
+  void GetLimitsOnCurve(KORCrvParam&, KORCrvParam&) override { Unused(); }
+  void GetLimitsOnCurve(KORCrvLimits&) override { Unused(); }
+  void GetLimitsOnProjection(KORCrvParam&, KORCrvParam&) override { Unused(); }
+  void GetLimitsOnProjection(KORCrvLimits&) override { Unused(); }
+  void GetLimitsOnSurface(KORSurParam&, KORSurParam&) override { Unused(); }
+  void GetMappingParam(KORCrvParam&, KORCrvParam&) override { Unused(); }
+  KORMapX* GetMapX() override { return Unused(), nullptr; }
+  unsigned char IsComplete() override { return Unused(), 0; }
+  unsigned char IsPartial() override { return Unused(), 0; }
+  unsigned char IsCompletelyOnSurface() override { return Unused(), 0; }
+  unsigned char IsPartiallyOnSurface() override { return Unused(), 0; }
+  void SetClosestProjection() override { Unused(); }
+  void UnSetClosestProjection() override { Unused(); }
+  void SetSurface(KORSurface*) override { Unused(); }
+  void SetLimits(KORCrvLimits*) override { Unused(); }
+  void SetLimits(KORSurLimits*) override { Unused(); }
+  void SetCurve(KORCurve*) override { Unused(); }
+  void SetInitialPoint(const KORSurParam&, const KORCrvParam&) override { Unused(); }
+  void ResetInitialPoint() override { Unused(); }
+  void SetBoxes(KORMathBox, KORMathBox) override { Unused(); }
 
 private:
+  // Raises 0x20001: the test operator does not answer it.
+  static double Unused()
+  {
+    KORGeoOpeThrowInputError(0x20001, "KORTestProjectionCrvSur");
+    return 0.;
+  }
+
   KORCurve* _curve;
   KORCrvLimits _limits;
   KORSurface* _plane;

@@ -60,7 +60,7 @@ void KORMathFunctionX::Eval(const KORMathInterval& iDomain, long iCount, long iM
                             double* oD2) const
 {
   for (long i = 0; i < iCount; ++i)
-    Eval(KORSampleAbscissa(iDomain, i, iCount), iMask, oF ? oF + i : nullptr, oD1 ? oD1 + i : nullptr,
+    Eval(KORMathGridNode(iDomain, iCount, i), iMask, oF ? oF + i : nullptr, oD1 ? oD1 + i : nullptr,
          oD2 ? oD2 + i : nullptr);
 }
 

@@ -120,11 +120,11 @@ void KORMathFunctionXY::Eval(const KORMathIntervalND& iBox, const long* iCounts,
   const auto at = [](double* iArray, long iIndex) { return iArray ? iArray + iIndex : nullptr; };
   for (long i = 0; i < countX; ++i)
   {
-    const double x = KORSampleAbscissa(iBox.GetInterval(0), i, countX);
+    const double x = KORMathGridNode(iBox.GetInterval(0), countX, i);
     for (long j = 0; j < countY; ++j)
     {
       const long k = i * countY + j;
-      Eval(x, KORSampleAbscissa(iBox.GetInterval(1), j, countY), iMask, at(oF, k), at(oFx, k), at(oFy, k),
+      Eval(x, KORMathGridNode(iBox.GetInterval(1), countY, j), iMask, at(oF, k), at(oFx, k), at(oFy, k),
            at(oFxx, k), at(oFxy, k), at(oFyy, k));
     }
   }

@@ -202,8 +202,8 @@ KORMathDiagnostic KORMathMinimizeXY::DMinimize(const KORMathInterval2D& iBox, lo
   for (std::size_t s = 0; s < count; ++s)
   {
     const long k = work.starts[s];
-    double point[2] = {KORSampleAbscissa(iBox.GetIntervalX(), k / countY, countX),
-                       KORSampleAbscissa(iBox.GetIntervalY(), k % countY, countY)};
+    double point[2] = {KORMathGridNode(iBox.GetIntervalX(), countX, k / countY),
+                       KORMathGridNode(iBox.GetIntervalY(), countY, k % countY)};
     double value = 0.0;
     if (Descend(point, _domain, value))
       AddMinimum(point[0], point[1]);

@@ -43,7 +43,7 @@ KORMathDiagnostic KORExtremumSearch::Run(KORMathSetOfPointsND& ioExtrema)
   double largest = 0.0;
   for (long i = 0; i < count; ++i)
   {
-    t[static_cast<std::size_t>(i)] = KORSampleAbscissa(KORMathInterval(_low, _high), i, count);
+    t[static_cast<std::size_t>(i)] = KORMathGridNode(KORMathInterval(_low, _high), count, i);
     values[static_cast<std::size_t>(i)] *= _sign;
     largest = std::max(largest, std::fabs(values[static_cast<std::size_t>(i)]));
   }

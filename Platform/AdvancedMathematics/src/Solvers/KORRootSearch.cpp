@@ -44,7 +44,7 @@ KORMathDiagnostic KORRootSearch::Run(KORMathSetOfPointsND& ioRoots)
   std::vector<double> values(static_cast<std::size_t>(count));
   _function.Eval(KORMathInterval(_low, _high), count, KORMathFunctionX::OptionValue, values.data(), nullptr, nullptr);
   const KORMathInterval domain(_low, _high);
-  const auto abscissa = [&domain, count](long iIndex) { return KORSampleAbscissa(domain, iIndex, count); };
+  const auto abscissa = [&domain, count](long iIndex) { return KORMathGridNode(domain, count, iIndex); };
   for (double value : values)
     _largestSample = std::max(_largestSample, std::fabs(value));
   if (!_toleranceGiven)

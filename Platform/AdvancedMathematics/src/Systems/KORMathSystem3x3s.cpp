@@ -85,8 +85,8 @@ void KORMathSystem3x3s::EvalEquationF(long iCoordinate, const KORMathIntervalND&
   for (long i = 0; i < countU; ++i)
     for (long j = 0; j < countV; ++j)
     {
-      const double u = KORGridNode(iBox.GetInterval(0), countU, i);
-      const double v = KORGridNode(iBox.GetInterval(1), countV, j);
+      const double u = KORMathGridNode(iBox.GetInterval(0), countU, i);
+      const double v = KORMathGridNode(iBox.GetInterval(1), countV, j);
       const long k = i * countV + j;
       oValues[k] = EvalEquationF(iCoordinate, u, v);
       if (oDerivU)
@@ -113,7 +113,7 @@ void KORMathSystem3x3s::EvalEquationG(long iCoordinate, const KORMathInterval& i
   const long count = std::max(1L, iCount);
   for (long k = 0; k < count; ++k)
   {
-    const double t = KORGridNode(iT, count, k);
+    const double t = KORMathGridNode(iT, count, k);
     oValues[k] = EvalEquationG(iCoordinate, t);
     if (oDeriv)
       oDeriv[k] = EvalFirstDerivEquationG(iCoordinate, t);

@@ -85,8 +85,8 @@ void EvalNodeByNode(const KORMathSystemXY& iSystem, Masked iMasked, const KORMat
     {
       const long k = i * countY + j;
       auto at = [k](double* oArray) { return oArray ? oArray + k : nullptr; };
-      (iSystem.*iMasked)(KORGridNode(iBox.GetInterval(0), countX, i), KORGridNode(iBox.GetInterval(1), countY, j), iMask, at(oV),
-                         at(oVx), at(oVy), at(oVxx), at(oVxy), at(oVyy));
+      (iSystem.*iMasked)(KORMathGridNode(iBox.GetInterval(0), countX, i), KORMathGridNode(iBox.GetInterval(1), countY, j),
+                         iMask, at(oV), at(oVx), at(oVy), at(oVxx), at(oVxy), at(oVyy));
     }
 }
 } // namespace

@@ -1,6 +1,7 @@
 #ifndef KORSystemSupport_h
 #define KORSystemSupport_h
 
+#include "KORMathGridNode.h"
 #include "KORMathInterval.h"
 
 #include <vector>
@@ -16,15 +17,6 @@ void KORRequireSystemDimension(bool iCondition, const char* iOperation);
 bool KORCopyBox(const KORMathIntervalND& iBox, std::vector<KORMathInterval>& oBox);
 bool KORCopyBox(const KORMathInterval2D& iBox, std::vector<KORMathInterval>& oBox);
 double KORSquareNorm(long iDimension, const double* iValues);
-// Node iIndex of iCount evenly spaced over iAxis, the last one exactly at its high end.
-inline double KORGridNode(const KORMathInterval& iAxis, long iCount, long iIndex)
-{
-  if (iCount < 2)
-    return iAxis.GetLow();
-  return iIndex == iCount - 1
-           ? iAxis.GetHigh()
-           : iAxis.GetLow() + iAxis.Width() * static_cast<double>(iIndex) / static_cast<double>(iCount - 1);
-}
 
 // Points a model at the set that receives the roots for the time of one search.
 template <class Model>

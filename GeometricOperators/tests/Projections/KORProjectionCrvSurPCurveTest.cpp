@@ -1,0 +1,148 @@
+#include "KORCreateProjection.h"
+#include "KORProjectionCrvSur.h"
+
+#include "Distances/KORDistanceTestGeometry.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "Support/KORReloadedContainer.h"
+
+#include "KORCrvLimits.h"
+#include "KORCrvEvalCommand.h"
+#include "KORCrvParam.h"
+#include "KORCurvePointAt.h"
+#include "KORLine.h"
+#include "KORMapX.h"
+#include "KORMathDirection.h"
+#include "KORPCurve.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+// A segment from (0.6, 0.8, 1.6) to (3.3, 3.1, 1.1) above the wavy bicubic surface over [0, 4]^2: its
+// normal projection is one curve inside the surface.
+struct SegmentAboveWavySurface
+{
+  SegmentAboveWavySurface()
+    : surface(KORWavySurface(container.Factory(), 4)), from(0.6, 0.8, 1.6), to(3.3, 3.1, 1.1),
+      line(container.Factory()->CreateLine(from, to, limits))
+  {
+    limits.SetExtremities(0., from.DistanceTo(to), limits.GetReference());
+    surface->GetLimits(surfaceLimits);
+  }
+
+  // The surface point at a parameter of the p-curve, and how far the segment's line passes from the
+  // normal there (zero when the point is the foot of a point of the line) with the distance from the
+  // point to that line point.
+  void Foot(const KORPCurve& iPCurve, double iS, double& oOffNormal, double& oGap) const
+  {
+    KORMathPoint onLine;
+    Foot(iPCurve, iS, oOffNormal, oGap, onLine);
+  }
+  // The point of the segment's line nearest to the normal at the p-curve point.
+  KORMathPoint FootsLinePoint(const KORPCurve& iPCurve, double iS) const
+  {
+    double offNormal = 0., gap = 0.;
+    KORMathPoint onLine;
+    Foot(iPCurve, iS, offNormal, gap, onLine);
+    return onLine;
+  }
+  void Foot(const KORPCurve& iPCurve, double iS, double& oOffNormal, double& oGap, KORMathPoint& oOnLine) const
+  {
+    KORCrvParam param;
+    iPCurve.CreateParam(iS, param);
+    KORSurParam uv;
+    iPCurve.EvalUV(param, KORCrvEvalCommand::EvalPoint, &uv, nullptr, nullptr, nullptr);
+    KORMathPoint foot;
+    surface->EvalPoint(uv, foot);
+    KORMathDirection unit;
+    surface->EvalNormal(uv, unit);
+    const KORMathVector n(unit), d = to - from, w = from - foot;
+    const double b = d * n, c = n * n, a = d * d;
+    const double t = (b * (n * w) - c * (d * w)) / (a * c - b * b);
+    const double s = (a * (n * w) - b * (d * w)) / (a * c - b * b);
+    oOnLine = from + t * d;
+    oOffNormal = oOnLine.DistanceTo(foot + s * n);
+    oGap = oOnLine.DistanceTo(foot);
+  }
+
+  KOROperatorTestContainer container;
+  KORSurface* surface;
+  KORMathPoint from, to;
+  KORCrvLimits limits;
+  KORLine* line;
+  KORSurLimits surfaceLimits;
+};
+} // namespace
+
+// The p-curve of the projection onto a NURBS surface: made once, every point of it the normal foot of a
+// point of the segment, its ends the feet of the segment's ends; its distance is the largest gap between
+// curve and foot; its mapping takes a curve parameter to the p-curve point that is its foot and back; it
+// comes back from a saved container.
+TEST(KORProjectionCrvSurPCurve, ProjectionOntoANurbsSurface)
+{
+  SegmentAboveWavySurface g;
+  KORProjectionCrvSur* projection =
+    CreateProjection(g.container.Factory(), g.line, &g.limits, g.surface, &g.surfaceLimits, nullptr, BASIC);
+  ASSERT_TRUE(projection->NextCurve());
+  KORPCurve* pcurve = projection->GetPCurve();
+  ASSERT_NE(pcurve, nullptr);
+  EXPECT_EQ(projection->GetPCurve(), pcurve) << "made once";
+  KORCrvParam low, high;
+  pcurve->GetStartLimit(low);
+  pcurve->GetEndLimit(high);
+  double largestGap = 0.;
+  for (int k = 0; k <= 40; ++k)
+  {
+    const double s = low.GetParam() + k * (high.GetParam() - low.GetParam()) / 40.;
+    double offNormal = 0., gap = 0.;
+    g.Foot(*pcurve, s, offNormal, gap);
+    EXPECT_LT(offNormal, 1e-4) << s;
+    largestGap = std::max(largestGap, gap);
+  }
+  EXPECT_NEAR(projection->GetDistance(), largestGap, 1e-4);
+
+  std::unique_ptr<KORMapX> mapping(projection->GetMapX());
+  ASSERT_NE(mapping, nullptr);
+  for (const double t : {0.3, 1.7, 3.0})
+  {
+    KORCrvParam onLine, onPCurve, back;
+    g.line->CreateParam(t, onLine);
+    mapping->GetEquivalentParam(g.line, onLine, onPCurve, 1);
+    double offNormal = 0., gap = 0.;
+    g.Foot(*pcurve, onPCurve.GetParam(), offNormal, gap);
+    EXPECT_LT(offNormal, 1e-4) << t;
+    mapping->GetEquivalentParam(pcurve, onPCurve, back, 1);
+    EXPECT_NEAR(back.GetParam(), t, 1e-6) << t;
+  }
+
+  // The mapped parameter of the p-curve is the foot of the line point mapped; outside the solution's range
+  // of the line the mapping is refused.
+  KORCrvLimits onLine;
+  projection->GetLimitsOnCurve(onLine);
+  for (const double t : {onLine.GetLowParam(), 0.9, 2.2, onLine.GetHighParam()})
+  {
+    KORCrvParam at, mapped;
+    g.line->CreateParam(t, at);
+    projection->GetMappingParam(at, mapped);
+    double offNormal = 0., gap = 0.;
+    g.Foot(*pcurve, mapped.GetParam(), offNormal, gap);
+    EXPECT_LT(offNormal, 1e-4) << t;
+    const KORMathVector along = g.to - g.from;
+    EXPECT_NEAR(t, (g.FootsLinePoint(*pcurve, mapped.GetParam()) - g.from) * along / along.Norm(), 1e-4) << t;
+  }
+  KORCrvParam beyond, unused;
+  g.line->CreateParam(onLine.GetHighParam() + 0.5, beyond);
+  EXPECT_EQ(KORRaisedBy([&] { projection->GetMappingParam(beyond, unused); }).id, 0x20005u);
+
+  const KORReloadedContainer reloaded(g.container.Factory());
+  auto* read = reloaded.Find<KORPCurve>(pcurve);
+  ASSERT_NE(read, nullptr);
+  for (const double s : {low.GetParam(), 0.5 * (low.GetParam() + high.GetParam()), high.GetParam()})
+    EXPECT_LT(KORPointAt(*read, s).DistanceTo(KORPointAt(*pcurve, s)), 1e-12) << s;
+  Remove(projection);
+}

@@ -1,0 +1,103 @@
+#include "KORCreateProjection.h"
+#include "KORProjectionCrvSur.h"
+
+#include "Frame/KORCurveTypeCodes.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "Support/KORTestCurves.h"
+
+#include "KORCircle.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORCurvePointAt.h"
+#include "KORPCircle.h"
+#include "KORPCurve.h"
+#include "KORPlane.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+// The points of every curve solution of a projection onto z = 0, sampled: on the plane, and at iRadius
+// from iCentre, or for p-lines within iCentre +- iRadius iAxis; returns the number of solutions.
+int CheckSolutions(KORProjectionCrvSur& ioProjection, const KORMathPoint& iCentre, double iRadius,
+                   const KORMathVector& iAxis, bool iLines, const char* iWhat)
+{
+  int count = 0;
+  while (ioProjection.NextCurve())
+  {
+    ++count;
+    KORPCurve* pcurve = ioProjection.GetPCurve();
+    if (!pcurve)
+    {
+      ADD_FAILURE() << iWhat << ": no p-curve";
+      continue;
+    }
+    EXPECT_EQ(pcurve->IsATypeOf(KORCurveTypeCode::PLine) != 0, iLines) << iWhat;
+    EXPECT_EQ(pcurve->IsATypeOf(KORCurveTypeCode::PSpline) != 0, false) << iWhat;
+    for (const KORMathPoint& p : KORTestPointsAlong(*pcurve, 8))
+    {
+      EXPECT_NEAR(p.GetZ(), 0., 1e-12) << iWhat;
+      const KORMathVector w = p - iCentre;
+      if (iLines)
+      {
+        EXPECT_LT((w - (w * iAxis) * iAxis).Norm(), 1e-9) << iWhat;
+        EXPECT_LE(std::fabs(w * iAxis), iRadius + 1e-9) << iWhat;
+      }
+      else
+        EXPECT_NEAR(p.DistanceTo(iCentre), iRadius, 1e-9) << iWhat;
+    }
+  }
+  return count;
+}
+} // namespace
+
+// Onto a plane, conics project in closed form: a circle above it onto a p-circle of its radius; a circle
+// seen edge-on onto the p-lines it runs along (a whole turn from an end of its diameter: there and back),
+// as does a p-circle on a plane across the target, cut at the folds of its projection; a circle whose
+// projection misses the plane's limits gives nothing.
+TEST(KORProjectionCrvSurPlane, ConicsProjectInClosedForm)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPlane* target = container.PlaneZ0();
+  KORMathPlane axes;
+  target->GetAxis(axes);
+  const KORMathVector u = axes.GetFirstDirection(), v = axes.GetSecondDirection(), n = axes.GetNormal();
+  KORSurParam low, high;
+  target->CreateParam(-5., -5., low);
+  target->CreateParam(5., 5., high);
+  KORSurLimits limits(low, high, KORVerifyOrder);
+  const double pi = std::numbers::pi;
+  const KORMathPoint centre(1., 0.5, 0.);
+
+  struct Case
+  {
+    const char* what;
+    KORCurve* curve;
+    int solutions;
+    bool lines;
+  };
+  KORPlane* across = factory->CreatePlane(KORMathPlane(KORMathPoint(1., 0.5, 2.), u, n));
+  const Case cases[] = {
+    {"circle above", factory->CreateCircle(2., KORMathPlane(KORMathPoint(1., 0.5, 3.), u, v), 0.3, 2.), 1, false},
+    {"circle edge-on", factory->CreateCircle(2., KORMathPlane(KORMathPoint(1., 0.5, 2.), u, n), 0., 2. * pi), 2, true},
+    {"p-circle across", factory->CreatePCircle(2., KORSurParam(0., 0., across->GetParamReference()), 0., 2. * pi, across),
+     2, true},
+    {"circle beyond the limits", factory->CreateCircle(2., KORMathPlane(KORMathPoint(20., 0., 3.), u, v), 0., 1.), 0,
+     false},
+  };
+  for (const Case& k : cases)
+  {
+    KORCrvLimits curveLimits;
+    k.curve->GetLimits(curveLimits);
+    KORProjectionCrvSur* projection =
+      CreateProjection(factory, k.curve, &curveLimits, target, &limits, nullptr, BASIC);
+    EXPECT_EQ(CheckSolutions(*projection, centre, 2., u, k.lines, k.what), k.solutions) << k.what;
+    Remove(projection);
+  }
+}
