@@ -105,6 +105,10 @@ private:
   bool KeepSolutionOnCurve(int iSide, const KORCrvParam& iParam) const;
   bool KeepSolutionOnLineOrCircle(int iSide, double iParam) const;
   bool IsNew(int iSide, double iParam, double iScale) const;
+  // |C'| of the curve of side iSide at a parameter.
+  double SpeedAt(int iSide, const KORCrvParam& iParam) const;
+  // Whether a parameter lies inside the local interval of its arc by more than the tolerance.
+  bool IsInsideArc(int iSide, const KORCrvParam& iParam, double iLow, double iHigh) const;
   void AppendPoint(double iT1, double iT2);
   void RemovePoints(long iFirst, long iLast);
 
@@ -160,6 +164,16 @@ private:
   long _currentTest = 0;
   double _tolerance;
   std::unique_ptr<KORCrvLimits> _givenLimits[2];
+
+  // The arcs of curve 2 that the general search meets, kept between runs.
+  struct ArcBox
+  {
+    long arc;
+    double low;
+    double high;
+    KORMathBox box;
+  };
+  std::vector<ArcBox> _arcs2;
 
   // The limits of the run in progress and their ends.
   KORCrvLimits _limits[2];

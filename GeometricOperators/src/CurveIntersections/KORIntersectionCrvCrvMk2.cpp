@@ -246,7 +246,7 @@ bool KORIntersectionCrvCrvMk2::RunOnParameterPlane()
   const KORPCurve* pcurves[2] = {nullptr, nullptr};
   for (int side = 0; side < 2; ++side)
     pcurves[side] = edges[0] && edges[1] ? SinglePCurveOf(edges[side]) : KORAsPCurve(_curve[side]);
-  if (!pcurves[0] || !pcurves[1] || pcurves[0]->GetSurface() != pcurves[1]->GetSurface() ||
+  if (!pcurves[0] || !pcurves[1] || !pcurves[0]->GetSurface() || pcurves[0]->GetSurface() != pcurves[1]->GetSurface() ||
       HasClosingProblem(pcurves[0], _tolerance) || HasClosingProblem(pcurves[1], _tolerance))
     return false;
   // An edge curve's limits stand for its p-curve's whole range.

@@ -1,6 +1,7 @@
 #include "KORIntersectionCrvCrvMk2.h"
 
 #include "Analysis/KOREquationUse.h"
+#include "CurveIntersections/KORArcPairMinima.h"
 #include "CurveIntersections/KORCurveArcWalk.h"
 #include "CurveIntersections/KORFunctionIntersectionCirCrv.h"
 #include "CurveIntersections/KORFunctionIntersectionLnCrv.h"
@@ -19,7 +20,6 @@
 #include "KORMathInterval2D.h"
 #include "KORMathLine.h"
 #include "KORMathSetOfPointsND.h"
-#include "KORMathSquareDistXYs.h"
 #include "KORPlane.h"
 #include "KORSurParam.h"
 
@@ -83,13 +83,25 @@ bool KORIntersectionCrvCrvMk2::IsNew(int iSide, double iParam, double iScale) co
   return true;
 }
 
-bool KORIntersectionCrvCrvMk2::KeepSolutionOnCurve(int iSide, const KORCrvParam& iParam) const
+double KORIntersectionCrvCrvMk2::SpeedAt(int iSide, const KORCrvParam& iParam) const
 {
-  if (!_nbPoints)
-    return true;
   KORMathVector derivative;
   _curve[iSide]->Eval(iParam, KORCrvEvalCommand::EvalFirstDerivative, nullptr, &derivative, nullptr, nullptr);
-  return IsNew(iSide, iParam.GetParam(), derivative.Norm());
+  return derivative.Norm();
+}
+
+bool KORIntersectionCrvCrvMk2::KeepSolutionOnCurve(int iSide, const KORCrvParam& iParam) const
+{
+  return !_nbPoints || IsNew(iSide, iParam.GetParam(), SpeedAt(iSide, iParam));
+}
+
+bool KORIntersectionCrvCrvMk2::IsInsideArc(int iSide, const KORCrvParam& iParam, double iLow, double iHigh) const
+{
+  // A minimum polished onto a border may stop a rounding short of it: within the tolerance along the
+  // curve it is on the border.
+  const double speed = SpeedAt(iSide, iParam);
+  const double local = iParam.GetLocalParam();
+  return (local - iLow) * speed > _tolerance && (iHigh - local) * speed > _tolerance;
 }
 
 bool KORIntersectionCrvCrvMk2::KeepSolutionOnLineOrCircle(int iSide, double iParam) const
@@ -328,33 +340,30 @@ void KORIntersectionCrvCrvMk2::RunCurveCurve()
   else
     options.AddAttribute(interior);
   KORMathSetOfPointsND minima(2);
+  // The arcs of curve 2 with their boxes, met once for all the arcs of curve 1.
+  _arcs2.clear();
+  KORVisitArcs(curve2, _start[1], _end[1], [&](long iArc2, double iLow2, double iHigh2) {
+    KORMathBox box;
+    curve2->GetInternalMaxBoundingBox(iArc2, box);
+    _arcs2.push_back({iArc2, iLow2, iHigh2, box});
+  });
   KORMathBox box1;
-  KORMathBox box2;
   KORVisitArcs(curve1, _start[0], _end[0], [&](long iArc1, double iLow1, double iHigh1) {
     curve1->GetInternalMaxBoundingBox(iArc1, box1);
     const KORMathFunctionX* c1[3] = {nullptr, nullptr, nullptr};
     curve1->GetEquation(iArc1, c1[0], c1[1], c1[2]);
-    KORVisitArcs(curve2, _start[1], _end[1], [&](long iArc2, double iLow2, double iHigh2) {
-      curve2->GetInternalMaxBoundingBox(iArc2, box2);
-      if (!limitsGiven && !box1.IsIntersecting(box2, _tolerance))
-        return;
-      const KORMathFunctionX* c2[3] = {nullptr, nullptr, nullptr};
-      curve2->GetEquation(iArc2, c2[0], c2[1], c2[2]);
-      const KORMathSquareDistXYs function(3, c1, c2);
-      minima.Reset();
-      function.Minimize(KORMathInterval2D(iLow1, iHigh1, iLow2, iHigh2), minima, &options);
-      for (long k = 0; k < minima.GetNumberOfPoints(); ++k)
-      {
-        const double* xy = minima.GetPoint(k);
-        if (_fastIntersection && !(xy[0] > iLow1 && xy[0] < iHigh1 && xy[1] > iLow2 && xy[1] < iHigh2))
-          continue;
-        KORCrvParam p1;
-        KORCrvParam p2;
-        curve1->CreateParam(xy[0], iArc1, p1);
-        curve2->CreateParam(xy[1], iArc2, p2);
-        if (KeepSolutionOnCurve(0, p1) && KeepSolutionOnCurve(1, p2))
-          AppendPoint(p1.GetParam(), p2.GetParam());
-      }
-    });
+    for (const ArcBox& arc2 : _arcs2)
+    {
+      if (!limitsGiven && !box1.IsIntersecting(arc2.box, _tolerance))
+        continue;
+      KORMinimizeArcPair(curve1, iArc1, c1, curve2, arc2.arc, KORMathInterval2D(iLow1, iHigh1, arc2.low, arc2.high),
+                         options, minima, [&](const KORCrvParam& iP1, const KORCrvParam& iP2) {
+                           if (_fastIntersection &&
+                               !(IsInsideArc(0, iP1, iLow1, iHigh1) && IsInsideArc(1, iP2, arc2.low, arc2.high)))
+                             return;
+                           if (KeepSolutionOnCurve(0, iP1) && KeepSolutionOnCurve(1, iP2))
+                             AppendPoint(iP1.GetParam(), iP2.GetParam());
+                         });
+    }
   });
 }

@@ -2,6 +2,7 @@
 
 #include "Analysis/KOREquationUse.h"
 #include "Confusions/KORConfusionCrvCrvMk2.h"
+#include "CurveIntersections/KORArcPairMinima.h"
 #include "CurveIntersections/KORFunctionIntersectionLnCrv.h"
 #include "Distances/KORCurveEndArcs.h"
 #include "Distances/KORDistanceMinPtCrvMk2.h"
@@ -17,7 +18,6 @@
 #include "KORMathInterval2D.h"
 #include "KORMathLine.h"
 #include "KORMathSetOfPointsND.h"
-#include "KORMathSquareDistXYs.h"
 #include "KORPointOnCurve.h"
 
 #include <algorithm>
@@ -417,27 +417,18 @@ void KORDistanceMinCrvCrvMk2::RunGeneral()
       LocalInterval(_curves[1], arc2, _limits[1], low2, high2);
       if (high1 < low1 || high2 < low2)
         continue;
-      const KORMathFunctionX* c2[3] = {nullptr, nullptr, nullptr};
-      _curves[1]->GetEquation(arc2, c2[0], c2[1], c2[2]);
-      const KORMathSquareDistXYs function(3, c1, c2);
       limitValue.SetValue(best);
-      minima.Reset();
-      function.Minimize(KORMathInterval2D(low1, high1, low2, high2), minima, &options);
-      for (long k = 0; k < minima.GetNumberOfPoints(); ++k)
-      {
-        const double* xy = minima.GetPoint(k);
-        KORCrvParam p1;
-        KORCrvParam p2;
-        _curves[0]->CreateParam(xy[0], arc1, p1);
-        _curves[1]->CreateParam(xy[1], arc2, p2);
-        const double sqrDistance = (KORPointAt(_curves[0], p1) - KORPointAt(_curves[1], p2)).SquareNorm();
-        if (sqrDistance < best)
-        {
-          best = sqrDistance;
-          _params[0] = p1;
-          _params[1] = p2;
-        }
-      }
+      KORMinimizeArcPair(_curves[0], arc1, c1, _curves[1], arc2, KORMathInterval2D(low1, high1, low2, high2), options,
+                         minima, [&](const KORCrvParam& iP1, const KORCrvParam& iP2) {
+                           const double sqrDistance =
+                             (KORPointAt(_curves[0], iP1) - KORPointAt(_curves[1], iP2)).SquareNorm();
+                           if (sqrDistance < best)
+                           {
+                             best = sqrDistance;
+                             _params[0] = iP1;
+                             _params[1] = iP2;
+                           }
+                         });
     }
   }
   _distance = std::sqrt(best);

@@ -2,6 +2,7 @@
 #define KORDistancePlaneSearch_h
 
 #include "Distances/KORDistanceSolutions.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORMathAttrDoubleValue.h"
 #include "KORMathAttrIntegerValue.h"
 #include "KORMathAttrList.h"
@@ -17,14 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-// The point of a surface at a parameter.
-inline KORMathPoint KORSurfacePointAt(const KORSurface& iSurface, const KORSurParam& iParam)
-{
-  KORMathPoint point;
-  iSurface.EvalPoint(iParam, point);
-  return point;
-}
 
 // A plane that a distance search measures against: heights along its unit normal and feet.
 struct KORDistancePlane

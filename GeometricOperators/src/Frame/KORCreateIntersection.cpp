@@ -1,5 +1,6 @@
 #include "KORCreateIntersection.h"
 
+#include "CurveIntersections/KORIntersectionCrvSurMk2.h"
 #include "Frame/KOROperatorCreation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCurve.h"
@@ -43,12 +44,13 @@ KORIntersectionCrvCrv* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCu
 }
 
 KORIntersectionCrvSur* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* iSurface,
-                                          KORSkillValue)
+                                          KORSkillValue iSkill)
 {
   KORCheckInput(iCurve, "KORIntersectionCrvSur", "KORCurve");
   KORCheckInput(iSurface, "KORIntersectionCrvSur", "KORSurface");
   KORCheckInput(iFactory, "KORIntersectionCrvSur", "KORGeoFactory");
-  KORFailingCreation("KORIntersectionCrvSur");
+  return KORRunAndReturn<KORIntersectionCrvSur>(
+    KORNewOperator<KORIntersectionCrvSurMk2>(iFactory, iCurve, iSurface), iSkill, "KORIntersectionCrvSur");
 }
 
 KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,

@@ -1,27 +1,28 @@
 #include "Projections/KORNormalFeetSearch.h"
 
 #include "Distances/KORPtSurSearchSteps.h"
+#include "Frame/KORTemporaryObject.h"
+#include "KORCrvEvalCommand.h"
+#include "KORGeoFactory.h"
 #include "KORMathBox.h"
 #include "KORMathConstants.h"
 #include "KORMathDirBox.h"
+#include "KORMathDirection.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathInterval2D.h"
 #include "KORMathPoint.h"
+#include "KORPLine.h"
 #include "KORSurLimits.h"
 #include "KORSurface.h"
-#include "Frame/KORTemporaryObject.h"
-#include "KORCartesianPoint.h"
-#include "KORCreateProjection.h"
-#include "KORGeoFactory.h"
-#include "KORMathDirection.h"
-#include "KORPLine.h"
-#include "KORProjectionPtCrv.h"
+#include "Projections/KORProjectionPtCrvMk2.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
+// Half-angle of the normal cone below which a patch counts as turning little.
+constexpr double NarrowCone = KORPI / 4.0;
 // Angular slack of the cone test, for the rounding of the cached cones.
 constexpr double NormalConeSlack = 1e-7;
 // How far a collapsed side of a patch moves inwards (local parameter), at most a quarter of the patch.
@@ -53,7 +54,13 @@ bool KORNormalMayMeetBox(const KORMathPoint& iPoint, const KORMathBox& iBox, con
   return std::fabs(toCentre * iNormals.GetDirection()) >= cosSum * std::sqrt(square);
 }
 
-KORNormalFeetSearch::KORNormalFeetSearch() : _system(KORMathPoint(), nullptr, nullptr, nullptr), _roots(2) {}
+KORNormalFeetSearch::KORNormalFeetSearch() : _system(KORMathPoint(), nullptr, nullptr, nullptr), _roots(2)
+{
+  _narrowOptions.AddAttribute(_samplesU);
+  _narrowOptions.AddAttribute(_samplesV);
+  _narrowOptions.AddAttribute(_lightSingularities);
+  _options.AddAttribute(_lightSingularities);
+}
 
 void KORNormalFeetSearch::Run(const KORMathPoint& iPoint, const KORSurface* iEquations, const KORSurParam& iLow,
                               const KORSurParam& iHigh, double iTolerance)
@@ -72,20 +79,22 @@ void KORNormalFeetSearch::Run(const KORMathPoint& iPoint, const KORSurface* iEqu
   for (long i = iLow.GetPatchNumberU(); i <= iHigh.GetPatchNumberU(); ++i)
     for (long j = iLow.GetPatchNumberV(); j <= iHigh.GetPatchNumberV(); ++j)
     {
+      bool narrow = false;
       if (conesHold)
       {
         iEquations->GetInternalMaxBoundingBox(i, j, box);
         iEquations->GetInternalDirBox(i, j, normals);
         if (!KORNormalMayMeetBox(iPoint, box, normals))
           continue;
+        narrow = !normals.IsEmpty() && normals.GetHalfAngle() < NarrowCone;
       }
       double local[4];
       KORPatchLocalBox(iEquations, i, j, iLow, iHigh, local, limits);
-      SolvePatch(i, j, local);
+      SolvePatch(i, j, local, narrow);
     }
 }
 
-void KORNormalFeetSearch::SolvePatch(long iPatchU, long iPatchV, double* ioBox)
+void KORNormalFeetSearch::SolvePatch(long iPatchU, long iPatchV, double* ioBox, bool iNarrow)
 {
   const KORMathFunctionXY* xyz[3] = {nullptr, nullptr, nullptr};
   _equations->GetEquation(iPatchU, iPatchV, xyz[0], xyz[1], xyz[2]);
@@ -94,7 +103,7 @@ void KORNormalFeetSearch::SolvePatch(long iPatchU, long iPatchV, double* ioBox)
   if (ioBox[0] > ioBox[1] || ioBox[2] > ioBox[3])
     return;
   _roots.Reset();
-  _system.Solve(KORMathInterval2D(ioBox[0], ioBox[1], ioBox[2], ioBox[3]), _roots);
+  _system.Solve(KORMathInterval2D(ioBox[0], ioBox[1], ioBox[2], ioBox[3]), _roots, iNarrow ? &_narrowOptions : &_options);
   for (long k = 0; k < _roots.GetNumberOfPoints(); ++k)
   {
     const double* uv = _roots.GetPoint(k);
@@ -174,9 +183,6 @@ void KORNormalFeetSearch::RunOnBorders(KORGeoFactory* iFactory, const KORMathPoi
   const KORSurParam corners[4] = {iSurface->CreateParam(uMin, vMin), iSurface->CreateParam(uMin, vMax),
                                   iSurface->CreateParam(uMax, vMax), iSurface->CreateParam(uMax, vMin)};
   {
-    KORCartesianPoint* point = iFactory->CreateCartesianPoint(iPoint);
-    const KORTemporaryObject pointOwner{iFactory, point};
-    auto* direction = const_cast<KORMathDirection*>(iDirection);
     // The second side moves the first's end, the fourth the third's start.
     KORPLine* first = iFactory->CreatePLine(corners[0], corners[1], iSurface);
     const KORTemporaryObject firstOwner{iFactory, first};
@@ -189,8 +195,15 @@ void KORNormalFeetSearch::RunOnBorders(KORGeoFactory* iFactory, const KORMathPoi
         first->SetEnd(corners[3]);
       if (side == 3)
         third->SetStart(corners[1]);
-      KORProjectionPtCrv* projection = CreateProjection(iFactory, point, line, direction, BASIC);
-      Remove(projection);
+      KORProjectionPtCrvMk2 projection(iFactory, iPoint, line, iDirection);
+      projection.Run();
+      while (projection.NextPoint())
+      {
+        KORSurParam param;
+        line->EvalUV(projection.GetParam(), KORCrvEvalCommand::EvalPoint, &param, nullptr, nullptr, nullptr);
+        if (KORIsFootWithin(*iSurface, param, iPoint, iDirection, iTolerance))
+          _feet.push_back(param);
+      }
     }
   }
   for (const KORSurParam& corner : corners)

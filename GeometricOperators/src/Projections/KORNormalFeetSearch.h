@@ -1,6 +1,10 @@
 #ifndef KORNormalFeetSearch_h
 #define KORNormalFeetSearch_h
 
+#include "KORMathAttrIntegerValue.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrString.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORSurParam.h"
 #include "Projections/KOREquationsProjectionPtSur.h"
@@ -39,13 +43,20 @@ public:
   const std::vector<KORSurParam>& GetFeet() const { return _feet; }
 
 private:
-  void SolvePatch(long iPatchU, long iPatchV, double* ioBox);
+  void SolvePatch(long iPatchU, long iPatchV, double* ioBox, bool iNarrow);
   // Moves a collapsed side of the box inwards and tests its pole.
   void GuardPoles(long iPatchU, long iPatchV, double* ioBox);
   void AddFoot(const KORSurParam& iParam);
   void AddPole(const KORSurParam& iParam);
 
   KOREquationsProjectionPtSur _system;
+  // A patch that turns little holds few feet: its corners and centre as starts of Newton's iteration
+  // serve it; the others are sampled on the solver's default grid.
+  const KORMathAttrIntegerValue _samplesU{AttrSamplingPointsX, 2};
+  const KORMathAttrIntegerValue _samplesV{AttrSamplingPointsY, 2};
+  const KORMathAttrString _lightSingularities{AttrSystemLightSingularityTreatment};
+  KORMathAttrList _narrowOptions;
+  KORMathAttrList _options;
   KORMathSetOfPointsND _roots;
   std::vector<KORSurParam> _feet;
   const KORSurface* _equations = nullptr;

@@ -5,6 +5,8 @@
 #include "KORCreateIntersection.h"
 #include "KORCrvLimits.h"
 #include "KORCurveTOV.h"
+#include "KORCylinder.h"
+#include "KORMathAxis.h"
 #include "KORDynCreateOperators.h"
 #include "KOREdgeCurve.h"
 #include "KOREllipse.h"
@@ -101,6 +103,19 @@ void ExpectSwappedAlike(const CrvCrvResults& iDirect, const CrvCrvResults& iSwap
   }
 }
 
+// The points are at the parameters iExpected, the same on both curves.
+void ExpectOnBothAt(const std::vector<CrvCrvCrossing>& iPoints, const std::vector<double>& iExpected,
+                    const std::string& iWhat)
+{
+  const std::vector<CrvCrvCrossing> points = Sorted(iPoints);
+  ASSERT_EQ(points.size(), iExpected.size()) << iWhat;
+  for (std::size_t k = 0; k < points.size(); ++k)
+  {
+    EXPECT_NEAR(points[k].t1, iExpected[k], 1e-6) << iWhat;
+    EXPECT_NEAR(points[k].t2, iExpected[k], 1e-6) << iWhat;
+  }
+}
+
 const KORMathPlane kPlaneXY(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.));
 
 KORCurve* Circle(KORGeoFactory* iFactory, double iX, double iY, double iRadius)
@@ -183,13 +198,7 @@ TEST(KORIntersectionCrvCrv, MirroredSplinesMeetAtTheRootsOfTheirGraph)
   KORCurve* lower = KORTestSplineGraph(f, 50, 20, -1.0);
   ASSERT_EQ(roots.size(), 20u);
   const CrvCrvResults direct = IntersectAll(f, upper, lower);
-  const std::vector<CrvCrvCrossing> points = Sorted(direct.points);
-  ASSERT_EQ(points.size(), roots.size());
-  for (std::size_t k = 0; k < roots.size(); ++k)
-  {
-    EXPECT_NEAR(points[k].t1, roots[k], 1e-6);
-    EXPECT_NEAR(points[k].t2, roots[k], 1e-6);
-  }
+  ExpectOnBothAt(direct.points, roots, "mirrored splines");
   EXPECT_TRUE(direct.curves.empty());
   ExpectSwappedAlike(direct, IntersectAll(f, lower, upper), "mirrored splines");
 }
@@ -256,19 +265,21 @@ TEST(KORIntersectionCrvCrv, EndsGiveTheirPointOrTheConfusionBetweenThem)
   }
 }
 
-// The edge curve of an overlap lies on both curves; its best pair is the middle without a
-// reconvergence and the closest pair with one.
+// The edge curve of an overlap runs between its ends; its best pair is the middle without a
+// reconvergence, the closest pair with one: a parabola y = 0.0016 (x - 1.25)^2 over [1, 2] lies within
+// the tolerance of a segment and touches it at x = 1.25, closer than at either end.
 TEST(KORIntersectionCrvCrv, CurveResultsGiveTheirEdgeCurveAndBestPair)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* f = container.Factory();
-  KORCurve* first = Segment(f, 0, 0, 2, 0);
-  KORCurve* second = Segment(f, 1, 0.0004, 3, -0.0004);
+  KORCurve* segment = Segment(f, 0, 0, 2, 0);
+  KORCurve* parabola = KORTestNurbsThrough(f, 2, {{1, 0.0001, 0}, {1.5, -0.0003, 0}, {2, 0.0009, 0}});
   for (int reconvergence : {0, 1})
   {
-    KORIntersectionCrvCrvMk2 intersection(f, first, second);
+    KORIntersectionCrvCrvMk2 intersection(f, segment, parabola);
     intersection.SetReconvergence(reconvergence);
     intersection.Run();
+    EXPECT_EQ(intersection.GetNumberOfPoints(), 0);
     ASSERT_EQ(intersection.GetNumberOfCurves(), 1);
     ASSERT_TRUE(intersection.NextCurve());
     KORPointOnEdgeCurve* start = nullptr;
@@ -286,10 +297,9 @@ TEST(KORIntersectionCrvCrv, CurveResultsGiveTheirEdgeCurveAndBestPair)
     KORCrvParam best1;
     KORCrvParam best2;
     intersection.GetBestConfusionParam(best1, best2);
-    // The segments cross at x = 2, the end of the overlap, where the reconvergence lands.
-    const double expected = reconvergence ? 2. : 1.5;
-    EXPECT_NEAR(KORPointAt(first, best1).GetX(), expected, 1e-6) << reconvergence;
-    EXPECT_NEAR(KORPointAt(second, best2).GetX(), expected, 1e-6) << reconvergence;
+    const double expected = reconvergence ? 1.25 : 1.5;
+    EXPECT_NEAR(KORPointAt(segment, best1).GetX(), expected, 1e-4) << reconvergence;
+    EXPECT_NEAR(KORPointAt(parabola, best2).GetX(), expected, 1e-4) << reconvergence;
     EXPECT_FALSE(intersection.NextCurve());
   }
 }
@@ -498,7 +508,8 @@ protected:
 } // namespace
 
 // Two p-curves of one plane go to the parameter-plane intersection (not in this library yet), whose
-// points are read back; a closed p-curve's closing point found twice is kept once.
+// points are read back; a closed p-curve's closing point found twice is kept once. P-curves that
+// reach the seam of their surface take the general road.
 TEST(KORIntersectionCrvCrv, PCurvesOfOneSurfaceGoToTheParameterPlane)
 {
   KOROperatorTestContainer container;
@@ -516,6 +527,22 @@ TEST(KORIntersectionCrvCrv, PCurvesOfOneSurfaceGoToTheParameterPlane)
               Remove(made);
             }),
             (KORRaised{"KORGeoOpeInputError", 0x20001, {"KORIntersectionPCrvPCrv"}}));
+
+  // On a cylinder, p-curves reaching the seam take the general road instead: a ruling on the seam
+  // and a half circle starting there meet at that point.
+  KORCylinder* cylinder = container.Cylinder(KORMathAxis(), 1.);
+  const auto onCylinder = [&](double iU, double iV) {
+    KORSurParam param;
+    cylinder->CreateParam(iU, iV, param);
+    return param;
+  };
+  KORPCurve* ruling = f->CreatePLine(onCylinder(0, -1), onCylinder(0, 2), cylinder);
+  KORPCurve* halfCircle = f->CreatePLine(onCylinder(0, 1), onCylinder(M_PI, 1), cylinder);
+  const CrvCrvResults acrossSeam = IntersectAll(f, ruling, halfCircle);
+  ASSERT_EQ(acrossSeam.points.size(), 1u);
+  KORCrvParam onRuling;
+  ruling->CreateParam(acrossSeam.points[0].t1, onRuling);
+  EXPECT_NEAR(KORPointAt(ruling, onRuling).DistanceTo(KORPointAt(halfCircle, halfCircle->GetStartLimit())), 0., 1e-9);
 
   KORPCurve* loop = f->CreatePCircle(at(2, 1), at(1, 2), at(0, 1), plane);
   KORCrvLimits loopLimits;
@@ -562,5 +589,34 @@ TEST(KORIntersectionCrvCrv, ConfusedPointsBecomeOneCurveResultAndTheOthersStay)
       EXPECT_GT(p.GetX(), 0.9) << swapped;
       EXPECT_LT(p.GetX(), 2.6) << swapped;
     }
+  }
+}
+
+// Crossings at a knot of both curves lie on the border of four pairs of arcs: each is found once. In
+// fast mode a minimum on an arc's border is dropped, so only the crossings inside arcs are left.
+TEST(KORIntersectionCrvCrv, CrossingsAtKnotsAreFoundOnceAndFastModeDropsThem)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* f = container.Factory();
+  std::vector<double> roots;
+  KORCurve* upperSpline = KORTestSplineGraph(f, 10, 3, 1.0, &roots);
+  KORCurve* lowerSpline = KORTestSplineGraph(f, 10, 3, -1.0);
+  ASSERT_EQ(roots.size(), 3u);
+  // A knot at the first two roots of both curves.
+  const auto withKnots = [&](KORCurve* iCurve) {
+    return KORTestCopyOf(f, iCurve, [&](KORMathNurbsMultiForm& ioForm) {
+      ioForm.KnotInsertion(roots[0], 1);
+      ioForm.KnotInsertion(roots[1], 1);
+    });
+  };
+  KORCurve* upper = withKnots(upperSpline);
+  KORCurve* lower = withKnots(lowerSpline);
+  for (int fast : {0, 1})
+  {
+    KORIntersectionCrvCrvMk2 intersection(f, upper, lower);
+    intersection.SetFastIntersection(fast);
+    intersection.Run();
+    const CrvCrvResults found = ReadResults(intersection, upper, lower, f->GetResolution());
+    ExpectOnBothAt(found.points, fast ? std::vector<double>{roots[2]} : roots, fast ? "fast" : "normal");
   }
 }

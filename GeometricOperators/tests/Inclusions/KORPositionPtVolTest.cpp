@@ -47,49 +47,6 @@ void ParamOf(const KORPCurve* iPCurve, const KORCrvParam& iParam, double& oU, do
   param.GetParams(oU, oV);
 }
 
-// The line crosses a plane at one point at most: its parameter when inside the limits set.
-class PlaneCrossing : public KORIntersectionCrvSur
-{
-public:
-  PlaneCrossing(KORGeoFactory* iFactory, KORCurve* iLine, KORSurface* iSurface)
-    : KORIntersectionCrvSur(iFactory), _line(iLine), _surface(iSurface)
-  {
-  }
-  int Run() override
-  {
-    _found = false;
-    const KORMathPoint a = _line->EvalPoint(_line->GetStartLimit()), b = _line->EvalPoint(_line->GetEndLimit());
-    const KORMathPoint o = _surface->EvalPoint(_surface->CreateParam(0.0, 0.0));
-    const KORMathVector n(_surface->EvalNormal(_surface->CreateParam(0.0, 0.0)));
-    const double da = (a - o) * n, db = (b - o) * n;
-    if (da * db > 0.0 || da == db)
-      return 0;
-    const KORMathPoint x = a + (da / (da - db)) * (b - a);
-    if (_surface->GetParam(x, _param) == KORSurface::KORNoSolution)
-      return 0;
-    double u, v, u0, v0, u1, v1;
-    _param.GetParams(u, v);
-    _limits.GetExtremities(u0, v0, u1, v1);
-    _found = u0 <= u && u <= u1 && v0 <= v && v <= v1;
-    return 0;
-  }
-  unsigned char NextCurve() override { return 0; }
-  KOREdgeCurve* GetEdgeCurve() override { return nullptr; }
-  void SetSurface(KORSurface* iSurface) override { _surface = iSurface; }
-  void SetLimits(const KORSurLimits& iLimits) override { _limits = iLimits; }
-  void BeginningPoint() override { _current = -1; }
-  unsigned char NextPoint() override { return _found && ++_current == 0; }
-  void GetSurfaceParam(KORSurParam& oParam) override { oParam = _param; }
-
-private:
-  KORCurve* _line;
-  KORSurface* _surface;
-  KORSurLimits _limits;
-  KORSurParam _param;
-  bool _found = false;
-  int _current = -1;
-};
-
 // The point lies on a straight p-curve arc within the tolerance.
 class OnStraightArc : public KORInclusionPtCrv
 {
@@ -124,18 +81,13 @@ private:
   bool _found = false;
 };
 
-// Operators of later families for planar faces bounded by straight p-curves; counts what was asked.
+// Operators of later families for planar faces bounded by straight p-curves, the rays' crossings with the
+// faces' supports coming from the library; counts what was asked.
 class PlanarFacesMaker : public KOROperatorMaker
 {
 public:
   mutable int asked = 0;
 
-  KORIntersectionCrvSur* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve,
-                                            KORSurface* iSurface) const override
-  {
-    ++asked;
-    return new PlaneCrossing(iFactory, iCurve, iSurface);
-  }
   KORInclusionPtCrv* CreateInclusion(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve,
                                      double iTolerance) const override
   {

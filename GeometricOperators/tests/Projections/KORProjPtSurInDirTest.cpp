@@ -137,76 +137,12 @@ TEST(KORProjPtSurInDirTest, NurbsSurfacePatchByPatch)
   EXPECT_EQ(beside.GetNumberOfPoints(), 0);
 }
 
-namespace
-{
-// The line meets a sphere where |O + tD - C| = R: the roots of a quadratic, kept when inside the limits.
-class DirSphereCrossing : public KORIntersectionCrvSur
-{
-public:
-  DirSphereCrossing(KORGeoFactory* iFactory, KORCurve* iLine, KORSurface* iSphere, const KORMathPoint& iCentre,
-                    double iRadius)
-    : KORIntersectionCrvSur(iFactory), _line(iLine), _sphere(iSphere), _centre(iCentre), _radius(iRadius)
-  {
-  }
-  int Run() override
-  {
-    _params.clear();
-    const KORMathPoint o = _line->EvalPoint(_line->GetStartLimit());
-    const KORMathVector d = _line->EvalPoint(_line->GetEndLimit()) - o;
-    const KORMathVector oc = o - _centre;
-    const double a = d * d, b = 2. * (d * oc), c = oc * oc - _radius * _radius;
-    const double disc = b * b - 4. * a * c;
-    if (disc < 0.)
-      return 0;
-    for (double t : {(-b - std::sqrt(disc)) / (2. * a), (-b + std::sqrt(disc)) / (2. * a)})
-    {
-      KORSurParam param;
-      if (_sphere->GetParam(o + t * d, param) != KORSurface::KORNoSolution && _limits.IsContaining(param, 1e-12))
-        _params.push_back(param);
-    }
-    return 0;
-  }
-  unsigned char NextCurve() override { return 0; }
-  KOREdgeCurve* GetEdgeCurve() override { return nullptr; }
-  void SetSurface(KORSurface* iSurface) override { _sphere = iSurface; }
-  void SetLimits(const KORSurLimits& iLimits) override { _limits = iLimits; }
-  void BeginningPoint() override { _current = -1; }
-  unsigned char NextPoint() override { return ++_current < static_cast<long>(_params.size()); }
-  void GetSurfaceParam(KORSurParam& oParam) override { oParam = _params[static_cast<size_t>(_current)]; }
-
-private:
-  KORCurve* _line;
-  KORSurface* _sphere;
-  KORMathPoint _centre;
-  double _radius;
-  KORSurLimits _limits;
-  std::vector<KORSurParam> _params;
-  long _current = -1;
-};
-
-class DirSphereMaker : public KOROperatorMaker
-{
-public:
-  DirSphereMaker(const KORMathPoint& iCentre, double iRadius) : _centre(iCentre), _radius(iRadius) {}
-  KORIntersectionCrvSur* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve,
-                                            KORSurface* iSurface) const override
-  {
-    return new DirSphereCrossing(iFactory, iCurve, iSurface, _centre, _radius);
-  }
-
-private:
-  KORMathPoint _centre;
-  double _radius;
-};
-} // namespace
-
 TEST(KORProjPtSurInDirTest, OtherSurfacesThroughTheLineIntersection)
 {
   const KOROperatorTestContainer container;
   const KORMathPoint centre(1, -1, 2);
   const double radius = 2.;
   KORSphere* sphere = container.Sphere(centre, radius);
-  const DirSphereMaker maker(centre, radius);
   struct Case
   {
     KORMathPoint point;
@@ -222,9 +158,8 @@ TEST(KORProjPtSurInDirTest, OtherSurfacesThroughTheLineIntersection)
   for (const Case& c : cases)
   {
     KORMathDirection direction(c.direction);
-    KORProjPtSurInDir engine(container.Factory(), c.point, sphere, &direction, &maker);
+    KORProjPtSurInDir engine(container.Factory(), c.point, sphere, &direction, &KOROperatorMaker::Standard());
     engine.Run();
-    // The test crossing inverts its points through the sphere's own GetParam, good to about 1e-5.
     std::vector<DirFoot> feet = FeetAlong(engine, sphere, c.point, direction, 1e-5);
     ASSERT_EQ(feet.size(), c.distances.size());
     std::sort(feet.begin(), feet.end(), [](const DirFoot& a, const DirFoot& b) { return a.distance < b.distance; });
@@ -298,10 +233,10 @@ TEST(KORProjectionInDirectionPtSurTest, PlaneNurbsAndSphere)
   // A line through a sphere: two solutions, the nearer along the line first whatever its side.
   const KORMathPoint centre(0, 0, 0);
   KORSphere* sphere = container.Sphere(centre, 2.);
-  const DirSphereMaker maker(centre, 2.);
   const std::vector<KORMathPoint> inside = {{0.5, 0, 1}, {1, 0, 5}};
   const KORMathSetOfPoints insideSet(2, inside.data());
-  KORProjectionInDirectionPtSurMk2 onSphere(container.Factory(), &down, &insideSet, sphere, &maker);
+  KORProjectionInDirectionPtSurMk2 onSphere(container.Factory(), &down, &insideSet, sphere,
+                                            &KOROperatorMaker::Standard());
   onSphere.Run();
   EXPECT_EQ(CheckedCounts(onSphere, sphere, inside, down, 1e-5), (std::vector<long>{2, 2}));
   onSphere.GetPointOnLocalAxis(uvw, 0, 0);

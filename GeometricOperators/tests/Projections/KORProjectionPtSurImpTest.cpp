@@ -86,8 +86,15 @@ TEST(KORProjectionPtSurImp, FeetCurvesAndLimits)
   const KORRaised noCurrent{"KORGeoOpeInputError", 0x20005, {"NextPoint", "GetParam"}};
   EXPECT_EQ(KORRaisedBy([&] { twice.GetParam(); }), noCurrent);
 
-  // Along a direction a sphere needs the line/surface intersection, which is not in this library yet.
+  // Along a direction the sphere is met where the line x = 0, y = 1 crosses it: z = +-sqrt(3).
   const KORMathDirection down(0., 0., -1.);
-  KORProjectionPtSurImp along(factory, point, sphere, &down);
-  EXPECT_EQ(KORRaisedBy([&] { along.Run(); }).id, 0x20001u);
+  KORProjectionPtSurImp along(factory, factory->CreateCartesianPoint(KORMathPoint(0., 1., 4.)), sphere, &down);
+  along.Run();
+  ASSERT_EQ(along.GetNumberOfPoints(), 2);
+  while (along.NextPoint())
+  {
+    KORMathPoint foot;
+    sphere->EvalPoint(along.GetParam(), foot);
+    EXPECT_LT(foot.DistanceTo(KORMathPoint(0., 1., std::copysign(std::sqrt(3.), foot.GetZ()))), 1e-6);
+  }
 }

@@ -75,7 +75,6 @@ TEST(KORProjectionPtSur, SurfacePointGivesBackItsParameters)
       const bool pole = du.Norm() < 1e-10;
       KORCartesianPoint* cartesian = factory->CreateCartesianPoint(point);
       KORProjectionPtSurImp engine(factory, cartesian, surface, nullptr);
-      engine.SetInteriorSolutions(1);
       engine.UseLimits(&limits);
       engine.Run();
       KORProjectionPtSur* variant = Project(factory, point, surface, nullptr, &limits);
@@ -133,6 +132,52 @@ TEST(KORProjectionPtSur, FreeFormFeetAreNormalAndHoldTheNearest)
       }
       Remove(variant);
     }
+}
+
+// With the borders searched, a foot on a border or at a corner is reported once, by the operator and
+// by the engine; a border point that is only the nearest of the domain, off the normal, is not.
+TEST(KORProjectionPtSur, BorderFeetOnTheNormalOnly)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* wavy = KORWavySurface(factory, 6);
+  KORSurLimits domain;
+  domain.SetExtremities(1., 1., 5., 5., wavy->GetParamReference());
+  struct Case
+  {
+    const char* what;
+    KORSurParam at;
+    double sideways;
+    long found;
+  };
+  const Case cases[] = {
+    {"border", wavy->CreateParam(5., 3.3), 0., 1},
+    {"corner", wavy->CreateParam(1., 5.), 0., 1},
+    {"beyond a border", wavy->CreateParam(5., 3.3), 0.4, 0},
+  };
+  for (const Case& k : cases)
+  {
+    KORMathVector du, dv;
+    wavy->EvalFirstDeriv(k.at, du, dv);
+    du.Normalize();
+    const KORMathPoint point =
+      wavy->EvalPoint(k.at) + 0.3 * KORMathVector(wavy->EvalNormal(k.at)) + k.sideways * du;
+    KORCartesianPoint* cartesian = factory->CreateCartesianPoint(point);
+    KORProjectionPtSur* variant =
+      CreateProjection(factory, cartesian, wavy, static_cast<KORMathDirection*>(nullptr), ADVANCED);
+    KORProjectionPtSurImp engine(factory, cartesian, wavy, nullptr);
+    for (KORProjectionPtSur* projection : {variant, static_cast<KORProjectionPtSur*>(&engine)})
+    {
+      projection->UseLimits(&domain);
+      projection->SetInteriorSolutions(0);
+      projection->Run();
+      long found = 0;
+      for (const Foot& foot : FeetOf(*projection))
+        found += wavy->EvalPoint(foot.param).DistanceTo(wavy->EvalPoint(k.at)) < 1e-6;
+      EXPECT_EQ(found, k.found) << k.what << (projection == variant ? " variant" : " engine");
+    }
+    Remove(variant);
+  }
 }
 
 // A foot on a knot line, which both patches beside it reach, is reported once.

@@ -32,7 +32,8 @@ inline KORCurve* KORTestNurbsThrough(KORGeoFactory* iFactory, long iDegree, cons
 // +-1 in blocks of two or three, starting and ending with a block of four: f changes sign once per
 // block border, at the middle of the arc whose four controls are (s, s, -s, -s), where it vanishes by
 // symmetry. x = t exactly (poles at the Greville abscissae). oRoots, when given, receives the t of
-// those zeros. iCrossings sign changes need 2 x 4 + 2.5 x (iCrossings - 1) controls or so.
+// those zeros. The iArcs + 3 controls must hold 8 + 2 to 3 per inner block: iArcs from
+// 2 iCrossings + 3 to 3 iCrossings + 2.
 inline KORCurve* KORTestSplineGraph(KORGeoFactory* iFactory, long iArcs, long iCrossings, double iSign,
                                     std::vector<double>* oRoots = nullptr)
 {

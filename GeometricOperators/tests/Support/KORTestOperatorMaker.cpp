@@ -167,12 +167,31 @@ public:
     _curve = TestSegment(GetFactory(), start, w, from, to);
     return 0;
   }
-  // Crossing points are not asked of it.
   void SetSurface(KORSurface* iSurface) override { _surface = iSurface; }
+  // Crossing points, curve results other than edge curves and options are not asked of it.
   void SetLimits(const KORSurLimits&) override {}
   void BeginningPoint() override {}
   unsigned char NextPoint() override { return 0; }
   void GetSurfaceParam(KORSurParam&) override {}
+  long GetNumberOfPoints() override { return 0; }
+  KORCartesianPoint* GetCartesianPoint() override { return nullptr; }
+  KORPointOnCurve* GetPointOnCurve() override { return nullptr; }
+  void GetCurveParam(KORCrvParam&) override {}
+  KORPointOnSurface* GetPointOnSurface() override { return nullptr; }
+  KORIntersectionSign GetSignatureOn() override { return 5; }
+  long GetNumberOfCurves() override { return _curve ? 1 : 0; }
+  void BeginningCurve() override { _done = 0; }
+  KORPCurve* GetPCurve() override { return nullptr; }
+  KORMathSetOfPointsND* GetSetOfPoints() override { return nullptr; }
+  void GetCurveBoundaries(KORCrvLimits&) override {}
+  void SetTolerance(double) override {}
+  void SetLimits(const KORCrvLimits&) override {}
+  void SetCurve(KORCurve* iLine) override { _line = iLine; }
+  void SetEliminationOn() override {}
+  void SetEliminationOff() override {}
+  void FindExtremitiesOn() override {}
+  void FindExtremitiesOff() override {}
+  void SearchInBox(const KORMathBox&) override {}
 
 private:
   KORCurve* _line;

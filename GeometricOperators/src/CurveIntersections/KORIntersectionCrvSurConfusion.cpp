@@ -1,0 +1,100 @@
+// Confusions of the curve/surface intersection: stretches of the curve lying on the surface, stored as
+// curve results in (w, u, v).
+#include "CurveIntersections/KORIntersectionCrvSurMk2.h"
+
+#include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
+#include "Frame/KORSurfaceEvaluation.h"
+#include "KORMathPoint.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORSurface.h"
+
+#include <cmath>
+
+bool KORIntersectionCrvSurMk2::StoreConfusion(const KORMathSetOfPointsNDWithVectors& iSet, unsigned char iLinear)
+{
+  const long count = iSet.GetNumberOfPoints();
+  if (count < 1)
+    return false;
+  const double* first = iSet.GetPoint(0);
+  const double* last = iSet.GetPoint(count - 1);
+  KORVirtualCrvParam firstParam;
+  KORVirtualCrvParam lastParam;
+  _curve.CreateParamFromGlobal(first[0], firstParam);
+  _curve.CreateParamFromGlobal(last[0], lastParam);
+  KORSurParam firstSurParam;
+  _surface->CreateParam(first[1], first[2], firstSurParam);
+  bool degenerate = count == 1 || _curve.AreConfused(firstParam, lastParam, _tolerance);
+  if (!degenerate && count == 2)
+  {
+    KORSurParam lastSurParam;
+    _surface->CreateParam(last[1], last[2], lastSurParam);
+    KORConfusionPtOnSurPtOnSurMk2 confusion(firstSurParam, lastSurParam, _surface, _tolerance);
+    confusion.Run();
+    degenerate = confusion.GetConfusion() != 0;
+  }
+  else if (!degenerate)
+  {
+    // The length of the stretch on the surface, summed until it reaches the tolerance.
+    double length = 0.;
+    KORMathPoint previous = KORSurfacePointAt(*_surface, firstSurParam);
+    for (long k = 1; k < count && length < _tolerance; ++k)
+    {
+      const double* point = iSet.GetPoint(k);
+      const KORMathPoint current = KORSurfacePointAt(*_surface, KORSurParamAt(*_surface, point[1], point[2]));
+      length += (current - previous).Norm();
+      previous = current;
+    }
+    degenerate = length < _tolerance;
+  }
+  if (degenerate)
+  {
+    StorePoint(first[0], firstSurParam);
+    return false;
+  }
+  _curves.push_back(std::make_unique<KORIntersectionCrvSurMk2ConfResult>(iSet, iLinear));
+  return true;
+}
+
+bool KORIntersectionCrvSurMk2::StoreLinearConfusion(double iStartW, const KORSurParam& iStartParam, double iEndW,
+                                                    const KORSurParam& iEndParam)
+{
+  const double start[3] = {iStartW, iStartParam.GetParamU(), iStartParam.GetParamV()};
+  const double end[3] = {iEndW, iEndParam.GetParamU(), iEndParam.GetParamV()};
+  double tangent[3] = {end[0] - start[0], end[1] - start[1], end[2] - start[2]};
+  const double norm = std::sqrt(tangent[0] * tangent[0] + tangent[1] * tangent[1] + tangent[2] * tangent[2]);
+  if (norm > 0.)
+    for (double& component : tangent)
+      component /= norm;
+  KORMathSetOfPointsNDWithVectors set(3, 2);
+  set.AddPointWithVector(start, tangent);
+  set.AddPointWithVector(end, tangent);
+  return StoreConfusion(set, 1);
+}
+
+// The confusion searches by marching come with the confusion systems; until then no stretch is found
+// from a single point.
+bool KORIntersectionCrvSurMk2::FindConfusion(const double*, const double*) { return false; }
+
+bool KORIntersectionCrvSurMk2::FindConfusionInitExit(const double* iFrom, const double* iTo)
+{
+  return FindConfusion(iFrom, iTo);
+}
+
+bool KORIntersectionCrvSurMk2::FindConfusionImp() { return false; }
+
+bool KORIntersectionCrvSurMk2::FindConfusionsFromAdmissiblePoints() { return !_curves.empty(); }
+
+void KORIntersectionCrvSurMk2::FindConfusionBetweenZeros() {}
+
+unsigned char KORIntersectionCrvSurMk2::GetDataForQuintic(KORMathSetOfPointsND&, KORMathSetOfPointsND&,
+                                                          KORMathSetOfPointsND&, KORMathSetOfPointsND&)
+{
+  CheckCurrentCurve("GetDataForQuintic");
+  return 0;
+}
+
+void KORIntersectionCrvSurMk2::IntersectCurveRevol() { RunCurve(); }
+
+void KORIntersectionCrvSurMk2::IntersectLineRevol() { IntersectLineSurface(); }
+
+void KORIntersectionCrvSurMk2::IntersectCrvTab() { CleanSolve(); }

@@ -1,0 +1,330 @@
+// Circles and ellipses against the surface: what the closed forms settle before the general search, a
+// circle lying on a coaxial cylinder or along a meridian of a sphere, and circles that cannot meet a
+// cylinder, a cone or a torus.
+#include "CurveIntersections/KORIntersectionCrvSurMk2.h"
+
+#include "Frame/KORSurfaceEvaluation.h"
+#include "KORCone.h"
+#include "KORCylinder.h"
+#include "KORElementarySurface.h"
+#include "KORInclusionPtSurImp.h"
+#include "KORMathCircle.h"
+#include "KORMathConstants.h"
+#include "KORMathDirection.h"
+#include "KORMathPlane.h"
+#include "KORMathPoint.h"
+#include "KORMathVector.h"
+#include "KORPlane.h"
+#include "KORSphere.h"
+#include "KORSurface.h"
+#include "KORTorus.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The closed-form data of the virtual curve's circle.
+struct CircleData
+{
+  KORMathPoint centre;
+  KORMathVector first;
+  KORMathVector second;
+  KORMathVector normal;
+  double radius;
+};
+
+CircleData DataOf(const KORMathCircle& iCircle)
+{
+  KORMathDirection first;
+  KORMathDirection second;
+  iCircle.GetDirections(first, second);
+  const KORMathVector e1(first);
+  const KORMathVector e2(second);
+  return {iCircle.GetCenter(), e1, e2, e1 ^ e2, iCircle.GetRadius()};
+}
+
+// Whether two unit directions are parallel, either way.
+bool AreParallel(const KORMathVector& iA, const KORMathVector& iB) { return (iA ^ iB).SquareNorm() < KORSquareEpsg; }
+
+// The distance from a point to the line through iOrigin along the unit iAxis.
+double DistanceToAxis(const KORMathPoint& iPoint, const KORMathPoint& iOrigin, const KORMathVector& iAxis)
+{
+  return ((iPoint - iOrigin) ^ iAxis).Norm();
+}
+
+// Angles about a centre in a plane, from a reference direction, positive about a normal.
+struct PlaneAngles
+{
+  KORMathPoint centre;
+  KORMathVector reference;
+  KORMathVector normal;
+
+  double Of(const KORMathPoint& iPoint) const
+  {
+    const KORMathVector radial = iPoint - centre;
+    return std::atan2((reference ^ radial) * normal, reference * radial);
+  }
+};
+} // namespace
+
+void KORIntersectionCrvSurMk2::IntersectPlnConic(const KORMathPoint&, const KORMathVector& iFirst,
+                                                 const KORMathVector& iSecond)
+{
+  KORMathPlane plane;
+  _planeRep->GetAxis(plane);
+  KORMathVector normal = iFirst ^ iSecond;
+  normal.Normalize();
+  KORMathBox curveBox;
+  if (AreParallel(normal, KORMathVector(plane.GetNormal())) && _curve.GetBoundingBox(curveBox) &&
+      !curveBox.IsIntersecting(SurfaceBox(), _tolerance))
+    return;
+  RunCurve();
+}
+
+void KORIntersectionCrvSurMk2::RunCircle()
+{
+  if (_kind == Kind::Cylinder)
+    return IntersectCircleCylinder();
+  if (_kind == Kind::Cone && !IntersectCircleCone())
+    return;
+  if (_kind == Kind::Torus && !IntersectCircleTore())
+    return;
+  KORMathBox curveBox;
+  if (_curve.GetBoundingBox(curveBox) && !curveBox.IsIntersecting(SurfaceBox(), _tolerance))
+    return;
+  if (_kind == Kind::TabulatedCylinder || _kind == Kind::Revolution)
+  {
+    if (TestExtremitiesAndConfusions())
+      return;
+    return _kind == Kind::TabulatedCylinder ? IntersectCrvTab() : IntersectCurveRevol();
+  }
+  RunCurve();
+}
+
+int KORIntersectionCrvSurMk2::IntersectCircleSphere()
+{
+  KORMathPoint centre;
+  KORMathVector first;
+  KORMathVector second;
+  KORMathVector axis;
+  CanonicalFrame(centre, first, second, axis);
+  const double radius = _sphereRep->GetRadius();
+  const CircleData circle = DataOf(static_cast<const KORMathCircle&>(*_curve.GetMathCurve()));
+  const double tolerance2 = _tolerance * _tolerance;
+  const double along = axis * circle.normal;
+  if ((radius - circle.radius) * (radius - circle.radius) > tolerance2 ||
+      (circle.centre - centre).SquareNorm() > tolerance2 || radius * radius * along * along > tolerance2)
+    return 1;
+  _curve.GetGlobalExtremities(_start, _end);
+  const double ws[3] = {_start, 0.5 * (_start + _end), _end};
+  KORMathPoint points[3];
+  KORSurParam params[3];
+  for (int k = 0; k < 3; ++k)
+  {
+    KORVirtualCrvParam param;
+    _curve.CreateParamFromGlobal(ws[k], param);
+    _curve.EvalPoint(param, points[k]);
+    if (!PointInclusion(points[k], params[k]))
+      return 1;
+  }
+  // A meridian keeps the longitude of its middle.
+  const double u = params[1].GetParamU();
+  const KORSurParam start = KORSurParamAt(*_surface, u, params[0].GetParamV());
+  const KORSurParam end = KORSurParamAt(*_surface, u, params[2].GetParamV());
+  if ((KORSurfacePointAt(*_surface, start) - points[0]).SquareNorm() > tolerance2 ||
+      (KORSurfacePointAt(*_surface, end) - points[2]).SquareNorm() > tolerance2)
+    return 1;
+  StoreLinearConfusion(_start, start, _end, end);
+  ClosedSurfacesTreatment();
+  return 0;
+}
+
+void KORIntersectionCrvSurMk2::IntersectCircleCylinder()
+{
+  KORMathPoint origin;
+  KORMathVector first;
+  KORMathVector second;
+  KORMathVector axis;
+  CanonicalFrame(origin, first, second, axis);
+  const double radius = _cylinderRep->GetRadius();
+  const CircleData circle = DataOf(static_cast<const KORMathCircle&>(*_curve.GetMathCurve()));
+  const double d = DistanceToAxis(circle.centre, origin, axis);
+  if (circle.radius + _tolerance < std::fabs(d - radius))
+    return _points.clear();
+  double uMin = 0.;
+  double vMin = 0.;
+  double uMax = 0.;
+  double vMax = 0.;
+  _surLimits.GetExtremities(uMin, vMin, uMax, vMax);
+  const double h1 = (KORSurfacePointAt(*_surface, KORSurParamAt(*_surface, uMin, vMin)) - origin) * axis;
+  const double h2 = (KORSurfacePointAt(*_surface, KORSurParamAt(*_surface, uMax, vMax)) - origin) * axis;
+  const double height = (circle.centre - origin) * axis;
+  const double halfExtent = circle.radius * (axis ^ circle.normal).Norm();
+  if (height + halfExtent < std::min(h1, h2) - _tolerance || height - halfExtent > std::max(h1, h2) + _tolerance)
+    return _points.clear();
+  if (AreParallel(axis, circle.normal))
+  {
+    if (d + radius + _tolerance < circle.radius)
+      return _points.clear();
+    if (d + std::fabs(radius - circle.radius) <= (std::fabs(circle.radius) + 1.) * KOREpsg)
+    {
+      // Coaxial, of the cylinder's radius: the stretches where the circle's span and the cylinder's overlap.
+      KORVirtualCrvParam low;
+      KORVirtualCrvParam high;
+      _curve.GetLimits(low, high);
+      KORMathPoint middle;
+      _curve.EvalPoint({low.arc, 0.5 * (low.value + high.value)}, middle);
+      KORMathPoint startPoint;
+      KORMathVector startTangent;
+      _curve.EvalPoint(low, startPoint);
+      _curve.EvalFirstDeriv(low, startTangent);
+      const int sense = ((startPoint - circle.centre) ^ startTangent) * circle.normal >= 0. ? 1 : -1;
+      KORMathVector reference = middle - circle.centre;
+      reference.Normalize();
+      const PlaneAngles angles{circle.centre, reference, static_cast<double>(sense) * circle.normal};
+      KORMathPoint endPoint;
+      _curve.EvalPoint(high, endPoint);
+      double halfSpan = std::fabs(angles.Of(endPoint));
+      if (halfSpan < KOREpsg)
+        halfSpan = M_PI;
+      // The cylinder's span, in the circle's sense, from its first corner to its last.
+      const KORSurParam corner1 = KORSurParamAt(*_surface, uMin, vMin);
+      const KORSurParam corner2 = KORSurParamAt(*_surface, uMax, vMax);
+      KORMathVector du;
+      KORMathVector dv;
+      _surface->EvalFirstDeriv(corner1, du, dv);
+      const KORMathPoint cornerPoint1 = KORSurfacePointAt(*_surface, corner1);
+      const bool increasing = ((cornerPoint1 - circle.centre) ^ du) * angles.normal >= 0.;
+      double j = angles.Of(increasing ? cornerPoint1 : KORSurfacePointAt(*_surface, corner2));
+      double k = angles.Of(increasing ? KORSurfacePointAt(*_surface, corner2) : cornerPoint1);
+      while (k <= j + KOREpsg)
+        k += KOR2PI;
+      if (k - j > KOR2PI)
+        k = j + KOR2PI;
+      const double margin = _tolerance / circle.radius;
+      for (int turn = -2; turn <= 2; ++turn)
+      {
+        const double from = std::max(-halfSpan, j + turn * KOR2PI);
+        const double to = std::min(halfSpan, k + turn * KOR2PI);
+        if (to - from > margin)
+          StoreCircleCylinderConfSolution(halfSpan, from, to, circle.radius, sense);
+      }
+      return;
+    }
+    return RunCurve();
+  }
+  if (std::fabs(axis * circle.normal) < KOREpsg)
+  {
+    // The axis runs parallel to the circle's plane: the plane cuts the cylinder or misses it.
+    if (std::fabs((origin - circle.centre) * circle.normal) > radius + _tolerance)
+      return _points.clear();
+  }
+  RunCurve();
+}
+
+void KORIntersectionCrvSurMk2::StoreCircleCylinderConfSolution(double iHalfSpan, double iAngle1, double iAngle2,
+                                                              double iRadius, int)
+{
+  double uMin = 0.;
+  double vMin = 0.;
+  double uMax = 0.;
+  double vMax = 0.;
+  _surLimits.GetExtremities(uMin, vMin, uMax, vMax);
+  const double angles[2] = {iAngle1, iAngle2};
+  double ws[2];
+  KORSurParam params[2];
+  bool found[2];
+  for (int e = 0; e < 2; ++e)
+  {
+    const double ratio = (iHalfSpan + angles[e]) / (2. * iHalfSpan);
+    ws[e] = _start + (_end - _start) * ratio;
+    KORVirtualCrvParam param;
+    _curve.CreateParamFromGlobal(ws[e], param);
+    KORMathPoint point;
+    _curve.EvalPoint(param, point);
+    found[e] = PointInclusion(point, params[e]) != 0;
+    if (!found[e] || _inclusion->GetNumberOfPoints() < 2)
+      continue;
+    // On the seam: the side of the stretch is the one of a point a little inside it.
+    const double inside = angles[e] + (e == 0 ? 0.01 : -0.01) * (iAngle2 - iAngle1);
+    KORVirtualCrvParam insideParam;
+    _curve.CreateParamFromGlobal(_start + (_end - _start) * (iHalfSpan + inside) / (2. * iHalfSpan), insideParam);
+    KORMathPoint insidePoint;
+    _curve.EvalPoint(insideParam, insidePoint);
+    KORSurParam insideSurParam;
+    if (!PointInclusion(insidePoint, insideSurParam))
+      continue;
+    const double u = std::fabs(insideSurParam.GetParamU() - uMin) < std::fabs(insideSurParam.GetParamU() - uMax)
+                       ? uMin
+                       : uMax;
+    params[e] = KORSurParamAt(*_surface, u, params[e].GetParamV());
+  }
+  if (std::fabs(iAngle2 - iAngle1) * iRadius >= _tolerance)
+  {
+    if (found[0] && found[1])
+      StoreLinearConfusion(ws[0], params[0], ws[1], params[1]);
+    return;
+  }
+  const int e = found[0] != found[1] && found[1] ? 1 : 0;
+  if (found[e])
+    StorePoint(ws[e], params[e]);
+}
+
+int KORIntersectionCrvSurMk2::IntersectCircleCone()
+{
+  KORMathPoint origin;
+  KORMathVector first;
+  KORMathVector second;
+  KORMathVector axis;
+  CanonicalFrame(origin, first, second, axis);
+  double uMin = 0.;
+  double vMin = 0.;
+  double uMax = 0.;
+  double vMax = 0.;
+  _surLimits.GetExtremities(uMin, vMin, uMax, vMax);
+  const double rho1 = _coneRep->GetRadiusAtV(vMin);
+  const double rho2 = _coneRep->GetRadiusAtV(vMax);
+  const double rhoMax = std::max(rho1, rho2);
+  const double rhoMin = std::min(rho1, rho2);
+  const CircleData circle = DataOf(static_cast<const KORMathCircle&>(*_curve.GetMathCurve()));
+  const double d = DistanceToAxis(circle.centre, origin, axis);
+  if (d > rhoMax + circle.radius + _tolerance)
+    return 0;
+  if (AreParallel(axis, circle.normal))
+  {
+    if (circle.radius > rhoMax && circle.radius - rhoMax > d + _tolerance)
+      return 0;
+    if (rhoMin > circle.radius && rhoMin - circle.radius > d + _tolerance)
+      return 0;
+  }
+  const double sine = std::sin(_coneRep->GetConeAngle());
+  const double s1 = (origin + sine * vMin * axis - circle.centre) * circle.normal;
+  const double s2 = (origin + sine * vMax * axis - circle.centre) * circle.normal;
+  return s1 * s2 <= 0. || std::fabs(s1) <= rho1 + _tolerance || std::fabs(s2) <= rho2 + _tolerance ? 1 : 0;
+}
+
+int KORIntersectionCrvSurMk2::IntersectCircleTore()
+{
+  KORMathPoint origin;
+  KORMathVector first;
+  KORMathVector second;
+  KORMathVector axis;
+  CanonicalFrame(origin, first, second, axis);
+  const double major = _torusRep->GetMajorRadius();
+  const double minor = _torusRep->GetMinorRadius();
+  const CircleData circle = DataOf(static_cast<const KORMathCircle&>(*_curve.GetMathCurve()));
+  const KORMathVector toCentre = origin - circle.centre;
+  const double h = std::fabs(toCentre * axis);
+  const double rho = std::sqrt(std::max(toCentre.SquareNorm() - h * h, 0.));
+  const double reach = minor + circle.radius + _tolerance;
+  if (h > reach || reach * reach < h * h + (major - rho) * (major - rho))
+    return 0;
+  if (!AreParallel(axis, circle.normal))
+    return 1;
+  if (circle.radius > major + minor && rho + _tolerance < circle.radius - (major + minor))
+    return 0;
+  if (circle.radius < major - minor && rho + _tolerance < (major - minor) - circle.radius)
+    return 0;
+  return 1;
+}

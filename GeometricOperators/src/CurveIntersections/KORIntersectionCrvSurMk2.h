@@ -1,0 +1,216 @@
+#ifndef KORIntersectionCrvSurMk2_h
+#define KORIntersectionCrvSurMk2_h
+
+#include "CurveIntersections/KORIntersectionCrvSurMk2ConfResult.h"
+#include "CurveIntersections/KORIntersectionCrvSurMk2Result.h"
+#include "CurveIntersections/KORVirtualCurve.h"
+#include "KORIntersectionCrvSur.h"
+#include "KORMathBox.h"
+#include "KORSurLimits.h"
+
+#include <memory>
+#include <vector>
+
+class KORCone;
+class KORCylinder;
+class KORElementarySurface;
+class KORInclusionPtSurImp;
+class KORPlane;
+class KORSphere;
+class KORTorus;
+class KORMathFunctionRN;
+class KORMathInterval;
+class KORMathPoint;
+class KORMathSetOfPointsND;
+class KORMathVector;
+
+// The curve/surface intersection. A line or a circle against the canonical surfaces is answered in
+// closed form; other curves are searched arc by arc, on the surface's implicit equation when it has
+// one, else patch by patch on S(u, v) = C(t). The operators that build it directly (surface/surface
+// intersections, edge-curve operators) use its extras: admissible initial points, confusion-only
+// search and quintic data of the curve results.
+class KORIntersectionCrvSurMk2 : public KORIntersectionCrvSur
+{
+public:
+  KORIntersectionCrvSurMk2(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* iSurface);
+  // The iso-parametric curve of iSurface1 from iParam1 to iParam2 against iSurface2.
+  KORIntersectionCrvSurMk2(KORGeoFactory* iFactory, KORSurface* iSurface1, const KORSurParam& iParam1,
+                           const KORSurParam& iParam2, KORSurface* iSurface2);
+  ~KORIntersectionCrvSurMk2() override;
+
+  int Run() override;
+
+  long GetNumberOfPoints() override;
+  void BeginningPoint() override;
+  unsigned char NextPoint() override;
+  KORCartesianPoint* GetCartesianPoint() override;
+  KORPointOnCurve* GetPointOnCurve() override;
+  void GetCurveParam(KORCrvParam& oParam) override;
+  KORPointOnSurface* GetPointOnSurface() override;
+  void GetSurfaceParam(KORSurParam& oParam) override;
+  KORIntersectionSign GetSignatureOn() override;
+
+  long GetNumberOfCurves() override;
+  void BeginningCurve() override;
+  unsigned char NextCurve() override;
+  KORPCurve* GetPCurve() override;
+  KORMathSetOfPointsND* GetSetOfPoints() override;
+  KOREdgeCurve* GetEdgeCurve() override;
+  void GetCurveBoundaries(KORCrvLimits& oLimits) override;
+
+  void SetTolerance(double iTolerance) override;
+  void SetLimits(const KORCrvLimits& iLimits) override;
+  void SetLimits(const KORSurLimits& iLimits) override;
+  void SetCurve(KORCurve* iCurve) override;
+  void SetSurface(KORSurface* iSurface) override;
+  void SetEliminationOn() override;
+  void SetEliminationOff() override;
+  void FindExtremitiesOn() override;
+  void FindExtremitiesOff() override;
+  void SearchInBox(const KORMathBox& iBox) override;
+
+  // Extras of the operators that build the implementation directly.
+  void Initialize();
+  void SetNoPointAtConfusionExtremity();
+  void SetConfusionBetweenZerosOn();
+  void SetConfusionBetweenZerosOff();
+  void SetExtremitiesAdjust(unsigned char iAdjust);
+  void SetWaitingForLAT();
+  // Points (w, u, v) kept by the first Run, which starts its confusion search from them.
+  void SetAdmissibleInits(const KORMathSetOfPointsND& iPoints);
+  // Only the confusion from (c1, s1) towards (c2, s2); no simplification follows.
+  void TryOnlyConfusion(const KORCrvParam& iCurveParam1, const KORSurParam& iSurParam1,
+                        const KORCrvParam& iCurveParam2, const KORSurParam& iSurParam2);
+  unsigned char IsLinearSol();
+  // The parameters, points, first and second derivatives in (w, u, v) of the current curve result, for
+  // a quintic p-spline; false for a linear result.
+  unsigned char GetDataForQuintic(KORMathSetOfPointsND& oParams, KORMathSetOfPointsND& oPoints,
+                                  KORMathSetOfPointsND& oFirstDerivs, KORMathSetOfPointsND& oSecondDerivs);
+  using KORIntersectionCrvSur::GetCurveBoundaries;
+  void GetCurveBoundaries(KORCrvParam& oStart, KORCrvParam& oEnd);
+  // 1 when the current curve result runs along the curve's direction, else -1.
+  long GetRelativeOrientation();
+
+private:
+  enum class Kind : unsigned char
+  {
+    Other,
+    Plane,
+    Cylinder,
+    Sphere,
+    Cone,
+    Torus,
+    TabulatedCylinder,
+    Revolution
+  };
+
+  // Run and its dispatch.
+  void TakeSurface(KORSurface* iSurface);
+  void Reset();
+  void Dispatch();
+  void RunOtherCurve();
+  void Simplify();
+  void CheckCurrentPoint(const char* iAccessor) const;
+  void CheckCurrentCurve(const char* iAccessor) const;
+  const KORIntersectionCrvSurMk2Result& CurrentPoint() const { return _points[_currentPoint]; }
+  const KORIntersectionCrvSurMk2ConfResult& CurrentCurve() const { return *_curves[_currentCurve]; }
+
+  // General search.
+  const KORMathBox& SurfaceBox();
+  bool PatchTest(const KORMathBox& iBox) const;
+  // The surface parameter of a 3-D point, and the number of solutions found (0: none).
+  long PointInclusion(const KORMathPoint& iPoint, KORSurParam& oParam);
+  double InclusionTolerance();
+  void StorePoint(const KORVirtualCrvParam& iCurveParam, const KORSurParam& iSurParam);
+  void StorePoint(double iGlobal, const KORSurParam& iSurParam);
+  bool TestExtremitiesAndConfusions();
+  void RunCurve();
+  void AdjustedLimits(KORVirtualCrvParam& oLow, KORVirtualCrvParam& oHigh) const;
+  void CleanSolveImp();
+  void CleanSolve();
+  bool GetLocalDomainSurf(long iPatchU, long iPatchV, double* oDomain, long iFirstU, long iLastU, long iFirstV,
+                          long iLastV) const;
+  void PatchRanges(long& oFirstU, long& oLastU, long& oFirstV, long& oLastV) const;
+  void RefineOnSurface(long iArc, double& ioT, KORSurParam& ioParam);
+  // The arc's domain between the limit parameters.
+  KORMathInterval ArcDomain(long iArc, const KORVirtualCrvParam& iLow, const KORVirtualCrvParam& iHigh) const;
+  // The frame of the canonical representation, its directions unit.
+  void CanonicalFrame(KORMathPoint& oOrigin, KORMathVector& oFirst, KORMathVector& oSecond,
+                      KORMathVector& oAxis) const;
+
+  // Lines.
+  void RunLine();
+  bool LineIntersectsBox();
+  void IntersectLinePlane();
+  void IntersectLineCylinder();
+  void IntersectLineSurface();
+  void IntersectLineTab();
+
+  // Circles and conics.
+  void IntersectPlnConic(const KORMathPoint& iCentre, const KORMathVector& iFirst, const KORMathVector& iSecond);
+  void RunCircle();
+  int IntersectCircleSphere();
+  void IntersectCircleCylinder();
+  int IntersectCircleCone();
+  int IntersectCircleTore();
+  void StoreCircleCylinderConfSolution(double iHalfSpan, double iAngle1, double iAngle2, double iRadius,
+                                       int iSense);
+
+  // Confusions and simplification of the results.
+  bool FindConfusion(const double* iStart, const double* iTowards = nullptr);
+  bool StoreConfusion(const KORMathSetOfPointsNDWithVectors& iSet, unsigned char iLinear);
+  bool StoreLinearConfusion(double iStartW, const KORSurParam& iStartParam, double iEndW,
+                            const KORSurParam& iEndParam);
+  bool FindConfusionInitExit(const double* iFrom, const double* iTo);
+  bool FindConfusionImp();
+  bool FindConfusionsFromAdmissiblePoints();
+  void FindConfusionBetweenZeros();
+  void SortPointSol();
+  void ClosedSurfacesTreatment();
+  void EliminateMultiplePoints();
+
+  // Surfaces of revolution and tabulated cylinders.
+  void IntersectCurveRevol();
+  void IntersectLineRevol();
+  void IntersectCrvTab();
+
+  std::vector<KORIntersectionCrvSurMk2Result> _points;
+  long _currentPoint = -1;
+  std::vector<std::unique_ptr<KORIntersectionCrvSurMk2ConfResult>> _curves;
+  long _currentCurve = -1;
+  KORPCurve* _pcurve = nullptr;
+  KORGeoFactory* _implicitFactory = nullptr;
+  KORVirtualCurve _curve;
+  double _start = 0.;
+  double _end = 0.;
+  KORMathBox _searchBox;
+  bool _searchBoxGiven = false;
+  KORSurface* _surface = nullptr;
+  const KORSurface* _representation = nullptr;
+  Kind _kind = Kind::Other;
+  // The representation through its own interface, found when the surface is taken.
+  const KORPlane* _planeRep = nullptr;
+  const KORElementarySurface* _elementaryRep = nullptr;
+  const KORCylinder* _cylinderRep = nullptr;
+  const KORSphere* _sphereRep = nullptr;
+  const KORCone* _coneRep = nullptr;
+  const KORTorus* _torusRep = nullptr;
+  KORMathFunctionRN* _implicitEquation = nullptr;
+  bool _implicitFetched = false;
+  KORSurLimits _surLimits;
+  KORMathBox _surfaceBox;
+  bool _surfaceBoxComputed = false;
+  std::unique_ptr<KORInclusionPtSurImp> _inclusion;
+  short _hasRun = 0;
+  short _elimination = 1;
+  short _findExtremities = 1;
+  short _plane = 0;
+  double _tolerance = 0.;
+  long _waitingForLAT = 0;
+  long _confusionBetweenZeros = 1;
+  long _noPointAtConfusionExtremity = 0;
+  unsigned char _admissibleInits = 0;
+  unsigned char _extremitiesAdjust = 0;
+};
+
+#endif
