@@ -17,8 +17,12 @@
 #include "KORMathSystemXYs.h"
 #include "KORTOVOutput.h"
 #include "Projections/KOREquationsProjectionCrvSur.h"
+#include "Projections/KORProjectionGAOptimizer.h"
+#include "Projections/KORSystemProjCrvIsoparU.h"
+#include "Projections/KORSystemProjCrvIsoparV.h"
 #include "KORPointOnCurve.h"
-#include "KORProjectionPtSurImp.h"
+#include "KORCreateProjection.h"
+#include "KORMathDirection.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
@@ -37,8 +41,10 @@ KORProjectionPtSur* KORProjectionCrvSurMk2::MakePointProjection(double iT, unsig
   KORCrvParam param;
   _curve->CreateParam(iT, param);
   const KORTemporaryObject point{_implicitFactory, _implicitFactory->CreatePointOnCurve(param, _curve)};
-  std::unique_ptr<KORProjectionPtSur> projection(new KORProjectionPtSurImp(
-    _implicitFactory, static_cast<KORPointOnCurve*>(point.object), _surface, _direction));
+  // The operator reads the direction only.
+  std::unique_ptr<KORProjectionPtSur> projection(
+    CreateProjection(_implicitFactory, static_cast<KORPointOnCurve*>(point.object), _surface,
+                     const_cast<KORMathDirection*>(_direction), ADVANCED));
   projection->SetInteriorSolutions(iInterior);
   projection->UseLimits(_surfaceLimits.get());
   projection->Run();
@@ -194,9 +200,30 @@ void KORProjectionCrvSurMk2::KeepClosestSolution(KORProjectionPtSur& ioOperator)
     ioOperator.NextPoint();
 }
 
-void KORProjectionCrvSurMk2::SetGAInitPoint(const KORMathIntervalND&, double, double*, double& oFitness)
+void KORProjectionCrvSurMk2::SetGAInitPoint(const KORMathIntervalND& iDomain, double iReference, double* ioStart,
+                                            double& oFitness)
 {
-  oFitness = 1e15;
+  KORProjectionGAOptimizer search(*_system);
+  search.SetIdemFitnessCount(15);
+  search.SetNumParams(3);
+  double mins[3];
+  double maxs[3];
+  for (long axis = 0; axis < 3; ++axis)
+  {
+    mins[axis] = iDomain.GetMin(axis);
+    maxs[axis] = iDomain.GetMax(axis);
+  }
+  search.SetParamValLimits(mins, maxs);
+  search.SetFitnessReference(iReference);
+  search.SetProcess(3);
+  search.SetCrossValue(0.9);
+  search.SetMutatValue(1.);
+  search.SetMaxNumber(150);
+  search.SetPopulationSize(_direction ? 28 : 24);
+  search.SetRefresh(2);
+  search.Minimize();
+  search.GetOptimumParams(ioStart);
+  oFitness = search.GetOptimumFitness();
 }
 
 bool KORProjectionCrvSurMk2::FindBorderInits(const KORMathIntervalND& iDomain)
@@ -236,7 +263,13 @@ void KORProjectionCrvSurMk2::BorderCrossings(const KORMathFunctionXY* const iSur
                                              const KORMathInterval2D& iBox, KORMathSetOfPointsND& oRoots) const
 {
   if (!_direction)
+  {
+    if (iAxis == 0)
+      KORSystemProjCrvIsoparU(iSurface, iCurve, iFixed).Solve(iBox, oRoots);
+    else
+      KORSystemProjCrvIsoparV(iSurface, iCurve, iFixed).Solve(iBox, oRoots);
     return;
+  }
   // S(border, x) - C(t) parallel to D: equal coordinates across D.
   const KORMathPlane across(KORMathPoint(0., 0., 0.), *_direction);
   std::unique_ptr<const KORMathFunctionX> border[3];

@@ -2,10 +2,13 @@
 
 #include "KORCreateProjection.h"
 #include "KORProjectionCrvSurResult.h"
+#include "Distances/KORDistanceTestGeometry.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include "KORCartesianPoint.h"
+#include "KORCylinder.h"
+#include "KORGeometryTOV.h"
 #include "KORCircle.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
@@ -70,7 +73,11 @@ std::vector<KORTrackSummary> CheckTracks(KORProjectionCrvSurMk2& ioProjection, K
   auto check = [&](bool iPoint)
   {
     const KORMathSetOfPointsNDWithVectors& track = ioProjection.GetCurrentResult()->GetPoints();
-    EXPECT_GT(track.GetNumberOfPoints(), 0) << iWhat;
+    if (track.GetNumberOfPoints() == 0)
+    {
+      ADD_FAILURE() << iWhat << ": a solution without a track";
+      return;
+    }
     for (long i = 0; i < track.GetNumberOfPoints(); ++i)
     {
       const double* uvt = track.GetPoint(i);
@@ -444,4 +451,108 @@ TEST(KORProjectionCrvSurMk2, NewInputsDropTheSolutionsAndNewLimitsKeepThem)
   ASSERT_FALSE(tracks.empty());
   EXPECT_NEAR(tracks.front().low, 3., 1e-9);
   EXPECT_NEAR(tracks.back().high, 4., 1e-9);
+}
+
+// A bicubic NURBS sheet whose last row of control points is one point (a pole at v = 1), and a line
+// above it that crosses the border v = 0 and runs over the pole. Every point of every solution lies
+// where the line's point is nearest to the sheet: no Newton-refined point of a dense grid is nearer.
+TEST(KORProjectionCrvSurMk2, ALineOverANurbsSheetStaysOnItAcrossABorderAndAPole)
+{
+  KOROperatorTestContainer container;
+  const long arcs = 4;
+  const long count = arcs + 3;
+  const KORKnotVector knots(3, 0, arcs, 0.0, 1.0);
+  KORMathGridOfPoints grid(count, count);
+  for (long i = 0; i < count; ++i)
+    for (long j = 0; j < count; ++j)
+    {
+      const double shrink = 1. - double(j) / (count - 1);
+      grid.SetPoint(KORMathPoint((-3. + 6. * i / (count - 1)) * shrink, -3. + 6. * j / (count - 1),
+                                 1. + 0.3 * std::sin(double(i)) * shrink),
+                    i, j);
+    }
+  KORSurface* sheet =
+    container.Factory()->CreateNurbsSurface(knots, knots, 0, grid, nullptr, KORParameterizationAsGiven);
+  const KORSegment segment = Segment(container, {0.1, -5., 3.}, {0.1, 5., 3.});
+  auto projection = Projection(container, segment.line, sheet, true, &segment.limits);
+  ASSERT_GT(projection->GetNumberOfCurves() + projection->GetNumberOfPoints(), 0);
+  auto check = [&]() {
+    const KORMathSetOfPointsNDWithVectors& track = projection->GetCurrentResult()->GetPoints();
+    for (long i = 0; i < track.GetNumberOfPoints(); i += 3)
+    {
+      const double* uvt = track.GetPoint(i);
+      const KORMathPoint onCurve = KORPointAt(*segment.line, uvt[2]);
+      const KORSurParam param = sheet->CreateParam(uvt[0], uvt[1]);
+      const KORMathPoint onSheet = sheet->EvalPoint(param);
+      EXPECT_LE(onSheet.DistanceTo(onCurve), KORGridNewtonMinimumDistance(sheet, onCurve, 12) + 1e-6)
+        << "t = " << uvt[2];
+      // The foot is normal, or lies on a border of the sheet (its pole among them).
+      KORMathVector su;
+      KORMathVector sv;
+      sheet->EvalFirstDeriv(param, su, sv);
+      const KORMathVector gap = onCurve - onSheet;
+      const bool onBorder = std::fabs(uvt[0]) < 1e-9 || std::fabs(uvt[0] - 1.) < 1e-9 || std::fabs(uvt[1]) < 1e-9 ||
+                            std::fabs(uvt[1] - 1.) < 1e-9;
+      const bool normal = std::fabs(gap * su) <= 1e-7 * su.Norm() * (1. + gap.Norm()) &&
+                          std::fabs(gap * sv) <= 1e-7 * sv.Norm() * (1. + gap.Norm());
+      EXPECT_TRUE(onBorder || normal) << "t = " << uvt[2] << " u " << uvt[0] << " v " << uvt[1];
+    }
+  };
+  while (projection->NextCurve())
+    check();
+  while (projection->NextPoint())
+    check();
+}
+
+// A line whose middle and ends all project beyond a square of a plane: the normal projection finds its
+// start where the projected line crosses the square's border, or in interface mode by the genetic
+// search, and follows the line over the square only.
+TEST(KORProjectionCrvSurMk2, NormallyAStartIsFoundOnABorderCrossingOrByTheGeneticSearch)
+{
+  KOROperatorTestContainer container;
+  KORSurface* plane = container.PlaneZ0();
+  const KORSegment segment = Segment(container, {-2.5, .5, 2.}, {6.5, .5, 2.});
+  KORSurLimits square;
+  plane->GetLimits(square);
+  square.SetExtremities(-1., -1., 1., 1., square.GetReference());
+  const KORFeet foot = [](const KORMathPoint& iPoint) {
+    return std::vector<KORMathPoint>{{iPoint.GetX(), iPoint.GetY(), 0.}};
+  };
+  for (const bool interfaceMode : {false, true})
+  {
+    KORCrvLimits curveLimits = segment.limits;
+    KORProjectionCrvSurMk2 projection(container.Factory(), plane, &square, segment.line, &curveLimits, nullptr,
+                                      ADVANCED);
+    if (interfaceMode)
+      projection.SetInterfaceMod();
+    // The marching, not the closed form onto the plane.
+    projection.RunOnGeneric();
+    const char* what = interfaceMode ? "genetic search" : "border crossing";
+    const std::vector<KORTrackSummary> tracks = CheckTracks(projection, plane, segment.line, foot, what);
+    ASSERT_EQ(tracks.size(), 1u) << what;
+    EXPECT_NEAR(tracks[0].low, 1.5, 1e-6) << what;
+    EXPECT_NEAR(tracks[0].high, 3.5, 1e-6) << what;
+  }
+}
+
+// The operator holds the equations of the geometry it marches and gives them back with it: once the
+// surface is replaced, even by a plane, the old one may change again, which a surface whose equations
+// are held refuses in strict mode.
+TEST(KORProjectionCrvSurMk2, ANewSurfaceGivesBackTheEquationsOfTheOldOne)
+{
+  struct StrictMode
+  {
+    int saved = KORGeometryTOV::KORTOVEquationThrow;
+    StrictMode() { KORGeometryTOV::KORTOVEquationThrow = 1; }
+    ~StrictMode() { KORGeometryTOV::KORTOVEquationThrow = saved; }
+  } strict;
+  KOROperatorTestContainer container;
+  auto* cylinder = static_cast<KORCylinder*>(
+    container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 1.));
+  const KORSegment segment = Segment(container, {3., .5, -2.}, {3., .5, 2.});
+  auto projection = Projection(container, segment.line, cylinder, true, &segment.limits);
+  ASSERT_EQ(projection->GetNumberOfCurves(), 1);
+  EXPECT_EQ(KORRaisedBy([&] { cylinder->SetRadius(2.); }).id, 16u);
+  projection->SetSurface(container.PlaneZ0());
+  EXPECT_EQ(KORRaisedBy([&] { cylinder->SetRadius(2.); }), KORRaised{});
 }
