@@ -1,0 +1,56 @@
+#ifndef KOREdgeCurveOfCopies_h
+#define KOREdgeCurveOfCopies_h
+
+#include "Support/KOROperatorTestSupport.h"
+#include "Support/KORTestCurves.h"
+
+#include "KORCrvParam.h"
+#include "KOREdgeCurve.h"
+#include "KORMathNurbsMultiForm.h"
+#include "KORPointOnEdgeCurve.h"
+
+#include <vector>
+
+// A cubic through iPoles and its copy with a knot inserted, merged into an edge curve: both curves run
+// with the same parameters, so a point of the edge curve has equal parameters on them.
+struct KOREdgeCurveOfCopies
+{
+  explicit KOREdgeCurveOfCopies(const std::vector<KORMathPoint>& iPoles)
+    : curve(KORTestNurbsThrough(container.Factory(), 3, iPoles)),
+      copy(KORTestCopyOf(container.Factory(), curve, [](KORMathNurbsMultiForm& f) { f.KnotInsertion(0.37, 1); })),
+      edge(KORTestMergedEdgeCurve(container.Factory(), curve, copy))
+  {
+  }
+  KORPointOnEdgeCurve* PointAt(double iT) const
+  {
+    KORCrvParam param;
+    curve->CreateParam(iT, param);
+    return container.Factory()->CreatePointOnEdgeCurve(curve, param, edge);
+  }
+  // The points at the curve's start and end.
+  KORPointOnEdgeCurve* StartPoint() const
+  {
+    KORCrvParam param;
+    curve->GetStartLimit(param);
+    return container.Factory()->CreatePointOnEdgeCurve(curve, param, edge);
+  }
+  KORPointOnEdgeCurve* EndPoint() const
+  {
+    KORCrvParam param;
+    curve->GetEndLimit(param);
+    return container.Factory()->CreatePointOnEdgeCurve(curve, param, edge);
+  }
+  double ParamOn(const KORPointOnEdgeCurve* iPoint, const KORCurve* iCurve) const
+  {
+    KORCrvParam param;
+    iPoint->GetParamOn(iCurve, param);
+    return param.GetParam();
+  }
+
+  KOROperatorTestContainer container;
+  KORCurve* curve;
+  KORCurve* copy;
+  KOREdgeCurve* edge;
+};
+
+#endif
