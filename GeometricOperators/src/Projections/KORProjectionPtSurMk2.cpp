@@ -227,9 +227,7 @@ KORSurLimits KORProjectionPtSurMk2::GetSurfaceLimits() const
 {
   if (!_currentSurface)
     KORGeoOpeThrowInputError(0x20005, "ListOfPointOnSurface", "GetSurfaceBoundary");
-  KORSurLimits limits;
-  _currentSurface->GetLimits(limits);
-  return limits;
+  return _currentSurface->GetLimits();
 }
 
 void KORProjectionPtSurMk2::UseLimits(KORSurLimits* iLimits)
