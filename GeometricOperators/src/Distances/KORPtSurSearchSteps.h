@@ -2,6 +2,7 @@
 #define KORPtSurSearchSteps_h
 
 #include "Distances/KOREquationDistancePtSur.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORMathAttrIntegerValue.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
@@ -104,8 +105,9 @@ void KORSearchPatches(const KORMathPoint& iPoint, const KORSurface* iSurface, co
     for (long k = 0; k < minima.GetNumberOfPoints(); ++k)
     {
       const double* uv = minima.GetPoint(k);
-      const KORSurParam param = iSurface->CreateParam(uv[0], i, uv[1], j);
-      iOnMinimum(param, iSurface->EvalPoint(param).SquareDistanceTo(iPoint));
+      KORSurParam param;
+      iSurface->CreateParam(uv[0], i, uv[1], j, param);
+      iOnMinimum(param, KORSurfacePointAt(*iSurface, param).SquareDistanceTo(iPoint));
     }
   }
 }

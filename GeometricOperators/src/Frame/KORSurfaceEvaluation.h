@@ -1,6 +1,7 @@
 #ifndef KORSurfaceEvaluation_h
 #define KORSurfaceEvaluation_h
 
+#include "KORMathDirection.h"
 #include "KORMathPoint.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
@@ -11,6 +12,14 @@ inline KORMathPoint KORSurfacePointAt(const KORSurface& iSurface, const KORSurPa
   KORMathPoint point;
   iSurface.EvalPoint(iParam, point);
   return point;
+}
+
+// The unit normal of a surface at a parameter.
+inline KORMathDirection KORSurfaceNormalAt(const KORSurface& iSurface, const KORSurParam& iParam)
+{
+  KORMathDirection normal;
+  iSurface.EvalNormal(iParam, normal);
+  return normal;
 }
 
 // The parameter of a surface at global values.

@@ -2,6 +2,7 @@
 
 #include "Analysis/KOREquationUse.h"
 #include "Frame/KORSurfaceTypeCodes.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORGeoFactory.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
@@ -31,7 +32,7 @@ void KORProjPtSurGen::Run()
   }
   _interiorSolution = true;
   for (const KORSurParam& foot : _feet->GetFeet())
-    StoreFoot(equations == _surface ? foot : _surface->CreateParam(foot.GetParamU(), foot.GetParamV()));
+    StoreFoot(equations == _surface ? foot : KORSurParamAt(*_surface, foot.GetParamU(), foot.GetParamV()));
   if (_interiorSolutions)
     return;
   const long interior = _numberOfPoints;
@@ -44,13 +45,13 @@ void KORProjPtSurGen::Run()
 
 void KORProjPtSurGen::StoreFoot(const KORSurParam& iParam)
 {
-  const KORMathVector toPoint = _point - _surface->EvalPoint(iParam);
+  const KORMathVector toPoint = _point - KORSurfacePointAt(*_surface, iParam);
   const double square = toPoint.SquareNorm();
   if (_maximumValueSet && square > _maximumValue * _maximumValue)
     return;
   if (_bestSolution && _numberOfPoints > 0 && square >= _absoluteMinimum)
     return;
-  const double along = toPoint * _surface->EvalNormal(iParam);
+  const double along = toPoint * KORSurfaceNormalAt(*_surface, iParam);
   const long signature = along >= KOREpsg ? 1 : along <= -KOREpsg ? -1 : 0;
   StorePointSolution(iParam, square, signature);
 }

@@ -1,6 +1,7 @@
 #include "Projections/KORNormalFeetSearch.h"
 
 #include "Distances/KORPtSurSearchSteps.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "Frame/KORTemporaryObject.h"
 #include "KORCrvEvalCommand.h"
 #include "KORGeoFactory.h"
@@ -156,10 +157,10 @@ void KORNormalFeetSearch::AddPole(const KORSurParam& iParam)
 {
   if (!KORIsFootWithin(*_equations, iParam, *_point, nullptr, _tolerance))
     return;
-  const KORMathPoint pole = _equations->EvalPoint(iParam);
+  const KORMathPoint pole = KORSurfacePointAt(*_equations, iParam);
   const double squareTolerance = _tolerance * _tolerance;
   for (const KORSurParam& foot : _feet)
-    if (_equations->EvalPoint(foot).SquareDistanceTo(pole) < squareTolerance)
+    if (KORSurfacePointAt(*_equations, foot).SquareDistanceTo(pole) < squareTolerance)
       return;
   _feet.push_back(iParam);
 }
@@ -167,9 +168,9 @@ void KORNormalFeetSearch::AddPole(const KORSurParam& iParam)
 bool KORIsFootWithin(const KORSurface& iSurface, const KORSurParam& iParam, const KORMathPoint& iPoint,
                      const KORMathDirection* iDirection, double iTolerance)
 {
-  const KORMathVector toPoint = iPoint - iSurface.EvalPoint(iParam);
+  const KORMathVector toPoint = iPoint - KORSurfacePointAt(iSurface, iParam);
   const double square = toPoint.SquareNorm();
-  const double along = iDirection ? toPoint * *iDirection : toPoint * iSurface.EvalNormal(iParam);
+  const double along = iDirection ? toPoint * *iDirection : toPoint * KORSurfaceNormalAt(iSurface, iParam);
   return square < KORSquareEpsg || square - along * along < iTolerance * iTolerance;
 }
 
@@ -180,8 +181,8 @@ void KORNormalFeetSearch::RunOnBorders(KORGeoFactory* iFactory, const KORMathPoi
   _feet.clear();
   double uMin, vMin, uMax, vMax;
   iDomain.GetExtremities(uMin, vMin, uMax, vMax);
-  const KORSurParam corners[4] = {iSurface->CreateParam(uMin, vMin), iSurface->CreateParam(uMin, vMax),
-                                  iSurface->CreateParam(uMax, vMax), iSurface->CreateParam(uMax, vMin)};
+  const KORSurParam corners[4] = {KORSurParamAt(*iSurface, uMin, vMin), KORSurParamAt(*iSurface, uMin, vMax),
+                                  KORSurParamAt(*iSurface, uMax, vMax), KORSurParamAt(*iSurface, uMax, vMin)};
   {
     // The second side moves the first's end, the fourth the third's start.
     KORPLine* first = iFactory->CreatePLine(corners[0], corners[1], iSurface);

@@ -2,6 +2,7 @@
 
 #include "Analysis/KOREquationUse.h"
 #include "Frame/KORSurfaceTypeCodes.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORCartesianPoint.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
@@ -157,7 +158,7 @@ bool KORProjectionPtSurMk2::RunNormal(const KORSurLimits& iDomain, double iToler
     _feet->Run(_coordinates, _surface, low, high, iTolerance);
   }
   for (const KORSurParam& foot : _feet->GetFeet())
-    StorePoint(foot, _surface->EvalPoint(foot).SquareDistanceTo(_coordinates));
+    StorePoint(foot, KORSurfacePointAt(*_surface, foot).SquareDistanceTo(_coordinates));
   return true;
 }
 
@@ -168,7 +169,7 @@ void KORProjectionPtSurMk2::RunOnBoundaries(const KORSurLimits& iDomain, double 
   _feet->RunOnBorders(GetFactory(), _coordinates, _surface, iDomain, _direction, iTolerance);
   for (const KORSurParam& foot : _feet->GetFeet())
   {
-    const KORMathPoint place = _surface->EvalPoint(foot);
+    const KORMathPoint place = KORSurfacePointAt(*_surface, foot);
     if (!HasPointNear(place, iTolerance))
       StorePoint(foot, place.SquareDistanceTo(_coordinates));
   }

@@ -1,5 +1,6 @@
 #include "KORProjectionPtSurMk2Sp.h"
 
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORGeoFactory.h"
 #include "KORMathBox2D.h"
 #include "KORMathDirection.h"
@@ -53,11 +54,11 @@ int KORProjectionPtSurMk2Sp::Run()
     if (KORMathBox2D(uMin, vMin, uMax, vMax).Project(uv) == 1)
     {
       param.SetParam(uv.GetX(), uv.GetY());
-      gap = foot.SquareDistanceTo(_surface->EvalPoint(param));
+      gap = foot.SquareDistanceTo(KORSurfacePointAt(*_surface, param));
     }
   }
   if (gap <= tolerance * tolerance)
-    StorePoint(param, point.SquareDistanceTo(_surface->EvalPoint(param)));
+    StorePoint(param, point.SquareDistanceTo(KORSurfacePointAt(*_surface, param)));
   BeginningAll();
   return 0;
 }
