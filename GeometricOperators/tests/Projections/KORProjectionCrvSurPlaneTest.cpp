@@ -17,10 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 namespace
 {
@@ -126,45 +124,39 @@ TEST(KORProjectionCrvSurPlane, TheDistanceOfAClosedFormSolutionIsMeasuredOnItsRe
 {
   const KORPlaneTarget plane;
   KORGeoFactory* factory = plane.container.Factory();
-  KORPlane* target = plane.target;
-  const KORMathVector u = plane.u, v = plane.v, n = plane.n;
   KORSurLimits limits = plane.limits;
-  const double pi = std::numbers::pi;
   struct Case
   {
     const char* what;
     KORCurve* curve;
-    std::vector<double> distances;
+    double distance;
   };
   const Case cases[] = {
-    {"circle above", factory->CreateCircle(2., KORMathPlane(KORMathPoint(1., 0.5, 3.), u, v), 0.3, 2.), {3.}},
-    {"arc above, short", factory->CreateCircle(1., KORMathPlane(KORMathPoint(-1., 2., 0.5), u, v), 0., 1.), {0.5}},
+    {"circle above", factory->CreateCircle(2., KORMathPlane(KORMathPoint(1., 0.5, 3.), plane.u, plane.v), 0.3, 2.),
+     3.},
+    {"short arc above", factory->CreateCircle(1., KORMathPlane(KORMathPoint(-1., 2., 0.5), plane.u, plane.v), 0., 1.),
+     0.5},
   };
   for (const Case& k : cases)
   {
     KORCrvLimits curveLimits;
     k.curve->GetLimits(curveLimits);
-    KORProjectionCrvSur* projection = CreateProjection(factory, k.curve, &curveLimits, target, &limits, nullptr, BASIC);
-    ASSERT_EQ(projection->GetNumberOfCurves(), static_cast<long>(k.distances.size())) << k.what;
-    std::vector<double> measured;
-    while (projection->NextCurve())
-    {
-      KORPCurve* pcurve = projection->GetPCurve();
-      KORCrvParam curveLow, curveHigh;
-      projection->GetLimitsOnCurve(curveLow, curveHigh);
-      measured.push_back(projection->GetDistance());
-      EXPECT_EQ(projection->GetDistance(), measured.back()) << k.what;
-      EXPECT_EQ(projection->GetPCurve(), pcurve) << k.what;
-      KORCrvParam afterLow, afterHigh;
-      projection->GetLimitsOnCurve(afterLow, afterHigh);
-      EXPECT_EQ(afterLow.GetParam(), curveLow.GetParam()) << k.what;
-      EXPECT_EQ(afterHigh.GetParam(), curveHigh.GetParam()) << k.what;
-      EXPECT_EQ(projection->GetNumberOfCurves(), static_cast<long>(k.distances.size())) << k.what;
-    }
-    std::sort(measured.begin(), measured.end());
-    ASSERT_EQ(measured.size(), k.distances.size()) << k.what;
-    for (std::size_t i = 0; i < measured.size(); ++i)
-      EXPECT_NEAR(measured[i], k.distances[i], 1e-6) << k.what;
+    KORProjectionCrvSur* projection =
+      CreateProjection(factory, k.curve, &curveLimits, plane.target, &limits, nullptr, BASIC);
+    ASSERT_TRUE(projection->NextCurve()) << k.what;
+    KORPCurve* pcurve = projection->GetPCurve();
+    KORCrvParam curveLow, curveHigh;
+    projection->GetLimitsOnCurve(curveLow, curveHigh);
+    const double distance = projection->GetDistance();
+    EXPECT_NEAR(distance, k.distance, 1e-6) << k.what;
+    EXPECT_EQ(projection->GetDistance(), distance) << k.what;
+    EXPECT_EQ(projection->GetPCurve(), pcurve) << k.what;
+    KORCrvParam afterLow, afterHigh;
+    projection->GetLimitsOnCurve(afterLow, afterHigh);
+    EXPECT_EQ(afterLow.GetParam(), curveLow.GetParam()) << k.what;
+    EXPECT_EQ(afterHigh.GetParam(), curveHigh.GetParam()) << k.what;
+    EXPECT_EQ(projection->GetNumberOfCurves(), 1) << k.what;
+    EXPECT_FALSE(projection->NextCurve()) << k.what;
     Remove(projection);
   }
 }
