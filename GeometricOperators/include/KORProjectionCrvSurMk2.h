@@ -189,6 +189,12 @@ private:
   void WidenCovered(const Track& iTrack);
   bool BoxesMeetAlongDirection() const;
 
+  // The largest squared distance between the curve and the surface over a track.
+  double LargestGap(const Track& iTrack) const;
+  // The squared distance of the current closed-form or segment solution, measured on the marching of its
+  // curve range; the operator's solutions and state are restored after.
+  double ReprojectedDistance();
+
   // P-curves: the p-line between the ends of a segment solution, the spline interpolating a track.
   KORPCurve* MakeSegment() const;
   KORPCurve* InterpolateTrack();
@@ -197,7 +203,9 @@ private:
   bool FootOnTrack(double iT, KORMathPoint& oFoot);
 
   // Start search.
-  KORProjectionPtSur* MakePointProjection(double iT, unsigned char iInterior) const;
+  // Projects the curve point at iT within iLimits (the operator's limits when null).
+  KORProjectionPtSur* MakePointProjection(double iT, unsigned char iInterior,
+                                          KORSurLimits* iLimits = nullptr) const;
   // (u, v) of the point operator's current solution into ioStart; whether it solves the system at t.
   bool AcceptCandidate(KORProjectionPtSur& ioOperator, double* ioStart) const;
   void ReadCandidate(KORProjectionPtSur& ioOperator, double* oStart) const;

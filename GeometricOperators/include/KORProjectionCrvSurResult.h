@@ -31,6 +31,13 @@ public:
 
   double GetDistance() const { return _distance; }
   void SetDistance(double iDistance) { _distance = iDistance; }
+  // A closed-form or segment solution measured by re-projecting the curve: its distance is final.
+  bool IsReprojected() const { return _reprojected; }
+  void SetReprojectedDistance(double iDistance)
+  {
+    _distance = iDistance;
+    _reprojected = true;
+  }
 
   KORPCurve* GetProjection() const { return _projection; }
   void SetProjection(KORPCurve* iProjection) { _projection = iProjection; }
@@ -47,6 +54,7 @@ private:
   double _distance = -1.0;
   long _stretch = 0;
   long _onBorder = 0;
+  bool _reprojected = false;
 };
 
 #endif

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 KORPCurve* KORProjectionCrvSurMk2::GetPCurve()
 {
@@ -85,25 +86,101 @@ KORPCurve* KORProjectionCrvSurMk2::InterpolateTrack()
 double KORProjectionCrvSurMk2::GetDistance()
 {
   CheckCurrent("NextSetOfPoints", "GetDistance", false);
-  if (_current->GetDistance() < 0.0)
-  {
-    const Track& track = _current->GetPoints();
-    // A closed-form, border or segment solution has no track that follows the curve: its re-projection is
-    // not built yet.
-    if (track.GetNumberOfPoints() == 0 || _segmentMode)
-      KORGeoOpeThrowInputError(0x20001, "KORProjectionCrvSur");
-    double largest = 0.0;
-    for (long i = 0; i < track.GetNumberOfPoints(); ++i)
-    {
-      const double* uvt = track.GetPoint(i);
-      KORMathPoint onSurface, onCurve;
-      SurfacePoint(uvt[0], uvt[1], onSurface);
-      CurvePoint(uvt[2], onCurve);
-      largest = std::max(largest, onSurface.SquareDistanceTo(onCurve));
-    }
-    _current->SetDistance(largest);
-  }
+  // The re-projection of a segment's range does not yet keep to that range.
+  if (_segmentMode)
+    KORGeoOpeThrowInputError(0x20001, "KORProjectionCrvSur");
+  // A closed-form solution has no track that follows the curve: the curve is re-projected.
+  if (_closedFormMode && !_current->IsReprojected())
+    _current->SetReprojectedDistance(ReprojectedDistance());
+  else if (_current->GetDistance() < 0.0)
+    _current->SetDistance(LargestGap(_current->GetPoints()));
   return std::sqrt(_current->GetDistance());
+}
+
+double KORProjectionCrvSurMk2::LargestGap(const Track& iTrack) const
+{
+  double largest = 0.0;
+  for (long i = 0; i < iTrack.GetNumberOfPoints(); ++i)
+  {
+    const double* uvt = iTrack.GetPoint(i);
+    KORMathPoint onSurface, onCurve;
+    SurfacePoint(uvt[0], uvt[1], onSurface);
+    CurvePoint(uvt[2], onCurve);
+    largest = std::max(largest, onSurface.SquareDistanceTo(onCurve));
+  }
+  return largest;
+}
+
+double KORProjectionCrvSurMk2::ReprojectedDistance()
+{
+  KORCrvLimits range;
+  GetLimitsOnCurve(range);
+  // The solutions and the state that the re-run must not touch.
+  struct Saved
+  {
+    KORCrvLimits curveLimits;
+    long closedForm, segment, special, reversed, points, curves, tracks;
+    KORProjectionCrvSurResult *current, *pointHead, *pointIterator, *curveHead, *curveIterator;
+    KORPCurve* currentPCurve;
+    std::optional<std::array<double, 6>> start;
+    std::optional<std::array<double, 3>> givenStart;
+    double coveredLow, coveredHigh, savedLow, savedHigh;
+  };
+  const Saved saved{*_curveLimits, _closedFormMode, _segmentMode, _specialResult, _reversed, _pointCount,
+                    _curveCount, _trackResultCount, _current, _pointHead, _pointIterator, _curveHead,
+                    _curveIterator, _currentPCurve, _start, _givenStart, _coveredLow, _coveredHigh, _savedLow,
+                    _savedHigh};
+  _pointHead = _curveHead = nullptr;
+  ResetResults();
+  ResetDomains();
+  _start.reset();
+  _givenStart.reset();
+  _closedFormMode = _segmentMode = _specialResult = 0;
+  *_curveLimits = range;
+  const auto restore = [&]() {
+    ResetResults();
+    CloseEquations();
+    _start.reset();
+    ResetDomains();
+    *_curveLimits = saved.curveLimits;
+    _closedFormMode = saved.closedForm;
+    _segmentMode = saved.segment;
+    _specialResult = saved.special;
+    _reversed = saved.reversed;
+    _pointCount = saved.points;
+    _curveCount = saved.curves;
+    _trackResultCount = saved.tracks;
+    _current = saved.current;
+    _pointHead = saved.pointHead;
+    _pointIterator = saved.pointIterator;
+    _curveHead = saved.curveHead;
+    _curveIterator = saved.curveIterator;
+    _currentPCurve = saved.currentPCurve;
+    _start = saved.start;
+    _givenStart = saved.givenStart;
+    _coveredLow = saved.coveredLow;
+    _coveredHigh = saved.coveredHigh;
+    _savedLow = saved.savedLow;
+    _savedHigh = saved.savedHigh;
+  };
+  double distance = -1.0;
+  try
+  {
+    RunOnGeneric();
+    BeginningCurve();
+    BeginningPoint();
+    if (NextCurve() || NextPoint())
+      distance = LargestGap(_current->GetPoints());
+  }
+  catch (...)
+  {
+    restore();
+    throw;
+  }
+  restore();
+  if (distance < 0.0)
+    KORGeoOpeThrowInputError(0x20005, "NextSetOfPoints", "GetDistance");
+  return distance;
 }
 
 double KORProjectionCrvSurMk2::GetDistance(const KORPCurve*, const KORCrvLimits*) { return GetDistance(); }
@@ -166,23 +243,9 @@ bool KORProjectionCrvSurMk2::FootOnTrack(double iT, KORMathPoint& oFoot)
   KORSurParam low, high;
   _surface->CreateParam(std::min(before[0], after[0]) - _resolution, std::min(before[1], after[1]) - _resolution, low);
   _surface->CreateParam(std::max(before[0], after[0]) + _resolution, std::max(before[1], after[1]) + _resolution, high);
-  KORProjectionPtSur* projection = nullptr;
-  {
-    // The point projection searches the limits of the operator: the box about the track, whose inside
-    // holds the foot, stands in for them meanwhile.
-    const KORSurLimits limits = *_surfaceLimits;
-    *_surfaceLimits = KORSurLimits(low, high, KORVerifyOrder);
-    try
-    {
-      projection = MakePointProjection(iT, 1);
-    }
-    catch (...)
-    {
-      *_surfaceLimits = limits;
-      throw;
-    }
-    *_surfaceLimits = limits;
-  }
+  // The box about the track, whose inside holds the foot.
+  KORSurLimits box(low, high, KORVerifyOrder);
+  KORProjectionPtSur* projection = MakePointProjection(iT, 1, &box);
   const bool single = projection->GetNumberOfPoints() == 1 && projection->NextPoint();
   const KORSurParam foot = single ? projection->GetParam() : KORSurParam();
   Remove(projection);
@@ -217,4 +280,28 @@ KORMapX* KORProjectionCrvSurMk2::GetMapX()
   return new KORProjectCrvSurMapX(_curve, curveLimits, projection, projectionLimits, 1e15, 2, onCurve, onProjection, 1);
 }
 
-void KORProjectionCrvSurMk2::TestGetMapX(long, KORCurve*) { KORGeoOpeThrowInputError(0x20001, "KORProjectionCrvSur"); }
+void KORProjectionCrvSurMk2::TestGetMapX(long iDirection, KORCurve* iOtherCurve)
+{
+  if (!iOtherCurve)
+    KORGeoOpeThrowInputError(0x2000b, "KORProjectionCrvSur", "KORCurve");
+  const std::unique_ptr<KORMapX> mapping(GetMapX());
+  KORCrvLimits range;
+  if (iDirection)
+    GetLimitsOnCurve(range);
+  else
+    iOtherCurve->GetLimits(range);
+  // Mapped from the operator's curve onto the other one, or back.
+  KORCurve* from = iDirection ? _curve : iOtherCurve;
+  KORCurve* to = iDirection ? iOtherCurve : _curve;
+  const double low = range.GetLowParam();
+  const double high = range.GetHighParam();
+  for (const double t : {low, 0.5 * (low + high), high})
+  {
+    KORCrvParam at;
+    KORCrvParam mapped;
+    from->CreateParam(t, at);
+    mapping->GetEquivalentParam(from, at, mapped, 1);
+    GetFactory()->CreatePointOnCurve(at, from);
+    GetFactory()->CreatePointOnCurve(mapped, to);
+  }
+}

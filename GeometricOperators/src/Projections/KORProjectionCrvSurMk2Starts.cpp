@@ -36,7 +36,8 @@ namespace
 constexpr long kAxisT = 2;
 } // namespace
 
-KORProjectionPtSur* KORProjectionCrvSurMk2::MakePointProjection(double iT, unsigned char iInterior) const
+KORProjectionPtSur* KORProjectionCrvSurMk2::MakePointProjection(double iT, unsigned char iInterior,
+                                                               KORSurLimits* iLimits) const
 {
   KORCrvParam param;
   _curve->CreateParam(iT, param);
@@ -46,7 +47,7 @@ KORProjectionPtSur* KORProjectionCrvSurMk2::MakePointProjection(double iT, unsig
     CreateProjection(_implicitFactory, static_cast<KORPointOnCurve*>(point.object), _surface,
                      const_cast<KORMathDirection*>(_direction), ADVANCED));
   projection->SetInteriorSolutions(iInterior);
-  projection->UseLimits(_surfaceLimits.get());
+  projection->UseLimits(iLimits ? iLimits : _surfaceLimits.get());
   projection->Run();
   return projection.release();
 }

@@ -1,5 +1,6 @@
 #include "KORCreateProjection.h"
 #include "KORProjectionCrvSur.h"
+#include "KORProjectionCrvSurMk2.h"
 
 #include "Distances/KORDistanceTestGeometry.h"
 #include "Support/KOROperatorErrorCheck.h"
@@ -7,6 +8,8 @@
 #include "Support/KORReloadedContainer.h"
 
 #include "KORCrvLimits.h"
+#include "KORPointOnCurve.h"
+#include "KORTOVTypeCodes.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvParam.h"
 #include "KORCurvePointAt.h"
@@ -20,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -145,4 +150,54 @@ TEST(KORProjectionCrvSurPCurve, ProjectionOntoANurbsSurface)
   for (const double s : {low.GetParam(), 0.5 * (low.GetParam() + high.GetParam()), high.GetParam()})
     EXPECT_LT(KORPointAt(*read, s).DistanceTo(KORPointAt(*pcurve, s)), 1e-12) << s;
   Remove(projection);
+}
+
+// The points that the mapping pairs, left in the factory: from the segment's solution range onto the
+// p-curve, and from the p-curve's ends back onto the segment; each pair is a point of the segment and
+// its foot on the p-curve.
+TEST(KORProjectionCrvSurPCurve, TestGetMapXPairsEachCurvePointWithItsFoot)
+{
+  SegmentAboveWavySurface g;
+  KORProjectionCrvSurMk2 projection(g.container.Factory(), g.surface, &g.surfaceLimits, g.line, &g.limits, nullptr,
+                                    ADVANCED);
+  projection.Run();
+  ASSERT_TRUE(projection.NextCurve());
+  KORPCurve* pcurve = projection.GetPCurve();
+  ASSERT_NE(pcurve, nullptr);
+  for (const long direction : {1L, 0L})
+  {
+    std::set<KORGeometry*> before;
+    for (KORGeometry* point = g.container.Factory()->Next(nullptr, KORPointOnCurveType); point;
+         point = g.container.Factory()->Next(point, KORPointOnCurveType))
+      before.insert(point);
+    projection.TestGetMapX(direction, pcurve);
+    std::vector<double> onLine, onPCurve;
+    for (KORGeometry* point = g.container.Factory()->Next(nullptr, KORPointOnCurveType); point;
+         point = g.container.Factory()->Next(point, KORPointOnCurveType))
+    {
+      if (before.count(point))
+        continue;
+      const auto* onCurve = static_cast<KORPointOnCurve*>(point);
+      (onCurve->GetCurve() == pcurve ? onPCurve : onLine).push_back(onCurve->GetParam().GetParam());
+    }
+    ASSERT_EQ(onLine.size(), 3u) << direction;
+    ASSERT_EQ(onPCurve.size(), 3u) << direction;
+    for (std::size_t k = 0; k < 3; ++k)
+    {
+      double offNormal = 0., gap = 0.;
+      g.Foot(*pcurve, onPCurve[k], offNormal, gap);
+      EXPECT_LT(offNormal, 1e-4) << direction << " " << k;
+      EXPECT_LT(g.FootsLinePoint(*pcurve, onPCurve[k]).DistanceTo(KORPointAt(*g.line, onLine[k])), 1e-4)
+        << direction << " " << k;
+    }
+    KORCrvLimits ends;
+    if (direction)
+      projection.GetLimitsOnCurve(ends);
+    else
+      pcurve->GetLimits(ends);
+    const std::vector<double>& from = direction ? onLine : onPCurve;
+    EXPECT_NEAR(std::min(from.front(), from.back()), ends.GetLowParam(), 1e-9) << direction;
+    EXPECT_NEAR(std::max(from.front(), from.back()), ends.GetHighParam(), 1e-9) << direction;
+  }
+  EXPECT_EQ(KORRaisedBy([&] { projection.TestGetMapX(1, nullptr); }).id, 0x2000bu);
 }

@@ -54,6 +54,27 @@ int CheckSolutions(KORProjectionCrvSur& ioProjection, const KORMathPoint& iCentr
   }
   return count;
 }
+
+// The plane z = 0 of a test container, its axes and the square [-5, 5]^2 of its parameters.
+struct KORPlaneTarget
+{
+  KORPlaneTarget() : target(container.PlaneZ0())
+  {
+    KORMathPlane axes;
+    target->GetAxis(axes);
+    u = axes.GetFirstDirection();
+    v = axes.GetSecondDirection();
+    n = axes.GetNormal();
+    KORSurParam low, high;
+    target->CreateParam(-5., -5., low);
+    target->CreateParam(5., 5., high);
+    limits = KORSurLimits(low, high, KORVerifyOrder);
+  }
+  KOROperatorTestContainer container;
+  KORPlane* target;
+  KORMathVector u, v, n;
+  KORSurLimits limits;
+};
 } // namespace
 
 // Onto a plane, conics project in closed form: a circle above it onto a p-circle of its radius; a circle
@@ -62,16 +83,11 @@ int CheckSolutions(KORProjectionCrvSur& ioProjection, const KORMathPoint& iCentr
 // projection misses the plane's limits gives nothing.
 TEST(KORProjectionCrvSurPlane, ConicsProjectInClosedForm)
 {
-  KOROperatorTestContainer container;
-  KORGeoFactory* factory = container.Factory();
-  KORPlane* target = container.PlaneZ0();
-  KORMathPlane axes;
-  target->GetAxis(axes);
-  const KORMathVector u = axes.GetFirstDirection(), v = axes.GetSecondDirection(), n = axes.GetNormal();
-  KORSurParam low, high;
-  target->CreateParam(-5., -5., low);
-  target->CreateParam(5., 5., high);
-  KORSurLimits limits(low, high, KORVerifyOrder);
+  const KORPlaneTarget plane;
+  KORGeoFactory* factory = plane.container.Factory();
+  KORPlane* target = plane.target;
+  const KORMathVector u = plane.u, v = plane.v, n = plane.n;
+  KORSurLimits limits = plane.limits;
   const double pi = std::numbers::pi;
   const KORMathPoint centre(1., 0.5, 0.);
 
@@ -98,6 +114,49 @@ TEST(KORProjectionCrvSurPlane, ConicsProjectInClosedForm)
     KORProjectionCrvSur* projection =
       CreateProjection(factory, k.curve, &curveLimits, target, &limits, nullptr, BASIC);
     EXPECT_EQ(CheckSolutions(*projection, centre, 2., u, k.lines, k.what), k.solutions) << k.what;
+    Remove(projection);
+  }
+}
+
+// The distance of a closed-form solution is measured on the marching of the curve, the solutions left as
+// they were: an arc of a circle parallel to the plane is its height from its p-circle.
+TEST(KORProjectionCrvSurPlane, TheDistanceOfAClosedFormSolutionIsMeasuredOnItsReprojection)
+{
+  const KORPlaneTarget plane;
+  KORGeoFactory* factory = plane.container.Factory();
+  KORSurLimits limits = plane.limits;
+  struct Case
+  {
+    const char* what;
+    KORCurve* curve;
+    double distance;
+  };
+  const Case cases[] = {
+    {"circle above", factory->CreateCircle(2., KORMathPlane(KORMathPoint(1., 0.5, 3.), plane.u, plane.v), 0.3, 2.),
+     3.},
+    {"short arc above", factory->CreateCircle(1., KORMathPlane(KORMathPoint(-1., 2., 0.5), plane.u, plane.v), 0., 1.),
+     0.5},
+  };
+  for (const Case& k : cases)
+  {
+    KORCrvLimits curveLimits;
+    k.curve->GetLimits(curveLimits);
+    KORProjectionCrvSur* projection =
+      CreateProjection(factory, k.curve, &curveLimits, plane.target, &limits, nullptr, BASIC);
+    ASSERT_TRUE(projection->NextCurve()) << k.what;
+    KORPCurve* pcurve = projection->GetPCurve();
+    KORCrvParam curveLow, curveHigh;
+    projection->GetLimitsOnCurve(curveLow, curveHigh);
+    const double distance = projection->GetDistance();
+    EXPECT_NEAR(distance, k.distance, 1e-6) << k.what;
+    EXPECT_EQ(projection->GetDistance(), distance) << k.what;
+    EXPECT_EQ(projection->GetPCurve(), pcurve) << k.what;
+    KORCrvParam afterLow, afterHigh;
+    projection->GetLimitsOnCurve(afterLow, afterHigh);
+    EXPECT_EQ(afterLow.GetParam(), curveLow.GetParam()) << k.what;
+    EXPECT_EQ(afterHigh.GetParam(), curveHigh.GetParam()) << k.what;
+    EXPECT_EQ(projection->GetNumberOfCurves(), 1) << k.what;
+    EXPECT_FALSE(projection->NextCurve()) << k.what;
     Remove(projection);
   }
 }
