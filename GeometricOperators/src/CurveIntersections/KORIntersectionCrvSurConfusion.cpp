@@ -70,31 +70,3 @@ bool KORIntersectionCrvSurMk2::StoreLinearConfusion(double iStartW, const KORSur
   set.AddPointWithVector(end, tangent);
   return StoreConfusion(set, 1);
 }
-
-// The confusion searches by marching come with the confusion systems; until then no stretch is found
-// from a single point.
-bool KORIntersectionCrvSurMk2::FindConfusion(const double*, const double*) { return false; }
-
-bool KORIntersectionCrvSurMk2::FindConfusionInitExit(const double* iFrom, const double* iTo)
-{
-  return FindConfusion(iFrom, iTo);
-}
-
-bool KORIntersectionCrvSurMk2::FindConfusionImp() { return false; }
-
-bool KORIntersectionCrvSurMk2::FindConfusionsFromAdmissiblePoints() { return !_curves.empty(); }
-
-void KORIntersectionCrvSurMk2::FindConfusionBetweenZeros() {}
-
-unsigned char KORIntersectionCrvSurMk2::GetDataForQuintic(KORMathSetOfPointsND&, KORMathSetOfPointsND&,
-                                                          KORMathSetOfPointsND&, KORMathSetOfPointsND&)
-{
-  CheckCurrentCurve("GetDataForQuintic");
-  return 0;
-}
-
-void KORIntersectionCrvSurMk2::IntersectCurveRevol() { RunCurve(); }
-
-void KORIntersectionCrvSurMk2::IntersectLineRevol() { IntersectLineSurface(); }
-
-void KORIntersectionCrvSurMk2::IntersectCrvTab() { CleanSolve(); }

@@ -5,7 +5,10 @@
 #include "CurveIntersections/KORIntersectionCrvSurMk2Result.h"
 #include "CurveIntersections/KORVirtualCurve.h"
 #include "KORIntersectionCrvSur.h"
+#include "KORCrvParam.h"
 #include "KORMathBox.h"
+#include "KORMathPoint.h"
+#include "KORMathVector.h"
 #include "KORSurLimits.h"
 
 #include <memory>
@@ -20,9 +23,7 @@ class KORSphere;
 class KORTorus;
 class KORMathFunctionRN;
 class KORMathInterval;
-class KORMathPoint;
 class KORMathSetOfPointsND;
-class KORMathVector;
 
 // The curve/surface intersection. A line or a circle against the canonical surfaces is answered in
 // closed form; other curves are searched arc by arc, on the surface's implicit equation when it has
@@ -165,11 +166,30 @@ private:
   bool FindConfusionImp();
   bool FindConfusionsFromAdmissiblePoints();
   void FindConfusionBetweenZeros();
+  // Whether a point lies at an end of, or on the surface along, a confusion already found.
+  bool LiesInKnownConfusion(const double* iPoint) const;
+  // The confusion along the iso-parametric line of the surface through the start, tried with the
+  // curve/curve confusion test; false when there is none, oStored the result of the last store.
+  bool ConfusionAlongIsoParametric(const double* iStart, const double* iTowards, const double* iTangent,
+                                   bool& oStored);
   void SortPointSol();
   void ClosedSurfacesTreatment();
+  void TreatSeam(bool iAlongU);
   void EliminateMultiplePoints();
 
-  // Surfaces of revolution and tabulated cylinders.
+  // Surfaces of revolution and tabulated cylinders: the profile within the surface limits and the
+  // axis frame of a surface of revolution.
+  struct RevolutionFrame
+  {
+    KORCurve* profile = nullptr;
+    KORCrvParam start;
+    KORCrvParam end;
+    KORMathPoint origin;
+    KORMathVector axes[3];
+  };
+  bool RevolutionData(RevolutionFrame& oFrame) const;
+  // Stores the curve point at iParam when the point inclusion finds exactly one surface parameter.
+  void StoreWhereIncluded(const KORVirtualCrvParam& iParam);
   void IntersectCurveRevol();
   void IntersectLineRevol();
   void IntersectCrvTab();

@@ -17,8 +17,6 @@ void KORIntersectionCrvSurMk2::SortPointSol()
                    });
 }
 
-void KORIntersectionCrvSurMk2::ClosedSurfacesTreatment() {}
-
 void KORIntersectionCrvSurMk2::EliminateMultiplePoints()
 {
   if (_points.size() < 2)

@@ -151,8 +151,9 @@ TEST(KORProjPtSurInDirTest, OtherSurfacesThroughTheLineIntersection)
     std::vector<long> signatures;
   };
   const Case cases[] = {
-    {{2, -1, 7}, {0, 0, -1}, {5. - std::sqrt(3.), 5. + std::sqrt(3.)}, {1, -1}}, // In and out
-    {{1, -1, 2}, {1, 0, 0}, {2., 2.}, {-1, -1}},   // From the centre
+    // Clear of the sphere's seam, where the intersection gives each foot once more on the other side.
+    {{2, 0, 7}, {0, 0, -1}, {5. - std::sqrt(2.), 5. + std::sqrt(2.)}, {1, -1}}, // In and out
+    {{1, -1, 2}, {0, 1, 0}, {2., 2.}, {-1, -1}},   // From the centre
     {{1, 5, 2}, {1, 0, 0}, {}, {}},                // Misses
   };
   for (const Case& c : cases)

@@ -1,4 +1,5 @@
 #include "Projections/KOREquaProjectionInDirectionCrvSur.h"
+#include "Support/KORJacobianCheck.h"
 #include "Projections/KOREquationsProjectionCrvSur.h"
 #include "Projections/KORFunctionX.h"
 #include "Projections/KOREquationsProjectionPtSur.h"
@@ -23,23 +24,7 @@ namespace
 {
 void ExpectJacobianMatchesDifferences(const KORMathImplicitSystem& iSystem, const double* iX)
 {
-  KORMathMxNFullMatrix jacobian;
-  iSystem.EvalJacobian(iX, &jacobian);
-  ASSERT_EQ(jacobian.GetNumberOfRows(), 2);
-  ASSERT_EQ(jacobian.GetNumberOfColumns(), 3);
-  const double h = 1e-6;
-  for (int column = 0; column < 3; ++column)
-  {
-    double plus[3] = {iX[0], iX[1], iX[2]}, minus[3] = {iX[0], iX[1], iX[2]};
-    plus[column] += h;
-    minus[column] -= h;
-    double fPlus[2], fMinus[2];
-    iSystem.Eval(plus, fPlus);
-    iSystem.Eval(minus, fMinus);
-    for (int row = 0; row < 2; ++row)
-      EXPECT_NEAR(jacobian.GetCoef(row, column), (fPlus[row] - fMinus[row]) / (2 * h), 1e-7)
-        << "row " << row << " column " << column;
-  }
+  KORExpectJacobianMatchesDifferences<KORMathMxNFullMatrix>(iSystem, iX, 2, 3, 1e-7);
 }
 
 // The residuals vanish on the projected curve (u(t), v(t), t) and the Jacobian matches central

@@ -1,0 +1,242 @@
+#include "Support/KOROperatorTestSupport.h"
+#include "Support/KORTestCurves.h"
+
+#include "KORCircle.h"
+#include "KORCreateDistance.h"
+#include "KORCreateIntersection.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORDistanceMinPtCrv.h"
+#include "KORDistanceMinPtSur.h"
+#include "KOREdgeCurve.h"
+#include "KORIntersectionCrvSur.h"
+#include "KORKnotVector.h"
+#include "KORLine.h"
+#include "KORMathGridOfPoints.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORNurbsSurface.h"
+#include "KORPCurve.h"
+#include "KORParameterizationOption.h"
+#include "KORRevolutionSurface.h"
+#include "KORSphere.h"
+#include "KORCylinder.h"
+#include "KORSurParam.h"
+#include "KORTabulatedCylinder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace
+{
+double DistanceToCurve(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORCurve* iCurve)
+{
+  KORDistanceMinPtCrv* distance = CreateDistanceMin(iFactory, iPoint, iCurve);
+  const double value = distance->GetDistance();
+  Remove(distance);
+  return value;
+}
+
+double DistanceToSurface(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORSurface* iSurface)
+{
+  KORDistanceMinPtSur* distance = CreateDistanceMin(iFactory, iPoint, iSurface, 1);
+  const double value = distance->GetDistance();
+  Remove(distance);
+  return value;
+}
+
+// Eleven points of a curve within its limits.
+std::vector<KORMathPoint> Samples(const KORCurve* iCurve)
+{
+  double low = 0.0, high = 0.0;
+  iCurve->GetLimits().GetExtremities(low, high);
+  std::vector<KORMathPoint> points;
+  for (int k = 0; k <= 10; ++k)
+    points.push_back(iCurve->EvalPoint(iCurve->CreateParam(low + 0.1 * k * (high - low))));
+  return points;
+}
+
+struct Counts
+{
+  long points;
+  long curves;
+};
+
+// Runs the intersection and checks every result against both inputs: points, the (w, u, v) sets, and
+// samples of each confusion's p-curve and edge curve.
+Counts Intersect(KOROperatorTestContainer& ioContainer, KORCurve* iCurve, KORSurface* iSurface)
+{
+  KORGeoFactory* factory = ioContainer.Factory();
+  const double tolerance = 10.0 * ioContainer.Resolution();
+  KORIntersectionCrvSur* intersection = CreateIntersection(factory, iCurve, iSurface, BASIC);
+  const Counts counts{intersection->GetNumberOfPoints(), intersection->GetNumberOfCurves()};
+  intersection->BeginningPoint();
+  while (intersection->NextPoint())
+  {
+    KORSurParam surParam;
+    intersection->GetSurfaceParam(surParam);
+    KORCrvParam crvParam;
+    intersection->GetCurveParam(crvParam);
+    EXPECT_LT(iCurve->EvalPoint(crvParam).DistanceTo(iSurface->EvalPoint(surParam)), tolerance);
+  }
+  intersection->BeginningCurve();
+  while (intersection->NextCurve())
+  {
+    const KORMathSetOfPointsND* set = intersection->GetSetOfPoints();
+    for (long k = 0; k < set->GetNumberOfPoints(); ++k)
+    {
+      const double* x = set->GetPoint(k);
+      EXPECT_LT(iCurve->EvalPoint(iCurve->CreateParam(x[0])).DistanceTo(iSurface->EvalPoint(
+                  iSurface->CreateParam(x[1], x[2]))),
+                tolerance)
+        << k;
+    }
+    KORPCurve* pcurve = intersection->GetPCurve();
+    KOREdgeCurve* edge = intersection->GetEdgeCurve();
+    EXPECT_NE(pcurve, nullptr);
+    EXPECT_NE(edge, nullptr);
+    if (!pcurve || !edge)
+      continue;
+    for (const KORMathPoint& point : Samples(pcurve))
+      EXPECT_LT(DistanceToCurve(factory, point, iCurve), tolerance);
+    for (const KORMathPoint& point : Samples(edge))
+    {
+      EXPECT_LT(DistanceToCurve(factory, point, iCurve), tolerance);
+      EXPECT_LT(DistanceToSurface(factory, point, iSurface), tolerance);
+    }
+  }
+  Remove(intersection);
+  return counts;
+}
+
+// A bicubic surface over [0, 1]^2 of 4 x 4 poles on a gentle dome.
+KORNurbsSurface* BicubicDome(KORGeoFactory* iFactory)
+{
+  const double knots[2] = {0.0, 1.0};
+  const long multiplicities[2] = {4, 4};
+  const KORKnotVector vector(3, 0, 2, knots, multiplicities);
+  KORMathGridOfPoints poles(4, 4);
+  for (long i = 0; i < 4; ++i)
+    for (long j = 0; j < 4; ++j)
+      poles.SetPoint(KORMathPoint(i, j, 0.3 * std::sin(0.9 * i) * std::cos(0.7 * j)), i, j);
+  return iFactory->CreateNurbsSurface(vector, vector, 0, poles, nullptr, KORParameterizationAsGiven);
+}
+
+// z = x^2 for x in [0, 2]: a parabola as a quadratic NURBS curve in the plane y = 0.
+KORCurve* Parabola(KORGeoFactory* iFactory)
+{
+  return KORTestNurbsThrough(iFactory, 2, {KORMathPoint(0., 0., 0.), KORMathPoint(1., 0., 0.), KORMathPoint(2., 0., 4.)});
+}
+} // namespace
+
+TEST(KORIntersectionCrvSurConfusionTest, CurvesLyingOnSurfacesAreConfusions)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  // A ruling and a coaxial circle of a cylinder, a meridian of a sphere.
+  KORCylinder* cylinder = container.Cylinder(KORMathAxis(), 1.0);
+  const KORMathPoint foot(std::cos(1.0), std::sin(1.0), 0.0);
+  KORLine* ruling = factory->CreateLine(foot + KORMathVector(0., 0., -2.), foot + KORMathVector(0., 0., 3.));
+  KORCircle* coaxial = factory->CreateCircle(
+    1.0, KORMathPlane(KORMathPoint(0., 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)), 0.5, 2.5);
+  KORSphere* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 2.0);
+  KORCircle* meridian = factory->CreateCircle(
+    2.0, KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(0.6, 0.8, 0.), KORMathVector(0., 0., 1.)), -1.2, 1.3);
+  for (const auto& [curve, surface] : {std::pair<KORCurve*, KORSurface*>{ruling, cylinder}, {coaxial, cylinder},
+                                       {meridian, sphere}})
+  {
+    const Counts counts = Intersect(container, curve, surface);
+    EXPECT_EQ(counts.curves, 1);
+    EXPECT_EQ(counts.points, 0);
+  }
+  // A winding NURBS curve in the plane z = 0.
+  KORCurve* planar = KORTestNurbsThrough(factory, 3,
+                                         {KORMathPoint(0., 0., 0.), KORMathPoint(1., 2., 0.), KORMathPoint(2., -1., 0.),
+                                          KORMathPoint(3., 1., 0.), KORMathPoint(4., 0., 0.)});
+  const Counts inPlane = Intersect(container, planar, container.PlaneZ0());
+  EXPECT_EQ(inPlane.curves, 1);
+  EXPECT_EQ(inPlane.points, 0);
+  // An iso-parametric curve of a bicubic surface.
+  KORNurbsSurface* dome = BicubicDome(factory);
+  KORCurve* iso = dome->ExtractIsoParametricCurve(KORIsoParameter(1), dome->CreateParam(0.4, 0.5), factory);
+  const Counts onDome = Intersect(container, iso, dome);
+  EXPECT_EQ(onDome.curves, 1);
+  EXPECT_EQ(onDome.points, 0);
+}
+
+TEST(KORIntersectionCrvSurConfusionTest, SeamsOfClosedSurfacesDoubleTheirResults)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  // A line along the seam of a full cylinder about z: one confusion on each side of the seam.
+  KORCylinder* cylinder = container.Cylinder(KORMathAxis(), 1.0);
+  KORSurParam seam = cylinder->CreateParam(0.0, 0.0);
+  const KORMathPoint onSeam = cylinder->EvalPoint(seam);
+  KORLine* ruling = factory->CreateLine(onSeam + KORMathVector(0., 0., -2.), onSeam + KORMathVector(0., 0., 2.));
+  const Counts alongSeam = Intersect(container, ruling, cylinder);
+  EXPECT_EQ(alongSeam.curves, 2);
+  EXPECT_EQ(alongSeam.points, 0);
+  // A segment crossing the cylinder only on its seam: a point on each side, at one curve parameter.
+  KORLine* across = factory->CreateLine(onSeam + KORMathVector(-0.1, 0., -0.05), onSeam + KORMathVector(0.1, 0., 0.05));
+  KORIntersectionCrvSur* intersection = CreateIntersection(factory, across, cylinder, BASIC);
+  ASSERT_EQ(intersection->GetNumberOfPoints(), 2);
+  std::vector<double> parameters;
+  intersection->BeginningPoint();
+  while (intersection->NextPoint())
+  {
+    KORCrvParam param;
+    intersection->GetCurveParam(param);
+    parameters.push_back(param.GetParam());
+  }
+  EXPECT_NEAR(parameters[0], parameters[1], 1e-9);
+  Remove(intersection);
+}
+
+TEST(KORIntersectionCrvSurConfusionTest, CirclesAgainstSweptSurfacesAtClosedFormPoints)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double tolerance = container.Resolution();
+  // The paraboloid z = x^2 + y^2 and the circle of radius 1 about (0.5, 0, 1) at height 1: they meet
+  // where the parallel of radius 1 does, at x = 0.25.
+  KORRevolutionSurface* paraboloid = factory->CreateRevolutionSurface(Parabola(factory), KORMathAxis(), 0.0,
+                                                                      2.0 * std::numbers::pi);
+  KORCircle* offCentre = factory->CreateCircle(
+    1.0, KORMathPlane(KORMathPoint(0.5, 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
+  // The cylinder over the parabola y = x^2 of the plane z = 0, along z, and the circle of radius sqrt(2)
+  // about (0, 0, 1) at height 1: x^2 + x^4 = 2 at x = +-1.
+  KORCurve* profile = KORTestNurbsThrough(
+    factory, 2, {KORMathPoint(-2., 4., 0.), KORMathPoint(0., -4., 0.), KORMathPoint(2., 4., 0.)});
+  KORTabulatedCylinder* tabulated = factory->CreateTabulatedCylinder(profile, KORMathDirection(0., 0., 1.), -3., 3.);
+  KORCircle* around = factory->CreateCircle(
+    std::sqrt(2.0), KORMathPlane(KORMathPoint(0., 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
+  struct Case
+  {
+    KORCurve* curve;
+    KORSurface* surface;
+    std::vector<KORMathPoint> expected;
+  };
+  const double y = std::sqrt(1.0 - 0.0625);
+  for (const Case& c : {Case{offCentre, paraboloid, {KORMathPoint(0.25, -y, 1.), KORMathPoint(0.25, y, 1.)}},
+                        Case{around, tabulated, {KORMathPoint(1., 1., 1.), KORMathPoint(-1., 1., 1.)}}})
+  {
+    KORIntersectionCrvSur* intersection = CreateIntersection(factory, c.curve, c.surface, BASIC);
+    EXPECT_EQ(intersection->GetNumberOfCurves(), 0);
+    ASSERT_EQ(intersection->GetNumberOfPoints(), static_cast<long>(c.expected.size()));
+    intersection->BeginningPoint();
+    while (intersection->NextPoint())
+    {
+      KORSurParam param;
+      intersection->GetSurfaceParam(param);
+      const KORMathPoint point = c.surface->EvalPoint(param);
+      double nearest = HUGE_VAL;
+      for (const KORMathPoint& expected : c.expected)
+        nearest = std::min(nearest, point.DistanceTo(expected));
+      EXPECT_LT(nearest, tolerance);
+    }
+    Remove(intersection);
+  }
+}
