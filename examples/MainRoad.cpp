@@ -1,10 +1,15 @@
 // The main road of the kernel: a container made through the entry points (which load the topology
 // library by name), a line, a circle and a NURBS curve created by its factory and evaluated, a
 // constant-radius fillet between two planes, the length and curvature of the NURBS curve measured by
-// the operators, the container saved to a file, read back, compared with the original and dumped.
+// the operators, a NURBS surface with a point's foot on it, the NURBS curve projected onto it and
+// intersected with it and with a plane, the container saved to a file, read back, compared with the
+// original and dumped.
 // Errors are raised and caught the way every caller sees them.
 
+#include "KORCartesianPoint.h"
 #include "KORCircle.h"
+#include "KORCreateIntersection.h"
+#include "KORCreateProjection.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
@@ -13,24 +18,32 @@
 #include "KORFilletSurface.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
+#include "KORIntersectionCrvSur.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
 #include "KORLocalAnalysis1D.h"
 #include "KORMassProperties1D.h"
 #include "KORMathConstants.h"
+#include "KORMathGridOfPoints.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathVector.h"
 #include "KORNurbsCurve.h"
+#include "KORNurbsSurface.h"
+#include "KORPCurve.h"
 #include "KORParameterizationOption.h"
 #include "KORPlane.h"
+#include "KORProjectionCrvSur.h"
+#include "KORProjectionPtSur.h"
 #include "KORRootContainerTOV.h"
+#include "KORSurParam.h"
 #include "KORTOVObject.h"
 #include "KORTOVEntryPoints.h"
 #include "KORTOVOutput.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -143,6 +156,79 @@ void ShowCurveMeasures(const char* iName, const KORCurve* iCurve)
               analysis.GetCurvature());
 }
 
+// A bicubic B-spline sheet of 4 x 4 arcs over [-3, 3] x [-3, 3], waving around z = -0.05.
+KORNurbsSurface* MakeNurbsSurface(KORGeoFactory* iFactory)
+{
+  const long arcs = 4;
+  const long count = arcs + 3;
+  const KORKnotVector knots(3, 0, arcs, 0.0, 1.0);
+  KORMathGridOfPoints poles(count, count);
+  for (long i = 0; i < count; ++i)
+    for (long j = 0; j < count; ++j)
+    {
+      const double x = -3. + 6. * double(i) / double(count - 1);
+      const double y = -3. + 6. * double(j) / double(count - 1);
+      poles.SetPoint(KORMathPoint(x, y, -0.05 + 0.3 * std::sin(x) * std::cos(y)), i, j);
+    }
+  return iFactory->CreateNurbsSurface(knots, knots, 0, poles, nullptr, KORParameterizationAsGiven);
+}
+
+// The normal feet of a point on a surface: every point of the surface where the segment to the point is
+// normal to it (or that lies on a border).
+void ShowFeet(KORGeoFactory* iFactory, KORSurface* iSurface, const KORMathPoint& iPoint)
+{
+  KORCartesianPoint* point = iFactory->CreateCartesianPoint(iPoint);
+  KORProjectionPtSur* projection = CreateProjection(iFactory, point, iSurface, nullptr);
+  std::printf("Normal feet of (%g, %g, %g) on the NURBS surface: %ld\n", iPoint.GetX(), iPoint.GetY(), iPoint.GetZ(),
+              projection->GetNumberOfPoints());
+  projection->BeginningPoint();
+  while (projection->NextPoint())
+  {
+    const KORSurParam foot = projection->GetParam();
+    KORMathPoint onSurface;
+    iSurface->EvalPoint(foot, onSurface);
+    std::printf("  (u, v) = (%.9f, %.9f), distance %.9f\n", foot.GetParamU(), foot.GetParamV(),
+                projection->GetDistance());
+    ShowPoint("  foot", onSurface);
+  }
+  Remove(projection);
+}
+
+// The curve projected along the surface normals: p-curves kept in the container, so they are saved too.
+void ShowProjectedCurve(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* iSurface)
+{
+  KORProjectionCrvSur* projection = CreateProjection(iFactory, iCurve, nullptr, iSurface, nullptr, nullptr);
+  std::printf("NURBS curve projected onto the NURBS surface: %ld curve(s), %ld point(s)\n",
+              projection->GetNumberOfCurves(), projection->GetNumberOfPoints());
+  projection->BeginningCurve();
+  while (projection->NextCurve())
+  {
+    KORPCurve* pcurve = projection->GetPCurve();
+    ShowCurve("  p-curve", pcurve);
+    std::printf("  largest distance from the curve: %.9f\n", projection->GetDistance());
+  }
+  Remove(projection);
+}
+
+// Where a curve crosses a surface, with the parameters on both.
+void ShowCrossings(KORGeoFactory* iFactory, const char* iName, KORCurve* iCurve, KORSurface* iSurface)
+{
+  KORIntersectionCrvSur* intersection = CreateIntersection(iFactory, iCurve, iSurface);
+  std::printf("NURBS curve against %s: %ld point(s), %ld stretch(es) on it\n", iName,
+              intersection->GetNumberOfPoints(), intersection->GetNumberOfCurves());
+  intersection->BeginningPoint();
+  while (intersection->NextPoint())
+  {
+    KORCrvParam onCurve;
+    KORSurParam onSurface;
+    intersection->GetCurveParam(onCurve);
+    intersection->GetSurfaceParam(onSurface);
+    std::printf("  t = %.9f, (u, v) = (%.9f, %.9f)\n", onCurve.GetParam(), onSurface.GetParamU(),
+                onSurface.GetParamV());
+  }
+  Remove(intersection);
+}
+
 // The container that holds a factory's geometry: the implicit root behind the factory's explicit one.
 KORRootContainerTOV* HolderOf(KORGeoFactory* iFactory)
 {
@@ -228,10 +314,16 @@ int main()
   {
     ShowCurve("Line", MakeLine(factory));
     ShowCurve("Circle", MakeCircle(factory));
-    const KORNurbsCurve* quarter = MakeNurbsCurve(factory);
+    KORNurbsCurve* quarter = MakeNurbsCurve(factory);
     ShowCurve("NURBS curve", quarter);
     ShowCurveMeasures("NURBS quarter circle of radius 2", quarter);
     ShowFillet(MakeCornerFillet(factory, 1.5));
+    KORNurbsSurface* sheet = MakeNurbsSurface(factory);
+    ShowFeet(factory, sheet, KORMathPoint(0.4, 0.2, 2.0));
+    ShowProjectedCurve(factory, quarter, sheet);
+    ShowCrossings(factory, "the plane x = 1",
+                  quarter, factory->CreatePlane(KORMathPoint(1., 0., 0.), KORMathPoint(1., 1., 0.), KORMathPoint(1., 0., 1.)));
+    ShowCrossings(factory, "the NURBS surface", quarter, sheet);
     ShowError(factory);
     ShowRoundTrip(factory);
   }

@@ -33,7 +33,7 @@ KORProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve,
                                       KORSurface* iSurface, KORSurLimits* iSurfaceLimits,
                                       KORMathDirection* iDirection, KORSkillValue iSkill = BASIC);
 KORListOfProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORListPtrKORCurve* iCurves,
-                                            KORListPtrKORSurface* iSurfaces, long iFirstOption, long iSecondOption,
+                                            KORListPtrKORSurface* iSurfaces, long iRows, long iColumns,
                                             KORMathDirection* iDirection, KORSkillValue iSkill = BASIC);
 KORProjectionInDirectionPtSur* CreateProjectionInDirectionPtSur(KORGeoFactory* iFactory, KORMathVector* iVector,
                                                                 KORMathSetOfPoints* iPoints, KORSurface* iSurface,

@@ -20,7 +20,6 @@
 #include "KORPlane.h"
 #include "Results/KORResultCursor.h"
 
-#include <algorithm>
 #include <new>
 
 KORExtractSameTangentTARVE::KORExtractSameTangentTARVE(KORGeoFactory* iFactory, KORCurve* iCurve,

@@ -4,6 +4,8 @@
 #include "Frame/KORProjectionPtSurChoice.h"
 #include "Projections/KORProjectionInDirectionPtSurMk2.h"
 #include "Projections/KORProjectionPtCrvMk2.h"
+#include "KORCloseProjectionCrvSurMk2.h"
+#include "KORListOfProjectionCrvSurMk2.h"
 #include "KORMathPoint.h"
 #include "KORPoint.h"
 #include "KORProjectionCrvSurMk2.h"
@@ -32,11 +34,15 @@ void CheckCurveAndSurface(const KORCurve* iCurve, const KORSurface* iSurface, co
 }
 } // namespace
 
-KORCloseProjectionCrvSur* CreateCloseProjection(KORGeoFactory*, KORCurve* iCurve, KORCrvLimits*, KORSurface* iSurface,
-                                                KORSurLimits*, KORMathDirection*, KORSkillValue)
+KORCloseProjectionCrvSur* CreateCloseProjection(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLimits* iCurveLimits,
+                                                KORSurface* iSurface, KORSurLimits* iSurfaceLimits,
+                                                KORMathDirection* iDirection, KORSkillValue iSkill)
 {
   CheckCurveAndSurface(iCurve, iSurface, "KORCloseProjectionCrvSur");
-  KORFailingCreation("KORCloseProjectionCrvSur");
+  return KORRunAndReturn<KORCloseProjectionCrvSur>(
+    KORNewOperator<KORCloseProjectionCrvSurMk2>(iFactory, iSurface, iSurfaceLimits, iCurve, iCurveLimits, iDirection,
+                                                iSkill),
+    iSkill, "KORCloseProjectionCrvSur");
 }
 
 KORProjectionPtCrv* CreateProjection(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve,
@@ -82,13 +88,15 @@ KORProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve,
     iSkill, "KORProjectionCrvSur");
 }
 
-KORListOfProjectionCrvSur* CreateProjection(KORGeoFactory*, KORListPtrKORCurve* iCurves,
-                                            KORListPtrKORSurface* iSurfaces, long, long, KORMathDirection*,
-                                            KORSkillValue)
+KORListOfProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORListPtrKORCurve* iCurves,
+                                            KORListPtrKORSurface* iSurfaces, long iRows, long iColumns,
+                                            KORMathDirection* iDirection, KORSkillValue iSkill)
 {
   KORCheckInput(iSurfaces, "KORListOfProjectionCrvSur", "KORSurface");
   KORCheckInput(iCurves, "KORListOfProjectionCrvSur", "KORCurve");
-  KORFailingCreation("KORListOfProjectionCrvSur");
+  return KORRunAndReturn<KORListOfProjectionCrvSur>(
+    KORNewOperator<KORListOfProjectionCrvSurMk2>(iFactory, iCurves, iSurfaces, iRows, iColumns, iDirection, iSkill),
+    iSkill, "KORListOfProjectionCrvSur");
 }
 
 KORProjectionInDirectionPtSur* CreateProjectionInDirectionPtSur(KORGeoFactory* iFactory, KORMathVector* iVector,

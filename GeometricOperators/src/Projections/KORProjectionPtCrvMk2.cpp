@@ -23,7 +23,6 @@
 #include "Projections/KOREquationProjectionPtCrv.h"
 #include "Results/KORResultCursor.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -121,56 +120,60 @@ int KORProjectionPtCrvMk2::Run()
 {
   // A second run starts empty: results of another point or domain are not mixed in.
   ClearResults();
-  bool solved = false;
-  if (!_direction && _curve->HasMathCurve())
-  {
-    const std::unique_ptr<KORMathCurve> shape(_curve->GetMathCurve());
-    if (shape && (shape->IsAKindOf("KORMathLine") || shape->IsAKindOf("KORMathCircle")))
-    {
-      RunOnMathCurve(*shape);
-      solved = true;
-    }
-  }
-  if (!solved)
-  {
-    if (_direction)
-      DirectionalRun();
-    else
-      GenericRun();
-  }
+  if (_direction)
+    DirectionalRun();
+  else if (!RunOnMathCurve())
+    GenericRun();
   BeginningPoint();
   BeginningCurve();
   return 0;
 }
 
-void KORProjectionPtCrvMk2::RunOnMathCurve(const KORMathCurve& iShape)
+// The kind of a curve's closed form does not change: it is asked once, on the first run.
+KORProjectionPtCrvMk2::ShapeKind KORProjectionPtCrvMk2::KindOf(const KORMathCurve& iShape)
 {
+  if (_shapeKind == ShapeKind::Unknown)
+    _shapeKind = iShape.IsAKindOf("KORMathLine")     ? ShapeKind::Line
+                 : iShape.IsAKindOf("KORMathCircle") ? ShapeKind::Circle
+                                                     : ShapeKind::Other;
+  return _shapeKind;
+}
+
+bool KORProjectionPtCrvMk2::RunOnMathCurve()
+{
+  if (_shapeKind == ShapeKind::Other || !_curve->HasMathCurve())
+    return false;
+  const std::unique_ptr<KORMathCurve> shape(_curve->GetMathCurve());
+  if (!shape || KindOf(*shape) == ShapeKind::Other)
+    return false;
+  const KORMathCurve& closedForm = *shape;
   const double start = _start.GetParam();
   const double end = _end.GetParam();
   // A point of the shape kept when it lies in the domain.
   const auto store = [&](const KORMathPoint& iOnShape) {
     double params[2] = {0.0, 0.0};
-    if (iShape.GetParam(iOnShape, params, _tolerance, start, end) > 0)
-      StorePoint(KORCrvParam(params[0], _start), (iShape.EvalPoint(params[0]) - _point).SquareNorm());
+    if (closedForm.GetParam(iOnShape, params, _tolerance, start, end) > 0)
+      StorePoint(KORCrvParam(params[0], _start), (closedForm.EvalPoint(params[0]) - _point).SquareNorm());
   };
   double foot = 0.0;
-  const bool projects = iShape.Project(_point, foot) != 0;
-  if (iShape.IsAKindOf("KORMathLine"))
+  const bool projects = closedForm.Project(_point, foot) != 0;
+  if (_shapeKind == ShapeKind::Line)
   {
     if (projects)
-      store(iShape.EvalPoint(foot));
-    return;
+      store(closedForm.EvalPoint(foot));
+    return true;
   }
   if (!projects)
   {
     // On the circle's axis every point of the domain is a foot.
     StoreCurve(KORCrvLimits(_start, _end, KORVerifyOrder));
-    return;
+    return true;
   }
-  const KORMathPoint nearest = iShape.EvalPoint(foot);
-  const KORMathPoint& centre = static_cast<const KORMathCircle&>(iShape).GetCenter();
+  const KORMathPoint nearest = closedForm.EvalPoint(foot);
+  const KORMathPoint& centre = static_cast<const KORMathCircle&>(closedForm).GetCenter();
   store(nearest);
   store(centre + (centre - nearest));
+  return true;
 }
 
 void KORProjectionPtCrvMk2::GenericRun()
@@ -195,7 +198,10 @@ void KORProjectionPtCrvMk2::GenericRun()
       _vanishing[static_cast<std::size_t>(arc - state.firstArc)] = 1;
     StoreRoots(arc, state, arc == state.lastArc);
   }
-  if (!_curve->IsClosed())
+  // A closed curve searched over an arc has ends like an open one.
+  const bool closes = _curve->IsClosed() && (KORPointAt(_curve, start) - KORPointAt(_curve, end)).SquareNorm() <=
+                                              _tolerance * _tolerance;
+  if (!closes)
     StoreOpenEnds(start, end, state);
   StoreVanishingArcs(start, end);
 }

@@ -64,7 +64,17 @@ private:
   void StoreCurve(const KORCrvLimits& iLimits);
   double SqrDistanceAt(const KORCrvParam& iParam) const;
 
-  void RunOnMathCurve(const KORMathCurve& iShape);
+  // The kinds of closed form the operator solves itself.
+  enum class ShapeKind
+  {
+    Unknown,
+    Line,
+    Circle,
+    Other
+  };
+  ShapeKind KindOf(const KORMathCurve& iShape);
+  // The feet on a line or a circle; false when the curve has no such closed form.
+  bool RunOnMathCurve();
   void GenericRun();
   void DirectionalRun();
   // The zeros of the arc's function within the domain into _arcRoots; true when it vanishes there.
@@ -94,6 +104,7 @@ private:
   const KORMathDirection* _direction;
   double _tolerance;
   long _sampling = 0;
+  ShapeKind _shapeKind = ShapeKind::Unknown;
   const KOROperatorMaker* _maker;
 
   // The root finder's options and roots, and the per-arc vanishing flags, kept between runs.

@@ -8,6 +8,8 @@
 #include "KORCreateProjection.h"
 #include "KORCrvParam.h"
 #include "KORLine.h"
+#include "KORListPtrKORCurve.h"
+#include "KORListPtrKORSurface.h"
 #include "KORMathDirection.h"
 #include "KORMathVector2D.h"
 #include "Support/KOROperatorErrorCheck.h"
@@ -150,6 +152,12 @@ TEST(KOROperatorCreation, ChecksInputsInOrder)
     {"close projection, nothing given",
      [&] { CreateCloseProjection(f, nullptr, nullptr, nullptr, nullptr, nullptr); },
      Input(0x2000b, {"KORCloseProjectionCrvSur", "KORSurface"})},
+    {"list projection, surfaces without curves",
+     [&] {
+       KORListPtrKORSurface surfaces;
+       CreateProjection(f, static_cast<KORListPtrKORCurve*>(nullptr), &surfaces, 1, 1, nullptr);
+     },
+     Input(0x2000b, {"KORListOfProjectionCrvSur", "KORCurve"})},
     {"point projection onto a curve, null point",
      [&] { CreateProjection(f, static_cast<KORPoint*>(nullptr), g.line, nullptr); },
      Input(0x2000b, {"KORProjectionPtCrv", "KORPoint"})},

@@ -7,6 +7,7 @@
 #include "KOREllipse.h"
 #include "KORLine.h"
 #include "KORMathDirection.h"
+#include "KORPLine.h"
 #include "KORMathPlane.h"
 #include "KORPointOnCurve.h"
 #include "Projections/KORProjectionPtCrvMk2.h"
@@ -219,7 +220,8 @@ TEST(KORProjectionPtCrv, FeetOnAFreeFormCurveAreNormalAndComplete)
   }
 }
 
-// An end of an open curve is a foot when P - C is normal there within the tolerance (0.001).
+// An end of an open curve, or of an arc of a closed one, is a foot when P - C is normal there within
+// the tolerance (0.001).
 TEST(KORProjectionPtCrv, OpenCurveEndIsAFootWithinTheTolerance)
 {
   KOROperatorTestContainer container;
@@ -228,28 +230,33 @@ TEST(KORProjectionPtCrv, OpenCurveEndIsAFootWithinTheTolerance)
   for (int i = 0; i < 6; ++i)
     poles.emplace_back(1.2 * i, 0., 0.);
   KORCurve* straight = KORTestNurbsThrough(factory, 3, poles);
+  KORCurve* quarter = factory->CreateEllipse(3., 1., kPlaneXY, 0., M_PI / 2.);
   struct EndCase
   {
     const char* name;
+    KORCurve* curve;
     KORMathPoint point;
     std::vector<KORMathPoint> feet;
   };
   const EndCase cases[] = {
-    {"before the start, within the tolerance", {-0.0005, 2., 0.}, {{0., 0., 0.}}},
-    {"before the start, beyond it", {-0.01, 2., 0.}, {}},
-    {"beyond the end, within it", {6.0008, 0., -1.}, {{6., 0., 0.}}},
-    {"inside", {2.5, 1., 1.}, {{2.5, 0., 0.}}},
+    {"before the start, within the tolerance", straight, {-0.0005, 2., 0.}, {{0., 0., 0.}}},
+    {"before the start, beyond it", straight, {-0.01, 2., 0.}, {}},
+    {"beyond the end, within it", straight, {6.0008, 0., -1.}, {{6., 0., 0.}}},
+    {"inside", straight, {2.5, 1., 1.}, {{2.5, 0., 0.}}},
+    {"quarter of an ellipse, before its start", quarter, {5., -0.0005, 0.}, {{3., 0., 0.}}},
+    {"quarter of an ellipse, farther before its start", quarter, {5., -0.01, 0.}, {}},
   };
   for (const EndCase& item : cases)
   {
     SCOPED_TRACE(item.name);
-    const PtCrvProjection projection = ProjectOnto(factory, item.point, straight);
-    ExpectFeetAt(FeetOf(*projection, straight), item.point, item.feet);
+    const PtCrvProjection projection = ProjectOnto(factory, item.point, item.curve);
+    ExpectFeetAt(FeetOf(*projection, item.curve), item.point, item.feet);
   }
 }
 
 // Along a direction the feet are the crossings of the curve with the line through the point, within the
-// searched arc: on a circle, and on a spline graph whose zeros are known.
+// searched arc: on a circle, on a p-line of a plane seen from the plane, and on a spline graph whose
+// zeros are known.
 TEST(KORProjectionPtCrv, AlongADirectionTheFeetAreTheCrossingsOfTheLine)
 {
   KOROperatorTestContainer container;
@@ -265,6 +272,18 @@ TEST(KORProjectionPtCrv, AlongADirectionTheFeetAreTheCrossingsOfTheLine)
   projection->SetLimits(KORCrvLimits(0., 2. * M_PI, circle->GetStartLimit().GetReference()));
   projection->Run();
   ExpectFeetAt(FeetOf(*projection, circle), below, {{1., std::sqrt(3.), 0.}});
+
+  // A p-line of a plane, seen along a direction of the plane from a point of it.
+  KORPlane* plane = container.PlaneZ0();
+  KORCurve* pline = factory->CreatePLine(plane->CreateParam(-1., 0.5), plane->CreateParam(1.5, 0.2), plane);
+  const KORMathPoint a = KORPointAt(pline, pline->GetStartLimit());
+  const KORMathPoint b = KORPointAt(pline, pline->GetEndLimit());
+  const KORMathPoint middle = a + 0.5 * (b - a);
+  const KORMathVector across = KORMathVector(0., 0., 1.) ^ (b - a);
+  KORMathDirection towards(-1. * across);
+  const KORMathPoint aside = middle + (2. / across.Norm()) * across;
+  const PtCrvProjection onPLine(CreateProjection(factory, factory->CreateCartesianPoint(aside), pline, &towards));
+  ExpectFeetAt(FeetOf(*onPLine, pline), aside, {middle});
 
   std::vector<double> zeros;
   KORCurve* graph = KORTestSplineGraph(factory, 12, 4, 1., &zeros);
