@@ -2,6 +2,7 @@
 
 #include "Analysis/KOREquationUse.h"
 #include "Frame/KOROperatorCreation.h"
+#include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
 #include "KORCurvePointAt.h"
@@ -107,7 +108,9 @@ void KORIntersectionEdgeCrvSur::SetAdditionnalInit(const KORPointOnEdgeCurve* iP
       const KORMathPoint p2 = KORPointAt(*_curve2, init[3]);
       const KORMathVector segment = p2 - p1;
       const double length2 = segment * segment;
-      const double w = length2 > 0.0 ? ((_surface->EvalPoint(iParam) - p1) * segment) / length2 : 0.0;
+      KORMathPoint onSurface;
+      _surface->EvalPoint(iParam, onSurface);
+      const double w = length2 > 0.0 ? ((onSurface - p1) * segment) / length2 : 0.0;
       init[4] = w < KOREpsg ? 0.0 : (w > 1.0 - KOREpsg ? 1.0 : w);
     }
   }
@@ -275,7 +278,8 @@ void KORIntersectionEdgeCrvSur::RunFromInit()
     if (done[static_cast<size_t>(i)])
       continue;
     const double* init = _inits.GetPoint(i);
-    const KORSurParam surParam = _surface->CreateParam(init[0], init[1]);
+    KORSurParam surParam;
+    _surface->CreateParam(init[0], init[1], surParam);
     const bool onCurve2 = init[4] > 0.5;
     const size_t pointsBefore = _points.size();
     const FarEnd farEnd = onCurve2 ? TransferInit(_curve2, init[3], _curve1, 1.0 - init[4], surParam)
@@ -343,7 +347,8 @@ KORIntersectionEdgeCrvSur::FarEnd KORIntersectionEdgeCrvSur::TransferInit(const 
     x[1] = iSurParam.GetParamV();
     x[2] = MapParam(iStartCurve, iParam);
   }
-  const KORSurParam otherSurParam = _surface->CreateParam(x[0], x[1]);
+  KORSurParam otherSurParam;
+  _surface->CreateParam(x[0], x[1], otherSurParam);
   record(CurveParamAt(iOtherCurve, x[2]), otherSurParam);
   return {x[2], iOtherCurve, otherSurParam};
 }
@@ -419,8 +424,11 @@ KORPointOnEdgeCurve* KORIntersectionEdgeCrvSur::GetPointOnEdgeCurve()
 KORIntersectionSign KORIntersectionEdgeCrvSur::ComputeSignature(const KORCrvParam& iParam, const KORCurve* iCurve,
                                                                 const KORSurParam& iSurParam) const
 {
-  const double x =
-    _edgeCurve->GetRelativeOrientation(iCurve) * (iCurve->EvalFirstDeriv(iParam) * _surface->EvalNormal(iSurParam));
+  KORMathVector tangent;
+  iCurve->Eval(iParam, KORCrvEvalCommand::EvalFirstDerivative, nullptr, &tangent, nullptr, nullptr);
+  KORMathDirection normal;
+  _surface->EvalNormal(iSurParam, normal);
+  const double x = _edgeCurve->GetRelativeOrientation(iCurve) * (tangent * normal);
   if (x > KOREpsg)
     return 1;
   return x < -KOREpsg ? -1 : 5;

@@ -70,9 +70,9 @@ std::vector<FoundPoint> PointsOf(KORIntersectionEdgeCrvSur& ioIntersection, cons
     point.onCurve2 = KORPointAt(*iCurve2, point.t2);
     KORSurParam surParam;
     ioIntersection.GetSurfaceParam(iCurve1, surParam);
-    point.onSurface1 = iSurface->EvalPoint(surParam);
+    iSurface->EvalPoint(surParam, point.onSurface1);
     ioIntersection.GetSurfaceParam(iCurve2, surParam);
-    point.onSurface2 = iSurface->EvalPoint(surParam);
+    iSurface->EvalPoint(surParam, point.onSurface2);
     point.sign = ioIntersection.GetSignature();
     found.push_back(point);
   }
