@@ -13,6 +13,7 @@
 #include "KORDistanceSurSur.h"
 #include "KOREdgeCurveComputation.h"
 #include "KOREdgeCurveOffset.h"
+#include "KORIntersectionEdgeCrvEdgeCrv.h"
 #include "KORExtractSameTangent.h"
 #include "KORExtractTangentAcrossRevolDir.h"
 #include "KORExtractTangentAlongDir.h"
@@ -56,6 +57,7 @@ void Remove(KORDistanceMinPtSur* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORDistanceSurSur* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KOREdgeCurveComputation* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KOREdgeCurveOffset* iOperator) { KORRemoveOperator(iOperator); }
+void Remove(KORIntersectionEdgeCrvEdgeCrv*& ioOperator) { KORRemoveOperator(ioOperator); }
 void Remove(KORExtractSameTangent* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORExtractTangentAcrossRevolDir*& ioOperator) { KORRemoveOperator(ioOperator); }
 void Remove(KORExtractTangentAlongDir*& ioOperator) { KORRemoveOperator(ioOperator); }

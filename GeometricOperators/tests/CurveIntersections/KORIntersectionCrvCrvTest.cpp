@@ -126,7 +126,7 @@ KORCurve* Circle(KORGeoFactory* iFactory, double iX, double iY, double iRadius)
 
 KORCurve* Segment(KORGeoFactory* iFactory, double iX0, double iY0, double iX1, double iY1)
 {
-  return iFactory->CreateLine(KORMathPoint(iX0, iY0, 0.), KORMathPoint(iX1, iY1, 0.));
+  return KORTestSegmentXY(iFactory, iX0, iY0, iX1, iY1);
 }
 
 // A cubic NURBS copy of a segment or of an arc: the same place without a closed form.

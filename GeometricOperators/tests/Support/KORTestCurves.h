@@ -8,6 +8,7 @@
 #include "KOREdgeCurve.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
+#include "KORLine.h"
 #include "KORMathNurbsMultiForm.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathVector.h"
@@ -18,6 +19,12 @@
 #include <cmath>
 #include <functional>
 #include <vector>
+
+// The segment from (iX0, iY0, 0) to (iX1, iY1, 0).
+inline KORCurve* KORTestSegmentXY(KORGeoFactory* iFactory, double iX0, double iY0, double iX1, double iY1)
+{
+  return iFactory->CreateLine(KORMathPoint(iX0, iY0, 0.), KORMathPoint(iX1, iY1, 0.));
+}
 
 // A non-rational NURBS curve of the given degree on its poles, uniform over [0, arcs].
 inline KORCurve* KORTestNurbsThrough(KORGeoFactory* iFactory, long iDegree, const std::vector<KORMathPoint>& iPoles)
