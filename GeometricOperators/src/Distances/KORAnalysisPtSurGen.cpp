@@ -1,6 +1,7 @@
 #include "Distances/KORAnalysisPtSurGen.h"
 
 #include "Analysis/KOREquationUse.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
@@ -40,7 +41,7 @@ KORAnalysisPtSurGen::Searched KORAnalysisPtSurGen::SearchedSurface() const
 
 long KORAnalysisPtSurGen::SignatureAt(const KORSurface* iNormalSurface, const KORSurParam& iParam, double iZero) const
 {
-  const double d = (_point - _surface->EvalPoint(iParam)) * iNormalSurface->EvalNormal(iParam);
+  const double d = (_point - KORSurfacePointAt(*_surface, iParam)) * KORSurfaceNormalAt(*iNormalSurface, iParam);
   if (std::fabs(d) < iZero)
     return 0;
   return d > 0.0 ? 1 : -1;
@@ -48,7 +49,7 @@ long KORAnalysisPtSurGen::SignatureAt(const KORSurface* iNormalSurface, const KO
 
 double KORAnalysisPtSurGen::SquareDistanceAt(const KORSurParam& iParam) const
 {
-  return _surface->EvalPoint(iParam).SquareDistanceTo(_point);
+  return KORSurfacePointAt(*_surface, iParam).SquareDistanceTo(_point);
 }
 
 bool KORAnalysisPtSurGen::IsOutsideMaximum()
@@ -88,7 +89,7 @@ void KORAnalysisPtSurGen::RunLocal(const Searched& iSearched)
   double start[2], minimum[2];
   _startParam.GetParams(start[0], start[1]);
   KORMathMinimizeXY(&distance).LocalMinimization(KORMathInterval2D(uMin, uMax, vMin, vMax), start, minimum);
-  const KORSurParam param = iSearched.equations->CreateParam(minimum[0], minimum[1]);
+  const KORSurParam param = KORSurParamAt(*iSearched.equations, minimum[0], minimum[1]);
   _interiorSolution = true;
   StorePointSolution(param, SquareDistanceAt(param), SignatureAt(iSearched.equations, param, KOREpsg));
 }
@@ -128,20 +129,20 @@ void KORAnalysisPtSurGen::RunFast(const Searched& iSearched)
   for (long k = 0; k < minima.GetNumberOfPoints(); ++k)
   {
     const double* uv = minima.GetPoint(k);
-    const KORSurParam param = evaluated->CreateParam(uv[0], uv[1]);
-    const KORMathVector toPoint = _point - evaluated->EvalPoint(param);
+    const KORSurParam param = KORSurParamAt(*evaluated, uv[0], uv[1]);
+    const KORMathVector toPoint = _point - KORSurfacePointAt(*evaluated, param);
     const double square = toPoint.SquareNorm();
     const double length = std::sqrt(square);
     if (_maximumValueSet && square > _maximumValue * _maximumValue)
       continue;
-    const double d = toPoint * evaluated->EvalNormal(param);
+    const double d = toPoint * KORSurfaceNormalAt(*evaluated, param);
     if (_interiorSolutions && std::fabs(std::fabs(d) - length) > KOREpsg)
     {
       _interiorSolution = false;
       continue;
     }
     const long signature = std::fabs(d) < KOREpsg * length ? 0 : (d > 0.0 ? 1 : -1);
-    StorePointSolution(_surface->CreateParam(uv[0], uv[1]), square, signature);
+    StorePointSolution(KORSurParamAt(*_surface, uv[0], uv[1]), square, signature);
   }
 }
 
@@ -154,7 +155,7 @@ void KORAnalysisPtSurGen::RunGeneral(const Searched& iSearched)
   KORSurParam bestParam(0.5, 0.5, low, high);
   double best = KORMathInfinite;
   if (_bestSolution || offset)
-    best = equations->EvalPoint(bestParam).SquareDistanceTo(_point);
+    best = KORSurfacePointAt(*equations, bestParam).SquareDistanceTo(_point);
   bool found = false;
   const bool useGrid = !_maximumValueSet && (_bestSolution || offset);
   if (useGrid && (!_grid.IsBuilt() || _limitsChanged))

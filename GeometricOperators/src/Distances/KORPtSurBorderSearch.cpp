@@ -1,6 +1,7 @@
 #include "Distances/KORPtSurSearchSteps.h"
 
 #include "Analysis/KOREquationUse.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORIsoParameter.h"
 #include "KORMathAttrDoubleValue.h"
 #include "KORMathAttrIntegerValue.h"
@@ -111,8 +112,8 @@ bool SearchBorderPiece(const KORSurface* iSurface, const KORMathPoint& iPoint, b
   for (long k = 0; k < minima.GetNumberOfPoints(); ++k)
   {
     const double t = minima.GetPoint(k)[0];
-    const KORSurParam param = iAlongV ? iSurface->CreateParam(iPiece.fixedLocal, iPiece.patchU, t, iPiece.patchV)
-                                      : iSurface->CreateParam(t, iPiece.patchU, iPiece.fixedLocal, iPiece.patchV);
+    const KORSurParam param = iAlongV ? KORSurParamAt(*iSurface, iPiece.fixedLocal, iPiece.patchU, t, iPiece.patchV)
+                                      : KORSurParamAt(*iSurface, t, iPiece.patchU, iPiece.fixedLocal, iPiece.patchV);
     const double square = iSurface->EvalPoint(param).SquareDistanceTo(iPoint);
     if (square < ioBest)
     {

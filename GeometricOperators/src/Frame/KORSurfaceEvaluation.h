@@ -30,4 +30,12 @@ inline KORSurParam KORSurParamAt(const KORSurface& iSurface, double iU, double i
   return param;
 }
 
+// The parameter of a surface at local values on a patch.
+inline KORSurParam KORSurParamAt(const KORSurface& iSurface, double iLocalU, long iPatchU, double iLocalV, long iPatchV)
+{
+  KORSurParam param;
+  iSurface.CreateParam(iLocalU, iPatchU, iLocalV, iPatchV, param);
+  return param;
+}
+
 #endif

@@ -108,7 +108,7 @@ void KORNormalFeetSearch::SolvePatch(long iPatchU, long iPatchV, double* ioBox, 
   for (long k = 0; k < _roots.GetNumberOfPoints(); ++k)
   {
     const double* uv = _roots.GetPoint(k);
-    AddFoot(_equations->CreateParam(uv[0], iPatchU, uv[1], iPatchV));
+    AddFoot(KORSurParamAt(*_equations, uv[0], iPatchU, uv[1], iPatchV));
   }
 }
 
@@ -133,7 +133,7 @@ void KORNormalFeetSearch::GuardPoles(long iPatchU, long iPatchV, double* ioBox)
     const bool collapsedV = squareU < KORSquareEpsg * (1.0 + squareV);
     const bool collapsedU = squareV < KORSquareEpsg * (1.0 + squareU);
     if (collapsedV || collapsedU)
-      AddPole(_equations->CreateParam(corners[c][0], iPatchU, corners[c][1], iPatchV));
+      AddPole(KORSurParamAt(*_equations, corners[c][0], iPatchU, corners[c][1], iPatchV));
     if (collapsedV)
       ioBox[2 + c] += sign * shiftV;
     if (collapsedU)

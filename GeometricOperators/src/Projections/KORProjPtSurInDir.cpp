@@ -3,6 +3,7 @@
 #include "Analysis/KOREquationUse.h"
 #include "Distances/KOREquaProjectionInDirectionPtSur.h"
 #include "Frame/KOROperatorMaker.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 
 #include "KORCreateDistance.h"
@@ -197,7 +198,7 @@ void KORProjPtSurInDir::RunNupbs()
     for (long k = 0; k < roots.GetNumberOfPoints(); ++k)
     {
       const double* uv = roots.GetPoint(k);
-      StoreFoot(_surface->CreateParam(uv[0], patch.u, uv[1], patch.v));
+      StoreFoot(KORSurParamAt(*_surface, uv[0], patch.u, uv[1], patch.v));
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORSurfacesOfEveryKind.h"
+#include "KORChildProcess.h"
 
 #include "KORCartesianPoint.h"
 #include "KORMathDirection.h"
@@ -328,4 +329,23 @@ TEST(KORProjectionPtSur, DirectionGettersAndInputs)
             (KORRaised{"KORGeoOpeInputError", 0x2000b, {"KORProjectionPtSur", "KORSurface"}}));
   EXPECT_EQ(KORRaisedBy([&] { CreateProjection(factory, static_cast<KORPoint*>(nullptr), wavy, nullptr); }),
             (KORRaised{"KORGeoOpeInputError", 0x2000b, {"KORProjectionPtSur", "KORPoint"}}));
+}
+
+// The operators use the output-parameter forms: a user projecting onto a NURBS surface sees no warning
+// about forms that must no longer be called (each is written once per process, hence the child).
+TEST(KORProjectionPtSur, NurbsProjectionWritesNoDeprecationWarning)
+{
+  const KORChildRun run = KORRunInChildProcess([] {
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORSurface* wavy = KORWavySurface(factory, 6);
+    const KORMathPoint point(2.4, 3.3, 1.5);
+    KORProjectionPtSur* projection = CreateProjection(factory, factory->CreateCartesianPoint(point), wavy, nullptr);
+    projection->Run();
+    ASSERT_FALSE(FeetOf(*projection).empty());
+    Remove(projection);
+  });
+  EXPECT_TRUE(run.Passed()) << run.Report();
+  EXPECT_EQ(run.out.find("Ne plus"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err.find("Ne plus"), std::string::npos) << run.err;
 }
