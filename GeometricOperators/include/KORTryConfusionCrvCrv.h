@@ -8,6 +8,7 @@ class KORCurve;
 class KOREdgeCurve;
 class KORGeoFactory;
 class KORMathSetOfPointsND;
+class KORPCurve;
 class KORPointOnEdgeCurve;
 
 // Along which arcs two curves, each within limits, lie on each other within a tolerance: at most four
@@ -96,5 +97,12 @@ private:
   double _maxDistance[kMaxSlots] = {};
   KOREdgeCurve* _edgeCurve[kMaxSlots] = {};
 };
+
+// Whether arc 1 of p-curve 1 and arc 2 of p-curve 2 lie on each other, from 16 samples of each arc
+// included in the other: 2 within half the tolerance, 1 within the tolerance, else 0. The sample
+// points and operators live in the factory only while the test runs.
+int KORCheckConfusion(KORGeoFactory* iFactory, double iTolerance, const KORPCurve* iCurve1, const KORCrvParam& iStart1,
+                      const KORCrvParam& iEnd1, const KORPCurve* iCurve2, const KORCrvParam& iStart2,
+                      const KORCrvParam& iEnd2);
 
 #endif

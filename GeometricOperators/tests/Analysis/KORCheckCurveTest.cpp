@@ -182,15 +182,6 @@ EdgeEnds EndsOf(KORGeoFactory* iFactory, const KOREdgeCurve* iEdgeCurve, const K
   return {iFactory->CreatePointOnEdgeCurve(iOn, limits.GetStartParam(), iEdgeCurve),
           iFactory->CreatePointOnEdgeCurve(iOn, limits.GetEndParam(), iEdgeCurve)};
 }
-
-long CountOfPoints(KORGeoFactory* iFactory)
-{
-  long count = 0;
-  for (KORGeometry* point = iFactory->Next(nullptr, KORPointOnCurveType); point;
-       point = iFactory->Next(point, KORPointOnCurveType))
-    ++count;
-  return count;
-}
 } // namespace
 
 TEST(KORCheckCurve, FindsShortCurvesShortArcsAndNullTangents)
@@ -317,11 +308,11 @@ TEST(KORCheckCurve, EdgeCurvesFailOnlyAboveBothTheThresholdAndTheirDeclaredGap)
 
     KOREdgeCurve* outer = factory->CreateSimCurve(merged);
     const EdgeEnds outerEnds = EndsOf(factory, outer, merged);
-    const long points = CountOfPoints(factory);
+    const long points = KORTestCountOf(factory, KORPointOnCurveType);
     CheckCurveWithConfusion nested(factory, outer);
     nested.SetEdgeCurveLimits(outerEnds.start, outerEnds.end);
     ExpectFindings(RunCheck(nested), expected);
-    EXPECT_EQ(CountOfPoints(factory), points);
+    EXPECT_EQ(KORTestCountOf(factory, KORPointOnCurveType), points);
   }
 }
 

@@ -53,4 +53,13 @@ private:
   KORGeoFactory* _factory;
 };
 
+// How many objects of a type the factory holds.
+inline long KORTestCountOf(KORGeoFactory* iFactory, unsigned int iTypeCode)
+{
+  long count = 0;
+  for (KORGeometry* object = iFactory->Next(nullptr, iTypeCode); object; object = iFactory->Next(object, iTypeCode))
+    ++count;
+  return count;
+}
+
 #endif
