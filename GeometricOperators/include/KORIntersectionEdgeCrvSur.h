@@ -184,6 +184,8 @@ private:
   FarEnd RecordPath(Following& ioFollowing);
   const KORPointOnEdgeCurve* LimitPointAt(const KORCurve* iCurve, double iParam) const;
   bool FindCurveOnSurface(const KORIntersectionEdgeCrvSurMCrvResult& iResult, CurveOnSurface& oFound);
+  // The edge curve's projection onto the plane surface over its limits.
+  bool ProjectOntoPlane(double iSense, CurveOnSurface& oFound);
   void MakeMergedCurve(KORIntersectionEdgeCrvSurMCrvResult& ioResult);
   static bool HasSpecNear(const KORPointOnEdgeCurve* iPoint, const KORCurve* iCurve, double iParam);
 

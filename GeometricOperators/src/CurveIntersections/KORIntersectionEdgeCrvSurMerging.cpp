@@ -3,12 +3,15 @@
 #include "CurveIntersections/KOREdgeCurveParams.h"
 #include "Frame/KORCurveKinds.h"
 #include "Frame/KOROperatorMaker.h"
+#include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCreateIntersection.h"
 #include "KORCrvLimits.h"
 #include "KOREdgeCurveIterator.h"
 #include "KORGeoFactory.h"
 #include "KORIdenticalSurSur.h"
 #include "KORPSpline.h"
+#include "KORProjectionCrvSur.h"
+#include "KORSurface.h"
 #include "KORPointOnEdgeCurve.h"
 #include "KORTryConfusionCrvCrv.h"
 
@@ -73,7 +76,35 @@ bool KORIntersectionEdgeCrvSur::FindCurveOnSurface(const KORIntersectionEdgeCrvS
     oFound.direction = _edgeCurve->GetRelativeOrientation(piece) * sense;
     return true;
   }
-  return false;
+  return _surface->IsATypeOf(KORSurfaceTypeCode::Plane) && ProjectOntoPlane(sense, oFound);
+}
+
+bool KORIntersectionEdgeCrvSur::ProjectOntoPlane(double iSense, CurveOnSurface& oFound)
+{
+  KORCrvLimits limits;
+  _edgeCurve->GetLimits(limits);
+  const KOROwnedOperator<KORProjectionCrvSur> projection(
+    KOROperatorMaker::Standard().CreateProjection(_factory, _edgeCurve, &limits, _surface, nullptr));
+  projection->Run();
+  projection->BeginningCurve();
+  if (!projection->NextCurve())
+    return false;
+  KORPCurve* pcurve = projection->GetPCurve();
+  if (!pcurve)
+    return false;
+  // The images of the edge curve's two ends tell the projection's direction.
+  KORCrvParam ends[2];
+  projection->GetLimitsOnCurve(ends[0], ends[1]);
+  KORCrvParam images[2];
+  projection->GetMappingParam(ends[0], images[0]);
+  projection->GetMappingParam(ends[1], images[1]);
+  const double first = images[0].GetParam();
+  const double second = images[1].GetParam();
+  oFound.curve = pcurve;
+  oFound.low = std::min(first, second);
+  oFound.high = std::max(first, second);
+  oFound.direction = iSense * (second >= first ? 1.0 : -1.0);
+  return true;
 }
 
 void KORIntersectionEdgeCrvSur::MakeMergedCurve(KORIntersectionEdgeCrvSurMCrvResult& ioResult)

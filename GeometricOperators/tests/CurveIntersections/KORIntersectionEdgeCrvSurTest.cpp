@@ -6,6 +6,7 @@
 #include "Support/KORTestOperatorMaker.h"
 
 #include "KORCrvLimits.h"
+#include "KORCylinder.h"
 #include "KORCrvParam.h"
 #include "KORCurvePointAt.h"
 #include "KOREdgeCurve.h"
@@ -510,4 +511,40 @@ TEST(KORIntersectionEdgeCrvSur, MergedCurveOfAnEdgeLyingOnItsFace)
   ASSERT_NE(merged, nullptr);
   EXPECT_NE(merged, edge);
   expectEnds(mergedStart, mergedEnd);
+}
+
+// A ruling of a cylinder: no p-curve of the edge curve lies on the cylinder and
+// it is no plane, so the merged curve joins the edge curve with a p-spline
+// through the arc's path.
+TEST(KORIntersectionEdgeCrvSur, RulingOfACylinderMergesWithAPSpline)
+{
+  EdgeCurveOf g({{0., 1., -2.}, {0., 1., -2. / 3.}, {0., 1., 2. / 3.}, {0., 1., 2.}});
+  ASSERT_NE(g.edge, nullptr);
+  KORCylinder* cylinder =
+    g.container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.0);
+  const auto intersection = g.Intersection(1, cylinder);
+  KORSurParam atStart;
+  cylinder->GetParam(KORMathPoint(0., 1., -2.), atStart);
+  intersection->SetAdditionnalInit(g.start, atStart, g.curve);
+  intersection->Run();
+  ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
+  const KORIntersectionEdgeCrvSurMCrvResult& arc = intersection->Curves()[0];
+  EXPECT_EQ(arc.arcFlag, 1);
+  for (long i = 0; i < arc.path.GetNumberOfPoints(); ++i)
+  {
+    KORMathPoint sample;
+    cylinder->EvalPoint(KORTestSurParamAt(cylinder, arc.path.GetPoint(i)[0], arc.path.GetPoint(i)[1]), sample);
+    EXPECT_NEAR(sample.GetX(), 0.0, 1e-6) << i;
+    EXPECT_NEAR(sample.GetY(), 1.0, 1e-6) << i;
+  }
+  intersection->NextCurve();
+  KORPointOnEdgeCurve* start = nullptr;
+  KORPointOnEdgeCurve* end = nullptr;
+  KOREdgeCurve* merged = intersection->GetMergedCurve(start, end);
+  ASSERT_NE(merged, nullptr);
+  EXPECT_NE(merged, g.edge);
+  ASSERT_NE(start, nullptr);
+  ASSERT_NE(end, nullptr);
+  EXPECT_LT(KORTestPlaceOf(start).DistanceTo(KORMathPoint(0., 1., -2.)), 1e-6);
+  EXPECT_LT(KORTestPlaceOf(end).DistanceTo(KORMathPoint(0., 1., 2.)), 1e-6);
 }
