@@ -275,7 +275,13 @@ TEST(KORIntersectionEdgeCrvSur, LyingInThePlaneIsOneArc)
   for (const long count : {1L, 2L})
   {
     const auto intersection = g.Intersection(count, plane);
-    intersection->SetAdditionnalInit(g.start, KORTestSurParamAt(plane, 0.0, 0.0), g.curve);
+    // Starts further along the arc are covered by the march from the first.
+    for (const double t : {0.0, 0.7, 1.5})
+    {
+      KORSurParam onPlane;
+      plane->GetParam(KORPointAt(*g.curve, t), onPlane);
+      intersection->SetAdditionnalInit(t == 0.0 ? g.start : g.PointAt(t), onPlane, g.curve);
+    }
     intersection->Run();
     EXPECT_EQ(intersection->GetNumberOfPoints(), 0) << count;
     ASSERT_EQ(intersection->GetNumberOfCurves(), 1) << count;
@@ -427,6 +433,10 @@ TEST(KORIntersectionEdgeCrvSur, HomotopyCarriesACrossingOntoTheSecondCurve)
   const KORPointOnEdgeCurve* relatedEnd = nullptr;
   between.GetRelatedInit(relatedStart, relatedEnd);
   EXPECT_EQ(relatedStart, known);
+  KORIntersectionSign signs[2] = {0, 0};
+  between.GetSignature(signs[0], signs[1]);
+  EXPECT_EQ(signs[0], 5) << "on the edge curve's own parameter";
+  EXPECT_EQ(signs[1], edge->GetRelativeOrientation(arc.endCurve)) << "crossing along the normal";
   KORPointOnEdgeCurve* start = nullptr;
   KORPointOnEdgeCurve* end = nullptr;
   EXPECT_EQ(between.GetMergedCurve(start, end), nullptr);
