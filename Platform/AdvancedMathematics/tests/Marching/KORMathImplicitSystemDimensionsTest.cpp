@@ -220,6 +220,20 @@ TEST(KORMathImplicitSystemDimensionsTest, EqualCylindersGiveTheBranchTangentsOfT
     EXPECT_NEAR(x[1], std::cos(x[0]), 1e-9) << "stayed on x = z at " << k;
     EXPECT_NEAR(x[2], half - x[0], 1e-9) << k;
   }
+  // CleverSolve from the same start follows the other ellipse from the crossing too.
+  std::vector<KORMathSetOfPointsNDWithVectors> solutions;
+  ASSERT_EQ(system.CleverSolve(box, solutions, start, forward), 0);
+  double otherReach = 0.0;
+  for (const KORMathSetOfPointsNDWithVectors& solution : solutions)
+    for (long k = 0; k < solution.GetNumberOfPoints(); ++k)
+    {
+      const double* y = solution.GetPoint(k);
+      EXPECT_LT(KORTestResidualNorm(system, y), 1e-9);
+      if (std::fabs(y[1] + std::cos(y[0])) < 1e-9 && std::fabs(y[2] - y[0] + half) < 1e-9)
+        otherReach = std::max(otherReach, std::fabs(y[0] - half));
+    }
+  EXPECT_NEAR(otherReach, half - 0.5, 1e-9) << "x = -z followed from the crossing to a face u1 = 0.5";
+
   // The track holds the points of its own ellipse, not those of the other one.
   const double onTrack[] = {1.9, std::cos(1.9), half - 1.9, std::cos(1.9)};
   const double onOther[] = {1.9, -std::cos(1.9), 1.9 - half, std::cos(1.9)};
