@@ -7,6 +7,7 @@
 #include <vector>
 
 class KORMathAttrList;
+class KORMathInterval;
 class KORMathIntervalND;
 class KORMathMxNFullMatrix;
 class KORMathSetOfPointsND;
@@ -121,8 +122,10 @@ public:
   // The n x n Hessian of each equation, one after the other (row major). By default central
   // differences of the Jacobian.
   virtual void EvalHessian(const double* iX, double* oHessians) const;
-  // The system of the points where the supports are tangent, kept for the singular treatment of the
-  // subclasses that register one (borrowed).
+  // The system of the points where the supports are tangent (borrowed; null removes it). With one of
+  // the system's dimension, SolveOnBifurcation and EvalSingularTangents move their point onto the
+  // special point nearby, as does the marching at a singular stop, and the branch tangents come from
+  // the supports' curvatures there.
   virtual void SetSingularSystem(KORMathSystemSpecialPoints* iSystem);
   // The unit tangent at iX closest in direction to iDirection: that of EvalTangent at a regular
   // point, the closer singular tangent at a singular one. 0, or the answer of EvalTangent.
@@ -141,7 +144,9 @@ public:
   virtual const char* IsA() const;
 
   // The up to two branch tangents through a singular point (oTangents holds 2 n values): 0, or 1
-  // when the point is not a simple bifurcation (oCount 0).
+  // when the point is not a simple bifurcation (oCount 0). At a point IsSingularPoint calls singular
+  // and near a special point of the singular system, those of the special point; else the tangent
+  // of a regular point, or the branches from the Hessians at the point.
   int EvalSingularTangents(const double* iX, long& oCount, double* oTangents) const;
   // The index in the end points of the one the last march stopped on, -1 when none.
   long GetIndexEndPoint() const { return _endPointIndex; }
@@ -156,6 +161,10 @@ protected:
 private:
   friend class KORImplicitMarching;
   KORImplicitMarching& Marching() const;
+  // Moves ioX onto the special point of the singular system near it (within a small box about ioX,
+  // and within the n intervals of iBox when given), when that point lies on the curves (IsNull): true
+  // then.
+  bool LocateSpecialPoint(const KORMathInterval* iBox, double* ioX) const;
 
   long _dimension;
   KORMathDiagnostic _diagnostic = 0;

@@ -538,6 +538,8 @@ bool KORImplicitMarching::Bifurcation(const double* iFrom, const double* iTangen
     OrientedTangent(oPoint, _branchTangent.data(), _branchTangent.data());
     found = true;
   }
+  if (found)
+    _system.LocateSpecialPoint(_box.data(), oPoint);
   return found;
 }
 

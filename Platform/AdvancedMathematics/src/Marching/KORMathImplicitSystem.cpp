@@ -10,14 +10,17 @@
 #include "KORMathIntervalND.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORMathSystemSpecialPoints.h"
 #include "Systems/KORCentralDifferences.h"
 #include "Systems/KORScratch.h"
 #include "Systems/KORSquareSystemModel.h"
+#include "Systems/KORSurfaceContact.h"
 #include "Systems/KORSystemSupport.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 using namespace KORMarchingTools;
 
@@ -304,6 +307,16 @@ int KORMathImplicitSystem::EvalSingularTangents(const double* iX, long& oCount, 
   const long n = _dimension;
   const long m = n - 1;
   oCount = 0;
+  // A point the system calls singular may be regular to the Jacobian (near the special point): the
+  // branches are those of the special point.
+  double special[4];
+  std::copy(iX, iX + std::min(n, 4L), special);
+  if (_singularSystem && IsSingularPoint(iX) && LocateSpecialPoint(nullptr, special))
+  {
+    if (_singularSystem->EvalTangents(special, oCount, oTangents) == 0)
+      return oCount > 0 ? 0 : 1;
+    oCount = 0;
+  }
   if (EvalTangent(iX, oTangents) == 0)
   {
     oCount = 1;
@@ -340,46 +353,44 @@ int KORMathImplicitSystem::EvalSingularTangents(const double* iX, long& oCount, 
         q22 += e2[static_cast<std::size_t>(j)] * h * e2[static_cast<std::size_t>(k)];
       }
   }
-  // Q(w) = l1 (v1.w)^2 + l2 (v2.w)^2 in its eigenvectors: zero on two lines when l1 >= 0 >= l2.
-  const double scale = std::max({std::fabs(q11), std::fabs(q12), std::fabs(q22)});
-  const double mean = 0.5 * (q11 + q22);
-  const double radius = std::hypot(0.5 * (q11 - q22), q12);
-  const double large = mean + radius;
-  const double small = mean - radius;
-  if (!(scale > 0.0) || large < -1e-12 * scale || small > 1e-12 * scale)
+  long count = 0;
+  double lines[4];
+  if (!KORNullLinesOfQuadraticForm(q11, q12, q22, count, lines))
     return 1;
-  double v1[2] = {1.0, 0.0};
-  if (radius > 0.0)
-  {
-    const double a[2] = {q12, large - q11};
-    const double b[2] = {large - q22, q12};
-    const bool useA = std::hypot(a[0], a[1]) >= std::hypot(b[0], b[1]);
-    const double norm = useA ? std::hypot(a[0], a[1]) : std::hypot(b[0], b[1]);
-    v1[0] = (useA ? a[0] : b[0]) / norm;
-    v1[1] = (useA ? a[1] : b[1]) / norm;
-  }
-  const double v2[2] = {-v1[1], v1[0]};
-  const double along1 = std::sqrt(std::max(-small, 0.0));
-  const double along2 = std::sqrt(std::max(large, 0.0));
-  const long count = along1 > 1e-6 * std::sqrt(scale) && along2 > 1e-6 * std::sqrt(scale) ? 2 : 1;
   for (long r = 0; r < count; ++r)
   {
-    const double sign = r == 0 ? 1.0 : -1.0;
-    double w[2] = {along1 * v1[0] + sign * along2 * v2[0], along1 * v1[1] + sign * along2 * v2[1]};
-    if (count == 1)
-    {
-      // One of the eigenvalues vanishes: the double line is the other eigenvector's normal.
-      const bool alongFirst = along1 >= along2;
-      w[0] = alongFirst ? v1[0] : v2[0];
-      w[1] = alongFirst ? v1[1] : v2[1];
-    }
     double* tangent = oTangents + r * n;
     for (long k = 0; k < n; ++k)
-      tangent[k] = w[0] * e1[static_cast<std::size_t>(k)] + w[1] * e2[static_cast<std::size_t>(k)];
+      tangent[k] = lines[2 * r] * e1[static_cast<std::size_t>(k)] + lines[2 * r + 1] * e2[static_cast<std::size_t>(k)];
     const double norm = std::sqrt(KORSquareNorm(n, tangent));
     for (long k = 0; k < n; ++k)
       tangent[k] /= norm;
   }
   oCount = count;
   return 0;
+}
+
+bool KORMathImplicitSystem::LocateSpecialPoint(const KORMathInterval* iBox, double* ioX) const
+{
+  // The special points are those of two surfaces: (u1, v1, u2, v2).
+  constexpr long n = 4;
+  if (!_singularSystem || _dimension != n || _singularSystem->GetDimension() != n)
+    return false;
+  double low[n], high[n], x[n], f[n - 1];
+  for (long k = 0; k < n; ++k)
+  {
+    // A point that the marching or the caller calls singular lies close to the special point.
+    const double reach = 0.01 * (1.0 + std::fabs(ioX[k]));
+    low[k] = iBox ? std::max(ioX[k] - reach, iBox[k].GetLow()) : ioX[k] - reach;
+    high[k] = iBox ? std::min(ioX[k] + reach, iBox[k].GetHigh()) : ioX[k] + reach;
+    x[k] = ioX[k];
+  }
+  double norm = 0.0;
+  if (!_singularSystem->Locate(KORMathIntervalND(n, low, high), std::numeric_limits<double>::infinity(), x))
+    return false;
+  Eval(x, f);
+  if (!IsNull(x, f, norm))
+    return false;
+  std::copy(x, x + n, ioX);
+  return true;
 }
