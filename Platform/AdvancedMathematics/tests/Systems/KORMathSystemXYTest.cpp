@@ -185,6 +185,27 @@ TEST(KORMathSystemXY, OptionsAndOverridableSteps)
     ExpectRootsXY(roots, expected, 1e-12);
   }
 
+  // The counts are read per axis: T5(x) = 0 with y = 0.3 needs the fine sampling along x only.
+  const KORMathPolynomXY level = KORTestPolynomial({{0, 1, 1.0}, {0, 0, -0.3}});
+  for (bool fineX : {true, false})
+  {
+    const KORMathAttrIntegerValue x(AttrSamplingPointsX, fineX ? 12 : 2), y(AttrSamplingPointsY, fineX ? 2 : 12);
+    KORMathAttrList options(x);
+    options.AddAttribute(y);
+    KORTestPolynomialSystem system(t5x, level, Forms::Points);
+    KORMathSetOfPointsND roots(2);
+    system.Solve(KORMathInterval2D(-1.0, 1.0, -1.0, 1.0), roots, &options);
+    if (!fineX)
+    {
+      EXPECT_LT(roots.GetNumberOfPoints(), 5);
+      continue;
+    }
+    RootList expected;
+    for (long i = 4; i >= 0; --i)
+      expected.push_back({std::cos((2 * i + 1) * KORPI / 10.0), 0.3});
+    ExpectRootsXY(roots, expected, 1e-12);
+  }
+
   // The interval search samples only with "DiscretizationMethod"; it calls the steps the system may
   // replace, and skips the excluded box.
   const double s = std::sqrt(0.75);
