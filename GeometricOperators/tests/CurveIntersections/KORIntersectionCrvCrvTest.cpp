@@ -6,6 +6,8 @@
 #include "KORCrvLimits.h"
 #include "KORCurveTOV.h"
 #include "KORCylinder.h"
+#include "KORHelix.h"
+#include "KORMathLine.h"
 #include "KORMathAxis.h"
 #include "KORDynCreateOperators.h"
 #include "KOREdgeCurve.h"
@@ -164,6 +166,11 @@ TEST(KORIntersectionCrvCrv, CanonicalAndFreeFormPairsMeetAtTheirKnownPlaces)
      {{-1, 0, 0}, {1, 0, 0}}},
     {"curves crossing", Bent(f, {{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 1, 0}}),
      Bent(f, {{0, 1, 0}, {1, 1, 0}, {2, 0, 0}, {3, 0, 0}}), {{1.5, 0.5, 0}}},
+    // The helix lies on the circle's cylinder: only its crossing of the circle's plane is a point.
+    {"helix on the cylinder of a circle",
+     f->CreateHelix(KORMathLine(KORMathPoint(0, 0, -1.5), KORMathVector(0, 0, 1)), KORMathPoint(2, 0, -1.5), 0.,
+                    4. * M_PI, 3., 1, 0.),
+     Circle(f, 0, 0, 2), {{-2, 0, 0}}},
   };
   for (const Case& c : cases)
   {
