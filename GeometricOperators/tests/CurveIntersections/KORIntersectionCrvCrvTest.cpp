@@ -28,6 +28,7 @@
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORTestCurves.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -462,6 +463,25 @@ TEST(KORIntersectionCrvCrv, EveryRoadBuildsTheOperator)
   EXPECT_EQ(unrun->GetNumberOfPoints(), 0);
   unrun->Run();
   EXPECT_EQ(unrun->GetNumberOfPoints(), 2);
+}
+
+// The creation function locks its curves with Lock, and the plane fallback of a circle reads the curve
+// parameter through the output-parameter forms: no deprecation warning is written (once per process,
+// hence the child).
+TEST(KORIntersectionCrvCrv, CreationWritesNoDeprecationWarning)
+{
+  const KORChildRun run = KORRunInChildProcess([] {
+    KOROperatorTestContainer container;
+    KORGeoFactory* f = container.Factory();
+    KORCurve* helix = f->CreateHelix(KORMathLine(KORMathPoint(0, 0, -1.5), KORMathVector(0, 0, 1)),
+                                     KORMathPoint(2, 0, -1.5), 0., 4. * M_PI, 3., 1, 0.);
+    KORIntersectionCrvCrv* intersection = CreateIntersection(f, helix, Circle(f, 0, 0, 2), BASIC);
+    EXPECT_EQ(intersection->GetNumberOfPoints(), 1);
+    Remove(intersection);
+  });
+  EXPECT_TRUE(run.Passed()) << run.Report();
+  EXPECT_EQ(run.out.find("Ne plus"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err.find("Ne plus"), std::string::npos) << run.err;
 }
 
 namespace
