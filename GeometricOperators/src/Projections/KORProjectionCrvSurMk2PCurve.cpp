@@ -49,10 +49,7 @@ KORPCurve* KORProjectionCrvSurMk2::MakeSegment() const
 {
   const double* first = CurrentTriple(false);
   const double* last = CurrentTriple(true);
-  KORSurParam start, end;
-  _surface->CreateParam(first[0], first[1], start);
-  _surface->CreateParam(last[0], last[1], end);
-  return GetFactory()->CreatePLine(start, end, _surface);
+  return MakePLine(GetFactory(), first[0], first[1], last[0], last[1]);
 }
 
 // The quintic spline through the track, its spans refined on the projection equations until their
