@@ -14,12 +14,14 @@ class KORMathDirection;
 class KORMathFunctionX;
 class KORMathFunctionXY;
 class KORMathInterval2D;
+class KORMathPlane;
 class KORMathIntervalND;
 class KORMathSetOfPointsND;
 class KORMathSetOfPointsNDWithVectors;
 class KORMathVector;
 class KORITOVObject;
 class KORPLine;
+class KORPlane;
 class KORProjectionCrvSurResult;
 class KORProjectionPtSur;
 template <class Geometry>
@@ -195,6 +197,14 @@ private:
   // The squared distance of the current closed-form or segment solution, measured on the marching of its
   // curve range; the operator's solutions and state are restored after.
   double ReprojectedDistance();
+
+  // Closed form onto a plane.
+  // (u, v, t) of the point of the plane under the curve point at iT.
+  std::array<double, 3> PlaneTriple(const KORPlane& iPlane, const KORMathPlane& iAxes, double iT) const;
+  // The parameters within the curve limits where the curve's tangent is normal to iDirection, in increasing order.
+  void FoldsAlong(const KORMathVector& iDirection, std::vector<double>& oFolds) const;
+  // Records the closed-form p-curves, pieces of one conic each with its stretch of the curve.
+  void AddCanonicalPieces(const std::vector<KORPCurve*>& iPieces);
 
   // P-curves: the p-line between the ends of a segment solution, the spline interpolating a track.
   KORPCurve* MakeSegment() const;

@@ -179,7 +179,8 @@ KORCurve* KORProjectionCrvSurMk2::GetCurve() { return GetPCurve(); }
 void KORProjectionCrvSurMk2::GetLimitsOnCurve(KORCrvLimits& oLimits)
 {
   CheckCurrent("Curve", "GetLimitsOnCurve", false);
-  if (_closedFormMode)
+  // A closed-form solution without a stretch of its own projects the whole range.
+  if (_closedFormMode && _current->GetPoints().GetNumberOfPoints() == 0)
   {
     oLimits = *_curveLimits;
     return;
