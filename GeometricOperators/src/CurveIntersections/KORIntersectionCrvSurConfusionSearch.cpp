@@ -290,6 +290,29 @@ bool KORIntersectionCrvSurMk2::ConfusionAlongIsoParametric(const double* iStart,
   return true;
 }
 
+// A curve leaving the surface at an angle theta from iStart stays within the tolerance of it for about
+// tolerance / sin(theta): when the stretch found is explained by that angle, it is a crossing. A curve
+// lying on the surface leaves iStart along its tangent plane, sin(theta) about 0.
+bool KORIntersectionCrvSurMk2::IsCrossingBand(const double* iStart) const
+{
+  ConfusionEquations equations;
+  ReadConfusionEquations(_curve, _surface, equations);
+  const double w = iStart[0];
+  const KORMathVector tangent(equations.curve[0]->EvalFirstDeriv(w), equations.curve[1]->EvalFirstDeriv(w),
+                              equations.curve[2]->EvalFirstDeriv(w));
+  const KORMathVector normal = equations.SurfaceDerivative(iStart[1], iStart[2], true) ^
+                               equations.SurfaceDerivative(iStart[1], iStart[2], false);
+  const double scale = tangent.Norm() * normal.Norm();
+  if (scale <= KOREpsg)
+    return false;
+  const double sine = std::fabs(tangent * normal) / scale;
+  const KORIntersectionCrvSurMk2ConfResult& band = *_curves.back();
+  const double farW = std::fabs(band.GetCurveStart() - w) > std::fabs(band.GetCurveEnd() - w) ? band.GetCurveStart()
+                                                                                                : band.GetCurveEnd();
+  const double length = equations.CurvePoint(farW).DistanceTo(equations.CurvePoint(w));
+  return sine * length >= 0.5 * _tolerance;
+}
+
 bool KORIntersectionCrvSurMk2::FindConfusionInitExit(const double* iFrom, const double* iTo)
 {
   KORVirtualCrvParam from, to;

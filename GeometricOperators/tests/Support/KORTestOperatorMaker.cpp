@@ -10,6 +10,8 @@
 #include "KORGeoFactory.h"
 #include "KORLine.h"
 #include "KORMathConstants.h"
+#include "KORMathFunctionXY.h"
+#include "KORMathImplicitSystem.h"
 #include "KORMathLine.h"
 #include "KORMathPlane.h"
 #include "KORMathSetOfPoints.h"
@@ -337,4 +339,45 @@ KORIntersectionSurSur* KORTestOperatorMaker::CreateIntersection(KORGeoFactory* i
 {
   asked.emplace_back("IntersectionSurSur");
   return new KORTestIntersectionSurSur(iFactory, iSurface1, iSurface2);
+}
+
+namespace
+{
+// The gap of two surface points, the third equation of the pair of surfaces left out: a plain
+// implicit system whose null test is the gap's norm against a tolerance.
+class TestSurfaceGapSystem : public KORMathImplicitSystem
+{
+public:
+  TestSurfaceGapSystem(KORSurface* iSurface1, KORSurface* iSurface2, double iTolerance)
+    : KORMathImplicitSystem(4), _tolerance(iTolerance)
+  {
+    iSurface1->GetGlobalEquation(_first[0], _first[1], _first[2]);
+    iSurface2->GetGlobalEquation(_second[0], _second[1], _second[2]);
+  }
+
+  using KORMathImplicitSystem::Eval;
+  void Eval(const double* iX, double* oF) const override
+  {
+    for (int k = 0; k < 3; ++k)
+      oF[k] = _first[k]->Eval(iX[0], iX[1]) - _second[k]->Eval(iX[2], iX[3]);
+  }
+  bool IsNull(const double*, const double* iF, double& oNorm, const KORMathMxNFullMatrix*) const override
+  {
+    oNorm = iF[0] * iF[0] + iF[1] * iF[1] + iF[2] * iF[2];
+    return oNorm <= _tolerance * _tolerance;
+  }
+
+private:
+  const KORMathFunctionXY* _first[3] = {nullptr, nullptr, nullptr};
+  const KORMathFunctionXY* _second[3] = {nullptr, nullptr, nullptr};
+  double _tolerance;
+};
+} // namespace
+
+KORMathImplicitSystem* KORTestOperatorMaker::CreateFunctionIntersectionSurSur(KORSurface* iSurface1,
+                                                                             KORSurface* iSurface2,
+                                                                             double iTolerance1, double) const
+{
+  asked.emplace_back("FunctionIntersectionSurSur");
+  return new TestSurfaceGapSystem(iSurface1, iSurface2, iTolerance1);
 }

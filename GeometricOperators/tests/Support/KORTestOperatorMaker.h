@@ -26,6 +26,10 @@ public:
   KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1,
                                             KORSurface* iSurface2) const override;
   using KOROperatorMaker::CreateIntersection;
+  // S1(u1, v1) - S2(u2, v2) on the surfaces' global equations, null when its norm is within the
+  // first tolerance; recorded as "FunctionIntersectionSurSur".
+  KORMathImplicitSystem* CreateFunctionIntersectionSurSur(KORSurface* iSurface1, KORSurface* iSurface2,
+                                                          double iTolerance1, double iTolerance2) const override;
   // Extrapolations record what they are asked and extend nothing; they fail when extrapolationsFail.
   KORExtrapolCurve* CreateExtrapolation(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvParam& iEnd,
                                         double iLength) const override;
