@@ -87,8 +87,11 @@ int KORProjectionCrvSurMk2::Run()
 {
   ResetResults();
   ResetDomains();
+  // The last start of a former run is no start of the caller's: only a given one leads the run.
   if (_givenStart)
     SetInitialPoint(_givenStart->data());
+  else
+    _start.reset();
   return RunQuietly(_closedFormMode && !_direction);
 }
 

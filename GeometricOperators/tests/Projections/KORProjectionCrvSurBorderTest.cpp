@@ -95,11 +95,12 @@ void CheckBorderSolution(KORProjectionCrvSurMk2& ioProjection, const KORBorderCa
 } // namespace
 
 // A curve over the border strip of a surface is matched to the border over the part of its range whose
-// feet lie on it, whether the border treatment is asked from a start on the border or the whole run gets
-// there: along a direction onto a square of a plane from high above it (farther from the border than half
-// the boxes' diagonal), normally onto a quarter of a cylinder from a line in the plane of its top circle,
-// and from a curve point a little inside the surface (within the resolution: the side of the surface it
-// lies on is no side, and the wall of normals leaves the border outwards, where the rest of the curve is).
+// feet lie on it, whether the border treatment is asked from a start on the border or a whole run gets
+// there (normally, then again in interface mode): along a direction onto a square of a plane from high
+// above it (farther from the border than half the boxes' diagonal), normally onto a quarter of a cylinder
+// from a line in the plane of its top circle, and from a curve point a little inside the surface (within
+// the resolution: the side of the surface it lies on is no side, and the wall of normals leaves the
+// border outwards, where the rest of the curve is).
 TEST(KORProjectionCrvSurBorder, ACurvePartlyBeyondTheSurfaceGivesABorderPLine)
 {
   KOROperatorTestContainer container;
@@ -159,6 +160,10 @@ TEST(KORProjectionCrvSurBorder, ACurvePartlyBeyondTheSurfaceGivesABorderPLine)
                                       ADVANCED);
     projection.Run();
     CheckBorderSolution(projection, *k, "run");
+    // A second run searches its own starts, not from where the first one ended.
+    projection.SetInterfaceMod();
+    projection.Run();
+    CheckBorderSolution(projection, *k, "run in interface mode");
   }
 
   // A start inside the square is on no border: nothing is made.
