@@ -116,7 +116,9 @@ long KORProjectionCrvSurMk2::ProjectCurveItself()
     return 0;
   KORCrvParam low, high;
   _curveLimits->GetExtremities(low, high);
+  // The set's entries start as default records: both ends are written.
   KORSetOfCrvParams ends(2, low);
+  ends.SetPoint(0, low);
   ends.SetPoint(1, high);
   KORSetOfCrvParams images(2, low);
   KORPCurve* pcurve = nullptr;

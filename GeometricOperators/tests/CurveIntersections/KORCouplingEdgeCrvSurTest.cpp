@@ -7,6 +7,7 @@
 #include "KORCylinder.h"
 #include "KORPCurve.h"
 #include "KORPlane.h"
+#include "KORSphere.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,35 @@ TEST(KORCouplingEdgeCrvSur, TwoCrossingsOfOneCurveAreNotCoupled)
     coupling.Run();
     EXPECT_EQ(coupling.GetCoupling(), 0);
   }
+}
+
+// Points on the two working curves: near one tangency they are one contact, which Newton from the point
+// off the contact finds again at the other point; at crossings of opposite senses they are two.
+TEST(KORCouplingEdgeCrvSur, PointsOnTheTwoCurves)
+{
+  // The line z = 1 touches the unit sphere at t = 1 (x = 0), by symmetry of its poles.
+  KOREdgeCurveOfCopies line({{-2., 0., 1.}, {-1., 0., 1.}, {0., 0., 1.}, {1., 0., 1.}, {2., 0., 1.}});
+  KORSphere* sphere = line.container.Sphere(KORMathPoint(0., 0., 0.), 1.);
+  KORSurParam onSphere1;
+  KORSurParam onSphere2;
+  sphere->GetParam(KORPointAt(*line.curve, 1.), onSphere1);
+  sphere->GetParam(KORPointAt(*line.curve, 1.02), onSphere2);
+  const KORPointOnEdgeCurve* contact = line.PointAt(1.);
+  const KORPointOnEdgeCurve* near = line.PointAt(1.02);
+  KORCouplingEdgeCrvSur touching(line.container.Factory(), line.edge, line.StartPoint(), line.EndPoint(), line.curve,
+                                 line.copy, sphere);
+  touching.SetInputData(contact, line.curve, onSphere1, near, line.copy, onSphere2);
+  touching.Run();
+  EXPECT_EQ(touching.GetCoupling(), 1);
+
+  EdgeOnPlane arch(kArchPoles);
+  const double t1 = KORTestZeroOfZ(*arch.curve, 0., 1.);
+  const double t2 = KORTestZeroOfZ(*arch.curve, 1., 2.);
+  KORCouplingEdgeCrvSur crossings = arch.Coupling(arch.StartPoint(), arch.EndPoint());
+  crossings.SetInputData(arch.PointAt(t1), arch.curve, arch.OnPlane(t1), arch.PointAt(t2), arch.copy,
+                         arch.OnPlane(t2));
+  crossings.Run();
+  EXPECT_EQ(crossings.GetCoupling(), 0);
 }
 
 // A stretch lying in the plane is coupled; its merged curve runs along it between the two points, which
