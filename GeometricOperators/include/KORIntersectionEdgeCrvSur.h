@@ -16,6 +16,7 @@ class KOREdgeCurve;
 class KORGeoFactory;
 class KORMathBox;
 class KORMathFunctionX;
+class KORMergedCurve;
 class KORPointOnEdgeCurve;
 class KORSurLimits;
 class KORSurface;
@@ -88,6 +89,8 @@ public:
 
   // The curve results' merged curves are built with the following of initial
   // points; until then null.
+  // Null, the outputs unchanged, outside the iteration.
+  KORMergedCurve* GetMergedCurve(KORPointOnEdgeCurve*& oStart, KORPointOnEdgeCurve*& oEnd);
   void GetRelatedInit(const KORPointOnEdgeCurve*& oStart, const KORPointOnEdgeCurve*& oEnd) const;
   virtual void GetExtremitiesOnSurface(KORSurParam& oStart, KORSurParam& oEnd) const;
   void GetSignature(KORIntersectionSign& oStart, KORIntersectionSign& oEnd) const;
@@ -111,6 +114,12 @@ protected:
                         const KORSurParam& iSurParam2);
   KORIntersectionSign ComputeSignature(const KORCrvParam& iParam, const KORCurve* iCurve,
                                        const KORSurParam& iSurParam) const;
+  // The parameter on the other working curve of curve iFrom's parameter.
+  double MapParam(const KORCurve* iFrom, double iParam) const;
+  // Newton from ioX = (u, v, t) to where iCurve (equations open) meets the
+  // surface within its limits and iRange on the curve; false, ioX unchanged,
+  // when it fails.
+  bool MeetOfCurveAndSurface(const KORCurve* iCurve, const double* iRange, double* ioX) const;
 
   KORGeoFactory* _factory;
   double _resolution;
@@ -141,8 +150,6 @@ protected:
 
 private:
   void ComputeLimitRanges();
-  // The parameter on the other working curve of curve iFrom's parameter.
-  double MapParam(const KORCurve* iFrom, double iParam) const;
   void SearchPatch(const KORCurve* iCurve, const double* iRange, long iPatchU, long iPatchV, const double* iInterval,
                    const KORMathBox& iBox);
   const KORIntersectionEdgeCrvSurPointResult* CurrentPoint() const;

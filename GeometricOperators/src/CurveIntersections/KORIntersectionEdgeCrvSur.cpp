@@ -1,6 +1,7 @@
 #include "KORIntersectionEdgeCrvSur.h"
 
 #include "Analysis/KOREquationUse.h"
+#include "Frame/KORCurveEvaluation.h"
 #include "Frame/KOROperatorCreation.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
@@ -17,6 +18,7 @@
 #include "KORMathFunctionX.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSystem3x3sImp.h"
+#include "KORMergedCurve.h"
 #include "KORPointOnEdgeCurve.h"
 #include "KORSurLimits.h"
 #include "KORSurface.h"
@@ -33,13 +35,6 @@ double GlobalParamOfPoint(const KORPointOnEdgeCurve* iPoint, const KORCurve* iCu
   KORCrvParam param;
   iPoint->GetParamOn(iCurve, param);
   return param.GetParam();
-}
-
-KORCrvParam CurveParamAt(const KORCurve* iCurve, double iGlobal)
-{
-  KORCrvParam param;
-  iCurve->CreateParam(iGlobal, param);
-  return param;
 }
 } // namespace
 
@@ -167,7 +162,7 @@ double KORIntersectionEdgeCrvSur::MapParam(const KORCurve* iFrom, double iParam)
     return map->Eval(iParam);
   // Without a mapping function the edge curve carries the parameter itself.
   KORCrvParam image;
-  _edgeCurve->GetEquivalentPoint(CurveParamAt(iFrom, iParam), iFrom, iFrom == _curve1 ? _curve2 : _curve1, image, 1);
+  _edgeCurve->GetEquivalentPoint(KORCurveParamAt(iFrom, iParam), iFrom, iFrom == _curve1 ? _curve2 : _curve1, image, 1);
   return image.GetParam();
 }
 
@@ -216,8 +211,8 @@ void KORIntersectionEdgeCrvSur::RunWithoutInit()
 void KORIntersectionEdgeCrvSur::SearchPatch(const KORCurve* iCurve, const double* iRange, long iPatchU, long iPatchV,
                                             const double* iInterval, const KORMathBox& iBox)
 {
-  const KORCrvParam start = CurveParamAt(iCurve, iRange[0]);
-  const KORCrvParam end = CurveParamAt(iCurve, iRange[1]);
+  const KORCrvParam start = KORCurveParamAt(iCurve, iRange[0]);
+  const KORCrvParam end = KORCurveParamAt(iCurve, iRange[1]);
   const KORMathFunctionXY* surface[3];
   _surface->GetEquation(iPatchU, iPatchV, surface[0], surface[1], surface[2]);
   const KORCurve* other = iCurve == _curve1 ? _curve2 : _curve1;
@@ -297,7 +292,7 @@ void KORIntersectionEdgeCrvSur::RunFromInit()
     {
       const KORCurve* from = farEnd.curve ? farEnd.curve : _edgeCurve;
       KORCrvParam onCurve1;
-      _edgeCurve->GetEquivalentPoint(CurveParamAt(from, end), from, _curve1, onCurve1, 1);
+      _edgeCurve->GetEquivalentPoint(KORCurveParamAt(from, end), from, _curve1, onCurve1, 1);
       end = onCurve1.GetParam();
     }
     const double low = std::min(init[2], end) - 1e-8;
@@ -316,7 +311,7 @@ KORIntersectionEdgeCrvSur::FarEnd KORIntersectionEdgeCrvSur::TransferInit(const 
                                                                           const KORSurParam& iSurParam)
 {
   const bool startOnCurve1 = iStartCurve == _curve1;
-  const KORCrvParam start = CurveParamAt(iStartCurve, iParam);
+  const KORCrvParam start = KORCurveParamAt(iStartCurve, iParam);
   const auto record = [&](const KORCrvParam& iOther, const KORSurParam& iOtherSurParam)
   {
     if (startOnCurve1)
@@ -331,26 +326,30 @@ KORIntersectionEdgeCrvSur::FarEnd KORIntersectionEdgeCrvSur::TransferInit(const 
   }
   // The point refined on the other curve when it converges there, else kept at
   // the mapped parameter.
-  const double* otherRange = startOnCurve1 ? _limits2 : _limits1;
+  double x[3] = {iSurParam.GetParamU(), iSurParam.GetParamV(), MapParam(iStartCurve, iParam)};
+  MeetOfCurveAndSurface(iOtherCurve, startOnCurve1 ? _limits2 : _limits1, x);
+  KORSurParam otherSurParam;
+  _surface->CreateParam(x[0], x[1], otherSurParam);
+  record(KORCurveParamAt(iOtherCurve, x[2]), otherSurParam);
+  return {x[2], iOtherCurve, otherSurParam};
+}
+
+bool KORIntersectionEdgeCrvSur::MeetOfCurveAndSurface(const KORCurve* iCurve, const double* iRange,
+                                                      double* ioX) const
+{
   const KORMathFunctionXY* surface[3];
   _surface->GetGlobalEquation(surface[0], surface[1], surface[2]);
   const KORMathFunctionX* curve[3];
-  iOtherCurve->GetGlobalEquation(curve[0], curve[1], curve[2]);
+  iCurve->GetGlobalEquation(curve[0], curve[1], curve[2]);
   KORMathSystem3x3sImp system(surface, curve);
-  const double mins[3] = {_surStart.GetParamU(), _surStart.GetParamV(), std::min(otherRange[0], otherRange[1])};
-  const double maxs[3] = {_surEnd.GetParamU(), _surEnd.GetParamV(), std::max(otherRange[0], otherRange[1])};
-  double x[3] = {iSurParam.GetParamU(), iSurParam.GetParamV(), MapParam(iStartCurve, iParam)};
+  const double mins[3] = {_surStart.GetParamU(), _surStart.GetParamV(), std::min(iRange[0], iRange[1])};
+  const double maxs[3] = {_surEnd.GetParamU(), _surEnd.GetParamV(), std::max(iRange[0], iRange[1])};
+  double x[3] = {ioX[0], ioX[1], ioX[2]};
   long trouble = 0;
   if (!system.SolveSafeNewton(KORMathIntervalND(3, mins, maxs), x, nullptr, 0, 0, &trouble) || trouble)
-  {
-    x[0] = iSurParam.GetParamU();
-    x[1] = iSurParam.GetParamV();
-    x[2] = MapParam(iStartCurve, iParam);
-  }
-  KORSurParam otherSurParam;
-  _surface->CreateParam(x[0], x[1], otherSurParam);
-  record(CurveParamAt(iOtherCurve, x[2]), otherSurParam);
-  return {x[2], iOtherCurve, otherSurParam};
+    return false;
+  std::copy(x, x + 3, ioX);
+  return true;
 }
 
 void KORIntersectionEdgeCrvSur::AddPointSolution(const KORCrvParam& iParam1, const KORCrvParam& iParam2,
@@ -457,6 +456,16 @@ void KORIntersectionEdgeCrvSur::GetSurfaceParam(const KORCurve* iCurve, KORSurPa
     oParam = result->surParamOfCurve2;
 }
 
+KORMergedCurve* KORIntersectionEdgeCrvSur::GetMergedCurve(KORPointOnEdgeCurve*& oStart, KORPointOnEdgeCurve*& oEnd)
+{
+  const KORIntersectionEdgeCrvSurMCrvResult* result = CurrentCurve();
+  if (!result)
+    return nullptr;
+  oStart = result->startPoint;
+  oEnd = result->endPoint;
+  return static_cast<KORMergedCurve*>(result->mergedCurve);
+}
+
 void KORIntersectionEdgeCrvSur::GetRelatedInit(const KORPointOnEdgeCurve*& oStart,
                                                const KORPointOnEdgeCurve*& oEnd) const
 {
@@ -487,7 +496,7 @@ void KORIntersectionEdgeCrvSur::GetSignature(KORIntersectionSign& oStart, KORInt
   KORSurParam end;
   GetExtremitiesOnSurface(start, end);
   const auto sign = [&](const KORCurve* iCurve, double iParam, const KORSurParam& iSurParam)
-  { return iCurve ? ComputeSignature(CurveParamAt(iCurve, iParam), iCurve, iSurParam) : KORIntersectionSign{5}; };
+  { return iCurve ? ComputeSignature(KORCurveParamAt(iCurve, iParam), iCurve, iSurParam) : KORIntersectionSign{5}; };
   oStart = sign(result->startCurve, result->startParam, start);
   oEnd = sign(result->endCurve, result->endParam, end);
 }
