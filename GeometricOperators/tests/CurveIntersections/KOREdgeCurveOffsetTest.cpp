@@ -137,7 +137,12 @@ TEST(KOREdgeCurveOffset, TangentPlaneAndCylinderOffsetTogether)
   KORPCurve* notCarried = nullptr;
   offset->ReportPCurve(g.PLineOn(g.plane), notCarried);
   EXPECT_EQ(notCarried, nullptr);
+  // The images the result uses outlive the operator.
+  constexpr unsigned int pcurveType = 0x03700003u;
+  const long pcurves = KORTestCountOf(g.container.Factory(), pcurveType);
   Remove(offset);
+  EXPECT_EQ(KORTestCountOf(g.container.Factory(), pcurveType), pcurves);
+  EXPECT_EQ(images[0]->GetSurface(), static_cast<KORSurface*>(g.offsetPlane));
 }
 
 // Before a run there is nothing to report; with one offset surface only the
