@@ -106,7 +106,7 @@ TEST(KORReportEdgeCrvSur, PointOnTheMeetingIsAnIsolatedSolution)
 
 // A point away from the meeting: without merged curves, the output point
 // stays at the meeting; with them, the crossing gives no curve solution, the
-// seed leaves the factory and no result of the base refers to it.
+// seed leaves the factory and no result or init of the base refers to it.
 TEST(KORReportEdgeCrvSur, MovedSolutionGivesAnOutputPoint)
 {
   FloorAndWallEdge g;
@@ -125,9 +125,13 @@ TEST(KORReportEdgeCrvSur, MovedSolutionGivesAnOutputPoint)
 
   const long pointsBefore = KORTestCountOf(factory, kPointOnEdgeCurveType);
   const auto followed = g.Report(point, cut, KORMathPoint(5., 0., 0.));
-  followed->Run();
-  EXPECT_TRUE(followed->IsIsolatedSolution());
-  EXPECT_EQ(KORTestCountOf(factory, kPointOnEdgeCurveType), pointsBefore);
+  // A second run meets no trace of the first run's seed.
+  for (int run = 0; run < 2; ++run)
+  {
+    followed->Run();
+    EXPECT_TRUE(followed->IsIsolatedSolution()) << run;
+    EXPECT_EQ(KORTestCountOf(factory, kPointOnEdgeCurveType), pointsBefore) << run;
+  }
   std::ostringstream written;
   std::ostream* previous = KORTOVOutput::_std_out.SetStream(&written);
   EXPECT_EQ(followed->GetOuputPointOnEdgeCurve(), nullptr);
