@@ -16,8 +16,8 @@ class KORSurface;
 // The edge curve between the offset surfaces of the supports of an edge
 // curve: its p-curves on the bases are carried over unchanged in their
 // parameter planes. The inputs are borrowed; the offset edge curve belongs to
-// the factory. The images of the p-curves are removed with the operator when
-// nothing else uses them.
+// the factory. The images of the p-curves that the offset edge curve is not
+// made of are removed with the operator.
 class KOREdgeCurveOffset
 {
 public:

@@ -60,9 +60,17 @@ KOREdgeCurveOffset::KOREdgeCurveOffset(KORGeoFactory* iFactory, const KOREdgeCur
 
 KOREdgeCurveOffset::~KOREdgeCurveOffset()
 {
-  // Removing an image the offset edge curve still uses leaves it in place.
+  // The factory would take out an image the offset edge curve is made of:
+  // only the unused ones go.
+  std::vector<const KORCurve*> kept;
+  if (_offsetEdgeCurve)
+  {
+    KOREdgeCurveIterator curves(_offsetEdgeCurve);
+    for (const KORCurve* curve = curves.Next(); curve; curve = curves.Next())
+      kept.push_back(curve);
+  }
   for (const auto& [base, image] : _images)
-    if (image)
+    if (image && std::find(kept.begin(), kept.end(), image) == kept.end())
       _factory->Remove(image, KORITOVContainer::KORRemoveObjectOnly);
 }
 

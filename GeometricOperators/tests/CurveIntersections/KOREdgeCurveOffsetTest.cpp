@@ -137,7 +137,8 @@ TEST(KOREdgeCurveOffset, TangentPlaneAndCylinderOffsetTogether)
   KORPCurve* notCarried = nullptr;
   offset->ReportPCurve(g.PLineOn(g.plane), notCarried);
   EXPECT_EQ(notCarried, nullptr);
-  // The images the result uses outlive the operator.
+  // The images the result is made of outlive the operator, which the factory
+  // alone would have taken out.
   constexpr unsigned int pcurveType = 0x03700003u;
   const long pcurves = KORTestCountOf(g.container.Factory(), pcurveType);
   Remove(offset);
