@@ -30,7 +30,8 @@ public:
   void GetSurParam(KORSurParam& oParam) const;
   using KORIntersectionEdgeCrvSur::GetSignature;
   KORIntersectionSign GetSignature() const override;
-  KORMergedCurve* GetMergedCurve(KORPointOnEdgeCurve*& oStart, KORPointOnEdgeCurve*& oEnd);
+  // Given as an edge curve, as the base gives it.
+  KOREdgeCurve* GetMergedCurve(KORPointOnEdgeCurve*& oStart, KORPointOnEdgeCurve*& oEnd);
   // Null, with a message, unless merged-curve creation was turned off.
   KORPointOnEdgeCurve* GetOuputPointOnEdgeCurve() const;
 

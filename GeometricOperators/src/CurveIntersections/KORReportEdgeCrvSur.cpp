@@ -2,7 +2,7 @@
 
 #include "Analysis/KOREquationUse.h"
 #include "Confusions/KORConfusionPtOnCrvPtOnCrvMk2.h"
-#include "Frame/KORCurveEvaluation.h"
+#include "CurveIntersections/KOREdgeCurveParams.h"
 #include "KORCurvePointAt.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
@@ -40,7 +40,10 @@ void KORReportEdgeCrvSur::Run()
   _point->GetParamOn(_curve1, onCurve1);
   const double t2 = MapParam(_curve1, onCurve1.GetParam());
   double x[3] = {_initialParam.GetParamU(), _initialParam.GetParamV(), t2};
-  if (!MeetOfCurveAndSurface(_curve2, _limits2, x))
+  const double uvBounds[4] = {_surStart.GetParamU(), _surEnd.GetParamU(), _surStart.GetParamV(),
+                              _surEnd.GetParamV()};
+  const double range[2] = {std::min(_limits2[0], _limits2[1]), std::max(_limits2[0], _limits2[1])};
+  if (!RefineOn(_curve2, uvBounds, range, x))
     return;
   const KORCrvParam met = KORCurveParamAt(_curve2, x[2]);
   // The edge curve's own gap there widens the test of a move.
@@ -135,7 +138,7 @@ KORIntersectionSign KORReportEdgeCrvSur::GetSignature() const
   return end;
 }
 
-KORMergedCurve* KORReportEdgeCrvSur::GetMergedCurve(KORPointOnEdgeCurve*& oStart, KORPointOnEdgeCurve*& oEnd)
+KOREdgeCurve* KORReportEdgeCrvSur::GetMergedCurve(KORPointOnEdgeCurve*& oStart, KORPointOnEdgeCurve*& oEnd)
 {
   RequireCurveSolution("GetMergedCurve");
   return KORIntersectionEdgeCrvSur::GetMergedCurve(oStart, oEnd);

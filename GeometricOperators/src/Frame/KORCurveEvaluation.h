@@ -7,14 +7,6 @@
 #include "KORPCurve.h"
 #include "KORSurParam.h"
 
-// The parameter of a curve at a global value.
-inline KORCrvParam KORCurveParamAt(const KORCurve* iCurve, double iGlobal)
-{
-  KORCrvParam param;
-  iCurve->CreateParam(iGlobal, param);
-  return param;
-}
-
 // The (u, v) of a p-curve at a parameter.
 inline KORSurParam KORUVAt(const KORPCurve* iPCurve, const KORCrvParam& iParam)
 {
