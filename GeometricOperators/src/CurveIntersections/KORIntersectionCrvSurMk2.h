@@ -166,6 +166,9 @@ private:
   bool FindConfusionImp();
   bool FindConfusionsFromAdmissiblePoints();
   void FindConfusionBetweenZeros();
+  // True on a plane when the curve's point halfway between the two global parameters lies farther than
+  // the tolerance from it: no confusion joins them.
+  bool LeavesPlaneBetween(double iFrom, double iTo) const;
   // Whether a point lies at an end of, or on the surface along, a confusion already found.
   bool LiesInKnownConfusion(const double* iPoint) const;
   // The confusion along the iso-parametric line of the surface through the start, tried with the

@@ -9,6 +9,12 @@
 // domains fall back to interval Horner evaluation.
 KORMathInterval KORBernsteinHull(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain);
 
+// The Bernstein coefficients over [iLow, iLow + iWidth] of the polynomial sum iCoefficients[i] t^i,
+// written to oBernstein (iDegree + 1 values; oScratch as many more). Returns a bound of their
+// rounding errors.
+double KORPowerToBernstein(const double* iCoefficients, int iDegree, double iLow, double iWidth, double* oBernstein,
+                           double* oScratch);
+
 // C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k of degree d.
 inline double KORBernsteinWeight(int iK, int iJ, int iDegree)
 {
