@@ -109,6 +109,11 @@ TEST(KORMathFunctionXSolve, PolynomialRootsSimpleDoubleAndAtTheEnds)
        1.0,
        {-0.9, -0.7, -0.5, -0.3, -0.1, 0.1, 0.3, 0.5, 0.7, 0.9},
        1e-11},
+      {"double root at the middle", FromRoots({1.0, 1.0, 3.0}), 0.0, 2.0, {1.0}, 1e-7},
+      {"double roots at both ends", FromRoots({0.0, 0.0, 2.0, 2.0}), 0.0, 2.0, {0.0, 2.0}, 1e-7},
+      {"touching at the low end", FromRoots({1.0, 1.0}), 1.0, 3.0, {1.0}, 1e-7},
+      {"double between simple ones", FromRoots({0.25, 0.5, 0.5, 0.875}), 0.0, 1.0, {0.25, 0.5, 0.875}, 1e-7},
+      {"degenerate domain on a root", FromRoots({1.5, 2.0}), 1.5, 1.5, {1.5}, 1e-15},
   };
   for (const Case& c : cases)
   {
@@ -141,30 +146,6 @@ TEST(KORMathFunctionXSolve, ChebyshevRootsOnTheirIntervalAndAMovedOne)
     KORMathSetOfPointsND found(1);
     EXPECT_EQ(p.Solve(KORMathInterval(c.shift - c.scale, c.shift + c.scale), found), 0);
     ExpectPoints(found, roots, c.tolerance);
-  }
-}
-
-TEST(KORMathFunctionXSolve, DoubleRootsOnSubdivisionMiddlesAndAtTheEnds)
-{
-  struct Case
-  {
-    const char* name;
-    KORMathPolynomX p;
-    double low, high;
-    std::vector<double> roots;
-  } cases[] = {
-      {"double root at the middle", FromRoots({1.0, 1.0, 3.0}), 0.0, 2.0, {1.0}},
-      {"double roots at both ends", FromRoots({0.0, 0.0, 2.0, 2.0}), 0.0, 2.0, {0.0, 2.0}},
-      {"touching at the low end", FromRoots({1.0, 1.0}), 1.0, 3.0, {1.0}},
-      {"double between simple ones", FromRoots({0.25, 0.5, 0.5, 0.875}), 0.0, 1.0, {0.25, 0.5, 0.875}},
-      {"degenerate domain on a root", FromRoots({1.5, 2.0}), 1.5, 1.5, {1.5}},
-  };
-  for (const Case& c : cases)
-  {
-    SCOPED_TRACE(c.name);
-    KORMathSetOfPointsND roots(1);
-    EXPECT_EQ(c.p.Solve(KORMathInterval(c.low, c.high), roots), 0);
-    ExpectPoints(roots, c.roots, 1e-7);
   }
 }
 
