@@ -53,11 +53,14 @@ double KORPowerToBernstein(const double* iCoefficients, int iDegree, double iLow
   {
     double value = 0.0;
     double bound = 0.0;
+    double weight = 1.0;
     for (int j = 0; j <= k; ++j)
     {
-      const double weight = KORBernsteinWeight(k, j, iDegree);
       value += weight * shifted[j];
       bound += weight * magnitude[j];
+      // C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k.
+      if (j < k)
+        weight *= static_cast<double>(k - j) / static_cast<double>(iDegree - j);
     }
     shifted[k] = value;
     largest = std::max(largest, bound);

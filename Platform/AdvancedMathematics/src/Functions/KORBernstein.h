@@ -15,13 +15,4 @@ KORMathInterval KORBernsteinHull(const double* iCoefficients, int iDegree, const
 double KORPowerToBernstein(const double* iCoefficients, int iDegree, double iLow, double iWidth, double* oBernstein,
                            double* oScratch);
 
-// C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k of degree d.
-inline double KORBernsteinWeight(int iK, int iJ, int iDegree)
-{
-  double ratio = 1.0;
-  for (int m = 0; m < iJ; ++m)
-    ratio *= static_cast<double>(iK - m) / static_cast<double>(iDegree - m);
-  return ratio;
-}
-
 #endif

@@ -36,11 +36,14 @@ void ToBernstein(double* iValues, double* iMagnitudes, std::ptrdiff_t iStride, i
   {
     double value = 0.0;
     double magnitude = 0.0;
+    double weight = 1.0;
     for (int j = 0; j <= k; ++j)
     {
-      const double weight = KORBernsteinWeight(k, j, iDegree);
       value += weight * at(iValues, j);
       magnitude += weight * at(iMagnitudes, j);
+      // C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k.
+      if (j < k)
+        weight *= static_cast<double>(k - j) / static_cast<double>(iDegree - j);
     }
     at(iValues, k) = value;
     at(iMagnitudes, k) = magnitude;
