@@ -53,9 +53,13 @@ function(kor_add_tests name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${includes})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} KORPlatformTestSupport GTest::gtest GTest::gtest_main)
-  # The sanitized build optimises the libraries only: test sources are mostly GoogleTest's expanded macros,
-  # which take twice as long to compile at -O1 and run no faster for it.
+  # The sanitized build optimises and instruments the libraries only: test sources are mostly GoogleTest's
+  # expanded macros, which take twice as long to compile at -O1 and run no faster for it, and instrumenting
+  # them more than doubles their compile time again while the faults sought are in the libraries they call.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Sanitize>:-O0>)
+  if(KOR_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=all)
+  endif()
   kor_apply_unity(${name})
   kor_add_test_shards(${name})
 endfunction()

@@ -16,6 +16,8 @@ class KOREdgeCurve;
 class KORGeoFactory;
 class KORMathBox;
 class KORMathFunctionX;
+class KOROperatorMaker;
+class KORPCurve;
 class KORPointOnEdgeCurve;
 class KORSurLimits;
 class KORSurface;
@@ -86,8 +88,12 @@ public:
   const KORPointOnEdgeCurve* GetRelatedInit() const;
   void GetSurfaceParam(const KORCurve* iCurve, KORSurParam& oParam) const;
 
-  // The curve results' merged curves are built with the following of initial
-  // points; until then null.
+  // The merged curve of the current curve solution and its end points, made on
+  // the first request; a degenerate arc gives its end points only. Null, the
+  // outputs untouched, outside the iteration. The merged curve is the edge
+  // curve itself when one of its p-curves lies on the surface, so it is given
+  // as an edge curve.
+  KOREdgeCurve* GetMergedCurve(KORPointOnEdgeCurve*& oStart, KORPointOnEdgeCurve*& oEnd);
   void GetRelatedInit(const KORPointOnEdgeCurve*& oStart, const KORPointOnEdgeCurve*& oEnd) const;
   virtual void GetExtremitiesOnSurface(KORSurParam& oStart, KORSurParam& oEnd) const;
   void GetSignature(KORIntersectionSign& oStart, KORIntersectionSign& oEnd) const;
@@ -109,8 +115,30 @@ protected:
                       const KORSurParam& iSurParam);
   void AddPointSolution(const KORCrvParam& iParam1, const KORCrvParam& iParam2, const KORSurParam& iSurParam1,
                         const KORSurParam& iSurParam2);
+  // Takes the path ((u, v) points); null points are matched among the related
+  // inits.
+  void AddMCrvSolution(double iStartParam, const KORCurve* iStartCurve, KORPointOnEdgeCurve* iStartPoint,
+                       double iEndParam, const KORCurve* iEndCurve, KORPointOnEdgeCurve* iEndPoint,
+                       KORMathSetOfPointsND&& iPath, char iArcFlag);
   KORIntersectionSign ComputeSignature(const KORCrvParam& iParam, const KORCurve* iCurve,
                                        const KORSurParam& iSurParam) const;
+
+  // A curve lying on the surface along a curve solution, with its limits (low
+  // and high global parameters) and its direction against the solution.
+  struct CurveOnSurface
+  {
+    KORCurve* curve = nullptr;
+    double low = 0.0;
+    double high = 0.0;
+    double direction = 1.0;
+    // One of the edge curve's own curves, which then is the merged curve.
+    bool ofEdgeCurve = false;
+  };
+  // The p-curve, lying on another surface, carried onto this one when both
+  // surfaces are identical between the limit points; false otherwise. iSense
+  // is the solution's direction on the p-curve. The identical-surfaces
+  // operator it asks is not in this library: its creation raises 0x20001.
+  virtual bool CarryOntoSurface(const KORPCurve* iPCurve, double iSense, CurveOnSurface& oFound);
 
   KORGeoFactory* _factory;
   double _resolution;
@@ -140,7 +168,27 @@ protected:
   char _dontFindOtherInit = 0;
 
 private:
+  struct Following;
+
   void ComputeLimitRanges();
+  // The (u, v) box a following stays in: on a plane the edge curve's shadow
+  // widened by 1, else the surface limits.
+  void FollowingBounds(double* oMins, double* oMaxs) const;
+  // Newton on the surface and iCurve from ioX (u, v, t); false when it fails.
+  bool RefineOn(const KORCurve* iCurve, const double* iUVBounds, const double* iRange, double* ioX) const;
+  bool IsTransversal(const KORCurve* iCurve, double iParam, const KORSurParam& iSurParam) const;
+  // Homotopy from iStartCurve towards the other curve; false leaves the path empty.
+  bool FollowByHomotopy(Following& ioFollowing) const;
+  // March along the start curve on the surface; false when it could not start.
+  bool FollowByMarch(Following& ioFollowing) const;
+  FarEnd RecordPath(Following& ioFollowing);
+  const KORPointOnEdgeCurve* LimitPointAt(const KORCurve* iCurve, double iParam) const;
+  bool FindCurveOnSurface(const KORIntersectionEdgeCrvSurMCrvResult& iResult, CurveOnSurface& oFound);
+  // The edge curve's projection onto the plane surface over its limits.
+  bool ProjectOntoPlane(double iSense, CurveOnSurface& oFound);
+  void MakeMergedCurve(KORIntersectionEdgeCrvSurMCrvResult& ioResult);
+  static bool HasSpecNear(const KORPointOnEdgeCurve* iPoint, const KORCurve* iCurve, double iParam);
+
   // The parameter on the other working curve of curve iFrom's parameter.
   double MapParam(const KORCurve* iFrom, double iParam) const;
   void SearchPatch(const KORCurve* iCurve, const double* iRange, long iPatchU, long iPatchV, const double* iInterval,
@@ -162,8 +210,10 @@ KORIntersectionEdgeCrvSur* CreateIntersection(KORGeoFactory* iFactory, KOREdgeCu
 void Remove(KORIntersectionEdgeCrvSur* iOperator);
 
 // 1 when the point of iSurface1 at ioParam1 and that of iSurface2 at ioParam2
-// coincide within the resolution. It stands on the surface/surface intersection
-// system, which raises 0x20001 until that family is built.
-long KORIntersectionIsNull(KORSurface* iSurface1, KORSurface* iSurface2, KORSurParam& ioParam1, KORSurParam& ioParam2);
+// coincide within the resolution of iSurface1's factory, by the null test of
+// the surface/surface intersection system that iMaker gives (by default the
+// standard maker, which raises 0x20001 until that family is built).
+long KORIntersectionIsNull(KORSurface* iSurface1, KORSurface* iSurface2, KORSurParam& ioParam1, KORSurParam& ioParam2,
+                           const KOROperatorMaker* iMaker = nullptr);
 
 #endif

@@ -7,6 +7,7 @@
 #include "Analysis/KOREquationUse.h"
 #include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
 #include "CurveIntersections/KORConfusionCrvSurInterpol.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "Frame/KORTemporaryObject.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
@@ -86,7 +87,7 @@ bool KORIntersectionCrvSurMk2::LiesInKnownConfusion(const double* iPoint) const
   const double w = iPoint[0];
   KORVirtualCrvParam param;
   _curve.CreateParamFromGlobal(w, param);
-  const KORSurParam surParam = _surface->CreateParam(iPoint[1], iPoint[2]);
+  const KORSurParam surParam = KORSurParamAt(*_surface, iPoint[1], iPoint[2]);
   for (const auto& result : _curves)
     for (long end : {0L, result->GetNumberOfPoints() - 1})
     {
@@ -100,7 +101,7 @@ bool KORIntersectionCrvSurMk2::LiesInKnownConfusion(const double* iPoint) const
       _curve.CreateParamFromGlobal(e[0], endParam);
       if (!_curve.AreConfused(param, endParam, _tolerance))
         continue;
-      KORConfusionPtOnSurPtOnSurMk2 onSurface(surParam, _surface->CreateParam(e[1], e[2]), _surface, _tolerance);
+      KORConfusionPtOnSurPtOnSurMk2 onSurface(surParam, KORSurParamAt(*_surface, e[1], e[2]), _surface, _tolerance);
       onSurface.Run();
       if (onSurface.GetConfusion())
         return true;
@@ -146,7 +147,7 @@ bool KORIntersectionCrvSurMk2::FindConfusion(const double* iStart, const double*
   }
   const bool blocked = (enters && leaves) || diagnostic != 0;
   if (blocked && oneSided)
-    StorePoint(w, _surface->CreateParam(iStart[1], iStart[2]));
+    StorePoint(w, KORSurParamAt(*_surface, iStart[1], iStart[2]));
   bool stored = false;
   if (!blocked && (std::fabs(tangent[1]) < _tolerance || std::fabs(tangent[2]) < _tolerance) &&
       ConfusionAlongIsoParametric(iStart, iTowards, tangent, stored))
@@ -186,7 +187,7 @@ bool KORIntersectionCrvSurMk2::FindConfusion(const double* iStart, const double*
   KORMathSetOfPointsNDWithVectors path(3, 15);
   const int end = system.Solve(domain, start, tangent, path, &options);
   if (end == 128 && oneSided)
-    StorePoint(w, _surface->CreateParam(iStart[1], iStart[2]));
+    StorePoint(w, KORSurParamAt(*_surface, iStart[1], iStart[2]));
   if (end == 128 || end == 4)
     return false;
   if (twoWay)
@@ -250,7 +251,7 @@ bool KORIntersectionCrvSurMk2::ConfusionAlongIsoParametric(const double* iStart,
   KORCurve* isoCurve = nullptr;
   try
   {
-    isoCurve = _surface->ExtractIsoParametricCurve(iso, _surface->CreateParam(u, v), _implicitFactory);
+    isoCurve = _surface->ExtractIsoParametricCurve(iso, KORSurParamAt(*_surface, u, v), _implicitFactory);
   }
   catch (const KORGeometricObjectsInputError&)
   {
@@ -261,7 +262,8 @@ bool KORIntersectionCrvSurMk2::ConfusionAlongIsoParametric(const double* iStart,
   const KORTemporaryObject temporary{_implicitFactory, isoCurve};
   KORCrvLimits isoOwnLimits;
   isoCurve->GetLimits(isoOwnLimits);
-  const KORSurLimits surfaceOwnLimits = _surface->GetLimits();
+  KORSurLimits surfaceOwnLimits;
+  _surface->GetLimits(surfaceOwnLimits);
   KORCrvLimits isoLimits = isoOwnLimits;
   if (surfaceOwnLimits != _surLimits)
   {
@@ -277,7 +279,7 @@ bool KORIntersectionCrvSurMk2::ConfusionAlongIsoParametric(const double* iStart,
   confusion.Run();
   if (!confusion.GetConfusion())
     return false;
-  const KORSurParam base = _surface->CreateParam(u, v);
+  const KORSurParam base = KORSurParamAt(*_surface, u, v);
   confusion.BeginningConfusion();
   while (confusion.NextConfusion())
   {
@@ -292,6 +294,29 @@ bool KORIntersectionCrvSurMk2::ConfusionAlongIsoParametric(const double* iStart,
   return true;
 }
 
+// A curve leaving the surface at an angle theta from iStart stays within the tolerance of it for about
+// tolerance / sin(theta): when the stretch found is explained by that angle, it is a crossing. A curve
+// lying on the surface leaves iStart along its tangent plane, sin(theta) about 0.
+bool KORIntersectionCrvSurMk2::IsCrossingBand(const double* iStart) const
+{
+  ConfusionEquations equations;
+  ReadConfusionEquations(_curve, _surface, equations);
+  const double w = iStart[0];
+  const KORMathVector tangent(equations.curve[0]->EvalFirstDeriv(w), equations.curve[1]->EvalFirstDeriv(w),
+                              equations.curve[2]->EvalFirstDeriv(w));
+  const KORMathVector normal = equations.SurfaceDerivative(iStart[1], iStart[2], true) ^
+                               equations.SurfaceDerivative(iStart[1], iStart[2], false);
+  const double scale = tangent.Norm() * normal.Norm();
+  if (scale <= KOREpsg)
+    return false;
+  const double sine = std::fabs(tangent * normal) / scale;
+  const KORIntersectionCrvSurMk2ConfResult& band = *_curves.back();
+  const double farW = std::fabs(band.GetCurveStart() - w) > std::fabs(band.GetCurveEnd() - w) ? band.GetCurveStart()
+                                                                                                : band.GetCurveEnd();
+  const double length = equations.CurvePoint(farW).DistanceTo(equations.CurvePoint(w));
+  return sine * length >= 0.5 * _tolerance;
+}
+
 bool KORIntersectionCrvSurMk2::FindConfusionInitExit(const double* iFrom, const double* iTo)
 {
   KORVirtualCrvParam from, to;
@@ -304,8 +329,8 @@ bool KORIntersectionCrvSurMk2::FindConfusionInitExit(const double* iFrom, const 
     const KORMathPoint onCurve = equations.CurvePoint(0.5 * (iFrom[0] + iTo[0]));
     const KORMathPoint onSurface = equations.SurfacePoint(0.5 * (iFrom[1] + iTo[1]), 0.5 * (iFrom[2] + iTo[2]));
     if (onCurve.DistanceTo(onSurface) < _tolerance)
-      return StoreLinearConfusion(iFrom[0], _surface->CreateParam(iFrom[1], iFrom[2]), iTo[0],
-                                  _surface->CreateParam(iTo[1], iTo[2]));
+      return StoreLinearConfusion(iFrom[0], KORSurParamAt(*_surface, iFrom[1], iFrom[2]), iTo[0],
+                                  KORSurParamAt(*_surface, iTo[1], iTo[2]));
   }
   return FindConfusion(iFrom, iTo);
 }
@@ -322,7 +347,7 @@ bool KORIntersectionCrvSurMk2::FindConfusionImp()
     const auto diagnostic = _representation->GetParam(point, param, _surLimits);
     if (diagnostic == 0)
       continue;
-    if (_representation->EvalPoint(param).DistanceTo(point) >= _tolerance)
+    if (KORSurfacePointAt(*_representation, param).DistanceTo(point) >= _tolerance)
       continue;
     double start[3] = {w, 0.0, 0.0};
     param.GetParams(start[1], start[2]);
@@ -395,7 +420,7 @@ void KORIntersectionCrvSurMk2::FindConfusionBetweenZeros()
   {
     KORMathPoint onCurve;
     _curve.EvalPoint(ioPoint.GetCurveParam(), onCurve);
-    const KORMathPoint onSurface = _surface->EvalPoint(ioPoint.GetSurParam());
+    const KORMathPoint onSurface = KORSurfacePointAt(*_surface, ioPoint.GetSurParam());
     const double scale = (onSurface - KORMathO).SquareNorm() + 1.0;
     if (_noPointAtConfusionExtremity || (onCurve - onSurface).SquareNorm() > scale * KORSquareEpsg)
       ioPoint.SetRemovalMark(1);

@@ -148,10 +148,13 @@ bool KORIntersectionCrvSurMk2::TestExtremitiesAndConfusions()
     for (int k = 0; k < kept; ++k)
     {
       const double start[3] = {ends[side], uv[k][0], uv[k][1]};
-      if (FindConfusion(start))
+      const bool found = FindConfusion(start);
+      if (found && !IsCrossingBand(start))
         ++confusions;
       else
       {
+        if (found)
+          _curves.pop_back();
         KORSurParam surParam;
         _surface->CreateParam(uv[k][0], uv[k][1], surParam);
         StorePoint(ends[side], surParam);

@@ -169,6 +169,9 @@ private:
   // True on a plane when the curve's point halfway between the two global parameters lies farther than
   // the tolerance from it: no confusion joins them.
   bool LeavesPlaneBetween(double iFrom, double iTo) const;
+  // Whether the last confusion, found from the curve's extremity iStart, is only the stretch along
+  // which a curve crossing the surface there stays within the tolerance of it.
+  bool IsCrossingBand(const double* iStart) const;
   // Whether a point lies at an end of, or on the surface along, a confusion already found.
   bool LiesInKnownConfusion(const double* iPoint) const;
   // The confusion along the iso-parametric line of the surface through the start, tried with the

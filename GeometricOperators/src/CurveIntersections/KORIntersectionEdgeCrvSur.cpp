@@ -1,7 +1,10 @@
 #include "KORIntersectionEdgeCrvSur.h"
 
 #include "Analysis/KOREquationUse.h"
+#include "CurveIntersections/KOREdgeCurveParams.h"
 #include "Frame/KOROperatorCreation.h"
+#include "Frame/KOROperatorMaker.h"
+#include "KORConfusionPropagationCrvCrv.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
@@ -15,6 +18,7 @@
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORMathFunctionX.h"
+#include "KORMathImplicitSystem.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSystem3x3sImp.h"
 #include "KORPointOnEdgeCurve.h"
@@ -26,22 +30,6 @@
 #include <cmath>
 #include <optional>
 
-namespace
-{
-double GlobalParamOfPoint(const KORPointOnEdgeCurve* iPoint, const KORCurve* iCurve)
-{
-  KORCrvParam param;
-  iPoint->GetParamOn(iCurve, param);
-  return param.GetParam();
-}
-
-KORCrvParam CurveParamAt(const KORCurve* iCurve, double iGlobal)
-{
-  KORCrvParam param;
-  iCurve->CreateParam(iGlobal, param);
-  return param;
-}
-} // namespace
 
 KORIntersectionEdgeCrvSur::KORIntersectionEdgeCrvSur(KORGeoFactory* iFactory, KOREdgeCurve* iEdgeCurve,
                                                      const KORPointOnEdgeCurve* iStart, const KORPointOnEdgeCurve* iEnd,
@@ -68,12 +56,12 @@ KORIntersectionEdgeCrvSur::~KORIntersectionEdgeCrvSur() = default;
 
 void KORIntersectionEdgeCrvSur::ComputeLimitRanges()
 {
-  _limits1[0] = GlobalParamOfPoint(_start, _curve1);
-  _limits1[1] = GlobalParamOfPoint(_end, _curve1);
+  _limits1[0] = KORGlobalParamOfPoint(_start, _curve1);
+  _limits1[1] = KORGlobalParamOfPoint(_end, _curve1);
   if (!_curve2)
     return;
-  _limits2[0] = GlobalParamOfPoint(_start, _curve2);
-  _limits2[1] = GlobalParamOfPoint(_end, _curve2);
+  _limits2[0] = KORGlobalParamOfPoint(_start, _curve2);
+  _limits2[1] = KORGlobalParamOfPoint(_end, _curve2);
 }
 
 void KORIntersectionEdgeCrvSur::SetLimits(const KORCrvLimits& iLimits)
@@ -95,22 +83,20 @@ void KORIntersectionEdgeCrvSur::SetLimits(const KORSurLimits& iLimits) { iLimits
 void KORIntersectionEdgeCrvSur::SetAdditionnalInit(const KORPointOnEdgeCurve* iPoint, const KORSurParam& iParam,
                                                    const KORCurve* iCurve)
 {
-  double init[5] = {iParam.GetParamU(), iParam.GetParamV(), GlobalParamOfPoint(iPoint, _curve1), 0.0, 0.0};
+  double init[5] = {iParam.GetParamU(), iParam.GetParamV(), KORGlobalParamOfPoint(iPoint, _curve1), 0.0, 0.0};
   if (_curve2)
   {
-    init[3] = GlobalParamOfPoint(iPoint, _curve2);
+    init[3] = KORGlobalParamOfPoint(iPoint, _curve2);
     if (iCurve == _curve2)
       init[4] = 1.0;
     else if (iCurve != _curve1)
     {
       // Where the surface point lies between the two curves' points.
-      const KORMathPoint p1 = KORPointAt(*_curve1, init[2]);
-      const KORMathPoint p2 = KORPointAt(*_curve2, init[3]);
-      const KORMathVector segment = p2 - p1;
-      const double length2 = segment * segment;
       KORMathPoint onSurface;
       _surface->EvalPoint(iParam, onSurface);
-      const double w = length2 > 0.0 ? ((onSurface - p1) * segment) / length2 : 0.0;
+      KORMathPoint closest;
+      const double w = KORConfusionPropagationCrvCrv::DistanceMinToSegment(
+        onSurface, KORPointAt(*_curve1, init[2]), KORPointAt(*_curve2, init[3]), closest);
       init[4] = w < KOREpsg ? 0.0 : (w > 1.0 - KOREpsg ? 1.0 : w);
     }
   }
@@ -166,9 +152,7 @@ double KORIntersectionEdgeCrvSur::MapParam(const KORCurve* iFrom, double iParam)
   if (map)
     return map->Eval(iParam);
   // Without a mapping function the edge curve carries the parameter itself.
-  KORCrvParam image;
-  _edgeCurve->GetEquivalentPoint(CurveParamAt(iFrom, iParam), iFrom, iFrom == _curve1 ? _curve2 : _curve1, image, 1);
-  return image.GetParam();
+  return KOREquivalentParam(_edgeCurve, iFrom, iParam, iFrom == _curve1 ? _curve2 : _curve1);
 }
 
 void KORIntersectionEdgeCrvSur::RunWithoutInit()
@@ -216,8 +200,8 @@ void KORIntersectionEdgeCrvSur::RunWithoutInit()
 void KORIntersectionEdgeCrvSur::SearchPatch(const KORCurve* iCurve, const double* iRange, long iPatchU, long iPatchV,
                                             const double* iInterval, const KORMathBox& iBox)
 {
-  const KORCrvParam start = CurveParamAt(iCurve, iRange[0]);
-  const KORCrvParam end = CurveParamAt(iCurve, iRange[1]);
+  const KORCrvParam start = KORCurveParamAt(iCurve, iRange[0]);
+  const KORCrvParam end = KORCurveParamAt(iCurve, iRange[1]);
   const KORMathFunctionXY* surface[3];
   _surface->GetEquation(iPatchU, iPatchV, surface[0], surface[1], surface[2]);
   const KORCurve* other = iCurve == _curve1 ? _curve2 : _curve1;
@@ -296,9 +280,7 @@ void KORIntersectionEdgeCrvSur::RunFromInit()
     if (farEnd.curve != _curve1)
     {
       const KORCurve* from = farEnd.curve ? farEnd.curve : _edgeCurve;
-      KORCrvParam onCurve1;
-      _edgeCurve->GetEquivalentPoint(CurveParamAt(from, end), from, _curve1, onCurve1, 1);
-      end = onCurve1.GetParam();
+      end = KOREquivalentParam(_edgeCurve, from, end, _curve1);
     }
     const double low = std::min(init[2], end) - 1e-8;
     const double high = std::max(init[2], end) + 1e-8;
@@ -309,78 +291,6 @@ void KORIntersectionEdgeCrvSur::RunFromInit()
         done[static_cast<size_t>(j)] = 1;
     }
   }
-}
-
-KORIntersectionEdgeCrvSur::FarEnd KORIntersectionEdgeCrvSur::TransferInit(const KORCurve* iStartCurve, double iParam,
-                                                                          const KORCurve* iOtherCurve, double,
-                                                                          const KORSurParam& iSurParam)
-{
-  const bool startOnCurve1 = iStartCurve == _curve1;
-  const KORCrvParam start = CurveParamAt(iStartCurve, iParam);
-  const auto record = [&](const KORCrvParam& iOther, const KORSurParam& iOtherSurParam)
-  {
-    if (startOnCurve1)
-      AddPointSolution(start, iOther, iSurParam, iOtherSurParam);
-    else
-      AddPointSolution(iOther, start, iOtherSurParam, iSurParam);
-  };
-  if (!iOtherCurve)
-  {
-    record(start, iSurParam);
-    return {iParam, iStartCurve, iSurParam};
-  }
-  // The point refined on the other curve when it converges there, else kept at
-  // the mapped parameter.
-  const double* otherRange = startOnCurve1 ? _limits2 : _limits1;
-  const KORMathFunctionXY* surface[3];
-  _surface->GetGlobalEquation(surface[0], surface[1], surface[2]);
-  const KORMathFunctionX* curve[3];
-  iOtherCurve->GetGlobalEquation(curve[0], curve[1], curve[2]);
-  KORMathSystem3x3sImp system(surface, curve);
-  const double mins[3] = {_surStart.GetParamU(), _surStart.GetParamV(), std::min(otherRange[0], otherRange[1])};
-  const double maxs[3] = {_surEnd.GetParamU(), _surEnd.GetParamV(), std::max(otherRange[0], otherRange[1])};
-  double x[3] = {iSurParam.GetParamU(), iSurParam.GetParamV(), MapParam(iStartCurve, iParam)};
-  long trouble = 0;
-  if (!system.SolveSafeNewton(KORMathIntervalND(3, mins, maxs), x, nullptr, 0, 0, &trouble) || trouble)
-  {
-    x[0] = iSurParam.GetParamU();
-    x[1] = iSurParam.GetParamV();
-    x[2] = MapParam(iStartCurve, iParam);
-  }
-  KORSurParam otherSurParam;
-  _surface->CreateParam(x[0], x[1], otherSurParam);
-  record(CurveParamAt(iOtherCurve, x[2]), otherSurParam);
-  return {x[2], iOtherCurve, otherSurParam};
-}
-
-void KORIntersectionEdgeCrvSur::AddPointSolution(const KORCrvParam& iParam1, const KORCrvParam& iParam2,
-                                                 const KORSurParam& iSurParam1, const KORSurParam& iSurParam2)
-{
-  KORIntersectionEdgeCrvSurPointResult result;
-  result.paramOnCurve1 = iParam1;
-  result.paramOnCurve2 = iParam2;
-  result.surParamOfCurve1 = iSurParam1;
-  result.surParamOfCurve2 = iSurParam2;
-  const auto hasSpecNear = [](const KORPointOnEdgeCurve* iPoint, const KORCurve* iCurve, double iParam)
-  {
-    for (long i = 0; i < iPoint->GetSpecsCount(); ++i)
-    {
-      const KORCurve* curve = nullptr;
-      KORCrvParam param;
-      iPoint->GetSpec(i, curve, param);
-      if (curve == iCurve && std::abs(param.GetParam() - iParam) <= KOREpsg)
-        return true;
-    }
-    return false;
-  };
-  for (const KORPointOnEdgeCurve* related : _relatedInits)
-    if (hasSpecNear(related, _curve1, iParam1.GetParam()) &&
-        (!_curve2 || hasSpecNear(related, _curve2, iParam2.GetParam())))
-    {
-      result.pointOnEdgeCurve = const_cast<KORPointOnEdgeCurve*>(related);
-      break;
-    }
-  _points.push_back(result);
 }
 
 unsigned char KORIntersectionEdgeCrvSur::NextPoint()
@@ -487,7 +397,7 @@ void KORIntersectionEdgeCrvSur::GetSignature(KORIntersectionSign& oStart, KORInt
   KORSurParam end;
   GetExtremitiesOnSurface(start, end);
   const auto sign = [&](const KORCurve* iCurve, double iParam, const KORSurParam& iSurParam)
-  { return iCurve ? ComputeSignature(CurveParamAt(iCurve, iParam), iCurve, iSurParam) : KORIntersectionSign{5}; };
+  { return iCurve ? ComputeSignature(KORCurveParamAt(iCurve, iParam), iCurve, iSurParam) : KORIntersectionSign{5}; };
   oStart = sign(result->startCurve, result->startParam, start);
   oEnd = sign(result->endCurve, result->endParam, end);
 }
@@ -541,9 +451,18 @@ KORIntersectionEdgeCrvSur* CreateIntersection(KORGeoFactory* iFactory, KOREdgeCu
   return CreateEdgeCurveIntersection(iFactory, iEdgeCurve, iStart, iEnd, iCurves, iCount, iSurface, iSkill);
 }
 
-void Remove(KORIntersectionEdgeCrvSur* iOperator) { delete iOperator; }
-
-long KORIntersectionIsNull(KORSurface*, KORSurface*, KORSurParam&, KORSurParam&)
+long KORIntersectionIsNull(KORSurface* iSurface1, KORSurface* iSurface2, KORSurParam& ioParam1, KORSurParam& ioParam2,
+                           const KOROperatorMaker* iMaker)
 {
-  KORFailingCreation("KORFunctionIntersectionSurSur");
+  const KOROperatorMaker& maker = iMaker ? *iMaker : KOROperatorMaker::Standard();
+  const double tolerance = iSurface1->GetContainer()->GetResolution();
+  const KOREquationUse<KORSurface> first(iSurface1);
+  const KOREquationUse<KORSurface> second(iSurface2);
+  const std::unique_ptr<KORMathImplicitSystem> system(
+    maker.CreateFunctionIntersectionSurSur(iSurface1, iSurface2, tolerance, tolerance));
+  const double x[4] = {ioParam1.GetParamU(), ioParam1.GetParamV(), ioParam2.GetParamU(), ioParam2.GetParamV()};
+  double values[3];
+  system->Eval(x, values);
+  double norm = 0.0;
+  return system->IsNull(x, values, norm) ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include "KORCreateInclusion.h"
 #include "KORCreateIntersection.h"
 #include "KORCreateProjection.h"
+#include "Frame/KOROperatorCreation.h"
 #include "KORGeoOpeThrow.h"
 
 const KOROperatorMaker& KOROperatorMaker::Standard()
@@ -67,4 +68,9 @@ long KOROperatorMaker::PositionInLoop(KORGeoFactory*, const KORSurParam&, long, 
 {
   KORGeoOpeThrowInputError(0x20001, "KORPositionPtLoop");
   return -1;
+}
+
+KORMathImplicitSystem* KOROperatorMaker::CreateFunctionIntersectionSurSur(KORSurface*, KORSurface*, double, double) const
+{
+  KORFailingCreation("KORFunctionIntersectionSurSur");
 }

@@ -16,6 +16,7 @@ class KORCrvLimits;
 class KORCrvParam;
 class KORCurve;
 class KORGeoFactory;
+class KORMathImplicitSystem;
 class KORMathVector2D;
 class KORPCurve;
 class KORPoint;
@@ -55,6 +56,11 @@ public:
   // The position of a surface parameter against the loop of the p-curve arcs [iStarts[k], iEnds[k]]:
   // 1 inside, 0 on the loop (within iTolerance), -1 outside. The standard one is the loop operator of
   // the parameter-plane family, which is not in this library yet (0x20001).
+  // The intersection system of two surfaces on their global equations, S1(u1, v1) = S2(u2, v2) in
+  // (u1, v1, u2, v2), with its two tolerances; owned by the caller. The standard one belongs to the
+  // surface/surface intersection family, which is not in this library yet (0x20001).
+  virtual KORMathImplicitSystem* CreateFunctionIntersectionSurSur(KORSurface* iSurface1, KORSurface* iSurface2,
+                                                                  double iTolerance1, double iTolerance2) const;
   virtual long PositionInLoop(KORGeoFactory* iFactory, const KORSurParam& iParam, long iCount,
                               const KORPCurve* const* iPCurves, const KORCrvParam* iStarts, const KORCrvParam* iEnds,
                               double iTolerance) const;

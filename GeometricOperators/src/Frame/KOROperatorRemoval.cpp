@@ -14,6 +14,7 @@
 #include "KOREdgeCurveComputation.h"
 #include "KOREdgeCurveOffset.h"
 #include "KORIntersectionEdgeCrvEdgeCrv.h"
+#include "KORIntersectionEdgeCrvSur.h"
 #include "KORExtractSameTangent.h"
 #include "KORExtractTangentAcrossRevolDir.h"
 #include "KORExtractTangentAlongDir.h"
@@ -58,6 +59,7 @@ void Remove(KORDistanceSurSur* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KOREdgeCurveComputation* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KOREdgeCurveOffset* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORIntersectionEdgeCrvEdgeCrv*& ioOperator) { KORRemoveOperator(ioOperator); }
+void Remove(KORIntersectionEdgeCrvSur* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORExtractSameTangent* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORExtractTangentAcrossRevolDir*& ioOperator) { KORRemoveOperator(ioOperator); }
 void Remove(KORExtractTangentAlongDir*& ioOperator) { KORRemoveOperator(ioOperator); }

@@ -30,6 +30,34 @@ struct FlatEdgeCurve : KOREdgeCurveOfCopies
 };
 } // namespace
 
+// The arc from 0.4 to 1.6, given either way round, is one confusion whose end points sit at the given
+// points and carry their parameters on the curves; its edge curve lies in the plane and on the curve.
+TEST(KORConfusionEdgeCurveSur, ArcInThePlaneGivesItsEdgeCurveEitherWayRound)
+{
+  FlatEdgeCurve g;
+  ASSERT_NE(g.edge, nullptr);
+  for (const auto& [from, to] : {std::pair{0.4, 1.6}, std::pair{1.6, 0.4}})
+  {
+    KORPointOnEdgeCurve* start = g.PointAt(from);
+    KORPointOnEdgeCurve* end = g.PointAt(to);
+    KORSurParam startOnPlane = g.OnPlane(from);
+    KORSurParam endOnPlane = g.OnPlane(to);
+    KORSurParam* const starts[2] = {nullptr, &startOnPlane};
+    KORSurParam* const ends[2] = {&endOnPlane, nullptr};
+    KORConfusionEdgeCurveSur confusion(g.container.Factory(), g.edge, start, end, g.curve, g.copy, g.plane,
+                                       g.limits, starts, ends);
+    confusion.Run();
+    KORPointOnEdgeCurve* resultStart = nullptr;
+    KORPointOnEdgeCurve* resultEnd = nullptr;
+    KOREdgeCurve* result = confusion.GetEdgeCurve(resultStart, resultEnd);
+    g.ExpectInPlaneBetween(result, resultStart, resultEnd, from, to);
+    if (!resultStart || !resultEnd)
+      continue;
+    EXPECT_NEAR(g.ParamOn(resultStart, g.curve), from, 1e-12);
+    EXPECT_NEAR(g.ParamOn(resultEnd, g.copy), to, 1e-9);
+  }
+}
+
 // Without a surface parameter at an end there is no start for the search: no result, no fault.
 TEST(KORConfusionEdgeCurveSur, MissingEndParameterGivesNoResult)
 {

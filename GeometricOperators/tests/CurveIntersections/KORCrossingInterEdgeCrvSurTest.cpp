@@ -1,5 +1,6 @@
 #include "KORCrossingInterEdgeCrvSur.h"
 
+#include "Frame/KORSurfaceEvaluation.h"
 #include "Support/KOREdgeCurveOfCopies.h"
 #include "Support/KOROperatorErrorCheck.h"
 
@@ -12,8 +13,7 @@
 
 namespace
 {
-const std::vector<KORMathPoint> kRisingPoles{
-  {0., 0., -1.}, {1., 1., -0.5}, {2., -0.5, 0.3}, {3., 0.8, 1.}, {4., 0.2, 1.5}};
+const std::vector<KORMathPoint> kFlatPoles{{0., 0., 0.}, {1., 1., 0.}, {2., -0.5, 0.}, {3., 0.8, 0.}, {4., 0.2, 0.}};
 
 KORSurLimits LimitsOf(const KORSurface* iSurface)
 {
@@ -27,7 +27,7 @@ KORSurLimits LimitsOf(const KORSurface* iSurface)
 // curves with equal parameters; seen from each curve the surface parameter is that point.
 TEST(KORCrossingInterEdgeCrvSur, OnePointOnBothCurvesWithEqualParameters)
 {
-  KOREdgeCurveOfCopies g(kRisingPoles);
+  KOREdgeCurveOfCopies g(KORTestRisingPoles);
   ASSERT_NE(g.edge, nullptr);
   KORPlane* plane = g.container.PlaneZ0();
   KORCrossingInterEdgeCrvSur crossing(g.container.Factory(), g.edge, g.StartPoint(), g.EndPoint(), plane,
@@ -51,10 +51,62 @@ TEST(KORCrossingInterEdgeCrvSur, OnePointOnBothCurvesWithEqualParameters)
   EXPECT_FALSE(crossing.NextCurve());
 }
 
+// With the adjustment on, a crossing at the start limit point gives back that point itself.
+TEST(KORCrossingInterEdgeCrvSur, CrossingAtTheStartLimitIsTheStartPoint)
+{
+  KOREdgeCurveOfCopies g(KORTestRisingPoles);
+  KORPlane* plane = g.container.PlaneZ0();
+  double t = 0.;
+  {
+    KORCrossingInterEdgeCrvSur first(g.container.Factory(), g.edge, g.StartPoint(), g.EndPoint(), plane,
+                                     LimitsOf(plane));
+    first.Run();
+    ASSERT_TRUE(first.NextPoint());
+    t = g.ParamOn(first.GetPointOnEdgeCurve(), g.curve);
+  }
+  KORPointOnEdgeCurve* start = g.PointAt(t);
+  KORCrossingInterEdgeCrvSur crossing(g.container.Factory(), g.edge, start, g.EndPoint(), plane,
+                                      LimitsOf(plane));
+  crossing.SetExtremityAdjust(1);
+  crossing.SetTolerance(1e-6);
+  crossing.Run();
+  ASSERT_TRUE(crossing.NextPoint());
+  EXPECT_EQ(crossing.GetPointOnEdgeCurve(), start);
+}
+
+// An edge curve lying in the plane gives one confusion from the start to the end point: its related
+// inits are those points, its p-curve and edge curve lie on the plane and along the curve.
+TEST(KORCrossingInterEdgeCrvSur, EdgeCurveInThePlaneIsOneConfusion)
+{
+  KOREdgeCurveOfCopies g(kFlatPoles);
+  KORPlane* plane = g.container.PlaneZ0();
+  KORPointOnEdgeCurve* start = g.PointAt(0.4);
+  KORPointOnEdgeCurve* end = g.PointAt(1.6);
+  KORCrossingInterEdgeCrvSur crossing(g.container.Factory(), g.edge, start, end, plane, LimitsOf(plane));
+  crossing.Run();
+  EXPECT_FALSE(crossing.NextPoint());
+  ASSERT_TRUE(crossing.NextCurve());
+  const KORPointOnEdgeCurve* relatedStart = nullptr;
+  const KORPointOnEdgeCurve* relatedEnd = nullptr;
+  crossing.GetRelatedInit(relatedStart, relatedEnd);
+  EXPECT_EQ(relatedStart, start);
+  EXPECT_EQ(relatedEnd, end);
+  KORPointOnEdgeCurve* confusionStart = nullptr;
+  KORPointOnEdgeCurve* confusionEnd = nullptr;
+  const KOREdgeCurve* confusion = crossing.GetEdgeCurve(confusionStart, confusionEnd);
+  g.ExpectInPlaneBetween(confusion, confusionStart, confusionEnd, 0.4, 1.6);
+  ASSERT_NE(crossing.GetPCurve(), nullptr);
+  KORSurParam onStart, onEnd;
+  crossing.GetExtremitiesOnSurface(onStart, onEnd);
+  EXPECT_LT(KORSurfacePointAt(*plane, onStart).DistanceTo(KORPointAt(*g.curve, 0.4)), 1e-6);
+  EXPECT_LT(KORSurfacePointAt(*plane, onEnd).DistanceTo(KORPointAt(*g.curve, 1.6)), 1e-6);
+  EXPECT_FALSE(crossing.NextCurve());
+}
+
 // Queries off the iteration name the method to call first and the accessor.
 TEST(KORCrossingInterEdgeCrvSur, QueriesOffTheIterationRaise)
 {
-  KOREdgeCurveOfCopies g(kRisingPoles);
+  KOREdgeCurveOfCopies g(KORTestRisingPoles);
   KORPlane* plane = g.container.PlaneZ0();
   KORCrossingInterEdgeCrvSur crossing(g.container.Factory(), g.edge, g.StartPoint(), g.EndPoint(), plane,
                                       LimitsOf(plane));

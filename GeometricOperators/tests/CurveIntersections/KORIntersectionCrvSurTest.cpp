@@ -32,6 +32,7 @@
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORReloadedContainer.h"
+#include "Support/KORTestCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -451,5 +452,29 @@ TEST(KORIntersectionCrvSur, ResultGeometryLiesOnBothInputsAndSurvivesSaveAndLoad
       const KORMathPoint original = KORPointAt(curve, KORCrvParam(k / 4., limits));
       EXPECT_LT(KORPointAt(loaded, KORCrvParam(k / 4., loadedLimits)).DistanceTo(original), 1e-12);
     }
+  }
+}
+
+// An arc of a cubic limited at its crossing with z = 0 gives that crossing as a point at its limit, not
+// the short stretch beyond it along which the arc stays within the tolerance of the plane.
+TEST(KORIntersectionCrvSur, ArcLimitedAtACrossingGivesThePointAtItsLimit)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* curve = KORTestNurbsThrough(factory, 3, KORTestRisingPoles);
+  KORSurface* plane = container.PlaneZ0();
+  const double t = KORTestZeroOfZ(*curve, 0., 2.);
+  for (const auto& [from, to] : {std::pair{t, 2.}, std::pair{0., t}})
+  {
+    KORCrvParam start;
+    KORCrvParam end;
+    curve->CreateParam(from, start);
+    curve->CreateParam(to, end);
+    KORIntersectionCrvSur* intersection = CreateIntersection(factory, curve, plane, ADVANCED);
+    intersection->SetLimits(KORCrvLimits(start, end, KORVerifyOrder));
+    const CrvSurFindings found = RunAndCheck(*intersection, curve, plane, factory->GetResolution());
+    Remove(intersection);
+    ExpectParams(found.points, {t}, 1e-9);
+    EXPECT_TRUE(found.curves.empty()) << from;
   }
 }

@@ -29,13 +29,6 @@ KORPointOnEdgeCurve* LimitPoint(KORGeoFactory* iFactory, KORCurve* iCurve, bool 
   return iFactory->CreatePointOnEdgeCurve(iCurve, iEnd ? limits.GetEndParam() : limits.GetStartParam(), iEdge);
 }
 
-KORMathPoint PlaceOf(const KORPointOnEdgeCurve* iPoint)
-{
-  KORMathPoint place;
-  iPoint->GetMathPoint(place);
-  return place;
-}
-
 // The place of a point read on one edge curve, so that a point can be checked to lie on it.
 KORMathPoint PlaceOn(const KORPointOnEdgeCurve* iPoint, const KOREdgeCurve* iEdge)
 {
@@ -112,7 +105,7 @@ TEST(KORIntersectionEdgeCrvEdgeCrv, GapAtALimitPointWidensTheMatch)
     EXPECT_EQ(point == end, c.matches);
     if (!c.matches)
     {
-      EXPECT_NEAR(PlaceOf(point).GetX(), 1.997, 1e-9);
+      EXPECT_NEAR(KORTestPlaceOf(point).GetX(), 1.997, 1e-9);
     }
   }
 }
@@ -147,7 +140,7 @@ TEST(KORIntersectionEdgeCrvEdgeCrv, ConfusionPointsLieOnBothAndTakeTheLimits)
     EXPECT_NE(pair[1], end2);
   }
   EXPECT_EQ(limitsTaken, 1);
-  const double xs[2] = {PlaceOf(ends[0][0]).GetX(), PlaceOf(ends[1][0]).GetX()};
+  const double xs[2] = {KORTestPlaceOf(ends[0][0]).GetX(), KORTestPlaceOf(ends[1][0]).GetX()};
   EXPECT_NEAR(std::min(xs[0], xs[1]), 1., 1e-6);
   EXPECT_NEAR(std::max(xs[0], xs[1]), 2., 1e-6);
   KORPointOnEdgeCurve* start = nullptr;

@@ -28,13 +28,6 @@ public:
   std::vector<std::pair<KORSurParam, double>> stores;
 };
 
-KORSurParam ParamAt(const KORSurface* iSurface, double iU, double iV)
-{
-  KORSurParam param;
-  iSurface->CreateParam(iU, iV, param);
-  return param;
-}
-
 std::pair<double, double> ParamsOf(const KORPtSur& iEngine)
 {
   KORSurParam param;
@@ -64,8 +57,8 @@ TEST(KORPtSur, StoreMergesConfusedSolutions)
 {
   KOROperatorTestContainer container;
   KORPlane* plane = container.PlaneZ0();
-  const KORSurParam a = ParamAt(plane, 1., 2.);
-  const KORSurParam b = ParamAt(plane, 3., 2.);
+  const KORSurParam a = KORTestSurParamAt(plane, 1., 2.);
+  const KORSurParam b = KORTestSurParamAt(plane, 3., 2.);
   struct Case
   {
     const char* what;
@@ -104,7 +97,7 @@ TEST(KORPtSur, GrowthAndReset)
   KORPlane* plane = container.PlaneZ0();
   KORStoringPtSur engine(container.Factory(), KORMathPoint(), plane);
   for (int i = 0; i < 20; ++i)
-    engine.stores.push_back({ParamAt(plane, i, 0.), i * i});
+    engine.stores.push_back({KORTestSurParamAt(plane, i, 0.), i * i});
   engine.Run();
   engine.StoreCrvSolution(nullptr, 1., 0);
   ASSERT_EQ(engine.GetNumberOfPoints(), 20);
@@ -133,7 +126,7 @@ TEST(KORPtSur, SeamTwinsAndSorting)
   double umin, vmin, umax, vmax;
   limits.GetExtremities(umin, vmin, umax, vmax);
   KORStoringPtSur engine(container.Factory(), KORMathPoint(), cylinder);
-  engine.stores = {{ParamAt(cylinder, umin, 0.), 4.}, {ParamAt(cylinder, umax, 0.), 4.}};
+  engine.stores = {{KORTestSurParamAt(cylinder, umin, 0.), 4.}, {KORTestSurParamAt(cylinder, umax, 0.), 4.}};
   engine.Run();
   EXPECT_EQ(engine.GetNumberOfPoints(), 2);
 
@@ -147,8 +140,8 @@ TEST(KORPtSur, SeamTwinsAndSorting)
   for (const Case& k : {Case{{2., 3.}, {1., 5.}, true}, Case{{1., 5.}, {2., 6.}, false}})
   {
     KORStoringPtSur pair(container.Factory(), KORMathPoint(), plane);
-    pair.stores = {{ParamAt(plane, k.first.first, k.first.second), 1.},
-                   {ParamAt(plane, k.second.first, k.second.second), 1.}};
+    pair.stores = {{KORTestSurParamAt(plane, k.first.first, k.first.second), 1.},
+                   {KORTestSurParamAt(plane, k.second.first, k.second.second), 1.}};
     pair.Run();
     pair.SortPointSolution();
     pair.BeginningPoint();
@@ -164,10 +157,10 @@ TEST(KORPtSur, SeamTwinsAndSorting)
   double tu0, tv0, tu1, tv1;
   torusLimits.GetExtremities(tu0, tv0, tu1, tv1);
   KORStoringPtSur twins(container.Factory(), KORMathPoint(), torus);
-  twins.stores = {{ParamAt(torus, tu1, tv1), 1.},
-                  {ParamAt(torus, tu0, tv0), 1.},
-                  {ParamAt(torus, tu1, tv0), 1.},
-                  {ParamAt(torus, tu0, tv1), 1.}};
+  twins.stores = {{KORTestSurParamAt(torus, tu1, tv1), 1.},
+                  {KORTestSurParamAt(torus, tu0, tv0), 1.},
+                  {KORTestSurParamAt(torus, tu1, tv0), 1.},
+                  {KORTestSurParamAt(torus, tu0, tv1), 1.}};
   twins.Run();
   ASSERT_EQ(twins.GetNumberOfPoints(), 4);
   twins.SortPointSolution();
@@ -180,7 +173,7 @@ TEST(KORPtSur, SeamTwinsAndSorting)
   // Four distinct points are left as they are.
   KORStoringPtSur four(container.Factory(), KORMathPoint(), plane);
   for (int i = 0; i < 4; ++i)
-    four.stores.push_back({ParamAt(plane, i, i), 1.});
+    four.stores.push_back({KORTestSurParamAt(plane, i, i), 1.});
   four.Run();
   four.SortPointSolution();
   four.BeginningPoint();

@@ -6,6 +6,8 @@
 #include "KORMathAxis.h"
 #include "KORMathPlane.h"
 #include "KORPlane.h"
+#include "KORPointOnEdgeCurve.h"
+#include "KORSurParam.h"
 #include "KORSphere.h"
 #include "KORTOVEntryPoints.h"
 
@@ -60,6 +62,22 @@ inline long KORTestCountOf(KORGeoFactory* iFactory, unsigned int iTypeCode)
   for (KORGeometry* object = iFactory->Next(nullptr, iTypeCode); object; object = iFactory->Next(object, iTypeCode))
     ++count;
   return count;
+}
+
+// The parameter of a surface at global (iU, iV).
+inline KORSurParam KORTestSurParamAt(const KORSurface* iSurface, double iU, double iV)
+{
+  KORSurParam param;
+  iSurface->CreateParam(iU, iV, param);
+  return param;
+}
+
+// The place of a point on an edge curve.
+inline KORMathPoint KORTestPlaceOf(const KORPointOnEdgeCurve* iPoint)
+{
+  KORMathPoint place;
+  iPoint->GetMathPoint(place);
+  return place;
 }
 
 #endif

@@ -123,6 +123,22 @@ inline KOREdgeCurve* KORTestMergedEdgeCurve(KORGeoFactory* iFactory, KORCurve* i
   return edge;
 }
 
+// Poles of a cubic over [0, 2] that rises through z = 0 once, at a slant.
+inline const std::vector<KORMathPoint> KORTestRisingPoles{
+  {0., 0., -1.}, {1., 1., -0.5}, {2., -0.5, 0.3}, {3., 0.8, 1.}, {4., 0.2, 1.5}};
+
+// Where z changes sign on the curve between iLow and iHigh, by bisection (to rounding).
+inline double KORTestZeroOfZ(const KORCurve& iCurve, double iLow, double iHigh)
+{
+  const bool rising = KORPointAt(iCurve, iLow).GetZ() < 0.;
+  for (int k = 0; k < 60; ++k)
+  {
+    const double middle = 0.5 * (iLow + iHigh);
+    ((KORPointAt(iCurve, middle).GetZ() < 0.) == rising ? iLow : iHigh) = middle;
+  }
+  return 0.5 * (iLow + iHigh);
+}
+
 // The points of a curve at iIntervals + 1 evenly spaced global parameters from its start to its end.
 inline std::vector<KORMathPoint> KORTestPointsAlong(const KORCurve& iCurve, int iIntervals)
 {

@@ -11,8 +11,8 @@
 class KORCurve;
 
 // Operators of later families for the utilities under test: each keeps the contract the utilities
-// call, on the inputs the tests give (projections onto planes; intersections of planar extrusions of
-// straight profiles with each other and with lines); curve/curve intersections are the library's own.
+// call, on the inputs the tests give (intersections of planar extrusions of straight profiles with each
+// other); curve/curve and curve/surface intersections and curve projections are the library's own.
 // The maker records which operators were asked for.
 class KORTestOperatorMaker : public KOROperatorMaker
 {
@@ -26,6 +26,10 @@ public:
   KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1,
                                             KORSurface* iSurface2) const override;
   using KOROperatorMaker::CreateIntersection;
+  // S1(u1, v1) - S2(u2, v2) on the surfaces' global equations, null when its norm is within the
+  // first tolerance; recorded as "FunctionIntersectionSurSur".
+  KORMathImplicitSystem* CreateFunctionIntersectionSurSur(KORSurface* iSurface1, KORSurface* iSurface2,
+                                                          double iTolerance1, double iTolerance2) const override;
   // Extrapolations record what they are asked and extend nothing; they fail when extrapolationsFail.
   KORExtrapolCurve* CreateExtrapolation(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvParam& iEnd,
                                         double iLength) const override;

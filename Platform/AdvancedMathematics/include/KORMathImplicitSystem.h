@@ -25,7 +25,11 @@ class KORImplicitMarching;
 // 1e-6 and 0.1 x the box width): it shrinks where the chord would stray from the curve by more than
 // the deflection or the tangent turns by more than 0.35 radian, and where the corrector fails or
 // lands farther than half a step from the predicted point (a jump to another branch). Simple
-// bifurcations are seen by the sign of det(J; T) changing between two points.
+// bifurcations are seen by the sign of det(J; T) changing between two points. With a
+// KORMathAttrDecomposition (the unknowns of each support in a group) every group also keeps the turn,
+// the deflection and the largest step in its own space, scaled by its share of the box (the largest
+// width of its axes over the box width): a support whose parameters span little of the box is
+// followed as finely as the others.
 //
 // End codes (values, not bits): 1 the march reached a face of the box (the last point lies on it);
 // 2 the curve closed (the last point is the start again); 4 the step fell below the smallest; 8 the

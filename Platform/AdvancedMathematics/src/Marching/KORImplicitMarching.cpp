@@ -1,6 +1,7 @@
 #include "KORImplicitMarching.h"
 
 #include "KORMarchingTools.h"
+#include "KORMathAttrDecomposition.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrMultipleDomain.h"
 #include "KORMathAttrNames.h"
@@ -99,14 +100,42 @@ KORImplicitMarching::KORImplicitMarching(KORMathImplicitSystem& ioSystem)
   _box.assign(n, KORMathInterval());
   _correctorBox.assign(n, KORMathInterval());
   for (std::vector<double>* vector :
-       {&_normal, &_g, &_x, &_y, &_t, &_tNew, &_start, &_startTangent, &_point, &_point2, &_f, &_predicted, &_foot,
-        &_residual})
+       {&_normal, &_g, &_x, &_y, &_t, &_tNew, &_start, &_startTangent, &_point, &_point2, &_branchTangent, &_f,
+        &_predicted, &_foot, &_residual})
     vector->assign(n, 0.0);
   _minor.assign((n - 1) * (n - 1), 0.0);
   _square.assign(n * n, 0.0);
   _hessian.assign((n - 1) * n * n, 0.0);
   _pivots.assign(n, 0);
 }
+
+namespace
+{
+// The groups of a decomposition that splits every unknown of the box; any other is ignored.
+void ReadGroups(const KORMathIntervalND& iBox, const KORMathAttribute* iAttribute, KORMarchingOptions& ioOptions)
+{
+  const auto* decomposition = static_cast<const KORMathAttrDecomposition*>(iAttribute);
+  const long groups = decomposition ? decomposition->GetNumberOfGroups() : 0;
+  const double width = iBox.Width();
+  if (groups < 2 || groups > KORMarchingOptions::kMaxGroups || !(width > 0.0))
+    return;
+  long first = 0;
+  for (long g = 0; g < groups; ++g)
+  {
+    const long size = decomposition->GetGroupSize(g);
+    if (size < 1 || first + size > iBox.GetDimension())
+      return;
+    double groupWidth = 0.0;
+    for (long j = first; j < first + size; ++j)
+      groupWidth = std::max(groupWidth, iBox.GetMax(j) - iBox.GetMin(j));
+    ioOptions.groupSizes[static_cast<std::size_t>(g)] = size;
+    ioOptions.groupShares[static_cast<std::size_t>(g)] = groupWidth / width;
+    first += size;
+  }
+  if (first == iBox.GetDimension())
+    ioOptions.groups = groups;
+}
+} // namespace
 
 KORMarchingOptions KORImplicitMarching::ReadOptions(const KORMathIntervalND& iBox, const KORMathAttrList* iOptions)
 {
@@ -129,6 +158,7 @@ KORMarchingOptions KORImplicitMarching::ReadOptions(const KORMathIntervalND& iBo
   options.constraint = iOptions->IsActive(AttrConstraintOption);
   if (iOptions->IsActive("KORMathAttrMultipleDomain"))
     options.exitCode = 512;
+  ReadGroups(iBox, iOptions->GetAttribute("KORMathAttrDecomposition"), options);
   return options;
 }
 
@@ -317,6 +347,7 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
       return count == 1 ? 128 : 4;
     bool accepted = Correct(x, t, step, y);
     double turn = 0.0;
+    double groupStep = HUGE_VAL;
     int ySign = 0;
     const KORMathMxNFullMatrix* jacobian = accepted ? JacobianAt(y) : nullptr;
     if (jacobian)
@@ -333,6 +364,7 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
         std::copy(t, t + n, tNew);
       turn = std::acos(std::clamp(DotND(n, t, tNew), -1.0, 1.0));
       accepted = turn <= kMaxTurn && (step <= iOptions.minStep || step * turn / 8.0 <= 2.0 * iOptions.deflection);
+      accepted = accepted && (step <= iOptions.minStep || GroupsAccept(iOptions, x, y, t, tNew, step, groupStep));
     }
     else
       accepted = false;
@@ -429,7 +461,7 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
       sign = ySign;
     const double curvature = turn / step;
     const double ideal = curvature > 0.0 ? 0.9 * std::sqrt(8.0 * iOptions.deflection / curvature) : iOptions.maxStep;
-    _system._step = std::clamp(std::min(ideal, 2.0 * step), iOptions.minStep, iOptions.maxStep);
+    _system._step = std::clamp(std::min({ideal, 2.0 * step, groupStep}), iOptions.minStep, iOptions.maxStep);
     if (count + 1 >= 3 && std::sqrt(KORSquareDistanceND(n, start, x)) <= 2.0 * _system._step &&
         DotND(n, t, start) > DotND(n, t, x) && DotND(n, _startTangent.data(), t) > std::cos(kMaxTurn))
     {
@@ -437,6 +469,33 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
       return 2;
     }
   }
+}
+
+bool KORImplicitMarching::GroupsAccept(const KORMarchingOptions& iOptions, const double* iFrom, const double* iTo,
+                                       const double* iTangent, const double* iNewTangent, double iStep,
+                                       double& ioNext) const
+{
+  for (long g = 0, first = 0; g < iOptions.groups; first += iOptions.groupSizes[static_cast<std::size_t>(g)], ++g)
+  {
+    const long size = iOptions.groupSizes[static_cast<std::size_t>(g)];
+    const double share = iOptions.groupShares[static_cast<std::size_t>(g)];
+    const double chord = std::sqrt(KORSquareDistanceND(size, iFrom + first, iTo + first));
+    const double along = std::sqrt(KORSquareNorm(size, iTangent + first));
+    const double newAlong = std::sqrt(KORSquareNorm(size, iNewTangent + first));
+    // A group that hardly moves for its share of the box keeps no direction to turn.
+    if (!(chord > kStillGroup * share * iStep) || !(along > kEqualPoints) || !(newAlong > kEqualPoints))
+      continue;
+    const double cosine = DotND(size, iTangent + first, iNewTangent + first) / (along * newAlong);
+    const double turn = std::acos(std::clamp(cosine, -1.0, 1.0));
+    const double deflection = iOptions.deflection * share;
+    if (turn > kMaxTurn || chord > iOptions.maxStep * share * (1.0 + 1e-9) || chord * turn / 8.0 > 2.0 * deflection)
+      return false;
+    // The group's own longest chord, as a step along the whole tangent.
+    const double largest = iOptions.maxStep * share;
+    const double longest = turn > 0.0 ? std::min(0.9 * std::sqrt(8.0 * deflection * chord / turn), largest) : largest;
+    ioNext = std::min(ioNext, longest * iStep / chord);
+  }
+  return true;
 }
 
 void KORImplicitMarching::SetBoxes(const KORMathIntervalND& iBox, double iMargin)
@@ -462,24 +521,22 @@ bool KORImplicitMarching::Bifurcation(const double* iFrom, const double* iTangen
                                       double* oPoint)
 {
   const long n = _n;
-  double low = 0.0;
-  double high = iStep;
+  std::copy(iFrom, iFrom + n, oPoint);
+  std::copy(iTangent, iTangent + n, _branchTangent.begin());
   bool found = false;
   const double tolerance = PointTolerance(n, iFrom);
-  for (long k = 0; k < kBisections && high - low > tolerance; ++k)
+  // Halving steps from the last point of the marched side along its own tangent: a long step near the
+  // singular point lands on the other branch.
+  double remaining = iStep;
+  for (long k = 0; k < kBisections && remaining > tolerance; ++k)
   {
-    const double middle = 0.5 * (low + high);
-    if (Correct(iFrom, iTangent, middle, _point2.data()) && Orientation(_point2.data(), iTangent) == iSign)
-    {
-      low = middle;
+    remaining *= 0.5;
+    if (!Correct(oPoint, _branchTangent.data(), remaining, _point2.data()) ||
+        Orientation(_point2.data(), _branchTangent.data()) != iSign)
       continue;
-    }
-    high = middle;
-    if (Correct(iFrom, iTangent, middle, _point2.data()))
-    {
-      std::copy(_point2.begin(), _point2.end(), oPoint);
-      found = true;
-    }
+    std::copy(_point2.begin(), _point2.end(), oPoint);
+    OrientedTangent(oPoint, _branchTangent.data(), _branchTangent.data());
+    found = true;
   }
   return found;
 }

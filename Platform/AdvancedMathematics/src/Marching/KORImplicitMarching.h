@@ -8,6 +8,7 @@
 #include "Systems/KORSquareSolver.h"
 #include "Systems/KORSquareSystemModel.h"
 
+#include <array>
 #include <vector>
 
 class KORMathAttrList;
@@ -47,6 +48,8 @@ private:
 // The options of a march, read once.
 struct KORMarchingOptions
 {
+  static constexpr long kMaxGroups = 8;
+
   double deflection = 0.0;
   double minStep = 0.0;
   double maxStep = 0.0;
@@ -54,6 +57,11 @@ struct KORMarchingOptions
   bool notInverse = false;
   bool constraint = false;
   KORMathDiagnostic exitCode = 1;
+  // The groups of unknowns of a decomposition (none: 0), each with its size and its share of the box
+  // (the largest width of its axes over that of the box).
+  long groups = 0;
+  std::array<long, kMaxGroups> groupSizes{};
+  std::array<double, kMaxGroups> groupShares{};
 };
 
 // The workspace of an implicit system (allocated once) and its marching.
@@ -94,6 +102,10 @@ public:
 private:
   KORMathDiagnostic MarchSteps(const KORMathIntervalND& iWorkBox, const KORMarchingOptions& iOptions,
                                KORMathSetOfPointsNDWithVectors& ioTrack, bool iSingularStart);
+  // The groups' control of a step from iFrom to iTo (tangents iTangent, iNewTangent): false when a
+  // group turns or strays too much; ioNext is lowered to the longest next step the groups allow.
+  bool GroupsAccept(const KORMarchingOptions& iOptions, const double* iFrom, const double* iTo,
+                    const double* iTangent, const double* iNewTangent, double iStep, double& ioNext) const;
   bool Bifurcation(const double* iFrom, const double* iTangent, double iStep, int iSign, double* oPoint);
   // The corrector's box: the box widened by iMargin on every side.
   void SetBoxes(const KORMathIntervalND& iBox, double iMargin);
@@ -108,8 +120,8 @@ private:
   KORImplicitAugmentedModel _model;
   KORSquareSolver _solver;
   std::vector<KORMathInterval> _box, _correctorBox;
-  std::vector<double> _normal, _g, _minor, _x, _y, _t, _tNew, _start, _startTangent, _point, _point2, _f, _hessian,
-    _predicted, _foot, _residual, _square;
+  std::vector<double> _normal, _g, _minor, _x, _y, _t, _tNew, _start, _startTangent, _point, _point2, _branchTangent,
+    _f, _hessian, _predicted, _foot, _residual, _square;
   std::vector<long> _pivots;
   KORMathMxNFullMatrix _jacobian;
 };

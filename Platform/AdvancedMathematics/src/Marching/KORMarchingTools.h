@@ -16,6 +16,9 @@ inline constexpr double kDefaultMaxStep = 0.1;
 inline constexpr double kMaxTurn = 0.35;
 inline constexpr double kCorrectorRadius = 0.5;
 inline constexpr long kCorrectorIterations = 10;
+// A group of unknowns of a decomposition moving less than this fraction of the step, for its share
+// of the box, is left out of the step control.
+inline constexpr double kStillGroup = 1e-3;
 inline constexpr long kSurfaceIterations = 30;
 inline constexpr long kMaxPoints = 1000000;
 inline constexpr long kBisections = 60;

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -120,5 +122,87 @@ TEST_F(KORMathCleverInterpolTest, StopsHalvingAtTheDepthLimit)
   ASSERT_EQ(interpolation.Run(shortTrack, parameters, points, first, second), 0);
   EXPECT_EQ(points.GetNumberOfPoints(), 2 * 4096 + 1);
   EXPECT_TRUE(interpolation.Verif());
+}
+} // namespace
+
+namespace
+{
+double SquareDistanceToUnitCircle(const double* iX)
+{
+  const double radial = std::hypot(iX[0], iX[1]) - 1.0;
+  return radial * radial;
+}
+
+// The largest squared distance to the unit circle of the quintic spans at the fraction iAt of each.
+double WorstAt(const KORMathCleverInterpol& iInterpolation, const KORMathSetOfPointsND& iParameters,
+               const KORMathSetOfPointsND& iPoints, const KORMathSetOfPointsND& iFirst,
+               const KORMathSetOfPointsND& iSecond, double iAt)
+{
+  double worst = 0.0;
+  double sample[4];
+  for (long k = 1; k < iParameters.GetNumberOfPoints(); ++k)
+  {
+    const double length = iParameters.GetPoint(k)[0] - iParameters.GetPoint(k - 1)[0];
+    iInterpolation.Interpol(iPoints.GetPoint(k - 1), iFirst.GetPoint(k - 1), iSecond.GetPoint(k - 1),
+                            iPoints.GetPoint(k), iFirst.GetPoint(k), iSecond.GetPoint(k), length, iAt * length,
+                            sample);
+    worst = std::max(worst, SquareDistanceToUnitCircle(sample));
+  }
+  return worst;
+}
+
+// The unit circle in 2 unknowns and in 4 (the parameters of two supports), marched coarsely and
+// interpolated by the base alone: the midpoint threshold holds at midpoints, the second threshold at
+// the quarter points as well, and the exact points come back at their new places.
+TEST(KORMathCleverInterpolDimensionsTest, BothThresholdsHoldAndExactPointsMoveInTwoAndFourUnknowns)
+{
+  for (long dimension : {2L, 4L})
+  {
+    SCOPED_TRACE(dimension);
+    KORTestCircleFamily system(dimension, 1.0);
+    std::vector<double> mins(static_cast<std::size_t>(dimension), -2.0), maxs(mins.size(), 2.0);
+    const KORMathIntervalND box(dimension, mins.data(), maxs.data());
+    std::vector<double> start(mins.size(), 0.0), tangent(mins.size(), 0.0);
+    start[0] = 1.0;
+    tangent[1] = 1.0;
+    if (dimension == 4)
+    {
+      start[2] = 1.0;
+      tangent[3] = 1.0;
+    }
+    const KORMathAttrRepartition repartition(5e-2, 1e-6, 0.8);
+    const KORMathAttrList options(repartition);
+    KORMathSetOfPointsNDWithVectors track(dimension);
+    ASSERT_EQ(system.Solve(box, start.data(), tangent.data(), track, &options), 2);
+    const long last = track.GetNumberOfPoints() - 1;
+    ASSERT_GT(last, 4);
+
+    KORMathSetOfPointsND parameters, points, first, second;
+    // Quintic spans of a third of a radian miss the circle by about 1e-8: tolerances in squared
+    // lengths below that make the base insert nodes.
+    KORMathCleverInterpol midpoints(dimension, &system, &box, 1e-17, 0.0);
+    ASSERT_EQ(midpoints.Run(track, parameters, points, first, second), 0);
+    EXPECT_TRUE(midpoints.Verif());
+    const long midpointNodes = points.GetNumberOfPoints();
+    EXPECT_GT(midpointNodes, last + 1) << "the coarse spans were split";
+    EXPECT_LE(WorstAt(midpoints, parameters, points, first, second, 0.5), 1.5e-17);
+    for (long k = 0; k < midpointNodes; ++k)
+      EXPECT_LT(SquareDistanceToUnitCircle(points.GetPoint(k)), 1e-20) << "node " << k;
+
+    const long indices[] = {0, 2, last};
+    KORMathSetOfLongs exact(3, indices);
+    KORMathCleverInterpol both(dimension, &system, &box, 1.0, 1e-17);
+    both.SetExactPoints(exact);
+    ASSERT_EQ(both.Run(track, parameters, points, first, second), 0);
+    EXPECT_TRUE(both.Verif());
+    EXPECT_LE(WorstAt(both, parameters, points, first, second, 0.25), 1.5e-17);
+    EXPECT_LE(WorstAt(both, parameters, points, first, second, 0.75), 1.5e-17);
+    EXPECT_EQ(exact.GetLong(0), 0);
+    EXPECT_GT(exact.GetLong(1), 2);
+    EXPECT_EQ(exact.GetLong(2), points.GetNumberOfPoints() - 1);
+    for (long e = 0; e < 3; ++e)
+      for (long j = 0; j < dimension; ++j)
+        EXPECT_EQ(points.GetPoint(exact.GetLong(e))[j], track.GetPoint(indices[e])[j]);
+  }
 }
 } // namespace

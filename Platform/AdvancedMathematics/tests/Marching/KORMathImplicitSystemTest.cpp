@@ -29,24 +29,6 @@ KORMathIntervalND Cube(double iHalf)
   return MarchBox({-iHalf, -iHalf, -iHalf}, {iHalf, iHalf, iHalf});
 }
 
-double Residual(const KORMathImplicitSystem& iSystem, const double* iX)
-{
-  double f[6] = {};
-  iSystem.Eval(iX, f);
-  double sum = 0.0;
-  for (long i = 0; i < iSystem.GetNumberOfEquations(); ++i)
-    sum += f[i] * f[i];
-  return std::sqrt(sum);
-}
-
-double Distance(long iDimension, const double* iA, const double* iB)
-{
-  double sum = 0.0;
-  for (long j = 0; j < iDimension; ++j)
-    sum += (iA[j] - iB[j]) * (iA[j] - iB[j]);
-  return std::sqrt(sum);
-}
-
 // Every point on the curve, every tangent unit and across the Jacobian rows.
 void ExpectOnCurve(const KORMathImplicitSystem& iSystem, const KORMathSetOfPointsNDWithVectors& iTrack)
 {
@@ -56,7 +38,7 @@ void ExpectOnCurve(const KORMathImplicitSystem& iSystem, const KORMathSetOfPoint
   {
     const double* x = iTrack.GetPoint(k);
     const double* t = iTrack.GetVector(k);
-    EXPECT_LT(Residual(iSystem, x), 1e-9) << "point " << k;
+    EXPECT_LT(KORTestResidualNorm(iSystem, x), 1e-9) << "point " << k;
     double norm = 0.0;
     for (long j = 0; j < n; ++j)
       norm += t[j] * t[j];
@@ -80,7 +62,7 @@ double PolylineLength(const KORMathSetOfPointsND& iTrack)
 {
   double length = 0.0;
   for (long k = 1; k < iTrack.GetNumberOfPoints(); ++k)
-    length += Distance(iTrack.GetDimension(), iTrack.GetPoint(k - 1), iTrack.GetPoint(k));
+    length += KORTestDistance(iTrack.GetDimension(), iTrack.GetPoint(k - 1), iTrack.GetPoint(k));
   return length;
 }
 
@@ -172,12 +154,12 @@ TEST(KORMathImplicitSystemTest, MarchesTheSpherePlaneCircleClosed)
     ExpectOnCurve(system, track);
     const long count = track.GetNumberOfPoints();
     ASSERT_GT(count, 4);
-    EXPECT_EQ(Distance(3, track.GetPoint(0), start), 0.0);
-    EXPECT_EQ(Distance(3, track.GetPoint(count - 1), start), 0.0);
+    EXPECT_EQ(KORTestDistance(3, track.GetPoint(0), start), 0.0);
+    EXPECT_EQ(KORTestDistance(3, track.GetPoint(count - 1), start), 0.0);
     EXPECT_GT(track.GetPoint(1)[1], 0.0) << "marched along the given tangent";
     for (long k = 1; k < count; ++k)
     {
-      const double chord = Distance(3, track.GetPoint(k - 1), track.GetPoint(k));
+      const double chord = KORTestDistance(3, track.GetPoint(k - 1), track.GetPoint(k));
       const double sagitta = r - std::sqrt(r * r - 0.25 * chord * chord);
       EXPECT_LE(sagitta, 2.0 * c.deflection) << "chord " << k;
       EXPECT_LE(chord, 2.0 * c.maxStep) << "chord " << k;
@@ -270,7 +252,7 @@ TEST(KORMathImplicitSystemTest, StopsOnTheEndPointItReachesFirstAndGivesItsIndex
   KORMathSetOfPointsNDWithVectors track(3);
   ASSERT_EQ(system.Solve(Cube(2.0), start, tangent, track), 16);
   EXPECT_EQ(system.GetIndexEndPoint(), 2);
-  EXPECT_EQ(Distance(3, track.GetPoint(track.GetNumberOfPoints() - 1), nearer), 0.0);
+  EXPECT_EQ(KORTestDistance(3, track.GetPoint(track.GetNumberOfPoints() - 1), nearer), 0.0);
   const double other[] = {0.0, -1.0, 0.0};
   ASSERT_EQ(system.Solve(Cube(2.0), start, other, track), 16);
   EXPECT_EQ(system.GetIndexEndPoint(), 1);
@@ -335,7 +317,7 @@ TEST(KORMathImplicitSystemTest, AnIsolatedOrOutsideStartGivesNoCurve)
   KORMathSetOfPointsNDWithVectors track(3);
   EXPECT_EQ(isolated.Solve(Cube(1.0), origin, tangent, track), 128);
   ASSERT_EQ(track.GetNumberOfPoints(), 1);
-  EXPECT_EQ(Distance(3, track.GetPoint(0), origin), 0.0);
+  EXPECT_EQ(KORTestDistance(3, track.GetPoint(0), origin), 0.0);
   double unit[3] = {};
   EXPECT_EQ(isolated.EvalTangent(origin, unit), 3);
 
@@ -472,7 +454,7 @@ TEST(KORMathImplicitSystemTest, MarchesWithTheStepOfTheHookAndRaisesOnValuesThat
   ASSERT_EQ(system.Solve(Cube(2.0), start, tangent, track), 2);
   EXPECT_GE(system.calls, track.GetNumberOfPoints() - 2);
   for (long k = 1; k + 1 < track.GetNumberOfPoints(); ++k)
-    EXPECT_NEAR(Distance(3, track.GetPoint(k - 1), track.GetPoint(k)), 0.05, 1e-3) << k;
+    EXPECT_NEAR(KORTestDistance(3, track.GetPoint(k - 1), track.GetPoint(k)), 0.05, 1e-3) << k;
   const double far[] = {3.0, 0.0, 0.0};
   EXPECT_THROW(system.Solve(Cube(4.0), far, tangent, track), KORMathInputError);
 }

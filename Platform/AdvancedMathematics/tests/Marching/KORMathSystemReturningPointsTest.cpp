@@ -1,11 +1,18 @@
+#include "KORMathConstants.h"
 #include "KORMathIntervalND.h"
+#include "KORMathLinearX.h"
 #include "KORMathPolynomXY.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORMathSumXYs.h"
 #include "KORMathSystemReturningPoints.h"
+#include "KORMathTrigonometricX.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -44,5 +51,33 @@ TEST(KORMathSystemReturningPointsTest, FindsBothExtremesOfTheLoopOfAParaboloidAn
       EXPECT_NEAR(x[3], 0.0, 1e-9);
     }
   }
+}
+
+// The cylinders (cos u1, sin u1, v1) and (v2, 0.6 cos u2, 0.6 sin u2) meet in two closed loops about
+// the x axis; u1 is extremal where y = +-0.6 and z = 0, two points on each loop:
+// (+-asin 0.6, 0, 0 or pi, 0.8) and (pi -+ asin 0.6, 0, 0 or pi, -0.8).
+TEST(KORMathSystemReturningPointsTest, FindsTwoPointsOnEachLoopOfTwoCylinders)
+{
+  const KORMathTrigonometricX cosine(1.0, 0.0, 0.0), sine(0.0, 1.0, 0.0);
+  const KORMathTrigonometricX smallCosine(0.6, 0.0, 0.0), smallSine(0.0, 0.6, 0.0);
+  const KORMathLinearX zero, identity(0.0, 1.0);
+  const KORMathSumXYs x1(&cosine, &zero), y1(&sine, &zero), z1(&zero, &identity);
+  const KORMathSumXYs x2(&zero, &identity), y2(&smallCosine, &zero), z2(&smallSine, &zero);
+  KORMathSystemReturningPoints system(&x1, &y1, &z1, &x2, &y2, &z2);
+  const double mins[] = {-1.0, -1.0, -1.0, -1.5};
+  const double maxs[] = {4.0, 1.0, 4.0, 1.5};
+  KORMathSetOfPointsND roots(4);
+  ASSERT_EQ(system.Solve(KORMathIntervalND(4, mins, maxs), roots), 0);
+  ASSERT_EQ(roots.GetNumberOfPoints(), 4);
+  const double a = std::asin(0.6);
+  std::vector<std::array<double, 4>> expected = {
+    {-a, 0.0, KORPI, 0.8}, {a, 0.0, 0.0, 0.8}, {KORPI - a, 0.0, 0.0, -0.8}, {KORPI + a, 0.0, KORPI, -0.8}};
+  std::vector<std::array<double, 4>> found;
+  for (long k = 0; k < 4; ++k)
+    found.push_back({roots.GetPoint(k)[0], roots.GetPoint(k)[1], roots.GetPoint(k)[2], roots.GetPoint(k)[3]});
+  std::sort(found.begin(), found.end());
+  for (long k = 0; k < 4; ++k)
+    for (long j = 0; j < 4; ++j)
+      EXPECT_NEAR(found[k][j], expected[k][j], 1e-9) << k << ", " << j;
 }
 } // namespace

@@ -8,6 +8,25 @@
 
 // Implicit curves with known shapes, for the tests and benchmarks of the marching.
 
+// |F(x)|: the norm of the residual of a system's equations at x.
+inline double KORTestResidualNorm(const KORMathImplicitSystem& iSystem, const double* iX)
+{
+  double f[8] = {};
+  iSystem.Eval(iX, f);
+  double sum = 0.0;
+  for (long i = 0; i < iSystem.GetNumberOfEquations(); ++i)
+    sum += f[i] * f[i];
+  return std::sqrt(sum);
+}
+
+inline double KORTestDistance(long iDimension, const double* iA, const double* iB)
+{
+  double sum = 0.0;
+  for (long j = 0; j < iDimension; ++j)
+    sum += (iA[j] - iB[j]) * (iA[j] - iB[j]);
+  return std::sqrt(sum);
+}
+
 // The sphere |x| = R cut by the plane z = H: a circle of radius sqrt(R^2 - H^2). Without the
 // analytic Jacobian the base's numerical one serves.
 class KORTestSpherePlane : public KORMathImplicitSystem
@@ -82,6 +101,47 @@ public:
 private:
   double _first;
   double _second;
+};
+
+// The circle x0^2 + x1^2 = H in 2 unknowns (one equation), or in 4 with x2 = x0, x3 = x1 (three
+// equations, as the parameters of two surfaces meeting on it). With iCrossing the circle of the same
+// radius about (sqrt(H), 0) is a second branch, crossing the first at (sqrt(H) / 2, +-sqrt(3 H) / 2).
+// With iUndefinedLeft nothing is defined where x0 < -sqrt(H) / 2. The constraint is x1 + sqrt(H) / 2.
+class KORTestCircleFamily : public KORMathImplicitSystem
+{
+public:
+  KORTestCircleFamily(long iDimension, double iSquareRadius, bool iCrossing = false, bool iUndefinedLeft = false)
+    : KORMathImplicitSystem(iDimension)
+    , _square(iSquareRadius)
+    , _crossing(iCrossing)
+    , _undefinedLeft(iUndefinedLeft)
+  {
+  }
+
+  double Radius() const { return std::sqrt(_square); }
+
+  using KORMathImplicitSystem::Eval;
+  void Eval(const double* x, double* f) const override
+  {
+    double value = x[0] * x[0] + x[1] * x[1] - _square;
+    if (_crossing)
+      value *= (x[0] - Radius()) * (x[0] - Radius()) + x[1] * x[1] - _square;
+    if (_undefinedLeft && x[0] < -0.5 * Radius())
+      value = std::nan("");
+    f[0] = value;
+    if (GetDimension() == 4)
+    {
+      f[1] = x[2] - x[0];
+      f[2] = x[3] - x[1];
+    }
+  }
+  using KORMathImplicitSystem::EvalConstraint;
+  void EvalConstraint(const double* x, double& c) const override { c = x[1] + 0.5 * Radius(); }
+
+private:
+  double _square;
+  bool _crossing;
+  bool _undefinedLeft;
 };
 
 #endif
