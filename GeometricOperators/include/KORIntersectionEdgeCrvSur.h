@@ -136,8 +136,7 @@ protected:
   };
   // The p-curve, lying on another surface, carried onto this one when both
   // surfaces are identical between the limit points; false otherwise. iSense
-  // is the solution's direction on the p-curve. The identical-surfaces
-  // operator it asks is not in this library: its creation raises 0x20001.
+  // is the solution's direction on the p-curve.
   virtual bool CarryOntoSurface(const KORPCurve* iPCurve, double iSense, CurveOnSurface& oFound);
   // Newton on the surface and iCurve from ioX (u, v, t) within iUVBounds (u
   // low, u high, v low, v high) and iRange (increasing); false when it fails.
