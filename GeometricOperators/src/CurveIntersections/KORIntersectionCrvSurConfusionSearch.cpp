@@ -22,9 +22,11 @@
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathIntervalND.h"
+#include "KORMathPlane.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector.h"
+#include "KORPlane.h"
 #include "KORSurface.h"
 #include "KORTryConfusionCrvCrv.h"
 
@@ -396,6 +398,19 @@ bool KORIntersectionCrvSurMk2::FindConfusionsFromAdmissiblePoints()
   return !_curves.empty();
 }
 
+bool KORIntersectionCrvSurMk2::LeavesPlaneBetween(double iFrom, double iTo) const
+{
+  if (_kind != Kind::Plane)
+    return false;
+  KORMathPlane plane;
+  _planeRep->GetAxis(plane);
+  KORVirtualCrvParam middle;
+  _curve.CreateParamFromGlobal(0.5 * (iFrom + iTo), middle);
+  KORMathPoint point;
+  _curve.EvalPoint(middle, point);
+  return std::fabs(plane.Distance(point)) > _tolerance;
+}
+
 void KORIntersectionCrvSurMk2::FindConfusionBetweenZeros()
 {
   SortPointSol();
@@ -424,7 +439,7 @@ void KORIntersectionCrvSurMk2::FindConfusionBetweenZeros()
       unknowns(_points[i], from);
       unknowns(_points[j], to);
       if (_curve.AreConfused(_points[i].GetCurveParam(), _points[j].GetCurveParam(), _tolerance) ||
-          !FindConfusionInitExit(from, to))
+          LeavesPlaneBetween(from[0], to[0]) || !FindConfusionInitExit(from, to))
         break;
       if (j > i + 1 && _curves.size() > 1)
       {

@@ -9,6 +9,10 @@
 #include "KOREdgeCurveIterator.h"
 #include "KORGeoFactory.h"
 #include "KORIdenticalSurSur.h"
+#include "KORMathTransformation1D.h"
+#include "KORMathTransformation2D.h"
+#include "KORPCurve.h"
+#include "KORSurLimits.h"
 #include "KORPSpline.h"
 #include "KORProjectionCrvSur.h"
 #include "KORSurface.h"
@@ -44,11 +48,34 @@ KOREdgeCurve* KORIntersectionEdgeCrvSur::GetMergedCurve(KORPointOnEdgeCurve*& oS
   return result.mergedCurve;
 }
 
-bool KORIntersectionEdgeCrvSur::CarryOntoSurface(const KORPCurve* iPCurve, double, CurveOnSurface&)
+bool KORIntersectionEdgeCrvSur::CarryOntoSurface(const KORPCurve* iPCurve, double iSense, CurveOnSurface& oFound)
 {
   const KOROwnedOperator<KORIdenticalSurSur> identical(
     CreateIdentical(_factory, iPCurve->GetSurface(), _surface, ADVANCED));
-  return false;
+  // Only the stretch between the limit points has to lie on this surface.
+  const double a = KORGlobalParamOfPoint(_start, iPCurve);
+  const double b = KORGlobalParamOfPoint(_end, iPCurve);
+  KORSurLimits stretch;
+  iPCurve->GetBoundingBoxUV(KORCrvLimits(std::min(a, b), std::max(a, b), iPCurve->GetParamReference()), stretch);
+  identical->SetLimits(&stretch, nullptr);
+  identical->Run();
+  if (!identical->IsIdentical())
+    return false;
+  const KORMathTransformation2D* map = nullptr;
+  identical->GetTransformation(map);
+  KORMathTransformation2D carriedMap = *map;
+  KORPCurve* carried = nullptr;
+  KORMathTransformation1D paramMap;
+  if (iPCurve->CreateEquivalentPCurve(&carriedMap, _surface, carried, paramMap) != KORPCurve::KORCreationDone ||
+      !carried)
+    return false;
+  const double first = paramMap.Apply(a);
+  const double second = paramMap.Apply(b);
+  oFound.curve = carried;
+  oFound.low = std::min(first, second);
+  oFound.high = std::max(first, second);
+  oFound.direction = paramMap.GetMatrix1D() < 0. ? -iSense : iSense;
+  return true;
 }
 
 bool KORIntersectionEdgeCrvSur::FindCurveOnSurface(const KORIntersectionEdgeCrvSurMCrvResult& iResult,
@@ -63,7 +90,7 @@ bool KORIntersectionEdgeCrvSur::FindCurveOnSurface(const KORIntersectionEdgeCrvS
       continue;
     if (pcurve->GetSurface() != _surface)
     {
-      if (CarryOntoSurface(pcurve, sense, oFound))
+      if (CarryOntoSurface(pcurve, _edgeCurve->GetRelativeOrientation(piece) * sense, oFound))
         return true;
       continue;
     }

@@ -8,6 +8,7 @@
 #include "KORIntersectionPlnPlnMk2.h"
 #include "KORPlane.h"
 #include "KORSurface.h"
+#include "SurfaceIntersections/KORIdenticalSurSurMk2.h"
 #include "SurfaceIntersections/KORSurSurChoice.h"
 
 namespace
@@ -90,9 +91,12 @@ KORIntersectionTriSur* CreateIntersectionTriSur(KORGeoFactory*, KORSurface* iSur
   KORFailingCreation("KORIntersectionTriSur");
 }
 
-KORIdenticalSurSur* CreateIdentical(KORGeoFactory*, KORSurface*, KORSurface*, KORSkillValue)
+KORIdenticalSurSur* CreateIdentical(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,
+                                    KORSkillValue iSkill)
 {
-  KORFailingCreation("KORIdenticalSurSur");
+  CheckSurfaces({iSurface1, iSurface2});
+  return KORRunAndReturn<KORIdenticalSurSur>(KORNewOperator<KORIdenticalSurSurMk2>(iFactory, iSurface1, iSurface2),
+                                             iSkill, "KORIdenticalSurSur");
 }
 
 KORIntersectionVertexSur* CreateIntersection(KORGeoFactory* iFactory, long iFaceCount, KORSurface** iFaces,

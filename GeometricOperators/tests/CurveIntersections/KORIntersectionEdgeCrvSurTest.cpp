@@ -1,5 +1,6 @@
 #include "KORIntersectionEdgeCrvSur.h"
 
+#include "Frame/KORCurveKinds.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORTestCurves.h"
@@ -10,6 +11,7 @@
 #include "KORCrvParam.h"
 #include "KORCurvePointAt.h"
 #include "KOREdgeCurve.h"
+#include "KOREdgeCurveIterator.h"
 #include "KORIntCurve.h"
 #include "KORPLine.h"
 #include "KORMathNurbsMultiForm.h"
@@ -18,6 +20,9 @@
 #include "KORSurParam.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -464,9 +469,10 @@ public:
 
 // The edge of a floor and a wall along the x axis, intersected with the floor:
 // the floor's p-line makes the edge curve its own merged curve. Intersected with
-// a second plane in the floor's place, the p-lines lie on other surfaces; the
-// identical-surfaces operator, not in this library, raises 0x20001, and when it
-// finds none the merged curve is made from a p-spline on the new plane.
+// a second plane in the floor's place, either way up, the p-lines lie on other
+// surfaces: the floor's is carried onto the new plane through the identical
+// surfaces, over the same points; when none is identical the merged curve is made
+// from a p-spline on the new plane.
 TEST(KORIntersectionEdgeCrvSur, MergedCurveOfAnEdgeLyingOnItsFace)
 {
   KOROperatorTestContainer container;
@@ -509,10 +515,38 @@ TEST(KORIntersectionEdgeCrvSur, MergedCurveOfAnEdgeLyingOnItsFace)
   EXPECT_EQ(onItsFace.GetMergedCurve(mergedStart, mergedEnd), edge);
   expectEnds(mergedStart, mergedEnd);
 
+  KORPlane* upsideDown = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., 0., -1.));
+  for (KORPlane* plane : {container.PlaneZ0(), upsideDown})
+  {
+    KORIntersectionEdgeCrvSur carrying(factory, edge, start, end, curves, 1, plane);
+    ASSERT_TRUE(run(carrying, plane));
+    KOREdgeCurve* merged = carrying.GetMergedCurve(mergedStart, mergedEnd);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_NE(merged, edge);
+    expectEnds(mergedStart, mergedEnd);
+    const KORPCurve* carried = nullptr;
+    KOREdgeCurveIterator walk(merged);
+    for (KORCurve* piece = walk.Next(); piece && !carried; piece = walk.Next())
+      if (const KORPCurve* pcurve = KORAsPCurve(piece); pcurve && pcurve->GetSurface() == plane)
+        carried = pcurve;
+    ASSERT_NE(carried, nullptr);
+    // The carried p-line runs over the floor's points, from x = 0 to x = 4.
+    KORCrvLimits carriedLimits;
+    carried->GetLimits(carriedLimits);
+    double xMin = 1e9;
+    double xMax = -1e9;
+    for (double ratio = 0.; ratio <= 1.; ratio += 0.125)
+    {
+      const KORMathPoint point = KORPointAt(carried, KORCrvParam(ratio, carriedLimits));
+      EXPECT_LT(std::hypot(point.GetY(), point.GetZ()), 1e-9);
+      xMin = std::min(xMin, point.GetX());
+      xMax = std::max(xMax, point.GetX());
+    }
+    EXPECT_NEAR(xMin, 0., 1e-9);
+    EXPECT_NEAR(xMax, 4., 1e-9);
+  }
+
   KORPlane* inItsPlace = container.PlaneZ0();
-  KORIntersectionEdgeCrvSur standard(factory, edge, start, end, curves, 1, inItsPlace);
-  ASSERT_TRUE(run(standard, inItsPlace));
-  EXPECT_EQ(KORRaisedBy([&] { standard.GetMergedCurve(mergedStart, mergedEnd); }).id, 0x20001u);
 
   NoIdenticalSurfaces noneIdentical(factory, edge, start, end, curves, 1, inItsPlace);
   ASSERT_TRUE(run(noneIdentical, inItsPlace));

@@ -34,7 +34,8 @@ public:
   bool IsIsometry(double iTolerance = KORSqrtEpsg) const;
   // A scaling about the origin (no translation); oRatio = 1 when false.
   bool IsScaling(double& oRatio, double iTolerance = KORSqrtEpsg) const;
-  // Signed ratio, negative for a mirror similitude; oRatio = 1 when false.
+  // Signed ratio, negative for a mirror similitude; oRatio = 1 when false. A map declared affine
+  // (SetType) answers true with ratio sign(det) sqrt|det| unless singular.
   bool IsSimilitude(double& oRatio, double iTolerance = KORSqrtEpsg) const;
 
   // Declares the type after checking the coefficients against it within iTolerance; a rotation or a

@@ -6,6 +6,7 @@
 #include "KORMathStream.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace
@@ -17,6 +18,17 @@ double Falling(long iK, long iOrder)
   for (long j = 0; j < iOrder; ++j)
     factor *= static_cast<double>(iK - j);
   return factor;
+}
+
+// The coefficients of the derivative of orders (iOrderX, iOrderY), of degrees lowered by those orders.
+void WriteDerivativeXY(const KORMathPolynomXY& iP, long iOrderX, long iOrderY, double* oCoefficients)
+{
+  const long degreeX = iP.GetDegreeX() - iOrderX;
+  const long degreeY = iP.GetDegreeY() - iOrderY;
+  for (long k = 0; k <= degreeX; ++k)
+    for (long l = 0; l <= degreeY; ++l)
+      oCoefficients[k * (degreeY + 1) + l] =
+          Falling(k + iOrderX, iOrderX) * Falling(l + iOrderY, iOrderY) * iP.GetCoefficient(k + iOrderX, l + iOrderY);
 }
 
 const KORMathPolynomXY* AsPolynomialXY(const KORMathFunctionXY* iFunction)
@@ -96,10 +108,7 @@ KORMathPolynomXY KORMathPolynomXY::Derivative(long iOrderX, long iOrderY) const
   const long degreeX = _degreeX - iOrderX;
   const long degreeY = _degreeY - iOrderY;
   std::vector<double> derivative(static_cast<std::size_t>((degreeX + 1) * (degreeY + 1)));
-  for (long k = 0; k <= degreeX; ++k)
-    for (long l = 0; l <= degreeY; ++l)
-      derivative[static_cast<std::size_t>(k * (degreeY + 1) + l)] =
-          Falling(k + iOrderX, iOrderX) * Falling(l + iOrderY, iOrderY) * GetCoefficient(k + iOrderX, l + iOrderY);
+  WriteDerivativeXY(*this, iOrderX, iOrderY, derivative.data());
   return KORMathPolynomXY(degreeX, degreeY, derivative.data());
 }
 
@@ -146,9 +155,19 @@ KORMathInterval KORMathPolynomXY::DerivativeOn(long iOrderX, long iOrderY, const
 {
   if (iOrderX == 0 && iOrderY == 0)
     return KORBernsteinHullXY(_coefficients.data(), static_cast<int>(_degreeX), static_cast<int>(_degreeY), iX, iY);
-  const KORMathPolynomXY derivative = Derivative(iOrderX, iOrderY);
-  return KORBernsteinHullXY(derivative.GetCoefficients(), static_cast<int>(derivative._degreeX),
-                            static_cast<int>(derivative._degreeY), iX, iY);
+  const long degreeX = _degreeX - iOrderX;
+  const long degreeY = _degreeY - iOrderY;
+  constexpr long kSmallSize = 64;
+  if (degreeX < 0 || degreeY < 0 || (degreeX + 1) * (degreeY + 1) > kSmallSize)
+  {
+    const KORMathPolynomXY derivative = Derivative(iOrderX, iOrderY);
+    return KORBernsteinHullXY(derivative.GetCoefficients(), static_cast<int>(derivative._degreeX),
+                              static_cast<int>(derivative._degreeY), iX, iY);
+  }
+  // The derivative's coefficients on the stack: enclosures run in the solvers' inner loops.
+  std::array<double, kSmallSize> derivative;
+  WriteDerivativeXY(*this, iOrderX, iOrderY, derivative.data());
+  return KORBernsteinHullXY(derivative.data(), static_cast<int>(degreeX), static_cast<int>(degreeY), iX, iY);
 }
 
 void KORMathPolynomXY::Eval(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy,

@@ -91,6 +91,15 @@ bool KORMathTransformation2D::IsScaling(double& oRatio, double iTolerance) const
 bool KORMathTransformation2D::IsSimilitude(double& oRatio, double iTolerance) const
 {
   oRatio = 1.;
+  // A map declared affine is taken as the similitude of the same area scale and handedness.
+  if (_type == KORMathTransfoAffine)
+  {
+    const double det = Determinant();
+    if (det == 0.)
+      return false;
+    oRatio = det < 0. ? -std::sqrt(-det) : std::sqrt(det);
+    return true;
+  }
   // Columns (a, b) and (c, d) of equal length and orthogonal.
   const double first = _a * _a + _b * _b;
   const double second = _c * _c + _d * _d;

@@ -343,3 +343,29 @@ TEST(MathTransformation2D, ThreePointPairsAndDeclaredTypes)
   EXPECT_EQ(stretch.SetType(KORMathTransfoAffine), 1);
   EXPECT_EQ(stretch.GetType(), KORMathTransfoAffine);
 }
+
+// A map declared affine is a similitude of ratio sign(det) sqrt|det|; changing it drops the declaration.
+TEST(KORMathTransformation2D, DeclaredAffineMapIsSimilitudeOfItsAreaScale)
+{
+  struct Case
+  {
+    double coef[6];
+    bool similitude;
+    double ratio;
+  };
+  const Case cases[] = {{{1., 0., 0., 4., 3., 1.}, true, 2.},
+                        {{-1., 0., 0., 9., 0., 0.}, true, -3.},
+                        {{1., 1., 2., 2., 0., 0.}, false, 1.}};
+  for (const Case& c : cases)
+  {
+    KORMathTransformation2D map;
+    map.SetCoef(c.coef);
+    double ratio = 0.;
+    EXPECT_FALSE(map.IsSimilitude(ratio));
+    ASSERT_EQ(map.SetType(KORMathTransfoAffine), 1);
+    EXPECT_EQ(map.IsSimilitude(ratio), c.similitude);
+    EXPECT_NEAR(ratio, c.ratio, 1e-15);
+    map.SetCoef(c.coef);
+    EXPECT_FALSE(map.IsSimilitude(ratio));
+  }
+}
