@@ -139,6 +139,11 @@ protected:
   // is the solution's direction on the p-curve. The identical-surfaces
   // operator it asks is not in this library: its creation raises 0x20001.
   virtual bool CarryOntoSurface(const KORPCurve* iPCurve, double iSense, CurveOnSurface& oFound);
+  // Newton on the surface and iCurve from ioX (u, v, t) within iUVBounds (u
+  // low, u high, v low, v high) and iRange (increasing); false when it fails.
+  bool RefineOn(const KORCurve* iCurve, const double* iUVBounds, const double* iRange, double* ioX) const;
+  // The parameter on the other working curve of curve iFrom's parameter.
+  double MapParam(const KORCurve* iFrom, double iParam) const;
 
   KORGeoFactory* _factory;
   double _resolution;
@@ -174,8 +179,6 @@ private:
   // The (u, v) box a following stays in: on a plane the edge curve's shadow
   // widened by 1, else the surface limits.
   void FollowingBounds(double* oMins, double* oMaxs) const;
-  // Newton on the surface and iCurve from ioX (u, v, t); false when it fails.
-  bool RefineOn(const KORCurve* iCurve, const double* iUVBounds, const double* iRange, double* ioX) const;
   bool IsTransversal(const KORCurve* iCurve, double iParam, const KORSurParam& iSurParam) const;
   // Homotopy from iStartCurve towards the other curve; false leaves the path empty.
   bool FollowByHomotopy(Following& ioFollowing) const;
@@ -189,8 +192,6 @@ private:
   void MakeMergedCurve(KORIntersectionEdgeCrvSurMCrvResult& ioResult);
   static bool HasSpecNear(const KORPointOnEdgeCurve* iPoint, const KORCurve* iCurve, double iParam);
 
-  // The parameter on the other working curve of curve iFrom's parameter.
-  double MapParam(const KORCurve* iFrom, double iParam) const;
   void SearchPatch(const KORCurve* iCurve, const double* iRange, long iPatchU, long iPatchV, const double* iInterval,
                    const KORMathBox& iBox);
   const KORIntersectionEdgeCrvSurPointResult* CurrentPoint() const;

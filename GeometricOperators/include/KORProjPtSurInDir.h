@@ -36,7 +36,8 @@ private:
   // +1 on the side of the normal at iParam, -1 on the other, 0 on the surface.
   long SignatureAt(const KORSurParam& iParam, const KORMathPoint& iFoot) const;
   void StoreFoot(const KORSurParam& iParam);
-  // The patch systems of the limits for the current direction, built once and kept for later points.
+  // The patches of the limits with their boxes; a patch's system for the current direction is built
+  // when a line first meets its box, and kept for later points.
   void PreparePatches();
 
   struct Patch
@@ -46,6 +47,7 @@ private:
     double range[4]; // Local u0, u1, v0, v1 within the limits
     KORMathBox box;
     std::unique_ptr<KORMathSystemXY> system;
+    bool refused = false; // Its coordinates are not polynomials
   };
 
   enum class Method

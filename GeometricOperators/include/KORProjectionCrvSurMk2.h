@@ -14,11 +14,14 @@ class KORMathDirection;
 class KORMathFunctionX;
 class KORMathFunctionXY;
 class KORMathInterval2D;
+class KORMathPlane;
 class KORMathIntervalND;
 class KORMathSetOfPointsND;
 class KORMathSetOfPointsNDWithVectors;
 class KORMathVector;
+class KORITOVObject;
 class KORPLine;
+class KORPlane;
 class KORProjectionCrvSurResult;
 class KORProjectionPtSur;
 template <class Geometry>
@@ -195,6 +198,14 @@ private:
   // curve range; the operator's solutions and state are restored after.
   double ReprojectedDistance();
 
+  // Closed form onto a plane.
+  // (u, v, t) of the point of the plane under the curve point at iT.
+  std::array<double, 3> PlaneTriple(const KORPlane& iPlane, const KORMathPlane& iAxes, double iT) const;
+  // The parameters within the curve limits where the curve's tangent is normal to iDirection, in increasing order.
+  void FoldsAlong(const KORMathVector& iDirection, std::vector<double>& oFolds) const;
+  // Records the closed-form p-curves, pieces of one conic each with its stretch of the curve.
+  void AddCanonicalPieces(const std::vector<KORPCurve*>& iPieces);
+
   // P-curves: the p-line between the ends of a segment solution, the spline interpolating a track.
   KORPCurve* MakeSegment() const;
   KORPCurve* InterpolateTrack();
@@ -223,6 +234,16 @@ private:
   // The p-line of a track lying in a border that collapses to one point; null when none fits.
   KORPLine* CollapsedBorderLine(const Track& iCopy, long iInside, long iStretchU, long iStretchV,
                                 const double iBounds[2][2], double iTolerance);
+  // The p-line of the surface from (iU0, iV0) to (iU1, iV1), made in iFactory.
+  KORPLine* MakePLine(KORGeoFactory* iFactory, double iU0, double iV0, double iU1, double iV1) const;
+  // The side of the surface that the curve point of the start lies on: -1 or +1 (+1 for a point on it).
+  double CurveSide(const double* iStart) const;
+  // The surface made of the rules that leave the border iAxis = iBorder along the direction (both ways)
+  // or along the normals towards the curve, in the implicit factory; null when the border gives none.
+  // oProfile gets the curve of the border that the wall is made from.
+  KORSurface* MakeBorderWall(long iAxis, double iBorder, const double* iStart, KORITOVObject*& oProfile);
+  // (u, v, t) of the foot of the curve point at iT on the border iAxis = iBorder; false when none.
+  bool FootOnBorder(double iT, long iAxis, double iBorder, double* oTriple) const;
 
   long _closedFormMode = 0;
   long _closestMode = 0;

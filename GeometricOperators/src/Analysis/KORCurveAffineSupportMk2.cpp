@@ -41,7 +41,7 @@ void KORCurveAffineSupportMk2::SetCurves(const KORCurve* const* iCurves, long iC
   _curves.assign(iCurves, iCurves + std::max(iCount, 0L));
   _limits.clear();
   for (const KORCurve* curve : _curves)
-    _limits.push_back(curve->GetLimits());
+    curve->GetLimits(_limits.emplace_back());
 }
 
 void KORCurveAffineSupportMk2::SetLimits(const KORCurve* iCurve, const KORCrvLimits& iLimits)

@@ -239,13 +239,16 @@ void KORConfusionCrvCrvMk2::CarryMappingToEdgeCurves() const
   if (!_mapping || !_edge1 || !_edge2)
     return;
   KORCrvParam onEdge;
+  KORCrvParam onCurve;
   for (long i = 0; i < _mapping->GetNumberOfPoints(); ++i)
   {
     double pair[2] = {};
     _mapping->GetPoint(i, pair);
-    _edge1->GetEquivalentPoint(_curve1->CreateParam(pair[0]), _curve1, _edge1, onEdge, 1);
+    _curve1->CreateParam(pair[0], onCurve);
+    _edge1->GetEquivalentPoint(onCurve, _curve1, _edge1, onEdge, 1);
     pair[0] = onEdge.GetParam();
-    _edge2->GetEquivalentPoint(_curve2->CreateParam(pair[1]), _curve2, _edge2, onEdge, 1);
+    _curve2->CreateParam(pair[1], onCurve);
+    _edge2->GetEquivalentPoint(onCurve, _curve2, _edge2, onEdge, 1);
     pair[1] = onEdge.GetParam();
     _mapping->SetPoint(i, pair);
   }

@@ -127,7 +127,10 @@ void KORConfusionPropagationCrvCrv::Run()
   for (int c = 0; c < 2; ++c)
   {
     hasReached[c] = reached[c] == _b[c].GetParam();
-    _end[c] = hasReached[c] ? _b[c] : _curves[c]->CreateParam(reached[c]);
+    if (hasReached[c])
+      _end[c] = _b[c];
+    else
+      _curves[c]->CreateParam(reached[c], _end[c]);
     _projEnd[c] = _end[c];
   }
   _confusion = EndOfConfusionTreatment(hasReached[0], hasReached[1]) ? 1 : 0;

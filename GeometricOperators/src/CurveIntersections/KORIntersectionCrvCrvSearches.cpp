@@ -6,7 +6,7 @@
 #include "CurveIntersections/KORFunctionIntersectionCirCrv.h"
 #include "CurveIntersections/KORFunctionIntersectionLnCrv.h"
 #include "Frame/KORCurveEvaluation.h"
-#include "Inclusions/KORInclusionPtCrvMk2.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORCreateIntersection.h"
 #include "KORCrvEvalCommand.h"
 #include "KORGeoFactory.h"
@@ -289,27 +289,24 @@ void KORIntersectionCrvCrvMk2::RunCircleOnPlane(KORGeoFactory* iImplicitFactory,
     KORPlane* plane;
     ~PlaneRemoval() { factory->Remove(plane, KORITOVContainer::KORRemoveObjectOnly); }
   } removal{iImplicitFactory, plane};
-  KORIntersectionCrvSur* crossing = CreateIntersection(iImplicitFactory, _curve[other], plane, BASIC);
+  KORIntersectionCrvSur* crossing = CreateIntersection(iImplicitFactory, _curve[other], plane, ADVANCED);
   const std::unique_ptr<KORIntersectionCrvSur, void (*)(KORIntersectionCrvSur*)> owner(
     crossing, [](KORIntersectionCrvSur* iOperator) { Remove(iOperator); });
+  crossing->SetLimits(_limits[other]);
+  crossing->Run();
   crossing->BeginningPoint();
   while (crossing->NextPoint())
   {
     KORSurParam onPlane;
     crossing->GetSurfaceParam(onPlane);
-    const KORMathPoint point = plane->EvalPoint(onPlane);
+    const KORMathPoint point = KORSurfacePointAt(*plane, onPlane);
     double s[2];
     if (circle.GetParam(point, s, _tolerance, _limits[iCircleSide].GetLowParam(),
                         _limits[iCircleSide].GetHighParam()) < 1 ||
         !KeepSolutionOnLineOrCircle(iCircleSide, s[0]))
       continue;
-    // The crossing's parameter on the curve, found back from its point.
-    KORInclusionPtCrvMk2 inclusion(GetFactory(), point, _curve[other], _tolerance, _limits[other]);
-    inclusion.Run();
-    if (!inclusion.NextPoint())
-      continue;
     KORCrvParam onCurve;
-    inclusion.GetCrvParam(onCurve);
+    crossing->GetCurveParam(onCurve);
     AppendCanonical(iCircleSide, s[0], onCurve.GetParam());
   }
 }

@@ -7,6 +7,7 @@
 #include "Analysis/KOREquationUse.h"
 #include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
 #include "CurveIntersections/KORConfusionCrvSurInterpol.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "Frame/KORTemporaryObject.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
@@ -21,9 +22,11 @@
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathIntervalND.h"
+#include "KORMathPlane.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector.h"
+#include "KORPlane.h"
 #include "KORSurface.h"
 #include "KORTryConfusionCrvCrv.h"
 
@@ -84,7 +87,7 @@ bool KORIntersectionCrvSurMk2::LiesInKnownConfusion(const double* iPoint) const
   const double w = iPoint[0];
   KORVirtualCrvParam param;
   _curve.CreateParamFromGlobal(w, param);
-  const KORSurParam surParam = _surface->CreateParam(iPoint[1], iPoint[2]);
+  const KORSurParam surParam = KORSurParamAt(*_surface, iPoint[1], iPoint[2]);
   for (const auto& result : _curves)
     for (long end : {0L, result->GetNumberOfPoints() - 1})
     {
@@ -98,7 +101,7 @@ bool KORIntersectionCrvSurMk2::LiesInKnownConfusion(const double* iPoint) const
       _curve.CreateParamFromGlobal(e[0], endParam);
       if (!_curve.AreConfused(param, endParam, _tolerance))
         continue;
-      KORConfusionPtOnSurPtOnSurMk2 onSurface(surParam, _surface->CreateParam(e[1], e[2]), _surface, _tolerance);
+      KORConfusionPtOnSurPtOnSurMk2 onSurface(surParam, KORSurParamAt(*_surface, e[1], e[2]), _surface, _tolerance);
       onSurface.Run();
       if (onSurface.GetConfusion())
         return true;
@@ -144,7 +147,7 @@ bool KORIntersectionCrvSurMk2::FindConfusion(const double* iStart, const double*
   }
   const bool blocked = (enters && leaves) || diagnostic != 0;
   if (blocked && oneSided)
-    StorePoint(w, _surface->CreateParam(iStart[1], iStart[2]));
+    StorePoint(w, KORSurParamAt(*_surface, iStart[1], iStart[2]));
   bool stored = false;
   if (!blocked && (std::fabs(tangent[1]) < _tolerance || std::fabs(tangent[2]) < _tolerance) &&
       ConfusionAlongIsoParametric(iStart, iTowards, tangent, stored))
@@ -184,7 +187,7 @@ bool KORIntersectionCrvSurMk2::FindConfusion(const double* iStart, const double*
   KORMathSetOfPointsNDWithVectors path(3, 15);
   const int end = system.Solve(domain, start, tangent, path, &options);
   if (end == 128 && oneSided)
-    StorePoint(w, _surface->CreateParam(iStart[1], iStart[2]));
+    StorePoint(w, KORSurParamAt(*_surface, iStart[1], iStart[2]));
   if (end == 128 || end == 4)
     return false;
   if (twoWay)
@@ -248,7 +251,7 @@ bool KORIntersectionCrvSurMk2::ConfusionAlongIsoParametric(const double* iStart,
   KORCurve* isoCurve = nullptr;
   try
   {
-    isoCurve = _surface->ExtractIsoParametricCurve(iso, _surface->CreateParam(u, v), _implicitFactory);
+    isoCurve = _surface->ExtractIsoParametricCurve(iso, KORSurParamAt(*_surface, u, v), _implicitFactory);
   }
   catch (const KORGeometricObjectsInputError&)
   {
@@ -259,7 +262,8 @@ bool KORIntersectionCrvSurMk2::ConfusionAlongIsoParametric(const double* iStart,
   const KORTemporaryObject temporary{_implicitFactory, isoCurve};
   KORCrvLimits isoOwnLimits;
   isoCurve->GetLimits(isoOwnLimits);
-  const KORSurLimits surfaceOwnLimits = _surface->GetLimits();
+  KORSurLimits surfaceOwnLimits;
+  _surface->GetLimits(surfaceOwnLimits);
   KORCrvLimits isoLimits = isoOwnLimits;
   if (surfaceOwnLimits != _surLimits)
   {
@@ -275,7 +279,7 @@ bool KORIntersectionCrvSurMk2::ConfusionAlongIsoParametric(const double* iStart,
   confusion.Run();
   if (!confusion.GetConfusion())
     return false;
-  const KORSurParam base = _surface->CreateParam(u, v);
+  const KORSurParam base = KORSurParamAt(*_surface, u, v);
   confusion.BeginningConfusion();
   while (confusion.NextConfusion())
   {
@@ -325,8 +329,8 @@ bool KORIntersectionCrvSurMk2::FindConfusionInitExit(const double* iFrom, const 
     const KORMathPoint onCurve = equations.CurvePoint(0.5 * (iFrom[0] + iTo[0]));
     const KORMathPoint onSurface = equations.SurfacePoint(0.5 * (iFrom[1] + iTo[1]), 0.5 * (iFrom[2] + iTo[2]));
     if (onCurve.DistanceTo(onSurface) < _tolerance)
-      return StoreLinearConfusion(iFrom[0], _surface->CreateParam(iFrom[1], iFrom[2]), iTo[0],
-                                  _surface->CreateParam(iTo[1], iTo[2]));
+      return StoreLinearConfusion(iFrom[0], KORSurParamAt(*_surface, iFrom[1], iFrom[2]), iTo[0],
+                                  KORSurParamAt(*_surface, iTo[1], iTo[2]));
   }
   return FindConfusion(iFrom, iTo);
 }
@@ -343,7 +347,7 @@ bool KORIntersectionCrvSurMk2::FindConfusionImp()
     const auto diagnostic = _representation->GetParam(point, param, _surLimits);
     if (diagnostic == 0)
       continue;
-    if (_representation->EvalPoint(param).DistanceTo(point) >= _tolerance)
+    if (KORSurfacePointAt(*_representation, param).DistanceTo(point) >= _tolerance)
       continue;
     double start[3] = {w, 0.0, 0.0};
     param.GetParams(start[1], start[2]);
@@ -394,6 +398,19 @@ bool KORIntersectionCrvSurMk2::FindConfusionsFromAdmissiblePoints()
   return !_curves.empty();
 }
 
+bool KORIntersectionCrvSurMk2::LeavesPlaneBetween(double iFrom, double iTo) const
+{
+  if (_kind != Kind::Plane)
+    return false;
+  KORMathPlane plane;
+  _planeRep->GetAxis(plane);
+  KORVirtualCrvParam middle;
+  _curve.CreateParamFromGlobal(0.5 * (iFrom + iTo), middle);
+  KORMathPoint point;
+  _curve.EvalPoint(middle, point);
+  return std::fabs(plane.Distance(point)) > _tolerance;
+}
+
 void KORIntersectionCrvSurMk2::FindConfusionBetweenZeros()
 {
   SortPointSol();
@@ -403,7 +420,7 @@ void KORIntersectionCrvSurMk2::FindConfusionBetweenZeros()
   {
     KORMathPoint onCurve;
     _curve.EvalPoint(ioPoint.GetCurveParam(), onCurve);
-    const KORMathPoint onSurface = _surface->EvalPoint(ioPoint.GetSurParam());
+    const KORMathPoint onSurface = KORSurfacePointAt(*_surface, ioPoint.GetSurParam());
     const double scale = (onSurface - KORMathO).SquareNorm() + 1.0;
     if (_noPointAtConfusionExtremity || (onCurve - onSurface).SquareNorm() > scale * KORSquareEpsg)
       ioPoint.SetRemovalMark(1);
@@ -422,7 +439,7 @@ void KORIntersectionCrvSurMk2::FindConfusionBetweenZeros()
       unknowns(_points[i], from);
       unknowns(_points[j], to);
       if (_curve.AreConfused(_points[i].GetCurveParam(), _points[j].GetCurveParam(), _tolerance) ||
-          !FindConfusionInitExit(from, to))
+          LeavesPlaneBetween(from[0], to[0]) || !FindConfusionInitExit(from, to))
         break;
       if (j > i + 1 && _curves.size() > 1)
       {

@@ -166,6 +166,9 @@ private:
   bool FindConfusionImp();
   bool FindConfusionsFromAdmissiblePoints();
   void FindConfusionBetweenZeros();
+  // True on a plane when the curve's point halfway between the two global parameters lies farther than
+  // the tolerance from it: no confusion joins them.
+  bool LeavesPlaneBetween(double iFrom, double iTo) const;
   // Whether the last confusion, found from the curve's extremity iStart, is only the stretch along
   // which a curve crossing the surface there stays within the tolerance of it.
   bool IsCrossingBand(const double* iStart) const;

@@ -2,6 +2,7 @@
 // of a confusion lying on the seam of a surface closed over the searched limits.
 #include "CurveIntersections/KORIntersectionCrvSurMk2.h"
 
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORMathConstants.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORSurLimits.h"
@@ -23,7 +24,9 @@ void KORIntersectionCrvSurMk2::TreatSeam(bool iAlongU)
     return;
   double limits[4], period[4];
   _surLimits.GetExtremities(limits[0], limits[1], limits[2], limits[3]);
-  _representation->GetMaxLimits().GetExtremities(period[0], period[1], period[2], period[3]);
+  KORSurLimits maxLimits;
+  _representation->GetMaxLimits(maxLimits);
+  maxLimits.GetExtremities(period[0], period[1], period[2], period[3]);
   const int axis = iAlongU ? 0 : 1;
   const double width = limits[axis + 2] - limits[axis];
   const double low = period[axis];
@@ -50,7 +53,7 @@ void KORIntersectionCrvSurMk2::TreatSeam(bool iAlongU)
              std::fabs(other[0] - uv[0]) < KOREpsg && std::fabs(other[1] - uv[1]) < KOREpsg;
     };
     if (std::none_of(_points.begin(), _points.end(), isTwin))
-      StorePoint(curveParam, _surface->CreateParam(uv[0], uv[1]));
+      StorePoint(curveParam, KORSurParamAt(*_surface, uv[0], uv[1]));
   }
   // A single straight confusion along the seam has its twin on the other side.
   if (_curves.size() != 1 || _curves[0]->GetNumberOfPoints() != 2)

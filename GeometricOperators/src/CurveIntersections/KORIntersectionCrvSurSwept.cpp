@@ -6,6 +6,7 @@
 #include "Analysis/KOREquationUse.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
+#include "KORCurvePointAt.h"
 #include "KORCurve.h"
 #include "KORMathAttrDoubleValue.h"
 #include "KORMathAttrList.h"
@@ -13,6 +14,7 @@
 #include "KORMathAttrString.h"
 #include "KORMathBox.h"
 #include "KORMathConstants.h"
+#include "KORMathDirection.h"
 #include "KORMathFunctionX.h"
 #include "KORMathInterval2D.h"
 #include "KORMathLine.h"
@@ -56,7 +58,9 @@ KORMathInterval ProfileArcDomain(const KORCurve* iCurve, long iArc, const KORCrv
 {
   double low = 0.0, high = 0.0;
   long lowArc = 0, highArc = 0;
-  iCurve->GetInternalMaxLimits(iArc).GetLocalExtremities(low, high, lowArc, highArc);
+  KORCrvLimits arcLimits;
+  iCurve->GetInternalMaxLimits(iArc, arcLimits);
+  arcLimits.GetLocalExtremities(low, high, lowArc, highArc);
   if (iArc == iStart.GetArcNumber())
     low = iStart.GetLocalParam();
   if (iArc == iEnd.GetArcNumber())
@@ -186,7 +190,9 @@ void KORIntersectionCrvSurMk2::IntersectCrvTab()
   const auto* tabulated = dynamic_cast<const KORTabulatedCylinder*>(_representation);
   if (!tabulated)
     return RunCurve();
-  const KORMathVector generator(tabulated->GetDirection());
+  KORMathDirection direction;
+  tabulated->GetDirection(direction);
+  const KORMathVector generator(direction);
   KORMathVector axes[2] = {generator ^ KORMathVector(1.0, 0.0, 0.0), KORMathVector()};
   if (axes[0].SquareNorm() < KORSquareEpsilon)
     axes[0] = generator ^ KORMathVector(0.0, 1.0, 0.0);
@@ -238,7 +244,9 @@ void KORIntersectionCrvSurMk2::IntersectCrvTab()
         const KORVirtualCrvParam param{j, roots.GetPoint(r)[1]};
         KORMathPoint point;
         _curve.EvalPoint(param, point);
-        const KORMathPoint onProfile = profileCurve->EvalPoint(profileCurve->CreateParam(s, k));
+        KORCrvParam profileParam;
+        profileCurve->CreateParam(s, k, profileParam);
+        const KORMathPoint onProfile = KORPointAt(*profileCurve, profileParam);
         const double v = Dot(generator, point - onProfile) / mappingV.GetMatrix1D();
         KORSurParam surParam;
         _surface->CreateParam(s, k, v, 1, surParam);

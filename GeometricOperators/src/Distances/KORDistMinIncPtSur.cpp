@@ -3,6 +3,7 @@
 #include "Analysis/KOREquationUse.h"
 #include "Distances/KOREquationDistPtRevol.h"
 #include "Distances/KOREquationDistancePtSur.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCone.h"
@@ -90,7 +91,7 @@ KORDistMinIncPtSur::KORDistMinIncPtSur(const KORMathPoint& iPoint, const KORSurf
 
 KORMathPoint KORDistMinIncPtSur::PointAt(double iU, double iV) const
 {
-  return _surface->EvalPoint(_surface->CreateParam(iU, iV));
+  return KORSurfacePointAt(*_surface, KORSurParamAt(*_surface, iU, iV));
 }
 
 double KORDistMinIncPtSur::SquareDistanceAt(double iU, double iV) const
@@ -167,7 +168,7 @@ int KORDistMinIncPtSur::RunPlane()
     u = cu;
     v = cv;
   }
-  _param = _surface->CreateParam(u, v);
+  _param = KORSurParamAt(*_surface, u, v);
   _numberOfPoints = 1;
   return 1;
 }
@@ -215,7 +216,8 @@ bool KORDistMinIncPtSur::FootOnCone(Foot& oFoot) const
 {
   const auto& cone = *static_cast<const KORCone*>(_representation);
   const AxisFrame axis = AxisOf(cone);
-  const KORMathPoint apex = cone.GetApex();
+  KORMathPoint apex;
+  cone.GetApex(apex);
   // Radius t per unit of height along the third direction, on the side where the cone lies.
   const double t = std::tan(KORPIBY2 - cone.GetConeAngle());
   const double h = (_point - apex) * axis.d3;
@@ -349,7 +351,7 @@ void KORDistMinIncPtSur::LimitsTreatment(double iU, double iV, double iEpsilon)
         _frontV = 1;
     }
   }
-  _param = _surface->CreateParam(u, v);
+  _param = KORSurParamAt(*_surface, u, v);
   _distance = best;
 }
 
@@ -463,7 +465,7 @@ int KORDistMinIncPtSur::RunRevolution()
         continue;
       ++accepted;
       _numberOfPoints = accepted;
-      _param = _surface->CreateParam(u, v);
+      _param = KORSurParamAt(*_surface, u, v);
       _distance = std::sqrt(square);
       if (!IsInclusion())
         bound = square;
@@ -491,8 +493,8 @@ int KORDistMinIncPtSur::RunFast()
   const std::unique_ptr<KORMathFunctionXY> f(CreateEquationDistancePtSur(_point, xyz[0], xyz[1], xyz[2]));
   if (!f)
     return 0;
-  const KORSurParam low = reference->CreateParam(_uMin, _vMin);
-  const KORSurParam high = reference->CreateParam(_uMax, _vMax);
+  const KORSurParam low = KORSurParamAt(*reference, _uMin, _vMin);
+  const KORSurParam high = KORSurParamAt(*reference, _uMax, _vMax);
   const long nU = high.GetPatchNumberU() - low.GetPatchNumberU() + 1;
   const long nV = high.GetPatchNumberV() - low.GetPatchNumberV() + 1;
   const KORMathAttrString grid(AttrGridGlobalOptimum);
@@ -513,17 +515,17 @@ int KORDistMinIncPtSur::RunFast()
   for (long i = 0; i < minima.GetNumberOfPoints(); ++i)
   {
     const double* uv = minima.GetPoint(i);
-    const KORSurParam param = evaluated->CreateParam(uv[0], uv[1]);
-    const KORMathPoint s = evaluated->EvalPoint(param);
+    const KORSurParam param = KORSurParamAt(*evaluated, uv[0], uv[1]);
+    const KORMathPoint s = KORSurfacePointAt(*evaluated, param);
     const KORMathVector toPoint = _point - s;
     const double square = toPoint.SquareNorm();
     if (IsInclusion() && square > SquareTolerance())
       continue;
     if (kept && square >= best)
       continue;
-    const double d = toPoint * evaluated->EvalNormal(param);
+    const double d = toPoint * KORSurfaceNormalAt(*evaluated, param);
     _signature = std::fabs(d) < KOREpsg * std::sqrt(square) ? 0 : SignOf(d);
-    _param = _surface->CreateParam(uv[0], uv[1]);
+    _param = KORSurParamAt(*_surface, uv[0], uv[1]);
     _distance = std::sqrt(square);
     best = square;
     if (!kept)

@@ -2,6 +2,7 @@
 
 #include "Analysis/KOREquationUse.h"
 #include "Distances/KORDistMinIncPtSur.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORGeoFactory.h"
@@ -38,9 +39,11 @@ KORDistanceMinPtSurMk2::KORDistanceMinPtSurMk2(KORGeoFactory* iFactory, KORPoint
 
 KORDistanceMinPtSurMk2::KORDistanceMinPtSurMk2(KORGeoFactory* iFactory, const KORMathPoint& iPoint,
                                                KORSurface* iSurface, unsigned char iSearchOnBoundary)
-  : KORDistanceMinPtSur(iFactory), _point(iPoint), _low(iSurface->GetStartLimit()), _high(iSurface->GetEndLimit()),
-    _surface(iSurface), _representation(KORRepresentationOf(iSurface)), _searchOnBoundary(iSearchOnBoundary)
+  : KORDistanceMinPtSur(iFactory), _point(iPoint), _surface(iSurface), _representation(KORRepresentationOf(iSurface)),
+    _searchOnBoundary(iSearchOnBoundary)
 {
+  iSurface->GetStartLimit(_low);
+  iSurface->GetEndLimit(_high);
 }
 
 KORPointOnSurface* KORDistanceMinPtSurMk2::GetPointOnSurface()
@@ -115,8 +118,8 @@ int KORDistanceMinPtSurMk2::Run()
     if (!_searchOnBoundary)
     {
       // The foot of an interior minimum lies along the normal.
-      const KORMathVector toPoint = _point - _surface->EvalPoint(_result);
-      const double e = std::fabs(toPoint * _surface->EvalNormal(_result));
+      const KORMathVector toPoint = _point - KORSurfacePointAt(*_surface, _result);
+      const double e = std::fabs(toPoint * KORSurfaceNormalAt(*_surface, _result));
       if (std::fabs(e - _distance) > KOREpsg)
         _solution = 0;
     }
@@ -138,8 +141,8 @@ void KORDistanceMinPtSurMk2::RunLocal(const KORSurface* iSearched)
   double start[2], minimum[2];
   _init.GetParams(start[0], start[1]);
   KORMathMinimizeXY(&distance).LocalMinimization(KORMathInterval2D(uMin, uMax, vMin, vMax), start, minimum);
-  _result = iSearched->CreateParam(minimum[0], minimum[1]);
-  _distance = _surface->EvalPoint(_result).DistanceTo(_point);
+  _result = KORSurParamAt(*iSearched, minimum[0], minimum[1]);
+  _distance = KORSurfacePointAt(*_surface, _result).DistanceTo(_point);
   _solution = 1;
 }
 
@@ -151,7 +154,7 @@ void KORDistanceMinPtSurMk2::RunGeneral(const KORSurface* iSearched)
     _limitsChanged = 0;
   }
   KORSurParam best(0.5, 0.5, _low, _high);
-  double bound = iSearched->EvalPoint(best).SquareDistanceTo(_point);
+  double bound = KORSurfacePointAt(*iSearched, best).SquareDistanceTo(_point);
   {
     const KOREquationUse<KORSurface> use(iSearched);
     if (!_searchOnBoundary)
@@ -179,7 +182,7 @@ void KORDistanceMinPtSurMk2::RunGeneral(const KORSurface* iSearched)
       _solution = 1;
   }
   if (iSearched != _surface)
-    bound = _surface->EvalPoint(best).SquareDistanceTo(_point);
+    bound = KORSurfacePointAt(*_surface, best).SquareDistanceTo(_point);
   _distance = std::sqrt(bound);
   _result = best;
   if (!_searchOnBoundary)

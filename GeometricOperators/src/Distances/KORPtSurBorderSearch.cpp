@@ -114,7 +114,7 @@ bool SearchBorderPiece(const KORSurface* iSurface, const KORMathPoint& iPoint, b
     const double t = minima.GetPoint(k)[0];
     const KORSurParam param = iAlongV ? KORSurParamAt(*iSurface, iPiece.fixedLocal, iPiece.patchU, t, iPiece.patchV)
                                       : KORSurParamAt(*iSurface, t, iPiece.patchU, iPiece.fixedLocal, iPiece.patchV);
-    const double square = iSurface->EvalPoint(param).SquareDistanceTo(iPoint);
+    const double square = KORSurfacePointAt(*iSurface, param).SquareDistanceTo(iPoint);
     if (square < ioBest)
     {
       ioBest = square;

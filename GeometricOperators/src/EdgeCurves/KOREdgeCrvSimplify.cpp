@@ -1,5 +1,6 @@
 #include "KOREdgeCrvSimplify.h"
 
+#include "EdgeCurves/KOREdgeCurveDebug.h"
 #include "Frame/KORCurveKinds.h"
 #include "Frame/KOROperatorCreation.h"
 #include "KORCrvEvalCommand.h"
@@ -65,16 +66,9 @@ const SimplifyTrace& Trace()
   return trace;
 }
 
-// Whether results are put through their own check, read once.
-bool EdgeCurveDebug()
-{
-  static const bool debug = KORGetEnv("KOREdgeCurveDebug") != nullptr;
-  return debug;
-}
-
 // Both exist from the library's load to its unload.
 const SimplifyTrace& kSimplifyTraceAtLoad = Trace();
-const bool kEdgeCurveDebugAtLoad = EdgeCurveDebug();
+const bool kEdgeCurveDebugAtLoad = KOREdgeCurveDebug();
 
 // Ranks of the edge-curve kinds, the most specific highest.
 constexpr int kIntersectionRank = 3;
@@ -268,7 +262,7 @@ KOREdgeCurve* KOREdgeCrvSimplify::GetResult(short* oOrientation, short* oCreated
     return nullptr;
   if (oOrientation)
     *oOrientation = OrientationOfFirstPCurve();
-  if (EdgeCurveDebug())
+  if (KOREdgeCurveDebug())
     _result->CheckGeometry(nullptr, nullptr, 0.0, nullptr);
   return _result;
 }

@@ -19,10 +19,12 @@ constexpr double kToleranceGrowth = 4.0;
 
 KOREdgeCurveComputationMk2::KOREdgeCurveComputationMk2(KORGeoFactory* iFactory, const KORCurve* iCurve1,
                                                        const KORCurve* iCurve2)
-  : KOREdgeCurveComputation(iFactory), _curve1(iCurve1), _curve2(iCurve2), _start1(iCurve1->GetStartLimit()),
-    _end1(iCurve1->GetEndLimit()), _start2(iCurve2->GetStartLimit()), _end2(iCurve2->GetEndLimit()),
-    _mapping(2, kMappingRoom)
+  : KOREdgeCurveComputation(iFactory), _curve1(iCurve1), _curve2(iCurve2), _mapping(2, kMappingRoom)
 {
+  iCurve1->GetStartLimit(_start1);
+  iCurve1->GetEndLimit(_end1);
+  iCurve2->GetStartLimit(_start2);
+  iCurve2->GetEndLimit(_end2);
 }
 
 void KOREdgeCurveComputationMk2::SetParameters(const KORCrvParam& iStart1, const KORCrvParam& iEnd1,

@@ -2,16 +2,37 @@
 
 #include "Frame/KOROperatorCreation.h"
 
-KOREdgeCurveOffset* CreateEdgeCurveOffset(KORGeoFactory*, KOREdgeCurve*, KOROffsetSurface*, KOROffsetSurface*,
-                                          KORSkillValue)
+#include <memory>
+
+namespace
 {
-  KORFailingCreation("CreateEdgeCurveOffset");
+KOREdgeCurveOffset* RunEdgeCurveOffset(KOREdgeCurveOffset* iOperator, KORSkillValue iSkill)
+{
+  std::unique_ptr<KOREdgeCurveOffset> offset(iOperator);
+  if (iSkill == BASIC)
+    offset->Run();
+  return offset.release();
+}
+} // namespace
+
+KOREdgeCurveOffset* CreateEdgeCurveOffset(KORGeoFactory* iFactory, KOREdgeCurve* iEdgeCurve,
+                                          KOROffsetSurface* iOffset1, KOROffsetSurface* iOffset2,
+                                          KORSkillValue iSkill)
+{
+  // Without a factory, an edge curve or a first offset there is nothing to build.
+  if (!iFactory || !iEdgeCurve || !iOffset1)
+    KORFailingCreation("CreateEdgeCurveOffset");
+  return RunEdgeCurveOffset(new KOREdgeCurveOffset(iFactory, iEdgeCurve, iOffset1, iOffset2), iSkill);
 }
 
-KOREdgeCurveOffset* CreateEdgeCurveOffset(KORGeoFactory*, KOREdgeCurve*, KORSurface*, KORSurface*, KORSurface*,
-                                          KORSurface*, KORSkillValue)
+KOREdgeCurveOffset* CreateEdgeCurveOffset(KORGeoFactory* iFactory, KOREdgeCurve* iEdgeCurve, KORSurface* iSurface1,
+                                          KORSurface* iSurface2, KORSurface* iSurface3, KORSurface* iSurface4,
+                                          KORSkillValue iSkill)
 {
-  KORFailingCreation("CreateEdgeCurveOffset");
+  if (!iFactory || !iEdgeCurve || !iSurface1 || !iSurface3)
+    KORFailingCreation("CreateEdgeCurveOffset");
+  return RunEdgeCurveOffset(
+    new KOREdgeCurveOffset(iFactory, iEdgeCurve, iSurface1, iSurface2, iSurface3, iSurface4), iSkill);
 }
 
 KORHomotopy3Sur* CreateHomotopy3Sur(KORGeoFactory*, KOROffsetSurface*, KOROffsetSurface*, KOROffsetSurface*,

@@ -32,13 +32,13 @@ KORIntersectionCrvCrv* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCu
   KORCheckInput(iCurve1, "KORIntersection", "KORCurve");
   KORCheckInput(iCurve2, "KORIntersection", "KORCurve");
   // The operator takes over these locks; without it they go at once.
-  iCurve1->OpenEquation();
-  iCurve2->OpenEquation();
+  iCurve1->Lock();
+  iCurve2->Lock();
   auto* intersection = KORNewOperator<KORIntersectionCrvCrvMk2>(iFactory, iCurve1, iCurve2, true);
   if (!intersection)
   {
-    iCurve2->CloseEquation();
-    iCurve1->CloseEquation();
+    iCurve2->Unlock();
+    iCurve1->Unlock();
   }
   return KORRunAndReturn<KORIntersectionCrvCrv>(intersection, iSkill, "KORIntersectionCrvCrv");
 }

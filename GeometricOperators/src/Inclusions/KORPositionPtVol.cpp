@@ -167,7 +167,9 @@ int KORPositionPtVol::InterRayFaces(const KORMathDirection& iDirection, double i
       else
         search.SetToUnion(search, box);
     }
-    search.SetToIntersection(search, support->GetMaxLimits());
+    KORSurLimits supportLimits;
+    support->GetMaxLimits(supportLimits);
+    search.SetToIntersection(search, supportLimits);
     intersection->SetLimits(search);
     intersection->Run();
     intersection->BeginningPoint();

@@ -3,6 +3,7 @@
 #include "KORMathFunctionXY.h"
 #include "KORMathPoint.h"
 
+#include <algorithm>
 #include <cstring>
 
 KOREquationsProjectionPtSur::KOREquationsProjectionPtSur(const KORMathPoint& iPoint, const KORMathFunctionXY* iX,
@@ -20,9 +21,14 @@ void KOREquationsProjectionPtSur::SetCoordinates(const KORMathFunctionXY* iX, co
   _coordinates[0] = iX;
   _coordinates[1] = iY;
   _coordinates[2] = iZ;
+  _lastOrder = -1;
 }
 
-void KOREquationsProjectionPtSur::SetPoint(const KORMathPoint& iPoint) { iPoint.GetCoord(_point); }
+void KOREquationsProjectionPtSur::SetPoint(const KORMathPoint& iPoint)
+{
+  iPoint.GetCoord(_point);
+  _lastOrder = -1;
+}
 
 int KOREquationsProjectionPtSur::IsAKindOf(const char* iClassName) const
 {
@@ -48,6 +54,23 @@ int KOREquationsProjectionPtSur::IsOption(long iMask) const
 const char* KOREquationsProjectionPtSur::IsA() const { return "KOREquationsProjectionPtSur"; }
 
 void KOREquationsProjectionPtSur::Evaluate(double iU, double iV, int iOrder, double* oF, double* oG) const
+{
+  if (iOrder <= _lastOrder && iU == _lastU && iV == _lastV)
+  {
+    std::copy(_lastF, _lastF + 6, oF);
+    std::copy(_lastG, _lastG + 6, oG);
+    _lastOrder = -1;
+    return;
+  }
+  Compute(iU, iV, iOrder, oF, oG);
+  std::copy(oF, oF + 6, _lastF);
+  std::copy(oG, oG + 6, _lastG);
+  _lastU = iU;
+  _lastV = iV;
+  _lastOrder = iOrder;
+}
+
+void KOREquationsProjectionPtSur::Compute(double iU, double iV, int iOrder, double* oF, double* oG) const
 {
   for (int i = 0; i < 6; ++i)
     oF[i] = oG[i] = 0.0;

@@ -46,10 +46,18 @@ public:
 
 private:
   // F, G and their partials up to iOrder at (u, v): f[0..5] = F, Fu, Fv, Fuu, Fuv, Fvv; g likewise.
+  // The solver asks for F then G at one place: the jets of the last place serve the next call there
+  // once.
   void Evaluate(double iU, double iV, int iOrder, double* oF, double* oG) const;
+  void Compute(double iU, double iV, int iOrder, double* oF, double* oG) const;
 
   const KORMathFunctionXY* _coordinates[3];
   double _point[3];
+  mutable double _lastU = 0.0;
+  mutable double _lastV = 0.0;
+  mutable int _lastOrder = -1;
+  mutable double _lastF[6] = {};
+  mutable double _lastG[6] = {};
 };
 
 #endif

@@ -160,9 +160,6 @@ void KORProjPtSurInDir::PreparePatches()
       if (u1 < u0 || v1 < v0)
         continue;
       Patch patch{i, j, {u0, u1, v0, v1}, KORMathBox(), nullptr};
-      patch.system.reset(CreateEquaProjectionInDirectionPtSur(_surface, *_direction, i, j));
-      if (!patch.system)
-        continue;
       _surface->GetInternalBoundingBox(i, j, patch.box);
       _patches.push_back(std::move(patch));
     }
@@ -179,8 +176,15 @@ void KORProjPtSurInDir::RunNupbs()
   KORMathSetOfPointsND roots(2);
   for (Patch& patch : _patches)
   {
-    if (!patch.box.IsIntersecting(line))
+    if (patch.refused || !patch.box.IsIntersecting(line))
       continue;
+    if (!patch.system)
+    {
+      patch.system.reset(CreateEquaProjectionInDirectionPtSur(_surface, *_direction, patch.u, patch.v));
+      patch.refused = !patch.system;
+      if (patch.refused)
+        continue;
+    }
     auto& system = static_cast<KOREquaProjectionInDirectionPtSur&>(*patch.system);
     system.SetPoint(_point);
     roots.Reset();

@@ -87,8 +87,11 @@ int KORProjectionCrvSurMk2::Run()
 {
   ResetResults();
   ResetDomains();
+  // The last start of a former run is no start of the caller's: only a given one leads the run.
   if (_givenStart)
     SetInitialPoint(_givenStart->data());
+  else
+    _start.reset();
   return RunQuietly(_closedFormMode && !_direction);
 }
 
@@ -179,7 +182,8 @@ KORCurve* KORProjectionCrvSurMk2::GetCurve() { return GetPCurve(); }
 void KORProjectionCrvSurMk2::GetLimitsOnCurve(KORCrvLimits& oLimits)
 {
   CheckCurrent("Curve", "GetLimitsOnCurve", false);
-  if (_closedFormMode)
+  // A closed-form solution without a stretch of its own projects the whole range.
+  if (_closedFormMode && _current->GetPoints().GetNumberOfPoints() == 0)
   {
     oLimits = *_curveLimits;
     return;

@@ -1,15 +1,28 @@
 #include "KORProjectionCrvSurMk2.h"
 
+#include "KORCreateIntersection.h"
+#include "KORCreateProjection.h"
+#include "KORCrvLimits.h"
 #include "KORCurve.h"
+#include "KORDirectionalSurface.h"
 #include "KORGeoFactory.h"
+#include "KORGeometricObjectsInputError.h"
 #include "KORITOVContainer.h"
+#include "KORIntersectionCrvSur.h"
+#include "KORMathBox.h"
 #include "KORMathConstants.h"
+#include "KORMathDirection.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORMathVector.h"
 #include "KORPLine.h"
+#include "KORProjectionPtSur.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
+#include "KORTabulatedCylinder.h"
+#include "Frame/KOROperatorMaker.h"
+#include "Frame/KORTemporaryObject.h"
 
 #include <cmath>
 #include <numbers>
@@ -85,9 +98,158 @@ long KORProjectionCrvSurMk2::RunOnBorder(const double* iStart)
   long v = 0;
   long iso = 0;
   BorderFlags(iStart, u, v, iso);
-  // The border solution is where the curve lies on the wall swept from the border towards it, which
-  // takes the curve/surface intersection: without it the border gives no solution.
-  return 0;
+  if (!iso)
+    return 0;
+  const long axis = iso - 1;
+  const long flag = axis == 0 ? u : v;
+  const double border = flag == 1 ? _domain->GetMin(axis) : _domain->GetMax(axis);
+
+  // The curve lies on the wall where its projection falls onto the border: its stretches on the wall.
+  KORTemporaryObject profile{_implicitFactory, nullptr};
+  KORTemporaryObject wall{_implicitFactory, nullptr};
+  KORSurface* surface = MakeBorderWall(axis, border, iStart, profile.object);
+  wall.object = surface;
+  if (!surface)
+    return 0;
+  const KOROwnedOperator<KORIntersectionCrvSur> intersection(
+    CreateIntersection(_implicitFactory, _curve, surface, ADVANCED));
+  KORCrvLimits range = *_curveLimits;
+  range.SetExtremities(_domain->GetMin(2), _domain->GetMax(2), range.GetReference());
+  intersection->SetLimits(range);
+  if (_interfaceMode)
+    intersection->SetTolerance(100. * _resolution);
+  intersection->Run();
+  intersection->BeginningCurve();
+  if (!intersection->NextCurve())
+    return 0;
+  const KORMathSetOfPointsND* stretch = intersection->GetSetOfPoints();
+  const long n = stretch ? stretch->GetNumberOfPoints() : 0;
+  if (n == 0)
+    return 0;
+  // The wall's own parameters need not follow the border's: each point is matched to the foot of its
+  // curve point on the border, in increasing t.
+  const bool backwards = stretch->GetPoint(0)[0] > stretch->GetPoint(n - 1)[0];
+  Track track(3, n);
+  double triple[3];
+  for (long k = 0; k < n; ++k)
+    if (FootOnBorder(stretch->GetPoint(backwards ? n - 1 - k : k)[0], axis, border, triple))
+      track.AddPoint(triple);
+  const long count = track.GetNumberOfPoints();
+  if (count < 2)
+    return 0;
+  const double* first = track.GetPoint(0);
+  const double* last = track.GetPoint(count - 1);
+  _coveredLow = first[2];
+  _coveredHigh = last[2];
+  AddResult(0, MakePLine(GetFactory(), first[0], first[1], last[0], last[1]), &track);
+  return 1;
+}
+
+double KORProjectionCrvSurMk2::CurveSide(const double* iStart) const
+{
+  KORMathPoint onSurface;
+  KORMathPoint onCurve;
+  SurfacePoint(iStart[0], iStart[1], onSurface);
+  CurvePoint(iStart[2], onCurve);
+  const KORMathVector gap = onCurve - onSurface;
+  // A curve point on the surface has no side (its sign would be noise): the wall rises along the normal.
+  if (gap.Norm() < _resolution)
+    return 1.;
+  KORSurParam param;
+  _surface->CreateParam(iStart[0], iStart[1], param);
+  KORMathDirection normal;
+  _surface->EvalNormal(param, normal);
+  return normal * gap >= 0. ? 1. : -1.;
+}
+
+KORSurface* KORProjectionCrvSurMk2::MakeBorderWall(long iAxis, double iBorder, const double* iStart,
+                                                   KORITOVObject*& oProfile)
+{
+  KORMathBox box;
+  _surface->GetBox(*_surfaceLimits, box);
+  KORMathBox curveBox;
+  _curve->GetBox(*_curveLimits, curveBox);
+  box.SetToUnion(curveBox);
+  const double length = box.GetDiagonalLength();
+  if (_direction)
+  {
+    KORSurParam onBorder;
+    _surface->CreateParam(iAxis == 0 ? iBorder : iStart[0], iAxis == 1 ? iBorder : iStart[1], onBorder);
+    KORSurLimits saved;
+    _surface->GetLimits(saved);
+    KORCurve* isoCurve = nullptr;
+    try
+    {
+      _surface->SetLimits(*_surfaceLimits);
+      isoCurve = _surface->ExtractIsoParametricCurve(iAxis == 0 ? KORIsoParameterU : KORIsoParameterV, onBorder,
+                                                     _implicitFactory);
+    }
+    catch (const KORGeometricObjectsInputError&)
+    {
+      // A border that the modeler cannot extract gives no wall.
+    }
+    _surface->SetLimits(saved);
+    if (!isoCurve)
+      return nullptr;
+    oProfile = isoCurve;
+    // Both ways along the direction: a curve above a small surface may be farther from the border
+    // than half the boxes' diagonal, on either side.
+    return _implicitFactory->CreateTabulatedCylinder(isoCurve, *_direction, -length, length);
+  }
+  double low[2] = {_domain->GetMin(0), _domain->GetMin(1)};
+  double high[2] = {_domain->GetMax(0), _domain->GetMax(1)};
+  low[iAxis] = iBorder;
+  high[iAxis] = iBorder;
+  KORPLine* line = MakePLine(_implicitFactory, low[0], low[1], high[0], high[1]);
+  oProfile = line;
+  KORCrvLimits lineLimits;
+  line->GetLimits(lineLimits);
+  KORMathSetOfPointsND mapping(2, 1);
+  // The normals leaving the border on the side of the curve.
+  return _implicitFactory->CreateDirectionalSurface(line, &lineLimits, 0., CurveSide(iStart) * length, mapping);
+}
+
+bool KORProjectionCrvSurMk2::FootOnBorder(double iT, long iAxis, double iBorder, double* oTriple) const
+{
+  double low[2] = {_domain->GetMin(0) - _resolution, _domain->GetMin(1) - _resolution};
+  double high[2] = {_domain->GetMax(0) + _resolution, _domain->GetMax(1) + _resolution};
+  low[iAxis] = iBorder - _resolution;
+  high[iAxis] = iBorder + _resolution;
+  KORSurParam from;
+  KORSurParam to;
+  _surface->CreateParam(low[0], low[1], from);
+  _surface->CreateParam(high[0], high[1], to);
+  KORSurLimits strip(from, to, KORVerifyOrder);
+  const KOROwnedOperator<KORProjectionPtSur> projection(MakePointProjection(iT, 0, &strip));
+  KORMathPoint onCurve;
+  CurvePoint(iT, onCurve);
+  double nearest = -1.;
+  projection->BeginningPoint();
+  while (projection->NextPoint())
+  {
+    const KORSurParam param = projection->GetParam();
+    KORMathPoint onSurface;
+    _surface->EvalPoint(param, onSurface);
+    const double distance = onSurface.SquareDistanceTo(onCurve);
+    if (nearest >= 0. && distance >= nearest)
+      continue;
+    nearest = distance;
+    oTriple[0] = param.GetParamU();
+    oTriple[1] = param.GetParamV();
+  }
+  oTriple[iAxis] = iBorder;
+  oTriple[2] = iT;
+  return nearest >= 0.;
+}
+
+KORPLine* KORProjectionCrvSurMk2::MakePLine(KORGeoFactory* iFactory, double iU0, double iV0, double iU1,
+                                            double iV1) const
+{
+  KORSurParam from;
+  KORSurParam to;
+  _surface->CreateParam(iU0, iV0, from);
+  _surface->CreateParam(iU1, iV1, to);
+  return iFactory->CreatePLine(from, to, _surface);
 }
 
 long KORProjectionCrvSurMk2::RunOnStretch(double iDistance, double iTolerance, long iStretchU, double iUMin,
@@ -217,11 +379,7 @@ KORPLine* KORProjectionCrvSurMk2::CollapsedBorderLine(const Track& iCopy, long i
   const double* first = iCopy.GetPoint(0);
   const double* last = iCopy.GetPoint(m - 1);
   auto line = [this](double iU0, double iV0, double iU1, double iV1) {
-    KORSurParam from;
-    KORSurParam to;
-    _surface->CreateParam(iU0, iV0, from);
-    _surface->CreateParam(iU1, iV1, to);
-    return GetFactory()->CreatePLine(from, to, _surface);
+    return MakePLine(GetFactory(), iU0, iV0, iU1, iV1);
   };
   const long axis = iStretchU ? 0 : 1;
   const long stretch = iStretchU ? iStretchU : iStretchV;

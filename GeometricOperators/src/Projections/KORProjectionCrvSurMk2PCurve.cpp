@@ -49,10 +49,7 @@ KORPCurve* KORProjectionCrvSurMk2::MakeSegment() const
 {
   const double* first = CurrentTriple(false);
   const double* last = CurrentTriple(true);
-  KORSurParam start, end;
-  _surface->CreateParam(first[0], first[1], start);
-  _surface->CreateParam(last[0], last[1], end);
-  return GetFactory()->CreatePLine(start, end, _surface);
+  return MakePLine(GetFactory(), first[0], first[1], last[0], last[1]);
 }
 
 // The quintic spline through the track, its spans refined on the projection equations until their
@@ -86,11 +83,8 @@ KORPCurve* KORProjectionCrvSurMk2::InterpolateTrack()
 double KORProjectionCrvSurMk2::GetDistance()
 {
   CheckCurrent("NextSetOfPoints", "GetDistance", false);
-  // The re-projection of a segment's range does not yet keep to that range.
-  if (_segmentMode)
-    KORGeoOpeThrowInputError(0x20001, "KORProjectionCrvSur");
-  // A closed-form solution has no track that follows the curve: the curve is re-projected.
-  if (_closedFormMode && !_current->IsReprojected())
+  // A closed-form or segment solution has no track that follows the curve: its range is re-projected.
+  if ((_closedFormMode || _segmentMode) && !_current->IsReprojected())
     _current->SetReprojectedDistance(ReprojectedDistance());
   else if (_current->GetDistance() < 0.0)
     _current->SetDistance(LargestGap(_current->GetPoints()));

@@ -52,8 +52,33 @@ bool IsUnbounded(double iUMin, double iVMin, double iUMax, double iVMax)
 }
 } // namespace
 
+// (u, v, t) of the point of the plane under the curve point at iT.
+std::array<double, 3> KORProjectionCrvSurMk2::PlaneTriple(const KORPlane& iPlane, const KORMathPlane& iAxes,
+                                                          double iT) const
+{
+  KORSurParam onPlane;
+  iPlane.GetParam(iAxes.Project(KORPointAt(*_curve, iT)), onPlane);
+  return {onPlane.GetParamU(), onPlane.GetParamV(), iT};
+}
+
+void KORProjectionCrvSurMk2::FoldsAlong(const KORMathVector& iDirection, std::vector<double>& oFolds) const
+{
+  const double d[3] = {iDirection.GetX(), iDirection.GetY(), iDirection.GetZ()};
+  const std::unique_ptr<KORFunctionX> fold(CreateFunctionX(_curve, d));
+  KORCrvParam low, high;
+  _curveLimits->GetExtremities(low, high);
+  KORMathSetOfPointsND roots(1);
+  fold->Solve(KORMathInterval(std::min(low.GetParam(), high.GetParam()), std::max(low.GetParam(), high.GetParam())),
+              roots);
+  oFolds.clear();
+  for (long i = 0; i < roots.GetNumberOfPoints(); ++i)
+    oFolds.push_back(roots.GetPoint(i)[0]);
+  std::sort(oFolds.begin(), oFolds.end());
+}
+
 long KORProjectionCrvSurMk2::RunOnCanonicalProj()
 {
+  std::vector<KORPCurve*> pieces;
   {
     KORCanonicalProjectionCrvSur canonical(GetFactory(), _curve, _surface);
     canonical.SetLimits(*_curveLimits);
@@ -67,9 +92,10 @@ long KORProjectionCrvSurMk2::RunOnCanonicalProj()
         _reversed = 1;
       _specialResult = 1;
       if (IsInDomain())
-        AddResult(0, pcurve, nullptr);
+        pieces.push_back(pcurve);
     }
   }
+  AddCanonicalPieces(pieces);
   if (_specialResult)
     return 1;
   if (_curve->IsATypeOf(KORCurveTypeCode::PCircle) || _curve->IsATypeOf(KORCurveTypeCode::Circle) ||
@@ -90,7 +116,9 @@ long KORProjectionCrvSurMk2::ProjectCurveItself()
     return 0;
   KORCrvParam low, high;
   _curveLimits->GetExtremities(low, high);
+  // The set's entries start as default records: both ends are written.
   KORSetOfCrvParams ends(2, low);
+  ends.SetPoint(0, low);
   ends.SetPoint(1, high);
   KORSetOfCrvParams images(2, low);
   KORPCurve* pcurve = nullptr;
@@ -178,26 +206,16 @@ void KORProjectionCrvSurMk2::RunOnSingularities()
   if (std::fabs(np * nc) >= KOREpsg)
     return;
   // The two planes meet along the direction of the segment the curve is seen as.
-  KORMathVector direction = np ^ nc;
-  const double d[3] = {direction.GetX(), direction.GetY(), direction.GetZ()};
-  const std::unique_ptr<KORFunctionX> fold(CreateFunctionX(_curve, d));
+  std::vector<double> roots;
+  FoldsAlong(np ^ nc, roots);
   KORCrvParam low, high;
   _curveLimits->GetExtremities(low, high);
   const double tLow = std::min(low.GetParam(), high.GetParam());
   const double tHigh = std::max(low.GetParam(), high.GetParam());
-  KORMathSetOfPointsND roots(1);
-  fold->Solve(KORMathInterval(tLow, tHigh), roots);
-
-  const auto triple = [&](double iT) {
-    KORSurParam onPlane;
-    plane->GetParam(target.Project(KORPointAt(*_curve, iT)), onPlane);
-    return std::array<double, 3>{onPlane.GetParamU(), onPlane.GetParamV(), iT};
-  };
   std::vector<std::array<double, 3>> folds;
-  for (long i = 0; i < roots.GetNumberOfPoints(); ++i)
-    folds.push_back(triple(roots.GetPoint(i)[0]));
-  std::sort(folds.begin(), folds.end(), [](const auto& a, const auto& b) { return a[2] < b[2]; });
-  const std::array<double, 3> first = triple(tLow), last = triple(tHigh);
+  for (const double root : roots)
+    folds.push_back(PlaneTriple(*plane, target, root));
+  const std::array<double, 3> first = PlaneTriple(*plane, target, tLow), last = PlaneTriple(*plane, target, tHigh);
   const auto differ = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
     return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) > KOREpsg;
   };
@@ -226,4 +244,47 @@ void KORProjectionCrvSurMk2::RunOnSingularities()
   _closedFormMode = 0;
   _specialResult = 1;
   _segmentMode = 1;
+}
+
+void KORProjectionCrvSurMk2::AddCanonicalPieces(const std::vector<KORPCurve*>& iPieces)
+{
+  // A conic seen edge-on comes in pieces between the folds of its projection: each piece keeps the
+  // stretch of the curve it projects, so that it is measured and mapped on that stretch alone.
+  std::vector<double> breaks;
+  const KORPlane* plane = PlaneOf(_surface);
+  if (iPieces.size() > 1 && plane)
+  {
+    KORCrvParam low, high;
+    _curveLimits->GetExtremities(low, high);
+    const double tLow = std::min(low.GetParam(), high.GetParam());
+    const double tHigh = std::max(low.GetParam(), high.GetParam());
+    KORCrvLimits limits;
+    iPieces.front()->GetLimits(limits);
+    std::vector<double> folds;
+    FoldsAlong(KORPointAt(*iPieces.front(), limits.GetHighParam()) - KORPointAt(*iPieces.front(), limits.GetLowParam()),
+               folds);
+    breaks.push_back(tLow);
+    for (const double fold : folds)
+      if (fold > tLow + _resolution && fold < tHigh - _resolution)
+        breaks.push_back(fold);
+    breaks.push_back(tHigh);
+    if (breaks.size() != iPieces.size() + 1)
+      breaks.clear();
+  }
+  KORMathPlane axes;
+  if (plane)
+    plane->GetAxis(axes);
+  for (std::size_t i = 0; i < iPieces.size(); ++i)
+  {
+    if (breaks.empty())
+    {
+      AddResult(0, iPieces[i], nullptr);
+      continue;
+    }
+    Track stretch(3);
+    const double none[3] = {0., 0., 0.};
+    stretch.AddPointWithVector(PlaneTriple(*plane, axes, breaks[i]).data(), none);
+    stretch.AddPointWithVector(PlaneTriple(*plane, axes, breaks[i + 1]).data(), none);
+    AddResult(0, iPieces[i], &stretch);
+  }
 }

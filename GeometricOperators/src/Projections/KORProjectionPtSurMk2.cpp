@@ -83,8 +83,8 @@ void KORProjectionPtSurMk2::StorePoint(const KORSurParam& iParam, double iSquare
 bool KORProjectionPtSurMk2::HasPointNear(const KORMathPoint& iPoint, double iTolerance) const
 {
   for (const KOROperatorResult* node = _points; node; node = node->GetNext())
-    if (_surface->EvalPoint(static_cast<const KORProjectionPtSurResult*>(node)->GetParam()).SquareDistanceTo(iPoint) <
-        iTolerance * iTolerance)
+    if (KORSurfacePointAt(*_surface, static_cast<const KORProjectionPtSurResult*>(node)->GetParam())
+          .SquareDistanceTo(iPoint) < iTolerance * iTolerance)
       return true;
   return false;
 }

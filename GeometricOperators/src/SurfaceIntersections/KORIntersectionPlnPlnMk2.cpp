@@ -25,22 +25,22 @@ KORIntersectionPlnPlnMk2::KORIntersectionPlnPlnMk2(KORGeoFactory* iFactory, KORS
                                                    KORSurface* iSurface2, int iOffsetFlag)
   : KORIntersectionSurSur(iFactory), _surface1(iSurface1), _surface2(iSurface2), _offsetFlag(iOffsetFlag)
 {
-  _surface1->OpenEquation();
+  _surface1->Lock();
   try
   {
-    _surface2->OpenEquation();
+    _surface2->Lock();
   }
   catch (...)
   {
-    _surface1->CloseEquation();
+    _surface1->Unlock();
     throw;
   }
 }
 
 KORIntersectionPlnPlnMk2::~KORIntersectionPlnPlnMk2()
 {
-  _surface2->CloseEquation();
-  _surface1->CloseEquation();
+  _surface2->Unlock();
+  _surface1->Unlock();
 }
 
 int KORIntersectionPlnPlnMk2::Run() { KORGeoOpeThrowInternalError(0x20005, "KORIntersectionPlnPlnMk2::Run"); }

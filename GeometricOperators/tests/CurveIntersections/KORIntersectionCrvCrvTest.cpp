@@ -6,6 +6,8 @@
 #include "KORCrvLimits.h"
 #include "KORCurveTOV.h"
 #include "KORCylinder.h"
+#include "KORHelix.h"
+#include "KORMathLine.h"
 #include "KORMathAxis.h"
 #include "KORDynCreateOperators.h"
 #include "KOREdgeCurve.h"
@@ -26,6 +28,7 @@
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORTestCurves.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,11 @@ TEST(KORIntersectionCrvCrv, CanonicalAndFreeFormPairsMeetAtTheirKnownPlaces)
      {{-1, 0, 0}, {1, 0, 0}}},
     {"curves crossing", Bent(f, {{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 1, 0}}),
      Bent(f, {{0, 1, 0}, {1, 1, 0}, {2, 0, 0}, {3, 0, 0}}), {{1.5, 0.5, 0}}},
+    // The helix lies on the circle's cylinder: only its crossing of the circle's plane is a point.
+    {"helix on the cylinder of a circle",
+     f->CreateHelix(KORMathLine(KORMathPoint(0, 0, -1.5), KORMathVector(0, 0, 1)), KORMathPoint(2, 0, -1.5), 0.,
+                    4. * M_PI, 3., 1, 0.),
+     Circle(f, 0, 0, 2), {{-2, 0, 0}}},
   };
   for (const Case& c : cases)
   {
@@ -455,6 +463,25 @@ TEST(KORIntersectionCrvCrv, EveryRoadBuildsTheOperator)
   EXPECT_EQ(unrun->GetNumberOfPoints(), 0);
   unrun->Run();
   EXPECT_EQ(unrun->GetNumberOfPoints(), 2);
+}
+
+// The creation function locks its curves with Lock, and the plane fallback of a circle reads the curve
+// parameter through the output-parameter forms: no deprecation warning is written (once per process,
+// hence the child).
+TEST(KORIntersectionCrvCrv, CreationWritesNoDeprecationWarning)
+{
+  const KORChildRun run = KORRunInChildProcess([] {
+    KOROperatorTestContainer container;
+    KORGeoFactory* f = container.Factory();
+    KORCurve* helix = f->CreateHelix(KORMathLine(KORMathPoint(0, 0, -1.5), KORMathVector(0, 0, 1)),
+                                     KORMathPoint(2, 0, -1.5), 0., 4. * M_PI, 3., 1, 0.);
+    KORIntersectionCrvCrv* intersection = CreateIntersection(f, helix, Circle(f, 0, 0, 2), BASIC);
+    EXPECT_EQ(intersection->GetNumberOfPoints(), 1);
+    Remove(intersection);
+  });
+  EXPECT_TRUE(run.Passed()) << run.Report();
+  EXPECT_EQ(run.out.find("Ne plus"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err.find("Ne plus"), std::string::npos) << run.err;
 }
 
 namespace

@@ -1,5 +1,6 @@
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORTestCurves.h"
+#include "KORChildProcess.h"
 
 #include "KORCircle.h"
 #include "KORCreateDistance.h"
@@ -130,6 +131,18 @@ KORCurve* Parabola(KORGeoFactory* iFactory)
 {
   return KORTestNurbsThrough(iFactory, 2, {KORMathPoint(0., 0., 0.), KORMathPoint(1., 0., 0.), KORMathPoint(2., 0., 4.)});
 }
+
+// The cylinder over the parabola y = x^2 of the plane z = 0, along z, and the circle of radius sqrt(2)
+// about (0, 0, 1) at height 1: x^2 + x^4 = 2 at x = +-1.
+std::pair<KORCurve*, KORSurface*> CircleAroundAParabolicCylinder(KORGeoFactory* iFactory)
+{
+  KORCurve* profile = KORTestNurbsThrough(
+    iFactory, 2, {KORMathPoint(-2., 4., 0.), KORMathPoint(0., -4., 0.), KORMathPoint(2., 4., 0.)});
+  KORTabulatedCylinder* tabulated = iFactory->CreateTabulatedCylinder(profile, KORMathDirection(0., 0., 1.), -3., 3.);
+  KORCircle* around = iFactory->CreateCircle(
+    std::sqrt(2.0), KORMathPlane(KORMathPoint(0., 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
+  return {around, tabulated};
+}
 } // namespace
 
 TEST(KORIntersectionCrvSurConfusionTest, CurvesLyingOnSurfacesAreConfusions)
@@ -179,6 +192,14 @@ TEST(KORIntersectionCrvSurConfusionTest, SeamsOfClosedSurfacesDoubleTheirResults
   const Counts alongSeam = Intersect(container, ruling, cylinder);
   EXPECT_EQ(alongSeam.curves, 2);
   EXPECT_EQ(alongSeam.points, 0);
+  // A coaxial circle starting a quarter turn before the seam: the stretch is cut there, no point.
+  const KORMathVector toSeam(onSeam.GetX(), onSeam.GetY(), 0.);
+  const KORMathVector beforeSeam = KORMathVector(0., 0., 1.) ^ toSeam;
+  KORCircle* coaxial =
+    factory->CreateCircle(1.0, KORMathPlane(KORMathPoint(0., 0., 0.5), -beforeSeam, toSeam), 0., 2. * std::numbers::pi);
+  const Counts acrossSeam = Intersect(container, coaxial, cylinder);
+  EXPECT_EQ(acrossSeam.curves, 2);
+  EXPECT_EQ(acrossSeam.points, 0);
   // A segment crossing the cylinder only on its seam: a point on each side, at one curve parameter.
   KORLine* across = factory->CreateLine(onSeam + KORMathVector(-0.1, 0., -0.05), onSeam + KORMathVector(0.1, 0., 0.05));
   KORIntersectionCrvSur* intersection = CreateIntersection(factory, across, cylinder, BASIC);
@@ -206,13 +227,7 @@ TEST(KORIntersectionCrvSurConfusionTest, CirclesAgainstSweptSurfacesAtClosedForm
                                                                       2.0 * std::numbers::pi);
   KORCircle* offCentre = factory->CreateCircle(
     1.0, KORMathPlane(KORMathPoint(0.5, 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
-  // The cylinder over the parabola y = x^2 of the plane z = 0, along z, and the circle of radius sqrt(2)
-  // about (0, 0, 1) at height 1: x^2 + x^4 = 2 at x = +-1.
-  KORCurve* profile = KORTestNurbsThrough(
-    factory, 2, {KORMathPoint(-2., 4., 0.), KORMathPoint(0., -4., 0.), KORMathPoint(2., 4., 0.)});
-  KORTabulatedCylinder* tabulated = factory->CreateTabulatedCylinder(profile, KORMathDirection(0., 0., 1.), -3., 3.);
-  KORCircle* around = factory->CreateCircle(
-    std::sqrt(2.0), KORMathPlane(KORMathPoint(0., 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
+  const auto [around, tabulated] = CircleAroundAParabolicCylinder(factory);
   struct Case
   {
     KORCurve* curve;
@@ -239,4 +254,45 @@ TEST(KORIntersectionCrvSurConfusionTest, CirclesAgainstSweptSurfacesAtClosedForm
     }
     Remove(intersection);
   }
+}
+
+// The search along a confusion and the swept cases use the output-parameter forms: no warning about
+// forms that must no longer be called (each is written once per process, hence the child).
+TEST(KORIntersectionCrvSurConfusionTest, ConfusionsWriteNoDeprecationWarning)
+{
+  const KORChildRun run = KORRunInChildProcess([] {
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORNurbsSurface* dome = BicubicDome(factory);
+    KORSurParam isoParam;
+    dome->CreateParam(0.4, 0.5, isoParam);
+    KORCurve* iso = dome->ExtractIsoParametricCurve(KORIsoParameter(1), isoParam, factory);
+    KORCylinder* cylinder = container.Cylinder(KORMathAxis(), 1.0);
+    KORCircle* coaxial = factory->CreateCircle(
+      1.0, KORMathPlane(KORMathPoint(0., 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)), 0.5, 2.5);
+    const auto [around, tabulated] = CircleAroundAParabolicCylinder(factory);
+    struct Case
+    {
+      KORCurve* curve;
+      KORSurface* surface;
+      long points;
+      long curves;
+    };
+    for (const Case& c : {Case{iso, dome, 0, 1}, Case{coaxial, cylinder, 0, 1}, Case{around, tabulated, 2, 0}})
+    {
+      KORIntersectionCrvSur* intersection = CreateIntersection(factory, c.curve, c.surface, BASIC);
+      EXPECT_EQ(intersection->GetNumberOfPoints(), c.points);
+      EXPECT_EQ(intersection->GetNumberOfCurves(), c.curves);
+      intersection->BeginningCurve();
+      while (intersection->NextCurve())
+      {
+        EXPECT_NE(intersection->GetPCurve(), nullptr);
+        EXPECT_NE(intersection->GetEdgeCurve(), nullptr);
+      }
+      Remove(intersection);
+    }
+  });
+  EXPECT_TRUE(run.Passed()) << run.Report();
+  EXPECT_EQ(run.out.find("Ne plus"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err.find("Ne plus"), std::string::npos) << run.err;
 }

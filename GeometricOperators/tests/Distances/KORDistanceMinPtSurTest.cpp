@@ -3,6 +3,7 @@
 #include "Distances/KORDistanceMinPtSurMk2.h"
 
 #include "../Support/KOROperatorTestSupport.h"
+#include "KORChildProcess.h"
 #include "KORCreateDistance.h"
 #include "KORCreateInclusion.h"
 #include "KORInclusionPtSur.h"
@@ -293,4 +294,31 @@ TEST_F(KORDistanceMinPtSurTest, InclusionOnAFreeFormSurface)
     }
     Remove(inclusion);
   }
+}
+
+// The distance uses the output-parameter forms: no warning about forms that must no longer be called
+// (each is written once per process, hence the child).
+TEST(KORDistanceMinPtSur, WritesNoDeprecationWarning)
+{
+  const KORChildRun run = KORRunInChildProcess([] {
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORSurface* wavy = KORWavySurface(factory, 6);
+    KORSurface* sphere = container.Sphere(KORMathPoint(1., 2., 3.), 2.);
+    for (const unsigned char onBorder : {0, 1})
+    {
+      for (const KORMathPoint& point : {KORMathPoint(2.3, 4.1, 0.7), KORMathPoint(6.0, 3.3, 0.2)})
+      {
+        KORDistanceMinPtSur* distance = CreateDistanceMin(factory, point, wavy, onBorder);
+        EXPECT_LT(distance->GetDistance(), 2.);
+        Remove(distance);
+      }
+      KORDistanceMinPtSur* distance = CreateDistanceMin(factory, KORMathPoint(1., 2., 8.), sphere, onBorder);
+      EXPECT_NEAR(distance->GetDistance(), 3., 1e-12);
+      Remove(distance);
+    }
+  });
+  EXPECT_TRUE(run.Passed()) << run.Report();
+  EXPECT_EQ(run.out.find("Ne plus"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err.find("Ne plus"), std::string::npos) << run.err;
 }

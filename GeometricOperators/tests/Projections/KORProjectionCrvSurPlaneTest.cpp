@@ -160,3 +160,69 @@ TEST(KORProjectionCrvSurPlane, TheDistanceOfAClosedFormSolutionIsMeasuredOnItsRe
     Remove(projection);
   }
 }
+
+// Each segment of a circle seen edge-on measures its own stretch of the circle, whether the closed form
+// or the cut at the folds made it: the circle of radius 2 about a centre 2 above the plane, a whole turn
+// from an end of its diameter, is 4 above it at most over the half turn above its centre and 2 over the
+// other; the segments stay as they were.
+TEST(KORProjectionCrvSurPlane, EachSegmentMeasuresItsOwnStretchOfTheCurve)
+{
+  const KORPlaneTarget plane;
+  KORGeoFactory* factory = plane.container.Factory();
+  KORSurLimits limits = plane.limits;
+  const double pi = std::numbers::pi;
+  KORPlane* across = factory->CreatePlane(KORMathPlane(KORMathPoint(1., 0.5, 2.), plane.u, plane.n));
+  struct Case
+  {
+    const char* what;
+    KORCurve* curve;
+  };
+  const Case cases[] = {
+    {"circle", factory->CreateCircle(2., KORMathPlane(KORMathPoint(1., 0.5, 2.), plane.u, plane.n), 0., 2. * pi)},
+    {"p-circle", factory->CreatePCircle(2., KORSurParam(0., 0., across->GetParamReference()), 0., 2. * pi, across)},
+  };
+  for (const Case& k : cases)
+  {
+    SCOPED_TRACE(k.what);
+    KORCrvLimits curveLimits;
+    k.curve->GetLimits(curveLimits);
+    KORProjectionCrvSur* projection =
+      CreateProjection(factory, k.curve, &curveLimits, plane.target, &limits, nullptr, BASIC);
+    ASSERT_EQ(projection->GetNumberOfCurves(), 2);
+    double measured[2] = {0., 0.};
+    double highest[2] = {0., 0.};
+    for (int pass = 0; pass < 2; ++pass)
+    {
+      projection->BeginningCurve();
+      for (int i = 0; i < 2; ++i)
+      {
+        ASSERT_TRUE(projection->NextCurve());
+        KORPCurve* pcurve = projection->GetPCurve();
+        KORCrvParam low, high;
+        projection->GetLimitsOnCurve(low, high);
+        const double a = low.GetParam(), b = high.GetParam();
+        const double distance = projection->GetDistance();
+        EXPECT_EQ(projection->GetPCurve(), pcurve);
+        KORCrvParam afterLow, afterHigh;
+        projection->GetLimitsOnCurve(afterLow, afterHigh);
+        EXPECT_EQ(afterLow.GetParam(), a);
+        EXPECT_EQ(afterHigh.GetParam(), b);
+        if (pass == 1)
+        {
+          EXPECT_EQ(distance, measured[i]);
+          continue;
+        }
+        // The height of the stretch's highest point, its foot on the plane right under it.
+        for (int j = 0; j <= 4000; ++j)
+          highest[i] = std::fmax(highest[i], KORPointAt(*k.curve, a + (b - a) * j / 4000.).GetZ());
+        EXPECT_NEAR(distance, highest[i], 1e-4) << "[" << a << ", " << b << "]";
+        measured[i] = distance;
+      }
+      EXPECT_FALSE(projection->NextCurve());
+    }
+    EXPECT_NEAR(std::fmax(highest[0], highest[1]), 4., 1e-4);
+    EXPECT_NEAR(std::fmin(highest[0], highest[1]), 2., 1e-4);
+    EXPECT_EQ(projection->GetNumberOfCurves(), 2);
+    Remove(projection);
+  }
+}

@@ -17,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace
@@ -133,6 +135,33 @@ TEST(KORProjectionPtSur, FreeFormFeetAreNormalAndHoldTheNearest)
       }
       Remove(variant);
     }
+}
+
+// Points drawn above, below and beside a wavy surface: every foot that Newton's method finds from a
+// dense grid is among the operator's feet, each of which lies on the normal.
+TEST(KORProjectionPtSur, EveryGridFootOfRandomPointsIsFound)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* wavy = KORWavySurface(factory, 6);
+  std::mt19937 random(20261215);
+  std::uniform_real_distribution<double> across(-1.0, 7.0), height(-2.5, 2.5);
+  for (int k = 0; k < 40; ++k)
+  {
+    const KORMathPoint point(across(random), across(random), height(random));
+    SCOPED_TRACE(testing::Message() << point.GetX() << ", " << point.GetY() << ", " << point.GetZ());
+    KORProjectionPtSur* projection = Project(factory, point, wavy);
+    const std::vector<Foot> feet = FeetOf(*projection);
+    for (const Foot& foot : feet)
+    {
+      const KORMathVector toPoint = point - wavy->EvalPoint(foot.param);
+      EXPECT_LT((toPoint ^ wavy->EvalNormal(foot.param)).Norm(), 1e-9);
+    }
+    for (const KORSurParam& truth : KORGridNewtonFeet(wavy, point, 36, 1e-6))
+      EXPECT_TRUE(std::any_of(feet.begin(), feet.end(), [&](const Foot& f) { return f.param.DistanceTo(truth) < 1e-7; }))
+        << "missed " << truth.GetParamU() << ", " << truth.GetParamV();
+    Remove(projection);
+  }
 }
 
 // With the borders searched, a foot on a border or at a corner is reported once, by the operator and

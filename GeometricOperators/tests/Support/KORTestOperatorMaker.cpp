@@ -5,7 +5,6 @@
 #include "KOREdgeCurve.h"
 #include "KORCrvLimits.h"
 #include "KORGeoOpeThrow.h"
-#include "KORMathCircle.h"
 #include "KORMathVector2D.h"
 #include "KORGeoFactory.h"
 #include "KORLine.h"
@@ -15,13 +14,9 @@
 #include "KORMathImplicitSystem.h"
 #include "KORMathLine.h"
 #include "KORMathPlane.h"
-#include "KORMathSetOfPoints.h"
 #include "KORMatchSplineCurve.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORPCurve.h"
-#include "KORPSpline.h"
-#include "KORPlane.h"
-#include "KORPointOnSurface.h"
 #include "KORSimCurve.h"
 #include "KORSurParam.h"
 #include "KORTabulatedCylinder.h"
@@ -142,148 +137,6 @@ private:
   KORSurface* _surfaces[2];
 };
 
-class KORTestIntersectionCrvSur : public KORTestCurveResult<KORIntersectionCrvSur>
-{
-public:
-  KORTestIntersectionCrvSur(KORGeoFactory* iFactory, KORCurve* iLine, KORSurface* iSurface)
-    : KORTestCurveResult(iFactory), _line(iLine), _surface(iSurface)
-  {
-  }
-  // The stretch of the line lying in the extrusion; a line that only crosses it gives no curve.
-  int Run() override
-  {
-    const KORTestPlanarExtrusion extrusion(_surface);
-    KORCrvLimits limits;
-    _line->GetLimits(limits);
-    KORCrvParam low;
-    KORCrvParam high;
-    limits.GetLow(low);
-    limits.GetHigh(high);
-    const KORMathPoint start = KORPointAt(_line, low);
-    const KORMathVector w = KORPointAt(_line, high) - start;
-    const double resolution = GetFactory()->GetResolution();
-    if (std::fabs((start - extrusion.a) * extrusion.normal) > resolution ||
-        std::fabs((start + w - extrusion.a) * extrusion.normal) > resolution)
-      return 0;
-    double from = 0.;
-    double to = 1.;
-    extrusion.Clip(start, w, from, to);
-    _curve = TestSegment(GetFactory(), start, w, from, to);
-    return 0;
-  }
-  void SetSurface(KORSurface* iSurface) override { _surface = iSurface; }
-  // Crossing points, curve results other than edge curves and options are not asked of it.
-  void SetLimits(const KORSurLimits&) override {}
-  void BeginningPoint() override {}
-  unsigned char NextPoint() override { return 0; }
-  void GetSurfaceParam(KORSurParam&) override {}
-  long GetNumberOfPoints() override { return 0; }
-  KORCartesianPoint* GetCartesianPoint() override { return nullptr; }
-  KORPointOnCurve* GetPointOnCurve() override { return nullptr; }
-  void GetCurveParam(KORCrvParam&) override {}
-  KORPointOnSurface* GetPointOnSurface() override { return nullptr; }
-  KORIntersectionSign GetSignatureOn() override { return 5; }
-  long GetNumberOfCurves() override { return _curve ? 1 : 0; }
-  void BeginningCurve() override { _done = 0; }
-  KORPCurve* GetPCurve() override { return nullptr; }
-  KORMathSetOfPointsND* GetSetOfPoints() override { return nullptr; }
-  void GetCurveBoundaries(KORCrvLimits&) override {}
-  void SetTolerance(double) override {}
-  void SetLimits(const KORCrvLimits&) override {}
-  void SetCurve(KORCurve* iLine) override { _line = iLine; }
-  void SetEliminationOn() override {}
-  void SetEliminationOff() override {}
-  void FindExtremitiesOn() override {}
-  void FindExtremitiesOff() override {}
-  void SearchInBox(const KORMathBox&) override {}
-
-private:
-  KORCurve* _line;
-  KORSurface* _surface;
-};
-
-// The normal projection onto a plane: a p-spline through the projections of 21 samples, or a point when
-// they all project within the resolution of the first.
-class KORTestProjectionCrvSur : public KORProjectionCrvSur
-{
-public:
-  KORTestProjectionCrvSur(KORGeoFactory* iFactory, KORCurve* iCurve, const KORCrvLimits& iLimits, KORSurface* iPlane)
-    : KORProjectionCrvSur(iFactory), _curve(iCurve), _limits(iLimits), _plane(iPlane)
-  {
-  }
-  int Run() override
-  {
-    KORMathPlane plane;
-    dynamic_cast<KORPlane*>(_plane)->GetAxis(plane);
-    KORMathSetOfPointsND uv(2);
-    std::vector<double> parameters;
-    double spread = 0.;
-    for (int k = 0; k <= 20; ++k)
-    {
-      double point[2];
-      plane.Project(KORPointAt(_curve, KORCrvParam(k / 20., _limits)), point[0], point[1]);
-      uv.AddPoint(point);
-      parameters.push_back(k / 20.);
-      spread = std::max(spread, std::hypot(point[0] - uv.GetPoint(0)[0], point[1] - uv.GetPoint(0)[1]));
-    }
-    KORSurParam first;
-    _plane->CreateParam(uv.GetPoint(0)[0], uv.GetPoint(0)[1], first);
-    if (spread <= GetFactory()->GetResolution())
-      _point = GetFactory()->CreatePointOnSurface(first, _plane);
-    else
-      _pcurve = GetFactory()->CreatePSpline(&uv, 0, 1, parameters.data(), _plane);
-    return 0;
-  }
-  unsigned char NextPoint() override { return _point && !_pointRead++ ? 1 : 0; }
-  KORPointOnSurface* GetPointOnSurface() override { return _point; }
-  unsigned char NextCurve() override { return _pcurve && !_curveRead++ ? 1 : 0; }
-  KORPCurve* GetPCurve() override { return _pcurve; }
-  KORCurve* GetCurve() override { return _pcurve; }
-  long GetNumberOfPoints() const override { return _point ? 1 : 0; }
-  long GetNumberOfCurves() const override { return _pcurve ? 1 : 0; }
-  void BeginningPoint() override { _pointRead = 0; }
-  void BeginningCurve() override { _curveRead = 0; }
-  // What the utilities do not call.
-  double GetDistance(const KORPCurve*, const KORCrvLimits*) override { return Unused(); }
-  double GetDistance() override { return Unused(); }
-  KORCartesianPoint* GetCartesianPoint() override { return Unused(), nullptr; }
-  void GetLimitsOnCurve(KORCrvParam&, KORCrvParam&) override { Unused(); }
-  void GetLimitsOnCurve(KORCrvLimits&) override { Unused(); }
-  void GetLimitsOnProjection(KORCrvParam&, KORCrvParam&) override { Unused(); }
-  void GetLimitsOnProjection(KORCrvLimits&) override { Unused(); }
-  void GetLimitsOnSurface(KORSurParam&, KORSurParam&) override { Unused(); }
-  void GetMappingParam(KORCrvParam&, KORCrvParam&) override { Unused(); }
-  KORMapX* GetMapX() override { return Unused(), nullptr; }
-  unsigned char IsComplete() override { return Unused(), 0; }
-  unsigned char IsPartial() override { return Unused(), 0; }
-  unsigned char IsCompletelyOnSurface() override { return Unused(), 0; }
-  unsigned char IsPartiallyOnSurface() override { return Unused(), 0; }
-  void SetClosestProjection() override { Unused(); }
-  void UnSetClosestProjection() override { Unused(); }
-  void SetSurface(KORSurface*) override { Unused(); }
-  void SetLimits(KORCrvLimits*) override { Unused(); }
-  void SetLimits(KORSurLimits*) override { Unused(); }
-  void SetCurve(KORCurve*) override { Unused(); }
-  void SetInitialPoint(const KORSurParam&, const KORCrvParam&) override { Unused(); }
-  void ResetInitialPoint() override { Unused(); }
-  void SetBoxes(KORMathBox, KORMathBox) override { Unused(); }
-
-private:
-  // Raises 0x20001: the test operator does not answer it.
-  static double Unused()
-  {
-    KORGeoOpeThrowInputError(0x20001, "KORTestProjectionCrvSur");
-    return 0.;
-  }
-
-  KORCurve* _curve;
-  KORCrvLimits _limits;
-  KORSurface* _plane;
-  KORPointOnSurface* _point = nullptr;
-  KORPCurve* _pcurve = nullptr;
-  int _pointRead = 0;
-  int _curveRead = 0;
-};
 // An extrapolation that extends nothing: its run succeeds, or fails as the maker says.
 template <class Public>
 class KORTestExtrapolation : public Public
@@ -323,17 +176,17 @@ KORExtrapolSurface* KORTestOperatorMaker::CreateExtrapolation(KORGeoFactory* iFa
 
 KORProjectionCrvSur* KORTestOperatorMaker::CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve,
                                                             KORCrvLimits* iCurveLimits, KORSurface* iSurface,
-                                                            KORSurLimits*) const
+                                                            KORSurLimits* iSurfaceLimits) const
 {
   asked.emplace_back("Projection");
-  return new KORTestProjectionCrvSur(iFactory, iCurve, *iCurveLimits, iSurface);
+  return KOROperatorMaker::CreateProjection(iFactory, iCurve, iCurveLimits, iSurface, iSurfaceLimits);
 }
 
 KORIntersectionCrvSur* KORTestOperatorMaker::CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCurve,
                                                                 KORSurface* iSurface) const
 {
   asked.emplace_back("IntersectionCrvSur");
-  return new KORTestIntersectionCrvSur(iFactory, iCurve, iSurface);
+  return KOROperatorMaker::CreateIntersection(iFactory, iCurve, iSurface);
 }
 
 KORIntersectionSurSur* KORTestOperatorMaker::CreateIntersection(KORGeoFactory* iFactory, KORSurface* iSurface1,

@@ -11,8 +11,8 @@
 class KORCurve;
 
 // Operators of later families for the utilities under test: each keeps the contract the utilities
-// call, on the inputs the tests give (projections onto planes; intersections of planar extrusions of
-// straight profiles with each other and with lines); curve/curve intersections are the library's own.
+// call, on the inputs the tests give (intersections of planar extrusions of straight profiles with each
+// other); curve/curve and curve/surface intersections and curve projections are the library's own.
 // The maker records which operators were asked for.
 class KORTestOperatorMaker : public KOROperatorMaker
 {

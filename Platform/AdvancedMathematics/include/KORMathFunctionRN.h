@@ -69,10 +69,14 @@ public:
                                      const KORMathAttrList* iOptions = nullptr) const;
 
   // t -> F(X(t), Y(t), Z(t)) for a function of three variables (null for another dimension), and the
-  // same with the n functions of iFunctions; owned by the caller, referring to F and the functions.
+  // same with the n functions of iFunctions; owned by the caller, referring to F and the functions,
+  // or the closed form when FormalCompositionX has one.
   virtual KORMathFunctionX* CreateCompositionX(const KORMathFunctionX* iX, const KORMathFunctionX* iY,
                                                const KORMathFunctionX* iZ) const;
   KORMathFunctionX* CreateCompositionX(const KORMathFunctionX* const* iFunctions) const;
+  // A closed form of F composed with the n functions, owned by the caller and referring to nothing;
+  // null when the kinds have none.
+  virtual KORMathFunctionX* FormalCompositionX(const KORMathFunctionX* const* iFunctions) const;
   // (u, v) -> F(X(u, v), Y(u, v), Z(u, v)), partials up to the third order; as above.
   virtual KORMathFunctionXY* CreateCompositionXY(const KORMathFunctionXY* iX, const KORMathFunctionXY* iY,
                                                  const KORMathFunctionXY* iZ) const;

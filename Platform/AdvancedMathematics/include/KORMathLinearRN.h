@@ -19,6 +19,9 @@ public:
   const double* GetCoefficients() const { return _coefficients.data(); }
   double GetConstant() const { return _constant; }
 
+  // The polynomial N . C(t) + d when the functions are polynomials.
+  KORMathFunctionX* FormalCompositionX(const KORMathFunctionX* const* iFunctions) const override;
+
   using KORMathFunctionRN::Eval;
   KORMathInterval Eval(const KORMathIntervalND& iBox) const override;
   void Eval(const double* iX, long iMask, double* oF, double* oGradient, double* oHessian) const override;

@@ -48,6 +48,9 @@ public:
   // True when P does not both increase and decrease on the interval.
   bool IsMonotone(const KORMathInterval& iDomain) const;
 
+  // The roots of the Bernstein form on the domain, the base's search above a degree of 24.
+  KORMathDiagnostic Solve(const KORMathInterval& iDomain, KORMathSetOfPointsND& ioRoots,
+                          const KORMathAttrList* iOptions = nullptr) const override;
   using KORMathFunctionX::SolveNewton;
   // Newton's method from iStart on iDomain (the end values are computed); diagnostics as the base's.
   KORMathDiagnostic SolveNewton(double iStart, const KORMathInterval& iDomain, double& oRoot) const;

@@ -3,6 +3,7 @@
 #include "KORIntervalFunctions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -16,7 +17,57 @@ KORMathInterval HornerEnclosure(const double* iCoefficients, int iDegree, const 
     value = value * iDomain + KORMathInterval(iCoefficients[i]);
   return value;
 }
+
+KORMathInterval HullOf(const double* iBernstein, int iDegree, double iError)
+{
+  const auto [lowest, highest] = std::minmax_element(iBernstein, iBernstein + iDegree + 1);
+  return KORIntervalOutwards(*lowest, *highest, iError);
+}
 } // namespace
+
+double KORPowerToBernstein(const double* iCoefficients, int iDegree, double iLow, double iWidth, double* oBernstein,
+                           double* oScratch)
+{
+  const auto size = static_cast<std::size_t>(iDegree) + 1;
+  double* shifted = oBernstein;
+  double* magnitude = oScratch;
+  std::copy(iCoefficients, iCoefficients + size, shifted);
+  std::transform(shifted, shifted + size, magnitude, [](double c) { return std::fabs(c); });
+  // Taylor shift to the low end, then scaling to [0, 1]. The same steps on absolute values bound the errors.
+  for (int k = 0; k < iDegree; ++k)
+    for (int j = iDegree - 1; j >= k; --j)
+    {
+      shifted[j] += iLow * shifted[j + 1];
+      magnitude[j] += std::fabs(iLow) * magnitude[j + 1];
+    }
+  double power = 1.0;
+  for (std::size_t j = 1; j < size; ++j)
+  {
+    power *= iWidth;
+    shifted[j] *= power;
+    magnitude[j] *= power;
+  }
+  // Coefficient k reads the scaled ones up to k only: converted in place from the top.
+  double largest = 0.0;
+  for (int k = iDegree; k >= 0; --k)
+  {
+    double value = 0.0;
+    double bound = 0.0;
+    double weight = 1.0;
+    for (int j = 0; j <= k; ++j)
+    {
+      value += weight * shifted[j];
+      bound += weight * magnitude[j];
+      // C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k.
+      if (j < k)
+        weight *= static_cast<double>(k - j) / static_cast<double>(iDegree - j);
+    }
+    shifted[k] = value;
+    largest = std::max(largest, bound);
+  }
+  // Every step above adds at most a few roundings per degree; the constant is generous.
+  return (8.0 * iDegree + 24.0) * KORUnitRoundoff * largest;
+}
 
 KORMathInterval KORBernsteinHull(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain)
 {
@@ -27,44 +78,16 @@ KORMathInterval KORBernsteinHull(const double* iCoefficients, int iDegree, const
   const double low = iDomain.GetLow();
   if (!std::isfinite(low) || !std::isfinite(iDomain.GetHigh()))
     return HornerEnclosure(iCoefficients, iDegree, iDomain);
-  const auto size = static_cast<std::size_t>(iDegree) + 1;
-  // Taylor shift to the low end, then scaling to [0, 1]; the width is rounded up so that the
-  // converted polynomial covers the whole domain. The same steps on absolute values bound the errors.
-  std::vector<double> shifted(iCoefficients, iCoefficients + size);
-  std::vector<double> magnitude(size);
-  std::transform(shifted.begin(), shifted.end(), magnitude.begin(), [](double c) { return std::fabs(c); });
-  for (int k = 0; k < iDegree; ++k)
-    for (int j = iDegree - 1; j >= k; --j)
-    {
-      shifted[static_cast<std::size_t>(j)] += low * shifted[static_cast<std::size_t>(j) + 1];
-      magnitude[static_cast<std::size_t>(j)] += std::fabs(low) * magnitude[static_cast<std::size_t>(j) + 1];
-    }
+  // The width is rounded up so that the converted polynomial covers the whole domain.
   const double width = KORNextUp(iDomain.GetHigh() - low);
-  double power = 1.0;
-  for (std::size_t j = 1; j < size; ++j)
+  constexpr int kSmallDegree = 15;
+  if (iDegree <= kSmallDegree)
   {
-    power *= width;
-    shifted[j] *= power;
-    magnitude[j] *= power;
+    std::array<double, 2 * (kSmallDegree + 1)> work;
+    const double error = KORPowerToBernstein(iCoefficients, iDegree, low, width, work.data(), work.data() + kSmallDegree + 1);
+    return HullOf(work.data(), iDegree, error);
   }
-  double lowest = std::numeric_limits<double>::infinity();
-  double highest = -std::numeric_limits<double>::infinity();
-  double largest = 0.0;
-  for (int k = 0; k <= iDegree; ++k)
-  {
-    double value = 0.0;
-    double bound = 0.0;
-    for (int j = 0; j <= k; ++j)
-    {
-      const double weight = KORBernsteinWeight(k, j, iDegree);
-      value += weight * shifted[static_cast<std::size_t>(j)];
-      bound += weight * magnitude[static_cast<std::size_t>(j)];
-    }
-    lowest = std::min(lowest, value);
-    highest = std::max(highest, value);
-    largest = std::max(largest, bound);
-  }
-  // Every step above adds at most a few roundings per degree; the constant is generous.
-  const double error = (8.0 * iDegree + 24.0) * KORUnitRoundoff * largest;
-  return KORIntervalOutwards(lowest, highest, error);
+  std::vector<double> work(2 * (static_cast<std::size_t>(iDegree) + 1));
+  const double error = KORPowerToBernstein(iCoefficients, iDegree, low, width, work.data(), work.data() + iDegree + 1);
+  return HullOf(work.data(), iDegree, error);
 }

@@ -9,13 +9,10 @@
 // domains fall back to interval Horner evaluation.
 KORMathInterval KORBernsteinHull(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain);
 
-// C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k of degree d.
-inline double KORBernsteinWeight(int iK, int iJ, int iDegree)
-{
-  double ratio = 1.0;
-  for (int m = 0; m < iJ; ++m)
-    ratio *= static_cast<double>(iK - m) / static_cast<double>(iDegree - m);
-  return ratio;
-}
+// The Bernstein coefficients over [iLow, iLow + iWidth] of the polynomial sum iCoefficients[i] t^i,
+// written to oBernstein (iDegree + 1 values; oScratch as many more). Returns a bound of their
+// rounding errors.
+double KORPowerToBernstein(const double* iCoefficients, int iDegree, double iLow, double iWidth, double* oBernstein,
+                           double* oScratch);
 
 #endif

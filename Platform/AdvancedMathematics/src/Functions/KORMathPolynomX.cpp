@@ -1,17 +1,33 @@
 #include "KORMathPolynomX.h"
 
 #include "KORBernstein.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrNames.h"
 #include "KORMathHermiteQuintic.h"
 #include "KORMathQuinticX.h"
 #include "KORMathStream.h"
+#include "Solvers/KORPolynomialRoots.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 
 namespace
 {
+// The coefficients of the derivative of order iOrder (at most iDegree) of a polynomial of degree iDegree.
+void WriteDerivative(const double* iCoefficients, int iDegree, int iOrder, double* oDerivative)
+{
+  for (int i = iOrder; i <= iDegree; ++i)
+  {
+    double factor = 1.0;
+    for (int j = 0; j < iOrder; ++j)
+      factor *= i - j;
+    oDerivative[i - iOrder] = factor * iCoefficients[i];
+  }
+}
+
 const KORMathPolynomX* AsPolynomial(const KORMathFunctionX* iFunction)
 {
   return iFunction && iFunction->IsAKindOf("KORMathPolynomX") ? static_cast<const KORMathPolynomX*>(iFunction)
@@ -133,13 +149,7 @@ KORMathPolynomX KORMathPolynomX::Derivative(int iOrder) const
   if (iOrder > degree)
     return KORMathPolynomX();
   std::vector<double> derivative(static_cast<std::size_t>(degree - iOrder) + 1);
-  for (int i = iOrder; i <= degree; ++i)
-  {
-    double factor = 1.0;
-    for (int j = 0; j < iOrder; ++j)
-      factor *= i - j;
-    derivative[static_cast<std::size_t>(i - iOrder)] = factor * _coefficients[static_cast<std::size_t>(i)];
-  }
+  WriteDerivative(_coefficients.data(), degree, iOrder, derivative.data());
   return KORMathPolynomX(degree - iOrder, derivative.data());
 }
 
@@ -149,6 +159,17 @@ bool KORMathPolynomX::IsMonotone(const KORMathInterval& iDomain) const
   // Rounding may push a slope that only touches 0 a hair across it.
   const double noise = 1e-12 * slopes.Norm();
   return slopes.GetLow() >= -noise || slopes.GetHigh() <= noise;
+}
+
+KORMathDiagnostic KORMathPolynomX::Solve(const KORMathInterval& iDomain, KORMathSetOfPointsND& ioRoots,
+                                         const KORMathAttrList* iOptions) const
+{
+  if (GetDegree() > KORPolynomialRootsMaxDegree)
+    return KORMathFunctionX::Solve(iDomain, ioRoots, iOptions);
+  double tolerance = -1.0;
+  if (iOptions && iOptions->GetDoubleValue(AttrFunctionXAbsoluteTolerance, tolerance))
+    tolerance = std::fabs(tolerance);
+  return KORPolynomialRoots(_coefficients.data(), GetDegree(), iDomain, tolerance, ioRoots);
 }
 
 KORMathDiagnostic KORMathPolynomX::SolveNewton(double iStart, const KORMathInterval& iDomain, double& oRoot) const
@@ -176,8 +197,16 @@ KORMathInterval KORMathPolynomX::DerivativeOn(int iOrder, const KORMathInterval&
 {
   if (iOrder == 0)
     return KORBernsteinHull(_coefficients.data(), GetDegree(), iDomain);
-  const KORMathPolynomX derivative = Derivative(iOrder);
-  return KORBernsteinHull(derivative.GetCoefficients(), derivative.GetDegree(), iDomain);
+  const int degree = GetDegree();
+  if (iOrder > degree || degree > KORPolynomialRootsMaxDegree)
+  {
+    const KORMathPolynomX derivative = Derivative(iOrder);
+    return KORBernsteinHull(derivative.GetCoefficients(), derivative.GetDegree(), iDomain);
+  }
+  // On the stack: enclosures run in the searches' inner loops.
+  std::array<double, KORPolynomialRootsMaxDegree + 1> derivative;
+  WriteDerivative(_coefficients.data(), degree, iOrder, derivative.data());
+  return KORBernsteinHull(derivative.data(), degree - iOrder, iDomain);
 }
 
 void KORMathPolynomX::Eval(const double& iT, long iMask, double* oF, double* oD1, double* oD2) const

@@ -4,6 +4,7 @@
 #include "Functions/KORIntervalFunctions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -30,22 +31,24 @@ void ToBernstein(double* iValues, double* iMagnitudes, std::ptrdiff_t iStride, i
     at(iValues, j) *= power;
     at(iMagnitudes, j) *= power;
   }
-  std::vector<double> values(static_cast<std::size_t>(iDegree) + 1);
-  std::vector<double> magnitudes(values.size());
-  for (int k = 0; k <= iDegree; ++k)
+  // Coefficient k reads the scaled ones up to k only: converted in place from the top.
+  for (int k = iDegree; k >= 0; --k)
+  {
+    double value = 0.0;
+    double magnitude = 0.0;
+    double weight = 1.0;
     for (int j = 0; j <= k; ++j)
     {
-      const double weight = KORBernsteinWeight(k, j, iDegree);
-      values[static_cast<std::size_t>(k)] += weight * at(iValues, j);
-      magnitudes[static_cast<std::size_t>(k)] += weight * at(iMagnitudes, j);
+      value += weight * at(iValues, j);
+      magnitude += weight * at(iMagnitudes, j);
+      // C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k.
+      if (j < k)
+        weight *= static_cast<double>(k - j) / static_cast<double>(iDegree - j);
     }
-  for (int k = 0; k <= iDegree; ++k)
-  {
-    at(iValues, k) = values[static_cast<std::size_t>(k)];
-    at(iMagnitudes, k) = magnitudes[static_cast<std::size_t>(k)];
+    at(iValues, k) = value;
+    at(iMagnitudes, k) = magnitude;
   }
 }
-
 
 // The width rounded up, so that the scaled polynomial covers the whole side.
 double CoveringWidth(const KORMathInterval& iSide)
@@ -72,27 +75,36 @@ KORMathInterval HornerEnclosureXY(const double* iCoefficients, int iDegreeX, int
 } // namespace
 
 bool KORBernsteinCoefficientsXY(const double* iCoefficients, int iDegreeX, int iDegreeY, const KORMathInterval& iX,
-                                const KORMathInterval& iY, std::vector<double>& oBernstein, double& oError)
+                                const KORMathInterval& iY, double* oBernstein, double* oScratch, double& oError)
 {
   if (!KORIsBounded(iX) || !KORIsBounded(iY) || iX.IsEmpty() || iY.IsEmpty())
     return false;
   const std::ptrdiff_t rowLength = iDegreeY + 1;
-  const std::size_t size = static_cast<std::size_t>((iDegreeX + 1) * rowLength);
-  oBernstein.assign(iCoefficients, iCoefficients + size);
-  std::vector<double> magnitudes(size);
-  std::transform(oBernstein.begin(), oBernstein.end(), magnitudes.begin(), [](double c) { return std::fabs(c); });
+  const std::ptrdiff_t size = (iDegreeX + 1) * rowLength;
+  std::copy(iCoefficients, iCoefficients + size, oBernstein);
+  double* magnitudes = oScratch;
+  std::transform(oBernstein, oBernstein + size, magnitudes, [](double c) { return std::fabs(c); });
   const double widthX = CoveringWidth(iX);
   const double widthY = CoveringWidth(iY);
   for (std::ptrdiff_t l = 0; l < rowLength; ++l)
-    ToBernstein(oBernstein.data() + l, magnitudes.data() + l, rowLength, iDegreeX, iX.GetLow(), widthX);
+    ToBernstein(oBernstein + l, magnitudes + l, rowLength, iDegreeX, iX.GetLow(), widthX);
   for (int k = 0; k <= iDegreeX; ++k)
-    ToBernstein(oBernstein.data() + k * rowLength, magnitudes.data() + k * rowLength, 1, iDegreeY, iY.GetLow(),
-                widthY);
+    ToBernstein(oBernstein + k * rowLength, magnitudes + k * rowLength, 1, iDegreeY, iY.GetLow(), widthY);
   // Each direction adds at most a few roundings per degree on top of what it receives, and the
   // magnitudes bound what it receives: the constant is generous.
-  const double largest = *std::max_element(magnitudes.begin(), magnitudes.end());
+  const double largest = *std::max_element(magnitudes, magnitudes + size);
   oError = (8.0 * (iDegreeX + iDegreeY) + 48.0) * KORUnitRoundoff * largest;
   return true;
+}
+
+bool KORBernsteinCoefficientsXY(const double* iCoefficients, int iDegreeX, int iDegreeY, const KORMathInterval& iX,
+                                const KORMathInterval& iY, std::vector<double>& oBernstein, double& oError)
+{
+  const auto size = static_cast<std::size_t>((iDegreeX + 1) * (iDegreeY + 1));
+  oBernstein.resize(size);
+  std::vector<double> scratch(size);
+  return KORBernsteinCoefficientsXY(iCoefficients, iDegreeX, iDegreeY, iX, iY, oBernstein.data(), scratch.data(),
+                                    oError);
 }
 
 KORMathInterval KORBernsteinHullXY(const double* iCoefficients, int iDegreeX, int iDegreeY, const KORMathInterval& iX,
@@ -102,11 +114,21 @@ KORMathInterval KORBernsteinHullXY(const double* iCoefficients, int iDegreeX, in
     return KORMathInterval::Empty();
   if (iDegreeX <= 0 && iDegreeY <= 0)
     return KORMathInterval(iCoefficients[0]);
-  std::vector<double> bernstein;
+  const auto size = static_cast<std::size_t>((iDegreeX + 1) * (iDegreeY + 1));
+  // Patches of low degree stay on the stack.
+  constexpr std::size_t kSmallSize = 64;
+  std::array<double, 2 * kSmallSize> small;
+  std::vector<double> large;
+  double* work = small.data();
+  if (size > kSmallSize)
+  {
+    large.resize(2 * size);
+    work = large.data();
+  }
   double error = 0.0;
-  if (!KORBernsteinCoefficientsXY(iCoefficients, iDegreeX, iDegreeY, iX, iY, bernstein, error))
+  if (!KORBernsteinCoefficientsXY(iCoefficients, iDegreeX, iDegreeY, iX, iY, work, work + size, error))
     return HornerEnclosureXY(iCoefficients, iDegreeX, iDegreeY, iX, iY);
-  const auto [lowest, highest] = std::minmax_element(bernstein.begin(), bernstein.end());
+  const auto [lowest, highest] = std::minmax_element(work, work + size);
   return KORIntervalOutwards(*lowest, *highest, error);
 }
 

@@ -12,6 +12,9 @@
 // bound of their rounding errors. False for an unbounded rectangle.
 bool KORBernsteinCoefficientsXY(const double* iCoefficients, int iDegreeX, int iDegreeY, const KORMathInterval& iX,
                                 const KORMathInterval& iY, std::vector<double>& oBernstein, double& oError);
+// The same into oBernstein, with oScratch as large: no allocation.
+bool KORBernsteinCoefficientsXY(const double* iCoefficients, int iDegreeX, int iDegreeY, const KORMathInterval& iX,
+                                const KORMathInterval& iY, double* oBernstein, double* oScratch, double& oError);
 
 // Guaranteed enclosure of the polynomial's range: the hull of its Bernstein coefficients widened by
 // their error bound; interval Horner evaluation on an unbounded rectangle.

@@ -116,7 +116,14 @@ KORMathFunctionX* KORMathFunctionRN::CreateCompositionX(const KORMathFunctionX* 
 
 KORMathFunctionX* KORMathFunctionRN::CreateCompositionX(const KORMathFunctionX* const* iFunctions) const
 {
+  if (KORMathFunctionX* formal = FormalCompositionX(iFunctions))
+    return formal;
   return new KORMathCompositionRNX(this, iFunctions);
+}
+
+KORMathFunctionX* KORMathFunctionRN::FormalCompositionX(const KORMathFunctionX* const*) const
+{
+  return nullptr;
 }
 
 KORMathFunctionXY* KORMathFunctionRN::CreateCompositionXY(const KORMathFunctionXY* iX, const KORMathFunctionXY* iY,

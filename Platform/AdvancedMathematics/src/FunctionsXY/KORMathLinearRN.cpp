@@ -1,6 +1,7 @@
 #include "KORMathLinearRN.h"
 
 #include "KORIsClassName.h"
+#include "KORMathFunctionX.h"
 #include "KORMathIntervalND.h"
 
 #include <cstddef>
@@ -91,4 +92,11 @@ KORMathInterval KORMathLinearRN::EvalThirdDeriv(long, long, long, const KORMathI
 double KORMathLinearRN::EvalThirdDeriv(long, long, long, const double*) const
 {
   return 0.0;
+}
+
+KORMathFunctionX* KORMathLinearRN::FormalCompositionX(const KORMathFunctionX* const* iFunctions) const
+{
+  if (!iFunctions || !iFunctions[0])
+    return nullptr;
+  return iFunctions[0]->FormalCombination(GetDimension(), iFunctions, _coefficients.data(), _constant);
 }

@@ -6,6 +6,7 @@
 #include "KORMathStream.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace
@@ -17,6 +18,17 @@ double Falling(long iK, long iOrder)
   for (long j = 0; j < iOrder; ++j)
     factor *= static_cast<double>(iK - j);
   return factor;
+}
+
+// The coefficients of the derivative of orders (iOrderX, iOrderY), of degrees lowered by those orders.
+void WriteDerivativeXY(const KORMathPolynomXY& iP, long iOrderX, long iOrderY, double* oCoefficients)
+{
+  const long degreeX = iP.GetDegreeX() - iOrderX;
+  const long degreeY = iP.GetDegreeY() - iOrderY;
+  for (long k = 0; k <= degreeX; ++k)
+    for (long l = 0; l <= degreeY; ++l)
+      oCoefficients[k * (degreeY + 1) + l] =
+          Falling(k + iOrderX, iOrderX) * Falling(l + iOrderY, iOrderY) * iP.GetCoefficient(k + iOrderX, l + iOrderY);
 }
 
 const KORMathPolynomXY* AsPolynomialXY(const KORMathFunctionXY* iFunction)
@@ -96,22 +108,29 @@ KORMathPolynomXY KORMathPolynomXY::Derivative(long iOrderX, long iOrderY) const
   const long degreeX = _degreeX - iOrderX;
   const long degreeY = _degreeY - iOrderY;
   std::vector<double> derivative(static_cast<std::size_t>((degreeX + 1) * (degreeY + 1)));
-  for (long k = 0; k <= degreeX; ++k)
-    for (long l = 0; l <= degreeY; ++l)
-      derivative[static_cast<std::size_t>(k * (degreeY + 1) + l)] =
-          Falling(k + iOrderX, iOrderX) * Falling(l + iOrderY, iOrderY) * GetCoefficient(k + iOrderX, l + iOrderY);
+  WriteDerivativeXY(*this, iOrderX, iOrderY, derivative.data());
   return KORMathPolynomXY(degreeX, degreeY, derivative.data());
 }
 
 KORMathPolynomXY KORMathPolynomXY::Combination(long iCount, const KORMathPolynomXY* const* iPolynomials,
                                                const double* iCoefficients, double iConstant)
 {
-  KORMathPolynomXY sum(0, 0, &iConstant);
+  // Summed in place on the widest degrees: one allocation however many terms.
+  long degreeX = 0, degreeY = 0;
   for (long i = 0; i < iCount; ++i)
   {
-    KORMathPolynomXY term(*iPolynomials[i]);
-    term *= iCoefficients[i];
-    sum += term;
+    degreeX = std::max(degreeX, iPolynomials[i]->_degreeX);
+    degreeY = std::max(degreeY, iPolynomials[i]->_degreeY);
+  }
+  KORMathPolynomXY sum(degreeX, degreeY, nullptr);
+  sum._coefficients[0] = iConstant;
+  for (long i = 0; i < iCount; ++i)
+  {
+    const KORMathPolynomXY& term = *iPolynomials[i];
+    for (long k = 0; k <= term._degreeX; ++k)
+      for (long l = 0; l <= term._degreeY; ++l)
+        sum._coefficients[static_cast<std::size_t>(k * (degreeY + 1) + l)] +=
+          iCoefficients[i] * term._coefficients[static_cast<std::size_t>(k * (term._degreeY + 1) + l)];
   }
   return sum;
 }
@@ -136,32 +155,65 @@ KORMathInterval KORMathPolynomXY::DerivativeOn(long iOrderX, long iOrderY, const
 {
   if (iOrderX == 0 && iOrderY == 0)
     return KORBernsteinHullXY(_coefficients.data(), static_cast<int>(_degreeX), static_cast<int>(_degreeY), iX, iY);
-  const KORMathPolynomXY derivative = Derivative(iOrderX, iOrderY);
-  return KORBernsteinHullXY(derivative.GetCoefficients(), static_cast<int>(derivative._degreeX),
-                            static_cast<int>(derivative._degreeY), iX, iY);
+  const long degreeX = _degreeX - iOrderX;
+  const long degreeY = _degreeY - iOrderY;
+  constexpr long kSmallSize = 64;
+  if (degreeX < 0 || degreeY < 0 || (degreeX + 1) * (degreeY + 1) > kSmallSize)
+  {
+    const KORMathPolynomXY derivative = Derivative(iOrderX, iOrderY);
+    return KORBernsteinHullXY(derivative.GetCoefficients(), static_cast<int>(derivative._degreeX),
+                              static_cast<int>(derivative._degreeY), iX, iY);
+  }
+  // The derivative's coefficients on the stack: enclosures run in the solvers' inner loops.
+  std::array<double, kSmallSize> derivative;
+  WriteDerivativeXY(*this, iOrderX, iOrderY, derivative.data());
+  return KORBernsteinHullXY(derivative.data(), static_cast<int>(degreeX), static_cast<int>(degreeY), iX, iY);
 }
 
 void KORMathPolynomXY::Eval(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy,
                             double* oFxx, double* oFxy, double* oFyy) const
 {
-  const auto put = [&](double* oValue, long iOrderX, long iOrderY)
+  if (!(iMask & (OptionFirstDeriv | OptionSecondDeriv)))
   {
-    if (oValue)
-      *oValue = DerivativeAt(iOrderX, iOrderY, iX, iY);
-  };
-  if (iMask & OptionValue)
-    put(oF, 0, 0);
-  if (iMask & OptionFirstDeriv)
-  {
-    put(oFx, 1, 0);
-    put(oFy, 0, 1);
+    if ((iMask & OptionValue) && oF)
+      *oF = DerivativeAt(0, 0, iX, iY);
+    return;
   }
-  if (iMask & OptionSecondDeriv)
+  // The whole jet in one pass over the rows, each entry summed as DerivativeAt sums it (the falling
+  // factors are exact), so that every form gives the same bits.
+  double value = 0.0, dx = 0.0, dy = 0.0, dxx = 0.0, dxy = 0.0, dyy = 0.0;
+  for (long k = _degreeX; k >= 0; --k)
   {
-    put(oFxx, 2, 0);
-    put(oFxy, 1, 1);
-    put(oFyy, 0, 2);
+    const double* row = _coefficients.data() + k * (_degreeY + 1);
+    double inY0 = 0.0, inY1 = 0.0, inY2 = 0.0;
+    for (long l = _degreeY; l >= 0; --l)
+    {
+      const double factor = static_cast<double>(l);
+      inY0 = inY0 * iY + row[l];
+      if (l >= 1)
+        inY1 = inY1 * iY + factor * row[l];
+      if (l >= 2)
+        inY2 = inY2 * iY + factor * (factor - 1.0) * row[l];
+    }
+    const double factor = static_cast<double>(k);
+    value = value * iX + inY0;
+    dy = dy * iX + inY1;
+    dyy = dyy * iX + inY2;
+    if (k >= 1)
+    {
+      dx = dx * iX + factor * inY0;
+      dxy = dxy * iX + factor * inY1;
+    }
+    if (k >= 2)
+      dxx = dxx * iX + factor * (factor - 1.0) * inY0;
   }
+  const double jet[6] = {value, dx, dy, dxx, dxy, dyy};
+  double* const outputs[6] = {oF, oFx, oFy, oFxx, oFxy, oFyy};
+  const long masks[6] = {OptionValue, OptionFirstDeriv, OptionFirstDeriv, OptionSecondDeriv, OptionSecondDeriv,
+                         OptionSecondDeriv};
+  for (int i = 0; i < 6; ++i)
+    if ((iMask & masks[i]) && outputs[i])
+      *outputs[i] = jet[i];
 }
 
 double KORMathPolynomXY::Eval(const double& iX, const double& iY) const

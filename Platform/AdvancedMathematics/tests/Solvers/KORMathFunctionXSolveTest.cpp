@@ -5,6 +5,7 @@
 #include "KORMathAttrString.h"
 #include "KORMathCombinationX.h"
 #include "KORMathFractionX.h"
+#include "KORMathLinearRN.h"
 #include "KORMathLinearX.h"
 #include "KORMathPiecewiseX.h"
 #include "KORMathPolynomX.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <memory>
 #include <vector>
 
@@ -46,6 +48,24 @@ void ExpectPoints(const KORMathSetOfPointsND& iSet, const std::vector<double>& i
   ASSERT_EQ(points.size(), iExpected.size()) << ::testing::PrintToString(points);
   for (std::size_t i = 0; i < points.size(); ++i)
     EXPECT_NEAR(points[i], iExpected[i], iTolerance) << i;
+}
+
+// Chebyshev's T_n in power form, from T_{k+1} = 2t T_k - T_{k-1}.
+KORMathPolynomX Chebyshev(int iDegree)
+{
+  const double one[] = {1.0};
+  const double t[] = {0.0, 1.0};
+  const double twoT[] = {0.0, 2.0};
+  KORMathPolynomX previous(0, one);
+  KORMathPolynomX current(1, t);
+  for (int k = 1; k < iDegree; ++k)
+  {
+    KORMathPolynomX next = Product(KORMathPolynomX(1, twoT), current);
+    next -= previous;
+    previous = current;
+    current = next;
+  }
+  return current;
 }
 
 // User kinds with values only (no interval forms, numerical derivatives).
@@ -89,6 +109,11 @@ TEST(KORMathFunctionXSolve, PolynomialRootsSimpleDoubleAndAtTheEnds)
        1.0,
        {-0.9, -0.7, -0.5, -0.3, -0.1, 0.1, 0.3, 0.5, 0.7, 0.9},
        1e-11},
+      {"double root at the middle", FromRoots({1.0, 1.0, 3.0}), 0.0, 2.0, {1.0}, 1e-7},
+      {"double roots at both ends", FromRoots({0.0, 0.0, 2.0, 2.0}), 0.0, 2.0, {0.0, 2.0}, 1e-7},
+      {"touching at the low end", FromRoots({1.0, 1.0}), 1.0, 3.0, {1.0}, 1e-7},
+      {"double between simple ones", FromRoots({0.25, 0.5, 0.5, 0.875}), 0.0, 1.0, {0.25, 0.5, 0.875}, 1e-7},
+      {"degenerate domain on a root", FromRoots({1.5, 2.0}), 1.5, 1.5, {1.5}, 1e-15},
   };
   for (const Case& c : cases)
   {
@@ -97,6 +122,57 @@ TEST(KORMathFunctionXSolve, PolynomialRootsSimpleDoubleAndAtTheEnds)
     EXPECT_EQ(c.p.Solve(KORMathInterval(c.low, c.high), roots), 0);
     ExpectPoints(roots, c.roots, c.tolerance);
   }
+}
+
+TEST(KORMathFunctionXSolve, ChebyshevRootsOnTheirIntervalAndAMovedOne)
+{
+  // T_n((t - shift) / scale) on [shift - scale, shift + scale], roots shift + scale cos((2k - 1) pi / 2n).
+  // Degree 20 runs on the stack, 30 on the general search; the power form of the moved one loses
+  // digits to cancellation, so that its degree stays low.
+  struct Case
+  {
+    int degree;
+    double shift, scale;
+    double tolerance;
+  } cases[] = {{20, 0.0, 1.0, 1e-10}, {30, 0.0, 1.0, 1e-8}, {8, 4.0, 2.0, 1e-9}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.degree);
+    std::vector<double> roots;
+    for (int k = c.degree; k >= 1; --k)
+      roots.push_back(c.shift + c.scale * std::cos((2.0 * k - 1.0) * std::numbers::pi / (2.0 * c.degree)));
+    KORMathPolynomX p = Chebyshev(c.degree);
+    p.LinearChangeVariable(1.0 / c.scale, -c.shift / c.scale);
+    KORMathSetOfPointsND found(1);
+    EXPECT_EQ(p.Solve(KORMathInterval(c.shift - c.scale, c.shift + c.scale), found), 0);
+    ExpectPoints(found, roots, c.tolerance);
+  }
+}
+
+TEST(KORMathFunctionXSolve, PlaneAlongAPolynomialCurveIsAPolynomial)
+{
+  // 2y - z + 1 on (t, t^2, 3t): 2t^2 - 3t + 1, roots 1/2 and 1.
+  const double normal[] = {0.0, 2.0, -1.0};
+  const KORMathLinearRN plane(3, normal, 1.0);
+  const double x[] = {0.0, 1.0};
+  const double y[] = {0.0, 0.0, 1.0};
+  const double z[] = {0.0, 3.0};
+  const KORMathPolynomX curve[] = {KORMathPolynomX(1, x), KORMathPolynomX(2, y), KORMathPolynomX(1, z)};
+  const KORMathFunctionX* coordinates[] = {&curve[0], &curve[1], &curve[2]};
+  const std::unique_ptr<KORMathFunctionX> composed(plane.CreateCompositionX(coordinates));
+  ASSERT_TRUE(composed->IsAKindOf("KORMathPolynomX"));
+  for (double t : {-1.0, 0.3, 2.0})
+    EXPECT_NEAR(composed->Eval(t), 2.0 * t * t - 3.0 * t + 1.0, 1e-14);
+  KORMathSetOfPointsND roots(1);
+  EXPECT_EQ(composed->Solve(KORMathInterval(0.0, 2.0), roots), 0);
+  ExpectPoints(roots, {0.5, 1.0}, 1e-12);
+
+  // A coordinate without a closed form keeps the general composition.
+  const KORMathTrigonometricX wave(1.0, 2.0, 0.5, 3.0);
+  const KORMathFunctionX* mixed[] = {&curve[0], &wave, &curve[2]};
+  const std::unique_ptr<KORMathFunctionX> general(plane.CreateCompositionX(mixed));
+  EXPECT_FALSE(general->IsAKindOf("KORMathPolynomX"));
+  EXPECT_NEAR(general->Eval(0.3), 2.0 * wave.Eval(0.3) - 0.9 + 1.0, 1e-14);
 }
 
 TEST(KORMathFunctionXSolve, TouchingWithinTheToleranceAndVanishingEverywhere)
