@@ -2,6 +2,7 @@
 #define KORImplicitEquationOf_h
 
 #include "KORMathFunctionRN.h"
+#include "KORMathImplicitImage.h"
 #include "KORMathInterval.h"
 #include "KORMathIntervalND.h"
 
@@ -38,7 +39,10 @@ public:
         for (long j = 0; j < 3; ++j)
           oHessian[3 * i + j] = _form.EvalSecondDeriv(i, j, iX);
   }
-  KORMathInterval Eval(const KORMathIntervalND& iBox) const override { return _form.Eval(Box(iBox).x); }
+  KORMathInterval Eval(const KORMathIntervalND& iBox) const override
+  {
+    return KORMathImplicitImage(_form, Box(iBox).x);
+  }
   double EvalFirstDeriv(long iI, const double* iX) const override { return _form.EvalFirstDeriv(iI, iX); }
   KORMathInterval EvalFirstDeriv(long iI, const KORMathIntervalND& iBox) const override
   {

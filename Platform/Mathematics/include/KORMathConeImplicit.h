@@ -32,6 +32,9 @@ public:
     _h2 = 2.0 * _q * _q;
   }
 
+  // The reference point the formulas measure from.
+  const double* GetOrigin() const { return _origin; }
+
   template <class Value>
   Value Eval(const Value iX[3]) const
   {

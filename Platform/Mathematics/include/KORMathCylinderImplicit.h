@@ -19,6 +19,9 @@ public:
     iAxis.GetCoord(_axis);
   }
 
+  // The reference point the formulas measure from.
+  const double* GetOrigin() const { return _origin; }
+
   template <class Value>
   Value Eval(const Value iX[3]) const
   {
@@ -29,13 +32,14 @@ public:
     return _scale * (KORMathSquare(c0) + KORMathSquare(c1) + KORMathSquare(c2)) - 1.0;
   }
 
-  // 2 s (D[i] - (A . D) A[i]).
+  // 2 s (|A|^2 D[i] - (A . D) A[i]); the axis need not be a unit vector.
   template <class Value>
   Value EvalFirstDeriv(long iI, const Value iX[3]) const
   {
     const Value d[3] = {iX[0] - _origin[0], iX[1] - _origin[1], iX[2] - _origin[2]};
     const Value along = d[0] * _axis[0] + d[1] * _axis[1] + d[2] * _axis[2];
-    return 2.0 * _scale * (d[iI] - along * _axis[iI]);
+    const Value axisSquare = Value(_axis[0]) * _axis[0] + Value(_axis[1]) * _axis[1] + Value(_axis[2]) * _axis[2];
+    return 2.0 * _scale * (axisSquare * d[iI] - along * _axis[iI]);
   }
 
   template <class Value>

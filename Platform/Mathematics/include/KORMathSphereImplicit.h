@@ -15,6 +15,9 @@ public:
     iCentre.GetCoord(_centre);
   }
 
+  // The reference point the formulas measure from.
+  const double* GetOrigin() const { return _centre; }
+
   template <class Value>
   Value Eval(const Value iX[3]) const
   {

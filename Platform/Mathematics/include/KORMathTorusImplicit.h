@@ -20,16 +20,17 @@ public:
   {
   }
 
-  // With E = w z^2 - r / R, F = w |K ^ D|^2 = w (|D|^2 - z^2) and H = R / r:
-  // f = E (E + 2 (F + H)) + (H - F)^2.
+  // The reference point the formulas measure from.
+  const double* GetOrigin() const { return _centre; }
+
+  // f = (w |D|^2 - r / R - R / r)^2 + 4 (R / r) (w z^2 - r / R): |D|^2 and z^2 appear once each, which
+  // keeps the image of a box tight.
   template <class Value>
   Value Eval(const Value iX[3]) const
   {
     const Local<Value> l(*this, iX);
-    const Value z2 = KORMathSquare(l.z);
-    const Value e = _w * z2 - _inverseRatio;
-    const Value f = _w * (l.square - z2);
-    return e * (e + 2.0 * (f + _ratio)) + KORMathSquare(_ratio - f);
+    const Value radial = _w * l.square - _inverseRatio - _ratio;
+    return KORMathSquare(radial) + (4.0 * _ratio) * (_w * KORMathSquare(l.z) - _inverseRatio);
   }
 
   template <class Value>

@@ -16,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -230,6 +232,58 @@ TEST(KORMathFunctionXYKinds, IntervalFormsEncloseDenseSamples)
       EXPECT_NEAR(image.GetLow(), low, 2e-3 * (1.0 + image.Width()));
       EXPECT_NEAR(image.GetHigh(), high, 2e-3 * (1.0 + image.Width()));
     }
+  }
+}
+
+// Many random rectangles of every size: the interval form and the optimal image enclose the exact
+// values at the nodes of a grid, and stay within a small factor of the sampled range (the interval
+// form only for the polynomial kinds, whose Bernstein hull is tight).
+TEST(KORMathFunctionXYKinds, ImagesOfRandomRectanglesEncloseSamplesAndStayTight)
+{
+  std::mt19937 generator(15);
+  std::uniform_real_distribution<double> place(0.0, 1.0);
+  std::uniform_real_distribution<double> logSize(-4.0, 0.0);
+  const std::vector<std::string> polynomials = {"polynomial", "linear", "piecewise"};
+  for (const KindXY& kind : KindsXY())
+  {
+    if (!kind.intervals)
+      continue;
+    SCOPED_TRACE(kind.name);
+    const KORMathFunctionXY& f = *kind.function;
+    const bool polynomial = std::find(polynomials.begin(), polynomials.end(), kind.name) != polynomials.end();
+    double worstNatural = 0.0, worstOptimal = 0.0;
+    for (int trial = 0; trial < 120; ++trial)
+    {
+      // Inside [-0.95, 1.9] x [-0.9, 1.0], where every kind is defined.
+      const double width = 2.85 * std::pow(10.0, logSize(generator)), height = 1.9 * std::pow(10.0, logSize(generator));
+      const double x0 = -0.95 + (2.85 - width) * place(generator), y0 = -0.9 + (1.9 - height) * place(generator);
+      const KORMathInterval u(x0, x0 + width), v(y0, y0 + height);
+      const KORMathInterval natural = f.Eval(u, v);
+      const KORMathInterval optimal = f.ComputeOptimalImage(u, v);
+      long double low = INFINITY, high = -INFINITY;
+      const int n = 12;
+      for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j)
+        {
+          const double x = std::min(u.GetHigh(), u.GetLow() + u.Width() * i / n);
+          const double y = std::min(v.GetHigh(), v.GetLow() + v.Width() * j / n);
+          const long double value = kind.truth(x, y);
+          low = std::min(low, value);
+          high = std::max(high, value);
+          // Long double truth against double bounds: a bound may sit within the truth's own rounding.
+          const long double slack = 1e-17L * (1 + std::fabs(value));
+          ASSERT_TRUE(natural.GetLow() <= value + slack && value - slack <= natural.GetHigh()) << x << ", " << y;
+          ASSERT_TRUE(optimal.GetLow() <= value + slack && value - slack <= optimal.GetHigh()) << x << ", " << y;
+        }
+      const double range = static_cast<double>(high - low);
+      if (range < 1e-9)
+        continue;
+      worstNatural = std::max(worstNatural, natural.Width() / range);
+      worstOptimal = std::max(worstOptimal, optimal.Width() / range);
+    }
+    EXPECT_LT(worstOptimal, 1.5);
+    if (polynomial)
+      EXPECT_LT(worstNatural, 2.0);
   }
 }
 

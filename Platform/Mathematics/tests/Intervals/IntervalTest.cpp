@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -160,6 +161,32 @@ TEST(Interval, SineAndCosineFindInteriorExtremaByPeriod)
       ExpectTightEnclosure(range, item.domain,
                            item.sine ? +[](double x) { return std::sin(x); } : +[](double x) { return std::cos(x); },
                            1e-7);
+  }
+}
+
+// Random intervals of every width, near and far from 0: sampled values of sine, cosine and integer powers
+// lie inside their images (period arithmetic must not lose an extremum, nor rounding an end).
+TEST(Interval, ElementaryImagesOfRandomIntervalsEncloseSamples)
+{
+  std::mt19937 generator(77);
+  std::uniform_real_distribution<double> logWidth(-8.0, 1.2);
+  std::uniform_real_distribution<double> logOffset(-3.0, 4.0);
+  std::uniform_int_distribution<int> exponent(-3, 5);
+  std::bernoulli_distribution negative(0.5);
+  for (int trial = 0; trial < 3000; ++trial)
+  {
+    const double low = (negative(generator) ? -1.0 : 1.0) * std::pow(10.0, logOffset(generator));
+    const KORMathInterval domain(low, low + std::pow(10.0, logWidth(generator)));
+    const long power = exponent(generator);
+    const KORMathInterval sine = domain.Sin(), cosine = domain.Cos(), raised = domain.Power(power);
+    for (int k = 0; k <= 200; ++k)
+    {
+      const double x = std::min(domain.GetHigh(), domain.GetLow() + domain.Width() * k / 200.0);
+      ASSERT_TRUE(sine.IsContaining(std::sin(x))) << x;
+      ASSERT_TRUE(cosine.IsContaining(std::cos(x))) << x;
+      const long double exact = std::pow(static_cast<long double>(x), static_cast<long double>(power));
+      ASSERT_TRUE(raised.GetLow() <= exact && exact <= raised.GetHigh()) << x << " ^ " << power;
+    }
   }
 }
 
