@@ -12,8 +12,11 @@ class KORGeoFactory;
 class KORMathFunctionX;
 class KORMathFunctionXY;
 class KORMathPoint;
+class KORMathSetOfPointsND;
 class KORMathVector;
+class KOROperatorMaker;
 class KORPCurve;
+class KORPSpline;
 class KORPointOnEdgeCurve;
 class KORSurface;
 
@@ -21,12 +24,14 @@ class KORSurface;
 // edge curve touches or runs along the surface between them, or both are one meeting point seen on
 // the edge curve's two working curves. Coupled points that are not confused give the merged curve
 // along which the edge curve lies on the surface. The inputs are borrowed; the merged curve and its
-// points belong to the factory.
+// points belong to the factory. In deformation mode, coupled points that are not confused instead
+// deform the p-splines of two edge curves onto one common point and rebuild those edge curves.
 class KORCouplingEdgeCrvSur
 {
 public:
   KORCouplingEdgeCrvSur(KORGeoFactory* iFactory, KOREdgeCurve* iEdgeCurve, const KORPointOnEdgeCurve* iStart,
-                        const KORPointOnEdgeCurve* iEnd, KORCurve* iCurve1, KORCurve* iCurve2, KORSurface* iSurface);
+                        const KORPointOnEdgeCurve* iEnd, KORCurve* iCurve1, KORCurve* iCurve2, KORSurface* iSurface,
+                        const KOROperatorMaker* iMaker = nullptr);
   // The open equations are held for the object's life: copies are not made.
   KORCouplingEdgeCrvSur(const KORCouplingEdgeCrvSur&) = delete;
   KORCouplingEdgeCrvSur& operator=(const KORCouplingEdgeCrvSur&) = delete;
@@ -38,6 +43,16 @@ public:
   // The given input point lies where the edge curve runs along the surface.
   void SetConfusionPoint(const KORPointOnEdgeCurve* iPoint);
 
+  // Bit 1 of iMask deforms A and C at iPoint1 (far point iPoint3) and rebuilds iEdgeA, bit 2 B and D at
+  // iPoint2 (far point iPoint4) and iEdgeB; a bit whose p-curves are not both p-splines is dropped. With
+  // both guides, the targets of C and D are the feet on the guides, else on the surface.
+  void SetInputDataForDeformation(KORPCurve* iA, KORPCurve* iB, KORPCurve* iC, KORPCurve* iD, KOREdgeCurve* iEdgeA,
+                                  KOREdgeCurve* iEdgeB, KORPointOnEdgeCurve* iPoint1, KORPointOnEdgeCurve* iPoint2,
+                                  KORPointOnEdgeCurve* iPoint3, KORPointOnEdgeCurve* iPoint4, const KORPCurve* iGuide1,
+                                  const KORPCurve* iGuide2, const KORPointOnEdgeCurve* iIgnored1,
+                                  const KORPointOnEdgeCurve* iIgnored2, unsigned char iOption, long iLevel,
+                                  long iMask);
+
   void Run();
 
   unsigned char GetCoupling() const { return _coupling; }
@@ -48,6 +63,10 @@ public:
   KORPointOnEdgeCurve* GetCorrespondingPOEC(const KORPointOnEdgeCurve* iPoint);
   // The point found when only one input point was given.
   const KORPointOnEdgeCurve* GetOutputPOEC() const { return _output; }
+  // In deformation mode, the p-curves and edge curves in the order given, deformed and rebuilt where
+  // the mask said; otherwise the outputs are left as they are.
+  void GetDeformedEdgeCurve(KORPCurve*& oA, KORPCurve*& oB, KORPCurve*& oC, KORPCurve*& oD, KOREdgeCurve*& oEdgeA,
+                            KOREdgeCurve*& oEdgeB) const;
 
 private:
   struct InputPoint
@@ -84,6 +103,12 @@ private:
   void SurfaceDerivatives(double iU, double iV, KORMathVector& oSu, KORMathVector& oSv) const;
   // From the surface point at (iU, iV) along its normal; unsigned (oSigned false) where there is no normal.
   double SignedDistance(const KORMathPoint& iPoint, double iU, double iV, bool& oSigned) const;
+  bool DeformTracks();
+  void DeformationTargets(KORSurParam& oFirst, KORSurParam& oSecond) const;
+  void MatchingTargets(const KORSurParam& iFirst, const KORSurParam& iSecond, KORSurParam& oFirst,
+                       KORSurParam& oSecond) const;
+  KORPCurve* DeformPSpline(KORPCurve* iSpline, double iPoint, double iFar, const KORSurParam& iTarget) const;
+  KOREdgeCurve* Rebuild(const KOREdgeCurve* iOld, const KORPCurve* iFirst, const KORPCurve* iSecond) const;
   double LimitOn(int iCurve, bool iEnd) const { return _limitParams[iEnd ? 2 + iCurve : iCurve]; }
 
   KORGeoFactory* _factory;
@@ -106,6 +131,22 @@ private:
   KOREdgeCurve* _mergedCurve = nullptr;
   KORPointOnEdgeCurve* _corresponding[2] = {nullptr, nullptr};
   const KORPointOnEdgeCurve* _output = nullptr;
+
+  // Deformation data: the p-curves and edge curves as in SetInputDataForDeformation.
+  struct Track
+  {
+    KORPCurve* pcurves[2] = {nullptr, nullptr}; // A and C, or B and D
+    KOREdgeCurve* edge = nullptr;
+    KORPointOnEdgeCurve* point = nullptr; // the common point's side
+    KORPointOnEdgeCurve* far = nullptr;   // kept in place
+    const KORPCurve* guide = nullptr;
+  };
+  int _deformation = 0;
+  long _deformationLevel = 0;  // kept for the caller; not read
+  unsigned char _deformationOption = 0; // kept for the caller; not read
+  long _deformationMask = 0;
+  Track _tracks[2];
+  const KOROperatorMaker* _maker;
 };
 
 #endif

@@ -3,6 +3,19 @@
 #include "Analysis/KOREquationUse.h"
 #include "Confusions/KORConfusionPtOnCrvPtOnCrvMk2.h"
 #include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
+#include "Frame/KORCurveKinds.h"
+#include "Frame/KOROperatorMaker.h"
+#include "Frame/KORSurfaceEvaluation.h"
+#include "KORCreateDistance.h"
+#include "KORDistanceMinPtCrv.h"
+#include "KORDistanceMinPtSur.h"
+#include "KORMassProperties1D.h"
+#include "KORMatchSplineCurve.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORMathVector2D.h"
+#include "KORMergedCurve.h"
+#include "KORPSpline.h"
+#include "KORTOVOutput.h"
 #include "CurveIntersections/KORSystemCrvSurTangent.h"
 #include "EdgeCurves/KOREdgeCurveComputationMk2.h"
 #include "Projections/KOREquationsProjectionPtSur.h"
@@ -25,7 +38,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -39,6 +54,74 @@ double ParamOfPointOn(const KORPointOnEdgeCurve* iPoint, const KORCurve* iCurve)
 // A point is clearly transversal above this share of its scale, tangent below KOREpsg of it.
 constexpr double kTransversal = 0.1;
 constexpr int kStations = 9;
+// The deformation keeps the spline from this share of the way to the far point on.
+constexpr double kKeptShare = 0.3;
+
+// The data of a p-spline's samples, read and rebuilt as four sets.
+struct SplineData
+{
+  explicit SplineData(const KORPSpline& iSpline)
+  {
+    const long count = iSpline.GetNumberOfPoints();
+    for (KORMathSetOfPointsND* set : {&parameters, &points, &firstDerivs, &secondDerivs})
+      set->Reserve(count + 2);
+    // Samples are ranked from 1.
+    for (long i = 1; i <= count; ++i)
+    {
+      const double t = iSpline.GetOneParameter(i);
+      parameters.AddPoint(&t);
+      double u = 0.;
+      double v = 0.;
+      KORSurParam uv;
+      iSpline.GetOnePoint(i, uv);
+      uv.GetParams(u, v);
+      const double point[2] = {u, v};
+      points.AddPoint(point);
+      KORMathVector2D derivative;
+      iSpline.GetOneTangent(i, derivative);
+      const double first[2] = {derivative.GetX(), derivative.GetY()};
+      firstDerivs.AddPoint(first);
+      iSpline.GetOneSecondDerivative(i, derivative);
+      const double second[2] = {derivative.GetX(), derivative.GetY()};
+      secondDerivs.AddPoint(second);
+    }
+  }
+  long Count() const { return parameters.GetNumberOfPoints(); }
+  double Parameter(long iIndex) const { return parameters.GetPoint(iIndex)[0]; }
+
+  KORMathSetOfPointsND parameters{1};
+  KORMathSetOfPointsND points{2};
+  KORMathSetOfPointsND firstDerivs{2};
+  KORMathSetOfPointsND secondDerivs{2};
+};
+
+// The index of the sample at iX, inserted through the maker unless one lies within the spline's
+// own spacing (and a tenth of the resolution) of it; oInserted tells which.
+long SecureSample(const KOROperatorMaker& iMaker, SplineData& ioData, double iX, double iResolution, bool& oInserted)
+{
+  oInserted = false;
+  const long count = ioData.Count();
+  double smallestGap = std::numeric_limits<double>::max();
+  for (long i = 1; i < count; ++i)
+    smallestGap = std::min(smallestGap, ioData.Parameter(i) - ioData.Parameter(i - 1));
+  const double closeEnough = std::min(0.2 * smallestGap, 0.1 * iResolution);
+  long index = 0;
+  while (index < count - 1 && ioData.Parameter(index) < iX - KOREpsg)
+    ++index;
+  // A sample is inserted inside the spline only: before the first one there is no arc to take it from.
+  if (index == 0 || std::fabs(ioData.Parameter(index) - iX) <= closeEnough || ioData.Parameter(index) < iX)
+    return index;
+  iMaker.KnotInsertion(index, iX, ioData.parameters, ioData.points, ioData.firstDerivs, ioData.secondDerivs);
+  oInserted = true;
+  return index;
+}
+
+KORSurParam UVOn(const KORPCurve* iPCurve, double iT)
+{
+  KORCrvParam param;
+  iPCurve->CreateParam(iT, param);
+  return KORUVAt(iPCurve, param);
+}
 } // namespace
 
 // The surface and both working curves stay locked while the coupling holds their coordinate functions.
@@ -55,13 +138,14 @@ struct KORCouplingEdgeCrvSur::Equations
 
 KORCouplingEdgeCrvSur::KORCouplingEdgeCrvSur(KORGeoFactory* iFactory, KOREdgeCurve* iEdgeCurve,
                                              const KORPointOnEdgeCurve* iStart, const KORPointOnEdgeCurve* iEnd,
-                                             KORCurve* iCurve1, KORCurve* iCurve2, KORSurface* iSurface)
+                                             KORCurve* iCurve1, KORCurve* iCurve2, KORSurface* iSurface,
+                                             const KOROperatorMaker* iMaker)
   : _factory(iFactory), _edgeCurve(iEdgeCurve), _curves{iCurve1, iCurve2},
     _orientation(iEdgeCurve->GetRelativeOrientation(iCurve1) == iEdgeCurve->GetRelativeOrientation(iCurve2) ? 1
                                                                                                             : -1),
     _start(iStart), _end(iEnd),
     _limitParams{ParamOfPointOn(iStart, iCurve1), ParamOfPointOn(iStart, iCurve2), ParamOfPointOn(iEnd, iCurve1), ParamOfPointOn(iEnd, iCurve2)},
-    _surface(iSurface), _interval(3)
+    _surface(iSurface), _interval(3), _maker(iMaker ? iMaker : &KOROperatorMaker::Standard())
 {
   KORSurLimits limits;
   iSurface->GetMaxLimits(limits);
@@ -146,6 +230,13 @@ void KORCouplingEdgeCrvSur::Run()
   _coupling = coupled ? 1 : 0;
   if (coupled)
     _merged = AreConfused() ? 0 : 1;
+  if (!_merged || !_deformation)
+    return;
+  KORTOVOutput::_std_out << "DEFORMATION SUR COUPLING : 123456" << "\n";
+  if (DeformTracks())
+    _merged = 0;
+  else
+    _deformation = 0;
 }
 
 void KORCouplingEdgeCrvSur::AcrossSeams()
@@ -446,4 +537,188 @@ KORPointOnEdgeCurve* KORCouplingEdgeCrvSur::GetCorrespondingPOEC(const KORPointO
     _corresponding[index] = _factory->CreatePointOnEdgeCurve(_edgeCurve, onEdge, _mergedPLine, onLine, _mergedCurve);
   }
   return _corresponding[index];
+}
+
+void KORCouplingEdgeCrvSur::SetInputDataForDeformation(
+  KORPCurve* iA, KORPCurve* iB, KORPCurve* iC, KORPCurve* iD, KOREdgeCurve* iEdgeA, KOREdgeCurve* iEdgeB,
+  KORPointOnEdgeCurve* iPoint1, KORPointOnEdgeCurve* iPoint2, KORPointOnEdgeCurve* iPoint3,
+  KORPointOnEdgeCurve* iPoint4, const KORPCurve* iGuide1, const KORPCurve* iGuide2, const KORPointOnEdgeCurve*,
+  const KORPointOnEdgeCurve*, unsigned char iOption, long iLevel, long iMask)
+{
+  const auto isSpline = [](const KORPCurve* iPCurve) {
+    return iPCurve && iPCurve->IsATypeOf(KORCurveTypeCode::PSpline);
+  };
+  if (!isSpline(iA) || !isSpline(iC))
+    iMask &= ~1L;
+  if (!isSpline(iB) || !isSpline(iD))
+    iMask &= ~2L;
+  if (!(iMask & 3L))
+    return;
+  _deformationOption = iOption;
+  _deformationLevel = iLevel;
+  _deformationMask = iMask & 3L;
+  _tracks[0] = {{iA, iC}, iEdgeA, iPoint1, iPoint3, iGuide1};
+  _tracks[1] = {{iB, iD}, iEdgeB, iPoint2, iPoint4, iGuide2};
+  _deformation = 1;
+}
+
+void KORCouplingEdgeCrvSur::GetDeformedEdgeCurve(KORPCurve*& oA, KORPCurve*& oB, KORPCurve*& oC, KORPCurve*& oD,
+                                                 KOREdgeCurve*& oEdgeA, KOREdgeCurve*& oEdgeB) const
+{
+  if (!_deformation)
+    return;
+  oA = _tracks[0].pcurves[0];
+  oC = _tracks[0].pcurves[1];
+  oEdgeA = _tracks[0].edge;
+  oB = _tracks[1].pcurves[0];
+  oD = _tracks[1].pcurves[1];
+  oEdgeB = _tracks[1].edge;
+}
+
+// The common point both tracks move to, on the working curves: weighted by the lengths the two
+// tracks keep, so the shorter one moves less.
+void KORCouplingEdgeCrvSur::DeformationTargets(KORSurParam& oFirst, KORSurParam& oSecond) const
+{
+  double w = 0.5;
+  if (_deformationMask == 3L)
+  {
+    double lengths[2];
+    for (int k = 0; k < 2; ++k)
+    {
+      const Track& track = _tracks[k];
+      KORCrvParam from;
+      KORCrvParam to;
+      track.point->GetParamOn(track.pcurves[0], from);
+      track.far->GetParamOn(track.pcurves[0], to);
+      // The length is signed by the way from the point to the far point, which runs either way.
+      lengths[k] = std::fabs(KORMassProperties1D(track.pcurves[0]).GetLengthFromParams(from, to));
+    }
+    if (lengths[0] + lengths[1] > KOREpsg)
+      w = lengths[1] / (lengths[0] + lengths[1]);
+  }
+  const InputPoint& p1 = _points[0];
+  const InputPoint& p2 = _points[1];
+  const bool both = _deformationMask == 3L;
+  const bool secondOnly = _deformationMask == 2L;
+  const KORPCurve* curve1 = KORAsPCurve(_curves[p1.curve]);
+  const KORPCurve* curve2 = KORAsPCurve(_curves[p2.curve]);
+  if (p1.curve == p2.curve)
+  {
+    const double t = both ? (1. - w) * p2.t + w * p1.t : secondOnly ? p1.t : p2.t;
+    oFirst = oSecond = UVOn(curve1, t);
+    return;
+  }
+  const double t1 = both ? (1. - w) * p2.tOther + w * p1.t : secondOnly ? p1.t : p2.tOther;
+  const double t2 = both ? (1. - w) * p2.t + w * p1.tOther : secondOnly ? p1.tOther : p2.t;
+  oFirst = UVOn(curve1, t1);
+  oSecond = UVOn(curve2, t2);
+}
+
+// The targets of C and D: the points of the targets of A and B found on the guides, or else on the surface.
+void KORCouplingEdgeCrvSur::MatchingTargets(const KORSurParam& iFirst, const KORSurParam& iSecond,
+                                            KORSurParam& oFirst, KORSurParam& oSecond) const
+{
+  const KORMathPoint points[2] = {
+    KORSurfacePointAt(*_tracks[0].pcurves[0]->GetSurface(), iFirst),
+    KORSurfacePointAt(*_tracks[1].pcurves[0]->GetSurface(), iSecond)};
+  KORSurParam* targets[2] = {&oFirst, &oSecond};
+  if (_tracks[0].guide && _tracks[1].guide)
+  {
+    for (int k = 0; k < 2; ++k)
+    {
+      auto* guide = const_cast<KORPCurve*>(_tracks[k].guide);
+      KOROwnedOperator<KORDistanceMinPtCrv> distance(CreateDistanceMin(_factory, points[k], guide, BASIC));
+      *targets[k] = KORUVAt(guide, distance->GetCrvParam());
+    }
+    return;
+  }
+  KOROwnedOperator<KORDistanceMinPtSur> distance(CreateDistanceMin(_factory, points[0], _surface, 1, BASIC));
+  oFirst = distance->GetSurParam();
+  distance->SetPointAndInit(points[1], oFirst);
+  distance->Run();
+  oSecond = distance->GetSurParam();
+}
+
+bool KORCouplingEdgeCrvSur::DeformTracks()
+{
+  if (!KORAsPCurve(_curves[0]) || !KORAsPCurve(_curves[1]))
+    return false;
+  KORSurParam targets[2];
+  DeformationTargets(targets[0], targets[1]);
+  KORSurParam matching[2];
+  MatchingTargets(targets[0], targets[1], matching[0], matching[1]);
+  for (int k = 0; k < 2; ++k)
+  {
+    if (!(_deformationMask & (1L << k)))
+      continue;
+    Track& track = _tracks[k];
+    const KORSurParam* aims[2] = {&targets[k], &matching[k]};
+    KORPCurve* deformed[2];
+    for (int side = 0; side < 2; ++side)
+    {
+      KORPCurve* pcurve = track.pcurves[side];
+      deformed[side] = DeformPSpline(pcurve, ParamOfPointOn(track.point, pcurve), ParamOfPointOn(track.far, pcurve),
+                                     *aims[side]);
+    }
+    track.edge = Rebuild(track.edge, deformed[0], deformed[1]);
+    track.pcurves[0] = deformed[0];
+    track.pcurves[1] = deformed[1];
+  }
+  return true;
+}
+
+// A new p-spline through the target at iPoint, kept as it was from 30 % of the way to iFar on.
+KORPCurve* KORCouplingEdgeCrvSur::DeformPSpline(KORPCurve* iSpline, double iPoint, double iFar,
+                                                const KORSurParam& iTarget) const
+{
+  SplineData data(*dynamic_cast<const KORPSpline*>(iSpline));
+  const double resolution = _factory->GetResolution();
+  bool inserted = false;
+  long atPoint = SecureSample(*_maker, data, iPoint, resolution, inserted);
+  long kept = SecureSample(*_maker, data, iPoint + kKeptShare * (iFar - iPoint), resolution, inserted);
+  if (inserted && kept <= atPoint)
+    ++atPoint;
+
+  std::vector<long> flags(static_cast<std::size_t>(data.Count()), 0L);
+  flags[static_cast<std::size_t>(atPoint)] = 1L;
+  flags[static_cast<std::size_t>(kept)] = 7L;
+  KORMathSetOfPointsND imposedPoints(data.points);
+  double u = 0.;
+  double v = 0.;
+  iTarget.GetParams(u, v);
+  const double target[2] = {u, v};
+  imposedPoints.SetPoint(atPoint, target);
+  const KORMathSetOfPointsND imposedFirst(data.firstDerivs);
+  const KORMathSetOfPointsND imposedSecond(data.secondDerivs);
+  const std::unique_ptr<KORMatchSplineCurve> matching(
+    _maker->CreateMatchSplineCurve(&data.parameters, &data.points, &data.firstDerivs, &data.secondDerivs));
+  matching->SetEndConstraints(flags.data(), &imposedPoints, &imposedFirst, nullptr, &imposedSecond, nullptr);
+  matching->Run();
+  return _factory->CreatePSpline(&data.parameters, &data.points, &data.firstDerivs, &data.secondDerivs, 0, 1,
+                                 iSpline->GetSurface());
+}
+
+// The merged curve of the new p-curves over the old edge curve's limits, carried from its reference
+// curve to the curve that follows it for the second.
+KOREdgeCurve* KORCouplingEdgeCrvSur::Rebuild(const KOREdgeCurve* iOld, const KORPCurve* iFirst,
+                                             const KORPCurve* iSecond) const
+{
+  KORCrvLimits limits;
+  iOld->GetLimits(limits);
+  KORCrvParam ends[2];
+  limits.GetLow(ends[0]);
+  limits.GetHigh(ends[1]);
+  const KORCurve* reference = iOld->GetRefCurve();
+  const KORCurve* next = iOld->Next(reference);
+  KORCrvParam onFirst[2];
+  KORCrvParam onSecond[2];
+  for (int k = 0; k < 2; ++k)
+  {
+    iFirst->CreateParam(ends[k].GetParam(), onFirst[k]);
+    KORCrvParam equivalent;
+    iOld->GetEquivalentPoint(ends[k], reference, next, equivalent, 1);
+    iSecond->CreateParam(equivalent.GetParam(), onSecond[k]);
+  }
+  return _factory->CreateMergedCurve(iFirst, KORCrvLimits(onFirst[0], onFirst[1], KORNoVerification), iSecond,
+                                     KORCrvLimits(onSecond[0], onSecond[1], KORNoVerification));
 }

@@ -74,3 +74,15 @@ KORMathImplicitSystem* KOROperatorMaker::CreateFunctionIntersectionSurSur(KORSur
 {
   KORFailingCreation("KORFunctionIntersectionSurSur");
 }
+
+KORMatchSplineCurve* KOROperatorMaker::CreateMatchSplineCurve(KORMathSetOfPointsND*, KORMathSetOfPointsND*,
+                                                              KORMathSetOfPointsND*, KORMathSetOfPointsND*) const
+{
+  KORFailingCreation("KORMatchSplineCurve");
+}
+
+void KOROperatorMaker::KnotInsertion(long, double, KORMathSetOfPointsND&, KORMathSetOfPointsND&, KORMathSetOfPointsND&,
+                                     KORMathSetOfPointsND&) const
+{
+  KORFailingCreation("KnotInsertion");
+}

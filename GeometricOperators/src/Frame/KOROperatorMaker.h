@@ -17,6 +17,8 @@ class KORCrvParam;
 class KORCurve;
 class KORGeoFactory;
 class KORMathImplicitSystem;
+class KORMatchSplineCurve;
+class KORMathSetOfPointsND;
 class KORMathVector2D;
 class KORPCurve;
 class KORPoint;
@@ -61,6 +63,17 @@ public:
   // surface/surface intersection family, which is not in this library yet (0x20001).
   virtual KORMathImplicitSystem* CreateFunctionIntersectionSurSur(KORSurface* iSurface1, KORSurface* iSurface2,
                                                                   double iTolerance1, double iTolerance2) const;
+  // The matching of the quintic Hermite spline whose data the four sets hold (changed in place by its
+  // Run); owned by the caller. The standard one belongs to the curve-construction family, which is not
+  // in this library yet (0x20001).
+  virtual KORMatchSplineCurve* CreateMatchSplineCurve(KORMathSetOfPointsND* ioParameters, KORMathSetOfPointsND* ioPoints,
+                                                      KORMathSetOfPointsND* ioFirstDerivs,
+                                                      KORMathSetOfPointsND* ioSecondDerivs) const;
+  // Inserts into the spline data a sample at iParameter before index iIndex, the shape unchanged; the
+  // same family (0x20001).
+  virtual void KnotInsertion(long iIndex, double iParameter, KORMathSetOfPointsND& ioParameters,
+                             KORMathSetOfPointsND& ioPoints, KORMathSetOfPointsND& ioFirstDerivs,
+                             KORMathSetOfPointsND& ioSecondDerivs) const;
   virtual long PositionInLoop(KORGeoFactory* iFactory, const KORSurParam& iParam, long iCount,
                               const KORPCurve* const* iPCurves, const KORCrvParam* iStarts, const KORCrvParam* iEnds,
                               double iTolerance) const;

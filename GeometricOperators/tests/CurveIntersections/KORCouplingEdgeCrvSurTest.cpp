@@ -2,14 +2,23 @@
 
 #include "Support/KOREdgeCurveOfCopies.h"
 #include "Support/KOROperatorErrorCheck.h"
+#include "Support/KORTestOperatorMaker.h"
 
 #include "KORCurvePointAt.h"
+#include "KORCrvLimits.h"
 #include "KORCylinder.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORMergedCurve.h"
 #include "KORPCurve.h"
+#include "KORPLine.h"
+#include "KORPSpline.h"
 #include "KORPlane.h"
 #include "KORSphere.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -208,4 +217,197 @@ TEST(KORCouplingEdgeCrvSur, OnePointTest)
   none.Run();
   EXPECT_EQ(none.GetCoupling(), 0);
   EXPECT_EQ(none.GetOutputPOEC(), nullptr);
+}
+
+namespace
+{
+// The straight p-spline of z = 0 from iFrom to iTo over [0, 1], five samples.
+KORPSpline* StraightPSpline(KORGeoFactory* iFactory, KORPlane* iPlane, const KORMathPoint& iFrom,
+                            const KORMathPoint& iTo)
+{
+  KORSurParam from;
+  KORSurParam to;
+  iPlane->GetParam(iFrom, from);
+  iPlane->GetParam(iTo, to);
+  const double d[2] = {to.GetParamU() - from.GetParamU(), to.GetParamV() - from.GetParamV()};
+  const double zero[2] = {0., 0.};
+  KORMathSetOfPointsND parameters(1);
+  KORMathSetOfPointsND points(2);
+  KORMathSetOfPointsND firsts(2);
+  KORMathSetOfPointsND seconds(2);
+  for (int k = 0; k <= 4; ++k)
+  {
+    const double t = 0.25 * k;
+    const double point[2] = {from.GetParamU() + t * d[0], from.GetParamV() + t * d[1]};
+    parameters.AddPoint(&t);
+    points.AddPoint(point);
+    firsts.AddPoint(d);
+    seconds.AddPoint(zero);
+  }
+  return iFactory->CreatePSpline(&parameters, &points, &firsts, &seconds, 0, 1, iPlane);
+}
+
+// An edge curve of z = 0 made of two straight p-splines, with points of both at 0 and 1.
+struct PSplineTrack
+{
+  PSplineTrack(KORGeoFactory* iFactory, KORPlane* iPlane, const KORMathPoint& iFrom, const KORMathPoint& iTo)
+    : first(StraightPSpline(iFactory, iPlane, iFrom, iTo)), second(StraightPSpline(iFactory, iPlane, iFrom, iTo))
+  {
+    KORCrvLimits limits1;
+    KORCrvLimits limits2;
+    first->GetLimits(limits1);
+    second->GetLimits(limits2);
+    edge = iFactory->CreateMergedCurve(first, limits1, second, limits2);
+    for (int k = 0; k < 2; ++k)
+    {
+      KORCrvParam on1;
+      KORCrvParam on2;
+      first->CreateParam(k, on1);
+      second->CreateParam(k, on2);
+      ends[k] = iFactory->CreatePointOnEdgeCurve(first, on1, second, on2, edge);
+    }
+  }
+  KORPSpline* first;
+  KORPSpline* second;
+  KOREdgeCurve* edge;
+  KORPointOnEdgeCurve* ends[2];
+};
+
+// A coupled stretch along the x axis on working p-splines, and two tracks ending near it at x = 0.9 and
+// x = 3.1 (their far ends at 1.4 and 1.6 from them) to be deformed onto one common point of the stretch.
+struct DeformationScene
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPlane* plane = container.PlaneZ0();
+  PSplineTrack working{factory, plane, KORMathPoint(0., 0., 0.), KORMathPoint(4., 0., 0.)};
+  PSplineTrack trackA{factory, plane, KORMathPoint(0.9, 1.7, 0.), KORMathPoint(0.9, 0.3, 0.)};
+  PSplineTrack trackB{factory, plane, KORMathPoint(3.1, -1.8, 0.), KORMathPoint(3.1, -0.2, 0.)};
+  KORPointOnEdgeCurve* p1 = PointOnWorking(0.25);
+  KORPointOnEdgeCurve* p2 = PointOnWorking(0.75);
+
+  KORPointOnEdgeCurve* PointOnWorking(double iT) const
+  {
+    KORCrvParam on1;
+    KORCrvParam on2;
+    working.first->CreateParam(iT, on1);
+    working.second->CreateParam(iT, on2);
+    return factory->CreatePointOnEdgeCurve(working.first, on1, working.second, on2, working.edge);
+  }
+  KORSurParam OnPlane(double iX) const
+  {
+    KORSurParam param;
+    plane->GetParam(KORMathPoint(iX, 0., 0.), param);
+    return param;
+  }
+  // The stretch from x = 1 to x = 3 given on the first working curve, with the tracks to deform.
+  void Prepare(KORCouplingEdgeCrvSur& ioCoupling, KORPCurve* iTrackCurve, long iMask) const
+  {
+    ioCoupling.SetInputData(p1, working.first, OnPlane(1.), p2, working.first, OnPlane(3.));
+    ioCoupling.SetInputDataForDeformation(iTrackCurve ? iTrackCurve : trackA.first, trackB.first, trackA.second,
+                                          trackB.second, trackA.edge, trackB.edge, trackA.ends[1], trackB.ends[1],
+                                          trackA.ends[0], trackB.ends[0], nullptr, nullptr, nullptr, nullptr, 0, 0,
+                                          iMask);
+  }
+};
+
+KORMathPoint PointOfEdgeAt(const KOREdgeCurve* iEdge, bool iEnd)
+{
+  KORCrvParam param;
+  if (iEnd)
+    iEdge->GetEndLimit(param);
+  else
+    iEdge->GetStartLimit(param);
+  return KORPointAt(iEdge, param);
+}
+} // namespace
+
+// The tracks of a coupled stretch are deformed onto one point of it, weighted by their lengths: each
+// rebuilt edge curve ends there on both its p-splines and keeps its far end; one bit moves one track
+// onto the other's point. No merged curve is given then.
+TEST(KORCouplingEdgeCrvSur, DeformationBringsTheTracksToOneCommonPoint)
+{
+  const double w = 1.6 / (1.4 + 1.6);
+  struct Case
+  {
+    long mask;
+    double commonX; // on the stretch
+  };
+  const Case cases[] = {{3, 4. * ((1. - w) * 0.75 + w * 0.25)}, {1, 3.}, {2, 1.}};
+  for (const Case& c : cases)
+  {
+    DeformationScene scene;
+    KORTestOperatorMaker maker;
+    KORCouplingEdgeCrvSur coupling(scene.factory, scene.working.edge, scene.working.ends[0], scene.working.ends[1],
+                                   scene.working.first, scene.working.second, scene.plane, &maker);
+    scene.Prepare(coupling, nullptr, c.mask);
+    coupling.Run();
+    EXPECT_EQ(coupling.GetCoupling(), 1);
+    KORPCurve* line = nullptr;
+    EXPECT_EQ(coupling.GetMergedCurve(line), nullptr) << c.mask;
+
+    KORPCurve* pcurves[4] = {};
+    KOREdgeCurve* edges[2] = {};
+    coupling.GetDeformedEdgeCurve(pcurves[0], pcurves[1], pcurves[2], pcurves[3], edges[0], edges[1]);
+    const PSplineTrack* tracks[2] = {&scene.trackA, &scene.trackB};
+    const KORMathPoint common(c.commonX, 0., 0.);
+    for (int k = 0; k < 2; ++k)
+    {
+      ASSERT_NE(edges[k], nullptr);
+      const KORMathPoint oldEnd = PointOfEdgeAt(tracks[k]->edge, true);
+      const KORMathPoint end = c.mask & (1L << k) ? common : oldEnd;
+      EXPECT_EQ(edges[k] != tracks[k]->edge, (c.mask & (1L << k)) != 0) << c.mask;
+      EXPECT_LT(PointOfEdgeAt(edges[k], true).DistanceTo(end), 1e-9) << c.mask << " " << k;
+      EXPECT_LT(PointOfEdgeAt(edges[k], false).DistanceTo(PointOfEdgeAt(tracks[k]->edge, false)), 1e-9);
+      for (KORPCurve* pcurve : {pcurves[k], pcurves[k + 2]})
+      {
+        EXPECT_LT(KORPointAt(*pcurve, 1.).DistanceTo(end), 1e-9) << c.mask << " " << k;
+        // Kept as it was up to 30 % of the way from the far end.
+        EXPECT_LT(KORPointAt(*pcurve, 0.5).DistanceTo(KORPointAt(*tracks[k]->first, 0.5)), 1e-9) << c.mask;
+      }
+    }
+    EXPECT_EQ(std::count(maker.asked.begin(), maker.asked.end(), "KnotInsertion"), c.mask == 3 ? 4 : 2);
+  }
+}
+
+// Deformation that cannot be done leaves the coupling with its merged curve and the outputs unchanged:
+// tracks that are not p-splines, working curves that are not p-curves; the standard maker has no
+// spline matching yet.
+TEST(KORCouplingEdgeCrvSur, DeformationRefused)
+{
+  DeformationScene scene;
+  KORTestOperatorMaker maker;
+  KORPLine* notSpline = scene.factory->CreatePLine(scene.OnPlane(0.), scene.OnPlane(1.), scene.plane);
+  KORCouplingEdgeCrvSur notSplines(scene.factory, scene.working.edge, scene.working.ends[0], scene.working.ends[1],
+                                   scene.working.first, scene.working.second, scene.plane, &maker);
+  scene.Prepare(notSplines, notSpline, 1);
+
+  EdgeOnPlane nurbs(kStraightPoles);
+  KORCouplingEdgeCrvSur notPCurves(nurbs.container.Factory(), nurbs.edge, nurbs.StartPoint(), nurbs.EndPoint(),
+                                   nurbs.curve, nurbs.copy, nurbs.plane, &maker);
+  notPCurves.SetInputData(nurbs.PointAt(0.4), nurbs.curve, nurbs.OnPlane(0.4), nurbs.PointAt(1.6), nurbs.curve,
+                          nurbs.OnPlane(1.6));
+  DeformationScene tracks;
+  notPCurves.SetInputDataForDeformation(tracks.trackA.first, tracks.trackB.first, tracks.trackA.second,
+                                        tracks.trackB.second, tracks.trackA.edge, tracks.trackB.edge,
+                                        tracks.trackA.ends[1], tracks.trackB.ends[1], tracks.trackA.ends[0],
+                                        tracks.trackB.ends[0], nullptr, nullptr, nullptr, nullptr, 0, 0, 3);
+  for (KORCouplingEdgeCrvSur* coupling : {&notSplines, &notPCurves})
+  {
+    coupling->Run();
+    EXPECT_EQ(coupling->GetCoupling(), 1);
+    KORPCurve* line = nullptr;
+    EXPECT_NE(coupling->GetMergedCurve(line), nullptr);
+    KORPCurve* pcurves[4] = {};
+    KOREdgeCurve* edges[2] = {};
+    coupling->GetDeformedEdgeCurve(pcurves[0], pcurves[1], pcurves[2], pcurves[3], edges[0], edges[1]);
+    EXPECT_EQ(edges[0], nullptr);
+    EXPECT_EQ(pcurves[0], nullptr);
+  }
+  EXPECT_EQ(maker.asked, std::vector<std::string>{});
+
+  KORCouplingEdgeCrvSur standard(scene.factory, scene.working.edge, scene.working.ends[0], scene.working.ends[1],
+                                 scene.working.first, scene.working.second, scene.plane);
+  scene.Prepare(standard, nullptr, 3);
+  EXPECT_EQ(KORRaisedBy([&] { standard.Run(); }), (KORRaised{"KORGeoOpeInputError", 0x20001, {"KnotInsertion"}}));
 }

@@ -30,6 +30,14 @@ public:
   // first tolerance; recorded as "FunctionIntersectionSurSur".
   KORMathImplicitSystem* CreateFunctionIntersectionSurSur(KORSurface* iSurface1, KORSurface* iSurface2,
                                                           double iTolerance1, double iTolerance2) const override;
+  // A matching that sets every imposed value on its sample (bit 1 point, 2 first, 4 second derivative)
+  // and leaves the other samples; recorded as "MatchSplineCurve".
+  KORMatchSplineCurve* CreateMatchSplineCurve(KORMathSetOfPointsND* ioParameters, KORMathSetOfPointsND* ioPoints,
+                                              KORMathSetOfPointsND* ioFirstDerivs,
+                                              KORMathSetOfPointsND* ioSecondDerivs) const override;
+  // The sample taken on the quintic of the arc that holds it; recorded as "KnotInsertion".
+  void KnotInsertion(long iIndex, double iParameter, KORMathSetOfPointsND& ioParameters, KORMathSetOfPointsND& ioPoints,
+                     KORMathSetOfPointsND& ioFirstDerivs, KORMathSetOfPointsND& ioSecondDerivs) const override;
   // Extrapolations record what they are asked and extend nothing; they fail when extrapolationsFail.
   KORExtrapolCurve* CreateExtrapolation(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvParam& iEnd,
                                         double iLength) const override;

@@ -46,6 +46,11 @@ KORSquareSolver::KORSquareSolver(KORSquareSystemModel& iModel)
   for (std::vector<KORMathInterval>* matrix : {&_boxJ, &_contraction, &_certJ})
     matrix->assign(n * n, KORMathInterval());
   _stack.reserve((40 * n + 8) * n);
+  _gridStride.assign(n, 1);
+  _gridIndex.assign(n, 0);
+  for (std::vector<double>* vector : {&_gridSteps, &_gridPoint, &_gridReach})
+    vector->assign(n, 0.0);
+  _gridCell.assign(n, KORMathInterval());
 }
 
 void KORSquareSolver::Start(const KORMathInterval* iDomain, long iDefaultSamples)
@@ -205,6 +210,112 @@ int KORSquareSolver::IntervalNewton(KORMathInterval* ioBox)
 // ---------------------------------------------------------------------------------------------------
 // The searches.
 
+void KORSquareSolver::EvalSampleGrid(long iCount)
+{
+  const long n = _n;
+  const std::size_t count = static_cast<std::size_t>(iCount);
+  _gridValues.resize(count * static_cast<std::size_t>(n));
+  _gridJacobians.resize(count * static_cast<std::size_t>(n * n));
+  if (_model.EvalGrid(_domain.data(), _samples.data(), _gridValues.data(), _gridJacobians.data()))
+    return;
+  for (long node = 0; node < iCount; ++node)
+  {
+    for (long j = 0; j < n; ++j)
+      _gridPoint[j] = SampleCoordinate(j, (node / _gridStride[j]) % _samples[j]);
+    _model.Eval(_gridPoint.data(), _gridValues.data() + node * n, _gridJacobians.data() + node * n * n);
+  }
+}
+
+double KORSquareSolver::SampleCoordinate(long iAxis, long iIndex) const
+{
+  return iIndex == _samples[iAxis] - 1 ? _domain[iAxis].GetHigh()
+                                       : _domain[iAxis].GetLow() + static_cast<double>(iIndex) * _gridSteps[iAxis];
+}
+
+long KORSquareSolver::CornerNode(long iBase, long iCorner) const
+{
+  long node = iBase;
+  for (long j = 0; j < _n; ++j)
+    node += ((iCorner >> j) & 1) * _gridStride[j];
+  return node;
+}
+
+// With Y the inverse Jacobian at iX and B the bound of |I - Y J| over the cell's corners (the
+// samples' stand-in for an enclosure of the Jacobian, widened by a safety factor), the Krawczyk
+// image of the cell around iX; oContracts tells whether B contracts, with unknowns in cell widths.
+bool KORSquareSolver::SampledKrawczyk(const double* iX, const double* iF, const double* iJacobian,
+                                      const KORMathInterval* iCell, long iBase, bool& oContracts)
+{
+  const long n = _n;
+  if (!Invert(n, iJacobian, _work.data(), _pivots.data(), _vector.data(), _precond.data()))
+    return false;
+  const long corners = 1L << n;
+  std::fill(_matrix.begin(), _matrix.end(), 0.0);
+  for (long corner = 0; corner < corners; ++corner)
+  {
+    const double* jacobian = _gridJacobians.data() + CornerNode(iBase, corner) * n * n;
+    for (long i = 0; i < n; ++i)
+      for (long j = 0; j < n; ++j)
+      {
+        double entry = i == j ? 1.0 : 0.0;
+        for (long k = 0; k < n; ++k)
+          entry -= _precond[i * n + k] * jacobian[k * n + j];
+        _matrix[i * n + j] = std::max(_matrix[i * n + j], kSampledSafety * std::fabs(entry));
+      }
+  }
+  oContracts = true;
+  for (long i = 0; i < n; ++i)
+  {
+    double step = 0.0;
+    double radius = 0.0;
+    double row = 0.0;
+    for (long j = 0; j < n; ++j)
+    {
+      step += _precond[i * n + j] * iF[j];
+      const double reach = std::max(std::fabs(iCell[j].GetLow() - iX[j]), std::fabs(iCell[j].GetHigh() - iX[j]));
+      radius += _matrix[i * n + j] * reach;
+      row += _matrix[i * n + j] * iCell[j].Width();
+    }
+    _krawczyk[i] = KORMathInterval(iX[i] - step - radius, iX[i] - step + radius);
+    oContracts = oContracts && row < kSampledContraction * iCell[i].Width();
+  }
+  return AllFinite(n, _precond.data());
+}
+
+KORSquareSolver::BoxOutcome KORSquareSolver::SampledCellOutcome(const KORMathInterval* iCell, long iBase, long iBest)
+{
+  const long n = _n;
+  for (long j = 0; j < n; ++j)
+  {
+    _middle[j] = SampleCoordinate(j, (iBest / _gridStride[j]) % _samples[j]);
+    if (!(iCell[j].Width() > 0.0))
+      return BoxOutcome::Undecided;
+  }
+  bool contracts = false;
+  if (!SampledKrawczyk(_middle.data(), _gridValues.data() + iBest * n, _gridJacobians.data() + iBest * n * n, iCell,
+                       iBase, contracts))
+    return BoxOutcome::Undecided;
+  bool inside = true;
+  for (long i = 0; i < n; ++i)
+  {
+    if (_krawczyk[i].GetHigh() < iCell[i].GetLow() - _merge[i] || _krawczyk[i].GetLow() > iCell[i].GetHigh() + _merge[i])
+      return BoxOutcome::Empty;
+    inside = inside && _krawczyk[i].IsIncludedIn(iCell[i]);
+  }
+  return contracts && inside ? BoxOutcome::AtMostOne : BoxOutcome::Undecided;
+}
+
+bool KORSquareSolver::IsAloneInCell(const double* iRoot, const KORMathInterval* iCell, long iBase)
+{
+  const long n = _n;
+  for (long j = 0; j < n; ++j)
+    if (iCell[j].DistanceTo(iRoot[j]) > _merge[j] || !(iCell[j].Width() > 0.0))
+      return false;
+  _model.Eval(iRoot, _f.data(), _certJacobian.data());
+  bool contracts = false;
+  return SampledKrawczyk(iRoot, _f.data(), _certJacobian.data(), iCell, iBase, contracts) && contracts;
+}
+
 void KORSquareSolver::Sample()
 {
   const long n = _n;
@@ -217,28 +328,15 @@ void KORSquareSolver::Sample()
     for (long& samples : _samples)
       samples = std::min(samples, reduced);
   }
-  std::vector<long> stride(static_cast<std::size_t>(n), 1);
+  _gridStride[n - 1] = 1;
   for (long j = n - 2; j >= 0; --j)
-    stride[j] = stride[j + 1] * _samples[j + 1];
-  const long count = stride[0] * _samples[0];
-  std::vector<double> values(static_cast<std::size_t>(count * n));
-  std::vector<double> jacobians(static_cast<std::size_t>(count * n * n));
-  std::vector<double> steps(static_cast<std::size_t>(n));
+    _gridStride[j] = _gridStride[j + 1] * _samples[j + 1];
+  const long count = _gridStride[0] * _samples[0];
   for (long j = 0; j < n; ++j)
-    steps[j] = _domain[j].Width() / static_cast<double>(_samples[j] - 1);
-  auto coordinate = [&](long iAxis, long iIndex) {
-    return iIndex == _samples[iAxis] - 1 ? _domain[iAxis].GetHigh()
-                                         : _domain[iAxis].GetLow() + static_cast<double>(iIndex) * steps[iAxis];
-  };
-  std::vector<long> index(static_cast<std::size_t>(n), 0);
-  std::vector<double> point(static_cast<std::size_t>(n));
-  if (!_model.EvalGrid(_domain.data(), _samples.data(), values.data(), jacobians.data()))
-    for (long node = 0; node < count; ++node)
-    {
-      for (long j = 0; j < n; ++j)
-        point[j] = coordinate(j, (node / stride[j]) % _samples[j]);
-      _model.Eval(point.data(), values.data() + node * n, jacobians.data() + node * n * n);
-    }
+    _gridSteps[j] = _domain[j].Width() / static_cast<double>(_samples[j] - 1);
+  EvalSampleGrid(count);
+  const double* values = _gridValues.data();
+  const double* jacobians = _gridJacobians.data();
 
   if (_referenceState == 0)
   {
@@ -256,16 +354,17 @@ void KORSquareSolver::Sample()
 
   // Each cell of the grid whose corners let every equation reach zero is searched.
   const long corners = 1L << n;
-  std::vector<KORMathInterval> cell(static_cast<std::size_t>(n));
-  std::vector<double> reach(static_cast<std::size_t>(n));
-  std::fill(index.begin(), index.end(), 0);
+  KORMathInterval* cell = _gridCell.data();
+  double* reach = _gridReach.data();
+  double* point = _gridPoint.data();
+  std::fill(_gridIndex.begin(), _gridIndex.end(), 0);
   for (bool more = true; more && !_stopped;)
   {
     long base = 0;
     for (long j = 0; j < n; ++j)
     {
-      base += index[j] * stride[j];
-      cell[j] = KORMathInterval(coordinate(j, index[j]), coordinate(j, index[j] + 1));
+      base += _gridIndex[j] * _gridStride[j];
+      cell[j] = KORMathInterval(SampleCoordinate(j, _gridIndex[j]), SampleCoordinate(j, _gridIndex[j] + 1));
     }
     bool candidate = true;
     long best = base;
@@ -278,9 +377,7 @@ void KORSquareSolver::Sample()
       reach[i] = 0.0;
       for (long corner = 0; corner < corners; ++corner)
       {
-        long node = base;
-        for (long j = 0; j < n; ++j)
-          node += ((corner >> j) & 1) * stride[j];
+        const long node = CornerNode(base, corner);
         const double value = values[node * n + i];
         positive = positive || value > 0.0;
         negative = negative || value < 0.0;
@@ -292,13 +389,11 @@ void KORSquareSolver::Sample()
       }
       candidate = (positive && negative) || smallest <= reach[i];
     }
-    if (candidate && !_model.DiscardBox(cell.data()))
+    if (candidate && !_model.DiscardBox(cell))
     {
       for (long corner = 0; corner < corners; ++corner)
       {
-        long node = base;
-        for (long j = 0; j < n; ++j)
-          node += ((corner >> j) & 1) * stride[j];
+        const long node = CornerNode(base, corner);
         double quality = 0.0;
         for (long i = 0; i < n; ++i)
           quality = std::max(quality, std::fabs(values[node * n + i]) / (reach[i] + DBL_MIN));
@@ -309,40 +404,48 @@ void KORSquareSolver::Sample()
         }
       }
       // Newton's iteration from the best corner, from the centre, then from the other corners: a
-      // cell may hold several roots.
-      for (long start = -2; start < corners && !_stopped; ++start)
+      // cell may hold several roots, unless the cell holds at most one or one found is alone in it.
+      const BoxOutcome outcome = SampledCellOutcome(cell, base, best);
+      const long last = outcome == BoxOutcome::Empty ? -2 : outcome == BoxOutcome::AtMostOne ? -1 : corners;
+      for (long start = -2; start < last && !_stopped; ++start)
       {
         long node = best;
         if (start >= 0)
         {
-          node = base;
-          for (long j = 0; j < n; ++j)
-            node += ((start >> j) & 1) * stride[j];
+          node = CornerNode(base, start);
           if (node == best)
             continue;
         }
         if (start == -1)
-          Middle(n, cell.data(), point.data());
+          Middle(n, cell, point);
         else
           for (long j = 0; j < n; ++j)
-            point[j] = coordinate(j, (node / stride[j]) % _samples[j]);
-        if (!_model.Newton(*this, _domain.data(), point.data(), 0, nullptr))
+            point[j] = SampleCoordinate(j, (node / _gridStride[j]) % _samples[j]);
+        if (!_model.Newton(*this, _domain.data(), point, 0, nullptr))
         {
-          _model.Eval(point.data(), _f.data(), _jac.data());
-          if (!_model.IsNull(point.data(), _f.data(), _jac.data()))
+          _model.Eval(point, _f.data(), _jac.data());
+          if (!_model.IsNull(point, _f.data(), _jac.data()))
             continue;
         }
-        Store(point.data(), nullptr);
+        Store(point, nullptr);
+        if (outcome == BoxOutcome::Undecided && IsAloneInCell(point, cell, base))
+          break;
       }
     }
     more = false;
     for (long j = n - 1; j >= 0 && !more; --j)
     {
-      if (++index[j] < _samples[j] - 1)
+      if (++_gridIndex[j] < _samples[j] - 1)
         more = true;
       else
-        index[j] = 0;
+        _gridIndex[j] = 0;
     }
+  }
+  if (count > kKeptGridNodes)
+  {
+    // A rare dense grid does not stay in memory with the solver.
+    std::vector<double>().swap(_gridValues);
+    std::vector<double>().swap(_gridJacobians);
   }
 }
 

@@ -124,6 +124,18 @@ private:
 
 private:
   void Sample();
+  // Values and Jacobians at the nodes of the sample grid, into the grid workspace.
+  void EvalSampleGrid(long iCount);
+  double SampleCoordinate(long iAxis, long iIndex) const;
+  long CornerNode(long iBase, long iCorner) const;
+  // Whether a root found from a sample cell is the only one there: it lies in the cell and the
+  // Jacobians at the cell's corners, preconditioned by the inverse Jacobian at the root, stay
+  // within a contraction of the identity (the samples' stand-in for an enclosure of the Jacobian).
+  bool IsAloneInCell(const double* iRoot, const KORMathInterval* iCell, long iBase);
+  // The sample cell tested from its best node: Empty (no root), AtMostOne or Undecided.
+  BoxOutcome SampledCellOutcome(const KORMathInterval* iCell, long iBase, long iBest);
+  bool SampledKrawczyk(const double* iX, const double* iF, const double* iJacobian, const KORMathInterval* iCell,
+                       long iBase, bool& oContracts);
   void Subdivide();
   void ProcessBox(KORMathInterval* ioBox);
   void Split(const KORMathInterval* iBox);
@@ -183,6 +195,10 @@ private:
   std::vector<KORMathInterval> _box, _boxF, _boxJ, _pointBox, _pointF, _krawczyk, _contraction;
   std::vector<KORMathInterval> _certBox, _certF, _certJ;
   std::vector<double> _middle, _precond;
+  // Workspace of the search by samples.
+  std::vector<long> _gridStride, _gridIndex;
+  std::vector<double> _gridValues, _gridJacobians, _gridSteps, _gridPoint, _gridReach;
+  std::vector<KORMathInterval> _gridCell;
 };
 
 // Shortens a Newton step so that iX - step stays in the box of iDimension axes: components pushing

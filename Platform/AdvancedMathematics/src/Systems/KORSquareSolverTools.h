@@ -37,6 +37,12 @@ inline constexpr double kCertificateRadii[] = {1e-2, 1e-4, 1e-6, 1e-8, 1e-10};
 // Samples: at most this many grid nodes.
 inline constexpr double kMaxNodes = 2e6;
 inline constexpr long kMaxSamplesPerAxis = 1000;
+// Grids beyond this many nodes are not kept as workspace.
+inline constexpr long kKeptGridNodes = 1L << 14;
+// A root is alone in its sample cell when the preconditioned corner Jacobians contract this much.
+inline constexpr double kSampledContraction = 0.5;
+// Widening of the corner bound of |I - Y J|: the Jacobian inside a cell strays from its corners.
+inline constexpr double kSampledSafety = 2.0;
 
 inline bool AllFinite(long iCount, const double* iValues)
 {

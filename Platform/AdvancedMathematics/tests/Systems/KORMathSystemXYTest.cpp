@@ -136,6 +136,41 @@ TEST(KORMathSystemXY, TwoCircles)
     }
 }
 
+TEST(KORMathSystemXY, OneSampleCellGivesEveryRootInIt)
+{
+  // With two samples per axis the box is one cell: the starts after a first root may be skipped only
+  // when that root is alone in it.
+  const double s = std::sqrt(0.75);
+  const double h = std::sqrt(0.5);
+  const double near = std::sqrt(2e-8 - 1e-16);
+  struct Case
+  {
+    const char* name;
+    KORMathPolynomXY g;
+    KORMathInterval2D box;
+    RootList roots;
+    double tolerance;
+  } cases[] = {
+      {"line crossing twice", KORTestLine(0, 1, 0.5), kSquareXY, {{-s, 0.5}, {s, 0.5}}, 1e-10},
+      {"slanted line crossing twice", KORTestLine(1, 1, 0), kSquareXY, {{-h, h}, {h, -h}}, 1e-10},
+      {"second circle", KORTestCircle(1, 0, 1), kSquareXY, {{0.5, -s}, {0.5, s}}, 1e-10},
+      {"roots 3e-4 apart", KORTestLine(0, 1, 1.0 - 1e-8), kSquareXY, {{-near, 1.0 - 1e-8}, {near, 1.0 - 1e-8}}, 1e-9},
+      {"one root in a small cell", KORTestLine(0, 1, 0.5), KORMathInterval2D(0.5, 1.0, 0.3, 0.7), {{s, 0.5}}, 1e-10},
+      {"none in a small cell", KORTestLine(0, 1, 0.5), KORMathInterval2D(-0.2, 0.2, 0.3, 0.7), {}, 0.0},
+  };
+  const KORMathAttrIntegerValue x(AttrSamplingPointsX, 2), y(AttrSamplingPointsY, 2);
+  KORMathAttrList options(x);
+  options.AddAttribute(y);
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORTestPolynomialSystem system(KORTestCircle(0, 0, 1), c.g, Forms::Points);
+    KORMathSetOfPointsND roots(2);
+    EXPECT_EQ(system.Solve(c.box, roots, &options), 0);
+    ExpectRootsXY(roots, c.roots, c.tolerance);
+  }
+}
+
 TEST(KORMathSystemXY, TheSameCircleIsAContinuumWhateverTheTreatment)
 {
   const KORMathAttrString none(AttrNoSingularityTreatment), light(AttrSystemLightSingularityTreatment);
