@@ -50,6 +50,23 @@ void ToBernstein(double* iValues, double* iMagnitudes, std::ptrdiff_t iStride, i
   }
 }
 
+// One direction in place: the iDegree + 1 coefficients at iValues[i x iStride] over [0, 1] become
+// those over [iLow, iHigh] of it: the part left of iHigh, then the part of that right of iLow.
+void RestrictBernstein(double* iValues, std::ptrdiff_t iStride, int iDegree, double iLow, double iHigh)
+{
+  const auto at = [iStride](double* iArray, int iIndex) -> double& { return iArray[iIndex * iStride]; };
+  if (iHigh < 1.0)
+    for (int r = 1; r <= iDegree; ++r)
+      for (int j = iDegree; j >= r; --j)
+        at(iValues, j) = (1.0 - iHigh) * at(iValues, j - 1) + iHigh * at(iValues, j);
+  // On [0, iHigh] iLow sits at iLow / iHigh; a point box keeps the left end.
+  const double low = iHigh > 0.0 ? std::min(1.0, iLow / iHigh) : 0.0;
+  if (low > 0.0)
+    for (int r = 1; r <= iDegree; ++r)
+      for (int j = 0; j <= iDegree - r; ++j)
+        at(iValues, j) = (1.0 - low) * at(iValues, j) + low * at(iValues, j + 1);
+}
+
 // The width rounded up, so that the scaled polynomial covers the whole side.
 double CoveringWidth(const KORMathInterval& iSide)
 {
@@ -95,6 +112,26 @@ bool KORBernsteinCoefficientsXY(const double* iCoefficients, int iDegreeX, int i
   const double largest = *std::max_element(magnitudes, magnitudes + size);
   oError = (8.0 * (iDegreeX + iDegreeY) + 48.0) * KORUnitRoundoff * largest;
   return true;
+}
+
+double KORBernsteinRestrictXY(const double* iBernstein, int iDegreeX, int iDegreeY, double iError, double iU0,
+                              double iU1, double iV0, double iV1, double* oBernstein)
+{
+  const std::ptrdiff_t rowLength = iDegreeY + 1;
+  const std::ptrdiff_t size = (iDegreeX + 1) * rowLength;
+  // The rounded split points move the box by ulps: the input's magnitude bounds what that changes.
+  double largest = 0.0;
+  for (std::ptrdiff_t i = 0; i < size; ++i)
+    largest = std::max(largest, std::fabs(iBernstein[i]));
+  if (oBernstein != iBernstein)
+    std::copy(iBernstein, iBernstein + size, oBernstein);
+  for (std::ptrdiff_t l = 0; l < rowLength; ++l)
+    RestrictBernstein(oBernstein + l, rowLength, iDegreeX, iU0, iU1);
+  for (int k = 0; k <= iDegreeX; ++k)
+    RestrictBernstein(oBernstein + k * rowLength, 1, iDegreeY, iV0, iV1);
+  // Convex combinations carry the incoming error unchanged; each of the at most 2 (dx + dy) levels
+  // adds a few roundings of the largest magnitude, and the split points their own rounding.
+  return iError + (8.0 * (iDegreeX + iDegreeY) + 16.0) * KORUnitRoundoff * (largest + iError);
 }
 
 bool KORBernsteinCoefficientsXY(const double* iCoefficients, int iDegreeX, int iDegreeY, const KORMathInterval& iX,

@@ -16,6 +16,12 @@ bool KORBernsteinCoefficientsXY(const double* iCoefficients, int iDegreeX, int i
 bool KORBernsteinCoefficientsXY(const double* iCoefficients, int iDegreeX, int iDegreeY, const KORMathInterval& iX,
                                 const KORMathInterval& iY, double* oBernstein, double* oScratch, double& oError);
 
+// Bernstein coefficients over the unit square, with error bound iError, restricted to the sub-rectangle
+// [iU0, iU1] x [iV0, iV1] of it by de Casteljau steps into oBernstein (may equal iBernstein): a patch
+// converted once serves every sub-box. Returns the error bound of the result.
+double KORBernsteinRestrictXY(const double* iBernstein, int iDegreeX, int iDegreeY, double iError, double iU0,
+                              double iU1, double iV0, double iV1, double* oBernstein);
+
 // Guaranteed enclosure of the polynomial's range: the hull of its Bernstein coefficients widened by
 // their error bound; interval Horner evaluation on an unbounded rectangle.
 KORMathInterval KORBernsteinHullXY(const double* iCoefficients, int iDegreeX, int iDegreeY, const KORMathInterval& iX,
