@@ -19,7 +19,7 @@ double KORConfusionCrvSurInterpol::Quality(const double* iX)
   KORCurveSurfaceGap at;
   at.Read(_curve, iX[0], KORMathFunctionX::OptionValue, _surface, iX[1], iX[2], KORMathFunctionXY::OptionFirstDeriv);
   const double* gap = at.gap;
-  const KORSurfaceJet& surface = at.surface;
+  const KORSurfacePointJet& surface = at.surface;
   double e = KORDot3(surface.u, surface.u);
   double g = KORDot3(surface.v, surface.v);
   if (e < KOREpsg)

@@ -39,7 +39,7 @@ void KORConfusionCrvSurSystem::Eval(const double* iX, double* oF, KORMathMxNFull
   KORCurveSurfaceGap at;
   at.Read(_curve, iX[0], KORMathFunctionX::OptionFirstDeriv, _surface, iX[1], iX[2],
           KORMathFunctionXY::OptionSecondDeriv);
-  const KORSurfaceJet& surface = at.surface;
+  const KORSurfacePointJet& surface = at.surface;
   const double* gap = at.gap;
   oF[0] = KORDot3(gap, surface.u);
   oF[1] = KORDot3(gap, surface.v);

@@ -70,7 +70,7 @@ double KORConfusionCrvSurToleranceSystem::StepBound(const double* iTangent) cons
 double KORConfusionCrvSurToleranceSystem::EvalStep(const double* iX, const double* iTangent)
 {
   KORCurveJet curve;
-  KORSurfaceJet surface;
+  KORSurfacePointJet surface;
   curve.Read(_curve, iX[0], KORMathFunctionX::OptionSecondDeriv);
   surface.Read(_surface, iX[1], iX[2], KORMathFunctionXY::OptionFirstDeriv);
   const double speed = std::sqrt(KORDot3(curve.d1, curve.d1));

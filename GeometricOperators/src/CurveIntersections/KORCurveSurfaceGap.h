@@ -8,7 +8,7 @@
 struct KORCurveSurfaceGap
 {
   KORCurveJet curve;
-  KORSurfaceJet surface;
+  KORSurfacePointJet surface;
   double gap[3] = {0.0, 0.0, 0.0};
 
   void Read(const KORMathFunctionX* const (&iCurve)[3], double iT, long iCurveMask,

@@ -3,16 +3,6 @@
 #include <cstring>
 #include <new>
 
-namespace
-{
-void CrossWithAxis(const double* iA, const double* iN, double* oC)
-{
-  oC[0] = iA[1] * iN[2] - iA[2] * iN[1];
-  oC[1] = iA[2] * iN[0] - iA[0] * iN[2];
-  oC[2] = iA[0] * iN[1] - iA[1] * iN[0];
-}
-} // namespace
-
 KORFunctionIntersectionCirCrv::KORFunctionIntersectionCirCrv(const KORMathFunctionX* const (&iCurve)[3],
                                                              const KORMathPoint& iCentre,
                                                              const KORMathDirection& iAxis, double iRadius)
@@ -42,9 +32,9 @@ void KORFunctionIntersectionCirCrv::Eval(const double& iT, long iMask, double* o
   double wn[3];
   double d1n[3];
   double d2n[3];
-  CrossWithAxis(w, _axis, wn);
-  CrossWithAxis(jet.d1, _axis, d1n);
-  CrossWithAxis(jet.d2, _axis, d2n);
+  KORCross3(w, _axis, wn);
+  KORCross3(jet.d1, _axis, d1n);
+  KORCross3(jet.d2, _axis, d2n);
   const double g = 0.5 * (KORDot3(wn, wn) / _radius - _radius);
   const double g1 = KORDot3(wn, d1n) / _radius;
   const double g2 = (KORDot3(d1n, d1n) + KORDot3(wn, d2n)) / _radius;

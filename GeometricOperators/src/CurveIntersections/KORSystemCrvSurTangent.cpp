@@ -54,7 +54,7 @@ void KORSystemCrvSurTangent::Eval(const double* iX, double* oF, KORMathNxNFullMa
   KORCurveSurfaceGap at;
   at.Read(_curve, iX[2], KORMathFunctionX::OptionSecondDeriv, _surface, iX[0], iX[1],
           KORMathFunctionXY::OptionSecondDeriv);
-  const KORSurfaceJet& surface = at.surface;
+  const KORSurfacePointJet& surface = at.surface;
   const KORCurveJet& curve = at.curve;
   double normal[3], normalU[3], normalV[3], gap[3];
   TangentSystemCross(surface.u, surface.v, normal);

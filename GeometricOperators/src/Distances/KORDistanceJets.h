@@ -57,7 +57,7 @@ struct KORCurveJet
 };
 
 // A surface point S(u, v) with its first and second partials, filled to the order the mask asks.
-struct KORSurfaceJet
+struct KORSurfacePointJet
 {
   double p[3] = {0.0, 0.0, 0.0};
   double u[3] = {0.0, 0.0, 0.0};
@@ -110,5 +110,12 @@ double KORMaskedOutputRN(const Function& iFunction, const double* iX, int iOrder
 }
 
 inline double KORDot3(const double* iA, const double* iB) { return iA[0] * iB[0] + iA[1] * iB[1] + iA[2] * iB[2]; }
+
+inline void KORCross3(const double* iA, const double* iB, double* oC)
+{
+  oC[0] = iA[1] * iB[2] - iA[2] * iB[1];
+  oC[1] = iA[2] * iB[0] - iA[0] * iB[2];
+  oC[2] = iA[0] * iB[1] - iA[1] * iB[0];
+}
 
 #endif

@@ -46,7 +46,7 @@ void KOREquationDistanceCrvSur::Eval(const double* iX, long iMask, double* oF, d
                                      double* oHessian) const
 {
   KORCurveJet c;
-  KORSurfaceJet s;
+  KORSurfacePointJet s;
   c.Read(_curve, iX[0], iMask);
   s.Read(_surface, iX[1], iX[2], iMask);
   const double d[3] = {c.p[0] - s.p[0], c.p[1] - s.p[1], c.p[2] - s.p[2]};

@@ -42,7 +42,7 @@ void KOREquationDistanceSurPln::SetSurface(const KORMathFunctionXY* iX, const KO
 void KOREquationDistanceSurPln::Eval(const double& iU, const double& iV, long iMask, double* oF, double* oFu,
                                      double* oFv, double* oFuu, double* oFuv, double* oFvv) const
 {
-  KORSurfaceJet s;
+  KORSurfacePointJet s;
   s.Read(_surface, iU, iV, iMask);
   const double d[3] = {s.p[0] - _point[0], s.p[1] - _point[1], s.p[2] - _point[2]};
   const double g = KORDot3(d, _normal);

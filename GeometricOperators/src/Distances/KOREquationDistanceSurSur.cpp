@@ -45,8 +45,8 @@ void KOREquationDistanceSurSur::SetSurface(const KORMathFunctionXY* iX, const KO
 void KOREquationDistanceSurSur::Eval(const double* iX, long iMask, double* oF, double* oGradient,
                                      double* oHessian) const
 {
-  KORSurfaceJet a;
-  KORSurfaceJet b;
+  KORSurfacePointJet a;
+  KORSurfacePointJet b;
   a.Read(_first, iX[0], iX[1], iMask);
   b.Read(_second, iX[2], iX[3], iMask);
   const double d[3] = {a.p[0] - b.p[0], a.p[1] - b.p[1], a.p[2] - b.p[2]};
