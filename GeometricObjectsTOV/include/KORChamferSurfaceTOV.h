@@ -2,7 +2,7 @@
 #define KORChamferSurfaceTOV_h
 
 #include "KORChamferSurfaceTOVData.h"
-#include "KORSpecSurfaceTOV.h"
+#include "KORConstructionDataSurfaceTOV.h"
 #include "KORSurParamRefKnotVector.h"
 
 class KORCrvParam;

@@ -1,7 +1,7 @@
 #ifndef KORDirectionalSurfaceTOV_h
 #define KORDirectionalSurfaceTOV_h
 
-#include "KORSpecSurfaceTOV.h"
+#include "KORConstructionDataSurfaceTOV.h"
 #include "KORSurParamRefKnotVector.h"
 
 class KORCrvLimits;

@@ -3,7 +3,7 @@
 
 #include "KORDraftSurfaceTOVData.h"
 #include "KORListPtrKORCrvParam.h"
-#include "KORSpecSurfaceTOV.h"
+#include "KORConstructionDataSurfaceTOV.h"
 #include "KORSurParamRefKnotVector.h"
 
 class KORCrvLimits;

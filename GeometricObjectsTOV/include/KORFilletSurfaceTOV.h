@@ -2,7 +2,7 @@
 #define KORFilletSurfaceTOV_h
 
 #include "KORFilletSurfaceTOVData.h"
-#include "KORSpecSurfaceTOV.h"
+#include "KORConstructionDataSurfaceTOV.h"
 #include "KORSurParamRefKnotVector.h"
 
 class KORCrvParam;

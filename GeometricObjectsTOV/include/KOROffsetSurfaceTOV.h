@@ -1,7 +1,7 @@
 #ifndef KOROffsetSurfaceTOV_h
 #define KOROffsetSurfaceTOV_h
 
-#include "KORSpecSurfaceTOV.h"
+#include "KORConstructionDataSurfaceTOV.h"
 #include "KORSurParamRefKnotVector.h"
 
 class KORPCurve;

@@ -1,7 +1,7 @@
 #ifndef KORSweepSegmentSurfaceTOV_h
 #define KORSweepSegmentSurfaceTOV_h
 
-#include "KORSpecSurfaceTOV.h"
+#include "KORConstructionDataSurfaceTOV.h"
 #include "KORSurParamRefKnotVector.h"
 #include "KORSweepSegmentSurfaceTOVData.h"
 

@@ -1,7 +1,7 @@
 #ifndef KORSweepSurfaceTOV_h
 #define KORSweepSurfaceTOV_h
 
-#include "KORSpecSurfaceTOV.h"
+#include "KORConstructionDataSurfaceTOV.h"
 #include "KORSurParamRefKnotVector.h"
 
 class KORNurbsSurface;

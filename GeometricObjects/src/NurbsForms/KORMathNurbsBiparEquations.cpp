@@ -2,7 +2,7 @@
 
 #include "KORKnotVector.h"
 #include "KORMathFractionXYDel.h"
-#include "KORMathPiecewiseXYDel.h"
+#include "KORMathByPartsXYDel.h"
 #include "KORMathPolynomX.h"
 #include "KORMathPolynomXY.h"
 

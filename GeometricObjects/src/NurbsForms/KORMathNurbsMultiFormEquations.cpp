@@ -2,7 +2,7 @@
 
 #include "KORKnotVector.h"
 #include "KORMathFractionXDel.h"
-#include "KORMathPiecewiseXDel.h"
+#include "KORMathByPartsXDel.h"
 #include "KORMathPolynomX.h"
 
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include "KORCrvLimits.h"
 #include "KORCurveBaseTOV.h"
 #include "KORMathFunctionX.h"
-#include "KORMathPiecewiseX.h"
+#include "KORMathByPartsX.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,7 +4,7 @@
 #include "KORCurveEquationsManager.h"
 #include "KORGeoThrow.h"
 #include "KORKnotVector.h"
-#include "KORMathPiecewiseX.h"
+#include "KORMathByPartsX.h"
 #include "KORWriteUneSeuleFois.h"
 
 #include <atomic>

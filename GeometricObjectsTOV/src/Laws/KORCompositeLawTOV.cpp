@@ -5,7 +5,7 @@
 #include "KORLaw.h"
 #include "KORMathCombinationXDel.h"
 #include "KORMathConstants.h"
-#include "KORMathPiecewiseXDel.h"
+#include "KORMathByPartsXDel.h"
 #include "KORMathPolynomX.h"
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"

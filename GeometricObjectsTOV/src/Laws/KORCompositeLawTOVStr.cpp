@@ -3,7 +3,7 @@
 #include "KORGeoThrow.h"
 #include "KORGeometryTOV.h"
 #include "KORLaw.h"
-#include "KORMathPiecewiseX.h"
+#include "KORMathByPartsX.h"
 #include "KORTOVOutput.h"
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"

@@ -6,7 +6,7 @@
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
 #include "KORMathPeriodicXDel.h"
-#include "KORMathPiecewiseXDel.h"
+#include "KORMathByPartsXDel.h"
 #include "KORTOVClassTailImpl.h"
 #include "Laws/KORLawObjectFace.h"
 

@@ -1,8 +1,8 @@
 #ifndef KORPCurveArcs_h
 #define KORPCurveArcs_h
 
-#include "KORMathPiecewiseX.h"
-#include "KORMathPiecewiseXDel.h"
+#include "KORMathByPartsX.h"
+#include "KORMathByPartsXDel.h"
 
 #include <memory>
 #include <vector>

@@ -23,7 +23,7 @@
 #include "KORWriteUneSeuleFois.h"
 #include "ObjectModel/KORDebugPassThrough.h"
 #include "PCurves/KORPCurveSupport.h"
-#include "PCurves/KORUnspecPLineTOVData.h"
+#include "PCurves/KORGeneralPLineTOVData.h"
 #include "TIE_KORPLine.h"
 
 #include <algorithm>

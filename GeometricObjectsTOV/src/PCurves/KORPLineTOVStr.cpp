@@ -7,7 +7,7 @@
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "PCurves/KORPCurveSupport.h"
-#include "PCurves/KORUnspecPLineTOVData.h"
+#include "PCurves/KORGeneralPLineTOVData.h"
 
 #include <cstdint>
 

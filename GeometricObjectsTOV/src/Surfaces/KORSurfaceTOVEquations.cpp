@@ -6,7 +6,7 @@
 #include "KORMathFunctionRN.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
-#include "KORMathPiecewiseXY.h"
+#include "KORMathByPartsXY.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVMutex.h"

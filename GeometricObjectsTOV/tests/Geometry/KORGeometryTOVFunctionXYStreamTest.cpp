@@ -2,7 +2,7 @@
 #include "KORGeometryTOV.h"
 #include "KORMathFunctionX.h"
 #include "KORMathLinearX.h"
-#include "KORMathPiecewiseXYDel.h"
+#include "KORMathByPartsXYDel.h"
 #include "KORMathPolynomX.h"
 #include "KORMathPolynomXY.h"
 #include "KORMathSumXYsDel.h"

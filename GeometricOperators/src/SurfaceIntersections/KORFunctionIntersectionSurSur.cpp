@@ -3,7 +3,7 @@
 #include "Distances/KORDistanceJets.h"
 #include "KORMathConstants.h"
 #include "KORMathMxNFullMatrix.h"
-#include "KORMathSystemSpecialPoints.h"
+#include "KORMathSystemTangencyPoints.h"
 
 KORFunctionIntersectionSurSur::KORFunctionIntersectionSurSur(const KORMathFunctionXY* const iFirst[3],
                                                              const KORMathFunctionXY* const iSecond[3],

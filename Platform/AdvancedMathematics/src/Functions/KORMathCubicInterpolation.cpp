@@ -1,6 +1,6 @@
 #include "KORMathFunctionX.h"
 
-#include "KORMathPiecewiseXDel.h"
+#include "KORMathByPartsXDel.h"
 #include "KORMathPointsToCubic.h"
 #include "KORMathSetOfPointsND.h"
 

@@ -2,7 +2,7 @@
 
 #include "FunctionsXY/KORMathCompositionXYX.h"
 #include "KORMathInputError.h"
-#include "KORMathPiecewiseXYDel.h"
+#include "KORMathByPartsXYDel.h"
 #include "KORMathPolynomXY.h"
 #include "KORMathStream.h"
 #include "KORMathSumXYsDel.h"

@@ -10,7 +10,7 @@
 #include "KORMathIntervalND.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
-#include "KORMathSystemSpecialPoints.h"
+#include "KORMathSystemTangencyPoints.h"
 #include "Systems/KORCentralDifferences.h"
 #include "Systems/KORScratch.h"
 #include "Systems/KORSquareSystemModel.h"

@@ -5,7 +5,7 @@
 #include "KORMathFractionXDel.h"
 #include "KORMathInputError.h"
 #include "KORMathLinearX.h"
-#include "KORMathPiecewiseXDel.h"
+#include "KORMathByPartsXDel.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSingleMemoryXDel.h"
 #include "KORMathStream.h"

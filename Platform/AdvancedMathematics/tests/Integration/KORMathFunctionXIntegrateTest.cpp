@@ -1,5 +1,5 @@
 #include "KORMathLinearX.h"
-#include "KORMathPiecewiseX.h"
+#include "KORMathByPartsX.h"
 #include "KORMathPolynomX.h"
 #include "KORMathTrigonometricX.h"
 

@@ -7,7 +7,7 @@
 #include "KORMathFractionX.h"
 #include "KORMathLinearRN.h"
 #include "KORMathLinearX.h"
-#include "KORMathPiecewiseX.h"
+#include "KORMathByPartsX.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathTrigonometricX.h"

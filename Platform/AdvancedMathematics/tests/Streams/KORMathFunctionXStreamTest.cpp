@@ -5,7 +5,7 @@
 #include "KORMathInputError.h"
 #include "KORMathLinearX.h"
 #include "KORMathPeriodicXDel.h"
-#include "KORMathPiecewiseXDel.h"
+#include "KORMathByPartsXDel.h"
 #include "KORMathPolynomX.h"
 #include "KORMathProdXDel.h"
 #include "KORMathQuinticX.h"

@@ -4,7 +4,7 @@
 #include "KORMathInputError.h"
 #include "KORMathLinearX.h"
 #include "KORMathLinearXY.h"
-#include "KORMathPiecewiseXYDel.h"
+#include "KORMathByPartsXYDel.h"
 #include "KORMathPolynomX.h"
 #include "KORMathPolynomXY.h"
 #include "KORMathSingleMemoryXY.h"

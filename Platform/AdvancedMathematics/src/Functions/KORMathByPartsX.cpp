@@ -1,7 +1,7 @@
-#include "KORMathPiecewiseX.h"
+#include "KORMathByPartsX.h"
 
 #include "KORIsClassName.h"
-#include "KORMathPiecewiseXDel.h"
+#include "KORMathByPartsXDel.h"
 #include "KORMathSetOfPointsND.h"
 #include "Solvers/KORRootSearch.h"
 #include "KORMathStream.h"

@@ -1,7 +1,7 @@
 #ifndef KORMathPiecewiseXYDel_h
 #define KORMathPiecewiseXYDel_h
 
-#include "KORMathPiecewiseXY.h"
+#include "KORMathByPartsXY.h"
 
 // The piecewise function that owns and deletes its pieces (which must then be distinct).
 class KORMathPiecewiseXYDel : public KORMathPiecewiseXY

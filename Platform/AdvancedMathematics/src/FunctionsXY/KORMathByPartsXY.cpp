@@ -1,5 +1,5 @@
-#include "KORMathPiecewiseXY.h"
-#include "KORMathPiecewiseXYDel.h"
+#include "KORMathByPartsXY.h"
+#include "KORMathByPartsXYDel.h"
 
 #include "KORIsClassName.h"
 #include "KORMathStream.h"

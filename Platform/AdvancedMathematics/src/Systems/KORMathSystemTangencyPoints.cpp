@@ -1,4 +1,4 @@
-#include "KORMathSystemSpecialPoints.h"
+#include "KORMathSystemTangencyPoints.h"
 
 #include "KORMathFunctionXY.h"
 #include "KORMathIntervalND.h"

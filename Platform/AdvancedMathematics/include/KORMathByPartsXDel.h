@@ -1,7 +1,7 @@
 #ifndef KORMathPiecewiseXDel_h
 #define KORMathPiecewiseXDel_h
 
-#include "KORMathPiecewiseX.h"
+#include "KORMathByPartsX.h"
 
 // The piecewise function that owns and deletes its pieces (which must then be distinct).
 class KORMathPiecewiseXDel : public KORMathPiecewiseX

@@ -9,7 +9,7 @@
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathSumXYs.h"
-#include "KORMathSystemSpecialPoints.h"
+#include "KORMathSystemTangencyPoints.h"
 #include "KORMathTrigonometricX.h"
 #include "Marching/KORTestImplicitCurves.h"
 

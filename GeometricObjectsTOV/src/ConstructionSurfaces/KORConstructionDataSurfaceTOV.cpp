@@ -1,4 +1,4 @@
-#include "KORSpecSurfaceTOV.h"
+#include "KORConstructionDataSurfaceTOV.h"
 
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
