@@ -1,3 +1,4 @@
+#include "KORExpectNear.h"
 #include "KORMathConstants.h"
 #include "KORMathIntervalND.h"
 #include "KORMathLinearXY.h"
@@ -136,16 +137,5 @@ TEST(KORFunctionIntersectionSurSurTest, SingularSystemGivesTheBranchesOfEqualCyl
   ASSERT_EQ(count, 2);
   // The two ellipses x = +-z cross there: along each, du1 = -dx, dv1 = dz, du2 = dz, dv2 = dx.
   const double expected[2][4] = {{0.5, -0.5, -0.5, -0.5}, {0.5, 0.5, 0.5, -0.5}};
-  for (const auto& e : expected)
-  {
-    double best = 0.0;
-    for (long b = 0; b < 2; ++b)
-    {
-      double dot = 0.0;
-      for (long j = 0; j < 4; ++j)
-        dot += e[j] * branches[b * 4 + j];
-      best = std::max(best, std::fabs(dot));
-    }
-    EXPECT_NEAR(best, 1.0, 1e-6);
-  }
+  KORExpectBranchesAlong(expected, branches, 1e-6);
 }

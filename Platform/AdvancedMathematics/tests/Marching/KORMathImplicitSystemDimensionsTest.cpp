@@ -1,3 +1,4 @@
+#include "KORExpectNear.h"
 #include "KORMathAttrDecomposition.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrMultipleDomain.h"
@@ -185,18 +186,7 @@ TEST(KORMathImplicitSystemDimensionsTest, EqualCylindersGiveTheBranchTangentsOfT
   ASSERT_EQ(system.EvalSingularTangents(singular, count, branches), 0);
   ASSERT_EQ(count, 2);
   const double expected[2][4] = {{0.5, -0.5, -0.5, -0.5}, {0.5, 0.5, 0.5, -0.5}};
-  for (const auto& e : expected)
-  {
-    double best = 0.0;
-    for (long b = 0; b < 2; ++b)
-    {
-      double dot = 0.0;
-      for (long j = 0; j < 4; ++j)
-        dot += e[j] * branches[b * 4 + j];
-      best = std::max(best, std::fabs(dot));
-    }
-    EXPECT_NEAR(best, 1.0, 1e-6);
-  }
+  KORExpectBranchesAlong(expected, branches, 1e-6);
 
   // Along x = z from u1 = pi/2 - 1/2: stopped at the crossing with the singularity option, through it
   // on the same ellipse to the face u1 = 2.6 without.
