@@ -98,11 +98,30 @@ void UnitChord(const double* iX, const double* iY, double* oT)
   for (int i = 0; i < 4; ++i)
     oT[i] = (iY[i] - iX[i]) / std::sqrt(norm);
 }
+
+// A plane touching a cylinder along the ruling y = 0, z = 1: the ruling's ends on the plane's border and
+// the unit chord between them.
+struct ContactRuling
+{
+  ContactRuling()
+  {
+    pair.PointAt(KORMathPoint(-5., 0., 1.), x0);
+    pair.PointAt(KORMathPoint(5., 0., 1.), x1);
+    UnitChord(x0, x1, t);
+  }
+  MarchingPair pair{[](const KOROperatorTestContainer& c)
+                    { return LimitedPlane(c, KORMathPoint(0., 0., 1.), KORMathVector(0., 0., 1.)); },
+                    [](const KOROperatorTestContainer& c) { return CylinderAlongX(c, 0.); }};
+  double x0[4];
+  double x1[4];
+  double t[4];
+};
 } // namespace
 
-// The sense of a tangent at a face of the unit domain: inward, outward, or undecided inside; the last
-// deciding coordinate wins and components within r decide nothing.
-TEST(KORSurSurMarchingSteps, TangentSenseAtTheDomainFaces)
+// At the faces of the unit domain: the sense of a tangent (inward 1, outward -1, undecided 0 inside; the
+// last deciding coordinate wins and components within r decide nothing), and the entropy divided by 100
+// for each face of one surface, away from its other faces, along which the tangent runs.
+TEST(KORSurSurMarchingSteps, TangentSenseAndEntropyAtTheDomainFaces)
 {
   const double mins[4] = {0., 0., 0., 0.};
   const double maxs[4] = {1., 1., 1., 1.};
@@ -113,43 +132,24 @@ TEST(KORSurSurMarchingSteps, TangentSenseAtTheDomainFaces)
     double x[4];
     double t[4];
     int sense;
-  };
-  const Case cases[] = {
-      {{0., .5, .5, .5}, {1., 0., 0., 0.}, 1},
-      {{0., .5, .5, .5}, {-1., 0., 0., 0.}, -1},
-      {{.5, .5, 1., .5}, {0., 0., 1., 0.}, -1},
-      {{.5, .5, 1. - .5 * r, .5}, {0., 0., -1., 0.}, 1},
-      {{.5, .5, .5, .5}, {1., 0., 0., 0.}, 0},
-      {{0., .5, .5, .5}, {.5 * r, 1., 0., 0.}, 0},
-      {{0., .5, 1., .5}, {1., 0., 1., 0.}, -1},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(KORTangentSenseAtBorder(domain, c.x, c.t, r), c.sense);
-}
-
-// The entropy of a point on a face of one surface, away from its other faces, is divided by 100 when
-// its tangent runs along that face, for each such face.
-TEST(KORSurSurMarchingSteps, EntropyFavoursTangentsAlongTheBorder)
-{
-  const double mins[4] = {0., 0., 0., 0.};
-  const double maxs[4] = {1., 1., 1., 1.};
-  const KORMathIntervalND domain(4, mins, maxs);
-  const double r = 1e-3;
-  struct Case
-  {
-    double x[4];
-    double t[4];
     double factor;
   };
   const Case cases[] = {
-      {{0., .5, .5, .5}, {0., 1., 1., 0.}, 0.01},
-      {{0., .5, .5, .5}, {1., 1., 0., 0.}, 1.},
-      {{0., .5, .5, 1.}, {0., 1., 1., 0.}, 1e-4},
-      {{0., 0., .5, .5}, {0., 1., 1., 0.}, 1.},
-      {{.5, .5, .5, .5}, {0., 0., 0., 0.}, 1.},
+      {{0., .5, .5, .5}, {1., 0., 0., 0.}, 1, 1.},
+      {{0., .5, .5, .5}, {-1., 0., 0., 0.}, -1, 1.},
+      {{.5, .5, 1., .5}, {0., 0., 1., 0.}, -1, 1.},
+      {{.5, .5, 1. - .5 * r, .5}, {0., 0., -1., 0.}, 1, 1.},
+      {{.5, .5, .5, .5}, {1., 0., 0., 0.}, 0, 1.},
+      {{0., .5, .5, .5}, {.5 * r, 1., 0., 0.}, 0, 0.01},
+      {{0., .5, 1., .5}, {1., 0., 1., 0.}, -1, 1.},
+      {{0., .5, .5, .5}, {0., 1., 1., 0.}, 0, 0.01},
+      {{0., .5, .5, 1.}, {0., 1., 1., 0.}, 0, 1e-4},
+      {{0., 0., .5, .5}, {0., 1., 1., 0.}, 1, 1.},
+      {{.5, .5, .5, .5}, {0., 0., 0., 0.}, 0, 1.},
   };
   for (const Case& c : cases)
   {
+    EXPECT_EQ(KORTangentSenseAtBorder(domain, c.x, c.t, r), c.sense);
     double entropy = 2.;
     KORFavourTangentAlongBorder(domain, c.x, c.t, r, entropy);
     EXPECT_DOUBLE_EQ(entropy, 2. * c.factor);
@@ -179,32 +179,24 @@ TEST(KORSurSurMarchingSteps, NormalsAngleAndPointValidityOfTwoPlanes)
 // the other border; across the ruling the plane is flat and the cylinder is not.
 TEST(KORSurSurMarchingSteps, TangentSolveFollowsAContactRuling)
 {
-  MarchingPair pair([](const KOROperatorTestContainer& c)
-                    { return LimitedPlane(c, KORMathPoint(0., 0., 1.), KORMathVector(0., 0., 1.)); },
-                    [](const KOROperatorTestContainer& c) { return CylinderAlongX(c, 0.); });
-  double x0[4];
-  double x1[4];
-  pair.PointAt(KORMathPoint(-5., 0., 1.), x0);
-  pair.PointAt(KORMathPoint(5., 0., 1.), x1);
-  double t[4];
-  UnitChord(x0, x1, t);
+  ContactRuling ruling;
   KORMathSetOfPointsNDWithVectors segment(4);
-  ASSERT_TRUE(KORTangentSolve(pair.support, x0, t, 0, false, segment));
+  ASSERT_TRUE(KORTangentSolve(ruling.pair.support, ruling.x0, ruling.t, 0, false, segment));
   ASSERT_EQ(segment.GetNumberOfPoints(), 2);
   for (int i = 0; i < 4; ++i)
   {
-    EXPECT_DOUBLE_EQ(segment.GetPoint(0)[i], x0[i]);
-    EXPECT_NEAR(segment.GetPoint(1)[i], x1[i], 1e-9);
+    EXPECT_DOUBLE_EQ(segment.GetPoint(0)[i], ruling.x0[i]);
+    EXPECT_NEAR(segment.GetPoint(1)[i], ruling.x1[i], 1e-9);
   }
-  EXPECT_FALSE(KORSameNormalCurvature(pair.support, x0, t));
+  EXPECT_FALSE(KORSameNormalCurvature(ruling.pair.support, ruling.x0, ruling.t));
 
   // From the far end the tangent points out of the domain: it is turned round.
   double back[4];
-  UnitChord(x0, x1, back);
+  UnitChord(ruling.x0, ruling.x1, back);
   KORMathSetOfPointsNDWithVectors reversed(4);
-  ASSERT_TRUE(KORTangentSolve(pair.support, x1, back, 0, false, reversed));
+  ASSERT_TRUE(KORTangentSolve(ruling.pair.support, ruling.x1, back, 0, false, reversed));
   for (int i = 0; i < 4; ++i)
-    EXPECT_NEAR(reversed.GetPoint(1)[i], x0[i], 1e-9);
+    EXPECT_NEAR(reversed.GetPoint(1)[i], ruling.x0[i], 1e-9);
 }
 
 // The curvature comparison across a contact: one cylinder against itself bends alike; two cylinders
@@ -252,36 +244,28 @@ TEST(KORSurSurMarchingSteps, TangentSolveRefusesATransversalCrossing)
 // itself where it closes is refused; several sets need a regular point.
 TEST(KORSurSurMarchingSteps, CurveValidity)
 {
-  MarchingPair pair([](const KOROperatorTestContainer& c)
-                    { return LimitedPlane(c, KORMathPoint(0., 0., 1.), KORMathVector(0., 0., 1.)); },
-                    [](const KOROperatorTestContainer& c) { return CylinderAlongX(c, 0.); });
-  double x0[4];
-  double x1[4];
-  pair.PointAt(KORMathPoint(-5., 0., 1.), x0);
-  pair.PointAt(KORMathPoint(5., 0., 1.), x1);
-  double t[4];
-  UnitChord(x0, x1, t);
+  ContactRuling ruling;
   KORMathSetOfPointsNDWithVectors singularPair(4);
-  singularPair.AddPointWithVector(x0, t);
-  singularPair.AddPointWithVector(x1, t);
-  EXPECT_FALSE(KORIsSurSurCurveValid(pair.support, singularPair, false, true));
-  EXPECT_TRUE(KORIsSurSurCurveValid(pair.support, singularPair, false, false));
-  EXPECT_FALSE(KORIsSurSurCurveValid(pair.support, singularPair, true, false));
+  singularPair.AddPointWithVector(ruling.x0, ruling.t);
+  singularPair.AddPointWithVector(ruling.x1, ruling.t);
+  EXPECT_FALSE(KORIsSurSurCurveValid(ruling.pair.support, singularPair, false, true));
+  EXPECT_TRUE(KORIsSurSurCurveValid(ruling.pair.support, singularPair, false, false));
+  EXPECT_FALSE(KORIsSurSurCurveValid(ruling.pair.support, singularPair, true, false));
 
   KORMathSetOfPointsNDWithVectors single(4);
-  single.AddPointWithVector(x0, t);
-  EXPECT_FALSE(KORIsSurSurCurveValid(pair.support, single, false, false));
+  single.AddPointWithVector(ruling.x0, ruling.t);
+  EXPECT_FALSE(KORIsSurSurCurveValid(ruling.pair.support, single, false, false));
 
   // There and back to the same point, the tangent reversed at the end.
   double minusT[4];
   for (int i = 0; i < 4; ++i)
-    minusT[i] = -t[i];
+    minusT[i] = -ruling.t[i];
   KORMathSetOfPointsNDWithVectors backAndForth(4);
-  backAndForth.AddPointWithVector(x0, t);
-  backAndForth.AddPointWithVector(x1, t);
-  backAndForth.AddPointWithVector(x0, minusT);
-  EXPECT_FALSE(KORIsSurSurCurveValid(pair.support, backAndForth, false, false));
+  backAndForth.AddPointWithVector(ruling.x0, ruling.t);
+  backAndForth.AddPointWithVector(ruling.x1, ruling.t);
+  backAndForth.AddPointWithVector(ruling.x0, minusT);
+  EXPECT_FALSE(KORIsSurSurCurveValid(ruling.pair.support, backAndForth, false, false));
   bool closed = false;
-  EXPECT_TRUE(KORIsSurSurPCurveValid(pair.support, backAndForth, 0, closed));
+  EXPECT_TRUE(KORIsSurSurPCurveValid(ruling.pair.support, backAndForth, 0, closed));
   EXPECT_TRUE(closed);
 }
