@@ -85,10 +85,15 @@ void KOREvalSurSurPoint(const KORSurSurMarchingSupport& iSupport, const double* 
                         0.5 * (jets[0].p[2] + jets[1].p[2]));
 }
 
-bool KORIsSurSurPointValid(const KORSurSurMarchingSupport& iSupport, const double* iX)
+double KORSurSurSquareGap(const KORSurSurMarchingSupport& iSupport, const double* iX)
 {
   KORSurfacePointJet jets[2];
-  return SquareGap(iSupport, iX, jets, JetValue) <= iSupport.resolution * iSupport.resolution;
+  return SquareGap(iSupport, iX, jets, JetValue);
+}
+
+bool KORIsSurSurPointValid(const KORSurSurMarchingSupport& iSupport, const double* iX)
+{
+  return KORSurSurSquareGap(iSupport, iX) <= iSupport.resolution * iSupport.resolution;
 }
 
 bool KORIsIdenticalSurSurPoint(const KORSurSurMarchingSupport& iSupport, const double* iX, const KORMathPoint& iP,

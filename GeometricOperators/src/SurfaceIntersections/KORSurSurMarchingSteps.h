@@ -24,6 +24,8 @@ struct KORSurSurMarchingSupport
 
 // The middle of S1(U1, V1) and S2(U2, V2).
 void KOREvalSurSurPoint(const KORSurSurMarchingSupport& iSupport, const double* iX, KORMathPoint& oPoint);
+// |S1(U1, V1) - S2(U2, V2)|^2.
+double KORSurSurSquareGap(const KORSurSurMarchingSupport& iSupport, const double* iX);
 // S1(U1, V1) and S2(U2, V2) within r.
 bool KORIsSurSurPointValid(const KORSurSurMarchingSupport& iSupport, const double* iX);
 // Two intersection points are one: their parameters within the tolerance of their size, or their 3D

@@ -6,6 +6,7 @@
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORSurLimits.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "SurfaceIntersections/KORSurSurTestAxes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@
 
 namespace
 {
-KORMathAxis AxisOfDirection(const KORMathPoint& iOrigin, const KORMathVector& iFirst, const KORMathVector& iAxis)
-{
-  return KORMathAxis(iOrigin, iFirst, iAxis ^ iFirst, iAxis);
-}
-
 // Two surfaces of a container, locked, with their system and the domain of their limits.
 struct MarchingPair
 {
@@ -86,7 +82,7 @@ KORSurface* LimitedPlane(const KOROperatorTestContainer& iContainer, const KORMa
 KORSurface* CylinderAlongX(const KOROperatorTestContainer& iContainer, double iHeight)
 {
   return iContainer.Cylinder(
-      AxisOfDirection(KORMathPoint(0., 0., iHeight), KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.)), 1.);
+      KORSurSurTestAxis(KORMathPoint(0., 0., iHeight), KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.)), 1.);
 }
 
 // The unit chord from x to y.

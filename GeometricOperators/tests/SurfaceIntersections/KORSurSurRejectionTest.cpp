@@ -10,6 +10,7 @@
 #include "KORSurLimits.h"
 #include "KORTorus.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "SurfaceIntersections/KORSurSurTestAxes.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ KORMathAxis AxisAlong(const KORMathPoint& iOrigin, const KORMathVector& iDirecti
   KORMathVector first = std::fabs(iDirection.GetZ()) < 0.9 ? KORMathVector(0., 0., 1.) : KORMathVector(1., 0., 0.);
   first = first ^ iDirection;
   first.Normalize();
-  return KORMathAxis(iOrigin, first, iDirection ^ first, iDirection);
+  return KORSurSurTestAxis(iOrigin, first, iDirection);
 }
 
 KORCylinder* CylinderAlong(const KOROperatorTestContainer& iContainer, const KORMathPoint& iOrigin,

@@ -1,0 +1,238 @@
+#include "KORIntersectionSurSurGen.h"
+
+#include "KORMathSetOfPointsND.h"
+#include "KORSurLimits.h"
+#include "KORTorus.h"
+#include "KORSurSurResultCurve.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "SurfaceIntersections/KORSurSurTestAxes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+KORSurface* CylinderZ(const KOROperatorTestContainer& iContainer, double iRadius)
+{
+  return iContainer.Cylinder(
+      KORSurSurTestAxis(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)), iRadius);
+}
+
+KORSurface* CylinderX(const KOROperatorTestContainer& iContainer, double iRadius)
+{
+  return iContainer.Cylinder(
+      KORSurSurTestAxis(KORMathPoint(), KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.)), iRadius);
+}
+
+KORSurface* TorusZ(const KOROperatorTestContainer& iContainer, double iMajor, double iMinor)
+{
+  return iContainer.Factory()->CreateTorus(
+      KORSurSurTestAxis(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)), iMajor, 0., 2. * M_PI,
+      iMinor, 0., 2. * M_PI);
+}
+
+KORMathPoint PointOn(const KORSurface* iSurface, double iU, double iV)
+{
+  KORSurParam param;
+  iSurface->CreateParam(iU, iV, param);
+  KORMathPoint point;
+  iSurface->EvalPoint(param, point);
+  return point;
+}
+
+using Polylines = std::vector<std::vector<KORMathPoint>>;
+
+// The 3D marching points of every result curve, each the middle of the two surfaces' points, after
+// checking that the two lie within the resolution.
+Polylines CurvePoints(KORIntersectionSurSurGen& iOperator, double iResolution)
+{
+  Polylines polylines;
+  for (long c = 0; c < iOperator.GetNumberOfCurves(); ++c)
+  {
+    std::vector<KORMathPoint>& points = polylines.emplace_back();
+    const KORMathSetOfPointsND* set = iOperator.GetCurveSolution(c)->GetDefinitionPoints();
+    EXPECT_GE(set->GetNumberOfPoints(), 2);
+    for (long k = 0; k < set->GetNumberOfPoints(); ++k)
+    {
+      const double* x = set->GetPoint(k);
+      const KORMathPoint p = PointOn(iOperator.GetSurface(0), x[0], x[1]);
+      const KORMathPoint q = PointOn(iOperator.GetSurface(1), x[2], x[3]);
+      EXPECT_LE((p - q).Norm(), iResolution * (1. + 1e-9));
+      points.push_back(KORMathPoint(0.5 * (p.GetX() + q.GetX()), 0.5 * (p.GetY() + q.GetY()),
+                                    0.5 * (p.GetZ() + q.GetZ())));
+    }
+  }
+  return polylines;
+}
+
+double DistanceToSegment(const KORMathPoint& iPoint, const KORMathPoint& iA, const KORMathPoint& iB)
+{
+  const KORMathVector ab = iB - iA;
+  const double length = ab.SquareNorm();
+  const double s = length > 0. ? std::clamp(((iPoint - iA) * ab) / length, 0., 1.) : 0.;
+  return (iPoint - (iA + s * ab)).Norm();
+}
+
+// The largest distance from a point of iFrom to the nearest polyline of iTo.
+double LargestGap(const std::vector<KORMathPoint>& iFrom, const Polylines& iTo)
+{
+  double largest = 0.;
+  for (const KORMathPoint& p : iFrom)
+  {
+    double nearest = 1e20;
+    for (const std::vector<KORMathPoint>& polyline : iTo)
+      for (size_t k = 0; k + 1 < polyline.size(); ++k)
+        nearest = std::min(nearest, DistanceToSegment(p, polyline[k], polyline[k + 1]));
+    largest = std::max(largest, nearest);
+  }
+  return largest;
+}
+
+double LargestGap(const Polylines& iFrom, const Polylines& iTo)
+{
+  double largest = 0.;
+  for (const std::vector<KORMathPoint>& polyline : iFrom)
+    largest = std::max(largest, LargestGap(polyline, iTo));
+  return largest;
+}
+
+struct KnownCase
+{
+  std::string name;
+  std::function<KORSurface*(const KOROperatorTestContainer&)> first;
+  std::function<KORSurface*(const KOROperatorTestContainer&)> second;
+  // The distance of a 3D point to the expected intersection.
+  std::function<double(const KORMathPoint&)> offCurve;
+  // Samples of the expected intersection that the curves must pass near.
+  std::vector<KORMathPoint> samples;
+};
+
+std::vector<KORMathPoint> CircleSamples(double iRadius, double iHeight)
+{
+  std::vector<KORMathPoint> samples;
+  for (int k = 0; k < 12; ++k)
+    samples.emplace_back(iRadius * std::cos(k * M_PI / 6.), iRadius * std::sin(k * M_PI / 6.), iHeight);
+  return samples;
+}
+
+// Points of the curve where x^2 + y^2 = 1 meets y^2 + z^2 = R^2, R < 1, on the side of the sign of x.
+std::vector<KORMathPoint> CylinderLoopSamples(double iRadius, double iSign)
+{
+  std::vector<KORMathPoint> samples;
+  for (int k = 0; k < 12; ++k)
+  {
+    const double y = iRadius * std::cos(k * M_PI / 6.);
+    const double z = iRadius * std::sin(k * M_PI / 6.);
+    samples.emplace_back(iSign * std::sqrt(1. - y * y), y, z);
+  }
+  return samples;
+}
+
+std::vector<KnownCase> KnownCases()
+{
+  const double zCircle = std::sqrt(1. - 0.3125 * 0.3125);
+  std::vector<KORMathPoint> circles = CircleSamples(2.3125, zCircle);
+  for (const KORMathPoint& p : CircleSamples(2.3125, -zCircle))
+    circles.push_back(p);
+  std::vector<KORMathPoint> loops = CylinderLoopSamples(0.6, 1.);
+  for (const KORMathPoint& p : CylinderLoopSamples(0.6, -1.))
+    loops.push_back(p);
+  std::vector<KORMathPoint> ellipses;
+  for (int k = 0; k < 12; ++k)
+  {
+    const double c = std::cos(k * M_PI / 6.);
+    const double s = std::sin(k * M_PI / 6.);
+    ellipses.emplace_back(c, s, c);
+    ellipses.emplace_back(c, s, -c);
+  }
+  return {
+      {"perpendicular cylinders of equal radii", [](const auto& c) { return CylinderZ(c, 1.); },
+       [](const auto& c) { return CylinderX(c, 1.); },
+       [](const KORMathPoint& p) { return std::min(std::fabs(p.GetX() - p.GetZ()), std::fabs(p.GetX() + p.GetZ())); },
+       ellipses},
+      {"perpendicular cylinders of radii 1 and 0.6", [](const auto& c) { return CylinderZ(c, 1.); },
+       [](const auto& c) { return CylinderX(c, 0.6); },
+       [](const KORMathPoint& p)
+       {
+         return std::fabs(std::hypot(p.GetX(), p.GetY()) - 1.) + std::fabs(std::hypot(p.GetY(), p.GetZ()) - 0.6);
+       },
+       loops},
+      {"sphere of radius 2.5 and coaxial torus (2, 1)", [](const auto& c) { return c.Sphere(KORMathPoint(), 2.5); },
+       [](const auto& c) { return TorusZ(c, 2., 1.); },
+       [zCircle](const KORMathPoint& p)
+       { return std::fabs(std::hypot(p.GetX(), p.GetY()) - 2.3125) + std::fabs(std::fabs(p.GetZ()) - zCircle); },
+       circles},
+  };
+}
+} // namespace
+
+// Each known intersection: every marching point lies on both surfaces and on the expected curves,
+// the curves pass by every part of them, and the operands swapped give the same curves.
+TEST(KORIntersectionSurSurGenRun, KnownIntersectionsOfTwoSurfaces)
+{
+  for (const KnownCase& known : KnownCases())
+  {
+    SCOPED_TRACE(known.name);
+    KOROperatorTestContainer container;
+    const double r = container.Resolution();
+    KORSurface* first = known.first(container);
+    KORSurface* second = known.second(container);
+    Polylines points[2];
+    for (int swapped = 0; swapped < 2; ++swapped)
+    {
+      KORIntersectionSurSurGen intersection(container.Factory(), swapped ? second : first, swapped ? first : second);
+      EXPECT_EQ(intersection.Run(), 0);
+      // A second run starts from nothing and finds the same.
+      const long curves = intersection.GetNumberOfCurves();
+      const long pointCount = intersection.GetNumberOfPoints();
+      intersection.Run();
+      EXPECT_EQ(intersection.GetNumberOfCurves(), curves);
+      EXPECT_EQ(intersection.GetNumberOfPoints(), pointCount);
+      ASSERT_GT(curves, 0);
+      points[swapped] = CurvePoints(intersection, r);
+      for (const std::vector<KORMathPoint>& polyline : points[swapped])
+        for (const KORMathPoint& p : polyline)
+          EXPECT_LT(known.offCurve(p), 10. * r);
+      // Chords of the marching deflection: within a tenth of the curves' size.
+      EXPECT_LT(LargestGap(known.samples, points[swapped]), 0.1);
+    }
+    EXPECT_LT(LargestGap(points[0], points[1]), 0.1);
+    EXPECT_LT(LargestGap(points[1], points[0]), 0.1);
+  }
+}
+
+// A plane touching a sphere: a point at the contact and no curve; surfaces far apart: nothing.
+TEST(KORIntersectionSurSurGenRun, ContactPointAndSurfacesApart)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  KORPlane* plane = container.PlaneZ0();
+  KORSurLimits limits;
+  limits.SetExtremities(-3., -3., 3., 3., plane->GetParamReference());
+  plane->SetLimits(limits);
+  KORSurface* sphere = container.Sphere(KORMathPoint(0., 0., -1.), 1.);
+  KORIntersectionSurSurGen touching(container.Factory(), sphere, plane);
+  touching.Run();
+  EXPECT_EQ(touching.GetNumberOfCurves(), 0);
+  ASSERT_GE(touching.GetNumberOfPoints(), 1);
+  for (long k = 0; k < touching.GetNumberOfPoints(); ++k)
+  {
+    double x[4];
+    touching.GetPointSolution(k)->GetPoint(x);
+    EXPECT_LT((PointOn(sphere, x[0], x[1]) - KORMathPoint()).Norm(), 10. * r);
+    EXPECT_LT((PointOn(plane, x[2], x[3]) - KORMathPoint()).Norm(), 10. * r);
+  }
+
+  KORIntersectionSurSurGen apart(container.Factory(), container.Sphere(KORMathPoint(0., 0., -5.), 1.), plane);
+  apart.Run();
+  EXPECT_EQ(apart.IsIntersecting(), 0);
+  EXPECT_EQ(apart.GetNumberOfCurves(), 0);
+  EXPECT_EQ(apart.GetNumberOfPoints(), 0);
+  EXPECT_FALSE(apart.NextPoint());
+}
