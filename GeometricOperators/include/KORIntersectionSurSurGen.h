@@ -199,6 +199,8 @@ protected:
   bool IsAtPole(long iSurfaceIndex, const double* iX) const;
   // Points 2r away from a sphere's pole, on each branch through it, with their tangents.
   void MarchAwayFromPole(long iPole, const double* iX);
+  // Newton onto the intersection on the hyperplane through ioX across iTangent: true when it converged.
+  bool OntoIntersectionAcross(const double* iTangent, double* ioX);
   // The domain of the marching with the other surface's parameters let out to its maximal limits for
   // each surface whose boundary is to be reached.
   KORMathIntervalND ExtendedDomain() const;

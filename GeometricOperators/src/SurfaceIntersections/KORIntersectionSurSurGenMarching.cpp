@@ -160,7 +160,7 @@ bool KORIntersectionSurSurGen::IsAtPole(long iSurface, const double* iX) const
 
 void KORIntersectionSurSurGen::ComputeMarchingTangent(const double* iX, long& oCount, double* oTangents)
 {
-  ReadGlobalEquations();
+  ComputeDomain();
   ComputeImplicitSystem();
   const bool poles[2] = {IsAtPole(0, iX), IsAtPole(1, iX)};
   if (!poles[0] && !poles[1])
@@ -236,12 +236,24 @@ void KORIntersectionSurSurGen::MarchAwayFromPole(long iPole, const double* iX)
                          tangent[2 * iPole] = 0.0;
                          tangent[2 * iPole + 1] = sv.SquareNorm() > 0.0 ? (sv * (sense * direction)) / sv.SquareNorm()
                                                                         : 0.0;
+                         // Only the pole's surface moved by 2r: the start goes back onto the intersection
+                         // across its tangent, else it would begin the curve 2r away from the other surface.
+                         if (!OntoIntersectionAcross(tangent, x))
+                           return;
                          auto* beside = new KORSurSurResultPoint(GetFactory(), _surfaces[0], _surfaces[1], x, 0);
                          StorePointSolution(beside);
                          beside->SetTangent(tangent);
                        });
     }
   }
+}
+
+bool KORIntersectionSurSurGen::OntoIntersectionAcross(const double* iTangent, double* ioX)
+{
+  double constant = 0.0;
+  for (int i = 0; i < 4; ++i)
+    constant -= iTangent[i] * ioX[i];
+  return _system->SolveOnHyperPlane(*_systemDomain, iTangent, constant, ioX) == 0 && IsPointValid(ioX);
 }
 
 void KORIntersectionSurSurGen::ReverseTangent(KORSurSurResultPoint* ioPoint, const double* iX, double* ioTangent)

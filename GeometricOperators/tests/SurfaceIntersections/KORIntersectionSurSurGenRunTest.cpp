@@ -37,6 +37,16 @@ KORSurface* TorusZ(const KOROperatorTestContainer& iContainer, double iMajor, do
       iMinor, 0., 2. * M_PI);
 }
 
+// The plane through the origin with normal iNormal, limited to [-3, 3] in both parameters.
+KORSurface* LimitedPlane(const KOROperatorTestContainer& iContainer, const KORMathVector& iNormal)
+{
+  KORPlane* plane = iContainer.Plane(KORMathPoint(), iNormal);
+  KORSurLimits limits;
+  limits.SetExtremities(-3., -3., 3., 3., plane->GetParamReference());
+  plane->SetLimits(limits);
+  return plane;
+}
+
 KORMathPoint PointOn(const KORSurface* iSurface, double iU, double iV)
 {
   KORSurParam param;
@@ -151,7 +161,15 @@ std::vector<KnownCase> KnownCases()
     ellipses.emplace_back(c, s, c);
     ellipses.emplace_back(c, s, -c);
   }
+  std::vector<KORMathPoint> greatCircle;
+  for (int k = 0; k < 12; ++k)
+    greatCircle.emplace_back(0., std::cos(k * M_PI / 6.), std::sin(k * M_PI / 6.));
   return {
+      // Through both poles of the sphere: the marching starts beside them.
+      {"sphere and a plane through its poles", [](const auto& c) { return c.Sphere(KORMathPoint(), 1.); },
+       [](const auto& c) { return LimitedPlane(c, KORMathVector(1., 0., 0.)); },
+       [](const KORMathPoint& p) { return std::fabs(p.GetX()) + std::fabs(std::hypot(p.GetY(), p.GetZ()) - 1.); },
+       greatCircle},
       {"perpendicular cylinders of equal radii", [](const auto& c) { return CylinderZ(c, 1.); },
        [](const auto& c) { return CylinderX(c, 1.); },
        [](const KORMathPoint& p) { return std::min(std::fabs(p.GetX() - p.GetZ()), std::fabs(p.GetX() + p.GetZ())); },
