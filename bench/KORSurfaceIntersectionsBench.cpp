@@ -5,6 +5,7 @@
 
 #include "KORCylinder.h"
 #include "KORGeoFactory.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORIntersectionSurSurGen.h"
 #include "KORMathAxis.h"
 #include "KORMathPoint.h"
@@ -38,11 +39,7 @@ struct SurSurScene
 
 KORMathPoint PointOn(const KORSurface* iSurface, double iU, double iV)
 {
-  KORSurParam param;
-  iSurface->CreateParam(iU, iV, param);
-  KORMathPoint point;
-  iSurface->EvalPoint(param, point);
-  return point;
+  return KORSurfacePointAt(*iSurface, KORSurParamAt(*iSurface, iU, iV));
 }
 
 // The largest distance between the two surfaces' points over every marching point.

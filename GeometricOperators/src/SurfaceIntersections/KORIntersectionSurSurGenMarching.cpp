@@ -24,6 +24,7 @@
 #include "KORSurSurResultCurve.h"
 #include "KORSurSurResultPoint.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
+#include "SurfaceIntersections/KORSurSurDomainValues.h"
 #include "SurfaceIntersections/KORSurSurMarchingSteps.h"
 
 #include <cmath>
@@ -424,11 +425,7 @@ KORMathIntervalND KORIntersectionSurSurGen::ExtendedDomain() const
       continue;
     KORSurLimits maxLimits;
     _surfaces[s]->GetMaxLimits(maxLimits);
-    double uMin = 0.0;
-    double vMin = 0.0;
-    double uMax = 0.0;
-    double vMax = 0.0;
-    maxLimits.GetExtremities(uMin, vMin, uMax, vMax);
+    const auto [uMin, vMin, uMax, vMax] = KORSurSurDomainValues(maxLimits);
     extended.SetInterval(2 * s, KORMathInterval(uMin, uMax));
     extended.SetInterval(2 * s + 1, KORMathInterval(vMin, vMax));
   }

@@ -1,6 +1,9 @@
 // Run, rejection tests and border points of the generic surface/surface intersection.
 #include "KORIntersectionSurSurGen.h"
 
+#include "Analysis/KOREquationUse.h"
+#include "CurveIntersections/KORIntersectionCrvSurMk2.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
@@ -12,15 +15,14 @@
 #include "KORMathFunctionXY.h"
 #include "KORMathIntervalND.h"
 #include "KORMathPoint.h"
-#include "KORMathVector.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
-#include "KORSurface.h"
-#include "CurveIntersections/KORIntersectionCrvSurMk2.h"
-#include "Frame/KORSurfaceEvaluation.h"
+#include "KORMathVector.h"
 #include "KORSurSurResultCurve.h"
+#include "KORSurface.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
 #include "SurfaceIntersections/KORSurSurBorderCrossing.h"
+#include "SurfaceIntersections/KORSurSurDomainValues.h"
 #include "SurfaceIntersections/KORSurSurMarchingSteps.h"
 #include "SurfaceIntersections/KORSurSurRejection.h"
 
@@ -29,35 +31,6 @@
 
 namespace
 {
-// Locks both operands for a run and unlocks them however it ends.
-class KORSurSurOperandLocks
-{
-public:
-  explicit KORSurSurOperandLocks(KORSurface* const iSurfaces[2]) : _surfaces{iSurfaces[0], iSurfaces[1]}
-  {
-    _surfaces[0]->Lock();
-    try
-    {
-      _surfaces[1]->Lock();
-    }
-    catch (...)
-    {
-      _surfaces[0]->Unlock();
-      throw;
-    }
-  }
-  ~KORSurSurOperandLocks()
-  {
-    _surfaces[1]->Unlock();
-    _surfaces[0]->Unlock();
-  }
-  KORSurSurOperandLocks(const KORSurSurOperandLocks&) = delete;
-  KORSurSurOperandLocks& operator=(const KORSurSurOperandLocks&) = delete;
-
-private:
-  KORSurface* _surfaces[2];
-};
-
 // Border k of a surface: direction k / 2 (0: constant first parameter), side k % 2 (0: minimum).
 KORIsoParameter BorderIso(long iBorder) { return iBorder < 2 ? KORIsoParameterU : KORIsoParameterV; }
 
@@ -68,7 +41,8 @@ constexpr int kBorderCorners[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
 int KORIntersectionSurSurGen::Run()
 {
   {
-    const KORSurSurOperandLocks locks(_surfaces);
+    const KOREquationUse<KORSurface> lockFirst(_surfaces[0]);
+    const KOREquationUse<KORSurface> lockSecond(_surfaces[1]);
     Run2();
     for (long s = 0; s < 2; ++s)
       RemoveBorderCurves(s);
@@ -87,11 +61,7 @@ void KORIntersectionSurSurGen::RunExtrapolated()
   Reset();
   for (long s = 0; s < 2; ++s)
   {
-    double uMin = 0.0;
-    double vMin = 0.0;
-    double uMax = 0.0;
-    double vMax = 0.0;
-    _domains[s].GetExtremities(uMin, vMin, uMax, vMax);
+    const auto [uMin, vMin, uMax, vMax] = KORSurSurDomainValues(_domains[s]);
     KORSurLimits grown;
     grown.SetExtremities(uMin - 0.1, vMin - 0.1, uMax + 0.1, vMax + 0.1, _domains[s].GetReference());
     KORSurLimits maxLimits;
@@ -143,11 +113,7 @@ long KORIntersectionSurSurGen::CheckInfiniteSurface(long iIndex)
 
 KORSurParam KORIntersectionSurSurGen::BorderParam(long iSurface, long iBorder) const
 {
-  double uMin = 0.0;
-  double vMin = 0.0;
-  double uMax = 0.0;
-  double vMax = 0.0;
-  _domains[iSurface].GetExtremities(uMin, vMin, uMax, vMax);
+  const auto [uMin, vMin, uMax, vMax] = KORSurSurDomainValues(_domains[iSurface]);
   const bool maximum = iBorder % 2 == 1;
   double u = uMin;
   double v = vMin;
@@ -239,11 +205,7 @@ long KORIntersectionSurSurGen::IntersectFrontierFrontier(KORCurve* iCurve1, KORC
 void KORIntersectionSurSurGen::ComputeCornerImages(long iSurface)
 {
   const long other = 1 - iSurface;
-  double uMin = 0.0;
-  double vMin = 0.0;
-  double uMax = 0.0;
-  double vMax = 0.0;
-  _domains[iSurface].GetExtremities(uMin, vMin, uMax, vMax);
+  const auto [uMin, vMin, uMax, vMax] = KORSurSurDomainValues(_domains[iSurface]);
   const double corners[4][2] = {{uMin, vMin}, {uMin, vMax}, {uMax, vMin}, {uMax, vMax}};
   const KORMathFunctionXY* const(&equation)[3] = _equations[iSurface];
   for (int c = 0; c < 4; ++c)
@@ -273,11 +235,7 @@ void KORIntersectionSurSurGen::AdmissibleBorderInits(long iSurface, long iBorder
                                                      KORMathSetOfPointsND& oInits) const
 {
   const long other = 1 - iSurface;
-  double uMin = 0.0;
-  double vMin = 0.0;
-  double uMax = 0.0;
-  double vMax = 0.0;
-  _domains[other].GetExtremities(uMin, vMin, uMax, vMax);
+  const auto [uMin, vMin, uMax, vMax] = KORSurSurDomainValues(_domains[other]);
   for (int f = 0; f < _frontierCount; ++f)
   {
     const FrontierEntry& entry = _frontiers[f];
@@ -379,11 +337,7 @@ void KORIntersectionSurSurGen::IntersectFrontierSurface(long iSurface, KORCurve*
   double t0 = 0.0;
   double t1 = 0.0;
   curveLimits.GetExtremities(t0, t1);
-  double uMin = 0.0;
-  double vMin = 0.0;
-  double uMax = 0.0;
-  double vMax = 0.0;
-  _domains[iSurface].GetExtremities(uMin, vMin, uMax, vMax);
+  const auto [uMin, vMin, uMax, vMax] = KORSurSurDomainValues(_domains[iSurface]);
   // Curve speed in this surface's parameter, along the border.
   const double scale = iIso == KORIsoParameterV ? (uMax - uMin) / (t1 - t0) : (vMax - vMin) / (t1 - t0);
   const KORSurSurMarchingSupport support = MarchingSupport();

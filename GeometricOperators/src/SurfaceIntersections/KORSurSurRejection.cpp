@@ -19,6 +19,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTorus.h"
+#include "SurfaceIntersections/KORSurSurDomainValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,11 +54,7 @@ bool ReadQuadricAxis(const KORSurSurOperand& iOperand, QuadricAxis& oAxis)
     oAxis.radius = dynamic_cast<const KORCylinder&>(*rep).GetRadius();
   else if (cone)
   {
-    double uMin = 0.0;
-    double vMin = 0.0;
-    double uMax = 0.0;
-    double vMax = 0.0;
-    iOperand.domain->GetExtremities(uMin, vMin, uMax, vMax);
+    const auto [uMin, vMin, uMax, vMax] = KORSurSurDomainValues(*iOperand.domain);
     const auto& coneRep = dynamic_cast<const KORCone&>(*rep);
     oAxis.radius = std::max(std::fabs(coneRep.GetRadiusAtV(vMin)), std::fabs(coneRep.GetRadiusAtV(vMax)));
   }
@@ -246,11 +243,7 @@ bool KORSurSurPlaneHoldsSearchBox(const KORSurSurOperand& iOperand, const KORMat
   KORMathDirection d1;
   KORMathDirection d2;
   dynamic_cast<const KORPlane&>(*iOperand.representation).GetAxis(origin, d1, d2);
-  double uMin = 0.0;
-  double vMin = 0.0;
-  double uMax = 0.0;
-  double vMax = 0.0;
-  iOperand.domain->GetExtremities(uMin, vMin, uMax, vMax);
+  const auto [uMin, vMin, uMax, vMax] = KORSurSurDomainValues(*iOperand.domain);
   KORMathPoint corners[8];
   iSearchBox.GetCorners(corners);
   for (const KORMathPoint& corner : corners)

@@ -1,3 +1,4 @@
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORIntersectionSurSurGen.h"
 
 #include "KORMathSetOfPointsND.h"
@@ -5,6 +6,7 @@
 #include "KORTorus.h"
 #include "KORSurSurResultCurve.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "SurfaceIntersections/KORSurSurDomainValues.h"
 #include "SurfaceIntersections/KORSurSurTestAxes.h"
 
 #include <gtest/gtest.h>
@@ -49,11 +51,7 @@ KORSurface* LimitedPlane(const KOROperatorTestContainer& iContainer, const KORMa
 
 KORMathPoint PointOn(const KORSurface* iSurface, double iU, double iV)
 {
-  KORSurParam param;
-  iSurface->CreateParam(iU, iV, param);
-  KORMathPoint point;
-  iSurface->EvalPoint(param, point);
-  return point;
+  return KORSurfacePointAt(*iSurface, KORSurParamAt(*iSurface, iU, iV));
 }
 
 using Polylines = std::vector<std::vector<KORMathPoint>>;
@@ -230,10 +228,7 @@ TEST(KORIntersectionSurSurGenRun, ContactPointAndSurfacesApart)
 {
   KOROperatorTestContainer container;
   const double r = container.Resolution();
-  KORPlane* plane = container.PlaneZ0();
-  KORSurLimits limits;
-  limits.SetExtremities(-3., -3., 3., 3., plane->GetParamReference());
-  plane->SetLimits(limits);
+  KORSurface* plane = LimitedPlane(container, KORMathVector(0., 0., 1.));
   KORSurface* sphere = container.Sphere(KORMathPoint(0., 0., -1.), 1.);
   KORIntersectionSurSurGen touching(container.Factory(), sphere, plane);
   touching.Run();
@@ -253,4 +248,76 @@ TEST(KORIntersectionSurSurGenRun, ContactPointAndSurfacesApart)
   EXPECT_EQ(apart.GetNumberOfCurves(), 0);
   EXPECT_EQ(apart.GetNumberOfPoints(), 0);
   EXPECT_FALSE(apart.NextPoint());
+}
+
+// A cylinder whose border ruling lies on a plane: the border confusion is a curve along the ruling,
+// cut to the plane's domain, and its ends are result points.
+TEST(KORIntersectionSurSurGenRun, BorderLyingOnTheOtherSurface)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  KORSurface* plane = LimitedPlane(container, KORMathVector(0., 0., 1.));
+  // Radius 1 about the line y = 0, z = -1: its border at u = pi/2 is the ruling y = 0, z = 0.
+  KORSurface* cylinder = container.Factory()->CreateCylinder(
+      KORSurSurTestAxis(KORMathPoint(0., 0., -1.), KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.)), 1., -5., 5.,
+      M_PI / 2., M_PI);
+  for (int swapped = 0; swapped < 2; ++swapped)
+  {
+    KORIntersectionSurSurGen intersection(container.Factory(), swapped ? plane : cylinder, swapped ? cylinder : plane);
+    intersection.Run();
+    ASSERT_GT(intersection.GetNumberOfCurves(), 0);
+    double reach[2] = {0., 0.};
+    for (const std::vector<KORMathPoint>& polyline : CurvePoints(intersection, r))
+      for (const KORMathPoint& p : polyline)
+      {
+        EXPECT_LT(std::hypot(p.GetY(), p.GetZ()), 10. * r);
+        reach[0] = std::min(reach[0], p.GetX());
+        reach[1] = std::max(reach[1], p.GetX());
+      }
+    EXPECT_NEAR(reach[0], -3., 10. * r);
+    EXPECT_NEAR(reach[1], 3., 10. * r);
+    // Both ends of the ruling on the plane are result points.
+    for (const double end : {-3., 3.})
+    {
+      bool found = false;
+      for (long k = 0; k < intersection.GetNumberOfPoints(); ++k)
+      {
+        double x[4];
+        intersection.GetPointSolution(k)->GetPoint(x);
+        found = found || (PointOn(intersection.GetSurface(0), x[0], x[1]) - KORMathPoint(end, 0., 0.)).Norm() < 10. * r;
+      }
+      EXPECT_TRUE(found) << end;
+    }
+  }
+}
+
+// The second cylinder's working domain stops at x = 0.9, across the loop (x from 0.8 to 1): the curves
+// end there, unless the marching is to reach the first surface's boundary only, when they run on
+// within the second's maximal limits round the whole loop.
+TEST(KORIntersectionSurSurGenRun, ReachingTheBoundaryOfTheFirstSurface)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  KORSurface* big = CylinderZ(container, 1.);
+  KORSurface* small = CylinderX(container, 0.6);
+  KORSurLimits cut;
+  small->GetLimits(cut);
+  const auto [uMin, vMin, uMax, vMax] = KORSurSurDomainValues(cut);
+  cut.SetExtremities(uMin, 0.9, uMax, vMax, cut.GetReference());
+  double lowest[2] = {0., 0.};
+  for (int reach = 0; reach < 2; ++reach)
+  {
+    KORIntersectionSurSurGen intersection(container.Factory(), big, small);
+    intersection.HoldDomain(nullptr, &cut);
+    if (reach)
+      intersection.ReachBoundaryOf(0L);
+    intersection.Run();
+    ASSERT_GT(intersection.GetNumberOfCurves(), 0);
+    lowest[reach] = 1.;
+    for (const std::vector<KORMathPoint>& polyline : CurvePoints(intersection, r))
+      for (const KORMathPoint& p : polyline)
+        lowest[reach] = std::min(lowest[reach], p.GetX());
+  }
+  EXPECT_GT(lowest[0], 0.9 - 10. * r);
+  EXPECT_LT(lowest[1], 0.8 + 10. * r);
 }
