@@ -1,4 +1,8 @@
+#include "KORKnotVector.h"
 #include "KORMathBox.h"
+#include "KOROffsetSurface.h"
+#include "KORProcOffsetSurface.h"
+#include "KORMathGridOfPoints.h"
 #include "KORMathFunctionRN.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathIntervalND.h"
@@ -69,6 +73,31 @@ void ExpectJetEnclosed(const KORMathFunctionXY& iF, const ParameterBox& iBox, co
     }
 }
 
+// Every kind, with rational patches (fractions sharing one denominator) and offsets of a free-form
+// surface.
+std::vector<std::pair<const char*, KORSurface*>> SurfacesToReject(KOROperatorTestContainer& ioContainer)
+{
+  KORGeoFactory* factory = ioContainer.Factory();
+  auto kinds = KORSurfacesOfEveryKind(ioContainer);
+  KORNurbsSurface* wavy = KORWavySurface(factory, 4);
+  const KORKnotVector knots(3, 0, 4, 0.0, 1.0);
+  KORMathGridOfPoints poles(7, 7);
+  std::vector<double> weights;
+  for (long i = 0; i < 7; ++i)
+    for (long j = 0; j < 7; ++j)
+    {
+      poles.SetPoint(KORMathPoint(double(i), double(j), 0.3 * double((i * j) % 3)), i, j);
+      weights.push_back(1.0 + 0.25 * double((i + 2 * j) % 4));
+    }
+  kinds.emplace_back("rational NURBS",
+                     factory->CreateNurbsSurface(knots, knots, 1, poles, weights.data(), KORParameterizationAsGiven));
+  kinds.emplace_back("offset", factory->CreateOffsetSurface(0.3, wavy));
+  KORSurLimits wavyLimits;
+  wavy->GetLimits(wavyLimits);
+  kinds.emplace_back("procedural offset", factory->CreateProcOffsetSurface(-0.2, wavy, wavyLimits));
+  return kinds;
+}
+
 struct SurfaceEquations
 {
   explicit SurfaceEquations(KORSurface* iSurface) : surface(iSurface)
@@ -96,7 +125,7 @@ TEST(KORIntersectionImages, SurfaceEquationsAndCompositionsEncloseTheirSamples)
   KORSurface* torus = factory->CreateTorus(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 1., 0.), 0.3), 4.,
                                            0., 2. * M_PI, 1.5, 0., 2. * M_PI);
   std::mt19937 random(15);
-  for (const auto& [name, surface] : KORSurfacesOfEveryKind(container))
+  for (const auto& [name, surface] : SurfacesToReject(container))
   {
     SCOPED_TRACE(name);
     const SurfaceEquations equations(surface);
@@ -122,7 +151,7 @@ TEST(KORIntersectionImages, PatchBoxesAndImplicitImagesHoldTheSurface)
   KOROperatorTestContainer container;
   std::mt19937 random(16);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
-  for (const auto& [name, surface] : KORSurfacesOfEveryKind(container))
+  for (const auto& [name, surface] : SurfacesToReject(container))
   {
     SCOPED_TRACE(name);
     double umin, vmin, umax, vmax;
