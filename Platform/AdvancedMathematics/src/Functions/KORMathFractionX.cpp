@@ -5,10 +5,9 @@
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
 #include "KORMathFractionXDel.h"
+#include "KORMathGridNode.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathStream.h"
-
-#include "KORMathGridNode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +117,8 @@ KORMathDiagnostic KORMathFractionX::Solve(const KORMathInterval& iDomain, KORMat
   // |N / D| <= tol where |N| <= tol |D|: the numerator is solved with the tolerance scaled by the
   // largest |D|, which finds every touching of the quotient within its tolerance as one root.
   KORMathAttrList options = iOptions ? *iOptions : KORMathAttrList();
-  const KORMathAttrDoubleValue scaled(AttrFunctionXAbsoluteTolerance, tolerance * LargestDenominator(iDomain));
+  const KORMathAttrDoubleValue scaled(AttrFunctionXAbsoluteTolerance,
+                                      toleranceGiven ? tolerance * LargestDenominator(iDomain) : 0.0);
   if (toleranceGiven)
     options.AddAttribute(scaled);
   KORMathSetOfPointsND zeros(1);
