@@ -54,7 +54,6 @@ public:
   };
 
 protected:
-
   // The angle of the piece [iW0, iW1] of an arc given by its equations, seen from the point, cut where
   // the point may matter; the inclusion is tried once per arc (ioTried) on iArc. True when the point
   // was found on the arc (the inclusion ratio holds its parameter).

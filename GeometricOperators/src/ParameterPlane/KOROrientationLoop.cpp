@@ -34,7 +34,8 @@ KOROrientationLoop::KOROrientationLoop(KORGeoFactory* iFactory, long iCount, con
                                        const KORCrvParam* iStarts, const KORCrvParam* iEnds)
   : _factory(iFactory), _count(iCount), _starts(iStarts), _ends(iEnds), _pcurves(iPCurves)
 {
-  _p0 = PointOf(0, iStarts[0]);
+  if (iCount > 0)
+    _p0 = PointOf(0, iStarts[0]);
 }
 
 double KOROrientationLoop::ComputeArea(const UV& iA, const UV& iB) const
@@ -60,6 +61,9 @@ double KOROrientationLoop::ArcBoxArea(long iArc) const
 
 void KOROrientationLoop::Run()
 {
+  _orientation = 0;
+  if (_count <= 0)
+    return;
   double exact = 0.0;
   Estimate curved{0.0, 0.0};
   long curvedCount = 0;

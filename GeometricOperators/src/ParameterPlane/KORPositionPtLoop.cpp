@@ -48,7 +48,7 @@ KORPositionPtLoop::KORPositionPtLoop(KORGeoFactory* iFactory, const KORSurParam&
                                      const KORPCurve* const* iPCurves, const KORCrvParam* iStarts,
                                      const KORCrvParam* iEnds, double iTolerance)
   : _factory(iFactory), _count(iCount), _pcurves(iPCurves), _starts(iStarts), _ends(iEnds), _tolerance(iTolerance),
-    _surface(iPCurves[0]->GetSurface()), _arcs(static_cast<std::size_t>(iCount))
+    _surface(iCount > 0 ? iPCurves[0]->GetSurface() : nullptr), _arcs(static_cast<std::size_t>(std::max(iCount, 0L)))
 {
   iPoint.GetParams(_u, _v);
 }
@@ -86,6 +86,9 @@ void KORPositionPtLoop::Run()
 {
   _position = -1;
   _orientation = 0;
+  // An empty loop holds nothing.
+  if (!_surface)
+    return;
   KORSurParam param;
   _surface->CreateParam(_u, _v, param);
   KORComputeUVTolerance uvTolerance(_factory, _surface, param, _tolerance);

@@ -64,6 +64,7 @@ TEST(KOROrientationLoopTest, SignOfTheEnclosedArea)
     {"lens", lens, 1},
     {"lens reversed", lens.Reversed(), -1},
     {"out and back", flat, 0},
+    {"no arcs", KORTestLoop(), 0},
     {"half disc with a gap", mixed, 1},
     {"half disc with a gap reversed", mixed.Reversed(), -1},
   };

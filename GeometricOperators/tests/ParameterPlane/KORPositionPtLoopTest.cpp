@@ -176,6 +176,16 @@ TEST_F(KORPositionPtLoopTest, ABoxMissingThePointDecidesAtOnce)
   EXPECT_EQ(LoopPositionOf(Factory(), circle, 0.7, 0.0, &box).position, 1);
 }
 
+TEST_F(KORPositionPtLoopTest, AnEmptyLoopHoldsNothing)
+{
+  KORSurParam point;
+  plane->CreateParam(0.0, 0.0, point);
+  KORPositionPtLoop position(Factory(), point, 0, nullptr, nullptr, nullptr, 0.001);
+  position.Run();
+  EXPECT_EQ(position.GetPosition(), -1);
+  EXPECT_EQ(position.GetOrientation(), 0);
+}
+
 // Fifty arcs against the winding number of a dense polygon along them, at random points off the loop,
 // one operator moved from point to point.
 TEST_F(KORPositionPtLoopTest, FiftyArcsMatchTheWindingOfADensePolygon)
