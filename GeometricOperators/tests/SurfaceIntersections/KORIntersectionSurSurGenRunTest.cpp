@@ -1,6 +1,7 @@
 #include "Frame/KORSurfaceEvaluation.h"
 #include "KORIntersectionSurSurGen.h"
 
+#include "KORMathBox.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORSurLimits.h"
 #include "KORTorus.h"
@@ -320,4 +321,29 @@ TEST(KORIntersectionSurSurGenRun, ReachingTheBoundaryOfTheFirstSurface)
   }
   EXPECT_GT(lowest[0], 0.9 - 10. * r);
   EXPECT_LT(lowest[1], 0.8 + 10. * r);
+}
+
+// A plane whose domain holds the whole search box is taken as unbounded: no border of its own, and the
+// equator of a sphere is still found, from the sphere's borders alone.
+TEST(KORIntersectionSurSurGenRun, PlaneHoldingTheSearchBoxHasNoBorder)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  KORSurface* plane = LimitedPlane(container, KORMathVector(0., 0., 1.));
+  KORSurface* sphere = container.Sphere(KORMathPoint(), 1.);
+  for (const bool withBox : {false, true})
+  {
+    KORIntersectionSurSurGen intersection(container.Factory(), sphere, plane);
+    if (withBox)
+      intersection.SearchInBox(KORMathBox(-2., -2., -2., 2., 2., 2.));
+    intersection.Run();
+    EXPECT_EQ(intersection.GetInfiniteBorder(1), withBox ? 1 : 0);
+    EXPECT_EQ(intersection.GetInfiniteBorder(0), 0);
+    ASSERT_GT(intersection.GetNumberOfCurves(), 0);
+    const Polylines curves = CurvePoints(intersection, r);
+    for (const std::vector<KORMathPoint>& polyline : curves)
+      for (const KORMathPoint& p : polyline)
+        EXPECT_LT(std::fabs(p.GetZ()) + std::fabs(std::hypot(p.GetX(), p.GetY()) - 1.), 10. * r);
+    EXPECT_LT(LargestGap(CircleSamples(1., 0.), curves), 0.1);
+  }
 }
