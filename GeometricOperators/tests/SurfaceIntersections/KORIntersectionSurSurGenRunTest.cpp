@@ -1,4 +1,7 @@
+#include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORSurfaceEvaluation.h"
+#include "KORCrvLimits.h"
+#include "KOREdgeCurve.h"
 #include "KORIntersectionSurSurGen.h"
 
 #include "KORMathBox.h"
@@ -216,6 +219,27 @@ TEST(KORIntersectionSurSurGenRun, KnownIntersectionsOfTwoSurfaces)
       for (const std::vector<KORMathPoint>& polyline : points[swapped])
         for (const KORMathPoint& p : polyline)
           EXPECT_LT(known.offCurve(p), 10. * r);
+      // The p-curves and the edge curve made from the curves run along the intersection too.
+      for (long c = 0; c < intersection.GetNumberOfCurves(); ++c)
+      {
+        const KORCurve* edge = intersection.GetCurveSolution(c)->GetEdgeCurve(0);
+        ASSERT_NE(edge, nullptr);
+        KORCrvLimits edgeLimits;
+        edge->GetLimits(edgeLimits);
+        for (int k = 0; k <= 10; ++k)
+          EXPECT_LT(known.offCurve(KORPointAt(edge, KORCrvParam(k / 10., edgeLimits))), 10. * r);
+        for (long s = 0; s < 2; ++s)
+        {
+          KORSurface* surface = intersection.GetSurface(s);
+          const KORPCurve* pcurve = intersection.GetCurveSolution(c)->GetPCurve(surface, 0);
+          ASSERT_NE(pcurve, nullptr);
+          KORCrvLimits limits;
+          pcurve->GetLimits(limits);
+          for (int k = 0; k <= 10; ++k)
+            EXPECT_LT(known.offCurve(KORSurfacePointAt(*surface, KORUVAt(pcurve, KORCrvParam(k / 10., limits)))),
+                      10. * r);
+        }
+      }
       // Chords of the marching deflection: within a tenth of the curves' size.
       EXPECT_LT(LargestGap(known.samples, points[swapped]), 0.1);
     }
