@@ -371,3 +371,82 @@ TEST(KORIntersectionSurSurGenRun, PlaneHoldingTheSearchBoxHasNoBorder)
     EXPECT_LT(LargestGap(CircleSamples(1., 0.), curves), 0.1);
   }
 }
+
+namespace
+{
+// The generic operator with its tangent step open to the tests.
+class KORSurSurTangentProbe : public KORIntersectionSurSurGen
+{
+public:
+  using KORIntersectionSurSurGen::ComputeTangents;
+  using KORIntersectionSurSurGen::IsPointValid;
+  using KORIntersectionSurSurGen::KORIntersectionSurSurGen;
+};
+
+double Dot(const double* iA, const double* iB)
+{
+  return iA[0] * iB[0] + iA[1] * iB[1] + iA[2] * iB[2] + iA[3] * iB[3];
+}
+} // namespace
+
+// Tangents of starting points: inside the domains a point gets a twin with the opposite tangent; at a
+// sphere's pole the point is rejected and points beside it on the intersection, one each way along each
+// branch, carry the marching.
+TEST(KORIntersectionSurSurGenRun, StartingTangentsInsideAndAtAPole)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  {
+    KORSurface* big = CylinderZ(container, 1.);
+    KORSurface* small = CylinderX(container, 0.6);
+    KORSurSurTangentProbe probe(container.Factory(), big, small);
+    const KORMathPoint start(std::sqrt(1. - 0.09), 0.3, 0.6 * std::sqrt(0.75));
+    double x[4];
+    for (long s = 0; s < 2; ++s)
+    {
+      KORSurParam param;
+      probe.GetSurface(s)->GetParam(start, param);
+      param.GetParams(x[2 * s], x[2 * s + 1]);
+    }
+    probe.StorePointSolution(x, 1);
+    probe.ComputeTangents();
+    ASSERT_EQ(probe.GetNumberOfPoints(), 2);
+    double t[2][4];
+    probe.GetPointSolution(0)->GetTangent(t[0]);
+    probe.GetPointSolution(1)->GetTangent(t[1]);
+    EXPECT_NEAR(Dot(t[0], t[0]), 1., 1e-9);
+    EXPECT_NEAR(Dot(t[0], t[1]), -1., 1e-9);
+    // Along the curve: a small step stays on both surfaces to second order.
+    double y[4];
+    for (int i = 0; i < 4; ++i)
+      y[i] = x[i] + 1e-3 * t[0][i];
+    EXPECT_LT((PointOn(big, y[0], y[1]) - PointOn(small, y[2], y[3])).Norm(), 1e-5);
+  }
+  {
+    KORSurface* sphere = container.Sphere(KORMathPoint(), 1.);
+    KORSurface* plane = LimitedPlane(container, KORMathVector(1., 0., 0.));
+    KORSurSurTangentProbe probe(container.Factory(), sphere, plane);
+    const KORMathPoint pole(0., 0., 1.);
+    double x[4];
+    for (long s = 0; s < 2; ++s)
+    {
+      KORSurParam param;
+      probe.GetSurface(s)->GetParam(pole, param);
+      param.GetParams(x[2 * s], x[2 * s + 1]);
+    }
+    probe.StorePointSolution(x, 1);
+    probe.ComputeTangents();
+    EXPECT_EQ(probe.GetPointSolution(0)->GetTreatedType(), 2);
+    ASSERT_GE(probe.GetNumberOfPoints(), 3);
+    for (long k = 1; k < probe.GetNumberOfPoints(); ++k)
+    {
+      double y[4];
+      probe.GetPointSolution(k)->GetPoint(y);
+      EXPECT_EQ(probe.IsPointValid(y), 1);
+      // Off the pole (where the sphere's parameters degenerate) by about r once back on the intersection.
+      const double off = (PointOn(sphere, y[0], y[1]) - pole).Norm();
+      EXPECT_GT(off, 0.5 * r);
+      EXPECT_LT(off, 2.5 * r);
+    }
+  }
+}
