@@ -378,9 +378,21 @@ namespace
 class KORSurSurTangentProbe : public KORIntersectionSurSurGen
 {
 public:
-  using KORIntersectionSurSurGen::ComputeTangents;
   using KORIntersectionSurSurGen::IsPointValid;
   using KORIntersectionSurSurGen::KORIntersectionSurSurGen;
+
+  // Stores the starting point at iPoint (on both surfaces), oX, and gives the points their tangents.
+  void StartAt(const KORMathPoint& iPoint, double oX[4])
+  {
+    for (long s = 0; s < 2; ++s)
+    {
+      KORSurParam param;
+      GetSurface(s)->GetParam(iPoint, param);
+      param.GetParams(oX[2 * s], oX[2 * s + 1]);
+    }
+    StorePointSolution(oX, 1);
+    ComputeTangents();
+  }
 };
 
 double Dot(const double* iA, const double* iB)
@@ -400,16 +412,8 @@ TEST(KORIntersectionSurSurGenRun, StartingTangentsInsideAndAtAPole)
     KORSurface* big = CylinderZ(container, 1.);
     KORSurface* small = CylinderX(container, 0.6);
     KORSurSurTangentProbe probe(container.Factory(), big, small);
-    const KORMathPoint start(std::sqrt(1. - 0.09), 0.3, 0.6 * std::sqrt(0.75));
     double x[4];
-    for (long s = 0; s < 2; ++s)
-    {
-      KORSurParam param;
-      probe.GetSurface(s)->GetParam(start, param);
-      param.GetParams(x[2 * s], x[2 * s + 1]);
-    }
-    probe.StorePointSolution(x, 1);
-    probe.ComputeTangents();
+    probe.StartAt(KORMathPoint(std::sqrt(1. - 0.09), 0.3, 0.6 * std::sqrt(0.75)), x);
     ASSERT_EQ(probe.GetNumberOfPoints(), 2);
     double t[2][4];
     probe.GetPointSolution(0)->GetTangent(t[0]);
@@ -428,14 +432,7 @@ TEST(KORIntersectionSurSurGenRun, StartingTangentsInsideAndAtAPole)
     KORSurSurTangentProbe probe(container.Factory(), sphere, plane);
     const KORMathPoint pole(0., 0., 1.);
     double x[4];
-    for (long s = 0; s < 2; ++s)
-    {
-      KORSurParam param;
-      probe.GetSurface(s)->GetParam(pole, param);
-      param.GetParams(x[2 * s], x[2 * s + 1]);
-    }
-    probe.StorePointSolution(x, 1);
-    probe.ComputeTangents();
+    probe.StartAt(pole, x);
     EXPECT_EQ(probe.GetPointSolution(0)->GetTreatedType(), 2);
     ASSERT_GE(probe.GetNumberOfPoints(), 3);
     for (long k = 1; k < probe.GetNumberOfPoints(); ++k)
