@@ -5,7 +5,7 @@
 #include "KORParameterPlaneLoops.h"
 #include "KORPointOnCurve.h"
 #include "KORTOVLogBook.h"
-#include "KORUniqueTempFile.h"
+#include "KORLogBookText.h"
 #include "ParameterPlane/KORSystemTriTangentPCrv.h"
 #include "ParameterPlane/KORSystemTriTangentPCrv2.h"
 #include "ParameterPlane/KORTriTangentPCrvMk2.h"
@@ -13,9 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -55,12 +53,13 @@ std::vector<TriTangentCircle> TriTangentCirclesOf(KORTriTangentPCrv& ioOperator,
   return circles;
 }
 
-std::string TriTangentReadFile(const std::string& iPath)
+// The sides of the 3-4-5 triangle with its right angle at the origin, walked counter-clockwise and
+// drawn long.
+void TriTangentTriangle(KORGeoFactory* iFactory, KORSurface* iSupport, KORPCurve* (&oSides)[3])
 {
-  std::ifstream input(iPath);
-  std::ostringstream text;
-  text << input.rdbuf();
-  return text.str();
+  oSides[0] = KORTestPLine(iFactory, iSupport, -20.0, 0.0, 20.0, 0.0);
+  oSides[1] = KORTestPLine(iFactory, iSupport, 20.0, -12.0, -16.0, 15.0);
+  oSides[2] = KORTestPLine(iFactory, iSupport, 0.0, 20.0, 0.0, -20.0);
 }
 } // namespace
 
@@ -71,9 +70,8 @@ TEST(KORTriTangentPCrvTest, IncircleAndExcirclesOfATriangle)
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   KORPlane* plane = container.PlaneZ0();
-  KORPCurve* const sides[3] = {KORTestPLine(factory, plane, -20.0, 0.0, 20.0, 0.0),
-                               KORTestPLine(factory, plane, 20.0, -12.0, -16.0, 15.0),
-                               KORTestPLine(factory, plane, 0.0, 20.0, 0.0, -20.0)};
+  KORPCurve* sides[3];
+  TriTangentTriangle(factory, plane, sides);
   struct Case
   {
     long sides[3];
@@ -170,33 +168,24 @@ TEST(KORTriTangentPCrvTest, LogBookLines)
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   KORPlane* plane = container.PlaneZ0();
-  KORPCurve* const sides[3] = {KORTestPLine(factory, plane, -20.0, 0.0, 20.0, 0.0),
-                               KORTestPLine(factory, plane, 20.0, -12.0, -16.0, 15.0),
-                               KORTestPLine(factory, plane, 0.0, 20.0, 0.0, -20.0)};
-  const std::string path = KORUniqueTempFile("tritangent-replay.txt");
+  KORPCurve* sides[3];
+  TriTangentTriangle(factory, plane, sides);
   unsetenv("TOVLOGBOOK");
   KORTOVLogBook::Reset();
   KORTOVLogBook::GetStatus();
-  ASSERT_EQ(KORTOVLogBook::Activate(path.c_str()), 1);
   std::string id;
-  std::size_t headerLength = 0;
-  {
+  const std::string text = KORLogBookText([&] {
     KORTriTangentPCrvMk2 tangent(factory, sides[0], 1, sides[1], 1, sides[2], 1);
     ASSERT_NE(tangent.GetOperatorId(), nullptr);
     id = tangent.GetOperatorId()->GetText();
-    KORTOVLogBook::GetStream().flush();
-    headerLength = TriTangentReadFile(path).size();
     tangent.Run();
     tangent.GetNumberOfPCircles();
     tangent.BeginningPCircle();
     tangent.NextPCircle();
     tangent.GetPCircle();
     tangent.GetPointOnPCurve(sides[1]);
-    KORTOVLogBook::GetStream().flush();
-  }
-  const std::string text = TriTangentReadFile(path).substr(headerLength);
+  });
   KORTOVLogBook::Reset();
-  std::remove(path.c_str());
 
   std::vector<std::string> calls;
   std::istringstream lines(text);
@@ -220,9 +209,8 @@ TEST(KORTriTangentPCrvTest, LimitsRestrictTheContacts)
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   KORPlane* plane = container.PlaneZ0();
-  KORPCurve* const sides[3] = {KORTestPLine(factory, plane, -20.0, 0.0, 20.0, 0.0),
-                               KORTestPLine(factory, plane, 20.0, -12.0, -16.0, 15.0),
-                               KORTestPLine(factory, plane, 0.0, 20.0, 0.0, -20.0)};
+  KORPCurve* sides[3];
+  TriTangentTriangle(factory, plane, sides);
   KORPCurve* other = KORTestPLine(factory, plane, 0.0, 0.0, 1.0, 1.0);
   KORCrvLimits whole;
   sides[0]->GetLimits(whole);
