@@ -6,6 +6,7 @@
 #include "KORCurve.h"
 #include "KORIntersectionCrvCrvMk2.h"
 #include "KORIntersectionPlnPlnMk2.h"
+#include "KORIntersectionSurSurWithInits.h"
 #include "KORPlane.h"
 #include "KORSurface.h"
 #include "SurfaceIntersections/KORIdenticalSurSurMk2.h"
@@ -24,6 +25,14 @@ KORIntersectionSurSur* BuildPlnPln(KORGeoFactory* iFactory, KORSurface* iSurface
 {
   return KORRunAndReturn<KORIntersectionSurSur>(
     KORNewOperator<KORIntersectionPlnPlnMk2>(iFactory, iSurface1, iSurface2, iOffsetFlag), iSkill, "KORIntersection");
+}
+
+// Runs as the generic intersection until initial points are given.
+KORIntersectionSurSur* BuildWithInits(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,
+                                      KORSkillValue iSkill)
+{
+  return KORRunAndReturn<KORIntersectionSurSur>(
+    KORNewOperator<KORIntersectionSurSurWithInits>(iFactory, iSurface1, iSurface2), iSkill, "KORIntersection");
 }
 } // namespace
 
@@ -64,14 +73,17 @@ KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* i
   const KORSurSurChoice choice = KORChooseSurSurIntersection(*iFactory, iSurface1, iSurface2, iExact);
   if (choice.kind == KORSurSurOperator::PlnPln)
     return BuildPlnPln(iFactory, iSurface1, iSurface2, choice.offsetFlag, iSkill);
+  if (choice.kind == KORSurSurOperator::WithInits)
+    return BuildWithInits(iFactory, iSurface1, iSurface2, iSkill);
   KORFailingCreation("KORIntersectionSurSur");
 }
 
-KORIntersectionSurSur* CreateIntersectionWithInits(KORGeoFactory*, KORSurface* iSurface1, KORSurface* iSurface2,
-                                                   KORSkillValue)
+KORIntersectionSurSur* CreateIntersectionWithInits(KORGeoFactory* iFactory, KORSurface* iSurface1,
+                                                   KORSurface* iSurface2, KORSkillValue iSkill)
 {
   CheckSurfaces({iSurface1, iSurface2});
-  KORFailingCreation("KORIntersectionSurSur");
+  KORCheckInput(iFactory, "KORIntersection", "KORGeoFactory");
+  return BuildWithInits(iFactory, iSurface1, iSurface2, iSkill);
 }
 
 KORIntersectionSurSur* CreateIntersectionPlnSur(KORGeoFactory* iFactory, KORPlane* iPlane, KORSurface* iSurface,

@@ -1,5 +1,8 @@
 #include "IntersectionsFromInits/KORInitialPointRules.h"
 
+#include "KORSurParam.h"
+#include "KORSurface.h"
+
 KORBorderTangent KORChooseBorderTangent(const double* iLow, const double* iHigh, const double* iPoint,
                                         const double* iTangent, double iResolution)
 {
@@ -25,4 +28,17 @@ KORBorderTangent KORChooseBorderTangent(const double* iLow, const double* iHigh,
   if (enters)
     return KORBorderTangent::Keep;
   return leaves ? KORBorderTangent::Reverse : KORBorderTangent::BothWays;
+}
+
+KORSurSurPointFrame KOREvalSurSurPointFrame(const KORSurface* const iSurfaces[2], const double* iPoint)
+{
+  KORSurSurPointFrame frame;
+  KORSurParam param;
+  for (long s = 0; s < 2; ++s)
+  {
+    iSurfaces[s]->CreateParam(iPoint[2 * s], iPoint[2 * s + 1], param);
+    iSurfaces[s]->EvalFirstDeriv(param, frame.du[s], frame.dv[s]);
+    iSurfaces[s]->EvalNormal(param, frame.normal[s]);
+  }
+  return frame;
 }

@@ -2,6 +2,10 @@
 #define KORInitialPointRules_h
 
 #include "KORIntersectionSign.h"
+#include "KORMathDirection.h"
+#include "KORMathVector.h"
+
+class KORSurface;
 
 // Types of the result points of the intersection from initial points.
 namespace KORInitPointType
@@ -64,5 +68,21 @@ enum class KORBorderTangent
 // [iLow, iHigh] that iPoint lies on (within iResolution).
 KORBorderTangent KORChooseBorderTangent(const double* iLow, const double* iHigh, const double* iPoint,
                                         const double* iTangent, double iResolution);
+
+// The first derivatives and unit normals of two surfaces at a point (u1, v1, u2, v2).
+struct KORSurSurPointFrame
+{
+  KORMathVector du[2];
+  KORMathVector dv[2];
+  KORMathDirection normal[2];
+
+  // The 3D direction of the 4-dimensional tangent iTangent on surface iSurface.
+  KORMathVector Along(long iSurface, const double* iTangent) const
+  {
+    return iTangent[2 * iSurface] * du[iSurface] + iTangent[2 * iSurface + 1] * dv[iSurface];
+  }
+};
+
+KORSurSurPointFrame KOREvalSurSurPointFrame(const KORSurface* const iSurfaces[2], const double* iPoint);
 
 #endif

@@ -1,0 +1,568 @@
+#include "KORIntersectionSurSurWithInits.h"
+
+#include "IntersectionsFromInits/KORInitialPointRules.h"
+#include "KORCreateIntersection.h"
+#include "KORIdenticalSurSur.h"
+#include "CurveIntersections/KORIntersectionCrvSurMk2.h"
+#include "Frame/KORTemporaryObject.h"
+#include "KORCrvLimits.h"
+#include "KORPLine.h"
+#include "KORMathAttrDecomposition.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrMultipleDomain.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrRepartition.h"
+#include "KORMathAttrString.h"
+#include "KORMathConstants.h"
+#include "KORMathDirection.h"
+#include "KORMathInputError.h"
+#include "KORMathIntervalND.h"
+#include "KORMathSetOfLongs.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORMathVector.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "KORSurface.h"
+#include "KORSurSurResultCurve.h"
+#include "KORSurSurResultPoint.h"
+#include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+// What the marching from one initial point gives: its branches, each with the positions of the exits
+// and singular points met along it and the numbers of the points met, in branch order.
+struct KORInitBranchBundle
+{
+  struct Branch
+  {
+    std::unique_ptr<KORMathSetOfPointsNDWithVectors> points = std::make_unique<KORMathSetOfPointsNDWithVectors>(4);
+    KORMathSetOfLongs exitPositions;
+    KORMathSetOfLongs singularPositions;
+    KORMathSetOfLongs exitNumbers;
+    unsigned char curveType = 1;
+
+    long LastPosition() const { return points->GetNumberOfPoints() - 1; }
+  };
+  std::vector<Branch> branches;
+};
+
+namespace
+{
+using Branch = KORInitBranchBundle::Branch;
+
+// Each position e becomes |e + iOffset|: 1 - n reverses positions in a branch of n points.
+void UpdateSet(KORMathSetOfLongs& ioSet, long iOffset)
+{
+  for (long i = 0; i < ioSet.GetNumberOfLongs(); ++i)
+    ioSet[i] = std::labs(ioSet[i] + iOffset);
+}
+
+void Reverse(KORMathSetOfLongs& ioSet)
+{
+  const long count = ioSet.GetNumberOfLongs();
+  for (long i = 0; i < count / 2; ++i)
+    std::swap(ioSet[i], ioSet[count - 1 - i]);
+}
+
+// A marched branch read backwards, its positions counted from its new start.
+void InvertBranch(Branch& ioBranch)
+{
+  const long count = ioBranch.points->GetNumberOfPoints();
+  ioBranch.points->AutoInvert();
+  for (KORMathSetOfLongs* set : {&ioBranch.exitPositions, &ioBranch.singularPositions, &ioBranch.exitNumbers})
+    Reverse(*set);
+  UpdateSet(ioBranch.exitPositions, 1 - count);
+  UpdateSet(ioBranch.singularPositions, 1 - count);
+}
+
+// Appends iNext, whose first point is ioBranch's last, behind ioBranch.
+void JoinBranch(Branch& ioBranch, const Branch& iNext)
+{
+  const long offset = ioBranch.points->GetNumberOfPoints() - 1;
+  ioBranch.points->AddSet(*iNext.points, 1);
+  for (long i = 1; i < iNext.exitPositions.GetNumberOfLongs(); ++i)
+    ioBranch.exitPositions.AddLong(iNext.exitPositions[i] + offset);
+  for (long i = 1; i < iNext.exitNumbers.GetNumberOfLongs(); ++i)
+    ioBranch.exitNumbers.AddLong(iNext.exitNumbers[i]);
+  for (long i = 0; i < iNext.singularPositions.GetNumberOfLongs(); ++i)
+    ioBranch.singularPositions.AddLong(iNext.singularPositions[i] + offset);
+}
+
+double SquareDistance4(const double* iA, const double* iB)
+{
+  double sum = 0.;
+  for (int j = 0; j < 4; ++j)
+    sum += (iA[j] - iB[j]) * (iA[j] - iB[j]);
+  return sum;
+}
+
+// The squared distance from iPoint to the segment [iA, iB].
+double SquareDistanceToSegment4(const double* iPoint, const double* iA, const double* iB)
+{
+  double along = 0.;
+  double length = 0.;
+  for (int j = 0; j < 4; ++j)
+  {
+    along += (iPoint[j] - iA[j]) * (iB[j] - iA[j]);
+    length += (iB[j] - iA[j]) * (iB[j] - iA[j]);
+  }
+  const double ratio = length > 0. ? std::clamp(along / length, 0., 1.) : 0.;
+  double projected[4];
+  for (int j = 0; j < 4; ++j)
+    projected[j] = iA[j] + ratio * (iB[j] - iA[j]);
+  return SquareDistance4(iPoint, projected);
+}
+
+constexpr KORMathDiagnostic kBorder = 1;
+constexpr KORMathDiagnostic kClosed = 2;
+constexpr KORMathDiagnostic kConstraint = 8;
+constexpr KORMathDiagnostic kEndPoint = 16;
+constexpr KORMathDiagnostic kSingular = 32;
+constexpr KORMathDiagnostic kNoCurve = 128;
+
+bool StopsOnAPoint(KORMathDiagnostic iCode)
+{
+  return iCode == kEndPoint || iCode == kSingular;
+}
+
+// The solver's options of a branch: they hold the attributes they list.
+struct BranchOptions
+{
+  KORMathAttrString singularity{AttrSingularity, 1};
+  KORMathAttrDecomposition decomposition;
+  std::unique_ptr<KORMathAttrMultipleDomain> multipleDomain;
+  KORMathAttrString withVectors{AttrWithVectors, 1};
+  KORMathAttrString notInverse{AttrNotInverse, 1};
+  KORMathAttrRepartition repartition;
+  KORMathAttrList list;
+
+  static constexpr long kGroupSizes[2] = {2, 2};
+
+  BranchOptions(const KORMathIntervalND& iDomain, const KORMathIntervalND* iExtended, double iResolution)
+    : decomposition(2, kGroupSizes)
+    , repartition(30. * iResolution, 0.1 * iResolution, 0.1 * iDomain.Width())
+  {
+    list.AddAttribute(singularity);
+    list.AddAttribute(decomposition);
+    if (iExtended)
+    {
+      multipleDomain = std::make_unique<KORMathAttrMultipleDomain>(2, kGroupSizes, 4, *iExtended);
+      list.AddAttribute(*multipleDomain);
+    }
+    list.AddAttribute(withVectors);
+    list.AddAttribute(notInverse);
+    list.AddAttribute(repartition);
+  }
+};
+} // namespace
+
+long KORIntersectionSurSurWithInits::IsGoodInit(long, const double* iPoint, double* ioTangent)
+{
+  bool onBorder = false;
+  bool widen[2] = {false, false};
+  for (long j = 0; j < 4; ++j)
+  {
+    if (std::fabs(ioTangent[j]) < 1e-10)
+      ioTangent[j] = 0.;
+    const double tolerance = (std::fabs(iPoint[j]) + 1.) * KOREpsg;
+    const bool alongFace = std::fabs(ioTangent[j]) < _resolution;
+    if (alongFace && (std::fabs(iPoint[j] - _systemDomain->GetMax(j)) < tolerance ||
+                      std::fabs(iPoint[j] - _systemDomain->GetMin(j)) < tolerance))
+    {
+      ioTangent[j] = 0.;
+      onBorder = true;
+      widen[j / 2] = true;
+    }
+  }
+  if (!onBorder)
+    return 0;
+  // A point running along a face is followed a little beyond it, so that the march does not stop at once.
+  for (long j = 0; j < 4; ++j)
+  {
+    if (!widen[j / 2])
+      continue;
+    _systemDomain->SetMin(j, _systemDomain->GetMin(j) - 1.);
+    _systemDomain->SetMax(j, _systemDomain->GetMax(j) + 1.);
+  }
+  return 2;
+}
+
+long KORIntersectionSurSurWithInits::ComputeExitIndex(long iEndIndex) const
+{
+  const double* end = _initialPoints->GetPoint(iEndIndex);
+  for (long i = 0; i < _points.GetCount(); ++i)
+  {
+    const KORSurSurResultPoint* point = _points.Get(i);
+    if (point->GetPointType() != KORInitPointType::NoTangent)
+      continue;
+    double x[4];
+    point->GetPoint(x);
+    if (_system->EqualPoints(x, end))
+      return static_cast<long>(point->GetEntropy());
+  }
+  return iEndIndex;
+}
+
+long KORIntersectionSurSurWithInits::ValidNewInit(long iEndIndex) const
+{
+  if (iEndIndex < 0 || iEndIndex >= _points.GetCount())
+    return 0;
+  const KORSurSurResultPoint* point = _points.Get(iEndIndex);
+  const long type = point->GetPointType();
+  if (point->GetTreatedType() == KORInitTreated::Covered || type == KORInitPointType::Deformation ||
+      type == KORInitPointType::NotMarched)
+    return 0;
+  return 1;
+}
+
+long KORIntersectionSurSurWithInits::ValidExitPoint(const double* iPoint, const double* iTangent, long iLastExit,
+                                                    long iEndIndex) const
+{
+  if (!_hasSigns || iEndIndex < 0 || iEndIndex >= static_cast<long>(_signs.size()) || SignOf(iEndIndex) == 5)
+    return 1;
+  const KORSurSurPointFrame frame = KOREvalSurSurPointFrame(_representations, iPoint);
+  const double w = frame.Along(1, iTangent) * (frame.normal[0] ^ frame.normal[1]);
+  const KORIntersectionSign endSign = SignOf(iEndIndex);
+  if (!((w < 0. && endSign != -1) || (w > 0. && endSign != 1)))
+    return 0;
+  if (iLastExit >= _points.GetCount() || iLastExit >= static_cast<long>(_signs.size()))
+    return 1;
+  const KORIntersectionSign lastSign = SignOf(iLastExit);
+  return (w < 0. && lastSign != 1) || (w > 0. && lastSign != -1) ? 1 : 0;
+}
+
+void KORIntersectionSurSurWithInits::ComputeBranch(const double* iPoint, const double* iTangent,
+                                                   KORInitBranchBundle& ioBundle)
+{
+  std::unique_ptr<KORMathIntervalND> extended;
+  if (_reachBoundary[0] || _reachBoundary[1])
+  {
+    // Reaching the boundary of a surface lets the other's parameters run over their whole range.
+    extended = std::make_unique<KORMathIntervalND>(*_systemDomain);
+    for (int s = 0; s < 2; ++s)
+    {
+      if (!_reachBoundary[s])
+        continue;
+      const KORSurface* other = _surfaces[1 - s];
+      KORSurLimits limits;
+      other->GetMaxLimits(limits);
+      double low[2];
+      double high[2];
+      limits.GetExtremities(low[0], low[1], high[0], high[1]);
+      for (int j = 0; j < 2; ++j)
+      {
+        extended->SetMin(2 * (1 - s) + j, low[j]);
+        extended->SetMax(2 * (1 - s) + j, high[j]);
+      }
+    }
+  }
+  BranchOptions options(*_systemDomain, extended.get(), _resolution);
+  KORMathSetOfPointsNDWithVectors piece(4);
+  KORMathDiagnostic code = _system->Solve(*_systemDomain, iPoint, iTangent, piece, &options.list);
+  if (piece.GetNumberOfPoints() == 0)
+    return;
+  double start[4];
+  piece.GetPoint(0, start);
+  if (StopsOnAPoint(code) && _system->EqualPoints(piece.GetPoint(piece.GetNumberOfPoints() - 1), start))
+    code = kNoCurve;
+  const bool onlyBetween = _onlyBetweenInits != 0;
+  if (code == kNoCurve || (code == kBorder && onlyBetween))
+    return;
+  if (code != kBorder && code != kConstraint && code != kClosed && !StopsOnAPoint(code))
+    return;
+
+  const long branchIndex = static_cast<long>(ioBundle.branches.size());
+  if (_deformationCount != 0 && !(code == kEndPoint && IsDeformationNeeded(_system->GetIndexEndPoint()) == 0))
+  {
+    std::vector<double> deformations(4 * static_cast<size_t>(std::max(_deformationCount, 0L)));
+    GetDeformPoints(deformations.data());
+    double best = 100. * _resolution * 100. * _resolution;
+    if (piece.GetNumberOfPoints() > 2)
+    {
+      for (size_t e = 0; e + 4 <= deformations.size(); e += 4)
+      {
+        const double* point = deformations.data() + e;
+        long first = 0;
+        long second = 0;
+        piece.GetClosestPoints(point, first, second);
+        const double distance = SquareDistanceToSegment4(point, piece.GetPoint(first), piece.GetPoint(second));
+        if (distance < best)
+        {
+          best = distance;
+          _deformationBranch = branchIndex;
+          std::copy_n(point, 4, _deformationPoint);
+        }
+      }
+    }
+  }
+
+  Branch branch;
+  branch.exitPositions.AddLong(0);
+  branch.exitNumbers.AddLong(_currentNumber);
+  branch.points->AddSet(piece);
+  if (code == kBorder || code == kConstraint)
+  {
+    branch.exitNumbers.AddLong(NewNumber());
+    ioBundle.branches.push_back(std::move(branch));
+    return;
+  }
+  if (code == kClosed)
+  {
+    branch.exitPositions.AddLong(branch.LastPosition());
+    branch.exitNumbers.AddLong(_currentNumber);
+  }
+  while (StopsOnAPoint(code))
+  {
+    const long endIndex = _system->GetIndexEndPoint();
+    if (code == kSingular)
+    {
+      branch.singularPositions.AddLong(branch.LastPosition());
+      branch.exitNumbers.AddLong(NewNumber());
+    }
+    else
+    {
+      branch.exitPositions.AddLong(branch.LastPosition());
+      branch.exitNumbers.AddLong(ComputeExitIndex(endIndex));
+    }
+    if (!_nonCutting || (code == kEndPoint && !ValidNewInit(endIndex)))
+      break;
+    double from[4];
+    double along[4];
+    piece.GetPoint(piece.GetNumberOfPoints() - 1, from);
+    piece.GetVector(piece.GetNumberOfPoints() - 1, along);
+    code = _system->Solve(*_systemDomain, from, along, piece, &options.list);
+    const long last = piece.GetNumberOfPoints() - 1;
+    if (last < 0)
+      break;
+    if (StopsOnAPoint(code))
+    {
+      if (_system->EqualPoints(piece.GetPoint(last), start))
+        code = kClosed;
+      else if (_system->EqualPoints(piece.GetPoint(0), piece.GetPoint(last)))
+        code = kNoCurve;
+    }
+    if (code == kEndPoint &&
+        !ValidExitPoint(piece.GetPoint(last), piece.GetVector(last),
+                        branch.exitNumbers[branch.exitNumbers.GetNumberOfLongs() - 1], _system->GetIndexEndPoint()))
+      code = kNoCurve;
+    if (code == kNoCurve || (code == kBorder && onlyBetween))
+      break;
+    branch.points->AddSet(piece, 1);
+    if (code == kClosed)
+    {
+      branch.exitPositions.AddLong(branch.LastPosition());
+      branch.exitNumbers.AddLong(_currentNumber);
+    }
+    else if (code == kBorder || code == kConstraint)
+    {
+      branch.exitNumbers.AddLong(NewNumber());
+      break;
+    }
+  }
+  ioBundle.branches.push_back(std::move(branch));
+}
+
+void KORIntersectionSurSurWithInits::CleverInitSolve(const double* iPoint, const double* iTangent,
+                                                     KORInitBranchBundle& ioBundle, bool iBothWays)
+{
+  KORInitBranchBundle forward;
+  ComputeBranch(iPoint, iTangent, forward);
+  const bool closes =
+    !forward.branches.empty() &&
+    _system->EqualPoints(iPoint, forward.branches.back().points->GetPoint(forward.branches.back().LastPosition()));
+  KORInitBranchBundle backward;
+  if (iBothWays && !closes)
+  {
+    double opposite[4];
+    for (int j = 0; j < 4; ++j)
+      opposite[j] = -iTangent[j];
+    ComputeBranch(iPoint, opposite, backward);
+  }
+  if (backward.branches.empty())
+  {
+    for (Branch& branch : forward.branches)
+      ioBundle.branches.push_back(std::move(branch));
+    return;
+  }
+  for (auto branch = backward.branches.rbegin(); branch != backward.branches.rend(); ++branch)
+  {
+    InvertBranch(*branch);
+    ioBundle.branches.push_back(std::move(*branch));
+  }
+  // The first forward branch goes on from the initial point where the last backward one ends.
+  for (size_t k = 0; k < forward.branches.size(); ++k)
+  {
+    if (k == 0)
+      JoinBranch(ioBundle.branches.back(), forward.branches[0]);
+    else
+      ioBundle.branches.push_back(std::move(forward.branches[k]));
+  }
+}
+
+void KORIntersectionSurSurWithInits::SingleComponentMarching(KORSurSurResultPoint* iStart)
+{
+  if (_startingPointsMode != 2)
+  {
+    KORIntersectionSurSurGen::SingleComponentMarching(iStart);
+    return;
+  }
+  ComputeDomain();
+  ComputeImplicitSystem();
+  double x[4];
+  double tangent[4];
+  iStart->GetImplicitSystemStartPoint(x, tangent);
+  const long type = iStart->GetPointType();
+  const KORMathIntervalND domain = *_systemDomain;
+  const long goodInit = IsGoodInit(type, x, tangent);
+  KORInitBranchBundle bundle;
+  try
+  {
+    CleverInitSolve(x, tangent, bundle, type == KORInitPointType::BothWays);
+  }
+  catch (const KORMathInputError&)
+  {
+    *_systemDomain = domain;
+    iStart->SetTreatedType(KORInitTreated::Covered);
+    return;
+  }
+  if (goodInit == 2)
+    *_systemDomain = domain;
+  StoreBranches(iStart, bundle);
+}
+
+void KORIntersectionSurSurWithInits::StoreBranches(KORSurSurResultPoint* iStart, KORInitBranchBundle& ioBundle)
+{
+  for (size_t k = 0; k < ioBundle.branches.size(); ++k)
+  {
+    Branch& branch = ioBundle.branches[k];
+    if (branch.points->GetNumberOfPoints() < 2)
+    {
+      iStart->SetTreatedType(KORInitTreated::Rejected);
+      continue;
+    }
+    auto* curve = new KORSurSurResultCurve(GetFactory(), _surfaces[0], _surfaces[1], branch.points.release(),
+                                           branch.curveType, _system.get(), _systemDomain.get());
+    const long numbers = branch.exitNumbers.GetNumberOfLongs();
+    curve->SetIndexes(branch.exitNumbers[0], branch.exitNumbers[numbers - 1]);
+    StoreCurveSolution(curve);
+    iStart->SetTreatedType(KORInitTreated::Covered);
+  }
+}
+
+long KORIntersectionSurSurWithInits::ComputeConfusion()
+{
+  KORIdenticalSurSur* identical = CreateIdentical(GetFactory(), _surfaces[0], _surfaces[1], BASIC);
+  const bool same = identical && identical->IsIdentical();
+  Remove(identical);
+  if (same)
+  {
+    // The surfaces are one: the curve joins the first initial point to the last.
+    const long last = _initialPointCount - 1;
+    if (last < 1 || last >= _points.GetCount())
+      return 1;
+    double first[4];
+    double end[4];
+    _points.Get(0)->GetPoint(first);
+    _points.Get(last)->GetPoint(end);
+    double chord[4];
+    double length = 0.;
+    for (int j = 0; j < 4; ++j)
+    {
+      chord[j] = end[j] - first[j];
+      length += chord[j] * chord[j];
+    }
+    if (length > KOREpsg)
+    {
+      for (double& c : chord)
+        c /= std::sqrt(length);
+    }
+    auto* points = new KORMathSetOfPointsNDTwoTangents(4);
+    points->AddPoint(first);
+    points->AddPoint(end);
+    points->SetFirstTangent(chord);
+    points->SetLastTangent(chord);
+    auto* curve = new KORSurSurResultCurve(GetFactory(), _surfaces[0], _surfaces[1], points, 0, _system.get(),
+                                           _systemDomain.get());
+    curve->SetIndexes(0, last);
+    StoreCurveSolution(curve);
+    return 1;
+  }
+  if (!_onlyBetweenInits || _initialPoints->GetNumberOfPoints() != 2)
+    return 0;
+  return ComputeConfusionBetweenInits();
+}
+
+// Two initial points whose p-line on the first surface lies on the second: that segment is the result.
+long KORIntersectionSurSurWithInits::ComputeConfusionBetweenInits()
+{
+  double x0[4];
+  double x1[4];
+  _points.Get(0)->GetPoint(x0);
+  _points.Get(1)->GetPoint(x1);
+  KORSurface* first = _surfaces[0];
+  KORSurParam from;
+  KORSurParam to;
+  first->CreateParam(x0[0], x0[1], from);
+  first->CreateParam(x1[0], x1[1], to);
+  KORPLine* line = _implicitFactory->CreatePLine(from, to, first);
+  const KORTemporaryObject lineGuard{_implicitFactory, line};
+  KORIntersectionCrvSurMk2 intersection(_implicitFactory, line, _surfaces[1]);
+  intersection.SetNoPointAtConfusionExtremity();
+  intersection.SetTolerance(_resolution);
+  intersection.SetLimits(_domains[1]);
+  if (!_searchBox.IsEmpty())
+    intersection.SearchInBox(_searchBox);
+  intersection.Run();
+  if (intersection.GetNumberOfCurves() != 1)
+    return 0;
+  intersection.BeginningCurve();
+  intersection.NextCurve();
+  KORCrvLimits lineLimits;
+  line->GetLimits(lineLimits);
+  KORCrvParam start;
+  KORCrvParam end;
+  intersection.GetCurveBoundaries(start, end);
+  const double tolerance = _resolution;
+  long orientation = -1;
+  if (std::fabs(start - lineLimits.GetStartParam()) < tolerance)
+    orientation = 0;
+  else if (std::fabs(start - lineLimits.GetEndParam()) < tolerance)
+    orientation = 1;
+  if (orientation < 0)
+    return 0;
+  const KORMathSetOfPointsND* confusion = intersection.GetSetOfPoints();
+  const long count = confusion ? confusion->GetNumberOfPoints() : 0;
+  if (count < 2)
+    return 0;
+  auto* points = new KORMathSetOfPointsNDTwoTangents(4, count);
+  const double low = lineLimits.GetStartParam().GetParam();
+  const double span = lineLimits.GetEndParam().GetParam() - low;
+  for (long i = 0; i < count; ++i)
+  {
+    // The line is linear in its parameter between the two initial points' (u1, v1).
+    const double* c = confusion->GetPoint(i);
+    const double ratio = span != 0. ? (c[0] - low) / span : 0.;
+    const double x[4] = {x0[0] + ratio * (x1[0] - x0[0]), x0[1] + ratio * (x1[1] - x0[1]), c[1], c[2]};
+    points->AddPoint(x);
+  }
+  // The line's own direction on the first surface, the confusion's on the second.
+  const double* p0 = points->GetPoint(0);
+  const double* p1 = points->GetPoint(count - 1);
+  double tangent[4] = {p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2], p1[3] - p0[3]};
+  points->SetFirstTangent(tangent);
+  points->SetLastTangent(tangent);
+  auto* curve = new KORSurSurResultCurve(GetFactory(), _surfaces[0], _surfaces[1], points, 0, _system.get(),
+                                         _systemDomain.get());
+  curve->SetIndexes(orientation, 1 - orientation);
+  StoreCurveSolution(curve);
+  return 1;
+}
+
+bool KORIntersectionSurSurWithInits::FindExitBorderPointCorrespondingTo(const double*, long,
+                                                                        std::vector<long>&) const
+{
+  return false;
+}

@@ -1,0 +1,361 @@
+#include "KORIntersectionSurSurWithInits.h"
+
+#include "IntersectionsFromInits/KORSurSurStartingPoints.h"
+#include "KORCreateIntersection.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORSetOfSurParams.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "KORSurSurResultCurve.h"
+#include "KORSurSurResultPoint.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+namespace
+{
+// Two operands and initial points given by their 3D places on both.
+struct InitsFixture
+{
+  KOROperatorTestContainer container;
+  KORSurface* first = nullptr;
+  KORSurface* second = nullptr;
+
+  KORIntersectionSurSurWithInits* Create() const
+  {
+    KORIntersectionSurSur* made = CreateIntersectionWithInits(container.Factory(), first, second, ADVANCED);
+    return dynamic_cast<KORIntersectionSurSurWithInits*>(made);
+  }
+
+  // Parameters of each place on each surface.
+  void ParamsOf(const std::vector<KORMathPoint>& iPlaces, KORSetOfSurParams& oOnFirst,
+                KORSetOfSurParams& oOnSecond) const
+  {
+    KORSurParam onFirst;
+    KORSurParam onSecond;
+    oOnFirst.SetNumberOfPoints(static_cast<long>(iPlaces.size()));
+    oOnSecond.SetNumberOfPoints(static_cast<long>(iPlaces.size()));
+    for (size_t i = 0; i < iPlaces.size(); ++i)
+    {
+      first->GetParam(iPlaces[i], onFirst);
+      second->GetParam(iPlaces[i], onSecond);
+      oOnFirst.SetReference(onFirst);
+      oOnSecond.SetReference(onSecond);
+      oOnFirst.SetPoint(static_cast<long>(i), onFirst);
+      oOnSecond.SetPoint(static_cast<long>(i), onSecond);
+    }
+  }
+
+  // (u1, v1, u2, v2) of a place on both surfaces.
+  void Point4(const KORMathPoint& iPlace, double* oPoint) const
+  {
+    KORSurParam param;
+    first->GetParam(iPlace, param);
+    param.GetParams(oPoint[0], oPoint[1]);
+    second->GetParam(iPlace, param);
+    param.GetParams(oPoint[2], oPoint[3]);
+  }
+
+  // The unit chord from the place before to the place after, as a caller gives a tangent.
+  void Tangent(const KORMathPoint& iBefore, const KORMathPoint& iAfter, double* oTangent) const
+  {
+    double before[4];
+    Point4(iBefore, before);
+    Point4(iAfter, oTangent);
+    double length = 0.;
+    for (int j = 0; j < 4; ++j)
+    {
+      oTangent[j] -= before[j];
+      length += oTangent[j] * oTangent[j];
+    }
+    for (int j = 0; j < 4; ++j)
+      oTangent[j] /= std::sqrt(length);
+  }
+};
+
+// Cylinders of radius 1 about z and 0.6 about x: two loops, at x > 0 and x < 0. The angle of the first
+// cylinder closes at y = 0, x > 0, that of the second at y = 0, z < 0: the loop at x > 0 is cut at
+// (1, 0, 0.6) and (1, 0, -0.6).
+struct CrossingCylinders : InitsFixture
+{
+  CrossingCylinders()
+  {
+    first = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
+    second = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), M_PI / 2.), 0.6);
+  }
+
+  // The point of the loop at x > 0 at the angle iAngle about x.
+  static KORMathPoint OnLoop(double iAngle)
+  {
+    const double y = 0.6 * std::cos(iAngle);
+    return KORMathPoint(std::sqrt(1. - y * y), y, 0.6 * std::sin(iAngle));
+  }
+};
+
+KORMathPoint OnCircle(double iAngle)
+{
+  return KORMathPoint(std::cos(iAngle), std::sin(iAngle), 0.3);
+}
+
+// The plane z = 0.3 and the cylinder of radius 1 about z: the circle of radius 1 at z = 0.3.
+struct PlaneCylinder : InitsFixture
+{
+  PlaneCylinder()
+  {
+    first = container.Plane(KORMathPoint(0., 0., 0.3), KORMathVector(0., 0., 1.));
+    second = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
+  }
+};
+
+KORMathPoint SurfacePoint(const KORSurface* iSurface, double iU, double iV)
+{
+  KORMathPoint point;
+  KORSurParam param;
+  iSurface->CreateParam(iU, iV, param);
+  iSurface->EvalPoint(param, point);
+  return point;
+}
+
+// Every definition point lies on both surfaces within the resolution; the largest distance of the
+// 3D points to iOnCurve's truth is returned.
+template <class Truth>
+double CheckCurve(const KORSurface* iFirst, const KORSurface* iSecond, const KORSurSurResultCurve& iCurve,
+                  double iResolution, Truth&& iDistanceToTruth)
+{
+  const KORMathSetOfPointsND* points = iCurve.GetDefinitionPoints();
+  EXPECT_GE(points->GetNumberOfPoints(), 3);
+  double largest = 0.;
+  for (long i = 0; i < points->GetNumberOfPoints(); ++i)
+  {
+    const double* x = points->GetPoint(i);
+    const KORMathPoint onFirst = SurfacePoint(iFirst, x[0], x[1]);
+    const KORMathPoint onSecond = SurfacePoint(iSecond, x[2], x[3]);
+    EXPECT_LT(onFirst.DistanceTo(onSecond), iResolution) << "point " << i;
+    largest = std::max(largest, iDistanceToTruth(onFirst));
+  }
+  return largest;
+}
+} // namespace
+
+TEST(KORIntersectionSurSurWithInits, OneInitialPointOfACircleGivesTheWholeCircle)
+{
+  PlaneCylinder pair;
+  KORIntersectionSurSurWithInits* intersection = pair.Create();
+  ASSERT_NE(intersection, nullptr);
+  KORSetOfSurParams onPlane;
+  KORSetOfSurParams onCylinder;
+  pair.ParamsOf({OnCircle(1.)}, onPlane, onCylinder);
+  double tangent[4];
+  pair.Tangent(OnCircle(1. - 1e-6), OnCircle(1. + 1e-6), tangent);
+  intersection->SetStartingPoints(onPlane, onCylinder, nullptr, tangent, 0);
+  intersection->Run();
+
+  ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
+  const KORSurSurResultCurve& curve = *intersection->GetCurveSolution(0);
+  const double r = pair.container.Resolution();
+  const double deviation = CheckCurve(pair.first, pair.second, curve, r, [](const KORMathPoint& iPoint) {
+    return std::hypot(std::hypot(iPoint.GetX(), iPoint.GetY()) - 1., iPoint.GetZ() - 0.3);
+  });
+  EXPECT_LT(deviation, r);
+  // The loop closes and goes round: its points spread over every quadrant of the circle.
+  double first[4];
+  double last[4];
+  curve.GetExtremities(first, last);
+  EXPECT_LT(SurfacePoint(pair.first, first[0], first[1]).DistanceTo(SurfacePoint(pair.first, last[0], last[1])), r);
+  int quadrants = 0;
+  const KORMathSetOfPointsND* points = curve.GetDefinitionPoints();
+  for (long i = 0; i < points->GetNumberOfPoints(); ++i)
+  {
+    const KORMathPoint p = SurfacePoint(pair.first, points->GetPoint(i)[0], points->GetPoint(i)[1]);
+    quadrants |= 1 << ((p.GetX() >= 0. ? 0 : 1) + (p.GetY() >= 0. ? 0 : 2));
+  }
+  EXPECT_EQ(quadrants, 15);
+  // The loop is cut where the cylinder's angle closes: both ends are new numbers, after the one initial point.
+  long start = -1;
+  long end = -1;
+  curve.GetStartingPointsIndex(start, end);
+  EXPECT_GE(start, 1);
+  EXPECT_GE(end, 1);
+  EXPECT_NE(start, end);
+
+  // A second run starts empty and finds the same.
+  intersection->Run();
+  EXPECT_EQ(intersection->GetNumberOfCurves(), 1);
+  EXPECT_EQ(intersection->GetNumberOfPoints(), 1);
+  KORIntersectionSurSur* owned = intersection;
+  Remove(owned);
+}
+
+TEST(KORIntersectionSurSurWithInits, OneInitialPointOfTwoCrossingCylindersGivesItsArcBetweenTheSeams)
+{
+  CrossingCylinders pair;
+  KORIntersectionSurSurWithInits* intersection = pair.Create();
+  KORSetOfSurParams onFirst;
+  KORSetOfSurParams onSecond;
+  pair.ParamsOf({CrossingCylinders::OnLoop(0.3)}, onFirst, onSecond);
+  double tangent[4];
+  pair.Tangent(CrossingCylinders::OnLoop(0.3 - 1e-6), CrossingCylinders::OnLoop(0.3 + 1e-6), tangent);
+  intersection->SetStartingPoints(onFirst, onSecond, nullptr, tangent, 0);
+  intersection->Run();
+
+  ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
+  const KORSurSurResultCurve& curve = *intersection->GetCurveSolution(0);
+  const double r = pair.container.Resolution();
+  const double deviation = CheckCurve(pair.first, pair.second, curve, r, [](const KORMathPoint& iPoint) {
+    const double y2 = iPoint.GetY() * iPoint.GetY();
+    return std::max(std::fabs(iPoint.GetX() * iPoint.GetX() + y2 - 1.),
+                    std::fabs(y2 + iPoint.GetZ() * iPoint.GetZ() - 0.36));
+  });
+  EXPECT_LT(deviation, 2. * r);
+  double first[4];
+  double last[4];
+  curve.GetExtremities(first, last);
+  const KORMathPoint ends[2] = {SurfacePoint(pair.first, first[0], first[1]),
+                                SurfacePoint(pair.first, last[0], last[1])};
+  // One end at each seam, whichever way the arc runs.
+  EXPECT_LT(std::min(ends[0].DistanceTo(KORMathPoint(1., 0., 0.6)), ends[1].DistanceTo(KORMathPoint(1., 0., 0.6))), r);
+  EXPECT_LT(std::min(ends[0].DistanceTo(KORMathPoint(1., 0., -0.6)), ends[1].DistanceTo(KORMathPoint(1., 0., -0.6))),
+            r);
+  KORIntersectionSurSur* owned = intersection;
+  Remove(owned);
+}
+
+TEST(KORIntersectionSurSurWithInits, CreatedForEveryPairThatIsNotAPlaneAndRunsAsTheGenericOne)
+{
+  CrossingCylinders pair;
+  KORIntersectionSurSur* made = CreateIntersection(pair.container.Factory(), pair.first, pair.second);
+  const auto* withInits = dynamic_cast<KORIntersectionSurSurWithInits*>(made);
+  ASSERT_NE(withInits, nullptr);
+  EXPECT_EQ(withInits->GetStartingPointsMode(), 0);
+  Remove(made);
+  EXPECT_EQ(made, nullptr);
+  EXPECT_EQ(KORRaisedBy([&] { CreateIntersectionWithInits(nullptr, pair.first, pair.second); }).id, 0x2000bu);
+}
+
+TEST(KORIntersectionSurSurWithInits, StoresEveryInitialPointWithItsNumberAndType)
+{
+  PlaneCylinder pair;
+  KORIntersectionSurSurWithInits* intersection = pair.Create();
+  KORSetOfSurParams onPlane;
+  KORSetOfSurParams onCylinder;
+  const double angles[4] = {0.5, 0.5, 2., 4.};
+  std::vector<KORMathPoint> places;
+  double tangents[16];
+  for (int i = 0; i < 4; ++i)
+  {
+    places.push_back(OnCircle(angles[i]));
+    pair.Tangent(OnCircle(angles[i] - 1e-6), OnCircle(angles[i] + 1e-6), tangents + 4 * i);
+  }
+  pair.ParamsOf(places, onPlane, onCylinder);
+  KORIntersectionSign signs[4] = {0, 8, 13, 1};
+  intersection->SetStartingPoints(onPlane, onCylinder, signs, tangents, 0);
+
+  // Equal points are both kept: point i is initial point i.
+  ASSERT_EQ(intersection->GetNumberOfPoints(), 4);
+  EXPECT_EQ(intersection->GetInitialPointCount(), 4);
+  EXPECT_EQ(intersection->GetDeformationCount(), 1);
+  const long types[4] = {1, 2, 4, 1};
+  for (long i = 0; i < 4; ++i)
+    EXPECT_EQ(intersection->GetPointSolution(i)->GetPointType(), types[i]) << i;
+  EXPECT_EQ(intersection->GetInitialPoints()->GetNumberOfPoints(), 4);
+
+  // The deformation and sign-13 points start no curve; the others lie on the one circle.
+  intersection->Run();
+  for (long i = 0; i < 4; ++i)
+    EXPECT_EQ(static_cast<long>(intersection->GetPointSolution(i)->GetEntropy()), i);
+  EXPECT_GE(intersection->GetNumberOfCurves(), 1);
+  KORIntersectionSurSur* owned = intersection;
+  Remove(owned);
+}
+
+TEST(KORIntersectionSurSurWithInits, OptionsAndReachRequestsSurviveTheRunsOwnReset)
+{
+  PlaneCylinder pair;
+  KORIntersectionSurSurWithInits* intersection = pair.Create();
+  // Mode 0: the generic operations.
+  intersection->SetNonCutting(1);
+  intersection->SetOnlyBetweenInits(1);
+  intersection->SetConvergeInit(1);
+  EXPECT_EQ(intersection->GetNonCutting(), 0);
+  EXPECT_EQ(intersection->GetOnlyBetweenInits(), 0);
+  EXPECT_EQ(intersection->GetConvergeInit(), 1);
+
+  KORSetOfSurParams onPlane;
+  KORSetOfSurParams onCylinder;
+  pair.ParamsOf({KORMathPoint(0., 1., 0.3)}, onPlane, onCylinder);
+  intersection->SetStartingPoints(onPlane, onCylinder, nullptr, nullptr, 0);
+  EXPECT_EQ(intersection->GetStartingPointsMode(), 2);
+  intersection->SetNonCutting(1);
+  intersection->ReachBoundaryOf(pair.second);
+  EXPECT_EQ(intersection->GetNonCutting(), 1);
+  intersection->Reset();
+  EXPECT_EQ(intersection->GetReachBoundary(0), 0);
+  EXPECT_EQ(intersection->GetReachBoundary(1), 1);
+  EXPECT_EQ(intersection->GetNumberOfPoints(), 1);
+  EXPECT_EQ(KORRaisedBy([&] { intersection->ReachBoundaryOf(pair.container.PlaneZ0()); }).id, 0x20003u);
+
+  // Limits in mode 2 are kept apart and leave the working domains alone.
+  KORSurLimits small;
+  pair.second->GetLimits(small);
+  const KORSurLimits before = intersection->GetWorkingDomain(1);
+  small.SetExtremities(0., 0., 1., 1., small.GetReference());
+  intersection->SetLimits(nullptr, &small);
+  EXPECT_EQ(intersection->GetLimitCopy(0), nullptr);
+  ASSERT_NE(intersection->GetLimitCopy(1), nullptr);
+  double low[2];
+  double high[2];
+  intersection->GetWorkingDomain(1).GetExtremities(low[0], low[1], high[0], high[1]);
+  double expected[4];
+  before.GetExtremities(expected[0], expected[1], expected[2], expected[3]);
+  EXPECT_EQ(low[0], expected[0]);
+  EXPECT_EQ(high[1], expected[3]);
+  KORIntersectionSurSur* owned = intersection;
+  Remove(owned);
+}
+
+TEST(KORIntersectionSurSurWithInits, StreamedPointsAndOptionsStartTheSameIntersection)
+{
+  PlaneCylinder pair;
+  KORSurSurStartingPoints record;
+  const KORMathPoint places[2] = {KORMathPoint(0., 1., 0.3), KORMathPoint(-1., 0., 0.3)};
+  for (const KORMathPoint& place : places)
+  {
+    KORSurParam onPlane;
+    KORSurParam onCylinder;
+    pair.first->GetParam(place, onPlane);
+    pair.second->GetParam(place, onCylinder);
+    double x[4];
+    onPlane.GetParams(x[0], x[1]);
+    onCylinder.GetParams(x[2], x[3]);
+    record.points.insert(record.points.end(), x, x + 4);
+  }
+  record.hasSigns = true;
+  record.signs = {0, 10};
+  record.options.reachBoundary[0] = 1;
+  record.options.onlyBetweenInits = 1;
+  record.options.convergeInit = 1;
+  std::ostringstream text;
+  KORWriteStartingPoints(text, record);
+  KORWriteInitsOptions(text, record.options);
+
+  KORIntersectionSurSurWithInits* intersection = pair.Create();
+  std::istringstream stream(text.str());
+  intersection->SetStartingPointsFromStream(stream);
+  EXPECT_EQ(intersection->GetNumberOfPoints(), 2);
+  EXPECT_EQ(intersection->GetPointSolution(1)->GetPointType(), 2);
+  EXPECT_EQ(intersection->GetReachBoundary(0), 1);
+  EXPECT_EQ(intersection->GetOnlyBetweenInits(), 1);
+  EXPECT_EQ(intersection->GetConvergeInit(), 1);
+
+  // A truncated file changes nothing: the points read before stay.
+  const std::string whole = text.str();
+  std::istringstream truncated(whole.substr(0, whole.size() / 2));
+  EXPECT_EQ(KORRaisedBy([&] { intersection->SetStartingPointsFromStream(truncated); }).id, 0x20003u);
+  EXPECT_EQ(intersection->GetNumberOfPoints(), 2);
+  EXPECT_EQ(intersection->GetInitialPoints()->GetNumberOfPoints(), 2);
+  KORIntersectionSurSur* owned = intersection;
+  Remove(owned);
+}
