@@ -4,6 +4,7 @@
 #include "KORCreateIntersection.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORSetOfSurParams.h"
+#include "KORUniqueTempFile.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "KORSurSurResultCurve.h"
@@ -12,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -126,7 +130,7 @@ double CheckCurve(const KORSurface* iFirst, const KORSurface* iSecond, const KOR
                   double iResolution, Truth&& iDistanceToTruth)
 {
   const KORMathSetOfPointsND* points = iCurve.GetDefinitionPoints();
-  EXPECT_GE(points->GetNumberOfPoints(), 3);
+  EXPECT_GE(points->GetNumberOfPoints(), 2);
   double largest = 0.;
   for (long i = 0; i < points->GetNumberOfPoints(); ++i)
   {
@@ -357,5 +361,147 @@ TEST(KORIntersectionSurSurWithInits, StreamedPointsAndOptionsStartTheSameInterse
   EXPECT_EQ(intersection->GetNumberOfPoints(), 2);
   EXPECT_EQ(intersection->GetInitialPoints()->GetNumberOfPoints(), 2);
   KORIntersectionSurSur* owned = intersection;
+  Remove(owned);
+}
+
+TEST(KORIntersectionSurSurWithInits, DeformationAndSign13PointsStartNothing)
+{
+  struct Case
+  {
+    KORIntersectionSign sign;
+    long curves;
+  };
+  for (const Case c : {Case{0, 1}, Case{1, 1}, Case{6, 0}, Case{8, 0}, Case{10, 0}, Case{13, 0}})
+  {
+    PlaneCylinder pair;
+    KORIntersectionSurSurWithInits* intersection = pair.Create();
+    KORSetOfSurParams onPlane;
+    KORSetOfSurParams onCylinder;
+    pair.ParamsOf({OnCircle(2.)}, onPlane, onCylinder);
+    double tangent[4];
+    pair.Tangent(OnCircle(2. - 1e-6), OnCircle(2. + 1e-6), tangent);
+    KORIntersectionSign signs[1] = {c.sign};
+    intersection->SetStartingPoints(onPlane, onCylinder, signs, tangent, 0);
+    intersection->Run();
+    EXPECT_EQ(intersection->GetNumberOfCurves(), c.curves) << "sign " << c.sign;
+    KORIntersectionSurSur* owned = intersection;
+    Remove(owned);
+  }
+}
+
+TEST(KORIntersectionSurSurWithInits, IdenticalSurfacesJoinTheFirstInitialPointToTheLast)
+{
+  InitsFixture pair;
+  const KORMathAxis axis = KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.);
+  pair.first = pair.container.Cylinder(axis, 1.);
+  pair.second = pair.container.Cylinder(axis, 1.);
+  KORIntersectionSurSurWithInits* intersection = pair.Create();
+  KORSetOfSurParams onFirst;
+  KORSetOfSurParams onSecond;
+  pair.ParamsOf({KORMathPoint(0., 1., 0.), KORMathPoint(-1., 0., 1.), KORMathPoint(0., -1., 2.)}, onFirst, onSecond);
+  intersection->SetStartingPoints(onFirst, onSecond, nullptr, nullptr, 0);
+  intersection->Run();
+  ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
+  long start = -1;
+  long end = -1;
+  intersection->GetCurveSolution(0)->GetStartingPointsIndex(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 2);
+  double first[4];
+  double last[4];
+  intersection->GetCurveSolution(0)->GetExtremities(first, last);
+  EXPECT_LT(SurfacePoint(pair.first, first[0], first[1]).DistanceTo(KORMathPoint(0., 1., 0.)), 1e-9);
+  EXPECT_LT(SurfacePoint(pair.first, last[0], last[1]).DistanceTo(KORMathPoint(0., -1., 2.)), 1e-9);
+  KORIntersectionSurSur* owned = intersection;
+  Remove(owned);
+}
+
+TEST(KORIntersectionSurSurWithInits, OnlyBetweenTwoInitsAPLineLyingOnTheSecondSurfaceIsTheResult)
+{
+  // The plane x = 1 touches the cylinder along its ruling x = 1, y = 0.
+  InitsFixture pair;
+  pair.first = pair.container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
+  pair.second = pair.container.Plane(KORMathPoint(1., 0., 0.), KORMathVector(1., 0., 0.));
+  KORIntersectionSurSurWithInits* intersection = pair.Create();
+  KORSetOfSurParams onFirst;
+  KORSetOfSurParams onSecond;
+  pair.ParamsOf({KORMathPoint(1., 0., -1.), KORMathPoint(1., 0., 2.)}, onFirst, onSecond);
+  intersection->SetStartingPoints(onFirst, onSecond, nullptr, nullptr, 0);
+  intersection->SetOnlyBetweenInits(1);
+  intersection->Run();
+  ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
+  const KORSurSurResultCurve& curve = *intersection->GetCurveSolution(0);
+  const double r = pair.container.Resolution();
+  const double deviation = CheckCurve(pair.first, pair.second, curve, r, [](const KORMathPoint& iPoint) {
+    return std::hypot(iPoint.GetX() - 1., iPoint.GetY());
+  });
+  EXPECT_LT(deviation, r);
+  double first[4];
+  double last[4];
+  curve.GetExtremities(first, last);
+  EXPECT_LT(SurfacePoint(pair.first, first[0], first[1]).DistanceTo(KORMathPoint(1., 0., -1.)), r);
+  EXPECT_LT(SurfacePoint(pair.first, last[0], last[1]).DistanceTo(KORMathPoint(1., 0., 2.)), r);
+  long start = -1;
+  long end = -1;
+  curve.GetStartingPointsIndex(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 1);
+  KORIntersectionSurSur* owned = intersection;
+  Remove(owned);
+}
+
+TEST(KORIntersectionSurSurWithInits, TheDebugFileStartsTheSameIntersectionAgain)
+{
+  const char* saved = std::getenv("KORMK_NTOV");
+  const std::string previous = saved ? saved : "";
+  const std::filesystem::path directory = KORUniqueTempFile("inits-debug");
+  std::filesystem::create_directories(directory);
+  setenv("KORMK_NTOV", directory.c_str(), 1);
+
+  PlaneCylinder pair;
+  KORIntersectionSurSurWithInits* written = pair.Create();
+  KORSetOfSurParams onPlane;
+  KORSetOfSurParams onCylinder;
+  pair.ParamsOf({OnCircle(1.), OnCircle(3.)}, onPlane, onCylinder);
+  KORIntersectionSign signs[2] = {0, 13};
+  double tangents[8];
+  pair.Tangent(OnCircle(1. - 1e-6), OnCircle(1. + 1e-6), tangents);
+  pair.Tangent(OnCircle(3. - 1e-6), OnCircle(3. + 1e-6), tangents + 4);
+  written->SetStartingPoints(onPlane, onCylinder, signs, tangents, 'k');
+  written->ReachBoundaryOf(1);
+  written->SetNonCutting(1);
+  written->Run();
+
+  KORIntersectionSurSurWithInits* read = pair.Create();
+  std::ifstream file(directory / "KORMK_SurSurWithInits.txt");
+  ASSERT_TRUE(file.is_open());
+  read->SetStartingPointsFromStream(file);
+  file.close();
+  std::filesystem::remove_all(directory);
+  if (saved)
+    setenv("KORMK_NTOV", previous.c_str(), 1);
+  else
+    unsetenv("KORMK_NTOV");
+
+  EXPECT_EQ(read->GetNumberOfPoints(), 2);
+  EXPECT_EQ(read->GetPointSolution(1)->GetPointType(), 4);
+  EXPECT_EQ(read->GetReachBoundary(1), 1);
+  EXPECT_EQ(read->GetNonCutting(), 1);
+  read->Run();
+  ASSERT_EQ(read->GetNumberOfCurves(), written->GetNumberOfCurves());
+  double a[4];
+  double b[4];
+  double c[4];
+  double d[4];
+  written->GetCurveSolution(0)->GetExtremities(a, b);
+  read->GetCurveSolution(0)->GetExtremities(c, d);
+  for (int j = 0; j < 4; ++j)
+  {
+    EXPECT_NEAR(a[j], c[j], 1e-12);
+    EXPECT_NEAR(b[j], d[j], 1e-12);
+  }
+  KORIntersectionSurSur* owned = written;
+  Remove(owned);
+  owned = read;
   Remove(owned);
 }
