@@ -2,6 +2,7 @@
 #define KORIntersectionSurSurWithInits_h
 
 #include "KORIntersectionSurSurGen.h"
+#include "KORIsoParameter.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -102,6 +103,11 @@ private:
   void CleverInitSolve(const double* iPoint, const double* iTangent, KORInitBranchBundle& ioBundle, bool iBothWays);
   void ComputeBranch(const double* iPoint, const double* iTangent, KORInitBranchBundle& ioBundle);
   long IsGoodInit(long iType, const double* iPoint, double* ioTangent);
+  long ComputeBorderSolution(long iType, const double* iPoint, const double* iTangent, const int* iFlags);
+  void IntersectFrontierSurface(long iSurfaceIndex, KORCurve* iBorder, KORIsoParameter iIso,
+                                const KORSurParam& iBorderParam);
+  long ExitNumberAt(const double* iPoint);
+  void TurnTowardsBorderPartner(long iType, const double* iPoint, double* ioTangent) const;
   long ComputeExitIndex(long iEndIndex) const;
   long ValidNewInit(long iEndIndex) const;
   long ValidExitPoint(const double* iPoint, const double* iTangent, long iLastExit, long iEndIndex) const;

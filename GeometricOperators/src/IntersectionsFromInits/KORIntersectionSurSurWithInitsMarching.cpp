@@ -6,6 +6,8 @@
 #include "CurveIntersections/KORIntersectionCrvSurMk2.h"
 #include "Frame/KORTemporaryObject.h"
 #include "KORCrvLimits.h"
+#include "KORCurve.h"
+#include "KORGeometricObjectsInputError.h"
 #include "KORPLine.h"
 #include "KORMathAttrDecomposition.h"
 #include "KORMathAttrList.h"
@@ -159,35 +161,193 @@ struct BranchOptions
 };
 } // namespace
 
-long KORIntersectionSurSurWithInits::IsGoodInit(long, const double* iPoint, double* ioTangent)
+long KORIntersectionSurSurWithInits::IsGoodInit(long iType, const double* iPoint, double* ioTangent)
 {
   bool onBorder = false;
-  bool widen[2] = {false, false};
+  int flags[4] = {0, 0, 0, 0};
   for (long j = 0; j < 4; ++j)
   {
     if (std::fabs(ioTangent[j]) < 1e-10)
       ioTangent[j] = 0.;
     const double tolerance = (std::fabs(iPoint[j]) + 1.) * KOREpsg;
-    const bool alongFace = std::fabs(ioTangent[j]) < _resolution;
-    if (alongFace && (std::fabs(iPoint[j] - _systemDomain->GetMax(j)) < tolerance ||
-                      std::fabs(iPoint[j] - _systemDomain->GetMin(j)) < tolerance))
+    if (std::fabs(ioTangent[j]) >= _resolution)
+      continue;
+    if (std::fabs(iPoint[j] - _systemDomain->GetMax(j)) < tolerance)
+      flags[j] = 1;
+    else if (std::fabs(iPoint[j] - _systemDomain->GetMin(j)) < tolerance)
+      flags[j] = -1;
+    if (flags[j] != 0)
     {
       ioTangent[j] = 0.;
       onBorder = true;
-      widen[j / 2] = true;
     }
   }
   if (!onBorder)
     return 0;
+  if (const long stored = ComputeBorderSolution(iType, iPoint, ioTangent, flags))
+    return stored;
   // A point running along a face is followed a little beyond it, so that the march does not stop at once.
   for (long j = 0; j < 4; ++j)
   {
-    if (!widen[j / 2])
+    if (flags[2 * (j / 2)] == 0 && flags[2 * (j / 2) + 1] == 0)
       continue;
     _systemDomain->SetMin(j, _systemDomain->GetMin(j) - 1.);
     _systemDomain->SetMax(j, _systemDomain->GetMax(j) + 1.);
   }
   return 2;
+}
+
+// Restores a surface's working domain on every way out.
+struct KORWorkingDomainGuard
+{
+  KORSurLimits& domain;
+  const KORSurLimits saved;
+  ~KORWorkingDomainGuard() { domain = saved; }
+};
+
+long KORIntersectionSurSurWithInits::ComputeBorderSolution(long iType, const double* iPoint, const double* iTangent,
+                                                           const int* iFlags)
+{
+  const long curvesBefore = _curves.GetCount();
+  for (long j = 0; j < 4; ++j)
+  {
+    if (iFlags[j] == 0)
+      continue;
+    const long s = j / 2;
+    const long running = j % 2 == 0 ? j + 1 : j - 1;
+    const KORIsoParameter iso = j % 2 == 0 ? KORIsoParameterU : KORIsoParameterV;
+    KORWorkingDomainGuard guard{_domains[s], _domains[s]};
+    double low[2];
+    double high[2];
+    _domains[s].GetExtremities(low[0], low[1], high[0], high[1]);
+    double border[2] = {iFlags[j] < 0 ? low[0] : high[0], iFlags[j] < 0 ? low[1] : high[1]};
+    if (!(iType == KORInitPointType::BothWays && !_onlyBetweenInits))
+    {
+      // The border from the point on, in the direction the tangent runs along it.
+      border[running % 2] = iPoint[running];
+      if (iTangent[running] > 0.)
+        low[running % 2] = iPoint[running];
+      else
+        high[running % 2] = iPoint[running];
+    }
+    std::vector<long> partners;
+    if (FindExitBorderPointCorrespondingTo(iPoint, j, partners))
+    {
+      if (partners.size() > 1 || (!_onlyBetweenInits && _nonCutting))
+        return 0;
+      const double partner = _initialPoints->GetPoint(partners[0])[running];
+      if (iTangent[running] >= 0. && partner > iPoint[running])
+        high[running % 2] = partner;
+      else if (iTangent[running] <= 0. && partner < iPoint[running])
+        low[running % 2] = partner;
+      else
+        return 0;
+    }
+    _domains[s].SetExtremities(low[0], low[1], high[0], high[1], _domains[s].GetReference());
+    KORSurParam borderParam;
+    _surfaces[s]->CreateParam(border[0], border[1], borderParam);
+    KORCurve* curve = nullptr;
+    try
+    {
+      curve = _surfaces[s]->ExtractIsoParametricCurve(iso, borderParam, _implicitFactory);
+    }
+    catch (const KORGeometricObjectsInputError&)
+    {
+      curve = nullptr;
+    }
+    const KORTemporaryObject curveGuard{_implicitFactory, curve};
+    if (curve)
+    {
+      KORCrvLimits own;
+      curve->GetLimits(own);
+      KORSurLimits surfaceLimits;
+      _surfaces[s]->GetLimits(surfaceLimits);
+      KORCrvLimits cut = own;
+      own.GetEquivalentLimits(surfaceLimits, _domains[s], iso, cut);
+      curve->SetLimits(cut);
+      IntersectFrontierSurface(s, curve, iso, borderParam);
+    }
+    if (_curves.GetCount() > curvesBefore)
+      return 1;
+  }
+  return 0;
+}
+
+// The number of the initial point at iPoint (within the resolution), else a new number.
+long KORIntersectionSurSurWithInits::ExitNumberAt(const double* iPoint)
+{
+  double distance = 0.;
+  const long nearest = _initialPoints->DistanceMin(iPoint, &distance);
+  if (nearest >= 0 && _initialPoints->IsContaining(iPoint, _resolution))
+    return nearest;
+  return NewNumber();
+}
+
+void KORIntersectionSurSurWithInits::IntersectFrontierSurface(long iSurfaceIndex, KORCurve* iBorder,
+                                                              KORIsoParameter iIso, const KORSurParam& iBorderParam)
+{
+  if (!iBorder)
+    return;
+  const long other = 1 - iSurfaceIndex;
+  KORIntersectionCrvSurMk2 intersection(_implicitFactory, iBorder, _surfaces[other]);
+  intersection.SetNoPointAtConfusionExtremity();
+  intersection.SetTolerance(_resolution);
+  intersection.SetLimits(_domains[other]);
+  if (!_searchBox.IsEmpty())
+    intersection.SearchInBox(_searchBox);
+  intersection.Run();
+  KORCrvLimits limits;
+  iBorder->GetLimits(limits);
+  KORSurLimits surfaceLimits;
+  _surfaces[iSurfaceIndex]->GetLimits(surfaceLimits);
+  double low[2];
+  double high[2];
+  _domains[iSurfaceIndex].GetExtremities(low[0], low[1], high[0], high[1]);
+  const double span = limits.GetEndParam().GetParam() - limits.GetStartParam().GetParam();
+  // The border's parameter runs over the working domain's range of the surface's other parameter.
+  const long running = iIso == KORIsoParameterU ? 1 : 0;
+  const double scale = span != 0. ? (high[running] - low[running]) / span : 0.;
+  intersection.BeginningCurve();
+  while (intersection.NextCurve())
+  {
+    const auto* confusion = dynamic_cast<const KORMathSetOfPointsNDWithVectors*>(intersection.GetSetOfPoints());
+    if (!confusion || confusion->GetNumberOfPoints() < 2)
+      continue;
+    const long count = confusion->GetNumberOfPoints();
+    auto* points = new KORMathSetOfPointsNDTwoTangents(4, count);
+    KORCrvParam at;
+    KORSurParam onBorder;
+    for (long i = 0; i < count; ++i)
+    {
+      const double* c = confusion->GetPoint(i);
+      at.SetParam(c[0], limits.GetStartParam().GetReference());
+      surfaceLimits.GetEquivalentParam(limits, at, iIso, iBorderParam, onBorder);
+      double x[4];
+      onBorder.GetParams(x[2 * iSurfaceIndex], x[2 * iSurfaceIndex + 1]);
+      x[2 * other] = c[1];
+      x[2 * other + 1] = c[2];
+      points->AddPoint(x);
+    }
+    const double* ends[2] = {confusion->GetVector(0), confusion->GetVector(count - 1)};
+    for (int e = 0; e < 2; ++e)
+    {
+      double tangent[4];
+      tangent[2 * other] = ends[e][1];
+      tangent[2 * other + 1] = ends[e][2];
+      tangent[2 * iSurfaceIndex + running] = ends[e][0] * scale;
+      tangent[2 * iSurfaceIndex + 1 - running] = 0.;
+      if (e == 0)
+        points->SetFirstTangent(tangent);
+      else
+        points->SetLastTangent(tangent);
+    }
+    const long first = ExitNumberAt(points->GetPoint(0));
+    const long last = ExitNumberAt(points->GetPoint(count - 1));
+    auto* curve = new KORSurSurResultCurve(GetFactory(), _surfaces[0], _surfaces[1], points, 0, _system.get(),
+                                           _systemDomain.get());
+    curve->SetIndexes(first, last);
+    StoreCurveSolution(curve);
+  }
 }
 
 long KORIntersectionSurSurWithInits::ComputeExitIndex(long iEndIndex) const
@@ -417,6 +577,7 @@ void KORIntersectionSurSurWithInits::SingleComponentMarching(KORSurSurResultPoin
   const long type = iStart->GetPointType();
   const KORMathIntervalND domain = *_systemDomain;
   const long goodInit = IsGoodInit(type, x, tangent);
+  TurnTowardsBorderPartner(type, x, tangent);
   KORInitBranchBundle bundle;
   try
   {
@@ -428,9 +589,53 @@ void KORIntersectionSurSurWithInits::SingleComponentMarching(KORSurSurResultPoin
     iStart->SetTreatedType(KORInitTreated::Covered);
     return;
   }
+  if (goodInit == 1)
+  {
+    // The border curve found stands for the point; a marched branch as well makes it redundant.
+    if (bundle.branches.empty())
+      return;
+    const long redundant = _curves.GetCount() - static_cast<long>(bundle.branches.size());
+    if (redundant >= 0)
+      _curves.Get(redundant)->SetCurveFlag(1);
+  }
   if (goodInit == 2)
     *_systemDomain = domain;
   StoreBranches(iStart, bundle);
+}
+
+// On a border, a point marches towards the initial point facing it along that border.
+void KORIntersectionSurSurWithInits::TurnTowardsBorderPartner(long iType, const double* iPoint, double* ioTangent) const
+{
+  if (_points.GetCount() <= 1)
+    return;
+  long along = -1;
+  for (long j = 0; j < 4; ++j)
+  {
+    if (std::fabs(ioTangent[j]) < 10. * _resolution)
+      along = j;
+  }
+  std::vector<long> partners;
+  if (along < 0 || !FindExitBorderPointCorrespondingTo(iPoint, along, partners) || partners[0] >= _points.GetCount())
+    return;
+  const long partnerType = _points.Get(partners[0])->GetPointType();
+  if (partnerType != KORInitPointType::Crossing && partnerType != KORInitPointType::Deformation &&
+      iType != KORInitPointType::Crossing)
+    return;
+  double towards[4];
+  _points.Get(partners[0])->GetPoint(towards);
+  double length = 0.;
+  double dot = 0.;
+  for (int j = 0; j < 4; ++j)
+  {
+    towards[j] -= iPoint[j];
+    length += towards[j] * towards[j];
+    dot += towards[j] * ioTangent[j];
+  }
+  if (length <= KORSqrtEpsg)
+    return;
+  const double scale = (dot < 0. ? -1. : 1.) / std::sqrt(length);
+  for (int j = 0; j < 4; ++j)
+    ioTangent[j] = scale * towards[j];
 }
 
 void KORIntersectionSurSurWithInits::StoreBranches(KORSurSurResultPoint* iStart, KORInitBranchBundle& ioBundle)
@@ -561,8 +766,20 @@ long KORIntersectionSurSurWithInits::ComputeConfusionBetweenInits()
   return 1;
 }
 
-bool KORIntersectionSurSurWithInits::FindExitBorderPointCorrespondingTo(const double*, long,
-                                                                        std::vector<long>&) const
+bool KORIntersectionSurSurWithInits::FindExitBorderPointCorrespondingTo(const double* iPoint, long iCoordinate,
+                                                                        std::vector<long>& oPartners) const
 {
-  return false;
+  if (_points.GetCount() <= 1)
+    return false;
+  const double reach = (std::fabs(iPoint[iCoordinate]) + 1.) * _resolution;
+  for (long k = 0; k < _initialPoints->GetNumberOfPoints(); ++k)
+  {
+    const double* candidate = _initialPoints->GetPoint(k);
+    if (std::fabs(candidate[iCoordinate] - iPoint[iCoordinate]) >= reach || _system->EqualPoints(iPoint, candidate))
+      continue;
+    if (!oPartners.empty() && _system->EqualPoints(_initialPoints->GetPoint(oPartners.back()), candidate))
+      continue;
+    oPartners.push_back(k);
+  }
+  return !oPartners.empty();
 }

@@ -505,3 +505,35 @@ TEST(KORIntersectionSurSurWithInits, TheDebugFileStartsTheSameIntersectionAgain)
   owned = read;
   Remove(owned);
 }
+
+TEST(KORIntersectionSurSurWithInits, APointRunningAlongABorderLyingOnTheOtherSurfaceGivesThatBorder)
+{
+  // The cylinder ends at z = 5, where the plane z = 5 holds its whole top circle.
+  InitsFixture pair;
+  pair.first = pair.container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
+  pair.second = pair.container.Plane(KORMathPoint(0., 0., 5.), KORMathVector(0., 0., 1.));
+  KORIntersectionSurSurWithInits* intersection = pair.Create();
+  const auto onTop = [](double iAngle) { return KORMathPoint(std::cos(iAngle), std::sin(iAngle), 5.); };
+  KORSetOfSurParams onFirst;
+  KORSetOfSurParams onSecond;
+  pair.ParamsOf({onTop(2.)}, onFirst, onSecond);
+  double tangent[4];
+  pair.Tangent(onTop(2. - 1e-6), onTop(2. + 1e-6), tangent);
+  intersection->SetStartingPoints(onFirst, onSecond, nullptr, tangent, 0);
+  intersection->Run();
+
+  // The border itself, unmarched (type 0), and the march along it.
+  ASSERT_EQ(intersection->GetNumberOfCurves(), 2);
+  EXPECT_EQ(intersection->GetCurveSolution(0)->GetCurveType(), 0);
+  const double r = pair.container.Resolution();
+  for (long c = 0; c < intersection->GetNumberOfCurves(); ++c)
+  {
+    const double deviation =
+      CheckCurve(pair.first, pair.second, *intersection->GetCurveSolution(c), r, [](const KORMathPoint& iPoint) {
+        return std::hypot(std::hypot(iPoint.GetX(), iPoint.GetY()) - 1., iPoint.GetZ() - 5.);
+      });
+    EXPECT_LT(deviation, r) << "curve " << c;
+  }
+  KORIntersectionSurSur* owned = intersection;
+  Remove(owned);
+}
