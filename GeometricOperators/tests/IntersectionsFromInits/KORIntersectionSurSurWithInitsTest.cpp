@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,16 @@
 
 namespace
 {
+struct RemoveIntersection
+{
+  void operator()(KORIntersectionSurSurWithInits* iOperator) const
+  {
+    KORIntersectionSurSur* owned = iOperator;
+    Remove(owned);
+  }
+};
+using OwnedInits = std::unique_ptr<KORIntersectionSurSurWithInits, RemoveIntersection>;
+
 // Two operands and initial points given by their 3D places on both.
 struct InitsFixture
 {
@@ -28,10 +39,21 @@ struct InitsFixture
   KORSurface* first = nullptr;
   KORSurface* second = nullptr;
 
-  KORIntersectionSurSurWithInits* Create() const
+  OwnedInits Create() const
   {
     KORIntersectionSurSur* made = CreateIntersectionWithInits(container.Factory(), first, second, ADVANCED);
-    return dynamic_cast<KORIntersectionSurSurWithInits*>(made);
+    return OwnedInits(dynamic_cast<KORIntersectionSurSurWithInits*>(made));
+  }
+
+  // An operator started from initial points at iPlaces.
+  OwnedInits Start(const std::vector<KORMathPoint>& iPlaces, KORIntersectionSign* iSigns, double* iTangents) const
+  {
+    OwnedInits intersection = Create();
+    KORSetOfSurParams onFirst;
+    KORSetOfSurParams onSecond;
+    ParamsOf(iPlaces, onFirst, onSecond);
+    intersection->SetStartingPoints(onFirst, onSecond, iSigns, iTangents, 0);
+    return intersection;
   }
 
   // Parameters of each place on each surface.
@@ -147,14 +169,10 @@ double CheckCurve(const KORSurface* iFirst, const KORSurface* iSecond, const KOR
 TEST(KORIntersectionSurSurWithInits, OneInitialPointOfACircleGivesTheWholeCircle)
 {
   PlaneCylinder pair;
-  KORIntersectionSurSurWithInits* intersection = pair.Create();
-  ASSERT_NE(intersection, nullptr);
-  KORSetOfSurParams onPlane;
-  KORSetOfSurParams onCylinder;
-  pair.ParamsOf({OnCircle(1.)}, onPlane, onCylinder);
   double tangent[4];
   pair.Tangent(OnCircle(1. - 1e-6), OnCircle(1. + 1e-6), tangent);
-  intersection->SetStartingPoints(onPlane, onCylinder, nullptr, tangent, 0);
+  const OwnedInits intersection = pair.Start({OnCircle(1.)}, nullptr, tangent);
+  ASSERT_NE(intersection, nullptr);
   intersection->Run();
 
   ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
@@ -189,20 +207,14 @@ TEST(KORIntersectionSurSurWithInits, OneInitialPointOfACircleGivesTheWholeCircle
   intersection->Run();
   EXPECT_EQ(intersection->GetNumberOfCurves(), 1);
   EXPECT_EQ(intersection->GetNumberOfPoints(), 1);
-  KORIntersectionSurSur* owned = intersection;
-  Remove(owned);
 }
 
 TEST(KORIntersectionSurSurWithInits, OneInitialPointOfTwoCrossingCylindersGivesItsArcBetweenTheSeams)
 {
   CrossingCylinders pair;
-  KORIntersectionSurSurWithInits* intersection = pair.Create();
-  KORSetOfSurParams onFirst;
-  KORSetOfSurParams onSecond;
-  pair.ParamsOf({CrossingCylinders::OnLoop(0.3)}, onFirst, onSecond);
   double tangent[4];
   pair.Tangent(CrossingCylinders::OnLoop(0.3 - 1e-6), CrossingCylinders::OnLoop(0.3 + 1e-6), tangent);
-  intersection->SetStartingPoints(onFirst, onSecond, nullptr, tangent, 0);
+  const OwnedInits intersection = pair.Start({CrossingCylinders::OnLoop(0.3)}, nullptr, tangent);
   intersection->Run();
 
   ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
@@ -223,8 +235,6 @@ TEST(KORIntersectionSurSurWithInits, OneInitialPointOfTwoCrossingCylindersGivesI
   EXPECT_LT(std::min(ends[0].DistanceTo(KORMathPoint(1., 0., 0.6)), ends[1].DistanceTo(KORMathPoint(1., 0., 0.6))), r);
   EXPECT_LT(std::min(ends[0].DistanceTo(KORMathPoint(1., 0., -0.6)), ends[1].DistanceTo(KORMathPoint(1., 0., -0.6))),
             r);
-  KORIntersectionSurSur* owned = intersection;
-  Remove(owned);
 }
 
 TEST(KORIntersectionSurSurWithInits, CreatedForEveryPairThatIsNotAPlaneAndRunsAsTheGenericOne)
@@ -242,9 +252,6 @@ TEST(KORIntersectionSurSurWithInits, CreatedForEveryPairThatIsNotAPlaneAndRunsAs
 TEST(KORIntersectionSurSurWithInits, StoresEveryInitialPointWithItsNumberAndType)
 {
   PlaneCylinder pair;
-  KORIntersectionSurSurWithInits* intersection = pair.Create();
-  KORSetOfSurParams onPlane;
-  KORSetOfSurParams onCylinder;
   const double angles[4] = {0.5, 0.5, 2., 4.};
   std::vector<KORMathPoint> places;
   double tangents[16];
@@ -253,9 +260,8 @@ TEST(KORIntersectionSurSurWithInits, StoresEveryInitialPointWithItsNumberAndType
     places.push_back(OnCircle(angles[i]));
     pair.Tangent(OnCircle(angles[i] - 1e-6), OnCircle(angles[i] + 1e-6), tangents + 4 * i);
   }
-  pair.ParamsOf(places, onPlane, onCylinder);
   KORIntersectionSign signs[4] = {0, 8, 13, 1};
-  intersection->SetStartingPoints(onPlane, onCylinder, signs, tangents, 0);
+  const OwnedInits intersection = pair.Start(places, signs, tangents);
 
   // Equal points are both kept: point i is initial point i.
   ASSERT_EQ(intersection->GetNumberOfPoints(), 4);
@@ -271,14 +277,12 @@ TEST(KORIntersectionSurSurWithInits, StoresEveryInitialPointWithItsNumberAndType
   for (long i = 0; i < 4; ++i)
     EXPECT_EQ(static_cast<long>(intersection->GetPointSolution(i)->GetEntropy()), i);
   EXPECT_GE(intersection->GetNumberOfCurves(), 1);
-  KORIntersectionSurSur* owned = intersection;
-  Remove(owned);
 }
 
 TEST(KORIntersectionSurSurWithInits, OptionsAndReachRequestsSurviveTheRunsOwnReset)
 {
   PlaneCylinder pair;
-  KORIntersectionSurSurWithInits* intersection = pair.Create();
+  const OwnedInits intersection = pair.Create();
   // Mode 0: the generic operations.
   intersection->SetNonCutting(1);
   intersection->SetOnlyBetweenInits(1);
@@ -316,8 +320,6 @@ TEST(KORIntersectionSurSurWithInits, OptionsAndReachRequestsSurviveTheRunsOwnRes
   before.GetExtremities(expected[0], expected[1], expected[2], expected[3]);
   EXPECT_EQ(low[0], expected[0]);
   EXPECT_EQ(high[1], expected[3]);
-  KORIntersectionSurSur* owned = intersection;
-  Remove(owned);
 }
 
 TEST(KORIntersectionSurSurWithInits, StreamedPointsAndOptionsStartTheSameIntersection)
@@ -345,7 +347,7 @@ TEST(KORIntersectionSurSurWithInits, StreamedPointsAndOptionsStartTheSameInterse
   KORWriteStartingPoints(text, record);
   KORWriteInitsOptions(text, record.options);
 
-  KORIntersectionSurSurWithInits* intersection = pair.Create();
+  const OwnedInits intersection = pair.Create();
   std::istringstream stream(text.str());
   intersection->SetStartingPointsFromStream(stream);
   EXPECT_EQ(intersection->GetNumberOfPoints(), 2);
@@ -360,8 +362,6 @@ TEST(KORIntersectionSurSurWithInits, StreamedPointsAndOptionsStartTheSameInterse
   EXPECT_EQ(KORRaisedBy([&] { intersection->SetStartingPointsFromStream(truncated); }).id, 0x20003u);
   EXPECT_EQ(intersection->GetNumberOfPoints(), 2);
   EXPECT_EQ(intersection->GetInitialPoints()->GetNumberOfPoints(), 2);
-  KORIntersectionSurSur* owned = intersection;
-  Remove(owned);
 }
 
 TEST(KORIntersectionSurSurWithInits, DeformationAndSign13PointsStartNothing)
@@ -374,18 +374,12 @@ TEST(KORIntersectionSurSurWithInits, DeformationAndSign13PointsStartNothing)
   for (const Case c : {Case{0, 1}, Case{1, 1}, Case{6, 0}, Case{8, 0}, Case{10, 0}, Case{13, 0}})
   {
     PlaneCylinder pair;
-    KORIntersectionSurSurWithInits* intersection = pair.Create();
-    KORSetOfSurParams onPlane;
-    KORSetOfSurParams onCylinder;
-    pair.ParamsOf({OnCircle(2.)}, onPlane, onCylinder);
     double tangent[4];
     pair.Tangent(OnCircle(2. - 1e-6), OnCircle(2. + 1e-6), tangent);
     KORIntersectionSign signs[1] = {c.sign};
-    intersection->SetStartingPoints(onPlane, onCylinder, signs, tangent, 0);
+    const OwnedInits intersection = pair.Start({OnCircle(2.)}, signs, tangent);
     intersection->Run();
     EXPECT_EQ(intersection->GetNumberOfCurves(), c.curves) << "sign " << c.sign;
-    KORIntersectionSurSur* owned = intersection;
-    Remove(owned);
   }
 }
 
@@ -395,11 +389,8 @@ TEST(KORIntersectionSurSurWithInits, IdenticalSurfacesJoinTheFirstInitialPointTo
   const KORMathAxis axis = KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.);
   pair.first = pair.container.Cylinder(axis, 1.);
   pair.second = pair.container.Cylinder(axis, 1.);
-  KORIntersectionSurSurWithInits* intersection = pair.Create();
-  KORSetOfSurParams onFirst;
-  KORSetOfSurParams onSecond;
-  pair.ParamsOf({KORMathPoint(0., 1., 0.), KORMathPoint(-1., 0., 1.), KORMathPoint(0., -1., 2.)}, onFirst, onSecond);
-  intersection->SetStartingPoints(onFirst, onSecond, nullptr, nullptr, 0);
+  const OwnedInits intersection =
+    pair.Start({KORMathPoint(0., 1., 0.), KORMathPoint(-1., 0., 1.), KORMathPoint(0., -1., 2.)}, nullptr, nullptr);
   intersection->Run();
   ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
   long start = -1;
@@ -412,8 +403,6 @@ TEST(KORIntersectionSurSurWithInits, IdenticalSurfacesJoinTheFirstInitialPointTo
   intersection->GetCurveSolution(0)->GetExtremities(first, last);
   EXPECT_LT(SurfacePoint(pair.first, first[0], first[1]).DistanceTo(KORMathPoint(0., 1., 0.)), 1e-9);
   EXPECT_LT(SurfacePoint(pair.first, last[0], last[1]).DistanceTo(KORMathPoint(0., -1., 2.)), 1e-9);
-  KORIntersectionSurSur* owned = intersection;
-  Remove(owned);
 }
 
 TEST(KORIntersectionSurSurWithInits, OnlyBetweenTwoInitsAPLineLyingOnTheSecondSurfaceIsTheResult)
@@ -422,11 +411,8 @@ TEST(KORIntersectionSurSurWithInits, OnlyBetweenTwoInitsAPLineLyingOnTheSecondSu
   InitsFixture pair;
   pair.first = pair.container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
   pair.second = pair.container.Plane(KORMathPoint(1., 0., 0.), KORMathVector(1., 0., 0.));
-  KORIntersectionSurSurWithInits* intersection = pair.Create();
-  KORSetOfSurParams onFirst;
-  KORSetOfSurParams onSecond;
-  pair.ParamsOf({KORMathPoint(1., 0., -1.), KORMathPoint(1., 0., 2.)}, onFirst, onSecond);
-  intersection->SetStartingPoints(onFirst, onSecond, nullptr, nullptr, 0);
+  const OwnedInits intersection =
+    pair.Start({KORMathPoint(1., 0., -1.), KORMathPoint(1., 0., 2.)}, nullptr, nullptr);
   intersection->SetOnlyBetweenInits(1);
   intersection->Run();
   ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
@@ -446,8 +432,6 @@ TEST(KORIntersectionSurSurWithInits, OnlyBetweenTwoInitsAPLineLyingOnTheSecondSu
   curve.GetStartingPointsIndex(start, end);
   EXPECT_EQ(start, 0);
   EXPECT_EQ(end, 1);
-  KORIntersectionSurSur* owned = intersection;
-  Remove(owned);
 }
 
 TEST(KORIntersectionSurSurWithInits, TheDebugFileStartsTheSameIntersectionAgain)
@@ -459,7 +443,7 @@ TEST(KORIntersectionSurSurWithInits, TheDebugFileStartsTheSameIntersectionAgain)
   setenv("KORMK_NTOV", directory.c_str(), 1);
 
   PlaneCylinder pair;
-  KORIntersectionSurSurWithInits* written = pair.Create();
+  const OwnedInits written = pair.Create();
   KORSetOfSurParams onPlane;
   KORSetOfSurParams onCylinder;
   pair.ParamsOf({OnCircle(1.), OnCircle(3.)}, onPlane, onCylinder);
@@ -472,7 +456,7 @@ TEST(KORIntersectionSurSurWithInits, TheDebugFileStartsTheSameIntersectionAgain)
   written->SetNonCutting(1);
   written->Run();
 
-  KORIntersectionSurSurWithInits* read = pair.Create();
+  const OwnedInits read = pair.Create();
   std::ifstream file(directory / "KORMK_SurSurWithInits.txt");
   ASSERT_TRUE(file.is_open());
   read->SetStartingPointsFromStream(file);
@@ -500,10 +484,6 @@ TEST(KORIntersectionSurSurWithInits, TheDebugFileStartsTheSameIntersectionAgain)
     EXPECT_NEAR(a[j], c[j], 1e-12);
     EXPECT_NEAR(b[j], d[j], 1e-12);
   }
-  KORIntersectionSurSur* owned = written;
-  Remove(owned);
-  owned = read;
-  Remove(owned);
 }
 
 TEST(KORIntersectionSurSurWithInits, APointRunningAlongABorderLyingOnTheOtherSurfaceGivesThatBorder)
@@ -512,14 +492,10 @@ TEST(KORIntersectionSurSurWithInits, APointRunningAlongABorderLyingOnTheOtherSur
   InitsFixture pair;
   pair.first = pair.container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
   pair.second = pair.container.Plane(KORMathPoint(0., 0., 5.), KORMathVector(0., 0., 1.));
-  KORIntersectionSurSurWithInits* intersection = pair.Create();
   const auto onTop = [](double iAngle) { return KORMathPoint(std::cos(iAngle), std::sin(iAngle), 5.); };
-  KORSetOfSurParams onFirst;
-  KORSetOfSurParams onSecond;
-  pair.ParamsOf({onTop(2.)}, onFirst, onSecond);
   double tangent[4];
   pair.Tangent(onTop(2. - 1e-6), onTop(2. + 1e-6), tangent);
-  intersection->SetStartingPoints(onFirst, onSecond, nullptr, tangent, 0);
+  const OwnedInits intersection = pair.Start({onTop(2.)}, nullptr, tangent);
   intersection->Run();
 
   // The border itself, unmarched (type 0), and the march along it.
@@ -534,6 +510,4 @@ TEST(KORIntersectionSurSurWithInits, APointRunningAlongABorderLyingOnTheOtherSur
       });
     EXPECT_LT(deviation, r) << "curve " << c;
   }
-  KORIntersectionSurSur* owned = intersection;
-  Remove(owned);
 }
