@@ -33,11 +33,12 @@ Value ReadValue(std::istream& ioStream)
   return value;
 }
 
+// Values are appended as they read: a count that the stream does not hold allocates little.
 void ReadValues(std::istream& ioStream, std::size_t iCount, std::vector<double>& oValues)
 {
-  oValues.resize(iCount);
-  for (double& value : oValues)
-    value = ReadValue<double>(ioStream);
+  oValues.clear();
+  for (std::size_t i = 0; i < iCount; ++i)
+    oValues.push_back(ReadValue<double>(ioStream));
 }
 
 // The flag is written as a raw character on a line of its own: any byte, blanks included, reads back.
@@ -64,9 +65,8 @@ KORSurSurStartingPoints KORReadStartingPoints(std::istream& ioStream)
   record.hasSigns = ReadValue<long>(ioStream) != 0;
   if (record.hasSigns)
   {
-    record.signs.resize(static_cast<std::size_t>(count));
-    for (KORIntersectionSign& sign : record.signs)
-      sign = ReadValue<long>(ioStream);
+    for (long i = 0; i < count; ++i)
+      record.signs.push_back(ReadValue<long>(ioStream));
   }
   record.hasTangents = ReadValue<long>(ioStream) != 0;
   if (record.hasTangents)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -97,6 +98,17 @@ TEST(KORSurSurStartingPoints, EveryTruncationAndBadCountRaisesInvalidArgument)
     EXPECT_EQ(RaisedReading(std::string("1\n2\n") + count + "\n"), badStream) << count;
   EXPECT_EQ(RaisedReading("1\n2\n1\n0 0 nan 0\n0\n0\n \n0\n0 0\n0\n0\n"), badStream);
   EXPECT_EQ(RaisedReading("1\n2\n0\n0\n0\n \n0\n0 0\n0\n0\n"), KORRaised{});
+
+  // Garbled bytes either still read or raise that one error, whatever they hit.
+  std::mt19937 random(15);
+  for (int trial = 0; trial < 500; ++trial)
+  {
+    std::string garbled = text;
+    for (int k = 0; k < 3; ++k)
+      garbled[random() % garbled.size()] = static_cast<char>(random() % 256);
+    const KORRaised raised = RaisedReading(garbled);
+    EXPECT_TRUE(raised == KORRaised{} || raised == badStream) << garbled;
+  }
 }
 
 TEST(KORSurSurStartingPoints, DebugFileOnlyInAnExistingDirectoryAndNeverThroughALink)
