@@ -80,7 +80,6 @@ private:
   // Steps of the intersection from initial points: storage, tangents and their orientation.
   // The generic system, with the initial points as its end points in mode 2.
   void ComputeImplicitSystem();
-  void ComputeDomain();
   void ForgetGlobalEquations();
   void AppendInitialPoint(const double* iPoint);
   void ConvergeOnIntersection(double* ioPoint) const;
@@ -107,11 +106,12 @@ private:
   void IntersectFrontierSurface(long iSurfaceIndex, KORCurve* iBorder, KORIsoParameter iIso,
                                 const KORSurParam& iBorderParam);
   long ExitNumberAt(const double* iPoint);
-  void TurnTowardsBorderPartner(long iType, const double* iPoint, double* ioTangent) const;
+  void TurnTowardsBorderPartner(long iType, const double* iPoint, double* ioTangent);
   long ComputeExitIndex(long iEndIndex) const;
   long ValidNewInit(long iEndIndex) const;
   long ValidExitPoint(const double* iPoint, const double* iTangent, long iLastExit, long iEndIndex) const;
-  bool FindExitBorderPointCorrespondingTo(const double* iPoint, long iCoordinate, std::vector<long>& oPartners) const;
+  bool FindExitBorderPointCorrespondingTo(const double* iPoint, long iCoordinate, std::vector<long>& oPartners);
+  bool StraightSegment(const double* iPoint, const double* iTangent, KORInitBranchBundle& ioBundle);
   void StoreBranches(KORSurSurResultPoint* iStart, KORInitBranchBundle& ioBundle);
 
   long _nonCutting = 0;

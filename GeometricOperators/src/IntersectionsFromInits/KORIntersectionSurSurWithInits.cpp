@@ -117,25 +117,9 @@ void KORIntersectionSurSurWithInits::SetConvergeInit(unsigned char iConvergeInit
 
 void KORIntersectionSurSurWithInits::ComputeImplicitSystem()
 {
-  if (!_system)
-  {
-    ReadGlobalEquations();
-    _system = std::make_unique<KORFunctionIntersectionSurSur>(_equations[0], _equations[1], _resolution, _resolution);
-    _system->InitSingularSystem();
-  }
+  KORIntersectionSurSurGen::ComputeImplicitSystem();
   if (_startingPointsMode == 2 && _initialPoints)
     _system->SetEndPoints(*_initialPoints);
-}
-
-void KORIntersectionSurSurWithInits::ComputeDomain()
-{
-  if (_systemDomain)
-    return;
-  double mins[4];
-  double maxs[4];
-  for (long s = 0; s < 2; ++s)
-    _domains[s].GetExtremities(mins[2 * s], mins[2 * s + 1], maxs[2 * s], maxs[2 * s + 1]);
-  _systemDomain = std::make_unique<KORMathIntervalND>(4, mins, maxs);
 }
 
 void KORIntersectionSurSurWithInits::ForgetGlobalEquations()

@@ -18,6 +18,7 @@
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORMathInputError.h"
+#include "KORMathPoint.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfLongs.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
@@ -29,6 +30,7 @@
 #include "KORSurSurResultCurve.h"
 #include "KORSurSurResultPoint.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
+#include "SurfaceIntersections/KORSurSurMarchingSteps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -581,7 +583,8 @@ void KORIntersectionSurSurWithInits::SingleComponentMarching(KORSurSurResultPoin
   KORInitBranchBundle bundle;
   try
   {
-    CleverInitSolve(x, tangent, bundle, type == KORInitPointType::BothWays);
+    if (!StraightSegment(x, tangent, bundle))
+      CleverInitSolve(x, tangent, bundle, type == KORInitPointType::BothWays);
   }
   catch (const KORMathInputError&)
   {
@@ -604,7 +607,7 @@ void KORIntersectionSurSurWithInits::SingleComponentMarching(KORSurSurResultPoin
 }
 
 // On a border, a point marches towards the initial point facing it along that border.
-void KORIntersectionSurSurWithInits::TurnTowardsBorderPartner(long iType, const double* iPoint, double* ioTangent) const
+void KORIntersectionSurSurWithInits::TurnTowardsBorderPartner(long iType, const double* iPoint, double* ioTangent)
 {
   if (_points.GetCount() <= 1)
     return;
@@ -643,7 +646,7 @@ void KORIntersectionSurSurWithInits::StoreBranches(KORSurSurResultPoint* iStart,
   for (size_t k = 0; k < ioBundle.branches.size(); ++k)
   {
     Branch& branch = ioBundle.branches[k];
-    if (branch.points->GetNumberOfPoints() < 2)
+    if (!IsCurveValid(*branch.points, 0))
     {
       iStart->SetTreatedType(KORInitTreated::Rejected);
       continue;
@@ -767,19 +770,72 @@ long KORIntersectionSurSurWithInits::ComputeConfusionBetweenInits()
 }
 
 bool KORIntersectionSurSurWithInits::FindExitBorderPointCorrespondingTo(const double* iPoint, long iCoordinate,
-                                                                        std::vector<long>& oPartners) const
+                                                                        std::vector<long>& oPartners)
 {
   if (_points.GetCount() <= 1)
     return false;
+  KORMathPoint place;
+  EvalPoint(iPoint, place);
   const double reach = (std::fabs(iPoint[iCoordinate]) + 1.) * _resolution;
+  KORMathPoint previous;
   for (long k = 0; k < _initialPoints->GetNumberOfPoints(); ++k)
   {
     const double* candidate = _initialPoints->GetPoint(k);
-    if (std::fabs(candidate[iCoordinate] - iPoint[iCoordinate]) >= reach || _system->EqualPoints(iPoint, candidate))
+    if (std::fabs(candidate[iCoordinate] - iPoint[iCoordinate]) >= reach)
       continue;
-    if (!oPartners.empty() && _system->EqualPoints(_initialPoints->GetPoint(oPartners.back()), candidate))
+    KORMathPoint candidatePlace;
+    EvalPoint(candidate, candidatePlace);
+    if (IsIdenticalPoint(iPoint, place, candidate, candidatePlace, -1))
+      continue;
+    if (!oPartners.empty() &&
+        IsIdenticalPoint(_initialPoints->GetPoint(oPartners.back()), previous, candidate, candidatePlace, -1))
       continue;
     oPartners.push_back(k);
+    previous = candidatePlace;
   }
   return !oPartners.empty();
+}
+
+// The intersection as a straight segment from the point, cut at the initial points facing it along a
+// border: each piece a branch of its own.
+bool KORIntersectionSurSurWithInits::StraightSegment(const double* iPoint, const double* iTangent,
+                                                     KORInitBranchBundle& ioBundle)
+{
+  double tangent[4] = {iTangent[0], iTangent[1], iTangent[2], iTangent[3]};
+  KORMathSetOfPointsNDWithVectors segment(4);
+  if (!KORTangentSolve(MarchingSupport(), iPoint, tangent, _startingPointsMode, true, segment))
+    return false;
+  const double* start = segment.GetPoint(0);
+  const double* along = segment.GetVector(0);
+  long across = 0;
+  for (long j = 0; j < 4; ++j)
+  {
+    if (std::fabs(along[j]) < _resolution)
+      across = j;
+  }
+  std::vector<long> partners;
+  FindExitBorderPointCorrespondingTo(start, across, partners);
+  Branch branch;
+  branch.curveType = 0;
+  branch.points->AddPointWithVector(start, along);
+  branch.exitPositions.AddLong(0);
+  branch.exitNumbers.AddLong(_currentNumber);
+  for (const long partner : partners)
+  {
+    const double* end = _initialPoints->GetPoint(partner);
+    branch.points->AddPointWithVector(end, along);
+    branch.exitPositions.AddLong(1);
+    branch.exitNumbers.AddLong(partner);
+    ioBundle.branches.push_back(std::move(branch));
+    branch = Branch();
+    branch.curveType = 0;
+    branch.points->AddPointWithVector(end, along);
+    branch.exitPositions.AddLong(0);
+    branch.exitNumbers.AddLong(partner);
+  }
+  branch.points->AddPointWithVector(segment.GetPoint(1), along);
+  branch.exitPositions.AddLong(1);
+  branch.exitNumbers.AddLong(partners.empty() ? _points.GetCount() - 1 : _points.GetCount());
+  ioBundle.branches.push_back(std::move(branch));
+  return true;
 }

@@ -171,42 +171,48 @@ TEST(KORIntersectionSurSurWithInits, OneInitialPointOfACircleGivesTheWholeCircle
   PlaneCylinder pair;
   double tangent[4];
   pair.Tangent(OnCircle(1. - 1e-6), OnCircle(1. + 1e-6), tangent);
-  const OwnedInits intersection = pair.Start({OnCircle(1.)}, nullptr, tangent);
-  ASSERT_NE(intersection, nullptr);
-  intersection->Run();
-
-  ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
-  const KORSurSurResultCurve& curve = *intersection->GetCurveSolution(0);
-  const double r = pair.container.Resolution();
-  const double deviation = CheckCurve(pair.first, pair.second, curve, r, [](const KORMathPoint& iPoint) {
-    return std::hypot(std::hypot(iPoint.GetX(), iPoint.GetY()) - 1., iPoint.GetZ() - 0.3);
-  });
-  EXPECT_LT(deviation, r);
-  // The loop closes and goes round: its points spread over every quadrant of the circle.
-  double first[4];
-  double last[4];
-  curve.GetExtremities(first, last);
-  EXPECT_LT(SurfacePoint(pair.first, first[0], first[1]).DistanceTo(SurfacePoint(pair.first, last[0], last[1])), r);
-  int quadrants = 0;
-  const KORMathSetOfPointsND* points = curve.GetDefinitionPoints();
-  for (long i = 0; i < points->GetNumberOfPoints(); ++i)
+  // With the caller's tangent, and with the one the operator finds.
+  for (double* given : {tangent, static_cast<double*>(nullptr)})
   {
-    const KORMathPoint p = SurfacePoint(pair.first, points->GetPoint(i)[0], points->GetPoint(i)[1]);
-    quadrants |= 1 << ((p.GetX() >= 0. ? 0 : 1) + (p.GetY() >= 0. ? 0 : 2));
-  }
-  EXPECT_EQ(quadrants, 15);
-  // The loop is cut where the cylinder's angle closes: both ends are new numbers, after the one initial point.
-  long start = -1;
-  long end = -1;
-  curve.GetStartingPointsIndex(start, end);
-  EXPECT_GE(start, 1);
-  EXPECT_GE(end, 1);
-  EXPECT_NE(start, end);
+    SCOPED_TRACE(given ? "given tangent" : "computed tangent");
+    const OwnedInits intersection = pair.Start({OnCircle(1.)}, nullptr, given);
+    ASSERT_NE(intersection, nullptr);
+    intersection->Run();
 
-  // A second run starts empty and finds the same.
-  intersection->Run();
-  EXPECT_EQ(intersection->GetNumberOfCurves(), 1);
-  EXPECT_EQ(intersection->GetNumberOfPoints(), 1);
+    ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
+    const KORSurSurResultCurve& curve = *intersection->GetCurveSolution(0);
+    const double r = pair.container.Resolution();
+    const double deviation = CheckCurve(pair.first, pair.second, curve, r, [](const KORMathPoint& iPoint) {
+      return std::hypot(std::hypot(iPoint.GetX(), iPoint.GetY()) - 1., iPoint.GetZ() - 0.3);
+    });
+    EXPECT_LT(deviation, r);
+    // The loop closes and goes round: its points spread over every quadrant of the circle.
+    double first[4];
+    double last[4];
+    curve.GetExtremities(first, last);
+    EXPECT_LT(SurfacePoint(pair.first, first[0], first[1]).DistanceTo(SurfacePoint(pair.first, last[0], last[1])),
+              r);
+    int quadrants = 0;
+    const KORMathSetOfPointsND* points = curve.GetDefinitionPoints();
+    for (long i = 0; i < points->GetNumberOfPoints(); ++i)
+    {
+      const KORMathPoint p = SurfacePoint(pair.first, points->GetPoint(i)[0], points->GetPoint(i)[1]);
+      quadrants |= 1 << ((p.GetX() >= 0. ? 0 : 1) + (p.GetY() >= 0. ? 0 : 2));
+    }
+    EXPECT_EQ(quadrants, 15);
+    // The loop is cut where the cylinder's angle closes: both ends are new numbers, after the one initial point.
+    long start = -1;
+    long end = -1;
+    curve.GetStartingPointsIndex(start, end);
+    EXPECT_GE(start, 1);
+    EXPECT_GE(end, 1);
+    EXPECT_NE(start, end);
+
+    // A second run starts empty and finds the same.
+    intersection->Run();
+    EXPECT_EQ(intersection->GetNumberOfCurves(), 1);
+    EXPECT_EQ(intersection->GetNumberOfPoints(), 1);
+  }
 }
 
 TEST(KORIntersectionSurSurWithInits, OneInitialPointOfTwoCrossingCylindersGivesItsArcBetweenTheSeams)
