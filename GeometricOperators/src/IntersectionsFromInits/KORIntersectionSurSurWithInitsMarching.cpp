@@ -95,31 +95,6 @@ void JoinBranch(Branch& ioBranch, const Branch& iNext)
     ioBranch.singularPositions.AddLong(iNext.singularPositions[i] + offset);
 }
 
-double SquareDistance4(const double* iA, const double* iB)
-{
-  double sum = 0.;
-  for (int j = 0; j < 4; ++j)
-    sum += (iA[j] - iB[j]) * (iA[j] - iB[j]);
-  return sum;
-}
-
-// The squared distance from iPoint to the segment [iA, iB].
-double SquareDistanceToSegment4(const double* iPoint, const double* iA, const double* iB)
-{
-  double along = 0.;
-  double length = 0.;
-  for (int j = 0; j < 4; ++j)
-  {
-    along += (iPoint[j] - iA[j]) * (iB[j] - iA[j]);
-    length += (iB[j] - iA[j]) * (iB[j] - iA[j]);
-  }
-  const double ratio = length > 0. ? std::clamp(along / length, 0., 1.) : 0.;
-  double projected[4];
-  for (int j = 0; j < 4; ++j)
-    projected[j] = iA[j] + ratio * (iB[j] - iA[j]);
-  return SquareDistance4(iPoint, projected);
-}
-
 constexpr KORMathDiagnostic kBorder = 1;
 constexpr KORMathDiagnostic kClosed = 2;
 constexpr KORMathDiagnostic kConstraint = 8;
@@ -450,7 +425,9 @@ void KORIntersectionSurSurWithInits::ComputeBranch(const double* iPoint, const d
         long first = 0;
         long second = 0;
         piece.GetClosestPoints(point, first, second);
-        const double distance = SquareDistanceToSegment4(point, piece.GetPoint(first), piece.GetPoint(second));
+        double foot[4];
+        KORProjectPointOnSegmentND(4, point, piece.GetPoint(first), piece.GetPoint(second), foot);
+        const double distance = KORSquareDistanceND(4, point, foot);
         if (distance < best)
         {
           best = distance;
