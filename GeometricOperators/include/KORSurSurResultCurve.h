@@ -95,6 +95,16 @@ protected:
   // Removes the geometry no caller kept, then the points and construction data.
   void ReleaseOwned();
   KORSurParam ParamOn(long iSurfaceIndex, const double iPoint[4]) const;
+  // Both signatures from the local signatures at the ends (and the middle when an end is tangent);
+  // iOneSideMayBeTangent: one null local signature still gives a crossing.
+  void ComputeSignaturesFrom(double iAngularTolerance, bool iOneSideMayBeTangent);
+  // Whether extremity iEnd (0 first, 1 last) is the point: same parameters, or within iTolerance in 3D
+  // and confused on both surfaces.
+  bool MatchesExtremity(KORSurSurResultPoint* iPoint, int iEnd, double iTolerance);
+  // Whether the point's tangent runs along the curve's tangent at extremity iEnd, into the curve.
+  bool FollowsTangentAt(const KORSurSurResultPoint* iPoint, int iEnd) const;
+  // Marks the point treated and answers 1 when the system finds it on the marching points.
+  long EliminateAsOnTheCurve(KORSurSurResultPoint* iPoint);
   // The middle of the two surfaces' points at a 4-dimensional point.
   KORMathPoint MiddlePoint(const double iPoint[4]) const;
 

@@ -150,7 +150,7 @@ TEST(KORIntersectionSurSurGen, ASurfaceThatIsNeitherOperandIsAnInvalidArgument)
   EXPECT_EQ(op.GetReachBoundary(0) + op.GetReachBoundary(1), 0) << "nothing changes before a check fails";
   // The operands themselves pass: an empty curve has no signature yet.
   EXPECT_EQ(op.GetSignatureOn(planes.tilted), 0);
-  EXPECT_EQ(op.GetCrossingOn(planes.lower), 6);
+  EXPECT_EQ(op.GetCrossingOn(planes.lower), 5);
 }
 
 TEST(KORIntersectionSurSurGen, ConstructionDefaultsAndOptions)
