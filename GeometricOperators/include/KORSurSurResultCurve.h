@@ -89,6 +89,8 @@ protected:
   // Not const: a self-intersection answers the first pair once, then the second.
   virtual long GetSurfaceIndex(const KORSurface* iSurface);
   virtual void ComputeConstructionData();
+  // A new p-curve on surface iIndex in iFactory: a segment, or the spline of the construction data.
+  virtual KORPCurve* CreatePCurve(long iIndex, KORGeoFactory* iFactory);
   void InitializeCommon(unsigned char iCurveType);
   // The p-curve on that surface is the segment from iStart to iEnd.
   void SetSegment(long iSurfaceIndex, const KORSurParam& iStart, const KORSurParam& iEnd);

@@ -1,5 +1,6 @@
 #include "KORSurSurResultCurve.h"
 
+#include "SurSurResults/KORSurSurParams.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KOREdgeCurve.h"
@@ -138,7 +139,7 @@ void KORSurSurResultCurve::ReleaseOwned()
 
 KORSurParam KORSurSurResultCurve::ParamOn(long iSurfaceIndex, const double iPoint[4]) const
 {
-  return _surfaces[iSurfaceIndex]->CreateParam(iPoint[2 * iSurfaceIndex], iPoint[2 * iSurfaceIndex + 1]);
+  return KORSurSurParamOn(_surfaces[iSurfaceIndex], iPoint[2 * iSurfaceIndex], iPoint[2 * iSurfaceIndex + 1]);
 }
 
 KORMathPoint KORSurSurResultCurve::MiddlePoint(const double iPoint[4]) const
@@ -158,16 +159,19 @@ KORPCurve* KORSurSurResultCurve::GetPCurve(KORSurface* iSurface, long iKeep)
   if (!_pcurves[i])
   {
     ComputeConstructionData();
-    KORGeoFactory* factory = iKeep ? _factory : _factory->GetImplicitGeoFactory();
-    if (_lineFlags[i])
-      _pcurves[i] = factory->CreatePLine(_segmentEnds[i][0], _segmentEnds[i][1], _surfaces[i]);
-    else
-      _pcurves[i] = factory->CreatePSpline(_construction[0], _construction[1], _construction[2], _construction[3],
-                                           2 * i, 2 * i + 1, _surfaces[i]);
+    _pcurves[i] = CreatePCurve(i, iKeep ? _factory : _factory->GetImplicitGeoFactory());
   }
   if (iKeep && _factory->GetImplicitGeoFactory() != _factory)
     _pcurves[i]->SetExplicit();
   return _pcurves[i];
+}
+
+KORPCurve* KORSurSurResultCurve::CreatePCurve(long iIndex, KORGeoFactory* iFactory)
+{
+  if (_lineFlags[iIndex])
+    return iFactory->CreatePLine(_segmentEnds[iIndex][0], _segmentEnds[iIndex][1], _surfaces[iIndex]);
+  return iFactory->CreatePSpline(_construction[0], _construction[1], _construction[2], _construction[3], 2 * iIndex,
+                                 2 * iIndex + 1, _surfaces[iIndex]);
 }
 
 KOREdgeCurve* KORSurSurResultCurve::GetEdgeCurve(long iKeep)
@@ -284,7 +288,7 @@ void KORSurSurResultCurve::EvalPoint(double iRatio, KORSurParam oParams[2])
       const double low = limits.GetLowParam();
       KORCrvParam param;
       _pcurves[s]->CreateParam(low + ratio * (limits.GetHighParam() - low), param);
-      oParams[s] = _pcurves[s]->EvalPointUV(param);
+      oParams[s] = KORSurSurUVOf(_pcurves[s], param);
     }
     return;
   }
