@@ -3,6 +3,7 @@
 #include "KORChildProcess.h"
 #include "KORGeoFactory.h"
 #include "KORLine.h"
+#include "KORMK_NTOV.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORPointOnSurface.h"
@@ -16,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -332,4 +336,31 @@ TEST(KORIntersectionSurSurGen, MarchingDebugShowsTheDefinitionPointsOnTheFirstSu
     EXPECT_EQ(KORTestCountOf(planes.factory, KORPointOnSurfaceType), pointsBefore + 3);
     EXPECT_EQ(KORTestCountOf(planes.factory, KORPCurveType), linesBefore + 2);
   });
+}
+
+// Automatic saving is switched on by the environment when the library loads: a process of its own.
+TEST(KORIntersectionSurSurGen, SavesTheSurfacesWithinTheWorkingDomainsAndGivesTheirLimitsBack)
+{
+  char directory[] = "/tmp/kor_sursur_save_XXXXXX";
+  ASSERT_NE(mkdtemp(directory), nullptr);
+  const KORTestEnvironment environment{{"KORMK_NTOV", directory}};
+  const std::string path = directory;
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([&] {
+    TwoPlanes planes;
+    KORSurSurGenProbe& op = planes.intersection;
+    KORSurLimits before[2];
+    planes.lower->GetLimits(before[0]);
+    planes.tilted->GetLimits(before[1]);
+    KORSurLimits held = LimitsOf(-1., -2., 3., 4., planes.lower);
+    op.HoldDomain(&held, nullptr);
+    const int savesBefore = KORMK_NTOV::_NumberOfSaveDone;
+    op.SaveSurfacesForDebug();
+    EXPECT_EQ(KORMK_NTOV::_NumberOfSaveDone, savesBefore + 1);
+    KORSurLimits after[2];
+    planes.lower->GetLimits(after[0]);
+    planes.tilted->GetLimits(after[1]);
+    EXPECT_TRUE(SameLimits(after[0], before[0]));
+    EXPECT_TRUE(SameLimits(after[1], before[1]));
+  });
+  std::filesystem::remove_all(path);
 }
