@@ -97,6 +97,8 @@ protected:
   // Removes the geometry no caller kept, then the points and construction data.
   void ReleaseOwned();
   KORSurParam ParamOn(long iSurfaceIndex, const double iPoint[4]) const;
+  // The first and last marching points with their tangents.
+  void GetEnds(double oPoints[2][4], const double* oTangents[2]) const;
   // Both signatures from the local signatures at the ends (and the middle when an end is tangent);
   // iOneSideMayBeTangent: one null local signature still gives a crossing.
   void ComputeSignaturesFrom(double iAngularTolerance, bool iOneSideMayBeTangent);

@@ -92,6 +92,12 @@ double KORSurSurResultCurve::EvalLocalSignature(const double iPoint[4], const do
   return vw / std::sqrt(wSquare * vSquare);
 }
 
+void KORSurSurResultCurve::GetEnds(double oPoints[2][4], const double* oTangents[2]) const
+{
+  GetExtremities(oPoints[0], oPoints[1]);
+  GetTangentsAtExtremities(oTangents[0], oTangents[1]);
+}
+
 KORIntersectionSign KORSurSurResultCurve::GetSignatureOn(KORSurface* iSurface)
 {
   const long index = GetSurfaceIndex(iSurface);
@@ -108,8 +114,7 @@ void KORSurSurResultCurve::ComputeSignaturesFrom(double iAngularTolerance, bool 
     return;
   double x[2][4];
   const double* t[2];
-  GetExtremities(x[0], x[1]);
-  GetTangentsAtExtremities(t[0], t[1]);
+  GetEnds(x, t);
   double ratio[2];
   long orientation[2];
   double s[2];
@@ -176,8 +181,7 @@ KORIntersectionCrossing KORSurSurResultCurve::GetCrossingOn(KORSurface* iSurface
     return 5;
   double x[2][4];
   const double* t[2];
-  GetExtremities(x[0], x[1]);
-  GetTangentsAtExtremities(t[0], t[1]);
+  GetEnds(x, t);
   double k0[2];
   double k1[2];
   if (!t[0] || !t[1] || !EvalCurvatures(x[0], t[0], k0) || !EvalCurvatures(x[1], t[1], k1))

@@ -192,14 +192,7 @@ TEST(KORSurSurResultCurve, TwoPointsOnStraightTracksMakeALine)
   KORGeoFactory* factory = container.Factory();
   KORSurface* lower = container.PlaneZ0();
   KORSurface* upright = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
-  const KORMathFunctionXY* first[3];
-  const KORMathFunctionXY* second[3];
-  lower->GetGlobalEquation(first[0], first[1], first[2]);
-  upright->GetGlobalEquation(second[0], second[1], second[2]);
-  KORFunctionIntersectionSurSur system(first, second, 1e-6, 1e-10);
-  const double mins[4] = {-10., -10., -10., -10.};
-  const double maxs[4] = {10., 10., 10., 10.};
-  KORMathIntervalND domain(4, mins, maxs);
+  KORSurSurTestSystem pair(lower, upright);
   double x[2][4];
   for (int k = 0; k < 2; ++k)
   {
@@ -219,7 +212,7 @@ TEST(KORSurSurResultCurve, TwoPointsOnStraightTracksMakeALine)
     tangent[c] = x[1][c] - x[0][c];
   points->AddPointWithVector(x[0], tangent);
   points->AddPointWithVector(x[1], tangent);
-  KORSurSurResultCurve curve(factory, lower, upright, points, 1, &system, &domain);
+  KORSurSurResultCurve curve(factory, lower, upright, points, 1, pair.system.get(), &pair.domain);
   KORPCurve* pcurve = curve.GetPCurve(upright, 1);
   EXPECT_TRUE(curve.IsLine(0));
   EXPECT_TRUE(curve.IsLine(1));
@@ -282,14 +275,7 @@ TEST(KORSurSurResultCurve, AnEndAtASurfacePoleTakesItsNeighboursDegenerateCoordi
   KORGeoFactory* factory = container.Factory();
   KORSurface* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 1.);
   KORSurface* plane = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
-  const KORMathFunctionXY* first[3];
-  const KORMathFunctionXY* second[3];
-  sphere->GetGlobalEquation(first[0], first[1], first[2]);
-  plane->GetGlobalEquation(second[0], second[1], second[2]);
-  KORFunctionIntersectionSurSur system(first, second, 1e-6, 1e-10);
-  const double mins[4] = {-10., -10., -10., -10.};
-  const double maxs[4] = {10., 10., 10., 10.};
-  KORMathIntervalND domain(4, mins, maxs);
+  KORSurSurTestSystem pair(sphere, plane);
   auto* points = new KORMathSetOfPointsNDTwoTangents(4);
   const int count = 6;
   for (int k = 0; k < count; ++k)
@@ -318,7 +304,7 @@ TEST(KORSurSurResultCurve, AnEndAtASurfacePoleTakesItsNeighboursDegenerateCoordi
   const double anyTangent[4] = {1., 0., 0., 0.};
   points->SetLastTangent(anyTangent);
 
-  KORSurSurResultCurve curve(factory, sphere, plane, points, 1, &system, &domain);
+  KORSurSurResultCurve curve(factory, sphere, plane, points, 1, pair.system.get(), &pair.domain);
   curve.MarchingPointsPostTreatment();
   const double* repaired = points->GetPoint(count - 1);
   EXPECT_EQ(repaired[degenerate], neighbour[degenerate]);
