@@ -118,13 +118,14 @@ void KORSurSurResultCurve::InitializeCommon(unsigned char iCurveType)
 
 void KORSurSurResultCurve::ReleaseOwned()
 {
-  // The edge curve first: it refers to the p-curves.
-  if (_edgeCurve && !_keep[2])
+  // The edge curve first: it refers to the p-curves, which stay while a kept edge curve needs them.
+  const bool edgeKept = _edgeCurve && _keep[2];
+  if (_edgeCurve && !edgeKept)
     _factory->Remove(_edgeCurve, KORITOVContainer::KORRemoveObjectOnly);
   _edgeCurve = nullptr;
   for (long i = 0; i < 2; ++i)
   {
-    if (_pcurves[i] && !_keep[i])
+    if (_pcurves[i] && !_keep[i] && !edgeKept)
       _factory->Remove(_pcurves[i], KORITOVContainer::KORRemoveObjectOnly);
     _pcurves[i] = nullptr;
   }

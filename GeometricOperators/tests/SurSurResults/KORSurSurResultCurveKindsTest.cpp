@@ -4,6 +4,7 @@
 #include "KORSurSurResultPoint.h"
 #include "SurSurResults/KORSurSurTestCylinders.h"
 
+#include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KOREdgeCurve.h"
@@ -256,4 +257,45 @@ TEST(KORSurSurResultCurveWithInits, AnEndMatchedAgainstItsTangentIsKeptAndLosesI
   point.SetTangent(points.GetVector(0));
   EXPECT_EQ(curve.EliminateInit(&point, 1e-3, 0), 1) << "the tangent is asked whatever the argument";
   EXPECT_EQ(point.GetTreatedType(), 1);
+}
+
+TEST(KORSurSurResultCurveOnBorder, AKeptMergedCurveKeepsThePCurvesItIsMadeOf)
+{
+  TwoFramesOfOnePlane planes;
+  KOREdgeCurve* edge = nullptr;
+  unsigned long pcurveTag = 0;
+  {
+    KORSurSurResultCurveOnBorder curve(planes.factory, planes.plane, planes.turned,
+                                       planes.Points({KORMathPoint(1., 2., 0.), KORMathPoint(4., -1., 0.)}, planes.turned));
+    curve.SetIsALine();
+    // First made for internal use, then kept.
+    curve.GetEdgeCurve(0);
+    edge = curve.GetEdgeCurve(1);
+    pcurveTag = curve.GetPCurve(planes.turned, 0)->GetPersistentTag();
+  }
+  ASSERT_NE(edge, nullptr);
+  EXPECT_NE(planes.factory->FindObjectFromTag(pcurveTag), nullptr);
+  EXPECT_LT(EdgeGapTo(edge, KORMathPoint(1., 2., 0.), KORMathPoint(4., -1., 0.)), planes.factory->GetResolution());
+}
+
+TEST(KORSurSurResultCurveWithInits, ABranchHoldingTheDeformationPointEndsThere)
+{
+  KORSurSurTestCylinders cylinders;
+  KORGeoFactory* factory = cylinders.container.Factory();
+  KORMathSetOfPointsNDWithVectors* points = cylinders.March();
+  double deformation[4];
+  points->GetPoint(points->GetNumberOfPoints() / 2, deformation);
+  KORSurSurResultCurveWithInits curve(factory, cylinders.big, cylinders.small, points, 1, cylinders.system.get(),
+                                      cylinders.domain.get(), nullptr, Longs({0}), Longs({0}), 1, 1);
+  curve.SetDeformPoint(deformation);
+  for (int s = 0; s < 2; ++s)
+  {
+    KORPCurve* pcurve = curve.GetPCurve(s == 0 ? static_cast<KORSurface*>(cylinders.big) : cylinders.small, 1);
+    KORCrvLimits limits;
+    pcurve->GetLimits(limits);
+    KORSurParam end;
+    pcurve->EvalUV(limits.GetEndParam(), KORCrvEvalCommand::EvalPoint, &end, nullptr, nullptr, nullptr);
+    EXPECT_NEAR(end.GetParamU(), deformation[2 * s], 1e-9) << "surface " << s;
+    EXPECT_NEAR(end.GetParamV(), deformation[2 * s + 1], 1e-9) << "surface " << s;
+  }
 }

@@ -292,6 +292,16 @@ TEST(KORIntersectionSurSurGen, ResetRemovesBorderCurvesBuiltForAnotherRepresenta
   EXPECT_EQ(op._borderCurves[1][3], nullptr);
   EXPECT_TRUE(Holds(implicitFactory, kept));
   EXPECT_FALSE(Holds(implicitFactory, removed));
+
+  // Destruction removes every border curve left.
+  unsigned long left = 0;
+  {
+    KORSurSurGenProbe other(planes.factory, planes.lower, planes.tilted);
+    other._borderCurves[1][2] = implicitFactory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(0., 0., 1.));
+    other._borderCurvesBuiltOn[1] = other.GetRepresentation(1);
+    left = other._borderCurves[1][2]->GetPersistentTag();
+  }
+  EXPECT_FALSE(Holds(implicitFactory, left));
 }
 
 // The switches are read once when the library loads: each case runs in a process started with it set.
