@@ -94,6 +94,8 @@ protected:
   void InitializeCommon(unsigned char iCurveType);
   // The p-curve on that surface is the segment from iStart to iEnd.
   void SetSegment(long iSurfaceIndex, const KORSurParam& iStart, const KORSurParam& iEnd);
+  // A caller who once kept the edge curve keeps it.
+  void KeepEdgeCurve(long iKeep);
   // Removes the geometry no caller kept, then the points and construction data.
   void ReleaseOwned();
   KORSurParam ParamOn(long iSurfaceIndex, const double iPoint[4]) const;

@@ -177,7 +177,7 @@ KORPCurve* KORSurSurResultCurve::CreatePCurve(long iIndex, KORGeoFactory* iFacto
 
 KOREdgeCurve* KORSurSurResultCurve::GetEdgeCurve(long iKeep)
 {
-  _keep[2] = iKeep;
+  KeepEdgeCurve(iKeep);
   if (!_edgeCurve)
     _edgeCurve = _factory->CreateIntCurve(GetPCurve(_surfaces[0], 1), GetPCurve(_surfaces[1], 1));
   return _edgeCurve;
@@ -222,6 +222,12 @@ KORCurve* KORSurSurResultCurve::GetCurve(long)
   return _factory->CreateSplineCurve(&points3D, 0, 1, 2, nullptr);
 }
 
+void KORSurSurResultCurve::KeepEdgeCurve(long iKeep)
+{
+  if (!_keep[2])
+    _keep[2] = iKeep;
+}
+
 KORMathSetOfPointsND* KORSurSurResultCurve::GetDefinitionPoints() const { return _points; }
 
 void KORSurSurResultCurve::GetDefinitionPoints(KORMathSetOfPointsNDTwoTangents& oPoints) const
@@ -233,6 +239,9 @@ void KORSurSurResultCurve::GetDefinitionPoints(KORMathSetOfPointsNDTwoTangents& 
 void KORSurSurResultCurve::SetDefinitionPoints(KORMathSetOfPointsND* iPoints)
 {
   ReleaseOwned();
+  // What the caller kept is the caller's now; nothing of the new points is kept yet.
+  std::fill_n(_keep, 3, 0L);
+  _ends3DComputed = 0;
   _points = iPoints;
 }
 

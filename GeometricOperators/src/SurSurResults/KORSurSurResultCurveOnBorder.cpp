@@ -104,13 +104,12 @@ KOREdgeCurve* KORSurSurResultCurveOnBorder::GetEdgeCurve(long iKeep)
 {
   if (!_edgeCurve)
     _edgeCurve = MergePCurves(iKeep);
-  _keep[2] = iKeep;
+  KeepEdgeCurve(iKeep);
   return _edgeCurve;
 }
 
 KOREdgeCurve* KORSurSurResultCurveOnBorder::MergePCurves(long iKeep)
 {
-  _keep[2] = iKeep;
   KORPCurve* first = GetPCurve(_surfaces[0], iKeep);
   KORPCurve* second = GetPCurve(_surfaces[1], iKeep);
   KORCrvLimits firstLimits;

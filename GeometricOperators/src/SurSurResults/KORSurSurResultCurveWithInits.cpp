@@ -352,7 +352,7 @@ KOREdgeCurve* KORSurSurResultCurveWithInitsOnBorder::GetEdgeCurve(long iKeep)
     if (_edgeCurve)
       PointsFromEnds(_edgeCurve);
   }
-  _keep[2] = iKeep;
+  KeepEdgeCurve(iKeep);
   return _edgeCurve;
 }
 

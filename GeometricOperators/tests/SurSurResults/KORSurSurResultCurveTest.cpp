@@ -148,6 +148,7 @@ TEST(KORSurSurResultCurve, GeometryGoesWithTheRecordUnlessACallerKeptIt)
     KORSurSurResultCurve curve(factory, cylinders.big, cylinders.small, cylinders.March(), 1,
                                cylinders.system.get(), cylinders.domain.get());
     edge = curve.GetEdgeCurve(1);
+    EXPECT_EQ(curve.GetEdgeCurve(0), edge) << "asked again for internal use: still the caller's";
     // New points: the geometry nobody kept goes, what the caller kept stays.
     curve.SetDefinitionPoints(cylinders.March());
     EXPECT_FALSE(curve.HasConstructionData());
