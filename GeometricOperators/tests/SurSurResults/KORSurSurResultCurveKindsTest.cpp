@@ -10,6 +10,7 @@
 #include "KOREdgeCurve.h"
 #include "KORGeoFactory.h"
 #include "KORMathSetOfLongs.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORPCurve.h"
 #include "KORSetOfCrvParams.h"
@@ -298,4 +299,30 @@ TEST(KORSurSurResultCurveWithInits, ABranchHoldingTheDeformationPointEndsThere)
     EXPECT_NEAR(end.GetParamU(), deformation[2 * s], 1e-9) << "surface " << s;
     EXPECT_NEAR(end.GetParamV(), deformation[2 * s + 1], 1e-9) << "surface " << s;
   }
+}
+
+TEST(KORSurSurResultCurveWithInits, OneTangentEndStillCrossesWhereTheBaseCurveGivesNoSign)
+{
+  KORSurSurTestCylinders cylinders;
+  KORGeoFactory* factory = cylinders.container.Factory();
+  const std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(cylinders.March());
+  // The last end's tangent null: no local signature there, and no middle point to ask instead.
+  const auto endsOnly = [&] {
+    auto* points = new KORMathSetOfPointsNDTwoTangents(*track);
+    const double none[4] = {0., 0., 0., 0.};
+    points->SetFirstTangent(track->GetVector(0));
+    points->SetLastTangent(none);
+    return points;
+  };
+  KORSurSurResultCurve base(factory, cylinders.big, cylinders.small, endsOnly(), 1, cylinders.system.get(),
+                            cylinders.domain.get());
+  KORSurSurResultCurveWithInits branch(factory, cylinders.big, cylinders.small, endsOnly(), 1,
+                                       cylinders.system.get(), cylinders.domain.get(), nullptr, nullptr, nullptr, 0, 0);
+  EXPECT_EQ(base.GetSignatureOn(cylinders.big), 5);
+  KORSurSurResultCurve full(factory, cylinders.big, cylinders.small, new KORMathSetOfPointsNDWithVectors(*track), 1,
+                            cylinders.system.get(), cylinders.domain.get());
+  const long crossing = full.GetSignatureOn(cylinders.big);
+  ASSERT_TRUE(crossing == 1 || crossing == -1);
+  EXPECT_EQ(branch.GetSignatureOn(cylinders.big), crossing);
+  EXPECT_EQ(branch.GetSignatureOn(cylinders.small), -crossing);
 }
