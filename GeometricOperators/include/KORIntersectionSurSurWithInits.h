@@ -12,6 +12,7 @@
 class KORMathSetOfLongs;
 class KORMathSetOfPointsND;
 class KORMathSetOfPointsNDWithVectors;
+class KORSurSurResultCurveWithInits;
 struct KORInitBranchBundle;
 struct KORSurSurStartingPoints;
 
@@ -77,6 +78,8 @@ protected:
   void SaveOptionsForDebug() const;
 
 private:
+  KORSurSurResultCurveWithInits* CurrentBranch();
+
   // Steps of the intersection from initial points: storage, tangents and their orientation.
   // The generic system, with the initial points as its end points in mode 2.
   void ComputeImplicitSystem();

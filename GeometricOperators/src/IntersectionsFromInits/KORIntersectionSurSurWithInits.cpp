@@ -8,7 +8,7 @@
 #include "KORSetOfSurParams.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
-#include "KORSurSurResultCurve.h"
+#include "KORSurSurResultCurveWithInits.h"
 #include "KORSurSurResultPoint.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
 
@@ -24,36 +24,32 @@ KORIntersectionSurSurWithInits::KORIntersectionSurSurWithInits(KORGeoFactory* iF
 
 KORIntersectionSurSurWithInits::~KORIntersectionSurSurWithInits() = default;
 
+// In mode 2 every curve is a branch from initial points.
+KORSurSurResultCurveWithInits* KORIntersectionSurSurWithInits::CurrentBranch()
+{
+  return static_cast<KORSurSurResultCurveWithInits*>(_curves.Current("GetEdgeCurve"));
+}
+
 void KORIntersectionSurSurWithInits::GetSingularPoints(KORSetOfCrvParams*& oParams)
 {
-  if (_startingPointsMode != 2)
-    return;
-  CheckIndexCurve("GetEdgeCurve");
-  (void)oParams;
+  if (_startingPointsMode == 2)
+    CurrentBranch()->TakeSingularPoints(oParams);
 }
 
 void KORIntersectionSurSurWithInits::GetExitPoints(KORSetOfCrvParams*& oParams)
 {
-  if (_startingPointsMode != 2)
-    return;
-  CheckIndexCurve("GetEdgeCurve");
-  (void)oParams;
+  if (_startingPointsMode == 2)
+    CurrentBranch()->TakeExitPoints(oParams);
 }
 
 const KORMathSetOfLongs* KORIntersectionSurSurWithInits::GetExitNumero()
 {
-  if (_startingPointsMode != 2)
-    return nullptr;
-  CheckIndexCurve("GetEdgeCurve");
-  return nullptr;
+  return _startingPointsMode == 2 ? CurrentBranch()->GetExitNumbers() : nullptr;
 }
 
 long KORIntersectionSurSurWithInits::AreThereSingularities()
 {
-  if (_startingPointsMode != 2)
-    return 0;
-  CheckIndexCurve("GetEdgeCurve");
-  return 0;
+  return _startingPointsMode == 2 && CurrentBranch()->HasSingularities() ? 1 : 0;
 }
 
 void KORIntersectionSurSurWithInits::SetLimits(KORSurLimits* iLimits1, KORSurLimits* iLimits2)
@@ -346,7 +342,17 @@ void KORIntersectionSurSurWithInits::MultiMarching()
 void KORIntersectionSurSurWithInits::ComputeIndexes()
 {
   if (_startingPointsMode != 2)
+  {
     KORIntersectionSurSurGen::ComputeIndexes();
+    return;
+  }
+  for (long c = 0; c < _curves.GetCount(); ++c)
+  {
+    long first = 0;
+    long last = 0;
+    static_cast<KORSurSurResultCurveWithInits*>(_curves.Get(c))->GetExitIndexes(first, last);
+    _curves.Get(c)->SetIndexes(first, last);
+  }
 }
 
 std::filesystem::path KORIntersectionSurSurWithInits::GetOutputNameForDebug() const

@@ -1,14 +1,13 @@
 #include "KORIntersectionSurSurWithInits.h"
 
-#include "IntersectionsFromInits/KORInitialPointRules.h"
-#include "KORCreateIntersection.h"
-#include "KORIdenticalSurSur.h"
 #include "CurveIntersections/KORIntersectionCrvSurMk2.h"
 #include "Frame/KORTemporaryObject.h"
+#include "IntersectionsFromInits/KORInitialPointRules.h"
+#include "KORCreateIntersection.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
 #include "KORGeometricObjectsInputError.h"
-#include "KORPLine.h"
+#include "KORIdenticalSurSur.h"
 #include "KORMathAttrDecomposition.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrMultipleDomain.h"
@@ -18,16 +17,18 @@
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORMathInputError.h"
-#include "KORMathPoint.h"
 #include "KORMathIntervalND.h"
+#include "KORMathPoint.h"
 #include "KORMathSetOfLongs.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector.h"
+#include "KORPLine.h"
+#include "KORSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
-#include "KORSurface.h"
-#include "KORSurSurResultCurve.h"
+#include "KORSurSurResultCurveWithInits.h"
+#include "KORSurSurResultCurveWithInitsOnBorder.h"
 #include "KORSurSurResultPoint.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
 #include "SurfaceIntersections/KORSurSurMarchingSteps.h"
@@ -93,6 +94,69 @@ void JoinBranch(Branch& ioBranch, const Branch& iNext)
     ioBranch.exitNumbers.AddLong(iNext.exitNumbers[i]);
   for (long i = 0; i < iNext.singularPositions.GetNumberOfLongs(); ++i)
     ioBranch.singularPositions.AddLong(iNext.singularPositions[i] + offset);
+}
+
+// A curve of one surface's parameter plane along which a curve/surface intersection found a confusion:
+// its (u, v) are affine in the curve's parameter w.
+struct KORAffineTrack
+{
+  long surface;
+  double origin[2];
+  double direction[2];
+
+  // The 4-dimensional value of a confusion value (w, u', v'); iConstant adds the origin (points only).
+  void Lift(const double* iValue, bool iConstant, double* oValue) const
+  {
+    const long other = 1 - surface;
+    for (int c = 0; c < 2; ++c)
+      oValue[2 * surface + c] = (iConstant ? origin[c] : 0.) + iValue[0] * direction[c];
+    oValue[2 * other] = iValue[1];
+    oValue[2 * other + 1] = iValue[2];
+  }
+};
+
+// The confusion points lifted to (u1, v1, u2, v2), with its end tangents.
+KORMathSetOfPointsNDTwoTangents* LiftConfusion(const KORMathSetOfPointsNDWithVectors& iConfusion,
+                                               const KORAffineTrack& iTrack)
+{
+  const long count = iConfusion.GetNumberOfPoints();
+  auto* points = new KORMathSetOfPointsNDTwoTangents(4, count);
+  double x[4];
+  for (long i = 0; i < count; ++i)
+  {
+    iTrack.Lift(iConfusion.GetPoint(i), true, x);
+    points->AddPoint(x);
+  }
+  iTrack.Lift(iConfusion.GetVector(0), false, x);
+  points->SetFirstTangent(x);
+  iTrack.Lift(iConfusion.GetVector(count - 1), false, x);
+  points->SetLastTangent(x);
+  return points;
+}
+
+// A linear confusion is a segment; otherwise its quintic data, lifted, are the curve's construction data.
+void SetBorderConstruction(KORIntersectionCrvSurMk2& ioIntersection, const KORAffineTrack& iTrack,
+                           KORSurSurResultCurveOnBorder& ioCurve)
+{
+  KORMathSetOfPointsND parameters(1);
+  KORMathSetOfPointsND data[3] = {KORMathSetOfPointsND(3), KORMathSetOfPointsND(3), KORMathSetOfPointsND(3)};
+  if (ioIntersection.IsLinearSol() || !ioIntersection.GetDataForQuintic(parameters, data[0], data[1], data[2]))
+  {
+    ioCurve.SetIsALine();
+    return;
+  }
+  KORMathSetOfPointsND* lifted[3];
+  double x[4];
+  for (int k = 0; k < 3; ++k)
+  {
+    lifted[k] = new KORMathSetOfPointsND(4, data[k].GetNumberOfPoints());
+    for (long i = 0; i < data[k].GetNumberOfPoints(); ++i)
+    {
+      iTrack.Lift(data[k].GetPoint(i), k == 0, x);
+      lifted[k]->AddPoint(x);
+    }
+  }
+  ioCurve.SetConstructionData(new KORMathSetOfPointsND(parameters), lifted[0], lifted[1], lifted[2]);
 }
 
 constexpr KORMathDiagnostic kBorder = 1;
@@ -277,52 +341,38 @@ void KORIntersectionSurSurWithInits::IntersectFrontierSurface(long iSurfaceIndex
   iBorder->GetLimits(limits);
   KORSurLimits surfaceLimits;
   _surfaces[iSurfaceIndex]->GetLimits(surfaceLimits);
-  double low[2];
-  double high[2];
-  _domains[iSurfaceIndex].GetExtremities(low[0], low[1], high[0], high[1]);
-  const double span = limits.GetEndParam().GetParam() - limits.GetStartParam().GetParam();
-  // The border's parameter runs over the working domain's range of the surface's other parameter.
-  const long running = iIso == KORIsoParameterU ? 1 : 0;
-  const double scale = span != 0. ? (high[running] - low[running]) / span : 0.;
+  // The border's parameter maps affinely onto the surface's: two of its values give the map.
+  double ends[2][2];
+  for (int e = 0; e < 2; ++e)
+  {
+    KORSurParam onBorder;
+    surfaceLimits.GetEquivalentParam(limits, e == 0 ? limits.GetStartParam() : limits.GetEndParam(), iIso,
+                                     iBorderParam, onBorder);
+    onBorder.GetParams(ends[e][0], ends[e][1]);
+  }
+  const double t0 = limits.GetStartParam().GetParam();
+  const double span = limits.GetEndParam().GetParam() - t0;
+  KORAffineTrack track{iSurfaceIndex, {ends[0][0], ends[0][1]}, {0., 0.}};
+  for (int c = 0; c < 2; ++c)
+  {
+    track.direction[c] = span != 0. ? (ends[1][c] - ends[0][c]) / span : 0.;
+    track.origin[c] -= t0 * track.direction[c];
+  }
   intersection.BeginningCurve();
   while (intersection.NextCurve())
   {
     const auto* confusion = dynamic_cast<const KORMathSetOfPointsNDWithVectors*>(intersection.GetSetOfPoints());
     if (!confusion || confusion->GetNumberOfPoints() < 2)
       continue;
-    const long count = confusion->GetNumberOfPoints();
-    auto* points = new KORMathSetOfPointsNDTwoTangents(4, count);
-    KORCrvParam at;
-    KORSurParam onBorder;
-    for (long i = 0; i < count; ++i)
-    {
-      const double* c = confusion->GetPoint(i);
-      at.SetParam(c[0], limits.GetStartParam().GetReference());
-      surfaceLimits.GetEquivalentParam(limits, at, iIso, iBorderParam, onBorder);
-      double x[4];
-      onBorder.GetParams(x[2 * iSurfaceIndex], x[2 * iSurfaceIndex + 1]);
-      x[2 * other] = c[1];
-      x[2 * other + 1] = c[2];
-      points->AddPoint(x);
-    }
-    const double* ends[2] = {confusion->GetVector(0), confusion->GetVector(count - 1)};
-    for (int e = 0; e < 2; ++e)
-    {
-      double tangent[4];
-      tangent[2 * other] = ends[e][1];
-      tangent[2 * other + 1] = ends[e][2];
-      tangent[2 * iSurfaceIndex + running] = ends[e][0] * scale;
-      tangent[2 * iSurfaceIndex + 1 - running] = 0.;
-      if (e == 0)
-        points->SetFirstTangent(tangent);
-      else
-        points->SetLastTangent(tangent);
-    }
-    const long first = ExitNumberAt(points->GetPoint(0));
-    const long last = ExitNumberAt(points->GetPoint(count - 1));
-    auto* curve = new KORSurSurResultCurve(GetFactory(), _surfaces[0], _surfaces[1], points, 0, _system.get(),
-                                           _systemDomain.get());
-    curve->SetIndexes(first, last);
+    KORMathSetOfPointsNDTwoTangents* points = LiftConfusion(*confusion, track);
+    const long last = points->GetNumberOfPoints() - 1;
+    auto* numbers = new KORMathSetOfLongs();
+    numbers->AddLong(ExitNumberAt(points->GetPoint(0)));
+    numbers->AddLong(ExitNumberAt(points->GetPoint(last)));
+    const long positions[2] = {0, last};
+    auto* curve = new KORSurSurResultCurveWithInitsOnBorder(GetFactory(), _surfaces[0], _surfaces[1], points,
+                                                            nullptr, numbers, new KORMathSetOfLongs(2, positions));
+    SetBorderConstruction(intersection, track, *curve);
     StoreCurveSolution(curve);
   }
 }
@@ -628,10 +678,17 @@ void KORIntersectionSurSurWithInits::StoreBranches(KORSurSurResultPoint* iStart,
       iStart->SetTreatedType(KORInitTreated::Rejected);
       continue;
     }
-    auto* curve = new KORSurSurResultCurve(GetFactory(), _surfaces[0], _surfaces[1], branch.points.release(),
-                                           branch.curveType, _system.get(), _systemDomain.get());
-    const long numbers = branch.exitNumbers.GetNumberOfLongs();
-    curve->SetIndexes(branch.exitNumbers[0], branch.exitNumbers[numbers - 1]);
+    const bool deformed = static_cast<long>(k) == _deformationBranch;
+    auto* singular =
+      branch.singularPositions.GetNumberOfLongs() > 0 ? new KORMathSetOfLongs(branch.singularPositions) : nullptr;
+    auto* curve = new KORSurSurResultCurveWithInits(
+      GetFactory(), _surfaces[0], _surfaces[1], branch.points.release(), branch.curveType, _system.get(),
+      _systemDomain.get(), singular, new KORMathSetOfLongs(branch.exitNumbers),
+      new KORMathSetOfLongs(branch.exitPositions), deformed ? 1 : 0, _pointCountAtTangents);
+    if (deformed)
+      curve->SetDeformPoint(_deformationPoint);
+    if (branch.curveType == 0)
+      curve->SetIsALine();
     StoreCurveSolution(curve);
     iStart->SetTreatedType(KORInitTreated::Covered);
   }
@@ -669,9 +726,11 @@ long KORIntersectionSurSurWithInits::ComputeConfusion()
     points->AddPoint(end);
     points->SetFirstTangent(chord);
     points->SetLastTangent(chord);
-    auto* curve = new KORSurSurResultCurve(GetFactory(), _surfaces[0], _surfaces[1], points, 0, _system.get(),
-                                           _systemDomain.get());
-    curve->SetIndexes(0, last);
+    const long numbers[2] = {0, last};
+    const long positions[2] = {0, 1};
+    auto* curve = new KORSurSurResultCurveWithInits(GetFactory(), _surfaces[0], _surfaces[1], points, 0, _system.get(),
+                                                    _systemDomain.get(), nullptr, new KORMathSetOfLongs(2, numbers),
+                                                    new KORMathSetOfLongs(2, positions), 0, _initialPointCount);
     StoreCurveSolution(curve);
     return 1;
   }
@@ -718,30 +777,25 @@ long KORIntersectionSurSurWithInits::ComputeConfusionBetweenInits()
     orientation = 1;
   if (orientation < 0)
     return 0;
-  const KORMathSetOfPointsND* confusion = intersection.GetSetOfPoints();
-  const long count = confusion ? confusion->GetNumberOfPoints() : 0;
-  if (count < 2)
+  const auto* confusion = dynamic_cast<const KORMathSetOfPointsNDWithVectors*>(intersection.GetSetOfPoints());
+  if (!confusion || confusion->GetNumberOfPoints() < 2)
     return 0;
-  auto* points = new KORMathSetOfPointsNDTwoTangents(4, count);
+  // The line runs from the first initial point's (u1, v1) to the second's over its limits.
   const double low = lineLimits.GetStartParam().GetParam();
   const double span = lineLimits.GetEndParam().GetParam() - low;
-  for (long i = 0; i < count; ++i)
+  KORAffineTrack track{0, {x0[0], x0[1]}, {0., 0.}};
+  for (int c = 0; c < 2; ++c)
   {
-    // The line is linear in its parameter between the two initial points' (u1, v1).
-    const double* c = confusion->GetPoint(i);
-    const double ratio = span != 0. ? (c[0] - low) / span : 0.;
-    const double x[4] = {x0[0] + ratio * (x1[0] - x0[0]), x0[1] + ratio * (x1[1] - x0[1]), c[1], c[2]};
-    points->AddPoint(x);
+    track.direction[c] = span != 0. ? (x1[c] - x0[c]) / span : 0.;
+    track.origin[c] -= low * track.direction[c];
   }
-  // The line's own direction on the first surface, the confusion's on the second.
-  const double* p0 = points->GetPoint(0);
-  const double* p1 = points->GetPoint(count - 1);
-  double tangent[4] = {p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2], p1[3] - p0[3]};
-  points->SetFirstTangent(tangent);
-  points->SetLastTangent(tangent);
-  auto* curve = new KORSurSurResultCurve(GetFactory(), _surfaces[0], _surfaces[1], points, 0, _system.get(),
-                                         _systemDomain.get());
-  curve->SetIndexes(orientation, 1 - orientation);
+  KORMathSetOfPointsNDTwoTangents* points = LiftConfusion(*confusion, track);
+  const long numbers[2] = {orientation, 1 - orientation};
+  const long positions[2] = {0, points->GetNumberOfPoints() - 1};
+  auto* curve = new KORSurSurResultCurveWithInitsOnBorder(GetFactory(), _surfaces[0], _surfaces[1], points, nullptr,
+                                                          new KORMathSetOfLongs(2, numbers),
+                                                          new KORMathSetOfLongs(2, positions));
+  SetBorderConstruction(intersection, track, *curve);
   StoreCurveSolution(curve);
   return 1;
 }

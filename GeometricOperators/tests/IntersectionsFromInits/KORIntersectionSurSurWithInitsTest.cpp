@@ -2,7 +2,10 @@
 
 #include "IntersectionsFromInits/KORSurSurStartingPoints.h"
 #include "KORCreateIntersection.h"
+#include "KOREdgeCurve.h"
+#include "KORMathSetOfLongs.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORSetOfCrvParams.h"
 #include "KORSetOfSurParams.h"
 #include "KORUniqueTempFile.h"
 #include "Support/KOROperatorErrorCheck.h"
@@ -207,6 +210,33 @@ TEST(KORIntersectionSurSurWithInits, OneInitialPointOfACircleGivesTheWholeCircle
     EXPECT_GE(start, 1);
     EXPECT_GE(end, 1);
     EXPECT_NE(start, end);
+
+    // Through the operator: the initial point is met inside the branch, between the two new ends at the
+    // border; its place is the one exit point, a parameter of the edge curve.
+    EXPECT_EQ(KORRaisedBy([&] { intersection->GetExitNumero(); }),
+              (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextCurve", "GetEdgeCurve"}}));
+    ASSERT_TRUE(intersection->NextCurve());
+    const KORMathSetOfLongs* numbers = intersection->GetExitNumero();
+    ASSERT_NE(numbers, nullptr);
+    ASSERT_EQ(numbers->GetNumberOfLongs(), 3);
+    EXPECT_EQ(numbers->GetLong(0), start);
+    EXPECT_EQ(numbers->GetLong(1), 0);
+    EXPECT_EQ(numbers->GetLong(2), end);
+    EXPECT_EQ(intersection->AreThereSingularities(), 0);
+    KOREdgeCurve* edge = intersection->GetEdgeCurve();
+    ASSERT_NE(edge, nullptr);
+    KORSetOfCrvParams* exits = nullptr;
+    intersection->GetExitPoints(exits);
+    ASSERT_NE(exits, nullptr);
+    ASSERT_EQ(exits->GetNumberOfPoints(), 1);
+    KORCrvParam middle;
+    exits->GetPoint(0, middle);
+    const KORMathPoint atExit = static_cast<const KORCurve*>(edge)->EvalPoint(middle);
+    EXPECT_LT(atExit.DistanceTo(OnCircle(1.)), r);
+    delete exits;
+    KORSetOfCrvParams* singular = nullptr;
+    intersection->GetSingularPoints(singular);
+    EXPECT_EQ(singular, nullptr);
 
     // A second run starts empty and finds the same.
     intersection->Run();
