@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class KORIntersectionCrvSurMk2;
 class KORMathSetOfLongs;
 class KORMathSetOfPointsND;
 class KORMathSetOfPointsNDWithVectors;
@@ -109,6 +110,7 @@ private:
   void IntersectFrontierSurface(long iSurfaceIndex, KORCurve* iBorder, KORIsoParameter iIso,
                                 const KORSurParam& iBorderParam);
   long ExitNumberAt(const double* iPoint);
+  void RunConfusionSearch(KORIntersectionCrvSurMk2& ioIntersection, long iSurfaceIndex);
   void TurnTowardsBorderPartner(long iType, const double* iPoint, double* ioTangent);
   long ComputeExitIndex(long iEndIndex) const;
   long ValidNewInit(long iEndIndex) const;

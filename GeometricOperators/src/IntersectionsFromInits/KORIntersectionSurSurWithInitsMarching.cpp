@@ -324,6 +324,17 @@ long KORIntersectionSurSurWithInits::ExitNumberAt(const double* iPoint)
   return NewNumber();
 }
 
+// A curve of one surface against the other (iSurfaceIndex) within its working domain and the search box.
+void KORIntersectionSurSurWithInits::RunConfusionSearch(KORIntersectionCrvSurMk2& ioIntersection, long iSurfaceIndex)
+{
+  ioIntersection.SetNoPointAtConfusionExtremity();
+  ioIntersection.SetTolerance(_resolution);
+  ioIntersection.SetLimits(_domains[iSurfaceIndex]);
+  if (!_searchBox.IsEmpty())
+    ioIntersection.SearchInBox(_searchBox);
+  ioIntersection.Run();
+}
+
 void KORIntersectionSurSurWithInits::IntersectFrontierSurface(long iSurfaceIndex, KORCurve* iBorder,
                                                               KORIsoParameter iIso, const KORSurParam& iBorderParam)
 {
@@ -331,12 +342,7 @@ void KORIntersectionSurSurWithInits::IntersectFrontierSurface(long iSurfaceIndex
     return;
   const long other = 1 - iSurfaceIndex;
   KORIntersectionCrvSurMk2 intersection(_implicitFactory, iBorder, _surfaces[other]);
-  intersection.SetNoPointAtConfusionExtremity();
-  intersection.SetTolerance(_resolution);
-  intersection.SetLimits(_domains[other]);
-  if (!_searchBox.IsEmpty())
-    intersection.SearchInBox(_searchBox);
-  intersection.Run();
+  RunConfusionSearch(intersection, other);
   KORCrvLimits limits;
   iBorder->GetLimits(limits);
   KORSurLimits surfaceLimits;
@@ -754,12 +760,7 @@ long KORIntersectionSurSurWithInits::ComputeConfusionBetweenInits()
   KORPLine* line = _implicitFactory->CreatePLine(from, to, first);
   const KORTemporaryObject lineGuard{_implicitFactory, line};
   KORIntersectionCrvSurMk2 intersection(_implicitFactory, line, _surfaces[1]);
-  intersection.SetNoPointAtConfusionExtremity();
-  intersection.SetTolerance(_resolution);
-  intersection.SetLimits(_domains[1]);
-  if (!_searchBox.IsEmpty())
-    intersection.SearchInBox(_searchBox);
-  intersection.Run();
+  RunConfusionSearch(intersection, 1);
   if (intersection.GetNumberOfCurves() != 1)
     return 0;
   intersection.BeginningCurve();
