@@ -240,16 +240,18 @@ TEST(KORIntersectionPlnSurTest, PlaneAcrossABicubicGivesAsManyCurvesAsTheGridSho
     const char* name;
     std::function<double(double, double)> height;
     double level;
+    bool loops;
   };
   const std::vector<Case> cases = {
-    {"waves", [](double x, double y) { return std::sin(1.3 * x) + 0.2 * y; }, 0.5},
-    {"bump", [](double x, double y) { return std::exp(-0.5 * ((x - 3.) * (x - 3.) + (y - 2.5) * (y - 2.5))); }, 0.5},
+    {"waves", [](double x, double y) { return std::sin(1.3 * x) + 0.2 * y; }, 0.5, false},
+    {"bump", [](double x, double y) { return std::exp(-0.5 * ((x - 3.) * (x - 3.) + (y - 2.5) * (y - 2.5))); }, 0.5,
+     true},
     {"two bumps",
      [](double x, double y) {
        return std::exp(-2. * ((x - 1.5) * (x - 1.5) + (y - 3.) * (y - 3.))) +
               std::exp(-2. * ((x - 4.5) * (x - 4.5) + (y - 3.) * (y - 3.)));
      },
-     0.4},
+     0.4, true},
   };
   for (const Case& test : cases)
   {
@@ -265,6 +267,15 @@ TEST(KORIntersectionPlnSurTest, PlaneAcrossABicubicGivesAsManyCurvesAsTheGridSho
     EXPECT_EQ(run.op->GetNumberOfCurves(), ComponentsOnGrid(splineHeight, 6.)) << test.name;
     EXPECT_EQ(run.op->GetNumberOfPoints(), 0) << test.name;
     CheckCurvesOnBoth(*run.op, plane, graph, HeightAbove(graph), container.Resolution());
+    // A loop touching no border starts and ends at one index; a curve across the domain has two.
+    run.op->BeginningCurve();
+    while (run.op->NextCurve())
+    {
+      long begin = 0;
+      long end = 0;
+      run.op->GetStartingPointsIndex(begin, end);
+      EXPECT_EQ(begin == end, test.loops) << test.name;
+    }
   }
 }
 
