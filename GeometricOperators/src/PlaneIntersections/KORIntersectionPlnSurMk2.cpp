@@ -175,7 +175,9 @@ void KORIntersectionPlnSurMk2::CloseRun()
 
 void KORIntersectionPlnSurMk2::RunGeneralSearch()
 {
-  // Objects of this run only: freed on every way out.
+  // Objects of this run only: freed on every way out, the attributes leaving the option list before they go.
+  const KORMathAttrString singularity(AttrSingularity);
+  const KORMathAttrString constraint(AttrConstraintOption);
   struct RunScope
   {
     KORIntersectionPlnSurMk2& self;
@@ -188,8 +190,6 @@ void KORIntersectionPlnSurMk2::RunGeneralSearch()
       self._options.RemoveAttribute(AttrConstraintOption);
     }
   } scope{*this};
-  const KORMathAttrString singularity(AttrSingularity);
-  const KORMathAttrString constraint(AttrConstraintOption);
   _options.AddAttribute(singularity);
   _options.AddAttribute(constraint);
   const double marchStep = 30.0 * _resolution;
