@@ -6,6 +6,7 @@
 #include "KORCurve.h"
 #include "KORIntersectionCrvCrvMk2.h"
 #include "KORIntersectionPlnPlnMk2.h"
+#include "KORIntersectionPlnSurMk2.h"
 #include "KORIntersectionSurSurWithInits.h"
 #include "KORPlane.h"
 #include "KORSurface.h"
@@ -33,6 +34,21 @@ KORIntersectionSurSur* BuildWithInits(KORGeoFactory* iFactory, KORSurface* iSurf
 {
   return KORRunAndReturn<KORIntersectionSurSur>(
     KORNewOperator<KORIntersectionSurSurWithInits>(iFactory, iSurface1, iSurface2), iSkill, "KORIntersection");
+}
+
+// The operator closes the equations it is given open; without it they close at once.
+KORIntersectionSurSur* BuildPlnSur(KORGeoFactory* iFactory, KORSurface* iPlane, KORSurface* iSurface, long iOrder,
+                                   int iOffsetFlag, KORSkillValue iSkill)
+{
+  iPlane->Lock();
+  iSurface->Lock();
+  auto* intersection = KORNewOperator<KORIntersectionPlnSurMk2>(iFactory, iPlane, iSurface, iOrder, iOffsetFlag);
+  if (!intersection)
+  {
+    iSurface->Unlock();
+    iPlane->Unlock();
+  }
+  return KORRunAndReturn<KORIntersectionSurSur>(intersection, iSkill, "KORIntersection");
 }
 } // namespace
 
@@ -73,9 +89,9 @@ KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* i
   const KORSurSurChoice choice = KORChooseSurSurIntersection(*iFactory, iSurface1, iSurface2, iExact);
   if (choice.kind == KORSurSurOperator::PlnPln)
     return BuildPlnPln(iFactory, iSurface1, iSurface2, choice.offsetFlag, iSkill);
-  if (choice.kind == KORSurSurOperator::WithInits)
-    return BuildWithInits(iFactory, iSurface1, iSurface2, iSkill);
-  KORFailingCreation("KORIntersectionSurSur");
+  if (choice.kind == KORSurSurOperator::PlnSur)
+    return BuildPlnSur(iFactory, choice.first, choice.second, choice.order, choice.offsetFlag, iSkill);
+  return BuildWithInits(iFactory, iSurface1, iSurface2, iSkill);
 }
 
 KORIntersectionSurSur* CreateIntersectionWithInits(KORGeoFactory* iFactory, KORSurface* iSurface1,
@@ -93,7 +109,8 @@ KORIntersectionSurSur* CreateIntersectionPlnSur(KORGeoFactory* iFactory, KORPlan
   const KORSurface* representation = iSurface->GetGeometricRep();
   if (representation && representation->IsATypeOf(KORSurfaceTypeCode::Plane))
     return BuildPlnPln(iFactory, iPlane, const_cast<KORSurface*>(representation), 0, iSkill);
-  KORFailingCreation("KORIntersectionSurSur");
+  KORCheckInput(iFactory, "KORIntersection", "KORGeoFactory");
+  return BuildPlnSur(iFactory, iPlane, iSurface, 0, 0, iSkill);
 }
 
 KORIntersectionTriSur* CreateIntersectionTriSur(KORGeoFactory*, KORSurface* iSurface1, KORSurface* iSurface2,
