@@ -547,3 +547,35 @@ TEST(KORIntersectionSurSurWithInits, APointRunningAlongABorderLyingOnTheOtherSur
     EXPECT_LT(deviation, r) << "curve " << c;
   }
 }
+
+TEST(KORIntersectionSurSurWithInits, AStraightContactThroughFurtherInitialPointsIsCutAtThem)
+{
+  // The plane x = 1 touches the cylinder along its ruling x = 1, y = 0, z from -5 to 5.
+  InitsFixture pair;
+  pair.first = pair.container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
+  pair.second = pair.container.Plane(KORMathPoint(1., 0., 0.), KORMathVector(1., 0., 0.));
+  double tangents[12];
+  for (int i = 0; i < 3; ++i)
+    pair.Tangent(KORMathPoint(1., 0., -1.), KORMathPoint(1., 0., 1.), tangents + 4 * i);
+  const OwnedInits intersection = pair.Start(
+    {KORMathPoint(1., 0., -1.), KORMathPoint(1., 0., 0.), KORMathPoint(1., 0., 1.)}, nullptr, tangents);
+  intersection->Run();
+
+  // From each initial point to the next, the last one on to the border of the domain.
+  ASSERT_EQ(intersection->GetNumberOfCurves(), 3);
+  for (long c = 0; c < 3; ++c)
+  {
+    double first[4];
+    double last[4];
+    intersection->GetCurveSolution(c)->GetExtremities(first, last);
+    const KORMathPoint from = SurfacePoint(pair.first, first[0], first[1]);
+    const KORMathPoint to = SurfacePoint(pair.first, last[0], last[1]);
+    EXPECT_LT(from.DistanceTo(KORMathPoint(1., 0., c - 1.)), 1e-9) << c;
+    EXPECT_LT(to.DistanceTo(SurfacePoint(pair.second, last[2], last[3])), 1e-9) << c;
+    EXPECT_LT(std::hypot(to.GetX() - 1., to.GetY()), 1e-9) << c;
+    if (c < 2)
+      EXPECT_NEAR(to.GetZ(), static_cast<double>(c), 1e-9);
+    else
+      EXPECT_GT(to.GetZ(), 1.);
+  }
+}
