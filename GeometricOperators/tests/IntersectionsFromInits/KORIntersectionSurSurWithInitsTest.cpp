@@ -579,3 +579,28 @@ TEST(KORIntersectionSurSurWithInits, AStraightContactThroughFurtherInitialPoints
       EXPECT_GT(to.GetZ(), 1.);
   }
 }
+
+TEST(KORIntersectionSurSurWithInits, AMarchStopsAtTheNextInitialPointUnlessNonCutting)
+{
+  PlaneCylinder pair;
+  double tangents[8];
+  pair.Tangent(OnCircle(1. - 1e-6), OnCircle(1. + 1e-6), tangents);
+  pair.Tangent(OnCircle(2. - 1e-6), OnCircle(2. + 1e-6), tangents + 4);
+  for (const bool nonCutting : {false, true})
+  {
+    SCOPED_TRACE(nonCutting ? "non-cutting" : "cutting");
+    const OwnedInits intersection = pair.Start({OnCircle(1.), OnCircle(2.)}, nullptr, tangents);
+    intersection->SetNonCutting(nonCutting ? 1 : 0);
+    intersection->Run();
+    ASSERT_GE(intersection->GetNumberOfCurves(), 1);
+    ASSERT_TRUE(intersection->NextCurve());
+    // From the seam through initial point 0 up to initial point 1, and on through it to the seam.
+    const KORMathSetOfLongs* numbers = intersection->GetExitNumero();
+    ASSERT_EQ(numbers->GetNumberOfLongs(), nonCutting ? 4 : 3);
+    EXPECT_GE(numbers->GetLong(0), 2);
+    EXPECT_EQ(numbers->GetLong(1), 0);
+    EXPECT_EQ(numbers->GetLong(2), 1);
+    if (nonCutting)
+      EXPECT_GE(numbers->GetLong(3), 2);
+  }
+}
