@@ -1,7 +1,10 @@
+#include "Frame/KOROperatorMaker.h"
 #include "Frame/KORSurfaceEvaluation.h"
 #include "KORCreateIntersection.h"
 #include "KORIntersectionTriPln.h"
+#include "KORMathIntervalND.h"
 #include "KORMathPlane.h"
+#include "KORMathSystem.h"
 #include "KORPointOnSurface.h"
 #include "KORSurLimits.h"
 #include "Support/KOROperatorErrorCheck.h"
@@ -33,7 +36,112 @@ KORMathPoint CommonPoint(const KORMathVector (&iNormals)[3], const double (&iOff
   const KORMathVector sum = iOffsets[0] * (b ^ c) + iOffsets[1] * (c ^ a) + iOffsets[2] * (a ^ b);
   return KORMathPoint(sum.GetX() / det, sum.GetY() / det, sum.GetZ() / det);
 }
+
+// The points common to three surfaces, S1 - S2 = 0 and S1 - S3 = 0, solved by the library's Newton; a
+// failing one scribbles over the values and answers false.
+class ThreeSurfaceSystem : public KORMathSystem
+{
+public:
+  ThreeSurfaceSystem(KORSurface* iSurface1, KORSurface* iSurface2, KORSurface* iSurface3, bool iFailing)
+    : KORMathSystem(6), _surfaces{iSurface1, iSurface2, iSurface3}, _failing(iFailing)
+  {
+  }
+  void Eval(const double* iX, double* oF) const override
+  {
+    KORMathPoint points[3];
+    for (int i = 0; i < 3; ++i)
+      points[i] = KORSurfacePointAt(*_surfaces[i], KORSurParamAt(*_surfaces[i], iX[2 * i], iX[2 * i + 1]));
+    for (int j = 1; j <= 2; ++j)
+    {
+      const KORMathVector gap = points[0] - points[j];
+      gap.GetCoord(oF + 3 * (j - 1));
+    }
+  }
+  bool SolveSafeNewton(const KORMathIntervalND& iBox, double* ioX, const double* iTolerances, long iMaxIterations,
+                       long iOptions, long* oTrouble) override
+  {
+    if (!_failing)
+      return KORMathSystem::SolveSafeNewton(iBox, ioX, iTolerances, iMaxIterations, iOptions, oTrouble);
+    for (int i = 0; i < 6; ++i)
+      ioX[i] = 1e3;
+    return false;
+  }
+
+private:
+  KORSurface* _surfaces[3];
+  bool _failing;
+};
+
+class ThreeSurfaceMaker : public KOROperatorMaker
+{
+public:
+  explicit ThreeSurfaceMaker(bool iFailing) : _failing(iFailing) {}
+  KORMathSystem* CreateSystem6x6s(KORSurface* iSurface1, KORSurface* iSurface2, KORSurface* iSurface3,
+                                  const double (&)[3]) const override
+  {
+    return new ThreeSurfaceSystem(iSurface1, iSurface2, iSurface3, _failing);
+  }
+
+private:
+  bool _failing;
+};
+
+// The storing step of the three-surface intersection, reachable.
+class TriSurProbe : public KORIntersectionTriSurImp
+{
+public:
+  using KORIntersectionTriSurImp::KORIntersectionTriSurImp;
+  using KORIntersectionTriSurImp::StoreReconverged;
+  using KORIntersectionTriSurImp::Triple;
+};
 } // namespace
+
+// A triple is polished on the three-surface system; one that does not reconverge is kept as found when
+// its three points agree within the resolution, and dropped otherwise, never stored as the solve left it.
+TEST(KORIntersectionTriSurImp, StoresWhatReconverges)
+{
+  KOROperatorTestContainer container;
+  KORSurface* ground = container.PlaneZ0();
+  KORSurface* wall = container.Plane({0., 0., 0.}, {1., 0., 0.});
+  KORSurface* side = container.Plane({0., 0., 0.}, {0., 1., 0.});
+  KORSurface* planes[3] = {ground, wall, side};
+  const auto tripleAt = [&](const KORMathPoint& iPoint) {
+    TriSurProbe::Triple triple;
+    for (int i = 0; i < 3; ++i)
+      planes[i]->GetParam(iPoint, triple[static_cast<std::size_t>(i)]);
+    return triple;
+  };
+  const KORMathPoint origin(0., 0., 0.);
+  struct Case
+  {
+    const char* name;
+    bool failing;
+    KORMathPoint start;
+    bool stored;
+  };
+  const Case cases[] = {
+    {"converges from afar", false, KORMathPoint(0.3, -0.2, 0.1), true},
+    {"fails at the point", true, KORMathPoint(2e-4, 0., 0.), true},
+    {"fails away from it", true, KORMathPoint(0.3, -0.2, 0.1), false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const ThreeSurfaceMaker maker(c.failing);
+    TriSurProbe intersection(container.Factory(), ground, wall, side);
+    intersection.SetOperatorMaker(maker);
+    TriSurProbe::Triple triple = tripleAt(c.start);
+    intersection.StoreReconverged(triple);
+    ASSERT_EQ(intersection.GetNumberOfPoints(), c.stored ? 1 : 0);
+    if (!c.stored)
+      continue;
+    ASSERT_TRUE(intersection.NextPoint());
+    KORSurParam params[3];
+    intersection.GetSurParam(params[0], params[1], params[2]);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_LT(KORSurfacePointAt(*planes[i], params[i]).DistanceTo(origin), 1e-3);
+  }
+}
 
 // Three planes in general position meet at the point of the closed form, found on each plane at the
 // parameters of that point; run again, the operator gives it once more, not twice.
