@@ -10,11 +10,6 @@
 
 namespace
 {
-double Cross2D(const KORMathVector2D& iA, const KORMathVector2D& iB)
-{
-  return iA.GetX() * iB.GetY() - iA.GetY() * iB.GetX();
-}
-
 // The state of one clipping: the interval, the last hit r inside it and the last hit s outside it.
 struct ClipState
 {
@@ -151,12 +146,12 @@ long KORIntersectLines2D(const KORMathLine2D& iLine1, const KORMathLine2D& iLine
 {
   const KORMathVector2D d1 = iLine1.GetVector();
   const KORMathVector2D d2 = iLine2.GetVector();
-  const double c = Cross2D(d1, d2);
+  const double c = d1 ^ d2;
   const KORMathVector2D delta = iLine2.GetOrigin() - iLine1.GetOrigin();
   if (std::fabs(iLine1.GetLength() * iLine2.GetLength()) * iResolution * iResolution > std::fabs(c))
-    return std::fabs(Cross2D(delta, iLine2.GetDirection())) < iResolution ? 2 : 0;
-  oT1 = Cross2D(delta, d2) / c;
-  oT2 = Cross2D(delta, d1) / c;
+    return std::fabs(delta ^ iLine2.GetDirection()) < iResolution ? 2 : 0;
+  oT1 = (delta ^ d2) / c;
+  oT2 = (delta ^ d1) / c;
   return 1;
 }
 

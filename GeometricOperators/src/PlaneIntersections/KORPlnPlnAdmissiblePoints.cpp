@@ -1,6 +1,7 @@
 #include "PlaneIntersections/KORPlnPlnAdmissiblePoints.h"
 
 #include "KORMathConstants.h"
+#include "KORMathVector2D.h"
 
 #include <cmath>
 #include <utility>
@@ -23,7 +24,10 @@ void CornerParams(const KORPlnPlnRectangle& iRectangle, double (&oUV)[4][2])
   }
 }
 
-double Cross(double iAx, double iAy, double iBx, double iBy) { return iAx * iBy - iAy * iBx; }
+double Cross(double iAx, double iAy, double iBx, double iBy)
+{
+  return KORMathVector2D(iAx, iAy) ^ KORMathVector2D(iBx, iBy);
+}
 
 KORPlnPlnPoint Between(const KORPlnPlnPoint& iA, const KORPlnPlnPoint& iB, double iRatio)
 {
