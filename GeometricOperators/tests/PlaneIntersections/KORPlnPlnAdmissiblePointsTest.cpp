@@ -1,5 +1,6 @@
 #include "KORMathPoint2D.h"
 #include "PlaneIntersections/KORConvexPolygonClip.h"
+#include "PlaneIntersections/KORPlaneIntersectionTestSupport.h"
 #include "PlaneIntersections/KORPlnPlnAdmissiblePoints.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,9 @@ KORPlnPlnRectangle Rectangle(const KORMathPoint& iOrigin, const KORMathVector& i
           iFirst ^ iSecond};
 }
 
-const KORMathVector kX(1., 0., 0.);
-const KORMathVector kY(0., 1., 0.);
-const KORMathVector kZ(0., 0., 1.);
 
 // The first rectangle: [0, 2] x [0, 1] of z = 0.
-KORPlnPlnRectangle Base() { return Rectangle(KORMathPoint(0., 0., 0.), kX, kY, 0., 0., 2., 1.); }
+KORPlnPlnRectangle Base() { return Rectangle(KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.); }
 
 bool OnBorder(const KORPlnPlnRectangle& iRectangle, double iU, double iV)
 {
@@ -51,12 +49,12 @@ TEST(KORPlnPlnAdmissiblePoints, CrossingRectanglesGiveTheCommonSegment)
   };
   const KORMathPoint atOne(1., 0., 0.);
   const Case cases[] = {
-    {"the first rectangle limits", Rectangle(atOne, kY, kZ, -1., -1., 2., 1.), 2, 0., 1.},
-    {"the second rectangle limits", Rectangle(atOne, kY, kZ, 0.25, -1., 0.5, 1.), 2, 0.25, 0.5},
-    {"one each", Rectangle(atOne, kY, kZ, 0.5, -1., 3., 1.), 2, 0.5, 1.},
-    {"slanted", Rectangle(atOne, kY, KORMathVector(1., 0., 1.) / std::sqrt(2.), -1., -1., 0.7, 1.), 2, 0., 0.7},
-    {"corners touching", Rectangle(KORMathPoint(2., 0., 0.), kY, kZ, 1., 0., 3., 1.), 1, 1., 1.},
-    {"apart", Rectangle(atOne, kY, kZ, 5., -1., 6., 1.), 0, 0., 0.},
+    {"the first rectangle limits", Rectangle(atOne, KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.), 2, 0., 1.},
+    {"the second rectangle limits", Rectangle(atOne, KORTestAxisY, KORTestAxisZ, 0.25, -1., 0.5, 1.), 2, 0.25, 0.5},
+    {"one each", Rectangle(atOne, KORTestAxisY, KORTestAxisZ, 0.5, -1., 3., 1.), 2, 0.5, 1.},
+    {"slanted", Rectangle(atOne, KORTestAxisY, KORMathVector(1., 0., 1.) / std::sqrt(2.), -1., -1., 0.7, 1.), 2, 0., 0.7},
+    {"corners touching", Rectangle(KORMathPoint(2., 0., 0.), KORTestAxisY, KORTestAxisZ, 1., 0., 3., 1.), 1, 1., 1.},
+    {"apart", Rectangle(atOne, KORTestAxisY, KORTestAxisZ, 5., -1., 6., 1.), 0, 0., 0.},
   };
   const KORPlnPlnRectangle first = Base();
   for (const Case& c : cases)
@@ -84,9 +82,9 @@ TEST(KORPlnPlnAdmissiblePoints, CrossingRectanglesGiveTheCommonSegment)
 TEST(KORPlnPlnAdmissiblePoints, RectanglesOnOneSideAreRejected)
 {
   KORPlnPlnAdmissiblePoints points;
-  EXPECT_FALSE(points.Compute(Base(), Rectangle(KORMathPoint(0., 0., 0.01), kX, kY, 0., 0., 1., 1.), kTolerance));
-  EXPECT_FALSE(points.Compute(Base(), Rectangle(KORMathPoint(0., 0., 0.5), kY, kZ, 0., 0., 1., 1.), kTolerance));
-  EXPECT_TRUE(points.Compute(Base(), Rectangle(KORMathPoint(0., 0., 0.0005), kX, kY, 0., 0., 1., 1.), kTolerance));
+  EXPECT_FALSE(points.Compute(Base(), Rectangle(KORMathPoint(0., 0., 0.01), KORTestAxisX, KORTestAxisY, 0., 0., 1., 1.), kTolerance));
+  EXPECT_FALSE(points.Compute(Base(), Rectangle(KORMathPoint(0., 0., 0.5), KORTestAxisY, KORTestAxisZ, 0., 0., 1., 1.), kTolerance));
+  EXPECT_TRUE(points.Compute(Base(), Rectangle(KORMathPoint(0., 0., 0.0005), KORTestAxisX, KORTestAxisY, 0., 0., 1., 1.), kTolerance));
 }
 
 // Confused planes: the points follow the convex polygon common to both rectangles, computed here by
@@ -105,7 +103,7 @@ TEST(KORPlnPlnAdmissiblePoints, ConfusedRectanglesFollowTheCommonPolygon)
   const Case cases[] = {
     {"same side up", Rectangle(origin, first, second, -0.8, -0.8, 0.8, 0.8)},
     {"upside down", Rectangle(origin, first, -1. * second, -0.8, -0.8, 0.8, 0.8)},
-    {"sharing an edge line", Rectangle(KORMathPoint(0.5, 0., 0.), kX, kY, 0., 0., 3., 0.5)},
+    {"sharing an edge line", Rectangle(KORMathPoint(0.5, 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 3., 0.5)},
   };
   for (const Case& c : cases)
   {
@@ -137,7 +135,7 @@ TEST(KORPlnPlnAdmissiblePoints, ConfusedRectanglesFollowTheCommonPolygon)
 TEST(KORPlnPlnAdmissiblePoints, NearPointsMerge)
 {
   const KORPlnPlnRectangle first = Base();
-  const KORPlnPlnRectangle second = Rectangle(KORMathPoint(0., 0., 0.), kX, kY, -5., -5., 5., 5.);
+  const KORPlnPlnRectangle second = Rectangle(KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, -5., -5., 5., 5.);
   KORPlnPlnAdmissiblePoints points;
   points.SetPlanes(first, second, kTolerance);
   points.Store({1., 1., 1.0004, 1.});

@@ -240,3 +240,38 @@ TEST(KORIntersectionTriSurImp, SortsTheSurfaces)
     EXPECT_EQ(intersection.SortSurfaces(), c.order);
   }
 }
+
+// The general road on three planes: the segment where the first two cross meets the third at the point
+// of the closed form; with two planes confused, no isolated point.
+TEST(KORIntersectionTriSurImp, GeneralRoadOnPlanes)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* ground = container.Plane({0., 0., 0.5}, {0., 0., 1.});
+  KORSurface* wall = container.Plane({1., 0., 0.}, {0.6, 0., 0.8});
+  KORSurface* side = container.Plane({0., -1., 0.}, {0., 0.8, -0.6});
+  const KORMathVector normals[3] = {KORMathVector(0., 0., 1.), KORMathVector(0.6, 0., 0.8),
+                                    KORMathVector(0., 0.8, -0.6)};
+  const double offsets[3] = {0.5, 0.6, -0.8};
+  const KORMathPoint expected = CommonPoint(normals, offsets);
+  KORSurLimits limits[3];
+  KORSurface* planes[3] = {ground, wall, side};
+  for (int i = 0; i < 3; ++i)
+    limits[i].SetExtremities(-10., -10., 10., 10., planes[i]->GetParamReference());
+
+  const ThreeSurfaceMaker maker(false);
+  KORIntersectionTriSurImp general(factory, ground, wall, side);
+  general.SetOperatorMaker(maker);
+  general.SetLimits(&limits[0], &limits[1], &limits[2]);
+  EXPECT_EQ(general.Run(), 0);
+  ASSERT_EQ(general.GetNumberOfPoints(), 1);
+  ASSERT_TRUE(general.NextPoint());
+  KORSurParam params[3];
+  general.GetSurParam(params[0], params[1], params[2]);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_LT(KORSurfacePointAt(*planes[i], params[i]).DistanceTo(expected), 1e-9);
+
+  KORSurface* twin = container.Plane({3., 2., 0.5}, {0., 0., -1.});
+  TriSurOperator confused(CreateIntersectionTriSur(factory, ground, twin, wall, BASIC));
+  EXPECT_EQ(confused->GetNumberOfPoints(), 0);
+}

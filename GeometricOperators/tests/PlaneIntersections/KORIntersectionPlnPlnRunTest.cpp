@@ -1,0 +1,222 @@
+#include "KORCreateIntersection.h"
+#include "KORIntersectionPlnPlnMk2.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
+#include "KORSetOfSurParams.h"
+#include "PlaneIntersections/KORConvexPolygonClip.h"
+#include "PlaneIntersections/KORPlaneIntersectionTestSupport.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+
+struct SurSurRemover
+{
+  void operator()(KORIntersectionSurSur* iOperator) const { Remove(iOperator); }
+};
+using SurSurOperator = std::unique_ptr<KORIntersectionSurSur, SurSurRemover>;
+
+// The plane/plane operator on two limited planes, not run.
+SurSurOperator PlnPln(KORGeoFactory* iFactory, KORLimitedPlane& ioFirst, KORLimitedPlane& ioSecond)
+{
+  SurSurOperator intersection(CreateIntersection(iFactory, ioFirst.plane, ioSecond.plane, ADVANCED));
+  EXPECT_NE(dynamic_cast<KORIntersectionPlnPlnMk2*>(intersection.get()), nullptr);
+  intersection->SetLimits(&ioFirst.limits, &ioSecond.limits);
+  return intersection;
+}
+
+// The y of the current curve's two ends, after checking that they lie on both planes and, unless cut at
+// starting points, on a border.
+std::array<double, 2> SegmentYs(KORIntersectionSurSur& ioIntersection, const KORLimitedPlane& iA,
+                                const KORLimitedPlane& iB, bool iBorderToBorder = true)
+{
+  KORMathSetOfPointsNDTwoTangents points;
+  ioIntersection.GetDefinitionPoints(points);
+  EXPECT_EQ(points.GetNumberOfPoints(), 2);
+  std::array<double, 2> ys{};
+  for (long i = 0; i < 2 && i < points.GetNumberOfPoints(); ++i)
+  {
+    const double* p = points.GetPoint(i);
+    const KORMathPoint onA = KORTestPointAt(iA.plane, p[0], p[1]);
+    EXPECT_LT(onA.DistanceTo(KORTestPointAt(iB.plane, p[2], p[3])), 1e-9);
+    if (iBorderToBorder)
+      EXPECT_TRUE(KORTestOnBorder(iA.limits, p[0], p[1]) || KORTestOnBorder(iB.limits, p[2], p[3]));
+    ys[static_cast<std::size_t>(i)] = onA.GetY();
+  }
+  std::sort(ys.begin(), ys.end());
+  return ys;
+}
+} // namespace
+
+// Crossing rectangles: one straight curve from border to border, with signatures of opposite signs;
+// swapped operands give the same segment; a second run starts empty.
+TEST(KORIntersectionPlnPlnMk2, CrossingRectanglesGiveOneSegment)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathPoint atOne(1., 0., 0.);
+  struct Case
+  {
+    const char* name;
+    KORLimitedPlane second;
+    double yLow;
+    double yHigh;
+  };
+  Case cases[] = {
+    {"the first rectangle limits", KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.), 0., 1.},
+    {"the second rectangle limits", KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORTestAxisZ, 0.25, -1., 0.5, 1.), 0.25, 0.5},
+    {"slanted", KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORMathVector(1., 0., 1.) / std::sqrt(2.), -1., -1., 0.7, 1.),
+     0., 0.7},
+  };
+  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
+  for (Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    for (int swap = 0; swap < 2; ++swap)
+    {
+      KORLimitedPlane& a = swap ? c.second : first;
+      KORLimitedPlane& b = swap ? first : c.second;
+      SurSurOperator intersection = PlnPln(factory, a, b);
+      for (int run = 0; run < 2; ++run)
+      {
+        EXPECT_EQ(intersection->Run(), 1);
+        EXPECT_EQ(intersection->GetNumberOfPoints(), 0);
+        EXPECT_EQ(intersection->GetNumberOfSurfaces(), 0);
+        ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
+      }
+      ASSERT_TRUE(intersection->NextCurve());
+      const std::array<double, 2> ys = SegmentYs(*intersection, a, b);
+      EXPECT_NEAR(ys[0], c.yLow, 1e-9);
+      EXPECT_NEAR(ys[1], c.yHigh, 1e-9);
+      const KORIntersectionSign onA = intersection->GetSignatureOn(a.plane);
+      EXPECT_TRUE(onA == 1 || onA == -1);
+      EXPECT_EQ(intersection->GetSignatureOn(b.plane), -onA);
+      EXPECT_EQ(intersection->GetCrossingOn(a.plane), 1);
+      long start = -1;
+      long end = -1;
+      intersection->GetStartingPointsIndex(start, end);
+      EXPECT_EQ(start, 0);
+      EXPECT_EQ(end, 1);
+    }
+  }
+}
+
+// Rectangles touching at a corner give that point; parallel planes apart give nothing and Run 0.
+TEST(KORIntersectionPlnPlnMk2, TouchingAndApart)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
+  KORLimitedPlane corner = KORTestLimitedPlane(factory, KORMathPoint(2., 1., 0.), KORMathVector(1., 1., 0.) / std::sqrt(2.),
+                                                KORTestAxisZ, 0., -1., 1., 1.);
+  SurSurOperator touching = PlnPln(factory, first, corner);
+  EXPECT_EQ(touching->Run(), 1);
+  EXPECT_EQ(touching->GetNumberOfCurves(), 0);
+  ASSERT_EQ(touching->GetNumberOfPoints(), 1);
+  ASSERT_TRUE(touching->NextPoint());
+  KORSurParam onFirst;
+  KORSurParam onSecond;
+  touching->GetSurParam(onFirst, onSecond);
+  EXPECT_LT(KORSurfacePointAt(*first.plane, onFirst).DistanceTo(KORMathPoint(2., 1., 0.)), 1e-9);
+  EXPECT_LT(KORSurfacePointAt(*corner.plane, onSecond).DistanceTo(KORMathPoint(2., 1., 0.)), 1e-9);
+
+  KORLimitedPlane above = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.5), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
+  SurSurOperator apart = PlnPln(factory, first, above);
+  EXPECT_EQ(apart->Run(), 0);
+  EXPECT_EQ(apart->GetNumberOfPoints() + apart->GetNumberOfCurves() + apart->GetNumberOfSurfaces(), 0);
+  EXPECT_FALSE(apart->NextCurve());
+}
+
+// Coincident rectangles: one face whose loop follows the polygon common to both, with the orientation
+// of its turning in each plane's parameters: the same on both planes, or opposite on a plane reversed.
+TEST(KORIntersectionPlnPlnMk2, CoincidentRectanglesGiveTheCommonPolygon)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
+  const double angle = 0.5;
+  const KORMathVector along(std::cos(angle), std::sin(angle), 0.);
+  const KORMathVector across(-std::sin(angle), std::cos(angle), 0.);
+  struct Case
+  {
+    const char* name;
+    KORLimitedPlane second;
+    short relativeOrientation;
+  };
+  Case cases[] = {
+    {"turned", KORTestLimitedPlane(factory, KORMathPoint(1., 0.5, 0.), along, across, -0.8, -0.8, 0.8, 0.8), 1},
+    {"itself reversed", KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), -1. * KORTestAxisX, KORTestAxisY, -2., 0., 0., 1.), -1},
+  };
+  for (Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const std::vector<KORMathPoint2D> expected = KORCommonConvexPolygon(KORTestOutline(c.second), KORTestOutline(first));
+    SurSurOperator intersection = PlnPln(factory, first, c.second);
+    EXPECT_EQ(intersection->Run(), 1);
+    ASSERT_EQ(intersection->GetNumberOfSurfaces(), 1);
+    ASSERT_TRUE(intersection->NextSurface());
+    short loopOrientations[2] = {0, 0};
+    for (KORLimitedPlane* side : {&first, &c.second})
+    {
+      short* orientations = nullptr;
+      short& loopOrientation = loopOrientations[side == &first ? 0 : 1];
+      const KORListPtrKORPCurve loop = intersection->GetSurfaceBoundaries(side->plane, &orientations, &loopOrientation);
+      double area = 0.;
+      for (int k = 1; k <= loop.Size(); ++k)
+      {
+        const KORSurParam start = KORTestPCurveEnd(loop[k], false);
+        const KORSurParam end = KORTestPCurveEnd(loop[k], true);
+        area += start.GetParamU() * end.GetParamV() - end.GetParamU() * start.GetParamV();
+      }
+      EXPECT_EQ(loopOrientation, area > 0. ? 1 : -1);
+      std::vector<KORMathPoint2D> corners;
+      for (int k = 1; k <= loop.Size(); ++k)
+      {
+        const KORMathPoint p = KORSurfacePointAt(*side->plane, KORTestPCurveEnd(loop[k], false));
+        corners.emplace_back(p.GetX(), p.GetY());
+        // Each side ends where the next begins.
+        const KORPCurve* next = loop[k % loop.Size() + 1];
+        EXPECT_LT(KORTestPCurveEnd(loop[k], true).DistanceTo(KORTestPCurveEnd(next, false)), 1e-9);
+      }
+      EXPECT_TRUE(KORFollowsPolygon(corners, expected, 1e-9));
+    }
+    EXPECT_EQ(loopOrientations[1], loopOrientations[0] * c.relativeOrientation);
+  }
+}
+
+// With two starting points on the segment, the first along N1 ^ N2 entering (+1) and the second leaving
+// (-1), only the piece between them remains; null signs are none.
+TEST(KORIntersectionPlnPlnMk2, StartingPointsCutTheSegment)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
+  KORLimitedPlane second = KORTestLimitedPlane(factory, KORMathPoint(1., 0., 0.), KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.);
+  // N1 ^ N2 = z ^ x = y: the segment x = 1, z = 0 runs along y from 0 to 1.
+  KORSetOfSurParams onFirst(first.plane->GetParamReference(), 2);
+  KORSetOfSurParams onSecond(second.plane->GetParamReference(), 2);
+  const double ys[2] = {0.25, 0.75};
+  for (long i = 0; i < 2; ++i)
+  {
+    onFirst.SetPoint(i, KORSurParamAt(*first.plane, 1., ys[i]));
+    onSecond.SetPoint(i, KORSurParamAt(*second.plane, ys[i], 0.));
+  }
+  KORIntersectionSign signs[2] = {1, -1};
+  SurSurOperator intersection = PlnPln(factory, first, second);
+  intersection->SetStartingPoints(onFirst, onSecond, signs, nullptr, 0);
+  EXPECT_EQ(intersection->Run(), 1);
+  ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
+  ASSERT_TRUE(intersection->NextCurve());
+  const std::array<double, 2> ends = SegmentYs(*intersection, first, second, false);
+  EXPECT_NEAR(ends[0], 0.25, 1e-9);
+  EXPECT_NEAR(ends[1], 0.75, 1e-9);
+
+  intersection->SetStartingPoints(onFirst, onSecond, nullptr, nullptr, 0);
+  EXPECT_EQ(intersection->Run(), 1);
+  EXPECT_GE(intersection->GetNumberOfCurves(), 1);
+}

@@ -1,0 +1,271 @@
+#include "KORMathLine2D.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
+#include "KOROldPlnPln.h"
+#include "KORSetOfSurParams.h"
+#include "KORSurfaceTOV.h"
+#include "KORTOVOutput.h"
+#include "PlaneIntersections/KORConvexPolygonClip.h"
+#include "PlaneIntersections/KORPlaneIntersectionTestSupport.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace
+{
+
+// How many locks hold a surface's equations.
+int32_t LocksOn(KORSurface* iSurface)
+{
+  return dynamic_cast<KORSurfaceTOV&>(*KORTOVObject::GetImpl(iSurface)).GetUseCount();
+}
+
+// The former plane/plane operator on two limited planes, run.
+struct OldPlnPlnRun
+{
+  OldPlnPlnRun(KORGeoFactory* iFactory, KORLimitedPlane& ioFirst, KORLimitedPlane& ioSecond, int iOffset = 0)
+    : intersection(iFactory, ioFirst.plane, ioSecond.plane, iOffset)
+  {
+    intersection.HoldDomain(&ioFirst.limits, &ioSecond.limits);
+    intersection.Run();
+  }
+  KOROldPlnPln intersection;
+};
+} // namespace
+
+// Crossing planes: one segment of their line from border to border, numbered 0 and 1, on both planes
+// and the same with the operands swapped; rectangles touching at one point give that point and no curve;
+// planes offset by construction give nothing.
+TEST(KOROldPlnPln, CrossingPlanesGiveTheCommonSegment)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathPoint atOne(1., 0., 0.);
+  struct Case
+  {
+    const char* name;
+    KORLimitedPlane second;
+    double yLow;
+    double yHigh;
+  };
+  Case cases[] = {
+    {"the first rectangle limits", KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.), 0., 1.},
+    {"the second rectangle limits", KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORTestAxisZ, 0.25, -1., 0.5, 1.), 0.25,
+     0.5},
+    {"one each", KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORTestAxisZ, 0.5, -1., 3., 1.), 0.5, 1.},
+    {"slanted",
+     KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORMathVector(1., 0., 1.) / std::sqrt(2.), -1., -1., 0.7, 1.), 0.,
+     0.7},
+  };
+  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
+  for (Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    for (int swap = 0; swap < 2; ++swap)
+    {
+      KORLimitedPlane& a = swap ? c.second : first;
+      KORLimitedPlane& b = swap ? first : c.second;
+      OldPlnPlnRun run(factory, a, b);
+      KOROldPlnPln& intersection = run.intersection;
+      EXPECT_EQ(intersection.GetNumberOfPoints(), 0);
+      EXPECT_EQ(intersection.GetNumberOfSurfaces(), 0);
+      ASSERT_EQ(intersection.GetNumberOfCurves(), 1);
+      ASSERT_TRUE(intersection.NextCurve());
+      KORMathSetOfPointsNDTwoTangents points;
+      intersection.GetDefinitionPoints(points);
+      ASSERT_EQ(points.GetNumberOfPoints(), 2);
+      double ys[2];
+      for (long i = 0; i < 2; ++i)
+      {
+        const double* p = points.GetPoint(i);
+        const KORMathPoint onA = KORTestPointAt(a.plane, p[0], p[1]);
+        EXPECT_LT(onA.DistanceTo(KORTestPointAt(b.plane, p[2], p[3])), 1e-9);
+        EXPECT_TRUE(KORTestOnBorder(a.limits, p[0], p[1]) || KORTestOnBorder(b.limits, p[2], p[3]));
+        ys[i] = onA.GetY();
+      }
+      EXPECT_NEAR(std::min(ys[0], ys[1]), c.yLow, 1e-9);
+      EXPECT_NEAR(std::max(ys[0], ys[1]), c.yHigh, 1e-9);
+      long start = -1;
+      long end = -1;
+      intersection.GetStartingPointsIndex(start, end);
+      EXPECT_EQ(start, 0);
+      EXPECT_EQ(end, 1);
+      const KORIntersectionSign onA = intersection.GetSignatureOn(a.plane);
+      EXPECT_TRUE(onA == 1 || onA == -1);
+      EXPECT_EQ(intersection.GetSignatureOn(b.plane), -onA);
+      EXPECT_EQ(intersection.GetCrossingOn(b.plane), 1);
+    }
+  }
+
+  KORLimitedPlane touching = KORTestLimitedPlane(factory, KORMathPoint(2., 0., 0.), KORTestAxisY, KORTestAxisZ, 1., 0., 3., 1.);
+  OldPlnPlnRun corner(factory, first, touching);
+  EXPECT_EQ(corner.intersection.GetNumberOfCurves(), 0);
+  ASSERT_EQ(corner.intersection.GetNumberOfPoints(), 1);
+  ASSERT_TRUE(corner.intersection.NextPoint());
+  KORSurParam onFirst;
+  KORSurParam onSecond;
+  corner.intersection.GetSurParam(onFirst, onSecond);
+  EXPECT_LT(KORSurfacePointAt(*first.plane, onFirst).DistanceTo(KORMathPoint(2., 1., 0.)), 1e-9);
+  EXPECT_LT(KORSurfacePointAt(*touching.plane, onSecond).DistanceTo(KORMathPoint(2., 1., 0.)), 1e-9);
+
+  OldPlnPlnRun offset(factory, first, cases[0].second, 1);
+  EXPECT_EQ(offset.intersection.GetNumberOfCurves() + offset.intersection.GetNumberOfPoints(), 0);
+}
+
+// Coincident planes: one face whose boundary on each plane is a closed chain of p-lines along the
+// polygon common to both rectangles.
+TEST(KOROldPlnPln, CoincidentPlanesGiveOneFace)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
+  const double angle = 0.5;
+  const KORMathVector along(std::cos(angle), std::sin(angle), 0.);
+  const KORMathVector across(-std::sin(angle), std::cos(angle), 0.);
+  struct Case
+  {
+    const char* name;
+    KORLimitedPlane second;
+  };
+  Case cases[] = {
+    {"turned", KORTestLimitedPlane(factory, KORMathPoint(1., 0.5, 0.), along, across, -0.8, -0.8, 0.8, 0.8)},
+    {"turned over", KORTestLimitedPlane(factory, KORMathPoint(1., 0.5, 0.), along, -1. * across, -0.8, -0.8, 0.8, 0.8)},
+    {"itself reversed", KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), -1. * KORTestAxisX, KORTestAxisY, -2., 0., 0., 1.)},
+  };
+  for (Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const std::vector<KORMathPoint2D> expected = KORCommonConvexPolygon(KORTestOutline(c.second), KORTestOutline(first));
+    OldPlnPlnRun run(factory, first, c.second);
+    KOROldPlnPln& intersection = run.intersection;
+    ASSERT_EQ(intersection.GetNumberOfSurfaces(), 1);
+    ASSERT_TRUE(intersection.NextSurface());
+    for (KORLimitedPlane* side : {&first, &c.second})
+    {
+      short* orientations = nullptr;
+      short sense = 0;
+      const KORListPtrKORPCurve boundary = intersection.GetSurfaceBoundaries(side->plane, &orientations, &sense);
+      ASSERT_EQ(boundary.Size(), static_cast<int>(expected.size()));
+      ASSERT_NE(orientations, nullptr);
+      // Each p-line in the chain's direction: it begins where the one before ends.
+      std::vector<KORMathPoint2D> corners;
+      std::vector<KORSurParam> starts;
+      std::vector<KORSurParam> ends;
+      for (int k = 1; k <= boundary.Size(); ++k)
+      {
+        const bool forward = orientations[k - 1] > 0;
+        starts.push_back(KORTestPCurveEnd(boundary[k], !forward));
+        ends.push_back(KORTestPCurveEnd(boundary[k], forward));
+        const KORMathPoint p = KORSurfacePointAt(*side->plane, starts.back());
+        corners.emplace_back(p.GetX(), p.GetY());
+      }
+      for (std::size_t k = 0; k < starts.size(); ++k)
+        EXPECT_LT(ends[k].DistanceTo(starts[(k + 1) % starts.size()]), 1e-9);
+      EXPECT_TRUE(KORFollowsPolygon(corners, expected, 1e-9));
+      EXPECT_NE(sense, 0);
+    }
+    const KORListPtrKOREdgeCurve edges = intersection.GetSurfaceBoundaries(static_cast<short**>(nullptr), nullptr, nullptr);
+    EXPECT_EQ(edges.Size(), static_cast<int>(expected.size()));
+  }
+}
+
+// The checks of the accessors, the operand and the new plane, and the warning of the former count.
+TEST(KOROldPlnPln, ChecksAndWarnings)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
+  KORLimitedPlane second =
+    KORTestLimitedPlane(factory, KORMathPoint(1., 0., 0.), KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.);
+  OldPlnPlnRun run(factory, first, second);
+  KOROldPlnPln& intersection = run.intersection;
+  KORSurface* sphere = container.Sphere({0., 0., 3.}, 1.);
+  EXPECT_EQ(KORRaisedBy([&] { intersection.GetCurve(); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextCurve", "GetCurve"}}));
+  ASSERT_TRUE(intersection.NextCurve());
+  EXPECT_EQ(KORRaisedBy([&] { intersection.GetSignatureOn(sphere); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20003, {"KORPlane", "GetSignatureOn", "KORIntersection"}}));
+  EXPECT_EQ(KORRaisedBy([&] { intersection.GetCartesianPoint(); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextPoint", "GetCartesianPoint"}}));
+  EXPECT_EQ(KORRaisedBy([&] { intersection.GetSurfaceBoundaries(first.plane, nullptr, nullptr); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextSurface", "GetSurfaceBoundaries"}}));
+  EXPECT_NE(intersection.GetEdgeCurve(), nullptr);
+  EXPECT_EQ(KORRaisedBy([&] { intersection.SetSurface(sphere); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20008, {"KORPlane", "SetSurface", "KORIntersectionSurSur"}}));
+
+  std::ostringstream output;
+  std::ostream* previous = KORTOVOutput::_std_out.SetStream(&output);
+  const long first1 = intersection.GetNumberOfCurveSolutions();
+  const long first2 = intersection.GetNumberOfCurveSolutions();
+  KORTOVOutput::_std_out.SetStream(previous);
+  EXPECT_EQ(first1, 1);
+  EXPECT_EQ(first2, 1);
+  const std::string warning = " WARNING : use GetNumberOfCurves method instead of GetNumberOfCurvesSolutions \n";
+  EXPECT_EQ(output.str(), warning + warning);
+}
+
+// A second plane set anew is locked by the operator and unlocked when it goes; the first, which it never
+// locked, is left as the caller had it.
+TEST(KOROldPlnPln, UnlocksOnlyWhatItLocked)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
+  KORLimitedPlane second =
+    KORTestLimitedPlane(factory, KORMathPoint(1., 0., 0.), KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.);
+  KORLimitedPlane third =
+    KORTestLimitedPlane(factory, KORMathPoint(1.5, 0., 0.), KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.);
+  first.plane->Lock();
+  {
+    KOROldPlnPln intersection(factory, first.plane, second.plane, 0);
+    intersection.SetSurface(third.plane);
+    EXPECT_EQ(LocksOn(third.plane), 1);
+  }
+  EXPECT_EQ(LocksOn(first.plane), 1);
+  EXPECT_EQ(LocksOn(second.plane), 0);
+  EXPECT_EQ(LocksOn(third.plane), 0);
+  first.plane->Unlock();
+}
+
+// The clipping of a line of the plane's frame to its limited rectangle, with the operator's reach flags.
+TEST(KOROldPlnPln, IntersectLineInsidePlane)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 1.), KORTestAxisX, KORTestAxisY, 0., 0., 1., 1.);
+  KORLimitedPlane second = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisZ, 0., 0., 1., 1.);
+  KOROldPlnPln intersection(factory, first.plane, second.plane, 0);
+  KORMathPlane frame;
+  first.plane->GetAxis(frame);
+  struct Case
+  {
+    const char* name;
+    double y;
+    bool reach;
+    long answer;
+  };
+  const Case cases[] = {
+    {"crosses", 0.5, false, 1},
+    {"misses", 3., false, 0},
+    {"runs along a side", 0., false, 2},
+    {"misses with the boundary to reach", 3., true, 4},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    if (c.reach)
+      intersection.ReachBoundaryOf(1L);
+    KORMathLine2D line(KORMathPoint2D(-1., c.y), KORMathPoint2D(0., c.y));
+    double low = -KORMathInfinite;
+    double high = KORMathInfinite;
+    EXPECT_EQ(intersection.IntersectLineInsidePlane(line, frame, first.plane, &first.limits, low, high, 0, 0), c.answer);
+    if (c.answer == 1)
+    {
+      EXPECT_NEAR(low, 1., 1e-12);
+      EXPECT_NEAR(high, 2., 1e-12);
+    }
+  }
+}
