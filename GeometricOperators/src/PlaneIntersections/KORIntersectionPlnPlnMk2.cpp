@@ -6,6 +6,7 @@
 #include "KORMathTransformation1D.h"
 #include "KORPlane.h"
 #include "KORSetOfSurParams.h"
+#include "PlaneIntersections/KORPlaneStartingPoints.h"
 #include "KORSurface.h"
 #include "PlaneIntersections/KORPlnPlnAdmissiblePoints.h"
 #include "KORPlnPlnResultCurve.h"
@@ -104,21 +105,7 @@ void KORIntersectionPlnPlnMk2::SetSurface(KORSurface* iSurface)
 void KORIntersectionPlnPlnMk2::SetStartingPoints(KORSetOfSurParams& iOnSurface1, KORSetOfSurParams& iOnSurface2,
                                                  KORIntersectionSign* iSigns, double*, unsigned char)
 {
-  const long count = std::min(iOnSurface1.GetNumberOfPoints(), iOnSurface2.GetNumberOfPoints());
-  _startingPoints.resize(static_cast<std::size_t>(count));
-  _startingSigns.assign(static_cast<std::size_t>(count), 0);
-  for (long i = 0; i < count; ++i)
-  {
-    KORSurParam first;
-    KORSurParam second;
-    iOnSurface1.GetPoint(i, first);
-    iOnSurface2.GetPoint(i, second);
-    std::array<double, 4>& point = _startingPoints[static_cast<std::size_t>(i)];
-    first.GetParams(point[0], point[1]);
-    second.GetParams(point[2], point[3]);
-    if (iSigns)
-      _startingSigns[static_cast<std::size_t>(i)] = iSigns[i];
-  }
+  KORCopyStartingPoints(iOnSurface1, iOnSurface2, iSigns, _startingPoints, _startingSigns);
 }
 
 void KORIntersectionPlnPlnMk2::ReachBoundaryOf(long iSurfaceIndex)

@@ -13,6 +13,7 @@
 #include "KORPlane.h"
 #include "KORPointOnSurface.h"
 #include "KORSetOfSurParams.h"
+#include "PlaneIntersections/KORPlaneStartingPoints.h"
 #include "KORTOVOutput.h"
 
 #include <algorithm>
@@ -134,21 +135,7 @@ void KOROldPlnPln::ReachBoundaryOf(KORSurface* iSurface)
 void KOROldPlnPln::SetStartingPoints(KORSetOfSurParams& iOnSurface1, KORSetOfSurParams& iOnSurface2,
                                      KORIntersectionSign* iSigns, double*, unsigned char)
 {
-  const long count = std::min(iOnSurface1.GetNumberOfPoints(), iOnSurface2.GetNumberOfPoints());
-  _givenPoints.resize(static_cast<std::size_t>(count));
-  _givenSigns.assign(static_cast<std::size_t>(count), 0);
-  for (long i = 0; i < count; ++i)
-  {
-    KORSurParam first;
-    KORSurParam second;
-    iOnSurface1.GetPoint(i, first);
-    iOnSurface2.GetPoint(i, second);
-    std::array<double, 4>& point = _givenPoints[static_cast<std::size_t>(i)];
-    first.GetParams(point[0], point[1]);
-    second.GetParams(point[2], point[3]);
-    if (iSigns)
-      _givenSigns[static_cast<std::size_t>(i)] = iSigns[i];
-  }
+  KORCopyStartingPoints(iOnSurface1, iOnSurface2, iSigns, _givenPoints, _givenSigns);
 }
 
 // --- Checks ----------------------------------------------------------------------------------------

@@ -30,26 +30,12 @@ SurSurOperator PlnPln(KORGeoFactory* iFactory, KORLimitedPlane& ioFirst, KORLimi
   return intersection;
 }
 
-// The y of the current curve's two ends, after checking that they lie on both planes and, unless cut at
-// starting points, on a border.
 std::array<double, 2> SegmentYs(KORIntersectionSurSur& ioIntersection, const KORLimitedPlane& iA,
                                 const KORLimitedPlane& iB, bool iBorderToBorder = true)
 {
   KORMathSetOfPointsNDTwoTangents points;
   ioIntersection.GetDefinitionPoints(points);
-  EXPECT_EQ(points.GetNumberOfPoints(), 2);
-  std::array<double, 2> ys{};
-  for (long i = 0; i < 2 && i < points.GetNumberOfPoints(); ++i)
-  {
-    const double* p = points.GetPoint(i);
-    const KORMathPoint onA = KORTestPointAt(iA.plane, p[0], p[1]);
-    EXPECT_LT(onA.DistanceTo(KORTestPointAt(iB.plane, p[2], p[3])), 1e-9);
-    if (iBorderToBorder)
-      EXPECT_TRUE(KORTestOnBorder(iA.limits, p[0], p[1]) || KORTestOnBorder(iB.limits, p[2], p[3]));
-    ys[static_cast<std::size_t>(i)] = onA.GetY();
-  }
-  std::sort(ys.begin(), ys.end());
-  return ys;
+  return KORTestSegmentYs(points, iA, iB, iBorderToBorder);
 }
 } // namespace
 
@@ -59,51 +45,14 @@ TEST(KORIntersectionPlnPlnMk2, CrossingRectanglesGiveOneSegment)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  const KORMathPoint atOne(1., 0., 0.);
-  struct Case
-  {
-    const char* name;
-    KORLimitedPlane second;
-    double yLow;
-    double yHigh;
-  };
-  Case cases[] = {
-    {"the first rectangle limits", KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.), 0., 1.},
-    {"the second rectangle limits", KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORTestAxisZ, 0.25, -1., 0.5, 1.), 0.25, 0.5},
-    {"slanted", KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORMathVector(1., 0., 1.) / std::sqrt(2.), -1., -1., 0.7, 1.),
-     0., 0.7},
-  };
-  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
-  for (Case& c : cases)
-  {
-    SCOPED_TRACE(c.name);
-    for (int swap = 0; swap < 2; ++swap)
+  KORTestEachCrossing(factory, [&](KORLimitedPlane& ioA, KORLimitedPlane& ioB, double iYLow, double iYHigh) {
+    SurSurOperator intersection = PlnPln(factory, ioA, ioB);
+    for (int run = 0; run < 2; ++run)
     {
-      KORLimitedPlane& a = swap ? c.second : first;
-      KORLimitedPlane& b = swap ? first : c.second;
-      SurSurOperator intersection = PlnPln(factory, a, b);
-      for (int run = 0; run < 2; ++run)
-      {
-        EXPECT_EQ(intersection->Run(), 1);
-        EXPECT_EQ(intersection->GetNumberOfPoints(), 0);
-        EXPECT_EQ(intersection->GetNumberOfSurfaces(), 0);
-        ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
-      }
-      ASSERT_TRUE(intersection->NextCurve());
-      const std::array<double, 2> ys = SegmentYs(*intersection, a, b);
-      EXPECT_NEAR(ys[0], c.yLow, 1e-9);
-      EXPECT_NEAR(ys[1], c.yHigh, 1e-9);
-      const KORIntersectionSign onA = intersection->GetSignatureOn(a.plane);
-      EXPECT_TRUE(onA == 1 || onA == -1);
-      EXPECT_EQ(intersection->GetSignatureOn(b.plane), -onA);
-      EXPECT_EQ(intersection->GetCrossingOn(a.plane), 1);
-      long start = -1;
-      long end = -1;
-      intersection->GetStartingPointsIndex(start, end);
-      EXPECT_EQ(start, 0);
-      EXPECT_EQ(end, 1);
+      EXPECT_EQ(intersection->Run(), 1);
+      KORTestExpectCrossingSegment(*intersection, ioA, ioB, iYLow, iYHigh);
     }
-  }
+  });
 }
 
 // Rectangles touching at a corner give that point; parallel planes apart give nothing and Run 0.
@@ -111,7 +60,7 @@ TEST(KORIntersectionPlnPlnMk2, TouchingAndApart)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
+  KORLimitedPlane first = KORTestBaseRectangle(factory);
   KORLimitedPlane corner = KORTestLimitedPlane(factory, KORMathPoint(2., 1., 0.), KORMathVector(1., 1., 0.) / std::sqrt(2.),
                                                 KORTestAxisZ, 0., -1., 1., 1.);
   SurSurOperator touching = PlnPln(factory, first, corner);
@@ -138,21 +87,9 @@ TEST(KORIntersectionPlnPlnMk2, CoincidentRectanglesGiveTheCommonPolygon)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
-  const double angle = 0.5;
-  const KORMathVector along(std::cos(angle), std::sin(angle), 0.);
-  const KORMathVector across(-std::sin(angle), std::cos(angle), 0.);
-  struct Case
-  {
-    const char* name;
-    KORLimitedPlane second;
-    short relativeOrientation;
-  };
-  Case cases[] = {
-    {"turned", KORTestLimitedPlane(factory, KORMathPoint(1., 0.5, 0.), along, across, -0.8, -0.8, 0.8, 0.8), 1},
-    {"itself reversed", KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), -1. * KORTestAxisX, KORTestAxisY, -2., 0., 0., 1.), -1},
-  };
-  for (Case& c : cases)
+  KORLimitedPlane first = KORTestBaseRectangle(factory);
+  std::vector<KORCoincidentCase> cases = KORTestCoincidentCases(factory);
+  for (KORCoincidentCase& c : cases)
   {
     SCOPED_TRACE(c.name);
     const std::vector<KORMathPoint2D> expected = KORCommonConvexPolygon(KORTestOutline(c.second), KORTestOutline(first));
@@ -195,7 +132,7 @@ TEST(KORIntersectionPlnPlnMk2, StartingPointsCutTheSegment)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
+  KORLimitedPlane first = KORTestBaseRectangle(factory);
   KORLimitedPlane second = KORTestLimitedPlane(factory, KORMathPoint(1., 0., 0.), KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.);
   // N1 ^ N2 = z ^ x = y: the segment x = 1, z = 0 runs along y from 0 to 1.
   KORSetOfSurParams onFirst(first.plane->GetParamReference(), 2);

@@ -36,69 +36,19 @@ struct OldPlnPlnRun
 };
 } // namespace
 
-// Crossing planes: one segment of their line from border to border, numbered 0 and 1, on both planes
-// and the same with the operands swapped; rectangles touching at one point give that point and no curve;
-// planes offset by construction give nothing.
+// Crossing planes: one segment of their line from border to border, the same with the operands
+// swapped; rectangles touching at one point give that point and no curve; planes offset by construction
+// give nothing.
 TEST(KOROldPlnPln, CrossingPlanesGiveTheCommonSegment)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  const KORMathPoint atOne(1., 0., 0.);
-  struct Case
-  {
-    const char* name;
-    KORLimitedPlane second;
-    double yLow;
-    double yHigh;
-  };
-  Case cases[] = {
-    {"the first rectangle limits", KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.), 0., 1.},
-    {"the second rectangle limits", KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORTestAxisZ, 0.25, -1., 0.5, 1.), 0.25,
-     0.5},
-    {"one each", KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORTestAxisZ, 0.5, -1., 3., 1.), 0.5, 1.},
-    {"slanted",
-     KORTestLimitedPlane(factory, atOne, KORTestAxisY, KORMathVector(1., 0., 1.) / std::sqrt(2.), -1., -1., 0.7, 1.), 0.,
-     0.7},
-  };
-  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
-  for (Case& c : cases)
-  {
-    SCOPED_TRACE(c.name);
-    for (int swap = 0; swap < 2; ++swap)
-    {
-      KORLimitedPlane& a = swap ? c.second : first;
-      KORLimitedPlane& b = swap ? first : c.second;
-      OldPlnPlnRun run(factory, a, b);
-      KOROldPlnPln& intersection = run.intersection;
-      EXPECT_EQ(intersection.GetNumberOfPoints(), 0);
-      EXPECT_EQ(intersection.GetNumberOfSurfaces(), 0);
-      ASSERT_EQ(intersection.GetNumberOfCurves(), 1);
-      ASSERT_TRUE(intersection.NextCurve());
-      KORMathSetOfPointsNDTwoTangents points;
-      intersection.GetDefinitionPoints(points);
-      ASSERT_EQ(points.GetNumberOfPoints(), 2);
-      double ys[2];
-      for (long i = 0; i < 2; ++i)
-      {
-        const double* p = points.GetPoint(i);
-        const KORMathPoint onA = KORTestPointAt(a.plane, p[0], p[1]);
-        EXPECT_LT(onA.DistanceTo(KORTestPointAt(b.plane, p[2], p[3])), 1e-9);
-        EXPECT_TRUE(KORTestOnBorder(a.limits, p[0], p[1]) || KORTestOnBorder(b.limits, p[2], p[3]));
-        ys[i] = onA.GetY();
-      }
-      EXPECT_NEAR(std::min(ys[0], ys[1]), c.yLow, 1e-9);
-      EXPECT_NEAR(std::max(ys[0], ys[1]), c.yHigh, 1e-9);
-      long start = -1;
-      long end = -1;
-      intersection.GetStartingPointsIndex(start, end);
-      EXPECT_EQ(start, 0);
-      EXPECT_EQ(end, 1);
-      const KORIntersectionSign onA = intersection.GetSignatureOn(a.plane);
-      EXPECT_TRUE(onA == 1 || onA == -1);
-      EXPECT_EQ(intersection.GetSignatureOn(b.plane), -onA);
-      EXPECT_EQ(intersection.GetCrossingOn(b.plane), 1);
-    }
-  }
+  KORTestEachCrossing(factory, [&](KORLimitedPlane& ioA, KORLimitedPlane& ioB, double iYLow, double iYHigh) {
+    OldPlnPlnRun run(factory, ioA, ioB);
+    KORTestExpectCrossingSegment(run.intersection, ioA, ioB, iYLow, iYHigh);
+  });
+  KORLimitedPlane first = KORTestBaseRectangle(factory);
+  KORLimitedPlane crossing = KORTestCrossingCases(factory)[0].second;
 
   KORLimitedPlane touching = KORTestLimitedPlane(factory, KORMathPoint(2., 0., 0.), KORTestAxisY, KORTestAxisZ, 1., 0., 3., 1.);
   OldPlnPlnRun corner(factory, first, touching);
@@ -111,7 +61,7 @@ TEST(KOROldPlnPln, CrossingPlanesGiveTheCommonSegment)
   EXPECT_LT(KORSurfacePointAt(*first.plane, onFirst).DistanceTo(KORMathPoint(2., 1., 0.)), 1e-9);
   EXPECT_LT(KORSurfacePointAt(*touching.plane, onSecond).DistanceTo(KORMathPoint(2., 1., 0.)), 1e-9);
 
-  OldPlnPlnRun offset(factory, first, cases[0].second, 1);
+  OldPlnPlnRun offset(factory, first, crossing, 1);
   EXPECT_EQ(offset.intersection.GetNumberOfCurves() + offset.intersection.GetNumberOfPoints(), 0);
 }
 
@@ -121,21 +71,9 @@ TEST(KOROldPlnPln, CoincidentPlanesGiveOneFace)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
-  const double angle = 0.5;
-  const KORMathVector along(std::cos(angle), std::sin(angle), 0.);
-  const KORMathVector across(-std::sin(angle), std::cos(angle), 0.);
-  struct Case
-  {
-    const char* name;
-    KORLimitedPlane second;
-  };
-  Case cases[] = {
-    {"turned", KORTestLimitedPlane(factory, KORMathPoint(1., 0.5, 0.), along, across, -0.8, -0.8, 0.8, 0.8)},
-    {"turned over", KORTestLimitedPlane(factory, KORMathPoint(1., 0.5, 0.), along, -1. * across, -0.8, -0.8, 0.8, 0.8)},
-    {"itself reversed", KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), -1. * KORTestAxisX, KORTestAxisY, -2., 0., 0., 1.)},
-  };
-  for (Case& c : cases)
+  KORLimitedPlane first = KORTestBaseRectangle(factory);
+  std::vector<KORCoincidentCase> cases = KORTestCoincidentCases(factory);
+  for (KORCoincidentCase& c : cases)
   {
     SCOPED_TRACE(c.name);
     const std::vector<KORMathPoint2D> expected = KORCommonConvexPolygon(KORTestOutline(c.second), KORTestOutline(first));
@@ -177,9 +115,8 @@ TEST(KOROldPlnPln, ChecksAndWarnings)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
-  KORLimitedPlane second =
-    KORTestLimitedPlane(factory, KORMathPoint(1., 0., 0.), KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.);
+  KORLimitedPlane first = KORTestBaseRectangle(factory);
+  KORLimitedPlane second = KORTestCrossingCases(factory)[0].second;
   OldPlnPlnRun run(factory, first, second);
   KOROldPlnPln& intersection = run.intersection;
   KORSurface* sphere = container.Sphere({0., 0., 3.}, 1.);
@@ -213,9 +150,8 @@ TEST(KOROldPlnPln, UnlocksOnlyWhatItLocked)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
-  KORLimitedPlane second =
-    KORTestLimitedPlane(factory, KORMathPoint(1., 0., 0.), KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.);
+  KORLimitedPlane first = KORTestBaseRectangle(factory);
+  KORLimitedPlane second = KORTestCrossingCases(factory)[0].second;
   KORLimitedPlane third =
     KORTestLimitedPlane(factory, KORMathPoint(1.5, 0., 0.), KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.);
   first.plane->Lock();

@@ -5,12 +5,17 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORGeoFactory.h"
+#include "KORIntersectionSurSur.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint2D.h"
 #include "KORPCurve.h"
 #include "KORPlane.h"
 #include "KORSurLimits.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -52,6 +57,118 @@ inline bool KORTestOnBorder(const KORSurLimits& iLimits, double iU, double iV)
   iLimits.GetExtremities(uMin, vMin, uMax, vMax);
   const auto near = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
   return near(iU, uMin) || near(iU, uMax) || near(iV, vMin) || near(iV, vMax);
+}
+
+// The rectangle [0, 2] x [0, 1] of z = 0, which the planes of the crossing cases cut.
+inline KORLimitedPlane KORTestBaseRectangle(KORGeoFactory* iFactory)
+{
+  return KORTestLimitedPlane(iFactory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
+}
+
+// A limited plane through x = 1 crossing the base rectangle, and the y range of the segment common to both.
+struct KORCrossingCase
+{
+  const char* name;
+  KORLimitedPlane second;
+  double yLow;
+  double yHigh;
+};
+
+inline std::vector<KORCrossingCase> KORTestCrossingCases(KORGeoFactory* iFactory)
+{
+  const KORMathPoint atOne(1., 0., 0.);
+  const KORMathVector slanted = KORMathVector(1., 0., 1.) / std::sqrt(2.);
+  return {
+    {"the first rectangle limits", KORTestLimitedPlane(iFactory, atOne, KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.),
+     0., 1.},
+    {"the second rectangle limits",
+     KORTestLimitedPlane(iFactory, atOne, KORTestAxisY, KORTestAxisZ, 0.25, -1., 0.5, 1.), 0.25, 0.5},
+    {"one each", KORTestLimitedPlane(iFactory, atOne, KORTestAxisY, KORTestAxisZ, 0.5, -1., 3., 1.), 0.5, 1.},
+    {"slanted", KORTestLimitedPlane(iFactory, atOne, KORTestAxisY, slanted, -1., -1., 0.7, 1.), 0., 0.7},
+  };
+}
+
+// The y of the two ends (u1, v1, u2, v2) of a straight result, sorted, after checking that they lie on
+// both planes and, when asked, on a border of one of the rectangles.
+inline std::array<double, 2> KORTestSegmentYs(const KORMathSetOfPointsNDTwoTangents& iPoints, const KORLimitedPlane& iA,
+                                              const KORLimitedPlane& iB, bool iBorderToBorder)
+{
+  EXPECT_EQ(iPoints.GetNumberOfPoints(), 2);
+  std::array<double, 2> ys{};
+  for (long i = 0; i < 2 && i < iPoints.GetNumberOfPoints(); ++i)
+  {
+    const double* p = iPoints.GetPoint(i);
+    const KORMathPoint onA = KORTestPointAt(iA.plane, p[0], p[1]);
+    EXPECT_LT(onA.DistanceTo(KORTestPointAt(iB.plane, p[2], p[3])), 1e-9);
+    if (iBorderToBorder)
+      EXPECT_TRUE(KORTestOnBorder(iA.limits, p[0], p[1]) || KORTestOnBorder(iB.limits, p[2], p[3]));
+    ys[static_cast<std::size_t>(i)] = onA.GetY();
+  }
+  std::sort(ys.begin(), ys.end());
+  return ys;
+}
+
+// A run intersection of two crossing planes holds one curve, the segment from y = iYLow to y = iYHigh
+// from border to border, numbered 0 and 1, with signatures of opposite signs and crossings.
+inline void KORTestExpectCrossingSegment(KORIntersectionSurSur& ioIntersection, const KORLimitedPlane& iA,
+                                         const KORLimitedPlane& iB, double iYLow, double iYHigh)
+{
+  EXPECT_EQ(ioIntersection.GetNumberOfPoints(), 0);
+  EXPECT_EQ(ioIntersection.GetNumberOfSurfaces(), 0);
+  ASSERT_EQ(ioIntersection.GetNumberOfCurves(), 1);
+  ioIntersection.BeginningCurve();
+  ASSERT_TRUE(ioIntersection.NextCurve());
+  KORMathSetOfPointsNDTwoTangents points;
+  ioIntersection.GetDefinitionPoints(points);
+  const std::array<double, 2> ys = KORTestSegmentYs(points, iA, iB, true);
+  EXPECT_NEAR(ys[0], iYLow, 1e-9);
+  EXPECT_NEAR(ys[1], iYHigh, 1e-9);
+  long start = -1;
+  long end = -1;
+  ioIntersection.GetStartingPointsIndex(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 1);
+  const KORIntersectionSign onA = ioIntersection.GetSignatureOn(iA.plane);
+  EXPECT_TRUE(onA == 1 || onA == -1);
+  EXPECT_EQ(ioIntersection.GetSignatureOn(iB.plane), -onA);
+  EXPECT_EQ(ioIntersection.GetCrossingOn(iB.plane), 1);
+}
+
+// A limited plane coincident with the base rectangle, and the orientation of its parameters relative to
+// the base's.
+struct KORCoincidentCase
+{
+  const char* name;
+  KORLimitedPlane second;
+  short relativeOrientation;
+};
+
+inline std::vector<KORCoincidentCase> KORTestCoincidentCases(KORGeoFactory* iFactory)
+{
+  const double angle = 0.5;
+  const KORMathVector along(std::cos(angle), std::sin(angle), 0.);
+  const KORMathVector across(-std::sin(angle), std::cos(angle), 0.);
+  const KORMathPoint centre(1., 0.5, 0.);
+  return {
+    {"turned", KORTestLimitedPlane(iFactory, centre, along, across, -0.8, -0.8, 0.8, 0.8), 1},
+    {"turned over", KORTestLimitedPlane(iFactory, centre, along, -1. * across, -0.8, -0.8, 0.8, 0.8), -1},
+    {"itself reversed",
+     KORTestLimitedPlane(iFactory, KORMathPoint(0., 0., 0.), -1. * KORTestAxisX, KORTestAxisY, -2., 0., 0., 1.), -1},
+  };
+}
+
+// Calls iCheck (a, b, yLow, yHigh) for the base rectangle and each crossing plane, both ways round.
+template <typename Check>
+void KORTestEachCrossing(KORGeoFactory* iFactory, Check&& iCheck)
+{
+  std::vector<KORCrossingCase> cases = KORTestCrossingCases(iFactory);
+  KORLimitedPlane first = KORTestBaseRectangle(iFactory);
+  for (KORCrossingCase& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    iCheck(first, c.second, c.yLow, c.yHigh);
+    iCheck(c.second, first, c.yLow, c.yHigh);
+  }
 }
 
 // The (x, y) of the corners of a limited plane lying in z = 0, in outline order.
