@@ -55,7 +55,6 @@ protected:
   void StoreReconverged(Triple& ioTriple);
 
 private:
-
   const KOROperatorMaker* _maker;
   std::vector<Triple> _solutions;
   long _current = -1;

@@ -72,8 +72,9 @@ void KORIntersectionPlnPlnMk2::operator delete(void* iBlock) noexcept { Pool().R
 
 KORIntersectionPlnPlnMk2::KORIntersectionPlnPlnMk2(KORGeoFactory* iFactory, KORSurface* iSurface1,
                                                    KORSurface* iSurface2, int iOffsetFlag)
-  : KORIntersectionSurSurGen(iFactory, iSurface1, iSurface2), _offsetFlag(iOffsetFlag),
-    _scales{MappingScale(KORRepresentationOf(iSurface1), true), MappingScale(KORRepresentationOf(iSurface2), true)},
+  : KORIntersectionSurSurGen(iFactory, iSurface1, iSurface2),
+    _offsetFlag(iOffsetFlag), _scales{MappingScale(KORRepresentationOf(iSurface1), true),
+                                      MappingScale(KORRepresentationOf(iSurface2), true)},
     _admissible(std::make_unique<KORPlnPlnAdmissiblePoints>())
 {
   _surfaces[0]->Lock();
@@ -208,24 +209,24 @@ void KORIntersectionPlnPlnMk2::TreatInitExitCase()
   for (long a = 0; a < 2; ++a)
   {
     const KORPlnPlnPoint& end = (*_admissible)[a];
-    const bool confirmed = std::any_of(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(given),
-                                       [&](const std::array<double, 4>& iPoint) { return _admissible->IsNear(end, iPoint); });
+    const bool confirmed =
+      std::any_of(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(given),
+                  [&](const std::array<double, 4>& iPoint) { return _admissible->IsNear(end, iPoint); });
     if (!confirmed)
     {
       points.push_back(end);
       signs.push_back(5);
     }
   }
-  const KORMathVector along = KORSurfaceNormalAt(*_surfaces[0], KORSurParamAt(*_surfaces[0], points[0][0], points[0][1])) ^
-                              KORSurfaceNormalAt(*_surfaces[1], KORSurParamAt(*_surfaces[1], points[0][2], points[0][3]));
+  const KORMathVector along =
+    KORSurfaceNormalAt(*_surfaces[0], KORSurParamAt(*_surfaces[0], points[0][0], points[0][1])) ^
+    KORSurfaceNormalAt(*_surfaces[1], KORSurParamAt(*_surfaces[1], points[0][2], points[0][3]));
   const KORPlnPlnPoint& a0 = (*_admissible)[0];
   const KORPlnPlnPoint& a1 = (*_admissible)[1];
-  const auto abscissa = [&](std::size_t i) {
-    return (points[i][0] - a0[0]) * (a1[0] - a0[0]) + (points[i][1] - a0[1]) * (a1[1] - a0[1]);
-  };
-  const auto placeOf = [&](std::size_t i) {
-    return KORSurfacePointAt(*_surfaces[0], KORSurParamAt(*_surfaces[0], points[i][0], points[i][1]));
-  };
+  const auto abscissa = [&](std::size_t i)
+  { return (points[i][0] - a0[0]) * (a1[0] - a0[0]) + (points[i][1] - a0[1]) * (a1[1] - a0[1]); };
+  const auto placeOf = [&](std::size_t i)
+  { return KORSurfacePointAt(*_surfaces[0], KORSurParamAt(*_surfaces[0], points[i][0], points[i][1])); };
   // Only the caller's signs count.
   const auto signIsNot = [&](std::size_t i, KORIntersectionSign iSign) { return i < given && signs[i] != iSign; };
 

@@ -37,9 +37,9 @@ void ReleaseObject(T*& ioObject)
 } // namespace
 
 KOROldPlnPln::KOROldPlnPln(KORGeoFactory* iFactory, KORSurface* iPlane1, KORSurface* iPlane2, int iOffsetFlag)
-  : KORIntersectionSurSur(iFactory), _planes{iPlane1, iPlane2},
-    _representations{PlaneOf(iPlane1), PlaneOf(iPlane2)}, _offsetFlag(iOffsetFlag),
-    _contour(iFactory->GetResolution(KORResolutionC0)), _resolution(iFactory->GetResolution(KORResolutionC0))
+  : KORIntersectionSurSur(iFactory), _planes{iPlane1, iPlane2}, _representations{PlaneOf(iPlane1), PlaneOf(iPlane2)},
+    _offsetFlag(iOffsetFlag), _contour(iFactory->GetResolution(KORResolutionC0)),
+    _resolution(iFactory->GetResolution(KORResolutionC0))
 {
   _planes[0]->AddRef();
   _planes[1]->AddRef();
@@ -168,7 +168,8 @@ void KOROldPlnPln::CheckOperand(const KORSurface* iSurface, const char* iName) c
 
 long KOROldPlnPln::GetNumberOfCurveSolutions() const
 {
-  KORTOVOutput::_std_out << " WARNING : use GetNumberOfCurves method instead of" << " GetNumberOfCurvesSolutions "
+  KORTOVOutput::_std_out << " WARNING : use GetNumberOfCurves method instead of"
+                         << " GetNumberOfCurvesSolutions "
                          << "\n";
   return GetNumberOfCurves();
 }

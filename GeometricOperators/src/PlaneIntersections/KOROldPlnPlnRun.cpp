@@ -163,8 +163,8 @@ int KOROldPlnPln::Run()
     KORMathLine2D line(InPlane(planes[other], touching.points[0]), InPlane(planes[other], touching.points[1]));
     double low = 0.;
     double high = 1.;
-    const long answer = IntersectLineInsidePlane(line, planes[other],
-                                                 _representations[other], &domains[other], low, high, _extrapolation, 0);
+    const long answer = IntersectLineInsidePlane(line, planes[other], _representations[other], &domains[other], low,
+                                                 high, _extrapolation, 0);
     if (answer != 0 && answer != 5)
       StartingPointTreatment(low, high);
     return 0;
@@ -352,8 +352,8 @@ void KOROldPlnPln::ContourOfSide(int iPlane, const double (&iSide)[2][2], int iF
     {
       if (std::fabs((*end)[static_cast<std::size_t>(2 * iPlane + iFixed)] - iFixedValue) >= _resolution)
         continue;
-      const KORMathPoint cut = PointOn(other, (*end)[static_cast<std::size_t>(2 * other)],
-                                       (*end)[static_cast<std::size_t>(2 * other + 1)]);
+      const KORMathPoint cut =
+        PointOn(other, (*end)[static_cast<std::size_t>(2 * other)], (*end)[static_cast<std::size_t>(2 * other + 1)]);
       ends[0] = starts[0];
       starts[0] = starts[1] = cut;
       segments = 2;

@@ -92,8 +92,8 @@ void ReachOutside(const ClipState& iClip, double& ioLow, double& ioHigh)
     ioLow = iClip.s;
 }
 
-void UpdateOutside(ClipState& ioClip, const KORPlaneClipContext& iContext, double iTolerance, double iT,
-                   double& ioLow, double& ioHigh)
+void UpdateOutside(ClipState& ioClip, const KORPlaneClipContext& iContext, double iTolerance, double iT, double& ioLow,
+                   double& ioHigh)
 {
   if (ioClip.hits > 0)
   {

@@ -165,8 +165,7 @@ void KORPlnPlnAdmissiblePoints::AddPlaneCrossings(int iPlane, const KORMathPoint
   }
 }
 
-double KORPlnPlnAdmissiblePoints::SquareDistanceOn(int iPlane, const KORPlnPlnPoint& iA,
-                                                   const KORPlnPlnPoint& iB) const
+double KORPlnPlnAdmissiblePoints::SquareDistanceOn(int iPlane, const KORPlnPlnPoint& iA, const KORPlnPlnPoint& iB) const
 {
   const double du = iA[2 * iPlane] - iB[2 * iPlane];
   const double dv = iA[2 * iPlane + 1] - iB[2 * iPlane + 1];
@@ -176,7 +175,8 @@ double KORPlnPlnAdmissiblePoints::SquareDistanceOn(int iPlane, const KORPlnPlnPo
 
 double KORPlnPlnAdmissiblePoints::ImageGap(const KORPlnPlnPoint& iPoint) const
 {
-  return _rectangles[0]->form.EvalPoint(iPoint[0], iPoint[1])
+  return _rectangles[0]
+    ->form.EvalPoint(iPoint[0], iPoint[1])
     .DistanceTo(_rectangles[1]->form.EvalPoint(iPoint[2], iPoint[3]));
 }
 

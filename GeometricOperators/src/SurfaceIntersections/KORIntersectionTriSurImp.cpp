@@ -27,8 +27,8 @@ TriSurKind KindOf(const KORSurface* iRepresentation)
   using namespace KORSurfaceTypeCode;
   if (iRepresentation->IsATypeOf(Plane))
     return TriSurKind::Plane;
-  if (iRepresentation->IsATypeOf(Cylinder) || iRepresentation->IsATypeOf(Cone) ||
-      iRepresentation->IsATypeOf(Sphere) || iRepresentation->IsATypeOf(Torus))
+  if (iRepresentation->IsATypeOf(Cylinder) || iRepresentation->IsATypeOf(Cone) || iRepresentation->IsATypeOf(Sphere) ||
+      iRepresentation->IsATypeOf(Torus))
     return TriSurKind::Canonical;
   return TriSurKind::Other;
 }

@@ -13,9 +13,8 @@
 inline std::vector<KORMathPoint2D> KORCommonConvexPolygon(std::vector<KORMathPoint2D> iFirst,
                                                           std::vector<KORMathPoint2D> iSecond)
 {
-  const auto cross = [](const KORMathPoint2D& a, const KORMathPoint2D& b, const KORMathPoint2D& p) {
-    return (b.GetX() - a.GetX()) * (p.GetY() - a.GetY()) - (b.GetY() - a.GetY()) * (p.GetX() - a.GetX());
-  };
+  const auto cross = [](const KORMathPoint2D& a, const KORMathPoint2D& b, const KORMathPoint2D& p)
+  { return (b.GetX() - a.GetX()) * (p.GetY() - a.GetY()) - (b.GetY() - a.GetY()) * (p.GetX() - a.GetX()); };
   for (std::vector<KORMathPoint2D>* polygon : {&iFirst, &iSecond})
   {
     if (cross((*polygon)[0], (*polygon)[1], (*polygon)[2]) < 0.)

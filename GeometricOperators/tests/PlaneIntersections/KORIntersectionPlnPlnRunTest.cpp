@@ -45,14 +45,16 @@ TEST(KORIntersectionPlnPlnMk2, CrossingRectanglesGiveOneSegment)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORTestEachCrossing(factory, [&](KORLimitedPlane& ioA, KORLimitedPlane& ioB, double iYLow, double iYHigh) {
-    SurSurOperator intersection = PlnPln(factory, ioA, ioB);
-    for (int run = 0; run < 2; ++run)
-    {
-      EXPECT_EQ(intersection->Run(), 1);
-      KORTestExpectCrossingSegment(*intersection, ioA, ioB, iYLow, iYHigh);
-    }
-  });
+  KORTestEachCrossing(factory,
+                      [&](KORLimitedPlane& ioA, KORLimitedPlane& ioB, double iYLow, double iYHigh)
+                      {
+                        SurSurOperator intersection = PlnPln(factory, ioA, ioB);
+                        for (int run = 0; run < 2; ++run)
+                        {
+                          EXPECT_EQ(intersection->Run(), 1);
+                          KORTestExpectCrossingSegment(*intersection, ioA, ioB, iYLow, iYHigh);
+                        }
+                      });
 }
 
 // Rectangles touching at a corner give that point; parallel planes apart give nothing and Run 0.
@@ -61,8 +63,8 @@ TEST(KORIntersectionPlnPlnMk2, TouchingAndApart)
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   KORLimitedPlane first = KORTestBaseRectangle(factory);
-  KORLimitedPlane corner = KORTestLimitedPlane(factory, KORMathPoint(2., 1., 0.), KORMathVector(1., 1., 0.) / std::sqrt(2.),
-                                                KORTestAxisZ, 0., -1., 1., 1.);
+  KORLimitedPlane corner = KORTestLimitedPlane(
+    factory, KORMathPoint(2., 1., 0.), KORMathVector(1., 1., 0.) / std::sqrt(2.), KORTestAxisZ, 0., -1., 1., 1.);
   SurSurOperator touching = PlnPln(factory, first, corner);
   EXPECT_EQ(touching->Run(), 1);
   EXPECT_EQ(touching->GetNumberOfCurves(), 0);
@@ -74,7 +76,8 @@ TEST(KORIntersectionPlnPlnMk2, TouchingAndApart)
   EXPECT_LT(KORSurfacePointAt(*first.plane, onFirst).DistanceTo(KORMathPoint(2., 1., 0.)), 1e-9);
   EXPECT_LT(KORSurfacePointAt(*corner.plane, onSecond).DistanceTo(KORMathPoint(2., 1., 0.)), 1e-9);
 
-  KORLimitedPlane above = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.5), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
+  KORLimitedPlane above =
+    KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.5), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
   SurSurOperator apart = PlnPln(factory, first, above);
   EXPECT_EQ(apart->Run(), 0);
   EXPECT_EQ(apart->GetNumberOfPoints() + apart->GetNumberOfCurves() + apart->GetNumberOfSurfaces(), 0);
@@ -92,7 +95,8 @@ TEST(KORIntersectionPlnPlnMk2, CoincidentRectanglesGiveTheCommonPolygon)
   for (KORCoincidentCase& c : cases)
   {
     SCOPED_TRACE(c.name);
-    const std::vector<KORMathPoint2D> expected = KORCommonConvexPolygon(KORTestOutline(c.second), KORTestOutline(first));
+    const std::vector<KORMathPoint2D> expected =
+      KORCommonConvexPolygon(KORTestOutline(c.second), KORTestOutline(first));
     SurSurOperator intersection = PlnPln(factory, first, c.second);
     EXPECT_EQ(intersection->Run(), 1);
     ASSERT_EQ(intersection->GetNumberOfSurfaces(), 1);
@@ -133,7 +137,8 @@ TEST(KORIntersectionPlnPlnMk2, StartingPointsCutTheSegment)
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   KORLimitedPlane first = KORTestBaseRectangle(factory);
-  KORLimitedPlane second = KORTestLimitedPlane(factory, KORMathPoint(1., 0., 0.), KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.);
+  KORLimitedPlane second =
+    KORTestLimitedPlane(factory, KORMathPoint(1., 0., 0.), KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.);
   // N1 ^ N2 = z ^ x = y: the segment x = 1, z = 0 runs along y from 0 to 1.
   KORSetOfSurParams onFirst(first.plane->GetParamReference(), 2);
   KORSetOfSurParams onSecond(second.plane->GetParamReference(), 2);

@@ -43,14 +43,17 @@ TEST(KOROldPlnPln, CrossingPlanesGiveTheCommonSegment)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORTestEachCrossing(factory, [&](KORLimitedPlane& ioA, KORLimitedPlane& ioB, double iYLow, double iYHigh) {
-    OldPlnPlnRun run(factory, ioA, ioB);
-    KORTestExpectCrossingSegment(run.intersection, ioA, ioB, iYLow, iYHigh);
-  });
+  KORTestEachCrossing(factory,
+                      [&](KORLimitedPlane& ioA, KORLimitedPlane& ioB, double iYLow, double iYHigh)
+                      {
+                        OldPlnPlnRun run(factory, ioA, ioB);
+                        KORTestExpectCrossingSegment(run.intersection, ioA, ioB, iYLow, iYHigh);
+                      });
   KORLimitedPlane first = KORTestBaseRectangle(factory);
   KORLimitedPlane crossing = KORTestCrossingCases(factory)[0].second;
 
-  KORLimitedPlane touching = KORTestLimitedPlane(factory, KORMathPoint(2., 0., 0.), KORTestAxisY, KORTestAxisZ, 1., 0., 3., 1.);
+  KORLimitedPlane touching =
+    KORTestLimitedPlane(factory, KORMathPoint(2., 0., 0.), KORTestAxisY, KORTestAxisZ, 1., 0., 3., 1.);
   OldPlnPlnRun corner(factory, first, touching);
   EXPECT_EQ(corner.intersection.GetNumberOfCurves(), 0);
   ASSERT_EQ(corner.intersection.GetNumberOfPoints(), 1);
@@ -76,7 +79,8 @@ TEST(KOROldPlnPln, CoincidentPlanesGiveOneFace)
   for (KORCoincidentCase& c : cases)
   {
     SCOPED_TRACE(c.name);
-    const std::vector<KORMathPoint2D> expected = KORCommonConvexPolygon(KORTestOutline(c.second), KORTestOutline(first));
+    const std::vector<KORMathPoint2D> expected =
+      KORCommonConvexPolygon(KORTestOutline(c.second), KORTestOutline(first));
     OldPlnPlnRun run(factory, first, c.second);
     KOROldPlnPln& intersection = run.intersection;
     ASSERT_EQ(intersection.GetNumberOfSurfaces(), 1);
@@ -105,7 +109,8 @@ TEST(KOROldPlnPln, CoincidentPlanesGiveOneFace)
       EXPECT_TRUE(KORFollowsPolygon(corners, expected, 1e-9));
       EXPECT_NE(sense, 0);
     }
-    const KORListPtrKOREdgeCurve edges = intersection.GetSurfaceBoundaries(static_cast<short**>(nullptr), nullptr, nullptr);
+    const KORListPtrKOREdgeCurve edges =
+      intersection.GetSurfaceBoundaries(static_cast<short**>(nullptr), nullptr, nullptr);
     EXPECT_EQ(edges.Size(), static_cast<int>(expected.size()));
   }
 }
@@ -171,8 +176,10 @@ TEST(KOROldPlnPln, IntersectLineInsidePlane)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORLimitedPlane first = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 1.), KORTestAxisX, KORTestAxisY, 0., 0., 1., 1.);
-  KORLimitedPlane second = KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisZ, 0., 0., 1., 1.);
+  KORLimitedPlane first =
+    KORTestLimitedPlane(factory, KORMathPoint(0., 0., 1.), KORTestAxisX, KORTestAxisY, 0., 0., 1., 1.);
+  KORLimitedPlane second =
+    KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisZ, 0., 0., 1., 1.);
   KOROldPlnPln intersection(factory, first.plane, second.plane, 0);
   KORMathPlane frame;
   first.plane->GetAxis(frame);
@@ -197,7 +204,8 @@ TEST(KOROldPlnPln, IntersectLineInsidePlane)
     KORMathLine2D line(KORMathPoint2D(-1., c.y), KORMathPoint2D(0., c.y));
     double low = -KORMathInfinite;
     double high = KORMathInfinite;
-    EXPECT_EQ(intersection.IntersectLineInsidePlane(line, frame, first.plane, &first.limits, low, high, 0, 0), c.answer);
+    EXPECT_EQ(intersection.IntersectLineInsidePlane(line, frame, first.plane, &first.limits, low, high, 0, 0),
+              c.answer);
     if (c.answer == 1)
     {
       EXPECT_NEAR(low, 1., 1e-12);

@@ -90,9 +90,8 @@ TEST(KORPlaneLineClipping, LinesOfThePlane)
   EXPECT_EQ(KORIntersectLines2D(first, KORMathLine2D(KORMathPoint2D(0., 2.), KORMathPoint2D(2., 0.)), 1e-3, t1, t2), 1);
   EXPECT_NEAR(t1, 0.5, 1e-15);
   EXPECT_NEAR(t2, 0.5, 1e-15);
-  EXPECT_EQ(KORIntersectLines2D(first, KORMathLine2D(KORMathPoint2D(1., 1.0005), KORMathPoint2D(5., 5.0005)), 1e-3,
-                                t1, t2),
-            2);
+  EXPECT_EQ(
+    KORIntersectLines2D(first, KORMathLine2D(KORMathPoint2D(1., 1.0005), KORMathPoint2D(5., 5.0005)), 1e-3, t1, t2), 2);
   EXPECT_EQ(KORIntersectLines2D(first, KORMathLine2D(KORMathPoint2D(1., 1.1), KORMathPoint2D(5., 5.1)), 1e-3, t1, t2),
             0);
 }

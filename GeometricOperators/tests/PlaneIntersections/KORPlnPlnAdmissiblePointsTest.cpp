@@ -18,10 +18,9 @@ constexpr double kTolerance = 1e-3;
 KORPlnPlnRectangle Rectangle(const KORMathPoint& iOrigin, const KORMathVector& iFirst, const KORMathVector& iSecond,
                              double iUMin, double iVMin, double iUMax, double iVMax)
 {
-  return {KORMathPlaneForm(iOrigin, iFirst, iSecond, 1., 1.), iUMin, iVMin, iUMax, iVMax, 1., iOrigin,
-          iFirst ^ iSecond};
+  return {
+    KORMathPlaneForm(iOrigin, iFirst, iSecond, 1., 1.), iUMin, iVMin, iUMax, iVMax, 1., iOrigin, iFirst ^ iSecond};
 }
-
 
 // The first rectangle: [0, 2] x [0, 1] of z = 0.
 KORPlnPlnRectangle Base() { return Rectangle(KORMathPoint(0., 0., 0.), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.); }
@@ -52,7 +51,8 @@ TEST(KORPlnPlnAdmissiblePoints, CrossingRectanglesGiveTheCommonSegment)
     {"the first rectangle limits", Rectangle(atOne, KORTestAxisY, KORTestAxisZ, -1., -1., 2., 1.), 2, 0., 1.},
     {"the second rectangle limits", Rectangle(atOne, KORTestAxisY, KORTestAxisZ, 0.25, -1., 0.5, 1.), 2, 0.25, 0.5},
     {"one each", Rectangle(atOne, KORTestAxisY, KORTestAxisZ, 0.5, -1., 3., 1.), 2, 0.5, 1.},
-    {"slanted", Rectangle(atOne, KORTestAxisY, KORMathVector(1., 0., 1.) / std::sqrt(2.), -1., -1., 0.7, 1.), 2, 0., 0.7},
+    {"slanted", Rectangle(atOne, KORTestAxisY, KORMathVector(1., 0., 1.) / std::sqrt(2.), -1., -1., 0.7, 1.), 2, 0.,
+     0.7},
     {"corners touching", Rectangle(KORMathPoint(2., 0., 0.), KORTestAxisY, KORTestAxisZ, 1., 0., 3., 1.), 1, 1., 1.},
     {"apart", Rectangle(atOne, KORTestAxisY, KORTestAxisZ, 5., -1., 6., 1.), 0, 0., 0.},
   };
@@ -82,9 +82,12 @@ TEST(KORPlnPlnAdmissiblePoints, CrossingRectanglesGiveTheCommonSegment)
 TEST(KORPlnPlnAdmissiblePoints, RectanglesOnOneSideAreRejected)
 {
   KORPlnPlnAdmissiblePoints points;
-  EXPECT_FALSE(points.Compute(Base(), Rectangle(KORMathPoint(0., 0., 0.01), KORTestAxisX, KORTestAxisY, 0., 0., 1., 1.), kTolerance));
-  EXPECT_FALSE(points.Compute(Base(), Rectangle(KORMathPoint(0., 0., 0.5), KORTestAxisY, KORTestAxisZ, 0., 0., 1., 1.), kTolerance));
-  EXPECT_TRUE(points.Compute(Base(), Rectangle(KORMathPoint(0., 0., 0.0005), KORTestAxisX, KORTestAxisY, 0., 0., 1., 1.), kTolerance));
+  EXPECT_FALSE(points.Compute(Base(), Rectangle(KORMathPoint(0., 0., 0.01), KORTestAxisX, KORTestAxisY, 0., 0., 1., 1.),
+                              kTolerance));
+  EXPECT_FALSE(points.Compute(Base(), Rectangle(KORMathPoint(0., 0., 0.5), KORTestAxisY, KORTestAxisZ, 0., 0., 1., 1.),
+                              kTolerance));
+  EXPECT_TRUE(points.Compute(
+    Base(), Rectangle(KORMathPoint(0., 0., 0.0005), KORTestAxisX, KORTestAxisY, 0., 0., 1., 1.), kTolerance));
 }
 
 // Confused planes: the points follow the convex polygon common to both rectangles, computed here by
@@ -110,8 +113,10 @@ TEST(KORPlnPlnAdmissiblePoints, ConfusedRectanglesFollowTheCommonPolygon)
     SCOPED_TRACE(c.name);
     const KORPlnPlnRectangle base = Base();
     std::vector<KORMathPoint2D> turned;
-    for (const auto& uv : {std::array<double, 2>{c.turned.uMin, c.turned.vMin}, {c.turned.uMax, c.turned.vMin},
-                           {c.turned.uMax, c.turned.vMax}, {c.turned.uMin, c.turned.vMax}})
+    for (const auto& uv : {std::array<double, 2>{c.turned.uMin, c.turned.vMin},
+                           {c.turned.uMax, c.turned.vMin},
+                           {c.turned.uMax, c.turned.vMax},
+                           {c.turned.uMin, c.turned.vMax}})
     {
       const KORMathPoint p = c.turned.form.EvalPoint(uv[0], uv[1]);
       turned.emplace_back(p.GetX(), p.GetY());

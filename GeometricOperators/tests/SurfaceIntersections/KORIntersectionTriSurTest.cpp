@@ -105,7 +105,8 @@ TEST(KORIntersectionTriSurImp, StoresWhatReconverges)
   KORSurface* wall = container.Plane({0., 0., 0.}, {1., 0., 0.});
   KORSurface* side = container.Plane({0., 0., 0.}, {0., 1., 0.});
   KORSurface* planes[3] = {ground, wall, side};
-  const auto tripleAt = [&](const KORMathPoint& iPoint) {
+  const auto tripleAt = [&](const KORMathPoint& iPoint)
+  {
     TriSurProbe::Triple triple;
     for (int i = 0; i < 3; ++i)
       planes[i]->GetParam(iPoint, triple[static_cast<std::size_t>(i)]);
