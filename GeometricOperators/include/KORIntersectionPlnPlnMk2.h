@@ -27,6 +27,7 @@ public:
   // 0 when the rectangles cannot meet, else 1.
   int Run() override;
   void Reset() override;
+  // Raises 0x20008 unless the new surface is represented by a plane.
   void SetSurface(KORSurface* iSurface) override;
   // Accepted and ignored.
   void SetExtrapol(unsigned char) override {}

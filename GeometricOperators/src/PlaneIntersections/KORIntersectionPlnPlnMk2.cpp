@@ -2,6 +2,8 @@
 
 #include "Frame/KORSurfaceEvaluation.h"
 #include "Frame/KORSurfaceRepresentation.h"
+#include "Frame/KORSurfaceTypeCodes.h"
+#include "KORGeoOpeThrow.h"
 #include "KORMathDirection.h"
 #include "KORMathTransformation1D.h"
 #include "KORPlane.h"
@@ -94,6 +96,8 @@ KORIntersectionPlnPlnMk2::~KORIntersectionPlnPlnMk2()
 
 void KORIntersectionPlnPlnMk2::SetSurface(KORSurface* iSurface)
 {
+  if (!iSurface || !KORRepresentationOf(iSurface)->IsATypeOf(KORSurfaceTypeCode::Plane))
+    KORGeoOpeThrowInputError(0x20008, "KORPlane", "SetSurface", "KORIntersectionSurSur");
   if (_locked[1])
     _surfaces[1]->Unlock();
   _locked[1] = false;

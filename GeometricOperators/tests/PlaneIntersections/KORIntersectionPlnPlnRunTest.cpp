@@ -162,3 +162,32 @@ TEST(KORIntersectionPlnPlnMk2, StartingPointsCutTheSegment)
   EXPECT_EQ(intersection->Run(), 1);
   EXPECT_GE(intersection->GetNumberOfCurves(), 1);
 }
+
+// A second plane set anew is locked in place of the former, and unlocked with the operator; a surface
+// that is no plane is refused.
+TEST(KORIntersectionPlnPlnMk2, LocksItsPlanes)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORLimitedPlane first = KORTestBaseRectangle(factory);
+  std::vector<KORCrossingCase> cases = KORTestCrossingCases(factory);
+  KORLimitedPlane& second = cases[0].second;
+  KORLimitedPlane& third = cases[1].second;
+  {
+    SurSurOperator intersection = PlnPln(factory, first, second);
+    EXPECT_EQ(KORTestLocksOn(first.plane), 1);
+    EXPECT_EQ(KORTestLocksOn(second.plane), 1);
+    KORSurface* sphere = container.Sphere({0., 0., 3.}, 1.);
+    EXPECT_EQ(KORRaisedBy([&] { intersection->SetSurface(sphere); }),
+              (KORRaised{"KORGeoOpeInputError", 0x20008, {"KORPlane", "SetSurface", "KORIntersectionSurSur"}}));
+    EXPECT_EQ(KORTestLocksOn(second.plane), 1);
+    intersection->SetSurface(third.plane);
+    EXPECT_EQ(KORTestLocksOn(second.plane), 0);
+    EXPECT_EQ(KORTestLocksOn(third.plane), 1);
+    intersection->SetLimits(&first.limits, &third.limits);
+    EXPECT_EQ(intersection->Run(), 1);
+    KORTestExpectCrossingSegment(*intersection, first, third, cases[1].yLow, cases[1].yHigh);
+  }
+  EXPECT_EQ(KORTestLocksOn(first.plane), 0);
+  EXPECT_EQ(KORTestLocksOn(third.plane), 0);
+}

@@ -2,7 +2,6 @@
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KOROldPlnPln.h"
 #include "KORSetOfSurParams.h"
-#include "KORSurfaceTOV.h"
 #include "KORTOVOutput.h"
 #include "PlaneIntersections/KORConvexPolygonClip.h"
 #include "PlaneIntersections/KORPlaneIntersectionTestSupport.h"
@@ -16,12 +15,6 @@
 
 namespace
 {
-
-// How many locks hold a surface's equations.
-int32_t LocksOn(KORSurface* iSurface)
-{
-  return dynamic_cast<KORSurfaceTOV&>(*KORTOVObject::GetImpl(iSurface)).GetUseCount();
-}
 
 // The former plane/plane operator on two limited planes, run.
 struct OldPlnPlnRun
@@ -163,11 +156,11 @@ TEST(KOROldPlnPln, UnlocksOnlyWhatItLocked)
   {
     KOROldPlnPln intersection(factory, first.plane, second.plane, 0);
     intersection.SetSurface(third.plane);
-    EXPECT_EQ(LocksOn(third.plane), 1);
+    EXPECT_EQ(KORTestLocksOn(third.plane), 1);
   }
-  EXPECT_EQ(LocksOn(first.plane), 1);
-  EXPECT_EQ(LocksOn(second.plane), 0);
-  EXPECT_EQ(LocksOn(third.plane), 0);
+  EXPECT_EQ(KORTestLocksOn(first.plane), 1);
+  EXPECT_EQ(KORTestLocksOn(second.plane), 0);
+  EXPECT_EQ(KORTestLocksOn(third.plane), 0);
   first.plane->Unlock();
 }
 
@@ -211,5 +204,55 @@ TEST(KOROldPlnPln, IntersectLineInsidePlane)
       EXPECT_NEAR(low, 1., 1e-12);
       EXPECT_NEAR(high, 2., 1e-12);
     }
+  }
+}
+
+// Starting points on the segment: one entering with the line's own signature and the next leaving cut
+// out the piece between them, numbered with the points; without signs, every piece stays on the line.
+TEST(KOROldPlnPln, StartingPointsCutTheSegment)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORLimitedPlane first = KORTestBaseRectangle(factory);
+  KORLimitedPlane second = KORTestCrossingCases(factory)[0].second;
+  KORIntersectionSign lineSign = 0;
+  {
+    OldPlnPlnRun plain(factory, first, second);
+    ASSERT_TRUE(plain.intersection.NextCurve());
+    lineSign = plain.intersection.GetSignatureOn(first.plane);
+  }
+  KORSetOfSurParams onFirst(first.plane->GetParamReference(), 2);
+  KORSetOfSurParams onSecond(second.plane->GetParamReference(), 2);
+  const double ys[2] = {0.25, 0.75};
+  for (long i = 0; i < 2; ++i)
+  {
+    onFirst.SetPoint(i, KORSurParamAt(*first.plane, 1., ys[i]));
+    onSecond.SetPoint(i, KORSurParamAt(*second.plane, ys[i], 0.));
+  }
+  KORIntersectionSign signs[2] = {lineSign, -lineSign};
+  KOROldPlnPln intersection(factory, first.plane, second.plane, 0);
+  intersection.HoldDomain(&first.limits, &second.limits);
+  intersection.SetStartingPoints(onFirst, onSecond, signs, nullptr, 0);
+  intersection.Run();
+  ASSERT_EQ(intersection.GetNumberOfCurves(), 1);
+  ASSERT_TRUE(intersection.NextCurve());
+  KORMathSetOfPointsNDTwoTangents points;
+  intersection.GetDefinitionPoints(points);
+  const std::array<double, 2> ends = KORTestSegmentYs(points, first, second, false);
+  EXPECT_NEAR(ends[0], 0.25, 1e-9);
+  EXPECT_NEAR(ends[1], 0.75, 1e-9);
+  long start = -1;
+  long end = -1;
+  intersection.GetStartingPointsIndex(start, end);
+  EXPECT_EQ(std::min(start, end), 0);
+  EXPECT_EQ(std::max(start, end), 1);
+
+  intersection.SetStartingPoints(onFirst, onSecond, nullptr, nullptr, 0);
+  intersection.Run();
+  intersection.BeginningCurve();
+  while (intersection.NextCurve())
+  {
+    intersection.GetDefinitionPoints(points);
+    KORTestSegmentYs(points, first, second, false);
   }
 }

@@ -12,6 +12,7 @@
 #include "KORPCurve.h"
 #include "KORPlane.h"
 #include "KORSurLimits.h"
+#include "KORSurfaceTOV.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,12 @@
 inline const KORMathVector KORTestAxisX(1., 0., 0.);
 inline const KORMathVector KORTestAxisY(0., 1., 0.);
 inline const KORMathVector KORTestAxisZ(0., 0., 1.);
+
+// How many locks hold a surface's equations.
+inline int32_t KORTestLocksOn(KORSurface* iSurface)
+{
+  return dynamic_cast<KORSurfaceTOV&>(*KORTOVObject::GetImpl(iSurface)).GetUseCount();
+}
 
 // A plane of the factory with a rectangle of parameters to intersect within.
 struct KORLimitedPlane
