@@ -62,7 +62,7 @@ TEST(KOROldPlnPln, CrossingPlanesGiveTheCommonSegment)
 }
 
 // Coincident planes: one face whose boundary on each plane is a closed chain of p-lines along the
-// polygon common to both rectangles.
+// polygon common to both rectangles, its sense on the second plane turned when that plane is reversed.
 TEST(KOROldPlnPln, CoincidentPlanesGiveOneFace)
 {
   KOROperatorTestContainer container;
@@ -78,6 +78,7 @@ TEST(KOROldPlnPln, CoincidentPlanesGiveOneFace)
     KOROldPlnPln& intersection = run.intersection;
     ASSERT_EQ(intersection.GetNumberOfSurfaces(), 1);
     ASSERT_TRUE(intersection.NextSurface());
+    short senses[2] = {0, 0};
     for (KORLimitedPlane* side : {&first, &c.second})
     {
       short* orientations = nullptr;
@@ -101,7 +102,9 @@ TEST(KOROldPlnPln, CoincidentPlanesGiveOneFace)
         EXPECT_LT(ends[k].DistanceTo(starts[(k + 1) % starts.size()]), 1e-9);
       EXPECT_TRUE(KORFollowsPolygon(corners, expected, 1e-9));
       EXPECT_NE(sense, 0);
+      senses[side == &first ? 0 : 1] = sense;
     }
+    EXPECT_EQ(senses[1], senses[0] * c.relativeOrientation);
     const KORListPtrKOREdgeCurve edges =
       intersection.GetSurfaceBoundaries(static_cast<short**>(nullptr), nullptr, nullptr);
     EXPECT_EQ(edges.Size(), static_cast<int>(expected.size()));
