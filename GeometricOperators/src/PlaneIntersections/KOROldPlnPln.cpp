@@ -1,5 +1,6 @@
 #include "KOROldPlnPln.h"
 
+#include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCartesianPoint.h"
 #include "KORGeoFactory.h"
@@ -21,10 +22,13 @@
 
 namespace
 {
-const KORPlane* PlaneOf(const KORSurface* iSurface)
+// The plane representing a surface; raises 0x20008 for any other surface.
+const KORPlane* PlaneOf(const KORSurface* iSurface, const char* iCaller)
 {
-  const KORSurface* representation = iSurface->GetGeometricRep();
-  return &dynamic_cast<const KORPlane&>(representation ? *representation : *iSurface);
+  const KORSurface* representation = iSurface ? KORRepresentationOf(iSurface) : nullptr;
+  if (!representation || !representation->IsATypeOf(KORSurfaceTypeCode::Plane))
+    KORGeoOpeThrowInputError(0x20008, "KORPlane", iCaller, "KORIntersectionSurSur");
+  return &dynamic_cast<const KORPlane&>(*representation);
 }
 
 template <typename T>
@@ -37,8 +41,8 @@ void ReleaseObject(T*& ioObject)
 } // namespace
 
 KOROldPlnPln::KOROldPlnPln(KORGeoFactory* iFactory, KORSurface* iPlane1, KORSurface* iPlane2, int iOffsetFlag)
-  : KORIntersectionSurSur(iFactory), _planes{iPlane1, iPlane2}, _representations{PlaneOf(iPlane1), PlaneOf(iPlane2)},
-    _offsetFlag(iOffsetFlag), _contour(iFactory->GetResolution(KORResolutionC0)),
+  : KORIntersectionSurSur(iFactory), _planes{iPlane1, iPlane2},
+    _representations{PlaneOf(iPlane1, "KOROldPlnPln"), PlaneOf(iPlane2, "KOROldPlnPln")}, _offsetFlag(iOffsetFlag), _contour(iFactory->GetResolution(KORResolutionC0)),
     _resolution(iFactory->GetResolution(KORResolutionC0))
 {
   _planes[0]->AddRef();
@@ -92,8 +96,7 @@ void KOROldPlnPln::Reset()
 
 void KOROldPlnPln::SetSurface(KORSurface* iSurface)
 {
-  if (!iSurface || !iSurface->IsATypeOf(KORSurfaceTypeCode::Plane))
-    KORGeoOpeThrowInputError(0x20008, "KORPlane", "SetSurface", "KORIntersectionSurSur");
+  const KORPlane* plane = PlaneOf(iSurface, "SetSurface");
   Reset();
   if (_locked[1])
     _planes[1]->Unlock();
@@ -103,7 +106,7 @@ void KOROldPlnPln::SetSurface(KORSurface* iSurface)
   _planes[1]->AddRef();
   _planes[1]->Lock();
   _locked[1] = true;
-  _representations[1] = PlaneOf(iSurface);
+  _representations[1] = plane;
   _heldDomains[1].reset();
   _reachFirst = _reachSecond = false;
   _givenPoints.clear();

@@ -133,6 +133,8 @@ TEST(KOROldPlnPln, ChecksAndWarnings)
   EXPECT_NE(intersection.GetEdgeCurve(), nullptr);
   EXPECT_EQ(KORRaisedBy([&] { intersection.SetSurface(sphere); }),
             (KORRaised{"KORGeoOpeInputError", 0x20008, {"KORPlane", "SetSurface", "KORIntersectionSurSur"}}));
+  EXPECT_EQ(KORRaisedBy([&] { KOROldPlnPln onSphere(factory, first.plane, sphere, 0); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20008, {"KORPlane", "KOROldPlnPln", "KORIntersectionSurSur"}}));
 
   std::ostringstream output;
   std::ostream* previous = KORTOVOutput::_std_out.SetStream(&output);
