@@ -42,8 +42,8 @@ void ReleaseObject(T*& ioObject)
 
 KOROldPlnPln::KOROldPlnPln(KORGeoFactory* iFactory, KORSurface* iPlane1, KORSurface* iPlane2, int iOffsetFlag)
   : KORIntersectionSurSur(iFactory), _planes{iPlane1, iPlane2},
-    _representations{PlaneOf(iPlane1, "KOROldPlnPln"), PlaneOf(iPlane2, "KOROldPlnPln")}, _offsetFlag(iOffsetFlag), _contour(iFactory->GetResolution(KORResolutionC0)),
-    _resolution(iFactory->GetResolution(KORResolutionC0))
+    _representations{PlaneOf(iPlane1, "KOROldPlnPln"), PlaneOf(iPlane2, "KOROldPlnPln")}, _offsetFlag(iOffsetFlag),
+    _contour(iFactory->GetResolution(KORResolutionC0)), _resolution(iFactory->GetResolution(KORResolutionC0))
 {
   _planes[0]->AddRef();
   _planes[1]->AddRef();
