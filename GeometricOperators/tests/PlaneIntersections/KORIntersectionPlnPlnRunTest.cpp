@@ -90,44 +90,26 @@ TEST(KORIntersectionPlnPlnMk2, CoincidentRectanglesGiveTheCommonPolygon)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORLimitedPlane first = KORTestBaseRectangle(factory);
-  std::vector<KORCoincidentCase> cases = KORTestCoincidentCases(factory);
-  for (KORCoincidentCase& c : cases)
-  {
-    SCOPED_TRACE(c.name);
-    const std::vector<KORMathPoint2D> expected =
-      KORCommonConvexPolygon(KORTestOutline(c.second), KORTestOutline(first));
-    SurSurOperator intersection = PlnPln(factory, first, c.second);
-    EXPECT_EQ(intersection->Run(), 1);
-    ASSERT_EQ(intersection->GetNumberOfSurfaces(), 1);
-    ASSERT_TRUE(intersection->NextSurface());
-    short loopOrientations[2] = {0, 0};
-    for (KORLimitedPlane* side : {&first, &c.second})
+  KORTestEachCoincidence(
+    factory,
+    [&](KORLimitedPlane& ioFirst, KORCoincidentCase& ioCase, const std::vector<KORMathPoint2D>& iPolygon)
     {
-      short* orientations = nullptr;
-      short& loopOrientation = loopOrientations[side == &first ? 0 : 1];
-      const KORListPtrKORPCurve loop = intersection->GetSurfaceBoundaries(side->plane, &orientations, &loopOrientation);
-      double area = 0.;
-      for (int k = 1; k <= loop.Size(); ++k)
+      SurSurOperator intersection = PlnPln(factory, ioFirst, ioCase.second);
+      EXPECT_EQ(intersection->Run(), 1);
+      ASSERT_EQ(intersection->GetNumberOfSurfaces(), 1);
+      ASSERT_TRUE(intersection->NextSurface());
+      short loopOrientations[2] = {0, 0};
+      for (KORLimitedPlane* side : {&ioFirst, &ioCase.second})
       {
-        const KORSurParam start = KORTestPCurveEnd(loop[k], false);
-        const KORSurParam end = KORTestPCurveEnd(loop[k], true);
-        area += start.GetParamU() * end.GetParamV() - end.GetParamU() * start.GetParamV();
+        short* orientations = nullptr;
+        short& loopOrientation = loopOrientations[side == &ioFirst ? 0 : 1];
+        const KORListPtrKORPCurve loop =
+          intersection->GetSurfaceBoundaries(side->plane, &orientations, &loopOrientation);
+        const double area = KORTestExpectFaceBoundary(loop, orientations, *side, iPolygon);
+        EXPECT_EQ(loopOrientation, area > 0. ? 1 : -1);
       }
-      EXPECT_EQ(loopOrientation, area > 0. ? 1 : -1);
-      std::vector<KORMathPoint2D> corners;
-      for (int k = 1; k <= loop.Size(); ++k)
-      {
-        const KORMathPoint p = KORSurfacePointAt(*side->plane, KORTestPCurveEnd(loop[k], false));
-        corners.emplace_back(p.GetX(), p.GetY());
-        // Each side ends where the next begins.
-        const KORPCurve* next = loop[k % loop.Size() + 1];
-        EXPECT_LT(KORTestPCurveEnd(loop[k], true).DistanceTo(KORTestPCurveEnd(next, false)), 1e-9);
-      }
-      EXPECT_TRUE(KORFollowsPolygon(corners, expected, 1e-9));
-    }
-    EXPECT_EQ(loopOrientations[1], loopOrientations[0] * c.relativeOrientation);
-  }
+      EXPECT_EQ(loopOrientations[1], loopOrientations[0] * ioCase.relativeOrientation);
+    });
 }
 
 // With two starting points on the segment, the first along N1 ^ N2 entering (+1) and the second leaving

@@ -67,48 +67,29 @@ TEST(KOROldPlnPln, CoincidentPlanesGiveOneFace)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORLimitedPlane first = KORTestBaseRectangle(factory);
-  std::vector<KORCoincidentCase> cases = KORTestCoincidentCases(factory);
-  for (KORCoincidentCase& c : cases)
-  {
-    SCOPED_TRACE(c.name);
-    const std::vector<KORMathPoint2D> expected =
-      KORCommonConvexPolygon(KORTestOutline(c.second), KORTestOutline(first));
-    OldPlnPlnRun run(factory, first, c.second);
-    KOROldPlnPln& intersection = run.intersection;
-    ASSERT_EQ(intersection.GetNumberOfSurfaces(), 1);
-    ASSERT_TRUE(intersection.NextSurface());
-    short senses[2] = {0, 0};
-    for (KORLimitedPlane* side : {&first, &c.second})
+  KORTestEachCoincidence(
+    factory,
+    [&](KORLimitedPlane& ioFirst, KORCoincidentCase& ioCase, const std::vector<KORMathPoint2D>& iPolygon)
     {
-      short* orientations = nullptr;
-      short sense = 0;
-      const KORListPtrKORPCurve boundary = intersection.GetSurfaceBoundaries(side->plane, &orientations, &sense);
-      ASSERT_EQ(boundary.Size(), static_cast<int>(expected.size()));
-      ASSERT_NE(orientations, nullptr);
-      // Each p-line in the chain's direction: it begins where the one before ends.
-      std::vector<KORMathPoint2D> corners;
-      std::vector<KORSurParam> starts;
-      std::vector<KORSurParam> ends;
-      for (int k = 1; k <= boundary.Size(); ++k)
+      OldPlnPlnRun run(factory, ioFirst, ioCase.second);
+      KOROldPlnPln& intersection = run.intersection;
+      ASSERT_EQ(intersection.GetNumberOfSurfaces(), 1);
+      ASSERT_TRUE(intersection.NextSurface());
+      short senses[2] = {0, 0};
+      for (KORLimitedPlane* side : {&ioFirst, &ioCase.second})
       {
-        const bool forward = orientations[k - 1] > 0;
-        starts.push_back(KORTestPCurveEnd(boundary[k], !forward));
-        ends.push_back(KORTestPCurveEnd(boundary[k], forward));
-        const KORMathPoint p = KORSurfacePointAt(*side->plane, starts.back());
-        corners.emplace_back(p.GetX(), p.GetY());
+        short* orientations = nullptr;
+        short& sense = senses[side == &ioFirst ? 0 : 1];
+        const KORListPtrKORPCurve boundary = intersection.GetSurfaceBoundaries(side->plane, &orientations, &sense);
+        ASSERT_NE(orientations, nullptr);
+        KORTestExpectFaceBoundary(boundary, orientations, *side, iPolygon);
+        EXPECT_NE(sense, 0);
       }
-      for (std::size_t k = 0; k < starts.size(); ++k)
-        EXPECT_LT(ends[k].DistanceTo(starts[(k + 1) % starts.size()]), 1e-9);
-      EXPECT_TRUE(KORFollowsPolygon(corners, expected, 1e-9));
-      EXPECT_NE(sense, 0);
-      senses[side == &first ? 0 : 1] = sense;
-    }
-    EXPECT_EQ(senses[1], senses[0] * c.relativeOrientation);
-    const KORListPtrKOREdgeCurve edges =
-      intersection.GetSurfaceBoundaries(static_cast<short**>(nullptr), nullptr, nullptr);
-    EXPECT_EQ(edges.Size(), static_cast<int>(expected.size()));
-  }
+      EXPECT_EQ(senses[1], senses[0] * ioCase.relativeOrientation);
+      const KORListPtrKOREdgeCurve edges =
+        intersection.GetSurfaceBoundaries(static_cast<short**>(nullptr), nullptr, nullptr);
+      EXPECT_EQ(edges.Size(), static_cast<int>(iPolygon.size()));
+    });
 }
 
 // The checks of the accessors, the operand and the new plane, and the warning of the former count.

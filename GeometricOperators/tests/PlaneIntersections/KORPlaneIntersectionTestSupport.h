@@ -4,6 +4,7 @@
 #include "Frame/KORSurfaceEvaluation.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
+#include "KORListPtrKORPCurve.h"
 #include "KORGeoFactory.h"
 #include "KORIntersectionSurSur.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
@@ -13,6 +14,7 @@
 #include "KORPlane.h"
 #include "KORSurLimits.h"
 #include "KORSurfaceTOV.h"
+#include "PlaneIntersections/KORConvexPolygonClip.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,46 @@ inline KORSurParam KORTestPCurveEnd(const KORPCurve* iPCurve, bool iEnd)
   iPCurve->EvalUV(iEnd ? limits.GetEndParam() : limits.GetStartParam(), KORCrvEvalCommand::EvalPoint, &uv, nullptr,
                   nullptr, nullptr);
   return uv;
+}
+
+// Calls iCheck (base, case, polygon common to both rectangles in (x, y)) for each coincident case.
+template <typename Check>
+void KORTestEachCoincidence(KORGeoFactory* iFactory, Check&& iCheck)
+{
+  std::vector<KORCoincidentCase> cases = KORTestCoincidentCases(iFactory);
+  KORLimitedPlane first = KORTestBaseRectangle(iFactory);
+  for (KORCoincidentCase& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    iCheck(first, c, KORCommonConvexPolygon(KORTestOutline(c.second), KORTestOutline(first)));
+  }
+}
+
+// The boundary of a confused face on one plane, each p-curve taken in its orientation (all forward
+// without orientations): it closes, and its corners are those of iPolygon in order. Answers twice its
+// signed area in the plane's parameters.
+inline double KORTestExpectFaceBoundary(const KORListPtrKORPCurve& iBoundary, const short* iOrientations,
+                                        const KORLimitedPlane& iSide, const std::vector<KORMathPoint2D>& iPolygon)
+{
+  std::vector<KORSurParam> starts;
+  std::vector<KORSurParam> ends;
+  std::vector<KORMathPoint2D> corners;
+  for (int k = 1; k <= iBoundary.Size(); ++k)
+  {
+    const bool forward = !iOrientations || iOrientations[k - 1] > 0;
+    starts.push_back(KORTestPCurveEnd(iBoundary[k], !forward));
+    ends.push_back(KORTestPCurveEnd(iBoundary[k], forward));
+    const KORMathPoint p = KORSurfacePointAt(*iSide.plane, starts.back());
+    corners.emplace_back(p.GetX(), p.GetY());
+  }
+  double area = 0.;
+  for (std::size_t k = 0; k < starts.size(); ++k)
+  {
+    EXPECT_LT(ends[k].DistanceTo(starts[(k + 1) % starts.size()]), 1e-9);
+    area += starts[k].GetParamU() * ends[k].GetParamV() - ends[k].GetParamU() * starts[k].GetParamV();
+  }
+  EXPECT_TRUE(KORFollowsPolygon(corners, iPolygon, 1e-9));
+  return area;
 }
 
 #endif
