@@ -165,6 +165,14 @@ constexpr KORMathDiagnostic kConstraint = 8;
 constexpr KORMathDiagnostic kEndPoint = 16;
 constexpr KORMathDiagnostic kSingular = 32;
 constexpr KORMathDiagnostic kNoCurve = 128;
+constexpr KORMathDiagnostic kExtendedBorder = 512;
+
+// A march that a reach request let past the working domain ends on the surface's own boundary: a
+// border end like any other, not a failed march.
+KORMathDiagnostic BorderAsReached(KORMathDiagnostic iCode)
+{
+  return iCode == kExtendedBorder ? kBorder : iCode;
+}
 
 bool StopsOnAPoint(KORMathDiagnostic iCode)
 {
@@ -454,7 +462,7 @@ void KORIntersectionSurSurWithInits::ComputeBranch(const double* iPoint, const d
   }
   BranchOptions options(*_systemDomain, extended.get(), _resolution);
   KORMathSetOfPointsNDWithVectors piece(4);
-  KORMathDiagnostic code = _system->Solve(*_systemDomain, iPoint, iTangent, piece, &options.list);
+  KORMathDiagnostic code = BorderAsReached(_system->Solve(*_systemDomain, iPoint, iTangent, piece, &options.list));
   if (piece.GetNumberOfPoints() == 0)
     return;
   double start[4];
@@ -528,7 +536,7 @@ void KORIntersectionSurSurWithInits::ComputeBranch(const double* iPoint, const d
     double along[4];
     piece.GetPoint(piece.GetNumberOfPoints() - 1, from);
     piece.GetVector(piece.GetNumberOfPoints() - 1, along);
-    code = _system->Solve(*_systemDomain, from, along, piece, &options.list);
+    code = BorderAsReached(_system->Solve(*_systemDomain, from, along, piece, &options.list));
     const long last = piece.GetNumberOfPoints() - 1;
     if (last < 0)
       break;

@@ -604,3 +604,59 @@ TEST(KORIntersectionSurSurWithInits, AMarchStopsAtTheNextInitialPointUnlessNonCu
       EXPECT_GE(numbers->GetLong(3), 2);
   }
 }
+
+TEST(KORIntersectionSurSurWithInits, AReachRequestLetsTheMarchGoOnToTheSurfacesOwnBoundary)
+{
+  // The cylinder's working domain holds half the circle; reaching the plane's boundary lets the march
+  // use the whole cylinder, up to the seam of its angle.
+  PlaneCylinder pair;
+  double tangent[4];
+  pair.Tangent(OnCircle(1. - 1e-6), OnCircle(1. + 1e-6), tangent);
+  for (const bool reach : {false, true})
+  {
+    SCOPED_TRACE(reach ? "reaching" : "within the domain");
+    const OwnedInits intersection = pair.Create();
+    KORSurLimits half;
+    pair.second->GetLimits(half);
+    double low[2];
+    double high[2];
+    half.GetExtremities(low[0], low[1], high[0], high[1]);
+    KORSurParam onCylinder;
+    pair.second->GetParam(OnCircle(1.), onCylinder);
+    double u = 0.;
+    double v = 0.;
+    onCylinder.GetParams(u, v);
+    // Half a turn of the angle about the initial point, whichever parameter the angle is.
+    const bool angleIsU = std::fabs(high[0] - low[0] - 2. * M_PI) < 1e-9;
+    if (angleIsU)
+      half.SetExtremities(u - M_PI / 2., low[1], u + M_PI / 2., high[1], half.GetReference());
+    else
+      half.SetExtremities(low[0], v - M_PI / 2., high[0], v + M_PI / 2., half.GetReference());
+    intersection->HoldDomain(nullptr, &half);
+    KORSetOfSurParams onFirst;
+    KORSetOfSurParams onSecond;
+    pair.ParamsOf({OnCircle(1.)}, onFirst, onSecond);
+    intersection->SetStartingPoints(onFirst, onSecond, nullptr, tangent, 0);
+    if (reach)
+      intersection->ReachBoundaryOf(pair.first);
+    intersection->Run();
+
+    ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
+    double first[4];
+    double last[4];
+    intersection->GetCurveSolution(0)->GetExtremities(first, last);
+    const KORMathPoint ends[2] = {SurfacePoint(pair.first, first[0], first[1]),
+                                  SurfacePoint(pair.first, last[0], last[1])};
+    const double r = pair.container.Resolution();
+    if (reach)
+    {
+      // Both ends at the seam, the whole circle.
+      EXPECT_LT(ends[0].DistanceTo(ends[1]), r);
+    }
+    else
+    {
+      EXPECT_LT(ends[0].DistanceTo(OnCircle(1. - M_PI / 2.)), r);
+      EXPECT_LT(ends[1].DistanceTo(OnCircle(1. + M_PI / 2.)), r);
+    }
+  }
+}
