@@ -660,3 +660,28 @@ TEST(KORIntersectionSurSurWithInits, AReachRequestLetsTheMarchGoOnToTheSurfacesO
     }
   }
 }
+
+TEST(KORIntersectionSurSurWithInits, ConvergeInitBringsAPointOntoTheIntersection)
+{
+  // The caller's parameters on the plane and on the cylinder name places 0.01 apart along the circle.
+  PlaneCylinder pair;
+  for (const bool converge : {false, true})
+  {
+    SCOPED_TRACE(converge ? "converged" : "as given");
+    const OwnedInits intersection = pair.Create();
+    intersection->SetConvergeInit(converge ? 1 : 0);
+    KORSetOfSurParams onPlane;
+    KORSetOfSurParams ignored;
+    KORSetOfSurParams onCylinder;
+    pair.ParamsOf({OnCircle(1.)}, onPlane, ignored);
+    pair.ParamsOf({OnCircle(1.01)}, ignored, onCylinder);
+    intersection->SetStartingPoints(onPlane, onCylinder, nullptr, nullptr, 0);
+    double x[4];
+    intersection->GetPointSolution(0)->GetPoint(x);
+    const double gap = SurfacePoint(pair.first, x[0], x[1]).DistanceTo(SurfacePoint(pair.second, x[2], x[3]));
+    if (converge)
+      EXPECT_LT(gap, 1e-9);
+    else
+      EXPECT_NEAR(gap, 2. * std::sin(0.005), 1e-9);
+  }
+}
