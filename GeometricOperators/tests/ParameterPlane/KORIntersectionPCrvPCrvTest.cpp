@@ -1,5 +1,11 @@
 #include "Frame/KORCurveEvaluation.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORCrvLimits.h"
+#include "KOREdgeCurve.h"
+#include "KORGeoFactory.h"
+#include "KORPointOnEdgeCurve.h"
+#include "KORSimCurve.h"
+#include "KORMathPoint.h"
 #include "KORIntersectionPCrvPCrv.h"
 #include "KORMathPoint2D.h"
 #include "KORMathSetOfPointsND.h"
@@ -14,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -299,6 +306,20 @@ TEST(KORIntersectionPCrvPCrv, ExtremitiesGiveConfusionsAndEndPoints)
     EXPECT_NEAR(high.GetParamU(), -1.0, 1e-9);
     EXPECT_NEAR(high.GetParamV(), 0.0, 1e-9);
   }
+  // The merged curve runs over the quarter; it took the mapping, so a second one cannot be made.
+  KOREdgeCurve* merged = overlap->GetEdgeCurve();
+  ASSERT_NE(merged, nullptr);
+  KORCrvLimits mergedLimits;
+  merged->GetLimits(mergedLimits);
+  const KORMathPoint mergedStart = KORPointAt(merged, mergedLimits.GetStartParam());
+  const KORMathPoint mergedEnd = KORPointAt(merged, mergedLimits.GetEndParam());
+  const KORMathPoint quarterEnds[2] = {KORSurfacePointAt(*s.plane, s.At(0, 1)), KORSurfacePointAt(*s.plane, s.At(-1, 0))};
+  EXPECT_NEAR(std::min(mergedStart.DistanceTo(quarterEnds[0]) + mergedEnd.DistanceTo(quarterEnds[1]),
+                       mergedStart.DistanceTo(quarterEnds[1]) + mergedEnd.DistanceTo(quarterEnds[0])),
+              0.0, 1e-9);
+  EXPECT_EQ(overlap->GetParamMapping(), nullptr);
+  EXPECT_EQ(KORRaisedBy([&] { overlap->GetEdgeCurve(); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextConfusion", "GetEdgeCurve"}}));
   Remove(overlap);
 
   KORPCurve* ending = s.Line(-2, 0.5, -std::sqrt(3.0) / 2, 0.5);
@@ -306,4 +327,46 @@ TEST(KORIntersectionPCrvPCrv, ExtremitiesGiveConfusionsAndEndPoints)
   ASSERT_EQ(atEnd.size(), 1u);
   EXPECT_NEAR(atEnd[0].u, -std::sqrt(3.0) / 2, 1e-12);
   EXPECT_NEAR(atEnd[0].v, 0.5, 1e-12);
+}
+
+// With the edge curves and their end points given, a point at the start of p-curve 2 is answered with
+// that very end point, and its position is the start.
+TEST(KORIntersectionPCrvPCrv, GivenEndPointsAnswerPointsAtTheEnds)
+{
+  PCurvesOnAPlane s;
+  KORGeoFactory* f = s.container.Factory();
+  KORPCurve* first = s.Line(0, 0, 2, 2);
+  KORPCurve* second = s.Line(1, 1, 2, 0);
+  KOREdgeCurve* edges[2] = {f->CreateSimCurve(first), f->CreateSimCurve(second)};
+  KORPointOnEdgeCurve* ends[4];
+  KORPCurve* pcurves[2] = {first, second};
+  for (int k = 0; k < 4; ++k)
+  {
+    KORCrvParam param;
+    if (k % 2 == 0)
+      pcurves[k / 2]->GetStartLimit(param);
+    else
+      pcurves[k / 2]->GetEndLimit(param);
+    ends[k] = f->CreatePointOnEdgeCurve(pcurves[k / 2], param, edges[k / 2]);
+  }
+  EXPECT_EQ(KORRaisedBy([&] { CreateIntersection(f, ends[0], nullptr, first, ends[2], ends[3], second, BASIC); }),
+            (KORRaised{"KORGeoOpeInputError", 0x2000b, {"KORIntersectionPCrvPCrv", "KORPointOnEdgeCurve"}}));
+  KORIntersectionPCrvPCrv* intersection =
+      CreateIntersection(f, ends[0], ends[1], first, ends[2], ends[3], second, BASIC);
+  ASSERT_EQ(intersection->GetNumberOfPoints(), 1);
+  ASSERT_EQ(intersection->NextPoint(), 1);
+  EXPECT_EQ(intersection->GetPointPositionOnCurve(second), 1);
+  EXPECT_EQ(intersection->GetPointPositionOnCurve(edges[0]), 3);
+  EXPECT_EQ(intersection->GetPointOnEdgeCurve(edges[1], second, 0), ends[2]);
+  EXPECT_EQ(intersection->GetPointOnEdgeCurve(nullptr, nullptr, 2), ends[2]);
+  KORPointOnEdgeCurve* middle = intersection->GetPointOnEdgeCurve(edges[0], first, 0);
+  ASSERT_NE(middle, nullptr);
+  KORCrvParam onFirst;
+  middle->GetParamOn(first, onFirst);
+  EXPECT_NEAR(KORUVAt(first, onFirst).GetParamU(), 1.0, 1e-12);
+  EXPECT_NEAR(KORUVAt(first, onFirst).GetParamV(), 1.0, 1e-12);
+  EXPECT_EQ(KORRaisedBy([&] { intersection->GetPointOnEdgeCurve(edges[0], second, 0); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20003,
+                       {"KOREdgeCurve", "GetPointOnEdgeCurve", "KORIntersectionPCrvPCrv"}}));
+  Remove(intersection);
 }
