@@ -155,7 +155,7 @@ long KORIntersectionPCrvPCrv::Run2()
     KORMathTransformation1D mapU, mapV;
     surface->GetMappingU(mapU);
     surface->GetMappingV(mapV);
-    _uvTolerance = t / std::min(mapU.GetMatrix1D(), mapV.GetMatrix1D());
+    _uvTolerance = t / std::min(std::fabs(mapU.GetMatrix1D()), std::fabs(mapV.GetMatrix1D()));
   }
   else
   {
@@ -398,7 +398,6 @@ void NarrowPLine(const KORPCurve* iLine, KORCrvParam& ioStart, KORCrvParam& ioEn
 
 long KORIntersectionPCrvPCrv::RunGeneral(bool iDegenerateMetric)
 {
-  KORSurLimits surfaceLimits;
   KORBoxUV whole[2];
   for (int side = 0; side < 2; ++side)
   {

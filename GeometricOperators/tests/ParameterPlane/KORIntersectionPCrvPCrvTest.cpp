@@ -5,6 +5,7 @@
 #include "KORGeoFactory.h"
 #include "KORPointOnEdgeCurve.h"
 #include "KORSimCurve.h"
+#include "KORMathConstants.h"
 #include "KORMathPoint.h"
 #include "KORIntersectionPCrvPCrv.h"
 #include "KORMathPoint2D.h"
@@ -165,35 +166,49 @@ TEST(KORIntersectionPCrvPCrv, TangentCirclesGiveOnePointOfSignThree)
   ExpectSwappedAlike(direct, s.Points(inner, outer));
 }
 
-// A wave of p-spline arcs against a straight p-spline: as many points as the wave crosses the line
-// (counted on dense samples), each on both curves, the same with the operands exchanged.
+// A wave of p-spline arcs against a straight p-spline reaching beyond it: as many points as the wave
+// crosses the line (counted on dense samples), each on both curves, the same with the operands exchanged.
 TEST(KORIntersectionPCrvPCrv, PSplinesCrossWhereTheSamplesChangeSide)
 {
   PCurvesOnAPlane s;
-  std::vector<std::pair<double, double>> wave, flat;
-  for (int k = 0; k <= 20; ++k)
+  struct Case
   {
-    wave.emplace_back(0.5 * k, std::sin(0.5 * k) + 0.1 * std::cos(1.3 * k));
-    flat.emplace_back(0.5 * k - 0.2, 0.3 + 0.01 * k);
-  }
-  KORPCurve* first = s.Spline(wave);
-  KORPCurve* second = s.Spline(flat);
-  KORCrvLimits limits;
-  first->GetLimits(limits);
-  long changes = 0;
-  double previous = 0.0;
-  for (int k = 0; k <= 20000; ++k)
+    int points;
+    double step, flatStep, shift;
+    double (*wave)(int);
+    double base, slope;
+  } cases[] = {
+      {21, 0.5, 0.5, -0.2, [](int k) { return std::sin(0.5 * k) + 0.1 * std::cos(1.3 * k); }, 0.3, 0.01},
+      {51, 0.2, 0.21, -0.2, [](int k) { return std::sin(k * KOR2PI / 10.0 + 0.3); }, 0.1, 0.001},
+  };
+  for (const Case& c : cases)
   {
-    const KORSurParam uv = KORUVAt(first, KORCrvParam(k / 20000.0, limits));
-    const double above = uv.GetParamV() - (0.3 + 0.02 * (uv.GetParamU() + 0.2));
-    if (k > 0 && (above > 0.0) != (previous > 0.0))
-      ++changes;
-    previous = above;
+    SCOPED_TRACE(c.points);
+    std::vector<std::pair<double, double>> wave, flat;
+    for (int k = 0; k < c.points; ++k)
+    {
+      wave.emplace_back(c.step * k, c.wave(k));
+      flat.emplace_back(c.flatStep * k + c.shift, c.base + c.slope * k);
+    }
+    KORPCurve* first = s.Spline(wave);
+    KORPCurve* second = s.Spline(flat);
+    KORCrvLimits limits;
+    first->GetLimits(limits);
+    long changes = 0;
+    double previous = 0.0;
+    for (int k = 0; k <= 20000; ++k)
+    {
+      const KORSurParam uv = KORUVAt(first, KORCrvParam(k / 20000.0, limits));
+      const double above = uv.GetParamV() - (c.base + c.slope * (uv.GetParamU() - c.shift) / c.flatStep);
+      if (k > 0 && (above > 0.0) != (previous > 0.0))
+        ++changes;
+      previous = above;
+    }
+    ASSERT_GT(changes, 2);
+    const std::vector<PCrvPCrvPoint> direct = s.Points(first, second);
+    EXPECT_EQ(static_cast<long>(direct.size()), changes);
+    ExpectSwappedAlike(direct, s.Points(second, first));
   }
-  ASSERT_GT(changes, 2);
-  const std::vector<PCrvPCrvPoint> direct = s.Points(first, second);
-  EXPECT_EQ(static_cast<long>(direct.size()), changes);
-  ExpectSwappedAlike(direct, s.Points(second, first));
 }
 
 TEST(KORIntersectionPCrvPCrv, VectorSignature)
@@ -321,6 +336,14 @@ TEST(KORIntersectionPCrvPCrv, ExtremitiesGiveConfusionsAndEndPoints)
   EXPECT_EQ(KORRaisedBy([&] { overlap->GetEdgeCurve(); }),
             (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextConfusion", "GetEdgeCurve"}}));
   Remove(overlap);
+
+  // A crossing of two circles at the end of the first arc is that end, found once.
+  KORPCurve* sixth = f->CreatePCircle(1.0, s.At(0, 0), 0.0, M_PI / 3, s.plane);
+  KORIntersectionPCrvPCrv* atArcEnd = CreateIntersection(f, sixth, s.Circle(1, 0, 1), BASIC);
+  ASSERT_EQ(atArcEnd->GetNumberOfPoints(), 1);
+  ASSERT_EQ(atArcEnd->NextPoint(), 1);
+  EXPECT_EQ(atArcEnd->GetPointPositionOnCurve(sixth), 2);
+  Remove(atArcEnd);
 
   KORPCurve* ending = s.Line(-2, 0.5, -std::sqrt(3.0) / 2, 0.5);
   const std::vector<PCrvPCrvPoint> atEnd = s.Points(ending, s.Circle(0, 0, 1));
