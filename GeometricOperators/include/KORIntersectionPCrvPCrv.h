@@ -169,6 +169,7 @@ protected:
   void DropPointsInConfusions();
   // Whether the pair lies in one confusion's limits on both curves.
   bool IsInConfusion(const KORCrvParam& iW1, const KORCrvParam& iW2) const;
+  void TreatNoTangentialExtremitySolution(const KORPointOnEdgeCurve* iPoint, double iLength);
   void ComputeSignatures();
   void ConvertMappingsToEdgeCurves();
   void ComputeSignatureAndCrossing(KORIntersectionPCrvPCrvPointResult& ioPoint) const;

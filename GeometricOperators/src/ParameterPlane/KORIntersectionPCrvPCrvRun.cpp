@@ -2,6 +2,7 @@
 
 #include "KORCrvLimits.h"
 #include "KOREdgeCurve.h"
+#include "KORPointOnEdgeCurve.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "KORGeoFactory.h"
@@ -99,6 +100,29 @@ private:
   KORPCurve* _pcurve;
 };
 
+// Deletes the nodes of a result list that the predicate picks, keeping the count in step.
+template <class Node, class Predicate>
+void DeleteNodesIf(Node*& ioHead, long& ioCount, Predicate iPicked)
+{
+  Node* kept = nullptr;
+  for (Node* n = ioHead; n;)
+  {
+    Node* next = n->Next();
+    if (iPicked(*n))
+    {
+      delete n;
+      --ioCount;
+      if (kept)
+        kept->SetNext(next);
+      else
+        ioHead = next;
+    }
+    else
+      kept = n;
+    n = next;
+  }
+}
+
 KORBoxUV ArcBox(const std::vector<double>& iBoxes, long iArc)
 {
   const double* b = iBoxes.data() + 4 * iArc;
@@ -134,6 +158,8 @@ void KORIntersectionPCrvPCrv::Run()
     DropPointsInConfusions();
   if (_points)
     MergeCoincidentPoints();
+  for (int k = 0; k < 2; ++k)
+    TreatNoTangentialExtremitySolution(_noTangentialPoint[k], _noTangentialLength[k]);
   ComputeSignatures();
   if (_edge[0] && _edge[1])
     ConvertMappingsToEdgeCurves();
@@ -678,23 +704,8 @@ bool KORIntersectionPCrvPCrv::IsInConfusion(const KORCrvParam& iW1, const KORCrv
 
 void KORIntersectionPCrvPCrv::DropPointsInConfusions()
 {
-  KORIntersectionPCrvPCrvPointResult* kept = nullptr;
-  for (KORIntersectionPCrvPCrvPointResult* n = _points; n;)
-  {
-    KORIntersectionPCrvPCrvPointResult* next = n->Next();
-    if (IsInConfusion(n->w1, n->w2))
-    {
-      delete n;
-      --_numberOfPoints;
-      if (kept)
-        kept->SetNext(next);
-      else
-        _points = next;
-    }
-    else
-      kept = n;
-    n = next;
-  }
+  DeleteNodesIf(_points, _numberOfPoints,
+                [&](const KORIntersectionPCrvPCrvPointResult& iPoint) { return IsInConfusion(iPoint.w1, iPoint.w2); });
 }
 
 // Runs of coincident points become one, placed at the touching point among them, else at the middle.
@@ -736,6 +747,48 @@ void KORIntersectionPCrvPCrv::MergeCoincidentPoints()
     s->SetNext(rest);
     s = rest;
   }
+}
+
+// Solutions near a declared extremity are dropped: within the parameter length over which the curve
+// leaves its tangent by the given deviation, or, on a straight curve, covers that length.
+void KORIntersectionPCrvPCrv::TreatNoTangentialExtremitySolution(const KORPointOnEdgeCurve* iPoint, double iLength)
+{
+  if (!iPoint || (!_points && !_confusions))
+    return;
+  const int side = iPoint == _extremity[0] || iPoint == _extremity[1] ? 0 : 1;
+  const KORPCurve* pcurve = _pcurve[side];
+  const KORCrvParam& a = _search[2 * side];
+  const KORCrvParam& b = _search[2 * side + 1];
+  KORCrvParam w;
+  iPoint->GetParamOn(pcurve, w);
+  const bool atStart = w == a;
+  KORMathVector v, acceleration;
+  pcurve->Eval(w, KORCrvEvalCommand::EvalUpToSecondDerivative, nullptr, &v, &acceleration, nullptr);
+  const double c2 = (v ^ acceleration).SquareNorm();
+  double delta = 0.5 * (b - a);
+  if (c2 > 0.0)
+    delta = std::min(delta, std::sqrt(2.0 * iLength * v.Norm() / std::sqrt(c2)));
+  if (c2 < KOREpsg)
+    delta = iLength / std::sqrt(_squaredSpeed[2 * side + (atStart ? 0 : 1)]);
+  const double low = atStart ? a.GetParam() : b.GetParam() - delta;
+  const double high = atStart ? a.GetParam() + delta : b.GetParam();
+  const auto inZone = [&](const KORCrvParam& iW) { return low <= iW.GetParam() && iW.GetParam() <= high; };
+  DeleteNodesIf(_points, _numberOfPoints, [&](const KORIntersectionPCrvPCrvPointResult& iPoint) {
+    return inZone(side == 0 ? iPoint.w1 : iPoint.w2);
+  });
+  const int other = 1 - side;
+  const auto isLimit = [&](int iSide, const KORCrvParam& iW) {
+    return iW == _search[2 * iSide] || iW == _search[2 * iSide + 1];
+  };
+  DeleteNodesIf(_confusions, _numberOfConfusions, [&](const KORIntersectionPCrvPCrvConfusionResult& iConfusion) {
+    const KORCrvParam& ts = side == 0 ? iConfusion.s1 : iConfusion.s2;
+    const KORCrvParam& te = side == 0 ? iConfusion.e1 : iConfusion.e2;
+    const KORCrvParam& cs = other == 0 ? iConfusion.s1 : iConfusion.s2;
+    const KORCrvParam& ce = other == 0 ? iConfusion.e1 : iConfusion.e2;
+    // A confusion joining an end of one curve to an end of the other crosswise is kept.
+    const bool crosswise = (isLimit(other, cs) && isLimit(side, te)) || (isLimit(other, ce) && isLimit(side, ts));
+    return inZone(ts) && inZone(te) && !crosswise;
+  });
 }
 
 // The mappings are read by the merged curves of the edge curves: their pairs go to edge-curve parameters.

@@ -5,6 +5,7 @@
 #include "KORMathFunctionX.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -39,6 +40,28 @@ bool MeetAndTighten(const KORMathInterval& iA, KORMathInterval& ioB, const KORMa
   if (b < iA.GetLow() - iTolerance)
     return false;
   ioB = KORMathInterval(a, b);
+  return true;
+}
+
+// After one variable was halved: the ranges oH of the halved curve's coordinates over iHalved (exact
+// where the parent derivatives iE have one sign), tested against the other curve's ranges iR over
+// iKept, which become exact where its derivatives iD have one sign; oDH the halved curve's derivative
+// ranges. False when a pair of ranges is apart.
+bool HalvedRanges(std::array<const KORMathFunctionX*, 2> iHalvedCurve, const KORMathInterval& iHalved,
+                  const KORMathInterval& iE1, const KORMathInterval& iE2,
+                  std::array<const KORMathFunctionX*, 2> iKeptCurve, const KORMathInterval& iKept,
+                  const KORMathInterval& iR1, const KORMathInterval& iR2, const KORMathInterval& iD1,
+                  const KORMathInterval& iD2, double iTolerance, KORMathInterval& oH1, KORMathInterval& oH2,
+                  KORMathInterval& oK1, KORMathInterval& oK2, KORMathInterval& oDH1, KORMathInterval& oDH2)
+{
+  oK1 = iR1, oK2 = iR2;
+  oH1 = RangeBySign(*iHalvedCurve[0], iHalved, iE1);
+  oH2 = RangeBySign(*iHalvedCurve[1], iHalved, iE2);
+  if (!MeetAndTighten(oH1, oK1, *iKeptCurve[0], iKept, iD1, iTolerance) ||
+      !MeetAndTighten(oH2, oK2, *iKeptCurve[1], iKept, iD2, iTolerance))
+    return false;
+  oDH1 = iHalvedCurve[0]->EvalFirstDeriv(iHalved);
+  oDH2 = iHalvedCurve[1]->EvalFirstDeriv(iHalved);
   return true;
 }
 
@@ -115,22 +138,14 @@ long KORSystemPCrvPCrv::RSolve(const KORMathInterval2D& iBox, long iMode, const 
   KORMathInterval a1, a2, b1, b2, p1, p2, q1, q2;
   if (iMode == 1)
   {
-    b1 = iR1, b2 = iR2;
-    a1 = RangeBySign(*_f1, x, iE1);
-    a2 = RangeBySign(*_f2, x, iE2);
-    if (!MeetAndTighten(a1, b1, *_f3, y, iD1, _tolerance) || !MeetAndTighten(a2, b2, *_f4, y, iD2, _tolerance))
+    if (!HalvedRanges({_f1, _f2}, x, iE1, iE2, {_f3, _f4}, y, iR1, iR2, iD1, iD2, _tolerance, a1, a2, b1, b2, p1, p2))
       return 0;
-    p1 = _f1->EvalFirstDeriv(x), p2 = _f2->EvalFirstDeriv(x);
     q1 = iD1, q2 = iD2;
   }
   else if (iMode == 2)
   {
-    a1 = iR1, a2 = iR2;
-    b1 = RangeBySign(*_f3, y, iE1);
-    b2 = RangeBySign(*_f4, y, iE2);
-    if (!MeetAndTighten(b1, a1, *_f1, x, iD1, _tolerance) || !MeetAndTighten(b2, a2, *_f2, x, iD2, _tolerance))
+    if (!HalvedRanges({_f3, _f4}, y, iE1, iE2, {_f1, _f2}, x, iR1, iR2, iD1, iD2, _tolerance, b1, b2, a1, a2, q1, q2))
       return 0;
-    q1 = _f3->EvalFirstDeriv(y), q2 = _f4->EvalFirstDeriv(y);
     p1 = iD1, p2 = iD2;
   }
   else

@@ -391,5 +391,13 @@ TEST(KORIntersectionPCrvPCrv, GivenEndPointsAnswerPointsAtTheEnds)
   EXPECT_EQ(KORRaisedBy([&] { intersection->GetPointOnEdgeCurve(edges[0], second, 0); }),
             (KORRaised{"KORGeoOpeInputError", 0x20003,
                        {"KOREdgeCurve", "GetPointOnEdgeCurve", "KORIntersectionPCrvPCrv"}}));
+  // No tangential solution wanted near an end: the point at p-curve 2's start goes when that end is
+  // declared, and stays when the other end is.
+  for (const bool atStart : {true, false})
+  {
+    intersection->SetNoTangentialExtremitySolution(ends[atStart ? 2 : 3], 0.1, nullptr, 0.0);
+    intersection->Run();
+    EXPECT_EQ(intersection->GetNumberOfPoints(), atStart ? 0 : 1);
+  }
   Remove(intersection);
 }
