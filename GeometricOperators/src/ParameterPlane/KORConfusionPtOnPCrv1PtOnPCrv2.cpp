@@ -1,6 +1,7 @@
 #include "KORConfusionPtOnPCrv1PtOnPCrv2.h"
 
 #include "Analysis/KOREquationUse.h"
+#include "Frame/KORCrvParamOrder.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KOROperatorCreation.h"
 #include "KORCrvLimits.h"
@@ -33,8 +34,9 @@ KORConfusionPtOnPCrv1PtOnPCrv2::KORConfusionPtOnPCrv1PtOnPCrv2(const KORCrvParam
   : _tolerance(iTolerance)
 {
   const auto range = [](const KORCrvParam& iVertex, const KORCrvParam& iPoint, const KORPCurve* iPCurve) {
-    const bool ordered = !(iPoint < iVertex);
-    return Range{ordered ? iVertex : iPoint, ordered ? iPoint : iVertex, iVertex, iPCurve};
+    Range made{KORCrvParam(), KORCrvParam(), iVertex, iPCurve};
+    KOROrderParams(iVertex, iPoint, made.low, made.high);
+    return made;
   };
   _ranges[0] = range(iVertex1, iPoint1, iPCurve1);
   _ranges[1] = range(iVertex2, iPoint2, iPCurve2);

@@ -1,6 +1,7 @@
 #include "ParameterPlane/KORConfusionPtOnPCrvPtOnPCrvMk2.h"
 
 #include "Analysis/KOREquationUse.h"
+#include "Frame/KORCrvParamOrder.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "KORMathFunctionX.h"
 #include "KORPCrvLengthUV.h"
@@ -18,9 +19,7 @@ KORConfusionPtOnPCrvPtOnPCrvMk2::KORConfusionPtOnPCrvPtOnPCrvMk2(const KORCrvPar
 
 void KORConfusionPtOnPCrvPtOnPCrvMk2::SetParams(const KORCrvParam& iParam1, const KORCrvParam& iParam2)
 {
-  const bool ordered = !(iParam2 < iParam1);
-  _param1 = ordered ? iParam1 : iParam2;
-  _param2 = ordered ? iParam2 : iParam1;
+  KOROrderParams(iParam1, iParam2, _param1, _param2);
   _confusion = false;
 }
 

@@ -74,7 +74,7 @@ void KORInclusionPtPCrvMk2::SetLimits(const KORCrvLimits& iLimits) { iLimits.Get
 
 int KORInclusionPtPCrvMk2::Run()
 {
-  _current = 0;
+  _solutions.Rewind();
   if (_has3DTolerance && RunInSpace())
     return 0;
   if (_pcurve->IsATypeOf(KORCurveTypeCode::PLine))
@@ -267,7 +267,8 @@ void KORInclusionPtPCrvMk2::Store(const KORCrvParam& iParam, double iDistance, d
       return;
   }
   KORConfusionPtOnPCrvPtOnPCrvMk2 confusion(iParam, iParam, _pcurve, 2.0 * _uvTolerance);
-  for (auto record = _solutions.rbegin(); record != _solutions.rend(); ++record)
+  std::vector<Solution>& kept = _solutions.Kept();
+  for (auto record = kept.rbegin(); record != kept.rend(); ++record)
   {
     confusion.SetParams(record->param, iParam);
     confusion.Run();
@@ -286,26 +287,12 @@ void KORInclusionPtPCrvMk2::Store(const KORCrvParam& iParam, double iDistance, d
       *record = Solution{iParam, iDistance, iSide};
     return;
   }
-  _solutions.push_back(Solution{iParam, iDistance, iSide});
-}
-
-bool KORInclusionPtPCrvMk2::NextPoint()
-{
-  if (_current <= _solutions.size())
-    ++_current;
-  return _current <= _solutions.size();
-}
-
-const KORInclusionPtPCrvMk2::Solution& KORInclusionPtPCrvMk2::Current(const char* iAccessor) const
-{
-  if (_current == 0 || _current > _solutions.size())
-    KORGeoOpeThrowInputError(0x20005, "NextPoint", iAccessor);
-  return _solutions[_solutions.size() - _current];
+  kept.push_back(Solution{iParam, iDistance, iSide});
 }
 
 KORPointOnEdgeCurve* KORInclusionPtPCrvMk2::GetPointOnEdgeCurve()
 {
-  const Solution& current = Current("GetPointOnEdgeCurve");
+  const Solution& current = _solutions.Current("GetPointOnEdgeCurve");
   if (!_edgeCurve)
     KORGeoOpeThrowInputError(0x2000b, "KORInclusionPtPCrv", "KOREdgeCurve");
   return GetFactory()->CreatePointOnEdgeCurve(_pcurve, current.param, _edgeCurve);
@@ -313,18 +300,22 @@ KORPointOnEdgeCurve* KORInclusionPtPCrvMk2::GetPointOnEdgeCurve()
 
 KORPointOnCurve* KORInclusionPtPCrvMk2::GetPointOnCurve()
 {
-  return GetFactory()->CreatePointOnCurve(Current("GetPointOnCurve").param, const_cast<KORPCurve*>(_pcurve));
+  const KORCrvParam& param = _solutions.Current("GetPointOnCurve").param;
+  return GetFactory()->CreatePointOnCurve(param, const_cast<KORPCurve*>(_pcurve));
 }
 
-void KORInclusionPtPCrvMk2::GetCrvParam(KORCrvParam& oParam) const { oParam = Current("GetCrvParam").param; }
+void KORInclusionPtPCrvMk2::GetCrvParam(KORCrvParam& oParam) const
+{
+  oParam = _solutions.Current("GetCrvParam").param;
+}
 
-double KORInclusionPtPCrvMk2::GetDistance() const { return Current("GetDistance").distance; }
+double KORInclusionPtPCrvMk2::GetDistance() const { return _solutions.Current("GetDistance").distance; }
 
 int KORInclusionPtPCrvMk2::GetPositionOnLimits() const
 {
-  if (_current == 0 || _current > _solutions.size())
+  if (!_solutions.HasCurrent())
     return 5;
-  const KORCrvParam& param = Current("GetPositionOnLimits").param;
+  const KORCrvParam& param = _solutions.Current("GetPositionOnLimits").param;
   if (param == _start)
     return 1;
   if (param == _end)
@@ -334,9 +325,9 @@ int KORInclusionPtPCrvMk2::GetPositionOnLimits() const
 
 int KORInclusionPtPCrvMk2::GetSignature() const
 {
-  if (_current == 0 || _current > _solutions.size())
+  if (!_solutions.HasCurrent())
     return 5;
-  const Solution& current = Current("GetSignature");
+  const Solution& current = _solutions.Current("GetSignature");
   if (current.distance < KOREpsg)
     return 3;
   if (std::fabs(current.side) < 0.001)

@@ -7,8 +7,8 @@
 #include "KORMathAttrList.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORSurParam.h"
+#include "Inclusions/KORInclusionSolutions.h"
 
-#include <vector>
 
 class KORCrvLimits;
 class KOREdgeCurve;
@@ -35,9 +35,9 @@ public:
   void SetTolerance(double iTolerance3D) override;
   void SetLimits(const KORCrvLimits& iLimits) override;
 
-  long GetNumberOfPoints() const override { return static_cast<long>(_solutions.size()); }
-  void BeginningPoint() override { _current = 0; }
-  bool NextPoint() override;
+  long GetNumberOfPoints() const override { return _solutions.Count(); }
+  void BeginningPoint() override { _solutions.Rewind(); }
+  bool NextPoint() override { return _solutions.Next(); }
   KORPointOnEdgeCurve* GetPointOnEdgeCurve() override;
   KORPointOnCurve* GetPointOnCurve() override;
   void GetCrvParam(KORCrvParam& oParam) const override;
@@ -62,8 +62,6 @@ private:
   // The sine of the angle from the curve's tangent to the way from the point to the curve; 2 on the curve.
   double SideAt(const KORCrvParam& iParam, double iDu, double iDv, double iDistance) const;
   void Store(const KORCrvParam& iParam, double iDistance, double iSide);
-  // The current solution; raises 0x20005 (iAccessor) when there is none.
-  const Solution& Current(const char* iAccessor) const;
 
   const KOREdgeCurve* _edgeCurve = nullptr;
   const KORPCurve* _pcurve;
@@ -81,9 +79,8 @@ private:
   double _tolerance3D = 0.0;
   bool _has3DTolerance = false;
 
-  // Oldest first; NextPoint visits them from the newest. _current counts the visited.
-  std::vector<Solution> _solutions;
-  std::size_t _current = 0;
+  // Oldest first; NextPoint visits them from the newest.
+  KORInclusionSolutions<Solution> _solutions;
 
   KORMathAttrDoubleValue _limitValue;
   KORMathAttrList _options;
