@@ -2,6 +2,7 @@
 #include "KORCreateConfusion.h"
 
 #include "../Support/KOROperatorTestSupport.h"
+#include "../Support/KORTestCurves.h"
 #include "KORParameterPlaneLoops.h"
 #include "ParameterPlane/KORConfusionPtOnPCrvPtOnPCrvMk2.h"
 
@@ -111,5 +112,38 @@ TEST(KORConfusionPtOnPCrv1PtOnPCrv2, ConfusedWhenThePathThroughTheVertexIsWithin
     KORConfusionPtOnPCrv1PtOnPCrv2 copy = confusion;
     copy.Run();
     EXPECT_EQ(copy.GetConfusion(), item.confused);
+  }
+}
+
+// The creation function reads the parameters of points of edge curves on the p-curves given, and runs the
+// test unless told otherwise.
+TEST(KORConfusionPtOnPCrv1PtOnPCrv2, CreatedFromPointsOfEdgeCurves)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* f = container.Factory();
+  KORPlane* plane = container.PlaneZ0();
+  KORPCurve* toVertex = KORTestPLine(f, plane, -1.0, 0.0, 0.0, 0.0);
+  KORPCurve* fromVertex = KORTestPLine(f, plane, 0.0, 0.0, 0.0, 1.0);
+  KOREdgeCurve* edge1 =
+    KORTestMergedEdgeCurve(f, toVertex, f->CreateLine(KORMathPoint(-1., 0., 0.), KORMathPoint(0., 0., 0.)));
+  KOREdgeCurve* edge2 =
+    KORTestMergedEdgeCurve(f, fromVertex, f->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(0., 1., 0.)));
+  ASSERT_NE(edge1, nullptr);
+  ASSERT_NE(edge2, nullptr);
+  const auto pointAt = [&](KORPCurve* iCurve, KOREdgeCurve* iEdge, double iRatio) {
+    KORCrvLimits limits;
+    iCurve->GetLimits(limits);
+    return f->CreatePointOnEdgeCurve(iCurve, KORCrvParam(iRatio, limits), iEdge);
+  };
+  KORPointOnEdgeCurve* vertex1 = pointAt(toVertex, edge1, 1.0);
+  KORPointOnEdgeCurve* vertex2 = pointAt(fromVertex, edge2, 0.0);
+  for (const double along2 : {0.04, 0.07})
+  {
+    SCOPED_TRACE(along2);
+    KORConfusionPtOnPCrv1PtOnPCrv2* confusion =
+      CreateConfusionOnSurface(f, vertex1, pointAt(toVertex, edge1, 0.96), toVertex, vertex2,
+                               pointAt(fromVertex, edge2, along2), fromVertex, 0.1);
+    EXPECT_EQ(confusion->GetConfusion(), along2 < 0.05);
+    Remove(confusion);
   }
 }

@@ -283,3 +283,37 @@ TEST_F(KORPConicsComputationTest, CreatedConicsSurviveSaveAndLoad)
     }
   }
 }
+
+// Four points of an ellipse and its tangent at one of them give it back; end directions that meet give the
+// conic of their triangle, limited only when both point to the apex side of the chord.
+TEST_F(KORPConicsComputationTest, FourPointsWithATangentAndEndDirections)
+{
+  const double angle = M_PI / 6.0;
+  KORMathPoint2D points[4];
+  const double params[4] = {0.3, 1.5, 2.6, 3.9};
+  for (int k = 0; k < 4; ++k)
+    points[k] = ConicPointIn(1.0, 2.0, angle, 3.0 * std::cos(params[k]), std::sin(params[k]));
+  const KORMathPoint2D along = ConicPointIn(0.0, 0.0, angle, -3.0 * std::sin(1.5), std::cos(1.5));
+  KORPConicsComputation* conics = Computation();
+  conics->SetPConicsDefinition(points, along - KORMathPoint2D(0.0, 0.0), 1);
+  conics->Run();
+  const auto* ellipse = dynamic_cast<KORPEllipse*>(conics->GetPConic());
+  ASSERT_NE(ellipse, nullptr);
+  EXPECT_NEAR(ellipse->GetMajorAxis(), 3.0, 1e-9);
+  EXPECT_NEAR(ellipse->GetMinorAxis(), 1.0, 1e-9);
+  EXPECT_LT(AxisGap(ellipse->GetOffsetAngle(), angle), 1e-9);
+
+  conics->SetRelimitation(true);
+  const KORMathPoint2D ends[2] = {{0.0, 0.0}, {2.0, 0.0}};
+  const KORMathVector2D towardApex[2] = {{1.0, 1.0}, {-1.0, 1.0}};
+  conics->SetPConicsDefinition(ends, towardApex, KORMathPoint2D(1.0, 0.5));
+  conics->Run();
+  const auto* parabola = dynamic_cast<KORPParabola*>(conics->GetPConic());
+  ASSERT_NE(parabola, nullptr);
+  // (x - 1)^2 = 2 (0.5 - y): p = 1.
+  EXPECT_NEAR(parabola->GetFocalParam(), 1.0, 1e-9);
+  const KORMathVector2D awayFromApex[2] = {{1.0, 1.0}, {1.0, -1.0}};
+  conics->SetPConicsDefinition(ends, awayFromApex, KORMathPoint2D(1.0, 0.5));
+  conics->Run();
+  EXPECT_EQ(conics->GetPConic(), nullptr);
+}
