@@ -16,6 +16,9 @@ class KORPConicsComputation : public KORTOVOperator
 {
 public:
   KORPConicsComputation(KORGeoFactory* iFactory, KORSurface* iSupport);
+  // Copies share the created conic, which the container owns.
+  KORPConicsComputation(const KORPConicsComputation& iOther);
+  KORPConicsComputation& operator=(const KORPConicsComputation& iOther);
 
   // Each definition replaces the previous one and drops the conic created from it. The forms by end
   // tangents raise 0x20003 when the passing point is not strictly inside the tangent triangle.
@@ -49,6 +52,7 @@ private:
     Hyperbola = 3
   };
 
+  void CopyFrom(const KORPConicsComputation& iOther);
   void StartDefinition(int iKind, long iPointCount);
   void SetTriangle(const KORMathPoint2D& iStart, const KORMathPoint2D& iApex, const KORMathPoint2D& iEnd,
                    const KORMathPoint2D& iPassing);

@@ -39,6 +39,50 @@ KORPConicsComputation::KORPConicsComputation(KORGeoFactory* iFactory, KORSurface
 {
 }
 
+KORPConicsComputation::KORPConicsComputation(const KORPConicsComputation& iOther)
+  : KORTOVOperator(iOther.GetFactory()), _support(iOther._support), _tolerance(iOther._tolerance)
+{
+  CopyFrom(iOther);
+}
+
+KORPConicsComputation& KORPConicsComputation::operator=(const KORPConicsComputation& iOther)
+{
+  if (this != &iOther)
+    CopyFrom(iOther);
+  return *this;
+}
+
+// Everything but the operator base, which keeps its own name and configuration.
+void KORPConicsComputation::CopyFrom(const KORPConicsComputation& iOther)
+{
+  _kind = iOther._kind;
+  _start = iOther._start;
+  _apex = iOther._apex;
+  _end = iOther._end;
+  _passing = iOther._passing;
+  _pointCount = iOther._pointCount;
+  std::copy(iOther._points, iOther._points + 5, _points);
+  _tangentCount = iOther._tangentCount;
+  std::copy(iOther._tangents, iOther._tangents + 2, _tangents);
+  std::copy(iOther._tangentIndexes, iOther._tangentIndexes + 2, _tangentIndexes);
+  _support = iOther._support;
+  _tolerance = iOther._tolerance;
+  _relimitation = iOther._relimitation;
+  _parallelTangents = iOther._parallelTangents;
+  _origin = iOther._origin;
+  _first = iOther._first;
+  _second = iOther._second;
+  _type = iOther._type;
+  _a = iOther._a;
+  _b = iOther._b;
+  _p = iOther._p;
+  _startParam = iOther._startParam;
+  _endParam = iOther._endParam;
+  _limited = iOther._limited;
+  _orientation = iOther._orientation;
+  _pconic = iOther._pconic;
+}
+
 void KORPConicsComputation::StartDefinition(int iKind, long iPointCount)
 {
   _kind = iKind;

@@ -205,6 +205,11 @@ TEST_F(KORPConicsComputationTest, ClockwiseLimitedEllipseHasOrientationMinusOne)
   KORPCurve* arc = conics->GetPConic();
   ASSERT_NE(arc, nullptr);
   EXPECT_EQ(conics->GetOrientation(), -1);
+  // A copy carries the definition and the result.
+  KORPConicsComputation copy(*conics);
+  EXPECT_EQ(copy.GetPConic(), arc);
+  copy.Run();
+  EXPECT_EQ(copy.GetOrientation(), -1);
   KORCrvParam start, end;
   arc->GetStartLimit(start);
   arc->GetEndLimit(end);
