@@ -70,6 +70,13 @@ long KOROperatorMaker::PositionInLoop(KORGeoFactory*, const KORSurParam&, long, 
   return -1;
 }
 
+long KOROperatorMaker::OrientationOfLoop(KORGeoFactory*, long, const KORPCurve* const*, const KORCrvParam*,
+                                         const KORCrvParam*) const
+{
+  KORGeoOpeThrowInputError(0x20001, "KOROrientationLoop");
+  return 0;
+}
+
 KORMathImplicitSystem* KOROperatorMaker::CreateFunctionIntersectionSurSur(KORSurface*, KORSurface*, double, double) const
 {
   KORFailingCreation("KORFunctionIntersectionSurSur");

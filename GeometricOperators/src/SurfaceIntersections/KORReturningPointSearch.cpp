@@ -1,0 +1,198 @@
+#include "SurfaceIntersections/KORReturningPointSearch.h"
+
+#include "Distances/KORPtSurSearchSteps.h"
+#include "Frame/KORSurfaceTypeCodes.h"
+#include "KORElementarySurface.h"
+#include "KORMathBox.h"
+#include "KORMathDirection.h"
+#include "KORMathIntervalND.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORMathSystemReturningPoints.h"
+#include "KORMathVector.h"
+#include "KORPlane.h"
+#include "KORRevolutionSurface.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "KORSurface.h"
+#include "KORTabulatedCylinder.h"
+
+#include <algorithm>
+
+namespace
+{
+enum class ReturningKind
+{
+  Other,
+  Cylinder,
+  Cone,
+  Sphere,
+  Torus,
+  TabulatedCylinder,
+  Revolution,
+  Plane
+};
+
+ReturningKind ReturningKindOf(const KORSurface& iRep)
+{
+  using namespace KORSurfaceTypeCode;
+  if (iRep.IsATypeOf(Plane))
+    return ReturningKind::Plane;
+  if (iRep.IsATypeOf(Cylinder))
+    return ReturningKind::Cylinder;
+  if (iRep.IsATypeOf(Cone))
+    return ReturningKind::Cone;
+  if (iRep.IsATypeOf(Sphere))
+    return ReturningKind::Sphere;
+  if (iRep.IsATypeOf(Torus))
+    return ReturningKind::Torus;
+  if (iRep.IsATypeOf(TabulatedCylinder))
+    return ReturningKind::TabulatedCylinder;
+  if (iRep.IsATypeOf(Revolution))
+    return ReturningKind::Revolution;
+  return ReturningKind::Other;
+}
+
+bool IsRuledAlongOneDirection(ReturningKind iKind)
+{
+  return iKind == ReturningKind::Cylinder || iKind == ReturningKind::Cone || iKind == ReturningKind::TabulatedCylinder;
+}
+
+bool HasRevolutionAxis(ReturningKind iKind)
+{
+  return iKind == ReturningKind::Cylinder || iKind == ReturningKind::Cone || iKind == ReturningKind::Sphere ||
+         iKind == ReturningKind::Torus || iKind == ReturningKind::Revolution;
+}
+
+// The origin and the direction that the axis tests compare: the axis of a surface of revolution or of
+// a quadric, the rulings' direction of a tabulated cylinder (from the origin), a plane's normal.
+struct ReturningAxis
+{
+  KORMathPoint origin;
+  KORMathVector direction;
+};
+
+ReturningAxis ReturningAxisOf(const KORSurface& iRep, ReturningKind iKind)
+{
+  ReturningAxis axis;
+  KORMathVector first, second;
+  switch (iKind)
+  {
+  case ReturningKind::Plane:
+    dynamic_cast<const KORPlane&>(iRep).GetNormal(axis.origin, axis.direction);
+    break;
+  case ReturningKind::TabulatedCylinder:
+  {
+    KORMathDirection direction;
+    dynamic_cast<const KORTabulatedCylinder&>(iRep).GetDirection(direction);
+    axis.direction = direction;
+    break;
+  }
+  case ReturningKind::Revolution:
+    dynamic_cast<const KORRevolutionSurface&>(iRep).GetAxis(axis.origin, first, second, axis.direction);
+    break;
+  default:
+    dynamic_cast<const KORElementarySurface&>(iRep).GetAxis(axis.origin, first, second, axis.direction);
+    break;
+  }
+  return axis;
+}
+
+// The patch's local box (u low, u high, v low, v high) as (u, v) bounds, shrunk by max(r, 1 %) of each
+// width on both sides.
+void ShrunkPatchBox(const double* iLocalBox, double iResolution, double* oMins, double* oMaxs)
+{
+  for (int k = 0; k < 2; ++k)
+  {
+    const double margin = std::max(iResolution, 0.01 * (iLocalBox[2 * k + 1] - iLocalBox[2 * k]));
+    oMins[k] = iLocalBox[2 * k] + margin;
+    oMaxs[k] = iLocalBox[2 * k + 1] - margin;
+  }
+}
+} // namespace
+
+long KORReturningPointsMayExist(const KORSurface& iRep1, const KORSurface& iRep2, double iResolution)
+{
+  if (iRep1.IsATypeOf(KORSurfaceTypeCode::ProcOffset) && iRep2.IsATypeOf(KORSurfaceTypeCode::ProcOffset))
+    return 0;
+  const ReturningKind kind1 = ReturningKindOf(iRep1), kind2 = ReturningKindOf(iRep2);
+  const auto planeAgainst = [](ReturningKind iPlane, ReturningKind iOther) {
+    return iPlane == ReturningKind::Plane && (IsRuledAlongOneDirection(iOther) || iOther == ReturningKind::Plane);
+  };
+  if (planeAgainst(kind1, kind2) || planeAgainst(kind2, kind1))
+    return 0;
+  if (kind1 == ReturningKind::Other || kind2 == ReturningKind::Other)
+    return 1;
+  const ReturningAxis axis1 = ReturningAxisOf(iRep1, kind1), axis2 = ReturningAxisOf(iRep2, kind2);
+  if (IsRuledAlongOneDirection(kind1) && IsRuledAlongOneDirection(kind2) && axis1.direction.IsParallel(axis2.direction))
+    return 0;
+  if (!HasRevolutionAxis(kind1) || !HasRevolutionAxis(kind2))
+    return 1;
+  const double squareResolution = iResolution * iResolution;
+  const KORMathVector between = axis1.origin - axis2.origin;
+  if ((between ^ axis2.direction).SquareNorm() >= squareResolution)
+    return 1;
+  // The first origin lies on the second axis.
+  if (axis1.direction.IsParallel(axis2.direction) || kind1 == ReturningKind::Sphere)
+    return 0;
+  if (kind2 == ReturningKind::Sphere && (between ^ axis1.direction).SquareNorm() < squareResolution)
+    return 0;
+  return 1;
+}
+
+void KORLocalReturningPoints(const KORSurface& iRep1, long iPatchU1, long iPatchV1, const double* iLocalBox1,
+                             const KORSurface& iRep2, long iPatchU2, long iPatchV2, const double* iLocalBox2,
+                             double iResolution, KORMathSetOfPointsND& oPoints)
+{
+  oPoints.Reset();
+  double mins[4], maxs[4];
+  ShrunkPatchBox(iLocalBox1, iResolution, mins, maxs);
+  ShrunkPatchBox(iLocalBox2, iResolution, mins + 2, maxs + 2);
+  for (int k = 0; k < 4; ++k)
+    if (mins[k] > maxs[k])
+      return;
+  const KORMathFunctionXY* first[3] = {nullptr, nullptr, nullptr};
+  const KORMathFunctionXY* second[3] = {nullptr, nullptr, nullptr};
+  iRep1.GetEquation(iPatchU1, iPatchV1, first[0], first[1], first[2]);
+  iRep2.GetEquation(iPatchU2, iPatchV2, second[0], second[1], second[2]);
+  KORMathSystemReturningPoints system(first[0], first[1], first[2], second[0], second[1], second[2]);
+  system.Solve(KORMathIntervalND(4, mins, maxs), oPoints);
+}
+
+void KORSearchReturningPoints(const KORSurface& iRep1, const KORSurLimits& iDomain1, const KORSurface& iRep2,
+                              const KORSurLimits& iDomain2, const KORMathBox* iSearchBox, double iResolution,
+                              KORMathSetOfPointsND& ioPoints)
+{
+  const bool boxed = iSearchBox && !iSearchBox->IsEmpty();
+  KORSurParam low1, high1, low2, high2;
+  iDomain1.GetExtremities(low1, high1);
+  iDomain2.GetExtremities(low2, high2);
+  KORMathBox box1, box2;
+  double local1[4], local2[4];
+  KORSurLimits scratch;
+  KORMathSetOfPointsND local(4);
+  for (long i1 = low1.GetPatchNumberU(); i1 <= high1.GetPatchNumberU(); ++i1)
+    for (long j1 = low1.GetPatchNumberV(); j1 <= high1.GetPatchNumberV(); ++j1)
+    {
+      iRep1.GetInternalMaxBoundingBox(i1, j1, box1);
+      if (boxed && !box1.IsIntersecting(*iSearchBox))
+        continue;
+      KORPatchLocalBox(&iRep1, i1, j1, low1, high1, local1, scratch);
+      for (long i2 = low2.GetPatchNumberU(); i2 <= high2.GetPatchNumberU(); ++i2)
+        for (long j2 = low2.GetPatchNumberV(); j2 <= high2.GetPatchNumberV(); ++j2)
+        {
+          iRep2.GetInternalMaxBoundingBox(i2, j2, box2);
+          if (!box1.IsIntersecting(box2) || (boxed && !box2.IsIntersecting(*iSearchBox)))
+            continue;
+          KORPatchLocalBox(&iRep2, i2, j2, low2, high2, local2, scratch);
+          KORLocalReturningPoints(iRep1, i1, j1, local1, iRep2, i2, j2, local2, iResolution, local);
+          for (long k = 0; k < local.GetNumberOfPoints(); ++k)
+          {
+            const double* x = local.GetPoint(k);
+            double global[4];
+            KORSurParamAt(iRep1, x[0], i1, x[1], j1).GetParams(global[0], global[1]);
+            KORSurParamAt(iRep2, x[2], i2, x[3], j2).GetParams(global[2], global[3]);
+            ioPoints.AddPoint(global);
+          }
+        }
+    }
+}

@@ -1,0 +1,124 @@
+#include "Frame/KORSurfaceEvaluation.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORSurLimits.h"
+#include "KORTorus.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "SurfaceIntersections/KORCrossingPatchesGeometry.h"
+#include "SurfaceIntersections/KORReturningPointSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+// Height of the dome above the sheet's plane at (u, v) of the dome: the sheet is planar, so the loop
+// is where this changes sign.
+struct DomeAboveSheet
+{
+  explicit DomeAboveSheet(const KORCrossingPatches& iPatches) : dome(iPatches.dome)
+  {
+    const KORMathPoint a = KORCrossingPointAt(iPatches.sheet, 0.0, 0.0);
+    const KORMathPoint b = KORCrossingPointAt(iPatches.sheet, 8.0, 0.0);
+    const KORMathPoint c = KORCrossingPointAt(iPatches.sheet, 0.0, 8.0);
+    origin = a;
+    normal = (b - a) ^ (c - a);
+    if (normal.GetZ() < 0.0)
+      normal = -1.0 * normal;
+  }
+  double operator()(double iU, double iV) const { return (KORCrossingPointAt(dome, iU, iV) - origin) * normal; }
+
+  const KORSurface* dome;
+  KORMathPoint origin;
+  KORMathVector normal;
+};
+} // namespace
+
+// The loop touches no border: the returning points are where the dome's first parameter is extremal on
+// it. Truth: they lie on both surfaces, the loop's tangent there has no u1 component, and their u1
+// values are the loop's extremes found by sign changes on a dense grid.
+TEST(KORReturningPointSearchTest, FindsTheExtremesOfTheFirstParameterOnALoopOfTwoBicubics)
+{
+  KOROperatorTestContainer container;
+  const KORCrossingPatches patches = KORMakeCrossingPatches(container.Factory(), 8);
+  KORMathSetOfPointsND points(4);
+  KORSurLimits domeLimits, sheetLimits;
+  patches.dome->GetLimits(domeLimits);
+  patches.sheet->GetLimits(sheetLimits);
+  KORSearchReturningPoints(*patches.dome, domeLimits, *patches.sheet, sheetLimits, nullptr, container.Resolution(),
+                           points);
+  ASSERT_EQ(points.GetNumberOfPoints(), 2);
+
+  double lowest = 1e300, highest = -1e300;
+  for (long k = 0; k < points.GetNumberOfPoints(); ++k)
+  {
+    const double* x = points.GetPoint(k);
+    const KORSurParam onDome = KORTestSurParamAt(patches.dome, x[0], x[1]);
+    const KORSurParam onSheet = KORTestSurParamAt(patches.sheet, x[2], x[3]);
+    EXPECT_LT(KORSurfacePointAt(*patches.dome, onDome).DistanceTo(KORSurfacePointAt(*patches.sheet, onSheet)), 1e-9);
+    KORMathVector du1, dv1, du2, dv2;
+    patches.dome->EvalFirstDeriv(onDome, du1, dv1);
+    patches.sheet->EvalFirstDeriv(onSheet, du2, dv2);
+    const KORMathVector sheetNormal = du2 ^ dv2;
+    EXPECT_LT(std::fabs(dv1 * sheetNormal), 1e-9 * dv1.Norm() * sheetNormal.Norm());
+    lowest = std::min(lowest, x[0]);
+    highest = std::max(highest, x[0]);
+  }
+
+  const DomeAboveSheet height(patches);
+  const long samples = 400;
+  const double step = 8.0 / samples;
+  double gridLowest = 1e300, gridHighest = -1e300;
+  for (long i = 0; i < samples; ++i)
+    for (long j = 0; j <= samples; ++j)
+      if ((height(i * step, j * step) > 0.0) != (height((i + 1) * step, j * step) > 0.0))
+      {
+        gridLowest = std::min(gridLowest, i * step);
+        gridHighest = std::max(gridHighest, (i + 1) * step);
+      }
+  EXPECT_NEAR(lowest, gridLowest, step);
+  EXPECT_NEAR(highest, gridHighest, step);
+}
+
+TEST(KORReturningPointSearchTest, SkipsPairsWhoseAxesRuleOutALoop)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathPoint origin(0.0, 0.0, 0.0);
+  const KORMathAxis axisZ = KOROperatorTestContainer::TiltedAxis(origin, 0.0);
+  const KORMathAxis axisX = KOROperatorTestContainer::TiltedAxis(origin, 0.5 * std::numbers::pi);
+  KORSurface* cylinderZ = container.Cylinder(axisZ, 2.0);
+  KORSurface* thinCylinderZ = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0.5, 0, 0), 0.0), 1.0);
+  KORSurface* cylinderX = container.Cylinder(axisX, 1.0);
+  KORSurface* sphereOnAxis = container.Sphere(KORMathPoint(0.0, 0.0, 1.0), 1.0);
+  KORSurface* sphereOffAxis = container.Sphere(KORMathPoint(0.3, 0.0, 1.0), 1.0);
+  KORSurface* plane = container.PlaneZ0();
+  KORSurface* torus = factory->CreateTorus(axisX, 3.0, 0.0, 2.0 * std::numbers::pi, 1.0, 0.0, 2.0 * std::numbers::pi);
+  KORSurface* nurbs = KORMakeCrossingPatches(factory, 2).dome;
+  struct Case
+  {
+    const char* name;
+    KORSurface* first;
+    KORSurface* second;
+    long expected;
+  };
+  const Case cases[] = {
+    {"sphere inside a coaxial cylinder", sphereOnAxis, cylinderZ, 0},
+    {"cylinder around a sphere on its axis", cylinderZ, sphereOnAxis, 0},
+    {"sphere off the cylinder's axis", sphereOffAxis, cylinderZ, 1},
+    {"plane and cylinder", plane, cylinderX, 0},
+    {"cylinder and plane", cylinderX, plane, 0},
+    {"plane and torus", plane, torus, 1},
+    {"parallel cylinders", cylinderZ, thinCylinderZ, 0},
+    {"perpendicular cylinders", cylinderZ, cylinderX, 1},
+    {"torus and a cylinder on its axis", torus, cylinderX, 0},
+    {"free-form surface and plane", nurbs, plane, 1},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(KORReturningPointsMayExist(*c.first, *c.second, container.Resolution()), c.expected);
+  }
+}
