@@ -1,7 +1,7 @@
 #ifndef KORIntersectionPlnPlnMk2_h
 #define KORIntersectionPlnPlnMk2_h
 
-#include "KORIntersectionSurSur.h"
+#include "KORIntersectionSurSurGen.h"
 #include "KORPUXMEMPool.h"
 
 #include <cstddef>
@@ -11,7 +11,7 @@ class KORSurface;
 // The intersection of two surfaces represented by planes. It is made very often, so its objects come
 // from a pool of their own (chunks of two) rather than from the general heap. It keeps the equations of
 // both surfaces open for its lifetime.
-class KORIntersectionPlnPlnMk2 : public KORIntersectionSurSur
+class KORIntersectionPlnPlnMk2 : public KORIntersectionSurSurGen
 {
 public:
   // iOffsetFlag 1: one operand is an offset surface away from the other.
@@ -20,12 +20,9 @@ public:
 
   // Raises internal error 0x20005 until the surface intersections compute the line.
   int Run() override;
-  // No line has been computed yet: no curve result.
-  unsigned char NextCurve() override { return 0; }
-  KOREdgeCurve* GetEdgeCurve() override { return nullptr; }
 
-  KORSurface* GetSurface1() const { return _surface1; }
-  KORSurface* GetSurface2() const { return _surface2; }
+  KORSurface* GetSurface1() const { return _surfaces[0]; }
+  KORSurface* GetSurface2() const { return _surfaces[1]; }
   int GetOffsetFlag() const { return _offsetFlag; }
 
   // Null when the pool has no memory left.
@@ -35,8 +32,6 @@ public:
   static KORPUXMEMPool& Pool();
 
 private:
-  KORSurface* _surface1;
-  KORSurface* _surface2;
   int _offsetFlag;
 };
 

@@ -23,24 +23,24 @@ void KORIntersectionPlnPlnMk2::operator delete(void* iBlock) noexcept { Pool().R
 
 KORIntersectionPlnPlnMk2::KORIntersectionPlnPlnMk2(KORGeoFactory* iFactory, KORSurface* iSurface1,
                                                    KORSurface* iSurface2, int iOffsetFlag)
-  : KORIntersectionSurSur(iFactory), _surface1(iSurface1), _surface2(iSurface2), _offsetFlag(iOffsetFlag)
+  : KORIntersectionSurSurGen(iFactory, iSurface1, iSurface2), _offsetFlag(iOffsetFlag)
 {
-  _surface1->Lock();
+  _surfaces[0]->Lock();
   try
   {
-    _surface2->Lock();
+    _surfaces[1]->Lock();
   }
   catch (...)
   {
-    _surface1->Unlock();
+    _surfaces[0]->Unlock();
     throw;
   }
 }
 
 KORIntersectionPlnPlnMk2::~KORIntersectionPlnPlnMk2()
 {
-  _surface2->Unlock();
-  _surface1->Unlock();
+  _surfaces[1]->Unlock();
+  _surfaces[0]->Unlock();
 }
 
 int KORIntersectionPlnPlnMk2::Run() { KORGeoOpeThrowInternalError(0x20005, "KORIntersectionPlnPlnMk2::Run"); }

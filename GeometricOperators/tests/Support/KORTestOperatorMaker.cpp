@@ -6,6 +6,7 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORGeoOpeThrow.h"
+#include "KORIntersectionSurSurGen.h"
 #include "KORMathVector2D.h"
 #include "KORGeoFactory.h"
 #include "KORLine.h"
@@ -113,13 +114,16 @@ protected:
   int _done = 0;
 };
 
-class KORTestIntersectionSurSur : public KORTestCurveResult<KORIntersectionSurSur>
+// The generic operator's data with a run of its own.
+class KORTestIntersectionSurSur : public KORIntersectionSurSurGen
 {
 public:
   KORTestIntersectionSurSur(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2)
-    : KORTestCurveResult(iFactory), _surfaces{iSurface1, iSurface2}
+    : KORIntersectionSurSurGen(iFactory, iSurface1, iSurface2)
   {
   }
+  unsigned char NextCurve() override { return _curve && !_done++ ? 1 : 0; }
+  KOREdgeCurve* GetEdgeCurve() override { return _curve; }
   int Run() override
   {
     const KORTestPlanarExtrusion first(_surfaces[0]);
@@ -136,7 +140,8 @@ public:
   }
 
 private:
-  KORSurface* _surfaces[2];
+  KOREdgeCurve* _curve = nullptr;
+  int _done = 0;
 };
 
 // An extrapolation that extends nothing: its run succeeds, or fails as the maker says.

@@ -18,6 +18,7 @@ public:
   long GetCount() const { return static_cast<long>(_records.size()); }
   long GetCapacity() const { return static_cast<long>(_records.capacity()); }
   Record* Get(long iIndex) const { return _records[static_cast<size_t>(iIndex)].get(); }
+  long GetCurrentIndex() const { return _current; }
 
   // Takes ownership of iRecord.
   void Store(Record* iRecord)
@@ -25,6 +26,31 @@ public:
     if (_records.size() == _records.capacity())
       _records.reserve(2 * _records.capacity() + 1);
     _records.emplace_back(iRecord);
+  }
+
+  // Keeps, in their order, the records iDecide answers kKeep for; destroys those it answers kDestroy for
+  // and lets go of the others without destroying them (another owner has them).
+  enum Fate
+  {
+    kKeep,
+    kDestroy,
+    kRelease
+  };
+  template <class Decide>
+  void Retain(Decide iDecide)
+  {
+    size_t kept = 0;
+    for (std::unique_ptr<Record>& record : _records)
+    {
+      const Fate fate = iDecide(record.get());
+      if (fate == kKeep)
+        _records[kept++] = std::move(record);
+      else if (fate == kRelease)
+        record.release();
+      else
+        record.reset();
+    }
+    _records.resize(kept);
   }
 
   // Destroys every result and frees the storage.

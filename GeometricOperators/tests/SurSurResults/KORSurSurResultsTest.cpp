@@ -1,5 +1,5 @@
-#include "SurfaceIntersections/KORSurSurResultList.h"
-#include "SurfaceIntersections/KORSurSurResultPoint.h"
+#include "KORSurSurResultList.h"
+#include "KORSurSurResultPoint.h"
 
 #include "KORCartesianPoint.h"
 #include "KORPointOnSurface.h"

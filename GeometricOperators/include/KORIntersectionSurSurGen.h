@@ -1,0 +1,204 @@
+#ifndef KORIntersectionSurSurGen_h
+#define KORIntersectionSurSurGen_h
+
+#include "KORCrvParam.h"
+#include "KORIntersectionSurSur.h"
+#include "KORMathBox.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "KORSurSurResultCurve.h"
+#include "KORSurSurResultList.h"
+#include "KORSurSurResultLoop.h"
+#include "KORSurSurResultPoint.h"
+
+#include <memory>
+
+class KORFunctionIntersectionSurSur;
+class KORGeoFactory;
+class KORMathFunctionXY;
+class KORMathIntervalND;
+
+// The generic intersection of two surfaces, by marching the implicit system S1(u1, v1) = S2(u2, v2).
+// A 4-dimensional point is (u1, v1, u2, v2) in the parameters of each surface's geometric representation.
+// Its virtual steps are the layout the intersection from initial points, the plane/surface and the
+// plane/plane intersections override; the data is protected so that they reach it.
+class KORIntersectionSurSurGen : public KORIntersectionSurSur
+{
+public:
+  KORIntersectionSurSurGen(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2);
+  ~KORIntersectionSurSurGen() override;
+
+  int Run() override;
+
+  long GetNumberOfPoints() const override;
+  long GetNumberOfCurves() const override;
+  long GetNumberOfCurveSolutions() const override;
+  long GetNumberOfSurfaces() const override;
+  void GetDefinitionPoints(KORMathSetOfPointsNDTwoTangents& oPoints) const override;
+  void GetSingularPoints(KORSetOfCrvParams*& oParams) override;
+  void GetExitPoints(KORSetOfCrvParams*& oParams) override;
+
+  void BeginningPoint() override;
+  unsigned char NextPoint() override;
+  void GetSurParam(KORSurParam& oOnSurface1, KORSurParam& oOnSurface2) override;
+  KORPointOnSurface* GetPointOnSurface(KORSurface* iSurface) override;
+  KORCartesianPoint* GetCartesianPoint() override;
+
+  void BeginningCurve() override;
+  unsigned char NextCurve() override;
+  KORPCurve* GetPCurve(long iSurfaceIndex) override;
+  KORPCurve* GetPCurve(KORSurface* iSurface) override;
+  KORCurve* GetCurve() override;
+  KOREdgeCurve* GetEdgeCurve(KORPointOnEdgeCurve*& ioStart, KORPointOnEdgeCurve*& ioEnd) override;
+  KOREdgeCurve* GetEdgeCurve() override;
+  KORIntersectionSign GetSignatureOn(KORSurface* iSurface) override;
+  KORIntersectionCrossing GetCrossingOn(KORSurface* iSurface) override;
+  void GetStartingPointsIndex(long& oFirst, long& oLast) override;
+
+  void BeginningSurface() override;
+  unsigned char NextSurface() override;
+  KORListPtrKOREdgeCurve GetSurfaceBoundaries(short** oOrientations, short* oLoopOrientation1,
+                                              short* oLoopOrientation2) override;
+  KORListPtrKORPCurve GetSurfaceBoundaries(KORSurface* iSurface, short** oOrientations,
+                                           short* oLoopOrientation) override;
+
+  // Replaces the second surface, its representation and its working domain.
+  void SetSurface(KORSurface* iSurface) override;
+  void SearchInBox(const KORMathBox& iBox) override;
+  void SetLimits(KORSurLimits* iLimits1, KORSurLimits* iLimits2) override;
+  void HoldDomain(KORSurLimits* iLimits1, KORSurLimits* iLimits2) override;
+  void ReachBoundaryOf(long iSurfaceIndex) override;
+  void ReachBoundaryOf(KORSurface* iSurface) override;
+  // Any value switches the extrapolation on.
+  void SetExtrapol(unsigned char iExtrapol) override;
+  // Ignored here: the intersection from initial points takes them.
+  void SetStartingPoints(KORSetOfSurParams& iOnSurface1, KORSetOfSurParams& iOnSurface2,
+                         KORIntersectionSign* iSigns, double* iTangents, unsigned char iMode) override;
+  void SetCanonicalPCurveOnPlane() override;
+  void SetNonCutting(unsigned char iNonCutting) override;
+  void SetOnlyBetweenInits(unsigned char iOnlyBetweenInits) override;
+  void SetConvergeInit(unsigned char iConvergeInit) override;
+
+  virtual void SetConfusionSearch(unsigned char iSearch);
+  virtual void SetLoopSearch(unsigned char iSearch);
+  virtual void SetIndexSearch(unsigned char iSearch);
+  virtual void Run2();
+  // Destroys the results and the working state of the last run.
+  virtual void Reset();
+  virtual long IsIntersecting();
+  virtual void ComputeBorderPoints();
+  virtual void ComputeReturningPoints();
+  virtual void MultiMarching();
+  virtual long CleanSolutions();
+  virtual void ComputeIndexes();
+  virtual void ComputeConfusedFaces();
+  virtual void ComputeSignatures();
+  virtual void SingleComponentMarching(KORSurSurResultPoint* iStart);
+  virtual void ComputeMarchingTangent(const double* iPoint, long& oStatus, double* oTangent);
+  // Raise 0x20005 (the advance operation, iCaller) when no result is current.
+  virtual void CheckIndexPoint(const char* iCaller) const;
+  virtual void CheckIndexCurve(const char* iCaller) const;
+  virtual void CheckIndexSurface(const char* iCaller) const;
+  // Raises 0x20003 ("KORSurface", iCaller, "KORIntersection") when iSurface is neither operand.
+  virtual void CheckOperand(KORSurface* iSurface, const char* iCaller) const;
+  virtual long CheckInfiniteSurface(long iSurfaceIndex);
+  // Saves both surfaces, limited to the working domains, when automatic saving asks for it.
+  virtual void SaveSurfacesForDebug();
+
+  // 0 for the first surface, 1 for any other.
+  long GetSurfaceIndex(const KORSurface* iSurface) const { return iSurface == _surfaces[0] ? 0 : 1; }
+  // Each takes ownership of its record.
+  void StorePointSolution(KORSurSurResultPoint* iPoint);
+  // Stores nothing when a stored point is the same within KORSquareEpsg relative to the parameters,
+  // except in starting-points mode 2.
+  void StorePointSolution(const double* iPoint, long iType);
+  void StoreCurveSolution(KORSurSurResultCurve* iCurve);
+  void StoreSurfaceSolution(KORSurSurResultLoop* iLoop);
+  // Destroys the curves flagged 1 and lets go of those bounding a confused face, which their loop owns.
+  void RemoveRedundantCurves();
+
+  // The working state, for the steps and for tests.
+  KORSurface* GetSurface(long iIndex) const { return _surfaces[iIndex]; }
+  const KORSurface* GetRepresentation(long iIndex) const { return _representations[iIndex]; }
+  const KORSurLimits& GetWorkingDomain(long iIndex) const { return _domains[iIndex]; }
+  const KORMathBox& GetSearchBox() const { return _searchBox; }
+  int GetReachBoundary(long iIndex) const { return _reachBoundary[iIndex]; }
+  int GetInfiniteBorder(long iIndex) const { return _infiniteBorder[iIndex]; }
+  unsigned char GetLoopSearch() const { return _loopSearch; }
+  unsigned char GetConfusionSearch() const { return _confusionSearch; }
+  unsigned char GetIndexSearch() const { return _indexSearch; }
+  unsigned char GetExtrapol() const { return _extrapol; }
+  double GetResolution() const { return _resolution; }
+  KORSurSurResultPoint* GetPointSolution(long iIndex) const { return _points.Get(iIndex); }
+  KORSurSurResultCurve* GetCurveSolution(long iIndex) const { return _curves.Get(iIndex); }
+  KORSurSurResultLoop* GetSurfaceSolution(long iIndex) const { return _loops.Get(iIndex); }
+  long GetCurveCapacity() const { return _curves.GetCapacity(); }
+
+  // The debug switches, read once at load.
+  static bool IsoparInitDebug();
+  static bool MarchingDebug();
+
+protected:
+  struct FrontierEntry
+  {
+    int borderIndex[2];
+    KORCrvParam param[2];
+  };
+  struct CornerEntry
+  {
+    int corner;
+    int surfaceIndex;
+    KORSurParam imageOnOther;
+  };
+  static constexpr int kFrontierCapacity = 16;
+  static constexpr int kCornerCapacity = 32;
+
+  // Steps of the run, rejection tests and border points.
+
+  // Steps of the starting tangents, entropy and marching.
+
+  // Steps of the returning points.
+
+  // Steps of the cleaning, indexes and confused faces.
+
+  // The global equations X, Y, Z of both representations, read on first use.
+  void ReadGlobalEquations();
+  // Removes the border curves of a surface through the implicit factory, unless they stay for debugging.
+  void RemoveBorderCurves(long iIndex);
+  // The debug displays the switches ask for at the end of a run.
+  void ShowRunForDebug() const;
+  void IsoparInteractiveDebug() const;
+  void PatInteractiveDebug() const;
+
+  unsigned char _startingPointsMode = 0;
+  unsigned char _marching = 0;
+  KORGeoFactory* _implicitFactory;
+  KORSurface* _surfaces[2];
+  const KORSurface* _representations[2];
+  KORSurLimits _domains[2];
+  double _resolution;
+  double _squareResolution;
+  KORMathBox _searchBox;
+  int _reachBoundary[2] = {0, 0};
+  unsigned char _loopSearch = 1;
+  unsigned char _confusionSearch = 1;
+  unsigned char _indexSearch = 1;
+  unsigned char _extrapol = 0;
+  std::unique_ptr<KORFunctionIntersectionSurSur> _system;
+  std::unique_ptr<KORMathIntervalND> _systemDomain;
+  const KORMathFunctionXY* _equations[2][3] = {{nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}};
+  int _infiniteBorder[2] = {0, 0};
+  // Constant first parameter at its minimum, at its maximum, constant second parameter at its minimum,
+  // at its maximum.
+  KORCurve* _borderCurves[2][4] = {{nullptr, nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr, nullptr}};
+  const KORSurface* _borderCurvesBuiltOn[2] = {nullptr, nullptr};
+  int _frontierCount = 0;
+  FrontierEntry _frontiers[kFrontierCapacity];
+  int _cornerCount = 0;
+  CornerEntry _corners[kCornerCapacity];
+  KORSurSurResultList<KORSurSurResultPoint> _points{"NextPoint"};
+  KORSurSurResultList<KORSurSurResultCurve> _curves{"NextCurve"};
+  KORSurSurResultList<KORSurSurResultLoop> _loops{"NextSurface"};
+};
+
+#endif

@@ -1,0 +1,4 @@
+// Returning points of closed loops (owner: ssclean).
+#include "KORIntersectionSurSurGen.h"
+
+void KORIntersectionSurSurGen::ComputeReturningPoints() {}

@@ -1,0 +1,274 @@
+#include "KORSurSurResultCurve.h"
+#include "KORSurSurResultLoop.h"
+#include "SurSurResults/KORSurSurTestCylinders.h"
+
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KOREdgeCurve.h"
+#include "KORGeoFactory.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
+#include "KORPCurve.h"
+#include "KORPLine.h"
+#include "KORTOVTypeCodes.h"
+#include "Support/KORReloadedContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+// The record with its segment setter within reach.
+class KORSurSurResultCurveProbe : public KORSurSurResultCurve
+{
+public:
+  using KORSurSurResultCurve::KORSurSurResultCurve;
+  using KORSurSurResultCurve::ComputeConstructionData;
+  using KORSurSurResultCurve::SetSegment;
+};
+
+// The largest distance from either cylinder of the points of a curve sampled at iCount parameters.
+double LargestDeviation(const KORCurve* iCurve, long iCount)
+{
+  KORCrvLimits limits;
+  iCurve->GetLimits(limits);
+  const double low = limits.GetLowParam();
+  const double high = limits.GetHighParam();
+  double largest = 0.;
+  for (long k = 0; k <= iCount; ++k)
+  {
+    KORCrvParam param;
+    iCurve->CreateParam(low + (high - low) * double(k) / double(iCount), param);
+    KORMathPoint point;
+    point = iCurve->EvalPoint(param);
+    largest = std::max({largest, KORSurSurTestCylinders::OffBig(point), KORSurSurTestCylinders::OffSmall(point)});
+  }
+  return largest;
+}
+
+// The same for the points of a p-curve's surface at its parameters.
+double LargestDeviationOnSurface(const KORPCurve* iPCurve, long iCount)
+{
+  KORCrvLimits limits;
+  iPCurve->GetLimits(limits);
+  const double low = limits.GetLowParam();
+  const double high = limits.GetHighParam();
+  double largest = 0.;
+  for (long k = 0; k <= iCount; ++k)
+  {
+    KORCrvParam param;
+    iPCurve->CreateParam(low + (high - low) * double(k) / double(iCount), param);
+    KORMathPoint point;
+    iPCurve->GetSurface()->EvalPoint(iPCurve->EvalPointUV(param), point);
+    largest = std::max({largest, KORSurSurTestCylinders::OffBig(point), KORSurSurTestCylinders::OffSmall(point)});
+  }
+  return largest;
+}
+} // namespace
+
+TEST(KORSurSurResultCurve, MarchedPointsOfTwoCylindersGiveCurvesOnBothWithinResolution)
+{
+  KORSurSurTestCylinders cylinders;
+  KORGeoFactory* factory = cylinders.container.Factory();
+  const double resolution = factory->GetResolution();
+  KORSurSurResultCurve curve(factory, cylinders.big, cylinders.small, cylinders.March(), 1, cylinders.system.get(),
+                             cylinders.domain.get());
+  ASSERT_GT(curve.GetDefinitionPoints()->GetNumberOfPoints(), 10);
+
+  KORPCurve* onBig = curve.GetPCurve(cylinders.big, 1);
+  KORPCurve* onSmall = curve.GetPCurve(cylinders.small, 1);
+  ASSERT_NE(onBig, nullptr);
+  ASSERT_NE(onSmall, nullptr);
+  EXPECT_EQ(onBig->GetSurface(), cylinders.big);
+  EXPECT_EQ(onSmall->GetSurface(), cylinders.small);
+  EXPECT_FALSE(curve.IsLine(0) || curve.IsLine(1));
+  EXPECT_LT(LargestDeviationOnSurface(onBig, 200), resolution);
+  EXPECT_LT(LargestDeviationOnSurface(onSmall, 200), resolution);
+
+  KOREdgeCurve* edge = curve.GetEdgeCurve(1);
+  ASSERT_NE(edge, nullptr);
+  EXPECT_EQ(curve.GetEdgeCurve(1), edge) << "made once";
+  EXPECT_LT(LargestDeviation(edge, 200), resolution);
+
+  // The 3D spline only interpolates the marching points: between them it strays by the marching's chord
+  // error, within a few resolutions.
+  KORCurve* spatial = curve.GetCurve(1);
+  ASSERT_NE(spatial, nullptr);
+  EXPECT_NE(curve.GetCurve(1), spatial) << "a new curve per call";
+  EXPECT_LT(LargestDeviation(spatial, 200), 5. * resolution);
+
+  // The ends in 3D are the middles of both surfaces' points there.
+  KORMathPoint first;
+  KORMathPoint last;
+  curve.GetExtremities(first, last);
+  EXPECT_LT(std::max(KORSurSurTestCylinders::OffBig(first), KORSurSurTestCylinders::OffSmall(first)), resolution);
+  KORSurParam ends[2][2];
+  curve.GetExtremities(ends[0], ends[1]);
+  KORMathPoint onSurface;
+  cylinders.small->EvalPoint(ends[1][1], onSurface);
+  EXPECT_LT(onSurface.DistanceTo(last), resolution);
+
+  // At ratio 1 (and beyond) the last point; kept p-curves are evaluated at their own ends.
+  KORSurParam atEnd[2];
+  KORSurParam beyond[2];
+  curve.EvalPoint(1., atEnd);
+  curve.EvalPoint(1.5, beyond);
+  for (int s = 0; s < 2; ++s)
+  {
+    EXPECT_DOUBLE_EQ(atEnd[s].GetParamU(), beyond[s].GetParamU());
+    EXPECT_DOUBLE_EQ(atEnd[s].GetParamV(), beyond[s].GetParamV());
+  }
+  EXPECT_NEAR(atEnd[0].GetParamU(), ends[1][0].GetParamU(), 1e-9);
+  EXPECT_NEAR(atEnd[0].GetParamV(), ends[1][0].GetParamV(), 1e-9);
+}
+
+TEST(KORSurSurResultCurve, GeometryGoesWithTheRecordUnlessACallerKeptIt)
+{
+  KORSurSurTestCylinders cylinders;
+  KORGeoFactory* factory = cylinders.container.Factory();
+  KORPCurve* kept = nullptr;
+  unsigned long unkeptTag = 0;
+  KOREdgeCurve* edge = nullptr;
+  {
+    KORSurSurResultCurve curve(factory, cylinders.big, cylinders.small, cylinders.March(), 1,
+                               cylinders.system.get(), cylinders.domain.get());
+    // First asked for internal use, then kept: the same curve.
+    KORPCurve* internal = curve.GetPCurve(cylinders.small, 0);
+    EXPECT_EQ(curve.GetKeep(1), 0);
+    kept = curve.GetPCurve(cylinders.small, 1);
+    EXPECT_EQ(kept, internal);
+    EXPECT_EQ(curve.GetKeep(1), 1);
+    unkeptTag = curve.GetPCurve(cylinders.big, 0)->GetPersistentTag();
+  }
+  EXPECT_EQ(factory->FindObjectFromTag(unkeptTag), nullptr) << "the p-curve nobody kept went";
+  EXPECT_EQ(factory->FindObjectFromTag(kept->GetPersistentTag()), kept);
+
+  {
+    KORSurSurResultCurve curve(factory, cylinders.big, cylinders.small, cylinders.March(), 1,
+                               cylinders.system.get(), cylinders.domain.get());
+    edge = curve.GetEdgeCurve(1);
+    // New points: the geometry nobody kept goes, what the caller kept stays.
+    curve.SetDefinitionPoints(cylinders.March());
+    EXPECT_FALSE(curve.HasConstructionData());
+  }
+  KORReloadedContainer reloaded(factory);
+  const auto* keptBack = reloaded.Find<KORPCurve>(kept);
+  const auto* edgeBack = reloaded.Find<KOREdgeCurve>(edge);
+  ASSERT_NE(keptBack, nullptr);
+  ASSERT_NE(edgeBack, nullptr);
+  EXPECT_LT(LargestDeviationOnSurface(keptBack, 50), factory->GetResolution());
+  EXPECT_LT(LargestDeviation(edgeBack, 50), factory->GetResolution());
+}
+
+TEST(KORSurSurResultCurve, SegmentsOnBothSurfacesNeedNoPointsAndGiveLines)
+{
+  KORSurSurTestCylinders cylinders;
+  KORGeoFactory* factory = cylinders.container.Factory();
+  KORSurSurResultCurveProbe curve(factory, cylinders.big, cylinders.small, 0);
+  // A ruling of each cylinder.
+  curve.SetSegment(0, cylinders.big->CreateParam(1., -1.), cylinders.big->CreateParam(1., 1.));
+  curve.SetSegment(1, cylinders.small->CreateParam(2., -1.), cylinders.small->CreateParam(2., 1.));
+  curve.ComputeConstructionData();
+  EXPECT_FALSE(curve.HasConstructionData());
+  for (KORSurface* surface : {static_cast<KORSurface*>(cylinders.big), static_cast<KORSurface*>(cylinders.small)})
+  {
+    KORPCurve* pcurve = curve.GetPCurve(surface, 1);
+    ASSERT_NE(pcurve, nullptr);
+    EXPECT_NE(dynamic_cast<KORPLine*>(pcurve), nullptr);
+  }
+  // No marching points: the 3D curve is the p-curve on the first surface.
+  EXPECT_EQ(curve.GetCurve(1), curve.GetPCurve(cylinders.big, 1));
+  KORSurParam untouched[2] = {cylinders.big->CreateParam(0.5, 0.5), cylinders.small->CreateParam(0.5, 0.5)};
+  KORSurSurResultCurveProbe empty(factory, cylinders.big, cylinders.small, 1);
+  empty.EvalPoint(0.5, untouched);
+  EXPECT_EQ(untouched[0].GetParamU(), 0.5) << "nothing to evaluate: nothing written";
+}
+
+TEST(KORSurSurResultCurve, TwoPointsOnStraightTracksMakeALine)
+{
+  // Two planes crossing along a line: a marching of two points with equal tangents.
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* lower = container.PlaneZ0();
+  KORSurface* upright = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
+  const KORMathFunctionXY* first[3];
+  const KORMathFunctionXY* second[3];
+  lower->GetGlobalEquation(first[0], first[1], first[2]);
+  upright->GetGlobalEquation(second[0], second[1], second[2]);
+  KORFunctionIntersectionSurSur system(first, second, 1e-6, 1e-10);
+  const double mins[4] = {-10., -10., -10., -10.};
+  const double maxs[4] = {10., 10., 10., 10.};
+  KORMathIntervalND domain(4, mins, maxs);
+  double x[2][4];
+  for (int k = 0; k < 2; ++k)
+  {
+    const KORMathPoint point(0., k ? 3. : -2., 0.);
+    KORSurParam onLower;
+    KORSurParam onUpright;
+    lower->GetParam(point, onLower);
+    upright->GetParam(point, onUpright);
+    x[k][0] = onLower.GetParamU();
+    x[k][1] = onLower.GetParamV();
+    x[k][2] = onUpright.GetParamU();
+    x[k][3] = onUpright.GetParamV();
+  }
+  auto* points = new KORMathSetOfPointsNDWithVectors(4);
+  double tangent[4];
+  for (int c = 0; c < 4; ++c)
+    tangent[c] = x[1][c] - x[0][c];
+  points->AddPointWithVector(x[0], tangent);
+  points->AddPointWithVector(x[1], tangent);
+  KORSurSurResultCurve curve(factory, lower, upright, points, 1, &system, &domain);
+  KORPCurve* pcurve = curve.GetPCurve(upright, 1);
+  EXPECT_TRUE(curve.IsLine(0));
+  EXPECT_TRUE(curve.IsLine(1));
+  EXPECT_NE(dynamic_cast<KORPLine*>(pcurve), nullptr);
+  KORMathPoint end;
+  KORCrvLimits limits;
+  pcurve->GetLimits(limits);
+  upright->EvalPoint(pcurve->EvalPointUV(limits.GetEndParam()), end);
+  EXPECT_LT(end.DistanceTo(KORMathPoint(0., 3., 0.)), 1e-9);
+}
+
+TEST(KORSurSurResultLoop, OwnsItsCurvesAndGivesTheirGeometryInOrderWithOrientations)
+{
+  KORSurSurTestCylinders cylinders;
+  KORGeoFactory* factory = cylinders.container.Factory();
+  KORSurSurResultCurveProbe* curves[2];
+  for (int k = 0; k < 2; ++k)
+  {
+    curves[k] = new KORSurSurResultCurveProbe(factory, cylinders.big, cylinders.small, 0);
+    curves[k]->SetSegment(0, cylinders.big->CreateParam(1. + k, -1.), cylinders.big->CreateParam(1. + k, 1.));
+    curves[k]->SetSegment(1, cylinders.small->CreateParam(2. + k, -1.), cylinders.small->CreateParam(2. + k, 1.));
+  }
+  KORSurSurResultCurve* asCurves[2] = {curves[0], curves[1]};
+  KORSurSurResultLoop loop(factory, cylinders.big, cylinders.small, asCurves, 2);
+  ASSERT_EQ(loop.GetNumberOfCurves(), 2);
+  loop.SetPCurveOrientation(cylinders.big, 1, -1);
+  loop.SetPCurveOrientation(cylinders.small, 0, 1);
+  loop.SetLoopOrientation(cylinders.small, -1);
+  short orientations[2];
+  loop.GetOrientation(1, orientations);
+  EXPECT_EQ(orientations[0], -1);
+  EXPECT_EQ(orientations[1], 0);
+
+  short* onSmall = nullptr;
+  short loopOnSmall = 0;
+  KORListPtrKORPCurve pcurves = loop.GetLoopOnSurface(cylinders.small, &onSmall, &loopOnSmall);
+  ASSERT_EQ(pcurves.Size(), 2);
+  // The list counts from 1.
+  EXPECT_EQ(pcurves[1], curves[0]->GetPCurve(cylinders.small, 1));
+  EXPECT_EQ(pcurves[2], curves[1]->GetPCurve(cylinders.small, 1));
+  EXPECT_EQ(onSmall[0], 1);
+  EXPECT_EQ(loopOnSmall, -1);
+
+  short* onBig = nullptr;
+  short loop1 = 5;
+  short loop2 = 5;
+  KORListPtrKOREdgeCurve edges = loop.GetLoop(&onBig, &loop1, &loop2);
+  ASSERT_EQ(edges.Size(), 2);
+  EXPECT_EQ(edges[2], curves[1]->GetEdgeCurve(1));
+  EXPECT_EQ(onBig[1], -1);
+  EXPECT_EQ(loop1, 0);
+  EXPECT_EQ(loop2, -1);
+}
