@@ -17,6 +17,8 @@ class KORFunctionIntersectionSurSur;
 class KORGeoFactory;
 class KORMathFunctionXY;
 class KORMathIntervalND;
+class KORMathPoint;
+class KOROperatorMaker;
 
 // The generic intersection of two surfaces, by marching the implicit system S1(u1, v1) = S2(u2, v2).
 // A 4-dimensional point is (u1, v1, u2, v2) in the parameters of each surface's geometric representation.
@@ -158,8 +160,39 @@ protected:
   // Steps of the starting tangents, entropy and marching.
 
   // Steps of the returning points.
+  // 0 when no search for returning points is worth making: three curves or a confused face already
+  // found, or surfaces whose kinds and axes rule out a closed loop that touches no border.
+  long IsReturningPoint() const;
 
   // Steps of the cleaning, indexes and confused faces.
+  // Of two equal curves the later goes, a curve lying inside another goes, and a marched curve running
+  // onto another is cut where it meets it (not in starting-points mode 2).
+  void CleanCurveSolutions();
+  // Points equal to an earlier one or lying on a curve go.
+  void CleanPointSolutions();
+  // Marched curves joining two others, or retracing a border confusion or a segment, go.
+  void CleanParasiticCurves();
+  // Curves, points and faces lying on or inside a confused face go.
+  void CleanCurveInSurface();
+  void CleanPointInSurface();
+  void CleanSurfaceInSurface();
+  // Whether the closed chain bounds a region where the surfaces coincide; if so it becomes a face.
+  bool ComputeConfusedFace(KORSurSurResultCurve** iChain, long iCount);
+  // 1 when the parameters on both surfaces lie inside the face.
+  long IsPointInLoop(const KORSurParam iParams[2], KORSurSurResultLoop* iLoop);
+  // Whether two intersection points are one (iMode: the operands whose parameters must be confused,
+  // -1 both, 0 the first, 1 the second).
+  long IsIdenticalPoint(double* iX, KORMathPoint& iP, double* iY, KORMathPoint& iQ, long iMode);
+  // The operators of other families the confused faces run: the standard maker's, or iMaker's (not
+  // owned; null for the standard one).
+  void SetOperatorMaker(const KOROperatorMaker* iMaker) { _operatorMaker = iMaker; }
+  const KOROperatorMaker& GetOperatorMaker() const;
+  long MatchEarlierEnd(long iCurve, double* iPoint, KORMathPoint& iPlace, long& oIndex);
+  void DestroyTreatedPoints();
+  void SwitchSharedBorderSignaturesOff();
+  bool IsConfusedInside(const long iPositions[2], const KORMathPoint iPlaces[2]);
+  bool IsOnOperand(long iIndex, const KORMathPoint& iPlace);
+  const KOROperatorMaker* _operatorMaker = nullptr;
 
   // The global equations X, Y, Z of both representations, read on first use.
   void ReadGlobalEquations();
