@@ -96,6 +96,17 @@ void CleanCurvePair(KORSurSurResultCurve& ioFirst, KORSurSurResultCurve& ioSecon
     return;
   CutMarchedCurve(ioSecond, a ? i.first : i.last, d ? -1 : 1, *iCutSystem);
 }
+// A stored point's parameters and 3D place, as the identity test takes them.
+struct StoredPlace
+{
+  explicit StoredPlace(KORSurSurResultPoint& iPoint)
+  {
+    iPoint.GetPoint(x);
+    iPoint.GetMathPoint(place);
+  }
+  double x[4];
+  KORMathPoint place;
+};
 } // namespace
 
 long KORIntersectionSurSurGen::CleanSolutions()
@@ -132,20 +143,14 @@ void KORIntersectionSurSurGen::CleanPointSolutions()
     KORSurSurResultPoint* point = _points.Get(i);
     if (point->GetTreatedType() == 1)
       continue;
-    double x[4];
-    point->GetPoint(x);
-    KORMathPoint place;
-    point->GetMathPoint(place);
+    StoredPlace at(*point);
     for (long j = i + 1; j < count; ++j)
     {
       KORSurSurResultPoint* other = _points.Get(j);
       if (other->GetTreatedType() == 1)
         continue;
-      double y[4];
-      other->GetPoint(y);
-      KORMathPoint otherPlace;
-      other->GetMathPoint(otherPlace);
-      if (IsIdenticalPoint(x, place, y, otherPlace, -1))
+      StoredPlace otherAt(*other);
+      if (IsIdenticalPoint(at.x, at.place, otherAt.x, otherAt.place, -1))
         other->SetTreatedType(1);
     }
     for (long k = 0; k < _curves.GetCount(); ++k)

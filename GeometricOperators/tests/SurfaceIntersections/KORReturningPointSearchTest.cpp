@@ -1,5 +1,8 @@
 #include "Frame/KORSurfaceEvaluation.h"
+#include "KORIntersectionSurSurGen.h"
+#include "KORMathBox.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORSurSurResultPoint.h"
 #include "KORSurLimits.h"
 #include "KORTorus.h"
 #include "Support/KOROperatorTestSupport.h"
@@ -120,5 +123,41 @@ TEST(KORReturningPointSearchTest, SkipsPairsWhoseAxesRuleOutALoop)
   {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(KORReturningPointsMayExist(*c.first, *c.second, container.Resolution()), c.expected);
+  }
+}
+
+// The operator stores the returning points as points of type 1 on both surfaces, and searches only
+// the patches a search box meets.
+TEST(KORReturningPointSearchTest, TheOperatorStoresThePointsOfItsSearchBox)
+{
+  KOROperatorTestContainer container;
+  const KORCrossingPatches patches = KORMakeCrossingPatches(container.Factory(), 8);
+  struct Case
+  {
+    const char* name;
+    KORMathBox box;
+    long points;
+  };
+  const Case cases[] = {
+    {"no search box", KORMathBox(), 2},
+    {"a box around the loop", KORMathBox(0.0, 0.0, -1.0, 8.0, 8.0, 2.0), 2},
+    {"a box beside the loop", KORMathBox(0.0, 0.0, -1.0, 1.0, 1.0, 2.0), 0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORIntersectionSurSurGen operation(container.Factory(), patches.dome, patches.sheet);
+    operation.SearchInBox(c.box);
+    operation.ComputeReturningPoints();
+    ASSERT_EQ(operation.GetNumberOfPoints(), c.points);
+    for (long k = 0; k < c.points; ++k)
+    {
+      KORSurSurResultPoint* point = operation.GetPointSolution(k);
+      EXPECT_EQ(point->GetPointType(), 1);
+      KORSurParam onDome, onSheet;
+      point->GetSurParam(onDome, onSheet);
+      EXPECT_LT(KORSurfacePointAt(*patches.dome, onDome).DistanceTo(KORSurfacePointAt(*patches.sheet, onSheet)),
+                container.Resolution());
+    }
   }
 }
