@@ -134,8 +134,8 @@ public:
     param.GetParams(oX[2], oX[3]);
   }
 
-  // A marched curve (type 1) along the circle from iFrom to iTo (radians).
-  KORSurSurResultCurve* Arc(double iFrom, double iTo) const
+  // A curve along the circle from iFrom to iTo (radians), marched (type 1) or not (0).
+  KORSurSurResultCurve* Arc(double iFrom, double iTo, unsigned char iType = 1) const
   {
     const long steps = std::max(2L, static_cast<long>(std::ceil(std::fabs(iTo - iFrom) / 0.05)));
     auto* track = new KORMathSetOfPointsNDWithVectors(4);
@@ -152,7 +152,7 @@ public:
         value /= std::sqrt(norm);
       track->AddPointWithVector(x, tangent);
     }
-    return new CircleArc(container.Factory(), plane, sphere, track, 1, operation.GetSystem(),
+    return new CircleArc(container.Factory(), plane, sphere, track, iType, operation.GetSystem(),
                          operation.GetSystemDomain());
   }
 
@@ -206,30 +206,38 @@ TEST(KORIntersectionSurSurGenCleaningTest, NumbersTheEndsSoThatTouchingEndsShare
   }
 }
 
-// Equal, nested and overlapping arcs of one circle, and points on and off it: what stays covers the
-// arcs given once, without overlaps, and the points off the curves.
-TEST(KORIntersectionSurSurGenCleaningTest, LeavesEachPartOfTheIntersectionOnceAndTheIsolatedPoints)
+// Equal, nested, overlapping and retracing arcs of one circle, and points on and off it: of two equal
+// curves the later goes, a curve inside another goes, a marched curve running into another is cut
+// where it meets that curve's end, one retracing a border confusion goes; points on the curves and
+// duplicates go, the isolated point stays.
+TEST(KORIntersectionSurSurGenCleaningTest, CleansRepeatedCurvesAndThePointsOnThem)
 {
+  struct Arc
+  {
+    double from, to;
+    unsigned char type;
+  };
   struct Case
   {
     const char* name;
-    std::vector<std::pair<double, double>> arcs;
+    std::vector<Arc> arcs;
     std::vector<std::pair<double, double>> kept;
   };
   const Case cases[] = {
-    {"two equal arcs", {{0.2, 1.2}, {0.2, 1.2}}, {{0.2, 1.2}}},
-    {"an arc inside another", {{0.6, 1.4}, {0.2, 2.0}}, {{0.2, 2.0}}},
-    {"an arc running on into another", {{0.2, 1.4}, {1.0, 2.4}}, {{0.2, 1.4}, {1.4, 2.4}}},
-    {"an arc running back into another", {{1.0, 2.4}, {0.2, 1.4}}, {{1.0, 2.4}, {0.2, 1.0}}},
+    {"two equal arcs", {{0.2, 1.2, 1}, {0.2, 1.2, 1}}, {{0.2, 1.2}}},
+    {"an arc inside another", {{0.6, 1.4, 1}, {0.2, 2.0, 1}}, {{0.2, 2.0}}},
+    {"an arc running on into another", {{0.2, 1.4, 1}, {1.0, 2.4, 1}}, {{0.2, 1.4}, {1.4, 2.4}}},
+    {"an arc running back into another", {{1.0, 2.4, 1}, {0.2, 1.4, 1}}, {{1.0, 2.4}, {0.2, 1.0}}},
+    {"a marched arc retracing a border confusion", {{0.2, 1.0, 0}, {0.5, 1.5, 1}}, {{0.2, 1.0}}},
   };
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
     CircleOfPlaneAndSphere scene;
-    for (const auto& [from, to] : c.arcs)
-      scene.operation.StoreCurveSolution(scene.Arc(from, to));
+    for (const Arc& arc : c.arcs)
+      scene.operation.StoreCurveSolution(scene.Arc(arc.from, arc.to, arc.type));
     double onArc[4], offArc[4];
-    scene.PointAt(c.arcs[0].first + 0.1, onArc);
+    scene.PointAt(c.arcs[0].from + 0.1, onArc);
     scene.PointAt(3.0, offArc);
     scene.operation.StorePointSolution(onArc, 1);
     scene.operation.StorePointSolution(offArc, 1);
