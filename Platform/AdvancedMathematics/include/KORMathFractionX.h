@@ -27,6 +27,7 @@ public:
   KORMathInterval EvalSecondDeriv(const KORMathInterval& iDomain) const override;
 
   // The roots of the numerator where the denominator does not vanish: no root is reported at a pole.
+  // The absolute tolerance of the options applies to the quotient.
   KORMathDiagnostic Solve(const KORMathInterval& iDomain, KORMathSetOfPointsND& ioRoots,
                           const KORMathAttrList* iOptions = nullptr) const override;
 
@@ -37,6 +38,11 @@ public:
   int GetSize() const override;
 
 protected:
+  // An upper bound of |D| over the interval.
+  double LargestDenominator(const KORMathInterval& iDomain) const;
+  // Whether |N / D| stays within the tolerance between two parameters (at a few points).
+  bool IsWithinAlong(double iFrom, double iTo, double iTolerance) const;
+
   const KORMathFunctionX* _numerator;
   const KORMathFunctionX* _denominator;
 };

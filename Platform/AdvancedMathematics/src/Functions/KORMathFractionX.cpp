@@ -1,12 +1,17 @@
 #include "KORMathFractionX.h"
 
 #include "KORIsClassName.h"
+#include "KORMathAttrDoubleValue.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrNames.h"
 #include "KORMathFractionXDel.h"
+#include "KORMathGridNode.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathStream.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 // With q = N / D: q' = (N' - q D') / D, q'' = (N'' - 2 q' D' - q D'') / D,
 // q''' = (N''' - 3 q'' D' - 3 q' D'' - q D''') / D.
@@ -106,18 +111,83 @@ KORMathInterval KORMathFractionX::EvalSecondDeriv(const KORMathInterval& iDomain
 KORMathDiagnostic KORMathFractionX::Solve(const KORMathInterval& iDomain, KORMathSetOfPointsND& ioRoots,
                                           const KORMathAttrList* iOptions) const
 {
+  double tolerance = 0.0;
+  const bool toleranceGiven = iOptions && iOptions->GetDoubleValue(AttrFunctionXAbsoluteTolerance, tolerance);
+  tolerance = std::fabs(tolerance);
+  // |N / D| <= tol where |N| <= tol |D|: the numerator is solved with the tolerance scaled by the
+  // largest |D|, which finds every touching of the quotient within its tolerance as one root.
+  KORMathAttrList options = iOptions ? *iOptions : KORMathAttrList();
+  const KORMathAttrDoubleValue scaled(AttrFunctionXAbsoluteTolerance,
+                                      toleranceGiven ? tolerance * LargestDenominator(iDomain) : 0.0);
+  if (toleranceGiven)
+    options.AddAttribute(scaled);
   KORMathSetOfPointsND zeros(1);
-  const KORMathDiagnostic diagnostic = _numerator->Solve(iDomain, zeros, iOptions);
+  const KORMathDiagnostic diagnostic = _numerator->Solve(iDomain, zeros, &options);
   if (diagnostic != 0)
     return diagnostic;
+  std::vector<double> roots;
+  bool lost = false;
+  for (long i = 0; i < zeros.GetNumberOfPoints(); ++i)
+  {
+    const double t = zeros.GetPoint(i)[0];
+    if (!toleranceGiven || std::fabs(Eval(t)) <= tolerance)
+      roots.push_back(t);
+    else
+      lost = true;
+  }
+  // Where |D| is below its largest, two roots of the numerator may have been taken for one touching
+  // that the quotient does not reach: those come back from the numerator's own roots, unless a root
+  // kept joins them along a stretch within the tolerance.
+  if (lost)
+  {
+    options.RemoveAttribute(AttrFunctionXAbsoluteTolerance);
+    KORMathSetOfPointsND exact(1);
+    _numerator->Solve(iDomain, exact, &options);
+    const std::size_t kept = roots.size();
+    for (long i = 0; i < exact.GetNumberOfPoints(); ++i)
+    {
+      const double t = exact.GetPoint(i)[0];
+      bool joined = false;
+      for (std::size_t k = 0; k < kept && !joined; ++k)
+        joined = IsWithinAlong(roots[k], t, tolerance);
+      if (!joined)
+        roots.push_back(t);
+    }
+  }
+  std::sort(roots.begin(), roots.end());
   // A zero of the numerator where the denominator vanishes too is no root of the quotient.
   double scale = 0.0;
   for (double t : {iDomain.GetLow(), iDomain.Middle(), iDomain.GetHigh()})
     scale = std::max(scale, std::fabs(_denominator->Eval(t)));
-  for (long i = 0; i < zeros.GetNumberOfPoints(); ++i)
-    if (std::fabs(_denominator->Eval(zeros.GetPoint(i)[0])) > KOREpsg * scale)
-      ioRoots.AddPoint(zeros.GetPoint(i));
+  for (double t : roots)
+    if (std::fabs(_denominator->Eval(t)) > KOREpsg * scale)
+      ioRoots.AddPoint(&t);
   return 0;
+}
+
+double KORMathFractionX::LargestDenominator(const KORMathInterval& iDomain) const
+{
+  if (_denominator->IsOption(OptionIntervalValue))
+  {
+    const double bound = _denominator->Eval(iDomain).Norm();
+    if (std::isfinite(bound))
+      return bound;
+  }
+  // Without an enclosure, the samples' largest with room for what lies between them.
+  constexpr long count = 65;
+  double largest = 0.0;
+  for (long i = 0; i < count; ++i)
+    largest = std::max(largest, std::fabs(_denominator->Eval(KORMathGridNode(iDomain, count, i))));
+  return 2.0 * largest;
+}
+
+bool KORMathFractionX::IsWithinAlong(double iFrom, double iTo, double iTolerance) const
+{
+  constexpr int steps = 8;
+  for (int k = 1; k < steps; ++k)
+    if (!(std::fabs(Eval(iFrom + (iTo - iFrom) * k / steps)) <= iTolerance))
+      return false;
+  return true;
 }
 
 KORMathFunctionX* KORMathFractionX::Duplicate() const

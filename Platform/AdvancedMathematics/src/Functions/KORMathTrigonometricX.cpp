@@ -127,7 +127,9 @@ KORMathDiagnostic KORMathTrigonometricX::Solve(const KORMathInterval& iDomain, K
   // R cos(k t - phase) = -C; beyond the amplitude only a touching within the tolerance counts.
   if (std::fabs(_c) - _amplitude > tolerance)
     return 0;
-  const double opening = std::acos(std::fmax(-1.0, std::fmin(1.0, -_c / _amplitude)));
+  // Within the tolerance of the extremum the two roots about it are one touching root, at the extremum.
+  const double cosine = _amplitude - std::fabs(_c) <= tolerance ? (_c <= 0.0 ? 1.0 : -1.0) : -_c / _amplitude;
+  const double opening = std::acos(std::fmax(-1.0, std::fmin(1.0, cosine)));
   const double first = _k * iDomain.GetLow() - _phase;
   const double last = _k * iDomain.GetHigh() - _phase;
   const double lowAngle = std::fmin(first, last);
@@ -143,6 +145,10 @@ KORMathDiagnostic KORMathTrigonometricX::Solve(const KORMathInterval& iDomain, K
         search.AddCandidate((angle + _phase) / _k);
     }
   }
+  // A touching root just outside the interval still comes within the tolerance at its end.
+  for (double end : {iDomain.GetLow(), iDomain.GetHigh()})
+    if (std::fabs(Eval(end)) <= tolerance)
+      search.AddCandidate(end, false);
   search.AppendRoots(ioRoots);
   return 0;
 }

@@ -179,12 +179,15 @@ bool KORRootSearch::IsSameRoot(const Candidate& iFirst, const Candidate& iSecond
   if (iSecond.t - iFirst.t <= _abscissaTolerance)
     return true;
   // Two candidates of one near-zero stretch (a tangency within the tolerance): |f| stays small
-  // between them and does not change sign.
+  // between them. The signs at the candidates themselves are rounding noise near a touching root, so
+  // that only the values between them decide.
   const double cell = (_high - _low) / static_cast<double>(_samples);
   if (iSecond.t - iFirst.t > cell)
     return false;
-  const double middle = 0.5 * (iFirst.t + iSecond.t);
-  return std::fabs(Value(middle)) <= _valueTolerance && Sign(Value(iFirst.t)) * Sign(Value(iSecond.t)) >= 0;
+  for (double ratio : {0.25, 0.5, 0.75})
+    if (!(std::fabs(Value(iFirst.t + ratio * (iSecond.t - iFirst.t))) <= _valueTolerance))
+      return false;
+  return true;
 }
 
 double KORRootSearch::ClusterRoot(const Candidate& iBest, double iFirst, double iLast) const

@@ -245,6 +245,85 @@ TEST(KORMathFunctionXSolve, TrigonometricOverSeveralPeriods)
   }
 }
 
+// A touching root (or two roots joined by a stretch within the tolerance) is one root, at the extremum,
+// in the closed forms and in fractions, whose tolerance holds for the quotient.
+TEST(KORMathFunctionXSolve, TouchingRootsOnceAtTheirPlace)
+{
+  const double phase = std::atan2(4.0, 3.0); // 3 cos t + 4 sin t = 5 cos(t - phase)
+  // Where 3 cos(2t) + 4 sin(2t) + 5 touches 0 from above: 2t - phase = pi (mod 2 pi).
+  std::vector<double> bottoms;
+  for (int m = -2; m <= 1; ++m)
+    if (const double t = 0.5 * (phase + KORPI + 2.0 * KORPI * m); t >= -5.0 && t <= 5.0)
+      bottoms.push_back(t);
+  const KORMathTrigonometricX cosineMinusOne(1.0, 0.0, -1.0, 1.0);
+  const KORMathTrigonometricX top(3.0, 4.0, -std::hypot(3.0, 4.0), 2.0);
+  const KORMathTrigonometricX bottom(3.0, 4.0, 5.0, 2.0);
+  const KORMathTrigonometricX withinDefault(1.0, 0.0, -(1.0 - 1e-13), 1.0);
+  const KORMathTrigonometricX beyondDefault(1.0, 0.0, -(1.0 + 1e-13), 1.0);
+  const KORMathTrigonometricX twoClose(1.0, 0.0, -(1.0 - 1e-10), 1.0);
+  const KORMathTrigonometricX withinGiven(1.0, 0.0, -(1.0 - 5e-4), 1.0);
+  const KORMathTrigonometricX beyondGiven(1.0, 0.0, -(1.0 - 2e-3), 1.0);
+  const KORMathTrigonometricX reversed(1.0, 0.0, -1.0, -3.0);
+  // Fractions: a numerator with a double root, and numerators touching or crossing twice near a level
+  // that the quotient's tolerance (1e-4 with the option) does or does not reach.
+  const KORMathPolynomX squareNumerator = FromRoots({1.0, 1.0});
+  KORMathPolynomX varying = FromRoots({0.0, 0.0});
+  varying += 1.0; // t^2 + 1
+  KORMathPolynomX large = FromRoots({});
+  large += 999.0; // 1000
+  const KORMathTrigonometricX touching(3.0, 4.0, -5.0, 1.0);
+  const KORMathTrigonometricX nearTouching(3.0, 4.0, -(5.0 - 5e-2), 1.0);
+  const KORMathTrigonometricX dipping(1.0, 0.0, -(1.0 - 5e-5), 1.0);
+  const KORMathTrigonometricX crossing(1.0, 0.0, -(1.0 - 2e-4), 1.0);
+  const KORMathFractionX squareOverVarying(&squareNumerator, &varying);
+  const KORMathFractionX touchingOverLarge(&touching, &large);
+  const KORMathFractionX nearOverLarge(&nearTouching, &large);
+  const KORMathFractionX dippingOverVarying(&dipping, &varying);
+  const KORMathFractionX crossingOverVarying(&crossing, &varying);
+  const double apart = std::acos(1.0 - 2e-4);
+  struct Case
+  {
+    const char* name;
+    const KORMathFunctionX& f;
+    double low, high;
+    double tolerance; // 0: none given
+    std::vector<double> roots;
+    double place;
+  } cases[] = {
+      {"cos t = 1 on [-pi, 3 pi]", cosineMinusOne, -KORPI, 3.0 * KORPI, 0.0, {0.0, 2.0 * KORPI}, 1e-12},
+      {"|C| = sqrt(A^2 + B^2), top", top, -5.0, 5.0, 0.0,
+       {0.5 * (phase - 2.0 * KORPI), 0.5 * phase, 0.5 * (phase + 2.0 * KORPI)}, 1e-12},
+      {"|C| = sqrt(A^2 + B^2), bottom", bottom, -5.0, 5.0, 0.0, bottoms, 1e-12},
+      {"negative frequency", reversed, -3.0, 3.0, 0.0, {-2.0 * KORPI / 3.0, 0.0, 2.0 * KORPI / 3.0}, 1e-12},
+      {"crossing twice within the default tolerance", withinDefault, -1.0, 1.0, 0.0, {0.0}, 1e-12},
+      {"missing by less than the default tolerance", beyondDefault, -1.0, 1.0, 0.0, {0.0}, 1e-12},
+      {"two roots beyond the default tolerance", twoClose, -1.0, 1.0, 0.0,
+       {-std::acos(1.0 - 1e-10), std::acos(1.0 - 1e-10)}, 1e-12},
+      {"crossing twice within a given tolerance", withinGiven, -1.0, 1.0, 1e-3, {0.0}, 1e-12},
+      {"two roots beyond a given tolerance", beyondGiven, -1.0, 1.0, 1e-3,
+       {-std::acos(1.0 - 2e-3), std::acos(1.0 - 2e-3)}, 1e-12},
+      {"touching roots at the ends", cosineMinusOne, 0.0, 2.0 * KORPI, 0.0, {0.0, 2.0 * KORPI}, 1e-12},
+      {"touching roots just beyond the ends", cosineMinusOne, 1e-9, 2.0 * KORPI - 1e-9, 0.0,
+       {1e-9, 2.0 * KORPI - 1e-9}, 1e-15},
+      {"fraction, double root of the numerator", squareOverVarying, -3.0, 3.0, 0.0, {1.0}, 1e-7},
+      {"fraction, double root at the low end", squareOverVarying, 1.0, 3.0, 0.0, {1.0}, 1e-7},
+      {"fraction, touching numerator", touchingOverLarge, -4.0, 4.0, 0.0, {phase}, 1e-12},
+      {"fraction, quotient within the tolerance, numerator not", nearOverLarge, -4.0, 4.0, 1e-4, {phase}, 1e-12},
+      {"fraction, quotient dipping within the tolerance", dippingOverVarying, -3.0, 3.0, 1e-4, {0.0}, 1e-9},
+      {"fraction, quotient crossing twice beyond the tolerance", crossingOverVarying, -3.0, 3.0, 1e-4,
+       {-apart, apart}, 1e-12},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORMathAttrDoubleValue tolerance(AttrFunctionXAbsoluteTolerance, c.tolerance);
+    const KORMathAttrList options(tolerance);
+    KORMathSetOfPointsND roots(1);
+    EXPECT_EQ(c.f.Solve(KORMathInterval(c.low, c.high), roots, c.tolerance > 0.0 ? &options : nullptr), 0);
+    ExpectPoints(roots, c.roots, c.place);
+  }
+}
+
 TEST(KORMathFunctionXSolve, NoRootAtPolesOrJumps)
 {
   // (t - 1) / (t - 2): a root at 1, a sign change without root at 2.
