@@ -2,8 +2,9 @@
 // library by name), a line, a circle and a NURBS curve created by its factory and evaluated, a
 // constant-radius fillet between two planes, the length and curvature of the NURBS curve measured by
 // the operators, a NURBS surface with a point's foot on it, the NURBS curve projected onto it and
-// intersected with it and with a plane, the container saved to a file, read back, compared with the
-// original and dumped.
+// intersected with it and with a plane, a square of p-lines on a plane with a point inside and one
+// outside it and its orientation, the container saved to a file, read back, compared with the original
+// and dumped.
 // Errors are raised and caught the way every caller sees them.
 
 #include "KORCartesianPoint.h"
@@ -32,9 +33,12 @@
 #include "KORMathVector.h"
 #include "KORNurbsCurve.h"
 #include "KORNurbsSurface.h"
+#include "KOROrientationLoop.h"
 #include "KORPCurve.h"
+#include "KORPLine.h"
 #include "KORParameterizationOption.h"
 #include "KORPlane.h"
+#include "KORPositionPtLoop.h"
 #include "KORProjectionCrvSur.h"
 #include "KORProjectionPtSur.h"
 #include "KORRootContainerTOV.h"
@@ -285,6 +289,38 @@ void ShowRoundTrip(KORGeoFactory* iFactory)
   std::remove(path.c_str());
 }
 
+// A square of p-lines on the plane z = 0: where two points lie against it and which way it turns.
+void ShowSquareLoop(KORGeoFactory* iFactory)
+{
+  KORPlane* plane = iFactory->CreatePlane(KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(0., 0., 1.)));
+  const double corners[5][2] = {{0., 0.}, {2., 0.}, {2., 2.}, {0., 2.}, {0., 0.}};
+  const KORPCurve* sides[4];
+  KORCrvParam starts[4], ends[4];
+  for (int k = 0; k < 4; ++k)
+  {
+    KORSurParam from, to;
+    plane->CreateParam(corners[k][0], corners[k][1], from);
+    plane->CreateParam(corners[k + 1][0], corners[k + 1][1], to);
+    KORPCurve* side = iFactory->CreatePLine(from, to, plane);
+    side->GetStartLimit(starts[k]);
+    side->GetEndLimit(ends[k]);
+    sides[k] = side;
+  }
+  for (const double u : {1.0, 3.0})
+  {
+    KORSurParam point;
+    plane->CreateParam(u, 1.0, point);
+    KORPositionPtLoop position(iFactory, point, 4, sides, starts, ends);
+    position.Run();
+    std::cout << "Point (" << u << ", 1) against the square: " << (position.GetPosition() == 1 ? "inside" : "outside")
+              << "\n";
+  }
+  KOROrientationLoop orientation(iFactory, 4, sides, starts, ends);
+  orientation.Run();
+  std::cout << "The square turns " << (orientation.GetOrientation() > 0 ? "counter-clockwise" : "clockwise")
+            << " in its plane's parameters\n";
+}
+
 void ShowError(KORGeoFactory* iFactory)
 {
   try
@@ -324,6 +360,7 @@ int main()
     ShowCrossings(factory, "the plane x = 1",
                   quarter, factory->CreatePlane(KORMathPoint(1., 0., 0.), KORMathPoint(1., 1., 0.), KORMathPoint(1., 0., 1.)));
     ShowCrossings(factory, "the NURBS surface", quarter, sheet);
+    ShowSquareLoop(factory);
     ShowError(factory);
     ShowRoundTrip(factory);
   }

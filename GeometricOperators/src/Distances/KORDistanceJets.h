@@ -41,6 +41,22 @@ int KORDistanceServes(const Function* const (&iFunctions)[Count], long iWidened)
   return 1;
 }
 
+// Enclosures over iT of the first (iOrder 1) or second (iOrder 2) derivative of the squared distance
+// sum (C_i(t) - P_i)^2 from a point to a curve given by its coordinate functions.
+template <int Count>
+KORMathInterval KORSquareDistanceDerivOn(const KORMathFunctionX* const (&iCurve)[Count], const double* iPoint,
+                                         const KORMathInterval& iT, int iOrder)
+{
+  KORMathInterval sum(0.0);
+  for (int i = 0; i < Count; ++i)
+  {
+    const KORMathInterval offset = iCurve[i]->Eval(iT) - iPoint[i];
+    sum += iOrder == 1 ? iCurve[i]->EvalFirstDeriv(iT) * offset
+                       : iCurve[i]->EvalFirstDeriv(iT).Square() + iCurve[i]->EvalSecondDeriv(iT) * offset;
+  }
+  return 2.0 * sum;
+}
+
 // A curve point C(t) with C'(t) and C''(t), filled to the order the mask asks.
 struct KORCurveJet
 {

@@ -68,18 +68,12 @@ KORMathInterval KOREquationDistancePtCrv::Eval(const KORMathInterval& iT) const
 
 KORMathInterval KOREquationDistancePtCrv::EvalFirstDeriv(const KORMathInterval& iT) const
 {
-  KORMathInterval d1(0.0);
-  for (int i = 0; i < 3; ++i)
-    d1 += _curve[i]->EvalFirstDeriv(iT) * (_curve[i]->Eval(iT) - _point[i]);
-  return 2.0 * d1;
+  return KORSquareDistanceDerivOn(_curve, _point, iT, 1);
 }
 
 KORMathInterval KOREquationDistancePtCrv::EvalSecondDeriv(const KORMathInterval& iT) const
 {
-  KORMathInterval d2(0.0);
-  for (int i = 0; i < 3; ++i)
-    d2 += _curve[i]->EvalFirstDeriv(iT).Square() + _curve[i]->EvalSecondDeriv(iT) * (_curve[i]->Eval(iT) - _point[i]);
-  return 2.0 * d2;
+  return KORSquareDistanceDerivOn(_curve, _point, iT, 2);
 }
 
 KORMathFunctionX* CreateEquationDistancePtCrv(const KORMathPoint& iPoint, const KORMathFunctionX* iX,

@@ -7,6 +7,7 @@
 #include "KORCreateProjection.h"
 #include "Frame/KOROperatorCreation.h"
 #include "KORGeoOpeThrow.h"
+#include "KORPositionPtLoop.h"
 
 const KOROperatorMaker& KOROperatorMaker::Standard()
 {
@@ -63,11 +64,13 @@ KORInclusionPtCrv* KOROperatorMaker::CreateInclusion(KORGeoFactory* iFactory, KO
   return ::CreateInclusion(iFactory, iPoint, iCurve, iTolerance, ADVANCED);
 }
 
-long KOROperatorMaker::PositionInLoop(KORGeoFactory*, const KORSurParam&, long, const KORPCurve* const*,
-                                      const KORCrvParam*, const KORCrvParam*, double) const
+long KOROperatorMaker::PositionInLoop(KORGeoFactory* iFactory, const KORSurParam& iParam, long iCount,
+                                      const KORPCurve* const* iPCurves, const KORCrvParam* iStarts,
+                                      const KORCrvParam* iEnds, double iTolerance) const
 {
-  KORGeoOpeThrowInputError(0x20001, "KORPositionPtLoop");
-  return -1;
+  KORPositionPtLoop position(iFactory, iParam, iCount, iPCurves, iStarts, iEnds, iTolerance);
+  position.Run();
+  return position.GetPosition();
 }
 
 long KOROperatorMaker::OrientationOfLoop(KORGeoFactory*, long, const KORPCurve* const*, const KORCrvParam*,

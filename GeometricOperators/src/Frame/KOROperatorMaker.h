@@ -55,9 +55,6 @@ public:
   // Where a point lies on a curve within a tolerance.
   virtual KORInclusionPtCrv* CreateInclusion(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve,
                                              double iTolerance) const;
-  // The position of a surface parameter against the loop of the p-curve arcs [iStarts[k], iEnds[k]]:
-  // 1 inside, 0 on the loop (within iTolerance), -1 outside. The standard one is the loop operator of
-  // the parameter-plane family, which is not in this library yet (0x20001).
   // The intersection system of two surfaces on their global equations, S1(u1, v1) = S2(u2, v2) in
   // (u1, v1, u2, v2), with its two tolerances; owned by the caller. The standard one belongs to the
   // surface/surface intersection family, which is not in this library yet (0x20001).
@@ -74,6 +71,8 @@ public:
   virtual void KnotInsertion(long iIndex, double iParameter, KORMathSetOfPointsND& ioParameters,
                              KORMathSetOfPointsND& ioPoints, KORMathSetOfPointsND& ioFirstDerivs,
                              KORMathSetOfPointsND& ioSecondDerivs) const;
+  // The position of a surface parameter against the loop of the p-curve arcs [iStarts[k], iEnds[k]]:
+  // 1 inside, 0 on the loop (within iTolerance), -1 outside (KORPositionPtLoop).
   virtual long PositionInLoop(KORGeoFactory* iFactory, const KORSurParam& iParam, long iCount,
                               const KORPCurve* const* iPCurves, const KORCrvParam* iStarts, const KORCrvParam* iEnds,
                               double iTolerance) const;

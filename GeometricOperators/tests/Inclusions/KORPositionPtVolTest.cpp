@@ -1,6 +1,5 @@
 #include "KORPositionPtVol.h"
 
-#include "../Support/KOROperatorErrorCheck.h"
 #include "../Support/KOROperatorTestSupport.h"
 #include "Frame/KOROperatorMaker.h"
 #include "KORCrvLimits.h"
@@ -184,8 +183,15 @@ PolyhedronFaces CornerTetrahedron(KORGeoFactory* iFactory)
 }
 } // namespace
 
-TEST(KORPositionPtVolTest, InsideOnAndOutsideOfClosedVolumes)
+// The same volumes with the test's operators, and with the library's throughout.
+class KORPositionPtVolMakers : public ::testing::TestWithParam<bool>
 {
+};
+
+TEST_P(KORPositionPtVolMakers, InsideOnAndOutsideOfClosedVolumes)
+{
+  const PlanarFacesMaker testMaker;
+  const KOROperatorMaker& maker = GetParam() ? KOROperatorMaker::Standard() : testMaker;
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   const double tolerance = 1e-3;
@@ -210,9 +216,12 @@ TEST(KORPositionPtVolTest, InsideOnAndOutsideOfClosedVolumes)
   for (const PositionCase& c : cases)
   {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.volume->PositionOf(factory, c.point, tolerance, PlanarFacesMaker()), c.position);
+    EXPECT_EQ(c.volume->PositionOf(factory, c.point, tolerance, maker), c.position);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(KORPositionPtVolTest, KORPositionPtVolMakers, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& iInfo) { return iInfo.param ? "Library" : "TestOperators"; });
 
 TEST(KORPositionPtVolTest, OutsideTheBoxesNoOperatorIsAsked)
 {
@@ -223,9 +232,4 @@ TEST(KORPositionPtVolTest, OutsideTheBoxesNoOperatorIsAsked)
   EXPECT_EQ(maker.asked, 0);
   const PolyhedronFaces none;
   EXPECT_EQ(none.PositionOf(container.Factory(), KORMathPoint(0, 0, 0), 1e-3, maker), -1);
-  // The standard maker has no loop position yet: the error goes on and the position stays.
-  KORPositionPtVol standard(container.Factory(), 6, cube.counts.data(), cube.pcurves.data(), cube.starts.data(),
-                            cube.ends.data(), cube.boxes.data(), KORMathPoint(0.5, 0.5, 1.0), 1e-3);
-  EXPECT_EQ(KORRaisedBy([&] { standard.Run(); }), (KORRaised{"KORGeoOpeInputError", 0x20001, {"KORPositionPtLoop"}}));
-  EXPECT_EQ(standard.GetPosition(), 0);
 }
