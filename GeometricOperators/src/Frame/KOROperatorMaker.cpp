@@ -7,6 +7,7 @@
 #include "KORCreateProjection.h"
 #include "Frame/KOROperatorCreation.h"
 #include "KORGeoOpeThrow.h"
+#include "KOROrientationLoop.h"
 #include "KORPositionPtLoop.h"
 
 const KOROperatorMaker& KOROperatorMaker::Standard()
@@ -73,11 +74,12 @@ long KOROperatorMaker::PositionInLoop(KORGeoFactory* iFactory, const KORSurParam
   return position.GetPosition();
 }
 
-long KOROperatorMaker::OrientationOfLoop(KORGeoFactory*, long, const KORPCurve* const*, const KORCrvParam*,
-                                         const KORCrvParam*) const
+long KOROperatorMaker::OrientationOfLoop(KORGeoFactory* iFactory, long iCount, const KORPCurve* const* iPCurves,
+                                         const KORCrvParam* iStarts, const KORCrvParam* iEnds) const
 {
-  KORGeoOpeThrowInputError(0x20001, "KOROrientationLoop");
-  return 0;
+  KOROrientationLoop orientation(iFactory, iCount, iPCurves, iStarts, iEnds);
+  orientation.Run();
+  return orientation.GetOrientation();
 }
 
 KORMathImplicitSystem* KOROperatorMaker::CreateFunctionIntersectionSurSur(KORSurface*, KORSurface*, double, double) const

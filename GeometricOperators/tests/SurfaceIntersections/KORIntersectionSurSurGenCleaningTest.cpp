@@ -302,13 +302,14 @@ private:
 // closed polygons of segment curves between them given by their (x, y) corners.
 struct FacingPlanes
 {
-  explicit FacingPlanes(double iHeight)
+  FacingPlanes(double iHeight, bool iTestLoops)
     : height(iHeight), first(container.Factory()->CreatePlane(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0), KORMathPoint(0, 1, 0))),
       second(container.Factory()->CreatePlane(KORMathPoint(0, 0, iHeight), KORMathPoint(0, 1, iHeight),
                                               KORMathPoint(1, 0, iHeight))),
       operation(container.Factory(), first, second)
   {
-    operation.SetOperatorMaker(&maker);
+    if (iTestLoops)
+      operation.SetOperatorMaker(&maker);
   }
 
   void Point(double iX, double iY, double* oX) const
@@ -369,7 +370,8 @@ double OrientedArea(const KORListPtrKORPCurve& iBoundary, const short* iOrientat
 // Closed chains of curves become confused faces where the surfaces coincide inside them: a square on
 // two coincident planes, its loop orientation on each plane the sign of the area its p-curves enclose as
 // oriented, opposite on the two planes (whose parameters run the other way); not on two parallel
-// planes, not a notched polygon whose barycentre lies outside it; and a face inside another goes.
+// planes, not a notched polygon whose barycentre lies outside it; and a face inside another goes. With
+// the test maker's polygon loops and with the parameter-plane operators.
 TEST(KORIntersectionSurSurGenCleaningTest, MakesConfusedFacesOfChainsAroundCoincidentRegions)
 {
   using Polygon = std::vector<std::pair<double, double>>;
@@ -389,41 +391,43 @@ TEST(KORIntersectionSurSurGenCleaningTest, MakesConfusedFacesOfChainsAroundCoinc
     {"a notched polygon around a point outside it, parallel planes", 0.5, {notched}, 0},
     {"a square inside another", 0.0, {square, outer}, 1},
   };
-  for (const Case& c : cases)
-  {
-    SCOPED_TRACE(c.name);
-    FacingPlanes planes(c.height);
-    long sides = 0;
-    for (const Polygon& polygon : c.polygons)
+  for (const bool testLoops : {true, false})
+    for (const Case& c : cases)
     {
-      planes.StorePolygon(polygon, sides);
-      sides += static_cast<long>(polygon.size());
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(testLoops ? "polygon loops" : "parameter-plane loop operators");
+      FacingPlanes planes(c.height, testLoops);
+      long sides = 0;
+      for (const Polygon& polygon : c.polygons)
+      {
+        planes.StorePolygon(polygon, sides);
+        sides += static_cast<long>(polygon.size());
+      }
+      double onSide[4], away[4];
+      planes.Point(1.0, 0.0, onSide);
+      planes.Point(7.0, 7.0, away);
+      planes.operation.StorePointSolution(onSide, 1);
+      planes.operation.StorePointSolution(away, 1);
+      planes.operation.ComputeConfusedFaces();
+      ASSERT_EQ(planes.operation.GetNumberOfSurfaces(), c.faces);
+      if (c.faces == 0)
+      {
+        EXPECT_EQ(planes.operation.GetNumberOfCurves(), sides);
+        EXPECT_EQ(planes.operation.GetNumberOfPoints(), 2);
+        continue;
+      }
+      EXPECT_EQ(planes.operation.GetNumberOfCurves(), 0);
+      EXPECT_EQ(planes.operation.GetNumberOfPoints(), 1);
+      planes.operation.BeginningSurface();
+      ASSERT_TRUE(planes.operation.NextSurface());
+      short loopOrientations[2] = {0, 0};
+      for (long s = 0; s < 2; ++s)
+      {
+        short* orientations = nullptr;
+        const KORListPtrKORPCurve boundary = planes.operation.GetSurfaceBoundaries(
+          s == 0 ? planes.first : planes.second, &orientations, &loopOrientations[s]);
+        EXPECT_EQ(OrientedArea(boundary, orientations) > 0.0 ? 1 : -1, loopOrientations[s]) << "surface " << s;
+      }
+      EXPECT_EQ(loopOrientations[0], -loopOrientations[1]);
     }
-    double onSide[4], away[4];
-    planes.Point(1.0, 0.0, onSide);
-    planes.Point(7.0, 7.0, away);
-    planes.operation.StorePointSolution(onSide, 1);
-    planes.operation.StorePointSolution(away, 1);
-    planes.operation.ComputeConfusedFaces();
-    ASSERT_EQ(planes.operation.GetNumberOfSurfaces(), c.faces);
-    if (c.faces == 0)
-    {
-      EXPECT_EQ(planes.operation.GetNumberOfCurves(), sides);
-      EXPECT_EQ(planes.operation.GetNumberOfPoints(), 2);
-      continue;
-    }
-    EXPECT_EQ(planes.operation.GetNumberOfCurves(), 0);
-    EXPECT_EQ(planes.operation.GetNumberOfPoints(), 1);
-    planes.operation.BeginningSurface();
-    ASSERT_TRUE(planes.operation.NextSurface());
-    short loopOrientations[2] = {0, 0};
-    for (long s = 0; s < 2; ++s)
-    {
-      short* orientations = nullptr;
-      const KORListPtrKORPCurve boundary = planes.operation.GetSurfaceBoundaries(
-        s == 0 ? planes.first : planes.second, &orientations, &loopOrientations[s]);
-      EXPECT_EQ(OrientedArea(boundary, orientations) > 0.0 ? 1 : -1, loopOrientations[s]) << "surface " << s;
-    }
-    EXPECT_EQ(loopOrientations[0], -loopOrientations[1]);
-  }
 }
