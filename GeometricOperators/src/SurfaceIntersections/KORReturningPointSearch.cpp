@@ -97,15 +97,23 @@ ReturningAxis ReturningAxisOf(const KORSurface& iRep, ReturningKind iKind)
   return axis;
 }
 
-// The patch's local box (u low, u high, v low, v high) as (u, v) bounds, shrunk by max(r, 1 %) of each
-// width on both sides.
-void ShrunkPatchBox(const double* iLocalBox, double iResolution, double* oMins, double* oMaxs)
+// The search box (u low, u high, v low, v high) of patch (iPatchU, iPatchV) within the working domain
+// [iLow, iHigh]: its sides on the domain's border move in by max(r, 1 %) of the width, where the border
+// step finds the intersection; its sides between patches stay, as nothing else finds a loop's returning
+// point there.
+void PatchSearchBox(const KORSurface& iRep, long iPatchU, long iPatchV, const KORSurParam& iLow,
+                    const KORSurParam& iHigh, double iResolution, double* oBox, KORSurLimits& ioScratch)
 {
+  KORPatchLocalBox(&iRep, iPatchU, iPatchV, iLow, iHigh, oBox, ioScratch);
+  const bool onBorder[4] = {iPatchU == iLow.GetPatchNumberU(), iPatchU == iHigh.GetPatchNumberU(),
+                            iPatchV == iLow.GetPatchNumberV(), iPatchV == iHigh.GetPatchNumberV()};
   for (int k = 0; k < 2; ++k)
   {
-    const double margin = std::max(iResolution, 0.01 * (iLocalBox[2 * k + 1] - iLocalBox[2 * k]));
-    oMins[k] = iLocalBox[2 * k] + margin;
-    oMaxs[k] = iLocalBox[2 * k + 1] - margin;
+    const double margin = std::max(iResolution, 0.01 * (oBox[2 * k + 1] - oBox[2 * k]));
+    if (onBorder[2 * k])
+      oBox[2 * k] += margin;
+    if (onBorder[2 * k + 1])
+      oBox[2 * k + 1] -= margin;
   }
 }
 } // namespace
@@ -139,14 +147,13 @@ long KORReturningPointsMayExist(const KORSurface& iRep1, const KORSurface& iRep2
   return 1;
 }
 
-void KORLocalReturningPoints(const KORSurface& iRep1, long iPatchU1, long iPatchV1, const double* iLocalBox1,
-                             const KORSurface& iRep2, long iPatchU2, long iPatchV2, const double* iLocalBox2,
-                             double iResolution, KORMathSetOfPointsND& oPoints)
+void KORLocalReturningPoints(const KORSurface& iRep1, long iPatchU1, long iPatchV1, const double* iBox1,
+                             const KORSurface& iRep2, long iPatchU2, long iPatchV2, const double* iBox2,
+                             KORMathSetOfPointsND& oPoints)
 {
   oPoints.Reset();
-  double mins[4], maxs[4];
-  ShrunkPatchBox(iLocalBox1, iResolution, mins, maxs);
-  ShrunkPatchBox(iLocalBox2, iResolution, mins + 2, maxs + 2);
+  const double mins[4] = {iBox1[0], iBox1[2], iBox2[0], iBox2[2]};
+  const double maxs[4] = {iBox1[1], iBox1[3], iBox2[1], iBox2[3]};
   for (int k = 0; k < 4; ++k)
     if (mins[k] > maxs[k])
       return;
@@ -176,15 +183,15 @@ void KORSearchReturningPoints(const KORSurface& iRep1, const KORSurLimits& iDoma
       iRep1.GetInternalMaxBoundingBox(i1, j1, box1);
       if (boxed && !box1.IsIntersecting(*iSearchBox))
         continue;
-      KORPatchLocalBox(&iRep1, i1, j1, low1, high1, local1, scratch);
+      PatchSearchBox(iRep1, i1, j1, low1, high1, iResolution, local1, scratch);
       for (long i2 = low2.GetPatchNumberU(); i2 <= high2.GetPatchNumberU(); ++i2)
         for (long j2 = low2.GetPatchNumberV(); j2 <= high2.GetPatchNumberV(); ++j2)
         {
           iRep2.GetInternalMaxBoundingBox(i2, j2, box2);
           if (!box1.IsIntersecting(box2) || (boxed && !box2.IsIntersecting(*iSearchBox)))
             continue;
-          KORPatchLocalBox(&iRep2, i2, j2, low2, high2, local2, scratch);
-          KORLocalReturningPoints(iRep1, i1, j1, local1, iRep2, i2, j2, local2, iResolution, local);
+          PatchSearchBox(iRep2, i2, j2, low2, high2, iResolution, local2, scratch);
+          KORLocalReturningPoints(iRep1, i1, j1, local1, iRep2, i2, j2, local2, local);
           for (long k = 0; k < local.GetNumberOfPoints(); ++k)
           {
             const double* x = local.GetPoint(k);

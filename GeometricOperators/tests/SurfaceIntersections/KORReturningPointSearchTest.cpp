@@ -1,6 +1,9 @@
 #include "Frame/KORSurfaceEvaluation.h"
 #include "KORIntersectionSurSurGen.h"
+#include "KORKnotVector.h"
 #include "KORMathBox.h"
+#include "KORMathGridOfPoints.h"
+#include "KORParameterizationOption.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORSurSurResultPoint.h"
 #include "KORSurLimits.h"
@@ -160,4 +163,47 @@ TEST(KORReturningPointSearchTest, TheOperatorStoresThePointsOfItsSearchBox)
                 container.Resolution());
     }
   }
+}
+
+// A dome of 3 x 3 arcs symmetric about u = 1.5 and v = 1.5, cut by the horizontal sheet at its height at
+// (1, 1.5): the loop's first parameter is extremal exactly on the knot lines u = 1 and u = 2, inside the
+// surface, where the border step finds nothing. Its returning points are found all the same.
+TEST(KORReturningPointSearchTest, FindsReturningPointsOnTheBordersBetweenPatches)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORKnotVector domeKnots(3, 0, 3, 0.0, 1.0);
+  KORMathGridOfPoints domePoles(6, 6);
+  for (long i = 0; i < 6; ++i)
+    for (long j = 0; j < 6; ++j)
+    {
+      const double du = (i - 2.5) / 2.5, dv = (j - 2.5) / 2.5;
+      domePoles.SetPoint(KORMathPoint(0.6 * i, 0.6 * j, 1.0 - du * du - 0.7 * dv * dv), i, j);
+    }
+  KORSurface* dome = factory->CreateNurbsSurface(domeKnots, domeKnots, 0, domePoles, nullptr, KORParameterizationAsGiven);
+  const double height = KORCrossingPointAt(dome, 1.0, 1.5).GetZ();
+  const KORKnotVector sheetKnots(3, 0, 1, 0.0, 1.0);
+  KORMathGridOfPoints sheetPoles(4, 4);
+  for (long i = 0; i < 4; ++i)
+    for (long j = 0; j < 4; ++j)
+      sheetPoles.SetPoint(KORMathPoint(-1.0 + 2.0 * i, -1.0 + 2.0 * j, height), i, j);
+  KORSurface* sheet =
+    factory->CreateNurbsSurface(sheetKnots, sheetKnots, 0, sheetPoles, nullptr, KORParameterizationAsGiven);
+
+  KORSurLimits domeLimits, sheetLimits;
+  dome->GetLimits(domeLimits);
+  sheet->GetLimits(sheetLimits);
+  KORMathSetOfPointsND points(4);
+  KORSearchReturningPoints(*dome, domeLimits, *sheet, sheetLimits, nullptr, container.Resolution(), points);
+  bool atKnot[2] = {false, false};
+  for (long k = 0; k < points.GetNumberOfPoints(); ++k)
+  {
+    const double* x = points.GetPoint(k);
+    EXPECT_NEAR(KORCrossingPointAt(dome, x[0], x[1]).GetZ(), height, 1e-9);
+    EXPECT_NEAR(x[1], 1.5, 1e-6);
+    for (int e = 0; e < 2; ++e)
+      atKnot[e] = atKnot[e] || std::fabs(x[0] - (1.0 + e)) < 1e-6;
+  }
+  EXPECT_TRUE(atKnot[0]);
+  EXPECT_TRUE(atKnot[1]);
 }
