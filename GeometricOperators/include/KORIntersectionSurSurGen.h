@@ -182,12 +182,13 @@ protected:
   long IsPointInLoop(const KORSurParam iParams[2], KORSurSurResultLoop* iLoop);
   // Whether two intersection points are one (iMode: the operands whose parameters must be confused,
   // -1 both, 0 the first, 1 the second).
-  long IsIdenticalPoint(double* iX, KORMathPoint& iP, double* iY, KORMathPoint& iQ, long iMode);
+  long IsIdenticalPoint(const double* iX, const KORMathPoint& iP, const double* iY, const KORMathPoint& iQ,
+                        long iMode);
   // The operators of other families the confused faces run: the standard maker's, or iMaker's (not
   // owned; null for the standard one).
   void SetOperatorMaker(const KOROperatorMaker* iMaker) { _operatorMaker = iMaker; }
   const KOROperatorMaker& GetOperatorMaker() const;
-  long MatchEarlierEnd(long iCurve, double* iPoint, KORMathPoint& iPlace, long& oIndex);
+  long MatchEarlierEnd(long iCurve, const double* iPoint, const KORMathPoint& iPlace, long& oIndex);
   void DestroyTreatedPoints();
   void SwitchSharedBorderSignaturesOff();
   bool IsConfusedInside(const long iPositions[2], const KORMathPoint iPlaces[2]);

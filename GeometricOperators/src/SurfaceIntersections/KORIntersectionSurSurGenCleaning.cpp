@@ -218,7 +218,8 @@ void KORIntersectionSurSurGen::CleanParasiticCurves()
   RemoveRedundantCurves();
 }
 
-long KORIntersectionSurSurGen::IsIdenticalPoint(double* iX, KORMathPoint& iP, double* iY, KORMathPoint& iQ, long iMode)
+long KORIntersectionSurSurGen::IsIdenticalPoint(const double* iX, const KORMathPoint& iP, const double* iY,
+                                                const KORMathPoint& iQ, long iMode)
 {
   const auto near = [&](int iOffset) {
     const double du = iX[iOffset] - iY[iOffset], dv = iX[iOffset + 1] - iY[iOffset + 1];
@@ -243,7 +244,8 @@ long KORIntersectionSurSurGen::IsIdenticalPoint(double* iX, KORMathPoint& iP, do
   return 1;
 }
 
-long KORIntersectionSurSurGen::MatchEarlierEnd(long iCurve, double* iPoint, KORMathPoint& iPlace, long& oIndex)
+long KORIntersectionSurSurGen::MatchEarlierEnd(long iCurve, const double* iPoint, const KORMathPoint& iPlace,
+                                               long& oIndex)
 {
   for (long j = 0; j < iCurve; ++j)
   {
