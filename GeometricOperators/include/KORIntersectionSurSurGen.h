@@ -3,6 +3,7 @@
 
 #include "KORCrvParam.h"
 #include "KORIntersectionSurSur.h"
+#include "KORIsoParameter.h"
 #include "KORMathBox.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
@@ -12,13 +13,19 @@
 #include "KORSurSurResultPoint.h"
 
 #include <memory>
+#include <vector>
 
+class KORCrvLimits;
 class KORFunctionIntersectionSurSur;
 class KORGeoFactory;
 class KORMathFunctionXY;
 class KORMathIntervalND;
 class KORMathPoint;
+class KORMathSetOfPointsND;
+class KORMathSetOfPointsNDWithVectors;
 class KOROperatorMaker;
+struct KORSurSurMarchingSupport;
+struct KORSurSurOperand;
 
 // The generic intersection of two surfaces, by marching the implicit system S1(u1, v1) = S2(u2, v2).
 // A 4-dimensional point is (u1, v1, u2, v2) in the parameters of each surface's geometric representation.
@@ -153,11 +160,51 @@ protected:
     KORSurParam imageOnOther;
   };
   static constexpr int kFrontierCapacity = 16;
-  static constexpr int kCornerCapacity = 32;
 
   // Steps of the run, rejection tests and border points.
+  long IntersectFrontierFrontier(KORCurve* iCurve1, KORCurve* iCurve2, KORCrvParam& oParam1, KORCrvParam& oParam2);
+  void IntersectFrontierSurface(long iSurfaceIndex, KORCurve* iCurve, KORIsoParameter iIso,
+                                const KORSurParam& iCornerParam, long iBorder);
+  void ComputeImplicitSystem();
+  void ComputeDomain();
+  // The middle of the two surfaces' points at iX.
+  void EvalPoint(const double* iX, KORMathPoint& oPoint);
+  // 1 when the two surfaces' points at iX lie within the resolution.
+  long IsPointValid(const double* iX);
+  // 1 when the points iX and iY (3D points iP, iQ) are one on the operands iMode selects (-1 both).
+  long IsIdenticalPoint(const double* iX, const KORMathPoint& iP, const double* iY, const KORMathPoint& iQ,
+                        long iMode);
+  KORSurSurOperand Operand(long iIndex) const;
+  // The low corner of the working domain moved onto border iBorder.
+  KORSurParam BorderParam(long iSurfaceIndex, long iBorder) const;
+  void BuildBorderCurve(long iSurfaceIndex, long iBorder);
+  // The corners of the working domain lying on the other surface, into the corner table.
+  void ComputeCornerImages(long iSurfaceIndex);
+  // (t, U', V') of the frontier and corner points known on a border curve.
+  void AdmissibleBorderInits(long iSurfaceIndex, long iBorder, const KORCrvLimits& iCurveLimits,
+                             KORMathSetOfPointsND& oInits) const;
+  // Adds the start (t, U', V') when border iBorder runs along the other surface there.
+  void AddBorderInitAlongSurface(long iSurfaceIndex, long iBorder, const double* iInit,
+                                 KORMathSetOfPointsND& ioInits) const;
+  // The second pass over the working domains grown by 0.1 (extrapolation value 2).
+  void RunExtrapolated();
 
   // Steps of the starting tangents, entropy and marching.
+  void ComputeTangents();
+  // Gives the point its tangent turned inwards at the domain's border; inside, a twin takes the reverse.
+  void ReverseTangent(KORSurSurResultPoint* ioPoint, const double* iX, double* ioTangent);
+  void ComputePointEntropy(KORSurSurResultPoint* ioPoint);
+  long IsCurveValid(const KORMathSetOfPointsNDWithVectors& iSet, long iSeveral);
+  // What the marching steps read: operands, equations, system and its domain, built when missing.
+  KORSurSurMarchingSupport MarchingSupport();
+  bool IsAtPole(long iSurfaceIndex, const double* iX) const;
+  // Points 2r away from a sphere's pole, on each branch through it, with their tangents.
+  void MarchAwayFromPole(long iPole, const double* iX);
+  // Newton onto the intersection on the hyperplane through ioX across iTangent: true when it converged.
+  bool OntoIntersectionAcross(const double* iTangent, double* ioX);
+  // The domain of the marching with the other surface's parameters let out to its maximal limits for
+  // each surface whose boundary is to be reached.
+  KORMathIntervalND ExtendedDomain() const;
 
   // Steps of the returning points.
   // 0 when no search for returning points is worth making: three curves or a confused face already
@@ -180,10 +227,6 @@ protected:
   bool ComputeConfusedFace(KORSurSurResultCurve** iChain, long iCount);
   // 1 when the parameters on both surfaces lie inside the face.
   long IsPointInLoop(const KORSurParam iParams[2], KORSurSurResultLoop* iLoop);
-  // Whether two intersection points are one (iMode: the operands whose parameters must be confused,
-  // -1 both, 0 the first, 1 the second).
-  long IsIdenticalPoint(const double* iX, const KORMathPoint& iP, const double* iY, const KORMathPoint& iQ,
-                        long iMode);
   // The operators of other families the confused faces run: the standard maker's, or iMaker's (not
   // owned; null for the standard one).
   void SetOperatorMaker(const KOROperatorMaker* iMaker) { _operatorMaker = iMaker; }
@@ -228,8 +271,8 @@ protected:
   const KORSurface* _borderCurvesBuiltOn[2] = {nullptr, nullptr};
   int _frontierCount = 0;
   FrontierEntry _frontiers[kFrontierCapacity];
-  int _cornerCount = 0;
-  CornerEntry _corners[kCornerCapacity];
+  // Grows with the corner images found: a corner may lie on the other surface more than once.
+  std::vector<CornerEntry> _corners;
   KORSurSurResultList<KORSurSurResultPoint> _points{"NextPoint"};
   KORSurSurResultList<KORSurSurResultCurve> _curves{"NextCurve"};
   KORSurSurResultList<KORSurSurResultLoop> _loops{"NextSurface"};

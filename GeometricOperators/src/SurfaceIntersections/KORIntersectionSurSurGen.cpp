@@ -100,7 +100,7 @@ void KORIntersectionSurSurGen::Reset()
       equation = nullptr;
   }
   _frontierCount = 0;
-  _cornerCount = 0;
+  _corners.clear();
 }
 
 void KORIntersectionSurSurGen::RemoveBorderCurves(long iIndex)

@@ -1,17 +1,14 @@
 // Cleaning of the solutions, indexes and confused faces.
 #include "KORIntersectionSurSurGen.h"
 
-#include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
 #include "Frame/KOROperatorMaker.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORInclusionPtSurImp.h"
-#include "KORMathConstants.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector.h"
 #include "KORPCurve.h"
-#include "Frame/KORSurfaceEvaluation.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
 #include "KORSurSurResultCurve.h"
@@ -216,32 +213,6 @@ void KORIntersectionSurSurGen::CleanParasiticCurves()
     }
   }
   RemoveRedundantCurves();
-}
-
-long KORIntersectionSurSurGen::IsIdenticalPoint(const double* iX, const KORMathPoint& iP, const double* iY,
-                                                const KORMathPoint& iQ, long iMode)
-{
-  const auto near = [&](int iOffset) {
-    const double du = iX[iOffset] - iY[iOffset], dv = iX[iOffset + 1] - iY[iOffset + 1];
-    const double size = iX[iOffset] * iX[iOffset] + iX[iOffset + 1] * iX[iOffset + 1] + 1.0;
-    return du * du + dv * dv < size * KORSquareEpsg;
-  };
-  if (near(0) && near(2))
-    return 1;
-  if (iP.SquareDistanceTo(iQ) > _squareResolution)
-    return 0;
-  for (long s = 0; s < 2; ++s)
-  {
-    if (iMode != -1 && iMode != s)
-      continue;
-    KORConfusionPtOnSurPtOnSurMk2 confusion(KORSurParamAt(*_surfaces[s], iX[2 * s], iX[2 * s + 1]),
-                                            KORSurParamAt(*_surfaces[s], iY[2 * s], iY[2 * s + 1]), _surfaces[s],
-                                            _resolution);
-    confusion.Run();
-    if (!confusion.GetConfusion())
-      return 0;
-  }
-  return 1;
 }
 
 long KORIntersectionSurSurGen::MatchEarlierEnd(long iCurve, const double* iPoint, const KORMathPoint& iPlace,

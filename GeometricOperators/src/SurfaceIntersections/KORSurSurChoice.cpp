@@ -1,5 +1,6 @@
 #include "SurfaceIntersections/KORSurSurChoice.h"
 
+#include "Frame/KORSurfaceKinds.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCone.h"
@@ -42,11 +43,6 @@ KORMathAxis AxisOf(const KORSurface& iElementary)
   return axis;
 }
 
-const KOROffsetSurface* AsOffset(const KORSurface* iSurface)
-{
-  return iSurface->IsATypeOf(Offset) ? dynamic_cast<const KOROffsetSurface*>(iSurface) : nullptr;
-}
-
 // The angle between two directions folded into [0, pi/2].
 double FoldedAngle(const KORMathVector& iFirst, const KORMathVector& iSecond)
 {
@@ -72,8 +68,8 @@ void EvalCorners(const KORSurface& iSurface, KORMathPoint (&oCorners)[4])
 int OffsetFlag(double iResolution, const KORSurface* iSurface1, const KORSurface* iRep1, const KORSurface* iSurface2,
                const KORSurface* iRep2)
 {
-  const KOROffsetSurface* offset1 = AsOffset(iSurface1);
-  const KOROffsetSurface* offset2 = AsOffset(iSurface2);
+  const KOROffsetSurface* offset1 = KORAsOffsetSurface(iSurface1);
+  const KOROffsetSurface* offset2 = KORAsOffsetSurface(iSurface2);
   int flag = 0;
   if (offset1 && offset2 && offset1->GetReference() == offset2->GetReference() &&
       std::fabs(offset1->GetOffset() - offset2->GetOffset()) > iResolution)

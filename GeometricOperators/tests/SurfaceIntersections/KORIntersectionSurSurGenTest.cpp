@@ -264,8 +264,8 @@ TEST(KORIntersectionSurSurGen, StorageGrowsAsTwicePlusOneAndRedundantCurvesLeave
   EXPECT_EQ(op.GetNumberOfSurfaces(), 1);
   EXPECT_EQ(op.GetSurfaceSolution(0)->GetCurve(0), curves[2]);
 
-  // A run starts from nothing.
-  op.Run();
+  // Every run starts here, from nothing.
+  op.Reset();
   EXPECT_EQ(op.GetNumberOfCurves(), 0);
   EXPECT_EQ(op.GetNumberOfSurfaces(), 0);
   EXPECT_EQ(op.GetCurveCapacity(), 0);

@@ -1,0 +1,452 @@
+#include "Frame/KORCurveEvaluation.h"
+#include "Frame/KORSurfaceEvaluation.h"
+#include "KORCrvLimits.h"
+#include "KOREdgeCurve.h"
+#include "KORIntersectionSurSurGen.h"
+
+#include "KORMathBox.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORSurLimits.h"
+#include "KORTorus.h"
+#include "KORSurSurResultCurve.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "SurfaceIntersections/KORSurSurDomainValues.h"
+#include "SurfaceIntersections/KORSurSurTestAxes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+KORSurface* CylinderZ(const KOROperatorTestContainer& iContainer, double iRadius)
+{
+  return iContainer.Cylinder(
+      KORSurSurTestAxis(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)), iRadius);
+}
+
+KORSurface* CylinderX(const KOROperatorTestContainer& iContainer, double iRadius)
+{
+  return iContainer.Cylinder(
+      KORSurSurTestAxis(KORMathPoint(), KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.)), iRadius);
+}
+
+KORSurface* TorusZ(const KOROperatorTestContainer& iContainer, double iMajor, double iMinor)
+{
+  return iContainer.Factory()->CreateTorus(
+      KORSurSurTestAxis(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)), iMajor, 0., 2. * M_PI,
+      iMinor, 0., 2. * M_PI);
+}
+
+// The plane through the origin with normal iNormal, limited to [-3, 3] in both parameters.
+KORSurface* LimitedPlane(const KOROperatorTestContainer& iContainer, const KORMathVector& iNormal)
+{
+  KORPlane* plane = iContainer.Plane(KORMathPoint(), iNormal);
+  KORSurLimits limits;
+  limits.SetExtremities(-3., -3., 3., 3., plane->GetParamReference());
+  plane->SetLimits(limits);
+  return plane;
+}
+
+KORMathPoint PointOn(const KORSurface* iSurface, double iU, double iV)
+{
+  return KORSurfacePointAt(*iSurface, KORSurParamAt(*iSurface, iU, iV));
+}
+
+using Polylines = std::vector<std::vector<KORMathPoint>>;
+
+// The 3D marching points of every result curve, each the middle of the two surfaces' points, after
+// checking that the two lie within the resolution.
+Polylines CurvePoints(KORIntersectionSurSurGen& iOperator, double iResolution)
+{
+  Polylines polylines;
+  for (long c = 0; c < iOperator.GetNumberOfCurves(); ++c)
+  {
+    std::vector<KORMathPoint>& points = polylines.emplace_back();
+    const KORMathSetOfPointsND* set = iOperator.GetCurveSolution(c)->GetDefinitionPoints();
+    EXPECT_GE(set->GetNumberOfPoints(), 2);
+    for (long k = 0; k < set->GetNumberOfPoints(); ++k)
+    {
+      const double* x = set->GetPoint(k);
+      const KORMathPoint p = PointOn(iOperator.GetSurface(0), x[0], x[1]);
+      const KORMathPoint q = PointOn(iOperator.GetSurface(1), x[2], x[3]);
+      EXPECT_LE((p - q).Norm(), iResolution * (1. + 1e-9));
+      points.push_back(KORMathPoint(0.5 * (p.GetX() + q.GetX()), 0.5 * (p.GetY() + q.GetY()),
+                                    0.5 * (p.GetZ() + q.GetZ())));
+    }
+  }
+  return polylines;
+}
+
+double DistanceToSegment(const KORMathPoint& iPoint, const KORMathPoint& iA, const KORMathPoint& iB)
+{
+  const KORMathVector ab = iB - iA;
+  const double length = ab.SquareNorm();
+  const double s = length > 0. ? std::clamp(((iPoint - iA) * ab) / length, 0., 1.) : 0.;
+  return (iPoint - (iA + s * ab)).Norm();
+}
+
+// The largest distance from a point of iFrom to the nearest polyline of iTo.
+double LargestGap(const std::vector<KORMathPoint>& iFrom, const Polylines& iTo)
+{
+  double largest = 0.;
+  for (const KORMathPoint& p : iFrom)
+  {
+    double nearest = 1e20;
+    for (const std::vector<KORMathPoint>& polyline : iTo)
+      for (size_t k = 0; k + 1 < polyline.size(); ++k)
+        nearest = std::min(nearest, DistanceToSegment(p, polyline[k], polyline[k + 1]));
+    largest = std::max(largest, nearest);
+  }
+  return largest;
+}
+
+double LargestGap(const Polylines& iFrom, const Polylines& iTo)
+{
+  double largest = 0.;
+  for (const std::vector<KORMathPoint>& polyline : iFrom)
+    largest = std::max(largest, LargestGap(polyline, iTo));
+  return largest;
+}
+
+struct KnownCase
+{
+  std::string name;
+  std::function<KORSurface*(const KOROperatorTestContainer&)> first;
+  std::function<KORSurface*(const KOROperatorTestContainer&)> second;
+  // The distance of a 3D point to the expected intersection.
+  std::function<double(const KORMathPoint&)> offCurve;
+  // Samples of the expected intersection that the curves must pass near.
+  std::vector<KORMathPoint> samples;
+};
+
+std::vector<KORMathPoint> CircleSamples(double iRadius, double iHeight)
+{
+  std::vector<KORMathPoint> samples;
+  for (int k = 0; k < 12; ++k)
+    samples.emplace_back(iRadius * std::cos(k * M_PI / 6.), iRadius * std::sin(k * M_PI / 6.), iHeight);
+  return samples;
+}
+
+// Points of the curve where x^2 + y^2 = 1 meets y^2 + z^2 = R^2, R < 1, on the side of the sign of x.
+std::vector<KORMathPoint> CylinderLoopSamples(double iRadius, double iSign)
+{
+  std::vector<KORMathPoint> samples;
+  for (int k = 0; k < 12; ++k)
+  {
+    const double y = iRadius * std::cos(k * M_PI / 6.);
+    const double z = iRadius * std::sin(k * M_PI / 6.);
+    samples.emplace_back(iSign * std::sqrt(1. - y * y), y, z);
+  }
+  return samples;
+}
+
+std::vector<KnownCase> KnownCases()
+{
+  const double zCircle = std::sqrt(1. - 0.3125 * 0.3125);
+  std::vector<KORMathPoint> circles = CircleSamples(2.3125, zCircle);
+  for (const KORMathPoint& p : CircleSamples(2.3125, -zCircle))
+    circles.push_back(p);
+  std::vector<KORMathPoint> loops = CylinderLoopSamples(0.6, 1.);
+  for (const KORMathPoint& p : CylinderLoopSamples(0.6, -1.))
+    loops.push_back(p);
+  std::vector<KORMathPoint> ellipses;
+  for (int k = 0; k < 12; ++k)
+  {
+    const double c = std::cos(k * M_PI / 6.);
+    const double s = std::sin(k * M_PI / 6.);
+    ellipses.emplace_back(c, s, c);
+    ellipses.emplace_back(c, s, -c);
+  }
+  std::vector<KORMathPoint> greatCircle;
+  for (int k = 0; k < 12; ++k)
+    greatCircle.emplace_back(0., std::cos(k * M_PI / 6.), std::sin(k * M_PI / 6.));
+  return {
+      // Through both poles of the sphere: the marching starts beside them.
+      {"sphere and a plane through its poles", [](const auto& c) { return c.Sphere(KORMathPoint(), 1.); },
+       [](const auto& c) { return LimitedPlane(c, KORMathVector(1., 0., 0.)); },
+       [](const KORMathPoint& p) { return std::fabs(p.GetX()) + std::fabs(std::hypot(p.GetY(), p.GetZ()) - 1.); },
+       greatCircle},
+      {"perpendicular cylinders of equal radii", [](const auto& c) { return CylinderZ(c, 1.); },
+       [](const auto& c) { return CylinderX(c, 1.); },
+       [](const KORMathPoint& p) { return std::min(std::fabs(p.GetX() - p.GetZ()), std::fabs(p.GetX() + p.GetZ())); },
+       ellipses},
+      {"perpendicular cylinders of radii 1 and 0.6", [](const auto& c) { return CylinderZ(c, 1.); },
+       [](const auto& c) { return CylinderX(c, 0.6); },
+       [](const KORMathPoint& p)
+       {
+         return std::fabs(std::hypot(p.GetX(), p.GetY()) - 1.) + std::fabs(std::hypot(p.GetY(), p.GetZ()) - 0.6);
+       },
+       loops},
+      {"sphere of radius 2.5 and coaxial torus (2, 1)", [](const auto& c) { return c.Sphere(KORMathPoint(), 2.5); },
+       [](const auto& c) { return TorusZ(c, 2., 1.); },
+       [zCircle](const KORMathPoint& p)
+       { return std::fabs(std::hypot(p.GetX(), p.GetY()) - 2.3125) + std::fabs(std::fabs(p.GetZ()) - zCircle); },
+       circles},
+  };
+}
+} // namespace
+
+// Each known intersection: every marching point lies on both surfaces and on the expected curves,
+// the curves pass by every part of them, and the operands swapped give the same curves.
+TEST(KORIntersectionSurSurGenRun, KnownIntersectionsOfTwoSurfaces)
+{
+  for (const KnownCase& known : KnownCases())
+  {
+    SCOPED_TRACE(known.name);
+    KOROperatorTestContainer container;
+    const double r = container.Resolution();
+    KORSurface* first = known.first(container);
+    KORSurface* second = known.second(container);
+    Polylines points[2];
+    for (int swapped = 0; swapped < 2; ++swapped)
+    {
+      KORIntersectionSurSurGen intersection(container.Factory(), swapped ? second : first, swapped ? first : second);
+      EXPECT_EQ(intersection.Run(), 0);
+      // A second run starts from nothing and finds the same.
+      const long curves = intersection.GetNumberOfCurves();
+      const long pointCount = intersection.GetNumberOfPoints();
+      intersection.Run();
+      EXPECT_EQ(intersection.GetNumberOfCurves(), curves);
+      EXPECT_EQ(intersection.GetNumberOfPoints(), pointCount);
+      ASSERT_GT(curves, 0);
+      points[swapped] = CurvePoints(intersection, r);
+      for (const std::vector<KORMathPoint>& polyline : points[swapped])
+        for (const KORMathPoint& p : polyline)
+          EXPECT_LT(known.offCurve(p), 10. * r);
+      // The p-curves and the edge curve made from the curves run along the intersection too.
+      for (long c = 0; c < intersection.GetNumberOfCurves(); ++c)
+      {
+        const KORCurve* edge = intersection.GetCurveSolution(c)->GetEdgeCurve(0);
+        ASSERT_NE(edge, nullptr);
+        KORCrvLimits edgeLimits;
+        edge->GetLimits(edgeLimits);
+        for (int k = 0; k <= 10; ++k)
+          EXPECT_LT(known.offCurve(KORPointAt(edge, KORCrvParam(k / 10., edgeLimits))), 10. * r);
+        for (long s = 0; s < 2; ++s)
+        {
+          KORSurface* surface = intersection.GetSurface(s);
+          const KORPCurve* pcurve = intersection.GetCurveSolution(c)->GetPCurve(surface, 0);
+          ASSERT_NE(pcurve, nullptr);
+          KORCrvLimits limits;
+          pcurve->GetLimits(limits);
+          for (int k = 0; k <= 10; ++k)
+            EXPECT_LT(known.offCurve(KORSurfacePointAt(*surface, KORUVAt(pcurve, KORCrvParam(k / 10., limits)))),
+                      10. * r);
+        }
+      }
+      // Chords of the marching deflection: within a tenth of the curves' size.
+      EXPECT_LT(LargestGap(known.samples, points[swapped]), 0.1);
+    }
+    EXPECT_LT(LargestGap(points[0], points[1]), 0.1);
+    EXPECT_LT(LargestGap(points[1], points[0]), 0.1);
+  }
+}
+
+// A plane touching a sphere: a point at the contact and no curve; surfaces far apart: nothing.
+TEST(KORIntersectionSurSurGenRun, ContactPointAndSurfacesApart)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  KORSurface* plane = LimitedPlane(container, KORMathVector(0., 0., 1.));
+  KORSurface* sphere = container.Sphere(KORMathPoint(0., 0., -1.), 1.);
+  KORIntersectionSurSurGen touching(container.Factory(), sphere, plane);
+  touching.Run();
+  EXPECT_EQ(touching.GetNumberOfCurves(), 0);
+  ASSERT_GE(touching.GetNumberOfPoints(), 1);
+  for (long k = 0; k < touching.GetNumberOfPoints(); ++k)
+  {
+    double x[4];
+    touching.GetPointSolution(k)->GetPoint(x);
+    EXPECT_LT((PointOn(sphere, x[0], x[1]) - KORMathPoint()).Norm(), 10. * r);
+    EXPECT_LT((PointOn(plane, x[2], x[3]) - KORMathPoint()).Norm(), 10. * r);
+  }
+
+  KORIntersectionSurSurGen apart(container.Factory(), container.Sphere(KORMathPoint(0., 0., -5.), 1.), plane);
+  apart.Run();
+  EXPECT_EQ(apart.IsIntersecting(), 0);
+  EXPECT_EQ(apart.GetNumberOfCurves(), 0);
+  EXPECT_EQ(apart.GetNumberOfPoints(), 0);
+  EXPECT_FALSE(apart.NextPoint());
+}
+
+// A cylinder whose border ruling lies on a plane: the border confusion is a curve along the ruling,
+// cut to the plane's domain, and its ends are result points.
+TEST(KORIntersectionSurSurGenRun, BorderLyingOnTheOtherSurface)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  KORSurface* plane = LimitedPlane(container, KORMathVector(0., 0., 1.));
+  // Radius 1 about the line y = 0, z = -1: its border at u = pi/2 is the ruling y = 0, z = 0.
+  KORSurface* cylinder = container.Factory()->CreateCylinder(
+      KORSurSurTestAxis(KORMathPoint(0., 0., -1.), KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.)), 1., -5., 5.,
+      M_PI / 2., M_PI);
+  for (int swapped = 0; swapped < 2; ++swapped)
+  {
+    KORIntersectionSurSurGen intersection(container.Factory(), swapped ? plane : cylinder, swapped ? cylinder : plane);
+    intersection.Run();
+    ASSERT_GT(intersection.GetNumberOfCurves(), 0);
+    double reach[2] = {0., 0.};
+    for (const std::vector<KORMathPoint>& polyline : CurvePoints(intersection, r))
+      for (const KORMathPoint& p : polyline)
+      {
+        EXPECT_LT(std::hypot(p.GetY(), p.GetZ()), 10. * r);
+        reach[0] = std::min(reach[0], p.GetX());
+        reach[1] = std::max(reach[1], p.GetX());
+      }
+    EXPECT_NEAR(reach[0], -3., 10. * r);
+    EXPECT_NEAR(reach[1], 3., 10. * r);
+    // Both ends of the ruling on the plane are result points of the border step (the cleaning drops
+    // them at the end of the run, as they lie on the curve).
+    intersection.Reset();
+    intersection.ComputeBorderPoints();
+    for (const double end : {-3., 3.})
+    {
+      bool found = false;
+      for (long k = 0; k < intersection.GetNumberOfPoints(); ++k)
+      {
+        double x[4];
+        intersection.GetPointSolution(k)->GetPoint(x);
+        found = found || (PointOn(intersection.GetSurface(0), x[0], x[1]) - KORMathPoint(end, 0., 0.)).Norm() < 10. * r;
+      }
+      EXPECT_TRUE(found) << end;
+    }
+  }
+}
+
+// The second cylinder's working domain stops at x = 0.9, across the loop (x from 0.8 to 1): the curves
+// end there, unless the marching is to reach the first surface's boundary only, when they run on
+// within the second's maximal limits round the whole loop.
+TEST(KORIntersectionSurSurGenRun, ReachingTheBoundaryOfTheFirstSurface)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  KORSurface* big = CylinderZ(container, 1.);
+  KORSurface* small = CylinderX(container, 0.6);
+  KORSurLimits cut;
+  small->GetLimits(cut);
+  const auto [uMin, vMin, uMax, vMax] = KORSurSurDomainValues(cut);
+  cut.SetExtremities(uMin, 0.9, uMax, vMax, cut.GetReference());
+  double lowest[2] = {0., 0.};
+  for (int reach = 0; reach < 2; ++reach)
+  {
+    KORIntersectionSurSurGen intersection(container.Factory(), big, small);
+    intersection.HoldDomain(nullptr, &cut);
+    if (reach)
+      intersection.ReachBoundaryOf(0L);
+    intersection.Run();
+    ASSERT_GT(intersection.GetNumberOfCurves(), 0);
+    lowest[reach] = 1.;
+    for (const std::vector<KORMathPoint>& polyline : CurvePoints(intersection, r))
+      for (const KORMathPoint& p : polyline)
+        lowest[reach] = std::min(lowest[reach], p.GetX());
+  }
+  EXPECT_GT(lowest[0], 0.9 - 10. * r);
+  EXPECT_LT(lowest[1], 0.8 + 10. * r);
+}
+
+// A plane whose domain holds the whole search box is taken as unbounded: no border of its own, and the
+// equator of a sphere is still found, from the sphere's borders alone.
+TEST(KORIntersectionSurSurGenRun, PlaneHoldingTheSearchBoxHasNoBorder)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  KORSurface* plane = LimitedPlane(container, KORMathVector(0., 0., 1.));
+  KORSurface* sphere = container.Sphere(KORMathPoint(), 1.);
+  for (const bool withBox : {false, true})
+  {
+    KORIntersectionSurSurGen intersection(container.Factory(), sphere, plane);
+    if (withBox)
+      intersection.SearchInBox(KORMathBox(-2., -2., -2., 2., 2., 2.));
+    intersection.Run();
+    EXPECT_EQ(intersection.GetInfiniteBorder(1), withBox ? 1 : 0);
+    EXPECT_EQ(intersection.GetInfiniteBorder(0), 0);
+    ASSERT_GT(intersection.GetNumberOfCurves(), 0);
+    const Polylines curves = CurvePoints(intersection, r);
+    for (const std::vector<KORMathPoint>& polyline : curves)
+      for (const KORMathPoint& p : polyline)
+        EXPECT_LT(std::fabs(p.GetZ()) + std::fabs(std::hypot(p.GetX(), p.GetY()) - 1.), 10. * r);
+    EXPECT_LT(LargestGap(CircleSamples(1., 0.), curves), 0.1);
+  }
+}
+
+namespace
+{
+// The generic operator with its tangent step open to the tests.
+class KORSurSurTangentProbe : public KORIntersectionSurSurGen
+{
+public:
+  using KORIntersectionSurSurGen::IsPointValid;
+  using KORIntersectionSurSurGen::KORIntersectionSurSurGen;
+
+  // Stores the starting point at iPoint (on both surfaces), oX, and gives the points their tangents.
+  void StartAt(const KORMathPoint& iPoint, double oX[4])
+  {
+    for (long s = 0; s < 2; ++s)
+    {
+      KORSurParam param;
+      GetSurface(s)->GetParam(iPoint, param);
+      param.GetParams(oX[2 * s], oX[2 * s + 1]);
+    }
+    StorePointSolution(oX, 1);
+    ComputeTangents();
+  }
+};
+
+double Dot(const double* iA, const double* iB)
+{
+  return iA[0] * iB[0] + iA[1] * iB[1] + iA[2] * iB[2] + iA[3] * iB[3];
+}
+} // namespace
+
+// Tangents of starting points: inside the domains a point gets a twin with the opposite tangent; at a
+// sphere's pole the point is rejected and points beside it on the intersection, one each way along each
+// branch, carry the marching.
+TEST(KORIntersectionSurSurGenRun, StartingTangentsInsideAndAtAPole)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  {
+    KORSurface* big = CylinderZ(container, 1.);
+    KORSurface* small = CylinderX(container, 0.6);
+    KORSurSurTangentProbe probe(container.Factory(), big, small);
+    double x[4];
+    probe.StartAt(KORMathPoint(std::sqrt(1. - 0.09), 0.3, 0.6 * std::sqrt(0.75)), x);
+    ASSERT_EQ(probe.GetNumberOfPoints(), 2);
+    double t[2][4];
+    probe.GetPointSolution(0)->GetTangent(t[0]);
+    probe.GetPointSolution(1)->GetTangent(t[1]);
+    EXPECT_NEAR(Dot(t[0], t[0]), 1., 1e-9);
+    EXPECT_NEAR(Dot(t[0], t[1]), -1., 1e-9);
+    // Along the curve: a small step stays on both surfaces to second order.
+    double y[4];
+    for (int i = 0; i < 4; ++i)
+      y[i] = x[i] + 1e-3 * t[0][i];
+    EXPECT_LT((PointOn(big, y[0], y[1]) - PointOn(small, y[2], y[3])).Norm(), 1e-5);
+  }
+  {
+    KORSurface* sphere = container.Sphere(KORMathPoint(), 1.);
+    KORSurface* plane = LimitedPlane(container, KORMathVector(1., 0., 0.));
+    KORSurSurTangentProbe probe(container.Factory(), sphere, plane);
+    const KORMathPoint pole(0., 0., 1.);
+    double x[4];
+    probe.StartAt(pole, x);
+    EXPECT_EQ(probe.GetPointSolution(0)->GetTreatedType(), 2);
+    ASSERT_GE(probe.GetNumberOfPoints(), 3);
+    for (long k = 1; k < probe.GetNumberOfPoints(); ++k)
+    {
+      double y[4];
+      probe.GetPointSolution(k)->GetPoint(y);
+      EXPECT_EQ(probe.IsPointValid(y), 1);
+      // Off the pole (where the sphere's parameters degenerate) by about r once back on the intersection.
+      const double off = (PointOn(sphere, y[0], y[1]) - pole).Norm();
+      EXPECT_GT(off, 0.5 * r);
+      EXPECT_LT(off, 2.5 * r);
+    }
+  }
+}

@@ -1,0 +1,82 @@
+// Surface/surface intersection by the generic marching: two perpendicular cylinders of equal radii (two
+// ellipses crossing at two singular points) and of radii 1 and 0.6 (two closed loops). The operator is
+// made once and run again at each iteration; the counters give the curves found and the largest gap
+// between the two surfaces' points along them.
+
+#include "KORCylinder.h"
+#include "KORGeoFactory.h"
+#include "Frame/KORSurfaceEvaluation.h"
+#include "KORIntersectionSurSurGen.h"
+#include "KORMathAxis.h"
+#include "KORMathPoint.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORSurParam.h"
+#include "KORTOVEntryPoints.h"
+#include "KORSurSurResultCurve.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+struct SurSurScene
+{
+  SurSurScene() : factory(KORCreateTOVContainer(0.001)) {}
+  ~SurSurScene() { KORCloseTOVContainer(factory); }
+  SurSurScene(const SurSurScene&) = delete;
+  SurSurScene& operator=(const SurSurScene&) = delete;
+
+  KORCylinder* Cylinder(const KORMathVector& iFirst, const KORMathVector& iAxis, double iRadius) const
+  {
+    return factory->CreateCylinder(KORMathAxis(KORMathPoint(), iFirst, iAxis ^ iFirst, iAxis), iRadius, -5., 5., 0.,
+                                   2. * M_PI);
+  }
+
+  KORGeoFactory* factory;
+};
+
+KORMathPoint PointOn(const KORSurface* iSurface, double iU, double iV)
+{
+  return KORSurfacePointAt(*iSurface, KORSurParamAt(*iSurface, iU, iV));
+}
+
+// The largest distance between the two surfaces' points over every marching point.
+double LargestDeviation(const KORIntersectionSurSurGen& iOperator)
+{
+  double largest = 0.;
+  for (long c = 0; c < iOperator.GetNumberOfCurves(); ++c)
+  {
+    const KORMathSetOfPointsND* points = iOperator.GetCurveSolution(c)->GetDefinitionPoints();
+    for (long k = 0; k < points->GetNumberOfPoints(); ++k)
+    {
+      const double* x = points->GetPoint(k);
+      largest = std::max(largest, (PointOn(iOperator.GetSurface(0), x[0], x[1]) -
+                                   PointOn(iOperator.GetSurface(1), x[2], x[3])).Norm());
+    }
+  }
+  return largest;
+}
+
+void RunCylinders(benchmark::State& ioState, double iSecondRadius)
+{
+  SurSurScene scene;
+  KORCylinder* first = scene.Cylinder(KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.), 1.);
+  KORCylinder* second = scene.Cylinder(KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.), iSecondRadius);
+  KORIntersectionSurSurGen intersection(scene.factory, first, second);
+  for (auto _ : ioState)
+  {
+    intersection.Run();
+    benchmark::DoNotOptimize(intersection.GetNumberOfCurves());
+  }
+  ioState.counters["curves"] = static_cast<double>(intersection.GetNumberOfCurves());
+  ioState.counters["deviation"] = LargestDeviation(intersection);
+}
+
+void BM_PerpendicularCylindersEqualRadii(benchmark::State& ioState) { RunCylinders(ioState, 1.); }
+BENCHMARK(BM_PerpendicularCylindersEqualRadii)->Unit(benchmark::kMicrosecond);
+
+void BM_PerpendicularCylindersRadii1And06(benchmark::State& ioState) { RunCylinders(ioState, 0.6); }
+BENCHMARK(BM_PerpendicularCylindersRadii1And06)->Unit(benchmark::kMicrosecond);
+} // namespace
