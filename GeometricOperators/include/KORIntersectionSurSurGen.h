@@ -213,7 +213,7 @@ protected:
 
   // Steps of the cleaning, indexes and confused faces.
   // Of two equal curves the later goes, a curve lying inside another goes, and a marched curve running
-  // onto another is cut where it meets it (not in starting-points mode 2).
+  // onto another is cut where it meets it (in starting-points mode 0 only).
   void CleanCurveSolutions();
   // Points equal to an earlier one or lying on a curve go.
   void CleanPointSolutions();

@@ -117,7 +117,7 @@ long KORIntersectionSurSurGen::CleanSolutions()
 void KORIntersectionSurSurGen::CleanCurveSolutions()
 {
   // Starting points given by the caller keep every curve they start whole.
-  const KORMathImplicitSystem* cutSystem = _startingPointsMode == 2 ? nullptr : _system.get();
+  const KORMathImplicitSystem* cutSystem = _startingPointsMode == 0 ? _system.get() : nullptr;
   const long count = _curves.GetCount();
   for (long i = 0; i < count; ++i)
   {
