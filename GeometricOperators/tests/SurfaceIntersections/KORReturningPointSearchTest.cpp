@@ -207,3 +207,42 @@ TEST(KORReturningPointSearchTest, FindsReturningPointsOnTheBordersBetweenPatches
   EXPECT_TRUE(atKnot[0]);
   EXPECT_TRUE(atKnot[1]);
 }
+
+// The whole run: the loop of two bicubics that touches no border is found from its returning points
+// and closes (ends within the resolution, equal end indexes), every marching point on both surfaces,
+// whichever surface comes first; without the loop search nothing is found.
+TEST(KORReturningPointSearchTest, TheRunFindsTheInteriorLoopOfTwoBicubics)
+{
+  KOROperatorTestContainer container;
+  const KORCrossingPatches patches = KORMakeCrossingPatches(container.Factory(), 8);
+  const double r = container.Resolution();
+  for (bool domeFirst : {true, false})
+  {
+    SCOPED_TRACE(domeFirst);
+    KORSurface* first = domeFirst ? patches.dome : patches.sheet;
+    KORSurface* second = domeFirst ? patches.sheet : patches.dome;
+    KORIntersectionSurSurGen operation(container.Factory(), first, second);
+    operation.Run();
+    ASSERT_EQ(operation.GetNumberOfCurves(), 1);
+    EXPECT_EQ(operation.GetNumberOfSurfaces(), 0);
+    KORSurSurResultCurve* loop = operation.GetCurveSolution(0);
+    const KORMathSetOfPointsND& points = *loop->GetDefinitionPoints();
+    for (long k = 0; k < points.GetNumberOfPoints(); ++k)
+    {
+      const double* x = points.GetPoint(k);
+      EXPECT_LT(KORSurfacePointAt(*first, KORTestSurParamAt(first, x[0], x[1]))
+                  .DistanceTo(KORSurfacePointAt(*second, KORTestSurParamAt(second, x[2], x[3]))),
+                r);
+    }
+    KORMathPoint start, end;
+    loop->GetExtremities(start, end);
+    EXPECT_LT(start.DistanceTo(end), r);
+    long startIndex = -1, endIndex = -2;
+    loop->GetStartingPointsIndex(startIndex, endIndex);
+    EXPECT_EQ(startIndex, endIndex);
+
+    operation.SetLoopSearch(0);
+    operation.Run();
+    EXPECT_EQ(operation.GetNumberOfCurves(), 0);
+  }
+}
