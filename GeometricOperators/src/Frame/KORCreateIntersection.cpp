@@ -6,6 +6,7 @@
 #include "KORCurve.h"
 #include "KORIntersectionCrvCrvMk2.h"
 #include "KORIntersectionPlnPlnMk2.h"
+#include "KORIntersectionPlnSurMk2.h"
 #include "KORPlane.h"
 #include "KORSurface.h"
 #include "SurfaceIntersections/KORIdenticalSurSurMk2.h"
@@ -24,6 +25,21 @@ KORIntersectionSurSur* BuildPlnPln(KORGeoFactory* iFactory, KORSurface* iSurface
 {
   return KORRunAndReturn<KORIntersectionSurSur>(
     KORNewOperator<KORIntersectionPlnPlnMk2>(iFactory, iSurface1, iSurface2, iOffsetFlag), iSkill, "KORIntersection");
+}
+
+// The operator closes the equations it is given open; without it they close at once.
+KORIntersectionSurSur* BuildPlnSur(KORGeoFactory* iFactory, KORSurface* iPlane, KORSurface* iSurface, long iOrder,
+                                   int iOffsetFlag, KORSkillValue iSkill)
+{
+  iPlane->Lock();
+  iSurface->Lock();
+  auto* intersection = KORNewOperator<KORIntersectionPlnSurMk2>(iFactory, iPlane, iSurface, iOrder, iOffsetFlag);
+  if (!intersection)
+  {
+    iSurface->Unlock();
+    iPlane->Unlock();
+  }
+  return KORRunAndReturn<KORIntersectionSurSur>(intersection, iSkill, "KORIntersection");
 }
 } // namespace
 
@@ -64,6 +80,8 @@ KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* i
   const KORSurSurChoice choice = KORChooseSurSurIntersection(*iFactory, iSurface1, iSurface2, iExact);
   if (choice.kind == KORSurSurOperator::PlnPln)
     return BuildPlnPln(iFactory, iSurface1, iSurface2, choice.offsetFlag, iSkill);
+  if (choice.kind == KORSurSurOperator::PlnSur)
+    return BuildPlnSur(iFactory, choice.first, choice.second, choice.order, choice.offsetFlag, iSkill);
   KORFailingCreation("KORIntersectionSurSur");
 }
 
@@ -81,7 +99,8 @@ KORIntersectionSurSur* CreateIntersectionPlnSur(KORGeoFactory* iFactory, KORPlan
   const KORSurface* representation = iSurface->GetGeometricRep();
   if (representation && representation->IsATypeOf(KORSurfaceTypeCode::Plane))
     return BuildPlnPln(iFactory, iPlane, const_cast<KORSurface*>(representation), 0, iSkill);
-  KORFailingCreation("KORIntersectionSurSur");
+  KORCheckInput(iFactory, "KORIntersection", "KORGeoFactory");
+  return BuildPlnSur(iFactory, iPlane, iSurface, 0, 0, iSkill);
 }
 
 KORIntersectionTriSur* CreateIntersectionTriSur(KORGeoFactory*, KORSurface* iSurface1, KORSurface* iSurface2,
