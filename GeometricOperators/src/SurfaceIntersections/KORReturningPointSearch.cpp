@@ -4,7 +4,14 @@
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORElementarySurface.h"
 #include "KORMathBox.h"
+#include "KORMathAttrIntegerValue.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrString.h"
 #include "KORMathDirection.h"
+#include "KORMathFunctionRN.h"
+#include "KORMathFunctionXY.h"
+#include "KORMathInterval2D.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSystemReturningPoints.h"
@@ -15,8 +22,10 @@
 #include "KORSurParam.h"
 #include "KORSurface.h"
 #include "KORTabulatedCylinder.h"
+#include "SurfaceIntersections/KORSystemInitLoopSurImpSur.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -116,6 +125,49 @@ void PatchSearchBox(const KORSurface& iRep, long iPatchU, long iPatchV, const KO
       oBox[2 * k + 1] -= margin;
   }
 }
+// The loop points of a patch of iParametric against the implicit surface iImplicit, in the order of the
+// surfaces: where the curve F = I(S(u, v)) = 0 of the parametric patch turns along (1, K), each kept
+// when it lies on the implicit surface strictly inside its patch's shrunk box.
+void ImplicitReturningPoints(const KORSurface& iImplicit, long iPatchU, long iPatchV, const double* iMins,
+                             const double* iMaxs, const KORSurface& iParametric, long iParametricU, long iParametricV,
+                             const double* iParametricMins, const double* iParametricMaxs, bool iImplicitFirst,
+                             KORMathSetOfPointsND& oPoints)
+{
+  const KORMathFunctionXY* xyz[3] = {nullptr, nullptr, nullptr};
+  iParametric.GetEquation(iParametricU, iParametricV, xyz[0], xyz[1], xyz[2]);
+  const std::unique_ptr<KORMathFunctionXY> composed(iImplicit.GetImplicitEquation()->CreateCompositionXY(xyz));
+  if (!composed)
+    return;
+  KORSystemInitLoopSurImpSur system(composed.get());
+  const KORMathAttrString discretization(AttrDiscretizationMethod);
+  const KORMathAttrString noSingularity(AttrNoSingularityTreatment);
+  const KORMathAttrIntegerValue samplesX(AttrSamplingPointsX, 6), samplesY(AttrSamplingPointsY, 6);
+  KORMathAttrList options(discretization);
+  if (iParametric.IsATypeOf(KORSurfaceTypeCode::ProcOffset))
+  {
+    options.AddAttribute(noSingularity);
+    options.AddAttribute(samplesX);
+    options.AddAttribute(samplesY);
+  }
+  KORMathSetOfPointsND roots(2);
+  system.Solve(KORMathInterval2D(iParametricMins[0], iParametricMaxs[0], iParametricMins[1], iParametricMaxs[1]),
+               roots, &options);
+  for (long k = 0; k < roots.GetNumberOfPoints(); ++k)
+  {
+    const double u = roots.GetPoint(k)[0], v = roots.GetPoint(k)[1];
+    const KORMathPoint place(xyz[0]->Eval(u, v), xyz[1]->Eval(u, v), xyz[2]->Eval(u, v));
+    KORSurParam onImplicit;
+    if (iImplicit.GetParam(place, onImplicit) != KORSurface::KOROneSolution ||
+        onImplicit.GetPatchNumberU() != iPatchU || onImplicit.GetPatchNumberV() != iPatchV)
+      continue;
+    const double local[2] = {onImplicit.GetLocalParamU(), onImplicit.GetLocalParamV()};
+    if (local[0] <= iMins[0] || local[0] >= iMaxs[0] || local[1] <= iMins[1] || local[1] >= iMaxs[1])
+      continue;
+    const double x[4] = {iImplicitFirst ? local[0] : u, iImplicitFirst ? local[1] : v, iImplicitFirst ? u : local[0],
+                         iImplicitFirst ? v : local[1]};
+    oPoints.AddPoint(x);
+  }
+}
 } // namespace
 
 long KORReturningPointsMayExist(const KORSurface& iRep1, const KORSurface& iRep2, double iResolution)
@@ -157,6 +209,17 @@ void KORLocalReturningPoints(const KORSurface& iRep1, long iPatchU1, long iPatch
   for (int k = 0; k < 4; ++k)
     if (mins[k] > maxs[k])
       return;
+  const bool firstImplicit = iRep1.GetImplicitEquation() != nullptr;
+  if (firstImplicit || iRep2.GetImplicitEquation())
+  {
+    if (firstImplicit)
+      ImplicitReturningPoints(iRep1, iPatchU1, iPatchV1, mins, maxs, iRep2, iPatchU2, iPatchV2, mins + 2, maxs + 2, true,
+                              oPoints);
+    else
+      ImplicitReturningPoints(iRep2, iPatchU2, iPatchV2, mins + 2, maxs + 2, iRep1, iPatchU1, iPatchV1, mins, maxs,
+                              false, oPoints);
+    return;
+  }
   const KORMathFunctionXY* first[3] = {nullptr, nullptr, nullptr};
   const KORMathFunctionXY* second[3] = {nullptr, nullptr, nullptr};
   iRep1.GetEquation(iPatchU1, iPatchV1, first[0], first[1], first[2]);

@@ -208,6 +208,50 @@ TEST(KORReturningPointSearchTest, FindsReturningPointsOnTheBordersBetweenPatches
   EXPECT_TRUE(atKnot[1]);
 }
 
+// A sphere against a bicubic sheet on the plane x = -0.8: the circle where they meet touches neither
+// the sphere's seam and poles nor the sheet's border. The sphere's implicit equation on the sheet gives
+// the returning points, where the circle runs along a fixed direction of the sheet's parameters, on both
+// surfaces whichever comes first.
+TEST(KORReturningPointSearchTest, FindsTheLoopOfAnImplicitSurfaceAndAPatch)
+{
+  KOROperatorTestContainer container;
+  KORSurface* sphere = container.Sphere(KORMathPoint(0.0, 0.0, 0.0), 1.0);
+  KORMathGridOfPoints poles(4, 4);
+  for (long i = 0; i < 4; ++i)
+    for (long j = 0; j < 4; ++j)
+      poles.SetPoint(KORMathPoint(-0.8, -2.0 + 4.0 * i / 3.0, -1.9 + 4.0 * j / 3.0), i, j);
+  const KORKnotVector knots(3, 0, 1, 0.0, 1.0);
+  KORSurface* sheet =
+    container.Factory()->CreateNurbsSurface(knots, knots, 0, poles, nullptr, KORParameterizationAsGiven);
+  for (bool sphereFirst : {true, false})
+  {
+    SCOPED_TRACE(sphereFirst);
+    KORSurface* first = sphereFirst ? sphere : sheet;
+    KORSurface* second = sphereFirst ? sheet : sphere;
+    KORSurLimits limits1, limits2;
+    first->GetLimits(limits1);
+    second->GetLimits(limits2);
+    KORMathSetOfPointsND points(4);
+    KORSearchReturningPoints(*first, limits1, *second, limits2, nullptr, container.Resolution(), points);
+    ASSERT_EQ(points.GetNumberOfPoints(), 2);
+    for (long k = 0; k < 2; ++k)
+    {
+      const double* x = points.GetPoint(k);
+      const KORMathPoint onFirst = KORSurfacePointAt(*first, KORTestSurParamAt(first, x[0], x[1]));
+      const KORMathPoint onSecond = KORSurfacePointAt(*second, KORTestSurParamAt(second, x[2], x[3]));
+      EXPECT_LT(onFirst.DistanceTo(onSecond), 1e-9);
+      EXPECT_NEAR(onFirst.GetX(), -0.8, 1e-9);
+      EXPECT_NEAR(std::hypot(onFirst.GetY(), onFirst.GetZ()), 0.6, 1e-9);
+      // The circle runs along (1, 5 / pi^2) in the sheet's parameters: there |S|^2 - 1 has Fu + K Fv = 0.
+      const double* onSheet = sphereFirst ? x + 2 : x;
+      KORMathVector su, sv;
+      sheet->EvalFirstDeriv(KORTestSurParamAt(sheet, onSheet[0], onSheet[1]), su, sv);
+      const KORMathVector position = onFirst - KORMathPoint(0.0, 0.0, 0.0);
+      EXPECT_NEAR(position * su + 5.0 / (std::numbers::pi * std::numbers::pi) * (position * sv), 0.0, 1e-9);
+    }
+  }
+}
+
 // The whole run: the loop of two bicubics that touches no border is found from its returning points
 // and closes (ends within the resolution, equal end indexes), every marching point on both surfaces,
 // whichever surface comes first; without the loop search nothing is found.
