@@ -2,11 +2,13 @@
 
 #include "CurveIntersections/KORIntersectionCrvSurMk2.h"
 #include "Frame/KOROperatorCreation.h"
+#include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCurve.h"
 #include "KORIntersectionCrvCrvMk2.h"
 #include "KORIntersectionPlnPlnMk2.h"
 #include "KORIntersectionPlnSurMk2.h"
+#include "KORIntersectionTriPln.h"
 #include "KORPlane.h"
 #include "KORSurface.h"
 #include "SurfaceIntersections/KORIdenticalSurSurMk2.h"
@@ -103,11 +105,20 @@ KORIntersectionSurSur* CreateIntersectionPlnSur(KORGeoFactory* iFactory, KORPlan
   return BuildPlnSur(iFactory, iPlane, iSurface, 0, 0, iSkill);
 }
 
-KORIntersectionTriSur* CreateIntersectionTriSur(KORGeoFactory*, KORSurface* iSurface1, KORSurface* iSurface2,
-                                                KORSurface* iSurface3, KORSkillValue)
+KORIntersectionTriSur* CreateIntersectionTriSur(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,
+                                                KORSurface* iSurface3, KORSkillValue iSkill)
 {
   CheckSurfaces({iSurface1, iSurface2, iSurface3});
-  KORFailingCreation("KORIntersectionTriSur");
+  const auto isPlane = [](const KORSurface* iSurface) {
+    return KORRepresentationOf(iSurface)->IsATypeOf(KORSurfaceTypeCode::Plane);
+  };
+  if (isPlane(iSurface1) && isPlane(iSurface2) && isPlane(iSurface3))
+    return KORRunAndReturn<KORIntersectionTriSur>(
+      KORNewOperator<KORIntersectionTriPln>(iFactory, iSurface1, iSurface2, iSurface3), iSkill,
+      "KORIntersectionTriSur");
+  return KORRunAndReturn<KORIntersectionTriSur>(
+    KORNewOperator<KORIntersectionTriSurImp>(iFactory, iSurface1, iSurface2, iSurface3), iSkill,
+    "KORIntersectionTriSur");
 }
 
 KORIdenticalSurSur* CreateIdentical(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,
