@@ -231,10 +231,15 @@ protected:
   // owned; null for the standard one).
   void SetOperatorMaker(const KOROperatorMaker* iMaker) { _operatorMaker = iMaker; }
   const KOROperatorMaker& GetOperatorMaker() const;
+  // 1 and the index of the first end of a curve before iCurve (its start, else its end) that is the point.
   long MatchEarlierEnd(long iCurve, const double* iPoint, const KORMathPoint& iPlace, long& oIndex);
   void DestroyTreatedPoints();
+  // Border confusions and segments sharing an end index with a later curve get no signature.
   void SwitchSharedBorderSignaturesOff();
+  // Whether the chain's barycentre, at iPlaces on the two surfaces with its positions in the chain's loops,
+  // shows the surfaces coinciding inside the chain.
   bool IsConfusedInside(const long iPositions[2], const KORMathPoint iPlaces[2]);
+  // Whether the point lies on operand iIndex within its working domain.
   bool IsOnOperand(long iIndex, const KORMathPoint& iPlace);
   const KOROperatorMaker* _operatorMaker = nullptr;
 

@@ -44,20 +44,21 @@ enum class ReturningKind
 ReturningKind ReturningKindOf(const KORSurface& iRep)
 {
   using namespace KORSurfaceTypeCode;
-  if (iRep.IsATypeOf(Plane))
-    return ReturningKind::Plane;
-  if (iRep.IsATypeOf(Cylinder))
-    return ReturningKind::Cylinder;
-  if (iRep.IsATypeOf(Cone))
-    return ReturningKind::Cone;
-  if (iRep.IsATypeOf(Sphere))
-    return ReturningKind::Sphere;
-  if (iRep.IsATypeOf(Torus))
-    return ReturningKind::Torus;
-  if (iRep.IsATypeOf(TabulatedCylinder))
-    return ReturningKind::TabulatedCylinder;
-  if (iRep.IsATypeOf(Revolution))
-    return ReturningKind::Revolution;
+  struct Kind
+  {
+    unsigned int typeCode;
+    ReturningKind kind;
+  };
+  static constexpr Kind kinds[] = {{Plane, ReturningKind::Plane},
+                                   {Cylinder, ReturningKind::Cylinder},
+                                   {Cone, ReturningKind::Cone},
+                                   {Sphere, ReturningKind::Sphere},
+                                   {Torus, ReturningKind::Torus},
+                                   {TabulatedCylinder, ReturningKind::TabulatedCylinder},
+                                   {Revolution, ReturningKind::Revolution}};
+  for (const Kind& kind : kinds)
+    if (iRep.IsATypeOf(kind.typeCode))
+      return kind.kind;
   return ReturningKind::Other;
 }
 
