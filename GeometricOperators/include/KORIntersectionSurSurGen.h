@@ -215,7 +215,7 @@ protected:
   // Of two equal curves the later goes, a curve lying inside another goes, and a marched curve running
   // onto another is cut where it meets it (in starting-points mode 0 only).
   void CleanCurveSolutions();
-  // Points equal to an earlier one or lying on a curve go.
+  // Points equal to an earlier one or lying on a curve go (are only marked in starting-points mode 2).
   void CleanPointSolutions();
   // Marched curves joining two others, or retracing a border confusion or a segment, go.
   void CleanParasiticCurves();

@@ -154,7 +154,9 @@ void KORIntersectionSurSurGen::CleanPointSolutions()
       if (_curves.Get(k)->EliminateInit(point, _resolution, 0))
         break;
   }
-  DestroyTreatedPoints();
+  // The caller's starting points stay for the next run, which starts from them again.
+  if (_startingPointsMode != 2)
+    DestroyTreatedPoints();
 }
 
 void KORIntersectionSurSurGen::DestroyTreatedPoints()
