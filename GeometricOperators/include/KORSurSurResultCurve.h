@@ -89,12 +89,28 @@ protected:
   // Not const: a self-intersection answers the first pair once, then the second.
   virtual long GetSurfaceIndex(const KORSurface* iSurface);
   virtual void ComputeConstructionData();
+  // A new p-curve on surface iIndex in iFactory: a segment, or the spline of the construction data.
+  virtual KORPCurve* CreatePCurve(long iIndex, KORGeoFactory* iFactory);
   void InitializeCommon(unsigned char iCurveType);
   // The p-curve on that surface is the segment from iStart to iEnd.
   void SetSegment(long iSurfaceIndex, const KORSurParam& iStart, const KORSurParam& iEnd);
+  // A caller who once kept the edge curve keeps it.
+  void KeepEdgeCurve(long iKeep);
   // Removes the geometry no caller kept, then the points and construction data.
   void ReleaseOwned();
   KORSurParam ParamOn(long iSurfaceIndex, const double iPoint[4]) const;
+  // The first and last marching points with their tangents.
+  void GetEnds(double oPoints[2][4], const double* oTangents[2]) const;
+  // Both signatures from the local signatures at the ends (and the middle when an end is tangent);
+  // iOneSideMayBeTangent: one null local signature still gives a crossing.
+  void ComputeSignaturesFrom(double iAngularTolerance, bool iOneSideMayBeTangent);
+  // Whether extremity iEnd (0 first, 1 last) is the point: same parameters, or within iTolerance in 3D
+  // and confused on both surfaces.
+  bool MatchesExtremity(KORSurSurResultPoint* iPoint, int iEnd, double iTolerance);
+  // Whether the point's tangent runs along the curve's tangent at extremity iEnd, into the curve.
+  bool FollowsTangentAt(const KORSurSurResultPoint* iPoint, int iEnd) const;
+  // Marks the point treated and answers 1 when the system finds it on the marching points.
+  long EliminateAsOnTheCurve(KORSurSurResultPoint* iPoint);
   // The middle of the two surfaces' points at a 4-dimensional point.
   KORMathPoint MiddlePoint(const double iPoint[4]) const;
 

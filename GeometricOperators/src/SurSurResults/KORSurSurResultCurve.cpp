@@ -1,5 +1,6 @@
 #include "KORSurSurResultCurve.h"
 
+#include "SurSurResults/KORSurSurParams.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KOREdgeCurve.h"
@@ -117,13 +118,14 @@ void KORSurSurResultCurve::InitializeCommon(unsigned char iCurveType)
 
 void KORSurSurResultCurve::ReleaseOwned()
 {
-  // The edge curve first: it refers to the p-curves.
-  if (_edgeCurve && !_keep[2])
+  // The edge curve first: it refers to the p-curves, which stay while a kept edge curve needs them.
+  const bool edgeKept = _edgeCurve && _keep[2];
+  if (_edgeCurve && !edgeKept)
     _factory->Remove(_edgeCurve, KORITOVContainer::KORRemoveObjectOnly);
   _edgeCurve = nullptr;
   for (long i = 0; i < 2; ++i)
   {
-    if (_pcurves[i] && !_keep[i])
+    if (_pcurves[i] && !_keep[i] && !edgeKept)
       _factory->Remove(_pcurves[i], KORITOVContainer::KORRemoveObjectOnly);
     _pcurves[i] = nullptr;
   }
@@ -138,7 +140,7 @@ void KORSurSurResultCurve::ReleaseOwned()
 
 KORSurParam KORSurSurResultCurve::ParamOn(long iSurfaceIndex, const double iPoint[4]) const
 {
-  return _surfaces[iSurfaceIndex]->CreateParam(iPoint[2 * iSurfaceIndex], iPoint[2 * iSurfaceIndex + 1]);
+  return KORSurSurParamOn(_surfaces[iSurfaceIndex], iPoint[2 * iSurfaceIndex], iPoint[2 * iSurfaceIndex + 1]);
 }
 
 KORMathPoint KORSurSurResultCurve::MiddlePoint(const double iPoint[4]) const
@@ -158,21 +160,24 @@ KORPCurve* KORSurSurResultCurve::GetPCurve(KORSurface* iSurface, long iKeep)
   if (!_pcurves[i])
   {
     ComputeConstructionData();
-    KORGeoFactory* factory = iKeep ? _factory : _factory->GetImplicitGeoFactory();
-    if (_lineFlags[i])
-      _pcurves[i] = factory->CreatePLine(_segmentEnds[i][0], _segmentEnds[i][1], _surfaces[i]);
-    else
-      _pcurves[i] = factory->CreatePSpline(_construction[0], _construction[1], _construction[2], _construction[3],
-                                           2 * i, 2 * i + 1, _surfaces[i]);
+    _pcurves[i] = CreatePCurve(i, iKeep ? _factory : _factory->GetImplicitGeoFactory());
   }
   if (iKeep && _factory->GetImplicitGeoFactory() != _factory)
     _pcurves[i]->SetExplicit();
   return _pcurves[i];
 }
 
+KORPCurve* KORSurSurResultCurve::CreatePCurve(long iIndex, KORGeoFactory* iFactory)
+{
+  if (_lineFlags[iIndex])
+    return iFactory->CreatePLine(_segmentEnds[iIndex][0], _segmentEnds[iIndex][1], _surfaces[iIndex]);
+  return iFactory->CreatePSpline(_construction[0], _construction[1], _construction[2], _construction[3], 2 * iIndex,
+                                 2 * iIndex + 1, _surfaces[iIndex]);
+}
+
 KOREdgeCurve* KORSurSurResultCurve::GetEdgeCurve(long iKeep)
 {
-  _keep[2] = iKeep;
+  KeepEdgeCurve(iKeep);
   if (!_edgeCurve)
     _edgeCurve = _factory->CreateIntCurve(GetPCurve(_surfaces[0], 1), GetPCurve(_surfaces[1], 1));
   return _edgeCurve;
@@ -217,6 +222,12 @@ KORCurve* KORSurSurResultCurve::GetCurve(long)
   return _factory->CreateSplineCurve(&points3D, 0, 1, 2, nullptr);
 }
 
+void KORSurSurResultCurve::KeepEdgeCurve(long iKeep)
+{
+  if (!_keep[2])
+    _keep[2] = iKeep;
+}
+
 KORMathSetOfPointsND* KORSurSurResultCurve::GetDefinitionPoints() const { return _points; }
 
 void KORSurSurResultCurve::GetDefinitionPoints(KORMathSetOfPointsNDTwoTangents& oPoints) const
@@ -228,6 +239,9 @@ void KORSurSurResultCurve::GetDefinitionPoints(KORMathSetOfPointsNDTwoTangents& 
 void KORSurSurResultCurve::SetDefinitionPoints(KORMathSetOfPointsND* iPoints)
 {
   ReleaseOwned();
+  // What the caller kept is the caller's now; nothing of the new points is kept yet.
+  std::fill_n(_keep, 3, 0L);
+  _ends3DComputed = 0;
   _points = iPoints;
 }
 
@@ -284,7 +298,7 @@ void KORSurSurResultCurve::EvalPoint(double iRatio, KORSurParam oParams[2])
       const double low = limits.GetLowParam();
       KORCrvParam param;
       _pcurves[s]->CreateParam(low + ratio * (limits.GetHighParam() - low), param);
-      oParams[s] = _pcurves[s]->EvalPointUV(param);
+      oParams[s] = KORSurSurUVOf(_pcurves[s], param);
     }
     return;
   }

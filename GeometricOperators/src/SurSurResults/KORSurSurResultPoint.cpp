@@ -1,5 +1,6 @@
 #include "KORSurSurResultPoint.h"
 
+#include "SurSurResults/KORSurSurParams.h"
 #include "KORGeoFactory.h"
 #include "KORSurface.h"
 
@@ -10,8 +11,8 @@ KORSurSurResultPoint::KORSurSurResultPoint(KORGeoFactory* iFactory, KORSurface* 
   : _factory(iFactory), _surfaces{iSurface1, iSurface2}, _pointType(iPointType)
 {
   std::copy_n(iPoint, 4, _point);
-  _params[0] = iSurface1->CreateParam(iPoint[0], iPoint[1]);
-  _params[1] = iSurface2->CreateParam(iPoint[2], iPoint[3]);
+  _params[0] = KORSurSurParamOn(iSurface1, iPoint[0], iPoint[1]);
+  _params[1] = KORSurSurParamOn(iSurface2, iPoint[2], iPoint[3]);
 }
 
 void KORSurSurResultPoint::GetPoint(double oPoint[4]) const { std::copy_n(_point, 4, oPoint); }

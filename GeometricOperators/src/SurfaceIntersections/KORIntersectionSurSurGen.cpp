@@ -1,5 +1,6 @@
 #include "KORIntersectionSurSurGen.h"
 
+#include "SurSurResults/KORSurSurParams.h"
 #include "EdgeCurves/KOREdgeCurveDebug.h"
 #include "KORCurve.h"
 #include "KOREdgeCurve.h"
@@ -397,7 +398,7 @@ void KORIntersectionSurSurGen::PatInteractiveDebug() const
     for (long i = 0; i < count; ++i)
     {
       const double* x = points.GetPoint(i);
-      const KORSurParam param = _surfaces[0]->CreateParam(x[0], x[1]);
+      const KORSurParam param = KORSurSurParamOn(_surfaces[0], x[0], x[1]);
       const int red = static_cast<int>(15 * i / count);
       KORPointOnSurface* point = factory->CreatePointOnSurface(param, _surfaces[0]);
       KORTOVDebug::PutColor(point, red, 15 - red, 0);

@@ -10,6 +10,7 @@
 #include "KORPCurve.h"
 #include "KORPLine.h"
 #include "KORTOVTypeCodes.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
 #include "Support/KORReloadedContainer.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,7 @@ TEST(KORSurSurResultCurve, GeometryGoesWithTheRecordUnlessACallerKeptIt)
     KORSurSurResultCurve curve(factory, cylinders.big, cylinders.small, cylinders.March(), 1,
                                cylinders.system.get(), cylinders.domain.get());
     edge = curve.GetEdgeCurve(1);
+    EXPECT_EQ(curve.GetEdgeCurve(0), edge) << "asked again for internal use: still the caller's";
     // New points: the geometry nobody kept goes, what the caller kept stays.
     curve.SetDefinitionPoints(cylinders.March());
     EXPECT_FALSE(curve.HasConstructionData());
@@ -191,14 +193,7 @@ TEST(KORSurSurResultCurve, TwoPointsOnStraightTracksMakeALine)
   KORGeoFactory* factory = container.Factory();
   KORSurface* lower = container.PlaneZ0();
   KORSurface* upright = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
-  const KORMathFunctionXY* first[3];
-  const KORMathFunctionXY* second[3];
-  lower->GetGlobalEquation(first[0], first[1], first[2]);
-  upright->GetGlobalEquation(second[0], second[1], second[2]);
-  KORFunctionIntersectionSurSur system(first, second, 1e-6, 1e-10);
-  const double mins[4] = {-10., -10., -10., -10.};
-  const double maxs[4] = {10., 10., 10., 10.};
-  KORMathIntervalND domain(4, mins, maxs);
+  KORSurSurTestSystem pair(lower, upright);
   double x[2][4];
   for (int k = 0; k < 2; ++k)
   {
@@ -218,7 +213,7 @@ TEST(KORSurSurResultCurve, TwoPointsOnStraightTracksMakeALine)
     tangent[c] = x[1][c] - x[0][c];
   points->AddPointWithVector(x[0], tangent);
   points->AddPointWithVector(x[1], tangent);
-  KORSurSurResultCurve curve(factory, lower, upright, points, 1, &system, &domain);
+  KORSurSurResultCurve curve(factory, lower, upright, points, 1, pair.system.get(), &pair.domain);
   KORPCurve* pcurve = curve.GetPCurve(upright, 1);
   EXPECT_TRUE(curve.IsLine(0));
   EXPECT_TRUE(curve.IsLine(1));
@@ -271,4 +266,59 @@ TEST(KORSurSurResultLoop, OwnsItsCurvesAndGivesTheirGeometryInOrderWithOrientati
   EXPECT_EQ(onBig[1], -1);
   EXPECT_EQ(loop1, 0);
   EXPECT_EQ(loop2, -1);
+}
+
+TEST(KORSurSurResultCurve, AnEndAtASurfacePoleTakesItsNeighboursDegenerateCoordinateAndTheChordAsTangent)
+{
+  // The meridian x = 0 of the unit sphere, from the equator up to the pole, where one coordinate of the
+  // sphere says nothing.
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 1.);
+  KORSurface* plane = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
+  KORSurSurTestSystem pair(sphere, plane);
+  auto* points = new KORMathSetOfPointsNDTwoTangents(4);
+  const int count = 6;
+  for (int k = 0; k < count; ++k)
+  {
+    const double angle = 0.5 * M_PI * k / (count - 1);
+    const KORMathPoint p(0., std::cos(angle), std::sin(angle));
+    KORSurParam onSphere;
+    KORSurParam onPlane;
+    sphere->GetParam(p, onSphere);
+    plane->GetParam(p, onPlane);
+    const double x[4] = {onSphere.GetParamU(), onSphere.GetParamV(), onPlane.GetParamU(), onPlane.GetParamV()};
+    points->AddPoint(x);
+  }
+  double pole[4];
+  double neighbour[4];
+  points->GetPoint(count - 1, pole);
+  points->GetPoint(count - 2, neighbour);
+  KORMathVector du;
+  KORMathVector dv;
+  KORSurParam atPole;
+  sphere->CreateParam(pole[0], pole[1], atPole);
+  sphere->EvalFirstDeriv(atPole, du, dv);
+  const int degenerate = du.SquareNorm() < dv.SquareNorm() ? 0 : 1;
+  pole[degenerate] += 0.7;
+  points->SetPoint(count - 1, pole);
+  const double anyTangent[4] = {1., 0., 0., 0.};
+  points->SetLastTangent(anyTangent);
+
+  KORSurSurResultCurve curve(factory, sphere, plane, points, 1, pair.system.get(), &pair.domain);
+  curve.MarchingPointsPostTreatment();
+  const double* repaired = points->GetPoint(count - 1);
+  EXPECT_EQ(repaired[degenerate], neighbour[degenerate]);
+  EXPECT_EQ(repaired[1 - degenerate], pole[1 - degenerate]);
+  double chord[4];
+  double length = 0.;
+  for (int c = 0; c < 4; ++c)
+  {
+    chord[c] = repaired[c] - neighbour[c];
+    length += chord[c] * chord[c];
+  }
+  for (int c = 0; c < 4; ++c)
+    EXPECT_NEAR(points->GetLastTangent()[c], chord[c] / std::sqrt(length), 1e-12);
+  // The first end, on the equator, is regular: untouched.
+  EXPECT_EQ(points->GetFirstTangent(), nullptr);
 }

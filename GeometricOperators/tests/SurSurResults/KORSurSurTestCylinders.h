@@ -16,6 +16,26 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+
+// The implicit system of two factory surfaces, and a box of -10 to 10 on every parameter.
+struct KORSurSurTestSystem
+{
+  KORSurSurTestSystem(const KORSurface* iFirst, const KORSurface* iSecond)
+  {
+    const KORMathFunctionXY* first[3];
+    const KORMathFunctionXY* second[3];
+    iFirst->GetGlobalEquation(first[0], first[1], first[2]);
+    iSecond->GetGlobalEquation(second[0], second[1], second[2]);
+    system = std::make_unique<KORFunctionIntersectionSurSur>(first, second, 1e-6, 1e-10);
+  }
+  std::unique_ptr<KORFunctionIntersectionSurSur> system;
+  KORMathIntervalND domain{4, kMins, kMaxs};
+
+private:
+  static constexpr double kMins[4] = {-10., -10., -10., -10.};
+  static constexpr double kMaxs[4] = {10., 10., 10., 10.};
+};
 
 // Two factory cylinders crossing at right angles, x^2 + y^2 = 1 about z and y^2 + z^2 = 0.36 about x,
 // with their implicit system and one marched loop (u1, v1, u2, v2) of their intersection.
@@ -37,11 +57,7 @@ struct KORSurSurTestCylinders
 
   KORSurSurTestCylinders()
   {
-    const KORMathFunctionXY* first[3];
-    const KORMathFunctionXY* second[3];
-    big->GetGlobalEquation(first[0], first[1], first[2]);
-    small->GetGlobalEquation(second[0], second[1], second[2]);
-    system = std::make_unique<KORFunctionIntersectionSurSur>(first, second, 1e-6, 1e-10);
+    system = std::move(KORSurSurTestSystem(big, small).system);
     KORSurLimits limits[2];
     big->GetLimits(limits[0]);
     small->GetLimits(limits[1]);

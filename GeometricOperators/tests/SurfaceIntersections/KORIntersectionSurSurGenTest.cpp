@@ -3,6 +3,7 @@
 #include "KORChildProcess.h"
 #include "KORGeoFactory.h"
 #include "KORLine.h"
+#include "KORMK_NTOV.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORPointOnSurface.h"
@@ -16,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -150,7 +154,7 @@ TEST(KORIntersectionSurSurGen, ASurfaceThatIsNeitherOperandIsAnInvalidArgument)
   EXPECT_EQ(op.GetReachBoundary(0) + op.GetReachBoundary(1), 0) << "nothing changes before a check fails";
   // The operands themselves pass: an empty curve has no signature yet.
   EXPECT_EQ(op.GetSignatureOn(planes.tilted), 0);
-  EXPECT_EQ(op.GetCrossingOn(planes.lower), 6);
+  EXPECT_EQ(op.GetCrossingOn(planes.lower), 5);
 }
 
 TEST(KORIntersectionSurSurGen, ConstructionDefaultsAndOptions)
@@ -288,6 +292,16 @@ TEST(KORIntersectionSurSurGen, ResetRemovesBorderCurvesBuiltForAnotherRepresenta
   EXPECT_EQ(op._borderCurves[1][3], nullptr);
   EXPECT_TRUE(Holds(implicitFactory, kept));
   EXPECT_FALSE(Holds(implicitFactory, removed));
+
+  // Destruction removes every border curve left.
+  unsigned long left = 0;
+  {
+    KORSurSurGenProbe other(planes.factory, planes.lower, planes.tilted);
+    other._borderCurves[1][2] = implicitFactory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(0., 0., 1.));
+    other._borderCurvesBuiltOn[1] = other.GetRepresentation(1);
+    left = other._borderCurves[1][2]->GetPersistentTag();
+  }
+  EXPECT_FALSE(Holds(implicitFactory, left));
 }
 
 // The switches are read once when the library loads: each case runs in a process started with it set.
@@ -332,4 +346,31 @@ TEST(KORIntersectionSurSurGen, MarchingDebugShowsTheDefinitionPointsOnTheFirstSu
     EXPECT_EQ(KORTestCountOf(planes.factory, KORPointOnSurfaceType), pointsBefore + 3);
     EXPECT_EQ(KORTestCountOf(planes.factory, KORPCurveType), linesBefore + 2);
   });
+}
+
+// Automatic saving is switched on by the environment when the library loads: a process of its own.
+TEST(KORIntersectionSurSurGen, SavesTheSurfacesWithinTheWorkingDomainsAndGivesTheirLimitsBack)
+{
+  char directory[] = "/tmp/kor_sursur_save_XXXXXX";
+  ASSERT_NE(mkdtemp(directory), nullptr);
+  const KORTestEnvironment environment{{"KORMK_NTOV", directory}};
+  const std::string path = directory;
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([&] {
+    TwoPlanes planes;
+    KORSurSurGenProbe& op = planes.intersection;
+    KORSurLimits before[2];
+    planes.lower->GetLimits(before[0]);
+    planes.tilted->GetLimits(before[1]);
+    KORSurLimits held = LimitsOf(-1., -2., 3., 4., planes.lower);
+    op.HoldDomain(&held, nullptr);
+    const int savesBefore = KORMK_NTOV::_NumberOfSaveDone;
+    op.SaveSurfacesForDebug();
+    EXPECT_EQ(KORMK_NTOV::_NumberOfSaveDone, savesBefore + 1);
+    KORSurLimits after[2];
+    planes.lower->GetLimits(after[0]);
+    planes.tilted->GetLimits(after[1]);
+    EXPECT_TRUE(SameLimits(after[0], before[0]));
+    EXPECT_TRUE(SameLimits(after[1], before[1]));
+  });
+  std::filesystem::remove_all(path);
 }

@@ -1,0 +1,63 @@
+#ifndef KORPlnSurSupport_h
+#define KORPlnSurSupport_h
+
+#include "KORContourPCurves.h"
+#include "KORMathIntervalND.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
+#include "KORSurLimits.h"
+
+// The squared distance of two space points.
+inline double KORPlnSurSquareGap(const double* iA, const double* iB)
+{
+  const double d[3] = {iA[0] - iB[0], iA[1] - iB[1], iA[2] - iB[2]};
+  return d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+}
+
+// The (u, v) box of surface limits, in global parameters.
+inline KORMathIntervalND KORPlnSurDomainOf(const KORSurLimits& iLimits)
+{
+  double mins[2] = {0.0, 0.0};
+  double maxs[2] = {0.0, 0.0};
+  iLimits.GetExtremities(mins[0], mins[1], maxs[0], maxs[1]);
+  return KORMathIntervalND(2, mins, maxs);
+}
+
+// The patches that surface limits span, first to last in u and in v.
+struct KORPlnSurPatchRange
+{
+  long firstU = 0;
+  long firstV = 0;
+  long lastU = 0;
+  long lastV = 0;
+};
+
+inline KORPlnSurPatchRange KORPlnSurPatchRangeOf(const KORSurLimits& iLimits)
+{
+  double lowU = 0.0;
+  double lowV = 0.0;
+  double highU = 0.0;
+  double highV = 0.0;
+  KORPlnSurPatchRange range;
+  iLimits.GetLocalExtremities(lowU, lowV, highU, highV, range.firstU, range.firstV, range.lastU, range.lastV);
+  return range;
+}
+
+// Visits the pieces of the open components of a contour, in order, until a visit answers true: true
+// then.
+template <class Visit>
+bool KORPlnSurAnyOpenPiece(const KORContourPCurves& iContour, Visit&& iVisit)
+{
+  for (int c = 0; c < iContour.GetNumberOfConnexComponents(); ++c)
+  {
+    if (iContour.IsClosed(c))
+      continue;
+    int count = 0;
+    KORMathSetOfPointsNDTwoTangents** pieces = iContour.GetList(c, count);
+    for (int p = 0; p < count; ++p)
+      if (iVisit(*pieces[p]))
+        return true;
+  }
+  return false;
+}
+
+#endif

@@ -1,0 +1,505 @@
+#include "CurveIntersections/KORGraphSurface.h"
+#include "Frame/KORSurfaceEvaluation.h"
+#include "KORCartesianPoint.h"
+#include "KORCone.h"
+#include "KORCreateIntersection.h"
+#include "KORCurvePointAt.h"
+#include "KOREdgeCurve.h"
+#include "KORIntersectionPlnSurMk2.h"
+#include "KORMathConstants.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
+#include "KORPCurve.h"
+#include "KORTOVOutput.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+namespace
+{
+using OnSurface = std::function<double(const KORMathPoint&)>;
+
+// The distance of a point to a surface that inverts points in closed form.
+OnSurface DistanceTo(const KORSurface* iSurface)
+{
+  return [iSurface](const KORMathPoint& iPoint) {
+    KORSurParam param;
+    iSurface->GetParam(iPoint, param);
+    return KORSurfacePointAt(*iSurface, param).DistanceTo(iPoint);
+  };
+}
+
+// The distance of a point above or below a graph z = g(x, y) with u = x and v = y.
+OnSurface HeightAbove(const KORSurface* iGraph)
+{
+  return [iGraph](const KORMathPoint& iPoint) {
+    return std::fabs(KORSurfacePointAt(*iGraph, KORSurParamAt(*iGraph, iPoint.GetX(), iPoint.GetY())).GetZ() -
+                     iPoint.GetZ());
+  };
+}
+
+struct CurveSamples
+{
+  std::vector<std::vector<KORMathPoint>> curves;
+  long points = 0;
+};
+
+// Every curve's p-curves and 3D curve sampled: each point lies on both surfaces within the tolerance, and
+// the iteration delivers as many curves as the count says.
+CurveSamples CheckCurvesOnBoth(KORIntersectionSurSur& ioOperator, KORSurface* iPlane, KORSurface* iSurface,
+                               const OnSurface& iOnSurface, double iTolerance)
+{
+  const KORSurface* plane = iPlane;
+  CurveSamples samples;
+  ioOperator.BeginningCurve();
+  while (ioOperator.NextCurve())
+  {
+    std::vector<KORMathPoint> curvePoints;
+    KORCurve* curves[3] = {ioOperator.GetPCurve(iPlane), ioOperator.GetPCurve(iSurface), ioOperator.GetCurve()};
+    for (KORCurve* curve : curves)
+    {
+      EXPECT_NE(curve, nullptr);
+      if (!curve)
+        continue;
+      KORCrvLimits limits;
+      curve->GetLimits(limits);
+      const double start = limits.GetStartParam().GetParam();
+      const double end = limits.GetEndParam().GetParam();
+      for (int k = 0; k <= 40; ++k)
+      {
+        const KORMathPoint point = KORPointAt(*curve, start + (end - start) * k / 40.);
+        const int which = curve == curves[0] ? 0 : curve == curves[1] ? 1 : 2;
+        EXPECT_LT(DistanceTo(plane)(point), iTolerance) << "curve " << which << " at " << k;
+        EXPECT_LT(iOnSurface(point), iTolerance) << "curve " << which << " at " << k;
+        if (curve == curves[2])
+          curvePoints.push_back(point);
+      }
+    }
+    samples.points += static_cast<long>(curvePoints.size());
+    samples.curves.push_back(curvePoints);
+  }
+  EXPECT_EQ(static_cast<long>(samples.curves.size()), ioOperator.GetNumberOfCurves());
+  return samples;
+}
+
+struct PlnSurOperator
+{
+  KORIntersectionSurSur* op = nullptr;
+  ~PlnSurOperator() { Remove(op); }
+};
+} // namespace
+
+TEST(KORIntersectionPlnSurTest, PlaneAcrossACylinderAxisGivesItsCircle)
+{
+  KOROperatorTestContainer container;
+  KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
+  KORPlane* plane = container.Plane(KORMathPoint(0., 0., 1.), KORMathVector(0., 0., 1.));
+  PlnSurOperator run{CreateIntersection(container.Factory(), plane, cylinder)};
+  ASSERT_NE(run.op, nullptr);
+  EXPECT_EQ(run.op->GetNumberOfCurves(), 1);
+  EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
+  const CurveSamples samples =
+    CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+  ASSERT_EQ(samples.curves.size(), 1u);
+  // The whole circle: no angular gap between consecutive samples wider than a step of the sampling.
+  std::vector<double> angles;
+  for (const KORMathPoint& point : samples.curves[0])
+    angles.push_back(std::atan2(point.GetY(), point.GetX()));
+  std::sort(angles.begin(), angles.end());
+  double widest = angles.front() + 2. * KORPI - angles.back();
+  for (std::size_t k = 1; k < angles.size(); ++k)
+    widest = std::max(widest, angles[k] - angles[k - 1]);
+  EXPECT_LT(widest, 0.3);
+}
+
+TEST(KORIntersectionPlnSurTest, PlaneAlongACylinderAxisGivesTwoRulings)
+{
+  KOROperatorTestContainer container;
+  KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
+  KORPlane* plane = container.Plane(KORMathPoint(1., 0., 0.), KORMathVector(1., 0., 0.));
+  PlnSurOperator run{CreateIntersection(container.Factory(), cylinder, plane)};
+  ASSERT_NE(run.op, nullptr);
+  EXPECT_EQ(run.op->GetNumberOfCurves(), 2);
+  const CurveSamples samples =
+    CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+  double signs = 0.;
+  for (const std::vector<KORMathPoint>& curve : samples.curves)
+  {
+    EXPECT_NEAR(curve.front().DistanceTo(curve.back()), 10., 1e-6);
+    signs += curve.front().GetY() > 0. ? 1. : -1.;
+  }
+  EXPECT_EQ(signs, 0.);
+}
+
+TEST(KORIntersectionPlnSurTest, PlaneThroughAConeGivesTheConic)
+{
+  KOROperatorTestContainer container;
+  // A plane 10 degrees off the cone's cross-section: an ellipse, all of it on the cone's sheet.
+  KORCone* cone = container.Factory()->CreateCone(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 1.,
+                                                  KORPI / 3., 0., 2. * KORPI, 0., 6.);
+  const double tilt = KORPI / 18.;
+  KORPlane* plane =
+    container.Plane(KORMathPoint(0., 0., 2.), KORMathVector(std::sin(tilt), 0., std::cos(tilt)));
+  PlnSurOperator run{CreateIntersection(container.Factory(), plane, cone)};
+  ASSERT_NE(run.op, nullptr);
+  ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
+  const CurveSamples samples = CheckCurvesOnBoth(*run.op, plane, cone, DistanceTo(cone), container.Resolution());
+  // The ellipse crosses the cone's seam: one curve from the seam round to the seam, closed in space.
+  ASSERT_EQ(samples.curves.size(), 1u);
+  EXPECT_LT(samples.curves[0].front().DistanceTo(samples.curves[0].back()), container.Resolution());
+}
+
+TEST(KORIntersectionPlnSurTest, PlaneTangentToASphereGivesOnePointAndNoCurve)
+{
+  KOROperatorTestContainer container;
+  KORSurface* sphere = container.Sphere(KORMathPoint(), 2.);
+  const KORMathVector direction(std::cos(1.) * std::cos(0.5), std::sin(1.) * std::cos(0.5), std::sin(0.5));
+  const KORMathPoint contact(2. * direction.GetX(), 2. * direction.GetY(), 2. * direction.GetZ());
+  KORPlane* plane = container.Plane(contact, direction);
+  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, sphere)};
+  ASSERT_NE(run.op, nullptr);
+  EXPECT_EQ(run.op->GetNumberOfCurves(), 0);
+  ASSERT_EQ(run.op->GetNumberOfPoints(), 1);
+  ASSERT_TRUE(run.op->NextPoint());
+  KORCartesianPoint* point = run.op->GetCartesianPoint();
+  KORMathPoint place;
+  point->GetMathPoint(place);
+  EXPECT_LT(place.DistanceTo(contact), 0.05);
+  EXPECT_FALSE(run.op->NextPoint());
+}
+
+namespace
+{
+// The components of g = c over [0, n]^2 counted without the operator, on a dense grid: pairs of sign
+// changes along the border, and the sign regions that touch no border (each closed by one loop).
+long ComponentsOnGrid(const std::function<double(double, double)>& iHeight, double iSize)
+{
+  const int n = 240;
+  std::vector<int> sign((n + 1) * (n + 1));
+  const auto at = [&](int i, int j) -> int& { return sign[i * (n + 1) + j]; };
+  for (int i = 0; i <= n; ++i)
+    for (int j = 0; j <= n; ++j)
+      at(i, j) = iHeight(iSize * i / n, iSize * j / n) > 0. ? 1 : -1;
+  std::vector<std::pair<int, int>> border;
+  for (int k = 0; k < n; ++k)
+    border.insert(border.end(), {{k, 0}});
+  for (int k = 0; k < n; ++k)
+    border.push_back({n, k});
+  for (int k = n; k > 0; --k)
+    border.push_back({k, n});
+  for (int k = n; k > 0; --k)
+    border.push_back({0, k});
+  long changes = 0;
+  for (std::size_t k = 0; k < border.size(); ++k)
+  {
+    const auto& [i0, j0] = border[k];
+    const auto& [i1, j1] = border[(k + 1) % border.size()];
+    changes += at(i0, j0) != at(i1, j1) ? 1 : 0;
+  }
+  // Regions not touching the border, by flood fill.
+  std::vector<int> region((n + 1) * (n + 1), 0);
+  long inner = 0;
+  int label = 0;
+  for (int i = 0; i <= n; ++i)
+    for (int j = 0; j <= n; ++j)
+    {
+      if (region[i * (n + 1) + j])
+        continue;
+      ++label;
+      bool touches = false;
+      std::vector<std::pair<int, int>> stack{{i, j}};
+      region[i * (n + 1) + j] = label;
+      while (!stack.empty())
+      {
+        const auto [a, b] = stack.back();
+        stack.pop_back();
+        touches = touches || a == 0 || b == 0 || a == n || b == n;
+        const int next[4][2] = {{a + 1, b}, {a - 1, b}, {a, b + 1}, {a, b - 1}};
+        for (const auto& [c, d] : next)
+          if (c >= 0 && d >= 0 && c <= n && d <= n && !region[c * (n + 1) + d] && at(c, d) == at(a, b))
+          {
+            region[c * (n + 1) + d] = label;
+            stack.push_back({c, d});
+          }
+      }
+      inner += touches ? 0 : 1;
+    }
+  return changes / 2 + inner;
+}
+} // namespace
+
+TEST(KORIntersectionPlnSurTest, PlaneAcrossABicubicGivesAsManyCurvesAsTheGridShows)
+{
+  struct Case
+  {
+    const char* name;
+    std::function<double(double, double)> height;
+    double level;
+    bool loops;
+  };
+  const std::vector<Case> cases = {
+    {"waves", [](double x, double y) { return std::sin(1.3 * x) + 0.2 * y; }, 0.5, false},
+    {"bump", [](double x, double y) { return std::exp(-0.5 * ((x - 3.) * (x - 3.) + (y - 2.5) * (y - 2.5))); }, 0.5,
+     true},
+    {"two bumps",
+     [](double x, double y) {
+       return std::exp(-2. * ((x - 1.5) * (x - 1.5) + (y - 3.) * (y - 3.))) +
+              std::exp(-2. * ((x - 4.5) * (x - 4.5) + (y - 3.) * (y - 3.)));
+     },
+     0.4, true},
+  };
+  for (const Case& test : cases)
+  {
+    KOROperatorTestContainer container;
+    KORSurface* graph = KORGraphSurface(container.Factory(), 6, test.height);
+    KORPlane* plane = container.Plane(KORMathPoint(0., 0., test.level), KORMathVector(0., 0., 1.));
+    // The truth is the surface's own heights, the spline being close to but not the function.
+    const auto splineHeight = [&](double x, double y) {
+      return KORSurfacePointAt(*graph, KORSurParamAt(*graph, x, y)).GetZ() - test.level;
+    };
+    PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, graph)};
+    ASSERT_NE(run.op, nullptr) << test.name;
+    EXPECT_EQ(run.op->GetNumberOfCurves(), ComponentsOnGrid(splineHeight, 6.)) << test.name;
+    EXPECT_EQ(run.op->GetNumberOfPoints(), 0) << test.name;
+    CheckCurvesOnBoth(*run.op, plane, graph, HeightAbove(graph), container.Resolution());
+    // A loop touching no border starts and ends at one index; a curve across the domain has two.
+    run.op->BeginningCurve();
+    while (run.op->NextCurve())
+    {
+      long begin = 0;
+      long end = 0;
+      run.op->GetStartingPointsIndex(begin, end);
+      EXPECT_EQ(begin == end, test.loops) << test.name;
+    }
+  }
+}
+
+TEST(KORIntersectionPlnSurTest, SwappedOperandsGiveTheSameCurvesInTheCallersOrder)
+{
+  KOROperatorTestContainer container;
+  KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
+  KORPlane* plane = container.Plane(KORMathPoint(0.5, 0., 0.), KORMathVector(1., 0., 0.));
+  PlnSurOperator planeFirst{CreateIntersection(container.Factory(), plane, cylinder)};
+  PlnSurOperator planeSecond{CreateIntersection(container.Factory(), cylinder, plane)};
+  ASSERT_EQ(planeFirst.op->GetNumberOfCurves(), 2);
+  ASSERT_EQ(planeSecond.op->GetNumberOfCurves(), 2);
+  for (KORIntersectionSurSur* op : {planeFirst.op, planeSecond.op})
+  {
+    const bool first = op == planeFirst.op;
+    ASSERT_TRUE(op->NextCurve());
+    EXPECT_EQ(op->GetPCurve(0L)->GetSurface(), first ? plane : cylinder);
+    EXPECT_EQ(op->GetPCurve(1L)->GetSurface(), first ? cylinder : plane);
+    KORMathSetOfPointsNDTwoTangents points(4);
+    op->GetDefinitionPoints(points);
+    ASSERT_GT(points.GetNumberOfPoints(), 1);
+    const double* p = points.GetPoint(0);
+    // The caller's first surface's (u, v) first.
+    const KORSurface* firstSurface = first ? plane : cylinder;
+    const KORSurface* secondSurface = first ? cylinder : plane;
+    EXPECT_LT(KORSurfacePointAt(*firstSurface, KORSurParamAt(*firstSurface, p[0], p[1]))
+                .DistanceTo(KORSurfacePointAt(*secondSurface, KORSurParamAt(*secondSurface, p[2], p[3]))),
+              container.Resolution());
+  }
+}
+
+TEST(KORIntersectionPlnSurTest, CrossingCurveHasOppositeSidesOnTheTwoOperands)
+{
+  KOROperatorTestContainer container;
+  KORSurface* sphere = container.Sphere(KORMathPoint(), 2.);
+  KORPlane* plane = container.Plane(KORMathPoint(0., 0., 0.7), KORMathVector(0.2, 0., 1.));
+  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, sphere)};
+  ASSERT_GE(run.op->GetNumberOfCurves(), 1);
+  while (run.op->NextCurve())
+  {
+    const KORIntersectionSign onPlane = run.op->GetSignatureOn(plane);
+    EXPECT_TRUE(onPlane == 1 || onPlane == -1);
+    EXPECT_EQ(run.op->GetSignatureOn(sphere), -onPlane);
+    EXPECT_EQ(run.op->GetCrossingOn(plane), 1);
+    // The edge curve of the two p-curves lies on both surfaces.
+    KOREdgeCurve* edge = run.op->GetEdgeCurve();
+    ASSERT_NE(edge, nullptr);
+    KORCrvLimits limits;
+    edge->GetLimits(limits);
+    for (int k = 0; k <= 8; ++k)
+    {
+      const double t = limits.GetStartParam().GetParam() +
+                       (limits.GetEndParam().GetParam() - limits.GetStartParam().GetParam()) * k / 8.;
+      const KORMathPoint point = KORPointAt(*edge, t);
+      EXPECT_LT(DistanceTo(sphere)(point), container.Resolution());
+      EXPECT_LT(DistanceTo(plane)(point), container.Resolution());
+    }
+  }
+  CheckCurvesOnBoth(*run.op, plane, sphere, DistanceTo(sphere), container.Resolution());
+}
+
+TEST(KORIntersectionPlnSurTest, DeprecatedCurveCountWarnsAtEveryCall)
+{
+  KOROperatorTestContainer container;
+  KORSurface* sphere = container.Sphere(KORMathPoint(), 2.);
+  KORPlane* plane = container.PlaneZ0();
+  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, sphere)};
+  std::ostringstream written;
+  std::ostream* saved = KORTOVOutput::_std_out.SetStream(&written);
+  const long first = run.op->GetNumberOfCurveSolutions();
+  const long second = run.op->GetNumberOfCurveSolutions();
+  KORTOVOutput::_std_out.SetStream(saved);
+  EXPECT_EQ(first, run.op->GetNumberOfCurves());
+  EXPECT_EQ(second, first);
+  const std::string warning = " WARNING : use GetNumberOfCurves method instead of GetNumberOfCurvesSolutions \n";
+  EXPECT_EQ(written.str(), warning + warning);
+}
+
+TEST(KORIntersectionPlnSurTest, SecondRunStartsEmptyAndEarlyExitsLeaveNothingBehind)
+{
+  KOROperatorTestContainer container;
+  KORSurface* sphere = container.Sphere(KORMathPoint(), 2.);
+  KORPlane* plane = container.Plane(KORMathPoint(0., 0., 0.5), KORMathVector(0., 0., 1.));
+  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, sphere, ADVANCED)};
+  run.op->Run();
+  const long curves = run.op->GetNumberOfCurves();
+  ASSERT_EQ(curves, 1);
+  run.op->Run();
+  EXPECT_EQ(run.op->GetNumberOfCurves(), curves);
+  EXPECT_TRUE(run.op->NextCurve());
+  // A search box far from both: the run stops early, and nothing of the former run is left.
+  run.op->SearchInBox(KORMathBox(10., 10., 10., 11., 11., 11.));
+  run.op->Run();
+  EXPECT_EQ(run.op->GetNumberOfCurves(), 0);
+  EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
+  EXPECT_FALSE(run.op->NextCurve());
+}
+
+TEST(KORIntersectionPlnSurTest, MisuseRaisesTheOperatorsErrors)
+{
+  KOROperatorTestContainer container;
+  KORSurface* sphere = container.Sphere(KORMathPoint(), 2.);
+  KORPlane* plane = container.PlaneZ0();
+  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, sphere)};
+  KORSurface* other = container.Sphere(KORMathPoint(5., 0., 0.), 1.);
+  const KORRaised notPlane{"KORGeoOpeInputError", 0x20008, {"KORPlane", "SetSurface", "KORIntersectionSurSur"}};
+  EXPECT_EQ(KORRaisedBy([&] { run.op->SetSurface(other); }), notPlane);
+  const KORRaised badIndex{"KORGeoOpeInputError", 0x20003, {"KORSurface", "ReachBoundaryOf"}};
+  EXPECT_EQ(KORRaisedBy([&] { run.op->ReachBoundaryOf(2L); }), badIndex);
+  const KORRaised noCurve{"KORGeoOpeInputError", 0x20005, {"NextCurve", "GetPCurve"}};
+  EXPECT_EQ(KORRaisedBy([&] { run.op->GetCurve(); }), noCurve);
+  const KORRaised noPoint{"KORGeoOpeInputError", 0x20005, {"NextPoint", "GetSurParam"}};
+  KORSurParam first;
+  KORSurParam second;
+  EXPECT_EQ(KORRaisedBy([&] { run.op->GetSurParam(first, second); }), noPoint);
+  ASSERT_TRUE(run.op->NextCurve());
+  const KORRaised notOperand{"KORGeoOpeInputError", 0x20003, {"KORSurface", "GetSignatureOn", "KORIntersection"}};
+  EXPECT_EQ(KORRaisedBy([&] { run.op->GetSignatureOn(other); }), notOperand);
+  // Another plane is taken, and the results go with the former one.
+  KORSurface* higher = container.Plane(KORMathPoint(0., 0., 1.), KORMathVector(0., 0., 1.));
+  run.op->SetSurface(higher);
+  EXPECT_EQ(run.op->GetNumberOfCurves(), 0);
+  run.op->Run();
+  ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
+  CheckCurvesOnBoth(*run.op, higher, sphere, DistanceTo(sphere), container.Resolution());
+}
+
+TEST(KORIntersectionPlnSurTest, BorderLyingInThePlaneIsAContourCurveWithItsEdgeCurve)
+{
+  KOROperatorTestContainer container;
+  KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
+  KORPlane* plane = container.Plane(KORMathPoint(0., 0., -5.), KORMathVector(0., 0., 1.));
+  PlnSurOperator run{CreateIntersection(container.Factory(), plane, cylinder)};
+  ASSERT_NE(run.op, nullptr);
+  // The bottom circle only: the points where the seam lines meet the plane lie on it.
+  ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
+  EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
+  EXPECT_EQ(run.op->GetNumberOfSurfaces(), 0);
+  CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+  run.op->BeginningCurve();
+  ASSERT_TRUE(run.op->NextCurve());
+  KORPCurve* onPlane = run.op->GetPCurve(plane);
+  EXPECT_EQ(run.op->GetPCurve(plane), onPlane);
+  KOREdgeCurve* edge = run.op->GetEdgeCurve();
+  ASSERT_NE(edge, nullptr);
+  KORCrvLimits limits;
+  edge->GetLimits(limits);
+  for (int k = 0; k <= 10; ++k)
+  {
+    const double t = limits.GetStartParam().GetParam() +
+                     (limits.GetEndParam().GetParam() - limits.GetStartParam().GetParam()) * k / 10.;
+    const KORMathPoint point = KORPointAt(*edge, t);
+    EXPECT_NEAR(point.GetZ(), -5., container.Resolution());
+    EXPECT_NEAR(std::hypot(point.GetX(), point.GetY()), 2., container.Resolution());
+  }
+  long begin = 0;
+  long end = 0;
+  run.op->GetStartingPointsIndex(begin, end);
+  long again = 0;
+  run.op->GetStartingPointsIndex(again, end);
+  EXPECT_EQ(again, begin + 2);
+}
+
+TEST(KORIntersectionPlnSurTest, SurfaceLyingInThePlaneIsAConfusedFaceBoundedByItsBorders)
+{
+  KOROperatorTestContainer container;
+  KORSurface* flat = KORGraphSurface(container.Factory(), 3, [](double, double) { return 0.; });
+  KORPlane* plane = container.PlaneZ0();
+  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, flat)};
+  ASSERT_NE(run.op, nullptr);
+  EXPECT_EQ(run.op->GetNumberOfCurves(), 0);
+  ASSERT_EQ(run.op->GetNumberOfSurfaces(), 1);
+  ASSERT_TRUE(run.op->NextSurface());
+  short* orientations = nullptr;
+  short sense = 0;
+  KORListPtrKORPCurve boundary = run.op->GetSurfaceBoundaries(plane, &orientations, &sense);
+  ASSERT_EQ(boundary.Size(), 4);
+  EXPECT_NE(sense, 0);
+  // Asked again, the p-curves already made answer.
+  KORListPtrKORPCurve again = run.op->GetSurfaceBoundaries(plane, nullptr, nullptr);
+  ASSERT_EQ(again.Size(), 4);
+  for (int k = 1; k <= 4; ++k)
+  {
+    EXPECT_EQ(again[k], boundary[k]);
+    KORCrvLimits limits;
+    boundary[k]->GetLimits(limits);
+    const KORMathPoint start = KORPointAt(*boundary[k], limits.GetStartParam().GetParam());
+    EXPECT_NEAR(start.GetZ(), 0., container.Resolution());
+    // The borders of [0, 3]^2.
+    EXPECT_TRUE(std::fabs(start.GetX()) < 1e-6 || std::fabs(start.GetX() - 3.) < 1e-6 ||
+                std::fabs(start.GetY()) < 1e-6 || std::fabs(start.GetY() - 3.) < 1e-6);
+  }
+  const KORRaised noFace{"KORGeoOpeInputError", 0x20005, {"NextSurface", "GetSurfaceBoundaries"}};
+  EXPECT_FALSE(run.op->NextSurface());
+  EXPECT_EQ(KORRaisedBy([&] { run.op->GetSurfaceBoundaries(plane, nullptr, nullptr); }), noFace);
+}
+
+TEST(KORIntersectionPlnSurTest, HeldPlaneDomainCutsTheCurvesOnItsBorders)
+{
+  KOROperatorTestContainer container;
+  // The seam meridian along y, away from the strip, so that no arc is split there.
+  KORSurface* sphere = container.Factory()->CreateSphere(
+    KORMathAxis(KORMathPoint(), KORMathVector(0., 1., 0.), KORMathVector(-1., 0., 0.), KORMathVector(0., 0., 1.)), 2.);
+  KORPlane* plane = container.PlaneZ0();
+  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, sphere, ADVANCED)};
+  // The plane given second in the caller's order of this creation function: a strip |u| <= 1.
+  KORSurLimits strip(KORTestSurParamAt(plane, -1., -3.), KORTestSurParamAt(plane, 1., 3.), KORVerifyOrder);
+  run.op->HoldDomain(nullptr, &strip);
+  run.op->Run();
+  // The circle of radius 2 across the strip: two arcs, each from one side of the strip to the other.
+  ASSERT_EQ(run.op->GetNumberOfCurves(), 2);
+  CheckCurvesOnBoth(*run.op, plane, sphere, DistanceTo(sphere), container.Resolution());
+  run.op->BeginningCurve();
+  while (run.op->NextCurve())
+  {
+    KORMathSetOfPointsNDTwoTangents points(4);
+    run.op->GetDefinitionPoints(points);
+    const long last = points.GetNumberOfPoints() - 1;
+    ASSERT_GT(last, 0);
+    // (surface u, v, plane u, v): both ends on the strip's sides u = -1 and u = 1.
+    EXPECT_NEAR(std::fabs(points.GetPoint(0)[2]), 1., container.Resolution());
+    EXPECT_NEAR(std::fabs(points.GetPoint(last)[2]), 1., container.Resolution());
+    EXPECT_LT(points.GetPoint(0)[2] * points.GetPoint(last)[2], 0.);
+    for (long k = 0; k <= last; ++k)
+      EXPECT_LE(std::fabs(points.GetPoint(k)[2]), 1. + container.Resolution());
+  }
+}
