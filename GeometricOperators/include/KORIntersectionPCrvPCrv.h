@@ -184,6 +184,22 @@ protected:
   // iAnyPCurve and none is given).
   int SideOf(const KOREdgeCurve* iEdge, const KORPCurve* iPCurve, long iIndex, bool iAnyPCurve,
              const char* iAccessor) const;
+  // Finishing of the results.
+  // Called with the four limits of a total confusion just before it is stored; does nothing here.
+  virtual void UpdateTotalConfusion(const KORCrvParam&, const KORCrvParam&, const KORCrvParam&, const KORCrvParam&) {}
+  // The answer of a confusion test of two arcs, and whether its marching found them together before
+  // arcs with confused ends were rejected.
+  struct KORArcConfusion
+  {
+    bool confused;
+    bool marched;
+  };
+  KORArcConfusion TestConfusion(const KORCrvParam& iA1, const KORCrvParam& iB1, const KORCrvParam& iA2,
+                                const KORCrvParam& iB2, KORMathSetOfPointsND* ioMapping, double iTolerance) const;
+  // Neighbours in the confusion list that overlap or touch become one.
+  void MergeAdjacentConfusions();
+  // Runs of points between which the curves run together become confusions.
+  void MakeConfusionsFromRunsOfPoints();
   const KORIntersectionPCrvPCrvPointResult& CurrentPoint(const char* iAccessor) const;
   const KORIntersectionPCrvPCrvConfusionResult& CurrentConfusion(const char* iAccessor) const;
   KORPointPositionOnCurve PositionOnSide(int iSide, const KORCrvParam& iParam) const;

@@ -1,16 +1,21 @@
 #include "KORIntersectionPCrvPCrv.h"
 
 #include "Confusions/KORConfusionCrvCrvMk2.h"
+#include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
 #include "Frame/KORCurveEvaluation.h"
-#include "Inclusions/KORInclusionPtCrvMk2.h"
 #include "KORCrvLimits.h"
+#include "KORGetEnv.h"
+#include "KORInclusionPtPCrvMk2.h"
 #include "KORMathConstants.h"
 #include "KORMathVector.h"
 #include "KORPCurve.h"
+#include "KORTOVOutput.h"
+#include "KORTryConfusionCrvCrv.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -31,15 +36,32 @@ double SquaredSpeedAt(const KORPCurve* iPCurve, const KORCrvParam& iParam)
   iPCurve->Eval(iParam, KORCrvEvalCommand::EvalFirstDerivative, nullptr, &derivative, nullptr, nullptr);
   return derivative.SquareNorm();
 }
+
+// The switch of the extra confusion check, read once for the life of the process.
+bool IsGeometryChecked()
+{
+  static const bool checked = [] {
+    const char* value = KORGetEnv("CheckGeometry");
+    return value && std::strcmp(value, "YES") == 0;
+  }();
+  return checked;
+}
 } // namespace
+
+KORIntersectionPCrvPCrv::KORArcConfusion KORIntersectionPCrvPCrv::TestConfusion(
+  const KORCrvParam& iA1, const KORCrvParam& iB1, const KORCrvParam& iA2, const KORCrvParam& iB2,
+  KORMathSetOfPointsND* ioMapping, double iTolerance) const
+{
+  KORConfusionCrvCrvMk2 confusion(_factory, _pcurve[0], _pcurve[1], iTolerance, iA1, iB1, iA2, iB2);
+  confusion.FillParamMapping(ioMapping);
+  confusion.Run();
+  return {confusion.GetConfusion() != 0, confusion.GetRawConfusion() != 0};
+}
 
 bool KORIntersectionPCrvPCrv::AreConfused(const KORCrvParam& iA1, const KORCrvParam& iB1, const KORCrvParam& iA2,
                                           const KORCrvParam& iB2, KORMathSetOfPointsND* ioMapping) const
 {
-  KORConfusionCrvCrvMk2 confusion(_factory, _pcurve[0], _pcurve[1], _curveTolerance, iA1, iB1, iA2, iB2);
-  confusion.FillParamMapping(ioMapping);
-  confusion.Run();
-  return confusion.GetConfusion() != 0;
+  return TestConfusion(iA1, iB1, iA2, iB2, ioMapping, _curveTolerance).confused;
 }
 
 long KORIntersectionPCrvPCrv::ExtremityAndConfusion()
@@ -70,25 +92,38 @@ long KORIntersectionPCrvPCrv::ExtremityAndConfusion()
   else if (near(1, 2))
     partner[1] = _search[2], partner[2] = _search[1];
 
+  KORSurParam uv[4];
+  for (int k = 0; k < 4; ++k)
+    uv[k] = KORUVAt(_pcurve[k / 2], _search[k]);
   for (int k = 0; k < 4; ++k)
   {
     if (partner[k])
       continue;
     const int other = k < 2 ? 1 : 0;
     const KORCrvLimits limits(_search[2 * other], _search[2 * other + 1], KORVerifyOrder);
-    KORInclusionPtCrvMk2 inclusion(_factory, points[k], const_cast<KORPCurve*>(_pcurve[other]), _extremityTolerance,
-                                   limits);
+    KORInclusionPtPCrvMk2 inclusion(_factory, uv[k], _pcurve[other], _extremityTolerance, limits);
+    inclusion.SetTolerance(_extremityTolerance);
     inclusion.Run();
-    if (inclusion.GetNumberOfPoints() > 0 && inclusion.NextPoint())
+    inclusion.BeginningPoint();
+    if (inclusion.NextPoint())
     {
       KORCrvParam found;
       inclusion.GetCrvParam(found);
       partner[k] = found;
     }
   }
+  // A partner stands only where the two UV points are one point of the surface.
+  const KORSurface* surface = _pcurve[0]->GetSurface();
   for (int k = 0; k < 4; ++k)
-    if (partner[k] && points[k].SquareDistanceTo(KORPointAt(_pcurve[k < 2 ? 1 : 0], *partner[k])) >= t2)
+  {
+    if (!partner[k])
+      continue;
+    KORConfusionPtOnSurPtOnSurMk2 onSurface(uv[k], KORUVAt(_pcurve[k < 2 ? 1 : 0], *partner[k]), surface,
+                                            _extremityTolerance);
+    onSurface.Run();
+    if (!onSurface.GetConfusion())
       partner[k].reset();
+  }
   const auto pointer = [&](int iK) { return partner[iK] ? &*partner[iK] : nullptr; };
   return ExtremityAndConfusion(pointer(0), pointer(1), pointer(2), pointer(3));
 }
@@ -153,9 +188,18 @@ long KORIntersectionPCrvPCrv::ExtremityAndConfusion(const KORCrvParam* iS1, cons
       return 1;
     }
     auto mapping = std::make_unique<KORMathSetOfPointsND>(2, 10);
-    if (AreConfused(s, u, d, e, mapping.get()))
+    const bool confused = AreConfused(s, u, d, e, mapping.get());
+    if (!confused && IsGeometryChecked() &&
+        KORCheckConfusion(_factory, _curveTolerance, _pcurve[0], u, s, _pcurve[1], e, d) != 0)
+    {
+      TestConfusion(s, u, d, e, mapping.get(), 2.0 * _curveTolerance);
+      KORTOVOutput::_std_out << "Warning : on a manque une solution de confusion dans la zone d'incertitude"
+                             << KORTOVOutput::endl;
+    }
+    if (confused)
     {
       DestroyResults();
+      UpdateTotalConfusion(s, u, d, e);
       StoreConfusion(s, u, d, e, mapping.release());
       return -1;
     }

@@ -153,7 +153,9 @@ void KORIntersectionPCrvPCrv::Run()
   for (int k = 0; k < 4; ++k)
     _given[k] = _search[k];
   Run2();
+  MergeAdjacentConfusions();
   StoreSpecialPoints();
+  MakeConfusionsFromRunsOfPoints();
   if (_points && _confusions)
     DropPointsInConfusions();
   if (_points)

@@ -401,3 +401,109 @@ TEST(KORIntersectionPCrvPCrv, GivenEndPointsAnswerPointsAtTheEnds)
   }
   Remove(intersection);
 }
+
+namespace
+{
+// Stores the given confusions of a p-line on itself (ranges of u on both) and merges the neighbours.
+class KORMergeFixture : public KORIntersectionPCrvPCrv
+{
+public:
+  using KORIntersectionPCrvPCrv::KORIntersectionPCrvPCrv;
+  std::vector<std::pair<double, double>> Merged(const std::vector<std::pair<double, double>>& iRanges)
+  {
+    DestroyResults();
+    for (const auto& [start, end] : iRanges)
+    {
+      auto* mapping = new KORMathSetOfPointsND(2);
+      const double pairs[2][2] = {{start, start}, {end, end}};
+      mapping->AddPoint(pairs[0]);
+      mapping->AddPoint(pairs[1]);
+      StoreConfusion(Param(start), Param(end), Param(start), Param(end), mapping);
+    }
+    MergeAdjacentConfusions();
+    std::vector<std::pair<double, double>> merged;
+    for (const KORIntersectionPCrvPCrvConfusionResult* c = _confusions; c; c = c->Next())
+    {
+      EXPECT_EQ(c->s1.GetParam(), c->s2.GetParam());
+      EXPECT_EQ(c->e1.GetParam(), c->e2.GetParam());
+      // The mapping runs over the whole merged confusion.
+      const long last = c->mapping->GetNumberOfPoints() - 1;
+      EXPECT_EQ(c->mapping->GetPoint(0)[0], c->s1.GetParam());
+      EXPECT_EQ(c->mapping->GetPoint(last)[0], c->e1.GetParam());
+      merged.emplace_back(c->s1.GetParam(), c->e1.GetParam());
+    }
+    EXPECT_EQ(static_cast<long>(merged.size()), GetNumberOfConfusions());
+    return merged;
+  }
+
+private:
+  KORCrvParam Param(double iValue) const
+  {
+    KORCrvParam param;
+    _pcurve[0]->CreateParam(iValue, param);
+    return param;
+  }
+};
+} // namespace
+
+// Confusions are stored at the head of the list, so the list holds them in the reverse order of storing.
+TEST(KORIntersectionPCrvPCrv, NeighbouringConfusionsThatMeetMergeIntoOne)
+{
+  PCurvesOnAPlane s;
+  KORPCurve* line = s.Line(0, 0, 10, 0);
+  KORMergeFixture intersection(s.container.Factory(), line, line);
+  using Ranges = std::vector<std::pair<double, double>>;
+  const struct
+  {
+    const char* what;
+    Ranges stored;
+    Ranges merged;
+  } cases[] = {
+    {"touching, later first in the list", {{0, 1}, {1, 2}}, {{0, 2}}},
+    {"touching, earlier first in the list", {{1, 2}, {0, 1}}, {{0, 2}}},
+    {"overlapping", {{0, 1.5}, {1, 2}}, {{0, 2}}},
+    {"one inside the other keeps the outer ends", {{0, 3}, {1, 2}}, {{0, 3}}},
+    {"the outer one stored last", {{1, 2}, {0, 3}}, {{0, 3}}},
+    {"a chain of three", {{0, 1}, {1, 2}, {2, 3}}, {{0, 3}}},
+    {"apart", {{0, 1}, {2, 3}}, {{2, 3}, {0, 1}}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(intersection.Merged(c.stored), c.merged) << c.what;
+}
+
+namespace
+{
+// Records the limits the total-confusion hook is called with.
+class KORTotalConfusionRecorder : public KORIntersectionPCrvPCrv
+{
+public:
+  using KORIntersectionPCrvPCrv::KORIntersectionPCrvPCrv;
+  std::vector<double> limits;
+
+protected:
+  void UpdateTotalConfusion(const KORCrvParam& iS1, const KORCrvParam& iE1, const KORCrvParam& iS2,
+                            const KORCrvParam& iE2) override
+  {
+    limits.insert(limits.end(), {iS1.GetParam(), iE1.GetParam(), iS2.GetParam(), iE2.GetParam()});
+  }
+};
+} // namespace
+
+// Two arcs of one circle joined by their extremities: the hook sees the limits of the confusion stored.
+TEST(KORIntersectionPCrvPCrv, TotalConfusionHookSeesTheStoredLimits)
+{
+  PCurvesOnAPlane s;
+  KORGeoFactory* f = s.container.Factory();
+  KORPCurve* upper = f->CreatePCircle(1.0, s.At(0, 0), 0.0, M_PI, s.plane);
+  KORPCurve* left = f->CreatePCircle(1.0, s.At(0, 0), M_PI / 2, 3 * M_PI / 2, s.plane);
+  KORTotalConfusionRecorder intersection(f, upper, left);
+  intersection.Run();
+  ASSERT_EQ(intersection.limits.size(), 4u);
+  ASSERT_EQ(intersection.NextConfusion(), 1);
+  KORCrvLimits onUpper, onLeft;
+  intersection.GetConfusionLimits(upper, onUpper);
+  intersection.GetConfusionLimits(left, onLeft);
+  const std::vector<double> stored = {onUpper.GetStartParam().GetParam(), onUpper.GetEndParam().GetParam(),
+                                      onLeft.GetStartParam().GetParam(), onLeft.GetEndParam().GetParam()};
+  EXPECT_EQ(intersection.limits, stored);
+}
