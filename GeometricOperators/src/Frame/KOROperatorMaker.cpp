@@ -78,6 +78,11 @@ KORMathImplicitSystem* KOROperatorMaker::CreateFunctionIntersectionSurSur(KORSur
   KORFailingCreation("KORFunctionIntersectionSurSur");
 }
 
+KORMathSystem* KOROperatorMaker::CreateSystem6x6s(KORSurface*, KORSurface*, KORSurface*, const double (&)[3]) const
+{
+  KORFailingCreation("KORSystem6x6s");
+}
+
 KORMatchSplineCurve* KOROperatorMaker::CreateMatchSplineCurve(KORMathSetOfPointsND*, KORMathSetOfPointsND*,
                                                               KORMathSetOfPointsND*, KORMathSetOfPointsND*) const
 {
