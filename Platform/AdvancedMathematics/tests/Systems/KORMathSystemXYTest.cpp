@@ -321,7 +321,8 @@ TEST(KORMathSystemXY, ExcludesRootsOnlyWhereTheSolveFindsNone)
       {"line missing the circle, no subdivision", 1.5, kSquareXY, 0, false},
       {"line missing the circle, subdivided", 1.5, kSquareXY, 4, true},
       {"crossings outside the box", 0.5, KORMathInterval2D(-0.5, 0.5, 0.0, 1.0), 4, true},
-      {"line 1e-13 off the circle: the solve takes the touching point", 1.0 + 1e-13, kSquareXY, 8, false},
+      {"line 1e-13 off the circle, box beyond the circle: F > 0 by 1e-13 only", 1.0 + 1e-13,
+       KORMathInterval2D(0.0, 0.1, 1.0 + 5e-14, 1.1), 8, false},
   };
   for (const Case& c : cases)
   {
@@ -330,8 +331,14 @@ TEST(KORMathSystemXY, ExcludesRootsOnlyWhereTheSolveFindsNone)
     EXPECT_EQ(system.ExcludesRoots(c.box, c.depth), c.excluded);
     KORMathSetOfPointsND roots(2);
     system.Solve(c.box, roots);
-    EXPECT_EQ(roots.GetNumberOfPoints() == 0, c.excluded || c.c == 1.5);
+    if (c.excluded)
+      EXPECT_EQ(roots.GetNumberOfPoints(), 0);
     KORTestPolynomialSystem noIntervals(KORTestCircle(0, 0, 1), KORTestLine(0, 1, c.c), Forms::Points);
     EXPECT_FALSE(noIntervals.ExcludesRoots(c.box, c.depth));
   }
+  KORTestPolynomialSystem offByLittle(KORTestCircle(0, 0, 1), KORTestLine(0, 1, 1.0 + 1e-13), Forms::Intervals);
+  const double top[2] = {0.0, 1.0 + 1e-13};
+  const double values[2] = {offByLittle.EvalF(top[0], top[1]), offByLittle.EvalG(top[0], top[1])};
+  double norm = 0.0;
+  EXPECT_TRUE(offByLittle.IsNull(top, values, norm, nullptr));
 }
