@@ -20,15 +20,12 @@
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORSurface.h"
 #include "PlaneIntersections/KORIntersectionPlnSurMk2Result.h"
-#include "PlaneIntersections/KORPlnSurLoopCells.h"
 #include "PlaneIntersections/KORPlnSurSupport.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurImpSur.h"
 #include "SurfaceIntersections/KORSystemInitLoopSurImpSur.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
-#include <vector>
 
 namespace
 {
@@ -328,38 +325,7 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
     options.AddAttribute(samplesY);
   }
   const bool held = _savedPlaneLimits || _savedSurfaceLimits;
-  const long countU = lastU - firstU + 1;
-  const long countV = lastV - firstV + 1;
-  // Each patch's local box and F, made on first need.
-  struct LoopPatch
-  {
-    std::unique_ptr<KORMathFunctionXY> f;
-    double low[2] = {0.0, 0.0};
-    double high[2] = {0.0, 0.0};
-    bool made = false;
-    KORMathInterval slopes[2];
-    bool sloped = false;
-  };
-  std::vector<LoopPatch> grid(static_cast<std::size_t>(countU * countV));
-  const auto patchAt = [&](long iU, long iV) -> LoopPatch& {
-    LoopPatch& patch = grid[static_cast<std::size_t>(iU * countV + iV)];
-    if (patch.made)
-      return patch;
-    patch.made = true;
-    KORSurLimits limits;
-    _surfaceRep->GetInternalLimits(firstU + iU, firstV + iV, limits);
-    limits.SetToIntersection(limits, _surfaceLimits);
-    if (limits.IsEmpty())
-      return patch;
-    long arcs[4] = {0, 0, 0, 0};
-    limits.GetLocalExtremities(patch.low[0], patch.low[1], patch.high[0], patch.high[1], arcs[0], arcs[1], arcs[2],
-                               arcs[3]);
-    const KORMathFunctionXY* local[3] = {nullptr, nullptr, nullptr};
-    _surfaceRep->GetEquation(firstU + iU, firstV + iV, local[0], local[1], local[2]);
-    patch.f.reset(ComposePlaneWith(local));
-    return patch;
-  };
-  std::vector<unsigned char> crossed(grid.size(), 0);
+  KORMathSetOfPointsND roots(2);
   for (long i = firstU; i <= lastU; ++i)
     for (long j = firstV; j <= lastV; ++j)
     {
@@ -367,68 +333,20 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
       _surfaceRep->GetInternalBoundingBox(i, j, patchBox);
       if (!held && (!patchBox.IsIntersecting(planeBox) || !MeetsPlane(patchBox)))
         continue;
-      const LoopPatch& patch = patchAt(i - firstU, j - firstV);
-      if (!patch.f)
+      KORSurLimits patch;
+      _surfaceRep->GetInternalLimits(i, j, patch);
+      patch.SetToIntersection(patch, _surfaceLimits);
+      if (patch.IsEmpty())
         continue;
-      const KORMathInterval f = patch.f->Eval(KORMathInterval(patch.low[0], patch.high[0]),
-                                              KORMathInterval(patch.low[1], patch.high[1]));
-      crossed[static_cast<std::size_t>((i - firstU) * countV + j - firstV)] =
-          !(f.GetLow() > 0.0 || f.GetHigh() < 0.0);
-    }
-  // Fu and Fv over a patch, once; the whole line without interval derivatives.
-  const auto slopesAt = [&](long iU, long iV) -> const KORMathInterval* {
-    LoopPatch& patch = patchAt(iU, iV);
-    if (patch.sloped)
-      return patch.slopes;
-    patch.sloped = true;
-    patch.slopes[0] = KORMathInterval(-HUGE_VAL, HUGE_VAL);
-    patch.slopes[1] = patch.slopes[0];
-    if (patch.f && patch.f->IsOption(KORMathFunctionXY::OptionIntervalFirstDeriv))
-      patch.f->Eval(KORMathInterval(patch.low[0], patch.high[0]), KORMathInterval(patch.low[1], patch.high[1]),
-                    KORMathFunctionXY::OptionIntervalFirstDeriv, nullptr, &patch.slopes[0], &patch.slopes[1], nullptr,
-                    nullptr, nullptr);
-    return patch.slopes;
-  };
-  // An extremum of F may sit on a patch's side or corner where the surface is only C0: the gradients of
-  // the patches around count too.
-  const auto keepsSign = [](const KORMathInterval& iRange) { return iRange.GetLow() > 0.0 || iRange.GetHigh() < 0.0; };
-  KORPlnSurLoopCells cells;
-  cells.Classify(countU, countV, crossed, [&](long iU, long iV) {
-    bool uCrossesZero = false;
-    bool vCrossesZero = false;
-    double uLow = HUGE_VAL;
-    double uHigh = -HUGE_VAL;
-    double vLow = HUGE_VAL;
-    double vHigh = -HUGE_VAL;
-    for (long u = std::max(0L, iU - 1); u <= std::min(countU - 1, iU + 1); ++u)
-      for (long v = std::max(0L, iV - 1); v <= std::min(countV - 1, iV + 1); ++v)
-      {
-        if (!patchAt(u, v).f)
-          continue;
-        const KORMathInterval* slopes = slopesAt(u, v);
-        const KORMathInterval& fu = slopes[0];
-        const KORMathInterval& fv = slopes[1];
-        uCrossesZero = uCrossesZero || !keepsSign(fu);
-        vCrossesZero = vCrossesZero || !keepsSign(fv);
-        uLow = std::min(uLow, fu.GetLow());
-        uHigh = std::max(uHigh, fu.GetHigh());
-        vLow = std::min(vLow, fv.GetLow());
-        vHigh = std::max(vHigh, fv.GetHigh());
-      }
-    return (uCrossesZero || (uLow <= 0.0 && uHigh >= 0.0)) && (vCrossesZero || (vLow <= 0.0 && vHigh >= 0.0));
-  });
-  KORMathSetOfPointsND roots(2);
-  for (long i = firstU; i <= lastU; ++i)
-    for (long j = firstV; j <= lastV; ++j)
-    {
-      if (!crossed[static_cast<std::size_t>((i - firstU) * countV + j - firstV)] ||
-          !cells.NeedsSearch(i - firstU, j - firstV))
-        continue;
-      const LoopPatch& patch = patchAt(i - firstU, j - firstV);
-      double ul = patch.low[0];
-      double vl = patch.low[1];
-      double uh = patch.high[0];
-      double vh = patch.high[1];
+      double ul = 0.0;
+      double vl = 0.0;
+      double uh = 0.0;
+      double vh = 0.0;
+      long pu0 = 0;
+      long pv0 = 0;
+      long pu1 = 0;
+      long pv1 = 0;
+      patch.GetLocalExtremities(ul, vl, uh, vh, pu0, pv0, pu1, pv1);
       if (i == firstU)
         ul += _resolution;
       if (i == lastU)
@@ -439,7 +357,10 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
         vh -= _resolution;
       if (!(ul < uh && vl < vh))
         continue;
-      KORSystemInitLoopSurImpSur loops(patch.f.get());
+      const KORMathFunctionXY* local[3] = {nullptr, nullptr, nullptr};
+      _surfaceRep->GetEquation(i, j, local[0], local[1], local[2]);
+      const std::unique_ptr<KORMathFunctionXY> composed(ComposePlaneWith(local));
+      KORSystemInitLoopSurImpSur loops(composed.get());
       // No root where F or G keeps its sign over the patch: most patches are settled by two enclosures.
       if (loops.IsOption(0x10))
       {
@@ -452,7 +373,7 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
         if (f.GetLow() > 0.0 || f.GetHigh() < 0.0 || g.GetLow() > 0.0 || g.GetHigh() < 0.0)
           continue;
       }
-      // The sampling solve costs far more than the few enclosures that prove most patches root-free.
+      // The sampling solve costs far more than the few enclosures that prove a patch root-free.
       const KORMathInterval2D box(ul, uh, vl, vh);
       if (loops.ExcludesRoots(box, kPlnSurLoopExclusionDepth))
         continue;
