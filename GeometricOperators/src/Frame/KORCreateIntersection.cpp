@@ -2,11 +2,14 @@
 
 #include "CurveIntersections/KORIntersectionCrvSurMk2.h"
 #include "Frame/KOROperatorCreation.h"
+#include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCurve.h"
 #include "KORIntersectionCrvCrvMk2.h"
 #include "KORIntersectionPlnPlnMk2.h"
 #include "KORIntersectionPlnSurMk2.h"
+#include "KORIntersectionSurSurWithInits.h"
+#include "KORIntersectionTriPln.h"
 #include "KORPlane.h"
 #include "KORSurface.h"
 #include "SurfaceIntersections/KORIdenticalSurSurMk2.h"
@@ -25,6 +28,14 @@ KORIntersectionSurSur* BuildPlnPln(KORGeoFactory* iFactory, KORSurface* iSurface
 {
   return KORRunAndReturn<KORIntersectionSurSur>(
     KORNewOperator<KORIntersectionPlnPlnMk2>(iFactory, iSurface1, iSurface2, iOffsetFlag), iSkill, "KORIntersection");
+}
+
+// Runs as the generic intersection until initial points are given.
+KORIntersectionSurSur* BuildWithInits(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,
+                                      KORSkillValue iSkill)
+{
+  return KORRunAndReturn<KORIntersectionSurSur>(
+    KORNewOperator<KORIntersectionSurSurWithInits>(iFactory, iSurface1, iSurface2), iSkill, "KORIntersection");
 }
 
 // The operator closes the equations it is given open; without it they close at once.
@@ -82,14 +93,15 @@ KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* i
     return BuildPlnPln(iFactory, iSurface1, iSurface2, choice.offsetFlag, iSkill);
   if (choice.kind == KORSurSurOperator::PlnSur)
     return BuildPlnSur(iFactory, choice.first, choice.second, choice.order, choice.offsetFlag, iSkill);
-  KORFailingCreation("KORIntersectionSurSur");
+  return BuildWithInits(iFactory, iSurface1, iSurface2, iSkill);
 }
 
-KORIntersectionSurSur* CreateIntersectionWithInits(KORGeoFactory*, KORSurface* iSurface1, KORSurface* iSurface2,
-                                                   KORSkillValue)
+KORIntersectionSurSur* CreateIntersectionWithInits(KORGeoFactory* iFactory, KORSurface* iSurface1,
+                                                   KORSurface* iSurface2, KORSkillValue iSkill)
 {
   CheckSurfaces({iSurface1, iSurface2});
-  KORFailingCreation("KORIntersectionSurSur");
+  KORCheckInput(iFactory, "KORIntersection", "KORGeoFactory");
+  return BuildWithInits(iFactory, iSurface1, iSurface2, iSkill);
 }
 
 KORIntersectionSurSur* CreateIntersectionPlnSur(KORGeoFactory* iFactory, KORPlane* iPlane, KORSurface* iSurface,
@@ -103,11 +115,20 @@ KORIntersectionSurSur* CreateIntersectionPlnSur(KORGeoFactory* iFactory, KORPlan
   return BuildPlnSur(iFactory, iPlane, iSurface, 0, 0, iSkill);
 }
 
-KORIntersectionTriSur* CreateIntersectionTriSur(KORGeoFactory*, KORSurface* iSurface1, KORSurface* iSurface2,
-                                                KORSurface* iSurface3, KORSkillValue)
+KORIntersectionTriSur* CreateIntersectionTriSur(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,
+                                                KORSurface* iSurface3, KORSkillValue iSkill)
 {
   CheckSurfaces({iSurface1, iSurface2, iSurface3});
-  KORFailingCreation("KORIntersectionTriSur");
+  const auto isPlane = [](const KORSurface* iSurface) {
+    return KORRepresentationOf(iSurface)->IsATypeOf(KORSurfaceTypeCode::Plane);
+  };
+  if (isPlane(iSurface1) && isPlane(iSurface2) && isPlane(iSurface3))
+    return KORRunAndReturn<KORIntersectionTriSur>(
+      KORNewOperator<KORIntersectionTriPln>(iFactory, iSurface1, iSurface2, iSurface3), iSkill,
+      "KORIntersectionTriSur");
+  return KORRunAndReturn<KORIntersectionTriSur>(
+    KORNewOperator<KORIntersectionTriSurImp>(iFactory, iSurface1, iSurface2, iSurface3), iSkill,
+    "KORIntersectionTriSur");
 }
 
 KORIdenticalSurSur* CreateIdentical(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,

@@ -7,6 +7,7 @@
 #include "KORCreateProjection.h"
 #include "Frame/KOROperatorCreation.h"
 #include "KORGeoOpeThrow.h"
+#include "KOROrientationLoop.h"
 #include "KORPositionPtLoop.h"
 
 const KOROperatorMaker& KOROperatorMaker::Standard()
@@ -73,9 +74,22 @@ long KOROperatorMaker::PositionInLoop(KORGeoFactory* iFactory, const KORSurParam
   return position.GetPosition();
 }
 
+long KOROperatorMaker::OrientationOfLoop(KORGeoFactory* iFactory, long iCount, const KORPCurve* const* iPCurves,
+                                         const KORCrvParam* iStarts, const KORCrvParam* iEnds) const
+{
+  KOROrientationLoop orientation(iFactory, iCount, iPCurves, iStarts, iEnds);
+  orientation.Run();
+  return orientation.GetOrientation();
+}
+
 KORMathImplicitSystem* KOROperatorMaker::CreateFunctionIntersectionSurSur(KORSurface*, KORSurface*, double, double) const
 {
   KORFailingCreation("KORFunctionIntersectionSurSur");
+}
+
+KORMathSystem* KOROperatorMaker::CreateSystem6x6s(KORSurface*, KORSurface*, KORSurface*, const double (&)[3]) const
+{
+  KORFailingCreation("KORSystem6x6s");
 }
 
 KORMatchSplineCurve* KOROperatorMaker::CreateMatchSplineCurve(KORMathSetOfPointsND*, KORMathSetOfPointsND*,

@@ -17,6 +17,7 @@ class KORCrvParam;
 class KORCurve;
 class KORGeoFactory;
 class KORMathImplicitSystem;
+class KORMathSystem;
 class KORMatchSplineCurve;
 class KORMathSetOfPointsND;
 class KORMathVector2D;
@@ -60,6 +61,11 @@ public:
   // surface/surface intersection family, which is not in this library yet (0x20001).
   virtual KORMathImplicitSystem* CreateFunctionIntersectionSurSur(KORSurface* iSurface1, KORSurface* iSurface2,
                                                                   double iTolerance1, double iTolerance2) const;
+  // The square system of the points common to three surfaces offset by the given distances along
+  // their normals, in (u1, v1, u2, v2, u3, v3); owned by the caller. The standard one belongs to the
+  // homotopy family, which is not in this library yet (0x20001).
+  virtual KORMathSystem* CreateSystem6x6s(KORSurface* iSurface1, KORSurface* iSurface2, KORSurface* iSurface3,
+                                          const double (&iOffsets)[3]) const;
   // The matching of the quintic Hermite spline whose data the four sets hold (changed in place by its
   // Run); owned by the caller. The standard one belongs to the curve-construction family, which is not
   // in this library yet (0x20001).
@@ -76,6 +82,11 @@ public:
   virtual long PositionInLoop(KORGeoFactory* iFactory, const KORSurParam& iParam, long iCount,
                               const KORPCurve* const* iPCurves, const KORCrvParam* iStarts, const KORCrvParam* iEnds,
                               double iTolerance) const;
+  // The turning sense of the loop of the p-curve arcs [iStarts[k], iEnds[k]] in the parameter plane: +1
+  // counter-clockwise, -1 clockwise, 0 for a loop of no area. The standard one is the parameter-plane
+  // family's KOROrientationLoop.
+  virtual long OrientationOfLoop(KORGeoFactory* iFactory, long iCount, const KORPCurve* const* iPCurves,
+                                 const KORCrvParam* iStarts, const KORCrvParam* iEnds) const;
 };
 
 // An operator obtained from a maker, removed when it goes out of scope.

@@ -73,8 +73,7 @@ TEST(KORIntersectionPlnPlnMk2, SizesNameThePooledClass)
   EXPECT_EQ(recorder.sizes[0].second, static_cast<int>(sizeof(KORIntersectionPlnPlnMk2)));
 }
 
-// Surfaces represented by planes get the pooled operator, which goes back to its pool when removed and
-// when its run raises in BASIC mode.
+// Surfaces represented by planes get the pooled operator, which goes back to its pool when removed.
 TEST(KORIntersectionPlnPlnMk2, CreatedFromThePoolAndGivenBack)
 {
   KOROperatorTestContainer container;
@@ -99,8 +98,10 @@ TEST(KORIntersectionPlnPlnMk2, CreatedFromThePoolAndGivenBack)
   ASSERT_NE(dynamic_cast<KORIntersectionPlnPlnMk2*>(planeFirst), nullptr);
   Remove(planeFirst);
 
-  const KORRaised raised = KORRaisedBy([&] { CreateIntersection(factory, plane1, offset, BASIC); });
-  EXPECT_EQ(raised, (KORRaised{"KORGeoOpeInternError", 0x20005, {"KORIntersectionPlnPlnMk2::Run"}}));
+  // Run at once in BASIC mode: the planes x = 3 and z = 0 cross.
+  KORIntersectionSurSur* run = CreateIntersection(factory, plane1, offset, BASIC);
+  EXPECT_EQ(run->GetNumberOfCurves(), 1);
+  Remove(run);
   EXPECT_EQ(PlnPlnPool().allocationCount - PlnPlnPool().releaseCount, allocations - releases);
 }
 
@@ -123,8 +124,9 @@ TEST(KORCreateIntersection, ChecksTheirInputs)
      {"KORGeoOpeInputError", 0x2000b, {"KORIntersection", "KORSurface"}}},
     {"same surface twice", [&] { CreateIntersection(factory, plane, plane); },
      {"KORGeoOpeInputError", 0x2000c, {"intersect", "KORSurface"}}},
-    {"plane and sphere", [&] { CreateIntersection(factory, plane, sphere); },
-     {"KORGeoOpeInputError", 0x20001, {"KORIntersectionSurSur"}}},
+    {"plane and sphere away from it", [&] { KORIntersectionSurSur* made = CreateIntersection(factory, plane, sphere);
+       Remove(made); },
+     {}},
     {"null curve", [&] { CreateIntersection(factory, line, static_cast<KORCurve*>(nullptr)); },
      {"KORGeoOpeInputError", 0x2000b, {"KORIntersection", "KORCurve"}}},
     {"curve and surface without factory", [&] { CreateIntersection(nullptr, line, sphere); },
