@@ -447,3 +447,98 @@ TEST(KORIntersectionSurSurGenRun, StartingTangentsInsideAndAtAPole)
     }
   }
 }
+
+namespace
+{
+// Dense samples of the two ellipses where x^2 + y^2 = 1 meets y^2 + z^2 = 1: x = z and x = -z.
+std::vector<KORMathPoint> EllipseSamples()
+{
+  std::vector<KORMathPoint> samples;
+  for (int k = 0; k < 720; ++k)
+  {
+    const double c = std::cos(k * M_PI / 360.);
+    const double s = std::sin(k * M_PI / 360.);
+    samples.emplace_back(c, s, c);
+    samples.emplace_back(c, s, -c);
+  }
+  return samples;
+}
+
+// Dense samples of each result curve's edge curve.
+Polylines EdgeCurvePoints(KORIntersectionSurSurGen& iOperator)
+{
+  Polylines polylines;
+  for (long c = 0; c < iOperator.GetNumberOfCurves(); ++c)
+  {
+    const KORCurve* edge = iOperator.GetCurveSolution(c)->GetEdgeCurve(0);
+    if (!edge)
+      continue;
+    KORCrvLimits limits;
+    edge->GetLimits(limits);
+    std::vector<KORMathPoint>& points = polylines.emplace_back();
+    for (int k = 0; k <= 400; ++k)
+      points.push_back(KORPointAt(edge, KORCrvParam(k / 400., limits)));
+  }
+  return polylines;
+}
+
+// The 3D direction on the first surface of a 4D tangent at x.
+KORMathVector DirectionOn(const KORSurface* iSurface, const double* iX, const double* iTangent)
+{
+  const double h = 1e-6;
+  return (1. / h) * (PointOn(iSurface, iX[0] + h * iTangent[0], iX[1] + h * iTangent[1]) -
+                     PointOn(iSurface, iX[0], iX[1]));
+}
+} // namespace
+
+// Cylinders of equal radii meet in two ellipses crossing at (0, +-1, 0), where the surfaces are tangent:
+// the marching goes on along the branches there, so the curves cover both ellipses whole, every curve
+// ending at a singular point leaves it along a branch (1, 0, +-1), and the operands swapped agree.
+TEST(KORIntersectionSurSurGenRun, EqualCylindersMarchedThroughTheirSingularPoints)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  KORSurface* surfaces[2] = {CylinderZ(container, 1.), CylinderX(container, 1.)};
+  const std::vector<KORMathPoint> ellipses = EllipseSamples();
+  Polylines points[2];
+  for (int swapped = 0; swapped < 2; ++swapped)
+  {
+    SCOPED_TRACE(swapped);
+    KORIntersectionSurSurGen intersection(container.Factory(), surfaces[swapped], surfaces[1 - swapped]);
+    intersection.Run();
+    ASSERT_GT(intersection.GetNumberOfCurves(), 0);
+    for (const std::vector<KORMathPoint>& polyline : CurvePoints(intersection, r))
+      for (const KORMathPoint& p : polyline)
+      {
+        EXPECT_LT(std::fabs(std::hypot(p.GetX(), p.GetY()) - 1.), r);
+        EXPECT_LT(std::fabs(std::hypot(p.GetY(), p.GetZ()) - 1.), r);
+      }
+    points[swapped] = EdgeCurvePoints(intersection);
+    EXPECT_LT(LargestGap(ellipses, points[swapped]), 10. * r);
+    long singularEnds = 0;
+    for (long c = 0; c < intersection.GetNumberOfCurves(); ++c)
+    {
+      const KORSurSurResultCurve* curve = intersection.GetCurveSolution(c);
+      double ends[2][4];
+      curve->GetExtremities(ends[0], ends[1]);
+      const double* tangents[2] = {nullptr, nullptr};
+      curve->GetTangentsAtExtremities(tangents[0], tangents[1]);
+      for (int e = 0; e < 2; ++e)
+      {
+        const KORMathPoint p = PointOn(intersection.GetSurface(0), ends[e][0], ends[e][1]);
+        if (std::fabs(p.GetX()) + std::fabs(p.GetZ()) + std::fabs(std::fabs(p.GetY()) - 1.) > 10. * r)
+          continue;
+        ++singularEnds;
+        KORMathVector d = DirectionOn(intersection.GetSurface(0), ends[e], tangents[e]);
+        d = (1. / d.Norm()) * d;
+        EXPECT_LT(std::fabs(d.GetY()), 1e-3);
+        EXPECT_NEAR(std::fabs(d.GetX()), std::sqrt(0.5), 1e-3);
+        EXPECT_NEAR(std::fabs(d.GetZ()), std::sqrt(0.5), 1e-3);
+      }
+    }
+    // The marching stops at the singular points and starts again from them along the branches.
+    EXPECT_GT(singularEnds, 0);
+  }
+  EXPECT_LT(LargestGap(points[0], points[1]), 10. * r);
+  EXPECT_LT(LargestGap(points[1], points[0]), 10. * r);
+}
