@@ -2,7 +2,8 @@
 // library by name), a line, a circle and a NURBS curve created by its factory and evaluated, a
 // constant-radius fillet between two planes, the length and curvature of the NURBS curve measured by
 // the operators, a NURBS surface with a point's foot on it, the NURBS curve projected onto it and
-// intersected with it and with a plane, a square of p-lines on a plane with a point inside and one
+// intersected with it and with a plane, the NURBS surface cut by a plane and two crossing cylinders
+// intersected (edge curves kept, so they are saved with the container), a square of p-lines on a plane with a point inside and one
 // outside it and its orientation, the container saved to a file, read back, compared with the original
 // and dumped.
 // Errors are raised and caught the way every caller sees them.
@@ -20,6 +21,8 @@
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORIntersectionCrvSur.h"
+#include "KORIntersectionSurSur.h"
+#include "KORMathAxis.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
 #include "KORLocalAnalysis1D.h"
@@ -47,6 +50,7 @@
 #include "KORTOVEntryPoints.h"
 #include "KORTOVOutput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -233,6 +237,45 @@ void ShowCrossings(KORGeoFactory* iFactory, const char* iName, KORCurve* iCurve,
   Remove(intersection);
 }
 
+// Where two surfaces meet: the counts of curves and points, and the largest distance iDistanceToSecond
+// measures from points sampled along each curve's p-curve on the first surface. Each curve's edge curve is
+// asked for, so it stays in the container and is saved with it.
+template <class DistanceToSecond>
+void ShowSurfaceIntersection(KORGeoFactory* iFactory, const char* iName, KORSurface* iFirst, KORSurface* iSecond,
+                             DistanceToSecond iDistanceToSecond)
+{
+  KORIntersectionSurSur* intersection = CreateIntersection(iFactory, iFirst, iSecond);
+  double largest = 0.;
+  intersection->BeginningCurve();
+  while (intersection->NextCurve())
+  {
+    const KORPCurve* onFirst = intersection->GetPCurve(iFirst);
+    KORCrvLimits limits;
+    onFirst->GetLimits(limits);
+    const int samples = 64;
+    for (int k = 0; k <= samples; ++k)
+    {
+      KORCrvParam param;
+      onFirst->CreateParam(limits.GetLowParam() + (limits.GetHighParam() - limits.GetLowParam()) * k / samples, param);
+      KORMathPoint point;
+      onFirst->Eval(param, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+      largest = std::max(largest, iDistanceToSecond(point));
+    }
+    intersection->GetEdgeCurve();
+  }
+  std::printf("%s: %ld curve(s), %ld point(s), largest distance of a sampled point from the other surface %.3g\n",
+              iName, intersection->GetNumberOfCurves(), intersection->GetNumberOfPoints(), largest);
+  Remove(intersection);
+}
+
+// A cylinder of radius iRadius around the line through the origin along iAxis, from -2 to 2 along it.
+KORSurface* MakeCylinder(KORGeoFactory* iFactory, const KORMathVector& iAxis, const KORMathVector& iFirst,
+                         double iRadius)
+{
+  const KORMathAxis axis(KORMathPoint(0., 0., 0.), iFirst, iAxis ^ iFirst, iAxis);
+  return iFactory->CreateCylinder(axis, iRadius, -2., 2., 0., 2. * KORPI);
+}
+
 // The container that holds a factory's geometry: the implicit root behind the factory's explicit one.
 KORRootContainerTOV* HolderOf(KORGeoFactory* iFactory)
 {
@@ -360,6 +403,15 @@ int main()
     ShowCrossings(factory, "the plane x = 1",
                   quarter, factory->CreatePlane(KORMathPoint(1., 0., 0.), KORMathPoint(1., 1., 0.), KORMathPoint(1., 0., 1.)));
     ShowCrossings(factory, "the NURBS surface", quarter, sheet);
+    ShowSurfaceIntersection(factory, "NURBS surface against the plane z = 0", sheet,
+                            factory->CreatePlane(KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(0., 0., 1.))),
+                            [](const KORMathPoint& iPoint) { return std::fabs(iPoint.GetZ()); });
+    ShowSurfaceIntersection(factory, "Cylinder of radius 1 along z against one of radius 0.6 along x",
+                            MakeCylinder(factory, KORMathVector(0., 0., 1.), KORMathVector(1., 0., 0.), 1.),
+                            MakeCylinder(factory, KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.), 0.6),
+                            [](const KORMathPoint& iPoint) {
+                              return std::fabs(std::hypot(iPoint.GetY(), iPoint.GetZ()) - 0.6);
+                            });
     ShowSquareLoop(factory);
     ShowError(factory);
     ShowRoundTrip(factory);

@@ -10,6 +10,9 @@ class KORConfusionPtOnPCrvPtOnPCrv : public KORTOVOperator
 public:
   ~KORConfusionPtOnPCrvPtOnPCrv() override = default;
 
+  // Whether the last Run found the two parameters confused.
+  virtual bool GetConfusion() const = 0;
+
 protected:
   // The point/point confusions work without a factory.
   explicit KORConfusionPtOnPCrvPtOnPCrv(KORGeoFactory* iFactory = nullptr) : KORTOVOperator(iFactory) {}

@@ -69,7 +69,7 @@ public:
 
 protected:
   // The parameter-plane intersection of two p-curves of one surface, run by the caller; each may be
-  // the single curve of an edge curve. Not in this library yet: 0x20001.
+  // the single curve of an edge curve.
   virtual KORIntersectionPCrvPCrv* CreatePCurveIntersection(const KOREdgeCurve* iEdge1, const KORPCurve* iPCurve1,
                                                             const KORCrvLimits& iLimits1, const KOREdgeCurve* iEdge2,
                                                             const KORPCurve* iPCurve2, const KORCrvLimits& iLimits2);

@@ -60,6 +60,14 @@ public:
     _current = -1;
   }
 
+  // Destroys the results from iCount on; the storage stays.
+  void Truncate(long iCount)
+  {
+    if (iCount < GetCount())
+      _records.resize(static_cast<size_t>(iCount));
+    _current = -1;
+  }
+
   void Beginning() { _current = -1; }
   // True while the cursor designates a result; it stays one past the last.
   bool Next()

@@ -1,6 +1,7 @@
 #include "Confusions/KORConfusionPtOnCrvPtOnCrvMk2.h"
 
 #include "Analysis/KOREquationUse.h"
+#include "Frame/KORCrvParamOrder.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "KORCurve.h"
 #include "KORMassProperties1D.h"
@@ -17,9 +18,7 @@ KORConfusionPtOnCrvPtOnCrvMk2::KORConfusionPtOnCrvPtOnCrvMk2(const KORCrvParam& 
 
 void KORConfusionPtOnCrvPtOnCrvMk2::SetParameters(const KORCrvParam& iParam1, const KORCrvParam& iParam2)
 {
-  const bool ordered = !(iParam2 < iParam1);
-  _param1 = ordered ? iParam1 : iParam2;
-  _param2 = ordered ? iParam2 : iParam1;
+  KOROrderParams(iParam1, iParam2, _param1, _param2);
 }
 
 int KORConfusionPtOnCrvPtOnCrvMk2::Run()

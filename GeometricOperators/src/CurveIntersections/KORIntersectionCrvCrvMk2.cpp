@@ -265,11 +265,12 @@ bool KORIntersectionCrvCrvMk2::RunOnParameterPlane()
   return true;
 }
 
-KORIntersectionPCrvPCrv* KORIntersectionCrvCrvMk2::CreatePCurveIntersection(const KOREdgeCurve*, const KORPCurve*,
-                                                                            const KORCrvLimits&, const KOREdgeCurve*,
-                                                                            const KORPCurve*, const KORCrvLimits&)
+KORIntersectionPCrvPCrv* KORIntersectionCrvCrvMk2::CreatePCurveIntersection(
+    const KOREdgeCurve* iEdge1, const KORPCurve* iPCurve1, const KORCrvLimits& iLimits1, const KOREdgeCurve* iEdge2,
+    const KORPCurve* iPCurve2, const KORCrvLimits& iLimits2)
 {
-  KORGeoOpeThrowInputError(0x20001, "KORIntersectionPCrvPCrv");
+  return new KORIntersectionPCrvPCrv(GetFactory(), iEdge1, iPCurve1, iLimits1, iEdge2, iPCurve2, iLimits2, nullptr,
+                                     nullptr, nullptr, nullptr);
 }
 
 void KORIntersectionCrvCrvMk2::ReadPCurveIntersection(const KORPCurve* iPCurve1, const KORPCurve* iPCurve2)

@@ -8,6 +8,7 @@
 #include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
 #include "Frame/KORConfusionBuilders.h"
 #include "Frame/KOROperatorCreation.h"
+#include "ParameterPlane/KORConfusionPtOnPCrvPtOnPCrvMk2.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORPointOnCurve.h"
@@ -34,7 +35,8 @@ void CheckEdgePoints(std::initializer_list<const KORPointOnEdgeCurve*> iPoints, 
 } // namespace
 
 KORConfusionPtOnPCrvPtOnPCrv* CreateConfusionOnSurface(KORGeoFactory*, KORPointOnCurve* iPoint1,
-                                                       KORPointOnCurve* iPoint2, double, KORSkillValue)
+                                                       KORPointOnCurve* iPoint2, double iTolerance,
+                                                       KORSkillValue iSkill)
 {
   KORCheckInput(iPoint1, "KORConfusionPtOnPCrvPtOnPCrv", "KORPointOnCurve");
   KORCheckInput(iPoint2, "KORConfusionPtOnPCrvPtOnPCrv", "KORPointOnCurve");
@@ -42,16 +44,26 @@ KORConfusionPtOnPCrvPtOnPCrv* CreateConfusionOnSurface(KORGeoFactory*, KORPointO
   if (!curve || !curve->IsAKindOf("KORPCurve"))
     KORGeoOpeThrowInputError(0x20009, "KORPointOnCurve", "KORPCurve", "CreateConfusionOnSurface");
   CheckPointsOnOneCurve(iPoint1, iPoint2, "KORConfusionPtOnPCrvPtOnPCrv");
-  KORFailingCreation("KORConfusionPtOnPCrvPtOnPCrv");
+  KORCrvParam param1, param2;
+  iPoint1->GetParam(param1);
+  iPoint2->GetParam(param2);
+  return KORRunAndReturn<KORConfusionPtOnPCrvPtOnPCrv>(
+    KORNewOperator<KORConfusionPtOnPCrvPtOnPCrvMk2>(param1, param2, KORAsPCurve(curve), iTolerance), iSkill,
+    "KORConfusionPtOnPCrvPtOnPCrv");
 }
 
 KORConfusionPtOnPCrvPtOnPCrv* CreateConfusionOnSurface(KORGeoFactory*, KORPointOnEdgeCurve* iPoint1,
-                                                       KORPointOnEdgeCurve* iPoint2, KORPCurve* iPCurve, double,
-                                                       KORSkillValue)
+                                                       KORPointOnEdgeCurve* iPoint2, KORPCurve* iPCurve,
+                                                       double iTolerance, KORSkillValue iSkill)
 {
   CheckEdgePoints({iPoint1, iPoint2}, "KORConfusionPtOnPCrvPtOnPCrv");
   KORCheckInput(iPCurve, "KORConfusionPtOnPCrvPtOnPCrv", "KORPCurve");
-  KORFailingCreation("KORConfusionPtOnPCrvPtOnPCrv");
+  KORCrvParam param1, param2;
+  iPoint1->GetParamOn(iPCurve, param1);
+  iPoint2->GetParamOn(iPCurve, param2);
+  return KORRunAndReturn<KORConfusionPtOnPCrvPtOnPCrv>(
+    KORNewOperator<KORConfusionPtOnPCrvPtOnPCrvMk2>(param1, param2, iPCurve, iTolerance), iSkill,
+    "KORConfusionPtOnPCrvPtOnPCrv");
 }
 
 KORConfusionCrvCrv* CreateConfusion(KORGeoFactory* iFactory, KORPointOnCurve* iStart1, KORPointOnCurve* iEnd1,

@@ -6,6 +6,7 @@
 
 #include "Frame/KOROperatorCreation.h"
 #include "Inclusions/KORInclusionPtCrvMk2.h"
+#include "ParameterPlane/KORInclusionPtPCrvMk2.h"
 
 KORInclusionPtCrv* CreateInclusion(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve, double iTolerance,
                                    KORSkillValue iSkill)
@@ -29,15 +30,23 @@ KORInclusionPtCrv* CreateInclusion(KORGeoFactory* iFactory, const KORMathPoint& 
     iSkill, "KORInclusionPtCrv");
 }
 
-KORInclusionPtPCrv* CreateInclusion(KORGeoFactory*, const KORSurParam&, KOREdgeCurve*, KORPCurve*, double,
-                                    KORSkillValue)
+KORInclusionPtPCrv* CreateInclusion(KORGeoFactory* iFactory, const KORSurParam& iParam, KOREdgeCurve* iEdgeCurve,
+                                    KORPCurve* iPCurve, double iTolerance, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORInclusionPtPCrv");
+  KORCheckInput(iEdgeCurve, "KORInclusionPtPCrv", "KOREdgeCurve");
+  KORCheckInput(iPCurve, "KORInclusionPtPCrv", "KORPCurve");
+  return KORRunAndReturn<KORInclusionPtPCrv>(
+    KORNewOperator<KORInclusionPtPCrvMk2>(iFactory, iParam, iEdgeCurve, iPCurve, iTolerance), iSkill,
+    "KORInclusionPtPCrv");
 }
 
-KORInclusionPtPCrv* CreateInclusion(KORGeoFactory*, const KORSurParam&, KORPCurve*, double, KORSkillValue)
+KORInclusionPtPCrv* CreateInclusion(KORGeoFactory* iFactory, const KORSurParam& iParam, KORPCurve* iPCurve,
+                                    double iTolerance, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORInclusionPtPCrv");
+  KORCheckInput(iPCurve, "KORInclusionPtPCrv", "KORPCurve");
+  return KORRunAndReturn<KORInclusionPtPCrv>(
+    KORNewOperator<KORInclusionPtPCrvMk2>(iFactory, iParam, nullptr, iPCurve, iTolerance), iSkill,
+    "KORInclusionPtPCrv");
 }
 
 KORInclusionPtSur* CreateInclusion(KORGeoFactory* iFactory, KORPoint* iPoint, KORSurface* iSurface,

@@ -8,6 +8,7 @@
 #include "KORIntersectionCrvCrvMk2.h"
 #include "KORIntersectionPlnPlnMk2.h"
 #include "KORIntersectionPlnSurMk2.h"
+#include "KORIntersectionSurSurWithInits.h"
 #include "KORIntersectionTriPln.h"
 #include "KORPlane.h"
 #include "KORSurface.h"
@@ -27,6 +28,14 @@ KORIntersectionSurSur* BuildPlnPln(KORGeoFactory* iFactory, KORSurface* iSurface
 {
   return KORRunAndReturn<KORIntersectionSurSur>(
     KORNewOperator<KORIntersectionPlnPlnMk2>(iFactory, iSurface1, iSurface2, iOffsetFlag), iSkill, "KORIntersection");
+}
+
+// Runs as the generic intersection until initial points are given.
+KORIntersectionSurSur* BuildWithInits(KORGeoFactory* iFactory, KORSurface* iSurface1, KORSurface* iSurface2,
+                                      KORSkillValue iSkill)
+{
+  return KORRunAndReturn<KORIntersectionSurSur>(
+    KORNewOperator<KORIntersectionSurSurWithInits>(iFactory, iSurface1, iSurface2), iSkill, "KORIntersection");
 }
 
 // The operator closes the equations it is given open; without it they close at once.
@@ -84,14 +93,15 @@ KORIntersectionSurSur* CreateIntersection(KORGeoFactory* iFactory, KORSurface* i
     return BuildPlnPln(iFactory, iSurface1, iSurface2, choice.offsetFlag, iSkill);
   if (choice.kind == KORSurSurOperator::PlnSur)
     return BuildPlnSur(iFactory, choice.first, choice.second, choice.order, choice.offsetFlag, iSkill);
-  KORFailingCreation("KORIntersectionSurSur");
+  return BuildWithInits(iFactory, iSurface1, iSurface2, iSkill);
 }
 
-KORIntersectionSurSur* CreateIntersectionWithInits(KORGeoFactory*, KORSurface* iSurface1, KORSurface* iSurface2,
-                                                   KORSkillValue)
+KORIntersectionSurSur* CreateIntersectionWithInits(KORGeoFactory* iFactory, KORSurface* iSurface1,
+                                                   KORSurface* iSurface2, KORSkillValue iSkill)
 {
   CheckSurfaces({iSurface1, iSurface2});
-  KORFailingCreation("KORIntersectionSurSur");
+  KORCheckInput(iFactory, "KORIntersection", "KORGeoFactory");
+  return BuildWithInits(iFactory, iSurface1, iSurface2, iSkill);
 }
 
 KORIntersectionSurSur* CreateIntersectionPlnSur(KORGeoFactory* iFactory, KORPlane* iPlane, KORSurface* iSurface,

@@ -62,8 +62,7 @@ void KORInclusionPtCrvMk2::SetLimits(const KORCrvLimits& iLimits) { iLimits.GetE
 
 int KORInclusionPtCrvMk2::Run()
 {
-  _solutions.clear();
-  _current = 0;
+  _solutions.Clear();
   if (_shape)
     RunClosedForm(*_shape);
   else if (_curve->HasMathCurve())
@@ -76,7 +75,7 @@ int KORInclusionPtCrvMk2::Run()
   }
   else
     RunOnArcs();
-  _current = 0;
+  _solutions.Rewind();
   return 0;
 }
 
@@ -151,9 +150,10 @@ void KORInclusionPtCrvMk2::SearchArc(long iArc, const KORCrvLimits& iArcLimits)
 
 void KORInclusionPtCrvMk2::Merge(const KORCrvParam& iParam, double iDistance)
 {
-  if (!_solutions.empty())
+  std::vector<Solution>& kept = _solutions.Kept();
+  if (!kept.empty())
   {
-    Solution& last = _solutions.back();
+    Solution& last = kept.back();
     const double delta = iParam.GetParam() - last.param.GetParam();
     const double chord2 = delta * delta *
                           (InclusionTangentAt(_curve, iParam).SquareNorm() +
@@ -167,26 +167,12 @@ void KORInclusionPtCrvMk2::Merge(const KORCrvParam& iParam, double iDistance)
       return;
     }
   }
-  _solutions.push_back(Solution{iParam, iDistance});
-}
-
-bool KORInclusionPtCrvMk2::NextPoint()
-{
-  if (_current <= _solutions.size())
-    ++_current;
-  return _current <= _solutions.size();
-}
-
-const KORInclusionPtCrvMk2::Solution& KORInclusionPtCrvMk2::Current(const char* iAccessor) const
-{
-  if (_current == 0 || _current > _solutions.size())
-    KORGeoOpeThrowInputError(0x20005, "NextPoint", iAccessor);
-  return _solutions[_solutions.size() - _current];
+  kept.push_back(Solution{iParam, iDistance});
 }
 
 KORPointOnEdgeCurve* KORInclusionPtCrvMk2::GetPointOnEdgeCurve()
 {
-  const Solution& current = Current("GetPointOnEdgeCurve");
+  const Solution& current = _solutions.Current("GetPointOnEdgeCurve");
   if (!_edgeCurve)
     KORGeoOpeThrowInputError(0x2000b, "KORInclusionPtCrv", "KOREdgeCurve");
   return GetFactory()->CreatePointOnEdgeCurve(_curve, current.param, _edgeCurve);
@@ -194,18 +180,21 @@ KORPointOnEdgeCurve* KORInclusionPtCrvMk2::GetPointOnEdgeCurve()
 
 KORPointOnCurve* KORInclusionPtCrvMk2::GetPointOnCurve()
 {
-  return GetFactory()->CreatePointOnCurve(Current("GetPointOnCurve").param, _curve);
+  return GetFactory()->CreatePointOnCurve(_solutions.Current("GetPointOnCurve").param, _curve);
 }
 
-void KORInclusionPtCrvMk2::GetCrvParam(KORCrvParam& oParam) const { oParam = Current("GetCrvParam").param; }
+void KORInclusionPtCrvMk2::GetCrvParam(KORCrvParam& oParam) const
+{
+  oParam = _solutions.Current("GetCrvParam").param;
+}
 
-double KORInclusionPtCrvMk2::GetDistance() const { return Current("GetDistance").distance; }
+double KORInclusionPtCrvMk2::GetDistance() const { return _solutions.Current("GetDistance").distance; }
 
 KORPointPositionOnCurve KORInclusionPtCrvMk2::GetPointPositionOnCurve() const
 {
-  if (_current == 0 || _current > _solutions.size())
+  if (!_solutions.HasCurrent())
     return 5;
-  const KORCrvParam& param = _solutions[_solutions.size() - _current].param;
+  const KORCrvParam& param = _solutions.Current("GetPointPositionOnCurve").param;
   if (std::fabs(param - _start) < KOREpsg)
     return 1;
   if (std::fabs(param - _end) < KOREpsg)

@@ -7,6 +7,7 @@
 #include "KORMathAttrList.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsND.h"
+#include "Inclusions/KORInclusionSolutions.h"
 
 #include <vector>
 
@@ -34,9 +35,9 @@ public:
   // Finds the solutions afresh and stands before the first; 0 always.
   int Run() override;
 
-  long GetNumberOfPoints() const override { return static_cast<long>(_solutions.size()); }
-  void BeginningPoint() override { _current = 0; }
-  bool NextPoint() override;
+  long GetNumberOfPoints() const override { return _solutions.Count(); }
+  void BeginningPoint() override { _solutions.Rewind(); }
+  bool NextPoint() override { return _solutions.Next(); }
   KORPointOnEdgeCurve* GetPointOnEdgeCurve() override;
   KORPointOnCurve* GetPointOnCurve() override;
   void GetCrvParam(KORCrvParam& oParam) const override;
@@ -60,8 +61,6 @@ private:
   void SearchArc(long iArc, const KORCrvLimits& iArcLimits);
   // Keeps a candidate unless it repeats the last kept solution at no smaller distance.
   void Merge(const KORCrvParam& iParam, double iDistance);
-  // The current solution; raises 0x20005 (iAccessor) when there is none.
-  const Solution& Current(const char* iAccessor) const;
 
   const KOREdgeCurve* _edgeCurve = nullptr;
   KORCurve* _curve;
@@ -71,9 +70,8 @@ private:
   KORCrvParam _end;
   double _tolerance;
 
-  // Solutions in the order kept (increasing along the range); NextPoint visits them from the last. _current counts the visited.
-  std::vector<Solution> _solutions;
-  std::size_t _current = 0;
+  // Solutions in the order kept (increasing along the range); NextPoint visits them from the last.
+  KORInclusionSolutions<Solution> _solutions;
 
   // The minimiser's options and minima, kept between runs.
   KORMathAttrDoubleValue _limitValue;

@@ -15,15 +15,13 @@
 #include "KORSimplifyPointingSet.h"
 #include "KORSurSurResultPoint.h"
 #include "KORSurface.h"
+#include "SurSurResults/KORExitPositionOrder.h"
 
 #include <cmath>
 #include <vector>
 
 namespace
 {
-// Exit numbers of 100 and more never order the exits.
-constexpr long kUnorderedExitNumber = 100;
-
 KORSetOfCrvParams* NewSetOf(const std::vector<KORCrvParam>& iParams)
 {
   if (iParams.empty())
@@ -148,32 +146,14 @@ void KORSurSurResultCurveWithInits::ReorderExits(const KORMathSetOfLongs& iNodes
 {
   if (iExits == 0)
     return;
-  if (iExits == 1)
-  {
-    _exitPositions->SetLong(0, iNodes.GetLong(0));
-    return;
-  }
   // The exits of initial points come in the order of their numbers.
-  std::vector<long> order(static_cast<size_t>(iExits));
-  for (long k = 0; k < iExits; ++k)
-    order[static_cast<size_t>(k)] = k;
-  size_t filled = 0;
-  for (long k = 0; _exitNumbers && k < _exitNumbers->GetNumberOfLongs() && filled < order.size(); ++k)
-    if (_exitNumbers->GetLong(k) < _initialCount)
-      order[filled++] = _exitNumbers->GetLong(k);
+  std::vector<long> positions(static_cast<size_t>(iExits));
+  const long numbers = _exitNumbers ? _exitNumbers->GetNumberOfLongs() : 0;
+  KOROrderExitPositions(iNodes.GetLongs(), iExits, _exitNumbers ? _exitNumbers->GetLongs() : nullptr, numbers,
+                        _initialCount, positions.data());
   _exitPositions->Reset();
-  size_t chosen = 0;
-  for (long pass = 0; pass < iExits; ++pass)
-  {
-    long smallest = -1;
-    for (size_t k = 0; k < order.size(); ++k)
-      if (order[k] >= 0 && order[k] < kUnorderedExitNumber && (smallest < 0 || order[k] < order[size_t(smallest)]))
-        smallest = static_cast<long>(k);
-    if (smallest >= 0)
-      chosen = static_cast<size_t>(smallest);
-    _exitPositions->AddLong(iNodes.GetLong(static_cast<long>(chosen)));
-    order[chosen] = -1;
-  }
+  for (const long position : positions)
+    _exitPositions->AddLong(position);
 }
 
 void KORSurSurResultCurveWithInits::TestIsALineOnSpans()

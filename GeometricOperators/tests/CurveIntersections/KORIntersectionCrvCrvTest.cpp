@@ -1,5 +1,6 @@
 #include "Distances/KORDistanceMinPtCrvMk2.h"
 #include "Frame/KORCurveEvaluation.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "Frame/KOROperatorMaker.h"
 #include "KORCircle.h"
 #include "KORCreateIntersection.h"
@@ -486,36 +487,33 @@ TEST(KORIntersectionCrvCrv, CreationWritesNoDeprecationWarning)
 
 namespace
 {
-// The parameter-plane intersection of the two p-lines of the test below: its points as given (a
-// closed p-curve's closing point seen from both ends among them), no confusion.
+// A parameter-plane intersection that stores the points it is given (a closed p-curve's closing point
+// seen from both ends among them).
 class KORTestPCurveIntersection : public KORIntersectionPCrvPCrv
 {
 public:
-  KORTestPCurveIntersection(KORGeoFactory* iFactory, const KORPCurve* iFirst, std::vector<CrvCrvCrossing> iPoints)
-    : KORIntersectionPCrvPCrv(iFactory), _first(iFirst), _points(std::move(iPoints))
+  KORTestPCurveIntersection(KORGeoFactory* iFactory, const KORPCurve* iPCurve1, const KORCrvLimits& iLimits1,
+                            const KORPCurve* iPCurve2, const KORCrvLimits& iLimits2,
+                            std::vector<CrvCrvCrossing> iCrossings)
+    : KORIntersectionPCrvPCrv(iFactory, iPCurve1, iLimits1, iPCurve2, iLimits2), _crossings(std::move(iCrossings))
   {
   }
-  int Run() override { return 0; }
-  long GetNumberOfPoints() override { return static_cast<long>(_points.size()); }
-  void BeginningPoint() override { _current = -1; }
-  long NextPoint() override { return ++_current < GetNumberOfPoints(); }
-  void GetCurveParam(const KORPCurve* iPCurve, KORCrvParam& oParam) override
+  void Run() override
   {
-    const CrvCrvCrossing& point = _points[static_cast<std::size_t>(_current)];
-    iPCurve->CreateParam(iPCurve == _first ? point.t1 : point.t2, oParam);
+    DestroyResults();
+    const KORIntersectionPCrvPCrvSign transversal = 1;
+    for (const CrvCrvCrossing& crossing : _crossings)
+    {
+      KORCrvParam w1, w2;
+      _pcurve[0]->CreateParam(crossing.t1, w1);
+      _pcurve[1]->CreateParam(crossing.t2, w2);
+      StorePoint(w1, w2, &transversal, 0);
+    }
+    BeginningPoint();
   }
-  long GetNumberOfConfusions() override { return 0; }
-  void BeginningConfusion() override {}
-  long NextConfusion() override { return 0; }
-  void GetConfusionLimits(const KORPCurve*, KORCrvLimits&) override {}
-  KOREdgeCurve* GetEdgeCurve() override { return nullptr; }
-  KORPointOnCurve* GetConfusionStartPoint(const KORPCurve*) override { return nullptr; }
-  KORPointOnCurve* GetConfusionEndPoint(const KORPCurve*) override { return nullptr; }
 
 private:
-  const KORPCurve* _first;
-  std::vector<CrvCrvCrossing> _points;
-  long _current = -1;
+  std::vector<CrvCrvCrossing> _crossings;
 };
 
 class KORIntersectionWithPCurveDouble : public KORIntersectionCrvCrvMk2
@@ -526,17 +524,17 @@ public:
 
 protected:
   KORIntersectionPCrvPCrv* CreatePCurveIntersection(const KOREdgeCurve*, const KORPCurve* iPCurve1,
-                                                    const KORCrvLimits&, const KOREdgeCurve*, const KORPCurve*,
-                                                    const KORCrvLimits&) override
+                                                    const KORCrvLimits& iLimits1, const KOREdgeCurve*,
+                                                    const KORPCurve* iPCurve2, const KORCrvLimits& iLimits2) override
   {
-    return new KORTestPCurveIntersection(GetFactory(), iPCurve1, points);
+    return new KORTestPCurveIntersection(GetFactory(), iPCurve1, iLimits1, iPCurve2, iLimits2, points);
   }
 };
 } // namespace
 
-// Two p-curves of one plane go to the parameter-plane intersection (not in this library yet), whose
-// points are read back; a closed p-curve's closing point found twice is kept once. P-curves that
-// reach the seam of their surface take the general road.
+// Two p-curves of one plane go to the parameter-plane intersection, whose points are read back; a
+// closed p-curve's closing point found twice is kept once. P-curves that reach the seam of their
+// surface take the general road.
 TEST(KORIntersectionCrvCrv, PCurvesOfOneSurfaceGoToTheParameterPlane)
 {
   KOROperatorTestContainer container;
@@ -549,11 +547,12 @@ TEST(KORIntersectionCrvCrv, PCurvesOfOneSurfaceGoToTheParameterPlane)
   };
   KORPCurve* first = f->CreatePLine(at(0, 0), at(2, 2), plane);
   KORPCurve* second = f->CreatePLine(at(0, 2), at(2, 0), plane);
-  EXPECT_EQ(KORRaisedBy([&] {
-              KORIntersectionCrvCrv* made = CreateIntersection(f, first, second, BASIC);
-              Remove(made);
-            }),
-            (KORRaised{"KORGeoOpeInputError", 0x20001, {"KORIntersectionPCrvPCrv"}}));
+  const CrvCrvResults crossing = IntersectAll(f, first, second);
+  ASSERT_EQ(crossing.points.size(), 1u);
+  ASSERT_TRUE(crossing.curves.empty());
+  const KORMathPoint middle = KORSurfacePointAt(*plane, at(1, 1));
+  EXPECT_NEAR(KORPointAt(*first, crossing.points[0].t1).DistanceTo(middle), 0., 1e-12);
+  EXPECT_NEAR(KORPointAt(*second, crossing.points[0].t2).DistanceTo(middle), 0., 1e-12);
 
   // On a cylinder, p-curves reaching the seam take the general road instead: a ruling on the seam
   // and a half circle starting there meet at that point.

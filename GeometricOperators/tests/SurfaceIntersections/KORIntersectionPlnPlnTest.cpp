@@ -124,8 +124,9 @@ TEST(KORCreateIntersection, ChecksTheirInputs)
      {"KORGeoOpeInputError", 0x2000b, {"KORIntersection", "KORSurface"}}},
     {"same surface twice", [&] { CreateIntersection(factory, plane, plane); },
      {"KORGeoOpeInputError", 0x2000c, {"intersect", "KORSurface"}}},
-    {"plane and sphere", [&] { CreateIntersection(factory, plane, sphere); },
-     {"KORGeoOpeInputError", 0x20001, {"KORIntersectionSurSur"}}},
+    {"plane and sphere away from it", [&] { KORIntersectionSurSur* made = CreateIntersection(factory, plane, sphere);
+       Remove(made); },
+     {}},
     {"null curve", [&] { CreateIntersection(factory, line, static_cast<KORCurve*>(nullptr)); },
      {"KORGeoOpeInputError", 0x2000b, {"KORIntersection", "KORCurve"}}},
     {"curve and surface without factory", [&] { CreateIntersection(nullptr, line, sphere); },

@@ -137,7 +137,7 @@ TEST_F(KORCombiViewPCrvTest, PointAndCurveViews)
 }
 
 // Two points whose projecting lines meet give the point on the side view, with no other operator;
-// through the creation functions, the intersection of two views is not built yet and its error goes on.
+// through the creation functions, the two views' extrusions go to the general surface intersection.
 TEST_F(KORCombiViewPCrvTest, TwoPointsAndTheCreationFunctions)
 {
   KORCombiViewPCrv points(container.Factory(), ViewPoint(KORMathPoint(1., 0., 3.)), ViewPoint(KORMathPoint(1., 2., 0.)),
@@ -151,5 +151,5 @@ TEST_F(KORCombiViewPCrvTest, TwoPointsAndTheCreationFunctions)
 
   KORCombiViewPCrv curves(container.Factory(), ViewLine(front, KORMathO, KORMathPoint(1., 1., 1.)),
                           ViewLine(top, KORMathO, KORMathPoint(1., 1., 1.)), front, top, side);
-  EXPECT_EQ(KORRaisedBy([&] { curves.Run(); }).id, 0x20001u);
+  EXPECT_EQ(KORRaisedBy([&] { curves.Run(); }), KORRaised{});
 }
