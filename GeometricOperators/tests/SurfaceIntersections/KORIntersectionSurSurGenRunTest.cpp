@@ -146,6 +146,20 @@ std::vector<KORMathPoint> CylinderLoopSamples(double iRadius, double iSign)
   return samples;
 }
 
+// iCount samples of each of the two ellipses where x^2 + y^2 = 1 meets y^2 + z^2 = 1: x = z and x = -z.
+std::vector<KORMathPoint> EllipseSamples(int iCount)
+{
+  std::vector<KORMathPoint> samples;
+  for (int k = 0; k < iCount; ++k)
+  {
+    const double c = std::cos(2. * M_PI * k / iCount);
+    const double s = std::sin(2. * M_PI * k / iCount);
+    samples.emplace_back(c, s, c);
+    samples.emplace_back(c, s, -c);
+  }
+  return samples;
+}
+
 std::vector<KnownCase> KnownCases()
 {
   const double zCircle = std::sqrt(1. - 0.3125 * 0.3125);
@@ -155,14 +169,7 @@ std::vector<KnownCase> KnownCases()
   std::vector<KORMathPoint> loops = CylinderLoopSamples(0.6, 1.);
   for (const KORMathPoint& p : CylinderLoopSamples(0.6, -1.))
     loops.push_back(p);
-  std::vector<KORMathPoint> ellipses;
-  for (int k = 0; k < 12; ++k)
-  {
-    const double c = std::cos(k * M_PI / 6.);
-    const double s = std::sin(k * M_PI / 6.);
-    ellipses.emplace_back(c, s, c);
-    ellipses.emplace_back(c, s, -c);
-  }
+  const std::vector<KORMathPoint> ellipses = EllipseSamples(12);
   std::vector<KORMathPoint> greatCircle;
   for (int k = 0; k < 12; ++k)
     greatCircle.emplace_back(0., std::cos(k * M_PI / 6.), std::sin(k * M_PI / 6.));
@@ -450,20 +457,6 @@ TEST(KORIntersectionSurSurGenRun, StartingTangentsInsideAndAtAPole)
 
 namespace
 {
-// Dense samples of the two ellipses where x^2 + y^2 = 1 meets y^2 + z^2 = 1: x = z and x = -z.
-std::vector<KORMathPoint> EllipseSamples()
-{
-  std::vector<KORMathPoint> samples;
-  for (int k = 0; k < 720; ++k)
-  {
-    const double c = std::cos(k * M_PI / 360.);
-    const double s = std::sin(k * M_PI / 360.);
-    samples.emplace_back(c, s, c);
-    samples.emplace_back(c, s, -c);
-  }
-  return samples;
-}
-
 // Dense samples of each result curve's edge curve.
 Polylines EdgeCurvePoints(KORIntersectionSurSurGen& iOperator)
 {
@@ -499,7 +492,7 @@ TEST(KORIntersectionSurSurGenRun, EqualCylindersMarchedThroughTheirSingularPoint
   KOROperatorTestContainer container;
   const double r = container.Resolution();
   KORSurface* surfaces[2] = {CylinderZ(container, 1.), CylinderX(container, 1.)};
-  const std::vector<KORMathPoint> ellipses = EllipseSamples();
+  const std::vector<KORMathPoint> ellipses = EllipseSamples(720);
   Polylines points[2];
   for (int swapped = 0; swapped < 2; ++swapped)
   {
