@@ -1,7 +1,9 @@
 // Surface/surface intersection by the generic marching: two perpendicular cylinders of equal radii (two
-// ellipses crossing at two singular points) and of radii 1 and 0.6 (two closed loops). The operator is
-// made once and run again at each iteration; the counters give the curves found and the largest gap
-// between the two surfaces' points along them.
+// ellipses crossing at two singular points) and of radii 1 and 0.6 (two closed loops), and two bicubic
+// B-spline surfaces of 8 x 8 arcs crossing in one closed loop that touches no border (found from its
+// returning points, whose search is also measured alone). The operator is made once and run again at
+// each iteration; the counters give the curves found and the largest gap between the two surfaces'
+// points along them.
 
 #include "KORCylinder.h"
 #include "KORGeoFactory.h"
@@ -13,6 +15,9 @@
 #include "KORSurParam.h"
 #include "KORTOVEntryPoints.h"
 #include "KORSurSurResultCurve.h"
+#include "KORSurLimits.h"
+#include "SurfaceIntersections/KORCrossingPatchesGeometry.h"
+#include "SurfaceIntersections/KORReturningPointSearch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,4 +84,37 @@ BENCHMARK(BM_PerpendicularCylindersEqualRadii)->Unit(benchmark::kMicrosecond);
 
 void BM_PerpendicularCylindersRadii1And06(benchmark::State& ioState) { RunCylinders(ioState, 0.6); }
 BENCHMARK(BM_PerpendicularCylindersRadii1And06)->Unit(benchmark::kMicrosecond);
+
+void BM_CrossingBicubicsInteriorLoop(benchmark::State& ioState)
+{
+  SurSurScene scene;
+  const KORCrossingPatches patches = KORMakeCrossingPatches(scene.factory, 8);
+  KORIntersectionSurSurGen intersection(scene.factory, patches.dome, patches.sheet);
+  for (auto _ : ioState)
+  {
+    intersection.Run();
+    benchmark::DoNotOptimize(intersection.GetNumberOfCurves());
+  }
+  ioState.counters["curves"] = static_cast<double>(intersection.GetNumberOfCurves());
+  ioState.counters["deviation"] = LargestDeviation(intersection);
+}
+BENCHMARK(BM_CrossingBicubicsInteriorLoop)->Unit(benchmark::kMicrosecond);
+
+void BM_ReturningPointsOfCrossingBicubics(benchmark::State& ioState)
+{
+  SurSurScene scene;
+  const KORCrossingPatches patches = KORMakeCrossingPatches(scene.factory, 8);
+  KORSurLimits domeLimits, sheetLimits;
+  patches.dome->GetLimits(domeLimits);
+  patches.sheet->GetLimits(sheetLimits);
+  KORMathSetOfPointsND points(4);
+  for (auto _ : ioState)
+  {
+    points.Reset();
+    KORSearchReturningPoints(*patches.dome, domeLimits, *patches.sheet, sheetLimits, nullptr, 0.001, points);
+    benchmark::DoNotOptimize(points.GetNumberOfPoints());
+  }
+  ioState.counters["points"] = static_cast<double>(points.GetNumberOfPoints());
+}
+BENCHMARK(BM_ReturningPointsOfCrossingBicubics)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -23,6 +23,7 @@ class KORMathIntervalND;
 class KORMathPoint;
 class KORMathSetOfPointsND;
 class KORMathSetOfPointsNDWithVectors;
+class KOROperatorMaker;
 struct KORSurSurMarchingSupport;
 struct KORSurSurOperand;
 
@@ -206,8 +207,41 @@ protected:
   KORMathIntervalND ExtendedDomain() const;
 
   // Steps of the returning points.
+  // 0 when no search for returning points is worth making: three curves or a confused face already
+  // found, or surfaces whose kinds and axes rule out a closed loop that touches no border.
+  long IsReturningPoint() const;
 
   // Steps of the cleaning, indexes and confused faces.
+  // Of two equal curves the later goes, a curve lying inside another goes, and a marched curve running
+  // onto another is cut where it meets it (in starting-points mode 0 only).
+  void CleanCurveSolutions();
+  // Points equal to an earlier one or lying on a curve go (are only marked in starting-points mode 2).
+  void CleanPointSolutions();
+  // Marched curves joining two others, or retracing a border confusion or a segment, go.
+  void CleanParasiticCurves();
+  // Curves, points and faces lying on or inside a confused face go.
+  void CleanCurveInSurface();
+  void CleanPointInSurface();
+  void CleanSurfaceInSurface();
+  // Whether the closed chain bounds a region where the surfaces coincide; if so it becomes a face.
+  bool ComputeConfusedFace(KORSurSurResultCurve** iChain, long iCount);
+  // 1 when the parameters on both surfaces lie inside the face.
+  long IsPointInLoop(const KORSurParam iParams[2], KORSurSurResultLoop* iLoop);
+  // The operators of other families the confused faces run: the standard maker's, or iMaker's (not
+  // owned; null for the standard one).
+  void SetOperatorMaker(const KOROperatorMaker* iMaker) { _operatorMaker = iMaker; }
+  const KOROperatorMaker& GetOperatorMaker() const;
+  // 1 and the index of the first end of a curve before iCurve (its start, else its end) that is the point.
+  long MatchEarlierEnd(long iCurve, const double* iPoint, const KORMathPoint& iPlace, long& oIndex);
+  void DestroyTreatedPoints();
+  // Border confusions and segments sharing an end index with a later curve get no signature.
+  void SwitchSharedBorderSignaturesOff();
+  // Whether the chain's barycentre, at iPlaces on the two surfaces with its positions in the chain's loops,
+  // shows the surfaces coinciding inside the chain.
+  bool IsConfusedInside(const long iPositions[2], const KORMathPoint iPlaces[2]);
+  // Whether the point lies on operand iIndex within its working domain.
+  bool IsOnOperand(long iIndex, const KORMathPoint& iPlace);
+  const KOROperatorMaker* _operatorMaker = nullptr;
 
   // The global equations X, Y, Z of both representations, read on first use.
   void ReadGlobalEquations();

@@ -3,6 +3,7 @@
 #include "Frame/KOROperatorCreation.h"
 #include "KORPCurve.h"
 #include "KORPointOnSurface.h"
+#include "ParameterPlane/KORTriTangentPCrvMk2.h"
 
 namespace
 {
@@ -90,12 +91,15 @@ KORTangentLinePtPCrv* CreateTangentLinePtPCrv(KORGeoFactory*, KORPointOnSurface*
   KORFailingCreation("KORTangentLinePtPCrv");
 }
 
-KORTriTangentPCrv* CreateTriTangentPCrv(KORGeoFactory*, KORPCurve* iPCurve1, long, KORPCurve* iPCurve2, long,
-                                        KORPCurve* iPCurve3, long, KORSkillValue)
+KORTriTangentPCrv* CreateTriTangentPCrv(KORGeoFactory* iFactory, KORPCurve* iPCurve1, long iSide1,
+                                        KORPCurve* iPCurve2, long iSide2, KORPCurve* iPCurve3, long iSide3,
+                                        KORSkillValue iSkill)
 {
   for (const KORPCurve* pCurve : {iPCurve1, iPCurve2, iPCurve3})
     KORCheckInput(pCurve, "KORTriTangentPCrv", "KORPCurve");
   CheckSameSurface(iPCurve1->GetSurface(), iPCurve2->GetSurface(), "KORPCurve");
   CheckSameSurface(iPCurve1->GetSurface(), iPCurve3->GetSurface(), "KORPCurve");
-  KORFailingCreation("KORTriTangentPCrv");
+  return KORRunAndReturn<KORTriTangentPCrv>(
+    KORNewOperator<KORTriTangentPCrvMk2>(iFactory, iPCurve1, iSide1, iPCurve2, iSide2, iPCurve3, iSide3), iSkill,
+    "KORTriTangentPCrv");
 }

@@ -7,6 +7,7 @@
 #include "KORCreateProjection.h"
 #include "Frame/KOROperatorCreation.h"
 #include "KORGeoOpeThrow.h"
+#include "KOROrientationLoop.h"
 #include "KORPositionPtLoop.h"
 
 const KOROperatorMaker& KOROperatorMaker::Standard()
@@ -71,6 +72,14 @@ long KOROperatorMaker::PositionInLoop(KORGeoFactory* iFactory, const KORSurParam
   KORPositionPtLoop position(iFactory, iParam, iCount, iPCurves, iStarts, iEnds, iTolerance);
   position.Run();
   return position.GetPosition();
+}
+
+long KOROperatorMaker::OrientationOfLoop(KORGeoFactory* iFactory, long iCount, const KORPCurve* const* iPCurves,
+                                         const KORCrvParam* iStarts, const KORCrvParam* iEnds) const
+{
+  KOROrientationLoop orientation(iFactory, iCount, iPCurves, iStarts, iEnds);
+  orientation.Run();
+  return orientation.GetOrientation();
 }
 
 KORMathImplicitSystem* KOROperatorMaker::CreateFunctionIntersectionSurSur(KORSurface*, KORSurface*, double, double) const

@@ -82,6 +82,11 @@ public:
   virtual long PositionInLoop(KORGeoFactory* iFactory, const KORSurParam& iParam, long iCount,
                               const KORPCurve* const* iPCurves, const KORCrvParam* iStarts, const KORCrvParam* iEnds,
                               double iTolerance) const;
+  // The turning sense of the loop of the p-curve arcs [iStarts[k], iEnds[k]] in the parameter plane: +1
+  // counter-clockwise, -1 clockwise, 0 for a loop of no area. The standard one is the parameter-plane
+  // family's KOROrientationLoop.
+  virtual long OrientationOfLoop(KORGeoFactory* iFactory, long iCount, const KORPCurve* const* iPCurves,
+                                 const KORCrvParam* iStarts, const KORCrvParam* iEnds) const;
 };
 
 // An operator obtained from a maker, removed when it goes out of scope.

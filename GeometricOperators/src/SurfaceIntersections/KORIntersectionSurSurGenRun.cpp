@@ -186,6 +186,7 @@ void KORIntersectionSurSurGen::ComputeBorderPoints()
     for (long k = 0; k < 4; ++k)
       if (_borderCurves[s][k])
         IntersectFrontierSurface(s, _borderCurves[s][k], BorderIso(k), BorderParam(s, k), k);
+  CleanCurveSolutions();
   for (long c = 0; c < _curves.GetCount(); ++c)
   {
     double first[4];

@@ -534,9 +534,8 @@ TEST(KORIntersectionSurSurWithInits, APointRunningAlongABorderLyingOnTheOtherSur
   const OwnedInits intersection = pair.Start({onTop(2.)}, nullptr, tangent);
   intersection->Run();
 
-  // The border itself, unmarched (type 0), and the march along it.
-  ASSERT_EQ(intersection->GetNumberOfCurves(), 2);
-  EXPECT_EQ(intersection->GetCurveSolution(0)->GetCurveType(), 0);
+  // The border itself (unmarched) and the march along it are one curve: the cleaning keeps one of them.
+  ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
   const double r = pair.container.Resolution();
   for (long c = 0; c < intersection->GetNumberOfCurves(); ++c)
   {

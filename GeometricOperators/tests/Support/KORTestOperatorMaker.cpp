@@ -3,6 +3,7 @@
 #include "Analysis/KORCurveAffineSupportMk2.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "KOREdgeCurve.h"
+#include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORGeoOpeThrow.h"
 #include "KORIntersectionSurSurGen.h"
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 KORCurveAffineSupport* KORTestOperatorMaker::CreateCurveAffineSupport(KORGeoFactory* iFactory, KORCurve* iCurve) const
 {
@@ -316,4 +318,66 @@ void KORTestOperatorMaker::KnotInsertion(long iIndex, double iParameter, KORMath
   ioPoints.InsertPoint(iIndex, values.data());
   ioFirstDerivs.InsertPoint(iIndex, values.data() + dimension);
   ioSecondDerivs.InsertPoint(iIndex, values.data() + 2 * dimension);
+}
+
+namespace
+{
+// The UV polygon of a loop of p-curve arcs, 64 chords per arc, closed by the last vertex's return to the
+// first.
+std::vector<std::pair<double, double>> KORTestLoopPolygon(long iCount, const KORPCurve* const* iPCurves,
+                                                          const KORCrvParam* iStarts, const KORCrvParam* iEnds)
+{
+  constexpr long chords = 64;
+  std::vector<std::pair<double, double>> polygon;
+  for (long k = 0; k < iCount; ++k)
+    for (long s = 0; s < chords; ++s)
+    {
+      KORSurParam uv;
+      iPCurves[k]->EvalUV(KORCrvParam(double(s) / chords, iStarts[k], iEnds[k]), KORCrvEvalCommand::EvalPoint, &uv,
+                          nullptr, nullptr, nullptr);
+      double u, v;
+      uv.GetParams(u, v);
+      polygon.emplace_back(u, v);
+    }
+  return polygon;
+}
+} // namespace
+
+long KORTestOperatorMaker::PositionInLoop(KORGeoFactory*, const KORSurParam& iParam, long iCount,
+                                          const KORPCurve* const* iPCurves, const KORCrvParam* iStarts,
+                                          const KORCrvParam* iEnds, double iTolerance) const
+{
+  asked.emplace_back("PositionInLoop");
+  const std::vector<std::pair<double, double>> polygon = KORTestLoopPolygon(iCount, iPCurves, iStarts, iEnds);
+  double u, v;
+  iParam.GetParams(u, v);
+  double winding = 0.0;
+  const size_t count = polygon.size();
+  for (size_t k = 0; k < count; ++k)
+  {
+    const auto [u0, v0] = polygon[k];
+    const auto [u1, v1] = polygon[(k + 1) % count];
+    const double du = u1 - u0, dv = v1 - v0;
+    const double length2 = du * du + dv * dv;
+    const double t = length2 > 0.0 ? std::clamp(((u - u0) * du + (v - v0) * dv) / length2, 0.0, 1.0) : 0.0;
+    if (std::hypot(u0 + t * du - u, v0 + t * dv - v) <= iTolerance)
+      return 0;
+    winding += std::atan2((u0 - u) * (v1 - v) - (v0 - v) * (u1 - u), (u0 - u) * (u1 - u) + (v0 - v) * (v1 - v));
+  }
+  return std::fabs(winding) > KORPI ? 1 : -1;
+}
+
+long KORTestOperatorMaker::OrientationOfLoop(KORGeoFactory*, long iCount, const KORPCurve* const* iPCurves,
+                                             const KORCrvParam* iStarts, const KORCrvParam* iEnds) const
+{
+  asked.emplace_back("OrientationOfLoop");
+  const std::vector<std::pair<double, double>> polygon = KORTestLoopPolygon(iCount, iPCurves, iStarts, iEnds);
+  double area = 0.0;
+  for (size_t k = 0; k < polygon.size(); ++k)
+  {
+    const auto [u0, v0] = polygon[k];
+    const auto [u1, v1] = polygon[(k + 1) % polygon.size()];
+    area += u0 * v1 - u1 * v0;
+  }
+  return area > 0.0 ? 1 : area < 0.0 ? -1 : 0;
 }

@@ -38,6 +38,13 @@ public:
   // The sample taken on the quintic of the arc that holds it; recorded as "KnotInsertion".
   void KnotInsertion(long iIndex, double iParameter, KORMathSetOfPointsND& ioParameters, KORMathSetOfPointsND& ioPoints,
                      KORMathSetOfPointsND& ioFirstDerivs, KORMathSetOfPointsND& ioSecondDerivs) const override;
+  // The loop of p-curve arcs as a polygon of 64 UV samples per arc: the position of a point by its
+  // winding number (0 within iTolerance of the polygon in UV), the turning sense by the sign of the area;
+  // recorded as "PositionInLoop" and "OrientationOfLoop".
+  long PositionInLoop(KORGeoFactory* iFactory, const KORSurParam& iParam, long iCount, const KORPCurve* const* iPCurves,
+                      const KORCrvParam* iStarts, const KORCrvParam* iEnds, double iTolerance) const override;
+  long OrientationOfLoop(KORGeoFactory* iFactory, long iCount, const KORPCurve* const* iPCurves,
+                         const KORCrvParam* iStarts, const KORCrvParam* iEnds) const override;
   // Extrapolations record what they are asked and extend nothing; they fail when extrapolationsFail.
   KORExtrapolCurve* CreateExtrapolation(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvParam& iEnd,
                                         double iLength) const override;

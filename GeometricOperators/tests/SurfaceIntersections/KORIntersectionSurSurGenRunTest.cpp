@@ -308,7 +308,10 @@ TEST(KORIntersectionSurSurGenRun, BorderLyingOnTheOtherSurface)
       }
     EXPECT_NEAR(reach[0], -3., 10. * r);
     EXPECT_NEAR(reach[1], 3., 10. * r);
-    // Both ends of the ruling on the plane are result points.
+    // Both ends of the ruling on the plane are result points of the border step (the cleaning drops
+    // them at the end of the run, as they lie on the curve).
+    intersection.Reset();
+    intersection.ComputeBorderPoints();
     for (const double end : {-3., 3.})
     {
       bool found = false;
