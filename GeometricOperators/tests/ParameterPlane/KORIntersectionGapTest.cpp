@@ -11,6 +11,7 @@
 #include "KORSurParam.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "KORParameterPlaneLoops.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,11 @@ struct GapsOnAPlane
   }
   KORPCurve* Line(double iU0, double iV0, double iU1, double iV1) const
   {
-    return container.Factory()->CreatePLine(At(iU0, iV0), At(iU1, iV1), plane);
+    return KORTestPLine(container.Factory(), plane, iU0, iV0, iU1, iV1);
   }
   KORPCurve* Circle(double iU, double iV, double iRadius) const
   {
-    return container.Factory()->CreatePCircle(iRadius, At(iU, iV), plane);
+    return KORTestPCircle(container.Factory(), plane, iU, iV, iRadius, 0.0, 2.0 * M_PI);
   }
 
   KOROperatorTestContainer container;
