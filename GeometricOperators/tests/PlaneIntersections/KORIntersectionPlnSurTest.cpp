@@ -240,18 +240,39 @@ TEST(KORIntersectionPlnSurTest, PlaneAcrossABicubicGivesAsManyCurvesAsTheGridSho
     const char* name;
     std::function<double(double, double)> height;
     double level;
-    bool loops;
+    // Every curve a loop touching no border, every curve across the domain, or some of each.
+    enum Ends
+    {
+      Open,
+      Loops,
+      Mixed
+    } ends;
   };
   const std::vector<Case> cases = {
-    {"waves", [](double x, double y) { return std::sin(1.3 * x) + 0.2 * y; }, 0.5, false},
+    {"waves", [](double x, double y) { return std::sin(1.3 * x) + 0.2 * y; }, 0.5, Case::Open},
     {"bump", [](double x, double y) { return std::exp(-0.5 * ((x - 3.) * (x - 3.) + (y - 2.5) * (y - 2.5))); }, 0.5,
-     true},
+     Case::Loops},
     {"two bumps",
      [](double x, double y) {
        return std::exp(-2. * ((x - 1.5) * (x - 1.5) + (y - 3.) * (y - 3.))) +
               std::exp(-2. * ((x - 4.5) * (x - 4.5) + (y - 3.) * (y - 3.)));
      },
-     0.4, true},
+     0.4, Case::Loops},
+    {"bumps and dips above", [](double x, double y) { return std::sin(1.2 * x) * std::sin(1.2 * y); }, 0.5,
+     Case::Mixed},
+    {"bumps and dips below", [](double x, double y) { return std::sin(1.2 * x) * std::sin(1.2 * y); }, -0.5,
+     Case::Mixed},
+    {"loop in a corner patch", [](double x, double y) { return std::exp(-3. * ((x - .5) * (x - .5) + (y - .5) * (y - .5))); },
+     0.8, Case::Loops},
+    {"loop across many patches",
+     [](double x, double y) { return std::exp(-0.08 * ((x - 3.) * (x - 3.) + (y - 3.) * (y - 3.))); }, 0.5, Case::Loops},
+    // The inner loop encloses the critical point at the centre through patches where F keeps its sign.
+    {"ridge ring: two nested loops",
+     [](double x, double y) {
+       const double r = std::sqrt((x - 3.) * (x - 3.) + (y - 3.) * (y - 3.)) - 2.;
+       return std::exp(-2. * r * r);
+     },
+     0.5, Case::Loops},
   };
   for (const Case& test : cases)
   {
@@ -274,7 +295,8 @@ TEST(KORIntersectionPlnSurTest, PlaneAcrossABicubicGivesAsManyCurvesAsTheGridSho
       long begin = 0;
       long end = 0;
       run.op->GetStartingPointsIndex(begin, end);
-      EXPECT_EQ(begin == end, test.loops) << test.name;
+      if (test.ends != Case::Mixed)
+        EXPECT_EQ(begin == end, test.ends == Case::Loops) << test.name;
     }
   }
 }
