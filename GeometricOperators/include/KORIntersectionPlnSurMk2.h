@@ -128,6 +128,12 @@ private:
   // Closed forms of the cylinder and their equation and circle solutions (KORIntersectionPlnSurMk2Fast.cpp,
   // KORIntersectionPlnSurMk2Equations.cpp).
   void FastCylinder(double* ioSurfaceBox, double* ioPlaneBox);
+  void FastCone(double* ioSurfaceBox, double* ioPlaneBox);
+  struct KORPlnSurPlaneFrame;
+  void PlaneFrame(KORPlnSurPlaneFrame& oFrame) const;
+  void SolveClosedForm(std::unique_ptr<KORMathFunctionX> ioFour[4], KORMathSetOfPointsND& ioRoots,
+                       const double* iPlaneBox, const double* iSurfaceBox, bool iCircle, double iCircleV,
+                       double iRadius, long iReversed);
   void FindLittleConfusion(unsigned iType, const KORMathFunctionX& iF, KORMathSetOfPointsND& ioRoots,
                            const double* iSurfaceBox, double iScale, double iRadius);
   // Stores the ruling u = root of each root from vmin to vmax; oRecords gets, per root, its curve record

@@ -1,6 +1,13 @@
 #include "KORIntersectionPlnSurMk2.h"
 
 #include "KORMathConstants.h"
+#include "KORMathLine2D.h"
+#include "KORMathPlane.h"
+#include "KORMathPoint.h"
+#include "KORMathPoint2D.h"
+#include "KOROldPlnPln.h"
+#include "KORPlane.h"
+#include "KORSurLimits.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathInterval.h"
@@ -12,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 
 // Boxes are passed as (low u, low v, high u, high v).
@@ -88,13 +96,52 @@ void KORIntersectionPlnSurMk2::TangentPlaneRelimitation(const KORMathSetOfPoints
 {
   const long count = iRoots.GetNumberOfPoints();
   oRecords.assign(static_cast<std::size_t>(count), nullptr);
+  const bool clip = !_planeCoversSurface || _reachPlaneBoundary;
+  KORMathPlane mathPlane;
+  const auto* planeRep = static_cast<const KORPlane*>(_planeRep);
+  planeRep->GetAxis(mathPlane);
+  std::unique_ptr<KOROldPlnPln> clipper;
+  if (clip)
+    clipper = std::make_unique<KOROldPlnPln>(GetFactory(), _plane, _plane, 0);
   for (long k = 0; k < count; ++k)
   {
     const double u = iRoots.GetPoint(k)[0];
-    // The rulings are cut by the plane's rectangle only where the plane covers the surface (the caller
-    // hands the others to the general search), so the whole v range stays.
-    const double p = iVMin;
-    const double q = iVMax;
+    double p = iVMin;
+    double q = iVMax;
+    if (clip)
+    {
+      // The ruling's projection on the plane runs from parameter 0 (at vmin) to 1 (at vmax).
+      double ends[2][3];
+      const double low[2] = {u, iVMin};
+      const double high[2] = {u, iVMax};
+      SurfacePoint(low, ends[0]);
+      SurfacePoint(high, ends[1]);
+      KORMathPoint2D projected[2];
+      for (int m = 0; m < 2; ++m)
+      {
+        double x = 0.0;
+        double y = 0.0;
+        mathPlane.Project(KORMathPoint(ends[m][0], ends[m][1], ends[m][2]), x, y);
+        projected[m] = KORMathPoint2D(x, y);
+      }
+      KORMathLine2D line(projected[0], projected[1]);
+      double t0 = _reachPlaneBoundary ? -KORMathInfinite : 0.0;
+      double t1 = _reachPlaneBoundary ? KORMathInfinite : 1.0;
+      KORSurLimits limits(_planeLimits);
+      const long answer = clipper->IntersectLineInsidePlane(line, mathPlane, planeRep, &limits, t0, t1, 0, 0);
+      if (answer == 0 || answer == 5)
+        continue;
+      if (answer == 1 || answer == 2)
+      {
+        p = iVMin + t0 * (iVMax - iVMin);
+        q = iVMin + t1 * (iVMax - iVMin);
+        if (_reachSurfaceBoundary)
+        {
+          p = std::min(p, iVMin);
+          q = std::max(q, iVMax);
+        }
+      }
+    }
     if ((q - p) * iScale < _resolution)
     {
       const double middle[2] = {u, 0.5 * (p + q)};

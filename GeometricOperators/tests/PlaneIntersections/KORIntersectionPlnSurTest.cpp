@@ -661,3 +661,114 @@ TEST(KORIntersectionPlnSurTest, PlaneCuttingACylinderAlongTwoConfusedRulingsGive
   EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
   EXPECT_EQ(run.op->GetNumberOfSurfaces(), 1);
 }
+
+TEST(KORIntersectionPlnSurTest, HeldPlaneRectangleCutsTheRulingsOfACylinder)
+{
+  // x = 1 meets the cylinder (radius 2, z in [-5, 5]) along the rulings y = +-sqrt(3); the plane's u runs
+  // along z and its v along y, so a held rectangle cuts each ruling at its u sides.
+  struct Case
+  {
+    double uLow, uHigh, vLow, vHigh;
+    long curves;
+  };
+  const Case cases[] = {{-2., 3., -3., 3., 2}, {-7., 1., -3., 3., 2}, {-2., 3., 0., 3., 1}, {6., 8., -3., 3., 0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.uLow);
+    SCOPED_TRACE(c.vLow);
+    KOROperatorTestContainer container;
+    KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
+    KORPlane* plane = container.Factory()->CreatePlane(
+      KORMathPlane(KORMathPoint(1., 0., 0.), KORMathVector(0., 0., 1.), KORMathVector(0., 1., 0.)));
+    PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
+    KORSurLimits held(KORTestSurParamAt(plane, c.uLow, c.vLow), KORTestSurParamAt(plane, c.uHigh, c.vHigh),
+                      KORVerifyOrder);
+    run.op->HoldDomain(nullptr, &held);
+    run.op->Run();
+    EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
+    ASSERT_EQ(run.op->GetNumberOfCurves(), c.curves);
+    const CurveSamples samples =
+      CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+    const double low = std::max(c.uLow, -5.);
+    const double high = std::min(c.uHigh, 5.);
+    for (const std::vector<KORMathPoint>& ruling : samples.curves)
+    {
+      EXPECT_NEAR(std::fabs(ruling.front().GetY()), std::sqrt(3.), container.Resolution());
+      EXPECT_GT(ruling.front().GetY(), c.vLow);
+      EXPECT_NEAR(std::min(ruling.front().GetZ(), ruling.back().GetZ()), low, container.Resolution());
+      EXPECT_NEAR(std::max(ruling.front().GetZ(), ruling.back().GetZ()), high, container.Resolution());
+    }
+  }
+}
+
+TEST(KORIntersectionPlnSurTest, PlanesCutAConeInClosedFormConicsOrApexRulings)
+{
+  // Axis z, radius 1 + l/2 at height z = l sqrt(3)/2, l in [0, 6]: the apex at z = -sqrt(3), the top rim at
+  // z = 3 sqrt(3) of radius 4, the seam along +x. Slopes against the axis: tan(pi/6) is the rulings'.
+  const double top = 3. * std::sqrt(3.);
+  enum Shape
+  {
+    Closed,
+    EndsOnTop,
+    Rulings
+  };
+  struct Case
+  {
+    const char* name;
+    KORMathPoint through;
+    KORMathVector normal;
+    long curves;
+    Shape shape;
+  };
+  const double s = std::sin(KORPI / 3.);
+  const double c = std::cos(KORPI / 3.);
+  const Case cases[] = {
+    {"circle", KORMathPoint(0., 0., 2.), KORMathVector(0., 0., 1.), 1, Closed},
+    {"ellipse", KORMathPoint(0., 0., 2.), KORMathVector(-std::sin(0.3), 0., std::cos(0.3)), 1, Closed},
+    {"parabola", KORMathPoint(0., 0., 2.), KORMathVector(-s, 0., c), 1, EndsOnTop},
+    {"hyperbola", KORMathPoint(-1.5, 0., 0.), KORMathVector(1., 0., 0.), 1, EndsOnTop},
+    {"axial rulings", KORMathPoint(), KORMathVector(1., 0., 0.), 2, Rulings},
+    {"apex rulings", KORMathPoint(0., 0., -std::sqrt(3.)), KORMathVector(std::cos(0.2), 0., std::sin(0.2)), 2,
+     Rulings},
+  };
+  for (const Case& t : cases)
+  {
+    SCOPED_TRACE(t.name);
+    KOROperatorTestContainer container;
+    KORCone* cone = container.Factory()->CreateCone(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 1.,
+                                                    KORPI / 3., 0., 2. * KORPI, 0., 6.);
+    KORPlane* plane = container.Plane(t.through, t.normal);
+    PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cone, ADVANCED)};
+    run.op->Run();
+    EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
+    ASSERT_EQ(run.op->GetNumberOfCurves(), t.curves);
+    // Rulings are two-point records; conics keep their closed forms.
+    if (t.shape != Rulings)
+      ExpectClosedForms(*run.op);
+    const CurveSamples samples = CheckCurvesOnBoth(*run.op, plane, cone, DistanceTo(cone), container.Resolution());
+    for (const std::vector<KORMathPoint>& curve : samples.curves)
+    {
+      const KORMathPoint& front = curve.front();
+      const KORMathPoint& back = curve.back();
+      if (t.shape == Closed)
+      {
+        EXPECT_LT(front.DistanceTo(back), container.Resolution());
+      }
+      if (t.shape == EndsOnTop)
+      {
+        EXPECT_NEAR(front.GetZ(), top, container.Resolution());
+        EXPECT_NEAR(back.GetZ(), top, container.Resolution());
+        EXPECT_GT(front.DistanceTo(back), 1.);
+      }
+      if (t.shape == Rulings)
+      {
+        EXPECT_NEAR(front.DistanceTo(back), 6., container.Resolution());
+      }
+    }
+    if (t.shape == Closed && t.normal.GetX() == 0.)
+    {
+      for (const KORMathPoint& point : samples.curves[0])
+        EXPECT_NEAR(std::hypot(point.GetX(), point.GetY()), 1. + 2. / std::sqrt(3.), container.Resolution());
+    }
+  }
+}
