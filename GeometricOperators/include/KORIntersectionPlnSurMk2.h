@@ -120,10 +120,40 @@ private:
   bool IsOnFoundCurve(KORFunctionIntersectionSurImpSur& ioSystem, const double* iUV);
   void RemoveStartsNear(long iAfter, const double* iUV, bool iInSpace);
 
-  // Steps of the closed-form and given-points paths, built with their own parts: each falls through to
-  // the general search.
+  // The closed-form path (cylinders; other surfaces clear the fast path done flag) and the given-points
+  // path (still falling through to the general search).
   void FastPlnSur();
   void FindInitExitSolutions(KORFunctionIntersectionSurImpSur& ioSystem);
+
+  // Closed forms of the cylinder and their equation and circle solutions (KORIntersectionPlnSurMk2Fast.cpp,
+  // KORIntersectionPlnSurMk2Equations.cpp).
+  void FastCylinder(double* ioSurfaceBox, double* ioPlaneBox);
+  void FastCone(double* ioSurfaceBox, double* ioPlaneBox);
+  struct KORPlnSurPlaneFrame;
+  void PlaneFrame(KORPlnSurPlaneFrame& oFrame) const;
+  void SolveClosedForm(std::unique_ptr<KORMathFunctionX> ioFour[4], KORMathSetOfPointsND& ioRoots,
+                       const double* iPlaneBox, const double* iSurfaceBox, bool iCircle, double iCircleV,
+                       double iRadius, long iReversed);
+  void FindLittleConfusion(unsigned iType, const KORMathFunctionX& iF, KORMathSetOfPointsND& ioRoots,
+                           const double* iSurfaceBox, double iScale, double iRadius);
+  // Stores the ruling u = root of each root from vmin to vmax; oRecords gets, per root, its curve record
+  // or null when it was stored as a point.
+  void TangentPlaneRelimitation(const KORMathSetOfPointsND& iRoots, double iVMin, double iVMax, double iScale,
+                                std::vector<KORIntersectionPlnSurMk2Result*>& oRecords);
+  void LimitedPlaneTreatment(const double* iPlaneBox, double iUMin, double iUMax,
+                             const KORMathFunctionX* const iSix[6], KORMathSetOfPointsND& ioRoots,
+                             double iScale) const;
+  void FindEquationSolutions(const KORMathFunctionX* const iFour[4], const double* iPlaneBox,
+                             const double* iSurfaceBox, KORMathSetOfPointsND& ioRoots,
+                             KORMathSetOfPointsND& oPoints, KORMathSetOfPointsND& oSegments) const;
+  static void SortRoots(KORMathSetOfPointsND& ioRoots);
+  // The first record made takes the four functions; they die with ioFour when none is made.
+  void CreateEquationSolutions(std::unique_ptr<KORMathFunctionX> ioFour[4], double iUMin, double iUMax,
+                               const KORMathSetOfPointsND& iPoints, const KORMathSetOfPointsND& iSegments);
+  void CreateCircleSolutions(std::unique_ptr<KORMathFunctionX> ioFour[4], const KORMathSetOfPointsND& iArcs,
+                             double iRadius, long iReversed);
+  void ChainClosedForm(KORIntersectionPlnSurMk2Result* iRecord, std::unique_ptr<KORMathFunctionX> ioFour[4]);
+  void JoinConfusedRulings(KORIntersectionPlnSurMk2Result* iFirst, KORIntersectionPlnSurMk2Result* iSecond);
 
   // Results and accessors (KORIntersectionPlnSurMk2Results.cpp).
 public:

@@ -3,6 +3,8 @@
 #include "Frame/KOROperatorCreation.h"
 #include "KORPCurve.h"
 #include "KORPointOnSurface.h"
+#include "ParameterPlane/KORCornerPCrvPCrvMk2.h"
+#include "ParameterPlane/KORCornerPtPCrvMk2.h"
 #include "ParameterPlane/KORTriTangentPCrvMk2.h"
 
 namespace
@@ -37,38 +39,68 @@ void CheckPointAndPCurve(const KORPointOnSurface* iPoint, const KORPCurve* iPCur
 }
 } // namespace
 
-KORCornerPCrvPCrv* CreateCornerPCrvPCrv(KORGeoFactory*, KORPCurve* iPCurve1, KORPCurve* iPCurve2,
-                                        KORPointOnSurface* iIndication, double& iRadius, KORSkillValue)
+KORCornerPCrvPCrv* CreateCornerPCrvPCrv(KORGeoFactory* iFactory, KORPCurve* iPCurve1, KORPCurve* iPCurve2,
+                                        KORPointOnSurface* iIndication, double& iRadius, KORSkillValue iSkill)
 {
   CheckTwoPCurves(iPCurve1, iPCurve2, "KORCornerPCrvPCrv");
   CheckIndication(iIndication, *iPCurve1, "KORCornerPCrvPCrv");
   KORCheckPositive(iRadius, "Radius");
-  KORFailingCreation("KORCornerPCrvPCrv");
+  return KORRunAndReturn<KORCornerPCrvPCrv>(
+    KORNewOperator<KORCornerPCrvPCrvMk2>(iFactory, iPCurve1, iPCurve2, iIndication, iRadius), iSkill,
+    "KORCornerPCrvPCrv");
 }
 
-KORCornerPCrvPCrv* CreateCornerPCrvPCrv(KORGeoFactory*, KORPCurve* iPCurve1, int, KORPCurve* iPCurve2, int,
-                                        double& iRadius, KORSkillValue)
+KORCornerPCrvPCrv* CreateCornerPCrvPCrv(KORGeoFactory* iFactory, KORPCurve* iPCurve1, int iSide1, KORPCurve* iPCurve2,
+                                        int iSide2, double& iRadius, KORSkillValue iSkill)
 {
   CheckTwoPCurves(iPCurve1, iPCurve2, "KORCornerPCrvPCrv");
   KORCheckPositive(iRadius, "Radius");
-  KORFailingCreation("KORCornerPCrvPCrv");
+  return KORRunAndReturn<KORCornerPCrvPCrv>(
+    KORNewOperator<KORCornerPCrvPCrvMk2>(iFactory, iPCurve1, iSide1, iPCurve2, iSide2, iRadius), iSkill,
+    "KORCornerPCrvPCrv");
 }
 
-KORCornerPtPCrv* CreateCornerPtPCrv(KORGeoFactory*, KORPointOnSurface* iPoint, KORPCurve* iPCurve,
-                                    KORPointOnSurface* iIndication, double& iRadius, KORSkillValue)
+KORCornerPtPCrv* CreateCornerPtPCrv(KORGeoFactory* iFactory, KORPointOnSurface* iPoint, KORPCurve* iPCurve,
+                                    KORPointOnSurface* iIndication, double& iRadius, KORSkillValue iSkill)
 {
   CheckPointAndPCurve(iPoint, iPCurve, "KORCornerPtPCrv");
   CheckIndication(iIndication, *iPCurve, "KORCornerPtPCrv");
   KORCheckPositive(iRadius, "Radius");
-  KORFailingCreation("KORCornerPtPCrv");
+  return KORRunAndReturn<KORCornerPtPCrv>(
+    KORNewOperator<KORCornerPtPCrvMk2>(iFactory, iPoint, iPCurve, iIndication, iRadius), iSkill, "KORCornerPtPCrv");
 }
 
-KORCornerPtPCrv* CreateCornerPtPCrv(KORGeoFactory*, KORPointOnSurface* iPoint, KORPCurve* iPCurve, int,
-                                    double& iRadius, KORSkillValue)
+KORCornerPtPCrv* CreateCornerPtPCrv(KORGeoFactory* iFactory, KORPointOnSurface* iPoint, KORPCurve* iPCurve, int iSide,
+                                    double& iRadius, KORSkillValue iSkill)
 {
   CheckPointAndPCurve(iPoint, iPCurve, "KORCornerPtPCrv");
   KORCheckPositive(iRadius, "Radius");
-  KORFailingCreation("KORCornerPtPCrv");
+  return KORRunAndReturn<KORCornerPtPCrv>(KORNewOperator<KORCornerPtPCrvMk2>(iFactory, iPoint, iPCurve, iSide, iRadius),
+                                          iSkill, "KORCornerPtPCrv");
+}
+
+// The near point is required and the radius must be positive, though callers of the legacy model
+// passed them on unchecked.
+KORCornerPCrvPCrvMk2* CreateCorner(KORGeoFactory* iFactory, KORPCurve* iPCurve1, KORPCurve* iPCurve2,
+                                   KORPointOnSurface* iNear, double iRadius, KORSkillValue iSkill)
+{
+  CheckTwoPCurves(iPCurve1, iPCurve2, "KORCornerPCrvPCrv");
+  KORCheckInput(iNear, "KORCornerPCrvPCrv", "KORPointOnSurface");
+  KORCheckPositive(iRadius, "Radius");
+  return KORRunAndReturn<KORCornerPCrvPCrvMk2>(
+    KORNewOperator<KORCornerPCrvPCrvMk2>(iFactory, iPCurve1, iPCurve2, iNear, iRadius), iSkill, "KORCornerPCrvPCrv");
+}
+
+KORCornerPtPCrvMk2* CreateCorner(KORGeoFactory* iFactory, KORPointOnSurface* iPoint, KORPCurve* iPCurve,
+                                 KORPointOnSurface* iNear, double iRadius, KORSkillValue iSkill)
+{
+  KORCheckInput(iPCurve, "KORCornerPtPCrv", "KORPCurve");
+  KORCheckInput(iPoint, "KORCornerPtPCrv", "KORPointOnSurface");
+  CheckSameSurface(iPCurve->GetSurface(), iPoint->GetSurface(), "KORPCurve and KORPointOnSurface");
+  KORCheckInput(iNear, "KORCornerPtPCrv", "KORPointOnSurface");
+  KORCheckPositive(iRadius, "Radius");
+  return KORRunAndReturn<KORCornerPtPCrvMk2>(
+    KORNewOperator<KORCornerPtPCrvMk2>(iFactory, iPoint, iPCurve, iNear, iRadius), iSkill, "KORCornerPtPCrv");
 }
 
 KORTangentLinePCrvPCrv* CreateTangentLinePCrvPCrv(KORGeoFactory*, KORPCurve* iPCurve1, KORPCurve* iPCurve2,

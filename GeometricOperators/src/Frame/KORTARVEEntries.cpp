@@ -5,6 +5,7 @@
 #include "Frame/KOROperatorCreation.h"
 #include "KORCreateDistance.h"
 #include "KORCreateIntersection.h"
+#include "KORCreateParameterPlaneOperators.h"
 #include "KORCreateProjection.h"
 #include "KORMassProperties1D.h"
 
@@ -14,7 +15,10 @@ extern "C"
                                                KORPointOnSurface* iIndication, double& iRadius, KORSkillValue iSkill)
   {
     return KORRecordCornerCreation(iFactory, iPCurve1, iPCurve2, iIndication, iRadius, iSkill,
-                                   []() -> KORCornerPCrvPCrv* { KORFailingCreation("KORCornerPCrvPCrv"); });
+                                   [&]() -> KORCornerPCrvPCrv* {
+                                     return CreateCornerPCrvPCrv(iFactory, iPCurve1, iPCurve2, iIndication, iRadius,
+                                                                 iSkill);
+                                   });
   }
 
   KORDistanceMinPtCrv* CreateDistanceMinPtCrvTARVE(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve,

@@ -17,6 +17,7 @@
 #include "KORSurface.h"
 #include "Frame/KORSurfaceEvaluation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
+#include "ParameterPlane/KOREquationUVScope.h"
 #include "ParameterPlane/KORSystemPCrvPCrv.h"
 #include "KORTOVOutput.h"
 
@@ -86,19 +87,6 @@ bool Meets(const KORBoxUV& iArc, const KORBoxUV& iBox, double iTolerance)
   return iArc.uMin < iBox.uMax + iTolerance && iArc.uMax > iBox.uMin - iTolerance &&
          iArc.vMin < iBox.vMax + iTolerance && iArc.vMax > iBox.vMin - iTolerance;
 }
-
-// Keeps the equations of a p-curve open for the life of the scope, closed when an error passes too.
-class KOREquationUVScope
-{
-public:
-  explicit KOREquationUVScope(const KORPCurve* iPCurve) : _pcurve(const_cast<KORPCurve*>(iPCurve)) { _pcurve->Lock(); }
-  KOREquationUVScope(const KOREquationUVScope&) = delete;
-  KOREquationUVScope& operator=(const KOREquationUVScope&) = delete;
-  ~KOREquationUVScope() { _pcurve->Unlock(); }
-
-private:
-  KORPCurve* _pcurve;
-};
 
 // Deletes the nodes of a result list that the predicate picks, keeping the count in step.
 template <class Node, class Predicate>

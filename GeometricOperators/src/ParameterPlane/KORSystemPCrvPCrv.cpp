@@ -65,15 +65,15 @@ bool HalvedRanges(std::array<const KORMathFunctionX*, 2> iHalvedCurve, const KOR
   return true;
 }
 
-struct KORCurveJet
+struct KORPCurveUVJet
 {
   double u[3];
   double v[3];
 };
 
-KORCurveJet JetAt(const KORMathFunctionX& iU, const KORMathFunctionX& iV, double iT)
+KORPCurveUVJet JetAt(const KORMathFunctionX& iU, const KORMathFunctionX& iV, double iT)
 {
-  KORCurveJet jet{};
+  KORPCurveUVJet jet{};
   iU.Eval(iT, ValueAndDerivs, &jet.u[0], &jet.u[1], &jet.u[2]);
   iV.Eval(iT, ValueAndDerivs, &jet.v[0], &jet.v[1], &jet.v[2]);
   return jet;
@@ -85,7 +85,7 @@ struct KORTouchingResidual
 {
   double b, c, bx, by, cx, cy, merit;
 
-  KORTouchingResidual(const KORCurveJet& iFirst, const KORCurveJet& iSecond)
+  KORTouchingResidual(const KORPCurveUVJet& iFirst, const KORPCurveUVJet& iSecond)
   {
     const double du = iFirst.u[0] - iSecond.u[0];
     const double dv = iFirst.v[0] - iSecond.v[0];
@@ -221,8 +221,8 @@ long KORSystemPCrvPCrv::Solve_MaxDepth(const KORMathInterval2D& iBox)
   {
     const double point[] = {sx, sy};
     _specialPoints.AddPoint(point);
-    const KORCurveJet first = JetAt(*_f1, *_f2, sx);
-    const KORCurveJet second = JetAt(*_f3, *_f4, sy);
+    const KORPCurveUVJet first = JetAt(*_f1, *_f2, sx);
+    const KORPCurveUVJet second = JetAt(*_f3, *_f4, sy);
     const double speed1 = std::hypot(first.u[1], first.v[1]);
     const double speed2 = std::hypot(second.u[1], second.v[1]);
     if (speed1 > KOREpsg && speed2 > KOREpsg)

@@ -14,31 +14,11 @@
 #include "KORTOVLogBook.h"
 #include "KORTOVLogItems.h"
 #include "KORTOVOutput.h"
+#include "KORParameterPlaneLogItem.h"
 #include "KORTriTangentContact.h"
 #include "KORTriTangentPCrvResult.h"
 
 #include <algorithm>
-
-namespace
-{
-// Closes the log-book item its call opened, also when an error passes.
-class TriTangentLogItem
-{
-public:
-  TriTangentLogItem() : _opened(KORTOVLogBook::BeginItem()) {}
-  ~TriTangentLogItem()
-  {
-    if (_opened)
-      KORTOVLogBook::CloseItem(addrnull);
-  }
-  TriTangentLogItem(const TriTangentLogItem&) = delete;
-  TriTangentLogItem& operator=(const TriTangentLogItem&) = delete;
-  bool Opened() const { return _opened != 0; }
-
-private:
-  int _opened;
-};
-} // namespace
 
 KORTriTangentPCrvMk2::KORTriTangentPCrvMk2(KORGeoFactory* iFactory, KORPCurve* iPCurve1, long iSide1,
                                            KORPCurve* iPCurve2, long iSide2, KORPCurve* iPCurve3, long iSide3)
@@ -75,7 +55,7 @@ void KORTriTangentPCrvMk2::LogCall(const char* iIndent, const char* iCall) const
 
 int KORTriTangentPCrvMk2::Run()
 {
-  TriTangentLogItem item;
+  KORParameterPlaneLogItem item;
   if (item.Opened())
     LogCall("    ", "->Run();");
   Destroy(_results);
@@ -206,7 +186,7 @@ void KORTriTangentPCrvMk2::SetRadiusDomain(double iMin, double iMax)
 
 long KORTriTangentPCrvMk2::GetNumberOfPCircles() const
 {
-  TriTangentLogItem item;
+  KORParameterPlaneLogItem item;
   if (item.Opened())
     LogCall("   ", "->GetNumberOfPCircles ();");
   return _count;
@@ -214,7 +194,7 @@ long KORTriTangentPCrvMk2::GetNumberOfPCircles() const
 
 void KORTriTangentPCrvMk2::BeginningPCircle()
 {
-  TriTangentLogItem item;
+  KORParameterPlaneLogItem item;
   if (item.Opened())
     LogCall("    ", "->BeginningPCircle();");
   _current = nullptr;
@@ -222,7 +202,7 @@ void KORTriTangentPCrvMk2::BeginningPCircle()
 
 unsigned char KORTriTangentPCrvMk2::NextPCircle()
 {
-  TriTangentLogItem item;
+  KORParameterPlaneLogItem item;
   if (item.Opened())
     LogCall("    ", "->NextPCircle();");
   _current = static_cast<KORTriTangentPCrvResult*>(_current ? _current->GetNext() : _results);
@@ -231,7 +211,7 @@ unsigned char KORTriTangentPCrvMk2::NextPCircle()
 
 KORPCircle* KORTriTangentPCrvMk2::GetPCircle() const
 {
-  TriTangentLogItem item;
+  KORParameterPlaneLogItem item;
   if (!_current)
     return nullptr;
   KORSurParam uv[3];
@@ -254,7 +234,7 @@ KORPCircle* KORTriTangentPCrvMk2::GetPCircle() const
 
 KORPointOnCurve* KORTriTangentPCrvMk2::GetPointOnPCurve(const KORPCurve* iPCurve) const
 {
-  TriTangentLogItem item;
+  KORParameterPlaneLogItem item;
   const auto found = std::find(std::begin(_pCurve), std::end(_pCurve), iPCurve);
   if (!_current || found == std::end(_pCurve))
     return nullptr;

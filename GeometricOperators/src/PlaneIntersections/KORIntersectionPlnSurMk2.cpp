@@ -408,11 +408,6 @@ void KORIntersectionPlnSurMk2::Options(double* oPlaneBox, long& ioBoundary, KORS
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Steps of the paths built apart: each leaves the work to the general search.
-
-void KORIntersectionPlnSurMk2::FastPlnSur()
-{
-  _fastPathDone = 0;
-}
+// The given-points path is not built yet: it leaves the work to the general search.
 
 void KORIntersectionPlnSurMk2::FindInitExitSolutions(KORFunctionIntersectionSurImpSur&) {}

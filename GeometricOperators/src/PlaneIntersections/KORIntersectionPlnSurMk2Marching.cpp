@@ -43,6 +43,9 @@ void PlnSurJoinBothWays(KORMathSetOfPointsNDWithVectors& ioFirst, const KORMathS
 
 // More starts than any border search gives: a guard against a march that keeps handing itself on.
 constexpr long kPlnSurMaxLegs = 10000;
+
+// Quarterings of a patch before its loop starts are left to the solve.
+constexpr int kPlnSurLoopExclusionDepth = 2;
 } // namespace
 
 bool KORIntersectionPlnSurMk2::IsOnFoundCurve(KORFunctionIntersectionSurImpSur& ioSystem, const double* iUV)
@@ -370,8 +373,12 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
         if (f.GetLow() > 0.0 || f.GetHigh() < 0.0 || g.GetLow() > 0.0 || g.GetHigh() < 0.0)
           continue;
       }
+      // The sampling solve costs far more than the few enclosures that prove a patch root-free.
+      const KORMathInterval2D box(ul, uh, vl, vh);
+      if (loops.ExcludesRoots(box, kPlnSurLoopExclusionDepth))
+        continue;
       roots.Reset();
-      loops.Solve(KORMathInterval2D(ul, uh, vl, vh), roots, &options);
+      loops.Solve(box, roots, &options);
       for (long r = 0; r < roots.GetNumberOfPoints(); ++r)
       {
         const double* root = roots.GetPoint(r);

@@ -9,6 +9,9 @@
 #include "KORPLine.h"
 #include "KORSurface.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace
 {
 // Circle data: the iso line, then the plane parameters of start, end and middle, then the radius.
@@ -102,7 +105,18 @@ KORPCurve* KORIntersectionPlnSurMk2Result::GetPCurveImp(KORSurface* iPlane)
 {
   if (_onPlane)
     return _onPlane;
-  if (_kind == 1)
+  if (_kind == 1 &&
+      std::hypot(_circle[kEndU] - _circle[kStartU], _circle[kEndV] - _circle[kStartV]) <= 1e-9 * (1.0 + _circle[kRadius]))
+  {
+    // A whole circle: its ends meet, so three points do not fix it; the middle lies across from them.
+    const double centre[2] = {0.5 * (_circle[kStartU] + _circle[kMiddleU]),
+                              0.5 * (_circle[kStartV] + _circle[kMiddleV])};
+    const double radius = std::hypot(_circle[kStartU] - centre[0], _circle[kStartV] - centre[1]);
+    const double start = std::atan2(_circle[kStartV] - centre[1], _circle[kStartU] - centre[0]);
+    _onPlane = _factory->CreatePCircle(radius, KORSurParamAt(*iPlane, centre[0], centre[1]), start,
+                                       start + 2.0 * std::numbers::pi, iPlane);
+  }
+  else if (_kind == 1)
   {
     KORPCircle* circle = _factory->CreatePCircle(KORSurParamAt(*iPlane, _circle[kStartU], _circle[kStartV]),
                                                  KORSurParamAt(*iPlane, _circle[kMiddleU], _circle[kMiddleV]),

@@ -387,6 +387,8 @@ void KORIntersectionSurSurGen::SingleComponentMarching(KORSurSurResultPoint* ioP
     }
     else if (_system->CleverSolve(domain, solutions, x0, t0, &options) != 0)
       solutions.clear();
+    else
+      KORJoinTracksThroughStart(*_system, x0, solutions);
     if (solutions.empty())
     {
       ioPoint->SetTreatedType(2);

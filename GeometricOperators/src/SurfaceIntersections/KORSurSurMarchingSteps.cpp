@@ -5,6 +5,7 @@
 #include "Frame/KORSurfaceEvaluation.h"
 #include "KORLocalAnalysis2D.h"
 #include "KORMathConstants.h"
+#include "KORMathImplicitSystem.h"
 #include "KORMathIntervalND.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
@@ -338,4 +339,54 @@ bool KORIsSurSurCurveValid(const KORSurSurMarchingSupport& iSupport, const KORMa
     if (!system.IsSingularPoint(iSet.GetPoint(k)))
       return true;
   return false;
+}
+
+namespace
+{
+// A track leaving x0 without closing on it.
+bool TrackLeavesStart(const KORMathImplicitSystem& iSystem, const double* iX0,
+                      const KORMathSetOfPointsNDWithVectors& iTrack)
+{
+  const long count = iTrack.GetNumberOfPoints();
+  return count >= 2 && iSystem.EqualPoints(iTrack.GetPoint(0), iX0) &&
+         !iSystem.EqualPoints(iTrack.GetPoint(count - 1), iX0);
+}
+
+// The first vectors of two tracks point opposite ways along one line.
+bool TracksLeaveOppositeWays(const KORMathSetOfPointsNDWithVectors& iA, const KORMathSetOfPointsNDWithVectors& iB)
+{
+  const double* a = iA.GetVector(0);
+  const double* b = iB.GetVector(0);
+  double ab = 0.0, aa = 0.0, bb = 0.0;
+  for (long j = 0; j < iA.GetDimension(); ++j)
+  {
+    ab += a[j] * b[j];
+    aa += a[j] * a[j];
+    bb += b[j] * b[j];
+  }
+  return ab < 0.0 && ab * ab > 0.9999 * aa * bb;
+}
+} // namespace
+
+void KORJoinTracksThroughStart(const KORMathImplicitSystem& iSystem, const double* iX0,
+                               std::vector<KORMathSetOfPointsNDWithVectors>& ioTracks)
+{
+  const size_t count = ioTracks.size();
+  for (size_t forward = 0; forward < count; ++forward)
+  {
+    if (!TrackLeavesStart(iSystem, iX0, ioTracks[forward]))
+      continue;
+    for (size_t backward = forward + 1; backward < count; ++backward)
+    {
+      KORMathSetOfPointsNDWithVectors& back = ioTracks[backward];
+      if (!TrackLeavesStart(iSystem, iX0, back) || !TracksLeaveOppositeWays(ioTracks[forward], back))
+        continue;
+      back.AutoInvert();
+      back.AddSet(ioTracks[forward], 1);
+      ioTracks[forward] = std::move(back);
+      ioTracks.erase(ioTracks.begin() + static_cast<std::ptrdiff_t>(backward));
+      return;
+    }
+    return;
+  }
 }

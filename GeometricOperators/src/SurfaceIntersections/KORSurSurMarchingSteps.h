@@ -1,8 +1,11 @@
 #ifndef KORSurSurMarchingSteps_h
 #define KORSurSurMarchingSteps_h
 
+#include <vector>
+
 class KORFunctionIntersectionSurSur;
 class KORMathFunctionXY;
+class KORMathImplicitSystem;
 class KORMathIntervalND;
 class KORMathPoint;
 class KORMathSetOfPointsND;
@@ -65,5 +68,11 @@ bool KORIsSurSurCurveValid(const KORSurSurMarchingSupport& iSupport, const KORMa
 // must leave its first point on that surface.
 bool KORIsSurSurPCurveValid(const KORSurSurMarchingSupport& iSupport, const KORMathSetOfPointsND& iSet,
                             long iSurface, bool& oClosed);
+
+// The solver marches both ways from an interior start, into two tracks leaving x0: they are joined into
+// one track through x0 (the backward one reversed, then the forward one), so the component through x0
+// is one curve and not two meeting there. Tracks that close on x0 stay as they are.
+void KORJoinTracksThroughStart(const KORMathImplicitSystem& iSystem, const double* iX0,
+                               std::vector<KORMathSetOfPointsNDWithVectors>& ioTracks);
 
 #endif

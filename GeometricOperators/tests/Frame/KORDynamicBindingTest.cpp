@@ -1,4 +1,5 @@
 #include "Frame/KORCornerCreationRecord.h"
+#include "ParameterPlane/KORCornerPCrvPCrvMk2.h"
 #include "Frame/KORDynamicBinding.h"
 #include "KORCreateDistance.h"
 #include "KORCreateIntersection.h"
@@ -45,14 +46,6 @@ KORIntersectionCrvCrv* SentinelCrvCrv(KORGeoFactory*, KORCurve*, KORCurve*, KORS
 }
 
 const KOREntryNames kCrvCrvNames{"CreateIntersectionCrvCrvKORVA", "CreateIntersectionCrvCrvTARVE"};
-
-// A corner operator of the test: it records how many lines the log book held when it was built.
-class RecordedCorner : public KORCornerPCrvPCrv
-{
-public:
-  explicit RecordedCorner(KORGeoFactory* iFactory) : KORCornerPCrvPCrv(iFactory) {}
-  int Run() override { return 1; }
-};
 
 std::string ReadFile(const std::string& iPath)
 {
@@ -175,7 +168,7 @@ TEST(KORDynamicBinding, CornerCreationIsRecordedForReplay)
     KORRecordCornerCreation(factory, pLine1, pLine2, point, radius, BASIC, [&]() -> KORCornerPCrvPCrv* {
       KORTOVLogBook::GetStream().flush();
       beforeBuild = ReadFile(path);
-      return new RecordedCorner(factory);
+      return new KORCornerPCrvPCrvMk2(factory, pLine1, 1, pLine2, 1, radius);
     });
   KORTOVLogBook::GetStream().flush();
   const std::string after = ReadFile(path);
@@ -204,7 +197,7 @@ TEST(KORDynamicBinding, CornerCreationIsRecordedForReplay)
   int built = 0;
   KORCornerPCrvPCrv* unrecorded = KORRecordCornerCreation(factory, pLine1, pLine2, point, radius, BASIC, [&] {
     ++built;
-    return static_cast<KORCornerPCrvPCrv*>(new RecordedCorner(factory));
+    return static_cast<KORCornerPCrvPCrv*>(new KORCornerPCrvPCrvMk2(factory, pLine1, 1, pLine2, 1, radius));
   });
   EXPECT_EQ(built, 1);
   Remove(unrecorded);

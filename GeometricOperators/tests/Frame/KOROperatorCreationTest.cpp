@@ -132,8 +132,6 @@ TEST(KOROperatorCreation, ChecksInputsInOrder)
      Input(0x2000a, {"Radius"})},
     {"corner, radius not a number", [&] { CreateCornerPCrvPCrv(f, g.pLine1, g.pLine1b, g.point1, notANumber); },
      Input(0x2000a, {"Radius"})},
-    {"corner, valid inputs", [&] { CreateCornerPCrvPCrv(f, g.pLine1, g.pLine1b, g.point1, radius); },
-     Input(0x20001, {"KORCornerPCrvPCrv"})},
     {"corner through a point on another surface", [&] { CreateCornerPtPCrv(f, g.point2, g.pLine1, 1, radius); },
      Input(0x20002, {"KORPointOnSurface and KORPCurve", "KORSurface"})},
     {"corner through a point, null point", [&] { CreateCornerPtPCrv(f, nullptr, g.pLine1, g.point1, radius); },

@@ -240,18 +240,39 @@ TEST(KORIntersectionPlnSurTest, PlaneAcrossABicubicGivesAsManyCurvesAsTheGridSho
     const char* name;
     std::function<double(double, double)> height;
     double level;
-    bool loops;
+    // Every curve a loop touching no border, every curve across the domain, or some of each.
+    enum Ends
+    {
+      Open,
+      Loops,
+      Mixed
+    } ends;
   };
   const std::vector<Case> cases = {
-    {"waves", [](double x, double y) { return std::sin(1.3 * x) + 0.2 * y; }, 0.5, false},
+    {"waves", [](double x, double y) { return std::sin(1.3 * x) + 0.2 * y; }, 0.5, Case::Open},
     {"bump", [](double x, double y) { return std::exp(-0.5 * ((x - 3.) * (x - 3.) + (y - 2.5) * (y - 2.5))); }, 0.5,
-     true},
+     Case::Loops},
     {"two bumps",
      [](double x, double y) {
        return std::exp(-2. * ((x - 1.5) * (x - 1.5) + (y - 3.) * (y - 3.))) +
               std::exp(-2. * ((x - 4.5) * (x - 4.5) + (y - 3.) * (y - 3.)));
      },
-     0.4, true},
+     0.4, Case::Loops},
+    {"bumps and dips above", [](double x, double y) { return std::sin(1.2 * x) * std::sin(1.2 * y); }, 0.5,
+     Case::Mixed},
+    {"bumps and dips below", [](double x, double y) { return std::sin(1.2 * x) * std::sin(1.2 * y); }, -0.5,
+     Case::Mixed},
+    {"loop in a corner patch", [](double x, double y) { return std::exp(-3. * ((x - .5) * (x - .5) + (y - .5) * (y - .5))); },
+     0.8, Case::Loops},
+    {"loop across many patches",
+     [](double x, double y) { return std::exp(-0.08 * ((x - 3.) * (x - 3.) + (y - 3.) * (y - 3.))); }, 0.5, Case::Loops},
+    // The inner loop encloses the critical point at the centre through patches where F keeps its sign.
+    {"ridge ring: two nested loops",
+     [](double x, double y) {
+       const double r = std::sqrt((x - 3.) * (x - 3.) + (y - 3.) * (y - 3.)) - 2.;
+       return std::exp(-2. * r * r);
+     },
+     0.5, Case::Loops},
   };
   for (const Case& test : cases)
   {
@@ -274,7 +295,8 @@ TEST(KORIntersectionPlnSurTest, PlaneAcrossABicubicGivesAsManyCurvesAsTheGridSho
       long begin = 0;
       long end = 0;
       run.op->GetStartingPointsIndex(begin, end);
-      EXPECT_EQ(begin == end, test.loops) << test.name;
+      if (test.ends != Case::Mixed)
+        EXPECT_EQ(begin == end, test.ends == Case::Loops) << test.name;
     }
   }
 }
@@ -403,7 +425,7 @@ TEST(KORIntersectionPlnSurTest, MisuseRaisesTheOperatorsErrors)
   CheckCurvesOnBoth(*run.op, higher, sphere, DistanceTo(sphere), container.Resolution());
 }
 
-TEST(KORIntersectionPlnSurTest, BorderLyingInThePlaneIsAContourCurveWithItsEdgeCurve)
+TEST(KORIntersectionPlnSurTest, BorderLyingInThePlaneIsOneClosedFormCircleWithItsEdgeCurve)
 {
   KOROperatorTestContainer container;
   KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
@@ -434,9 +456,10 @@ TEST(KORIntersectionPlnSurTest, BorderLyingInThePlaneIsAContourCurveWithItsEdgeC
   long begin = 0;
   long end = 0;
   run.op->GetStartingPointsIndex(begin, end);
+  // A closed-form record keeps its indices from call to call.
   long again = 0;
   run.op->GetStartingPointsIndex(again, end);
-  EXPECT_EQ(again, begin + 2);
+  EXPECT_EQ(again, begin);
 }
 
 TEST(KORIntersectionPlnSurTest, SurfaceLyingInThePlaneIsAConfusedFaceBoundedByItsBorders)
@@ -501,5 +524,251 @@ TEST(KORIntersectionPlnSurTest, HeldPlaneDomainCutsTheCurvesOnItsBorders)
     EXPECT_LT(points.GetPoint(0)[2] * points.GetPoint(last)[2], 0.);
     for (long k = 0; k <= last; ++k)
       EXPECT_LE(std::fabs(points.GetPoint(k)[2]), 1. + container.Resolution());
+  }
+}
+
+namespace
+{
+// Every curve of the run is a record in closed form: no marched point behind it.
+void ExpectClosedForms(KORIntersectionSurSur& ioOperator)
+{
+  auto& planeSurface = static_cast<KORIntersectionPlnSurMk2&>(ioOperator);
+  ioOperator.BeginningCurve();
+  while (ioOperator.NextCurve())
+  {
+    const KORMathSetOfPointsND* points = planeSurface.GetPPoints();
+    EXPECT_TRUE(!points || points->GetNumberOfPoints() == 0);
+  }
+}
+} // namespace
+
+TEST(KORIntersectionPlnSurTest, PlaneAcrossACylinderAxisGivesAClosedFormCircleAndHeldStripsCutIt)
+{
+  KOROperatorTestContainer container;
+  KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
+  // The plane's u along x: the strip below leaves the seam (+x) out.
+  KORPlane* plane = container.Factory()->CreatePlane(
+    KORMathPlane(KORMathPoint(0., 0., 1.5), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
+  {
+    PlnSurOperator run{CreateIntersection(container.Factory(), plane, cylinder)};
+    ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
+    EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
+    ExpectClosedForms(*run.op);
+    const CurveSamples samples =
+      CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+    for (const KORMathPoint& point : samples.curves[0])
+      EXPECT_NEAR(point.GetZ(), 1.5, container.Resolution());
+    EXPECT_LT(samples.curves[0].front().DistanceTo(samples.curves[0].back()), container.Resolution());
+  }
+  // A strip |u| <= 1 of the plane: two arcs of the circle, each from one side of the strip to the other.
+  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
+  KORSurLimits strip(KORTestSurParamAt(plane, -1., -3.), KORTestSurParamAt(plane, 1., 3.), KORVerifyOrder);
+  run.op->HoldDomain(nullptr, &strip);
+  run.op->Run();
+  ASSERT_EQ(run.op->GetNumberOfCurves(), 2);
+  ExpectClosedForms(*run.op);
+  const CurveSamples samples =
+    CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+  const auto planeU = [plane](const KORMathPoint& iPoint) {
+    KORSurParam param;
+    plane->GetParam(iPoint, param);
+    double u = 0.;
+    double v = 0.;
+    param.GetParams(u, v);
+    return u;
+  };
+  for (const std::vector<KORMathPoint>& arc : samples.curves)
+  {
+    EXPECT_NEAR(std::fabs(planeU(arc.front())), 1., container.Resolution());
+    EXPECT_NEAR(std::fabs(planeU(arc.back())), 1., container.Resolution());
+    EXPECT_LT(planeU(arc.front()) * planeU(arc.back()), 0.);
+    for (const KORMathPoint& point : arc)
+      EXPECT_LE(std::fabs(planeU(point)), 1. + container.Resolution());
+  }
+}
+
+TEST(KORIntersectionPlnSurTest, ObliquePlanesCutTheCylinderInClosedFormEllipses)
+{
+  // Planes through (0, 0, 0.5) turned about x: the ellipse's height 2 rho tan(tilt) either fits in the
+  // cylinder's height 10 (one closed curve) or is cut by its ends (two arcs ending at z = +-5).
+  struct Case
+  {
+    double tilt;
+    long curves;
+  };
+  const Case cases[] = {{0.2, 1}, {0.7, 1}, {1.1, 1}, {1.4, 2}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.tilt);
+    KOROperatorTestContainer container;
+    // The seam along +y, where the steepest plane leaves the cylinder through its top.
+    KORSurface* cylinder = container.Cylinder(
+      KORMathAxis(KORMathPoint(), KORMathVector(0., 1., 0.), KORMathVector(-1., 0., 0.), KORMathVector(0., 0., 1.)),
+      2.);
+    KORPlane* plane =
+      container.Plane(KORMathPoint(0., 0., 0.5), KORMathVector(0., -std::sin(c.tilt), std::cos(c.tilt)));
+    PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
+    run.op->Run();
+    ASSERT_EQ(run.op->GetNumberOfCurves(), c.curves);
+    EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
+    ExpectClosedForms(*run.op);
+    const CurveSamples samples =
+      CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+    for (const std::vector<KORMathPoint>& curve : samples.curves)
+    {
+      if (c.curves == 1)
+        EXPECT_LT(curve.front().DistanceTo(curve.back()), container.Resolution());
+      else
+      {
+        EXPECT_NEAR(std::fabs(curve.front().GetZ()), 5., container.Resolution());
+        EXPECT_NEAR(std::fabs(curve.back().GetZ()), 5., container.Resolution());
+      }
+    }
+  }
+}
+
+TEST(KORIntersectionPlnSurTest, PlaneTangentToACylinderGivesOneRulingEvenOnTheSeam)
+{
+  // The ruling x = 2 lies on the seam (u = 0 and u = 2 pi); a plane within the resolution touches exactly.
+  KOROperatorTestContainer container;
+  const double offsets[] = {0., 0.4 * container.Resolution()};
+  for (const double offset : offsets)
+  {
+    SCOPED_TRACE(offset);
+    KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
+    KORPlane* plane = container.Plane(KORMathPoint(2. + offset, 0., 0.), KORMathVector(1., 0., 0.));
+    PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
+    run.op->Run();
+    EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
+    ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
+    const CurveSamples samples =
+      CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), 2. * container.Resolution());
+    EXPECT_NEAR(samples.curves[0].front().DistanceTo(samples.curves[0].back()), 10., 1e-6);
+  }
+}
+
+TEST(KORIntersectionPlnSurTest, PlaneCuttingACylinderAlongTwoConfusedRulingsGivesAConfusedFace)
+{
+  // y = 2 - d meets the cylinder along rulings at angles pi/2 +- t, cos t = 1 - d/2: the sagitta of the
+  // thin strip between them is d, far below the resolution.
+  KOROperatorTestContainer container;
+  const double d = 1e-3 * container.Resolution();
+  KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
+  KORPlane* plane = container.Plane(KORMathPoint(0., 2. - d, 0.), KORMathVector(0., 1., 0.));
+  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
+  run.op->Run();
+  EXPECT_EQ(run.op->GetNumberOfCurves(), 0);
+  EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
+  EXPECT_EQ(run.op->GetNumberOfSurfaces(), 1);
+}
+
+TEST(KORIntersectionPlnSurTest, HeldPlaneRectangleCutsTheRulingsOfACylinder)
+{
+  // x = 1 meets the cylinder (radius 2, z in [-5, 5]) along the rulings y = +-sqrt(3); the plane's u runs
+  // along z and its v along y, so a held rectangle cuts each ruling at its u sides.
+  struct Case
+  {
+    double uLow, uHigh, vLow, vHigh;
+    long curves;
+  };
+  const Case cases[] = {{-2., 3., -3., 3., 2}, {-7., 1., -3., 3., 2}, {-2., 3., 0., 3., 1}, {6., 8., -3., 3., 0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.uLow);
+    SCOPED_TRACE(c.vLow);
+    KOROperatorTestContainer container;
+    KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
+    KORPlane* plane = container.Factory()->CreatePlane(
+      KORMathPlane(KORMathPoint(1., 0., 0.), KORMathVector(0., 0., 1.), KORMathVector(0., 1., 0.)));
+    PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
+    KORSurLimits held(KORTestSurParamAt(plane, c.uLow, c.vLow), KORTestSurParamAt(plane, c.uHigh, c.vHigh),
+                      KORVerifyOrder);
+    run.op->HoldDomain(nullptr, &held);
+    run.op->Run();
+    EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
+    ASSERT_EQ(run.op->GetNumberOfCurves(), c.curves);
+    const CurveSamples samples =
+      CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+    const double low = std::max(c.uLow, -5.);
+    const double high = std::min(c.uHigh, 5.);
+    for (const std::vector<KORMathPoint>& ruling : samples.curves)
+    {
+      EXPECT_NEAR(std::fabs(ruling.front().GetY()), std::sqrt(3.), container.Resolution());
+      EXPECT_GT(ruling.front().GetY(), c.vLow);
+      EXPECT_NEAR(std::min(ruling.front().GetZ(), ruling.back().GetZ()), low, container.Resolution());
+      EXPECT_NEAR(std::max(ruling.front().GetZ(), ruling.back().GetZ()), high, container.Resolution());
+    }
+  }
+}
+
+TEST(KORIntersectionPlnSurTest, PlanesCutAConeInClosedFormConicsOrApexRulings)
+{
+  // Axis z, radius 1 + l/2 at height z = l sqrt(3)/2, l in [0, 6]: the apex at z = -sqrt(3), the top rim at
+  // z = 3 sqrt(3) of radius 4, the seam along +x. Slopes against the axis: tan(pi/6) is the rulings'.
+  const double top = 3. * std::sqrt(3.);
+  enum Shape
+  {
+    Closed,
+    EndsOnTop,
+    Rulings
+  };
+  struct Case
+  {
+    const char* name;
+    KORMathPoint through;
+    KORMathVector normal;
+    long curves;
+    Shape shape;
+  };
+  const double s = std::sin(KORPI / 3.);
+  const double c = std::cos(KORPI / 3.);
+  const Case cases[] = {
+    {"circle", KORMathPoint(0., 0., 2.), KORMathVector(0., 0., 1.), 1, Closed},
+    {"ellipse", KORMathPoint(0., 0., 2.), KORMathVector(-std::sin(0.3), 0., std::cos(0.3)), 1, Closed},
+    {"parabola", KORMathPoint(0., 0., 2.), KORMathVector(-s, 0., c), 1, EndsOnTop},
+    {"hyperbola", KORMathPoint(-1.5, 0., 0.), KORMathVector(1., 0., 0.), 1, EndsOnTop},
+    {"axial rulings", KORMathPoint(), KORMathVector(1., 0., 0.), 2, Rulings},
+    {"apex rulings", KORMathPoint(0., 0., -std::sqrt(3.)), KORMathVector(std::cos(0.2), 0., std::sin(0.2)), 2,
+     Rulings},
+  };
+  for (const Case& t : cases)
+  {
+    SCOPED_TRACE(t.name);
+    KOROperatorTestContainer container;
+    KORCone* cone = container.Factory()->CreateCone(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 1.,
+                                                    KORPI / 3., 0., 2. * KORPI, 0., 6.);
+    KORPlane* plane = container.Plane(t.through, t.normal);
+    PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cone, ADVANCED)};
+    run.op->Run();
+    EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
+    ASSERT_EQ(run.op->GetNumberOfCurves(), t.curves);
+    // Rulings are two-point records; conics keep their closed forms.
+    if (t.shape != Rulings)
+      ExpectClosedForms(*run.op);
+    const CurveSamples samples = CheckCurvesOnBoth(*run.op, plane, cone, DistanceTo(cone), container.Resolution());
+    for (const std::vector<KORMathPoint>& curve : samples.curves)
+    {
+      const KORMathPoint& front = curve.front();
+      const KORMathPoint& back = curve.back();
+      if (t.shape == Closed)
+      {
+        EXPECT_LT(front.DistanceTo(back), container.Resolution());
+      }
+      if (t.shape == EndsOnTop)
+      {
+        EXPECT_NEAR(front.GetZ(), top, container.Resolution());
+        EXPECT_NEAR(back.GetZ(), top, container.Resolution());
+        EXPECT_GT(front.DistanceTo(back), 1.);
+      }
+      if (t.shape == Rulings)
+      {
+        EXPECT_NEAR(front.DistanceTo(back), 6., container.Resolution());
+      }
+    }
+    if (t.shape == Closed && t.normal.GetX() == 0.)
+    {
+      for (const KORMathPoint& point : samples.curves[0])
+        EXPECT_NEAR(std::hypot(point.GetX(), point.GetY()), 1. + 2. / std::sqrt(3.), container.Resolution());
+    }
   }
 }

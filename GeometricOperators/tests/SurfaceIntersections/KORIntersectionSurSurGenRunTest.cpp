@@ -146,6 +146,20 @@ std::vector<KORMathPoint> CylinderLoopSamples(double iRadius, double iSign)
   return samples;
 }
 
+// iCount samples of each of the two ellipses where x^2 + y^2 = 1 meets y^2 + z^2 = 1: x = z and x = -z.
+std::vector<KORMathPoint> EllipseSamples(int iCount)
+{
+  std::vector<KORMathPoint> samples;
+  for (int k = 0; k < iCount; ++k)
+  {
+    const double c = std::cos(2. * M_PI * k / iCount);
+    const double s = std::sin(2. * M_PI * k / iCount);
+    samples.emplace_back(c, s, c);
+    samples.emplace_back(c, s, -c);
+  }
+  return samples;
+}
+
 std::vector<KnownCase> KnownCases()
 {
   const double zCircle = std::sqrt(1. - 0.3125 * 0.3125);
@@ -155,14 +169,7 @@ std::vector<KnownCase> KnownCases()
   std::vector<KORMathPoint> loops = CylinderLoopSamples(0.6, 1.);
   for (const KORMathPoint& p : CylinderLoopSamples(0.6, -1.))
     loops.push_back(p);
-  std::vector<KORMathPoint> ellipses;
-  for (int k = 0; k < 12; ++k)
-  {
-    const double c = std::cos(k * M_PI / 6.);
-    const double s = std::sin(k * M_PI / 6.);
-    ellipses.emplace_back(c, s, c);
-    ellipses.emplace_back(c, s, -c);
-  }
+  const std::vector<KORMathPoint> ellipses = EllipseSamples(12);
   std::vector<KORMathPoint> greatCircle;
   for (int k = 0; k < 12; ++k)
     greatCircle.emplace_back(0., std::cos(k * M_PI / 6.), std::sin(k * M_PI / 6.));
@@ -449,4 +456,85 @@ TEST(KORIntersectionSurSurGenRun, StartingTangentsInsideAndAtAPole)
       EXPECT_LT(off, 2.5 * r);
     }
   }
+}
+
+namespace
+{
+// Dense samples of each result curve's edge curve.
+Polylines EdgeCurvePoints(KORIntersectionSurSurGen& iOperator)
+{
+  Polylines polylines;
+  for (long c = 0; c < iOperator.GetNumberOfCurves(); ++c)
+  {
+    const KORCurve* edge = iOperator.GetCurveSolution(c)->GetEdgeCurve(0);
+    if (!edge)
+      continue;
+    KORCrvLimits limits;
+    edge->GetLimits(limits);
+    std::vector<KORMathPoint>& points = polylines.emplace_back();
+    for (int k = 0; k <= 400; ++k)
+      points.push_back(KORPointAt(edge, KORCrvParam(k / 400., limits)));
+  }
+  return polylines;
+}
+
+// The 3D direction on the first surface of a 4D tangent at x.
+KORMathVector DirectionOn(const KORSurface* iSurface, const double* iX, const double* iTangent)
+{
+  const double h = 1e-6;
+  return (1. / h) * (PointOn(iSurface, iX[0] + h * iTangent[0], iX[1] + h * iTangent[1]) -
+                     PointOn(iSurface, iX[0], iX[1]));
+}
+} // namespace
+
+// Cylinders of equal radii meet in two ellipses crossing at (0, +-1, 0), where the surfaces are tangent:
+// the marching goes on along the branches there, so the curves cover both ellipses whole, every curve
+// ending at a singular point leaves it along a branch (1, 0, +-1), and the operands swapped agree.
+TEST(KORIntersectionSurSurGenRun, EqualCylindersMarchedThroughTheirSingularPoints)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  KORSurface* surfaces[2] = {CylinderZ(container, 1.), CylinderX(container, 1.)};
+  const std::vector<KORMathPoint> ellipses = EllipseSamples(720);
+  Polylines points[2];
+  for (int swapped = 0; swapped < 2; ++swapped)
+  {
+    SCOPED_TRACE(swapped);
+    KORIntersectionSurSurGen intersection(container.Factory(), surfaces[swapped], surfaces[1 - swapped]);
+    intersection.Run();
+    ASSERT_GT(intersection.GetNumberOfCurves(), 0);
+    for (const std::vector<KORMathPoint>& polyline : CurvePoints(intersection, r))
+      for (const KORMathPoint& p : polyline)
+      {
+        EXPECT_LT(std::fabs(std::hypot(p.GetX(), p.GetY()) - 1.), r);
+        EXPECT_LT(std::fabs(std::hypot(p.GetY(), p.GetZ()) - 1.), r);
+      }
+    points[swapped] = EdgeCurvePoints(intersection);
+    EXPECT_LT(LargestGap(ellipses, points[swapped]), 10. * r);
+    long singularEnds = 0;
+    for (long c = 0; c < intersection.GetNumberOfCurves(); ++c)
+    {
+      const KORSurSurResultCurve* curve = intersection.GetCurveSolution(c);
+      double ends[2][4];
+      curve->GetExtremities(ends[0], ends[1]);
+      const double* tangents[2] = {nullptr, nullptr};
+      curve->GetTangentsAtExtremities(tangents[0], tangents[1]);
+      for (int e = 0; e < 2; ++e)
+      {
+        const KORMathPoint p = PointOn(intersection.GetSurface(0), ends[e][0], ends[e][1]);
+        if (std::fabs(p.GetX()) + std::fabs(p.GetZ()) + std::fabs(std::fabs(p.GetY()) - 1.) > 10. * r)
+          continue;
+        ++singularEnds;
+        KORMathVector d = DirectionOn(intersection.GetSurface(0), ends[e], tangents[e]);
+        d = (1. / d.Norm()) * d;
+        EXPECT_LT(std::fabs(d.GetY()), 1e-3);
+        EXPECT_NEAR(std::fabs(d.GetX()), std::sqrt(0.5), 1e-3);
+        EXPECT_NEAR(std::fabs(d.GetZ()), std::sqrt(0.5), 1e-3);
+      }
+    }
+    // The marching stops at the singular points and starts again from them along the branches.
+    EXPECT_GT(singularEnds, 0);
+  }
+  EXPECT_LT(LargestGap(points[0], points[1]), 10. * r);
+  EXPECT_LT(LargestGap(points[1], points[0]), 10. * r);
 }

@@ -65,6 +65,8 @@ public:
   KORMathInterval EvalFirstDeriv(const KORMathInterval& iDomain) const override;
   KORMathInterval EvalSecondDeriv(const KORMathInterval& iDomain) const override;
   KORMathInterval EvalThirdDeriv(const KORMathInterval& iDomain) const override;
+  // Up to degree 3 from the values at the ends and at the critical points; the base's search above.
+  KORMathInterval ComputeOptimalImage(const KORMathInterval& iDomain) const override;
 
   KORMathFunctionX* Duplicate() const override;
   short GetStreamType() const override;

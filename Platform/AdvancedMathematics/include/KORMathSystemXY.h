@@ -93,6 +93,11 @@ public:
                                long iMaxIterations = 0, long iOptions = 0, long* oTrouble = nullptr);
   bool SolveSafeNewton(const KORMathIntervalND& iBox, double* ioX, const double* iTolerances = nullptr,
                        long iMaxIterations = 0, long iOptions = 0, long* oTrouble = nullptr);
+  // True when the rectangle provably holds no root, nor a point the default root test would take for
+  // one: on each rectangle of its subdivision into quarters down to iDepth levels, the enclosure of f
+  // or of g stays off 0 by more than that test's tolerance. False without interval forms; no
+  // allocation, up to 4^iDepth pairs of enclosures.
+  bool ExcludesRoots(const KORMathInterval2D& iBox, int iDepth) const;
   // Whether (f, g) = iF at iX = (x, y) is a root; oNorm := f^2 + g^2. iJacobian (fx, fy, gx, gy) may be
   // null. By default the scaled residual test of KORMathSystem::IsNull.
   virtual bool IsNull(const double* iX, const double* iF, double& oNorm, const double* iJacobian) const;

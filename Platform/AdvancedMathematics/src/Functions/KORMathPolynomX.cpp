@@ -244,6 +244,45 @@ KORMathInterval KORMathPolynomX::Eval(const KORMathInterval& iDomain) const
   return DerivativeOn(0, iDomain);
 }
 
+KORMathInterval KORMathPolynomX::ComputeOptimalImage(const KORMathInterval& iDomain) const
+{
+  const int degree = GetDegree();
+  const double low = iDomain.GetLow();
+  const double high = iDomain.GetHigh();
+  if (degree > 3 || iDomain.IsEmpty() || !std::isfinite(low) || !std::isfinite(high))
+    return KORMathFunctionX::ComputeOptimalImage(iDomain);
+  // Critical points of c1 + 2 c2 t + 3 c3 t^2: the roots and the vertex, which stands in for a
+  // double root that rounding pushed off the real line.
+  const double a = 3.0 * (degree == 3 ? _coefficients[3] : 0.0);
+  const double b = 2.0 * (degree >= 2 ? _coefficients[2] : 0.0);
+  const double c = degree >= 1 ? _coefficients[1] : 0.0;
+  std::array<double, 3> critical;
+  int count = 0;
+  if (a != 0.0)
+  {
+    critical[count++] = -b / (2.0 * a);
+    const double discriminant = b * b - 4.0 * a * c;
+    if (discriminant > 0.0)
+    {
+      // The root of larger magnitude first, the other from the product: no cancellation.
+      const double q = -0.5 * (b + std::copysign(std::sqrt(discriminant), b));
+      critical[count++] = q / a;
+      if (q != 0.0)
+        critical[count++] = c / q;
+    }
+  }
+  else if (b != 0.0)
+    critical[count++] = -c / b;
+  KORMathInterval image = Eval(KORMathInterval(low)).Hull(Eval(KORMathInterval(high)));
+  // A small interval about each critical point covers the error in its place.
+  const double halfWidth = 1e-9 * (high - low);
+  for (int i = 0; i < count; ++i)
+    if (critical[i] > low && critical[i] < high)
+      image = image.Hull(
+          EnclosureOn(KORMathInterval(std::max(low, critical[i] - halfWidth), std::min(high, critical[i] + halfWidth))));
+  return image;
+}
+
 KORMathInterval KORMathPolynomX::EvalFirstDeriv(const KORMathInterval& iDomain) const
 {
   return DerivativeOn(1, iDomain);

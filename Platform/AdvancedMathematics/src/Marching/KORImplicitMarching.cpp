@@ -380,10 +380,14 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
 
     if (sign != 0 && ySign != sign && iOptions.stopAtSingular)
     {
-      if (Bifurcation(x, t, step, sign, _point.data()))
-        ioTrack.AddPointWithVector(_point.data(), t);
-      else
-        ioTrack.AddPointWithVector(y, tNew);
+      const bool located = Bifurcation(x, t, step, sign, _point.data());
+      const double* end = located ? _point.data() : y;
+      // The track arrives along one branch: its last vector is that branch's tangent, not the
+      // tangent of the step before, which is off by the turn of that step.
+      double* branch = _branchTangent.data();
+      if (_system.FindTangent(end, t, branch) != 0)
+        std::copy(located ? t : tNew, (located ? t : tNew) + n, branch);
+      ioTrack.AddPointWithVector(end, branch);
       return 32;
     }
     if (iOptions.constraint)

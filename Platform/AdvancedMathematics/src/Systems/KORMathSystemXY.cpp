@@ -9,10 +9,48 @@
 #include "KORMathSystemXYModel.h"
 #include "KORSystemSupport.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace
 {
+// Ten times the scaled residual under which the default root test takes a point for a root.
+constexpr double kRootTestSlack = 1e-9;
+
+double EnclosureMagnitude(const KORMathInterval& iRange)
+{
+  return std::max(std::fabs(iRange.GetLow()), std::fabs(iRange.GetHigh()));
+}
+
+// NaN bounds never count as off zero.
+bool KeepsOffZero(const KORMathInterval& iRange, double iMargin)
+{
+  return iRange.GetLow() > iMargin || iRange.GetHigh() < -iMargin;
+}
+
+bool ExcludedDownTo(const KORMathSystemXY& iSystem, const KORMathInterval& iX, const KORMathInterval& iY, int iDepth,
+                    double iMarginF, double iMarginG)
+{
+  KORMathInterval range;
+  iSystem.EvalF(iX, iY, 0x10, &range, nullptr, nullptr);
+  if (KeepsOffZero(range, iMarginF))
+    return true;
+  iSystem.EvalG(iX, iY, 0x10, &range, nullptr, nullptr);
+  if (KeepsOffZero(range, iMarginG))
+    return true;
+  if (iDepth <= 0)
+    return false;
+  const double middleX = iX.Middle();
+  const double middleY = iY.Middle();
+  const KORMathInterval halvesX[2] = {KORMathInterval(iX.GetLow(), middleX), KORMathInterval(middleX, iX.GetHigh())};
+  const KORMathInterval halvesY[2] = {KORMathInterval(iY.GetLow(), middleY), KORMathInterval(middleY, iY.GetHigh())};
+  for (const KORMathInterval& x : halvesX)
+    for (const KORMathInterval& y : halvesY)
+      if (!ExcludedDownTo(iSystem, x, y, iDepth - 1, iMarginF, iMarginG))
+        return false;
+  return true;
+}
 // Samples per axis when the options give none.
 constexpr long kDefaultSamplesXY = 6;
 
@@ -427,4 +465,23 @@ KORMathSystemXYSolving::KORMathSystemXYSolving(KORMathSystemXY& iSystem)
   : model(iSystem)
   , solver(model)
 {
+}
+
+bool KORMathSystemXY::ExcludesRoots(const KORMathInterval2D& iBox, int iDepth) const
+{
+  if (iBox.IsEmpty() || !IsOption(0x30))
+    return false;
+  const KORMathInterval& x = iBox.GetIntervalX();
+  const KORMathInterval& y = iBox.GetIntervalY();
+  KORMathInterval value;
+  KORMathInterval dx;
+  KORMathInterval dy;
+  // The root test scales each residual by sum |partial| (|coordinate| + 1): bounded over the box.
+  const double reachX = EnclosureMagnitude(x) + 1.0;
+  const double reachY = EnclosureMagnitude(y) + 1.0;
+  EvalF(x, y, 0x20, &value, &dx, &dy);
+  const double marginF = kRootTestSlack * (EnclosureMagnitude(dx) * reachX + EnclosureMagnitude(dy) * reachY);
+  EvalG(x, y, 0x20, &value, &dx, &dy);
+  const double marginG = kRootTestSlack * (EnclosureMagnitude(dx) * reachX + EnclosureMagnitude(dy) * reachY);
+  return ExcludedDownTo(*this, x, y, iDepth, marginF, marginG);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -105,6 +106,41 @@ TEST(KORMathPolynomX, OptimalImageIsTightAtInteriorAndEndExtrema)
     const KORMathInterval hull = p.Eval(KORMathInterval(c.low, c.high));
     EXPECT_LE(hull.GetLow(), image.GetLow());
     EXPECT_GE(hull.GetHigh(), image.GetHigh());
+  }
+}
+
+TEST(KORMathPolynomX, LowDegreeImageEnclosesDenseSamplesTightly)
+{
+  // Near-double critical points (t^3 - 3e t), a far-off domain, a flat cubic, quadratics and a line.
+  struct Case
+  {
+    int degree;
+    double coefficients[4];
+    double low, high;
+  } cases[] = {{3, {0.0, -3e-14, 0.0, 1.0}, -1e-6, 1e-6},   {3, {0.0, 3e-14, 0.0, 1.0}, -1e-6, 1e-6},
+               {3, {5.0, -2.0, 0.7, -0.3}, 100.0, 100.5},    {3, {1.0, 0.0, 0.0, 0.0}, -1.0, 1.0},
+               {3, {0.3, -1.2, 0.4, 0.9}, -2.0, 1.5},        {2, {1.0, -4.0, 2.0, 0.0}, 0.0, 3.0},
+               {2, {1.0, 1e-3, -1e-8, 0.0}, 0.0, 1e6},       {1, {2.0, -1.0, 0.0, 0.0}, -3.0, 4.0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << c.degree << " on " << c.low << ", " << c.high);
+    const KORMathPolynomX p(c.degree, c.coefficients);
+    const KORMathInterval image = p.ComputeOptimalImage(KORMathInterval(c.low, c.high));
+    double lowest = INFINITY;
+    double highest = -INFINITY;
+    for (int k = 0; k <= 20000; ++k)
+    {
+      const double value = p.Eval(c.low + (c.high - c.low) * k / 20000.0);
+      lowest = std::min(lowest, value);
+      highest = std::max(highest, value);
+    }
+    EXPECT_LE(image.GetLow(), lowest);
+    EXPECT_GE(image.GetHigh(), highest);
+    // The subdivision search of the base gives the reference width.
+    const KORMathInterval searched = p.KORMathFunctionX::ComputeOptimalImage(KORMathInterval(c.low, c.high));
+    const double slack = 1e-12 * (searched.Norm() + searched.Width()) + 1e-300;
+    EXPECT_NEAR(image.GetLow(), searched.GetLow(), slack);
+    EXPECT_NEAR(image.GetHigh(), searched.GetHigh(), slack);
   }
 }
 

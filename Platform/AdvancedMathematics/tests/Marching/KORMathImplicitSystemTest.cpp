@@ -82,6 +82,23 @@ public:
   }
 };
 
+// The parabolas y = x + x^2 and y = -x - x^2 in z = 0, crossing at the origin along (1, +-1, 0).
+class CrossingParabolas : public KORMathImplicitSystem
+{
+public:
+  CrossingParabolas()
+    : KORMathImplicitSystem(3)
+  {
+  }
+  using KORMathImplicitSystem::Eval;
+  void Eval(const double* x, double* f) const override
+  {
+    const double p = x[0] + x[0] * x[0];
+    f[0] = x[1] * x[1] - p * p;
+    f[1] = x[2];
+  }
+};
+
 // x^2 + y^2 = 0, z = 0: only the origin.
 class IsolatedPoint : public KORMathImplicitSystem
 {
@@ -459,3 +476,21 @@ TEST(KORMathImplicitSystemTest, MarchesWithTheStepOfTheHookAndRaisesOnValuesThat
   EXPECT_THROW(system.Solve(Cube(4.0), far, tangent, track), KORMathInputError);
 }
 } // namespace
+
+// Along a parabola into its crossing with the other: the track ends at the crossing with the tangent of
+// its own branch there, not with that of the step before, which turns with the parabola.
+TEST(KORMathImplicitSystemTest, EndsAtACrossingWithTheTangentOfItsBranch)
+{
+  CrossingParabolas system;
+  const double start[] = {0.5, 0.75, 0.0};
+  const double tangent[] = {-1.0, -2.0, 0.0};
+  const KORMathAttrList options(KORMathSingularity);
+  KORMathSetOfPointsNDWithVectors track(3);
+  ASSERT_EQ(system.Solve(Cube(2.0), start, tangent, track, &options), 32);
+  const long last = track.GetNumberOfPoints() - 1;
+  EXPECT_LT(std::hypot(track.GetPoint(last)[0], track.GetPoint(last)[1]), 1e-6);
+  const double* end = track.GetVector(last);
+  EXPECT_NEAR(end[0], -std::sqrt(0.5), 1e-6);
+  EXPECT_NEAR(end[1], -std::sqrt(0.5), 1e-6);
+  EXPECT_NEAR(end[2], 0.0, 1e-9);
+}

@@ -302,3 +302,43 @@ TEST(KORMathSystemXY, SafeNewtonAndIsNull)
   EXPECT_FALSE(system.IsNull(off, f, norm, nullptr));
   EXPECT_NEAR(norm, f[0] * f[0] + f[1] * f[1], 1e-30);
 }
+
+// A proof of no root must hold against the solve itself, including points the root test accepts
+// although they miss the curves by less than its tolerance.
+TEST(KORMathSystemXY, ExcludesRootsOnlyWhereTheSolveFindsNone)
+{
+  const double s = std::sqrt(0.75);
+  struct Case
+  {
+    const char* name;
+    double c;
+    KORMathInterval2D box;
+    int depth;
+    bool excluded;
+  } cases[] = {
+      {"box around a crossing", 0.5, KORMathInterval2D(s - 0.1, s + 0.1, 0.4, 0.6), 6, false},
+      {"crossing on the box's corner", 0.5, KORMathInterval2D(s, s + 0.5, 0.5, 1.0), 6, false},
+      {"line missing the circle, no subdivision", 1.5, kSquareXY, 0, false},
+      {"line missing the circle, subdivided", 1.5, kSquareXY, 4, true},
+      {"crossings outside the box", 0.5, KORMathInterval2D(-0.5, 0.5, 0.0, 1.0), 4, true},
+      {"line 1e-13 off the circle, box beyond the circle: F > 0 by 1e-13 only", 1.0 + 1e-13,
+       KORMathInterval2D(0.0, 0.1, 1.0 + 5e-14, 1.1), 8, false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORTestPolynomialSystem system(KORTestCircle(0, 0, 1), KORTestLine(0, 1, c.c), Forms::Intervals);
+    EXPECT_EQ(system.ExcludesRoots(c.box, c.depth), c.excluded);
+    KORMathSetOfPointsND roots(2);
+    system.Solve(c.box, roots);
+    if (c.excluded)
+      EXPECT_EQ(roots.GetNumberOfPoints(), 0);
+    KORTestPolynomialSystem noIntervals(KORTestCircle(0, 0, 1), KORTestLine(0, 1, c.c), Forms::Points);
+    EXPECT_FALSE(noIntervals.ExcludesRoots(c.box, c.depth));
+  }
+  KORTestPolynomialSystem offByLittle(KORTestCircle(0, 0, 1), KORTestLine(0, 1, 1.0 + 1e-13), Forms::Intervals);
+  const double top[2] = {0.0, 1.0 + 1e-13};
+  const double values[2] = {offByLittle.EvalF(top[0], top[1]), offByLittle.EvalG(top[0], top[1])};
+  double norm = 0.0;
+  EXPECT_TRUE(offByLittle.IsNull(top, values, norm, nullptr));
+}

@@ -1,0 +1,52 @@
+#ifndef KORCornerPtPCrvMk2_h
+#define KORCornerPtPCrvMk2_h
+
+#include "KORCornerCircles.h"
+#include "KORCornerPtPCrv.h"
+#include "KORSkillValue.h"
+#include "KORString.h"
+
+class KORGeoFactory;
+class KORPointOnSurface;
+
+// Corner circles of a radius through a point and tangent to a p-curve: the centres are where the
+// curve's offset meets the circle of the radius around the point.
+class KORCornerPtPCrvMk2 : public KORCornerPtPCrv
+{
+public:
+  // The side taken from the near point at the curve's closest point.
+  KORCornerPtPCrvMk2(KORGeoFactory* iFactory, KORPointOnSurface* iPoint, KORPCurve* iPCurve, KORPointOnSurface* iNear,
+                     double iRadius);
+  // Side given: +1 the centre left of the curve's direction, -1 right.
+  KORCornerPtPCrvMk2(KORGeoFactory* iFactory, KORPointOnSurface* iPoint, KORPCurve* iPCurve, int iSide,
+                     double iRadius);
+
+  int Run() override;
+  long GetNumberOfCorners() const override { return _corners.GetNumberOfCorners(Identifier()); }
+  void BeginningCorner() override { _corners.BeginningCorner(Identifier()); }
+  unsigned char NextCorner() override { return _corners.NextCorner(Identifier()); }
+  KORPointOnCurve* GetPointOnPCurve(const KORPCurve* iPCurve) const override
+  {
+    return _corners.GetPointOnPCurve(iPCurve, Identifier());
+  }
+  KORPCircle* GetCircle() const override { return _corners.GetCircle(Identifier()); }
+  KORCircle* Get3DCircle() const override { return _corners.Get3DCircle(Identifier()); }
+  void SetLimits(const KORPCurve* iPCurve, const KORCrvLimits& iLimits) override
+  {
+    _corners.SetLimits(iPCurve, iLimits);
+  }
+  // The log-book identifier.
+  void SetOpId(const KORString& iId) { _id = iId; }
+
+private:
+  const char* Identifier() const { return _id.CastToCharPtr(); }
+
+  KORCornerCircles _corners;
+  KORString _id;
+};
+
+// The near point and a positive radius are required; runs at once for the basic skill. Freed with Remove.
+KORCornerPtPCrvMk2* CreateCorner(KORGeoFactory* iFactory, KORPointOnSurface* iPoint, KORPCurve* iPCurve,
+                                 KORPointOnSurface* iNear, double iRadius, KORSkillValue iSkill);
+
+#endif
