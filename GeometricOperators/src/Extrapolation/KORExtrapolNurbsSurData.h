@@ -20,6 +20,8 @@ public:
   void Set(const KORMathPoint* iPoles, int iIsRational, const KORKnotVector* iKnotsU, const KORKnotVector* iKnotsV,
            const double* iWeights);
 
+  void Set(const KORMathNurbsBipar& iForm) { _form = iForm; }
+
   void ElevateDegreeU(int iIncrement);
   void ElevateDegreeV(int iIncrement);
   void RemoveKnotU(double iKnot, int iCount);
