@@ -55,11 +55,10 @@ void BM_ExtendCubicCurveC2(benchmark::State& ioState)
   KORBenchRoot root(new KORRootContainerTOV(KORTOVExplicit));
   KORGeoFactory* factory = root->GetFactory();
   factory->SetModelSize(1.0e4);
-  auto* original = static_cast<KORNurbsCurve*>(KORBenchWindingCubic(factory, 100));
   for (auto _ : ioState)
   {
     ioState.PauseTiming();
-    KORNurbsCurve* curve = factory->CreateNurbsCurve(original);
+    auto* curve = static_cast<KORNurbsCurve*>(KORBenchWindingCubic(factory, 100));
     KORCrvLimits limits;
     curve->GetMaxLimits(limits);
     KORCrvParam end;

@@ -314,11 +314,8 @@ void KORExtrapolNurbsSurface::JoinAndGiveBack()
 
   KORExtrapolNurbsSurData joined;
   joined.Set(poles.data(), _isRational, &knotsU, &knotsV, weights.data());
-  for (int k = 0; k < 4; ++k)
-  {
-    joined.RemoveKnotU(junctionsU[k], 2);
-    joined.RemoveKnotV(junctionsV[k], 2);
-  }
+  joined.RemoveKnots(1, junctionsU, 4, 2);
+  joined.RemoveKnots(2, junctionsV, 4, 2);
 
   // Two arcs more before each direction's first: arc-indexed parameters keep their place.
   KORKnotVector resultU(*joined.GetKnotVectorU());
