@@ -1,0 +1,119 @@
+#include "KORReflectCurveInit.h"
+
+#include "Confusions/KORConfusionPtOnCrvPtOnCrvMk2.h"
+#include "KORCrvLimits.h"
+#include "Frame/KORCurveKinds.h"
+#include "Frame/KORCurveTypeCodes.h"
+#include "KOREdgeCurve.h"
+#include "KOREdgeCurveIterator.h"
+#include "KOREquationReflectCurveInitX.h"
+#include "KORGeoFactory.h"
+#include "KORLockScope.h"
+#include "KORMathFunctionXY.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORMathVector.h"
+#include "KORPCurve.h"
+#include "KORPointOnEdgeCurve.h"
+#include "KORSurface.h"
+
+#include <algorithm>
+
+KORReflectCurveInit::KORReflectCurveInit(KORGeoFactory* iFactory, KOREdgeCurve* iEdge, KORPointOnEdgeCurve* iStart,
+                                         KORPointOnEdgeCurve* iEnd, KORSurface* iSurface,
+                                         const KORMathVector& iDirection, double iAngle)
+  : KORTOVOperator(iFactory), _edge(iEdge), _start(iStart), _end(iEnd), _surface(iSurface),
+    _direction{iDirection.GetX(), iDirection.GetY(), iDirection.GetZ()}, _angle(iAngle)
+{
+}
+
+KORReflectCurveInit::~KORReflectCurveInit() = default;
+
+int KORReflectCurveInit::Run()
+{
+  _params.clear();
+  _created.clear();
+  _count = 0;
+  _current = -1;
+  KOREdgeCurveIterator walk(_edge);
+  walk.SetTargetType(KORCurveTypeCode::PCurve);
+  walk.AppendMandatorySurface(_surface);
+  const KORPCurve* found = KORAsPCurve(walk.Next());
+  if (!found || found->GetSurface() != _surface)
+  {
+    _pCurve = nullptr;
+    return 0;
+  }
+  _pCurve = const_cast<KORPCurve*>(found);
+  _start->GetParamOn(_pCurve, _startParam);
+  _end->GetParamOn(_pCurve, _endParam);
+  const bool reversed = _startParam.GetParam() > _endParam.GetParam();
+  if (reversed)
+    std::swap(_startParam, _endParam);
+
+  {
+    const KORLockScope<KORSurface> surfaceLock(_surface);
+    const KORLockScope<KORPCurve> curveLock(_pCurve);
+    const KORMathFunctionXY* surface[3] = {nullptr, nullptr, nullptr};
+    _surface->GetGlobalEquation(surface[0], surface[1], surface[2]);
+    for (long arc = _startParam.GetArcNumber(); arc <= _endParam.GetArcNumber(); ++arc)
+    {
+      KORCrvLimits limits;
+      _pCurve->GetInternalMaxLimits(arc, limits);
+      const double low = arc == _startParam.GetArcNumber() ? _startParam.GetLocalParam() : limits.GetLowLocalParam();
+      const double high = arc == _endParam.GetArcNumber() ? _endParam.GetLocalParam() : limits.GetHighLocalParam();
+      const KORMathFunctionX *u = nullptr, *v = nullptr;
+      _pCurve->GetEquationUV(arc, u, v);
+      const KOREquationReflectCurveInitX equation(surface, u, v, _direction, _angle);
+      KORMathSetOfPointsND roots(1);
+      equation.Solve(KORMathInterval(low, high), roots);
+      for (long k = 0; k < roots.GetNumberOfPoints(); ++k)
+        _params.push_back(_pCurve->CreateParam(roots.GetPoint(k)[0], arc).GetParam());
+    }
+  }
+
+  std::sort(_params.begin(), _params.end());
+  // Roots of neighbouring arcs at their common end are one point: the later of a confused pair stays.
+  const double resolution = GetFactory()->GetResolution();
+  std::vector<double> kept;
+  for (const double param : _params)
+  {
+    if (!kept.empty())
+    {
+      KORConfusionPtOnCrvPtOnCrvMk2 confusion(_pCurve->CreateParam(kept.back()), _pCurve->CreateParam(param),
+                                              _pCurve, resolution);
+      confusion.Run();
+      if (confusion.GetConfusion())
+        kept.pop_back();
+    }
+    kept.push_back(param);
+  }
+  _params.swap(kept);
+  if (reversed)
+    std::reverse(_params.begin(), _params.end());
+  _count = static_cast<long>(_params.size());
+  _created.assign(_params.size(), nullptr);
+  return 0;
+}
+
+unsigned char KORReflectCurveInit::NextPoint()
+{
+  ++_current;
+  return _current < _count ? 1 : 0;
+}
+
+KORPointOnEdgeCurve* KORReflectCurveInit::GetPointOnEdgeCurve()
+{
+  if (_current < 0 || _current >= _count)
+    return nullptr;
+  KORPointOnEdgeCurve*& point = _created[static_cast<std::size_t>(_current)];
+  if (point)
+    return point;
+  KORCrvParam param = _pCurve->CreateParam(_params[static_cast<std::size_t>(_current)]);
+  // A root past a limit by rounding is put on the limit.
+  if (param.GetParam() < _startParam.GetParam())
+    param = _startParam;
+  else if (param.GetParam() > _endParam.GetParam())
+    param = _endParam;
+  point = GetFactory()->CreatePointOnEdgeCurve(_pCurve, param, _edge);
+  return point;
+}
