@@ -34,6 +34,11 @@ public:
   KORPointOnEdgeCurve* GetPointOnEdgeCurve();
 
 private:
+  // The roots arc by arc between the ordered limits, as global parameters of the p-curve.
+  void SolveArcs();
+  // Of sorted parameters whose points are confused on the p-curve, one stays.
+  void MergeConfused();
+
   KOREdgeCurve* _edge;
   KORPointOnEdgeCurve* _start;
   KORPointOnEdgeCurve* _end;

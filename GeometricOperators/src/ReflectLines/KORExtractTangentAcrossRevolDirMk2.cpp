@@ -78,7 +78,9 @@ void KORExtractTangentAcrossRevolDirMk2::SeekPoints(const KORTangentAcrossRevolD
     }
     else if (!tangent.IsParallel(round))
       continue;
-    _points.Add(_inputs.GetCurve()->CreateParam(t));
+    KORCrvParam param;
+    _inputs.GetCurve()->CreateParam(t, param);
+    _points.Add(param);
   }
 }
 

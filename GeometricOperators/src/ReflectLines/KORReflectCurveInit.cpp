@@ -38,40 +38,52 @@ int KORReflectCurveInit::Run()
   walk.SetTargetType(KORCurveTypeCode::PCurve);
   walk.AppendMandatorySurface(_surface);
   const KORPCurve* found = KORAsPCurve(walk.Next());
-  if (!found || found->GetSurface() != _surface)
-  {
-    _pCurve = nullptr;
+  _pCurve = found && found->GetSurface() == _surface ? const_cast<KORPCurve*>(found) : nullptr;
+  if (!_pCurve)
     return 0;
-  }
-  _pCurve = const_cast<KORPCurve*>(found);
   _start->GetParamOn(_pCurve, _startParam);
   _end->GetParamOn(_pCurve, _endParam);
   const bool reversed = _startParam.GetParam() > _endParam.GetParam();
   if (reversed)
     std::swap(_startParam, _endParam);
+  SolveArcs();
+  std::sort(_params.begin(), _params.end());
+  MergeConfused();
+  if (reversed)
+    std::reverse(_params.begin(), _params.end());
+  _count = static_cast<long>(_params.size());
+  _created.assign(_params.size(), nullptr);
+  return 0;
+}
 
+void KORReflectCurveInit::SolveArcs()
+{
+  const KORLockScope<KORSurface> surfaceLock(_surface);
+  const KORLockScope<KORPCurve> curveLock(_pCurve);
+  const KORMathFunctionXY* surface[3] = {nullptr, nullptr, nullptr};
+  _surface->GetGlobalEquation(surface[0], surface[1], surface[2]);
+  for (long arc = _startParam.GetArcNumber(); arc <= _endParam.GetArcNumber(); ++arc)
   {
-    const KORLockScope<KORSurface> surfaceLock(_surface);
-    const KORLockScope<KORPCurve> curveLock(_pCurve);
-    const KORMathFunctionXY* surface[3] = {nullptr, nullptr, nullptr};
-    _surface->GetGlobalEquation(surface[0], surface[1], surface[2]);
-    for (long arc = _startParam.GetArcNumber(); arc <= _endParam.GetArcNumber(); ++arc)
+    KORCrvLimits limits;
+    _pCurve->GetInternalMaxLimits(arc, limits);
+    const double low = arc == _startParam.GetArcNumber() ? _startParam.GetLocalParam() : limits.GetLowLocalParam();
+    const double high = arc == _endParam.GetArcNumber() ? _endParam.GetLocalParam() : limits.GetHighLocalParam();
+    const KORMathFunctionX *u = nullptr, *v = nullptr;
+    _pCurve->GetEquationUV(arc, u, v);
+    const KOREquationReflectCurveInitX equation(surface, u, v, _direction, _angle);
+    KORMathSetOfPointsND roots(1);
+    equation.Solve(KORMathInterval(low, high), roots);
+    for (long k = 0; k < roots.GetNumberOfPoints(); ++k)
     {
-      KORCrvLimits limits;
-      _pCurve->GetInternalMaxLimits(arc, limits);
-      const double low = arc == _startParam.GetArcNumber() ? _startParam.GetLocalParam() : limits.GetLowLocalParam();
-      const double high = arc == _endParam.GetArcNumber() ? _endParam.GetLocalParam() : limits.GetHighLocalParam();
-      const KORMathFunctionX *u = nullptr, *v = nullptr;
-      _pCurve->GetEquationUV(arc, u, v);
-      const KOREquationReflectCurveInitX equation(surface, u, v, _direction, _angle);
-      KORMathSetOfPointsND roots(1);
-      equation.Solve(KORMathInterval(low, high), roots);
-      for (long k = 0; k < roots.GetNumberOfPoints(); ++k)
-        _params.push_back(_pCurve->CreateParam(roots.GetPoint(k)[0], arc).GetParam());
+      KORCrvParam param;
+      _pCurve->CreateParam(roots.GetPoint(k)[0], arc, param);
+      _params.push_back(param.GetParam());
     }
   }
+}
 
-  std::sort(_params.begin(), _params.end());
+void KORReflectCurveInit::MergeConfused()
+{
   // Roots of neighbouring arcs at their common end are one point: the later of a confused pair stays.
   const double resolution = GetFactory()->GetResolution();
   std::vector<double> kept;
@@ -79,8 +91,10 @@ int KORReflectCurveInit::Run()
   {
     if (!kept.empty())
     {
-      KORConfusionPtOnCrvPtOnCrvMk2 confusion(_pCurve->CreateParam(kept.back()), _pCurve->CreateParam(param),
-                                              _pCurve, resolution);
+      KORCrvParam previous, next;
+      _pCurve->CreateParam(kept.back(), previous);
+      _pCurve->CreateParam(param, next);
+      KORConfusionPtOnCrvPtOnCrvMk2 confusion(previous, next, _pCurve, resolution);
       confusion.Run();
       if (confusion.GetConfusion())
         kept.pop_back();
@@ -88,11 +102,6 @@ int KORReflectCurveInit::Run()
     kept.push_back(param);
   }
   _params.swap(kept);
-  if (reversed)
-    std::reverse(_params.begin(), _params.end());
-  _count = static_cast<long>(_params.size());
-  _created.assign(_params.size(), nullptr);
-  return 0;
 }
 
 unsigned char KORReflectCurveInit::NextPoint()
@@ -108,7 +117,8 @@ KORPointOnEdgeCurve* KORReflectCurveInit::GetPointOnEdgeCurve()
   KORPointOnEdgeCurve*& point = _created[static_cast<std::size_t>(_current)];
   if (point)
     return point;
-  KORCrvParam param = _pCurve->CreateParam(_params[static_cast<std::size_t>(_current)]);
+  KORCrvParam param;
+  _pCurve->CreateParam(_params[static_cast<std::size_t>(_current)], param);
   // A root past a limit by rounding is put on the limit.
   if (param.GetParam() < _startParam.GetParam())
     param = _startParam;

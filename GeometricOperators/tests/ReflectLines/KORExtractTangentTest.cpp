@@ -41,7 +41,9 @@ KORPointOnCurve* TangentPointAt(KORGeoFactory* iFactory, KORCurve* iCurve, doubl
 
 KORMathPoint TangentPlaceOf(const KORPointOnCurve* iPoint)
 {
-  return KORPointAt(iPoint->GetCurve(), iPoint->GetParam());
+  KORCrvParam param;
+  iPoint->GetParam(param);
+  return KORPointAt(iPoint->GetCurve(), param);
 }
 
 // The places of the point results, in the order they are read.
@@ -114,29 +116,41 @@ TEST(KORExtractTangentAlongDir, RootOnALimitIsTheLimitPoint)
   Remove(extract);
 }
 
-// A polyline: consecutive segments along D merge into one arc result, and the arc results come back from
-// the last found to the first; a corner where the direction changes is no point result.
-TEST(KORExtractTangentAlongDir, StraightPiecesAreArcResults)
+// Straight pieces along D are arc results, consecutive ones merged, read from the last found to the first;
+// a point found at the junction with a straight piece goes into the arc, and a root on the junction of two
+// curved arcs is one point.
+TEST(KORExtractTangentAlongDir, StraightPiecesAndJunctions)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   KORCurve* polyline = KORTestNurbsThrough(
     factory, 1, {{0., 0., 0.}, {1., 1., 0.}, {2., 1., 0.}, {3., 1., 0.}, {4., 2., 0.}});
-  KORPointOnCurve* start = TangentPointAt(factory, polyline, 0.);
-  KORPointOnCurve* end = TangentPointAt(factory, polyline, 1.);
+  // Quadratics on [0, 3]: a bend ending along x at (1.5, 0), then straight along x.
+  KORCurve* bendThenStraight =
+    KORTestNurbsThrough(factory, 2, {{0., 1., 0.}, {1., 0., 0.}, {2., 0., 0.}, {3., 0., 0.}, {4., 0., 0.}});
+  // Quadratics on [0, 2]: two bends meeting along x at (1.5, 0).
+  KORCurve* twoBends = KORTestNurbsThrough(factory, 2, {{0., 1., 0.}, {1., 0., 0.}, {2., 0., 0.}, {3., 1., 0.}});
   struct Case
   {
+    const char* name;
+    KORCurve* curve;
     KORMathVector direction;
     std::vector<std::pair<double, double>> arcs;
+    std::vector<KORMathPoint> points;
   };
-  const Case cases[] = {{KORMathVector(1., 0., 0.), {{1., 3.}}},
-                        {KORMathVector(-1., -1., 0.), {{3., 4.}, {0., 1.}}},
-                        {KORMathVector(0., 1., 0.), {}}};
+  const Case cases[] = {
+    {"polyline along x", polyline, KORMathVector(1., 0., 0.), {{1., 3.}}, {}},
+    {"polyline along the diagonal", polyline, KORMathVector(-1., -1., 0.), {{3., 4.}, {0., 1.}}, {}},
+    {"polyline across", polyline, KORMathVector(0., 1., 0.), {}, {}},
+    {"bend then straight", bendThenStraight, KORMathVector(1., 0., 0.), {{1., 3.}}, {}},
+    {"two bends", twoBends, KORMathVector(1., 0., 0.), {}, {KORMathPoint(1.5, 0., 0.)}}};
   for (const Case& item : cases)
   {
+    SCOPED_TRACE(item.name);
     KORMathDirection direction(item.direction);
-    KORExtractTangentAlongDir* extract = CreateTangentAlongDir(factory, polyline, direction, start, end);
-    EXPECT_EQ(extract->GetNumberOfPoints(), 0);
+    KORExtractTangentAlongDir* extract = CreateTangentAlongDir(
+      factory, item.curve, direction, TangentPointAt(factory, item.curve, 0.), TangentPointAt(factory, item.curve, 1.));
+    ExpectTangentPlaces(TangentPlaces(*extract), item.points, 1e-9);
     ASSERT_EQ(extract->GetNumberOfCurves(), static_cast<long>(item.arcs.size()));
     extract->BeginningCurve();
     for (const auto& [low, high] : item.arcs)

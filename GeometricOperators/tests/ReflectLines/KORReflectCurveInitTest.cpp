@@ -80,29 +80,34 @@ std::vector<KORMathPoint> InitPlaces(KORReflectCurveInit& ioInit)
 } // namespace
 
 // On the parallel of latitude p, the normal makes the angle a with D = x where R cos a = x: at the
-// longitudes +-acos(cos a / cos p). The edge given from its end to its start returns them the other way.
+// longitudes +-acos(cos a / cos p). The edge given from its end to its start returns them the other way;
+// an angle whose root is the start point's gives that point.
 TEST(KORReflectCurveInit, ParallelOfASphereInClosedForm)
 {
   KOROperatorTestContainer container;
-  const double radius = 2., latitude = 0.4, angle = 1.1;
-  ReflectParallelEdge parallel(container, radius, latitude, 0.3, 6.);
-  const double x = radius * std::cos(angle);
-  const double z = radius * std::sin(latitude);
-  const double y = std::sqrt(radius * radius - x * x - z * z);
-  const std::vector<KORMathPoint> forward{KORMathPoint(x, y, z), KORMathPoint(x, -y, z)};
-  KORPointOnEdgeCurve* start = parallel.PointAt(0.3);
-  KORPointOnEdgeCurve* end = parallel.PointAt(6.);
-  for (const bool reversed : {false, true})
+  const double radius = 2., latitude = 0.4, first = 0.3, last = 6.;
+  ReflectParallelEdge parallel(container, radius, latitude, first, last);
+  KORPointOnEdgeCurve* start = parallel.PointAt(first);
+  KORPointOnEdgeCurve* end = parallel.PointAt(last);
+  for (const double angle : {1.1, std::acos(std::cos(latitude) * std::cos(first))})
   {
-    SCOPED_TRACE(reversed);
-    KORReflectCurveInit init(parallel.factory, parallel.edge, reversed ? end : start, reversed ? start : end,
-                             parallel.sphere, KORMathVector(1., 0., 0.), angle);
-    EXPECT_EQ(init.GetPointOnEdgeCurve(), nullptr);
-    init.Run();
-    const std::vector<KORMathPoint> places = InitPlaces(init);
-    ASSERT_EQ(places.size(), 2u);
-    for (int k = 0; k < 2; ++k)
-      EXPECT_LT(places[k].DistanceTo(forward[reversed ? 1 - k : k]), 1e-6);
+    const double x = radius * std::cos(angle);
+    const double z = radius * std::sin(latitude);
+    const double y = std::sqrt(radius * radius - x * x - z * z);
+    const std::vector<KORMathPoint> forward{KORMathPoint(x, y, z), KORMathPoint(x, -y, z)};
+    for (const bool reversed : {false, true})
+    {
+      SCOPED_TRACE(angle);
+      SCOPED_TRACE(reversed);
+      KORReflectCurveInit init(parallel.factory, parallel.edge, reversed ? end : start, reversed ? start : end,
+                               parallel.sphere, KORMathVector(1., 0., 0.), angle);
+      EXPECT_EQ(init.GetPointOnEdgeCurve(), nullptr);
+      init.Run();
+      const std::vector<KORMathPoint> places = InitPlaces(init);
+      ASSERT_EQ(places.size(), 2u);
+      for (int k = 0; k < 2; ++k)
+        EXPECT_LT(places[k].DistanceTo(forward[reversed ? 1 - k : k]), 1e-6);
+    }
   }
 }
 
