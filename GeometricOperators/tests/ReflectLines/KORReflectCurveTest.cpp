@@ -8,7 +8,10 @@
 #include "KORMathAxis.h"
 #include "KORMathDirection.h"
 #include "KORPCurve.h"
+#include "KORCircle.h"
+#include "KORMathPlane.h"
 #include "KORSphere.h"
+#include "KORTabulatedCylinder.h"
 #include "KORSurLimits.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathMxNFullMatrix.h"
@@ -160,6 +163,32 @@ TEST(KORReflectCurve, CylinderRulingsInClosedForm)
   }
 }
 
+// Limits set before the run restrict the domain as a cylinder of that span does: half the turn keeps one
+// ruling of two.
+TEST(KORReflectCurve, LimitsSetBeforeTheRun)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCylinder* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
+  KORMathDirection direction(1., 0., 0.);
+  ReflectOperator reflect(CreateReflectCurve(factory, cylinder, direction, 1., ADVANCED));
+  EXPECT_EQ(reflect->GetNumberOfPCurves(), 0);
+  KORSurLimits limits;
+  cylinder->GetLimits(limits);
+  double uMin, vMin, uMax, vMax;
+  limits.GetExtremities(uMin, vMin, uMax, vMax);
+  KORSurLimits half;
+  half.SetExtremities(uMin, vMin, 0.5 * (uMin + uMax), vMax, cylinder->GetParamReference());
+  reflect->SetLimits(&half);
+  reflect->SetLimits(nullptr);
+  reflect->Run();
+  ASSERT_EQ(reflect->GetNumberOfPCurves(), 1);
+  reflect->BeginningCurve();
+  ASSERT_TRUE(reflect->NextCurve());
+  const KORMathPoint low = ReflectPointAt(reflect->GetPCurve(), 0.);
+  EXPECT_NEAR(std::atan2(low.GetY(), low.GetX()), 1., 1e-9);
+}
+
 // A plane whose normal makes the angle with D is one whole-surface solution, read once; another angle
 // gives nothing.
 TEST(KORReflectCurve, PlaneIsWholeOrNothing)
@@ -229,4 +258,34 @@ TEST(KORReflectCurve, DerivativesMatchDifferences)
                 1e-6 * (1. + std::fabs(loop.EvalFirstDerivGY(u, v))));
   }
   torus->Unlock();
+}
+
+// A tabulated cylinder on a circle is searched from its first profile only: the two rulings where the
+// normal makes the angle with D, at x = +-R cos a on one side for both, run from end to end.
+TEST(KORReflectCurve, TabulatedCylinderRulingsFromTheFirstProfile)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double radius = 1.5, angle = 1.1;
+  KORCurve* profile =
+    factory->CreateCircle(radius, KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
+  KORTabulatedCylinder* tabulated = factory->CreateTabulatedCylinder(profile, KORMathDirection(0., 0., 1.), -2., 3.);
+  ReflectOperator reflect = Reflect(factory, tabulated, KORMathVector(1., 0., 0.), angle);
+  ASSERT_EQ(reflect->GetNumberOfPCurves(), 2);
+  double side = 0.;
+  reflect->BeginningCurve();
+  while (reflect->NextCurve())
+  {
+    KORCurve* curve = reflect->GetCurve();
+    const KORMathPoint low = ReflectPointAt(curve, 0.), high = ReflectPointAt(curve, 1.);
+    EXPECT_NEAR(std::fabs(low.GetZ() - high.GetZ()), 5., 1e-6);
+    for (const KORMathPoint& point : {low, ReflectPointAt(curve, 0.5), high})
+    {
+      EXPECT_NEAR(std::fabs(point.GetX()), radius * std::cos(angle), 1e-6);
+      EXPECT_NEAR(std::hypot(point.GetX(), point.GetY()), radius, 1e-6);
+    }
+    if (side == 0.)
+      side = low.GetX();
+    EXPECT_GT(side * low.GetX(), 0.);
+  }
 }
