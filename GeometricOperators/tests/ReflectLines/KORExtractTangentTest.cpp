@@ -118,7 +118,7 @@ TEST(KORExtractTangentAlongDir, RootOnALimitIsTheLimitPoint)
 
 // Straight pieces along D are arc results, consecutive ones merged, read from the last found to the first;
 // a point found at the junction with a straight piece goes into the arc, and a root on the junction of two
-// curved arcs is one point.
+// curved arcs is one point; a point where the speed vanishes is none.
 TEST(KORExtractTangentAlongDir, StraightPiecesAndJunctions)
 {
   KOROperatorTestContainer container;
@@ -130,6 +130,8 @@ TEST(KORExtractTangentAlongDir, StraightPiecesAndJunctions)
     KORTestNurbsThrough(factory, 2, {{0., 1., 0.}, {1., 0., 0.}, {2., 0., 0.}, {3., 0., 0.}, {4., 0., 0.}});
   // Quadratics on [0, 2]: two bends meeting along x at (1.5, 0).
   KORCurve* twoBends = KORTestNurbsThrough(factory, 2, {{0., 1., 0.}, {1., 0., 0.}, {2., 0., 0.}, {3., 1., 0.}});
+  // Two straight quadratics stopping at (1, 0), where the speed vanishes: f = 0 there is no result.
+  KORCurve* cusp = KORTestNurbsThrough(factory, 2, {{0., 0., 0.}, {1., 0., 0.}, {1., 0., 0.}, {1., 1., 0.}});
   struct Case
   {
     const char* name;
@@ -143,7 +145,8 @@ TEST(KORExtractTangentAlongDir, StraightPiecesAndJunctions)
     {"polyline along the diagonal", polyline, KORMathVector(-1., -1., 0.), {{3., 4.}, {0., 1.}}, {}},
     {"polyline across", polyline, KORMathVector(0., 1., 0.), {}, {}},
     {"bend then straight", bendThenStraight, KORMathVector(1., 0., 0.), {{1., 3.}}, {}},
-    {"two bends", twoBends, KORMathVector(1., 0., 0.), {}, {KORMathPoint(1.5, 0., 0.)}}};
+    {"two bends", twoBends, KORMathVector(1., 0., 0.), {}, {KORMathPoint(1.5, 0., 0.)}},
+    {"null speed", cusp, KORMathVector(1., 1., 0.), {}, {}}};
   for (const Case& item : cases)
   {
     SCOPED_TRACE(item.name);
