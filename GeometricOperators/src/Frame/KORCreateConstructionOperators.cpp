@@ -60,6 +60,8 @@ KORHomotopyCrvSur* CreateHomotopyCrvSur(KORGeoFactory*, KORSurface*, double, dou
 KORReflectCurve* CreateReflectCurve(KORGeoFactory* iFactory, KORSurface* iSurface, KORMathDirection& iDirection,
                                     double iAngle, KORSkillValue iSkill)
 {
+  // The operator locks its surface from construction on: without one it cannot be made.
+  KORCheckInput(iSurface, "KORReflectCurve", "KORSurface");
   return KORRunAndReturn<KORReflectCurve>(KORNewOperator<KORReflectCurveMk2>(iFactory, iSurface, iDirection, iAngle),
                                           iSkill, "KORReflectCurve");
 }

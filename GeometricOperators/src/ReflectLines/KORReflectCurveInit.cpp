@@ -34,6 +34,10 @@ int KORReflectCurveInit::Run()
   _created.clear();
   _count = 0;
   _current = -1;
+  _pCurve = nullptr;
+  // Missing inputs give no points rather than a crash.
+  if (!_edge || !_start || !_end || !_surface)
+    return 0;
   KOREdgeCurveIterator walk(_edge);
   walk.SetTargetType(KORCurveTypeCode::PCurve);
   walk.AppendMandatorySurface(_surface);

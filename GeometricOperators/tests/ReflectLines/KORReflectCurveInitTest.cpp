@@ -111,7 +111,7 @@ TEST(KORReflectCurveInit, ParallelOfASphereInClosedForm)
   }
 }
 
-// A surface the edge curve has no p-curve on gives no points.
+// A surface the edge curve has no p-curve on gives no points, and so do missing inputs.
 TEST(KORReflectCurveInit, NoPCurveOnTheSurface)
 {
   KOROperatorTestContainer container;
@@ -123,4 +123,7 @@ TEST(KORReflectCurveInit, NoPCurveOnTheSurface)
   EXPECT_EQ(init.GetNumberOfPoints(), 0);
   init.BeginningPoint();
   EXPECT_FALSE(init.NextPoint());
+  KORReflectCurveInit nothing(parallel.factory, nullptr, nullptr, nullptr, nullptr, KORMathVector(1., 0., 0.), 1.1);
+  nothing.Run();
+  EXPECT_EQ(nothing.GetNumberOfPoints(), 0);
 }

@@ -207,7 +207,7 @@ TEST(KORReflectCurve, PlaneIsWholeOrNothing)
 }
 
 // Reading a curve outside the iteration raises; the side is undecided there. A curve along a parallel
-// keeps its side from end to end.
+// keeps its side from end to end. Without a surface there is no operator.
 TEST(KORReflectCurve, ReadingOutsideTheIteration)
 {
   KOROperatorTestContainer container;
@@ -222,6 +222,9 @@ TEST(KORReflectCurve, ReadingOutsideTheIteration)
   EXPECT_EQ(reflect->GetSignatureOn(), KORReflectCurveUndecided);
   ASSERT_TRUE(reflect->NextCurve());
   EXPECT_NE(reflect->GetSignatureOn(), KORReflectCurveUndecided);
+  KORMathDirection direction(0., 0., 1.);
+  EXPECT_EQ(KORRaisedBy([&] { CreateReflectCurve(factory, nullptr, direction, 1.); }),
+            (KORRaised{"KORGeoOpeInputError", 0x2000b, {"KORReflectCurve", "KORSurface"}}));
 }
 
 // The analytic derivatives of the marched condition and of the loop system agree with differences of
