@@ -37,7 +37,7 @@ int KORExtractTangentAcrossRevolDirMk2::Run()
   if (item.Opened())
     KORExtractTangentLog(*this, "    ", "->Run();");
   _points.Clear();
-  _inputs.Check();
+  _inputs.Check("KORExtractTangentAcrossRevolDir");
 
   KORCrvParam start, end;
   _inputs.GetParams(start, end);

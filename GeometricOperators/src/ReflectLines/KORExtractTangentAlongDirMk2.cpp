@@ -62,7 +62,7 @@ int KORExtractTangentAlongDirMk2::Run()
   _points.Clear();
   _arcs.Clear();
   _accumulating = false;
-  _inputs.Check();
+  _inputs.Check("KORExtractTangentAlongDir");
 
   double u[3], v[3];
   OrthonormalPairAcross(_direction, u, v);

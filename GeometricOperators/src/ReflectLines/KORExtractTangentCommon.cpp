@@ -84,8 +84,10 @@ void KORExtractTangentInputs::SetLimits(KORPointOnCurve* iStart, KORPointOnCurve
   ReplaceHeld(_end, iEnd);
 }
 
-void KORExtractTangentInputs::Check() const
+void KORExtractTangentInputs::Check(const char* iOperator) const
 {
+  if (!_curve || !_start || !_end)
+    KORGeoOpeThrowInputError(0x2000b, iOperator, "KORCurve, KORPointOnCurve");
   if (_start->GetCurve() != _curve || _end->GetCurve() != _curve)
     KORGeoOpeThrowInputError(0x20002, "KORCurve", "KORPointOnCurve");
   KORCrvParam start, end;

@@ -52,8 +52,9 @@ public:
   void SetCurve(KORCurve* iCurve);
   void SetLimits(KORPointOnCurve* iStart, KORPointOnCurve* iEnd);
   KORCurve* GetCurve() const { return _curve; }
-  // Raises 0x20002 when a limit point is on another curve, 0x20003 when the end comes before the start.
-  void Check() const;
+  // Raises 0x2000b (iOperator) when an input was set to null, 0x20002 when a limit point is on another
+  // curve, 0x20003 when the end comes before the start.
+  void Check(const char* iOperator) const;
   void GetParams(KORCrvParam& oStart, KORCrvParam& oEnd) const;
   // The start or end point itself when the point at iParam lies within the resolution of it, else a new
   // point of the factory.

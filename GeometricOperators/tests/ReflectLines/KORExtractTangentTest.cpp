@@ -197,7 +197,10 @@ TEST(KORExtractTangentAlongDir, Errors)
   extract->BeginningCurve();
   EXPECT_EQ(KORRaisedBy([&] { extract->GetPartOfCurves(limits); }),
             (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextCurve", "GetPartOfCurves"}}));
-  // The setters act on the next run: the limits put right, the run passes.
+  // The setters act on the next run: a null curve is refused, the inputs put right the run passes.
+  extract->SetCurve(nullptr);
+  EXPECT_EQ(KORRaisedBy([&] { extract->Run(); }),
+            (KORRaised{"KORGeoOpeInputError", 0x2000b, {"KORExtractTangentAlongDir", "KORCurve, KORPointOnCurve"}}));
   extract->SetLimits(low, high);
   extract->SetCurve(ellipse);
   EXPECT_EQ(KORRaisedBy([&] { extract->Run(); }), KORRaised{});
