@@ -26,6 +26,9 @@ public:
   void Eval(const double& iT, long iMask, double* oF, double* oD1, double* oD2) const override;
   KORMathFunctionX* Duplicate() const override { return new KOREquationReflectCurveInitX(*this); }
 
+  // Where the normal at a degenerate point of the surface is taken from (the middle of its domain).
+  void SetDomainCenter(double iU, double iV) { _condition.SetDomainCenter(iU, iV); }
+
 private:
   const KORMathFunctionXY* _surface[3];
   const KORMathFunctionX* _u;

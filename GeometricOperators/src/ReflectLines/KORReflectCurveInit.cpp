@@ -14,6 +14,7 @@
 #include "KORMathVector.h"
 #include "KORPCurve.h"
 #include "KORPointOnEdgeCurve.h"
+#include "KORSurLimits.h"
 #include "KORSurface.h"
 
 #include <algorithm>
@@ -66,6 +67,10 @@ void KORReflectCurveInit::SolveArcs()
   const KORLockScope<KORPCurve> curveLock(_pCurve);
   const KORMathFunctionXY* surface[3] = {nullptr, nullptr, nullptr};
   _surface->GetGlobalEquation(surface[0], surface[1], surface[2]);
+  KORSurLimits domain;
+  _surface->GetLimits(domain);
+  double uMin, vMin, uMax, vMax;
+  domain.GetExtremities(uMin, vMin, uMax, vMax);
   for (long arc = _startParam.GetArcNumber(); arc <= _endParam.GetArcNumber(); ++arc)
   {
     KORCrvLimits limits;
@@ -74,7 +79,8 @@ void KORReflectCurveInit::SolveArcs()
     const double high = arc == _endParam.GetArcNumber() ? _endParam.GetLocalParam() : limits.GetHighLocalParam();
     const KORMathFunctionX *u = nullptr, *v = nullptr;
     _pCurve->GetEquationUV(arc, u, v);
-    const KOREquationReflectCurveInitX equation(surface, u, v, _direction, _angle);
+    KOREquationReflectCurveInitX equation(surface, u, v, _direction, _angle);
+    equation.SetDomainCenter(0.5 * (uMin + uMax), 0.5 * (vMin + vMax));
     KORMathSetOfPointsND roots(1);
     equation.Solve(KORMathInterval(low, high), roots);
     for (long k = 0; k < roots.GetNumberOfPoints(); ++k)
