@@ -292,3 +292,37 @@ TEST(KORReflectCurve, TabulatedCylinderRulingsFromTheFirstProfile)
     EXPECT_GT(side * low.GetX(), 0.);
   }
 }
+
+// On a torus of axis z, N.x = cos a holds on two small loops: about the outer equator's point on +x and
+// about the inner equator's point on -x (whose normal faces the axis, so +x). Every point of the curves
+// has its normal, from the tube's centre, at the angle a with x, and both loops are found, one of them
+// inside the domain by the loop search.
+TEST(KORReflectCurve, TorusLoopsAboutTheEquators)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double major = 3., minor = 1., angle = 0.3;
+  KORTorus* torus = factory->CreateTorus(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), major,
+                                         0., 2. * M_PI, minor, 0., 2. * M_PI);
+  ReflectOperator reflect = Reflect(factory, torus, KORMathVector(1., 0., 0.), angle);
+  ASSERT_GE(reflect->GetNumberOfPCurves(), 2);
+  bool outer = false, inner = false;
+  reflect->BeginningCurve();
+  while (reflect->NextCurve())
+  {
+    KORCurve* curve = reflect->GetCurve();
+    for (int k = 0; k <= 50; ++k)
+    {
+      const KORMathPoint point = ReflectPointAt(curve, k / 50.);
+      const double across = std::hypot(point.GetX(), point.GetY());
+      const KORMathPoint tube(major * point.GetX() / across, major * point.GetY() / across, 0.);
+      const KORMathVector normal = (point - tube) / minor;
+      EXPECT_NEAR(std::sqrt(normal.SquareNorm()), 1., 3e-4);
+      EXPECT_NEAR(normal.GetX(), std::cos(angle), 3e-4);
+      outer = outer || point.GetX() > major;
+      inner = inner || point.GetX() < -major + minor;
+    }
+  }
+  EXPECT_TRUE(outer);
+  EXPECT_TRUE(inner);
+}
