@@ -27,6 +27,7 @@
 #include "KORSurParam.h"
 #include "KORSurface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
