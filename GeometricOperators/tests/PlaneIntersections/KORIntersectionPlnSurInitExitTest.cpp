@@ -159,3 +159,30 @@ TEST(KORIntersectionPlnSurInitExitTest, PlaneAcrossASplineSheetGivesThePiecesFro
   };
   ExpectPiecesBetweenOrOutside(container, plane, sheet, onSheet, KORPlnSurHeightAbove(sheet), pair, false);
 }
+
+TEST(KORIntersectionPlnSurInitExitTest, ClosedCurveThroughOneGivenPointIsOneLoop)
+{
+  // y = 1.5 cuts the sphere of radius 2 about z in a circle of radius sqrt(1.75) that meets neither the seam
+  // nor a pole: marched from one given point it closes, both its ends numbered by that point.
+  KOROperatorTestContainer container;
+  KORSurface* sphere = container.Sphere(KORMathPoint(), 2.);
+  KORPlane* plane = container.Plane(KORMathPoint(0., 1.5, 0.), KORMathVector(0., 1., 0.));
+  const KORMathPoint given(std::sqrt(1.75), 1.5, 0.);
+  KORPlnSurOwned run = RunFromGivenPlaces(container, plane, sphere, ParamsOn(sphere), {given}, {1});
+  EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
+  ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
+  const KORPlnSurCurveSamples samples =
+    KORPlnSurCheckCurvesOnBoth(*run.op, plane, sphere, KORPlnSurDistanceTo(sphere), container.Resolution());
+  const std::vector<KORMathPoint>& loop = samples.curves[0];
+  EXPECT_LT(loop.front().DistanceTo(given), container.Resolution());
+  EXPECT_LT(loop.back().DistanceTo(given), container.Resolution());
+  for (const KORMathPoint& point : loop)
+    EXPECT_NEAR(std::hypot(point.GetX(), point.GetZ()), std::sqrt(1.75), container.Resolution());
+  run.op->BeginningCurve();
+  ASSERT_TRUE(run.op->NextCurve());
+  long begin = -1;
+  long end = -1;
+  run.op->GetStartingPointsIndex(begin, end);
+  EXPECT_EQ(begin, 0);
+  EXPECT_EQ(end, 0);
+}
