@@ -11,6 +11,8 @@
 #include "KORCurve.h"
 #include "KOREdgeCurve.h"
 #include "KORExtrapolEdgeCrv.h"
+#include "KORExtrapolNurbsCurve.h"
+#include "KORExtrapolSplineCurve.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeInputError.h"
 #include "KORIdentityMapX.h"
@@ -21,12 +23,17 @@
 #include "KORMathSetOfPointsND.h"
 #include "KORMathVector.h"
 #include "KORMathVector2D.h"
+#include "KORNurbsCurve.h"
 #include "KORPCurve.h"
 #include "KORPLine.h"
+#include "KORPNurbs.h"
+#include "KORPSpline.h"
 #include "KORPointOnEdgeCurve.h"
 #include "KORSetOfPointsMapX.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORSplineCurve.h"
+#include "KORSurLimits.h"
 #include "KORSurface.h"
 
 #include <algorithm>
@@ -118,20 +125,28 @@ double KORExtrapolCurveMk2::ComputeParamToReach(const KORCurve* iCurve, const KO
   return norm >= KOREpsg ? _length / norm : 0.;
 }
 
-void KORExtrapolCurveMk2::RunOnNurbsCurve() { KORFailingCreation("KORExtrapolNurbsCurve"); }
+void KORExtrapolCurveMk2::RunOnNurbsCurve()
+{
+  Remove(CreateExtrapolation(GetFactory(), dynamic_cast<KORNurbsCurve*>(_curve), _length, _end));
+}
 
 void KORExtrapolCurveMk2::RunOnPNurbs()
 {
-  KORFailingCreation("KORExtrapolNurbsCurve");
-  WidenSupportOf(dynamic_cast<const KORPCurve*>(_curve), false);
+  auto* pnurbs = dynamic_cast<KORPNurbs*>(_curve);
+  Remove(CreateExtrapolation(GetFactory(), pnurbs, _length, _end));
+  WidenSupportOf(pnurbs, false);
 }
 
-void KORExtrapolCurveMk2::RunOnSplineCurve() { KORFailingCreation("KORExtrapolSplineCurve"); }
+void KORExtrapolCurveMk2::RunOnSplineCurve()
+{
+  Remove(CreateExtrapolation(GetFactory(), dynamic_cast<KORSplineCurve*>(_curve), _length, _end));
+}
 
 void KORExtrapolCurveMk2::RunOnPSpline()
 {
-  KORFailingCreation("KORExtrapolSplineCurve");
-  WidenSupportOf(dynamic_cast<const KORPCurve*>(_curve), true);
+  auto* pspline = dynamic_cast<KORPSpline*>(_curve);
+  Remove(CreateExtrapolation(GetFactory(), pspline, _length, _end));
+  WidenSupportOf(pspline, true);
 }
 
 void KORExtrapolCurveMk2::WidenSupportOf(const KORPCurve* iPCurve, bool iTolerant)

@@ -10,6 +10,7 @@
 #include "KORDirectionalSurface.h"
 #include "KORDraftSurface.h"
 #include "KORDraftSurfaceCreationData.h"
+#include "KORExtrapolNurbsSurface.h"
 #include "KORGenericFillet.h"
 #include "KORGenericRuledSurface.h"
 #include "KORGeoFactory.h"
@@ -129,7 +130,7 @@ void KORExtrapolSurfaceMk2::RunOnNurbsSurface(KORSurface* iNurbs)
 {
   if (!iNurbs || !iNurbs->IsATypeOf(KORSurfaceTypeCode::Nurbs))
     Refuse();
-  KORFailingCreation("KORExtrapolNurbsSurface");
+  Remove(CreateExtrapolation(GetFactory(), dynamic_cast<KORNurbsSurface*>(iNurbs), _vector, *_param));
 }
 
 void KORExtrapolSurfaceMk2::RunOnProfileSurface()
