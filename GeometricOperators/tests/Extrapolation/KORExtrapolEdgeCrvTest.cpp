@@ -5,6 +5,7 @@
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORReloadedContainer.h"
 
+#include "KORCreateExtrapolation.h"
 #include "KORCrvLimits.h"
 #include "KORIntCurve.h"
 #include "KORMathSetOfPointsND.h"
@@ -254,4 +255,44 @@ TEST(KORExtrapolEdgeCrv, IntersectionOfQuinticPSplinesIsMarchedToTheBox)
     edgeRead->GetMaxLimits(edgeReadLimits);
     EXPECT_EQ(edgeReadLimits, edgeLimits);
   }
+}
+
+// The curve extension of an intersection curve carried by quintic p-splines: both supports are wide
+// enough (planes), so the edge-curve extension marches the intersection past the end, by the length
+// and the margin of the searched box, and the edge curve runs on along the intersection.
+TEST(KORExtrapolEdgeCrv, IntersectionCurveExtendedByACurveExtensionRunsOnAlongTheIntersection)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* floor = container.PlaneZ0();
+  KORSurface* wall = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.));
+  KORPSpline* onFloor = XAxisOn(factory, floor, true);
+  KORPSpline* onWall = XAxisOn(factory, wall, true);
+  KORIntCurve* edge = factory->CreateIntCurve(onFloor, onWall);
+  ASSERT_NE(edge, nullptr);
+  KORCrvLimits limits;
+  edge->GetMaxLimits(limits);
+  KORCrvParam end = limits.GetEndParam();
+  const double length = 0.5;
+  KORExtrapolCurve* extension = CreateExtrapolation(factory, edge, end, length);
+  EXPECT_EQ(extension->GetResult(), edge);
+  Remove(extension);
+
+  for (KORPSpline* spline : {onFloor, onWall})
+  {
+    KORCrvLimits extended;
+    spline->GetMaxLimits(extended);
+    const KORMathPoint reached = KORSurfacePointAt(*spline->GetSurface(), KORUVAt(spline, extended.GetEndParam()));
+    EXPECT_GT(reached.GetX(), 1. + length - 1e-6);
+    EXPECT_LT(reached.GetX(), 1. + length + 0.1 + 1e-6);
+    EXPECT_NEAR(reached.GetY(), 0., 1e-6);
+    EXPECT_NEAR(reached.GetZ(), 0., 1e-6);
+    const KORMathPoint start = KORSurfacePointAt(*spline->GetSurface(), KORUVAt(spline, extended.GetStartParam()));
+    EXPECT_LT(start.DistanceTo(KORMathPoint(0., 0., 0.)), 1e-12);
+  }
+  KORCrvLimits edgeExtended;
+  edge->GetMaxLimits(edgeExtended);
+  KORMathPoint edgeEnd;
+  edge->Eval(edgeExtended.GetEndParam(), KORCrvEvalCommand::EvalPoint, &edgeEnd, nullptr, nullptr, nullptr);
+  EXPECT_GT(edgeEnd.GetX(), 1. + length - 1e-6);
 }
