@@ -16,9 +16,14 @@
 #include "KORExtrapolSurfaceAtt.h"
 #include "KORGeometryAttributeKeys.h"
 #include "KORMathDirection.h"
+#include "KORMath3x3Matrix.h"
 #include "KORMathPlane.h"
+#include "KORMathTransformation.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathVector2D.h"
+#include "KORLinearTransfoSurface.h"
+#include "KOROffsetSurface.h"
+#include "KORProcOffsetSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTabulatedCylinder.h"
@@ -28,6 +33,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <set>
 #include <vector>
 
@@ -46,11 +52,19 @@ public:
     double length;
   };
   std::vector<Asked> asked;
+  std::vector<std::pair<KORSurface*, KORMathVector2D>> nested;
 
 protected:
   void ExtendProfile(KORCurve* iProfile, double iParameter, double iLength) override
   {
     asked.push_back({iProfile, iParameter, iLength});
+  }
+  KORSurface* ExtendNested(KORSurface* iSurface, const KORMathVector2D& iVector, KORSurParam** oParam) override
+  {
+    nested.emplace_back(iSurface, iVector);
+    if (oParam)
+      *oParam = nullptr;
+    return iSurface;
   }
 };
 
@@ -290,4 +304,40 @@ TEST(KORExtrapolSurface, DraftOnGenericRuledGrowsByTheDraftOverTheProfileBeyondI
     const KORMathPoint now = KORSurfacePointAt(*draft, KORTestSurParamAt(draft, olds[i].first, olds[i].second));
     EXPECT_LT(now.DistanceTo(oldPoints[i]), 1e-7) << i;
   }
+}
+
+// A surface under a linear transformation grows through its reference and stays the result; an offset
+// surface grows through the surface that represents it (the reference of a procedural offset), whose
+// extension is the result.
+TEST(KORExtrapolSurface, TransformedAndOffsetSurfacesGrowThroughTheSurfaceTheyStandOn)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* reference = container.Sphere(KORMathPoint(1., 2., 3.), 2.);
+  KORMathTransformation shift(KORMath3x3Matrix(), KORMathVector(0., 0., 5.));
+  KORSurface* moved = factory->CreateLinearTransfoSurface(shift, reference);
+  ASSERT_NE(moved, nullptr);
+  KORSurParam param = KORTestSurParamAt(moved, 0.5, 0.5);
+  KORWatchedSurfaceExtension throughReference(factory, moved, &param, KORExtrapolSurface::HighU,
+                                              KORMathVector2D(0.3, 0.), 0);
+  EXPECT_EQ(throughReference.Run(), 1);
+  ASSERT_EQ(throughReference.nested.size(), 1u);
+  EXPECT_EQ(throughReference.nested[0].first, reference);
+  EXPECT_EQ(throughReference.nested[0].second.GetX(), 0.3);
+  EXPECT_EQ(throughReference.GetResult(), moved);
+
+  KORSurface* offset = factory->CreateOffsetSurface(0.5, reference);
+  ASSERT_NE(offset, nullptr);
+  const KORSurface* representation = offset->GetGeometricRep();
+  ASSERT_NE(representation, nullptr);
+  const KORSurface* grown = representation->IsATypeOf(0x060E0004u)
+                              ? dynamic_cast<const KORProcOffsetSurface*>(representation)->GetReference()
+                              : representation;
+  KORSurParam onOffset = KORTestSurParamAt(offset, 0.5, 0.5);
+  KORWatchedSurfaceExtension throughRepresentation(factory, offset, &onOffset, KORExtrapolSurface::LowV,
+                                                   KORMathVector2D(0., -0.2), 0);
+  EXPECT_EQ(throughRepresentation.Run(), 1);
+  ASSERT_EQ(throughRepresentation.nested.size(), 1u);
+  EXPECT_EQ(throughRepresentation.nested[0].first, grown);
+  EXPECT_EQ(throughRepresentation.GetResult(), grown);
 }
