@@ -246,3 +246,34 @@ TEST(KORHomotopy3Sur, StartAtAPole)
     EXPECT_LT(OffsetPointOf(*homotopy, *side, 3, 0.).DistanceTo(expected), 1e-9);
   }
 }
+
+// A start where two surfaces touch (parallel normals) is replaced by the genetic search: a cylinder of
+// radius 1 about z, the plane x = 1 along it and the plane z = 0; the ball of the offsets 0.5, 0.2 and 0.3
+// has its centre at x = 1.2, z = 0.3 and 1.5 from the axis.
+TEST(KORHomotopy3Sur, TouchingStartSearchedGenetically)
+{
+  KOROperatorTestContainer container;
+  KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
+  KORSurface* wall = container.Plane(KORMathPoint(1., 0., 0.), KORMathVector(1., 0., 0.));
+  KORSurface* ground = container.PlaneZ0();
+  KORSurface* surfaces[3] = {cylinder, wall, ground};
+  KORInitialPoint3Sur start = ThreeSurfaceStartAt(surfaces, KORMathPoint(1., 0., 0.));
+  const double senses[3] = {KORTestUnitNormalAt(*cylinder, start.GetSurParam(1)).GetX(),
+                            KORTestUnitNormalAt(*wall, start.GetSurParam(2)).GetX(),
+                            KORTestUnitNormalAt(*ground, start.GetSurParam(3)).GetZ()};
+  KORHomotopy3SurMk2 homotopy(container.Factory(), cylinder, 0., 0.5 * senses[0], wall, 0., 0.2 * senses[1], ground,
+                              0., 0.3 * senses[2], &start);
+  KORSurLimits square;
+  square.SetExtremities(-3., -3., 3., 3., wall->GetParamReference());
+  homotopy.SetLimits(1, square, 0);
+  square.SetExtremities(-3., -3., 3., 3., ground->GetParamReference());
+  homotopy.SetLimits(2, square, 0);
+  EXPECT_EQ(homotopy.Run(), 0);
+  EXPECT_EQ(homotopy.GetHomotopyDiag(), 0);
+  const KORMathPoint p = OffsetPointOf(homotopy, *cylinder, 1, 0.5 * senses[0]);
+  EXPECT_NEAR(p.GetX(), 1.2, 1e-9);
+  EXPECT_NEAR(p.GetZ(), 0.3, 1e-9);
+  EXPECT_NEAR(std::hypot(p.GetX(), p.GetY()), 1.5, 1e-9);
+  EXPECT_LT(OffsetPointOf(homotopy, *wall, 2, 0.2 * senses[1]).DistanceTo(p), 1e-9);
+  EXPECT_LT(OffsetPointOf(homotopy, *ground, 3, 0.3 * senses[2]).DistanceTo(p), 1e-9);
+}
