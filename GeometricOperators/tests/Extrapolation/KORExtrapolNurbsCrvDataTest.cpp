@@ -1,3 +1,4 @@
+#include "Extrapolation/KORExtrapolKnotTools.h"
 #include "Extrapolation/KORExtrapolNurbsCrvData.h"
 
 #include "KORCrvEvalCommand.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -115,4 +117,33 @@ TEST(KORExtrapolNurbsCrvDataTest, ElevationAndRemovalKeepTheCurve)
   KORMathPoint point;
   record.GetForm().Eval(0.7, 1, 1, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr);
   EXPECT_LE(point.DistanceTo(cubic(0.7)), 1e-13);
+}
+
+// Positions in the full sequence 0 0 0 0 | 1 | 2.5 2.5 | 3 3 3 3 of a cubic vector, and index offsets.
+TEST(KORExtrapolNurbsCrvDataTest, KnotToolsReadTheFullSequenceAndMoveOffsets)
+{
+  const double knots[] = {0.0, 1.0, 2.5, 3.0};
+  const long multiplicities[] = {4, 1, 2, 4};
+  const struct
+  {
+    long position;
+    double knot;
+    long last;
+  } cases[] = {{0, 0.0, 3}, {3, 0.0, 3}, {4, 1.0, 4}, {5, 2.5, 6}, {6, 2.5, 6}, {10, 3.0, 10}, {11, 0.0, -7}};
+  for (const auto& c : cases)
+  {
+    EXPECT_EQ(KORExtrapolKnotAtIndex(4, knots, multiplicities, c.position), c.knot) << c.position;
+    EXPECT_EQ(KORExtrapolLastIndexOfKnot(-7, 4, multiplicities, c.position), c.last) << c.position;
+  }
+
+  const KORKnotVector offset(3, 0, 4, knots, multiplicities, 2);
+  std::unique_ptr<KORKnotVector> reset(KORExtrapolResetIndexOffset(offset, nullptr));
+  ASSERT_TRUE(reset);
+  EXPECT_EQ(reset->GetIndexOffset(), 0);
+  EXPECT_EQ(reset->GetNumberOfControlPoints(), offset.GetNumberOfControlPoints());
+  KORExtrapolSetIndexOffset(2, *reset);
+  EXPECT_EQ(reset->GetIndexOffset(), 2);
+  EXPECT_EQ(reset->GetKnotMultiplicity(3), 2);
+  const KORKnotVector plain(3, 0, 4, knots, multiplicities);
+  EXPECT_EQ(KORExtrapolResetIndexOffset(plain, nullptr), nullptr);
 }
