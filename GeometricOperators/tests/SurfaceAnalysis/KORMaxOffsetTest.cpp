@@ -1,0 +1,214 @@
+#include "KORMaxOffset.h"
+#include "KORCircle.h"
+#include "KORGeoOpeInputError.h"
+#include "KORMathDirection.h"
+#include "KORProcOffsetSurface.h"
+#include "KORTabulatedCylinder.h"
+#include "KORTorus.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+// The point at ratios (iRu, iRv) of the surface's limits moved by iDistance along the unit normal.
+KORMathPoint MaxOffsetTestOffsetPoint(const KORSurface* iSurface, double iRu, double iRv, double iDistance)
+{
+  KORSurLimits limits;
+  iSurface->GetLimits(limits);
+  const KORSurParam param(iRu, iRv, limits);
+  KORMathPoint point;
+  KORMathVector du, dv;
+  iSurface->EvalPoint(param, point);
+  iSurface->EvalFirstDeriv(param, du, dv);
+  const KORMathVector normal = du ^ dv;
+  return point + (iDistance / std::sqrt(normal.SquareNorm())) * normal;
+}
+
+double MaxOffsetTestAxisDistance(const KORMathPoint& iPoint) { return std::hypot(iPoint.GetX(), iPoint.GetY()); }
+} // namespace
+
+// A sphere or a cylinder of radius R can be offset outwards without limit and inwards until the offset
+// reaches the centre or the axis: the negative threshold -R, checked against the geometry itself.
+TEST(KORMaxOffset, SphereAndCylinderStopAtTheirRadius)
+{
+  KOROperatorTestContainer container;
+  const double sphereRadius = 2., cylinderRadius = 1.5;
+  struct Case
+  {
+    const char* name;
+    KORSurface* surface;
+    double radius;
+  } const cases[] = {
+    {"sphere", container.Sphere(KORMathPoint(0., 0., 0.), sphereRadius), sphereRadius},
+    {"cylinder", container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), cylinderRadius),
+     cylinderRadius},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORMaxOffset offset(container.Factory(), c.surface);
+    EXPECT_EQ(offset.GetPositiveFlag(), KORThresholdUnlimited);
+    ASSERT_EQ(offset.GetNegativeFlag(), KORThresholdLimited);
+    EXPECT_DOUBLE_EQ(offset.GetNegativeThreshold(), -c.radius);
+    EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPoint(c.surface, 0.3, 0.6, offset.GetNegativeThreshold())),
+                0., 1e-12);
+    const struct
+    {
+      double distance;
+      bool allowed;
+    } distances[] = {{100., true}, {-(c.radius - 0.1), true}, {-(c.radius + 0.1), false}, {-c.radius, false}, {-1e-14, true}};
+    for (const auto& d : distances)
+    {
+      double distance = d.distance;
+      EXPECT_EQ(offset.CheckOffset(distance), d.allowed) << d.distance;
+    }
+    EXPECT_EQ(offset.IsoparametricPatches(-(c.radius - 0.1)), 1);
+    EXPECT_EQ(offset.IsoparametricPatches(-(c.radius + 0.1)), 0);
+    double limit = 0.;
+    EXPECT_EQ(offset.LocalMaxOffset(KORSurParam(0.5, 0.5, offset.GetUVLimits()), -0.5, limit), KORThresholdLimited);
+    EXPECT_DOUBLE_EQ(limit, -c.radius);
+  }
+}
+
+TEST(KORMaxOffset, PlaneAllowsAnyDistanceOnTheWholeDomain)
+{
+  KOROperatorTestContainer container;
+  KORMaxOffset offset(container.Factory(), container.PlaneZ0());
+  EXPECT_EQ(offset.GetPositiveFlag(), KORThresholdUnlimited);
+  EXPECT_EQ(offset.GetNegativeFlag(), KORThresholdUnlimited);
+  for (double distance : {-1e6, 1e6})
+    EXPECT_TRUE(offset.CheckOffset(distance));
+  ASSERT_EQ(offset.IsoparametricPatches(-50.), 1);
+  KORSurLimits* region = nullptr;
+  offset.Beginning();
+  ASSERT_TRUE(offset.GetNextRegion(&region));
+  EXPECT_TRUE(region->IsContaining(offset.GetUVLimits()) && offset.GetUVLimits().IsContaining(*region));
+  EXPECT_FALSE(offset.GetNextRegion(&region));
+}
+
+// An offset of an offset of a sphere is a sphere of the summed radius: its limits come from the base.
+TEST(KORMaxOffset, NestedOffsetsReduceToTheirBase)
+{
+  KOROperatorTestContainer container;
+  KORSphere* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 2.);
+  KORSurLimits limits;
+  sphere->GetLimits(limits);
+  KORProcOffsetSurface* once = container.Factory()->CreateProcOffsetSurface(0.5, sphere, limits);
+  KORProcOffsetSurface* twice = container.Factory()->CreateProcOffsetSurface(0.25, once, limits);
+  KORMaxOffset offset(container.Factory(), twice);
+  EXPECT_EQ(offset.GetPositiveFlag(), KORThresholdUnlimited);
+  ASSERT_EQ(offset.GetNegativeFlag(), KORThresholdLimited);
+  EXPECT_NEAR(offset.GetNegativeThreshold(), -2.75, 1e-12);
+  for (const auto& [distance, allowed] : {std::pair{-2.5, true}, std::pair{-3., false}})
+  {
+    double d = distance;
+    EXPECT_EQ(offset.CheckOffset(d), allowed) << distance;
+  }
+}
+
+// A surface without a closed form goes through the curvature search: a tabulated circle of radius R
+// is limited by R on the side that leads to its axis, and unlimited on the other.
+TEST(KORMaxOffset, CurvatureSearchFindsTheRadiusOfATabulatedCircle)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double radius = 0.7;
+  KORCurve* profile = factory->CreateCircle(
+    radius, KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
+  KORTabulatedCylinder* tabulated = factory->CreateTabulatedCylinder(profile, KORMathDirection(0., 0., 1.), -2., 3.);
+  KORMaxOffset offset(factory, tabulated);
+  const bool inwardsPositive = offset.GetPositiveFlag() == KORThresholdLimited;
+  EXPECT_EQ(inwardsPositive ? offset.GetNegativeFlag() : offset.GetPositiveFlag(), KORThresholdUnlimited);
+  const double threshold = inwardsPositive ? offset.GetPositiveThreshold() : offset.GetNegativeThreshold();
+  EXPECT_NEAR(std::fabs(threshold), radius, 1e-6);
+  EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPoint(tabulated, 0.4, 0.5, threshold)), 0., 1e-6);
+  double within = 0.9 * threshold, beyond = 1.1 * threshold, away = -5. * threshold;
+  EXPECT_TRUE(offset.CheckOffset(within));
+  EXPECT_FALSE(offset.CheckOffset(beyond));
+  EXPECT_TRUE(offset.CheckOffset(away));
+}
+
+TEST(KORMaxOffset, UnrunSidesAndForeignDomainsAreRefused)
+{
+  KOROperatorTestContainer container;
+  KORSphere* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 1.);
+  KORMaxOffset offset(container.Factory(), sphere, ADVANCED);
+  double distance = -0.5;
+  EXPECT_EQ(KORRaisedBy([&] { offset.CheckOffset(distance); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"Run", "CheckOffset"}}));
+  EXPECT_EQ(KORRaisedBy([&] { offset.IsoparametricPatches(distance); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"Run", "IsoparametricPatches"}}));
+  offset.Run(KORMaxOffsetBoth);
+  EXPECT_TRUE(offset.CheckOffset(distance));
+
+  KORSurLimits inside = offset.GetUVLimits();
+  double u0, v0, u1, v1;
+  inside.GetExtremities(u0, v0, u1, v1);
+  inside.SetExtremities(u0, v0, 0.5 * (u0 + u1), v1, inside.GetReference());
+  offset.HoldDomain(&inside);
+  EXPECT_EQ(offset.GetNegativeFlag(), KORThresholdNotComputed);
+  EXPECT_EQ(KORRaisedBy([&] { offset.CheckOffset(distance); }).id, 0x20005u);
+  KORSurLimits outside(inside);
+  outside.SetExtremities(u0, v0, u1 + 1., v1, inside.GetReference());
+  EXPECT_EQ(KORRaisedBy([&] { offset.HoldDomain(&outside); }), (KORRaised{"KORGeoOpeInputError", 0x20004, {" "}}));
+}
+
+// Copies own their regions: they outlive the original and its later changes.
+TEST(KORMaxOffset, CopiesOwnTheirRegions)
+{
+  KOROperatorTestContainer container;
+  auto original = std::make_unique<KORMaxOffset>(container.Factory(), container.PlaneZ0());
+  original->IsoparametricPatches(1.);
+  KORMaxOffset copied(*original);
+  KORMaxOffset assigned(container.Factory(), container.Sphere(KORMathPoint(0., 0., 0.), 1.));
+  assigned = *original;
+  original.reset();
+  for (KORMaxOffset* offset : {&copied, &assigned})
+  {
+    KORSurLimits* region = nullptr;
+    offset->Beginning();
+    ASSERT_TRUE(offset->GetNextRegion(&region));
+    EXPECT_TRUE(region->IsContaining(offset->GetUVLimits()));
+    EXPECT_EQ(offset->GetPositiveFlag(), KORThresholdUnlimited);
+  }
+}
+
+// A torus (R, r) offset inwards stops at its core circle (-r); outwards, a patch that holds the inner
+// equator stops where that equator reaches the axis (R - r), a patch on the inner half where its end
+// nearest the inner equator does (R / |cos a| - r), and a patch on the outer half never.
+TEST(KORMaxOffset, TorusPatchesByTheirMinorAngles)
+{
+  KOROperatorTestContainer container;
+  const double major = 3., minor = 1.;
+  const struct
+  {
+    double start, end;
+    KORThresholdType positive;
+    double threshold;
+  } cases[] = {
+    {-M_PI, M_PI, KORThresholdLimited, major - minor},
+    {2., 3., KORThresholdLimited, -major / std::cos(3.) - minor},
+    {-1., 1., KORThresholdUnlimited, 0.},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.start);
+    KORTorus* torus = container.Factory()->CreateTorus(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.),
+                                                       major, 0., 2. * M_PI, minor, c.start, c.end);
+    KORMaxOffset offset(container.Factory(), torus);
+    EXPECT_EQ(offset.GetNegativeFlag(), KORThresholdLimited);
+    EXPECT_DOUBLE_EQ(offset.GetNegativeThreshold(), -minor);
+    ASSERT_EQ(offset.GetPositiveFlag(), c.positive);
+    if (c.positive != KORThresholdLimited)
+      continue;
+    EXPECT_NEAR(offset.GetPositiveThreshold(), c.threshold, 1e-12);
+    // The end of the patch nearest the inner equator lands on the axis.
+    EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPoint(torus, 0.3, 1., c.threshold)),
+                0., 1e-9);
+  }
+}
