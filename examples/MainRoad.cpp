@@ -19,6 +19,7 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORCylinder.h"
+#include "KORExtrapolNurbsCurve.h"
 #include "KORFilletSurface.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
@@ -42,6 +43,7 @@
 #include "KORPCurve.h"
 #include "KORPLine.h"
 #include "KORPCircle.h"
+#include "KORParamData.h"
 #include "KORParameterizationOption.h"
 #include "KORPlane.h"
 #include "KORPointOnSurface.h"
@@ -336,6 +338,33 @@ void ShowRoundTrip(KORGeoFactory* iFactory)
   std::remove(path.c_str());
 }
 
+// Extends the curve by 1 beyond its end, curvature-continuously, and prints the second derivatives on
+// both sides of the junction with the old end: they agree.
+void ShowExtension(KORGeoFactory* iFactory, KORNurbsCurve* iCurve)
+{
+  KORCrvLimits limits;
+  iCurve->GetMaxLimits(limits);
+  KORCrvParam end;
+  limits.GetHigh(end);
+  const long arc = end.GetArcNumber();
+  const double local = end.GetLocalParam();
+  KORExtrapolNurbsCurve* extension = CreateExtrapolation(iFactory, iCurve, 1.0, end);
+  std::cout << "Extended at its end: degree " << iCurve->GetKnotVector()->GetDegree() << ", "
+            << iCurve->GetKnotVector()->GetNumberOfArcs() << " arcs\n";
+  const KORCrvParam before(KORParamData{local, arc}, iCurve->GetParamReference());
+  const KORCrvParam after(KORParamData{0.0, arc + 1}, iCurve->GetParamReference());
+  for (const KORCrvParam* side : {&before, &after})
+  {
+    KORMathPoint point;
+    KORMathVector first;
+    KORMathVector second;
+    iCurve->Eval(*side, KORCrvEvalCommand::EvalUpToSecondDerivative, &point, &first, &second, nullptr);
+    std::printf("  second derivative %s the junction: (%.9f, %.9f, %.9f)\n", side == &before ? "before" : "after ",
+                second.GetX(), second.GetY(), second.GetZ());
+  }
+  Remove(extension);
+}
+
 // A square of p-lines on the plane z = 0: where two points lie against it, which way it turns, and the
 // corner circle of radius 0.5 inside it between its first two sides, tangent to both at 0.5 from their
 // common corner (2, 0): its centre is (1.5, 0.5).
@@ -439,6 +468,7 @@ int main()
     ShowSquareLoop(factory);
     ShowError(factory);
     ShowRoundTrip(factory);
+    ShowExtension(factory, quarter);
   }
   catch (const KORError& error)
   {
