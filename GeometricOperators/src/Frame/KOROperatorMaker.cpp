@@ -1,6 +1,7 @@
 #include "Frame/KOROperatorMaker.h"
 
 #include "KORCreateConfusion.h"
+#include "KORCreateCurveConstruction.h"
 #include "KORCreateExtrapolation.h"
 #include "KORCreateInclusion.h"
 #include "KORCreateIntersection.h"
@@ -92,14 +93,17 @@ KORMathSystem* KOROperatorMaker::CreateSystem6x6s(KORSurface*, KORSurface*, KORS
   KORFailingCreation("KORSystem6x6s");
 }
 
-KORMatchSplineCurve* KOROperatorMaker::CreateMatchSplineCurve(KORMathSetOfPointsND*, KORMathSetOfPointsND*,
-                                                              KORMathSetOfPointsND*, KORMathSetOfPointsND*) const
+KORMatchSplineCurve* KOROperatorMaker::CreateMatchSplineCurve(KORMathSetOfPointsND* ioParameters,
+                                                              KORMathSetOfPointsND* ioPoints,
+                                                              KORMathSetOfPointsND* ioFirstDerivs,
+                                                              KORMathSetOfPointsND* ioSecondDerivs) const
 {
-  KORFailingCreation("KORMatchSplineCurve");
+  return ::CreateMatchSplineCurve(ioParameters, ioPoints, ioFirstDerivs, ioSecondDerivs, ADVANCED);
 }
 
-void KOROperatorMaker::KnotInsertion(long, double, KORMathSetOfPointsND&, KORMathSetOfPointsND&, KORMathSetOfPointsND&,
-                                     KORMathSetOfPointsND&) const
+void KOROperatorMaker::KnotInsertion(long iIndex, double iParameter, KORMathSetOfPointsND& ioParameters,
+                                     KORMathSetOfPointsND& ioPoints, KORMathSetOfPointsND& ioFirstDerivs,
+                                     KORMathSetOfPointsND& ioSecondDerivs) const
 {
-  KORFailingCreation("KnotInsertion");
+  ::KnotInsertion(iIndex, iParameter, ioParameters, ioPoints, ioFirstDerivs, ioSecondDerivs);
 }
