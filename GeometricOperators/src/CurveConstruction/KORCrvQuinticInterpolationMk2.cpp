@@ -82,8 +82,8 @@ void KORCrvQuinticInterpolationMk2::ComputeParameters()
 void KORCrvQuinticInterpolationMk2::ComputeGeneralSystem()
 {
   const long order = 2 * _count;
-  _normal = KORMathNxNBandSymMatrix(order, kHalfBandWidth);
-  _rightHandSides.assign(static_cast<size_t>(order * _dimension), 0.0);
+  _rows = KORMathNxNBandMatrix(order, 3, 3);
+  _rowRightHandSides.assign(static_cast<size_t>(order * _dimension), 0.0);
   for (long v = 0; v < _count; ++v)
   {
     const double before = v > 0 ? _parameters[v] - _parameters[v - 1] : 0.0;
@@ -98,28 +98,45 @@ void KORCrvQuinticInterpolationMk2::ComputeGeneralSystem()
     // D, S of points v - 1, v, v + 1.
     const double fWeight = before * before + after * after;
     const double gWeight = before + after;
-    double f[6] = {14.0 * a3, 2.0 * a2, 16.0 * (a3 + b3), 3.0 * (b2 - a2), 14.0 * b3, -2.0 * b2};
-    double g[6] = {-8.0 * a2, -a, 12.0 * (b2 - a2), 3.0 * (a + b), 8.0 * b2, -b};
-    for (long k = 0; k < 6; ++k)
-    {
-      f[k] *= fWeight;
-      g[k] *= gWeight;
-    }
+    const double f[6] = {14.0 * a3, 2.0 * a2, 16.0 * (a3 + b3), 3.0 * (b2 - a2), 14.0 * b3, -2.0 * b2};
+    const double g[6] = {-8.0 * a2, -a, 12.0 * (b2 - a2), 3.0 * (a + b), 8.0 * b2, -b};
     const long first = 2 * (v - 1);
-    const long from = std::max(0L, -first);
-    const long to = std::min(6L, order - first);
-    for (long k = from; k < to; ++k)
-      for (long l = k; l < to; ++l)
-        _normal.SetCoef(first + k, first + l, _normal.GetCoef(first + k, first + l) + f[k] * f[l] + g[k] * g[l]);
+    for (long k = std::max(0L, -first); k < std::min(6L, order - first); ++k)
+    {
+      _rows.SetCoef(2 * v, first + k, fWeight * f[k]);
+      _rows.SetCoef(2 * v + 1, first + k, gWeight * g[k]);
+    }
     for (long c = 0; c < _dimension; ++c)
     {
       const double chordBefore = v > 0 ? Point(v)[c] - Point(v - 1)[c] : 0.0;
       const double chordAfter = v + 1 < _count ? Point(v + 1)[c] - Point(v)[c] : 0.0;
-      const double fRight = fWeight * 30.0 * (a2 * a2 * chordBefore + b2 * b2 * chordAfter);
-      const double gRight = gWeight * 20.0 * (b3 * chordAfter - a3 * chordBefore);
-      double* column = _rightHandSides.data() + c * order;
-      for (long k = from; k < to; ++k)
-        column[first + k] += f[k] * fRight + g[k] * gRight;
+      _rowRightHandSides[c * order + 2 * v] = fWeight * 30.0 * (a2 * a2 * chordBefore + b2 * b2 * chordAfter);
+      _rowRightHandSides[c * order + 2 * v + 1] = gWeight * 20.0 * (b3 * chordAfter - a3 * chordBefore);
+    }
+  }
+}
+
+void KORCrvQuinticInterpolationMk2::ComputeNormalEquations()
+{
+  if (!_rightHandSides.empty())
+    return;
+  // M^T M and M^T b straight into band form, row pair by row pair.
+  const long order = 2 * _count;
+  _normal = KORMathNxNBandSymMatrix(order, kHalfBandWidth);
+  _rightHandSides.assign(static_cast<size_t>(order * _dimension), 0.0);
+  for (long row = 0; row < order; ++row)
+  {
+    const long from = std::max(0L, row - 3);
+    const long to = std::min(order - 1, row + 3);
+    for (long k = from; k <= to; ++k)
+    {
+      const double mk = _rows.GetCoef(row, k);
+      if (mk == 0.0)
+        continue;
+      for (long l = k; l <= to; ++l)
+        _normal.SetCoef(k, l, _normal.GetCoef(k, l) + mk * _rows.GetCoef(row, l));
+      for (long c = 0; c < _dimension; ++c)
+        _rightHandSides[c * order + k] += mk * _rowRightHandSides[c * order + row];
     }
   }
   Equilibrate();
@@ -215,9 +232,15 @@ void KORCrvQuinticInterpolationMk2::FillSets(const std::vector<double>& iSolutio
 
 void KORCrvQuinticInterpolationMk2::FreeSolve(KORMathSetOfPointsND& oFirst, KORMathSetOfPointsND& oSecond)
 {
-  std::vector<double> solutions(_rightHandSides);
+  std::vector<double> solutions(_rowRightHandSides);
+  // Nothing imposed: the rows are square and solved as they are, without squaring their condition.
   if (_count >= 3)
-    SolveColumns(solutions, nullptr);
+  {
+    const long order = 2 * _count;
+    for (long c = 0; c < _dimension; ++c)
+      if (_rows.Solve(solutions.data() + c * order) != 0)
+        KORGeoOpeThrowInternalError(0x2000c, "KORCrvQuinticInterpolationMk2::Run");
+  }
   else
   {
     // Two points: the straight line; the system leaves a quadratic free.
@@ -258,6 +281,7 @@ void KORCrvQuinticInterpolationMk2::RescaleData()
 
 void KORCrvQuinticInterpolationMk2::ConstraintSolve()
 {
+  ComputeNormalEquations();
   const long order = 2 * _count;
   std::vector<long> mask(static_cast<size_t>(order), 1);
   std::vector<double> solutions(_rightHandSides);

@@ -1,6 +1,7 @@
 #ifndef KORCrvQuinticInterpolationMk2_h
 #define KORCrvQuinticInterpolationMk2_h
 
+#include "KORMathNxNBandMatrix.h"
 #include "KORMathNxNBandSymMatrix.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORQuinticInterpolation.h"
@@ -13,8 +14,9 @@ class KORMathPoint;
 
 // The unknowns of one coordinate are (D0, S0, D1, S1, ...), the first and second derivatives at the
 // points. Each point gives two rows: the fourth and the third derivatives of its two arcs agree (are
-// zero at the ends). The weighted normal equations of those rows are assembled straight into a band
-// matrix shared by all coordinates; imposed derivatives are held as fixed unknowns of that matrix.
+// zero at the ends). Without imposed values the square rows are solved as they are; with them, the
+// weighted normal equations, assembled straight into a band matrix shared by all coordinates, hold
+// the imposed derivatives as fixed unknowns.
 class KORCrvQuinticInterpolationMk2 : public KORQuinticInterpolation
 {
 public:
@@ -49,6 +51,8 @@ private:
   bool AnyImposed() const;
   bool IsExact(const long* iPerPoint, long iIndex) const;
   // Solves each coordinate's column of ioSolutions, unknowns with a 0 in iMask held.
+  // The normal equations of the rows, made on the first solve with imposed values.
+  void ComputeNormalEquations();
   // Scales the unknowns so that the normal matrix has a unit diagonal.
   void Equilibrate();
   void SolveColumns(std::vector<double>& ioSolutions, const long* iMask);
@@ -74,12 +78,17 @@ private:
   const long* _constraints;
   std::vector<double> _ownParameters;
   const double* _parameters;
-  // The weighted normal right-hand sides, one column of 2n values per coordinate, scaled; never overwritten.
+  // The weighted normal right-hand sides, one column of 2n values per coordinate, scaled; never
+  // overwritten; empty until needed.
   std::vector<double> _rightHandSides;
   long _exactDerivatives;
   const long* _exactFirst = nullptr;
   const long* _exactSecond = nullptr;
   KORMathNxNBandSymMatrix _normal;
+  // The weighted rows themselves (2 per point) and their right-hand sides, for the solve without
+  // imposed values.
+  KORMathNxNBandMatrix _rows;
+  std::vector<double> _rowRightHandSides;
   // Unknown i of the scaled system is x_i / _scales[i].
   std::vector<double> _scales;
   bool _solved = false;

@@ -146,14 +146,13 @@ TEST(KORQuinticInterpolation, FreeCurveIsC4WithFlatEnds)
     const ArcJets jets = HigherDerivatives(kUnevenParameters, points, *first, second, c);
     for (size_t v = 1; v + 1 < kUnevenParameters.size(); ++v)
     {
-      EXPECT_NEAR(jets.third[1][v - 1], jets.third[0][v], 1e-7 * (1.0 + std::fabs(jets.third[0][v]))) << c << v;
-      EXPECT_NEAR(jets.fourth[1][v - 1], jets.fourth[0][v], 1e-7 * (1.0 + std::fabs(jets.fourth[0][v]))) << c << v;
+      EXPECT_NEAR(jets.third[1][v - 1], jets.third[0][v], 1e-10 * (1.0 + std::fabs(jets.third[0][v]))) << c << v;
+      EXPECT_NEAR(jets.fourth[1][v - 1], jets.fourth[0][v], 1e-10 * (1.0 + std::fabs(jets.fourth[0][v]))) << c << v;
     }
-    // The normal equations square the condition of the system: about 1e-8 is what they keep.
-    EXPECT_NEAR(jets.third[0].front(), 0.0, 1e-7);
-    EXPECT_NEAR(jets.fourth[0].front(), 0.0, 1e-7);
-    EXPECT_NEAR(jets.third[1].back(), 0.0, 1e-7);
-    EXPECT_NEAR(jets.fourth[1].back(), 0.0, 1e-7);
+    EXPECT_NEAR(jets.third[0].front(), 0.0, 1e-10);
+    EXPECT_NEAR(jets.fourth[0].front(), 0.0, 1e-10);
+    EXPECT_NEAR(jets.third[1].back(), 0.0, 1e-10);
+    EXPECT_NEAR(jets.fourth[1].back(), 0.0, 1e-10);
   }
 
   KORNurbsCurve* curve = interpolation->GetNurbsCurve(container.Factory());
@@ -326,26 +325,37 @@ TEST(KORQuinticInterpolation, TwoPointsGiveTheChord)
 }
 
 // Computed parameters: chord lengths kept at least 1e-4 apart, every later parameter moved by the
-// shift accumulated so far. Steps too uneven for the normal equations (1e-4 against 5) are refused
-// rather than answered with unsolved derivatives.
+// shift accumulated so far, also against arcs 5e4 times longer. Imposed values there go through the
+// normal equations, whose squared condition is out of reach: refused rather than answered unsolved.
 TEST(KORQuinticInterpolation, ComputedParametersAreSpread)
 {
-  const KORMathSetOfPointsND points =
-    QuinticPointSet(3, {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {0.003, 0.004, 0.0}, {0.003, 0.004, 0.002}});
-  QuinticPtr interpolation(CreateCrvQuinticInterpolation(&points, nullptr, nullptr, nullptr, nullptr, BASIC));
-  std::unique_ptr<KORMathNurbsMultiForm> form(interpolation->GetMultiForm(3));
-  ASSERT_NE(form, nullptr);
-  const double* knots = nullptr;
-  form->GetKnotVector()->GetKnots(knots);
-  const double expected[4] = {0.0, 1e-4, 0.005 + 1e-4, 0.007 + 1e-4};
-  for (long i = 0; i < 4; ++i)
-    EXPECT_NEAR(knots[i], expected[i], 1e-11) << i;
-  EXPECT_EQ(interpolation->GetMultiForm(2), nullptr);
-
-  const KORMathSetOfPointsND uneven =
-    QuinticPointSet(3, {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {3.0, 4.0, 0.0}, {3.0, 4.0, 2.0}});
-  EXPECT_EQ(KORRaisedBy([&] { CreateCrvQuinticInterpolation(&uneven, nullptr, nullptr, nullptr, nullptr); }),
-            (KORRaised{"KORGeoOpeInternError", 0x2000c, {"KORCrvQuinticInterpolationMk2::Run"}}));
+  for (double scale : {0.001, 1.0})
+  {
+    const KORMathSetOfPointsND points = QuinticPointSet(
+      3, {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {3.0 * scale, 4.0 * scale, 0.0}, {3.0 * scale, 4.0 * scale, 2.0 * scale}});
+    QuinticPtr interpolation(CreateCrvQuinticInterpolation(&points, nullptr, nullptr, nullptr, nullptr, BASIC));
+    std::unique_ptr<KORMathNurbsMultiForm> form(interpolation->GetMultiForm(3));
+    ASSERT_NE(form, nullptr);
+    const double* knots = nullptr;
+    form->GetKnotVector()->GetKnots(knots);
+    const double expected[4] = {0.0, 1e-4, 5.0 * scale + 1e-4, 7.0 * scale + 1e-4};
+    for (long i = 0; i < 4; ++i)
+      EXPECT_NEAR(knots[i], expected[i], 1e-9 * scale) << i;
+    EXPECT_EQ(interpolation->GetMultiForm(2), nullptr);
+    if (scale < 1.0)
+    {
+      // The NURBS form passes through the points (the conversion to poles refuses the uneven case).
+      KOROperatorTestContainer container;
+      KORNurbsCurve* curve = interpolation->GetNurbsCurve(container.Factory());
+      for (long i = 0; i < 4; ++i)
+        EXPECT_LT(KORPointAt(*curve, knots[i]).DistanceTo(KORMathPoint(points.GetPoint(i))), 1e-12) << i;
+      continue;
+    }
+    KORMathSetOfPointsND first(points);
+    const long flags[4] = {1, 0, 0, 0};
+    EXPECT_EQ(KORRaisedBy([&] { CreateCrvQuinticInterpolation(&points, nullptr, &first, nullptr, flags); }),
+              (KORRaised{"KORGeoOpeInternError", 0x2000c, {"KORCrvQuinticInterpolationMk2::Run"}}));
+  }
 }
 
 // The results in the plane: p-NURBS and p-spline on a surface; the curves in space are refused.
