@@ -158,6 +158,25 @@ TEST(KORIntersectionPlnSurInitExitTest, PlaneAcrossASplineSheetGivesThePiecesFro
     return KORSurParamAt(*sheet, iPoint.GetX(), iPoint.GetY());
   };
   ExpectPiecesBetweenOrOutside(container, plane, sheet, onSheet, KORPlnSurHeightAbove(sheet), pair, false);
+  // A point of sign 6 or 8 only ends curves: one curve from A, to B or to the border.
+  for (const KORIntersectionSign last : {KORIntersectionSign(6), KORIntersectionSign(8)})
+  {
+    SCOPED_TRACE(last);
+    int reached = 0;
+    for (const KORIntersectionSign first : {KORIntersectionSign(1), KORIntersectionSign(-1)})
+    {
+      KORPlnSurOwned run = RunFromGivenPlaces(container, plane, sheet, onSheet, {pair.a, pair.b}, {first, last});
+      ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
+      run.op->BeginningCurve();
+      ASSERT_TRUE(run.op->NextCurve());
+      long begin = -1;
+      long end = -1;
+      run.op->GetStartingPointsIndex(begin, end);
+      EXPECT_EQ(begin, 0);
+      reached += end == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(reached, 1);
+  }
 }
 
 TEST(KORIntersectionPlnSurInitExitTest, ClosedCurveThroughOneGivenPointIsOneLoop)
