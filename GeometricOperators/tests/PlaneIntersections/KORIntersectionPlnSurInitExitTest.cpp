@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -204,4 +206,50 @@ TEST(KORIntersectionPlnSurInitExitTest, ClosedCurveThroughOneGivenPointIsOneLoop
   run.op->GetStartingPointsIndex(begin, end);
   EXPECT_EQ(begin, 0);
   EXPECT_EQ(end, 0);
+}
+
+TEST(KORIntersectionPlnSurInitExitTest, MarchStoppedAtACrossingGoesOnFromThere)
+{
+  // z = 0 cuts the bicubic graph of (x - 1.5)(y - 1.5) along the lines x = 1.5 and y = 1.5, which cross at
+  // (1.5, 1.5), where the side of the line y = 1.5 turns over. Given A = (0.5, 1.5) and B = (2.5, 1.5) of
+  // opposite signs, one of them marches towards the other: it stops at the crossing and goes on from there,
+  // the two pieces sharing the number of the crossing. B, marched from last, starts nothing once a curve of
+  // A's sign has ended on it. The line x = 1.5 is never marched.
+  KOROperatorTestContainer container;
+  KORSurface* sheet = KORGraphSurface(container.Factory(), 3, [](double x, double y) { return (x - 1.5) * (y - 1.5); });
+  KORPlane* plane = container.PlaneZ0();
+  const KORPlnSurParamsOf onSheet = [sheet](const KORMathPoint& iPoint) {
+    return KORSurParamAt(*sheet, iPoint.GetX(), iPoint.GetY());
+  };
+  const KORMathPoint crossing(1.5, 1.5, 0.);
+  const double r = container.Resolution();
+  for (const KORIntersectionSign first : {KORIntersectionSign(1), KORIntersectionSign(-1)})
+  {
+    SCOPED_TRACE(first);
+    KORPlnSurOwned run = RunFromGivenPlaces(container, plane, sheet, onSheet,
+                                            {KORMathPoint(0.5, 1.5, 0.), KORMathPoint(2.5, 1.5, 0.)}, {first, -first});
+    const KORPlnSurCurveSamples samples =
+      KORPlnSurCheckCurvesOnBoth(*run.op, plane, sheet, KORPlnSurHeightAbove(sheet), r);
+    for (const std::vector<KORMathPoint>& curve : samples.curves)
+      for (const KORMathPoint& point : curve)
+        EXPECT_NEAR(point.GetY(), 1.5, r);
+    std::vector<std::array<long, 2>> ends;
+    run.op->BeginningCurve();
+    while (run.op->NextCurve())
+    {
+      std::array<long, 2> end{-1, -1};
+      run.op->GetStartingPointsIndex(end[0], end[1]);
+      ends.push_back(end);
+    }
+    int joined = 0;
+    for (std::size_t i = 0; i < ends.size(); ++i)
+      for (std::size_t j = 0; j < ends.size(); ++j)
+        if (i != j && ends[i][1] == ends[j][0] && samples.curves[i].back().DistanceTo(crossing) < r &&
+            samples.curves[j].front().DistanceTo(crossing) < r)
+          ++joined;
+    EXPECT_EQ(joined, 1);
+    const auto endsAtB = [](const std::array<long, 2>& iEnd) { return iEnd[1] == 1; };
+    const auto startsAtB = [](const std::array<long, 2>& iEnd) { return iEnd[0] == 1; };
+    EXPECT_FALSE(std::any_of(ends.begin(), ends.end(), endsAtB) && std::any_of(ends.begin(), ends.end(), startsAtB));
+  }
 }
