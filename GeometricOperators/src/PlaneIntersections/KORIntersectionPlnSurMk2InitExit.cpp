@@ -255,7 +255,8 @@ void KORIntersectionPlnSurMk2::FindInitExitSolutions(KORFunctionIntersectionSurI
           std::fabs(end[1] - vmin) > _resolution && std::fabs(end[1] - vmax) > _resolution)
       {
         continuation = true;
-        work.insert(work.begin() + static_cast<std::ptrdiff_t>(q) + 1, KORPlnSurWorkPoint{{end[0], end[1]}, last, sign, true, true});
+        const KORPlnSurWorkPoint next{{end[0], end[1]}, last, sign, true, true};
+        work.insert(work.begin() + static_cast<std::ptrdiff_t>(q) + 1, next);
       }
       continue;
     }

@@ -46,6 +46,20 @@ KORPlnSurOwned RunFromGivenPlaces(KOROperatorTestContainer& ioContainer, KORPlan
   return run;
 }
 
+// The start and end numbers of every curve, in the order of the iteration.
+std::vector<std::array<long, 2>> CurveNumbers(KORIntersectionSurSur& ioOperator)
+{
+  std::vector<std::array<long, 2>> numbers;
+  ioOperator.BeginningCurve();
+  while (ioOperator.NextCurve())
+  {
+    std::array<long, 2> ends{-1, -1};
+    ioOperator.GetStartingPointsIndex(ends[0], ends[1]);
+    numbers.push_back(ends);
+  }
+  return numbers;
+}
+
 // Two given places A and B on a curve of the plane and a surface, and whether a point lies between them
 // along the curve.
 struct KORPlnSurGivenPair
@@ -78,15 +92,14 @@ void ExpectPiecesBetweenOrOutside(KOROperatorTestContainer& ioContainer, KORPlan
     const bool inner = curves == 1;
     between += inner ? 1 : 0;
     long given = 0;
-    run.op->BeginningCurve();
-    for (const std::vector<KORMathPoint>& curve : samples.curves)
+    const std::vector<std::array<long, 2>> numbers = CurveNumbers(*run.op);
+    ASSERT_EQ(numbers.size(), samples.curves.size());
+    for (std::size_t c = 0; c < numbers.size(); ++c)
     {
-      ASSERT_TRUE(run.op->NextCurve());
-      long begin = -1;
-      long end = -1;
-      run.op->GetStartingPointsIndex(begin, end);
+      const std::vector<KORMathPoint>& curve = samples.curves[c];
       const auto place = [&](long iIndex) { return iIndex == 0 ? iPair.a : iPair.b; };
-      for (const auto& [index, point] : {std::pair{begin, curve.front()}, std::pair{end, curve.back()}})
+      const std::pair<long, KORMathPoint> ends[2] = {{numbers[c][0], curve.front()}, {numbers[c][1], curve.back()}};
+      for (const auto& [index, point] : ends)
         if (index == 0 || index == 1)
         {
           ++given;
@@ -168,14 +181,10 @@ TEST(KORIntersectionPlnSurInitExitTest, PlaneAcrossASplineSheetGivesThePiecesFro
     for (const KORIntersectionSign first : {KORIntersectionSign(1), KORIntersectionSign(-1)})
     {
       KORPlnSurOwned run = RunFromGivenPlaces(container, plane, sheet, onSheet, {pair.a, pair.b}, {first, last});
-      ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
-      run.op->BeginningCurve();
-      ASSERT_TRUE(run.op->NextCurve());
-      long begin = -1;
-      long end = -1;
-      run.op->GetStartingPointsIndex(begin, end);
-      EXPECT_EQ(begin, 0);
-      reached += end == 1 ? 1 : 0;
+      const std::vector<std::array<long, 2>> numbers = CurveNumbers(*run.op);
+      ASSERT_EQ(numbers.size(), 1u);
+      EXPECT_EQ(numbers[0][0], 0);
+      reached += numbers[0][1] == 1 ? 1 : 0;
     }
     EXPECT_EQ(reached, 1);
   }
@@ -199,13 +208,8 @@ TEST(KORIntersectionPlnSurInitExitTest, ClosedCurveThroughOneGivenPointIsOneLoop
   EXPECT_LT(loop.back().DistanceTo(given), container.Resolution());
   for (const KORMathPoint& point : loop)
     EXPECT_NEAR(std::hypot(point.GetX(), point.GetZ()), std::sqrt(1.75), container.Resolution());
-  run.op->BeginningCurve();
-  ASSERT_TRUE(run.op->NextCurve());
-  long begin = -1;
-  long end = -1;
-  run.op->GetStartingPointsIndex(begin, end);
-  EXPECT_EQ(begin, 0);
-  EXPECT_EQ(end, 0);
+  const std::array<long, 2> loopEnds{0, 0};
+  EXPECT_EQ(CurveNumbers(*run.op), std::vector<std::array<long, 2>>{loopEnds});
 }
 
 TEST(KORIntersectionPlnSurInitExitTest, MarchStoppedAtACrossingGoesOnFromThere)
@@ -233,14 +237,7 @@ TEST(KORIntersectionPlnSurInitExitTest, MarchStoppedAtACrossingGoesOnFromThere)
     for (const std::vector<KORMathPoint>& curve : samples.curves)
       for (const KORMathPoint& point : curve)
         EXPECT_NEAR(point.GetY(), 1.5, r);
-    std::vector<std::array<long, 2>> ends;
-    run.op->BeginningCurve();
-    while (run.op->NextCurve())
-    {
-      std::array<long, 2> end{-1, -1};
-      run.op->GetStartingPointsIndex(end[0], end[1]);
-      ends.push_back(end);
-    }
+    const std::vector<std::array<long, 2>> ends = CurveNumbers(*run.op);
     int joined = 0;
     for (std::size_t i = 0; i < ends.size(); ++i)
       for (std::size_t j = 0; j < ends.size(); ++j)
