@@ -208,8 +208,8 @@ TEST(KORIntersectionPlnSurInitExitTest, ClosedCurveThroughOneGivenPointIsOneLoop
   EXPECT_LT(loop.back().DistanceTo(given), container.Resolution());
   for (const KORMathPoint& point : loop)
     EXPECT_NEAR(std::hypot(point.GetX(), point.GetZ()), std::sqrt(1.75), container.Resolution());
-  const std::array<long, 2> loopEnds{0, 0};
-  EXPECT_EQ(CurveNumbers(*run.op), std::vector<std::array<long, 2>>{loopEnds});
+  const std::vector<std::array<long, 2>> loopEnds = {{0, 0}};
+  EXPECT_EQ(CurveNumbers(*run.op), loopEnds);
 }
 
 TEST(KORIntersectionPlnSurInitExitTest, MarchStoppedAtACrossingGoesOnFromThere)
