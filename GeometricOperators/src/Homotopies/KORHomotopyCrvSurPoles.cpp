@@ -6,7 +6,11 @@
 #include "Homotopies/KORHomotopyUtilities.h"
 #include "Homotopies/KORPoleLiftOff.h"
 #include "Homotopies/KORSystem3x3s.h"
+#include "Frame/KORCurveTypeCodes.h"
+#include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCreateDistance.h"
+#include "KORCrvLimits.h"
+#include "KORDistanceMinPtCrv.h"
 #include "KORDistanceMinPtSur.h"
 #include "KOREdgeCurve.h"
 #include "KORGeoFactory.h"
@@ -26,7 +30,19 @@ int KORHomotopyCrvSurMk2::DetectPoleAtInitPoint(KORHomotopyLocks&, double* oOffs
   oOffsets[1] = _surfaceStart;
   oStep = 1. / static_cast<double>(_steps);
   if (!_edgePole)
+  {
+    KORMathPoint pole;
+    _surface->EvalPoint(_surfaceParam, pole);
+    const KORMathVector normal = KORHomotopyNormal(*_surface, _surfaceParam);
+    const KORMathDirection axis(normal.GetX(), normal.GetY(), normal.GetZ());
+    if (_edgeIncrement == 0. && KORHomotopyHasPoleAxis(*_surface) && IsPoleSliding(_surface, axis) &&
+        EdgeRunsAlong(pole, normal))
+    {
+      RunOnSurfacePoleSliding(normal, pole);
+      return 0;
+    }
     return RunOnPoleLiftOff(oOffsets, oStep);
+  }
   KORCrvParam onCurve;
   _curve->CreateParam(_t, onCurve);
   const KORMathPoint point = KORPointAt(_curve, onCurve);
@@ -92,6 +108,62 @@ void KORHomotopyCrvSurMk2::RunOnPoleSliding(const KORMathVector& iDirection, con
   {
     SetStops(offsets);
     _surfaceStop = _surfaceIncrement;
+  }
+  StoreResults(x);
+  if (failedAt)
+    SelectDiagnostic(x, false);
+}
+
+bool KORHomotopyCrvSurMk2::EdgeRunsAlong(const KORMathPoint& iPoint, const KORMathVector& iDirection) const
+{
+  // A p-line of a plane is straight: along the line when its chord is and the point lies on it.
+  if (!_curve->IsATypeOf(KORCurveTypeCode::PLine) || !_support1->IsATypeOf(KORSurfaceTypeCode::Plane))
+    return false;
+  KORCrvLimits limits;
+  _curve->GetLimits(limits);
+  const KORMathPoint a = KORPointAt(_curve, limits.GetStartParam());
+  KORMathVector chord = KORPointAt(_curve, limits.GetEndParam()) - a;
+  if (chord.IsNull())
+    return false;
+  chord.Normalize();
+  return chord.IsParallel(iDirection) && ((iPoint - a) ^ chord).Norm() <= _resolution;
+}
+
+void KORHomotopyCrvSurMk2::RunOnSurfacePoleSliding(const KORMathVector& iDirection, const KORMathPoint& iPoint)
+{
+  const KOROwnedOperator<KORDistanceMinPtCrv> foot(
+    CreateDistanceMin(GetFactory(), iPoint, const_cast<KORPCurve*>(_curve), ADVANCED));
+  KORCrvLimits working;
+  working.SetExtremities(_curveWorking[0], _curveWorking[1], _curve->GetParamReference());
+  foot->SetLimits(working);
+  double x[3] = {_t, _x[1], _x[2]};
+  // The point along the pole's normal at the surface offset stays on the edge's start offset from C.
+  const auto follows = [&](const double* iOffsets) {
+    foot->SetPoint(iPoint + iOffsets[1] * iDirection);
+    foot->Run();
+    if (std::fabs(foot->GetDistance() - std::fabs(_edgeStart)) > 1e-8)
+      return false;
+    x[0] = foot->GetCrvParam().GetParam();
+    return true;
+  };
+  double offsets[2] = {_edgeStart, _surfaceStart};
+  double increments[2] = {0., _surfaceIncrement / static_cast<double>(_steps)};
+  long failedAt = 0;
+  for (long k = 1; k <= _steps && !failedAt; ++k)
+  {
+    const double trial[2] = {_edgeStart, k == _steps ? _surfaceStart + _surfaceIncrement : offsets[1] + increments[1]};
+    if (follows(trial))
+      offsets[1] = trial[1];
+    else
+      failedAt = k;
+  }
+  if (failedAt)
+  {
+    KORHomotopyBisect(2, offsets, increments, follows);
+    SetStops(offsets);
+    _edgeStop = _callerEdgeIncrement;
+    if (std::fabs(_surfaceStop) < KOREpsg)
+      _diagnostic += 16;
   }
   StoreResults(x);
   if (failedAt)

@@ -166,3 +166,38 @@ TEST(KORHomotopyCrvSur, StopsAtTheCallersLimits)
   EXPECT_EQ(KORTestEquationLocks(sphere), 0);
   EXPECT_EQ(KORTestEquationLocks(fixture.ground), 0);
 }
+
+// A start at a sphere's pole with the edge along the pole's normal: with no edge increment the ball slides
+// up the edge; with one it lifts off the pole. Either way the start at a pole is reported (32) and the
+// ball lies at R + s from the centre and at the edge offset from the support x = 0.
+TEST(KORHomotopyCrvSur, StartAtThePoleOfTheSurface)
+{
+  KOROperatorTestContainer container;
+  KORSurface* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 2.);
+  KORSurface* support = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
+  KORSurParam low;
+  KORSurParam high;
+  support->GetParam(KORMathPoint(0., 0., -5.), low);
+  support->GetParam(KORMathPoint(0., 0., 5.), high);
+  KORSimCurve* edge = container.Factory()->CreateSimCurve(container.Factory()->CreatePLine(low, high, support));
+  KORCrvLimits limits;
+  edge->GetLimits(limits);
+  const double side = KORTestUnitNormalAt(*support, low).GetX();
+  for (const double edgeOffset : {0., 0.4})
+  {
+    SCOPED_TRACE(edgeOffset);
+    KORCrvParam atPole(0.7, limits);
+    KORSurParam pole;
+    sphere->GetParam(KORMathPoint(0., 0., 2.), pole);
+    KORInitialPointCrvSur start(atPole, pole);
+    HomotopyCrvSur homotopy(
+      CreateHomotopyCrvSur(container.Factory(), sphere, 0., 1., edge, support, nullptr, 1, 0, 0., edgeOffset, &start));
+    EXPECT_EQ(homotopy->GetHomotopyDiag(), 32);
+    const KORMathPoint onEdge = KORPointAt(edge, homotopy->GetCrvParam());
+    const KORMathPoint ball(side * edgeOffset, onEdge.GetY(), onEdge.GetZ());
+    EXPECT_NEAR(onEdge.GetX(), 0., 1e-12);
+    EXPECT_NEAR(ball.DistanceTo(KORMathPoint(0., 0., 0.)), 3., 1e-9);
+    const KORSurParam reached = homotopy->GetSurParam();
+    EXPECT_LT((KORSurfacePointAt(*sphere, reached) + KORTestUnitNormalAt(*sphere, reached)).DistanceTo(ball), 1e-9);
+  }
+}
