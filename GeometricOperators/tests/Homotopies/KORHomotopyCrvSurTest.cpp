@@ -1,8 +1,12 @@
+#include "Distances/KORDistanceTestGeometry.h"
 #include "Frame/KORSurfaceEvaluation.h"
 #include "Homotopies/KORHomotopyCrvSurMk2.h"
+#include "KORChildProcess.h"
 #include "KORCreateConstructionOperators.h"
+#include "KORCreateDistance.h"
 #include "KORCrvLimits.h"
 #include "KORCurvePointAt.h"
+#include "KORDistanceMinPtSur.h"
 #include "KORInitialPointCrvSur.h"
 #include "KORPLine.h"
 #include "KORSimCurve.h"
@@ -13,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -200,4 +206,80 @@ TEST(KORHomotopyCrvSur, StartAtThePoleOfTheSurface)
     const KORSurParam reached = homotopy->GetSurParam();
     EXPECT_LT((KORSurfacePointAt(*sphere, reached) + KORTestUnitNormalAt(*sphere, reached)).DistanceTo(ball), 1e-9);
   }
+}
+
+namespace
+{
+// A wavy NURBS surface over [0, 8] x [0, 8], and an upright edge at x = 7 on the plane y = 4 (normal +y)
+// that crosses it: the edge offset drives the ball beyond the surface's border at y = 8.
+struct EdgeLeavingTheSurface
+{
+  KOROperatorTestContainer container;
+  KORSurface* nurbs = KORWavySurface(container.Factory(), 6);
+  KORSurface* wall = container.Plane(KORMathPoint(0., 4., 0.), KORMathVector(0., 1., 0.));
+  KORSimCurve* edge = container.Factory()->CreateSimCurve(
+    container.Factory()->CreatePLine(ParamOnWall(KORMathPoint(7., 4., -5.)), ParamOnWall(KORMathPoint(7., 4., 5.)), wall));
+
+  KORSurParam ParamOnWall(const KORMathPoint& iPoint) const
+  {
+    KORSurParam param;
+    wall->GetParam(iPoint, param);
+    return param;
+  }
+  std::unique_ptr<KORHomotopyCrvSurMk2> Homotopy(const KORTestOperatorMaker& iMaker) const
+  {
+    KORDistanceMinPtSur* foot = CreateDistanceMin(container.Factory(), KORMathPoint(7., 4., 0.), nurbs, 0, BASIC);
+    KORSurParam onNurbs = foot->GetSurParam();
+    Remove(foot);
+    KORCrvLimits limits;
+    edge->GetLimits(limits);
+    KORCrvParam onEdge((KORSurfacePointAt(*nurbs, onNurbs).GetZ() + 5.) / 10., limits);
+    KORInitialPointCrvSur start(onEdge, onNurbs);
+    auto homotopy = std::make_unique<KORHomotopyCrvSurMk2>(container.Factory(), nurbs, 0., 0., edge, wall, nullptr,
+                                                           1, 0, 0., 5., &start);
+    homotopy->SetOperatorMaker(iMaker);
+    return homotopy;
+  }
+};
+} // namespace
+
+// The path leaving the surface asks to extend it across that side; when it does not grow, the path stops
+// on the border with the border's bits, and the equations are released.
+TEST(KORHomotopyCrvSur, LeavingTheSurfaceAsksForAnExtension)
+{
+  EdgeLeavingTheSurface fixture;
+  KORTestOperatorMaker maker;
+  const auto homotopy = fixture.Homotopy(maker);
+  EXPECT_EQ(homotopy->Run(), 0);
+  ASSERT_FALSE(maker.extrapolations.empty());
+  EXPECT_EQ(maker.extrapolations.front().geometry, fixture.nurbs);
+  EXPECT_EQ(maker.extrapolations.front().side, KORExtrapolSurface::HighV);
+  EXPECT_EQ(homotopy->GetHomotopyDiag(), 1);
+  EXPECT_EQ(homotopy->GetSurDiag(3), 8);
+  EXPECT_NEAR(KORSurfacePointAt(*fixture.nurbs, homotopy->GetSurParam()).GetY(), 8., 1e-6);
+  EXPECT_NEAR(homotopy->GetRadiusEdgeStop(), 4., 1e-6);
+  EXPECT_EQ(KORTestEquationLocks(fixture.nurbs), 0);
+  EXPECT_EQ(KORTestEquationLocks(fixture.wall), 0);
+}
+
+// With "CheckHomotopy" set when the library loads, the extension and its refusal are traced.
+TEST(KORHomotopyCrvSur, TracesTheExtension)
+{
+  const KORTestEnvironment trace{{"CheckHomotopy", "1"}};
+  const KORChildRun run = KORRunInChildProcess([] {
+    EdgeLeavingTheSurface fixture;
+    const KORTestOperatorMaker maker;
+    fixture.Homotopy(maker)->Run();
+    std::cout << "[expected] " << fixture.nurbs->IsA() << " Tag: " << fixture.nurbs->GetPersistentTag() << std::endl;
+  });
+  ASSERT_TRUE(run.Passed()) << run.Report();
+  const std::size_t mark = run.out.find("[expected] ");
+  ASSERT_NE(mark, std::string::npos) << run.out;
+  const std::string tag = run.out.substr(mark + 11, run.out.find('\n', mark) - mark - 11);
+  EXPECT_NE(run.out.find("KORHomotopyCrvSur - Extrapolation of " + tag + "\n    Direction: 4 with vector "),
+            std::string::npos)
+    << run.out;
+  EXPECT_NE(run.out.find("KORHomotopyCrvSur - Extrapolation of " + tag + " returns same MaxLimits.\n"),
+            std::string::npos)
+    << run.out;
 }
