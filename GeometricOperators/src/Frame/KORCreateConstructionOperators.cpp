@@ -1,6 +1,9 @@
 #include "KORCreateConstructionOperators.h"
 
 #include "Frame/KOROperatorCreation.h"
+#include "ReflectLines/KORExtractTangentAcrossRevolDirMk2.h"
+#include "ReflectLines/KORExtractTangentAlongDirMk2.h"
+#include "ReflectLines/KORReflectCurveMk2.h"
 #include "Homotopies/KORHomotopy3SurMk2.h"
 #include "Homotopies/KORHomotopyCrvSurMk2.h"
 
@@ -73,9 +76,13 @@ KORHomotopyCrvSur* CreateHomotopyCrvSur(KORGeoFactory* iFactory, KORSurface* iSu
     iSkill, "KORHomotopyCrvSur");
 }
 
-KORReflectCurve* CreateReflectCurve(KORGeoFactory*, KORSurface*, KORMathDirection&, double, KORSkillValue)
+KORReflectCurve* CreateReflectCurve(KORGeoFactory* iFactory, KORSurface* iSurface, KORMathDirection& iDirection,
+                                    double iAngle, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORReflectCurve");
+  // The operator locks its surface from construction on: without one it cannot be made.
+  KORCheckInput(iSurface, "KORReflectCurve", "KORSurface");
+  return KORRunAndReturn<KORReflectCurve>(KORNewOperator<KORReflectCurveMk2>(iFactory, iSurface, iDirection, iAngle),
+                                          iSkill, "KORReflectCurve");
 }
 
 namespace
@@ -88,17 +95,23 @@ void CheckTangentExtraction(const KORCurve* iCurve, const KORPointOnCurve* iStar
 }
 } // namespace
 
-KORExtractTangentAcrossRevolDir* CreateTangentAcrossRevolDir(KORGeoFactory*, KORCurve* iCurve, KORMathPoint&,
-                                                             KORMathDirection&, KORPointOnCurve* iStart,
-                                                             KORPointOnCurve* iEnd, KORSkillValue)
+KORExtractTangentAcrossRevolDir* CreateTangentAcrossRevolDir(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                             KORMathPoint& iOrigin, KORMathDirection& iDirection,
+                                                             KORPointOnCurve* iStart, KORPointOnCurve* iEnd,
+                                                             KORSkillValue iSkill)
 {
   CheckTangentExtraction(iCurve, iStart, iEnd, "KORExtractTangentAcrossRevolDir");
-  KORFailingCreation("KORExtractTangentAcrossRevolDir");
+  return KORRunAndReturn<KORExtractTangentAcrossRevolDir>(
+    KORNewOperator<KORExtractTangentAcrossRevolDirMk2>(iFactory, iCurve, iOrigin, iDirection, iStart, iEnd), iSkill,
+    "KORExtractTangentAcrossRevolDir");
 }
 
-KORExtractTangentAlongDir* CreateTangentAlongDir(KORGeoFactory*, KORCurve* iCurve, KORMathDirection&,
-                                                 KORPointOnCurve* iStart, KORPointOnCurve* iEnd, KORSkillValue)
+KORExtractTangentAlongDir* CreateTangentAlongDir(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                 KORMathDirection& iDirection, KORPointOnCurve* iStart,
+                                                 KORPointOnCurve* iEnd, KORSkillValue iSkill)
 {
   CheckTangentExtraction(iCurve, iStart, iEnd, "KORExtractTangentAlongDir");
-  KORFailingCreation("KORExtractTangentAlongDir");
+  return KORRunAndReturn<KORExtractTangentAlongDir>(
+    KORNewOperator<KORExtractTangentAlongDirMk2>(iFactory, iCurve, iDirection, iStart, iEnd), iSkill,
+    "KORExtractTangentAlongDir");
 }
