@@ -192,6 +192,24 @@ TEST(KORHomotopy3Sur, LeavingTheDomainAsksForAnExtension)
     EXPECT_EQ(KORTestEquationLocks(surface), 0);
 }
 
+// With the library's extrapolation the NURBS surface is extended in place and the path goes on to the
+// target: the plane's offset point at x = 9 lies on the extended surface.
+TEST(KORHomotopy3Sur, ExtendsTheSurfaceAndGoesOn)
+{
+  LeavingTheBorder fixture;
+  KORInitialPoint3Sur start = fixture.Start();
+  Homotopy3Sur homotopy(CreateHomotopy3Sur(fixture.container.Factory(), fixture.across, 0., 2., fixture.along, 0., 0.,
+                                           fixture.nurbs, 0., 0., &start));
+  EXPECT_EQ(homotopy->GetHomotopyDiag(), 0);
+  EXPECT_EQ(homotopy->GetRadiusStop(1), 2.);
+  const KORMathPoint onNurbs = KORSurfacePointAt(*fixture.nurbs, homotopy->GetSurParam(3));
+  EXPECT_NEAR(onNurbs.GetX(), 9., 1e-9);
+  EXPECT_NEAR(onNurbs.GetY(), 4., 1e-9);
+  EXPECT_LT(OffsetPointOf(*homotopy, *fixture.across, 1, 2.).DistanceTo(onNurbs), 1e-9);
+  for (KORSurface* surface : fixture.surfaces)
+    EXPECT_EQ(KORTestEquationLocks(surface), 0);
+}
+
 // With "CheckHomotopy" set when the library loads, the extension and its refusal are traced.
 TEST(KORHomotopy3Sur, TracesTheExtension)
 {

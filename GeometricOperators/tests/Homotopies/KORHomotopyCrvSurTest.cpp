@@ -226,7 +226,7 @@ struct EdgeLeavingTheSurface
     wall->GetParam(iPoint, param);
     return param;
   }
-  std::unique_ptr<KORHomotopyCrvSurMk2> Homotopy(const KORTestOperatorMaker& iMaker) const
+  std::unique_ptr<KORHomotopyCrvSurMk2> Homotopy(const KOROperatorMaker& iMaker) const
   {
     KORDistanceMinPtSur* foot = CreateDistanceMin(container.Factory(), KORMathPoint(7., 4., 0.), nurbs, 0, BASIC);
     KORSurParam onNurbs = foot->GetSurParam();
@@ -260,6 +260,21 @@ TEST(KORHomotopyCrvSur, LeavingTheSurfaceAsksForAnExtension)
   EXPECT_NEAR(homotopy->GetRadiusEdgeStop(), 4., 1e-6);
   EXPECT_EQ(KORTestEquationLocks(fixture.nurbs), 0);
   EXPECT_EQ(KORTestEquationLocks(fixture.wall), 0);
+}
+
+// With the library's extrapolation the NURBS surface is extended in place and the path reaches its target:
+// the ball at the edge offset 5 from the wall, at y = 9, on the extended surface.
+TEST(KORHomotopyCrvSur, ExtendsTheSurfaceAndGoesOn)
+{
+  EdgeLeavingTheSurface fixture;
+  const auto homotopy = fixture.Homotopy(KOROperatorMaker::Standard());
+  EXPECT_EQ(homotopy->Run(), 0);
+  EXPECT_EQ(homotopy->GetHomotopyDiag(), 0);
+  EXPECT_EQ(homotopy->GetRadiusEdgeStop(), 5.);
+  const KORMathPoint onNurbs = KORSurfacePointAt(*fixture.nurbs, homotopy->GetSurParam());
+  const KORMathPoint onEdge = KORPointAt(fixture.edge, homotopy->GetCrvParam());
+  EXPECT_LT(onNurbs.DistanceTo(KORMathPoint(7., 9., onEdge.GetZ())), 1e-9);
+  EXPECT_EQ(KORTestEquationLocks(fixture.nurbs), 0);
 }
 
 // With "CheckHomotopy" set when the library loads, the extension and its refusal are traced.
