@@ -72,6 +72,10 @@ private:
   bool EdgeRunsAlong(const KORMathPoint& iPoint, const KORMathVector& iDirection) const;
   // The point along the surface's pole normal at the surface offsets stays on the edge.
   void RunOnSurfacePoleSliding(const KORMathVector& iDirection, const KORMathPoint& iPoint);
+  // The slide of offset iMoving (0 edge, 1 surface) while iFollows accepts the offsets, the last step
+  // halved when it fails; the result from ioX, which iFollows updates.
+  template <class Follows>
+  void FinishSlide(int iMoving, Follows iFollows, double* ioX);
   int RunOnPoleLiftOff(double* oOffsets, double& oStep);
   int March(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, double* ioOffsets, double iStep, double* oPrevious);
   void Finish(KORSystem3x3s& ioSystem, int iStatus, double* ioOffsets, double iStep, double* ioPrevious);

@@ -24,6 +24,29 @@
 #include <cmath>
 #include <numbers>
 
+template <class Follows>
+void KORHomotopyCrvSurMk2::FinishSlide(int iMoving, Follows iFollows, double* ioX)
+{
+  const double starts[2] = {_edgeStart, _surfaceStart};
+  const double along[2] = {iMoving == 0 ? _edgeIncrement : 0., iMoving == 1 ? _surfaceIncrement : 0.};
+  double offsets[2] = {_edgeStart, _surfaceStart};
+  const long failedAt = KORHomotopySlide<2>(_steps, starts, along, offsets, iFollows);
+  if (failedAt)
+  {
+    double increments[2] = {along[0] / static_cast<double>(_steps), along[1] / static_cast<double>(_steps)};
+    KORHomotopyBisect(2, offsets, increments, iFollows);
+    const double edgeStop = _edgeStop;
+    const double surfaceStop = _surfaceStop;
+    SetStops(offsets);
+    (iMoving == 0 ? _surfaceStop : _edgeStop) = iMoving == 0 ? surfaceStop : edgeStop;
+    if (std::fabs(offsets[iMoving] - starts[iMoving]) < KOREpsg)
+      _diagnostic += 16;
+  }
+  StoreResults(ioX);
+  if (failedAt)
+    SelectDiagnostic(ioX, false);
+}
+
 int KORHomotopyCrvSurMk2::DetectPoleAtInitPoint(KORHomotopyLocks&, double* oOffsets, double& oStep)
 {
   oOffsets[0] = _edgeStart;
@@ -91,27 +114,7 @@ void KORHomotopyCrvSurMk2::RunOnPoleSliding(const KORMathVector& iDirection, con
     foot->GetSurParam().GetParams(x[1], x[2]);
     return true;
   };
-  double offsets[2] = {_edgeStart, _surfaceStart};
-  double increments[2] = {_edgeIncrement / static_cast<double>(_steps), 0.};
-  long failedAt = 0;
-  for (long k = 1; k <= _steps && !failedAt; ++k)
-  {
-    const double trial[2] = {k == _steps ? _edgeStart + _edgeIncrement : offsets[0] + increments[0], _surfaceStart};
-    if (follows(trial))
-      offsets[0] = trial[0];
-    else
-      failedAt = k;
-  }
-  if (failedAt > 1)
-    KORHomotopyBisect(2, offsets, increments, follows);
-  if (failedAt)
-  {
-    SetStops(offsets);
-    _surfaceStop = _surfaceIncrement;
-  }
-  StoreResults(x);
-  if (failedAt)
-    SelectDiagnostic(x, false);
+  FinishSlide(0, follows, x);
 }
 
 bool KORHomotopyCrvSurMk2::EdgeRunsAlong(const KORMathPoint& iPoint, const KORMathVector& iDirection) const
@@ -146,28 +149,7 @@ void KORHomotopyCrvSurMk2::RunOnSurfacePoleSliding(const KORMathVector& iDirecti
     x[0] = foot->GetCrvParam().GetParam();
     return true;
   };
-  double offsets[2] = {_edgeStart, _surfaceStart};
-  double increments[2] = {0., _surfaceIncrement / static_cast<double>(_steps)};
-  long failedAt = 0;
-  for (long k = 1; k <= _steps && !failedAt; ++k)
-  {
-    const double trial[2] = {_edgeStart, k == _steps ? _surfaceStart + _surfaceIncrement : offsets[1] + increments[1]};
-    if (follows(trial))
-      offsets[1] = trial[1];
-    else
-      failedAt = k;
-  }
-  if (failedAt)
-  {
-    KORHomotopyBisect(2, offsets, increments, follows);
-    SetStops(offsets);
-    _edgeStop = _callerEdgeIncrement;
-    if (std::fabs(_surfaceStop) < KOREpsg)
-      _diagnostic += 16;
-  }
-  StoreResults(x);
-  if (failedAt)
-    SelectDiagnostic(x, false);
+  FinishSlide(1, follows, x);
 }
 
 int KORHomotopyCrvSurMk2::RunOnPoleLiftOff(double* oOffsets, double& oStep)

@@ -15,7 +15,6 @@
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace
@@ -219,20 +218,9 @@ TEST(KORHomotopy3Sur, TracesTheExtension)
     KORInitialPoint3Sur start = fixture.Start();
     const KORTestOperatorMaker maker;
     fixture.Homotopy(start, maker)->Run();
-    std::ostringstream tag;
-    tag << fixture.nurbs->IsA() << " Tag: " << fixture.nurbs->GetPersistentTag();
-    std::cout << "[expected] " << tag.str() << std::endl;
+    KORTestPrintTraceName(*fixture.nurbs);
   });
-  ASSERT_TRUE(run.Passed()) << run.Report();
-  const std::size_t mark = run.out.find("[expected] ");
-  ASSERT_NE(mark, std::string::npos) << run.out;
-  const std::string tag = run.out.substr(mark + 11, run.out.find('\n', mark) - mark - 11);
-  EXPECT_NE(run.out.find("KORHomotopy3Sur - Extrapolation of " + tag + "\n    Direction: 2 with vector "),
-            std::string::npos)
-    << run.out;
-  EXPECT_NE(run.out.find("KORHomotopy3Sur - Extrapolation of " + tag + " returns same MaxLimits.\n"),
-            std::string::npos)
-    << run.out;
+  KORTestExpectExtensionTraced(run, "KORHomotopy3Sur", 2);
 }
 
 // A start at a sphere's pole between two planes through its axis: with the planes' increments 0 the point

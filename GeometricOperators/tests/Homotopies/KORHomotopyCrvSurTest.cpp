@@ -285,16 +285,7 @@ TEST(KORHomotopyCrvSur, TracesTheExtension)
     EdgeLeavingTheSurface fixture;
     const KORTestOperatorMaker maker;
     fixture.Homotopy(maker)->Run();
-    std::cout << "[expected] " << fixture.nurbs->IsA() << " Tag: " << fixture.nurbs->GetPersistentTag() << std::endl;
+    KORTestPrintTraceName(*fixture.nurbs);
   });
-  ASSERT_TRUE(run.Passed()) << run.Report();
-  const std::size_t mark = run.out.find("[expected] ");
-  ASSERT_NE(mark, std::string::npos) << run.out;
-  const std::string tag = run.out.substr(mark + 11, run.out.find('\n', mark) - mark - 11);
-  EXPECT_NE(run.out.find("KORHomotopyCrvSur - Extrapolation of " + tag + "\n    Direction: 4 with vector "),
-            std::string::npos)
-    << run.out;
-  EXPECT_NE(run.out.find("KORHomotopyCrvSur - Extrapolation of " + tag + " returns same MaxLimits.\n"),
-            std::string::npos)
-    << run.out;
+  KORTestExpectExtensionTraced(run, "KORHomotopyCrvSur", 4);
 }
