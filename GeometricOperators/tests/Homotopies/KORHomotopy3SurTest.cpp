@@ -86,17 +86,10 @@ TEST(KORHomotopy3Sur, ThreeSpheres)
 {
   KOROperatorTestContainer container;
   const double radii[3] = {2., 3., 2.5};
-  const KORMathVector directions[3] = {KORMathVector(1., 0., 0.3), KORMathVector(-0.2, 1., 0.1),
-                                       KORMathVector(-0.6, -0.7, 0.2)};
-  KORMathPoint centres[3];
-  KORSurface* spheres[3];
-  for (int i = 0; i < 3; ++i)
-  {
-    KORMathVector d = directions[i];
+  KORMathVector directions[3] = {KORMathVector(1., 0., 0.3), KORMathVector(-0.2, 1., 0.1),
+                                 KORMathVector(-0.6, -0.7, 0.2)};
+  for (KORMathVector& d : directions)
     d.Normalize();
-    centres[i] = KORMathPoint(0., 0., 0.) + radii[i] * d;
-    spheres[i] = container.Sphere(centres[i], radii[i]);
-  }
   struct Case
   {
     const char* name;
@@ -105,11 +98,22 @@ TEST(KORHomotopy3Sur, ThreeSpheres)
   };
   const Case cases[] = {{"growing", {0., 0., 0.}, {0.4, 0.8, 0.3}},
                         {"one shrinking", {0., 0., 0.}, {-0.3, 0.5, 0.2}},
-                        {"no increments", {0., 0., 0.}, {0., 0., 0.}}};
+                        {"from start offsets", {0.5, -0.25, 0.2}, {0.4, 0.3, -0.1}},
+                        {"no increments", {0.3, 0.2, 0.1}, {0., 0., 0.}}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    KORInitialPoint3Sur start = ThreeSurfaceStartAt(spheres, KORMathPoint(0., 0., 0.));
+    // The origin lies at the start offsets from the three spheres: their centres at R_i + start_i from it.
+    KORMathPoint centres[3];
+    KORSurface* spheres[3];
+    KORSurParam feet[3];
+    for (int i = 0; i < 3; ++i)
+    {
+      centres[i] = KORMathPoint(0., 0., 0.) + (radii[i] + c.starts[i]) * directions[i];
+      spheres[i] = container.Sphere(centres[i], radii[i]);
+      spheres[i]->GetParam(centres[i] - radii[i] * directions[i], feet[i]);
+    }
+    KORInitialPoint3Sur start(feet[0], feet[1], feet[2]);
     Homotopy3Sur homotopy(CreateHomotopy3Sur(container.Factory(), spheres[0], c.starts[0], c.increments[0], spheres[1],
                                              c.starts[1], c.increments[1], spheres[2], c.starts[2], c.increments[2],
                                              &start));
