@@ -182,10 +182,11 @@ TEST(KOROperatorCreation, ChecksInputsInOrder)
      Input(0x2000b, {"KORDistanceMinPtSur", "KORSurface"})},
     {"edge-curve offset", [&] { CreateEdgeCurveOffset(f, nullptr, nullptr, nullptr); },
      Input(0x20001, {"CreateEdgeCurveOffset"})},
-    {"curve extrapolation", [&] { CreateExtrapolation(f, g.line, end, 1.); }, Input(0x20001, {"KORExtrapolCurve"})},
-    {"surface extrapolation",
+    {"curve extrapolation of a null curve", [&] { CreateExtrapolation(f, nullptr, end, 1.); },
+     Input(0x2000b, {"KORExtrapolCurve", "KORCurve"})},
+    {"surface extrapolation without a parameter",
      [&] { CreateExtrapolation(f, g.plane1, nullptr, KORExtrapolSurface::LowU, KORMathVector2D(1., 0.), 0); },
-     Input(0x20001, {"KORExtrapolSurface"})},
+     Input(0x2000b, {"KORExtrapolSurface", "KORSurParam"})},
   };
   for (const CheckCase& item : cases)
   {

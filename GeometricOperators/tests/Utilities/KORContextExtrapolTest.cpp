@@ -108,12 +108,12 @@ TEST_F(KORContextExtrapolTest, TwoSurfaces)
                                direction.data()),
             KORContextExtrapolFailed)
     << "the extrapolation raised";
-  EXPECT_EQ(KORRaisedBy([&] {
-              KORContextExtrapol(container.Factory(), first, big, big, second, narrow, narrow, point.data(),
-                                 direction.data());
-            }).id,
-            0x20001u)
-    << "through the creation functions, the extrapolation is not built yet";
+  // Through the creation functions the plane is extended for real, which needs no change of it.
+  direction = {1., 0., -0.5, 0.};
+  EXPECT_EQ(KORContextExtrapol(container.Factory(), first, big, big, second, narrow, narrow, point.data(),
+                               direction.data()),
+            KORContextExtrapolSurface2);
+  EXPECT_EQ(direction, (std::array<double, 4>{1., 0., -0.5, 0.}));
 }
 
 // Three surfaces by pairs: only the pair (S1, S3) asking for S3 gives 4; S1 and S2 both asked give 5;

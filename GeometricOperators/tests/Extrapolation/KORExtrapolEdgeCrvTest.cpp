@@ -1,0 +1,298 @@
+#include "KORExtrapolEdgeCrv.h"
+
+#include "Frame/KORCurveEvaluation.h"
+#include "Frame/KORSurfaceEvaluation.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "Support/KORReloadedContainer.h"
+
+#include "KORCreateExtrapolation.h"
+#include "KORCrvLimits.h"
+#include "KORIntCurve.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORPSpline.h"
+#include "KORPointOnEdgeCurve.h"
+#include "KORSimCurve.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "KORTOVOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+namespace
+{
+// The straight p-spline on iSurface from iFrom to iTo over the parameters [0, 1], quintic when it
+// carries (null) second derivatives, cubic otherwise.
+KORPSpline* PSplineBetween(KORGeoFactory* iFactory, KORSurface* iSurface, const KORSurParam& iFrom,
+                           const KORSurParam& iTo, bool iQuintic)
+{
+  const double du = iTo.GetParamU() - iFrom.GetParamU();
+  const double dv = iTo.GetParamV() - iFrom.GetParamV();
+  KORMathSetOfPointsND parameters(1);
+  KORMathSetOfPointsND points(2);
+  KORMathSetOfPointsND first(2);
+  KORMathSetOfPointsND second(2);
+  KORMathSetOfPointsNDWithVectors withTangents(2);
+  const double values[3] = {0., 0.5, 1.};
+  for (const double t : values)
+  {
+    const double point[2] = {iFrom.GetParamU() + t * du, iFrom.GetParamV() + t * dv};
+    const double tangent[2] = {du, dv};
+    const double none[2] = {0., 0.};
+    parameters.AddPoint(&t);
+    points.AddPoint(point);
+    first.AddPoint(tangent);
+    second.AddPoint(none);
+    withTangents.AddPointWithVector(point, tangent);
+  }
+  if (!iQuintic)
+    return iFactory->CreatePSpline(&withTangents, values, iSurface);
+  return iFactory->CreatePSpline(&parameters, &points, &first, &second, 0, 1, iSurface);
+}
+
+// The p-spline on iSurface of the x axis from x = 0 to x = 1 (the supports are planes, so the line is
+// straight in their parameters).
+KORPSpline* XAxisOn(KORGeoFactory* iFactory, KORSurface* iSurface, bool iQuintic)
+{
+  KORSurParam at0;
+  KORSurParam at1;
+  iSurface->GetParam(KORMathPoint(0., 0., 0.), at0);
+  iSurface->GetParam(KORMathPoint(1., 0., 0.), at1);
+  return PSplineBetween(iFactory, iSurface, at0, at1, iQuintic);
+}
+
+// The edge curve of one cubic p-spline on the plane z = 0 from (0, 0) to (1, 0) in its parameters,
+// with points on it.
+class KORExtrapolEdgeCrvTest : public testing::Test
+{
+protected:
+  KORPointOnEdgeCurve* PointAtU(double iU) const
+  {
+    KORCrvParam param;
+    line->CreateParam(iU, param);
+    return factory->CreatePointOnEdgeCurve(line, param, edge);
+  }
+  KORSurLimits Box(double iLowU, double iLowV, double iHighU, double iHighV) const
+  {
+    KORSurLimits box;
+    box.SetExtremities(iLowU, iLowV, iHighU, iHighV, plane->GetParamReference());
+    return box;
+  }
+  // The (u, v) of the end found, or a diagnostic of no end.
+  void ExpectEndAt(const KORExtrapolEdgeCrv* iExtension, double iU) const
+  {
+    ASSERT_EQ(iExtension->GetSolutionDiagnostic(), KORCurve::KOROneSolution);
+    KORCrvParam end;
+    iExtension->GetCrvParam(end);
+    const KORSurParam uv = KORUVAt(line, end);
+    EXPECT_NEAR(uv.GetParamU(), iU, 1e-9);
+    EXPECT_NEAR(uv.GetParamV(), 0., 1e-9);
+  }
+
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* plane = container.PlaneZ0();
+  KORPSpline* line =
+    PSplineBetween(factory, plane, KORTestSurParamAt(plane, 0., 0.), KORTestSurParamAt(plane, 1., 0.), false);
+  KOREdgeCurve* edge = factory->CreateSimCurve(line);
+};
+} // namespace
+
+// With a box, the end is where the p-curve between the point and the edge curve's end on the side
+// crosses the box's border (borders tried low U, high U, low V, high V); a p-curve staying inside
+// has none.
+TEST_F(KORExtrapolEdgeCrvTest, BoxFormFindsWhereThePCurveLeavesTheBox)
+{
+  struct Case
+  {
+    const char* what;
+    double from;
+    short side;
+    double lowU, highU;
+    bool found;
+    double u;
+  };
+  const Case cases[] = {
+    {"inside the box", 0., 1, -5., 5., false, 0.},
+    {"across high U", 0., 1, -5., 0.5, true, 0.5},
+    {"across low U going back", 0.8, -1, 0.3, 5., true, 0.3},
+    {"any other side value goes back", 0.8, 7, 0.3, 5., true, 0.3},
+  };
+  for (const Case& item : cases)
+  {
+    SCOPED_TRACE(item.what);
+    KORExtrapolEdgeCrv* extension = CreateExtrapolation(factory, edge, line, PointAtU(item.from), item.side, plane,
+                                                        plane, Box(item.lowU, -5., item.highU, 5.));
+    if (item.found)
+      ExpectEndAt(extension, item.u);
+    else
+      EXPECT_EQ(extension->GetSolutionDiagnostic(), KORCurve::KORNoSolution);
+    extension->BeginningCurve();
+    EXPECT_FALSE(extension->NextEdgeCurve());
+    Remove(extension);
+  }
+}
+
+// With surface points, the end is where the p-curve passes through the first one.
+TEST_F(KORExtrapolEdgeCrvTest, PointFormFindsTheFirstSurfacePoint)
+{
+  const KORSurLimits box = Box(-5., -5., 5., 5.);
+  KORExtrapolEdgeCrv* through = CreateExtrapolation(factory, edge, line, PointAtU(0.), 1, plane, plane,
+                                                    KORTestSurParamAt(plane, 0.25, 0.),
+                                                    KORTestSurParamAt(plane, 3., 3.), box);
+  ExpectEndAt(through, 0.25);
+  Remove(through);
+  KORExtrapolEdgeCrv* beside = CreateExtrapolation(factory, edge, line, PointAtU(0.), 1, plane, plane,
+                                                   KORTestSurParamAt(plane, 0.25, 1.),
+                                                   KORTestSurParamAt(plane, 3., 3.), box);
+  EXPECT_EQ(beside->GetSolutionDiagnostic(), KORCurve::KORNoSolution);
+  Remove(beside);
+}
+
+// The forms with a single surface say on every call that they should no longer be called, and then
+// answer as the others.
+TEST_F(KORExtrapolEdgeCrvTest, SingleSurfaceFormsSayTheyAreDeprecated)
+{
+  std::ostringstream text;
+  std::ostream* saved = KORTOVOutput::_std_out.SetStream(&text);
+  KORExtrapolEdgeCrv* boxed = CreateExtrapolation(factory, edge, line, PointAtU(0.), 1, plane, Box(-5., -5., 0.5, 5.));
+  KORExtrapolEdgeCrv* pointed =
+    CreateExtrapolation(factory, edge, line, PointAtU(0.), 1, plane, KORTestSurParamAt(plane, 0.25, 0.),
+                        KORTestSurParamAt(plane, 3., 3.), Box(-5., -5., 5., 5.));
+  KORExtrapolEdgeCrv* current = CreateExtrapolation(factory, edge, line, PointAtU(0.), 1, plane, plane,
+                                                    Box(-5., -5., 0.5, 5.));
+  KORTOVOutput::_std_out.SetStream(saved);
+  EXPECT_EQ(text.str(), "Ne plus appeler ce CreateExtrapolation\nNe plus appeler ce CreateExtrapolation\n");
+  ExpectEndAt(boxed, 0.5);
+  ExpectEndAt(pointed, 0.25);
+  ExpectEndAt(current, 0.5);
+  Remove(boxed);
+  Remove(pointed);
+  Remove(current);
+}
+
+
+// An intersection curve carried by quintic p-splines that stays inside the box is marched out to its
+// border: both p-splines are extended along the intersection (their old part unchanged) and the end
+// is where they leave the box. Cubic p-splines are not marched.
+TEST(KORExtrapolEdgeCrv, IntersectionOfQuinticPSplinesIsMarchedToTheBox)
+{
+  for (const bool quintic : {true, false})
+  {
+    SCOPED_TRACE(quintic ? "quintic" : "cubic");
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORSurface* floor = container.PlaneZ0();
+    KORSurface* wall = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.));
+    KORPSpline* onFloor = XAxisOn(factory, floor, quintic);
+    KORPSpline* onWall = XAxisOn(factory, wall, quintic);
+    ASSERT_NE(onFloor, nullptr);
+    ASSERT_NE(onWall, nullptr);
+    KORIntCurve* edge = factory->CreateIntCurve(onFloor, onWall);
+    ASSERT_NE(edge, nullptr);
+    KORCrvLimits floorLimits;
+    onFloor->GetMaxLimits(floorLimits);
+    const KORSurParam old = KORUVAt(onFloor, floorLimits.GetStartParam());
+    KORCrvParam start;
+    onFloor->CreateParam(0., start);
+    KORPointOnEdgeCurve* point = factory->CreatePointOnEdgeCurve(onFloor, start, edge);
+    // The box [-5, 5]^2 of the floor's parameters, cut where the x axis reaches x = 3.
+    KORSurParam at0;
+    KORSurParam at3;
+    floor->GetParam(KORMathPoint(0., 0., 0.), at0);
+    floor->GetParam(KORMathPoint(3., 0., 0.), at3);
+    double bounds[4] = {-5., -5., 5., 5.};
+    const bool alongU = std::fabs(at3.GetParamU() - at0.GetParamU()) > std::fabs(at3.GetParamV() - at0.GetParamV());
+    const double toward = alongU ? at3.GetParamU() - at0.GetParamU() : at3.GetParamV() - at0.GetParamV();
+    bounds[(alongU ? 0 : 1) + (toward > 0. ? 2 : 0)] = alongU ? at3.GetParamU() : at3.GetParamV();
+    KORSurLimits box;
+    box.SetExtremities(bounds[0], bounds[1], bounds[2], bounds[3], floor->GetParamReference());
+    KORExtrapolEdgeCrv* extension = CreateExtrapolation(factory, edge, onFloor, point, 1, floor, wall, box);
+    if (!quintic)
+    {
+      EXPECT_EQ(extension->GetSolutionDiagnostic(), KORCurve::KORNoSolution);
+      Remove(extension);
+      continue;
+    }
+    ASSERT_EQ(extension->GetSolutionDiagnostic(), KORCurve::KOROneSolution);
+    KORCrvParam end;
+    extension->GetCrvParam(end);
+    Remove(extension);
+    const KORSurParam reached = KORUVAt(onFloor, end);
+    EXPECT_NEAR(reached.GetParamU(), at3.GetParamU(), 1e-6);
+    EXPECT_NEAR(reached.GetParamV(), at3.GetParamV(), 1e-6);
+    const KORSurParam again = KORUVAt(onFloor, floorLimits.GetStartParam());
+    EXPECT_NEAR(again.GetParamU(), old.GetParamU(), 1e-12);
+    KORCrvLimits limits;
+    onWall->GetMaxLimits(limits);
+    for (int i = 0; i <= 10; ++i)
+    {
+      KORCrvParam at;
+      onWall->CreateParam(limits.GetLowParam() + 0.1 * i * (limits.GetHighParam() - limits.GetLowParam()), at);
+      const KORMathPoint onSpace = KORSurfacePointAt(*wall, KORUVAt(onWall, at));
+      EXPECT_NEAR(onSpace.GetY(), 0., 1e-6) << i;
+      EXPECT_NEAR(onSpace.GetZ(), 0., 1e-6) << i;
+    }
+    EXPECT_NEAR(KORSurfacePointAt(*wall, KORUVAt(onWall, limits.GetEndParam())).GetX(), 3., 1e-6);
+
+    // The extended p-splines and their edge curve come back from a save and a load.
+    const KORReloadedContainer reloaded(factory);
+    auto* floorRead = reloaded.Find<KORPSpline>(onFloor);
+    auto* edgeRead = reloaded.Find<KORIntCurve>(edge);
+    ASSERT_NE(floorRead, nullptr);
+    ASSERT_NE(edgeRead, nullptr);
+    KORCrvLimits readLimits;
+    floorRead->GetMaxLimits(readLimits);
+    onFloor->GetMaxLimits(floorLimits);
+    EXPECT_EQ(readLimits, floorLimits);
+    EXPECT_NEAR(KORSurfacePointAt(*floor, KORUVAt(floorRead, readLimits.GetEndParam())).GetX(), 3., 1e-6);
+    KORCrvLimits edgeLimits;
+    KORCrvLimits edgeReadLimits;
+    edge->GetMaxLimits(edgeLimits);
+    edgeRead->GetMaxLimits(edgeReadLimits);
+    EXPECT_EQ(edgeReadLimits, edgeLimits);
+  }
+}
+
+// The curve extension of an intersection curve carried by quintic p-splines: both supports are wide
+// enough (planes), so the edge-curve extension marches the intersection past the end, by the length
+// and the margin of the searched box, and the edge curve runs on along the intersection.
+TEST(KORExtrapolEdgeCrv, IntersectionCurveExtendedByACurveExtensionRunsOnAlongTheIntersection)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* floor = container.PlaneZ0();
+  KORSurface* wall = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.));
+  KORPSpline* onFloor = XAxisOn(factory, floor, true);
+  KORPSpline* onWall = XAxisOn(factory, wall, true);
+  KORIntCurve* edge = factory->CreateIntCurve(onFloor, onWall);
+  ASSERT_NE(edge, nullptr);
+  KORCrvLimits limits;
+  edge->GetMaxLimits(limits);
+  KORCrvParam end = limits.GetEndParam();
+  const double length = 0.5;
+  KORExtrapolCurve* extension = CreateExtrapolation(factory, edge, end, length);
+  EXPECT_EQ(extension->GetResult(), edge);
+  Remove(extension);
+
+  for (KORPSpline* spline : {onFloor, onWall})
+  {
+    KORCrvLimits extended;
+    spline->GetMaxLimits(extended);
+    const KORMathPoint reached = KORSurfacePointAt(*spline->GetSurface(), KORUVAt(spline, extended.GetEndParam()));
+    EXPECT_GT(reached.GetX(), 1. + length - 1e-6);
+    EXPECT_LT(reached.GetX(), 1. + length + 0.1 + 1e-6);
+    EXPECT_NEAR(reached.GetY(), 0., 1e-6);
+    EXPECT_NEAR(reached.GetZ(), 0., 1e-6);
+    const KORMathPoint start = KORSurfacePointAt(*spline->GetSurface(), KORUVAt(spline, extended.GetStartParam()));
+    EXPECT_LT(start.DistanceTo(KORMathPoint(0., 0., 0.)), 1e-12);
+  }
+  KORCrvLimits edgeExtended;
+  edge->GetMaxLimits(edgeExtended);
+  KORMathPoint edgeEnd;
+  edge->Eval(edgeExtended.GetEndParam(), KORCrvEvalCommand::EvalPoint, &edgeEnd, nullptr, nullptr, nullptr);
+  EXPECT_GT(edgeEnd.GetX(), 1. + length - 1e-6);
+}
