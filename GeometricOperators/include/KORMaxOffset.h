@@ -87,6 +87,9 @@ private:
   void RunConstantFillet(KORMaxOffsetRunOption iOption);
   // The curvature search on the inset domain for the sides of the option.
   void SearchCurvature(KORMaxOffsetRunOption iOption);
+  // The same along one parameter, the other at the middle of the domain.
+  void ProfileDataCalc(KORProfileType iProfile, KORMaxOffsetRunOption iOption);
+  void SetSideFromCurvature(bool iPositive, double iCurvature);
   void SwapSidesOfLeftHandedFrame();
   bool IsConstantRadiusFillet() const;
   // The base of a chain of procedural offsets and the summed offsets down to it.

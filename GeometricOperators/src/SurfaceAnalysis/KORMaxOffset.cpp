@@ -15,6 +15,8 @@
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
 #include "KORMathDifferentialGeometry.h"
+#include "KORMathFunctionX.h"
+#include "KORMathInterval.h"
 #include "KORMathInterval2D.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathTransformation1D.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -108,6 +111,10 @@ void KORMaxOffset::Run(KORMaxOffsetRunOption iOption)
     return;
   case ProcOffsetKind:
     RunProcOffset(iOption);
+    return;
+  case TabulatedCylinderKind:
+  case RevolutionKind:
+    ProfileDataCalc(KORProfileAlongU, KORMaxOffsetBoth);
     return;
   case GenericFilletKind:
     if (IsConstantRadiusFillet())
@@ -332,12 +339,7 @@ void KORMaxOffset::SearchCurvature(KORMaxOffsetRunOption iOption)
   {
     _maximumDiagnostic = curvature.Maximize(box, found, &options);
     if (found.GetNumberOfPoints() > 0)
-    {
-      const double* at = found.GetPoint(0);
-      const double c = curvature.Eval(at[0], at[1]);
-      _positiveFlag = c > 0. ? KORThresholdLimited : KORThresholdUnlimited;
-      _positiveThreshold = c > 0. ? 1. / c : 0.;
-    }
+      SetSideFromCurvature(true, curvature.Eval(found.GetPoint(0)[0], found.GetPoint(0)[1]));
   }
   if (iOption & KORMaxOffsetNegative)
   {
@@ -345,12 +347,63 @@ void KORMaxOffset::SearchCurvature(KORMaxOffsetRunOption iOption)
     found.Reset();
     _minimumDiagnostic = curvature.Minimize(box, found, &options);
     if (found.GetNumberOfPoints() > 0)
-    {
-      const double* at = found.GetPoint(0);
-      const double c = curvature.Eval(at[0], at[1]);
-      _negativeFlag = c >= 0. ? KORThresholdUnlimited : KORThresholdLimited;
-      _negativeThreshold = c >= 0. ? 0. : 1. / c;
-    }
+      SetSideFromCurvature(false, curvature.Eval(found.GetPoint(0)[0], found.GetPoint(0)[1]));
+  }
+}
+
+void KORMaxOffset::SetSideFromCurvature(bool iPositive, double iCurvature)
+{
+  if (iPositive)
+  {
+    _positiveFlag = iCurvature > 0. ? KORThresholdLimited : KORThresholdUnlimited;
+    _positiveThreshold = iCurvature > 0. ? 1. / iCurvature : 0.;
+    return;
+  }
+  _negativeFlag = iCurvature >= 0. ? KORThresholdUnlimited : KORThresholdLimited;
+  _negativeThreshold = iCurvature >= 0. ? 0. : 1. / iCurvature;
+}
+
+void KORMaxOffset::ProfileDataCalc(KORProfileType iProfile, KORMaxOffsetRunOption iOption)
+{
+  double u0, v0, u1, v1;
+  _domain.GetExtremities(u0, v0, u1, v1);
+  const double middleU = 0.5 * (u0 + u1), middleV = 0.5 * (v0 + v1);
+  InsetDomain(u0, v0, u1, v1);
+  const bool alongU = iProfile == KORProfileAlongU;
+  const KORMathInterval interval = alongU ? KORMathInterval(u0, u1) : KORMathInterval(v0, v1);
+  const KORMathAttrString absolute(AttrAbsoluteExtremum, 1);
+  const KORMathAttrList options(absolute);
+  KORLockScope<KORSurface> lock(_surface);
+  const KORMathFunctionXY *x, *y, *z;
+  _surface->GetGlobalEquation(x, y, z);
+  KORSurfaceCurvatureFunction curvature(x, y, z, KORLargerPrincipalCurvature);
+  const std::unique_ptr<KORMathFunctionX> profile(alongU ? curvature.CreateIsoparY(middleV)
+                                                         : curvature.CreateIsoparX(middleU));
+  KORMathSetOfPointsND found(1);
+  // A constant curvature is reported without a point: its value anywhere serves.
+  const auto extremum = [&](KORMathDiagnostic iDiagnostic, double& oValue) {
+    if (found.GetNumberOfPoints() > 0)
+      oValue = profile->Eval(found.GetPoint(0)[0]);
+    else if (iDiagnostic == 2)
+      oValue = profile->Eval(0.5 * (interval.GetLow() + interval.GetHigh()));
+    else
+      return false;
+    return true;
+  };
+  double value = 0.;
+  if (iOption & KORMaxOffsetPositive)
+  {
+    _maximumDiagnostic = profile->Maximize(interval, found, &options);
+    if (extremum(_maximumDiagnostic, value))
+      SetSideFromCurvature(true, value);
+  }
+  if (iOption & KORMaxOffsetNegative)
+  {
+    curvature.SetType(KORSmallerPrincipalCurvature);
+    found.Reset();
+    _minimumDiagnostic = profile->Minimize(interval, found, &options);
+    if (extremum(_minimumDiagnostic, value))
+      SetSideFromCurvature(false, value);
   }
 }
 
