@@ -1,5 +1,6 @@
 #include "KORMaxOffset.h"
 #include "KORCircle.h"
+#include "KORCone.h"
 #include "KORGeoOpeInputError.h"
 #include "KORMathDirection.h"
 #include "KORProcOffsetSurface.h"
@@ -211,4 +212,21 @@ TEST(KORMaxOffset, TorusPatchesByTheirMinorAngles)
     EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPoint(torus, 0.3, 1., c.threshold)),
                 0., 1e-9);
   }
+}
+
+// A cone offset against its normal collapses where the normal line from its narrow end meets the axis;
+// the other side is free.
+TEST(KORMaxOffset, ConeStopsWhereItsNormalsMeetTheAxis)
+{
+  KOROperatorTestContainer container;
+  KORCone* cone = container.Factory()->CreateCone(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.,
+                                                  0.6, 0., 2. * M_PI, 0.5, 2.);
+  KORMaxOffset offset(container.Factory(), cone);
+  const bool againstNormal = offset.GetNegativeFlag() == KORThresholdLimited;
+  ASSERT_EQ(againstNormal ? offset.GetPositiveFlag() : offset.GetNegativeFlag(), KORThresholdUnlimited);
+  const double threshold = againstNormal ? offset.GetNegativeThreshold() : offset.GetPositiveThreshold();
+  EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPoint(cone, 0.3, 0., threshold)), 0., 1e-9);
+  double within = 0.9 * threshold, beyond = 1.1 * threshold;
+  EXPECT_TRUE(offset.CheckOffset(within));
+  EXPECT_FALSE(offset.CheckOffset(beyond));
 }
