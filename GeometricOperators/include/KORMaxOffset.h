@@ -8,6 +8,7 @@
 #include <vector>
 
 class KORGeoFactory;
+class KORMaxOffsetProfile;
 class KORSurface;
 
 // The sides Run computes: bit 2 the positive side (along the normal), bit 1 the negative side.
@@ -90,6 +91,9 @@ private:
   // The same along one parameter, the other at the middle of the domain.
   void ProfileDataCalc(KORProfileType iProfile, KORMaxOffsetRunOption iOption);
   void SetSideFromCurvature(bool iPositive, double iCurvature);
+  // The curvature along the profile on the inset domain, the surface's equations held; owned by the caller.
+  KORMaxOffsetProfile* OpenProfile(KORProfileType iProfile) const;
+  void ProfileRegions(double iDistance);
   void SwapSidesOfLeftHandedFrame();
   bool IsConstantRadiusFillet() const;
   // The base of a chain of procedural offsets and the summed offsets down to it.

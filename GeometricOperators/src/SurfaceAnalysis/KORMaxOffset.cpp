@@ -363,22 +363,48 @@ void KORMaxOffset::SetSideFromCurvature(bool iPositive, double iCurvature)
   _negativeThreshold = iCurvature >= 0. ? 0. : 1. / iCurvature;
 }
 
-void KORMaxOffset::ProfileDataCalc(KORProfileType iProfile, KORMaxOffsetRunOption iOption)
+// The curvature of a surface along its profile (u, or v), the other parameter at the middle of the
+// domain, on the profile's interval; the surface's equations are held meanwhile.
+class KORMaxOffsetProfile
+{
+public:
+  KORMaxOffsetProfile(KORSurface* iSurface, KORProfileType iProfile, double iU0, double iV0, double iU1, double iV1,
+                      double iMiddleU, double iMiddleV)
+    : _lock(iSurface)
+    , interval(iProfile == KORProfileAlongU ? KORMathInterval(iU0, iU1) : KORMathInterval(iV0, iV1))
+  {
+    const KORMathFunctionXY *x, *y, *z;
+    iSurface->GetGlobalEquation(x, y, z);
+    curvature = std::make_unique<KORSurfaceCurvatureFunction>(x, y, z, KORLargerPrincipalCurvature);
+    profile.reset(iProfile == KORProfileAlongU ? curvature->CreateIsoparY(iMiddleV) : curvature->CreateIsoparX(iMiddleU));
+  }
+
+private:
+  KORLockScope<KORSurface> _lock;
+
+public:
+  const KORMathInterval interval;
+  std::unique_ptr<KORSurfaceCurvatureFunction> curvature;
+  std::unique_ptr<KORMathFunctionX> profile;
+};
+
+KORMaxOffsetProfile* KORMaxOffset::OpenProfile(KORProfileType iProfile) const
 {
   double u0, v0, u1, v1;
   _domain.GetExtremities(u0, v0, u1, v1);
   const double middleU = 0.5 * (u0 + u1), middleV = 0.5 * (v0 + v1);
   InsetDomain(u0, v0, u1, v1);
-  const bool alongU = iProfile == KORProfileAlongU;
-  const KORMathInterval interval = alongU ? KORMathInterval(u0, u1) : KORMathInterval(v0, v1);
+  return new KORMaxOffsetProfile(_surface, iProfile, u0, v0, u1, v1, middleU, middleV);
+}
+
+void KORMaxOffset::ProfileDataCalc(KORProfileType iProfile, KORMaxOffsetRunOption iOption)
+{
+  const std::unique_ptr<KORMaxOffsetProfile> opened(OpenProfile(iProfile));
+  const KORMathInterval& interval = opened->interval;
+  const KORMathFunctionX* profile = opened->profile.get();
+  KORSurfaceCurvatureFunction& curvature = *opened->curvature;
   const KORMathAttrString absolute(AttrAbsoluteExtremum, 1);
   const KORMathAttrList options(absolute);
-  KORLockScope<KORSurface> lock(_surface);
-  const KORMathFunctionXY *x, *y, *z;
-  _surface->GetGlobalEquation(x, y, z);
-  KORSurfaceCurvatureFunction curvature(x, y, z, KORLargerPrincipalCurvature);
-  const std::unique_ptr<KORMathFunctionX> profile(alongU ? curvature.CreateIsoparY(middleV)
-                                                         : curvature.CreateIsoparX(middleU));
   KORMathSetOfPointsND found(1);
   // A constant curvature is reported without a point: its value anywhere serves.
   const auto extremum = [&](KORMathDiagnostic iDiagnostic, double& oValue) {
@@ -539,12 +565,48 @@ long KORMaxOffset::IsoparametricPatches(double iDistance)
   case ProcOffsetKind:
     ProcOffsetRegions(iDistance);
     break;
+  case TabulatedCylinderKind:
+  case RevolutionKind:
+    ProfileRegions(iDistance);
+    break;
   default:
     if (CheckOffset(iDistance))
       _regions.push_back(_domain);
     break;
   }
   return GetNumberIsoparamRegions();
+}
+
+void KORMaxOffset::ProfileRegions(double iDistance)
+{
+  if (CheckOffset(iDistance))
+  {
+    _regions.push_back(_domain);
+    return;
+  }
+  // Where 1/|d| -+ k changes sign the offset passes a centre of curvature: the profile is cut there
+  // and the pieces where the offset stays regular become regions across the other parameter.
+  const std::unique_ptr<KORMaxOffsetProfile> opened(OpenProfile(KORProfileAlongU));
+  if (iDistance < 0.)
+    opened->curvature->SetType(KORSmallerPrincipalCurvature);
+  const std::unique_ptr<KORMathFunctionX> margin(
+    KORMathFunctionX::CreateCombination(opened->profile.get(), iDistance > 0. ? -1. : 1., 1. / std::fabs(iDistance)));
+  KORMathSetOfPointsND roots(1);
+  margin->Solve(opened->interval, roots);
+  double u0, v0, u1, v1;
+  _domain.GetExtremities(u0, v0, u1, v1);
+  double low = opened->interval.GetLow();
+  for (long i = 0; i <= roots.GetNumberOfPoints(); ++i)
+  {
+    const double high = i < roots.GetNumberOfPoints() ? roots.GetPoint(i)[0] : opened->interval.GetHigh();
+    if (high - low > KOREpsilon && margin->Eval(0.5 * (low + high)) > 0.)
+    {
+      KORSurLimits region(_domain);
+      region.SetExtremities(low, v0, high, v1, _domain.GetReference());
+      _regions.push_back(region);
+    }
+    low = high;
+  }
 }
 
 void KORMaxOffset::ConeRegions(double iDistance)

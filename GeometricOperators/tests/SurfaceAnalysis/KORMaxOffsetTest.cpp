@@ -1,6 +1,7 @@
 #include "KORMaxOffset.h"
 #include "KORCircle.h"
 #include "KORCone.h"
+#include "KOREllipse.h"
 #include "KORGeoOpeInputError.h"
 #include "KORMathDirection.h"
 #include "KORProcOffsetSurface.h"
@@ -229,4 +230,43 @@ TEST(KORMaxOffset, ConeStopsWhereItsNormalsMeetTheAxis)
   double within = 0.9 * threshold, beyond = 1.1 * threshold;
   EXPECT_TRUE(offset.CheckOffset(within));
   EXPECT_FALSE(offset.CheckOffset(beyond));
+}
+
+// A tabulated ellipse (a > b) offset inwards by b^2/a < |d| < a^2/b is regular only where the profile's
+// curvature ab / (a^2 sin^2 t + b^2 cos^2 t)^(3/2) stays below 1/|d|: the regions end where it equals it.
+TEST(KORMaxOffset, TabulatedEllipseSplitsWhereItsCurvatureReachesTheDistance)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double a = 2., b = 1.;
+  KORCurve* profile = factory->CreateEllipse(
+    a, b, KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
+  KORTabulatedCylinder* tabulated = factory->CreateTabulatedCylinder(profile, KORMathDirection(0., 0., 1.), 0., 1.);
+  KORMaxOffset offset(factory, tabulated);
+  const bool inwardsPositive = offset.GetPositiveFlag() == KORThresholdLimited;
+  const double threshold = inwardsPositive ? offset.GetPositiveThreshold() : offset.GetNegativeThreshold();
+  EXPECT_NEAR(std::fabs(threshold), b * b / a, 1e-6);
+  const double distance = (inwardsPositive ? 1. : -1.) * 1.5;
+  const long count = offset.IsoparametricPatches(distance);
+  ASSERT_GE(count, 2);
+  const auto curvatureAt = [&](double iU, double iV) {
+    KORMathPoint point;
+    tabulated->EvalPoint(KORSurParam(iU, iV, offset.GetUVLimits().GetStartParam()), point);
+    const double t = std::atan2(point.GetY() / b, point.GetX() / a);
+    const double s = std::sin(t), c = std::cos(t);
+    return a * b / std::pow(a * a * s * s + b * b * c * c, 1.5);
+  };
+  double u0, v0, u1, v1;
+  offset.GetUVLimits().GetExtremities(u0, v0, u1, v1);
+  KORSurLimits* region = nullptr;
+  offset.Beginning();
+  while (offset.GetNextRegion(&region))
+  {
+    double ru0, rv0, ru1, rv1;
+    region->GetExtremities(ru0, rv0, ru1, rv1);
+    EXPECT_LT(curvatureAt(0.5 * (ru0 + ru1), rv0), 1. / 1.5);
+    for (const double end : {ru0, ru1})
+      if (end > u0 + 1e-9 && end < u1 - 1e-9)
+        EXPECT_NEAR(curvatureAt(end, rv0), 1. / 1.5, 1e-6) << end;
+  }
 }
