@@ -1,11 +1,14 @@
 // Surface/surface intersection by the generic marching: two perpendicular cylinders of equal radii (two
-// ellipses crossing at two singular points) and of radii 1 and 0.6 (two closed loops), and two bicubic
+// ellipses crossing at two singular points) and of radii 1 and 0.6 (two closed loops), a sphere of
+// radius 2.5 and the coaxial torus (2, 1) (two circles of radius 2.3125), and two bicubic
 // B-spline surfaces of 8 x 8 arcs crossing in one closed loop that touches no border (found from its
 // returning points, whose search is also measured alone). The operator is made once and run again at
 // each iteration; the counters give the curves found and the largest gap between the two surfaces'
 // points along them.
 
 #include "KORCylinder.h"
+#include "KORSphere.h"
+#include "KORTorus.h"
 #include "KORGeoFactory.h"
 #include "Frame/KORSurfaceEvaluation.h"
 #include "KORIntersectionSurSurGen.h"
@@ -64,19 +67,25 @@ double LargestDeviation(const KORIntersectionSurSurGen& iOperator)
   return largest;
 }
 
+// Runs the operator again at each iteration; the counters of its last run.
+void RunAgain(benchmark::State& ioState, KORIntersectionSurSurGen& ioIntersection)
+{
+  for (auto _ : ioState)
+  {
+    ioIntersection.Run();
+    benchmark::DoNotOptimize(ioIntersection.GetNumberOfCurves());
+  }
+  ioState.counters["curves"] = static_cast<double>(ioIntersection.GetNumberOfCurves());
+  ioState.counters["deviation"] = LargestDeviation(ioIntersection);
+}
+
 void RunCylinders(benchmark::State& ioState, double iSecondRadius)
 {
   SurSurScene scene;
   KORCylinder* first = scene.Cylinder(KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.), 1.);
   KORCylinder* second = scene.Cylinder(KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.), iSecondRadius);
   KORIntersectionSurSurGen intersection(scene.factory, first, second);
-  for (auto _ : ioState)
-  {
-    intersection.Run();
-    benchmark::DoNotOptimize(intersection.GetNumberOfCurves());
-  }
-  ioState.counters["curves"] = static_cast<double>(intersection.GetNumberOfCurves());
-  ioState.counters["deviation"] = LargestDeviation(intersection);
+  RunAgain(ioState, intersection);
 }
 
 void BM_PerpendicularCylindersEqualRadii(benchmark::State& ioState) { RunCylinders(ioState, 1.); }
@@ -85,18 +94,24 @@ BENCHMARK(BM_PerpendicularCylindersEqualRadii)->Unit(benchmark::kMicrosecond);
 void BM_PerpendicularCylindersRadii1And06(benchmark::State& ioState) { RunCylinders(ioState, 0.6); }
 BENCHMARK(BM_PerpendicularCylindersRadii1And06)->Unit(benchmark::kMicrosecond);
 
+void BM_SphereAndCoaxialTorus(benchmark::State& ioState)
+{
+  SurSurScene scene;
+  const KORMathAxis axis(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
+                         KORMathVector(0., 0., 1.));
+  KORSphere* sphere = scene.factory->CreateSphere(axis, 2.5);
+  KORTorus* torus = scene.factory->CreateTorus(axis, 2., 0., 2. * M_PI, 1., 0., 2. * M_PI);
+  KORIntersectionSurSurGen intersection(scene.factory, sphere, torus);
+  RunAgain(ioState, intersection);
+}
+BENCHMARK(BM_SphereAndCoaxialTorus)->Unit(benchmark::kMicrosecond);
+
 void BM_CrossingBicubicsInteriorLoop(benchmark::State& ioState)
 {
   SurSurScene scene;
   const KORCrossingPatches patches = KORMakeCrossingPatches(scene.factory, 8);
   KORIntersectionSurSurGen intersection(scene.factory, patches.dome, patches.sheet);
-  for (auto _ : ioState)
-  {
-    intersection.Run();
-    benchmark::DoNotOptimize(intersection.GetNumberOfCurves());
-  }
-  ioState.counters["curves"] = static_cast<double>(intersection.GetNumberOfCurves());
-  ioState.counters["deviation"] = LargestDeviation(intersection);
+  RunAgain(ioState, intersection);
 }
 BENCHMARK(BM_CrossingBicubicsInteriorLoop)->Unit(benchmark::kMicrosecond);
 

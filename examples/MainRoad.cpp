@@ -17,6 +17,7 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORCylinder.h"
+#include "KORExtrapolNurbsCurve.h"
 #include "KORFilletSurface.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
@@ -39,6 +40,7 @@
 #include "KOROrientationLoop.h"
 #include "KORPCurve.h"
 #include "KORPLine.h"
+#include "KORParamData.h"
 #include "KORParameterizationOption.h"
 #include "KORPlane.h"
 #include "KORPositionPtLoop.h"
@@ -333,6 +335,33 @@ void ShowRoundTrip(KORGeoFactory* iFactory)
 }
 
 // A square of p-lines on the plane z = 0: where two points lie against it and which way it turns.
+// Extends the curve by 1 beyond its end, curvature-continuously, and prints the second derivatives on
+// both sides of the junction with the old end: they agree.
+void ShowExtension(KORGeoFactory* iFactory, KORNurbsCurve* iCurve)
+{
+  KORCrvLimits limits;
+  iCurve->GetMaxLimits(limits);
+  KORCrvParam end;
+  limits.GetHigh(end);
+  const long arc = end.GetArcNumber();
+  const double local = end.GetLocalParam();
+  KORExtrapolNurbsCurve* extension = CreateExtrapolation(iFactory, iCurve, 1.0, end);
+  std::cout << "Extended at its end: degree " << iCurve->GetKnotVector()->GetDegree() << ", "
+            << iCurve->GetKnotVector()->GetNumberOfArcs() << " arcs\n";
+  const KORCrvParam before(KORParamData{local, arc}, iCurve->GetParamReference());
+  const KORCrvParam after(KORParamData{0.0, arc + 1}, iCurve->GetParamReference());
+  for (const KORCrvParam* side : {&before, &after})
+  {
+    KORMathPoint point;
+    KORMathVector first;
+    KORMathVector second;
+    iCurve->Eval(*side, KORCrvEvalCommand::EvalUpToSecondDerivative, &point, &first, &second, nullptr);
+    std::printf("  second derivative %s the junction: (%.9f, %.9f, %.9f)\n", side == &before ? "before" : "after ",
+                second.GetX(), second.GetY(), second.GetZ());
+  }
+  Remove(extension);
+}
+
 void ShowSquareLoop(KORGeoFactory* iFactory)
 {
   KORPlane* plane = iFactory->CreatePlane(KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(0., 0., 1.)));
@@ -415,6 +444,7 @@ int main()
     ShowSquareLoop(factory);
     ShowError(factory);
     ShowRoundTrip(factory);
+    ShowExtension(factory, quarter);
   }
   catch (const KORError& error)
   {

@@ -45,9 +45,10 @@ public:
   void Set(const KORKnotVector& iKnots, const long& iIsRational, const KORMathSetOfPoints& iPoints,
            const double* iWeights);
   // A definition with more arcs before the first or after the last, keeping the functions already
-  // built for the old arcs; limits and parameterisation stay, nothing is notified. The knots are
-  // taken as given and must extend the curve's; internal error 0x20008 "KORNurbsCurveTOV::Extrapol"
-  // when they cannot (fewer arcs, another degree, another rational flag).
+  // built for the old arcs (all rebuilt when the degree is raised); limits and parameterisation stay,
+  // nothing is notified. The knots are taken as given and must extend the curve's; internal error
+  // 0x20008 "KORNurbsCurveTOV::Extrapol" when they cannot (fewer arcs, a lower degree, another
+  // rational flag).
   void Extrapol(const KORKnotVector& iKnots, const long& iIsRational, const KORMathSetOfPoints& iPoints,
                 const double* iWeights);
   // A rank outside the poles of a curve that is not periodic: input error 0x20006.

@@ -53,9 +53,10 @@ public:
   void Set(const KORKnotVector& iKnotsU, const KORKnotVector& iKnotsV, const long& iIsRational,
            const KORMathGridOfPoints& iPoints, const double* iWeights);
   // A definition with more arcs around the surface's, keeping the functions already built for the
-  // old patches; the rational flag, limits, parameterisation and extrapolation data stay, nothing is
-  // notified. The knots are taken as given; internal error 0x20008 "KORNurbsSurfaceTOV::Extrapol"
-  // when they do not extend the surface's (fewer arcs, other degrees, offsets that lose old arcs).
+  // old patches (all rebuilt when a degree is raised); the rational flag, limits, parameterisation and
+  // extrapolation data stay, nothing is notified. The knots are taken as given; internal error 0x20008
+  // "KORNurbsSurfaceTOV::Extrapol" when they do not extend the surface's (fewer arcs, lower degrees,
+  // offsets that lose old arcs).
   void Extrapol(const KORKnotVector& iKnotsU, const KORKnotVector& iKnotsV, const long& iIsRational,
                 const KORMathGridOfPoints& iPoints, const double* iWeights);
   // A rank outside the net in a direction that is not periodic: input error 0x20006.

@@ -42,9 +42,10 @@ public:
            KORSurface* iSupport, short iModification = 1,
            KORParameterizationOption iOption = KORParameterizationPolygonLength);
   // A definition with more arcs before the first or after the last: the knots are taken as given and
-  // the functions already built for the old arcs kept; limits and parameterisation stay, nothing is
-  // notified. Internal error 0x20008 "KORPNurbs::Extrapol" (the curve unchanged) when the data do not
-  // extend the curve: fewer arcs, another degree, another rational flag, no poles or weights.
+  // the functions already built for the old arcs kept (all rebuilt when the degree is raised); limits
+  // and parameterisation stay, nothing is notified. Internal error 0x20008 "KORPNurbs::Extrapol" (the
+  // curve unchanged) when the data do not extend the curve: fewer arcs, a lower degree, another
+  // rational flag, no poles or weights.
   void Extrapol(KORKnotVector& iKnots, const long& iIsRational, const double* iPoles, const double* iWeights);
 
   // --- Poles -----------------------------------------------------------------------------------

@@ -3,13 +3,11 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 class KORCrvParam;
 class KORExtrapolNurbsCrvData;
 class KORGeoFactory;
 class KORKnotVector;
-class KORMathPoint;
 class KORNurbsCurve;
 class KORPNurbs;
 
@@ -42,28 +40,27 @@ public:
   double GetStraightEnd(int iSide) const;
 
 protected:
+  // Homogeneous pole (w x, w y, w z, w); w = 1 when not rational.
+  using Row = std::array<double, 4>;
+
   // Builds the quintic and straight pieces of the side into their slots.
   void FunctionsExtrapolation();
-  // Fills the work poles P0 ... P6 of the side from the curve piece's end poles.
+  // The work poles P0 ... P6 of the side from the curve piece's three end poles.
   void C2BezPointsOnSide(int iSide);
-  // Distinct knots t0 (the end), t1, t2 inwards whose spans fix the end derivatives; oFar the other end.
-  void GetParamForC2(int iSide, double oTriple[3], double& oFar) const;
-  // P0 ... P6 from Q0 and the end derivatives: quintic with C2 contact, then the straight piece.
-  void C2BezPoints(double iQuinticLength, double iStraightLength, const KORMathPoint iEnd[3],
-                   const double iWeights[3], const double iFirst[3], const double iSecond[3]);
-  // Outward first and second derivatives at the end from its three poles and the knot triple.
-  void TargetDerivatives(const double iTriple[3], const KORMathPoint iEnd[3], const double iWeights[3],
-                         double oFirst[3], double oSecond[3]) const;
-  // A piece from consecutive work poles, starting at iFirstPole, into a slot, raised to the target degree.
-  void FillArrayOfNurbs(const KORKnotVector& iKnots, int iFirstPole, int iSlot);
+  // P3 ... P6 after the quintic start P0, P1, P2: the quintic leaves along a straight line, which
+  // the straight piece of parameter length iStraightLength continues.
+  void C2BezPoints(double iQuinticLength, double iStraightLength);
+  // A piece of iKnots from the work poles starting at iFirstPole (taken in reverse order when
+  // iReversed), into a slot, raised to the target degree.
+  void FillArrayOfNurbs(const KORKnotVector& iKnots, int iFirstPole, bool iReversed, int iSlot);
 
 private:
-  void Initialize(KORGeoFactory* iFactory, double iLength, const KORCrvParam& iEnd, double iLow, double iHigh,
-                  long iDegree);
-  // The curve's poles (and weights) into the slot of the curve piece.
+  void Initialize(KORGeoFactory* iFactory, double iLength, const KORCrvParam& iEnd);
+  // The curve's poles (and weights) into the slot of the curve piece, raised to the target degree.
   void ReadCurvePiece();
   // Joins the slots, reduces the junction knots and hands the result to the curve.
   void JoinAndGiveBack();
+  int CurveSlot() const { return _side == 2 ? 0 : 2; }
 
   KORGeoFactory* _factory = nullptr;
   KORNurbsCurve* _curve = nullptr;
@@ -75,9 +72,8 @@ private:
   int _targetDegree = 0;
   // Per side: the quintic piece's parameter length and that plus the straight length.
   std::array<std::array<double, 2>, 2> _pieceLengths{};
-  // Work poles P0 ... P6 and their weights.
-  std::vector<KORMathPoint> _workPoles;
-  std::vector<double> _workWeights;
+  // Work poles P0 ... P6, homogeneous.
+  std::array<Row, 7> _workPoles{};
   std::array<std::unique_ptr<KORExtrapolNurbsCrvData>, 3> _pieces;
 };
 

@@ -8,7 +8,6 @@
 class KORExtrapolNurbsSurData;
 class KORGeoFactory;
 class KORKnotVector;
-class KORMathPoint;
 class KORMathVector;
 class KORMathVector2D;
 class KORNurbsSurface;
@@ -54,35 +53,27 @@ public:
 protected:
   // Lengthens the straight strips of the masked sides of a surface extended before.
   void ReExtrapolation();
-  // Fills the 24 patches around the surface.
+  // Fills the work grid around the surface's poles and cuts the 24 patches around it.
   void FunctionsExtrapolation();
-  // The quintic and straight continuation of every row or column across one side (internal side 0..3:
+  // The quintic and straight continuation of every strand across one side (internal side 0 ... 3:
   // low V, high U, high V, low U).
   void C2BezPointsOnSide(int iSide);
-  // Distinct knots t0 (the end), t1, t2 inwards along a direction (1 u, 2 v) at its low or high end.
-  void GetParamForC2(int iDirection, bool iHigh, double oTriple[3]) const;
-  // P0 ... P6 of one strand (iDim coordinates each, homogeneous when rational) from Q0, Q1, Q2.
-  void C2BezPoints(double iQuinticLength, double iStraightLength, const double* const iQ[3], double* const oP[7]) const;
-  // Outward first and second derivatives of one strand from its three end poles.
-  void TargetDerivatives(const double iTriple[3], const double* const iQ[3], double* oFirst, double* oSecond) const;
-  // The band of a corner next to both side strips: the first side's new strands continued across the second side.
-  void C2BezPointsOnCorner(int iFirstSide, int iSecondSide);
-  // The outer 4 x 4 block of a corner laid on the plane of its band.
-  void ComputePlanarVertices(int iCorner);
-  // Cuts one patch out of the work grid and raises it to the target degrees.
-  void FillArrayOfNurbs(const KORKnotVector& iKnotsU, const KORKnotVector& iKnotsV, int iFirstU, int iFirstV,
-                        int iSlot);
+  // One patch of the work grid (zones 0 ... 4 in each direction: low straight, low quintic, the
+  // surface, high quintic, high straight), raised to the target degrees.
+  void FillArrayOfNurbs(int iZoneU, int iZoneV);
 
 private:
   // Joins the 25 patches, reduces the junction knots and hands the result to the surface.
   void JoinAndGiveBack();
+  // First work index and knot vector of a zone in a direction (1 u, 2 v).
+  long ZoneStart(int iDirection, int iZone) const;
+  KORKnotVector ZoneKnots(int iDirection, int iZone) const;
+  double* WorkPole(long iU, long iV) { return _work.data() + 4 * (iU * _workCountV + iV); }
 
   KORGeoFactory* _factory = nullptr;
   KORNurbsSurface* _surface = nullptr;
   double _lengthU = 0.0;
   double _lengthV = 0.0;
-  std::unique_ptr<KORKnotVector> _knotsU;
-  std::unique_ptr<KORKnotVector> _knotsV;
   unsigned _isRational = 0;
   long _indexOffsetU = 0;
   long _indexOffsetV = 0;
@@ -94,10 +85,11 @@ private:
   int _sidesToLengthen = 0;
   int _targetDegreeU = 0;
   int _targetDegreeV = 0;
-  // Work grid of homogeneous coordinates, with six more poles on every side in both directions.
+  // Homogeneous work grid: the surface's poles with six more on every side in both directions.
   std::vector<double> _work;
   long _workCountU = 0;
   long _workCountV = 0;
+  // Slot (U zone) x 5 + (V zone); slot 12 is the surface raised to the target degrees.
   std::array<std::unique_ptr<KORExtrapolNurbsSurData>, 25> _patches;
 };
 

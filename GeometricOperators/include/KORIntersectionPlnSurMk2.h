@@ -18,6 +18,7 @@ class KORIntersectionPlnSurMk2Result;
 class KORMathAttrMultipleDomain;
 class KORMathAttrRepartition;
 class KORMathFunctionRN;
+class KORMathFractionX;
 class KORMathFunctionX;
 class KORMathIntervalND;
 class KORMathSetOfPointsNDWithVectors;
@@ -120,20 +121,35 @@ private:
   bool IsOnFoundCurve(KORFunctionIntersectionSurImpSur& ioSystem, const double* iUV);
   void RemoveStartsNear(long iAfter, const double* iUV, bool iInSpace);
 
-  // The closed-form path (cylinders; other surfaces clear the fast path done flag) and the given-points
-  // path (still falling through to the general search).
+  // The closed-form path (cylinders, cones, tabulated cylinders; KORIntersectionPlnSurMk2Fast.cpp).
   void FastPlnSur();
-  void FindInitExitSolutions(KORFunctionIntersectionSurImpSur& ioSystem);
 
-  // Closed forms of the cylinder and their equation and circle solutions (KORIntersectionPlnSurMk2Fast.cpp,
-  // KORIntersectionPlnSurMk2Equations.cpp).
+  // Marching from the caller's initial and exit points only (KORIntersectionPlnSurMk2InitExit.cpp).
+  void FindInitExitSolutions(KORFunctionIntersectionSurImpSur& ioSystem);
+  // A marched arc of a plane normal to a cylinder's axis, stored as a circle record from its first point
+  // to its last.
+  void InitExitCanonical(const KORMathSetOfPointsNDWithVectors& iPoints, long iStartIndex, long iEndIndex);
+  bool IsCircleOfCylinder() const;
+  // 1 when a march from (u, v) along iTangent leaves on the side iSign does not tell, 0 when it does.
+  long InverseInitExitTangent(const double* iUV, const double* iTangent, KORIntersectionSign iSign) const;
+
+  // Closed forms of the cylinder, cone and tabulated cylinder and their equation and circle solutions
+  // (KORIntersectionPlnSurMk2Fast.cpp, KORIntersectionPlnSurMk2Equations.cpp).
+  struct KORPlnSurPlaneFrame;
   void FastCylinder(double* ioSurfaceBox, double* ioPlaneBox);
   void FastCone(double* ioSurfaceBox, double* ioPlaneBox);
-  struct KORPlnSurPlaneFrame;
+  void FastTabulatedCylinder(double* ioSurfaceBox, double* ioPlaneBox);
+  bool ConeTouchesBound(const KORMathFractionX iBounds[2], const double* iSurfaceBox,
+                        const KORPlnSurPlaneFrame& iFrame, KORMathSetOfPointsND& ioRoots);
   void PlaneFrame(KORPlnSurPlaneFrame& oFrame) const;
+  // The curve (t, v(t), p(t), q(t)) of a plane across the cylinder's axis; oSceneScale, the size of the
+  // scene, scales the tolerance of the plane rectangle's edges.
+  void CylinderCurve(const KORPlnSurPlaneFrame& iFrame, std::unique_ptr<KORMathFunctionX> oFour[4],
+                     double& oSceneScale) const;
   void SolveClosedForm(std::unique_ptr<KORMathFunctionX> ioFour[4], KORMathSetOfPointsND& ioRoots,
                        const double* iPlaneBox, const double* iSurfaceBox, bool iCircle, double iCircleV,
                        double iRadius, long iReversed);
+  bool AreRulingsConfused(double iX, double iY, double iV) const;
   void FindLittleConfusion(unsigned iType, const KORMathFunctionX& iF, KORMathSetOfPointsND& ioRoots,
                            const double* iSurfaceBox, double iScale, double iRadius);
   // Stores the ruling u = root of each root from vmin to vmax; oRecords gets, per root, its curve record
@@ -152,6 +168,9 @@ private:
                                const KORMathSetOfPointsND& iPoints, const KORMathSetOfPointsND& iSegments);
   void CreateCircleSolutions(std::unique_ptr<KORMathFunctionX> ioFour[4], const KORMathSetOfPointsND& iArcs,
                              double iRadius, long iReversed);
+  // One circle record of the arc (ta, v_c, tb): from tb to ta when reversed, numbered iBegin to iEnd.
+  void ChainCircle(std::unique_ptr<KORMathFunctionX> ioFour[4], const double* iArc, double iRadius,
+                   long iReversed, long iBegin, long iEnd);
   void ChainClosedForm(KORIntersectionPlnSurMk2Result* iRecord, std::unique_ptr<KORMathFunctionX> ioFour[4]);
   void JoinConfusedRulings(KORIntersectionPlnSurMk2Result* iFirst, KORIntersectionPlnSurMk2Result* iSecond);
 
@@ -177,6 +196,8 @@ private:
   KORPCurve* PCurveFromPoints(const KORMathSetOfPointsND& iPoints, bool iOnPlane);
   KORPCurve* MakePCurve(const KORMathSetOfPointsND& iPoints, const double* iFirstTangent,
                         const double* iLastTangent, bool iOnPlane);
+  // The p-curve of a contour piece on one operand.
+  KORPCurve* PieceToPCurve(const KORMathSetOfPointsNDTwoTangents& iPiece, bool iOnPlane);
   const KORMathSetOfPointsNDTwoTangents* CurrentContourPiece() const;
   bool HasCurrentCurve() const;
   long OperandIndexOf(const KORSurface* iSurface) const;
@@ -246,6 +267,9 @@ private:
   double _specialPoint[4] = {0.0, 0.0, 0.0, 0.0};
   long _canonicalPCurveOnPlane = 0;
   std::unique_ptr<KORMathFunctionX> _fastPathFunction;
+  // The tabulated cylinder's profile functions of its u (through _fastPathFunction), which the closed-form
+  // records of the last run refer to.
+  std::unique_ptr<KORMathFunctionX> _fastPathProfile[3];
   // The (u, v) tracks of the curve records of this run, for the tests of starts lying on them.
   std::vector<KORMathSetOfPointsND> _marchedTracks;
 };

@@ -136,6 +136,9 @@ private:
   double _deformationPoint[4] = {0., 0., 0., 0.};
   long _currentNumber = 0;
   long _pointCountAtTangents = 0;
+  // Curves the border step's cleaning dropped while the current point was marched: its own curves
+  // follow the survivors.
+  long _curvesDroppedByBorderStep = 0;
   std::unique_ptr<KORSurLimits> _limitCopies[2];
 };
 

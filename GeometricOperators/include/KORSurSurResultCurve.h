@@ -89,6 +89,9 @@ protected:
   // Not const: a self-intersection answers the first pair once, then the second.
   virtual long GetSurfaceIndex(const KORSurface* iSurface);
   virtual void ComputeConstructionData();
+  // The interpolation follows the implicit system along the marching points: a record made without
+  // them raises the internal error 0x20006 rather than interpolate nothing.
+  void RequireInterpolationData() const;
   // A new p-curve on surface iIndex in iFactory: a segment, or the spline of the construction data.
   virtual KORPCurve* CreatePCurve(long iIndex, KORGeoFactory* iFactory);
   void InitializeCommon(unsigned char iCurveType);

@@ -109,10 +109,11 @@ void KORNurbsCurveTOV::Extrapol(const KORKnotVector& iKnots, const long& iIsRati
 {
   const long oldArcs = _data.knots.GetNumberOfArcs();
   const long before = iKnots.GetIndexOffset() - _data.knots.GetIndexOffset();
-  // The old arcs keep their functions: the new definition must hold them all, with the same kind of
-  // functions.
+  // The new definition must hold all the old arcs. They keep their functions when the degree stays; a
+  // raised degree (the C2 extensions reach at least 5) rebuilds them all.
+  const bool sameDegree = iKnots.GetDegree() == _data.knots.GetDegree();
   const bool extends = before >= 0 && before + oldArcs <= iKnots.GetNumberOfArcs() &&
-                       iKnots.GetDegree() == _data.knots.GetDegree() && (iIsRational != 0) == (_data.isRational != 0);
+                       iKnots.GetDegree() >= _data.knots.GetDegree() && (iIsRational != 0) == (_data.isRational != 0);
   if (!extends)
     KORGeoThrowInternalError(0x20008, "KORNurbsCurveTOV::Extrapol");
   KORNurbsCurveTOVData data = NewDefinition(iKnots, iIsRational, iPoints, iWeights);
@@ -124,6 +125,8 @@ void KORNurbsCurveTOV::Extrapol(const KORKnotVector& iKnots, const long& iIsRati
   data.coefficient = _data.coefficient;
   data.shift = _data.shift;
 
+  if (!sameDegree)
+    return Install(std::move(data));
   _data = std::move(data);
   ExtendArcs(iKnots.GetNumberOfArcs(), before);
   UpdateDataForExtrapol(oldArcs, before);

@@ -168,12 +168,14 @@ void KORNurbsSurfaceTOV::Extrapol(const KORKnotVector& iKnotsU, const KORKnotVec
   const long oldNbV = _data.knotsV.GetNumberOfArcs();
   const long shiftU = iKnotsU.GetIndexOffset() - _data.knotsU.GetIndexOffset();
   const long shiftV = iKnotsV.GetIndexOffset() - _data.knotsV.GetIndexOffset();
-  // The old patches keep their functions: the new definition must hold them all, with the same
-  // degrees (the polynomials keep their sizes).
+  // The new definition must hold all the old patches. They keep their functions when the degrees stay
+  // (the polynomials keep their sizes); raised degrees rebuild them all.
+  const bool sameDegrees =
+    iKnotsU.GetDegree() == _data.knotsU.GetDegree() && iKnotsV.GetDegree() == _data.knotsV.GetDegree();
   const bool extends = shiftU >= 0 && shiftV >= 0 && shiftU + oldNbU <= iKnotsU.GetNumberOfArcs() &&
                        shiftV + oldNbV <= iKnotsV.GetNumberOfArcs() &&
-                       iKnotsU.GetDegree() == _data.knotsU.GetDegree() &&
-                       iKnotsV.GetDegree() == _data.knotsV.GetDegree();
+                       iKnotsU.GetDegree() >= _data.knotsU.GetDegree() &&
+                       iKnotsV.GetDegree() >= _data.knotsV.GetDegree();
   if (!extends)
     KORGeoThrowInternalError(0x20008, "KORNurbsSurfaceTOV::Extrapol");
   // The surface keeps its rational flag whatever the caller says.
@@ -195,6 +197,8 @@ void KORNurbsSurfaceTOV::Extrapol(const KORKnotVector& iKnotsU, const KORKnotVec
   data.offsetV = _data.offsetV;
   std::copy_n(_data.extrapolationFlags, 3, data.extrapolationFlags);
   std::copy_n(&_data.extrapolationData[0][0], 8, &data.extrapolationData[0][0]);
+  if (!sameDegrees)
+    return Install(std::move(data));
 
   const long newNbV = iKnotsV.GetNumberOfArcs();
   std::vector<PatchFunctions> patches(static_cast<std::size_t>(iKnotsU.GetNumberOfArcs() * newNbV));

@@ -103,10 +103,11 @@ void KORPNurbsTOV::Extrapol(KORKnotVector& iKnots, const long& iIsRational, cons
 {
   const long oldArcs = _data.knots.GetNumberOfArcs();
   const long before = iKnots.GetIndexOffset() - _data.knots.GetIndexOffset();
-  // The old arcs keep their functions: the new definition must hold them all, with functions of the
-  // same kind.
+  // The new definition must hold all the old arcs. They keep their functions when the degree stays; a
+  // raised degree rebuilds them all.
+  const bool sameDegree = iKnots.GetDegree() == _data.knots.GetDegree();
   const bool extends = iPoles && (!iIsRational || iWeights) && before >= 0 &&
-                       before + oldArcs <= iKnots.GetNumberOfArcs() && iKnots.GetDegree() == _data.knots.GetDegree() &&
+                       before + oldArcs <= iKnots.GetNumberOfArcs() && iKnots.GetDegree() >= _data.knots.GetDegree() &&
                        (iIsRational != 0) == (_data.isRational != 0);
   if (!extends)
     KORGeoThrowInternalError(0x20008, "KORPNurbs::Extrapol");
@@ -120,6 +121,12 @@ void KORPNurbsTOV::Extrapol(KORKnotVector& iKnots, const long& iIsRational, cons
   if (data.isRational)
     data.weights.assign(iWeights, iWeights + poles);
 
+  if (!sameDegree)
+  {
+    ClearCaches();
+    _data = std::move(data);
+    return ResetArcs();
+  }
   _data = std::move(data);
   ExtendArcs(iKnots.GetNumberOfArcs(), before);
   UpdateDataForExtrapol(oldArcs, before);

@@ -4,6 +4,7 @@
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
 #include "KORMathGridOfPoints.h"
+#include "KORMathNurbsMultiForm.h"
 #include "KORMathSetOfPoints.h"
 
 #include <cmath>
@@ -42,6 +43,14 @@ void KORExtrapolNurbsSurData::RemoveKnotU(double iKnot, int iCount)
 void KORExtrapolNurbsSurData::RemoveKnotV(double iKnot, int iCount)
 {
   _form.KnotRemovalV(KORExtrapolNurbsCrvData::MatchingKnot(_form.GetKnotVectorV(), iKnot), iCount);
+}
+
+void KORExtrapolNurbsSurData::RemoveKnots(int iDirection, const double* iKnots, int iNbKnots, int iCount)
+{
+  KORMathNurbsMultiForm strands(&_form, iDirection);
+  for (int k = 0; k < iNbKnots; ++k)
+    strands.NaturalKnotRemoval(KORExtrapolNurbsCrvData::MatchingKnot(strands.GetKnotVector(), iKnots[k]), iCount);
+  _form.SetGlobal(&strands, iDirection);
 }
 
 void KORExtrapolNurbsSurData::SetFromCurves(const KORExtrapolNurbsCrvData& iCurves, int iDirection)

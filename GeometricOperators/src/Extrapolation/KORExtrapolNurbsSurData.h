@@ -20,10 +20,14 @@ public:
   void Set(const KORMathPoint* iPoles, int iIsRational, const KORKnotVector* iKnotsU, const KORKnotVector* iKnotsV,
            const double* iWeights);
 
+  void Set(const KORMathNurbsBipar& iForm) { _form = iForm; }
+
   void ElevateDegreeU(int iIncrement);
   void ElevateDegreeV(int iIncrement);
   void RemoveKnotU(double iKnot, int iCount);
   void RemoveKnotV(double iKnot, int iCount);
+  // RemoveKnotU or RemoveKnotV of several knots along a direction (1 u, 2 v), the grid taken apart once.
+  void RemoveKnots(int iDirection, const double* iKnots, int iNbKnots, int iCount);
   // Replaces the knot vector, pole count, poles and weights of direction 1 (u) or 2 (v) from curves
   // taken along that direction.
   void SetFromCurves(const KORExtrapolNurbsCrvData& iCurves, int iDirection);

@@ -1,6 +1,11 @@
 #include "KORCreateConstructionOperators.h"
 
 #include "Frame/KOROperatorCreation.h"
+#include "ReflectLines/KORExtractTangentAcrossRevolDirMk2.h"
+#include "ReflectLines/KORExtractTangentAlongDirMk2.h"
+#include "ReflectLines/KORReflectCurveMk2.h"
+#include "Homotopies/KORHomotopy3SurMk2.h"
+#include "Homotopies/KORHomotopyCrvSurMk2.h"
 
 #include <memory>
 
@@ -35,28 +40,49 @@ KOREdgeCurveOffset* CreateEdgeCurveOffset(KORGeoFactory* iFactory, KOREdgeCurve*
     new KOREdgeCurveOffset(iFactory, iEdgeCurve, iSurface1, iSurface2, iSurface3, iSurface4), iSkill);
 }
 
-KORHomotopy3Sur* CreateHomotopy3Sur(KORGeoFactory*, KOROffsetSurface*, KOROffsetSurface*, KOROffsetSurface*,
-                                    KORInitialPoint3Sur*, KORSkillValue)
+KORHomotopy3Sur* CreateHomotopy3Sur(KORGeoFactory* iFactory, KOROffsetSurface* iOffset1, KOROffsetSurface* iOffset2,
+                                    KOROffsetSurface* iOffset3, KORInitialPoint3Sur* iStart, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORHomotopy3Sur");
+  // Without a factory, the three surfaces and the start there is nothing to follow.
+  if (!iFactory || !iOffset1 || !iOffset2 || !iOffset3 || !iStart)
+    KORFailingCreation("KORHomotopy3Sur");
+  return KORRunAndReturn<KORHomotopy3Sur>(
+    KORNewOperator<KORHomotopy3SurMk2>(iFactory, iOffset1, iOffset2, iOffset3, iStart), iSkill, "KORHomotopy3Sur");
 }
 
-KORHomotopy3Sur* CreateHomotopy3Sur(KORGeoFactory*, KORSurface*, double, double, KORSurface*, double, double,
-                                    KORSurface*, double, double, KORInitialPoint3Sur*, KORSkillValue)
+KORHomotopy3Sur* CreateHomotopy3Sur(KORGeoFactory* iFactory, KORSurface* iSurface1, double iValue11, double iValue12,
+                                    KORSurface* iSurface2, double iValue21, double iValue22, KORSurface* iSurface3,
+                                    double iValue31, double iValue32, KORInitialPoint3Sur* iStart,
+                                    KORSkillValue iSkill)
 {
-  KORFailingCreation("KORHomotopy3Sur");
+  if (!iFactory || !iSurface1 || !iSurface2 || !iSurface3 || !iStart)
+    KORFailingCreation("KORHomotopy3Sur");
+  return KORRunAndReturn<KORHomotopy3Sur>(
+    KORNewOperator<KORHomotopy3SurMk2>(iFactory, iSurface1, iValue11, iValue12, iSurface2, iValue21, iValue22,
+                                       iSurface3, iValue31, iValue32, iStart),
+    iSkill, "KORHomotopy3Sur");
 }
 
-KORHomotopyCrvSur* CreateHomotopyCrvSur(KORGeoFactory*, KORSurface*, double, double, KOREdgeCurve*, KORSurface*,
-                                        KORSurface*, long, long, double, double, KORInitialPointCrvSur*,
-                                        KORSkillValue)
+KORHomotopyCrvSur* CreateHomotopyCrvSur(KORGeoFactory* iFactory, KORSurface* iSurface, double iValue1, double iValue2,
+                                        KOREdgeCurve* iEdgeCurve, KORSurface* iSupport1, KORSurface* iSupport2,
+                                        long iLong1, long iLong2, double iValue3, double iValue4,
+                                        KORInitialPointCrvSur* iStart, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORHomotopyCrvSur");
+  if (!iFactory || !iSurface || !iEdgeCurve || !iSupport1 || !iStart)
+    KORFailingCreation("KORHomotopyCrvSur");
+  return KORRunAndReturn<KORHomotopyCrvSur>(
+    KORNewOperator<KORHomotopyCrvSurMk2>(iFactory, iSurface, iValue1, iValue2, iEdgeCurve, iSupport1, iSupport2,
+                                         iLong1, iLong2, iValue3, iValue4, iStart),
+    iSkill, "KORHomotopyCrvSur");
 }
 
-KORReflectCurve* CreateReflectCurve(KORGeoFactory*, KORSurface*, KORMathDirection&, double, KORSkillValue)
+KORReflectCurve* CreateReflectCurve(KORGeoFactory* iFactory, KORSurface* iSurface, KORMathDirection& iDirection,
+                                    double iAngle, KORSkillValue iSkill)
 {
-  KORFailingCreation("KORReflectCurve");
+  // The operator locks its surface from construction on: without one it cannot be made.
+  KORCheckInput(iSurface, "KORReflectCurve", "KORSurface");
+  return KORRunAndReturn<KORReflectCurve>(KORNewOperator<KORReflectCurveMk2>(iFactory, iSurface, iDirection, iAngle),
+                                          iSkill, "KORReflectCurve");
 }
 
 namespace
@@ -69,17 +95,23 @@ void CheckTangentExtraction(const KORCurve* iCurve, const KORPointOnCurve* iStar
 }
 } // namespace
 
-KORExtractTangentAcrossRevolDir* CreateTangentAcrossRevolDir(KORGeoFactory*, KORCurve* iCurve, KORMathPoint&,
-                                                             KORMathDirection&, KORPointOnCurve* iStart,
-                                                             KORPointOnCurve* iEnd, KORSkillValue)
+KORExtractTangentAcrossRevolDir* CreateTangentAcrossRevolDir(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                             KORMathPoint& iOrigin, KORMathDirection& iDirection,
+                                                             KORPointOnCurve* iStart, KORPointOnCurve* iEnd,
+                                                             KORSkillValue iSkill)
 {
   CheckTangentExtraction(iCurve, iStart, iEnd, "KORExtractTangentAcrossRevolDir");
-  KORFailingCreation("KORExtractTangentAcrossRevolDir");
+  return KORRunAndReturn<KORExtractTangentAcrossRevolDir>(
+    KORNewOperator<KORExtractTangentAcrossRevolDirMk2>(iFactory, iCurve, iOrigin, iDirection, iStart, iEnd), iSkill,
+    "KORExtractTangentAcrossRevolDir");
 }
 
-KORExtractTangentAlongDir* CreateTangentAlongDir(KORGeoFactory*, KORCurve* iCurve, KORMathDirection&,
-                                                 KORPointOnCurve* iStart, KORPointOnCurve* iEnd, KORSkillValue)
+KORExtractTangentAlongDir* CreateTangentAlongDir(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                 KORMathDirection& iDirection, KORPointOnCurve* iStart,
+                                                 KORPointOnCurve* iEnd, KORSkillValue iSkill)
 {
   CheckTangentExtraction(iCurve, iStart, iEnd, "KORExtractTangentAlongDir");
-  KORFailingCreation("KORExtractTangentAlongDir");
+  return KORRunAndReturn<KORExtractTangentAlongDir>(
+    KORNewOperator<KORExtractTangentAlongDirMk2>(iFactory, iCurve, iDirection, iStart, iEnd), iSkill,
+    "KORExtractTangentAlongDir");
 }

@@ -9,6 +9,7 @@
 #include "KORGeoOpeThrow.h"
 #include "KOROrientationLoop.h"
 #include "KORPositionPtLoop.h"
+#include "Homotopies/KORSystem6x6s.h"
 
 const KOROperatorMaker& KOROperatorMaker::Standard()
 {
@@ -87,9 +88,10 @@ KORMathImplicitSystem* KOROperatorMaker::CreateFunctionIntersectionSurSur(KORSur
   KORFailingCreation("KORFunctionIntersectionSurSur");
 }
 
-KORMathSystem* KOROperatorMaker::CreateSystem6x6s(KORSurface*, KORSurface*, KORSurface*, const double (&)[3]) const
+KORMathSystem* KOROperatorMaker::CreateSystem6x6s(KORSurface* iSurface1, KORSurface* iSurface2, KORSurface* iSurface3,
+                                                  const double (&iOffsets)[3]) const
 {
-  KORFailingCreation("KORSystem6x6s");
+  return new KORSystem6x6s(iSurface1, iSurface2, iSurface3, iOffsets[0], iOffsets[1], iOffsets[2]);
 }
 
 KORMatchSplineCurve* KOROperatorMaker::CreateMatchSplineCurve(KORMathSetOfPointsND*, KORMathSetOfPointsND*,

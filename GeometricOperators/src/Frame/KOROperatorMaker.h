@@ -62,8 +62,8 @@ public:
   virtual KORMathImplicitSystem* CreateFunctionIntersectionSurSur(KORSurface* iSurface1, KORSurface* iSurface2,
                                                                   double iTolerance1, double iTolerance2) const;
   // The square system of the points common to three surfaces offset by the given distances along
-  // their normals, in (u1, v1, u2, v2, u3, v3); owned by the caller. The standard one belongs to the
-  // homotopy family, which is not in this library yet (0x20001).
+  // their normals, in (u1, v1, u2, v2, u3, v3); owned by the caller. The standard one is KORSystem6x6s,
+  // which reads the surfaces' equations: they stay locked while it is used.
   virtual KORMathSystem* CreateSystem6x6s(KORSurface* iSurface1, KORSurface* iSurface2, KORSurface* iSurface3,
                                           const double (&iOffsets)[3]) const;
   // The matching of the quintic Hermite spline whose data the four sets hold (changed in place by its

@@ -324,10 +324,11 @@ void KORIntersectionSurSurWithInits::MultiMarching()
     if (type == KORInitPointType::Deformation || type == KORInitPointType::NotMarched ||
         point->GetTreatedType() != KORInitTreated::Untreated)
       continue;
+    _curvesDroppedByBorderStep = 0;
     const long curvesBefore = _curves.GetCount();
     SingleComponentMarching(point);
     point->SetTreatedType(KORInitTreated::Covered);
-    for (long c = curvesBefore; c < _curves.GetCount(); ++c)
+    for (long c = curvesBefore - _curvesDroppedByBorderStep; c < _curves.GetCount(); ++c)
     {
       for (long j = 0; j < _points.GetCount(); ++j)
       {

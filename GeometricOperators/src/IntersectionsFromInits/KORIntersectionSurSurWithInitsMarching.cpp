@@ -319,6 +319,10 @@ long KORIntersectionSurSurWithInits::ComputeBorderSolution(long iType, const dou
     if (_curves.GetCount() > curvesBefore)
       return 1;
   }
+  // Borders met by earlier points may have given one curve twice.
+  const long curvesFound = _curves.GetCount();
+  CleanCurveSolutions();
+  _curvesDroppedByBorderStep += curvesFound - _curves.GetCount();
   return 0;
 }
 

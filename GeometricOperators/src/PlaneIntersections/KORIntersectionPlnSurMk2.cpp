@@ -406,8 +406,3 @@ void KORIntersectionPlnSurMk2::Options(double* oPlaneBox, long& ioBoundary, KORS
     ioBoundary = 1;
   }
 }
-
-// ---------------------------------------------------------------------------------------------------
-// The given-points path is not built yet: it leaves the work to the general search.
-
-void KORIntersectionPlnSurMk2::FindInitExitSolutions(KORFunctionIntersectionSurImpSur&) {}

@@ -1,6 +1,14 @@
 #include "KORIntersectionPlnSurMk2.h"
 
+#include "Confusions/KORConfusionCrvCrvMk2.h"
+#include "Frame/KORSurfaceEvaluation.h"
+#include "KORCrvLimits.h"
+#include "KORGeoFactory.h"
+#include "KORITOVContainer.h"
+#include "KORLine.h"
 #include "KORMathConstants.h"
+#include "KORPLine.h"
+#include "KORSurface.h"
 #include "KORMathLine2D.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
@@ -31,7 +39,7 @@ void KORIntersectionPlnSurMk2::SortRoots(KORMathSetOfPointsND& ioRoots)
   ioRoots.Beginning();
 }
 
-void KORIntersectionPlnSurMk2::FindLittleConfusion(unsigned, const KORMathFunctionX& iF, KORMathSetOfPointsND& ioRoots,
+void KORIntersectionPlnSurMk2::FindLittleConfusion(unsigned iType, const KORMathFunctionX& iF, KORMathSetOfPointsND& ioRoots,
                                                    const double* iSurfaceBox, double iScale, double iRadius)
 {
   const double umin = iSurfaceBox[0];
@@ -70,8 +78,10 @@ void KORIntersectionPlnSurMk2::FindLittleConfusion(unsigned, const KORMathFuncti
   long confused = -1;
   for (long k = 0; k + 1 < ioRoots.GetNumberOfPoints(); ++k)
   {
-    const double gap = ioRoots.GetPoint(k + 1)[0] - ioRoots.GetPoint(k)[0];
-    if (iRadius > 0.0 && gap * gap * speed / (8.0 * iRadius) < _resolution)
+    const double x = ioRoots.GetPoint(k)[0];
+    const double y = ioRoots.GetPoint(k + 1)[0];
+    if (iType == 2 ? AreRulingsConfused(x, y, iSurfaceBox[1])
+                   : iRadius > 0.0 && (y - x) * (y - x) * speed / (8.0 * iRadius) < _resolution)
       confused = k;
   }
   if (confused >= 0 && _extrapolation)
@@ -88,6 +98,36 @@ void KORIntersectionPlnSurMk2::FindLittleConfusion(unsigned, const KORMathFuncti
   if (confused < 0 || !records[confused] || !records[confused + 1])
     return;
   JoinConfusedRulings(records[confused], records[confused + 1]);
+}
+
+// The strip of the surface between the rulings at x and y is flat within the resolution: the profile's arc
+// between them lies along its chord.
+bool KORIntersectionPlnSurMk2::AreRulingsConfused(double iX, double iY, double iV) const
+{
+  const double uv[2][2] = {{iX, iV}, {iY, iV}};
+  double ends[2][3];
+  SurfacePoint(uv[0], ends[0]);
+  SurfacePoint(uv[1], ends[1]);
+  KORGeoFactory* scratch = _implicitFactory;
+  KORCrvLimits chordLimits;
+  KORLine* chord = scratch->CreateLine(KORMathPoint(ends[0][0], ends[0][1], ends[0][2]),
+                                       KORMathPoint(ends[1][0], ends[1][1], ends[1][2]), chordLimits);
+  KORPLine* arc = scratch->CreatePLine(KORSurParamAt(*_surfaceRep, iX, iV), KORSurParamAt(*_surfaceRep, iY, iV),
+                                       const_cast<KORSurface*>(_surfaceRep));
+  bool confused = false;
+  if (chord && arc)
+  {
+    KORCrvLimits arcLimits;
+    arc->GetLimits(arcLimits);
+    KORConfusionCrvCrvMk2 confusion(scratch, chord, arc, _resolution, chordLimits.GetStartParam(),
+                                    chordLimits.GetEndParam(), arcLimits.GetStartParam(), arcLimits.GetEndParam());
+    confusion.Run();
+    confused = confusion.GetConfusion() != 0;
+  }
+  for (KORCurve* curve : {static_cast<KORCurve*>(chord), static_cast<KORCurve*>(arc)})
+    if (curve)
+      scratch->Remove(curve, KORITOVContainer::KORRemoveObjectOnly);
+  return confused;
 }
 
 void KORIntersectionPlnSurMk2::TangentPlaneRelimitation(const KORMathSetOfPointsND& iRoots, double iVMin, double iVMax,
@@ -406,28 +446,32 @@ void KORIntersectionPlnSurMk2::CreateCircleSolutions(std::unique_ptr<KORMathFunc
                                                      const KORMathSetOfPointsND& iArcs, double iRadius,
                                                      long iReversed)
 {
-  KORMathFunctionX* four[4] = {ioFour[0].get(), ioFour[1].get(), ioFour[2].get(), ioFour[3].get()};
   for (long k = 0; k < iArcs.GetNumberOfPoints(); ++k)
+    ChainCircle(ioFour, iArcs.GetPoint(k), iRadius, iReversed, _nextIndex, _nextIndex + 1);
+}
+
+void KORIntersectionPlnSurMk2::ChainCircle(std::unique_ptr<KORMathFunctionX> ioFour[4], const double* iArc,
+                                           double iRadius, long iReversed, long iBegin, long iEnd)
+{
+  KORMathFunctionX* four[4] = {ioFour[0].get(), ioFour[1].get(), ioFour[2].get(), ioFour[3].get()};
+  double ta = iArc[0];
+  double tb = iArc[2];
+  const double vc = iArc[1];
+  // The plane's circle runs from the start to the end through the middle in the order of u.
+  double onPlane[3][2];
+  const double at[3] = {ta, tb, 0.5 * (ta + tb)};
+  for (int m = 0; m < 3; ++m)
   {
-    const double* arc = iArcs.GetPoint(k);
-    double ta = arc[0];
-    double tb = arc[2];
-    const double vc = arc[1];
-    double onPlane[3][2];
-    const double at[3] = {ta, tb, 0.5 * (ta + tb)};
-    for (int m = 0; m < 3; ++m)
-    {
-      const double uv[2] = {at[m], vc};
-      double point[3];
-      SurfacePoint(uv, point);
-      PlaneParams(point, onPlane[m]);
-    }
-    if (iReversed)
-      std::swap(ta, tb);
-    const long owner = ioFour[0] ? 1 : 0;
-    auto* record = new (std::nothrow) KORIntersectionPlnSurMk2Result(
-      GetFactory(), four[0], four[1], four[2], four[3], ta, tb, vc, onPlane[0][0], onPlane[0][1], onPlane[1][0],
-      onPlane[1][1], onPlane[2][0], onPlane[2][1], iReversed, _nextIndex, _nextIndex + 1, owner, iRadius);
-    ChainClosedForm(record, ioFour);
+    const double uv[2] = {at[m], vc};
+    double point[3];
+    SurfacePoint(uv, point);
+    PlaneParams(point, onPlane[m]);
   }
+  if (iReversed)
+    std::swap(ta, tb);
+  const long owner = ioFour[0] ? 1 : 0;
+  auto* record = new (std::nothrow) KORIntersectionPlnSurMk2Result(
+    GetFactory(), four[0], four[1], four[2], four[3], ta, tb, vc, onPlane[0][0], onPlane[0][1], onPlane[1][0],
+    onPlane[1][1], onPlane[2][0], onPlane[2][1], iReversed, iBegin, iEnd, owner, iRadius);
+  ChainClosedForm(record, ioFour);
 }

@@ -146,6 +146,30 @@ KORPCurve* KORIntersectionPlnSurMk2::MakePCurve(const KORMathSetOfPointsND& iPoi
   return factory->CreatePSpline(&iPoints, offset, offset + 1, nullptr, support);
 }
 
+KORPCurve* KORIntersectionPlnSurMk2::PieceToPCurve(const KORMathSetOfPointsNDTwoTangents& iPiece, bool iOnPlane)
+{
+  // The spline takes the end tangents as derivatives along the chord length of the four coordinates: they are
+  // made unit vectors of that space. As found, they follow the border's own parameter, which may run at
+  // another speed than the surface's parameters (a scaled u, say).
+  KORMathSetOfPointsNDTwoTangents piece(iPiece);
+  const double* ends[2] = {iPiece.GetFirstTangent(), iPiece.GetLastTangent()};
+  for (int e = 0; e < 2; ++e)
+  {
+    if (!ends[e])
+      continue;
+    const double norm = std::sqrt(ends[e][0] * ends[e][0] + ends[e][1] * ends[e][1] + ends[e][2] * ends[e][2] +
+                                  ends[e][3] * ends[e][3]);
+    if (norm <= 0.0)
+      continue;
+    const double unit[4] = {ends[e][0] / norm, ends[e][1] / norm, ends[e][2] / norm, ends[e][3] / norm};
+    if (e == 0)
+      piece.SetFirstTangent(unit);
+    else
+      piece.SetLastTangent(unit);
+  }
+  return MakePCurve(piece, iPiece.GetFirstTangent(), iPiece.GetLastTangent(), iOnPlane);
+}
+
 void KORIntersectionPlnSurMk2::Interpolate(const KORMathSetOfPointsNDWithVectors& iTrack,
                                            KORPlnSurInterpolation& oNodes) const
 {
@@ -204,7 +228,7 @@ KORPCurve* KORIntersectionPlnSurMk2::SubGetPCurve(KORSurface* iOperand)
   if (slot < _pcurveCache.size() && _pcurveCache[slot])
     return _pcurveCache[slot];
   const KORMathSetOfPointsNDTwoTangents* piece = CurrentContourPiece();
-  KORPCurve* made = MakePCurve(*piece, piece->GetFirstTangent(), piece->GetLastTangent(), onPlane);
+  KORPCurve* made = PieceToPCurve(*piece, onPlane);
   if (slot < _pcurveCache.size())
     _pcurveCache[slot] = made;
   return made;

@@ -241,7 +241,7 @@ KORListPtrKORPCurve KORIntersectionPlnSurMk2::GetSurfaceBoundaries(KORSurface* i
     }
     if (make)
     {
-      KORPCurve* pcurve = MakePCurve(*piece, piece->GetFirstTangent(), piece->GetLastTangent(), onPlane);
+      KORPCurve* pcurve = PieceToPCurve(*piece, onPlane);
       pcurve->AddRef();
       list.Append(pcurve);
     }

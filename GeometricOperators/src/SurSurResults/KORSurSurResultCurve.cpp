@@ -4,6 +4,7 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KOREdgeCurve.h"
+#include "KORGeoOpeThrow.h"
 #include "KORIntCurve.h"
 #include "KORGeoFactory.h"
 #include "KORITOVContainer.h"
@@ -350,6 +351,7 @@ void KORSurSurResultCurve::ComputeConstructionData()
     return;
   if (!_construction[0])
   {
+    RequireInterpolationData();
     MarchingPointsPostTreatment();
     const double resolution = _factory->GetResolution();
     const double squareResolution = resolution * resolution;
@@ -361,6 +363,12 @@ void KORSurSurResultCurve::ComputeConstructionData()
     interpol.Run(TrackOf(*_points), *_construction[0], *_construction[1], *_construction[2], *_construction[3]);
   }
   TestIsALine();
+}
+
+void KORSurSurResultCurve::RequireInterpolationData() const
+{
+  if (!_system || !_domain || !_points || _points->GetNumberOfPoints() < 2)
+    KORGeoOpeThrowInternalError(0x20006, "KORSurSurResultCurve::ComputeConstructionData");
 }
 
 void KORSurSurResultCurve::MarchingPointsPostTreatment()

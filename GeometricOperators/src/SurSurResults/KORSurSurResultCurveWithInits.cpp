@@ -118,8 +118,9 @@ void KORSurSurResultCurveWithInits::ComputeConstructionData()
 {
   if (_lineFlags[0] && _lineFlags[1])
     return;
-  if (!_construction[0] && _system && _points)
+  if (!_construction[0])
   {
+    RequireInterpolationData();
     KORMathCleverInterpol interpol(4, _system, _domain, 1e-10, 0.);
     const long count = _points->GetNumberOfPoints();
     _construction[0] = new KORMathSetOfPointsND(1, count);

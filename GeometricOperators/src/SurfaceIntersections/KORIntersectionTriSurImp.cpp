@@ -1,5 +1,6 @@
 #include "KORIntersectionTriSurImp.h"
 
+#include "Analysis/KOREquationUse.h"
 #include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
 #include "Frame/KOROperatorMaker.h"
 #include "Frame/KORSurfaceEvaluation.h"
@@ -124,6 +125,10 @@ bool KORIntersectionTriSurImp::Reconverge(double (&ioValues)[6]) const
     box.SetMax(2 * i + 1, vMax);
   }
   constexpr double noOffsets[3] = {0., 0., 0.};
+  // The system reads the surfaces' equations: they stay locked while it solves.
+  const KOREquationUse<KORSurface> uses[3] = {KOREquationUse<KORSurface>(_surfaces[0]),
+                                              KOREquationUse<KORSurface>(_surfaces[1]),
+                                              KOREquationUse<KORSurface>(_surfaces[2])};
   const std::unique_ptr<KORMathSystem> system(
     _maker->CreateSystem6x6s(_surfaces[0], _surfaces[1], _surfaces[2], noOffsets));
   return system->SolveSafeNewton(box, ioValues);

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -126,33 +127,80 @@ void PatchSearchBox(const KORSurface& iRep, long iPatchU, long iPatchV, const KO
       oBox[2 * k + 1] -= margin;
   }
 }
+// Levels of quartering over which the enclosures of F and G try to prove a patch free of loop points
+// before the search: most pairs of patches hold none, and the proof costs a fraction of the search.
+constexpr int kExclusionDepth = 6;
+
+// The points of each parametric patch where its curve F = I(S(u, v)) = 0 turns along (1, K), F the
+// implicit equation of the implicit surface composed with the patch's local equations; none when the
+// enclosures prove there are none. They depend on the parametric patch only: each patch is solved once
+// for every patch of the implicit surface it meets.
+class KORParametricLoopRoots
+{
+public:
+  const KORMathSetOfPointsND& Of(const KORSurface& iImplicit, const KORSurface& iParametric, long iPatchU,
+                                 long iPatchV, const double* iMins, const double* iMaxs)
+  {
+    for (const std::unique_ptr<Entry>& entry : _entries)
+      if (entry->parametric == &iParametric && entry->patchU == iPatchU && entry->patchV == iPatchV)
+        return entry->roots;
+    _entries.push_back(std::make_unique<Entry>(Entry{&iParametric, iPatchU, iPatchV, KORMathSetOfPointsND(2)}));
+    KORMathSetOfPointsND& roots = _entries.back()->roots;
+    Solve(iImplicit, iParametric, iPatchU, iPatchV, iMins, iMaxs, roots);
+    return roots;
+  }
+
+private:
+  struct Entry
+  {
+    const KORSurface* parametric;
+    long patchU;
+    long patchV;
+    KORMathSetOfPointsND roots;
+  };
+
+  static void Solve(const KORSurface& iImplicit, const KORSurface& iParametric, long iPatchU, long iPatchV,
+                    const double* iMins, const double* iMaxs, KORMathSetOfPointsND& oRoots)
+  {
+    const KORMathFunctionXY* xyz[3] = {nullptr, nullptr, nullptr};
+    iParametric.GetEquation(iPatchU, iPatchV, xyz[0], xyz[1], xyz[2]);
+    const std::unique_ptr<KORMathFunctionXY> composed(iImplicit.GetImplicitEquation()->CreateCompositionXY(xyz));
+    if (!composed)
+      return;
+    KORSystemInitLoopSurImpSur system(composed.get());
+    const KORMathInterval2D box(iMins[0], iMaxs[0], iMins[1], iMaxs[1]);
+    if (system.ExcludesRoots(box, kExclusionDepth))
+      return;
+    const KORMathAttrString discretization(AttrDiscretizationMethod);
+    const KORMathAttrString noSingularity(AttrNoSingularityTreatment);
+    const KORMathAttrIntegerValue samplesX(AttrSamplingPointsX, 6), samplesY(AttrSamplingPointsY, 6);
+    KORMathAttrList options(discretization);
+    if (iParametric.IsATypeOf(KORSurfaceTypeCode::ProcOffset))
+    {
+      options.AddAttribute(noSingularity);
+      options.AddAttribute(samplesX);
+      options.AddAttribute(samplesY);
+    }
+    system.Solve(box, oRoots, &options);
+  }
+
+  std::vector<std::unique_ptr<Entry>> _entries;
+};
+
 // The loop points of a patch of iParametric against the implicit surface iImplicit, in the order of the
 // surfaces: where the curve F = I(S(u, v)) = 0 of the parametric patch turns along (1, K), each kept
 // when it lies on the implicit surface strictly inside its patch's shrunk box.
 void ImplicitReturningPoints(const KORSurface& iImplicit, long iPatchU, long iPatchV, const double* iMins,
                              const double* iMaxs, const KORSurface& iParametric, long iParametricU, long iParametricV,
                              const double* iParametricMins, const double* iParametricMaxs, bool iImplicitFirst,
-                             KORMathSetOfPointsND& oPoints)
+                             KORParametricLoopRoots& ioRoots, KORMathSetOfPointsND& oPoints)
 {
+  const KORMathSetOfPointsND& roots =
+    ioRoots.Of(iImplicit, iParametric, iParametricU, iParametricV, iParametricMins, iParametricMaxs);
+  if (roots.GetNumberOfPoints() == 0)
+    return;
   const KORMathFunctionXY* xyz[3] = {nullptr, nullptr, nullptr};
   iParametric.GetEquation(iParametricU, iParametricV, xyz[0], xyz[1], xyz[2]);
-  const std::unique_ptr<KORMathFunctionXY> composed(iImplicit.GetImplicitEquation()->CreateCompositionXY(xyz));
-  if (!composed)
-    return;
-  KORSystemInitLoopSurImpSur system(composed.get());
-  const KORMathAttrString discretization(AttrDiscretizationMethod);
-  const KORMathAttrString noSingularity(AttrNoSingularityTreatment);
-  const KORMathAttrIntegerValue samplesX(AttrSamplingPointsX, 6), samplesY(AttrSamplingPointsY, 6);
-  KORMathAttrList options(discretization);
-  if (iParametric.IsATypeOf(KORSurfaceTypeCode::ProcOffset))
-  {
-    options.AddAttribute(noSingularity);
-    options.AddAttribute(samplesX);
-    options.AddAttribute(samplesY);
-  }
-  KORMathSetOfPointsND roots(2);
-  system.Solve(KORMathInterval2D(iParametricMins[0], iParametricMaxs[0], iParametricMins[1], iParametricMaxs[1]),
-               roots, &options);
   for (long k = 0; k < roots.GetNumberOfPoints(); ++k)
   {
     const double u = roots.GetPoint(k)[0], v = roots.GetPoint(k)[1];
@@ -168,6 +216,37 @@ void ImplicitReturningPoints(const KORSurface& iImplicit, long iPatchU, long iPa
                          iImplicitFirst ? v : local[1]};
     oPoints.AddPoint(x);
   }
+}
+
+// The returning points of one pair of patches (see KORLocalReturningPoints), ioRoots caching the loop
+// points of the parametric patch when one surface is implicit.
+void LocalReturningPoints(const KORSurface& iRep1, long iPatchU1, long iPatchV1, const double* iBox1,
+                          const KORSurface& iRep2, long iPatchU2, long iPatchV2, const double* iBox2,
+                          KORParametricLoopRoots& ioRoots, KORMathSetOfPointsND& oPoints)
+{
+  oPoints.Reset();
+  const double mins[4] = {iBox1[0], iBox1[2], iBox2[0], iBox2[2]};
+  const double maxs[4] = {iBox1[1], iBox1[3], iBox2[1], iBox2[3]};
+  for (int k = 0; k < 4; ++k)
+    if (mins[k] > maxs[k])
+      return;
+  const bool firstImplicit = iRep1.GetImplicitEquation() != nullptr;
+  if (firstImplicit || iRep2.GetImplicitEquation())
+  {
+    if (firstImplicit)
+      ImplicitReturningPoints(iRep1, iPatchU1, iPatchV1, mins, maxs, iRep2, iPatchU2, iPatchV2, mins + 2, maxs + 2, true,
+                              ioRoots, oPoints);
+    else
+      ImplicitReturningPoints(iRep2, iPatchU2, iPatchV2, mins + 2, maxs + 2, iRep1, iPatchU1, iPatchV1, mins, maxs,
+                              false, ioRoots, oPoints);
+    return;
+  }
+  const KORMathFunctionXY* first[3] = {nullptr, nullptr, nullptr};
+  const KORMathFunctionXY* second[3] = {nullptr, nullptr, nullptr};
+  iRep1.GetEquation(iPatchU1, iPatchV1, first[0], first[1], first[2]);
+  iRep2.GetEquation(iPatchU2, iPatchV2, second[0], second[1], second[2]);
+  KORMathSystemReturningPoints system(first[0], first[1], first[2], second[0], second[1], second[2]);
+  system.Solve(KORMathIntervalND(4, mins, maxs), oPoints);
 }
 } // namespace
 
@@ -204,29 +283,8 @@ void KORLocalReturningPoints(const KORSurface& iRep1, long iPatchU1, long iPatch
                              const KORSurface& iRep2, long iPatchU2, long iPatchV2, const double* iBox2,
                              KORMathSetOfPointsND& oPoints)
 {
-  oPoints.Reset();
-  const double mins[4] = {iBox1[0], iBox1[2], iBox2[0], iBox2[2]};
-  const double maxs[4] = {iBox1[1], iBox1[3], iBox2[1], iBox2[3]};
-  for (int k = 0; k < 4; ++k)
-    if (mins[k] > maxs[k])
-      return;
-  const bool firstImplicit = iRep1.GetImplicitEquation() != nullptr;
-  if (firstImplicit || iRep2.GetImplicitEquation())
-  {
-    if (firstImplicit)
-      ImplicitReturningPoints(iRep1, iPatchU1, iPatchV1, mins, maxs, iRep2, iPatchU2, iPatchV2, mins + 2, maxs + 2, true,
-                              oPoints);
-    else
-      ImplicitReturningPoints(iRep2, iPatchU2, iPatchV2, mins + 2, maxs + 2, iRep1, iPatchU1, iPatchV1, mins, maxs,
-                              false, oPoints);
-    return;
-  }
-  const KORMathFunctionXY* first[3] = {nullptr, nullptr, nullptr};
-  const KORMathFunctionXY* second[3] = {nullptr, nullptr, nullptr};
-  iRep1.GetEquation(iPatchU1, iPatchV1, first[0], first[1], first[2]);
-  iRep2.GetEquation(iPatchU2, iPatchV2, second[0], second[1], second[2]);
-  KORMathSystemReturningPoints system(first[0], first[1], first[2], second[0], second[1], second[2]);
-  system.Solve(KORMathIntervalND(4, mins, maxs), oPoints);
+  KORParametricLoopRoots roots;
+  LocalReturningPoints(iRep1, iPatchU1, iPatchV1, iBox1, iRep2, iPatchU2, iPatchV2, iBox2, roots, oPoints);
 }
 
 void KORSearchReturningPoints(const KORSurface& iRep1, const KORSurLimits& iDomain1, const KORSurface& iRep2,
@@ -241,6 +299,8 @@ void KORSearchReturningPoints(const KORSurface& iRep1, const KORSurLimits& iDoma
   double local1[4], local2[4];
   KORSurLimits scratch;
   KORMathSetOfPointsND local(4);
+  // The parametric patch's loop points serve every patch of the implicit surface it meets.
+  KORParametricLoopRoots roots;
   for (long i1 = low1.GetPatchNumberU(); i1 <= high1.GetPatchNumberU(); ++i1)
     for (long j1 = low1.GetPatchNumberV(); j1 <= high1.GetPatchNumberV(); ++j1)
     {
@@ -255,7 +315,7 @@ void KORSearchReturningPoints(const KORSurface& iRep1, const KORSurLimits& iDoma
           if (!box1.IsIntersecting(box2) || (boxed && !box2.IsIntersecting(*iSearchBox)))
             continue;
           PatchSearchBox(iRep2, i2, j2, low2, high2, iResolution, local2, scratch);
-          KORLocalReturningPoints(iRep1, i1, j1, local1, iRep2, i2, j2, local2, local);
+          LocalReturningPoints(iRep1, i1, j1, local1, iRep2, i2, j2, local2, roots, local);
           for (long k = 0; k < local.GetNumberOfPoints(); ++k)
           {
             const double* x = local.GetPoint(k);

@@ -5,6 +5,14 @@
 
 #include <cstring>
 
+namespace
+{
+bool SameInterval(const KORMathInterval& iA, const KORMathInterval& iB)
+{
+  return iA.GetLow() == iB.GetLow() && iA.GetHigh() == iB.GetHigh();
+}
+} // namespace
+
 KORSystemInitLoopSurImpSur::KORSystemInitLoopSurImpSur(const KORMathFunctionXY* iF) : _f(iF) {}
 
 int KORSystemInitLoopSurImpSur::IsAKindOf(const char* iClassName) const
@@ -44,7 +52,20 @@ double KORSystemInitLoopSurImpSur::EvalF(const double& iX, const double& iY) con
 void KORSystemInitLoopSurImpSur::EvalF(const KORMathInterval& iX, const KORMathInterval& iY, long iMask,
                                        KORMathInterval* oF, KORMathInterval* oFx, KORMathInterval* oFy) const
 {
-  _f->Eval(iX, iY, iMask & 0x33, oF, oFx, oFy, nullptr, nullptr, nullptr);
+  if (!(iMask & 0x22) || !oFx || !oFy)
+  {
+    _f->Eval(iX, iY, iMask & 0x33, oF, oFx, oFy, nullptr, nullptr, nullptr);
+    return;
+  }
+  Enclosures& last = _last;
+  _f->Eval(iX, iY, 0x70, &last.f, &last.fx, &last.fy, &last.fxx, &last.fxy, &last.fyy);
+  last.x = iX;
+  last.y = iY;
+  last.valid = true;
+  if ((iMask & 0x11) && oF)
+    *oF = last.f;
+  *oFx = last.fx;
+  *oFy = last.fy;
 }
 
 double KORSystemInitLoopSurImpSur::EvalFirstDerivFX(const double& iX, const double& iY) const
@@ -128,7 +149,16 @@ void KORSystemInitLoopSurImpSur::EvalG(const KORMathInterval& iX, const KORMathI
   const bool value = (iMask & 0x11) && oG;
   const bool first = (iMask & 0x22) && oGx && oGy;
   const long mask = (value ? 0x20 : 0) | (first ? 0x40 : 0);
-  if (mask)
+  const Enclosures& last = _last;
+  if (mask && last.valid && SameInterval(last.x, iX) && SameInterval(last.y, iY))
+  {
+    fx = last.fx;
+    fy = last.fy;
+    fxx = last.fxx;
+    fxy = last.fxy;
+    fyy = last.fyy;
+  }
+  else if (mask)
     _f->Eval(iX, iY, mask, nullptr, &fx, &fy, &fxx, &fxy, &fyy);
   if (value)
     *oG = fx + K * fy;

@@ -1,6 +1,7 @@
 #ifndef KORSystemInitLoopSurImpSur_h
 #define KORSystemInitLoopSurImpSur_h
 
+#include "KORMathInterval.h"
 #include "KORMathSystemXY.h"
 
 class KORMathFunctionXY;
@@ -47,6 +48,15 @@ public:
 
 private:
   const KORMathFunctionXY* _f;
+  // The search asks F with its gradient, then G with its gradient, on each rectangle: F's enclosures up
+  // to the second order are made at once for the first ask and kept for the second.
+  struct Enclosures
+  {
+    bool valid = false;
+    KORMathInterval x, y;
+    KORMathInterval f, fx, fy, fxx, fxy, fyy;
+  };
+  mutable Enclosures _last;
 };
 
 #endif

@@ -2,7 +2,10 @@
 
 #include "IntersectionsFromInits/KORSurSurStartingPoints.h"
 #include "KORCreateIntersection.h"
+#include "KORCrvLimits.h"
 #include "KOREdgeCurve.h"
+#include "KORMathVector.h"
+#include "KORPCurve.h"
 #include "KORMathSetOfLongs.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORSetOfCrvParams.h"
@@ -11,6 +14,7 @@
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "KORSurSurResultCurve.h"
+#include "KORSurSurResultCurveWithInits.h"
 #include "KORSurSurResultPoint.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +141,18 @@ struct PlaneCylinder : InitsFixture
     first = container.Plane(KORMathPoint(0., 0., 0.3), KORMathVector(0., 0., 1.));
     second = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
   }
+};
+
+// The cylinder of radius 1 about z ends at z = 5, where the plane z = 5 holds its whole top circle.
+struct CylinderUnderPlane : InitsFixture
+{
+  CylinderUnderPlane()
+  {
+    first = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
+    second = container.Plane(KORMathPoint(0., 0., 5.), KORMathVector(0., 0., 1.));
+  }
+
+  static KORMathPoint OnTop(double iAngle) { return KORMathPoint(std::cos(iAngle), std::sin(iAngle), 5.); }
 };
 
 KORMathPoint SurfacePoint(const KORSurface* iSurface, double iU, double iV)
@@ -524,11 +540,8 @@ TEST(KORIntersectionSurSurWithInits, TheDebugFileStartsTheSameIntersectionAgain)
 
 TEST(KORIntersectionSurSurWithInits, APointRunningAlongABorderLyingOnTheOtherSurfaceGivesThatBorder)
 {
-  // The cylinder ends at z = 5, where the plane z = 5 holds its whole top circle.
-  InitsFixture pair;
-  pair.first = pair.container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
-  pair.second = pair.container.Plane(KORMathPoint(0., 0., 5.), KORMathVector(0., 0., 1.));
-  const auto onTop = [](double iAngle) { return KORMathPoint(std::cos(iAngle), std::sin(iAngle), 5.); };
+  CylinderUnderPlane pair;
+  const auto onTop = CylinderUnderPlane::OnTop;
   double tangent[4];
   pair.Tangent(onTop(2. - 1e-6), onTop(2. + 1e-6), tangent);
   const OwnedInits intersection = pair.Start({onTop(2.)}, nullptr, tangent);
@@ -682,5 +695,160 @@ TEST(KORIntersectionSurSurWithInits, ConvergeInitBringsAPointOntoTheIntersection
       EXPECT_LT(gap, 1e-9);
     else
       EXPECT_NEAR(gap, 2. * std::sin(0.005), 1e-9);
+  }
+}
+
+TEST(KORIntersectionSurSurWithInits, AnInitialPointWhereTwoBranchesCrossGetsOnePointPerBranchWithItsTangent)
+{
+  // Cylinders of radius 1 about z and about x meet in the ellipses x = z and x = -z, which cross at
+  // (0, 1, 0) along (1, 0, 1) and (1, 0, -1).
+  InitsFixture pair;
+  pair.first = pair.container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
+  pair.second = pair.container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), M_PI / 2.), 1.);
+  const OwnedInits intersection = pair.Start({KORMathPoint(0., 1., 0.)}, nullptr, nullptr);
+  intersection->Run();
+
+  ASSERT_GE(intersection->GetNumberOfPoints(), 2);
+  double crossing[4];
+  intersection->GetPointSolution(0)->GetPoint(crossing);
+  int slopes = 0;
+  for (long k = 0; k < intersection->GetNumberOfPoints(); ++k)
+  {
+    const KORSurSurResultPoint* point = intersection->GetPointSolution(k);
+    double x[4];
+    point->GetPoint(x);
+    if (std::fabs(x[0] - crossing[0]) + std::fabs(x[1] - crossing[1]) > 1e-12)
+      continue;
+    EXPECT_EQ(point->GetEntropy(), 0.) << k;
+    double t[4];
+    point->GetTangent(t);
+    // The tangent seen in space from each surface: one direction, a branch's.
+    KORMathVector along[2];
+    for (int s = 0; s < 2; ++s)
+    {
+      const KORSurface* surface = s == 0 ? pair.first : pair.second;
+      KORSurParam param;
+      surface->CreateParam(x[2 * s], x[2 * s + 1], param);
+      KORMathVector du;
+      KORMathVector dv;
+      surface->EvalFirstDeriv(param, du, dv);
+      along[s] = du * t[2 * s] + dv * t[2 * s + 1];
+      ASSERT_GT(along[s].Norm(), 1e-9) << k;
+      along[s] = along[s] / along[s].Norm();
+    }
+    EXPECT_LT((along[0] ^ along[1]).Norm(), 1e-6) << k;
+    EXPECT_LT(std::fabs(along[0].GetY()), 1e-6) << k;
+    EXPECT_NEAR(std::fabs(along[0].GetX()), std::sqrt(0.5), 1e-6) << k;
+    EXPECT_NEAR(std::fabs(along[0].GetZ()), std::sqrt(0.5), 1e-6) << k;
+    slopes |= along[0].GetX() * along[0].GetZ() > 0. ? 1 : 2;
+  }
+  EXPECT_EQ(slopes, 3) << "a point for each branch";
+}
+
+TEST(KORIntersectionSurSurWithInits, PassingOnThroughAnInitialPointTheNextExitMustAgreeWithItsSign)
+{
+  // From initial point 0 the march passes point 1 and meets point 2: an exit there is valid when the
+  // curve crosses as point 2's sign says, or with sign 0 or 5; otherwise the branch ends at point 1.
+  PlaneCylinder pair;
+  double tangents[12];
+  const double angles[3] = {1., 2., 3.};
+  for (int i = 0; i < 3; ++i)
+    pair.Tangent(OnCircle(angles[i] - 1e-6), OnCircle(angles[i] + 1e-6), tangents + 4 * i);
+  struct Outcome
+  {
+    KORIntersectionSign sign;
+    bool reachesPoint2;
+  };
+  std::vector<Outcome> outcomes;
+  for (const KORIntersectionSign sign : {0, 5, 1, -1})
+  {
+    KORIntersectionSign signs[3] = {0, 0, sign};
+    const OwnedInits intersection =
+      pair.Start({OnCircle(angles[0]), OnCircle(angles[1]), OnCircle(angles[2])}, signs, tangents);
+    intersection->SetNonCutting(1);
+    intersection->Run();
+    ASSERT_GE(intersection->GetNumberOfCurves(), 1) << "sign " << sign;
+    ASSERT_TRUE(intersection->NextCurve());
+    const KORMathSetOfLongs* numbers = intersection->GetExitNumero();
+    ASSERT_GE(numbers->GetNumberOfLongs(), 3) << "sign " << sign;
+    EXPECT_EQ(numbers->GetLong(1), 0) << "sign " << sign;
+    EXPECT_EQ(numbers->GetLong(2), 1) << "sign " << sign;
+    const bool reaches = numbers->GetNumberOfLongs() > 3 && numbers->GetLong(3) == 2;
+    outcomes.push_back({sign, reaches});
+  }
+  EXPECT_TRUE(outcomes[0].reachesPoint2);
+  EXPECT_TRUE(outcomes[1].reachesPoint2);
+  EXPECT_NE(outcomes[2].reachesPoint2, outcomes[3].reachesPoint2) << "one crossing sense only";
+}
+
+TEST(KORIntersectionSurSurWithInits, TheBranchPassingNearADeformationPointEndsThere)
+{
+  // A deformation point (sign 8) beside the circle at the angle 2, off it on the plane by more than
+  // the march's reach of end points: within 100 r, the branch marched from the angle 1 past it is the
+  // deformation branch and its p-curves end at the point nearest to it; farther, at the seam.
+  PlaneCylinder pair;
+  const double r = pair.container.Resolution();
+  for (const double off : {90. * r, 200. * r})
+  {
+    SCOPED_TRACE(off);
+    const OwnedInits intersection = pair.Create();
+    KORSetOfSurParams onPlane;
+    KORSetOfSurParams onCylinder;
+    KORSetOfSurParams ignored;
+    const KORMathPoint beside(std::cos(2.) * (1. + off), std::sin(2.) * (1. + off), 0.3);
+    pair.ParamsOf({OnCircle(1.), beside}, onPlane, ignored);
+    pair.ParamsOf({OnCircle(1.), OnCircle(2.)}, ignored, onCylinder);
+    double tangents[8] = {};
+    pair.Tangent(OnCircle(1. - 1e-6), OnCircle(1. + 1e-6), tangents);
+    KORIntersectionSign signs[2] = {0, 8};
+    intersection->SetStartingPoints(onPlane, onCylinder, signs, tangents, 0);
+    intersection->Run();
+    ASSERT_GE(intersection->GetNumberOfCurves(), 1);
+    // The march went past the point: it is no exit of the branch.
+    const KORMathSetOfLongs* numbers =
+      static_cast<const KORSurSurResultCurveWithInits*>(intersection->GetCurveSolution(0))->GetExitNumbers();
+    for (long k = 0; k < numbers->GetNumberOfLongs(); ++k)
+      EXPECT_NE(numbers->GetLong(k), 1);
+    KORPCurve* pcurve = intersection->GetCurveSolution(0)->GetPCurve(pair.first, 0);
+    KORCrvLimits limits;
+    pcurve->GetLimits(limits);
+    KORMathPoint ends[2];
+    for (int e = 0; e < 2; ++e)
+      pair.first->EvalPoint(pcurve->EvalPointUV(e == 0 ? limits.GetStartParam() : limits.GetEndParam()), ends[e]);
+    const double toDeformation = std::min(ends[0].DistanceTo(OnCircle(2.)), ends[1].DistanceTo(OnCircle(2.)));
+    if (off < 100. * r)
+    {
+      EXPECT_LT(toDeformation, off + 0.01);
+    }
+    else
+    {
+      EXPECT_GT(toDeformation, 0.5);
+    }
+  }
+}
+
+TEST(KORIntersectionSurSurWithInits, TwoPointsOnABorderLyingOnTheOtherSurfaceGiveThatBorderOnce)
+{
+  // Two initial points on the top circle, each running along the border.
+  CylinderUnderPlane pair;
+  const auto onTop = CylinderUnderPlane::OnTop;
+  double tangents[8];
+  pair.Tangent(onTop(1. - 1e-6), onTop(1. + 1e-6), tangents);
+  pair.Tangent(onTop(4. - 1e-6), onTop(4. + 1e-6), tangents + 4);
+  const OwnedInits intersection = pair.Start({onTop(1.), onTop(4.)}, nullptr, tangents);
+  intersection->Run();
+
+  const long count = intersection->GetNumberOfCurves();
+  ASSERT_GE(count, 1);
+  const double r = pair.container.Resolution();
+  // No curve lies along another: the middle of each is on no other.
+  for (long c = 0; c < count; ++c)
+  {
+    KORSurSurResultCurve& curve = *intersection->GetCurveSolution(c);
+    CheckCurve(pair.first, pair.second, curve, r, [](const KORMathPoint&) { return 0.; });
+    const KORMathSetOfPointsND* points = curve.GetDefinitionPoints();
+    const double* middle = points->GetPoint((points->GetNumberOfPoints() - 1) / 2);
+    for (long d = 0; d < count; ++d)
+      EXPECT_TRUE(d == c || intersection->GetCurveSolution(d)->IsContaining(middle) == 0) << c << " on " << d;
   }
 }

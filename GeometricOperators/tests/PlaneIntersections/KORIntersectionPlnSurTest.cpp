@@ -5,13 +5,16 @@
 #include "KORCreateIntersection.h"
 #include "KORCurvePointAt.h"
 #include "KOREdgeCurve.h"
+#include "KORGeoFactory.h"
 #include "KORIntersectionPlnSurMk2.h"
 #include "KORMathConstants.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORPCurve.h"
 #include "KORTOVOutput.h"
+#include "KORTorus.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "PlaneIntersections/KORPlnSurTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,91 +23,17 @@
 #include <sstream>
 #include <vector>
 
-namespace
-{
-using OnSurface = std::function<double(const KORMathPoint&)>;
-
-// The distance of a point to a surface that inverts points in closed form.
-OnSurface DistanceTo(const KORSurface* iSurface)
-{
-  return [iSurface](const KORMathPoint& iPoint) {
-    KORSurParam param;
-    iSurface->GetParam(iPoint, param);
-    return KORSurfacePointAt(*iSurface, param).DistanceTo(iPoint);
-  };
-}
-
-// The distance of a point above or below a graph z = g(x, y) with u = x and v = y.
-OnSurface HeightAbove(const KORSurface* iGraph)
-{
-  return [iGraph](const KORMathPoint& iPoint) {
-    return std::fabs(KORSurfacePointAt(*iGraph, KORSurParamAt(*iGraph, iPoint.GetX(), iPoint.GetY())).GetZ() -
-                     iPoint.GetZ());
-  };
-}
-
-struct CurveSamples
-{
-  std::vector<std::vector<KORMathPoint>> curves;
-  long points = 0;
-};
-
-// Every curve's p-curves and 3D curve sampled: each point lies on both surfaces within the tolerance, and
-// the iteration delivers as many curves as the count says.
-CurveSamples CheckCurvesOnBoth(KORIntersectionSurSur& ioOperator, KORSurface* iPlane, KORSurface* iSurface,
-                               const OnSurface& iOnSurface, double iTolerance)
-{
-  const KORSurface* plane = iPlane;
-  CurveSamples samples;
-  ioOperator.BeginningCurve();
-  while (ioOperator.NextCurve())
-  {
-    std::vector<KORMathPoint> curvePoints;
-    KORCurve* curves[3] = {ioOperator.GetPCurve(iPlane), ioOperator.GetPCurve(iSurface), ioOperator.GetCurve()};
-    for (KORCurve* curve : curves)
-    {
-      EXPECT_NE(curve, nullptr);
-      if (!curve)
-        continue;
-      KORCrvLimits limits;
-      curve->GetLimits(limits);
-      const double start = limits.GetStartParam().GetParam();
-      const double end = limits.GetEndParam().GetParam();
-      for (int k = 0; k <= 40; ++k)
-      {
-        const KORMathPoint point = KORPointAt(*curve, start + (end - start) * k / 40.);
-        const int which = curve == curves[0] ? 0 : curve == curves[1] ? 1 : 2;
-        EXPECT_LT(DistanceTo(plane)(point), iTolerance) << "curve " << which << " at " << k;
-        EXPECT_LT(iOnSurface(point), iTolerance) << "curve " << which << " at " << k;
-        if (curve == curves[2])
-          curvePoints.push_back(point);
-      }
-    }
-    samples.points += static_cast<long>(curvePoints.size());
-    samples.curves.push_back(curvePoints);
-  }
-  EXPECT_EQ(static_cast<long>(samples.curves.size()), ioOperator.GetNumberOfCurves());
-  return samples;
-}
-
-struct PlnSurOperator
-{
-  KORIntersectionSurSur* op = nullptr;
-  ~PlnSurOperator() { Remove(op); }
-};
-} // namespace
-
 TEST(KORIntersectionPlnSurTest, PlaneAcrossACylinderAxisGivesItsCircle)
 {
   KOROperatorTestContainer container;
   KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
   KORPlane* plane = container.Plane(KORMathPoint(0., 0., 1.), KORMathVector(0., 0., 1.));
-  PlnSurOperator run{CreateIntersection(container.Factory(), plane, cylinder)};
+  KORPlnSurOwned run{CreateIntersection(container.Factory(), plane, cylinder)};
   ASSERT_NE(run.op, nullptr);
   EXPECT_EQ(run.op->GetNumberOfCurves(), 1);
   EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
-  const CurveSamples samples =
-    CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+  const KORPlnSurCurveSamples samples =
+    KORPlnSurCheckCurvesOnBoth(*run.op, plane, cylinder, KORPlnSurDistanceTo(cylinder), container.Resolution());
   ASSERT_EQ(samples.curves.size(), 1u);
   // The whole circle: no angular gap between consecutive samples wider than a step of the sampling.
   std::vector<double> angles;
@@ -122,11 +51,11 @@ TEST(KORIntersectionPlnSurTest, PlaneAlongACylinderAxisGivesTwoRulings)
   KOROperatorTestContainer container;
   KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
   KORPlane* plane = container.Plane(KORMathPoint(1., 0., 0.), KORMathVector(1., 0., 0.));
-  PlnSurOperator run{CreateIntersection(container.Factory(), cylinder, plane)};
+  KORPlnSurOwned run{CreateIntersection(container.Factory(), cylinder, plane)};
   ASSERT_NE(run.op, nullptr);
   EXPECT_EQ(run.op->GetNumberOfCurves(), 2);
-  const CurveSamples samples =
-    CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+  const KORPlnSurCurveSamples samples =
+    KORPlnSurCheckCurvesOnBoth(*run.op, plane, cylinder, KORPlnSurDistanceTo(cylinder), container.Resolution());
   double signs = 0.;
   for (const std::vector<KORMathPoint>& curve : samples.curves)
   {
@@ -145,10 +74,10 @@ TEST(KORIntersectionPlnSurTest, PlaneThroughAConeGivesTheConic)
   const double tilt = KORPI / 18.;
   KORPlane* plane =
     container.Plane(KORMathPoint(0., 0., 2.), KORMathVector(std::sin(tilt), 0., std::cos(tilt)));
-  PlnSurOperator run{CreateIntersection(container.Factory(), plane, cone)};
+  KORPlnSurOwned run{CreateIntersection(container.Factory(), plane, cone)};
   ASSERT_NE(run.op, nullptr);
   ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
-  const CurveSamples samples = CheckCurvesOnBoth(*run.op, plane, cone, DistanceTo(cone), container.Resolution());
+  const KORPlnSurCurveSamples samples = KORPlnSurCheckCurvesOnBoth(*run.op, plane, cone, KORPlnSurDistanceTo(cone), container.Resolution());
   // The ellipse crosses the cone's seam: one curve from the seam round to the seam, closed in space.
   ASSERT_EQ(samples.curves.size(), 1u);
   EXPECT_LT(samples.curves[0].front().DistanceTo(samples.curves[0].back()), container.Resolution());
@@ -161,7 +90,7 @@ TEST(KORIntersectionPlnSurTest, PlaneTangentToASphereGivesOnePointAndNoCurve)
   const KORMathVector direction(std::cos(1.) * std::cos(0.5), std::sin(1.) * std::cos(0.5), std::sin(0.5));
   const KORMathPoint contact(2. * direction.GetX(), 2. * direction.GetY(), 2. * direction.GetZ());
   KORPlane* plane = container.Plane(contact, direction);
-  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, sphere)};
+  KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, sphere)};
   ASSERT_NE(run.op, nullptr);
   EXPECT_EQ(run.op->GetNumberOfCurves(), 0);
   ASSERT_EQ(run.op->GetNumberOfPoints(), 1);
@@ -283,11 +212,11 @@ TEST(KORIntersectionPlnSurTest, PlaneAcrossABicubicGivesAsManyCurvesAsTheGridSho
     const auto splineHeight = [&](double x, double y) {
       return KORSurfacePointAt(*graph, KORSurParamAt(*graph, x, y)).GetZ() - test.level;
     };
-    PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, graph)};
+    KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, graph)};
     ASSERT_NE(run.op, nullptr) << test.name;
     EXPECT_EQ(run.op->GetNumberOfCurves(), ComponentsOnGrid(splineHeight, 6.)) << test.name;
     EXPECT_EQ(run.op->GetNumberOfPoints(), 0) << test.name;
-    CheckCurvesOnBoth(*run.op, plane, graph, HeightAbove(graph), container.Resolution());
+    KORPlnSurCheckCurvesOnBoth(*run.op, plane, graph, KORPlnSurHeightAbove(graph), container.Resolution());
     // A loop touching no border starts and ends at one index; a curve across the domain has two.
     run.op->BeginningCurve();
     while (run.op->NextCurve())
@@ -306,8 +235,8 @@ TEST(KORIntersectionPlnSurTest, SwappedOperandsGiveTheSameCurvesInTheCallersOrde
   KOROperatorTestContainer container;
   KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
   KORPlane* plane = container.Plane(KORMathPoint(0.5, 0., 0.), KORMathVector(1., 0., 0.));
-  PlnSurOperator planeFirst{CreateIntersection(container.Factory(), plane, cylinder)};
-  PlnSurOperator planeSecond{CreateIntersection(container.Factory(), cylinder, plane)};
+  KORPlnSurOwned planeFirst{CreateIntersection(container.Factory(), plane, cylinder)};
+  KORPlnSurOwned planeSecond{CreateIntersection(container.Factory(), cylinder, plane)};
   ASSERT_EQ(planeFirst.op->GetNumberOfCurves(), 2);
   ASSERT_EQ(planeSecond.op->GetNumberOfCurves(), 2);
   for (KORIntersectionSurSur* op : {planeFirst.op, planeSecond.op})
@@ -334,7 +263,7 @@ TEST(KORIntersectionPlnSurTest, CrossingCurveHasOppositeSidesOnTheTwoOperands)
   KOROperatorTestContainer container;
   KORSurface* sphere = container.Sphere(KORMathPoint(), 2.);
   KORPlane* plane = container.Plane(KORMathPoint(0., 0., 0.7), KORMathVector(0.2, 0., 1.));
-  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, sphere)};
+  KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, sphere)};
   ASSERT_GE(run.op->GetNumberOfCurves(), 1);
   while (run.op->NextCurve())
   {
@@ -352,11 +281,11 @@ TEST(KORIntersectionPlnSurTest, CrossingCurveHasOppositeSidesOnTheTwoOperands)
       const double t = limits.GetStartParam().GetParam() +
                        (limits.GetEndParam().GetParam() - limits.GetStartParam().GetParam()) * k / 8.;
       const KORMathPoint point = KORPointAt(*edge, t);
-      EXPECT_LT(DistanceTo(sphere)(point), container.Resolution());
-      EXPECT_LT(DistanceTo(plane)(point), container.Resolution());
+      EXPECT_LT(KORPlnSurDistanceTo(sphere)(point), container.Resolution());
+      EXPECT_LT(KORPlnSurDistanceTo(plane)(point), container.Resolution());
     }
   }
-  CheckCurvesOnBoth(*run.op, plane, sphere, DistanceTo(sphere), container.Resolution());
+  KORPlnSurCheckCurvesOnBoth(*run.op, plane, sphere, KORPlnSurDistanceTo(sphere), container.Resolution());
 }
 
 TEST(KORIntersectionPlnSurTest, DeprecatedCurveCountWarnsAtEveryCall)
@@ -364,7 +293,7 @@ TEST(KORIntersectionPlnSurTest, DeprecatedCurveCountWarnsAtEveryCall)
   KOROperatorTestContainer container;
   KORSurface* sphere = container.Sphere(KORMathPoint(), 2.);
   KORPlane* plane = container.PlaneZ0();
-  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, sphere)};
+  KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, sphere)};
   std::ostringstream written;
   std::ostream* saved = KORTOVOutput::_std_out.SetStream(&written);
   const long first = run.op->GetNumberOfCurveSolutions();
@@ -381,7 +310,7 @@ TEST(KORIntersectionPlnSurTest, SecondRunStartsEmptyAndEarlyExitsLeaveNothingBeh
   KOROperatorTestContainer container;
   KORSurface* sphere = container.Sphere(KORMathPoint(), 2.);
   KORPlane* plane = container.Plane(KORMathPoint(0., 0., 0.5), KORMathVector(0., 0., 1.));
-  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, sphere, ADVANCED)};
+  KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, sphere, ADVANCED)};
   run.op->Run();
   const long curves = run.op->GetNumberOfCurves();
   ASSERT_EQ(curves, 1);
@@ -401,7 +330,7 @@ TEST(KORIntersectionPlnSurTest, MisuseRaisesTheOperatorsErrors)
   KOROperatorTestContainer container;
   KORSurface* sphere = container.Sphere(KORMathPoint(), 2.);
   KORPlane* plane = container.PlaneZ0();
-  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, sphere)};
+  KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, sphere)};
   KORSurface* other = container.Sphere(KORMathPoint(5., 0., 0.), 1.);
   const KORRaised notPlane{"KORGeoOpeInputError", 0x20008, {"KORPlane", "SetSurface", "KORIntersectionSurSur"}};
   EXPECT_EQ(KORRaisedBy([&] { run.op->SetSurface(other); }), notPlane);
@@ -422,7 +351,7 @@ TEST(KORIntersectionPlnSurTest, MisuseRaisesTheOperatorsErrors)
   EXPECT_EQ(run.op->GetNumberOfCurves(), 0);
   run.op->Run();
   ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
-  CheckCurvesOnBoth(*run.op, higher, sphere, DistanceTo(sphere), container.Resolution());
+  KORPlnSurCheckCurvesOnBoth(*run.op, higher, sphere, KORPlnSurDistanceTo(sphere), container.Resolution());
 }
 
 TEST(KORIntersectionPlnSurTest, BorderLyingInThePlaneIsOneClosedFormCircleWithItsEdgeCurve)
@@ -430,13 +359,13 @@ TEST(KORIntersectionPlnSurTest, BorderLyingInThePlaneIsOneClosedFormCircleWithIt
   KOROperatorTestContainer container;
   KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
   KORPlane* plane = container.Plane(KORMathPoint(0., 0., -5.), KORMathVector(0., 0., 1.));
-  PlnSurOperator run{CreateIntersection(container.Factory(), plane, cylinder)};
+  KORPlnSurOwned run{CreateIntersection(container.Factory(), plane, cylinder)};
   ASSERT_NE(run.op, nullptr);
   // The bottom circle only: the points where the seam lines meet the plane lie on it.
   ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
   EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
   EXPECT_EQ(run.op->GetNumberOfSurfaces(), 0);
-  CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+  KORPlnSurCheckCurvesOnBoth(*run.op, plane, cylinder, KORPlnSurDistanceTo(cylinder), container.Resolution());
   run.op->BeginningCurve();
   ASSERT_TRUE(run.op->NextCurve());
   KORPCurve* onPlane = run.op->GetPCurve(plane);
@@ -467,7 +396,7 @@ TEST(KORIntersectionPlnSurTest, SurfaceLyingInThePlaneIsAConfusedFaceBoundedByIt
   KOROperatorTestContainer container;
   KORSurface* flat = KORGraphSurface(container.Factory(), 3, [](double, double) { return 0.; });
   KORPlane* plane = container.PlaneZ0();
-  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, flat)};
+  KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, flat)};
   ASSERT_NE(run.op, nullptr);
   EXPECT_EQ(run.op->GetNumberOfCurves(), 0);
   ASSERT_EQ(run.op->GetNumberOfSurfaces(), 1);
@@ -503,14 +432,14 @@ TEST(KORIntersectionPlnSurTest, HeldPlaneDomainCutsTheCurvesOnItsBorders)
   KORSurface* sphere = container.Factory()->CreateSphere(
     KORMathAxis(KORMathPoint(), KORMathVector(0., 1., 0.), KORMathVector(-1., 0., 0.), KORMathVector(0., 0., 1.)), 2.);
   KORPlane* plane = container.PlaneZ0();
-  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, sphere, ADVANCED)};
+  KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, sphere, ADVANCED)};
   // The plane given second in the caller's order of this creation function: a strip |u| <= 1.
   KORSurLimits strip(KORTestSurParamAt(plane, -1., -3.), KORTestSurParamAt(plane, 1., 3.), KORVerifyOrder);
   run.op->HoldDomain(nullptr, &strip);
   run.op->Run();
   // The circle of radius 2 across the strip: two arcs, each from one side of the strip to the other.
   ASSERT_EQ(run.op->GetNumberOfCurves(), 2);
-  CheckCurvesOnBoth(*run.op, plane, sphere, DistanceTo(sphere), container.Resolution());
+  KORPlnSurCheckCurvesOnBoth(*run.op, plane, sphere, KORPlnSurDistanceTo(sphere), container.Resolution());
   run.op->BeginningCurve();
   while (run.op->NextCurve())
   {
@@ -527,20 +456,6 @@ TEST(KORIntersectionPlnSurTest, HeldPlaneDomainCutsTheCurvesOnItsBorders)
   }
 }
 
-namespace
-{
-// Every curve of the run is a record in closed form: no marched point behind it.
-void ExpectClosedForms(KORIntersectionSurSur& ioOperator)
-{
-  auto& planeSurface = static_cast<KORIntersectionPlnSurMk2&>(ioOperator);
-  ioOperator.BeginningCurve();
-  while (ioOperator.NextCurve())
-  {
-    const KORMathSetOfPointsND* points = planeSurface.GetPPoints();
-    EXPECT_TRUE(!points || points->GetNumberOfPoints() == 0);
-  }
-}
-} // namespace
 
 TEST(KORIntersectionPlnSurTest, PlaneAcrossACylinderAxisGivesAClosedFormCircleAndHeldStripsCutIt)
 {
@@ -550,25 +465,25 @@ TEST(KORIntersectionPlnSurTest, PlaneAcrossACylinderAxisGivesAClosedFormCircleAn
   KORPlane* plane = container.Factory()->CreatePlane(
     KORMathPlane(KORMathPoint(0., 0., 1.5), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
   {
-    PlnSurOperator run{CreateIntersection(container.Factory(), plane, cylinder)};
+    KORPlnSurOwned run{CreateIntersection(container.Factory(), plane, cylinder)};
     ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
     EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
-    ExpectClosedForms(*run.op);
-    const CurveSamples samples =
-      CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+    KORPlnSurExpectClosedForms(*run.op);
+    const KORPlnSurCurveSamples samples =
+      KORPlnSurCheckCurvesOnBoth(*run.op, plane, cylinder, KORPlnSurDistanceTo(cylinder), container.Resolution());
     for (const KORMathPoint& point : samples.curves[0])
       EXPECT_NEAR(point.GetZ(), 1.5, container.Resolution());
     EXPECT_LT(samples.curves[0].front().DistanceTo(samples.curves[0].back()), container.Resolution());
   }
   // A strip |u| <= 1 of the plane: two arcs of the circle, each from one side of the strip to the other.
-  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
+  KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
   KORSurLimits strip(KORTestSurParamAt(plane, -1., -3.), KORTestSurParamAt(plane, 1., 3.), KORVerifyOrder);
   run.op->HoldDomain(nullptr, &strip);
   run.op->Run();
   ASSERT_EQ(run.op->GetNumberOfCurves(), 2);
-  ExpectClosedForms(*run.op);
-  const CurveSamples samples =
-    CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+  KORPlnSurExpectClosedForms(*run.op);
+  const KORPlnSurCurveSamples samples =
+    KORPlnSurCheckCurvesOnBoth(*run.op, plane, cylinder, KORPlnSurDistanceTo(cylinder), container.Resolution());
   const auto planeU = [plane](const KORMathPoint& iPoint) {
     KORSurParam param;
     plane->GetParam(iPoint, param);
@@ -607,13 +522,13 @@ TEST(KORIntersectionPlnSurTest, ObliquePlanesCutTheCylinderInClosedFormEllipses)
       2.);
     KORPlane* plane =
       container.Plane(KORMathPoint(0., 0., 0.5), KORMathVector(0., -std::sin(c.tilt), std::cos(c.tilt)));
-    PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
+    KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
     run.op->Run();
     ASSERT_EQ(run.op->GetNumberOfCurves(), c.curves);
     EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
-    ExpectClosedForms(*run.op);
-    const CurveSamples samples =
-      CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+    KORPlnSurExpectClosedForms(*run.op);
+    const KORPlnSurCurveSamples samples =
+      KORPlnSurCheckCurvesOnBoth(*run.op, plane, cylinder, KORPlnSurDistanceTo(cylinder), container.Resolution());
     for (const std::vector<KORMathPoint>& curve : samples.curves)
     {
       if (c.curves == 1)
@@ -637,12 +552,12 @@ TEST(KORIntersectionPlnSurTest, PlaneTangentToACylinderGivesOneRulingEvenOnTheSe
     SCOPED_TRACE(offset);
     KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
     KORPlane* plane = container.Plane(KORMathPoint(2. + offset, 0., 0.), KORMathVector(1., 0., 0.));
-    PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
+    KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
     run.op->Run();
     EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
     ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
-    const CurveSamples samples =
-      CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), 2. * container.Resolution());
+    const KORPlnSurCurveSamples samples =
+      KORPlnSurCheckCurvesOnBoth(*run.op, plane, cylinder, KORPlnSurDistanceTo(cylinder), 2. * container.Resolution());
     EXPECT_NEAR(samples.curves[0].front().DistanceTo(samples.curves[0].back()), 10., 1e-6);
   }
 }
@@ -655,7 +570,7 @@ TEST(KORIntersectionPlnSurTest, PlaneCuttingACylinderAlongTwoConfusedRulingsGive
   const double d = 1e-3 * container.Resolution();
   KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
   KORPlane* plane = container.Plane(KORMathPoint(0., 2. - d, 0.), KORMathVector(0., 1., 0.));
-  PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
+  KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
   run.op->Run();
   EXPECT_EQ(run.op->GetNumberOfCurves(), 0);
   EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
@@ -680,15 +595,15 @@ TEST(KORIntersectionPlnSurTest, HeldPlaneRectangleCutsTheRulingsOfACylinder)
     KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
     KORPlane* plane = container.Factory()->CreatePlane(
       KORMathPlane(KORMathPoint(1., 0., 0.), KORMathVector(0., 0., 1.), KORMathVector(0., 1., 0.)));
-    PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
+    KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, cylinder, ADVANCED)};
     KORSurLimits held(KORTestSurParamAt(plane, c.uLow, c.vLow), KORTestSurParamAt(plane, c.uHigh, c.vHigh),
                       KORVerifyOrder);
     run.op->HoldDomain(nullptr, &held);
     run.op->Run();
     EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
     ASSERT_EQ(run.op->GetNumberOfCurves(), c.curves);
-    const CurveSamples samples =
-      CheckCurvesOnBoth(*run.op, plane, cylinder, DistanceTo(cylinder), container.Resolution());
+    const KORPlnSurCurveSamples samples =
+      KORPlnSurCheckCurvesOnBoth(*run.op, plane, cylinder, KORPlnSurDistanceTo(cylinder), container.Resolution());
     const double low = std::max(c.uLow, -5.);
     const double high = std::min(c.uHigh, 5.);
     for (const std::vector<KORMathPoint>& ruling : samples.curves)
@@ -738,14 +653,14 @@ TEST(KORIntersectionPlnSurTest, PlanesCutAConeInClosedFormConicsOrApexRulings)
     KORCone* cone = container.Factory()->CreateCone(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 1.,
                                                     KORPI / 3., 0., 2. * KORPI, 0., 6.);
     KORPlane* plane = container.Plane(t.through, t.normal);
-    PlnSurOperator run{CreateIntersectionPlnSur(container.Factory(), plane, cone, ADVANCED)};
+    KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, cone, ADVANCED)};
     run.op->Run();
     EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
     ASSERT_EQ(run.op->GetNumberOfCurves(), t.curves);
     // Rulings are two-point records; conics keep their closed forms.
     if (t.shape != Rulings)
-      ExpectClosedForms(*run.op);
-    const CurveSamples samples = CheckCurvesOnBoth(*run.op, plane, cone, DistanceTo(cone), container.Resolution());
+      KORPlnSurExpectClosedForms(*run.op);
+    const KORPlnSurCurveSamples samples = KORPlnSurCheckCurvesOnBoth(*run.op, plane, cone, KORPlnSurDistanceTo(cone), container.Resolution());
     for (const std::vector<KORMathPoint>& curve : samples.curves)
     {
       const KORMathPoint& front = curve.front();
@@ -769,6 +684,38 @@ TEST(KORIntersectionPlnSurTest, PlanesCutAConeInClosedFormConicsOrApexRulings)
     {
       for (const KORMathPoint& point : samples.curves[0])
         EXPECT_NEAR(std::hypot(point.GetX(), point.GetY()), 1. + 2. / std::sqrt(3.), container.Resolution());
+    }
+  }
+}
+
+TEST(KORIntersectionPlnSurTest, PlaneHoldingBorderCirclesOfATorusGivesThoseCircles)
+{
+  // The upper half of the torus (2, 1) about z has its border circles of radius 1 and 3 in z = 0, where the
+  // general search finds them as contour curves. With its u running a hundred times faster than its angle,
+  // the border's own parameter does not: the curves' ends are tangent at the speed of their points.
+  const KORPlnSurOnSurface onTorus = [](const KORMathPoint& iPoint) {
+    return std::fabs(std::hypot(std::hypot(iPoint.GetX(), iPoint.GetY()) - 2., iPoint.GetZ()) - 1.);
+  };
+  for (const double scale : {1., 100.})
+  {
+    SCOPED_TRACE(scale);
+    KOROperatorTestContainer container;
+    KORTorus* torus = container.Factory()->CreateTorus(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.,
+                                                       0., 2. * KORPI, 1., 0., KORPI);
+    torus->SetUScale(scale);
+    KORPlane* plane = container.PlaneZ0();
+    KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, torus, ADVANCED)};
+    run.op->Run();
+    EXPECT_EQ(run.op->GetNumberOfPoints(), 0);
+    EXPECT_EQ(run.op->GetNumberOfSurfaces(), 0);
+    ASSERT_GE(run.op->GetNumberOfCurves(), 2);
+    const KORPlnSurCurveSamples samples =
+      KORPlnSurCheckCurvesOnBoth(*run.op, plane, torus, onTorus, container.Resolution());
+    for (const std::vector<KORMathPoint>& curve : samples.curves)
+    {
+      const double radius = std::hypot(curve.front().GetX(), curve.front().GetY());
+      for (const KORMathPoint& point : curve)
+        EXPECT_NEAR(std::hypot(point.GetX(), point.GetY()), radius < 2. ? 1. : 3., container.Resolution());
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "KORPLine.h"
 #include "KORTOVTypeCodes.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
+#include "Support/KOROperatorErrorCheck.h"
 #include "Support/KORReloadedContainer.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,21 @@ TEST(KORSurSurResultCurve, SegmentsOnBothSurfacesNeedNoPointsAndGiveLines)
   KORSurSurResultCurveProbe empty(factory, cylinders.big, cylinders.small, 1);
   empty.EvalPoint(0.5, untouched);
   EXPECT_EQ(untouched[0].GetParamU(), 0.5) << "nothing to evaluate: nothing written";
+}
+
+TEST(KORSurSurResultCurve, WithoutTheSystemOrThePointsToInterpolateNoCurveIsMadeAndAnInternalErrorRaised)
+{
+  KORSurSurTestCylinders cylinders;
+  KORGeoFactory* factory = cylinders.container.Factory();
+  const KORRaised invalid{"KORGeoOpeInternError", 0x20006, {"KORSurSurResultCurve::ComputeConstructionData"}};
+  const long pcurvesBefore = KORTestCountOf(factory, KORPCurveType);
+  // Marching points without their system, and a record without points nor segments.
+  KORSurSurResultCurve unsystematic(factory, cylinders.big, cylinders.small, cylinders.March(), 1, nullptr, nullptr);
+  EXPECT_EQ(KORRaisedBy([&] { unsystematic.GetPCurve(cylinders.big, 1); }), invalid);
+  EXPECT_EQ(KORRaisedBy([&] { unsystematic.GetEdgeCurve(1); }), invalid);
+  KORSurSurResultCurve empty(factory, cylinders.big, cylinders.small, 1);
+  EXPECT_EQ(KORRaisedBy([&] { empty.GetCurve(1); }), invalid);
+  EXPECT_EQ(KORTestCountOf(factory, KORPCurveType), pcurvesBefore);
 }
 
 TEST(KORSurSurResultCurve, TwoPointsOnStraightTracksMakeALine)

@@ -3,6 +3,7 @@
 #include "KORMathFunctionRN.h"
 #include "KORMathIntervalND.h"
 #include "KORMathLinearXY.h"
+#include "KORMathInterval.h"
 #include "KORMathPolynomXY.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "Support/KOROperatorErrorCheck.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -184,4 +186,44 @@ TEST(KORSystemInitLoopSurImpSurTest, DerivativesOfGMatchItsDifferences)
   EXPECT_NEAR(guu, (g(u + h, v) - 2. * value + g(u - h, v)) / (h * h), 1e-4);
   EXPECT_NEAR(gvv, (g(u, v + h) - 2. * value + g(u, v - h)) / (h * h), 1e-4);
   EXPECT_NEAR(guv, (g(u + h, v + h) - g(u + h, v - h) - g(u - h, v + h) + g(u - h, v - h)) / (4. * h * h), 1e-4);
+}
+
+TEST(KORSystemInitLoopSurImpSurTest, GEnclosuresKeptFromFsAskServeThatRectangleOnly)
+{
+  // F = u^3 v + 2 u v^2 - v^3: G = Fu + K Fv and its partials enclose G sampled on each rectangle, whether
+  // F was asked on it just before, on another rectangle, or not at all.
+  double coefficients[16] = {};
+  coefficients[0 * 4 + 3] = -1.;
+  coefficients[1 * 4 + 2] = 2.;
+  coefficients[3 * 4 + 1] = 1.;
+  const KORMathPolynomXY f(3, 3, coefficients);
+  const KORSystemInitLoopSurImpSur system(&f);
+  const KORMathInterval first[2] = {KORMathInterval(0.2, 0.5), KORMathInterval(-0.8, -0.6)};
+  const KORMathInterval second[2] = {KORMathInterval(-1., -0.7), KORMathInterval(0.3, 0.9)};
+  const auto gOf = [&](const KORMathInterval* iBox) {
+    KORMathInterval g[3];
+    system.EvalG(iBox[0], iBox[1], 0x30, &g[0], &g[1], &g[2]);
+    return std::array<KORMathInterval, 3>{g[0], g[1], g[2]};
+  };
+  const std::array<KORMathInterval, 3> freshSecond = gOf(second);
+  KORMathInterval ignored[3];
+  system.EvalF(first[0], first[1], 0x30, &ignored[0], &ignored[1], &ignored[2]);
+  const std::array<KORMathInterval, 3> afterFirst = gOf(second);
+  system.EvalF(first[0], first[1], 0x30, &ignored[0], &ignored[1], &ignored[2]);
+  const std::array<KORMathInterval, 3> onFirst = gOf(first);
+  for (int k = 0; k < 3; ++k)
+  {
+    EXPECT_EQ(afterFirst[k].GetLow(), freshSecond[k].GetLow()) << k;
+    EXPECT_EQ(afterFirst[k].GetHigh(), freshSecond[k].GetHigh()) << k;
+  }
+  for (int i = 0; i <= 10; ++i)
+    for (int j = 0; j <= 10; ++j)
+    {
+      const double u = first[0].GetLow() + first[0].Width() * i / 10.;
+      const double v = first[1].GetLow() + first[1].Width() * j / 10.;
+      double g[3] = {};
+      system.EvalG(u, v, 0x3, &g[0], &g[1], &g[2], nullptr, nullptr, nullptr);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(onFirst[k].IsContaining(g[k], 1e-12)) << k << " at " << u << ", " << v;
+    }
 }

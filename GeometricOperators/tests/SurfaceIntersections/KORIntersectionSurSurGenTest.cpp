@@ -1,6 +1,11 @@
 #include "KORIntersectionSurSurGen.h"
 
+#include "EdgeCurves/KOREdgeCurveDebug.h"
 #include "KORChildProcess.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORCurvePointAt.h"
+#include "KOREdgeCurve.h"
 #include "KORGeoFactory.h"
 #include "KORLine.h"
 #include "KORMK_NTOV.h"
@@ -14,6 +19,7 @@
 #include "KORSurSurResultCurve.h"
 #include "KORSurSurResultLoop.h"
 #include "KORSurSurResultPoint.h"
+#include "SurSurResults/KORSurSurTestCylinders.h"
 
 #include <gtest/gtest.h>
 
@@ -373,4 +379,35 @@ TEST(KORIntersectionSurSurGen, SavesTheSurfacesWithinTheWorkingDomainsAndGivesTh
     EXPECT_TRUE(SameLimits(after[1], before[1]));
   });
   std::filesystem::remove_all(path);
+}
+
+// "KOREdgeCurveDebug" is read when the library loads: set later it changes nothing; set before, the
+// edge curve is checked on its way out and comes out as it was made.
+TEST(KORIntersectionSurSurGen, EdgeCurveDebugIsReadAtLoadAndLeavesTheEdgeCurveAsMade)
+{
+  {
+    const KORTestEnvironment late{{"KOREdgeCurveDebug", "1"}};
+    EXPECT_FALSE(KOREdgeCurveDebug());
+  }
+  const KORTestEnvironment environment{{"KOREdgeCurveDebug", "1"}};
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([] {
+    EXPECT_TRUE(KOREdgeCurveDebug());
+    KORSurSurTestCylinders cylinders;
+    KORIntersectionSurSurGen op(cylinders.container.Factory(), cylinders.big, cylinders.small);
+    auto* curve = new KORSurSurResultCurve(cylinders.container.Factory(), cylinders.big, cylinders.small,
+                                           cylinders.March(), 1, cylinders.system.get(), cylinders.domain.get());
+    op.StoreCurveSolution(curve);
+    ASSERT_TRUE(op.NextCurve());
+    KOREdgeCurve* edge = op.GetEdgeCurve();
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge, curve->GetEdgeCurve(1));
+    KORCrvLimits limits;
+    edge->GetLimits(limits);
+    for (int k = 0; k <= 20; ++k)
+    {
+      const KORMathPoint point = KORPointAt(edge, KORCrvParam(k / 20., limits));
+      EXPECT_LT(KORSurSurTestCylinders::OffBig(point), 1e-3) << k;
+      EXPECT_LT(KORSurSurTestCylinders::OffSmall(point), 1e-3) << k;
+    }
+  });
 }

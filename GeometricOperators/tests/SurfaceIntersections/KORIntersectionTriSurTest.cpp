@@ -37,39 +37,22 @@ KORMathPoint CommonPoint(const KORMathVector (&iNormals)[3], const double (&iOff
   return KORMathPoint(sum.GetX() / det, sum.GetY() / det, sum.GetZ() / det);
 }
 
-// The points common to three surfaces, S1 - S2 = 0 and S1 - S3 = 0, solved by the library's Newton; a
-// failing one scribbles over the values and answers false.
-class ThreeSurfaceSystem : public KORMathSystem
+// A three-surface system whose solve fails: it scribbles over the values and answers false.
+class FailingThreeSurfaceSystem : public KORMathSystem
 {
 public:
-  ThreeSurfaceSystem(KORSurface* iSurface1, KORSurface* iSurface2, KORSurface* iSurface3, bool iFailing)
-    : KORMathSystem(6), _surfaces{iSurface1, iSurface2, iSurface3}, _failing(iFailing)
+  FailingThreeSurfaceSystem() : KORMathSystem(6) {}
+  void Eval(const double*, double* oF) const override
   {
+    for (int i = 0; i < 6; ++i)
+      oF[i] = 1.;
   }
-  void Eval(const double* iX, double* oF) const override
+  bool SolveSafeNewton(const KORMathIntervalND&, double* ioX, const double*, long, long, long*) override
   {
-    KORMathPoint points[3];
-    for (int i = 0; i < 3; ++i)
-      points[i] = KORSurfacePointAt(*_surfaces[i], KORSurParamAt(*_surfaces[i], iX[2 * i], iX[2 * i + 1]));
-    for (int j = 1; j <= 2; ++j)
-    {
-      const KORMathVector gap = points[0] - points[j];
-      gap.GetCoord(oF + 3 * (j - 1));
-    }
-  }
-  bool SolveSafeNewton(const KORMathIntervalND& iBox, double* ioX, const double* iTolerances, long iMaxIterations,
-                       long iOptions, long* oTrouble) override
-  {
-    if (!_failing)
-      return KORMathSystem::SolveSafeNewton(iBox, ioX, iTolerances, iMaxIterations, iOptions, oTrouble);
     for (int i = 0; i < 6; ++i)
       ioX[i] = 1e3;
     return false;
   }
-
-private:
-  KORSurface* _surfaces[3];
-  bool _failing;
 };
 
 class ThreeSurfaceMaker : public KOROperatorMaker
@@ -77,9 +60,12 @@ class ThreeSurfaceMaker : public KOROperatorMaker
 public:
   explicit ThreeSurfaceMaker(bool iFailing) : _failing(iFailing) {}
   KORMathSystem* CreateSystem6x6s(KORSurface* iSurface1, KORSurface* iSurface2, KORSurface* iSurface3,
-                                  const double (&)[3]) const override
+                                  const double (&iOffsets)[3]) const override
   {
-    return new ThreeSurfaceSystem(iSurface1, iSurface2, iSurface3, _failing);
+    // The library's system, or one that fails.
+    if (!_failing)
+      return KOROperatorMaker::CreateSystem6x6s(iSurface1, iSurface2, iSurface3, iOffsets);
+    return new FailingThreeSurfaceSystem;
   }
 
 private:

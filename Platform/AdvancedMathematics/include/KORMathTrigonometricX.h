@@ -29,6 +29,9 @@ public:
   KORMathInterval EvalFirstDeriv(const KORMathInterval& iDomain) const override;
   KORMathInterval EvalSecondDeriv(const KORMathInterval& iDomain) const override;
   KORMathInterval EvalThirdDeriv(const KORMathInterval& iDomain) const override;
+  // The interval form is already the range, up to the rounding of the amplitude and the phase: no
+  // subdivision search.
+  KORMathInterval ComputeOptimalImage(const KORMathInterval& iDomain) const override;
 
   KORMathDiagnostic Solve(const KORMathInterval& iDomain, KORMathSetOfPointsND& ioRoots,
                           const KORMathAttrList* iOptions = nullptr) const override;

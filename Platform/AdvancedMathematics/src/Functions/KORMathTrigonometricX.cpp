@@ -93,6 +93,13 @@ KORMathInterval KORMathTrigonometricX::Eval(const KORMathInterval& iDomain) cons
   return DerivativeOn(0, iDomain);
 }
 
+KORMathInterval KORMathTrigonometricX::ComputeOptimalImage(const KORMathInterval& iDomain) const
+{
+  if (iDomain.IsEmpty() || !std::isfinite(iDomain.GetLow()) || !std::isfinite(iDomain.GetHigh()))
+    return KORMathFunctionX::ComputeOptimalImage(iDomain);
+  return DerivativeOn(0, iDomain);
+}
+
 KORMathInterval KORMathTrigonometricX::EvalFirstDeriv(const KORMathInterval& iDomain) const
 {
   return DerivativeOn(1, iDomain);

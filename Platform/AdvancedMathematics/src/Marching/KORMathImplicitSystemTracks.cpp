@@ -62,7 +62,10 @@ KORMathDiagnostic KORMathImplicitSystem::Run(const KORMathIntervalND& iBox, cons
       component = -component;
     KORMathSetOfPointsNDWithVectors other(n);
     start = Solve(iBox, iStart, backwards.data(), other, options);
-    if (other.GetNumberOfPoints() > 1)
+    // A backward march that left the box at once and turned round ran the forward track again.
+    if (other.GetNumberOfPoints() > 1 && DotND(n, other.GetVector(0), backwards.data()) < 0.0)
+      start = 1;
+    else if (other.GetNumberOfPoints() > 1)
     {
       other.AutoInvert();
       other.AddSet(oTrack, 1);

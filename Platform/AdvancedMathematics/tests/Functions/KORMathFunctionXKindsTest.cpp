@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -207,6 +208,44 @@ TEST(KORMathFunctionXKinds, IntervalFormsEncloseDenseSamples)
       EXPECT_NEAR(image.GetLow(), low, 1e-3 * (1.0 + image.Width()));
       EXPECT_NEAR(image.GetHigh(), high, 1e-3 * (1.0 + image.Width()));
     }
+  }
+}
+
+TEST(KORMathFunctionXKinds, TrigonometricImageIsTheClosedFormRangeAndNoWiderThanTheSearch)
+{
+  // a cos(k t) + b sin(k t) + c = R cos(k t - phase) + c, R = hypot(a, b): extrema R + c and c - R where
+  // k t - phase is a multiple of pi inside, else at the ends.
+  struct Case
+  {
+    double a, b, c, k, low, high;
+  } cases[] = {{2.0, -1.0, 0.5, 3.0, 0.0, 2.0}, {0.5, 1.5, -0.2, -2.0, -0.3, 0.4}, {1.0, 0.0, 0.0, 1.0, 0.1, 0.2},
+               {0.0, 1.0, 3.0, 1.0, -10.0, 10.0}, {1e-3, 2e-3, 1e3, 5.0, 1.0, 1.0 + 1e-9}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " on " << c.low << ", " << c.high);
+    const KORMathTrigonometricX f(c.a, c.b, c.c, c.k);
+    const KORMathInterval domain(c.low, c.high);
+    const KORMathInterval image = f.ComputeOptimalImage(domain);
+    const double amplitude = std::hypot(c.a, c.b);
+    const double phase = std::atan2(c.b, c.a);
+    const auto value = [&](double iT) { return amplitude * std::cos(c.k * iT - phase) + c.c; };
+    double lowest = std::min(value(c.low), value(c.high));
+    double highest = std::max(value(c.low), value(c.high));
+    const double first = std::min(c.k * c.low, c.k * c.high) - phase;
+    const double last = std::max(c.k * c.low, c.k * c.high) - phase;
+    for (double m = std::ceil(first / M_PI); m * M_PI <= last; m += 1.0)
+    {
+      const double extremum = std::fmod(std::fabs(m), 2.0) == 0.0 ? c.c + amplitude : c.c - amplitude;
+      lowest = std::min(lowest, extremum);
+      highest = std::max(highest, extremum);
+    }
+    const double slack = 1e-13 * (std::fabs(c.c) + amplitude);
+    EXPECT_LE(image.GetLow(), lowest + slack);
+    EXPECT_GE(image.GetHigh(), highest - slack);
+    EXPECT_NEAR(image.GetLow(), lowest, slack);
+    EXPECT_NEAR(image.GetHigh(), highest, slack);
+    const KORMathInterval searched = f.KORMathFunctionX::ComputeOptimalImage(domain);
+    EXPECT_LE(image.Width(), searched.Width() + slack);
   }
 }
 

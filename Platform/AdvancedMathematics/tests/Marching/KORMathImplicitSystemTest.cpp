@@ -421,6 +421,32 @@ TEST(KORMathImplicitSystemTest, MarchesEveryStartOnceCallingRunAndGoesOnInTheExt
   EXPECT_NEAR(track.GetPoint(track.GetNumberOfPoints() - 1)[0], -0.5, 1e-12);
 }
 
+// A start on a face gives the track into the box once, whichever way its vector points: the march the
+// other way, which would leave the box, turns round and is not joined to it.
+TEST(KORMathImplicitSystemTest, AStartOnAFaceGivesItsTrackOnce)
+{
+  KORTestSpherePlane system(1.0, 0.0);
+  const KORMathIntervalND box = MarchBox({-2.0, 0.0, -1.0}, {2.0, 2.0, 1.0});
+  for (const double sense : {1.0, -1.0})
+  {
+    SCOPED_TRACE(sense);
+    KORMathSetOfPointsNDWithVectors starts(3);
+    const double start[] = {1.0, 0.0, 0.0};
+    const double vector[] = {0.0, sense, 0.0};
+    starts.AddPointWithVector(start, vector);
+    KORMathSetOfPointsNDWithVectors* tracks[1] = {};
+    long count = 0;
+    ASSERT_EQ(system.SolveMultipleSolutions(box, count, 1, starts, tracks, nullptr), 0);
+    ASSERT_EQ(count, 1);
+    std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(tracks[0]);
+    EXPECT_NEAR(PolylineLength(*track), KORPI, 0.02);
+    KORMathDiagnostic first = 0, last = 0;
+    system.GetStartEndDiagnosticsOfSol(0, first, last);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 1);
+  }
+}
+
 TEST(KORMathImplicitSystemTest, AStartOnAFaceTurnsInwardsUnlessNotInverse)
 {
   KORTestSpherePlane system(1.0, 0.0);

@@ -1,0 +1,134 @@
+#ifndef KORHomotopyCrvSurMk2_h
+#define KORHomotopyCrvSurMk2_h
+
+#include "Frame/KOROperatorMaker.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORHomotopyCrvSur.h"
+#include "KORMathIntervalND.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+
+#include <memory>
+
+class KOREdgeCurve;
+class KORHomotopyLocks;
+class KORInitialPointCrvSur;
+class KORMathFunctionX;
+class KORMathFunctionXY;
+class KORMathVector;
+class KORPCurve;
+class KORSurface;
+class KORSystem3x3s;
+
+// The curve/surface homotopy: from a point at the start offsets, Newton solves of the offset system
+// (KORSystem3x3s) in (t, u, v), t the parameter of the edge's p-curve C on its first support S1, follow
+// the point at the surface offset from S and at the edge offset from S1 along S1's normal at C(t), while
+// both offsets grow to their targets. A plane, a plane support and a p-line are solved in closed form;
+// a path that leaves the surface or the edge extends it and goes on; the last step is halved when the
+// path cannot go on.
+class KORHomotopyCrvSurMk2 : public KORHomotopyCrvSur
+{
+public:
+  // The edge offsets are multiplied by iSide1 (iSide2 is not used). Raises 0x20002 when the edge has no
+  // p-curve on iSupport1.
+  KORHomotopyCrvSurMk2(KORGeoFactory* iFactory, KORSurface* iSurface, double iSurfaceStart, double iSurfaceIncrement,
+                       KOREdgeCurve* iEdge, KORSurface* iSupport1, KORSurface* iSupport2, long iSide1, long iSide2,
+                       double iEdgeStart, double iEdgeIncrement, KORInitialPointCrvSur* iStart);
+  ~KORHomotopyCrvSurMk2() override;
+
+  int Run() override;
+  KORSurParam GetSurParam() const override { return _surfaceParam; }
+  KORCrvParam GetCrvParam() const override { return _edgeParam; }
+  long GetHomotopyDiag() const override { return _diagnostic; }
+  double GetRadiusEdgeStop() const override { return _edgeStop; }
+  double GetRadiusSurStop() const override { return _surfaceStop; }
+  long GetEdgeDiag() const override { return _edgeDiagnostic; }
+  long GetSurDiag(long iIndex) const override { return _surfaceDiagnostics[iIndex == 1 ? 0 : iIndex == 2 ? 1 : 2]; }
+  void SetSurLimits(const KORSurLimits& iLimits) override;
+  void SetCrvLimits(const KORCrvLimits& iLimits) override;
+  void DetectsPoleOnBaseSurface(long& oCount, KORSurParam oParams[2]) const override;
+
+  // The maker of the extrapolations (the standard one by default); it must outlive the operator.
+  void SetOperatorMaker(const KOROperatorMaker& iMaker) { _maker = &iMaker; }
+
+private:
+  // Closed form on a plane, a plane support and a p-line: false when the solution is beyond the p-line.
+  bool RunOnPlanes();
+  void ReadEquations();
+  void ComputeMaxDomain();
+  void PrepareSurfaces();
+  void ComputeCaracteristicDistances();
+  KORMathIntervalND NewtonDomain() const;
+  double CurveParamOfEdge(const KORCrvParam& iEdgeParam) const;
+  void SetEdgeParam(double iT);
+  bool IsTangentStart() const;
+  // 0 when the run ends at the start, 1 when the main loop goes on from the offsets and the step.
+  int DetectPoleAtInitPoint(KORHomotopyLocks& ioLocks, double* oOffsets, double& oStep);
+  void RunOnPoleSliding(const KORMathVector& iDirection, const KORMathPoint& iPoint);
+  int RunOnPoleLiftOff(double* oOffsets, double& oStep);
+  int March(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, double* ioOffsets, double iStep, double* oPrevious);
+  void Finish(KORSystem3x3s& ioSystem, int iStatus, double* ioOffsets, double iStep, double* ioPrevious);
+  bool SolveAt(KORSystem3x3s& ioSystem, const double* iOffsets, double* ioX);
+  bool IsOutsideOrNeedsAnExtrapol(double* ioPrevious, double* ioNext, double iTolerance, double& oFraction,
+                                  long& oBound, bool& oNeeds) const;
+  bool TryExtrapolation(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, long iK, long iBound, double iFraction,
+                        const double* iPrevious, const double* iNext);
+  bool ExtendSurface(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, long iSide, double iLength,
+                     double iFraction, const double* iPrevious, const double* iNext);
+  bool ExtendEdge(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, double iLength, double iFraction,
+                  const double* iPrevious, const double* iNext);
+  bool CheckForSolution(KORSystem3x3s& ioSystem, const double* iOffsets, const double* iX);
+  void SelectDiagnostic(const double* iX, bool iCheckPoles);
+  // The contacts of a support at the curve point: its borders into iIndex, a pole or seams noted.
+  void SupportContacts(int iIndex, const KORSurface* iSupport, const KORPCurve* iPCurve, double iT, bool& ioPole,
+                       bool& ioSeam);
+  void SetStops(const double* iOffsets);
+  void StoreResults(const double* iX);
+  long EdgeBorders(double iT) const;
+  void CheckHomotopyCrvSur() const;
+
+  const KOROperatorMaker* _maker = &KOROperatorMaker::Standard();
+  KORSurface* _given = nullptr;
+  const KORSurface* _surface = nullptr;
+  KORSurface* _support1 = nullptr;
+  KORSurface* _support2 = nullptr;
+  KOREdgeCurve* _edge = nullptr;
+  const KORPCurve* _curve = nullptr;
+  const KORPCurve* _curve2 = nullptr;
+  const KORMathFunctionXY* _functions[3] = {};
+  const KORMathFunctionX* _curveFunctions[3] = {};
+  std::unique_ptr<KORSurLimits> _callerSurfaceLimits;
+  std::unique_ptr<KORCrvLimits> _callerCurveLimits;
+  KORSurLimits _working;
+  double _curveWorking[2] = {0., 0.};
+  KORSurParam _surfaceParam;
+  KORCrvParam _edgeParam;
+  double _t = 0.;
+  double _side = 1.;
+  double _edgeStart = 0.;
+  double _edgeIncrement = 0.;
+  double _callerEdgeIncrement = 0.;
+  double _surfaceStart = 0.;
+  double _surfaceIncrement = 0.;
+  double _edgeStop = 0.;
+  double _surfaceStop = 0.;
+  double _domain[6] = {};
+  double _rhoEdge = 0.;
+  double _rhoSurface = 0.;
+  bool _edgePole = false;
+  bool _surfacePole = false;
+  double _x[3] = {};
+  double _poleU = 0.;
+  double _poleV = 0.;
+  long _steps = 3;
+  bool _closedU[3] = {false, false, false};
+  bool _closedV[3] = {false, false, false};
+  long _diagnostic = 0;
+  long _edgeDiagnostic = 0;
+  long _surfaceDiagnostics[3] = {0, 0, 0};
+  bool _liftedOff = false;
+  double _resolution = 0.;
+};
+
+#endif

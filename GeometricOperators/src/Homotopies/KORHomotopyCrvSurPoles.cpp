@@ -1,0 +1,221 @@
+#include "Homotopies/KORHomotopyCrvSurMk2.h"
+
+#include "Frame/KORCurveEvaluation.h"
+#include "Frame/KORTemporaryObject.h"
+#include "Homotopies/KORHomotopySupport.h"
+#include "Homotopies/KORHomotopyUtilities.h"
+#include "Homotopies/KORPoleLiftOff.h"
+#include "Homotopies/KORSystem3x3s.h"
+#include "KORCreateDistance.h"
+#include "KORDistanceMinPtSur.h"
+#include "KOREdgeCurve.h"
+#include "KORGeoFactory.h"
+#include "KORMathConstants.h"
+#include "KORMathDirection.h"
+#include "KORPCurve.h"
+#include "KORPlane.h"
+#include "KORTOVOutput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+int KORHomotopyCrvSurMk2::DetectPoleAtInitPoint(KORHomotopyLocks&, double* oOffsets, double& oStep)
+{
+  oOffsets[0] = _edgeStart;
+  oOffsets[1] = _surfaceStart;
+  oStep = 1. / static_cast<double>(_steps);
+  if (!_edgePole)
+    return RunOnPoleLiftOff(oOffsets, oStep);
+  KORCrvParam onCurve;
+  _curve->CreateParam(_t, onCurve);
+  const KORMathPoint point = KORPointAt(_curve, onCurve);
+  const KORSurParam onSupport = KORUVAt(_curve, onCurve);
+  const KORMathVector n1 = KORHomotopyNormal(*_support1, onSupport);
+  const KORMathVector n = KORHomotopyNormal(*_surface, _surfaceParam);
+  const bool sliding = n.IsOrthogonal(n1) ? std::fabs(_surfaceIncrement) <= KOREpsilon &&
+                                              KORNormalLineLiesOn(GetFactory(), point, n1,
+                                                                  const_cast<KORSurface*>(_surface), _working)
+                                          : n.IsParallel(n1);
+  const KORSurface* support = _support1->GetGeometricRep();
+  const KORMathDirection direction(n1.GetX(), n1.GetY(), n1.GetZ());
+  const bool slides = KORHomotopyHasPoleAxis(*support) && IsPoleSliding(support, direction);
+  if (sliding && slides)
+  {
+    RunOnPoleSliding(n1, point);
+    return 0;
+  }
+  if (!slides)
+  {
+    // Off the curve's end, where the support's pole lies.
+    KORMathVector tangent;
+    _curve->Eval(onCurve, KORCrvEvalCommand::EvalFirstDerivative, nullptr, &tangent, nullptr, nullptr);
+    const double speed = tangent.Norm();
+    const double move = speed > 0. ? _resolution / speed : 0.;
+    if (std::fabs(_t - _domain[0]) <= KORSqrtEpsg * (std::fabs(_domain[0]) + 1.))
+      _x[0] = _t + move;
+    else if (std::fabs(_t - _domain[1]) <= KORSqrtEpsg * (std::fabs(_domain[1]) + 1.))
+      _x[0] = _t - move;
+  }
+  return 1;
+}
+
+void KORHomotopyCrvSurMk2::RunOnPoleSliding(const KORMathVector& iDirection, const KORMathPoint& iPoint)
+{
+  const KOROwnedOperator<KORDistanceMinPtSur> foot(
+    CreateDistanceMin(GetFactory(), iPoint, const_cast<KORSurface*>(_surface), 1, ADVANCED));
+  foot->SetLimits(_working);
+  double x[3] = {_t, _x[1], _x[2]};
+  // The point along the direction at the edge offset stays at the surface's start offset from it.
+  const auto follows = [&](const double* iOffsets) {
+    foot->SetPoint(iPoint + iOffsets[0] * iDirection);
+    foot->Run();
+    if (std::fabs(foot->GetDistance() - std::fabs(_surfaceStart)) > 1e-8)
+      return false;
+    foot->GetSurParam().GetParams(x[1], x[2]);
+    return true;
+  };
+  double offsets[2] = {_edgeStart, _surfaceStart};
+  double increments[2] = {_edgeIncrement / static_cast<double>(_steps), 0.};
+  long failedAt = 0;
+  for (long k = 1; k <= _steps && !failedAt; ++k)
+  {
+    const double trial[2] = {k == _steps ? _edgeStart + _edgeIncrement : offsets[0] + increments[0], _surfaceStart};
+    if (follows(trial))
+      offsets[0] = trial[0];
+    else
+      failedAt = k;
+  }
+  if (failedAt > 1)
+    KORHomotopyBisect(2, offsets, increments, follows);
+  if (failedAt)
+  {
+    SetStops(offsets);
+    _surfaceStop = _surfaceIncrement;
+  }
+  StoreResults(x);
+  if (failedAt)
+    SelectDiagnostic(x, false);
+}
+
+int KORHomotopyCrvSurMk2::RunOnPoleLiftOff(double* oOffsets, double& oStep)
+{
+  const double rhoMin = std::min(_rhoEdge, _rhoSurface);
+  const double dMax = std::max(std::fabs(_edgeIncrement), std::fabs(_surfaceIncrement));
+  KORGeoFactory* implicit = GetFactory()->GetImplicitGeoFactory();
+  KORMathPoint pole;
+  _surface->EvalPoint(_surfaceParam, pole);
+  const KORMathVector normal = KORHomotopyNormal(*_surface, _surfaceParam);
+  const KORTemporaryObject plane{implicit, KORTangentPlaneAtPole(implicit, pole, normal)};
+  const auto* tangent = static_cast<const KORPlane*>(plane.object);
+  KORHomotopyLocks planeLock;
+  planeLock.Add(tangent);
+  KORSystem3x3s system(tangent, _curve, _support1, _edgeStart, _surfaceStart);
+  const double mins[3] = {_domain[0], -2. * dMax, -2. * dMax};
+  const double maxs[3] = {_domain[1], 2. * dMax, 2. * dMax};
+  const KORMathIntervalND box(3, mins, maxs);
+  double x[3] = {_x[0], 0., 0.};
+  long liftSteps = std::min(std::max(static_cast<long>(std::floor(3. * dMax / rhoMin)), 2 * _steps), 40L);
+  const auto solveAt = [&](double iDivisor) {
+    oOffsets[0] = _edgeStart + _edgeIncrement / iDivisor;
+    oOffsets[1] = _surfaceStart + _surfaceIncrement / iDivisor;
+    double trial[3] = {x[0], x[1], x[2]};
+    system.SetRadius(oOffsets[0], oOffsets[1]);
+    if (!system.SolveSafeNewton(box, trial))
+      return false;
+    std::copy(trial, trial + 3, x);
+    return true;
+  };
+  if (!KORHomotopyLiftOffSolve(liftSteps, solveAt))
+  {
+    _diagnostic += 16;
+    _edgeStop = 0.;
+    _surfaceStop = 0.;
+    return 0;
+  }
+  KORSurParam onPlane;
+  tangent->CreateParam(x[1], x[2], onPlane);
+  KORMathPoint lifted;
+  tangent->EvalPoint(onPlane, lifted);
+  const KORPoleLanding landing =
+    KORLandOffPole(GetFactory(), const_cast<KORSurface*>(_surface), _working, _callerSurfaceLimits.get(), lifted, _x[1],
+                   _x[2], _resolution);
+  if (landing.failure)
+  {
+    _diagnostic = landing.failure;
+    _surfaceDiagnostics[2] = landing.surfaceDiagnostic;
+    _poleU = landing.u;
+    _poleV = landing.v;
+    _edgeStop = 0.;
+    _surfaceStop = 0.;
+    return 0;
+  }
+  _x[0] = x[0];
+  _x[1] = landing.u;
+  _x[2] = landing.v;
+  oStep = static_cast<double>(liftSteps - 1) / (static_cast<double>(liftSteps) * static_cast<double>(_steps));
+  _liftedOff = true;
+  return 1;
+}
+
+namespace
+{
+double AngleOfNormalsInDegrees(const KORMathVector& iFirst, const KORMathVector& iSecond)
+{
+  return iFirst.GetAngleTo(iSecond) * 180. / std::numbers::pi;
+}
+
+void ReportHomotopyGap(const char* iWhat, double iDistance, double iTolerance, const char* iIndent, double iAngle,
+               const double* iMaxGap)
+{
+  KORTOVOutput& out = KORTOVOutput::_std_out;
+  out << "KORHomotopyCrvSur::Run() - Distance between " << iWhat << " = " << iDistance << " > Tol = " << iTolerance
+      << KORTOVOutput::endl << iIndent << "Angle between normals is " << iAngle << " degrees" << KORTOVOutput::endl;
+  if (iMaxGap)
+    out << iIndent << "MaxGap of EdgeCurve is " << *iMaxGap << KORTOVOutput::endl;
+}
+} // namespace
+
+void KORHomotopyCrvSurMk2::CheckHomotopyCrvSur() const
+{
+  const double edgeOffset = _edgeStart + KORHomotopySign(_side) * KORHomotopySign(_callerEdgeIncrement) * std::fabs(_edgeStop);
+  const double surfaceOffset = _surfaceStart + _surfaceStop;
+  KORCrvParam onCurve;
+  _curve->CreateParam(_t, onCurve);
+  const KORMathPoint c = KORPointAt(_curve, onCurve);
+  const KORSurParam onSupport = KORUVAt(_curve, onCurve);
+  const KORMathVector n1 = KORHomotopyNormal(*_support1, onSupport);
+  KORMathPoint s;
+  _surface->EvalPoint(_surfaceParam, s);
+  const KORMathVector n = KORHomotopyNormal(*_surface, _surfaceParam);
+  const KORMathPoint pc = c + edgeOffset * n1;
+  const KORMathPoint ps = s + surfaceOffset * n;
+  double tolerance = ps.DistanceTo(s) + pc.DistanceTo(c) + 1.;
+  KORMathPoint pr;
+  KORMathVector n2;
+  const bool report = _support2 && _curve2;
+  if (report)
+  {
+    KORCrvParam onSecond;
+    _edge->GetEquivalentPoint(onCurve, _curve, _curve2, onSecond, 1);
+    const KORMathPoint c2 = KORPointAt(_curve2, onSecond);
+    const KORSurParam onSupport2 = KORUVAt(_curve2, onSecond);
+    n2 = KORHomotopyNormal(*_support2, onSupport2);
+    if (n2 * n1 < 0.)
+      n2 = -n2;
+    pr = c2 + edgeOffset * n2;
+    tolerance += pr.DistanceTo(c2);
+  }
+  tolerance *= KOREpsg;
+  constexpr const char* kIndent = "                           ";
+  if (pc.DistanceTo(ps) > tolerance)
+    ReportHomotopyGap("PointOnPCurve and PointOnSurface", pc.DistanceTo(ps), tolerance, "    ", AngleOfNormalsInDegrees(n1, n), nullptr);
+  if (!report)
+    return;
+  const double maxGap = _edge->GetMaxGap();
+  if (pc.DistanceTo(pr) > tolerance)
+    ReportHomotopyGap("PointOnPCurve and PointOnReport", pc.DistanceTo(pr), tolerance, kIndent, AngleOfNormalsInDegrees(n1, n2), &maxGap);
+  if (ps.DistanceTo(pr) > tolerance)
+    ReportHomotopyGap("PointOnSurface and PointOnReport", ps.DistanceTo(pr), tolerance, kIndent, AngleOfNormalsInDegrees(n, n2),
+              &maxGap);
+}

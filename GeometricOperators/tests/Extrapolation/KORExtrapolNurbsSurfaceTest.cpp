@@ -1,0 +1,299 @@
+#include "KORExtrapolNurbsSurface.h"
+
+#include "KORKnotVector.h"
+#include "KORMathGridOfPoints.h"
+#include "KORMathVector2D.h"
+#include "KORNurbsSurface.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "Support/KOROperatorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct ExtrapolSurfaceJet
+{
+  std::array<KORMathVector, 5> derivatives; // Su, Sv, Suu, Suv, Svv
+  KORMathPoint point;
+};
+
+ExtrapolSurfaceJet ExtrapolSurfaceJetAt(const KORSurface* iSurface, const KORSurParam& iParam)
+{
+  ExtrapolSurfaceJet jet;
+  iSurface->EvalPoint(iParam, jet.point);
+  iSurface->EvalFirstDeriv(iParam, jet.derivatives[0], jet.derivatives[1]);
+  iSurface->EvalSecondDeriv(iParam, jet.derivatives[2], jet.derivatives[3], jet.derivatives[4]);
+  return jet;
+}
+
+KORMathPoint ExtrapolSurfacePointAt(const KORSurface* iSurface, double iU, double iV)
+{
+  KORMathPoint point;
+  iSurface->EvalPoint(KORTestSurParamAt(iSurface, iU, iV), point);
+  return point;
+}
+
+std::array<double, 4> ExtrapolMaxLimitsOf(const KORSurface* iSurface)
+{
+  KORSurLimits limits;
+  iSurface->GetMaxLimits(limits);
+  std::array<double, 4> box{};
+  limits.GetExtremities(box[0], box[1], box[2], box[3]);
+  return box;
+}
+
+// The parameter at a knot of one direction (1 u, 2 v), on the patch that ends there (iBefore) or the
+// one that starts there, at the global value iOther in the other direction.
+KORSurParam ExtrapolAtKnot(const KORSurface* iSurface, int iDirection, double iKnot, double iOther, bool iBefore)
+{
+  const KORKnotVector& vector = iDirection == 1 ? *iSurface->GetKnotVectorU() : *iSurface->GetKnotVectorV();
+  const double* knots = nullptr;
+  vector.GetKnots(knots);
+  long rank = 0;
+  while (std::fabs(knots[rank] - iKnot) > 1e-12)
+    ++rank;
+  const long arc = (iBefore ? rank : rank + 1) - vector.GetIndexOffset();
+  const double local = iBefore ? knots[rank] - knots[rank - 1] : 0.0;
+  const KORSurParam other = KORTestSurParamAt(iSurface, iDirection == 1 ? iKnot : iOther, iDirection == 1 ? iOther : iKnot);
+  if (iDirection == 1)
+    return KORSurParam(arc, local, other.GetPatchNumberV(), other.GetLocalParamV(), iSurface->GetParamReference());
+  return KORSurParam(other.GetPatchNumberU(), other.GetLocalParamU(), arc, local, iSurface->GetParamReference());
+}
+
+// Value and derivatives to the second order agree from both sides of the iso-line at the knot.
+void ExtrapolExpectC2AcrossKnot(const KORSurface* iSurface, int iDirection, double iKnot, double iOther)
+{
+  const ExtrapolSurfaceJet left = ExtrapolSurfaceJetAt(iSurface, ExtrapolAtKnot(iSurface, iDirection, iKnot, iOther, true));
+  const ExtrapolSurfaceJet right = ExtrapolSurfaceJetAt(iSurface, ExtrapolAtKnot(iSurface, iDirection, iKnot, iOther, false));
+  const std::string where = (iDirection == 1 ? "u = " : "v = ") + std::to_string(iKnot) + " at " + std::to_string(iOther);
+  EXPECT_LE(left.point.DistanceTo(right.point), 1e-9) << where;
+  for (size_t k = 0; k < 5; ++k)
+    EXPECT_LE((left.derivatives[k] - right.derivatives[k]).Norm(), 1e-9 * std::max(1.0, left.derivatives[k].Norm()))
+      << where << " derivative " << k;
+}
+
+// A bicubic graph over [0, 4] x [0, 3] with uneven knots, or a rational biquadratic bump over [0, 2] x [0, 2].
+KORNurbsSurface* ExtrapolMakeSurface(KORGeoFactory* iFactory, bool iRational)
+{
+  if (!iRational)
+  {
+    const double knotsU[] = {0.0, 1.0, 2.5, 4.0};
+    const double knotsV[] = {0.0, 0.8, 3.0};
+    const long multiplicitiesU[] = {4, 1, 1, 4};
+    const long multiplicitiesV[] = {4, 1, 4};
+    const KORKnotVector vectorU(3, 0, 4, knotsU, multiplicitiesU);
+    const KORKnotVector vectorV(3, 0, 3, knotsV, multiplicitiesV);
+    KORMathGridOfPoints grid(6, 5);
+    for (long i = 0; i < 6; ++i)
+      for (long j = 0; j < 5; ++j)
+        grid.SetPoint(KORMathPoint(0.8 * i, 0.75 * j + 0.1 * i, std::sin(0.7 * i) * std::cos(0.5 * j)), i, j);
+    return iFactory->CreateNurbsSurface(vectorU, vectorV, 0, grid, nullptr, KORParameterizationAsGiven);
+  }
+  const double knots[] = {0.0, 1.0, 2.0};
+  const long multiplicities[] = {3, 2, 3};
+  const KORKnotVector vector(2, 0, 3, knots, multiplicities);
+  KORMathGridOfPoints grid(5, 5);
+  std::vector<double> weights;
+  for (long i = 0; i < 5; ++i)
+    for (long j = 0; j < 5; ++j)
+    {
+      grid.SetPoint(KORMathPoint(0.5 * i, 0.5 * j, 0.3 * ((i % 2) + (j % 2)) + 0.1 * i * j), i, j);
+      weights.push_back((i % 2 ? 0.8 : 1.0) * (j % 2 ? 0.7 : 1.0));
+    }
+  return iFactory->CreateNurbsSurface(vector, vector, 1, grid, weights.data(), KORParameterizationAsGiven);
+}
+
+// Global knot values of a direction within [iLow, iHigh].
+std::vector<double> ExtrapolKnotsOf(const KORKnotVector& iVector)
+{
+  const double* knots = nullptr;
+  iVector.GetKnots(knots);
+  return std::vector<double>(knots, knots + iVector.GetNumberOfKnots());
+}
+} // namespace
+
+// The first extension with lengths (0, 2): every side and corner extended by 2 beyond a quintic strip,
+// the old domain unchanged, C2 across every junction iso-line, straight strips without curvature.
+TEST(KORExtrapolNurbsSurfaceTest, FirstExtensionCoversAllSidesAndCornersWithC2Strips)
+{
+  for (bool rational : {false, true})
+  {
+    SCOPED_TRACE(rational ? "rational" : "polynomial");
+    KOROperatorTestContainer container;
+    KORNurbsSurface* surface = ExtrapolMakeSurface(container.Factory(), rational);
+    const std::array<double, 4> box = ExtrapolMaxLimitsOf(surface);
+    std::vector<KORMathPoint> before;
+    for (int i = 0; i <= 8; ++i)
+      for (int j = 0; j <= 8; ++j)
+        before.push_back(ExtrapolSurfacePointAt(surface, box[0] + (box[2] - box[0]) * i / 8.0, box[1] + (box[3] - box[1]) * j / 8.0));
+    const KORKnotVector oldU(*surface->GetKnotVectorU());
+    const KORKnotVector oldV(*surface->GetKnotVectorV());
+
+    KORExtrapolNurbsSurface* extension =
+      CreateExtrapolation(container.Factory(), surface, KORMathVector2D(0.0, 2.0), KORTestSurParamAt(surface, box[0], box[1]));
+    ASSERT_TRUE(extension->ExtendsBothDirections());
+    EXPECT_EQ(extension->GetLengthU(), 2.0);
+    EXPECT_EQ(extension->GetLengthV(), 2.0);
+    Remove(extension);
+
+    // Half the end arcs, then 2 more, on each side (low V, high U, high V, low U).
+    const std::vector<double> ku = ExtrapolKnotsOf(oldU);
+    const std::vector<double> kv = ExtrapolKnotsOf(oldV);
+    const double d[4] = {(kv[1] - kv[0]) / 2, (ku.back() - ku[ku.size() - 2]) / 2, (kv.back() - kv[kv.size() - 2]) / 2,
+                         (ku[1] - ku[0]) / 2};
+    double quintic[4];
+    double straight[4];
+    surface->GetExtrapolationData(quintic, straight);
+    for (int side = 0; side < 4; ++side)
+    {
+      EXPECT_NEAR(quintic[side], d[side], 1e-15);
+      EXPECT_NEAR(straight[side], d[side] + 2.0, 1e-15);
+    }
+    const std::array<double, 4> extended = ExtrapolMaxLimitsOf(surface);
+    EXPECT_NEAR(extended[0], box[0] - d[3] - 2.0, 1e-12);
+    EXPECT_NEAR(extended[1], box[1] - d[0] - 2.0, 1e-12);
+    EXPECT_NEAR(extended[2], box[2] + d[1] + 2.0, 1e-12);
+    EXPECT_NEAR(extended[3], box[3] + d[2] + 2.0, 1e-12);
+
+    // Degree 5, four arcs more, two of them before: the old arcs keep their numbers.
+    const KORKnotVector& newU = *surface->GetKnotVectorU();
+    const KORKnotVector& newV = *surface->GetKnotVectorV();
+    EXPECT_EQ(newU.GetDegree(), 5);
+    EXPECT_EQ(newV.GetDegree(), 5);
+    EXPECT_EQ(newU.GetNumberOfArcs(), oldU.GetNumberOfArcs() + 4);
+    EXPECT_EQ(newV.GetNumberOfArcs(), oldV.GetNumberOfArcs() + 4);
+    EXPECT_EQ(newU.GetIndexOffset(), 2);
+    EXPECT_EQ(newV.GetIndexOffset(), 2);
+
+    size_t k = 0;
+    for (int i = 0; i <= 8; ++i)
+      for (int j = 0; j <= 8; ++j, ++k)
+        EXPECT_LE(ExtrapolSurfacePointAt(surface, box[0] + (box[2] - box[0]) * i / 8.0, box[1] + (box[3] - box[1]) * j / 8.0)
+                    .DistanceTo(before[k]),
+                  1e-12);
+
+    const double junctionsU[4] = {box[0] - d[3], box[0], box[2], box[2] + d[1]};
+    const double junctionsV[4] = {box[1] - d[0], box[1], box[3], box[3] + d[2]};
+    const double acrossU[5] = {extended[1] + 0.3, box[1] - d[0] + 0.01, box[1] + 0.4, box[3] + 0.2, extended[3] - 0.1};
+    const double acrossV[5] = {extended[0] + 0.3, box[0] - d[3] + 0.01, box[0] + 0.4, box[2] + 0.2, extended[2] - 0.1};
+    for (double junction : junctionsU)
+      for (double v : acrossU)
+        ExtrapolExpectC2AcrossKnot(surface, 1, junction, v);
+    for (double junction : junctionsV)
+      for (double u : acrossV)
+        ExtrapolExpectC2AcrossKnot(surface, 2, junction, u);
+
+    // The straight strips are ruled along their direction: no second derivative there, corners included.
+    for (double v : acrossU)
+    {
+      KORMathVector duu;
+      KORMathVector duv;
+      KORMathVector dvv;
+      surface->EvalSecondDeriv(KORTestSurParamAt(surface, extended[2] - 0.5, v), duu, duv, dvv);
+      EXPECT_LE(duu.Norm(), 1e-9) << v;
+      surface->EvalSecondDeriv(KORTestSurParamAt(surface, extended[0] + 0.5, v), duu, duv, dvv);
+      EXPECT_LE(duu.Norm(), 1e-9) << v;
+    }
+  }
+}
+
+// A surface extended once: a parameter on one border lengthens that straight strip only; a low side
+// moves its own direction's index offset, so parameters given by patch keep their place.
+TEST(KORExtrapolNurbsSurfaceTest, LaterExtensionsLengthenOnlyTheStripsAtTheParameter)
+{
+  struct Case
+  {
+    const char* name;
+    int corner; // 0 high U, 1 low U, 2 low U and low V
+    double lengthU;
+    double lengthV;
+    int mask;
+    long moreArcsU;
+    long moreArcsV;
+    long offsetU;
+    long offsetV;
+  };
+  const Case cases[] = {
+    {"high U", 0, 1.5, 0.0, KORExtrapolNurbsSurface::HighU, 1, 0, 2, 2},
+    {"low U", 1, 1.5, 0.0, KORExtrapolNurbsSurface::LowU, 1, 0, 3, 2},
+    {"low-low corner", 2, 1.0, 1.0, KORExtrapolNurbsSurface::LowU | KORExtrapolNurbsSurface::LowV, 1, 1, 3, 3},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KOROperatorTestContainer container;
+    KORNurbsSurface* surface = ExtrapolMakeSurface(container.Factory(), false);
+    const std::array<double, 4> box = ExtrapolMaxLimitsOf(surface);
+    Remove(CreateExtrapolation(container.Factory(), surface, KORMathVector2D(2.0, 2.0), KORTestSurParamAt(surface, box[0], box[1])));
+    const std::array<double, 4> first = ExtrapolMaxLimitsOf(surface);
+    const long arcsU = surface->GetKnotVectorU()->GetNumberOfArcs();
+    const long arcsV = surface->GetKnotVectorV()->GetNumberOfArcs();
+    std::vector<KORSurParam> byPatch;
+    std::vector<KORMathPoint> before;
+    for (int i = 0; i <= 6; ++i)
+      for (int j = 0; j <= 6; ++j)
+      {
+        byPatch.push_back(KORTestSurParamAt(surface, first[0] + (first[2] - first[0]) * i / 6.0, first[1] + (first[3] - first[1]) * j / 6.0));
+        KORMathPoint point;
+        surface->EvalPoint(byPatch.back(), point);
+        before.push_back(point);
+      }
+
+    const double u = c.corner == 0 ? first[2] : first[0];
+    const double v = c.corner == 2 ? first[1] : 0.5 * (first[1] + first[3]);
+    KORExtrapolNurbsSurface* extension =
+      CreateExtrapolation(container.Factory(), surface, KORMathVector2D(c.lengthU, c.lengthV), KORTestSurParamAt(surface, u, v));
+    EXPECT_FALSE(extension->ExtendsBothDirections());
+    EXPECT_EQ(extension->GetSidesToLengthen(), c.mask);
+    Remove(extension);
+
+    const std::array<double, 4> second = ExtrapolMaxLimitsOf(surface);
+    EXPECT_NEAR(second[0], first[0] - (c.mask & KORExtrapolNurbsSurface::LowU ? c.lengthU : 0.0), 1e-12);
+    EXPECT_NEAR(second[1], first[1] - (c.mask & KORExtrapolNurbsSurface::LowV ? c.lengthV : 0.0), 1e-12);
+    EXPECT_NEAR(second[2], first[2] + (c.mask & KORExtrapolNurbsSurface::HighU ? c.lengthU : 0.0), 1e-12);
+    EXPECT_NEAR(second[3], first[3], 1e-12);
+    EXPECT_EQ(surface->GetKnotVectorU()->GetNumberOfArcs(), arcsU + c.moreArcsU);
+    EXPECT_EQ(surface->GetKnotVectorV()->GetNumberOfArcs(), arcsV + c.moreArcsV);
+    EXPECT_EQ(surface->GetKnotVectorU()->GetIndexOffset(), c.offsetU);
+    EXPECT_EQ(surface->GetKnotVectorV()->GetIndexOffset(), c.offsetV);
+    for (size_t k = 0; k < byPatch.size(); ++k)
+    {
+      KORMathPoint point;
+      surface->EvalPoint(byPatch[k], point);
+      EXPECT_LE(point.DistanceTo(before[k]), 1e-12) << k;
+    }
+    const double junctionU = c.corner == 0 ? first[2] : first[0];
+    for (double across : {second[1] + 0.2, 0.5 * (first[1] + first[3]), second[3] - 0.2})
+      ExtrapolExpectC2AcrossKnot(surface, 1, junctionU, across);
+    if (c.mask & KORExtrapolNurbsSurface::LowV)
+      for (double across : {second[0] + 0.2, 0.5 * (first[0] + first[2])})
+        ExtrapolExpectC2AcrossKnot(surface, 2, first[1], across);
+  }
+}
+
+// The model size caps the extension: a surface as large as the model is left as it is.
+TEST(KORExtrapolNurbsSurfaceTest, ModelSizeCapsTheExtension)
+{
+  KOROperatorTestContainer container;
+  KORNurbsSurface* surface = ExtrapolMakeSurface(container.Factory(), false);
+  const long arcs = surface->GetKnotVectorU()->GetNumberOfArcs();
+  container.Factory()->SetModelSize(4.0);
+  KORExtrapolNurbsSurface* extension =
+    CreateExtrapolation(container.Factory(), surface, KORMathVector2D(1.0, 1.0), KORTestSurParamAt(surface, 0.0, 0.0));
+  EXPECT_FALSE(extension->ExtendsBothDirections());
+  EXPECT_EQ(surface->GetKnotVectorU()->GetNumberOfArcs(), arcs);
+  Remove(extension);
+
+  // Room for less than asked: a twentieth of it.
+  container.Factory()->SetModelSize(24.0);
+  extension = CreateExtrapolation(container.Factory(), surface, KORMathVector2D(3.0, 0.0), KORTestSurParamAt(surface, 0.0, 0.0));
+  EXPECT_DOUBLE_EQ(extension->GetLengthU(), 1.0);
+  EXPECT_EQ(surface->GetKnotVectorU()->GetNumberOfArcs(), arcs + 4);
+  Remove(extension);
+}
