@@ -1,12 +1,14 @@
 #include "Extrapolation/KORExtrapolCurveMk2.h"
 
 #include "Distances/KORDistanceTestGeometry.h"
+#include "Support/KOREdgeCurveOfCopies.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORTestCurves.h"
 
 #include "KORCreateExtrapolation.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
+#include "KORCurvePointAt.h"
 #include "KORMathVector2D.h"
 #include "KORPLine.h"
 #include "KORSurParam.h"
@@ -140,4 +142,28 @@ TEST(KORExtrapolCurve, ParameterToReachIsLengthOverSpeedAndZeroWhereTheCurveStan
   still->GetMaxLimits(limits);
   EXPECT_EQ(extension.ComputeParamToReach(still, limits.GetStartParam()), 0.);
   EXPECT_GT(extension.ComputeParamToReach(still, limits.GetEndParam()), 0.);
+}
+
+// A merged curve of a cubic and its copy with a knot inserted, extended at its end: both curves are
+// extended alike, and the edge curve's mapping carries the new end of one to the new end of the other.
+TEST(KORExtrapolCurve, MergedCurveExtendsBothSupportsAndItsMapping)
+{
+  KOREdgeCurveOfCopies copies(KORTestRisingPoles);
+  KORGeoFactory* factory = copies.container.Factory();
+  KORCrvLimits before;
+  copies.curve->GetMaxLimits(before);
+  KORCrvLimits edgeLimits;
+  copies.edge->GetMaxLimits(edgeLimits);
+  KORCrvParam end = edgeLimits.GetEndParam();
+  Remove(CreateExtrapolation(factory, copies.edge, end, 1.));
+  KORCrvLimits after;
+  KORCrvLimits copyAfter;
+  copies.curve->GetMaxLimits(after);
+  copies.copy->GetMaxLimits(copyAfter);
+  EXPECT_GT(after.GetHighParam(), before.GetHighParam() + 0.5);
+  const KORMathPoint curveEnd = KORPointAt(*copies.curve, after.GetEndParam());
+  EXPECT_LT(curveEnd.DistanceTo(KORPointAt(*copies.copy, copyAfter.GetEndParam())), 1e-6);
+  KORCrvParam mapped;
+  copies.edge->GetEquivalentPoint(after.GetEndParam(), copies.curve, copies.copy, mapped, 1);
+  EXPECT_LT(KORPointAt(*copies.copy, mapped).DistanceTo(curveEnd), 1e-6);
 }
