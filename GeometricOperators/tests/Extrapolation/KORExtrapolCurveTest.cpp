@@ -1,6 +1,8 @@
 #include "Extrapolation/KORExtrapolCurveMk2.h"
 
 #include "Distances/KORDistanceTestGeometry.h"
+#include "Extrapolation/KORExtrapolTestSplines.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "Support/KOREdgeCurveOfCopies.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORTestCurves.h"
@@ -11,6 +13,7 @@
 #include "KORCurvePointAt.h"
 #include "KORMathVector2D.h"
 #include "KORPLine.h"
+#include "KORSurLimits.h"
 #include "KORSurParam.h"
 
 #include <gtest/gtest.h>
@@ -166,4 +169,29 @@ TEST(KORExtrapolCurve, MergedCurveExtendsBothSupportsAndItsMapping)
   KORCrvParam mapped;
   copies.edge->GetEquivalentPoint(after.GetEndParam(), copies.curve, copies.copy, mapped, 1);
   EXPECT_LT(KORPointAt(*copies.copy, mapped).DistanceTo(curveEnd), 1e-6);
+}
+
+// A p-spline extended beyond its support's border widens the support to hold it, the support's old
+// points kept.
+TEST(KORExtrapolCurve, PSplineWidensItsSupportToHoldIt)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* surface = KORWavySurface(factory, 6);
+  KORPSpline* spline =
+    PSplineBetween(factory, surface, KORTestSurParamAt(surface, 3., 3.), KORTestSurParamAt(surface, 6., 3.), true);
+  const KORMathPoint before = KORSurfacePointAt(*surface, KORTestSurParamAt(surface, 5.5, 3.));
+  KORCrvParam end = MaxEndOf(spline);
+  Remove(CreateExtrapolation(factory, spline, end, 1.));
+  KORCrvLimits extended;
+  spline->GetMaxLimits(extended);
+  KORSurLimits box;
+  spline->GetBoundingBoxUV(extended, box);
+  double lowU = 0., lowV = 0., highU = 0., highV = 0.;
+  box.GetExtremities(lowU, lowV, highU, highV);
+  EXPECT_GT(highU, 6.5);
+  KORSurLimits domain;
+  surface->GetMaxLimits(domain);
+  EXPECT_TRUE(domain.IsContaining(box, 1e-9));
+  EXPECT_LT(KORSurfacePointAt(*surface, KORTestSurParamAt(surface, 5.5, 3.)).DistanceTo(before), 1e-9);
 }

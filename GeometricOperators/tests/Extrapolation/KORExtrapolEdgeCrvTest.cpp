@@ -2,6 +2,7 @@
 
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORSurfaceEvaluation.h"
+#include "Extrapolation/KORExtrapolTestSplines.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORReloadedContainer.h"
 
@@ -24,46 +25,6 @@
 
 namespace
 {
-// The straight p-spline on iSurface from iFrom to iTo over the parameters [0, 1], quintic when it
-// carries (null) second derivatives, cubic otherwise.
-KORPSpline* PSplineBetween(KORGeoFactory* iFactory, KORSurface* iSurface, const KORSurParam& iFrom,
-                           const KORSurParam& iTo, bool iQuintic)
-{
-  const double du = iTo.GetParamU() - iFrom.GetParamU();
-  const double dv = iTo.GetParamV() - iFrom.GetParamV();
-  KORMathSetOfPointsND parameters(1);
-  KORMathSetOfPointsND points(2);
-  KORMathSetOfPointsND first(2);
-  KORMathSetOfPointsND second(2);
-  KORMathSetOfPointsNDWithVectors withTangents(2);
-  const double values[3] = {0., 0.5, 1.};
-  for (const double t : values)
-  {
-    const double point[2] = {iFrom.GetParamU() + t * du, iFrom.GetParamV() + t * dv};
-    const double tangent[2] = {du, dv};
-    const double none[2] = {0., 0.};
-    parameters.AddPoint(&t);
-    points.AddPoint(point);
-    first.AddPoint(tangent);
-    second.AddPoint(none);
-    withTangents.AddPointWithVector(point, tangent);
-  }
-  if (!iQuintic)
-    return iFactory->CreatePSpline(&withTangents, values, iSurface);
-  return iFactory->CreatePSpline(&parameters, &points, &first, &second, 0, 1, iSurface);
-}
-
-// The p-spline on iSurface of the x axis from x = 0 to x = 1 (the supports are planes, so the line is
-// straight in their parameters).
-KORPSpline* XAxisOn(KORGeoFactory* iFactory, KORSurface* iSurface, bool iQuintic)
-{
-  KORSurParam at0;
-  KORSurParam at1;
-  iSurface->GetParam(KORMathPoint(0., 0., 0.), at0);
-  iSurface->GetParam(KORMathPoint(1., 0., 0.), at1);
-  return PSplineBetween(iFactory, iSurface, at0, at1, iQuintic);
-}
-
 // The edge curve of one cubic p-spline on the plane z = 0 from (0, 0) to (1, 0) in its parameters,
 // with points on it.
 class KORExtrapolEdgeCrvTest : public testing::Test
