@@ -218,42 +218,56 @@ TEST(KORExtrapolEdgeCrv, IntersectionOfQuinticPSplinesIsMarchedToTheBox)
   }
 }
 
-// The curve extension of an intersection curve carried by quintic p-splines: both supports are wide
-// enough (planes), so the edge-curve extension marches the intersection past the end, by the length
-// and the margin of the searched box, and the edge curve runs on along the intersection.
+// The curve extension of an intersection curve carried by quintic p-splines, at either end: both
+// supports are wide enough (planes), so the edge-curve extension marches the intersection past that
+// end, by the length and the margin of the searched box; the other end and the old parameters stay.
 TEST(KORExtrapolEdgeCrv, IntersectionCurveExtendedByACurveExtensionRunsOnAlongTheIntersection)
 {
-  KOROperatorTestContainer container;
-  KORGeoFactory* factory = container.Factory();
-  KORSurface* floor = container.PlaneZ0();
-  KORSurface* wall = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.));
-  KORPSpline* onFloor = XAxisOn(factory, floor, true);
-  KORPSpline* onWall = XAxisOn(factory, wall, true);
-  KORIntCurve* edge = factory->CreateIntCurve(onFloor, onWall);
-  ASSERT_NE(edge, nullptr);
-  KORCrvLimits limits;
-  edge->GetMaxLimits(limits);
-  KORCrvParam end = limits.GetEndParam();
   const double length = 0.5;
-  KORExtrapolCurve* extension = CreateExtrapolation(factory, edge, end, length);
-  EXPECT_EQ(extension->GetResult(), edge);
-  Remove(extension);
-
-  for (KORPSpline* spline : {onFloor, onWall})
+  for (const bool atEnd : {true, false})
   {
-    KORCrvLimits extended;
-    spline->GetMaxLimits(extended);
-    const KORMathPoint reached = KORSurfacePointAt(*spline->GetSurface(), KORUVAt(spline, extended.GetEndParam()));
-    EXPECT_GT(reached.GetX(), 1. + length - 1e-6);
-    EXPECT_LT(reached.GetX(), 1. + length + 0.1 + 1e-6);
-    EXPECT_NEAR(reached.GetY(), 0., 1e-6);
-    EXPECT_NEAR(reached.GetZ(), 0., 1e-6);
-    const KORMathPoint start = KORSurfacePointAt(*spline->GetSurface(), KORUVAt(spline, extended.GetStartParam()));
-    EXPECT_LT(start.DistanceTo(KORMathPoint(0., 0., 0.)), 1e-12);
+    SCOPED_TRACE(atEnd ? "end" : "start");
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORSurface* floor = container.PlaneZ0();
+    KORSurface* wall = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.));
+    KORPSpline* onFloor = XAxisOn(factory, floor, true);
+    KORPSpline* onWall = XAxisOn(factory, wall, true);
+    KORIntCurve* edge = factory->CreateIntCurve(onFloor, onWall);
+    ASSERT_NE(edge, nullptr);
+    KORCrvLimits limits;
+    edge->GetMaxLimits(limits);
+    KORCrvParam end = atEnd ? limits.GetEndParam() : limits.GetStartParam();
+    KORExtrapolCurve* extension = CreateExtrapolation(factory, edge, end, length);
+    EXPECT_EQ(extension->GetResult(), edge);
+    Remove(extension);
+
+    // The old end beyond which nothing was added stays where it was, exactly.
+    const double x = atEnd ? 1. : 0.;
+    const double farX = atEnd ? 1. + length : -length;
+    for (KORPSpline* spline : {onFloor, onWall})
+    {
+      KORCrvLimits extended;
+      spline->GetMaxLimits(extended);
+      const KORSurface& support = *spline->GetSurface();
+      const KORMathPoint reached = KORSurfacePointAt(support, KORUVAt(spline, atEnd ? extended.GetEndParam()
+                                                                                        : extended.GetStartParam()));
+      EXPECT_GT(std::fabs(reached.GetX() - x), length - 1e-6);
+      EXPECT_LT(std::fabs(reached.GetX() - x), length + 0.1 + 1e-6);
+      EXPECT_NEAR(reached.GetY(), 0., 1e-6);
+      EXPECT_NEAR(reached.GetZ(), 0., 1e-6);
+      const KORMathPoint kept =
+        KORSurfacePointAt(support, KORUVAt(spline, atEnd ? extended.GetStartParam() : extended.GetEndParam()));
+      EXPECT_LT(kept.DistanceTo(KORMathPoint(1. - x, 0., 0.)), 1e-12);
+      KORCrvParam oldStart;
+      spline->CreateParam(0., oldStart);
+      EXPECT_LT(KORSurfacePointAt(support, KORUVAt(spline, oldStart)).DistanceTo(KORMathPoint(0., 0., 0.)), 1e-12);
+    }
+    KORCrvLimits edgeExtended;
+    edge->GetMaxLimits(edgeExtended);
+    KORMathPoint edgeEnd;
+    edge->Eval(atEnd ? edgeExtended.GetEndParam() : edgeExtended.GetStartParam(), KORCrvEvalCommand::EvalPoint,
+               &edgeEnd, nullptr, nullptr, nullptr);
+    EXPECT_GT(atEnd ? edgeEnd.GetX() - farX : farX - edgeEnd.GetX(), -1e-6);
   }
-  KORCrvLimits edgeExtended;
-  edge->GetMaxLimits(edgeExtended);
-  KORMathPoint edgeEnd;
-  edge->Eval(edgeExtended.GetEndParam(), KORCrvEvalCommand::EvalPoint, &edgeEnd, nullptr, nullptr, nullptr);
-  EXPECT_GT(edgeEnd.GetX(), 1. + length - 1e-6);
 }
