@@ -30,6 +30,7 @@
 #include "KORRevolutionSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORSweepSurface.h"
 #include "KORTabulatedCylinder.h"
 
 #include <gtest/gtest.h>
@@ -372,6 +373,9 @@ TEST(KORExtrapolSurface, BoundedKindsReachTheSideAskedAndKeepTheirPoints)
      KORExtrapolSurface::LowU, -0.5, 0.},
     {"linear transformation of a NURBS, high V",
      factory->CreateLinearTransfoSurface(shift, KORWavySurface(factory, 4)), KORExtrapolSurface::HighV, 0., 0.5},
+    {"sweep, low V", factory->CreateSweepSurface(KORWavySurface(factory, 5)), KORExtrapolSurface::LowV, 0., -0.5},
+    {"offset of a NURBS, high U", factory->CreateOffsetSurface(0.3, KORWavySurface(factory, 4)),
+     KORExtrapolSurface::HighU, 0.5, 0.},
   };
   for (const Case& item : cases)
   {
