@@ -12,7 +12,9 @@
 #include "KORCrvParam.h"
 #include "KORCurvePointAt.h"
 #include "KORMathVector2D.h"
+#include "KORKnotVector.h"
 #include "KORPLine.h"
+#include "KORPNurbs.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 
@@ -171,27 +173,36 @@ TEST(KORExtrapolCurve, MergedCurveExtendsBothSupportsAndItsMapping)
   EXPECT_LT(KORPointAt(*copies.copy, mapped).DistanceTo(curveEnd), 1e-6);
 }
 
-// A p-spline extended beyond its support's border widens the support to hold it, the support's old
-// points kept.
-TEST(KORExtrapolCurve, PSplineWidensItsSupportToHoldIt)
+// A p-spline or p-NURBS extended beyond its support's border widens the support to hold it, the
+// support's old points kept.
+TEST(KORExtrapolCurve, ParameterPlaneCurveWidensItsSupportToHoldIt)
 {
-  KOROperatorTestContainer container;
-  KORGeoFactory* factory = container.Factory();
-  KORSurface* surface = KORWavySurface(factory, 6);
-  KORPSpline* spline =
-    PSplineBetween(factory, surface, KORTestSurParamAt(surface, 3., 3.), KORTestSurParamAt(surface, 6., 3.), true);
-  const KORMathPoint before = KORSurfacePointAt(*surface, KORTestSurParamAt(surface, 5.5, 3.));
-  KORCrvParam end = MaxEndOf(spline);
-  Remove(CreateExtrapolation(factory, spline, end, 1.));
-  KORCrvLimits extended;
-  spline->GetMaxLimits(extended);
-  KORSurLimits box;
-  spline->GetBoundingBoxUV(extended, box);
-  double lowU = 0., lowV = 0., highU = 0., highV = 0.;
-  box.GetExtremities(lowU, lowV, highU, highV);
-  EXPECT_GT(highU, 6.5);
-  KORSurLimits domain;
-  surface->GetMaxLimits(domain);
-  EXPECT_TRUE(domain.IsContaining(box, 1e-9));
-  EXPECT_LT(KORSurfacePointAt(*surface, KORTestSurParamAt(surface, 5.5, 3.)).DistanceTo(before), 1e-9);
+  for (const bool nurbs : {false, true})
+  {
+    SCOPED_TRACE(nurbs ? "p-NURBS" : "p-spline");
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORSurface* surface = KORWavySurface(factory, 6);
+    KORKnotVector knots(3, 0, 1, 0.0, 1.0);
+    const double poles[8] = {3., 3., 4., 3.2, 5., 2.9, 6., 3.};
+    KORCurve* curve = nurbs ? static_cast<KORCurve*>(factory->CreatePNurbs(knots, 0, poles, nullptr, surface,
+                                                                           KORParameterizationAsGiven))
+                            : PSplineBetween(factory, surface, KORTestSurParamAt(surface, 3., 3.),
+                                             KORTestSurParamAt(surface, 6., 3.), true);
+    ASSERT_NE(curve, nullptr);
+    const KORMathPoint before = KORSurfacePointAt(*surface, KORTestSurParamAt(surface, 5.5, 3.));
+    KORCrvParam end = MaxEndOf(curve);
+    Remove(CreateExtrapolation(factory, curve, end, 1.));
+    KORCrvLimits extended;
+    curve->GetMaxLimits(extended);
+    KORSurLimits box;
+    dynamic_cast<KORPCurve*>(curve)->GetBoundingBoxUV(extended, box);
+    double lowU = 0., lowV = 0., highU = 0., highV = 0.;
+    box.GetExtremities(lowU, lowV, highU, highV);
+    EXPECT_GT(highU, 6.5);
+    KORSurLimits domain;
+    surface->GetMaxLimits(domain);
+    EXPECT_TRUE(domain.IsContaining(box, 1e-9));
+    EXPECT_LT(KORSurfacePointAt(*surface, KORTestSurParamAt(surface, 5.5, 3.)).DistanceTo(before), 1e-9);
+  }
 }
