@@ -94,16 +94,7 @@ void KORHomotopy3SurMk2::RunOnPoleSliding()
   double increments[3];
   for (int i = 0; i < 3; ++i)
     increments[i] = _increments[i] / static_cast<double>(_steps);
-  bool failed = false;
-  for (long k = 1; k <= _steps && !failed; ++k)
-  {
-    double trial[3];
-    for (int i = 0; i < 3; ++i)
-      trial[i] = k == _steps ? _starts[i] + _increments[i] : offsets[i] + increments[i];
-    failed = !follows(trial);
-    if (!failed)
-      std::copy(trial, trial + 3, offsets);
-  }
+  const bool failed = KORHomotopySlide<3>(_steps, _starts, _increments, offsets, follows) != 0;
   if (!failed)
   {
     _diagnostic = 0;

@@ -16,6 +16,7 @@ class KORHomotopyLocks;
 class KORInitialPointCrvSur;
 class KORMathFunctionX;
 class KORMathFunctionXY;
+class KORMathPoint;
 class KORMathVector;
 class KORPCurve;
 class KORSurface;
@@ -65,7 +66,16 @@ private:
   bool IsTangentStart() const;
   // 0 when the run ends at the start, 1 when the main loop goes on from the offsets and the step.
   int DetectPoleAtInitPoint(KORHomotopyLocks& ioLocks, double* oOffsets, double& oStep);
+  // The edge's point along iDirection from iPoint at the edge offsets stays on the surface.
   void RunOnPoleSliding(const KORMathVector& iDirection, const KORMathPoint& iPoint);
+  // Whether the edge is a straight line through the point along the direction.
+  bool EdgeRunsAlong(const KORMathPoint& iPoint, const KORMathVector& iDirection) const;
+  // The point along the surface's pole normal at the surface offsets stays on the edge.
+  void RunOnSurfacePoleSliding(const KORMathVector& iDirection, const KORMathPoint& iPoint);
+  // The slide of offset iMoving (0 edge, 1 surface) while iFollows accepts the offsets, the last step
+  // halved when it fails; the result from ioX, which iFollows updates.
+  template <class Follows>
+  void FinishSlide(int iMoving, Follows iFollows, double* ioX);
   int RunOnPoleLiftOff(double* oOffsets, double& oStep);
   int March(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, double* ioOffsets, double iStep, double* oPrevious);
   void Finish(KORSystem3x3s& ioSystem, int iStatus, double* ioOffsets, double iStep, double* ioPrevious);

@@ -6,7 +6,11 @@
 #include "Homotopies/KORHomotopyUtilities.h"
 #include "Homotopies/KORPoleLiftOff.h"
 #include "Homotopies/KORSystem3x3s.h"
+#include "Frame/KORCurveTypeCodes.h"
+#include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCreateDistance.h"
+#include "KORCrvLimits.h"
+#include "KORDistanceMinPtCrv.h"
 #include "KORDistanceMinPtSur.h"
 #include "KOREdgeCurve.h"
 #include "KORGeoFactory.h"
@@ -20,13 +24,48 @@
 #include <cmath>
 #include <numbers>
 
+template <class Follows>
+void KORHomotopyCrvSurMk2::FinishSlide(int iMoving, Follows iFollows, double* ioX)
+{
+  const double starts[2] = {_edgeStart, _surfaceStart};
+  const double along[2] = {iMoving == 0 ? _edgeIncrement : 0., iMoving == 1 ? _surfaceIncrement : 0.};
+  double offsets[2] = {_edgeStart, _surfaceStart};
+  const long failedAt = KORHomotopySlide<2>(_steps, starts, along, offsets, iFollows);
+  if (failedAt)
+  {
+    double increments[2] = {along[0] / static_cast<double>(_steps), along[1] / static_cast<double>(_steps)};
+    KORHomotopyBisect(2, offsets, increments, iFollows);
+    const double edgeStop = _edgeStop;
+    const double surfaceStop = _surfaceStop;
+    SetStops(offsets);
+    (iMoving == 0 ? _surfaceStop : _edgeStop) = iMoving == 0 ? surfaceStop : edgeStop;
+    if (std::fabs(offsets[iMoving] - starts[iMoving]) < KOREpsg)
+      _diagnostic += 16;
+  }
+  StoreResults(ioX);
+  if (failedAt)
+    SelectDiagnostic(ioX, false);
+}
+
 int KORHomotopyCrvSurMk2::DetectPoleAtInitPoint(KORHomotopyLocks&, double* oOffsets, double& oStep)
 {
   oOffsets[0] = _edgeStart;
   oOffsets[1] = _surfaceStart;
   oStep = 1. / static_cast<double>(_steps);
   if (!_edgePole)
+  {
+    KORMathPoint pole;
+    _surface->EvalPoint(_surfaceParam, pole);
+    const KORMathVector normal = KORHomotopyNormal(*_surface, _surfaceParam);
+    const KORMathDirection axis(normal.GetX(), normal.GetY(), normal.GetZ());
+    if (_edgeIncrement == 0. && KORHomotopyHasPoleAxis(*_surface) && IsPoleSliding(_surface, axis) &&
+        EdgeRunsAlong(pole, normal))
+    {
+      RunOnSurfacePoleSliding(normal, pole);
+      return 0;
+    }
     return RunOnPoleLiftOff(oOffsets, oStep);
+  }
   KORCrvParam onCurve;
   _curve->CreateParam(_t, onCurve);
   const KORMathPoint point = KORPointAt(_curve, onCurve);
@@ -75,27 +114,42 @@ void KORHomotopyCrvSurMk2::RunOnPoleSliding(const KORMathVector& iDirection, con
     foot->GetSurParam().GetParams(x[1], x[2]);
     return true;
   };
-  double offsets[2] = {_edgeStart, _surfaceStart};
-  double increments[2] = {_edgeIncrement / static_cast<double>(_steps), 0.};
-  long failedAt = 0;
-  for (long k = 1; k <= _steps && !failedAt; ++k)
-  {
-    const double trial[2] = {k == _steps ? _edgeStart + _edgeIncrement : offsets[0] + increments[0], _surfaceStart};
-    if (follows(trial))
-      offsets[0] = trial[0];
-    else
-      failedAt = k;
-  }
-  if (failedAt > 1)
-    KORHomotopyBisect(2, offsets, increments, follows);
-  if (failedAt)
-  {
-    SetStops(offsets);
-    _surfaceStop = _surfaceIncrement;
-  }
-  StoreResults(x);
-  if (failedAt)
-    SelectDiagnostic(x, false);
+  FinishSlide(0, follows, x);
+}
+
+bool KORHomotopyCrvSurMk2::EdgeRunsAlong(const KORMathPoint& iPoint, const KORMathVector& iDirection) const
+{
+  // A p-line of a plane is straight: along the line when its chord is and the point lies on it.
+  if (!_curve->IsATypeOf(KORCurveTypeCode::PLine) || !_support1->IsATypeOf(KORSurfaceTypeCode::Plane))
+    return false;
+  KORCrvLimits limits;
+  _curve->GetLimits(limits);
+  const KORMathPoint a = KORPointAt(_curve, limits.GetStartParam());
+  KORMathVector chord = KORPointAt(_curve, limits.GetEndParam()) - a;
+  if (chord.IsNull())
+    return false;
+  chord.Normalize();
+  return chord.IsParallel(iDirection) && ((iPoint - a) ^ chord).Norm() <= _resolution;
+}
+
+void KORHomotopyCrvSurMk2::RunOnSurfacePoleSliding(const KORMathVector& iDirection, const KORMathPoint& iPoint)
+{
+  const KOROwnedOperator<KORDistanceMinPtCrv> foot(
+    CreateDistanceMin(GetFactory(), iPoint, const_cast<KORPCurve*>(_curve), ADVANCED));
+  KORCrvLimits working;
+  working.SetExtremities(_curveWorking[0], _curveWorking[1], _curve->GetParamReference());
+  foot->SetLimits(working);
+  double x[3] = {_t, _x[1], _x[2]};
+  // The point along the pole's normal at the surface offset stays on the edge's start offset from C.
+  const auto follows = [&](const double* iOffsets) {
+    foot->SetPoint(iPoint + iOffsets[1] * iDirection);
+    foot->Run();
+    if (std::fabs(foot->GetDistance() - std::fabs(_edgeStart)) > 1e-8)
+      return false;
+    x[0] = foot->GetCrvParam().GetParam();
+    return true;
+  };
+  FinishSlide(1, follows, x);
 }
 
 int KORHomotopyCrvSurMk2::RunOnPoleLiftOff(double* oOffsets, double& oStep)

@@ -129,6 +129,26 @@ int KORHomotopyMarch(KORMathSystem& ioSystem, long& ioSteps, const double* iStar
   return 0;
 }
 
+// The steps of a slide along a pole's normal on M offsets, each by 1 / iSteps of the increments (the last
+// exactly to the targets), kept while iFollows(offsets) accepts them: the step that failed, or 0 when
+// none did; ioOffsets holds the last offsets accepted.
+template <int M, class Follows>
+long KORHomotopySlide(long iSteps, const double* iStarts, const double* iIncrements, double* ioOffsets,
+                      Follows iFollows)
+{
+  for (long k = 1; k <= iSteps; ++k)
+  {
+    double trial[M];
+    for (int i = 0; i < M; ++i)
+      trial[i] = k == iSteps ? iStarts[i] + iIncrements[i]
+                             : ioOffsets[i] + iIncrements[i] / static_cast<double>(iSteps);
+    if (!iFollows(trial))
+      return k;
+    std::copy(trial, trial + M, ioOffsets);
+  }
+  return 0;
+}
+
 // The first lift-off step, at the offsets of 1 / ioSteps of the increments: halved until iSolve(steps)
 // succeeds, the step count doubling with each halving (50 times at most).
 template <class Solve>

@@ -15,7 +15,6 @@
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace
@@ -87,17 +86,10 @@ TEST(KORHomotopy3Sur, ThreeSpheres)
 {
   KOROperatorTestContainer container;
   const double radii[3] = {2., 3., 2.5};
-  const KORMathVector directions[3] = {KORMathVector(1., 0., 0.3), KORMathVector(-0.2, 1., 0.1),
-                                       KORMathVector(-0.6, -0.7, 0.2)};
-  KORMathPoint centres[3];
-  KORSurface* spheres[3];
-  for (int i = 0; i < 3; ++i)
-  {
-    KORMathVector d = directions[i];
+  KORMathVector directions[3] = {KORMathVector(1., 0., 0.3), KORMathVector(-0.2, 1., 0.1),
+                                 KORMathVector(-0.6, -0.7, 0.2)};
+  for (KORMathVector& d : directions)
     d.Normalize();
-    centres[i] = KORMathPoint(0., 0., 0.) + radii[i] * d;
-    spheres[i] = container.Sphere(centres[i], radii[i]);
-  }
   struct Case
   {
     const char* name;
@@ -106,11 +98,22 @@ TEST(KORHomotopy3Sur, ThreeSpheres)
   };
   const Case cases[] = {{"growing", {0., 0., 0.}, {0.4, 0.8, 0.3}},
                         {"one shrinking", {0., 0., 0.}, {-0.3, 0.5, 0.2}},
-                        {"no increments", {0., 0., 0.}, {0., 0., 0.}}};
+                        {"from start offsets", {0.5, -0.25, 0.2}, {0.4, 0.3, -0.1}},
+                        {"no increments", {0.3, 0.2, 0.1}, {0., 0., 0.}}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    KORInitialPoint3Sur start = ThreeSurfaceStartAt(spheres, KORMathPoint(0., 0., 0.));
+    // The origin lies at the start offsets from the three spheres: their centres at R_i + start_i from it.
+    KORMathPoint centres[3];
+    KORSurface* spheres[3];
+    KORSurParam feet[3];
+    for (int i = 0; i < 3; ++i)
+    {
+      centres[i] = KORMathPoint(0., 0., 0.) + (radii[i] + c.starts[i]) * directions[i];
+      spheres[i] = container.Sphere(centres[i], radii[i]);
+      spheres[i]->GetParam(centres[i] - radii[i] * directions[i], feet[i]);
+    }
+    KORInitialPoint3Sur start(feet[0], feet[1], feet[2]);
     Homotopy3Sur homotopy(CreateHomotopy3Sur(container.Factory(), spheres[0], c.starts[0], c.increments[0], spheres[1],
                                              c.starts[1], c.increments[1], spheres[2], c.starts[2], c.increments[2],
                                              &start));
@@ -192,6 +195,24 @@ TEST(KORHomotopy3Sur, LeavingTheDomainAsksForAnExtension)
     EXPECT_EQ(KORTestEquationLocks(surface), 0);
 }
 
+// With the library's extrapolation the NURBS surface is extended in place and the path goes on to the
+// target: the plane's offset point at x = 9 lies on the extended surface.
+TEST(KORHomotopy3Sur, ExtendsTheSurfaceAndGoesOn)
+{
+  LeavingTheBorder fixture;
+  KORInitialPoint3Sur start = fixture.Start();
+  Homotopy3Sur homotopy(CreateHomotopy3Sur(fixture.container.Factory(), fixture.across, 0., 2., fixture.along, 0., 0.,
+                                           fixture.nurbs, 0., 0., &start));
+  EXPECT_EQ(homotopy->GetHomotopyDiag(), 0);
+  EXPECT_EQ(homotopy->GetRadiusStop(1), 2.);
+  const KORMathPoint onNurbs = KORSurfacePointAt(*fixture.nurbs, homotopy->GetSurParam(3));
+  EXPECT_NEAR(onNurbs.GetX(), 9., 1e-9);
+  EXPECT_NEAR(onNurbs.GetY(), 4., 1e-9);
+  EXPECT_LT(OffsetPointOf(*homotopy, *fixture.across, 1, 2.).DistanceTo(onNurbs), 1e-9);
+  for (KORSurface* surface : fixture.surfaces)
+    EXPECT_EQ(KORTestEquationLocks(surface), 0);
+}
+
 // With "CheckHomotopy" set when the library loads, the extension and its refusal are traced.
 TEST(KORHomotopy3Sur, TracesTheExtension)
 {
@@ -201,20 +222,9 @@ TEST(KORHomotopy3Sur, TracesTheExtension)
     KORInitialPoint3Sur start = fixture.Start();
     const KORTestOperatorMaker maker;
     fixture.Homotopy(start, maker)->Run();
-    std::ostringstream tag;
-    tag << fixture.nurbs->IsA() << " Tag: " << fixture.nurbs->GetPersistentTag();
-    std::cout << "[expected] " << tag.str() << std::endl;
+    KORTestPrintTraceName(*fixture.nurbs);
   });
-  ASSERT_TRUE(run.Passed()) << run.Report();
-  const std::size_t mark = run.out.find("[expected] ");
-  ASSERT_NE(mark, std::string::npos) << run.out;
-  const std::string tag = run.out.substr(mark + 11, run.out.find('\n', mark) - mark - 11);
-  EXPECT_NE(run.out.find("KORHomotopy3Sur - Extrapolation of " + tag + "\n    Direction: 2 with vector "),
-            std::string::npos)
-    << run.out;
-  EXPECT_NE(run.out.find("KORHomotopy3Sur - Extrapolation of " + tag + " returns same MaxLimits.\n"),
-            std::string::npos)
-    << run.out;
+  KORTestExpectExtensionTraced(run, "KORHomotopy3Sur", 2);
 }
 
 // A start at a sphere's pole between two planes through its axis: with the planes' increments 0 the point

@@ -1,8 +1,12 @@
+#include "Distances/KORDistanceTestGeometry.h"
 #include "Frame/KORSurfaceEvaluation.h"
 #include "Homotopies/KORHomotopyCrvSurMk2.h"
+#include "KORChildProcess.h"
 #include "KORCreateConstructionOperators.h"
+#include "KORCreateDistance.h"
 #include "KORCrvLimits.h"
 #include "KORCurvePointAt.h"
+#include "KORDistanceMinPtSur.h"
 #include "KORInitialPointCrvSur.h"
 #include "KORPLine.h"
 #include "KORSimCurve.h"
@@ -13,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -165,4 +171,121 @@ TEST(KORHomotopyCrvSur, StopsAtTheCallersLimits)
   EXPECT_NEAR(limit * limit + 1. + e * e, (2. + s) * (2. + s), 1e-6);
   EXPECT_EQ(KORTestEquationLocks(sphere), 0);
   EXPECT_EQ(KORTestEquationLocks(fixture.ground), 0);
+}
+
+// A start at a sphere's pole with the edge along the pole's normal: with no edge increment the ball slides
+// up the edge; with one it lifts off the pole. Either way the start at a pole is reported (32) and the
+// ball lies at R + s from the centre and at the edge offset from the support x = 0.
+TEST(KORHomotopyCrvSur, StartAtThePoleOfTheSurface)
+{
+  KOROperatorTestContainer container;
+  KORSurface* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 2.);
+  KORSurface* support = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
+  KORSurParam low;
+  KORSurParam high;
+  support->GetParam(KORMathPoint(0., 0., -5.), low);
+  support->GetParam(KORMathPoint(0., 0., 5.), high);
+  KORSimCurve* edge = container.Factory()->CreateSimCurve(container.Factory()->CreatePLine(low, high, support));
+  KORCrvLimits limits;
+  edge->GetLimits(limits);
+  const double side = KORTestUnitNormalAt(*support, low).GetX();
+  for (const double edgeOffset : {0., 0.4})
+  {
+    SCOPED_TRACE(edgeOffset);
+    KORCrvParam atPole(0.7, limits);
+    KORSurParam pole;
+    sphere->GetParam(KORMathPoint(0., 0., 2.), pole);
+    KORInitialPointCrvSur start(atPole, pole);
+    HomotopyCrvSur homotopy(
+      CreateHomotopyCrvSur(container.Factory(), sphere, 0., 1., edge, support, nullptr, 1, 0, 0., edgeOffset, &start));
+    EXPECT_EQ(homotopy->GetHomotopyDiag(), 32);
+    const KORMathPoint onEdge = KORPointAt(edge, homotopy->GetCrvParam());
+    const KORMathPoint ball(side * edgeOffset, onEdge.GetY(), onEdge.GetZ());
+    EXPECT_NEAR(onEdge.GetX(), 0., 1e-12);
+    EXPECT_NEAR(ball.DistanceTo(KORMathPoint(0., 0., 0.)), 3., 1e-9);
+    const KORSurParam reached = homotopy->GetSurParam();
+    EXPECT_LT((KORSurfacePointAt(*sphere, reached) + KORTestUnitNormalAt(*sphere, reached)).DistanceTo(ball), 1e-9);
+  }
+}
+
+namespace
+{
+// A wavy NURBS surface over [0, 8] x [0, 8], and an upright edge at x = 7 on the plane y = 4 (normal +y)
+// that crosses it: the edge offset drives the ball beyond the surface's border at y = 8.
+struct EdgeLeavingTheSurface
+{
+  KOROperatorTestContainer container;
+  KORSurface* nurbs = KORWavySurface(container.Factory(), 6);
+  KORSurface* wall = container.Plane(KORMathPoint(0., 4., 0.), KORMathVector(0., 1., 0.));
+  KORSimCurve* edge = container.Factory()->CreateSimCurve(
+    container.Factory()->CreatePLine(ParamOnWall(KORMathPoint(7., 4., -5.)), ParamOnWall(KORMathPoint(7., 4., 5.)), wall));
+
+  KORSurParam ParamOnWall(const KORMathPoint& iPoint) const
+  {
+    KORSurParam param;
+    wall->GetParam(iPoint, param);
+    return param;
+  }
+  std::unique_ptr<KORHomotopyCrvSurMk2> Homotopy(const KOROperatorMaker& iMaker) const
+  {
+    KORDistanceMinPtSur* foot = CreateDistanceMin(container.Factory(), KORMathPoint(7., 4., 0.), nurbs, 0, BASIC);
+    KORSurParam onNurbs = foot->GetSurParam();
+    Remove(foot);
+    KORCrvLimits limits;
+    edge->GetLimits(limits);
+    KORCrvParam onEdge((KORSurfacePointAt(*nurbs, onNurbs).GetZ() + 5.) / 10., limits);
+    KORInitialPointCrvSur start(onEdge, onNurbs);
+    auto homotopy = std::make_unique<KORHomotopyCrvSurMk2>(container.Factory(), nurbs, 0., 0., edge, wall, nullptr,
+                                                           1, 0, 0., 5., &start);
+    homotopy->SetOperatorMaker(iMaker);
+    return homotopy;
+  }
+};
+} // namespace
+
+// The path leaving the surface asks to extend it across that side; when it does not grow, the path stops
+// on the border with the border's bits, and the equations are released.
+TEST(KORHomotopyCrvSur, LeavingTheSurfaceAsksForAnExtension)
+{
+  EdgeLeavingTheSurface fixture;
+  KORTestOperatorMaker maker;
+  const auto homotopy = fixture.Homotopy(maker);
+  EXPECT_EQ(homotopy->Run(), 0);
+  ASSERT_FALSE(maker.extrapolations.empty());
+  EXPECT_EQ(maker.extrapolations.front().geometry, fixture.nurbs);
+  EXPECT_EQ(maker.extrapolations.front().side, KORExtrapolSurface::HighV);
+  EXPECT_EQ(homotopy->GetHomotopyDiag(), 1);
+  EXPECT_EQ(homotopy->GetSurDiag(3), 8);
+  EXPECT_NEAR(KORSurfacePointAt(*fixture.nurbs, homotopy->GetSurParam()).GetY(), 8., 1e-6);
+  EXPECT_NEAR(homotopy->GetRadiusEdgeStop(), 4., 1e-6);
+  EXPECT_EQ(KORTestEquationLocks(fixture.nurbs), 0);
+  EXPECT_EQ(KORTestEquationLocks(fixture.wall), 0);
+}
+
+// With the library's extrapolation the NURBS surface is extended in place and the path reaches its target:
+// the ball at the edge offset 5 from the wall, at y = 9, on the extended surface.
+TEST(KORHomotopyCrvSur, ExtendsTheSurfaceAndGoesOn)
+{
+  EdgeLeavingTheSurface fixture;
+  const auto homotopy = fixture.Homotopy(KOROperatorMaker::Standard());
+  EXPECT_EQ(homotopy->Run(), 0);
+  EXPECT_EQ(homotopy->GetHomotopyDiag(), 0);
+  EXPECT_EQ(homotopy->GetRadiusEdgeStop(), 5.);
+  const KORMathPoint onNurbs = KORSurfacePointAt(*fixture.nurbs, homotopy->GetSurParam());
+  const KORMathPoint onEdge = KORPointAt(fixture.edge, homotopy->GetCrvParam());
+  EXPECT_LT(onNurbs.DistanceTo(KORMathPoint(7., 9., onEdge.GetZ())), 1e-9);
+  EXPECT_EQ(KORTestEquationLocks(fixture.nurbs), 0);
+}
+
+// With "CheckHomotopy" set when the library loads, the extension and its refusal are traced.
+TEST(KORHomotopyCrvSur, TracesTheExtension)
+{
+  const KORTestEnvironment trace{{"CheckHomotopy", "1"}};
+  const KORChildRun run = KORRunInChildProcess([] {
+    EdgeLeavingTheSurface fixture;
+    const KORTestOperatorMaker maker;
+    fixture.Homotopy(maker)->Run();
+    KORTestPrintTraceName(*fixture.nurbs);
+  });
+  KORTestExpectExtensionTraced(run, "KORHomotopyCrvSur", 4);
 }
