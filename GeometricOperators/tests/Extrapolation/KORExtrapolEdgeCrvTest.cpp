@@ -136,6 +136,26 @@ TEST_F(KORExtrapolEdgeCrvTest, SingleSurfaceFormsSayTheyAreDeprecated)
 }
 
 
+namespace
+{
+// The x axis where the floor z = 0 meets the wall y = 0: an intersection curve of a p-spline on each.
+struct KORFloorAndWall
+{
+  explicit KORFloorAndWall(bool iQuintic)
+    : onFloor(XAxisOn(factory, floor, iQuintic)), onWall(XAxisOn(factory, wall, iQuintic)),
+      edge(factory->CreateIntCurve(onFloor, onWall))
+  {
+  }
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* floor = container.PlaneZ0();
+  KORSurface* wall = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.));
+  KORPSpline* onFloor;
+  KORPSpline* onWall;
+  KORIntCurve* edge;
+};
+} // namespace
+
 // An intersection curve carried by quintic p-splines that stays inside the box is marched out to its
 // border: both p-splines are extended along the intersection (their old part unchanged) and the end
 // is where they leave the box. Cubic p-splines are not marched.
@@ -144,15 +164,13 @@ TEST(KORExtrapolEdgeCrv, IntersectionOfQuinticPSplinesIsMarchedToTheBox)
   for (const bool quintic : {true, false})
   {
     SCOPED_TRACE(quintic ? "quintic" : "cubic");
-    KOROperatorTestContainer container;
-    KORGeoFactory* factory = container.Factory();
-    KORSurface* floor = container.PlaneZ0();
-    KORSurface* wall = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.));
-    KORPSpline* onFloor = XAxisOn(factory, floor, quintic);
-    KORPSpline* onWall = XAxisOn(factory, wall, quintic);
-    ASSERT_NE(onFloor, nullptr);
-    ASSERT_NE(onWall, nullptr);
-    KORIntCurve* edge = factory->CreateIntCurve(onFloor, onWall);
+    const KORFloorAndWall setup(quintic);
+    KORGeoFactory* factory = setup.factory;
+    KORSurface* floor = setup.floor;
+    KORSurface* wall = setup.wall;
+    KORPSpline* onFloor = setup.onFloor;
+    KORPSpline* onWall = setup.onWall;
+    KORIntCurve* edge = setup.edge;
     ASSERT_NE(edge, nullptr);
     KORCrvLimits floorLimits;
     onFloor->GetMaxLimits(floorLimits);
@@ -227,13 +245,11 @@ TEST(KORExtrapolEdgeCrv, IntersectionCurveExtendedByACurveExtensionRunsOnAlongTh
   for (const bool atEnd : {true, false})
   {
     SCOPED_TRACE(atEnd ? "end" : "start");
-    KOROperatorTestContainer container;
-    KORGeoFactory* factory = container.Factory();
-    KORSurface* floor = container.PlaneZ0();
-    KORSurface* wall = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.));
-    KORPSpline* onFloor = XAxisOn(factory, floor, true);
-    KORPSpline* onWall = XAxisOn(factory, wall, true);
-    KORIntCurve* edge = factory->CreateIntCurve(onFloor, onWall);
+    const KORFloorAndWall setup(true);
+    KORGeoFactory* factory = setup.factory;
+    KORPSpline* onFloor = setup.onFloor;
+    KORPSpline* onWall = setup.onWall;
+    KORIntCurve* edge = setup.edge;
     ASSERT_NE(edge, nullptr);
     KORCrvLimits limits;
     edge->GetMaxLimits(limits);
