@@ -261,7 +261,8 @@ void KORExtrapolCurveMk2::RunOnIntCurve()
     const double reach = edge->GetRelativeOrientation(pcurve) * sense * step;
     KORSurLimits box;
     pcurve->GetBoundingBoxUV(MaxLimitsOf(pcurve), box);
-    box.AddInside(KORMathPoint2D(point.GetParamU() + reach * tangent.GetX(), point.GetParamV() + reach * tangent.GetY()));
+    box.AddInside(
+      KORMathPoint2D(point.GetParamU() + reach * tangent.GetX(), point.GetParamV() + reach * tangent.GetY()));
     ExtrapolSurface(pcurve->GetSurface(), box, true);
     if (pcurve == first)
       firstBox = box;

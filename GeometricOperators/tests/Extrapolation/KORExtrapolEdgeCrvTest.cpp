@@ -165,31 +165,26 @@ TEST(KORExtrapolEdgeCrv, IntersectionOfQuinticPSplinesIsMarchedToTheBox)
   {
     SCOPED_TRACE(quintic ? "quintic" : "cubic");
     const KORFloorAndWall setup(quintic);
-    KORGeoFactory* factory = setup.factory;
-    KORSurface* floor = setup.floor;
-    KORSurface* wall = setup.wall;
-    KORPSpline* onFloor = setup.onFloor;
-    KORPSpline* onWall = setup.onWall;
-    KORIntCurve* edge = setup.edge;
-    ASSERT_NE(edge, nullptr);
+    ASSERT_NE(setup.edge, nullptr);
     KORCrvLimits floorLimits;
-    onFloor->GetMaxLimits(floorLimits);
-    const KORSurParam old = KORUVAt(onFloor, floorLimits.GetStartParam());
+    setup.onFloor->GetMaxLimits(floorLimits);
+    const KORSurParam old = KORUVAt(setup.onFloor, floorLimits.GetStartParam());
     KORCrvParam start;
-    onFloor->CreateParam(0., start);
-    KORPointOnEdgeCurve* point = factory->CreatePointOnEdgeCurve(onFloor, start, edge);
+    setup.onFloor->CreateParam(0., start);
+    KORPointOnEdgeCurve* point = setup.factory->CreatePointOnEdgeCurve(setup.onFloor, start, setup.edge);
     // The box [-5, 5]^2 of the floor's parameters, cut where the x axis reaches x = 3.
     KORSurParam at0;
     KORSurParam at3;
-    floor->GetParam(KORMathPoint(0., 0., 0.), at0);
-    floor->GetParam(KORMathPoint(3., 0., 0.), at3);
+    setup.floor->GetParam(KORMathPoint(0., 0., 0.), at0);
+    setup.floor->GetParam(KORMathPoint(3., 0., 0.), at3);
     double bounds[4] = {-5., -5., 5., 5.};
     const bool alongU = std::fabs(at3.GetParamU() - at0.GetParamU()) > std::fabs(at3.GetParamV() - at0.GetParamV());
     const double toward = alongU ? at3.GetParamU() - at0.GetParamU() : at3.GetParamV() - at0.GetParamV();
     bounds[(alongU ? 0 : 1) + (toward > 0. ? 2 : 0)] = alongU ? at3.GetParamU() : at3.GetParamV();
     KORSurLimits box;
-    box.SetExtremities(bounds[0], bounds[1], bounds[2], bounds[3], floor->GetParamReference());
-    KORExtrapolEdgeCrv* extension = CreateExtrapolation(factory, edge, onFloor, point, 1, floor, wall, box);
+    box.SetExtremities(bounds[0], bounds[1], bounds[2], bounds[3], setup.floor->GetParamReference());
+    KORExtrapolEdgeCrv* extension =
+      CreateExtrapolation(setup.factory, setup.edge, setup.onFloor, point, 1, setup.floor, setup.wall, box);
     if (!quintic)
     {
       EXPECT_EQ(extension->GetSolutionDiagnostic(), KORCurve::KORNoSolution);
@@ -200,37 +195,37 @@ TEST(KORExtrapolEdgeCrv, IntersectionOfQuinticPSplinesIsMarchedToTheBox)
     KORCrvParam end;
     extension->GetCrvParam(end);
     Remove(extension);
-    const KORSurParam reached = KORUVAt(onFloor, end);
+    const KORSurParam reached = KORUVAt(setup.onFloor, end);
     EXPECT_NEAR(reached.GetParamU(), at3.GetParamU(), 1e-6);
     EXPECT_NEAR(reached.GetParamV(), at3.GetParamV(), 1e-6);
-    const KORSurParam again = KORUVAt(onFloor, floorLimits.GetStartParam());
+    const KORSurParam again = KORUVAt(setup.onFloor, floorLimits.GetStartParam());
     EXPECT_NEAR(again.GetParamU(), old.GetParamU(), 1e-12);
     KORCrvLimits limits;
-    onWall->GetMaxLimits(limits);
+    setup.onWall->GetMaxLimits(limits);
     for (int i = 0; i <= 10; ++i)
     {
       KORCrvParam at;
-      onWall->CreateParam(limits.GetLowParam() + 0.1 * i * (limits.GetHighParam() - limits.GetLowParam()), at);
-      const KORMathPoint onSpace = KORSurfacePointAt(*wall, KORUVAt(onWall, at));
+      setup.onWall->CreateParam(limits.GetLowParam() + 0.1 * i * (limits.GetHighParam() - limits.GetLowParam()), at);
+      const KORMathPoint onSpace = KORSurfacePointAt(*setup.wall, KORUVAt(setup.onWall, at));
       EXPECT_NEAR(onSpace.GetY(), 0., 1e-6) << i;
       EXPECT_NEAR(onSpace.GetZ(), 0., 1e-6) << i;
     }
-    EXPECT_NEAR(KORSurfacePointAt(*wall, KORUVAt(onWall, limits.GetEndParam())).GetX(), 3., 1e-6);
+    EXPECT_NEAR(KORSurfacePointAt(*setup.wall, KORUVAt(setup.onWall, limits.GetEndParam())).GetX(), 3., 1e-6);
 
     // The extended p-splines and their edge curve come back from a save and a load.
-    const KORReloadedContainer reloaded(factory);
-    auto* floorRead = reloaded.Find<KORPSpline>(onFloor);
-    auto* edgeRead = reloaded.Find<KORIntCurve>(edge);
+    const KORReloadedContainer reloaded(setup.factory);
+    auto* floorRead = reloaded.Find<KORPSpline>(setup.onFloor);
+    auto* edgeRead = reloaded.Find<KORIntCurve>(setup.edge);
     ASSERT_NE(floorRead, nullptr);
     ASSERT_NE(edgeRead, nullptr);
     KORCrvLimits readLimits;
     floorRead->GetMaxLimits(readLimits);
-    onFloor->GetMaxLimits(floorLimits);
+    setup.onFloor->GetMaxLimits(floorLimits);
     EXPECT_EQ(readLimits, floorLimits);
-    EXPECT_NEAR(KORSurfacePointAt(*floor, KORUVAt(floorRead, readLimits.GetEndParam())).GetX(), 3., 1e-6);
+    EXPECT_NEAR(KORSurfacePointAt(*setup.floor, KORUVAt(floorRead, readLimits.GetEndParam())).GetX(), 3., 1e-6);
     KORCrvLimits edgeLimits;
     KORCrvLimits edgeReadLimits;
-    edge->GetMaxLimits(edgeLimits);
+    setup.edge->GetMaxLimits(edgeLimits);
     edgeRead->GetMaxLimits(edgeReadLimits);
     EXPECT_EQ(edgeReadLimits, edgeLimits);
   }
@@ -246,22 +241,18 @@ TEST(KORExtrapolEdgeCrv, IntersectionCurveExtendedByACurveExtensionRunsOnAlongTh
   {
     SCOPED_TRACE(atEnd ? "end" : "start");
     const KORFloorAndWall setup(true);
-    KORGeoFactory* factory = setup.factory;
-    KORPSpline* onFloor = setup.onFloor;
-    KORPSpline* onWall = setup.onWall;
-    KORIntCurve* edge = setup.edge;
-    ASSERT_NE(edge, nullptr);
+    ASSERT_NE(setup.edge, nullptr);
     KORCrvLimits limits;
-    edge->GetMaxLimits(limits);
+    setup.edge->GetMaxLimits(limits);
     KORCrvParam end = atEnd ? limits.GetEndParam() : limits.GetStartParam();
-    KORExtrapolCurve* extension = CreateExtrapolation(factory, edge, end, length);
-    EXPECT_EQ(extension->GetResult(), edge);
+    KORExtrapolCurve* extension = CreateExtrapolation(setup.factory, setup.edge, end, length);
+    EXPECT_EQ(extension->GetResult(), setup.edge);
     Remove(extension);
 
     // The old end beyond which nothing was added stays where it was, exactly.
     const double x = atEnd ? 1. : 0.;
     const double farX = atEnd ? 1. + length : -length;
-    for (KORPSpline* spline : {onFloor, onWall})
+    for (KORPSpline* spline : {setup.onFloor, setup.onWall})
     {
       KORCrvLimits extended;
       spline->GetMaxLimits(extended);
@@ -280,9 +271,9 @@ TEST(KORExtrapolEdgeCrv, IntersectionCurveExtendedByACurveExtensionRunsOnAlongTh
       EXPECT_LT(KORSurfacePointAt(support, KORUVAt(spline, oldStart)).DistanceTo(KORMathPoint(0., 0., 0.)), 1e-12);
     }
     KORCrvLimits edgeExtended;
-    edge->GetMaxLimits(edgeExtended);
+    setup.edge->GetMaxLimits(edgeExtended);
     KORMathPoint edgeEnd;
-    edge->Eval(atEnd ? edgeExtended.GetEndParam() : edgeExtended.GetStartParam(), KORCrvEvalCommand::EvalPoint,
+    setup.edge->Eval(atEnd ? edgeExtended.GetEndParam() : edgeExtended.GetStartParam(), KORCrvEvalCommand::EvalPoint,
                &edgeEnd, nullptr, nullptr, nullptr);
     EXPECT_GT(atEnd ? edgeEnd.GetX() - farX : farX - edgeEnd.GetX(), -1e-6);
   }
