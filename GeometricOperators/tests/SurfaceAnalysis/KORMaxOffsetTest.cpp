@@ -17,18 +17,23 @@
 
 namespace
 {
-// The point at ratios (iRu, iRv) of the surface's limits moved by iDistance along the unit normal.
+// The point of the surface at a parameter moved by iDistance along the unit normal.
+KORMathPoint MaxOffsetTestOffsetPointAt(const KORSurface* iSurface, const KORSurParam& iParam, double iDistance)
+{
+  KORMathPoint point;
+  KORMathVector du, dv;
+  iSurface->EvalPoint(iParam, point);
+  iSurface->EvalFirstDeriv(iParam, du, dv);
+  const KORMathVector normal = du ^ dv;
+  return point + (iDistance / std::sqrt(normal.SquareNorm())) * normal;
+}
+
+// The same at ratios (iRu, iRv) of the surface's limits.
 KORMathPoint MaxOffsetTestOffsetPoint(const KORSurface* iSurface, double iRu, double iRv, double iDistance)
 {
   KORSurLimits limits;
   iSurface->GetLimits(limits);
-  const KORSurParam param(iRu, iRv, limits);
-  KORMathPoint point;
-  KORMathVector du, dv;
-  iSurface->EvalPoint(param, point);
-  iSurface->EvalFirstDeriv(param, du, dv);
-  const KORMathVector normal = du ^ dv;
-  return point + (iDistance / std::sqrt(normal.SquareNorm())) * normal;
+  return MaxOffsetTestOffsetPointAt(iSurface, KORSurParam(iRu, iRv, limits), iDistance);
 }
 
 double MaxOffsetTestAxisDistance(const KORMathPoint& iPoint) { return std::hypot(iPoint.GetX(), iPoint.GetY()); }
@@ -212,6 +217,20 @@ TEST(KORMaxOffset, TorusPatchesByTheirMinorAngles)
     // The end of the patch nearest the inner equator lands on the axis.
     EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPoint(torus, 0.3, 1., c.threshold)),
                 0., 1e-9);
+    // Farther, the band about the inner equator whose offset passes the axis is cut out: inside the
+    // domain the regions end where the offset reaches the axis.
+    const double beyond = c.threshold + 0.5;
+    ASSERT_EQ(offset.IsoparametricPatches(beyond), 1);
+    double u0, v0, u1, v1, ru0, rv0, ru1, rv1;
+    offset.GetUVLimits().GetExtremities(u0, v0, u1, v1);
+    KORSurLimits* region = nullptr;
+    offset.Beginning();
+    ASSERT_TRUE(offset.GetNextRegion(&region));
+    region->GetExtremities(ru0, rv0, ru1, rv1);
+    EXPECT_LT(rv1 - rv0, v1 - v0 - 0.1);
+    for (const double end : {rv0, rv1})
+      if (end > v0 + 1e-9 && end < v1 - 1e-9)
+        EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPointAt(torus, KORSurParam(u0, end, region->GetStartParam()), beyond)), 0., 1e-9);
   }
 }
 
