@@ -42,10 +42,6 @@
 
 namespace
 {
-inline constexpr unsigned int kNurbsCurveCode = 0x03600003u;
-inline constexpr unsigned int kPNurbsCode = 0x03750004u;
-inline constexpr unsigned int kSplineCurveCode = 0x03800003u;
-inline constexpr unsigned int kMergedCurveCode = 0x03420004u;
 // The margin (parameter units) around an intersection curve's p-curve box within which its end is sought.
 constexpr double kIntCurveBoxMargin = 0.1;
 
@@ -100,17 +96,17 @@ int KORExtrapolCurveMk2::Run()
 {
   if (GetFactory()->GetResolution(KORResolutionC0) >= _length)
     return 0;
-  if (_curve->IsATypeOf(kNurbsCurveCode))
+  if (_curve->IsATypeOf(KORCurveTypeCode::NurbsCurve))
     RunOnNurbsCurve();
-  else if (_curve->IsATypeOf(kPNurbsCode))
+  else if (_curve->IsATypeOf(KORCurveTypeCode::PNurbs))
     RunOnPNurbs();
-  else if (_curve->IsATypeOf(kSplineCurveCode))
+  else if (_curve->IsATypeOf(KORCurveTypeCode::SplineCurve))
     RunOnSplineCurve();
   else if (_curve->IsATypeOf(KORCurveTypeCode::PSpline))
     RunOnPSpline();
   else if (_curve->IsATypeOf(KORCurveTypeCode::IntCurve))
     RunOnIntCurve();
-  else if (_curve->IsATypeOf(KORCurveTypeCode::SimCurve) || _curve->IsATypeOf(kMergedCurveCode))
+  else if (_curve->IsATypeOf(KORCurveTypeCode::SimCurve) || _curve->IsATypeOf(KORCurveTypeCode::MergedCurve))
     RunOnEdgeCurve();
   else if (_curve->IsATypeOf(KORCurveTypeCode::PLine))
     RunOnPLine();
@@ -261,7 +257,8 @@ void KORExtrapolCurveMk2::RunOnIntCurve()
     const double reach = edge->GetRelativeOrientation(pcurve) * sense * step;
     KORSurLimits box;
     pcurve->GetBoundingBoxUV(MaxLimitsOf(pcurve), box);
-    box.AddInside(KORMathPoint2D(point.GetParamU() + reach * tangent.GetX(), point.GetParamV() + reach * tangent.GetY()));
+    box.AddInside(
+      KORMathPoint2D(point.GetParamU() + reach * tangent.GetX(), point.GetParamV() + reach * tangent.GetY()));
     ExtrapolSurface(pcurve->GetSurface(), box, true);
     if (pcurve == first)
       firstBox = box;
@@ -293,7 +290,6 @@ void KORExtrapolCurveMk2::RunOnEdgeCurve()
 
 void KORExtrapolCurveMk2::ExtendSupports(KOREdgeCurve* iEdge)
 {
-  const KORCurve* reference = iEdge->GetRefCurve();
   for (const KORCurve* support = iEdge->Next(nullptr); support; support = iEdge->Next(support))
   {
     KORCrvParam onSupport;
@@ -302,24 +298,28 @@ void KORExtrapolCurveMk2::ExtendSupports(KOREdgeCurve* iEdge)
     {
       KORExtrapolCurveMk2 nested(GetFactory(), const_cast<KORCurve*>(support), onSupport, _length);
       nested.Run();
+      UpdateMappingOf(iEdge, support);
     }
     catch (const KORGeoOpeInputError&)
     {
       // A support that cannot be extended keeps its mapping as it is.
-      continue;
     }
-    KORMapX* mapping = iEdge->GetMapX(support);
-    if (!mapping)
-      continue;
-    if (mapping->GetType() == KORMapX::KORMapXTrivial)
-    {
-      const KORIdentityMapX identity(reference, 0., 0., support, 0., 0., mapping->GetMaxGap());
-      iEdge->SetMapX(&identity);
-      mapping = iEdge->GetMapX(support);
-    }
-    if (mapping && mapping->GetType() != KORMapX::KORMapXSetOfPoints)
-      mapping->SetLimits(support, MaxLimitsOf(support));
   }
+}
+
+void KORExtrapolCurveMk2::UpdateMappingOf(KOREdgeCurve* iEdge, const KORCurve* iSupport) const
+{
+  KORMapX* mapping = iEdge->GetMapX(iSupport);
+  if (!mapping)
+    return;
+  if (mapping->GetType() == KORMapX::KORMapXTrivial)
+  {
+    const KORIdentityMapX identity(iEdge->GetRefCurve(), 0., 0., iSupport, 0., 0., mapping->GetMaxGap());
+    iEdge->SetMapX(&identity);
+    mapping = iEdge->GetMapX(iSupport);
+  }
+  if (mapping && mapping->GetType() != KORMapX::KORMapXSetOfPoints)
+    mapping->SetLimits(iSupport, MaxLimitsOf(iSupport));
 }
 
 void KORExtrapolCurveMk2::ResynchroniseMappings(KOREdgeCurve* iEdge)
