@@ -12,6 +12,7 @@
 #include "KORMathFunctionRN.h"
 #include "KORMathInterval.h"
 #include "KORMathInterval2D.h"
+#include "KORMathIsoLineX.h"
 #include "KORMathIntervalND.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
@@ -46,6 +47,58 @@ constexpr long kPlnSurMaxLegs = 10000;
 
 // Quarterings of a patch before its loop starts are left to the solve.
 constexpr int kPlnSurLoopExclusionDepth = 2;
+
+// A loop of F = 0 inside a closed box encloses a point where F is extreme, so where Fu or Fv keeps
+// its sign over each quarter (down to iDepth quarterings) every loop through the box leaves it.
+bool PlnSurMayEncloseLoop(const KORMathFunctionXY& iF, const KORMathInterval& iU, const KORMathInterval& iV,
+                          int iDepth)
+{
+  KORMathInterval fu;
+  KORMathInterval fv;
+  iF.Eval(iU, iV, KORMathFunctionXY::OptionIntervalFirstDeriv, nullptr, &fu, &fv, nullptr, nullptr, nullptr);
+  if (!fu.IsContaining(0.0) || !fv.IsContaining(0.0))
+    return false;
+  if (iDepth == 0)
+    return true;
+  const double um = iU.Middle();
+  const double vm = iV.Middle();
+  for (const KORMathInterval& u : {KORMathInterval(iU.GetLow(), um), KORMathInterval(um, iU.GetHigh())})
+    for (const KORMathInterval& v : {KORMathInterval(iV.GetLow(), vm), KORMathInterval(vm, iV.GetHigh())})
+      if (PlnSurMayEncloseLoop(iF, u, v, iDepth - 1))
+        return true;
+  return false;
+}
+
+// The points of F = 0 on the four sides of the box, appended to ioRoots; ioSide is scratch.
+void PlnSurSideRoots(const KORMathFunctionXY& iF, const KORMathInterval2D& iBox, const KORMathAttrList& iOptions,
+                     KORMathSetOfPointsND& ioSide, KORMathSetOfPointsND& ioRoots)
+{
+  const KORMathInterval& us = iBox.GetIntervalX();
+  const KORMathInterval& vs = iBox.GetIntervalY();
+  struct Side
+  {
+    KORMathIsoLineX::Direction direction;
+    double fixed;
+    const KORMathInterval& span;
+  };
+  const Side sides[4] = {{KORMathIsoLineX::AlongY, us.GetLow(), vs},
+                         {KORMathIsoLineX::AlongY, us.GetHigh(), vs},
+                         {KORMathIsoLineX::AlongX, vs.GetLow(), us},
+                         {KORMathIsoLineX::AlongX, vs.GetHigh(), us}};
+  for (const Side& side : sides)
+  {
+    const KORMathIsoLineX line(iF, side.direction, side.fixed);
+    ioSide.Reset();
+    line.Solve(side.span, ioSide, &iOptions);
+    for (long r = 0; r < ioSide.GetNumberOfPoints(); ++r)
+    {
+      const double t = ioSide.GetPoint(r)[0];
+      const double point[2] = {side.direction == KORMathIsoLineX::AlongX ? t : side.fixed,
+                               side.direction == KORMathIsoLineX::AlongX ? side.fixed : t};
+      ioRoots.AddPoint(point);
+    }
+  }
+}
 } // namespace
 
 bool KORIntersectionPlnSurMk2::IsOnFoundCurve(KORFunctionIntersectionSurImpSur& ioSystem, const double* iUV)
@@ -326,6 +379,9 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
   }
   const bool held = _savedPlaneLimits || _savedSurfaceLimits;
   KORMathSetOfPointsND roots(2);
+  KORMathSetOfPointsND side(1);
+  const KORMathAttrIntegerValue sideSamples(AttrFunctionXSamplingPoints, 4);
+  const KORMathAttrList sideOptions(sideSamples);
   for (long i = firstU; i <= lastU; ++i)
     for (long j = firstV; j <= lastV; ++j)
     {
@@ -378,7 +434,13 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
       if (loops.ExcludesRoots(box, kPlnSurLoopExclusionDepth))
         continue;
       roots.Reset();
-      loops.Solve(box, roots, &options);
+      // A loop with a start here either stays in the patch, around a critical point of F, or
+      // crosses a side: the sides' roots then start it, at a fraction of the solve's cost.
+      if (composed->IsOption(KORMathFunctionXY::OptionIntervalFirstDeriv) &&
+          !PlnSurMayEncloseLoop(*composed, box.GetIntervalX(), box.GetIntervalY(), kPlnSurLoopExclusionDepth))
+        PlnSurSideRoots(*composed, box, sideOptions, side, roots);
+      else
+        loops.Solve(box, roots, &options);
       for (long r = 0; r < roots.GetNumberOfPoints(); ++r)
       {
         const double* root = roots.GetPoint(r);

@@ -177,6 +177,7 @@ TEST(KORIntersectionPlnSurTest, PlaneAcrossABicubicGivesAsManyCurvesAsTheGridSho
       Loops,
       Mixed
     } ends;
+    int arcs = 6;
   };
   const std::vector<Case> cases = {
     {"waves", [](double x, double y) { return std::sin(1.3 * x) + 0.2 * y; }, 0.5, Case::Open},
@@ -203,11 +204,14 @@ TEST(KORIntersectionPlnSurTest, PlaneAcrossABicubicGivesAsManyCurvesAsTheGridSho
        return std::exp(-2. * r * r);
      },
      0.5, Case::Loops},
+    // Small loops each over a few of many patches, most of them where F keeps a slope.
+    {"loops among many patches", [](double x, double y) { return std::sin(0.9 * x) * std::sin(0.9 * y); }, 0.6,
+     Case::Mixed, 20},
   };
   for (const Case& test : cases)
   {
     KOROperatorTestContainer container;
-    KORSurface* graph = KORGraphSurface(container.Factory(), 6, test.height);
+    KORSurface* graph = KORGraphSurface(container.Factory(), test.arcs, test.height);
     KORPlane* plane = container.Plane(KORMathPoint(0., 0., test.level), KORMathVector(0., 0., 1.));
     // The truth is the surface's own heights, the spline being close to but not the function.
     const auto splineHeight = [&](double x, double y) {
@@ -215,7 +219,7 @@ TEST(KORIntersectionPlnSurTest, PlaneAcrossABicubicGivesAsManyCurvesAsTheGridSho
     };
     KORPlnSurOwned run{CreateIntersectionPlnSur(container.Factory(), plane, graph)};
     ASSERT_NE(run.op, nullptr) << test.name;
-    EXPECT_EQ(run.op->GetNumberOfCurves(), ComponentsOnGrid(splineHeight, 6.)) << test.name;
+    EXPECT_EQ(run.op->GetNumberOfCurves(), ComponentsOnGrid(splineHeight, test.arcs)) << test.name;
     EXPECT_EQ(run.op->GetNumberOfPoints(), 0) << test.name;
     KORPlnSurCheckCurvesOnBoth(*run.op, plane, graph, KORPlnSurHeightAbove(graph), container.Resolution());
     // A loop touching no border starts and ends at one index; a curve across the domain has two.
