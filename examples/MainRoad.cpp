@@ -4,12 +4,14 @@
 // the operators, a NURBS surface with a point's foot on it, the NURBS curve projected onto it and
 // intersected with it and with a plane, the NURBS surface cut by a plane and two crossing cylinders
 // intersected (edge curves kept, so they are saved with the container), a square of p-lines on a plane with a point inside and one
-// outside it and its orientation, the container saved to a file, read back, compared with the original
-// and dumped.
+// outside it, its orientation and a corner circle between two of its sides, the container saved to a
+// file, read back, compared with the original and dumped.
 // Errors are raised and caught the way every caller sees them.
 
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
+#include "KORCornerPCrvPCrv.h"
+#include "KORCreateParameterPlaneOperators.h"
 #include "KORCreateIntersection.h"
 #include "KORCreateProjection.h"
 #include "KORCrvEvalCommand.h"
@@ -40,9 +42,11 @@
 #include "KOROrientationLoop.h"
 #include "KORPCurve.h"
 #include "KORPLine.h"
+#include "KORPCircle.h"
 #include "KORParamData.h"
 #include "KORParameterizationOption.h"
 #include "KORPlane.h"
+#include "KORPointOnSurface.h"
 #include "KORPositionPtLoop.h"
 #include "KORProjectionCrvSur.h"
 #include "KORProjectionPtSur.h"
@@ -334,7 +338,6 @@ void ShowRoundTrip(KORGeoFactory* iFactory)
   std::remove(path.c_str());
 }
 
-// A square of p-lines on the plane z = 0: where two points lie against it and which way it turns.
 // Extends the curve by 1 beyond its end, curvature-continuously, and prints the second derivatives on
 // both sides of the junction with the old end: they agree.
 void ShowExtension(KORGeoFactory* iFactory, KORNurbsCurve* iCurve)
@@ -362,11 +365,15 @@ void ShowExtension(KORGeoFactory* iFactory, KORNurbsCurve* iCurve)
   Remove(extension);
 }
 
+// A square of p-lines on the plane z = 0: where two points lie against it, which way it turns, and the
+// corner circle of radius 0.5 inside it between its first two sides, tangent to both at 0.5 from their
+// common corner (2, 0): its centre is (1.5, 0.5).
 void ShowSquareLoop(KORGeoFactory* iFactory)
 {
   KORPlane* plane = iFactory->CreatePlane(KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(0., 0., 1.)));
   const double corners[5][2] = {{0., 0.}, {2., 0.}, {2., 2.}, {0., 2.}, {0., 0.}};
-  const KORPCurve* sides[4];
+  KORPCurve* sides[4];
+  const KORPCurve* loop[4];
   KORCrvParam starts[4], ends[4];
   for (int k = 0; k < 4; ++k)
   {
@@ -377,20 +384,37 @@ void ShowSquareLoop(KORGeoFactory* iFactory)
     side->GetStartLimit(starts[k]);
     side->GetEndLimit(ends[k]);
     sides[k] = side;
+    loop[k] = side;
   }
   for (const double u : {1.0, 3.0})
   {
     KORSurParam point;
     plane->CreateParam(u, 1.0, point);
-    KORPositionPtLoop position(iFactory, point, 4, sides, starts, ends);
+    KORPositionPtLoop position(iFactory, point, 4, loop, starts, ends);
     position.Run();
     std::cout << "Point (" << u << ", 1) against the square: " << (position.GetPosition() == 1 ? "inside" : "outside")
               << "\n";
   }
-  KOROrientationLoop orientation(iFactory, 4, sides, starts, ends);
+  KOROrientationLoop orientation(iFactory, 4, loop, starts, ends);
   orientation.Run();
   std::cout << "The square turns " << (orientation.GetOrientation() > 0 ? "counter-clockwise" : "clockwise")
             << " in its plane's parameters\n";
+
+  // The near point inside the square picks the side of each p-line the centre lies on.
+  KORSurParam inside;
+  plane->CreateParam(1.0, 1.0, inside);
+  KORPointOnSurface* near = iFactory->CreatePointOnSurface(inside, plane);
+  double radius = 0.5;
+  KORCornerPCrvPCrv* corner = CreateCornerPCrvPCrv(iFactory, sides[0], sides[1], near, radius);
+  while (corner->NextCorner())
+  {
+    const KORPCircle* circle = corner->GetCircle();
+    KORSurParam centre;
+    circle->GetCenter(centre);
+    std::cout << "Corner circle between the first two sides: centre (" << centre.GetParamU() << ", "
+              << centre.GetParamV() << "), radius " << circle->GetRadius() << "\n";
+  }
+  Remove(corner);
 }
 
 void ShowError(KORGeoFactory* iFactory)

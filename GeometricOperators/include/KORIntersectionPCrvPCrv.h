@@ -7,6 +7,8 @@
 #include "KOROperatorResult.h"
 #include "KORSkillValue.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 class KORCrvLimits;
@@ -159,6 +161,23 @@ protected:
   // p-curve 1), null for none.
   long ExtremityAndConfusion(const KORCrvParam* iS1, const KORCrvParam* iE1, const KORCrvParam* iS2,
                              const KORCrvParam* iE2);
+  // A pair (parameter on p-curve 1, parameter on p-curve 2).
+  struct KORParamPair
+  {
+    KORCrvParam w1;
+    KORCrvParam w2;
+  };
+  // The partner on the other curve of each end (start and end on p-curve 1, then on p-curve 2) within
+  // the other's two ends: an end within the extremity tolerance, else the first inclusion, kept only
+  // when the two UV points are one point of the surface.
+  std::array<std::optional<KORCrvParam>, 4> FindPartners(const KORCrvParam (&iEnds)[4]) const;
+  // The pairs sorted along p-curve 1: consecutive ones that the curves join become confusions, the
+  // pairs in none become points. The number of confusions.
+  long StoreConfusionsBetween(KORParamPair* ioPairs, long iCount);
+  // Two arcs the search found running together (ends as FindPartners takes them): the confusions
+  // between the ends that lie on the other arc, as StoreConfusionsBetween makes them. The number of
+  // confusions.
+  long ConfuseArcs(const KORCrvParam (&iEnds)[4]);
   // Whether the arcs [iA1, iB1] of p-curve 1 and [iA2, iB2] of p-curve 2 run together; their mapping
   // goes to ioMapping.
   bool AreConfused(const KORCrvParam& iA1, const KORCrvParam& iB1, const KORCrvParam& iA2, const KORCrvParam& iB2,

@@ -129,6 +129,7 @@ private:
   // A marched arc of a plane normal to a cylinder's axis, stored as a circle record from its first point
   // to its last.
   void InitExitCanonical(const KORMathSetOfPointsNDWithVectors& iPoints, long iStartIndex, long iEndIndex);
+  // A cylinder cut normal to its axis: its arcs are circles.
   bool IsCircleOfCylinder() const;
   // 1 when a march from (u, v) along iTangent leaves on the side iSign does not tell, 0 when it does.
   long InverseInitExitTangent(const double* iUV, const double* iTangent, KORIntersectionSign iSign) const;

@@ -261,7 +261,8 @@ void KORExtrapolCurveMk2::RunOnIntCurve()
     const double reach = edge->GetRelativeOrientation(pcurve) * sense * step;
     KORSurLimits box;
     pcurve->GetBoundingBoxUV(MaxLimitsOf(pcurve), box);
-    box.AddInside(KORMathPoint2D(point.GetParamU() + reach * tangent.GetX(), point.GetParamV() + reach * tangent.GetY()));
+    box.AddInside(
+      KORMathPoint2D(point.GetParamU() + reach * tangent.GetX(), point.GetParamV() + reach * tangent.GetY()));
     ExtrapolSurface(pcurve->GetSurface(), box, true);
     if (pcurve == first)
       firstBox = box;
@@ -293,7 +294,6 @@ void KORExtrapolCurveMk2::RunOnEdgeCurve()
 
 void KORExtrapolCurveMk2::ExtendSupports(KOREdgeCurve* iEdge)
 {
-  const KORCurve* reference = iEdge->GetRefCurve();
   for (const KORCurve* support = iEdge->Next(nullptr); support; support = iEdge->Next(support))
   {
     KORCrvParam onSupport;
@@ -302,24 +302,28 @@ void KORExtrapolCurveMk2::ExtendSupports(KOREdgeCurve* iEdge)
     {
       KORExtrapolCurveMk2 nested(GetFactory(), const_cast<KORCurve*>(support), onSupport, _length);
       nested.Run();
+      UpdateMappingOf(iEdge, support);
     }
     catch (const KORGeoOpeInputError&)
     {
       // A support that cannot be extended keeps its mapping as it is.
-      continue;
     }
-    KORMapX* mapping = iEdge->GetMapX(support);
-    if (!mapping)
-      continue;
-    if (mapping->GetType() == KORMapX::KORMapXTrivial)
-    {
-      const KORIdentityMapX identity(reference, 0., 0., support, 0., 0., mapping->GetMaxGap());
-      iEdge->SetMapX(&identity);
-      mapping = iEdge->GetMapX(support);
-    }
-    if (mapping && mapping->GetType() != KORMapX::KORMapXSetOfPoints)
-      mapping->SetLimits(support, MaxLimitsOf(support));
   }
+}
+
+void KORExtrapolCurveMk2::UpdateMappingOf(KOREdgeCurve* iEdge, const KORCurve* iSupport) const
+{
+  KORMapX* mapping = iEdge->GetMapX(iSupport);
+  if (!mapping)
+    return;
+  if (mapping->GetType() == KORMapX::KORMapXTrivial)
+  {
+    const KORIdentityMapX identity(iEdge->GetRefCurve(), 0., 0., iSupport, 0., 0., mapping->GetMaxGap());
+    iEdge->SetMapX(&identity);
+    mapping = iEdge->GetMapX(iSupport);
+  }
+  if (mapping && mapping->GetType() != KORMapX::KORMapXSetOfPoints)
+    mapping->SetLimits(iSupport, MaxLimitsOf(iSupport));
 }
 
 void KORExtrapolCurveMk2::ResynchroniseMappings(KOREdgeCurve* iEdge)

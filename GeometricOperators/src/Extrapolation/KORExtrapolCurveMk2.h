@@ -47,6 +47,9 @@ private:
   void ExtrapolSurface(KORSurface* iSurface, const KORSurLimits& iBox, bool iTolerant);
   void WidenSupportOf(const KORPCurve* iPCurve, bool iTolerant);
   void ExtendSupports(KOREdgeCurve* iEdge);
+  // After its support is extended, a trivial mapping becomes an identity and the mapping takes the
+  // support's maximal limits (a mapping by couples is lengthened later).
+  void UpdateMappingOf(KOREdgeCurve* iEdge, const KORCurve* iSupport) const;
   void ResynchroniseMappings(KOREdgeCurve* iEdge);
   // Lengthens the couples of each mapping by couples over the parts of its two curves that the
   // extension added and that still run together.

@@ -215,7 +215,8 @@ void KORExtrapolEdgeCrv::WidenMappings()
 
 bool KORExtrapolEdgeCrv::FindFirstPoint(const KORCrvParam& iEnd, double iTolerance)
 {
-  const KOROwnedOperator<KORInclusionPtPCrv> inclusion(CreateInclusion(_factory, _point1, _pcurve, iTolerance, ADVANCED));
+  const KOROwnedOperator<KORInclusionPtPCrv> inclusion(
+    CreateInclusion(_factory, _point1, _pcurve, iTolerance, ADVANCED));
   inclusion->SetLimits(KORCrvLimits(_start, iEnd, KORVerifyOrder));
   inclusion->Run();
   if (!inclusion->NextPoint())

@@ -29,18 +29,18 @@ namespace
 constexpr long kHermiteDegree = 5;
 
 // Point, first and second derivatives of a curve (of a p-curve in its parameter plane) at a value.
-struct KORCurveJet
+struct KORSplineJet
 {
   double point[3] = {0., 0., 0.};
   double first[3] = {0., 0., 0.};
   double second[3] = {0., 0., 0.};
 };
 
-KORCurveJet JetAt(const KORCurve* iCurve, const KORPCurve* iPCurve, double iValue)
+KORSplineJet SplineJetAt(const KORCurve* iCurve, const KORPCurve* iPCurve, double iValue)
 {
   KORCrvParam param;
   iCurve->CreateParam(iValue, param);
-  KORCurveJet jet;
+  KORSplineJet jet;
   if (iPCurve)
   {
     KORSurParam uv;
@@ -61,10 +61,10 @@ KORCurveJet JetAt(const KORCurve* iCurve, const KORPCurve* iPCurve, double iValu
 }
 
 // The curve's jets at the given values, into the four sets (parameters, points, first, second).
-struct KORJetSets
+struct KORSplineJetSets
 {
-  explicit KORJetSets(long iDimension) : points(iDimension), first(iDimension), second(iDimension) {}
-  void Add(double iValue, const KORCurveJet& iJet)
+  explicit KORSplineJetSets(long iDimension) : points(iDimension), first(iDimension), second(iDimension) {}
+  void Add(double iValue, const KORSplineJet& iJet)
   {
     parameters.AddPoint(&iValue);
     points.AddPoint(iJet.point);
@@ -122,9 +122,9 @@ KORCurve* KORExtrapolSplineCurve::Convert() const
   const double* values = nullptr;
   knots.GetKnots(values);
   const auto* pcurve = _pspline ? static_cast<const KORPCurve*>(_pspline) : nullptr;
-  KORJetSets jets(_dimension);
+  KORSplineJetSets jets(_dimension);
   for (long k = 0; k < knots.GetNumberOfKnots(); ++k)
-    jets.Add(values[k], JetAt(_curve, pcurve, values[k]));
+    jets.Add(values[k], SplineJetAt(_curve, pcurve, values[k]));
   KORExtrapolNurbsCrvData record;
   record.SetFromHermite(&knots, &jets.points, &jets.first, &jets.second);
   return _pspline ? record.CreatePNurbs(_factory, _pspline->GetSurface()) : record.CreateNurbsCurve(_factory);
@@ -138,9 +138,9 @@ void KORExtrapolSplineCurve::UpdateSplineWithNurbs(const KORCurve* iNurbs)
   const long count = knots->GetNumberOfKnots();
   const long first = _side == 2 ? count - 3 : 0;
   const auto* pcurve = _pspline ? dynamic_cast<const KORPCurve*>(iNurbs) : nullptr;
-  KORJetSets jets(_dimension);
+  KORSplineJetSets jets(_dimension);
   for (long k = first; k < first + 3; ++k)
-    jets.Add(values[k], JetAt(iNurbs, pcurve, values[k]));
+    jets.Add(values[k], SplineJetAt(iNurbs, pcurve, values[k]));
   if (_pspline)
     _pspline->Extrapol(&jets.parameters, &jets.points, &jets.first, &jets.second, 0, 1);
   else

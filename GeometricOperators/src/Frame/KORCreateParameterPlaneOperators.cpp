@@ -5,6 +5,8 @@
 #include "KORPointOnSurface.h"
 #include "ParameterPlane/KORCornerPCrvPCrvMk2.h"
 #include "ParameterPlane/KORCornerPtPCrvMk2.h"
+#include "ParameterPlane/KORTangentLinePCrvPCrvMk2.h"
+#include "ParameterPlane/KORTangentLinePtPCrvMk2.h"
 #include "ParameterPlane/KORTriTangentPCrvMk2.h"
 
 namespace
@@ -103,24 +105,26 @@ KORCornerPtPCrvMk2* CreateCorner(KORGeoFactory* iFactory, KORPointOnSurface* iPo
     KORNewOperator<KORCornerPtPCrvMk2>(iFactory, iPoint, iPCurve, iNear, iRadius), iSkill, "KORCornerPtPCrv");
 }
 
-KORTangentLinePCrvPCrv* CreateTangentLinePCrvPCrv(KORGeoFactory*, KORPCurve* iPCurve1, KORPCurve* iPCurve2,
-                                                  KORSkillValue, short iOption)
+KORTangentLinePCrvPCrv* CreateTangentLinePCrvPCrv(KORGeoFactory* iFactory, KORPCurve* iPCurve1, KORPCurve* iPCurve2,
+                                                  KORSkillValue iSkill, short iOption)
 {
   KORCheckInput(iPCurve1, "KORTangentLinePCrvPCrv", "KORPCurve");
   KORCheckInput(iPCurve2, "KORTangentLinePCrvPCrv", "KORPCurve");
   if (iOption != 0)
     CheckSameSurface(iPCurve1->GetSurface(), iPCurve2->GetSurface(), "KORPCurve");
-  KORFailingCreation("KORTangentLinePCrvPCrv");
+  return KORRunAndReturn<KORTangentLinePCrvPCrv>(
+    KORNewOperator<KORTangentLinePCrvPCrvMk2>(iFactory, iPCurve1, iPCurve2, iOption), iSkill, "KORTangentLinePCrvPCrv");
 }
 
-KORTangentLinePtPCrv* CreateTangentLinePtPCrv(KORGeoFactory*, KORPointOnSurface* iPoint, KORPCurve* iPCurve,
-                                              KORSkillValue, short iOption)
+KORTangentLinePtPCrv* CreateTangentLinePtPCrv(KORGeoFactory* iFactory, KORPointOnSurface* iPoint, KORPCurve* iPCurve,
+                                              KORSkillValue iSkill, short iOption)
 {
   KORCheckInput(iPCurve, "KORTangentProjectionPtPCrv", "KORPCurve");
   KORCheckInput(iPoint, "KORTangentProjectionPtPCrv", "KORPointOnSurface");
   if (iOption != 0)
     CheckSameSurface(iPoint->GetSurface(), iPCurve->GetSurface(), "KORPointOnSurface and KORPCurve");
-  KORFailingCreation("KORTangentLinePtPCrv");
+  return KORRunAndReturn<KORTangentLinePtPCrv>(
+    KORNewOperator<KORTangentLinePtPCrvMk2>(iFactory, iPoint, iPCurve, iOption), iSkill, "KORTangentLinePtPCrv");
 }
 
 KORTriTangentPCrv* CreateTriTangentPCrv(KORGeoFactory* iFactory, KORPCurve* iPCurve1, long iSide1,

@@ -1,6 +1,7 @@
 #include "Frame/KOROperatorMaker.h"
 
 #include "KORCreateConfusion.h"
+#include "KORCreateCurveConstruction.h"
 #include "KORCreateExtrapolation.h"
 #include "KORCreateInclusion.h"
 #include "KORCreateIntersection.h"
@@ -94,14 +95,17 @@ KORMathSystem* KOROperatorMaker::CreateSystem6x6s(KORSurface* iSurface1, KORSurf
   return new KORSystem6x6s(iSurface1, iSurface2, iSurface3, iOffsets[0], iOffsets[1], iOffsets[2]);
 }
 
-KORMatchSplineCurve* KOROperatorMaker::CreateMatchSplineCurve(KORMathSetOfPointsND*, KORMathSetOfPointsND*,
-                                                              KORMathSetOfPointsND*, KORMathSetOfPointsND*) const
+KORMatchSplineCurve* KOROperatorMaker::CreateMatchSplineCurve(KORMathSetOfPointsND* ioParameters,
+                                                              KORMathSetOfPointsND* ioPoints,
+                                                              KORMathSetOfPointsND* ioFirstDerivs,
+                                                              KORMathSetOfPointsND* ioSecondDerivs) const
 {
-  KORFailingCreation("KORMatchSplineCurve");
+  return ::CreateMatchSplineCurve(ioParameters, ioPoints, ioFirstDerivs, ioSecondDerivs, ADVANCED);
 }
 
-void KOROperatorMaker::KnotInsertion(long, double, KORMathSetOfPointsND&, KORMathSetOfPointsND&, KORMathSetOfPointsND&,
-                                     KORMathSetOfPointsND&) const
+void KOROperatorMaker::KnotInsertion(long iIndex, double iParameter, KORMathSetOfPointsND& ioParameters,
+                                     KORMathSetOfPointsND& ioPoints, KORMathSetOfPointsND& ioFirstDerivs,
+                                     KORMathSetOfPointsND& ioSecondDerivs) const
 {
-  KORFailingCreation("KnotInsertion");
+  ::KnotInsertion(iIndex, iParameter, ioParameters, ioPoints, ioFirstDerivs, ioSecondDerivs);
 }

@@ -67,13 +67,11 @@ public:
   virtual KORMathSystem* CreateSystem6x6s(KORSurface* iSurface1, KORSurface* iSurface2, KORSurface* iSurface3,
                                           const double (&iOffsets)[3]) const;
   // The matching of the quintic Hermite spline whose data the four sets hold (changed in place by its
-  // Run); owned by the caller. The standard one belongs to the curve-construction family, which is not
-  // in this library yet (0x20001).
+  // Run); owned by the caller.
   virtual KORMatchSplineCurve* CreateMatchSplineCurve(KORMathSetOfPointsND* ioParameters, KORMathSetOfPointsND* ioPoints,
                                                       KORMathSetOfPointsND* ioFirstDerivs,
                                                       KORMathSetOfPointsND* ioSecondDerivs) const;
-  // Inserts into the spline data a sample at iParameter before index iIndex, the shape unchanged; the
-  // same family (0x20001).
+  // Inserts into the spline data a sample at iParameter before index iIndex, the shape unchanged.
   virtual void KnotInsertion(long iIndex, double iParameter, KORMathSetOfPointsND& ioParameters,
                              KORMathSetOfPointsND& ioPoints, KORMathSetOfPointsND& ioFirstDerivs,
                              KORMathSetOfPointsND& ioSecondDerivs) const;

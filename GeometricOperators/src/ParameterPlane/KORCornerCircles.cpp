@@ -56,20 +56,6 @@ struct TemporaryCurve
       factory->Remove(pCurve, KORITOVContainer::KORRemoveObjectOnly);
   }
 };
-
-void LogCall(const char* iIndent, const char* iLogId, const char* iCall)
-{
-  KORTOVLogBook::GetStream() << iIndent << iLogId << iCall << "\n";
-}
-
-// "   name= id->Call(argument);" and the result stored under the name.
-void LogGetter(KORBaseUnknown* iResult, const char* iKind, const char* iLogId, const char* iCall, const char* iArgument = "")
-{
-  const KORString name = KORTOVDeclarItem(iKind);
-  KORTOVLogBook::GetStream() << "   " << name.CastToCharPtr() << "= " << iLogId << iCall << iArgument << ");"
-                             << "\n";
-  KORTOVStoreItem(iResult, name);
-}
 } // namespace
 
 KORCornerCircles::KORCornerCircles(KORGeoFactory* iFactory, KORPCurve* iPCurve1, int iSide1, KORPCurve* iPCurve2,
@@ -166,9 +152,8 @@ KORPCurve* KORCornerCircles::CreateOffsetCurve(KORGeoFactory* iImplicit, Curve& 
 
 void KORCornerCircles::Run(const char* iLogId)
 {
-  KORParameterPlaneLogItem item;
-  if (item.Opened())
-    LogCall("    ", iLogId, "->Run();");
+  const KORParameterPlaneLogItem item;
+  item.LogCall("    ", iLogId, "->Run();");
   Clear();
   KORGeoFactory* implicit = _factory->GetImplicitGeoFactory();
   const int loci = _curves[1].pCurve ? 2 : 1;
@@ -197,17 +182,15 @@ void KORCornerCircles::Run(const char* iLogId)
 
 long KORCornerCircles::GetNumberOfCorners(const char* iLogId) const
 {
-  KORParameterPlaneLogItem item;
-  if (item.Opened())
-    LogCall("   ", iLogId, "->GetNumberOfCorners ();");
+  const KORParameterPlaneLogItem item;
+  item.LogCall("   ", iLogId, "->GetNumberOfCorners ();");
   return _count;
 }
 
 void KORCornerCircles::BeginningCorner(const char* iLogId)
 {
-  KORParameterPlaneLogItem item;
-  if (item.Opened())
-    LogCall("    ", iLogId, "->BeginningCorner();");
+  const KORParameterPlaneLogItem item;
+  item.LogCall("    ", iLogId, "->BeginningCorner();");
   _current = nullptr;
 }
 
@@ -223,20 +206,19 @@ void KORCornerCircles::Store(const KORCrvParam& iFirst, const KORCrvParam& iSeco
 
 unsigned char KORCornerCircles::NextCorner(const char* iLogId)
 {
-  KORParameterPlaneLogItem item;
-  if (item.Opened())
-    LogCall("    ", iLogId, "->NextCorner();");
+  const KORParameterPlaneLogItem item;
+  item.LogCall("    ", iLogId, "->NextCorner();");
   _current = static_cast<KORCrvParamPairResult*>(_current ? _current->GetNext() : _results);
   return _current ? 1 : 0;
 }
 
 KORPointOnCurve* KORCornerCircles::GetPointOnPCurve(const KORPCurve* iPCurve, const char* iLogId) const
 {
-  KORParameterPlaneLogItem item;
+  const KORParameterPlaneLogItem item;
   KORPointOnCurve* point = PointOn(iPCurve);
   if (item.Opened())
-    LogGetter(point, "KORPointOnCurve", iLogId, "->GetPointOnPCurve(",
-              KORTOVInitItem(iPCurve, nullptr).CastToCharPtr());
+    item.LogGetter(point, "KORPointOnCurve", iLogId, "->GetPointOnPCurve(",
+                   KORTOVInitItem(iPCurve, nullptr).CastToCharPtr());
   return point;
 }
 
@@ -258,10 +240,9 @@ KORPointOnCurve* KORCornerCircles::PointOn(const KORPCurve* iPCurve) const
 
 KORPCircle* KORCornerCircles::GetCircle(const char* iLogId) const
 {
-  KORParameterPlaneLogItem item;
+  const KORParameterPlaneLogItem item;
   KORPCircle* circle = Circle();
-  if (item.Opened())
-    LogGetter(circle, "KORPCircle", iLogId, "->GetCircle(");
+  item.LogGetter(circle, "KORPCircle", iLogId, "->GetCircle(");
   return circle;
 }
 
@@ -318,13 +299,12 @@ KORPCircle* KORCornerCircles::Circle() const
 
 KORCircle* KORCornerCircles::Get3DCircle(const char* iLogId) const
 {
-  KORParameterPlaneLogItem item;
+  const KORParameterPlaneLogItem item;
   if (!_current)
     KORGeoOpeThrowInputError(0x20005, "NextCorner", "GetCircle");
   // Not a circle when the surface bends it: null then.
   auto* circle = dynamic_cast<KORCircle*>(Circle()->Create3DCurve(_factory, nullptr, nullptr));
-  if (item.Opened())
-    LogGetter(circle, "KORCircle", iLogId, "->Get3DCircle(");
+  item.LogGetter(circle, "KORCircle", iLogId, "->Get3DCircle(");
   return circle;
 }
 

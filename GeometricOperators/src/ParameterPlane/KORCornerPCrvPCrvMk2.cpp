@@ -4,24 +4,18 @@
 
 KORCornerPCrvPCrvMk2::KORCornerPCrvPCrvMk2(KORGeoFactory* iFactory, KORPCurve* iPCurve1, KORPCurve* iPCurve2,
                                            KORPointOnSurface* iNear, double iRadius)
-  : KORCornerPCrvPCrv(iFactory), _corners(iFactory, iPCurve1, 0, iPCurve2, 0, nullptr, iNear, iRadius)
+  : KORCornerOperator(iFactory, iPCurve1, 0, iPCurve2, 0, nullptr, iNear, iRadius, iFactory)
 {
 }
 
 KORCornerPCrvPCrvMk2::KORCornerPCrvPCrvMk2(KORGeoFactory* iFactory, KORPCurve* iPCurve1, int iSide1,
                                            KORPCurve* iPCurve2, int iSide2, double iRadius)
-  : KORCornerPCrvPCrv(iFactory), _corners(iFactory, iPCurve1, iSide1, iPCurve2, iSide2, nullptr, nullptr, iRadius)
+  : KORCornerOperator(iFactory, iPCurve1, iSide1, iPCurve2, iSide2, nullptr, nullptr, iRadius, iFactory)
 {
 }
 
-const char* KORCornerPCrvPCrvMk2::Identifier() const
+const char* KORCornerPCrvPCrvMk2::LogId() const
 {
   const KORString* id = GetOperatorId();
   return id ? id->CastToCharPtr() : "NULL";
-}
-
-int KORCornerPCrvPCrvMk2::Run()
-{
-  _corners.Run(Identifier());
-  return 0;
 }

@@ -1,7 +1,7 @@
 #ifndef KORCornerPtPCrvMk2_h
 #define KORCornerPtPCrvMk2_h
 
-#include "KORCornerCircles.h"
+#include "KORCornerOperator.h"
 #include "KORCornerPtPCrv.h"
 #include "KORSkillValue.h"
 #include "KORString.h"
@@ -11,7 +11,7 @@ class KORPointOnSurface;
 
 // Corner circles of a radius through a point and tangent to a p-curve: the centres are where the
 // curve's offset meets the circle of the radius around the point.
-class KORCornerPtPCrvMk2 : public KORCornerPtPCrv
+class KORCornerPtPCrvMk2 : public KORCornerOperator<KORCornerPtPCrv, KORCornerPtPCrvMk2>
 {
 public:
   // The side taken from the near point at the curve's closest point.
@@ -21,27 +21,11 @@ public:
   KORCornerPtPCrvMk2(KORGeoFactory* iFactory, KORPointOnSurface* iPoint, KORPCurve* iPCurve, int iSide,
                      double iRadius);
 
-  int Run() override;
-  long GetNumberOfCorners() const override { return _corners.GetNumberOfCorners(Identifier()); }
-  void BeginningCorner() override { _corners.BeginningCorner(Identifier()); }
-  unsigned char NextCorner() override { return _corners.NextCorner(Identifier()); }
-  KORPointOnCurve* GetPointOnPCurve(const KORPCurve* iPCurve) const override
-  {
-    return _corners.GetPointOnPCurve(iPCurve, Identifier());
-  }
-  KORPCircle* GetCircle() const override { return _corners.GetCircle(Identifier()); }
-  KORCircle* Get3DCircle() const override { return _corners.Get3DCircle(Identifier()); }
-  void SetLimits(const KORPCurve* iPCurve, const KORCrvLimits& iLimits) override
-  {
-    _corners.SetLimits(iPCurve, iLimits);
-  }
   // The log-book identifier.
   void SetOpId(const KORString& iId) { _id = iId; }
+  const char* LogId() const { return _id.CastToCharPtr(); }
 
 private:
-  const char* Identifier() const { return _id.CastToCharPtr(); }
-
-  KORCornerCircles _corners;
   KORString _id;
 };
 

@@ -23,13 +23,6 @@ namespace
 {
 using KORPartner = std::optional<KORCrvParam>;
 
-// A pair (parameter on p-curve 1, parameter on p-curve 2) met at an extremity.
-struct KORExtremityPair
-{
-  KORCrvParam w1;
-  KORCrvParam w2;
-};
-
 double SquaredSpeedAt(const KORPCurve* iPCurve, const KORCrvParam& iParam)
 {
   KORMathVector derivative;
@@ -64,43 +57,43 @@ bool KORIntersectionPCrvPCrv::AreConfused(const KORCrvParam& iA1, const KORCrvPa
   return TestConfusion(iA1, iB1, iA2, iB2, ioMapping, _curveTolerance).confused;
 }
 
-long KORIntersectionPCrvPCrv::ExtremityAndConfusion()
+std::array<KORPartner, 4> KORIntersectionPCrvPCrv::FindPartners(const KORCrvParam (&iEnds)[4]) const
 {
   const double t2 = _extremityTolerance * _extremityTolerance;
   KORMathPoint points[4];
   for (int k = 0; k < 4; ++k)
-    points[k] = KORPointAt(_pcurve[k / 2], _search[k]);
+    points[k] = KORPointAt(_pcurve[k / 2], iEnds[k]);
   const auto near = [&](int iA, int iB) { return points[iA].SquareDistanceTo(points[iB]) < t2; };
   // Partners of S1, E1 (on p-curve 2) and of S2, E2 (on p-curve 1).
   std::array<KORPartner, 4> partner;
   if (near(0, 2))
   {
-    partner[0] = _search[2], partner[2] = _search[0];
+    partner[0] = iEnds[2], partner[2] = iEnds[0];
     if (near(0, 3))
-      partner[3] = _search[0];
+      partner[3] = iEnds[0];
   }
   else if (near(0, 3))
-    partner[0] = _search[3], partner[3] = _search[0];
+    partner[0] = iEnds[3], partner[3] = iEnds[0];
   if (near(1, 3))
   {
-    partner[1] = _search[3];
+    partner[1] = iEnds[3];
     if (!partner[3])
-      partner[3] = _search[1];
+      partner[3] = iEnds[1];
     if (near(1, 2))
-      partner[2] = _search[1];
+      partner[2] = iEnds[1];
   }
   else if (near(1, 2))
-    partner[1] = _search[2], partner[2] = _search[1];
+    partner[1] = iEnds[2], partner[2] = iEnds[1];
 
   KORSurParam uv[4];
   for (int k = 0; k < 4; ++k)
-    uv[k] = KORUVAt(_pcurve[k / 2], _search[k]);
+    uv[k] = KORUVAt(_pcurve[k / 2], iEnds[k]);
   for (int k = 0; k < 4; ++k)
   {
     if (partner[k])
       continue;
     const int other = k < 2 ? 1 : 0;
-    const KORCrvLimits limits(_search[2 * other], _search[2 * other + 1], KORVerifyOrder);
+    const KORCrvLimits limits(iEnds[2 * other], iEnds[2 * other + 1], KORVerifyOrder);
     KORInclusionPtPCrvMk2 inclusion(_factory, uv[k], _pcurve[other], _extremityTolerance, limits);
     inclusion.SetTolerance(_extremityTolerance);
     inclusion.Run();
@@ -124,14 +117,31 @@ long KORIntersectionPCrvPCrv::ExtremityAndConfusion()
     if (!onSurface.GetConfusion())
       partner[k].reset();
   }
+  return partner;
+}
+
+long KORIntersectionPCrvPCrv::ExtremityAndConfusion()
+{
+  const std::array<KORPartner, 4> partner = FindPartners(_search);
   const auto pointer = [&](int iK) { return partner[iK] ? &*partner[iK] : nullptr; };
   return ExtremityAndConfusion(pointer(0), pointer(1), pointer(2), pointer(3));
+}
+
+long KORIntersectionPCrvPCrv::ConfuseArcs(const KORCrvParam (&iEnds)[4])
+{
+  const std::array<KORPartner, 4> partner = FindPartners(iEnds);
+  KORParamPair pairs[4];
+  long n = 0;
+  for (int k = 0; k < 4; ++k)
+    if (partner[k])
+      pairs[n++] = k < 2 ? KORParamPair{iEnds[k], *partner[k]} : KORParamPair{*partner[k], iEnds[k]};
+  return n < 2 ? 0 : StoreConfusionsBetween(pairs, n);
 }
 
 long KORIntersectionPCrvPCrv::ExtremityAndConfusion(const KORCrvParam* iS1, const KORCrvParam* iE1,
                                                     const KORCrvParam* iS2, const KORCrvParam* iE2)
 {
-  KORExtremityPair pairs[4];
+  KORIntersectionPCrvPCrv::KORParamPair pairs[4];
   long n = 0;
   if (iS1)
     pairs[n++] = {_search[0], *iS1};
@@ -151,8 +161,8 @@ long KORIntersectionPCrvPCrv::ExtremityAndConfusion(const KORCrvParam* iS1, cons
   if (n == 2)
   {
     const bool firstIsLower = pairs[0].w1 <= pairs[1].w1;
-    const KORExtremityPair& lower = firstIsLower ? pairs[0] : pairs[1];
-    const KORExtremityPair& upper = firstIsLower ? pairs[1] : pairs[0];
+    const KORIntersectionPCrvPCrv::KORParamPair& lower = firstIsLower ? pairs[0] : pairs[1];
+    const KORIntersectionPCrvPCrv::KORParamPair& upper = firstIsLower ? pairs[1] : pairs[0];
     KORCrvParam s = lower.w1, d = lower.w2, u = upper.w1, e = upper.w2;
     if (pairs[0].w1 == pairs[1].w1)
       s = u, d = e = pairs[0].w2;
@@ -167,7 +177,7 @@ long KORIntersectionPCrvPCrv::ExtremityAndConfusion(const KORCrvParam* iS1, cons
       const double dot = t2.GetX() * t1.GetX() + t2.GetY() * t1.GetY();
       orientation = dot > 0.0 ? 1.0 : (dot < 0.0 ? -1.0 : 0.0);
     }
-    const KORExtremityPair& second = pairs[1];
+    const KORIntersectionPCrvPCrv::KORParamPair& second = pairs[1];
     if (second.w1 == s && (second.w2 - d) * orientation < 0.0)
       d = second.w2;
     else if (second.w1 == u && (second.w2 - e) * orientation > 0.0)
@@ -207,7 +217,14 @@ long KORIntersectionPCrvPCrv::ExtremityAndConfusion(const KORCrvParam* iS1, cons
     StorePoint(pairs[1].w1, pairs[1].w2, nullptr, 0);
     return 1;
   }
-  std::sort(pairs, pairs + n, [](const KORExtremityPair& iA, const KORExtremityPair& iB) { return iA.w1 < iB.w1; });
+  return StoreConfusionsBetween(pairs, n) > 0 ? -1 : 1;
+}
+
+long KORIntersectionPCrvPCrv::StoreConfusionsBetween(KORParamPair* ioPairs, long iCount)
+{
+  KORParamPair* pairs = ioPairs;
+  const long n = iCount;
+  std::sort(pairs, pairs + n, [](const KORParamPair& iA, const KORParamPair& iB) { return iA.w1 < iB.w1; });
   const double p2 = _pointTolerance * _pointTolerance;
   const auto confusedOnFirst = [&](long iA, long iB) {
     return KORPointAt(_pcurve[0], pairs[iA].w1).SquareDistanceTo(KORPointAt(_pcurve[0], pairs[iB].w1)) < p2;
@@ -233,5 +250,5 @@ long KORIntersectionPCrvPCrv::ExtremityAndConfusion(const KORCrvParam* iS1, cons
   for (long k = 0; k < n; ++k)
     if (!IsInConfusion(pairs[k].w1, pairs[k].w2))
       StorePoint(pairs[k].w1, pairs[k].w2, nullptr, 0);
-  return confusions > 0 ? -1 : 1;
+  return confusions;
 }

@@ -143,6 +143,9 @@ void KORIntersectionPCrvPCrv::Run()
   Run2();
   MergeAdjacentConfusions();
   StoreSpecialPoints();
+  // Points in a confusion found already make no new one.
+  if (_points && _confusions)
+    DropPointsInConfusions();
   MakeConfusionsFromRunsOfPoints();
   if (_points && _confusions)
     DropPointsInConfusions();
@@ -576,11 +579,22 @@ long KORIntersectionPCrvPCrv::IntersectArcArc(const KORMathInterval2D& iBox, lon
 {
   KORSystemPCrvPCrv system(iU1, iV1, iU2, iV2, _uvTolerance);
   KORMathSetOfPointsND solutions(2);
-  system.Solve(iBox, solutions, iAttributes);
+  const KORMathDiagnostic diagnostic = system.Solve(iBox, solutions, iAttributes);
   const auto params = [&](const double* iXY, KORCrvParam& oW1, KORCrvParam& oW2) {
     _pcurve[0]->CreateParam(iXY[0], iArc1, oW1);
     _pcurve[1]->CreateParam(iXY[1], iArc2, oW2);
   };
+  // Arcs that run together: the stretch is a confusion between the arcs' ends lying on the other arc
+  // (arcs are analytic, so one of them runs together with the other to its ends).
+  if (diagnostic != 0 || system.IsExhausted())
+  {
+    const double low[2] = {iBox.GetIntervalX().GetLow(), iBox.GetIntervalY().GetLow()};
+    const double high[2] = {iBox.GetIntervalX().GetHigh(), iBox.GetIntervalY().GetHigh()};
+    KORCrvParam ends[4];
+    params(low, ends[0], ends[2]);
+    params(high, ends[1], ends[3]);
+    ConfuseArcs(ends);
+  }
   const KORMathSetOfPointsND& special = *system.GetSpecialPoints();
   for (long k = 0; k < special.GetNumberOfPoints(); ++k)
   {

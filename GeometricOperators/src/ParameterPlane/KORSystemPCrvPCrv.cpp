@@ -12,6 +12,10 @@
 namespace
 {
 constexpr long ValueAndDerivs = 7;
+// Budgets of one solve: a few minimal rectangles per touching point, many fewer rectangles than curves
+// running together over a whole arc ask.
+constexpr long kPCrvPCrvBoxBudget = 20000;
+constexpr long kPCrvPCrvMinimalBoxBudget = 64;
 
 // Range of f over [x0, x1]: from its end values when its derivative is known of one sign.
 KORMathInterval RangeBySign(const KORMathFunctionX& iF, const KORMathInterval& iX, const KORMathInterval& iDeriv)
@@ -130,6 +134,8 @@ long KORSystemPCrvPCrv::RSolve(const KORMathInterval2D& iBox, long iMode, const 
                                const KORMathInterval& iR2, const KORMathInterval& iD1, const KORMathInterval& iD2,
                                const KORMathInterval& iE1, const KORMathInterval& iE2)
 {
+  if (!CountBox(_boxes, kPCrvPCrvBoxBudget))
+    return -1;
   if (GetExclusion() && iBox.IsIncludedIn(GetExclusion()->GetBox()))
     return 0;
   const KORMathInterval& x = iBox.GetIntervalX();
@@ -207,8 +213,17 @@ long KORSystemPCrvPCrv::RSolve(const KORMathInterval2D& iBox, long iMode, const 
   return Solve_IntervalNewton(narrowed);
 }
 
+bool KORSystemPCrvPCrv::CountBox(long& ioCount, long iBudget)
+{
+  if (!_exhausted && ++ioCount > iBudget)
+    _exhausted = true;
+  return !_exhausted;
+}
+
 long KORSystemPCrvPCrv::Solve_MaxDepth(const KORMathInterval2D& iBox)
 {
+  if (!CountBox(_minimalBoxes, kPCrvPCrvMinimalBoxBudget))
+    return -1;
   const KORMathInterval& x = iBox.GetIntervalX();
   const KORMathInterval& y = iBox.GetIntervalY();
   if (_hasZone && x.IsIncludedIn(_zoneX) && y.IsIncludedIn(_zoneY))

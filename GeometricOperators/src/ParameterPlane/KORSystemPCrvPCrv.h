@@ -7,7 +7,9 @@
 // Common points of two curves of one parameter plane, each given by its (u, v) coordinate functions:
 // F1(x) = F3(y), F2(x) = F4(y). The interval search uses the sign of the derivatives for exact ranges
 // of monotone pieces; boxes that shrink to the minimal widths look for a point where the curves touch,
-// record it among the special points and seed the two nearby crossings from a quadratic model.
+// record it among the special points and seed the two nearby crossings from a quadratic model. Curves
+// that run together would halve the rectangles along them without end: the solve stops on a budget of
+// rectangles, and of minimal ones, which isolated roots never spend.
 class KORSystemPCrvPCrv : public KORMathSystemXYs
 {
 public:
@@ -22,6 +24,9 @@ public:
 
   // The touching points (x, y) met during the solve, owned by the system.
   KORMathSetOfPointsND* GetSpecialPoints() { return &_specialPoints; }
+  // True when the solve stopped on its budget of rectangles or of minimal rectangles: the curves run
+  // together there (or come too close for the search to tell), and the roots found are not all.
+  bool IsExhausted() const { return _exhausted; }
 
 protected:
   long RSolve(const KORMathInterval2D& iBox, long iMode, const KORMathInterval& iR1, const KORMathInterval& iR2,
@@ -36,8 +41,14 @@ private:
   // Tries the two crossings that a quadratic model puts on both sides of the touching point.
   void SeedCrossingsNearTouch(double iX, double iY);
 
+  // One more rectangle, or minimal rectangle, of the solve: false once its budget is spent.
+  bool CountBox(long& ioCount, long iBudget);
+
   double _tolerance;
   KORMathSetOfPointsND _specialPoints{2};
+  long _boxes = 0;
+  long _minimalBoxes = 0;
+  bool _exhausted = false;
   bool _hasZone = false;
   KORMathInterval _zoneX{0.0, 0.0};
   KORMathInterval _zoneY{0.0, 0.0};

@@ -3,6 +3,7 @@
 
 #include "KORMathFunctionX.h"
 #include "KORMathInterval.h"
+#include "KORMathVector2D.h"
 #include "KORSurParam.h"
 
 #include <cmath>
@@ -15,6 +16,15 @@ inline double KORUVDistance(const KORSurParam& iA, const KORSurParam& iB)
   iA.GetParams(ua, va);
   iB.GetParams(ub, vb);
   return std::hypot(ub - ua, vb - va);
+}
+
+// The vector from one point of a parameter plane to another.
+inline KORMathVector2D KORUVVector(const KORSurParam& iFrom, const KORSurParam& iTo)
+{
+  double uf, vf, ut, vt;
+  iFrom.GetParams(uf, vf);
+  iTo.GetParams(ut, vt);
+  return KORMathVector2D(ut - uf, vt - vf);
 }
 
 // A bound of the UV speed of (u, v) over a range from the interval images of u' and v'; infinite when

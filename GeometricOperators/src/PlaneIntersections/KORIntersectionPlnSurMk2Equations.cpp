@@ -39,7 +39,8 @@ void KORIntersectionPlnSurMk2::SortRoots(KORMathSetOfPointsND& ioRoots)
   ioRoots.Beginning();
 }
 
-void KORIntersectionPlnSurMk2::FindLittleConfusion(unsigned iType, const KORMathFunctionX& iF, KORMathSetOfPointsND& ioRoots,
+void KORIntersectionPlnSurMk2::FindLittleConfusion(unsigned iType, const KORMathFunctionX& iF,
+                                                   KORMathSetOfPointsND& ioRoots,
                                                    const double* iSurfaceBox, double iScale, double iRadius)
 {
   const double umin = iSurfaceBox[0];

@@ -112,35 +112,27 @@ void KORIntersectionPlnSurMk2::FastPlnSur()
 
 // The point at (u, v) is c0 + rho (cos(Su) x + sin(Su) y) + R v z; the plane meets the ruling at u where
 // v = U cos(Su) + V sin(Su) + t0. Needs an axis not lying along the plane.
-void KORIntersectionPlnSurMk2::CylinderCurve(const KORPlnSurPlaneFrame& iFrame, std::unique_ptr<KORMathFunctionX> oFour[4],
-                                             double& oSceneScale) const
+void KORIntersectionPlnSurMk2::CylinderCurve(const KORPlnSurPlaneFrame& iFrame,
+                                             std::unique_ptr<KORMathFunctionX> oFour[4], double& oSceneScale) const
 {
   const KORPlnSurCylinderData cylinder = KORPlnSurCylinderOf(*_surfaceRep);
-  const KORMathPoint& c0 = cylinder.origin;
-  const KORMathVector& x = cylinder.x;
-  const KORMathVector& y = cylinder.y;
-  const KORMathVector& axisZ = cylinder.z;
-  const double rho = cylinder.radius;
-  const double scaleU = cylinder.scaleU;
-  const double scaleV = cylinder.scaleV;
-  const KORMathPoint& p0 = iFrame.origin;
   const KORMathDirection& normal = iFrame.normal;
-  const double c = normal * axisZ;
-  const double lambda = (normal * (p0 - c0)) / c;
-  const KORMathPoint i0 = c0 + lambda * axisZ;
+  const double c = normal * cylinder.z;
+  const double lambda = (normal * (iFrame.origin - cylinder.origin)) / c;
+  const KORMathPoint i0 = cylinder.origin + lambda * cylinder.z;
   oSceneScale = KORVectorNorm3D(KORMathVector(i0.GetX(), i0.GetY(), i0.GetZ())) + 1.0;
-  const double cu = -(normal * x) * rho / (c * scaleV);
-  const double cv = -(normal * y) * rho / (c * scaleV);
-  const KORMathVector alongCos = rho * x + scaleV * cu * axisZ;
-  const KORMathVector alongSin = rho * y + scaleV * cv * axisZ;
+  const double cu = -(normal * cylinder.x) * cylinder.radius / (c * cylinder.scaleV);
+  const double cv = -(normal * cylinder.y) * cylinder.radius / (c * cylinder.scaleV);
+  const KORMathVector alongCos = cylinder.radius * cylinder.x + cylinder.scaleV * cu * cylinder.z;
+  const KORMathVector alongSin = cylinder.radius * cylinder.y + cylinder.scaleV * cv * cylinder.z;
   const double identity[2] = {0.0, 1.0};
   oFour[0] = std::make_unique<KORMathPolynomX>(1, identity);
-  oFour[1] = std::make_unique<KORMathTrigonometricX>(cu, cv, lambda / scaleV, scaleU);
+  oFour[1] = std::make_unique<KORMathTrigonometricX>(cu, cv, lambda / cylinder.scaleV, cylinder.scaleU);
   for (int m = 0; m < 2; ++m)
   {
     const KORMathVector& g = iFrame.coordinates[m].gradient;
-    const double constant = iFrame.coordinates[m].base + g * (i0 - p0);
-    oFour[2 + m] = std::make_unique<KORMathTrigonometricX>(g * alongCos, g * alongSin, constant, scaleU);
+    const double constant = iFrame.coordinates[m].base + g * (i0 - iFrame.origin);
+    oFour[2 + m] = std::make_unique<KORMathTrigonometricX>(g * alongCos, g * alongSin, constant, cylinder.scaleU);
   }
 }
 

@@ -22,8 +22,10 @@ namespace
 struct KORPlnSurWorkPoint
 {
   double uv[2];
-  // The given point it is, or continues.
+  // The index of the given point it is, or the end index of the piece it continues.
   long given;
+  // The sign of the given point its curve started from.
+  KORIntersectionSign sign;
   bool continuation;
   bool available;
 };
@@ -117,17 +119,17 @@ void KORIntersectionPlnSurMk2::FindInitExitSolutions(KORFunctionIntersectionSurI
   _endPoints = _startingPoints;
   ioSystem.SetEndPoints(_endPoints);
 
+  const auto signOf = [&](long iGiven) {
+    return iGiven < static_cast<long>(_givenSigns.size()) ? _givenSigns[static_cast<std::size_t>(iGiven)]
+                                                          : KORIntersectionSign(5);
+  };
   std::vector<KORPlnSurWorkPoint> work;
   work.reserve(static_cast<std::size_t>(given));
   for (long k = 0; k < given; ++k)
   {
     const double* point = _startingPoints.GetPoint(k);
-    work.push_back({{point[0], point[1]}, k, false, true});
+    work.push_back({{point[0], point[1]}, k, signOf(k), false, true});
   }
-  const auto signOf = [&](long iGiven) {
-    return iGiven < static_cast<long>(_givenSigns.size()) ? _givenSigns[static_cast<std::size_t>(iGiven)]
-                                                          : KORIntersectionSign(5);
-  };
   const auto store = [&](const KORMathSetOfPointsNDWithVectors& iArc, long iStart, long iEnd) {
     if (circle)
       InitExitCanonical(iArc, iStart, iEnd);
@@ -152,7 +154,7 @@ void KORIntersectionPlnSurMk2::FindInitExitSolutions(KORFunctionIntersectionSurI
       continue;
     double start[2] = {work[q].uv[0], work[q].uv[1]};
     const long b = work[q].given;
-    const KORIntersectionSign sign = signOf(b);
+    const KORIntersectionSign sign = work[q].sign;
     if (PlnSurOnlyEnds(sign))
       continue;
     double value = 0.0;
@@ -230,7 +232,7 @@ void KORIntersectionPlnSurMk2::FindInitExitSolutions(KORFunctionIntersectionSurI
         if (i == q || std::fabs(work[i].uv[0] - end[0]) > _step || std::fabs(work[i].uv[1] - end[1]) > _step)
           continue;
         // A given point of the other sign is used up: its curve is this one.
-        if (!work[q].continuation && !work[i].continuation && signOf(work[i].given) != sign)
+        if (!work[i].continuation && work[i].sign != sign)
           work[i].available = false;
         reached = work[i].given;
       }
@@ -253,7 +255,8 @@ void KORIntersectionPlnSurMk2::FindInitExitSolutions(KORFunctionIntersectionSurI
           std::fabs(end[1] - vmin) > _resolution && std::fabs(end[1] - vmax) > _resolution)
       {
         continuation = true;
-        work.insert(work.begin() + static_cast<std::ptrdiff_t>(q) + 1, KORPlnSurWorkPoint{{end[0], end[1]}, last, true, true});
+        const KORPlnSurWorkPoint next{{end[0], end[1]}, last, sign, true, true};
+        work.insert(work.begin() + static_cast<std::ptrdiff_t>(q) + 1, next);
       }
       continue;
     }

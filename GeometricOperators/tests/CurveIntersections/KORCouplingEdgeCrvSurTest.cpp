@@ -371,8 +371,7 @@ TEST(KORCouplingEdgeCrvSur, DeformationBringsTheTracksToOneCommonPoint)
 }
 
 // Deformation that cannot be done leaves the coupling with its merged curve and the outputs unchanged:
-// tracks that are not p-splines, working curves that are not p-curves; the standard maker has no
-// spline matching yet.
+// tracks that are not p-splines, working curves that are not p-curves.
 TEST(KORCouplingEdgeCrvSur, DeformationRefused)
 {
   DeformationScene scene;
@@ -405,9 +404,26 @@ TEST(KORCouplingEdgeCrvSur, DeformationRefused)
     EXPECT_EQ(pcurves[0], nullptr);
   }
   EXPECT_EQ(maker.asked, std::vector<std::string>{});
+}
 
+// Through the standard maker the library's spline matching deforms both tracks onto the common point.
+TEST(KORCouplingEdgeCrvSur, DeformationThroughTheStandardMaker)
+{
+  DeformationScene scene;
   KORCouplingEdgeCrvSur standard(scene.factory, scene.working.edge, scene.working.ends[0], scene.working.ends[1],
                                  scene.working.first, scene.working.second, scene.plane);
   scene.Prepare(standard, nullptr, 3);
-  EXPECT_EQ(KORRaisedBy([&] { standard.Run(); }), (KORRaised{"KORGeoOpeInputError", 0x20001, {"KnotInsertion"}}));
+  standard.Run();
+  KORPCurve* pcurves[4] = {};
+  KOREdgeCurve* edges[2] = {};
+  standard.GetDeformedEdgeCurve(pcurves[0], pcurves[1], pcurves[2], pcurves[3], edges[0], edges[1]);
+  const double w = 1.6 / (1.4 + 1.6);
+  const KORMathPoint common(4. * ((1. - w) * 0.75 + w * 0.25), 0., 0.);
+  for (int k = 0; k < 2; ++k)
+  {
+    ASSERT_NE(edges[k], nullptr);
+    EXPECT_LT(PointOfEdgeAt(edges[k], true).DistanceTo(common), 1e-9) << k;
+    const KORPCurve* old = (k ? scene.trackB : scene.trackA).first;
+    EXPECT_LT(KORPointAt(*pcurves[k], 0.5).DistanceTo(KORPointAt(*old, 0.5)), 1e-9);
+  }
 }

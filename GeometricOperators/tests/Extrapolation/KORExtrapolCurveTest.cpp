@@ -1,14 +1,21 @@
 #include "Extrapolation/KORExtrapolCurveMk2.h"
 
 #include "Distances/KORDistanceTestGeometry.h"
+#include "Extrapolation/KORExtrapolTestSplines.h"
+#include "Frame/KORSurfaceEvaluation.h"
+#include "Support/KOREdgeCurveOfCopies.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORTestCurves.h"
 
 #include "KORCreateExtrapolation.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
+#include "KORCurvePointAt.h"
 #include "KORMathVector2D.h"
+#include "KORKnotVector.h"
 #include "KORPLine.h"
+#include "KORPNurbs.h"
+#include "KORSurLimits.h"
 #include "KORSurParam.h"
 
 #include <gtest/gtest.h>
@@ -140,4 +147,62 @@ TEST(KORExtrapolCurve, ParameterToReachIsLengthOverSpeedAndZeroWhereTheCurveStan
   still->GetMaxLimits(limits);
   EXPECT_EQ(extension.ComputeParamToReach(still, limits.GetStartParam()), 0.);
   EXPECT_GT(extension.ComputeParamToReach(still, limits.GetEndParam()), 0.);
+}
+
+// A merged curve of a cubic and its copy with a knot inserted, extended at its end: both curves are
+// extended alike, and the edge curve's mapping carries the new end of one to the new end of the other.
+TEST(KORExtrapolCurve, MergedCurveExtendsBothSupportsAndItsMapping)
+{
+  KOREdgeCurveOfCopies copies(KORTestRisingPoles);
+  KORGeoFactory* factory = copies.container.Factory();
+  KORCrvLimits before;
+  copies.curve->GetMaxLimits(before);
+  KORCrvLimits edgeLimits;
+  copies.edge->GetMaxLimits(edgeLimits);
+  KORCrvParam end = edgeLimits.GetEndParam();
+  Remove(CreateExtrapolation(factory, copies.edge, end, 1.));
+  KORCrvLimits after;
+  KORCrvLimits copyAfter;
+  copies.curve->GetMaxLimits(after);
+  copies.copy->GetMaxLimits(copyAfter);
+  EXPECT_GT(after.GetHighParam(), before.GetHighParam() + 0.5);
+  const KORMathPoint curveEnd = KORPointAt(*copies.curve, after.GetEndParam());
+  EXPECT_LT(curveEnd.DistanceTo(KORPointAt(*copies.copy, copyAfter.GetEndParam())), 1e-6);
+  KORCrvParam mapped;
+  copies.edge->GetEquivalentPoint(after.GetEndParam(), copies.curve, copies.copy, mapped, 1);
+  EXPECT_LT(KORPointAt(*copies.copy, mapped).DistanceTo(curveEnd), 1e-6);
+}
+
+// A p-spline or p-NURBS extended beyond its support's border widens the support to hold it, the
+// support's old points kept.
+TEST(KORExtrapolCurve, ParameterPlaneCurveWidensItsSupportToHoldIt)
+{
+  for (const bool nurbs : {false, true})
+  {
+    SCOPED_TRACE(nurbs ? "p-NURBS" : "p-spline");
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORSurface* surface = KORWavySurface(factory, 6);
+    KORKnotVector knots(3, 0, 1, 0.0, 1.0);
+    const double poles[8] = {3., 3., 4., 3.2, 5., 2.9, 6., 3.};
+    KORCurve* curve = nurbs ? static_cast<KORCurve*>(factory->CreatePNurbs(knots, 0, poles, nullptr, surface,
+                                                                           KORParameterizationAsGiven))
+                            : PSplineBetween(factory, surface, KORTestSurParamAt(surface, 3., 3.),
+                                             KORTestSurParamAt(surface, 6., 3.), true);
+    ASSERT_NE(curve, nullptr);
+    const KORMathPoint before = KORSurfacePointAt(*surface, KORTestSurParamAt(surface, 5.5, 3.));
+    KORCrvParam end = MaxEndOf(curve);
+    Remove(CreateExtrapolation(factory, curve, end, 1.));
+    KORCrvLimits extended;
+    curve->GetMaxLimits(extended);
+    KORSurLimits box;
+    dynamic_cast<KORPCurve*>(curve)->GetBoundingBoxUV(extended, box);
+    double lowU = 0., lowV = 0., highU = 0., highV = 0.;
+    box.GetExtremities(lowU, lowV, highU, highV);
+    EXPECT_GT(highU, 6.5);
+    KORSurLimits domain;
+    surface->GetMaxLimits(domain);
+    EXPECT_TRUE(domain.IsContaining(box, 1e-9));
+    EXPECT_LT(KORSurfacePointAt(*surface, KORTestSurParamAt(surface, 5.5, 3.)).DistanceTo(before), 1e-9);
+  }
 }

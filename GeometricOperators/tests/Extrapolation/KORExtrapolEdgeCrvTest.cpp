@@ -2,6 +2,7 @@
 
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORSurfaceEvaluation.h"
+#include "Extrapolation/KORExtrapolTestSplines.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORReloadedContainer.h"
 
@@ -24,46 +25,6 @@
 
 namespace
 {
-// The straight p-spline on iSurface from iFrom to iTo over the parameters [0, 1], quintic when it
-// carries (null) second derivatives, cubic otherwise.
-KORPSpline* PSplineBetween(KORGeoFactory* iFactory, KORSurface* iSurface, const KORSurParam& iFrom,
-                           const KORSurParam& iTo, bool iQuintic)
-{
-  const double du = iTo.GetParamU() - iFrom.GetParamU();
-  const double dv = iTo.GetParamV() - iFrom.GetParamV();
-  KORMathSetOfPointsND parameters(1);
-  KORMathSetOfPointsND points(2);
-  KORMathSetOfPointsND first(2);
-  KORMathSetOfPointsND second(2);
-  KORMathSetOfPointsNDWithVectors withTangents(2);
-  const double values[3] = {0., 0.5, 1.};
-  for (const double t : values)
-  {
-    const double point[2] = {iFrom.GetParamU() + t * du, iFrom.GetParamV() + t * dv};
-    const double tangent[2] = {du, dv};
-    const double none[2] = {0., 0.};
-    parameters.AddPoint(&t);
-    points.AddPoint(point);
-    first.AddPoint(tangent);
-    second.AddPoint(none);
-    withTangents.AddPointWithVector(point, tangent);
-  }
-  if (!iQuintic)
-    return iFactory->CreatePSpline(&withTangents, values, iSurface);
-  return iFactory->CreatePSpline(&parameters, &points, &first, &second, 0, 1, iSurface);
-}
-
-// The p-spline on iSurface of the x axis from x = 0 to x = 1 (the supports are planes, so the line is
-// straight in their parameters).
-KORPSpline* XAxisOn(KORGeoFactory* iFactory, KORSurface* iSurface, bool iQuintic)
-{
-  KORSurParam at0;
-  KORSurParam at1;
-  iSurface->GetParam(KORMathPoint(0., 0., 0.), at0);
-  iSurface->GetParam(KORMathPoint(1., 0., 0.), at1);
-  return PSplineBetween(iFactory, iSurface, at0, at1, iQuintic);
-}
-
 // The edge curve of one cubic p-spline on the plane z = 0 from (0, 0) to (1, 0) in its parameters,
 // with points on it.
 class KORExtrapolEdgeCrvTest : public testing::Test
@@ -175,6 +136,26 @@ TEST_F(KORExtrapolEdgeCrvTest, SingleSurfaceFormsSayTheyAreDeprecated)
 }
 
 
+namespace
+{
+// The x axis where the floor z = 0 meets the wall y = 0: an intersection curve of a p-spline on each.
+struct KORFloorAndWall
+{
+  explicit KORFloorAndWall(bool iQuintic)
+    : onFloor(XAxisOn(factory, floor, iQuintic)), onWall(XAxisOn(factory, wall, iQuintic)),
+      edge(factory->CreateIntCurve(onFloor, onWall))
+  {
+  }
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* floor = container.PlaneZ0();
+  KORSurface* wall = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.));
+  KORPSpline* onFloor;
+  KORPSpline* onWall;
+  KORIntCurve* edge;
+};
+} // namespace
+
 // An intersection curve carried by quintic p-splines that stays inside the box is marched out to its
 // border: both p-splines are extended along the intersection (their old part unchanged) and the end
 // is where they leave the box. Cubic p-splines are not marched.
@@ -183,34 +164,27 @@ TEST(KORExtrapolEdgeCrv, IntersectionOfQuinticPSplinesIsMarchedToTheBox)
   for (const bool quintic : {true, false})
   {
     SCOPED_TRACE(quintic ? "quintic" : "cubic");
-    KOROperatorTestContainer container;
-    KORGeoFactory* factory = container.Factory();
-    KORSurface* floor = container.PlaneZ0();
-    KORSurface* wall = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.));
-    KORPSpline* onFloor = XAxisOn(factory, floor, quintic);
-    KORPSpline* onWall = XAxisOn(factory, wall, quintic);
-    ASSERT_NE(onFloor, nullptr);
-    ASSERT_NE(onWall, nullptr);
-    KORIntCurve* edge = factory->CreateIntCurve(onFloor, onWall);
-    ASSERT_NE(edge, nullptr);
+    const KORFloorAndWall setup(quintic);
+    ASSERT_NE(setup.edge, nullptr);
     KORCrvLimits floorLimits;
-    onFloor->GetMaxLimits(floorLimits);
-    const KORSurParam old = KORUVAt(onFloor, floorLimits.GetStartParam());
+    setup.onFloor->GetMaxLimits(floorLimits);
+    const KORSurParam old = KORUVAt(setup.onFloor, floorLimits.GetStartParam());
     KORCrvParam start;
-    onFloor->CreateParam(0., start);
-    KORPointOnEdgeCurve* point = factory->CreatePointOnEdgeCurve(onFloor, start, edge);
+    setup.onFloor->CreateParam(0., start);
+    KORPointOnEdgeCurve* point = setup.factory->CreatePointOnEdgeCurve(setup.onFloor, start, setup.edge);
     // The box [-5, 5]^2 of the floor's parameters, cut where the x axis reaches x = 3.
     KORSurParam at0;
     KORSurParam at3;
-    floor->GetParam(KORMathPoint(0., 0., 0.), at0);
-    floor->GetParam(KORMathPoint(3., 0., 0.), at3);
+    setup.floor->GetParam(KORMathPoint(0., 0., 0.), at0);
+    setup.floor->GetParam(KORMathPoint(3., 0., 0.), at3);
     double bounds[4] = {-5., -5., 5., 5.};
     const bool alongU = std::fabs(at3.GetParamU() - at0.GetParamU()) > std::fabs(at3.GetParamV() - at0.GetParamV());
     const double toward = alongU ? at3.GetParamU() - at0.GetParamU() : at3.GetParamV() - at0.GetParamV();
     bounds[(alongU ? 0 : 1) + (toward > 0. ? 2 : 0)] = alongU ? at3.GetParamU() : at3.GetParamV();
     KORSurLimits box;
-    box.SetExtremities(bounds[0], bounds[1], bounds[2], bounds[3], floor->GetParamReference());
-    KORExtrapolEdgeCrv* extension = CreateExtrapolation(factory, edge, onFloor, point, 1, floor, wall, box);
+    box.SetExtremities(bounds[0], bounds[1], bounds[2], bounds[3], setup.floor->GetParamReference());
+    KORExtrapolEdgeCrv* extension =
+      CreateExtrapolation(setup.factory, setup.edge, setup.onFloor, point, 1, setup.floor, setup.wall, box);
     if (!quintic)
     {
       EXPECT_EQ(extension->GetSolutionDiagnostic(), KORCurve::KORNoSolution);
@@ -221,78 +195,86 @@ TEST(KORExtrapolEdgeCrv, IntersectionOfQuinticPSplinesIsMarchedToTheBox)
     KORCrvParam end;
     extension->GetCrvParam(end);
     Remove(extension);
-    const KORSurParam reached = KORUVAt(onFloor, end);
+    const KORSurParam reached = KORUVAt(setup.onFloor, end);
     EXPECT_NEAR(reached.GetParamU(), at3.GetParamU(), 1e-6);
     EXPECT_NEAR(reached.GetParamV(), at3.GetParamV(), 1e-6);
-    const KORSurParam again = KORUVAt(onFloor, floorLimits.GetStartParam());
+    const KORSurParam again = KORUVAt(setup.onFloor, floorLimits.GetStartParam());
     EXPECT_NEAR(again.GetParamU(), old.GetParamU(), 1e-12);
     KORCrvLimits limits;
-    onWall->GetMaxLimits(limits);
+    setup.onWall->GetMaxLimits(limits);
     for (int i = 0; i <= 10; ++i)
     {
       KORCrvParam at;
-      onWall->CreateParam(limits.GetLowParam() + 0.1 * i * (limits.GetHighParam() - limits.GetLowParam()), at);
-      const KORMathPoint onSpace = KORSurfacePointAt(*wall, KORUVAt(onWall, at));
+      setup.onWall->CreateParam(limits.GetLowParam() + 0.1 * i * (limits.GetHighParam() - limits.GetLowParam()), at);
+      const KORMathPoint onSpace = KORSurfacePointAt(*setup.wall, KORUVAt(setup.onWall, at));
       EXPECT_NEAR(onSpace.GetY(), 0., 1e-6) << i;
       EXPECT_NEAR(onSpace.GetZ(), 0., 1e-6) << i;
     }
-    EXPECT_NEAR(KORSurfacePointAt(*wall, KORUVAt(onWall, limits.GetEndParam())).GetX(), 3., 1e-6);
+    EXPECT_NEAR(KORSurfacePointAt(*setup.wall, KORUVAt(setup.onWall, limits.GetEndParam())).GetX(), 3., 1e-6);
 
     // The extended p-splines and their edge curve come back from a save and a load.
-    const KORReloadedContainer reloaded(factory);
-    auto* floorRead = reloaded.Find<KORPSpline>(onFloor);
-    auto* edgeRead = reloaded.Find<KORIntCurve>(edge);
+    const KORReloadedContainer reloaded(setup.factory);
+    auto* floorRead = reloaded.Find<KORPSpline>(setup.onFloor);
+    auto* edgeRead = reloaded.Find<KORIntCurve>(setup.edge);
     ASSERT_NE(floorRead, nullptr);
     ASSERT_NE(edgeRead, nullptr);
     KORCrvLimits readLimits;
     floorRead->GetMaxLimits(readLimits);
-    onFloor->GetMaxLimits(floorLimits);
+    setup.onFloor->GetMaxLimits(floorLimits);
     EXPECT_EQ(readLimits, floorLimits);
-    EXPECT_NEAR(KORSurfacePointAt(*floor, KORUVAt(floorRead, readLimits.GetEndParam())).GetX(), 3., 1e-6);
+    EXPECT_NEAR(KORSurfacePointAt(*setup.floor, KORUVAt(floorRead, readLimits.GetEndParam())).GetX(), 3., 1e-6);
     KORCrvLimits edgeLimits;
     KORCrvLimits edgeReadLimits;
-    edge->GetMaxLimits(edgeLimits);
+    setup.edge->GetMaxLimits(edgeLimits);
     edgeRead->GetMaxLimits(edgeReadLimits);
     EXPECT_EQ(edgeReadLimits, edgeLimits);
   }
 }
 
-// The curve extension of an intersection curve carried by quintic p-splines: both supports are wide
-// enough (planes), so the edge-curve extension marches the intersection past the end, by the length
-// and the margin of the searched box, and the edge curve runs on along the intersection.
+// The curve extension of an intersection curve carried by quintic p-splines, at either end: both
+// supports are wide enough (planes), so the edge-curve extension marches the intersection past that
+// end, by the length and the margin of the searched box; the other end and the old parameters stay.
 TEST(KORExtrapolEdgeCrv, IntersectionCurveExtendedByACurveExtensionRunsOnAlongTheIntersection)
 {
-  KOROperatorTestContainer container;
-  KORGeoFactory* factory = container.Factory();
-  KORSurface* floor = container.PlaneZ0();
-  KORSurface* wall = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.));
-  KORPSpline* onFloor = XAxisOn(factory, floor, true);
-  KORPSpline* onWall = XAxisOn(factory, wall, true);
-  KORIntCurve* edge = factory->CreateIntCurve(onFloor, onWall);
-  ASSERT_NE(edge, nullptr);
-  KORCrvLimits limits;
-  edge->GetMaxLimits(limits);
-  KORCrvParam end = limits.GetEndParam();
   const double length = 0.5;
-  KORExtrapolCurve* extension = CreateExtrapolation(factory, edge, end, length);
-  EXPECT_EQ(extension->GetResult(), edge);
-  Remove(extension);
-
-  for (KORPSpline* spline : {onFloor, onWall})
+  for (const bool atEnd : {true, false})
   {
-    KORCrvLimits extended;
-    spline->GetMaxLimits(extended);
-    const KORMathPoint reached = KORSurfacePointAt(*spline->GetSurface(), KORUVAt(spline, extended.GetEndParam()));
-    EXPECT_GT(reached.GetX(), 1. + length - 1e-6);
-    EXPECT_LT(reached.GetX(), 1. + length + 0.1 + 1e-6);
-    EXPECT_NEAR(reached.GetY(), 0., 1e-6);
-    EXPECT_NEAR(reached.GetZ(), 0., 1e-6);
-    const KORMathPoint start = KORSurfacePointAt(*spline->GetSurface(), KORUVAt(spline, extended.GetStartParam()));
-    EXPECT_LT(start.DistanceTo(KORMathPoint(0., 0., 0.)), 1e-12);
+    SCOPED_TRACE(atEnd ? "end" : "start");
+    const KORFloorAndWall setup(true);
+    ASSERT_NE(setup.edge, nullptr);
+    KORCrvLimits limits;
+    setup.edge->GetMaxLimits(limits);
+    KORCrvParam end = atEnd ? limits.GetEndParam() : limits.GetStartParam();
+    KORExtrapolCurve* extension = CreateExtrapolation(setup.factory, setup.edge, end, length);
+    EXPECT_EQ(extension->GetResult(), setup.edge);
+    Remove(extension);
+
+    // The old end beyond which nothing was added stays where it was, exactly.
+    const double x = atEnd ? 1. : 0.;
+    const double farX = atEnd ? 1. + length : -length;
+    for (KORPSpline* spline : {setup.onFloor, setup.onWall})
+    {
+      KORCrvLimits extended;
+      spline->GetMaxLimits(extended);
+      const KORSurface& support = *spline->GetSurface();
+      const KORMathPoint reached = KORSurfacePointAt(support, KORUVAt(spline, atEnd ? extended.GetEndParam()
+                                                                                        : extended.GetStartParam()));
+      EXPECT_GT(std::fabs(reached.GetX() - x), length - 1e-6);
+      EXPECT_LT(std::fabs(reached.GetX() - x), length + 0.1 + 1e-6);
+      EXPECT_NEAR(reached.GetY(), 0., 1e-6);
+      EXPECT_NEAR(reached.GetZ(), 0., 1e-6);
+      const KORMathPoint kept =
+        KORSurfacePointAt(support, KORUVAt(spline, atEnd ? extended.GetStartParam() : extended.GetEndParam()));
+      EXPECT_LT(kept.DistanceTo(KORMathPoint(1. - x, 0., 0.)), 1e-12);
+      KORCrvParam oldStart;
+      spline->CreateParam(0., oldStart);
+      EXPECT_LT(KORSurfacePointAt(support, KORUVAt(spline, oldStart)).DistanceTo(KORMathPoint(0., 0., 0.)), 1e-12);
+    }
+    KORCrvLimits edgeExtended;
+    setup.edge->GetMaxLimits(edgeExtended);
+    KORMathPoint edgeEnd;
+    setup.edge->Eval(atEnd ? edgeExtended.GetEndParam() : edgeExtended.GetStartParam(), KORCrvEvalCommand::EvalPoint,
+               &edgeEnd, nullptr, nullptr, nullptr);
+    EXPECT_GT(atEnd ? edgeEnd.GetX() - farX : farX - edgeEnd.GetX(), -1e-6);
   }
-  KORCrvLimits edgeExtended;
-  edge->GetMaxLimits(edgeExtended);
-  KORMathPoint edgeEnd;
-  edge->Eval(edgeExtended.GetEndParam(), KORCrvEvalCommand::EvalPoint, &edgeEnd, nullptr, nullptr, nullptr);
-  EXPECT_GT(edgeEnd.GetX(), 1. + length - 1e-6);
 }

@@ -1,11 +1,13 @@
 #include "Extrapolation/KORExtrapolSurfaceMk2.h"
 
+#include "Distances/KORDistanceTestGeometry.h"
 #include "Extrapolation/KORExtrapolDraftTool.h"
 #include "Frame/KORSurfaceEvaluation.h"
 
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORReloadedContainer.h"
+#include "Support/KORTestCurves.h"
 
 #include "KORCircle.h"
 #include "KORCreateExtrapolation.h"
@@ -21,11 +23,14 @@
 #include "KORMathTransformation.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathVector2D.h"
+#include "KORNurbsSurface.h"
 #include "KORLinearTransfoSurface.h"
 #include "KOROffsetSurface.h"
 #include "KORProcOffsetSurface.h"
+#include "KORRevolutionSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORSweepSurface.h"
 #include "KORTabulatedCylinder.h"
 
 #include <gtest/gtest.h>
@@ -340,4 +345,68 @@ TEST(KORExtrapolSurface, TransformedAndOffsetSurfacesGrowThroughTheSurfaceTheySt
   ASSERT_EQ(throughRepresentation.nested.size(), 1u);
   EXPECT_EQ(throughRepresentation.nested[0].first, grown);
   EXPECT_EQ(throughRepresentation.GetResult(), grown);
+}
+
+// Surfaces of the kinds whose definition is bounded grow across the side asked, by at least the
+// length asked, and keep their points on the old domain.
+TEST(KORExtrapolSurface, BoundedKindsReachTheSideAskedAndKeepTheirPoints)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* wavy = KORWavySurface(factory, 6);
+  KORCurve* profile = KORTestNurbsThrough(factory, 3, {{2., 0., 0.}, {3., 0., 1.}, {2.5, 0., 2.}, {3., 0., 3.}});
+  KORCurve* base = KORTestNurbsThrough(factory, 3, {{0., 0., 0.}, {1., 1., 0.}, {2., -1., 0.}, {3., 0., 0.}});
+  KORMathTransformation shift(KORMath3x3Matrix(), KORMathVector(0., 0., 5.));
+  struct Case
+  {
+    const char* what;
+    KORSurface* surface;
+    KORExtrapolSurface::KORSurfaceSide side;
+    double du, dv;
+  };
+  const Case cases[] = {
+    {"NURBS, low U", wavy, KORExtrapolSurface::LowU, -0.5, 0.},
+    {"tabulated cylinder, high U", factory->CreateTabulatedCylinder(base, KORMathDirection(0., 0., 1.), 0., 2.),
+     KORExtrapolSurface::HighU, 0.5, 0.},
+    {"revolution, low U",
+     factory->CreateRevolutionSurface(profile, KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 0., 3.),
+     KORExtrapolSurface::LowU, -0.5, 0.},
+    {"linear transformation of a NURBS, high V",
+     factory->CreateLinearTransfoSurface(shift, KORWavySurface(factory, 4)), KORExtrapolSurface::HighV, 0., 0.5},
+    {"sweep, low V", factory->CreateSweepSurface(KORWavySurface(factory, 5)), KORExtrapolSurface::LowV, 0., -0.5},
+    {"offset of a NURBS, high U", factory->CreateOffsetSurface(0.3, KORWavySurface(factory, 4)),
+     KORExtrapolSurface::HighU, 0.5, 0.},
+  };
+  for (const Case& item : cases)
+  {
+    SCOPED_TRACE(item.what);
+    ASSERT_NE(item.surface, nullptr);
+    const KORSurLimits before = MaxLimitsOf(item.surface);
+    double u0 = 0., v0 = 0., u1 = 0., v1 = 0.;
+    before.GetExtremities(u0, v0, u1, v1);
+    std::vector<std::pair<double, double>> grid;
+    std::vector<KORMathPoint> points;
+    for (int i = 0; i <= 4; ++i)
+      for (int j = 0; j <= 4; ++j)
+      {
+        grid.emplace_back(u0 + 0.25 * i * (u1 - u0), v0 + 0.25 * j * (v1 - v0));
+        points.push_back(KORSurfacePointAt(*item.surface, KORTestSurParamAt(item.surface, grid.back().first,
+                                                                            grid.back().second)));
+      }
+    const bool lowSide = item.side == KORExtrapolSurface::LowU || item.side == KORExtrapolSurface::LowV;
+    const bool uSide = item.side == KORExtrapolSurface::LowU || item.side == KORExtrapolSurface::HighU;
+    KORSurParam param = KORTestSurParamAt(item.surface, uSide ? (lowSide ? u0 : u1) : 0.5 * (u0 + u1),
+                                          uSide ? 0.5 * (v0 + v1) : (lowSide ? v0 : v1));
+    Remove(CreateExtrapolation(factory, item.surface, &param, item.side, KORMathVector2D(item.du, item.dv), 0));
+    double a0 = 0., b0 = 0., a1 = 0., b1 = 0.;
+    MaxLimitsOf(item.surface).GetExtremities(a0, b0, a1, b1);
+    const double grown = uSide ? (lowSide ? u0 - a0 : a1 - u1) : (lowSide ? v0 - b0 : b1 - v1);
+    EXPECT_GE(grown, std::fabs(item.du + item.dv) - 1e-9);
+    for (std::size_t k = 0; k < grid.size(); ++k)
+    {
+      const KORMathPoint now =
+        KORSurfacePointAt(*item.surface, KORTestSurParamAt(item.surface, grid[k].first, grid[k].second));
+      EXPECT_LT(now.DistanceTo(points[k]), 1e-9) << k;
+    }
+  }
 }

@@ -136,8 +136,13 @@ TEST(KOROperatorCreation, ChecksInputsInOrder)
      Input(0x20002, {"KORPointOnSurface and KORPCurve", "KORSurface"})},
     {"corner through a point, null point", [&] { CreateCornerPtPCrv(f, nullptr, g.pLine1, g.point1, radius); },
      Input(0x2000b, {"KORCornerPtPCrv", "KORPointOnSurface"})},
-    {"tangent line, two surfaces, option 0", [&] { CreateTangentLinePCrvPCrv(f, g.pLine1, g.pLine2, BASIC, 0); },
-     Input(0x20001, {"KORTangentLinePCrvPCrv"})},
+    {"tangent line, two surfaces, option 0",
+     [&] {
+       KORTangentLinePCrvPCrv* made = CreateTangentLinePCrvPCrv(f, g.pLine1, g.pLine2, BASIC, 0);
+       EXPECT_NE(made, nullptr);
+       Remove(made);
+     },
+     KORRaised{}},
     {"tangent line, two surfaces, option 1", [&] { CreateTangentLinePCrvPCrv(f, g.pLine1, g.pLine2, BASIC, 1); },
      Input(0x20002, {"KORPCurve", "KORSurface"})},
     {"tangent line through a point, null p-curve", [&] { CreateTangentLinePtPCrv(f, g.point1, nullptr); },

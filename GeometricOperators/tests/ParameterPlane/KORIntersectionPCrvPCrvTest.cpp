@@ -7,13 +7,16 @@
 #include "KORSimCurve.h"
 #include "KORMathConstants.h"
 #include "KORMathPoint.h"
+#include "KORChildProcess.h"
 #include "KORIntersectionPCrvPCrv.h"
 #include "KORMathPoint2D.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector2D.h"
 #include "KORPCircle.h"
 #include "KORPLine.h"
 #include "KORPSpline.h"
+#include "KORParameterPlaneLoops.h"
 #include "KORPlane.h"
 #include "KORSurParam.h"
 #include "Support/KOROperatorErrorCheck.h"
@@ -22,7 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,6 +68,19 @@ struct PCurvesOnAPlane
       parameters.push_back(static_cast<double>(parameters.size()));
     }
     return container.Factory()->CreatePSpline(&points, 0, 1, parameters.data(), plane);
+  }
+  // The cubic p-spline through the points with the tangents, at parameters 0, 1, 2 ...
+  KORPCurve* Hermite(const std::vector<std::array<double, 4>>& iPointsAndTangents) const
+  {
+    KORMathSetOfPointsNDWithVectors points(2);
+    std::vector<double> parameters;
+    for (const auto& [u, v, du, dv] : iPointsAndTangents)
+    {
+      const double uv[2] = {u, v}, tangent[2] = {du, dv};
+      points.AddPointWithVector(uv, tangent);
+      parameters.push_back(static_cast<double>(parameters.size()));
+    }
+    return container.Factory()->CreatePSpline(&points, parameters.data(), plane);
   }
 
   // Every point of a run, each checked to lie on both p-curves at its parameters.
@@ -506,4 +525,65 @@ TEST(KORIntersectionPCrvPCrv, TotalConfusionHookSeesTheStoredLimits)
   const std::vector<double> stored = {onUpper.GetStartParam().GetParam(), onUpper.GetEndParam().GetParam(),
                                       onLeft.GetStartParam().GetParam(), onLeft.GetEndParam().GetParam()};
   EXPECT_EQ(intersection.limits, stored);
+}
+
+// A p-spline that runs along a p-line over two of its arcs, from (1, 0) to (3, 0), its ends off the
+// line: that stretch is one confusion, in both orders, and no point is left inside it.
+TEST(KORIntersectionPCrvPCrv, PSplineAlongAPLineGivesOneConfusion)
+{
+  PCurvesOnAPlane s;
+  KORPCurve* spline = s.Hermite({{0, 1, 1, -1}, {1, 0, 1, 0}, {2, 0, 1, 0}, {3, 0, 1, 0}, {4, 1, 1, 1}});
+  KORPCurve* line = s.Line(-1, 0, 5, 0);
+  for (const bool splineFirst : {true, false})
+  {
+    SCOPED_TRACE(splineFirst ? "p-spline first" : "p-line first");
+    KORIntersectionPCrvPCrv* intersection =
+        CreateIntersection(s.container.Factory(), splineFirst ? spline : line, splineFirst ? line : spline, BASIC);
+    EXPECT_EQ(intersection->GetNumberOfPoints(), 0);
+    ASSERT_EQ(intersection->GetNumberOfConfusions(), 1);
+    ASSERT_EQ(intersection->NextConfusion(), 1);
+    for (const KORPCurve* pCurve : {spline, line})
+    {
+      KORCrvLimits limits;
+      intersection->GetConfusionLimits(pCurve, limits);
+      // The p-spline leaves the line as (t - 1)^2: its ends lie within the tolerance's square root.
+      const KORSurParam low = KORUVAt(pCurve, limits.GetStartParam()), high = KORUVAt(pCurve, limits.GetEndParam());
+      EXPECT_NEAR(std::min(low.GetParamU(), high.GetParamU()), 1.0, 0.05);
+      EXPECT_NEAR(std::max(low.GetParamU(), high.GetParamU()), 3.0, 0.05);
+      EXPECT_NEAR(low.GetParamV(), 0.0, s.resolution);
+      EXPECT_NEAR(high.GetParamV(), 0.0, s.resolution);
+    }
+    Remove(intersection);
+  }
+}
+
+// "CheckGeometry" is read once, at the first use: a fresh process each. Both ends of the p-line
+// (0, 0)-(15, 0) lie on a longer p-spline waving up to 0.1 off it between the integers. Sixteen samples
+// of either lie on the other, which the check takes for a confusion, while the confusion test sees the
+// waves: with the switch at "YES" the missed confusion is reported, without it nothing is; the line's
+// ends are points either way.
+TEST(KORIntersectionPCrvPCrv, GeometryCheckReportsAMissedConfusion)
+{
+  const std::string warning = "Warning : on a manque une solution de confusion dans la zone d'incertitude\n";
+  for (const char* value : {"YES", static_cast<const char*>(nullptr)})
+  {
+    SCOPED_TRACE(value ? value : "unset");
+    const KORTestEnvironment environment{{"CheckGeometry", value}};
+    const KORChildRun run = KORRunInChildProcess([] {
+      PCurvesOnAPlane s;
+      std::vector<std::pair<double, double>> wave;
+      for (int k = -1; k <= 31; ++k)
+        wave.emplace_back(0.5 * k, std::abs(k) % 2 ? 0.1 : 0.0);
+      KORPCurve* line = s.Line(0, 0, 15, 0);
+      KORPCurve* spline = s.Spline(wave);
+      std::vector<PCrvPCrvPoint> points;
+      std::cout << KORTestOutputOf([&] { points = s.Points(line, spline); });
+      EXPECT_EQ(std::count_if(points.begin(), points.end(), [](const PCrvPCrvPoint& iPoint) {
+                  return std::fabs(iPoint.u) < 1e-9 || std::fabs(iPoint.u - 15.0) < 1e-9;
+                }),
+                2);
+    });
+    EXPECT_TRUE(run.Passed()) << run.Report();
+    EXPECT_EQ(run.out.find(warning) != std::string::npos, value != nullptr) << run.Report();
+  }
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -44,6 +46,20 @@ KORPlnSurOwned RunFromGivenPlaces(KOROperatorTestContainer& ioContainer, KORPlan
   return run;
 }
 
+// The start and end numbers of every curve, in the order of the iteration.
+std::vector<std::array<long, 2>> CurveNumbers(KORIntersectionSurSur& ioOperator)
+{
+  std::vector<std::array<long, 2>> numbers;
+  ioOperator.BeginningCurve();
+  while (ioOperator.NextCurve())
+  {
+    std::array<long, 2> ends{-1, -1};
+    ioOperator.GetStartingPointsIndex(ends[0], ends[1]);
+    numbers.push_back(ends);
+  }
+  return numbers;
+}
+
 // Two given places A and B on a curve of the plane and a surface, and whether a point lies between them
 // along the curve.
 struct KORPlnSurGivenPair
@@ -76,15 +92,14 @@ void ExpectPiecesBetweenOrOutside(KOROperatorTestContainer& ioContainer, KORPlan
     const bool inner = curves == 1;
     between += inner ? 1 : 0;
     long given = 0;
-    run.op->BeginningCurve();
-    for (const std::vector<KORMathPoint>& curve : samples.curves)
+    const std::vector<std::array<long, 2>> numbers = CurveNumbers(*run.op);
+    ASSERT_EQ(numbers.size(), samples.curves.size());
+    for (std::size_t c = 0; c < numbers.size(); ++c)
     {
-      ASSERT_TRUE(run.op->NextCurve());
-      long begin = -1;
-      long end = -1;
-      run.op->GetStartingPointsIndex(begin, end);
+      const std::vector<KORMathPoint>& curve = samples.curves[c];
       const auto place = [&](long iIndex) { return iIndex == 0 ? iPair.a : iPair.b; };
-      for (const auto& [index, point] : {std::pair{begin, curve.front()}, std::pair{end, curve.back()}})
+      const std::pair<long, KORMathPoint> ends[2] = {{numbers[c][0], curve.front()}, {numbers[c][1], curve.back()}};
+      for (const auto& [index, point] : ends)
         if (index == 0 || index == 1)
         {
           ++given;
@@ -158,6 +173,21 @@ TEST(KORIntersectionPlnSurInitExitTest, PlaneAcrossASplineSheetGivesThePiecesFro
     return KORSurParamAt(*sheet, iPoint.GetX(), iPoint.GetY());
   };
   ExpectPiecesBetweenOrOutside(container, plane, sheet, onSheet, KORPlnSurHeightAbove(sheet), pair, false);
+  // A point of sign 6 or 8 only ends curves: one curve from A, to B or to the border.
+  for (const KORIntersectionSign last : {KORIntersectionSign(6), KORIntersectionSign(8)})
+  {
+    SCOPED_TRACE(last);
+    int reached = 0;
+    for (const KORIntersectionSign first : {KORIntersectionSign(1), KORIntersectionSign(-1)})
+    {
+      KORPlnSurOwned run = RunFromGivenPlaces(container, plane, sheet, onSheet, {pair.a, pair.b}, {first, last});
+      const std::vector<std::array<long, 2>> numbers = CurveNumbers(*run.op);
+      ASSERT_EQ(numbers.size(), 1u);
+      EXPECT_EQ(numbers[0][0], 0);
+      reached += numbers[0][1] == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(reached, 1);
+  }
 }
 
 TEST(KORIntersectionPlnSurInitExitTest, ClosedCurveThroughOneGivenPointIsOneLoop)
@@ -178,11 +208,45 @@ TEST(KORIntersectionPlnSurInitExitTest, ClosedCurveThroughOneGivenPointIsOneLoop
   EXPECT_LT(loop.back().DistanceTo(given), container.Resolution());
   for (const KORMathPoint& point : loop)
     EXPECT_NEAR(std::hypot(point.GetX(), point.GetZ()), std::sqrt(1.75), container.Resolution());
-  run.op->BeginningCurve();
-  ASSERT_TRUE(run.op->NextCurve());
-  long begin = -1;
-  long end = -1;
-  run.op->GetStartingPointsIndex(begin, end);
-  EXPECT_EQ(begin, 0);
-  EXPECT_EQ(end, 0);
+  const std::vector<std::array<long, 2>> loopEnds = {{0, 0}};
+  EXPECT_EQ(CurveNumbers(*run.op), loopEnds);
+}
+
+TEST(KORIntersectionPlnSurInitExitTest, MarchStoppedAtACrossingGoesOnFromThere)
+{
+  // z = 0 cuts the bicubic graph of (x - 1.5)(y - 1.5) along the lines x = 1.5 and y = 1.5, which cross at
+  // (1.5, 1.5), where the side of the line y = 1.5 turns over. Given A = (0.5, 1.5) and B = (2.5, 1.5) of
+  // opposite signs, one of them marches towards the other: it stops at the crossing and goes on from there,
+  // the two pieces sharing the number of the crossing. B, marched from last, starts nothing once a curve of
+  // A's sign has ended on it. The line x = 1.5 is never marched.
+  KOROperatorTestContainer container;
+  KORSurface* sheet = KORGraphSurface(container.Factory(), 3, [](double x, double y) { return (x - 1.5) * (y - 1.5); });
+  KORPlane* plane = container.PlaneZ0();
+  const KORPlnSurParamsOf onSheet = [sheet](const KORMathPoint& iPoint) {
+    return KORSurParamAt(*sheet, iPoint.GetX(), iPoint.GetY());
+  };
+  const KORMathPoint crossing(1.5, 1.5, 0.);
+  const double r = container.Resolution();
+  for (const KORIntersectionSign first : {KORIntersectionSign(1), KORIntersectionSign(-1)})
+  {
+    SCOPED_TRACE(first);
+    KORPlnSurOwned run = RunFromGivenPlaces(container, plane, sheet, onSheet,
+                                            {KORMathPoint(0.5, 1.5, 0.), KORMathPoint(2.5, 1.5, 0.)}, {first, -first});
+    const KORPlnSurCurveSamples samples =
+      KORPlnSurCheckCurvesOnBoth(*run.op, plane, sheet, KORPlnSurHeightAbove(sheet), r);
+    for (const std::vector<KORMathPoint>& curve : samples.curves)
+      for (const KORMathPoint& point : curve)
+        EXPECT_NEAR(point.GetY(), 1.5, r);
+    const std::vector<std::array<long, 2>> ends = CurveNumbers(*run.op);
+    int joined = 0;
+    for (std::size_t i = 0; i < ends.size(); ++i)
+      for (std::size_t j = 0; j < ends.size(); ++j)
+        if (i != j && ends[i][1] == ends[j][0] && samples.curves[i].back().DistanceTo(crossing) < r &&
+            samples.curves[j].front().DistanceTo(crossing) < r)
+          ++joined;
+    EXPECT_EQ(joined, 1);
+    const auto endsAtB = [](const std::array<long, 2>& iEnd) { return iEnd[1] == 1; };
+    const auto startsAtB = [](const std::array<long, 2>& iEnd) { return iEnd[0] == 1; };
+    EXPECT_FALSE(std::any_of(ends.begin(), ends.end(), endsAtB) && std::any_of(ends.begin(), ends.end(), startsAtB));
+  }
 }

@@ -77,7 +77,8 @@ TEST(KORIntersectionPlnSurTest, PlaneThroughAConeGivesTheConic)
   KORPlnSurOwned run{CreateIntersection(container.Factory(), plane, cone)};
   ASSERT_NE(run.op, nullptr);
   ASSERT_EQ(run.op->GetNumberOfCurves(), 1);
-  const KORPlnSurCurveSamples samples = KORPlnSurCheckCurvesOnBoth(*run.op, plane, cone, KORPlnSurDistanceTo(cone), container.Resolution());
+  const KORPlnSurCurveSamples samples =
+    KORPlnSurCheckCurvesOnBoth(*run.op, plane, cone, KORPlnSurDistanceTo(cone), container.Resolution());
   // The ellipse crosses the cone's seam: one curve from the seam round to the seam, closed in space.
   ASSERT_EQ(samples.curves.size(), 1u);
   EXPECT_LT(samples.curves[0].front().DistanceTo(samples.curves[0].back()), container.Resolution());
@@ -660,7 +661,8 @@ TEST(KORIntersectionPlnSurTest, PlanesCutAConeInClosedFormConicsOrApexRulings)
     // Rulings are two-point records; conics keep their closed forms.
     if (t.shape != Rulings)
       KORPlnSurExpectClosedForms(*run.op);
-    const KORPlnSurCurveSamples samples = KORPlnSurCheckCurvesOnBoth(*run.op, plane, cone, KORPlnSurDistanceTo(cone), container.Resolution());
+    const KORPlnSurCurveSamples samples =
+    KORPlnSurCheckCurvesOnBoth(*run.op, plane, cone, KORPlnSurDistanceTo(cone), container.Resolution());
     for (const std::vector<KORMathPoint>& curve : samples.curves)
     {
       const KORMathPoint& front = curve.front();

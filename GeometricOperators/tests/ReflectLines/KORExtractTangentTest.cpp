@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -207,6 +209,32 @@ TEST(KORExtractTangentAlongDir, Errors)
   Remove(extract);
 }
 
+namespace
+{
+// The log-book lines a run of iCalls writes under the name of the operator it makes, named OP.
+template <class Operator>
+std::vector<std::string> LoggedCalls(const std::function<Operator*()>& iMake, const std::function<void(Operator&)>& iCalls)
+{
+  unsetenv("TOVLOGBOOK");
+  KORTOVLogBook::Reset();
+  KORTOVLogBook::GetStatus();
+  std::string id;
+  const std::string text = KORLogBookText([&] {
+    std::unique_ptr<Operator> made(iMake());
+    ASSERT_NE(made->GetOperatorId(), nullptr);
+    id = made->GetOperatorId()->GetText();
+    iCalls(*made);
+  });
+  KORTOVLogBook::Reset();
+  std::vector<std::string> calls;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (!id.empty() && line.find(id + "->") != std::string::npos)
+      calls.push_back(line.replace(line.find(id + "->"), id.size(), "OP"));
+  return calls;
+}
+} // namespace
+
 // Each call writes its line under the operator's name; GetPointOnCurve the variable it declares.
 TEST(KORExtractTangentAlongDir, LogBookLines)
 {
@@ -216,39 +244,47 @@ TEST(KORExtractTangentAlongDir, LogBookLines)
   KORPointOnCurve* start = TangentPointAt(factory, ellipse, 0.1);
   KORPointOnCurve* end = TangentPointAt(factory, ellipse, 0.9);
   KORMathDirection direction(1., 0., 0.);
-  unsetenv("TOVLOGBOOK");
-  KORTOVLogBook::Reset();
-  KORTOVLogBook::GetStatus();
-  std::string id;
-  const std::string text = KORLogBookText([&] {
-    KORExtractTangentAlongDirMk2 extract(factory, ellipse, direction, start, end);
-    ASSERT_NE(extract.GetOperatorId(), nullptr);
-    id = extract.GetOperatorId()->GetText();
-    extract.Run();
-    extract.GetNumberOfPoints();
-    extract.BeginningPoint();
-    extract.NextPoint();
-    extract.GetPointOnCurve();
-    extract.GetNumberOfCurves();
-    extract.BeginningCurve();
-    extract.NextCurve();
-  });
-  KORTOVLogBook::Reset();
+  KORMathPoint origin(0., 0., 0.);
+  KORMathDirection axis(0., 0., 1.);
+  const std::regex pointLine("   \\w+= OP->GetPointOnCurve\\(\\w+\\);");
 
-  std::vector<std::string> calls;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);)
-    if (line.find(id + "->") != std::string::npos)
-      calls.push_back(line);
-  ASSERT_EQ(calls.size(), 8u) << text;
-  EXPECT_EQ(calls[0], "    " + id + "->Run();");
-  EXPECT_EQ(calls[1], "   " + id + "->GetNumberOfPoints ();");
-  EXPECT_EQ(calls[2], "    " + id + "->BeginningPoint();");
-  EXPECT_EQ(calls[3], "    " + id + "->NextPoint();");
-  EXPECT_TRUE(std::regex_match(calls[4], std::regex("   \\w+= " + id + "->GetPointOnCurve\\(\\w+\\);"))) << calls[4];
-  EXPECT_EQ(calls[5], "   " + id + "->GetNumberOfCurves ();");
-  EXPECT_EQ(calls[6], "    " + id + "->BeginningCurve();");
-  EXPECT_EQ(calls[7], "    " + id + "->NextCurve();");
+  const std::vector<std::string> along = LoggedCalls<KORExtractTangentAlongDirMk2>(
+    [&] { return new KORExtractTangentAlongDirMk2(factory, ellipse, direction, start, end); },
+    [](KORExtractTangentAlongDirMk2& ioExtract) {
+      ioExtract.Run();
+      ioExtract.GetNumberOfPoints();
+      ioExtract.BeginningPoint();
+      ioExtract.NextPoint();
+      ioExtract.GetPointOnCurve();
+      ioExtract.GetNumberOfCurves();
+      ioExtract.BeginningCurve();
+      ioExtract.NextCurve();
+    });
+  ASSERT_EQ(along.size(), 8u);
+  EXPECT_EQ(along[0], "    OP->Run();");
+  EXPECT_EQ(along[1], "   OP->GetNumberOfPoints ();");
+  EXPECT_EQ(along[2], "    OP->BeginningPoint();");
+  EXPECT_EQ(along[3], "    OP->NextPoint();");
+  EXPECT_TRUE(std::regex_match(along[4], pointLine)) << along[4];
+  EXPECT_EQ(along[5], "   OP->GetNumberOfCurves ();");
+  EXPECT_EQ(along[6], "    OP->BeginningCurve();");
+  EXPECT_EQ(along[7], "    OP->NextCurve();");
+
+  const std::vector<std::string> across = LoggedCalls<KORExtractTangentAcrossRevolDirMk2>(
+    [&] { return new KORExtractTangentAcrossRevolDirMk2(factory, ellipse, origin, axis, start, end); },
+    [](KORExtractTangentAcrossRevolDirMk2& ioExtract) {
+      ioExtract.Run();
+      ioExtract.GetNumberOfPoints();
+      ioExtract.BeginningPoint();
+      ioExtract.NextPoint();
+      ioExtract.GetPointOnCurve();
+    });
+  ASSERT_EQ(across.size(), 5u);
+  EXPECT_EQ(across[0], "    OP->Run();");
+  EXPECT_EQ(across[1], "   OP->GetNumberOfPoints ();");
+  EXPECT_EQ(across[2], "    OP->BeginningPoint();");
+  EXPECT_EQ(across[3], "    OP->NextPoint();");
+  EXPECT_TRUE(std::regex_match(across[4], pointLine)) << across[4];
 }
 
 // About the z axis an ellipse centred on it runs round at its vertices; a segment through the axis only

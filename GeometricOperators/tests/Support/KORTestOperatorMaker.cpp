@@ -12,7 +12,6 @@
 #include "KORLine.h"
 #include "KORMathConstants.h"
 #include "KORMathFunctionXY.h"
-#include "KORMathHermiteQuintic.h"
 #include "KORMathImplicitSystem.h"
 #include "KORMathLine.h"
 #include "KORMathPlane.h"
@@ -244,53 +243,13 @@ KORMathImplicitSystem* KORTestOperatorMaker::CreateFunctionIntersectionSurSur(KO
   return new TestSurfaceGapSystem(iSurface1, iSurface2, iTolerance1);
 }
 
-namespace
-{
-class TestMatchSplineCurve : public KORMatchSplineCurve
-{
-public:
-  TestMatchSplineCurve(KORMathSetOfPointsND* ioPoints, KORMathSetOfPointsND* ioFirstDerivs,
-                       KORMathSetOfPointsND* ioSecondDerivs)
-    : _data{ioPoints, ioFirstDerivs, ioSecondDerivs}
-  {
-  }
-  void Run() override
-  {
-    if (!_flags)
-      return;
-    for (long i = 0; i < _data[0]->GetNumberOfPoints(); ++i)
-      for (int k = 0; k < 3; ++k)
-        if (_flags[i] & (1L << k) && _imposed[k])
-          _data[k]->SetPoint(i, _imposed[k]->GetPoint(i));
-  }
-  void SetEndConstraints(const long* iFlags, const KORMathSetOfPointsND* iPoints,
-                         const KORMathSetOfPointsND* iFirstDerivs, const long*,
-                         const KORMathSetOfPointsND* iSecondDerivs, const long*) override
-  {
-    _flags = iFlags;
-    _imposed[0] = iPoints;
-    _imposed[1] = iFirstDerivs;
-    _imposed[2] = iSecondDerivs;
-  }
-  void SetDerivativeModes(long, long, long, long) override {}
-  void SetEndIndexForStartDeformation(const double*, const double*, const double*, const long*) override {}
-  void SetStartIndexForEndDeformation(const double*, const double*, const double*, const long*) override {}
-  void SetDeviationBound(double) override {}
-  void SetApproximationPoints(const double*, KORMathSetOfPointsND*) override {}
-
-private:
-  KORMathSetOfPointsND* _data[3];
-  const long* _flags = nullptr;
-  const KORMathSetOfPointsND* _imposed[3] = {nullptr, nullptr, nullptr};
-};
-} // namespace
-
-KORMatchSplineCurve* KORTestOperatorMaker::CreateMatchSplineCurve(KORMathSetOfPointsND*, KORMathSetOfPointsND* ioPoints,
+KORMatchSplineCurve* KORTestOperatorMaker::CreateMatchSplineCurve(KORMathSetOfPointsND* ioParameters,
+                                                                  KORMathSetOfPointsND* ioPoints,
                                                                   KORMathSetOfPointsND* ioFirstDerivs,
                                                                   KORMathSetOfPointsND* ioSecondDerivs) const
 {
   asked.emplace_back("MatchSplineCurve");
-  return new TestMatchSplineCurve(ioPoints, ioFirstDerivs, ioSecondDerivs);
+  return KOROperatorMaker::CreateMatchSplineCurve(ioParameters, ioPoints, ioFirstDerivs, ioSecondDerivs);
 }
 
 void KORTestOperatorMaker::KnotInsertion(long iIndex, double iParameter, KORMathSetOfPointsND& ioParameters,
@@ -298,26 +257,7 @@ void KORTestOperatorMaker::KnotInsertion(long iIndex, double iParameter, KORMath
                                          KORMathSetOfPointsND& ioSecondDerivs) const
 {
   asked.emplace_back("KnotInsertion");
-  const long arc = iIndex - 1;
-  const double start = ioParameters.GetPoint(arc)[0];
-  const double length = ioParameters.GetPoint(iIndex)[0] - start;
-  const double x = iParameter - start;
-  const long dimension = ioPoints.GetDimension();
-  std::vector<double> values(static_cast<std::size_t>(3 * dimension));
-  for (long c = 0; c < dimension; ++c)
-  {
-    double q[6];
-    KORMathHermiteQuintic(ioPoints.GetPoint(arc)[c], ioFirstDerivs.GetPoint(arc)[c], ioSecondDerivs.GetPoint(arc)[c],
-                          ioPoints.GetPoint(iIndex)[c], ioFirstDerivs.GetPoint(iIndex)[c],
-                          ioSecondDerivs.GetPoint(iIndex)[c], length, q);
-    values[c] = ((((q[5] * x + q[4]) * x + q[3]) * x + q[2]) * x + q[1]) * x + q[0];
-    values[dimension + c] = (((5. * q[5] * x + 4. * q[4]) * x + 3. * q[3]) * x + 2. * q[2]) * x + q[1];
-    values[2 * dimension + c] = ((20. * q[5] * x + 12. * q[4]) * x + 6. * q[3]) * x + 2. * q[2];
-  }
-  ioParameters.InsertPoint(iIndex, &iParameter);
-  ioPoints.InsertPoint(iIndex, values.data());
-  ioFirstDerivs.InsertPoint(iIndex, values.data() + dimension);
-  ioSecondDerivs.InsertPoint(iIndex, values.data() + 2 * dimension);
+  KOROperatorMaker::KnotInsertion(iIndex, iParameter, ioParameters, ioPoints, ioFirstDerivs, ioSecondDerivs);
 }
 
 namespace

@@ -30,12 +30,11 @@ public:
   // first tolerance; recorded as "FunctionIntersectionSurSur".
   KORMathImplicitSystem* CreateFunctionIntersectionSurSur(KORSurface* iSurface1, KORSurface* iSurface2,
                                                           double iTolerance1, double iTolerance2) const override;
-  // A matching that sets every imposed value on its sample (bit 1 point, 2 first, 4 second derivative)
-  // and leaves the other samples; recorded as "MatchSplineCurve".
+  // The library's spline matching, recorded as "MatchSplineCurve".
   KORMatchSplineCurve* CreateMatchSplineCurve(KORMathSetOfPointsND* ioParameters, KORMathSetOfPointsND* ioPoints,
                                               KORMathSetOfPointsND* ioFirstDerivs,
                                               KORMathSetOfPointsND* ioSecondDerivs) const override;
-  // The sample taken on the quintic of the arc that holds it; recorded as "KnotInsertion".
+  // The library's sample insertion, recorded as "KnotInsertion".
   void KnotInsertion(long iIndex, double iParameter, KORMathSetOfPointsND& ioParameters, KORMathSetOfPointsND& ioPoints,
                      KORMathSetOfPointsND& ioFirstDerivs, KORMathSetOfPointsND& ioSecondDerivs) const override;
   // The loop of p-curve arcs as a polygon of 64 UV samples per arc: the position of a point by its

@@ -1,5 +1,7 @@
 #include "Utilities/KORContextExtrapolWith.h"
 
+#include "Distances/KORDistanceTestGeometry.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORTestOperatorMaker.h"
@@ -302,4 +304,25 @@ TEST_F(KORContextExtrapolTest, ValidBoxOfSurfacesOfRevolution)
   first->CreateParam(0., 0.5, param);
   GetSurfaceValidMaxBox(maker, container.Factory(), first, param, box);
   EXPECT_TRUE(box == expected);
+}
+
+// Through the creation functions, a NURBS support whose point reaches its border while the other's is
+// inside is extended for real beyond that border, its old points kept.
+TEST_F(KORContextExtrapolTest, NurbsSupportGrowsForReal)
+{
+  KORSurface* wavy = KORWavySurface(container.Factory(), 6);
+  KORSurLimits domain;
+  wavy->GetMaxLimits(domain);
+  const KORMathPoint before = KORSurfacePointAt(*wavy, KORTestSurParamAt(wavy, 5.5, 3.));
+  std::array<double, 4> direction{1., 0., 0., 1.};
+  const std::array<double, 4> point{6., 3., 5., 5.};
+  EXPECT_EQ(KORContextExtrapol(container.Factory(), wavy, domain, domain, second, narrow, narrow, point.data(),
+                               direction.data()),
+            KORContextExtrapolSurface1);
+  KORSurLimits grown;
+  wavy->GetMaxLimits(grown);
+  double u0 = 0., v0 = 0., u1 = 0., v1 = 0.;
+  grown.GetExtremities(u0, v0, u1, v1);
+  EXPECT_GT(u1, 6. + 1e-3);
+  EXPECT_LT(KORSurfacePointAt(*wavy, KORTestSurParamAt(wavy, 5.5, 3.)).DistanceTo(before), 1e-9);
 }

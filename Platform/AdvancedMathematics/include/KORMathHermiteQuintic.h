@@ -10,5 +10,8 @@ void KORMathHermiteQuintic(double iY0, double iD0, double iS0, double iY1, doubl
                            double* oCoefficients);
 KORMathQuinticX KORMathHermiteQuintic(double iY0, double iD0, double iS0, double iY1, double iD1, double iS1,
                                       double iLength);
+// The six quintic Hermite basis functions at iRatio s = t / h of [0, h], in the order of the data
+// (value, first, second derivative at 0, then at h): the quintic of those data is their combination.
+void KORMathHermiteQuinticBasis(double iRatio, double iLength, double* oBasis);
 
 #endif

@@ -31,6 +31,21 @@ KORMathQuinticX KORMathHermiteQuintic(double iY0, double iD0, double iS0, double
   return KORMathQuinticX(coefficients);
 }
 
+void KORMathHermiteQuinticBasis(double iRatio, double iLength, double* oBasis)
+{
+  const double s = iRatio;
+  const double r = 1.0 - s;
+  const double h = iLength;
+  const double s3 = s * s * s;
+  const double r3 = r * r * r;
+  oBasis[0] = r3 * (1.0 + 3.0 * s + 6.0 * s * s);
+  oBasis[1] = h * s * r3 * (1.0 + 3.0 * s);
+  oBasis[2] = 0.5 * h * h * s * s * r3;
+  oBasis[3] = s3 * (6.0 * s * s - 15.0 * s + 10.0);
+  oBasis[4] = h * s3 * (3.0 * s - 4.0) * r;
+  oBasis[5] = 0.5 * h * h * s3 * r * r;
+}
+
 void KORMathPointsToCubic(double iY0, double iD0, double iY1, double iD1, double iLength, double* oCoefficients)
 {
   const double h = iLength;

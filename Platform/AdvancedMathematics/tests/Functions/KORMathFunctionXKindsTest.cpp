@@ -402,6 +402,13 @@ TEST(KORMathFunctionXKinds, HermitePiecesMeetTheirEndConditions)
                 1e-12);
     EXPECT_NEAR(q.EvalFirstDeriv(h / 2),
                 15.0 / 8.0 * (c.y1 - c.y0) / h - 7.0 / 16.0 * (c.d0 + c.d1) + h / 32.0 * (c.s1 - c.s0), 1e-11);
+    // The basis combined with the data is the same quintic.
+    for (double t : {0.0, 0.3 * h, 0.75 * h, h})
+    {
+      double b[6];
+      KORMathHermiteQuinticBasis(t / h, h, b);
+      EXPECT_NEAR(b[0] * c.y0 + b[1] * c.d0 + b[2] * c.s0 + b[3] * c.y1 + b[4] * c.d1 + b[5] * c.s1, q.Eval(t), 1e-12);
+    }
     const KORMathPolynomX cubic = KORMathPointsToCubic(c.y0, c.d0, c.y1, c.d1, c.h);
     EXPECT_NEAR(cubic.Eval(0.0), c.y0, 1e-12);
     EXPECT_NEAR(cubic.EvalFirstDeriv(0.0), c.d0, 1e-12);

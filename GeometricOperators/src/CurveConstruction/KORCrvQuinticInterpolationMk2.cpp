@@ -1,0 +1,412 @@
+#include "CurveConstruction/KORCrvQuinticInterpolationMk2.h"
+
+#include "KORGeoFactory.h"
+#include "KORGeoOpeThrow.h"
+#include "KORKnotVector.h"
+#include "KORMathConstants.h"
+#include "KORMathHermiteQuintic.h"
+#include "KORMathNurbsMultiForm.h"
+#include "KORMathPoint.h"
+#include "KORMathSetOfPoints.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORNurbsInterpolation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace
+{
+// Computed parameters are kept at least this far apart.
+constexpr double kSmallestParameterStep = 0.0001;
+// Two rows per point couple its unknowns with those of its neighbours: D and S of points v - 2 .. v + 2
+// meet in the normal matrix.
+constexpr long kHalfBandWidth = 6;
+
+bool FirstImposed(long iFlag) { return iFlag == 1 || iFlag == 3; }
+bool SecondImposed(long iFlag) { return iFlag == 2 || iFlag == 3; }
+
+double SquareNormND(const double* iVector, long iDimension)
+{
+  return std::inner_product(iVector, iVector + iDimension, iVector, 0.0);
+}
+} // namespace
+
+KORCrvQuinticInterpolationMk2::KORCrvQuinticInterpolationMk2(const KORMathSetOfPointsND* iPoints,
+                                                             const double* iParameters,
+                                                             KORMathSetOfPointsND* ioFirstDerivatives,
+                                                             KORMathSetOfPointsND* ioSecondDerivatives,
+                                                             const long* iConstraints)
+  : _points(iPoints), _coordinates(iPoints->GetPoints()), _count(iPoints->GetNumberOfPoints()),
+    _dimension(iPoints->GetDimension()), _first(ioFirstDerivatives), _second(ioSecondDerivatives),
+    _constraints(iConstraints), _parameters(iParameters), _exactDerivatives(iParameters ? 1 : 0)
+{
+  if (!_first)
+  {
+    _ownedFirst = std::make_unique<KORMathSetOfPointsND>(_dimension, _count);
+    _first = _ownedFirst.get();
+  }
+  if (!_second)
+  {
+    _ownedSecond = std::make_unique<KORMathSetOfPointsND>(_dimension, _count);
+    _second = _ownedSecond.get();
+  }
+  if (!_parameters)
+  {
+    _ownParameters.resize(static_cast<size_t>(_count));
+    ComputeParameters();
+    _parameters = _ownParameters.data();
+  }
+  ComputeGeneralSystem();
+}
+
+KORCrvQuinticInterpolationMk2::~KORCrvQuinticInterpolationMk2() = default;
+
+void KORCrvQuinticInterpolationMk2::ComputeParameters()
+{
+  double* t = _ownParameters.data();
+  _points->InitializeParameters(t);
+  // Every later parameter moves by the shift accumulated so far.
+  double shift = 0.0;
+  for (long i = 0; i + 1 < _count; ++i)
+  {
+    t[i + 1] += shift;
+    if (t[i + 1] - t[i] < kSmallestParameterStep)
+    {
+      t[i + 1] = t[i] + kSmallestParameterStep;
+      shift += kSmallestParameterStep;
+    }
+  }
+}
+
+void KORCrvQuinticInterpolationMk2::ComputeGeneralSystem()
+{
+  const long order = 2 * _count;
+  _rows = KORMathNxNBandMatrix(order, 3, 3);
+  _rowRightHandSides.assign(static_cast<size_t>(order * _dimension), 0.0);
+  for (long v = 0; v < _count; ++v)
+  {
+    const double before = v > 0 ? _parameters[v] - _parameters[v - 1] : 0.0;
+    const double after = v + 1 < _count ? _parameters[v + 1] - _parameters[v] : 0.0;
+    const double a = v > 0 ? 1.0 / before : 0.0;
+    const double b = v + 1 < _count ? 1.0 / after : 0.0;
+    const double a2 = a * a;
+    const double b2 = b * b;
+    const double a3 = a2 * a;
+    const double b3 = b2 * b;
+    // Fourth derivatives of the two arcs agree (row f), third derivatives agree (row g), on the unknowns
+    // D, S of points v - 1, v, v + 1.
+    const double fWeight = before * before + after * after;
+    const double gWeight = before + after;
+    const double f[6] = {14.0 * a3, 2.0 * a2, 16.0 * (a3 + b3), 3.0 * (b2 - a2), 14.0 * b3, -2.0 * b2};
+    const double g[6] = {-8.0 * a2, -a, 12.0 * (b2 - a2), 3.0 * (a + b), 8.0 * b2, -b};
+    const long first = 2 * (v - 1);
+    for (long k = std::max(0L, -first); k < std::min(6L, order - first); ++k)
+    {
+      _rows.SetCoef(2 * v, first + k, fWeight * f[k]);
+      _rows.SetCoef(2 * v + 1, first + k, gWeight * g[k]);
+    }
+    for (long c = 0; c < _dimension; ++c)
+    {
+      const double chordBefore = v > 0 ? Point(v)[c] - Point(v - 1)[c] : 0.0;
+      const double chordAfter = v + 1 < _count ? Point(v + 1)[c] - Point(v)[c] : 0.0;
+      _rowRightHandSides[c * order + 2 * v] = fWeight * 30.0 * (a2 * a2 * chordBefore + b2 * b2 * chordAfter);
+      _rowRightHandSides[c * order + 2 * v + 1] = gWeight * 20.0 * (b3 * chordAfter - a3 * chordBefore);
+    }
+  }
+}
+
+void KORCrvQuinticInterpolationMk2::ComputeNormalEquations()
+{
+  if (!_rightHandSides.empty())
+    return;
+  // M^T M and M^T b straight into band form, row pair by row pair.
+  const long order = 2 * _count;
+  _normal = KORMathNxNBandSymMatrix(order, kHalfBandWidth);
+  _rightHandSides.assign(static_cast<size_t>(order * _dimension), 0.0);
+  for (long row = 0; row < order; ++row)
+  {
+    const long from = std::max(0L, row - 3);
+    const long to = std::min(order - 1, row + 3);
+    for (long k = from; k <= to; ++k)
+    {
+      const double mk = _rows.GetCoef(row, k);
+      if (mk == 0.0)
+        continue;
+      for (long l = k; l <= to; ++l)
+        _normal.SetCoef(k, l, _normal.GetCoef(k, l) + mk * _rows.GetCoef(row, l));
+      for (long c = 0; c < _dimension; ++c)
+        _rightHandSides[c * order + k] += mk * _rowRightHandSides[c * order + row];
+    }
+  }
+  Equilibrate();
+}
+
+void KORCrvQuinticInterpolationMk2::Equilibrate()
+{
+  // Arcs of very different lengths put coefficients of far apart sizes on the diagonal; the system
+  // is solved in unknowns scaled to a unit diagonal: the same solution, and the factor's pivot test
+  // compares like with like.
+  const long order = 2 * _count;
+  _scales.resize(static_cast<size_t>(order));
+  for (long i = 0; i < order; ++i)
+  {
+    const double diagonal = _normal.GetCoef(i, i);
+    _scales[i] = diagonal > 0.0 ? 1.0 / std::sqrt(diagonal) : 1.0;
+  }
+  for (long i = 0; i < order; ++i)
+    for (long j = i; j < std::min(order, i + kHalfBandWidth); ++j)
+      _normal.SetCoef(i, j, _normal.GetCoef(i, j) * _scales[i] * _scales[j]);
+  for (long c = 0; c < _dimension; ++c)
+    for (long i = 0; i < order; ++i)
+      _rightHandSides[c * order + i] *= _scales[i];
+}
+
+bool KORCrvQuinticInterpolationMk2::AnyImposed() const
+{
+  for (long i = 0; i < _count; ++i)
+    if (Flag(i) != 0)
+      return true;
+  return false;
+}
+
+bool KORCrvQuinticInterpolationMk2::IsExact(const long* iPerPoint, long iIndex) const
+{
+  return iPerPoint ? iPerPoint[iIndex] != 0 : _exactDerivatives != 0;
+}
+
+void KORCrvQuinticInterpolationMk2::Run()
+{
+  _freeUnknowns = 2 * _count;
+  for (long i = 0; i < _count; ++i)
+    _freeUnknowns -= (FirstImposed(Flag(i)) ? 1 : 0) + (SecondImposed(Flag(i)) ? 1 : 0);
+  const bool imposed = AnyImposed();
+  if (imposed && (_exactDerivatives == 0 || _exactFirst || _exactSecond))
+    RescaleData();
+  if (!imposed)
+    FreeSolve(*_first, *_second);
+  else if (_freeUnknowns > 0)
+    ConstraintSolve();
+  _solved = true;
+}
+
+void KORCrvQuinticInterpolationMk2::SolveColumns(std::vector<double>& ioSolutions, const long* iMask)
+{
+  const long order = 2 * _count;
+  for (long c = 0; c < _dimension; ++c)
+  {
+    double* column = ioSolutions.data() + c * order;
+    // Fixed values in the scaled unknowns.
+    for (long i = 0; iMask && i < order; ++i)
+      if (iMask[i] == 0)
+        column[i] /= _scales[i];
+    // Positive definite for increasing parameters; a failure means parameters too uneven to solve.
+    if (_normal.SolveCholesky(column, iMask) != 0)
+      KORGeoOpeThrowInternalError(0x2000c, "KORCrvQuinticInterpolationMk2::Run");
+    for (long i = 0; i < order; ++i)
+      column[i] *= _scales[i];
+  }
+}
+
+void KORCrvQuinticInterpolationMk2::FillSets(const std::vector<double>& iSolutions, KORMathSetOfPointsND& oFirst,
+                                             KORMathSetOfPointsND& oSecond) const
+{
+  const long order = 2 * _count;
+  std::vector<double> first(static_cast<size_t>(_dimension));
+  std::vector<double> second(static_cast<size_t>(_dimension));
+  oFirst.Reset();
+  oSecond.Reset();
+  oFirst.Reserve(_count);
+  oSecond.Reserve(_count);
+  for (long i = 0; i < _count; ++i)
+  {
+    for (long c = 0; c < _dimension; ++c)
+    {
+      first[c] = iSolutions[c * order + 2 * i];
+      second[c] = iSolutions[c * order + 2 * i + 1];
+    }
+    oFirst.AddPoint(first.data());
+    oSecond.AddPoint(second.data());
+  }
+}
+
+void KORCrvQuinticInterpolationMk2::FreeSolve(KORMathSetOfPointsND& oFirst, KORMathSetOfPointsND& oSecond)
+{
+  std::vector<double> solutions(_rowRightHandSides);
+  // Nothing imposed: the rows are square and solved as they are, without squaring their condition.
+  if (_count >= 3)
+  {
+    const long order = 2 * _count;
+    for (long c = 0; c < _dimension; ++c)
+      if (_rows.Solve(solutions.data() + c * order) != 0)
+        KORGeoOpeThrowInternalError(0x2000c, "KORCrvQuinticInterpolationMk2::Run");
+  }
+  else
+  {
+    // Two points: the straight line; the system leaves a quadratic free.
+    const double slope = 1.0 / (_parameters[1] - _parameters[0]);
+    for (long c = 0; c < _dimension; ++c)
+    {
+      double* column = solutions.data() + c * 4;
+      column[0] = column[2] = slope * (Point(1)[c] - Point(0)[c]);
+      column[1] = column[3] = 0.0;
+    }
+  }
+  FillSets(solutions, oFirst, oSecond);
+}
+
+void KORCrvQuinticInterpolationMk2::RescaleData()
+{
+  KORMathSetOfPointsND freeFirst(_dimension, _count);
+  KORMathSetOfPointsND freeSecond(_dimension, _count);
+  FreeSolve(freeFirst, freeSecond);
+  std::vector<double> scaled(static_cast<size_t>(_dimension));
+  const auto rescale = [&](KORMathSetOfPointsND& ioSet, const KORMathSetOfPointsND& iFree, long iIndex) {
+    const double* imposed = ioSet.GetPoint(iIndex);
+    const double squareLength = SquareNormND(imposed, _dimension);
+    if (squareLength <= KOREpsg)
+      return;
+    const double factor = std::sqrt(SquareNormND(iFree.GetPoint(iIndex), _dimension) / squareLength);
+    for (long c = 0; c < _dimension; ++c)
+      scaled[c] = factor * imposed[c];
+    ioSet.SetPoint(iIndex, scaled.data());
+  };
+  for (long i = 0; i < _count; ++i)
+    if (FirstImposed(Flag(i)) && !IsExact(_exactFirst, i))
+      rescale(*_first, freeFirst, i);
+  for (long i = 0; i < _count; ++i)
+    if (SecondImposed(Flag(i)) && !IsExact(_exactSecond, i))
+      rescale(*_second, freeSecond, i);
+}
+
+void KORCrvQuinticInterpolationMk2::ConstraintSolve()
+{
+  ComputeNormalEquations();
+  const long order = 2 * _count;
+  std::vector<long> mask(static_cast<size_t>(order), 1);
+  std::vector<double> solutions(_rightHandSides);
+  // Imposed values go in as fixed unknowns and come out as they were given.
+  const auto imposeValues = [&] {
+    for (long i = 0; i < _count; ++i)
+    {
+      const bool fixed[2] = {FirstImposed(Flag(i)), SecondImposed(Flag(i))};
+      const KORMathSetOfPointsND* sets[2] = {_first, _second};
+      for (long k = 0; k < 2; ++k)
+      {
+        if (!fixed[k])
+          continue;
+        mask[2 * i + k] = 0;
+        for (long c = 0; c < _dimension; ++c)
+          solutions[c * order + 2 * i + k] = sets[k]->GetPoint(i)[c];
+      }
+    }
+  };
+  imposeValues();
+  SolveColumns(solutions, mask.data());
+  imposeValues();
+  FillSets(solutions, *_first, *_second);
+}
+
+void KORCrvQuinticInterpolationMk2::CheckSolved(const char* iMethod) const
+{
+  if (!_solved)
+    KORGeoOpeThrowInputError(0x20005, "Run", iMethod);
+}
+
+KORKnotVector KORCrvQuinticInterpolationMk2::MakeKnotVector() const
+{
+  const long inner = _constraints && AnyImposed() ? 3 : 2;
+  std::vector<long> multiplicities(static_cast<size_t>(_count), inner);
+  multiplicities.front() = multiplicities.back() = 6;
+  return KORKnotVector(5, 0, _count, _parameters, multiplicities.data(), 0);
+}
+
+std::unique_ptr<KORMathPoint[]> KORCrvQuinticInterpolationMk2::MakePoles(const KORKnotVector& iKnotVector) const
+{
+  std::vector<double> coefficients(static_cast<size_t>((_count - 1) * _dimension * 6));
+  for (long j = 0; j + 1 < _count; ++j)
+  {
+    const double length = _parameters[j + 1] - _parameters[j];
+    for (long c = 0; c < _dimension; ++c)
+      KORMathHermiteQuintic(Point(j)[c], _first->GetPoint(j)[c], _second->GetPoint(j)[c], Point(j + 1)[c],
+                            _first->GetPoint(j + 1)[c], _second->GetPoint(j + 1)[c], length,
+                            coefficients.data() + (j * _dimension + c) * 6);
+  }
+  return std::unique_ptr<KORMathPoint[]>(
+    FromPolynomialBasisToNurbsBasis(&iKnotVector, _dimension, coefficients.data()));
+}
+
+KORMathSetOfPointsND KORCrvQuinticInterpolationMk2::ParameterSet() const
+{
+  KORMathSetOfPointsND parameters(1, _count);
+  for (long i = 0; i < _count; ++i)
+    parameters.AddPoint(_parameters + i);
+  return parameters;
+}
+
+KORNurbsCurve* KORCrvQuinticInterpolationMk2::GetNurbsCurve(KORGeoFactory* iFactory)
+{
+  CheckSolved("GetNurbsCurve");
+  if (_dimension != 3)
+    return nullptr;
+  const KORKnotVector knots = MakeKnotVector();
+  const std::unique_ptr<KORMathPoint[]> poles = MakePoles(knots);
+  return iFactory->CreateNurbsCurve(knots, 0, KORMathSetOfPoints(knots.GetNumberOfControlPoints(), poles.get()),
+                                    nullptr, KORParameterizationAsGiven);
+}
+
+KORPNurbs* KORCrvQuinticInterpolationMk2::GetPNurbs(KORGeoFactory* iFactory, KORSurface* iSurface)
+{
+  CheckSolved("GetPNurbs");
+  if (_dimension != 2)
+    return nullptr;
+  KORKnotVector knots = MakeKnotVector();
+  const std::unique_ptr<KORMathPoint[]> poles = MakePoles(knots);
+  const long count = knots.GetNumberOfControlPoints();
+  std::vector<double> uv(static_cast<size_t>(2 * count));
+  for (long p = 0; p < count; ++p)
+  {
+    uv[2 * p] = poles[p].GetX();
+    uv[2 * p + 1] = poles[p].GetY();
+  }
+  return iFactory->CreatePNurbs(knots, 0, uv.data(), nullptr, iSurface, KORParameterizationAsGiven);
+}
+
+KORSplineCurve* KORCrvQuinticInterpolationMk2::GetSplineCurve(KORGeoFactory* iFactory)
+{
+  CheckSolved("GetSplineCurve");
+  if (_dimension != 3)
+    return nullptr;
+  const KORMathSetOfPointsND parameters = ParameterSet();
+  return iFactory->CreateSplineCurve(&parameters, _points, _first, _second, 0, 1, 2);
+}
+
+KORPSpline* KORCrvQuinticInterpolationMk2::GetPSpline(KORGeoFactory* iFactory, KORSurface* iSurface)
+{
+  CheckSolved("GetPSpline");
+  if (_dimension != 2)
+    return nullptr;
+  const KORMathSetOfPointsND parameters = ParameterSet();
+  return iFactory->CreatePSpline(&parameters, _points, _first, _second, 0, 1, iSurface);
+}
+
+KORMathNurbsMultiForm* KORCrvQuinticInterpolationMk2::GetMultiForm(long iFormDimension)
+{
+  CheckSolved("GetMultiForm");
+  if (iFormDimension <= 0 || _dimension % iFormDimension != 0)
+    return nullptr;
+  const KORKnotVector knots = MakeKnotVector();
+  return new KORMathNurbsMultiForm(&knots, _points, _first, _second);
+}
+
+KORMathSetOfPointsND* KORCrvQuinticInterpolationMk2::GetTangents()
+{
+  static_cast<void>(_ownedFirst.release());
+  return _first;
+}
+
+KORMathSetOfPointsND* KORCrvQuinticInterpolationMk2::GetSecondDerivatives()
+{
+  static_cast<void>(_ownedSecond.release());
+  return _second;
+}

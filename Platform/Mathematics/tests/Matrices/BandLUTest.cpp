@@ -1,0 +1,47 @@
+#include "KORMathInputError.h"
+#include "KORMathNxNBandMatrix.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+// A band matrix with zeros on its diagonal (row exchanges needed) and rows of sizes 1e-8 to 1e12
+// gives back the vector it was multiplied with; a matrix with a vanishing column answers 5.
+TEST(BandLU, SolvesThroughRowExchangesAndUnevenRows)
+{
+  const long n = 7;
+  KORMathNxNBandMatrix matrix(n, 2, 1);
+  std::vector<std::vector<double>> dense(n, std::vector<double>(n, 0.0));
+  for (long i = 0; i < n; ++i)
+  {
+    const double rowSize = std::pow(10.0, 3.0 * static_cast<double>(i) - 8.0);
+    for (long j = std::max(0L, i - 2); j <= std::min(n - 1, i + 1); ++j)
+    {
+      const double value = i == j ? 0.0 : rowSize * (1.0 + 0.3 * static_cast<double>(i) - 0.7 * static_cast<double>(j));
+      matrix.SetCoef(i, j, value);
+      dense[i][j] = value;
+    }
+  }
+  const std::vector<double> x = {1.0, -2.0, 0.5, 3.0, -1.5, 0.25, 2.0};
+  std::vector<double> b(n, 0.0);
+  for (long i = 0; i < n; ++i)
+    for (long j = 0; j < n; ++j)
+      b[i] += dense[i][j] * x[j];
+  for (int pass = 0; pass < 2; ++pass)
+  {
+    std::vector<double> solution = b;
+    ASSERT_EQ(matrix.Solve(solution.data()), 0);
+    for (long i = 0; i < n; ++i)
+      EXPECT_NEAR(solution[i], x[i], 1e-10) << i;
+  }
+  EXPECT_EQ(matrix.GetCoef(0, 3), 0.0);
+  EXPECT_THROW(matrix.SetCoef(0, 3, 1.0), KORMathInputError);
+
+  KORMathNxNBandMatrix singular(3, 1, 1);
+  singular.SetCoef(0, 1, 1.0);
+  singular.SetCoef(1, 2, 2.0);
+  singular.SetCoef(2, 2, 3.0);
+  double rhs[3] = {1.0, 2.0, 3.0};
+  EXPECT_EQ(singular.Solve(rhs), 5);
+}
