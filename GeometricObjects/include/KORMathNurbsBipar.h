@@ -34,8 +34,11 @@ public:
   // From a NURBS surface, restricted to the limits when they are given.
   KORMathNurbsBipar(const KORNurbsSurface* iSurface, const KORSurLimits* iLimits);
   KORMathNurbsBipar(const KORMathNurbsBipar& iOther);
+  // Moves hand the grid over: forms built then kept are not copied.
+  KORMathNurbsBipar(KORMathNurbsBipar&& ioOther) noexcept;
   virtual ~KORMathNurbsBipar();
   virtual KORMathNurbsBipar& operator=(const KORMathNurbsBipar& iOther);
+  KORMathNurbsBipar& operator=(KORMathNurbsBipar&& ioOther) noexcept;
 
   virtual long IsRational() const { return _isRational; }
   virtual long GetDegreeU() const;

@@ -137,6 +137,9 @@ public:
   virtual void SetDegree(const long& iDegree, long iStartOrder, long iEndOrder);
   // Removes iCount occurrences of a knot, unconditionally.
   virtual void NaturalKnotRemoval(const double& iKnot, const long& iCount);
+  // The same for several knots at once, one conversion of the poles for all; knots that cannot lose
+  // iCount occurrences are skipped.
+  void NaturalKnotRemoval(const double* iKnots, long iNbKnots, long iCount);
   // Gives a knot the multiplicity iMultiplicity (a target, not an increment); never lowers one.
   virtual void KnotInsertion(const double& iKnot, const long& iMultiplicity);
   // Restricts every form to [iDomain[0], iDomain[1]].

@@ -35,20 +35,27 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORMathNurbsBipar* iSurface, 
   const long nbPoles = alongU ? nbU : nbV;
   const long nbForms = alongU ? nbV : nbU;
   const long isRational = iSurface->IsRational();
-  std::vector<KORMathPoint> poles(static_cast<size_t>(nbU) * static_cast<size_t>(nbV));
-  std::vector<double> weights(isRational ? poles.size() : 0);
-  for (long pole = 1; pole <= nbPoles; ++pole)
-    for (long form = 1; form <= nbForms; ++form)
-    {
-      const long u = alongU ? pole : form;
-      const long v = alongU ? form : pole;
-      const size_t index = static_cast<size_t>(pole - 1) * static_cast<size_t>(nbForms) + static_cast<size_t>(form - 1);
-      poles[index] = *iSurface->GetOneControlPoint(u, v);
-      if (isRational)
-        weights[index] = iSurface->GetOneWeight(u, v);
-    }
   const KORKnotVector& knotVector = alongU ? *iSurface->GetKnotVectorU() : *iSurface->GetKnotVectorV();
-  Fill(poles.data(), isRational, knotVector, 3, nbForms, isRational ? weights.data() : nullptr);
+  const KORMathPoint* gridPoles = iSurface->GetControlPoints();
+  const double* gridWeights = iSurface->GetWeights();
+  // Along U the grid is already pole after pole, one form per column: no reordering.
+  if (alongU)
+    Fill(gridPoles, isRational, knotVector, 3, nbForms, gridWeights);
+  else
+  {
+    std::vector<KORMathPoint> poles(static_cast<size_t>(nbU) * static_cast<size_t>(nbV));
+    std::vector<double> weights(isRational ? poles.size() : 0);
+    for (long pole = 0; pole < nbPoles; ++pole)
+      for (long form = 0; form < nbForms; ++form)
+      {
+        const size_t index = static_cast<size_t>(pole) * static_cast<size_t>(nbForms) + static_cast<size_t>(form);
+        const size_t from = static_cast<size_t>(form) * static_cast<size_t>(nbV) + static_cast<size_t>(pole);
+        poles[index] = gridPoles[from];
+        if (isRational)
+          weights[index] = gridWeights[from];
+      }
+    Fill(poles.data(), isRational, knotVector, 3, nbForms, isRational ? weights.data() : nullptr);
+  }
   // The copy keeps its own offset; the multi-form takes the surface's for the direction.
   _knotVector->SetIndexOffset(knotVector.GetIndexOffset());
   _indexOffset = alongU ? iSurface->GetIndexOffsetU() : iSurface->GetIndexOffsetV();
@@ -84,7 +91,11 @@ KORMathNurbsBipar::KORMathNurbsBipar(const KORMathSetOfPoints* iPoints, long iIs
 
 KORMathNurbsBipar::KORMathNurbsBipar(const KORMathNurbsBipar& iOther) { *this = iOther; }
 
+KORMathNurbsBipar::KORMathNurbsBipar(KORMathNurbsBipar&& ioOther) noexcept = default;
+
 KORMathNurbsBipar::~KORMathNurbsBipar() = default;
+
+KORMathNurbsBipar& KORMathNurbsBipar::operator=(KORMathNurbsBipar&& ioOther) noexcept = default;
 
 KORMathNurbsBipar& KORMathNurbsBipar::operator=(const KORMathNurbsBipar& iOther)
 {

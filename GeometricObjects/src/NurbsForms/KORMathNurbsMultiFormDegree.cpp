@@ -9,8 +9,18 @@ void KORMathNurbsMultiForm::IncreaseDegree(const long& iIncrement)
 {
   if (!_knotVector || iIncrement < 1)
     return;
-  auto knotVector = std::make_unique<KORKnotVector>(*_knotVector);
   std::vector<double> rows = Rows();
+  auto raised = std::make_unique<KORKnotVector>(*_knotVector);
+  raised->SetDegree(_knotVector->GetDegree() + iIncrement);
+  std::vector<double> elevatedRows;
+  if (KORNurbsKnotSequence(*_knotVector).ElevatedRows(rows.data(), RowWidth(), iIncrement, elevatedRows) &&
+      static_cast<size_t>(raised->GetNumberOfControlPoints() * RowWidth()) == elevatedRows.size())
+  {
+    Commit(std::move(raised), elevatedRows, _isRational);
+    return;
+  }
+  // Periodic or discontinuous: one degree at a time through blossoms.
+  auto knotVector = std::make_unique<KORKnotVector>(*_knotVector);
   for (long step = 0; step < iIncrement; ++step)
   {
     auto elevated = std::make_unique<KORKnotVector>(*knotVector);

@@ -366,12 +366,7 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
   };
   const double d = static_cast<double>(degree);
   // Bernstein weights of the degree elevation of a cubic to the degree.
-  auto binomial = [](long iN, long iK) {
-    double value = 1.0;
-    for (long i = 1; i <= iK; ++i)
-      value = value * static_cast<double>(iN - iK + i) / static_cast<double>(i);
-    return value;
-  };
+  auto binomial = &KORNurbsKnotSequence::Binomial;
   for (long arc = 1; arc < nbKnots; ++arc)
   {
     const double h = knots[arc] - knots[arc - 1];

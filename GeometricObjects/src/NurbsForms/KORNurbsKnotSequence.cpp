@@ -235,3 +235,163 @@ std::vector<double> KORNurbsKnotSequence::RefinedRows(const double* iRows, long 
   }
   return rows;
 }
+
+double KORNurbsKnotSequence::Binomial(long iN, long iK)
+{
+  double value = 1.0;
+  for (long i = 1; i <= iK; ++i)
+    value = value * static_cast<double>(iN - iK + i) / static_cast<double>(i);
+  return value;
+}
+
+namespace
+{
+// oRow = iA x iFirst + (1 - iA) x iSecond over a row width; oRow may be either input.
+void BlendRows(double* oRow, double iA, const double* iFirst, const double* iSecond, size_t iWidth)
+{
+  for (size_t c = 0; c < iWidth; ++c)
+    oRow[c] = iA * iFirst[c] + (1.0 - iA) * iSecond[c];
+}
+} // namespace
+
+bool KORNurbsKnotSequence::ElevatedRows(const double* iRows, long iWidth, long iIncrement,
+                                        std::vector<double>& oRows) const
+{
+  const long p = _degree;
+  const long t = iIncrement;
+  if (_periodic || t < 1 || _multiplicities.front() != p + 1 || _multiplicities.back() != p + 1)
+    return false;
+  for (size_t i = 1; i + 1 < _multiplicities.size(); ++i)
+    if (_multiplicities[i] > p)
+      return false;
+
+  const size_t width = static_cast<size_t>(iWidth);
+  const long ph = p + t;
+  const long m = static_cast<long>(_flat.size()) - 1;
+  const long innerKnots = static_cast<long>(_knots.size()) - 2;
+  const long newPoles = _poleCount + t * (innerKnots + 1);
+  auto row = [width](std::vector<double>& ioRows, long iIndex) {
+    return ioRows.data() + width * static_cast<size_t>(iIndex);
+  };
+  auto knot = [this](long iIndex) { return _flat[static_cast<size_t>(iIndex)]; };
+  auto pole = [iRows, width](long iIndex) { return iRows + width * static_cast<size_t>(iIndex); };
+
+  // Elevation weights of one Bezier arc: new pole i mixes old poles j by alphas[i][j].
+  const size_t columns = static_cast<size_t>(p + 1);
+  std::vector<double> alphas(static_cast<size_t>(ph + 1) * columns, 0.0);
+  auto alpha = [&alphas, columns](long i, long j) -> double& {
+    return alphas[static_cast<size_t>(i) * columns + static_cast<size_t>(j)];
+  };
+  for (long i = 0; i <= ph; ++i)
+  {
+    const double inverse = 1.0 / Binomial(ph, i);
+    for (long j = std::max(0L, i - t); j <= std::min(p, i); ++j)
+      alpha(i, j) = inverse * Binomial(p, j) * Binomial(t, i - j);
+  }
+
+  std::vector<double> out(static_cast<size_t>(newPoles) * width, 0.0);
+  std::vector<double> arc(columns * width);
+  std::vector<double> nextArc(columns * width);
+  std::vector<double> elevated(static_cast<size_t>(ph + 1) * width);
+  std::vector<double> ratios(columns);
+  std::vector<double> newKnots(static_cast<size_t>(newPoles + ph + 1));
+
+  long kind = ph + 1;
+  long r = -1;
+  long a = p;
+  long b = p + 1;
+  long cind = 1;
+  double ua = _flat.front();
+  std::copy_n(pole(0), width, row(out, 0));
+  std::fill_n(newKnots.begin(), ph + 1, ua);
+  std::copy_n(iRows, columns * width, arc.begin());
+  while (b < m)
+  {
+    const long first = b;
+    while (b < m && knot(b) == knot(b + 1))
+      ++b;
+    const long mul = b - first + 1;
+    const double ub = knot(b);
+    const long oldr = r;
+    r = p - mul;
+    const long lbz = oldr > 0 ? (oldr + 2) / 2 : 1;
+    const long rbz = r > 0 ? ph - (r + 1) / 2 : ph;
+    // Insert ub r times to close the Bezier arc, keeping the start of the next one.
+    if (r > 0)
+    {
+      for (long k = p; k > mul; --k)
+        ratios[static_cast<size_t>(k - mul - 1)] = (ub - ua) / (knot(a + k) - ua);
+      for (long j = 1; j <= r; ++j)
+      {
+        const long s = mul + j;
+        for (long k = p; k >= s; --k)
+          BlendRows(row(arc, k), ratios[static_cast<size_t>(k - s)], row(arc, k), row(arc, k - 1), width);
+        std::copy_n(row(arc, p), width, row(nextArc, r - j));
+      }
+    }
+    for (long i = lbz; i <= ph; ++i)
+    {
+      double* target = row(elevated, i);
+      std::fill_n(target, width, 0.0);
+      for (long j = std::max(0L, i - t); j <= std::min(p, i); ++j)
+      {
+        const double weight = alpha(i, j);
+        const double* source = row(arc, j);
+        for (size_t c = 0; c < width; ++c)
+          target[c] += weight * source[c];
+      }
+    }
+    // Remove ua, inserted oldr times at the previous join, back to the continuity it had.
+    if (oldr > 1)
+    {
+      long firstRemoved = kind - 2;
+      long lastRemoved = kind;
+      const double span = ub - ua;
+      const double beta = (ub - newKnots[static_cast<size_t>(kind - 1)]) / span;
+      for (long tr = 1; tr < oldr; ++tr)
+      {
+        long i = firstRemoved;
+        long j = lastRemoved;
+        long kj = j - kind + 1;
+        while (j - i > tr)
+        {
+          if (i < cind)
+          {
+            const double knotI = newKnots[static_cast<size_t>(i)];
+            BlendRows(row(out, i), (ub - knotI) / (ua - knotI), row(out, i), row(out, i - 1), width);
+          }
+          if (j >= lbz)
+          {
+            const double gamma =
+              j - tr <= kind - ph + oldr ? (ub - newKnots[static_cast<size_t>(j - tr)]) / span : beta;
+            BlendRows(row(elevated, kj), gamma, row(elevated, kj), row(elevated, kj + 1), width);
+          }
+          ++i;
+          --j;
+          --kj;
+        }
+        --firstRemoved;
+        ++lastRemoved;
+      }
+    }
+    if (a != p)
+      for (long i = 0; i < ph - oldr; ++i)
+        newKnots[static_cast<size_t>(kind++)] = ua;
+    for (long j = lbz; j <= rbz; ++j)
+      std::copy_n(row(elevated, j), width, row(out, cind++));
+    if (b < m)
+    {
+      for (long j = 0; j < r; ++j)
+        std::copy_n(row(nextArc, j), width, row(arc, j));
+      for (long j = std::max(r, 0L); j <= p; ++j)
+        std::copy_n(pole(b - p + j), width, row(arc, j));
+      a = b;
+      ++b;
+      ua = ub;
+    }
+  }
+  if (cind != newPoles)
+    return false;
+  oRows = std::move(out);
+  return true;
+}

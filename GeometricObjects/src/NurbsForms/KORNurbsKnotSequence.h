@@ -53,6 +53,12 @@ public:
   // and, when periodic, period) at the degree of this one (iElevated: one degree higher); exact.
   std::vector<double> RefinedRows(const double* iRows, long iWidth, const KORNurbsKnotSequence& iTarget,
                                   bool iElevated) const;
+  // Rows of the poles once a clamped sequence's degree is raised by iIncrement, each inner knot
+  // gaining iIncrement in multiplicity: Bezier arcs elevated one after the other and their joins
+  // removed back. False, oRows untouched, when periodic or an inner knot is discontinuous.
+  bool ElevatedRows(const double* iRows, long iWidth, long iIncrement, std::vector<double>& oRows) const;
+  // n choose k, as a double for the Bernstein weights.
+  static double Binomial(long iN, long iK);
 
 private:
   long _degree = 1;

@@ -17,6 +17,7 @@
 #include "KORNurbsCurve.h"
 #include "Support/KORNurbsFormTestTools.h"
 #include "KORNurbsSurface.h"
+#include "NurbsForms/KORNurbsKnotSequence.h"
 #include "KORParameterizationOption.h"
 
 #include <gtest/gtest.h>
@@ -488,6 +489,16 @@ TEST(KORMathNurbsMultiForm, RemovalOfAnInsertedKnotGivesBackThePoles)
   form->NaturalKnotRemoval(0.0, 1);
   form->NaturalKnotRemoval(3.0, 4);
   EXPECT_EQ(PoleCoordinates(*form), original);
+
+  // Several knots at once, one of them vanishing and one skipped, give back the poles as well.
+  std::unique_ptr<KORMathNurbsMultiForm> several = kCubicTwoForms.Build();
+  const double inserted[] = {0.4, 2.1};
+  const long multiplicities[] = {2, 2};
+  several->MultipleKnotInsertion(inserted, multiplicities, 2);
+  const double removed[] = {0.4, 0.7, 2.1};
+  several->NaturalKnotRemoval(removed, 3, 2);
+  ExpectSameValues(PoleCoordinates(*several), original, kExact);
+  EXPECT_EQ(KORKnotsOf(*several->GetKnotVector()), kCubicTwoForms.knots);
 }
 
 TEST(KORMathNurbsMultiForm, DegreeElevationReproducesTheForms)
@@ -518,6 +529,55 @@ TEST(KORMathNurbsMultiForm, DegreeElevationReproducesTheForms)
   quadratic->SetDegree(3, 0, 0);
   EXPECT_EQ(quadratic->GetNumberOfCPsByForm(), 8);
   KORExpectSameForms(*quadratic, kRationalQuadratic, kExact);
+}
+
+TEST(KORMathNurbsMultiForm, ArcByArcElevationMatchesBlossoms)
+{
+  // Inner knots of every multiplicity below the degree, rational, two forms.
+  const KORSplineData data = {3,
+                              {0.0, 0.4, 1.0, 1.3, 2.2, 3.0},
+                              {4, 1, 2, 3, 1, 4},
+                              2,
+                              {{0, 0, 0},  {1, 2, 0},  {2, -1, 1}, {3, 1, 2},  {4, 3, -1}, {5, 0, 1},
+                               {6, 2, 2},  {7, -2, 0}, {8, 1, 3},  {9, 4, 1},  {10, 0, 0}, {11, 2, -2},
+                               {12, 1, 1}, {13, 3, 0}, {14, -1, 2}, {15, 2, 1}, {16, 0, 3}, {17, 1, -1},
+                               {18, 2, 0}, {19, 4, 2}, {20, 1, 1}, {21, 0, 0}},
+                              {1.0, 1.2, 0.8, 1.5, 1.1, 0.9, 2.0, 1.0, 0.7, 1.3, 1.0,
+                               1.4, 0.6, 1.2, 1.0, 1.1, 0.9, 1.6, 1.0, 0.8, 1.0, 1.0}};
+  for (const long increment : {1L, 2L, 3L})
+  {
+    SCOPED_TRACE(increment);
+    std::unique_ptr<KORMathNurbsMultiForm> form = data.Build();
+    form->IncreaseDegree(increment);
+    KORExpectSameForms(*form, data, kExact);
+
+    // One degree at a time through blossoms gives the same poles.
+    KORKnotVector knotVector = data.KnotVector();
+    std::unique_ptr<KORMathNurbsMultiForm> original = data.Build();
+    std::vector<double> rows;
+    for (long k = 0; k < original->GetNumberOfCPs(); ++k)
+    {
+      const double w = original->GetWeights()[k];
+      const KORMathPoint& pole = original->GetControlPoints()[k];
+      rows.insert(rows.end(), {w * pole.GetX(), w * pole.GetY(), w * pole.GetZ(), w});
+    }
+    for (long step = 0; step < increment; ++step)
+    {
+      KORKnotVector elevated(knotVector);
+      elevated.SetDegree(knotVector.GetDegree() + 1);
+      rows = KORNurbsKnotSequence(knotVector).RefinedRows(rows.data(), 8, KORNurbsKnotSequence(elevated), true);
+      knotVector = elevated;
+    }
+    ASSERT_EQ(static_cast<size_t>(form->GetNumberOfCPs() * 4), rows.size());
+    for (long k = 0; k < form->GetNumberOfCPs(); ++k)
+    {
+      const double* row = rows.data() + 4 * k;
+      EXPECT_NEAR(form->GetWeights()[k], row[3], 1e-12);
+      EXPECT_NEAR(form->GetControlPoints()[k].DistanceTo(KORMathPoint(row[0] / row[3], row[1] / row[3],
+                                                                      row[2] / row[3])),
+                  0.0, 1e-12);
+    }
+  }
 }
 
 TEST(KORMathNurbsMultiForm, DegreeReductionKeepsWhatTheLowerDegreeHolds)

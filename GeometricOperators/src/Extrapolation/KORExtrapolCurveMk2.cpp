@@ -42,10 +42,6 @@
 
 namespace
 {
-inline constexpr unsigned int kNurbsCurveCode = 0x03600003u;
-inline constexpr unsigned int kPNurbsCode = 0x03750004u;
-inline constexpr unsigned int kSplineCurveCode = 0x03800003u;
-inline constexpr unsigned int kMergedCurveCode = 0x03420004u;
 // The margin (parameter units) around an intersection curve's p-curve box within which its end is sought.
 constexpr double kIntCurveBoxMargin = 0.1;
 
@@ -100,17 +96,17 @@ int KORExtrapolCurveMk2::Run()
 {
   if (GetFactory()->GetResolution(KORResolutionC0) >= _length)
     return 0;
-  if (_curve->IsATypeOf(kNurbsCurveCode))
+  if (_curve->IsATypeOf(KORCurveTypeCode::NurbsCurve))
     RunOnNurbsCurve();
-  else if (_curve->IsATypeOf(kPNurbsCode))
+  else if (_curve->IsATypeOf(KORCurveTypeCode::PNurbs))
     RunOnPNurbs();
-  else if (_curve->IsATypeOf(kSplineCurveCode))
+  else if (_curve->IsATypeOf(KORCurveTypeCode::SplineCurve))
     RunOnSplineCurve();
   else if (_curve->IsATypeOf(KORCurveTypeCode::PSpline))
     RunOnPSpline();
   else if (_curve->IsATypeOf(KORCurveTypeCode::IntCurve))
     RunOnIntCurve();
-  else if (_curve->IsATypeOf(KORCurveTypeCode::SimCurve) || _curve->IsATypeOf(kMergedCurveCode))
+  else if (_curve->IsATypeOf(KORCurveTypeCode::SimCurve) || _curve->IsATypeOf(KORCurveTypeCode::MergedCurve))
     RunOnEdgeCurve();
   else if (_curve->IsATypeOf(KORCurveTypeCode::PLine))
     RunOnPLine();

@@ -8,6 +8,7 @@
 #include "KORMathSetOfPoints.h"
 
 #include <cmath>
+#include <vector>
 
 void KORExtrapolNurbsSurData::Set(const KORMathGridOfPoints& iPoles, int iIsRational, const KORKnotVector* iKnotsU,
                                   const KORKnotVector* iKnotsV, const double* iWeights)
@@ -48,8 +49,11 @@ void KORExtrapolNurbsSurData::RemoveKnotV(double iKnot, int iCount)
 void KORExtrapolNurbsSurData::RemoveKnots(int iDirection, const double* iKnots, int iNbKnots, int iCount)
 {
   KORMathNurbsMultiForm strands(&_form, iDirection);
+  // Removals leave the other knots' values as they are: all are matched on the knot vector before.
+  std::vector<double> knots(static_cast<size_t>(iNbKnots));
   for (int k = 0; k < iNbKnots; ++k)
-    strands.NaturalKnotRemoval(KORExtrapolNurbsCrvData::MatchingKnot(strands.GetKnotVector(), iKnots[k]), iCount);
+    knots[static_cast<size_t>(k)] = KORExtrapolNurbsCrvData::MatchingKnot(strands.GetKnotVector(), iKnots[k]);
+  strands.NaturalKnotRemoval(knots.data(), iNbKnots, iCount);
   _form.SetGlobal(&strands, iDirection);
 }
 

@@ -3,6 +3,8 @@
 
 #include "KORMathNurbsBipar.h"
 
+#include <utility>
+
 class KORExtrapolNurbsCrvData;
 class KORKnotVector;
 class KORMathGridOfPoints;
@@ -21,6 +23,7 @@ public:
            const double* iWeights);
 
   void Set(const KORMathNurbsBipar& iForm) { _form = iForm; }
+  void Set(KORMathNurbsBipar&& ioForm) { _form = std::move(ioForm); }
 
   void ElevateDegreeU(int iIncrement);
   void ElevateDegreeV(int iIncrement);

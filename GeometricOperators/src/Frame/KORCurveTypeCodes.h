@@ -17,7 +17,8 @@ inline constexpr unsigned int PCircle = 0x03710004u;
 inline constexpr unsigned int PLine = 0x03740004u;
 inline constexpr unsigned int PSpline = 0x03770004u;
 inline constexpr unsigned int Point = 0x04000002u;
-// The edge-curve kinds that the homotopies extend.
+inline constexpr unsigned int NurbsCurve = 0x03600003u;
+inline constexpr unsigned int SplineCurve = 0x03800003u;
 inline constexpr unsigned int MergedCurve = 0x03420004u;
 inline constexpr unsigned int PNurbs = 0x03750004u;
 } // namespace KORCurveTypeCode

@@ -18,6 +18,9 @@ inline constexpr unsigned int GenericFillet = 0x060F0004u;
 inline constexpr unsigned int Nurbs = 0x06070004u;
 inline constexpr unsigned int Fillet = 0x06060004u;
 inline constexpr unsigned int GenericRuled = 0x06100004u;
+// Walls of pocket borders.
+inline constexpr unsigned int Chamfer = 0x06010004u;
+inline constexpr unsigned int Draft = 0x06040004u;
 } // namespace KORSurfaceTypeCode
 
 #endif

@@ -105,8 +105,13 @@ int KORHomotopy3SurMk2::Run()
   }
   double offsets[3] = {_starts[0], _starts[1], _starts[2]};
   double step = 1. / static_cast<double>(_steps);
-  if ((_poles[0] || _poles[1] || _poles[2]) && !RunFromPoles(locks, offsets, step))
-    return 0;
+  if (_poles[0] || _poles[1] || _poles[2])
+  {
+    if (!RunFromPoles(locks, offsets, step))
+      return 0;
+    // The lift-off may have extended a surface in place.
+    system.Set(_surfaces[0], _surfaces[1], _surfaces[2]);
+  }
   double previous[6];
   const int status = March(locks, system, offsets, step, previous);
   Finish(system, status, offsets, step, previous);
@@ -187,13 +192,13 @@ void KORHomotopy3SurMk2::SetDomain(int iSurface, const KORSurLimits& iLimits)
   iLimits.GetExtremities(box[0], box[2], box[1], box[3]);
 }
 
-KORMathIntervalND KORHomotopy3SurMk2::NewtonDomain() const
+KORMathIntervalND KORHomotopy3SurMk2::NewtonDomain(const double* iBox)
 {
   KORMathIntervalND box(6);
   for (long axis = 0; axis < 6; ++axis)
   {
-    box.SetMin(axis, _domain[2 * axis]);
-    box.SetMax(axis, _domain[2 * axis + 1]);
+    box.SetMin(axis, iBox[2 * axis]);
+    box.SetMax(axis, iBox[2 * axis + 1]);
   }
   return box;
 }
@@ -233,39 +238,40 @@ void KORHomotopy3SurMk2::SearchStart(KORSystem6x6s& ioSystem)
   optimizer.GetOptimumParams(_x);
 }
 
-bool KORHomotopy3SurMk2::SolveAt(KORSystem6x6s& ioSystem, const double* iOffsets, double* ioX)
+bool KORHomotopy3SurMk2::SolveAt(KORSystem6x6s& ioSystem, const double* iBox, const double* iOffsets, double* ioX)
 {
   ioSystem.SetRadius(iOffsets[0], iOffsets[1], iOffsets[2]);
-  return ioSystem.SolveSafeNewton(NewtonDomain(), ioX);
+  return ioSystem.SolveSafeNewton(NewtonDomain(iBox), ioX);
 }
 
 int KORHomotopy3SurMk2::March(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem, double* ioOffsets, double iStep,
                               double* oPrevious)
 {
-  const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, iOffsets, ioX); };
+  const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, _domain, iOffsets, ioX); };
   const auto escape = [&](long iK, double* ioPrevious, double* ioNext) {
     double fraction = 1.;
     long bound = -1;
     bool needs = false;
-    if (!IsOutsideOrNeedsAnExtrapol(NewtonDomain(), ioPrevious, ioNext, 1e-8, fraction, bound, needs))
+    if (!IsOutsideOrNeedsAnExtrapol(_domain, ioPrevious, ioNext, 1e-8, fraction, bound, needs))
       return false;
     const long surface = bound / 4;
     _poleU = ioNext[2 * surface];
     _poleV = ioNext[2 * surface + 1];
     const double length = static_cast<double>(_steps - iK) + (1. - fraction);
-    return needs && ExtendAcross(ioLocks, ioSystem, bound, fraction, ioPrevious, ioNext, length);
+    return needs && ExtendAcross(ioLocks, ioSystem, _given[surface], _surfaces, _domain, bound, fraction, ioPrevious,
+                                 ioNext, length);
   };
   return KORHomotopyMarch<6, 3>(ioSystem, _steps, _starts, _increments, ioOffsets, iStep, _x, oPrevious, solve, escape);
 }
 
-bool KORHomotopy3SurMk2::IsOutsideOrNeedsAnExtrapol(const KORMathIntervalND& iDomain, double* ioPrevious,
-                                                    double* ioNext, double iTolerance, double& oFraction,
-                                                    long& oBound, bool& oNeeds) const
+bool KORHomotopy3SurMk2::IsOutsideOrNeedsAnExtrapol(const double* iBox, double* ioPrevious, double* ioNext,
+                                                    double iTolerance, double& oFraction, long& oBound,
+                                                    bool& oNeeds) const
 {
   oNeeds = false;
-  SetInside(6, _domain, ioPrevious, KOREpsg);
-  SetInside(6, _domain, ioNext, KOREpsg);
-  if (!iDomain.Intersection(ioPrevious, ioNext, oFraction, oBound))
+  SetInside(6, iBox, ioPrevious, KOREpsg);
+  SetInside(6, iBox, ioNext, KOREpsg);
+  if (!NewtonDomain(iBox).Intersection(ioPrevious, ioNext, oFraction, oBound))
     return false;
   const int c = static_cast<int>(oBound / 4);
   const long side = oBound - 4 * c;
@@ -282,7 +288,8 @@ bool KORHomotopy3SurMk2::IsOutsideOrNeedsAnExtrapol(const KORMathIntervalND& iDo
   return true;
 }
 
-bool KORHomotopy3SurMk2::ExtendAcross(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem, long iBound,
+bool KORHomotopy3SurMk2::ExtendAcross(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem, KORSurface* iTarget,
+                                      const KORSurface* const* iInSystem, double* ioBox, long iBound,
                                       double iFraction, const double* iPrevious, const double* iNext, double iLength)
 {
   const int o = static_cast<int>(iBound / 4);
@@ -290,7 +297,7 @@ bool KORHomotopy3SurMk2::ExtendAcross(KORHomotopyLocks& ioLocks, KORSystem6x6s& 
   const double du = iNext[2 * o] - iPrevious[2 * o];
   const double dv = iNext[2 * o + 1] - iPrevious[2 * o + 1];
   const KORMathVector2D vector(1.2 * iLength * du, 1.2 * iLength * dv);
-  KORSurface* given = _given[o];
+  KORSurface* given = iTarget;
   KORSurParam exit;
   given->CreateParam(iPrevious[2 * o] + iFraction * du, iPrevious[2 * o + 1] + iFraction * dv, exit);
   if (KORHomotopyTraces())
@@ -302,7 +309,7 @@ bool KORHomotopy3SurMk2::ExtendAcross(KORHomotopyLocks& ioLocks, KORSystem6x6s& 
   KORHomotopyExtendSurface(*_maker, GetFactory(), given, exit, static_cast<KORExtrapolSurface::KORSurfaceSide>(side),
                            vector);
   ioLocks.Retake();
-  ioSystem.Set(_surfaces[0], _surfaces[1], _surfaces[2]);
+  ioSystem.Set(iInSystem[0], iInSystem[1], iInSystem[2]);
   ReadEquations(o);
   KORSurLimits box;
   KORHomotopyValidBox(GetFactory(), const_cast<KORSurface*>(_surfaces[o]), box);
@@ -313,23 +320,48 @@ bool KORHomotopy3SurMk2::ExtendAcross(KORHomotopyLocks& ioLocks, KORSystem6x6s& 
     return false;
   }
   _working[o] = box;
+  double grown[4];
+  box.GetExtremities(grown[0], grown[2], grown[1], grown[3]);
   if (!_callerLimits[o])
   {
-    SetDomain(o, box);
+    std::copy(grown, grown + 4, ioBox + 4 * o);
     return true;
   }
   // With caller limits only the side crossed moves to the extended border.
-  double grown[4];
-  box.GetExtremities(grown[0], grown[2], grown[1], grown[3]);
-  _domain[4 * o + side - 1] = grown[side - 1];
+  ioBox[4 * o + side - 1] = grown[side - 1];
   return true;
 }
 
-bool KORHomotopy3SurMk2::CheckForSolution(KORSystem6x6s& ioSystem, const double* iOffsets, const double* iX)
+bool KORHomotopy3SurMk2::ExtendInLiftOff(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem,
+                                         const KORSurface* const* iInSystem, double* ioBox, const double* iX)
+{
+  double previous[6];
+  double next[6];
+  std::copy(iX, iX + 6, previous);
+  if (ioSystem.NewtonStep(previous, next) == 5)
+    return false;
+  double fraction = 1.;
+  long bound = -1;
+  bool needs = false;
+  if (!IsOutsideOrNeedsAnExtrapol(ioBox, previous, next, 1e-8, fraction, bound, needs))
+    return false;
+  const int o = static_cast<int>(bound / 4);
+  // The tangent planes stand for the pole surfaces: only the others grow, and in place.
+  if (!needs || _poles[o] || !IsExtrapolableSurface(_surfaces[o]))
+    return false;
+  if (!ExtendAcross(ioLocks, ioSystem, const_cast<KORSurface*>(_surfaces[o]), iInSystem, ioBox, bound, fraction,
+                    previous, next, 1. - fraction))
+    return false;
+  std::copy(ioBox + 4 * o, ioBox + 4 * o + 4, _domain + 4 * o);
+  return true;
+}
+
+bool KORHomotopy3SurMk2::CheckForSolution(KORSystem6x6s& ioSystem, const double* iBox, const double* iOffsets,
+                                          const double* iX)
 {
   for (int i = 0; i < 3; ++i)
   {
-    if (!Borders(i, iX[2 * i], iX[2 * i + 1]))
+    if (!Borders(iBox, i, iX[2 * i], iX[2 * i + 1]))
       continue;
     for (int j = 0; j < 3; ++j)
     {
@@ -339,7 +371,7 @@ bool KORHomotopy3SurMk2::CheckForSolution(KORSystem6x6s& ioSystem, const double*
       offsets[j] += 0.002 * _increments[j];
       double x[6];
       std::copy(iX, iX + 6, x);
-      if (!SolveAt(ioSystem, offsets, x))
+      if (!SolveAt(ioSystem, iBox, offsets, x))
         return false;
     }
   }
@@ -354,7 +386,7 @@ void KORHomotopy3SurMk2::Finish(KORSystem6x6s& ioSystem, int iStatus, double* io
     StoreResults(_x);
     return;
   }
-  if (iStatus == 1 && !_liftedOff && !CheckForSolution(ioSystem, ioOffsets, ioPrevious))
+  if (iStatus == 1 && !_liftedOff && !CheckForSolution(ioSystem, _domain, ioOffsets, ioPrevious))
   {
     for (double& reached : _reached)
       reached = 0.;
@@ -366,7 +398,7 @@ void KORHomotopy3SurMk2::Finish(KORSystem6x6s& ioSystem, int iStatus, double* io
   double increments[3];
   for (int i = 0; i < 3; ++i)
     increments[i] = iStep * _increments[i];
-  const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, iOffsets, ioX); };
+  const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, _domain, iOffsets, ioX); };
   KORHomotopyBisect(3, ioOffsets, increments,
                     [&](const double* iTrial) { return KORHomotopySolveFrom<6>(_x, iTrial, solve); });
   for (int i = 0; i < 3; ++i)
@@ -375,9 +407,9 @@ void KORHomotopy3SurMk2::Finish(KORSystem6x6s& ioSystem, int iStatus, double* io
   SelectDiagnostic(_x, true);
 }
 
-long KORHomotopy3SurMk2::Borders(int iSurface, double iU, double iV) const
+long KORHomotopy3SurMk2::Borders(const double* iBox, int iSurface, double iU, double iV)
 {
-  return KORHomotopyBorders(iU, iV, _domain + 4 * iSurface, KORSqrtEpsg);
+  return KORHomotopyBorders(iU, iV, iBox + 4 * iSurface, KORSqrtEpsg);
 }
 
 void KORHomotopy3SurMk2::SelectDiagnostic(const double* iX, bool iCheckPoles)

@@ -53,8 +53,8 @@ private:
 
   void RunOnPlanes();
   void PrepareSurfaces();
-  // The Newton domain of the six unknowns from the per-surface domains.
-  KORMathIntervalND NewtonDomain() const;
+  // The Newton domain of the six unknowns from per-surface domains (u min, u max, v min, v max each).
+  static KORMathIntervalND NewtonDomain(const double* iBox);
   void ReadEquations(int iSurface);
   void SetDomain(int iSurface, const KORSurLimits& iLimits);
   bool IsDegenerateStart() const;
@@ -68,16 +68,23 @@ private:
   // holds the last point solved.
   int March(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem, double* ioOffsets, double iStep, double* oPrevious);
   void Finish(KORSystem6x6s& ioSystem, int iStatus, double* ioOffsets, double iStep, double* ioPrevious);
-  bool IsOutsideOrNeedsAnExtrapol(const KORMathIntervalND& iDomain, double* ioPrevious, double* ioNext, double iTolerance,
+  bool IsOutsideOrNeedsAnExtrapol(const double* iBox, double* ioPrevious, double* ioNext, double iTolerance,
                                   double& oFraction, long& oBound, bool& oNeeds) const;
-  // Extends the surface that the path leaves; true when its domain grew and the step is to be retried.
-  bool ExtendAcross(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem, long iBound, double iFraction,
+  // Extends iTarget, the surface (or its geometric representation) that the path leaves; the system is set
+  // again on iInSystem. True when its domain in ioBox grew and the step is to be retried.
+  bool ExtendAcross(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem, KORSurface* iTarget,
+                    const KORSurface* const* iInSystem, double* ioBox, long iBound, double iFraction,
                     const double* iPrevious, const double* iNext, double iLength);
-  bool CheckForSolution(KORSystem6x6s& ioSystem, const double* iOffsets, const double* iX);
-  bool SolveAt(KORSystem6x6s& ioSystem, const double* iOffsets, double* ioX);
+  // The first lift-off step failed at the offsets: a surface that the plain Newton step leaves is extended
+  // when it may be; true when the step is to be tried again.
+  bool ExtendInLiftOff(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem, const KORSurface* const* iInSystem,
+                       double* ioBox, const double* iX);
+  bool CheckForSolution(KORSystem6x6s& ioSystem, const double* iBox, const double* iOffsets, const double* iX);
+  bool SolveAt(KORSystem6x6s& ioSystem, const double* iBox, const double* iOffsets, double* ioX);
   void SelectDiagnostic(const double* iX, bool iCheckPoles);
   void StoreResults(const double* iX);
-  long Borders(int iSurface, double iU, double iV) const;
+  long Borders(int iSurface, double iU, double iV) const { return Borders(_domain, iSurface, iU, iV); }
+  static long Borders(const double* iBox, int iSurface, double iU, double iV);
 
   const KOROperatorMaker* _maker = &KOROperatorMaker::Standard();
   KORSurface* _given[3] = {};

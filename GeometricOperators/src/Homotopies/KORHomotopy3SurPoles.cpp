@@ -112,7 +112,7 @@ void KORHomotopy3SurMk2::RunOnPoleSliding()
     _diagnostic = 16;
 }
 
-int KORHomotopy3SurMk2::RunOnPoleLiftOff(KORHomotopyLocks&, double* oOffsets, double& oStep)
+int KORHomotopy3SurMk2::RunOnPoleLiftOff(KORHomotopyLocks& ioLocks, double* oOffsets, double& oStep)
 {
   double rhoMin = _rho[0];
   double dMax = 0.;
@@ -147,12 +147,6 @@ int KORHomotopy3SurMk2::RunOnPoleLiftOff(KORHomotopyLocks&, double* oOffsets, do
       planeLocks.Add(lifted[j]);
   }
   KORSystem6x6s system(lifted[0], lifted[1], lifted[2], _starts[0], _starts[1], _starts[2]);
-  KORMathIntervalND box(6);
-  for (long axis = 0; axis < 6; ++axis)
-  {
-    box.SetMin(axis, domain[2 * axis]);
-    box.SetMax(axis, domain[2 * axis + 1]);
-  }
   long liftSteps = std::max(static_cast<long>(std::floor(3. * dMax / rhoMin)), 2 * _steps);
   double offsets[3];
   const auto solveAt = [&](double iDivisor) {
@@ -160,13 +154,18 @@ int KORHomotopy3SurMk2::RunOnPoleLiftOff(KORHomotopyLocks&, double* oOffsets, do
       offsets[i] = _starts[i] + _increments[i] / iDivisor;
     double trial[6];
     std::copy(x, x + 6, trial);
-    system.SetRadius(offsets[0], offsets[1], offsets[2]);
-    if (!system.SolveSafeNewton(box, trial))
+    if (!SolveAt(system, domain, offsets, trial))
       return false;
     std::copy(trial, trial + 6, x);
     return true;
   };
-  if (!KORHomotopyLiftOffSolve(liftSteps, solveAt))
+  const double divisor = static_cast<double>(liftSteps);
+  // A step that leaves a surface extends it; halving waits until the start is known not to sit on a border
+  // that the path cannot cross.
+  const bool solved =
+    solveAt(divisor) || (ExtendInLiftOff(ioLocks, system, lifted, domain, x) && solveAt(divisor)) ||
+    (CheckForSolution(system, domain, _starts, x) && KORHomotopyLiftOffHalve(liftSteps, solveAt));
+  if (!solved)
   {
     for (double& reached : _reached)
       reached = 0.;

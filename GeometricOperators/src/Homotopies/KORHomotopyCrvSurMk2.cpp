@@ -137,7 +137,7 @@ int KORHomotopyCrvSurMk2::Run()
     {
       KORCrvParam onCurve;
       _curve->CreateParam(_t, onCurve);
-      RunOnPoleSliding(KORHomotopyNormal(*_support1, KORUVAt(_curve, onCurve)), KORPointAt(_curve, onCurve));
+      RunOnPoleSliding(locks, KORHomotopyNormal(*_support1, KORUVAt(_curve, onCurve)), KORPointAt(_curve, onCurve));
       return 0;
     }
     if (std::fabs(_surfaceIncrement - _edgeIncrement) <= KOREpsg)
@@ -372,26 +372,53 @@ bool KORHomotopyCrvSurMk2::ExtendSurface(KORHomotopyLocks& ioLocks, KORSystem3x3
 {
   const double du = iNext[1] - iPrevious[1];
   const double dv = iNext[2] - iPrevious[2];
-  const KORMathVector2D vector(1.2 * iLength * du, 1.2 * iLength * dv);
   KORSurParam exit;
   _given->CreateParam(iPrevious[1] + iFraction * du, iPrevious[2] + iFraction * dv, exit);
+  const bool grew = GrowSurface(ioLocks, _given, exit, iSide, KORMathVector2D(1.2 * iLength * du, 1.2 * iLength * dv));
+  ioSystem.SetSurface(_surface);
+  return grew;
+}
+
+bool KORHomotopyCrvSurMk2::ExtendUnderSlide(KORHomotopyLocks& ioLocks, double iU, double iV, double iLastU,
+                                            double iLastV, double iGap, double iRemaining)
+{
+  const double du = iU - iLastU;
+  const double dv = iV - iLastV;
+  const double moved = std::hypot(du, dv);
+  if (!IsExtrapolableSurface(_surface) || !(moved > (std::fabs(du) + std::fabs(dv)) * KOREpsg))
+    return false;
+  double bounds[4];
+  _working.GetExtremities(bounds[0], bounds[2], bounds[1], bounds[3]);
+  const long side = std::fabs(iU - bounds[0]) <= 1e-8   ? 1
+                    : std::fabs(iU - bounds[1]) <= 1e-8 ? 2
+                    : std::fabs(iV - bounds[2]) <= 1e-8 ? 3
+                                                        : 4;
+  const double scale = 1.2 * (iGap / moved) * iRemaining;
+  auto* surface = const_cast<KORSurface*>(_surface);
+  KORSurParam exit;
+  surface->CreateParam(iU, iV, exit);
+  return GrowSurface(ioLocks, surface, exit, side, KORMathVector2D(scale * du, scale * dv));
+}
+
+bool KORHomotopyCrvSurMk2::GrowSurface(KORHomotopyLocks& ioLocks, KORSurface* iTarget, KORSurParam& ioExit, long iSide,
+                                       const KORMathVector2D& iVector)
+{
   if (KORHomotopyTraces())
   {
-    KORHomotopyTraceStart(kHomotopyCrvSur, *_given);
-    KORHomotopyTraceDirection(iSide, vector);
+    KORHomotopyTraceStart(kHomotopyCrvSur, *iTarget);
+    KORHomotopyTraceDirection(iSide, iVector);
   }
   ioLocks.Release();
-  KORHomotopyExtendSurface(*_maker, GetFactory(), _given, exit, static_cast<KORExtrapolSurface::KORSurfaceSide>(iSide),
-                           vector);
+  KORHomotopyExtendSurface(*_maker, GetFactory(), iTarget, ioExit, static_cast<KORExtrapolSurface::KORSurfaceSide>(iSide),
+                           iVector);
   ioLocks.Retake();
   ReadEquations();
-  ioSystem.SetSurface(_surface);
   KORSurLimits box;
-  GetSurfaceValidMaxBox(GetFactory(), const_cast<KORSurface*>(_surface), exit, box);
+  GetSurfaceValidMaxBox(GetFactory(), const_cast<KORSurface*>(_surface), ioExit, box);
   if (_working.IsContaining(box, KOREpsg))
   {
     if (KORHomotopyTraces())
-      KORHomotopyTraceSameLimits(kHomotopyCrvSur, *_given);
+      KORHomotopyTraceSameLimits(kHomotopyCrvSur, *iTarget);
     return false;
   }
   _working = box;

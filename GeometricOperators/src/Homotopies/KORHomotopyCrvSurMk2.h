@@ -18,6 +18,7 @@ class KORMathFunctionX;
 class KORMathFunctionXY;
 class KORMathPoint;
 class KORMathVector;
+class KORMathVector2D;
 class KORPCurve;
 class KORSurface;
 class KORSystem3x3s;
@@ -67,7 +68,15 @@ private:
   // 0 when the run ends at the start, 1 when the main loop goes on from the offsets and the step.
   int DetectPoleAtInitPoint(KORHomotopyLocks& ioLocks, double* oOffsets, double& oStep);
   // The edge's point along iDirection from iPoint at the edge offsets stays on the surface.
-  void RunOnPoleSliding(const KORMathVector& iDirection, const KORMathPoint& iPoint);
+  void RunOnPoleSliding(KORHomotopyLocks& ioLocks, const KORMathVector& iDirection, const KORMathPoint& iPoint);
+  // Extends the surface under a sliding point whose foot (u, v) stopped on the working border, iGap short,
+  // having moved from the last foot; true when the working limits grew.
+  bool ExtendUnderSlide(KORHomotopyLocks& ioLocks, double iU, double iV, double iLastU, double iLastV, double iGap,
+                        double iRemaining);
+  // Extends iTarget across the side from the exit parameter; true when the working limits (and the domain,
+  // or its side crossed under caller limits) grew.
+  bool GrowSurface(KORHomotopyLocks& ioLocks, KORSurface* iTarget, KORSurParam& ioExit, long iSide,
+                   const KORMathVector2D& iVector);
   // Whether the edge is a straight line through the point along the direction.
   bool EdgeRunsAlong(const KORMathPoint& iPoint, const KORMathVector& iDirection) const;
   // The point along the surface's pole normal at the surface offsets stays on the edge.

@@ -47,7 +47,7 @@ void KORHomotopyCrvSurMk2::FinishSlide(int iMoving, Follows iFollows, double* io
     SelectDiagnostic(ioX, false);
 }
 
-int KORHomotopyCrvSurMk2::DetectPoleAtInitPoint(KORHomotopyLocks&, double* oOffsets, double& oStep)
+int KORHomotopyCrvSurMk2::DetectPoleAtInitPoint(KORHomotopyLocks& ioLocks, double* oOffsets, double& oStep)
 {
   oOffsets[0] = _edgeStart;
   oOffsets[1] = _surfaceStart;
@@ -81,7 +81,7 @@ int KORHomotopyCrvSurMk2::DetectPoleAtInitPoint(KORHomotopyLocks&, double* oOffs
   const bool slides = KORHomotopyHasPoleAxis(*support) && IsPoleSliding(support, direction);
   if (sliding && slides)
   {
-    RunOnPoleSliding(n1, point);
+    RunOnPoleSliding(ioLocks, n1, point);
     return 0;
   }
   if (!slides)
@@ -99,20 +99,38 @@ int KORHomotopyCrvSurMk2::DetectPoleAtInitPoint(KORHomotopyLocks&, double* oOffs
   return 1;
 }
 
-void KORHomotopyCrvSurMk2::RunOnPoleSliding(const KORMathVector& iDirection, const KORMathPoint& iPoint)
+void KORHomotopyCrvSurMk2::RunOnPoleSliding(KORHomotopyLocks& ioLocks, const KORMathVector& iDirection,
+                                            const KORMathPoint& iPoint)
 {
   const KOROwnedOperator<KORDistanceMinPtSur> foot(
     CreateDistanceMin(GetFactory(), iPoint, const_cast<KORSurface*>(_surface), 1, ADVANCED));
   foot->SetLimits(_working);
   double x[3] = {_t, _x[1], _x[2]};
-  // The point along the direction at the edge offset stays at the surface's start offset from it.
+  long step = 0;
+  // The point along the direction at the edge offset stays at the surface's start offset from it; a foot
+  // held on the border of the working limits extends the surface there and is sought again.
   const auto follows = [&](const double* iOffsets) {
-    foot->SetPoint(iPoint + iOffsets[0] * iDirection);
-    foot->Run();
-    if (std::fabs(foot->GetDistance() - std::fabs(_surfaceStart)) > 1e-8)
-      return false;
-    foot->GetSurParam().GetParams(x[1], x[2]);
-    return true;
+    ++step;
+    for (int extension = 0; extension < 8; ++extension)
+    {
+      foot->SetPoint(iPoint + iOffsets[0] * iDirection);
+      foot->Run();
+      const double gap = std::fabs(foot->GetDistance() - std::fabs(_surfaceStart));
+      double u = 0.;
+      double v = 0.;
+      foot->GetSurParam().GetParams(u, v);
+      if (gap <= 1e-8)
+      {
+        x[1] = u;
+        x[2] = v;
+        return true;
+      }
+      const double remaining = static_cast<double>(std::max(_steps - step, 1L));
+      if (!ExtendUnderSlide(ioLocks, u, v, x[1], x[2], gap, remaining))
+        return false;
+      foot->SetLimits(_working);
+    }
+    return false;
   };
   FinishSlide(0, follows, x);
 }

@@ -149,18 +149,25 @@ long KORHomotopySlide(long iSteps, const double* iStarts, const double* iIncreme
   return 0;
 }
 
-// The first lift-off step, at the offsets of 1 / ioSteps of the increments: halved until iSolve(steps)
-// succeeds, the step count doubling with each halving (50 times at most).
+// The first lift-off step after it failed at the offsets of 1 / ioSteps of the increments: halved until
+// iSolve(steps) succeeds, the step count doubling with each halving (50 times at most).
+template <class Solve>
+bool KORHomotopyLiftOffHalve(long& ioSteps, Solve iSolve)
+{
+  for (int attempt = 0; attempt < 50; ++attempt)
+  {
+    ioSteps *= 2;
+    if (iSolve(static_cast<double>(ioSteps)))
+      return true;
+  }
+  return false;
+}
+
+// The first lift-off step, at the offsets of 1 / ioSteps of the increments, halved when it fails.
 template <class Solve>
 bool KORHomotopyLiftOffSolve(long& ioSteps, Solve iSolve)
 {
-  bool solved = iSolve(static_cast<double>(ioSteps));
-  for (int attempt = 0; attempt < 50 && !solved; ++attempt)
-  {
-    ioSteps *= 2;
-    solved = iSolve(static_cast<double>(ioSteps));
-  }
-  return solved;
+  return iSolve(static_cast<double>(ioSteps)) || KORHomotopyLiftOffHalve(ioSteps, iSolve);
 }
 
 // The one or two parameters of a pole at (u, v): two, at u min and u max, when u lies within 1e-8 of a u

@@ -1,5 +1,6 @@
 #include "KORProjectionCrvSurMk2.h"
 
+#include "KORBorderForPocketOffset.h"
 #include "KORCreateIntersection.h"
 #include "KORCreateProjection.h"
 #include "KORCrvLimits.h"
@@ -204,9 +205,23 @@ KORSurface* KORProjectionCrvSurMk2::MakeBorderWall(long iAxis, double iBorder, c
   oProfile = line;
   KORCrvLimits lineLimits;
   line->GetLimits(lineLimits);
-  KORMathSetOfPointsND mapping(2, 1);
   // The normals leaving the border on the side of the curve.
-  return _implicitFactory->CreateDirectionalSurface(line, &lineLimits, 0., CurveSide(iStart) * length, mapping);
+  KORBorderForPocketOffset* border =
+    CreateBorderForPocketOffset(_implicitFactory, line, &lineLimits, 0., CurveSide(iStart) * length, ADVANCED);
+  KORSurface* wall = nullptr;
+  try
+  {
+    border->SetSurfaceMode(1);
+    border->Run();
+    wall = border->GetDirectionalSurface();
+  }
+  catch (...)
+  {
+    Remove(border);
+    throw;
+  }
+  Remove(border);
+  return wall;
 }
 
 bool KORProjectionCrvSurMk2::FootOnBorder(double iT, long iAxis, double iBorder, double* oTriple) const

@@ -78,8 +78,9 @@ void ExtrapolExpectC2AcrossKnot(const KORSurface* iSurface, int iDirection, doub
       << where << " derivative " << k;
 }
 
-// A bicubic graph over [0, 4] x [0, 3] with uneven knots, or a rational biquadratic bump over [0, 2] x [0, 2].
-KORNurbsSurface* ExtrapolMakeSurface(KORGeoFactory* iFactory, bool iRational)
+// A bicubic graph over [0, 4] x [0, 3] with uneven knots (its U arcs numbered from 1 - iIndexOffsetU), or a
+// rational biquadratic bump over [0, 2] x [0, 2].
+KORNurbsSurface* ExtrapolMakeSurface(KORGeoFactory* iFactory, bool iRational, long iIndexOffsetU = 0)
 {
   if (!iRational)
   {
@@ -87,7 +88,7 @@ KORNurbsSurface* ExtrapolMakeSurface(KORGeoFactory* iFactory, bool iRational)
     const double knotsV[] = {0.0, 0.8, 3.0};
     const long multiplicitiesU[] = {4, 1, 1, 4};
     const long multiplicitiesV[] = {4, 1, 4};
-    const KORKnotVector vectorU(3, 0, 4, knotsU, multiplicitiesU);
+    const KORKnotVector vectorU(3, 0, 4, knotsU, multiplicitiesU, iIndexOffsetU);
     const KORKnotVector vectorV(3, 0, 3, knotsV, multiplicitiesV);
     KORMathGridOfPoints grid(6, 5);
     for (long i = 0; i < 6; ++i)
@@ -296,4 +297,73 @@ TEST(KORExtrapolNurbsSurfaceTest, ModelSizeCapsTheExtension)
   EXPECT_DOUBLE_EQ(extension->GetLengthU(), 1.0);
   EXPECT_EQ(surface->GetKnotVectorU()->GetNumberOfArcs(), arcs + 4);
   Remove(extension);
+}
+
+// A surface extended before in U only: the first extension builds both directions, U with the strips it
+// recorded; a low-V lengthening after it keeps every point of the domain it had.
+TEST(KORExtrapolNurbsSurfaceTest, DirectionExtendedBeforeKeepsItsStripsAndLaterLengtheningKeepsTheDomain)
+{
+  KOROperatorTestContainer container;
+  KORNurbsSurface* surface = ExtrapolMakeSurface(container.Factory(), false, 2);
+  double quintic[4] = {0.0, 0.3, 0.0, 0.4}; // low V, high U, high V, low U
+  double straight[4] = {0.0, 1.3, 0.0, 1.9};
+  surface->SetExtrapolationData(quintic, straight, 1, 0);
+  const std::array<double, 4> box = ExtrapolMaxLimitsOf(surface);
+  const auto gridOn = [&](const std::array<double, 4>& iBox, int iCount) {
+    std::vector<KORSurParam> params;
+    for (int i = 0; i <= iCount; ++i)
+      for (int j = 0; j <= iCount; ++j)
+        params.push_back(KORTestSurParamAt(surface, iBox[0] + (iBox[2] - iBox[0]) * i / iCount,
+                                           iBox[1] + (iBox[3] - iBox[1]) * j / iCount));
+    return params;
+  };
+  const auto pointsAt = [&](const std::vector<KORSurParam>& iParams) {
+    std::vector<KORMathPoint> points(iParams.size());
+    for (size_t k = 0; k < iParams.size(); ++k)
+      surface->EvalPoint(iParams[k], points[k]);
+    return points;
+  };
+  std::vector<KORMathPoint> before = pointsAt(gridOn(box, 8));
+
+  KORExtrapolNurbsSurface* extension =
+    CreateExtrapolation(container.Factory(), surface, KORMathVector2D(0.0, 2.0), KORTestSurParamAt(surface, box[0], box[1]));
+  ASSERT_TRUE(extension->ExtendsBothDirections());
+  Remove(extension);
+  // U: the recorded quintic lengths and straight ends; V: half its end arcs (0.8 and 2.2), then 2.
+  const std::array<double, 4> extended = ExtrapolMaxLimitsOf(surface);
+  EXPECT_NEAR(extended[0], box[0] - 1.9, 1e-12);
+  EXPECT_NEAR(extended[1], box[1] - 0.4 - 2.0, 1e-12);
+  EXPECT_NEAR(extended[2], box[2] + 1.3, 1e-12);
+  EXPECT_NEAR(extended[3], box[3] + 1.1 + 2.0, 1e-12);
+  EXPECT_EQ(surface->GetKnotVectorU()->GetIndexOffset(), 4);
+  EXPECT_EQ(surface->GetKnotVectorV()->GetIndexOffset(), 2);
+  std::vector<KORMathPoint> after = pointsAt(gridOn(box, 8));
+  for (size_t k = 0; k < before.size(); ++k)
+    EXPECT_LE(after[k].DistanceTo(before[k]), 1e-12) << k;
+  for (double junction : {box[0] - 0.4, box[0], box[2], box[2] + 0.3})
+    for (double v : {extended[1] + 0.3, box[1] + 0.4, extended[3] - 0.1})
+      ExtrapolExpectC2AcrossKnot(surface, 1, junction, v);
+  for (double junction : {box[1] - 0.4, box[1], box[3], box[3] + 1.1})
+    for (double u : {extended[0] + 0.3, box[0] + 0.4, extended[2] - 0.1})
+      ExtrapolExpectC2AcrossKnot(surface, 2, junction, u);
+
+  // Parameters given by patch must keep their place when the low V side moves the V arc numbers.
+  const std::vector<KORSurParam> byPatch = gridOn(extended, 6);
+  before = pointsAt(byPatch);
+  extension = CreateExtrapolation(container.Factory(), surface, KORMathVector2D(0.0, 1.5),
+                                  KORTestSurParamAt(surface, 0.5 * (extended[0] + extended[2]), extended[1]));
+  EXPECT_EQ(extension->GetSidesToLengthen(), KORExtrapolNurbsSurface::LowV);
+  Remove(extension);
+  const std::array<double, 4> second = ExtrapolMaxLimitsOf(surface);
+  EXPECT_NEAR(second[0], extended[0], 1e-12);
+  EXPECT_NEAR(second[1], extended[1] - 1.5, 1e-12);
+  EXPECT_NEAR(second[2], extended[2], 1e-12);
+  EXPECT_NEAR(second[3], extended[3], 1e-12);
+  EXPECT_EQ(surface->GetKnotVectorU()->GetIndexOffset(), 4);
+  EXPECT_EQ(surface->GetKnotVectorV()->GetIndexOffset(), 3);
+  after = pointsAt(byPatch);
+  for (size_t k = 0; k < before.size(); ++k)
+    EXPECT_LE(after[k].DistanceTo(before[k]), 1e-12) << k;
+  for (double u : {second[0] + 0.2, 0.5 * (box[0] + box[2]), second[2] - 0.2})
+    ExtrapolExpectC2AcrossKnot(surface, 2, extended[1], u);
 }

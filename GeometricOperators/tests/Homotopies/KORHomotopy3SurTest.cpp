@@ -287,3 +287,97 @@ TEST(KORHomotopy3Sur, TouchingStartSearchedGenetically)
   EXPECT_LT(OffsetPointOf(homotopy, *wall, 2, 0.2 * senses[1]).DistanceTo(p), 1e-9);
   EXPECT_LT(OffsetPointOf(homotopy, *ground, 3, 0.3 * senses[2]).DistanceTo(p), 1e-9);
 }
+
+namespace
+{
+// A sphere of radius 2 about the origin, the plane x = 0 and the plane y = 0 as a flat bicubic NURBS patch
+// over x in [iLowX, iHighX], z in [1, 4] (its u is x): a start at the sphere's pole on the patch's narrow
+// strip, the plane's offset driving the point along x.
+struct LiftOffAcrossAStrip
+{
+  explicit LiftOffAcrossAStrip(double iLowX, double iHighX)
+  {
+    const KORKnotVector knotsU(3, 0, 1, iLowX, iHighX - iLowX);
+    const KORKnotVector knotsV(3, 0, 1, 1., 3.);
+    KORMathGridOfPoints grid(4, 4);
+    for (long i = 0; i < 4; ++i)
+      for (long j = 0; j < 4; ++j)
+        grid.SetPoint(KORMathPoint(iLowX + (iHighX - iLowX) * i / 3., 0., 1. + j), i, j);
+    strip = container.Factory()->CreateNurbsSurface(knotsU, knotsV, 0, grid, nullptr, KORParameterizationAsGiven);
+    surfaces[2] = strip;
+  }
+
+  // At the pole (0, 0, 2); the strip's (u, v) are (x, z).
+  KORInitialPoint3Sur Start() const
+  {
+    KORSurParam params[3];
+    sphere->GetParam(KORMathPoint(0., 0., 2.), params[0]);
+    front->GetParam(KORMathPoint(0., 0., 2.), params[1]);
+    strip->CreateParam(0., 2., params[2]);
+    return KORInitialPoint3Sur(params[0], params[1], params[2]);
+  }
+
+  std::unique_ptr<KORHomotopy3SurMk2> Homotopy(KORInitialPoint3Sur& ioStart, const KOROperatorMaker& iMaker) const
+  {
+    auto homotopy = std::make_unique<KORHomotopy3SurMk2>(container.Factory(), sphere, 0., 1., front, 0., 0.5, strip,
+                                                         0., 0., &ioStart);
+    homotopy->SetOperatorMaker(iMaker);
+    return homotopy;
+  }
+
+  KOROperatorTestContainer container;
+  KORSurface* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 2.);
+  KORSurface* front = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
+  KORSurface* strip = nullptr;
+  KORSurface* surfaces[3] = {sphere, front, nullptr};
+};
+} // namespace
+
+// The first lift-off step leaves the strip: the strip itself is extended then, by 1.2 times the part of
+// the Newton step beyond its border (the system is linear on the tangent plane: for six lift-off steps the
+// step reaches x = 0.5 / 6, z = 2 + 1 / 6); with the library's extension the path reaches the closed-form
+// point and reports the lift-off (32).
+TEST(KORHomotopy3Sur, LiftOffExtendsTheSurfaceItLeaves)
+{
+  LiftOffAcrossAStrip fixture(-0.02, 0.02);
+  KORInitialPoint3Sur start = fixture.Start();
+  const double sense = KORTestUnitNormalAt(*fixture.front, start.GetSurParam(2)).GetX();
+  KORTestOperatorMaker maker;
+  fixture.Homotopy(start, maker)->Run();
+  ASSERT_FALSE(maker.extrapolations.empty());
+  const KORTestOperatorMaker::Extrapolation& first = maker.extrapolations.front();
+  EXPECT_EQ(first.geometry, fixture.strip);
+  EXPECT_EQ(first.side, sense > 0. ? KORExtrapolSurface::HighU : KORExtrapolSurface::LowU);
+  // The step moves (0.5 / 6, 1 / 6) in (u, v) = (x, z); the part beyond x = 0.02 is asked, 1.2 times.
+  const double beyond = 1. - 0.02 / (0.5 / 6.);
+  EXPECT_NEAR(std::fabs(first.extensionU), 1.2 * beyond * 0.5 / 6., 1e-9);
+  EXPECT_NEAR(first.extensionV, 1.2 * beyond / 6., 1e-9);
+
+  const auto homotopy = fixture.Homotopy(start, KOROperatorMaker::Standard());
+  EXPECT_EQ(homotopy->Run(), 0);
+  EXPECT_EQ(homotopy->GetHomotopyDiag(), 32);
+  const KORMathPoint expected(0.5 * sense, 0., std::sqrt(9. - 0.25));
+  EXPECT_LT(OffsetPointOf(*homotopy, *fixture.sphere, 1, 1.).DistanceTo(expected), 1e-9);
+  EXPECT_LT(KORSurfacePointAt(*fixture.strip, homotopy->GetSurParam(3)).DistanceTo(expected), 1e-9);
+  for (KORSurface* surface : fixture.surfaces)
+    EXPECT_EQ(KORTestEquationLocks(surface), 0);
+}
+
+// A start on the border that the first lift-off step must cross, the strip not growing: the border check
+// fails before any halving, so the lift-off gains nothing (16) instead of creeping along the border.
+TEST(KORHomotopy3Sur, LiftOffFromABorderItCannotCrossGainsNothing)
+{
+  const LiftOffAcrossAStrip probe(-0.02, 0.02);
+  const double sense = KORTestUnitNormalAt(*probe.front, KORTestSurParamAt(probe.front, 0., 0.)).GetX();
+  // The strip ends at x = 0 on the side the plane's offset drives into.
+  LiftOffAcrossAStrip fixture(sense > 0. ? -0.04 : 0., sense > 0. ? 0. : 0.04);
+  KORInitialPoint3Sur start = fixture.Start();
+  const KORTestOperatorMaker maker;
+  const auto homotopy = fixture.Homotopy(start, maker);
+  EXPECT_EQ(homotopy->Run(), 0);
+  EXPECT_EQ(homotopy->GetHomotopyDiag(), 16);
+  for (long i = 1; i <= 3; ++i)
+    EXPECT_EQ(homotopy->GetRadiusStop(i), 0.) << i;
+  for (KORSurface* surface : fixture.surfaces)
+    EXPECT_EQ(KORTestEquationLocks(surface), 0);
+}

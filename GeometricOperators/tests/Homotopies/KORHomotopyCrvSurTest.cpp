@@ -9,6 +9,7 @@
 #include "KORDistanceMinPtSur.h"
 #include "KORInitialPointCrvSur.h"
 #include "KORPLine.h"
+#include "KORPNurbs.h"
 #include "KORSimCurve.h"
 #include "Homotopies/KORHomotopyTestSupport.h"
 #include "Support/KOROperatorTestSupport.h"
@@ -288,4 +289,78 @@ TEST(KORHomotopyCrvSur, TracesTheExtension)
     KORTestPrintTraceName(*fixture.nurbs);
   });
   KORTestExpectExtensionTraced(run, "KORHomotopyCrvSur", 4);
+}
+
+// An edge of bounded maximal limits, a straight cubic p-NURBS from x = -5 to x = 5 on the ground, and the
+// wall x = 1: the wall's offset 7 drives the ball beyond the edge's end, so the edge is extended and the
+// ball reaches x = 1 + 7 (along the wall's normal), at the edge offset 0.5 above the ground.
+TEST(KORHomotopyCrvSur, ExtendsABoundedEdgeAndGoesOn)
+{
+  EdgeOnGround fixture;
+  KORGeoFactory* factory = fixture.container.Factory();
+  KORKnotVector knots(3, 0, 1, 0., 1.);
+  double uv[8];
+  for (int i = 0; i < 4; ++i)
+    fixture.ParamOnGround(-5. + 10. * i / 3.).GetParams(uv[2 * i], uv[2 * i + 1]);
+  KORSimCurve* edge =
+    factory->CreateSimCurve(factory->CreatePNurbs(knots, 0, uv, nullptr, fixture.ground, KORParameterizationAsGiven));
+  KORSurface* wall = fixture.container.Plane(KORMathPoint(1., 0., 0.), KORMathVector(1., 0., 0.));
+  KORCrvLimits limits;
+  edge->GetLimits(limits);
+  KORCrvParam onEdge(0.6, limits);
+  KORSurParam onWall;
+  wall->GetParam(KORMathPoint(1., 0., 0.), onWall);
+  const double sense = KORTestUnitNormalAt(*wall, onWall).GetX();
+  KORInitialPointCrvSur start(onEdge, onWall);
+  KORHomotopyCrvSurMk2 homotopy(factory, wall, 0., 7., edge, fixture.ground, nullptr, 1, 0, 0., 0.5, &start);
+  EXPECT_EQ(homotopy.Run(), 0);
+  EXPECT_EQ(homotopy.GetHomotopyDiag(), 0);
+  EXPECT_NEAR(homotopy.GetRadiusSurStop(), 7., 1e-12);
+  EXPECT_NEAR(homotopy.GetRadiusEdgeStop(), 0.5, 1e-12);
+  EXPECT_LT(KORPointAt(edge, homotopy.GetCrvParam()).DistanceTo(KORMathPoint(1. + 7. * sense, 0., 0.)), 1e-9);
+  const KORSurParam onWallAtEnd = homotopy.GetSurParam();
+  const KORMathPoint centre = KORSurfacePointAt(*wall, onWallAtEnd) + 7. * KORTestUnitNormalAt(*wall, onWallAtEnd);
+  EXPECT_LT(centre.DistanceTo(KORMathPoint(1. + 7. * sense, 0., 0.5)), 1e-9);
+  EXPECT_EQ(KORTestEquationLocks(wall), 0);
+  EXPECT_EQ(KORTestEquationLocks(fixture.ground), 0);
+}
+
+// An edge tangent to the surface with only the edge offset growing: the ball slides up the ground's normal
+// at x = 0.5 and must stay on a strip of the plane y = 0 that ends at z = 0.5; the strip is extended
+// under the ball, which reaches the edge offset 2 above the start.
+TEST(KORHomotopyCrvSur, SlideExtendsTheSurfaceUnderTheBall)
+{
+  EdgeOnGround fixture;
+  const KORKnotVector knotsU(3, 0, 1, -1., 2.);
+  const KORKnotVector knotsV(3, 0, 1, -0.5, 1.);
+  KORMathGridOfPoints grid(4, 4);
+  for (long i = 0; i < 4; ++i)
+    for (long j = 0; j < 4; ++j)
+      grid.SetPoint(KORMathPoint(-1. + 2. * i / 3., 0., -0.5 + j / 3.), i, j);
+  KORSurface* strip =
+    fixture.container.Factory()->CreateNurbsSurface(knotsU, knotsV, 0, grid, nullptr, KORParameterizationAsGiven);
+  KORCrvParam onEdge = fixture.EdgeParamAt(0.5);
+  KORSurParam onStrip;
+  strip->CreateParam(0.5, 0., onStrip);
+  KORInitialPointCrvSur start(onEdge, onStrip);
+  const double up = KORTestUnitNormalAt(*fixture.ground, fixture.ParamOnGround(0.5)).GetZ();
+  KORTestOperatorMaker maker;
+  KORHomotopyCrvSurMk2 held(fixture.container.Factory(), strip, 0., 0., fixture.edge, fixture.ground, nullptr, 1, 0,
+                            0., 2., &start);
+  held.SetOperatorMaker(maker);
+  held.Run();
+  ASSERT_FALSE(maker.extrapolations.empty());
+  EXPECT_EQ(maker.extrapolations.front().geometry, strip);
+  EXPECT_EQ(maker.extrapolations.front().side, up > 0. ? KORExtrapolSurface::HighV : KORExtrapolSurface::LowV);
+  EXPECT_NEAR(held.GetRadiusEdgeStop(), 0.5, 1e-6);
+
+  KORHomotopyCrvSurMk2 homotopy(fixture.container.Factory(), strip, 0., 0., fixture.edge, fixture.ground, nullptr, 1,
+                                0, 0., 2., &start);
+  EXPECT_EQ(homotopy.Run(), 0);
+  EXPECT_EQ(homotopy.GetHomotopyDiag(), 0);
+  EXPECT_EQ(homotopy.GetRadiusEdgeStop(), 2.);
+  EXPECT_LT(KORSurfacePointAt(*strip, homotopy.GetSurParam()).DistanceTo(KORMathPoint(0.5, 0., 2. * up)), 1e-9);
+  EXPECT_NEAR(fixture.AbscissaOf(homotopy.GetCrvParam()), 0.5, 1e-12);
+  EXPECT_EQ(KORTestEquationLocks(strip), 0);
+  EXPECT_EQ(KORTestEquationLocks(fixture.ground), 0);
 }

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -519,4 +520,64 @@ TEST(KORMathImplicitSystemTest, EndsAtACrossingWithTheTangentOfItsBranch)
   EXPECT_NEAR(end[0], -std::sqrt(0.5), 1e-6);
   EXPECT_NEAR(end[1], -std::sqrt(0.5), 1e-6);
   EXPECT_NEAR(end[2], 0.0, 1e-9);
+}
+
+// The end codes callers act on, through SolveMultipleSolutions: a crossing with "KORMathSingularity"
+// (32), an end point (16), a face (1); a start that gives no curve gives its one point with 128 at both
+// ends, so that the caller drops it.
+TEST(KORMathImplicitSystemTest, MultipleSolutionsGiveEachTrackItsEndCodes)
+{
+  const double diagonal[] = {1.0, 1.0, 0.0};
+  const double onCircle[] = {1.0, 0.0, 0.0};
+  const double opposite[] = {-1.0, 0.0, 0.0};
+  const double origin[] = {0.0, 0.0, 0.0};
+  CrossingLines crossing;
+  KORTestSpherePlane circle(1.0, 0.0);
+  IsolatedPoint isolated;
+  KORMathSetOfPointsND ends(3);
+  ends.AddPoint(opposite);
+  circle.SetEndPoints(ends);
+  const KORMathAttrList singularity(KORMathSingularity);
+  struct Case
+  {
+    const char* name;
+    KORMathImplicitSystem* system;
+    const double* start;
+    const KORMathAttrList* options;
+    KORMathDiagnostic low, high; // the two end codes, lower first
+    std::vector<double> lowEnd, highEnd;
+    double length;
+  } cases[] = {
+      {"crossing and face", &crossing, diagonal, &singularity, 1, 32, {2.0, 2.0, 0.0}, {0.0, 0.0, 0.0},
+       2.0 * std::sqrt(2.0)},
+      {"end point both ways", &circle, onCircle, nullptr, 16, 16, {-1.0, 0.0, 0.0}, {-1.0, 0.0, 0.0},
+       2.0 * KORPI},
+      {"no curve", &isolated, origin, nullptr, 128, 128, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, 0.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORMathSetOfPointsND starts(3);
+    starts.AddPoint(c.start);
+    KORMathSetOfPointsNDWithVectors* tracks[1] = {};
+    long count = -1;
+    ASSERT_EQ(c.system->SolveMultipleSolutions(Cube(2.0), count, 1, starts, tracks, c.options), 0);
+    ASSERT_EQ(count, 1);
+    std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(tracks[0]);
+    if (c.low != 128)
+      ExpectOnCurve(*c.system, *track);
+    KORMathDiagnostic first = 0, last = 0;
+    c.system->GetStartEndDiagnosticsOfSol(0, first, last);
+    const double* tips[] = {track->GetPoint(0), track->GetPoint(track->GetNumberOfPoints() - 1)};
+    if (first > last)
+    {
+      std::swap(first, last);
+      std::swap(tips[0], tips[1]);
+    }
+    EXPECT_EQ(first, c.low);
+    EXPECT_EQ(last, c.high);
+    EXPECT_LT(KORTestDistance(3, tips[0], c.lowEnd.data()), 1e-7);
+    EXPECT_LT(KORTestDistance(3, tips[1], c.highEnd.data()), 1e-7);
+    EXPECT_NEAR(PolylineLength(*track), c.length, 0.02);
+  }
 }

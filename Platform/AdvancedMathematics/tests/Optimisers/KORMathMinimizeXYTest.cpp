@@ -483,3 +483,37 @@ TEST(KORMathMinimizeXY, LocalMinimizationAndBoundedNewton)
   EXPECT_EQ(point[0], 1.0);
   EXPECT_EQ(point[1], 0.0);
 }
+
+TEST(KORMathMinimizeXY, GridMaximizeGivesTheHighestMaximumFirst)
+{
+  // sin x sin y + 0.1 x on (0, 3 pi) x (0, 2 pi), searched at points on a 9 x 6 grid as the curvature
+  // analysis asks: maxima where sin y = sin x = +-1 up to the tilt, cos x = -+0.1. The highest is at
+  // x = 2 pi + acos(-0.1), y = pi / 2, value sqrt(0.99) + 0.1 x.
+  const SineProduct f(false, 0.1);
+  const KORMathInterval2D box(0.0, 3.0 * kPi, 0.0, 2.0 * kPi);
+  const KORMathAttrString grid(AttrGridGlobalOptimum);
+  const KORMathAttrIntegerValue samplesX(AttrSamplingPointsX, 9);
+  const KORMathAttrIntegerValue samplesY(AttrSamplingPointsY, 6);
+  const KORMathAttrDoubleValue constant(AttrTolForCst, 0.5);
+  KORMathAttrList options(grid);
+  options.AddAttribute(samplesX);
+  options.AddAttribute(samplesY);
+  options.AddAttribute(constant);
+  KORMathSetOfPointsND found(2);
+  EXPECT_EQ(f.Maximize(box, found, &options), 0);
+  ASSERT_GE(found.GetNumberOfPoints(), 1);
+  const double x = 2.0 * kPi + std::acos(-0.1);
+  EXPECT_NEAR(found.GetPoint(0)[0], x, 1e-9);
+  EXPECT_NEAR(found.GetPoint(0)[1], kPi / 2, 1e-9);
+  EXPECT_NEAR(f.Eval(found.GetPoint(0)[0], found.GetPoint(0)[1]), std::sqrt(0.99) + 0.1 * x, 1e-14);
+  for (long i = 1; i < found.GetNumberOfPoints(); ++i)
+    EXPECT_LE(f.Eval(found.GetPoint(i)[0], found.GetPoint(i)[1]), f.Eval(found.GetPoint(0)[0], found.GetPoint(0)[1]));
+
+  // Flat within TolForCst: diagnostic 2 and the low corner alone.
+  const SineProduct flat(false, 0.0);
+  const KORMathAttrDoubleValue wide(AttrTolForCst, 3.0);
+  options.AddAttribute(wide);
+  found.Reset();
+  EXPECT_EQ(flat.Maximize(box, found, &options), 2);
+  ExpectPointsXY(found, {{0.0, 0.0}}, 1e-12, "flat");
+}

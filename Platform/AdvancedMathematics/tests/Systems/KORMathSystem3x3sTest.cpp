@@ -132,3 +132,66 @@ TEST(KORMathSystem3x3s, SafeNewtonAndNumericalHooks)
   EXPECT_NEAR(roots.GetPoint(0)[1], 2.0, 1e-9);
   EXPECT_NEAR(roots.GetPoint(0)[2], 1.0, 1e-9);
 }
+
+namespace
+{
+// Sphere 1 (centre (1, 0, 0), radius 1) in longitude u and latitude v against the circle where
+// spheres 2 and 3 (centres on the z axis) meet: radius 1 about (0, 0, 1/2) in the plane z = 1/2.
+class SphereAgainstTwoSpheres : public KORMathSystem3x3s
+{
+public:
+  using KORMathSystem3x3s::EvalEquationF;
+  using KORMathSystem3x3s::EvalEquationG;
+  using KORMathSystem3x3s::EvalFirstDerivUEquationF;
+  using KORMathSystem3x3s::EvalFirstDerivVEquationF;
+  using KORMathSystem3x3s::EvalFirstDerivEquationG;
+  double EvalEquationF(long i, const double& u, const double& v) const override
+  {
+    return i == 0 ? 1.0 + std::cos(v) * std::cos(u) : i == 1 ? std::cos(v) * std::sin(u) : std::sin(v);
+  }
+  double EvalFirstDerivUEquationF(long i, const double& u, const double& v) const override
+  {
+    return i == 0 ? -std::cos(v) * std::sin(u) : i == 1 ? std::cos(v) * std::cos(u) : 0.0;
+  }
+  double EvalFirstDerivVEquationF(long i, const double& u, const double& v) const override
+  {
+    return i == 0 ? -std::sin(v) * std::cos(u) : i == 1 ? -std::sin(v) * std::sin(u) : std::cos(v);
+  }
+  double EvalEquationG(long i, const double& t) const override
+  {
+    return i == 0 ? std::cos(t) : i == 1 ? std::sin(t) : 0.5;
+  }
+  double EvalFirstDerivEquationG(long i, const double& t) const override
+  {
+    return i == 0 ? -std::sin(t) : i == 1 ? std::cos(t) : 0.0;
+  }
+};
+} // namespace
+
+TEST(KORMathSystem3x3s, ThreeSpheresMeetInTwoPoints)
+{
+  // Spheres x^2 + y^2 + (z - 1/2)^2 = 1 and x^2 + y^2 + (z + 1/2)^2 = 2 meet on the circle; with
+  // (x - 1)^2 + y^2 + z^2 = 1 that gives x = 5/8, y = +-sqrt(39)/8, z = 1/2.
+  SphereAgainstTwoSpheres system;
+  const double low[] = {-KORPI, -0.5 * KORPI, -KORPI}, high[] = {KORPI, 0.5 * KORPI, KORPI};
+  KORMathSetOfPointsND roots(3);
+  EXPECT_EQ(system.Solve(KORMathIntervalND(3, low, high), roots), 0);
+  ASSERT_EQ(roots.GetNumberOfPoints(), 2);
+  const double y = std::sqrt(39.0) / 8.0;
+  double ySum = 0.0;
+  for (long k = 0; k < 2; ++k)
+  {
+    const double* x = roots.GetPoint(k);
+    // The point of sphere 1 at (u, v) lies on the other two spheres.
+    double p[3];
+    for (long i = 0; i < 3; ++i)
+      p[i] = system.EvalEquationF(i, x[0], x[1]);
+    const double across = p[0] * p[0] + p[1] * p[1];
+    EXPECT_NEAR(across + (p[2] - 0.5) * (p[2] - 0.5), 1.0, 1e-10);
+    EXPECT_NEAR(across + (p[2] + 0.5) * (p[2] + 0.5), 2.0, 1e-10);
+    EXPECT_NEAR(p[0], 0.625, 1e-10);
+    EXPECT_NEAR(std::fabs(p[1]), y, 1e-10);
+    ySum += p[1];
+  }
+  EXPECT_NEAR(ySum, 0.0, 1e-10) << "one point on each side";
+}

@@ -1,0 +1,160 @@
+#include "KORBorderForPocketOffset.h"
+#include "KORCrvEvalCommand.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORCylinder.h"
+#include "KORMathDirection.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORPCircle.h"
+#include "KORPLine.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+struct BorderDeleter
+{
+  void operator()(KORBorderForPocketOffset* iBorder) const { Remove(iBorder); }
+};
+using BorderOperator = std::unique_ptr<KORBorderForPocketOffset, BorderDeleter>;
+
+BorderOperator Border(KORGeoFactory* iFactory, KORPCurve* iCurve, double iLength, KORSkillValue iSkill = BASIC)
+{
+  return BorderOperator(CreateBorderForPocketOffset(iFactory, iCurve, nullptr, 0., iLength, iSkill));
+}
+
+// The p-line from (iU0, iV0) to (iU1, iV1) on the plane z = 0.
+KORPLine* PocketBorderLineOnZ0(const KOROperatorTestContainer& iContainer, double iU0, double iV0, double iU1, double iV1)
+{
+  KORPlane* plane = iContainer.PlaneZ0();
+  return iContainer.Factory()->CreatePLine(KORSurParam(iU0, iV0, plane->GetParamReference()),
+                                           KORSurParam(iU1, iV1, plane->GetParamReference()), plane);
+}
+
+// The point of a p-curve at a ratio of its limits and the point iHeight above it along +z.
+KORMathPoint PocketBorderCurvePoint(const KORPCurve* iCurve, double iRatio, double iHeight = 0.)
+{
+  KORCrvLimits limits;
+  iCurve->GetLimits(limits);
+  KORMathPoint point;
+  iCurve->Eval(KORCrvParam(iRatio, limits), KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+  return point + KORMathVector(0., 0., iHeight);
+}
+
+// The distance of a point to the surface through its parameter.
+double PocketBorderGap(const KORSurface* iWall, const KORMathPoint& iPoint)
+{
+  KORSurParam param;
+  if (iWall->GetParam(iPoint, param) == KORSurface::KORNoSolution)
+    return 1e9;
+  KORMathPoint onWall;
+  iWall->EvalPoint(param, onWall);
+  return std::sqrt(onWall.SquareDistanceTo(iPoint));
+}
+} // namespace
+
+// A line on the plane z = 0 gives the vertical plane through it; a second border on the line, given
+// that plane as previous surface, reuses it. Its rule lines run from the curve up the normal.
+TEST(KORBorderForPocketOffset, LineOnAPlaneGivesAPlaneWall)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPLine* line = PocketBorderLineOnZ0(container, -1., 0.5, 2., 1.5);
+  BorderOperator border = Border(factory, line, 2.);
+  KORSurface* wall = border->GetDirectionalSurface();
+  ASSERT_NE(wall, nullptr);
+  ASSERT_TRUE(wall->IsATypeOf(0x06090004u));
+  for (double ratio : {0., 0.3, 1.})
+    for (double height : {0., 1., 2.})
+      EXPECT_LT(PocketBorderGap(wall, PocketBorderCurvePoint(line, ratio, height)), 1e-12) << ratio << " " << height;
+  const KORMathVector along = PocketBorderCurvePoint(line, 1.) - PocketBorderCurvePoint(line, 0.);
+  const KORMathVector across = (along ^ KORMathVector(0., 0., 1.)) / std::sqrt(along.SquareNorm());
+  EXPECT_NEAR(PocketBorderGap(wall, PocketBorderCurvePoint(line, 0.5, 1.) + 0.5 * across), 0.5, 1e-12);
+  EXPECT_NE(border->GetOrientation(), 0);
+
+  KORCrvLimits limits;
+  line->GetLimits(limits);
+  KORPCurve* made = border->CreateRuleLine(KORCrvParam(0.25, limits));
+  ASSERT_NE(made, nullptr);
+  KORMathPoint ends[2] = {PocketBorderCurvePoint(made, 0.), PocketBorderCurvePoint(made, 1.)};
+  EXPECT_LT(ends[0].SquareDistanceTo(PocketBorderCurvePoint(line, 0.25)), 1e-18);
+  EXPECT_LT(ends[1].SquareDistanceTo(PocketBorderCurvePoint(line, 0.25, 2.)), 1e-18);
+
+  BorderOperator next(CreateBorderForPocketOffset(factory, line, nullptr, 0., -1., ADVANCED));
+  next->SetPreviousSurface(wall);
+  next->Run();
+  EXPECT_EQ(next->GetDirectionalSurface(), wall);
+}
+
+// A circle of radius r on the plane z = 0 gives the cylinder of radius r over the circle's angles,
+// heights [0, l]; a following arc of the same circle widens that cylinder instead of making another.
+TEST(KORBorderForPocketOffset, CircleOnAPlaneGivesACylinderWall)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPlane* plane = container.PlaneZ0();
+  const double radius = 1.5, length = 0.8;
+  const KORSurParam centre(0.5, -0.25, plane->GetParamReference());
+  KORPCircle* arc = factory->CreatePCircle(radius, centre, 0.2, 1.4, plane);
+  BorderOperator border = Border(factory, arc, length);
+  KORSurface* wall = border->GetDirectionalSurface();
+  ASSERT_TRUE(wall && wall->IsATypeOf(0x06051005u));
+  KORCylinder* cylinder = static_cast<KORCylinder*>(wall);
+  EXPECT_NEAR(cylinder->GetRadius(), radius, 1e-12);
+  EXPECT_NEAR(cylinder->GetStartAngle(), 0.2, 1e-12);
+  EXPECT_NEAR(cylinder->GetEndAngle(), 1.4, 1e-12);
+  for (double ratio : {0., 0.5, 1.})
+    for (double height : {0., length})
+      EXPECT_LT(PocketBorderGap(wall, PocketBorderCurvePoint(arc, ratio, height)), 1e-9) << ratio << " " << height;
+
+  KORPCircle* following = factory->CreatePCircle(radius, centre, 1.4, 2.5, plane);
+  BorderOperator next(CreateBorderForPocketOffset(factory, following, nullptr, 0., length, ADVANCED));
+  next->SetSurfaceMode(1);
+  next->SetPreviousSurface(wall);
+  next->Run();
+  EXPECT_EQ(next->GetDirectionalSurface(), wall);
+  EXPECT_NEAR(cylinder->GetStartAngle(), 0.2, 1e-12);
+  EXPECT_NEAR(cylinder->GetEndAngle(), 2.5, 1e-12);
+}
+
+// Asked for a directional surface, a line gives the factory's one with a mapping from the curve's
+// parameter to the wall's: the wall parameter of a curve parameter is the curve's point.
+TEST(KORBorderForPocketOffset, DirectionalWallMapsTheCurveParameter)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPLine* line = PocketBorderLineOnZ0(container, 0., 0., 3., 1.);
+  BorderOperator border(CreateBorderForPocketOffset(factory, line, nullptr, 0., 1.5, ADVANCED));
+  border->SetSurfaceMode(1);
+  border->Run();
+  KORSurface* wall = border->GetDirectionalSurface();
+  ASSERT_NE(wall, nullptr);
+  EXPECT_FALSE(wall->IsATypeOf(0x06090004u));
+  KORCrvLimits limits;
+  line->GetLimits(limits);
+  for (double ratio : {0., 0.37, 0.8, 1.})
+  {
+    KORSurParam onWall;
+    border->GetSurParamFromCrvParam(KORCrvParam(ratio, limits), onWall);
+    KORMathPoint point;
+    wall->EvalPoint(onWall, point);
+    EXPECT_LT(point.SquareDistanceTo(PocketBorderCurvePoint(line, ratio)), 1e-12) << ratio;
+  }
+  std::unique_ptr<KORMathSetOfPointsND> mapping(border->GetMappingForDirectionalSurface());
+  EXPECT_NE(mapping, nullptr);
+}
+
+TEST(KORBorderForPocketOffset, AngleAndZeroLengthAreRefused)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPLine* line = PocketBorderLineOnZ0(container, 0., 0., 1., 0.);
+  EXPECT_EQ(KORRaisedBy([&] { Border(factory, line, 0.); }), (KORRaised{"KORGeoOpeInternError", 0x20005, {}}));
+  EXPECT_EQ(KORRaisedBy([&] { CreateBorderForPocketOffset(factory, line, nullptr, 0.1, 1.); }),
+            (KORRaised{"KORGeoOpeInternError", 0x20005, {"KORBorderForPocketOffset temporary restriction. Angle different from 0"}}));
+}

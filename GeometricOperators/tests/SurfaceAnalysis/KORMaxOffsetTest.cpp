@@ -1,0 +1,291 @@
+#include "KORMaxOffset.h"
+#include "KORCircle.h"
+#include "KORCone.h"
+#include "KOREllipse.h"
+#include "KORGeoOpeInputError.h"
+#include "KORMathDirection.h"
+#include "KORProcOffsetSurface.h"
+#include "KORTabulatedCylinder.h"
+#include "KORTorus.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+// The point of the surface at a parameter moved by iDistance along the unit normal.
+KORMathPoint MaxOffsetTestOffsetPointAt(const KORSurface* iSurface, const KORSurParam& iParam, double iDistance)
+{
+  KORMathPoint point;
+  KORMathVector du, dv;
+  iSurface->EvalPoint(iParam, point);
+  iSurface->EvalFirstDeriv(iParam, du, dv);
+  const KORMathVector normal = du ^ dv;
+  return point + (iDistance / std::sqrt(normal.SquareNorm())) * normal;
+}
+
+// The same at ratios (iRu, iRv) of the surface's limits.
+KORMathPoint MaxOffsetTestOffsetPoint(const KORSurface* iSurface, double iRu, double iRv, double iDistance)
+{
+  KORSurLimits limits;
+  iSurface->GetLimits(limits);
+  return MaxOffsetTestOffsetPointAt(iSurface, KORSurParam(iRu, iRv, limits), iDistance);
+}
+
+double MaxOffsetTestAxisDistance(const KORMathPoint& iPoint) { return std::hypot(iPoint.GetX(), iPoint.GetY()); }
+} // namespace
+
+// A sphere or a cylinder of radius R can be offset outwards without limit and inwards until the offset
+// reaches the centre or the axis: the negative threshold -R, checked against the geometry itself.
+TEST(KORMaxOffset, SphereAndCylinderStopAtTheirRadius)
+{
+  KOROperatorTestContainer container;
+  const double sphereRadius = 2., cylinderRadius = 1.5;
+  struct Case
+  {
+    const char* name;
+    KORSurface* surface;
+    double radius;
+  } const cases[] = {
+    {"sphere", container.Sphere(KORMathPoint(0., 0., 0.), sphereRadius), sphereRadius},
+    {"cylinder", container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), cylinderRadius),
+     cylinderRadius},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORMaxOffset offset(container.Factory(), c.surface);
+    EXPECT_EQ(offset.GetPositiveFlag(), KORThresholdUnlimited);
+    ASSERT_EQ(offset.GetNegativeFlag(), KORThresholdLimited);
+    EXPECT_DOUBLE_EQ(offset.GetNegativeThreshold(), -c.radius);
+    EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPoint(c.surface, 0.3, 0.6, offset.GetNegativeThreshold())),
+                0., 1e-12);
+    const struct
+    {
+      double distance;
+      bool allowed;
+    } distances[] = {{100., true}, {-(c.radius - 0.1), true}, {-(c.radius + 0.1), false}, {-c.radius, false}, {-1e-14, true}};
+    for (const auto& d : distances)
+    {
+      double distance = d.distance;
+      EXPECT_EQ(offset.CheckOffset(distance), d.allowed) << d.distance;
+    }
+    EXPECT_EQ(offset.IsoparametricPatches(-(c.radius - 0.1)), 1);
+    EXPECT_EQ(offset.IsoparametricPatches(-(c.radius + 0.1)), 0);
+    double limit = 0.;
+    EXPECT_EQ(offset.LocalMaxOffset(KORSurParam(0.5, 0.5, offset.GetUVLimits()), -0.5, limit), KORThresholdLimited);
+    EXPECT_DOUBLE_EQ(limit, -c.radius);
+  }
+}
+
+TEST(KORMaxOffset, PlaneAllowsAnyDistanceOnTheWholeDomain)
+{
+  KOROperatorTestContainer container;
+  KORMaxOffset offset(container.Factory(), container.PlaneZ0());
+  EXPECT_EQ(offset.GetPositiveFlag(), KORThresholdUnlimited);
+  EXPECT_EQ(offset.GetNegativeFlag(), KORThresholdUnlimited);
+  for (double distance : {-1e6, 1e6})
+    EXPECT_TRUE(offset.CheckOffset(distance));
+  ASSERT_EQ(offset.IsoparametricPatches(-50.), 1);
+  KORSurLimits* region = nullptr;
+  offset.Beginning();
+  ASSERT_TRUE(offset.GetNextRegion(&region));
+  EXPECT_TRUE(region->IsContaining(offset.GetUVLimits()) && offset.GetUVLimits().IsContaining(*region));
+  EXPECT_FALSE(offset.GetNextRegion(&region));
+}
+
+// An offset of an offset of a sphere is a sphere of the summed radius: its limits come from the base.
+TEST(KORMaxOffset, NestedOffsetsReduceToTheirBase)
+{
+  KOROperatorTestContainer container;
+  KORSphere* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 2.);
+  KORSurLimits limits;
+  sphere->GetLimits(limits);
+  KORProcOffsetSurface* once = container.Factory()->CreateProcOffsetSurface(0.5, sphere, limits);
+  KORProcOffsetSurface* twice = container.Factory()->CreateProcOffsetSurface(0.25, once, limits);
+  KORMaxOffset offset(container.Factory(), twice);
+  EXPECT_EQ(offset.GetPositiveFlag(), KORThresholdUnlimited);
+  ASSERT_EQ(offset.GetNegativeFlag(), KORThresholdLimited);
+  EXPECT_NEAR(offset.GetNegativeThreshold(), -2.75, 1e-12);
+  for (const auto& [distance, allowed] : {std::pair{-2.5, true}, std::pair{-3., false}})
+  {
+    double d = distance;
+    EXPECT_EQ(offset.CheckOffset(d), allowed) << distance;
+  }
+}
+
+// A surface without a closed form goes through the curvature search: a tabulated circle of radius R
+// is limited by R on the side that leads to its axis, and unlimited on the other.
+TEST(KORMaxOffset, CurvatureSearchFindsTheRadiusOfATabulatedCircle)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double radius = 0.7;
+  KORCurve* profile = factory->CreateCircle(
+    radius, KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
+  KORTabulatedCylinder* tabulated = factory->CreateTabulatedCylinder(profile, KORMathDirection(0., 0., 1.), -2., 3.);
+  KORMaxOffset offset(factory, tabulated);
+  const bool inwardsPositive = offset.GetPositiveFlag() == KORThresholdLimited;
+  EXPECT_EQ(inwardsPositive ? offset.GetNegativeFlag() : offset.GetPositiveFlag(), KORThresholdUnlimited);
+  const double threshold = inwardsPositive ? offset.GetPositiveThreshold() : offset.GetNegativeThreshold();
+  EXPECT_NEAR(std::fabs(threshold), radius, 1e-6);
+  EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPoint(tabulated, 0.4, 0.5, threshold)), 0., 1e-6);
+  double within = 0.9 * threshold, beyond = 1.1 * threshold, away = -5. * threshold;
+  EXPECT_TRUE(offset.CheckOffset(within));
+  EXPECT_FALSE(offset.CheckOffset(beyond));
+  EXPECT_TRUE(offset.CheckOffset(away));
+}
+
+TEST(KORMaxOffset, UnrunSidesAndForeignDomainsAreRefused)
+{
+  KOROperatorTestContainer container;
+  KORSphere* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 1.);
+  KORMaxOffset offset(container.Factory(), sphere, ADVANCED);
+  double distance = -0.5;
+  EXPECT_EQ(KORRaisedBy([&] { offset.CheckOffset(distance); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"Run", "CheckOffset"}}));
+  EXPECT_EQ(KORRaisedBy([&] { offset.IsoparametricPatches(distance); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"Run", "IsoparametricPatches"}}));
+  offset.Run(KORMaxOffsetBoth);
+  EXPECT_TRUE(offset.CheckOffset(distance));
+
+  KORSurLimits inside = offset.GetUVLimits();
+  double u0, v0, u1, v1;
+  inside.GetExtremities(u0, v0, u1, v1);
+  inside.SetExtremities(u0, v0, 0.5 * (u0 + u1), v1, inside.GetReference());
+  offset.HoldDomain(&inside);
+  EXPECT_EQ(offset.GetNegativeFlag(), KORThresholdNotComputed);
+  EXPECT_EQ(KORRaisedBy([&] { offset.CheckOffset(distance); }).id, 0x20005u);
+  KORSurLimits outside(inside);
+  outside.SetExtremities(u0, v0, u1 + 1., v1, inside.GetReference());
+  EXPECT_EQ(KORRaisedBy([&] { offset.HoldDomain(&outside); }), (KORRaised{"KORGeoOpeInputError", 0x20004, {" "}}));
+}
+
+// Copies own their regions: they outlive the original and its later changes.
+TEST(KORMaxOffset, CopiesOwnTheirRegions)
+{
+  KOROperatorTestContainer container;
+  auto original = std::make_unique<KORMaxOffset>(container.Factory(), container.PlaneZ0());
+  original->IsoparametricPatches(1.);
+  KORMaxOffset copied(*original);
+  KORMaxOffset assigned(container.Factory(), container.Sphere(KORMathPoint(0., 0., 0.), 1.));
+  assigned = *original;
+  original.reset();
+  for (KORMaxOffset* offset : {&copied, &assigned})
+  {
+    KORSurLimits* region = nullptr;
+    offset->Beginning();
+    ASSERT_TRUE(offset->GetNextRegion(&region));
+    EXPECT_TRUE(region->IsContaining(offset->GetUVLimits()));
+    EXPECT_EQ(offset->GetPositiveFlag(), KORThresholdUnlimited);
+  }
+}
+
+// A torus (R, r) offset inwards stops at its core circle (-r); outwards, a patch that holds the inner
+// equator stops where that equator reaches the axis (R - r), a patch on the inner half where its end
+// nearest the inner equator does (R / |cos a| - r), and a patch on the outer half never.
+TEST(KORMaxOffset, TorusPatchesByTheirMinorAngles)
+{
+  KOROperatorTestContainer container;
+  const double major = 3., minor = 1.;
+  const struct
+  {
+    double start, end;
+    KORThresholdType positive;
+    double threshold;
+  } cases[] = {
+    {-M_PI, M_PI, KORThresholdLimited, major - minor},
+    {2., 3., KORThresholdLimited, -major / std::cos(3.) - minor},
+    {-1., 1., KORThresholdUnlimited, 0.},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.start);
+    KORTorus* torus = container.Factory()->CreateTorus(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.),
+                                                       major, 0., 2. * M_PI, minor, c.start, c.end);
+    KORMaxOffset offset(container.Factory(), torus);
+    EXPECT_EQ(offset.GetNegativeFlag(), KORThresholdLimited);
+    EXPECT_DOUBLE_EQ(offset.GetNegativeThreshold(), -minor);
+    ASSERT_EQ(offset.GetPositiveFlag(), c.positive);
+    if (c.positive != KORThresholdLimited)
+      continue;
+    EXPECT_NEAR(offset.GetPositiveThreshold(), c.threshold, 1e-12);
+    // The end of the patch nearest the inner equator lands on the axis.
+    EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPoint(torus, 0.3, 1., c.threshold)),
+                0., 1e-9);
+    // Farther, the band about the inner equator whose offset passes the axis is cut out: inside the
+    // domain the regions end where the offset reaches the axis.
+    const double beyond = c.threshold + 0.5;
+    ASSERT_EQ(offset.IsoparametricPatches(beyond), 1);
+    double u0, v0, u1, v1, ru0, rv0, ru1, rv1;
+    offset.GetUVLimits().GetExtremities(u0, v0, u1, v1);
+    KORSurLimits* region = nullptr;
+    offset.Beginning();
+    ASSERT_TRUE(offset.GetNextRegion(&region));
+    region->GetExtremities(ru0, rv0, ru1, rv1);
+    EXPECT_LT(rv1 - rv0, v1 - v0 - 0.1);
+    for (const double end : {rv0, rv1})
+      if (end > v0 + 1e-9 && end < v1 - 1e-9)
+        EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPointAt(torus, KORSurParam(u0, end, region->GetStartParam()), beyond)), 0., 1e-9);
+  }
+}
+
+// A cone offset against its normal collapses where the normal line from its narrow end meets the axis;
+// the other side is free.
+TEST(KORMaxOffset, ConeStopsWhereItsNormalsMeetTheAxis)
+{
+  KOROperatorTestContainer container;
+  KORCone* cone = container.Factory()->CreateCone(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.,
+                                                  0.6, 0., 2. * M_PI, 0.5, 2.);
+  KORMaxOffset offset(container.Factory(), cone);
+  const bool againstNormal = offset.GetNegativeFlag() == KORThresholdLimited;
+  ASSERT_EQ(againstNormal ? offset.GetPositiveFlag() : offset.GetNegativeFlag(), KORThresholdUnlimited);
+  const double threshold = againstNormal ? offset.GetNegativeThreshold() : offset.GetPositiveThreshold();
+  EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPoint(cone, 0.3, 0., threshold)), 0., 1e-9);
+  double within = 0.9 * threshold, beyond = 1.1 * threshold;
+  EXPECT_TRUE(offset.CheckOffset(within));
+  EXPECT_FALSE(offset.CheckOffset(beyond));
+}
+
+// A tabulated ellipse (a > b) offset inwards by b^2/a < |d| < a^2/b is regular only where the profile's
+// curvature ab / (a^2 sin^2 t + b^2 cos^2 t)^(3/2) stays below 1/|d|: the regions end where it equals it.
+TEST(KORMaxOffset, TabulatedEllipseSplitsWhereItsCurvatureReachesTheDistance)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double a = 2., b = 1.;
+  KORCurve* profile = factory->CreateEllipse(
+    a, b, KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
+  KORTabulatedCylinder* tabulated = factory->CreateTabulatedCylinder(profile, KORMathDirection(0., 0., 1.), 0., 1.);
+  KORMaxOffset offset(factory, tabulated);
+  const bool inwardsPositive = offset.GetPositiveFlag() == KORThresholdLimited;
+  const double threshold = inwardsPositive ? offset.GetPositiveThreshold() : offset.GetNegativeThreshold();
+  EXPECT_NEAR(std::fabs(threshold), b * b / a, 1e-6);
+  const double distance = (inwardsPositive ? 1. : -1.) * 1.5;
+  const long count = offset.IsoparametricPatches(distance);
+  ASSERT_GE(count, 2);
+  const auto curvatureAt = [&](double iU, double iV) {
+    KORMathPoint point;
+    tabulated->EvalPoint(KORSurParam(iU, iV, offset.GetUVLimits().GetStartParam()), point);
+    const double t = std::atan2(point.GetY() / b, point.GetX() / a);
+    const double s = std::sin(t), c = std::cos(t);
+    return a * b / std::pow(a * a * s * s + b * b * c * c, 1.5);
+  };
+  double u0, v0, u1, v1;
+  offset.GetUVLimits().GetExtremities(u0, v0, u1, v1);
+  KORSurLimits* region = nullptr;
+  offset.Beginning();
+  while (offset.GetNextRegion(&region))
+  {
+    double ru0, rv0, ru1, rv1;
+    region->GetExtremities(ru0, rv0, ru1, rv1);
+    EXPECT_LT(curvatureAt(0.5 * (ru0 + ru1), rv0), 1. / 1.5);
+    for (const double end : {ru0, ru1})
+      if (end > u0 + 1e-9 && end < u1 - 1e-9)
+        EXPECT_NEAR(curvatureAt(end, rv0), 1. / 1.5, 1e-6) << end;
+  }
+}
