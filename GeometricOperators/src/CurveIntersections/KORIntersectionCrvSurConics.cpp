@@ -66,6 +66,22 @@ struct PlaneAngles
     return std::atan2((reference ^ radial) * normal, reference * radial);
   }
 };
+
+// The circle's distances to the centre fill [nearest, farthest] in closed form. Outside that band by more
+// than the root search takes for zero (|f| up to the gradient times the tolerance, f = q (|D|^2 - R^2)),
+// the sphere is not met: this spares the search of a whole circle.
+bool MissesSphere(const CircleData& iCircle, const KORMathPoint& iCentre, double iRadius, double iTolerance)
+{
+  if (!(iRadius > 0.))
+    return false;
+  const KORMathVector offset = iCircle.centre - iCentre;
+  const double base = offset.SquareNorm() + iCircle.radius * iCircle.radius;
+  const double swing = 2. * iCircle.radius * std::hypot(offset * iCircle.first, offset * iCircle.second);
+  const double nearest = std::sqrt(std::max(base - swing, 0.));
+  const double farthest = std::sqrt(base + swing);
+  const double slack = std::max(iTolerance, KOREpsg) * (2. + 2. * farthest / iRadius);
+  return iRadius < nearest - slack || iRadius > farthest + slack;
+}
 } // namespace
 
 void KORIntersectionCrvSurMk2::IntersectPlnConic(const KORMathPoint&, const KORMathVector& iFirst,
@@ -111,6 +127,8 @@ int KORIntersectionCrvSurMk2::IntersectCircleSphere()
   CanonicalFrame(centre, first, second, axis);
   const double radius = _sphereRep->GetRadius();
   const CircleData circle = DataOf(static_cast<const KORMathCircle&>(*_curve.GetMathCurve()));
+  if (MissesSphere(circle, centre, radius, _tolerance))
+    return 0;
   const double tolerance2 = _tolerance * _tolerance;
   const double along = axis * circle.normal;
   if ((radius - circle.radius) * (radius - circle.radius) > tolerance2 ||

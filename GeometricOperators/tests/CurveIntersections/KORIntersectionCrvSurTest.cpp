@@ -387,6 +387,38 @@ TEST(KORIntersectionCrvSur, CoaxialCircleLiesOnACylinder)
   }
 }
 
+// Circles of radius 1 in the plane z = 0 about (0, c, 0) against the sphere of radius 2 about the
+// origin: their distances to the centre span [c - 1, c + 1]. Crossing, touching within the tolerance,
+// and missing by a little, by much, from outside and from inside.
+TEST(KORIntersectionCrvSur, CirclesCrossingTouchingAndMissingASphere)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 2.);
+  const double tolerance = container.Resolution();
+  struct Case
+  {
+    double centre;
+    double radius;
+    std::size_t points;
+  };
+  const Case cases[] = {{2.5, 1., 2},  {3. + 0.4 * tolerance, 1., 1}, {3. + 10. * tolerance, 1., 0},
+                        {5., 1., 0},   {0., 3., 0},                   {0., 1., 0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.centre);
+    const KORMathPlane plane(KORMathPoint(0., c.centre, 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.));
+    KORCurve* circle = factory->CreateCircle(c.radius, plane);
+    const CrvSurFindings found = IntersectCrvSur(factory, circle, sphere);
+    EXPECT_TRUE(found.curves.empty());
+    ASSERT_EQ(found.points.size(), c.points);
+    // Crossings where |p|^2 = 4: y = (3 - c^2) / 2c; the touching point is (0, 2, 0).
+    const double y = c.points == 1 ? 2. : (3. - c.centre * c.centre) / (2. * c.centre) + c.centre;
+    for (const double t : found.points)
+      EXPECT_NEAR(KORPointAt(*circle, t).GetY(), y, c.points == 1 ? 0.05 : 1e-6);
+  }
+}
+
 // A segment lying across the face gives a stretch whose p-curve and edge curve lie on both inputs, a
 // crossing segment a point; what the operator made comes back from a saved container.
 TEST(KORIntersectionCrvSur, ResultGeometryLiesOnBothInputsAndSurvivesSaveAndLoad)

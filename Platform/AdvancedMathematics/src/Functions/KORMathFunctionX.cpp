@@ -6,6 +6,7 @@
 #include "KORMathCompositionXDel.h"
 #include "KORMathDerivativeX.h"
 #include "KORMathStream.h"
+#include "KORMeanValueEnclosure.h"
 #include "KORSampling.h"
 
 #include <cmath>
@@ -109,15 +110,9 @@ double KORMathFunctionX::EvalThirdDeriv(const double& iT) const
 
 KORMathInterval KORMathFunctionX::EnclosureOn(const KORMathInterval& iBox) const
 {
-  const KORMathInterval natural = Eval(iBox);
   if (!IsOption(OptionIntervalFirstDeriv) || !std::isfinite(iBox.GetLow()) || !std::isfinite(iBox.GetHigh()))
-    return natural;
-  // Mean-value form f(m) + f'(box) (box - m), with f(m) enclosed through the interval form.
-  const double middle = iBox.Middle();
-  const KORMathInterval meanValue =
-      Eval(KORMathInterval(middle)) + EvalFirstDeriv(iBox) * (iBox - KORMathInterval(middle));
-  const KORMathInterval both = natural.Intersection(meanValue);
-  return both.IsEmpty() ? natural : both;
+    return Eval(iBox);
+  return KORMeanValueEnclosure(*this, iBox, EvalFirstDeriv(iBox));
 }
 
 KORMathInterval KORMathFunctionX::ComputeOptimalImage(const KORMathInterval& iDomain) const

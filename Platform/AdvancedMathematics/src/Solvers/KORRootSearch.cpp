@@ -4,6 +4,7 @@
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
 #include "KORMathSetOfPointsND.h"
+#include "Functions/KORMeanValueEnclosure.h"
 #include "Functions/KORSampling.h"
 
 #include <algorithm>
@@ -87,7 +88,10 @@ void KORRootSearch::SolveCell(double iA, double iFA, double iB, double iFB, long
   }
   --_budget;
   const KORMathInterval cell(iA, iB);
-  const KORMathInterval image = _function.EnclosureOn(cell);
+  // The slopes serve both the mean-value enclosure and the monotony test.
+  const KORMathInterval slopes = _intervalSlope ? _function.EvalFirstDeriv(cell) : KORMathInterval();
+  const KORMathInterval image =
+      _intervalSlope ? KORMeanValueEnclosure(_function, cell, slopes) : _function.EnclosureOn(cell);
   if (image.GetLow() > _valueTolerance || image.GetHigh() < -_valueTolerance)
     return;
   // Within the tolerance all over the cell: one stretch of zeros, its root placed when the candidates
@@ -100,7 +104,6 @@ void KORRootSearch::SolveCell(double iA, double iFA, double iB, double iFB, long
   }
   if (_intervalSlope)
   {
-    const KORMathInterval slopes = _function.EvalFirstDeriv(cell);
     if (slopes.GetLow() > 0.0 || slopes.GetHigh() < 0.0)
     {
       // Monotone: at most one root, at a sign change or at an end.

@@ -1,7 +1,9 @@
 #ifndef KORDirectedRounding_h
 #define KORDirectedRounding_h
 
+#include <bit>
 #include <cfloat>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -15,14 +17,21 @@ inline constexpr double Infinity = std::numeric_limits<double>::infinity();
 // Below this magnitude the error terms of a product or quotient may underflow: widen blindly.
 inline constexpr double TinyMagnitude = DBL_MIN * 9007199254740992.0;
 
+// std::nextafter towards -infinity without the library call, which the interval products spent most
+// of their time in: the bits of a non-zero double step by one away from or towards zero.
 inline double NextDown(double iValue)
 {
-  return std::nextafter(iValue, -Infinity);
+  if (std::isnan(iValue) || iValue == -Infinity)
+    return iValue;
+  if (iValue == 0.0)
+    return -std::numeric_limits<double>::denorm_min();
+  const auto bits = std::bit_cast<std::uint64_t>(iValue);
+  return std::bit_cast<double>(iValue > 0.0 ? bits - 1 : bits + 1);
 }
 
 inline double NextUp(double iValue)
 {
-  return std::nextafter(iValue, Infinity);
+  return -NextDown(-iValue);
 }
 
 // A rounded result and the sign of (exact - rounded) turned into a lower or an upper bound. An
@@ -71,27 +80,42 @@ inline double ProductError(double iA, double iB, double iProduct)
   return std::fma(iA, iB, -iProduct);
 }
 
-// A zero factor makes the product exactly 0, even against an infinite bound.
-inline double MulDown(double iA, double iB)
+// Both bounds of one product, its rounding error found once. A zero factor makes the product exactly 0,
+// even against an infinite bound.
+inline void MulBounds(double iA, double iB, double& oDown, double& oUp)
 {
   if (iA == 0.0 || iB == 0.0)
-    return 0.0;
+  {
+    oDown = oUp = 0.0;
+    return;
+  }
   const double product = iA * iB;
   const double error = ProductError(iA, iB, product);
   if (std::isnan(error))
-    return NextDown(product);
-  return LowerBound(product, error, std::isfinite(iA) && std::isfinite(iB));
+  {
+    oDown = NextDown(product);
+    oUp = NextUp(product);
+    return;
+  }
+  const bool finite = std::isfinite(iA) && std::isfinite(iB);
+  oDown = LowerBound(product, error, finite);
+  oUp = UpperBound(product, error, finite);
+}
+
+inline double MulDown(double iA, double iB)
+{
+  double down = 0.0;
+  double up = 0.0;
+  MulBounds(iA, iB, down, up);
+  return down;
 }
 
 inline double MulUp(double iA, double iB)
 {
-  if (iA == 0.0 || iB == 0.0)
-    return 0.0;
-  const double product = iA * iB;
-  const double error = ProductError(iA, iB, product);
-  if (std::isnan(error))
-    return NextUp(product);
-  return UpperBound(product, error, std::isfinite(iA) && std::isfinite(iB));
+  double down = 0.0;
+  double up = 0.0;
+  MulBounds(iA, iB, down, up);
+  return up;
 }
 
 // Sign of (exact quotient - rounded quotient) for a non-zero divisor, NaN when it cannot be trusted.

@@ -235,8 +235,11 @@ KORMathInterval operator*(const KORMathInterval& iA, const KORMathInterval& iB)
   for (const double a : ends[0])
     for (const double b : ends[1])
     {
-      low = std::min(low, MulDown(a, b));
-      high = std::max(high, MulUp(a, b));
+      double down = 0.0;
+      double up = 0.0;
+      MulBounds(a, b, down, up);
+      low = std::min(low, down);
+      high = std::max(high, up);
     }
   return KORMathInterval(low, high);
 }

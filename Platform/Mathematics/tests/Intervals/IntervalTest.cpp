@@ -1,11 +1,15 @@
 #include "KORMathInterval.h"
 #include "KORMathInterval2D.h"
 #include "KORMathIntervalND.h"
+#include "Intervals/KORDirectedRounding.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
@@ -115,6 +119,28 @@ TEST(Interval, RoundedBoundsEncloseTheExactRange)
     const double square = std::fabs(a.GetHigh());
     const KORMathInterval root = KORMathInterval(square).Sqrt();
     EXPECT_TRUE(Exact(root.GetLow()) * root.GetLow() <= square && square <= Exact(root.GetHigh()) * root.GetHigh());
+  }
+}
+
+// The one-ulp steps of the outward rounding agree with std::nextafter bit for bit, at zero of either
+// sign, subnormals, the ends of the finite range, infinities and NaN included.
+TEST(Interval, UlpStepsMatchNextafter)
+{
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  for (const double x : {0.0, -0.0, tiny, -tiny, DBL_MIN, -DBL_MIN, 1.0, -1.0, 0.1, -3e300, DBL_MAX, -DBL_MAX, Inf,
+                         -Inf, std::nan("")})
+  {
+    SCOPED_TRACE(x);
+    for (const auto& [step, towards] : {std::pair{&KORDirectedRounding::NextDown, -Inf},
+                                        std::pair{&KORDirectedRounding::NextUp, Inf}})
+    {
+      const double expected = std::nextafter(x, towards);
+      const double found = step(x);
+      if (std::isnan(expected))
+        EXPECT_TRUE(std::isnan(found));
+      else
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(found), std::bit_cast<std::uint64_t>(expected));
+    }
   }
 }
 
