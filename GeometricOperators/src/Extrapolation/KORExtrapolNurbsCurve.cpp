@@ -2,6 +2,7 @@
 
 #include "Extrapolation/KORExtrapolC2Rules.h"
 #include "Extrapolation/KORExtrapolNurbsCrvData.h"
+#include "Frame/KOROperatorCreation.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORGeoFactory.h"
@@ -258,17 +259,15 @@ void KORExtrapolNurbsCurve::JoinAndGiveBack()
 KORExtrapolNurbsCurve* CreateExtrapolation(KORGeoFactory* iFactory, KORNurbsCurve* iCurve, const double& iLength,
                                            const KORCrvParam& iEnd)
 {
-  auto extrapolation = std::make_unique<KORExtrapolNurbsCurve>(iFactory, iCurve, iLength, iEnd);
-  extrapolation->Run();
-  return extrapolation.release();
+  return KORRunAndReturn<KORExtrapolNurbsCurve>(
+    KORNewOperator<KORExtrapolNurbsCurve>(iFactory, iCurve, iLength, iEnd), BASIC, "KORExtrapolNurbsCurve");
 }
 
 KORExtrapolNurbsCurve* CreateExtrapolation(KORGeoFactory* iFactory, KORPNurbs* iCurve, const double& iLength,
                                            const KORCrvParam& iEnd)
 {
-  auto extrapolation = std::make_unique<KORExtrapolNurbsCurve>(iFactory, iCurve, iLength, iEnd);
-  extrapolation->Run();
-  return extrapolation.release();
+  return KORRunAndReturn<KORExtrapolNurbsCurve>(
+    KORNewOperator<KORExtrapolNurbsCurve>(iFactory, iCurve, iLength, iEnd), BASIC, "KORExtrapolNurbsCurve");
 }
 
 void Remove(KORExtrapolNurbsCurve* iOperator) { delete iOperator; }

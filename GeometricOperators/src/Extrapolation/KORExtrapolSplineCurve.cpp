@@ -1,6 +1,7 @@
 #include "KORExtrapolSplineCurve.h"
 
 #include "Extrapolation/KORExtrapolNurbsCrvData.h"
+#include "Frame/KOROperatorCreation.h"
 #include "Frame/KOROperatorMaker.h"
 #include "Frame/KORTemporaryObject.h"
 #include "KORCrvEvalCommand.h"
@@ -150,17 +151,15 @@ void KORExtrapolSplineCurve::UpdateSplineWithNurbs(const KORCurve* iNurbs)
 KORExtrapolSplineCurve* CreateExtrapolation(KORGeoFactory* iFactory, KORSplineCurve* iSpline, const double& iLength,
                                             const KORCrvParam& iEnd)
 {
-  auto extrapolation = std::make_unique<KORExtrapolSplineCurve>(iFactory, iSpline, iLength, iEnd);
-  extrapolation->Run();
-  return extrapolation.release();
+  return KORRunAndReturn<KORExtrapolSplineCurve>(
+    KORNewOperator<KORExtrapolSplineCurve>(iFactory, iSpline, iLength, iEnd), BASIC, "KORExtrapolSplineCurve");
 }
 
 KORExtrapolSplineCurve* CreateExtrapolation(KORGeoFactory* iFactory, KORPSpline* iSpline, const double& iLength,
                                             const KORCrvParam& iEnd)
 {
-  auto extrapolation = std::make_unique<KORExtrapolSplineCurve>(iFactory, iSpline, iLength, iEnd);
-  extrapolation->Run();
-  return extrapolation.release();
+  return KORRunAndReturn<KORExtrapolSplineCurve>(
+    KORNewOperator<KORExtrapolSplineCurve>(iFactory, iSpline, iLength, iEnd), BASIC, "KORExtrapolSplineCurve");
 }
 
 void Remove(KORExtrapolSplineCurve* iExtrapolation) { delete iExtrapolation; }
