@@ -298,7 +298,7 @@ KORPCurve* KORBorderForPocketOffsetMk2::CreateRuleLine(const KORCrvParam& iParam
     KORSurParam low, high;
     wall->CreateParam(onWall.GetParamU(), _start, low);
     wall->CreateParam(onWall.GetParamU(), _end, high);
-    return _factory->CreatePLine(low, high, wall);
+    return LimitedToLengths(_factory->CreatePLine(low, high, wall));
   }
   KORMathPoint point;
   KORMathVector tangent, normal;
@@ -317,7 +317,27 @@ KORPCurve* KORBorderForPocketOffsetMk2::CreateRuleLine(const KORCrvParam& iParam
     a.SetParam(a.GetParamU() + du, a.GetParamV() + dv);
     c.SetParam(c.GetParamU() + du, c.GetParamV() + dv);
   }
-  return _factory->CreatePLine(a, c, wall);
+  return LimitedToLengths(_factory->CreatePLine(a, c, wall));
+}
+
+// On the walls made here the rule line's local parameter is the length along the normal (the plane's
+// first direction is the unit normal, the cylinder's and directional surface's v the height), so its
+// ends are set to the lengths exactly. A reused wall with other axes keeps the line from a to c: the
+// lengths would move it off the curve there.
+KORPCurve* KORBorderForPocketOffsetMk2::LimitedToLengths(KORPCurve* iLine) const
+{
+  if (!iLine)
+    return nullptr;
+  KORCrvLimits limits;
+  iLine->GetLimits(limits);
+  const KORCrvParam& low = limits.GetStartParam();
+  const KORCrvParam& high = limits.GetEndParam();
+  const double tolerance = KOREpsg * (1. + std::fabs(_start) + std::fabs(_end));
+  if (low.GetArcNumber() != 1 || high.GetArcNumber() != 1 || std::fabs(low.GetLocalParam() - _start) > tolerance ||
+      std::fabs(high.GetLocalParam() - _end) > tolerance)
+    return iLine;
+  iLine->SetLimits(KORCrvLimits(KORCrvParam(1, _start, low), KORCrvParam(1, _end, low), KORNoVerification));
+  return iLine;
 }
 
 long KORBorderForPocketOffsetMk2::GetOrientation()

@@ -48,6 +48,8 @@ private:
   void WallParamThroughMapping(const KORCrvParam& iParam, KORSurParam& oParam) const;
   // The wall's u parameter nearest iPoint along v = 0, from iStart (Newton, at most three steps).
   double Reconverge(const KORMathPoint& iPoint, double iLow, double iStart) const;
+  // The rule line limited to the local parameters [start, end] of its arc 1.
+  KORPCurve* LimitedToLengths(KORPCurve* iLine) const;
 
   Mode _mode = DirectionalMode;
   KORGeoFactory* _factory;

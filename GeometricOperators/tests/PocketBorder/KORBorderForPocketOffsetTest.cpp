@@ -158,3 +158,48 @@ TEST(KORBorderForPocketOffset, AngleAndZeroLengthAreRefused)
   EXPECT_EQ(KORRaisedBy([&] { CreateBorderForPocketOffset(factory, line, nullptr, 0.1, 1.); }),
             (KORRaised{"KORGeoOpeInternError", 0x20005, {"KORBorderForPocketOffset temporary restriction. Angle different from 0"}}));
 }
+
+// A rule line's local parameter on arc 1 is the length along the support's normal: its limits are
+// [start, end] and its point at x is the curve's point raised by x, on the plane wall made for the
+// line, on that wall reused by a border of negative length, and on a directional wall.
+TEST(KORBorderForPocketOffset, RuleLinesRunOverTheLengthsAlongTheNormal)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPLine* line = PocketBorderLineOnZ0(container, -1., 0.5, 2., 1.5);
+  BorderOperator first = Border(factory, line, 2.);
+  BorderOperator reusing(CreateBorderForPocketOffset(factory, line, nullptr, 0., -1., ADVANCED));
+  reusing->SetPreviousSurface(first->GetDirectionalSurface());
+  reusing->Run();
+  ASSERT_EQ(reusing->GetDirectionalSurface(), first->GetDirectionalSurface());
+  BorderOperator directional(CreateBorderForPocketOffset(factory, line, nullptr, 0., 1.5, ADVANCED));
+  directional->SetSurfaceMode(1);
+  directional->Run();
+  const struct
+  {
+    KORBorderForPocketOffset* border;
+    double start, end;
+  } cases[] = {{first.get(), 0., 2.}, {reusing.get(), -1., 0.}, {directional.get(), 0., 1.5}};
+  KORCrvLimits limits;
+  line->GetLimits(limits);
+  for (const auto& c : cases)
+    for (double ratio : {0., 0.25, 1.})
+    {
+      SCOPED_TRACE(testing::Message() << c.end << " " << ratio);
+      KORPCurve* made = c.border->CreateRuleLine(KORCrvParam(ratio, limits));
+      ASSERT_NE(made, nullptr);
+      KORCrvLimits madeLimits;
+      made->GetLimits(madeLimits);
+      const KORCrvParam low = madeLimits.GetStartParam(), high = madeLimits.GetEndParam();
+      EXPECT_EQ(low.GetArcNumber(), 1);
+      EXPECT_EQ(high.GetArcNumber(), 1);
+      EXPECT_DOUBLE_EQ(low.GetLocalParam(), c.start);
+      EXPECT_DOUBLE_EQ(high.GetLocalParam(), c.end);
+      for (double x : {c.start, 0.5 * (c.start + c.end), c.end})
+      {
+        KORMathPoint point;
+        made->Eval(KORCrvParam(1, x, low), KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+        EXPECT_LT(point.SquareDistanceTo(PocketBorderCurvePoint(line, ratio, x)), 1e-16) << x;
+      }
+    }
+}
