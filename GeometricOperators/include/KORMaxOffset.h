@@ -8,6 +8,7 @@
 #include <vector>
 
 class KORGeoFactory;
+class KORMathPoint;
 class KORMaxOffsetProfile;
 class KORSurface;
 
@@ -103,6 +104,10 @@ private:
   KORMaxOffset RunOnBase(KORMaxOffsetRunOption iOption, double& oTotal) const;
   // The domain with each degenerate side moved inwards.
   void InsetDomain(double& ioU0, double& ioV0, double& ioU1, double& ioV1) const;
+  // The parameter moved off each degenerate side its image lies at.
+  KORSurParam OffDegenerateSides(const KORSurParam& iParam) const;
+  // Whether the side between the two parameters collapses to a point (oCorner, the first one's image).
+  bool SideCollapsed(double iUa, double iVa, double iUb, double iVb, KORMathPoint& oCorner) const;
   double Resolution() const;
   double Radius() const;
   void ConeRegions(double iDistance);

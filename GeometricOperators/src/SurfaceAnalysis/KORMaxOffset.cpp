@@ -292,25 +292,51 @@ void KORMaxOffset::RunConstantFillet(KORMaxOffsetRunOption iOption)
     SearchCurvature(KORMaxOffsetNegative);
 }
 
-void KORMaxOffset::InsetDomain(double& ioU0, double& ioV0, double& ioU1, double& ioV1) const
+bool KORMaxOffset::SideCollapsed(double iUa, double iVa, double iUb, double iVb, KORMathPoint& oCorner) const
 {
   const double r = Resolution();
   const KORSurParam& reference = _domain.GetStartParam();
-  const auto collapsed = [&](double iUa, double iVa, double iUb, double iVb) {
-    KORMathPoint a, b;
-    _surface->EvalPoint(KORSurParam(iUa, iVa, reference), a);
-    _surface->EvalPoint(KORSurParam(iUb, iVb, reference), b);
-    return (a - b).SquareNorm() < r * r;
-  };
+  KORMathPoint other;
+  _surface->EvalPoint(KORSurParam(iUa, iVa, reference), oCorner);
+  _surface->EvalPoint(KORSurParam(iUb, iVb, reference), other);
+  return (oCorner - other).SquareNorm() < r * r;
+}
+
+void KORMaxOffset::InsetDomain(double& ioU0, double& ioV0, double& ioU1, double& ioV1) const
+{
   const double u0 = ioU0, v0 = ioV0, u1 = ioU1, v1 = ioV1;
-  if (collapsed(u0, v0, u0, v1))
+  KORMathPoint corner;
+  if (SideCollapsed(u0, v0, u0, v1, corner))
     ioU0 += _inset;
-  if (collapsed(u1, v0, u1, v1))
+  if (SideCollapsed(u1, v0, u1, v1, corner))
     ioU1 -= _inset;
-  if (collapsed(u0, v0, u1, v0))
+  if (SideCollapsed(u0, v0, u1, v0, corner))
     ioV0 += _inset;
-  if (collapsed(u0, v1, u1, v1))
+  if (SideCollapsed(u0, v1, u1, v1, corner))
     ioV1 -= _inset;
+}
+
+KORSurParam KORMaxOffset::OffDegenerateSides(const KORSurParam& iParam) const
+{
+  double u0, v0, u1, v1;
+  _domain.GetExtremities(u0, v0, u1, v1);
+  const double r = Resolution();
+  KORMathPoint image;
+  _surface->EvalPoint(iParam, image);
+  const auto near = [&](double iUa, double iVa, double iUb, double iVb) {
+    KORMathPoint corner;
+    return SideCollapsed(iUa, iVa, iUb, iVb, corner) && (image - corner).SquareNorm() < r * r;
+  };
+  double u = iParam.GetParamU(), v = iParam.GetParamV();
+  if (near(u0, v0, u0, v1))
+    u += _inset;
+  if (near(u1, v0, u1, v1))
+    u -= _inset;
+  if (near(u0, v0, u1, v0))
+    v += _inset;
+  if (near(u0, v1, u1, v1))
+    v -= _inset;
+  return KORSurParam(u, v, iParam);
 }
 
 void KORMaxOffset::SearchCurvature(KORMaxOffsetRunOption iOption)
@@ -511,15 +537,8 @@ KORThresholdType KORMaxOffset::LocalMaxOffset(const KORSurParam& iParam, double 
   }
   if (_kind != PlaneKind)
   {
-    double u0, v0, u1, v1;
-    _domain.GetExtremities(u0, v0, u1, v1);
-    double iu0 = u0, iv0 = v0, iu1 = u1, iv1 = v1;
-    InsetDomain(iu0, iv0, iu1, iv1);
-    // Off a degenerate side the curvatures are defined.
-    double u = iParam.GetParamU(), v = iParam.GetParamV();
-    u = std::clamp(u, std::min(iu0, iu1), std::max(iu0, iu1));
-    v = std::clamp(v, std::min(iv0, iv1), std::max(iv0, iv1));
-    const KORSurParam at(u, v, iParam);
+    // Off a degenerate side the curvatures are defined; elsewhere the point stays where it is.
+    const KORSurParam at = OffDegenerateSides(iParam);
     KORMathVector du, dv, duu, duv, dvv;
     _surface->EvalFirstDeriv(at, du, dv);
     _surface->EvalSecondDeriv(at, duu, duv, dvv);
@@ -636,6 +655,9 @@ void KORMaxOffset::TorusRegions(double iDistance)
 {
   const KORTorus* torus = static_cast<const KORTorus*>(_rep);
   const double major = torus->GetMajorRadius(), minor = torus->GetMinorRadius();
+  // A left-handed frame turns the normal inwards: its sides are the right-handed ones swapped.
+  if (MaxOffsetFrameIsLeftHanded(torus))
+    iDistance = -iDistance;
   if (iDistance < 0.)
   {
     if (minor > -iDistance)

@@ -3,8 +3,11 @@
 #include "KORCone.h"
 #include "KOREllipse.h"
 #include "KORGeoOpeInputError.h"
+#include "KORMathAxis.h"
+#include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORProcOffsetSurface.h"
+#include "KORResolutionType.h"
 #include "KORTabulatedCylinder.h"
 #include "KORTorus.h"
 #include "Support/KOROperatorErrorCheck.h"
@@ -287,5 +290,88 @@ TEST(KORMaxOffset, TabulatedEllipseSplitsWhereItsCurvatureReachesTheDistance)
     for (const double end : {ru0, ru1})
       if (end > u0 + 1e-9 && end < u1 - 1e-9)
         EXPECT_NEAR(curvatureAt(end, rv0), 1. / 1.5, 1e-6) << end;
+  }
+}
+
+// A torus on a left-handed frame has its normal turned inwards: its sides, thresholds and regions are
+// those of the right-handed torus with the distance negated.
+TEST(KORMaxOffset, LeftHandedTorusMirrorsTheRightHandedOne)
+{
+  KOROperatorTestContainer container;
+  const double major = 3., minor = 1.;
+  const KORMathAxis right = KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.);
+  const KORMathAxis left(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
+                         KORMathVector(0., 0., -1.));
+  KORMaxOffset rightOffset(container.Factory(), container.Factory()->CreateTorus(right, major, 0., 2. * M_PI, minor, 2., 3.));
+  KORMaxOffset leftOffset(container.Factory(), container.Factory()->CreateTorus(left, major, 0., 2. * M_PI, minor, 2., 3.));
+  EXPECT_EQ(leftOffset.GetPositiveFlag(), rightOffset.GetNegativeFlag());
+  EXPECT_EQ(leftOffset.GetNegativeFlag(), rightOffset.GetPositiveFlag());
+  EXPECT_DOUBLE_EQ(leftOffset.GetPositiveThreshold(), -rightOffset.GetNegativeThreshold());
+  EXPECT_DOUBLE_EQ(leftOffset.GetNegativeThreshold(), -rightOffset.GetPositiveThreshold());
+  // Inwards past the core circle, outwards short of and past the axis.
+  for (double d : {1.5, 0.5, -0.5, -2.5})
+  {
+    SCOPED_TRACE(d);
+    const long count = rightOffset.IsoparametricPatches(-d);
+    ASSERT_EQ(leftOffset.IsoparametricPatches(d), count);
+    KORSurLimits *mirrored = nullptr, *expected = nullptr;
+    leftOffset.Beginning();
+    rightOffset.Beginning();
+    while (rightOffset.GetNextRegion(&expected))
+    {
+      ASSERT_TRUE(leftOffset.GetNextRegion(&mirrored));
+      double e[4], m[4];
+      expected->GetExtremities(e[0], e[1], e[2], e[3]);
+      mirrored->GetExtremities(m[0], m[1], m[2], m[3]);
+      for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(m[i], e[i], 1e-12) << i;
+    }
+  }
+}
+
+// Near the cone's apex, a degenerate side, the curvature is taken a fixed step off the point; a point
+// farther than the resolution from the apex keeps its own curvature. The limit is the distance along
+// the normal to the axis, where the curvature's centre lies.
+TEST(KORMaxOffset, LocalLimitStepsOffTheApexOnlyNearIt)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis axis = KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.);
+  KORCone* cone = factory->CreateCone(axis, 1., 0.6, 0., 2. * M_PI, 0., 2.);
+  KORMathPoint apex;
+  cone->GetApex(apex);
+  KORSurParam atApex;
+  ASSERT_NE(cone->GetParam(apex, atApex), KORSurface::KORNoSolution);
+  KORSurLimits limits;
+  cone->GetLimits(limits);
+  double u0, v0, u1, v1;
+  limits.GetExtremities(u0, v0, u1, v1);
+  v0 = atApex.GetParamV();
+  limits.SetExtremities(u0, std::min(v0, v1), u1, std::max(v0, v1), limits.GetReference());
+  KORMaxOffset offset(factory, cone, ADVANCED);
+  offset.HoldDomain(&limits);
+  offset.Run(KORMaxOffsetBoth);
+  KORMathPoint corners[2];
+  cone->EvalPoint(KORSurParam(u0, v0, limits.GetStartParam()), corners[0]);
+  cone->EvalPoint(KORSurParam(0.5 * (u0 + u1), v0, limits.GetStartParam()), corners[1]);
+  ASSERT_LT(corners[0].SquareDistanceTo(corners[1]), 1e-24);
+  const double r = factory->GetResolution(KORResolutionC0), step = std::pow(KOREpsilon, 0.25);
+  ASSERT_LT(0.5 * step, r);
+  // Off the apex towards the cone's far end.
+  const double sign = v1 > v0 ? 1. : -1.;
+  const struct
+  {
+    double from, at;
+  } cases[] = {{0., step}, {0.5 * step, 1.5 * step}, {4. * r, 4. * r}};
+  const double u = 0.3 * (u1 - u0) + u0;
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.from);
+    double limit = 0.;
+    const KORSurParam from(u, v0 + sign * c.from, limits.GetStartParam());
+    if (offset.LocalMaxOffset(from, 1., limit) != KORThresholdLimited)
+      ASSERT_EQ(offset.LocalMaxOffset(from, -1., limit), KORThresholdLimited);
+    EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPointAt(cone, KORSurParam(u, v0 + sign * c.at, limits.GetStartParam()), limit)),
+                0., 1e-9);
   }
 }
