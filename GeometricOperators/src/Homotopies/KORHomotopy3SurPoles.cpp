@@ -159,12 +159,9 @@ int KORHomotopy3SurMk2::RunOnPoleLiftOff(KORHomotopyLocks& ioLocks, double* oOff
     std::copy(trial, trial + 6, x);
     return true;
   };
-  const double divisor = static_cast<double>(liftSteps);
-  // A step that leaves a surface extends it; halving waits until the start is known not to sit on a border
-  // that the path cannot cross.
-  const bool solved =
-    solveAt(divisor) || (ExtendInLiftOff(ioLocks, system, lifted, domain, x) && solveAt(divisor)) ||
-    (CheckForSolution(system, domain, _starts, x) && KORHomotopyLiftOffHalve(liftSteps, solveAt));
+  const bool solved = KORHomotopyLiftOffSolve(
+    liftSteps, solveAt, [&] { return ExtendInLiftOff(ioLocks, system, lifted, domain, x); },
+    [&] { return CheckForSolution(system, domain, _starts, x); });
   if (!solved)
   {
     for (double& reached : _reached)

@@ -298,21 +298,22 @@ bool KORHomotopyCrvSurMk2::IsTangentStart() const
   return !normal.IsNull() && tangent.IsOrthogonal(normal);
 }
 
-KORMathIntervalND KORHomotopyCrvSurMk2::NewtonDomain() const
+KORMathIntervalND KORHomotopyCrvSurMk2::NewtonDomain(const double* iDomain)
 {
   KORMathIntervalND box(3);
   for (long axis = 0; axis < 3; ++axis)
   {
-    box.SetMin(axis, _domain[2 * axis]);
-    box.SetMax(axis, _domain[2 * axis + 1]);
+    box.SetMin(axis, iDomain[2 * axis]);
+    box.SetMax(axis, iDomain[2 * axis + 1]);
   }
   return box;
 }
 
-bool KORHomotopyCrvSurMk2::SolveAt(KORSystem3x3s& ioSystem, const double* iOffsets, double* ioX)
+bool KORHomotopyCrvSurMk2::SolveAt(KORSystem3x3s& ioSystem, const double* iDomain, const double* iOffsets,
+                                   double* ioX)
 {
   ioSystem.SetRadius(iOffsets[0], iOffsets[1]);
-  return ioSystem.SolveSafeNewton(NewtonDomain(), ioX);
+  return ioSystem.SolveSafeNewton(NewtonDomain(iDomain), ioX);
 }
 
 int KORHomotopyCrvSurMk2::March(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, double* ioOffsets, double iStep,
@@ -320,12 +321,12 @@ int KORHomotopyCrvSurMk2::March(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSyst
 {
   const double starts[2] = {_edgeStart, _surfaceStart};
   const double increments[2] = {_edgeIncrement, _surfaceIncrement};
-  const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, iOffsets, ioX); };
+  const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, _domain, iOffsets, ioX); };
   const auto escape = [&](long iK, double* ioPrevious, double* ioNext) {
     double fraction = 1.;
     long bound = -1;
     bool needs = false;
-    if (!IsOutsideOrNeedsAnExtrapol(ioPrevious, ioNext, 1e-8, fraction, bound, needs))
+    if (!IsOutsideOrNeedsAnExtrapol(_domain, ioPrevious, ioNext, 1e-8, fraction, bound, needs))
       return false;
     _poleU = ioNext[1];
     _poleV = ioNext[2];
@@ -334,17 +335,18 @@ int KORHomotopyCrvSurMk2::March(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSyst
   return KORHomotopyMarch<3, 2>(ioSystem, _steps, starts, increments, ioOffsets, iStep, _x, oPrevious, solve, escape);
 }
 
-bool KORHomotopyCrvSurMk2::IsOutsideOrNeedsAnExtrapol(double* ioPrevious, double* ioNext, double iTolerance,
-                                                      double& oFraction, long& oBound, bool& oNeeds) const
+bool KORHomotopyCrvSurMk2::IsOutsideOrNeedsAnExtrapol(const double* iDomain, double* ioPrevious, double* ioNext,
+                                                      double iTolerance, double& oFraction, long& oBound,
+                                                      bool& oNeeds) const
 {
   oNeeds = false;
-  SetInside(3, _domain, ioPrevious, KOREpsg);
-  SetInside(3, _domain, ioNext, KOREpsg);
-  if (!NewtonDomain().Intersection(ioPrevious, ioNext, oFraction, oBound))
+  SetInside(3, iDomain, ioPrevious, KOREpsg);
+  SetInside(3, iDomain, ioNext, KOREpsg);
+  if (!NewtonDomain(iDomain).Intersection(ioPrevious, ioNext, oFraction, oBound))
     return false;
   if (oBound < 2)
   {
-    oNeeds = !_callerCurveLimits || std::fabs(_domain[oBound] - _curveWorking[oBound]) <= iTolerance;
+    oNeeds = !_callerCurveLimits || std::fabs(iDomain[oBound] - _curveWorking[oBound]) <= iTolerance;
     return true;
   }
   const long side = oBound - 2;
@@ -353,7 +355,7 @@ bool KORHomotopyCrvSurMk2::IsOutsideOrNeedsAnExtrapol(double* ioPrevious, double
   {
     double working[4];
     _working.GetExtremities(working[0], working[2], working[1], working[3]);
-    oNeeds = oNeeds && std::fabs(working[side] - _domain[oBound]) <= iTolerance;
+    oNeeds = oNeeds && std::fabs(working[side] - iDomain[oBound]) <= iTolerance;
   }
   return true;
 }
@@ -484,15 +486,16 @@ bool KORHomotopyCrvSurMk2::ExtendEdge(KORHomotopyLocks& ioLocks, KORSystem3x3s& 
   return true;
 }
 
-bool KORHomotopyCrvSurMk2::CheckForSolution(KORSystem3x3s& ioSystem, const double* iOffsets, const double* iX)
+bool KORHomotopyCrvSurMk2::CheckForSolution(KORSystem3x3s& ioSystem, const double* iDomain, const double* iOffsets,
+                                            const double* iX)
 {
-  const bool onEdgeEnd = EdgeBorders(iX[0]) != 0;
-  const bool onSurfaceBorder = KORHomotopyBorders(iX[1], iX[2], _domain + 2, KORSqrtEpsg) != 0;
+  const bool onEdgeEnd = EdgeBorders(iDomain, iX[0]) != 0;
+  const bool onSurfaceBorder = KORHomotopyBorders(iX[1], iX[2], iDomain + 2, KORSqrtEpsg) != 0;
   const auto solves = [&](int iWhich, double iIncrement) {
     double offsets[2] = {iOffsets[0], iOffsets[1]};
     offsets[iWhich] += 0.002 * iIncrement;
     double x[3] = {iX[0], iX[1], iX[2]};
-    return SolveAt(ioSystem, offsets, x);
+    return SolveAt(ioSystem, iDomain, offsets, x);
   };
   if (onEdgeEnd && !solves(1, _surfaceIncrement))
     return false;
@@ -507,7 +510,7 @@ void KORHomotopyCrvSurMk2::Finish(KORSystem3x3s& ioSystem, int iStatus, double* 
     StoreResults(_x);
     return;
   }
-  if (iStatus == 1 && !_liftedOff && !CheckForSolution(ioSystem, ioOffsets, ioPrevious))
+  if (iStatus == 1 && !_liftedOff && !CheckForSolution(ioSystem, _domain, ioOffsets, ioPrevious))
   {
     _edgeStop = 0.;
     _surfaceStop = 0.;
@@ -517,7 +520,7 @@ void KORHomotopyCrvSurMk2::Finish(KORSystem3x3s& ioSystem, int iStatus, double* 
   }
   std::copy(ioPrevious, ioPrevious + 3, _x);
   double increments[2] = {iStep * _edgeIncrement, iStep * _surfaceIncrement};
-  const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, iOffsets, ioX); };
+  const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, _domain, iOffsets, ioX); };
   KORHomotopyBisect(2, ioOffsets, increments,
                     [&](const double* iTrial) { return KORHomotopySolveFrom<3>(_x, iTrial, solve); });
   SetStops(ioOffsets);
@@ -537,9 +540,9 @@ void KORHomotopyCrvSurMk2::StoreResults(const double* iX)
   _given->CreateParam(iX[1], iX[2], _surfaceParam);
 }
 
-long KORHomotopyCrvSurMk2::EdgeBorders(double iT) const
+long KORHomotopyCrvSurMk2::EdgeBorders(const double* iDomain, double iT) const
 {
-  return KORHomotopyBorders(iT, 0.5 * (_domain[0] + _domain[1]), _domain, KORSqrtEpsg) & 3;
+  return KORHomotopyBorders(iT, 0.5 * (iDomain[0] + iDomain[1]), iDomain, KORSqrtEpsg) & 3;
 }
 
 void KORHomotopyCrvSurMk2::SupportContacts(int iIndex, const KORSurface* iSupport, const KORPCurve* iPCurve, double iT,
@@ -580,7 +583,7 @@ void KORHomotopyCrvSurMk2::SelectDiagnostic(const double* iX, bool iCheckPoles)
 {
   const double u = iX[1];
   const double v = iX[2];
-  _edgeDiagnostic = EdgeBorders(iX[0]);
+  _edgeDiagnostic = EdgeBorders(_domain, iX[0]);
   const long code = KORHomotopyBorders(u, v, _domain + 2, KORSqrtEpsg);
   _surfaceDiagnostics[2] = code;
   bool pole = false;

@@ -61,7 +61,8 @@ private:
   void ComputeMaxDomain();
   void PrepareSurfaces();
   void ComputeCaracteristicDistances();
-  KORMathIntervalND NewtonDomain() const;
+  // The Newton box of (t, u, v) from the domain (t min, t max, u min, u max, v min, v max).
+  static KORMathIntervalND NewtonDomain(const double* iDomain);
   double CurveParamOfEdge(const KORCrvParam& iEdgeParam) const;
   void SetEdgeParam(double iT);
   bool IsTangentStart() const;
@@ -85,11 +86,14 @@ private:
   // halved when it fails; the result from ioX, which iFollows updates.
   template <class Follows>
   void FinishSlide(int iMoving, Follows iFollows, double* ioX);
-  int RunOnPoleLiftOff(double* oOffsets, double& oStep);
+  int RunOnPoleLiftOff(KORHomotopyLocks& ioLocks, double* oOffsets, double& oStep);
+  // Extends the edge when the failed first lift-off step leaves it at t min or t max; true when the t
+  // domain (also in ioDomain) grew. The tangent plane stands for the surface, which does not grow.
+  bool ExtendInLiftOff(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, double* ioDomain, const double* iX);
   int March(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, double* ioOffsets, double iStep, double* oPrevious);
   void Finish(KORSystem3x3s& ioSystem, int iStatus, double* ioOffsets, double iStep, double* ioPrevious);
-  bool SolveAt(KORSystem3x3s& ioSystem, const double* iOffsets, double* ioX);
-  bool IsOutsideOrNeedsAnExtrapol(double* ioPrevious, double* ioNext, double iTolerance, double& oFraction,
+  bool SolveAt(KORSystem3x3s& ioSystem, const double* iDomain, const double* iOffsets, double* ioX);
+  bool IsOutsideOrNeedsAnExtrapol(const double* iDomain, double* ioPrevious, double* ioNext, double iTolerance, double& oFraction,
                                   long& oBound, bool& oNeeds) const;
   bool TryExtrapolation(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, long iK, long iBound, double iFraction,
                         const double* iPrevious, const double* iNext);
@@ -97,14 +101,14 @@ private:
                      double iFraction, const double* iPrevious, const double* iNext);
   bool ExtendEdge(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, double iLength, double iFraction,
                   const double* iPrevious, const double* iNext);
-  bool CheckForSolution(KORSystem3x3s& ioSystem, const double* iOffsets, const double* iX);
+  bool CheckForSolution(KORSystem3x3s& ioSystem, const double* iDomain, const double* iOffsets, const double* iX);
   void SelectDiagnostic(const double* iX, bool iCheckPoles);
   // The contacts of a support at the curve point: its borders into iIndex, a pole or seams noted.
   void SupportContacts(int iIndex, const KORSurface* iSupport, const KORPCurve* iPCurve, double iT, bool& ioPole,
                        bool& ioSeam);
   void SetStops(const double* iOffsets);
   void StoreResults(const double* iX);
-  long EdgeBorders(double iT) const;
+  long EdgeBorders(const double* iDomain, double iT) const;
   void CheckHomotopyCrvSur() const;
 
   const KOROperatorMaker* _maker = &KOROperatorMaker::Standard();

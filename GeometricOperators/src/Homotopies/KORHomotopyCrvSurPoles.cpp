@@ -64,7 +64,7 @@ int KORHomotopyCrvSurMk2::DetectPoleAtInitPoint(KORHomotopyLocks& ioLocks, doubl
       RunOnSurfacePoleSliding(normal, pole);
       return 0;
     }
-    return RunOnPoleLiftOff(oOffsets, oStep);
+    return RunOnPoleLiftOff(ioLocks, oOffsets, oStep);
   }
   KORCrvParam onCurve;
   _curve->CreateParam(_t, onCurve);
@@ -170,7 +170,7 @@ void KORHomotopyCrvSurMk2::RunOnSurfacePoleSliding(const KORMathVector& iDirecti
   FinishSlide(1, follows, x);
 }
 
-int KORHomotopyCrvSurMk2::RunOnPoleLiftOff(double* oOffsets, double& oStep)
+int KORHomotopyCrvSurMk2::RunOnPoleLiftOff(KORHomotopyLocks& ioLocks, double* oOffsets, double& oStep)
 {
   const double rhoMin = std::min(_rhoEdge, _rhoSurface);
   const double dMax = std::max(std::fabs(_edgeIncrement), std::fabs(_surfaceIncrement));
@@ -183,22 +183,23 @@ int KORHomotopyCrvSurMk2::RunOnPoleLiftOff(double* oOffsets, double& oStep)
   KORHomotopyLocks planeLock;
   planeLock.Add(tangent);
   KORSystem3x3s system(tangent, _curve, _support1, _edgeStart, _surfaceStart);
-  const double mins[3] = {_domain[0], -2. * dMax, -2. * dMax};
-  const double maxs[3] = {_domain[1], 2. * dMax, 2. * dMax};
-  const KORMathIntervalND box(3, mins, maxs);
+  double domain[6] = {_domain[0], _domain[1], -2. * dMax, 2. * dMax, -2. * dMax, 2. * dMax};
   double x[3] = {_x[0], 0., 0.};
   long liftSteps = std::min(std::max(static_cast<long>(std::floor(3. * dMax / rhoMin)), 2 * _steps), 40L);
   const auto solveAt = [&](double iDivisor) {
     oOffsets[0] = _edgeStart + _edgeIncrement / iDivisor;
     oOffsets[1] = _surfaceStart + _surfaceIncrement / iDivisor;
     double trial[3] = {x[0], x[1], x[2]};
-    system.SetRadius(oOffsets[0], oOffsets[1]);
-    if (!system.SolveSafeNewton(box, trial))
+    if (!SolveAt(system, domain, oOffsets, trial))
       return false;
     std::copy(trial, trial + 3, x);
     return true;
   };
-  if (!KORHomotopyLiftOffSolve(liftSteps, solveAt))
+  const double starts[2] = {_edgeStart, _surfaceStart};
+  const bool solved = KORHomotopyLiftOffSolve(
+    liftSteps, solveAt, [&] { return ExtendInLiftOff(ioLocks, system, domain, x); },
+    [&] { return CheckForSolution(system, domain, starts, x); });
+  if (!solved)
   {
     _diagnostic += 16;
     _edgeStop = 0.;
@@ -290,4 +291,23 @@ void KORHomotopyCrvSurMk2::CheckHomotopyCrvSur() const
   if (ps.DistanceTo(pr) > tolerance)
     ReportHomotopyGap("PointOnSurface and PointOnReport", ps.DistanceTo(pr), tolerance, kIndent, AngleOfNormalsInDegrees(n, n2),
               &maxGap);
+}
+
+bool KORHomotopyCrvSurMk2::ExtendInLiftOff(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, double* ioDomain,
+                                           const double* iX)
+{
+  double previous[3] = {iX[0], iX[1], iX[2]};
+  double next[3];
+  if (ioSystem.NewtonStep(previous, next) == 5)
+    return false;
+  double fraction = 1.;
+  long bound = -1;
+  bool needs = false;
+  if (!IsOutsideOrNeedsAnExtrapol(ioDomain, previous, next, 1e-8, fraction, bound, needs) || bound >= 2 || !needs)
+    return false;
+  if (!TryExtrapolation(ioLocks, ioSystem, 0, bound, fraction, previous, next))
+    return false;
+  ioDomain[0] = _domain[0];
+  ioDomain[1] = _domain[1];
+  return true;
 }

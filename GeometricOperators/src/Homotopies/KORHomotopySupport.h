@@ -163,11 +163,14 @@ bool KORHomotopyLiftOffHalve(long& ioSteps, Solve iSolve)
   return false;
 }
 
-// The first lift-off step, at the offsets of 1 / ioSteps of the increments, halved when it fails.
-template <class Solve>
-bool KORHomotopyLiftOffSolve(long& ioSteps, Solve iSolve)
+// The first lift-off step, at the offsets of 1 / ioSteps of the increments. When it fails it is tried
+// again once iExtend() grew the domain it left; it is halved only when iCheck() finds that the start does
+// not sit on a border the path cannot cross (else halving would only creep along that border).
+template <class Solve, class Extend, class Check>
+bool KORHomotopyLiftOffSolve(long& ioSteps, Solve iSolve, Extend iExtend, Check iCheck)
 {
-  return iSolve(static_cast<double>(ioSteps)) || KORHomotopyLiftOffHalve(ioSteps, iSolve);
+  const double divisor = static_cast<double>(ioSteps);
+  return iSolve(divisor) || (iExtend() && iSolve(divisor)) || (iCheck() && KORHomotopyLiftOffHalve(ioSteps, iSolve));
 }
 
 // The one or two parameters of a pole at (u, v): two, at u min and u max, when u lies within 1e-8 of a u

@@ -21,6 +21,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -363,4 +364,98 @@ TEST(KORHomotopyCrvSur, SlideExtendsTheSurfaceUnderTheBall)
   EXPECT_NEAR(fixture.AbscissaOf(homotopy.GetCrvParam()), 0.5, 1e-12);
   EXPECT_EQ(KORTestEquationLocks(strip), 0);
   EXPECT_EQ(KORTestEquationLocks(fixture.ground), 0);
+}
+
+namespace
+{
+// The sphere of radius 2 about the origin and an edge along the z axis on the plane x = 0: a start at the
+// pole (0, 0, 2), from which both offsets drive the ball up the edge (z = sqrt((2 + s)^2 - e^2) > 2).
+struct LiftOffUpTheEdge
+{
+  KOROperatorTestContainer container;
+  KORSurface* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 2.);
+  KORSurface* support = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
+
+  KORSurParam OnSupport(double iZ) const
+  {
+    KORSurParam param;
+    support->GetParam(KORMathPoint(0., 0., iZ), param);
+    return param;
+  }
+  // A straight cubic p-NURBS from z = -5 up to z = iTop, its parameter being (z + 5) / (iTop + 5).
+  KORSimCurve* Edge(double iTop) const
+  {
+    KORKnotVector knots(3, 0, 1, 0., 1.);
+    double uv[8];
+    for (int i = 0; i < 4; ++i)
+      OnSupport(-5. + (iTop + 5.) * i / 3.).GetParams(uv[2 * i], uv[2 * i + 1]);
+    KORGeoFactory* factory = container.Factory();
+    return factory->CreateSimCurve(
+      factory->CreatePNurbs(knots, 0, uv, nullptr, support, KORParameterizationAsGiven));
+  }
+  // Started at the edge's parameter iAtPole, where it passes through the pole.
+  std::unique_ptr<KORHomotopyCrvSurMk2> Homotopy(KORSimCurve* iEdge, double iAtPole)
+  {
+    KORCrvLimits limits;
+    iEdge->GetLimits(limits);
+    KORCrvParam onEdge(iAtPole, limits);
+    KORSurParam pole;
+    sphere->GetParam(KORMathPoint(0., 0., 2.), pole);
+    starts.push_back(std::make_unique<KORInitialPointCrvSur>(onEdge, pole));
+    return std::make_unique<KORHomotopyCrvSurMk2>(container.Factory(), sphere, 0., 1., iEdge, support, nullptr, 1, 0,
+                                                  0., 0.4, starts.back().get());
+  }
+  std::vector<std::unique_ptr<KORInitialPointCrvSur>> starts;
+};
+} // namespace
+
+// The caller's limits end the edge at the pole, where the first lift-off step must cross: the border check
+// stops the lift-off before any halving, so it gains nothing (16 beside the pole's 32) and stays at the
+// start instead of creeping along the limit.
+TEST(KORHomotopyCrvSur, LiftOffFromALimitItCannotCrossGainsNothing)
+{
+  LiftOffUpTheEdge fixture;
+  KORSimCurve* edge = fixture.Edge(5.);
+  const auto homotopy = fixture.Homotopy(edge, 0.7);
+  KORTestOperatorMaker maker;
+  homotopy->SetOperatorMaker(maker);
+  KORCrvLimits limits;
+  edge->GetLimits(limits);
+  homotopy->SetCrvLimits(KORCrvLimits(KORCrvParam(0., limits), KORCrvParam(0.7, limits), KORNoVerification));
+  EXPECT_EQ(homotopy->Run(), 0);
+  EXPECT_TRUE(maker.extrapolations.empty());
+  EXPECT_EQ(homotopy->GetHomotopyDiag(), 48);
+  EXPECT_EQ(homotopy->GetRadiusEdgeStop(), 0.);
+  EXPECT_EQ(homotopy->GetRadiusSurStop(), 0.);
+  EXPECT_NEAR(KORPointAt(edge, homotopy->GetCrvParam()).GetZ(), 2., 1e-9);
+  EXPECT_EQ(KORTestEquationLocks(fixture.sphere), 0);
+  EXPECT_EQ(KORTestEquationLocks(fixture.support), 0);
+}
+
+// An edge that ends at the pole: the first lift-off step leaves it there, so the edge is extended and the
+// step tried again; the ball then reaches its target, at R + s = 3 from the centre and e = 0.4 off the
+// support.
+TEST(KORHomotopyCrvSur, LiftOffExtendsTheEdgeItLeaves)
+{
+  LiftOffUpTheEdge fixture;
+  KORSimCurve* edge = fixture.Edge(2.);
+  const auto homotopy = fixture.Homotopy(edge, 1.);
+  KORTestOperatorMaker maker;
+  homotopy->SetOperatorMaker(maker);
+  homotopy->Run();
+  ASSERT_FALSE(maker.extrapolations.empty());
+  EXPECT_EQ(maker.extrapolations.front().geometry, edge);
+
+  const auto extended = fixture.Homotopy(edge, 1.);
+  EXPECT_EQ(extended->Run(), 0);
+  EXPECT_EQ(extended->GetHomotopyDiag(), 32);
+  EXPECT_NEAR(extended->GetRadiusSurStop(), 1., 1e-12);
+  EXPECT_NEAR(extended->GetRadiusEdgeStop(), 0.4, 1e-12);
+  const KORMathPoint onEdge = KORPointAt(edge, extended->GetCrvParam());
+  EXPECT_NEAR(onEdge.GetZ(), std::sqrt(9. - 0.16), 1e-9);
+  const KORSurParam onSphere = extended->GetSurParam();
+  const KORMathPoint ball = KORSurfacePointAt(*fixture.sphere, onSphere) + KORTestUnitNormalAt(*fixture.sphere, onSphere);
+  EXPECT_NEAR(ball.DistanceTo(onEdge), 0.4, 1e-9);
+  EXPECT_EQ(KORTestEquationLocks(fixture.sphere), 0);
+  EXPECT_EQ(KORTestEquationLocks(fixture.support), 0);
 }

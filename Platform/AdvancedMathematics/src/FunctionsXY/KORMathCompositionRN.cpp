@@ -5,6 +5,7 @@
 #include "KORMathFunctionRN.h"
 #include "KORMathIntervalND.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -66,10 +67,9 @@ Inner* DeepCopyOf(const KORMathFunctionRN* iOuter, const std::vector<const Inner
 }
 
 // The third partials of F at x, all n^3 of them (computed once per sorted index triple).
-std::vector<double> ThirdPartials(const KORMathFunctionRN& iF, const double* iX)
+void ThirdPartials(const KORMathFunctionRN& iF, const double* iX, double* oThird)
 {
   const std::size_t n = static_cast<std::size_t>(iF.GetDimension());
-  std::vector<double> third(n * n * n);
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i; j < n; ++j)
       for (std::size_t k = j; k < n; ++k)
@@ -78,23 +78,23 @@ std::vector<double> ThirdPartials(const KORMathFunctionRN& iF, const double* iX)
         const std::size_t index[3] = {i, j, k};
         for (const auto& p : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{0, 2, 1}, std::array<int, 3>{1, 0, 2},
                               std::array<int, 3>{1, 2, 0}, std::array<int, 3>{2, 0, 1}, std::array<int, 3>{2, 1, 0}})
-          third[(index[p[0]] * n + index[p[1]]) * n + index[p[2]]] = value;
+          oThird[(index[p[0]] * n + index[p[1]]) * n + index[p[2]]] = value;
       }
-  return third;
 }
 
-KORMathIntervalND BoxOf(const std::vector<KORMathInterval>& iSides)
+// The first iCount entries of the scratch, cleared as fresh storage would be.
+template <class T>
+T* Cleared(std::vector<T>& ioScratch, std::size_t iCount)
 {
-  KORMathIntervalND box(static_cast<long>(iSides.size()));
-  for (std::size_t i = 0; i < iSides.size(); ++i)
-    box.SetInterval(static_cast<long>(i), iSides[i]);
-  return box;
+  std::fill_n(ioScratch.begin(), iCount, T{});
+  return ioScratch.data();
 }
 } // namespace
 
 KORMathCompositionRNX::KORMathCompositionRNX(const KORMathFunctionRN* iOuter, const KORMathFunctionX* const* iInner)
   : _outer(iOuter)
   , _inner(iInner, iInner + iOuter->GetDimension())
+  , _work(_inner.size())
 {
 }
 
@@ -125,11 +125,15 @@ void KORMathCompositionRNX::Eval(const double& iT, long iMask, double* oF, doubl
   const bool second = (iMask & OptionSecondDeriv) && oD2;
   const long inner = OptionValue | (first || second ? OptionFirstDeriv : 0) | (second ? OptionSecondDeriv : 0);
   const std::size_t n = _inner.size();
-  std::vector<double> x(n), x1(n), x2(n), gradient(n), hessian(n * n);
+  double* x = Cleared(_work.values, n);
+  double* x1 = Cleared(_work.first, n);
+  double* x2 = Cleared(_work.second, n);
+  double* gradient = Cleared(_work.gradient, n);
+  double* hessian = Cleared(_work.hessian, n * n);
   for (std::size_t i = 0; i < n; ++i)
     _inner[i]->Eval(iT, inner, &x[i], &x1[i], &x2[i]);
   double f = 0.0;
-  _outer->Eval(x.data(), (iMask & OptionValue) | (inner & ~OptionValue), &f, gradient.data(), hessian.data());
+  _outer->Eval(x, (iMask & OptionValue) | (inner & ~OptionValue), &f, gradient, hessian);
   if ((iMask & OptionValue) && oF)
     *oF = f;
   double d1 = 0.0, d2 = 0.0;
@@ -148,10 +152,10 @@ void KORMathCompositionRNX::Eval(const double& iT, long iMask, double* oF, doubl
 
 double KORMathCompositionRNX::Eval(const double& iT) const
 {
-  std::vector<double> x(_inner.size());
+  double* x = _work.values.data();
   for (std::size_t i = 0; i < _inner.size(); ++i)
     x[i] = _inner[i]->Eval(iT);
-  return _outer->Eval(x.data());
+  return _outer->Eval(x);
 }
 
 double KORMathCompositionRNX::EvalFirstDeriv(const double& iT) const
@@ -171,14 +175,20 @@ double KORMathCompositionRNX::EvalSecondDeriv(const double& iT) const
 double KORMathCompositionRNX::EvalThirdDeriv(const double& iT) const
 {
   const std::size_t n = _inner.size();
-  std::vector<double> x(n), x1(n), x2(n), x3(n), gradient(n), hessian(n * n);
+  double* x = Cleared(_work.values, n);
+  double* x1 = Cleared(_work.first, n);
+  double* x2 = Cleared(_work.second, n);
+  double* x3 = Cleared(_work.third, n);
+  double* gradient = Cleared(_work.gradient, n);
+  double* hessian = Cleared(_work.hessian, n * n);
   for (std::size_t i = 0; i < n; ++i)
   {
     _inner[i]->Eval(iT, OptionValue | OptionFirstDeriv | OptionSecondDeriv, &x[i], &x1[i], &x2[i]);
     x3[i] = _inner[i]->EvalThirdDeriv(iT);
   }
-  _outer->Eval(x.data(), OptionFirstDeriv | OptionSecondDeriv, nullptr, gradient.data(), hessian.data());
-  const std::vector<double> third = ThirdPartials(*_outer, x.data());
+  _outer->Eval(x, OptionFirstDeriv | OptionSecondDeriv, nullptr, gradient, hessian);
+  double* third = _work.OuterThird(n);
+  ThirdPartials(*_outer, x, third);
   double value = 0.0;
   for (std::size_t i = 0; i < n; ++i)
   {
@@ -193,20 +203,21 @@ double KORMathCompositionRNX::EvalThirdDeriv(const double& iT) const
   return value;
 }
 
+const KORMathIntervalND& KORMathCompositionRNX::ImageBox(const KORMathInterval& iDomain) const
+{
+  for (std::size_t i = 0; i < _inner.size(); ++i)
+    _work.box.SetInterval(static_cast<long>(i), _inner[i]->Eval(iDomain));
+  return _work.box;
+}
+
 KORMathInterval KORMathCompositionRNX::Eval(const KORMathInterval& iDomain) const
 {
-  std::vector<KORMathInterval> sides;
-  for (const KORMathFunctionX* f : _inner)
-    sides.push_back(f->Eval(iDomain));
-  return _outer->Eval(BoxOf(sides));
+  return _outer->Eval(ImageBox(iDomain));
 }
 
 KORMathInterval KORMathCompositionRNX::EvalFirstDeriv(const KORMathInterval& iDomain) const
 {
-  std::vector<KORMathInterval> sides;
-  for (const KORMathFunctionX* f : _inner)
-    sides.push_back(f->Eval(iDomain));
-  const KORMathIntervalND box = BoxOf(sides);
+  const KORMathIntervalND& box = ImageBox(iDomain);
   KORMathInterval value(0.0);
   for (std::size_t i = 0; i < _inner.size(); ++i)
     value += _outer->EvalFirstDeriv(static_cast<long>(i), box) * _inner[i]->EvalFirstDeriv(iDomain);
@@ -216,13 +227,10 @@ KORMathInterval KORMathCompositionRNX::EvalFirstDeriv(const KORMathInterval& iDo
 KORMathInterval KORMathCompositionRNX::EvalSecondDeriv(const KORMathInterval& iDomain) const
 {
   const std::size_t n = _inner.size();
-  std::vector<KORMathInterval> sides, x1;
-  for (const KORMathFunctionX* f : _inner)
-  {
-    sides.push_back(f->Eval(iDomain));
-    x1.push_back(f->EvalFirstDeriv(iDomain));
-  }
-  const KORMathIntervalND box = BoxOf(sides);
+  const KORMathIntervalND& box = ImageBox(iDomain);
+  KORMathInterval* x1 = _work.intervals.data();
+  for (std::size_t i = 0; i < n; ++i)
+    x1[i] = _inner[i]->EvalFirstDeriv(iDomain);
   KORMathInterval value(0.0);
   for (std::size_t i = 0; i < n; ++i)
   {
@@ -247,6 +255,7 @@ KORMathFunctionX* KORMathCompositionRNX::DeepDuplicate() const
 KORMathCompositionRNXY::KORMathCompositionRNXY(const KORMathFunctionRN* iOuter, const KORMathFunctionXY* const* iInner)
   : _outer(iOuter)
   , _inner(iInner, iInner + iOuter->GetDimension())
+  , _work(_inner.size())
 {
 }
 
@@ -279,28 +288,30 @@ void KORMathCompositionRNXY::Eval(const double& iX, const double& iY, long iMask
   const long inner = OptionValue | (first ? OptionFirstDeriv : 0) | (second ? OptionSecondDeriv : 0);
   const std::size_t n = _inner.size();
   // Per inner function: value, x, y, xx, xy, yy.
-  std::vector<double> parts(6 * n), gradient(n), hessian(n * n);
-  std::vector<double> x(n);
+  double* parts = Cleared(_work.parts, 6 * n);
+  double* gradient = Cleared(_work.gradient, n);
+  double* hessian = Cleared(_work.hessian, n * n);
+  double* x = Cleared(_work.values, n);
   for (std::size_t i = 0; i < n; ++i)
   {
-    double* p = parts.data() + 6 * i;
+    double* p = parts + 6 * i;
     _inner[i]->Eval(iX, iY, inner, &p[0], &p[1], &p[2], &p[3], &p[4], &p[5]);
     x[i] = p[0];
   }
   double f = 0.0;
-  _outer->Eval(x.data(), (iMask & OptionValue) | (inner & ~OptionValue), &f, gradient.data(), hessian.data());
+  _outer->Eval(x, (iMask & OptionValue) | (inner & ~OptionValue), &f, gradient, hessian);
   // Results f, fx, fy, fxx, fxy, fyy: the chain rule per pair of directions.
   double g[6] = {f, 0.0, 0.0, 0.0, 0.0, 0.0};
   for (std::size_t i = 0; i < n; ++i)
   {
-    const double* p = parts.data() + 6 * i;
+    const double* p = parts + 6 * i;
     for (int k = 1; k < 6; ++k)
       g[k] += gradient[i] * p[k];
     if (!second)
       continue;
     for (std::size_t j = 0; j < n; ++j)
     {
-      const double* q = parts.data() + 6 * j;
+      const double* q = parts + 6 * j;
       const double h = hessian[i * n + j];
       g[3] += h * p[1] * q[1];
       g[4] += h * p[1] * q[2];
@@ -317,10 +328,10 @@ void KORMathCompositionRNXY::Eval(const double& iX, const double& iY, long iMask
 
 double KORMathCompositionRNXY::Eval(const double& iX, const double& iY) const
 {
-  std::vector<double> x(_inner.size());
+  double* x = _work.values.data();
   for (std::size_t i = 0; i < _inner.size(); ++i)
     x[i] = _inner[i]->Eval(iX, iY);
-  return _outer->Eval(x.data());
+  return _outer->Eval(x);
 }
 
 double KORMathCompositionRNXY::EvalFirstDerivX(const double& iX, const double& iY) const
@@ -363,7 +374,10 @@ double KORMathCompositionRNXY::ThirdDeriv(double iX, double iY, const int (&iDir
   const std::size_t n = _inner.size();
   const int a = iDirections[0], b = iDirections[1], c = iDirections[2];
   // Per inner function: value, first partials [d], second partials [d1][d2], the third of (a, b, c).
-  std::vector<double> x(n), first(2 * n), second(4 * n), third(n);
+  double* x = Cleared(_work.values, n);
+  double* first = Cleared(_work.first, 2 * n);
+  double* second = Cleared(_work.second, 4 * n);
+  double* third = Cleared(_work.third, n);
   for (std::size_t i = 0; i < n; ++i)
   {
     double p[6];
@@ -390,11 +404,13 @@ double KORMathCompositionRNXY::ThirdDeriv(double iX, double iY, const int (&iDir
       third[i] = _inner[i]->EvalThirdDerivY3(iX, iY);
     }
   }
-  std::vector<double> gradient(n), hessian(n * n);
-  _outer->Eval(x.data(), OptionFirstDeriv | OptionSecondDeriv, nullptr, gradient.data(), hessian.data());
-  const std::vector<double> partials = ThirdPartials(*_outer, x.data());
-  const auto p1 = [&first](std::size_t iI, int iD) { return first[2 * iI + static_cast<std::size_t>(iD)]; };
-  const auto p2 = [&second](std::size_t iI, int iD1, int iD2)
+  double* gradient = Cleared(_work.gradient, n);
+  double* hessian = Cleared(_work.hessian, n * n);
+  _outer->Eval(x, OptionFirstDeriv | OptionSecondDeriv, nullptr, gradient, hessian);
+  double* partials = _work.OuterThird(n);
+  ThirdPartials(*_outer, x, partials);
+  const auto p1 = [first](std::size_t iI, int iD) { return first[2 * iI + static_cast<std::size_t>(iD)]; };
+  const auto p2 = [second](std::size_t iI, int iD1, int iD2)
   { return second[4 * iI + static_cast<std::size_t>(2 * iD1 + iD2)]; };
   double value = 0.0;
   for (std::size_t i = 0; i < n; ++i)
@@ -439,22 +455,21 @@ void KORMathCompositionRNXY::Eval(const KORMathInterval& iX, const KORMathInterv
   const long inner = OptionIntervalValue | (first || second ? OptionIntervalFirstDeriv : 0) |
                      (second ? OptionIntervalSecondDeriv : 0);
   const std::size_t n = _inner.size();
-  std::vector<KORMathInterval> parts(6 * n);
-  std::vector<KORMathInterval> sides(n);
+  KORMathInterval* parts = Cleared(_work.intervals, 6 * n);
+  KORMathIntervalND& box = _work.box;
   for (std::size_t i = 0; i < n; ++i)
   {
-    KORMathInterval* p = parts.data() + 6 * i;
+    KORMathInterval* p = parts + 6 * i;
     _inner[i]->Eval(iX, iY, inner, &p[0], &p[1], &p[2], &p[3], &p[4], &p[5]);
-    sides[i] = p[0];
+    box.SetInterval(static_cast<long>(i), p[0]);
   }
-  const KORMathIntervalND box = BoxOf(sides);
   KORMathInterval g[6] = {};
   if (iMask & (OptionValue | OptionIntervalValue))
     g[0] = _outer->Eval(box);
   if (first || second)
     for (std::size_t i = 0; i < n; ++i)
     {
-      const KORMathInterval* p = parts.data() + 6 * i;
+      const KORMathInterval* p = parts + 6 * i;
       const KORMathInterval slope = _outer->EvalFirstDeriv(static_cast<long>(i), box);
       for (int k = first ? 1 : 3; k < (second ? 6 : 3); ++k)
         g[k] += slope * p[k];
@@ -462,7 +477,7 @@ void KORMathCompositionRNXY::Eval(const KORMathInterval& iX, const KORMathInterv
         continue;
       for (std::size_t j = 0; j < n; ++j)
       {
-        const KORMathInterval* q = parts.data() + 6 * j;
+        const KORMathInterval* q = parts + 6 * j;
         const KORMathInterval h = _outer->EvalSecondDeriv(static_cast<long>(i), static_cast<long>(j), box);
         g[3] += h * p[1] * q[1];
         g[4] += h * p[1] * q[2];

@@ -1,6 +1,7 @@
 #ifndef KORMathCompositionRN_h
 #define KORMathCompositionRN_h
 
+#include "FunctionsXY/KORMathCompositionWork.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
 
@@ -37,6 +38,12 @@ public:
 protected:
   const KORMathFunctionRN* _outer;
   std::vector<const KORMathFunctionX*> _inner;
+
+private:
+  // The box of the inner functions' images of iDomain, held in the work storage.
+  const KORMathIntervalND& ImageBox(const KORMathInterval& iDomain) const;
+
+  mutable KORMathCompositionWork _work;
 };
 
 // (u, v) -> F(X1(u, v), ..., Xn(u, v)), referring to F and the n functions.
@@ -81,6 +88,8 @@ protected:
   std::vector<const KORMathFunctionXY*> _inner;
 
 private:
+  mutable KORMathCompositionWork _work;
+
   // The partial of order (a, b, c) of the composition, each index 0 for x or 1 for y.
   double ThirdDeriv(double iX, double iY, const int (&iDirections)[3]) const;
 };
