@@ -28,24 +28,34 @@ long CountAllocations(const auto& iWork)
 }
 } // namespace
 
-void* operator new(std::size_t iSize)
+// Every plain and nothrow form is replaced, so that each block is freed by the family that made it.
+namespace
+{
+void* CountedAllocation(std::size_t iSize) noexcept
 {
   if (gCountingAllocations)
     ++gAllocationCount;
-  if (void* block = std::malloc(iSize ? iSize : 1))
+  return std::malloc(iSize ? iSize : 1);
+}
+
+void* CountedAllocationOrThrow(std::size_t iSize)
+{
+  if (void* block = CountedAllocation(iSize))
     return block;
   throw std::bad_alloc();
 }
+} // namespace
 
-void operator delete(void* iBlock) noexcept
-{
-  std::free(iBlock);
-}
-
-void operator delete(void* iBlock, std::size_t) noexcept
-{
-  std::free(iBlock);
-}
+void* operator new(std::size_t iSize) { return CountedAllocationOrThrow(iSize); }
+void* operator new[](std::size_t iSize) { return CountedAllocationOrThrow(iSize); }
+void* operator new(std::size_t iSize, const std::nothrow_t&) noexcept { return CountedAllocation(iSize); }
+void* operator new[](std::size_t iSize, const std::nothrow_t&) noexcept { return CountedAllocation(iSize); }
+void operator delete(void* iBlock) noexcept { std::free(iBlock); }
+void operator delete[](void* iBlock) noexcept { std::free(iBlock); }
+void operator delete(void* iBlock, std::size_t) noexcept { std::free(iBlock); }
+void operator delete[](void* iBlock, std::size_t) noexcept { std::free(iBlock); }
+void operator delete(void* iBlock, const std::nothrow_t&) noexcept { std::free(iBlock); }
+void operator delete[](void* iBlock, const std::nothrow_t&) noexcept { std::free(iBlock); }
 
 // The point, derivative and interval evaluations of the compositions reuse storage sized once.
 TEST(KORMathCompositionAllocation, RepeatedEvaluationsAllocateNothing)
