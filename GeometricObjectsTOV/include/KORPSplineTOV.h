@@ -44,7 +44,9 @@ public:
            const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs, long iU, long iV,
            KORSurface* iSupport, short iModification = 1);
   // Points added before the first one or after the last, the shared parameter being the junction,
-  // which keeps the spline's own point and derivatives. A cubic spline first takes its quintic form.
+  // which keeps the spline's own point and derivatives. A cubic spline first takes its quintic form,
+  // unless that form would move its arcs while the cubic arcs through the new points already have their
+  // second derivatives: then it stays cubic, the same curve on the old arcs and on the new ones.
   // Internal error 0x20008 "KORPSpline::Extrapol" (the spline unchanged) when the parameters meet
   // neither end; then IsTrimmed.
   void Extrapol(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints,

@@ -46,8 +46,11 @@ public:
   // Both ends on the spline's arcs (input error 0x20006); then IsModified.
   void SetLimits(const KORCrvLimits& iLimits);
   // Points added before the first one or after the last, the shared parameter being the junction,
-  // which keeps the spline's own point and derivatives. A cubic spline first takes its quintic form.
-  // Internal error 0x20008 "KORPSpline::Extrapol" when the parameters meet neither end.
+  // which keeps the spline's own point and derivatives. A cubic spline first takes its quintic form,
+  // unless that form would move its arcs while the cubic arcs through the new points already have their
+  // second derivatives: then it stays cubic, the same curve on the old arcs and on the new ones.
+  // Internal error 0x20008 "KORPSpline::Extrapol" (the spline unchanged) when the parameters meet
+  // neither end.
   void Extrapol(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints,
                 const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs, long iX, long iY,
                 long iZ);

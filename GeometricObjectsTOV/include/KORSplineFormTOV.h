@@ -46,9 +46,16 @@ protected:
   // coefficients (computed when ioArc holds another arc).
   void CoefficientValues(long iArc, double iT, ArcCoefficients& ioArc, double oValues[N][4]) const;
 
+  // Whether an extrapolation by iSets (iCount points, the junction first or, iBefore, last) keeps a cubic
+  // spline cubic: the quintic form would move its arcs (their second derivative jumps at an inner point)
+  // while the cubic arcs through the new points, from the junction's own values, already have the
+  // given second derivatives. The quintic form could not keep both.
+  template <class Sets>
+  bool KeepsCubicForm(const Sets& iSets, long iCount, bool iBefore) const;
   // The end of an extrapolation by iSets (KORSplineCurveTOVSets) of iCount points whose first (iBefore)
-  // or last point is the junction, on the knot vector iExtended: the arrays grown, the junction keeping
-  // the spline's own values, ioOffset moved by the points added before, the caches extended.
+  // or last point is the junction, on the knot vector iExtended: the arrays grown (second derivatives
+  // only in the quintic form), the junction keeping the spline's own values, ioOffset moved by the
+  // points added before, the caches extended.
   template <class Sets>
   void AppendPoints(const Sets& iSets, long iCount, bool iBefore, const KORKnotVector& iExtended, short& ioOffset);
   // The arrays of the record: points, tangents, the quintic flag (a short), second derivatives.

@@ -9,8 +9,10 @@ class KORSplineCurve;
 
 // Curvature-continuous extension of a spline curve or p-spline beyond one end, in place: the spline is
 // rewritten as a NURBS curve of its own shape, that curve is extended, and the spline takes the
-// extension's points and derivatives at its last three knots. Made and run by its creation function;
-// freed with Remove.
+// extension's points and derivatives at its last three knots. A cubic spline whose second derivative
+// jumps at a knot has no quintic form of its shape: it takes cubic arcs over the same knots, a run-out
+// whose second derivative falls to zero, then the straight piece. Without room for an extension the
+// spline is left as it is. Made and run by its creation function; freed with Remove.
 class KORExtrapolSplineCurve
 {
 public:

@@ -14,6 +14,25 @@ bool KORSplineOnKnot(double iKnot, double iValue)
 {
   return std::fabs(iKnot - iValue) < KOREpsg * (std::fabs(iKnot) + 1.0);
 }
+
+double KORSplineNorm(const double* iValues, int iDimension)
+{
+  double sum = 0.0;
+  for (int c = 0; c < iDimension; ++c)
+    sum += iValues[c] * iValues[c];
+  return std::sqrt(sum);
+}
+
+double KORSplineDistance(const double* iA, const double* iB, int iDimension)
+{
+  double difference[3] = {};
+  for (int c = 0; c < iDimension; ++c)
+    difference[c] = iA[c] - iB[c];
+  return KORSplineNorm(difference, iDimension);
+}
+
+// Coordinate c of point i of arrays of iCount points, one block per coordinate.
+double KORSplineValue(const double* iArray, long iCount, long iI, int iC) { return iArray[iC * iCount + iI]; }
 } // namespace
 
 void KORSplineArcs::Compute(const double* iPoints, const double* iTangents, const double* iSeconds, long iCount,
@@ -33,6 +52,62 @@ void KORSplineArcs::Compute(const double* iPoints, const double* iTangents, cons
   oArc.degree = iSeconds ? 5 : 3;
   oArc.arc = iArc;
   oArc.known = true;
+}
+
+void KORSplineArcs::CubicEndSeconds(const double* iPoints, const double* iTangents, long iCount,
+                                    const double* iKnots, long iJ, int iDimension, double oStart[3], double oEnd[3])
+{
+  const double h = iKnots[iJ] - iKnots[iJ - 1];
+  for (int c = 0; c < iDimension; ++c)
+  {
+    double cubic[4] = {};
+    KORMathPointsToCubic(KORSplineValue(iPoints, iCount, iJ - 1, c), KORSplineValue(iTangents, iCount, iJ - 1, c),
+                         KORSplineValue(iPoints, iCount, iJ, c), KORSplineValue(iTangents, iCount, iJ, c), h, cubic);
+    oStart[c] = 2.0 * cubic[2];
+    oEnd[c] = 2.0 * cubic[2] + 6.0 * cubic[3] * h;
+  }
+}
+
+double KORSplineArcs::CubicSecondsGap(const double* iPoints, const double* iTangents, const double* iSeconds,
+                                      long iCount, const double* iKnots, int iDimension)
+{
+  double gap = 0.0;
+  double fromLeft[3] = {};
+  double fromRight[3] = {};
+  double nextLeft[3] = {};
+  for (long i = 0; i < iCount; ++i)
+  {
+    const bool hasLeft = i > 0;
+    const bool hasRight = i + 1 < iCount;
+    for (int c = 0; c < iDimension; ++c)
+      fromLeft[c] = nextLeft[c];
+    if (hasRight)
+      CubicEndSeconds(iPoints, iTangents, iCount, iKnots, i + 1, iDimension, fromRight, nextLeft);
+    if (!iSeconds && !(hasLeft && hasRight))
+      continue;
+    double point[3] = {};
+    double tangent[3] = {};
+    double given[3] = {};
+    for (int c = 0; c < iDimension; ++c)
+    {
+      point[c] = KORSplineValue(iPoints, iCount, i, c);
+      tangent[c] = KORSplineValue(iTangents, iCount, i, c);
+      given[c] = iSeconds ? KORSplineValue(iSeconds, iCount, i, c) : 0.0;
+    }
+    const double left = hasLeft ? iKnots[i] - iKnots[i - 1] : iKnots[i + 1] - iKnots[i];
+    const double right = hasRight ? iKnots[i + 1] - iKnots[i] : left;
+    const double h = std::fmin(left, right);
+    const double* a = hasLeft ? fromLeft : fromRight;
+    const double* b = !iSeconds ? fromRight : given;
+    const double scale = KORSplineNorm(a, iDimension) + KORSplineNorm(b, iDimension) +
+                         KORSplineNorm(tangent, iDimension) / h + KORSplineNorm(point, iDimension) / (h * h);
+    double distance = KORSplineDistance(a, b, iDimension);
+    if (iSeconds && hasLeft && hasRight)
+      distance = std::fmax(distance, KORSplineDistance(fromRight, given, iDimension));
+    if (distance > 0.0)
+      gap = std::fmax(gap, distance / scale);
+  }
+  return gap;
 }
 
 void KORSplineArcs::PolynomialValues(const double* iC, int iDegree, double iT, double* oValues)

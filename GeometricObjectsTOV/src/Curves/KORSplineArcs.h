@@ -26,6 +26,18 @@ public:
   // local parameter, iDimension coordinates of arrays of iCount points; iArc is recorded as the arc.
   static void Compute(const double* iPoints, const double* iTangents, const double* iSeconds, long iCount,
                       const double* iKnots, long iJ, int iDimension, long iArc, Coefficients& oArc);
+  // The relative gap (CubicSecondsGap) beyond which second derivatives differ: a cubic spline whose own
+  // gap is larger is not the same curve in its quintic form.
+  static constexpr double kSecondsTolerance = 1e-12;
+
+  // The second derivatives (iDimension coordinates) of the cubic Hermite arc iJ at its start and its end.
+  static void CubicEndSeconds(const double* iPoints, const double* iTangents, long iCount, const double* iKnots,
+                              long iJ, int iDimension, double oStart[3], double oEnd[3]);
+  // The largest gap between second derivatives of the cubic Hermite arcs at their points, relative to
+  // the arcs' own scale there (|S| + |T| / h + |P| / h^2, h the shorter arc): between the two arcs that
+  // meet at each inner point or, with iSeconds, between each arc and the given value at every point.
+  static double CubicSecondsGap(const double* iPoints, const double* iTangents, const double* iSeconds, long iCount,
+                                const double* iKnots, int iDimension);
   // Value and first three derivatives at iT of the polynomial of coefficients iC (constant first).
   static void PolynomialValues(const double* iC, int iDegree, double iT, double* oValues);
 

@@ -147,15 +147,16 @@ void KORSplineCurveTOV::Extrapol(const KORMathSetOfPointsND* iParameters, const 
   const long m = sets.Count();
   if (m < 2)
     KORGeoThrowInputError(0x20005, "NbOfParameters in KORSplineCurveTOV::Extrapol", 1);
-  TransformIntoQuintic();
-
   const long n = _data.pointCount;
   const double* knots = nullptr;
   _data.knots.GetKnots(knots);
   const std::vector<double> parameters = sets.Parameters();
   const bool before = parameters.back() == knots[0];
+  // Refused before any change: the quintic form may move the arcs.
   if (!before && parameters.front() != knots[n - 1])
     KORGeoThrowInternalError(0x20008, "KORPSpline::Extrapol");
+  if (!KeepsCubicForm(sets, m, before))
+    TransformIntoQuintic();
 
   const std::vector<double> added(before ? parameters.begin() : parameters.begin() + 1,
                                   before ? parameters.end() - 1 : parameters.end());

@@ -50,7 +50,7 @@ void KORSplineCurveTOVSets::Read(long iPoint, long iBlock, long iIndex, double* 
 {
   double* outputs[3] = {oPoints, oFirstDerivs, oSecondDerivs};
   const long count = static_cast<long>(_coordinates.size());
-  for (int s = 0; s < 3; ++s)
+  for (int s = 0; s < (oSecondDerivs ? 3 : 2); ++s)
   {
     const double* values = _sets[s]->GetPoint(iPoint);
     for (long c = 0; c < count; ++c)

@@ -23,7 +23,7 @@ public:
   // The parameter values (the first coordinate of each parameter).
   std::vector<double> Parameters() const;
   // Point iPoint of the three sets into position iIndex of arrays of one block of iBlock values per
-  // coordinate taken.
+  // coordinate taken; no second derivative without oSecondDerivs.
   void Read(long iPoint, long iBlock, long iIndex, double* oPoints, double* oFirstDerivs,
             double* oSecondDerivs) const;
 

@@ -11,6 +11,7 @@
 #include "KORTOVStream.h"
 
 #include <memory>
+#include <vector>
 
 template <class Base, class Data, int N>
 struct KORSplineFormTOV<Base, Data, N>::ArcCoefficients : KORSplineArcs::Coefficients
@@ -112,6 +113,42 @@ void KORSplineFormTOV<Base, Data, N>::UnStreamArrays(KORTOVStream& ioStream, Dat
 
 template <class Base, class Data, int N>
 template <class Sets>
+bool KORSplineFormTOV<Base, Data, N>::KeepsCubicForm(const Sets& iSets, long iCount, bool iBefore) const
+{
+  if (_data.IsQuintic())
+    return false;
+  const long n = _data.pointCount;
+  const double* knots = nullptr;
+  _data.knots.GetKnots(knots);
+  const double* points = _data.points.data();
+  const double* tangents = _data.tangents.data();
+  if (KORSplineArcs::CubicSecondsGap(points, tangents, nullptr, n, knots, N) <= KORSplineArcs::kSecondsTolerance)
+    return false;
+
+  std::vector<double> added[3];
+  for (std::vector<double>& values : added)
+    values.resize(static_cast<std::size_t>(N * iCount));
+  for (long i = 0; i < iCount; ++i)
+    iSets.Read(i, iCount, i, added[0].data(), added[1].data(), added[2].data());
+  double start[3] = {};
+  double end[3] = {};
+  KORSplineArcs::CubicEndSeconds(points, tangents, n, knots, iBefore ? 1 : n - 1, N, start, end);
+  const long junction = iBefore ? iCount - 1 : 0;
+  const long own = iBefore ? 0 : n - 1;
+  for (int c = 0; c < N; ++c)
+  {
+    const std::size_t at = static_cast<std::size_t>(c * iCount + junction);
+    added[0][at] = points[c * n + own];
+    added[1][at] = tangents[c * n + own];
+    added[2][at] = iBefore ? start[c] : end[c];
+  }
+  const std::vector<double> parameters = iSets.Parameters();
+  return KORSplineArcs::CubicSecondsGap(added[0].data(), added[1].data(), added[2].data(), iCount, parameters.data(),
+                                        N) <= KORSplineArcs::kSecondsTolerance;
+}
+
+template <class Base, class Data, int N>
+template <class Sets>
 void KORSplineFormTOV<Base, Data, N>::AppendPoints(const Sets& iSets, long iCount, bool iBefore,
                                                    const KORKnotVector& iExtended, short& ioOffset)
 {
@@ -119,13 +156,15 @@ void KORSplineFormTOV<Base, Data, N>::AppendPoints(const Sets& iSets, long iCoun
   const long total = iCount + n - 1;
   const long newFirst = iBefore ? 0 : n - 1;
   const long oldFirst = iBefore ? iCount - 1 : 0;
-  std::vector<double> arrays[3] = {KORSplineArcs::Grown(_data.points, n, total, oldFirst, N),
-                                   KORSplineArcs::Grown(_data.tangents, n, total, oldFirst, N),
-                                   KORSplineArcs::Grown(_data.secondDerivatives, n, total, oldFirst, N)};
+  const bool quintic = _data.IsQuintic();
+  std::vector<double> arrays[3] = {
+    KORSplineArcs::Grown(_data.points, n, total, oldFirst, N),
+    KORSplineArcs::Grown(_data.tangents, n, total, oldFirst, N),
+    quintic ? KORSplineArcs::Grown(_data.secondDerivatives, n, total, oldFirst, N) : std::vector<double>()};
   // The junction keeps the spline's own values.
   for (long i = 0; i < iCount; ++i)
     if (newFirst + i < oldFirst || newFirst + i >= oldFirst + n)
-      iSets.Read(i, total, newFirst + i, arrays[0].data(), arrays[1].data(), arrays[2].data());
+      iSets.Read(i, total, newFirst + i, arrays[0].data(), arrays[1].data(), quintic ? arrays[2].data() : nullptr);
 
   _data.knots = iExtended;
   _data.points.swap(arrays[0]);

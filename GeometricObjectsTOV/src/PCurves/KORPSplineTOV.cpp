@@ -174,11 +174,14 @@ void KORPSplineTOV::Extrapol(const KORMathSetOfPointsND* iParameters, const KORM
   const std::vector<double> added(before ? parameters.begin() : parameters.begin() + 1,
                                   before ? parameters.end() - 1 : parameters.end());
   const std::vector<long> continuities(added.size(), 2);
+  const bool cubic = KeepsCubicForm(sets, m, before);
   KORKnotVector extended(_data.knots);
-  extended.SetDegree(5);
+  if (!cubic)
+    extended.SetDegree(5);
   extended.Extrapol(m - 1, added.data(), continuities.data());
   KORFreePCurves::CheckChangeable(*this);
-  TransformIntoQuintic();
+  if (!cubic)
+    TransformIntoQuintic();
   AppendPoints(sets, m, before, extended, _data.indexOffset);
   IsTrimmed();
 }

@@ -290,6 +290,62 @@ TEST_F(KORSplineCurveTOVTest, ExtrapolationAddsArcsThatJoinTheSplineSmoothly)
   }
 }
 
+// A cubic spline whose second derivative jumps at its inner node has no quintic form of its shape. New
+// nodes on the continuation of its last cubic arc keep it cubic: old arcs and new ones are exact. Nodes
+// whose second derivatives no cubic arc has make it quintic as before; a refused call changes nothing.
+TEST_F(KORSplineCurveTOVTest, ExtrapolationKeepsACubicWithoutQuinticFormCubic)
+{
+  const Nodes nodes = Nodes::Sampled({0.0, 1.0, 2.0});
+  // The last arc's cubic, (1 - s) at 0 to s at h = 1, continued to s = 1.5 and 2 (global 2.5 and 3).
+  const KORMathVector chord = nodes.points[2] - nodes.points[1];
+  const KORMathVector a2 = 3.0 * chord - 2.0 * nodes.tangents[1] - nodes.tangents[2];
+  const KORMathVector a3 = nodes.tangents[1] + nodes.tangents[2] - 2.0 * chord;
+  Nodes more;
+  for (double s : {1.0, 1.5, 2.0})
+  {
+    more.parameters.push_back(1.0 + s);
+    more.points.push_back(nodes.points[1] + s * nodes.tangents[1] + (s * s) * a2 + (s * s * s) * a3);
+    more.tangents.push_back(nodes.tangents[1] + (2.0 * s) * a2 + (3.0 * s * s) * a3);
+    more.seconds.push_back(2.0 * a2 + (6.0 * s) * a3);
+  }
+  for (bool cubicNodes : {true, false})
+  {
+    SCOPED_TRACE(cubicNodes ? "nodes of the cubic" : "a second derivative off the cubic");
+    KORSplineCurve* spline = Cubic(nodes);
+    Nodes given = more;
+    if (!cubicNodes)
+      given.seconds[1] = given.seconds[1] + KORMathVector(0.0, 1e-6, 0.0);
+
+    const Nodes away = Nodes::Sampled({7.0, 8.0});
+    const KORMathSetOfPointsND awayParameters = away.Parameters();
+    const KORMathSetOfPointsND awayPoints = Nodes::Spread(away.points, 4);
+    EXPECT_EQ(KORRaisedBy([&] {
+                spline->Extrapol(&awayParameters, &awayPoints, &awayPoints, &awayPoints, 1, 3, 0);
+              }).id,
+              0x20008u);
+    EXPECT_EQ(spline->GetKnotVector()->GetDegree(), 3);
+    ExpectHermite(spline, nodes, false);
+
+    const KORMathSetOfPointsND parameters = given.Parameters();
+    const KORMathSetOfPointsND points = Nodes::Spread(given.points, 4);
+    const KORMathSetOfPointsND d1 = Nodes::Spread(given.tangents, 6);
+    const KORMathSetOfPointsND d2 = Nodes::Spread(given.seconds, 6);
+    spline->Extrapol(&parameters, &points, &d1, &d2, 1, 3, 0);
+    EXPECT_EQ(spline->GetNumberOfPoints(), 5);
+    EXPECT_EQ(spline->GetKnotVector()->GetDegree(), cubicNodes ? 3 : 5);
+    if (!cubicNodes)
+      continue;
+    ExpectHermite(spline, nodes, false);
+    for (double s : {1.2, 1.5, 1.8, 2.0})
+    {
+      const KORCurveSample sample = KOREvalAt(spline, 1.0 + s);
+      KORExpectNearPoint(sample.point, nodes.points[1] + s * nodes.tangents[1] + (s * s) * a2 + (s * s * s) * a3,
+                         1e-12);
+      KORExpectNearVector(sample.d2, 2.0 * a2 + (6.0 * s) * a3, 1e-11);
+    }
+  }
+}
+
 TEST_F(KORSplineCurveTOVTest, EditingANodeDropsWhatItMakesStale)
 {
   Nodes nodes = Nodes::Sampled({0.0, 1.0, 2.5, 3.0});

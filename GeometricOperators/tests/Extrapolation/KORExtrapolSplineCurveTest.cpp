@@ -6,6 +6,8 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
+#include "KORGeoFactory.h"
+#include "KORKnotVector.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
@@ -58,9 +60,10 @@ void ExpectSameJet(const KORJet& iA, const KORJet& iB, double iTolerance, const 
     EXPECT_LT((iA[k] - iB[k]).Norm(), iTolerance * (1. + iA[k].Norm())) << iWhat << ", derivative " << k;
 }
 
-// Samples of the cubic (t, t^3 / 6 - t^2 / 2, t^2 / 5) at t = 0 ... 3: their values and derivatives, with
-// the second derivatives for a quintic spline; the first two coordinates for a p-spline. A cubic spline
-// through them is the cubic itself, so it is C2 at its knots, which its quintic form needs.
+// Samples at the values (t = 0 ... 3 by default) with their derivatives (the second ones for a quintic
+// spline; the first two coordinates for a p-spline): of the cubic (t, t^3 / 6 - t^2 / 2, t^2 / 5), through
+// which a cubic spline is the cubic itself, C2 at its knots; or (iWavy) of (t, sin t, t^2 / 5), through
+// which a cubic spline is only C1: its second derivative jumps at the knots.
 struct KORSplineSamples
 {
   explicit KORSplineSamples(long iDimension) : points(iDimension), first(iDimension), second(iDimension) {}
@@ -71,16 +74,17 @@ struct KORSplineSamples
   KORMathSetOfPointsNDWithVectors withTangents{1};
 };
 
-KORSplineSamples SamplesOf(long iDimension)
+KORSplineSamples SamplesOf(long iDimension, bool iWavy, const std::vector<double>& iValues)
 {
   KORSplineSamples samples(iDimension);
   samples.withTangents = KORMathSetOfPointsNDWithVectors(iDimension);
-  for (int i = 0; i <= 3; ++i)
+  for (const double t : iValues)
   {
-    const double t = i;
-    const double point[3] = {t, t * t * t / 6. - 0.5 * t * t, 0.2 * t * t};
-    const double first[3] = {1., 0.5 * t * t - t, 0.4 * t};
-    const double second[3] = {0., t - 1., 0.4};
+    const double y[3] = {iWavy ? std::sin(t) : t * t * t / 6. - 0.5 * t * t, iWavy ? std::cos(t) : 0.5 * t * t - t,
+                         iWavy ? -std::sin(t) : t - 1.};
+    const double point[3] = {t, y[0], 0.2 * t * t};
+    const double first[3] = {1., y[1], 0.4 * t};
+    const double second[3] = {0., y[2], 0.4};
     samples.parameters.push_back(t);
     samples.points.AddPoint(point);
     samples.first.AddPoint(first);
@@ -89,11 +93,52 @@ KORSplineSamples SamplesOf(long iDimension)
   }
   return samples;
 }
+
+// A spline or p-spline through the samples on the plane z = 0 of the container.
+KORCurve* SplineOf(KOROperatorTestContainer& ioContainer, bool iPlane, bool iQuintic, bool iWavy,
+                   const std::vector<double>& iValues = {0., 1., 2., 3.})
+{
+  KORGeoFactory* factory = ioContainer.Factory();
+  KORSurface* plane = ioContainer.PlaneZ0();
+  const KORSplineSamples samples = SamplesOf(iPlane ? 2 : 3, iWavy, iValues);
+  KORMathSetOfPointsND parameters(1);
+  for (const double t : samples.parameters)
+    parameters.AddPoint(&t);
+  if (iPlane && iQuintic)
+    return factory->CreatePSpline(&parameters, &samples.points, &samples.first, &samples.second, 0, 1, plane);
+  if (iPlane)
+    return factory->CreatePSpline(&samples.withTangents, samples.parameters.data(), plane);
+  if (iQuintic)
+    return factory->CreateSplineCurve(&parameters, &samples.points, &samples.first, &samples.second, 0, 1, 2);
+  return factory->CreateSplineCurve(&samples.withTangents, samples.parameters.data());
+}
+
+// Jets at iCount + 1 values evenly spread over the limits (the knots among them for a multiple of 3).
+std::vector<KORJet> JetsOver(const KORCurve* iCurve, const KORCrvLimits& iLimits, int iCount)
+{
+  std::vector<KORJet> jets;
+  for (int i = 0; i <= iCount; ++i)
+  {
+    KORCrvParam at;
+    iCurve->CreateParam(iLimits.GetLowParam() + i * (iLimits.GetHighParam() - iLimits.GetLowParam()) / iCount, at);
+    jets.push_back(JetOf(iCurve, at));
+  }
+  return jets;
+}
+
+void ExpectSameJets(const std::vector<KORJet>& iA, const std::vector<KORJet>& iB, double iTolerance, const char* iWhat)
+{
+  ASSERT_EQ(iA.size(), iB.size());
+  for (std::size_t i = 0; i < iA.size(); ++i)
+    ExpectSameJet(iA[i], iB[i], iTolerance, iWhat);
+}
 } // namespace
 
 // A spline or p-spline extended at either end keeps its old range, joins its extension with C2
 // continuity (value, first and second derivatives from both sides of both new knots), ends with a
 // straight piece (constant first, zero second derivative), and comes back whole from a save and a load.
+// A cubic one whose second derivative jumps at its knots has no quintic form of its shape: it stays
+// cubic; a C2 one takes its quintic form.
 TEST(KORExtrapolSplineCurve, ExtensionIsC2AndKeepsTheOldRange)
 {
   struct Case
@@ -101,12 +146,15 @@ TEST(KORExtrapolSplineCurve, ExtensionIsC2AndKeepsTheOldRange)
     const char* what;
     bool plane;
     bool quintic;
+    bool wavy;
     bool atEnd;
   };
   const Case cases[] = {
-    {"cubic spline, end", false, false, true},       {"cubic spline, start", false, false, false},
-    {"quintic spline, end", false, true, true},      {"quintic spline, start", false, true, false},
-    {"cubic p-spline, end", true, false, true},      {"quintic p-spline, start", true, true, false},
+    {"cubic spline, end", false, false, false, true},       {"cubic spline, start", false, false, false, false},
+    {"quintic spline, end", false, true, false, true},      {"quintic spline, start", false, true, false, false},
+    {"cubic p-spline, end", true, false, false, true},      {"quintic p-spline, start", true, true, false, false},
+    {"C1 cubic spline, end", false, false, true, true},     {"C1 cubic spline, start", false, false, true, false},
+    {"C1 cubic p-spline, end", true, false, true, true},    {"C1 cubic p-spline, start", true, false, true, false},
   };
   const double length = 2.;
   for (const Case& item : cases)
@@ -114,47 +162,24 @@ TEST(KORExtrapolSplineCurve, ExtensionIsC2AndKeepsTheOldRange)
     SCOPED_TRACE(item.what);
     KOROperatorTestContainer container;
     KORGeoFactory* factory = container.Factory();
-    KORSurface* plane = container.PlaneZ0();
-    const KORSplineSamples samples = SamplesOf(item.plane ? 2 : 3);
-    KORMathSetOfPointsND parameters(1);
-    for (const double t : samples.parameters)
-      parameters.AddPoint(&t);
-    KORCurve* curve = nullptr;
-    if (item.plane && item.quintic)
-      curve = factory->CreatePSpline(&parameters, &samples.points, &samples.first, &samples.second, 0, 1, plane);
-    else if (item.plane)
-      curve = factory->CreatePSpline(&samples.withTangents, samples.parameters.data(), plane);
-    else if (item.quintic)
-      curve = factory->CreateSplineCurve(&parameters, &samples.points, &samples.first, &samples.second, 0, 1, 2);
-    else
-      curve = factory->CreateSplineCurve(&samples.withTangents, samples.parameters.data());
+    KORCurve* curve = SplineOf(container, item.plane, item.quintic, item.wavy);
     ASSERT_NE(curve, nullptr);
     KORCrvLimits before;
     curve->GetMaxLimits(before);
     const long lastArc = item.atEnd ? before.GetHighArcNumber() : before.GetLowArcNumber();
     const KORJet junction = JetOf(curve, ArcEnd(curve, lastArc, item.atEnd));
-    std::vector<KORJet> old;
-    for (int i = 0; i <= 12; ++i)
-    {
-      KORCrvParam at;
-      curve->CreateParam(before.GetLowParam() + i * (before.GetHighParam() - before.GetLowParam()) / 12., at);
-      old.push_back(JetOf(curve, at));
-    }
+    const std::vector<KORJet> old = JetsOver(curve, before, 48);
 
     KORCrvParam end = item.atEnd ? before.GetEndParam() : before.GetStartParam();
     Remove(CreateExtrapolation(factory, curve, end, length));
 
+    EXPECT_EQ(curve->GetKnotVector()->GetDegree(), item.wavy ? 3 : 5);
     KORCrvLimits after;
     curve->GetMaxLimits(after);
     EXPECT_NEAR(item.atEnd ? after.GetHighParam() - before.GetHighParam() : before.GetLowParam() - after.GetLowParam(),
                 0.5 * 1. + length, 1e-9)
       << "half the end arc, then the length";
-    for (int i = 0; i <= 12; ++i)
-    {
-      KORCrvParam at;
-      curve->CreateParam(before.GetLowParam() + i * (before.GetHighParam() - before.GetLowParam()) / 12., at);
-      ExpectSameJet(JetOf(curve, at), old[static_cast<std::size_t>(i)], 1e-12, "old range");
-    }
+    ExpectSameJets(JetsOver(curve, before, 48), old, 1e-12, "old range");
     const long step = item.atEnd ? 1 : -1;
     ExpectSameJet(JetOf(curve, ArcEnd(curve, lastArc, item.atEnd)), junction, 1e-9, "curve side of the junction");
     ExpectSameJet(JetOf(curve, ArcEnd(curve, lastArc + step, !item.atEnd)), junction, 1e-9,
@@ -172,6 +197,35 @@ TEST(KORExtrapolSplineCurve, ExtensionIsC2AndKeepsTheOldRange)
     KORCrvLimits readLimits;
     read->GetMaxLimits(readLimits);
     EXPECT_EQ(readLimits, after);
-    ExpectSameJet(JetOf(read, after.GetEndParam()), JetOf(curve, after.GetEndParam()), 1e-12, "reloaded");
+    EXPECT_EQ(read->GetKnotVector()->GetDegree(), curve->GetKnotVector()->GetDegree());
+    ExpectSameJets(JetsOver(read, after, 30), JetsOver(curve, after, 30), 1e-12, "reloaded");
+  }
+}
+
+// Without room for an extension (the spline as long as the model) the spline is left as it is, a
+// spline of one arc as well.
+TEST(KORExtrapolSplineCurve, NoRoomLeavesTheSplineAsItIs)
+{
+  for (const bool plane : {false, true})
+  {
+    SCOPED_TRACE(plane ? "p-spline" : "spline");
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORCurve* curves[2] = {SplineOf(container, plane, false, true), SplineOf(container, plane, false, true, {0., 3.})};
+    factory->SetModelSize(3.);
+    for (KORCurve* curve : curves)
+    {
+      ASSERT_NE(curve, nullptr);
+      KORCrvLimits before;
+      curve->GetMaxLimits(before);
+      const std::vector<KORJet> old = JetsOver(curve, before, 12);
+      KORCrvParam end = before.GetEndParam();
+      Remove(CreateExtrapolation(factory, curve, end, 1.));
+      KORCrvLimits after;
+      curve->GetMaxLimits(after);
+      EXPECT_EQ(after, before);
+      EXPECT_EQ(curve->GetKnotVector()->GetDegree(), 3);
+      ExpectSameJets(JetsOver(curve, after, 12), old, 1e-15, "unchanged");
+    }
   }
 }
