@@ -350,13 +350,8 @@ void KORHomotopy3SurMk2::Finish(KORSystem6x6s& ioSystem, int iStatus, double* io
     SelectDiagnostic(ioPrevious, true);
     return;
   }
-  std::copy(ioPrevious, ioPrevious + 6, _x);
-  double increments[3];
-  for (int i = 0; i < 3; ++i)
-    increments[i] = iStep * _increments[i];
   const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, _domain, iOffsets, ioX); };
-  KORHomotopyBisect(3, ioOffsets, increments,
-                    [&](const double* iTrial) { return KORHomotopySolveFrom<6>(_x, iTrial, solve); });
+  KORHomotopyHalveLastStep<6, 3>(ioPrevious, _increments, iStep, ioOffsets, _x, solve);
   for (int i = 0; i < 3; ++i)
     _reached[i] = ioOffsets[i] - _starts[i];
   StoreResults(_x);

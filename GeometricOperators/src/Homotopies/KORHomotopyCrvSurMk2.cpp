@@ -476,11 +476,9 @@ void KORHomotopyCrvSurMk2::Finish(KORSystem3x3s& ioSystem, int iStatus, double* 
     SelectDiagnostic(ioPrevious, true);
     return;
   }
-  std::copy(ioPrevious, ioPrevious + 3, _x);
-  double increments[2] = {iStep * _edgeIncrement, iStep * _surfaceIncrement};
+  const double increments[2] = {_edgeIncrement, _surfaceIncrement};
   const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, _domain, iOffsets, ioX); };
-  KORHomotopyBisect(2, ioOffsets, increments,
-                    [&](const double* iTrial) { return KORHomotopySolveFrom<3>(_x, iTrial, solve); });
+  KORHomotopyHalveLastStep<3, 2>(ioPrevious, increments, iStep, ioOffsets, _x, solve);
   SetStops(ioOffsets);
   StoreResults(_x);
   SelectDiagnostic(_x, true);

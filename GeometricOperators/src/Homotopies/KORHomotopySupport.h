@@ -135,6 +135,20 @@ bool KORHomotopySolveFrom(double* ioX, const double* iOffsets, Solve iSolve)
   return true;
 }
 
+// The last step of the main loop halved from the point before it (N unknowns, M offsets moved by iStep of
+// their increments): ioX ends at the last point solved, ioOffsets at its offsets.
+template <int N, int M, class Solve>
+void KORHomotopyHalveLastStep(const double* iPrevious, const double* iIncrements, double iStep, double* ioOffsets,
+                              double* ioX, Solve iSolve)
+{
+  std::copy(iPrevious, iPrevious + N, ioX);
+  double increments[M];
+  for (int i = 0; i < M; ++i)
+    increments[i] = iStep * iIncrements[i];
+  KORHomotopyBisect(M, ioOffsets, increments,
+                    [&](const double* iTrial) { return KORHomotopySolveFrom<N>(ioX, iTrial, iSolve); });
+}
+
 // The main loop on N unknowns and M offsets: each step moves the offsets by iStep of their increments (the
 // last exactly to the targets) and solves from the point before. When a solve fails, iEscape(k, previous,
 // next) is asked, with next the plain Newton step from the point before, whether the step can be tried
