@@ -192,17 +192,6 @@ void KORHomotopy3SurMk2::SetDomain(int iSurface, const KORSurLimits& iLimits)
   iLimits.GetExtremities(box[0], box[2], box[1], box[3]);
 }
 
-KORMathIntervalND KORHomotopy3SurMk2::NewtonDomain(const double* iBox)
-{
-  KORMathIntervalND box(6);
-  for (long axis = 0; axis < 6; ++axis)
-  {
-    box.SetMin(axis, iBox[2 * axis]);
-    box.SetMax(axis, iBox[2 * axis + 1]);
-  }
-  return box;
-}
-
 bool KORHomotopy3SurMk2::IsDegenerateStart() const
 {
   for (int i = 0; i < 3; ++i)
@@ -241,7 +230,7 @@ void KORHomotopy3SurMk2::SearchStart(KORSystem6x6s& ioSystem)
 bool KORHomotopy3SurMk2::SolveAt(KORSystem6x6s& ioSystem, const double* iBox, const double* iOffsets, double* ioX)
 {
   ioSystem.SetRadius(iOffsets[0], iOffsets[1], iOffsets[2]);
-  return ioSystem.SolveSafeNewton(NewtonDomain(iBox), ioX);
+  return ioSystem.SolveSafeNewton(KORHomotopyNewtonDomain(6, iBox), ioX);
 }
 
 int KORHomotopy3SurMk2::March(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem, double* ioOffsets, double iStep,
@@ -249,33 +238,27 @@ int KORHomotopy3SurMk2::March(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem
 {
   const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, _domain, iOffsets, ioX); };
   const auto escape = [&](long iK, double* ioPrevious, double* ioNext) {
-    double fraction = 1.;
-    long bound = -1;
-    bool needs = false;
-    if (!IsOutsideOrNeedsAnExtrapol(_domain, ioPrevious, ioNext, 1e-8, fraction, bound, needs))
-      return false;
-    const long surface = bound / 4;
-    _poleU = ioNext[2 * surface];
-    _poleV = ioNext[2 * surface + 1];
-    const double length = static_cast<double>(_steps - iK) + (1. - fraction);
-    return needs && ExtendAcross(ioLocks, ioSystem, _given[surface], _surfaces, _domain, bound, fraction, ioPrevious,
-                                 ioNext, length);
+    const auto exited = [&](long iBound, const double* iNext) {
+      const long surface = iBound / 4;
+      _poleU = iNext[2 * surface];
+      _poleV = iNext[2 * surface + 1];
+    };
+    const auto extend = [&](long iBound, double iFraction) {
+      const double length = static_cast<double>(_steps - iK) + (1. - iFraction);
+      return ExtendAcross(ioLocks, ioSystem, _given[iBound / 4], _surfaces, _domain, iBound, iFraction, ioPrevious,
+                          ioNext, length);
+    };
+    return KORHomotopyEscape(6, _domain, ioPrevious, ioNext, NeedsRule(), exited, extend);
   };
   return KORHomotopyMarch<6, 3>(ioSystem, _steps, _starts, _increments, ioOffsets, iStep, _x, oPrevious, solve, escape);
 }
 
-bool KORHomotopy3SurMk2::IsOutsideOrNeedsAnExtrapol(const double* iBox, double* ioPrevious, double* ioNext,
-                                                    double iTolerance, double& oFraction, long& oBound,
-                                                    bool& oNeeds) const
+bool KORHomotopy3SurMk2::NeedsAnExtrapol(long iBound, double iTolerance) const
 {
-  oNeeds = false;
-  SetInside(6, iBox, ioPrevious, KOREpsg);
-  SetInside(6, iBox, ioNext, KOREpsg);
-  if (!NewtonDomain(iBox).Intersection(ioPrevious, ioNext, oFraction, oBound))
+  const int c = static_cast<int>(iBound / 4);
+  const long side = iBound - 4 * c;
+  if (!KORHomotopyExitNeedsExtension(*_surfaces[c], _working[c], _closedU[c], _closedV[c], side, _resolution))
     return false;
-  const int c = static_cast<int>(oBound / 4);
-  const long side = oBound - 4 * c;
-  oNeeds = KORHomotopyExitNeedsExtension(*_surfaces[c], _working[c], _closedU[c], _closedV[c], side, _resolution);
   if (!_callerLimits[c])
     return true;
   double working[4];
@@ -284,8 +267,7 @@ bool KORHomotopy3SurMk2::IsOutsideOrNeedsAnExtrapol(const double* iBox, double* 
   _callerLimits[c]->GetExtremities(caller[0], caller[2], caller[1], caller[3]);
   // Beyond the caller's limits only across the sides its mask opens, where they reach the working ones.
   constexpr long maskOfSide[4] = {0, 1, 2, 4};
-  oNeeds = oNeeds && (_masks[c] & maskOfSide[side]) && std::fabs(working[side] - caller[side]) <= iTolerance;
-  return true;
+  return (_masks[c] & maskOfSide[side]) && std::fabs(working[side] - caller[side]) <= iTolerance;
 }
 
 bool KORHomotopy3SurMk2::ExtendAcross(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem, KORSurface* iTarget,
@@ -300,36 +282,13 @@ bool KORHomotopy3SurMk2::ExtendAcross(KORHomotopyLocks& ioLocks, KORSystem6x6s& 
   KORSurface* given = iTarget;
   KORSurParam exit;
   given->CreateParam(iPrevious[2 * o] + iFraction * du, iPrevious[2 * o + 1] + iFraction * dv, exit);
-  if (KORHomotopyTraces())
-  {
-    KORHomotopyTraceStart(kHomotopy3Sur, *given);
-    KORHomotopyTraceDirection(side, vector);
-  }
-  ioLocks.Release();
-  KORHomotopyExtendSurface(*_maker, GetFactory(), given, exit, static_cast<KORExtrapolSurface::KORSurfaceSide>(side),
-                           vector);
-  ioLocks.Retake();
+  KORHomotopyExtendTraced(kHomotopy3Sur, *_maker, GetFactory(), ioLocks, given, exit, side, vector);
   ioSystem.Set(iInSystem[0], iInSystem[1], iInSystem[2]);
   ReadEquations(o);
   KORSurLimits box;
   KORHomotopyValidBox(GetFactory(), const_cast<KORSurface*>(_surfaces[o]), box);
-  if (_working[o].IsContaining(box, KOREpsg))
-  {
-    if (KORHomotopyTraces())
-      KORHomotopyTraceSameLimits(kHomotopy3Sur, *given);
-    return false;
-  }
-  _working[o] = box;
-  double grown[4];
-  box.GetExtremities(grown[0], grown[2], grown[1], grown[3]);
-  if (!_callerLimits[o])
-  {
-    std::copy(grown, grown + 4, ioBox + 4 * o);
-    return true;
-  }
-  // With caller limits only the side crossed moves to the extended border.
-  ioBox[4 * o + side - 1] = grown[side - 1];
-  return true;
+  return KORHomotopyTakeGrownBox(kHomotopy3Sur, *given, box, _working[o], _callerLimits[o] != nullptr, side,
+                                 ioBox + 4 * o);
 }
 
 bool KORHomotopy3SurMk2::ExtendInLiftOff(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem,
@@ -340,20 +299,17 @@ bool KORHomotopy3SurMk2::ExtendInLiftOff(KORHomotopyLocks& ioLocks, KORSystem6x6
   std::copy(iX, iX + 6, previous);
   if (ioSystem.NewtonStep(previous, next) == 5)
     return false;
-  double fraction = 1.;
-  long bound = -1;
-  bool needs = false;
-  if (!IsOutsideOrNeedsAnExtrapol(ioBox, previous, next, 1e-8, fraction, bound, needs))
-    return false;
-  const int o = static_cast<int>(bound / 4);
   // The tangent planes stand for the pole surfaces: only the others grow, and in place.
-  if (!needs || _poles[o] || !IsExtrapolableSurface(_surfaces[o]))
-    return false;
-  if (!ExtendAcross(ioLocks, ioSystem, const_cast<KORSurface*>(_surfaces[o]), iInSystem, ioBox, bound, fraction,
-                    previous, next, 1. - fraction))
-    return false;
-  std::copy(ioBox + 4 * o, ioBox + 4 * o + 4, _domain + 4 * o);
-  return true;
+  const auto extend = [&](long iBound, double iFraction) {
+    const int o = static_cast<int>(iBound / 4);
+    if (_poles[o] || !IsExtrapolableSurface(_surfaces[o]) ||
+        !ExtendAcross(ioLocks, ioSystem, const_cast<KORSurface*>(_surfaces[o]), iInSystem, ioBox, iBound, iFraction,
+                      previous, next, 1. - iFraction))
+      return false;
+    std::copy(ioBox + 4 * o, ioBox + 4 * o + 4, _domain + 4 * o);
+    return true;
+  };
+  return KORHomotopyEscape(6, ioBox, previous, next, NeedsRule(), [](long, const double*) {}, extend);
 }
 
 bool KORHomotopy3SurMk2::CheckForSolution(KORSystem6x6s& ioSystem, const double* iBox, const double* iOffsets,
@@ -394,13 +350,8 @@ void KORHomotopy3SurMk2::Finish(KORSystem6x6s& ioSystem, int iStatus, double* io
     SelectDiagnostic(ioPrevious, true);
     return;
   }
-  std::copy(ioPrevious, ioPrevious + 6, _x);
-  double increments[3];
-  for (int i = 0; i < 3; ++i)
-    increments[i] = iStep * _increments[i];
   const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, _domain, iOffsets, ioX); };
-  KORHomotopyBisect(3, ioOffsets, increments,
-                    [&](const double* iTrial) { return KORHomotopySolveFrom<6>(_x, iTrial, solve); });
+  KORHomotopyHalveLastStep<6, 3>(ioPrevious, _increments, iStep, ioOffsets, _x, solve);
   for (int i = 0; i < 3; ++i)
     _reached[i] = ioOffsets[i] - _starts[i];
   StoreResults(_x);

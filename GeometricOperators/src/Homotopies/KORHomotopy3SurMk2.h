@@ -4,7 +4,6 @@
 #include "Frame/KOROperatorMaker.h"
 #include "KORHomotopy3Sur.h"
 #include "KORMathDirection.h"
-#include "KORMathIntervalND.h"
 #include "KORMathPoint.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
@@ -53,8 +52,6 @@ private:
 
   void RunOnPlanes();
   void PrepareSurfaces();
-  // The Newton domain of the six unknowns from per-surface domains (u min, u max, v min, v max each).
-  static KORMathIntervalND NewtonDomain(const double* iBox);
   void ReadEquations(int iSurface);
   void SetDomain(int iSurface, const KORSurLimits& iLimits);
   bool IsDegenerateStart() const;
@@ -68,8 +65,13 @@ private:
   // holds the last point solved.
   int March(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem, double* ioOffsets, double iStep, double* oPrevious);
   void Finish(KORSystem6x6s& ioSystem, int iStatus, double* ioOffsets, double iStep, double* ioPrevious);
-  bool IsOutsideOrNeedsAnExtrapol(const double* iBox, double* ioPrevious, double* ioNext, double iTolerance,
-                                  double& oFraction, long& oBound, bool& oNeeds) const;
+  // Whether an exit across the bound (4 x surface + side) is to be extended: never through a pole line,
+  // and beyond caller limits only across the sides their mask opens, where they reach the working limits.
+  bool NeedsAnExtrapol(long iBound, double iTolerance) const;
+  auto NeedsRule() const
+  {
+    return [this](long iBound) { return NeedsAnExtrapol(iBound, 1e-8); };
+  }
   // Extends iTarget, the surface (or its geometric representation) that the path leaves; the system is set
   // again on iInSystem. True when its domain in ioBox grew and the step is to be retried.
   bool ExtendAcross(KORHomotopyLocks& ioLocks, KORSystem6x6s& ioSystem, KORSurface* iTarget,

@@ -94,7 +94,7 @@ void KORHomotopy3SurMk2::RunOnPoleSliding()
   double increments[3];
   for (int i = 0; i < 3; ++i)
     increments[i] = _increments[i] / static_cast<double>(_steps);
-  const bool failed = KORHomotopySlide<3>(_steps, _starts, _increments, offsets, follows) != 0;
+  const bool failed = KORHomotopySlide<3>(_steps, _starts, _increments, offsets, follows, [](long) { return false; }) != 0;
   if (!failed)
   {
     _diagnostic = 0;

@@ -298,22 +298,11 @@ bool KORHomotopyCrvSurMk2::IsTangentStart() const
   return !normal.IsNull() && tangent.IsOrthogonal(normal);
 }
 
-KORMathIntervalND KORHomotopyCrvSurMk2::NewtonDomain(const double* iDomain)
-{
-  KORMathIntervalND box(3);
-  for (long axis = 0; axis < 3; ++axis)
-  {
-    box.SetMin(axis, iDomain[2 * axis]);
-    box.SetMax(axis, iDomain[2 * axis + 1]);
-  }
-  return box;
-}
-
 bool KORHomotopyCrvSurMk2::SolveAt(KORSystem3x3s& ioSystem, const double* iDomain, const double* iOffsets,
                                    double* ioX)
 {
   ioSystem.SetRadius(iOffsets[0], iOffsets[1]);
-  return ioSystem.SolveSafeNewton(NewtonDomain(iDomain), ioX);
+  return ioSystem.SolveSafeNewton(KORHomotopyNewtonDomain(3, iDomain), ioX);
 }
 
 int KORHomotopyCrvSurMk2::March(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, double* ioOffsets, double iStep,
@@ -323,41 +312,30 @@ int KORHomotopyCrvSurMk2::March(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSyst
   const double increments[2] = {_edgeIncrement, _surfaceIncrement};
   const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, _domain, iOffsets, ioX); };
   const auto escape = [&](long iK, double* ioPrevious, double* ioNext) {
-    double fraction = 1.;
-    long bound = -1;
-    bool needs = false;
-    if (!IsOutsideOrNeedsAnExtrapol(_domain, ioPrevious, ioNext, 1e-8, fraction, bound, needs))
-      return false;
-    _poleU = ioNext[1];
-    _poleV = ioNext[2];
-    return needs && TryExtrapolation(ioLocks, ioSystem, iK, bound, fraction, ioPrevious, ioNext);
+    const auto exited = [&](long, const double* iNext) {
+      _poleU = iNext[1];
+      _poleV = iNext[2];
+    };
+    const auto extend = [&](long iBound, double iFraction) {
+      return TryExtrapolation(ioLocks, ioSystem, iK, iBound, iFraction, ioPrevious, ioNext);
+    };
+    return KORHomotopyEscape(3, _domain, ioPrevious, ioNext, NeedsRule(_domain), exited, extend);
   };
   return KORHomotopyMarch<3, 2>(ioSystem, _steps, starts, increments, ioOffsets, iStep, _x, oPrevious, solve, escape);
 }
 
-bool KORHomotopyCrvSurMk2::IsOutsideOrNeedsAnExtrapol(const double* iDomain, double* ioPrevious, double* ioNext,
-                                                      double iTolerance, double& oFraction, long& oBound,
-                                                      bool& oNeeds) const
+bool KORHomotopyCrvSurMk2::NeedsAnExtrapol(const double* iDomain, long iBound, double iTolerance) const
 {
-  oNeeds = false;
-  SetInside(3, iDomain, ioPrevious, KOREpsg);
-  SetInside(3, iDomain, ioNext, KOREpsg);
-  if (!NewtonDomain(iDomain).Intersection(ioPrevious, ioNext, oFraction, oBound))
+  if (iBound < 2)
+    return !_callerCurveLimits || std::fabs(iDomain[iBound] - _curveWorking[iBound]) <= iTolerance;
+  const long side = iBound - 2;
+  if (!KORHomotopyExitNeedsExtension(*_surface, _working, _closedU[2], _closedV[2], side, _resolution))
     return false;
-  if (oBound < 2)
-  {
-    oNeeds = !_callerCurveLimits || std::fabs(iDomain[oBound] - _curveWorking[oBound]) <= iTolerance;
+  if (!_callerSurfaceLimits)
     return true;
-  }
-  const long side = oBound - 2;
-  oNeeds = KORHomotopyExitNeedsExtension(*_surface, _working, _closedU[2], _closedV[2], side, _resolution);
-  if (_callerSurfaceLimits)
-  {
-    double working[4];
-    _working.GetExtremities(working[0], working[2], working[1], working[3]);
-    oNeeds = oNeeds && std::fabs(working[side] - iDomain[oBound]) <= iTolerance;
-  }
-  return true;
+  double working[4];
+  _working.GetExtremities(working[0], working[2], working[1], working[3]);
+  return std::fabs(working[side] - iDomain[iBound]) <= iTolerance;
 }
 
 bool KORHomotopyCrvSurMk2::TryExtrapolation(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, long iK, long iBound,
@@ -405,32 +383,12 @@ bool KORHomotopyCrvSurMk2::ExtendUnderSlide(KORHomotopyLocks& ioLocks, double iU
 bool KORHomotopyCrvSurMk2::GrowSurface(KORHomotopyLocks& ioLocks, KORSurface* iTarget, KORSurParam& ioExit, long iSide,
                                        const KORMathVector2D& iVector)
 {
-  if (KORHomotopyTraces())
-  {
-    KORHomotopyTraceStart(kHomotopyCrvSur, *iTarget);
-    KORHomotopyTraceDirection(iSide, iVector);
-  }
-  ioLocks.Release();
-  KORHomotopyExtendSurface(*_maker, GetFactory(), iTarget, ioExit, static_cast<KORExtrapolSurface::KORSurfaceSide>(iSide),
-                           iVector);
-  ioLocks.Retake();
+  KORHomotopyExtendTraced(kHomotopyCrvSur, *_maker, GetFactory(), ioLocks, iTarget, ioExit, iSide, iVector);
   ReadEquations();
   KORSurLimits box;
   GetSurfaceValidMaxBox(GetFactory(), const_cast<KORSurface*>(_surface), ioExit, box);
-  if (_working.IsContaining(box, KOREpsg))
-  {
-    if (KORHomotopyTraces())
-      KORHomotopyTraceSameLimits(kHomotopyCrvSur, *iTarget);
-    return false;
-  }
-  _working = box;
-  double grown[4];
-  box.GetExtremities(grown[0], grown[2], grown[1], grown[3]);
-  if (!_callerSurfaceLimits)
-    std::copy(grown, grown + 4, _domain + 2);
-  else
-    _domain[2 + iSide - 1] = grown[iSide - 1];
-  return true;
+  return KORHomotopyTakeGrownBox(kHomotopyCrvSur, *iTarget, box, _working, _callerSurfaceLimits != nullptr, iSide,
+                                 _domain + 2);
 }
 
 bool KORHomotopyCrvSurMk2::ExtendEdge(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, double iLength,
@@ -518,11 +476,9 @@ void KORHomotopyCrvSurMk2::Finish(KORSystem3x3s& ioSystem, int iStatus, double* 
     SelectDiagnostic(ioPrevious, true);
     return;
   }
-  std::copy(ioPrevious, ioPrevious + 3, _x);
-  double increments[2] = {iStep * _edgeIncrement, iStep * _surfaceIncrement};
+  const double increments[2] = {_edgeIncrement, _surfaceIncrement};
   const auto solve = [&](const double* iOffsets, double* ioX) { return SolveAt(ioSystem, _domain, iOffsets, ioX); };
-  KORHomotopyBisect(2, ioOffsets, increments,
-                    [&](const double* iTrial) { return KORHomotopySolveFrom<3>(_x, iTrial, solve); });
+  KORHomotopyHalveLastStep<3, 2>(ioPrevious, increments, iStep, ioOffsets, _x, solve);
   SetStops(ioOffsets);
   StoreResults(_x);
   SelectDiagnostic(_x, true);

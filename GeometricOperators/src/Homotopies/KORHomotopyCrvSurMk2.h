@@ -5,7 +5,6 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORHomotopyCrvSur.h"
-#include "KORMathIntervalND.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 
@@ -61,8 +60,6 @@ private:
   void ComputeMaxDomain();
   void PrepareSurfaces();
   void ComputeCaracteristicDistances();
-  // The Newton box of (t, u, v) from the domain (t min, t max, u min, u max, v min, v max).
-  static KORMathIntervalND NewtonDomain(const double* iDomain);
   double CurveParamOfEdge(const KORCrvParam& iEdgeParam) const;
   void SetEdgeParam(double iT);
   bool IsTangentStart() const;
@@ -82,19 +79,27 @@ private:
   bool EdgeRunsAlong(const KORMathPoint& iPoint, const KORMathVector& iDirection) const;
   // The point along the surface's pole normal at the surface offsets stays on the edge.
   void RunOnSurfacePoleSliding(const KORMathVector& iDirection, const KORMathPoint& iPoint);
-  // The slide of offset iMoving (0 edge, 1 surface) while iFollows accepts the offsets, the last step
-  // halved when it fails; the result from ioX, which iFollows updates.
-  template <class Follows>
-  void FinishSlide(int iMoving, Follows iFollows, double* ioX);
+  // The slide of offset iMoving (0 edge, 1 surface) while iFollows accepts the offsets, a refused step tried
+  // again when iGrow(k) grew the surface, the last step halved when it fails; the result from ioX, which
+  // iFollows updates.
+  template <class Follows, class Grow>
+  void FinishSlide(int iMoving, Follows iFollows, Grow iGrow, double* ioX);
   int RunOnPoleLiftOff(KORHomotopyLocks& ioLocks, double* oOffsets, double& oStep);
-  // Extends the edge when the failed first lift-off step leaves it at t min or t max; true when the t
-  // domain (also in ioDomain) grew. The tangent plane stands for the surface, which does not grow.
+  // When the failed first lift-off step leaves ioDomain: the edge is extended across t min or t max (the t
+  // domain, also in ioDomain, grows), or the tangent plane that stands for the surface widens its box;
+  // true when the step is to be tried again (one more step).
   bool ExtendInLiftOff(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, double* ioDomain, const double* iX);
   int March(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, double* ioOffsets, double iStep, double* oPrevious);
   void Finish(KORSystem3x3s& ioSystem, int iStatus, double* ioOffsets, double iStep, double* ioPrevious);
   bool SolveAt(KORSystem3x3s& ioSystem, const double* iDomain, const double* iOffsets, double* ioX);
-  bool IsOutsideOrNeedsAnExtrapol(const double* iDomain, double* ioPrevious, double* ioNext, double iTolerance, double& oFraction,
-                                  long& oBound, bool& oNeeds) const;
+  // Whether an exit across the bound of the domain (t min, t max, u min, u max, v min, v max) is to be
+  // extended: the edge unless caller limits end it short of its working limits there; the surface never
+  // through a pole line, and under caller limits only where they reach its working limits.
+  bool NeedsAnExtrapol(const double* iDomain, long iBound, double iTolerance) const;
+  auto NeedsRule(const double* iDomain) const
+  {
+    return [this, iDomain](long iBound) { return NeedsAnExtrapol(iDomain, iBound, 1e-8); };
+  }
   bool TryExtrapolation(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, long iK, long iBound, double iFraction,
                         const double* iPrevious, const double* iNext);
   bool ExtendSurface(KORHomotopyLocks& ioLocks, KORSystem3x3s& ioSystem, long iSide, double iLength,

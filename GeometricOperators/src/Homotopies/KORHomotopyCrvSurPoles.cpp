@@ -24,16 +24,22 @@
 #include <cmath>
 #include <numbers>
 
-template <class Follows>
-void KORHomotopyCrvSurMk2::FinishSlide(int iMoving, Follows iFollows, double* ioX)
+namespace
+{
+constexpr int kMaxSlideExtensions = 20;
+} // namespace
+
+template <class Follows, class Grow>
+void KORHomotopyCrvSurMk2::FinishSlide(int iMoving, Follows iFollows, Grow iGrow, double* ioX)
 {
   const double starts[2] = {_edgeStart, _surfaceStart};
   const double along[2] = {iMoving == 0 ? _edgeIncrement : 0., iMoving == 1 ? _surfaceIncrement : 0.};
   double offsets[2] = {_edgeStart, _surfaceStart};
-  const long failedAt = KORHomotopySlide<2>(_steps, starts, along, offsets, iFollows);
+  const double steps = static_cast<double>(_steps);
+  const long failedAt = KORHomotopySlide<2>(_steps, starts, along, offsets, iFollows, iGrow);
   if (failedAt)
   {
-    double increments[2] = {along[0] / static_cast<double>(_steps), along[1] / static_cast<double>(_steps)};
+    double increments[2] = {along[0] / steps, along[1] / steps};
     KORHomotopyBisect(2, offsets, increments, iFollows);
     const double edgeStop = _edgeStop;
     const double surfaceStop = _surfaceStop;
@@ -102,37 +108,35 @@ int KORHomotopyCrvSurMk2::DetectPoleAtInitPoint(KORHomotopyLocks& ioLocks, doubl
 void KORHomotopyCrvSurMk2::RunOnPoleSliding(KORHomotopyLocks& ioLocks, const KORMathVector& iDirection,
                                             const KORMathPoint& iPoint)
 {
-  const KOROwnedOperator<KORDistanceMinPtSur> foot(
+  const KOROwnedOperator<KORDistanceMinPtSur> distance(
     CreateDistanceMin(GetFactory(), iPoint, const_cast<KORSurface*>(_surface), 1, ADVANCED));
-  foot->SetLimits(_working);
+  distance->SetLimits(_working);
   double x[3] = {_t, _x[1], _x[2]};
-  long step = 0;
-  // The point along the direction at the edge offset stays at the surface's start offset from it; a foot
-  // held on the border of the working limits extends the surface there and is sought again.
+  double foot[2] = {0., 0.};
+  double gap = 0.;
+  // The point along the direction at the edge offset stays at the surface's start offset from it.
   const auto follows = [&](const double* iOffsets) {
-    ++step;
-    for (int extension = 0; extension < 8; ++extension)
-    {
-      foot->SetPoint(iPoint + iOffsets[0] * iDirection);
-      foot->Run();
-      const double gap = std::fabs(foot->GetDistance() - std::fabs(_surfaceStart));
-      double u = 0.;
-      double v = 0.;
-      foot->GetSurParam().GetParams(u, v);
-      if (gap <= 1e-8)
-      {
-        x[1] = u;
-        x[2] = v;
-        return true;
-      }
-      const double remaining = static_cast<double>(std::max(_steps - step, 1L));
-      if (!ExtendUnderSlide(ioLocks, u, v, x[1], x[2], gap, remaining))
-        return false;
-      foot->SetLimits(_working);
-    }
-    return false;
+    distance->SetPoint(iPoint + iOffsets[0] * iDirection);
+    distance->Run();
+    gap = std::fabs(distance->GetDistance() - std::fabs(_surfaceStart));
+    distance->GetSurParam().GetParams(foot[0], foot[1]);
+    if (gap > 1e-8)
+      return false;
+    x[1] = foot[0];
+    x[2] = foot[1];
+    return true;
   };
-  FinishSlide(0, follows, x);
+  // A foot held on the border of the working limits extends the surface there; the step is then tried
+  // again as one more step (a bounded number of times, in case the extensions never catch the ball up).
+  int extensions = 0;
+  const auto grow = [&](long iK) {
+    const double remaining = static_cast<double>(std::max(_steps - iK, 1L));
+    if (++extensions > kMaxSlideExtensions || !ExtendUnderSlide(ioLocks, foot[0], foot[1], x[1], x[2], gap, remaining))
+      return false;
+    distance->SetLimits(_working);
+    return true;
+  };
+  FinishSlide(0, follows, grow, x);
 }
 
 bool KORHomotopyCrvSurMk2::EdgeRunsAlong(const KORMathPoint& iPoint, const KORMathVector& iDirection) const
@@ -167,7 +171,7 @@ void KORHomotopyCrvSurMk2::RunOnSurfacePoleSliding(const KORMathVector& iDirecti
     x[0] = foot->GetCrvParam().GetParam();
     return true;
   };
-  FinishSlide(1, follows, x);
+  FinishSlide(1, follows, [](long) { return false; }, x);
 }
 
 int KORHomotopyCrvSurMk2::RunOnPoleLiftOff(KORHomotopyLocks& ioLocks, double* oOffsets, double& oStep)
@@ -300,14 +304,27 @@ bool KORHomotopyCrvSurMk2::ExtendInLiftOff(KORHomotopyLocks& ioLocks, KORSystem3
   double next[3];
   if (ioSystem.NewtonStep(previous, next) == 5)
     return false;
-  double fraction = 1.;
-  long bound = -1;
-  bool needs = false;
-  if (!IsOutsideOrNeedsAnExtrapol(ioDomain, previous, next, 1e-8, fraction, bound, needs) || bound >= 2 || !needs)
+  // The tangent plane stands for the surface: being unbounded, it grows by widening its box across the side
+  // left, by the reach an extension of the surface would have.
+  const auto needs = [&](long iBound) { return iBound >= 2 || NeedsAnExtrapol(ioDomain, iBound, 1e-8); };
+  const auto extend = [&](long iBound, double iFraction) {
+    if (iBound >= 2)
+    {
+      const long axis = iBound / 2;
+      const double length = static_cast<double>(_steps) + (1. - iFraction);
+      const double reach = 1.2 * length * std::fabs(next[axis] - previous[axis]);
+      ioDomain[iBound] += iBound % 2 ? reach : -reach;
+      return reach > 0.;
+    }
+    if (!TryExtrapolation(ioLocks, ioSystem, 0, iBound, iFraction, previous, next))
+      return false;
+    ioDomain[0] = _domain[0];
+    ioDomain[1] = _domain[1];
+    return true;
+  };
+  if (!KORHomotopyEscape(3, ioDomain, previous, next, needs, [](long, const double*) {}, extend))
     return false;
-  if (!TryExtrapolation(ioLocks, ioSystem, 0, bound, fraction, previous, next))
-    return false;
-  ioDomain[0] = _domain[0];
-  ioDomain[1] = _domain[1];
+  // As in the main loop, the step tried again is one more step.
+  ++_steps;
   return true;
 }

@@ -130,12 +130,66 @@ bool KORHomotopyExtendSurface(const KOROperatorMaker& iMaker, KORGeoFactory* iFa
   return true;
 }
 
+void KORHomotopyExtendTraced(const char* iOperator, const KOROperatorMaker& iMaker, KORGeoFactory* iFactory,
+                             KORHomotopyLocks& ioLocks, KORSurface* iSurface, KORSurParam& iParam, long iSide,
+                             const KORMathVector2D& iVector)
+{
+  if (KORHomotopyTraces())
+  {
+    KORHomotopyTraceStart(iOperator, *iSurface);
+    KORHomotopyTraceDirection(iSide, iVector);
+  }
+  ioLocks.Release();
+  KORHomotopyExtendSurface(iMaker, iFactory, iSurface, iParam, static_cast<KORExtrapolSurface::KORSurfaceSide>(iSide),
+                           iVector);
+  ioLocks.Retake();
+}
+
+bool KORHomotopyTakeGrownBox(const char* iOperator, const KORITOVObject& iSurface, const KORSurLimits& iBox,
+                             KORSurLimits& ioWorking, bool iCallerLimits, long iSide, double* ioDomain)
+{
+  if (ioWorking.IsContaining(iBox, KOREpsg))
+  {
+    if (KORHomotopyTraces())
+      KORHomotopyTraceSameLimits(iOperator, iSurface);
+    return false;
+  }
+  ioWorking = iBox;
+  double grown[4];
+  iBox.GetExtremities(grown[0], grown[2], grown[1], grown[3]);
+  if (iCallerLimits)
+    ioDomain[iSide - 1] = grown[iSide - 1];
+  else
+    std::copy(grown, grown + 4, ioDomain);
+  return true;
+}
+
 void KORHomotopyValidBox(KORGeoFactory* iFactory, KORSurface* iSurface, KORSurLimits& oBox)
 {
   KORSurLimits limits;
   iSurface->GetLimits(limits);
   KORSurParam middle(0.5, 0.5, limits);
   GetSurfaceValidMaxBox(iFactory, iSurface, middle, oBox);
+}
+
+KORMathIntervalND KORHomotopyNewtonDomain(long iCount, const double* iBox)
+{
+  KORMathIntervalND box(iCount);
+  for (long axis = 0; axis < iCount; ++axis)
+  {
+    box.SetMin(axis, iBox[2 * axis]);
+    box.SetMax(axis, iBox[2 * axis + 1]);
+  }
+  return box;
+}
+
+bool KORHomotopyLeavesBox(long iCount, const double* iBox, double* ioPrevious, double* ioNext, double& oFraction,
+                          long& oBound)
+{
+  const double count = static_cast<double>(iCount);
+  SetInside(count, iBox, ioPrevious, KOREpsg);
+  SetInside(count, iBox, ioNext, KOREpsg);
+  return KORHomotopyNewtonDomain(iCount, iBox).Intersection(ioPrevious, ioNext, oFraction, oBound);
 }
 
 void KORHomotopyPoleImages(const KORSurLimits& iWorking, double iPoleU, double iPoleV,

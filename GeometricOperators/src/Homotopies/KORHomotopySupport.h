@@ -5,6 +5,7 @@
 #include "KORCurve.h"
 #include "KORExtrapolSurface.h"
 #include "KORIsoParameter.h"
+#include "KORMathIntervalND.h"
 #include "KORMathVector.h"
 #include "KORMathSystem.h"
 #include "KORSurface.h"
@@ -62,8 +63,42 @@ bool KORHomotopyExtendSurface(const KOROperatorMaker& iMaker, KORGeoFactory* iFa
                               KORSurParam& iParam, KORExtrapolSurface::KORSurfaceSide iSide,
                               const KORMathVector2D& iVector);
 
+// The extension above, traced under iOperator, with the locks released while it runs.
+void KORHomotopyExtendTraced(const char* iOperator, const KOROperatorMaker& iMaker, KORGeoFactory* iFactory,
+                             KORHomotopyLocks& ioLocks, KORSurface* iSurface, KORSurParam& iParam, long iSide,
+                             const KORMathVector2D& iVector);
+
+// The valid box of an extended surface becomes its working limits when it is not inside them, and its domain
+// (u min, u max, v min, v max) with them: all of it, or under caller limits only the side crossed (1 u min,
+// 2 u max, 3 v min, 4 v max). False, traced as the same limits, when it did not grow.
+bool KORHomotopyTakeGrownBox(const char* iOperator, const KORITOVObject& iSurface, const KORSurLimits& iBox,
+                             KORSurLimits& ioWorking, bool iCallerLimits, long iSide, double* ioDomain);
+
 // The valid maximal box of the surface around the middle of its limits.
 void KORHomotopyValidBox(KORGeoFactory* iFactory, KORSurface* iSurface, KORSurLimits& oBox);
+
+// The Newton box of iCount unknowns from their (min, max) pairs.
+KORMathIntervalND KORHomotopyNewtonDomain(long iCount, const double* iBox);
+
+// Whether the step from previous to next, both first snapped onto the bounds of the box of iCount unknowns,
+// leaves it: the bound crossed (2 x unknown, + 1 at its max) and the fraction of the step at the exit.
+bool KORHomotopyLeavesBox(long iCount, const double* iBox, double* ioPrevious, double* ioNext, double& oFraction,
+                          long& oBound);
+
+// A failed step whose plain Newton step goes from previous to next: false when that stays in the box; else
+// iExited(bound, next) notes the exit and, when the bound rule iNeeds(bound) asks for it, iExtend(bound,
+// fraction) extends the domain crossed: true when the step is to be tried again.
+template <class Needs, class Exited, class Extend>
+bool KORHomotopyEscape(long iCount, const double* iBox, double* ioPrevious, double* ioNext, Needs iNeeds,
+                       Exited iExited, Extend iExtend)
+{
+  double fraction = 1.;
+  long bound = -1;
+  if (!KORHomotopyLeavesBox(iCount, iBox, ioPrevious, ioNext, fraction, bound))
+    return false;
+  iExited(bound, ioNext);
+  return iNeeds(bound) && iExtend(bound, fraction);
+}
 
 // The last step halved 50 times: the offsets move by half the increments when iSolve accepts them,
 // and the increments halve after each try.
@@ -100,6 +135,20 @@ bool KORHomotopySolveFrom(double* ioX, const double* iOffsets, Solve iSolve)
   return true;
 }
 
+// The last step of the main loop halved from the point before it (N unknowns, M offsets moved by iStep of
+// their increments): ioX ends at the last point solved, ioOffsets at its offsets.
+template <int N, int M, class Solve>
+void KORHomotopyHalveLastStep(const double* iPrevious, const double* iIncrements, double iStep, double* ioOffsets,
+                              double* ioX, Solve iSolve)
+{
+  std::copy(iPrevious, iPrevious + N, ioX);
+  double increments[M];
+  for (int i = 0; i < M; ++i)
+    increments[i] = iStep * iIncrements[i];
+  KORHomotopyBisect(M, ioOffsets, increments,
+                    [&](const double* iTrial) { return KORHomotopySolveFrom<N>(ioX, iTrial, iSolve); });
+}
+
 // The main loop on N unknowns and M offsets: each step moves the offsets by iStep of their increments (the
 // last exactly to the targets) and solves from the point before. When a solve fails, iEscape(k, previous,
 // next) is asked, with next the plain Newton step from the point before, whether the step can be tried
@@ -129,22 +178,28 @@ int KORHomotopyMarch(KORMathSystem& ioSystem, long& ioSteps, const double* iStar
   return 0;
 }
 
-// The steps of a slide along a pole's normal on M offsets, each by 1 / iSteps of the increments (the last
-// exactly to the targets), kept while iFollows(offsets) accepts them: the step that failed, or 0 when
-// none did; ioOffsets holds the last offsets accepted.
-template <int M, class Follows>
-long KORHomotopySlide(long iSteps, const double* iStarts, const double* iIncrements, double* ioOffsets,
-                      Follows iFollows)
+// The steps of a slide along a pole's normal on M offsets, each by 1 / ioSteps of the increments (the last
+// exactly to the targets), kept while iFollows(offsets) accepts them. A step refused is tried again when
+// iGrow(k) grew the domain it left, as one more step (ioSteps grows). The step that failed, or 0 when none
+// did; ioOffsets holds the last offsets accepted.
+template <int M, class Follows, class Grow>
+long KORHomotopySlide(long& ioSteps, const double* iStarts, const double* iIncrements, double* ioOffsets,
+                      Follows iFollows, Grow iGrow)
 {
-  for (long k = 1; k <= iSteps; ++k)
+  const double step = 1. / static_cast<double>(ioSteps);
+  for (long k = 1; k <= ioSteps; ++k)
   {
     double trial[M];
     for (int i = 0; i < M; ++i)
-      trial[i] = k == iSteps ? iStarts[i] + iIncrements[i]
-                             : ioOffsets[i] + iIncrements[i] / static_cast<double>(iSteps);
-    if (!iFollows(trial))
+      trial[i] = k == ioSteps ? iStarts[i] + iIncrements[i] : ioOffsets[i] + step * iIncrements[i];
+    if (iFollows(trial))
+    {
+      std::copy(trial, trial + M, ioOffsets);
+      continue;
+    }
+    if (!iGrow(k))
       return k;
-    std::copy(trial, trial + M, ioOffsets);
+    ++ioSteps;
   }
   return 0;
 }

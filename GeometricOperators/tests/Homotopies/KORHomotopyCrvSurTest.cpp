@@ -8,10 +8,12 @@
 #include "KORCurvePointAt.h"
 #include "KORDistanceMinPtSur.h"
 #include "KORInitialPointCrvSur.h"
+#include "KORMathDirection.h"
 #include "KORPLine.h"
 #include "KORPNurbs.h"
 #include "KORSimCurve.h"
 #include "Homotopies/KORHomotopyTestSupport.h"
+#include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORTestOperatorMaker.h"
 
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -262,6 +265,11 @@ TEST(KORHomotopyCrvSur, LeavingTheSurfaceAsksForAnExtension)
   EXPECT_NEAR(homotopy->GetRadiusEdgeStop(), 4., 1e-6);
   EXPECT_EQ(KORTestEquationLocks(fixture.nurbs), 0);
   EXPECT_EQ(KORTestEquationLocks(fixture.wall), 0);
+
+  maker.extrapolationsFail = true;
+  EXPECT_EQ(KORRaisedBy([&] { fixture.Homotopy(maker)->Run(); }).id, 0x20005);
+  EXPECT_EQ(KORTestEquationLocks(fixture.nurbs), 0);
+  EXPECT_EQ(KORTestEquationLocks(fixture.wall), 0);
 }
 
 // With the library's extrapolation the NURBS surface is extended in place and the path reaches its target:
@@ -366,6 +374,78 @@ TEST(KORHomotopyCrvSur, SlideExtendsTheSurfaceUnderTheBall)
   EXPECT_EQ(KORTestEquationLocks(fixture.ground), 0);
 }
 
+// A meridian of the sphere of radius 2 about the origin, in the plane y = 0, ending at the pole (0, 0, 2)
+// where the edge starts, and a vertical strip of the plane x = 0 over |y| <= 1, 1.5 <= z <= 2.5, which holds
+// the pole's normal line. With only the edge offset growing the ball slides along that line out of the
+// strip, which is extended under it (each refused step tried again as one more step): the ball reaches the
+// edge offset 2 from the sphere along its normal at the pole, and stays on the strip (surface offset 0).
+TEST(KORHomotopyCrvSur, SlideFromTheSupportsPoleExtendsTheSurface)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 2.);
+  KORSurLimits maximal;
+  sphere->GetMaxLimits(maximal);
+  double uMin = 0.;
+  double vMin = 0.;
+  double uMax = 0.;
+  double vMax = 0.;
+  maximal.GetExtremities(uMin, vMin, uMax, vMax);
+  ASSERT_LT(vMin, vMax);
+  KORSurParam equator;
+  sphere->GetParam(KORMathPoint(2., 0., 0.), equator);
+  KORSurParam pole(equator.GetParamU(), vMax, equator);
+  KORSimCurve* meridian = factory->CreateSimCurve(factory->CreatePLine(equator, pole, sphere));
+  ASSERT_LT(KORSurfacePointAt(*sphere, pole).DistanceTo(KORMathPoint(0., 0., 2.)), 1e-12);
+  KORMathDirection outward;
+  sphere->EvalNormal(pole, outward);
+  const double sense = outward.GetZ() > 0. ? 1. : -1.;
+
+  const KORKnotVector knotsU(3, 0, 1, -1., 1.);
+  const KORKnotVector knotsV(3, 0, 1, 1.5, 2.5);
+  KORMathGridOfPoints grid(4, 4);
+  for (long i = 0; i < 4; ++i)
+    for (long j = 0; j < 4; ++j)
+      grid.SetPoint(KORMathPoint(0., -1. + 2. * i / 3., 1.5 + j / 3.), i, j);
+  KORSurface* strip = factory->CreateNurbsSurface(knotsU, knotsV, 0, grid, nullptr, KORParameterizationAsGiven);
+  KORCrvLimits limits;
+  meridian->GetLimits(limits);
+  KORCrvParam atPole(1., limits);
+  KORSurParam onStrip;
+  strip->CreateParam(0., 2., onStrip);
+  KORInitialPointCrvSur start(atPole, onStrip);
+
+  KORTestOperatorMaker maker;
+  KORHomotopyCrvSurMk2 held(factory, strip, 0., 0., meridian, sphere, nullptr, 1, 0, 0., 2., &start);
+  held.SetOperatorMaker(maker);
+  held.Run();
+  ASSERT_FALSE(maker.extrapolations.empty());
+  EXPECT_EQ(maker.extrapolations.front().geometry, strip);
+  EXPECT_EQ(maker.extrapolations.front().side, sense > 0. ? KORExtrapolSurface::HighV : KORExtrapolSurface::LowV);
+  EXPECT_NEAR(std::fabs(held.GetRadiusEdgeStop()), 0.5, 1e-6);
+  EXPECT_EQ(KORTestEquationLocks(strip), 0);
+  EXPECT_EQ(KORTestEquationLocks(sphere), 0);
+
+  maker.extrapolationsFail = true;
+  KORHomotopyCrvSurMk2 failing(factory, strip, 0., 0., meridian, sphere, nullptr, 1, 0, 0., 2., &start);
+  failing.SetOperatorMaker(maker);
+  EXPECT_EQ(KORRaisedBy([&] { failing.Run(); }).id, 0x20005);
+  EXPECT_EQ(KORTestEquationLocks(strip), 0);
+  EXPECT_EQ(KORTestEquationLocks(sphere), 0);
+
+  KORHomotopyCrvSurMk2 homotopy(factory, strip, 0., 0., meridian, sphere, nullptr, 1, 0, 0., 2., &start);
+  EXPECT_EQ(homotopy.Run(), 0);
+  EXPECT_EQ(homotopy.GetHomotopyDiag(), 32);
+  EXPECT_EQ(homotopy.GetRadiusEdgeStop(), 2.);
+  EXPECT_EQ(homotopy.GetRadiusSurStop(), 0.);
+  const KORMathPoint ball = KORSurfacePointAt(*strip, homotopy.GetSurParam());
+  EXPECT_LT(ball.DistanceTo(KORMathPoint(0., 0., 2. + 2. * sense)), 1e-9);
+  EXPECT_NEAR(std::fabs(ball.DistanceTo(KORMathPoint(0., 0., 0.)) - 2.), 2., 1e-9);
+  EXPECT_LT(KORPointAt(meridian, homotopy.GetCrvParam()).DistanceTo(KORMathPoint(0., 0., 2.)), 1e-9);
+  EXPECT_EQ(KORTestEquationLocks(strip), 0);
+  EXPECT_EQ(KORTestEquationLocks(sphere), 0);
+}
+
 namespace
 {
 // The sphere of radius 2 about the origin and an edge along the z axis on the plane x = 0: a start at the
@@ -445,6 +525,12 @@ TEST(KORHomotopyCrvSur, LiftOffExtendsTheEdgeItLeaves)
   homotopy->Run();
   ASSERT_FALSE(maker.extrapolations.empty());
   EXPECT_EQ(maker.extrapolations.front().geometry, edge);
+  maker.extrapolationsFail = true;
+  const auto failing = fixture.Homotopy(edge, 1.);
+  failing->SetOperatorMaker(maker);
+  EXPECT_EQ(KORRaisedBy([&] { failing->Run(); }).id, 0x20005);
+  EXPECT_EQ(KORTestEquationLocks(fixture.sphere), 0);
+  EXPECT_EQ(KORTestEquationLocks(fixture.support), 0);
 
   const auto extended = fixture.Homotopy(edge, 1.);
   EXPECT_EQ(extended->Run(), 0);
@@ -458,4 +544,44 @@ TEST(KORHomotopyCrvSur, LiftOffExtendsTheEdgeItLeaves)
   EXPECT_NEAR(ball.DistanceTo(onEdge), 0.4, 1e-9);
   EXPECT_EQ(KORTestEquationLocks(fixture.sphere), 0);
   EXPECT_EQ(KORTestEquationLocks(fixture.support), 0);
+}
+
+// Edges through the pole on the support x = 0, rising along (0, cos a, sin a): the ball at R + s = 3 from
+// the centre and e = 0.4 off the support lies at t = -2 sin a + sqrt(4 sin^2 a + 4.84) along the edge. A
+// shallow edge carries the first lift-off step far along the tangent plane, beyond the box it starts in:
+// the box widens (the surface itself is not touched) and the lift-off goes on.
+TEST(KORHomotopyCrvSur, LiftOffAlongEdgesThroughThePole)
+{
+  for (const double degrees : {30., 2.})
+  {
+    SCOPED_TRACE(degrees);
+    LiftOffUpTheEdge fixture;
+    const double a = degrees * std::numbers::pi / 180.;
+    const KORMathVector along(0., std::cos(a), std::sin(a));
+    const KORMathPoint pole(0., 0., 2.);
+    KORGeoFactory* factory = fixture.container.Factory();
+    KORSurParam low;
+    KORSurParam high;
+    fixture.support->GetParam(pole - 5. * along, low);
+    fixture.support->GetParam(pole + 5. * along, high);
+    KORSimCurve* edge = factory->CreateSimCurve(factory->CreatePLine(low, high, fixture.support));
+    const auto homotopy = fixture.Homotopy(edge, 0.5);
+    KORTestOperatorMaker maker;
+    homotopy->SetOperatorMaker(maker);
+    EXPECT_EQ(homotopy->Run(), 0);
+    EXPECT_TRUE(maker.extrapolations.empty());
+    EXPECT_EQ(homotopy->GetHomotopyDiag(), 32);
+    EXPECT_NEAR(homotopy->GetRadiusSurStop(), 1., 1e-12);
+    EXPECT_NEAR(homotopy->GetRadiusEdgeStop(), 0.4, 1e-12);
+    const double t = -2. * std::sin(a) + std::sqrt(4. * std::sin(a) * std::sin(a) + 4.84);
+    const KORMathPoint onEdge = KORPointAt(edge, homotopy->GetCrvParam());
+    EXPECT_LT(onEdge.DistanceTo(pole + t * along), 1e-9);
+    const KORSurParam onSphere = homotopy->GetSurParam();
+    const KORMathPoint ball =
+      KORSurfacePointAt(*fixture.sphere, onSphere) + KORTestUnitNormalAt(*fixture.sphere, onSphere);
+    EXPECT_NEAR(ball.DistanceTo(onEdge), 0.4, 1e-9);
+    EXPECT_NEAR(std::fabs(ball.GetX()), 0.4, 1e-9);
+    EXPECT_EQ(KORTestEquationLocks(fixture.sphere), 0);
+    EXPECT_EQ(KORTestEquationLocks(fixture.support), 0);
+  }
 }
