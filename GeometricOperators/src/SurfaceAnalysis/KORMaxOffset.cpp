@@ -296,10 +296,14 @@ bool KORMaxOffset::SideCollapsed(double iUa, double iVa, double iUb, double iVb,
 {
   const double r = Resolution();
   const KORSurParam& reference = _domain.GetStartParam();
-  KORMathPoint other;
+  KORMathPoint other, middle;
   _surface->EvalPoint(KORSurParam(iUa, iVa, reference), oCorner);
   _surface->EvalPoint(KORSurParam(iUb, iVb, reference), other);
-  return (oCorner - other).SquareNorm() < r * r;
+  if ((oCorner - other).SquareNorm() >= r * r)
+    return false;
+  // The corners of a side that closes a full turn meet too; a collapsed side keeps its middle there.
+  _surface->EvalPoint(KORSurParam(0.5 * (iUa + iUb), 0.5 * (iVa + iVb), reference), middle);
+  return (oCorner - middle).SquareNorm() < r * r;
 }
 
 void KORMaxOffset::InsetDomain(double& ioU0, double& ioV0, double& ioU1, double& ioV1) const

@@ -11,6 +11,7 @@
 #include "KORMathDirection.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORProcOffsetSurface.h"
+#include "KORRevolutionSurface.h"
 #include "KORResolutionType.h"
 #include "KORTabulatedCylinder.h"
 #include "KORTorus.h"
@@ -490,4 +491,51 @@ TEST(KORMaxOffset, ConstantFilletStopsAtItsCentreAndAtTheHelixFocalAxis)
     EXPECT_EQ(outward ? oneSide.GetPositiveFlag() : oneSide.GetNegativeFlag(), KORThresholdNotComputed);
     EXPECT_DOUBLE_EQ(outward ? oneSide.GetNegativeThreshold() : oneSide.GetPositiveThreshold(), towardsCentre * r);
   }
+}
+
+// A circle of radius p at R from the axis, revolved: offset into the tube it stops at p, offset towards
+// the axis at R - p, where the inner equator reaches it. Beyond that the profile is cut where the
+// parallel's curvature -cos t / (R + p cos t) reaches 1/|d|, so cos t = -R / (|d| + p) at the cuts.
+TEST(KORMaxOffset, RevolvedCircleStopsInItsTubeAndAtTheAxis)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double major = 3., minor = 1.;
+  KORCurve* profile = factory->CreateCircle(
+    minor, KORMathPlane(KORMathPoint(major, 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)));
+  KORRevolutionSurface* revolved = factory->CreateRevolutionSurface(
+    profile, KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 0., 2. * M_PI);
+  KORMaxOffset offset(factory, revolved);
+  ASSERT_EQ(offset.GetPositiveFlag(), KORThresholdLimited);
+  ASSERT_EQ(offset.GetNegativeFlag(), KORThresholdLimited);
+  const double towardsAxis = offset.GetPositiveThreshold() > 1.5 ? 1. : -1.;
+  EXPECT_NEAR(towardsAxis > 0. ? offset.GetPositiveThreshold() : offset.GetNegativeThreshold(),
+              towardsAxis * (major - minor), 1e-6);
+  EXPECT_NEAR(towardsAxis > 0. ? offset.GetNegativeThreshold() : offset.GetPositiveThreshold(), -towardsAxis * minor,
+              1e-6);
+  const double distance = 2.5;
+  ASSERT_EQ(offset.IsoparametricPatches(towardsAxis * distance), 2);
+  double u0, v0, u1, v1;
+  offset.GetUVLimits().GetExtremities(u0, v0, u1, v1);
+  const auto cosAt = [&](double iU) {
+    KORMathPoint point;
+    revolved->EvalPoint(KORSurParam(iU, 0.5 * (v0 + v1), offset.GetUVLimits().GetStartParam()), point);
+    return (std::hypot(point.GetX(), point.GetY()) - major) / minor;
+  };
+  long cuts = 0;
+  KORSurLimits* region = nullptr;
+  offset.Beginning();
+  while (offset.GetNextRegion(&region))
+  {
+    double ru0, rv0, ru1, rv1;
+    region->GetExtremities(ru0, rv0, ru1, rv1);
+    EXPECT_GT(cosAt(0.5 * (ru0 + ru1)), -major / (distance + minor));
+    for (const double end : {ru0, ru1})
+      if (end > u0 + 1e-9 && end < u1 - 1e-9)
+      {
+        ++cuts;
+        EXPECT_NEAR(cosAt(end), -major / (distance + minor), 1e-6) << end;
+      }
+  }
+  EXPECT_EQ(cuts, 2);
 }
