@@ -58,6 +58,18 @@ double PocketBorderGap(const KORSurface* iWall, const KORMathPoint& iPoint)
   iWall->EvalPoint(param, onWall);
   return std::sqrt(onWall.SquareDistanceTo(iPoint));
 }
+
+// Arcs of one circle of radius 1.5 on the plane z = 0, with the border length they are used with.
+struct PocketBorderCircles
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPlane* plane = container.PlaneZ0();
+  const double radius = 1.5, length = 0.8;
+  const KORSurParam centre{0.5, -0.25, plane->GetParamReference()};
+
+  KORPCircle* Arc(double iStart, double iEnd) const { return factory->CreatePCircle(radius, centre, iStart, iEnd, plane); }
+};
 } // namespace
 
 // A line on the plane z = 0 gives the vertical plane through it; a second border on the line, given
@@ -97,12 +109,10 @@ TEST(KORBorderForPocketOffset, LineOnAPlaneGivesAPlaneWall)
 // heights [0, l]; a following arc of the same circle widens that cylinder instead of making another.
 TEST(KORBorderForPocketOffset, CircleOnAPlaneGivesACylinderWall)
 {
-  KOROperatorTestContainer container;
-  KORGeoFactory* factory = container.Factory();
-  KORPlane* plane = container.PlaneZ0();
-  const double radius = 1.5, length = 0.8;
-  const KORSurParam centre(0.5, -0.25, plane->GetParamReference());
-  KORPCircle* arc = factory->CreatePCircle(radius, centre, 0.2, 1.4, plane);
+  const PocketBorderCircles circles;
+  KORGeoFactory* factory = circles.factory;
+  const double radius = circles.radius, length = circles.length;
+  KORPCircle* arc = circles.Arc(0.2, 1.4);
   BorderOperator border = Border(factory, arc, length);
   KORSurface* wall = border->GetDirectionalSurface();
   ASSERT_TRUE(wall && wall->IsATypeOf(0x06051005u));
@@ -114,7 +124,7 @@ TEST(KORBorderForPocketOffset, CircleOnAPlaneGivesACylinderWall)
     for (double height : {0., length})
       EXPECT_LT(PocketBorderGap(wall, PocketBorderCurvePoint(arc, ratio, height)), 1e-9) << ratio << " " << height;
 
-  KORPCircle* following = factory->CreatePCircle(radius, centre, 1.4, 2.5, plane);
+  KORPCircle* following = circles.Arc(1.4, 2.5);
   BorderOperator next(CreateBorderForPocketOffset(factory, following, nullptr, 0., length, ADVANCED));
   next->SetSurfaceMode(1);
   next->SetPreviousSurface(wall);
@@ -211,13 +221,11 @@ TEST(KORBorderForPocketOffset, RuleLinesRunOverTheLengthsAlongTheNormal)
 // border whose wall a following arc closed keeps its end on its own side of the seam.
 TEST(KORBorderForPocketOffset, EndsOnTheSeamKeepTheirSide)
 {
-  KOROperatorTestContainer container;
-  KORGeoFactory* factory = container.Factory();
-  KORPlane* plane = container.PlaneZ0();
-  const double radius = 1.5, length = 0.8;
-  const KORSurParam centre(0.5, -0.25, plane->GetParamReference());
-  KORPCircle* lower = factory->CreatePCircle(radius, centre, M_PI, 2. * M_PI, plane);
-  KORPCircle* upper = factory->CreatePCircle(radius, centre, 0., M_PI, plane);
+  const PocketBorderCircles circles;
+  KORGeoFactory* factory = circles.factory;
+  const double length = circles.length;
+  KORPCircle* lower = circles.Arc(M_PI, 2. * M_PI);
+  KORPCircle* upper = circles.Arc(0., M_PI);
   BorderOperator closedLater = Border(factory, lower, length);
   BorderOperator closing(CreateBorderForPocketOffset(factory, upper, nullptr, 0., length, ADVANCED));
   closing->SetPreviousSurface(closedLater->GetDirectionalSurface());
@@ -230,8 +238,8 @@ TEST(KORBorderForPocketOffset, EndsOnTheSeamKeepTheirSide)
     KORBorderForPocketOffset* border;
     double start, end; // the wall's angles at the curve's ends
   } cases[] = {
-    {"whole", factory->CreatePCircle(radius, centre, 0., 2. * M_PI, plane), nullptr, 0., 2. * M_PI},
-    {"turned", factory->CreatePCircle(radius, centre, 1., 1. + 2. * M_PI, plane), nullptr, 1., 1. + 2. * M_PI},
+    {"whole", circles.Arc(0., 2. * M_PI), nullptr, 0., 2. * M_PI},
+    {"turned", circles.Arc(1., 1. + 2. * M_PI), nullptr, 1., 1. + 2. * M_PI},
     {"closed later", lower, closedLater.get(), M_PI, 2. * M_PI},
     {"closing", upper, closing.get(), 0., M_PI},
   };
