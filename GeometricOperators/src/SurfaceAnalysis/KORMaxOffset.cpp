@@ -618,14 +618,16 @@ void KORMaxOffset::ProfileRegions(double iDistance)
   margin->Solve(opened->interval, roots);
   double u0, v0, u1, v1;
   _domain.GetExtremities(u0, v0, u1, v1);
+  const long count = roots.GetNumberOfPoints();
   double low = opened->interval.GetLow();
-  for (long i = 0; i <= roots.GetNumberOfPoints(); ++i)
+  for (long i = 0; i <= count; ++i)
   {
-    const double high = i < roots.GetNumberOfPoints() ? roots.GetPoint(i)[0] : opened->interval.GetHigh();
+    const double high = i < count ? roots.GetPoint(i)[0] : opened->interval.GetHigh();
     if (high - low > KOREpsilon && margin->Eval(0.5 * (low + high)) > 0.)
     {
+      // The search kept off degenerate ends; the regions still reach them.
       KORSurLimits region(_domain);
-      region.SetExtremities(low, v0, high, v1, _domain.GetReference());
+      region.SetExtremities(i == 0 ? u0 : low, v0, i == count ? u1 : high, v1, _domain.GetReference());
       _regions.push_back(region);
     }
     low = high;

@@ -2,6 +2,8 @@
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCircle.h"
 #include "KORCone.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
 #include "KOREllipse.h"
 #include "KORFilletSurface.h"
 #include "KORGeoFactory.h"
@@ -538,4 +540,45 @@ TEST(KORMaxOffset, RevolvedCircleStopsInItsTubeAndAtTheAxis)
       }
   }
   EXPECT_EQ(cuts, 2);
+}
+
+// Half an oblate spheroid (a > b) revolved from its pole: offset inwards by b^2/a < |d| < a^2/b it is
+// regular from the pole down to where the meridian's curvature ab / (a^2 sin^2 t + b^2 cos^2 t)^(3/2)
+// reaches 1/|d|; that region runs to the pole itself, though the search keeps off it.
+TEST(KORMaxOffset, RegionsReachThePoleOfARevolvedProfile)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double a = 2., b = 1., distance = 1.;
+  KORCurve* profile = factory->CreateEllipse(
+    a, b, KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)));
+  KORCrvLimits whole;
+  profile->GetLimits(whole);
+  const KORCrvLimits quarter(KORCrvParam(0., whole), KORCrvParam(0.25, whole), KORNoVerification);
+  unsigned char reversed = 0;
+  KORRevolutionSurface* revolved = factory->CreateRevolutionSurface(
+    profile, quarter, KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 0., 2. * M_PI, reversed);
+  KORMaxOffset offset(factory, revolved);
+  const bool inwardsPositive = offset.GetPositiveFlag() == KORThresholdLimited;
+  EXPECT_NEAR(std::fabs(inwardsPositive ? offset.GetPositiveThreshold() : offset.GetNegativeThreshold()), b * b / a,
+              1e-6);
+  ASSERT_EQ(offset.IsoparametricPatches(inwardsPositive ? distance : -distance), 1);
+  double u0, v0, u1, v1;
+  offset.GetUVLimits().GetExtremities(u0, v0, u1, v1);
+  KORSurLimits* region = nullptr;
+  offset.Beginning();
+  ASSERT_TRUE(offset.GetNextRegion(&region));
+  double ru0, rv0, ru1, rv1;
+  region->GetExtremities(ru0, rv0, ru1, rv1);
+  const auto pointAt = [&](double iU) {
+    KORMathPoint point;
+    revolved->EvalPoint(KORSurParam(iU, v0, offset.GetUVLimits().GetStartParam()), point);
+    return point;
+  };
+  const double sine2 = (std::pow(a * b * distance, 2. / 3.) - b * b) / (a * a - b * b);
+  const bool poleAtStart = std::hypot(pointAt(u0).GetX(), pointAt(u0).GetY()) < 1e-9;
+  ASSERT_LT(std::hypot(pointAt(poleAtStart ? u0 : u1).GetX(), pointAt(poleAtStart ? u0 : u1).GetY()), 1e-9);
+  EXPECT_EQ(poleAtStart ? ru0 : ru1, poleAtStart ? u0 : u1);
+  const KORMathPoint cut = pointAt(poleAtStart ? ru1 : ru0);
+  EXPECT_NEAR(std::hypot(cut.GetX(), cut.GetY()), a * std::sqrt(1. - sine2), 1e-6);
 }
