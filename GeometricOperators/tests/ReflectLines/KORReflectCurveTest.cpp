@@ -26,7 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -374,5 +376,34 @@ TEST(KORReflectCurve, SideChangesOnASaddle)
         c.changes ? KORReflectCurveUndecided : s1 > 0. ? KORReflectCurvePositive : KORReflectCurveNegative;
       EXPECT_EQ(reflect->GetSignatureOn(), expected);
     }
+  }
+}
+
+// On a whole torus the loop about the outer equator's point crosses the seams: its pieces end on them
+// and close up in space, each end meeting another's. The sides of the full turns are no poles.
+TEST(KORReflectCurve, LoopAcrossTheSeamsClosesUp)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORTorus* torus = factory->CreateTorus(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 3., 0.,
+                                         2. * M_PI, 1., 0., 2. * M_PI);
+  ReflectOperator reflect = Reflect(factory, torus, KORMathVector(1., 0., 0.), 0.3);
+  std::vector<KORMathPoint> ends;
+  reflect->BeginningCurve();
+  while (reflect->NextCurve())
+  {
+    const KORCurve* curve = reflect->GetCurve();
+    if (ReflectPointAt(curve, 0.5).GetX() > 0.)
+      for (const double end : {0., 1.})
+        ends.push_back(ReflectPointAt(curve, end));
+  }
+  ASSERT_GE(ends.size(), 2u);
+  for (std::size_t i = 0; i < ends.size(); ++i)
+  {
+    double nearest = 1e9;
+    for (std::size_t j = 0; j < ends.size(); ++j)
+      if (j != i)
+        nearest = std::min(nearest, ends[i].DistanceTo(ends[j]));
+    EXPECT_LT(nearest, 1e-6) << i;
   }
 }
