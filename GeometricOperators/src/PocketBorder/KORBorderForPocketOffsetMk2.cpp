@@ -53,7 +53,7 @@ KORBorderForPocketOffsetMk2::KORBorderForPocketOffsetMk2(KORGeoFactory* iFactory
     // The curve's own limits: the maximal limits of a line reach about 1e6 away, where the wall's
     // origin would cost its precision.
     _pcurve->GetLimits(_limits);
-  while (_support->IsATypeOf(Offset))
+  while (_support->IsATypeOf(KORSurfaceTypeCode::Offset))
     _support = const_cast<KORSurface*>(_support->GetGeometricRep());
   SelectMode();
 }

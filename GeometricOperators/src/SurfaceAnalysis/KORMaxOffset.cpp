@@ -296,10 +296,14 @@ bool KORMaxOffset::SideCollapsed(double iUa, double iVa, double iUb, double iVb,
 {
   const double r = Resolution();
   const KORSurParam& reference = _domain.GetStartParam();
-  KORMathPoint other;
+  KORMathPoint other, middle;
   _surface->EvalPoint(KORSurParam(iUa, iVa, reference), oCorner);
   _surface->EvalPoint(KORSurParam(iUb, iVb, reference), other);
-  return (oCorner - other).SquareNorm() < r * r;
+  if ((oCorner - other).SquareNorm() >= r * r)
+    return false;
+  // The corners of a side that closes a full turn meet too; a collapsed side keeps its middle there.
+  _surface->EvalPoint(KORSurParam(0.5 * (iUa + iUb), 0.5 * (iVa + iVb), reference), middle);
+  return (oCorner - middle).SquareNorm() < r * r;
 }
 
 void KORMaxOffset::InsetDomain(double& ioU0, double& ioV0, double& ioU1, double& ioV1) const
@@ -614,14 +618,16 @@ void KORMaxOffset::ProfileRegions(double iDistance)
   margin->Solve(opened->interval, roots);
   double u0, v0, u1, v1;
   _domain.GetExtremities(u0, v0, u1, v1);
+  const long count = roots.GetNumberOfPoints();
   double low = opened->interval.GetLow();
-  for (long i = 0; i <= roots.GetNumberOfPoints(); ++i)
+  for (long i = 0; i <= count; ++i)
   {
-    const double high = i < roots.GetNumberOfPoints() ? roots.GetPoint(i)[0] : opened->interval.GetHigh();
+    const double high = i < count ? roots.GetPoint(i)[0] : opened->interval.GetHigh();
     if (high - low > KOREpsilon && margin->Eval(0.5 * (low + high)) > 0.)
     {
+      // The search kept off degenerate ends; the regions still reach them.
       KORSurLimits region(_domain);
-      region.SetExtremities(low, v0, high, v1, _domain.GetReference());
+      region.SetExtremities(i == 0 ? u0 : low, v0, i == count ? u1 : high, v1, _domain.GetReference());
       _regions.push_back(region);
     }
     low = high;

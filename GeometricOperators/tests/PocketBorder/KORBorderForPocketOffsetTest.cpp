@@ -5,6 +5,8 @@
 #include "KORCylinder.h"
 #include "KORMathDirection.h"
 #include "KORMathSetOfPointsND.h"
+#include "KOROffsetSurface.h"
+#include "KORSurLimits.h"
 #include "KORPCircle.h"
 #include "KORPLine.h"
 #include "Support/KOROperatorErrorCheck.h"
@@ -56,6 +58,18 @@ double PocketBorderGap(const KORSurface* iWall, const KORMathPoint& iPoint)
   iWall->EvalPoint(param, onWall);
   return std::sqrt(onWall.SquareDistanceTo(iPoint));
 }
+
+// Arcs of one circle of radius 1.5 on the plane z = 0, with the border length they are used with.
+struct PocketBorderCircles
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPlane* plane = container.PlaneZ0();
+  const double radius = 1.5, length = 0.8;
+  const KORSurParam centre{0.5, -0.25, plane->GetParamReference()};
+
+  KORPCircle* Arc(double iStart, double iEnd) const { return factory->CreatePCircle(radius, centre, iStart, iEnd, plane); }
+};
 } // namespace
 
 // A line on the plane z = 0 gives the vertical plane through it; a second border on the line, given
@@ -95,12 +109,10 @@ TEST(KORBorderForPocketOffset, LineOnAPlaneGivesAPlaneWall)
 // heights [0, l]; a following arc of the same circle widens that cylinder instead of making another.
 TEST(KORBorderForPocketOffset, CircleOnAPlaneGivesACylinderWall)
 {
-  KOROperatorTestContainer container;
-  KORGeoFactory* factory = container.Factory();
-  KORPlane* plane = container.PlaneZ0();
-  const double radius = 1.5, length = 0.8;
-  const KORSurParam centre(0.5, -0.25, plane->GetParamReference());
-  KORPCircle* arc = factory->CreatePCircle(radius, centre, 0.2, 1.4, plane);
+  const PocketBorderCircles circles;
+  KORGeoFactory* factory = circles.factory;
+  const double radius = circles.radius, length = circles.length;
+  KORPCircle* arc = circles.Arc(0.2, 1.4);
   BorderOperator border = Border(factory, arc, length);
   KORSurface* wall = border->GetDirectionalSurface();
   ASSERT_TRUE(wall && wall->IsATypeOf(0x06051005u));
@@ -112,7 +124,7 @@ TEST(KORBorderForPocketOffset, CircleOnAPlaneGivesACylinderWall)
     for (double height : {0., length})
       EXPECT_LT(PocketBorderGap(wall, PocketBorderCurvePoint(arc, ratio, height)), 1e-9) << ratio << " " << height;
 
-  KORPCircle* following = factory->CreatePCircle(radius, centre, 1.4, 2.5, plane);
+  KORPCircle* following = circles.Arc(1.4, 2.5);
   BorderOperator next(CreateBorderForPocketOffset(factory, following, nullptr, 0., length, ADVANCED));
   next->SetSurfaceMode(1);
   next->SetPreviousSurface(wall);
@@ -202,4 +214,147 @@ TEST(KORBorderForPocketOffset, RuleLinesRunOverTheLengthsAlongTheNormal)
         EXPECT_LT(point.SquareDistanceTo(PocketBorderCurvePoint(line, ratio, x)), 1e-16) << x;
       }
     }
+}
+
+// The ends of a closed circle lie on the seam of its cylinder wall: the start maps to the wall's start
+// angle and the end to its end angle, each on the curve's point, and so do the rule lines there. A
+// border whose wall a following arc closed keeps its end on its own side of the seam.
+TEST(KORBorderForPocketOffset, EndsOnTheSeamKeepTheirSide)
+{
+  const PocketBorderCircles circles;
+  KORGeoFactory* factory = circles.factory;
+  const double length = circles.length;
+  KORPCircle* lower = circles.Arc(M_PI, 2. * M_PI);
+  KORPCircle* upper = circles.Arc(0., M_PI);
+  BorderOperator closedLater = Border(factory, lower, length);
+  BorderOperator closing(CreateBorderForPocketOffset(factory, upper, nullptr, 0., length, ADVANCED));
+  closing->SetPreviousSurface(closedLater->GetDirectionalSurface());
+  closing->Run();
+  ASSERT_EQ(closing->GetDirectionalSurface(), closedLater->GetDirectionalSurface());
+  const struct
+  {
+    const char* name;
+    KORPCurve* curve;
+    KORBorderForPocketOffset* border;
+    double start, end; // the wall's angles at the curve's ends
+  } cases[] = {
+    {"whole", circles.Arc(0., 2. * M_PI), nullptr, 0., 2. * M_PI},
+    {"turned", circles.Arc(1., 1. + 2. * M_PI), nullptr, 1., 1. + 2. * M_PI},
+    {"closed later", lower, closedLater.get(), M_PI, 2. * M_PI},
+    {"closing", upper, closing.get(), 0., M_PI},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    BorderOperator made;
+    KORBorderForPocketOffset* border = c.border;
+    if (!border)
+      made = Border(factory, c.curve, length), border = made.get();
+    const KORSurface* wall = border->GetDirectionalSurface();
+    ASSERT_TRUE(wall && wall->IsATypeOf(0x06051005u));
+    const KORCylinder* cylinder = static_cast<const KORCylinder*>(wall);
+    KORSurLimits wallLimits;
+    wall->GetLimits(wallLimits);
+    double u0, v0, u1, v1;
+    wallLimits.GetExtremities(u0, v0, u1, v1);
+    // The wall's u at an angle: u runs linearly over the cylinder's angles.
+    const auto uAt = [&](double iAngle) {
+      return u0 + (iAngle - cylinder->GetStartAngle()) * (u1 - u0) / (cylinder->GetEndAngle() - cylinder->GetStartAngle());
+    };
+    KORCrvLimits limits;
+    c.curve->GetLimits(limits);
+    for (const double ratio : {0., 1e-3, 0.5, 1. - 1e-3, 1.})
+    {
+      SCOPED_TRACE(ratio);
+      KORSurParam onWall;
+      border->GetSurParamFromCrvParam(KORCrvParam(ratio, limits), onWall);
+      EXPECT_NEAR(onWall.GetParamU(), uAt(c.start + ratio * (c.end - c.start)), 1e-9);
+      KORMathPoint point;
+      wall->EvalPoint(onWall, point);
+      EXPECT_LT(point.SquareDistanceTo(PocketBorderCurvePoint(c.curve, ratio)), 1e-18);
+    }
+    for (const double ratio : {0., 1.})
+    {
+      KORPCurve* rule = border->CreateRuleLine(KORCrvParam(ratio, limits));
+      ASSERT_NE(rule, nullptr);
+      KORCrvLimits ruleLimits;
+      rule->GetLimits(ruleLimits);
+      for (const double x : {0., 1.})
+      {
+        KORSurParam uv;
+        rule->EvalUV(KORCrvParam(x, ruleLimits), KORCrvEvalCommand::EvalPoint, &uv, nullptr, nullptr, nullptr);
+        EXPECT_NEAR(uv.GetParamU(), uAt(ratio == 0. ? c.start : c.end), 1e-9) << ratio << " " << x;
+        EXPECT_LT(PocketBorderCurvePoint(rule, x).SquareDistanceTo(PocketBorderCurvePoint(c.curve, ratio, x * length)),
+                  1e-18);
+      }
+    }
+  }
+}
+
+// Lines whose normals sweep a plane give a plane wall on other supports too: a ruling or a circle of
+// a cylinder, a line on an offset of a plane (its representation is searched); a line slanted on the
+// cylinder gives a directional wall. Each wall holds the curve's points raised along the support's
+// normal on its rule lines, and the orientation is the sign of det(T, support normal, wall normal)
+// taken from the surfaces themselves.
+TEST(KORBorderForPocketOffset, WallsOfLinesOnOtherSupports)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCylinder* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.5);
+  KORSurface* offsetPlane = factory->CreateOffsetSurface(0.5, container.PlaneZ0());
+  const auto onSurface = [&](KORSurface* iSupport, double iU0, double iV0, double iU1, double iV1) {
+    return factory->CreatePLine(KORSurParam(iU0, iV0, iSupport->GetParamReference()),
+                                KORSurParam(iU1, iV1, iSupport->GetParamReference()), iSupport);
+  };
+  const struct
+  {
+    const char* name;
+    KORPLine* line;
+    bool plane;
+  } cases[] = {{"ruling", onSurface(cylinder, 0.7, -1., 0.7, 2.), true},
+               {"circle", onSurface(cylinder, 0.3, 0.5, 2., 0.5), true},
+               {"offset plane", onSurface(offsetPlane, -1., 0.5, 2., 1.5), true},
+               {"helix", onSurface(cylinder, 0.3, 0., 1.2, 1.), false}};
+  const double length = 0.75;
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    BorderOperator border = Border(factory, c.line, length);
+    const KORSurface* wall = border->GetDirectionalSurface();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->IsATypeOf(0x06090004u) != 0, c.plane);
+    KORCrvLimits limits;
+    c.line->GetLimits(limits);
+    double det = 0.;
+    for (const double ratio : {0., 0.4, 1.})
+    {
+      SCOPED_TRACE(ratio);
+      const KORCrvParam param(ratio, limits);
+      KORMathPoint point;
+      KORMathVector tangent;
+      KORSurParam uv;
+      c.line->Eval(param, KORCrvEvalCommand::EvalUpToFirstDerivative, &point, &tangent, nullptr, nullptr);
+      c.line->EvalUV(param, KORCrvEvalCommand::EvalPoint, &uv, nullptr, nullptr, nullptr);
+      KORMathDirection normal;
+      c.line->GetSurface()->EvalNormal(uv, normal);
+      const KORMathVector up(normal.GetX(), normal.GetY(), normal.GetZ());
+      KORSurParam onWall;
+      border->GetSurParamFromCrvParam(param, onWall);
+      KORMathPoint atWall;
+      wall->EvalPoint(onWall, atWall);
+      EXPECT_LT(atWall.SquareDistanceTo(point), 1e-12);
+      KORPCurve* rule = border->CreateRuleLine(param);
+      ASSERT_NE(rule, nullptr);
+      for (const double x : {0., 0.5, 1.})
+        EXPECT_LT(PocketBorderCurvePoint(rule, x).SquareDistanceTo(point + x * length * up), 1e-12) << x;
+      if (ratio != 0.)
+        continue;
+      KORMathDirection wallNormal;
+      wall->EvalNormal(onWall, wallNormal);
+      det = (tangent ^ up) * KORMathVector(wallNormal.GetX(), wallNormal.GetY(), wallNormal.GetZ()) /
+            std::sqrt(tangent.SquareNorm());
+    }
+    ASSERT_GT(std::fabs(det), 0.1);
+    EXPECT_EQ(border->GetOrientation(), det > 0. ? 1 : -1);
+  }
 }

@@ -26,7 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -113,7 +115,7 @@ TEST(KORReflectCurve, SphereGivesTheCircleOfColatitude)
 
 // A cylinder of axis z gives the rulings at atan2(dy, dx) +- acos(cos a / |D_xy|), each spanning the
 // domain in v and made a line of the parameter plane; a ruling outside the domain is dropped while the
-// other stays. D along the axis, either way, gives the whole surface at a right angle and nothing else.
+// other stays. Where the two meet (cos a = |D_xy|) there is one ruling, beyond it none. D along the axis, either way, gives the whole surface at a right angle and nothing else.
 TEST(KORReflectCurve, CylinderRulingsInClosedForm)
 {
   KOROperatorTestContainer container;
@@ -134,6 +136,8 @@ TEST(KORReflectCurve, CylinderRulingsInClosedForm)
                         {whole, KORMathVector(1., 1., 1.) / std::sqrt(3.), 1.2, 2, 0},
                         {whole, KORMathVector(0.3, -0.4, 0.) / 0.5, 2.5, 2, 0},
                         {half, KORMathVector(1., 0., 0.), 1.0, 1, 0},
+                        {whole, KORMathVector(0., 1., 0.), 0., 1, 0},
+                        {whole, KORMathVector(1., 0., 1.) / std::sqrt(2.), 0.1, 0, 0},
                         {whole, KORMathVector(0., 0., 1.), 0.5 * M_PI, 0, 1},
                         {whole, KORMathVector(0., 0., -1.), 0.5 * M_PI, 0, 1},
                         {whole, KORMathVector(0., 0., -1.), 1.0, 0, 0}};
@@ -325,4 +329,81 @@ TEST(KORReflectCurve, TorusLoopsAboutTheEquators)
   }
   EXPECT_TRUE(outer);
   EXPECT_TRUE(inner);
+}
+
+// The side of a curve is the sign of (T x N).D at its ends, computed here from the 3D curve and the
+// torus's normal (from the tube's centre). On a quarter of the loop about the outer equator (an
+// elliptic region) the side holds from end to end; on the quarter about the inner equator (a saddle)
+// T turns from along the tube to around it and the side changes: undecided.
+TEST(KORReflectCurve, SideChangesOnASaddle)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double major = 3., minor = 1., angle = 0.3;
+  const KORMathVector direction(1., 0., 0.);
+  struct Case
+  {
+    const char* name;
+    double corner; // the domain is [corner, corner + 1]^2 in the major and minor angles
+    bool changes;
+  } const cases[] = {{"outer", 0., false}, {"inner", M_PI, true}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORTorus* torus = factory->CreateTorus(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), major,
+                                           c.corner, c.corner + 1., minor, c.corner, c.corner + 1.);
+    ReflectOperator reflect = Reflect(factory, torus, direction, angle);
+    ASSERT_GE(reflect->GetNumberOfPCurves(), 1);
+    reflect->BeginningCurve();
+    while (reflect->NextCurve())
+    {
+      const KORCurve* curve = reflect->GetCurve();
+      // (T x N).D over |T| at an end, T pointing along the curve.
+      const auto side = [&](double iEnd, double iInside) {
+        const KORMathPoint point = ReflectPointAt(curve, iEnd);
+        const KORMathVector tangent = (iEnd < iInside ? 1. : -1.) * (ReflectPointAt(curve, iInside) - point);
+        const double across = std::hypot(point.GetX(), point.GetY());
+        const KORMathPoint tube(major * point.GetX() / across, major * point.GetY() / across, 0.);
+        const KORMathVector normal = (point - tube) / minor;
+        return ((tangent ^ normal) * direction) / std::sqrt(tangent.SquareNorm());
+      };
+      const double s1 = side(0., 1e-4), s2 = side(1., 1. - 1e-4);
+      // Both ends are on the domain's borders, where T is along one parameter: |s| = sin a.
+      EXPECT_NEAR(std::fabs(s1), std::sin(angle), 1e-3);
+      EXPECT_NEAR(std::fabs(s2), std::sin(angle), 1e-3);
+      EXPECT_EQ(s1 * s2 < 0., c.changes);
+      const KORReflectCurveSign expected =
+        c.changes ? KORReflectCurveUndecided : s1 > 0. ? KORReflectCurvePositive : KORReflectCurveNegative;
+      EXPECT_EQ(reflect->GetSignatureOn(), expected);
+    }
+  }
+}
+
+// On a whole torus the loop about the outer equator's point crosses the seams: its pieces end on them
+// and close up in space, each end meeting another's. The sides of the full turns are no poles.
+TEST(KORReflectCurve, LoopAcrossTheSeamsClosesUp)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORTorus* torus = factory->CreateTorus(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 3., 0.,
+                                         2. * M_PI, 1., 0., 2. * M_PI);
+  ReflectOperator reflect = Reflect(factory, torus, KORMathVector(1., 0., 0.), 0.3);
+  std::vector<KORMathPoint> ends;
+  reflect->BeginningCurve();
+  while (reflect->NextCurve())
+  {
+    const KORCurve* curve = reflect->GetCurve();
+    if (ReflectPointAt(curve, 0.5).GetX() > 0.)
+      for (const double end : {0., 1.})
+        ends.push_back(ReflectPointAt(curve, end));
+  }
+  ASSERT_GE(ends.size(), 2u);
+  for (std::size_t i = 0; i < ends.size(); ++i)
+  {
+    double nearest = 1e9;
+    for (std::size_t j = 0; j < ends.size(); ++j)
+      if (j != i)
+        nearest = std::min(nearest, ends[i].DistanceTo(ends[j]));
+    EXPECT_LT(nearest, 1e-6) << i;
+  }
 }

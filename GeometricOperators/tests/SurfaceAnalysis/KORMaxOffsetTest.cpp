@@ -1,12 +1,19 @@
 #include "KORMaxOffset.h"
+#include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCircle.h"
 #include "KORCone.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
 #include "KOREllipse.h"
+#include "KORFilletSurface.h"
+#include "KORGeoFactory.h"
 #include "KORGeoOpeInputError.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
+#include "KORMathSetOfPointsND.h"
 #include "KORProcOffsetSurface.h"
+#include "KORRevolutionSurface.h"
 #include "KORResolutionType.h"
 #include "KORTabulatedCylinder.h"
 #include "KORTorus.h"
@@ -40,6 +47,54 @@ KORMathPoint MaxOffsetTestOffsetPoint(const KORSurface* iSurface, double iRu, do
 }
 
 double MaxOffsetTestAxisDistance(const KORMathPoint& iPoint) { return std::hypot(iPoint.GetX(), iPoint.GetY()); }
+
+// A ball of radius r rolling along the helix C(u) = (a cos u, a sin u, b u) (curvature a / (a^2 + b^2)):
+// the traces and the arc between them sit at the angles -+p about the principal normal N(u) =
+// -(cos u, sin u, 0), towards the helix's axis, in the plane of N and the binormal B(u).
+struct MaxOffsetTestHelixFillet
+{
+  double a = 3., b = 1., radius = 0.5, halfSector = 0.6;
+
+  double Speed() const { return std::hypot(a, b); }
+  double Curvature() const { return a / (a * a + b * b); }
+  KORMathPoint Centre(double iU) const { return KORMathPoint(a * std::cos(iU), a * std::sin(iU), b * iU); }
+  KORMathVector PrincipalNormal(double iU) const { return KORMathVector(-std::cos(iU), -std::sin(iU), 0.); }
+
+  // The point at iDistance from C(u) at the angle iAngle from N, with its first two derivatives in u:
+  // its coordinates are A cos u + Q sin u, A sin u - Q cos u and b u + const.
+  void Trace(double iDistance, double iAngle, double iU, double oValue[3], double oFirst[3], double oSecond[3]) const
+  {
+    const double along = a - iDistance * std::cos(iAngle), across = iDistance * b * std::sin(iAngle) / Speed();
+    const double c = std::cos(iU), s = std::sin(iU);
+    oValue[0] = along * c + across * s, oValue[1] = along * s - across * c;
+    oValue[2] = b * iU + iDistance * a * std::sin(iAngle) / Speed();
+    oFirst[0] = -along * s + across * c, oFirst[1] = along * c + across * s, oFirst[2] = b;
+    oSecond[0] = -oValue[0], oSecond[1] = -oValue[1], oSecond[2] = 0.;
+  }
+
+  // iSwap exchanges the traces, which turns the fillet's normal over.
+  KORFilletSurface* Create(KORGeoFactory* iFactory, bool iSwap) const
+  {
+    KORMathSetOfPointsND parameters(1), values(10), first(10), second(10);
+    for (int k = 0; k <= 8; ++k)
+    {
+      const double u = 0.25 * k;
+      double value[10], d1[10], d2[10];
+      const double side = iSwap ? -1. : 1.;
+      Trace(radius, -side * halfSector, u, value, d1, d2);
+      Trace(radius, side * halfSector, u, value + 3, d1 + 3, d2 + 3);
+      Trace(0., 0., u, value + 6, d1 + 6, d2 + 6);
+      value[9] = 2. * halfSector, d1[9] = d2[9] = 0.;
+      parameters.AddPoint(&u);
+      values.AddPoint(value);
+      first.AddPoint(d1);
+      second.AddPoint(d2);
+    }
+    long orientation = 0;
+    return iFactory->CreateFilletSurface(&parameters, &values, &first, &second, 0, 3, 6, 9, 1, radius, nullptr,
+                                         nullptr, 1, -1, nullptr, nullptr, orientation);
+  }
+};
 } // namespace
 
 // A sphere or a cylinder of radius R can be offset outwards without limit and inwards until the offset
@@ -374,4 +429,156 @@ TEST(KORMaxOffset, LocalLimitStepsOffTheApexOnlyNearIt)
     EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPointAt(cone, KORSurParam(u, v0 + sign * c.at, limits.GetStartParam()), limit)),
                 0., 1e-9);
   }
+}
+
+// A constant fillet along a helix of curvature k: offset towards the ball's centre it stops at the
+// radius r; offset away from it, it stops where the tube about the helix meets the helix's focal axis,
+// 1/(k cos p) - r at the angle p from the principal normal, so 1/k - r over a sector that holds p = 0.
+// Both orientations of the fillet, with the side towards the centre read from the geometry.
+TEST(KORMaxOffset, ConstantFilletStopsAtItsCentreAndAtTheHelixFocalAxis)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const MaxOffsetTestHelixFillet helix;
+  const double r = helix.radius, k = helix.Curvature(), focal = 1. / k - r;
+  for (const bool swap : {false, true})
+  {
+    SCOPED_TRACE(swap);
+    KORFilletSurface* fillet = helix.Create(factory, swap);
+    ASSERT_TRUE(fillet->HasAConstantRadius());
+    // Neither a line nor a circle of centres: no canonical surface stands for it.
+    ASSERT_TRUE(fillet->GetGeometricRep()->IsATypeOf(KORSurfaceTypeCode::GenericFillet));
+    KORSurLimits limits;
+    fillet->GetLimits(limits);
+    const KORSurParam at(0.5, 0.2, limits);
+    KORMathPoint point;
+    fillet->EvalPoint(at, point);
+    KORMathDirection unit;
+    fillet->EvalNormal(at, unit);
+    const KORMathVector normal(unit.GetX(), unit.GetY(), unit.GetZ());
+    // The ball's centre is on the helix, r behind or ahead of the point along the normal.
+    const KORMathPoint behind = point - r * normal;
+    const bool outward = std::fabs(std::hypot(behind.GetX(), behind.GetY()) - helix.a) < 1e-6;
+    const KORMathPoint centre = outward ? behind : point + r * normal;
+    ASSERT_NEAR(std::hypot(centre.GetX(), centre.GetY()), helix.a, 1e-6);
+    EXPECT_EQ(fillet->GetSurfaceOrientation() >= 1, !outward);
+    const double cosAngle = ((point - centre) / r) * KORMathVector(-centre.GetX() / helix.a, -centre.GetY() / helix.a, 0.);
+
+    KORMaxOffset offset(factory, fillet);
+    ASSERT_EQ(offset.GetPositiveFlag(), KORThresholdLimited);
+    ASSERT_EQ(offset.GetNegativeFlag(), KORThresholdLimited);
+    const double towardsCentre = outward ? -1. : 1.;
+    EXPECT_DOUBLE_EQ(outward ? offset.GetNegativeThreshold() : offset.GetPositiveThreshold(), towardsCentre * r);
+    EXPECT_NEAR(outward ? offset.GetPositiveThreshold() : offset.GetNegativeThreshold(), -towardsCentre * focal,
+                1e-4 * focal);
+    const struct
+    {
+      double distance;
+      bool allowed;
+    } distances[] = {{0.9 * r, true}, {r - 1e-4, false}, {1.1 * r, false}, {-0.9 * focal, true}, {-1.1 * focal, false}};
+    for (const auto& d : distances)
+    {
+      double distance = towardsCentre * d.distance;
+      EXPECT_EQ(offset.CheckOffset(distance), d.allowed) << d.distance;
+      EXPECT_EQ(offset.IsoparametricPatches(towardsCentre * d.distance), d.allowed ? 1 : 0) << d.distance;
+    }
+    double limit = 0.;
+    EXPECT_EQ(offset.LocalMaxOffset(at, towardsCentre * 0.1, limit), KORThresholdLimited);
+    EXPECT_NEAR(limit, towardsCentre * r, 1e-9);
+    EXPECT_EQ(offset.LocalMaxOffset(at, -towardsCentre * 0.1, limit), KORThresholdLimited);
+    EXPECT_NEAR(limit, -towardsCentre * (1. / (k * cosAngle) - r), 1e-3);
+
+    KORMaxOffset oneSide(factory, fillet, ADVANCED);
+    oneSide.Run(outward ? KORMaxOffsetNegative : KORMaxOffsetPositive);
+    EXPECT_EQ(outward ? oneSide.GetPositiveFlag() : oneSide.GetNegativeFlag(), KORThresholdNotComputed);
+    EXPECT_DOUBLE_EQ(outward ? oneSide.GetNegativeThreshold() : oneSide.GetPositiveThreshold(), towardsCentre * r);
+  }
+}
+
+// A circle of radius p at R from the axis, revolved: offset into the tube it stops at p, offset towards
+// the axis at R - p, where the inner equator reaches it. Beyond that the profile is cut where the
+// parallel's curvature -cos t / (R + p cos t) reaches 1/|d|, so cos t = -R / (|d| + p) at the cuts.
+TEST(KORMaxOffset, RevolvedCircleStopsInItsTubeAndAtTheAxis)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double major = 3., minor = 1.;
+  KORCurve* profile = factory->CreateCircle(
+    minor, KORMathPlane(KORMathPoint(major, 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)));
+  KORRevolutionSurface* revolved = factory->CreateRevolutionSurface(
+    profile, KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 0., 2. * M_PI);
+  KORMaxOffset offset(factory, revolved);
+  ASSERT_EQ(offset.GetPositiveFlag(), KORThresholdLimited);
+  ASSERT_EQ(offset.GetNegativeFlag(), KORThresholdLimited);
+  const double towardsAxis = offset.GetPositiveThreshold() > 1.5 ? 1. : -1.;
+  EXPECT_NEAR(towardsAxis > 0. ? offset.GetPositiveThreshold() : offset.GetNegativeThreshold(),
+              towardsAxis * (major - minor), 1e-6);
+  EXPECT_NEAR(towardsAxis > 0. ? offset.GetNegativeThreshold() : offset.GetPositiveThreshold(), -towardsAxis * minor,
+              1e-6);
+  const double distance = 2.5;
+  ASSERT_EQ(offset.IsoparametricPatches(towardsAxis * distance), 2);
+  double u0, v0, u1, v1;
+  offset.GetUVLimits().GetExtremities(u0, v0, u1, v1);
+  const auto cosAt = [&](double iU) {
+    KORMathPoint point;
+    revolved->EvalPoint(KORSurParam(iU, 0.5 * (v0 + v1), offset.GetUVLimits().GetStartParam()), point);
+    return (std::hypot(point.GetX(), point.GetY()) - major) / minor;
+  };
+  long cuts = 0;
+  KORSurLimits* region = nullptr;
+  offset.Beginning();
+  while (offset.GetNextRegion(&region))
+  {
+    double ru0, rv0, ru1, rv1;
+    region->GetExtremities(ru0, rv0, ru1, rv1);
+    EXPECT_GT(cosAt(0.5 * (ru0 + ru1)), -major / (distance + minor));
+    for (const double end : {ru0, ru1})
+      if (end > u0 + 1e-9 && end < u1 - 1e-9)
+      {
+        ++cuts;
+        EXPECT_NEAR(cosAt(end), -major / (distance + minor), 1e-6) << end;
+      }
+  }
+  EXPECT_EQ(cuts, 2);
+}
+
+// Half an oblate spheroid (a > b) revolved from its pole: offset inwards by b^2/a < |d| < a^2/b it is
+// regular from the pole down to where the meridian's curvature ab / (a^2 sin^2 t + b^2 cos^2 t)^(3/2)
+// reaches 1/|d|; that region runs to the pole itself, though the search keeps off it.
+TEST(KORMaxOffset, RegionsReachThePoleOfARevolvedProfile)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double a = 2., b = 1., distance = 1.;
+  KORCurve* profile = factory->CreateEllipse(
+    a, b, KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)));
+  KORCrvLimits whole;
+  profile->GetLimits(whole);
+  const KORCrvLimits quarter(KORCrvParam(0., whole), KORCrvParam(0.25, whole), KORNoVerification);
+  unsigned char reversed = 0;
+  KORRevolutionSurface* revolved = factory->CreateRevolutionSurface(
+    profile, quarter, KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 0., 2. * M_PI, reversed);
+  KORMaxOffset offset(factory, revolved);
+  const bool inwardsPositive = offset.GetPositiveFlag() == KORThresholdLimited;
+  EXPECT_NEAR(std::fabs(inwardsPositive ? offset.GetPositiveThreshold() : offset.GetNegativeThreshold()), b * b / a,
+              1e-6);
+  ASSERT_EQ(offset.IsoparametricPatches(inwardsPositive ? distance : -distance), 1);
+  double u0, v0, u1, v1;
+  offset.GetUVLimits().GetExtremities(u0, v0, u1, v1);
+  KORSurLimits* region = nullptr;
+  offset.Beginning();
+  ASSERT_TRUE(offset.GetNextRegion(&region));
+  double ru0, rv0, ru1, rv1;
+  region->GetExtremities(ru0, rv0, ru1, rv1);
+  const auto pointAt = [&](double iU) {
+    KORMathPoint point;
+    revolved->EvalPoint(KORSurParam(iU, v0, offset.GetUVLimits().GetStartParam()), point);
+    return point;
+  };
+  const double sine2 = (std::pow(a * b * distance, 2. / 3.) - b * b) / (a * a - b * b);
+  const bool poleAtStart = std::hypot(pointAt(u0).GetX(), pointAt(u0).GetY()) < 1e-9;
+  ASSERT_LT(std::hypot(pointAt(poleAtStart ? u0 : u1).GetX(), pointAt(poleAtStart ? u0 : u1).GetY()), 1e-9);
+  EXPECT_EQ(poleAtStart ? ru0 : ru1, poleAtStart ? u0 : u1);
+  const KORMathPoint cut = pointAt(poleAtStart ? ru1 : ru0);
+  EXPECT_NEAR(std::hypot(cut.GetX(), cut.GetY()), a * std::sqrt(1. - sine2), 1e-6);
 }
