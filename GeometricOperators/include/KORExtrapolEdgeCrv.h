@@ -55,7 +55,8 @@ private:
   bool FindFirstPoint(const KORCrvParam& iEnd, double iTolerance);
   bool CrossesBorder(const KORCrvParam& iEnd, const KORSurParam& iFrom, const KORSurParam& iTo);
   // Marches the intersection of P1's surface and its companion's from iEnd into the box (or to the
-  // surface points) and extends both p-splines with the track; false when the march does not end there.
+  // surface points) and extends both p-splines with the track; false, with nothing changed, when either
+  // p-spline does not end at iEnd or the march does not end there.
   bool MarchIntersection(const KORCrvParam& iEnd);
   // The edge curve's mappings take the supports' maximal limits.
   void WidenMappings();
@@ -76,7 +77,8 @@ private:
   KORCrvParam _result;
 };
 
-// Run at once. The forms with one surface are kept for old callers and say so on every call.
+// Run at once. The forms with one surface are kept for old callers and say so on every call. A null
+// factory, edge curve, p-curve or point raises 0x2000b; without a first surface, P1's own is taken.
 KORExtrapolEdgeCrv* CreateExtrapolation(KORGeoFactory* iFactory, KOREdgeCurve* iEdgeCurve, KORPCurve* iPCurve,
                                         const KORPointOnEdgeCurve* iPoint, short iSide, KORSurface* iSurface1,
                                         KORSurface* iSurface2, const KORSurParam& iPoint1, const KORSurParam& iPoint2,

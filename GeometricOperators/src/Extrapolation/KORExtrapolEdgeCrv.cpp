@@ -1,6 +1,7 @@
 #include "KORExtrapolEdgeCrv.h"
 
 #include "Frame/KORCurveTypeCodes.h"
+#include "Frame/KOROperatorCreation.h"
 #include "Frame/KOROperatorMaker.h"
 #include "Analysis/KOREquationUse.h"
 #include "Frame/KORTemporaryObject.h"
@@ -32,6 +33,7 @@
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -47,6 +49,26 @@ bool IsCanonicSupport(const KORCurve* iCurve)
 }
 
 void SayDeprecated() { KORTOVOutput::_std_out << "Ne plus appeler ce CreateExtrapolation" << KORTOVOutput::endl; }
+
+// Whether iCurve's maximal limits end at iValue on the side, within what a p-spline's extension allows.
+bool EndsAt(const KORPCurve* iCurve, short iSide, double iValue)
+{
+  KORCrvLimits limits;
+  iCurve->GetMaxLimits(limits);
+  const double end = iSide == 1 ? limits.GetHighParam() : limits.GetLowParam();
+  return std::fabs(end - iValue) <= (std::fabs(end) + 1.) * KOREpsg;
+}
+
+// The construction reads the point, the run the factory, the edge curve and the p-curve.
+void CheckInputs(KORGeoFactory* iFactory, KOREdgeCurve* iEdgeCurve, KORPCurve* iPCurve,
+                 const KORPointOnEdgeCurve* iPoint)
+{
+  const char* name = "KORExtrapolEdgeCrv";
+  KORCheckInput(iFactory, name, "KORGeoFactory");
+  KORCheckInput(iEdgeCurve, name, "KOREdgeCurve");
+  KORCheckInput(iPCurve, name, "KORPCurve");
+  KORCheckInput(iPoint, name, "KORPointOnEdgeCurve");
+}
 } // namespace
 
 KORExtrapolEdgeCrv::KORExtrapolEdgeCrv(KORGeoFactory* iFactory, KOREdgeCurve* iEdgeCurve, KORPCurve* iPCurve,
@@ -63,7 +85,9 @@ KORExtrapolEdgeCrv::KORExtrapolEdgeCrv(KORGeoFactory* iFactory, KOREdgeCurve* iE
 KORExtrapolEdgeCrv::KORExtrapolEdgeCrv(KORGeoFactory* iFactory, KOREdgeCurve* iEdgeCurve, KORPCurve* iPCurve,
                                        const KORPointOnEdgeCurve* iPoint, short iSide, KORSurface* iSurface1,
                                        KORSurface* iSurface2, const KORSurLimits& iBox)
-  : _factory(iFactory), _edgeCurve(iEdgeCurve), _pcurve(iPCurve), _surface1(iSurface1), _surface2(iSurface2),
+  // Without a first surface, P1's own stands for it.
+  : _factory(iFactory), _edgeCurve(iEdgeCurve), _pcurve(iPCurve),
+    _surface1(iSurface1 ? iSurface1 : iPCurve->GetSurface()), _surface2(iSurface2),
     _side(iSide == 1 ? 1 : -1), _boxOnly(1)
 {
   iPoint->GetParamOn(iPCurve, _start);
@@ -119,6 +143,10 @@ bool KORExtrapolEdgeCrv::MarchIntersection(const KORCrvParam& iEnd)
   auto* firstSpline = dynamic_cast<KORPSpline*>(_pcurve);
   auto* secondSpline = dynamic_cast<KORPSpline*>(const_cast<KORPCurve*>(companion));
   if (!firstSpline || !secondSpline)
+    return false;
+  // Both p-splines take the track from the end parameter on: one that ends elsewhere would refuse it,
+  // perhaps after the other had taken it.
+  if (!EndsAt(_pcurve, _side, iEnd.GetParam()) || !EndsAt(companion, _side, iEnd.GetParam()))
     return false;
   KORSurface* surface2 = companion->GetSurface();
   const KOREquationUse<KORSurface> firstUse(_surface1);
@@ -277,6 +305,7 @@ KORExtrapolEdgeCrv* CreateExtrapolation(KORGeoFactory* iFactory, KOREdgeCurve* i
                                         KORSurface* iSurface2, const KORSurParam& iPoint1, const KORSurParam& iPoint2,
                                         const KORSurLimits& iBox)
 {
+  CheckInputs(iFactory, iEdgeCurve, iPCurve, iPoint);
   auto extrapolation = std::make_unique<KORExtrapolEdgeCrv>(iFactory, iEdgeCurve, iPCurve, iPoint, iSide, iSurface1,
                                                             iSurface2, iPoint1, iPoint2, iBox);
   extrapolation->Run();
@@ -287,6 +316,7 @@ KORExtrapolEdgeCrv* CreateExtrapolation(KORGeoFactory* iFactory, KOREdgeCurve* i
                                         const KORPointOnEdgeCurve* iPoint, short iSide, KORSurface* iSurface1,
                                         KORSurface* iSurface2, const KORSurLimits& iBox)
 {
+  CheckInputs(iFactory, iEdgeCurve, iPCurve, iPoint);
   auto extrapolation =
     std::make_unique<KORExtrapolEdgeCrv>(iFactory, iEdgeCurve, iPCurve, iPoint, iSide, iSurface1, iSurface2, iBox);
   extrapolation->Run();

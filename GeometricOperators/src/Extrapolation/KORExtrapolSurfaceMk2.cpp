@@ -35,7 +35,6 @@
 
 namespace
 {
-inline constexpr unsigned int kDraftSurfaceCode = 0x06040004u;
 inline constexpr unsigned int kDirectionalSurfaceCode = 0x06130004u;
 inline constexpr unsigned int kLinearTransfoSurfaceCode = 0x06120004u;
 inline constexpr unsigned int kRuledSurfaceCode = 0x060B0004u;
@@ -86,6 +85,9 @@ int KORExtrapolSurfaceMk2::Run()
   _resultParam = _param;
   double u = _vector.GetX();
   double v = _vector.GetY();
+  // A vector that is not a number would pass every length test below and reach the surface's data.
+  if (!std::isfinite(u) || !std::isfinite(v))
+    KORGeoOpeThrowInputError(0x20003, "KORMathVector2D", "Run", "KORExtrapolSurface");
   const double negligible = (std::fabs(u) + std::fabs(v) + 1.) * KOREpsg;
   const double norm = _vector.Norm();
   if (norm <= negligible)
@@ -115,7 +117,7 @@ void KORExtrapolSurfaceMk2::RunOnKind()
     return RunOnNurbsSurface(SurfaceAs<KORSweepSurface>(_surface)->GetSweepSurface());
   if (_surface->IsATypeOf(KORSurfaceTypeCode::Fillet))
     return RunOnConnect();
-  if (_surface->IsATypeOf(kDraftSurfaceCode))
+  if (_surface->IsATypeOf(KORSurfaceTypeCode::Draft))
     return RunOnDraft();
   if (_surface->IsATypeOf(KORSurfaceTypeCode::TabulatedCylinder) ||
       _surface->IsATypeOf(KORSurfaceTypeCode::Revolution))
@@ -176,6 +178,11 @@ void KORExtrapolSurfaceMk2::RunOnDirectionalSurface()
   ExtendProfile(profile, (_param->GetParamU() - u0) * ratio + c0, ratio * std::fabs(_vector.GetX()));
   KORCrvLimits extended;
   profile->GetMaxLimits(extended);
+  // The surface widens one end at a time, the start first: only the side asked may move, or a profile
+  // reaching beyond both ends would widen the start whatever the side.
+  const bool before = _side == LowU;
+  extended.SetExtremities(before ? extended.GetLowParam() : c0,
+                          before ? profileLimits.GetHighParam() : extended.GetHighParam(), extended.GetReference());
   directional->Extrapolation(extended);
 }
 

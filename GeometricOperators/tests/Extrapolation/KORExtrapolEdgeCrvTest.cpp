@@ -3,11 +3,16 @@
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORSurfaceEvaluation.h"
 #include "Extrapolation/KORExtrapolTestSplines.h"
+#include "Support/KOREquationLocks.h"
+#include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORReloadedContainer.h"
 
 #include "KORCreateExtrapolation.h"
 #include "KORCrvLimits.h"
+#include "KORGeometryTOV.h"
+#include "KORLinearMapX.h"
+#include "KORPLine.h"
 #include "KORIntCurve.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
@@ -21,7 +26,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -135,6 +143,47 @@ TEST_F(KORExtrapolEdgeCrvTest, SingleSurfaceFormsSayTheyAreDeprecated)
   Remove(current);
 }
 
+// Null inputs are refused before anything is read, and a p-curve that does not carry the edge curve
+// by the edge curve; without a first surface, the p-curve's own serves.
+TEST_F(KORExtrapolEdgeCrvTest, InputsAreCheckedBeforeUse)
+{
+  const KORSurLimits box = Box(-5., -5., 0.5, 5.);
+  KORPointOnEdgeCurve* point = PointAtU(0.);
+  const KORSurParam first = KORTestSurParamAt(plane, 0.25, 0.);
+  const KORSurParam second = KORTestSurParamAt(plane, 3., 3.);
+  KORPSpline* foreign =
+    PSplineBetween(factory, plane, KORTestSurParamAt(plane, 0., 1.), KORTestSurParamAt(plane, 1., 1.), false);
+  const auto missing = [](const char* iType) {
+    return KORRaised{"KORGeoOpeInputError", 0x2000b, {"KORExtrapolEdgeCrv", iType}};
+  };
+  struct Case
+  {
+    const char* what;
+    std::function<void()> call;
+    KORRaised raised;
+  };
+  const Case cases[] = {
+    {"no factory", [&] { CreateExtrapolation(nullptr, edge, line, point, 1, plane, plane, box); },
+     missing("KORGeoFactory")},
+    {"no edge curve", [&] { CreateExtrapolation(factory, nullptr, line, point, 1, plane, plane, first, second, box); },
+     missing("KOREdgeCurve")},
+    {"no p-curve", [&] { CreateExtrapolation(factory, edge, nullptr, point, 1, plane, box); }, missing("KORPCurve")},
+    {"no point", [&] { CreateExtrapolation(factory, edge, line, nullptr, 1, plane, first, second, box); },
+     missing("KORPointOnEdgeCurve")},
+  };
+  for (const Case& item : cases)
+  {
+    SCOPED_TRACE(item.what);
+    EXPECT_EQ(KORRaisedBy(item.call), item.raised);
+  }
+  const KORRaised notCarried =
+    KORRaisedBy([&] { Remove(CreateExtrapolation(factory, edge, foreign, point, 1, plane, plane, box)); });
+  EXPECT_EQ(notCarried.id, 0x20019u) << notCarried.className;
+
+  KORExtrapolEdgeCrv* onItsOwn = CreateExtrapolation(factory, edge, line, point, 1, nullptr, nullptr, box);
+  ExpectEndAt(onItsOwn, 0.5);
+  Remove(onItsOwn);
+}
 
 namespace
 {
@@ -276,5 +325,159 @@ TEST(KORExtrapolEdgeCrv, IntersectionCurveExtendedByACurveExtensionRunsOnAlongTh
     setup.edge->Eval(atEnd ? edgeExtended.GetEndParam() : edgeExtended.GetStartParam(), KORCrvEvalCommand::EvalPoint,
                &edgeEnd, nullptr, nullptr, nullptr);
     EXPECT_GT(atEnd ? edgeEnd.GetX() - farX : farX - edgeEnd.GetX(), -1e-6);
+  }
+}
+
+namespace
+{
+// Equations read only under a lock (KORGeometryTOV::KORTOVEquationThrow) for the life of the object.
+class KORStrictEquationsInScope
+{
+public:
+  KORStrictEquationsInScope() : _saved(KORGeometryTOV::KORTOVEquationThrow) { KORGeometryTOV::KORTOVEquationThrow = 1; }
+  ~KORStrictEquationsInScope() { KORGeometryTOV::KORTOVEquationThrow = _saved; }
+  KORStrictEquationsInScope(const KORStrictEquationsInScope&) = delete;
+  KORStrictEquationsInScope& operator=(const KORStrictEquationsInScope&) = delete;
+
+private:
+  int _saved;
+};
+} // namespace
+
+// The march of an intersection curve holds the equations of both surfaces while it reads them and gives
+// every lock back on each way out: the end reached, a forced march from outside the box, a companion
+// that is no p-spline or none on the edge curve's first mapping, a companion whose parameters end
+// elsewhere (refused before either p-spline changes), and a p-spline that refuses the track. The caller
+// holds one lock of its own on each surface, so that a lock given back twice shows as well.
+TEST(KORExtrapolEdgeCrv, MarchGivesBackEveryEquationLockItTakes)
+{
+  enum class Companion
+  {
+    Wall,
+    WallLine,
+    SlopeOnly,
+    WallOverTwo,
+  };
+  struct Case
+  {
+    const char* what;
+    Companion companion;
+    // Half the width of the box around the start, in the parameters of the marched p-curve's surface.
+    double halfBox;
+    bool forced;
+    bool strictAndHeld;
+    KORCurve::KORSolutionDiagnostic diagnostic;
+  };
+  const Case cases[] = {
+    {"marched to the box", Companion::Wall, 5., false, false, KORCurve::KOROneSolution},
+    {"forced march from outside the box", Companion::Wall, 0.25, true, false, KORCurve::KORNoSolution},
+    {"companion a p-line", Companion::WallLine, 5., false, false, KORCurve::KORNoSolution},
+    {"no companion on the first mapping", Companion::SlopeOnly, 5., false, false, KORCurve::KORNoSolution},
+    {"companion over other parameters", Companion::WallOverTwo, 5., false, false, KORCurve::KORNoSolution},
+    // Straight to the march: the border test would read p-curves that nobody holds.
+    {"p-spline held by the caller refuses the track", Companion::Wall, 5., true, true, KORCurve::KORNoSolution},
+  };
+  for (const Case& item : cases)
+  {
+    SCOPED_TRACE(item.what);
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORSurface* floor = container.PlaneZ0();
+    KORSurface* wall = container.Plane(KORMathPoint(), KORMathVector(0., 1., 0.));
+    KORSurface* slope = container.Plane(KORMathPoint(), KORMathVector(0., 1., -1.));
+    KORPSpline* onFloor = XAxisOn(factory, floor, true);
+    KORPCurve* companion = nullptr;
+    KORPCurve* marched = onFloor;
+    KORIntCurve* edge = nullptr;
+    switch (item.companion)
+    {
+      case Companion::Wall:
+        companion = XAxisOn(factory, wall, true);
+        break;
+      case Companion::WallLine:
+      {
+        KORSurParam at0;
+        KORSurParam at1;
+        wall->GetParam(KORMathPoint(0., 0., 0.), at0);
+        wall->GetParam(KORMathPoint(1., 0., 0.), at1);
+        companion = factory->CreatePLine(at0, at1, wall);
+        break;
+      }
+      case Companion::SlopeOnly:
+      {
+        // The floor's p-spline is the reference of two mappings: the wall's, first, and the slope's,
+        // whose p-spline is the one extended.
+        companion = XAxisOn(factory, wall, true);
+        marched = XAxisOn(factory, slope, true);
+        const KORLinearMapX toWall(onFloor, 0., 1., companion, 0., 1., 0., 1., 0.);
+        const KORLinearMapX toSlope(onFloor, 0., 1., marched, 0., 1., 0., 1., 0.);
+        const KORMapX* maps[2] = {&toWall, &toSlope};
+        edge = factory->CreateIntCurve(2, maps, 0.);
+        break;
+      }
+      case Companion::WallOverTwo:
+        companion = XAxisOn(factory, wall, true, 2.);
+        break;
+    }
+    if (!edge)
+      edge = factory->CreateIntCurve(onFloor, companion);
+    ASSERT_NE(edge, nullptr);
+    KORCrvLimits before;
+    marched->GetMaxLimits(before);
+    KORCrvLimits companionBefore;
+    companion->GetMaxLimits(companionBefore);
+
+    KORSurface* surfaces[3] = {floor, wall, slope};
+    for (KORSurface* surface : surfaces)
+      surface->Lock();
+    if (item.strictAndHeld)
+    {
+      onFloor->Lock();
+      companion->Lock();
+    }
+    std::vector<int32_t> locks;
+    for (const KORSurface* surface : surfaces)
+      locks.push_back(KORTestEquationLocks(surface));
+
+    KORCrvParam start;
+    marched->CreateParam(0., start);
+    KORPointOnEdgeCurve* point = factory->CreatePointOnEdgeCurve(marched, start, edge);
+    KORSurParam origin;
+    marched->GetSurface()->GetParam(KORMathPoint(), origin);
+    const double u = origin.GetParamU();
+    const double v = origin.GetParamV();
+    const double h = item.halfBox;
+    KORSurLimits box;
+    box.SetExtremities(u - h, v - h, u + h, v + h, marched->GetSurface()->GetParamReference());
+    KORCurve::KORSolutionDiagnostic diagnostic = KORCurve::KORNoSolution;
+    const KORRaised raised = KORRaisedBy([&] {
+      std::optional<KORStrictEquationsInScope> strict;
+      if (item.strictAndHeld)
+        strict.emplace();
+      KORExtrapolEdgeCrv extension(factory, edge, marched, point, 1, marched->GetSurface(), wall, box);
+      extension.SetForceExtrapolation(item.forced ? 1 : 0);
+      extension.Run();
+      diagnostic = extension.GetSolutionDiagnostic();
+    });
+    EXPECT_EQ(raised.className, item.strictAndHeld ? "KORGeoObIntError" : "");
+    EXPECT_EQ(diagnostic, item.diagnostic);
+    for (std::size_t s = 0; s < 3; ++s)
+      EXPECT_EQ(KORTestEquationLocks(surfaces[s]), locks[s]) << s;
+    if (item.strictAndHeld)
+    {
+      onFloor->Unlock();
+      companion->Unlock();
+    }
+    for (KORSurface* surface : surfaces)
+      surface->Unlock();
+
+    if (item.diagnostic == KORCurve::KOROneSolution)
+      continue;
+    // Nothing marched: both p-curves are as they were.
+    KORCrvLimits after;
+    marched->GetMaxLimits(after);
+    EXPECT_EQ(after, before);
+    companion->GetMaxLimits(after);
+    EXPECT_EQ(after, companionBefore);
   }
 }

@@ -2,7 +2,9 @@
 
 #include "Distances/KORDistanceTestGeometry.h"
 #include "Extrapolation/KORExtrapolDraftTool.h"
+#include "Extrapolation/KORExtrapolTestSplines.h"
 #include "Frame/KORSurfaceEvaluation.h"
+#include "Frame/KORSurfaceTypeCodes.h"
 
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
@@ -13,9 +15,11 @@
 #include "KORCreateExtrapolation.h"
 #include "KORCrvParam.h"
 #include "KORCurvePointAt.h"
+#include "KORDirectionalSurface.h"
 #include "KORDraftSurface.h"
 #include "KORDraftSurfaceCreationData.h"
 #include "KORExtrapolSurfaceAtt.h"
+#include "KORFilletSurface.h"
 #include "KORGeometryAttributeKeys.h"
 #include "KORMathDirection.h"
 #include "KORMath3x3Matrix.h"
@@ -26,6 +30,7 @@
 #include "KORNurbsSurface.h"
 #include "KORLinearTransfoSurface.h"
 #include "KOROffsetSurface.h"
+#include "KORPSpline.h"
 #include "KORProcOffsetSurface.h"
 #include "KORRevolutionSurface.h"
 #include "KORSurLimits.h"
@@ -36,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <utility>
@@ -83,8 +89,8 @@ public:
   {
     pieces.push_back({iLow, iHigh});
     oBelow = iDraft.startLength;
-    oAbove = iDraft.endLength;
-    return true;
+    oAbove = iDraft.endLength - shortfall;
+    return solution;
   }
   void GetSurfaceData(const KORDraftSurfaceCreationData&, double iLow, double iHigh, KORMathSetOfPointsND& oParameters,
                       KORMathSetOfPointsND& oPoints, KORMathSetOfPointsND& oFirst,
@@ -103,17 +109,76 @@ public:
     }
   }
   mutable std::vector<std::pair<double, double>> pieces;
+  // What the draft curve answers: whether it has a solution, and how far its rule stops short above.
+  bool solution = true;
+  double shortfall = 0.;
 };
 
-class KORDraftExtension : public KORWatchedSurfaceExtension
+// An extension that asks the draft tool of the test.
+template <class Base>
+class KORWithTestDraftTool : public Base
 {
 public:
-  using KORWatchedSurfaceExtension::KORWatchedSurfaceExtension;
+  using Base::Base;
   KORTestDraftTool tool;
 
 protected:
   const KORExtrapolDraftTool& DraftTool() const override { return tool; }
 };
+using KORDraftExtension = KORWithTestDraftTool<KORWatchedSurfaceExtension>;
+using KORToolDraftExtension = KORWithTestDraftTool<KORExtrapolSurfaceMk2>;
+
+// A ball of radius 1 rolling with its centre on the helix (3 cos u, 3 sin u, u / 2), touching along
+// trace 1 = centre + (cos u, sin u, 0) and trace 2 = centre + (0, 0, 1): a quarter section that no
+// sphere, cylinder or torus carries, so that a generic fillet represents it.
+KORFilletSurface* KORHelixFillet(KORGeoFactory* iFactory)
+{
+  KORMathSetOfPointsND parameters(1);
+  KORMathSetOfPointsND values(10);
+  KORMathSetOfPointsND first(10);
+  KORMathSetOfPointsND second(10);
+  for (int i = 0; i <= 4; ++i)
+  {
+    const double u = 0.25 * i;
+    const double c = std::cos(u);
+    const double s = std::sin(u);
+    const double value[10] = {4. * c, 4. * s, 0.5 * u, 3. * c, 3. * s, 0.5 * u + 1., 3. * c, 3. * s, 0.5 * u,
+                              std::numbers::pi / 2.};
+    const double along[10] = {-4. * s, 4. * c, 0.5, -3. * s, 3. * c, 0.5, -3. * s, 3. * c, 0.5, 0.};
+    const double bend[10] = {-4. * c, -4. * s, 0., -3. * c, -3. * s, 0., -3. * c, -3. * s, 0., 0.};
+    parameters.AddPoint(&u);
+    values.AddPoint(value);
+    first.AddPoint(along);
+    second.AddPoint(bend);
+  }
+  long orientation = 0;
+  return iFactory->CreateFilletSurface(&parameters, &values, &first, &second, 0, 3, 6, 9, 1, 1., nullptr, nullptr, 1,
+                                       -1, nullptr, nullptr, orientation);
+}
+
+// The directional surface of height 1 on the straight profile from (0, 0) to (2, 0) of iPlane, run at
+// unit speed over [0, 2], over the whole profile or over [iLow, iHigh].
+KORDirectionalSurface* KORUnitSpeedDirectional(KORGeoFactory* iFactory, KORSurface* iPlane, double iLow = 0.,
+                                               double iHigh = 2.)
+{
+  KORPSpline* profile = PSplineBetween(iFactory, iPlane, KORTestSurParamAt(iPlane, 0., 0.),
+                                       KORTestSurParamAt(iPlane, 2., 0.), true, 2.);
+  KORCrvLimits limits(iLow, iHigh, profile->GetParamReference());
+  KORMathSetOfPointsND mapping(2);
+  return iFactory->CreateDirectionalSurface(profile, &limits, 0., 1., mapping);
+}
+
+// The draft at 8 degrees along z of the whole straight profile from (0, 0, 0) to (3, 0, 0): a profile
+// that must grow before the draft can.
+KORDraftSurface* KORStraightDraft(KORGeoFactory* iFactory)
+{
+  KORCurve* profile = KORTestNurbsThrough(iFactory, 3, {{0., 0., 0.}, {1., 0., 0.}, {2., 0., 0.}, {3., 0., 0.}});
+  KORCrvLimits limits;
+  profile->GetMaxLimits(limits);
+  KORMathSetOfPointsND correspondence(2);
+  return iFactory->CreateDraftSurface(profile, KORMathDirection(0., 0., 1.), 8., -0.5, 1.5, correspondence, &limits,
+                                      nullptr);
+}
 
 KORSurLimits MaxLimitsOf(const KORSurface* iSurface)
 {
@@ -196,6 +261,56 @@ TEST(KORExtrapolSurface, PlanesAndCylindersNeedNothing)
     EXPECT_TRUE(MaxLimitsOf(surface) == before);
     Remove(extension);
   }
+}
+
+// A vector that is not a finite number is refused before the surface is touched.
+TEST(KORExtrapolSurface, VectorsThatAreNoNumbersAreRefused)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* wavy = KORWavySurface(factory, 6);
+  const KORSurLimits before = MaxLimitsOf(wavy);
+  double u0 = 0., v0 = 0., u1 = 0., v1 = 0.;
+  before.GetExtremities(u0, v0, u1, v1);
+  KORSurParam param = KORTestSurParamAt(wavy, u1, 0.5 * (v0 + v1));
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<double, double> vectors[] = {{nan, 0.}, {0.5, -inf}, {inf, nan}};
+  for (const auto& [du, dv] : vectors)
+  {
+    SCOPED_TRACE(testing::Message() << du << ", " << dv);
+    EXPECT_EQ(KORRaisedBy([&] {
+                Remove(CreateExtrapolation(factory, wavy, &param, KORExtrapolSurface::HighU, KORMathVector2D(du, dv),
+                                           0));
+              }),
+              (KORRaised{"KORGeoOpeInputError", 0x20003, {"KORMathVector2D", "Run", "KORExtrapolSurface"}}));
+    EXPECT_TRUE(MaxLimitsOf(wavy) == before);
+  }
+}
+
+// A fillet grows across its sections only (through the generic fillet that represents it): a U side
+// leaves its domain and its points as they were.
+TEST(KORExtrapolSurface, FilletsGrowAcrossTheirSectionsOnly)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORFilletSurface* fillet = KORHelixFillet(factory);
+  ASSERT_NE(fillet, nullptr);
+  const KORSurface* representation = fillet->GetGeometricRep();
+  ASSERT_NE(representation, nullptr);
+  ASSERT_TRUE(representation->IsATypeOf(KORSurfaceTypeCode::GenericFillet));
+  const KORSurLimits before = MaxLimitsOf(fillet);
+  double u0 = 0., v0 = 0., u1 = 0., v1 = 0.;
+  before.GetExtremities(u0, v0, u1, v1);
+  const KORMathPoint corner = KORSurfacePointAt(*fillet, KORTestSurParamAt(fillet, u1, v1));
+  for (const auto side : {KORExtrapolSurface::LowU, KORExtrapolSurface::HighU})
+  {
+    KORSurParam param = KORTestSurParamAt(fillet, side == KORExtrapolSurface::LowU ? u0 : u1, 0.5 * (v0 + v1));
+    Remove(CreateExtrapolation(factory, fillet, &param, side,
+                               KORMathVector2D(side == KORExtrapolSurface::LowU ? -0.3 : 0.3, 0.), 0));
+    EXPECT_TRUE(MaxLimitsOf(fillet) == before) << side;
+  }
+  EXPECT_LT(KORSurfacePointAt(*fillet, KORTestSurParamAt(fillet, u1, v1)).DistanceTo(corner), 1e-12);
 }
 
 // A tabulated cylinder grows across its U sides by extending its profile, from the profile's point
@@ -311,6 +426,43 @@ TEST(KORExtrapolSurface, DraftOnGenericRuledGrowsByTheDraftOverTheProfileBeyondI
   }
 }
 
+// A draft curve without a solution over the added piece, or whose rule stops short of the draft's,
+// refuses the extension with the operator's name; neither the draft nor its ruled surface changes.
+TEST(KORExtrapolSurface, DraftRefusesAPieceItsDraftCurveCannotCover)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  struct Case
+  {
+    const char* what;
+    bool solution;
+    double shortfall;
+  };
+  const Case cases[] = {{"no solution", false, 0.}, {"rule short above", true, 0.1}};
+  for (const Case& item : cases)
+  {
+    SCOPED_TRACE(item.what);
+    KORDraftSurface* draft = KORStraightDraft(factory);
+    ASSERT_NE(draft, nullptr);
+    const std::unique_ptr<KORDraftSurfaceCreationData> data(draft->GetCreationData());
+    const KORSurLimits domain = MaxLimitsOf(draft);
+    const KORSurLimits ruled = MaxLimitsOf(data->surface);
+    double u0 = 0., v0 = 0., u1 = 0., v1 = 0.;
+    domain.GetExtremities(u0, v0, u1, v1);
+    KORSurParam param = KORTestSurParamAt(draft, u1, 0.5 * (v0 + v1));
+    KORToolDraftExtension extension(factory, draft, &param, KORExtrapolSurface::HighU, KORMathVector2D(0.3, 0.), 0);
+    extension.tool.solution = item.solution;
+    extension.tool.shortfall = item.shortfall;
+    EXPECT_EQ(KORRaisedBy([&] { extension.Run(); }),
+              (KORRaised{"KORGeoOpeInternError", 0x20005, {"KORExtrapolSurface::Run()"}}));
+    EXPECT_EQ(extension.tool.pieces.size(), 1u);
+    EXPECT_TRUE(MaxLimitsOf(draft) == domain);
+    EXPECT_TRUE(MaxLimitsOf(data->surface) == ruled);
+    const std::unique_ptr<KORDraftSurfaceCreationData> after(draft->GetCreationData());
+    EXPECT_EQ(after->limits, data->limits);
+  }
+}
+
 // A surface under a linear transformation grows through its reference and stays the result; an offset
 // surface grows through the surface that represents it (the reference of a procedural offset), whose
 // extension is the result.
@@ -357,25 +509,40 @@ TEST(KORExtrapolSurface, BoundedKindsReachTheSideAskedAndKeepTheirPoints)
   KORCurve* profile = KORTestNurbsThrough(factory, 3, {{2., 0., 0.}, {3., 0., 1.}, {2.5, 0., 2.}, {3., 0., 3.}});
   KORCurve* base = KORTestNurbsThrough(factory, 3, {{0., 0., 0.}, {1., 1., 0.}, {2., -1., 0.}, {3., 0., 0.}});
   KORMathTransformation shift(KORMath3x3Matrix(), KORMathVector(0., 0., 5.));
+  KORSurface* floor = container.PlaneZ0();
   struct Case
   {
     const char* what;
     KORSurface* surface;
     KORExtrapolSurface::KORSurfaceSide side;
     double du, dv;
+    // The NURBS extension grows every side of the NURBS surface it reaches.
+    bool everySide = false;
   };
   const Case cases[] = {
-    {"NURBS, low U", wavy, KORExtrapolSurface::LowU, -0.5, 0.},
+    {"NURBS, low U", wavy, KORExtrapolSurface::LowU, -0.5, 0., true},
     {"tabulated cylinder, high U", factory->CreateTabulatedCylinder(base, KORMathDirection(0., 0., 1.), 0., 2.),
      KORExtrapolSurface::HighU, 0.5, 0.},
     {"revolution, low U",
      factory->CreateRevolutionSurface(profile, KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 0., 3.),
      KORExtrapolSurface::LowU, -0.5, 0.},
     {"linear transformation of a NURBS, high V",
-     factory->CreateLinearTransfoSurface(shift, KORWavySurface(factory, 4)), KORExtrapolSurface::HighV, 0., 0.5},
-    {"sweep, low V", factory->CreateSweepSurface(KORWavySurface(factory, 5)), KORExtrapolSurface::LowV, 0., -0.5},
+     factory->CreateLinearTransfoSurface(shift, KORWavySurface(factory, 4)), KORExtrapolSurface::HighV, 0., 0.5, true},
+    {"sweep, low V", factory->CreateSweepSurface(KORWavySurface(factory, 5)), KORExtrapolSurface::LowV, 0., -0.5,
+     true},
     {"offset of a NURBS, high U", factory->CreateOffsetSurface(0.3, KORWavySurface(factory, 4)),
-     KORExtrapolSurface::HighU, 0.5, 0.},
+     KORExtrapolSurface::HighU, 0.5, 0., true},
+    {"fillet, high V", KORHelixFillet(factory), KORExtrapolSurface::HighV, 0., 0.3},
+    {"fillet, low V", KORHelixFillet(factory), KORExtrapolSurface::LowV, 0., -0.3},
+    {"fillet, corner (low U, high V)", KORHelixFillet(factory), KORExtrapolSurface::LowUHighV, 0., 0.3},
+    {"offset of a fillet, low V", factory->CreateOffsetSurface(0.2, KORHelixFillet(factory)), KORExtrapolSurface::LowV,
+     0., -0.3},
+    {"directional, low U", KORUnitSpeedDirectional(factory, floor), KORExtrapolSurface::LowU, -0.3, 0.},
+    {"directional, high U", KORUnitSpeedDirectional(factory, floor), KORExtrapolSurface::HighU, 0.3, 0.},
+    {"directional over a piece of its profile, high U", KORUnitSpeedDirectional(factory, floor, 0.5, 1.5),
+     KORExtrapolSurface::HighU, 0.3, 0.},
+    {"draft on a generic ruled surface, high U", KORStraightDraft(factory), KORExtrapolSurface::HighU, 0.3, 0.},
+    {"draft on a generic ruled surface, low U", KORStraightDraft(factory), KORExtrapolSurface::LowU, -0.3, 0.},
   };
   for (const Case& item : cases)
   {
@@ -397,16 +564,41 @@ TEST(KORExtrapolSurface, BoundedKindsReachTheSideAskedAndKeepTheirPoints)
     const bool uSide = item.side == KORExtrapolSurface::LowU || item.side == KORExtrapolSurface::HighU;
     KORSurParam param = KORTestSurParamAt(item.surface, uSide ? (lowSide ? u0 : u1) : 0.5 * (u0 + u1),
                                           uSide ? 0.5 * (v0 + v1) : (lowSide ? v0 : v1));
-    Remove(CreateExtrapolation(factory, item.surface, &param, item.side, KORMathVector2D(item.du, item.dv), 0));
+    KORToolDraftExtension extension(factory, item.surface, &param, item.side, KORMathVector2D(item.du, item.dv), 0);
+    EXPECT_EQ(extension.Run(), 1);
+    const KORSurLimits after = MaxLimitsOf(item.surface);
     double a0 = 0., b0 = 0., a1 = 0., b1 = 0.;
-    MaxLimitsOf(item.surface).GetExtremities(a0, b0, a1, b1);
+    after.GetExtremities(a0, b0, a1, b1);
     const double grown = uSide ? (lowSide ? u0 - a0 : a1 - u1) : (lowSide ? v0 - b0 : b1 - v1);
     EXPECT_GE(grown, std::fabs(item.du + item.dv) - 1e-9);
+    // The sides not asked for stay where they were.
+    const int side = item.side;
+    const bool asked[4] = {side == 1 || side == 5 || side == 7, side == 2 || side == 6 || side == 8,
+                           side == 3 || side == 5 || side == 6, side == 4 || side == 7 || side == 8};
+    const double was[4] = {u0, u1, v0, v1};
+    const double now[4] = {a0, a1, b0, b1};
+    for (int k = 0; k < 4; ++k)
+    {
+      if (!asked[k] && !item.everySide)
+      {
+        EXPECT_NEAR(now[k], was[k], 1e-12) << "side " << k + 1;
+      }
+    }
     for (std::size_t k = 0; k < grid.size(); ++k)
     {
       const KORMathPoint now =
         KORSurfacePointAt(*item.surface, KORTestSurParamAt(item.surface, grid[k].first, grid[k].second));
       EXPECT_LT(now.DistanceTo(points[k]), 1e-9) << k;
     }
+
+    // Once recorded under the side's key (corners have none), the extension is found again and not run
+    // twice.
+    if (KORGetExtrapolAttributeKey(item.side) == 0)
+      continue;
+    KORExtrapolSurface::StoreAsExistingResult(item.surface, item.surface, item.side);
+    KORToolDraftExtension again(factory, item.surface, &param, item.side, KORMathVector2D(item.du, item.dv), 0);
+    EXPECT_EQ(again.Run(), 0);
+    EXPECT_EQ(again.GetResult(), item.surface);
+    EXPECT_TRUE(MaxLimitsOf(item.surface) == after);
   }
 }

@@ -9,10 +9,10 @@
 #include "KORSurParam.h"
 #include "KORSurface.h"
 
-// The straight p-spline on iSurface from iFrom to iTo over the parameters [0, 1], quintic when it
+// The straight p-spline on iSurface from iFrom to iTo over the parameters [0, iLast], quintic when it
 // carries (null) second derivatives, cubic otherwise.
 inline KORPSpline* PSplineBetween(KORGeoFactory* iFactory, KORSurface* iSurface, const KORSurParam& iFrom,
-                           const KORSurParam& iTo, bool iQuintic)
+                           const KORSurParam& iTo, bool iQuintic, double iLast = 1.)
 {
   const double du = iTo.GetParamU() - iFrom.GetParamU();
   const double dv = iTo.GetParamV() - iFrom.GetParamV();
@@ -21,11 +21,11 @@ inline KORPSpline* PSplineBetween(KORGeoFactory* iFactory, KORSurface* iSurface,
   KORMathSetOfPointsND first(2);
   KORMathSetOfPointsND second(2);
   KORMathSetOfPointsNDWithVectors withTangents(2);
-  const double values[3] = {0., 0.5, 1.};
+  const double values[3] = {0., 0.5 * iLast, iLast};
   for (const double t : values)
   {
-    const double point[2] = {iFrom.GetParamU() + t * du, iFrom.GetParamV() + t * dv};
-    const double tangent[2] = {du, dv};
+    const double point[2] = {iFrom.GetParamU() + t / iLast * du, iFrom.GetParamV() + t / iLast * dv};
+    const double tangent[2] = {du / iLast, dv / iLast};
     const double none[2] = {0., 0.};
     parameters.AddPoint(&t);
     points.AddPoint(point);
@@ -38,15 +38,15 @@ inline KORPSpline* PSplineBetween(KORGeoFactory* iFactory, KORSurface* iSurface,
   return iFactory->CreatePSpline(&parameters, &points, &first, &second, 0, 1, iSurface);
 }
 
-// The p-spline on iSurface of the x axis from x = 0 to x = 1 (the supports are planes, so the line is
-// straight in their parameters).
-inline KORPSpline* XAxisOn(KORGeoFactory* iFactory, KORSurface* iSurface, bool iQuintic)
+// The p-spline on iSurface of the x axis from x = 0 to x = 1 over the parameters [0, iLast] (the
+// supports are planes, so the line is straight in their parameters).
+inline KORPSpline* XAxisOn(KORGeoFactory* iFactory, KORSurface* iSurface, bool iQuintic, double iLast = 1.)
 {
   KORSurParam at0;
   KORSurParam at1;
   iSurface->GetParam(KORMathPoint(0., 0., 0.), at0);
   iSurface->GetParam(KORMathPoint(1., 0., 0.), at1);
-  return PSplineBetween(iFactory, iSurface, at0, at1, iQuintic);
+  return PSplineBetween(iFactory, iSurface, at0, at1, iQuintic, iLast);
 }
 
 #endif

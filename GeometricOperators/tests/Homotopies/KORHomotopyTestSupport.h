@@ -1,6 +1,8 @@
 #ifndef KORHomotopyTestSupport_h
 #define KORHomotopyTestSupport_h
 
+#include "Support/KOREquationLocks.h"
+
 #include "KORChildProcess.h"
 #include "KORITOVObject.h"
 #include "KORMathVector.h"
@@ -21,12 +23,6 @@ inline KORMathVector KORTestUnitNormalAt(const KORSurface& iSurface, const KORSu
   KORMathVector normal = du ^ dv;
   normal.Normalize();
   return normal;
-}
-
-// How many locks hold a surface's equations.
-inline int32_t KORTestEquationLocks(const KORSurface* iSurface)
-{
-  return dynamic_cast<KORSurfaceTOV&>(*KORTOVObject::GetImpl(iSurface)).GetUseCount();
 }
 
 // Prints what the trace names a surface by, for the test process to compare.

@@ -157,19 +157,19 @@ TEST(KORIntersectionPlnPlnMk2, LocksItsPlanes)
   KORLimitedPlane& third = cases[1].second;
   {
     SurSurOperator intersection = PlnPln(factory, first, second);
-    EXPECT_EQ(KORTestLocksOn(first.plane), 1);
-    EXPECT_EQ(KORTestLocksOn(second.plane), 1);
+    EXPECT_EQ(KORTestEquationLocks(first.plane), 1);
+    EXPECT_EQ(KORTestEquationLocks(second.plane), 1);
     KORSurface* sphere = container.Sphere({0., 0., 3.}, 1.);
     EXPECT_EQ(KORRaisedBy([&] { intersection->SetSurface(sphere); }),
               (KORRaised{"KORGeoOpeInputError", 0x20008, {"KORPlane", "SetSurface", "KORIntersectionSurSur"}}));
-    EXPECT_EQ(KORTestLocksOn(second.plane), 1);
+    EXPECT_EQ(KORTestEquationLocks(second.plane), 1);
     intersection->SetSurface(third.plane);
-    EXPECT_EQ(KORTestLocksOn(second.plane), 0);
-    EXPECT_EQ(KORTestLocksOn(third.plane), 1);
+    EXPECT_EQ(KORTestEquationLocks(second.plane), 0);
+    EXPECT_EQ(KORTestEquationLocks(third.plane), 1);
     intersection->SetLimits(&first.limits, &third.limits);
     EXPECT_EQ(intersection->Run(), 1);
     KORTestExpectCrossingSegment(*intersection, first, third, cases[1].yLow, cases[1].yHigh);
   }
-  EXPECT_EQ(KORTestLocksOn(first.plane), 0);
-  EXPECT_EQ(KORTestLocksOn(third.plane), 0);
+  EXPECT_EQ(KORTestEquationLocks(first.plane), 0);
+  EXPECT_EQ(KORTestEquationLocks(third.plane), 0);
 }

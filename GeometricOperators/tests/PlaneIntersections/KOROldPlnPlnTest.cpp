@@ -142,11 +142,11 @@ TEST(KOROldPlnPln, UnlocksOnlyWhatItLocked)
   {
     KOROldPlnPln intersection(factory, first.plane, second.plane, 0);
     intersection.SetSurface(third.plane);
-    EXPECT_EQ(KORTestLocksOn(third.plane), 1);
+    EXPECT_EQ(KORTestEquationLocks(third.plane), 1);
   }
-  EXPECT_EQ(KORTestLocksOn(first.plane), 1);
-  EXPECT_EQ(KORTestLocksOn(second.plane), 0);
-  EXPECT_EQ(KORTestLocksOn(third.plane), 0);
+  EXPECT_EQ(KORTestEquationLocks(first.plane), 1);
+  EXPECT_EQ(KORTestEquationLocks(second.plane), 0);
+  EXPECT_EQ(KORTestEquationLocks(third.plane), 0);
   first.plane->Unlock();
 }
 

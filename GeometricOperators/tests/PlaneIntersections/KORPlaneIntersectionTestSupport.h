@@ -15,6 +15,7 @@
 #include "KORSurLimits.h"
 #include "KORSurfaceTOV.h"
 #include "PlaneIntersections/KORConvexPolygonClip.h"
+#include "Support/KOREquationLocks.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,6 @@
 inline const KORMathVector KORTestAxisX(1., 0., 0.);
 inline const KORMathVector KORTestAxisY(0., 1., 0.);
 inline const KORMathVector KORTestAxisZ(0., 0., 1.);
-
-// How many locks hold a surface's equations.
-inline int32_t KORTestLocksOn(KORSurface* iSurface)
-{
-  return dynamic_cast<KORSurfaceTOV&>(*KORTOVObject::GetImpl(iSurface)).GetUseCount();
-}
 
 // A plane of the factory with a rectangle of parameters to intersect within.
 struct KORLimitedPlane
