@@ -3,6 +3,7 @@
 #include "Analysis/KOREquationUse.h"
 #include "Confusions/KORConfusionPointOnArc.h"
 #include "Confusions/KORConfusionPtOnCrvPtOnCrvMk2.h"
+#include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORCurveKinds.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCrvLimits.h"
@@ -26,13 +27,6 @@ constexpr long kMaxCorrections = 10;
 // A march that needs more steps than this has stalled on a vanishing step: it is not a confusion.
 constexpr long kMaxMarchSteps = 100000;
 
-KORCrvParam ParamOf(const KORPointOnCurve* iPoint)
-{
-  KORCrvParam param;
-  iPoint->GetParam(param);
-  return param;
-}
-
 const KORCurve* CurveOfEnd(const KORPointOnCurve* iStart, const KORPointOnCurve* iEnd)
 {
   if (iEnd->GetCurve() != iStart->GetCurve())
@@ -52,8 +46,8 @@ bool ArePointsConfused(const KORCrvParam& iParam1, const KORCrvParam& iParam2, c
 KORConfusionCrvCrvMk2::KORConfusionCrvCrvMk2(KORGeoFactory* iFactory, const KORPointOnCurve* iStart1,
                                              const KORPointOnCurve* iEnd1, const KORPointOnCurve* iStart2,
                                              const KORPointOnCurve* iEnd2, double iTolerance)
-  : KORConfusionCrvCrv(iFactory), _start1(ParamOf(iStart1)), _end1(ParamOf(iEnd1)), _start2(ParamOf(iStart2)),
-    _end2(ParamOf(iEnd2)), _curve1(CurveOfEnd(iStart1, iEnd1)), _curve2(CurveOfEnd(iStart2, iEnd2)),
+  : KORConfusionCrvCrv(iFactory), _start1(KORParamOf(iStart1)), _end1(KORParamOf(iEnd1)), _start2(KORParamOf(iStart2)),
+    _end2(KORParamOf(iEnd2)), _curve1(CurveOfEnd(iStart1, iEnd1)), _curve2(CurveOfEnd(iStart2, iEnd2)),
     _tolerance(iTolerance)
 {
 }

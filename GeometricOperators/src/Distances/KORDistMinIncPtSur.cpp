@@ -42,7 +42,6 @@ namespace
 {
 using namespace KORSurfaceTypeCode;
 
-int SignOf(double iValue) { return iValue > 0.0 ? 1 : (iValue < 0.0 ? -1 : 0); }
 
 // The axis of an elementary surface with unit directions.
 struct AxisFrame
@@ -138,7 +137,7 @@ int KORDistMinIncPtSur::RunPlane()
   {
     if (f > _tolerance)
       return 1;
-    _signature = SignOf(e);
+    _signature = static_cast<int>(KORMathSign(e));
   }
   KORMathTransformation1D mapU, mapV;
   _representation->GetMappingU(mapU);
@@ -283,7 +282,7 @@ int KORDistMinIncPtSur::FinishCanonic(const Foot& iFoot, FrontTest iFronts)
   double u = 0.0, v = 0.0;
   param.GetParams(u, v);
   if (IsInclusion())
-    _signature = SignOf((_point - iFoot.point) * iFoot.outward);
+    _signature = static_cast<int>(KORMathSign((_point - iFoot.point) * iFoot.outward));
   if (u < _uMin || u > _uMax || v < _vMin || v > _vMax)
   {
     if (!_searchOnBoundary)
@@ -524,7 +523,7 @@ int KORDistMinIncPtSur::RunFast()
     if (kept && square >= best)
       continue;
     const double d = toPoint * KORSurfaceNormalAt(*evaluated, param);
-    _signature = std::fabs(d) < KOREpsg * std::sqrt(square) ? 0 : SignOf(d);
+    _signature = std::fabs(d) < KOREpsg * std::sqrt(square) ? 0 : static_cast<int>(KORMathSign(d));
     _param = KORSurParamAt(*_surface, uv[0], uv[1]);
     _distance = std::sqrt(square);
     best = square;

@@ -92,7 +92,7 @@ const char* LabelOf(int iRank)
   return kLabels[iRank];
 }
 
-int TagOf(const KORITOVObject* iObject) { return iObject ? static_cast<int>(iObject->GetPersistentTag()) : 0; }
+int TraceTag(const KORITOVObject* iObject) { return iObject ? static_cast<int>(iObject->GetPersistentTag()) : 0; }
 
 } // namespace
 
@@ -106,15 +106,15 @@ KOREdgeCrvSimplify::~KOREdgeCrvSimplify() { Trace().Print(2, "<---KOREdgeCrvSimp
 void KOREdgeCrvSimplify::AddMergedCurve(KOREdgeCurve* iEdgeCurve, KORPointOnEdgeCurve* iStart,
                                         KORPointOnEdgeCurve* iEnd)
 {
-  Trace().Print(3, "KOREdgeCrvSimplify::AddMergedCurve(EC(%d), StartPOEC(%d), EndPOEC(%d))\n", TagOf(iEdgeCurve),
-                TagOf(iStart), TagOf(iEnd));
+  Trace().Print(3, "KOREdgeCrvSimplify::AddMergedCurve(EC(%d), StartPOEC(%d), EndPOEC(%d))\n", TraceTag(iEdgeCurve),
+                TraceTag(iStart), TraceTag(iEnd));
   _entries.push_back({iEdgeCurve, iStart, iEnd});
 }
 
 void KOREdgeCrvSimplify::SetEntries(KORPCurve* iPCurve1, KORSurface* iSurface1, KORPCurve* iPCurve2,
                                     KORSurface* iSurface2)
 {
-  Trace().Print(3, "KOREdgeCrvSimplify::SetEntries(PC(%d), PC(%d))\n", TagOf(iPCurve1), TagOf(iPCurve2));
+  Trace().Print(3, "KOREdgeCrvSimplify::SetEntries(PC(%d), PC(%d))\n", TraceTag(iPCurve1), TraceTag(iPCurve2));
   _pCurve1 = iPCurve1;
   _surface1 = iSurface1;
   _pCurve2 = iPCurve2;
@@ -136,7 +136,7 @@ int KOREdgeCrvSimplify::Run()
     const KOREdgeCurve* edgeCurve = _entries[entry - 1].edgeCurve;
     if (!edgeCurve)
       continue;
-    Trace().Print(4, "Recherche des PCrvs sur EC(%d)\n", TagOf(edgeCurve));
+    Trace().Print(4, "Recherche des PCrvs sur EC(%d)\n", TraceTag(edgeCurve));
     if (SearchTree(edgeCurve, entry, 1) == kIntersectionRank)
       break;
   }
@@ -165,7 +165,7 @@ int KOREdgeCrvSimplify::SearchTree(const KOREdgeCurve* iEdgeCurve, long iEntry, 
   {
     if (const KOREdgeCurve* nested = KORAsEdgeCurve(curve))
     {
-      Trace().Print(iDepth, "%*s%s%d\n", 2 * iDepth, "", LabelOf(RankOf(nested)), TagOf(nested));
+      Trace().Print(iDepth, "%*s%s%d\n", 2 * iDepth, "", LabelOf(RankOf(nested)), TraceTag(nested));
       const int rank = SearchTree(nested, iEntry, iDepth + 1);
       if (rank == kIntersectionRank)
         return kIntersectionRank;
@@ -173,7 +173,7 @@ int KOREdgeCrvSimplify::SearchTree(const KOREdgeCurve* iEdgeCurve, long iEntry, 
       continue;
     }
     MarkFound(curve, iEntry, found1, found2);
-    Trace().Print(iDepth, "%*s(PC)%d%s%s\n", 2 * iDepth, "", TagOf(curve), curve == _pCurve1 ? "(trouve PC1)" : "",
+    Trace().Print(iDepth, "%*s(PC)%d%s%s\n", 2 * iDepth, "", TraceTag(curve), curve == _pCurve1 ? "(trouve PC1)" : "",
                   curve == _pCurve2 ? "(trouve PC2)" : "");
   }
   if (!found1 || !found2)
@@ -208,7 +208,7 @@ void KOREdgeCrvSimplify::Compete(const KOREdgeCurve* iEdgeCurve, long iEntry)
   _best = iEdgeCurve;
   _bestRank = rank;
   _bestEntry = iEntry;
-  Trace().Print(4, "Une EC convient : %d\n", TagOf(iEdgeCurve));
+  Trace().Print(4, "Une EC convient : %d\n", TraceTag(iEdgeCurve));
 }
 
 const KOREdgeCrvSimplify::Entry* KOREdgeCrvSimplify::FirstOtherWith(long iEntry, const KORCurve* iCurve,
@@ -292,7 +292,7 @@ KOREdgeCurve* KOREdgeCrvSimplify::MergeByMapping(const KORCrvLimits& iLimits1, c
   const KORMapX* mappings[1] = {mapping.get()};
   KOREdgeCurve* merged = GetFactory()->CreateMergedCurve(1, mappings, mapping->GetMaxGap());
   Trace().Print(3, "KOREdgeCrvSimplify::GetResult : Creation d'une MergedCurve %d avec un Mapping exact\n",
-                TagOf(merged));
+                TraceTag(merged));
   return merged;
 }
 
@@ -310,7 +310,7 @@ KOREdgeCurve* KOREdgeCrvSimplify::MergeBySearch(const KORCrvLimits& iLimits1, co
     Trace().Print(1, "Echec de KORTryConfusionCrvCrv a la resolution.\n");
     return nullptr;
   }
-  Trace().Print(4, "MergedCurve renvoyee par KORTryConfusionCrvCrv : %d\n", TagOf(merged));
+  Trace().Print(4, "MergedCurve renvoyee par KORTryConfusionCrvCrv : %d\n", TraceTag(merged));
   const auto apart = [resolution](const KORCurve* iCurve, const KORCrvParam& iFound, const KORCrvParam& iAsked) {
     return KORPointAt(iCurve, iFound).DistanceTo(KORPointAt(iCurve, iAsked)) > resolution;
   };

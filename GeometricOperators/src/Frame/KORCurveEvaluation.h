@@ -6,6 +6,7 @@
 #include "KORCurvePointAt.h"
 #include "KORMathVector2D.h"
 #include "KORPCurve.h"
+#include "KORPointOnCurve.h"
 #include "KORSurParam.h"
 
 // The (u, v) of a p-curve at a parameter.
@@ -30,6 +31,14 @@ inline KORMathVector2D KORSecondDerivUVAt(const KORPCurve* iPCurve, const KORCrv
   KORMathVector2D second;
   iPCurve->EvalUV(iParam, KORCrvEvalCommand::EvalSecondDerivative, nullptr, nullptr, &second, nullptr);
   return second;
+}
+
+// The parameter of a point on a curve.
+inline KORCrvParam KORParamOf(const KORPointOnCurve* iPoint)
+{
+  KORCrvParam param;
+  iPoint->GetParam(param);
+  return param;
 }
 
 #endif

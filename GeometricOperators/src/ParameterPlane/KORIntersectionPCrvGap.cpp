@@ -26,7 +26,7 @@ namespace
 {
 constexpr const char* kPCrvGapName = "KORIntersectionPCrvGap";
 
-KORMathVector2D Offset(const KORSurParam& iFrom, const KORSurParam& iTo)
+KORMathVector2D OffsetUV(const KORSurParam& iFrom, const KORSurParam& iTo)
 {
   return KORMathVector2D(iTo.GetParamU() - iFrom.GetParamU(), iTo.GetParamV() - iFrom.GetParamV());
 }
@@ -40,13 +40,6 @@ KORCrvParam ParamOf(const KORPointOnEdgeCurve* iPoint, const KORPCurve* iPCurve)
 {
   KORCrvParam param;
   iPoint->GetParamOn(iPCurve, param);
-  return param;
-}
-
-KORCrvParam ParamOf(const KORPointOnCurve* iPoint)
-{
-  KORCrvParam param;
-  iPoint->GetParam(param);
   return param;
 }
 
@@ -109,7 +102,7 @@ void KORIntersectionPCrvGap::Run()
     const KOREquationUVScope equations(_pcurve);
     if (_extremityTolerance > 0.0)
       TestExtremities();
-    if (Offset(*_p1, *_p2).Norm() > _extremityTolerance)
+    if (OffsetUV(*_p1, *_p2).Norm() > _extremityTolerance)
       IntersectLongGap();
     else
       IntersectShortGap();
@@ -119,12 +112,12 @@ void KORIntersectionPCrvGap::Run()
 
 void KORIntersectionPCrvGap::TestExtremities()
 {
-  const KORMathVector2D gap = Offset(*_p1, *_p2);
+  const KORMathVector2D gap = OffsetUV(*_p1, *_p2);
   const double squaredLength = Dot(gap, gap);
   for (int k = 0; k < 2; ++k)
   {
     const KORCrvParam end = k == 0 ? _limits.GetStartParam() : _limits.GetEndParam();
-    const KORMathVector2D toEnd = Offset(*_p1, KORUVAt(_pcurve, end));
+    const KORMathVector2D toEnd = OffsetUV(*_p1, KORUVAt(_pcurve, end));
     const double b = squaredLength < KOREpsg ? 0.0 : std::clamp(Dot(gap, toEnd) / squaredLength, 0.0, 1.0);
     const KORMathVector2D away(toEnd.GetX() - b * gap.GetX(), toEnd.GetY() - b * gap.GetY());
     if (away.Norm() < _extremityTolerance)
@@ -134,7 +127,7 @@ void KORIntersectionPCrvGap::TestExtremities()
 
 void KORIntersectionPCrvGap::IntersectLongGap()
 {
-  const KORMathVector2D gap = Offset(*_p1, *_p2);
+  const KORMathVector2D gap = OffsetUV(*_p1, *_p2);
   const double uCoefficients[] = {_p1->GetParamU(), gap.GetX()};
   const double vCoefficients[] = {_p1->GetParamV(), gap.GetY()};
   const KORMathPolynomX gapU(1, uCoefficients);
@@ -187,13 +180,13 @@ void KORIntersectionPCrvGap::IntersectShortGap()
   {
     KORCrvParam t1;
     onFirst.GetCrvParam(t1);
-    const KORMathVector2D o1 = Offset(KORUVAt(_pcurve, t1), *_p1);
+    const KORMathVector2D o1 = OffsetUV(KORUVAt(_pcurve, t1), *_p1);
     onSecond.BeginningPoint();
     while (onSecond.NextPoint())
     {
       KORCrvParam t2;
       onSecond.GetCrvParam(t2);
-      const KORMathVector2D o2 = Offset(KORUVAt(_pcurve, t2), *_p2);
+      const KORMathVector2D o2 = OffsetUV(KORUVAt(_pcurve, t2), *_p2);
       const double dot = Dot(o1, o2);
       // Both ends clearly on one side: the p-curve passes by the gap.
       if (dot > 0.0 && dot * dot > Dot(o1, o1) * Dot(o2, o2) * KORSquareEpsilon)
@@ -363,7 +356,7 @@ KORIntersectionPCrvGap* CreateIntersection(KORGeoFactory* iFactory, const KORPoi
     KORGeoOpeThrowInputError(0x20002, "KORPointOnCurve", "KORPCurve");
   if (!curve || !curve->IsAKindOf("KORPCurve"))
     KORGeoOpeThrowInputError(0x20009, "KORPointOnCurve", "KORPCurve", kPCrvGapName);
-  const KORCrvLimits limits(ParamOf(iPoint1), ParamOf(iPoint2), KORNoVerification);
+  const KORCrvLimits limits(KORParamOf(iPoint1), KORParamOf(iPoint2), KORNoVerification);
   return LaunchedPCrvGap(iSkill, iFactory, static_cast<const KORPCurve*>(curve), limits, iP1, iP2);
 }
 

@@ -58,11 +58,6 @@ double ProjectionRatio(double iA, double iB, double iC, double iD, double iE, do
   return ((iA - iC) * (iE - iC) + (iB - iD) * (iF - iD)) / ((iE - iC) * (iE - iC) + (iF - iD) * (iF - iD));
 }
 
-double Cross(double iU1, double iV1, double iU2, double iV2)
-{
-  return iU1 * iV2 - iV1 * iU2;
-}
-
 // The UV box of a p-curve over limits as (u min, u max, v min, v max).
 struct KORBoxUV
 {
@@ -231,8 +226,8 @@ long KORIntersectionPCrvPCrv::RunPLinePLine()
     return 1;
   if (ExtremityAndConfusion() == -1)
     return -1;
-  const double e = Cross(-cu, -cv, du, dv);
-  const double f = Cross(-eu, -ev, du, dv);
+  const double e = KORMathVector2D(-cu, -cv) ^ KORMathVector2D(du, dv);
+  const double f = KORMathVector2D(-eu, -ev) ^ KORMathVector2D(du, dv);
   if (!(e * f < -l2 * KOREpsg))
     return 1;
   const double g = e / (e - f);
@@ -838,7 +833,7 @@ void KORIntersectionPCrvPCrv::ComputeSignatureAndCrossing(KORIntersectionPCrvPCr
   double theta = n1 * n2 * 1e-6;
   if (gap2 > KORSquareEpsg && 4.0 * std::sqrt(gap2) > theta)
     theta = 4.0 * std::sqrt(gap2);
-  const double x = Cross(t1.GetX(), t1.GetY(), t2.GetX(), t2.GetY());
+  const double x = t1 ^ t2;
   if (x * x > theta)
   {
     ioPoint.sign = x > 0.0 ? 1 : 2;
@@ -851,8 +846,8 @@ void KORIntersectionPCrvPCrv::ComputeSignatureAndCrossing(KORIntersectionPCrvPCr
   const KORMathVector2D a1 = KORSecondDerivUVAt(_pcurve[0], ioPoint.w1);
   const KORMathVector2D a2 = KORSecondDerivUVAt(_pcurve[1], ioPoint.w2);
   const double l1 = std::sqrt(n1), l2 = std::sqrt(n2);
-  const double k1 = Cross(t1.GetX(), t1.GetY(), a1.GetX(), a1.GetY()) / (n1 * l1);
-  double k2 = Cross(t2.GetX(), t2.GetY(), a2.GetX(), a2.GetY()) / (n2 * l2);
+  const double k1 = (t1 ^ a1) / (n1 * l1);
+  double k2 = (t2 ^ a2) / (n2 * l2);
   const bool same = y > 0.0;
   ioPoint.sign = same ? 3 : 4;
   if (!same)

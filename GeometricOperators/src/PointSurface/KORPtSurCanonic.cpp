@@ -7,6 +7,7 @@
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORMathPlane.h"
+#include "KORMathScalarFunctions.h"
 #include "KORMathTransformation1D.h"
 #include "KORPlane.h"
 #include "KORSphere.h"
@@ -14,11 +15,6 @@
 #include "KORTorus.h"
 
 #include <cmath>
-
-namespace
-{
-long SignOf(double iValue) { return iValue > 0. ? 1 : (iValue < 0. ? -1 : 0); }
-} // namespace
 
 KORPtSurCanonic::KORPtSurCanonic(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORSurface* iSurface)
   : KORPtSur(iFactory, iPoint, iSurface)
@@ -116,7 +112,7 @@ long KORPtSurCanonic::SideOf(const KORSurParam& iParam) const
   KORMathDirection normal;
   _surface->EvalPoint(iParam, point);
   _surface->EvalNormal(iParam, normal);
-  return SignOf((_point - point) * normal);
+  return static_cast<long>(KORMathSign((_point - point) * normal));
 }
 
 void KORPtSurCanonic::StoreInside(const KORSurParam& iParam, const KORMathPoint& iFoot, double iSquaredDistance,
@@ -156,7 +152,7 @@ void KORPtSurCanonic::RunPlane()
   {
     if (dist > _maximumValue)
       return;
-    signature = SignOf(e);
+    signature = static_cast<long>(KORMathSign(e));
   }
   KORMathTransformation1D mapU, mapV;
   _representation->GetMappingU(mapU);
@@ -198,7 +194,7 @@ void KORPtSurCanonic::RunCylinder()
   KORSurParam param;
   if (!ParamOf(foot, param))
     return;
-  const long signature = _maximumValueSet ? SignOf((foot - axisFoot) * (_point - foot)) : 0;
+  const long signature = _maximumValueSet ? static_cast<long>(KORMathSign((foot - axisFoot) * (_point - foot))) : 0;
   if (!SnapInside(param))
   {
     if (!_projectionMode)
@@ -245,7 +241,7 @@ void KORPtSurCanonic::RunSphere()
   KORSurParam param;
   if (!ParamOf(foot, param))
     return;
-  const long signature = _maximumValueSet ? SignOf((_point - foot) * (foot - _origin)) : 0;
+  const long signature = _maximumValueSet ? static_cast<long>(KORMathSign((_point - foot) * (foot - _origin))) : 0;
   const bool inside = SnapInside(param);
   if (inside)
     StoreInside(param, foot, squaredDistance, signature, tol);
@@ -299,7 +295,8 @@ void KORPtSurCanonic::RunCone()
   KORSurParam param;
   if (!ParamOf(foot, param))
     return;
-  const long signature = _maximumValueSet ? SignOf((_point - circlePoint) * (circlePoint - axisFoot)) : 0;
+  const long signature =
+    _maximumValueSet ? static_cast<long>(KORMathSign((_point - circlePoint) * (circlePoint - axisFoot))) : 0;
   if (onAxis && _projectionMode && circlePoint.DistanceTo(apex) > tol && foot.DistanceTo(apex) > tol)
     return StoreIsoCurve(KORIsoParameterV, param, squaredDistance, 0);
   if (SnapInside(param))
@@ -378,7 +375,8 @@ void KORPtSurCanonic::RunTore()
     KORSurParam param;
     if (!ParamOf(foot.point, param))
       continue;
-    const long signature = _maximumValueSet ? SignOf((_point - foot.point) * (foot.point - foot.centre)) : 0;
+    const long signature =
+      _maximumValueSet ? static_cast<long>(KORMathSign((_point - foot.point) * (foot.point - foot.centre))) : 0;
     if (SnapInside(param))
     {
       StoreInside(param, foot.point, foot.squaredDistance, signature, tol);

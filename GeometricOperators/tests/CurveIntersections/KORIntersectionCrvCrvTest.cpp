@@ -120,8 +120,6 @@ void ExpectOnBothAt(const std::vector<CrvCrvCrossing>& iPoints, const std::vecto
   }
 }
 
-const KORMathPlane kPlaneXY(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.));
-
 KORCurve* Circle(KORGeoFactory* iFactory, double iX, double iY, double iRadius)
 {
   const KORMathPlane plane(KORMathPoint(iX, iY, 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.));
@@ -253,7 +251,7 @@ TEST(KORIntersectionCrvCrv, EndsGiveTheirPointOrTheConfusionBetweenThem)
      Bent(f, {{1.5, 0, 0}, {2.5, 0, 0}, {3.5, 0, 0}, {4.5, 0, 0}}), 0, 1},
     {"closed curve crossed at its closing point", closedLoop, f->CreateLine(inside, outside), 1, 0},
     // Its end parameter is not its start's: the end stands for the start.
-    {"ellipse crossed at its closing point", f->CreateEllipse(2., 1., kPlaneXY), Segment(f, 1.5, 0, 3, 0), 1, 0},
+    {"ellipse crossed at its closing point", f->CreateEllipse(2., 1., kKORTestPlaneXY), Segment(f, 1.5, 0, 3, 0), 1, 0},
     {"closed curve against a straight cubic through its closing point", closedLoop,
      Bent(f, {inside, inside + (outside - inside) / 3., inside + 2. * (outside - inside) / 3., outside}), 1, 0},
   };

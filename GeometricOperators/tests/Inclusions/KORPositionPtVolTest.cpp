@@ -31,13 +31,6 @@ KORMathPoint PointOf(const KORPoint* iPoint)
   return point;
 }
 
-double DistanceToSegment(const KORMathPoint& iPoint, const KORMathPoint& iA, const KORMathPoint& iB)
-{
-  const KORMathVector ab = iB - iA;
-  const double t = std::clamp(((iPoint - iA) * ab) / ab.SquareNorm(), 0.0, 1.0);
-  return (iA + t * ab).DistanceTo(iPoint);
-}
-
 // The parameter of a p-curve's point on its support.
 void ParamOf(const KORPCurve* iPCurve, const KORCrvParam& iParam, double& oU, double& oV)
 {
@@ -59,7 +52,7 @@ public:
   {
     KORCrvParam low, high;
     _limits.GetExtremities(low, high);
-    _found = DistanceToSegment(_point, _curve->EvalPoint(low), _curve->EvalPoint(high)) <= _tolerance;
+    _found = KORTestDistanceToSegment(_point, _curve->EvalPoint(low), _curve->EvalPoint(high)) <= _tolerance;
     return 0;
   }
   long GetNumberOfPoints() const override { return _found ? 1 : 0; }

@@ -19,12 +19,12 @@ struct SurSurRemover
 {
   void operator()(KORIntersectionSurSur* iOperator) const { Remove(iOperator); }
 };
-using SurSurOperator = std::unique_ptr<KORIntersectionSurSur, SurSurRemover>;
+using PlnPlnOperator = std::unique_ptr<KORIntersectionSurSur, SurSurRemover>;
 
 // The plane/plane operator on two limited planes, not run.
-SurSurOperator PlnPln(KORGeoFactory* iFactory, KORLimitedPlane& ioFirst, KORLimitedPlane& ioSecond)
+PlnPlnOperator PlnPln(KORGeoFactory* iFactory, KORLimitedPlane& ioFirst, KORLimitedPlane& ioSecond)
 {
-  SurSurOperator intersection(CreateIntersection(iFactory, ioFirst.plane, ioSecond.plane, ADVANCED));
+  PlnPlnOperator intersection(CreateIntersection(iFactory, ioFirst.plane, ioSecond.plane, ADVANCED));
   EXPECT_NE(dynamic_cast<KORIntersectionPlnPlnMk2*>(intersection.get()), nullptr);
   intersection->SetLimits(&ioFirst.limits, &ioSecond.limits);
   return intersection;
@@ -48,7 +48,7 @@ TEST(KORIntersectionPlnPlnMk2, CrossingRectanglesGiveOneSegment)
   KORTestEachCrossing(factory,
                       [&](KORLimitedPlane& ioA, KORLimitedPlane& ioB, double iYLow, double iYHigh)
                       {
-                        SurSurOperator intersection = PlnPln(factory, ioA, ioB);
+                        PlnPlnOperator intersection = PlnPln(factory, ioA, ioB);
                         for (int run = 0; run < 2; ++run)
                         {
                           EXPECT_EQ(intersection->Run(), 1);
@@ -65,7 +65,7 @@ TEST(KORIntersectionPlnPlnMk2, TouchingAndApart)
   KORLimitedPlane first = KORTestBaseRectangle(factory);
   KORLimitedPlane corner = KORTestLimitedPlane(
     factory, KORMathPoint(2., 1., 0.), KORMathVector(1., 1., 0.) / std::sqrt(2.), KORTestAxisZ, 0., -1., 1., 1.);
-  SurSurOperator touching = PlnPln(factory, first, corner);
+  PlnPlnOperator touching = PlnPln(factory, first, corner);
   EXPECT_EQ(touching->Run(), 1);
   EXPECT_EQ(touching->GetNumberOfCurves(), 0);
   ASSERT_EQ(touching->GetNumberOfPoints(), 1);
@@ -78,7 +78,7 @@ TEST(KORIntersectionPlnPlnMk2, TouchingAndApart)
 
   KORLimitedPlane above =
     KORTestLimitedPlane(factory, KORMathPoint(0., 0., 0.5), KORTestAxisX, KORTestAxisY, 0., 0., 2., 1.);
-  SurSurOperator apart = PlnPln(factory, first, above);
+  PlnPlnOperator apart = PlnPln(factory, first, above);
   EXPECT_EQ(apart->Run(), 0);
   EXPECT_EQ(apart->GetNumberOfPoints() + apart->GetNumberOfCurves() + apart->GetNumberOfSurfaces(), 0);
   EXPECT_FALSE(apart->NextCurve());
@@ -94,7 +94,7 @@ TEST(KORIntersectionPlnPlnMk2, CoincidentRectanglesGiveTheCommonPolygon)
     factory,
     [&](KORLimitedPlane& ioFirst, KORCoincidentCase& ioCase, const std::vector<KORMathPoint2D>& iPolygon)
     {
-      SurSurOperator intersection = PlnPln(factory, ioFirst, ioCase.second);
+      PlnPlnOperator intersection = PlnPln(factory, ioFirst, ioCase.second);
       EXPECT_EQ(intersection->Run(), 1);
       ASSERT_EQ(intersection->GetNumberOfSurfaces(), 1);
       ASSERT_TRUE(intersection->NextSurface());
@@ -131,7 +131,7 @@ TEST(KORIntersectionPlnPlnMk2, StartingPointsCutTheSegment)
     onSecond.SetPoint(i, KORSurParamAt(*second.plane, ys[i], 0.));
   }
   KORIntersectionSign signs[2] = {1, -1};
-  SurSurOperator intersection = PlnPln(factory, first, second);
+  PlnPlnOperator intersection = PlnPln(factory, first, second);
   intersection->SetStartingPoints(onFirst, onSecond, signs, nullptr, 0);
   EXPECT_EQ(intersection->Run(), 1);
   ASSERT_EQ(intersection->GetNumberOfCurves(), 1);
@@ -156,7 +156,7 @@ TEST(KORIntersectionPlnPlnMk2, LocksItsPlanes)
   KORLimitedPlane& second = cases[0].second;
   KORLimitedPlane& third = cases[1].second;
   {
-    SurSurOperator intersection = PlnPln(factory, first, second);
+    PlnPlnOperator intersection = PlnPln(factory, first, second);
     EXPECT_EQ(KORTestEquationLocks(first.plane), 1);
     EXPECT_EQ(KORTestEquationLocks(second.plane), 1);
     KORSurface* sphere = container.Sphere({0., 0., 3.}, 1.);

@@ -27,7 +27,7 @@
 
 namespace
 {
-constexpr double kRadius = 1.05;
+constexpr double kArcRadius = 1.05;
 
 // The walk's curve/surface projection on a patch of the unit cylinder about z: the close projection
 // marched from the foot of the curve's start (u its angle, v its height), nothing when that foot is
@@ -135,10 +135,10 @@ KORListPtrKORSurface CylinderGrid(const KOROperatorTestContainer& iContainer)
 // The foot on the cylinder of the arc's point at angle s.
 KORMathPoint FootAt(double iS)
 {
-  const double x = kRadius * std::cos(iS);
-  const double y = kRadius * std::sin(iS) * std::cos(KORTestCircleTilt);
+  const double x = kArcRadius * std::cos(iS);
+  const double y = kArcRadius * std::sin(iS) * std::cos(KORTestCircleTilt);
   const double r = std::hypot(x, y);
-  return KORMathPoint(x / r, y / r, -0.5 + kRadius * std::sin(iS) * std::sin(KORTestCircleTilt));
+  return KORMathPoint(x / r, y / r, -0.5 + kArcRadius * std::sin(iS) * std::sin(KORTestCircleTilt));
 }
 } // namespace
 
@@ -149,7 +149,7 @@ TEST(KORListOfProjectionCrvSurTest, CurvesOverAGridChainAcrossThePatchBorders)
     std::vector<double> cuts;
     std::vector<std::vector<int>> patches;
   };
-  // An arc of radius kRadius about (0, 0, -0.5) winds round the cylinder close to it, crossing height 0 at
+  // An arc of radius kArcRadius about (0, 0, -0.5) winds round the cylinder close to it, crossing height 0 at
   // angles 0.83 and 2.31 and angle pi/2 at height 0.18: over the four patches whole, or in two pieces, the
   // second going on where the first ended.
   const Case cases[] = {{{0.3, 2.5}, {{1, 2, 4, 3}}}, {{0.3, 1.2, 2.5}, {{1, 2}, {2, 4, 3}}}};
@@ -164,7 +164,7 @@ TEST(KORListOfProjectionCrvSurTest, CurvesOverAGridChainAcrossThePatchBorders)
     std::vector<KORCrvLimits> before;
     for (std::size_t i = 0; i + 1 < c.cuts.size(); ++i)
     {
-      curves.Append(KORTestTiltedCircle(container.Factory(), kRadius, -0.5, c.cuts[i], c.cuts[i + 1]));
+      curves.Append(KORTestTiltedCircle(container.Factory(), kArcRadius, -0.5, c.cuts[i], c.cuts[i + 1]));
       before.emplace_back();
       curves[static_cast<int>(i) + 1]->GetLimits(before.back());
     }

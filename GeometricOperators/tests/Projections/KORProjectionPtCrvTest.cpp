@@ -57,9 +57,6 @@ PtCrvProjection ProjectOnto(KORGeoFactory* iFactory, const KORMathPoint& iPoint,
   return PtCrvProjection(CreateProjection(iFactory, point, iCurve, nullptr));
 }
 
-// The XY plane, its first direction along x: circles of radius R are parameterised by R times the angle.
-const KORMathPlane kPlaneXY(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.));
-
 void ExpectFeetAt(const std::vector<ProjectedFoot>& iFeet, const KORMathPoint& iPoint,
                   const std::vector<KORMathPoint>& iExpected)
 {
@@ -80,9 +77,9 @@ TEST(KORProjectionPtCrv, LinesAndCirclesGiveTheirClosedFormFeet)
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   KORCurve* segment = factory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(4., 0., 0.));
-  KORCurve* circle = factory->CreateCircle(2., kPlaneXY);
-  KORCurve* quarter = factory->CreateCircle(2., kPlaneXY, 0., M_PI / 2.);
-  KORCurve* ellipse = factory->CreateEllipse(3., 1., kPlaneXY);
+  KORCurve* circle = factory->CreateCircle(2., kKORTestPlaneXY);
+  KORCurve* quarter = factory->CreateCircle(2., kKORTestPlaneXY, 0., M_PI / 2.);
+  KORCurve* ellipse = factory->CreateEllipse(3., 1., kKORTestPlaneXY);
   struct FootCase
   {
     const char* name;
@@ -114,7 +111,7 @@ TEST(KORProjectionPtCrv, CircleSeenFromItsAxisIsAnArcResult)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORCurve* circle = factory->CreateCircle(2., kPlaneXY);
+  KORCurve* circle = factory->CreateCircle(2., kKORTestPlaneXY);
   KORCurve* rational = KORTestRationalUnitCircle(factory);
   struct AxisCase
   {
@@ -230,7 +227,7 @@ TEST(KORProjectionPtCrv, OpenCurveEndIsAFootWithinTheTolerance)
   for (int i = 0; i < 6; ++i)
     poles.emplace_back(1.2 * i, 0., 0.);
   KORCurve* straight = KORTestNurbsThrough(factory, 3, poles);
-  KORCurve* quarter = factory->CreateEllipse(3., 1., kPlaneXY, 0., M_PI / 2.);
+  KORCurve* quarter = factory->CreateEllipse(3., 1., kKORTestPlaneXY, 0., M_PI / 2.);
   struct EndCase
   {
     const char* name;
@@ -261,7 +258,7 @@ TEST(KORProjectionPtCrv, AlongADirectionTheFeetAreTheCrossingsOfTheLine)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORCurve* circle = factory->CreateCircle(2., kPlaneXY);
+  KORCurve* circle = factory->CreateCircle(2., kKORTestPlaneXY);
   KORMathDirection up(0., 1., 0.);
   const KORMathPoint below(1., -5., 0.);
   const PtCrvProjection projection(CreateProjection(factory, factory->CreateCartesianPoint(below), circle, &up));

@@ -11,6 +11,7 @@
 #include "KORSphere.h"
 #include "KORTOVEntryPoints.h"
 
+#include <algorithm>
 #include <cmath>
 
 // A root container made through the container entry points, closed at the end of the test; the
@@ -78,6 +79,19 @@ inline KORMathPoint KORTestPlaceOf(const KORPointOnEdgeCurve* iPoint)
   KORMathPoint place;
   iPoint->GetMathPoint(place);
   return place;
+}
+
+// The plane z = 0 with the x and y axes as its directions.
+inline const KORMathPlane kKORTestPlaneXY(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.),
+                                          KORMathVector(0., 1., 0.));
+
+// The distance from a point to the segment [iA, iB] (to iA when the segment is a point).
+inline double KORTestDistanceToSegment(const KORMathPoint& iPoint, const KORMathPoint& iA, const KORMathPoint& iB)
+{
+  const KORMathVector ab = iB - iA;
+  const double length = ab.SquareNorm();
+  const double s = length > 0. ? std::clamp(((iPoint - iA) * ab) / length, 0., 1.) : 0.;
+  return (iPoint - (iA + s * ab)).Norm();
 }
 
 #endif

@@ -17,9 +17,9 @@
 namespace
 {
 // The cylinder x^2 + y^2 = 1 as (cos u1, sin u1, v1) and y^2 + z^2 = R^2 as (v2, R cos u2, R sin u2).
-struct CrossingCylinders
+struct CrossingCylinderEquations
 {
-  explicit CrossingCylinders(double iSecond = 0.6)
+  explicit CrossingCylinderEquations(double iSecond = 0.6)
     : y2{KORMathTrigonometricX(iSecond, 0, 0)}, z2{KORMathTrigonometricX(0, iSecond, 0)}
   {
   }
@@ -34,7 +34,7 @@ struct CrossingCylinders
 
 TEST(KORFunctionIntersectionSurSurTest, MarchesTheCrossingCylindersOntoBothSurfaces)
 {
-  CrossingCylinders cylinders;
+  CrossingCylinderEquations cylinders;
   KORFunctionIntersectionSurSur system(cylinders.first, cylinders.second, 1e-6, 1e-10);
   const double mins[] = {-1.5, -1.0, -KORPI, -1.5};
   const double maxs[] = {1.5, 1.0, KORPI, 1.5};
@@ -65,7 +65,7 @@ TEST(KORFunctionIntersectionSurSurTest, MarchesTheCrossingCylindersOntoBothSurfa
 
 TEST(KORFunctionIntersectionSurSurTest, JacobianAndHessiansAreTheSurfacesDerivatives)
 {
-  CrossingCylinders cylinders;
+  CrossingCylinderEquations cylinders;
   const KORFunctionIntersectionSurSur system(cylinders.first, cylinders.second, 1e-6, 1e-10);
   const double x[] = {0.3, -0.2, 1.1, 0.4};
   double f[3] = {};
@@ -96,7 +96,7 @@ TEST(KORFunctionIntersectionSurSurTest, JacobianAndHessiansAreTheSurfacesDerivat
 
 TEST(KORFunctionIntersectionSurSurTest, NullEqualAndSingularAnswers)
 {
-  CrossingCylinders cylinders;
+  CrossingCylinderEquations cylinders;
   const KORFunctionIntersectionSurSur strict(cylinders.first, cylinders.second, 1e-6, 0.0);
   EXPECT_DOUBLE_EQ(strict.GetSquareNullTolerance(), KOREpsg);
   const double x[] = {0.0, 0.0, 0.0, 0.0};
@@ -126,7 +126,7 @@ TEST(KORFunctionIntersectionSurSurTest, NullEqualAndSingularAnswers)
 
 TEST(KORFunctionIntersectionSurSurTest, SingularSystemGivesTheBranchesOfEqualCylinders)
 {
-  CrossingCylinders cylinders(1.0);
+  CrossingCylinderEquations cylinders(1.0);
   KORFunctionIntersectionSurSur system(cylinders.first, cylinders.second, 1e-6, 1e-10);
   system.InitSingularSystem();
   const double singular[] = {0.5 * KORPI, 0.0, 0.0, 0.0};

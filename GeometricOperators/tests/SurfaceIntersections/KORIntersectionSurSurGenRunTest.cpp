@@ -83,14 +83,6 @@ Polylines CurvePoints(KORIntersectionSurSurGen& iOperator, double iResolution)
   return polylines;
 }
 
-double DistanceToSegment(const KORMathPoint& iPoint, const KORMathPoint& iA, const KORMathPoint& iB)
-{
-  const KORMathVector ab = iB - iA;
-  const double length = ab.SquareNorm();
-  const double s = length > 0. ? std::clamp(((iPoint - iA) * ab) / length, 0., 1.) : 0.;
-  return (iPoint - (iA + s * ab)).Norm();
-}
-
 // The largest distance from a point of iFrom to the nearest polyline of iTo.
 double LargestGap(const std::vector<KORMathPoint>& iFrom, const Polylines& iTo)
 {
@@ -100,7 +92,7 @@ double LargestGap(const std::vector<KORMathPoint>& iFrom, const Polylines& iTo)
     double nearest = 1e20;
     for (const std::vector<KORMathPoint>& polyline : iTo)
       for (size_t k = 0; k + 1 < polyline.size(); ++k)
-        nearest = std::min(nearest, DistanceToSegment(p, polyline[k], polyline[k + 1]));
+        nearest = std::min(nearest, KORTestDistanceToSegment(p, polyline[k], polyline[k + 1]));
     largest = std::max(largest, nearest);
   }
   return largest;

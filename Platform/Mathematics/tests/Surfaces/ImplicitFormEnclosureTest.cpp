@@ -32,7 +32,7 @@ ImplicitUnderTest Wrap(const char* iName, const Form& iForm)
           { return iWhich < 0 ? KORMathImplicitImage(iForm, iX) : iForm.EvalFirstDeriv(iWhich, iX); }};
 }
 
-std::vector<ImplicitUnderTest> Forms()
+std::vector<ImplicitUnderTest> ImplicitFormsUnderTest()
 {
   const KORMathPoint origin(0.3, -0.7, 1.1);
   const KORMathVector tilted(0.36, 0.48, 0.8);
@@ -53,7 +53,7 @@ TEST(ImplicitFormEnclosure, ImagesOfRandomBoxesEncloseDenseSamplesAndStayTight)
   std::uniform_real_distribution<double> centre(-3.0, 3.0);
   std::uniform_real_distribution<double> logSize(-4.0, 0.5);
   constexpr int n = 8;
-  for (const ImplicitUnderTest& form : Forms())
+  for (const ImplicitUnderTest& form : ImplicitFormsUnderTest())
   {
     double worstRatio = 0.0;
     for (int trial = 0; trial < 300; ++trial)
