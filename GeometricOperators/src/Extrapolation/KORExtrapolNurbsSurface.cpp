@@ -258,24 +258,22 @@ KORNurbsPoleRows KORExtrapolNurbsSurface::FillArrayOfNurbs(int iDirection, KORNu
   const size_t high = static_cast<size_t>(ExtrapolSideOf(iDirection, true));
   const long width = iStrands.GetWidth();
   const long count = iStrands.GetNumberOfRows();
-  // Low straight, low quintic, the surface, high quintic, high straight; neighbours share a border row.
-  std::vector<double> joined(static_cast<size_t>((count + 4 * target) * width));
-  auto place = [&](const std::vector<double>& iRows, long iFirstRow) {
-    std::copy(iRows.begin(), iRows.end(), joined.begin() + iFirstRow * width);
+  // Low straight, low quintic, the surface, high quintic, high straight, appended without zero-filling;
+  // neighbours share a border row, equal in both, which the later piece skips.
+  std::vector<double> joined;
+  joined.reserve(static_cast<size_t>((count + 4 * target) * width));
+  auto append = [&](const std::vector<double>& iRows) {
+    joined.insert(joined.end(), iRows.begin() + (joined.empty() ? 0 : width), iRows.end());
   };
-  place(ExtrapolRaisedPiece(1, _straightEnds[low] - _quinticLengths[low], width, std::move(straight[0]), target)
-          .GetRows(),
-        0);
-  place(ExtrapolRaisedPiece(KORExtrapolQuinticDegree, _quinticLengths[low], width, std::move(quintic[0]), target)
-          .GetRows(),
-        target);
-  place(iStrands.GetRows(), 2 * target);
-  place(ExtrapolRaisedPiece(KORExtrapolQuinticDegree, _quinticLengths[high], width, std::move(quintic[1]), target)
-          .GetRows(),
-        2 * target + count - 1);
-  place(ExtrapolRaisedPiece(1, _straightEnds[high] - _quinticLengths[high], width, std::move(straight[1]), target)
-          .GetRows(),
-        3 * target + count - 1);
+  append(ExtrapolRaisedPiece(1, _straightEnds[low] - _quinticLengths[low], width, std::move(straight[0]), target)
+           .GetRows());
+  append(ExtrapolRaisedPiece(KORExtrapolQuinticDegree, _quinticLengths[low], width, std::move(quintic[0]), target)
+           .GetRows());
+  append(iStrands.GetRows());
+  append(ExtrapolRaisedPiece(KORExtrapolQuinticDegree, _quinticLengths[high], width, std::move(quintic[1]), target)
+           .GetRows());
+  append(ExtrapolRaisedPiece(1, _straightEnds[high] - _quinticLengths[high], width, std::move(straight[1]), target)
+           .GetRows());
 
   KORKnotVector knots(iStrands.GetKnotVector());
   const double* values = nullptr;
