@@ -32,7 +32,7 @@ int ExtrapolSideOf(int iDirection, bool iHigh)
   return iHigh ? kExtrapolSideHighV : kExtrapolSideLowV;
 }
 
-// Multiplicity iMultiplicity at both ends of [0, iLength].
+// The Bezier knot vector of a degree on [0, iLength].
 KORKnotVector ExtrapolBezierKnots(long iDegree, double iLength)
 {
   const double knots[2] = {0.0, iLength};
