@@ -2,14 +2,13 @@
 #define KORExtrapolNurbsSurface_h
 
 #include <array>
-#include <memory>
 #include <vector>
 
-class KORExtrapolNurbsSurData;
 class KORGeoFactory;
 class KORKnotVector;
 class KORMathVector;
 class KORMathVector2D;
+class KORNurbsPoleRows;
 class KORNurbsSurface;
 class KORSurParam;
 
@@ -53,22 +52,22 @@ public:
 protected:
   // Lengthens the straight strips of the masked sides of a surface extended before.
   void ReExtrapolation();
-  // Fills the work grid around the surface's poles and cuts the 24 patches around it.
+  // The first extension of both directions, handed to the surface.
   void FunctionsExtrapolation();
-  // The quintic and straight continuation of every strand across one side (internal side 0 ... 3:
-  // low V, high U, high V, low U).
-  void C2BezPointsOnSide(int iSide);
-  // One patch of the work grid (zones 0 ... 4 in each direction: low straight, low quintic, the
-  // surface, high quintic, high straight), raised to the target degrees.
-  void FillArrayOfNurbs(int iZoneU, int iZoneV);
+  // The strands of a direction (1 u, 2 v) continued across its low or high side: the quintic piece's
+  // poles from the border outwards into oQuintic and the straight piece's two into oStraight, rows
+  // of the strands' width in parameter order.
+  void C2BezPointsOnSide(int iDirection, bool iHigh, const KORNurbsPoleRows& iStrands, std::vector<double>& oQuintic,
+                         std::vector<double>& oStraight) const;
+  // One direction of the first extension: its strands raised to the target degree, continued across
+  // both sides, the five pieces joined and every junction knot reduced to multiplicity degree - 2.
+  KORNurbsPoleRows FillArrayOfNurbs(int iDirection, KORNurbsPoleRows iStrands) const;
 
 private:
-  // Joins the 25 patches, reduces the junction knots and hands the result to the surface.
-  void JoinAndGiveBack();
-  // First work index and knot vector of a zone in a direction (1 u, 2 v).
-  long ZoneStart(int iDirection, int iZone) const;
-  KORKnotVector ZoneKnots(int iDirection, int iZone) const;
-  double* WorkPole(long iU, long iV) { return _work.data() + 4 * (iU * _workCountV + iV); }
+  // Pole stride in the rows: homogeneous (w x, w y, w z, w) when rational, (x, y, z) otherwise.
+  long Stride() const { return _isRational ? 4 : 3; }
+  // Hands the extended poles (rows along v, u-major) and knot vectors to the surface.
+  void GiveBack(const KORNurbsPoleRows& iStrandsU, const KORKnotVector& iKnotsV);
 
   KORGeoFactory* _factory = nullptr;
   KORNurbsSurface* _surface = nullptr;
@@ -85,12 +84,6 @@ private:
   int _sidesToLengthen = 0;
   int _targetDegreeU = 0;
   int _targetDegreeV = 0;
-  // Homogeneous work grid: the surface's poles with six more on every side in both directions.
-  std::vector<double> _work;
-  long _workCountU = 0;
-  long _workCountV = 0;
-  // Slot (U zone) x 5 + (V zone); slot 12 is the surface raised to the target degrees.
-  std::array<std::unique_ptr<KORExtrapolNurbsSurData>, 25> _patches;
 };
 
 KORExtrapolNurbsSurface* CreateExtrapolation(KORGeoFactory* iFactory, KORNurbsSurface* iSurface,

@@ -1,7 +1,7 @@
 #include "KORMathNurbsMultiForm.h"
 
 #include "KORKnotVector.h"
-#include "KORNurbsKnotSequence.h"
+#include "KORNurbsPoleRows.h"
 
 #include <algorithm>
 
@@ -9,27 +9,9 @@ void KORMathNurbsMultiForm::IncreaseDegree(const long& iIncrement)
 {
   if (!_knotVector || iIncrement < 1)
     return;
-  std::vector<double> rows = Rows();
-  auto raised = std::make_unique<KORKnotVector>(*_knotVector);
-  raised->SetDegree(_knotVector->GetDegree() + iIncrement);
-  std::vector<double> elevatedRows;
-  if (KORNurbsKnotSequence(*_knotVector).ElevatedRows(rows.data(), RowWidth(), iIncrement, elevatedRows) &&
-      static_cast<size_t>(raised->GetNumberOfControlPoints() * RowWidth()) == elevatedRows.size())
-  {
-    Commit(std::move(raised), elevatedRows, _isRational);
-    return;
-  }
-  // Periodic or discontinuous: one degree at a time through blossoms.
-  auto knotVector = std::make_unique<KORKnotVector>(*_knotVector);
-  for (long step = 0; step < iIncrement; ++step)
-  {
-    auto elevated = std::make_unique<KORKnotVector>(*knotVector);
-    elevated->SetDegree(knotVector->GetDegree() + 1);
-    rows = KORNurbsKnotSequence(*knotVector).RefinedRows(rows.data(), RowWidth(), KORNurbsKnotSequence(*elevated),
-                                                         true);
-    knotVector = std::move(elevated);
-  }
-  Commit(std::move(knotVector), rows, _isRational);
+  KORNurbsPoleRows rows(*_knotVector, RowWidth(), Rows());
+  rows.IncreaseDegree(iIncrement);
+  Commit(rows.TakeKnotVector(), rows.GetRows(), _isRational);
 }
 
 void KORMathNurbsMultiForm::DecreaseDegree(const long& iDecrement, long iStartOrder, long iEndOrder)

@@ -4,6 +4,7 @@
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
 #include "KORNurbsKnotSequence.h"
+#include "KORNurbsPoleRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,66 +228,10 @@ void KORMathNurbsMultiForm::NaturalKnotRemoval(const double* iKnots, long iNbKno
 {
   if (!_knotVector || iCount < 1 || iNbKnots < 1)
     return;
-  const KORNurbsKnotSequence sequence(*_knotVector);
-  // The recurrence reads a clamped sequence; a periodic one has no numbering for it.
-  if (sequence.IsPeriodic())
+  KORNurbsPoleRows rows(*_knotVector, RowWidth(), Rows());
+  const long removed = rows.RemoveKnots(iKnots, iNbKnots, iCount);
+  if (removed < 0)
     Refuse(__FILE__, __LINE__);
-  std::vector<double> knots = sequence.Knots();
-  std::vector<long> multiplicities = sequence.Multiplicities();
-  const long degree = sequence.Degree();
-  const size_t width = static_cast<size_t>(RowWidth());
-  // Converted once, on the first knot that is removed.
-  std::vector<double> rows;
-  std::vector<double> flat;
-  for (long k = 0; k < iNbKnots; ++k)
-  {
-    const long knot = KORFrFFormTools::FindKnot(knots, iKnots[k]);
-    // End knots hold the clamping: removing one of their occurrences would read before the first pole.
-    if (knot <= 0 || knot + 1 >= static_cast<long>(knots.size()))
-      continue;
-    long multiplicity = multiplicities[static_cast<size_t>(knot)];
-    if (multiplicity < iCount)
-      continue;
-    if (rows.empty())
-    {
-      rows = Rows();
-      for (long j = 0; j <= sequence.PoleCount() + degree; ++j)
-        flat.push_back(sequence.At(j));
-    }
-    const double value = knots[static_cast<size_t>(knot)];
-    for (long removal = 0; removal < iCount; ++removal)
-    {
-      const long lastOccurrence = KORFrFFormTools::FirstOccurrence(multiplicities, knot + 1) - 1;
-      const long last = lastOccurrence - 1;
-      const long first = last - multiplicity + 1;
-      const long start = last - degree;
-      // The knots once the occurrence is gone.
-      flat.erase(flat.begin() + lastOccurrence);
-      for (long position = start + 1; position <= first; ++position)
-      {
-        const double high = flat[static_cast<size_t>(position + degree)];
-        const double low = flat[static_cast<size_t>(position)];
-        const double alpha = (high - value) / (high - low);
-        double* current = rows.data() + static_cast<size_t>(position) * width;
-        const double* previous = current - width;
-        for (size_t c = 0; c < width; ++c)
-          current[c] = (current[c] - alpha * previous[c]) / (1.0 - alpha);
-      }
-      const size_t dropped = static_cast<size_t>(first + 1) * width;
-      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(dropped),
-                 rows.begin() + static_cast<std::ptrdiff_t>(dropped + width));
-      --multiplicity;
-      multiplicities[static_cast<size_t>(knot)] = multiplicity;
-    }
-    if (multiplicity == 0)
-    {
-      knots.erase(knots.begin() + knot);
-      multiplicities.erase(multiplicities.begin() + knot);
-    }
-  }
-  if (rows.empty())
-    return;
-  auto knotVector = std::make_unique<KORKnotVector>(degree, 0, static_cast<long>(knots.size()), knots.data(),
-                                                    multiplicities.data(), 0);
-  Commit(std::move(knotVector), rows, _isRational);
+  if (removed > 0)
+    Commit(rows.TakeKnotVector(), rows.GetRows(), _isRational);
 }

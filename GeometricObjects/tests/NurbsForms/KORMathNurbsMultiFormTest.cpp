@@ -490,15 +490,20 @@ TEST(KORMathNurbsMultiForm, RemovalOfAnInsertedKnotGivesBackThePoles)
   form->NaturalKnotRemoval(3.0, 4);
   EXPECT_EQ(PoleCoordinates(*form), original);
 
-  // Several knots at once, one of them vanishing and one skipped, give back the poles as well.
-  std::unique_ptr<KORMathNurbsMultiForm> several = kCubicTwoForms.Build();
-  const double inserted[] = {0.4, 2.1};
-  const long multiplicities[] = {2, 2};
-  several->MultipleKnotInsertion(inserted, multiplicities, 2);
-  const double removed[] = {0.4, 0.7, 2.1};
-  several->NaturalKnotRemoval(removed, 3, 2);
-  ExpectSameValues(PoleCoordinates(*several), original, kExact);
-  EXPECT_EQ(KORKnotsOf(*several->GetKnotVector()), kCubicTwoForms.knots);
+  // Several knots at once, one of them vanishing and one skipped, give back the poles as well, in
+  // either order: a later removal below an earlier one moves rows already in place.
+  const double removedUp[] = {0.4, 0.7, 2.1};
+  const double removedDown[] = {2.1, 0.7, 0.4};
+  for (const double* removed : {removedUp, removedDown})
+  {
+    std::unique_ptr<KORMathNurbsMultiForm> several = kCubicTwoForms.Build();
+    const double inserted[] = {0.4, 2.1};
+    const long multiplicities[] = {2, 2};
+    several->MultipleKnotInsertion(inserted, multiplicities, 2);
+    several->NaturalKnotRemoval(removed, 3, 2);
+    ExpectSameValues(PoleCoordinates(*several), original, kExact);
+    EXPECT_EQ(KORKnotsOf(*several->GetKnotVector()), kCubicTwoForms.knots);
+  }
 }
 
 TEST(KORMathNurbsMultiForm, DegreeElevationReproducesTheForms)

@@ -1,14 +1,15 @@
 #include "KORExtrapolNurbsSurface.h"
 
 #include "Extrapolation/KORExtrapolC2Rules.h"
-#include "Extrapolation/KORExtrapolNurbsSurData.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
 #include "KORMathGridOfPoints.h"
+#include "KORMathNurbsBipar.h"
 #include "KORMathNurbsMultiForm.h"
 #include "KORMathVector.h"
 #include "KORMathVector2D.h"
+#include "KORNurbsPoleRows.h"
 #include "KORNurbsSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
@@ -23,8 +24,6 @@ constexpr int kExtrapolSideLowV = 0;
 constexpr int kExtrapolSideHighU = 1;
 constexpr int kExtrapolSideHighV = 2;
 constexpr int kExtrapolSideLowU = 3;
-// Poles that a side adds to the work grid: P1 ... P6.
-constexpr long kExtrapolWorkMargin = 6;
 
 int ExtrapolSideOf(int iDirection, bool iHigh)
 {
@@ -33,7 +32,7 @@ int ExtrapolSideOf(int iDirection, bool iHigh)
   return iHigh ? kExtrapolSideHighV : kExtrapolSideLowV;
 }
 
-// Multiplicity iMultiplicity at both ends of [0, iLength].
+// The Bezier knot vector of a degree on [0, iLength].
 KORKnotVector ExtrapolBezierKnots(long iDegree, double iLength)
 {
   const double knots[2] = {0.0, iLength};
@@ -140,194 +139,179 @@ void KORExtrapolNurbsSurface::Run()
   if (_extendU && _extendV)
   {
     FunctionsExtrapolation();
-    JoinAndGiveBack();
     return;
   }
   if (_sidesToLengthen)
     ReExtrapolation();
 }
 
-long KORExtrapolNurbsSurface::ZoneStart(int iDirection, int iZone) const
+namespace
 {
-  const long count = iDirection == 1 ? _patches[12]->GetCountU() : _patches[12]->GetCountV();
-  const long starts[5] = {0, 1, kExtrapolWorkMargin, kExtrapolWorkMargin + count - 1, kExtrapolWorkMargin + count + 4};
-  return starts[iZone];
+// A copy of a knot vector with index offset 0: the rows number their poles from the first.
+KORKnotVector ExtrapolWithoutOffset(const KORKnotVector& iKnots)
+{
+  KORKnotVector copy(iKnots);
+  copy.SetIndexOffset(0);
+  return copy;
 }
 
-KORKnotVector KORExtrapolNurbsSurface::ZoneKnots(int iDirection, int iZone) const
+// A Bezier piece's rows raised from its degree to iTarget.
+KORNurbsPoleRows ExtrapolRaisedPiece(long iDegree, double iLength, long iWidth, std::vector<double> iRows, long iTarget)
 {
-  if (iZone == 2)
-    return iDirection == 1 ? *_patches[12]->GetKnotVectorU() : *_patches[12]->GetKnotVectorV();
-  const size_t side = static_cast<size_t>(ExtrapolSideOf(iDirection, iZone > 2));
-  if (iZone == 1 || iZone == 3)
-    return ExtrapolBezierKnots(KORExtrapolQuinticDegree, _quinticLengths[side]);
-  return ExtrapolBezierKnots(1, _straightEnds[side] - _quinticLengths[side]);
+  KORNurbsPoleRows piece(ExtrapolBezierKnots(iDegree, iLength), iWidth, std::move(iRows));
+  piece.IncreaseDegree(iTarget - iDegree);
+  return piece;
 }
+} // namespace
 
 void KORExtrapolNurbsSurface::FunctionsExtrapolation()
 {
-  auto surface = std::make_unique<KORExtrapolNurbsSurData>();
-  surface->Set(KORMathNurbsBipar(_surface, nullptr));
-  surface->ElevateDegreeU(_targetDegreeU - static_cast<int>(surface->GetKnotVectorU()->GetDegree()));
-  surface->ElevateDegreeV(_targetDegreeV - static_cast<int>(surface->GetKnotVectorV()->GetDegree()));
-  const long countU = surface->GetCountU();
-  const long countV = surface->GetCountV();
-  _workCountU = countU + 2 * kExtrapolWorkMargin;
-  _workCountV = countV + 2 * kExtrapolWorkMargin;
-  _work.assign(static_cast<size_t>(4 * _workCountU * _workCountV), 0.0);
-  const KORMathPoint* poles = surface->GetPoles();
-  const double* weights = surface->GetWeights();
+  const KORKnotVector& knotsU = *_surface->GetKnotVectorU();
+  const KORKnotVector& knotsV = *_surface->GetKnotVectorV();
+  const long countU = knotsU.GetNumberOfControlPoints();
+  const long countV = knotsV.GetNumberOfControlPoints();
+  const long stride = Stride();
+  // Columns first: row j holds the homogeneous poles (i, j) of every i.
+  std::vector<double> columns(static_cast<size_t>(countU * countV * stride));
+  KORMathPoint pole;
   for (long i = 0; i < countU; ++i)
     for (long j = 0; j < countV; ++j)
     {
-      const long index = i * countV + j;
-      const double w = weights ? weights[index] : 1.0;
-      double* work = WorkPole(kExtrapolWorkMargin + i, kExtrapolWorkMargin + j);
-      poles[index].GetCoord(work);
-      for (int c = 0; c < 3; ++c)
-        work[c] *= w;
-      work[3] = w;
+      _surface->GetOneControlPoint(i + 1, j + 1, pole);
+      const double w = _isRational ? _surface->GetOneWeight(i + 1, j + 1) : 1.0;
+      double* out = columns.data() + (j * countU + i) * stride;
+      out[0] = w * pole.GetX();
+      out[1] = w * pole.GetY();
+      out[2] = w * pole.GetZ();
+      if (_isRational)
+        out[3] = w;
     }
-  _patches[12] = std::move(surface);
-
-  // The U sides continue the surface's rows, the V sides every column of the grid so far, corners
-  // included: each step is linear in the homogeneous poles, so both directions stay C2 everywhere.
-  for (int side : {kExtrapolSideLowU, kExtrapolSideHighU, kExtrapolSideLowV, kExtrapolSideHighV})
-    C2BezPointsOnSide(side);
-  for (int zoneU = 0; zoneU < 5; ++zoneU)
-    for (int zoneV = 0; zoneV < 5; ++zoneV)
-      if (zoneU != 2 || zoneV != 2)
-        FillArrayOfNurbs(zoneU, zoneV);
+  // Each step is linear along its own direction: the V pass on the columns, then the U pass on every
+  // row of its result, corners included, leaves both directions C2 everywhere.
+  const KORNurbsPoleRows alongV =
+    FillArrayOfNurbs(2, KORNurbsPoleRows(ExtrapolWithoutOffset(knotsV), countU * stride, std::move(columns)));
+  const long extendedV = alongV.GetNumberOfRows();
+  std::vector<double> rows(static_cast<size_t>(countU * extendedV * stride));
+  const double* columnRows = alongV.GetRows().data();
+  for (long j = 0; j < extendedV; ++j)
+    for (long i = 0; i < countU; ++i)
+      std::copy_n(columnRows + (j * countU + i) * stride, stride, rows.data() + (i * extendedV + j) * stride);
+  const KORNurbsPoleRows alongU =
+    FillArrayOfNurbs(1, KORNurbsPoleRows(ExtrapolWithoutOffset(knotsU), extendedV * stride, std::move(rows)));
+  GiveBack(alongU, alongV.GetKnotVector());
 }
 
-void KORExtrapolNurbsSurface::C2BezPointsOnSide(int iSide)
+void KORExtrapolNurbsSurface::C2BezPointsOnSide(int iDirection, bool iHigh, const KORNurbsPoleRows& iStrands,
+                                                std::vector<double>& oQuintic, std::vector<double>& oStraight) const
 {
-  const int direction = iSide == kExtrapolSideHighU || iSide == kExtrapolSideLowU ? 1 : 2;
-  const bool high = iSide == kExtrapolSideHighU || iSide == kExtrapolSideHighV;
-  const KORExtrapolNurbsSurData& surface = *_patches[12];
-  const KORKnotVector& knots = direction == 1 ? *surface.GetKnotVectorU() : *surface.GetKnotVectorV();
-  const long count = knots.GetNumberOfControlPoints();
+  const KORKnotVector& knots = iStrands.GetKnotVector();
   double triple[3] = {0.0, 0.0, 0.0};
-  KORExtrapolKnotTriple(knots, high, triple);
-  const double d = _quinticLengths[static_cast<size_t>(iSide)];
-  const double straight = _straightEnds[static_cast<size_t>(iSide)] - d;
+  KORExtrapolKnotTriple(knots, iHigh, triple);
+  const size_t side = static_cast<size_t>(ExtrapolSideOf(iDirection, iHigh));
+  const double d = _quinticLengths[side];
+  const double straight = _straightEnds[side] - d;
   const long degree = knots.GetDegree();
-  // Strands across a U side: the surface's rows; across a V side: every column of the grid.
-  const long firstStrand = direction == 1 ? kExtrapolWorkMargin : 0;
-  const long endStrand = direction == 1 ? kExtrapolWorkMargin + _patches[12]->GetCountV() : _workCountU;
-  const long border = high ? kExtrapolWorkMargin + count - 1 : kExtrapolWorkMargin;
-  const long outwards = high ? 1 : -1;
-  for (long strand = firstStrand; strand < endStrand; ++strand)
+  const long stride = Stride();
+  const long width = iStrands.GetWidth();
+  const long count = iStrands.GetNumberOfRows();
+  const double* rows = iStrands.GetRows().data();
+  const long border = iHigh ? count - 1 : 0;
+  const long inwards = iHigh ? -width : width;
+  oQuintic.assign(static_cast<size_t>(6 * width), 0.0);
+  oStraight.assign(static_cast<size_t>(2 * width), 0.0);
+  const double steps[4] = {1.0, 2.0, 3.0, 3.0 + 5.0 * straight / d};
+  for (long f = 0; f < width; f += stride)
   {
-    auto pole = [&](long iAlong) { return direction == 1 ? WorkPole(iAlong, strand) : WorkPole(strand, iAlong); };
-    double* p[7];
-    for (long k = 0; k < 7; ++k)
-      p[k] = pole(border + outwards * k);
-    KORExtrapolQuinticStart(degree, triple, d, p[0], pole(border - outwards), pole(border - 2 * outwards), p[1], p[2]);
+    // Q0, Q1, Q2 inwards from the border, weight 1 when polynomial.
+    double q[3][4] = {{0.0, 0.0, 0.0, 1.0}, {0.0, 0.0, 0.0, 1.0}, {0.0, 0.0, 0.0, 1.0}};
+    for (long k = 0; k < 3; ++k)
+      std::copy_n(rows + border * width + k * inwards + f, stride, q[k]);
+    double p[7][4];
+    std::copy_n(q[0], 4, p[0]);
+    KORExtrapolQuinticStart(degree, triple, d, q[0], q[1], q[2], p[1], p[2]);
     // The strand leaves along its last leg at the weight of P2, and the straight strip goes on with
     // the same first derivative.
-    double leg[3];
-    for (int c = 0; c < 3; ++c)
-      leg[c] = p[2][c] - p[1][c];
-    const double steps[4] = {1.0, 2.0, 3.0, 3.0 + 5.0 * straight / d};
     for (int k = 0; k < 4; ++k)
     {
       for (int c = 0; c < 3; ++c)
-        p[3 + k][c] = p[2][c] + steps[k] * leg[c];
+        p[3 + k][c] = p[2][c] + steps[k] * (p[2][c] - p[1][c]);
       p[3 + k][3] = p[2][3];
     }
+    // In parameter order: a low side's pieces run from the outside in.
+    for (long k = 0; k < 6; ++k)
+      std::copy_n(p[k], stride, oQuintic.data() + (iHigh ? k : 5 - k) * width + f);
+    std::copy_n(p[iHigh ? 5 : 6], stride, oStraight.data() + f);
+    std::copy_n(p[iHigh ? 6 : 5], stride, oStraight.data() + width + f);
   }
 }
 
-void KORExtrapolNurbsSurface::FillArrayOfNurbs(int iZoneU, int iZoneV)
+KORNurbsPoleRows KORExtrapolNurbsSurface::FillArrayOfNurbs(int iDirection, KORNurbsPoleRows iStrands) const
 {
-  const KORKnotVector knotsU = ZoneKnots(1, iZoneU);
-  const KORKnotVector knotsV = ZoneKnots(2, iZoneV);
-  const long countU = knotsU.GetNumberOfControlPoints();
-  const long countV = knotsV.GetNumberOfControlPoints();
-  const long startU = ZoneStart(1, iZoneU);
-  const long startV = ZoneStart(2, iZoneV);
-  std::vector<KORMathPoint> poles(static_cast<size_t>(countU * countV));
-  std::vector<double> weights(poles.size());
+  const long target = iDirection == 1 ? _targetDegreeU : _targetDegreeV;
+  iStrands.IncreaseDegree(target - iStrands.GetKnotVector().GetDegree());
+  std::vector<double> quintic[2];
+  std::vector<double> straight[2];
+  C2BezPointsOnSide(iDirection, false, iStrands, quintic[0], straight[0]);
+  C2BezPointsOnSide(iDirection, true, iStrands, quintic[1], straight[1]);
+
+  const size_t low = static_cast<size_t>(ExtrapolSideOf(iDirection, false));
+  const size_t high = static_cast<size_t>(ExtrapolSideOf(iDirection, true));
+  const long width = iStrands.GetWidth();
+  const long count = iStrands.GetNumberOfRows();
+  // Low straight, low quintic, the surface, high quintic, high straight, appended without zero-filling;
+  // neighbours share a border row, equal in both, which the later piece skips.
+  std::vector<double> joined;
+  joined.reserve(static_cast<size_t>((count + 4 * target) * width));
+  auto append = [&](const std::vector<double>& iRows) {
+    joined.insert(joined.end(), iRows.begin() + (joined.empty() ? 0 : width), iRows.end());
+  };
+  append(ExtrapolRaisedPiece(1, _straightEnds[low] - _quinticLengths[low], width, std::move(straight[0]), target)
+           .GetRows());
+  append(ExtrapolRaisedPiece(KORExtrapolQuinticDegree, _quinticLengths[low], width, std::move(quintic[0]), target)
+           .GetRows());
+  append(iStrands.GetRows());
+  append(ExtrapolRaisedPiece(KORExtrapolQuinticDegree, _quinticLengths[high], width, std::move(quintic[1]), target)
+           .GetRows());
+  append(ExtrapolRaisedPiece(1, _straightEnds[high] - _quinticLengths[high], width, std::move(straight[1]), target)
+           .GetRows());
+
+  KORKnotVector knots(iStrands.GetKnotVector());
+  const double* values = nullptr;
+  knots.GetKnots(values);
+  const double first = values[0];
+  const double last = values[knots.GetNumberOfKnots() - 1];
+  const double junctions[4] = {first - _quinticLengths[low], first, last, last + _quinticLengths[high]};
+  const double lowPieces[2] = {_quinticLengths[low], _straightEnds[low]};
+  const double highPieces[2] = {_quinticLengths[high], _straightEnds[high]};
+  ExtrapolAddPieceKnots(knots, lowPieces, highPieces);
+  KORNurbsPoleRows result(knots, width, std::move(joined));
+  result.RemoveKnots(junctions, 4, 2);
+  return result;
+}
+
+void KORExtrapolNurbsSurface::GiveBack(const KORNurbsPoleRows& iStrandsU, const KORKnotVector& iKnotsV)
+{
+  const long stride = Stride();
+  const long countU = iStrandsU.GetNumberOfRows();
+  const long countV = iStrandsU.GetWidth() / stride;
+  KORMathGridOfPoints grid(countU, countV);
+  std::vector<double> weights(_isRational ? static_cast<size_t>(countU * countV) : 0);
+  const double* rows = iStrandsU.GetRows().data();
   for (long i = 0; i < countU; ++i)
     for (long j = 0; j < countV; ++j)
     {
-      const double* work = WorkPole(startU + i, startV + j);
-      const size_t index = static_cast<size_t>(i * countV + j);
-      poles[index] = KORMathPoint(work[0] / work[3], work[1] / work[3], work[2] / work[3]);
-      weights[index] = work[3];
+      const double* h = rows + (i * countV + j) * stride;
+      const double w = _isRational ? h[3] : 1.0;
+      grid.SetPoint(KORMathPoint(h[0] / w, h[1] / w, h[2] / w), i, j);
+      if (_isRational)
+        weights[static_cast<size_t>(i * countV + j)] = w;
     }
-  auto patch = std::make_unique<KORExtrapolNurbsSurData>();
-  patch->Set(poles.data(), _isRational, &knotsU, &knotsV, weights.data());
-  patch->ElevateDegreeU(_targetDegreeU - static_cast<int>(knotsU.GetDegree()));
-  patch->ElevateDegreeV(_targetDegreeV - static_cast<int>(knotsV.GetDegree()));
-  _patches[static_cast<size_t>(iZoneU * 5 + iZoneV)] = std::move(patch);
-}
-
-void KORExtrapolNurbsSurface::JoinAndGiveBack()
-{
-  const KORExtrapolNurbsSurData& surface = *_patches[12];
-  const long pU = _targetDegreeU;
-  const long pV = _targetDegreeV;
-  const long nU = surface.GetCountU();
-  const long nV = surface.GetCountV();
-  const long startsU[5] = {0, pU, 2 * pU, 2 * pU + nU - 1, 3 * pU + nU - 1};
-  const long startsV[5] = {0, pV, 2 * pV, 2 * pV + nV - 1, 3 * pV + nV - 1};
-  const long countU = nU + 4 * pU;
-  const long countV = nV + 4 * pV;
-  std::vector<KORMathPoint> poles(static_cast<size_t>(countU * countV));
-  std::vector<double> weights(poles.size(), 1.0);
-  for (int zoneU = 0; zoneU < 5; ++zoneU)
-    for (int zoneV = 0; zoneV < 5; ++zoneV)
-    {
-      const KORExtrapolNurbsSurData& patch = *_patches[static_cast<size_t>(zoneU * 5 + zoneV)];
-      const KORMathPoint* patchPoles = patch.GetPoles();
-      const double* patchWeights = patch.GetWeights();
-      for (long i = 0; i < patch.GetCountU(); ++i)
-        for (long j = 0; j < patch.GetCountV(); ++j)
-        {
-          const long from = i * patch.GetCountV() + j;
-          const size_t to = static_cast<size_t>((startsU[zoneU] + i) * countV + startsV[zoneV] + j);
-          poles[to] = patchPoles[from];
-          if (patchWeights)
-            weights[to] = patchWeights[from];
-        }
-    }
-
-  auto pieceLengths = [&](int iSide) {
-    return std::array<double, 2>{_quinticLengths[static_cast<size_t>(iSide)],
-                                 _straightEnds[static_cast<size_t>(iSide)]};
-  };
-  KORKnotVector knotsU(*surface.GetKnotVectorU());
-  KORKnotVector knotsV(*surface.GetKnotVectorV());
-  const double* knots = nullptr;
-  knotsU.GetKnots(knots);
-  const double junctionsU[4] = {knots[0] - _quinticLengths[kExtrapolSideLowU], knots[0],
-                                knots[knotsU.GetNumberOfKnots() - 1],
-                                knots[knotsU.GetNumberOfKnots() - 1] + _quinticLengths[kExtrapolSideHighU]};
-  knotsV.GetKnots(knots);
-  const double junctionsV[4] = {knots[0] - _quinticLengths[kExtrapolSideLowV], knots[0],
-                                knots[knotsV.GetNumberOfKnots() - 1],
-                                knots[knotsV.GetNumberOfKnots() - 1] + _quinticLengths[kExtrapolSideHighV]};
-  ExtrapolAddPieceKnots(knotsU, pieceLengths(kExtrapolSideLowU).data(), pieceLengths(kExtrapolSideHighU).data());
-  ExtrapolAddPieceKnots(knotsV, pieceLengths(kExtrapolSideLowV).data(), pieceLengths(kExtrapolSideHighV).data());
-
-  KORExtrapolNurbsSurData joined;
-  joined.Set(poles.data(), _isRational, &knotsU, &knotsV, weights.data());
-  joined.RemoveKnots(1, junctionsU, 4, 2);
-  joined.RemoveKnots(2, junctionsV, 4, 2);
-
   // Two arcs more before each direction's first: arc-indexed parameters keep their place.
-  KORKnotVector resultU(*joined.GetKnotVectorU());
-  KORKnotVector resultV(*joined.GetKnotVectorV());
+  KORKnotVector resultU(iStrandsU.GetKnotVector());
+  KORKnotVector resultV(iKnotsV);
   resultU.SetIndexOffset(_indexOffsetU + 2);
   resultV.SetIndexOffset(_indexOffsetV + 2);
-  KORMathGridOfPoints grid(joined.GetCountU(), joined.GetCountV());
-  const KORMathPoint* joinedPoles = joined.GetPoles();
-  for (long i = 0; i < joined.GetCountU(); ++i)
-    for (long j = 0; j < joined.GetCountV(); ++j)
-      grid.SetPoint(joinedPoles[i * joined.GetCountV() + j], i, j);
-  _surface->Extrapol(resultU, resultV, _isRational, grid, joined.GetWeights());
+  _surface->Extrapol(resultU, resultV, _isRational, grid, _isRational ? weights.data() : nullptr);
   _surface->SetExtrapolationData(_quinticLengths.data(), _straightEnds.data(), 1, 1);
 }
 

@@ -278,6 +278,76 @@ TEST(KORExtrapolNurbsSurfaceTest, LaterExtensionsLengthenOnlyTheStripsAtTheParam
   }
 }
 
+// A rational surface of degrees (3, 2) on uneven knots, one knot double: its first extension, at the
+// centre of each of the 25 pieces, matches the construction that raised and joined the pieces one by
+// one before reducing the junctions. Any change in the order of the steps that is not exact shows here.
+TEST(KORExtrapolNurbsSurfaceTest, FirstExtensionOfARationalUnevenSurfaceKeepsItsRecordedPoints)
+{
+  KOROperatorTestContainer container;
+  const double knotsU[] = {0.0, 0.6, 1.7, 2.0, 3.5};
+  const long multiplicitiesU[] = {4, 1, 2, 1, 4};
+  const double knotsV[] = {0.0, 1.2, 1.5, 3.0};
+  const long multiplicitiesV[] = {3, 1, 1, 3};
+  const KORKnotVector vectorU(3, 0, 5, knotsU, multiplicitiesU);
+  const KORKnotVector vectorV(2, 0, 4, knotsV, multiplicitiesV);
+  const long countU = vectorU.GetNumberOfControlPoints();
+  const long countV = vectorV.GetNumberOfControlPoints();
+  KORMathGridOfPoints grid(countU, countV);
+  std::vector<double> weights;
+  for (long i = 0; i < countU; ++i)
+    for (long j = 0; j < countV; ++j)
+    {
+      grid.SetPoint(KORMathPoint(0.5 * i + 0.05 * j * j, 0.7 * j - 0.04 * i, std::sin(0.9 * i) * std::cos(0.6 * j)), i, j);
+      weights.push_back(1.0 + 0.3 * std::sin(1.3 * i + 0.7 * j));
+    }
+  KORNurbsSurface* surface =
+    container.Factory()->CreateNurbsSurface(vectorU, vectorV, 1, grid, weights.data(), KORParameterizationAsGiven);
+  Remove(CreateExtrapolation(container.Factory(), surface, KORMathVector2D(1.5, -0.7), KORTestSurParamAt(surface, 3.5, 1.0)));
+
+  double quintic[4];
+  double straight[4];
+  surface->GetExtrapolationData(quintic, straight);
+  // Low straight, low quintic, inside, high quintic, high straight (sides low V, high U, high V, low U).
+  const double us[5] = {-quintic[3] - (straight[3] - quintic[3]) / 2, -quintic[3] / 2, 1.3, 3.5 + quintic[1] / 2,
+                        3.5 + quintic[1] + (straight[1] - quintic[1]) / 2};
+  const double vs[5] = {-quintic[0] - (straight[0] - quintic[0]) / 2, -quintic[0] / 2, 1.35, 3.0 + quintic[2] / 2,
+                        3.0 + quintic[2] + (straight[2] - quintic[2]) / 2};
+  const double expected[25][3] = {
+    {-5.6619667459390177, -0.11667245236139065, -13.025883105719133},
+    {-5.7670447397145939, 0.28713846461943093, -10.290652045623631},
+    {-2.2263830897867698, 2.4671892702177889, -1.5329215466102064},
+    {1.0276143490608742, 8.3642162648053695, 2.8117316791890947},
+    {3.2000970510238242, 11.024189055868977, 4.7048970764538858},
+    {-0.88291352816765856, -2.3809467530715565, -1.6755409527502871},
+    {-0.78417610040392249, -0.47655063160936972, -1.3204056636662795},
+    {-0.13631926655422461, 1.4698083128259201, -0.20542659669236138},
+    {0.85302815402782128, 3.4173532326380953, 0.38588925733269869},
+    {1.482961924205773, 4.206532375036363, 0.64720318449480674},
+    {1.4882066450860716, -1.5657967930122396, 0.72811150531523161},
+    {1.4117056172314084, -0.43410967337099582, 0.48288410126409564},
+    {1.7231828867001417, 1.2780921888829322, 0.1096519846076881},
+    {2.5338113699231002, 3.0256703770693978, -0.28576904863307478},
+    {3.4218314613423373, 4.4285388726399999, -0.52317872596981063},
+    {5.8636880163929685, -1.3815478528915657, 1.2445207736307082},
+    {3.9775005914901009, -0.5197877771721835, 0.93858744456040211},
+    {3.886532998133033, 0.9050370473018573, 0.4588732937746095},
+    {5.1342019925007927, 3.0145806761842873, -0.45831198274035123},
+    {7.592805685782829, 4.9809963578387269, -0.76565017077628328},
+    {8.2772351185903617, -0.048387105123641798, 5.3250184282673123},
+    {3.976165497233171, -0.18181768984261112, 3.9897422781949294},
+    {0.64414446361204891, -0.85616825496148319, 1.9622515564012895},
+    {8.8726264887045367, 4.7327984417386313, -1.7980634529463793},
+    {15.435882211685428, 9.1160590240427872, -2.9938559946401102}
+  };
+  for (int a = 0; a < 5; ++a)
+    for (int b = 0; b < 5; ++b)
+    {
+      const double* x = expected[a * 5 + b];
+      EXPECT_LE(ExtrapolSurfacePointAt(surface, us[a], vs[b]).DistanceTo(KORMathPoint(x[0], x[1], x[2])), 1e-12)
+        << a << " " << b;
+    }
+}
+
 // The model size caps the extension: a surface as large as the model is left as it is.
 TEST(KORExtrapolNurbsSurfaceTest, ModelSizeCapsTheExtension)
 {
