@@ -3,8 +3,6 @@
 
 #include "Analysis/KOREquationUse.h"
 #include "CurveIntersections/KORIntersectionCrvSurMk2.h"
-#include "Frame/KORSurfaceEvaluation.h"
-#include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
@@ -17,7 +15,6 @@
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
-#include "KORMathVector.h"
 #include "KORSurSurResultCurve.h"
 #include "KORSurface.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
