@@ -133,9 +133,9 @@ bool KORIntersectionCrvSurMk2::FindConfusion(const double* iStart, const double*
     return false;
   if (iTowards || _curves.size() != known + 1 || !IsCrossingBand(iStart))
     return true;
-  // Searched from the crossing itself, the band is the crossing point.
+  // Searched from the crossing itself, the band stands for the crossing point.
+  StoreNearestPoint(*_curves.back());
   _curves.pop_back();
-  StorePoint(iStart[0], KORSurParamAt(*_surface, iStart[1], iStart[2]));
   return false;
 }
 

@@ -158,7 +158,8 @@ private:
                                        int iSense);
 
   // Confusions and simplification of the results.
-  // A one-sided search whose stretch is only a crossing's band stores the start as a point instead.
+  // A one-sided search whose stretch is only a crossing's band stores, instead, its point nearest
+  // the surface.
   bool FindConfusion(const double* iStart, const double* iTowards = nullptr);
   bool FollowConfusion(const double* iStart, const double* iTowards);
   bool StoreConfusion(const KORMathSetOfPointsNDWithVectors& iSet, unsigned char iLinear);

@@ -145,9 +145,10 @@ std::pair<KORCurve*, KORSurface*> CircleAroundAParabolicCylinder(KORGeoFactory* 
     std::sqrt(2.0), KORMathPlane(KORMathPoint(0., 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
   return {around, tabulated};
 }
+
 // The admissible start (w, u, v) of the curve's point nearest iPoint, with its foot on the surface.
-std::vector<double> StartAt(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* iSurface,
-                            const KORMathPoint& iPoint)
+std::vector<double> AdmissibleStartAt(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* iSurface,
+                                      const KORMathPoint& iPoint)
 {
   KORDistanceMinPtCrv* toCurve = CreateDistanceMin(iFactory, iPoint, iCurve);
   const KORCrvParam onCurve = toCurve->GetCrvParam();
@@ -242,7 +243,8 @@ TEST(KORIntersectionCrvSurConfusionTest, AdmissibleStartsAtCrossingsGivePoints)
     std::vector<KORMathPoint> crossings;
   };
   const Case cases[] = {
-    {"circle across a torus", meridianCrossing, torus, {meetsTube + KORMathVector(0., 0., z), meetsTube + KORMathVector(0., 0., -z)}},
+    {"circle across a torus", meridianCrossing, torus,
+     {meetsTube + KORMathVector(0., 0., z), meetsTube + KORMathVector(0., 0., -z)}},
     {"line across a sphere", chord, container.Sphere(KORMathPoint(), 2.),
      {KORMathPoint(-x, 0.5, 0.3), KORMathPoint(x, 0.5, 0.3)}},
     {"steep parabola across a plane", parabola(1.), container.PlaneZ0(),
@@ -309,8 +311,8 @@ TEST(KORIntersectionCrvSurConfusionTest, AdmissibleStartsOnLyingCurvesGiveConfus
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    const FoundFromStart found = IntersectFrom(container, c.curve, c.surface, StartAt(factory, c.curve, c.surface, c.from));
-    EXPECT_EQ(found.curves, 1);
+    const std::vector<double> start = AdmissibleStartAt(factory, c.curve, c.surface, c.from);
+    EXPECT_EQ(IntersectFrom(container, c.curve, c.surface, start).curves, 1);
   }
 }
 
