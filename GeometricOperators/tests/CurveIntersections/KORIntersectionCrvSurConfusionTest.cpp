@@ -146,6 +146,13 @@ std::pair<KORCurve*, KORSurface*> CircleAroundAParabolicCylinder(KORGeoFactory* 
   return {around, tabulated};
 }
 
+// The full torus (2, 1) about the z axis.
+KORTorus* TorusAboutZ(KORGeoFactory* iFactory)
+{
+  return iFactory->CreateTorus(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2., 0., 2. * std::numbers::pi,
+                               1., 0., 2. * std::numbers::pi);
+}
+
 // The admissible start (w, u, v) of the curve's point nearest iPoint, with its foot on the surface.
 std::vector<double> AdmissibleStartAt(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* iSurface,
                                       const KORMathPoint& iPoint)
@@ -217,8 +224,7 @@ TEST(KORIntersectionCrvSurConfusionTest, AdmissibleStartsAtCrossingsGivePoints)
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   const double tolerance = container.Resolution();
-  KORTorus* torus = factory->CreateTorus(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2., 0.,
-                                         2. * std::numbers::pi, 1., 0., 2. * std::numbers::pi);
+  KORTorus* torus = TorusAboutZ(factory);
   // In the meridian plane at 1 radian from the seam, 2.5 from the axis: it meets the tube's circle at
   // 29 degrees, 2.25 from the axis.
   const KORMathVector radial(std::cos(1.), std::sin(1.), 0.);
@@ -283,8 +289,7 @@ TEST(KORIntersectionCrvSurConfusionTest, AdmissibleStartsOnLyingCurvesGiveConfus
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
   const double tolerance = container.Resolution();
-  KORTorus* torus = factory->CreateTorus(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2., 0.,
-                                         2. * std::numbers::pi, 1., 0., 2. * std::numbers::pi);
+  KORTorus* torus = TorusAboutZ(factory);
   KORCircle* parallel = factory->CreateCircle(
     2.0, KORMathPlane(KORMathPoint(0., 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)), 0.5, 2.5);
   // Cubic poles alternating +-0.5 tolerance every 0.25 in x: the curve wavers by a third of that.
