@@ -183,9 +183,6 @@ protected:
   // (t, U', V') of the frontier and corner points known on a border curve.
   void AdmissibleBorderInits(long iSurfaceIndex, long iBorder, const KORCrvLimits& iCurveLimits,
                              KORMathSetOfPointsND& oInits) const;
-  // Adds the start (t, U', V') when border iBorder runs along the other surface there.
-  void AddBorderInitAlongSurface(long iSurfaceIndex, long iBorder, const double* iInit,
-                                 KORMathSetOfPointsND& ioInits) const;
   // The second pass over the working domains grown by 0.1 (extrapolation value 2).
   void RunExtrapolated();
 

@@ -48,11 +48,34 @@ bool KORIntersectionCrvSurMk2::StoreConfusion(const KORMathSetOfPointsNDWithVect
   }
   if (degenerate)
   {
-    StorePoint(first[0], firstSurParam);
+    StoreNearestPoint(iSet);
     return false;
   }
   _curves.push_back(std::make_unique<KORIntersectionCrvSurMk2ConfResult>(iSet, iLinear));
   return true;
+}
+
+// A stretch too short to be a confusion stands for a crossing or a contact: its point where the curve
+// is nearest the surface, not an end, where a crossing's band lies a tolerance off it.
+void KORIntersectionCrvSurMk2::StoreNearestPoint(const KORMathSetOfPointsNDWithVectors& iSet)
+{
+  const double* nearest = iSet.GetPoint(0);
+  double nearestGap = HUGE_VAL;
+  for (long k = 0; k < iSet.GetNumberOfPoints(); ++k)
+  {
+    const double* point = iSet.GetPoint(k);
+    KORVirtualCrvParam param;
+    _curve.CreateParamFromGlobal(point[0], param);
+    KORMathPoint onCurve;
+    _curve.EvalPoint(param, onCurve);
+    const double gap = onCurve.DistanceTo(KORSurfacePointAt(*_surface, KORSurParamAt(*_surface, point[1], point[2])));
+    if (gap < nearestGap)
+    {
+      nearestGap = gap;
+      nearest = point;
+    }
+  }
+  StorePoint(nearest[0], KORSurParamAt(*_surface, nearest[1], nearest[2]));
 }
 
 bool KORIntersectionCrvSurMk2::StoreLinearConfusion(double iStartW, const KORSurParam& iStartParam, double iEndW,

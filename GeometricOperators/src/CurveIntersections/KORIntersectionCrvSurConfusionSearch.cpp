@@ -75,6 +75,23 @@ int BorderSide(double iValue, double iLow, double iHigh)
   return 0;
 }
 
+// The (u, v) of a path in (w, u, v), increasing in w, at ioX[0]: linear between its two points about it.
+void BandParametersAt(const KORMathSetOfPointsNDWithVectors& iPath, double* ioX)
+{
+  const long count = iPath.GetNumberOfPoints();
+  for (long k = 0; k + 1 < count; ++k)
+  {
+    const double* a = iPath.GetPoint(k);
+    const double* b = iPath.GetPoint(k + 1);
+    if (ioX[0] < a[0] || ioX[0] > b[0] || !(b[0] > a[0]))
+      continue;
+    const double t = (ioX[0] - a[0]) / (b[0] - a[0]);
+    ioX[1] = a[1] + t * (b[1] - a[1]);
+    ioX[2] = a[2] + t * (b[2] - a[2]);
+    return;
+  }
+}
+
 bool SameThreePoints(const double* iA, const double* iB, double iTolerance)
 {
   return std::fabs(iA[0] - iB[0]) < iTolerance && std::fabs(iA[1] - iB[1]) < iTolerance &&
@@ -110,6 +127,19 @@ bool KORIntersectionCrvSurMk2::LiesInKnownConfusion(const double* iPoint) const
 }
 
 bool KORIntersectionCrvSurMk2::FindConfusion(const double* iStart, const double* iTowards)
+{
+  const std::size_t known = _curves.size();
+  if (!FollowConfusion(iStart, iTowards))
+    return false;
+  if (iTowards || _curves.size() != known + 1 || !IsCrossingBand(iStart))
+    return true;
+  // Searched from the crossing itself, the band stands for the crossing point.
+  StoreNearestPoint(*_curves.back());
+  _curves.pop_back();
+  return false;
+}
+
+bool KORIntersectionCrvSurMk2::FollowConfusion(const double* iStart, const double* iTowards)
 {
   const bool oneSided = iTowards == nullptr;
   if (oneSided && !_curves.empty() && LiesInKnownConfusion(iStart))
@@ -295,8 +325,9 @@ bool KORIntersectionCrvSurMk2::ConfusionAlongIsoParametric(const double* iStart,
 }
 
 // A curve leaving the surface at an angle theta from iStart stays within the tolerance of it for about
-// tolerance / sin(theta): when the stretch found is explained by that angle, it is a crossing. A curve
-// lying on the surface leaves iStart along its tangent plane, sin(theta) about 0.
+// tolerance / sin(theta): when the stretch found is explained by that angle, and the curve moves
+// steadily away along it, it is a crossing. A curve lying on the surface leaves iStart along its
+// tangent plane, sin(theta) about 0, and one wavering on it within the tolerance stays close to it.
 bool KORIntersectionCrvSurMk2::IsCrossingBand(const double* iStart) const
 {
   ConfusionEquations equations;
@@ -314,7 +345,24 @@ bool KORIntersectionCrvSurMk2::IsCrossingBand(const double* iStart) const
   const double farW = std::fabs(band.GetCurveStart() - w) > std::fabs(band.GetCurveEnd() - w) ? band.GetCurveStart()
                                                                                                 : band.GetCurveEnd();
   const double length = equations.CurvePoint(farW).DistanceTo(equations.CurvePoint(w));
-  return sine * length >= 0.5 * _tolerance;
+  if (sine * length < 0.5 * _tolerance)
+    return false;
+  // Three quarters of the way out, a crossing lies at least half the tolerance off the surface when
+  // the start is on it, and a quarter when the start is a tolerance off on the other side.
+  double x[3] = {w + 0.75 * (farW - w), iStart[1], iStart[2]};
+  BandParametersAt(band, x);
+  double uMin = 0.0, vMin = 0.0, uMax = 0.0, vMax = 0.0;
+  _surLimits.GetExtremities(uMin, vMin, uMax, vMax);
+  const double mins[3] = {_start, uMin, vMin};
+  const double maxs[3] = {_end, uMax, vMax};
+  KORConfusionCrvSurToleranceSystem system(equations.curve, equations.surface, _tolerance, maxs[0] - mins[0],
+                                           maxs[1] - mins[1], maxs[2] - mins[2], _tolerance);
+  double foot[3] = {x[0], x[1], x[2]};
+  const double alongW[3] = {1.0, 0.0, 0.0};
+  if (system.SolveOnHyperPlane(KORMathIntervalND(3, mins, maxs), alongW, -x[0], foot) == 0)
+    std::copy(foot, foot + 3, x);
+  const double off = equations.CurvePoint(x[0]).DistanceTo(equations.SurfacePoint(x[1], x[2]));
+  return off >= 0.25 * _tolerance;
 }
 
 bool KORIntersectionCrvSurMk2::FindConfusionInitExit(const double* iFrom, const double* iTo)

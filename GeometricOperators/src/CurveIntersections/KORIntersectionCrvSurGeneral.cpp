@@ -148,17 +148,14 @@ bool KORIntersectionCrvSurMk2::TestExtremitiesAndConfusions()
     for (int k = 0; k < kept; ++k)
     {
       const double start[3] = {ends[side], uv[k][0], uv[k][1]};
-      const bool found = FindConfusion(start);
-      if (found && !IsCrossingBand(start))
-        ++confusions;
-      else
+      if (FindConfusion(start))
       {
-        if (found)
-          _curves.pop_back();
-        KORSurParam surParam;
-        _surface->CreateParam(uv[k][0], uv[k][1], surParam);
-        StorePoint(ends[side], surParam);
+        ++confusions;
+        continue;
       }
+      KORSurParam surParam;
+      _surface->CreateParam(uv[k][0], uv[k][1], surParam);
+      StorePoint(ends[side], surParam);
     }
     if (confusions && !_curves.empty())
     {

@@ -158,8 +158,12 @@ private:
                                        int iSense);
 
   // Confusions and simplification of the results.
+  // A one-sided search whose stretch is only a crossing's band stores, instead, its point nearest
+  // the surface.
   bool FindConfusion(const double* iStart, const double* iTowards = nullptr);
+  bool FollowConfusion(const double* iStart, const double* iTowards);
   bool StoreConfusion(const KORMathSetOfPointsNDWithVectors& iSet, unsigned char iLinear);
+  void StoreNearestPoint(const KORMathSetOfPointsNDWithVectors& iSet);
   bool StoreLinearConfusion(double iStartW, const KORSurParam& iStartParam, double iEndW,
                             const KORSurParam& iEndParam);
   bool FindConfusionInitExit(const double* iFrom, const double* iTo);
@@ -169,8 +173,8 @@ private:
   // True on a plane when the curve's point halfway between the two global parameters lies farther than
   // the tolerance from it: no confusion joins them.
   bool LeavesPlaneBetween(double iFrom, double iTo) const;
-  // Whether the last confusion, found from the curve's extremity iStart, is only the stretch along
-  // which a curve crossing the surface there stays within the tolerance of it.
+  // Whether the last confusion, found from iStart, is only the stretch along which a curve crossing
+  // the surface there stays within the tolerance of it.
   bool IsCrossingBand(const double* iStart) const;
   // Whether a point lies at an end of, or on the surface along, a confusion already found.
   bool LiesInKnownConfusion(const double* iPoint) const;

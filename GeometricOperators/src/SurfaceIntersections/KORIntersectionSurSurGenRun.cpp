@@ -3,8 +3,6 @@
 
 #include "Analysis/KOREquationUse.h"
 #include "CurveIntersections/KORIntersectionCrvSurMk2.h"
-#include "Frame/KORSurfaceEvaluation.h"
-#include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
@@ -17,7 +15,6 @@
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
-#include "KORMathVector.h"
 #include "KORSurSurResultCurve.h"
 #include "KORSurface.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
@@ -261,7 +258,7 @@ void KORIntersectionSurSurGen::AdmissibleBorderInits(long iSurface, long iBorder
       point[1] = maximum ? uMax : uMin;
       point[2] = vMin + (vMax - vMin) * ratio;
     }
-    AddBorderInitAlongSurface(iSurface, iBorder, point, oInits);
+    oInits.AddPoint(point);
   }
   double start = 0.0;
   double end = 0.0;
@@ -275,25 +272,8 @@ void KORIntersectionSurSurGen::AdmissibleBorderInits(long iSurface, long iBorder
       continue;
     double point[3] = {at == 0 ? start : end, 0.0, 0.0};
     entry.imageOnOther.GetParams(point[1], point[2]);
-    AddBorderInitAlongSurface(iSurface, iBorder, point, oInits);
+    oInits.AddPoint(point);
   }
-}
-
-void KORIntersectionSurSurGen::AddBorderInitAlongSurface(long iSurface, long iBorder, const double* iInit,
-                                                         KORMathSetOfPointsND& ioInits) const
-{
-  // A border crossing the other surface starts no confusion along it, and such starts made the
-  // curve/surface intersection take the crossing's band for a confusion and miss other crossings.
-  const KORCurve* curve = _borderCurves[iSurface][iBorder];
-  KORCrvParam onCurve;
-  curve->CreateParam(iInit[0], onCurve);
-  KORMathVector tangent;
-  curve->Eval(onCurve, KORCrvEvalCommand::EvalFirstDerivative, nullptr, &tangent, nullptr, nullptr);
-  const KORSurface& other = *_surfaces[1 - iSurface];
-  const KORMathDirection normal = KORSurfaceNormalAt(other, KORSurParamAt(other, iInit[1], iInit[2]));
-  const double along = tangent * normal;
-  if (along * along <= 1e-4 * tangent.SquareNorm())
-    ioInits.AddPoint(iInit);
 }
 
 void KORIntersectionSurSurGen::IntersectFrontierSurface(long iSurface, KORCurve* iCurve, KORIsoParameter iIso,

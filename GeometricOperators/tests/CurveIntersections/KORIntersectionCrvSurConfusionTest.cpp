@@ -1,6 +1,7 @@
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORTestCurves.h"
 #include "KORChildProcess.h"
+#include "CurveIntersections/KORIntersectionCrvSurMk2.h"
 
 #include "KORCircle.h"
 #include "KORCreateDistance.h"
@@ -23,6 +24,7 @@
 #include "KORCylinder.h"
 #include "KORSurParam.h"
 #include "KORTabulatedCylinder.h"
+#include "KORTorus.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +145,181 @@ std::pair<KORCurve*, KORSurface*> CircleAroundAParabolicCylinder(KORGeoFactory* 
     std::sqrt(2.0), KORMathPlane(KORMathPoint(0., 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
   return {around, tabulated};
 }
+
+// The full torus (2, 1) about the z axis.
+KORTorus* TorusAboutZ(KORGeoFactory* iFactory)
+{
+  return iFactory->CreateTorus(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2., 0., 2. * std::numbers::pi,
+                               1., 0., 2. * std::numbers::pi);
+}
+
+// The admissible start (w, u, v) of the curve's point nearest iPoint, with its foot on the surface.
+std::vector<double> AdmissibleStartAt(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* iSurface,
+                                      const KORMathPoint& iPoint)
+{
+  KORDistanceMinPtCrv* toCurve = CreateDistanceMin(iFactory, iPoint, iCurve);
+  const KORCrvParam onCurve = toCurve->GetCrvParam();
+  Remove(toCurve);
+  KORDistanceMinPtSur* toSurface = CreateDistanceMin(iFactory, iCurve->EvalPoint(onCurve), iSurface, 1);
+  const KORSurParam onSurface = toSurface->GetSurParam();
+  Remove(toSurface);
+  return {onCurve.GetParam(), onSurface.GetParamU(), onSurface.GetParamV()};
+}
+
+struct FoundFromStart
+{
+  std::vector<KORMathPoint> points;
+  std::vector<std::vector<double>> starts;
+  long curves = 0;
+};
+
+// Runs the intersection, from one admissible start when one is given; every result lies on both
+// inputs. The (w, u, v) of the points found are starts for the next run.
+FoundFromStart IntersectFrom(KOROperatorTestContainer& ioContainer, KORCurve* iCurve, KORSurface* iSurface,
+                             const std::vector<double>& iStart)
+{
+  const double tolerance = ioContainer.Resolution();
+  KORIntersectionCrvSurMk2 intersection(ioContainer.Factory(), iCurve, iSurface);
+  KORMathSetOfPointsND starts(3);
+  if (!iStart.empty())
+  {
+    starts.AddPoint(iStart.data());
+    intersection.SetAdmissibleInits(starts);
+  }
+  intersection.Run();
+  FoundFromStart found;
+  intersection.BeginningPoint();
+  while (intersection.NextPoint())
+  {
+    KORCrvParam onCurve;
+    intersection.GetCurveParam(onCurve);
+    KORSurParam onSurface;
+    intersection.GetSurfaceParam(onSurface);
+    const KORMathPoint point = iCurve->EvalPoint(onCurve);
+    EXPECT_LT(point.DistanceTo(iSurface->EvalPoint(onSurface)), tolerance);
+    found.points.push_back(point);
+    found.starts.push_back({onCurve.GetParam(), onSurface.GetParamU(), onSurface.GetParamV()});
+  }
+  found.curves = intersection.GetNumberOfCurves();
+  intersection.BeginningCurve();
+  while (intersection.NextCurve())
+  {
+    const KORMathSetOfPointsND* set = intersection.GetSetOfPoints();
+    for (long k = 0; k < set->GetNumberOfPoints(); ++k)
+    {
+      const double* x = set->GetPoint(k);
+      EXPECT_LT(iCurve->EvalPoint(iCurve->CreateParam(x[0])).DistanceTo(iSurface->EvalPoint(
+                  iSurface->CreateParam(x[1], x[2]))),
+                tolerance);
+    }
+  }
+  return found;
+}
 } // namespace
+
+// A start where the curve crosses the surface begins no confusion: the crossing's band (where the curve
+// stays within the tolerance) is the crossing point, and the search goes on to the other crossings.
+TEST(KORIntersectionCrvSurConfusionTest, AdmissibleStartsAtCrossingsGivePoints)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double tolerance = container.Resolution();
+  KORTorus* torus = TorusAboutZ(factory);
+  // In the meridian plane at 1 radian from the seam, 2.5 from the axis: it meets the tube's circle at
+  // 29 degrees, 2.25 from the axis.
+  const KORMathVector radial(std::cos(1.), std::sin(1.), 0.);
+  KORCircle* meridianCrossing = factory->CreateCircle(
+    1.0, KORMathPlane(KORMathPoint() + 2.5 * radial, radial, KORMathVector(0., 0., 1.)));
+  const double z = std::sqrt(0.9375);
+  const KORMathPoint meetsTube = KORMathPoint() + 2.25 * radial;
+  KORLine* chord = factory->CreateLine(KORMathPoint(-3., 0.5, 0.3), KORMathPoint(3., 0.5, 0.3));
+  const double x = std::sqrt(4. - 0.34);
+  // z = a (x^2 - 0.25) for x in [-1, 1]: a = 1 crosses z = 0 at 45 degrees, a = 0.05 at 3 degrees,
+  // where the curve stays within the tolerance of the plane for 40 tolerances.
+  const auto parabola = [factory](double iA)
+  {
+    return KORTestNurbsThrough(factory, 2, {KORMathPoint(-1., 0., 0.75 * iA), KORMathPoint(0., 0., -1.25 * iA),
+                                            KORMathPoint(1., 0., 0.75 * iA)});
+  };
+  struct Case
+  {
+    const char* name;
+    KORCurve* curve;
+    KORSurface* surface;
+    std::vector<KORMathPoint> crossings;
+  };
+  const Case cases[] = {
+    {"circle across a torus", meridianCrossing, torus,
+     {meetsTube + KORMathVector(0., 0., z), meetsTube + KORMathVector(0., 0., -z)}},
+    {"line across a sphere", chord, container.Sphere(KORMathPoint(), 2.),
+     {KORMathPoint(-x, 0.5, 0.3), KORMathPoint(x, 0.5, 0.3)}},
+    {"steep parabola across a plane", parabola(1.), container.PlaneZ0(),
+     {KORMathPoint(-0.5, 0., 0.), KORMathPoint(0.5, 0., 0.)}},
+    {"shallow parabola across a plane", parabola(0.05), container.PlaneZ0(),
+     {KORMathPoint(-0.5, 0., 0.), KORMathPoint(0.5, 0., 0.)}},
+  };
+  const auto expectCrossings = [tolerance](const FoundFromStart& iFound, const Case& iCase)
+  {
+    EXPECT_EQ(iFound.curves, 0);
+    ASSERT_EQ(iFound.points.size(), iCase.crossings.size());
+    for (const KORMathPoint& crossing : iCase.crossings)
+    {
+      double nearest = HUGE_VAL;
+      for (const KORMathPoint& point : iFound.points)
+        nearest = std::min(nearest, point.DistanceTo(crossing));
+      EXPECT_LT(nearest, tolerance);
+    }
+  };
+  // Each crossing that the search finds alone is a start; from it the same crossings are found.
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const FoundFromStart plain = IntersectFrom(container, c.curve, c.surface, {});
+    expectCrossings(plain, c);
+    for (const std::vector<double>& start : plain.starts)
+      expectCrossings(IntersectFrom(container, c.curve, c.surface, start), c);
+  }
+}
+
+// Starts on curves lying on a surface still give their confusion: a parallel of a torus, and a curve
+// wavering on a plane well within the tolerance, started where it is steepest (its angle with the plane
+// alone would have it leave the tolerance within a few tolerances).
+TEST(KORIntersectionCrvSurConfusionTest, AdmissibleStartsOnLyingCurvesGiveConfusions)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double tolerance = container.Resolution();
+  KORTorus* torus = TorusAboutZ(factory);
+  KORCircle* parallel = factory->CreateCircle(
+    2.0, KORMathPlane(KORMathPoint(0., 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)), 0.5, 2.5);
+  // Cubic poles alternating +-0.5 tolerance every 0.25 in x: the curve wavers by a third of that.
+  std::vector<KORMathPoint> poles;
+  for (int k = 0; k <= 40; ++k)
+    poles.emplace_back(0.25 * k, 0., (k % 2 ? 0.5 : -0.5) * tolerance);
+  KORCurve* wavering = KORTestNurbsThrough(factory, 3, poles);
+  // Halfway between two knots the curve crosses z = 0 at its steepest.
+  const KORMathPoint steepest = wavering->EvalPoint(wavering->CreateParam(19.5));
+  ASSERT_LT(std::fabs(steepest.GetZ()), 0.01 * tolerance);
+  const KORMathVector slope = wavering->EvalFirstDeriv(wavering->CreateParam(19.5));
+  ASSERT_GT(std::fabs(slope.GetZ()) / slope.Norm(), 0.001);
+  struct Case
+  {
+    const char* name;
+    KORCurve* curve;
+    KORSurface* surface;
+    KORMathPoint from;
+  };
+  const Case cases[] = {
+    {"parallel of a torus", parallel, torus, parallel->EvalPoint(parallel->CreateParam(1.5))},
+    {"curve wavering on a plane", wavering, container.PlaneZ0(), steepest},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const std::vector<double> start = AdmissibleStartAt(factory, c.curve, c.surface, c.from);
+    EXPECT_EQ(IntersectFrom(container, c.curve, c.surface, start).curves, 1);
+  }
+}
 
 TEST(KORIntersectionCrvSurConfusionTest, CurvesLyingOnSurfacesAreConfusions)
 {
