@@ -26,6 +26,7 @@
 #include "SurfaceIntersections/KORSystemInitLoopSurImpSur.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace
@@ -343,17 +344,29 @@ KORMathFunctionXY* KORIntersectionPlnSurMk2::ComposePlaneWith(const KORMathFunct
 
 bool KORIntersectionPlnSurMk2::MeetsPlane(const KORMathBox& iBox) const
 {
-  // The plane's box is that of the whole plane, often unbounded: its equation over the patch's box tells.
+  // The plane's box is that of the whole plane, often unbounded: its linear equation over the patch's
+  // box tells, as the value at the centre against the half-widths weighted by the gradient.
   double low[3];
   double high[3];
   iBox.GetExtremities(low[0], low[1], low[2], high[0], high[1], high[2]);
+  const double origin[3] = {0.0, 0.0, 0.0};
+  double centre = _planeEquation->Eval(origin);
+  double reach = 0.0;
+  double magnitude = std::fabs(centre);
   for (int c = 0; c < 3; ++c)
   {
-    low[c] -= _resolution;
-    high[c] += _resolution;
+    const double gradient = _planeEquation->EvalFirstDeriv(c, origin);
+    const double middle = 0.5 * (low[c] + high[c]);
+    const double half = 0.5 * (high[c] - low[c]) + _resolution;
+    centre += gradient * middle;
+    reach += std::fabs(gradient) * half;
+    magnitude += std::fabs(gradient) * (std::fabs(middle) + half);
   }
-  const KORMathInterval image = _planeEquation->Eval(KORMathIntervalND(3, low, high));
-  return image.GetLow() <= 0.0 && image.GetHigh() >= 0.0;
+  // A few roundings of the largest term: the test never rejects a box the plane meets, nor an
+  // unbounded one.
+  if (!std::isfinite(magnitude))
+    return true;
+  return std::fabs(centre) <= reach + 8.0 * std::numeric_limits<double>::epsilon() * magnitude;
 }
 
 void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSur& ioSystem)

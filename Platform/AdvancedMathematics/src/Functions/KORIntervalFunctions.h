@@ -3,8 +3,10 @@
 
 #include "KORMathInterval.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 // Interval helpers the function kinds share.
@@ -12,14 +14,20 @@
 // The relative error of one rounding to nearest.
 inline constexpr double KORUnitRoundoff = DBL_EPSILON / 2.0;
 
-// The neighbouring doubles of iValue, above and below.
+// The neighbouring doubles of iValue, above and below, as std::nextafter towards the infinities gives
+// them. Stepping the bit pattern spares the library call in the enclosures' inner loops.
 inline double KORNextUp(double iValue)
 {
-  return std::nextafter(iValue, std::numeric_limits<double>::infinity());
+  if (std::isnan(iValue) || iValue == std::numeric_limits<double>::infinity())
+    return iValue;
+  if (iValue == 0.0)
+    return std::numeric_limits<double>::denorm_min();
+  const auto bits = std::bit_cast<std::uint64_t>(iValue);
+  return std::bit_cast<double>(iValue > 0.0 ? bits + 1 : bits - 1);
 }
 inline double KORNextDown(double iValue)
 {
-  return std::nextafter(iValue, -std::numeric_limits<double>::infinity());
+  return -KORNextUp(-iValue);
 }
 
 // Both ends of iX finite.

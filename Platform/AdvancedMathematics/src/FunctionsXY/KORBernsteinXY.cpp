@@ -13,8 +13,47 @@ namespace
 // One direction in place: the iDegree + 1 values at iValues[i x iStride] become the Bernstein
 // coefficients over [iLow, iLow + iWidth]; the magnitudes follow the same steps on absolute values,
 // so that they bound the values and the rounding errors of every step.
+// Degrees up to this one take their weights from a table made once per conversion: the divisions
+// were most of a bicubic conversion's cost.
+constexpr int kTabulatedDegree = 15;
+using WeightTable = std::array<double, (kTabulatedDegree + 1) * (kTabulatedDegree + 1)>;
+
+// C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k, at [k (d + 1) + j],
+// by the same running product as an untabulated conversion: the results are bit for bit the same.
+void FillWeights(int iDegree, WeightTable& oWeights)
+{
+  for (int k = 0; k <= iDegree; ++k)
+  {
+    double weight = 1.0;
+    for (int j = 0; j <= k; ++j)
+    {
+      oWeights[static_cast<std::size_t>(k * (iDegree + 1) + j)] = weight;
+      if (j < k)
+        weight *= static_cast<double>(k - j) / static_cast<double>(iDegree - j);
+    }
+  }
+}
+
+// One direction over a point: every Bernstein coefficient is the value there, which the first pass of
+// the Taylor shift (Horner's scheme) gives. Scaling by a zero width would only add subnormal noise,
+// at the cost of slow subnormal arithmetic.
+void ToBernsteinAtPoint(double* iValues, double* iMagnitudes, std::ptrdiff_t iStride, int iDegree, double iAt)
+{
+  const auto at = [iStride](double* iArray, int iIndex) -> double& { return iArray[iIndex * iStride]; };
+  for (int j = iDegree - 1; j >= 0; --j)
+  {
+    at(iValues, j) += iAt * at(iValues, j + 1);
+    at(iMagnitudes, j) += std::fabs(iAt) * at(iMagnitudes, j + 1);
+  }
+  for (int j = 1; j <= iDegree; ++j)
+  {
+    at(iValues, j) = at(iValues, 0);
+    at(iMagnitudes, j) = at(iMagnitudes, 0);
+  }
+}
+
 void ToBernstein(double* iValues, double* iMagnitudes, std::ptrdiff_t iStride, int iDegree, double iLow,
-                 double iWidth)
+                 double iWidth, const WeightTable* iWeights)
 {
   const auto at = [iStride](double* iArray, int iIndex) -> double& { return iArray[iIndex * iStride]; };
   // Taylor shift to the low end, then scaling to [0, 1].
@@ -39,10 +78,12 @@ void ToBernstein(double* iValues, double* iMagnitudes, std::ptrdiff_t iStride, i
     double weight = 1.0;
     for (int j = 0; j <= k; ++j)
     {
+      if (iWeights)
+        weight = (*iWeights)[static_cast<std::size_t>(k * (iDegree + 1) + j)];
       value += weight * at(iValues, j);
       magnitude += weight * at(iMagnitudes, j);
       // C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k.
-      if (j < k)
+      if (!iWeights && j < k)
         weight *= static_cast<double>(k - j) / static_cast<double>(iDegree - j);
     }
     at(iValues, k) = value;
@@ -103,10 +144,46 @@ bool KORBernsteinCoefficientsXY(const double* iCoefficients, int iDegreeX, int i
   std::transform(oBernstein, oBernstein + size, magnitudes, [](double c) { return std::fabs(c); });
   const double widthX = CoveringWidth(iX);
   const double widthY = CoveringWidth(iY);
+  WeightTable weightsX;
+  WeightTable weightsY;
+  const WeightTable* tableX = nullptr;
+  const WeightTable* tableY = nullptr;
+  if (iDegreeX <= kTabulatedDegree)
+  {
+    FillWeights(iDegreeX, weightsX);
+    tableX = &weightsX;
+  }
+  if (iDegreeY == iDegreeX)
+    tableY = tableX;
+  else if (iDegreeY <= kTabulatedDegree)
+  {
+    FillWeights(iDegreeY, weightsY);
+    tableY = &weightsY;
+  }
+  const bool pointX = iX.GetLow() == iX.GetHigh();
   for (std::ptrdiff_t l = 0; l < rowLength; ++l)
-    ToBernstein(oBernstein + l, magnitudes + l, rowLength, iDegreeX, iX.GetLow(), widthX);
-  for (int k = 0; k <= iDegreeX; ++k)
-    ToBernstein(oBernstein + k * rowLength, magnitudes + k * rowLength, 1, iDegreeY, iY.GetLow(), widthY);
+  {
+    if (pointX)
+      ToBernsteinAtPoint(oBernstein + l, magnitudes + l, rowLength, iDegreeX, iX.GetLow());
+    else
+      ToBernstein(oBernstein + l, magnitudes + l, rowLength, iDegreeX, iX.GetLow(), widthX, tableX);
+  }
+  // Over a point in x the rows are equal: one is converted and copied.
+  const int convertedRows = pointX ? 0 : iDegreeX;
+  for (int k = 0; k <= convertedRows; ++k)
+  {
+    double* values = oBernstein + k * rowLength;
+    double* rowMagnitudes = magnitudes + k * rowLength;
+    if (iY.GetLow() == iY.GetHigh())
+      ToBernsteinAtPoint(values, rowMagnitudes, 1, iDegreeY, iY.GetLow());
+    else
+      ToBernstein(values, rowMagnitudes, 1, iDegreeY, iY.GetLow(), widthY, tableY);
+  }
+  for (int k = convertedRows + 1; k <= iDegreeX; ++k)
+  {
+    std::copy(oBernstein, oBernstein + rowLength, oBernstein + k * rowLength);
+    std::copy(magnitudes, magnitudes + rowLength, magnitudes + k * rowLength);
+  }
   // Each direction adds at most a few roundings per degree on top of what it receives, and the
   // magnitudes bound what it receives: the constant is generous.
   const double largest = *std::max_element(magnitudes, magnitudes + size);

@@ -100,3 +100,73 @@ TEST(KORBernsteinXY, NestedRestrictionInPlaceEnclosesValues)
       EXPECT_LE(value, *highest + error);
     }
 }
+
+// A side reduced to a point (the iso-lines of root searches): every coefficient across it is the
+// polynomial's value there, so the result matches a conversion over the segment at that point and
+// its corners are the polynomial's values at the segment's ends.
+TEST(KORBernsteinXY, PointSidesGiveTheSegmentsCoefficients)
+{
+  struct Case
+  {
+    double xLow, xHigh, yLow, yHigh;
+  } cases[] = {{0.7, 0.7, -0.5, 1.25}, {-1.5, 2.0, 0.3, 0.3}, {-0.4, -0.4, 2.0, 2.0}, {0.0, 0.0, -1.0, 1.0}};
+  std::array<double, kSize> scratch{};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << c.xLow << " " << c.xHigh << " " << c.yLow << " " << c.yHigh);
+    std::array<double, kSize> coefficients{};
+    double error = 0.0;
+    ASSERT_TRUE(KORBernsteinCoefficientsXY(kPolynomial.data(), kDegree, kDegree, KORMathInterval(c.xLow, c.xHigh),
+                                           KORMathInterval(c.yLow, c.yHigh), coefficients.data(), scratch.data(),
+                                           error));
+    EXPECT_GT(error, 0.0);
+    EXPECT_LT(error, 1e-10);
+    const int last = kDegree * (kDegree + 1);
+    EXPECT_NEAR(coefficients[0], PolynomialAt(c.xLow, c.yLow), error);
+    EXPECT_NEAR(coefficients[kDegree], PolynomialAt(c.xLow, c.yHigh), error);
+    EXPECT_NEAR(coefficients[last], PolynomialAt(c.xHigh, c.yLow), error);
+    EXPECT_NEAR(coefficients[kSize - 1], PolynomialAt(c.xHigh, c.yHigh), error);
+    const KORMathInterval hull = KORBernsteinHullXY(kPolynomial.data(), kDegree, kDegree,
+                                                    KORMathInterval(c.xLow, c.xHigh), KORMathInterval(c.yLow, c.yHigh));
+    for (int i = 0; i <= 20; ++i)
+    {
+      const double value = PolynomialAt(c.xLow + (c.xHigh - c.xLow) * i / 20.0, c.yLow + (c.yHigh - c.yLow) * i / 20.0);
+      EXPECT_GE(value, hull.GetLow());
+      EXPECT_LE(value, hull.GetHigh());
+    }
+    // Across the point side every coefficient repeats the one at its low end.
+    for (int k = 0; k <= kDegree; ++k)
+      for (int l = 0; l <= kDegree; ++l)
+      {
+        const int along = c.xLow == c.xHigh ? l : k * (kDegree + 1);
+        EXPECT_EQ(coefficients[k * (kDegree + 1) + l], coefficients[along]) << k << " " << l;
+      }
+  }
+}
+
+// Mixed degrees take two weight tables: the conversion of x^2 y^3 - 3 x y + 1 on a box must keep
+// the corner values and enclose the polynomial.
+TEST(KORBernsteinXY, MixedDegreesKeepCornersAndEnclose)
+{
+  // c[k * 4 + l] x^k y^l, degree 2 in x and 3 in y.
+  const std::array<double, 12> polynomial = {1.0, 0.0, 0.0, 0.0, 0.0, -3.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0};
+  const auto at = [](double iX, double iY) { return iX * iX * iY * iY * iY - 3.0 * iX * iY + 1.0; };
+  const KORMathInterval x(-0.5, 1.5);
+  const KORMathInterval y(0.25, 2.0);
+  std::array<double, 12> coefficients{};
+  std::array<double, 12> scratch{};
+  double error = 0.0;
+  ASSERT_TRUE(KORBernsteinCoefficientsXY(polynomial.data(), 2, 3, x, y, coefficients.data(), scratch.data(), error));
+  EXPECT_NEAR(coefficients[0], at(-0.5, 0.25), error);
+  EXPECT_NEAR(coefficients[3], at(-0.5, 2.0), error);
+  EXPECT_NEAR(coefficients[8], at(1.5, 0.25), error);
+  EXPECT_NEAR(coefficients[11], at(1.5, 2.0), error);
+  const KORMathInterval hull = KORBernsteinHullXY(polynomial.data(), 2, 3, x, y);
+  for (int i = 0; i <= 10; ++i)
+    for (int j = 0; j <= 10; ++j)
+    {
+      const double value = at(-0.5 + 0.2 * i, 0.25 + 0.175 * j);
+      EXPECT_GE(value, hull.GetLow());
+      EXPECT_LE(value, hull.GetHigh());
+    }
+}
