@@ -326,7 +326,7 @@ TEST(KORQuinticInterpolation, TwoPointsGiveTheChord)
 
 // Computed parameters: chord lengths kept at least 1e-4 apart, every later parameter moved by the
 // shift accumulated so far, also against arcs 5e4 times longer. An imposed value there is held and
-// the curve still passes through the points.
+// the others are solved (they once were refused: the normal equations square the rows' condition).
 TEST(KORQuinticInterpolation, ComputedParametersAreSpread)
 {
   KOROperatorTestContainer container;
