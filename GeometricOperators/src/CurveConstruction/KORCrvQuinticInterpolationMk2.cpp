@@ -3,6 +3,7 @@
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
 #include "KORKnotVector.h"
+#include "KORMathBandLeastSquares.h"
 #include "KORMathConstants.h"
 #include "KORMathHermiteQuintic.h"
 #include "KORMathNurbsMultiForm.h"
@@ -19,9 +20,8 @@ namespace
 {
 // Computed parameters are kept at least this far apart.
 constexpr double kSmallestParameterStep = 0.0001;
-// Two rows per point couple its unknowns with those of its neighbours: D and S of points v - 2 .. v + 2
-// meet in the normal matrix.
-constexpr long kHalfBandWidth = 6;
+// A row couples D and S of a point and of its two neighbours.
+constexpr long kRowWidth = 6;
 
 bool FirstImposed(long iFlag) { return iFlag == 1 || iFlag == 3; }
 bool SecondImposed(long iFlag) { return iFlag == 2 || iFlag == 3; }
@@ -116,52 +116,6 @@ void KORCrvQuinticInterpolationMk2::ComputeGeneralSystem()
   }
 }
 
-void KORCrvQuinticInterpolationMk2::ComputeNormalEquations()
-{
-  if (!_rightHandSides.empty())
-    return;
-  // M^T M and M^T b straight into band form, row pair by row pair.
-  const long order = 2 * _count;
-  _normal = KORMathNxNBandSymMatrix(order, kHalfBandWidth);
-  _rightHandSides.assign(static_cast<size_t>(order * _dimension), 0.0);
-  for (long row = 0; row < order; ++row)
-  {
-    const long from = std::max(0L, row - 3);
-    const long to = std::min(order - 1, row + 3);
-    for (long k = from; k <= to; ++k)
-    {
-      const double mk = _rows.GetCoef(row, k);
-      if (mk == 0.0)
-        continue;
-      for (long l = k; l <= to; ++l)
-        _normal.SetCoef(k, l, _normal.GetCoef(k, l) + mk * _rows.GetCoef(row, l));
-      for (long c = 0; c < _dimension; ++c)
-        _rightHandSides[c * order + k] += mk * _rowRightHandSides[c * order + row];
-    }
-  }
-  Equilibrate();
-}
-
-void KORCrvQuinticInterpolationMk2::Equilibrate()
-{
-  // Arcs of very different lengths put coefficients of far apart sizes on the diagonal; the system
-  // is solved in unknowns scaled to a unit diagonal: the same solution, and the factor's pivot test
-  // compares like with like.
-  const long order = 2 * _count;
-  _scales.resize(static_cast<size_t>(order));
-  for (long i = 0; i < order; ++i)
-  {
-    const double diagonal = _normal.GetCoef(i, i);
-    _scales[i] = diagonal > 0.0 ? 1.0 / std::sqrt(diagonal) : 1.0;
-  }
-  for (long i = 0; i < order; ++i)
-    for (long j = i; j < std::min(order, i + kHalfBandWidth); ++j)
-      _normal.SetCoef(i, j, _normal.GetCoef(i, j) * _scales[i] * _scales[j]);
-  for (long c = 0; c < _dimension; ++c)
-    for (long i = 0; i < order; ++i)
-      _rightHandSides[c * order + i] *= _scales[i];
-}
-
 bool KORCrvQuinticInterpolationMk2::AnyImposed() const
 {
   for (long i = 0; i < _count; ++i)
@@ -188,24 +142,6 @@ void KORCrvQuinticInterpolationMk2::Run()
   else if (_freeUnknowns > 0)
     ConstraintSolve();
   _solved = true;
-}
-
-void KORCrvQuinticInterpolationMk2::SolveColumns(std::vector<double>& ioSolutions, const long* iMask)
-{
-  const long order = 2 * _count;
-  for (long c = 0; c < _dimension; ++c)
-  {
-    double* column = ioSolutions.data() + c * order;
-    // Fixed values in the scaled unknowns.
-    for (long i = 0; iMask && i < order; ++i)
-      if (iMask[i] == 0)
-        column[i] /= _scales[i];
-    // Positive definite for increasing parameters; a failure means parameters too uneven to solve.
-    if (_normal.SolveCholesky(column, iMask) != 0)
-      KORGeoOpeThrowInternalError(0x2000c, "KORCrvQuinticInterpolationMk2::Run");
-    for (long i = 0; i < order; ++i)
-      column[i] *= _scales[i];
-  }
 }
 
 void KORCrvQuinticInterpolationMk2::FillSets(const std::vector<double>& iSolutions, KORMathSetOfPointsND& oFirst,
@@ -281,29 +217,59 @@ void KORCrvQuinticInterpolationMk2::RescaleData()
 
 void KORCrvQuinticInterpolationMk2::ConstraintSolve()
 {
-  ComputeNormalEquations();
+  // Least squares on the weighted rows themselves, the imposed unknowns moved to the right-hand sides:
+  // the normal equations would square a condition that uneven parameters already make large.
   const long order = 2 * _count;
-  std::vector<long> mask(static_cast<size_t>(order), 1);
-  std::vector<double> solutions(_rightHandSides);
-  // Imposed values go in as fixed unknowns and come out as they were given.
-  const auto imposeValues = [&] {
-    for (long i = 0; i < _count; ++i)
+  std::vector<long> reduced(static_cast<size_t>(order));
+  std::vector<double> solutions(static_cast<size_t>(order * _dimension));
+  long freeCount = 0;
+  for (long i = 0; i < _count; ++i)
+  {
+    const bool fixed[2] = {FirstImposed(Flag(i)), SecondImposed(Flag(i))};
+    const KORMathSetOfPointsND* sets[2] = {_first, _second};
+    for (long k = 0; k < 2; ++k)
     {
-      const bool fixed[2] = {FirstImposed(Flag(i)), SecondImposed(Flag(i))};
-      const KORMathSetOfPointsND* sets[2] = {_first, _second};
-      for (long k = 0; k < 2; ++k)
-      {
-        if (!fixed[k])
-          continue;
-        mask[2 * i + k] = 0;
-        for (long c = 0; c < _dimension; ++c)
-          solutions[c * order + 2 * i + k] = sets[k]->GetPoint(i)[c];
-      }
+      reduced[2 * i + k] = fixed[k] ? -1 : freeCount++;
+      for (long c = 0; fixed[k] && c < _dimension; ++c)
+        solutions[c * order + 2 * i + k] = sets[k]->GetPoint(i)[c];
     }
-  };
-  imposeValues();
-  SolveColumns(solutions, mask.data());
-  imposeValues();
+  }
+  KORMathBandLeastSquares system(freeCount, kRowWidth, _dimension);
+  double coefficients[kRowWidth];
+  std::vector<double> rightHandSides(static_cast<size_t>(_dimension));
+  for (long row = 0; row < order; ++row)
+  {
+    for (long c = 0; c < _dimension; ++c)
+      rightHandSides[c] = _rowRightHandSides[c * order + row];
+    std::fill(coefficients, coefficients + kRowWidth, 0.0);
+    long firstColumn = -1;
+    long count = 0;
+    // The row reaches the unknowns of points v - 1 .. v + 1 only.
+    const long point = row / 2;
+    for (long unknown = std::max(0L, 2 * point - 2); unknown < std::min(order, 2 * point + 4); ++unknown)
+    {
+      const double coefficient = _rows.GetCoef(row, unknown);
+      if (reduced[unknown] < 0)
+      {
+        for (long c = 0; c < _dimension; ++c)
+          rightHandSides[c] -= coefficient * solutions[c * order + unknown];
+        continue;
+      }
+      if (firstColumn < 0)
+        firstColumn = reduced[unknown];
+      coefficients[reduced[unknown] - firstColumn] = coefficient;
+      count = reduced[unknown] - firstColumn + 1;
+    }
+    if (count > 0)
+      system.AddRow(firstColumn, count, coefficients, rightHandSides.data());
+  }
+  std::vector<double> reducedSolutions(static_cast<size_t>(freeCount * _dimension));
+  // Full rank for increasing parameters; a failure means parameters too uneven to solve.
+  if (system.Solve(reducedSolutions.data()) != 0)
+    KORGeoOpeThrowInternalError(0x2000c, "KORCrvQuinticInterpolationMk2::Run");
+  for (long unknown = 0; unknown < order; ++unknown)
+    for (long c = 0; reduced[unknown] >= 0 && c < _dimension; ++c)
+      solutions[c * order + unknown] = reducedSolutions[c * freeCount + reduced[unknown]];
   FillSets(solutions, *_first, *_second);
 }
 

@@ -2,7 +2,6 @@
 #define KORCrvQuinticInterpolationMk2_h
 
 #include "KORMathNxNBandMatrix.h"
-#include "KORMathNxNBandSymMatrix.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORQuinticInterpolation.h"
 
@@ -15,8 +14,8 @@ class KORMathPoint;
 // The unknowns of one coordinate are (D0, S0, D1, S1, ...), the first and second derivatives at the
 // points. Each point gives two rows: the fourth and the third derivatives of its two arcs agree (are
 // zero at the ends). Without imposed values the square rows are solved as they are; with them, the
-// weighted normal equations, assembled straight into a band matrix shared by all coordinates, hold
-// the imposed derivatives as fixed unknowns.
+// free unknowns are the least-squares solution of the weighted rows, found by rotations on the band
+// (never the normal equations) for all coordinates at once.
 class KORCrvQuinticInterpolationMk2 : public KORQuinticInterpolation
 {
 public:
@@ -50,12 +49,6 @@ private:
   long Flag(long iIndex) const { return _constraints ? _constraints[iIndex] : 0; }
   bool AnyImposed() const;
   bool IsExact(const long* iPerPoint, long iIndex) const;
-  // Solves each coordinate's column of ioSolutions, unknowns with a 0 in iMask held.
-  // The normal equations of the rows, made on the first solve with imposed values.
-  void ComputeNormalEquations();
-  // Scales the unknowns so that the normal matrix has a unit diagonal.
-  void Equilibrate();
-  void SolveColumns(std::vector<double>& ioSolutions, const long* iMask);
   void FillSets(const std::vector<double>& iSolutions, KORMathSetOfPointsND& oFirst,
                 KORMathSetOfPointsND& oSecond) const;
   // Results read the solved state.
@@ -78,19 +71,12 @@ private:
   const long* _constraints;
   std::vector<double> _ownParameters;
   const double* _parameters;
-  // The weighted normal right-hand sides, one column of 2n values per coordinate, scaled; never
-  // overwritten; empty until needed.
-  std::vector<double> _rightHandSides;
   long _exactDerivatives;
   const long* _exactFirst = nullptr;
   const long* _exactSecond = nullptr;
-  KORMathNxNBandSymMatrix _normal;
-  // The weighted rows themselves (2 per point) and their right-hand sides, for the solve without
-  // imposed values.
+  // The weighted rows (2 per point) and their right-hand sides, one column of 2n values per coordinate.
   KORMathNxNBandMatrix _rows;
   std::vector<double> _rowRightHandSides;
-  // Unknown i of the scaled system is x_i / _scales[i].
-  std::vector<double> _scales;
   bool _solved = false;
 };
 

@@ -325,36 +325,81 @@ TEST(KORQuinticInterpolation, TwoPointsGiveTheChord)
 }
 
 // Computed parameters: chord lengths kept at least 1e-4 apart, every later parameter moved by the
-// shift accumulated so far, also against arcs 5e4 times longer. Imposed values there go through the
-// normal equations, whose squared condition is out of reach: refused rather than answered unsolved.
+// shift accumulated so far, also against arcs 5e4 times longer. An imposed value there is held and
+// the others are solved (they once were refused: the normal equations square the rows' condition).
 TEST(KORQuinticInterpolation, ComputedParametersAreSpread)
 {
+  KOROperatorTestContainer container;
   for (double scale : {0.001, 1.0})
   {
     const KORMathSetOfPointsND points = QuinticPointSet(
       3, {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {3.0 * scale, 4.0 * scale, 0.0}, {3.0 * scale, 4.0 * scale, 2.0 * scale}});
-    QuinticPtr interpolation(CreateCrvQuinticInterpolation(&points, nullptr, nullptr, nullptr, nullptr, BASIC));
-    std::unique_ptr<KORMathNurbsMultiForm> form(interpolation->GetMultiForm(3));
-    ASSERT_NE(form, nullptr);
-    const double* knots = nullptr;
-    form->GetKnotVector()->GetKnots(knots);
-    const double expected[4] = {0.0, 1e-4, 5.0 * scale + 1e-4, 7.0 * scale + 1e-4};
-    for (long i = 0; i < 4; ++i)
-      EXPECT_NEAR(knots[i], expected[i], 1e-9 * scale) << i;
-    EXPECT_EQ(interpolation->GetMultiForm(2), nullptr);
-    if (scale < 1.0)
-    {
-      // The NURBS form passes through the points (the conversion to poles refuses the uneven case).
-      KOROperatorTestContainer container;
-      KORNurbsCurve* curve = interpolation->GetNurbsCurve(container.Factory());
-      for (long i = 0; i < 4; ++i)
-        EXPECT_LT(KORPointAt(*curve, knots[i]).DistanceTo(KORMathPoint(points.GetPoint(i))), 1e-12) << i;
-      continue;
-    }
-    KORMathSetOfPointsND first(points);
     const long flags[4] = {1, 0, 0, 0};
-    EXPECT_EQ(KORRaisedBy([&] { CreateCrvQuinticInterpolation(&points, nullptr, &first, nullptr, flags); }),
-              (KORRaised{"KORGeoOpeInternError", 0x2000c, {"KORCrvQuinticInterpolationMk2::Run"}}));
+    for (const long* constraints : {static_cast<const long*>(nullptr), flags})
+    {
+      KORMathSetOfPointsND first(points);
+      QuinticPtr interpolation(CreateCrvQuinticInterpolation(&points, nullptr, &first, nullptr, constraints, BASIC));
+      std::unique_ptr<KORMathNurbsMultiForm> form(interpolation->GetMultiForm(3));
+      ASSERT_NE(form, nullptr);
+      const double* knots = nullptr;
+      form->GetKnotVector()->GetKnots(knots);
+      const double expected[4] = {0.0, 1e-4, 5.0 * scale + 1e-4, 7.0 * scale + 1e-4};
+      for (long i = 0; i < 4; ++i)
+        EXPECT_NEAR(knots[i], expected[i], 1e-9 * scale) << i;
+      EXPECT_EQ(interpolation->GetMultiForm(2), nullptr);
+      if (constraints)
+        EXPECT_EQ(KORMathVector(first.GetPoint(0)).Norm(), 0.0);
+      for (long i = 0; i < 4; ++i)
+        EXPECT_TRUE(std::isfinite(KORMathVector(first.GetPoint(i)).Norm())) << i;
+      if (scale < 1.0)
+      {
+        // The NURBS form passes through the points (the conversion to poles refuses the uneven case).
+        KORNurbsCurve* curve = interpolation->GetNurbsCurve(container.Factory());
+        for (long i = 0; i < 4; ++i)
+          EXPECT_LT(KORPointAt(*curve, knots[i]).DistanceTo(KORMathPoint(points.GetPoint(i))), 1e-12) << i;
+      }
+    }
+  }
+}
+
+// Parameters with steps from 1e-3 to 3 and derivatives imposed at both end pairs and some inner
+// points: the rows of a quintic are solved to its own derivatives (only the end rows, on imposed
+// values alone, are not met), to the condition of the rows themselves, about 1e-16 (3 / 1e-3)^3;
+// the normal equations square it.
+TEST(KORQuinticInterpolation, UnevenParametersWithImposedDerivativesReproduceAQuintic)
+{
+  const std::vector<double> parameters = {0.0, 1e-3, 0.5, 0.501, 2.0, 5.0, 5.002, 6.0};
+  const QuinticJet quintic = [](double t, double* p, double* d, double* s) {
+    const double u = t - 1.0;
+    p[0] = u * u * u * u * u, d[0] = 5.0 * u * u * u * u, s[0] = 20.0 * u * u * u;
+    p[1] = 0.5 * t * t * t * t - t * t * t + 2.0, d[1] = 2.0 * t * t * t - 3.0 * t * t, s[1] = 6.0 * t * t - 6.0 * t;
+    p[2] = 0.02 * t * t * t * t * t - t * t, d[2] = 0.1 * t * t * t * t - 2.0 * t, s[2] = 0.4 * t * t * t - 2.0;
+  };
+  const QuinticSamples truth = SampleQuinticJet(3, parameters, quintic);
+  const std::vector<long> flags = {3, 3, 1, 0, 2, 0, 3, 3};
+  QuinticSamples given = truth;
+  const double wrong[3] = {7.0, -7.0, 7.0};
+  for (long i : {3L, 4L, 5L})
+    given.first.SetPoint(i, wrong);
+  for (long i : {2L, 3L, 5L})
+    given.second.SetPoint(i, wrong);
+  QuinticPtr interpolation(CreateCrvQuinticInterpolation(&truth.points, parameters.data(), &given.first,
+                                                         &given.second, flags.data(), BASIC));
+  for (long i = 0; i < 8; ++i)
+  {
+    const double firstSize = 1.0 + KORMathVector(truth.first.GetPoint(i)).Norm();
+    const double secondSize = 1.0 + KORMathVector(truth.second.GetPoint(i)).Norm();
+    EXPECT_LT(DistanceND(given.first.GetPoint(i), truth.first.GetPoint(i), 3), 1e-5 * firstSize) << i;
+    EXPECT_LT(DistanceND(given.second.GetPoint(i), truth.second.GetPoint(i), 3), 1e-5 * secondSize) << i;
+  }
+  KOROperatorTestContainer container;
+  KORNurbsCurve* curve = interpolation->GetNurbsCurve(container.Factory());
+  ASSERT_NE(curve, nullptr);
+  for (double t : {0.0, 5e-4, 0.3, 0.5005, 1.7, 3.3, 5.001, 5.9, 6.0})
+  {
+    double p[3], d[3], s[3];
+    quintic(t, p, d, s);
+    EXPECT_LT(KORPointAt(*curve, t).DistanceTo(KORMathPoint(p)), 1e-5 * (1.0 + KORMathVector(p).Norm())) << t;
   }
 }
 

@@ -80,11 +80,11 @@ KORMathInterval KORBernsteinHull(const double* iCoefficients, int iDegree, const
     return HornerEnclosure(iCoefficients, iDegree, iDomain);
   // The width is rounded up so that the converted polynomial covers the whole domain.
   const double width = KORNextUp(iDomain.GetHigh() - low);
-  constexpr int kSmallDegree = 15;
-  if (iDegree <= kSmallDegree)
+  if (iDegree <= KORBernsteinStackDegree)
   {
-    std::array<double, 2 * (kSmallDegree + 1)> work;
-    const double error = KORPowerToBernstein(iCoefficients, iDegree, low, width, work.data(), work.data() + kSmallDegree + 1);
+    std::array<double, 2 * (KORBernsteinStackDegree + 1)> work;
+    const double error =
+      KORPowerToBernstein(iCoefficients, iDegree, low, width, work.data(), work.data() + KORBernsteinStackDegree + 1);
     return HullOf(work.data(), iDegree, error);
   }
   std::vector<double> work(2 * (static_cast<std::size_t>(iDegree) + 1));

@@ -198,13 +198,16 @@ KORMathInterval KORMathPolynomX::DerivativeOn(int iOrder, const KORMathInterval&
   if (iOrder == 0)
     return KORBernsteinHull(_coefficients.data(), GetDegree(), iDomain);
   const int degree = GetDegree();
-  if (iOrder > degree || degree > KORPolynomialRootsMaxDegree)
+  // The derivatives above the degree vanish everywhere.
+  if (iOrder > degree)
+    return iDomain.IsEmpty() ? iDomain : KORMathInterval(0.0);
+  if (degree > KORBernsteinStackDegree)
   {
     const KORMathPolynomX derivative = Derivative(iOrder);
     return KORBernsteinHull(derivative.GetCoefficients(), derivative.GetDegree(), iDomain);
   }
   // On the stack: enclosures run in the searches' inner loops.
-  std::array<double, KORPolynomialRootsMaxDegree + 1> derivative;
+  std::array<double, KORBernsteinStackDegree + 1> derivative;
   WriteDerivative(_coefficients.data(), degree, iOrder, derivative.data());
   return KORBernsteinHull(derivative.data(), degree - iOrder, iDomain);
 }

@@ -1,10 +1,12 @@
 #include "KORMathPolynomX.h"
+#include "Support/KORAllocationCount.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -211,4 +213,87 @@ TEST(KORMathPolynomX, QuinticFromAnIntervalAndEndConditions)
     EXPECT_NEAR(p.EvalFirstDeriv(a[0]), expected[1], 1e-10);
     EXPECT_NEAR(p.EvalSecondDeriv(a[0]), expected[2], 1e-9);
   }
+}
+
+namespace
+{
+// (t - a)^n by the binomial expansion.
+KORMathPolynomX ShiftedPower(int iDegree, double iA)
+{
+  std::vector<double> coefficients(static_cast<size_t>(iDegree) + 1);
+  double binomial = 1.0;
+  for (int i = 0; i <= iDegree; ++i)
+  {
+    coefficients[i] = binomial * std::pow(-iA, iDegree - i);
+    binomial = binomial * (iDegree - i) / (i + 1);
+  }
+  return KORMathPolynomX(iDegree, coefficients.data());
+}
+
+KORMathInterval DerivativeEnclosure(const KORMathPolynomX& iP, int iOrder, const KORMathInterval& iDomain)
+{
+  switch (iOrder)
+  {
+  case 0:
+    return iP.Eval(iDomain);
+  case 1:
+    return iP.EvalFirstDeriv(iDomain);
+  case 2:
+    return iP.EvalSecondDeriv(iDomain);
+  default:
+    return iP.EvalThirdDeriv(iDomain);
+  }
+}
+} // namespace
+
+// The interval derivatives of (t - 0.3)^n on [0.5, 1] (increasing, all derivatives too) are the closed
+// form n! / (n - k)! (t - 0.3)^(n - k) at the ends, to rounding; they are the enclosures of the
+// derivative polynomial itself, bit for bit, and 0 above the degree. None allocates.
+TEST(KORMathPolynomX, DerivativeEnclosuresFromTheCoefficientsWithoutAllocating)
+{
+  const KORMathInterval domain(0.5, 1.0);
+  for (int degree : {1, 2, 5, 20, 30})
+  {
+    const KORMathPolynomX p = ShiftedPower(degree, 0.3);
+    for (int order = 0; order <= 3; ++order)
+    {
+      SCOPED_TRACE(testing::Message() << "degree " << degree << " order " << order);
+      const KORMathInterval enclosure = DerivativeEnclosure(p, order, domain);
+      if (order > degree)
+      {
+        EXPECT_EQ(enclosure.GetLow(), 0.0);
+        EXPECT_EQ(enclosure.GetHigh(), 0.0);
+        continue;
+      }
+      double factor = 1.0;
+      for (int j = 0; j < order; ++j)
+        factor *= degree - j;
+      const double low = factor * std::pow(0.2, degree - order);
+      const double high = factor * std::pow(0.7, degree - order);
+      EXPECT_LE(enclosure.GetLow(), low);
+      EXPECT_GE(enclosure.GetHigh(), high);
+      EXPECT_NEAR(enclosure.GetLow(), low, 1e-5 * high);
+      EXPECT_NEAR(enclosure.GetHigh(), high, 1e-5 * high);
+      const KORMathInterval built = p.Derivative(order).Eval(domain);
+      EXPECT_EQ(enclosure.GetLow(), built.GetLow());
+      EXPECT_EQ(enclosure.GetHigh(), built.GetHigh());
+    }
+  }
+
+  const KORMathPolynomX quadratic = ShiftedPower(2, 0.3);
+  const KORMathPolynomX high = ShiftedPower(30, 0.3);
+  double sum = 0.0;
+  EXPECT_EQ(KORCountAllocations(
+              [&]
+              {
+                for (double t : {-1.0, 0.25, 2.0})
+                  for (int order = 0; order <= 3; ++order)
+                  {
+                    const KORMathInterval interval(t, t + 0.5);
+                    sum += DerivativeEnclosure(quadratic, order, interval).GetHigh() +
+                           DerivativeEnclosure(high, order, interval).GetHigh();
+                  }
+              }),
+            0);
+  EXPECT_TRUE(std::isfinite(sum));
 }

@@ -4,64 +4,16 @@
 #include "KORMathLinearXY.h"
 #include "KORMathTestQuadric.h"
 #include "KORMathTrigonometricX.h"
+#include "Support/KORAllocationCount.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
-
-namespace
-{
-// Counts the allocations made by the thread that counts, so other threads do not disturb a test.
-thread_local bool gCountingAllocations = false;
-std::atomic<long> gAllocationCount{0};
-
-long CountAllocations(const auto& iWork)
-{
-  gAllocationCount = 0;
-  gCountingAllocations = true;
-  iWork();
-  gCountingAllocations = false;
-  return gAllocationCount;
-}
-} // namespace
-
-// Every plain and nothrow form is replaced, so that each block is freed by the family that made it.
-namespace
-{
-void* CountedAllocation(std::size_t iSize) noexcept
-{
-  if (gCountingAllocations)
-    ++gAllocationCount;
-  return std::malloc(iSize ? iSize : 1);
-}
-
-void* CountedAllocationOrThrow(std::size_t iSize)
-{
-  if (void* block = CountedAllocation(iSize))
-    return block;
-  throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t iSize) { return CountedAllocationOrThrow(iSize); }
-void* operator new[](std::size_t iSize) { return CountedAllocationOrThrow(iSize); }
-void* operator new(std::size_t iSize, const std::nothrow_t&) noexcept { return CountedAllocation(iSize); }
-void* operator new[](std::size_t iSize, const std::nothrow_t&) noexcept { return CountedAllocation(iSize); }
-void operator delete(void* iBlock) noexcept { std::free(iBlock); }
-void operator delete[](void* iBlock) noexcept { std::free(iBlock); }
-void operator delete(void* iBlock, std::size_t) noexcept { std::free(iBlock); }
-void operator delete[](void* iBlock, std::size_t) noexcept { std::free(iBlock); }
-void operator delete(void* iBlock, const std::nothrow_t&) noexcept { std::free(iBlock); }
-void operator delete[](void* iBlock, const std::nothrow_t&) noexcept { std::free(iBlock); }
 
 // The point, derivative and interval evaluations of the compositions reuse storage sized once.
 TEST(KORMathCompositionAllocation, RepeatedEvaluationsAllocateNothing)
 {
   const KORMathTestQuadric quadric;
-  // Trigonometric inner functions: the polynomials' interval derivatives build a derivative polynomial.
   const KORMathTrigonometricX x(2.0, 1.0, 0.5, 1.0), y(1.0, 0.0, 0.0, 1.0), z(0.5, -1.0, 1.0, 2.0);
   const std::unique_ptr<KORMathFunctionX> curve(quadric.CreateCompositionX(&x, &y, &z));
   const KORMathLinearXY a(1.0, 0.0, 0.0), b(0.0, 1.0, 0.0), c(1.0, 1.0, 0.5);
@@ -83,7 +35,7 @@ TEST(KORMathCompositionAllocation, RepeatedEvaluationsAllocateNothing)
   };
   evaluate(0.1);
   const double first = sum;
-  EXPECT_EQ(CountAllocations(
+  EXPECT_EQ(KORCountAllocations(
               [&]
               {
                 for (double t : {-0.8, 0.3, 1.4, 0.1})
