@@ -8,24 +8,12 @@
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
 #include "KORMathPlane.h"
+#include "KORStrictEquationsScope.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// Strict equations for the length of a test.
-class StrictEquations
-{
-public:
-  StrictEquations() : _saved(KORGeometryTOV::KORTOVEquationThrow) { KORGeometryTOV::KORTOVEquationThrow = 1; }
-  ~StrictEquations() { KORGeometryTOV::KORTOVEquationThrow = _saved; }
-  StrictEquations(const StrictEquations&) = delete;
-  StrictEquations& operator=(const StrictEquations&) = delete;
-
-private:
-  int _saved;
-};
-
 class KORCurveEquationsTest : public KORCurveTest
 {
 protected:
@@ -117,7 +105,7 @@ TEST_F(KORCurveEquationsTest, PeriodicArcsWrapByTheArcCountOthersMustLieOnTheCur
 
 TEST_F(KORCurveEquationsTest, StrictModeGuardsUnlockedReadsAndLockedChanges)
 {
-  StrictEquations strict;
+  KORStrictEquationsScope strict;
   KORCircle* circle = Factory()->CreateCircle(1.0, KORMathPlane(), 0.0, KORPI);
   const KORMathFunctionX* f[3] = {};
   const KORRaised unlocked = KORRaisedBy([&] { circle->GetGlobalEquation(f[0], f[1], f[2]); });

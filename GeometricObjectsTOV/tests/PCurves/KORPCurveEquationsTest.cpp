@@ -165,7 +165,7 @@ TEST_F(KORPCurveEquationsTest, PeriodicArcsWrapByTheArcCountOthersMustLieOnTheCu
 
 TEST_F(KORPCurveEquationsTest, StrictModeGuardsUnlockedReadsAndLockedReleases)
 {
-  KORStrictEquations strict;
+  KORStrictEquationsScope strict;
   KORPCurveTestPlane* plane = PlaneXY();
   KORPCurveTestPolygon* square = Square(plane, true);
   const KORMathFunctionX* u = nullptr;

@@ -118,7 +118,7 @@ TEST_F(KORTransfoPCrvEquationXTest, CopiesShareTheSourceFunctionsAndNamesAreExac
 
 TEST_F(KORTransfoPCrvEquationXTest, WithoutTheSourcesEquationsTheConstructionFails)
 {
-  KORStrictEquations strict;
+  KORStrictEquationsScope strict;
   KORPCurveTestArc* unlocked = On(PlaneXY(), KORPCurveTestArc::Segment(KORMathPoint2D(0, 0), KORMathPoint2D(1, 1)));
   const Owned identity(CreateMathNonLinearTransformation2D(KORMathNonLinearTransfoIdentity, nullptr, nullptr, nullptr));
   EXPECT_EQ(KORRaisedBy([&] { KORTransfoPCrvEquationX f(false, 0.0, unlocked->Itf(), 1, identity.get()); }).key,

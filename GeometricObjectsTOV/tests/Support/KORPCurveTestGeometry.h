@@ -13,6 +13,7 @@
 #include "KORMathVector.h"
 #include "KORPCurveTOV.h"
 #include "KORPlane.h"
+#include "KORStrictEquationsScope.h"
 #include "KORSurParamRefMonoPatch.h"
 #include "KORTOVTestGeometry.h"
 
@@ -307,18 +308,5 @@ protected:
 
 // A parameter of a curve from its global value.
 KORCrvParam KORParamAt(const KORCurve* iCurve, double iGlobal);
-
-// Strict equations (KORGeometryTOV::KORTOVEquationThrow) for the life of the object.
-class KORStrictEquations
-{
-public:
-  KORStrictEquations() : _saved(KORGeometryTOV::KORTOVEquationThrow) { KORGeometryTOV::KORTOVEquationThrow = 1; }
-  ~KORStrictEquations() { KORGeometryTOV::KORTOVEquationThrow = _saved; }
-  KORStrictEquations(const KORStrictEquations&) = delete;
-  KORStrictEquations& operator=(const KORStrictEquations&) = delete;
-
-private:
-  int _saved;
-};
 
 #endif

@@ -1,4 +1,5 @@
 #include "KORChildProcess.h"
+#include "KORStrictEquationsScope.h"
 #include "Support/KORSurfaceTestSupport.h"
 
 #include "KORError.h"
@@ -60,16 +61,6 @@ protected:
   }
 };
 
-// Sets the strict equation mode for a scope.
-class KORSurfaceStrictEquations
-{
-public:
-  KORSurfaceStrictEquations() : _saved(KORGeometryTOV::KORTOVEquationThrow) { KORGeometryTOV::KORTOVEquationThrow = 1; }
-  ~KORSurfaceStrictEquations() { KORGeometryTOV::KORTOVEquationThrow = _saved; }
-
-private:
-  int _saved;
-};
 } // namespace
 
 TEST_F(KORSurfaceTOVTest, PatchEquationsAreBuiltOnceAndMatchTheSurfaceInLocalParameters)
@@ -126,7 +117,7 @@ TEST_F(KORSurfaceTOVTest, AModificationDropsTheCachesAndUnlockNeverGoesBelowZero
 
 TEST_F(KORSurfaceTOVTest, StrictModeRefusesEquationsOfAnUnlockedSurfaceAndChangesOfALockedOne)
 {
-  KORSurfaceStrictEquations strict;
+  KORStrictEquationsScope strict;
   KORTestPolySurfaceTOV* surface = Saddle();
   const KORMathFunctionXY* f[3] = {nullptr, nullptr, nullptr};
   EXPECT_EQ(KORRaisedBy([&] { surface->GetGlobalEquation(f[0], f[1], f[2]); }).key, "GeoObInOpenEquation");

@@ -3,6 +3,7 @@
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORSurfaceEvaluation.h"
 #include "Extrapolation/KORExtrapolTestSplines.h"
+#include "KORStrictEquationsScope.h"
 #include "Support/KOREquationLocks.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
@@ -328,22 +329,6 @@ TEST(KORExtrapolEdgeCrv, IntersectionCurveExtendedByACurveExtensionRunsOnAlongTh
   }
 }
 
-namespace
-{
-// Equations read only under a lock (KORGeometryTOV::KORTOVEquationThrow) for the life of the object.
-class KORStrictEquationsInScope
-{
-public:
-  KORStrictEquationsInScope() : _saved(KORGeometryTOV::KORTOVEquationThrow) { KORGeometryTOV::KORTOVEquationThrow = 1; }
-  ~KORStrictEquationsInScope() { KORGeometryTOV::KORTOVEquationThrow = _saved; }
-  KORStrictEquationsInScope(const KORStrictEquationsInScope&) = delete;
-  KORStrictEquationsInScope& operator=(const KORStrictEquationsInScope&) = delete;
-
-private:
-  int _saved;
-};
-} // namespace
-
 // The march of an intersection curve holds the equations of both surfaces while it reads them and gives
 // every lock back on each way out: the end reached, a forced march from outside the box, a companion
 // that is no p-spline or none on the edge curve's first mapping, a companion whose parameters end
@@ -451,7 +436,7 @@ TEST(KORExtrapolEdgeCrv, MarchGivesBackEveryEquationLockItTakes)
     box.SetExtremities(u - h, v - h, u + h, v + h, marched->GetSurface()->GetParamReference());
     KORCurve::KORSolutionDiagnostic diagnostic = KORCurve::KORNoSolution;
     const KORRaised raised = KORRaisedBy([&] {
-      std::optional<KORStrictEquationsInScope> strict;
+      std::optional<KORStrictEquationsScope> strict;
       if (item.strictAndHeld)
         strict.emplace();
       KORExtrapolEdgeCrv extension(factory, edge, marched, point, 1, marched->GetSurface(), wall, box);

@@ -3,6 +3,7 @@
 #include "KORCreateProjection.h"
 #include "KORProjectionCrvSurResult.h"
 #include "Distances/KORDistanceTestGeometry.h"
+#include "KORStrictEquationsScope.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 
@@ -540,12 +541,7 @@ TEST(KORProjectionCrvSurMk2, NormallyAStartIsFoundOnABorderCrossingOrByTheGeneti
 // are held refuses in strict mode.
 TEST(KORProjectionCrvSurMk2, ANewSurfaceGivesBackTheEquationsOfTheOldOne)
 {
-  struct StrictMode
-  {
-    int saved = KORGeometryTOV::KORTOVEquationThrow;
-    StrictMode() { KORGeometryTOV::KORTOVEquationThrow = 1; }
-    ~StrictMode() { KORGeometryTOV::KORTOVEquationThrow = saved; }
-  } strict;
+  KORStrictEquationsScope strict;
   KOROperatorTestContainer container;
   auto* cylinder = static_cast<KORCylinder*>(
     container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 1.));
