@@ -14,14 +14,32 @@ function(kor_apply_unity target)
   endif()
 endfunction()
 
+# kor_include_folders(<variable> <include folder>)
+#   The folder and every folder under it: exported headers sit in module folders and are included by
+#   file name alone. The glob is checked again at build time, so a new module folder is seen.
+function(kor_include_folders variable folder)
+  set(folders)
+  if(IS_DIRECTORY ${folder})
+    set(folders ${folder})
+    file(GLOB_RECURSE entries CONFIGURE_DEPENDS LIST_DIRECTORIES true ${folder}/*)
+    foreach(entry ${entries})
+      if(IS_DIRECTORY ${entry})
+        list(APPEND folders ${entry})
+      endif()
+    endforeach()
+  endif()
+  set(${variable} ${folders} PARENT_SCOPE)
+endfunction()
+
 # kor_add_library(<name> DIR <folder> [DEPS <libs...>])
-#   One shared library per deliverable: every source under <folder>/src, exported headers in
-#   <folder>/include.
+#   One shared library per deliverable: every source under <folder>/src, exported headers in the
+#   module folders of <folder>/include.
 function(kor_add_library name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS;SOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/src/*.cpp)
   add_library(${name} SHARED ${sources} ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${ARG_DIR}/include PRIVATE ${ARG_DIR}/src)
+  kor_include_folders(includes ${ARG_DIR}/include)
+  target_include_directories(${name} PUBLIC ${includes} PRIVATE ${ARG_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   # Calls between the functions of one library need not go through its symbol table: they may be
   # bound and inlined at build time.
@@ -84,11 +102,11 @@ function(kor_add_test_shards name)
 endfunction()
 
 # kor_generate_interfaces(<target> FRAMEWORK <name> HEADER_DIR <dir>)
-#   Runs the interface generator over the headers of <dir> that declare interfaces, adds the generated
+#   Runs the interface generator over the headers under <dir> that declare interfaces, adds the generated
 #   source to <target> and exports the directory of the generated adapter headers.
 function(kor_generate_interfaces target)
   cmake_parse_arguments(ARG "" "FRAMEWORK;HEADER_DIR" "SEARCH_DIRS" ${ARGN})
-  file(GLOB headers CONFIGURE_DEPENDS ${ARG_HEADER_DIR}/*.h)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${ARG_HEADER_DIR}/*.h)
   set(out ${CMAKE_BINARY_DIR}/generated/${ARG_FRAMEWORK})
   set(source ${out}/${ARG_FRAMEWORK}Interfaces.cpp)
   set(byproducts ${source})
@@ -105,7 +123,12 @@ function(kor_generate_interfaces target)
   endforeach()
   set(stamp ${out}/interfaces.stamp)
   set(search_arguments)
+  set(search_dirs)
   foreach(dir ${ARG_HEADER_DIR} ${ARG_SEARCH_DIRS})
+    kor_include_folders(folders ${dir})
+    list(APPEND search_dirs ${folders})
+  endforeach()
+  foreach(dir ${search_dirs})
     list(APPEND search_arguments --search-dir ${dir})
   endforeach()
   add_custom_command(
