@@ -147,7 +147,10 @@ public:
       PointAt(angle + 1e-6 * (iTo > iFrom ? 1 : -1), ahead);
       double norm = 0.0;
       for (int c = 0; c < 4; ++c)
-        norm += (tangent[c] = ahead[c] - x[c]) * tangent[c];
+      {
+        tangent[c] = ahead[c] - x[c];
+        norm += tangent[c] * tangent[c];
+      }
       for (double& value : tangent)
         value /= std::sqrt(norm);
       track->AddPointWithVector(x, tangent);
