@@ -188,8 +188,9 @@ void KORExtrapolNurbsSurface::FunctionsExtrapolation()
     }
   // Each step is linear along its own direction: the V pass on the columns, then the U pass on every
   // row of its result, corners included, leaves both directions C2 everywhere.
-  // Every buffer goes as soon as the next step has read it: the peak of fresh memory, not the work,
-  // sets the time of a first extension.
+  // The V rows go once transposed, lowering the peak of fresh memory that sets the time of a first
+  // extension; the U rows stay until the surface holds its poles, so that their release frees no heap
+  // top mid-run.
   KORNurbsPoleRows alongV =
     FillArrayOfNurbs(2, KORNurbsPoleRows(ExtrapolWithoutOffset(knotsV), countU * stride, std::move(columns)));
   const long extendedV = alongV.GetNumberOfRows();
@@ -316,7 +317,6 @@ void KORExtrapolNurbsSurface::GiveBack(KORNurbsPoleRows iStrandsU, const KORKnot
       if (_isRational)
         weights[static_cast<size_t>(i * countV + j)] = w;
     }
-  std::vector<double>().swap(iStrandsU.GetRows());
   // Two arcs more before each direction's first: arc-indexed parameters keep their place.
   KORKnotVector resultU(iStrandsU.GetKnotVector());
   KORKnotVector resultV(iKnotsV);
