@@ -31,6 +31,10 @@ public:
   // Exact degree elevation, every inner knot gaining iIncrement in multiplicity (periodic or
   // discontinuous forms one degree at a time).
   void IncreaseDegree(long iIncrement);
+  // The same elevation appended to the rows already in ioBuffer, these rows left as they are: a
+  // caller that joins pieces around the raised rows writes them once, in place. The raised knot
+  // vector.
+  KORKnotVector AppendRaisedRows(long iIncrement, std::vector<double>& ioBuffer) const;
   // Removes iCount occurrences of each knot, in the given order, unconditionally: the new poles of a
   // removal come from the low side. End knots and knots that cannot lose iCount occurrences are
   // skipped. One pass moves the rows that stay. The number of occurrences removed; -1, nothing

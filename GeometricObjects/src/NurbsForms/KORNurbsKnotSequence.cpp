@@ -289,7 +289,13 @@ bool KORNurbsKnotSequence::ElevatedRows(const double* iRows, long iWidth, long i
       alpha(i, j) = inverse * Binomial(p, j) * Binomial(t, i - j);
   }
 
-  std::vector<double> out(static_cast<size_t>(newPoles) * width, 0.0);
+  // Rows are appended as they are produced, never zero-filled first: the earlier ones are only
+  // blended in place.
+  std::vector<double>& out = oRows;
+  const size_t base = out.size();
+  out.reserve(base + static_cast<size_t>(newPoles) * width);
+  auto append = [&out, width](const double* iRow) { out.insert(out.end(), iRow, iRow + width); };
+  auto outRow = [&out, base, width](long iIndex) { return out.data() + base + width * static_cast<size_t>(iIndex); };
   std::vector<double> arc(columns * width);
   std::vector<double> nextArc(columns * width);
   std::vector<double> elevated(static_cast<size_t>(ph + 1) * width);
@@ -302,7 +308,7 @@ bool KORNurbsKnotSequence::ElevatedRows(const double* iRows, long iWidth, long i
   long b = p + 1;
   long cind = 1;
   double ua = _flat.front();
-  std::copy_n(pole(0), width, row(out, 0));
+  append(pole(0));
   std::fill_n(newKnots.begin(), ph + 1, ua);
   std::copy_n(iRows, columns * width, arc.begin());
   while (b < m)
@@ -358,7 +364,7 @@ bool KORNurbsKnotSequence::ElevatedRows(const double* iRows, long iWidth, long i
           if (i < cind)
           {
             const double knotI = newKnots[static_cast<size_t>(i)];
-            BlendRows(row(out, i), (ub - knotI) / (ua - knotI), row(out, i), row(out, i - 1), width);
+            BlendRows(outRow(i), (ub - knotI) / (ua - knotI), outRow(i), outRow(i - 1), width);
           }
           if (j >= lbz)
           {
@@ -377,8 +383,8 @@ bool KORNurbsKnotSequence::ElevatedRows(const double* iRows, long iWidth, long i
     if (a != p)
       for (long i = 0; i < ph - oldr; ++i)
         newKnots[static_cast<size_t>(kind++)] = ua;
-    for (long j = lbz; j <= rbz; ++j)
-      std::copy_n(row(elevated, j), width, row(out, cind++));
+    for (long j = lbz; j <= rbz; ++j, ++cind)
+      append(row(elevated, j));
     if (b < m)
     {
       for (long j = 0; j < r; ++j)
@@ -390,8 +396,8 @@ bool KORNurbsKnotSequence::ElevatedRows(const double* iRows, long iWidth, long i
       ua = ub;
     }
   }
-  if (cind != newPoles)
-    return false;
-  oRows = std::move(out);
-  return true;
+  if (cind == newPoles)
+    return true;
+  out.resize(base);
+  return false;
 }

@@ -55,7 +55,8 @@ public:
                                   bool iElevated) const;
   // Rows of the poles once a clamped sequence's degree is raised by iIncrement, each inner knot
   // gaining iIncrement in multiplicity: Bezier arcs elevated one after the other and their joins
-  // removed back. False, oRows untouched, when periodic or an inner knot is discontinuous.
+  // removed back, appended to oRows. False, oRows untouched, when periodic or an inner knot is
+  // discontinuous.
   bool ElevatedRows(const double* iRows, long iWidth, long iIncrement, std::vector<double>& oRows) const;
   // n choose k, as a double for the Bernstein weights.
   static double Binomial(long iN, long iK);

@@ -47,6 +47,26 @@ void KORNurbsPoleRows::IncreaseDegree(long iIncrement)
   }
 }
 
+KORKnotVector KORNurbsPoleRows::AppendRaisedRows(long iIncrement, std::vector<double>& ioBuffer) const
+{
+  if (!_knotVector)
+    return KORKnotVector(1);
+  if (iIncrement >= 1)
+  {
+    KORKnotVector raised(*_knotVector);
+    raised.SetDegree(_knotVector->GetDegree() + iIncrement);
+    const size_t before = ioBuffer.size();
+    if (KORNurbsKnotSequence(*_knotVector).ElevatedRows(_rows.data(), _width, iIncrement, ioBuffer) &&
+        static_cast<size_t>(raised.GetNumberOfControlPoints() * _width) == ioBuffer.size() - before)
+      return raised;
+    ioBuffer.resize(before);
+  }
+  KORNurbsPoleRows copy(*_knotVector, _width, _rows);
+  copy.IncreaseDegree(iIncrement);
+  ioBuffer.insert(ioBuffer.end(), copy._rows.begin(), copy._rows.end());
+  return *copy._knotVector;
+}
+
 long KORNurbsPoleRows::RemoveKnots(const double* iKnots, long iNbKnots, long iCount)
 {
   if (!_knotVector)

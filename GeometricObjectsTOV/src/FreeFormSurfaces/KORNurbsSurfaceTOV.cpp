@@ -88,10 +88,15 @@ KORNurbsSurfaceTOVData KORNurbsSurfaceTOV::NewDefinition(const KORKnotVector& iK
     KORGeoThrowInputError(0x20001, "iWeights");
   KORNurbsSurfaceTOVData data;
   data.isRational = iIsRational ? 1 : 0;
-  data.controlPoints.resize(static_cast<std::size_t>(3 * nbU * nbV));
+  // Appended, not zero-filled first: a large net is written once.
+  data.controlPoints.reserve(static_cast<std::size_t>(3 * nbU * nbV));
   for (long i = 0; i < nbU; ++i)
     for (long j = 0; j < nbV; ++j)
-      iPoints.GetPoint(i, j).GetCoord(&data.controlPoints[static_cast<std::size_t>(3 * (i * nbV + j))]);
+    {
+      double coordinates[3];
+      iPoints.GetPoint(i, j).GetCoord(coordinates);
+      data.controlPoints.insert(data.controlPoints.end(), coordinates, coordinates + 3);
+    }
   if (data.isRational)
     data.weights.assign(iWeights, iWeights + nbU * nbV);
   return data;

@@ -56,18 +56,18 @@ protected:
   void FunctionsExtrapolation();
   // The strands of a direction (1 u, 2 v) continued across its low or high side: the quintic piece's
   // poles from the border outwards into oQuintic and the straight piece's two into oStraight, rows
-  // of the strands' width in parameter order.
-  void C2BezPointsOnSide(int iDirection, bool iHigh, const KORNurbsPoleRows& iStrands, std::vector<double>& oQuintic,
-                         std::vector<double>& oStraight) const;
+  // of the strands' width in parameter order. The strands: iCount rows of iWidth values on iKnots.
+  void C2BezPointsOnSide(int iDirection, bool iHigh, const KORKnotVector& iKnots, const double* iRows, long iCount,
+                         long iWidth, std::vector<double>& oQuintic, std::vector<double>& oStraight) const;
   // One direction of the first extension: its strands raised to the target degree, continued across
   // both sides, the five pieces joined and every junction knot reduced to multiplicity degree - 2.
-  KORNurbsPoleRows FillArrayOfNurbs(int iDirection, KORNurbsPoleRows iStrands) const;
+  KORNurbsPoleRows FillArrayOfNurbs(int iDirection, const KORNurbsPoleRows& iStrands) const;
 
 private:
   // Pole stride in the rows: homogeneous (w x, w y, w z, w) when rational, (x, y, z) otherwise.
   long Stride() const { return _isRational ? 4 : 3; }
   // Hands the extended poles (rows along v, u-major) and knot vectors to the surface.
-  void GiveBack(const KORNurbsPoleRows& iStrandsU, const KORKnotVector& iKnotsV);
+  void GiveBack(KORNurbsPoleRows iStrandsU, const KORKnotVector& iKnotsV);
 
   KORGeoFactory* _factory = nullptr;
   KORNurbsSurface* _surface = nullptr;

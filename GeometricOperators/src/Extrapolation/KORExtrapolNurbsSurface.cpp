@@ -188,7 +188,10 @@ void KORExtrapolNurbsSurface::FunctionsExtrapolation()
     }
   // Each step is linear along its own direction: the V pass on the columns, then the U pass on every
   // row of its result, corners included, leaves both directions C2 everywhere.
-  const KORNurbsPoleRows alongV =
+  // The V rows go once transposed, lowering the peak of fresh memory that sets the time of a first
+  // extension; the U rows stay until the surface holds its poles, so that their release frees no heap
+  // top mid-run.
+  KORNurbsPoleRows alongV =
     FillArrayOfNurbs(2, KORNurbsPoleRows(ExtrapolWithoutOffset(knotsV), countU * stride, std::move(columns)));
   const long extendedV = alongV.GetNumberOfRows();
   std::vector<double> rows(static_cast<size_t>(countU * extendedV * stride));
@@ -196,26 +199,26 @@ void KORExtrapolNurbsSurface::FunctionsExtrapolation()
   for (long j = 0; j < extendedV; ++j)
     for (long i = 0; i < countU; ++i)
       std::copy_n(columnRows + (j * countU + i) * stride, stride, rows.data() + (i * extendedV + j) * stride);
-  const KORNurbsPoleRows alongU =
+  std::vector<double>().swap(alongV.GetRows());
+  KORNurbsPoleRows alongU =
     FillArrayOfNurbs(1, KORNurbsPoleRows(ExtrapolWithoutOffset(knotsU), extendedV * stride, std::move(rows)));
-  GiveBack(alongU, alongV.GetKnotVector());
+  GiveBack(std::move(alongU), alongV.GetKnotVector());
 }
 
-void KORExtrapolNurbsSurface::C2BezPointsOnSide(int iDirection, bool iHigh, const KORNurbsPoleRows& iStrands,
+void KORExtrapolNurbsSurface::C2BezPointsOnSide(int iDirection, bool iHigh, const KORKnotVector& iKnots,
+                                                const double* iRows, long iCount, long iWidth,
                                                 std::vector<double>& oQuintic, std::vector<double>& oStraight) const
 {
-  const KORKnotVector& knots = iStrands.GetKnotVector();
   double triple[3] = {0.0, 0.0, 0.0};
-  KORExtrapolKnotTriple(knots, iHigh, triple);
+  KORExtrapolKnotTriple(iKnots, iHigh, triple);
   const size_t side = static_cast<size_t>(ExtrapolSideOf(iDirection, iHigh));
   const double d = _quinticLengths[side];
   const double straight = _straightEnds[side] - d;
-  const long degree = knots.GetDegree();
+  const long degree = iKnots.GetDegree();
   const long stride = Stride();
-  const long width = iStrands.GetWidth();
-  const long count = iStrands.GetNumberOfRows();
-  const double* rows = iStrands.GetRows().data();
-  const long border = iHigh ? count - 1 : 0;
+  const long width = iWidth;
+  const double* rows = iRows;
+  const long border = iHigh ? iCount - 1 : 0;
   const long inwards = iHigh ? -width : width;
   oQuintic.assign(static_cast<size_t>(6 * width), 0.0);
   oStraight.assign(static_cast<size_t>(2 * width), 0.0);
@@ -245,37 +248,45 @@ void KORExtrapolNurbsSurface::C2BezPointsOnSide(int iDirection, bool iHigh, cons
   }
 }
 
-KORNurbsPoleRows KORExtrapolNurbsSurface::FillArrayOfNurbs(int iDirection, KORNurbsPoleRows iStrands) const
+KORNurbsPoleRows KORExtrapolNurbsSurface::FillArrayOfNurbs(int iDirection, const KORNurbsPoleRows& iStrands) const
 {
   const long target = iDirection == 1 ? _targetDegreeU : _targetDegreeV;
-  iStrands.IncreaseDegree(target - iStrands.GetKnotVector().GetDegree());
+  const long width = iStrands.GetWidth();
+  const size_t rowSize = static_cast<size_t>(width);
+  KORKnotVector raised(iStrands.GetKnotVector());
+  raised.SetDegree(target);
+  // Low straight, low quintic, the surface, high quintic, high straight in one buffer: neighbours share
+  // a border row, equal in both, kept from the earlier piece. The surface is raised straight into its
+  // place after the 2 target rows of the low pieces.
+  const size_t lowRows = static_cast<size_t>(2 * target);
+  std::vector<double> joined;
+  joined.reserve((lowRows + static_cast<size_t>(raised.GetNumberOfControlPoints() + 2 * target)) * rowSize);
+  joined.resize(lowRows * rowSize);
+  KORKnotVector knots = iStrands.AppendRaisedRows(target - iStrands.GetKnotVector().GetDegree(), joined);
+  const long count = static_cast<long>(joined.size() / rowSize - lowRows);
   std::vector<double> quintic[2];
   std::vector<double> straight[2];
-  C2BezPointsOnSide(iDirection, false, iStrands, quintic[0], straight[0]);
-  C2BezPointsOnSide(iDirection, true, iStrands, quintic[1], straight[1]);
+  const double* strands = joined.data() + lowRows * rowSize;
+  C2BezPointsOnSide(iDirection, false, knots, strands, count, width, quintic[0], straight[0]);
+  C2BezPointsOnSide(iDirection, true, knots, strands, count, width, quintic[1], straight[1]);
 
   const size_t low = static_cast<size_t>(ExtrapolSideOf(iDirection, false));
   const size_t high = static_cast<size_t>(ExtrapolSideOf(iDirection, true));
-  const long width = iStrands.GetWidth();
-  const long count = iStrands.GetNumberOfRows();
-  // Low straight, low quintic, the surface, high quintic, high straight, appended without zero-filling;
-  // neighbours share a border row, equal in both, which the later piece skips.
-  std::vector<double> joined;
-  joined.reserve(static_cast<size_t>((count + 4 * target) * width));
+  const KORNurbsPoleRows lowStraight =
+    ExtrapolRaisedPiece(1, _straightEnds[low] - _quinticLengths[low], width, std::move(straight[0]), target);
+  const KORNurbsPoleRows lowQuintic =
+    ExtrapolRaisedPiece(KORExtrapolQuinticDegree, _quinticLengths[low], width, std::move(quintic[0]), target);
+  std::copy(lowStraight.GetRows().begin(), lowStraight.GetRows().end(), joined.begin());
+  std::copy(lowQuintic.GetRows().begin() + width, lowQuintic.GetRows().end(),
+            joined.begin() + (target + 1) * width);
   auto append = [&](const std::vector<double>& iRows) {
-    joined.insert(joined.end(), iRows.begin() + (joined.empty() ? 0 : width), iRows.end());
+    joined.insert(joined.end(), iRows.begin() + width, iRows.end());
   };
-  append(ExtrapolRaisedPiece(1, _straightEnds[low] - _quinticLengths[low], width, std::move(straight[0]), target)
-           .GetRows());
-  append(ExtrapolRaisedPiece(KORExtrapolQuinticDegree, _quinticLengths[low], width, std::move(quintic[0]), target)
-           .GetRows());
-  append(iStrands.GetRows());
   append(ExtrapolRaisedPiece(KORExtrapolQuinticDegree, _quinticLengths[high], width, std::move(quintic[1]), target)
            .GetRows());
   append(ExtrapolRaisedPiece(1, _straightEnds[high] - _quinticLengths[high], width, std::move(straight[1]), target)
            .GetRows());
 
-  KORKnotVector knots(iStrands.GetKnotVector());
   const double* values = nullptr;
   knots.GetKnots(values);
   const double first = values[0];
@@ -289,7 +300,7 @@ KORNurbsPoleRows KORExtrapolNurbsSurface::FillArrayOfNurbs(int iDirection, KORNu
   return result;
 }
 
-void KORExtrapolNurbsSurface::GiveBack(const KORNurbsPoleRows& iStrandsU, const KORKnotVector& iKnotsV)
+void KORExtrapolNurbsSurface::GiveBack(KORNurbsPoleRows iStrandsU, const KORKnotVector& iKnotsV)
 {
   const long stride = Stride();
   const long countU = iStrandsU.GetNumberOfRows();
