@@ -26,7 +26,7 @@ public:
   const std::vector<double>& GetRows() const { return _rows; }
   std::vector<double>& GetRows() { return _rows; }
   // Hands the knot vector over; the rows are left without one.
-  std::unique_ptr<KORKnotVector> TakeKnotVector() { return std::move(_knotVector); }
+  std::unique_ptr<KORKnotVector> TakeKnotVector();
 
   // Exact degree elevation, every inner knot gaining iIncrement in multiplicity (periodic or
   // discontinuous forms one degree at a time).

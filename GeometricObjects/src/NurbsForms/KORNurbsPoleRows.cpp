@@ -23,6 +23,11 @@ long KORNurbsPoleRows::GetNumberOfRows() const
   return _width > 0 ? static_cast<long>(_rows.size()) / _width : 0;
 }
 
+std::unique_ptr<KORKnotVector> KORNurbsPoleRows::TakeKnotVector()
+{
+  return std::move(_knotVector);
+}
+
 void KORNurbsPoleRows::IncreaseDegree(long iIncrement)
 {
   if (!_knotVector || iIncrement < 1)
