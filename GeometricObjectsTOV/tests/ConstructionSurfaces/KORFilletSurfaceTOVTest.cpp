@@ -209,7 +209,9 @@ TEST_F(KORFilletSurfaceTOVTest, ClosedFormSectionsGiveTheirSurfaceWithItsRadiusA
     elementary->GetAxis(origin, x, y, z);
     KORExpectNearPoint(origin, c.origin, 1e-12);
     if (c.axis)
+    {
       EXPECT_NEAR(std::fabs(z * *c.axis), 1.0, 1e-12);
+    }
     ExpectContactsOn(fillet, c.rows, 1e-9);
   }
 }
@@ -805,7 +807,9 @@ TEST_F(KORFilletSurfaceTOVTest, CopiesAndMovesCarryTheToolAndScaleItsRadius)
     for (size_t k = 0; k < moved.size(); ++k)
       KORExpectNearPoint(moved[k], transformation->Apply(after[k]), 1e-11);
     if (type == 241)
+    {
       EXPECT_NEAR(dynamic_cast<KORFilletSurface*>(image)->GetRadiusAtPoint(Middle(image)), 6.0, 1e-12);
+    }
   }
 }
 

@@ -614,7 +614,9 @@ TEST_F(KORNurbsCurveTOVTest, EvaluationAndTheHandedOutFunctionsAgreeToTheLastBit
                                         functions[c]->EvalSecondDeriv(t), functions[c]->EvalThirdDeriv(t)};
             for (int order = 0; order < 4; ++order)
               if (command & (1L << order))
+              {
                 ASSERT_EQ(values[order], expected[order]) << i << " command " << command << " order " << order;
+              }
           }
         }
       }

@@ -348,7 +348,9 @@ TEST(KORQuinticInterpolation, ComputedParametersAreSpread)
         EXPECT_NEAR(knots[i], expected[i], 1e-9 * scale) << i;
       EXPECT_EQ(interpolation->GetMultiForm(2), nullptr);
       if (constraints)
+      {
         EXPECT_EQ(KORMathVector(first.GetPoint(0)).Norm(), 0.0);
+      }
       for (long i = 0; i < 4; ++i)
         EXPECT_TRUE(std::isfinite(KORMathVector(first.GetPoint(i)).Norm())) << i;
       if (scale < 1.0)

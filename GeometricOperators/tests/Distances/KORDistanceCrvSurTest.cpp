@@ -69,7 +69,9 @@ CrvSurFeet CheckCrvSurFeet(KORDistanceCrvSurMk2& iOperator, const KORCurve* iCur
                             std::fabs(t.GetParam() - limits.GetHighParam()) < 1e-9;
     const KORMathVector tangent = CrvSurTangent(iCurve, t);
     if (!atCurveEnd)
+    {
       EXPECT_NEAR(gap * tangent / (gap.Norm() * tangent.Norm()), 0.0, 1e-6) << "normal to the curve";
+    }
     KORMathVector du;
     KORMathVector dv;
     iSurface->EvalFirstDeriv(uv, du, dv);

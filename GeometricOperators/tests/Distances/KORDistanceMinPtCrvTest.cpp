@@ -187,7 +187,9 @@ TEST(KORDistanceMinPtCrv, NurbsCurveAgainstDeBoorAndNewton)
     PtCrvJet(cubic.curve, t, c, d1, d2);
     const bool atEnd = t < 1e-12 || t > cubic.arcs - 1e-12;
     if (!atEnd)
+    {
       EXPECT_NEAR((c - p) * d1 / d1.Norm(), 0.0, 1e-7) << "the segment is normal to the curve";
+    }
   }
 }
 

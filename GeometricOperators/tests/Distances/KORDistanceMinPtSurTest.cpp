@@ -58,7 +58,9 @@ void ExpectNearestPoint(const KORSurface* iSurface, const KORMathPoint& iPoint, 
   EXPECT_NEAR(foot.DistanceTo(iPoint), iDistance, 1e-10);
   EXPECT_LE(iDistance, KORGridNewtonMinimumDistance(iSurface, iPoint, 30) + 1e-10);
   if (!IsOnBorder(iSurface, iParam) && iDistance > 1e-9)
+  {
     EXPECT_LT((KORMathVector(iSurface->EvalNormal(iParam)) ^ (iPoint - foot)).Norm(), 1e-8 * iDistance);
+  }
 }
 
 const PlacedPoint kPlaces[] = {{"Above", 2.3, 4.1, 0.7, 0, 0},     {"Below", 1.4, 0.6, -1.2, 0, 0},

@@ -67,7 +67,9 @@ TEST(KORDistanceSurSur, SpheresAreTheirCentresApartLessTheRadii)
       }
       EXPECT_GE(count, 1);
       if (type == KORAbsoluteMinDist)
+      {
         EXPECT_EQ(count, 1);
+      }
       EXPECT_NEAR(smallest, expected, 1e-8) << type;
       EXPECT_NEAR(op->GetAbsoluteMinDistance(), expected, 1e-8);
     }

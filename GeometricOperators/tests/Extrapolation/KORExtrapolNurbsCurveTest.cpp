@@ -225,7 +225,9 @@ TEST(KORExtrapolNurbsCurveTest, LengthAndSideFollowTheResolutionAndTheModelSize)
     KORExtrapolNurbsCurve* extension = ExtrapolExtendCurve(container, curve, c.length, end);
     EXPECT_EQ(extension->GetSide(), c.side);
     if (c.expectedLength > 0.0)
+    {
       EXPECT_DOUBLE_EQ(extension->GetLength(), c.expectedLength);
+    }
     EXPECT_EQ(curve->GetKnotVector()->GetNumberOfArcs(), c.side ? arcs + 2 : arcs);
     EXPECT_EQ(curve->GetKnotVector()->GetDegree(), c.side ? 5 : 3);
     Remove(extension);

@@ -153,7 +153,9 @@ TEST(KORInclusionPtSurMk2, InAndOutAlongTheNormal)
       EXPECT_LT(found.DistanceTo(param), 1e-8) << what << " " << k.offset;
       EXPECT_NEAR(inclusion.GetDistance(), std::fabs(k.offset) * tolerance, 1e-9) << what;
       if (k.offset != 0.)
+      {
         EXPECT_EQ(inclusion.GetSignature(), k.signature) << what << " " << k.offset;
+      }
     }
   }
 }

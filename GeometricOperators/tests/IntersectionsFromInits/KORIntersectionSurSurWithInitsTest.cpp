@@ -613,7 +613,9 @@ TEST(KORIntersectionSurSurWithInits, AMarchStopsAtTheNextInitialPointUnlessNonCu
     EXPECT_EQ(numbers->GetLong(1), 0);
     EXPECT_EQ(numbers->GetLong(2), 1);
     if (nonCutting)
+    {
       EXPECT_GE(numbers->GetLong(3), 2);
+    }
   }
 }
 

@@ -299,7 +299,9 @@ TEST(KORTangentLinePCrvTest, TangentsFromAPoint)
     }
     std::sort(contacts.begin(), contacts.end());
     if (lines == 2)
+    {
       EXPECT_TRUE(std::fabs(contacts[0] + 1.0) < 1e-9 && std::fabs(contacts[1] - 1.0) < 1e-9);
+    }
     Remove(tangents);
   }
 

@@ -230,7 +230,9 @@ TEST(KORIntersectionPlnSurTest, PlaneAcrossABicubicGivesAsManyCurvesAsTheGridSho
       long end = 0;
       run.op->GetStartingPointsIndex(begin, end);
       if (test.ends != Case::Mixed)
+      {
         EXPECT_EQ(begin == end, test.ends == Case::Loops) << test.name;
+      }
     }
   }
 }

@@ -105,7 +105,9 @@ inline std::array<double, 2> KORTestSegmentYs(const KORMathSetOfPointsNDTwoTange
     const KORMathPoint onA = KORTestPointAt(iA.plane, p[0], p[1]);
     EXPECT_LT(onA.DistanceTo(KORTestPointAt(iB.plane, p[2], p[3])), 1e-9);
     if (iBorderToBorder)
+    {
       EXPECT_TRUE(KORTestOnBorder(iA.limits, p[0], p[1]) || KORTestOnBorder(iB.limits, p[2], p[3]));
+    }
     ys[static_cast<std::size_t>(i)] = onA.GetY();
   }
   std::sort(ys.begin(), ys.end());

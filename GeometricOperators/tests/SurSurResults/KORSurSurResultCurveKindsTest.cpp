@@ -112,7 +112,9 @@ TEST(KORSurSurResultCurveOnBorder, SegmentsOnBothSurfacesMergeIntoOneEdgeCurveWh
     KOREdgeCurve* edge = curve.GetEdgeCurve(1);
     EXPECT_EQ(edge != nullptr, c.merged) << c.name;
     if (edge)
+    {
       EXPECT_LT(EdgeGapTo(edge, a, b), resolution) << c.name;
+    }
   }
 }
 

@@ -288,7 +288,9 @@ TEST(KORMaxOffset, TorusPatchesByTheirMinorAngles)
     EXPECT_LT(rv1 - rv0, v1 - v0 - 0.1);
     for (const double end : {rv0, rv1})
       if (end > v0 + 1e-9 && end < v1 - 1e-9)
+      {
         EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPointAt(torus, KORSurParam(u0, end, region->GetStartParam()), beyond)), 0., 1e-9);
+      }
   }
 }
 
@@ -344,7 +346,9 @@ TEST(KORMaxOffset, TabulatedEllipseSplitsWhereItsCurvatureReachesTheDistance)
     EXPECT_LT(curvatureAt(0.5 * (ru0 + ru1), rv0), 1. / 1.5);
     for (const double end : {ru0, ru1})
       if (end > u0 + 1e-9 && end < u1 - 1e-9)
+      {
         EXPECT_NEAR(curvatureAt(end, rv0), 1. / 1.5, 1e-6) << end;
+      }
   }
 }
 
@@ -425,7 +429,9 @@ TEST(KORMaxOffset, LocalLimitStepsOffTheApexOnlyNearIt)
     double limit = 0.;
     const KORSurParam from(u, v0 + sign * c.from, limits.GetStartParam());
     if (offset.LocalMaxOffset(from, 1., limit) != KORThresholdLimited)
+    {
       ASSERT_EQ(offset.LocalMaxOffset(from, -1., limit), KORThresholdLimited);
+    }
     EXPECT_NEAR(MaxOffsetTestAxisDistance(MaxOffsetTestOffsetPointAt(cone, KORSurParam(u, v0 + sign * c.at, limits.GetStartParam()), limit)),
                 0., 1e-9);
   }

@@ -283,7 +283,9 @@ TEST(KORMathFunctionXYKinds, ImagesOfRandomRectanglesEncloseSamplesAndStayTight)
     }
     EXPECT_LT(worstOptimal, 1.5);
     if (polynomial)
+    {
       EXPECT_LT(worstNatural, 2.0);
+    }
   }
 }
 

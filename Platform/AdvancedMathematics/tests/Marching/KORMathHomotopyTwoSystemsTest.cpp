@@ -72,7 +72,9 @@ protected:
       EXPECT_NEAR(_path.GetPoint(k)[0], PathX(w), 1e-9) << "point " << k;
       EXPECT_NEAR(_path.GetPoint(k)[1], w * PathX(w), 1e-9) << "point " << k;
       if (k > 0)
+      {
         EXPECT_GT(w, *_weights.GetPoint(k - 1)) << "point " << k;
+      }
     }
   }
 };

@@ -332,7 +332,9 @@ TEST(KORMathSystemXY, ExcludesRootsOnlyWhereTheSolveFindsNone)
     KORMathSetOfPointsND roots(2);
     system.Solve(c.box, roots);
     if (c.excluded)
+    {
       EXPECT_EQ(roots.GetNumberOfPoints(), 0);
+    }
     KORTestPolynomialSystem noIntervals(KORTestCircle(0, 0, 1), KORTestLine(0, 1, c.c), Forms::Points);
     EXPECT_FALSE(noIntervals.ExcludesRoots(c.box, c.depth));
   }

@@ -60,7 +60,9 @@ TEST(MathEllipseForm, MaskedEvaluationWritesTheAskedOrdersOnly)
     const bool asked = (0b101101u >> order) & 1u;
     EXPECT_EQ(values[order] == untouched, !asked) << order;
     if (asked)
+    {
       EXPECT_EQ(values[order], form.Eval(0.8, order)) << order;
+    }
   }
 }
 
