@@ -30,6 +30,37 @@ double SquareNormND(const double* iVector, long iDimension)
 {
   return std::inner_product(iVector, iVector + iDimension, iVector, 0.0);
 }
+
+// The two weighted rows of point v on the unknowns D, S of points v - 1, v, v + 1: fourth derivatives
+// of the two arcs agree (row f), third derivatives agree (row g). Made where they are read, so that a
+// solve need not keep the whole matrix.
+struct PointRows
+{
+  PointRows(const double* iParameters, long iCount, long v)
+  {
+    const double before = v > 0 ? iParameters[v] - iParameters[v - 1] : 0.0;
+    const double after = v + 1 < iCount ? iParameters[v + 1] - iParameters[v] : 0.0;
+    const double a = v > 0 ? 1.0 / before : 0.0;
+    const double b = v + 1 < iCount ? 1.0 / after : 0.0;
+    a2 = a * a;
+    b2 = b * b;
+    a3 = a2 * a;
+    b3 = b2 * b;
+    fWeight = before * before + after * after;
+    gWeight = before + after;
+    const double fRow[kRowWidth] = {14.0 * a3, 2.0 * a2, 16.0 * (a3 + b3), 3.0 * (b2 - a2), 14.0 * b3, -2.0 * b2};
+    const double gRow[kRowWidth] = {-8.0 * a2, -a, 12.0 * (b2 - a2), 3.0 * (a + b), 8.0 * b2, -b};
+    for (long k = 0; k < kRowWidth; ++k)
+    {
+      f[k] = fWeight * fRow[k];
+      g[k] = gWeight * gRow[k];
+    }
+  }
+
+  double a2, b2, a3, b3, fWeight, gWeight;
+  double f[kRowWidth];
+  double g[kRowWidth];
+};
 } // namespace
 
 KORCrvQuinticInterpolationMk2::KORCrvQuinticInterpolationMk2(const KORMathSetOfPointsND* iPoints,
@@ -86,32 +117,21 @@ void KORCrvQuinticInterpolationMk2::ComputeGeneralSystem()
   _rowRightHandSides.assign(static_cast<size_t>(order * _dimension), 0.0);
   for (long v = 0; v < _count; ++v)
   {
-    const double before = v > 0 ? _parameters[v] - _parameters[v - 1] : 0.0;
-    const double after = v + 1 < _count ? _parameters[v + 1] - _parameters[v] : 0.0;
-    const double a = v > 0 ? 1.0 / before : 0.0;
-    const double b = v + 1 < _count ? 1.0 / after : 0.0;
-    const double a2 = a * a;
-    const double b2 = b * b;
-    const double a3 = a2 * a;
-    const double b3 = b2 * b;
-    // Fourth derivatives of the two arcs agree (row f), third derivatives agree (row g), on the unknowns
-    // D, S of points v - 1, v, v + 1.
-    const double fWeight = before * before + after * after;
-    const double gWeight = before + after;
-    const double f[6] = {14.0 * a3, 2.0 * a2, 16.0 * (a3 + b3), 3.0 * (b2 - a2), 14.0 * b3, -2.0 * b2};
-    const double g[6] = {-8.0 * a2, -a, 12.0 * (b2 - a2), 3.0 * (a + b), 8.0 * b2, -b};
+    const PointRows rows(_parameters, _count, v);
     const long first = 2 * (v - 1);
-    for (long k = std::max(0L, -first); k < std::min(6L, order - first); ++k)
+    for (long k = std::max(0L, -first); k < std::min(kRowWidth, order - first); ++k)
     {
-      _rows.SetCoef(2 * v, first + k, fWeight * f[k]);
-      _rows.SetCoef(2 * v + 1, first + k, gWeight * g[k]);
+      _rows.SetCoef(2 * v, first + k, rows.f[k]);
+      _rows.SetCoef(2 * v + 1, first + k, rows.g[k]);
     }
     for (long c = 0; c < _dimension; ++c)
     {
       const double chordBefore = v > 0 ? Point(v)[c] - Point(v - 1)[c] : 0.0;
       const double chordAfter = v + 1 < _count ? Point(v + 1)[c] - Point(v)[c] : 0.0;
-      _rowRightHandSides[c * order + 2 * v] = fWeight * 30.0 * (a2 * a2 * chordBefore + b2 * b2 * chordAfter);
-      _rowRightHandSides[c * order + 2 * v + 1] = gWeight * 20.0 * (b3 * chordAfter - a3 * chordBefore);
+      _rowRightHandSides[c * order + 2 * v] =
+        rows.fWeight * 30.0 * (rows.a2 * rows.a2 * chordBefore + rows.b2 * rows.b2 * chordAfter);
+      _rowRightHandSides[c * order + 2 * v + 1] =
+        rows.gWeight * 20.0 * (rows.b3 * chordAfter - rows.a3 * chordBefore);
     }
   }
 }
@@ -173,9 +193,8 @@ void KORCrvQuinticInterpolationMk2::FreeSolve(KORMathSetOfPointsND& oFirst, KORM
   if (_count >= 3)
   {
     const long order = 2 * _count;
-    for (long c = 0; c < _dimension; ++c)
-      if (_rows.Solve(solutions.data() + c * order) != 0)
-        KORGeoOpeThrowInternalError(0x2000c, "KORCrvQuinticInterpolationMk2::Run");
+    if (_rows.Solve(solutions.data(), _dimension) != 0)
+      KORGeoOpeThrowInternalError(0x2000c, "KORCrvQuinticInterpolationMk2::Run");
   }
   else
   {
@@ -236,6 +255,7 @@ void KORCrvQuinticInterpolationMk2::ConstraintSolve()
   }
   KORMathBandLeastSquares system(freeCount, kRowWidth, _dimension);
   double coefficients[kRowWidth];
+  PointRows rows(_parameters, _count, 0);
   std::vector<double> rightHandSides(static_cast<size_t>(_dimension));
   for (long row = 0; row < order; ++row)
   {
@@ -246,9 +266,12 @@ void KORCrvQuinticInterpolationMk2::ConstraintSolve()
     long count = 0;
     // The row reaches the unknowns of points v - 1 .. v + 1 only.
     const long point = row / 2;
+    if (row % 2 == 0)
+      rows = PointRows(_parameters, _count, point);
+    const double* weighted = row % 2 == 0 ? rows.f : rows.g;
     for (long unknown = std::max(0L, 2 * point - 2); unknown < std::min(order, 2 * point + 4); ++unknown)
     {
-      const double coefficient = _rows.GetCoef(row, unknown);
+      const double coefficient = weighted[unknown - 2 * point + 2];
       if (reduced[unknown] < 0)
       {
         for (long c = 0; c < _dimension; ++c)

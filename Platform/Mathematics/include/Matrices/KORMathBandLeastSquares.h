@@ -36,13 +36,15 @@ private:
   double Triangle(long iRow, long iOffset) const { return _triangle[iRow * _width + iOffset]; }
   // Rotates the row held in _row (its first coefficient in column iColumn) into the triangle.
   void Fold(long iColumn);
+  // Row iRow of R and all before it exist (zero when new).
+  void Reach(long iRow);
   bool RowIsZero() const;
   void ShiftRow();
 
   long _columns = 0;
   long _width = 1;
   long _rightHandSides = 1;
-  // Row i of R: R(i, i + j) at i w + j.
+  // Row i of R: R(i, i + j) at i w + j; as many rows as the folding has reached.
   std::vector<double> _triangle;
   // Q^T b: row i of each right-hand side at i k + r.
   std::vector<double> _transformed;

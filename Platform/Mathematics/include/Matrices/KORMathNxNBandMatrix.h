@@ -22,6 +22,9 @@ public:
 
   // Replaces b (n values) by the solution of A x = b.
   long Solve(double* ioB);
+  // The same for iCount right-hand sides, the r-th at ioB[r n .. r n + n - 1], in one pass over the
+  // factor: once it outgrows the caches, a pass per right-hand side costs more than the arithmetic.
+  long Solve(double* ioB, long iCount);
 
 private:
   long Width() const { return 2 * _lower + _upper + 1; }

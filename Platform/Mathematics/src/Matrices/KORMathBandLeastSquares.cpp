@@ -20,8 +20,10 @@ KORMathBandLeastSquares::KORMathBandLeastSquares(long iColumns, long iBandWidth,
   _columns = iColumns;
   _width = iBandWidth;
   _rightHandSides = iRightHandSides;
-  _triangle.assign(static_cast<size_t>(_columns * _width), 0.0);
-  _transformed.assign(static_cast<size_t>(_columns * _rightHandSides), 0.0);
+  // Rows of R are zero-filled when the folding first reaches them, while they are hot; a pass over
+  // the whole triangle at construction costs as much as the folding once it outgrows the caches.
+  _triangle.reserve(static_cast<size_t>(_columns * _width));
+  _transformed.reserve(static_cast<size_t>(_columns * _rightHandSides));
   _residuals.assign(static_cast<size_t>(_rightHandSides), 0.0);
   _columnNorms.assign(static_cast<size_t>(_columns), 0.0);
   _row.assign(static_cast<size_t>(_width + _rightHandSides), 0.0);
@@ -29,8 +31,8 @@ KORMathBandLeastSquares::KORMathBandLeastSquares(long iColumns, long iBandWidth,
 
 void KORMathBandLeastSquares::Reset()
 {
-  std::fill(_triangle.begin(), _triangle.end(), 0.0);
-  std::fill(_transformed.begin(), _transformed.end(), 0.0);
+  _triangle.clear();
+  _transformed.clear();
   std::fill(_residuals.begin(), _residuals.end(), 0.0);
   std::fill(_columnNorms.begin(), _columnNorms.end(), 0.0);
   _finite = true;
@@ -70,6 +72,15 @@ void KORMathBandLeastSquares::ShiftRow()
   _row[_width - 1] = 0.0;
 }
 
+void KORMathBandLeastSquares::Reach(long iRow)
+{
+  const size_t rows = static_cast<size_t>(iRow + 1);
+  if (_triangle.size() >= rows * static_cast<size_t>(_width))
+    return;
+  _triangle.resize(rows * static_cast<size_t>(_width), 0.0);
+  _transformed.resize(rows * static_cast<size_t>(_rightHandSides), 0.0);
+}
+
 void KORMathBandLeastSquares::Fold(long iColumn)
 {
   double* rightHandSides = _row.data() + _width;
@@ -78,6 +89,7 @@ void KORMathBandLeastSquares::Fold(long iColumn)
     const double lead = _row[0];
     if (lead == 0.0)
       continue;
+    Reach(column);
     double* transformed = _transformed.data() + column * _rightHandSides;
     const double diagonal = Triangle(column, 0);
     if (diagonal == 0.0)
@@ -113,16 +125,22 @@ long KORMathBandLeastSquares::Solve(double* oSolutions) const
 {
   if (!_finite)
     return KORMatrixDiagnostic::NoConvergence;
+  // A row of R never reached is empty.
+  if (_triangle.size() < static_cast<size_t>(_columns * _width))
+    return KORMatrixDiagnostic::Singular;
   for (long i = 0; i < _columns; ++i)
     if (!(std::fabs(Triangle(i, 0)) > kRankTolerance * std::sqrt(_columnNorms[i])))
       return KORMatrixDiagnostic::Singular;
-  for (long r = 0; r < _rightHandSides; ++r)
+  // One pass over the triangle for all right-hand sides: once it outgrows the caches, a pass per
+  // right-hand side costs more than the arithmetic.
+  for (long i = _columns - 1; i >= 0; --i)
   {
-    double* x = oSolutions + r * _columns;
-    for (long i = _columns - 1; i >= 0; --i)
+    const long count = std::min(_width, _columns - i);
+    for (long r = 0; r < _rightHandSides; ++r)
     {
+      double* x = oSolutions + r * _columns;
       double sum = _transformed[i * _rightHandSides + r];
-      for (long j = 1; j < _width && i + j < _columns; ++j)
+      for (long j = 1; j < count; ++j)
         sum -= Triangle(i, j) * x[i + j];
       x[i] = sum / Triangle(i, 0);
     }

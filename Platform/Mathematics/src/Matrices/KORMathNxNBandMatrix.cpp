@@ -70,24 +70,36 @@ long KORMathNxNBandMatrix::Factor()
   return _state;
 }
 
-long KORMathNxNBandMatrix::Solve(double* ioB)
+long KORMathNxNBandMatrix::Solve(double* ioB) { return Solve(ioB, 1); }
+
+long KORMathNxNBandMatrix::Solve(double* ioB, long iCount)
 {
+  if (iCount < 1 || !ioB)
+    KORRaiseMatrixInputError("KORMathNxNBandMatrix::Solve");
   if (_state < 0)
     Factor();
   if (_state != KORMatrixDiagnostic::Success)
     return _state;
   for (long k = 0; k < _order; ++k)
   {
-    std::swap(ioB[k], ioB[_pivots[k]]);
-    for (long r = k + 1; r <= std::min(_order - 1, k + _lower); ++r)
-      ioB[r] -= _multipliers[k * _lower + (r - k - 1)] * ioB[k];
+    const long lastRow = std::min(_order - 1, k + _lower);
+    for (double* b = ioB; b < ioB + iCount * _order; b += _order)
+    {
+      std::swap(b[k], b[_pivots[k]]);
+      for (long r = k + 1; r <= lastRow; ++r)
+        b[r] -= _multipliers[k * _lower + (r - k - 1)] * b[k];
+    }
   }
   for (long i = _order - 1; i >= 0; --i)
   {
-    double sum = ioB[i];
-    for (long j = i + 1; j <= std::min(_order - 1, i + _lower + _upper); ++j)
-      sum -= _factor[Index(i, j)] * ioB[j];
-    ioB[i] = sum / _factor[Index(i, i)];
+    const long lastColumn = std::min(_order - 1, i + _lower + _upper);
+    for (double* b = ioB; b < ioB + iCount * _order; b += _order)
+    {
+      double sum = b[i];
+      for (long j = i + 1; j <= lastColumn; ++j)
+        sum -= _factor[Index(i, j)] * b[j];
+      b[i] = sum / _factor[Index(i, i)];
+    }
   }
   return KORMatrixDiagnostic::Success;
 }

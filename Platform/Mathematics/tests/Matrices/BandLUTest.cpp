@@ -35,6 +35,20 @@ TEST(BandLU, SolvesThroughRowExchangesAndUnevenRows)
     for (long i = 0; i < n; ++i)
       EXPECT_NEAR(solution[i], x[i], 1e-10) << i;
   }
+  // Several right-hand sides in one pass give, to the bit, what one solve each gives.
+  std::vector<double> several(3 * n);
+  for (long r = 0; r < 3; ++r)
+    for (long i = 0; i < n; ++i)
+      several[r * n + i] = b[i] + static_cast<double>(r) * dense[i][std::max(0L, i - 1)];
+  std::vector<double> single = several;
+  ASSERT_EQ(matrix.Solve(several.data(), 3), 0);
+  for (long r = 0; r < 3; ++r)
+  {
+    ASSERT_EQ(matrix.Solve(single.data() + r * n), 0);
+    for (long i = 0; i < n; ++i)
+      EXPECT_EQ(several[r * n + i], single[r * n + i]) << r << i;
+  }
+  EXPECT_THROW(matrix.Solve(several.data(), 0), KORMathInputError);
   EXPECT_EQ(matrix.GetCoef(0, 3), 0.0);
   EXPECT_THROW(matrix.SetCoef(0, 3, 1.0), KORMathInputError);
 
