@@ -192,7 +192,6 @@ void KORCrvQuinticInterpolationMk2::FreeSolve(KORMathSetOfPointsND& oFirst, KORM
   // Nothing imposed: the rows are square and solved as they are, without squaring their condition.
   if (_count >= 3)
   {
-    const long order = 2 * _count;
     if (_rows.Solve(solutions.data(), _dimension) != 0)
       KORGeoOpeThrowInternalError(0x2000c, "KORCrvQuinticInterpolationMk2::Run");
   }
