@@ -654,9 +654,8 @@ void KORIntersectionPCrvPCrv::StorePoint(const KORCrvParam& iW1, const KORCrvPar
 void KORIntersectionPCrvPCrv::StoreConfusion(const KORCrvParam& iS1, const KORCrvParam& iE1, const KORCrvParam& iS2,
                                              const KORCrvParam& iE2, KORMathSetOfPointsND* iMapping)
 {
-  const double p2 = _pointTolerance * _pointTolerance;
-  if (KORPointAt(_pcurve[0], iS1).SquareDistanceTo(KORPointAt(_pcurve[0], iE1)) < p2 &&
-      KORPointAt(_pcurve[1], iS2).SquareDistanceTo(KORPointAt(_pcurve[1], iE2)) < p2)
+  // Ends confused along both curves: a point. Along, so that a whole loop stays a confusion.
+  if (AreConfusedOn(0, iS1, iE1) && AreConfusedOn(1, iS2, iE2))
   {
     delete iMapping;
     StorePoint(iS1, iS2, nullptr, 0);

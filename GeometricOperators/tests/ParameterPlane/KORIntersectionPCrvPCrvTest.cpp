@@ -261,6 +261,28 @@ TEST(KORIntersectionPCrvPCrv, PointsAreOneOnlyWhenNearAlongBothCurves)
   EXPECT_NEAR(points[0].v, 1 - gap, 1e-9);
 }
 
+// Two equal circles run together over the whole loop: one confusion from start to end on both, no
+// point, although the loop's ends are one place.
+TEST(KORIntersectionPCrvPCrv, EqualCirclesAreOneConfusionOverTheWholeLoop)
+{
+  PCurvesOnAPlane s;
+  KORPCurve* first = s.Circle(0, 0, 2);
+  KORPCurve* second = s.Circle(0, 0, 2);
+  KORIntersectionPCrvPCrv* intersection = CreateIntersection(s.container.Factory(), first, second, BASIC);
+  EXPECT_EQ(intersection->GetNumberOfPoints(), 0);
+  ASSERT_EQ(intersection->GetNumberOfConfusions(), 1);
+  ASSERT_TRUE(intersection->NextConfusion());
+  for (const KORPCurve* curve : {first, second})
+  {
+    KORCrvLimits whole, confused;
+    curve->GetLimits(whole);
+    intersection->GetConfusionLimits(curve, confused);
+    EXPECT_EQ(confused.GetStartParam(), whole.GetStartParam());
+    EXPECT_EQ(confused.GetEndParam(), whole.GetEndParam());
+  }
+  Remove(intersection);
+}
+
 // A wave of p-spline arcs against a straight p-spline reaching beyond it: as many points as the wave
 // crosses the line (counted on dense samples), each on both curves, the same with the operands exchanged.
 TEST(KORIntersectionPCrvPCrv, PSplinesCrossWhereTheSamplesChangeSide)
