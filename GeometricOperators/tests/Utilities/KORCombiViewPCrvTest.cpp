@@ -152,4 +152,15 @@ TEST_F(KORCombiViewPCrvTest, TwoPointsAndTheCreationFunctions)
   KORCombiViewPCrv curves(container.Factory(), ViewLine(front, KORMathO, KORMathPoint(1., 1., 1.)),
                           ViewLine(top, KORMathO, KORMathPoint(1., 1., 1.)), front, top, side);
   EXPECT_EQ(KORRaisedBy([&] { curves.Run(); }), KORRaised{});
+  // The diagonal from the origin to (1, 1, 1) seen from the side: the p-line from (0, 0, 0) to (0, 1, 1).
+  KORCrvLimits unused;
+  ASSERT_TRUE(curves.NextCurve());
+  auto* result = dynamic_cast<KORPLine*>(curves.GetPCurve(unused));
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->GetSurface(), side);
+  const auto [start, end] = Ends(result);
+  EXPECT_LT(start.DistanceTo(KORMathPoint(0., 0., 0.)), 1e-9);
+  EXPECT_LT(end.DistanceTo(KORMathPoint(0., 1., 1.)), 1e-9);
+  EXPECT_FALSE(curves.NextCurve());
+  EXPECT_EQ(curves.GetPoint(), nullptr);
 }
