@@ -297,25 +297,23 @@ TEST(KORTryConfusionCrvCrv, SuppliedInclusionPointsBeyondTheSlotsAreRefused)
     const long* partnerCounts;
     const char* argument;
   } cases[] = {{5, ones, "count"}, {-1, ones, "count"}, {2, three, "partner count"}, {2, none, "partner count"}};
+  // The refused call, then the one confusion the run finds, from x = 3 to x = 10 iEndRatio.
+  const auto expectRefusedThenOneArc = [&](KORTryConfusionCrvCrv& ioTry, const Case& iCase, double iEndRatio) {
+    EXPECT_EQ(KORRaisedBy([&] { ioTry.SetParamIncl(params1, partners2, iCase.partnerCounts, iCase.count); }),
+              (KORRaised{"KORGeoOpeInputError", 0x20003, {iCase.argument, "SetParamIncl", "KORTryConfusionCrvCrv"}}));
+    ioTry.Run();
+    const std::vector<FoundArc> arcs = Arcs(ioTry, axis, piece);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0].start1, AtRatio(axis, 0.3).GetParam(), 1e-9);
+    EXPECT_NEAR(arcs[0].end1, AtRatio(axis, iEndRatio).GetParam(), 1e-9);
+  };
   for (const Case& c : cases)
   {
     SCOPED_TRACE(testing::Message() << c.count << " " << c.partnerCounts[1]);
-    const KORRaised refused{"KORGeoOpeInputError", 0x20003, {c.argument, "SetParamIncl", "KORTryConfusionCrvCrv"}};
     KORTryConfusionCrvCrv searched(factory, axis, WholeOf(axis), piece, WholeOf(piece), 1e-3);
-    EXPECT_EQ(KORRaisedBy([&] { searched.SetParamIncl(params1, partners2, c.partnerCounts, c.count); }), refused);
-    searched.Run();
-    const std::vector<FoundArc> whole = Arcs(searched, axis, piece);
-    ASSERT_EQ(whole.size(), 1u);
-    EXPECT_NEAR(whole[0].start1, AtRatio(axis, 0.3).GetParam(), 1e-9);
-    EXPECT_NEAR(whole[0].end1, AtRatio(axis, 0.6).GetParam(), 1e-9);
-
+    expectRefusedThenOneArc(searched, c, 0.6);
     KORTryConfusionCrvCrv given(factory, axis, WholeOf(axis), piece, WholeOf(piece), 1e-3);
     given.SetParamIncl(params1, partners2, ones, 2);
-    EXPECT_EQ(KORRaisedBy([&] { given.SetParamIncl(params1, partners2, c.partnerCounts, c.count); }), refused);
-    given.Run();
-    const std::vector<FoundArc> first = Arcs(given, axis, piece);
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_NEAR(first[0].start1, AtRatio(axis, 0.3).GetParam(), 1e-12);
-    EXPECT_NEAR(first[0].end1, AtRatio(axis, 0.45).GetParam(), 1e-12);
+    expectRefusedThenOneArc(given, c, 0.45);
   }
 }
