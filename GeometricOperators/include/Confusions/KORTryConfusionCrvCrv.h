@@ -26,7 +26,7 @@ public:
   ~KORTryConfusionCrvCrv();
 
   // Places where the ends meet the other curve, in place of the search: iCount at most 4, each with
-  // one or two partners on curve 2 (iPartnerCounts).
+  // one or two partners on curve 2 (iPartnerCounts). Other counts raise 0x20003 and change nothing.
   void SetParamIncl(const KORCrvParam* iParams1, const KORCrvParam (*iPartners2)[2], const long* iPartnerCounts,
                     int iCount);
   // Searches the places where the ends meet the other curve, which Run then takes as given; their

@@ -23,6 +23,7 @@ public:
   virtual void BeginningPCircle() = 0;
   // 1 while a current circle exists.
   virtual unsigned char NextPCircle() = 0;
+  // The getters of the current circle raise 0x20005 when there is none.
   // The contact on one of the three curves of the current circle; null for another curve.
   virtual KORPointOnCurve* GetPointOnPCurve(const KORPCurve* iPCurve) const = 0;
   // The current circle through its three contacts, made on the first curve's surface.

@@ -192,9 +192,14 @@ protected:
   void ComputeSignatures();
   void ConvertMappingsToEdgeCurves();
   void ComputeSignatureAndCrossing(KORIntersectionPCrvPCrvPointResult& ioPoint) const;
-  // Both parameters confused on their curves within the point tolerance.
+  // One point on both curves within the point tolerance.
   bool AreCoincident(const KORCrvParam& iA1, const KORCrvParam& iA2, const KORCrvParam& iB1,
                      const KORCrvParam& iB2) const;
+  // Two parameters of one side (0 or 1) confused within the point tolerance along the curve between
+  // them, so that the two ends of a closed curve stay apart.
+  bool AreConfusedOn(int iSide, const KORCrvParam& iA, const KORCrvParam& iB) const;
+  // The same, or one point through the place where that side's limits close on themselves.
+  bool AreOnePointOn(int iSide, const KORCrvParam& iA, const KORCrvParam& iB) const;
 
   // Which side (1 or 2) a p-curve stands for, 0 for neither; the error names the accessor.
   int SideOf(const KORPCurve* iPCurve, const char* iAccessor) const;
@@ -254,6 +259,8 @@ protected:
   double _curveTolerance = 0.0;
   double _pointTolerance = 0.0;
   double _fineTolerance = 0.0;
+  // Whether the given limits of each side start and end at one point (a loop).
+  bool _closesOnItself[2] = {false, false};
 };
 
 // The p-curves must lie on one surface; the operator runs at once for the basic skill.

@@ -8,6 +8,7 @@
 #include "KORCrvLimits.h"
 #include "KOREdgeCurve.h"
 #include "KORGeoFactory.h"
+#include "KORGeoOpeThrow.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathVector.h"
 #include "KORPointOnEdgeCurve.h"
@@ -93,11 +94,19 @@ void KORTryConfusionCrvCrv::Clear()
 void KORTryConfusionCrvCrv::SetParamIncl(const KORCrvParam* iParams1, const KORCrvParam (*iPartners2)[2],
                                          const long* iPartnerCounts, int iCount)
 {
+  // Refused before anything changes: more points or partners than the slots hold would be lost.
+  if (iCount < 0 || iCount > kMaxSlots)
+    KORGeoOpeThrowInputError(0x20003, "count", "SetParamIncl", "KORTryConfusionCrvCrv");
+  if (iCount > 0 && (!iParams1 || !iPartners2 || !iPartnerCounts))
+    KORGeoOpeThrowInputError(0x2000b, "KORTryConfusionCrvCrv", "KORCrvParam");
+  for (int i = 0; i < iCount; ++i)
+    if (iPartnerCounts[i] < 1 || iPartnerCounts[i] > 2)
+      KORGeoOpeThrowInputError(0x20003, "partner count", "SetParamIncl", "KORTryConfusionCrvCrv");
   _nbInclusions = 0;
-  for (int i = 0; i < iCount && i < kMaxSlots; ++i)
+  for (int i = 0; i < iCount; ++i)
   {
     _inclParam1[i] = iParams1[i];
-    _nbPartners[i] = iPartnerCounts[i] < 2 ? 1 : 2;
+    _nbPartners[i] = iPartnerCounts[i];
     _inclParam2[i][0] = iPartners2[i][0];
     _inclParam2[i][1] = iPartners2[i][1];
     ++_nbInclusions;

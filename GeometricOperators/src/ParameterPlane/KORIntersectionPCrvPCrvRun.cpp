@@ -1,5 +1,6 @@
 #include "KORIntersectionPCrvPCrv.h"
 
+#include "Confusions/KORConfusionPtOnCrvPtOnCrvMk2.h"
 #include "KORCrvLimits.h"
 #include "KOREdgeCurve.h"
 #include "KORPointOnEdgeCurve.h"
@@ -135,6 +136,11 @@ void KORIntersectionPCrvPCrv::Run()
   _squaredSpeed[3] = SquaredSpeedAtExtremity(_pcurve[1], _search[3], _search[2], t);
   for (int k = 0; k < 4; ++k)
     _given[k] = _search[k];
+  const double p2 = _pointTolerance * _pointTolerance;
+  for (int side = 0; side < 2; ++side)
+    _closesOnItself[side] =
+      KORPointAt(_pcurve[side], _given[2 * side]).SquareDistanceTo(KORPointAt(_pcurve[side], _given[2 * side + 1])) <
+      p2;
   Run2();
   MergeAdjacentConfusions();
   StoreSpecialPoints();
@@ -648,9 +654,8 @@ void KORIntersectionPCrvPCrv::StorePoint(const KORCrvParam& iW1, const KORCrvPar
 void KORIntersectionPCrvPCrv::StoreConfusion(const KORCrvParam& iS1, const KORCrvParam& iE1, const KORCrvParam& iS2,
                                              const KORCrvParam& iE2, KORMathSetOfPointsND* iMapping)
 {
-  const double p2 = _pointTolerance * _pointTolerance;
-  if (KORPointAt(_pcurve[0], iS1).SquareDistanceTo(KORPointAt(_pcurve[0], iE1)) < p2 &&
-      KORPointAt(_pcurve[1], iS2).SquareDistanceTo(KORPointAt(_pcurve[1], iE2)) < p2)
+  // Ends confused along both curves: a point. Along, so that a whole loop stays a confusion.
+  if (AreConfusedOn(0, iS1, iE1) && AreConfusedOn(1, iS2, iE2))
   {
     delete iMapping;
     StorePoint(iS1, iS2, nullptr, 0);
@@ -668,9 +673,26 @@ void KORIntersectionPCrvPCrv::StoreConfusion(const KORCrvParam& iS1, const KORCr
 bool KORIntersectionPCrvPCrv::AreCoincident(const KORCrvParam& iA1, const KORCrvParam& iA2, const KORCrvParam& iB1,
                                             const KORCrvParam& iB2) const
 {
-  const double p2 = _pointTolerance * _pointTolerance;
-  return KORPointAt(_pcurve[0], iA1).SquareDistanceTo(KORPointAt(_pcurve[0], iB1)) < p2 &&
-         KORPointAt(_pcurve[1], iA2).SquareDistanceTo(KORPointAt(_pcurve[1], iB2)) < p2;
+  return AreOnePointOn(0, iA1, iB1) && AreOnePointOn(1, iA2, iB2);
+}
+
+bool KORIntersectionPCrvPCrv::AreOnePointOn(int iSide, const KORCrvParam& iA, const KORCrvParam& iB) const
+{
+  if (AreConfusedOn(iSide, iA, iB))
+    return true;
+  if (!_closesOnItself[iSide])
+    return false;
+  const KORCrvParam& start = _given[2 * iSide];
+  const KORCrvParam& end = _given[2 * iSide + 1];
+  return (AreConfusedOn(iSide, iA, start) && AreConfusedOn(iSide, iB, end)) ||
+         (AreConfusedOn(iSide, iA, end) && AreConfusedOn(iSide, iB, start));
+}
+
+bool KORIntersectionPCrvPCrv::AreConfusedOn(int iSide, const KORCrvParam& iA, const KORCrvParam& iB) const
+{
+  KORConfusionPtOnCrvPtOnCrvMk2 confusion(iA, iB, _pcurve[iSide], _pointTolerance);
+  confusion.Run();
+  return confusion.GetConfusion() != 0;
 }
 
 void KORIntersectionPCrvPCrv::StoreSpecialPoints()
@@ -729,8 +751,11 @@ void KORIntersectionPCrvPCrv::MergeCoincidentPoints()
     }
     else
     {
-      s->w1 = KORCrvParam(0.5, s->w1, last->w1);
-      s->w2 = KORCrvParam(0.5, s->w2, last->w2);
+      // Halfway only along a short path: across the closure of a loop the middle is its far side.
+      if (AreConfusedOn(0, s->w1, last->w1))
+        s->w1 = KORCrvParam(0.5, s->w1, last->w1);
+      if (AreConfusedOn(1, s->w2, last->w2))
+        s->w2 = KORCrvParam(0.5, s->w2, last->w2);
     }
     s->type = 2;
     s->sign = s->crossing = 6;

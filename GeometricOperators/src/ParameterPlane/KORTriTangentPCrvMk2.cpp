@@ -2,6 +2,7 @@
 
 #include "Frame/KORCurveEvaluation.h"
 #include "KORGeoFactory.h"
+#include "KORGeoOpeThrow.h"
 #include "KORMathCircleArc2D.h"
 #include "KORMathConstants.h"
 #include "KORMathIntervalND.h"
@@ -213,7 +214,7 @@ KORPCircle* KORTriTangentPCrvMk2::GetPCircle() const
 {
   KORParameterPlaneLogItem item;
   if (!_current)
-    return nullptr;
+    KORGeoOpeThrowInputError(0x20005, "NextPCircle", "GetPCircle");
   KORSurParam uv[3];
   for (int i = 0; i < 3; ++i)
   {
@@ -235,8 +236,10 @@ KORPCircle* KORTriTangentPCrvMk2::GetPCircle() const
 KORPointOnCurve* KORTriTangentPCrvMk2::GetPointOnPCurve(const KORPCurve* iPCurve) const
 {
   KORParameterPlaneLogItem item;
+  if (!_current)
+    KORGeoOpeThrowInputError(0x20005, "NextPCircle", "GetPointOnPCurve");
   const auto found = std::find(std::begin(_pCurve), std::end(_pCurve), iPCurve);
-  if (!_current || found == std::end(_pCurve))
+  if (found == std::end(_pCurve))
     return nullptr;
   KORCrvParam param;
   _current->GetParam(int(found - std::begin(_pCurve)) + 1, param);

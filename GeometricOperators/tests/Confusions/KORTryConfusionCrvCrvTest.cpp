@@ -6,6 +6,7 @@
 #include "KORLine.h"
 #include "KORMathPlane.h"
 #include "KORPointOnEdgeCurve.h"
+#include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORTestCurves.h"
 
@@ -267,5 +268,52 @@ TEST(KORTryConfusionCrvCrv, SuppliedInclusionPointsReplaceTheSearch)
     EXPECT_NEAR(arcs[0].end1, AtRatio(axis, 0.45).GetParam(), 1e-12);
     EXPECT_NEAR(arcs[0].start2, AtRatio(piece, 0.).GetParam(), 1e-12);
     EXPECT_NEAR(arcs[0].end2, AtRatio(piece, 0.5).GetParam(), 1e-12);
+  }
+}
+
+// More points or partners than the slots hold, or none, are refused and leave what was given before:
+// the search of a fresh test still runs, the points given earlier still hold.
+TEST(KORTryConfusionCrvCrv, SuppliedInclusionPointsBeyondTheSlotsAreRefused)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* axis = factory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(10., 0., 0.));
+  KORCurve* piece = factory->CreateLine(KORMathPoint(3., 0., 0.), KORMathPoint(6., 0., 0.));
+  // Points of the axis within the piece, each with its partner at the same place on the piece.
+  const double ratios[5] = {0.3, 0.45, 0.5, 0.55, 0.6};
+  KORCrvParam params1[5];
+  KORCrvParam partners2[5][2];
+  for (int i = 0; i < 5; ++i)
+  {
+    params1[i] = AtRatio(axis, ratios[i]);
+    partners2[i][0] = partners2[i][1] = AtRatio(piece, (10. * ratios[i] - 3.) / 3.);
+  }
+  const long ones[5] = {1, 1, 1, 1, 1};
+  const long three[5] = {1, 3, 1, 1, 1};
+  const long none[5] = {1, 0, 1, 1, 1};
+  struct Case
+  {
+    int count;
+    const long* partnerCounts;
+    const char* argument;
+  } cases[] = {{5, ones, "count"}, {-1, ones, "count"}, {2, three, "partner count"}, {2, none, "partner count"}};
+  // The refused call, then the one confusion the run finds, from x = 3 to x = 10 iEndRatio.
+  const auto expectRefusedThenOneArc = [&](KORTryConfusionCrvCrv& ioTry, const Case& iCase, double iEndRatio) {
+    EXPECT_EQ(KORRaisedBy([&] { ioTry.SetParamIncl(params1, partners2, iCase.partnerCounts, iCase.count); }),
+              (KORRaised{"KORGeoOpeInputError", 0x20003, {iCase.argument, "SetParamIncl", "KORTryConfusionCrvCrv"}}));
+    ioTry.Run();
+    const std::vector<FoundArc> arcs = Arcs(ioTry, axis, piece);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0].start1, AtRatio(axis, 0.3).GetParam(), 1e-9);
+    EXPECT_NEAR(arcs[0].end1, AtRatio(axis, iEndRatio).GetParam(), 1e-9);
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << c.count << " " << c.partnerCounts[1]);
+    KORTryConfusionCrvCrv searched(factory, axis, WholeOf(axis), piece, WholeOf(piece), 1e-3);
+    expectRefusedThenOneArc(searched, c, 0.6);
+    KORTryConfusionCrvCrv given(factory, axis, WholeOf(axis), piece, WholeOf(piece), 1e-3);
+    given.SetParamIncl(params1, partners2, ones, 2);
+    expectRefusedThenOneArc(given, c, 0.45);
   }
 }

@@ -2,6 +2,7 @@
 #include "KORCheckIntCurve.h"
 #include "KORCheckListPCurves.h"
 
+#include "KORCrvLimits.h"
 #include "KOREdgeCurve.h"
 #include "KORError.h"
 #include "KORIntCurve.h"
@@ -114,14 +115,27 @@ TEST(KORCheckIntCurve, ReportsTheLargestGapAndShortCurves)
   }
 }
 
-// Edge curves with one curve are not checked.
+// Edge curves with one curve are not checked: a curve short enough to raise 0x20008 in an intersection
+// curve raises nothing alone, and the edge curve and the factory are left as they were.
 TEST(KORCheckIntCurve, FewerThanTwoCurvesAreNotChecked)
 {
   KOROperatorTestContainer container;
   KORGeoFactory* f = container.Factory();
+  KORPCurve* shortCurve = PLineAlongX(f, container.PlaneZ0(), 0.0001);
+  const KOREdgeCurve* single = f->CreateSimCurve(shortCurve);
+  KORCrvLimits before;
+  single->GetLimits(before);
+  const long count = GeometryCount(f);
   CheckGeometryOn on;
-  KORCheckIntCurve(nullptr);
-  KORCheckIntCurve(f->CreateSimCurve(PLineAlongX(f, container.PlaneZ0(), 0.0001)));
+  EXPECT_EQ(DeviationRaisedBy([&] { KORCheckIntCurve(nullptr); }).id, 0u);
+  EXPECT_EQ(DeviationRaisedBy([&] { KORCheckIntCurve(single); }).id, 0u);
+  EXPECT_EQ(GeometryCount(f), count);
+  EXPECT_EQ(single->Next(nullptr), shortCurve);
+  EXPECT_EQ(single->Next(shortCurve), nullptr);
+  KORCrvLimits after;
+  single->GetLimits(after);
+  EXPECT_EQ(after.GetStartParam(), before.GetStartParam());
+  EXPECT_EQ(after.GetEndParam(), before.GetEndParam());
 }
 
 // a runs on the floor from (0, 0, 0) to (10, 0, 0); b is compared with it.

@@ -14,6 +14,7 @@
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector2D.h"
 #include "KORPCircle.h"
+#include "KORPEllipse.h"
 #include "KORPLine.h"
 #include "KORPSpline.h"
 #include "KORParameterPlaneLoops.h"
@@ -28,6 +29,7 @@
 #include <array>
 #include <cmath>
 #include <iostream>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +58,12 @@ struct PCurvesOnAPlane
   KORPCurve* Circle(double iU, double iV, double iRadius) const
   {
     return container.Factory()->CreatePCircle(iRadius, At(iU, iV), plane);
+  }
+  // The whole circle, starting at the angle given.
+  KORPCurve* CircleFrom(double iU, double iV, double iRadius, double iStartAngle) const
+  {
+    return container.Factory()->CreatePCircle(iRadius, At(iU, iV), iStartAngle, iStartAngle + 2.0 * std::numbers::pi,
+                                              plane);
   }
   KORPCurve* Spline(const std::vector<std::pair<double, double>>& iPoints) const
   {
@@ -171,18 +179,108 @@ TEST(KORIntersectionPCrvPCrv, LinesAndCirclesMeetWhereTheClosedFormsSay)
   EXPECT_EQ(crossing[0].sign2, 1);
 }
 
-// Circles touching from inside: one point of sign 3 at the contact, which both orders find.
-TEST(KORIntersectionPCrvPCrv, TangentCirclesGiveOnePointOfSignThree)
+// Touching circles, inside and outside, at the circles' starts and elsewhere: one point, at the
+// contact on both circles, tangent (3 when the tangents agree, 4 when opposite), curve 2 staying on
+// the side where it lies; a contact where a closed circle starts is answered at its start.
+TEST(KORIntersectionPCrvPCrv, TouchingCirclesGiveOnePointAtTheContact)
 {
   PCurvesOnAPlane s;
-  KORPCurve* outer = s.Circle(0, 0, 2);
-  KORPCurve* inner = s.Circle(0, 1, 1);
-  const std::vector<PCrvPCrvPoint> direct = s.Points(outer, inner);
-  ASSERT_EQ(direct.size(), 1u);
-  EXPECT_NEAR(direct[0].u, 0.0, 1e-12);
-  EXPECT_NEAR(direct[0].v, 2.0, 1e-12);
-  EXPECT_EQ(direct[0].sign1, 3);
-  ExpectSwappedAlike(direct, s.Points(inner, outer));
+  const double pi = std::numbers::pi;
+  const KORPointPositionOnCurve start = static_cast<KORPointPositionOnCurve>(1);
+  const KORPointPositionOnCurve inside = static_cast<KORPointPositionOnCurve>(3);
+  struct Case
+  {
+    const char* what;
+    KORPCurve* first;
+    KORPCurve* second;
+    double u, v;
+    long sign, crossing;
+    KORPointPositionOnCurve position1, position2;
+  } cases[] = {
+      {"inside, elsewhere", s.Circle(0, 0, 2), s.Circle(0, 1, 1), 0, 2, 3, 2, inside, inside},
+      {"inside, where both start", s.Circle(0, 0, 2), s.Circle(1, 0, 1), 2, 0, 3, 2, start, start},
+      {"inside, where the outer starts", s.Circle(0, 0, 2), s.CircleFrom(1, 0, 1, pi / 2), 2, 0, 3, 2, start, inside},
+      {"inside, where the inner starts", s.CircleFrom(0, 0, 2, pi / 2), s.Circle(1, 0, 1), 2, 0, 3, 2, inside, start},
+      {"outside, elsewhere", s.Circle(0, 0, 2), s.Circle(0, 3, 1), 0, 2, 4, 3, inside, inside},
+      {"outside, where both start", s.Circle(0, 0, 2), s.CircleFrom(3, 0, 1, pi), 2, 0, 4, 3, start, start},
+      {"outside, where the first starts", s.Circle(0, 0, 2), s.Circle(3, 0, 1), 2, 0, 4, 3, start, inside},
+  };
+  for (const Case& c : cases)
+  {
+    // Either operand first: the answers seen from the first circle are the same.
+    for (const bool swapped : {false, true})
+    {
+      SCOPED_TRACE(std::string(c.what) + (swapped ? ", swapped" : ""));
+      KORIntersectionPCrvPCrv* intersection = swapped
+                                                ? CreateIntersection(s.container.Factory(), c.second, c.first, BASIC)
+                                                : CreateIntersection(s.container.Factory(), c.first, c.second, BASIC);
+      EXPECT_EQ(intersection->GetNumberOfConfusions(), 0);
+      ASSERT_EQ(intersection->GetNumberOfPoints(), 1);
+      ASSERT_TRUE(intersection->NextPoint());
+      for (const KORPCurve* curve : {c.first, c.second})
+      {
+        const KORSurParam uv = KORUVAt(curve, intersection->GetCurveParam(curve));
+        EXPECT_NEAR(uv.GetParamU(), c.u, 1e-9);
+        EXPECT_NEAR(uv.GetParamV(), c.v, 1e-9);
+      }
+      EXPECT_EQ(intersection->GetPointSignature(c.first), c.sign);
+      EXPECT_EQ(intersection->GetPointCrossing(c.first), c.crossing);
+      if (!swapped)
+      {
+        EXPECT_EQ(intersection->GetPointPositionOnCurve(c.first), c.position1);
+        EXPECT_EQ(intersection->GetPointPositionOnCurve(c.second), c.position2);
+      }
+      Remove(intersection);
+    }
+  }
+}
+
+// Two crossings 6e-4 apart across a thin ellipse, nearer than the point tolerance in space but half
+// the ellipse apart along it, stay two points; two crossings as near along both curves (a line almost
+// tangent to a circle) are one point, halfway between them.
+TEST(KORIntersectionPCrvPCrv, PointsAreOneOnlyWhenNearAlongBothCurves)
+{
+  PCurvesOnAPlane s;
+  KORPCurve* line = s.Line(-1, 0, 1, 0);
+  KORPCurve* ellipse = s.container.Factory()->CreatePEllipse(1.0, 3e-4, std::numbers::pi / 2, s.At(0, 0), s.plane);
+  for (const auto& [first, second] : {std::pair(line, ellipse), std::pair(ellipse, line)})
+  {
+    std::vector<PCrvPCrvPoint> points = s.Points(first, second);
+    ASSERT_EQ(points.size(), 2u);
+    std::sort(points.begin(), points.end(), [](const auto& iA, const auto& iB) { return iA.u < iB.u; });
+    EXPECT_NEAR(points[0].u, -3e-4, 1e-12);
+    EXPECT_NEAR(points[1].u, 3e-4, 1e-12);
+  }
+
+  const double gap = 3.125e-8; // the chord is 2 sqrt(2 gap) = 5e-4
+  KORPCurve* circle = s.Circle(0, 0, 1);
+  KORPCurve* grazing = s.Line(-2, 1 - gap, 2, 1 - gap);
+  const std::vector<PCrvPCrvPoint> points = s.Points(grazing, circle);
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_NEAR(points[0].u, 0.0, 1e-9);
+  EXPECT_NEAR(points[0].v, 1 - gap, 1e-9);
+}
+
+// Two equal circles run together over the whole loop: one confusion from start to end on both, no
+// point, although the loop's ends are one place.
+TEST(KORIntersectionPCrvPCrv, EqualCirclesAreOneConfusionOverTheWholeLoop)
+{
+  PCurvesOnAPlane s;
+  KORPCurve* first = s.Circle(0, 0, 2);
+  KORPCurve* second = s.Circle(0, 0, 2);
+  KORIntersectionPCrvPCrv* intersection = CreateIntersection(s.container.Factory(), first, second, BASIC);
+  EXPECT_EQ(intersection->GetNumberOfPoints(), 0);
+  ASSERT_EQ(intersection->GetNumberOfConfusions(), 1);
+  ASSERT_TRUE(intersection->NextConfusion());
+  for (const KORPCurve* curve : {first, second})
+  {
+    KORCrvLimits whole, confused;
+    curve->GetLimits(whole);
+    intersection->GetConfusionLimits(curve, confused);
+    EXPECT_EQ(confused.GetStartParam(), whole.GetStartParam());
+    EXPECT_EQ(confused.GetEndParam(), whole.GetEndParam());
+  }
+  Remove(intersection);
 }
 
 // A wave of p-spline arcs against a straight p-spline reaching beyond it: as many points as the wave

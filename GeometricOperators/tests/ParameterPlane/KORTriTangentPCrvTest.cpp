@@ -1,5 +1,6 @@
 #include "KORCreateParameterPlaneOperators.h"
 
+#include "../Support/KOROperatorErrorCheck.h"
 #include "../Support/KOROperatorTestSupport.h"
 #include "KORMathNxNFullMatrix.h"
 #include "KORParameterPlaneLoops.h"
@@ -235,4 +236,34 @@ TEST(KORTriTangentPCrvTest, LimitsRestrictTheContacts)
     EXPECT_EQ(tangent.GetPointOnPCurve(other), nullptr);
     EXPECT_NE(tangent.GetPointOnPCurve(sides[0]), nullptr);
   }
+}
+
+// Without a current circle, before the first NextPCircle and past the last, the getters refuse and
+// make nothing.
+TEST(KORTriTangentPCrvTest, GettersWithoutACurrentCircleRaise)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPCurve* sides[3];
+  TriTangentTriangle(factory, container.PlaneZ0(), sides);
+  KORTriTangentPCrvMk2 tangent(factory, sides[0], 1, sides[1], 1, sides[2], 1);
+  tangent.Run();
+  ASSERT_EQ(tangent.GetNumberOfPCircles(), 1);
+  const auto expectRefused = [&] {
+    long made = 0;
+    for (KORGeometry* g = factory->Next(nullptr, 0); g; g = factory->Next(g, 0))
+      ++made;
+    EXPECT_EQ(KORRaisedBy([&] { tangent.GetPCircle(); }),
+              (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextPCircle", "GetPCircle"}}));
+    EXPECT_EQ(KORRaisedBy([&] { tangent.GetPointOnPCurve(sides[0]); }),
+              (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextPCircle", "GetPointOnPCurve"}}));
+    for (KORGeometry* g = factory->Next(nullptr, 0); g; g = factory->Next(g, 0))
+      --made;
+    EXPECT_EQ(made, 0);
+  };
+  expectRefused();
+  ASSERT_TRUE(tangent.NextPCircle());
+  EXPECT_NE(tangent.GetPCircle(), nullptr);
+  ASSERT_FALSE(tangent.NextPCircle());
+  expectRefused();
 }

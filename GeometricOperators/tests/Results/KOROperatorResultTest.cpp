@@ -1,4 +1,3 @@
-#include "KORExtractSameTangentResult.h"
 #include "KOROperatorResult.h"
 #include "KORProjectionCrvSurResult.h"
 #include "KORProjectionPtCrvResult.h"
@@ -52,13 +51,24 @@ TEST(KOROperatorResult, NodesNeitherFreeNorCopyTheirTail)
   EXPECT_EQ(deleted, (std::vector<int>{1, 2}));
 }
 
-// A long chain is destroyed without deep recursion.
+// A long chain is destroyed without deep recursion: every node once, the last first.
 TEST(KOROperatorResult, DestroysALongChain)
 {
+  constexpr int length = 200000;
+  std::vector<int> deleted;
+  deleted.reserve(length);
   KOROperatorResult* head = nullptr;
-  for (int i = 0; i < 200000; ++i)
-    head = Add(head, new KORExtractSameTangentResult);
+  for (int i = 0; i < length; ++i)
+    head = Add(head, new RecordingResult(i, deleted));
   Destroy(head);
+  ASSERT_EQ(deleted.size(), std::size_t(length));
+  for (int i = 0; i < length; ++i)
+  {
+    if (deleted[i] != i)
+    {
+      FAIL() << "deletion " << i << " was node " << deleted[i];
+    }
+  }
 }
 
 // The node classes copy their payload by value and chain through their member Add.

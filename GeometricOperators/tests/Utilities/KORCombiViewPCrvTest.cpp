@@ -63,6 +63,21 @@ protected:
     return {KORPointAt(iPCurve, low), KORPointAt(iPCurve, high)};
   }
 
+  // The combination gives one p-line of the side view, from iStart to iEnd, and no point.
+  void ExpectOneSideLine(KORCombiViewPCrv& ioCombination, const KORMathPoint& iStart, const KORMathPoint& iEnd) const
+  {
+    KORCrvLimits unused;
+    ASSERT_TRUE(ioCombination.NextCurve());
+    auto* result = dynamic_cast<KORPLine*>(ioCombination.GetPCurve(unused));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->GetSurface(), side);
+    const auto [start, end] = Ends(result);
+    EXPECT_LT(start.DistanceTo(iStart), 1e-9);
+    EXPECT_LT(end.DistanceTo(iEnd), 1e-9);
+    EXPECT_FALSE(ioCombination.NextCurve());
+    EXPECT_EQ(ioCombination.GetPoint(), nullptr);
+  }
+
   KOROperatorTestContainer container;
   KORTestOperatorMaker maker;
   KORPlane* front;
@@ -87,15 +102,7 @@ TEST_F(KORCombiViewPCrvTest, SegmentFromFrontAndTopViews)
     EXPECT_EQ(combination.GetPCurve(unused), nullptr) << "before NextCurve";
     EXPECT_EQ(combination.Run(), 1);
     EXPECT_EQ(maker.asked, (std::vector<std::string>{"IntersectionSurSur", "Projection"}));
-    ASSERT_TRUE(combination.NextCurve());
-    auto* result = dynamic_cast<KORPLine*>(combination.GetPCurve(unused));
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->GetSurface(), side);
-    const auto [start, end] = Ends(result);
-    EXPECT_LT(start.DistanceTo(KORMathPoint(0., 2., 3.)), 1e-9);
-    EXPECT_LT(end.DistanceTo(KORMathPoint(0., -1., 5.)), 1e-9);
-    EXPECT_FALSE(combination.NextCurve());
-    EXPECT_EQ(combination.GetPoint(), nullptr);
+    ExpectOneSideLine(combination, KORMathPoint(0., 2., 3.), KORMathPoint(0., -1., 5.));
     EXPECT_EQ(CountExtrusions(), extrusions + 2);
   }
   EXPECT_EQ(CountExtrusions(), extrusions);
@@ -152,4 +159,6 @@ TEST_F(KORCombiViewPCrvTest, TwoPointsAndTheCreationFunctions)
   KORCombiViewPCrv curves(container.Factory(), ViewLine(front, KORMathO, KORMathPoint(1., 1., 1.)),
                           ViewLine(top, KORMathO, KORMathPoint(1., 1., 1.)), front, top, side);
   EXPECT_EQ(KORRaisedBy([&] { curves.Run(); }), KORRaised{});
+  // The diagonal from the origin to (1, 1, 1) seen from the side: the p-line from (0, 0, 0) to (0, 1, 1).
+  ExpectOneSideLine(curves, KORMathPoint(0., 0., 0.), KORMathPoint(0., 1., 1.));
 }
