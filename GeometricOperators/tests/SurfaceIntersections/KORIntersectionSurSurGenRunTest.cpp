@@ -530,3 +530,59 @@ TEST(KORIntersectionSurSurGenRun, EqualCylindersMarchedThroughTheirSingularPoint
   EXPECT_LT(LargestGap(points[0], points[1]), 10. * r);
   EXPECT_LT(LargestGap(points[1], points[0]), 10. * r);
 }
+
+
+namespace
+{
+// Distances of a 3D point to the sphere of radius 2.5 and to the torus (2, 1) about the z axis.
+double OffSphere(const KORMathPoint& iPoint) { return std::fabs((iPoint - KORMathPoint()).Norm() - 2.5); }
+
+double OffTorus(const KORMathPoint& iPoint)
+{
+  return std::fabs(std::hypot(std::hypot(iPoint.GetX(), iPoint.GetY()) - 2., iPoint.GetZ()) - 1.);
+}
+} // namespace
+
+// The sphere meets the coaxial torus in two circles crossing the seams of both surfaces: the border
+// points found on the seams lie on the circles (some only through the seam, at the other end of the
+// period), so none stays as an isolated point; what the caller receives lies on both surfaces.
+TEST(KORIntersectionSurSurGenRun, SphereAndCoaxialTorusGiveTwoCirclesAndNoPoint)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  KORSurface* sphere = container.Sphere(KORMathPoint(), 2.5);
+  KORSurface* torus = TorusZ(container, 2., 1.);
+  for (int swapped = 0; swapped < 2; ++swapped)
+  {
+    SCOPED_TRACE(swapped);
+    KORIntersectionSurSurGen intersection(container.Factory(), swapped ? torus : sphere, swapped ? sphere : torus);
+    intersection.Run();
+    EXPECT_EQ(intersection.GetNumberOfCurves(), 2);
+    EXPECT_EQ(intersection.GetNumberOfPoints(), 0);
+    for (long c = 0; c < intersection.GetNumberOfCurves(); ++c)
+    {
+      KORSurSurResultCurve* curve = intersection.GetCurveSolution(c);
+      std::vector<KORMathPoint> samples;
+      const KORCurve* edge = curve->GetEdgeCurve(0);
+      ASSERT_NE(edge, nullptr);
+      KORCrvLimits limits;
+      edge->GetLimits(limits);
+      for (int k = 0; k <= 400; ++k)
+        samples.push_back(KORPointAt(edge, KORCrvParam(k / 400., limits)));
+      for (long s = 0; s < 2; ++s)
+      {
+        KORSurface* surface = intersection.GetSurface(s);
+        const KORPCurve* pcurve = curve->GetPCurve(surface, 0);
+        ASSERT_NE(pcurve, nullptr);
+        pcurve->GetLimits(limits);
+        for (int k = 0; k <= 400; ++k)
+          samples.push_back(KORSurfacePointAt(*surface, KORUVAt(pcurve, KORCrvParam(k / 400., limits))));
+      }
+      for (const KORMathPoint& p : samples)
+      {
+        EXPECT_LE(OffSphere(p), r);
+        EXPECT_LE(OffTorus(p), r);
+      }
+    }
+  }
+}
