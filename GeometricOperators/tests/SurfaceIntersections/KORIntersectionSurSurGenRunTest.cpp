@@ -13,6 +13,7 @@
 #include "Support/KOROperatorTestSupport.h"
 #include "SurfaceIntersections/KORSurSurDomainValues.h"
 #include "SurfaceIntersections/KORSurSurTestAxes.h"
+#include "SurfaceIntersections/KORSurSurTestTwinCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -96,14 +97,6 @@ double LargestGap(const std::vector<KORMathPoint>& iFrom, const Polylines& iTo)
         nearest = std::min(nearest, KORTestDistanceToSegment(p, polyline[k], polyline[k + 1]));
     largest = std::max(largest, nearest);
   }
-  return largest;
-}
-
-double LargestGap(const Polylines& iFrom, const Polylines& iTo)
-{
-  double largest = 0.;
-  for (const std::vector<KORMathPoint>& polyline : iFrom)
-    largest = std::max(largest, LargestGap(polyline, iTo));
   return largest;
 }
 
@@ -193,7 +186,8 @@ std::vector<KnownCase> KnownCases()
 } // namespace
 
 // Each known intersection: every marching point lies on both surfaces and on the expected curves,
-// the curves pass by every part of them, and the operands swapped give the same curves.
+// the curves pass by every part of them, and the operands swapped give the same curves: as many, each
+// within the resolution of its twin.
 TEST(KORIntersectionSurSurGenRun, KnownIntersectionsOfTwoSurfaces)
 {
   for (const KnownCase& known : KnownCases())
@@ -204,6 +198,7 @@ TEST(KORIntersectionSurSurGenRun, KnownIntersectionsOfTwoSurfaces)
     KORSurface* first = known.first(container);
     KORSurface* second = known.second(container);
     Polylines points[2];
+    KORSurSurTestPolylines runs[2];
     for (int swapped = 0; swapped < 2; ++swapped)
     {
       KORIntersectionSurSurGen intersection(container.Factory(), swapped ? second : first, swapped ? first : second);
@@ -242,9 +237,9 @@ TEST(KORIntersectionSurSurGenRun, KnownIntersectionsOfTwoSurfaces)
       }
       // Chords of the marching deflection: within a tenth of the curves' size.
       EXPECT_LT(LargestGap(known.samples, points[swapped]), 0.1);
+      runs[swapped] = KORSurSurTestEdgeCurveSamples(intersection, 500);
     }
-    EXPECT_LT(LargestGap(points[0], points[1]), 0.1);
-    EXPECT_LT(LargestGap(points[1], points[0]), 0.1);
+    KORSurSurTestExpectTwinRuns(runs, r);
   }
 }
 
@@ -339,6 +334,8 @@ TEST(KORIntersectionSurSurGenRun, BorderLyingOnTheOtherSurface)
      {KORMathPoint(-1., 0., 0.), KORMathPoint(1., 0., 0.)}},
   };
   for (const BorderOnPlaneCase& known : cases)
+  {
+    KORSurSurTestPolylines runs[2];
     for (int swapped = 0; swapped < 2; ++swapped)
     {
       SCOPED_TRACE(known.name + (swapped ? ", swapped" : ""));
@@ -373,6 +370,7 @@ TEST(KORIntersectionSurSurGenRun, BorderLyingOnTheOtherSurface)
       }
       EXPECT_LE(reach[0], r);
       EXPECT_LE(reach[1], r);
+      runs[swapped] = KORSurSurTestEdgeCurveSamples(intersection, 400);
       // Both ends of the border confusion are result points of the border step (the cleaning drops
       // them at the end of the run, as they lie on the curve).
       intersection.Reset();
@@ -389,6 +387,9 @@ TEST(KORIntersectionSurSurGenRun, BorderLyingOnTheOtherSurface)
         EXPECT_TRUE(found) << end.GetX();
       }
     }
+    SCOPED_TRACE(known.name);
+    KORSurSurTestExpectTwinRuns(runs, r);
+  }
 }
 
 // The second cylinder's working domain stops at x = 0.9, across the loop (x from 0.8 to 1): the curves
@@ -525,24 +526,6 @@ TEST(KORIntersectionSurSurGenRun, StartingTangentsInsideAndAtAPole)
 
 namespace
 {
-// Dense samples of each result curve's edge curve.
-Polylines EdgeCurvePoints(KORIntersectionSurSurGen& iOperator)
-{
-  Polylines polylines;
-  for (long c = 0; c < iOperator.GetNumberOfCurves(); ++c)
-  {
-    const KORCurve* edge = iOperator.GetCurveSolution(c)->GetEdgeCurve(0);
-    if (!edge)
-      continue;
-    KORCrvLimits limits;
-    edge->GetLimits(limits);
-    std::vector<KORMathPoint>& points = polylines.emplace_back();
-    for (int k = 0; k <= 400; ++k)
-      points.push_back(KORPointAt(edge, KORCrvParam(k / 400., limits)));
-  }
-  return polylines;
-}
-
 // The 3D direction on the first surface of a 4D tangent at x.
 KORMathVector DirectionOn(const KORSurface* iSurface, const double* iX, const double* iTangent)
 {
@@ -554,7 +537,8 @@ KORMathVector DirectionOn(const KORSurface* iSurface, const double* iX, const do
 
 // Cylinders of equal radii meet in two ellipses crossing at (0, +-1, 0), where the surfaces are tangent:
 // the marching goes on along the branches there, so the curves cover both ellipses whole, every curve
-// ending at a singular point leaves it along a branch (1, 0, +-1), and the operands swapped agree.
+// ending at a singular point leaves it along a branch (1, 0, +-1), and the operands swapped give as many
+// curves, each within the resolution of its twin.
 TEST(KORIntersectionSurSurGenRun, EqualCylindersMarchedThroughTheirSingularPoints)
 {
   KOROperatorTestContainer container;
@@ -574,7 +558,7 @@ TEST(KORIntersectionSurSurGenRun, EqualCylindersMarchedThroughTheirSingularPoint
         EXPECT_LT(std::fabs(std::hypot(p.GetX(), p.GetY()) - 1.), r);
         EXPECT_LT(std::fabs(std::hypot(p.GetY(), p.GetZ()) - 1.), r);
       }
-    points[swapped] = EdgeCurvePoints(intersection);
+    points[swapped] = KORSurSurTestEdgeCurveSamples(intersection, 400);
     EXPECT_LT(LargestGap(ellipses, points[swapped]), 10. * r);
     long singularEnds = 0;
     for (long c = 0; c < intersection.GetNumberOfCurves(); ++c)
@@ -600,8 +584,7 @@ TEST(KORIntersectionSurSurGenRun, EqualCylindersMarchedThroughTheirSingularPoint
     // The marching stops at the singular points and starts again from them along the branches.
     EXPECT_GT(singularEnds, 0);
   }
-  EXPECT_LT(LargestGap(points[0], points[1]), 10. * r);
-  EXPECT_LT(LargestGap(points[1], points[0]), 10. * r);
+  KORSurSurTestExpectTwinRuns(points, r);
 }
 
 
