@@ -108,7 +108,7 @@ protected:
   // iOneSideMayBeTangent: one null local signature still gives a crossing.
   void ComputeSignaturesFrom(double iAngularTolerance, bool iOneSideMayBeTangent);
   // Whether extremity iEnd (0 first, 1 last) is the point: same parameters, or within iTolerance in 3D
-  // and confused on both surfaces.
+  // and confused on both surfaces; on a closed surface the point's parameters count modulo the periods.
   bool MatchesExtremity(KORSurSurResultPoint* iPoint, int iEnd, double iTolerance);
   // Whether the point's tangent runs along the curve's tangent at extremity iEnd, into the curve.
   bool FollowsTangentAt(const KORSurSurResultPoint* iPoint, int iEnd) const;

@@ -18,12 +18,15 @@
 class KORCrvLimits;
 class KORFunctionIntersectionSurSur;
 class KORGeoFactory;
+class KORIntersectionCrvSurMk2;
 class KORMathFunctionXY;
 class KORMathIntervalND;
 class KORMathPoint;
 class KORMathSetOfPointsND;
+class KORMathSetOfPointsNDTwoTangents;
 class KORMathSetOfPointsNDWithVectors;
 class KOROperatorMaker;
+struct KORSurSurBorderTrack;
 struct KORSurSurMarchingSupport;
 struct KORSurSurOperand;
 
@@ -165,6 +168,14 @@ protected:
   long IntersectFrontierFrontier(KORCurve* iCurve1, KORCurve* iCurve2, KORCrvParam& oParam1, KORCrvParam& oParam2);
   void IntersectFrontierSurface(long iSurfaceIndex, KORCurve* iCurve, KORIsoParameter iIso,
                                 const KORSurParam& iCornerParam, long iBorder);
+  // The affine map from a border curve's parameter to the working domain of its surface.
+  KORSurSurBorderTrack BorderTrack(long iSurfaceIndex, const KORCrvLimits& iCurveLimits, KORIsoParameter iIso,
+                                   const KORSurParam& iCornerParam) const;
+  // The result curve of a border lying on the other surface, taking iPoints: the intersection's segment
+  // or quintic data, or, when it has neither, the track interpolated along the implicit system.
+  KORSurSurResultCurve* NewBorderConfusion(KORIntersectionCrvSurMk2& ioIntersection,
+                                           const KORSurSurBorderTrack& iTrack,
+                                           KORMathSetOfPointsNDTwoTangents* iPoints);
   void ComputeImplicitSystem();
   void ComputeDomain();
   // The middle of the two surfaces' points at iX.

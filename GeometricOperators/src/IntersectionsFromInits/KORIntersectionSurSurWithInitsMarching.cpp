@@ -31,6 +31,7 @@
 #include "KORSurSurResultCurveWithInitsOnBorder.h"
 #include "KORSurSurResultPoint.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
+#include "SurfaceIntersections/KORSurSurBorderTrack.h"
 #include "SurfaceIntersections/KORSurSurMarchingSteps.h"
 
 #include <algorithm>
@@ -96,67 +97,17 @@ void JoinBranch(Branch& ioBranch, const Branch& iNext)
     ioBranch.singularPositions.AddLong(iNext.singularPositions[i] + offset);
 }
 
-// A curve of one surface's parameter plane along which a curve/surface intersection found a confusion:
-// its (u, v) are affine in the curve's parameter w.
-struct KORAffineTrack
-{
-  long surface;
-  double origin[2];
-  double direction[2];
-
-  // The 4-dimensional value of a confusion value (w, u', v'); iConstant adds the origin (points only).
-  void Lift(const double* iValue, bool iConstant, double* oValue) const
-  {
-    const long other = 1 - surface;
-    for (int c = 0; c < 2; ++c)
-      oValue[2 * surface + c] = (iConstant ? origin[c] : 0.) + iValue[0] * direction[c];
-    oValue[2 * other] = iValue[1];
-    oValue[2 * other + 1] = iValue[2];
-  }
-};
-
-// The confusion points lifted to (u1, v1, u2, v2), with its end tangents.
-KORMathSetOfPointsNDTwoTangents* LiftConfusion(const KORMathSetOfPointsNDWithVectors& iConfusion,
-                                               const KORAffineTrack& iTrack)
-{
-  const long count = iConfusion.GetNumberOfPoints();
-  auto* points = new KORMathSetOfPointsNDTwoTangents(4, count);
-  double x[4];
-  for (long i = 0; i < count; ++i)
-  {
-    iTrack.Lift(iConfusion.GetPoint(i), true, x);
-    points->AddPoint(x);
-  }
-  iTrack.Lift(iConfusion.GetVector(0), false, x);
-  points->SetFirstTangent(x);
-  iTrack.Lift(iConfusion.GetVector(count - 1), false, x);
-  points->SetLastTangent(x);
-  return points;
-}
-
 // A linear confusion is a segment; otherwise its quintic data, lifted, are the curve's construction data.
-void SetBorderConstruction(KORIntersectionCrvSurMk2& ioIntersection, const KORAffineTrack& iTrack,
+void SetBorderConstruction(KORIntersectionCrvSurMk2& ioIntersection, const KORSurSurBorderTrack& iTrack,
                            KORSurSurResultCurveOnBorder& ioCurve)
 {
-  KORMathSetOfPointsND parameters(1);
-  KORMathSetOfPointsND data[3] = {KORMathSetOfPointsND(3), KORMathSetOfPointsND(3), KORMathSetOfPointsND(3)};
-  if (ioIntersection.IsLinearSol() || !ioIntersection.GetDataForQuintic(parameters, data[0], data[1], data[2]))
+  std::unique_ptr<KORMathSetOfPointsND> data[4];
+  if (ioIntersection.IsLinearSol() || !iTrack.LiftQuinticData(ioIntersection, data))
   {
     ioCurve.SetIsALine();
     return;
   }
-  KORMathSetOfPointsND* lifted[3];
-  double x[4];
-  for (int k = 0; k < 3; ++k)
-  {
-    lifted[k] = new KORMathSetOfPointsND(4, data[k].GetNumberOfPoints());
-    for (long i = 0; i < data[k].GetNumberOfPoints(); ++i)
-    {
-      iTrack.Lift(data[k].GetPoint(i), k == 0, x);
-      lifted[k]->AddPoint(x);
-    }
-  }
-  ioCurve.SetConstructionData(new KORMathSetOfPointsND(parameters), lifted[0], lifted[1], lifted[2]);
+  ioCurve.SetConstructionData(data[0].release(), data[1].release(), data[2].release(), data[3].release());
 }
 
 constexpr KORMathDiagnostic kBorder = 1;
@@ -368,21 +319,15 @@ void KORIntersectionSurSurWithInits::IntersectFrontierSurface(long iSurfaceIndex
                                      iBorderParam, onBorder);
     onBorder.GetParams(ends[e][0], ends[e][1]);
   }
-  const double t0 = limits.GetStartParam().GetParam();
-  const double span = limits.GetEndParam().GetParam() - t0;
-  KORAffineTrack track{iSurfaceIndex, {ends[0][0], ends[0][1]}, {0., 0.}};
-  for (int c = 0; c < 2; ++c)
-  {
-    track.direction[c] = span != 0. ? (ends[1][c] - ends[0][c]) / span : 0.;
-    track.origin[c] -= t0 * track.direction[c];
-  }
+  const KORSurSurBorderTrack track = KORSurSurBorderTrack::Between(
+    iSurfaceIndex, limits.GetStartParam().GetParam(), limits.GetEndParam().GetParam(), ends[0], ends[1]);
   intersection.BeginningCurve();
   while (intersection.NextCurve())
   {
     const auto* confusion = dynamic_cast<const KORMathSetOfPointsNDWithVectors*>(intersection.GetSetOfPoints());
     if (!confusion || confusion->GetNumberOfPoints() < 2)
       continue;
-    KORMathSetOfPointsNDTwoTangents* points = LiftConfusion(*confusion, track);
+    KORMathSetOfPointsNDTwoTangents* points = track.LiftConfusion(*confusion);
     const long last = points->GetNumberOfPoints() - 1;
     auto* numbers = new KORMathSetOfLongs();
     numbers->AddLong(ExitNumberAt(points->GetPoint(0)));
@@ -794,15 +739,9 @@ long KORIntersectionSurSurWithInits::ComputeConfusionBetweenInits()
   if (!confusion || confusion->GetNumberOfPoints() < 2)
     return 0;
   // The line runs from the first initial point's (u1, v1) to the second's over its limits.
-  const double low = lineLimits.GetStartParam().GetParam();
-  const double span = lineLimits.GetEndParam().GetParam() - low;
-  KORAffineTrack track{0, {x0[0], x0[1]}, {0., 0.}};
-  for (int c = 0; c < 2; ++c)
-  {
-    track.direction[c] = span != 0. ? (x1[c] - x0[c]) / span : 0.;
-    track.origin[c] -= low * track.direction[c];
-  }
-  KORMathSetOfPointsNDTwoTangents* points = LiftConfusion(*confusion, track);
+  const KORSurSurBorderTrack track = KORSurSurBorderTrack::Between(
+    0, lineLimits.GetStartParam().GetParam(), lineLimits.GetEndParam().GetParam(), x0, x1);
+  KORMathSetOfPointsNDTwoTangents* points = track.LiftConfusion(*confusion);
   const long numbers[2] = {orientation, 1 - orientation};
   const long positions[2] = {0, points->GetNumberOfPoints() - 1};
   auto* curve = new KORSurSurResultCurveWithInitsOnBorder(GetFactory(), _surfaces[0], _surfaces[1], points, nullptr,

@@ -12,6 +12,7 @@
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector.h"
+#include "KORSurLimits.h"
 #include "KORSurSurResultPoint.h"
 #include "KORSurface.h"
 
@@ -55,6 +56,26 @@ double ProjectOnSegment(const double* iPoint, const double* iStart, const double
     oSquareDistance += d * d;
   }
   return ratio;
+}
+
+// (u, v) moved by whole periods of the surface next to (u, v) of iReference: on a closed surface the
+// two sides of a seam are one place.
+void MoveNextToByPeriods(const KORSurface* iSurface, const double* iReference, double* ioUV)
+{
+  const bool closed[2] = {iSurface->IsClosedU() != 0, iSurface->IsClosedV() != 0};
+  if (!closed[0] && !closed[1])
+    return;
+  KORSurLimits maxLimits;
+  iSurface->GetMaxLimits(maxLimits);
+  double low[2];
+  double high[2];
+  maxLimits.GetExtremities(low[0], low[1], high[0], high[1]);
+  for (int c = 0; c < 2; ++c)
+  {
+    const double period = high[c] - low[c];
+    if (closed[c] && period > 0.)
+      ioUV[c] += period * std::round((iReference[c] - ioUV[c]) / period);
+  }
 }
 } // namespace
 
@@ -340,6 +361,8 @@ bool KORSurSurResultCurve::MatchesExtremity(KORSurSurResultPoint* iPoint, int iE
   double ends[2][4];
   GetExtremities(ends[0], ends[1]);
   const double* end = ends[iEnd];
+  for (int s = 0; s < 2; ++s)
+    MoveNextToByPeriods(_surfaces[s], end + 2 * s, x + 2 * s);
   bool same = true;
   for (int s = 0; s < 2 && same; ++s)
   {

@@ -16,9 +16,11 @@
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORSurSurResultCurve.h"
+#include "KORSurSurResultCurveOnBorder.h"
 #include "KORSurface.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
 #include "SurfaceIntersections/KORSurSurBorderCrossing.h"
+#include "SurfaceIntersections/KORSurSurBorderTrack.h"
 #include "SurfaceIntersections/KORSurSurDomainValues.h"
 #include "SurfaceIntersections/KORSurSurMarchingSteps.h"
 #include "SurfaceIntersections/KORSurSurRejection.h"
@@ -294,59 +296,42 @@ void KORIntersectionSurSurGen::IntersectFrontierSurface(long iSurface, KORCurve*
   intersection.SetAdmissibleInits(inits);
   intersection.Run();
 
-  const auto toSurface = [&](const KORCrvParam& iOnCurve, double& oU, double& oV)
-  {
-    KORSurParam param;
-    _domains[iSurface].GetEquivalentParam(curveLimits, iOnCurve, iIso, iCornerParam, param);
-    param.GetParams(oU, oV);
-  };
+  const KORSurSurBorderTrack track = BorderTrack(iSurface, curveLimits, iIso, iCornerParam);
   intersection.BeginningPoint();
   while (intersection.NextPoint())
   {
-    double x[4];
     KORCrvParam onCurve;
     intersection.GetCurveParam(onCurve);
-    toSurface(onCurve, x[2 * iSurface], x[2 * iSurface + 1]);
     KORSurParam onOther;
     intersection.GetSurfaceParam(onOther);
-    onOther.GetParams(x[2 * other], x[2 * other + 1]);
+    double value[3] = {onCurve.GetParam(), 0., 0.};
+    onOther.GetParams(value[1], value[2]);
+    double x[4];
+    track.Lift(value, true, x);
     // A crossing band running past the end of the border curve must not leave the working domains.
     if (IsPointValid(x) && _systemDomain->ContainsPoint(x, KOREpsg * (1.0 + _systemDomain->Width())))
       StorePointSolution(x, 1);
   }
 
-  double t0 = 0.0;
-  double t1 = 0.0;
-  curveLimits.GetExtremities(t0, t1);
-  const auto [uMin, vMin, uMax, vMax] = KORSurSurDomainValues(_domains[iSurface]);
-  // Curve speed in this surface's parameter, along the border.
-  const double scale = iIso == KORIsoParameterV ? (uMax - uMin) / (t1 - t0) : (vMax - vMin) / (t1 - t0);
   const KORSurSurMarchingSupport support = MarchingSupport();
   intersection.BeginningCurve();
   while (intersection.NextCurve())
   {
-    const auto& track = static_cast<const KORMathSetOfPointsNDWithVectors&>(*intersection.GetSetOfPoints());
-    const long count = track.GetNumberOfPoints();
-    auto points = std::make_unique<KORMathSetOfPointsNDTwoTangents>(4);
+    const auto& confusion = static_cast<const KORMathSetOfPointsNDWithVectors&>(*intersection.GetSetOfPoints());
+    if (confusion.GetNumberOfPoints() < 2)
+      continue;
+    std::unique_ptr<KORMathSetOfPointsNDTwoTangents> points(track.LiftConfusion(confusion));
     double largestGap = 0.0;
     double smallestGap = KORMathInfinite;
-    double closest[4] = {0.0, 0.0, 0.0, 0.0};
-    for (long k = 0; k < count; ++k)
+    const double* closest = points->GetPoint(0);
+    for (long k = 0; k < points->GetNumberOfPoints(); ++k)
     {
-      const double* p = track.GetPoint(k);
-      double x[4];
-      KORCrvParam onCurve;
-      iCurve->CreateParam(p[0], onCurve);
-      toSurface(onCurve, x[2 * iSurface], x[2 * iSurface + 1]);
-      x[2 * other] = p[1];
-      x[2 * other + 1] = p[2];
-      points->AddPoint(x);
-      const double gap = KORSurSurSquareGap(support, x);
+      const double gap = KORSurSurSquareGap(support, points->GetPoint(k));
       largestGap = std::max(largestGap, gap);
       if (gap < smallestGap)
       {
         smallestGap = gap;
-        std::copy(x, x + 4, closest);
+        closest = points->GetPoint(k);
       }
     }
     // A border touching the other surface stays within r of it only along the band of the contact, out
@@ -357,21 +342,47 @@ void KORIntersectionSurSurGen::IntersectFrontierSurface(long iSurface, KORCurve*
         StorePointSolution(closest, 1);
       continue;
     }
-    double tangents[2][4];
-    for (int e = 0; e < 2; ++e)
-    {
-      const double* d = track.GetVector(e == 0 ? 0 : count - 1);
-      double* t = tangents[e];
-      t[2 * iSurface] = iIso == KORIsoParameterV ? scale * d[0] : 0.0;
-      t[2 * iSurface + 1] = iIso == KORIsoParameterV ? 0.0 : scale * d[0];
-      t[2 * other] = d[1];
-      t[2 * other + 1] = d[2];
-    }
-    points->SetFirstTangent(tangents[0]);
-    points->SetLastTangent(tangents[1]);
-    StoreCurveSolution(new KORSurSurResultCurve(GetFactory(), _surfaces[0], _surfaces[1], points.release(), 0,
-                                                _system.get(), _systemDomain.get()));
+    StoreCurveSolution(NewBorderConfusion(intersection, track, points.release()));
   }
+}
+
+KORSurSurBorderTrack KORIntersectionSurSurGen::BorderTrack(long iSurface, const KORCrvLimits& iCurveLimits,
+                                                           KORIsoParameter iIso, const KORSurParam& iCornerParam) const
+{
+  double ends[2][2];
+  for (int e = 0; e < 2; ++e)
+  {
+    KORSurParam onBorder;
+    _domains[iSurface].GetEquivalentParam(iCurveLimits, e == 0 ? iCurveLimits.GetStartParam()
+                                                                : iCurveLimits.GetEndParam(),
+                                          iIso, iCornerParam, onBorder);
+    onBorder.GetParams(ends[e][0], ends[e][1]);
+  }
+  return KORSurSurBorderTrack::Between(iSurface, iCurveLimits.GetStartParam().GetParam(),
+                                       iCurveLimits.GetEndParam().GetParam(), ends[0], ends[1]);
+}
+
+KORSurSurResultCurve* KORIntersectionSurSurGen::NewBorderConfusion(KORIntersectionCrvSurMk2& ioIntersection,
+                                                                   const KORSurSurBorderTrack& iTrack,
+                                                                   KORMathSetOfPointsNDTwoTangents* iPoints)
+{
+  // The curve/surface intersection knows the border's confusion exactly: a segment, or its quintic data.
+  if (ioIntersection.IsLinearSol())
+  {
+    auto* curve = new KORSurSurResultCurveOnBorder(GetFactory(), _surfaces[0], _surfaces[1], iPoints);
+    curve->SetIsALine();
+    return curve;
+  }
+  std::unique_ptr<KORMathSetOfPointsND> data[4];
+  if (iTrack.LiftQuinticData(ioIntersection, data))
+  {
+    auto* curve = new KORSurSurResultCurveOnBorder(GetFactory(), _surfaces[0], _surfaces[1], iPoints);
+    curve->SetConstructionData(data[0].release(), data[1].release(), data[2].release(), data[3].release());
+    return curve;
+  }
+  // Without them the track is interpolated along the implicit system, as a marched curve is.
+  return new KORSurSurResultCurve(GetFactory(), _surfaces[0], _surfaces[1], iPoints, 0, _system.get(),
+                                  _systemDomain.get());
 }
 
 void KORIntersectionSurSurGen::ComputeImplicitSystem()

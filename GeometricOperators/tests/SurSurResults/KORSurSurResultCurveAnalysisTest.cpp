@@ -204,7 +204,12 @@ TEST(KORSurSurResultCurveAnalysis, AnInitialPointIsEliminatedWhenItWouldRetraceT
 {
   KORSurSurTestCylinders cylinders;
   KORGeoFactory* factory = cylinders.container.Factory();
-  KORSurSurResultCurve curve(factory, cylinders.big, cylinders.small, cylinders.March(), 1, cylinders.system.get(),
+  // The first half of the marched loop: an arc whose ends are apart.
+  std::unique_ptr<KORMathSetOfPointsNDWithVectors> loop(cylinders.March());
+  auto* half = new KORMathSetOfPointsNDWithVectors(4);
+  for (long k = 0; k <= loop->GetNumberOfPoints() / 2; ++k)
+    half->AddPointWithVector(loop->GetPoint(k), loop->GetVector(k));
+  KORSurSurResultCurve curve(factory, cylinders.big, cylinders.small, half, 1, cylinders.system.get(),
                              cylinders.domain.get());
   const auto& points = static_cast<const KORMathSetOfPointsNDWithVectors&>(*curve.GetDefinitionPoints());
   const long last = points.GetNumberOfPoints() - 1;
@@ -234,4 +239,23 @@ TEST(KORSurSurResultCurveAnalysis, AnInitialPointIsEliminatedWhenItWouldRetraceT
   off[1] += 0.1;
   auto away = pointAt(off, across);
   EXPECT_EQ(curve.EliminateInit(away.get(), 1e-3, 1), 0);
+}
+
+// The whole loop runs round the small cylinder from one side of its seam to the other: its two ends
+// are one place, a period apart in the small cylinder's u. Leaving the last end along the curve is
+// entering it at its first end.
+TEST(KORSurSurResultCurveAnalysis, AnEndOfALoopAcrossASeamIsTheOtherEndToo)
+{
+  KORSurSurTestCylinders cylinders;
+  KORGeoFactory* factory = cylinders.container.Factory();
+  KORSurSurResultCurve curve(factory, cylinders.big, cylinders.small, cylinders.March(), 1, cylinders.system.get(),
+                             cylinders.domain.get());
+  const auto& points = static_cast<const KORMathSetOfPointsNDWithVectors&>(*curve.GetDefinitionPoints());
+  const long last = points.GetNumberOfPoints() - 1;
+  ASSERT_NEAR(std::fabs(points.GetPoint(last)[2] - points.GetPoint(0)[2]),
+              2. * M_PI * KORSurSurTestCylinders::kSmallRadius, 1e-6);
+  KORSurSurResultPoint out(factory, cylinders.big, cylinders.small, points.GetPoint(last), 3);
+  out.SetTangent(points.GetVector(last));
+  EXPECT_EQ(curve.EliminateInit(&out, 1e-3, 1), 1);
+  EXPECT_EQ(out.GetTreatedType(), 1);
 }

@@ -11,6 +11,7 @@
 #include "Support/KOROperatorTestSupport.h"
 #include "SurfaceIntersections/KORSurSurDomainValues.h"
 #include "SurfaceIntersections/KORSurSurTestAxes.h"
+#include "SurfaceIntersections/KORSurSurTestTwinCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,7 @@ TEST(KORIntersectionSurSurGenComponents, EqualCylindersCoverEachArcOnce)
   KORSurface* alongX =
     container.Cylinder(KORSurSurTestAxis(KORMathPoint(), KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.)), 1.);
   const std::vector<KORMathPoint> touching = {KORMathPoint(0., 1., 0.), KORMathPoint(0., -1., 0.)};
+  KORSurSurTestPolylines runs[2];
   for (const bool swapped : {false, true})
   {
     SCOPED_TRACE(swapped);
@@ -180,5 +182,7 @@ TEST(KORIntersectionSurSurGenComponents, EqualCylindersCoverEachArcOnce)
     EXPECT_GE(intersection.GetNumberOfCurves(), 4);
     ExpectOnBothSurfaces(intersection, r);
     ExpectNoOverlap(intersection, r, touching);
+    runs[swapped] = KORSurSurTestEdgeCurveSamples(intersection, 400);
   }
+  KORSurSurTestExpectTwinRuns(runs, r);
 }

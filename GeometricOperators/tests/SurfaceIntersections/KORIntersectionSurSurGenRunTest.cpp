@@ -9,9 +9,11 @@
 #include "KORSurLimits.h"
 #include "KORTorus.h"
 #include "KORSurSurResultCurve.h"
+#include "KORSurSurResultCurveOnBorder.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "SurfaceIntersections/KORSurSurDomainValues.h"
 #include "SurfaceIntersections/KORSurSurTestAxes.h"
+#include "SurfaceIntersections/KORSurSurTestTwinCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -95,14 +97,6 @@ double LargestGap(const std::vector<KORMathPoint>& iFrom, const Polylines& iTo)
         nearest = std::min(nearest, KORTestDistanceToSegment(p, polyline[k], polyline[k + 1]));
     largest = std::max(largest, nearest);
   }
-  return largest;
-}
-
-double LargestGap(const Polylines& iFrom, const Polylines& iTo)
-{
-  double largest = 0.;
-  for (const std::vector<KORMathPoint>& polyline : iFrom)
-    largest = std::max(largest, LargestGap(polyline, iTo));
   return largest;
 }
 
@@ -192,7 +186,8 @@ std::vector<KnownCase> KnownCases()
 } // namespace
 
 // Each known intersection: every marching point lies on both surfaces and on the expected curves,
-// the curves pass by every part of them, and the operands swapped give the same curves.
+// the curves pass by every part of them, and the operands swapped give the same curves: as many, each
+// within the resolution of its twin.
 TEST(KORIntersectionSurSurGenRun, KnownIntersectionsOfTwoSurfaces)
 {
   for (const KnownCase& known : KnownCases())
@@ -203,6 +198,7 @@ TEST(KORIntersectionSurSurGenRun, KnownIntersectionsOfTwoSurfaces)
     KORSurface* first = known.first(container);
     KORSurface* second = known.second(container);
     Polylines points[2];
+    KORSurSurTestPolylines runs[2];
     for (int swapped = 0; swapped < 2; ++swapped)
     {
       KORIntersectionSurSurGen intersection(container.Factory(), swapped ? second : first, swapped ? first : second);
@@ -241,9 +237,9 @@ TEST(KORIntersectionSurSurGenRun, KnownIntersectionsOfTwoSurfaces)
       }
       // Chords of the marching deflection: within a tenth of the curves' size.
       EXPECT_LT(LargestGap(known.samples, points[swapped]), 0.1);
+      runs[swapped] = KORSurSurTestEdgeCurveSamples(intersection, 500);
     }
-    EXPECT_LT(LargestGap(points[0], points[1]), 0.1);
-    EXPECT_LT(LargestGap(points[1], points[0]), 0.1);
+    KORSurSurTestExpectTwinRuns(runs, r);
   }
 }
 
@@ -274,47 +270,125 @@ TEST(KORIntersectionSurSurGenRun, ContactPointAndSurfacesApart)
   EXPECT_FALSE(apart.NextPoint());
 }
 
-// A cylinder whose border ruling lies on a plane: the border confusion is a curve along the ruling,
-// cut to the plane's domain, and its ends are result points.
+namespace
+{
+// A cylinder with a border lying on the plane z = 0, and its expected confusion there.
+struct BorderOnPlaneCase
+{
+  std::string name;
+  std::function<KORSurface*(const KOROperatorTestContainer&)> cylinder;
+  // The distance of a 3D point to the cylinder.
+  std::function<double(const KORMathPoint&)> offCylinder;
+  bool linear;
+  KORMathPoint ends[2];
+};
+
+// Dense samples of what a caller receives of a curve: its edge curve and its p-curves on both surfaces.
+std::vector<KORMathPoint> ReceivedCurvePoints(KORIntersectionSurSurGen& iOperator, KORSurSurResultCurve& iCurve)
+{
+  std::vector<KORMathPoint> samples;
+  KORCrvLimits limits;
+  const KORCurve* edge = iCurve.GetEdgeCurve(0);
+  EXPECT_NE(edge, nullptr);
+  if (edge)
+  {
+    edge->GetLimits(limits);
+    for (int k = 0; k <= 400; ++k)
+      samples.push_back(KORPointAt(edge, KORCrvParam(k / 400., limits)));
+  }
+  for (long s = 0; s < 2; ++s)
+  {
+    KORSurface* surface = iOperator.GetSurface(s);
+    const KORPCurve* pcurve = iCurve.GetPCurve(surface, 0);
+    pcurve->GetLimits(limits);
+    for (int k = 0; k <= 400; ++k)
+      samples.push_back(KORSurfacePointAt(*surface, KORUVAt(pcurve, KORCrvParam(k / 400., limits))));
+  }
+  return samples;
+}
+} // namespace
+
+// A cylinder whose border lies on a plane: a ruling (a segment in both parameter planes) or its end
+// circle (a curve on the plane). The border confusion is a border result curve made from what the
+// curve/surface intersection knows of the border: its segment, or its quintic data carried over to
+// the cylinder's border, which keeps the cylinder's p-curve on the border iso exactly. Everything the
+// caller receives lies on both surfaces, cut to the plane's domain, and the ends of the border
+// confusion are result points of the border step.
 TEST(KORIntersectionSurSurGenRun, BorderLyingOnTheOtherSurface)
 {
   KOROperatorTestContainer container;
   const double r = container.Resolution();
   KORSurface* plane = LimitedPlane(container, KORMathVector(0., 0., 1.));
-  // Radius 1 about the line y = 0, z = -1: its border at u = pi/2 is the ruling y = 0, z = 0.
-  KORSurface* cylinder = container.Factory()->CreateCylinder(
-      KORSurSurTestAxis(KORMathPoint(0., 0., -1.), KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.)), 1., -5., 5.,
-      M_PI / 2., M_PI);
-  for (int swapped = 0; swapped < 2; ++swapped)
+  const std::vector<BorderOnPlaneCase> cases = {
+    // Radius 1 about the line y = 0, z = -1: its border at u = pi/2 is the ruling y = 0, z = 0.
+    {"ruling", [](const auto& c) { return c.Factory()->CreateCylinder(
+        KORSurSurTestAxis(KORMathPoint(0., 0., -1.), KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.)), 1., -5.,
+        5., M_PI / 2., M_PI); },
+     [](const KORMathPoint& p) { return std::fabs(std::hypot(p.GetY(), p.GetZ() + 1.) - 1.); }, true,
+     {KORMathPoint(-3., 0., 0.), KORMathPoint(3., 0., 0.)}},
+    // Half of the unit cylinder about z, above z = 0: its border at v = 0 is a half circle.
+    {"end circle", [](const auto& c) { return c.Factory()->CreateCylinder(
+        KORSurSurTestAxis(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)), 1., 0., 2., 0.,
+        M_PI); },
+     [](const KORMathPoint& p) { return std::fabs(std::hypot(p.GetX(), p.GetY()) - 1.); }, false,
+     {KORMathPoint(-1., 0., 0.), KORMathPoint(1., 0., 0.)}},
+  };
+  for (const BorderOnPlaneCase& known : cases)
   {
-    KORIntersectionSurSurGen intersection(container.Factory(), swapped ? plane : cylinder, swapped ? cylinder : plane);
-    intersection.Run();
-    ASSERT_GT(intersection.GetNumberOfCurves(), 0);
-    double reach[2] = {0., 0.};
-    for (const std::vector<KORMathPoint>& polyline : CurvePoints(intersection, r))
-      for (const KORMathPoint& p : polyline)
-      {
-        EXPECT_LT(std::hypot(p.GetY(), p.GetZ()), 10. * r);
-        reach[0] = std::min(reach[0], p.GetX());
-        reach[1] = std::max(reach[1], p.GetX());
-      }
-    EXPECT_NEAR(reach[0], -3., 10. * r);
-    EXPECT_NEAR(reach[1], 3., 10. * r);
-    // Both ends of the ruling on the plane are result points of the border step (the cleaning drops
-    // them at the end of the run, as they lie on the curve).
-    intersection.Reset();
-    intersection.ComputeBorderPoints();
-    for (const double end : {-3., 3.})
+    KORSurSurTestPolylines runs[2];
+    for (int swapped = 0; swapped < 2; ++swapped)
     {
-      bool found = false;
-      for (long k = 0; k < intersection.GetNumberOfPoints(); ++k)
+      SCOPED_TRACE(known.name + (swapped ? ", swapped" : ""));
+      KORSurface* cylinder = known.cylinder(container);
+      KORIntersectionSurSurGen intersection(container.Factory(), swapped ? plane : cylinder,
+                                            swapped ? cylinder : plane);
+      intersection.Run();
+      ASSERT_EQ(intersection.GetNumberOfCurves(), 1);
+      auto* curve = dynamic_cast<KORSurSurResultCurveOnBorder*>(intersection.GetCurveSolution(0));
+      ASSERT_NE(curve, nullptr);
+      const long onCylinder = swapped ? 1 : 0;
+      EXPECT_EQ(curve->IsLine(0), known.linear);
+      EXPECT_EQ(curve->IsLine(1), known.linear);
+      if (!known.linear)
       {
-        double x[4];
-        intersection.GetPointSolution(k)->GetPoint(x);
-        found = found || (PointOn(intersection.GetSurface(0), x[0], x[1]) - KORMathPoint(end, 0., 0.)).Norm() < 10. * r;
+        ASSERT_TRUE(curve->HasConstructionData());
+        // On the cylinder the data run along its border v = 0: v and its derivatives are exactly 0.
+        for (long k = 0; k < curve->GetConstructionData(1)->GetNumberOfPoints(); ++k)
+          for (long d = 1; d < 4; ++d)
+            EXPECT_EQ(curve->GetConstructionData(d)->GetPoint(k)[2 * onCylinder + 1], 0.) << d << " " << k;
+        EXPECT_GE(curve->GetConstructionData(1)->GetNumberOfPoints(), 3);
       }
-      EXPECT_TRUE(found) << end;
+      const std::vector<KORMathPoint> samples = ReceivedCurvePoints(intersection, *curve);
+      double reach[2] = {1e20, 1e20};
+      for (const KORMathPoint& p : samples)
+      {
+        EXPECT_LE(std::fabs(p.GetZ()), r);
+        EXPECT_LE(known.offCylinder(p), r);
+        EXPECT_LE(std::max(std::fabs(p.GetX()), std::fabs(p.GetY())), 3. + r);
+        for (int e = 0; e < 2; ++e)
+          reach[e] = std::min(reach[e], (p - known.ends[e]).Norm());
+      }
+      EXPECT_LE(reach[0], r);
+      EXPECT_LE(reach[1], r);
+      runs[swapped] = KORSurSurTestEdgeCurveSamples(intersection, 400);
+      // Both ends of the border confusion are result points of the border step (the cleaning drops
+      // them at the end of the run, as they lie on the curve).
+      intersection.Reset();
+      intersection.ComputeBorderPoints();
+      for (const KORMathPoint& end : known.ends)
+      {
+        bool found = false;
+        for (long k = 0; k < intersection.GetNumberOfPoints(); ++k)
+        {
+          double x[4];
+          intersection.GetPointSolution(k)->GetPoint(x);
+          found = found || (PointOn(intersection.GetSurface(0), x[0], x[1]) - end).Norm() < 10. * r;
+        }
+        EXPECT_TRUE(found) << end.GetX();
+      }
     }
+    SCOPED_TRACE(known.name);
+    KORSurSurTestExpectTwinRuns(runs, r);
   }
 }
 
@@ -452,24 +526,6 @@ TEST(KORIntersectionSurSurGenRun, StartingTangentsInsideAndAtAPole)
 
 namespace
 {
-// Dense samples of each result curve's edge curve.
-Polylines EdgeCurvePoints(KORIntersectionSurSurGen& iOperator)
-{
-  Polylines polylines;
-  for (long c = 0; c < iOperator.GetNumberOfCurves(); ++c)
-  {
-    const KORCurve* edge = iOperator.GetCurveSolution(c)->GetEdgeCurve(0);
-    if (!edge)
-      continue;
-    KORCrvLimits limits;
-    edge->GetLimits(limits);
-    std::vector<KORMathPoint>& points = polylines.emplace_back();
-    for (int k = 0; k <= 400; ++k)
-      points.push_back(KORPointAt(edge, KORCrvParam(k / 400., limits)));
-  }
-  return polylines;
-}
-
 // The 3D direction on the first surface of a 4D tangent at x.
 KORMathVector DirectionOn(const KORSurface* iSurface, const double* iX, const double* iTangent)
 {
@@ -481,7 +537,8 @@ KORMathVector DirectionOn(const KORSurface* iSurface, const double* iX, const do
 
 // Cylinders of equal radii meet in two ellipses crossing at (0, +-1, 0), where the surfaces are tangent:
 // the marching goes on along the branches there, so the curves cover both ellipses whole, every curve
-// ending at a singular point leaves it along a branch (1, 0, +-1), and the operands swapped agree.
+// ending at a singular point leaves it along a branch (1, 0, +-1), and the operands swapped give as many
+// curves, each within the resolution of its twin.
 TEST(KORIntersectionSurSurGenRun, EqualCylindersMarchedThroughTheirSingularPoints)
 {
   KOROperatorTestContainer container;
@@ -501,7 +558,7 @@ TEST(KORIntersectionSurSurGenRun, EqualCylindersMarchedThroughTheirSingularPoint
         EXPECT_LT(std::fabs(std::hypot(p.GetX(), p.GetY()) - 1.), r);
         EXPECT_LT(std::fabs(std::hypot(p.GetY(), p.GetZ()) - 1.), r);
       }
-    points[swapped] = EdgeCurvePoints(intersection);
+    points[swapped] = KORSurSurTestEdgeCurveSamples(intersection, 400);
     EXPECT_LT(LargestGap(ellipses, points[swapped]), 10. * r);
     long singularEnds = 0;
     for (long c = 0; c < intersection.GetNumberOfCurves(); ++c)
@@ -527,6 +584,61 @@ TEST(KORIntersectionSurSurGenRun, EqualCylindersMarchedThroughTheirSingularPoint
     // The marching stops at the singular points and starts again from them along the branches.
     EXPECT_GT(singularEnds, 0);
   }
-  EXPECT_LT(LargestGap(points[0], points[1]), 10. * r);
-  EXPECT_LT(LargestGap(points[1], points[0]), 10. * r);
+  KORSurSurTestExpectTwinRuns(points, r);
+}
+
+
+namespace
+{
+// Distances of a 3D point to the sphere of radius 2.5 and to the torus (2, 1) about the z axis.
+double OffSphere(const KORMathPoint& iPoint) { return std::fabs((iPoint - KORMathPoint()).Norm() - 2.5); }
+
+double OffTorus(const KORMathPoint& iPoint)
+{
+  return std::fabs(std::hypot(std::hypot(iPoint.GetX(), iPoint.GetY()) - 2., iPoint.GetZ()) - 1.);
+}
+} // namespace
+
+// The sphere meets the coaxial torus in two circles crossing the seams of both surfaces: the border
+// points found on the seams lie on the circles (some only through the seam, at the other end of the
+// period), so none stays as an isolated point; what the caller receives lies on both surfaces.
+TEST(KORIntersectionSurSurGenRun, SphereAndCoaxialTorusGiveTwoCirclesAndNoPoint)
+{
+  KOROperatorTestContainer container;
+  const double r = container.Resolution();
+  KORSurface* sphere = container.Sphere(KORMathPoint(), 2.5);
+  KORSurface* torus = TorusZ(container, 2., 1.);
+  for (int swapped = 0; swapped < 2; ++swapped)
+  {
+    SCOPED_TRACE(swapped);
+    KORIntersectionSurSurGen intersection(container.Factory(), swapped ? torus : sphere, swapped ? sphere : torus);
+    intersection.Run();
+    EXPECT_EQ(intersection.GetNumberOfCurves(), 2);
+    EXPECT_EQ(intersection.GetNumberOfPoints(), 0);
+    for (long c = 0; c < intersection.GetNumberOfCurves(); ++c)
+    {
+      KORSurSurResultCurve* curve = intersection.GetCurveSolution(c);
+      std::vector<KORMathPoint> samples;
+      const KORCurve* edge = curve->GetEdgeCurve(0);
+      ASSERT_NE(edge, nullptr);
+      KORCrvLimits limits;
+      edge->GetLimits(limits);
+      for (int k = 0; k <= 400; ++k)
+        samples.push_back(KORPointAt(edge, KORCrvParam(k / 400., limits)));
+      for (long s = 0; s < 2; ++s)
+      {
+        KORSurface* surface = intersection.GetSurface(s);
+        const KORPCurve* pcurve = curve->GetPCurve(surface, 0);
+        ASSERT_NE(pcurve, nullptr);
+        pcurve->GetLimits(limits);
+        for (int k = 0; k <= 400; ++k)
+          samples.push_back(KORSurfacePointAt(*surface, KORUVAt(pcurve, KORCrvParam(k / 400., limits))));
+      }
+      for (const KORMathPoint& p : samples)
+      {
+        EXPECT_LE(OffSphere(p), r);
+        EXPECT_LE(OffTorus(p), r);
+      }
+    }
+  }
 }
