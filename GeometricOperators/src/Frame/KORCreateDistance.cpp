@@ -14,6 +14,7 @@ KORDistanceMinCrvCrv* CreateDistanceMin(KORGeoFactory* iFactory, KORCurve* iCurv
 {
   KORCheckInput(iCurve1, "KORDistanceMinCrvCrv", "KORCurve");
   KORCheckInput(iCurve2, "KORDistanceMinCrvCrv", "KORCurve");
+  KORCheckInput(iFactory, "KORDistanceMinCrvCrv", "KORGeoFactory");
   return KORRunAndReturn<KORDistanceMinCrvCrv>(KORNewOperator<KORDistanceMinCrvCrvMk2>(iFactory, iCurve1, iCurve2),
                                                iSkill, "KORDistanceMinCrvCrv");
 }
@@ -31,6 +32,7 @@ KORDistanceMinPtCrv* CreateDistanceMin(KORGeoFactory* iFactory, const KORMathPoi
                                        KORSkillValue iSkill)
 {
   KORCheckInput(iCurve, "KORDistanceMinPtCrv", "KORCurve");
+  KORCheckInput(iFactory, "KORDistanceMinPtCrv", "KORGeoFactory");
   return KORRunAndReturn<KORDistanceMinPtCrv>(KORNewOperator<KORDistanceMinPtCrvMk2>(iFactory, iPoint, iCurve), iSkill,
                                               "KORDistanceMinPtCrv");
 }
@@ -39,6 +41,7 @@ KORDistanceMinPtCrv* CreateDistanceMin(KORGeoFactory* iFactory, const KORMathPoi
                                        KORMathNurbsMultiForm* iForm, KORSkillValue iSkill)
 {
   KORCheckInput(iForm, "KORDistanceMinPtCrv", "KORMathNurbsMultiForm");
+  KORCheckInput(iFactory, "KORDistanceMinPtCrv", "KORGeoFactory");
   return KORRunAndReturn<KORDistanceMinPtCrv>(KORNewOperator<KORDistanceMinPtCrvMk2>(iFactory, iPoint, iForm), iSkill,
                                               "KORDistanceMinPtCrv");
 }
@@ -56,6 +59,7 @@ KORDistanceMinPtSur* CreateDistanceMin(KORGeoFactory* iFactory, const KORMathPoi
                                        unsigned char iOnBoundary, KORSkillValue iSkill)
 {
   KORCheckInput(iSurface, "KORDistanceMinPtSur", "KORSurface");
+  KORCheckInput(iFactory, "KORDistanceMinPtSur", "KORGeoFactory");
   auto* distance = KORNewOperator<KORDistanceMinPtSurImp>(iFactory, iPoint, iSurface);
   if (distance)
     distance->SetSearchOnBoundary(iOnBoundary);
@@ -67,6 +71,7 @@ KORDistanceCrvSur* CreateDistance(KORGeoFactory* iFactory, KORCurve* iCurve, KOR
 {
   KORCheckInput(iCurve, "KORDistanceCrvSur", "KORCurve");
   KORCheckInput(iSurface, "KORDistanceCrvSur", "KORSurface");
+  KORCheckInput(iFactory, "KORDistanceCrvSur", "KORGeoFactory");
   return KORRunAndReturn<KORDistanceCrvSur>(KORNewOperator<KORDistanceCrvSurMk2>(iFactory, iCurve, iSurface, iType),
                                             iSkill, "KORDistanceCrvSur");
 }
@@ -76,6 +81,7 @@ KORDistanceSurSur* CreateDistance(KORGeoFactory* iFactory, KORSurface* iSurface1
 {
   KORCheckInput(iSurface1, "KORDistanceSurSur", "KORSurface");
   KORCheckInput(iSurface2, "KORDistanceSurSur", "KORSurface");
+  KORCheckInput(iFactory, "KORDistanceSurSur", "KORGeoFactory");
   return KORRunAndReturn<KORDistanceSurSur>(
     KORNewOperator<KORDistanceSurSurMk2>(iFactory, iSurface1, iSurface2, iType), iSkill, "KORDistanceSurSur");
 }
@@ -84,6 +90,7 @@ KORDistanceSurSur* CreateDistance(KORGeoFactory* iFactory, KORSurface* iSurface,
                                   KORDistanceType iType, KORSkillValue iSkill)
 {
   KORCheckInput(iSurface, "KORDistanceSurSur", "KORSurface");
+  KORCheckInput(iFactory, "KORDistanceSurSur", "KORGeoFactory");
   return KORRunAndReturn<KORDistanceSurSur>(KORNewOperator<KORDistanceSurSurMk2>(iFactory, iSurface, iPlane, iType),
                                             iSkill, "KORDistanceSurSur");
 }
