@@ -6,6 +6,7 @@
 #include "Distances/KORDistanceMinPtSurImp.h"
 #include "Distances/KORDistanceSurSurMk2.h"
 #include "Frame/KOROperatorCreation.h"
+#include "KORMathPlane.h"
 #include "KORMathPoint.h"
 #include "KORPoint.h"
 
@@ -91,6 +92,10 @@ KORDistanceSurSur* CreateDistance(KORGeoFactory* iFactory, KORSurface* iSurface,
 {
   KORCheckInput(iSurface, "KORDistanceSurSur", "KORSurface");
   KORCheckInput(iFactory, "KORDistanceSurSur", "KORGeoFactory");
+  const KORMathPoint& origin = iPlane.GetOrigin();
+  const KORMathDirection& normal = iPlane.GetNormal();
+  KORCheckFinite({origin.GetX(), origin.GetY(), origin.GetZ(), normal.GetX(), normal.GetY(), normal.GetZ()},
+                 "KORMathPlane", "CreateDistance", "KORDistanceSurSur");
   return KORRunAndReturn<KORDistanceSurSur>(KORNewOperator<KORDistanceSurSurMk2>(iFactory, iSurface, iPlane, iType),
                                             iSkill, "KORDistanceSurSur");
 }

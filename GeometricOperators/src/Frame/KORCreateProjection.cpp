@@ -7,6 +7,8 @@
 #include "KORCloseProjectionCrvSurMk2.h"
 #include "KORListOfProjectionCrvSurMk2.h"
 #include "KORMathPoint.h"
+#include "KORMathSetOfPoints.h"
+#include "KORMathVector.h"
 #include "KORPoint.h"
 #include "KORProjectionCrvSurMk2.h"
 #include "KORProjectionPtSurMk2Scy.h"
@@ -118,6 +120,10 @@ KORProjectionInDirectionPtSur* CreateProjectionInDirectionPtSur(KORGeoFactory* i
   KORCheckInput(iPoints, "KORProjectionInDirectionPtSur", "KORMathSetOfPoints");
   KORCheckInput(iVector, "KORProjectionInDirectionPtSur", "KORMathVector");
   CheckFactory(iFactory, "KORProjectionInDirectionPtSur");
+  const char* name = "KORProjectionInDirectionPtSur";
+  KORCheckFinite({iVector->GetX(), iVector->GetY(), iVector->GetZ()}, "KORMathVector", "CreateProjection", name);
+  for (long i = 0; i < iPoints->GetNumberOfPoints(); ++i)
+    KORCheckFinite(iPoints->GetPoint(i), "CreateProjection", name);
   std::unique_ptr<KORProjectionInDirectionPtSur> projection(
     new KORProjectionInDirectionPtSurMk2(iFactory, iVector, iPoints, iSurface));
   projection->Run();

@@ -18,6 +18,8 @@
 #include "KORInclusionPtSur.h"
 #include "KORIntersectionCrvSur.h"
 #include "KORMathDirection.h"
+#include "KORMathPlane.h"
+#include "KORMathSetOfPoints.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathVector2D.h"
 #include "KORNurbsCurve.h"
@@ -206,6 +208,12 @@ TEST(KORBadInput, NonFiniteInputsAreRefusedBeforeAnyWork)
   nanPoint->SetCoord(kNaN, 0., 0.);
   KORMathNurbsMultiForm form(g.nurbs, nullptr);
   KORMathDirection nanDirection(kNaN, 0., 1.);
+  KORMathPlane nanPlane(KORMathPoint(kNaN, 0., 0.), KORMathVector(0., 0., 1.));
+  KORMathVector nanVector(kNaN, 0., 1.);
+  KORMathVector up(0., 0., 1.);
+  const KORMathPoint above(0., 0., 1.);
+  KORMathSetOfPoints oneProjected(1, &above);
+  KORMathSetOfPoints nanProjected(1, &notANumber);
   KORSurParam nanParam = KORTestSurParamAt(g.plane, 0.5, 0.5);
   nanParam.SetParam(kNaN, 0.5);
   KORMathSetOfPointsND nanPoints = PointSet({0., 0., 0., kNaN, 1., 1., 2., 0., 0.});
@@ -235,6 +243,13 @@ TEST(KORBadInput, NonFiniteInputsAreRefusedBeforeAnyWork)
      point("KORDistanceMinPtSur")},
     {"distance, NaN point to a sphere", [&] { CreateDistanceMin(f, notANumber, g.sphere, 1); },
      point("KORDistanceMinPtSur")},
+    {"distance from a surface to a NaN plane", [&] { CreateDistance(f, g.sphere, nanPlane, KORAbsoluteMinDist); },
+     Refused(0x20003, {"KORMathPlane", "CreateDistance", "KORDistanceSurSur"})},
+    {"projection along a NaN vector", [&] { CreateProjectionInDirectionPtSur(f, &nanVector, &oneProjected, g.plane); },
+     Refused(0x20003, {"KORMathVector", "CreateProjection", "KORProjectionInDirectionPtSur"})},
+    {"projection of a NaN point along a vector",
+     [&] { CreateProjectionInDirectionPtSur(f, &up, &nanProjected, g.sphere); },
+     Refused(0x20003, {"KORMathPoint", "CreateProjection", "KORProjectionInDirectionPtSur"})},
     {"projection, NaN point onto a plane", [&] { CreateProjection(f, nanPoint, g.plane, nullptr); },
      point("KORProjectionPtSur")},
     {"projection, NaN point onto a curve", [&] { CreateProjection(f, nanPoint, g.segment, nullptr); },
