@@ -236,6 +236,24 @@ inline KORChildRun KORRunInChildProcess(const std::function<void()>& iBody)
   return KORChildRun{true, false, 0, 0, {}, {}};
 }
 
+// KORRunInChildProcess with a time limit: the child is ended by SIGALRM after iSeconds, so that a call
+// that once hung fails (signal SIGALRM) instead of holding the run.
+inline KORChildRun KORRunInChildProcessWithin(unsigned int iSeconds, const std::function<void()>& iBody)
+{
+  return KORRunInChildProcess([&] {
+    alarm(iSeconds);
+    iBody();
+  });
+}
+
+// Runs iBody in a fresh process within iSeconds and expects it to pass.
+#define KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(iSeconds, ...)                                                      \
+  do                                                                                                                   \
+  {                                                                                                                    \
+    const KORChildRun korChildRun = KORRunInChildProcessWithin(iSeconds, __VA_ARGS__);                                 \
+    EXPECT_TRUE(korChildRun.Passed()) << korChildRun.Report();                                                         \
+  } while (false)
+
 // Environment variables set (a null value: removed) for a scope, then put back as they were: the
 // switches that a child process reads when it starts.
 class KORTestEnvironment

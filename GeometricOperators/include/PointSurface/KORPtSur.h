@@ -66,6 +66,9 @@ public:
   virtual void SetDirection(KORMathDirection* iDirection);
 
   virtual void Run() = 0;
+  // Raises 0x20003 with iOperator when the point or the maximum value is not finite: the operators
+  // call it before a run.
+  void CheckFiniteInput(const char* iOperator) const;
 
   // Two solutions in increasing (u, v); four seam twins of one point on the corners of the limits.
   virtual void SortPointSolution();

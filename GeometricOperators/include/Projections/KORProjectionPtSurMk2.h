@@ -53,6 +53,8 @@ public:
   void SetInteriorSolutions(unsigned char iInteriorOnly) override;
 
 protected:
+  // Raises 0x20003 when iPoint or the direction is not finite.
+  void CheckFiniteInput(const KORMathPoint& iPoint) const;
   // Drops every result and clears the cursors; the nodes are kept for the next run.
   void Reset();
   // The domain searched: the limits given, else the surface's.

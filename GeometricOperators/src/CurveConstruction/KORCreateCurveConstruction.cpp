@@ -36,13 +36,15 @@ bool Increasing(const double* iParameters, long iCount)
   return true;
 }
 
-// A derivative set has the points' dimension and, when the flags read it, one entry per point.
+// A derivative set has the points' dimension and, when the flags read it, one entry per point; the
+// entries read are finite.
 void CheckDerivatives(const KORMathSetOfPointsND* iSet, const KORMathSetOfPointsND& iPoints, const long* iFlags,
                       long iKind)
 {
   if (!iSet)
     return;
-  if (iSet->GetDimension() != iPoints.GetDimension())
+  const long dimension = iPoints.GetDimension();
+  if (iSet->GetDimension() != dimension)
     RefuseQuinticArgument("KORMathSetOfPointsND");
   const long count = iPoints.GetNumberOfPoints();
   bool read = false;
@@ -50,6 +52,9 @@ void CheckDerivatives(const KORMathSetOfPointsND* iSet, const KORMathSetOfPoints
     read = (iFlags[i] & iKind) != 0;
   if (read && iSet->GetNumberOfPoints() != count)
     RefuseQuinticArgument("KORMathSetOfPointsND");
+  for (long i = 0; iFlags && i < count; ++i)
+    if (iFlags[i] & iKind)
+      KORCheckFinite(iSet->GetPoint(i), dimension, "KORMathSetOfPointsND", kCreateQuintic, kQuinticInterpolation);
 }
 } // namespace
 
@@ -62,6 +67,8 @@ KORQuinticInterpolation* CreateCrvQuinticInterpolation(const KORMathSetOfPointsN
   const long count = iPoints->GetNumberOfPoints();
   if (count < 2)
     RefuseQuinticArgument("KORMathSetOfPointsND");
+  KORCheckFinite(iPoints->GetPoints(), count * iPoints->GetDimension(), "KORMathSetOfPointsND", kCreateQuintic,
+                 kQuinticInterpolation);
   for (long i = 0; iConstraints && i < count; ++i)
     if (iConstraints[i] < 0 || iConstraints[i] > 3)
       RefuseQuinticArgument("constraints");
@@ -73,6 +80,8 @@ KORQuinticInterpolation* CreateCrvQuinticInterpolation(const KORMathSetOfPointsN
   CheckDerivatives(ioSecondDerivatives, *iPoints, iConstraints, 2);
   if (iParameters && !Increasing(iParameters, count))
     RefuseQuinticArgument("parameters");
+  if (iParameters)
+    KORCheckFinite(iParameters, count, "parameters", kCreateQuintic, kQuinticInterpolation);
   return KORRunAndReturn<KORQuinticInterpolation>(
     KORNewOperator<KORCrvQuinticInterpolationMk2>(iPoints, iParameters, ioFirstDerivatives, ioSecondDerivatives,
                                                   iConstraints),

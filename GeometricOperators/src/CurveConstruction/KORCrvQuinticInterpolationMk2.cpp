@@ -1,5 +1,6 @@
 #include "CurveConstruction/KORCrvQuinticInterpolationMk2.h"
 
+#include "Frame/KOROperatorCreation.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
 #include "KORKnotVector.h"
@@ -334,6 +335,7 @@ KORMathSetOfPointsND KORCrvQuinticInterpolationMk2::ParameterSet() const
 
 KORNurbsCurve* KORCrvQuinticInterpolationMk2::GetNurbsCurve(KORGeoFactory* iFactory)
 {
+  KORCheckInput(iFactory, "KORQuinticInterpolation", "KORGeoFactory");
   CheckSolved("GetNurbsCurve");
   if (_dimension != 3)
     return nullptr;
@@ -345,6 +347,7 @@ KORNurbsCurve* KORCrvQuinticInterpolationMk2::GetNurbsCurve(KORGeoFactory* iFact
 
 KORPNurbs* KORCrvQuinticInterpolationMk2::GetPNurbs(KORGeoFactory* iFactory, KORSurface* iSurface)
 {
+  KORCheckInput(iFactory, "KORQuinticInterpolation", "KORGeoFactory");
   CheckSolved("GetPNurbs");
   if (_dimension != 2)
     return nullptr;
@@ -362,6 +365,7 @@ KORPNurbs* KORCrvQuinticInterpolationMk2::GetPNurbs(KORGeoFactory* iFactory, KOR
 
 KORSplineCurve* KORCrvQuinticInterpolationMk2::GetSplineCurve(KORGeoFactory* iFactory)
 {
+  KORCheckInput(iFactory, "KORQuinticInterpolation", "KORGeoFactory");
   CheckSolved("GetSplineCurve");
   if (_dimension != 3)
     return nullptr;
@@ -371,6 +375,7 @@ KORSplineCurve* KORCrvQuinticInterpolationMk2::GetSplineCurve(KORGeoFactory* iFa
 
 KORPSpline* KORCrvQuinticInterpolationMk2::GetPSpline(KORGeoFactory* iFactory, KORSurface* iSurface)
 {
+  KORCheckInput(iFactory, "KORQuinticInterpolation", "KORGeoFactory");
   CheckSolved("GetPSpline");
   if (_dimension != 2)
     return nullptr;

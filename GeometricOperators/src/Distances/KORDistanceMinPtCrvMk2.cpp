@@ -4,6 +4,7 @@
 #include "Distances/KORCurveEndArcs.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORCurveKinds.h"
+#include "Frame/KOROperatorCreation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCrvLimits.h"
 #include "KOREquationDistancePtCrv.h"
@@ -136,7 +137,14 @@ KORDistanceMinPtCrvMk2::KORDistanceMinPtCrvMk2(KORGeoFactory* iFactory, const KO
 
 KORDistanceMinPtCrvMk2::~KORDistanceMinPtCrvMk2() = default;
 
-double KORDistanceMinPtCrvMk2::GetDistance() const { return std::sqrt(_sqrDistance); }
+double KORDistanceMinPtCrvMk2::GetDistance() const
+{
+  if (std::isfinite(_sqrDistance))
+    return std::sqrt(_sqrDistance);
+  // A distance beyond the square root of the largest double: measured again without squaring.
+  const KORMathVector gap = _point - (_curve ? KORPointAt(_curve, _param) : _form->PointAt(_globalValue));
+  return std::hypot(gap.GetX(), gap.GetY(), gap.GetZ());
+}
 
 KORPointOnCurve* KORDistanceMinPtCrvMk2::GetPointOnCurve()
 {
@@ -151,7 +159,15 @@ void KORDistanceMinPtCrvMk2::SetLimits(const KORCrvLimits& iLimits)
   iLimits.GetHigh(_end);
 }
 
-int KORDistanceMinPtCrvMk2::Run() { return _curve ? RunOnCurve() : RunOnMultiForm(); }
+int KORDistanceMinPtCrvMk2::Run()
+{
+  KORCheckFinite(_point, "Run", "KORDistanceMinPtCrv");
+  const int beyond = _curve ? RunOnCurve() : RunOnMultiForm();
+  // Only a curve that is not finite itself gives no distance from a finite point.
+  if (std::isnan(_sqrDistance))
+    KORGeoOpeThrowInputError(0x20003, _curve ? "KORCurve" : "KORMathNurbsMultiForm", "Run", "KORDistanceMinPtCrv");
+  return beyond;
+}
 
 bool KORDistanceMinPtCrvMk2::MinimizeOn(const KORMathFunctionX& iFunction, double iLow, double iHigh, double& oT,
                                         double& oSqrDistance)

@@ -16,6 +16,7 @@ KORDistanceMinPtSurImp::~KORDistanceMinPtSurImp() = default;
 
 int KORDistanceMinPtSurImp::Run()
 {
+  _engine->CheckFiniteInput("KORDistanceMinPtSur");
   _engine->Run();
   if (_engine->GetNumberOfPoints() != 0 || _engine->IsInteriorMode())
     return 1;

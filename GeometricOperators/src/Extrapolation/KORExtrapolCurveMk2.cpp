@@ -94,6 +94,8 @@ KORExtrapolCurveMk2::KORExtrapolCurveMk2(KORGeoFactory* iFactory, KORCurve* iCur
 
 int KORExtrapolCurveMk2::Run()
 {
+  // A length that is not a number passes the resolution test and is then capped to the model size.
+  KORCheckFinite({_length}, "Length", "Run", "KORExtrapolCurve");
   if (GetFactory()->GetResolution(KORResolutionC0) >= _length)
     return 0;
   if (_curve->IsATypeOf(KORCurveTypeCode::NurbsCurve))

@@ -18,10 +18,16 @@
 #include <cmath>
 #include <vector>
 
+namespace
+{
+constexpr const char* kExtrapolNurbsCurveName = "KORExtrapolNurbsCurve";
+} // namespace
+
 KORExtrapolNurbsCurve::KORExtrapolNurbsCurve(KORGeoFactory* iFactory, KORNurbsCurve* iCurve, double iLength,
                                              const KORCrvParam& iEnd)
     : _curve(iCurve)
 {
+  KORCheckInput(iCurve, kExtrapolNurbsCurveName, "KORNurbsCurve");
   _isRational = iCurve->IsRational();
   Initialize(iFactory, iLength, iEnd);
 }
@@ -30,6 +36,7 @@ KORExtrapolNurbsCurve::KORExtrapolNurbsCurve(KORGeoFactory* iFactory, KORPNurbs*
                                              const KORCrvParam& iEnd)
     : _pcurve(iCurve)
 {
+  KORCheckInput(iCurve, kExtrapolNurbsCurveName, "KORPNurbs");
   _isRational = iCurve->IsRational();
   Initialize(iFactory, iLength, iEnd);
 }
@@ -38,6 +45,9 @@ KORExtrapolNurbsCurve::~KORExtrapolNurbsCurve() = default;
 
 void KORExtrapolNurbsCurve::Initialize(KORGeoFactory* iFactory, double iLength, const KORCrvParam& iEnd)
 {
+  KORCheckInput(iFactory, kExtrapolNurbsCurveName, "KORGeoFactory");
+  // A length that is not a number passes the resolution test and is then capped to the model size.
+  KORCheckFinite({iLength}, "Length", "CreateExtrapolation", kExtrapolNurbsCurveName);
   _factory = iFactory;
   const KORCurve* curve = _curve ? static_cast<const KORCurve*>(_curve) : _pcurve;
   _knots = std::make_unique<KORKnotVector>(*curve->GetKnotVector());

@@ -1,6 +1,7 @@
 #include "KORExtrapolNurbsSurface.h"
 
 #include "Extrapolation/KORExtrapolC2Rules.h"
+#include "Frame/KOROperatorCreation.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
@@ -59,6 +60,11 @@ KORExtrapolNurbsSurface::KORExtrapolNurbsSurface(KORGeoFactory* iFactory, KORNur
                                                  const KORMathVector2D& iLengths, const KORSurParam& iParam)
     : _factory(iFactory), _surface(iSurface)
 {
+  KORCheckInput(iFactory, "KORExtrapolNurbsSurface", "KORGeoFactory");
+  KORCheckInput(iSurface, "KORExtrapolNurbsSurface", "KORNurbsSurface");
+  // Lengths that are not numbers pass the resolution tests and are then capped to the model size.
+  KORCheckFinite({iLengths.GetX(), iLengths.GetY()}, "KORMathVector2D", "CreateExtrapolation",
+                 "KORExtrapolNurbsSurface");
   const KORKnotVector& knotsU = *iSurface->GetKnotVectorU();
   const KORKnotVector& knotsV = *iSurface->GetKnotVectorV();
   _isRational = iSurface->IsRational();
@@ -425,6 +431,7 @@ KORExtrapolNurbsSurface* CreateExtrapolation(KORGeoFactory* iFactory, KORNurbsSu
 KORExtrapolNurbsSurface* CreateExtrapolation(KORGeoFactory* iFactory, KORNurbsSurface* iSurface,
                                              const KORMathVector& iVector, const KORSurParam& iParam)
 {
+  KORCheckInput(iSurface, "KORExtrapolNurbsSurface", "KORNurbsSurface");
   KORMathVector du;
   KORMathVector dv;
   iSurface->EvalFirstDeriv(iParam, du, dv);

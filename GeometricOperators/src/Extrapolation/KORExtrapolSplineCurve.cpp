@@ -166,6 +166,9 @@ KORExtrapolSplineCurve::KORExtrapolSplineCurve(KORGeoFactory* iFactory, KORCurve
                                                const KORCrvParam& iEnd)
   : _factory(iFactory), _curve(iCurve), _side(1), _length(iLength), _endValue(iEnd.GetParam()), _dimension(3)
 {
+  KORCheckInput(iFactory, "KORExtrapolSplineCurve", "KORGeoFactory");
+  KORCheckInput(iCurve, "KORExtrapolSplineCurve", "KORSplineCurve");
+  KORCheckFinite({iLength}, "Length", "CreateExtrapolation", "KORExtrapolSplineCurve");
   KORCrvLimits limits;
   iCurve->GetMaxLimits(limits);
   _side = std::fabs(limits.GetHighParam() - _endValue) < std::fabs(limits.GetLowParam() - _endValue) ? 2 : 1;

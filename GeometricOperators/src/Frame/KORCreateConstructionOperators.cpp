@@ -81,6 +81,7 @@ KORReflectCurve* CreateReflectCurve(KORGeoFactory* iFactory, KORSurface* iSurfac
 {
   // The operator locks its surface from construction on: without one it cannot be made.
   KORCheckInput(iSurface, "KORReflectCurve", "KORSurface");
+  KORCheckInput(iFactory, "KORReflectCurve", "KORGeoFactory");
   return KORRunAndReturn<KORReflectCurve>(KORNewOperator<KORReflectCurveMk2>(iFactory, iSurface, iDirection, iAngle),
                                           iSkill, "KORReflectCurve");
 }
@@ -101,6 +102,7 @@ KORExtractTangentAcrossRevolDir* CreateTangentAcrossRevolDir(KORGeoFactory* iFac
                                                              KORSkillValue iSkill)
 {
   CheckTangentExtraction(iCurve, iStart, iEnd, "KORExtractTangentAcrossRevolDir");
+  KORCheckInput(iFactory, "KORExtractTangentAcrossRevolDir", "KORGeoFactory");
   return KORRunAndReturn<KORExtractTangentAcrossRevolDir>(
     KORNewOperator<KORExtractTangentAcrossRevolDirMk2>(iFactory, iCurve, iOrigin, iDirection, iStart, iEnd), iSkill,
     "KORExtractTangentAcrossRevolDir");
@@ -111,6 +113,7 @@ KORExtractTangentAlongDir* CreateTangentAlongDir(KORGeoFactory* iFactory, KORCur
                                                  KORPointOnCurve* iEnd, KORSkillValue iSkill)
 {
   CheckTangentExtraction(iCurve, iStart, iEnd, "KORExtractTangentAlongDir");
+  KORCheckInput(iFactory, "KORExtractTangentAlongDir", "KORGeoFactory");
   return KORRunAndReturn<KORExtractTangentAlongDir>(
     KORNewOperator<KORExtractTangentAlongDirMk2>(iFactory, iCurve, iDirection, iStart, iEnd), iSkill,
     "KORExtractTangentAlongDir");

@@ -6,6 +6,7 @@
 #include "Distances/KORDistanceMinPtSurImp.h"
 #include "Distances/KORDistanceSurSurMk2.h"
 #include "Frame/KOROperatorCreation.h"
+#include "KORMathPlane.h"
 #include "KORMathPoint.h"
 #include "KORPoint.h"
 
@@ -14,6 +15,7 @@ KORDistanceMinCrvCrv* CreateDistanceMin(KORGeoFactory* iFactory, KORCurve* iCurv
 {
   KORCheckInput(iCurve1, "KORDistanceMinCrvCrv", "KORCurve");
   KORCheckInput(iCurve2, "KORDistanceMinCrvCrv", "KORCurve");
+  KORCheckInput(iFactory, "KORDistanceMinCrvCrv", "KORGeoFactory");
   return KORRunAndReturn<KORDistanceMinCrvCrv>(KORNewOperator<KORDistanceMinCrvCrvMk2>(iFactory, iCurve1, iCurve2),
                                                iSkill, "KORDistanceMinCrvCrv");
 }
@@ -31,6 +33,7 @@ KORDistanceMinPtCrv* CreateDistanceMin(KORGeoFactory* iFactory, const KORMathPoi
                                        KORSkillValue iSkill)
 {
   KORCheckInput(iCurve, "KORDistanceMinPtCrv", "KORCurve");
+  KORCheckInput(iFactory, "KORDistanceMinPtCrv", "KORGeoFactory");
   return KORRunAndReturn<KORDistanceMinPtCrv>(KORNewOperator<KORDistanceMinPtCrvMk2>(iFactory, iPoint, iCurve), iSkill,
                                               "KORDistanceMinPtCrv");
 }
@@ -39,6 +42,7 @@ KORDistanceMinPtCrv* CreateDistanceMin(KORGeoFactory* iFactory, const KORMathPoi
                                        KORMathNurbsMultiForm* iForm, KORSkillValue iSkill)
 {
   KORCheckInput(iForm, "KORDistanceMinPtCrv", "KORMathNurbsMultiForm");
+  KORCheckInput(iFactory, "KORDistanceMinPtCrv", "KORGeoFactory");
   return KORRunAndReturn<KORDistanceMinPtCrv>(KORNewOperator<KORDistanceMinPtCrvMk2>(iFactory, iPoint, iForm), iSkill,
                                               "KORDistanceMinPtCrv");
 }
@@ -56,6 +60,7 @@ KORDistanceMinPtSur* CreateDistanceMin(KORGeoFactory* iFactory, const KORMathPoi
                                        unsigned char iOnBoundary, KORSkillValue iSkill)
 {
   KORCheckInput(iSurface, "KORDistanceMinPtSur", "KORSurface");
+  KORCheckInput(iFactory, "KORDistanceMinPtSur", "KORGeoFactory");
   auto* distance = KORNewOperator<KORDistanceMinPtSurImp>(iFactory, iPoint, iSurface);
   if (distance)
     distance->SetSearchOnBoundary(iOnBoundary);
@@ -67,6 +72,7 @@ KORDistanceCrvSur* CreateDistance(KORGeoFactory* iFactory, KORCurve* iCurve, KOR
 {
   KORCheckInput(iCurve, "KORDistanceCrvSur", "KORCurve");
   KORCheckInput(iSurface, "KORDistanceCrvSur", "KORSurface");
+  KORCheckInput(iFactory, "KORDistanceCrvSur", "KORGeoFactory");
   return KORRunAndReturn<KORDistanceCrvSur>(KORNewOperator<KORDistanceCrvSurMk2>(iFactory, iCurve, iSurface, iType),
                                             iSkill, "KORDistanceCrvSur");
 }
@@ -76,6 +82,7 @@ KORDistanceSurSur* CreateDistance(KORGeoFactory* iFactory, KORSurface* iSurface1
 {
   KORCheckInput(iSurface1, "KORDistanceSurSur", "KORSurface");
   KORCheckInput(iSurface2, "KORDistanceSurSur", "KORSurface");
+  KORCheckInput(iFactory, "KORDistanceSurSur", "KORGeoFactory");
   return KORRunAndReturn<KORDistanceSurSur>(
     KORNewOperator<KORDistanceSurSurMk2>(iFactory, iSurface1, iSurface2, iType), iSkill, "KORDistanceSurSur");
 }
@@ -84,6 +91,11 @@ KORDistanceSurSur* CreateDistance(KORGeoFactory* iFactory, KORSurface* iSurface,
                                   KORDistanceType iType, KORSkillValue iSkill)
 {
   KORCheckInput(iSurface, "KORDistanceSurSur", "KORSurface");
+  KORCheckInput(iFactory, "KORDistanceSurSur", "KORGeoFactory");
+  const KORMathPoint& origin = iPlane.GetOrigin();
+  const KORMathDirection& normal = iPlane.GetNormal();
+  KORCheckFinite({origin.GetX(), origin.GetY(), origin.GetZ(), normal.GetX(), normal.GetY(), normal.GetZ()},
+                 "KORMathPlane", "CreateDistance", "KORDistanceSurSur");
   return KORRunAndReturn<KORDistanceSurSur>(KORNewOperator<KORDistanceSurSurMk2>(iFactory, iSurface, iPlane, iType),
                                             iSkill, "KORDistanceSurSur");
 }

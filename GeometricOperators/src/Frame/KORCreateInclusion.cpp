@@ -13,6 +13,7 @@ KORInclusionPtCrv* CreateInclusion(KORGeoFactory* iFactory, KORPoint* iPoint, KO
 {
   KORCheckInput(iPoint, "KORInclusionPtCrv", "KORPoint");
   KORCheckInput(iCurve, "KORInclusionPtCrv", "KORCurve");
+  KORCheckInput(iFactory, "KORInclusionPtCrv", "KORGeoFactory");
   KORMathPoint point;
   iPoint->GetMathPoint(point);
   return KORRunAndReturn<KORInclusionPtCrv>(KORNewOperator<KORInclusionPtCrvMk2>(iFactory, point, iCurve, iTolerance),
@@ -24,6 +25,7 @@ KORInclusionPtCrv* CreateInclusion(KORGeoFactory* iFactory, const KORMathPoint& 
 {
   KORCheckInput(iEdgeCurve, "KORInclusionPtCrv", "KOREdgeCurve");
   KORCheckInput(iCurve, "KORInclusionPtCrv", "KORCurve");
+  KORCheckInput(iFactory, "KORInclusionPtCrv", "KORGeoFactory");
   return KORRunAndReturn<KORInclusionPtCrv>(
     KORNewOperator<KORInclusionPtCrvMk2>(iFactory, iPoint, static_cast<const KOREdgeCurve*>(iEdgeCurve), iCurve,
                                          iTolerance),
@@ -35,6 +37,7 @@ KORInclusionPtPCrv* CreateInclusion(KORGeoFactory* iFactory, const KORSurParam& 
 {
   KORCheckInput(iEdgeCurve, "KORInclusionPtPCrv", "KOREdgeCurve");
   KORCheckInput(iPCurve, "KORInclusionPtPCrv", "KORPCurve");
+  KORCheckInput(iFactory, "KORInclusionPtPCrv", "KORGeoFactory");
   return KORRunAndReturn<KORInclusionPtPCrv>(
     KORNewOperator<KORInclusionPtPCrvMk2>(iFactory, iParam, iEdgeCurve, iPCurve, iTolerance), iSkill,
     "KORInclusionPtPCrv");
@@ -44,6 +47,7 @@ KORInclusionPtPCrv* CreateInclusion(KORGeoFactory* iFactory, const KORSurParam& 
                                     double iTolerance, KORSkillValue iSkill)
 {
   KORCheckInput(iPCurve, "KORInclusionPtPCrv", "KORPCurve");
+  KORCheckInput(iFactory, "KORInclusionPtPCrv", "KORGeoFactory");
   return KORRunAndReturn<KORInclusionPtPCrv>(
     KORNewOperator<KORInclusionPtPCrvMk2>(iFactory, iParam, nullptr, iPCurve, iTolerance), iSkill,
     "KORInclusionPtPCrv");
@@ -62,6 +66,7 @@ KORInclusionPtSur* CreateInclusion(KORGeoFactory* iFactory, const KORMathPoint& 
                                    const double& iTolerance, unsigned char iSearchOnBoundary, KORSkillValue iSkill)
 {
   KORCheckInput(iSurface, "KORInclusionPtSur", "KORSurface");
+  KORCheckInput(iFactory, "KORInclusionPtSur", "KORGeoFactory");
   auto* inclusion = KORNewOperator<KORInclusionPtSurImp>(iFactory, iPoint, iSurface, iTolerance);
   if (inclusion)
     inclusion->SetSearchOnBoundary(iSearchOnBoundary);

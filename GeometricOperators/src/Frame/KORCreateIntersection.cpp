@@ -59,6 +59,7 @@ KORIntersectionCrvCrv* CreateIntersection(KORGeoFactory* iFactory, KORCurve* iCu
 {
   KORCheckInput(iCurve1, "KORIntersection", "KORCurve");
   KORCheckInput(iCurve2, "KORIntersection", "KORCurve");
+  KORCheckInput(iFactory, "KORIntersection", "KORGeoFactory");
   // The operator takes over these locks; without it they go at once.
   iCurve1->Lock();
   iCurve2->Lock();
@@ -108,10 +109,10 @@ KORIntersectionSurSur* CreateIntersectionPlnSur(KORGeoFactory* iFactory, KORPlan
                                                 KORSkillValue iSkill)
 {
   CheckSurfaces({iPlane, iSurface});
+  KORCheckInput(iFactory, "KORIntersection", "KORGeoFactory");
   const KORSurface* representation = iSurface->GetGeometricRep();
   if (representation && representation->IsATypeOf(KORSurfaceTypeCode::Plane))
     return BuildPlnPln(iFactory, iPlane, const_cast<KORSurface*>(representation), 0, iSkill);
-  KORCheckInput(iFactory, "KORIntersection", "KORGeoFactory");
   return BuildPlnSur(iFactory, iPlane, iSurface, 0, 0, iSkill);
 }
 
@@ -119,6 +120,7 @@ KORIntersectionTriSur* CreateIntersectionTriSur(KORGeoFactory* iFactory, KORSurf
                                                 KORSurface* iSurface3, KORSkillValue iSkill)
 {
   CheckSurfaces({iSurface1, iSurface2, iSurface3});
+  KORCheckInput(iFactory, "KORIntersectionTriSur", "KORGeoFactory");
   const auto isPlane = [](const KORSurface* iSurface) {
     return KORRepresentationOf(iSurface)->IsATypeOf(KORSurfaceTypeCode::Plane);
   };
@@ -135,6 +137,7 @@ KORIdenticalSurSur* CreateIdentical(KORGeoFactory* iFactory, KORSurface* iSurfac
                                     KORSkillValue iSkill)
 {
   CheckSurfaces({iSurface1, iSurface2});
+  KORCheckInput(iFactory, "KORIdenticalSurSur", "KORGeoFactory");
   return KORRunAndReturn<KORIdenticalSurSur>(KORNewOperator<KORIdenticalSurSurMk2>(iFactory, iSurface1, iSurface2),
                                              iSkill, "KORIdenticalSurSur");
 }
@@ -150,6 +153,7 @@ KORIntersectionVertexSur* CreateIntersection(KORGeoFactory* iFactory, long iFace
     for (long k = 0; k < iFaceCount; ++k)
       KORCheckInput(iFaces[k], "KORIntersectionVertexSur", "KORSurface");
   }
+  KORCheckInput(iFactory, "KORIntersectionVertexSur", "KORGeoFactory");
   return KORRunAndReturn<KORIntersectionVertexSur>(
     KORNewOperator<KORIntersectionVertexSur>(iFactory, iFaceCount, iFaces, iParameters, iSurface), iSkill,
     "KORIntersectionVertexSur");

@@ -47,6 +47,7 @@ KORCornerPCrvPCrv* CreateCornerPCrvPCrv(KORGeoFactory* iFactory, KORPCurve* iPCu
   CheckTwoPCurves(iPCurve1, iPCurve2, "KORCornerPCrvPCrv");
   CheckIndication(iIndication, *iPCurve1, "KORCornerPCrvPCrv");
   KORCheckPositive(iRadius, "Radius");
+  KORCheckInput(iFactory, "KORCornerPCrvPCrv", "KORGeoFactory");
   return KORRunAndReturn<KORCornerPCrvPCrv>(
     KORNewOperator<KORCornerPCrvPCrvMk2>(iFactory, iPCurve1, iPCurve2, iIndication, iRadius), iSkill,
     "KORCornerPCrvPCrv");
@@ -57,6 +58,7 @@ KORCornerPCrvPCrv* CreateCornerPCrvPCrv(KORGeoFactory* iFactory, KORPCurve* iPCu
 {
   CheckTwoPCurves(iPCurve1, iPCurve2, "KORCornerPCrvPCrv");
   KORCheckPositive(iRadius, "Radius");
+  KORCheckInput(iFactory, "KORCornerPCrvPCrv", "KORGeoFactory");
   return KORRunAndReturn<KORCornerPCrvPCrv>(
     KORNewOperator<KORCornerPCrvPCrvMk2>(iFactory, iPCurve1, iSide1, iPCurve2, iSide2, iRadius), iSkill,
     "KORCornerPCrvPCrv");
@@ -68,6 +70,7 @@ KORCornerPtPCrv* CreateCornerPtPCrv(KORGeoFactory* iFactory, KORPointOnSurface* 
   CheckPointAndPCurve(iPoint, iPCurve, "KORCornerPtPCrv");
   CheckIndication(iIndication, *iPCurve, "KORCornerPtPCrv");
   KORCheckPositive(iRadius, "Radius");
+  KORCheckInput(iFactory, "KORCornerPtPCrv", "KORGeoFactory");
   return KORRunAndReturn<KORCornerPtPCrv>(
     KORNewOperator<KORCornerPtPCrvMk2>(iFactory, iPoint, iPCurve, iIndication, iRadius), iSkill, "KORCornerPtPCrv");
 }
@@ -77,6 +80,7 @@ KORCornerPtPCrv* CreateCornerPtPCrv(KORGeoFactory* iFactory, KORPointOnSurface* 
 {
   CheckPointAndPCurve(iPoint, iPCurve, "KORCornerPtPCrv");
   KORCheckPositive(iRadius, "Radius");
+  KORCheckInput(iFactory, "KORCornerPtPCrv", "KORGeoFactory");
   return KORRunAndReturn<KORCornerPtPCrv>(KORNewOperator<KORCornerPtPCrvMk2>(iFactory, iPoint, iPCurve, iSide, iRadius),
                                           iSkill, "KORCornerPtPCrv");
 }
@@ -89,6 +93,7 @@ KORCornerPCrvPCrvMk2* CreateCorner(KORGeoFactory* iFactory, KORPCurve* iPCurve1,
   CheckTwoPCurves(iPCurve1, iPCurve2, "KORCornerPCrvPCrv");
   KORCheckInput(iNear, "KORCornerPCrvPCrv", "KORPointOnSurface");
   KORCheckPositive(iRadius, "Radius");
+  KORCheckInput(iFactory, "KORCornerPCrvPCrv", "KORGeoFactory");
   return KORRunAndReturn<KORCornerPCrvPCrvMk2>(
     KORNewOperator<KORCornerPCrvPCrvMk2>(iFactory, iPCurve1, iPCurve2, iNear, iRadius), iSkill, "KORCornerPCrvPCrv");
 }
@@ -101,6 +106,7 @@ KORCornerPtPCrvMk2* CreateCorner(KORGeoFactory* iFactory, KORPointOnSurface* iPo
   CheckSameSurface(iPCurve->GetSurface(), iPoint->GetSurface(), "KORPCurve and KORPointOnSurface");
   KORCheckInput(iNear, "KORCornerPtPCrv", "KORPointOnSurface");
   KORCheckPositive(iRadius, "Radius");
+  KORCheckInput(iFactory, "KORCornerPtPCrv", "KORGeoFactory");
   return KORRunAndReturn<KORCornerPtPCrvMk2>(
     KORNewOperator<KORCornerPtPCrvMk2>(iFactory, iPoint, iPCurve, iNear, iRadius), iSkill, "KORCornerPtPCrv");
 }
@@ -112,6 +118,7 @@ KORTangentLinePCrvPCrv* CreateTangentLinePCrvPCrv(KORGeoFactory* iFactory, KORPC
   KORCheckInput(iPCurve2, "KORTangentLinePCrvPCrv", "KORPCurve");
   if (iOption != 0)
     CheckSameSurface(iPCurve1->GetSurface(), iPCurve2->GetSurface(), "KORPCurve");
+  KORCheckInput(iFactory, "KORTangentLinePCrvPCrv", "KORGeoFactory");
   return KORRunAndReturn<KORTangentLinePCrvPCrv>(
     KORNewOperator<KORTangentLinePCrvPCrvMk2>(iFactory, iPCurve1, iPCurve2, iOption), iSkill, "KORTangentLinePCrvPCrv");
 }
@@ -123,6 +130,7 @@ KORTangentLinePtPCrv* CreateTangentLinePtPCrv(KORGeoFactory* iFactory, KORPointO
   KORCheckInput(iPoint, "KORTangentProjectionPtPCrv", "KORPointOnSurface");
   if (iOption != 0)
     CheckSameSurface(iPoint->GetSurface(), iPCurve->GetSurface(), "KORPointOnSurface and KORPCurve");
+  KORCheckInput(iFactory, "KORTangentProjectionPtPCrv", "KORGeoFactory");
   return KORRunAndReturn<KORTangentLinePtPCrv>(
     KORNewOperator<KORTangentLinePtPCrvMk2>(iFactory, iPoint, iPCurve, iOption), iSkill, "KORTangentLinePtPCrv");
 }
@@ -135,6 +143,7 @@ KORTriTangentPCrv* CreateTriTangentPCrv(KORGeoFactory* iFactory, KORPCurve* iPCu
     KORCheckInput(pCurve, "KORTriTangentPCrv", "KORPCurve");
   CheckSameSurface(iPCurve1->GetSurface(), iPCurve2->GetSurface(), "KORPCurve");
   CheckSameSurface(iPCurve1->GetSurface(), iPCurve3->GetSurface(), "KORPCurve");
+  KORCheckInput(iFactory, "KORTriTangentPCrv", "KORGeoFactory");
   return KORRunAndReturn<KORTriTangentPCrv>(
     KORNewOperator<KORTriTangentPCrvMk2>(iFactory, iPCurve1, iSide1, iPCurve2, iSide2, iPCurve3, iSide3), iSkill,
     "KORTriTangentPCrv");

@@ -7,6 +7,8 @@
 #include "KORCloseProjectionCrvSurMk2.h"
 #include "KORListOfProjectionCrvSurMk2.h"
 #include "KORMathPoint.h"
+#include "KORMathSetOfPoints.h"
+#include "KORMathVector.h"
 #include "KORPoint.h"
 #include "KORProjectionCrvSurMk2.h"
 #include "KORProjectionPtSurMk2Scy.h"
@@ -32,6 +34,12 @@ void CheckCurveAndSurface(const KORCurve* iCurve, const KORSurface* iSurface, co
   KORCheckInput(iSurface, iOperator, "KORSurface");
   KORCheckInput(iCurve, iOperator, "KORCurve");
 }
+
+// Every projection builds its results, or its helpers, in the factory.
+void CheckFactory(const KORGeoFactory* iFactory, const char* iOperator)
+{
+  KORCheckInput(iFactory, iOperator, "KORGeoFactory");
+}
 } // namespace
 
 KORCloseProjectionCrvSur* CreateCloseProjection(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLimits* iCurveLimits,
@@ -39,6 +47,7 @@ KORCloseProjectionCrvSur* CreateCloseProjection(KORGeoFactory* iFactory, KORCurv
                                                 KORMathDirection* iDirection, KORSkillValue iSkill)
 {
   CheckCurveAndSurface(iCurve, iSurface, "KORCloseProjectionCrvSur");
+  CheckFactory(iFactory, "KORCloseProjectionCrvSur");
   return KORRunAndReturn<KORCloseProjectionCrvSur>(
     KORNewOperator<KORCloseProjectionCrvSurMk2>(iFactory, iSurface, iSurfaceLimits, iCurve, iCurveLimits, iDirection,
                                                 iSkill),
@@ -50,6 +59,7 @@ KORProjectionPtCrv* CreateProjection(KORGeoFactory* iFactory, KORPoint* iPoint, 
 {
   KORCheckInput(iCurve, "KORProjectionPtCrv", "KORCurve");
   KORCheckInput(iPoint, "KORProjectionPtCrv", "KORPoint");
+  CheckFactory(iFactory, "KORProjectionPtCrv");
   KORMathPoint point;
   iPoint->GetMathPoint(point);
   return KORRunAndReturn<KORProjectionPtCrv>(
@@ -61,6 +71,7 @@ KORProjectionPtSur* CreateProjection(KORGeoFactory* iFactory, KORPoint* iPoint, 
 {
   KORCheckInput(iSurface, "KORProjectionPtSur", "KORSurface");
   KORCheckInput(iPoint, "KORProjectionPtSur", "KORPoint");
+  CheckFactory(iFactory, "KORProjectionPtSur");
   const char* name = "KORProjectionPtSur";
   switch (KORChooseProjectionPtSur(*iSurface, iDirection))
   {
@@ -82,6 +93,7 @@ KORProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORCurve* iCurve,
                                       KORSkillValue iSkill)
 {
   CheckCurveAndSurface(iCurve, iSurface, "KORProjectionCrvSur");
+  CheckFactory(iFactory, "KORProjectionCrvSur");
   return KORRunAndReturn<KORProjectionCrvSur>(
     KORNewOperator<KORProjectionCrvSurMk2>(iFactory, iSurface, iSurfaceLimits, iCurve, iCurveLimits, iDirection,
                                            iSkill),
@@ -94,6 +106,7 @@ KORListOfProjectionCrvSur* CreateProjection(KORGeoFactory* iFactory, KORListPtrK
 {
   KORCheckInput(iSurfaces, "KORListOfProjectionCrvSur", "KORSurface");
   KORCheckInput(iCurves, "KORListOfProjectionCrvSur", "KORCurve");
+  CheckFactory(iFactory, "KORListOfProjectionCrvSur");
   return KORRunAndReturn<KORListOfProjectionCrvSur>(
     KORNewOperator<KORListOfProjectionCrvSurMk2>(iFactory, iCurves, iSurfaces, iRows, iColumns, iDirection, iSkill),
     iSkill, "KORListOfProjectionCrvSur");
@@ -106,6 +119,11 @@ KORProjectionInDirectionPtSur* CreateProjectionInDirectionPtSur(KORGeoFactory* i
   KORCheckInput(iSurface, "KORProjectionInDirectionPtSur", "KORSurface");
   KORCheckInput(iPoints, "KORProjectionInDirectionPtSur", "KORMathSetOfPoints");
   KORCheckInput(iVector, "KORProjectionInDirectionPtSur", "KORMathVector");
+  CheckFactory(iFactory, "KORProjectionInDirectionPtSur");
+  const char* name = "KORProjectionInDirectionPtSur";
+  KORCheckFinite({iVector->GetX(), iVector->GetY(), iVector->GetZ()}, "KORMathVector", "CreateProjection", name);
+  for (long i = 0; i < iPoints->GetNumberOfPoints(); ++i)
+    KORCheckFinite(iPoints->GetPoint(i), "CreateProjection", name);
   std::unique_ptr<KORProjectionInDirectionPtSur> projection(
     new KORProjectionInDirectionPtSurMk2(iFactory, iVector, iPoints, iSurface));
   projection->Run();

@@ -2,8 +2,11 @@
 #define KOROperatorCreation_h
 
 #include "KORGeoOpeThrow.h"
+#include "KORMathPoint.h"
 #include "KORSkillValue.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <utility>
@@ -26,6 +29,27 @@ inline void KORCheckPositive(double iValue, const char* iName)
 {
   if (!(iValue > 0.0))
     KORGeoOpeThrowInputError(0x2000a, iName);
+}
+
+// Raises 0x20003 (iArgument, iMethod, iOperator) unless every value is finite: a NaN fails every
+// comparison an operator makes, so it would pass the tests meant to exclude it and come back as an answer.
+inline void KORCheckFinite(const double* iValues, long iCount, const char* iArgument, const char* iMethod,
+                           const char* iOperator)
+{
+  for (long i = 0; i < iCount; ++i)
+    if (!std::isfinite(iValues[i]))
+      KORGeoOpeThrowInputError(0x20003, iArgument, iMethod, iOperator);
+}
+
+inline void KORCheckFinite(std::initializer_list<double> iValues, const char* iArgument, const char* iMethod,
+                           const char* iOperator)
+{
+  KORCheckFinite(iValues.begin(), static_cast<long>(iValues.size()), iArgument, iMethod, iOperator);
+}
+
+inline void KORCheckFinite(const KORMathPoint& iPoint, const char* iMethod, const char* iOperator)
+{
+  KORCheckFinite({iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()}, "KORMathPoint", iMethod, iOperator);
 }
 
 // Builds an implementation: classes with a pool of their own answer null when it has no memory, the

@@ -2,6 +2,7 @@
 
 #include "Analysis/KOREquationUse.h"
 #include "Distances/KORCurveEndArcs.h"
+#include "Frame/KOROperatorCreation.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
@@ -62,6 +63,8 @@ void KORInclusionPtCrvMk2::SetLimits(const KORCrvLimits& iLimits) { iLimits.GetE
 
 int KORInclusionPtCrvMk2::Run()
 {
+  KORCheckFinite(_point, "Run", "KORInclusionPtCrv");
+  KORCheckFinite({_tolerance}, "Tolerance", "Run", "KORInclusionPtCrv");
   _solutions.Clear();
   if (_shape)
     RunClosedForm(*_shape);

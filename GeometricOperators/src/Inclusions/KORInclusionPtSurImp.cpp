@@ -16,6 +16,7 @@ KORInclusionPtSurImp::~KORInclusionPtSurImp() = default;
 
 int KORInclusionPtSurImp::Run()
 {
+  _engine->CheckFiniteInput("KORInclusionPtSur");
   _engine->ClearSolutions();
   _engine->Run();
   if (_engine->GetNumberOfPoints() > 1)

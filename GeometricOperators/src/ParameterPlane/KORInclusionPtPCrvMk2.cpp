@@ -4,6 +4,7 @@
 #include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORCurveTypeCodes.h"
+#include "Frame/KOROperatorCreation.h"
 #include "Inclusions/KORInclusionPtCrvMk2.h"
 #include "KORComputeUVTolerance.h"
 #include "KORCrvEvalCommand.h"
@@ -74,6 +75,8 @@ void KORInclusionPtPCrvMk2::SetLimits(const KORCrvLimits& iLimits) { iLimits.Get
 
 int KORInclusionPtPCrvMk2::Run()
 {
+  KORCheckFinite({_u, _v}, "KORSurParam", "Run", "KORInclusionPtPCrv");
+  KORCheckFinite({_uvTolerance, _tolerance3D}, "Tolerance", "Run", "KORInclusionPtPCrv");
   _solutions.Rewind();
   if (_has3DTolerance && RunInSpace())
     return 0;

@@ -3,6 +3,7 @@
 #include "Analysis/KOREquationUse.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORCurveTypeCodes.h"
+#include "Frame/KOROperatorCreation.h"
 #include "KORComputeUVTolerance.h"
 #include "KORCrvLimits.h"
 #include "KOREquationDistancePtCrv.h"
@@ -29,6 +30,29 @@ namespace
 {
 // Deeper than this the pieces of an arc are taken as chords.
 constexpr long kLoopMaxDepth = 10;
+constexpr const char* kPositionPtLoopName = "KORPositionPtLoop";
+
+double LoopFactoryResolution(const KORGeoFactory* iFactory)
+{
+  KORCheckInput(iFactory, kPositionPtLoopName, "KORGeoFactory");
+  return iFactory->GetResolution(KORResolutionC0);
+}
+
+// The support of the loop, the first p-curve's surface. The walk reads every p-curve and both
+// parameter arrays: missing ones are refused here rather than met there.
+const KORSurface* CheckedLoopSupport(const KORGeoFactory* iFactory, long iCount, const KORPCurve* const* iPCurves,
+                                     const KORCrvParam* iStarts, const KORCrvParam* iEnds)
+{
+  KORCheckInput(iFactory, kPositionPtLoopName, "KORGeoFactory");
+  if (iCount <= 0)
+    return nullptr;
+  KORCheckInput(iPCurves, kPositionPtLoopName, "KORPCurve");
+  KORCheckInput(iStarts, kPositionPtLoopName, "KORCrvParam");
+  KORCheckInput(iEnds, kPositionPtLoopName, "KORCrvParam");
+  for (long i = 0; i < iCount; ++i)
+    KORCheckInput(iPCurves[i], kPositionPtLoopName, "KORPCurve");
+  return iPCurves[0]->GetSurface();
+}
 
 KORPositionPtLoop::Box LoopBoxOf(const KORSurLimits& iLimits)
 {
@@ -48,7 +72,8 @@ KORPositionPtLoop::KORPositionPtLoop(KORGeoFactory* iFactory, const KORSurParam&
                                      const KORPCurve* const* iPCurves, const KORCrvParam* iStarts,
                                      const KORCrvParam* iEnds, double iTolerance)
   : _factory(iFactory), _count(iCount), _pcurves(iPCurves), _starts(iStarts), _ends(iEnds), _tolerance(iTolerance),
-    _surface(iCount > 0 ? iPCurves[0]->GetSurface() : nullptr), _arcs(static_cast<std::size_t>(std::max(iCount, 0L)))
+    _surface(CheckedLoopSupport(iFactory, iCount, iPCurves, iStarts, iEnds)),
+    _arcs(static_cast<std::size_t>(std::max(iCount, 0L)))
 {
   iPoint.GetParams(_u, _v);
 }
@@ -56,7 +81,7 @@ KORPositionPtLoop::KORPositionPtLoop(KORGeoFactory* iFactory, const KORSurParam&
 KORPositionPtLoop::KORPositionPtLoop(KORGeoFactory* iFactory, const KORSurParam& iPoint, long iCount,
                                      const KORPCurve* const* iPCurves, const KORCrvParam* iStarts,
                                      const KORCrvParam* iEnds)
-  : KORPositionPtLoop(iFactory, iPoint, iCount, iPCurves, iStarts, iEnds, iFactory->GetResolution(KORResolutionC0))
+  : KORPositionPtLoop(iFactory, iPoint, iCount, iPCurves, iStarts, iEnds, LoopFactoryResolution(iFactory))
 {
 }
 
@@ -84,6 +109,8 @@ void KORPositionPtLoop::SetBoxUV(const KORSurLimits& iBox)
 
 void KORPositionPtLoop::Run()
 {
+  KORCheckFinite({_u, _v}, "KORSurParam", "Run", kPositionPtLoopName);
+  KORCheckFinite({_tolerance}, "Tolerance", "Run", kPositionPtLoopName);
   _position = -1;
   _orientation = 0;
   // An empty loop holds nothing.

@@ -1,6 +1,7 @@
 #include "KORPtSur.h"
 
 #include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
+#include "Frame/KOROperatorCreation.h"
 
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
@@ -52,7 +53,24 @@ KORPointOnSurface* KORPtSur::GetPointOnSurface() const
   return _factory->CreatePointOnSurface(param, _surface);
 }
 
-double KORPtSur::GetDistance() const { return std::sqrt(SelectedPoint("GetDistance").squaredDistance); }
+double KORPtSur::GetDistance() const
+{
+  const PointRecord& solution = SelectedPoint("GetDistance");
+  if (std::isfinite(solution.squaredDistance))
+    return std::sqrt(solution.squaredDistance);
+  // A distance beyond the square root of the largest double: measured again without squaring.
+  KORMathPoint foot;
+  _surface->EvalPoint(solution.param, foot);
+  const KORMathVector gap = _point - foot;
+  return std::hypot(gap.GetX(), gap.GetY(), gap.GetZ());
+}
+
+void KORPtSur::CheckFiniteInput(const char* iOperator) const
+{
+  KORCheckFinite(_point, "Run", iOperator);
+  if (_maximumValueSet)
+    KORCheckFinite({_maximumValue}, "Tolerance", "Run", iOperator);
+}
 double KORPtSur::GetAbsoluteMinDistance() const { return std::sqrt(_absoluteMinimum); }
 long KORPtSur::GetSignature() const { return SelectedPoint("GetSignature").signature; }
 bool KORPtSur::IsAnInteriorSolution() const { return _interiorSolution; }

@@ -4,6 +4,7 @@
 #include "Distances/KORCurveEndArcs.h"
 #include "Frame/KORCurveKinds.h"
 #include "Frame/KOROperatorMaker.h"
+#include "Frame/KOROperatorCreation.h"
 #include "Frame/KORTemporaryObject.h"
 #include "KORCartesianPoint.h"
 #include "KORCrvLimits.h"
@@ -118,6 +119,10 @@ double KORProjectionPtCrvMk2::SqrDistanceAt(const KORCrvParam& iParam) const
 
 int KORProjectionPtCrvMk2::Run()
 {
+  KORCheckFinite(_point, "Run", "KORProjectionPtCrv");
+  if (_direction)
+    KORCheckFinite({_direction->GetX(), _direction->GetY(), _direction->GetZ()}, "KORMathDirection", "Run",
+                   "KORProjectionPtCrv");
   // A second run starts empty: results of another point or domain are not mixed in.
   ClearResults();
   if (_direction)

@@ -40,6 +40,7 @@ KORProjectionPtSurImp::~KORProjectionPtSurImp() = default;
 
 int KORProjectionPtSurImp::Run()
 {
+  _engine->CheckFiniteInput("KORProjectionPtSur");
   _engine->ClearSolutions();
   _engine->Run();
   _engine->BeginningPoint();

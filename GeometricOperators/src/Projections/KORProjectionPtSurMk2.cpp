@@ -2,6 +2,7 @@
 
 #include "Analysis/KOREquationUse.h"
 #include "Frame/KORSurfaceTypeCodes.h"
+#include "Frame/KOROperatorCreation.h"
 #include "Frame/KORSurfaceEvaluation.h"
 #include "KORCartesianPoint.h"
 #include "KORGeoFactory.h"
@@ -89,8 +90,17 @@ bool KORProjectionPtSurMk2::HasPointNear(const KORMathPoint& iPoint, double iTol
   return false;
 }
 
+void KORProjectionPtSurMk2::CheckFiniteInput(const KORMathPoint& iPoint) const
+{
+  KORCheckFinite(iPoint, "Run", "KORProjectionPtSur");
+  if (_direction)
+    KORCheckFinite({_direction->GetX(), _direction->GetY(), _direction->GetZ()}, "KORMathDirection", "Run",
+                   "KORProjectionPtSur");
+}
+
 int KORProjectionPtSurMk2::Run()
 {
+  CheckFiniteInput(_coordinates);
   Reset();
   const double tolerance = GetFactory()->GetResolution(KORResolutionC0);
   const KORSurLimits domain = Domain();

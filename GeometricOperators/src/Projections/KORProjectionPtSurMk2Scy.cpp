@@ -11,9 +11,10 @@
 
 int KORProjectionPtSurMk2Scy::Run()
 {
-  Reset();
   KORMathPoint point;
   _point->GetMathPoint(point);
+  CheckFiniteInput(point);
+  Reset();
   const auto* cylinder = static_cast<const KORCylinder*>(_surface);
   KORMathAxis axis;
   cylinder->GetAxis(axis);

@@ -15,10 +15,11 @@
 
 int KORProjectionPtSurMk2Sp::Run()
 {
-  Reset();
-  const double tolerance = GetFactory()->GetResolution(KORResolutionC0);
   KORMathPoint point;
   _point->GetMathPoint(point);
+  CheckFiniteInput(point);
+  Reset();
+  const double tolerance = GetFactory()->GetResolution(KORResolutionC0);
   const KORSurLimits domain = Domain();
   KORMathPlane plane;
   static_cast<const KORPlane*>(_surface)->GetAxis(plane);

@@ -14,11 +14,21 @@
 namespace
 {
 constexpr long kMaxPolynomialCellDepth = 60;
+// The depth cap alone would allow 2^60 cells: past this many, cells are settled by their ends.
+constexpr long kMaxPolynomialCells = 1L << 15;
 using BernsteinCoefficients = std::array<double, KORPolynomialRootsMaxDegree + 1>;
 
 int SignOf(double iValue)
 {
   return (iValue > 0.0) - (iValue < 0.0);
+}
+
+bool AllFinite(const double* iValues, int iCount)
+{
+  for (int i = 0; i < iCount; ++i)
+    if (!std::isfinite(iValues[i]))
+      return false;
+  return true;
 }
 
 // True when every difference of consecutive coefficients has the sign iSign (a strict monotony of the
@@ -62,6 +72,9 @@ public:
     BernsteinCoefficients scratch;
     const double error =
         KORPowerToBernstein(_coefficients, _degree, _low, _high - _low, bernstein.data(), scratch.data());
+    // A coefficient that is not finite (given so, or overflowing) bounds nothing: no cell is searched.
+    if (!AllFinite(bernstein.data(), _degree + 1) || !std::isfinite(error))
+      return 0;
     const auto [lowest, highest] = std::minmax_element(bernstein.begin(), bernstein.begin() + _degree + 1);
     const double largest = std::max(std::fabs(*lowest), std::fabs(*highest));
     _tolerance = iValueTolerance >= 0.0 ? iValueTolerance : KOREpsg * (1.0 + largest);
@@ -118,7 +131,8 @@ private:
     if (SolveConvex(iB, iA, iFA, iZ, iFZ))
       return;
     const double middle = 0.5 * (iA + iZ);
-    if (iZ - iA <= _abscissaTolerance || iDepth >= kMaxPolynomialCellDepth || middle <= iA || middle >= iZ)
+    if (iZ - iA <= _abscissaTolerance || iDepth >= kMaxPolynomialCellDepth || ++_cells > kMaxPolynomialCells ||
+        middle <= iA || middle >= iZ)
     {
       Monotone(iA, iFA, iZ, iFZ);
       return;
@@ -271,6 +285,7 @@ private:
   double _last = 0.0;
   Candidate _best{0.0, 0.0, false};
   long _clusterCount = 0;
+  long _cells = 0;
 };
 } // namespace
 

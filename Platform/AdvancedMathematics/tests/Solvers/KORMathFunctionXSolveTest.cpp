@@ -1,3 +1,4 @@
+#include "KORChildProcess.h"
 #include "KORMathAttrDoubleValue.h"
 #include "KORMathAttrIntegerValue.h"
 #include "KORMathAttrList.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <memory>
 #include <vector>
@@ -201,6 +203,35 @@ TEST(KORMathFunctionXSolve, TouchingWithinTheToleranceAndVanishingEverywhere)
     EXPECT_EQ(f->Solve(KORMathInterval(-1.0, 2.0), roots), 1);
     EXPECT_EQ(roots.GetNumberOfPoints(), 0);
   }
+}
+
+// A coefficient that is not finite leaves nothing to bound a cell with: such cells are refused at once
+// (they were split down to the depth cap, some 2^60 cells), and the search answers no root.
+TEST(KORMathFunctionXSolve, NonFiniteCoefficientsAreRefusedInBoundedTime)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct RefusedCase
+  {
+    const char* name;
+    std::vector<double> coefficients;
+  };
+  const RefusedCase cases[] = {
+    {"NaN constant term", {nan, 1.0, -3.0, 1.0}},
+    {"NaN leading term", {-0.5, 1.0, 0.0, nan}},
+    {"infinite middle term", {-0.5, inf, 2.0}},
+    {"minus infinity", {-inf, 1.0, 1.0, 1.0, 1.0, 1.0}},
+  };
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(20, [&] {
+    for (const RefusedCase& item : cases)
+    {
+      SCOPED_TRACE(item.name);
+      const KORMathPolynomX p(static_cast<int>(item.coefficients.size()) - 1, item.coefficients.data());
+      KORMathSetOfPointsND roots(1);
+      EXPECT_EQ(p.Solve(KORMathInterval(0.0, 2.0), roots), 0);
+      EXPECT_EQ(roots.GetNumberOfPoints(), 0);
+    }
+  });
 }
 
 TEST(KORMathFunctionXSolve, TrigonometricOverSeveralPeriods)

@@ -51,6 +51,18 @@ TEST(KORChildProcess, ReportsTheExitPathTheOutputsAndTheFailuresOfTheBody)
   EXPECT_NE(killed.Report().find("signal 9"), std::string::npos);
 }
 
+// A body that outlives its time limit is ended by SIGALRM; one that returns in time passes.
+TEST(KORChildProcess, ATimeLimitEndsABodyThatDoesNotReturn)
+{
+  const KORChildRun stuck = KORRunInChildProcessWithin(1, [] {
+    for (;;)
+      pause();
+  });
+  EXPECT_EQ(stuck.signal, SIGALRM) << stuck.Report();
+  EXPECT_FALSE(stuck.Passed());
+  EXPECT_TRUE(KORRunInChildProcessWithin(5, [] {}).Passed());
+}
+
 TEST(KORChildProcess, AWholeTestRunsInAChild)
 {
   KOR_TEST_IN_CHILD_PROCESS();
