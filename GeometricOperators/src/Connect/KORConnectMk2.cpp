@@ -34,11 +34,9 @@ void KORConnectMk2::DeletePiecesAndComputer()
   _computer.reset();
 }
 
-KORConnectComputer& KORConnectMk2::RebuildComputer()
+std::unique_ptr<KORConnectComputer> KORConnectMk2::NewComputer()
 {
-  DeletePiecesAndComputer();
-  _computer.reset(BuildComputer());
-  return *_computer;
+  return std::unique_ptr<KORConnectComputer>(BuildComputer());
 }
 
 void KORConnectMk2::PrepareComputer(KORConnectComputer&) {}
@@ -61,7 +59,8 @@ int KORConnectMk2::Run()
   DeletePiecesAndComputer();
   if (!CanRun())
     return 0;
-  KORConnectComputer& computer = RebuildComputer();
+  _computer.reset(BuildComputer());
+  KORConnectComputer& computer = *_computer;
   PrepareComputer(computer);
   computer.Run();
   _pieces.reserve(static_cast<std::size_t>(std::max(computer.GetNumberOfResults(), 0L)));

@@ -69,8 +69,9 @@ protected:
   // The piece of an accepted track, or null when the tool makes none for these supports.
   virtual KORConnectPieceMk2* BuildPiece(KORMathSetOfPointsNDWithVectors& iTrack) = 0;
 
-  // Deletes the computer and builds a new one, not run.
-  KORConnectComputer& RebuildComputer();
+  // A computer built as Run builds it, not run, for the operations that ask one without marching:
+  // the run's computer stays with the pieces that read it.
+  std::unique_ptr<KORConnectComputer> NewComputer();
   void DeletePiecesAndComputer();
   // Replaces the support index table by the first iCount entries of iTable (none when iCount is 0).
   void KeepSupportIndexTable(const long* iTable, long iCount);

@@ -188,6 +188,11 @@ using KORConnectEquationMaker = KORMathImplicitSystem* (*)(const KORConnectEquat
 using KORConnectFinderMaker = KORConnectInit* (*)(const KORConnectFinderArgs&);
 using KORTriSurInitMaker = KORConnectInit* (*)(const KORTriSurInitArgs&);
 using KORConnectSpineGetter = KORCurve* (*)(const KORConnectTool*);
+// Settings the connects hand their computer before its Run: the edge's two p-curves with their two
+// integers each (curve/surface edge form), a spine limit (which 1: start, else end; the parameter
+// stays the connect's).
+using KORConnectEdgePCurvesSetter = void (*)(KORConnectComputer&, KORPCurve*, long, long, KORPCurve*, long, long);
+using KORConnectSpineLimitSetter = void (*)(KORConnectComputer&, const KORCrvParam*, long);
 using KORConnectRadiusLawGetter = const KORMathFunctionX* (*)(const KORConnectTool*);
 
 // The functions of one tool type.
@@ -208,6 +213,8 @@ struct KORConnectToolMakers
   KORConnectFinderMaker pcurveFinder = nullptr;
   KORConnectSpineGetter spine = nullptr;
   KORConnectRadiusLawGetter radiusLaw = nullptr;
+  KORConnectEdgePCurvesSetter edgePCurves = nullptr;
+  KORConnectSpineLimitSetter spineLimit = nullptr;
 };
 
 struct KORConnectToolKit
