@@ -1,3 +1,4 @@
+#include "Connect/KORConnectEvaluation.h"
 #include "KORConnectPieceCrvCrvSurMk2.h"
 
 #include "KORCurve.h"
@@ -99,14 +100,14 @@ long KORConnectPieceCrvCrvSurMk2::ComputeSupportOrientations(const KORMathSetOfP
   KORSurface* surface = surfaceRecord->description.surface;
   KORSurParam param;
   surface->CreateParam(x[0], x[1], param);
-  const KORMathVector normal(surface->EvalNormal(param));
-  const KORMathPoint p = surface->EvalPoint(param);
+  const KORMathVector normal = KORSurfaceNormalAt(*surface, param);
+  const KORMathPoint p = KORPointAt(*surface, param);
   KORMathVector su;
   KORMathVector sv;
   surface->EvalFirstDeriv(param, su, sv);
   KORCrvParam onCurve;
   Record(1)->description.curve->CreateParam(x[2], onCurve);
-  const KORMathPoint q = Record(1)->description.curve->EvalPoint(onCurve);
+  const KORMathPoint q = KORPointAt(*Record(1)->description.curve, onCurve);
   const KORMathVector v = (g[0] * su + g[1] * sv) * static_cast<double>(surfaceRecord->description.orientation);
   const bool positive = v * (normal ^ (q - p)) >= 0.0;
   surfaceRecord->orientation = positive ? -1 : 1;

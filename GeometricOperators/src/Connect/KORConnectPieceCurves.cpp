@@ -1,3 +1,4 @@
+#include "Connect/KORConnectEvaluation.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
@@ -318,7 +319,7 @@ bool KORConnectPieceMk2::CreateSurfaceSupportCurve(long iSupport, const KORSurfa
     KORMathVector su;
     KORMathVector sv;
     surface->EvalFirstDeriv(centreParam, su, sv);
-    const KORMathPoint c = surface->EvalPoint(centreParam);
+    const KORMathPoint c = KORPointAt(*surface, centreParam);
     const long k = ContactCoordinate(iSupport);
     const KORMathPoint startPoint(_points.GetPoint(0)[k], _points.GetPoint(0)[k + 1], _points.GetPoint(0)[k + 2]);
     const KORMathPoint endPoint(_points.GetPoint(n - 1)[k], _points.GetPoint(n - 1)[k + 1],

@@ -1,3 +1,4 @@
+#include "Connect/KORConnectEvaluation.h"
 #include "KORConnectPieceSurSurMk2.h"
 
 #include "Frame/KORCurveTypeCodes.h"
@@ -99,8 +100,8 @@ long KORConnectPieceSurSurMk2::ComputeSupportOrientations(const KORMathSetOfPoin
   KORSurParam param1;
   surface0->CreateParam(x[0], x[1], param0);
   surface1->CreateParam(x[2], x[3], param1);
-  const KORMathVector m0 = KORMathVector(surface0->EvalNormal(param0)) * static_cast<double>(first->description.orientation);
-  const KORMathVector m1 = KORMathVector(surface1->EvalNormal(param1)) * static_cast<double>(second->description.orientation);
+  const KORMathVector m0 = KORMathVector(KORSurfaceNormalAt(*surface0, param0)) * static_cast<double>(first->description.orientation);
+  const KORMathVector m1 = KORMathVector(KORSurfaceNormalAt(*surface1, param1)) * static_cast<double>(second->description.orientation);
   const KORMathDirection e(m0 ^ m1);
   KORMathVector su0;
   KORMathVector sv0;
@@ -175,7 +176,7 @@ void KORConnectPieceSurSurMk2::DumpTrack(long iFirst, long iLast, const KORMathS
         const KORMathVector velocity = (speed[2 * s] * su + speed[2 * s + 1] * sv) * (1000.0 * resolution);
         if (velocity.Norm() > resolution)
         {
-          const KORMathPoint at = surface->EvalPoint(param);
+          const KORMathPoint at = KORPointAt(*surface, param);
           factory->CreateLine(at, at + velocity);
         }
       }

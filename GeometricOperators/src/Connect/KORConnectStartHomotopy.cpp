@@ -1,3 +1,5 @@
+#include "Frame/KORCurveEvaluation.h"
+#include "Connect/KORConnectEvaluation.h"
 #include "KORConnectStartHomotopy.h"
 
 #include "Analysis/KOREquationUse.h"
@@ -156,10 +158,10 @@ void KORConnectStartHomotopy::KeepResult(const double* iX)
 {
   _surface1->CreateParam(iX[0], iX[1], _result1);
   _surface2->CreateParam(iX[2], iX[3], _result2);
-  _direction1 = static_cast<double>(_orientation1) * KORMathVector(_surface1->EvalNormal(_result1));
-  _direction2 = static_cast<double>(_orientation2) * KORMathVector(_surface2->EvalNormal(_result2));
-  _contact1 = _surface1->EvalPoint(_result1);
-  _contact2 = _surface2->EvalPoint(_result2);
+  _direction1 = static_cast<double>(_orientation1) * KORMathVector(KORSurfaceNormalAt(*_surface1, _result1));
+  _direction2 = static_cast<double>(_orientation2) * KORMathVector(KORSurfaceNormalAt(*_surface2, _result2));
+  _contact1 = KORPointAt(*_surface1, _result1);
+  _contact2 = KORPointAt(*_surface2, _result2);
   const long type = ToolType();
   if (type == KORConnectToolType::ConstantFillet || type == KORConnectToolType::VariableFillet)
     _centre = _contact1 + _radius * _direction1;
@@ -169,11 +171,11 @@ void KORConnectStartHomotopy::KeepResult(const double* iX)
 
 bool KORConnectStartHomotopy::EstimateSection(double* ioX)
 {
-  const KORSurParam edge1 = _pcurve1->EvalPointUV(_edgeParam1);
-  const KORSurParam edge2 = _pcurve2->EvalPointUV(_edgeParam2);
-  const KORMathVector d1 = static_cast<double>(_orientation1) * KORMathVector(_surface1->EvalNormal(edge1));
-  const KORMathVector d2 = static_cast<double>(_orientation2) * KORMathVector(_surface2->EvalNormal(edge2));
-  const KORMathPoint e = _surface1->EvalPoint(edge1);
+  const KORSurParam edge1 = KORUVAt(_pcurve1, _edgeParam1);
+  const KORSurParam edge2 = KORUVAt(_pcurve2, _edgeParam2);
+  const KORMathVector d1 = static_cast<double>(_orientation1) * KORMathVector(KORSurfaceNormalAt(*_surface1, edge1));
+  const KORMathVector d2 = static_cast<double>(_orientation2) * KORMathVector(KORSurfaceNormalAt(*_surface2, edge2));
+  const KORMathPoint e = KORPointAt(*_surface1, edge1);
   KORMathPoint targets[2];
   const long type = ToolType();
   if (type == KORConnectToolType::ConstantFillet || type == KORConnectToolType::VariableFillet)
@@ -226,10 +228,10 @@ void KORConnectStartHomotopy::Run()
     _radius = static_cast<const KORConstantFilletTool*>(_tool)->GetRadius();
 
   // The edge point.
-  const KORSurParam edge1 = _pcurve1->EvalPointUV(_edgeParam1);
-  const KORSurParam edge2 = _pcurve2->EvalPointUV(_edgeParam2);
-  _contact1 = _surface1->EvalPoint(edge1);
-  _contact2 = _surface2->EvalPoint(edge2);
+  const KORSurParam edge1 = KORUVAt(_pcurve1, _edgeParam1);
+  const KORSurParam edge2 = KORUVAt(_pcurve2, _edgeParam2);
+  _contact1 = KORPointAt(*_surface1, edge1);
+  _contact2 = KORPointAt(*_surface2, edge2);
   double x[5] = {edge1.GetParamU(), edge1.GetParamV(), edge2.GetParamU(), edge2.GetParamV(), 0.0};
   if (type == KORConnectToolType::VariableFillet)
   {
@@ -351,7 +353,7 @@ KORCurve* KORConnectStartHomotopy::GetCurve() const
     return _factory->CreateLine(_contact1, _contact2);
   if (type != KORConnectToolType::ConstantFillet && type != KORConnectToolType::VariableFillet)
     return nullptr;
-  const KORMathPoint edge = _surface1->EvalPoint(_pcurve1->EvalPointUV(_edgeParam1));
+  const KORMathPoint edge = KORPointAt(*_surface1, KORUVAt(_pcurve1, _edgeParam1));
   const KORMathDirection across(_direction1 ^ (edge - _centre));
   KORMathDirection third(across ^ (-1.0 * _direction1));
   if ((_contact2 - _centre) * third < 0.0)

@@ -1,3 +1,5 @@
+#include "Frame/KORCurveEvaluation.h"
+#include "Connect/KORConnectEvaluation.h"
 #include "KORConnectTriSurMk2.h"
 
 #include "Frame/KORCurveTypeCodes.h"
@@ -135,7 +137,7 @@ KORBoolean KORConnectTriSurMk2::ReportInit(KORPCurve* iPCurve, long iSupport, do
   auto pointOf = [this](long iSupport, double iU, double iV) {
     KORSurParam param;
     _supports[iSupport].surface->CreateParam(iU, iV, param);
-    return _supports[iSupport].surface->EvalPoint(param);
+    return KORPointAt(*_supports[iSupport].surface, param);
   };
   bool small = true;
   for (long s : others)
@@ -146,12 +148,12 @@ KORBoolean KORConnectTriSurMk2::ReportInit(KORPCurve* iPCurve, long iSupport, do
   }
   const KORCrvParam oldParam = iPCurve->CreateParam(*ioParam);
   const KORCrvParam newParam = iPCurve->CreateParam(x[which == 0 ? 0 : which == 1 ? 2 : 4]);
-  small = small && iPCurve->EvalPoint(oldParam).SquareDistanceTo(iPCurve->EvalPoint(newParam)) < _squareResolution;
+  small = small && KORPointAt(*iPCurve, oldParam).SquareDistanceTo(KORPointAt(*iPCurve, newParam)) < _squareResolution;
   if (oOut)
     *oOut = small ? 1 : 0;
 
   *ioParam = newParam.GetParam();
-  const KORSurParam onPCurve = iPCurve->EvalPointUV(newParam);
+  const KORSurParam onPCurve = KORUVAt(iPCurve, newParam);
   ioPoint[2 * which] = onPCurve.GetParamU();
   ioPoint[2 * which + 1] = onPCurve.GetParamV();
   for (long s : others)

@@ -1,3 +1,4 @@
+#include "Connect/KORConnectEvaluation.h"
 #include "KORReportOnPCurve.h"
 
 #include "KORConnectInit.h"
@@ -99,7 +100,7 @@ void KORReportOnPCurve::CheckInitOnBorderDomain()
   auto pointAt = [this](double iU, double iV) {
     KORSurParam param;
     _surface->CreateParam(iU, iV, param);
-    return _surface->EvalPoint(param);
+    return KORPointAt(*_surface, param);
   };
   const KORMathPoint p = pointAt(u, v);
   auto onBorder = [&](double iU, double iV) { return pointAt(iU, iV).SquareDistanceTo(p) < _squareResolution; };
@@ -162,19 +163,19 @@ void KORReportOnPCurve::Run()
     return;
 
   _pointCount = 1;
-  const KORMathPoint surfaceBefore = _surface->EvalPoint(_surfaceParam);
-  const KORMathPoint curveBefore = _pcurve->EvalPoint(_curveParam);
+  const KORMathPoint surfaceBefore = KORPointAt(*_surface, _surfaceParam);
+  const KORMathPoint curveBefore = KORPointAt(*_pcurve, _curveParam);
   _surface->CreateParam(x[0], x[1], _surfaceParam);
   _pcurve->CreateParam(x[2], _curveParam);
-  bool small = _surface->EvalPoint(_surfaceParam).SquareDistanceTo(surfaceBefore) < _squareResolution &&
-               _pcurve->EvalPoint(_curveParam).SquareDistanceTo(curveBefore) < _squareResolution;
+  bool small = KORPointAt(*_surface, _surfaceParam).SquareDistanceTo(surfaceBefore) < _squareResolution &&
+               KORPointAt(*_pcurve, _curveParam).SquareDistanceTo(curveBefore) < _squareResolution;
   if (type == KORConnectToolType::VariableFillet)
   {
     KORCurve* spine = makers->spine ? makers->spine(_tool) : nullptr;
     const KORCrvParam spineBefore = _spineParam;
     _spineParam.SetParam(x[3]);
     if (spine)
-      small = small && spine->EvalPoint(_spineParam).SquareDistanceTo(spine->EvalPoint(spineBefore)) <=
+      small = small && KORPointAt(*spine, _spineParam).SquareDistanceTo(KORPointAt(*spine, spineBefore)) <=
                          _squareResolution;
   }
   _small = small ? 1 : 0;

@@ -1,3 +1,4 @@
+#include "Connect/KORConnectEvaluation.h"
 #include "KORTriTangentDegenerateStart.h"
 
 #include "KORGeoFactory.h"
@@ -17,7 +18,7 @@ KORMathPoint TriTangentContact(KORSurface* iSurface, double iU, double iV)
 {
   KORSurParam param;
   iSurface->CreateParam(iU, iV, param);
-  return iSurface->EvalPoint(param);
+  return KORPointAt(*iSurface, param);
 }
 } // namespace
 
@@ -141,8 +142,8 @@ bool KORTriTangentDegenerateStart::Run()
   const double* beforeLast = _track->GetPoint(n - 2);
   KORSurParam lastParam;
   _surfaces[1]->CreateParam(last[2], last[3], lastParam);
-  const KORMathPoint q1 = _surfaces[1]->EvalPoint(lastParam);
-  const KORMathVector n1(_surfaces[1]->EvalNormal(lastParam));
+  const KORMathPoint q1 = KORPointAt(*_surfaces[1], lastParam);
+  const KORMathVector n1 = KORSurfaceNormalAt(*_surfaces[1], lastParam);
   const KORMathPoint centre = q1 + radius * n1;
   const KORMathPoint q1Before = TriTangentContact(_surfaces[1], beforeLast[2], beforeLast[3]);
   const KORMathDirection d((q1 - centre) ^ (q1Before - centre));
