@@ -1,4 +1,5 @@
 #include "Connect/KORConnectEvaluation.h"
+#include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
@@ -129,10 +130,13 @@ double KORConnectPieceMk2::SurfaceReportOnTrack(long iSupport, const KORCrvParam
   if (std::abs(record->endParam - iParam) < KOREpsg)
     return t[n - 1];
 
+  // The parameter on the p-curve under the support curve's.
+  KORCrvParam onPCurve = iParam;
+  if (const KOREdgeCurve* edge = AsEdgeCurve(record->supportCurve))
+    edge->GetEquivalentPoint(iParam, edge, pcurve, onPCurve, 0);
   // The line across the p-curve at the parameter, orthogonal to it.
-  KORSurParam uv;
-  KORMathVector2D tangent;
-  pcurve->EvalUV(iParam, KORCrvEvalCommand::EvalFirstDerivative, &uv, &tangent, nullptr, nullptr);
+  const KORSurParam uv = KORUVAt(pcurve, onPCurve);
+  const KORMathVector2D tangent = KORTangentUVAt(pcurve, onPCurve);
   const double norm = std::hypot(tangent.GetX(), tangent.GetY());
   if (!(norm > 0.0))
     ThrowOutOfArc();
@@ -169,7 +173,7 @@ double KORConnectPieceMk2::SurfaceReportOnTrack(long iSupport, const KORCrvParam
   long arc = 0;
   double start = 0.0;
   if (record->interpolation)
-    LocateTrackParam(record->interpolation->Eval(iParam.GetParam()), arc, start);
+    LocateTrackParam(record->interpolation->Eval(onPCurve.GetParam()), arc, start);
   else
     start = 0.5 * ArcLength(0);
   const KORArcRoot first = solveOnArc(arc, start);

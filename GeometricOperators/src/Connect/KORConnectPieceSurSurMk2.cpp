@@ -167,7 +167,6 @@ void KORConnectPieceSurSurMk2::DumpTrack(long iFirst, long iLast, const KORMathS
       surface->CreateParam(x[2 * s], x[2 * s + 1], param);
       KORPointOnSurface* point = factory->CreatePointOnSurface(param, surface);
       KORTOVDebug::PutColor(point, red, 15 - red, 0);
-      point->SetMode(KORTOVExplicit);
       if (speed)
       {
         KORMathVector su;
