@@ -152,7 +152,10 @@ struct KORConnectEquationArgs
 };
 
 // A start-point finder of the tool on a p-curve lying on one of two surfaces (carrier 0 or 1): its
-// Reconverge re-solves the start system from a point, in the finder's own order of coordinates.
+// Reconverge re-solves the start system from a point. The point is (u, v, t), (u, v) on the surface
+// that does not carry the p-curve and t on the p-curve, when that surface comes first (carrier 1),
+// (t, u, v) otherwise (a chamfer whose p-curve lies on its first support); a variable fillet adds
+// the spine parameter.
 struct KORConnectFinderArgs
 {
   KORSurface* surface[2] = {};
