@@ -1,5 +1,8 @@
 #include "KORCloseProjectionCrvSur.h"
 #include "KORConfusionCrvCrv.h"
+#include "KORConnect.h"
+#include "KORConnectCone.h"
+#include "KORConnectStartHomotopy.h"
 #include "KORConfusionPtOnCrvPtOnCrv.h"
 #include "KORConfusionPtOnPCrvPtOnPCrv.h"
 #include "KORConfusionPtOnSurPtOnSur.h"
@@ -48,6 +51,9 @@ void Remove(KORConfusionCrvCrv* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORConfusionPtOnCrvPtOnCrv* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORConfusionPtOnPCrvPtOnPCrv* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORConfusionPtOnSurPtOnSur* iOperator) { KORRemoveOperator(iOperator); }
+void Remove(KORConnect* iOperator) { KORRemoveOperator(iOperator); }
+void Remove(KORConnectCone*& ioOperator) { KORRemoveOperator(ioOperator); }
+void Remove(KORConnectStartHomotopy* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORCornerPCrvPCrv* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORCornerPtPCrv* iOperator) { KORRemoveOperator(iOperator); }
 void Remove(KORCurveAffineSupport* iOperator) { KORRemoveOperator(iOperator); }
