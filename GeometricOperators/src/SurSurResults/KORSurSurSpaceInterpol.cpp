@@ -11,7 +11,7 @@ namespace
 {
 constexpr long kSpace = 4;
 
-double SquareGap(const double* iA, const double* iB)
+double SpaceSquareGap(const double* iA, const double* iB)
 {
   double square = 0.0;
   for (int c = 0; c < 3; ++c)
@@ -70,7 +70,7 @@ double KORSurSurSpaceInterpol::Quality(const double* iX)
     double onSurface[3];
     for (int c = 0; c < 3; ++c)
       onSurface[c] = _equations[s][c]->Eval(iX[2 * s], iX[2 * s + 1]);
-    const double gap = SquareGap(iX + kSpace, onSurface);
+    const double gap = SpaceSquareGap(iX + kSpace, onSurface);
     if (!std::isfinite(gap))
       return HUGE_VAL;
     worst = std::max(worst, gap);

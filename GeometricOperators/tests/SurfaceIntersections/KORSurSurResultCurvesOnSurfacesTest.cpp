@@ -43,12 +43,12 @@ struct KORResultCurveCase
   KORDistanceToSurface toSecond;
 };
 
-KORMathAxis AxisAlong(const KORMathVector& iFirst, const KORMathVector& iAxis)
+KORMathAxis ResultCaseAxis(const KORMathVector& iFirst, const KORMathVector& iAxis)
 {
   return KORSurSurTestAxis(KORMathPoint(), iFirst, iAxis);
 }
 
-KORMathAxis AxisZ() { return AxisAlong(KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)); }
+KORMathAxis ResultCaseAxisZ() { return ResultCaseAxis(KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)); }
 
 KORDistanceToSurface SphereDistance(double iRadius)
 {
@@ -62,7 +62,7 @@ KORResultCurveCase SphereAndTorus(const std::string& iName, double iRadius, doub
           false,
           [iRadius](const auto& c) { return c.Sphere(KORMathPoint(), iRadius); },
           [iMajor, iMinor](const auto& c) {
-            return c.Factory()->CreateTorus(AxisZ(), iMajor, 0., 2. * KORPI, iMinor, 0., 2. * KORPI);
+            return c.Factory()->CreateTorus(ResultCaseAxisZ(), iMajor, 0., 2. * KORPI, iMinor, 0., 2. * KORPI);
           },
           SphereDistance(iRadius),
           [iMajor, iMinor](const KORMathPoint& p) {
@@ -71,7 +71,7 @@ KORResultCurveCase SphereAndTorus(const std::string& iName, double iRadius, doub
 }
 
 // The plane through the origin with the normal iNormal, limited to [-iHalf, iHalf] in both parameters.
-KORSurface* LimitedPlane(const KOROperatorTestContainer& iContainer, const KORMathVector& iNormal, double iHalf)
+KORSurface* ResultCasePlane(const KOROperatorTestContainer& iContainer, const KORMathVector& iNormal, double iHalf)
 {
   KORPlane* plane = iContainer.Plane(KORMathPoint(), iNormal);
   KORSurLimits limits;
@@ -133,8 +133,8 @@ std::vector<KORResultCurveCase> ResultCurveCases()
     // space between them is for the curve's own step control.
     SphereAndTorus("sphere of radius 25000 and coaxial torus (20000, 10000)", 25000., 20000., 10000.),
     {"perpendicular cylinders of radius 1 on z and x", false,
-     [](const auto& c) { return c.Cylinder(AxisZ(), 1.); },
-     [](const auto& c) { return c.Cylinder(AxisAlong(KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.)), 1.); },
+     [](const auto& c) { return c.Cylinder(ResultCaseAxisZ(), 1.); },
+     [](const auto& c) { return c.Cylinder(ResultCaseAxis(KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.)), 1.); },
      [](const KORMathPoint& p) { return std::fabs(std::hypot(p.GetX(), p.GetY()) - 1.); },
      [](const KORMathPoint& p) { return std::fabs(std::hypot(p.GetY(), p.GetZ()) - 1.); }},
     {"plane y = 0 through the poles of a sphere of radius 2", false,
@@ -142,17 +142,17 @@ std::vector<KORResultCurveCase> ResultCurveCases()
      [](const auto& c) { return c.Plane(KORMathPoint(), KORMathVector(0., 1., 0.)); }, SphereDistance(2.),
      [](const KORMathPoint& p) { return std::fabs(p.GetY()); }},
     {"the same, by the generic operator", true, [](const auto& c) { return c.Sphere(KORMathPoint(), 2.); },
-     [](const auto& c) { return LimitedPlane(c, KORMathVector(0., 1., 0.), 3.); }, SphereDistance(2.),
+     [](const auto& c) { return ResultCasePlane(c, KORMathVector(0., 1., 0.), 3.); }, SphereDistance(2.),
      [](const KORMathPoint& p) { return std::fabs(p.GetY()); }},
     {"border circle of a cylinder of radius 10 lying on a plane, by the generic operator", true,
-     [](const auto& c) { return c.Factory()->CreateCylinder(AxisZ(), 10., 0., 5., 0., 2. * KORPI); },
-     [](const auto& c) { return LimitedPlane(c, KORMathVector(0., 0., 1.), 30.); },
+     [](const auto& c) { return c.Factory()->CreateCylinder(ResultCaseAxisZ(), 10., 0., 5., 0., 2. * KORPI); },
+     [](const auto& c) { return ResultCasePlane(c, KORMathVector(0., 0., 1.), 30.); },
      [](const KORMathPoint& p) { return std::fabs(std::hypot(p.GetX(), p.GetY()) - 10.); },
      [](const KORMathPoint& p) { return std::fabs(p.GetZ()); }},
     // Rulings at pi / 3 from the plane z = 0, radius 1 there.
     {"tilted plane across a cone", false,
      [coneAngle](const auto& c) {
-       return c.Factory()->CreateCone(AxisZ(), 1., coneAngle, 0., 2. * KORPI, 0., 6.);
+       return c.Factory()->CreateCone(ResultCaseAxisZ(), 1., coneAngle, 0., 2. * KORPI, 0., 6.);
      },
      [tilt](const auto& c) {
        return c.Plane(KORMathPoint(0., 0., 2.), KORMathVector(std::sin(tilt), 0., std::cos(tilt)));
