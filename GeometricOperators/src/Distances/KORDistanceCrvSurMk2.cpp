@@ -280,9 +280,10 @@ void KORDistanceCrvSurMk2::RunOnSurface()
       _curve->CreateParam(tuv[0], t);
       KORSurParam uv;
       _surface->CreateParam(tuv[1], tuv[2], uv);
-      const KORMathVector gap = KORPointAt(_curve, t) - KORSurfacePointAt(*_surface, uv);
-      if (KORDistanceExtremalOnCurve(*_curve, t, _curveLimits, gap) &&
-          KORDistanceExtremalOnSurface(*_surface, uv, _surfaceLimits, gap))
+      const KORMathPoint onCurve = KORPointAt(_curve, t);
+      const KORMathVector gap = onCurve - KORSurfacePointAt(*_surface, uv);
+      if (KORDistanceGapIsZero(onCurve, gap) || (KORDistanceExtremalOnCurve(*_curve, t, _curveLimits, gap) &&
+                                                 KORDistanceExtremalOnSurface(*_surface, uv, _surfaceLimits, gap)))
         Record(t, uv, function.Eval(tuv));
     }
   }

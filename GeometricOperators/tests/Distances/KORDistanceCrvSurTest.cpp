@@ -336,3 +336,49 @@ TEST(KORDistanceCrvSur, GettersOutsideTheSolutionsAndDeprecatedTypes)
   mk2.Run();
   EXPECT_EQ(KORRaisedBy([&] { mk2.GetCrvParam(); }), raised("GetCrvParam"));
 }
+
+// Where the curve meets the surface the gap is zero and its direction is rounding noise: a zero gap is
+// a solution. The nearest point of a sphere at its pole, where the parametrisation collapses, is one
+// too.
+TEST(KORDistanceCrvSur, CurvesMeetingOrNearestAtAPoleOfCanonicalSurfaces)
+{
+  const KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathPoint origin(0.0, 0.0, 0.0);
+  KORCylinder* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(origin, 0.0), 1.0);
+  KORSphere* sphere = container.Sphere(origin, 1.0);
+  struct Case
+  {
+    const char* name;
+    KORMathPoint start;
+    KORMathPoint end;
+    KORSurface* surface;
+    double distance;
+  };
+  const Case cases[] = {
+    {"line crossing a cylinder", {-2.0, 0.3, 0.5}, {2.0, 0.3, 0.5}, cylinder, 0.0},
+    {"line tangent to a cylinder", {-2.0, 1.0, 0.5}, {2.0, 1.0, 0.5}, cylinder, 0.0},
+    {"line crossing a sphere", {-2.0, 0.3, -0.4}, {2.0, 0.1, 0.5}, sphere, 0.0},
+    {"line tangent to a sphere", {-2.0, 0.6, 0.8}, {2.0, 0.6, 0.8}, sphere, 0.0},
+    {"line over a sphere's pole", {-1.0, 0.0, 3.0}, {2.0, 0.0, 3.0}, sphere, 2.0},
+    {"line over a sphere's pole, centred", {-2.0, 0.0, 3.0}, {2.0, 0.0, 3.0}, sphere, 2.0},
+    {"line under a sphere's pole, centred", {0.0, -2.0, -3.0}, {0.0, 2.0, -3.0}, sphere, 2.0},
+    {"line over a sphere's pole, skew", {-2.0, -1.0, 3.0}, {2.0, 1.0, 3.0}, sphere, 2.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORCurve* line = factory->CreateLine(c.start, c.end);
+    const CrvSurOperator op(CreateDistance(factory, line, c.surface, KORAbsoluteMinDist));
+    auto& mk2 = static_cast<KORDistanceCrvSurMk2&>(*op);
+    EXPECT_NEAR(mk2.GetAbsoluteMinDistance(), c.distance, 1e-7);
+    mk2.BeginningPoint();
+    if (!mk2.NextPoint())
+    {
+      ADD_FAILURE() << "no solution";
+      continue;
+    }
+    EXPECT_NEAR(mk2.GetDistance(), c.distance, 1e-7);
+    CheckCrvSurFeet(mk2, line, c.surface);
+  }
+}
