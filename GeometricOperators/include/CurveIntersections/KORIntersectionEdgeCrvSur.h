@@ -235,7 +235,7 @@ void Remove(KORIntersectionEdgeCrvSur* iOperator);
 // 1 when the point of iSurface1 at ioParam1 and that of iSurface2 at ioParam2
 // coincide within the resolution of iSurface1's factory, by the null test of
 // the surface/surface intersection system that iMaker gives (by default the
-// standard maker, which raises 0x20001 until that family is built).
+// standard maker's).
 long KORIntersectionIsNull(KORSurface* iSurface1, KORSurface* iSurface2, KORSurParam& ioParam1, KORSurParam& ioParam2,
                            const KOROperatorMaker* iMaker = nullptr);
 
