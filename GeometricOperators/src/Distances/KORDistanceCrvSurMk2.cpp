@@ -244,6 +244,12 @@ void KORDistanceCrvSurMk2::SampleStarts()
 // the meeting places the intersection gives start descents too.
 void KORDistanceCrvSurMk2::AddMeetingStarts()
 {
+  KORMathBox curveBox;
+  _curve->GetBox(_curveLimits, curveBox);
+  KORMathBox surfaceBox;
+  _surface->GetBox(_surfaceLimits, surfaceBox);
+  if (!curveBox.IsIntersecting(surfaceBox, GetFactory()->GetResolution()))
+    return;
   KORIntersectionCrvSurMk2 meeting(GetFactory(), _curve, _surface);
   meeting.SetLimits(_curveLimits);
   meeting.SetLimits(_surfaceLimits);
