@@ -125,8 +125,6 @@ void KORCreationValues::RequireFiniteArray(const double* iValues, long iCount)
 
 void KORCreationValues::RequireWeights(long iIsRational, const double* iWeights, long iCount)
 {
-  if (!iIsRational || !iWeights)
-    return;
-  for (long i = 0; i < iCount; ++i)
-    KORTOVRecordValues::Require(std::isfinite(iWeights[i]) && iWeights[i] > 0.0);
+  if (iIsRational && iWeights && iCount > 0)
+    KORTOVRecordValues::RequireWeights(iWeights, static_cast<std::size_t>(iCount));
 }
