@@ -4,7 +4,8 @@
 // reading is evaluated over its limits; a value that is not finite is the reader's fault, reported by
 // type. Run it with
 //   build/dev/bin/GeometricObjectsTOVTests --gtest_also_run_disabled_tests --gtest_filter='*MutationSweep*'
-// (KOR_MUTATION_COUNT sets the number of byte mutations, default 4000; KOR_MUTATION_SEED the seed).
+// (KOR_MUTATION_COUNT sets the number of byte mutations, default 4000; KOR_MUTATION_SEED the seed;
+// KOR_MUTATION_LAYOUT prints where each record's data lie, to find the field at a reported offset).
 
 #include "KORGoldenContainer.h"
 #include "Support/KORTOVStreamImages.h"
