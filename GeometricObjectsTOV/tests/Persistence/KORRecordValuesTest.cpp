@@ -188,6 +188,20 @@ protected:
     return written;
   }
 
+  // Where the double iMarker stands in the data of the record written.
+  static std::vector<std::size_t> MarkerOffsets(const Written& iWritten, double iMarker)
+  {
+    std::vector<std::size_t> found;
+    for (std::size_t at = iWritten.begin; at + 8 <= iWritten.end; ++at)
+    {
+      double value = 0.0;
+      std::memcpy(&value, &iWritten.bytes[at], 8);
+      if (value == iMarker)
+        found.push_back(at);
+    }
+    return found;
+  }
+
   // Reads bytes into a new root: the error key ("" when read). A refused reading leaves the root empty
   // and ready to read the valid bytes; an accepted one writes what reads back the same.
   std::string ReadChecked(const KORTOVBytes& iBytes, const KORTOVBytes& iValid, const std::string& iCase)
@@ -252,14 +266,7 @@ TEST_F(KORRecordValuesTest, RecordsWithValuesTheObjectCannotUseAreRefused)
   for (const Case& c : cases)
   {
     const Written written = Write(RecordMakerOf(c.sample));
-    std::vector<std::size_t> found;
-    for (std::size_t at = written.begin; at + 8 <= written.end; ++at)
-    {
-      double value = 0.0;
-      std::memcpy(&value, &written.bytes[at], 8);
-      if (value == c.marker)
-        found.push_back(at);
-    }
+    const std::vector<std::size_t> found = MarkerOffsets(written, c.marker);
     ASSERT_FALSE(found.empty()) << c.sample << " holds no " << c.marker;
     for (double bad : c.values)
     {
@@ -297,14 +304,7 @@ TEST_F(KORRecordValuesTest, RecordsThatEvaluateToValuesNotFiniteAreRefused)
   for (const Case& c : cases)
   {
     const Written written = Write(RecordMakerOf(c.sample));
-    std::vector<std::size_t> found;
-    for (std::size_t at = written.begin; at + 8 <= written.end; ++at)
-    {
-      double value = 0.0;
-      std::memcpy(&value, &written.bytes[at], 8);
-      if (value == c.marker)
-        found.push_back(at);
-    }
+    const std::vector<std::size_t> found = MarkerOffsets(written, c.marker);
     ASSERT_FALSE(found.empty()) << c.sample << " holds no " << c.marker;
     KORTOVBytes bytes = written.bytes;
     RecordPutDouble(bytes, found.front(), c.bad);
