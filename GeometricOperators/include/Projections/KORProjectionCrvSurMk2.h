@@ -165,6 +165,8 @@ private:
   void CloseEquations();
   void SurfacePoint(double iU, double iV, KORMathPoint& oPoint) const;
   void CurvePoint(double iT, KORMathPoint& oPoint) const;
+  // The surface limits about [iLow, iHigh] (u, v) widened by iMargin, within the surface's own.
+  KORSurLimits SearchBox(const double iLow[2], const double iHigh[2], double iMargin) const;
   // F1^2 + F2^2 of the projection system at (u, v, t).
   double ResidualAt(const double* iTriple) const;
 
