@@ -15,6 +15,7 @@
 #include "KORCrvParam.h"
 #include "KORCurvePointAt.h"
 #include "KORLine.h"
+#include "KORPCurve.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORRevolutionSurface.h"
 #include "KORSurParam.h"
@@ -179,6 +180,54 @@ TEST(KORProjectionCrvSurMk2, LinesAboveACylinderFollowTheirClosedFormFeet)
     EXPECT_NEAR(tracks.back().high, limits.GetHighParam(), 1e-9) << k.what;
     for (size_t i = 0; k.closest && i + 1 < tracks.size(); ++i)
       EXPECT_NEAR(tracks[i].high, tracks[i + 1].low, 1e-6) << k.what;
+  }
+}
+
+// Lines across the seam u = 0 of a cylinder, projected onto all their normal feet: every point of the
+// line keeps a solution whose mapped p-curve point is its near foot (x, y, 0) / |(x, y)| + (0, 0, z), on
+// both sides of the seam. The far feet cover the whole line, so the stretch beyond the seam from where
+// the near solution was found is no uncovered range for a new domain to search.
+TEST(KORProjectionCrvSurMk2, EveryStretchAcrossACylinderSeamKeepsItsNearFoot)
+{
+  KOROperatorTestContainer container;
+  KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 1.);
+  struct Case
+  {
+    const char* what;
+    KORMathPoint from;
+    KORMathPoint to;
+  };
+  const Case cases[] = {
+      {"found after the seam", {2., -2., -1.}, {2., 3., 1.}},
+      {"found before the seam", {2., 3., 1.}, {2., -0.5, 1.}},
+  };
+  for (const Case& k : cases)
+  {
+    const KORSegment segment = Segment(container, k.from, k.to);
+    auto projection = Projection(container, segment.line, cylinder, false, &segment.limits);
+    CheckTracks(*projection, cylinder, segment.line, CylinderFeet(1.), k.what);
+    const double length = segment.limits.GetHighParam();
+    for (int i = 0; i <= 80; ++i)
+    {
+      const double t = i == 80 ? length : i * length / 80.;
+      const KORMathPoint point = KORPointAt(*segment.line, t);
+      const double rho = std::hypot(point.GetX(), point.GetY());
+      const KORMathPoint foot(point.GetX() / rho, point.GetY() / rho, point.GetZ());
+      double nearest = 1e300;
+      projection->BeginningCurve();
+      while (projection->NextCurve())
+      {
+        KORCrvLimits range;
+        projection->GetLimitsOnCurve(range);
+        if (t < range.GetLowParam() || t > range.GetHighParam())
+          continue;
+        KORCrvParam at, mapped;
+        segment.line->CreateParam(t, at);
+        projection->GetMappingParam(at, mapped);
+        nearest = std::min(nearest, KORPointAt(*projection->GetPCurve(), mapped.GetParam()).DistanceTo(foot));
+      }
+      EXPECT_LT(nearest, 1e-4) << k.what << " t = " << t;
+    }
   }
 }
 
