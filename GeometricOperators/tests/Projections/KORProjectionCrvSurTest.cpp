@@ -147,7 +147,9 @@ std::unique_ptr<KORProjectionCrvSurMk2> Projection(KOROperatorTestContainer& ioC
 // Lines above a cylinder project onto its closed-form curves: every triple lies on a normal foot and
 // the solutions cover the line. Each line point has a near and a far foot, so the normal projection
 // follows two curves and the closest projection one; a near curve crossing the seam comes in two
-// pieces, found through a second domain over the part the first track left.
+// pieces, whichever side of the seam its start lies on: the far curve covering the whole line leaves no
+// uncovered range for a new domain to search there. Every point of the line keeps a solution whose
+// mapped p-curve point is its near foot (x, y, 0) / |(x, y)| + (0, 0, z).
 TEST(KORProjectionCrvSurMk2, LinesAboveACylinderFollowTheirClosedFormFeet)
 {
   KOROperatorTestContainer container;
@@ -166,6 +168,8 @@ TEST(KORProjectionCrvSurMk2, LinesAboveACylinderFollowTheirClosedFormFeet)
       {"skew above", {-3., 2., 1.}, {3., 2., 1.}, false, 2},
       {"skew below, closest", {-3., -2., 1.}, {3., -2., 1.}, true, 1},
       {"across the seam, closest", {2., -3., 1.}, {2., 2., 1.}, true, 2},
+      {"across the seam, started after it", {2., -2., -1.}, {2., 3., 1.}, false, 3},
+      {"across the seam, started before it", {2., 3., 1.}, {2., -0.5, 1.}, false, 3},
   };
   for (const Case& k : cases)
   {
@@ -180,36 +184,10 @@ TEST(KORProjectionCrvSurMk2, LinesAboveACylinderFollowTheirClosedFormFeet)
     EXPECT_NEAR(tracks.back().high, limits.GetHighParam(), 1e-9) << k.what;
     for (size_t i = 0; k.closest && i + 1 < tracks.size(); ++i)
       EXPECT_NEAR(tracks[i].high, tracks[i + 1].low, 1e-6) << k.what;
-  }
-}
-
-// Lines across the seam u = 0 of a cylinder, projected onto all their normal feet: every point of the
-// line keeps a solution whose mapped p-curve point is its near foot (x, y, 0) / |(x, y)| + (0, 0, z), on
-// both sides of the seam. The far feet cover the whole line, so the stretch beyond the seam from where
-// the near solution was found is no uncovered range for a new domain to search.
-TEST(KORProjectionCrvSurMk2, EveryStretchAcrossACylinderSeamKeepsItsNearFoot)
-{
-  KOROperatorTestContainer container;
-  KORSurface* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 1.);
-  struct Case
-  {
-    const char* what;
-    KORMathPoint from;
-    KORMathPoint to;
-  };
-  const Case cases[] = {
-      {"found after the seam", {2., -2., -1.}, {2., 3., 1.}},
-      {"found before the seam", {2., 3., 1.}, {2., -0.5, 1.}},
-  };
-  for (const Case& k : cases)
-  {
-    const KORSegment segment = Segment(container, k.from, k.to);
-    auto projection = Projection(container, segment.line, cylinder, false, &segment.limits);
-    CheckTracks(*projection, cylinder, segment.line, CylinderFeet(1.), k.what);
-    const double length = segment.limits.GetHighParam();
-    for (int i = 0; i <= 80; ++i)
+    for (int i = 0; i <= 40; ++i)
     {
-      const double t = i == 80 ? length : i * length / 80.;
+      const double t = i == 40 ? limits.GetHighParam()
+                               : limits.GetLowParam() + i * (limits.GetHighParam() - limits.GetLowParam()) / 40.;
       const KORMathPoint point = KORPointAt(*segment.line, t);
       const double rho = std::hypot(point.GetX(), point.GetY());
       const KORMathPoint foot(point.GetX() / rho, point.GetY() / rho, point.GetZ());
