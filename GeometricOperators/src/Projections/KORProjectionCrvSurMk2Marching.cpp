@@ -203,6 +203,8 @@ bool KORProjectionCrvSurMk2::SeamTwin(const double* iEnd, double* oTwin) const
   if (t <= _domain->GetMin(AxisT) + _resolution || t >= _domain->GetMax(AxisT) - _resolution)
     return false;
   std::copy(iEnd, iEnd + 3, oTwin);
+  KORMathPoint end;
+  SurfacePoint(iEnd[AxisU], iEnd[AxisV], end);
   bool onSeam = false;
   for (const long axis : {AxisU, AxisV})
     for (long side = 0; side < 2; ++side)
@@ -211,8 +213,11 @@ bool KORProjectionCrvSurMk2::SeamTwin(const double* iEnd, double* oTwin) const
       const double other = side ? _domain->GetMin(axis) : _domain->GetMax(axis);
       if (!IsOnBorder(axis, bound, iEnd))
         continue;
+      // A seam: the opposite bound is the same place of the surface.
       oTwin[axis] = other;
-      if (IsOnBorder(axis, other, oTwin))
+      KORMathPoint twin;
+      SurfacePoint(oTwin[AxisU], oTwin[AxisV], twin);
+      if (twin.DistanceTo(end) < _resolution)
       {
         onSeam = true;
         break;
