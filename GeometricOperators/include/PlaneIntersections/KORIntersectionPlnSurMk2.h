@@ -109,6 +109,14 @@ private:
   void StockPointSolution(const double* iUV);
   long IsSolutionDegenerate(const KORMathSetOfPointsND& iPoints) const;
   void ClassifyContour();
+  bool RepeatsContourCurve(const KORMathSetOfPointsNDTwoTangents& iPiece) const;
+  // The norm of the plane equation's gradient: F's change per unit of distance to the plane.
+  double PlaneEquationSlope() const;
+  // Whether a surface border, iSurfaceParam (w, out (u, v)) of its parameter w, lies in the plane between
+  // iStart and iEnd, where the border intersector found it within the resolution; oNearest, the (u, v)
+  // of the stretch nearest the plane.
+  template <class SurfaceParam>
+  bool BorderLiesInPlane(const SurfaceParam& iSurfaceParam, double iStart, double iEnd, double* oNearest) const;
   void EnlargePlaneOverFlatSurface();
   KORIntersectionCrvSurMk2& BorderIntersector(KORCurve* iCurve, KORSurface* iSurface);
   KORCurve* BorderCurve(const KORSurface* iOperand, const KORSurLimits& iWorking, const KORSurLimits* iSaved,
@@ -271,6 +279,9 @@ private:
   // The tabulated cylinder's profile functions of its u (through _fastPathFunction), which the closed-form
   // records of the last run refer to.
   std::unique_ptr<KORMathFunctionX> _fastPathProfile[3];
+  // The pieces of the open contour components delivered as curves, in order (those repeating one
+  // delivered already left out); they point into the contour.
+  std::vector<const KORMathSetOfPointsNDTwoTangents*> _contourCurves;
   // The (u, v) tracks of the curve records of this run, for the tests of starts lying on them.
   std::vector<KORMathSetOfPointsND> _marchedTracks;
 };
