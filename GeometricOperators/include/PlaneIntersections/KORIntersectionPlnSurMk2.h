@@ -20,6 +20,7 @@ class KORMathAttrRepartition;
 class KORMathFunctionRN;
 class KORMathFractionX;
 class KORMathFunctionX;
+class KORMathInterval2D;
 class KORMathIntervalND;
 class KORMathSetOfPointsNDWithVectors;
 
@@ -103,11 +104,16 @@ private:
   void FindDegenSurfaceSolutions(KORFunctionIntersectionSurImpSur& ioSystem);
   void FindLoopSolutions(KORFunctionIntersectionSurImpSur& ioSystem);
   bool MeetsPlane(const KORMathBox& iBox) const;
+  // The (u, v) where F, in the local parameters of patch (iPatchU, iPatchV), touches 0 within iTolerance
+  // in the box without crossing it, appended to ioContacts.
+  void FindContacts(const KORMathFunctionXY& iF, const KORMathInterval2D& iBox, long iPatchU, long iPatchV,
+                    double iTolerance, KORMathSetOfPointsND& ioContacts) const;
   // F: the plane's equation composed with three coordinate functions, owned by the caller.
   KORMathFunctionXY* ComposePlaneWith(const KORMathFunctionXY* const iSurface[3]) const;
   void StockSolution(const KORMathSetOfPointsNDWithVectors& iPoints, long iStartIndex, long iEndIndex);
   void StockPointSolution(const double* iUV);
   long IsSolutionDegenerate(const KORMathSetOfPointsND& iPoints) const;
+  void RemovePointsOnCurves(KORFunctionIntersectionSurImpSur& ioSystem);
   void ClassifyContour();
   bool RepeatsContourCurve(const KORMathSetOfPointsNDTwoTangents& iPiece) const;
   // The norm of the plane equation's gradient: F's change per unit of distance to the plane.
