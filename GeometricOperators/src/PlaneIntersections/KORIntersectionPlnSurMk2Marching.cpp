@@ -54,39 +54,20 @@ constexpr int kPlnSurLoopExclusionDepth = 2;
 // near its level 0 is rare.
 constexpr int kPlnSurContactExclusionDepth = 4;
 
-// Whether F may be stationary in the box: not where Fu or Fv keeps its sign over each quarter (down to
-// iDepth quarterings). A loop of F = 0 inside a closed box encloses a point where F is extreme, so
-// without one every loop through the box leaves it; a tangent contact is such a point too.
+// Whether F may be stationary in the box, and there within iBand of 0: not where, over each quarter
+// (down to iDepth quarterings), Fu or Fv keeps its sign or F stays out of the band. A loop of F = 0
+// inside a closed box encloses a point where F is extreme, so without one every loop through the box
+// leaves it; a tangent contact is such a point near 0.
 bool PlnSurMayBeStationary(const KORMathFunctionXY& iF, const KORMathInterval& iU, const KORMathInterval& iV,
-                           int iDepth)
+                           int iDepth, double iBand = HUGE_VAL)
 {
-  KORMathInterval fu;
-  KORMathInterval fv;
-  iF.Eval(iU, iV, KORMathFunctionXY::OptionIntervalFirstDeriv, nullptr, &fu, &fv, nullptr, nullptr, nullptr);
-  if (!fu.IsContaining(0.0) || !fv.IsContaining(0.0))
-    return false;
-  if (iDepth == 0)
-    return true;
-  const double um = iU.Middle();
-  const double vm = iV.Middle();
-  for (const KORMathInterval& u : {KORMathInterval(iU.GetLow(), um), KORMathInterval(um, iU.GetHigh())})
-    for (const KORMathInterval& v : {KORMathInterval(iV.GetLow(), vm), KORMathInterval(vm, iV.GetHigh())})
-      if (PlnSurMayBeStationary(iF, u, v, iDepth - 1))
-        return true;
-  return false;
-}
-
-// Whether F may touch 0 within iTolerance in the box at a stationary point: not where, over each
-// quarter (down to iDepth quarterings), Fu or Fv keeps its sign or F stays off by more than iTolerance.
-bool PlnSurMayTouch(const KORMathFunctionXY& iF, const KORMathInterval& iU, const KORMathInterval& iV,
-                    double iTolerance, int iDepth)
-{
+  const bool banded = iBand < HUGE_VAL;
   KORMathInterval f;
   KORMathInterval fu;
   KORMathInterval fv;
-  iF.Eval(iU, iV, KORMathFunctionXY::OptionIntervalValue | KORMathFunctionXY::OptionIntervalFirstDeriv, &f, &fu, &fv,
-          nullptr, nullptr, nullptr);
-  if (f.GetLow() > iTolerance || f.GetHigh() < -iTolerance || !fu.IsContaining(0.0) || !fv.IsContaining(0.0))
+  const long mask = KORMathFunctionXY::OptionIntervalFirstDeriv | (banded ? KORMathFunctionXY::OptionIntervalValue : 0);
+  iF.Eval(iU, iV, mask, banded ? &f : nullptr, &fu, &fv, nullptr, nullptr, nullptr);
+  if ((banded && (f.GetLow() > iBand || f.GetHigh() < -iBand)) || !fu.IsContaining(0.0) || !fv.IsContaining(0.0))
     return false;
   if (iDepth == 0)
     return true;
@@ -94,7 +75,7 @@ bool PlnSurMayTouch(const KORMathFunctionXY& iF, const KORMathInterval& iU, cons
   const double vm = iV.Middle();
   for (const KORMathInterval& u : {KORMathInterval(iU.GetLow(), um), KORMathInterval(um, iU.GetHigh())})
     for (const KORMathInterval& v : {KORMathInterval(iV.GetLow(), vm), KORMathInterval(vm, iV.GetHigh())})
-      if (PlnSurMayTouch(iF, u, v, iTolerance, iDepth - 1))
+      if (PlnSurMayBeStationary(iF, u, v, iDepth - 1, iBand))
         return true;
   return false;
 }
@@ -487,7 +468,7 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
       const KORMathInterval& us = box.GetIntervalX();
       const KORMathInterval& vs = box.GetIntervalY();
       if (!composed->IsOption(KORMathFunctionXY::OptionIntervalValue | KORMathFunctionXY::OptionIntervalFirstDeriv) ||
-          PlnSurMayTouch(*composed, us, vs, contactTolerance, kPlnSurContactExclusionDepth))
+          PlnSurMayBeStationary(*composed, us, vs, kPlnSurContactExclusionDepth, contactTolerance))
         FindContacts(*composed, box, i, j, contactTolerance, contacts);
       // The sampling solve costs far more than the few enclosures that prove a patch root-free.
       if (!mayCross || loops.ExcludesRoots(box, kPlnSurLoopExclusionDepth))
@@ -669,26 +650,11 @@ void KORIntersectionPlnSurMk2::RemovePointsOnCurves(KORFunctionIntersectionSurIm
 {
   // A point kept before a curve through it was found (a pole, where meridians meet) is no isolated
   // point.
-  KORIntersectionPlnSurMk2PointResult* previous = nullptr;
-  for (KORIntersectionPlnSurMk2PointResult* point = _pointHead; point;)
-  {
-    KORIntersectionPlnSurMk2PointResult* next = point->Next();
+  _pointCount -= KORPlnSurRemoveRecords(_pointHead, [&](const KORIntersectionPlnSurMk2PointResult& iPoint) {
     double uv[2];
-    point->GetSurParam().GetParams(uv[0], uv[1]);
-    if (IsOnFoundCurve(ioSystem, uv))
-    {
-      if (previous)
-        previous->SetNext(next);
-      else
-        _pointHead = next;
-      point->SetNext(nullptr);
-      delete point;
-      --_pointCount;
-    }
-    else
-      previous = point;
-    point = next;
-  }
+    iPoint.GetSurParam().GetParams(uv[0], uv[1]);
+    return IsOnFoundCurve(ioSystem, uv);
+  });
 }
 
 long KORIntersectionPlnSurMk2::IsSolutionDegenerate(const KORMathSetOfPointsND& iPoints) const

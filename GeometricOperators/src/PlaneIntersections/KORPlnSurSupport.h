@@ -55,6 +55,33 @@ inline KORPlnSurPatchRange KORPlnSurPatchRangeOf(const KORSurLimits& iLimits)
   return range;
 }
 
+// Unlinks and deletes the records of a chain for which iGone answers true, the others keeping their
+// order; answers how many went.
+template <class Record, class Gone>
+long KORPlnSurRemoveRecords(Record*& ioHead, Gone&& iGone)
+{
+  long removed = 0;
+  Record* previous = nullptr;
+  for (Record* record = ioHead; record;)
+  {
+    Record* next = record->Next();
+    if (iGone(*record))
+    {
+      if (previous)
+        previous->SetNext(next);
+      else
+        ioHead = next;
+      record->SetNext(nullptr);
+      delete record;
+      ++removed;
+    }
+    else
+      previous = record;
+    record = next;
+  }
+  return removed;
+}
+
 // Visits the pieces of the open components of a contour, in order, until a visit answers true: true
 // then.
 template <class Visit>
