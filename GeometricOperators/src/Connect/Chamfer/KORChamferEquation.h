@@ -29,6 +29,8 @@ public:
   // -1 when the tangent iT at iX runs against the wanted sense (1 or -1), +1 otherwise: the sense of
   // the velocity of the section's ends along N1 x N2, the unoriented normals.
   virtual long GetMarchingSense(long iSense, const double* iX, const double* iT) const;
+  // A bound of the distance between the two ends of a section.
+  double GetWidthBound() const { return _section->WidthBound(); }
 
   int IsAKindOf(const char* iClassName) const override;
   const char* IsA() const override;
