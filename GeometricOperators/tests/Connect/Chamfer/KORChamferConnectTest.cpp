@@ -45,7 +45,7 @@ TEST(KORChamferConnectTest, TheChamferOfTwoPlanesIsTheStripBetweenItsDistances)
     double second;
   };
   const Case cases[] = {
-    {3, true, -1, -1, 0.4, 0.7}, {3, false, 1, 1, 0.4, 0.7},  {3, true, 1, -1, 0.5, 0.25},
+    {3, true, -1, -1, 0.4, 0.7},        {3, false, 1, 1, 0.4, 0.7}, {3, true, 1, -1, 0.5, 0.25},
     {4, true, -1, -1, 0.6, KORPI / 4.}, {4, false, 1, 1, 0.6, 0.3},
   };
   for (const Case& c : cases)
@@ -170,8 +170,8 @@ TEST(KORChamferConnectTest, SwappedSupportsGiveTheSameChamfer)
   ASSERT_EQ(otherPieces.size(), 1u);
   const KORTestChamferSurface oneSurface(*onePieces[0], 15);
   const KORTestChamferSurface otherSurface(*otherPieces[0], 15);
-  for (const auto& [from, to] : {std::pair{oneSurface.surface, otherSurface.surface},
-                                 std::pair{otherSurface.surface, oneSurface.surface}})
+  for (const auto& [from, to] :
+       {std::pair{oneSurface.surface, otherSurface.surface}, std::pair{otherSurface.surface, oneSurface.surface}})
   {
     for (const KORMathPoint& p : KORTestSurfaceGrid(*from, 6))
     {
@@ -283,10 +283,12 @@ TEST(KORChamferConnectTest, TheConnectGivesBackTheEquationsItTookErrorsIncluded)
     const KORChamferTool tool(c.first, c.second, c.type);
     {
       KORTestConnectPtr connect(CreateConnect(container.Factory(), corner.floor, -1, corner.wall, -1, &tool, ADVANCED));
-      const KORRaised raised = KORRaisedBy([&] {
-        connect->Run();
-        connect->Run();
-      });
+      const KORRaised raised = KORRaisedBy(
+        [&]
+        {
+          connect->Run();
+          connect->Run();
+        });
       if (c.refused)
       {
         EXPECT_EQ(raised, (KORRaised{"KORGeoOpeInputError", 0x2000a, {"Chamfer size"}}));

@@ -28,9 +28,8 @@ using KORTestConnectPtr = std::unique_ptr<KORConnect, KORTestConnectDeleter>;
 
 // The plane through the origin spanned by iFirst and iSecond, (u, v) -> u iFirst + v iSecond, over
 // [uMin, uMax] x [vMin, vMax].
-inline KORPlane* KORTestChamferPlane(KORGeoFactory* iFactory, const KORMathVector& iFirst,
-                                     const KORMathVector& iSecond, double iUMin, double iVMin, double iUMax,
-                                     double iVMax)
+inline KORPlane* KORTestChamferPlane(KORGeoFactory* iFactory, const KORMathVector& iFirst, const KORMathVector& iSecond,
+                                     double iUMin, double iVMin, double iUMax, double iVMax)
 {
   KORPlane* plane = iFactory->CreatePlane(KORMathPlane(KORMathPoint(0., 0., 0.), iFirst, iSecond));
   KORSurLimits limits;
@@ -45,8 +44,8 @@ inline KORPlane* KORTestChamferPlane(KORGeoFactory* iFactory, const KORMathVecto
 struct KORTestChamferCorner
 {
   KORTestChamferCorner(KORGeoFactory* iFactory, double iSide)
-    : floor(KORTestChamferPlane(iFactory, KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.), std::min(0., 2. * iSide),
-                                -1., std::max(0., 2. * iSide), 3.)),
+    : floor(KORTestChamferPlane(iFactory, KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
+                                std::min(0., 2. * iSide), -1., std::max(0., 2. * iSide), 3.)),
       wall(KORTestChamferPlane(iFactory, KORMathVector(0., 1., 0.), KORMathVector(0., 0., 1.), -1.,
                                std::min(0., 2. * iSide), 3., std::max(0., 2. * iSide)))
   {
