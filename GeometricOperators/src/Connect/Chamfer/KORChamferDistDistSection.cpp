@@ -6,7 +6,7 @@
 
 namespace
 {
-void StoreVector(const KORMathVector& iV, double* oF)
+void KORChamferStoreVector(const KORMathVector& iV, double* oF)
 {
   oF[0] = iV.GetX();
   oF[1] = iV.GetY();
@@ -26,7 +26,7 @@ bool KORChamferDistDistSection::Value(const KORChamferJet& iJet, double* oF) con
   const double s = 1.0 - c * c > 0.0 ? std::sqrt(1.0 - c * c) : 0.0;
   if (!(s >= KOREpsg))
     return false;
-  StoreVector(iJet.p[0] - iJet.p[1] + ((_d1 * c + _d2) / s) * iJet.n[0] - ((_d1 + _d2 * c) / s) * iJet.n[1], oF);
+  KORChamferStoreVector(iJet.p[0] - iJet.p[1] + ((_d1 * c + _d2) / s) * iJet.n[0] - ((_d1 + _d2 * c) / s) * iJet.n[1], oF);
   return true;
 }
 
@@ -40,7 +40,7 @@ bool KORChamferDistDistSection::ValueAndJacobian(const KORChamferJet& iJet, doub
     return false;
   const double a = (_d1 * c + _d2) / s;
   const double b = (_d1 + _d2 * c) / s;
-  StoreVector(iJet.p[0] - iJet.p[1] + a * iJet.n[0] - b * iJet.n[1], oF);
+  KORChamferStoreVector(iJet.p[0] - iJet.p[1] + a * iJet.n[0] - b * iJet.n[1], oF);
   for (int k = 0; k < 4; ++k)
   {
     const KORChamferPartials d = KORChamferPartialsOf(iJet, k);

@@ -1,5 +1,6 @@
 #include "Connect/Chamfer/KORChamferEquation.h"
 
+#include "Connect/Chamfer/KORChamferGeometry.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORSurface.h"
 
@@ -7,16 +8,6 @@
 
 namespace
 {
-// The three coordinate functions of a surface whose equations are held.
-struct KORChamferFunctions
-{
-  explicit KORChamferFunctions(const KORSurface* iSurface)
-  {
-    iSurface->GetGlobalEquation(functions[0], functions[1], functions[2]);
-  }
-  const KORMathFunctionXY* functions[3] = {};
-};
-
 void KORChamferOffRoot(double* oF)
 {
   oF[0] = 1.0;
@@ -28,7 +19,7 @@ void KORChamferOffRoot(double* oF)
 KORChamferEquation::KORChamferEquation(KORSurface* iSurface1, KORSurface* iSurface2,
                                        std::unique_ptr<KORChamferSection> iSection)
   : KORMathImplicitSystem(4), _use1(iSurface1), _use2(iSurface2),
-    _supports(KORChamferFunctions(iSurface1).functions, KORChamferFunctions(iSurface2).functions),
+    _supports(KORChamferSurfaceFunctions(iSurface1).functions, KORChamferSurfaceFunctions(iSurface2).functions),
     _section(std::move(iSection))
 {
 }

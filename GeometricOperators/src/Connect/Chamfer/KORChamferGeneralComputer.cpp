@@ -2,6 +2,7 @@
 
 #include "Connect/Chamfer/KORChamferDistAngleEquation.h"
 #include "Connect/Chamfer/KORChamferDistDistEquation.h"
+#include "Connect/Chamfer/KORChamferGeometry.h"
 #include "Connect/Chamfer/KORChamferInit.h"
 #include "Connect/KORConnectEvaluation.h"
 #include "Connect/KORConnectIteration.h"
@@ -88,13 +89,7 @@ KORMathIntervalND KORChamferGeneralComputer::LimitsBox(bool iMaximal) const
     KORSurLimits limits = _limits[s];
     if (iMaximal && _extrapolations[s])
       _surfaces[s]->GetMaxLimits(limits);
-    double uMin = 0.0;
-    double vMin = 0.0;
-    double uMax = 0.0;
-    double vMax = 0.0;
-    limits.GetExtremities(uMin, vMin, uMax, vMax);
-    box.SetInterval(2 * s, KORMathInterval(uMin, uMax));
-    box.SetInterval(2 * s + 1, KORMathInterval(vMin, vMax));
+    KORChamferSetLimitAxes(limits, 2 * s, box);
   }
   return box;
 }
@@ -122,11 +117,15 @@ int KORChamferGeneralComputer::Run()
   const long groups[2] = {2, 2};
   const KORMathAttrDecomposition decomposition(2, groups);
   const KORMathAttrMultipleDomain multipleDomain(2, groups, 2, extended);
-  const KORMathAttrRepartition repartition(30.0 * resolution, 0.1 * resolution, 0.1 * (_domain.Width() + 1.0));
+  // The largest step follows the box the march may cross: a tenth of the limits' box would take
+  // millions of steps through the maximal limits of an extended plane.
+  const bool extends = _extrapolations[0] || _extrapolations[1];
+  const double width = (extends ? extended : _domain).Width();
+  const KORMathAttrRepartition repartition(30.0 * resolution, 0.1 * resolution, 0.1 * (width + 1.0));
   KORMathAttrList options(singularity);
   options.AddAttribute(withVectors);
   options.AddAttribute(decomposition);
-  if (_extrapolations[0] || _extrapolations[1])
+  if (extends)
     options.AddAttribute(multipleDomain);
   options.AddAttribute(repartition);
 
@@ -136,7 +135,7 @@ int KORChamferGeneralComputer::Run()
   std::vector<std::unique_ptr<KORMathSetOfPointsNDWithVectors>> owned;
   for (KORMathSetOfPointsNDWithVectors* track : marched)
     owned.emplace_back(track);
-  if (_extrapolations[0] || _extrapolations[1])
+  if (extends)
     _domain = extended;
 
   for (std::unique_ptr<KORMathSetOfPointsNDWithVectors>& track : owned)

@@ -1,6 +1,7 @@
 #include "Connect/Chamfer/KORChamferGeneralComputer.h"
 
 #include "Connect/Chamfer/KORChamferEquation.h"
+#include "Connect/Chamfer/KORChamferGeometry.h"
 #include "Connect/Chamfer/KORChamferInit.h"
 #include "Connect/KORBoxGapSquaredDistance.h"
 #include "Connect/KORConnectEvaluation.h"
@@ -28,16 +29,6 @@
 
 namespace
 {
-KORSurParam KORChamferCorner(const KORSurface* iSurface, const KORSurLimits& iLimits, bool iUHigh, bool iVHigh)
-{
-  double uMin = 0.0;
-  double vMin = 0.0;
-  double uMax = 0.0;
-  double vMax = 0.0;
-  iLimits.GetExtremities(uMin, vMin, uMax, vMax);
-  return KORSurParamAt(*iSurface, iUHigh ? uMax : uMin, iVHigh ? vMax : vMin);
-}
-
 KORMathBox KORChamferBoxOf(const KORSurface* iSurface, const KORSurLimits& iLimits)
 {
   KORMathBox box;
@@ -137,8 +128,8 @@ std::unique_ptr<KORMathSetOfPointsNDWithVectors> KORChamferGeneralComputer::Star
     const bool corners[5][2] = {{false, false}, {false, true}, {true, true}, {true, false}, {false, false}};
     for (int b = 0; b < 4; ++b)
     {
-      const KORSurParam from = KORChamferCorner(_surfaces[s], _limits[s], corners[b][0], corners[b][1]);
-      const KORSurParam to = KORChamferCorner(_surfaces[s], _limits[s], corners[b + 1][0], corners[b + 1][1]);
+      const KORSurParam from = KORChamferLimitsCorner(_surfaces[s], _limits[s], corners[b][0], corners[b][1]);
+      const KORSurParam to = KORChamferLimitsCorner(_surfaces[s], _limits[s], corners[b + 1][0], corners[b + 1][1]);
       KORPLine* line = implicit->CreatePLine(from, to, _surfaces[s]);
       const KORTemporaryObject lineGoes{implicit, line};
       KORCrvLimits lineLimits;
@@ -179,13 +170,7 @@ std::unique_ptr<KORMathSetOfPointsNDWithVectors> KORChamferGeneralComputer::Star
 void KORChamferGeneralComputer::FootOn(KORSurface* iSurface, const KORSurLimits& iLimits, const KORMathPoint& iPoint,
                                        double* oUV) const
 {
-  double uMin = 0.0;
-  double vMin = 0.0;
-  double uMax = 0.0;
-  double vMax = 0.0;
-  iLimits.GetExtremities(uMin, vMin, uMax, vMax);
-  oUV[0] = 0.5 * (uMin + uMax);
-  oUV[1] = 0.5 * (vMin + vMax);
+  KORChamferLimitsMiddle(iLimits, oUV);
   KORGeoFactory* implicit = _factory->GetImplicitGeoFactory();
   KORCartesianPoint* point = implicit->CreateCartesianPoint(iPoint.GetX(), iPoint.GetY(), iPoint.GetZ());
   const KORTemporaryObject pointGoes{implicit, point};

@@ -2,6 +2,7 @@
 
 #include "Connect/Chamfer/KORChamferDistAngleInitSystem.h"
 #include "Connect/Chamfer/KORChamferDistDistInitSystem.h"
+#include "Connect/Chamfer/KORChamferGeometry.h"
 #include "KORChamferTool.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
@@ -10,41 +11,6 @@
 #include "KORMathIntervalND.h"
 #include "KORPCurve.h"
 #include "KORSurface.h"
-
-namespace
-{
-// The coordinate functions of a surface whose equations are held.
-struct KORChamferInitFunctions
-{
-  explicit KORChamferInitFunctions(const KORSurface* iSurface)
-  {
-    iSurface->GetGlobalEquation(functions[0], functions[1], functions[2]);
-  }
-  const KORMathFunctionXY* functions[3] = {};
-};
-
-void KORChamferMiddle(const KORSurLimits& iLimits, double* oMiddle)
-{
-  double uMin = 0.0;
-  double vMin = 0.0;
-  double uMax = 0.0;
-  double vMax = 0.0;
-  iLimits.GetExtremities(uMin, vMin, uMax, vMax);
-  oMiddle[0] = 0.5 * (uMin + uMax);
-  oMiddle[1] = 0.5 * (vMin + vMax);
-}
-
-void KORChamferSetAxes(const KORSurLimits& iLimits, long iFirstAxis, KORMathIntervalND& ioBox)
-{
-  double uMin = 0.0;
-  double vMin = 0.0;
-  double uMax = 0.0;
-  double vMax = 0.0;
-  iLimits.GetExtremities(uMin, vMin, uMax, vMax);
-  ioBox.SetInterval(iFirstAxis, KORMathInterval(uMin, uMax));
-  ioBox.SetInterval(iFirstAxis + 1, KORMathInterval(vMin, vMax));
-}
-} // namespace
 
 KORChamferInit::KORChamferInit(KORSurface* iSurface1, const KORSurLimits& iLimits1, const long& iOrientation1,
                                KORSurface* iSurface2, const KORSurLimits& iLimits2, const long& iOrientation2,
@@ -62,10 +28,10 @@ KORChamferInit::KORChamferInit(KORSurface* iSurface1, const KORSurLimits& iLimit
   _curve->GetGlobalEquationUV(u, v);
   double centre1[2];
   double centre2[2];
-  KORChamferMiddle(_limits1, centre1);
-  KORChamferMiddle(_limits2, centre2);
-  const KORChamferInitFunctions first(iSurface1);
-  const KORChamferInitFunctions second(iSurface2);
+  KORChamferLimitsMiddle(_limits1, centre1);
+  KORChamferLimitsMiddle(_limits2, centre2);
+  const KORChamferSurfaceFunctions first(iSurface1);
+  const KORChamferSurfaceFunctions second(iSurface2);
   if (type == KORConnectToolType::ChamferDistances)
     _system = std::make_unique<KORChamferDistDistInitSystem>(first.functions, iOrientation1, second.functions,
                                                              iOrientation2, u, v, _side, chamfer->GetFirstValue(),
@@ -112,13 +78,13 @@ KORMathIntervalND KORChamferInit::Box() const
   const KORMathInterval t(low, high);
   if (_side == 2)
   {
-    KORChamferSetAxes(_limits1, 0, box);
+    KORChamferSetLimitAxes(_limits1, 0, box);
     box.SetInterval(2, t);
   }
   else
   {
     box.SetInterval(0, t);
-    KORChamferSetAxes(_limits2, 1, box);
+    KORChamferSetLimitAxes(_limits2, 1, box);
   }
   return box;
 }

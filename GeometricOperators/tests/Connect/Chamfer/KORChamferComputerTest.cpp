@@ -97,6 +97,43 @@ TEST(KORChamferComputerTest, ACallerStartIsMarchedToTheWantedSense)
   EXPECT_EQ(computer.GetNumberOfResults(), 0);
 }
 
+// Extended supports let the march go on to their maximal limits (here a million either way along the
+// edge), in a few long steps where the track is straight; the domain becomes the box of those limits.
+TEST(KORChamferComputerTest, ExtendedSupportsLetTheMarchReachTheirMaximalLimits)
+{
+  ChamferComputerCorner corner;
+  KORSurSurComputerArgs args = corner.Args();
+  args.extrapolation[0] = 1;
+  args.extrapolation[1] = 1;
+  KORChamferGeneralComputer computer(args);
+  computer.Run();
+  ASSERT_EQ(computer.GetNumberOfResults(), 1);
+  ASSERT_TRUE(computer.Next());
+  const std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(computer.GetResult());
+  EXPECT_LT(track->GetNumberOfPoints(), 100);
+  double low = 0.;
+  double high = 0.;
+  for (long i = 0; i < track->GetNumberOfPoints(); ++i)
+  {
+    const double* x = track->GetPoint(i);
+    EXPECT_NEAR(x[0], -0.4, 1e-9);
+    EXPECT_NEAR(x[3], -0.7, 1e-9);
+    low = std::min(low, x[1]);
+    high = std::max(high, x[1]);
+  }
+  KORSurLimits maximal;
+  corner.corner.floor->GetMaxLimits(maximal);
+  double uMin = 0.;
+  double vMin = 0.;
+  double uMax = 0.;
+  double vMax = 0.;
+  maximal.GetExtremities(uMin, vMin, uMax, vMax);
+  EXPECT_NEAR(low, vMin, 1e-6);
+  EXPECT_NEAR(high, vMax, 1e-6);
+  EXPECT_EQ(computer.GetDomain()->GetMin(1), vMin);
+  EXPECT_EQ(computer.GetDomain()->GetMax(1), vMax);
+}
+
 TEST(KORChamferComputerTest, ResultsAreReadInsideTheirIteration)
 {
   ChamferComputerCorner corner;
