@@ -26,7 +26,8 @@ bool KORChamferDistDistSection::Value(const KORChamferJet& iJet, double* oF) con
   const double s = 1.0 - c * c > 0.0 ? std::sqrt(1.0 - c * c) : 0.0;
   if (!(s >= KOREpsg))
     return false;
-  KORChamferStoreVector(iJet.p[0] - iJet.p[1] + ((_d1 * c + _d2) / s) * iJet.n[0] - ((_d1 + _d2 * c) / s) * iJet.n[1], oF);
+  KORChamferStoreVector(iJet.p[0] - iJet.p[1] + ((_d1 * c + _d2) / s) * iJet.n[0] - ((_d1 + _d2 * c) / s) * iJet.n[1],
+                        oF);
   return true;
 }
 

@@ -20,6 +20,8 @@
 #include "KORSurface.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -28,6 +30,20 @@ KORMathPoint KORChamferContactAt(KORSurface* iSurface, const double* iPoint, int
 {
   return KORPointAt(*iSurface, KORSurParamAt(*iSurface, iPoint[2 * iSupport], iPoint[2 * iSupport + 1]));
 }
+
+// The tracks a marching hands out, deleted unless taken, errors included.
+struct KORChamferMarchedTracks
+{
+  explicit KORChamferMarchedTracks(long iCount) : tracks(static_cast<std::size_t>(iCount), nullptr) {}
+  ~KORChamferMarchedTracks()
+  {
+    for (KORMathSetOfPointsNDWithVectors* track : tracks)
+      delete track;
+  }
+  KORChamferMarchedTracks(const KORChamferMarchedTracks&) = delete;
+  KORChamferMarchedTracks& operator=(const KORChamferMarchedTracks&) = delete;
+  std::vector<KORMathSetOfPointsNDWithVectors*> tracks;
+};
 
 // The length of the polyline of a track's contacts on one support.
 double KORChamferContactLength(KORSurface* iSurface, const KORMathSetOfPointsNDWithVectors& iTrack, int iSupport)
@@ -129,17 +145,16 @@ int KORChamferGeneralComputer::Run()
     options.AddAttribute(multipleDomain);
   options.AddAttribute(repartition);
 
-  std::vector<KORMathSetOfPointsNDWithVectors*> marched(static_cast<std::size_t>(count), nullptr);
+  KORChamferMarchedTracks marched(count);
   long marchedCount = 0;
-  _system->SolveMultipleSolutions(_domain, marchedCount, count, *starts, marched.data(), &options);
-  std::vector<std::unique_ptr<KORMathSetOfPointsNDWithVectors>> owned;
-  for (KORMathSetOfPointsNDWithVectors* track : marched)
-    owned.emplace_back(track);
+  _system->SolveMultipleSolutions(_domain, marchedCount, count, *starts, marched.tracks.data(), &options);
   if (extends)
     _domain = extended;
 
-  for (std::unique_ptr<KORMathSetOfPointsNDWithVectors>& track : owned)
+  for (KORMathSetOfPointsNDWithVectors*& slot : marched.tracks)
   {
+    std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(slot);
+    slot = nullptr;
     long configuration = 1;
     if (!track || !CheckTrack(*track, configuration))
       continue;

@@ -167,7 +167,9 @@ TEST(KORChamferEquationsTest, DegenerateSectionsGiveNoRootAndNoJacobian)
         norm += std::fabs(jacobian.GetCoef(i, j));
     EXPECT_EQ(norm > 0., c.jacobian);
     if (!c.jacobian)
+    {
       EXPECT_TRUE(withJacobian[0] == 1. && withJacobian[1] == 1. && withJacobian[2] == 1.);
+    }
   }
 }
 
