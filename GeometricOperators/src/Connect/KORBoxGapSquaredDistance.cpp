@@ -1,4 +1,4 @@
-#include "Connect/KORBoxGapSquaredDistance.h"
+#include "KORBoxGapSquaredDistance.h"
 
 #include "KORMathBox.h"
 #include "KORMathConstants.h"

@@ -1,6 +1,6 @@
-#include "Connect/Chamfer/KORChamferDistAngleEquation.h"
+#include "KORChamferDistAngleEquation.h"
 
-#include "Connect/Chamfer/KORChamferDistAngleSection.h"
+#include "KORChamferDistAngleSection.h"
 
 #include <cstring>
 

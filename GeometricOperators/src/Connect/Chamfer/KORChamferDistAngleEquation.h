@@ -1,7 +1,7 @@
 #ifndef KORChamferDistAngleEquation_h
 #define KORChamferDistAngleEquation_h
 
-#include "Connect/Chamfer/KORChamferEquation.h"
+#include "KORChamferEquation.h"
 
 // The chamfer by a distance D and an angle alpha in radians (tool type 4): P1 at D from the edge on
 // the first surface, the section making the angle alpha with it.

@@ -1,6 +1,6 @@
-#include "Connect/Chamfer/KORChamferDistAngleInitSystem.h"
+#include "KORChamferDistAngleInitSystem.h"
 
-#include "Connect/Chamfer/KORChamferDistAngleSection.h"
+#include "KORChamferDistAngleSection.h"
 
 #include <cstring>
 

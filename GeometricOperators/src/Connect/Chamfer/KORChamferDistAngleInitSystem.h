@@ -1,7 +1,7 @@
 #ifndef KORChamferDistAngleInitSystem_h
 #define KORChamferDistAngleInitSystem_h
 
-#include "Connect/Chamfer/KORChamferInitSystem.h"
+#include "KORChamferInitSystem.h"
 
 // The start system of the chamfer by a distance and an angle (W = |D tan(alpha)| + 2 |D|).
 class KORChamferDistAngleInitSystem : public KORChamferInitSystem

@@ -1,4 +1,4 @@
-#include "Connect/Chamfer/KORChamferDistAngleSection.h"
+#include "KORChamferDistAngleSection.h"
 
 #include "KORMathConstants.h"
 

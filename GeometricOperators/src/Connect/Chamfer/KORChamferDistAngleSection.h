@@ -1,7 +1,7 @@
 #ifndef KORChamferDistAngleSection_h
 #define KORChamferDistAngleSection_h
 
-#include "Connect/Chamfer/KORChamferSection.h"
+#include "KORChamferSection.h"
 
 // A distance and an angle: with cos(theta) = s1 s2 N1.N2 (theta between the oriented normals),
 // F = D (s1 cos(theta - alpha) N1 - s2 cos(alpha) N2) + sin(theta - alpha) (P1 - P2). On two

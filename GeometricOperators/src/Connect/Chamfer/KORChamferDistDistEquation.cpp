@@ -1,6 +1,6 @@
-#include "Connect/Chamfer/KORChamferDistDistEquation.h"
+#include "KORChamferDistDistEquation.h"
 
-#include "Connect/Chamfer/KORChamferDistDistSection.h"
+#include "KORChamferDistDistSection.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #ifndef KORChamferDistDistEquation_h
 #define KORChamferDistDistEquation_h
 
-#include "Connect/Chamfer/KORChamferEquation.h"
+#include "KORChamferEquation.h"
 
 // The chamfer by two distances d1, d2 (tool type 3): P1 at d1 from the edge on the first surface, on
 // the side the second surface's orientation chooses, P2 at d2 on the second.

@@ -1,6 +1,6 @@
-#include "Connect/Chamfer/KORChamferDistDistInitSystem.h"
+#include "KORChamferDistDistInitSystem.h"
 
-#include "Connect/Chamfer/KORChamferDistDistSection.h"
+#include "KORChamferDistDistSection.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #ifndef KORChamferDistDistInitSystem_h
 #define KORChamferDistDistInitSystem_h
 
-#include "Connect/Chamfer/KORChamferInitSystem.h"
+#include "KORChamferInitSystem.h"
 
 // The start system of the chamfer by two distances (W = |d1| + |d2|).
 class KORChamferDistDistInitSystem : public KORChamferInitSystem

@@ -1,4 +1,4 @@
-#include "Connect/Chamfer/KORChamferDistDistSection.h"
+#include "KORChamferDistDistSection.h"
 
 #include "KORMathConstants.h"
 

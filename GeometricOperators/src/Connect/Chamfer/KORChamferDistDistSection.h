@@ -1,7 +1,7 @@
 #ifndef KORChamferDistDistSection_h
 #define KORChamferDistDistSection_h
 
-#include "Connect/Chamfer/KORChamferSection.h"
+#include "KORChamferSection.h"
 
 // Two distances: F = P1 - P2 + ((D1 c + D2) N1 - (D1 + D2 c) N2) / s, c = N1.N2, s = sqrt(1 - c^2),
 // D1 = s2 d1 and D2 = s1 d2: the orientation of the second support chooses the side of the edge on

@@ -1,6 +1,6 @@
-#include "Connect/Chamfer/KORChamferEquation.h"
+#include "KORChamferEquation.h"
 
-#include "Connect/Chamfer/KORChamferGeometry.h"
+#include "KORChamferGeometry.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORSurface.h"
 

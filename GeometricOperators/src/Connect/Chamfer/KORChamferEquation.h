@@ -2,8 +2,8 @@
 #define KORChamferEquation_h
 
 #include "Analysis/KOREquationUse.h"
-#include "Connect/Chamfer/KORChamferSection.h"
-#include "Connect/Chamfer/KORChamferSupports.h"
+#include "KORChamferSection.h"
+#include "KORChamferSupports.h"
 #include "KORMathImplicitSystem.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
-#include "Connect/Chamfer/KORChamferGeneralComputer.h"
+#include "KORChamferGeneralComputer.h"
 
-#include "Connect/Chamfer/KORChamferEquation.h"
-#include "Connect/Chamfer/KORChamferGeometry.h"
-#include "Connect/Chamfer/KORChamferInit.h"
+#include "KORChamferEquation.h"
+#include "KORChamferGeometry.h"
+#include "KORChamferInit.h"
 #include "Connect/KORBoxGapSquaredDistance.h"
 #include "Connect/KORConnectEvaluation.h"
 #include "Connect/KORConnectMarchingUtilities.h"

@@ -1,8 +1,8 @@
-#include "Connect/Chamfer/KORChamferInit.h"
+#include "KORChamferInit.h"
 
-#include "Connect/Chamfer/KORChamferDistAngleInitSystem.h"
-#include "Connect/Chamfer/KORChamferDistDistInitSystem.h"
-#include "Connect/Chamfer/KORChamferGeometry.h"
+#include "KORChamferDistAngleInitSystem.h"
+#include "KORChamferDistDistInitSystem.h"
+#include "KORChamferGeometry.h"
 #include "KORChamferTool.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"

@@ -1,4 +1,4 @@
-#include "Connect/Chamfer/KORChamferInitSystem.h"
+#include "KORChamferInitSystem.h"
 
 #include "Connect/KORBoxGapSquaredDistance.h"
 #include "KORMathFunctionX.h"

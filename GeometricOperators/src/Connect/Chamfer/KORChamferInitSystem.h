@@ -1,8 +1,8 @@
 #ifndef KORChamferInitSystem_h
 #define KORChamferInitSystem_h
 
-#include "Connect/Chamfer/KORChamferSection.h"
-#include "Connect/Chamfer/KORChamferSupports.h"
+#include "KORChamferSection.h"
+#include "KORChamferSupports.h"
 #include "KORMathSystem.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Connect/Chamfer/KORChamferInterpol.h"
+#include "KORChamferInterpol.h"
 
 #include "KORMathFunctionXY.h"
 #include "KORMathImplicitSystem.h"

@@ -1,9 +1,9 @@
-#include "Connect/Chamfer/KORChamferMakers.h"
+#include "KORChamferMakers.h"
 
-#include "Connect/Chamfer/KORChamferDistAngleEquation.h"
-#include "Connect/Chamfer/KORChamferDistDistEquation.h"
-#include "Connect/Chamfer/KORChamferGeneralComputer.h"
-#include "Connect/Chamfer/KORChamferInit.h"
+#include "KORChamferDistAngleEquation.h"
+#include "KORChamferDistDistEquation.h"
+#include "KORChamferGeneralComputer.h"
+#include "KORChamferInit.h"
 #include "Connect/Chamfer/KORChamferPieceSurSurMk2.h"
 #include "KORChamferTool.h"
 

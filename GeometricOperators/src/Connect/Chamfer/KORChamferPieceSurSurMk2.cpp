@@ -1,8 +1,8 @@
 #include "Connect/Chamfer/KORChamferPieceSurSurMk2.h"
 
 #include "Analysis/KOREquationUse.h"
-#include "Connect/Chamfer/KORChamferInterpol.h"
-#include "Connect/Chamfer/KORChamferTwistedZones.h"
+#include "KORChamferInterpol.h"
+#include "KORChamferTwistedZones.h"
 #include "Connect/KORConnectComputer.h"
 #include "Connect/KORConnectEvaluation.h"
 #include "KORChamferTool.h"

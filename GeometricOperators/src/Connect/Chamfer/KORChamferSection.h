@@ -1,7 +1,7 @@
 #ifndef KORChamferSection_h
 #define KORChamferSection_h
 
-#include "Connect/Chamfer/KORChamferSupports.h"
+#include "KORChamferSupports.h"
 
 // The condition that makes (P1, P2) the two ends of one section of a chamfer, F(P1, N1, P2, N2) = 0
 // in three equations, shared by the marched systems and the start systems of one kind of chamfer.

@@ -1,4 +1,4 @@
-#include "Connect/Chamfer/KORChamferSupports.h"
+#include "KORChamferSupports.h"
 
 #include "KORMathFunctionXY.h"
 

@@ -1,4 +1,4 @@
-#include "Connect/Chamfer/KORChamferTwistFunctionX.h"
+#include "KORChamferTwistFunctionX.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "Connect/Chamfer/KORChamferTwistedZones.h"
+#include "KORChamferTwistedZones.h"
 
-#include "Connect/Chamfer/KORChamferTwistFunctionX.h"
+#include "KORChamferTwistFunctionX.h"
 #include "Connect/KORTrackSpan.h"
 #include "KORMathConstants.h"
 #include "KORMathSetOfLongs.h"

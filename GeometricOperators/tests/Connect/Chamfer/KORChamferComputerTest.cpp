@@ -1,5 +1,5 @@
 #include "Connect/Chamfer/KORChamferGeneralComputer.h"
-#include "Connect/Chamfer/KORChamferTestSupport.h"
+#include "KORChamferTestSupport.h"
 #include "Connect/KORConnectEvaluation.h"
 #include "Connect/KORConnectToolKit.h"
 #include "Frame/KORCurveEvaluation.h"

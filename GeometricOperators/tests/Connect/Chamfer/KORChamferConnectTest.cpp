@@ -1,4 +1,4 @@
-#include "Connect/Chamfer/KORChamferTestSupport.h"
+#include "KORChamferTestSupport.h"
 #include "Connect/KORConnectEvaluation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORChamferSurface.h"

@@ -1,4 +1,4 @@
-#include "Connect/Chamfer/KORChamferTestSupport.h"
+#include "KORChamferTestSupport.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORChamferTool.h"
