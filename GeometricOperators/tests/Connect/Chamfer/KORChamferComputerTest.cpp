@@ -123,15 +123,11 @@ TEST(KORChamferComputerTest, ExtendedSupportsLetTheMarchReachTheirMaximalLimits)
   }
   KORSurLimits maximal;
   corner.corner.floor->GetMaxLimits(maximal);
-  double uMin = 0.;
-  double vMin = 0.;
-  double uMax = 0.;
-  double vMax = 0.;
-  maximal.GetExtremities(uMin, vMin, uMax, vMax);
-  EXPECT_NEAR(low, vMin, 1e-6);
-  EXPECT_NEAR(high, vMax, 1e-6);
-  EXPECT_EQ(computer.GetDomain()->GetMin(1), vMin);
-  EXPECT_EQ(computer.GetDomain()->GetMax(1), vMax);
+  const KORTestRanges along(maximal);
+  EXPECT_NEAR(low, along.vMin, 1e-6);
+  EXPECT_NEAR(high, along.vMax, 1e-6);
+  EXPECT_EQ(computer.GetDomain()->GetMin(1), along.vMin);
+  EXPECT_EQ(computer.GetDomain()->GetMax(1), along.vMax);
 }
 
 TEST(KORChamferComputerTest, ResultsAreReadInsideTheirIteration)

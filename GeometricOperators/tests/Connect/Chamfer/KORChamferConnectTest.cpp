@@ -137,7 +137,8 @@ TEST(KORChamferConnectTest, TheChamferOfADrumOnTheFloorIsAConeStrip)
       // One meridian plane holds the section.
       EXPECT_NEAR(x[4] * x[8] - x[5] * x[7], 0., 1e-9);
     }
-    // Once round the drum.
+    // Once round the drum: the ends meet, the contacts move.
+    EXPECT_EQ(pieces[0]->GetConfiguration(), 1);
     const double* first = samples.GetPoint(0);
     const double* last = samples.GetPoint(samples.GetNumberOfPoints() - 1);
     EXPECT_LT(KORMathPoint(first + 4).DistanceTo(KORMathPoint(last + 4)), 1e-9);

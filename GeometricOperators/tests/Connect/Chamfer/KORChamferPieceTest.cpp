@@ -110,15 +110,9 @@ TEST(KORChamferPieceTest, TheSurfaceCoversTheSamplesOfItsRange)
     }
     ASSERT_NE(surface, nullptr);
     ASSERT_TRUE(surface->GetGeometricRep()->IsATypeOf(KORSurfaceTypeCode::GenericRuled));
-    KORSurLimits limits;
-    surface->GetLimits(limits);
-    double uMin = 0.;
-    double vMin = 0.;
-    double uMax = 0.;
-    double vMax = 0.;
-    limits.GetExtremities(uMin, vMin, uMax, vMax);
-    EXPECT_NEAR(uMin, low, 1e-12);
-    EXPECT_NEAR(uMax, high, 1e-12);
+    const KORTestRanges ranges = KORTestLimitsOf(*surface);
+    EXPECT_NEAR(ranges.uMin, low, 1e-12);
+    EXPECT_NEAR(ranges.uMax, high, 1e-12);
   }
 }
 

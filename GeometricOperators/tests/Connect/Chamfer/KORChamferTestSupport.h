@@ -102,22 +102,33 @@ inline void KORTestCurveEnds(const KORCurve& iCurve, KORCrvParam& oLow, KORCrvPa
   limits.GetExtremities(oLow, oHigh);
 }
 
-// The points of a surface on an iCount x iCount grid over its limits.
-inline std::vector<KORMathPoint> KORTestSurfaceGrid(const KORSurface& iSurface, int iCount)
+// The (u, v) ranges of surface limits.
+struct KORTestRanges
 {
+  explicit KORTestRanges(const KORSurLimits& iLimits) { iLimits.GetExtremities(uMin, vMin, uMax, vMax); }
   double uMin = 0.;
   double vMin = 0.;
   double uMax = 0.;
   double vMax = 0.;
+};
+
+inline KORTestRanges KORTestLimitsOf(const KORSurface& iSurface)
+{
   KORSurLimits limits;
   iSurface.GetLimits(limits);
-  limits.GetExtremities(uMin, vMin, uMax, vMax);
+  return KORTestRanges(limits);
+}
+
+// The points of a surface on an iCount x iCount grid over its limits.
+inline std::vector<KORMathPoint> KORTestSurfaceGrid(const KORSurface& iSurface, int iCount)
+{
+  const KORTestRanges r = KORTestLimitsOf(iSurface);
   std::vector<KORMathPoint> points;
   for (int i = 0; i < iCount; ++i)
     for (int j = 0; j < iCount; ++j)
     {
-      const double u = uMin + (uMax - uMin) * i / (iCount - 1);
-      const double v = vMin + (vMax - vMin) * j / (iCount - 1);
+      const double u = r.uMin + (r.uMax - r.uMin) * i / (iCount - 1);
+      const double v = r.vMin + (r.vMax - r.vMin) * j / (iCount - 1);
       points.push_back(KORSurfacePointAt(iSurface, KORSurParamAt(iSurface, u, v)));
     }
   return points;
