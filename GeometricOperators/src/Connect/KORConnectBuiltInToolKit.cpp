@@ -1,11 +1,25 @@
 #include "KORConnectToolKit.h"
 
+#include "Connect/Chamfer/KORChamferMakers.h"
+#include "KORConnectTool.h"
+
+#include <iterator>
+
 // The tools the connects of this library serve. A tool is wired in by a row of its type with the
 // functions that make its computers, pieces, systems and finders (see KORConnectToolKit.h); a kind of
 // supports whose functions stay null is refused by the creation functions.
 namespace
 {
-constexpr KORConnectToolKit kBuiltInToolKit{};
+constexpr KORConnectToolMakers kBuiltInTools[] = {
+  {.type = KORConnectToolType::ChamferDistances, .surSurComputer = &KORMakeChamferComputer,
+   .surSurPiece = &KORMakeChamferPiece, .surSurEquation = &KORMakeChamferEquation,
+   .pcurveFinder = &KORMakeChamferFinder},
+  {.type = KORConnectToolType::ChamferDistanceAngle, .surSurComputer = &KORMakeChamferComputer,
+   .surSurPiece = &KORMakeChamferPiece, .surSurEquation = &KORMakeChamferEquation,
+   .pcurveFinder = &KORMakeChamferFinder},
+};
+
+constexpr KORConnectToolKit kBuiltInToolKit{kBuiltInTools, static_cast<long>(std::size(kBuiltInTools))};
 } // namespace
 
 const KORConnectToolKit& KORConnectBuiltInToolKit() { return kBuiltInToolKit; }
