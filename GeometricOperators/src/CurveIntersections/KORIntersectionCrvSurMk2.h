@@ -205,6 +205,8 @@ private:
   void IntersectCrvTab();
 
   std::vector<KORIntersectionCrvSurMk2Result> _points;
+  // The curve points of the results while multiple points are told apart, kept from run to run.
+  std::vector<KORMathPoint> _resultPoints;
   long _currentPoint = -1;
   std::vector<std::unique_ptr<KORIntersectionCrvSurMk2ConfResult>> _curves;
   long _currentCurve = -1;

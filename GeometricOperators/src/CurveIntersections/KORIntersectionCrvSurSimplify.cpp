@@ -30,6 +30,18 @@ void KORIntersectionCrvSurMk2::EliminateMultiplePoints()
     _curve.EvalPoint(iResult.GetCurveParam(), onCurve);
     return (onCurve - KORSurfacePointAt(*_surface, iResult.GetSurParam())).SquareNorm();
   };
+  // Curve points farther apart than the tolerance are not confused, which is the confusion test's first
+  // check: each point is evaluated once, not once per pair.
+  const bool onCurve = _curve.GetCurve() != nullptr;
+  _resultPoints.clear();
+  if (onCurve)
+    for (const KORIntersectionCrvSurMk2Result& result : _points)
+      _curve.EvalPoint(result.GetCurveParam(), _resultPoints.emplace_back());
+  const double squaredTolerance = _tolerance * _tolerance;
+  const auto apart = [&](long iFirst, long iSecond) {
+    return onCurve && _resultPoints[static_cast<std::size_t>(iFirst)].SquareDistanceTo(
+                          _resultPoints[static_cast<std::size_t>(iSecond)]) > squaredTolerance;
+  };
   long i = 0;
   while (i < count - 1)
   {
@@ -38,7 +50,7 @@ void KORIntersectionCrvSurMk2::EliminateMultiplePoints()
     {
       KORIntersectionCrvSurMk2Result& first = _points[i];
       KORIntersectionCrvSurMk2Result& second = _points[j];
-      if (!_curve.AreConfused(first.GetCurveParam(), second.GetCurveParam(), _tolerance))
+      if (apart(i, j) || !_curve.AreConfused(first.GetCurveParam(), second.GetCurveParam(), _tolerance))
         continue;
       KORConfusionPtOnSurPtOnSurMk2 confusion(first.GetSurParam(), second.GetSurParam(), _surface, _tolerance);
       confusion.Run();
