@@ -100,7 +100,7 @@ struct DistanceSums
          dSecond2 = 0.0;
 };
 
-int OrderOf(long iMask)
+int SquareDistanceOrderOf(long iMask)
 {
   return (iMask & KORMathFunctionXY::OptionSecondDeriv) ? 2 : (iMask & KORMathFunctionXY::OptionFirstDeriv) ? 1 : 0;
 }
@@ -154,7 +154,7 @@ const char* KORMathSquareDistXYs::IsA() const
 void KORMathSquareDistXYs::Eval(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy,
                                 double* oFxx, double* oFxy, double* oFyy) const
 {
-  const int order = OrderOf(iMask);
+  const int order = SquareDistanceOrderOf(iMask);
   DistanceSums sums;
   for (std::size_t i = 0; i < _first.size(); ++i)
     sums.Add(CoordinateJetOf(*_first[i], iX, order), CoordinateJetOf(*_second[i], iY, order), order);
@@ -173,7 +173,7 @@ void KORMathSquareDistXYs::Eval(const KORMathIntervalND& iBox, const long* iCoun
   }
   const long countX = iCounts[0];
   const long countY = iCounts[1];
-  const int order = OrderOf(iMask);
+  const int order = SquareDistanceOrderOf(iMask);
   std::array<CoordinateJet, kGridNodes * kGridDimension> first;
   std::array<CoordinateJet, kGridNodes * kGridDimension> second;
   GridJets(_first, iBox.GetInterval(0), countX, order, first.data());
