@@ -2,6 +2,7 @@
 #include "KORMathAttrDecomposition.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrMultipleDomain.h"
+#include "KORMathAttrRepartition.h"
 #include "KORMathAttrNames.h"
 #include "KORMathAttrString.h"
 #include "KORMathConstants.h"
@@ -303,5 +304,38 @@ TEST(KORMathImplicitSystemDimensionsTest, ADecompositionKeepsEachGroupOfUnknowns
   }
   EXPECT_GT(widest[0], 0.5);
   EXPECT_LT(widest[1], 0.25);
+}
+
+// A repartition gives distances in the unknowns: its deflection holds in every group as it is, even
+// beside a group a million times wider (an unbounded plane's parameters), so the circle is followed
+// in chords of that sagitta, not in ones a million times shorter.
+TEST(KORMathImplicitSystemDimensionsTest, ARepartitionHoldsAsGivenInAGroupBesideAFarWiderOne)
+{
+  SweptCircle system;
+  const double mins[] = {-1.5, -1.5, 0.0, -1e6};
+  const double maxs[] = {1.5, 1.5, 700.0, 1e6};
+  const KORMathIntervalND box(4, mins, maxs);
+  const double start[] = {1.0, 0.0, 0.0, 0.0};
+  const double tangent[] = {0.0, 0.01, 1.0, 0.0};
+  const long sizes[] = {2, 2};
+  const KORMathAttrDecomposition decomposition(2, sizes);
+  const double deflection = 1e-3;
+  const KORMathAttrRepartition repartition(deflection, 1e-7, 0.1 * box.Width());
+  KORMathAttrList options(decomposition);
+  options.AddAttribute(repartition);
+  KORMathSetOfPointsNDWithVectors track(4);
+  ASSERT_EQ(system.Solve(box, start, tangent, track, &options), 1);
+  const long count = track.GetNumberOfPoints();
+  EXPECT_NEAR(track.GetPoint(count - 1)[2], 700.0, 1e-9);
+  for (long k = 0; k < count; ++k)
+    EXPECT_LT(KORTestResidualNorm(system, track.GetPoint(k)), 1e-9) << k;
+  for (long k = 1; k < count; ++k)
+  {
+    const double arc = (track.GetPoint(k)[2] - track.GetPoint(k - 1)[2]) / 100.0;
+    EXPECT_LE(1.0 - std::cos(0.5 * arc), 2.0 * deflection) << "sagitta of chord " << k;
+  }
+  // The 7 radians of the circle in arcs whose chords have the sagitta of the deflection: 78 of them.
+  const double arcOfDeflection = 2.0 * std::acos(1.0 - deflection);
+  EXPECT_LE(count, 3.0 * 7.0 / arcOfDeflection);
 }
 } // namespace
