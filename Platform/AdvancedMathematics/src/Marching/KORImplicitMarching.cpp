@@ -150,7 +150,7 @@ KORMarchingOptions KORImplicitMarching::ReadOptions(const KORMathIntervalND& iBo
   {
     const auto* repartition = static_cast<const KORMathAttrRepartition*>(attribute);
     options.deflection = repartition->GetDeflection();
-    options.scaledGroups = false;
+    options.scaledDeflection = false;
     options.minStep = repartition->GetMinStep();
     options.maxStep = std::max(repartition->GetMaxStep(), options.minStep);
   }
@@ -497,9 +497,8 @@ bool KORImplicitMarching::GroupsAccept(const KORMarchingOptions& iOptions, const
       continue;
     const double cosine = DotND(size, iTangent + first, iNewTangent + first) / (along * newAlong);
     const double turn = std::acos(std::clamp(cosine, -1.0, 1.0));
-    const double scale = iOptions.scaledGroups ? share : 1.0;
-    const double deflection = iOptions.deflection * scale;
-    const double largest = iOptions.maxStep * scale;
+    const double deflection = iOptions.deflection * (iOptions.scaledDeflection ? share : 1.0);
+    const double largest = iOptions.maxStep * share;
     if (turn > kMaxTurn || chord > largest * (1.0 + 1e-9) || chord * turn / 8.0 > 2.0 * deflection)
       return false;
     // The group's own longest chord, as a step along the whole tangent.

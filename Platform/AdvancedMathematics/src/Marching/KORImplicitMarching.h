@@ -62,11 +62,11 @@ struct KORMarchingOptions
   long groups = 0;
   std::array<long, kMaxGroups> groupSizes{};
   std::array<double, kMaxGroups> groupShares{};
-  // Whether a group's deflection and largest step are scaled by its share: the defaults are fractions
-  // of the box width, and so of each group's own; a repartition gives distances in the unknowns, which
-  // hold in every group as they are (else a group beside a far wider one, an unbounded plane's, would
-  // be marched in needlessly tiny steps).
-  bool scaledGroups = true;
+  // Whether a group's deflection is scaled by its share, as its largest step always is: the default
+  // deflection is a fraction of the box width, and so of each group's own; a repartition's is a distance
+  // in the unknowns, which holds in every group as it is (else a group beside a far wider one, an
+  // unbounded plane's, would be marched in needlessly tiny steps).
+  bool scaledDeflection = true;
 };
 
 // The workspace of an implicit system (allocated once) and its marching.
