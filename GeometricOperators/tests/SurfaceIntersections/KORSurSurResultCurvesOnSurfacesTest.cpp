@@ -1,3 +1,4 @@
+#include "CurveIntersections/KORGraphSurface.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORSurfaceEvaluation.h"
 #include "KORCone.h"
@@ -7,11 +8,13 @@
 #include "KORGeoFactory.h"
 #include "KORIntersectionSurSur.h"
 #include "KORMathConstants.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathVector.h"
 #include "KORPCurve.h"
 #include "KORPlane.h"
 #include "KORSurLimits.h"
 #include "KORTorus.h"
+#include "Support/KORGridComponents.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "SurfaceIntersections/KORCrossingPatchesGeometry.h"
 #include "SurfaceIntersections/KORSurSurTestAxes.h"
@@ -41,6 +44,8 @@ struct KORResultCurveCase
   // Closed forms of the distance of a point to each surface.
   KORDistanceToSurface toFirst;
   KORDistanceToSurface toSecond;
+  // The number of curves known without the operator (unchecked when absent).
+  std::function<long()> curves;
 };
 
 KORMathAxis ResultCaseAxis(const KORMathVector& iFirst, const KORMathVector& iAxis)
@@ -123,6 +128,41 @@ KORResultCurveCase CrossingBicubics()
           [normal, origin](const KORMathPoint& p) { return std::fabs((p - origin) * normal) / normal.Norm(); }};
 }
 
+// A bicubic graph z = g(x, y) over [0, iArcs]^2 (u = x, v = y) and a plane through iOrigin of normal
+// iNormal (unit), unlimited, given to CreateIntersection, which takes the generic operator for a graph.
+// The truth is the graph's own heights, the spline being close to but not g.
+KORResultCurveCase GraphAndPlane(const std::string& iName, long iArcs, const std::function<double(double, double)>& iHeight,
+                                 const KORMathPoint& iOrigin, const KORMathVector& iNormal)
+{
+  auto graph = std::make_shared<KORSurface*>(nullptr);
+  const auto graphZ = [graph](double x, double y) {
+    return KORSurfacePointAt(**graph, KORSurParamAt(**graph, x, y)).GetZ();
+  };
+  const auto planeZ = [iOrigin, iNormal](double x, double y) {
+    return iOrigin.GetZ() - (iNormal.GetX() * (x - iOrigin.GetX()) + iNormal.GetY() * (y - iOrigin.GetY())) / iNormal.GetZ();
+  };
+  return {iName,
+          false,
+          [graph, iArcs, iHeight](const auto& c) { return *graph = KORGraphSurface(c.Factory(), iArcs, iHeight); },
+          [iOrigin, iNormal](const auto& c) { return c.Plane(iOrigin, iNormal); },
+          [graph, graphZ](const KORMathPoint& p) {
+            const KORSurParam param = KORSurParamAt(**graph, p.GetX(), p.GetY());
+            return std::fabs((p.GetZ() - graphZ(p.GetX(), p.GetY())) * KORSurfaceNormalAt(**graph, param).GetZ());
+          },
+          [iOrigin, iNormal](const KORMathPoint& p) { return std::fabs((p - iOrigin) * iNormal); },
+          [graphZ, planeZ, iArcs] {
+            return KORComponentsOnGrid([&](double x, double y) { return graphZ(x, y) - planeZ(x, y); }, double(iArcs));
+          }};
+}
+
+// The plane's benchmark graph cut at a level.
+KORResultCurveCase WavesAt(double iLevel)
+{
+  return GraphAndPlane("waves of 20 arcs cut at z = " + std::to_string(iLevel), 20,
+                       [](double x, double y) { return std::sin(0.7 * x) * std::cos(0.4 * y); },
+                       KORMathPoint(0., 0., iLevel), KORMathVector(0., 0., 1.));
+}
+
 std::vector<KORResultCurveCase> ResultCurveCases()
 {
   const double tilt = KORPI / 18.;
@@ -162,6 +202,12 @@ std::vector<KORResultCurveCase> ResultCurveCases()
      },
      [tilt](const KORMathPoint& p) { return std::fabs(std::sin(tilt) * p.GetX() + std::cos(tilt) * (p.GetZ() - 2.)); }},
     CrossingBicubics(),
+    WavesAt(0.10),
+    WavesAt(0.12),
+    WavesAt(0.15),
+    GraphAndPlane("bicubic dome of 4 arcs and an unlimited tilted plane", 4,
+                  [](double x, double y) { return 2. - ((x - 2.) * (x - 2.) + (y - 2.) * (y - 2.)) / 4.; },
+                  KORMathPoint(2., 2., 1.5), KORMathVector(0.3, 0.1, 1.) / std::sqrt(1.1)),
   };
 }
 
@@ -184,6 +230,7 @@ std::vector<KORMathPoint> DenseSamples(const KORCurve& iCurve,
 TEST(KORSurSurResultCurvesOnSurfaces, DenseSamplesOfCurvesAndPCurvesLieOnBothSurfaces)
 {
   constexpr int kPerArc = 200;
+  constexpr long kMaxMarchedPoints = 500;
   for (const KORResultCurveCase& known : ResultCurveCases())
   {
     SCOPED_TRACE(known.name);
@@ -196,9 +243,16 @@ TEST(KORSurSurResultCurvesOnSurfaces, DenseSamplesOfCurvesAndPCurvesLieOnBothSur
                                             : CreateIntersection(container.Factory(), surfaces[0], surfaces[1]);
     ASSERT_NE(intersection, nullptr);
     EXPECT_GT(intersection->GetNumberOfCurves(), 0);
+    if (known.curves)
+      EXPECT_EQ(intersection->GetNumberOfCurves(), known.curves());
     intersection->BeginningCurve();
     for (long index = 0; intersection->NextCurve(); ++index)
     {
+      // Tracks of thousands of points, marched in needlessly short steps, outgrew the knot vectors of the
+      // p-curves made from them.
+      KORMathSetOfPointsNDTwoTangents marched(4);
+      intersection->GetDefinitionPoints(marched);
+      EXPECT_LT(marched.GetNumberOfPoints(), kMaxMarchedPoints) << "curve " << index;
       std::vector<std::pair<std::string, std::vector<KORMathPoint>>> sampled;
       const KORCurve* curve = intersection->GetCurve();
       ASSERT_NE(curve, nullptr);
