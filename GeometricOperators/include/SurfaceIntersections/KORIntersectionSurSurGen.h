@@ -25,6 +25,7 @@ class KORMathPoint;
 class KORMathSetOfPointsND;
 class KORMathSetOfPointsNDTwoTangents;
 class KORMathSetOfPointsNDWithVectors;
+class KORMathVector;
 class KOROperatorMaker;
 struct KORSurSurBorderTrack;
 struct KORSurSurMarchingSupport;
@@ -223,13 +224,26 @@ protected:
   // Of two equal curves the later goes, a curve lying inside another goes, and a marched curve running
   // onto another is cut where it meets it (in starting-points mode 0 only).
   void CleanCurveSolutions();
+  // Of two curves that are one intersection seen from both sides of the seam of one operand (the
+  // same points on the other, a period apart on it), one goes: the later, unless only it faces the
+  // way the other operand's domain does across a border of it.
+  void CleanSeamTwins();
+  // The periods (u1, v1, u2, v2) of the operands' parameters that their working domains span whole, 0
+  // for the others.
+  void SeamPeriods(double oPeriods[4]) const;
+  // The way into the working domain of an operand at x, in space: the partial derivative along each
+  // parameter lying on a bound (within r), signed inward; null when x lies on no bound.
+  KORMathVector InwardAcrossBorder(long iIndex, const double* iX) const;
   // Points equal to an earlier one or lying on a curve go (are only marked in starting-points mode 2).
   void CleanPointSolutions();
   // Marched curves joining two others, or retracing a border confusion or a segment, go.
   void CleanParasiticCurves();
-  // Curves, points and faces lying on or inside a confused face go.
+  // Curves, points and faces lying on or inside a confused face go (on its curves across the seams too).
   void CleanCurveInSurface();
   void CleanPointInSurface();
+  // Whether the point is an end of a curve of the face: the same place on both surfaces, even where its
+  // parameters differ from the end's (at a pole).
+  bool IsFaceCorner(const KORSurSurResultLoop& iLoop, const double* iPoint, const KORMathPoint& iPlace);
   void CleanSurfaceInSurface();
   // Whether the closed chain bounds a region where the surfaces coincide; if so it becomes a face.
   bool ComputeConfusedFace(KORSurSurResultCurve** iChain, long iCount);

@@ -163,6 +163,22 @@ KORResultCurveCase WavesAt(double iLevel)
                        KORMathPoint(0., 0., iLevel), KORMathVector(0., 0., 1.));
 }
 
+// The plane y = 0 through the poles of a sphere of radius 2 (limited to [-3, 3]^2 when iHalf is 3,
+// else unlimited), given first or second to the generic operator: two half meridians, each once.
+KORResultCurveCase PlaneThroughPoles(const std::string& iName, bool iPlaneFirst, double iHalf)
+{
+  const KORMakeSurface sphere = [](const auto& c) { return c.Sphere(KORMathPoint(), 2.); };
+  const KORMakeSurface plane = [iHalf](const auto& c) -> KORSurface* {
+    if (iHalf > 0.)
+      return ResultCasePlane(c, KORMathVector(0., 1., 0.), iHalf);
+    return c.Plane(KORMathPoint(), KORMathVector(0., 1., 0.));
+  };
+  const KORDistanceToSurface toSphere = SphereDistance(2.);
+  const KORDistanceToSurface toPlane = [](const KORMathPoint& p) { return std::fabs(p.GetY()); };
+  return {iName,         true, iPlaneFirst ? plane : sphere, iPlaneFirst ? sphere : plane, iPlaneFirst ? toPlane : toSphere,
+          iPlaneFirst ? toSphere : toPlane, [] { return 2L; }};
+}
+
 std::vector<KORResultCurveCase> ResultCurveCases()
 {
   const double tilt = KORPI / 18.;
@@ -180,10 +196,11 @@ std::vector<KORResultCurveCase> ResultCurveCases()
     {"plane y = 0 through the poles of a sphere of radius 2", false,
      [](const auto& c) { return c.Sphere(KORMathPoint(), 2.); },
      [](const auto& c) { return c.Plane(KORMathPoint(), KORMathVector(0., 1., 0.)); }, SphereDistance(2.),
-     [](const KORMathPoint& p) { return std::fabs(p.GetY()); }},
-    {"the same, by the generic operator", true, [](const auto& c) { return c.Sphere(KORMathPoint(), 2.); },
-     [](const auto& c) { return ResultCasePlane(c, KORMathVector(0., 1., 0.), 3.); }, SphereDistance(2.),
-     [](const KORMathPoint& p) { return std::fabs(p.GetY()); }},
+     [](const KORMathPoint& p) { return std::fabs(p.GetY()); }, [] { return 2L; }},
+    PlaneThroughPoles("the same, by the generic operator", false, 3.),
+    PlaneThroughPoles("the same, the plane given first", true, 3.),
+    PlaneThroughPoles("the same, the plane unlimited", false, 0.),
+    PlaneThroughPoles("the same, the plane unlimited and given first", true, 0.),
     {"border circle of a cylinder of radius 10 lying on a plane, by the generic operator", true,
      [](const auto& c) { return c.Factory()->CreateCylinder(ResultCaseAxisZ(), 10., 0., 5., 0., 2. * KORPI); },
      [](const auto& c) { return ResultCasePlane(c, KORMathVector(0., 0., 1.), 30.); },
