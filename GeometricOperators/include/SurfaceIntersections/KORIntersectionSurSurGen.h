@@ -12,7 +12,9 @@
 #include "KORSurSurResultLoop.h"
 #include "KORSurSurResultPoint.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class KORCrvLimits;
@@ -209,6 +211,8 @@ protected:
   bool IsAtPole(long iSurfaceIndex, const double* iX) const;
   // Points 2r away from a sphere's pole, on each branch through it, with their tangents.
   void MarchAwayFromPole(long iPole, const double* iX);
+  // A track marched from a point beside a pole begins at that pole, not 2r short of it.
+  void StartAtPole(const KORSurSurResultPoint& iStart, KORMathSetOfPointsNDWithVectors& ioTrack) const;
   // Newton onto the intersection on the hyperplane through ioX across iTangent: true when it converged.
   bool OntoIntersectionAcross(const double* iTangent, double* ioX);
   // The domain of the marching with the other surface's parameters let out to its maximal limits for
@@ -300,6 +304,8 @@ protected:
   FrontierEntry _frontiers[kFrontierCapacity];
   // Grows with the corner images found: a corner may lie on the other surface more than once.
   std::vector<CornerEntry> _corners;
+  // The points made beside a sphere's pole, each with the pole where a curve marched from it begins.
+  std::vector<std::pair<const KORSurSurResultPoint*, std::array<double, 4>>> _polesBeside;
   KORSurSurResultList<KORSurSurResultPoint> _points{"NextPoint"};
   KORSurSurResultList<KORSurSurResultCurve> _curves{"NextCurve"};
   KORSurSurResultList<KORSurSurResultLoop> _loops{"NextSurface"};

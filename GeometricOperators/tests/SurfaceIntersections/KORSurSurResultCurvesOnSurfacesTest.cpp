@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,7 +46,9 @@ struct KORResultCurveCase
   KORDistanceToSurface toFirst;
   KORDistanceToSurface toSecond;
   // The number of curves known without the operator (unchecked when absent).
-  std::function<long()> curves;
+  std::function<long()> curves = {};
+  // Where every curve ends, when known: each end of a curve lies at one of them.
+  std::vector<KORMathPoint> ends = {};
 };
 
 KORMathAxis ResultCaseAxis(const KORMathVector& iFirst, const KORMathVector& iAxis)
@@ -164,7 +167,8 @@ KORResultCurveCase WavesAt(double iLevel)
 }
 
 // The plane y = 0 through the poles of a sphere of radius 2 (limited to [-3, 3]^2 when iHalf is 3,
-// else unlimited), given first or second to the generic operator: two half meridians, each once.
+// else unlimited), given first or second to the generic operator: two half meridians, each once, from
+// pole to pole.
 KORResultCurveCase PlaneThroughPoles(const std::string& iName, bool iPlaneFirst, double iHalf)
 {
   const KORMakeSurface sphere = [](const auto& c) { return c.Sphere(KORMathPoint(), 2.); };
@@ -175,8 +179,14 @@ KORResultCurveCase PlaneThroughPoles(const std::string& iName, bool iPlaneFirst,
   };
   const KORDistanceToSurface toSphere = SphereDistance(2.);
   const KORDistanceToSurface toPlane = [](const KORMathPoint& p) { return std::fabs(p.GetY()); };
-  return {iName,         true, iPlaneFirst ? plane : sphere, iPlaneFirst ? sphere : plane, iPlaneFirst ? toPlane : toSphere,
-          iPlaneFirst ? toSphere : toPlane, [] { return 2L; }};
+  return {iName,
+          true,
+          iPlaneFirst ? plane : sphere,
+          iPlaneFirst ? sphere : plane,
+          iPlaneFirst ? toPlane : toSphere,
+          iPlaneFirst ? toSphere : toPlane,
+          [] { return 2L; },
+          {KORMathPoint(0., 0., -2.), KORMathPoint(0., 0., 2.)}};
 }
 
 std::vector<KORResultCurveCase> ResultCurveCases()
@@ -261,7 +271,10 @@ TEST(KORSurSurResultCurvesOnSurfaces, DenseSamplesOfCurvesAndPCurvesLieOnBothSur
     ASSERT_NE(intersection, nullptr);
     EXPECT_GT(intersection->GetNumberOfCurves(), 0);
     if (known.curves)
+    {
       EXPECT_EQ(intersection->GetNumberOfCurves(), known.curves());
+    }
+    std::map<long, long> indexAtPlace;
     intersection->BeginningCurve();
     for (long index = 0; intersection->NextCurve(); ++index)
     {
@@ -275,6 +288,23 @@ TEST(KORSurSurResultCurvesOnSurfaces, DenseSamplesOfCurvesAndPCurvesLieOnBothSur
       ASSERT_NE(curve, nullptr);
       sampled.emplace_back("curve",
                            DenseSamples(*curve, [curve](const KORCrvParam& t) { return KORPointAt(curve, t); }, kPerArc));
+      // Curves ending at one place share the index of that end.
+      long endIndexes[2] = {0, 0};
+      intersection->GetStartingPointsIndex(endIndexes[0], endIndexes[1]);
+      const KORMathPoint ends[2] = {sampled.back().second.front(), sampled.back().second.back()};
+      for (int e = 0; e < 2 && !known.ends.empty(); ++e)
+      {
+        const auto place = std::find_if(known.ends.begin(), known.ends.end(),
+                                        [&](const KORMathPoint& iPlace) { return iPlace.DistanceTo(ends[e]) <= r; });
+        if (place == known.ends.end())
+        {
+          ADD_FAILURE() << "curve " << index << " ends at " << ends[e].GetX() << " " << ends[e].GetY() << " "
+                        << ends[e].GetZ();
+          continue;
+        }
+        const auto [entry, added] = indexAtPlace.emplace(place - known.ends.begin(), endIndexes[e]);
+        EXPECT_EQ(entry->second, endIndexes[e]) << "curve " << index << ", end " << e;
+      }
       for (long s = 0; s < 2; ++s)
       {
         const KORPCurve* pcurve = intersection->GetPCurve(surfaces[s]);
