@@ -223,8 +223,6 @@ void KORDistanceCrvSurMk2::RunOnPlane()
   }
 }
 
-// An absolute search descends from every local extremum of the sampling, not from the best sample
-// alone: the descent from that one may end in a local minimum above the least distance.
 void KORDistanceCrvSurMk2::SampleStarts()
 {
   KORDistanceGridSamples<1> curve;
@@ -234,10 +232,7 @@ void KORDistanceCrvSurMk2::SampleStarts()
     curve.points[k] = KORPointAt(_curve, t);
     curve.params[k][0] = t.GetParam();
   }
-  const KORDistanceGridSamples<2> surface = KORSampleSurface(*_surface, _surfaceLimits);
-  KORDistanceSearch sampling = _search;
-  sampling.absolute = false;
-  KORDistanceStarts(sampling, curve, surface, _starts);
+  KORDistanceDescentStarts(_search, curve, KORSampleSurface(*_surface, _surfaceLimits), _starts);
 }
 
 // Where the curve meets the surface the least distance is zero, which no sampling is sure to find:
