@@ -288,7 +288,10 @@ void KORProjectionCrvSurMk2::MarchFromStart(double iDistance, MarchingState& ioS
   if (OnKnownTrack(ioState))
     return;
   if (_system->EvalTangent(start, start + 3) != 0)
+  {
+    OnSingularStart();
     return;
+  }
 
   long eu = 0;
   long ev = 0;
@@ -374,6 +377,7 @@ bool KORProjectionCrvSurMk2::MarchForward(Track& ioTrack)
   const KORMathAttrList options(notInverse);
   const double* start = _start->data();
   const KORMathDiagnostic code = _system->Solve(*_domain, start, start + 3, ioTrack, &options);
+  CutAtFalsePoleFeet(ioTrack);
   // No curve through the start: the marching failed there.
   return code != 128 && ioTrack.GetNumberOfPoints() > 0;
 }
@@ -400,6 +404,7 @@ void KORProjectionCrvSurMk2::MarchBackward(Track& ioTrack, bool iClosedCurve, do
   const double backward[3] = {-start[3], -start[4], -start[5]};
   Track other(3);
   _system->Solve(*_domain, start, backward, other, &options);
+  CutAtFalsePoleFeet(other);
   ioTrack.AutoInvert();
   ioTrack.AddSet(other, 1);
   if (FirstT(ioTrack) > LastT(ioTrack))
