@@ -184,6 +184,10 @@ private:
   // (u, v, t) of iEnd moved to the other side of the seam it lies on; false when it lies on none, or at
   // the domain's ends in t.
   bool SeamTwin(const double* iEnd, double* oTwin) const;
+  // (u, v, t) of iPoint moved to the other side of the seam it lies on; false when it lies on none.
+  bool OtherSideOfSeam(const double* iPoint, double* oTwin) const;
+  // Whether the start lies on a seam and its twin inside (not at an end of) a recorded track.
+  bool TwinInsideRecordedTrack(const MarchingState& iState) const;
   // Marches both ways from the start record; false when no curve leaves it.
   bool MarchOnce(Track& oTrack, bool iClosedCurve);
   void OnFailedStart(double iDistance, const MarchingState& iState);
@@ -198,7 +202,8 @@ private:
   void CurveAndIsoAngles(const double* iTriple, double& oAngleU, double& oAngleV) const;
   // Whether the start lies on the last track (when checked) or on a recorded one, in (u, v, t).
   bool OnKnownTrack(const MarchingState& iState) const;
-  bool OnTrack(const Track& iTrack, double iDu, double iDv) const;
+  // Whether iPoint (u, v, t) lies on the track, in (u, v) and in t.
+  bool OnTrack(const Track& iTrack, double iDu, double iDv, const double* iPoint) const;
   void WidenCovered(const Track& iTrack);
 
   // Poles. Along a border of the limits that collapses to one point, the normal projection's equation
