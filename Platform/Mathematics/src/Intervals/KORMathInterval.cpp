@@ -230,6 +230,9 @@ KORMathInterval operator*(const KORMathInterval& iA, const KORMathInterval& iB)
   if (iA.IsEmpty() || iB.IsEmpty())
     return KORMathInterval::Empty();
   const double ends[2][2] = {{iA.GetLow(), iA.GetHigh()}, {iB.GetLow(), iB.GetHigh()}};
+  // Ends of ordinary magnitudes, the usual case, take the checkless bounds.
+  const bool splitSafe =
+    IsSplitSafe(ends[0][0]) && IsSplitSafe(ends[0][1]) && IsSplitSafe(ends[1][0]) && IsSplitSafe(ends[1][1]);
   double low = Infinity;
   double high = -Infinity;
   for (const double a : ends[0])
@@ -237,7 +240,10 @@ KORMathInterval operator*(const KORMathInterval& iA, const KORMathInterval& iB)
     {
       double down = 0.0;
       double up = 0.0;
-      MulBounds(a, b, down, up);
+      if (splitSafe)
+        SplitSafeMulBounds(a, b, down, up);
+      else
+        MulBounds(a, b, down, up);
       low = std::min(low, down);
       high = std::max(high, up);
     }
