@@ -16,6 +16,8 @@
 #include "KORMathInterval.h"
 #include "KORMathIntervalND.h"
 #include "KORMathLine.h"
+#include "KORMathCircle.h"
+#include "KORMathTrigonometricRoots.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSystem3x3sImp.h"
@@ -273,7 +275,8 @@ void KORIntersectionCrvSurMk2::CleanSolveImp()
     rootTolerance.SetValue(std::clamp(slope * _tolerance, KOREpsg, std::max(_tolerance, KOREpsg)));
     const std::unique_ptr<KORMathFunctionX> composed(_implicitEquation->CreateCompositionX(coordinates));
     roots.Reset();
-    if (composed->Solve(domain, roots, &options) == 1)
+    // The closed form answers only what the general search would; otherwise the search runs.
+    if (!SolveCircleInClosedForm(*composed, domain, options, roots) && composed->Solve(domain, roots, &options) == 1)
     {
       FindConfusionImp();
       continue;
@@ -291,6 +294,32 @@ void KORIntersectionCrvSurMk2::CleanSolveImp()
       StorePoint({arc, t}, param);
     }
   }
+}
+
+bool KORIntersectionCrvSurMk2::SolveCircleInClosedForm(const KORMathFunctionX& iComposed, const KORMathInterval& iDomain,
+                                                       const KORMathAttrList& iOptions, KORMathSetOfPointsND& ioRoots) const
+{
+  // Along a circle the implicit equation of a plane is a trigonometric polynomial of degree 1 in the
+  // circle's angle, those of the quadrics and the torus of degree 2.
+  int degree = 0;
+  switch (_kind)
+  {
+  case Kind::Plane:
+    degree = 1;
+    break;
+  case Kind::Cylinder:
+  case Kind::Sphere:
+  case Kind::Cone:
+  case Kind::Torus:
+    degree = 2;
+    break;
+  default:
+    return false;
+  }
+  if (!_curve.IsACircle())
+    return false;
+  const double frequency = static_cast<const KORMathCircle&>(*_curve.GetMathCurve()).GetScale();
+  return KORMathTrigonometricRoots(iComposed, frequency, degree, iDomain, &iOptions, ioRoots);
 }
 
 KORMathInterval KORIntersectionCrvSurMk2::ArcDomain(long iArc, const KORVirtualCrvParam& iLow,
