@@ -128,22 +128,34 @@ inline double ExactProductError(double iA, double iB, double iProduct)
 #endif
 }
 
-// MulBounds for split-safe factors, without its checks: the same bounds.
-inline void SplitSafeMulBounds(double iA, double iB, double& oDown, double& oUp)
+// The bounds of MulBounds for split-safe factors, without its checks: the same bits (a zero product is
+// +0, a non-zero one moves by one ulp when its error says so).
+inline double SplitSafeMulDown(double iA, double iB)
 {
   const double product = iA * iB;
   if (product == 0.0)
-  {
-    oDown = oUp = 0.0;
-    return;
-  }
-  const double error = ExactProductError(iA, iB, product);
+    return 0.0;
+  if (!(ExactProductError(iA, iB, product) < 0.0))
+    return product;
   const auto bits = std::bit_cast<std::uint64_t>(product);
-  // One ulp towards -infinity and +infinity of a non-zero finite product.
-  const double below = std::bit_cast<double>(product > 0.0 ? bits - 1 : bits + 1);
-  const double above = std::bit_cast<double>(product > 0.0 ? bits + 1 : bits - 1);
-  oDown = error < 0.0 ? below : product;
-  oUp = error > 0.0 ? above : product;
+  return std::bit_cast<double>(product > 0.0 ? bits - 1 : bits + 1);
+}
+
+inline double SplitSafeMulUp(double iA, double iB)
+{
+  const double product = iA * iB;
+  if (product == 0.0)
+    return 0.0;
+  if (!(ExactProductError(iA, iB, product) > 0.0))
+    return product;
+  const auto bits = std::bit_cast<std::uint64_t>(product);
+  return std::bit_cast<double>(product > 0.0 ? bits + 1 : bits - 1);
+}
+
+inline void SplitSafeMulBounds(double iA, double iB, double& oDown, double& oUp)
+{
+  oDown = SplitSafeMulDown(iA, iB);
+  oUp = SplitSafeMulUp(iA, iB);
 }
 
 inline void AnyMulBounds(double iA, double iB, double& oDown, double& oUp)
