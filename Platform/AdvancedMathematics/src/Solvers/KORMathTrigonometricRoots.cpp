@@ -15,20 +15,20 @@
 
 namespace
 {
-constexpr int kMaxDegree = KORMathTrigonometricRootsMaxDegree;
-constexpr int kMaxCritical = 256;
+constexpr int kMaxRootsDegree = KORMathTrigonometricRootsMaxDegree;
+constexpr int kMaxStops = 256;
 // |f| must exceed this many value tolerances at the ends and extrema, and the band where a crossing is
 // within the tolerance be this many times narrower than a sampling cell: then the general search sees
 // each crossing as one root and nothing else.
-constexpr double kClearance = 4.0;
+constexpr double kRootClearance = 4.0;
 
 // The coefficients from 2n + 1 values over one turn from iStart, checked at the 2n + 1 angles halfway.
-bool Fit(const KORMathFunctionX& iFunction, double iFrequency, int iDegree, double iStart,
+bool FitAlongFrequency(const KORMathFunctionX& iFunction, double iFrequency, int iDegree, double iStart,
          KORTrigonometricPolynomial& oPolynomial)
 {
   const int count = 2 * iDegree + 1;
   const double step = KOR2PI / count;
-  double values[2 * kMaxDegree + 1];
+  double values[2 * kMaxRootsDegree + 1];
   double scale = 0.0;
   for (int j = 0; j < count; ++j)
   {
@@ -74,24 +74,24 @@ bool KORMathTrigonometricRoots(const KORMathFunctionX& iFunction, double iFreque
 {
   const double low = iDomain.GetLow();
   const double high = iDomain.GetHigh();
-  if (iDegree < 1 || iDegree > kMaxDegree || !(low < high) || !std::isfinite(low) || !std::isfinite(high) ||
+  if (iDegree < 1 || iDegree > kMaxRootsDegree || !(low < high) || !std::isfinite(low) || !std::isfinite(high) ||
       !(iFrequency != 0.0) || !std::isfinite(iFrequency))
     return false;
   KORTrigonometricPolynomial polynomial;
-  if (!Fit(iFunction, iFrequency, iDegree, low, polynomial))
+  if (!FitAlongFrequency(iFunction, iFrequency, iDegree, low, polynomial))
     return false;
   double tolerance = 0.0;
   double cell = 0.0;
   SearchTolerances(iFunction, iDomain, iOptions, tolerance, cell);
-  const double clearance = kClearance * tolerance;
+  const double clearance = kRootClearance * tolerance;
 
   // The ends and the extrema, in increasing t: f is monotone between two of them.
-  std::array<double, kMaxCritical + 2> stops;
+  std::array<double, kMaxStops + 2> stops;
   int count = 0;
   const double angles[2] = {std::min(iFrequency * low, iFrequency * high),
                             std::max(iFrequency * low, iFrequency * high)};
   // A slope zero all over (a constant function) leaves no extremum to stand on.
-  if (!KORTrigonometricZeros(polynomial.Derivative(), angles[0], angles[1], stops.data() + 1, count, kMaxCritical))
+  if (!KORTrigonometricZeros(polynomial.Derivative(), angles[0], angles[1], stops.data() + 1, count, kMaxStops))
     return false;
   for (int i = 1; i <= count; ++i)
     stops[i] /= iFrequency;
@@ -103,7 +103,7 @@ bool KORMathTrigonometricRoots(const KORMathFunctionX& iFunction, double iFreque
       stops[last++] = stops[i];
   stops[last] = high;
 
-  std::array<double, kMaxCritical + 2> values;
+  std::array<double, kMaxStops + 2> values;
   for (int i = 0; i <= last; ++i)
   {
     values[i] = iFunction.Eval(stops[i]);
@@ -112,7 +112,7 @@ bool KORMathTrigonometricRoots(const KORMathFunctionX& iFunction, double iFreque
   }
   const double abscissaTolerance = KORAbscissaTolerance(iDomain);
   const auto value = [&iFunction](double iT) { return iFunction.Eval(iT); };
-  std::array<double, kMaxCritical + 1> roots;
+  std::array<double, kMaxStops + 1> roots;
   int found = 0;
   for (int i = 0; i < last; ++i)
   {
@@ -120,7 +120,7 @@ bool KORMathTrigonometricRoots(const KORMathFunctionX& iFunction, double iFreque
       continue;
     const double root = KORBrentRoot(value, stops[i], values[i], stops[i + 1], values[i + 1], abscissaTolerance);
     // A steep crossing, apart from the previous one by more than a cell: one root of the general search.
-    if (!(std::fabs(iFunction.EvalFirstDeriv(root)) * cell > 2.0 * kClearance * tolerance) ||
+    if (!(std::fabs(iFunction.EvalFirstDeriv(root)) * cell > 2.0 * kRootClearance * tolerance) ||
         (found > 0 && !(root - roots[found - 1] > cell)))
       return false;
     roots[found++] = root;

@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int kMaxPieces = 64;
+constexpr int kMaxQuarterTurns = 64;
 constexpr int kAlgebraicSize = 2 * KORTrigonometricMaxDegree + 1;
 
 // Coefficients of (1 + i x)^(2m), real and imaginary parts.
@@ -93,7 +93,7 @@ bool KORTrigonometricZeros(const KORTrigonometricPolynomial& iPolynomial, double
 {
   const int n = iPolynomial.degree;
   const int pieces = std::max(1, static_cast<int>(std::ceil((iHigh - iLow) / (0.5 * KORPI))));
-  if (pieces > kMaxPieces || !(iLow <= iHigh))
+  if (pieces > kMaxQuarterTurns || !(iLow <= iHigh))
     return false;
   struct Sink
   {

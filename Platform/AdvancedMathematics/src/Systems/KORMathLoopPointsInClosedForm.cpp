@@ -15,11 +15,11 @@ namespace
 constexpr int kQuadraticDegree = 2;
 // Eliminating v from two quadratics in v with coefficients of degree 2 leaves degree 8.
 constexpr int kResultantDegree = 8;
-constexpr int kMaxZeros = 512;
-constexpr int kMaxRoots = 64;
+constexpr int kMaxLoopZeros = 512;
+constexpr int kMaxLoopRoots = 64;
 // Relative margins of the proof: off the sides, apart, regular, and the eliminated polynomial off zero
 // at its extrema.
-constexpr double kMargin = 1e-6;
+constexpr double kLoopMargin = 1e-6;
 
 // F(u, vc + s h) = a s^2 + b s + c and G(u, vc + s h) = p s^2 + q s + r at the angle w u.
 struct LoopCoefficients
@@ -141,13 +141,13 @@ bool FitResultant(const QuadraticLoopModel& iModel, double iStartAngle, KORTrigo
 }
 
 // Whether the Jacobian of (F, G) at the point is far from singular.
-bool IsRegular(const KORMathSystemXY& iSystem, const double* iX)
+bool IsRegularLoopPoint(const KORMathSystemXY& iSystem, const double* iX)
 {
   double f = 0.0, fu = 0.0, fv = 0.0, g = 0.0, gu = 0.0, gv = 0.0;
   iSystem.EvalF(iX[0], iX[1], 0x3, &f, &fu, &fv, nullptr, nullptr, nullptr);
   iSystem.EvalG(iX[0], iX[1], 0x3, &g, &gu, &gv, nullptr, nullptr, nullptr);
   const double size = (std::fabs(fu) + std::fabs(fv)) * (std::fabs(gu) + std::fabs(gv));
-  return std::fabs(fu * gv - fv * gu) > kMargin * size;
+  return std::fabs(fu * gv - fv * gu) > kLoopMargin * size;
 }
 } // namespace
 
@@ -168,27 +168,27 @@ bool KORMathLoopPointsInClosedForm(KORMathSystemXY& ioSystem, double iK, double 
     return false;
 
   // Off zero at the ends and at every extremum: small values only near its simple zeros.
-  std::array<double, kMaxZeros> angles;
+  std::array<double, kMaxLoopZeros> angles;
   int count = 0;
-  if (!KORTrigonometricZeros(resultant.Derivative(), lowAngle, highAngle, angles.data(), count, kMaxZeros))
+  if (!KORTrigonometricZeros(resultant.Derivative(), lowAngle, highAngle, angles.data(), count, kMaxLoopZeros))
     return false;
   angles[count++] = lowAngle;
   angles[count++] = highAngle;
   for (int i = 0; i < count; ++i)
-    if (!(std::fabs(resultant.At(angles[i])) > kMargin * scale))
+    if (!(std::fabs(resultant.At(angles[i])) > kLoopMargin * scale))
       return false;
 
   count = 0;
-  if (!KORTrigonometricZeros(resultant, lowAngle, highAngle, angles.data(), count, kMaxZeros))
+  if (!KORTrigonometricZeros(resultant, lowAngle, highAngle, angles.data(), count, kMaxLoopZeros))
     return false;
   // A zero on the common end of two pieces comes from both.
   count = static_cast<int>(std::unique(angles.begin(), angles.begin() + count,
                                        [](double iA, double iB)
                                        { return std::fabs(iB - iA) <= 1e-12 * (1.0 + std::fabs(iA)); }) -
                            angles.begin());
-  const double marginU = kMargin * (us.Width() + 1.0);
-  const double marginV = kMargin * (vs.Width() + 1.0);
-  std::array<std::array<double, 2>, kMaxRoots> roots;
+  const double marginU = kLoopMargin * (us.Width() + 1.0);
+  const double marginV = kLoopMargin * (vs.Width() + 1.0);
+  std::array<std::array<double, 2>, kMaxLoopRoots> roots;
   int found = 0;
   for (int i = 0; i < count; ++i)
   {
@@ -198,18 +198,18 @@ bool KORMathLoopPointsInClosedForm(KORMathSystemXY& ioSystem, double iK, double 
       return false;
     // The shared root of the two quadratics in s.
     const double s = -(at.a * at.r - at.c * at.p) / denominator;
-    if (std::fabs(s) > 1.0 + kMargin)
+    if (std::fabs(s) > 1.0 + kLoopMargin)
       continue;
     double x[2] = {angles[i] / iFrequency, model.V(s)};
-    if (!(std::fabs(s) < 1.0 - kMargin) || us.DistanceTo(x[0]) > 0.0 || x[0] - us.GetLow() < marginU ||
-        us.GetHigh() - x[0] < marginU || found == kMaxRoots)
+    if (!(std::fabs(s) < 1.0 - kLoopMargin) || us.DistanceTo(x[0]) > 0.0 || x[0] - us.GetLow() < marginU ||
+        us.GetHigh() - x[0] < marginU || found == kMaxLoopRoots)
       return false;
     const double estimate[2] = {x[0], x[1]};
     const double reachU = 1e-4 * (us.Width() + 1.0), reachV = 1e-4 * (vs.Width() + 1.0);
     const KORMathInterval2D near(std::max(us.GetLow(), x[0] - reachU), std::min(us.GetHigh(), x[0] + reachU),
                                  std::max(vs.GetLow(), x[1] - reachV), std::min(vs.GetHigh(), x[1] + reachV));
     if (!ioSystem.SolveSafeNewton(near, x) || std::fabs(x[0] - estimate[0]) > marginU ||
-        std::fabs(x[1] - estimate[1]) > marginV || !IsRegular(ioSystem, x))
+        std::fabs(x[1] - estimate[1]) > marginV || !IsRegularLoopPoint(ioSystem, x))
       return false;
     roots[found++] = {x[0], x[1]};
   }

@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr double kPi = std::numbers::pi;
+constexpr double kHalfTurn = std::numbers::pi;
 
 // c0 + a1 cos(k t) + b1 sin(k t) + a2 cos(2 k t) + b2 sin(2 k t) + e3 cos(3 k t), with its exact slope.
 class TrigonometricSumX : public KORMathFunctionX
@@ -66,7 +66,7 @@ std::vector<double> AnglesToParams(std::initializer_list<double> iBases, double 
   std::vector<double> params;
   for (double base : iBases)
     for (int n = -4; n <= 4; ++n)
-      params.push_back((base + 2 * kPi * n) / iK);
+      params.push_back((base + 2 * kHalfTurn * n) / iK);
   return params;
 }
 
@@ -86,16 +86,16 @@ TEST(KORMathTrigonometricRoots, GivesTheRootsOfTheGeneralSearch)
     std::vector<double> candidates;
   };
   const Case cases[] = {
-    {"product over one turn", 1.0, ProductOfShiftedCosineAndSine(1.0, p, q), 2, KORMathInterval(0.1, 0.1 + 2 * kPi),
-     AnglesToParams({c, -c, s, kPi - s}, 1.0)},
+    {"product over one turn", 1.0, ProductOfShiftedCosineAndSine(1.0, p, q), 2, KORMathInterval(0.1, 0.1 + 2 * kHalfTurn),
+     AnglesToParams({c, -c, s, kHalfTurn - s}, 1.0)},
     {"half frequency, shifted", 0.5, ProductOfShiftedCosineAndSine(0.5, p, q), 2, KORMathInterval(-1.0, 9.0),
-     AnglesToParams({c, -c, s, kPi - s}, 0.5)},
+     AnglesToParams({c, -c, s, kHalfTurn - s}, 0.5)},
     {"negative frequency", -2.0, ProductOfShiftedCosineAndSine(-2.0, p, q), 2, KORMathInterval(-0.2, 1.2),
-     AnglesToParams({c, -c, s, kPi - s}, -2.0)},
+     AnglesToParams({c, -c, s, kHalfTurn - s}, -2.0)},
     {"two turns", 1.0, ProductOfShiftedCosineAndSine(1.0, p, q), 2, KORMathInterval(-6.0, 6.0),
-     AnglesToParams({c, -c, s, kPi - s}, 1.0)},
+     AnglesToParams({c, -c, s, kHalfTurn - s}, 1.0)},
     {"degree one", 3.0, TrigonometricSumX(3.0, -0.5, 1.0, 0.0, 0.0, 0.0), 1, KORMathInterval(-1.0, 1.0),
-     AnglesToParams({kPi / 3.0, -kPi / 3.0}, 3.0)},
+     AnglesToParams({kHalfTurn / 3.0, -kHalfTurn / 3.0}, 3.0)},
     {"no root", 1.0, TrigonometricSumX(1.0, 3.0, 1.0, 1.0, 0.5, 0.5), 2, KORMathInterval(0.0, 7.0), {}},
   };
   for (const Case& test : cases)
@@ -138,7 +138,7 @@ TEST(KORMathTrigonometricRoots, ClaimsNothingItCannotProve)
     {"touching root", TrigonometricSumX(1.0, -1.0, 1.0, 0.0, 0.0, 0.0), 1, KORMathInterval(-1.0, 1.0), nullptr},
     {"grazing within the tolerance", TrigonometricSumX(1.0, -0.98, 1.0, 0.0, 0.0, 0.0), 1, KORMathInterval(-1.0, 1.0),
      &wideOptions},
-    {"root at an end", TrigonometricSumX(1.0, -0.5, 1.0, 0.0, 0.0, 0.0), 1, KORMathInterval(kPi / 3.0, 2.0), nullptr},
+    {"root at an end", TrigonometricSumX(1.0, -0.5, 1.0, 0.0, 0.0, 0.0), 1, KORMathInterval(kHalfTurn / 3.0, 2.0), nullptr},
     {"roots closer than a cell", TrigonometricSumX(1.0, -std::cos(0.01), 1.0, 0.0, 0.0, 0.0), 1,
      KORMathInterval(-3.0, 3.0), nullptr},
     {"degree above the one given", TrigonometricSumX(1.0, 0.1, 0.0, 0.0, 0.0, 0.0, 1.0), 2, KORMathInterval(0.0, 6.0),
