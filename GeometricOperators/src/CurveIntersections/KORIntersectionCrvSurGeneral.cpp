@@ -275,7 +275,7 @@ void KORIntersectionCrvSurMk2::CleanSolveImp()
     rootTolerance.SetValue(std::clamp(slope * _tolerance, KOREpsg, std::max(_tolerance, KOREpsg)));
     const std::unique_ptr<KORMathFunctionX> composed(_implicitEquation->CreateCompositionX(coordinates));
     roots.Reset();
-    // The closed form answers only what the general search would; otherwise the search runs.
+    // The closed form narrows the search to where its roots can be, or leaves it whole.
     if (!SolveCircleInClosedForm(*composed, domain, options, roots) && composed->Solve(domain, roots, &options) == 1)
     {
       FindConfusionImp();
@@ -296,30 +296,18 @@ void KORIntersectionCrvSurMk2::CleanSolveImp()
   }
 }
 
-bool KORIntersectionCrvSurMk2::SolveCircleInClosedForm(const KORMathFunctionX& iComposed, const KORMathInterval& iDomain,
-                                                       const KORMathAttrList& iOptions, KORMathSetOfPointsND& ioRoots) const
+bool KORIntersectionCrvSurMk2::SolveCircleInClosedForm(const KORMathFunctionX& iComposed,
+                                                       const KORMathInterval& iDomain, const KORMathAttrList& iOptions,
+                                                       KORMathSetOfPointsND& ioRoots) const
 {
-  // Along a circle the implicit equation of a plane is a trigonometric polynomial of degree 1 in the
-  // circle's angle, those of the quadrics and the torus of degree 2.
-  int degree = 0;
-  switch (_kind)
-  {
-  case Kind::Plane:
-    degree = 1;
-    break;
-  case Kind::Cylinder:
-  case Kind::Sphere:
-  case Kind::Cone:
-  case Kind::Torus:
-    degree = 2;
-    break;
-  default:
+  // Along a circle the implicit equations of the quadrics and the torus are trigonometric polynomials of
+  // degree 2 in the circle's angle, searched by the general search (a plane's has a closed form already).
+  if (_kind != Kind::Cylinder && _kind != Kind::Sphere && _kind != Kind::Cone && _kind != Kind::Torus)
     return false;
-  }
   if (!_curve.IsACircle())
     return false;
   const double frequency = static_cast<const KORMathCircle&>(*_curve.GetMathCurve()).GetScale();
-  return KORMathTrigonometricRoots(iComposed, frequency, degree, iDomain, &iOptions, ioRoots);
+  return KORMathTrigonometricRoots(iComposed, frequency, 2, iDomain, &iOptions, ioRoots);
 }
 
 KORMathInterval KORIntersectionCrvSurMk2::ArcDomain(long iArc, const KORVirtualCrvParam& iLow,

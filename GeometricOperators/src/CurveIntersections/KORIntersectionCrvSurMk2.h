@@ -135,8 +135,8 @@ private:
                           long iLastV) const;
   void PatchRanges(long& oFirstU, long& oLastU, long& oFirstV, long& oLastV) const;
   void RefineOnSurface(long iArc, double& ioT, KORSurParam& ioParam);
-  // The roots of the implicit equation along a circle arc in closed form, when they are provably those
-  // of the general search.
+  // The general search's roots of the implicit equation along a circle arc, searched only about the
+  // crossings the closed form finds; false (nothing searched) where it cannot tell.
   bool SolveCircleInClosedForm(const KORMathFunctionX& iComposed, const KORMathInterval& iDomain,
                                const KORMathAttrList& iOptions, KORMathSetOfPointsND& ioRoots) const;
   // The arc's domain between the limit parameters.

@@ -32,10 +32,10 @@ KORCurve* CircleThrough(KORGeoFactory* iFactory, const KORMathPoint& iCentre, co
 }
 } // namespace
 
-// Along a circle the implicit equation of a plane, a quadric or a torus is a trigonometric polynomial of
-// degree 1 or 2: its closed-form roots must be those of the general search on the same composed function
-// with the same options (same count, within 1e-10) wherever they are claimed, and be claimed for every
-// plain crossing; touching, missing and lying circles included.
+// Along a circle the implicit equation of a quadric or a torus is a trigonometric polynomial of degree 2:
+// the search narrowed by its closed form must give the roots of the general search on the same composed
+// function with the same options, bit for bit, wherever it is claimed, and be claimed for every plain
+// crossing; touching, missing and lying circles included.
 TEST(KORCircleImplicitRoots, ClosedFormAgreesWithTheGeneralSearchOfTheComposedEquation)
 {
   KOROperatorTestContainer container;
@@ -43,7 +43,6 @@ TEST(KORCircleImplicitRoots, ClosedFormAgreesWithTheGeneralSearchOfTheComposedEq
   const KORMathAxis axis(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.), KORMathVector(0., 0., 1.));
   const KORMathVector x(1., 0., 0.), y(0., 1., 0.), z(0., 0., 1.);
   const double s = std::sqrt(0.5);
-  KORSurface* plane = container.Plane(KORMathPoint(0., 0., 0.3), KORMathVector(0.2, 0.1, 1.) / std::sqrt(1.05));
   KORSurface* sphere = factory->CreateSphere(axis, 2.5);
   KORSurface* cylinder = container.Cylinder(axis, 1.);
   KORSurface* cone = factory->CreateCone(axis, 1., 0.4, 0., 2. * M_PI, -1., 3.);
@@ -52,27 +51,24 @@ TEST(KORCircleImplicitRoots, ClosedFormAgreesWithTheGeneralSearchOfTheComposedEq
   {
     const char* name;
     KORSurface* surface;
-    int degree;
     KORCurve* circle;
     bool plainCrossings;
   };
   const Case cases[] = {
-    {"plane, tilted circle", plane, 1, CircleThrough(factory, KORMathPoint(0.1, 0., 0.), x, (y + z) * s, 1.3), true},
-    {"plane, parallel circle", plane, 1, CircleThrough(factory, KORMathPoint(0., 0., 2.), x, y, 1.), true},
-    {"sphere, torus meridian", sphere, 2, CircleThrough(factory, KORMathPoint(2., 0., 0.), x, z, 1.), true},
-    {"sphere, off-centre circle", sphere, 2, CircleThrough(factory, KORMathPoint(0.4, 1., 0.2), x, (y - z) * s, 2.),
+    {"sphere, torus meridian", sphere, CircleThrough(factory, KORMathPoint(2., 0., 0.), x, z, 1.), true},
+    {"sphere, off-centre circle", sphere, CircleThrough(factory, KORMathPoint(0.4, 1., 0.2), x, (y - z) * s, 2.),
      true},
-    {"sphere, tangent circle", sphere, 2, CircleThrough(factory, KORMathPoint(0., 0., 3.5), x, z, 1.), false},
-    {"cylinder, tilted circle", cylinder, 2, CircleThrough(factory, KORMathPoint(0.3, 0., 0.), x, (y + z) * s, 1.5),
+    {"sphere, tangent circle", sphere, CircleThrough(factory, KORMathPoint(0., 0., 3.5), x, z, 1.), false},
+    {"cylinder, tilted circle", cylinder, CircleThrough(factory, KORMathPoint(0.3, 0., 0.), x, (y + z) * s, 1.5),
      true},
-    {"cylinder, section across", cylinder, 2, CircleThrough(factory, KORMathPoint(), x, z, 2.), true},
-    {"cone, tilted circle", cone, 2, CircleThrough(factory, KORMathPoint(0., 0., 0.5), (x + z) * s, y, 1.4), true},
-    {"torus, sphere meridian", torus, 2, CircleThrough(factory, KORMathPoint(), x, z, 2.5), true},
-    {"torus, tilted circle", torus, 2, CircleThrough(factory, KORMathPoint(0.5, 0.2, 0.), x, (y + z) * s, 2.2), true},
-    {"torus, circle through the hole", torus, 2, CircleThrough(factory, KORMathPoint(2., 0., 0.), y, z, 1.5), true},
-    {"torus, missing circle", torus, 2, CircleThrough(factory, KORMathPoint(0.5, 0., 5.), x, y, 1.), true},
-    {"torus, touching circle", torus, 2, CircleThrough(factory, KORMathPoint(3.5, 0., 0.), x, z, 0.5), false},
-    {"torus, circle lying on it", torus, 2, CircleThrough(factory, KORMathPoint(0., 0., 1.), x, y, 2.), false},
+    {"cylinder, section across", cylinder, CircleThrough(factory, KORMathPoint(), x, z, 2.), true},
+    {"cone, tilted circle", cone, CircleThrough(factory, KORMathPoint(0., 0., 0.5), (x + z) * s, y, 1.4), true},
+    {"torus, sphere meridian", torus, CircleThrough(factory, KORMathPoint(), x, z, 2.5), true},
+    {"torus, tilted circle", torus, CircleThrough(factory, KORMathPoint(0.5, 0.2, 0.), x, (y + z) * s, 2.2), true},
+    {"torus, circle through the hole", torus, CircleThrough(factory, KORMathPoint(2., 0., 0.), y, z, 1.5), true},
+    {"torus, missing circle", torus, CircleThrough(factory, KORMathPoint(0.5, 0., 5.), x, y, 1.), true},
+    {"torus, touching circle", torus, CircleThrough(factory, KORMathPoint(3.5, 0., 0.), x, z, 0.5), false},
+    {"torus, circle lying on it", torus, CircleThrough(factory, KORMathPoint(0., 0., 1.), x, y, 2.), false},
   };
   for (const double tolerance : {1e-3, 1e-9})
     for (const Case& test : cases)
@@ -91,7 +87,7 @@ TEST(KORCircleImplicitRoots, ClosedFormAgreesWithTheGeneralSearchOfTheComposedEq
       const KORMathAttrList options(rootTolerance);
 
       KORMathSetOfPointsND closed(1);
-      const bool claimed = KORMathTrigonometricRoots(*composed, frequency, test.degree, domain, &options, closed);
+      const bool claimed = KORMathTrigonometricRoots(*composed, frequency, 2, domain, &options, closed);
       EXPECT_EQ(claimed, test.plainCrossings);
       KORMathSetOfPointsND general(1);
       const KORMathDiagnostic diagnostic = composed->Solve(domain, general, &options);
@@ -103,6 +99,6 @@ TEST(KORCircleImplicitRoots, ClosedFormAgreesWithTheGeneralSearchOfTheComposedEq
       ASSERT_EQ(diagnostic, 0);
       ASSERT_EQ(closed.GetNumberOfPoints(), general.GetNumberOfPoints());
       for (long k = 0; k < closed.GetNumberOfPoints(); ++k)
-        EXPECT_NEAR(closed.GetPoint(k)[0], general.GetPoint(k)[0], 1e-10) << k;
+        EXPECT_EQ(closed.GetPoint(k)[0], general.GetPoint(k)[0]) << k;
     }
 }

@@ -12,13 +12,14 @@ inline constexpr int KORMathTrigonometricRootsMaxDegree = 2;
 
 // The roots of iFunction over the closed, bounded iDomain when iFunction is a trigonometric polynomial
 // of degree iDegree (1 or 2) in the angle k t, k = iFrequency: c0 + sum over m of am cos(m k t) +
-// bm sin(m k t), as an implicit quadric or torus along a circle is. Its coefficients are read from
-// 2 iDegree + 1 values and checked at as many others, its extrema found in closed form, and each root
-// bracketed between two of them. Answers true, the roots appended in increasing order, only when they
-// are the very roots KORMathFunctionX::Solve gives with the same options: every root a crossing that
-// the value tolerance sees as one, and |f| above that tolerance at the ends and at every extremum.
-// Otherwise (a touching or grazing root, roots closer than a sampling cell, a root at an end, a
-// function that is no such polynomial) answers false and appends nothing. Allocates nothing.
+// bm sin(m k t), as an implicit quadric or torus along a circle is, and its Solve is the general search
+// of KORMathFunctionX (not a closed form of its own kind). Its coefficients are read from
+// 2 iDegree + 1 values and checked at as many others, and its extrema found in closed form. When |f|
+// exceeds four value tolerances of KORMathFunctionX::Solve (with the same options) at the ends and at
+// every extremum, |f| comes near zero only on a band about each crossing: that search then runs on the
+// cells of its sampling that meet those bands alone, and its roots, the very ones it would find over the
+// whole domain, are appended; answers true. Otherwise (a touching or grazing root, a root at an end, a
+// function that is no such polynomial or that vanishes) answers false and appends nothing.
 bool KORMathTrigonometricRoots(const KORMathFunctionX& iFunction, double iFrequency, int iDegree,
                                const KORMathInterval& iDomain, const KORMathAttrList* iOptions,
                                KORMathSetOfPointsND& ioRoots);

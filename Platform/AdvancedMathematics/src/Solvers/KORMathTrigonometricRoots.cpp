@@ -6,6 +6,7 @@
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORRootSearch.h"
 #include "KORTrigonometricPolynomial.h"
 #include "Functions/KORSampling.h"
 
@@ -48,24 +49,6 @@ bool FitAlongFrequency(const KORMathFunctionX& iFunction, double iFrequency, int
   return true;
 }
 
-// The value tolerance and the sampling cell of the general search with these options.
-void SearchTolerances(const KORMathFunctionX& iFunction, const KORMathInterval& iDomain,
-                      const KORMathAttrList* iOptions, double& oTolerance, double& oCell)
-{
-  long samples = KORDefaultSearchSamples;
-  if (!iOptions || !iOptions->GetIntegerValue(AttrFunctionXSamplingPoints, samples) || samples < 1)
-    samples = KORDefaultSearchSamples;
-  oCell = iDomain.Width() / static_cast<double>(samples);
-  if (iOptions && iOptions->GetDoubleValue(AttrFunctionXAbsoluteTolerance, oTolerance))
-  {
-    oTolerance = std::fabs(oTolerance);
-    return;
-  }
-  double largest = 0.0;
-  for (long i = 0; i <= samples; ++i)
-    largest = std::max(largest, std::fabs(iFunction.Eval(KORMathGridNode(iDomain, samples + 1, i))));
-  oTolerance = KOREpsg * (1.0 + largest);
-}
 } // namespace
 
 bool KORMathTrigonometricRoots(const KORMathFunctionX& iFunction, double iFrequency, int iDegree,
@@ -80,10 +63,11 @@ bool KORMathTrigonometricRoots(const KORMathFunctionX& iFunction, double iFreque
   KORTrigonometricPolynomial polynomial;
   if (!FitAlongFrequency(iFunction, iFrequency, iDegree, low, polynomial))
     return false;
-  double tolerance = 0.0;
-  double cell = 0.0;
-  SearchTolerances(iFunction, iDomain, iOptions, tolerance, cell);
-  const double clearance = kRootClearance * tolerance;
+  KORRootSearch search(iFunction, iDomain, iOptions);
+  KORMathDiagnostic diagnostic = 0;
+  if (search.Sample(ioRoots, diagnostic))
+    return false;
+  const double clearance = kRootClearance * search.SearchTolerance();
 
   // The ends and the extrema, in increasing t: f is monotone between two of them.
   std::array<double, kMaxStops + 2> stops;
@@ -102,7 +86,6 @@ bool KORMathTrigonometricRoots(const KORMathFunctionX& iFunction, double iFreque
     if (stops[i] > low && stops[i] < high)
       stops[last++] = stops[i];
   stops[last] = high;
-
   std::array<double, kMaxStops + 2> values;
   for (int i = 0; i <= last; ++i)
   {
@@ -110,22 +93,23 @@ bool KORMathTrigonometricRoots(const KORMathFunctionX& iFunction, double iFreque
     if (!(std::fabs(values[i]) > clearance))
       return false;
   }
+
+  // |f| comes within the clearance only on a band about each crossing, inside its monotone stretch:
+  // the search's cells elsewhere find nothing and are left out.
   const double abscissaTolerance = KORAbscissaTolerance(iDomain);
-  const auto value = [&iFunction](double iT) { return iFunction.Eval(iT); };
-  std::array<double, kMaxStops + 1> roots;
-  int found = 0;
+  const auto beyond = [&iFunction, clearance](double iT) { return std::fabs(iFunction.Eval(iT)) - clearance; };
+  std::array<KORMathInterval, kMaxStops + 1> reaches;
+  int reachCount = 0;
   for (int i = 0; i < last; ++i)
   {
     if ((values[i] > 0.0) == (values[i + 1] > 0.0))
       continue;
+    const auto value = [&iFunction](double iT) { return iFunction.Eval(iT); };
     const double root = KORBrentRoot(value, stops[i], values[i], stops[i + 1], values[i + 1], abscissaTolerance);
-    // A steep crossing, apart from the previous one by more than a cell: one root of the general search.
-    if (!(std::fabs(iFunction.EvalFirstDeriv(root)) * cell > 2.0 * kRootClearance * tolerance) ||
-        (found > 0 && !(root - roots[found - 1] > cell)))
-      return false;
-    roots[found++] = root;
+    const double from = KORBrentRoot(beyond, stops[i], beyond(stops[i]), root, -clearance, abscissaTolerance);
+    const double to = KORBrentRoot(beyond, root, -clearance, stops[i + 1], beyond(stops[i + 1]), abscissaTolerance);
+    reaches[reachCount++] = KORMathInterval(from - 2.0 * abscissaTolerance, to + 2.0 * abscissaTolerance);
   }
-  for (int i = 0; i < found; ++i)
-    ioRoots.AddPoint(&roots[i]);
+  search.SearchWithin(reaches.data(), reachCount, ioRoots);
   return true;
 }

@@ -70,8 +70,8 @@ std::vector<double> AnglesToParams(std::initializer_list<double> iBases, double 
   return params;
 }
 
-// Accepted cases: the closed-form roots, and the very roots of the general search (same count, within
-// 1e-10), over domains of several turns, negative frequencies and shifted starts.
+// Accepted cases: the closed-form roots (within the search's tolerance), and the very roots of the
+// general search, bit for bit, over domains of several turns, negative frequencies and shifted starts.
 TEST(KORMathTrigonometricRoots, GivesTheRootsOfTheGeneralSearch)
 {
   const double p = 0.3, q = 0.2;
@@ -97,6 +97,8 @@ TEST(KORMathTrigonometricRoots, GivesTheRootsOfTheGeneralSearch)
     {"degree one", 3.0, TrigonometricSumX(3.0, -0.5, 1.0, 0.0, 0.0, 0.0), 1, KORMathInterval(-1.0, 1.0),
      AnglesToParams({kHalfTurn / 3.0, -kHalfTurn / 3.0}, 3.0)},
     {"no root", 1.0, TrigonometricSumX(1.0, 3.0, 1.0, 1.0, 0.5, 0.5), 2, KORMathInterval(0.0, 7.0), {}},
+    {"roots closer than a sampling cell", 1.0, TrigonometricSumX(1.0, -std::cos(0.01), 1.0, 0.0, 0.0, 0.0), 1,
+     KORMathInterval(-3.0, 3.0), AnglesToParams({0.01, -0.01}, 1.0)},
   };
   for (const Case& test : cases)
   {
@@ -108,7 +110,7 @@ TEST(KORMathTrigonometricRoots, GivesTheRootsOfTheGeneralSearch)
     const std::vector<double> roots = RootsOf(closed), reference = RootsOf(general);
     ASSERT_EQ(roots.size(), reference.size()) << ::testing::PrintToString(roots);
     for (std::size_t i = 0; i < roots.size(); ++i)
-      EXPECT_NEAR(roots[i], reference[i], 1e-10) << i;
+      EXPECT_EQ(roots[i], reference[i]) << i;
     std::vector<double> expected;
     for (double root : test.candidates)
       if (test.domain.IsContaining(root))
@@ -120,8 +122,8 @@ TEST(KORMathTrigonometricRoots, GivesTheRootsOfTheGeneralSearch)
   }
 }
 
-// Where the general search could answer otherwise than one root per steep crossing, or the function is
-// no such polynomial, nothing is claimed and nothing appended.
+// Where |f| may come near zero away from a crossing (a touching or grazing root, a root at an end), or
+// the function is no such polynomial, nothing is claimed and nothing appended.
 TEST(KORMathTrigonometricRoots, ClaimsNothingItCannotProve)
 {
   const KORMathAttrDoubleValue wide(AttrFunctionXAbsoluteTolerance, 0.05);
@@ -139,8 +141,6 @@ TEST(KORMathTrigonometricRoots, ClaimsNothingItCannotProve)
     {"grazing within the tolerance", TrigonometricSumX(1.0, -0.98, 1.0, 0.0, 0.0, 0.0), 1, KORMathInterval(-1.0, 1.0),
      &wideOptions},
     {"root at an end", TrigonometricSumX(1.0, -0.5, 1.0, 0.0, 0.0, 0.0), 1, KORMathInterval(kHalfTurn / 3.0, 2.0), nullptr},
-    {"roots closer than a cell", TrigonometricSumX(1.0, -std::cos(0.01), 1.0, 0.0, 0.0, 0.0), 1,
-     KORMathInterval(-3.0, 3.0), nullptr},
     {"degree above the one given", TrigonometricSumX(1.0, 0.1, 0.0, 0.0, 0.0, 0.0, 1.0), 2, KORMathInterval(0.0, 6.0),
      nullptr},
     {"degree out of range", TrigonometricSumX(1.0, 0.1, 0.0, 0.0, 0.0, 0.0, 1.0), 3, KORMathInterval(0.0, 6.0),
