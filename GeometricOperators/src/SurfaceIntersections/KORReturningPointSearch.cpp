@@ -170,7 +170,8 @@ private:
       return;
     KORSystemInitLoopSurImpSur system(composed.get());
     const KORMathInterval2D box(iMins[0], iMaxs[0], iMins[1], iMaxs[1]);
-    if (SolveInClosedForm(iImplicit, iParametric, xyz, system, box, oRoots) || system.ExcludesRoots(box, kExclusionDepth))
+    if (SolveInClosedForm(iImplicit, iParametric, xyz, system, box, oRoots) ||
+        system.ExcludesRoots(box, kExclusionDepth))
       return;
     const KORMathAttrString discretization(AttrDiscretizationMethod);
     const KORMathAttrString noSingularity(AttrNoSingularityTreatment);

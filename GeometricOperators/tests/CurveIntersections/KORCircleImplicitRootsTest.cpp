@@ -40,7 +40,8 @@ TEST(KORCircleImplicitRoots, ClosedFormAgreesWithTheGeneralSearchOfTheComposedEq
 {
   KOROperatorTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  const KORMathAxis axis(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.), KORMathVector(0., 0., 1.));
+  const KORMathAxis axis(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
+                         KORMathVector(0., 0., 1.));
   const KORMathVector x(1., 0., 0.), y(0., 1., 0.), z(0., 0., 1.);
   const double s = std::sqrt(0.5);
   KORSurface* sphere = factory->CreateSphere(axis, 2.5);

@@ -86,7 +86,8 @@ TEST(KORMathTrigonometricRoots, GivesTheRootsOfTheGeneralSearch)
     std::vector<double> candidates;
   };
   const Case cases[] = {
-    {"product over one turn", 1.0, ProductOfShiftedCosineAndSine(1.0, p, q), 2, KORMathInterval(0.1, 0.1 + 2 * kHalfTurn),
+    {"product over one turn", 1.0, ProductOfShiftedCosineAndSine(1.0, p, q), 2,
+     KORMathInterval(0.1, 0.1 + 2 * kHalfTurn),
      AnglesToParams({c, -c, s, kHalfTurn - s}, 1.0)},
     {"half frequency, shifted", 0.5, ProductOfShiftedCosineAndSine(0.5, p, q), 2, KORMathInterval(-1.0, 9.0),
      AnglesToParams({c, -c, s, kHalfTurn - s}, 0.5)},
@@ -140,7 +141,8 @@ TEST(KORMathTrigonometricRoots, ClaimsNothingItCannotProve)
     {"touching root", TrigonometricSumX(1.0, -1.0, 1.0, 0.0, 0.0, 0.0), 1, KORMathInterval(-1.0, 1.0), nullptr},
     {"grazing within the tolerance", TrigonometricSumX(1.0, -0.98, 1.0, 0.0, 0.0, 0.0), 1, KORMathInterval(-1.0, 1.0),
      &wideOptions},
-    {"root at an end", TrigonometricSumX(1.0, -0.5, 1.0, 0.0, 0.0, 0.0), 1, KORMathInterval(kHalfTurn / 3.0, 2.0), nullptr},
+    {"root at an end", TrigonometricSumX(1.0, -0.5, 1.0, 0.0, 0.0, 0.0), 1, KORMathInterval(kHalfTurn / 3.0, 2.0),
+     nullptr},
     {"degree above the one given", TrigonometricSumX(1.0, 0.1, 0.0, 0.0, 0.0, 0.0, 1.0), 2, KORMathInterval(0.0, 6.0),
      nullptr},
     {"degree out of range", TrigonometricSumX(1.0, 0.1, 0.0, 0.0, 0.0, 0.0, 1.0), 3, KORMathInterval(0.0, 6.0),

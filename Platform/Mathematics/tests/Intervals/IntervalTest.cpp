@@ -149,7 +149,8 @@ TEST(Interval, UncheckedProductsMatchTheCheckedBoundsBitForBit)
     }
     }
   };
-  const auto same = [](double iA, double iB) { return std::bit_cast<std::uint64_t>(iA) == std::bit_cast<std::uint64_t>(iB); };
+  const auto same = [](double iA, double iB)
+  { return std::bit_cast<std::uint64_t>(iA) == std::bit_cast<std::uint64_t>(iB); };
   for (int trial = 0; trial < 20000; ++trial)
   {
     const double a = draw(), b = draw();
