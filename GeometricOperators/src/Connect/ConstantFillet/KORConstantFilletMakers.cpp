@@ -1,0 +1,55 @@
+#include "KORConstantFilletMakers.h"
+
+#include "Connect/KORConnectSupport.h"
+#include "KORConnectTool.h"
+#include "KORConstantFilletComputer.h"
+#include "KORConstantFilletEquation.h"
+#include "KORConstantFilletInit.h"
+#include "KORConstantFilletPieceSurSurMk2.h"
+#include "KORConstantFilletTool.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
+
+namespace
+{
+const KORConstantFilletTool* FilletToolOf(const KORConnectTool* iTool)
+{
+  return static_cast<const KORConstantFilletTool*>(iTool);
+}
+
+KORConnectComputer* MakeSurSurComputer(const KORSurSurComputerArgs& iArgs)
+{
+  return new KORConstantFilletComputer(iArgs);
+}
+
+KORConnectPieceMk2* MakeSurSurPiece(const KORConnectPieceArgs& iArgs)
+{
+  return new KORConstantFilletPieceSurSurMk2(iArgs.factory, *iArgs.supports[0], *iArgs.supports[1], iArgs.track,
+                                             iArgs.computer, FilletToolOf(iArgs.tool), iArgs.startPoint,
+                                             iArgs.imposedPoint);
+}
+
+KORMathImplicitSystem* MakeSurSurEquation(const KORConnectEquationArgs& iArgs)
+{
+  return new KORConstantFilletEquation(iArgs.surface[0], &iArgs.orientation[0], iArgs.surface[1],
+                                       &iArgs.orientation[1], &iArgs.radius);
+}
+
+KORConnectInit* MakePCurveFinder(const KORConnectFinderArgs& iArgs)
+{
+  const long carrier = iArgs.carrier == 0 ? 0 : 1;
+  const long other = 1 - carrier;
+  return new KORConstantFilletInit(iArgs.surface[other], iArgs.limits[other], &iArgs.orientation[other], iArgs.pcurve,
+                                   iArgs.curveLimits, &iArgs.orientation[carrier], FilletToolOf(iArgs.tool));
+}
+} // namespace
+
+KORConnectToolMakers KORConstantFilletToolMakers()
+{
+  KORConnectToolMakers makers;
+  makers.type = KORConnectToolType::ConstantFillet;
+  makers.surSurComputer = MakeSurSurComputer;
+  makers.surSurPiece = MakeSurSurPiece;
+  makers.surSurEquation = MakeSurSurEquation;
+  makers.pcurveFinder = MakePCurveFinder;
+  return makers;
+}
