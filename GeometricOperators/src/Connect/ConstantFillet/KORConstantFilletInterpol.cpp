@@ -55,8 +55,14 @@ void KORConstantFilletInterpol::ComputeDataAtPoint(double* ioX, double* ioD, dou
     for (int j = 0; j < 4; ++j)
       dot += tangent[j] * ioD[j];
     const double sign = dot < 0.0 ? -1.0 : 1.0;
+    double turn = 0.0;
     for (int j = 0; j < 4; ++j)
-      oS[j] = (sign * tangent[j] - ioD[j]) / h;
+      turn += std::pow(sign * tangent[j] - ioD[j], 2);
+    // A tangent that turns by more than a tenth over the step is another branch's (a singular
+    // point), not the curvature of this one.
+    if (turn < 0.01)
+      for (int j = 0; j < 4; ++j)
+        oS[j] = (sign * tangent[j] - ioD[j]) / h;
   }
   KORFilletSurSurSection(*_supports[0], *_supports[1], _orientations[0], _radius).Fill(ioX, ioD, oS, _openingSign);
 }

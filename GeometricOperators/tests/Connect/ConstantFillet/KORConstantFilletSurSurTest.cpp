@@ -1,9 +1,12 @@
 #include "Connect/ConstantFillet/KORConstantFilletTestSupport.h"
 #include "KORConstantFilletTool.h"
+#include "KORCurve.h"
 #include "KORCylinder.h"
 #include "KORFilletSurface.h"
+#include "KORMathAxis.h"
 #include "KORMathConstants.h"
 #include "KORPlane.h"
+#include "KORTorus.h"
 #include "KORSurLimits.h"
 #include "Support/KOROperatorTestSupport.h"
 
@@ -48,4 +51,198 @@ TEST_F(KORConstantFilletSurSurTest, TwoPlanesAtRightAnglesGiveACylinderWithConta
     EXPECT_NEAR(iSample[12], r, resolution);
     EXPECT_NEAR(iSample[13], KORPIBY2, 1e-6);
   });
+}
+
+namespace
+{
+// Between the floor z = 0 and a plane through the y axis opening the angle phi with it, both facing
+// into the wedge.
+struct KORWedgeCase
+{
+  double phiDegrees;
+  long wallOrientation;
+};
+} // namespace
+
+TEST_F(KORConstantFilletSurSurTest, InAWedgeTheContactsLieAtRadiusOverTanHalfOpeningFromTheEdge)
+{
+  const double r = 0.5;
+  const KORConstantFilletTool tool(r);
+  for (const KORWedgeCase& wedge : {KORWedgeCase{60., 1}, KORWedgeCase{90., 1}, KORWedgeCase{120., 1},
+                                    KORWedgeCase{90., -1}})
+  {
+    SCOPED_TRACE(wedge.phiDegrees);
+    const double phi = wedge.phiDegrees * KORDegreeToRadian;
+    KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.), -5., -5., 5., 5.);
+    KORPlane* wall = LimitedPlane(KORMathVector(std::sin(phi), 0., -std::cos(phi)), -5., -5., 5., 5.);
+    KORConnectHolder connect(CreateConnect(container.Factory(), floor, 1, wall, wedge.wallOrientation, &tool, BASIC));
+    const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+    ASSERT_EQ(pieces.size(), 1u);
+    // The ball turned to the wall's other side sits in the neighbouring wedge, of opening pi - phi.
+    const double opening = wedge.wallOrientation > 0 ? phi : KORPI - phi;
+    const double side = wedge.wallOrientation > 0 ? 1.0 : -1.0;
+    const double reach = r / std::tan(0.5 * opening);
+    KORForEachSection(*pieces[0], [&](const double* iSample) {
+      KORExpectSurSurSection(iSample, floor, 1, wall, wedge.wallOrientation, r, resolution);
+      EXPECT_NEAR(iSample[4], side * reach, resolution);
+      EXPECT_NEAR(iSample[6], 0., resolution);
+      const KORMathPoint onWall = KORSamplePoint(iSample, 7);
+      EXPECT_NEAR(std::hypot(onWall.GetX(), onWall.GetZ()), reach, resolution);
+      EXPECT_NEAR(iSample[10], side * reach, resolution);
+      EXPECT_NEAR(iSample[12], r, resolution);
+      EXPECT_NEAR(iSample[13], KORPI - opening, 1e-6);
+    });
+  }
+}
+
+TEST_F(KORConstantFilletSurSurTest, SwappedPlanesGiveTheSameCylinderAndItsBordersLieOnTheContacts)
+{
+  KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.), -5., -5., 5., 5.);
+  KORPlane* wall = LimitedPlane(KORMathVector(1., 0., 0.), -5., -5., 5., 5.);
+  const double r = 0.5;
+  const KORConstantFilletTool tool(r);
+  KORConnectHolder connect(CreateConnect(container.Factory(), floor, wall, &tool, BASIC));
+  KORConnectHolder swapped(CreateConnect(container.Factory(), wall, floor, &tool, BASIC));
+  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+  const std::vector<KORConnectPieceMk2*> others = KORFilletPieces(*swapped);
+  ASSERT_EQ(pieces.size(), 1u);
+  ASSERT_EQ(others.size(), 1u);
+  const KORMathSetOfPointsND centres = KORFilletCentres(*pieces[0], 10);
+  KORForEachSection(*others[0], [&](const double* iSample) {
+    EXPECT_TRUE(centres.IsContaining(iSample + 10, resolution));
+  });
+
+  const KORFilletPieceSurface made = KORCreateWholeSurface(*pieces[0]);
+  const auto* fillet = dynamic_cast<const KORFilletSurface*>(made.surface);
+  ASSERT_NE(fillet, nullptr);
+  const auto* cylinder = dynamic_cast<const KORCylinder*>(fillet->GetGeometricRep());
+  ASSERT_NE(cylinder, nullptr);
+  EXPECT_NEAR(cylinder->GetRadius(), r, resolution);
+  EXPECT_NEAR(std::abs(cylinder->GetEndAngle() - cylinder->GetStartAngle()), KORPIBY2, 1e-9);
+  // Border 1 on the floor's contact line (r, y, 0), border 2 on the wall's (0, y, r).
+  for (int b = 0; b < 2; ++b)
+  {
+    const auto* border = dynamic_cast<const KORCurve*>(made.borders[b]);
+    ASSERT_NE(border, nullptr) << b;
+    KORCrvLimits limits;
+    border->GetLimits(limits);
+    for (double ratio : {0.0, 0.5, 1.0})
+    {
+      const KORMathPoint p = KORPointAt(*border, KORCrvParam(ratio, limits));
+      EXPECT_NEAR(b == 0 ? p.GetX() : p.GetZ(), r, resolution);
+      EXPECT_NEAR(b == 0 ? p.GetZ() : p.GetX(), 0., resolution);
+    }
+  }
+}
+
+namespace
+{
+// The orientation that turns a cylinder's normal at its start outwards (iOutside) or inwards.
+long CylinderSide(const KORCylinder* iCylinder, bool iOutside)
+{
+  const KORSurParam start = iCylinder->GetStartLimit();
+  const KORMathPoint p = KORPointAt(*iCylinder, start);
+  const KORMathVector radial(p.GetX(), p.GetY(), 0.);
+  const double along = KORMathVector(KORSurfaceNormalAt(*iCylinder, start)) * radial;
+  return (along > 0.) == iOutside ? 1 : -1;
+}
+} // namespace
+
+TEST_F(KORConstantFilletSurSurTest, APlaneAndACylinderStandingOnItGiveATorus)
+{
+  const double bigR = 2.0;
+  const double r = 0.5;
+  const KORConstantFilletTool tool(r);
+  for (bool outside : {true, false})
+  {
+    SCOPED_TRACE(outside);
+    KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.), -10., -10., 10., 10.);
+    KORCylinder* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), bigR);
+    const long side = CylinderSide(cylinder, outside);
+    KORConnectHolder connect(CreateConnect(container.Factory(), floor, 1, cylinder, side, &tool, BASIC));
+    const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+    ASSERT_EQ(pieces.size(), 1u);
+    const double major = outside ? bigR + r : bigR - r;
+    KORForEachSection(*pieces[0], [&](const double* iSample) {
+      KORExpectSurSurSection(iSample, floor, 1, cylinder, side, r, resolution);
+      EXPECT_NEAR(std::hypot(iSample[4], iSample[5]), major, resolution);
+      EXPECT_NEAR(iSample[6], 0., resolution);
+      EXPECT_NEAR(std::hypot(iSample[7], iSample[8]), bigR, resolution);
+      EXPECT_NEAR(iSample[9], r, resolution);
+      EXPECT_NEAR(std::hypot(iSample[10], iSample[11]), major, resolution);
+      EXPECT_NEAR(iSample[12], r, resolution);
+    });
+    const KORFilletPieceSurface made = KORCreateWholeSurface(*pieces[0]);
+    const auto* fillet = dynamic_cast<const KORFilletSurface*>(made.surface);
+    ASSERT_NE(fillet, nullptr);
+    const auto* torus = dynamic_cast<const KORTorus*>(fillet->GetGeometricRep());
+    ASSERT_NE(torus, nullptr);
+    EXPECT_NEAR(torus->GetMajorRadius(), major, resolution);
+    EXPECT_NEAR(torus->GetMinorRadius(), r, resolution);
+  }
+}
+
+namespace
+{
+// A cylinder of radius iRadius about the x axis.
+KORCylinder* CylinderAlongX(KOROperatorTestContainer& ioContainer, double iRadius)
+{
+  const KORMathAxis axis(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.), KORMathVector(0., 0., 1.),
+                         KORMathVector(1., 0., 0.));
+  return ioContainer.Cylinder(axis, iRadius);
+}
+
+long CylinderSideAlongX(const KORCylinder* iCylinder)
+{
+  const KORSurParam start = iCylinder->GetStartLimit();
+  const KORMathPoint p = KORPointAt(*iCylinder, start);
+  const KORMathVector radial(0., p.GetY(), p.GetZ());
+  return KORMathVector(KORSurfaceNormalAt(*iCylinder, start)) * radial > 0. ? 1 : -1;
+}
+} // namespace
+
+TEST_F(KORConstantFilletSurSurTest, CrossingCylindersOfOneRadiusPutTheCentresOnTheBisectingPlanes)
+{
+  const double bigR = 1.0;
+  const double r = 0.25;
+  const KORConstantFilletTool tool(r);
+  KORCylinder* alongZ = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), bigR);
+  KORCylinder* alongX = CylinderAlongX(container, bigR);
+  const long sideZ = CylinderSide(alongZ, true);
+  const long sideX = CylinderSideAlongX(alongX);
+  KORConnectHolder connect(CreateConnect(container.Factory(), alongZ, sideZ, alongX, sideX, &tool, BASIC));
+  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+  ASSERT_FALSE(pieces.empty());
+  bool nearSingular = false;
+  for (const KORConnectPieceMk2* piece : pieces)
+    KORForEachSection(*piece, [&](const double* iSample) {
+      KORExpectSurSurSection(iSample, alongZ, sideZ, alongX, sideX, r, resolution);
+      const KORMathPoint c = KORSamplePoint(iSample, 10);
+      EXPECT_NEAR(std::hypot(c.GetX(), c.GetY()), bigR + r, resolution);
+      EXPECT_NEAR(std::hypot(c.GetY(), c.GetZ()), bigR + r, resolution);
+      EXPECT_NEAR(std::abs(c.GetX()), std::abs(c.GetZ()), resolution);
+      nearSingular = nearSingular || (std::abs(c.GetX()) < 0.05 && std::abs(c.GetZ()) < 0.05);
+    });
+  // The tracks reach or pass the singular centres (0, +-(R + r), 0).
+  EXPECT_TRUE(nearSingular);
+}
+
+TEST_F(KORConstantFilletSurSurTest, ACylinderThroughALargerOneGivesTwoClosedFillets)
+{
+  const double r = 0.2;
+  const KORConstantFilletTool tool(r);
+  KORCylinder* alongZ = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.0);
+  KORCylinder* alongX = CylinderAlongX(container, 0.6);
+  const long sideZ = CylinderSide(alongZ, true);
+  const long sideX = CylinderSideAlongX(alongX);
+  KORConnectHolder connect(CreateConnect(container.Factory(), alongZ, sideZ, alongX, sideX, &tool, BASIC));
+  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+  ASSERT_EQ(pieces.size(), 2u);
+  for (KORConnectPieceMk2* piece : pieces)
+  {
+    EXPECT_TRUE(piece->IsClosed());
+    KORForEachSection(*piece, [&](const double* iSample) {
+      KORExpectSurSurSection(iSample, alongZ, sideZ, alongX, sideX, r, resolution);
+    });
+  }
 }

@@ -5,6 +5,9 @@
 #include "Connect/KORConnectPieceMk2.h"
 #include "KORConnect.h"
 #include "KORConnectPiece.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORGeometry.h"
 #include "KORCreateConnect.h"
 #include "KORCreateCurveConstruction.h"
 #include "KORMathPoint.h"
@@ -68,14 +71,45 @@ inline void KORForEachSection(const KORConnectPieceMk2& iPiece, const std::funct
   std::vector<double> sample(static_cast<std::size_t>(iPiece.GetDimension()));
   for (long i = 0; i < n; ++i)
   {
+    SCOPED_TRACE(i);
     iCheck(iPiece.GetTrackPoints().GetPoint(i));
     if (i + 1 == n)
       break;
     const double length = t[i + 1] - t[i];
     EvalQuintic(i, 0.5 * length, length, iPiece.GetTrackPoints(), iPiece.GetTrackFirstDerivatives(),
                 iPiece.GetTrackSecondDerivatives(), sample.data(), nullptr, nullptr);
+    SCOPED_TRACE("middle");
     iCheck(sample.data());
   }
+}
+
+// The centres of a piece's samples.
+inline KORMathSetOfPointsND KORFilletCentres(const KORConnectPieceMk2& iPiece, long iCentre)
+{
+  KORMathSetOfPointsND centres(3);
+  for (long i = 0; i < iPiece.GetNumberOfSamples(); ++i)
+    centres.AddPoint(iPiece.GetTrackPoints().GetPoint(i) + iCentre);
+  return centres;
+}
+
+// The fillet surface of a piece over its whole track, with the borders on both supports.
+struct KORFilletPieceSurface
+{
+  KORSurface* surface = nullptr;
+  KORGeometry* borders[4] = {};
+  long status = 0;
+};
+
+inline KORFilletPieceSurface KORCreateWholeSurface(KORConnectPiece& iPiece, long iSupport = 0)
+{
+  KORFilletPieceSurface made;
+  KORCrvParam start;
+  KORCrvParam end;
+  long orientation = 0;
+  iPiece.GetSupportCurveLimits(start, end, orientation, iSupport);
+  KORCrvLimits limits[4];
+  iPiece.CreateSurface(made.surface, made.status, start, end, iSupport, 3, made.borders, limits);
+  return made;
 }
 
 #endif
