@@ -460,7 +460,7 @@ std::vector<KORConstantFilletComputer::Seam> KORConstantFilletComputer::Seams() 
         same = same && a.DistanceTo(b) <= _resolution;
       }
       if (same)
-        seams.push_back({axis, high - low});
+        seams.push_back({axis, low, high - low});
     }
   }
   return seams;
@@ -494,8 +494,7 @@ void KORConstantFilletComputer::JoinTracksAcrossSeams()
   auto onSeam = [&](const double* iPoint) {
     for (const Seam& seam : seams)
     {
-      const double low = _domain.GetMin(seam.axis);
-      const double turns = (iPoint[seam.axis] - low) / seam.period;
+      const double turns = (iPoint[seam.axis] - seam.low) / seam.period;
       if (std::abs(turns - std::round(turns)) * seam.period <= KORSqrtEpsg * (1.0 + std::abs(iPoint[seam.axis])))
         return true;
     }

@@ -55,6 +55,7 @@ private:
   struct Seam
   {
     long axis;
+    double low;
     double period;
   };
 
