@@ -12,21 +12,10 @@
 namespace
 {
 constexpr long kFilletSampleSize = 14;
-constexpr long kFilletQualitySize = 20;
-constexpr long kFilletSpanSamples = 4;
-constexpr double kFilletLengthStep = 0.00002;
 
 KORMathVector VectorAt(const double* iValues)
 {
   return KORMathVector(iValues[0], iValues[1], iValues[2]);
-}
-
-double FourChord(const double* iA, const double* iB)
-{
-  double sum = 0.0;
-  for (int j = 0; j < 4; ++j)
-    sum += (iB[j] - iA[j]) * (iB[j] - iA[j]);
-  return std::sqrt(sum);
 }
 } // namespace
 
@@ -35,50 +24,16 @@ KORConstantFilletInterpol::KORConstantFilletInterpol(const KORFilletSupportEquat
                                                      long iOrientation2, double iRadius,
                                                      KORMathImplicitSystem* iSystem, const KORMathIntervalND* iDomain,
                                                      double iA, double iB)
-  : KORMathCleverInterpol(kFilletSampleSize, iSystem, iDomain, iA * iA * iB * iB, 0.0),
-    _supports{&iSupport1, &iSupport2}, _orientations{iOrientation1, iOrientation2}, _radius(iRadius),
-    _wg(iA * iA), _wc(iB * iB)
+  : KORFilletCleverInterpol(kFilletSampleSize, iSystem, iDomain, iA, iB, 4, 6), _supports{&iSupport1, &iSupport2},
+    _orientations{iOrientation1, iOrientation2}, _radius(iRadius)
 {
 }
 
 void KORConstantFilletInterpol::ComputeDataAtPoint(double* ioX, double* ioD, double* oS)
 {
   std::fill(oS, oS + kFilletSampleSize, 0.0);
-  const double h = 0.0001;
-  double moved[4];
-  for (int j = 0; j < 4; ++j)
-    moved[j] = ioX[j] + h * ioD[j];
-  double tangent[4];
-  if (_system->EvalTangent(moved, tangent) == 0)
-  {
-    double dot = 0.0;
-    for (int j = 0; j < 4; ++j)
-      dot += tangent[j] * ioD[j];
-    const double sign = dot < 0.0 ? -1.0 : 1.0;
-    double turn = 0.0;
-    for (int j = 0; j < 4; ++j)
-      turn += std::pow(sign * tangent[j] - ioD[j], 2);
-    // A tangent that turns by more than a tenth over the step is another branch's (a singular
-    // point), not the curvature of this one.
-    if (turn < 0.01)
-      for (int j = 0; j < 4; ++j)
-        oS[j] = (sign * tangent[j] - ioD[j]) / h;
-  }
+  UnknownsSecondDerivative(ioX, ioD, oS);
   KORFilletSurSurSection(*_supports[0], *_supports[1], _orientations[0], _radius).Fill(ioX, ioD, oS, _openingSign);
-}
-
-bool KORConstantFilletInterpol::ComputeDataAtInsertedPoint(const double* iX0, const double* iD0, const double* iS0,
-                                                           const double* iX1, const double* iD1, const double* iS1,
-                                                           double iLength, double* oXm, double* oDm, double* oSm,
-                                                           double& oLm)
-{
-  if (!KORMathCleverInterpol::ComputeDataAtInsertedPoint(iX0, iD0, iS0, iX1, iD1, iS1, iLength, oXm, oDm, oSm, oLm))
-    return false;
-  // The length splits in proportion to the chords of the parameters.
-  const double d0 = FourChord(iX0, oXm);
-  const double d1 = FourChord(oXm, iX1);
-  oLm = d0 + d1 > 0.0 ? iLength * d0 / (d0 + d1) : 0.5 * iLength;
-  return true;
 }
 
 double KORConstantFilletInterpol::Quality(const double* iX)
@@ -115,84 +70,3 @@ double KORConstantFilletInterpol::Quality(const double* iX)
   return std::isfinite(quality) ? quality : HUGE_VAL;
 }
 
-double KORConstantFilletInterpol::MiddleQuality(const double* iX0, const double* iD0, const double* iS0,
-                                                const double* iX1, const double* iD1, const double* iS1,
-                                                double iLength)
-{
-  if (!(iLength > 0.0))
-    return 0.0;
-  double z[kFilletQualitySize];
-  for (long j = 0; j < kFilletSampleSize; ++j)
-    z[j] = KORFilletMidValue(iX0[j], iD0[j], iS0[j], iX1[j], iD1[j], iS1[j], iLength);
-  for (long j = 4; j < 10; ++j)
-    z[kFilletSampleSize + j - 4] = KORFilletMidDerivative(iX0[j], iD0[j], iS0[j], iX1[j], iD1[j], iS1[j], iLength);
-  return Quality(z);
-}
-
-double KORConstantFilletInterpol::SpanQuality(const double* iX0, const double* iD0, const double* iS0,
-                                              const double* iX1, const double* iD1, const double* iS1, double iLength,
-                                              long iCount, bool iStop)
-{
-  if (!(iLength > 0.0))
-    return 0.0;
-  double coefficients[kFilletSampleSize][6];
-  for (long j = 0; j < kFilletSampleSize; ++j)
-    KORMathHermiteQuintic(iX0[j], iD0[j], iS0[j], iX1[j], iD1[j], iS1[j], iLength, coefficients[j]);
-  double worst = 0.0;
-  for (long k = 1; k < iCount; ++k)
-  {
-    const double s = iLength * k / iCount;
-    double z[kFilletQualitySize];
-    for (long j = 0; j < kFilletSampleSize; ++j)
-    {
-      const double* q = coefficients[j];
-      z[j] = q[0] + s * (q[1] + s * (q[2] + s * (q[3] + s * (q[4] + s * q[5]))));
-      if (j >= 4 && j < 10)
-        z[kFilletSampleSize + j - 4] =
-          q[1] + s * (2.0 * q[2] + s * (3.0 * q[3] + s * (4.0 * q[4] + s * 5.0 * q[5])));
-    }
-    const double quality = Quality(z);
-    if (iStop && quality > _tolerance)
-      return quality;
-    worst = std::max(worst, quality);
-  }
-  return worst;
-}
-
-bool KORConstantFilletInterpol::RefineLength(const double* iX0, const double* iD0, const double* iS0,
-                                             const double* iX1, const double* iD1, const double* iS1,
-                                             double& ioLength, bool iFirst)
-{
-  const double h = kFilletLengthStep;
-  const double length = ioLength;
-  if (!(length > h))
-    return false;
-  const double q = MiddleQuality(iX0, iD0, iS0, iX1, iD1, iS1, length);
-  const double plus = MiddleQuality(iX0, iD0, iS0, iX1, iD1, iS1, length + h);
-  const double minus = MiddleQuality(iX0, iD0, iS0, iX1, iD1, iS1, length - h);
-  const double first = (plus - minus) / (2.0 * h);
-  const double second = (plus + minus - 2.0 * q) / (h * h);
-  if (iFirst ? !(std::abs(second) > _tolerance * KOREpsg) : second == 0.0)
-    return false;
-  const double next = length - first / second;
-  if (!(next > 0.5 * length && next < 2.0 * length))
-    return false;
-  ioLength = next;
-  return true;
-}
-
-double KORConstantFilletInterpol::BestInterpol(const double* iX0, const double* iD0, const double* iS0,
-                                               const double* iX1, const double* iD1, const double* iS1,
-                                               double& oLength, long, long)
-{
-  oLength = FourChord(iX0, iX1);
-  if (MiddleQuality(iX0, iD0, iS0, iX1, iD1, iS1, oLength) < 0.1 * _tolerance)
-  {
-    const double worst = SpanQuality(iX0, iD0, iS0, iX1, iD1, iS1, oLength, kFilletSpanSamples, true);
-    if (worst < _tolerance)
-      return worst;
-  }
-  if (RefineLength(iX0, iD0, iS0, iX1, iD1, iS1, oLength, true))
-    RefineLength(iX0, iD0, iS0, iX1, iD1, iS1, oLength, false);
-  return SpanQuality(iX0, iD0, iS0, iX1, iD1, iS1, oLength, kFilletSpanSamples, true);
-}

@@ -5,7 +5,9 @@
 #include "KORConstantFilletComputer.h"
 #include "KORConstantFilletEquation.h"
 #include "KORConstantFilletInit.h"
+#include "KORConstantFilletPiecePtSurMk2.h"
 #include "KORConstantFilletPieceSurSurMk2.h"
+#include "KORConstantFilletPtSurComputer.h"
 #include "KORConstantFilletTool.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 
@@ -26,6 +28,17 @@ KORConnectPieceMk2* MakeSurSurPiece(const KORConnectPieceArgs& iArgs)
   return new KORConstantFilletPieceSurSurMk2(iArgs.factory, *iArgs.supports[0], *iArgs.supports[1], iArgs.track,
                                              iArgs.computer, FilletToolOf(iArgs.tool), iArgs.startPoint,
                                              iArgs.imposedPoint);
+}
+
+KORConnectComputer* MakePtSurComputer(const KORPtSurComputerArgs& iArgs)
+{
+  return new KORConstantFilletPtSurComputer(iArgs);
+}
+
+KORConnectPieceMk2* MakePtSurPiece(const KORConnectPieceArgs& iArgs)
+{
+  return new KORConstantFilletPiecePtSurMk2(iArgs.factory, *iArgs.supports[0], *iArgs.supports[1], iArgs.track,
+                                            iArgs.computer, FilletToolOf(iArgs.tool));
 }
 
 KORMathImplicitSystem* MakeSurSurEquation(const KORConnectEquationArgs& iArgs)
@@ -49,6 +62,8 @@ KORConnectToolMakers KORConstantFilletToolMakers()
   makers.type = KORConnectToolType::ConstantFillet;
   makers.surSurComputer = MakeSurSurComputer;
   makers.surSurPiece = MakeSurSurPiece;
+  makers.ptSurComputer = MakePtSurComputer;
+  makers.ptSurPiece = MakePtSurPiece;
   makers.surSurEquation = MakeSurSurEquation;
   makers.pcurveFinder = MakePCurveFinder;
   return makers;

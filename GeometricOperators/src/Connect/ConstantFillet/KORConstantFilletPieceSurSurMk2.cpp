@@ -10,6 +10,7 @@
 #include "KORConstantFilletTwistFunctionX.h"
 #include "KORCylinder.h"
 #include "KORFilletPieceSurface.h"
+#include "KORFilletPieceTwist.h"
 #include "KORFilletSection.h"
 #include "KORFilletSupportEquation.h"
 #include "KORFilletSurface.h"
@@ -360,31 +361,13 @@ bool KORConstantFilletPieceSurSurMk2::TwistedSurface(const KORCrvParam& iStart, 
     return true;
   }
   oCode = 0;
-  double a = 0.0;
-  double b = 0.0;
-  ReportOnTrack(iSupport, iStart, a);
-  ReportOnTrack(iSupport, iEnd, b);
-  long ia = 0;
-  long ib = 0;
-  double offset = 0.0;
-  LocateTrackParam(a, ia, offset);
-  LocateTrackParam(b, ib, offset);
-  const long from = std::min(ia, ib);
-  const long to = std::min(std::max(ia, ib) + 1, GetNumberOfSamples() - 1);
-  KORMathSetOfPointsND parameters(1);
-  KORMathSetOfPointsND points(kSurSurSectionSize);
-  KORMathSetOfPointsND first(kSurSurSectionSize);
-  KORMathSetOfPointsND second(kSurSurSectionSize);
-  for (long i = from; i <= to; ++i)
-  {
-    parameters.AddPoint(_parameters.GetPoint(i));
-    points.AddPoint(_points.GetPoint(i));
-    first.AddPoint(_first.GetPoint(i));
-    second.AddPoint(_second.GetPoint(i));
-  }
+  const KORFilletTrackRange range = KORFilletSamplesBetween(*this, iStart, iEnd, iSupport);
+  const KORMathSetOfPointsND& parameters = range.parameters;
+  const KORMathSetOfPointsND& points = range.points;
+  const KORMathSetOfPointsND& first = range.first;
   KORMathSetOfPointsND* zones = nullptr;
   KORMathSetOfLongs* kinds = nullptr;
-  FindConstantFilletTwistedZones(points, first, second, parameters, _radius, 4, 7, 10, 13, &zones, &kinds);
+  FindConstantFilletTwistedZones(points, first, range.second, parameters, _radius, 4, 7, 10, 13, &zones, &kinds);
   const std::unique_ptr<KORMathSetOfPointsND> zonesOwner(zones);
   const std::unique_ptr<KORMathSetOfLongs> kindsOwner(kinds);
   const long count = points.GetNumberOfPoints();

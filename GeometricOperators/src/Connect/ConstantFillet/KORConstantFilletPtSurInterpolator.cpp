@@ -1,0 +1,110 @@
+#include "KORConstantFilletPtSurInterpolator.h"
+
+#include "KORFilletSection.h"
+#include "KORFilletSupportEquation.h"
+#include "KORMathConstants.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr long kPtSurSectionSize = 12;
+
+KORMathVector PtSurVector(const double* iValues) { return KORMathVector(iValues[0], iValues[1], iValues[2]); }
+
+void PtSurStore(const KORMathVector& iVector, double* oValues)
+{
+  oValues[0] = iVector.GetX();
+  oValues[1] = iVector.GetY();
+  oValues[2] = iVector.GetZ();
+}
+} // namespace
+
+KORConstantFilletPtSurInterpolator::KORConstantFilletPtSurInterpolator(const KORMathPoint& iPoint,
+                                                                       const KORFilletSupportEquation& iSurface,
+                                                                       long iOrientation, double iRadius,
+                                                                       KORMathImplicitSystem* iSystem,
+                                                                       const KORMathIntervalND* iDomain, double iA,
+                                                                       double iB)
+  : KORFilletCleverInterpol(kPtSurSectionSize, iSystem, iDomain, iA, iB, 2, 6), _point(iPoint), _surface(iSurface),
+    _offset(iOrientation * iRadius), _radius(iRadius)
+{
+}
+
+void KORConstantFilletPtSurInterpolator::ComputeDataAtPoint(double* ioX, double* ioD, double* oS)
+{
+  std::fill(oS, oS + kPtSurSectionSize, 0.0);
+  UnknownsSecondDerivative(ioX, ioD, oS);
+  const double du = ioD[0];
+  const double dv = ioD[1];
+  KORFilletSupportEquation::Jet jet;
+  _surface.Eval(ioX[0], ioX[1], 1, jet);
+  const double own = _surface.GetOffset();
+  const KORMathVector origin(_point.GetX(), _point.GetY(), _point.GetZ());
+  const KORMathVector s = KORMathVector(jet.point.GetX(), jet.point.GetY(), jet.point.GetZ()) + own * jet.normal;
+  const KORMathVector ds = (jet.su + own * jet.nu) * du + (jet.sv + own * jet.nv) * dv;
+  const KORMathVector dds =
+    du * du * jet.suu + 2.0 * du * dv * jet.suv + dv * dv * jet.svv + oS[0] * jet.su + oS[1] * jet.sv;
+  const KORMathVector normalRate = jet.nu * du + jet.nv * dv;
+  const KORMathVector c = s + _offset * jet.normal;
+  const KORMathVector dc = ds + _offset * normalRate;
+  const double h = 0.0001;
+  KORFilletSupportEquation::Jet moved;
+  _surface.Eval(ioX[0] + h * (du + 0.5 * h * oS[0]), ioX[1] + h * (dv + 0.5 * h * oS[1]), 1, moved);
+  const KORMathVector movedRate = moved.nu * (du + h * oS[0]) + moved.nv * (dv + h * oS[1]);
+  const KORMathVector ddc = dds + _offset * ((movedRate - normalRate) / h);
+  PtSurStore(origin, ioX + 2);
+  PtSurStore(KORMathVector(0., 0., 0.), ioD + 2);
+  PtSurStore(s, ioX + 5);
+  PtSurStore(ds, ioD + 5);
+  PtSurStore(dds, oS + 5);
+  PtSurStore(c, ioX + 8);
+  PtSurStore(dc, ioD + 8);
+  PtSurStore(ddc, oS + 8);
+  const KORMathVector a = s - c;
+  const KORMathVector b = origin - c;
+  const double d = a * b;
+  const double dd = (ds - dc) * b - a * dc;
+  const double ddd = (dds - ddc) * b - 2.0 * ((ds - dc) * dc) - a * ddc;
+  double angle = 0.0;
+  double first = 0.0;
+  double second = 0.0;
+  if (!KORFilletSectionAngle(_radius, d, dd, ddd, angle, &first, &second))
+  {
+    const KORMathVector rate = ((ds - dc) ^ b) - (a ^ dc);
+    if (rate.Norm() >= KOREpsg * _radius)
+    {
+      const double triple = (b ^ a) * dc;
+      if (_openingSign == 0 && std::abs(triple) > _radius * KOREpsg)
+        _openingSign = triple > 0.0 ? 1 : -1;
+      first = _openingSign * rate.Norm() / (_radius * _radius);
+    }
+  }
+  ioX[11] = angle;
+  ioD[11] = first;
+  oS[11] = second;
+}
+
+double KORConstantFilletPtSurInterpolator::Quality(const double* iX)
+{
+  KORFilletSupportEquation::Jet jet;
+  _surface.Eval(iX[0], iX[1], 0, jet);
+  const KORMathVector p = PtSurVector(iX + 2);
+  const KORMathVector s = PtSurVector(iX + 5);
+  const KORMathVector c = PtSurVector(iX + 8);
+  const KORMathVector ds = PtSurVector(iX + kPtSurSectionSize + 3);
+  const double cosine = std::cos(iX[11]);
+  const KORMathVector onSurface =
+    KORMathVector(jet.point.GetX(), jet.point.GetY(), jet.point.GetZ()) + _surface.GetOffset() * jet.normal;
+  const double r2 = _radius * _radius;
+  const double middle = KORFilletMiddleSquare(_radius, (p + s - 2.0 * c).SquareNorm(), cosine);
+  const double consistency = (std::pow((p - c).SquareNorm() - r2, 2) + std::pow((s - c).SquareNorm() - r2, 2) +
+                              std::pow(middle - r2, 2)) /
+                               r2 +
+                             (onSurface - s).SquareNorm();
+  const double tangency =
+    (std::pow(jet.normal * ds, 2) + std::pow(jet.normal * ((p - c) - cosine * (s - c)), 2)) / r2;
+  const double quality = _wc * consistency + _wg * tangency;
+  return std::isfinite(quality) ? quality : HUGE_VAL;
+}
