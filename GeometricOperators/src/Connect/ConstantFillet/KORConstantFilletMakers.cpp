@@ -3,8 +3,10 @@
 #include "Connect/KORConnectSupport.h"
 #include "KORConnectTool.h"
 #include "KORConstantFilletComputer.h"
+#include "KORConstantFilletCrvCrvComputer.h"
 #include "KORConstantFilletEquation.h"
 #include "KORConstantFilletInit.h"
+#include "KORConstantFilletPieceCrvCrvMk2.h"
 #include "KORConstantFilletPiecePtSurMk2.h"
 #include "KORConstantFilletPieceSurSurMk2.h"
 #include "KORConstantFilletPtSurComputer.h"
@@ -41,6 +43,17 @@ KORConnectPieceMk2* MakePtSurPiece(const KORConnectPieceArgs& iArgs)
                                             iArgs.computer, FilletToolOf(iArgs.tool));
 }
 
+KORConnectComputer* MakeCrvCrvComputer(const KORCrvCrvComputerArgs& iArgs)
+{
+  return new KORConstantFilletCrvCrvComputer(iArgs);
+}
+
+KORConnectPieceMk2* MakeCrvCrvPiece(const KORConnectPieceArgs& iArgs)
+{
+  return new KORConstantFilletPieceCrvCrvMk2(iArgs.factory, *iArgs.supports[0], *iArgs.supports[1], iArgs.track,
+                                             iArgs.computer, FilletToolOf(iArgs.tool));
+}
+
 KORMathImplicitSystem* MakeSurSurEquation(const KORConnectEquationArgs& iArgs)
 {
   return new KORConstantFilletEquation(iArgs.surface[0], &iArgs.orientation[0], iArgs.surface[1],
@@ -64,6 +77,8 @@ KORConnectToolMakers KORConstantFilletToolMakers()
   makers.surSurPiece = MakeSurSurPiece;
   makers.ptSurComputer = MakePtSurComputer;
   makers.ptSurPiece = MakePtSurPiece;
+  makers.crvCrvComputer = MakeCrvCrvComputer;
+  makers.crvCrvPiece = MakeCrvCrvPiece;
   makers.surSurEquation = MakeSurSurEquation;
   makers.pcurveFinder = MakePCurveFinder;
   return makers;
