@@ -85,12 +85,14 @@ double ConcaveRadius(const KORSurface* iSurface, const KORSurface* iRepresentati
 // Whether a cylinder's axis is along a plane's normal.
 bool AxisAlongNormal(const KORSurface* iPlane, const KORSurface* iCylinder)
 {
-  KORFilletSupportEquation::Jet unused;
-  (void)unused;
-  const KORMathDirection normal = KORSurfaceNormalAt(*iPlane, iPlane->GetStartLimit());
+  KORSurParam planeStart;
+  iPlane->GetStartLimit(planeStart);
+  KORSurParam cylinderStart;
+  iCylinder->GetStartLimit(cylinderStart);
+  const KORMathDirection normal = KORSurfaceNormalAt(*iPlane, planeStart);
   KORMathVector su;
   KORMathVector sv;
-  iCylinder->EvalFirstDeriv(iCylinder->GetStartLimit(), su, sv);
+  iCylinder->EvalFirstDeriv(cylinderStart, su, sv);
   const KORMathVector n(normal);
   return (n ^ su).Norm() <= KORSqrtEpsg * su.Norm() || (n ^ sv).Norm() <= KORSqrtEpsg * sv.Norm();
 }

@@ -140,7 +140,8 @@ namespace
 // The orientation that turns a cylinder's normal at its start outwards (iOutside) or inwards.
 long CylinderSide(const KORCylinder* iCylinder, bool iOutside)
 {
-  const KORSurParam start = iCylinder->GetStartLimit();
+  KORSurParam start;
+  iCylinder->GetStartLimit(start);
   const KORMathPoint p = KORPointAt(*iCylinder, start);
   const KORMathVector radial(p.GetX(), p.GetY(), 0.);
   const double along = KORMathVector(KORSurfaceNormalAt(*iCylinder, start)) * radial;
@@ -194,7 +195,8 @@ KORCylinder* CylinderAlongX(KOROperatorTestContainer& ioContainer, double iRadiu
 
 long CylinderSideAlongX(const KORCylinder* iCylinder)
 {
-  const KORSurParam start = iCylinder->GetStartLimit();
+  KORSurParam start;
+  iCylinder->GetStartLimit(start);
   const KORMathPoint p = KORPointAt(*iCylinder, start);
   const KORMathVector radial(0., p.GetY(), p.GetZ());
   return KORMathVector(KORSurfaceNormalAt(*iCylinder, start)) * radial > 0. ? 1 : -1;

@@ -7,6 +7,7 @@
 #include "KORConnectPiece.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
+#include "KORCurve.h"
 #include "KORGeometry.h"
 #include "KORCreateConnect.h"
 #include "KORCreateCurveConstruction.h"
@@ -105,8 +106,14 @@ inline KORFilletPieceSurface KORCreateWholeSurface(KORConnectPiece& iPiece, long
   KORFilletPieceSurface made;
   KORCrvParam start;
   KORCrvParam end;
+  KORGeometry* curve = nullptr;
   long orientation = 0;
-  iPiece.GetSupportCurveLimits(start, end, orientation, iSupport);
+  iPiece.GetSupportCurve(iSupport, curve, orientation);
+  if (const auto* supportCurve = dynamic_cast<const KORCurve*>(curve))
+  {
+    supportCurve->GetStartLimit(start);
+    supportCurve->GetEndLimit(end);
+  }
   KORCrvLimits limits[4];
   iPiece.CreateSurface(made.surface, made.status, start, end, iSupport, 3, made.borders, limits);
   return made;
