@@ -248,3 +248,63 @@ TEST_F(KORConstantFilletSurSurTest, ACylinderThroughALargerOneGivesTwoClosedFill
     });
   }
 }
+
+TEST_F(KORConstantFilletSurSurTest, DeformingInnerPartsOfATrackOnALineMovesItsSamplesOntoBothTargets)
+{
+  KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.), -5., -5., 5., 5.);
+  KORPlane* wall = LimitedPlane(KORMathVector(1., 0., 0.), -5., -5., 5., 5.);
+  const double r = 0.5;
+  const KORConstantFilletTool tool(r);
+  KORConnectHolder connect(CreateConnect(container.Factory(), floor, 1, wall, 1, &tool, BASIC));
+  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+  ASSERT_EQ(pieces.size(), 1u);
+  KORConnectPieceMk2& piece = *pieces[0];
+  KORGeometry* curve = nullptr;
+  long orientation = 0;
+  piece.GetSupportCurve(0, curve, orientation);
+  const auto* supportCurve = dynamic_cast<const KORCurve*>(curve);
+  ASSERT_NE(supportCurve, nullptr);
+  KORCrvLimits limits;
+  supportCurve->GetLimits(limits);
+  // Two reports beyond the second sample, so that the law does not start at the track's start.
+  const double second = piece.GetTrackParameters().GetPoint(1)[0];
+  // Ratios of the support curve whose reports fall in the last arc.
+  std::vector<std::pair<double, double>> inLastArc;
+  for (int k = 1; k < 20; ++k)
+  {
+    double t = 0.;
+    piece.ReportOnTrack(0, KORCrvParam(0.05 * k, limits), t);
+    if (t > second + 0.1)
+      inLastArc.emplace_back(0.05 * k, t);
+  }
+  ASSERT_GE(inLastArc.size(), 2u);
+  KORCrvParam start(inLastArc.front().first, limits);
+  KORCrvParam end(inLastArc.back().first, limits);
+  const double l = inLastArc.front().second;
+  const double m = inLastArc.back().second;
+  ASSERT_GT(std::min(l, m), second);
+  auto floorTarget = [&](const KORCrvParam& iParam, double iShift) {
+    KORSurParam target;
+    floor->GetParam(KORPointAt(*supportCurve, iParam) + KORMathVector(iShift, 0., 0.), target);
+    return target;
+  };
+  KORSurParam startTarget = floorTarget(start, 0.01);
+  KORSurParam endTarget = floorTarget(end, -0.02);
+  KORCrvParam* starts[2] = {&start, nullptr};
+  KORCrvParam* ends[2] = {&end, nullptr};
+  KORSurParam* startTargets[2] = {&startTarget, nullptr};
+  KORSurParam* endTargets[2] = {&endTarget, nullptr};
+  EXPECT_EQ(piece.DeformTracks(starts, startTargets, ends, endTargets), 1);
+  for (const auto& [t, target] : {std::pair{l, startTarget}, std::pair{m, endTarget}})
+  {
+    long arc = 0;
+    double offset = 0.;
+    piece.LocateTrackParam(t, arc, offset);
+    const double* parameters = piece.GetTrackParameters().GetPoints();
+    double sample[14];
+    EvalQuintic(arc, offset, parameters[arc + 1] - parameters[arc], piece.GetTrackPoints(),
+                piece.GetTrackFirstDerivatives(), piece.GetTrackSecondDerivatives(), sample, nullptr, nullptr);
+    EXPECT_NEAR(sample[0], target.GetParamU(), 1e-9);
+    EXPECT_NEAR(sample[1], target.GetParamV(), 1e-9);
+  }
+}
