@@ -1,5 +1,8 @@
 #include "Connect/ConstantFillet/KORConstantFilletEquation.h"
 #include "Connect/ConstantFillet/KORConstantFilletInit.h"
+#include "Connect/ConstantFillet/KORConstantFilletInterpol.h"
+#include "Connect/ConstantFillet/KORConstantFilletPtSurInterpolator.h"
+#include "Connect/ConstantFillet/KORFilletSupportEquation.h"
 #include "Connect/ConstantFillet/KORConstantFilletPieceSurSurMk2.h"
 #include "Connect/ConstantFillet/KORConstantFilletPtSurEquation.h"
 #include "Connect/ConstantFillet/KORConstantFilletTestSupport.h"
@@ -306,4 +309,42 @@ TEST_F(KORConstantFilletPartsTest, TheSectionCircleAndTheQuinticCorrectionAreThe
   EXPECT_NEAR(slope(length), s1, 1e-12);
   EXPECT_NEAR(bend(0.), 0., 1e-12);
   EXPECT_NEAR(bend(length), 0., 1e-12);
+}
+
+TEST_F(KORConstantFilletPartsTest, ASectionOpenToAHalfTurnHasAFiniteQuality)
+{
+  // The ball between the floor and a ceiling two radii above it: contacts opposite on the ball.
+  const double r = 0.5;
+  KORPlane* floor = container.PlaneZ0();
+  KORPlane* ceiling = container.Plane(KORMathPoint(0., 0., 2. * r), KORMathVector(0., 0., -1.));
+  const long one = 1;
+  const KORConstantFilletEquation equation(floor, &one, ceiling, &one, &r);
+  KORMathIntervalND domain(4);
+  for (long axis = 0; axis < 4; ++axis)
+  {
+    domain.SetMin(axis, -10.);
+    domain.SetMax(axis, 10.);
+  }
+  const KORFilletSupportEquation first(floor);
+  const KORFilletSupportEquation second(ceiling);
+  KORConstantFilletInterpol surfaces(first, second, 1, 1, r, const_cast<KORConstantFilletEquation*>(&equation),
+                                     &domain, 1e-4, 1e-5);
+  const KORSurParam below = ParamOf(floor, KORMathPoint(0., 0., 0.));
+  const KORSurParam above = ParamOf(ceiling, KORMathPoint(0., 0., 2. * r));
+  const double section[20] = {below.GetParamU(), below.GetParamV(), above.GetParamU(), above.GetParamV(), 0., 0., 0.,
+                              0., 0., 2. * r, 0., 0., r, KORPI, 0., 1., 0., 0., 1., 0.};
+  EXPECT_LT(surfaces.Quality(section), 1e-20);
+
+  const KORConstantFilletPtSurEquation atPoint(KORMathPoint(0., 0., 2. * r), floor, 1, r);
+  KORMathIntervalND plane(2);
+  plane.SetMin(0, -10.);
+  plane.SetMax(0, 10.);
+  plane.SetMin(1, -10.);
+  plane.SetMax(1, 10.);
+  KORConstantFilletPtSurInterpolator pointSurface(KORMathPoint(0., 0., 2. * r), first, 1, r,
+                                                  const_cast<KORConstantFilletPtSurEquation*>(&atPoint), &plane,
+                                                  1e-4, 1e-5);
+  const double pointSection[18] = {below.GetParamU(), below.GetParamV(), 0., 0., 2. * r, 0., 0., 0., 0., 0., r, KORPI,
+                                   0., 0., 0., 0., 1., 0.};
+  EXPECT_LT(pointSurface.Quality(pointSection), 1e-20);
 }
