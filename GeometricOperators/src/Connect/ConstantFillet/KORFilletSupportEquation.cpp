@@ -8,6 +8,8 @@
 #include "KORSurParam.h"
 #include "KORSurface.h"
 
+#include <cmath>
+
 namespace
 {
 constexpr long kFilletValueAndFirst = KORMathFunctionXY::OptionValue | KORMathFunctionXY::OptionFirstDeriv;
@@ -56,28 +58,19 @@ bool KORFilletSupportEquation::Eval(double iU, double iV, int iOrder, Jet& oJet)
   oJet.suv = KORMathVector(fuv[0], fuv[1], fuv[2]);
   oJet.svv = KORMathVector(fvv[0], fvv[1], fvv[2]);
   const KORMathVector cross = oJet.su ^ oJet.sv;
-  const double area = cross.Norm();
+  const double area = std::sqrt(cross.SquareNorm());
   // A regular point is served from the derivatives at hand; a degenerate one by the limit normal.
   if (area > 1e-12 * (oJet.su.SquareNorm() + oJet.sv.SquareNorm()) && area > 0.0)
   {
-    if (iOrder == 0)
-    {
-      oJet.normal = cross / area;
-      oJet.normalDefined = true;
-      return true;
-    }
-    KORMathNormal::Jet jet;
-    jet.su = oJet.su;
-    jet.sv = oJet.sv;
-    jet.suu = oJet.suu;
-    jet.suv = oJet.suv;
-    jet.svv = oJet.svv;
-    KORMathNormal::UnitNormal unit;
-    KORMathNormal::UnitNormalDerivatives(jet, false, unit);
-    oJet.normal = unit.n;
-    oJet.nu = unit.nu;
-    oJet.nv = unit.nv;
+    oJet.normal = cross / area;
     oJet.normalDefined = true;
+    if (iOrder == 0)
+      return true;
+    // N = n / |n| with n = Su ^ Sv: N' = (n' - (N.n') N) / |n|.
+    const KORMathVector alongU = (oJet.suu ^ oJet.sv) + (oJet.su ^ oJet.suv);
+    const KORMathVector alongV = (oJet.suv ^ oJet.sv) + (oJet.su ^ oJet.svv);
+    oJet.nu = (alongU - (oJet.normal * alongU) * oJet.normal) / area;
+    oJet.nv = (alongV - (oJet.normal * alongV) * oJet.normal) / area;
     return true;
   }
   if (iOrder == 0)
