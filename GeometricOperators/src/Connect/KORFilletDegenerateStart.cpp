@@ -1,6 +1,7 @@
 #include "KORFilletDegenerateStart.h"
 
 #include "Connect/KORConnectEvaluation.h"
+#include "KORConnectMarchingUtilities.h"
 #include "KORConstantFilletTool.h"
 #include "KORGeoFactory.h"
 #include "KORLocalAnalysis2D.h"
@@ -39,15 +40,7 @@ KORFilletDegenerateStart::KORFilletDegenerateStart(KORGeoFactory* iFactory, KORS
     KORSurLimits box = *limits[k];
     if (extrapolation[k])
       _surfaces[k]->GetMaxLimits(box);
-    double uMin = 0.0;
-    double vMin = 0.0;
-    double uMax = 0.0;
-    double vMax = 0.0;
-    box.GetExtremities(uMin, vMin, uMax, vMax);
-    _box.SetMin(2 * k, uMin);
-    _box.SetMax(2 * k, uMax);
-    _box.SetMin(2 * k + 1, vMin);
-    _box.SetMax(2 * k + 1, vMax);
+    KORSetIntervalFromLimits(box, 2 * k, _box);
   }
   if (iStart)
     SetStartPoint(iStart);

@@ -40,23 +40,18 @@ namespace
 {
 constexpr long kFilletGroupSizes[2] = {2, 2};
 
+KORSurLimits MaximalLimitsOf(const KORSurface* iSurface)
+{
+  KORSurLimits limits;
+  iSurface->GetMaxLimits(limits);
+  return limits;
+}
+
 bool IsPlaneSupport(const KORSurface* iSurface)
 {
   return KORRepresentationOf(iSurface)->IsATypeOf(KORSurfaceTypeCode::Plane);
 }
 
-void LimitsToDomain(const KORSurLimits& iLimits, int iSupport, KORMathIntervalND& ioDomain)
-{
-  double uMin = 0.0;
-  double vMin = 0.0;
-  double uMax = 0.0;
-  double vMax = 0.0;
-  iLimits.GetExtremities(uMin, vMin, uMax, vMax);
-  ioDomain.SetMin(2 * iSupport, uMin);
-  ioDomain.SetMax(2 * iSupport, uMax);
-  ioDomain.SetMin(2 * iSupport + 1, vMin);
-  ioDomain.SetMax(2 * iSupport + 1, vMax);
-}
 
 // The marching options of one run, holding the attributes they list.
 struct KORFilletMarchingOptions
@@ -166,7 +161,7 @@ KORMathIntervalND KORConstantFilletComputer::ExtendedDomain() const
   KORMathIntervalND extended(_domain);
   for (int i = 0; i < 2; ++i)
     if (_extrapolation[i])
-      LimitsToDomain(_surfaces[i]->GetMaxLimits(), i, extended);
+      KORSetIntervalFromLimits(MaximalLimitsOf(_surfaces[i]), 2 * i, extended);
   return extended;
 }
 
@@ -174,7 +169,7 @@ int KORConstantFilletComputer::Run()
 {
   ClearResults();
   for (int i = 0; i < 2; ++i)
-    LimitsToDomain(_limits[i], i, _domain);
+    KORSetIntervalFromLimits(_limits[i], 2 * i, _domain);
   KORMathIntervalND extended = ExtendedDomain();
   const bool extrapolable = _extrapolation[0] || _extrapolation[1];
   // A straight track between planes goes in long strides, which the per-support step bounds would
@@ -596,7 +591,7 @@ bool KORConstantFilletComputer::ContinueTrack(Track& ioTrack, bool iAtStart, KOR
       value = -value;
   // The supports may change under the extrapolation: their equations are given back meanwhile.
   _system.reset();
-  KORSurLimits maximal[2] = {_surfaces[0]->GetMaxLimits(), _surfaces[1]->GetMaxLimits()};
+  KORSurLimits maximal[2] = {MaximalLimitsOf(_surfaces[0]), MaximalLimitsOf(_surfaces[1])};
   const KORContextExtrapolDiagnostic answer = KORContextExtrapol(
     _factory, _surfaces[0], _limits[0], maximal[0], _surfaces[1], _limits[1], maximal[1], x, direction);
   BuildSystem();
@@ -670,7 +665,7 @@ void KORConstantFilletComputer::ExtendDomainAtTangentBorders(const KORMathSetOfP
 void KORConstantFilletComputer::WidenDomainToSupport(int iSupport, KORMathIntervalND& ioDomain) const
 {
   KORMathIntervalND maximal(4);
-  LimitsToDomain(_surfaces[iSupport]->GetMaxLimits(), iSupport, maximal);
+  KORSetIntervalFromLimits(MaximalLimitsOf(_surfaces[iSupport]), 2 * iSupport, maximal);
   for (long axis = 2 * iSupport; axis < 2 * iSupport + 2; ++axis)
   {
     ioDomain.SetMin(axis, std::min(ioDomain.GetMin(axis), maximal.GetMin(axis)));

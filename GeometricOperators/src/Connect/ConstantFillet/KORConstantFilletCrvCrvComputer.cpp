@@ -5,12 +5,9 @@
 #include "KORConstantFilletCrvCrvEquation.h"
 #include "KORConstantFilletCrvCrvInit.h"
 #include "KORConstantFilletTool.h"
+#include "KORFilletTrackMarching.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
-#include "KORMathAttrList.h"
-#include "KORMathAttrNames.h"
-#include "KORMathAttrRepartition.h"
-#include "KORMathAttrString.h"
 #include "KORMathConstants.h"
 
 KORConstantFilletCrvCrvComputer::KORConstantFilletCrvCrvComputer(const KORCrvCrvComputerArgs& iArgs) : _domain(5)
@@ -59,26 +56,7 @@ int KORConstantFilletCrvCrvComputer::Run()
     _domain.SetMin(axis, -size);
     _domain.SetMax(axis, size);
   }
-  KORMathAttrString singularity(AttrSingularity, 1);
-  KORMathAttrString withVectors(AttrWithVectors, 1);
-  KORMathAttrRepartition repartition(30.0 * _resolution, 0.1 * _resolution, 0.1 * (_domain.Width() + 1.0));
-  KORMathAttrList options;
-  options.AddAttribute(singularity);
-  options.AddAttribute(withVectors);
-  options.AddAttribute(repartition);
-  const KORMathSetOfPointsND starts = FindStartPoints();
-  const long count = starts.GetNumberOfPoints();
-  if (count == 0)
-    return 0;
-  std::vector<KORMathSetOfPointsNDWithVectors*> tracks(static_cast<std::size_t>(count), nullptr);
-  long found = 0;
-  _system->SolveMultipleSolutions(_domain, found, count, starts, tracks.data(), &options);
-  for (long i = 0; i < count; ++i)
-  {
-    std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(tracks[static_cast<std::size_t>(i)]);
-    if (i < found && track)
-      _tracks.push_back(std::move(track));
-  }
+  _tracks = KORMarchFilletTracks(*_system, _domain, FindStartPoints(), _resolution);
   return 0;
 }
 

@@ -10,15 +10,6 @@
 namespace
 {
 constexpr long kCrvCrvSectionSize = 12;
-
-KORMathVector CrvCrvVector(const double* iValues) { return KORMathVector(iValues[0], iValues[1], iValues[2]); }
-
-void CrvCrvStore(const KORMathVector& iVector, double* oValues)
-{
-  oValues[0] = iVector.GetX();
-  oValues[1] = iVector.GetY();
-  oValues[2] = iVector.GetZ();
-}
 } // namespace
 
 KORConstantFilletCrvCrvInterpolator::KORConstantFilletCrvCrvInterpolator(const KORFilletCurveEquation& iCurve0,
@@ -46,13 +37,13 @@ void KORConstantFilletCrvCrvInterpolator::ComputeDataAtPoint(double* ioX, double
     _curves[i]->Eval(ioX[i], 2, p[i], &d1, &d2);
     dp[i] = ioD[i] * d1;
     ddp[i] = ioD[i] * ioD[i] * d2 + oS[i] * d1;
-    CrvCrvStore(p[i], ioX + 5 + 3 * i);
-    CrvCrvStore(dp[i], ioD + 5 + 3 * i);
-    CrvCrvStore(ddp[i], oS + 5 + 3 * i);
+    KORFilletStoreVector(p[i], ioX + 5 + 3 * i);
+    KORFilletStoreVector(dp[i], ioD + 5 + 3 * i);
+    KORFilletStoreVector(ddp[i], oS + 5 + 3 * i);
   }
-  const KORMathVector c = CrvCrvVector(ioX + 2);
-  const KORMathVector dc = CrvCrvVector(ioD + 2);
-  const KORMathVector ddc = CrvCrvVector(oS + 2);
+  const KORMathVector c = KORFilletVectorAt(ioX + 2);
+  const KORMathVector dc = KORFilletVectorAt(ioD + 2);
+  const KORMathVector ddc = KORFilletVectorAt(oS + 2);
   const KORMathVector a = p[0] - c;
   const KORMathVector b = p[1] - c;
   const KORMathVector da = dp[0] - dc;
@@ -82,11 +73,11 @@ void KORConstantFilletCrvCrvInterpolator::ComputeDataAtPoint(double* ioX, double
 
 double KORConstantFilletCrvCrvInterpolator::Quality(const double* iX)
 {
-  const KORMathVector c = CrvCrvVector(iX + 2);
-  const KORMathVector p1 = CrvCrvVector(iX + 5);
-  const KORMathVector p2 = CrvCrvVector(iX + 8);
-  const KORMathVector dp1 = CrvCrvVector(iX + kCrvCrvSectionSize);
-  const KORMathVector dp2 = CrvCrvVector(iX + kCrvCrvSectionSize + 3);
+  const KORMathVector c = KORFilletVectorAt(iX + 2);
+  const KORMathVector p1 = KORFilletVectorAt(iX + 5);
+  const KORMathVector p2 = KORFilletVectorAt(iX + 8);
+  const KORMathVector dp1 = KORFilletVectorAt(iX + kCrvCrvSectionSize);
+  const KORMathVector dp2 = KORFilletVectorAt(iX + kCrvCrvSectionSize + 3);
   KORMathVector on[2];
   _curves[0]->Eval(iX[0], 0, on[0], nullptr, nullptr);
   _curves[1]->Eval(iX[1], 0, on[1], nullptr, nullptr);

@@ -1,6 +1,8 @@
 // The deformation of a constant fillet piece between two surfaces onto given ends, and its check.
 #include "KORConstantFilletPieceSurSurMk2.h"
 
+#include "KORFilletSection.h"
+
 #include "Connect/KORConnectEvaluation.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "KORCreateCurveConstruction.h"
@@ -22,8 +24,6 @@
 namespace
 {
 constexpr long kDeformedSectionSize = 14;
-
-KORMathVector DeformVector(const double* iValues) { return KORMathVector(iValues[0], iValues[1], iValues[2]); }
 
 double LawAt(const double* iC, double iTau)
 {
@@ -122,12 +122,12 @@ bool KORConstantFilletPieceSurSurMk2::ComputeSectionCircle(const double* iP1, co
     oAngle = oRadius = 0.0;
     return false;
   };
-  const KORMathVector n1 = DeformVector(iN1);
-  const KORMathVector n2 = DeformVector(iN2);
+  const KORMathVector n1 = KORFilletVectorAt(iN1);
+  const KORMathVector n2 = KORFilletVectorAt(iN2);
   if (std::abs(std::abs(n1 * n2) - 1.0) < KOREpsg)
     return fail();
-  const KORMathVector p1 = DeformVector(iP1);
-  const KORMathVector p2 = DeformVector(iP2);
+  const KORMathVector p1 = KORFilletVectorAt(iP1);
+  const KORMathVector p2 = KORFilletVectorAt(iP2);
   const KORMathVector d = p2 - p1;
   const double dx = d.GetX();
   const double dy = d.GetY();
@@ -183,14 +183,14 @@ void KORConstantFilletPieceSurSurMk2::CheckDeformation(const double* iRange) con
     double d[kDeformedSectionSize];
     double s[kDeformedSectionSize];
     EvalQuintic(arc, at - t[arc], t[arc + 1] - t[arc], _points, _first, _second, x, d, s);
-    const KORMathVector c = DeformVector(x + 10);
+    const KORMathVector c = KORFilletVectorAt(x + 10);
     for (int i = 0; i < 2; ++i)
     {
       const KORConnectPieceSupport* record = Record(i);
       KORSurface* surface = record->description.surface;
       KORMathVector normal(KORSurfaceNormalAt(*surface, KORSurParamAt(*surface, x[2 * i], x[2 * i + 1])));
       normal = static_cast<double>(record->description.orientation) * normal;
-      const KORMathVector radius = c - DeformVector(x + 4 + 3 * i);
+      const KORMathVector radius = c - KORFilletVectorAt(x + 4 + 3 * i);
       const double size = radius.Norm();
       smallest = std::min(smallest, size);
       largest = std::max(largest, size);
@@ -199,9 +199,9 @@ void KORConstantFilletPieceSurSurMk2::CheckDeformation(const double* iRange) con
     }
     for (long g = 4; g < 13; g += 3)
     {
-      const KORMathVector v = DeformVector(d + g);
+      const KORMathVector v = KORFilletVectorAt(d + g);
       if (v.SquareNorm() > KOREpsilon)
-        curvature = std::max(curvature, (v ^ DeformVector(s + g)).Norm() / std::pow(v.Norm(), 3));
+        curvature = std::max(curvature, (v ^ KORFilletVectorAt(s + g)).Norm() / std::pow(v.Norm(), 3));
     }
   }
   KORTOVOutput& out = KORTOVOutput::_std_out;
@@ -390,7 +390,7 @@ void KORConstantFilletPieceSurSurMk2::CorrectSections()
     const double* x = _points.GetPoint(i);
     double correction[4] = {-x[10], -x[11], -x[12], -x[13]};
     double radius = _radius;
-    if ((DeformVector(x + 4) - DeformVector(x + 7)).SquareNorm() >= KOREpsilon)
+    if ((KORFilletVectorAt(x + 4) - KORFilletVectorAt(x + 7)).SquareNorm() >= KOREpsilon)
     {
       double normals[2][3];
       for (int s = 0; s < 2; ++s)

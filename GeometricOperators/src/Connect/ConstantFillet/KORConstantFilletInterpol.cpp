@@ -12,11 +12,6 @@
 namespace
 {
 constexpr long kFilletSampleSize = 14;
-
-KORMathVector VectorAt(const double* iValues)
-{
-  return KORMathVector(iValues[0], iValues[1], iValues[2]);
-}
 } // namespace
 
 KORConstantFilletInterpol::KORConstantFilletInterpol(const KORFilletSupportEquation& iSupport1,
@@ -42,11 +37,11 @@ double KORConstantFilletInterpol::Quality(const double* iX)
   KORFilletSupportEquation::Jet jets[2];
   _supports[0]->Eval(x[0], x[1], 0, jets[0]);
   _supports[1]->Eval(x[2], x[3], 0, jets[1]);
-  const KORMathVector p1 = VectorAt(x + 4);
-  const KORMathVector p2 = VectorAt(x + 7);
-  const KORMathVector c = VectorAt(x + 10);
-  const KORMathVector dp1 = VectorAt(x + 14);
-  const KORMathVector dp2 = VectorAt(x + 17);
+  const KORMathVector p1 = KORFilletVectorAt(x + 4);
+  const KORMathVector p2 = KORFilletVectorAt(x + 7);
+  const KORMathVector c = KORFilletVectorAt(x + 10);
+  const KORMathVector dp1 = KORFilletVectorAt(x + 14);
+  const KORMathVector dp2 = KORFilletVectorAt(x + 17);
   const double cosine = std::cos(x[13]);
   const KORMathVector& n1 = jets[0].normal;
   const KORMathVector& n2 = jets[1].normal;

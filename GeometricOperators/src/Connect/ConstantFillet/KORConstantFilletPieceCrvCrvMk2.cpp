@@ -1,6 +1,7 @@
 #include "KORConstantFilletPieceCrvCrvMk2.h"
 
 #include "Connect/KORConnectComputer.h"
+#include "Connect/KORConnectPieceBuild.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "KORConstantFilletCrvCrvInterpolator.h"
 #include "KORConstantFilletTool.h"
@@ -107,9 +108,7 @@ long KORConstantFilletPieceCrvCrvMk2::CreateSurface(KORSurface*& oSurface, long&
                                                     KORGeometry* oBorders[4], KORCrvLimits oLimits[4])
 {
   const long answer = CreateSurface(oSurface, oStatus, iStart, iEnd, iSupport, iFlags, oBorders);
-  for (int i = 0; i < 4; ++i)
-    if (oBorders[i] && oBorders[i]->IsATypeOf(KORCurveTypeCode::Curve))
-      static_cast<const KORCurve*>(oBorders[i])->GetLimits(oLimits[i]);
+  KORBorderLimits(oBorders, oLimits);
   return answer;
 }
 

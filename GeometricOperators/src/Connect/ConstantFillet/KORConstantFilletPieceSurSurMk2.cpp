@@ -96,8 +96,6 @@ bool AxisAlongNormal(const KORSurface* iPlane, const KORSurface* iCylinder)
   const KORMathVector n(normal);
   return (n ^ su).Norm() <= KORSqrtEpsg * su.Norm() || (n ^ sv).Norm() <= KORSqrtEpsg * sv.Norm();
 }
-
-KORMathVector Vector3(const double* iValues) { return KORMathVector(iValues[0], iValues[1], iValues[2]); }
 } // namespace
 
 long KORConstantFilletShapeTwist(KORSurface* iSurface0, KORSurface* iSurface1, long iOrientation0,
@@ -205,7 +203,7 @@ KORConstantFilletPieceSurSurMk2::KORConstantFilletPieceSurSurMk2(
     const double* last = _points.GetPoint(n - 1);
     bool same = true;
     for (long k = 4; k < 13; k += 3)
-      same = same && (Vector3(first + k) - Vector3(last + k)).SquareNorm() < _resolution * _resolution;
+      same = same && (KORFilletVectorAt(first + k) - KORFilletVectorAt(last + k)).SquareNorm() < _resolution * _resolution;
     _closed = same;
   }
   DumpTrackOnDebug(*iTrack);
@@ -299,8 +297,8 @@ void KORConstantFilletPieceSurSurMk2::CutAtImposedPoint(const double* iStartPoin
   sampleOf(iImposedPoint, true, imposed);
   const long nearest = _points.DistanceMin(imposed);
   const double* s = _points.GetPoint(nearest);
-  const KORMathVector a = Vector3(s + 4) - Vector3(s + 10);
-  const KORMathVector b = Vector3(s + 7) - Vector3(s + 10);
+  const KORMathVector a = KORFilletVectorAt(s + 4) - KORFilletVectorAt(s + 10);
+  const KORMathVector b = KORFilletVectorAt(s + 7) - KORFilletVectorAt(s + 10);
   // Only a section nearly closed (an opening below about 10 degrees) is cut at the imposed point.
   if (!(std::abs(a * b) / (_radius * _radius) > 0.98481))
     return;
@@ -393,7 +391,7 @@ bool KORConstantFilletPieceSurSurMk2::TwistedSurface(const KORCrvParam& iStart, 
   {
     auto speed = [&](long i) {
       const double* d = first.GetPoint(i);
-      const double s = std::sqrt(0.5 * (Vector3(d + 4).SquareNorm() + Vector3(d + 7).SquareNorm()));
+      const double s = std::sqrt(0.5 * (KORFilletVectorAt(d + 4).SquareNorm() + KORFilletVectorAt(d + 7).SquareNorm()));
       return s < KOREpsg ? _resolution : s;
     };
     const double low = parameters.GetPoint(0)[0] + _resolution / speed(0);

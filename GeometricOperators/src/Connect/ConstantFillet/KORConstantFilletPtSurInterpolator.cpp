@@ -10,15 +10,6 @@
 namespace
 {
 constexpr long kPtSurSectionSize = 12;
-
-KORMathVector PtSurVector(const double* iValues) { return KORMathVector(iValues[0], iValues[1], iValues[2]); }
-
-void PtSurStore(const KORMathVector& iVector, double* oValues)
-{
-  oValues[0] = iVector.GetX();
-  oValues[1] = iVector.GetY();
-  oValues[2] = iVector.GetZ();
-}
 } // namespace
 
 KORConstantFilletPtSurInterpolator::KORConstantFilletPtSurInterpolator(const KORMathPoint& iPoint,
@@ -54,14 +45,14 @@ void KORConstantFilletPtSurInterpolator::ComputeDataAtPoint(double* ioX, double*
   _surface.Eval(ioX[0] + h * (du + 0.5 * h * oS[0]), ioX[1] + h * (dv + 0.5 * h * oS[1]), 1, moved);
   const KORMathVector movedRate = moved.nu * (du + h * oS[0]) + moved.nv * (dv + h * oS[1]);
   const KORMathVector ddc = dds + _offset * ((movedRate - normalRate) / h);
-  PtSurStore(origin, ioX + 2);
-  PtSurStore(KORMathVector(0., 0., 0.), ioD + 2);
-  PtSurStore(s, ioX + 5);
-  PtSurStore(ds, ioD + 5);
-  PtSurStore(dds, oS + 5);
-  PtSurStore(c, ioX + 8);
-  PtSurStore(dc, ioD + 8);
-  PtSurStore(ddc, oS + 8);
+  KORFilletStoreVector(origin, ioX + 2);
+  KORFilletStoreVector(KORMathVector(0., 0., 0.), ioD + 2);
+  KORFilletStoreVector(s, ioX + 5);
+  KORFilletStoreVector(ds, ioD + 5);
+  KORFilletStoreVector(dds, oS + 5);
+  KORFilletStoreVector(c, ioX + 8);
+  KORFilletStoreVector(dc, ioD + 8);
+  KORFilletStoreVector(ddc, oS + 8);
   const KORMathVector a = s - c;
   const KORMathVector b = origin - c;
   const double d = a * b;
@@ -90,10 +81,10 @@ double KORConstantFilletPtSurInterpolator::Quality(const double* iX)
 {
   KORFilletSupportEquation::Jet jet;
   _surface.Eval(iX[0], iX[1], 0, jet);
-  const KORMathVector p = PtSurVector(iX + 2);
-  const KORMathVector s = PtSurVector(iX + 5);
-  const KORMathVector c = PtSurVector(iX + 8);
-  const KORMathVector ds = PtSurVector(iX + kPtSurSectionSize + 3);
+  const KORMathVector p = KORFilletVectorAt(iX + 2);
+  const KORMathVector s = KORFilletVectorAt(iX + 5);
+  const KORMathVector c = KORFilletVectorAt(iX + 8);
+  const KORMathVector ds = KORFilletVectorAt(iX + kPtSurSectionSize + 3);
   const double cosine = std::cos(iX[11]);
   const KORMathVector onSurface =
     KORMathVector(jet.point.GetX(), jet.point.GetY(), jet.point.GetZ()) + _surface.GetOffset() * jet.normal;

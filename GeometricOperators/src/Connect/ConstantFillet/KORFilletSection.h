@@ -2,8 +2,22 @@
 #define KORFilletSection_h
 
 #include "KORMathConstants.h"
+#include "KORMathVector.h"
 
 #include <cmath>
+
+// Three coordinates of a sample as a vector, and back.
+inline KORMathVector KORFilletVectorAt(const double* iValues)
+{
+  return KORMathVector(iValues[0], iValues[1], iValues[2]);
+}
+
+inline void KORFilletStoreVector(const KORMathVector& iVector, double* oValues)
+{
+  oValues[0] = iVector.GetX();
+  oValues[1] = iVector.GetY();
+  oValues[2] = iVector.GetZ();
+}
 
 // The opening angle of a fillet section from s = (P1 - C).(P2 - C) and the radius: 2 atan(sqrt(q)),
 // q = (R^2 - s) / (R^2 + s); pi where R^2 + s <= 0, 0 for a closed section (q <= R^2 KOREpsg).

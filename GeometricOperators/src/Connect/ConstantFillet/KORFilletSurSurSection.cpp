@@ -8,13 +8,6 @@
 
 namespace
 {
-void StoreVector(const KORMathVector& iVector, double* oValues)
-{
-  oValues[0] = iVector.GetX();
-  oValues[1] = iVector.GetY();
-  oValues[2] = iVector.GetZ();
-}
-
 // The second derivative of S(u(t), v(t)).
 KORMathVector SecondAlong(const KORFilletSupportEquation::Jet& iJet, double iDu, double iDv, double iDdu, double iDdv)
 {
@@ -66,15 +59,15 @@ bool KORFilletSurSurSection::Fill(double* ioX, double* ioD, double* ioS, int& io
   }
   for (int i = 0; i < 2; ++i)
   {
-    StoreVector(p[i], ioX + 4 + 3 * i);
-    StoreVector(dp[i], ioD + 4 + 3 * i);
+    KORFilletStoreVector(p[i], ioX + 4 + 3 * i);
+    KORFilletStoreVector(dp[i], ioD + 4 + 3 * i);
     if (ioS)
-      StoreVector(ddp[i], ioS + 4 + 3 * i);
+      KORFilletStoreVector(ddp[i], ioS + 4 + 3 * i);
   }
-  StoreVector(c, ioX + 10);
-  StoreVector(dc, ioD + 10);
+  KORFilletStoreVector(c, ioX + 10);
+  KORFilletStoreVector(dc, ioD + 10);
   if (ioS)
-    StoreVector(ddc, ioS + 10);
+    KORFilletStoreVector(ddc, ioS + 10);
 
   const KORMathVector a = p[0] - c;
   const KORMathVector b = p[1] - c;
