@@ -48,24 +48,11 @@ void KORConstantFilletCrvCrvInterpolator::ComputeDataAtPoint(double* ioX, double
   const KORMathVector b = p[1] - c;
   const KORMathVector da = dp[0] - dc;
   const KORMathVector db = dp[1] - dc;
-  const double s = a * b;
-  const double ds = a * db + b * da;
   const double dds = a * (ddp[1] - ddc) + 2.0 * (da * db) + b * (ddp[0] - ddc);
   double angle = 0.0;
   double first = 0.0;
   double second = 0.0;
-  if (!KORFilletSectionAngle(_radius, s, ds, dds, angle, &first, &second))
-  {
-    // A closed section opens at the rate of W = (P1 - C) ^ (P2 - C).
-    const KORMathVector rate = (da ^ b) + (a ^ db);
-    if (rate.Norm() >= KOREpsg * _radius)
-    {
-      const double triple = (b ^ a) * dc;
-      if (_openingSign == 0 && std::abs(triple) > _radius * KOREpsg)
-        _openingSign = triple > 0.0 ? 1 : -1;
-      first = _openingSign * rate.Norm() / (_radius * _radius);
-    }
-  }
+  KORFilletSectionOpening(_radius, a, b, da, db, dds, dc, _openingSign, angle, first, second);
   ioX[11] = angle;
   ioD[11] = first;
   oS[11] = second;

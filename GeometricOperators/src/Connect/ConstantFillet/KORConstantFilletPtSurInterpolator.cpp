@@ -35,7 +35,7 @@ void KORConstantFilletPtSurInterpolator::ComputeDataAtPoint(double* ioX, double*
   const KORMathVector origin(_point.GetX(), _point.GetY(), _point.GetZ());
   const KORMathVector s = KORMathVector(jet.point.GetX(), jet.point.GetY(), jet.point.GetZ()) + own * jet.normal;
   const KORMathVector ds = (jet.su + own * jet.nu) * du + (jet.sv + own * jet.nv) * dv;
-  const KORMathVector dds =
+  const KORMathVector dds0 =
     du * du * jet.suu + 2.0 * du * dv * jet.suv + dv * dv * jet.svv + oS[0] * jet.su + oS[1] * jet.sv;
   const KORMathVector normalRate = jet.nu * du + jet.nv * dv;
   const KORMathVector c = s + _offset * jet.normal;
@@ -44,34 +44,22 @@ void KORConstantFilletPtSurInterpolator::ComputeDataAtPoint(double* ioX, double*
   KORFilletSupportEquation::Jet moved;
   _surface.Eval(ioX[0] + h * (du + 0.5 * h * oS[0]), ioX[1] + h * (dv + 0.5 * h * oS[1]), 1, moved);
   const KORMathVector movedRate = moved.nu * (du + h * oS[0]) + moved.nv * (dv + h * oS[1]);
-  const KORMathVector ddc = dds + _offset * ((movedRate - normalRate) / h);
+  const KORMathVector ddc = dds0 + _offset * ((movedRate - normalRate) / h);
   KORFilletStoreVector(origin, ioX + 2);
   KORFilletStoreVector(KORMathVector(0., 0., 0.), ioD + 2);
   KORFilletStoreVector(s, ioX + 5);
   KORFilletStoreVector(ds, ioD + 5);
-  KORFilletStoreVector(dds, oS + 5);
+  KORFilletStoreVector(dds0, oS + 5);
   KORFilletStoreVector(c, ioX + 8);
   KORFilletStoreVector(dc, ioD + 8);
   KORFilletStoreVector(ddc, oS + 8);
   const KORMathVector a = s - c;
   const KORMathVector b = origin - c;
-  const double d = a * b;
-  const double dd = (ds - dc) * b - a * dc;
-  const double ddd = (dds - ddc) * b - 2.0 * ((ds - dc) * dc) - a * ddc;
+  const double dds = (dds0 - ddc) * b - 2.0 * ((ds - dc) * dc) - a * ddc;
   double angle = 0.0;
   double first = 0.0;
   double second = 0.0;
-  if (!KORFilletSectionAngle(_radius, d, dd, ddd, angle, &first, &second))
-  {
-    const KORMathVector rate = ((ds - dc) ^ b) - (a ^ dc);
-    if (rate.Norm() >= KOREpsg * _radius)
-    {
-      const double triple = (b ^ a) * dc;
-      if (_openingSign == 0 && std::abs(triple) > _radius * KOREpsg)
-        _openingSign = triple > 0.0 ? 1 : -1;
-      first = _openingSign * rate.Norm() / (_radius * _radius);
-    }
-  }
+  KORFilletSectionOpening(_radius, a, b, ds - dc, -1.0 * dc, dds, dc, _openingSign, angle, first, second);
   ioX[11] = angle;
   ioD[11] = first;
   oS[11] = second;

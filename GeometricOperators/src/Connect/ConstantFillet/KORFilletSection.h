@@ -54,6 +54,27 @@ inline bool KORFilletSectionAngle(double iRadius, double iS, double iDs, double 
   return true;
 }
 
+// The opening angle of a section of radii a = P1 - C and b = P2 - C and its derivatives, from those of
+// the radii (da, db), of a.b (iDds) and of the centre (dc). A closed section opens at the rate of
+// a ^ b over R^2, in the sense (ioSign) that the first section whose turn of the centre against its
+// radii ((b ^ a).dc) is measurable showed.
+inline void KORFilletSectionOpening(double iRadius, const KORMathVector& iA, const KORMathVector& iB,
+                                    const KORMathVector& iDa, const KORMathVector& iDb, double iDds,
+                                    const KORMathVector& iDc, int& ioSign, double& oAngle, double& oFirst,
+                                    double& oSecond)
+{
+  const double triple = (iB ^ iA) * iDc;
+  const bool open = KORFilletSectionAngle(iRadius, iA * iB, iA * iDb + iB * iDa, iDds, oAngle, &oFirst, &oSecond);
+  if (ioSign == 0 && std::abs(triple) > iRadius * KOREpsg && (!open || (oAngle > 0.0 && oAngle < KORPI)))
+    ioSign = triple > 0.0 ? 1 : -1;
+  if (open)
+    return;
+  const KORMathVector rate = (iDa ^ iB) + (iA ^ iDb);
+  const double size = std::sqrt(rate.SquareNorm());
+  if (size >= KOREpsg * iRadius)
+    oFirst = ioSign * size / (iRadius * iRadius);
+}
+
 // The radius squared of a section seen at the middle of its chord, |P1 + P2 - 2C|^2 / (2 (1 + cos)),
 // or iRadius^2 where 1 + cos is too small to divide by (an opening of almost pi).
 inline double KORFilletMiddleSquare(double iRadius, double iChordMiddleSquare, double iCosine)

@@ -73,33 +73,13 @@ bool KORFilletSurSurSection::Fill(double* ioX, double* ioD, double* ioS, int& io
   const KORMathVector b = p[1] - c;
   const KORMathVector da = dp[0] - dc;
   const KORMathVector db = dp[1] - dc;
-  const double s = a * b;
-  const double ds = a * db + b * da;
   double dds = 0.0;
   if (ioS)
     dds = a * (ddp[1] - ddc) + 2.0 * (da * db) + b * (ddp[0] - ddc);
   double angle = 0.0;
   double dAngle = 0.0;
   double ddAngle = 0.0;
-  if (!KORFilletSectionAngle(_radius, s, ds, dds, angle, &dAngle, &ddAngle))
-  {
-    // A closed section opens at the rate of the cross product of its radii.
-    const KORMathVector rate = (da ^ b) + (a ^ db);
-    const double r2 = _radius * _radius;
-    if (rate.Norm() >= KOREpsg * _radius)
-    {
-      const double triple = (b ^ a) * dc;
-      if (ioOpeningSign == 0 && std::abs(triple) > _radius * KOREpsg)
-        ioOpeningSign = triple > 0.0 ? 1 : -1;
-      dAngle = ioOpeningSign * rate.Norm() / r2;
-    }
-  }
-  else if (ioOpeningSign == 0 && angle > 0.0 && angle < KORPI)
-  {
-    const double triple = (b ^ a) * dc;
-    if (std::abs(triple) > _radius * KOREpsg)
-      ioOpeningSign = triple > 0.0 ? 1 : -1;
-  }
+  KORFilletSectionOpening(_radius, a, b, da, db, dds, dc, ioOpeningSign, angle, dAngle, ddAngle);
   ioX[13] = angle;
   ioD[13] = dAngle;
   if (ioS)

@@ -128,7 +128,9 @@ TEST_F(KORConstantFilletPersistenceTest, FilletSurfacesTheirBordersAndSupportCur
     const KORSurface* original = fillet.surface->GetGeometricRep();
     ASSERT_EQ(representation != nullptr, original != nullptr);
     if (original)
+    {
       EXPECT_EQ(std::string(representation->IsA()), std::string(original->IsA()));
+    }
     KORSurLimits limits;
     fillet.surface->GetLimits(limits);
     const KORSurParam middle(0.5, 0.5, limits);
