@@ -7,6 +7,7 @@
 #include "KORFilletSupportEquation.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
+#include "KORMathBox.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORMathFunctionX.h"
@@ -412,6 +413,8 @@ long KORConstantFilletInit::Run()
   _curveLimits.GetExtremities(low, high);
   if (_mode == 0)
   {
+    if (!OffsetsMayMeet())
+      return -1;
     KORMathSetOfPointsND zeros(1);
     _function->Solve(KORMathInterval(low, high), zeros);
     for (long k = 0; k < zeros.GetNumberOfPoints(); ++k)
@@ -427,6 +430,8 @@ long KORConstantFilletInit::Run()
     }
     return -1;
   }
+  if (!OffsetsMayMeet())
+    return 0;
   double uMin = 0.0;
   double vMin = 0.0;
   double uMax = 0.0;
@@ -436,6 +441,39 @@ long KORConstantFilletInit::Run()
   const double maxs[3] = {uMax, vMax, high};
   _system->Solve(KORMathIntervalND(3, mins, maxs), _inits);
   return 0;
+}
+
+bool KORConstantFilletInit::OffsetsMayMeet() const
+{
+  // The ball's centres seen from either side lie in the boxes grown by the offsets.
+  KORMathBox curveBox;
+  _pcurve->GetBox(_curveLimits, curveBox);
+  curveBox.Inflate(std::abs(_curveOrientation * _radius) + std::abs(_carrierEquation->GetOffset()));
+  if (_mode == 0)
+  {
+    // Against a plane: the grown box must reach its offset plane.
+    KORMathVector normal;
+    double constant = 0.0;
+    OffsetPlaneOf(_surface, _orientation * _radius, normal, constant);
+    double low = 0.0;
+    double high = 0.0;
+    double coordinates[6];
+    curveBox.GetExtremities(coordinates[0], coordinates[1], coordinates[2], coordinates[3], coordinates[4],
+                            coordinates[5]);
+    for (int corner = 0; corner < 8; ++corner)
+    {
+      const KORMathVector at(coordinates[(corner & 1) ? 3 : 0], coordinates[(corner & 2) ? 4 : 1],
+                             coordinates[(corner & 4) ? 5 : 2]);
+      const double value = normal * at + constant;
+      low = corner == 0 ? value : std::min(low, value);
+      high = corner == 0 ? value : std::max(high, value);
+    }
+    return low <= _resolution && high >= -_resolution;
+  }
+  KORMathBox surfaceBox;
+  _surface->GetBox(_limits, surfaceBox);
+  surfaceBox.Inflate(std::abs(_orientation * _radius) + std::abs(_surfaceEquation->GetOffset()));
+  return surfaceBox.IsIntersecting(curveBox, _resolution);
 }
 
 KORBoolean KORConstantFilletInit::Reconverge(double* ioPoint)

@@ -46,6 +46,9 @@ public:
 
 private:
   void SetRadius(double iRadius);
+  // Whether the offsets of the surface and of the p-curve's support along it may meet: their boxes
+  // grown by the offsets overlap.
+  bool OffsetsMayMeet() const;
   void ReleaseCurve();
   // The contact on the plane of the ball seen from the carrier at t, in the plane's parameters: false
   // outside the finder's limits.
