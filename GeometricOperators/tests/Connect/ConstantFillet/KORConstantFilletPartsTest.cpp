@@ -1,3 +1,4 @@
+#include "Connect/ConstantFillet/KORConstantFilletComputer.h"
 #include "Connect/ConstantFillet/KORConstantFilletEquation.h"
 #include "Connect/ConstantFillet/KORConstantFilletInit.h"
 #include "Connect/ConstantFillet/KORConstantFilletInterpol.h"
@@ -347,4 +348,39 @@ TEST_F(KORConstantFilletPartsTest, ASectionOpenToAHalfTurnHasAFiniteQuality)
   const double pointSection[18] = {below.GetParamU(), below.GetParamV(), 0., 0., 2. * r, 0., 0., 0., 0., 0., r, KORPI,
                                    0., 0., 0., 0., 1., 0.};
   EXPECT_LT(pointSurface.Quality(pointSection), 1e-20);
+}
+
+TEST_F(KORConstantFilletPartsTest, AParameterOnAPCurveIsMovedWhereTheBallTouchesIt)
+{
+  // The fillet of radius 1/2 round a cylinder of radius 2 standing on the floor touches the floor on
+  // the circle of radius 5/2: a line of the floor along x meets it at x = 5/2.
+  const double r = 0.5;
+  const KORConstantFilletTool tool(r);
+  KORPlane* floor = container.PlaneZ0();
+  KORSurLimits floorLimits;
+  floorLimits.SetExtremities(-5., -5., 5., 5., nullptr);
+  floor->SetLimits(floorLimits);
+  KORCylinder* cylinder = AboutZ(2.);
+  KORSurSurComputerArgs args;
+  args.factory = container.Factory();
+  args.surface[0] = floor;
+  args.surface[1] = cylinder;
+  args.limits[0] = floorLimits;
+  cylinder->GetLimits(args.limits[1]);
+  args.orientation[0] = 1;
+  args.orientation[1] = Side(cylinder, false);
+  args.tool = &tool;
+  KORConstantFilletComputer computer(args);
+  KORPLine* line =
+    container.Factory()->CreatePLine(ParamOf(floor, KORMathPoint(2.1, 0., 0.)), ParamOf(floor, KORMathPoint(4., 0., 0.)), floor);
+  KORCrvLimits limits;
+  line->GetLimits(limits);
+  for (double x : {2.3, 3.5})
+  {
+    SCOPED_TRACE(x);
+    KORCrvParam param;
+    line->GetParamFromUV(ParamOf(floor, KORMathPoint(x, 0., 0.)), param);
+    ASSERT_TRUE(computer.ReconvergeOnPCurve(line, limits, param));
+    EXPECT_NEAR(KORPointAt(*line, param).GetX(), 2. + r, resolution);
+  }
 }
