@@ -20,7 +20,8 @@ KORFilletCleverInterpol::KORFilletCleverInterpol(long iDimension, KORMathImplici
   : KORMathCleverInterpol(iDimension, iSystem, iDomain, iA * iA * iB * iB, 0.0), _wg(iA * iA), _wc(iB * iB),
     _rateFirst(iRateFirst), _rateCount(iRateCount),
     _quality(static_cast<std::size_t>(iDimension + iRateCount), 0.0),
-    _coefficients(static_cast<std::size_t>(6 * iDimension), 0.0)
+    _coefficients(static_cast<std::size_t>(6 * iDimension), 0.0),
+    _moved(static_cast<std::size_t>(2 * iSystem->GetDimension()), 0.0)
 {
 }
 
@@ -36,11 +37,11 @@ void KORFilletCleverInterpol::UnknownsSecondDerivative(const double* iX, const d
 {
   const long n = _system->GetDimension();
   const double h = 0.0001;
-  std::vector<double> moved(static_cast<std::size_t>(2 * n));
+  double* moved = _moved.data();
+  double* tangent = moved + n;
   for (long j = 0; j < n; ++j)
-    moved[static_cast<std::size_t>(j)] = iX[j] + h * iD[j];
-  double* tangent = moved.data() + n;
-  if (_system->EvalTangent(moved.data(), tangent) != 0)
+    moved[j] = iX[j] + h * iD[j];
+  if (_system->EvalTangent(moved, tangent) != 0)
     return;
   double dot = 0.0;
   for (long j = 0; j < n; ++j)

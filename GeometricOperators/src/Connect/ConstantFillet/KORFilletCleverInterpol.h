@@ -43,6 +43,7 @@ private:
   long _rateCount;
   std::vector<double> _quality;
   std::vector<double> _coefficients;
+  mutable std::vector<double> _moved;
 };
 
 #endif

@@ -39,7 +39,20 @@ void KORSurSurTrackDerivatives::FillTrack(const KORMathSetOfPointsNDWithVectors&
     const double gap = iTrack.GetPoint(n - 1)[j] - iTrack.GetPoint(0)[j];
     chord += gap * gap;
   }
-  const double h = std::sqrt(chord) / n;
+  double h = std::sqrt(chord) / n;
+  if (!(h > 0.0))
+  {
+    // A track that comes back to its start: the steps of its polyline.
+    double length = 0.0;
+    for (long k = 1; k < n; ++k)
+    {
+      double step = 0.0;
+      for (long j = 0; j < dimension; ++j)
+        step += std::pow(iTrack.GetPoint(k)[j] - iTrack.GetPoint(k - 1)[j], 2);
+      length += std::sqrt(step);
+    }
+    h = length > 0.0 ? length / n : 1.0;
+  }
   const double zeros[15] = {};
   for (long k = 0; k < n; ++k)
   {

@@ -4,6 +4,7 @@
 #include "Connect/ConstantFillet/KORConstantFilletInterpol.h"
 #include "Connect/ConstantFillet/KORConstantFilletPtSurInterpolator.h"
 #include "Connect/ConstantFillet/KORFilletSupportEquation.h"
+#include "Connect/ConstantFillet/KORSurSurTrackDerivatives.h"
 #include "Connect/ConstantFillet/KORConstantFilletPieceSurSurMk2.h"
 #include "Connect/ConstantFillet/KORConstantFilletPtSurEquation.h"
 #include "Connect/ConstantFillet/KORConstantFilletTestSupport.h"
@@ -152,6 +153,26 @@ TEST_F(KORConstantFilletPartsTest, ABallAsWideAsACylinderSlidesAroundItOrPivots)
     }
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->GetNumberOfPoints(), KORFilletDegenerateStart::RollingSampleCount(resolution, r, 4));
+    // Its sections: the centre on the axis at height r, a quarter turn between the contacts.
+    const KORFilletSupportEquation planeEquation(item.plane);
+    const KORFilletSupportEquation wallEquation(cylinder);
+    KORMathSetOfPointsND parameters;
+    KORMathSetOfPointsND samples;
+    KORMathSetOfPointsND firsts;
+    KORMathSetOfPointsND seconds;
+    KORSurSurTrackDerivatives(planeEquation, wallEquation, 1, inwards, r)
+      .FillTrack(*track, parameters, samples, firsts, seconds);
+    ASSERT_EQ(samples.GetNumberOfPoints(), track->GetNumberOfPoints());
+    for (long k = 0; k < samples.GetNumberOfPoints(); ++k)
+    {
+      const double* section = samples.GetPoint(k);
+      EXPECT_LT(KORSamplePoint(section, 10).DistanceTo(KORMathPoint(0., 0., r)), resolution);
+      EXPECT_NEAR(section[13], KORPIBY2, 1e-6);
+      for (long j = 0; j < 14; ++j)
+        EXPECT_EQ(seconds.GetPoint(k)[j], 0.);
+      if (k > 0)
+        EXPECT_GT(parameters.GetPoint(k)[0], parameters.GetPoint(k - 1)[0]);
+    }
     for (long k = 0; k < track->GetNumberOfPoints(); ++k)
     {
       const double* x = track->GetPoint(k);
