@@ -132,6 +132,32 @@ double KORConstantFilletEquation::EvalStep(const double* iX, const double* iTang
   return KORMathImplicitSystem::EvalStep(iX, iTangent);
 }
 
+void KORConstantFilletEquation::EvalHessian(const double* iX, double* oHessians) const
+{
+  std::fill(oHessians, oHessians + 48, 0.0);
+  for (int s = 0; s < 2; ++s)
+  {
+    KORMathVector point[3];
+    KORMathVector normal[3];
+    _supports[s]->EvalSecond(iX[2 * s], iX[2 * s + 1], point, normal);
+    const double sign = s == 0 ? 1.0 : -1.0;
+    const long a = 2 * s;
+    for (int k = 0; k < 3; ++k)
+    {
+      double* hessian = oHessians + 16 * k;
+      double second[3];
+      for (int d = 0; d < 3; ++d)
+      {
+        const KORMathVector value = point[d] + _offsets[s] * normal[d];
+        second[d] = sign * (k == 0 ? value.GetX() : k == 1 ? value.GetY() : value.GetZ());
+      }
+      hessian[4 * a + a] = second[0];
+      hessian[4 * a + a + 1] = hessian[4 * (a + 1) + a] = second[1];
+      hessian[4 * (a + 1) + a + 1] = second[2];
+    }
+  }
+}
+
 bool KORConstantFilletEquation::IsSingularPoint(const double* iX) const
 {
   if (_singular)

@@ -28,6 +28,9 @@ public:
   bool IsNull(const double* iX, const double* iF, double& oNorm,
               const KORMathMxNFullMatrix* iJacobian = nullptr) const override;
   double EvalStep(const double* iX, const double* iTangent) override;
+  // The Hessians of the three coordinates, from the supports' second derivatives and those of their
+  // normals (each support's block only: the unknowns of the two supports do not mix).
+  void EvalHessian(const double* iX, double* oHessians) const override;
   // Where a support has no tangent plane, or both normals are parallel within about 1e-3 radian.
   bool IsSingularPoint(const double* iX) const override;
   // Against a support of high degree, within its evaluation noise.

@@ -6,6 +6,8 @@
 #include "KORMathTransformation1D.h"
 #include "KORPlane.h"
 
+#include <algorithm>
+
 namespace
 {
 // A plane as P(u, v) = O' + u Au + v Av with its unit normal.
@@ -87,6 +89,11 @@ void KORConstantFilletPlnPlnEquation::EvalJacobian(const double*, KORMathMxNFull
     const double row[4] = {_a1u[i], _a1v[i], -_a2u[i], -_a2v[i]};
     oJacobian->SetCoefs(4 * i, 4 * i + 3, row);
   }
+}
+
+void KORConstantFilletPlnPlnEquation::EvalHessian(const double*, double* oHessians) const
+{
+  std::fill(oHessians, oHessians + 48, 0.0);
 }
 
 double KORConstantFilletPlnPlnEquation::EvalStep(const double* iX, const double* iTangent)

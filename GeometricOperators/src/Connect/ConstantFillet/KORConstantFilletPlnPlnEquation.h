@@ -16,6 +16,8 @@ public:
   void Eval(const double* iX, double* oF, KORMathMxNFullMatrix* oJacobian) const override;
   void Eval(const double* iX, double* oF) const override;
   void EvalJacobian(const double* iX, KORMathMxNFullMatrix* oJacobian) const override;
+  // F is linear.
+  void EvalHessian(const double* iX, double* oHessians) const override;
   // A straight track goes in long strides: ten times the march's largest step.
   double EvalStep(const double* iX, const double* iTangent) override;
   const char* IsA() const override { return "KORConstantFilletPlnPlnEquation"; }

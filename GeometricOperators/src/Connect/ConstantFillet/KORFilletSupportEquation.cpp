@@ -81,3 +81,16 @@ bool KORFilletSupportEquation::Eval(double iU, double iV, int iOrder, Jet& oJet)
   oJet.normalDefined = _normal.EvalNormalAndDeriv(iU, iV, oJet.normal, oJet.nu, oJet.nv);
   return oJet.normalDefined;
 }
+
+bool KORFilletSupportEquation::EvalSecond(double iU, double iV, KORMathVector oPoint[3], KORMathVector oNormal[3]) const
+{
+  Jet jet;
+  Eval(iU, iV, 1, jet);
+  oPoint[0] = jet.suu;
+  oPoint[1] = jet.suv;
+  oPoint[2] = jet.svv;
+  KORMathVector normal;
+  KORMathVector nu;
+  KORMathVector nv;
+  return _normal.EvalNormalDerivAndSecondDeriv(iU, iV, normal, nu, nv, oNormal[0], oNormal[1], oNormal[2]);
+}

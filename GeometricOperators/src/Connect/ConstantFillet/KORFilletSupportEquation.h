@@ -32,6 +32,9 @@ public:
   // The point and the unit normal (iOrder 0), with the first derivatives of both (1), with the
   // second derivatives of the point (2). False where the normal is undefined.
   bool Eval(double iU, double iV, int iOrder, Jet& oJet) const;
+  // The second derivatives of the point (Suu, Suv, Svv) and of the unit normal at (u, v); false where
+  // the normal is undefined.
+  bool EvalSecond(double iU, double iV, KORMathVector oPoint[3], KORMathVector oNormal[3]) const;
   // The offset of the represented surface's normal side over the evaluated one: 0 but for a
   // procedural offset surface.
   double GetOffset() const { return _offset; }

@@ -71,6 +71,24 @@ TEST_F(KORConstantFilletPartsTest, TheEquationPutsTheCentreOnTheOrientedSidesAnd
   const KORSurParam onSphere = ParamOf(sphere, KORMathPoint(0.6, 0., 3. - 0.8));
   const double x[4] = {onFloor.GetParamU(), onFloor.GetParamV(), onSphere.GetParamU(), onSphere.GetParamV()};
   KORExpectJacobianMatchesDifferences<KORMathMxNFullMatrix>(equation, x, 3, 4, 1e-6);
+  // The Hessians against differences of the Jacobian.
+  double hessians[48];
+  equation.EvalHessian(x, hessians);
+  for (int column = 0; column < 4; ++column)
+  {
+    double plus[4] = {x[0], x[1], x[2], x[3]};
+    double minus[4] = {x[0], x[1], x[2], x[3]};
+    plus[column] += 1e-6;
+    minus[column] -= 1e-6;
+    KORMathMxNFullMatrix up(3, 4);
+    KORMathMxNFullMatrix down(3, 4);
+    equation.EvalJacobian(plus, &up);
+    equation.EvalJacobian(minus, &down);
+    for (int row = 0; row < 3; ++row)
+      for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(hessians[16 * row + 4 * k + column], (up.GetCoef(row, k) - down.GetCoef(row, k)) / 2e-6, 1e-5)
+          << row << " " << k << " " << column;
+  }
   double f[3];
   equation.Eval(x, f);
   const KORMathPoint centre1 = KORPointAt(*floor, onFloor) + radius * KORMathVector(KORSurfaceNormalAt(*floor, onFloor));
