@@ -3,11 +3,14 @@
 
 #include "KORCreateIntersection.h"
 #include "KORCurve.h"
+#include "KORCurvePointAt.h"
 #include "KORGeoFactory.h"
 #include "KORTOVEntryPoints.h"
 #include "Support/KORTestCurves.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 namespace
 {
@@ -23,7 +26,16 @@ void BM_CurveCurveIntersection(benchmark::State& ioState)
     points = intersection->GetNumberOfPoints();
     Remove(intersection);
   }
+  // The largest gap between the two curves' points of one solution.
+  KORIntersectionCrvCrv* intersection = CreateIntersection(factory, upper, lower, BASIC);
+  double deviation = 0.0;
+  intersection->BeginningPoint();
+  while (intersection->NextPoint())
+    deviation = std::fmax(deviation, KORPointAt(upper, intersection->GetCurveParam(upper))
+                                       .DistanceTo(KORPointAt(lower, intersection->GetCurveParam(lower))));
+  Remove(intersection);
   ioState.counters["points"] = static_cast<double>(points);
+  ioState.counters["deviation"] = deviation;
   KORCloseTOVContainer(factory);
 }
 BENCHMARK(BM_CurveCurveIntersection)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include "KORBenchSupport.h"
 #include "KORCreateDistance.h"
 #include "KORCurve.h"
+#include "KORCurvePointAt.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
@@ -67,6 +68,17 @@ void BM_PointCurveDistance(benchmark::State& ioState)
     Remove(op);
     next = (next + 1) % points.size();
   }
+  // Solutions: one per point; deviation: the largest gap between the distance and the foot's distance.
+  double deviation = 0.0;
+  for (const KORMathPoint& point : points)
+  {
+    KORDistanceMinPtCrv* op = CreateDistanceMin(geometry.factory, point, geometry.curve);
+    deviation = std::fmax(deviation,
+                          std::fabs(KORPointAt(geometry.curve, op->GetCrvParam()).DistanceTo(point) - op->GetDistance()));
+    Remove(op);
+  }
+  ioState.counters["solutions"] = 1.0;
+  ioState.counters["deviation"] = deviation;
 }
 BENCHMARK(BM_PointCurveDistance)->Unit(benchmark::kMicrosecond);
 

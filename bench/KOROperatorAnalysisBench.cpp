@@ -4,6 +4,7 @@
 #include "KORBenchSupport.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
+#include "KORCurvePointAt.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
 #include "KORLocalAnalysis1D.h"
@@ -55,6 +56,18 @@ void BM_CurveLength(benchmark::State& ioState)
   KORMassProperties1D length(geometry.curve);
   for (auto _ : ioState)
     benchmark::DoNotOptimize(length.GetLength());
+  // Deviation: from the length of a polyline of 1e6 points on the curve (within 1e-9 of the length).
+  constexpr long samples = 1000000;
+  double polyline = 0.0;
+  KORMathPoint previous = KORPointAt(*geometry.curve, 0.0);
+  for (long i = 1; i <= samples; ++i)
+  {
+    const KORMathPoint next = KORPointAt(*geometry.curve, static_cast<double>(kCurveArcs) * i / samples);
+    polyline += previous.DistanceTo(next);
+    previous = next;
+  }
+  ioState.counters["solutions"] = 1.0;
+  ioState.counters["deviation"] = std::fabs(length.GetLength() - polyline);
 }
 BENCHMARK(BM_CurveLength)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // P-curve/p-curve intersection: two cubic p-splines of 50 arcs each crossing 10 times, one operator
 // run again and again (its working arrays kept); the time is per run.
 
+#include "KORCurvePointAt.h"
 #include "KORGeoFactory.h"
 #include "KORIntersectionPCrvPCrv.h"
 #include "KORMathConstants.h"
@@ -45,7 +46,14 @@ void BM_IntersectionPSplinePSpline(benchmark::State& ioState)
     intersection->Run();
     points = intersection->GetNumberOfPoints();
   }
+  // The largest gap between the two p-curves' points of one solution.
+  double deviation = 0.0;
+  intersection->BeginningPoint();
+  while (intersection->NextPoint())
+    deviation = std::fmax(deviation, KORPointAt(wave, intersection->GetCurveParam(wave))
+                                       .DistanceTo(KORPointAt(flat, intersection->GetCurveParam(flat))));
   ioState.counters["points"] = static_cast<double>(points);
+  ioState.counters["deviation"] = deviation;
   Remove(intersection);
   KORCloseTOVContainer(factory);
 }

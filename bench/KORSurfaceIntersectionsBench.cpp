@@ -4,8 +4,10 @@
 // B-spline surfaces of 8 x 8 arcs crossing in one closed loop that touches no border (found from its
 // returning points, whose search is also measured alone). The operator is made once and run again at
 // each iteration; the counters give the curves found and the largest gap between the two surfaces'
-// points along them.
+// points along them. The curves in space of the sphere and torus and of the cylinders of equal radii are
+// measured alone too, once the operator has run.
 
+#include "KORCurve.h"
 #include "KORCylinder.h"
 #include "KORSphere.h"
 #include "KORTorus.h"
@@ -19,6 +21,7 @@
 #include "KORTOVEntryPoints.h"
 #include "KORSurSurResultCurve.h"
 #include "KORSurLimits.h"
+#include "KORITOVContainer.h"
 #include "SurfaceIntersections/KORCrossingPatchesGeometry.h"
 #include "SurfaceIntersections/KORReturningPointSearch.h"
 
@@ -105,6 +108,41 @@ void BM_SphereAndCoaxialTorus(benchmark::State& ioState)
   RunAgain(ioState, intersection);
 }
 BENCHMARK(BM_SphereAndCoaxialTorus)->Unit(benchmark::kMicrosecond);
+
+// Makes and removes the curve in space of every result curve at each iteration.
+void MakeCurvesInSpace(benchmark::State& ioState, KORGeoFactory* iFactory, KORIntersectionSurSurGen& ioIntersection)
+{
+  ioIntersection.Run();
+  for (auto _ : ioState)
+    for (long c = 0; c < ioIntersection.GetNumberOfCurves(); ++c)
+    {
+      KORCurve* curve = ioIntersection.GetCurveSolution(c)->GetCurve(1);
+      benchmark::DoNotOptimize(curve);
+      iFactory->Remove(curve, KORITOVContainer::KORRemoveObjectOnly);
+    }
+  ioState.counters["curves"] = static_cast<double>(ioIntersection.GetNumberOfCurves());
+}
+
+void BM_CurvesInSpaceOfSphereAndTorus(benchmark::State& ioState)
+{
+  SurSurScene scene;
+  const KORMathAxis axis(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
+                         KORMathVector(0., 0., 1.));
+  KORIntersectionSurSurGen intersection(scene.factory, scene.factory->CreateSphere(axis, 2.5),
+                                        scene.factory->CreateTorus(axis, 2., 0., 2. * M_PI, 1., 0., 2. * M_PI));
+  MakeCurvesInSpace(ioState, scene.factory, intersection);
+}
+BENCHMARK(BM_CurvesInSpaceOfSphereAndTorus)->Unit(benchmark::kMicrosecond);
+
+void BM_CurvesInSpaceOfCylindersEqualRadii(benchmark::State& ioState)
+{
+  SurSurScene scene;
+  KORIntersectionSurSurGen intersection(scene.factory,
+                                        scene.Cylinder(KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.), 1.),
+                                        scene.Cylinder(KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.), 1.));
+  MakeCurvesInSpace(ioState, scene.factory, intersection);
+}
+BENCHMARK(BM_CurvesInSpaceOfCylindersEqualRadii)->Unit(benchmark::kMicrosecond);
 
 void BM_CrossingBicubicsInteriorLoop(benchmark::State& ioState)
 {

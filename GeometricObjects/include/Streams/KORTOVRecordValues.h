@@ -39,6 +39,11 @@ void RequireRoom(const KORTOVStream& iStream, long long iBytes);
 // corrupted count).
 void RequireItems(const KORTOVStream& iStream, long long iCount, long long iItemBytes);
 
+// Weights of a rational form: finite and positive (a weight of 0 divides by 0, a negative one can).
+void RequireWeights(const double* iWeights, std::size_t iCount);
+// Knots of a knot vector, each above the one before (repeated knots are counted by multiplicities).
+void RequireIncreasing(const double* iValues, std::size_t iCount);
+
 // A vector with a finite square norm (what the shared reader of KORGeometryTOV gives).
 void RequireSquareNorm(const KORMathVector& iVector);
 // Lengths (radii, pitches) with a finite square.

@@ -52,6 +52,18 @@ void KORTOVRecordValues::RequireFinite(const double* iValues, std::size_t iCount
     Require(std::isfinite(iValues[i]));
 }
 
+void KORTOVRecordValues::RequireWeights(const double* iWeights, std::size_t iCount)
+{
+  for (std::size_t i = 0; i < iCount; ++i)
+    Require(std::isfinite(iWeights[i]) && iWeights[i] > 0.0);
+}
+
+void KORTOVRecordValues::RequireIncreasing(const double* iValues, std::size_t iCount)
+{
+  for (std::size_t i = 1; i < iCount; ++i)
+    Require(iValues[i] > iValues[i - 1]);
+}
+
 double KORTOVRecordValues::ReadFinite(KORTOVStream& ioStream)
 {
   double value = 0.0;

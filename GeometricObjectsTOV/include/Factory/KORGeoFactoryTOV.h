@@ -6,6 +6,8 @@
 #include "KORTOVContainer.h"
 #include "KORTOVObject.h"
 
+#include <atomic>
+
 class KORRootContainerTOV;
 
 // The implementation behind every KORGeoFactory interface of the modeler. It is an extension of a
@@ -340,8 +342,10 @@ private:
   [[noreturn]] static void RaiseNotCreated(const char* iClassName);
   static void DiscardFailedObject(KORTOVObject* iObject) noexcept;
 
-  mutable KORTOVContainer* _workingContainer;
-  mutable short _explicitCreation;
+  // Found on the first operation, which several threads may make at once: each finds the same
+  // container, and the mode is published before it.
+  mutable std::atomic<KORTOVContainer*> _workingContainer;
+  mutable std::atomic<short> _explicitCreation;
 };
 
 // The adapter of the factory interface on a modeler object: a new factory object bound to

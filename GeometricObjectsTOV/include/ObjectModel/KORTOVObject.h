@@ -6,6 +6,7 @@
 #include "KORTOVLinkType.h"
 #include "KORTOVMode.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -160,7 +161,7 @@ public:
   KORITOVObject* GetObjectInterface() const;
   void SetInterface(KORBaseUnknown* iInterface);
   KORTOVObject* Next() const;
-  KORTOVObject* Prev() const { return _previous; }
+  KORTOVObject* Prev() const { return _previous.load(std::memory_order_relaxed); }
   // The implementation behind an interface (null for null, and for host objects that are no modeler
   // object). A modeler object records its own address in its adapter word, which its adapters take:
   // they resolve without a call.
@@ -329,8 +330,13 @@ private:
   uint32_t _state;
   KORTOVContainer* _container;
   KORListPtrKORTOVAttribute* _attributes;
-  KORTOVObject* _previous;
+  // Written under the family lock when a neighbour enters or leaves the ring, while the object's own
+  // thread may test whether the object sits in a ring.
+  std::atomic<KORTOVObject*> _previous;
   KORBaseUnknown* _interfaceLink;
+  // The object's own interface, kept beside the ring's links so that reading it never reaches into a
+  // neighbour that another thread may be unlinking; null while the ring has taken it away.
+  KORBaseUnknown* _interface;
   // The adapter built in place, and how it ends (null while the room is empty).
   alignas(void*) unsigned char _adapterRoom[AdapterRoomSize];
   void (*_adapterRoomEnd)(void* iRoom);

@@ -200,7 +200,7 @@ void KORTOVContainer::ContainerChainInsert(KORTOVObject* iObject, int iNewTag)
   else
   {
     // last -> object -> head: the last object's link, which held the head's interface, passes on.
-    KORTOVObject* last = _head->_previous;
+    KORTOVObject* last = _head->Prev();
     iObject->_interfaceLink = last->_interfaceLink;
     last->_interfaceLink = itf;
     iObject->_previous = last;
@@ -226,7 +226,7 @@ void KORTOVContainer::ContainerChainRemove(KORTOVObject* iObject)
   }
   else
   {
-    KORTOVObject* previous = iObject->_previous;
+    KORTOVObject* previous = iObject->Prev();
     KORTOVObject* next = iObject->Next();
     previous->_interfaceLink = iObject->_interfaceLink;
     next->_previous = previous;
@@ -237,6 +237,7 @@ void KORTOVContainer::ContainerChainRemove(KORTOVObject* iObject)
   }
   iObject->_previous = nullptr;
   iObject->_interfaceLink = nullptr;
+  iObject->_interface = nullptr;
   iObject->_container = nullptr;
   if (_sharedData)
     _sharedData->AddToObjectsCount(-1);
@@ -271,6 +272,7 @@ void KORTOVContainer::CutRingLoose()
     // The object keeps its interface, so that its users can still release it; the container's
     // reference goes, and the object with the last of theirs.
     object->_interfaceLink = itf;
+    object->_interface = itf;
     object->SetRemovable(1);
     if (itf)
       itf->Release();
@@ -344,14 +346,14 @@ KORBaseUnknown* KORTOVContainer::GetPreviousChild(KORBaseUnknown* iCurrent)
 {
   if (!_head)
     return nullptr;
-  KORTOVObject* last = _head->_previous;
+  KORTOVObject* last = _head->Prev();
   KORTOVObject* candidate = last;
   if (iCurrent)
   {
     KORTOVObject* current = GetImpl(iCurrent);
     if (!current || current->_container != this || !current->_previous)
       return nullptr;
-    candidate = current->_previous;
+    candidate = current->Prev();
     if (candidate == last)
       return nullptr;
   }
@@ -359,7 +361,7 @@ KORBaseUnknown* KORTOVContainer::GetPreviousChild(KORBaseUnknown* iCurrent)
   {
     if (candidate->IsExplicit() && !candidate->IsRemoved())
       return candidate->GetInterface();
-    candidate = candidate->_previous;
+    candidate = candidate->Prev();
     if (candidate == last)
       return nullptr;
   }
@@ -492,11 +494,13 @@ void KORTOVContainer::ReportClearError(const KORTOVObject* iObject, const KORErr
 int KORTOVContainer::Remove(KORBaseUnknown* iObject)
 {
   KORTOVObject* impl = GetImpl(iObject);
-  if (!iObject || !impl || impl->_container != this || !impl->_previous || !impl->_interfaceLink ||
-      impl->IsRemoved())
+  if (!iObject || !impl)
     return 0;
   {
+    // The links are checked under the lock: other threads' insertions and removals rewrite them.
     FamilyLock lock(_sharedData);
+    if (impl->_container != this || !impl->Prev() || !impl->_interfaceLink || impl->IsRemoved())
+      return 0;
     if (impl->IsExplicit())
     {
       impl->SetMode(KORTOVImplicit);
@@ -594,6 +598,7 @@ void KORTOVContainer::Drop(KORBaseUnknown* iObject)
       source->SendNotification(iObject, KORTOVRemoved);
   }
   impl->_interfaceLink = iObject;
+  impl->_interface = iObject;
   ContainerChainInsert(impl, 1);
 }
 

@@ -207,4 +207,16 @@ void KORNurbsArcs::ReadEnds(KORTOVStream& ioStream, const KORKnotVector& iKnots,
   const long arcs = iKnots.GetNumberOfArcs();
   for (long arc : {long(oStartArc), long(oEndArc)})
     KORTOVRecordValues::Require(arc >= 1 - offset && arc <= arcs - offset);
+  // The ends lie in their arcs: an arc's polynomials evaluated far outside it overflow.
+  RequireInArc(iKnots, oStartArc, oStartLocal);
+  RequireInArc(iKnots, oEndArc, oEndLocal);
+}
+
+void KORNurbsArcs::RequireInArc(const KORKnotVector& iKnots, long iArc, double iLocal)
+{
+  double low = 0.0;
+  double high = 0.0;
+  iKnots.GetInternalExtremities(iArc, low, high);
+  const double margin = 1e-6 * (high - low);
+  KORTOVRecordValues::Require(iLocal >= low - margin && iLocal <= high + margin);
 }

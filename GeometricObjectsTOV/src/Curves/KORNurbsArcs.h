@@ -71,6 +71,8 @@ public:
                         double iScale, double iShift);
   static void ReadEnds(KORTOVStream& ioStream, const KORKnotVector& iKnots, short& oStartArc, short& oEndArc,
                        double& oStartLocal, double& oEndLocal, double& oScale, double& oShift);
+  // Refuses the record unless the local value lies in the arc of iKnots (a margin of rounding).
+  static void RequireInArc(const KORKnotVector& iKnots, long iArc, double iLocal);
 };
 
 #endif

@@ -151,7 +151,10 @@ void KORNurbsFormTOV<Base, Data, N>::UnStreamPoles(KORTOVStream& ioStream, Data&
   KORTOVRecordValues::RequireRoom(ioStream, 8LL * poles * (ioData.isRational ? N + 1 : N) + 2 * 2 + 4 * 8);
   ioData.Poles() = KORTOVRecordValues::ReadFinite(ioStream, N * poles);
   if (ioData.isRational)
+  {
     ioData.weights = KORTOVRecordValues::ReadFinite(ioStream, poles);
+    KORTOVRecordValues::RequireWeights(ioData.weights.data(), ioData.weights.size());
+  }
 }
 
 template <class Base, class Data, int N>

@@ -126,7 +126,7 @@ KORBaseUnknown* KORGeoFactoryTOV::QueryInterface(const char* iInterfaceName)
 
 void KORGeoFactoryTOV::InitRootContainer() const
 {
-  if (_workingContainer)
+  if (_workingContainer.load(std::memory_order_acquire))
     return;
   KORTOVObject* bound = KORTOVObject::GetImpl(GetImpl(0));
   if (!bound)
@@ -136,24 +136,25 @@ void KORGeoFactoryTOV::InitRootContainer() const
     container = static_cast<KORTOVContainer*>(bound);
   if (!container)
     return;
-  _explicitCreation = container->IsExplicit() ? 1 : 0;
-  if (_explicitCreation)
+  const short explicitCreation = container->IsExplicit() ? 1 : 0;
+  if (explicitCreation)
     if (KORRootContainerTOV* root = container->CastToRootContainer())
       container = root->GetImplicitContainer();
-  _workingContainer = container;
+  _explicitCreation.store(explicitCreation, std::memory_order_relaxed);
+  _workingContainer.store(container, std::memory_order_release);
 }
 
 KORTOVContainer* KORGeoFactoryTOV::WorkingContainer() const
 {
   InitRootContainer();
-  return _workingContainer;
+  return _workingContainer.load(std::memory_order_acquire);
 }
 
 KORRootContainerTOV* KORGeoFactoryTOV::GetRootContainer(int& oExplicitCreation) const
 {
-  InitRootContainer();
-  oExplicitCreation = _explicitCreation;
-  return _workingContainer ? _workingContainer->CastToRootContainer() : nullptr;
+  KORTOVContainer* container = WorkingContainer();
+  oExplicitCreation = _explicitCreation.load(std::memory_order_relaxed);
+  return container ? container->CastToRootContainer() : nullptr;
 }
 
 void KORGeoFactoryTOV::RaiseUnavailableMethod(const char* iMethod) const

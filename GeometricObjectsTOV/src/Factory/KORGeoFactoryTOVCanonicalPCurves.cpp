@@ -1,5 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 #include "E_Operators.h"
 #include "Factory/KORCreationReplay.h"
 #include "KORMathAxis2D.h"
@@ -57,6 +58,7 @@ void PConicWriteReplay(KORBaseUnknown* iFactory, KORGeometry* iCurve, const KORS
 
 KORPLine* KORGeoFactoryTOV::CreatePLineBasic(KORSurface* iSupport, const KORSurParam& iStart, const KORSurParam& iEnd)
 {
+  KORCreationValues::Require(iStart, iEnd);
   KORPLine* line = CreatedOrRaise(
     CreateObject<KORPLineTOV, KORPLine>([&](KORPLineTOV& ioLine) { ioLine.Set(iStart, iEnd, iSupport, 0); }),
     "KORPLineTOV");
@@ -73,6 +75,7 @@ KORPLine* KORGeoFactoryTOV::CreatePLineBasic(KORSurface* iSupport, const KORSurP
 KORPCircle* KORGeoFactoryTOV::CreatePCircleBasic(double iRadius, const KORSurParam& iCenter, double iStartAngle,
                                                  double iEndAngle, KORSurface* iSupport)
 {
+  KORCreationValues::Require(iRadius, iCenter, iStartAngle, iEndAngle);
   KORPCircle* circle = CreatedOrRaise(CreateObject<KORPCircleTOV, KORPCircle>([&](KORPCircleTOV& ioCircle) {
                                         ioCircle.Set(iRadius, iCenter, iStartAngle, iEndAngle, iSupport, 0);
                                       }),
@@ -91,6 +94,7 @@ KORPEllipse* KORGeoFactoryTOV::CreatePEllipseBasic(const double& iMajorAxis, con
                                                    const double& iOffsetAngle, const KORSurParam& iCenter,
                                                    double iStartAngle, double iEndAngle, KORSurface* iSupport)
 {
+  KORCreationValues::Require(iMajorAxis, iMinorAxis, iOffsetAngle, iCenter, iStartAngle, iEndAngle);
   return CreatedOrRaise(CreateObject<KORPEllipseTOV, KORPEllipse>([&](KORPEllipseTOV& ioEllipse) {
                           ioEllipse.Set(iMajorAxis, iMinorAxis, iOffsetAngle, iCenter, iStartAngle, iEndAngle,
                                         iSupport, 0);
@@ -103,6 +107,8 @@ KORPEllipse* KORGeoFactoryTOV::CreatePEllipseBasic(const double& iMajorAxis, con
 KORPParabola* KORGeoFactoryTOV::CreatePParabolaBasic(const KORMathAxis2D& iAxis, double iFocalParam,
                                                      const double* iExtremities, KORSurface* iSupport)
 {
+  KORCreationValues::Require(iAxis, iFocalParam);
+  KORCreationValues::RequireFiniteArray(iExtremities, 2);
   return CreatedOrRaise(CreateObject<KORPParabolaTOV, KORPParabola>([&](KORPParabolaTOV& ioParabola) {
                           ioParabola.Set(iAxis, iFocalParam, iExtremities, iSupport, 1);
                         }),
@@ -112,6 +118,8 @@ KORPParabola* KORGeoFactoryTOV::CreatePParabolaBasic(const KORMathAxis2D& iAxis,
 KORPHyperbola* KORGeoFactoryTOV::CreatePHyperbolaBasic(const KORMathAxis2D& iAxis, double iA, double iB,
                                                        const double* iExtremities, KORSurface* iSupport)
 {
+  KORCreationValues::Require(iAxis, iA, iB);
+  KORCreationValues::RequireFiniteArray(iExtremities, 2);
   return CreatedOrRaise(CreateObject<KORPHyperbolaTOV, KORPHyperbola>([&](KORPHyperbolaTOV& ioHyperbola) {
                           ioHyperbola.Set(iAxis, iA, iB, iExtremities, iSupport, 1);
                         }),

@@ -2,6 +2,7 @@
 #include "KORChamferSurfaceTOV.h"
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 // Creator of the chamfer surface.
 
 KORChamferSurface* KORGeoFactoryTOV::CreateChamferSurfaceBasic(
@@ -10,6 +11,7 @@ KORChamferSurface* KORGeoFactoryTOV::CreateChamferSurfaceBasic(
   double iValue1, double iValue2, KORSurface* iSurface1, KORSurface* iSurface2, int iOrientation1, int iOrientation2,
   KORGeometry* iContact1, KORGeometry* iContact2)
 {
+  KORCreationValues::Require(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iValue1, iValue2);
   return CreateSurface<KORChamferSurfaceTOV, KORChamferSurface>(false, [&](KORChamferSurfaceTOV& ioSurface) {
     ioSurface.Set(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iIndex1, iIndex2, iConfiguration, iChamferType,
                   iValue1, iValue2, iSurface1, iSurface2, iOrientation1, iOrientation2, iContact1, iContact2, 0);

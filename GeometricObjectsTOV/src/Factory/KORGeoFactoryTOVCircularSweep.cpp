@@ -1,7 +1,9 @@
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 #include "KORCircularSweep.h"
 #include "KORCircularSweepTOV.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
 
 // Basic creator of the circular sweep. The sweep checks its own samples; a
 // refused Set leaves nothing behind.
@@ -9,6 +11,8 @@
 KORCircularSweep* KORGeoFactoryTOV::CreateCircularSweepBasic(const KORMathSetOfPointsNDWithVectors* iPoints,
                                                              const double* iParameters)
 {
+  KORCreationValues::Require(iPoints);
+  KORCreationValues::RequireFiniteArray(iParameters, iPoints ? iPoints->GetNumberOfPoints() : 0);
   return CreateSurface<KORCircularSweepTOV, KORCircularSweep>(false, [&](KORCircularSweepTOV& ioSweep)
                                                               { ioSweep.Set(iPoints, iParameters, 0); });
 }

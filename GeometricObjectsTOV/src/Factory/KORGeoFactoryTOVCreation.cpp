@@ -12,11 +12,11 @@ constexpr int kBodyType = 500;
 
 void KORGeoFactoryTOV::AddCreatedObject(KORTOVObject* iObject, bool iSignalModified)
 {
-  KORTOVContainer* container = _workingContainer;
+  KORTOVContainer* container = WorkingContainer();
   container->Add(iObject, 1);
   if (iSignalModified)
     iObject->IsModified();
-  if (_explicitCreation)
+  if (_explicitCreation.load(std::memory_order_relaxed))
     iObject->SetMode(KORTOVExplicit);
   else if (KORTOVModelServices::EventsOnImplicit())
     container->SendNotification(iObject->GetInterface(), KORTOVObject::KORTOVCreated);

@@ -1,5 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 #include "Factory/KORCreationReplay.h"
 #include "KORCircle.h"
 #include "KORCircleTOV.h"
@@ -19,6 +20,7 @@
 
 KORLine* KORGeoFactoryTOV::CreateLineBasic(const KORMathPoint& iOrigin, const KORMathDirection& iDirection)
 {
+  KORCreationValues::Require(iOrigin, iDirection);
   KORLine* line = CreatedOrRaise(CreateObject<KORLineTOV, KORLine>(
                                    [&](KORLineTOV& ioLine) { ioLine.Set(iOrigin, iDirection, 0); }),
                                  "KORLineTOV");
@@ -34,6 +36,7 @@ KORLine* KORGeoFactoryTOV::CreateLineBasic(const KORMathPoint& iOrigin, const KO
 
 KORLine* KORGeoFactoryTOV::CreateLineBasic(const KORMathPoint& iStart, const KORMathPoint& iEnd)
 {
+  KORCreationValues::Require(iStart, iEnd);
   KORLine* line = CreatedOrRaise(
     CreateObject<KORLineTOV, KORLine>([&](KORLineTOV& ioLine) { ioLine.Set(iStart, iEnd, 0); }), "KORLineTOV");
   KORCreationReplay::WriteStandard(
@@ -49,6 +52,7 @@ KORLine* KORGeoFactoryTOV::CreateLineBasic(const KORMathPoint& iStart, const KOR
 KORCircle* KORGeoFactoryTOV::CreateCircleBasic(double iRadius, const KORMathPlane& iPlane, double iStartAngle,
                                                double iEndAngle)
 {
+  KORCreationValues::Require(iRadius, iPlane, iStartAngle, iEndAngle);
   KORCircle* circle = CreatedOrRaise(CreateObject<KORCircleTOV, KORCircle>([&](KORCircleTOV& ioCircle) {
                                        ioCircle.Set(iRadius, iPlane, iStartAngle, iEndAngle, 0);
                                      }),
@@ -68,6 +72,7 @@ KORCircle* KORGeoFactoryTOV::CreateCircleBasic(double iRadius, const KORMathPlan
 KOREllipse* KORGeoFactoryTOV::CreateEllipseBasic(double iMajorAxis, double iMinorAxis, const KORMathPlane& iPlane,
                                                  double iStartAngle, double iEndAngle)
 {
+  KORCreationValues::Require(iMajorAxis, iMinorAxis, iPlane, iStartAngle, iEndAngle);
   KOREllipse* ellipse = CreatedOrRaise(CreateObject<KOREllipseTOV, KOREllipse>([&](KOREllipseTOV& ioEllipse) {
                                          ioEllipse.Set(iMajorAxis, iMinorAxis, iPlane, iStartAngle, iEndAngle, 0);
                                        }),
@@ -89,6 +94,7 @@ KORHelix* KORGeoFactoryTOV::CreateHelixBasic(const KORMathLine& iAxis, const KOR
                                              double iStartAngle, double iEndAngle, double iPitch, long iOrientation,
                                              double iRadiusEvolution)
 {
+  KORCreationValues::Require(iAxis, iStartingPoint, iStartAngle, iEndAngle, iPitch, iRadiusEvolution);
   KORHelix* helix = CreatedOrRaise(CreateObject<KORHelixTOV, KORHelix>([&](KORHelixTOV& ioHelix) {
                                      ioHelix.Set(iAxis, iStartingPoint, iStartAngle, iEndAngle, iPitch, iOrientation,
                                                  iRadiusEvolution, 1);

@@ -2,6 +2,7 @@
 #include "KORDraftSurfaceTOV.h"
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 // Creators of the draft surfaces.
 
 KORDraftSurface* KORGeoFactoryTOV::CreateDraftSurfaceBasic(const KORSurface* iGeometricRep)
@@ -22,6 +23,9 @@ KORDraftSurface* KORGeoFactoryTOV::CreateDraftSurfaceBasic(const KORCurve* iCurv
                                                            const KORCrvLimits* iLimits,
                                                            const KORListPtrKORCrvParam* iBreaks)
 {
+  KORCreationValues::Require(iDirection, iAngle, iStart, iEnd);
+  if (iLimits)
+    KORCreationValues::Require(*iLimits);
   return CreateSurface<KORDraftSurfaceTOV, KORDraftSurface>(false, [&](KORDraftSurfaceTOV& ioSurface) {
     ioSurface.Set(iCurve, iDirection, iAngle, iStart, iEnd, oCorrespondence, iLimits, iBreaks, 0);
   });

@@ -1,5 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 #include "Factory/KORCreationReplay.h"
 #include "KORContactCurve.h"
 #include "KORContactCurveTOV.h"
@@ -38,6 +39,7 @@ KORIForeignCurve* KORGeoFactoryTOV::CreateForeignCurveBasic(KORForeignCurveData*
 
 KORIntCurve* KORGeoFactoryTOV::CreateIntCurveBasic(long iNbMaps, const KORMapX** iMaps, double iMaxGap)
 {
+  KORCreationValues::Require(iMaxGap);
   return CreatedOrRaise(CreateObject<KORIntCurveTOV, KORIntCurve>([&](KORIntCurveTOV& ioCurve) {
                           ioCurve.SetMapX(iNbMaps, Mappings(iMaps), iMaxGap, 1, 0);
                         }),
@@ -53,6 +55,7 @@ KORIntCurve* KORGeoFactoryTOV::CreateIntCurveBasic(KORPCurve* iPCurve1, KORPCurv
 
 KORSimCurve* KORGeoFactoryTOV::CreateSimCurveBasic(long iNbMaps, const KORMapX** iMaps, double iMaxGap)
 {
+  KORCreationValues::Require(iMaxGap);
   return CreatedOrRaise(CreateObject<KORSimCurveTOV, KORSimCurve>([&](KORSimCurveTOV& ioCurve) {
                           ioCurve.SetMapX(iNbMaps, Mappings(iMaps), iMaxGap, 1, 0);
                         }),
@@ -62,6 +65,7 @@ KORSimCurve* KORGeoFactoryTOV::CreateSimCurveBasic(long iNbMaps, const KORMapX**
 KORSimCurve* KORGeoFactoryTOV::CreateSimCurveBasic(KORListPtrKORCurve& iCurves, KORListPtrKORCrvLimits& iLimits,
                                                    KORRawCollint& iOrientations, double iMaxGap)
 {
+  KORCreationValues::Require(iMaxGap);
   KORSimCurve* curve = CreatedOrRaise(CreateObject<KORSimCurveTOV, KORSimCurve>([&](KORSimCurveTOV& ioCurve) {
                                         ioCurve.Set(iCurves, iLimits, iOrientations, iMaxGap, 0);
                                       }),
@@ -85,6 +89,7 @@ KORSimCurve* KORGeoFactoryTOV::CreateSimCurveBasic(KORListPtrKORCurve& iCurves, 
 
 KORMergedCurve* KORGeoFactoryTOV::CreateMergedCurveBasic(long iNbMaps, const KORMapX** iMaps, double iMaxGap)
 {
+  KORCreationValues::Require(iMaxGap);
   return CreatedOrRaise(CreateObject<KORMergedCurveTOV, KORMergedCurve>([&](KORMergedCurveTOV& ioCurve) {
                           ioCurve.SetMapX(iNbMaps, Mappings(iMaps), iMaxGap, 1, 0);
                         }),
@@ -94,6 +99,7 @@ KORMergedCurve* KORGeoFactoryTOV::CreateMergedCurveBasic(long iNbMaps, const KOR
 KORMergedCurve* KORGeoFactoryTOV::CreateMergedCurveBasic(const KORCurve* iCurve1, const KORCrvLimits& iLimits1,
                                                          const KORCurve* iCurve2, const KORCrvLimits& iLimits2)
 {
+  KORCreationValues::Require(iLimits1, iLimits2);
   return CreatedOrRaise(CreateObject<KORMergedCurveTOV, KORMergedCurve>([&](KORMergedCurveTOV& ioCurve) {
                           ioCurve.Set(iCurve1, iLimits1, iCurve2, iLimits2, 0);
                         }),
@@ -104,6 +110,7 @@ KORMergedCurve* KORGeoFactoryTOV::CreateMergedCurveBasic(const KORCurve* iCurve1
                                                          const KORCurve* iCurve2, const KORCrvLimits& iLimits2,
                                                          const KORMathSetOfPointsND& iParams, double iMaxGap)
 {
+  KORCreationValues::Require(iLimits1, iLimits2, &iParams, iMaxGap);
   if (iCurve1 == iCurve2)
     KORGeoThrowInputError(0x2001a);
   if (iParams.GetNumberOfPoints() < 2)

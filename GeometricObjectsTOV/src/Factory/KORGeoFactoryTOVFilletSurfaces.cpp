@@ -2,6 +2,7 @@
 #include "KORFilletSurfaceTOV.h"
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 // Creators of the fillet surface: the sections and supports first, then the tool.
 
 KORFilletSurface* KORGeoFactoryTOV::CreateFilletSurfaceBasic(
@@ -11,6 +12,7 @@ KORFilletSurface* KORGeoFactoryTOV::CreateFilletSurfaceBasic(
   KORGeometry* iSupport2, int iOrientation1, int iOrientation2, KORGeometry* iContact1, KORGeometry* iContact2,
   long& oOrientation)
 {
+  KORCreationValues::Require(iParameters, iPoints, iFirstDerivs, iSecondDerivs);
   return CreateSurface<KORFilletSurfaceTOV, KORFilletSurface>(false, [&](KORFilletSurfaceTOV& ioSurface) {
     ioSurface.Set(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iIndex1, iIndex2, iIndex3, iIndex4,
                   iConfiguration, iSupport1, iSupport2, iOrientation1, iOrientation2, iContact1, iContact2,
@@ -25,6 +27,7 @@ KORFilletSurface* KORGeoFactoryTOV::CreateFilletSurfaceBasic(
   short iConfiguration, double iRadius, KORGeometry* iSupport1, KORGeometry* iSupport2, int iOrientation1,
   int iOrientation2, KORGeometry* iContact1, KORGeometry* iContact2, long& oOrientation)
 {
+  KORCreationValues::Require(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iRadius);
   return CreateSurface<KORFilletSurfaceTOV, KORFilletSurface>(false, [&](KORFilletSurfaceTOV& ioSurface) {
     ioSurface.Set(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iIndex1, iIndex2, iIndex3, iIndex4,
                   iConfiguration, iSupport1, iSupport2, iOrientation1, iOrientation2, iContact1, iContact2,
@@ -40,6 +43,7 @@ KORFilletSurface* KORGeoFactoryTOV::CreateTriTangentFilletSurfaceBasic(
   int iOrientation2, int iOrientation3, KORGeometry* iContact1, KORGeometry* iContact2, KORGeometry* iContact3,
   long& oOrientation)
 {
+  KORCreationValues::Require(iParameters, iPoints, iFirstDerivs, iSecondDerivs);
   return CreateSurface<KORFilletSurfaceTOV, KORFilletSurface>(false, [&](KORFilletSurfaceTOV& ioSurface) {
     ioSurface.SetTriTangent(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iIndex1, iIndex2, iIndex3, iIndex4,
                             iConfiguration, iSupport1, iSupport2, iSupport3, iOrientation1, iOrientation2,

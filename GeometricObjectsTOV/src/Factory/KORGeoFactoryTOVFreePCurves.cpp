@@ -1,5 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 #include "Factory/KORPointSetCount.h"
 #include "Factory/KORCreationReplay.h"
 #include "KORMathSetOfPointsND.h"
@@ -46,6 +47,7 @@ KORPCurveEquation* KORGeoFactoryTOV::CreatePCurveEquationBasic(const KORMathFunc
                                                                double iStart, double iEnd, double iMaxStart,
                                                                double iMaxEnd, KORSurface* iSupport)
 {
+  KORCreationValues::Require(iStart, iEnd, iMaxStart, iMaxEnd);
   return CreatedOrRaise(
     CreateObject<KORPCurveEquationTOV, KORPCurveEquation>([&](KORPCurveEquationTOV& ioCurve) {
       ioCurve.Set(iU, iV, iStart, iEnd, iMaxStart, iMaxEnd, iSupport, 0);
@@ -57,6 +59,9 @@ KORPNurbs* KORGeoFactoryTOV::CreatePNurbsBasic(KORKnotVector& iKnotVector, const
                                                const double* iControlPoints, const double* iWeights,
                                                KORSurface* iSupport, KORParameterizationOption iOption)
 {
+  KORCreationValues::Require(iKnotVector);
+  KORCreationValues::RequireFiniteArray(iControlPoints, 2L * iKnotVector.GetNumberOfControlPoints());
+  KORCreationValues::RequireWeights(iIsRational, iWeights, iKnotVector.GetNumberOfControlPoints());
   KORPNurbs* curve = CreatedOrRaise(
     CreateObject<KORPNurbsTOV, KORPNurbs>([&](KORPNurbsTOV& ioCurve) {
       ioCurve.Set(iKnotVector, iIsRational, iControlPoints, iWeights, iSupport, 0, iOption);
@@ -88,6 +93,7 @@ KORPSpline* KORGeoFactoryTOV::CreatePSplineBasic(const KORMathSetOfPointsND* iPa
                                                  const KORMathSetOfPointsND* iSecondDerivs, long iU, long iV,
                                                  KORSurface* iSupport)
 {
+  KORCreationValues::Require(iParameters, iPoints, iFirstDerivs, iSecondDerivs);
   const long count = PointCountOf(iParameters);
   if (count < 2 || iParameters->GetDimension() != 1)
     RaiseNotCreated("KORPSplineTOV");
@@ -106,6 +112,8 @@ KORPSpline* KORGeoFactoryTOV::CreatePSplineBasic(const KORMathSetOfPointsND* iPa
 KORPSpline* KORGeoFactoryTOV::CreatePSplineBasic(const KORMathSetOfPointsNDWithVectors* iPoints,
                                                  const double* iParameters, KORSurface* iSupport)
 {
+  KORCreationValues::Require(iPoints);
+  KORCreationValues::RequireFiniteArray(iParameters, PointCountOf(iPoints));
   const FreePCurveLogItem item;
   if (!iPoints || iPoints->GetNumberOfPoints() < 2)
     RaiseNotCreated("KORPSplineTOV");
@@ -132,6 +140,7 @@ KORNonLinearTransfoPCurve* KORGeoFactoryTOV::CreateNonLinearTransfoPCurveBasic(
   KORPCurve* iPCurve, double iStart, double iEnd, KORMathNonLinearTransformation2D* iTransformation,
   KORSurface* iSupport)
 {
+  KORCreationValues::Require(iStart, iEnd);
   // iStart and iEnd are the shifts in u and v.
   return CreatedOrRaise(
     CreateObject<KORNonLinearTransfoPCurveTOV, KORNonLinearTransfoPCurve>(

@@ -1,5 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 #include "KORGenericFillet.h"
 #include "KORGenericFilletTOV.h"
 
@@ -12,6 +13,7 @@ KORGenericFillet* KORGeoFactoryTOV::CreateGenericFilletBasic(const KORMathSetOfP
                                                              const KORMathSetOfPointsND* iSecondDerivs, long iTrace1,
                                                              long iTrace2, long iCentre, long iSector)
 {
+  KORCreationValues::Require(iParameters, iPoints, iFirstDerivs, iSecondDerivs);
   return CreateSurface<KORGenericFilletTOV, KORGenericFillet>(
     false,
     [&](KORGenericFilletTOV& ioFillet)

@@ -1,5 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 #include "KORCompositeLaw.h"
 #include "KORCompositeLawTOV.h"
 #include "KORConstantLaw.h"
@@ -15,6 +16,7 @@
 
 KORConstantLaw* KORGeoFactoryTOV::CreateConstantLawBasic(double iStart, double iEnd, double iValue)
 {
+  KORCreationValues::Require(iStart, iEnd, iValue);
   return CreatedOrRaise(CreateObject<KORConstantLawTOV, KORConstantLaw>(
                           [&](KORConstantLawTOV& ioLaw) { ioLaw.Set(iStart, iEnd, iValue, 0); }),
                         "KORConstantLawTOV");
@@ -22,6 +24,7 @@ KORConstantLaw* KORGeoFactoryTOV::CreateConstantLawBasic(double iStart, double i
 
 KORLinearLaw* KORGeoFactoryTOV::CreateLinearLawBasic(double iStart, double iStartValue, double iEnd, double iEndValue)
 {
+  KORCreationValues::Require(iStart, iStartValue, iEnd, iEndValue);
   return CreatedOrRaise(CreateObject<KORLinearLawTOV, KORLinearLaw>([&](KORLinearLawTOV& ioLaw) {
                           ioLaw.Set(iStart, iStartValue, iEnd, iEndValue, 0);
                         }),
@@ -31,6 +34,7 @@ KORLinearLaw* KORGeoFactoryTOV::CreateLinearLawBasic(double iStart, double iStar
 KORSTypeLaw* KORGeoFactoryTOV::CreateSTypeLawBasic(double iStart, double iStartValue, long iStartOrder, double iEnd,
                                                    double iEndValue, long iEndOrder)
 {
+  KORCreationValues::Require(iStart, iStartValue, iEnd, iEndValue);
   return CreatedOrRaise(CreateObject<KORSTypeLawTOV, KORSTypeLaw>([&](KORSTypeLawTOV& ioLaw) {
                           ioLaw.Set(iStart, iStartValue, iStartOrder, iEnd, iEndValue, iEndOrder, 0);
                         }),
@@ -39,6 +43,8 @@ KORSTypeLaw* KORGeoFactoryTOV::CreateSTypeLawBasic(double iStart, double iStartV
 
 KORSplineLaw* KORGeoFactoryTOV::CreateSplineLawBasic(long iNbPoints, const double* iParameters, const double* iValues)
 {
+  KORCreationValues::RequireFiniteArray(iParameters, iNbPoints);
+  KORCreationValues::RequireFiniteArray(iValues, iNbPoints);
   return CreatedOrRaise(CreateObject<KORSplineLawTOV, KORSplineLaw>([&](KORSplineLawTOV& ioLaw) {
                           ioLaw.Set(iNbPoints, iParameters, iValues, 0);
                         }),
@@ -48,6 +54,7 @@ KORSplineLaw* KORGeoFactoryTOV::CreateSplineLawBasic(long iNbPoints, const doubl
 KORCompositeLaw* KORGeoFactoryTOV::CreateCompositeLawBasic(long iNbPieces, const double* iParameters,
                                                            const KORMathFunctionX** iFunctions)
 {
+  KORCreationValues::RequireFiniteArray(iParameters, iNbPieces + 1);
   return CreatedOrRaise(CreateObject<KORCompositeLawTOV, KORCompositeLaw>([&](KORCompositeLawTOV& ioLaw) {
                           ioLaw.Set(iNbPieces, iParameters, iFunctions, 0);
                         }),
@@ -57,6 +64,7 @@ KORCompositeLaw* KORGeoFactoryTOV::CreateCompositeLawBasic(long iNbPieces, const
 KORCompositeLaw* KORGeoFactoryTOV::CreateC2ExtrapolationCompositeLawBasic(const KORLaw* iLaw, double iMinValue,
                                                                           double iMaxValue, long iMode)
 {
+  KORCreationValues::Require(iMinValue, iMaxValue);
   return CreatedOrRaise(CreateObject<KORCompositeLawTOV, KORCompositeLaw>([&](KORCompositeLawTOV& ioLaw) {
                           ioLaw.SetExtrapol(iLaw, iMinValue, iMaxValue, iMode, 0);
                         }),

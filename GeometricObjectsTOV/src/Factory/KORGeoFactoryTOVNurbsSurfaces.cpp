@@ -1,5 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 #include "KORNurbsSurface.h"
 #include "KORNurbsSurfaceTOV.h"
 
@@ -11,6 +12,9 @@ KORNurbsSurface* KORGeoFactoryTOV::CreateNurbsSurfaceBasic(const KORKnotVector& 
                                                            const KORMathGridOfPoints& iControlPoints,
                                                            const double* iWeights, KORParameterizationOption iOption)
 {
+  KORCreationValues::Require(iKnotVectorU, iKnotVectorV, iControlPoints);
+  KORCreationValues::RequireWeights(iIsRational, iWeights,
+                                    long(iKnotVectorU.GetNumberOfControlPoints()) * iKnotVectorV.GetNumberOfControlPoints());
   return CreateSurface<KORNurbsSurfaceTOV, KORNurbsSurface>(false, [&](KORNurbsSurfaceTOV& ioSurface) {
     ioSurface.Set(iKnotVectorU, iKnotVectorV, iIsRational, iControlPoints, iWeights, 0, iOption);
   });

@@ -1,4 +1,6 @@
 #include "KORGeoFactoryTOV.h"
+
+#include "Factory/KORCreationValues.h"
 #include "KOROffsetSurface.h"
 #include "KOROffsetSurfaceTOV.h"
 #include "KORProcOffsetSurface.h"
@@ -9,6 +11,7 @@
 KORProcOffsetSurface* KORGeoFactoryTOV::CreateProcOffsetSurfaceBasic(double iOffset, KORSurface* iReference,
                                                                      const KORSurLimits& iLimits)
 {
+  KORCreationValues::Require(iOffset, iLimits);
   return CreateSurface<KORProcOffsetSurfaceTOV, KORProcOffsetSurface>(
     false, [&](KORProcOffsetSurfaceTOV& ioSurface) { ioSurface.Set(iOffset, iReference, iLimits, 0); });
 }
@@ -16,6 +19,7 @@ KORProcOffsetSurface* KORGeoFactoryTOV::CreateProcOffsetSurfaceBasic(double iOff
 KOROffsetSurface* KORGeoFactoryTOV::CreateOffsetSurfaceBasic(double iOffset, KORSurface* iReference,
                                                              const KORSurLimits& iLimits)
 {
+  KORCreationValues::Require(iOffset, iLimits);
   return CreateSurface<KOROffsetSurfaceTOV, KOROffsetSurface>(
     false, [&](KOROffsetSurfaceTOV& ioSurface) { ioSurface.Set(iOffset, iReference, iLimits, 0); });
 }

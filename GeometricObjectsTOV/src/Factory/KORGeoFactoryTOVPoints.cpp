@@ -1,5 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 #include "Factory/KORCreationReplay.h"
 #include "KORCartesianPoint.h"
 #include "KORCartesianPointTOV.h"
@@ -25,6 +26,7 @@
 
 KORCartesianPoint* KORGeoFactoryTOV::CreateCartesianPointBasic(double iX, double iY, double iZ)
 {
+  KORCreationValues::Require(iX, iY, iZ);
   KORCartesianPoint* point = CreatedOrRaise(
     CreateObject<KORCartesianPointTOV, KORCartesianPoint>([&](KORCartesianPointTOV& ioPoint) {
       ioPoint.Set(iX, iY, iZ, 0);
@@ -42,6 +44,7 @@ KORCartesianPoint* KORGeoFactoryTOV::CreateCartesianPointBasic(double iX, double
 
 KORPointOnCurve* KORGeoFactoryTOV::CreatePointOnCurveBasic(const KORCrvParam& iParam, KORCurve* iCurve)
 {
+  KORCreationValues::Require(iParam);
   KORPointOnCurve* point = CreatedOrRaise(
     CreateObject<KORPointOnCurveTOV, KORPointOnCurve>([&](KORPointOnCurveTOV& ioPoint) {
       ioPoint.Set(iParam, iCurve, 0);
@@ -64,6 +67,8 @@ KORPointOnEdgeCurve* KORGeoFactoryTOV::CreatePointOnEdgeCurveBasic(long iNbSpecs
                                                                    const KORCrvParam* const iParams,
                                                                    const KOREdgeCurve* iEdgeCurve)
 {
+  for (long i = 0; iParams && i < iNbSpecs; ++i)
+    KORCreationValues::Require(iParams[i]);
   KORPointOnEdgeCurve* point = CreatedOrRaise(
     CreateObject<KORPointOnEdgeCurveTOV, KORPointOnEdgeCurve>([&](KORPointOnEdgeCurveTOV& ioPoint) {
       ioPoint.Set(iNbSpecs, iCurves, iParams, iEdgeCurve, 0);
@@ -92,6 +97,7 @@ KORPointOnEdgeCurve* KORGeoFactoryTOV::CreatePointOnEdgeCurveBasic(long iNbSpecs
 
 KORPointOnSurface* KORGeoFactoryTOV::CreatePointOnSurfaceBasic(const KORSurParam& iParam, KORSurface* iSurface)
 {
+  KORCreationValues::Require(iParam);
   KORPointOnSurface* point = CreatedOrRaise(
     CreateObject<KORPointOnSurfaceTOV, KORPointOnSurface>([&](KORPointOnSurfaceTOV& ioPoint) {
       ioPoint.Set(iParam, iSurface, 0);

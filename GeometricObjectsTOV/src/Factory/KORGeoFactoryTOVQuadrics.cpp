@@ -1,3 +1,4 @@
+#include "Factory/KORCreationValues.h"
 #include "KORCone.h"
 #include "KORConeTOV.h"
 #include "KORCylinder.h"
@@ -12,6 +13,7 @@ KORCylinder* KORGeoFactoryTOV::CreateCylinderBasic(const KORMathAxis& iAxis, con
                                                    const double& iStartLength, const double& iEndLength,
                                                    const double& iStartAngle, const double& iEndAngle)
 {
+  KORCreationValues::Require(iAxis, iRadius, iStartLength, iEndLength, iStartAngle, iEndAngle);
   return CreateSurface<KORCylinderTOV, KORCylinder>(false, [&](KORCylinderTOV& ioCylinder) {
     ioCylinder.Set(iAxis, iRadius, iStartLength, iEndLength, iStartAngle, iEndAngle, 0);
   });
@@ -21,6 +23,8 @@ KORSphere* KORGeoFactoryTOV::CreateSphereBasic(const KORMathAxis& iAxis, double 
                                                double iMeridianEndAngle, double iParallelStartAngle,
                                                double iParallelEndAngle)
 {
+  KORCreationValues::Require(iAxis, iRadius, iMeridianStartAngle, iMeridianEndAngle, iParallelStartAngle,
+                            iParallelEndAngle);
   return CreateSurface<KORSphereTOV, KORSphere>(false, [&](KORSphereTOV& ioSphere) {
     ioSphere.Set(iAxis, iRadius, iMeridianStartAngle, iMeridianEndAngle, iParallelStartAngle, iParallelEndAngle, 0);
   });
@@ -30,6 +34,7 @@ KORCone* KORGeoFactoryTOV::CreateConeBasic(const KORMathAxis& iAxis, double iSta
                                            double iStartAngle, double iEndAngle, double iStartRuleLength,
                                            double iEndRuleLength)
 {
+  KORCreationValues::Require(iAxis, iStartRadius, iConeAngle, iStartAngle, iEndAngle, iStartRuleLength, iEndRuleLength);
   return CreateSurface<KORConeTOV, KORCone>(false, [&](KORConeTOV& ioCone) {
     ioCone.Set(iAxis, iStartRadius, iConeAngle, iStartAngle, iEndAngle, iStartRuleLength, iEndRuleLength, 0);
   });

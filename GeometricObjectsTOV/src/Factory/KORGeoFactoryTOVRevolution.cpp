@@ -1,4 +1,6 @@
 #include "KORGeoFactoryTOV.h"
+
+#include "Factory/KORCreationValues.h"
 #include "KORRevolutionSurface.h"
 #include "KORRevolutionSurfaceTOV.h"
 
@@ -9,6 +11,7 @@ KORRevolutionSurface* KORGeoFactoryTOV::CreateRevolutionSurfaceBasic(KORCurve* i
                                                                      const KORMathAxis& iAxis, const double& iStart,
                                                                      const double& iEnd)
 {
+  KORCreationValues::Require(iProfileLimits, iAxis, iStart, iEnd);
   return CreateSurface<KORRevolutionSurfaceTOV, KORRevolutionSurface>(false, [&](KORRevolutionSurfaceTOV& ioSurface) {
     ioSurface.Set(iProfile, iProfileLimits, iAxis, iStart, iEnd, 0);
   });

@@ -1,3 +1,4 @@
+#include "Factory/KORCreationValues.h"
 #include "KORGenericRuledSurface.h"
 #include "KORGenericRuledSurfaceTOV.h"
 #include "KORGeoFactoryTOV.h"
@@ -12,6 +13,7 @@ KORGenericRuledSurface* KORGeoFactoryTOV::CreateGenericRuledSurfaceBasic(const K
                                                                          const KORMathSetOfPointsND* iSecondDerivs,
                                                                          long iIndex1, long iIndex2)
 {
+  KORCreationValues::Require(iParameters, iPoints, iFirstDerivs, iSecondDerivs);
   return CreateSurface<KORGenericRuledSurfaceTOV, KORGenericRuledSurface>(
     false, [&](KORGenericRuledSurfaceTOV& ioSurface) {
       ioSurface.Set(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iIndex1, iIndex2, 0);
@@ -22,6 +24,7 @@ KORRuledSurface* KORGeoFactoryTOV::CreateRuledSurfaceBasic(const KORCurve* iCurv
                                                            const double& iEnd1, const KORCurve* iCurve2,
                                                            const double& iStart2, const double& iEnd2)
 {
+  KORCreationValues::Require(iStart1, iEnd1, iStart2, iEnd2);
   return CreateSurface<KORRuledSurfaceTOV, KORRuledSurface>(false, [&](KORRuledSurfaceTOV& ioSurface) {
     ioSurface.Set(iCurve1, iStart1, iEnd1, iCurve2, iStart2, iEnd2, 0);
   });
@@ -32,6 +35,9 @@ KORRuledSurface* KORGeoFactoryTOV::CreateRuledSurfaceBasic(const KORCurve* iCurv
                                                            const double& iEnd, const KORCrvLimits* iLimits,
                                                            const KORListPtrKORCrvParam* iParams)
 {
+  KORCreationValues::Require(iDirection, iAngle, iStart, iEnd);
+  if (iLimits)
+    KORCreationValues::Require(*iLimits);
   return CreateSurface<KORRuledSurfaceTOV, KORRuledSurface>(false, [&](KORRuledSurfaceTOV& ioSurface) {
     ioSurface.Set(iCurve, iDirection, iAngle, iStart, iEnd, iLimits, iParams, 0);
   });

@@ -1,5 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 #include "E_Operators.h"
 #include "Factory/KORCreationReplay.h"
 #include "KORGeoThrow.h"
@@ -46,6 +47,7 @@ void WritePlaneReplay(KORBaseUnknown* iFactory, KORPlane* iPlane, const KORMathP
 
 KORPlane* KORGeoFactoryTOV::CreatePlaneBasic(const KORMathPlane& iPlane)
 {
+  KORCreationValues::Require(iPlane);
   KORPlane* plane =
     CreateSurface<KORPlaneTOV, KORPlane>(false, [&](KORPlaneTOV& ioPlane) { ioPlane.Set(iPlane, 0); });
   WritePlaneReplay(this, plane, iPlane);

@@ -1,5 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 #include "Factory/KORCreationReplay.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
@@ -50,6 +51,7 @@ KORTabulatedCylinder* KORGeoFactoryTOV::CreateTabulatedCylinderBasic(KORCurve* i
                                                                      const KORMathDirection& iDirection,
                                                                      const double& iStart, const double& iEnd)
 {
+  KORCreationValues::Require(iLimits, iDirection, iStart, iEnd);
   KORTabulatedCylinder* cylinder = CreateSurface<KORTabulatedCylinderTOV, KORTabulatedCylinder>(
     false, [&](KORTabulatedCylinderTOV& ioCylinder) {
       ioCylinder.Set(iProfile, iLimits, iDirection, iStart, iEnd, 0);

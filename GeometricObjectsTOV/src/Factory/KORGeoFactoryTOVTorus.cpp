@@ -1,5 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
+#include "Factory/KORCreationValues.h"
 #include "KORTorus.h"
 #include "KORTorusTOV.h"
 
@@ -9,6 +10,8 @@ KORTorus* KORGeoFactoryTOV::CreateTorusBasic(const KORMathAxis& iAxis, double iM
                                              double iMajorEndAngle, double iMinorRadius, double iMinorStartAngle,
                                              double iMinorEndAngle)
 {
+  KORCreationValues::Require(iAxis, iMajorRadius, iMajorStartAngle, iMajorEndAngle, iMinorRadius, iMinorStartAngle,
+                            iMinorEndAngle);
   return CreateSurface<KORTorusTOV, KORTorus>(false,
                                               [&](KORTorusTOV& ioTorus)
                                               {

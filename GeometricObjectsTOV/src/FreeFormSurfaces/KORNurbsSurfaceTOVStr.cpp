@@ -1,6 +1,7 @@
 #include "KORNurbsSurfaceTOV.h"
 
 #include "Curves/KORCurveServices.h"
+#include "Curves/KORNurbsArcs.h"
 #include "KORCloneManager.h"
 #include "KORGeoThrow.h"
 #include "KORMathTransformation.h"
@@ -164,7 +165,10 @@ void KORNurbsSurfaceTOV::UnStream(KORTOVStream& ioStream)
   KORTOVRecordValues::RequireRoom(ioStream, 8LL * poles * (data.isRational ? 4 : 3) + 4 * 2 + 8 * 8 + 3 * 2 + 8 * 8);
   data.controlPoints = KORTOVRecordValues::ReadFinite(ioStream, static_cast<long>(3 * poles));
   if (data.isRational)
+  {
     data.weights = KORTOVRecordValues::ReadFinite(ioStream, static_cast<long>(poles));
+    KORTOVRecordValues::RequireWeights(data.weights.data(), data.weights.size());
+  }
   for (short* arc : {&data.startArcU, &data.endArcU, &data.startArcV, &data.endArcV})
     ioStream.ReadShort(*arc);
   for (double* value : {&data.startU, &data.endU, &data.startV, &data.endV, &data.scaleU, &data.offsetU, &data.scaleV,
@@ -188,6 +192,16 @@ void KORNurbsSurfaceTOV::UnStream(KORTOVStream& ioStream)
   };
   KORTOVRecordValues::Require(arcsInside(data.knotsU, data.startArcU, data.endArcU) &&
                               arcsInside(data.knotsV, data.startArcV, data.endArcV));
+  if (!data.knotsU.IsPeriodic())
+  {
+    KORNurbsArcs::RequireInArc(data.knotsU, data.startArcU, data.startU);
+    KORNurbsArcs::RequireInArc(data.knotsU, data.endArcU, data.endU);
+  }
+  if (!data.knotsV.IsPeriodic())
+  {
+    KORNurbsArcs::RequireInArc(data.knotsV, data.startArcV, data.startV);
+    KORNurbsArcs::RequireInArc(data.knotsV, data.endArcV, data.endV);
+  }
   // The extrapolation operators set these flags again on the surface they work on.
   data.extrapolationFlags[0] = 0;
   data.extrapolationFlags[1] = 0;

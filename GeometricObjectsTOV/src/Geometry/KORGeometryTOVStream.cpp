@@ -232,6 +232,9 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
   std::vector<long> multiplicities(static_cast<std::size_t>(count));
   for (long& multiplicity : multiplicities)
     multiplicity = ReadLong(ioStream);
+  // Knots that do not increase make arcs of no length, or of negative length, which evaluation
+  // divides by.
+  KORTOVRecordValues::RequireIncreasing(knots.data(), knots.size());
   if (uniform)
   {
     if (count < 2)

@@ -61,7 +61,7 @@ unsigned long SessionOf(const KORTOVContainer* iHome) { return iHome ? iHome->Ge
 // that mark, without a cast.
 KORTOVObject::KORTOVObject()
   : _tag(0), _useCount(0), _state(0), _container(nullptr), _attributes(nullptr), _previous(nullptr),
-    _interfaceLink(nullptr), _adapterRoomEnd(nullptr)
+    _interfaceLink(nullptr), _interface(nullptr), _adapterRoomEnd(nullptr)
 {
   _adapterWord = static_cast<KORBaseUnknown*>(this);
   if (TraceObjects)
@@ -71,7 +71,7 @@ KORTOVObject::KORTOVObject()
 // A copy is a new object: its own creation count, outside any container and ring.
 KORTOVObject::KORTOVObject(const KORTOVObject& iOther)
   : KORBaseUnknown(), _tag(0), _useCount(iOther._useCount), _state(iOther._state), _container(nullptr),
-    _attributes(nullptr), _previous(nullptr), _interfaceLink(nullptr), _adapterRoomEnd(nullptr)
+    _attributes(nullptr), _previous(nullptr), _interfaceLink(nullptr), _interface(nullptr), _adapterRoomEnd(nullptr)
 {
   _adapterWord = static_cast<KORBaseUnknown*>(this);
 }
@@ -106,6 +106,7 @@ KORTOVObject::~KORTOVObject()
   _attributes = nullptr;
   _previous = nullptr;
   _interfaceLink = nullptr;
+  _interface = nullptr;
   // The adapter built in place has given its reference back (or the object is forced out): it goes
   // with the object's storage.
   if (_adapterRoomEnd)
@@ -159,7 +160,7 @@ int KORTOVObject::IsNull() const { return IsRemoved(); }
 
 // --- Binding -----------------------------------------------------------------------------------
 
-KORBaseUnknown* KORTOVObject::GetInterface() const { return _previous ? _previous->_interfaceLink : _interfaceLink; }
+KORBaseUnknown* KORTOVObject::GetInterface() const { return _interface; }
 
 KORITOVObject* KORTOVObject::GetObjectInterface() const
 {
@@ -171,17 +172,18 @@ KORITOVObject* KORTOVObject::GetObjectInterface() const
 
 void KORTOVObject::SetInterface(KORBaseUnknown* iInterface)
 {
-  const bool firstBinding = GetInterface() == nullptr;
-  if (_previous)
+  const bool firstBinding = _interface == nullptr;
+  if (KORTOVObject* previous = Prev())
   {
-    if (iInterface && iInterface != _previous->_interfaceLink)
+    if (iInterface && iInterface != previous->_interfaceLink)
       RaiseTOVInternalError(667, this, nullptr);
-    _previous->_interfaceLink = iInterface;
+    previous->_interfaceLink = iInterface;
   }
   else
   {
     _interfaceLink = iInterface;
   }
+  _interface = iInterface;
   // The adapter took its own reference on this object: the creation reference passes to it.
   if (firstBinding && iInterface && iInterface->GetImpl(0) == this && _count > 1)
     --_count;
@@ -236,7 +238,7 @@ KORTOVObject* KORTOVObject::GetImplTOV(const KORBaseUnknown* iOther) const
   KORGeoThrowInputError(0x20015);
 }
 
-bool KORTOVObject::IsAlive() const { return _container && _tag != 0 && _previous && !IsRemoved(); }
+bool KORTOVObject::IsAlive() const { return _container && _tag != 0 && Prev() && !IsRemoved(); }
 
 // --- System count ------------------------------------------------------------------------------
 
@@ -280,10 +282,11 @@ int KORTOVObject::RebindDyingInterface()
   KORBaseUnknown* fresh = creator ? creator(this) : nullptr;
   if (!fresh)
     return 0;
-  if (_previous)
-    _previous->_interfaceLink = fresh;
+  if (KORTOVObject* previous = Prev())
+    previous->_interfaceLink = fresh;
   else
     _interfaceLink = fresh;
+  _interface = fresh;
   // The new adapter holds the reference that the dying one gives back on return.
   --_count;
   return 1;

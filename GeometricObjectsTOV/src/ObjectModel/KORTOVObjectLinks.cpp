@@ -160,9 +160,9 @@ void KORTOVObject::DumpElem(KORTOVOutput& oOutput) const
   if (!xot)
     oOutput << "  " << GetSize() << " bytes ";
   oOutput << KORTOVOutput::endl;
-  if (_previous)
+  if (const KORTOVObject* previous = Prev())
   {
-    oOutput << " Previous = " << _previous->GetPersistentTag();
+    oOutput << " Previous = " << previous->GetPersistentTag();
     if (const KORTOVObject* next = Next())
       oOutput << " Next = " << next->GetPersistentTag() << KORTOVOutput::endl;
   }

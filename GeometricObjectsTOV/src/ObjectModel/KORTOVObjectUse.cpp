@@ -143,8 +143,9 @@ unsigned long KORTOVObject::ReleaseReference(KORBaseUnknown* iDependent)
     err << TypeWord(*this) << KORTOVOutput::endl;
   }
   const unsigned long useCount = GetUseCount();
-  // Decided before the release: an object that is not removed now may go with it.
-  const bool removeNow = useCount == 0 && !IsExplicit() && _previous && _previous->_interfaceLink &&
+  // Decided before the release: an object that is not removed now may go with it. An object in a ring
+  // has its interface in its predecessor's link.
+  const bool removeNow = useCount == 0 && !IsExplicit() && Prev() &&
                          (IsRemovable() || _WhenRemoved == KORTOVRemoveUnused);
   KORTOVContainer* container = _container;
   itf->Release();
@@ -198,7 +199,7 @@ int KORTOVObject::CleanNewerUnused(int iMarking)
   else
   {
     container = _container;
-    if (!container || !_previous)
+    if (!container || !Prev())
       return 0;
     current = Next();
     if (current == container->GetFirstInternal())

@@ -1,9 +1,16 @@
 #include "KORChildProcess.h"
 
+#include "KORCircle.h"
+#include "KORCrvEvalCommand.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
 #include "KORGeoFactory.h"
 #include "KORLine.h"
 #include "KORMK_NTOV.h"
+#include "KORMathPlane.h"
 #include "KORMathPoint.h"
+#include "KORPointOnCurve.h"
+#include "KORTOVObject.h"
 #include "KORTOVEntryPoints.h"
 #include "KORTOVStreamTestObjects.h"
 #include "KORTOVThreadManager.h"
@@ -21,15 +28,15 @@ namespace
 {
 constexpr int SideBySideThreads = 8;
 
-// Runs iWork on SideBySideThreads threads released together; the number of them for which it failed
-// (answered false or raised).
+// Runs iWork on iThreads threads released together; the number of them for which it failed (answered
+// false or raised).
 template <class Work>
-int FailuresAtOnce(const Work& iWork)
+int FailuresAtOnce(const Work& iWork, int iThreads = SideBySideThreads)
 {
-  std::latch start(SideBySideThreads);
+  std::latch start(iThreads);
   std::atomic<int> failures{0};
   std::vector<std::thread> threads;
-  for (int i = 0; i < SideBySideThreads; ++i)
+  for (int i = 0; i < iThreads; ++i)
   {
     threads.emplace_back([&, i] {
       start.arrive_and_wait();
@@ -86,6 +93,59 @@ int SideBySideRoundTripFailures(int iRounds, bool iWithAttributes)
   });
 }
 
+bool SamePoint(const KORMathPoint& iPoint, double iX, double iY, double iZ)
+{
+  return iPoint.GetX() == iX && iPoint.GetY() == iY && iPoint.GetZ() == iZ;
+}
+
+KORMathPoint PointAt(const KORCurve* iCurve, const KORCrvParam& iParam)
+{
+  KORMathPoint point;
+  iCurve->Eval(iParam, KORCrvEvalCommand(1), &point, nullptr, nullptr, nullptr);
+  return point;
+}
+
+// One thread's work on its own objects of a container that other threads use at the same time: a
+// circle kept for the whole run, whose neighbours in the ring come and go, and in each round a line
+// with a point on it, created, evaluated, queried and removed (the line through the point's release).
+bool UseOwnObjectsOfASharedContainer(KORGeoFactory* ioFactory, int iThread, int iRounds)
+{
+  const double x = iThread;
+  KORCircle* circle = ioFactory->CreateCircle(1.0 + iThread, KORMathPlane());
+  KORTOVObject* circleImpl = KORTOVObject::GetImpl(circle);
+  bool good = circle && circleImpl;
+  for (int round = 0; round < iRounds && good; ++round)
+  {
+    KORLine* line = ioFactory->CreateLine(KORMathPoint(x, round, 0.0), KORMathPoint(x, round, 2.0));
+    KORCrvLimits limits;
+    line->GetLimits(limits);
+    KORCrvParam middle;
+    line->CreateParam(0.5 * (limits.GetLowParam() + limits.GetHighParam()), middle);
+    good = SamePoint(PointAt(line, middle), x, round, 1.0);
+    KORPointOnCurve* point = ioFactory->CreatePointOnCurve(middle, line);
+    KORMathPoint onLine;
+    point->GetMathPoint(onLine);
+    good = good && SamePoint(onLine, x, round, 1.0) && KORTOVObject::GetImpl(line)->GetUseCount() == 1;
+
+    // The circle answers for itself while the ring changes around it.
+    void* asCurve = nullptr;
+    good = good && circle->QueryInterface(KORCurve::ClassId(), &asCurve) == S_OK && asCurve == circle;
+    if (asCurve)
+      circle->Release();
+    good = good && circleImpl->GetInterface() == circle && circleImpl->AddReference(nullptr) == 1 &&
+           circleImpl->ReleaseReference(nullptr) == 0;
+    KORCrvParam start;
+    circle->CreateParam(0.0, start);
+    good = good && SamePoint(PointAt(circle, start), 1.0 + iThread, 0.0, 0.0);
+
+    // The used line is only marked; it goes with the point that used it.
+    ioFactory->Remove(line, KORITOVContainer::KORRemoveObjectOnly);
+    ioFactory->Remove(point, KORITOVContainer::KORRemoveObjectOnly);
+  }
+  ioFactory->Remove(circle, KORITOVContainer::KORRemoveObjectOnly);
+  return good;
+}
+
 // In multi-thread mode for the test's length.
 class KORContainerThreadsTest : public ::testing::Test
 {
@@ -107,6 +167,23 @@ TEST_F(KORContainerThreadsTest, FirstCreationsFromSeveralThreadsAllGetAContainer
   for (KORGeoFactory* factory : factories)
     KORCloseTOVContainer(factory);
   EXPECT_EQ(failures, 0);
+}
+
+// Threads using distinct objects of one container, from its very first call on: each finds its
+// objects as it made them, and the container ends with none.
+TEST_F(KORContainerThreadsTest, DistinctObjectsOfOneContainerAreUsedSideBySide)
+{
+  constexpr int threads = 4;
+  for (int run = 0; run < 3; ++run)
+  {
+    KORGeoFactory* factory = KORCreateTOVContainer(0.001);
+    EXPECT_EQ(FailuresAtOnce([&](int iThread) { return UseOwnObjectsOfASharedContainer(factory, iThread, 200); },
+                             threads),
+              0);
+    // A type code of level 0 names every geometry.
+    EXPECT_EQ(factory->Next(nullptr, 0u), nullptr);
+    KORCloseTOVContainer(factory);
+  }
 }
 
 // The first lookups of the debug implementations, from any facade, wait for the one that loads them.

@@ -158,8 +158,9 @@ TEST_F(KORCircleTOVTest, RefusedCircleCreationsLeaveNothing)
     {"negative radius over a reversed range", -1.0, 2.0, 1.0, 0x20008},
     {"empty range", 1.0, 2.0, 2.0, 0x20008},
     {"reversed range", 1.0, 2.0, 1.0, 0x20008},
-    {"infinite start", 1.0, -INFINITY, 1.0, 0x20009},
-    {"end not a number", 1.0, 0.0, NAN, 0x20009},
+    // Values the record reader refuses get its error (id 4, "GeoObIntInvalidParameterValue").
+    {"infinite start", 1.0, -INFINITY, 1.0, 4},
+    {"end not a number", 1.0, 0.0, NAN, 4},
   };
   const long before = ObjectCount();
   for (const Case& c : cases)

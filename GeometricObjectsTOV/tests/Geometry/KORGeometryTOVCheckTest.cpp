@@ -35,6 +35,7 @@ TEST_F(KORGeometryTOVCheckTest, ALengthThatIsNotANumberIsRefused)
 
   const long before = ObjectCount();
   const KORMathPlane plane(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), KORMathVector(0, 1, 0));
-  EXPECT_EQ(KORRaisedBy([&] { Factory()->CreateCircle(nan, plane, 0.0, 1.0); }).id, 0x20007u);
+  // The factory refuses it first, as the record reader would.
+  EXPECT_EQ(KORRaisedBy([&] { Factory()->CreateCircle(nan, plane, 0.0, 1.0); }).key, "GeoObIntInvalidParameterValue");
   EXPECT_EQ(ObjectCount(), before) << "the refused circle leaves nothing behind";
 }

@@ -7,6 +7,7 @@
 #include "KORLine.h"
 #include "KORMathAxis.h"
 #include "KORMathAxis2D.h"
+#include "KORMathGridOfPoints.h"
 #include "KORMathLine.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint2D.h"
@@ -76,6 +77,31 @@ const RecordSample RecordSamples[] = {
      poles.SetPoint(KORMathPoint(1, 1, 0), 1);
      poles.SetPoint(KORMathPoint(2, 0, 0.5), 2);
      f->CreateNurbsCurve(knots, 0, poles, nullptr, KORParameterizationAsGiven);
+   }},
+  // Knots 0, 1.5 and 3.25 (the last arc 1.75 long, where the limits end), a pole of weight 0.75.
+  {"rational NURBS curve",
+   [](KORGeoFactory* f) {
+     const double knots[3] = {0.0, 1.5, 3.25};
+     const long multiplicities[3] = {3, 1, 3};
+     const KORKnotVector vector(2, 0, 3, knots, multiplicities);
+     KORMathSetOfPoints poles(4);
+     poles.SetPoint(KORMathPoint(0.125, 0, 0), 0);
+     poles.SetPoint(KORMathPoint(1, 1, 0), 1);
+     poles.SetPoint(KORMathPoint(2, 1, 0), 2);
+     poles.SetPoint(KORMathPoint(3, 0, 0.5), 3);
+     const double weights[4] = {1.0, 0.75, 1.25, 1.0};
+     f->CreateNurbsCurve(vector, 1, poles, weights, KORParameterizationAsGiven);
+   }},
+  {"rational NURBS surface",
+   [](KORGeoFactory* f) {
+     const KORKnotVector knots(1);
+     KORMathGridOfPoints poles(2, 2);
+     poles.SetPoint(KORMathPoint(0.125, 0, 0), 0, 0);
+     poles.SetPoint(KORMathPoint(0, 1, 0), 0, 1);
+     poles.SetPoint(KORMathPoint(1, 0, 0), 1, 0);
+     poles.SetPoint(KORMathPoint(1, 1, 0.5), 1, 1);
+     const double weights[4] = {1.0, 1.0, 0.75, 1.0};
+     f->CreateNurbsSurface(knots, knots, 1, poles, weights, KORParameterizationAsGiven);
    }},
   {"plane", [](KORGeoFactory* f) { f->CreatePlane(RecordPlane); }},
   {"cylinder", [](KORGeoFactory* f) { f->CreateCylinder(RecordFrame, 1.75, -1.0, 2.0, 0.0, 3.0); }},
@@ -162,6 +188,20 @@ protected:
     return written;
   }
 
+  // Where the double iMarker stands in the data of the record written.
+  static std::vector<std::size_t> MarkerOffsets(const Written& iWritten, double iMarker)
+  {
+    std::vector<std::size_t> found;
+    for (std::size_t at = iWritten.begin; at + 8 <= iWritten.end; ++at)
+    {
+      double value = 0.0;
+      std::memcpy(&value, &iWritten.bytes[at], 8);
+      if (value == iMarker)
+        found.push_back(at);
+    }
+    return found;
+  }
+
   // Reads bytes into a new root: the error key ("" when read). A refused reading leaves the root empty
   // and ready to read the valid bytes; an accepted one writes what reads back the same.
   std::string ReadChecked(const KORTOVBytes& iBytes, const KORTOVBytes& iValid, const std::string& iCase)
@@ -226,14 +266,7 @@ TEST_F(KORRecordValuesTest, RecordsWithValuesTheObjectCannotUseAreRefused)
   for (const Case& c : cases)
   {
     const Written written = Write(RecordMakerOf(c.sample));
-    std::vector<std::size_t> found;
-    for (std::size_t at = written.begin; at + 8 <= written.end; ++at)
-    {
-      double value = 0.0;
-      std::memcpy(&value, &written.bytes[at], 8);
-      if (value == c.marker)
-        found.push_back(at);
-    }
+    const std::vector<std::size_t> found = MarkerOffsets(written, c.marker);
     ASSERT_FALSE(found.empty()) << c.sample << " holds no " << c.marker;
     for (double bad : c.values)
     {
@@ -243,6 +276,40 @@ TEST_F(KORRecordValuesTest, RecordsWithValuesTheObjectCannotUseAreRefused)
       name << c.sample << ": " << c.marker << " := " << bad;
       EXPECT_EQ(ReadChecked(bytes, written.bytes, name.str()), "GeoObIntInvalidParameterValue") << name.str();
     }
+  }
+}
+
+// Values that are finite but make the object's evaluation non-finite somewhere in its limits: a weight
+// that is not positive, knots that do not increase, an end far outside its arc.
+TEST_F(KORRecordValuesTest, RecordsThatEvaluateToValuesNotFiniteAreRefused)
+{
+  struct Case
+  {
+    const char* sample;
+    const char* field;
+    double marker;
+    double bad;
+  };
+  const Case cases[] = {
+    {"rational NURBS curve", "weight", 0.75, 0.0},
+    {"rational NURBS curve", "weight", 0.75, -0.75},
+    {"rational NURBS curve", "inner knot", 1.5, 3.5},
+    {"rational NURBS curve", "last knot", 3.25, 1.5},
+    {"rational NURBS curve", "end of the limits", 1.75, 1e300},
+    {"rational NURBS curve", "end of the limits", 1.75, -2.0},
+    {"rational NURBS surface", "weight", 0.75, 0.0},
+    {"rational NURBS surface", "weight", 0.75, -1.0},
+    {"NURBS curve", "last knot", 1.0, 0.0},
+  };
+  for (const Case& c : cases)
+  {
+    const Written written = Write(RecordMakerOf(c.sample));
+    const std::vector<std::size_t> found = MarkerOffsets(written, c.marker);
+    ASSERT_FALSE(found.empty()) << c.sample << " holds no " << c.marker;
+    KORTOVBytes bytes = written.bytes;
+    RecordPutDouble(bytes, found.front(), c.bad);
+    const std::string name = std::string(c.sample) + ", " + c.field + " := " + std::to_string(c.bad);
+    EXPECT_EQ(ReadChecked(bytes, written.bytes, name), "GeoObIntInvalidParameterValue") << name;
   }
 }
 

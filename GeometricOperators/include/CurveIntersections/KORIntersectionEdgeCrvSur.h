@@ -52,8 +52,9 @@ struct KORIntersectionEdgeCrvSurMCrvResult
 
 // Intersects an edge curve, between two of its points, with a surface, working
 // on one or two of its curves. The inputs are borrowed; points made on request
-// belong to the factory. The owned parameter mappings make the operator
-// non-copyable.
+// belong to the factory. A copy is deep: it owns its results and its own
+// parameter mappings, and shares only the borrowed inputs and the factory's
+// points and curves.
 class KORIntersectionEdgeCrvSur
 {
 public:
@@ -63,8 +64,8 @@ public:
   KORIntersectionEdgeCrvSur(KORGeoFactory* iFactory, KOREdgeCurve* iEdgeCurve, const KORPointOnEdgeCurve* iStart,
                             const KORPointOnEdgeCurve* iEnd, const KORCurve* iCurve1, const KORCurve* iCurve2,
                             KORSurface* iSurface);
-  KORIntersectionEdgeCrvSur(const KORIntersectionEdgeCrvSur&) = delete;
-  KORIntersectionEdgeCrvSur& operator=(const KORIntersectionEdgeCrvSur&) = delete;
+  KORIntersectionEdgeCrvSur(const KORIntersectionEdgeCrvSur&) = default;
+  KORIntersectionEdgeCrvSur& operator=(const KORIntersectionEdgeCrvSur&) = default;
   virtual ~KORIntersectionEdgeCrvSur();
 
   void SetLimits(const KORCrvLimits& iLimits);
@@ -144,6 +145,29 @@ protected:
   // The parameter on the other working curve of curve iFrom's parameter.
   double MapParam(const KORCurve* iFrom, double iParam) const;
 
+  // The mappings of the edge curve from each working curve to the other, taken
+  // once; a copy takes its own from the same edge curve.
+  class ParamMaps
+  {
+  public:
+    ParamMaps() = default;
+    ParamMaps(const ParamMaps& iOther);
+    ParamMaps& operator=(const ParamMaps& iOther);
+    ~ParamMaps();
+
+    void Take(const KOREdgeCurve* iEdgeCurve, const KORCurve* iCurve1, const KORCurve* iCurve2);
+    bool IsTaken() const { return _edgeCurve != nullptr; }
+    // The mapping from iCurve to the other curve; null when the edge curve has none.
+    const KORMathFunctionX* From(const KORCurve* iCurve) const;
+
+  private:
+    const KOREdgeCurve* _edgeCurve = nullptr;
+    const KORCurve* _curve1 = nullptr;
+    const KORCurve* _curve2 = nullptr;
+    std::unique_ptr<KORMathFunctionX> _map12;
+    std::unique_ptr<KORMathFunctionX> _map21;
+  };
+
   KORGeoFactory* _factory;
   double _resolution;
   KORSurface* _surface;
@@ -154,8 +178,7 @@ protected:
   const KORPointOnEdgeCurve* _end;
   const KORCurve* _curve1;
   const KORCurve* _curve2;
-  std::unique_ptr<KORMathFunctionX> _map12;
-  std::unique_ptr<KORMathFunctionX> _map21;
+  ParamMaps _maps;
   double _limits1[2] = {0.0, 0.0};
   double _limits2[2] = {0.0, 0.0};
   double _working1[2] = {0.0, 0.0};
@@ -212,7 +235,7 @@ void Remove(KORIntersectionEdgeCrvSur* iOperator);
 // 1 when the point of iSurface1 at ioParam1 and that of iSurface2 at ioParam2
 // coincide within the resolution of iSurface1's factory, by the null test of
 // the surface/surface intersection system that iMaker gives (by default the
-// standard maker, which raises 0x20001 until that family is built).
+// standard maker's).
 long KORIntersectionIsNull(KORSurface* iSurface1, KORSurface* iSurface2, KORSurParam& ioParam1, KORSurParam& ioParam2,
                            const KOROperatorMaker* iMaker = nullptr);
 

@@ -16,8 +16,10 @@ public:
                       const KORPointOnEdgeCurve* iEnd, KORPCurve* iPCurve1, KORPCurve* iPCurve2,
                       KORSurface* iSurface, KORPointOnEdgeCurve* iPoint, const KORSurParam& iParam,
                       double iTolerance);
-  KORReportEdgeCrvSur(const KORReportEdgeCrvSur&) = delete;
-  KORReportEdgeCrvSur& operator=(const KORReportEdgeCrvSur&) = delete;
+  // Deep, as the base: the copy owns its results and mappings; the point to
+  // report and the output point stay the factory's.
+  KORReportEdgeCrvSur(const KORReportEdgeCrvSur&) = default;
+  KORReportEdgeCrvSur& operator=(const KORReportEdgeCrvSur&) = default;
   ~KORReportEdgeCrvSur() override;
 
   // Run then stops once the output point is made, and keeps it.

@@ -41,12 +41,12 @@ public:
   short GetPoecs(KORPointOnEdgeCurve*& oStart, KORPointOnEdgeCurve*& oEnd);
 
 protected:
-  // The confusion of two arcs within iTolerance, as the distance family searches it: the merged curve
-  // it made for the confusion found (null when none) and the confusion's limits on each curve. The one
-  // place where the operator reaches the confusion operators.
-  virtual KOREdgeCurve* MergeByConfusion(const KORCurve* iCurve1, const KORCrvLimits& iLimits1,
-                                         const KORCurve* iCurve2, const KORCrvLimits& iLimits2, double iTolerance,
-                                         KORCrvLimits& oConfusion1, KORCrvLimits& oConfusion2);
+  // The confusion of two arcs within iTolerance (KORTryConfusionCrvCrv): the edge curve it made in the
+  // factory for the first confusion found (null when none) and that confusion's limits on each curve.
+  // The one place where the operator reaches the confusion operators.
+  virtual KOREdgeCurve* MergeByConfusion(KORCurve* iCurve1, const KORCrvLimits& iLimits1, KORCurve* iCurve2,
+                                         const KORCrvLimits& iLimits2, double iTolerance, KORCrvLimits& oConfusion1,
+                                         KORCrvLimits& oConfusion2);
 
 private:
   struct Entry

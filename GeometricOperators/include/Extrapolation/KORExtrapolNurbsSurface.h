@@ -56,12 +56,22 @@ protected:
   void FunctionsExtrapolation();
   // The strands of a direction (1 u, 2 v) continued across its low or high side: the quintic piece's
   // poles from the border outwards into oQuintic and the straight piece's two into oStraight, rows
-  // of the strands' width in parameter order. The strands: iCount rows of iWidth values on iKnots.
+  // of the strands' width in parameter order. The strands: iCount rows of iWidth values on iKnots, poles
+  // in the first iPoleWidth, steps of the other direction carried after them. The poles leave by the
+  // steps iSteps (a row's layout), or by their own when null.
   void C2BezPointsOnSide(int iDirection, bool iHigh, const KORKnotVector& iKnots, const double* iRows, long iCount,
-                         long iWidth, std::vector<double>& oQuintic, std::vector<double>& oStraight) const;
+                         long iWidth, long iPoleWidth, const double* iSteps, std::vector<double>& oQuintic,
+                         std::vector<double>& oStraight) const;
   // One direction of the first extension: its strands raised to the target degree, continued across
   // both sides, the five pieces joined and every junction knot reduced to multiplicity degree - 2.
-  KORNurbsPoleRows FillArrayOfNurbs(int iDirection, const KORNurbsPoleRows& iStrands) const;
+  // With iAcross (the other direction's knot vector), each strand row holds that direction's poles
+  // followed by room for the steps of its two sides, filled from the raised rows; with iSteps, the
+  // steps of the low and high sides by which the poles leave.
+  KORNurbsPoleRows FillArrayOfNurbs(int iDirection, const KORNurbsPoleRows& iStrands, const KORKnotVector* iAcross,
+                                    const double* const iSteps[2]) const;
+  // The steps of the low and high sides of a row of poles of direction iDirection on iKnots (its first
+  // iPoleWidth values), written after them.
+  void StepsAcross(int iDirection, const KORKnotVector& iKnots, double* ioRow, long iPoleWidth) const;
 
 private:
   // Pole stride in the rows: homogeneous (w x, w y, w z, w) when rational, (x, y, z) otherwise.

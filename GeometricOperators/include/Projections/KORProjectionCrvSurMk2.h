@@ -165,6 +165,8 @@ private:
   void CloseEquations();
   void SurfacePoint(double iU, double iV, KORMathPoint& oPoint) const;
   void CurvePoint(double iT, KORMathPoint& oPoint) const;
+  // The surface limits about [iLow, iHigh] (u, v) widened by iMargin, within the surface's own.
+  KORSurLimits SearchBox(const double iLow[2], const double iHigh[2], double iMargin) const;
   // F1^2 + F2^2 of the projection system at (u, v, t).
   double ResidualAt(const double* iTriple) const;
 
@@ -176,6 +178,14 @@ private:
   bool MarchForward(Track& ioTrack);
   // Adds the backward branch (unless the track closed a closed curve) and orders the track in t.
   void MarchBackward(Track& ioTrack, bool iClosedCurve, double iTolerance) const;
+  // Follows the tracks recorded since iOlder (the curve list's head before) across the seams that stop
+  // them inside the domain.
+  void ContinueAcrossSeams(MarchingState& ioState, KORProjectionCrvSurResult* iOlder);
+  // (u, v, t) of iEnd moved to the other side of the seam it lies on; false when it lies on none, or at
+  // the domain's ends in t.
+  bool SeamTwin(const double* iEnd, double* oTwin) const;
+  // Marches both ways from the start record; false when no curve leaves it.
+  bool MarchOnce(Track& oTrack, bool iClosedCurve);
   void OnFailedStart(double iDistance, const MarchingState& iState);
   void RecordStartAsPoint();
   // False along a direction tangent to the surface.

@@ -14,6 +14,7 @@ class KORMathImplicitSystem;
 class KORMathIntervalND;
 class KORMathSetOfPointsND;
 class KORMathSetOfPointsNDTwoTangents;
+class KORMathSetOfPointsNDWithVectors;
 class KORPCurve;
 class KORSurface;
 class KORSurSurResultPoint;
@@ -37,8 +38,9 @@ public:
   // iKeep non-zero: the caller keeps the geometry, made (or turned) explicit.
   virtual KORPCurve* GetPCurve(KORSurface* iSurface, long iKeep);
   virtual KOREdgeCurve* GetEdgeCurve(long iKeep);
-  // A new 3D spline through the middles of the two surfaces' points, the caller's; the p-curve on the
-  // first surface when there are no marching points.
+  // A new 3D spline, the caller's, through the middles of the two surfaces' points, within the
+  // resolution of both surfaces wherever the system allows refining it; the p-curve on the first
+  // surface when there are no marching points.
   virtual KORCurve* GetCurve(long iKeep);
   virtual KORMathSetOfPointsND* GetDefinitionPoints() const;
   virtual void GetDefinitionPoints(KORMathSetOfPointsNDTwoTangents& oPoints) const;
@@ -116,6 +118,13 @@ protected:
   long EliminateAsOnTheCurve(KORSurSurResultPoint* iPoint);
   // The middle of the two surfaces' points at a 4-dimensional point.
   KORMathPoint MiddlePoint(const double iPoint[4]) const;
+  // The ways of GetCurve, best first: the interpolation with the curve in space, which needs the
+  // 4-dimensional system; the image of the construction data; the spline through the marching points.
+  bool CanInterpolate() const;
+  KORCurve* InterpolatedSpaceCurve();
+  KORMathSetOfPointsNDWithVectors SpaceTrack() const;
+  KORCurve* SpaceCurveOfConstruction() const;
+  KORCurve* SplineThroughPoints() const;
 
   KORGeoFactory* _factory;
   KORSurface* _surfaces[2];

@@ -8,6 +8,8 @@
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
 #include "KORMathConstants.h"
+#include "KORMathGaussKronrodRule.h"
+#include "KORMathInterval.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +58,51 @@ private:
   std::unique_ptr<KORMathFunctionX> _speed;
   double _relative = 0.0;
 };
+
+// The signed length from iFrom to iTo, arc by arc on each arc's own equations, so that no evaluation
+// looks for its arc: one Gauss-Kronrod rule per arc, and only when their error estimates add up beyond
+// the tolerance of the whole interval (the resolution relative to the length plus one), an adaptive
+// integral per arc to that tolerance.
+double LengthOverArcs(const KORCurve& iCurve, const KORCrvParam& iFrom, const KORCrvParam& iTo, double iResolution)
+{
+  const bool reversed = iTo.GetParam() < iFrom.GetParam();
+  const KORCrvParam& low = reversed ? iTo : iFrom;
+  const KORCrvParam& high = reversed ? iFrom : iTo;
+  const auto forEachArc = [&](auto&& iIntegrate) {
+    KORCrvLimits limits;
+    for (long arc = low.GetArcNumber(); arc <= high.GetArcNumber(); ++arc)
+    {
+      iCurve.GetInternalMaxLimits(arc, limits);
+      const double a = arc == low.GetArcNumber() ? low.GetLocalParam() : limits.GetLowLocalParam();
+      const double b = arc == high.GetArcNumber() ? high.GetLocalParam() : limits.GetHighLocalParam();
+      if (!(a < b))
+        continue;
+      const KORMathFunctionX* x = nullptr;
+      const KORMathFunctionX* y = nullptr;
+      const KORMathFunctionX* z = nullptr;
+      iCurve.GetEquation(arc, x, y, z);
+      iIntegrate(KOREquationNormDerivCrv(x, y, z), KORMathInterval(a, b));
+    }
+  };
+  double length = 0.0;
+  double error = 0.0;
+  forEachArc([&](const KORMathFunctionX& iSpeed, const KORMathInterval& iDomain) {
+    double value = 0.0;
+    double estimate = 0.0;
+    KORMathGaussKronrodRule(iSpeed, iDomain, value, estimate);
+    length += value;
+    error += estimate;
+  });
+  const double relative = iResolution / (std::fabs(length) + 1.0);
+  if (!(error <= std::fmax(relative * std::fabs(length), KOREpsg)))
+  {
+    length = 0.0;
+    forEachArc([&](const KORMathFunctionX& iSpeed, const KORMathInterval& iDomain) {
+      length += iSpeed.IntegrateRelative(iDomain, relative);
+    });
+  }
+  return reversed ? -length : length;
+}
 
 // The root of h(t) = (length from t0 to t) - L, which grows with t, from t0 (h = -L) in the bracket
 // [iLow, iHigh]: safeguarded Newton steps, bisections where the speed vanishes. The last iterate when
@@ -135,6 +182,11 @@ double KORMassProperties1D::GetLengthFromParams(const KORCrvParam& iParam1, cons
   const double t1 = iParam1.GetParam();
   const double t2 = iParam2.GetParam();
   const KOREquationUse<KORCurve> use(_curve);
+  // Parameters that do not order their arcs like their values are integrated in the global parameter.
+  const bool arcsInOrder = (t1 <= t2) == (iParam1.GetArcNumber() <= iParam2.GetArcNumber()) ||
+                           iParam1.GetArcNumber() == iParam2.GetArcNumber();
+  if (arcsInOrder && iParam1.GetArcNumber() >= 1 && iParam2.GetArcNumber() >= 1)
+    return LengthOverArcs(*_curve, iParam1, iParam2, tolerance);
   return ArcLength(*_curve, std::min(t1, t2), std::max(t1, t2), tolerance).Between(t1, t2);
 }
 

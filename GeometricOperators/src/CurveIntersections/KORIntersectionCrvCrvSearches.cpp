@@ -1,6 +1,7 @@
 #include "KORIntersectionCrvCrvMk2.h"
 
 #include "Analysis/KOREquationUse.h"
+#include "CurveIntersections/KORArcHulls.h"
 #include "CurveIntersections/KORArcPairMinima.h"
 #include "CurveIntersections/KORCurveArcWalk.h"
 #include "CurveIntersections/KORFunctionIntersectionCirCrv.h"
@@ -352,6 +353,12 @@ void KORIntersectionCrvCrvMk2::RunCurveCurve()
     for (const ArcBox& arc2 : _arcs2)
     {
       if (!limitsGiven && !box1.IsIntersecting(arc2.box, _tolerance))
+        continue;
+      // Boxes that meet often hold arcs that do not: their Bezier hulls tell it before any sampling.
+      const KORMathFunctionX* c2[3] = {nullptr, nullptr, nullptr};
+      curve2->GetEquation(arc2.arc, c2[0], c2[1], c2[2]);
+      if (!limitsGiven && KORArcsApart(c1, KORMathInterval(iLow1, iHigh1), c2, KORMathInterval(arc2.low, arc2.high),
+                                       _tolerance))
         continue;
       KORMinimizeArcPair(curve1, iArc1, c1, curve2, arc2.arc, KORMathInterval2D(iLow1, iHigh1, arc2.low, arc2.high),
                          options, minima, [&](const KORCrvParam& iP1, const KORCrvParam& iP2) {

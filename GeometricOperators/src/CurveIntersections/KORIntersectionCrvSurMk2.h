@@ -23,6 +23,7 @@ class KORSphere;
 class KORTorus;
 class KORMathFunctionRN;
 class KORMathInterval;
+class KORMathPlane;
 class KORMathSetOfPointsND;
 
 // The curve/surface intersection. A line or a circle against the canonical surfaces is answered in
@@ -172,7 +173,12 @@ private:
   void FindConfusionBetweenZeros();
   // True on a plane when the curve's point halfway between the two global parameters lies farther than
   // the tolerance from it: no confusion joins them.
-  bool LeavesPlaneBetween(double iFrom, double iTo) const;
+  // iPlane: the surface when it is a plane, else null (never leaves).
+  bool LeavesPlaneBetween(const KORMathPlane* iPlane, double iFrom, double iTo) const;
+  // The curve points of the results into _resultPoints (none without a curve); whether two of them are
+  // farther apart than the tolerance, the first check of the curve's confusion test.
+  void EvalResultPoints();
+  bool AreApartOnCurve(long iFirst, long iSecond) const;
   // Whether the last confusion, found from iStart, is only the stretch along which a curve crossing
   // the surface there stays within the tolerance of it.
   bool IsCrossingBand(const double* iStart) const;
@@ -205,6 +211,8 @@ private:
   void IntersectCrvTab();
 
   std::vector<KORIntersectionCrvSurMk2Result> _points;
+  // The curve points of the results while multiple points are told apart, kept from run to run.
+  std::vector<KORMathPoint> _resultPoints;
   long _currentPoint = -1;
   std::vector<std::unique_ptr<KORIntersectionCrvSurMk2ConfResult>> _curves;
   long _currentCurve = -1;

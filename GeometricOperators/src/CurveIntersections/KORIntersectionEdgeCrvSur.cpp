@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 
 KORIntersectionEdgeCrvSur::KORIntersectionEdgeCrvSur(KORGeoFactory* iFactory, KOREdgeCurve* iEdgeCurve,
@@ -53,6 +54,42 @@ KORIntersectionEdgeCrvSur::KORIntersectionEdgeCrvSur(KORGeoFactory* iFactory, KO
 }
 
 KORIntersectionEdgeCrvSur::~KORIntersectionEdgeCrvSur() = default;
+
+KORIntersectionEdgeCrvSur::ParamMaps::~ParamMaps() = default;
+
+KORIntersectionEdgeCrvSur::ParamMaps::ParamMaps(const ParamMaps& iOther)
+{
+  if (iOther.IsTaken())
+    Take(iOther._edgeCurve, iOther._curve1, iOther._curve2);
+}
+
+KORIntersectionEdgeCrvSur::ParamMaps& KORIntersectionEdgeCrvSur::ParamMaps::operator=(const ParamMaps& iOther)
+{
+  if (this == &iOther)
+    return *this;
+  ParamMaps copy(iOther);
+  std::swap(_edgeCurve, copy._edgeCurve);
+  std::swap(_curve1, copy._curve1);
+  std::swap(_curve2, copy._curve2);
+  _map12.swap(copy._map12);
+  _map21.swap(copy._map21);
+  return *this;
+}
+
+void KORIntersectionEdgeCrvSur::ParamMaps::Take(const KOREdgeCurve* iEdgeCurve, const KORCurve* iCurve1,
+                                                const KORCurve* iCurve2)
+{
+  _map12.reset(iEdgeCurve->GetParamMap(iCurve1, iCurve2));
+  _map21.reset(iEdgeCurve->GetParamMap(iCurve2, iCurve1));
+  _edgeCurve = iEdgeCurve;
+  _curve1 = iCurve1;
+  _curve2 = iCurve2;
+}
+
+const KORMathFunctionX* KORIntersectionEdgeCrvSur::ParamMaps::From(const KORCurve* iCurve) const
+{
+  return iCurve == _curve1 ? _map12.get() : _map21.get();
+}
 
 void KORIntersectionEdgeCrvSur::ComputeLimitRanges()
 {
@@ -129,11 +166,8 @@ void KORIntersectionEdgeCrvSur::Init()
   _working1[1] = _limits1[1];
   if (!_curve2)
     return;
-  if (!_map12)
-  {
-    _map12.reset(_edgeCurve->GetParamMap(_curve1, _curve2));
-    _map21.reset(_edgeCurve->GetParamMap(_curve2, _curve1));
-  }
+  if (!_maps.IsTaken())
+    _maps.Take(_edgeCurve, _curve1, _curve2);
   // Each working range covers the curve's own limits and the image of the
   // other's, in the curve's direction.
   const auto cover = [](const double* iOwn, double iImageLow, double iImageHigh, double* oWorking)
@@ -148,7 +182,7 @@ void KORIntersectionEdgeCrvSur::Init()
 
 double KORIntersectionEdgeCrvSur::MapParam(const KORCurve* iFrom, double iParam) const
 {
-  const KORMathFunctionX* map = iFrom == _curve1 ? _map12.get() : _map21.get();
+  const KORMathFunctionX* map = _maps.From(iFrom);
   if (map)
     return map->Eval(iParam);
   // Without a mapping function the edge curve carries the parameter itself.

@@ -167,7 +167,7 @@ KORIntersectionEdgeCrvSur::FarEnd KORIntersectionEdgeCrvSur::TransferInit(const 
   f.w = iWeight;
   f.start = iSurParam;
   const bool startOnCurve1 = iStartCurve == _curve1;
-  f.map = startOnCurve1 ? _map12.get() : _map21.get();
+  f.map = _maps.From(iStartCurve);
   _surface->GetGlobalEquation(f.surface[0], f.surface[1], f.surface[2]);
   f.gap = _edgeCurve->GetMaxGap();
   const bool close = f.gap < KOREpsg;

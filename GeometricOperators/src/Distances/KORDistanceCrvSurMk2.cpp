@@ -1,6 +1,7 @@
 #include "Distances/KORDistanceCrvSurMk2.h"
 
 #include "Analysis/KOREquationUse.h"
+#include "CurveIntersections/KORIntersectionCrvSurMk2.h"
 #include "Distances/KORDistancePlaneSearch.h"
 #include "Distances/KORDistanceSampling.h"
 #include "Distances/KORDistanceStationarity.h"
@@ -222,6 +223,8 @@ void KORDistanceCrvSurMk2::RunOnPlane()
   }
 }
 
+// An absolute search descends from every local extremum of the sampling, not from the best sample
+// alone: the descent from that one may end in a local minimum above the least distance.
 void KORDistanceCrvSurMk2::SampleStarts()
 {
   KORDistanceGridSamples<1> curve;
@@ -232,13 +235,53 @@ void KORDistanceCrvSurMk2::SampleStarts()
     curve.params[k][0] = t.GetParam();
   }
   const KORDistanceGridSamples<2> surface = KORSampleSurface(*_surface, _surfaceLimits);
-  KORDistanceStarts(_search, curve, surface, _starts);
+  KORDistanceSearch sampling = _search;
+  sampling.absolute = false;
+  KORDistanceStarts(sampling, curve, surface, _starts);
+}
+
+// Where the curve meets the surface the least distance is zero, which no sampling is sure to find:
+// the meeting places the intersection gives start descents too.
+void KORDistanceCrvSurMk2::AddMeetingStarts()
+{
+  KORMathBox curveBox;
+  _curve->GetBox(_curveLimits, curveBox);
+  KORMathBox surfaceBox;
+  _surface->GetBox(_surfaceLimits, surfaceBox);
+  if (!curveBox.IsIntersecting(surfaceBox, GetFactory()->GetResolution()))
+    return;
+  KORIntersectionCrvSurMk2 meeting(GetFactory(), _curve, _surface);
+  meeting.SetLimits(_curveLimits);
+  meeting.SetLimits(_surfaceLimits);
+  meeting.Run();
+  double tuv[3];
+  meeting.BeginningPoint();
+  while (meeting.NextPoint())
+  {
+    KORCrvParam t;
+    meeting.GetCurveParam(t);
+    KORSurParam uv;
+    meeting.GetSurfaceParam(uv);
+    tuv[0] = t.GetParam();
+    uv.GetParams(tuv[1], tuv[2]);
+    _starts.insert(_starts.end(), tuv, tuv + 3);
+  }
+  meeting.BeginningCurve();
+  while (meeting.NextCurve())
+  {
+    const double* first = meeting.GetSetOfPoints()->GetPoint(0);
+    _starts.insert(_starts.end(), first, first + 3);
+  }
 }
 
 void KORDistanceCrvSurMk2::RunOnSurface()
 {
   if (_starts.empty())
+  {
     SampleStarts();
+    if (_search.absolute && _search.minimum)
+      AddMeetingStarts();
+  }
   const KORMathAttrString withInits(AttrMinimizeWithInits);
   const KORMathAttrDoubleValue limit(AttrLimitValue, _maximum);
   KORMathAttrList options(withInits);
@@ -280,9 +323,10 @@ void KORDistanceCrvSurMk2::RunOnSurface()
       _curve->CreateParam(tuv[0], t);
       KORSurParam uv;
       _surface->CreateParam(tuv[1], tuv[2], uv);
-      const KORMathVector gap = KORPointAt(_curve, t) - KORSurfacePointAt(*_surface, uv);
-      if (KORDistanceExtremalOnCurve(*_curve, t, _curveLimits, gap) &&
-          KORDistanceExtremalOnSurface(*_surface, uv, _surfaceLimits, gap))
+      const KORMathPoint onCurve = KORPointAt(_curve, t);
+      const KORMathVector gap = onCurve - KORSurfacePointAt(*_surface, uv);
+      if (KORDistanceGapIsZero(onCurve, gap) || (KORDistanceExtremalOnCurve(*_curve, t, _curveLimits, gap) &&
+                                                 KORDistanceExtremalOnSurface(*_surface, uv, _surfaceLimits, gap)))
         Record(t, uv, function.Eval(tuv));
     }
   }

@@ -14,7 +14,8 @@ class KORSurface;
 
 // The curve/surface distance: on a plane, a one-variable search per arc of the curve, arcs whose box
 // cannot beat the best distance met being skipped; on any other surface, a 5 x 5 x 5 sampling of
-// curve and surface whose local extrema (or best sample) start three-variable minimisations.
+// curve and surface whose local extrema start three-variable minimisations, joined for the absolute
+// minimum by the places where the curve meets the surface.
 class KORDistanceCrvSurMk2 : public KORDistanceCrvSur
 {
 public:
@@ -46,8 +47,10 @@ public:
 private:
   void RunOnPlane();
   void RunOnSurface();
-  // The starting points of the general search: local extrema (or the best) of the sampling.
+  // The starting points of the general search: the local extrema of the sampling.
   void SampleStarts();
+  // Starting points where the curve meets the surface within the limits.
+  void AddMeetingStarts();
   void Record(const KORCrvParam& iT, const KORSurParam& iUV, double iSqrDistance);
 
   KORCurve* _curve;

@@ -17,6 +17,7 @@
 #include "KORMathLine.h"
 #include "KORMathNurbsMultiForm.h"
 #include "KORMathPolynomX.h"
+#include "KORMathPolynomialServices.h"
 #include "KORSurface.h"
 
 #include <algorithm>
@@ -169,10 +170,50 @@ int KORDistanceMinPtCrvMk2::Run()
   return beyond;
 }
 
-bool KORDistanceMinPtCrvMk2::MinimizeOn(const KORMathFunctionX& iFunction, double iLow, double iHigh, double& oT,
-                                        double& oSqrDistance)
+// The squared distance from the point to a polynomial arc is a polynomial, whose lowest value on the
+// arc lies at an end or at a zero of its derivative: all of them are met, none missed between samples.
+bool KORDistanceMinPtCrvMk2::LowestOnPolynomialArc(const KORMathFunctionX& iFunction,
+                                                   const KORMathFunctionX* const (&iArc)[3], double iLow,
+                                                   double iHigh, double& oT) const
 {
-  _limitValue.SetValue(std::fmin(_sqrDistance, _bound));
+  constexpr int kLargestDegree = 12;
+  double point[3];
+  _point.GetCoord(point);
+  double square[2 * kLargestDegree + 1] = {};
+  int degree = 0;
+  for (int i = 0; i < 3; ++i)
+  {
+    const KORMathPolynomX* coordinate = KORMathAsPolynomial(iArc[i]);
+    if (!coordinate || coordinate->GetDegree() > kLargestDegree)
+      return false;
+    const int d = coordinate->GetDegree();
+    double c[kLargestDegree + 1];
+    std::copy_n(coordinate->GetCoefficients(), d + 1, c);
+    c[0] -= point[i];
+    for (int j = 0; j <= d; ++j)
+      for (int k = 0; k <= d; ++k)
+        square[j + k] += c[j] * c[k];
+    degree = std::max(degree, 2 * d);
+  }
+  double lowest = 0.0;
+  if (!KORMathPolynomialLowest(square, degree, KORMathInterval(iLow, iHigh), oT, lowest))
+    return false;
+  // A distance nearly constant over the arc (an arc shrunk to a point, a circle about the point):
+  // the minimiser's constant test picks the place.
+  const double highestEnd = std::fmax(iFunction.Eval(iLow), iFunction.Eval(iHigh));
+  return highestEnd - lowest > 1e-6 * (1.0 + std::fabs(highestEnd));
+}
+
+bool KORDistanceMinPtCrvMk2::MinimizeOn(const KORMathFunctionX& iFunction, const KORMathFunctionX* const (&iArc)[3],
+                                        double iLow, double iHigh, double& oT, double& oSqrDistance)
+{
+  const double limit = std::fmin(_sqrDistance, _bound);
+  if (LowestOnPolynomialArc(iFunction, iArc, iLow, iHigh, oT))
+  {
+    oSqrDistance = iFunction.Eval(oT);
+    return oSqrDistance <= limit;
+  }
+  _limitValue.SetValue(limit);
   _minima.Reset();
   if (iFunction.Minimize(KORMathInterval(iLow, iHigh), _minima, &_options) == 2)
   {
@@ -278,10 +319,11 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
     if (!KORArcRangeWithin(arc, limits, iStart, iEnd, low, high))
       continue;
     const KORArcEquation equation(_curve, arc);
+    const KORMathFunctionX* const coordinates[3] = {equation.x, equation.y, equation.z};
     function.SetCurve(equation.x, equation.y, equation.z);
     double t = 0.0;
     double sqrDistance = 0.0;
-    if (MinimizeOn(function, low, high, t, sqrDistance) && IsBetter(sqrDistance))
+    if (MinimizeOn(function, coordinates, low, high, t, sqrDistance) && IsBetter(sqrDistance))
     {
       _curve->CreateParam(t, arc, _param);
       _sqrDistance = sqrDistance;
@@ -325,10 +367,11 @@ int KORDistanceMinPtCrvMk2::RunOnMultiForm()
     if (high <= low)
       continue;
     const auto& c = form.Arc(arc);
+    const KORMathFunctionX* const coordinates[3] = {c[0], c[1], c[2]};
     function.SetCurve(c[0], c[1], c[2]);
     double t = 0.0;
     double sqrDistance = 0.0;
-    if (MinimizeOn(function, low, high, t, sqrDistance) && IsBetter(sqrDistance))
+    if (MinimizeOn(function, coordinates, low, high, t, sqrDistance) && IsBetter(sqrDistance))
     {
       form.knots.ConvertLocalToGlobalParameter(t, arc, _globalValue);
       _sqrDistance = sqrDistance;

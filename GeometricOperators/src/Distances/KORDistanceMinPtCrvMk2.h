@@ -58,9 +58,15 @@ private:
   bool RunClosedForm(const KORCrvParam& iStart, const KORCrvParam& iEnd);
   void TryInnerArcStarts(long iFirstArc, long iLastArc);
   void MinimizeOnArcs(const KORCrvParam& iStart, const KORCrvParam& iEnd);
-  // One minimisation of the distance function on [iLow, iHigh]: true with its candidate (t and its
-  // squared distance), the low end when the distance is constant there.
-  bool MinimizeOn(const KORMathFunctionX& iFunction, double iLow, double iHigh, double& oT, double& oSqrDistance);
+  // One minimisation of the distance function to the arc of coordinate functions iArc on
+  // [iLow, iHigh]: true with its candidate (t and its squared distance), the low end when the distance
+  // is constant there.
+  bool MinimizeOn(const KORMathFunctionX& iFunction, const KORMathFunctionX* const (&iArc)[3], double iLow,
+                  double iHigh, double& oT, double& oSqrDistance);
+  // The same on a polynomial arc without sampling; false when the arc is not polynomial or the distance
+  // hardly varies on it, where the sampling minimiser decides.
+  bool LowestOnPolynomialArc(const KORMathFunctionX& iFunction, const KORMathFunctionX* const (&iArc)[3],
+                             double iLow, double iHigh, double& oT) const;
 
   KORMathPoint _point;
   KORCurve* _curve = nullptr;

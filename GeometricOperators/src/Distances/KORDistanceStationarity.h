@@ -5,6 +5,7 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
+#include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
@@ -21,6 +22,13 @@
 
 // Cosine below which the segment counts as normal: the minimiser's answers reach about 1e-8.
 inline constexpr double KORDistanceNormalCosine = 1e-6;
+
+// Feet that coincide: where the geometries meet, the distance is zero, its least value, and the
+// direction of a gap of rounding size is noise that no test of the normals can accept.
+inline bool KORDistanceGapIsZero(const KORMathPoint& iFoot, const KORMathVector& iGap)
+{
+  return iGap.Norm() <= KOREpsg * ((iFoot - KORMathO).Norm() + 1.0);
+}
 
 inline bool KORDistanceAtBound(double iValue, double iLow, double iHigh)
 {

@@ -286,9 +286,10 @@ void KORDistanceSurSurMk2::RunOnSurfaces()
       _firstRep->CreateParam(x[0], x[1], p1);
       KORSurParam p2;
       _secondRep->CreateParam(x[2], x[3], p2);
-      const KORMathVector gap = KORSurfacePointAt(*_firstRep, p1) - KORSurfacePointAt(*_secondRep, p2);
-      if (!KORDistanceExtremalOnSurface(*_firstRep, p1, _firstLimits, gap) ||
-          !KORDistanceExtremalOnSurface(*_secondRep, p2, _secondLimits, gap))
+      const KORMathPoint onFirst = KORSurfacePointAt(*_firstRep, p1);
+      const KORMathVector gap = onFirst - KORSurfacePointAt(*_secondRep, p2);
+      if (!KORDistanceGapIsZero(onFirst, gap) && (!KORDistanceExtremalOnSurface(*_firstRep, p1, _firstLimits, gap) ||
+                                                  !KORDistanceExtremalOnSurface(*_secondRep, p2, _secondLimits, gap)))
         continue;
       if (_search.absolute)
         _solutions.Keep(_search, p1, p2, function.Eval(x));

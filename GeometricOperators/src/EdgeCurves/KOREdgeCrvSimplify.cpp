@@ -2,7 +2,6 @@
 
 #include "EdgeCurves/KOREdgeCurveDebug.h"
 #include "Frame/KORCurveKinds.h"
-#include "Frame/KOROperatorCreation.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
@@ -15,6 +14,7 @@
 #include "KORPCurve.h"
 #include "KORPointOnEdgeCurve.h"
 #include "KORTrace.h"
+#include "KORTryConfusionCrvCrv.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -328,10 +328,21 @@ KOREdgeCurve* KOREdgeCrvSimplify::MergeBySearch(const KORCrvLimits& iLimits1, co
   return merged;
 }
 
-KOREdgeCurve* KOREdgeCrvSimplify::MergeByConfusion(const KORCurve*, const KORCrvLimits&, const KORCurve*,
-                                                   const KORCrvLimits&, double, KORCrvLimits&, KORCrvLimits&)
+KOREdgeCurve* KOREdgeCrvSimplify::MergeByConfusion(KORCurve* iCurve1, const KORCrvLimits& iLimits1,
+                                                   KORCurve* iCurve2, const KORCrvLimits& iLimits2,
+                                                   double iTolerance, KORCrvLimits& oConfusion1,
+                                                   KORCrvLimits& oConfusion2)
 {
-  KORFailingCreation("KORTryConfusionCrvCrv");
+  KORTryConfusionCrvCrv confusion(GetFactory(), iCurve1, iLimits1, iCurve2, iLimits2, iTolerance);
+  confusion.Run();
+  if (!confusion.GetConfusion())
+    return nullptr;
+  KOREdgeCurve* merged = confusion.GetEdgeCurve();
+  if (!merged)
+    return nullptr;
+  confusion.GetConfusionLimits(iCurve1, oConfusion1);
+  confusion.GetConfusionLimits(iCurve2, oConfusion2);
+  return merged;
 }
 
 // Against the result's own orientation of the first p-curve, reversed when the p-curve runs backwards

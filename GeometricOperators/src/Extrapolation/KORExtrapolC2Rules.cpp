@@ -1,6 +1,7 @@
 #include "Extrapolation/KORExtrapolC2Rules.h"
 
 #include "KORKnotVector.h"
+#include "KORMathPoint.h"
 
 #include <cmath>
 
@@ -46,4 +47,9 @@ void KORExtrapolQuinticStart(long iDegree, const double iTriple[3], double iQuin
     oP1[c] = iQ0[c] + d / 5.0 * first;
     oP2[c] = 2.0 * oP1[c] - iQ0[c] + d * d / 20.0 * second;
   }
+}
+
+KORMathPoint KORExtrapolCartesian(const double iPole[4])
+{
+  return KORMathPoint(iPole[0] / iPole[3], iPole[1] / iPole[3], iPole[2] / iPole[3]);
 }

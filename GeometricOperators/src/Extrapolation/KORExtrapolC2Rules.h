@@ -2,6 +2,7 @@
 #define KORExtrapolC2Rules_h
 
 class KORKnotVector;
+class KORMathPoint;
 
 // What the NURBS curve and surface extensions share: the length rules and the C2 start of the
 // quintic piece, on homogeneous poles (w x, w y, w z, w).
@@ -23,5 +24,8 @@ void KORExtrapolKnotTriple(const KORKnotVector& iKnots, bool iHighEnd, double oT
 // poles inwards. Four homogeneous coordinates each.
 void KORExtrapolQuinticStart(long iDegree, const double iTriple[3], double iQuinticLength, const double iQ0[4],
                              const double iQ1[4], const double iQ2[4], double oP1[4], double oP2[4]);
+
+// The Cartesian point of a homogeneous pole (w x, w y, w z, w).
+KORMathPoint KORExtrapolCartesian(const double iPole[4]);
 
 #endif

@@ -101,15 +101,6 @@ void KORExtrapolNurbsCurve::ReadCurvePiece()
   _knots->SetIndexOffset(offset);
 }
 
-namespace
-{
-// The Cartesian point of a homogeneous pole.
-KORMathPoint ExtrapolCartesian(const std::array<double, 4>& iRow)
-{
-  return KORMathPoint(iRow[0] / iRow[3], iRow[1] / iRow[3], iRow[2] / iRow[3]);
-}
-} // namespace
-
 void KORExtrapolNurbsCurve::C2BezPoints(double iQuinticLength, double iStraightLength)
 {
   const double d = iQuinticLength;
@@ -118,9 +109,9 @@ void KORExtrapolNurbsCurve::C2BezPoints(double iQuinticLength, double iStraightL
   const Row& p2 = _workPoles[2];
   // The homogeneous curve is continued, so the rational curve is C2 at the junction and the knot can
   // be removed exactly; from P2 on the weight stays P2's, which keeps the straight part straight.
-  const KORMathPoint c0 = ExtrapolCartesian(p0);
-  const KORMathPoint c1 = ExtrapolCartesian(p1);
-  const KORMathPoint c2 = ExtrapolCartesian(p2);
+  const KORMathPoint c0 = KORExtrapolCartesian(p0.data());
+  const KORMathPoint c1 = KORExtrapolCartesian(p1.data());
+  const KORMathPoint c2 = KORExtrapolCartesian(p2.data());
   const double s = c0.DistanceTo(c1) + c1.DistanceTo(c2);
   const double step = std::max((d - s) / 3.0, s / 2.0);
   KORMathVector leg = c2 - c1;
@@ -170,7 +161,7 @@ void KORExtrapolNurbsCurve::FillArrayOfNurbs(const KORKnotVector& iKnots, int iF
   for (long k = 0; k < count; ++k)
   {
     const Row& row = _workPoles[static_cast<size_t>(iReversed ? iFirstPole + count - 1 - k : iFirstPole + k)];
-    poles[static_cast<size_t>(k)] = ExtrapolCartesian(row);
+    poles[static_cast<size_t>(k)] = KORExtrapolCartesian(row.data());
     weights[static_cast<size_t>(k)] = row[3];
   }
   auto& piece = _pieces[static_cast<size_t>(iSlot)];

@@ -41,6 +41,20 @@ KORKnotVector ExtrapolBezierKnots(long iDegree, double iLength)
   return KORKnotVector(iDegree, 0, 2, knots, multiplicities);
 }
 
+// A = (s / 2) u from the Cartesian points of the quintic's first poles: s the length of its first two legs,
+// u the unit last leg P2 - P1, or that leg over KOREpsg when it vanishes.
+KORMathVector ExtrapolLeavingStep(const double iP0[4], const double iP1[4], const double iP2[4])
+{
+  const KORMathPoint c0 = KORExtrapolCartesian(iP0);
+  const KORMathPoint c1 = KORExtrapolCartesian(iP1);
+  const KORMathPoint c2 = KORExtrapolCartesian(iP2);
+  const double s = c0.DistanceTo(c1) + c1.DistanceTo(c2);
+  const KORMathVector leg = c2 - c1;
+  const double square = leg.SquareNorm();
+  const double scale = square <= KORSquareEpsg ? 1.0 / KOREpsg : 1.0 / std::sqrt(square);
+  return (0.5 * s * scale) * leg;
+}
+
 // The knot vector with the distinct knots of a side's quintic and straight pieces added around it.
 void ExtrapolAddPieceKnots(KORKnotVector& ioKnots, const double iLow[2], const double iHigh[2])
 {
@@ -172,48 +186,111 @@ KORNurbsPoleRows ExtrapolRaisedPiece(long iDegree, double iLength, long iWidth, 
 
 void KORExtrapolNurbsSurface::FunctionsExtrapolation()
 {
-  const KORKnotVector& knotsU = *_surface->GetKnotVectorU();
+  const KORKnotVector& surfaceKnotsU = *_surface->GetKnotVectorU();
   const KORKnotVector& knotsV = *_surface->GetKnotVectorV();
-  const long countU = knotsU.GetNumberOfControlPoints();
+  const long surfaceCountU = surfaceKnotsU.GetNumberOfControlPoints();
   const long countV = knotsV.GetNumberOfControlPoints();
   const long stride = Stride();
-  // Columns first: row j holds the homogeneous poles (i, j) of every i.
-  std::vector<double> columns(static_cast<size_t>(countU * countV * stride));
+  // U rows: row i holds the homogeneous poles (i, j) of every j.
+  std::vector<double> uRows(static_cast<size_t>(surfaceCountU * countV * stride));
   KORMathPoint pole;
-  for (long i = 0; i < countU; ++i)
+  for (long i = 0; i < surfaceCountU; ++i)
     for (long j = 0; j < countV; ++j)
     {
       _surface->GetOneControlPoint(i + 1, j + 1, pole);
       const double w = _isRational ? _surface->GetOneWeight(i + 1, j + 1) : 1.0;
-      double* out = columns.data() + (j * countU + i) * stride;
+      double* out = uRows.data() + (i * countV + j) * stride;
       out[0] = w * pole.GetX();
       out[1] = w * pole.GetY();
       out[2] = w * pole.GetZ();
       if (_isRational)
         out[3] = w;
     }
-  // Each step is linear along its own direction: the V pass on the columns, then the U pass on every
-  // row of its result, corners included, leaves both directions C2 everywhere.
+  // The step that leaves a side depends on the strand's poles, which are those of the surface raised in
+  // both directions: U is raised first.
+  std::vector<double> raisedU;
+  const KORKnotVector knotsU =
+    KORNurbsPoleRows(ExtrapolWithoutOffset(surfaceKnotsU), countV * stride, std::move(uRows))
+      .AppendRaisedRows(_targetDegreeU - surfaceKnotsU.GetDegree(), raisedU);
+  const long countU = knotsU.GetNumberOfControlPoints();
+  // Columns: row j holds the poles (i, j) of every i, then the steps of row j's two U sides. The V pass
+  // on the columns, then the U pass on every row of its result, corners included: each pass makes its
+  // strands C2 at the junctions whose knots it reduces. The V pass carries the U steps with their rows
+  // and continues them linearly, so that the corners' U strips run straight along the V straight strips
+  // and stay C2 across V.
+  const long poleWidth = countU * stride;
+  const long widthV = poleWidth + 2 * stride;
+  std::vector<double> columns(static_cast<size_t>(countV * widthV), 0.0);
+  for (long i = 0; i < countU; ++i)
+    for (long j = 0; j < countV; ++j)
+      std::copy_n(raisedU.data() + (i * countV + j) * stride, stride, columns.data() + j * widthV + i * stride);
+  std::vector<double>().swap(raisedU);
+  KORNurbsPoleRows alongV =
+    FillArrayOfNurbs(2, KORNurbsPoleRows(ExtrapolWithoutOffset(knotsV), widthV, std::move(columns)), &knotsU, nullptr);
   // The V rows go once transposed, lowering the peak of fresh memory that sets the time of a first
   // extension; the U rows stay until the surface holds its poles, so that their release frees no heap
   // top mid-run.
-  KORNurbsPoleRows alongV =
-    FillArrayOfNurbs(2, KORNurbsPoleRows(ExtrapolWithoutOffset(knotsV), countU * stride, std::move(columns)));
   const long extendedV = alongV.GetNumberOfRows();
   std::vector<double> rows(static_cast<size_t>(countU * extendedV * stride));
+  std::vector<double> steps[2] = {std::vector<double>(static_cast<size_t>(extendedV * stride)),
+                                  std::vector<double>(static_cast<size_t>(extendedV * stride))};
   const double* columnRows = alongV.GetRows().data();
   for (long j = 0; j < extendedV; ++j)
+  {
+    const double* row = columnRows + j * widthV;
     for (long i = 0; i < countU; ++i)
-      std::copy_n(columnRows + (j * countU + i) * stride, stride, rows.data() + (i * extendedV + j) * stride);
+      std::copy_n(row + i * stride, stride, rows.data() + (i * extendedV + j) * stride);
+    for (size_t side = 0; side < 2; ++side)
+      std::copy_n(row + poleWidth + static_cast<long>(side) * stride, stride, steps[side].data() + j * stride);
+  }
   std::vector<double>().swap(alongV.GetRows());
+  const double* const carried[2] = {steps[0].data(), steps[1].data()};
   KORNurbsPoleRows alongU =
-    FillArrayOfNurbs(1, KORNurbsPoleRows(ExtrapolWithoutOffset(knotsU), extendedV * stride, std::move(rows)));
+    FillArrayOfNurbs(1, KORNurbsPoleRows(knotsU, extendedV * stride, std::move(rows)), nullptr, carried);
   GiveBack(std::move(alongU), alongV.GetKnotVector());
 }
 
+namespace
+{
+// The homogeneous step B = w2 A that leaves a strand continued from P0, P1, P2: the poles beyond P2
+// are P2 + k B, the Cartesian P2 + k A at the weight w2 of P2.
+void ExtrapolStrandStep(const double iP0[4], const double iP1[4], const double iP2[4], double oStep[3])
+{
+  const KORMathVector a = ExtrapolLeavingStep(iP0, iP1, iP2);
+  oStep[0] = iP2[3] * a.GetX();
+  oStep[1] = iP2[3] * a.GetY();
+  oStep[2] = iP2[3] * a.GetZ();
+}
+} // namespace
+
+void KORExtrapolNurbsSurface::StepsAcross(int iDirection, const KORKnotVector& iKnots, double* ioRow,
+                                          long iPoleWidth) const
+{
+  const long stride = Stride();
+  const long count = iPoleWidth / stride;
+  const long degree = iKnots.GetDegree();
+  for (const bool high : {false, true})
+  {
+    double triple[3] = {0.0, 0.0, 0.0};
+    KORExtrapolKnotTriple(iKnots, high, triple);
+    const double d = _quinticLengths[static_cast<size_t>(ExtrapolSideOf(iDirection, high))];
+    double q[3][4] = {{0.0, 0.0, 0.0, 1.0}, {0.0, 0.0, 0.0, 1.0}, {0.0, 0.0, 0.0, 1.0}};
+    for (long k = 0; k < 3; ++k)
+      std::copy_n(ioRow + (high ? count - 1 - k : k) * stride, stride, q[k]);
+    double p1[4];
+    double p2[4];
+    KORExtrapolQuinticStart(degree, triple, d, q[0], q[1], q[2], p1, p2);
+    double* step = ioRow + iPoleWidth + (high ? stride : 0);
+    ExtrapolStrandStep(q[0], p1, p2, step);
+    if (stride == 4)
+      step[3] = 0.0;
+  }
+}
+
 void KORExtrapolNurbsSurface::C2BezPointsOnSide(int iDirection, bool iHigh, const KORKnotVector& iKnots,
-                                                const double* iRows, long iCount, long iWidth,
-                                                std::vector<double>& oQuintic, std::vector<double>& oStraight) const
+                                                const double* iRows, long iCount, long iWidth, long iPoleWidth,
+                                                const double* iSteps, std::vector<double>& oQuintic,
+                                                std::vector<double>& oStraight) const
 {
   double triple[3] = {0.0, 0.0, 0.0};
   KORExtrapolKnotTriple(iKnots, iHigh, triple);
@@ -238,13 +315,27 @@ void KORExtrapolNurbsSurface::C2BezPointsOnSide(int iDirection, bool iHigh, cons
     double p[7][4];
     std::copy_n(q[0], 4, p[0]);
     KORExtrapolQuinticStart(degree, triple, d, q[0], q[1], q[2], p[1], p[2]);
-    // The strand leaves along its last leg at the weight of P2, and the straight strip goes on with
-    // the same first derivative.
-    for (int k = 0; k < 4; ++k)
+    if (f < iPoleWidth)
     {
-      for (int c = 0; c < 3; ++c)
-        p[3 + k][c] = p[2][c] + steps[k] * (p[2][c] - p[1][c]);
-      p[3 + k][3] = p[2][3];
+      // A pole strand leaves by its step at the weight of P2: the homogeneous strand is C2 at both ends
+      // of the quintic whatever the step, and the straight strip goes on with the same first derivative.
+      double own[3];
+      const double* step = iSteps ? iSteps + f : own;
+      if (!iSteps)
+        ExtrapolStrandStep(p[0], p[1], p[2], own);
+      for (int k = 0; k < 4; ++k)
+      {
+        for (int c = 0; c < 3; ++c)
+          p[3 + k][c] = p[2][c] + steps[k] * step[c];
+        p[3 + k][3] = p[2][3];
+      }
+    }
+    else
+    {
+      // The other direction's steps carried with the strands go on linearly, along their last leg.
+      for (int k = 0; k < 4; ++k)
+        for (int c = 0; c < 4; ++c)
+          p[3 + k][c] = p[2][c] + steps[k] * (p[2][c] - p[1][c]);
     }
     // In parameter order: a low side's pieces run from the outside in.
     for (long k = 0; k < 6; ++k)
@@ -254,10 +345,13 @@ void KORExtrapolNurbsSurface::C2BezPointsOnSide(int iDirection, bool iHigh, cons
   }
 }
 
-KORNurbsPoleRows KORExtrapolNurbsSurface::FillArrayOfNurbs(int iDirection, const KORNurbsPoleRows& iStrands) const
+KORNurbsPoleRows KORExtrapolNurbsSurface::FillArrayOfNurbs(int iDirection, const KORNurbsPoleRows& iStrands,
+                                                           const KORKnotVector* iAcross,
+                                                           const double* const iSteps[2]) const
 {
   const long target = iDirection == 1 ? _targetDegreeU : _targetDegreeV;
   const long width = iStrands.GetWidth();
+  const long poleWidth = iAcross ? width - 2 * Stride() : width;
   const size_t rowSize = static_cast<size_t>(width);
   KORKnotVector raised(iStrands.GetKnotVector());
   raised.SetDegree(target);
@@ -270,11 +364,17 @@ KORNurbsPoleRows KORExtrapolNurbsSurface::FillArrayOfNurbs(int iDirection, const
   joined.resize(lowRows * rowSize);
   KORKnotVector knots = iStrands.AppendRaisedRows(target - iStrands.GetKnotVector().GetDegree(), joined);
   const long count = static_cast<long>(joined.size() / rowSize - lowRows);
+  double* strands = joined.data() + lowRows * rowSize;
+  // The other direction's steps, from the raised rows.
+  if (iAcross)
+    for (long r = 0; r < count; ++r)
+      StepsAcross(3 - iDirection, *iAcross, strands + r * width, poleWidth);
   std::vector<double> quintic[2];
   std::vector<double> straight[2];
-  const double* strands = joined.data() + lowRows * rowSize;
-  C2BezPointsOnSide(iDirection, false, knots, strands, count, width, quintic[0], straight[0]);
-  C2BezPointsOnSide(iDirection, true, knots, strands, count, width, quintic[1], straight[1]);
+  C2BezPointsOnSide(iDirection, false, knots, strands, count, width, poleWidth, iSteps ? iSteps[0] : nullptr,
+                    quintic[0], straight[0]);
+  C2BezPointsOnSide(iDirection, true, knots, strands, count, width, poleWidth, iSteps ? iSteps[1] : nullptr,
+                    quintic[1], straight[1]);
 
   const size_t low = static_cast<size_t>(ExtrapolSideOf(iDirection, false));
   const size_t high = static_cast<size_t>(ExtrapolSideOf(iDirection, true));

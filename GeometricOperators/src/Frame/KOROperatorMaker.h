@@ -57,8 +57,9 @@ public:
   virtual KORInclusionPtCrv* CreateInclusion(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve,
                                              double iTolerance) const;
   // The intersection system of two surfaces on their global equations, S1(u1, v1) = S2(u2, v2) in
-  // (u1, v1, u2, v2), with its two tolerances; owned by the caller. The standard one belongs to the
-  // surface/surface intersection family, which is not in this library yet (0x20001).
+  // (u1, v1, u2, v2), with its two tolerances (equality, then null); owned by the caller. The standard
+  // one is KORFunctionIntersectionSurSur, which reads the surfaces' equations: they stay open while it
+  // is used.
   virtual KORMathImplicitSystem* CreateFunctionIntersectionSurSur(KORSurface* iSurface1, KORSurface* iSurface2,
                                                                   double iTolerance1, double iTolerance2) const;
   // The square system of the points common to three surfaces offset by the given distances along

@@ -421,6 +421,9 @@ bool KORHomotopyCrvSurMk2::ExtendEdge(KORHomotopyLocks& ioLocks, KORSystem3x3s& 
   {
     const KOROwnedOperator<KORExtrapolCurve> extension(_maker->CreateExtrapolation(GetFactory(), _edge, exit, lengthOnEdge));
     extension->Run();
+    // The path follows the edge's own p-curve: an extension made on another curve gives it nothing.
+    if (extension->GetResult() != _edge)
+      KORGeoOpeThrowInternalError(0x20005, "KORHomotopy::Extrapolation");
   }
   catch (const KORGeoOpeInputError&)
   {

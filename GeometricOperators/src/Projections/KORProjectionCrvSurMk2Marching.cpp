@@ -12,6 +12,7 @@
 #include "KORMathBox2D.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
+#include "KORMathInputError.h"
 #include "KORMathIntervalND.h"
 #include "KORMathPlane.h"
 #include "KORMathSetOfPointsND.h"
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <new>
 #include <numbers>
+#include <vector>
 
 namespace
 {
@@ -36,6 +38,9 @@ constexpr double kDomainOverlap = 0.001;
 constexpr double kStartSearchReference = 1e-20;
 constexpr double kBorderStartLimit = 0.1;
 constexpr double kAngleTolerance = 1e-5;
+// Continuations of tracks across seams in one domain: a curve winding round a closed surface gives
+// one per turn.
+constexpr long kSeamContinuations = 16;
 
 // Axis indices of a (u, v, t) domain.
 enum Axis : long
@@ -158,6 +163,7 @@ void KORProjectionCrvSurMk2::MarchDomain(MarchingState& ioState)
       nearStart = true;
   }
 
+  KORProjectionCrvSurResult* const older = _curveHead;
   bool marched = false;
   bool haveStart = found || nearStart || givenStart;
   while (haveStart)
@@ -186,7 +192,92 @@ void KORProjectionCrvSurMk2::MarchDomain(MarchingState& ioState)
   }
   RestoreU(*_domain, ioState.firstBounds);
   RestoreV(*_domain, ioState.firstBounds);
+  if (!givenStart)
+    ContinueAcrossSeams(ioState, older);
   UpdateDomains();
+}
+
+bool KORProjectionCrvSurMk2::SeamTwin(const double* iEnd, double* oTwin) const
+{
+  const double t = iEnd[AxisT];
+  if (t <= _domain->GetMin(AxisT) + _resolution || t >= _domain->GetMax(AxisT) - _resolution)
+    return false;
+  std::copy(iEnd, iEnd + 3, oTwin);
+  KORMathPoint end;
+  SurfacePoint(iEnd[AxisU], iEnd[AxisV], end);
+  bool onSeam = false;
+  for (const long axis : {AxisU, AxisV})
+    for (long side = 0; side < 2; ++side)
+    {
+      const double bound = side ? _domain->GetMax(axis) : _domain->GetMin(axis);
+      const double other = side ? _domain->GetMin(axis) : _domain->GetMax(axis);
+      if (!IsOnBorder(axis, bound, iEnd))
+        continue;
+      // A seam: the opposite bound is the same place of the surface.
+      oTwin[axis] = other;
+      KORMathPoint twin;
+      SurfacePoint(oTwin[AxisU], oTwin[AxisV], twin);
+      if (twin.DistanceTo(end) < _resolution)
+      {
+        onSeam = true;
+        break;
+      }
+      oTwin[axis] = iEnd[axis];
+    }
+  return onSeam;
+}
+
+void KORProjectionCrvSurMk2::ContinueAcrossSeams(MarchingState& ioState, KORProjectionCrvSurResult* iOlder)
+{
+  // A track that a seam of a closed surface stops inside the domain goes on from the seam's other
+  // side. Where another solution covers that t no extra domain searches it, so it is followed here;
+  // the continuations leave the covered range to the start searches.
+  std::vector<const KORProjectionCrvSurResult*> pending;
+  for (auto* result = _curveHead; result != iOlder; result = static_cast<KORProjectionCrvSurResult*>(result->GetNext()))
+    if (!result->GetOnBorder())
+      pending.push_back(result);
+  Track track(3);
+  for (long continued = 0; !pending.empty() && continued < kSeamContinuations;)
+  {
+    const Track& ends = pending.back()->GetPoints();
+    pending.pop_back();
+    const long n = ends.GetNumberOfPoints();
+    for (const long end : {0L, n - 1})
+    {
+      double twin[3];
+      if (n < 2 || !SeamTwin(ends.GetPoint(end), twin))
+        continue;
+      _start = std::array<double, 6>{twin[0], twin[1], twin[2], 0., 0., 0.};
+      if (OnKnownTrack(ioState) || !MarchOnce(track, ioState.closedCurve))
+        continue;
+      ++continued;
+      if (track.GetNumberOfPoints() < 2 || std::fabs(LastT(track) - FirstT(track)) <= _resolution)
+        continue;
+      KORProjectionCrvSurResult* const head = _curveHead;
+      AddResult(0, nullptr, &track);
+      if (_curveHead != head)
+        pending.push_back(_curveHead);
+    }
+  }
+}
+
+bool KORProjectionCrvSurMk2::MarchOnce(Track& oTrack, bool iClosedCurve)
+{
+  double* start = _start->data();
+  oTrack.Reset();
+  if (_system->EvalTangent(start, start + 3) != 0 || !IsMarchableStart(start))
+    return false;
+  try
+  {
+    if (!MarchForward(oTrack))
+      return false;
+    MarchBackward(oTrack, iClosedCurve, _resolution);
+  }
+  catch (const KORMathInputError&)
+  {
+    return false;
+  }
+  return true;
 }
 
 void KORProjectionCrvSurMk2::MarchFromStart(double iDistance, MarchingState& ioState, bool& ioMarched)

@@ -223,6 +223,29 @@ void KORProjectionCrvSurMk2::GetMappingParam(KORCrvParam& iOnCurve, KORCrvParam&
   Remove(nearest);
 }
 
+KORSurLimits KORProjectionCrvSurMk2::SearchBox(const double iLow[2], const double iHigh[2], double iMargin) const
+{
+  KORSurLimits own;
+  _surface->GetLimits(own);
+  double ownLow[2];
+  double ownHigh[2];
+  own.GetExtremities(ownLow[0], ownLow[1], ownHigh[0], ownHigh[1]);
+  double low[2];
+  double high[2];
+  // Past its own limits a periodic surface's parameter wraps round to the other end, which would
+  // turn the box into its complement.
+  for (int axis = 0; axis < 2; ++axis)
+  {
+    low[axis] = std::fmax(iLow[axis] - iMargin, ownLow[axis]);
+    high[axis] = std::fmin(iHigh[axis] + iMargin, ownHigh[axis]);
+  }
+  KORSurParam from;
+  KORSurParam to;
+  _surface->CreateParam(low[0], low[1], from);
+  _surface->CreateParam(high[0], high[1], to);
+  return KORSurLimits(from, to, KORVerifyOrder);
+}
+
 bool KORProjectionCrvSurMk2::FootOnTrack(double iT, KORMathPoint& oFoot)
 {
   const Track& track = _current->GetPoints();
@@ -234,11 +257,12 @@ bool KORProjectionCrvSurMk2::FootOnTrack(double iT, KORMathPoint& oFoot)
   i = std::min(i, track.GetNumberOfPoints() - 1);
   const double* before = track.GetPoint(i - 1);
   const double* after = track.GetPoint(i);
-  KORSurParam low, high;
-  _surface->CreateParam(std::min(before[0], after[0]) - _resolution, std::min(before[1], after[1]) - _resolution, low);
-  _surface->CreateParam(std::max(before[0], after[0]) + _resolution, std::max(before[1], after[1]) + _resolution, high);
-  // The box about the track, whose inside holds the foot.
-  KORSurLimits box(low, high, KORVerifyOrder);
+  const double low[2] = {std::min(before[0], after[0]), std::min(before[1], after[1])};
+  const double high[2] = {std::max(before[0], after[0]), std::max(before[1], after[1])};
+  // The foot's path between the two triples may bulge past their box where u or v turns back: the
+  // box is widened by the step between them.
+  const double step = std::hypot(after[0] - before[0], after[1] - before[1]);
+  KORSurLimits box = SearchBox(low, high, std::fmax(_resolution, step));
   KORProjectionPtSur* projection = MakePointProjection(iT, 1, &box);
   const bool single = projection->GetNumberOfPoints() == 1 && projection->NextPoint();
   const KORSurParam foot = single ? projection->GetParam() : KORSurParam();

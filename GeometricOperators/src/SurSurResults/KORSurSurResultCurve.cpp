@@ -1,6 +1,7 @@
 #include "KORSurSurResultCurve.h"
 
 #include "SurSurResults/KORSurSurParams.h"
+#include "SurSurResults/KORSurSurSpaceInterpol.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KOREdgeCurve.h"
@@ -188,9 +189,84 @@ KORCurve* KORSurSurResultCurve::GetCurve(long)
 {
   if (!_points)
     return GetPCurve(_surfaces[0], 1);
+  // A spline through the marching points alone strays between them by the marching's chords: the curve
+  // follows the interpolation of the p-curves, refined until it stays on both surfaces.
+  if (CanInterpolate())
+  {
+    ComputeConstructionData();
+    if (KORCurve* curve = InterpolatedSpaceCurve())
+      return curve;
+  }
+  if (_construction[0] && _construction[0]->GetNumberOfPoints() >= 2)
+    return SpaceCurveOfConstruction();
+  return SplineThroughPoints();
+}
+
+bool KORSurSurResultCurve::CanInterpolate() const
+{
+  return _system && _domain && _system->GetDimension() == 4 && _points->GetDimension() == 4 &&
+         _points->GetNumberOfPoints() >= 2;
+}
+
+KORCurve* KORSurSurResultCurve::InterpolatedSpaceCurve()
+{
+  const double resolution = _factory->GetResolution();
+  const double squareResolution = resolution * resolution;
+  KORSurSurSpaceInterpol interpol(_system, _domain, squareResolution * 0.0001, squareResolution, _surfaces);
+  KORMathSetOfPointsND parameters(1);
+  KORMathSetOfPointsND points(KORSurSurSpaceInterpol::kDimension);
+  KORMathSetOfPointsND first(KORSurSurSpaceInterpol::kDimension);
+  KORMathSetOfPointsND second(KORSurSurSpaceInterpol::kDimension);
+  if (interpol.Run(SpaceTrack(), parameters, points, first, second) != 0 || parameters.GetNumberOfPoints() < 2)
+    return nullptr;
+  return _factory->CreateSplineCurve(&parameters, &points, &first, &second, 4, 5, 6);
+}
+
+KORMathSetOfPointsNDWithVectors KORSurSurResultCurve::SpaceTrack() const
+{
+  const KORMathSetOfPointsND* nodes = _construction[1];
+  if (!nodes || nodes->GetNumberOfPoints() < 2 || nodes->GetDimension() != 4)
+    return TrackOf(*_points);
+  // The nodes of the p-curves with their unit tangents: what the interpolation already inserted stays.
+  KORMathSetOfPointsNDWithVectors track(4, nodes->GetNumberOfPoints());
+  for (long k = 0; k < nodes->GetNumberOfPoints(); ++k)
+  {
+    double tangent[4];
+    _construction[2]->GetPoint(k, tangent);
+    const double length = std::sqrt(SquareNorm4(tangent));
+    for (double& c : tangent)
+      c = length > 0.0 ? c / length : 0.0;
+    track.AddPointWithVector(nodes->GetPoint(k), tangent);
+  }
+  return track;
+}
+
+KORCurve* KORSurSurResultCurve::SpaceCurveOfConstruction() const
+{
   const KORMathFunctionXY* equations[2][3];
-  for (long s = 0; s < 2; ++s)
-    _surfaces[s]->GetGlobalEquation(equations[s][0], equations[s][1], equations[s][2]);
+  KORSurSurGlobalEquations(_surfaces, equations);
+  const long count = _construction[0]->GetNumberOfPoints();
+  KORMathSetOfPointsND points(3, count);
+  KORMathSetOfPointsND first(3, count);
+  KORMathSetOfPointsND second(3, count);
+  for (long k = 0; k < count; ++k)
+  {
+    double p[3];
+    double d[3];
+    double dd[3];
+    KORSurSurSpaceJet(equations, _construction[1]->GetPoint(k), _construction[2]->GetPoint(k),
+                      _construction[3]->GetPoint(k), p, d, dd);
+    points.AddPoint(p);
+    first.AddPoint(d);
+    second.AddPoint(dd);
+  }
+  return _factory->CreateSplineCurve(_construction[0], &points, &first, &second, 0, 1, 2);
+}
+
+KORCurve* KORSurSurResultCurve::SplineThroughPoints() const
+{
+  const KORMathFunctionXY* equations[2][3];
+  KORSurSurGlobalEquations(_surfaces, equations);
   const long count = _points->GetNumberOfPoints();
   KORMathSetOfPointsNDTwoTangents points3D(3, count);
   double point[3];
@@ -201,25 +277,26 @@ KORCurve* KORSurSurResultCurve::GetCurve(long)
       point[c] = 0.5 * (equations[0][c]->Eval(x[0], x[1]) + equations[1][c]->Eval(x[2], x[3]));
     points3D.AddPoint(point);
   }
-  // The end tangents on the first surface alone.
+  // The end tangents on the first surface alone, of unit length: the spline's parameter is the length
+  // of its chords, and a longer tangent would swell the end spans.
   const auto tangentOnFirst = [&](const double* iX, const double* iT, double* oTangent) {
     for (int c = 0; c < 3; ++c)
       oTangent[c] = equations[0][c]->EvalFirstDerivX(iX[0], iX[1]) * iT[0] +
                     equations[0][c]->EvalFirstDerivY(iX[0], iX[1]) * iT[1];
+    const double length = std::sqrt(oTangent[0] * oTangent[0] + oTangent[1] * oTangent[1] + oTangent[2] * oTangent[2]);
+    if (!(length > KOREpsg) || !std::isfinite(length))
+      return false;
+    for (int c = 0; c < 3; ++c)
+      oTangent[c] /= length;
+    return true;
   };
   const double* first = EndTangentOf(*_points, true);
   const double* last = EndTangentOf(*_points, false);
   double tangent[3];
-  if (count > 0 && first)
-  {
-    tangentOnFirst(_points->GetPoint(0), first, tangent);
+  if (count > 0 && first && tangentOnFirst(_points->GetPoint(0), first, tangent))
     points3D.SetFirstTangent(tangent);
-  }
-  if (count > 0 && last)
-  {
-    tangentOnFirst(_points->GetPoint(count - 1), last, tangent);
+  if (count > 0 && last && tangentOnFirst(_points->GetPoint(count - 1), last, tangent))
     points3D.SetLastTangent(tangent);
-  }
   return _factory->CreateSplineCurve(&points3D, 0, 1, 2, nullptr);
 }
 

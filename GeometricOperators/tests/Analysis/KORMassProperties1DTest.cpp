@@ -9,6 +9,7 @@
 #include "KORHelix.h"
 #include "KORKnotVector.h"
 #include "KORMassProperties1D.h"
+#include "KORMathConstants.h"
 #include "KORMathLine.h"
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
@@ -53,7 +54,67 @@ KORCurve* WindingCubic(KORGeoFactory* iFactory, long iArcs)
   return iFactory->CreateNurbsCurve(vector, 0, KORMathSetOfPoints(count, poles.data()), nullptr,
                                     KORParameterizationAsGiven);
 }
+
+// The circle of radius iRadius about the origin in the xy plane as a rational quadratic NURBS curve of
+// four quarter arcs over [0, 4].
+KORCurve* NurbsCircle(KORGeoFactory* iFactory, double iRadius)
+{
+  const double knots[5] = {0.0, 1.0, 2.0, 3.0, 4.0};
+  const long multiplicities[5] = {3, 2, 2, 2, 3};
+  const KORKnotVector vector(2, 0, 5, knots, multiplicities);
+  const double r = iRadius;
+  const KORMathPoint poles[9] = {{r, 0, 0}, {r, r, 0},   {0, r, 0},   {-r, r, 0}, {-r, 0, 0},
+                                 {-r, -r, 0}, {0, -r, 0}, {r, -r, 0}, {r, 0, 0}};
+  double weights[9];
+  for (int i = 0; i < 9; ++i)
+    weights[i] = i % 2 ? std::sqrt(0.5) : 1.0;
+  return iFactory->CreateNurbsCurve(vector, 1, KORMathSetOfPoints(9, poles), weights, KORParameterizationAsGiven);
+}
 } // namespace
+
+// Lengths are integrated arc by arc: they must agree with closed forms and with a tight integral of
+// the speed over the global parameter, wherever the bounds fall.
+TEST(KORMassProperties1D, LengthsByArcsAgreeWithClosedFormsAndTheGlobalIntegral)
+{
+  KOROperatorTestContainer container;
+  const double resolution = container.Resolution();
+  KORCurve* cubic = WindingCubic(container.Factory(), 40);
+  KORCurve* circle = NurbsCircle(container.Factory(), 7.0);
+  KORCurve* large = NurbsCircle(container.Factory(), 3000.0);
+  struct Case
+  {
+    const char* name;
+    KORCurve* curve;
+    double from, to, exact;
+  } cases[] = {
+    {"whole cubic", cubic, 0.0, 40.0, -1.0},
+    {"inside the cubic", cubic, 2.3, 17.8, -1.0},
+    {"backwards", cubic, 31.25, 4.0, -1.0},
+    {"within one arc", cubic, 3.2, 3.7, -1.0},
+    {"from a knot to a knot", cubic, 5.0, 9.0, -1.0},
+    {"whole circle", circle, 0.0, 4.0, 2.0 * KORPI * 7.0},
+    {"three quarters from a knot", circle, 1.0, 4.0, 1.5 * KORPI * 7.0},
+    {"large circle", large, 0.0, 4.0, 2.0 * KORPI * 3000.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORMassProperties1D length(c.curve);
+    const double value = length.GetLengthFromParams(c.curve->CreateParam(c.from), c.curve->CreateParam(c.to));
+    c.curve->Lock();
+    const std::unique_ptr<KORMathFunctionX> speed(CreateFunctionNormDerivCrv(c.curve));
+    const double global =
+      speed->IntegrateRelative(KORMathInterval(std::min(c.from, c.to), std::max(c.from, c.to)), 1e-13) *
+      (c.to < c.from ? -1.0 : 1.0);
+    c.curve->Unlock();
+    EXPECT_NEAR(value, global, resolution);
+    if (c.exact > 0.0)
+    {
+      EXPECT_NEAR(value, c.exact, resolution);
+    }
+  }
+  EXPECT_NEAR(KORMassProperties1D(circle).GetLength(), 2.0 * KORPI * 7.0, resolution);
+}
 
 TEST(KORMassProperties1D, CircleAndHelixLengthsAreWithinTheResolution)
 {

@@ -644,3 +644,45 @@ TEST(KORIntersectionCrvCrv, CrossingsAtKnotsAreFoundOnceAndFastModeDropsThem)
     ExpectOnBothAt(found.points, fast ? std::vector<double>{roots[2]} : roots, fast ? "fast" : "normal");
   }
 }
+
+// Arc pairs whose Bezier hulls lie apart are skipped before the minimiser; given limits keep every
+// pair whose boxes meet or not. Both runs must give the same points, each on both curves.
+TEST(KORIntersectionCrvCrv, ArcPairsClearedByTheirHullsLoseNoPoint)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* f = container.Factory();
+  std::vector<KORMathPoint> wave, shifted;
+  for (int i = 0; i < 24; ++i)
+  {
+    wave.emplace_back(1.2 * i, 2.0 * std::sin(0.8 * i), 0.0);
+    shifted.emplace_back(1.2 * i + 0.4, 2.0 * std::sin(0.8 * i + 1.1), 0.0);
+  }
+  const std::pair<KORCurve*, KORCurve*> pairs[] = {
+    {KORTestSplineGraph(f, 50, 20, 1.0), KORTestSplineGraph(f, 50, 20, -1.0)},
+    {KORTestSplineGraph(f, 12, 5, 1.0), KORTestSplineGraph(f, 9, 3, -1.0)},
+    {KORTestNurbsThrough(f, 3, wave), KORTestNurbsThrough(f, 3, shifted)},
+    {KORTestNurbsThrough(f, 3, wave), KORTestNurbsThrough(f, 2, shifted)},
+  };
+  for (const auto& [curve1, curve2] : pairs)
+  {
+    SCOPED_TRACE(&curve1 - &pairs[0].first);
+    KORIntersectionCrvCrvMk2 pruned(f, curve1, curve2);
+    pruned.Run();
+    KORCrvLimits limits1, limits2;
+    curve1->GetLimits(limits1);
+    curve2->GetLimits(limits2);
+    KORIntersectionCrvCrvMk2 every(f, curve1, curve2);
+    every.UseLimits(&limits1, &limits2);
+    every.Run();
+    const CrvCrvResults fast = ReadResults(pruned, curve1, curve2, f->GetResolution());
+    const CrvCrvResults all = ReadResults(every, curve1, curve2, f->GetResolution());
+    ASSERT_EQ(fast.points.size(), all.points.size());
+    EXPECT_FALSE(all.points.empty());
+    const std::vector<CrvCrvCrossing> a = Sorted(fast.points), b = Sorted(all.points);
+    for (std::size_t k = 0; k < a.size(); ++k)
+    {
+      EXPECT_NEAR(a[k].t1, b[k].t1, 1e-10);
+      EXPECT_NEAR(a[k].t2, b[k].t2, 1e-10);
+    }
+  }
+}

@@ -12,9 +12,11 @@
 #include "KORDistanceMinPtSur.h"
 #include "KOREdgeCurve.h"
 #include "KORIntersectionCrvSur.h"
+#include "KORHelix.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
 #include "KORMathGridOfPoints.h"
+#include "KORMathLine.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORNurbsSurface.h"
 #include "KORPCurve.h"
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -354,6 +357,88 @@ TEST(KORIntersectionCrvSurConfusionTest, CurvesLyingOnSurfacesAreConfusions)
   const Counts onDome = Intersect(container, iso, dome);
   EXPECT_EQ(onDome.curves, 1);
   EXPECT_EQ(onDome.points, 0);
+}
+
+// Curves ending tangent to a surface: the confusion search from the touching end marches into the
+// curve, never past its end. The one result is the touching end, a point or the stretch from the
+// place where the curve leaves the tolerance of the surface (from its closed-form gap) to that end.
+TEST(KORIntersectionCrvSurConfusionTest, CurvesEndingTangentToASurfaceStayWithinTheirLimits)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double tolerance = container.Resolution();
+  const KORMathPlane vertical(KORMathPoint(0., 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.));
+  struct Case
+  {
+    const char* name;
+    KORCurve* curve;
+    KORSurface* surface;
+    std::function<double(const KORMathPoint&)> gap;
+    KORMathPoint touch;
+  };
+  const Case cases[] = {
+    {"cubic on a plane, z = (1 - t)^2",
+     KORTestNurbsThrough(factory, 3, {KORMathPoint(0., 0., 1.), KORMathPoint(1. / 3., 0., 1. / 3.),
+                                      KORMathPoint(2. / 3., 0., 0.), KORMathPoint(1., 0., 0.)}),
+     container.PlaneZ0(), [](const KORMathPoint& p) { return std::fabs(p.GetZ()); }, KORMathPoint(1., 0., 0.)},
+    {"quarter circle down to a plane", factory->CreateCircle(1.0, vertical, std::numbers::pi, 1.5 * std::numbers::pi),
+     container.PlaneZ0(), [](const KORMathPoint& p) { return std::fabs(p.GetZ()); }, KORMathPoint(0., 0., 0.)},
+    {"helix touching the plane x = 2",
+     factory->CreateHelix(KORMathLine(KORMathPoint(0., 0., 0.), KORMathVector(0., 0., 1.)), KORMathPoint(2., 0., 0.),
+                          -0.5 * std::numbers::pi, 0., 3., 1, 0.),
+     container.Plane(KORMathPoint(2., 0., 0.), KORMathVector(1., 0., 0.)),
+     [](const KORMathPoint& p) { return std::fabs(p.GetX() - 2.); }, KORMathPoint(2., 0., 0.)},
+    {"cubic outside a cylinder",
+     KORTestNurbsThrough(factory, 3, {KORMathPoint(-1., 1.6, 0.2), KORMathPoint(-0.6, 1.3, 0.1),
+                                      KORMathPoint(-0.3, 1., 0.), KORMathPoint(0., 1., 0.)}),
+     container.Cylinder(KORMathAxis(), 1.0),
+     [](const KORMathPoint& p) { return std::hypot(p.GetX(), p.GetY()) - 1.; }, KORMathPoint(0., 1., 0.)},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    double low = 0.0, high = 0.0;
+    c.curve->GetLimits().GetExtremities(low, high);
+    const auto pointAt = [&](double iW) { return c.curve->EvalPoint(c.curve->CreateParam(iW)); };
+    ASSERT_LT(pointAt(high).DistanceTo(c.touch), 1e-12);
+    // Where the gap, growing away from the touch, reaches the tolerance.
+    double inside = high, outside = low;
+    for (int k = 0; k < 80; ++k)
+      (c.gap(pointAt(0.5 * (inside + outside))) < tolerance ? inside : outside) = 0.5 * (inside + outside);
+    const double bandEnd = 0.5 * (inside + outside);
+
+    KORIntersectionCrvSur* intersection = CreateIntersection(factory, c.curve, c.surface, BASIC);
+    EXPECT_EQ(intersection->GetNumberOfPoints() + intersection->GetNumberOfCurves(), 1);
+    std::vector<std::vector<double>> ends;
+    intersection->BeginningPoint();
+    while (intersection->NextPoint())
+    {
+      KORCrvParam onCurve;
+      intersection->GetCurveParam(onCurve);
+      KORSurParam onSurface;
+      intersection->GetSurfaceParam(onSurface);
+      ends.push_back({onCurve.GetParam(), onSurface.GetParamU(), onSurface.GetParamV()});
+    }
+    intersection->BeginningCurve();
+    while (intersection->NextCurve())
+    {
+      const KORMathSetOfPointsND* set = intersection->GetSetOfPoints();
+      for (long k = 0; k < set->GetNumberOfPoints(); ++k)
+        ends.emplace_back(set->GetPoint(k), set->GetPoint(k) + 3);
+      EXPECT_NEAR(set->GetPoint(0)[0], bandEnd, 1e-6) << "the stretch starts where the curve leaves the tolerance";
+    }
+    Remove(intersection);
+    for (const std::vector<double>& x : ends)
+    {
+      EXPECT_GE(x[0], low - 1e-12);
+      EXPECT_LE(x[0], high + 1e-12);
+      const KORMathPoint onSurface = c.surface->EvalPoint(c.surface->CreateParam(x[1], x[2]));
+      EXPECT_LT(pointAt(x[0]).DistanceTo(onSurface), tolerance * (1. + 1e-9));
+    }
+    ASSERT_FALSE(ends.empty());
+    EXPECT_NEAR(ends.back()[0], high, 1e-9) << "the touching end";
+    EXPECT_LT(c.surface->EvalPoint(c.surface->CreateParam(ends.back()[1], ends.back()[2])).DistanceTo(c.touch), 1e-9);
+  }
 }
 
 TEST(KORIntersectionCrvSurConfusionTest, SeamsOfClosedSurfacesDoubleTheirResults)

@@ -17,12 +17,14 @@
 #include "KORMathNurbsMultiForm.h"
 #include "KORPlane.h"
 #include "KORPointOnEdgeCurve.h"
+#include "KORSphere.h"
 #include "KORSurParam.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -186,9 +188,6 @@ TEST(KORIntersectionEdgeCrvSur, CreationRefusesNullInputs)
   KORIntersectionEdgeCrvSur* made = CreateIntersection(factory, g.edge, start, end, curves, 1, plane);
   EXPECT_EQ(made->GetNumberOfPoints(), 1);
   Remove(made);
-  KORSurParam p1;
-  KORSurParam p2;
-  EXPECT_EQ(raised([&] { KORIntersectionIsNull(plane, plane, p1, p2); }), 0x20001u) << "surface/surface system";
 }
 
 namespace
@@ -353,26 +352,54 @@ TEST(KORIntersectionEdgeCrvSur, TouchingThePlaneIsADegenerateArc)
   }
 }
 
-// Two coincident planes: the same place on both is one point, places farther
-// apart than the resolution (0.001) are not.
+// Places of two surfaces, through the standard maker and a test maker: the
+// same place on two coincident planes, on a sphere and a cylinder meeting
+// along the equator, and on a plane touching the sphere at its pole is one
+// point; places farther apart than the resolution (0.001) are not.
 TEST(KORIntersectionEdgeCrvSur, IntersectionIsNullWithinTheResolution)
 {
   KOROperatorTestContainer container;
   KORPlane* plane1 = container.PlaneZ0();
   KORPlane* plane2 = container.PlaneZ0();
-  const KORTestOperatorMaker maker;
+  KORSphere* sphere = container.Sphere(KORMathPoint(0., 0., 0.), 1.);
+  KORCylinder* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.);
+  KORPlane* tangent = container.Plane(KORMathPoint(0., 0., 1.), KORMathVector(0., 0., 1.));
+  const auto paramOf = [](KORSurface* iSurface, const KORMathPoint& iPoint)
+  {
+    KORSurParam param;
+    iSurface->GetParam(iPoint, param);
+    return param;
+  };
+  const KORMathPoint onEquator(std::cos(0.7), std::sin(0.7), 0.);
+  const KORMathPoint pole(0., 0., 1.);
   const struct
   {
-    double shift;
+    KORSurface* first;
+    KORMathPoint onFirst;
+    KORSurface* second;
+    KORMathPoint onSecond;
     long isNull;
-  } cases[] = {{0.0, 1}, {0.0004, 1}, {0.003, 0}, {1.0, 0}};
-  for (const auto& item : cases)
-  {
-    KORSurParam p1 = KORTestSurParamAt(plane1, 0.3, -0.2);
-    KORSurParam p2 = KORTestSurParamAt(plane2, 0.3 + item.shift, -0.2);
-    EXPECT_EQ(KORIntersectionIsNull(plane1, plane2, p1, p2, &maker), item.isNull) << item.shift;
-  }
-  EXPECT_EQ(maker.asked.size(), 4u);
+  } cases[] = {
+    {plane1, {0.3, -0.2, 0.}, plane2, {0.3, -0.2, 0.}, 1},
+    {plane1, {0.3, -0.2, 0.}, plane2, {0.3004, -0.2, 0.}, 1},
+    {plane1, {0.3, -0.2, 0.}, plane2, {0.303, -0.2, 0.}, 0},
+    {plane1, {0.3, -0.2, 0.}, plane2, {1.3, -0.2, 0.}, 0},
+    {sphere, onEquator, cylinder, onEquator, 1},
+    {sphere, onEquator, cylinder, onEquator + KORMathVector(0., 0., 0.003), 0},
+    {tangent, pole, sphere, pole, 1},
+    {tangent, pole + KORMathVector(0.05, 0., 0.), sphere, pole, 0},
+  };
+  const KORTestOperatorMaker maker;
+  const KOROperatorMaker* const makers[] = {&maker, nullptr};
+  for (const KOROperatorMaker* chosen : makers)
+    for (std::size_t k = 0; k < std::size(cases); ++k)
+    {
+      KORSurParam p1 = paramOf(cases[k].first, cases[k].onFirst);
+      KORSurParam p2 = paramOf(cases[k].second, cases[k].onSecond);
+      EXPECT_EQ(KORIntersectionIsNull(cases[k].first, cases[k].second, p1, p2, chosen), cases[k].isNull)
+        << "case " << k << (chosen ? ", test maker" : ", standard maker");
+    }
+  EXPECT_EQ(maker.asked.size(), std::size(cases));
 }
 
 // Two working curves 1e-5 apart crossing the plane: the homotopy carries the

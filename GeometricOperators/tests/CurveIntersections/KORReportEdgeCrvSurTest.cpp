@@ -173,3 +173,50 @@ TEST(KORReportEdgeCrvSur, CurveQueriesWithoutACurveSolutionRaise)
   ASSERT_TRUE(isolated->IsIsolatedSolution());
   EXPECT_EQ(KORRaisedBy([&] { isolated->GetMergedCurve(start, end); }), raised("GetMergedCurve"));
 }
+
+// Copies own their results and mappings: a copy made after a run keeps its
+// point result when the original is destroyed and runs again to the same
+// answer; one made before a run stays unrun; an assigned report answers as
+// its source, and a later run of the source with other settings leaves it so.
+TEST(KORReportEdgeCrvSur, CopiesAreIndependentOfTheOriginal)
+{
+  FloorAndWallEdge g;
+  KORPlane* cut = g.container.Plane(KORMathPoint(5., 0., 0.), KORMathVector(1., 0., 0.));
+  KORPlane* above = g.container.Plane(KORMathPoint(0., 0., 5.), KORMathVector(0., 0., 1.));
+  const KORMathPoint meeting(5., 0., 0.);
+  // An isolated solution reached by following from the moved point: one
+  // point result of the base, at the meeting.
+  const auto expectMeeting = [&](KORReportEdgeCrvSur& ioReport, const char* iWhat)
+  {
+    SCOPED_TRACE(iWhat);
+    EXPECT_TRUE(ioReport.IsIsolatedSolution());
+    KORSurParam onCut;
+    ioReport.GetSurParam(onCut);
+    EXPECT_LT(PointOf(cut, onCut).DistanceTo(meeting), 1e-9);
+    ASSERT_EQ(ioReport.GetNumberOfPoints(), 1);
+    ioReport.BeginningPoint();
+    ASSERT_TRUE(ioReport.NextPoint());
+    EXPECT_LT(FloorAndWallEdge::OnCurve(ioReport.GetPointOnEdgeCurve(), g.onWall).DistanceTo(meeting), 1e-9);
+  };
+
+  auto original = g.Report(g.PointAt(4.), cut, meeting);
+  const KORReportEdgeCrvSur unrun(*original);
+  original->Run();
+  expectMeeting(*original, "original");
+  EXPECT_FALSE(unrun.IsSolution());
+  EXPECT_EQ(unrun.GetNumberOfPoints(), 0);
+
+  KORReportEdgeCrvSur copy(*original);
+  KORReportEdgeCrvSur assigned = *g.Report(g.PointAt(4.), above, KORMathPoint(4., 0., 5.));
+  assigned.Run();
+  EXPECT_FALSE(assigned.IsSolution());
+  assigned = *original;
+  original->SetNoMergedCurveCreation();
+  original->Run();
+  EXPECT_EQ(original->GetNumberOfPoints(), 0) << "no following without merged curves";
+  original.reset();
+  expectMeeting(copy, "copy");
+  expectMeeting(assigned, "assigned");
+  copy.Run();
+  expectMeeting(copy, "copy run again");
+}

@@ -18,9 +18,11 @@
 #include "KORPointOnCurve.h"
 #include "KORPointOnSurface.h"
 #include "KORSurface.h"
+#include "KORTorus.h"
 #include "KORTOVOutput.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "Support/KORTestCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -335,4 +337,102 @@ TEST(KORDistanceCrvSur, GettersOutsideTheSolutionsAndDeprecatedTypes)
   // A second run starts empty.
   mk2.Run();
   EXPECT_EQ(KORRaisedBy([&] { mk2.GetCrvParam(); }), raised("GetCrvParam"));
+}
+
+// Where the curve meets the surface the gap is zero and its direction is rounding noise: a zero gap is
+// a solution. The nearest point of a sphere at its pole, where the parametrisation collapses, is one
+// too.
+TEST(KORDistanceCrvSur, CurvesMeetingOrNearestAtAPoleOfCanonicalSurfaces)
+{
+  const KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathPoint origin(0.0, 0.0, 0.0);
+  KORCylinder* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(origin, 0.0), 1.0);
+  KORSphere* sphere = container.Sphere(origin, 1.0);
+  struct Case
+  {
+    const char* name;
+    KORMathPoint start;
+    KORMathPoint end;
+    KORSurface* surface;
+    double distance;
+  };
+  const Case cases[] = {
+    {"line crossing a cylinder", {-2.0, 0.3, 0.5}, {2.0, 0.3, 0.5}, cylinder, 0.0},
+    {"line tangent to a cylinder", {-2.0, 1.0, 0.5}, {2.0, 1.0, 0.5}, cylinder, 0.0},
+    {"line crossing a sphere", {-2.0, 0.3, -0.4}, {2.0, 0.1, 0.5}, sphere, 0.0},
+    {"line tangent to a sphere", {-2.0, 0.6, 0.8}, {2.0, 0.6, 0.8}, sphere, 0.0},
+    {"line over a sphere's pole", {-1.0, 0.0, 3.0}, {2.0, 0.0, 3.0}, sphere, 2.0},
+    {"line over a sphere's pole, centred", {-2.0, 0.0, 3.0}, {2.0, 0.0, 3.0}, sphere, 2.0},
+    {"line under a sphere's pole, centred", {0.0, -2.0, -3.0}, {0.0, 2.0, -3.0}, sphere, 2.0},
+    {"line over a sphere's pole, skew", {-2.0, -1.0, 3.0}, {2.0, 1.0, 3.0}, sphere, 2.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORCurve* line = factory->CreateLine(c.start, c.end);
+    const CrvSurOperator op(CreateDistance(factory, line, c.surface, KORAbsoluteMinDist));
+    auto& mk2 = static_cast<KORDistanceCrvSurMk2&>(*op);
+    EXPECT_NEAR(mk2.GetAbsoluteMinDistance(), c.distance, 1e-7);
+    mk2.BeginningPoint();
+    if (!mk2.NextPoint())
+    {
+      ADD_FAILURE() << "no solution";
+      continue;
+    }
+    EXPECT_NEAR(mk2.GetDistance(), c.distance, 1e-7);
+    CheckCrvSurFeet(mk2, line, c.surface);
+  }
+}
+
+// The absolute minimum is the least distance over the whole curve, against the closed-form distance to
+// the torus (2, 1) about z, |hypot(r - 2, z) - 1|, over a dense sampling of the curve: zero for a
+// cubic crossing the tube between the samples, whose best sample descends to a local minimum 0.43 away,
+// and for a flat spline dipping through the tube between its samples, each of whose sampled minima
+// descends to the tube's top 0.5 below it; the cubic lifted off the torus keeps its least distance.
+TEST(KORDistanceCrvSur, AbsoluteMinimumAgainstATorusIsTheLeastOverTheCurve)
+{
+  const KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* torus = factory->CreateTorus(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0.0, 0.0, 0.0), 0.0), 2.0,
+                                           0.0, 2.0 * M_PI, 1.0, 0.0, 2.0 * M_PI);
+  const auto toTorus = [](const KORMathPoint& iPoint) {
+    return std::fabs(std::hypot(std::hypot(iPoint.GetX(), iPoint.GetY()) - 2.0, iPoint.GetZ()) - 1.0);
+  };
+  const auto crossingCubic = [&](double iLift) {
+    return KORTestNurbsThrough(factory, 3,
+                               {KORMathPoint(-4.0, 0.0, 2.0 + iLift), KORMathPoint(-1.0, 1.0, 1.5 + iLift),
+                                KORMathPoint(1.0, -1.0, 0.2 + iLift), KORMathPoint(4.0, 0.5, -1.0 + iLift)});
+  };
+  // Poles every 0.25 along x at the height 1.5, but for one at -1 over x = 1.25.
+  std::vector<KORMathPoint> poles;
+  for (int i = 0; i <= 32; ++i)
+    poles.emplace_back(-4.0 + 0.25 * i, 0.0, i == 21 ? -1.0 : 1.5);
+  const struct
+  {
+    const char* name;
+    KORCurve* curve;
+    bool crossing;
+  } cases[] = {{"crossing cubic", crossingCubic(0.0), true},
+               {"dipping spline", KORTestNurbsThrough(factory, 3, poles), true},
+               {"lifted cubic", crossingCubic(1.5), false}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORCrvLimits limits;
+    c.curve->GetLimits(limits);
+    double sampled = HUGE_VAL;
+    for (int k = 0; k <= 20000; ++k)
+      sampled = std::fmin(sampled, toTorus(KORPointAt(c.curve, KORCrvParam(k / 20000.0, limits))));
+    ASSERT_EQ(sampled < 1e-3, c.crossing);
+    const CrvSurOperator op(CreateDistance(factory, c.curve, torus, KORAbsoluteMinDist));
+    auto& mk2 = static_cast<KORDistanceCrvSurMk2&>(*op);
+    EXPECT_NEAR(mk2.GetAbsoluteMinDistance(), c.crossing ? 0.0 : sampled, c.crossing ? 1e-9 : 1e-4);
+    EXPECT_LE(mk2.GetAbsoluteMinDistance(), sampled + 1e-12);
+    mk2.BeginningPoint();
+    ASSERT_TRUE(mk2.NextPoint());
+    const CrvSurFeet feet = CheckCrvSurFeet(mk2, c.curve, torus);
+    EXPECT_NEAR(toTorus(feet.onCurve), mk2.GetDistance(), 1e-9);
+    EXPECT_FALSE(mk2.NextPoint());
+  }
 }

@@ -7,7 +7,12 @@
 #include "KORCrvLimits.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
+#include "KOREquationDistancePtCrv.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrString.h"
 #include "KORMathNurbsMultiForm.h"
+#include "KORMathSetOfPointsND.h"
 #include "KORMathPlane.h"
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
@@ -20,6 +25,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace
@@ -190,6 +196,48 @@ TEST(KORDistanceMinPtCrv, NurbsCurveAgainstDeBoorAndNewton)
     {
       EXPECT_NEAR((c - p) * d1 / d1.Norm(), 0.0, 1e-7) << "the segment is normal to the curve";
     }
+  }
+}
+
+// Polynomial arcs are searched at the zeros of the distance's derivative, other arcs by the sampling
+// minimiser: both must find the same foot wherever the sampling sees the minimum.
+TEST(KORDistanceMinPtCrv, PolynomialArcsAgreeWithTheSamplingMinimiser)
+{
+  const KOROperatorTestContainer container;
+  const PtCrvCubic cubic(container.Factory(), 30);
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> along(-3.0, 48.0), across(-4.0, 4.0);
+  KORMathAttrString absolute(AttrFunctionXAbsoluteExtremum);
+  KORMathAttrList options;
+  options.AddAttribute(absolute);
+  KORMathSetOfPointsND minimum(1);
+  for (int trial = 0; trial < 150; ++trial)
+  {
+    const KORMathPoint p(along(random), across(random), across(random));
+    // The sampling minimiser on every arc, the ends included in their arcs.
+    double best = 1e300;
+    KORMathPoint bestPoint;
+    for (long arc = 1; arc <= cubic.arcs; ++arc)
+    {
+      const KORMathFunctionX* c[3] = {nullptr, nullptr, nullptr};
+      cubic.curve->GetEquation(arc, c[0], c[1], c[2]);
+      KORCrvLimits limits;
+      cubic.curve->GetInternalMaxLimits(arc, limits);
+      const KOREquationDistancePtCrv function(p, c[0], c[1], c[2]);
+      minimum.Reset();
+      function.Minimize(KORMathInterval(limits.GetLowLocalParam(), limits.GetHighLocalParam()), minimum, &options);
+      ASSERT_EQ(minimum.GetNumberOfPoints(), 1);
+      const double t = minimum.GetPoint(0)[0];
+      if (function.Eval(t) < best)
+      {
+        best = function.Eval(t);
+        bestPoint = KORMathPoint(c[0]->Eval(t), c[1]->Eval(t), c[2]->Eval(t));
+      }
+    }
+    const PtCrvOperator op(CreateDistanceMin(container.Factory(), p, cubic.curve));
+    SCOPED_TRACE(trial);
+    EXPECT_NEAR(op->GetDistance(), std::sqrt(best), 1e-12 * (1.0 + std::sqrt(best)));
+    EXPECT_LT(KORPointAt(cubic.curve, op->GetCrvParam()).DistanceTo(bestPoint), 1e-10);
   }
 }
 

@@ -160,3 +160,41 @@ TEST(KORDistanceSurSur, GettersOutsideTheSolutions)
   EXPECT_EQ(KORRaisedBy([&] { op->GetCartesianPoint(a); }),
             (KORRaised{"KORGeoOpeInputError", 0x20005, {"NextPoint", "GetCartesianPoint"}}));
 }
+
+// Touching or crossing spheres are at distance zero: the gap's direction is then rounding noise and
+// no test of the normals can reject it. Spheres one above the other are nearest at their poles.
+TEST(KORDistanceSurSur, SpheresMeetingOrNearestAtTheirPoles)
+{
+  const KOROperatorTestContainer container;
+  KORSphere* unit = container.Sphere(KORMathPoint(0.0, 0.0, 0.0), 1.0);
+  const struct
+  {
+    const char* name;
+    KORMathPoint centre;
+    double distance;
+  } cases[] = {{"touching", {1.2, 1.6, 0.0}, 0.0},
+               {"crossing", {0.5, 0.7, 1.1}, 0.0},
+               {"touching at their poles", {0.0, 0.0, 2.0}, 0.0},
+               {"above, nearest at the poles", {0.0, 0.0, 5.0}, 3.0}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORSphere* other = container.Sphere(c.centre, 1.0);
+    for (const KORDistanceType type : {KORAbsoluteMinDist, KORLocalMinDist})
+    {
+      const SurSurOperator op(CreateDistance(container.Factory(), unit, other, type));
+      EXPECT_NEAR(op->GetAbsoluteMinDistance(), c.distance, 1e-7) << type;
+      op->BeginningPoint();
+      if (!op->NextPoint())
+      {
+        ADD_FAILURE() << "no solution, type " << type;
+        continue;
+      }
+      const KORMathPoint a = SurSurPointOf(op->GetCartesianPoint(unit));
+      const KORMathPoint b = SurSurPointOf(op->GetCartesianPoint(other));
+      EXPECT_NEAR(a.DistanceTo(b), op->GetDistance(), 1e-9);
+      EXPECT_NEAR(a.DistanceTo(KORMathPoint(0.0, 0.0, 0.0)), 1.0, 1e-12) << "the foot lies on the sphere";
+      EXPECT_NEAR(b.DistanceTo(c.centre), 1.0, 1e-12);
+    }
+  }
+}

@@ -5,7 +5,6 @@
 #include "KORLine.h"
 #include "KORListPtrKORCurve.h"
 #include "KORMergedCurve.h"
-#include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "KORPLine.h"
 #include "KORPointOnEdgeCurve.h"
@@ -88,9 +87,7 @@ struct EntrySpec
   double end = 10.0;
 };
 
-// The confusion search as the distance family defines it, for arcs running the same way: the arcs
-// are confused when eleven pairs of points at equal ratios lie within the tolerance, and a linear merged
-// curve is made over the limits asked for.
+// The operator, counting its confusion searches.
 class SimplifyWithConfusion : public KOREdgeCrvSimplify
 {
 public:
@@ -99,24 +96,13 @@ public:
   int searches = 0;
 
 protected:
-  KOREdgeCurve* MergeByConfusion(const KORCurve* iCurve1, const KORCrvLimits& iLimits1, const KORCurve* iCurve2,
+  KOREdgeCurve* MergeByConfusion(KORCurve* iCurve1, const KORCrvLimits& iLimits1, KORCurve* iCurve2,
                                  const KORCrvLimits& iLimits2, double iTolerance, KORCrvLimits& oConfusion1,
                                  KORCrvLimits& oConfusion2) override
   {
     ++searches;
-    for (int k = 0; k <= 10; ++k)
-    {
-      KORMathPoint point1, point2;
-      iCurve1->Eval(KORCrvParam(k / 10.0, iLimits1), KORCrvEvalCommand::EvalPoint, &point1, nullptr, nullptr,
-                    nullptr);
-      iCurve2->Eval(KORCrvParam(k / 10.0, iLimits2), KORCrvEvalCommand::EvalPoint, &point2, nullptr, nullptr,
-                    nullptr);
-      if (point1.DistanceTo(point2) > iTolerance)
-        return nullptr;
-    }
-    oConfusion1 = iLimits1;
-    oConfusion2 = iLimits2;
-    return GetFactory()->CreateMergedCurve(iCurve1, iLimits1, iCurve2, iLimits2);
+    return KOREdgeCrvSimplify::MergeByConfusion(iCurve1, iLimits1, iCurve2, iLimits2, iTolerance, oConfusion1,
+                                                oConfusion2);
   }
 };
 
@@ -311,20 +297,35 @@ TEST(KOREdgeCrvSimplify, AMissingStartPointIsBorrowedFromAnEntryHoldingThePCurve
   }
 }
 
-TEST(KOREdgeCrvSimplify, WithoutRunOrTheConfusionOperatorsThereIsNoResult)
+// Before Run nothing is made. P-curves of different entries are merged along the stretch where they
+// lie on each other: the floor's p-line from x = 0 to 10 and the wall's from 3 to 8 give a merged curve
+// on the x axis from 3 to 8, holding both.
+TEST(KOREdgeCrvSimplify, WithoutRunNothingElseTheConfusionMergesTheSharedStretch)
 {
   KOROperatorTestContainer container;
   SimplifyScene scene(container);
   KOREdgeCrvSimplify simplify(scene.factory);
   Fill(simplify, scene, {{scene.Merged(scene.onFloor, scene.line), scene.onFloor},
-                         {scene.Merged(scene.onWall, scene.line), scene.onWall}});
+                         {scene.Merged(scene.onWall, scene.line), scene.onWall, 3.0, 8.0}});
   short orientation = 7;
   EXPECT_EQ(simplify.GetResult(&orientation, nullptr), nullptr);
   EXPECT_EQ(orientation, 0);
   ASSERT_EQ(simplify.Run(), 1);
-  // Until the distance family is in the library, the confusion search cannot be obtained.
-  EXPECT_EQ(KORRaisedBy([&] { simplify.GetResult(nullptr, nullptr); }),
-            (KORRaised{"KORGeoOpeInputError", 0x20001, {"KORTryConfusionCrvCrv"}}));
+  short created = 0;
+  KOREdgeCurve* merged = simplify.GetResult(&orientation, &created);
+  ASSERT_NE(merged, nullptr);
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(orientation, 1);
+  EXPECT_TRUE(merged->IsAKindOf("KORMergedCurve"));
+  EXPECT_TRUE(merged->IsContaining(scene.onFloor) && merged->IsContaining(scene.onWall));
+  KORCrvLimits limits;
+  merged->GetLimits(limits);
+  for (int k = 0; k <= 10; ++k)
+  {
+    KORMathPoint point;
+    merged->Eval(KORCrvParam(k / 10.0, limits), KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+    EXPECT_LT(point.DistanceTo(KORMathPoint(3.0 + 0.5 * k, 0.0, 0.0)), 1e-6) << k;
+  }
 }
 
 namespace

@@ -117,6 +117,78 @@ std::vector<double> ExtrapolKnotsOf(const KORKnotVector& iVector)
   iVector.GetKnots(knots);
   return std::vector<double>(knots, knots + iVector.GetNumberOfKnots());
 }
+// A translation surface a(u) + b(v): poles A_i + B_j, weights w_i constant along v, one cubic arc in u
+// over [0, 1] and two in v over [0, 2]. Every row is the curve a(u) moved by b(v), every column b(v)
+// moved by a(u), so each side's strip is the curve extension of one strand, moved along the border.
+KORNurbsSurface* ExtrapolTranslationSurface(KORGeoFactory* iFactory, bool iRational, const double iWeightsU[4])
+{
+  const double knotsU[] = {0.0, 1.0};
+  const long multiplicitiesU[] = {4, 4};
+  const double knotsV[] = {0.0, 1.0, 2.0};
+  const long multiplicitiesV[] = {4, 1, 4};
+  const KORKnotVector vectorU(3, 0, 2, knotsU, multiplicitiesU);
+  const KORKnotVector vectorV(3, 0, 3, knotsV, multiplicitiesV);
+  const KORMathPoint a[4] = {{0.0, 0.0, 0.0}, {1.0, 0.3, 0.5}, {2.0, -0.2, 1.2}, {2.2, -0.25, 1.3}};
+  const KORMathVector b[5] = {{0.0, 0.0, 0.0}, {-0.1, 0.3, 0.2}, {-0.7, 2.7, 1.5}, {-0.4, 3.5, 1.8}, {0.0, 4.2, 1.6}};
+  KORMathGridOfPoints grid(4, 5);
+  std::vector<double> weights;
+  for (long i = 0; i < 4; ++i)
+    for (long j = 0; j < 5; ++j)
+    {
+      grid.SetPoint(a[i] + b[j], i, j);
+      weights.push_back(iWeightsU[i]);
+    }
+  return iFactory->CreateNurbsSurface(vectorU, vectorV, iRational ? 1 : 0, grid, iRational ? weights.data() : nullptr,
+                                      KORParameterizationAsGiven);
+}
+
+// The point at iT in [0, d + L] of the extension beyond a strand's end, built from the strand's point
+// C, outward derivatives C' and C'' and weight function w, w', w'' there: the quintic over [0, d] whose
+// homogeneous poles P0 = H, P1 = P0 + d/5 H', P2 = 2 P1 - P0 + d^2/20 H'' start it with the strand's
+// derivatives, then P2 + k A (k = 1, 2, 3) at P2's weight, A = (s / 2) times the unit last leg of the
+// Cartesian P0, P1, P2 with s the length of their two legs; then the line from P5 to P5 + 5 (L / d) A.
+KORMathPoint ExtrapolPartExtension(const KORMathPoint& iC, const KORMathVector& iC1, const KORMathVector& iC2,
+                                   const double iW[3], double iD, double iL, double iT, double* oLegOverHalfS = nullptr)
+{
+  using H = std::array<double, 4>;
+  const KORMathVector c(iC - KORMathPoint());
+  const KORMathVector h1 = iW[1] * c + iW[0] * iC1;
+  const KORMathVector h2 = iW[2] * c + 2.0 * iW[1] * iC1 + iW[0] * iC2;
+  const KORMathVector h0 = iW[0] * c;
+  const auto make = [](const KORMathVector& iV, double iWeight) { return H{iV.GetX(), iV.GetY(), iV.GetZ(), iWeight}; };
+  std::array<H, 7> p;
+  p[0] = make(h0, iW[0]);
+  p[1] = make(h0 + (iD / 5.0) * h1, iW[0] + iD / 5.0 * iW[1]);
+  const KORMathVector p1(p[1][0], p[1][1], p[1][2]);
+  p[2] = make(2.0 * p1 - h0 + (iD * iD / 20.0) * h2, 2.0 * p[1][3] - iW[0] + iD * iD / 20.0 * iW[2]);
+  const auto cartesian = [](const H& iH) { return KORMathPoint(iH[0] / iH[3], iH[1] / iH[3], iH[2] / iH[3]); };
+  const KORMathPoint c0 = cartesian(p[0]), c1 = cartesian(p[1]), c2 = cartesian(p[2]);
+  const double s = c0.DistanceTo(c1) + c1.DistanceTo(c2);
+  const KORMathVector a = (0.5 * s / c1.DistanceTo(c2)) * (c2 - c1);
+  if (oLegOverHalfS)
+    *oLegOverHalfS = c1.DistanceTo(c2) / (0.5 * s);
+  const double w2 = p[2][3];
+  const double ks[4] = {1.0, 2.0, 3.0, 3.0 + 5.0 * iL / iD};
+  for (int k = 0; k < 4; ++k)
+    p[static_cast<size_t>(3 + k)] = make(w2 * ((c2 + ks[k] * a) - KORMathPoint()), w2);
+  if (iT > iD)
+  {
+    const double r = (iT - iD) / iL;
+    H line{};
+    for (int c = 0; c < 4; ++c)
+      line[static_cast<size_t>(c)] = (1.0 - r) * p[5][static_cast<size_t>(c)] + r * p[6][static_cast<size_t>(c)];
+    return cartesian(line);
+  }
+  std::array<H, 6> q;
+  std::copy_n(p.begin(), 6, q.begin());
+  const double r = iT / iD;
+  for (int level = 5; level > 0; --level)
+    for (int k = 0; k < level; ++k)
+      for (int c = 0; c < 4; ++c)
+        q[static_cast<size_t>(k)][static_cast<size_t>(c)] =
+          (1.0 - r) * q[static_cast<size_t>(k)][static_cast<size_t>(c)] + r * q[static_cast<size_t>(k + 1)][static_cast<size_t>(c)];
+  return cartesian(q[0]);
+}
 } // namespace
 
 // The first extension with lengths (0, 2): every side and corner extended by 2 beyond a quintic strip,
@@ -278,9 +350,79 @@ TEST(KORExtrapolNurbsSurfaceTest, LaterExtensionsLengthenOnlyTheStripsAtTheParam
   }
 }
 
+// The strips that the first extension adds beyond the high U and the low V sides of a translation
+// surface, polynomial or rational, against the extension of the strand built apart: its quintic from the
+// strand's derivatives, leaving along the last leg by half the length of the first two legs, then the
+// straight strip. The surface's strands do not leave by their last leg itself.
+TEST(KORExtrapolNurbsSurfaceTest, TheStripsLeaveByHalfTheFirstTwoLegsAlongTheLastLeg)
+{
+  const double polynomial[4] = {1.0, 1.0, 1.0, 1.0};
+  const double rational[4] = {1.0, 0.8, 1.2, 1.0};
+  for (const double* weightsU : {polynomial, rational})
+  {
+    const bool isRational = weightsU == rational;
+    SCOPED_TRACE(isRational ? "rational" : "polynomial");
+    KOROperatorTestContainer container;
+    KORNurbsSurface* surface = ExtrapolTranslationSurface(container.Factory(), isRational, weightsU);
+    // The weight function along u at u = 1 and its derivatives (a Bezier arc); constant along v.
+    const double wu[3] = {weightsU[3], 3.0 * (weightsU[3] - weightsU[2]),
+                          6.0 * (weightsU[3] - 2.0 * weightsU[2] + weightsU[1])};
+    const double L = 1.5;
+    struct Side
+    {
+      const char* what;
+      int direction;
+      double border;
+      double outwards;
+      double d;
+      double across;
+    };
+    // Half the end arcs: 0.5 beyond u = 1, 0.5 before v = 0; at v = 1.3 and u = 0.4.
+    const Side sides[] = {{"high U", 1, 1.0, 1.0, 0.5, 1.3}, {"low V", 2, 0.0, -1.0, 0.5, 0.4}};
+    std::vector<ExtrapolSurfaceJet> jets;
+    for (const Side& side : sides)
+      jets.push_back(ExtrapolSurfaceJetAt(surface, side.direction == 1 ? KORTestSurParamAt(surface, side.border, side.across)
+                                                                       : KORTestSurParamAt(surface, side.across, side.border)));
+    Remove(CreateExtrapolation(container.Factory(), surface, KORMathVector2D(0.0, L), KORTestSurParamAt(surface, 0.0, 0.0)));
+
+    for (size_t k = 0; k < 2; ++k)
+    {
+      const Side& side = sides[k];
+      const ExtrapolSurfaceJet& jet = jets[k];
+      const KORMathVector first = side.outwards * jet.derivatives[side.direction == 1 ? 0 : 1];
+      const KORMathVector second = jet.derivatives[side.direction == 1 ? 2 : 4];
+      double w[3] = {1.0, 0.0, 0.0};
+      if (isRational)
+      {
+        // Along v the weight of a column is constant: the weight function of u at the column's u.
+        if (side.direction == 1)
+          std::copy_n(wu, 3, w);
+        else
+        {
+          const double t = side.across;
+          const double b[4] = {(1 - t) * (1 - t) * (1 - t), 3 * t * (1 - t) * (1 - t), 3 * t * t * (1 - t), t * t * t};
+          w[0] = b[0] * weightsU[0] + b[1] * weightsU[1] + b[2] * weightsU[2] + b[3] * weightsU[3];
+        }
+      }
+      double legOverHalfS = 0.0;
+      ExtrapolPartExtension(jet.point, first, second, w, side.d, L, 0.0, &legOverHalfS);
+      EXPECT_GT(std::fabs(legOverHalfS - 1.0), 0.2) << side.what << ": the last leg is not half the two legs " << legOverHalfS;
+      for (int i = 1; i <= 8; ++i)
+      {
+        const double t = i * (side.d + L) / 8.0;
+        const double at = side.border + side.outwards * t;
+        const KORMathPoint expected = ExtrapolPartExtension(jet.point, first, second, w, side.d, L, t);
+        const KORMathPoint point = side.direction == 1 ? ExtrapolSurfacePointAt(surface, at, side.across)
+                                                       : ExtrapolSurfacePointAt(surface, side.across, at);
+        EXPECT_LE(point.DistanceTo(expected), 1e-10) << side.what << " at " << t;
+      }
+    }
+  }
+}
+
 // A rational surface of degrees (3, 2) on uneven knots, one knot double: its first extension, at the
-// centre of each of the 25 pieces, matches the construction that raised and joined the pieces one by
-// one before reducing the junctions. Any change in the order of the steps that is not exact shows here.
+// centre of each of the 25 pieces, keeps the points recorded from it (the inner piece's is the surface's
+// own). Any change in the order of the steps that is not exact shows here.
 TEST(KORExtrapolNurbsSurfaceTest, FirstExtensionOfARationalUnevenSurfaceKeepsItsRecordedPoints)
 {
   KOROperatorTestContainer container;
@@ -313,31 +455,31 @@ TEST(KORExtrapolNurbsSurfaceTest, FirstExtensionOfARationalUnevenSurfaceKeepsIts
   const double vs[5] = {-quintic[0] - (straight[0] - quintic[0]) / 2, -quintic[0] / 2, 1.35, 3.0 + quintic[2] / 2,
                         3.0 + quintic[2] + (straight[2] - quintic[2]) / 2};
   const double expected[25][3] = {
-    {-5.6619667459390177, -0.11667245236139065, -13.025883105719133},
-    {-5.7670447397145939, 0.28713846461943093, -10.290652045623631},
-    {-2.2263830897867698, 2.4671892702177889, -1.5329215466102064},
-    {1.0276143490608742, 8.3642162648053695, 2.8117316791890947},
-    {3.2000970510238242, 11.024189055868977, 4.7048970764538858},
-    {-0.88291352816765856, -2.3809467530715565, -1.6755409527502871},
-    {-0.78417610040392249, -0.47655063160936972, -1.3204056636662795},
-    {-0.13631926655422461, 1.4698083128259201, -0.20542659669236138},
-    {0.85302815402782128, 3.4173532326380953, 0.38588925733269869},
-    {1.482961924205773, 4.206532375036363, 0.64720318449480674},
-    {1.4882066450860716, -1.5657967930122396, 0.72811150531523161},
-    {1.4117056172314084, -0.43410967337099582, 0.48288410126409564},
-    {1.7231828867001417, 1.2780921888829322, 0.1096519846076881},
-    {2.5338113699231002, 3.0256703770693978, -0.28576904863307478},
-    {3.4218314613423373, 4.4285388726399999, -0.52317872596981063},
-    {5.8636880163929685, -1.3815478528915657, 1.2445207736307082},
-    {3.9775005914901009, -0.5197877771721835, 0.93858744456040211},
-    {3.886532998133033, 0.9050370473018573, 0.4588732937746095},
-    {5.1342019925007927, 3.0145806761842873, -0.45831198274035123},
-    {7.592805685782829, 4.9809963578387269, -0.76565017077628328},
-    {8.2772351185903617, -0.048387105123641798, 5.3250184282673123},
-    {3.976165497233171, -0.18181768984261112, 3.9897422781949294},
-    {0.64414446361204891, -0.85616825496148319, 1.9622515564012895},
-    {8.8726264887045367, 4.7327984417386313, -1.7980634529463793},
-    {15.435882211685428, 9.1160590240427872, -2.9938559946401102}
+    {-5.7172796349129476, -4.4939533829418465, -12.198823722945399},
+    {-5.4011649423064156, -0.60770350830112974, -9.4694192172011427},
+    {-2.1325430793329772, 1.6372676733517266, -1.4064542129939601},
+    {-0.44938518700455976, 3.2589638097077578, 2.6151521085333438},
+    {0.70172559609332585, 4.2503949293871566, 4.435295529330209},
+    {-0.97534454764481116, -2.5859531734923986, -1.77189222733572},
+    {-0.77476086661744892, -0.5171538073599401, -1.2940261076551498},
+    {-0.1319324825173761, 1.4310115693541083, -0.19951456750984431},
+    {0.79245086518212426, 3.2265916049672803, 0.38202965801647348},
+    {1.4703451201756226, 4.4597408028219858, 0.69556550512332072},
+    {1.3057033494120103, -1.5436813720202724, 0.61674876517436794},
+    {1.397474959060875, -0.43238522781908556, 0.47420061375760786},
+    {1.7231828867001417, 1.2780921888829322, 0.10965198460768824},
+    {2.4903354639254909, 2.9744711108222561, -0.2807207905854886},
+    {2.9405979956813724, 3.8618157700377083, -0.46729971298445372},
+    {3.9101654288434995, -1.2921117303502783, 1.0595495960842003},
+    {3.9754600290880897, -0.53915112677772292, 0.90078400783380608},
+    {4.3973189662522083, 1.0569133714715526, 0.45684076383478817},
+    {4.6342804534349424, 2.7158918872358648, -0.45610686786834953},
+    {4.8700303494279922, 3.3488665567902283, -0.75095659798303982},
+    {5.6040855397411118, -0.86017586703785709, 4.6654884426949561},
+    {5.4784007438687841, -0.54389273869855082, 3.6751649717681554},
+    {6.5747491035984416, 0.90722872350586459, 1.9386523734863734},
+    {5.1499228764541618, 2.4977906821152462, -1.7794930007508969},
+    {4.8316872923164489, 2.6032538258539177, -2.8941436792098778}
   };
   for (int a = 0; a < 5; ++a)
     for (int b = 0; b < 5; ++b)

@@ -300,37 +300,79 @@ TEST(KORHomotopyCrvSur, TracesTheExtension)
   KORTestExpectExtensionTraced(run, "KORHomotopyCrvSur", 4);
 }
 
+namespace
+{
 // An edge of bounded maximal limits, a straight cubic p-NURBS from x = -5 to x = 5 on the ground, and the
-// wall x = 1: the wall's offset 7 drives the ball beyond the edge's end, so the edge is extended and the
-// ball reaches x = 1 + 7 (along the wall's normal), at the edge offset 0.5 above the ground.
+// wall x = 1: the wall's offset 7 drives the ball beyond the edge's end, so the edge must be extended.
+struct BoundedEdgeAcrossAWall : EdgeOnGround
+{
+  KORSimCurve* bounded = nullptr;
+  KORSurface* wall = container.Plane(KORMathPoint(1., 0., 0.), KORMathVector(1., 0., 0.));
+  KORSurParam onWall;
+  KORCrvParam onEdge;
+
+  BoundedEdgeAcrossAWall()
+  {
+    KORGeoFactory* factory = container.Factory();
+    KORKnotVector knots(3, 0, 1, 0., 1.);
+    double uv[8];
+    for (int i = 0; i < 4; ++i)
+      ParamOnGround(-5. + 10. * i / 3.).GetParams(uv[2 * i], uv[2 * i + 1]);
+    bounded = factory->CreateSimCurve(factory->CreatePNurbs(knots, 0, uv, nullptr, ground, KORParameterizationAsGiven));
+    KORCrvLimits limits;
+    bounded->GetLimits(limits);
+    onEdge = KORCrvParam(0.6, limits);
+    wall->GetParam(KORMathPoint(1., 0., 0.), onWall);
+  }
+  std::unique_ptr<KORHomotopyCrvSurMk2> Homotopy(const KOROperatorMaker& iMaker)
+  {
+    KORInitialPointCrvSur start(onEdge, onWall);
+    auto homotopy = std::make_unique<KORHomotopyCrvSurMk2>(container.Factory(), wall, 0., 7., bounded, ground, nullptr,
+                                                           1, 0, 0., 0.5, &start);
+    homotopy->SetOperatorMaker(iMaker);
+    return homotopy;
+  }
+};
+} // namespace
+
+// The edge extended, the ball reaches x = 1 + 7 (along the wall's normal), at the edge offset 0.5 above the
+// ground.
 TEST(KORHomotopyCrvSur, ExtendsABoundedEdgeAndGoesOn)
 {
-  EdgeOnGround fixture;
-  KORGeoFactory* factory = fixture.container.Factory();
-  KORKnotVector knots(3, 0, 1, 0., 1.);
-  double uv[8];
-  for (int i = 0; i < 4; ++i)
-    fixture.ParamOnGround(-5. + 10. * i / 3.).GetParams(uv[2 * i], uv[2 * i + 1]);
-  KORSimCurve* edge =
-    factory->CreateSimCurve(factory->CreatePNurbs(knots, 0, uv, nullptr, fixture.ground, KORParameterizationAsGiven));
-  KORSurface* wall = fixture.container.Plane(KORMathPoint(1., 0., 0.), KORMathVector(1., 0., 0.));
-  KORCrvLimits limits;
-  edge->GetLimits(limits);
-  KORCrvParam onEdge(0.6, limits);
-  KORSurParam onWall;
-  wall->GetParam(KORMathPoint(1., 0., 0.), onWall);
-  const double sense = KORTestUnitNormalAt(*wall, onWall).GetX();
-  KORInitialPointCrvSur start(onEdge, onWall);
-  KORHomotopyCrvSurMk2 homotopy(factory, wall, 0., 7., edge, fixture.ground, nullptr, 1, 0, 0., 0.5, &start);
-  EXPECT_EQ(homotopy.Run(), 0);
-  EXPECT_EQ(homotopy.GetHomotopyDiag(), 0);
-  EXPECT_NEAR(homotopy.GetRadiusSurStop(), 7., 1e-12);
-  EXPECT_NEAR(homotopy.GetRadiusEdgeStop(), 0.5, 1e-12);
-  EXPECT_LT(KORPointAt(edge, homotopy.GetCrvParam()).DistanceTo(KORMathPoint(1. + 7. * sense, 0., 0.)), 1e-9);
-  const KORSurParam onWallAtEnd = homotopy.GetSurParam();
-  const KORMathPoint centre = KORSurfacePointAt(*wall, onWallAtEnd) + 7. * KORTestUnitNormalAt(*wall, onWallAtEnd);
+  BoundedEdgeAcrossAWall fixture;
+  const double sense = KORTestUnitNormalAt(*fixture.wall, fixture.onWall).GetX();
+  const auto homotopy = fixture.Homotopy(KOROperatorMaker::Standard());
+  EXPECT_EQ(homotopy->Run(), 0);
+  EXPECT_EQ(homotopy->GetHomotopyDiag(), 0);
+  EXPECT_NEAR(homotopy->GetRadiusSurStop(), 7., 1e-12);
+  EXPECT_NEAR(homotopy->GetRadiusEdgeStop(), 0.5, 1e-12);
+  EXPECT_LT(KORPointAt(fixture.bounded, homotopy->GetCrvParam()).DistanceTo(KORMathPoint(1. + 7. * sense, 0., 0.)), 1e-9);
+  const KORSurParam onWallAtEnd = homotopy->GetSurParam();
+  const KORMathPoint centre =
+    KORSurfacePointAt(*fixture.wall, onWallAtEnd) + 7. * KORTestUnitNormalAt(*fixture.wall, onWallAtEnd);
   EXPECT_LT(centre.DistanceTo(KORMathPoint(1. + 7. * sense, 0., 0.5)), 1e-9);
-  EXPECT_EQ(KORTestEquationLocks(wall), 0);
+  EXPECT_EQ(KORTestEquationLocks(fixture.wall), 0);
+  EXPECT_EQ(KORTestEquationLocks(fixture.ground), 0);
+}
+
+// An extension of the edge that answers a curve other than the edge itself is refused with 0x20005 (the
+// path would go on along a curve the homotopy does not follow), the equations released; one that answers
+// the edge without extending it stops the path at the edge's end.
+TEST(KORHomotopyCrvSur, AnEdgeExtensionAnsweringAnotherCurveIsRefused)
+{
+  BoundedEdgeAcrossAWall fixture;
+  KORTestOperatorMaker maker;
+  const auto homotopy = fixture.Homotopy(maker);
+  EXPECT_EQ(homotopy->Run(), 0);
+  ASSERT_FALSE(maker.extrapolations.empty());
+  EXPECT_EQ(maker.extrapolations.front().geometry, fixture.bounded);
+  EXPECT_EQ(homotopy->GetEdgeDiag(), 2);
+  EXPECT_NE(homotopy->GetHomotopyDiag() & 1, 0);
+
+  maker.extrapolationResult = fixture.edge;
+  EXPECT_EQ(KORRaisedBy([&] { fixture.Homotopy(maker)->Run(); }),
+            (KORRaised{"KORGeoOpeInternError", 0x20005, {"KORHomotopy::Extrapolation"}}));
+  EXPECT_EQ(KORTestEquationLocks(fixture.wall), 0);
   EXPECT_EQ(KORTestEquationLocks(fixture.ground), 0);
 }
 

@@ -207,6 +207,13 @@ TEST(KORIntersectionPlnSurTest, PlaneAcrossABicubicGivesAsManyCurvesAsTheGridSho
     // Small loops each over a few of many patches, most of them where F keeps a slope.
     {"loops among many patches", [](double x, double y) { return std::sin(0.9 * x) * std::sin(0.9 * y); }, 0.6,
      Case::Mixed, 20},
+    // The plane/surface benchmark's graph.
+    {"waves of 20 arcs at 0.10", [](double x, double y) { return std::sin(0.7 * x) * std::cos(0.4 * y); }, 0.10,
+     Case::Mixed, 20},
+    {"waves of 20 arcs at 0.12", [](double x, double y) { return std::sin(0.7 * x) * std::cos(0.4 * y); }, 0.12,
+     Case::Mixed, 20},
+    {"waves of 20 arcs at 0.15", [](double x, double y) { return std::sin(0.7 * x) * std::cos(0.4 * y); }, 0.15,
+     Case::Mixed, 20},
   };
   for (const Case& test : cases)
   {

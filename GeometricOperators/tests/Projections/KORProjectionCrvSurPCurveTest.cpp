@@ -3,6 +3,7 @@
 #include "KORProjectionCrvSurMk2.h"
 
 #include "Distances/KORDistanceTestGeometry.h"
+#include "Projections/KORCurveProjectionTestSupport.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORReloadedContainer.h"
@@ -200,4 +201,57 @@ TEST(KORProjectionCrvSurPCurve, TestGetMapXPairsEachCurvePointWithItsFoot)
     EXPECT_NEAR(std::max(from.front(), from.back()), ends.GetHighParam(), 1e-9) << direction;
   }
   EXPECT_EQ(KORRaisedBy([&] { projection.TestGetMapX(1, nullptr); }).id, 0x2000bu);
+}
+
+// Onto a sphere every parameter within a solution's curve range maps to the p-curve point that is its
+// foot, (R / |C|) C or its opposite: where a solution starts on the sphere's seam, so that the box about
+// its first triples reaches below u = 0, and where the foot's latitude turns back between two triples.
+TEST(KORProjectionCrvSurPCurve, OnASphereEveryParameterOfASolutionMapsToItsFoot)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double radius = 2.;
+  KORSurface* sphere = container.Sphere(KORMathPoint(), radius);
+  struct Case
+  {
+    const char* what;
+    KORCurve* curve;
+    double low;
+    double high;
+  };
+  KORCrvLimits unused;
+  // A circle's parameter is the length along it; the lines' the length from their first point.
+  const Case cases[] = {
+    {"circle from the seam", KORTestTiltedCircle(factory, 3., 0.5, 0., 1.), 0., 3.},
+    {"line along a parallel", factory->CreateLine({-1., 3., 1.}, {2., 3., 1.}, unused), 0., 3.},
+  };
+  for (const Case& k : cases)
+  {
+    KORCrvLimits limits;
+    k.curve->GetLimits(limits);
+    limits.SetExtremities(k.low, k.high, limits.GetReference());
+    KORProjectionCrvSur* projection =
+      CreateProjection(factory, k.curve, &limits, sphere, nullptr, nullptr, BASIC);
+    ASSERT_EQ(projection->GetNumberOfCurves(), 2) << k.what;
+    while (projection->NextCurve())
+    {
+      KORPCurve* pcurve = projection->GetPCurve();
+      KORCrvLimits range;
+      projection->GetLimitsOnCurve(range);
+      for (int i = 0; i <= 60; ++i)
+      {
+        const double t = i == 60 ? range.GetHighParam()
+                                 : range.GetLowParam() + i * (range.GetHighParam() - range.GetLowParam()) / 60.;
+        KORCrvParam at, mapped;
+        k.curve->CreateParam(t, at);
+        ASSERT_EQ(KORRaisedBy([&] { projection->GetMappingParam(at, mapped); }).id, 0u) << k.what << " t = " << t;
+        const KORMathVector radial = KORPointAt(*k.curve, t) - KORMathPoint();
+        const KORMathPoint foot = KORMathPoint() + radial * (radius / radial.Norm());
+        const KORMathPoint image = KORPointAt(*pcurve, mapped.GetParam());
+        EXPECT_LT(std::min(image.DistanceTo(foot), image.DistanceTo(KORMathPoint() - (foot - KORMathPoint()))), 1e-4)
+          << k.what << " t = " << t;
+      }
+    }
+    Remove(projection);
+  }
 }

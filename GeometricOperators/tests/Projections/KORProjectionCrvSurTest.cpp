@@ -15,6 +15,7 @@
 #include "KORCrvParam.h"
 #include "KORCurvePointAt.h"
 #include "KORLine.h"
+#include "KORPCurve.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORRevolutionSurface.h"
 #include "KORSurParam.h"
@@ -146,7 +147,9 @@ std::unique_ptr<KORProjectionCrvSurMk2> Projection(KOROperatorTestContainer& ioC
 // Lines above a cylinder project onto its closed-form curves: every triple lies on a normal foot and
 // the solutions cover the line. Each line point has a near and a far foot, so the normal projection
 // follows two curves and the closest projection one; a near curve crossing the seam comes in two
-// pieces, found through a second domain over the part the first track left.
+// pieces, whichever side of the seam its start lies on: the far curve covering the whole line leaves no
+// uncovered range for a new domain to search there. Every point of the line keeps a solution whose
+// mapped p-curve point is its near foot (x, y, 0) / |(x, y)| + (0, 0, z).
 TEST(KORProjectionCrvSurMk2, LinesAboveACylinderFollowTheirClosedFormFeet)
 {
   KOROperatorTestContainer container;
@@ -165,6 +168,8 @@ TEST(KORProjectionCrvSurMk2, LinesAboveACylinderFollowTheirClosedFormFeet)
       {"skew above", {-3., 2., 1.}, {3., 2., 1.}, false, 2},
       {"skew below, closest", {-3., -2., 1.}, {3., -2., 1.}, true, 1},
       {"across the seam, closest", {2., -3., 1.}, {2., 2., 1.}, true, 2},
+      {"across the seam, started after it", {2., -2., -1.}, {2., 3., 1.}, false, 3},
+      {"across the seam, started before it", {2., 3., 1.}, {2., -0.5, 1.}, false, 3},
   };
   for (const Case& k : cases)
   {
@@ -179,6 +184,28 @@ TEST(KORProjectionCrvSurMk2, LinesAboveACylinderFollowTheirClosedFormFeet)
     EXPECT_NEAR(tracks.back().high, limits.GetHighParam(), 1e-9) << k.what;
     for (size_t i = 0; k.closest && i + 1 < tracks.size(); ++i)
       EXPECT_NEAR(tracks[i].high, tracks[i + 1].low, 1e-6) << k.what;
+    for (int i = 0; i <= 40; ++i)
+    {
+      const double t = i == 40 ? limits.GetHighParam()
+                               : limits.GetLowParam() + i * (limits.GetHighParam() - limits.GetLowParam()) / 40.;
+      const KORMathPoint point = KORPointAt(*segment.line, t);
+      const double rho = std::hypot(point.GetX(), point.GetY());
+      const KORMathPoint foot(point.GetX() / rho, point.GetY() / rho, point.GetZ());
+      double nearest = 1e300;
+      projection->BeginningCurve();
+      while (projection->NextCurve())
+      {
+        KORCrvLimits range;
+        projection->GetLimitsOnCurve(range);
+        if (t < range.GetLowParam() || t > range.GetHighParam())
+          continue;
+        KORCrvParam at, mapped;
+        segment.line->CreateParam(t, at);
+        projection->GetMappingParam(at, mapped);
+        nearest = std::min(nearest, KORPointAt(*projection->GetPCurve(), mapped.GetParam()).DistanceTo(foot));
+      }
+      EXPECT_LT(nearest, 1e-4) << k.what << " t = " << t;
+    }
   }
 }
 

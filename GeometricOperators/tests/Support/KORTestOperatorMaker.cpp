@@ -148,7 +148,10 @@ template <class Public>
 class KORTestExtrapolation : public Public
 {
 public:
-  KORTestExtrapolation(KORGeoFactory* iFactory, bool iFail) : Public(iFactory), _fail(iFail) {}
+  template <class... Result>
+  KORTestExtrapolation(KORGeoFactory* iFactory, bool iFail, Result... iResult) : Public(iFactory, iResult...), _fail(iFail)
+  {
+  }
   int Run() override
   {
     if (_fail)
@@ -166,7 +169,8 @@ KORExtrapolCurve* KORTestOperatorMaker::CreateExtrapolation(KORGeoFactory* iFact
 {
   asked.emplace_back("ExtrapolCurve");
   extrapolations.push_back({iCurve, iEnd.GetParam(), 0., 0, iLength, 0.});
-  return new KORTestExtrapolation<KORExtrapolCurve>(iFactory, extrapolationsFail);
+  return new KORTestExtrapolation<KORExtrapolCurve>(iFactory, extrapolationsFail,
+                                                    extrapolationResult ? extrapolationResult : iCurve);
 }
 
 KORExtrapolSurface* KORTestOperatorMaker::CreateExtrapolation(KORGeoFactory* iFactory, KORSurface* iSurface,

@@ -63,6 +63,8 @@ public:
   };
   mutable std::vector<Extrapolation> extrapolations;
   bool extrapolationsFail = false;
+  // The curve that a curve extrapolation answers as its result; the curve given when null.
+  KORCurve* extrapolationResult = nullptr;
 
   // "AffineSupport", ... in the order asked.
   mutable std::vector<std::string> asked;

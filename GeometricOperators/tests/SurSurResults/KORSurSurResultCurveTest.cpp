@@ -1,4 +1,5 @@
 #include "KORSurSurResultCurve.h"
+#include "KORSurSurResultCurveOnBorder.h"
 #include "KORSurSurResultLoop.h"
 #include "SurSurResults/KORSurSurTestCylinders.h"
 
@@ -92,12 +93,10 @@ TEST(KORSurSurResultCurve, MarchedPointsOfTwoCylindersGiveCurvesOnBothWithinReso
   EXPECT_EQ(curve.GetEdgeCurve(1), edge) << "made once";
   EXPECT_LT(LargestDeviation(edge, 200), resolution);
 
-  // The 3D spline only interpolates the marching points: between them it strays by the marching's chord
-  // error, within a few resolutions.
   KORCurve* spatial = curve.GetCurve(1);
   ASSERT_NE(spatial, nullptr);
   EXPECT_NE(curve.GetCurve(1), spatial) << "a new curve per call";
-  EXPECT_LT(LargestDeviation(spatial, 200), 5. * resolution);
+  EXPECT_LT(LargestDeviation(spatial, 2000), resolution);
 
   // The ends in 3D are the middles of both surfaces' points there.
   KORMathPoint first;
@@ -200,6 +199,37 @@ TEST(KORSurSurResultCurve, WithoutTheSystemOrThePointsToInterpolateNoCurveIsMade
   KORSurSurResultCurve empty(factory, cylinders.big, cylinders.small, 1);
   EXPECT_EQ(KORRaisedBy([&] { empty.GetCurve(1); }), invalid);
   EXPECT_EQ(KORTestCountOf(factory, KORPCurveType), pcurvesBefore);
+}
+
+// Records without the system to refine against: the 3D curve is the image of the construction data a
+// creator gave, else the spline through the marching points with end tangents of unit length, both on
+// the two cylinders within the resolution.
+TEST(KORSurSurResultCurve, WithoutTheSystemTheCurveInSpaceStillLiesOnBothSurfaces)
+{
+  KORSurSurTestCylinders cylinders;
+  KORGeoFactory* factory = cylinders.container.Factory();
+  const double resolution = factory->GetResolution();
+  KORSurSurResultCurveProbe marched(factory, cylinders.big, cylinders.small, cylinders.March(), 1,
+                                    cylinders.system.get(), cylinders.domain.get());
+  marched.ComputeConstructionData();
+  ASSERT_TRUE(marched.HasConstructionData());
+  // A creator's points may be fewer than the nodes of its construction data: every fourth here.
+  const auto& track = static_cast<const KORMathSetOfPointsNDWithVectors&>(*marched.GetDefinitionPoints());
+  auto* sparse = new KORMathSetOfPointsNDWithVectors(4);
+  for (long k = 0; k < track.GetNumberOfPoints(); k += 4)
+    sparse->AddPointWithVector(track.GetPoint(k), track.GetVector(k));
+  KORSurSurResultCurveOnBorder given(factory, cylinders.big, cylinders.small, sparse);
+  given.SetConstructionData(new KORMathSetOfPointsND(*marched.GetConstructionData(0)),
+                            new KORMathSetOfPointsND(*marched.GetConstructionData(1)),
+                            new KORMathSetOfPointsND(*marched.GetConstructionData(2)),
+                            new KORMathSetOfPointsND(*marched.GetConstructionData(3)));
+  KORSurSurResultCurve pointsOnly(factory, cylinders.big, cylinders.small, cylinders.March(), 1, nullptr, nullptr);
+  for (KORSurSurResultCurve* curve : {static_cast<KORSurSurResultCurve*>(&given), &pointsOnly})
+  {
+    KORCurve* spatial = curve->GetCurve(1);
+    ASSERT_NE(spatial, nullptr);
+    EXPECT_LT(LargestDeviation(spatial, 2000), resolution) << (curve == &given ? "construction data" : "points");
+  }
 }
 
 TEST(KORSurSurResultCurve, TwoPointsOnStraightTracksMakeALine)

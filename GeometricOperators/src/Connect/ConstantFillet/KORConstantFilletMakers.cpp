@@ -19,67 +19,52 @@ const KORConstantFilletTool* FilletToolOf(const KORConnectTool* iTool)
 {
   return static_cast<const KORConstantFilletTool*>(iTool);
 }
+} // namespace
 
-KORConnectComputer* MakeSurSurComputer(const KORSurSurComputerArgs& iArgs)
+KORConnectComputer* KORMakeConstantFilletComputer(const KORSurSurComputerArgs& iArgs)
 {
   return new KORConstantFilletComputer(iArgs);
 }
 
-KORConnectPieceMk2* MakeSurSurPiece(const KORConnectPieceArgs& iArgs)
+KORConnectPieceMk2* KORMakeConstantFilletPiece(const KORConnectPieceArgs& iArgs)
 {
   return new KORConstantFilletPieceSurSurMk2(iArgs.factory, *iArgs.supports[0], *iArgs.supports[1], iArgs.track,
                                              iArgs.computer, FilletToolOf(iArgs.tool), iArgs.startPoint,
                                              iArgs.imposedPoint);
 }
 
-KORConnectComputer* MakePtSurComputer(const KORPtSurComputerArgs& iArgs)
+KORConnectComputer* KORMakeConstantFilletPtSurComputer(const KORPtSurComputerArgs& iArgs)
 {
   return new KORConstantFilletPtSurComputer(iArgs);
 }
 
-KORConnectPieceMk2* MakePtSurPiece(const KORConnectPieceArgs& iArgs)
+KORConnectPieceMk2* KORMakeConstantFilletPtSurPiece(const KORConnectPieceArgs& iArgs)
 {
   return new KORConstantFilletPiecePtSurMk2(iArgs.factory, *iArgs.supports[0], *iArgs.supports[1], iArgs.track,
                                             iArgs.computer, FilletToolOf(iArgs.tool));
 }
 
-KORConnectComputer* MakeCrvCrvComputer(const KORCrvCrvComputerArgs& iArgs)
+KORConnectComputer* KORMakeConstantFilletCrvCrvComputer(const KORCrvCrvComputerArgs& iArgs)
 {
   return new KORConstantFilletCrvCrvComputer(iArgs);
 }
 
-KORConnectPieceMk2* MakeCrvCrvPiece(const KORConnectPieceArgs& iArgs)
+KORConnectPieceMk2* KORMakeConstantFilletCrvCrvPiece(const KORConnectPieceArgs& iArgs)
 {
   return new KORConstantFilletPieceCrvCrvMk2(iArgs.factory, *iArgs.supports[0], *iArgs.supports[1], iArgs.track,
                                              iArgs.computer, FilletToolOf(iArgs.tool));
 }
 
-KORMathImplicitSystem* MakeSurSurEquation(const KORConnectEquationArgs& iArgs)
+KORMathImplicitSystem* KORMakeConstantFilletEquation(const KORConnectEquationArgs& iArgs)
 {
   return new KORConstantFilletEquation(iArgs.surface[0], &iArgs.orientation[0], iArgs.surface[1],
                                        &iArgs.orientation[1], &iArgs.radius);
 }
 
-KORConnectInit* MakePCurveFinder(const KORConnectFinderArgs& iArgs)
+KORConnectInit* KORMakeConstantFilletFinder(const KORConnectFinderArgs& iArgs)
 {
   const long carrier = iArgs.carrier == 0 ? 0 : 1;
   const long other = 1 - carrier;
   return new KORConstantFilletInit(iArgs.surface[other], iArgs.limits[other], &iArgs.orientation[other], iArgs.pcurve,
                                    iArgs.curveLimits, &iArgs.orientation[carrier], FilletToolOf(iArgs.tool));
-}
-} // namespace
-
-KORConnectToolMakers KORConstantFilletToolMakers()
-{
-  KORConnectToolMakers makers;
-  makers.type = KORConnectToolType::ConstantFillet;
-  makers.surSurComputer = MakeSurSurComputer;
-  makers.surSurPiece = MakeSurSurPiece;
-  makers.ptSurComputer = MakePtSurComputer;
-  makers.ptSurPiece = MakePtSurPiece;
-  makers.crvCrvComputer = MakeCrvCrvComputer;
-  makers.crvCrvPiece = MakeCrvCrvPiece;
-  makers.surSurEquation = MakeSurSurEquation;
-  makers.pcurveFinder = MakePCurveFinder;
-  return makers;
 }

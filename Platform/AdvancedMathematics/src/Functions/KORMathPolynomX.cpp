@@ -4,6 +4,7 @@
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
 #include "KORMathHermiteQuintic.h"
+#include "KORMathPolynomialServices.h"
 #include "KORMathQuinticX.h"
 #include "KORMathStream.h"
 #include "Solvers/KORPolynomialRoots.h"
@@ -26,6 +27,14 @@ void WriteDerivative(const double* iCoefficients, int iDegree, int iOrder, doubl
       factor *= i - j;
     oDerivative[i - iOrder] = factor * iCoefficients[i];
   }
+}
+
+double HornerValue(const double* iCoefficients, int iDegree, double iT)
+{
+  double value = iCoefficients[iDegree];
+  for (int i = iDegree - 1; i >= 0; --i)
+    value = value * iT + iCoefficients[i];
+  return value;
 }
 
 const KORMathPolynomX* AsPolynomial(const KORMathFunctionX* iFunction)
@@ -170,6 +179,54 @@ KORMathDiagnostic KORMathPolynomX::Solve(const KORMathInterval& iDomain, KORMath
   if (iOptions && iOptions->GetDoubleValue(AttrFunctionXAbsoluteTolerance, tolerance))
     tolerance = std::fabs(tolerance);
   return KORPolynomialRoots(_coefficients.data(), GetDegree(), iDomain, tolerance, ioRoots);
+}
+
+bool KORMathPolynomialLowest(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain, double& oT,
+                             double& oValue)
+{
+  const double low = iDomain.GetLow();
+  const double high = iDomain.GetHigh();
+  if (iDegree < 0 || iDegree > KORPolynomialRootsMaxDegree + 1 || !(low <= high) || !std::isfinite(low) ||
+      !std::isfinite(high))
+    return false;
+  struct Lowest
+  {
+    const double* coefficients;
+    int degree;
+    double t;
+    double value;
+  };
+  Lowest lowest{iCoefficients, iDegree, low, HornerValue(iCoefficients, iDegree, low)};
+  // Candidates come in increasing order: on a tie the first stays.
+  const auto consider = [](void* ioLowest, double iT) {
+    Lowest& best = *static_cast<Lowest*>(ioLowest);
+    const double value = HornerValue(best.coefficients, best.degree, iT);
+    if (value < best.value)
+    {
+      best.t = iT;
+      best.value = value;
+    }
+  };
+  if (iDegree >= 2 && low < high)
+  {
+    std::array<double, KORPolynomialRootsMaxDegree + 1> slope;
+    WriteDerivative(iCoefficients, iDegree, 1, slope.data());
+    KORPolynomialRoots(slope.data(), iDegree - 1, iDomain, -1.0, consider, &lowest);
+  }
+  consider(&lowest, high);
+  oT = lowest.t;
+  oValue = lowest.value;
+  return true;
+}
+
+KORMathInterval KORMathPolynomialRange(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain)
+{
+  return KORBernsteinHull(iCoefficients, iDegree, iDomain);
+}
+
+const KORMathPolynomX* KORMathAsPolynomial(const KORMathFunctionX* iFunction)
+{
+  return iFunction && iFunction->GetStreamType() == 1 ? static_cast<const KORMathPolynomX*>(iFunction) : nullptr;
 }
 
 KORMathDiagnostic KORMathPolynomX::SolveNewton(double iStart, const KORMathInterval& iDomain, double& oRoot) const
@@ -347,17 +404,25 @@ KORMathFunctionX* KORMathPolynomX::FormalCompositionX(const KORMathFunctionX* iI
 KORMathFunctionX* KORMathPolynomX::FormalCombination(long iCount, const KORMathFunctionX* const* iFunctions,
                                                      const double* iCoefficients, double iConstant) const
 {
-  KORMathPolynomX sum(0, &iConstant);
+  // Term by term, coefficient by coefficient, the sum of the scaled terms, written straight into the
+  // result: no temporary polynomial.
+  std::size_t size = 1;
   for (long i = 0; i < iCount; ++i)
   {
     const KORMathPolynomX* term = AsPolynomial(iFunctions[i]);
     if (!term)
       return nullptr;
-    KORMathPolynomX scaled(*term);
-    scaled *= iCoefficients[i];
-    sum += scaled;
+    size = std::max(size, term->_coefficients.size());
   }
-  return new KORMathPolynomX(sum);
+  auto* sum = new KORMathPolynomX(static_cast<int>(size) - 1, nullptr);
+  sum->_coefficients[0] = iConstant;
+  for (long i = 0; i < iCount; ++i)
+  {
+    const std::vector<double>& term = static_cast<const KORMathPolynomX*>(iFunctions[i])->_coefficients;
+    for (std::size_t k = 0; k < term.size(); ++k)
+      sum->_coefficients[k] += term[k] * iCoefficients[i];
+  }
+  return sum;
 }
 
 const char* KORMathQuinticX::IsA() const

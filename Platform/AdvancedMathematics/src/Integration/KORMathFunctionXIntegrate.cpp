@@ -1,4 +1,5 @@
 #include "KORMathFunctionX.h"
+#include "KORMathGaussKronrodRule.h"
 
 #include "KORQuadratureRules.h"
 
@@ -58,11 +59,14 @@ double AdaptiveIntegral(const KORMathFunctionX& iFunction, const KORMathInterval
     return std::numeric_limits<double>::quiet_NaN();
   if (iDomain.Width() == 0.0)
     return 0.0;
-  std::priority_queue<Piece, std::vector<Piece>, LargerError> pieces;
-  std::vector<Piece> finished;
   Piece whole = KronrodPiece(iFunction, iDomain.GetLow(), iDomain.GetHigh(), 0);
   double value = whole.value;
   double error = whole.error;
+  // Smooth integrands end here, with nothing allocated.
+  if (!(error > iTarget(value)))
+    return value;
+  std::priority_queue<Piece, std::vector<Piece>, LargerError> pieces;
+  std::vector<Piece> finished;
   pieces.push(whole);
   while (!pieces.empty() && error > iTarget(value) && static_cast<long>(pieces.size() + finished.size()) < kMaxPieces)
   {
@@ -102,6 +106,14 @@ double KORMathFunctionX::IntegrateRelative(const KORMathInterval& iDomain, doubl
   const double relative = std::fabs(iRelativeTolerance);
   return AdaptiveIntegral(*this, iDomain,
                           [relative](double iValue) { return std::fmax(relative * std::fabs(iValue), KOREpsg); });
+}
+
+void KORMathGaussKronrodRule(const KORMathFunctionX& iFunction, const KORMathInterval& iDomain, double& oIntegral,
+                             double& oError)
+{
+  const Piece piece = KronrodPiece(iFunction, iDomain.GetLow(), iDomain.GetHigh(), 0);
+  oIntegral = piece.value;
+  oError = piece.error;
 }
 
 double KORMathFunctionX::GaussLegendre(const KORMathInterval& iDomain, long iOrder) const

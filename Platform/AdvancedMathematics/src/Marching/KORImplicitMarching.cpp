@@ -394,9 +394,13 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
     {
       double value = 1.0;
       _system.EvalConstraint(y, value);
-      if (value < 0.0)
+      const bool crossed = value < 0.0 && ConstraintCrossing(x, constraintValue, y, value, _point.data());
+      // A crossing beyond a face is never reached: the face ends the step first (below).
+      const bool beyondBox = value < 0.0 && !iWorkBox.ContainsPoint(y, PointTolerance(n, y)) &&
+                             !(crossed && iWorkBox.ContainsPoint(_point.data(), PointTolerance(n, _point.data())));
+      if (value < 0.0 && !beyondBox)
       {
-        if (!ConstraintCrossing(x, constraintValue, y, value, _point.data()) && step > iOptions.minStep)
+        if (!crossed && step > iOptions.minStep)
         {
           refused = step;
           _system._step = std::max(iOptions.minStep, 0.5 * step);
@@ -406,7 +410,8 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
           ioTrack.AddPointWithVector(_point.data(), OrientedTangent(_point.data(), t, tNew) ? tNew : t);
         return 8;
       }
-      constraintValue = value;
+      if (value >= 0.0)
+        constraintValue = value;
     }
     if (!iWorkBox.ContainsPoint(y, PointTolerance(n, y)))
     {

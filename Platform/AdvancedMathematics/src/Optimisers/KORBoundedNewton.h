@@ -163,6 +163,14 @@ int KORBoundedNewton::Minimize(const double* iLow, const double* iHigh, double* 
       return 1;
     bool moved = false;
     bool negligible = false;
+    // A variable the value hardly depends on (a longitude at a pole) has a Hessian row of rounding
+    // residue: its damping must still outweigh that residue, or no step is ever taken.
+    double largestDiagonal = 0.0;
+    for (long a = 0; a < count; ++a)
+    {
+      const long i = _free[static_cast<std::size_t>(a)];
+      largestDiagonal = std::max(largestDiagonal, std::fabs(_hessian[static_cast<std::size_t>(i * n + i)]));
+    }
     for (int attempt = 0; attempt < 40 && !moved && !negligible; ++attempt)
     {
       // (H + lambda D) d = -g on the free variables, D the diagonal of H kept away from 0 by the
@@ -175,7 +183,7 @@ int KORBoundedNewton::Minimize(const double* iLow, const double* iHigh, double* 
               _hessian[static_cast<std::size_t>(i * n + _free[static_cast<std::size_t>(b)])];
         const double g = std::fabs(_gradient[static_cast<std::size_t>(i)]);
         const double damping = std::max({std::fabs(_hessian[static_cast<std::size_t>(i * n + i)]),
-                                         g / _scale[static_cast<std::size_t>(i)], 1e-300});
+                                         g / _scale[static_cast<std::size_t>(i)], 1e-10 * largestDiagonal, 1e-300});
         _matrix[static_cast<std::size_t>(a * count + a)] += lambda * damping;
         _step[static_cast<std::size_t>(a)] = -_gradient[static_cast<std::size_t>(i)];
       }

@@ -47,14 +47,15 @@ class PolynomialRootSearch
 {
 public:
   PolynomialRootSearch(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain,
-                       KORMathSetOfPointsND& ioRoots)
+                       void (*iVisit)(void*, double), void* iContext)
     : _coefficients(iCoefficients)
     , _degree(iDegree)
     , _low(iDomain.GetLow())
     , _high(iDomain.GetHigh())
     , _abscissaTolerance(KORAbscissaTolerance(iDomain))
     , _clusterReach((_high - _low) / static_cast<double>(KORDefaultSearchSamples))
-    , _roots(ioRoots)
+    , _visit(iVisit)
+    , _context(iContext)
   {
   }
 
@@ -65,7 +66,7 @@ public:
       const double value = Value(_low);
       _tolerance = iValueTolerance >= 0.0 ? iValueTolerance : KOREpsg * (1.0 + std::fabs(value));
       if (std::fabs(value) <= _tolerance)
-        _roots.AddPoint(&_low);
+        _visit(_context, _low);
       return 0;
     }
     BernsteinCoefficients bernstein;
@@ -247,7 +248,7 @@ private:
       return;
     _open = false;
     const double root = _clusterCount > 1 || !_best.located ? ClusterRoot() : _best.t;
-    _roots.AddPoint(&root);
+    _visit(_context, root);
   }
 
   // Where the slope vanishes inside the cluster (a touching root, far better located than by the
@@ -279,7 +280,8 @@ private:
   double _clusterReach;
   double _tolerance = 0.0;
   double _clearance = 0.0;
-  KORMathSetOfPointsND& _roots;
+  void (*_visit)(void*, double);
+  void* _context;
   bool _open = false;
   double _first = 0.0;
   double _last = 0.0;
@@ -290,12 +292,19 @@ private:
 } // namespace
 
 KORMathDiagnostic KORPolynomialRoots(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain,
-                                     double iValueTolerance, KORMathSetOfPointsND& ioRoots)
+                                     double iValueTolerance, void (*iVisit)(void*, double), void* iContext)
 {
   const double low = iDomain.GetLow();
   const double high = iDomain.GetHigh();
   if (!(low <= high) || !std::isfinite(low) || !std::isfinite(high))
     return 0;
-  PolynomialRootSearch search(iCoefficients, iDegree, iDomain, ioRoots);
+  PolynomialRootSearch search(iCoefficients, iDegree, iDomain, iVisit, iContext);
   return search.Run(iValueTolerance);
+}
+
+KORMathDiagnostic KORPolynomialRoots(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain,
+                                     double iValueTolerance, KORMathSetOfPointsND& ioRoots)
+{
+  const auto store = [](void* iRoots, double iRoot) { static_cast<KORMathSetOfPointsND*>(iRoots)->AddPoint(&iRoot); };
+  return KORPolynomialRoots(iCoefficients, iDegree, iDomain, iValueTolerance, store, &ioRoots);
 }

@@ -18,4 +18,8 @@ inline constexpr int KORPolynomialRootsMaxDegree = 24;
 KORMathDiagnostic KORPolynomialRoots(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain,
                                      double iValueTolerance, KORMathSetOfPointsND& ioRoots);
 
+// The same roots, each handed to iVisit(iContext, root) in increasing order instead of being stored.
+KORMathDiagnostic KORPolynomialRoots(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain,
+                                     double iValueTolerance, void (*iVisit)(void*, double), void* iContext);
+
 #endif

@@ -1,3 +1,4 @@
+#include "KORMathGaussKronrodRule.h"
 #include "KORMathLinearX.h"
 #include "KORMathByPartsX.h"
 #include "KORMathPolynomX.h"
@@ -78,4 +79,28 @@ TEST(KORMathFunctionXIntegrate, GaussLegendreIsExactToItsDegree)
   // The composite rule converges on a smooth function.
   const KORMathTrigonometricX sine(0.0, 1.0, 0.0, 1.0);
   EXPECT_NEAR(sine.GaussLegendre(KORMathInterval(0.0, KORPI), 3, 40), 2.0, 1e-10);
+}
+
+TEST(KORMathFunctionXIntegrate, OneGaussKronrodRuleAndItsErrorEstimate)
+{
+  // 15 Kronrod points integrate degree 22 exactly, and the 7 Gauss points degree 13: on t^13 the
+  // estimate vanishes, on t^20 it is the Gauss rule's true error.
+  const KORMathInterval domain(0.5, 2.0);
+  double integral = 0.0, error = -1.0;
+  KORMathGaussKronrodRule(Power(13), domain, integral, error);
+  const double exact13 = (std::pow(2.0, 14) - std::pow(0.5, 14)) / 14.0;
+  EXPECT_NEAR(integral, exact13, 1e-12 * exact13);
+  EXPECT_LE(error, 1e-10 * exact13);
+
+  const KORMathPolynomX t20 = Power(20);
+  KORMathGaussKronrodRule(t20, domain, integral, error);
+  const double exact20 = (std::pow(2.0, 21) - std::pow(0.5, 21)) / 21.0;
+  EXPECT_NEAR(integral, exact20, 1e-12 * exact20);
+  EXPECT_NEAR(error, std::fabs(t20.GaussLegendre(domain, 7) - exact20), 1e-9 * exact20);
+  EXPECT_GT(error, 1e-8 * exact20);
+
+  // One rule is the first piece of the adaptive integral: alone when it already meets the tolerance.
+  const KORMathTrigonometricX sine(0.0, 1.0, 0.0, 1.0);
+  KORMathGaussKronrodRule(sine, KORMathInterval(0.0, 1.0), integral, error);
+  EXPECT_EQ(integral, sine.IntegrateRelative(KORMathInterval(0.0, 1.0), 1e-6));
 }

@@ -255,6 +255,40 @@ TEST(KORMathImplicitSystemTest, StopsOnAFaceOrOnTheConstraintExactly)
   }
 }
 
+// From the face y = -0.45, outwards, with a first step that crosses the constraint y >= -1/2 beyond
+// the face: the crossing lies outside the box, so the march turns inwards and runs round to the face
+// on the other side, every point in the box; a crossing inside the box still ends the march on it.
+TEST(KORMathImplicitSystemTest, AConstraintCrossedBeyondTheBoxIsNotAnEnd)
+{
+  TwoCircles system;
+  const KORMathAttrRepartition repartition(1e-3, 1e-6, 0.4);
+  KORMathAttrList options(repartition);
+  options.AddAttribute(KORMathConstraintOption);
+  const double face = -0.45;
+  const double x = std::sqrt(1.0 - face * face);
+  const double start[] = {x, face, 0.0};
+  const double outwards[] = {face, -x, 0.0};
+  const struct
+  {
+    double low;
+    KORMathDiagnostic code;
+    double last[2];
+  } cases[] = {{face, 1, {-x, face}}, {-2.0, 8, {std::sqrt(0.75), -0.5}}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.low);
+    const KORMathIntervalND box = MarchBox({-2.0, c.low, -1.0}, {2.0, 2.0, 1.0});
+    KORMathSetOfPointsNDWithVectors track(3);
+    ASSERT_EQ(system.Solve(box, start, outwards, track, &options), c.code);
+    ExpectOnCurve(system, track);
+    for (long k = 0; k < track.GetNumberOfPoints(); ++k)
+      EXPECT_GE(track.GetPoint(k)[1], c.low - 1e-12) << k;
+    const double* last = track.GetPoint(track.GetNumberOfPoints() - 1);
+    EXPECT_NEAR(last[0], c.last[0], 1e-9);
+    EXPECT_NEAR(last[1], c.last[1], 1e-9);
+  }
+}
+
 TEST(KORMathImplicitSystemTest, StopsOnTheEndPointItReachesFirstAndGivesItsIndex)
 {
   KORTestSpherePlane system(1.0, 0.0);

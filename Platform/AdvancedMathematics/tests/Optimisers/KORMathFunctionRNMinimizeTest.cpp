@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace
@@ -102,4 +103,69 @@ TEST(KORMathFunctionRNMinimize, LimitValueAndBadInput)
   EXPECT_EQ(f.Minimize(KORMathIntervalND(3), points, &options), 1);
   const double inverted[] = {1.0, 1.0, 1.0, 3.0};
   EXPECT_EQ(f.Minimize(KORMathIntervalND(4, inverted, maxs), points, &options), 1);
+}
+
+namespace
+{
+// The squared distance from the line (t, 0, 3) to the unit sphere (cos v cos u, cos v sin u, sin v),
+// in closed form through the points: nearest at t = 0 and the pole v = pi / 2, whatever u. At u = 2 pi
+// the flat longitude keeps a Hessian row of rounding residue, as a distance search meets at a pole.
+class LineToSphere : public KORMathFunctionRN
+{
+public:
+  LineToSphere()
+    : KORMathFunctionRN(3)
+  {
+  }
+  using KORMathFunctionRN::Eval;
+  double Eval(const double* iX) const override
+  {
+    double f = 0.0;
+    Eval(iX, OptionValue, &f, nullptr, nullptr);
+    return f;
+  }
+  void Eval(const double* iX, long iMask, double* oF, double* oGradient, double* oHessian) const override
+  {
+    const double cu = std::cos(iX[1]), su = std::sin(iX[1]), cv = std::cos(iX[2]), sv = std::sin(iX[2]);
+    // The gap C - S and its partials in t, u, v; the second partials of S.
+    const double gap[3] = {iX[0] - cv * cu, -cv * su, 3.0 - sv};
+    const double d[3][3] = {{1.0, 0.0, 0.0}, {cv * su, -cv * cu, 0.0}, {sv * cu, sv * su, -cv}};
+    const double suu[3] = {-cv * cu, -cv * su, 0.0}, suv[3] = {sv * su, -sv * cu, 0.0};
+    const double svv[3] = {-cv * cu, -cv * su, -sv};
+    const double zero[3] = {0.0, 0.0, 0.0};
+    const double* second[3][3] = {{zero, zero, zero}, {zero, suu, suv}, {zero, suv, svv}};
+    const auto dot = [](const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+    if ((iMask & OptionValue) && oF)
+      *oF = dot(gap, gap);
+    for (int i = 0; i < 3; ++i)
+    {
+      if ((iMask & OptionFirstDeriv) && oGradient)
+        oGradient[i] = 2.0 * dot(gap, d[i]);
+      for (int j = 0; (iMask & OptionSecondDeriv) && oHessian && j < 3; ++j)
+        oHessian[3 * i + j] = 2.0 * (dot(d[i], d[j]) - dot(gap, second[i][j]));
+    }
+  }
+};
+} // namespace
+
+// From a thousandth of the span below the pole, the descent reaches it: the flat longitude and its
+// rounding residue do not stop it.
+TEST(KORMathFunctionRNMinimize, TheDistanceToASphereDescendsToItsPole)
+{
+  const LineToSphere f;
+  const double mins[] = {-2.0, 0.0, -0.5 * M_PI};
+  const double maxs[] = {2.0, 2.0 * M_PI, 0.5 * M_PI};
+  const KORMathAttrString inits(AttrMinimizeWithInits);
+  const KORMathAttrList options(inits);
+  for (const double u : {0.0, 2.0 * M_PI, 1.0})
+  {
+    const double start[] = {0.0, u, 0.5 * M_PI - 1e-3 * M_PI};
+    KORMathSetOfPointsND points(3);
+    points.AddPoint(start);
+    EXPECT_EQ(f.Minimize(KORMathIntervalND(3, mins, maxs), points, &options), 0);
+    ASSERT_EQ(points.GetNumberOfPoints(), 1) << u;
+    EXPECT_NEAR(points.GetPoint(0)[0], 0.0, 1e-6) << u;
+    EXPECT_NEAR(points.GetPoint(0)[2], 0.5 * M_PI, 1e-6) << u;
+    EXPECT_NEAR(f.Eval(points.GetPoint(0)), 4.0, 1e-12) << u;
+  }
 }

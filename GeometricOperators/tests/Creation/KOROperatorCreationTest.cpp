@@ -1,5 +1,5 @@
 #include "Frame/KOROperatorCreation.h"
-#include "Frame/KORProjectionPtSurChoice.h"
+#include "Creation/KORProjectionPtSurChoice.h"
 #include "KORCreateConfusion.h"
 #include "KORCreateConstructionOperators.h"
 #include "KORCreateDistance.h"

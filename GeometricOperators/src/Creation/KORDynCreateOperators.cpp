@@ -1,6 +1,6 @@
 #include "KORDynCreateOperators.h"
 
-#include "Frame/KORDynamicBinding.h"
+#include "Creation/KORDynamicBinding.h"
 #include "KORCurve.h"
 #include "KORPoint.h"
 #include "KORSurface.h"

@@ -1,5 +1,7 @@
 #include "KORCreateConstructionOperators.h"
 
+#include "KOREdgeCurveOffset.h"
+
 #include "Frame/KOROperatorCreation.h"
 #include "ReflectLines/KORExtractTangentAcrossRevolDirMk2.h"
 #include "ReflectLines/KORExtractTangentAlongDirMk2.h"

@@ -6,7 +6,7 @@
 #include "EdgeCurves/KOREdgeCurveComputationMk2.h"
 #include "Frame/KORCurveKinds.h"
 #include "Confusions/KORConfusionPtOnSurPtOnSurMk2.h"
-#include "Frame/KORConfusionBuilders.h"
+#include "Confusions/KORConfusionBuilders.h"
 #include "Frame/KOROperatorCreation.h"
 #include "ParameterPlane/KORConfusionPtOnPCrvPtOnPCrvMk2.h"
 #include "KORCrvParam.h"
@@ -96,13 +96,6 @@ KORConfusionCrvCrv* CreateConfusion(KORGeoFactory* iFactory, KORPointOnEdgeCurve
                                           params[3], KORAsEdgeCurve(iStart1->GetCurve()),
                                           KORAsEdgeCurve(iStart2->GetCurve())),
     iSkill, "KORConfusionCrvCrv");
-}
-
-KORConfusionPtOnCrvPtOnCrv* KORNewConfusionPtOnCrvPtOnCrv(const KORCrvParam& iParam1, const KORCrvParam& iParam2,
-                                                          const KORCurve* iCurve, double iTolerance)
-{
-  KORCheckInput(iCurve, "KORConfusionPtOnCrvPtOnCrv", "KORCurve");
-  return KORNewOperator<KORConfusionPtOnCrvPtOnCrvMk2>(iParam1, iParam2, iCurve, iTolerance);
 }
 
 KORConfusionPtOnCrvPtOnCrv* CreateConfusion(KORGeoFactory*, KORPointOnCurve* iPoint1, KORPointOnCurve* iPoint2,

@@ -7,10 +7,11 @@
 #include "KORCreateIntersection.h"
 #include "KORCreateProjection.h"
 #include "Frame/KOROperatorCreation.h"
-#include "KORGeoOpeThrow.h"
 #include "KOROrientationLoop.h"
 #include "KORPositionPtLoop.h"
 #include "Homotopies/KORSystem6x6s.h"
+#include "KORSurface.h"
+#include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
 
 const KOROperatorMaker& KOROperatorMaker::Standard()
 {
@@ -84,9 +85,14 @@ long KOROperatorMaker::OrientationOfLoop(KORGeoFactory* iFactory, long iCount, c
   return orientation.GetOrientation();
 }
 
-KORMathImplicitSystem* KOROperatorMaker::CreateFunctionIntersectionSurSur(KORSurface*, KORSurface*, double, double) const
+KORMathImplicitSystem* KOROperatorMaker::CreateFunctionIntersectionSurSur(KORSurface* iSurface1, KORSurface* iSurface2,
+                                                                          double iTolerance1, double iTolerance2) const
 {
-  KORFailingCreation("KORFunctionIntersectionSurSur");
+  const KORMathFunctionXY* first[3] = {nullptr, nullptr, nullptr};
+  const KORMathFunctionXY* second[3] = {nullptr, nullptr, nullptr};
+  iSurface1->GetGlobalEquation(first[0], first[1], first[2]);
+  iSurface2->GetGlobalEquation(second[0], second[1], second[2]);
+  return new KORFunctionIntersectionSurSur(first, second, iTolerance1, iTolerance2);
 }
 
 KORMathSystem* KOROperatorMaker::CreateSystem6x6s(KORSurface* iSurface1, KORSurface* iSurface2, KORSurface* iSurface3,

@@ -1,7 +1,7 @@
 #include "KORTARVEEntries.h"
 
 #include "Analysis/KORExtractSameTangentTARVE.h"
-#include "Frame/KORCornerCreationRecord.h"
+#include "Creation/KORCornerCreationRecord.h"
 #include "Frame/KOROperatorCreation.h"
 #include "KORCreateDistance.h"
 #include "KORCreateIntersection.h"

@@ -1,4 +1,4 @@
-#include "Frame/KORDynamicBinding.h"
+#include "Creation/KORDynamicBinding.h"
 
 #include "KORBaseUnknown.h"
 #include "KORGeoFactory.h"

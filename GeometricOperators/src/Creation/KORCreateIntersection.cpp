@@ -1,5 +1,7 @@
 #include "KORCreateIntersection.h"
 
+#include "KORIntersectionVertexSur.h"
+
 #include "CurveIntersections/KORIntersectionCrvSurMk2.h"
 #include "Frame/KOROperatorCreation.h"
 #include "Frame/KORSurfaceRepresentation.h"

@@ -1,7 +1,7 @@
 #include "KORCreateProjection.h"
 
 #include "Frame/KOROperatorCreation.h"
-#include "Frame/KORProjectionPtSurChoice.h"
+#include "Creation/KORProjectionPtSurChoice.h"
 #include "Projections/KORProjectionInDirectionPtSurMk2.h"
 #include "Projections/KORProjectionPtCrvMk2.h"
 #include "KORCloseProjectionCrvSurMk2.h"

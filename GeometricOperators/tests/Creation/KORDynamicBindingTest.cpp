@@ -1,6 +1,6 @@
-#include "Frame/KORCornerCreationRecord.h"
+#include "Creation/KORCornerCreationRecord.h"
 #include "ParameterPlane/KORCornerPCrvPCrvMk2.h"
-#include "Frame/KORDynamicBinding.h"
+#include "Creation/KORDynamicBinding.h"
 #include "KORCreateDistance.h"
 #include "KORCreateIntersection.h"
 #include "KORDynCreateOperators.h"

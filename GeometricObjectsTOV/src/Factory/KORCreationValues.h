@@ -1,0 +1,60 @@
+#ifndef KORCreationValues_h
+#define KORCreationValues_h
+
+// What the basic creators check before they make anything: the values that the object's record
+// would carry. A value that is not finite, or a weight that is not positive, makes a record that the
+// stream reader refuses, so the creation is refused the same way (internal error
+// "GeoObIntInvalidParameterValue") and the container is left as it was.
+
+class KORCrvLimits;
+class KORCrvParam;
+class KORKnotVector;
+class KORMathAxis;
+class KORMathAxis2D;
+class KORMathDirection;
+class KORMathGridOfPoints;
+class KORMathLine;
+class KORMathPlane;
+class KORMathPoint;
+class KORMathSetOfPoints;
+class KORMathSetOfPointsND;
+class KORMathSetOfPointsNDWithVectors;
+class KORMathVector;
+class KORSurLimits;
+class KORSurParam;
+
+namespace KORCreationValues
+{
+void RequireFinite(double iValue);
+void RequireFinite(const KORMathPoint& iPoint);
+void RequireFinite(const KORMathVector& iVector);
+void RequireFinite(const KORMathDirection& iDirection);
+void RequireFinite(const KORMathPlane& iPlane);
+void RequireFinite(const KORMathAxis& iAxis);
+void RequireFinite(const KORMathAxis2D& iAxis);
+void RequireFinite(const KORMathLine& iLine);
+void RequireFinite(const KORCrvParam& iParam);
+void RequireFinite(const KORSurParam& iParam);
+void RequireFinite(const KORCrvLimits& iLimits);
+void RequireFinite(const KORSurLimits& iLimits);
+void RequireFinite(const KORMathSetOfPoints& iPoints);
+void RequireFinite(const KORMathGridOfPoints& iPoints);
+// A null set has nothing to check.
+void RequireFinite(const KORMathSetOfPointsND* iPoints);
+void RequireFinite(const KORMathSetOfPointsNDWithVectors* iPoints);
+void RequireFinite(const KORKnotVector& iKnots);
+
+// Every value given.
+template <class... Values>
+void Require(const Values&... iValues)
+{
+  (RequireFinite(iValues), ...);
+}
+
+// iCount values, when there is an array.
+void RequireFiniteArray(const double* iValues, long iCount);
+// The weights of a rational form: finite and positive.
+void RequireWeights(long iIsRational, const double* iWeights, long iCount);
+} // namespace KORCreationValues
+
+#endif

@@ -1,0 +1,278 @@
+// A search tool run by hand, not by CI: the container of every type is saved, then read back under
+// thousands of mutations of its bytes (a seeded choice of single bytes flipped or set, and of doubles
+// set to NaN, infinity or 1e300 at every offset of the object records). Every object of an accepted
+// reading is evaluated over its limits; a value that is not finite is the reader's fault, reported by
+// type. Run it with
+//   build/dev/bin/GeometricObjectsTOVTests --gtest_also_run_disabled_tests --gtest_filter='*MutationSweep*'
+// (KOR_MUTATION_COUNT sets the number of byte mutations, default 4000; KOR_MUTATION_SEED the seed;
+// KOR_MUTATION_LAYOUT prints where each record's data lie, to find the field at a reported offset).
+
+#include "KORGoldenContainer.h"
+#include "Support/KORTOVStreamImages.h"
+#include "Support/KORTOVTestObjects.h"
+
+#include "KORCrvEvalCommand.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORError.h"
+#include "KORMathPoint.h"
+#include "KORMathVector.h"
+#include "KORMathVector2D.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "KORTOVOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+bool SweepFinite(const KORMathPoint& iPoint)
+{
+  return std::isfinite(iPoint.GetX()) && std::isfinite(iPoint.GetY()) && std::isfinite(iPoint.GetZ());
+}
+bool SweepFinite(const KORMathVector& iVector)
+{
+  return std::isfinite(iVector.GetX()) && std::isfinite(iVector.GetY()) && std::isfinite(iVector.GetZ());
+}
+
+constexpr double SweepFractions[] = {0.0, 0.25, 0.5, 0.75, 1.0};
+
+// False when a value of the evaluation is not finite; an error raised is no fault here.
+template <class Eval>
+bool SweepEvaluates(const Eval& iEval)
+{
+  try
+  {
+    return iEval();
+  }
+  catch (...)
+  {
+    return true;
+  }
+}
+
+bool SweepCurveIsFinite(const KORCurve* iCurve)
+{
+  KORCrvLimits limits;
+  iCurve->GetLimits(limits);
+  const double low = limits.GetLowParam();
+  const double high = limits.GetHighParam();
+  if (!std::isfinite(low) || !std::isfinite(high))
+    return false;
+  for (double f : SweepFractions)
+  {
+    const bool finite = SweepEvaluates([&] {
+      KORCrvParam param;
+      iCurve->CreateParam(low + f * (high - low), param);
+      KORMathPoint point;
+      KORMathVector d1;
+      iCurve->Eval(param, KORCrvEvalCommand(3), &point, &d1, nullptr, nullptr);
+      if (!SweepFinite(point) || !SweepFinite(d1))
+        return false;
+      const auto* pcurve = dynamic_cast<const KORPCurve*>(iCurve);
+      if (!pcurve)
+        return true;
+      KORSurParam uv;
+      KORMathVector2D uv1;
+      pcurve->EvalUV(param, KORCrvEvalCommand(3), &uv, &uv1, nullptr, nullptr);
+      double u = 0.0;
+      double v = 0.0;
+      uv.GetParams(u, v);
+      return std::isfinite(u) && std::isfinite(v) && std::isfinite(uv1.GetX()) && std::isfinite(uv1.GetY());
+    });
+    if (!finite)
+      return false;
+  }
+  return true;
+}
+
+bool SweepLawIsFinite(const KORLaw* iLaw)
+{
+  double start = 0.0;
+  double end = 0.0;
+  iLaw->GetDefinitionInterval(start, end);
+  if (!std::isfinite(start) || !std::isfinite(end))
+    return false;
+  for (double f : SweepFractions)
+  {
+    const double t = start + f * (end - start);
+    if (!SweepEvaluates([&] { return std::isfinite(iLaw->Eval(t)) && std::isfinite(iLaw->EvalFirstDeriv(t)); }))
+      return false;
+  }
+  return true;
+}
+
+bool SweepSurfaceIsFinite(const KORSurface* iSurface)
+{
+  KORSurLimits limits;
+  iSurface->GetLimits(limits);
+  double u0 = 0.0;
+  double v0 = 0.0;
+  double u1 = 0.0;
+  double v1 = 0.0;
+  limits.GetExtremities(u0, v0, u1, v1);
+  if (!std::isfinite(u0) || !std::isfinite(v0) || !std::isfinite(u1) || !std::isfinite(v1))
+    return false;
+  for (double fu : SweepFractions)
+    for (double fv : SweepFractions)
+    {
+      const bool finite = SweepEvaluates([&] {
+        KORSurParam param;
+        iSurface->CreateParam(u0 + fu * (u1 - u0), v0 + fv * (v1 - v0), param);
+        KORMathPoint point;
+        KORMathVector du;
+        KORMathVector dv;
+        iSurface->EvalPoint(param, point);
+        iSurface->EvalFirstDeriv(param, du, dv);
+        return SweepFinite(point) && SweepFinite(du) && SweepFinite(dv);
+      });
+      if (!finite)
+        return false;
+    }
+  return true;
+}
+
+// The class names of the objects of the root whose evaluation is not finite somewhere in their limits.
+std::vector<std::string> SweepNonFinite(KORRootContainerTOV* iRoot)
+{
+  std::vector<std::string> found;
+  KORTOVContainer* ring = iRoot->GetImplicitContainer();
+  KORTOVObject* const head = ring->GetFirstInternal();
+  for (KORTOVObject* object = head; object;)
+  {
+    KORBaseUnknown* itf = object->GetInterface();
+    bool finite = true;
+    if (const auto* curve = dynamic_cast<const KORCurve*>(itf))
+      finite = SweepEvaluates([&] { return SweepCurveIsFinite(curve); });
+    else if (const auto* surface = dynamic_cast<const KORSurface*>(itf))
+      finite = SweepEvaluates([&] { return SweepSurfaceIsFinite(surface); });
+    else if (const auto* law = dynamic_cast<const KORLaw*>(itf))
+      finite = SweepEvaluates([&] { return SweepLawIsFinite(law); });
+    else if (const auto* point = dynamic_cast<const KORPoint*>(itf))
+      finite = SweepEvaluates([&] {
+        KORMathPoint position;
+        point->GetMathPoint(position);
+        return SweepFinite(position);
+      });
+    if (!finite)
+      found.push_back(object->IsA());
+    object = object->Next();
+    if (object == head)
+      break;
+  }
+  return found;
+}
+
+long SweepSetting(const char* iName, long iDefault)
+{
+  const char* value = std::getenv(iName);
+  return value ? std::atol(value) : iDefault;
+}
+
+class KORMutationSweepTest : public KORTOVFactoryFixture
+{
+};
+} // namespace
+
+TEST_F(KORMutationSweepTest, DISABLED_AcceptedMutationsEvaluateFinite)
+{
+  KORTOVOutput::_std_out.SetStream(nullptr);
+  KORTOVOutput::_std_err.SetStream(nullptr);
+  KORBuildGoldenContainer(_root, KORGoldenEverything & ~KORGoldenForeign);
+  KORPinGoldenTime(_root);
+  const KORTOVBytes saved = KORTOVWriteRoot(_root);
+  const KORTOVStreamLayout layout(saved);
+  if (std::getenv("KOR_MUTATION_LAYOUT"))
+    for (unsigned long record : layout.records)
+      std::printf("record at %lu: type %u, data %lu to %lu\n", record,
+                  static_cast<unsigned>(saved[record + 4] | saved[record + 5] << 8), record + 21,
+                  record + 21 + KORTOVReadU32(saved, record + 8) + KORTOVReadU32(saved, record + 12));
+
+  struct Mutation
+  {
+    std::size_t at;
+    int kind;
+    double value;
+    unsigned char byte;
+  };
+  std::vector<Mutation> mutations;
+  std::mt19937 random(static_cast<unsigned int>(SweepSetting("KOR_MUTATION_SEED", 20240601)));
+  const long count = SweepSetting("KOR_MUTATION_COUNT", 4000);
+  for (long i = 0; i < count; ++i)
+  {
+    const std::size_t at = layout.records.front() + random() % (layout.data - layout.records.front());
+    const unsigned char byte = static_cast<unsigned char>(random() % 256);
+    mutations.push_back({at, static_cast<int>(i % 2), 0.0, byte});
+  }
+  const double doubles[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                            1e300, -1e300, 0.0};
+  for (std::size_t at = layout.records.front(); at + 8 <= layout.data; ++at)
+    for (double value : doubles)
+      mutations.push_back({at, 2, value, 0});
+
+  long accepted = 0;
+  long faults = 0;
+  std::map<std::string, long> byClass;
+  std::map<std::string, std::vector<std::size_t>> examples;
+  for (const Mutation& m : mutations)
+  {
+    KORTOVBytes bytes = saved;
+    if (m.kind == 0)
+      bytes[m.at] = static_cast<unsigned char>(bytes[m.at] ^ (1u << (m.byte % 8)));
+    else if (m.kind == 1)
+      bytes[m.at] = m.byte;
+    else
+      std::memcpy(&bytes[m.at], &m.value, 8);
+    if (bytes == saved)
+      continue;
+    KORRootContainerTOV* root = NewRoot();
+    bool read = true;
+    try
+    {
+      KORTOVStream stream(bytes.data(), static_cast<unsigned long>(bytes.size()), 0);
+      root->ReadFile(stream, nullptr);
+    }
+    catch (const KORError&)
+    {
+      read = false;
+    }
+    if (read)
+    {
+      ++accepted;
+      const std::vector<std::string> found = SweepNonFinite(root);
+      faults += found.empty() ? 0 : 1;
+      for (const std::string& name : found)
+      {
+        char what[32] = " (byte)";
+        if (m.kind == 2)
+          std::snprintf(what, sizeof(what), " (double %g)", m.value);
+        const std::string key = name + what;
+        ++byClass[key];
+        if (examples[key].size() < 4)
+          examples[key].push_back(m.at);
+      }
+    }
+    CloseRoot(root);
+  }
+  std::string report;
+  for (const auto& [name, n] : byClass)
+  {
+    report += name + ": " + std::to_string(n) + " at";
+    for (std::size_t at : examples[name])
+      report += " " + std::to_string(at);
+    report += "\n";
+  }
+  std::printf("%zu mutations, %ld accepted, %ld with values not finite\n%s", mutations.size(), accepted, faults,
+              report.c_str());
+  EXPECT_EQ(faults, 0);
+}

@@ -1,0 +1,24 @@
+#ifndef KORMathPolynomialServices_h
+#define KORMathPolynomialServices_h
+
+#include "KORMathInterval.h"
+
+class KORMathFunctionX;
+class KORMathPolynomX;
+
+// Services on polynomials held as coefficient arrays (sum iCoefficients[i] t^i), for callers that
+// build them on the stack: none allocates.
+
+// The lowest value of the polynomial over the closed, bounded interval and the first place where it is
+// reached: an end or a zero of the derivative, all of which are met, so that no narrow dip goes
+// unseen. False above degree 25 or on an unbounded interval.
+bool KORMathPolynomialLowest(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain, double& oT,
+                             double& oValue);
+
+// An enclosure of the polynomial's values over the interval: the hull of its Bernstein coefficients.
+KORMathInterval KORMathPolynomialRange(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain);
+
+// The function as a polynomial when it is one (told by its stream type: no test on names), else null.
+const KORMathPolynomX* KORMathAsPolynomial(const KORMathFunctionX* iFunction);
+
+#endif
