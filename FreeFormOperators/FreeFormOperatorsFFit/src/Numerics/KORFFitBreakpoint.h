@@ -30,4 +30,23 @@ inline void KORFFitSetBoundary(double* oRecord, double iPosition, double iParame
   std::memcpy(oRecord + 2, words, sizeof words);
 }
 
+// The points of span s (from 1) between its breakpoints at positions iStart and iEnd, numbered from
+// 1: a point at an inner breakpoint belongs to the span that starts there; the last span keeps the
+// last point.
+inline long KORFFitFirstPointOfSpan(double iStart)
+{
+  const double whole = iStart < 1. ? 1. : static_cast<double>(static_cast<long>(iStart));
+  return static_cast<long>(whole) + (iStart - whole > 1e-15 ? 1 : 0);
+}
+
+inline long KORFFitLastPointOfSpan(double iEnd, bool iLastSpan, long iPoints)
+{
+  long last = static_cast<long>(iEnd);
+  if (!iLastSpan && iEnd - static_cast<double>(last) <= 1e-15)
+    --last;
+  if (iLastSpan && static_cast<double>(last + 1) - iEnd <= 1e-15)
+    ++last;
+  return last > iPoints ? iPoints : last;
+}
+
 #endif
