@@ -112,18 +112,8 @@ int FRFWLCNLD(long iN, const double* iT, const double* iF, long iMode, double* i
   const KORFFitCumulative cumulative(iN, iT, iF, ioC, linear);
   if (iMode & 2)
   {
-    const double target = cumulative.At(iA) + ioValue;
-    for (long cell = cumulative.CellOf(iA); cell < iN; ++cell)
-      if (target <= cumulative.AtPoint(cell + 1))
-      {
-        const double position = cumulative.Inside(cell, target - cumulative.AtPoint(cell));
-        ioB = std::clamp(std::max(position, iA), 1., static_cast<double>(iN));
-        return 0;
-      }
-    const double total = iN > 0 ? ioC[iN - 1] : 0.;
-    if (target - total > 1e-15 * 100. * std::fabs(ioValue))
+    if (KORFFitDensityInverse(iN, iT, iF, ioC, linear, iA, ioValue, ioB) != 0)
       return KORFFitFail(oError, KORFFitDegenerate, 1, "FRFWLCNLD ;");
-    ioB = static_cast<double>(std::max(1L, iN));
     return 0;
   }
   if ((iMode & 1) || linear)
@@ -138,6 +128,25 @@ double KORFFitDensityIntegral(long iN, const double* iT, const double* iF, const
     return 0.;
   const KORFFitCumulative cumulative(iN, iT, iF, iC, iLinear);
   return cumulative.At(iB) - cumulative.At(iA);
+}
+
+int KORFFitDensityInverse(long iN, const double* iT, const double* iF, const double* iC, bool iLinear, double iA,
+                          double iValue, double& oB)
+{
+  const KORFFitCumulative cumulative(iN, iT, iF, iC, iLinear);
+  const double target = cumulative.At(iA) + iValue;
+  for (long cell = cumulative.CellOf(iA); cell < iN; ++cell)
+    if (target <= cumulative.AtPoint(cell + 1))
+    {
+      const double position = cumulative.Inside(cell, target - cumulative.AtPoint(cell));
+      oB = std::clamp(std::max(position, iA), 1., static_cast<double>(iN));
+      return 0;
+    }
+  const double total = iN > 0 ? iC[iN - 1] : 0.;
+  if (target - total > 1e-15 * 100. * std::fabs(iValue))
+    return 1;
+  oB = static_cast<double>(std::max(1L, iN));
+  return 0;
 }
 
 int FRFWLCWPT(long iN, const double* iT, const double* iF, const double* iC, double* oAbsolute, double* oWeights,

@@ -19,6 +19,11 @@ int FRFWLCNLD(long iN, const double* iT, const double* iF, long iMode, double* i
 double KORFFitDensityIntegral(long iN, const double* iT, const double* iF, const double* iC, bool iLinear, double iA,
                               double iB);
 
+// The position where the integral from iA reaches iValue (FRFWLCNLD's inverse); 1 when the set ends
+// short of it.
+int KORFFitDensityInverse(long iN, const double* iT, const double* iF, const double* iC, bool iLinear, double iA,
+                          double iValue, double& oB);
+
 // Point weights from a density whose cumulative array iC was built with mode 9: with K = (t_n - t_1) / 2
 // / C_n and J_i the integral over the point's cell [i - 1/2, i + 1/2] (clipped), the absolute weight
 // A_i = h_i / 2 + K J_i and the point weight w_i = A_i / h_i, h_i half the two intervals around the point.

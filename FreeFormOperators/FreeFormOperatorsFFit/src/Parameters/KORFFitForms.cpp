@@ -25,7 +25,7 @@ int KORFFitBuildForm(long iFirstColumn, long iLastColumn, unsigned char iScaling
   oRecord.columnOffset = static_cast<int>(iFirstColumn - 1);
   oRecord.weight = iWeight;
   oRecord.referenceDistance = iReferenceDistance;
-  if (!iScaling)
+  if (!iScaling || !iPointWeights)
   {
     oRecord.flags = 1;
     return 0;

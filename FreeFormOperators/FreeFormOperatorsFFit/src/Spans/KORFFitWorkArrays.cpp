@@ -38,7 +38,7 @@ int FRFWLALTB(const void* iBase, long iArrays, long iUnits, const long* iElement
               int& oError)
 {
   oError = 0;
-  if (iArrays > KORFFitMaxArrays || iArrays < 1 || iPresent > iArrays || iUnits < 0 || iElementSizes[0] != 8)
+  if (iArrays > KORFFitMaxArrays || iArrays < 1 || iPresent > iArrays || iUnits < 0)
     return KORFFitFail(oError, KORFFitPoolExhausted, 1, "FRFWLALTB ;");
   if (!ioHandle)
   {
@@ -52,7 +52,7 @@ int FRFWLALTB(const void* iBase, long iArrays, long iUnits, const long* iElement
   if (total > (1LL << 31))
     return KORFFitFail(oError, KORFFitPoolExhausted, 2, "FRFWLALTB ;");
   // The block's start, in bytes from the base: where array 1 lies.
-  long long start = iPresent > 0 ? static_cast<long long>(ioPositions[0]) * 8 : 0;
+  long long start = iPresent > 0 ? static_cast<long long>(ioPositions[0]) * iElementSizes[0] : 0;
   if (ioCapacity < total || !ioHandle)
   {
     std::ptrdiff_t offset = 0;

@@ -5,7 +5,7 @@
 
 struct KORFFitKnotData;
 
-// Carves iArrays arrays (at most 20; the first of 8-byte elements) out of one pool block, each a whole
+// Carves iArrays arrays (at most 20) out of one pool block, each a whole
 // number of units long: array i takes iUnits x iPerUnit[i] elements of iElementSizes[i] bytes, after
 // the previous one, aligned on its own size. The block grows when needed, and the iPresent arrays
 // already there (laid out for iPreviousUnits) keep their content. ioPositions receives each array's
