@@ -175,3 +175,156 @@ TEST(FFitFitting, EveryPointLiesWithinTheToleranceOfItsForm)
       EXPECT_EQ(spans[test.points - 1], result->GetKnotVector()->GetNumberOfArcs() + 1.);
     }
 }
+
+TEST(FFitFitting, TwoFormsShareOneKnotVector)
+{
+  const long n = 200;
+  KORMathSetOfPointsNDTwoTangents first = KORFittingSample(n, 0., 3., KORFittingSpiral);
+  KORMathSetOfPointsNDTwoTangents second = KORFittingSample(n, 0., 3., [](double s, double* p) {
+    KORFittingHelix(s, p);
+    p[2] += 0.2 * s * s;
+  });
+  KORFittingHandle fitting(CreateFitting(nullptr, 1e-4, ADVANCED));
+  fitting->SetDimension(3);
+  fitting->SetNumberOfFormsAndPoints(2, n, 0);
+  fitting->SetFormPoints(1, &first, 0);
+  fitting->SetFormPoints(2, &second, 0);
+  fitting->Run();
+  const std::unique_ptr<KORFrFNurbsMultiForm> result(fitting->GetResult());
+  ASSERT_EQ(result->GetNumberOfForms(), 2);
+  EXPECT_LE(KORFittingLargestDistance(*result, 1, first), 1e-4);
+  EXPECT_LE(KORFittingLargestDistance(*result, 2, second), 1e-4);
+  // Each form read alone has the same knots: one knot vector.
+  const auto curve1 = KORFFitFormCurve(*result, 1);
+  const auto curve2 = KORFFitFormCurve(*result, 2);
+  EXPECT_EQ(curve1->Knots(), curve2->Knots());
+  EXPECT_EQ(curve1->Multiplicities(), curve2->Multiplicities());
+  // The target multi-form of the second creation function receives the same result.
+  KORFrFNurbsMultiForm target;
+  KORFittingHandle filling(CreateFitting(&first, 1e-4, 5, &target, BASIC));
+  const std::unique_ptr<KORFrFNurbsMultiForm> alone(filling->GetResult());
+  EXPECT_EQ(target.GetNumberOfCPs(), alone->GetNumberOfCPs());
+  EXPECT_LE(KORFittingLargestDistance(target, 1, first), 1e-4);
+}
+
+TEST(FFitFitting, ImposedParametersGiveTheKnotRange)
+{
+  const long n = 60;
+  KORMathSetOfPointsNDTwoTangents points = KORFittingSample(n, 0., 2., KORFittingHelix);
+  std::vector<double> parameters(n);
+  for (long i = 0; i < n; ++i)
+    parameters[static_cast<std::size_t>(i)] = 10. + 10. * std::pow(static_cast<double>(i) / (n - 1), 1.2);
+  KORFittingHandle fitting(CreateFitting(nullptr, 1e-4, ADVANCED));
+  fitting->SetNumberOfFormsAndPoints(1, n, 0);
+  fitting->SetFormPoints(1, &points, 0);
+  fitting->SetParameters(parameters.data());
+  fitting->Run();
+  const std::unique_ptr<KORFrFNurbsMultiForm> result(fitting->GetResult());
+  const auto curve = KORFFitFormCurve(*result, 1);
+  EXPECT_DOUBLE_EQ(curve->Knots().front(), 10.);
+  EXPECT_DOUBLE_EQ(curve->Knots().back(), 20.);
+  // The curve passes near each point at its imposed parameter.
+  for (long i = 0; i < n; i += 7)
+  {
+    double value[3];
+    curve->Eval(parameters[static_cast<std::size_t>(i)], value);
+    const double* point = points.GetPoint(i);
+    EXPECT_LE(std::hypot(value[0] - point[0], value[1] - point[1], value[2] - point[2]), 1e-4) << i;
+  }
+}
+
+TEST(FFitFitting, ImposedKnotsStayWithTheirContinuity)
+{
+  const long n = 120;
+  KORMathSetOfPointsNDTwoTangents points = KORFittingSample(n, 0., 6., KORFittingSpiral);
+  long indices[] = {31, 77};
+  long continuities[] = {1, 3};
+  for (const bool single : {true, false})
+  {
+    KORFittingHandle fitting(CreateFitting(nullptr, 1e-4, ADVANCED));
+    fitting->SetNumberOfFormsAndPoints(1, n, 0);
+    fitting->SetFormPoints(1, &points, 0);
+    fitting->SetImposedKnots(2, indices, continuities);
+    if (single)
+      fitting->SetSinglePass();
+    fitting->Run();
+    const std::unique_ptr<KORFrFNurbsMultiForm> result(fitting->GetResult());
+    const auto curve = KORFFitFormCurve(*result, 1);
+    if (single)
+      EXPECT_EQ(curve->Arcs(), 3);
+    else
+      EXPECT_LE(KORFittingLargestDistance(*result, 1, points), 1e-4);
+    // The knots at the imposed points, of multiplicity d - c: points 31 and 77 start arcs of their own.
+    const double* spans = fitting->GetParameters();
+    for (long k = 0; k < 2; ++k)
+    {
+      const double at = spans[indices[k] - 1];
+      EXPECT_EQ(at, std::floor(at)) << single;
+      const long arc = static_cast<long>(at);
+      EXPECT_EQ(curve->Multiplicities()[static_cast<std::size_t>(arc - 1)], 5 - continuities[k]) << single;
+    }
+  }
+}
+
+TEST(FFitFitting, AGivenEndTangentIsTheCurvesEndDirection)
+{
+  const long n = 80;
+  KORMathSetOfPointsNDTwoTangents points = KORFittingSample(n, 0., 3., KORFittingSpiral);
+  // A direction a little off the points' own, not of unit length.
+  double start[3] = {0.3, 4., 0.5};
+  double end[3] = {-2., -1., 0.};
+  KORFittingHandle fitting(CreateFitting(nullptr, 1e-4, ADVANCED));
+  fitting->SetNumberOfFormsAndPoints(1, n, 0);
+  fitting->SetFormPoints(1, &points, 0);
+  fitting->SetFormTangents(1, start, end);
+  fitting->Run();
+  const std::unique_ptr<KORFrFNurbsMultiForm> result(fitting->GetResult());
+  const auto curve = KORFFitFormCurve(*result, 1);
+  EXPECT_LE(KORFittingLargestDistance(*result, 1, points), 1e-4);
+  for (const bool atEnd : {false, true})
+  {
+    double derivative[3];
+    curve->Eval(atEnd ? curve->Knots().back() : curve->Knots().front(), derivative, 1);
+    const double* given = atEnd ? end : start;
+    const double cross = std::hypot(derivative[1] * given[2] - derivative[2] * given[1],
+                                    derivative[2] * given[0] - derivative[0] * given[2],
+                                    derivative[0] * given[1] - derivative[1] * given[0]);
+    const double dot = derivative[0] * given[0] + derivative[1] * given[1] + derivative[2] * given[2];
+    EXPECT_GT(dot, 0.) << atEnd;
+    EXPECT_LE(cross / std::fabs(dot), 1e-12) << atEnd;
+  }
+  EXPECT_EQ(KORRaisedId<KORMathInputError>([&] { fitting->SetFormTangents(2, start, nullptr); }), 0x20007u);
+}
+
+TEST(FFitFitting, TwoThreadsFitAtOnce)
+{
+  KORMathSetOfPointsNDTwoTangents helix = KORFittingSample(400, 0., 4. * M_PI, KORFittingHelix);
+  KORMathSetOfPointsNDTwoTangents spiral = KORFittingSample(400, 0., 4., KORFittingSpiral);
+  const auto poles = [](KORMathSetOfPointsNDTwoTangents& ioPoints) {
+    KORFittingHandle fitting(CreateFitting(&ioPoints, 1e-5, BASIC));
+    const std::unique_ptr<KORFrFNurbsMultiForm> result(fitting->GetResult());
+    std::vector<double> values;
+    for (long j = 1; j <= result->GetNumberOfCPsByForm(); ++j)
+    {
+      const KORMathPoint pole = result->GetOneControlPoint(j, 1);
+      values.insert(values.end(), {pole.GetX(), pole.GetY(), pole.GetZ()});
+    }
+    return values;
+  };
+  const std::vector<double> helixAlone = poles(helix);
+  const std::vector<double> spiralAlone = poles(spiral);
+  bool helixSame = true;
+  bool spiralSame = true;
+  std::thread first([&] {
+    for (int k = 0; k < 5; ++k)
+      helixSame = helixSame && poles(helix) == helixAlone;
+  });
+  std::thread second([&] {
+    for (int k = 0; k < 5; ++k)
+      spiralSame = spiralSame && poles(spiral) == spiralAlone;
+  });
+  first.join();
+  second.join();
+  EXPECT_TRUE(helixSame);
+  EXPECT_TRUE(spiralSame);
+}
