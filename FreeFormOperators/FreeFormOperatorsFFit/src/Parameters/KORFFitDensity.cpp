@@ -149,6 +149,15 @@ int KORFFitDensityInverse(long iN, const double* iT, const double* iF, const dou
   return 0;
 }
 
+double KORFFitCellIntegral(long iN, const double* iT, const double* iF, const double* iC, long iPoint)
+{
+  if (iPoint > 1 && iPoint < iN)
+    return iC[iPoint - 1] - iC[iPoint - 2];
+  const double position = static_cast<double>(iPoint);
+  return KORFFitDensityIntegral(iN, iT, iF, iC, true, std::max(1., position - 0.5),
+                                std::min(static_cast<double>(iN), position + 0.5));
+}
+
 int FRFWLCWPT(long iN, const double* iT, const double* iF, const double* iC, double* oAbsolute, double* oWeights,
               int& oError)
 {
@@ -158,15 +167,7 @@ int FRFWLCWPT(long iN, const double* iT, const double* iF, const double* iC, dou
   const double k = (iT[iN - 1] - iT[0]) * 0.5 / std::max(KORFFitEqualReals, iC[iN - 1]);
   for (long i = 0; i < iN; ++i)
   {
-    double integral = 0.;
-    if (i > 0 && i + 1 < iN)
-      integral = iC[i] - iC[i - 1];
-    else
-    {
-      const double position = static_cast<double>(i + 1);
-      integral = KORFFitDensityIntegral(iN, iT, iF, iC, true, std::max(1., position - 0.5),
-                                        std::min(static_cast<double>(iN), position + 0.5));
-    }
+    const double integral = KORFFitCellIntegral(iN, iT, iF, iC, i + 1);
     const double before = i > 0 ? iT[i - 1] : iT[i];
     const double after = i + 1 < iN ? iT[i + 1] : iT[i];
     const double half = (after - before) / 2.;

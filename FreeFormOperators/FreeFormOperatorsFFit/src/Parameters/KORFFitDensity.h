@@ -24,6 +24,10 @@ double KORFFitDensityIntegral(long iN, const double* iT, const double* iF, const
 int KORFFitDensityInverse(long iN, const double* iT, const double* iF, const double* iC, bool iLinear, double iA,
                           double iValue, double& oB);
 
+// The integral over the cell of point iPoint (from 1), [i - 1/2, i + 1/2] clipped to [1, n], from a
+// cumulative array built with mode 9.
+double KORFFitCellIntegral(long iN, const double* iT, const double* iF, const double* iC, long iPoint);
+
 // Point weights from a density whose cumulative array iC was built with mode 9: with K = (t_n - t_1) / 2
 // / C_n and J_i the integral over the point's cell [i - 1/2, i + 1/2] (clipped), the absolute weight
 // A_i = h_i / 2 + K J_i and the point weight w_i = A_i / h_i, h_i half the two intervals around the point.

@@ -98,16 +98,11 @@ int FRFWLRPAR(long iN, const double* iT, const double* iK, const double* iTheta,
   double previousFactor = 0.;
   for (long i = 0; i < iN; ++i)
   {
-    double angle = 0.;
-    if (i > 0 && i + 1 < iN)
-      angle = iTheta[i] - iTheta[i - 1];
-    else
-    {
-      const double position = static_cast<double>(i + 1);
-      const double half = KORFFitDensityIntegral(iN, iT, iK, iTheta, true, std::max(1., position - 0.5),
-                                                 std::min(static_cast<double>(iN), position + 0.5));
-      angle = std::min(half + 0.5 * (interval(i) + interval(i + 1)) * iK[i], 2. * half);
-    }
+    double angle = KORFFitCellIntegral(iN, iT, iK, iTheta, i + 1);
+    // At the two ends the cell is a half one: its angle is completed by the curvature over the missing half,
+    // at most doubled.
+    if (i == 0 || i + 1 == iN)
+      angle = std::min(angle + 0.5 * (interval(i) + interval(i + 1)) * iK[i], 2. * angle);
     angle = std::min(angle, M_PI / 2.);
     const double factor = 2. / (1. + std::cos(angle));
     if (i == 0)

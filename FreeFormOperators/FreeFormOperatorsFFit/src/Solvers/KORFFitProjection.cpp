@@ -55,61 +55,58 @@ public:
 
   double Value(double iU) override
   {
-    Evaluate(iU);
-    double dot = 0.;
-    double speed = 0.;
-    double square = 0.;
-    double size = 0.;
-    for (long c = 0; c < _dimension; ++c)
-    {
-      const double difference = _value[c] - _point[c];
-      dot += difference * _first[c];
-      speed += _first[c] * _first[c];
-      square += difference * difference;
-      size = std::max({size, std::fabs(_value[c]), std::fabs(_point[c])});
-    }
+    const KORFFitFootSums sums = Sums(iU);
     const double previousSquare = _squareDistance;
     const double previousU = _u;
-    _squareDistance = square;
+    _squareDistance = sums.square;
     _u = iU;
-    if (square < 1e-28 * size * size)
+    if (sums.square < 1e-28 * sums.size * sums.size)
       return 0.;
-    if (std::fabs(square - previousSquare) < 1e-5 * square * std::fabs(iU - previousU))
+    if (std::fabs(sums.square - previousSquare) < 1e-5 * sums.square * std::fabs(iU - previousU))
       return 0.;
-    return speed > 0. ? dot / std::sqrt(speed) : dot;
+    return sums.speed > 0. ? sums.dot / std::sqrt(sums.speed) : sums.dot;
   }
 
   double Derivative(double iU) override
   {
+    const KORFFitFootSums sums = Sums(iU);
+    if (sums.speed == 0.)
+      return sums.speed + sums.curvature;
+    const double length = std::sqrt(sums.speed);
+    return (sums.speed + sums.curvature) / length - sums.dot * sums.turn / (sums.speed * length);
+  }
+
+  double SquareDistance(double iU) { return Sums(iU).square; }
+
+private:
+  // The products the foot condition and its derivative are made of, at u.
+  struct KORFFitFootSums
+  {
+    double dot = 0.;       // (C - P) . C'
+    double speed = 0.;     // C' . C'
+    double square = 0.;    // (C - P) . (C - P)
+    double size = 0.;      // the largest coordinate involved
+    double curvature = 0.; // (C - P) . C''
+    double turn = 0.;      // C' . C''
+  };
+
+  KORFFitFootSums Sums(double iU)
+  {
     Evaluate(iU);
-    double dot = 0.;
-    double speed = 0.;
-    double curvature = 0.;
-    double turn = 0.;
+    KORFFitFootSums sums;
     for (long c = 0; c < _dimension; ++c)
     {
       const double difference = _value[c] - _point[c];
-      dot += difference * _first[c];
-      speed += _first[c] * _first[c];
-      curvature += difference * _second[c];
-      turn += _first[c] * _second[c];
+      sums.dot += difference * _first[c];
+      sums.speed += _first[c] * _first[c];
+      sums.square += difference * difference;
+      sums.size = std::max({sums.size, std::fabs(_value[c]), std::fabs(_point[c])});
+      sums.curvature += difference * _second[c];
+      sums.turn += _first[c] * _second[c];
     }
-    if (speed == 0.)
-      return speed + curvature;
-    const double length = std::sqrt(speed);
-    return (speed + curvature) / length - dot * turn / (speed * length);
+    return sums;
   }
 
-  double SquareDistance(double iU)
-  {
-    Evaluate(iU);
-    double square = 0.;
-    for (long c = 0; c < _dimension; ++c)
-      square += (_value[c] - _point[c]) * (_value[c] - _point[c]);
-    return square;
-  }
-
-private:
   void Evaluate(double iU) { FRFWLHRN2(_piece, _value, _first, _second, _order, iU, _dimension, _dimension); }
 
   const double* _piece;
