@@ -362,16 +362,16 @@ void frfpoolnext(const long& iPool, void*& ioHandle, char (&oName)[8], long& oSi
   oEnd = 2;
   if (!KORFFitValidPool(iPool))
     return;
-  const KORFFitPoolHeader* block = KORFFitPools().heads[iPool];
+  KORFFitPoolHeader* block = KORFFitPools().heads[iPool];
   if (ioHandle)
   {
     if (!KORFFitInChain(iPool, ioHandle))
       return;
-    block = static_cast<const KORFFitPoolHeader*>(ioHandle)->next;
+    block = static_cast<KORFFitPoolHeader*>(ioHandle)->next;
   }
   if (!block)
     return;
-  ioHandle = const_cast<KORFFitPoolHeader*>(block);
+  ioHandle = block;
   std::memcpy(oName, block->name, 8);
   oSize = static_cast<long>(block->size);
   oEnd = block->next ? 0 : 1;
