@@ -1,0 +1,96 @@
+#ifndef KORVariableFillet_h
+#define KORVariableFillet_h
+
+#include "Connect/KORConnectComputer.h"
+#include "KORMathIntervalND.h"
+#include "KORSurLimits.h"
+
+#include <memory>
+#include <vector>
+
+class KORCrvParam;
+class KORMathAttrList;
+class KORMathSetOfPointsND;
+class KORMathSetOfPointsNDWithVectors;
+class KORSurface;
+class KORVariableFilletEquation;
+class KORVariableFilletTool;
+
+// The variable-radius fillet between two surfaces: finds start points (the caller's, the homotopy from
+// an init edge, a sweep over the supports' borders, the spine's ends), marches the fillet system in
+// (u1, v1, u2, v2, t), continues the tracks onto supports that may be extrapolated, splits them at
+// the stretches where one contact stands still, mends the spine parameter at tangent ends and
+// orients them by the wanted direction.
+class KORVariableFillet : public KORConnectComputer
+{
+public:
+  KORVariableFillet(KORGeoFactory* iFactory, KORSurface* iSurface1, const KORSurLimits& iLimits1, long iOrientation1,
+                    unsigned char iExtrapolation1, KORSurface* iSurface2, const KORSurLimits& iLimits2,
+                    long iOrientation2, unsigned char iExtrapolation2, const KORVariableFilletTool* iTool,
+                    KORMathSetOfPointsND* iStartPoints, long iWantedDirection, KORCurve* iInitEdge,
+                    KORCrvParam* iInitParam, short iSide1, short iSide2, unsigned char iFlag);
+  ~KORVariableFillet() override;
+
+  // iWhich 1: the spine start limit, else the end limit; the parameter stays the caller's.
+  void SetSpineLimit(const KORCrvParam* iParam, int iWhich);
+
+  int Run() override;
+  long GetNumberOfResults() const override { return static_cast<long>(_tracks.size()); }
+  void Beginning() override { _index = -1; }
+  KORBoolean Next() override { return ++_index < GetNumberOfResults() ? 1 : 0; }
+  KORMathSetOfPointsNDWithVectors* GetResult() const override;
+  long GetInitIndex() const override;
+  long GetConfiguration() const override;
+  KORMathImplicitSystem* GetSystem() const override;
+  KORMathIntervalND* GetDomain() override { return &_domain; }
+  KORBoolean ReconvergeOnPCurve(KORPCurve* iPCurve, const KORCrvLimits& iLimits, KORCrvParam& ioParam) override;
+
+  KORVariableFilletEquation* GetImplicitSystem() const { return _equation.get(); }
+  // Moves ioParam on a p-curve of one support to where the fillet touches that support.
+  bool FindStartOnPCurve(KORPCurve* iPCurve, const KORCrvLimits& iLimits, KORCrvParam& ioParam);
+  const KORVariableFilletTool* GetTool() const { return _tool; }
+
+private:
+  struct Track
+  {
+    std::unique_ptr<KORMathSetOfPointsNDWithVectors> points;
+    long configuration = 1;
+  };
+
+  void BuildEquation();
+  void BuildDomain();
+  KORMathIntervalND BuildExtendedBox() const;
+  void March(const KORMathSetOfPointsNDWithVectors& iStarts, const KORMathAttrList& iOptions,
+             std::vector<std::pair<long, long>>& oCodes);
+  // Continues one end of a track onto an extrapolated support.
+  void ExtendTrack(Track& ioTrack, bool iAtStart, KORMathAttrList& ioOptions, KORMathIntervalND& ioExtended);
+  void PostProcess(const KORMathIntervalND& iExtended);
+  void OrientTracks();
+  void FindInitIndex(const double* iFirst);
+
+  // The start points (16.104).
+  std::unique_ptr<KORMathSetOfPointsNDWithVectors> FindStartPoints();
+  bool StartsFromHomotopy(KORMathSetOfPointsND& oCandidates);
+  void SweepBorders(KORMathSetOfPointsND& ioCandidates);
+  void StartsAtSpineEnds(KORMathSetOfPointsND& ioCandidates);
+  std::unique_ptr<KORMathSetOfPointsNDWithVectors> ChooseStart(const KORMathSetOfPointsND& iCandidates) const;
+  bool HasSingleStart() const;
+
+  KORSurface* _surfaces[2] = {};
+  KORSurLimits _limits[2];
+  long _orientations[2] = {1, 1};
+  unsigned char _extrapolation[2] = {};
+  const KORVariableFilletTool* _tool = nullptr;
+  const KORCrvParam* _spineStart = nullptr;
+  const KORCrvParam* _spineEnd = nullptr;
+  KORMathSetOfPointsND* _givenStarts = nullptr;
+  long _wantedDirection = 0;
+  short _sides[2] = {};
+  long _initIndex = 0;
+  std::unique_ptr<KORVariableFilletEquation> _equation;
+  KORMathIntervalND _domain;
+  std::vector<Track> _tracks;
+  long _index = -1;
+};
+
+#endif
