@@ -113,10 +113,17 @@ long KORCreateFilletPieceSurface(KORGeoFactory* iFactory, KORConnectPieceMk2& io
     CopyRange(ioPiece.GetTrackPoints(), first, last, points);
     CopyRange(ioPiece.GetTrackFirstDerivatives(), first, last, firstDerivatives);
     CopyRange(ioPiece.GetTrackSecondDerivatives(), first, last, secondDerivatives);
-    KORFilletSurface* fillet = factory->CreateFilletSurface(
-      &parameters, &points, &firstDerivatives, &secondDerivatives, iSpec.indices[0], iSpec.indices[1],
-      iSpec.indices[2], iSpec.indices[3], iSpec.configuration, iSpec.radius, iSpec.supports[0], iSpec.supports[1],
-      iSpec.orientations[0], iSpec.orientations[1], iSpec.contacts[0], iSpec.contacts[1], ioStatus);
+    KORFilletSurface* fillet =
+      iSpec.spine
+        ? factory->CreateFilletSurface(&parameters, &points, &firstDerivatives, &secondDerivatives, iSpec.indices[0],
+                                       iSpec.indices[1], iSpec.indices[2], iSpec.indices[3], iSpec.configuration,
+                                       iSpec.spine, iSpec.radiusLaw, iSpec.mappingLaw, iSpec.supports[0],
+                                       iSpec.supports[1], iSpec.orientations[0], iSpec.orientations[1],
+                                       iSpec.contacts[0], iSpec.contacts[1], ioStatus)
+        : factory->CreateFilletSurface(&parameters, &points, &firstDerivatives, &secondDerivatives, iSpec.indices[0],
+                                       iSpec.indices[1], iSpec.indices[2], iSpec.indices[3], iSpec.configuration,
+                                       iSpec.radius, iSpec.supports[0], iSpec.supports[1], iSpec.orientations[0],
+                                       iSpec.orientations[1], iSpec.contacts[0], iSpec.contacts[1], ioStatus);
     ioSurface = fillet;
     KORCrvParam params[4];
     BorderParams(ioPiece, fillet, iStart, iEnd, support, params);

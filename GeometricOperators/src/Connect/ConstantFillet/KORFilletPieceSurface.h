@@ -3,8 +3,10 @@
 
 class KORConnectPieceMk2;
 class KORCrvParam;
+class KORCurve;
 class KORGeoFactory;
 class KORGeometry;
+class KORLaw;
 class KORSurface;
 struct KORConnectPieceSupport;
 
@@ -16,6 +18,10 @@ struct KORFilletSurfaceSpec
   long indices[4] = {4, 7, 10, 13};
   short configuration = 1;
   double radius = 0.0;
+  // A variable fillet's spine and laws; the radius is unused when the spine is set.
+  KORCurve* spine = nullptr;
+  KORLaw* radiusLaw = nullptr;
+  KORLaw* mappingLaw = nullptr;
   KORGeometry* supports[2] = {};
   int orientations[2] = {};
   KORGeometry* contacts[2] = {};

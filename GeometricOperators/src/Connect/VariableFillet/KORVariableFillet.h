@@ -2,7 +2,10 @@
 #define KORVariableFillet_h
 
 #include "Connect/KORConnectComputer.h"
+#include "Connect/KORConnectToolKit.h"
+#include "KORMathDiagnostic.h"
 #include "KORMathIntervalND.h"
+#include "KORMathSetOfPointsND.h"
 #include "KORSurLimits.h"
 
 #include <memory>
@@ -10,7 +13,6 @@
 
 class KORCrvParam;
 class KORMathAttrList;
-class KORMathSetOfPointsND;
 class KORMathSetOfPointsNDWithVectors;
 class KORSurface;
 class KORVariableFilletEquation;
@@ -24,15 +26,11 @@ class KORVariableFilletTool;
 class KORVariableFillet : public KORConnectComputer
 {
 public:
-  KORVariableFillet(KORGeoFactory* iFactory, KORSurface* iSurface1, const KORSurLimits& iLimits1, long iOrientation1,
-                    unsigned char iExtrapolation1, KORSurface* iSurface2, const KORSurLimits& iLimits2,
-                    long iOrientation2, unsigned char iExtrapolation2, const KORVariableFilletTool* iTool,
-                    KORMathSetOfPointsND* iStartPoints, long iWantedDirection, KORCurve* iInitEdge,
-                    KORCrvParam* iInitParam, short iSide1, short iSide2, unsigned char iFlag);
+  explicit KORVariableFillet(const KORSurSurComputerArgs& iArgs);
   ~KORVariableFillet() override;
 
   // iWhich 1: the spine start limit, else the end limit; the parameter stays the caller's.
-  void SetSpineLimit(const KORCrvParam* iParam, int iWhich);
+  void SetSpineLimit(const KORCrvParam* iParam, long iWhich);
 
   int Run() override;
   long GetNumberOfResults() const override { return static_cast<long>(_tracks.size()); }
@@ -50,29 +48,44 @@ public:
   bool FindStartOnPCurve(KORPCurve* iPCurve, const KORCrvLimits& iLimits, KORCrvParam& ioParam);
   const KORVariableFilletTool* GetTool() const { return _tool; }
 
+  // The track post-processing, open to tests: splits the stretches where a contact stands still
+  // (configurations 2 and 4), then mends the spine parameter at ends where the supports are tangent.
+  void SplitDegenerateZones(const KORMathIntervalND& iExtended);
+  void ResetSpineAtTangentEnds();
+  // Whether the support that does not stand still (iWhich 2: support 2, 4: support 1) bends with the
+  // fillet's radius along the track at a constant radius.
+  bool IsContactCurvatureRadius(const double* iSample, const double* iTangent, long iWhich) const;
+  // Replaces the tracks (tests of the post-processing).
+  void SetTracks(std::vector<KORMathSetOfPointsNDWithVectors>&& iTracks);
+
 private:
   struct Track
   {
     std::unique_ptr<KORMathSetOfPointsNDWithVectors> points;
     long configuration = 1;
+    // The solver's end codes: 8 and 32 leave that end as it is.
+    KORMathDiagnostic startCode = 0;
+    KORMathDiagnostic endCode = 0;
   };
 
   void BuildEquation();
   void BuildDomain();
   KORMathIntervalND BuildExtendedBox() const;
-  void March(const KORMathSetOfPointsNDWithVectors& iStarts, const KORMathAttrList& iOptions,
-             std::vector<std::pair<long, long>>& oCodes);
+  void March(const KORMathSetOfPointsNDWithVectors& iStarts, const KORMathAttrList& iOptions);
   // Continues one end of a track onto an extrapolated support.
   void ExtendTrack(Track& ioTrack, bool iAtStart, KORMathAttrList& ioOptions, KORMathIntervalND& ioExtended);
-  void PostProcess(const KORMathIntervalND& iExtended);
   void OrientTracks();
-  void FindInitIndex(const double* iFirst);
+  // Solves the point of the track at spine parameter t* between samples iBefore and iBefore + 1.
+  bool SolveBoundary(const KORMathSetOfPointsNDWithVectors& iTrack, long iBefore, double iT, long iTurnBy,
+                     const KORMathIntervalND& iBox, double* oPoint, double* oTangent);
+  bool ResetSpineAtEnd(KORMathSetOfPointsNDWithVectors& ioTrack, long iAt);
 
-  // The start points (16.104).
+  // The start points.
   std::unique_ptr<KORMathSetOfPointsNDWithVectors> FindStartPoints();
   bool StartsFromHomotopy(KORMathSetOfPointsND& oCandidates);
   void SweepBorders(KORMathSetOfPointsND& ioCandidates);
   void StartsAtSpineEnds(KORMathSetOfPointsND& ioCandidates);
+  void AddCandidate(const double* iPoint, KORMathSetOfPointsND& ioCandidates) const;
   std::unique_ptr<KORMathSetOfPointsNDWithVectors> ChooseStart(const KORMathSetOfPointsND& iCandidates) const;
   bool HasSingleStart() const;
 
@@ -86,6 +99,7 @@ private:
   KORMathSetOfPointsND* _givenStarts = nullptr;
   long _wantedDirection = 0;
   short _sides[2] = {};
+  double _resolution = 0.0;
   long _initIndex = 0;
   std::unique_ptr<KORVariableFilletEquation> _equation;
   KORMathIntervalND _domain;
