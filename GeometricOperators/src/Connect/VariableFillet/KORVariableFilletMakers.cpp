@@ -10,9 +10,15 @@
 
 namespace
 {
+// A tool that answers the type without being the variable fillet's makes nothing.
 const KORVariableFilletTool* VariableToolOf(const KORConnectTool* iTool)
 {
-  return static_cast<const KORVariableFilletTool*>(iTool);
+  return dynamic_cast<const KORVariableFilletTool*>(iTool);
+}
+
+bool IsComplete(const KORVariableFilletTool* iTool)
+{
+  return iTool && iTool->GetSpine() && iTool->GetRadiusFunction();
 }
 } // namespace
 
@@ -20,21 +26,24 @@ KORConnectComputer* KORMakeVariableFilletComputer(const KORSurSurComputerArgs& i
 {
   // A tool without its spine or its laws makes no computer.
   const KORVariableFilletTool* tool = VariableToolOf(iArgs.tool);
-  if (!tool->GetSpine() || !tool->GetRadiusFunction())
+  if (!IsComplete(tool))
     return nullptr;
   return new KORVariableFillet(iArgs);
 }
 
 KORConnectPieceMk2* KORMakeVariableFilletPiece(const KORConnectPieceArgs& iArgs)
 {
+  const KORVariableFilletTool* tool = VariableToolOf(iArgs.tool);
+  if (!IsComplete(tool))
+    return nullptr;
   return new KORVariableFilletPieceSurSurMk2(iArgs.factory, *iArgs.supports[0], *iArgs.supports[1], iArgs.track,
-                                             iArgs.computer, VariableToolOf(iArgs.tool));
+                                             iArgs.computer, tool);
 }
 
 KORMathImplicitSystem* KORMakeVariableFilletEquation(const KORConnectEquationArgs& iArgs)
 {
   const KORVariableFilletTool* tool = VariableToolOf(iArgs.tool);
-  if (!tool->GetSpine() || !tool->GetRadiusFunction())
+  if (!IsComplete(tool))
     return nullptr;
   return new KORVariableFilletEquation(iArgs.surface[0], &iArgs.orientation[0], iArgs.surface[1],
                                        &iArgs.orientation[1], tool->GetSpine(), tool->GetRadiusFunction());
@@ -43,7 +52,7 @@ KORMathImplicitSystem* KORMakeVariableFilletEquation(const KORConnectEquationArg
 KORConnectInit* KORMakeVariableFilletFinder(const KORConnectFinderArgs& iArgs)
 {
   const KORVariableFilletTool* tool = VariableToolOf(iArgs.tool);
-  if (!tool->GetSpine() || !tool->GetRadiusFunction())
+  if (!IsComplete(tool))
     return nullptr;
   const long carrier = iArgs.carrier == 0 ? 0 : 1;
   const long other = 1 - carrier;
@@ -52,14 +61,20 @@ KORConnectInit* KORMakeVariableFilletFinder(const KORConnectFinderArgs& iArgs)
                                            iArgs.spineStart, iArgs.spineEnd);
 }
 
-KORCurve* KORVariableFilletSpineOf(const KORConnectTool* iTool) { return VariableToolOf(iTool)->GetSpine(); }
+KORCurve* KORVariableFilletSpineOf(const KORConnectTool* iTool)
+{
+  const KORVariableFilletTool* tool = VariableToolOf(iTool);
+  return tool ? tool->GetSpine() : nullptr;
+}
 
 const KORMathFunctionX* KORVariableFilletRadiusOf(const KORConnectTool* iTool)
 {
-  return VariableToolOf(iTool)->GetRadiusFunction();
+  const KORVariableFilletTool* tool = VariableToolOf(iTool);
+  return tool ? tool->GetRadiusFunction() : nullptr;
 }
 
 void KORSetVariableFilletSpineLimit(KORConnectComputer& ioComputer, const KORCrvParam* iParam, long iWhich)
 {
-  static_cast<KORVariableFillet&>(ioComputer).SetSpineLimit(iParam, iWhich);
+  if (auto* computer = dynamic_cast<KORVariableFillet*>(&ioComputer))
+    computer->SetSpineLimit(iParam, iWhich);
 }
