@@ -1,0 +1,268 @@
+#include "Connect/ConstantFillet/KORConstantFilletTestSupport.h"
+#include "Connect/VariableFillet/KORVariableFillet.h"
+#include "Connect/VariableFillet/KORVariableFilletEquation.h"
+#include "KORCompositeLaw.h"
+#include "KORCylinder.h"
+#include "KORLine.h"
+#include "KORLinearLaw.h"
+#include "KORMathAxis.h"
+#include "KORMathFunctionX.h"
+#include "KORMathIntervalND.h"
+#include "KORMathMxNFullMatrix.h"
+#include "KORMathPolynomX.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORPlane.h"
+#include "KORSurLimits.h"
+#include "KORVariableFilletTool.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr double kSinHalfDegree = 0.008726535498374;
+
+class KORVariableFilletPartsTest : public ::testing::Test
+{
+protected:
+  KORPlane* LimitedPlane(const KORMathVector& iNormal, const KORMathPoint& iOrigin = KORMathPoint(0., 0., 0.))
+  {
+    KORPlane* plane = container.Plane(iOrigin, iNormal);
+    KORSurLimits limits;
+    limits.SetExtremities(-5., -5., 5., 5., nullptr);
+    plane->SetLimits(limits);
+    return plane;
+  }
+
+  // The line from iFrom to iTo, limited to that segment.
+  KORCurve* Line(const KORMathPoint& iFrom, const KORMathPoint& iTo)
+  {
+    KORCrvLimits limits;
+    KORLine* line = container.Factory()->CreateLine(iFrom, iTo, limits);
+    line->SetLimits(limits);
+    return line;
+  }
+
+  // r = iR0 + iSlope (t - start) over the curve's parameter, with the identity mapping.
+  void LinearLaws(KORCurve* iSpine, double iR0, double iSlope)
+  {
+    KORCrvLimits limits;
+    iSpine->GetLimits(limits);
+    double a = 0.0;
+    double b = 0.0;
+    limits.GetExtremities(a, b);
+    radius = container.Factory()->CreateLinearLaw(a, iR0, b, iR0 + iSlope * (b - a));
+    mapping = container.Factory()->CreateLinearLaw(a, a, b, b);
+  }
+
+  KORSurSurComputerArgs Args(KORSurface* iSurface1, long iOrientation1, KORSurface* iSurface2, long iOrientation2,
+                             const KORConnectTool* iTool)
+  {
+    KORSurSurComputerArgs args;
+    args.factory = container.Factory();
+    args.surface[0] = iSurface1;
+    args.surface[1] = iSurface2;
+    args.orientation[0] = iOrientation1;
+    args.orientation[1] = iOrientation2;
+    iSurface1->GetLimits(args.limits[0]);
+    iSurface2->GetLimits(args.limits[1]);
+    args.tool = iTool;
+    return args;
+  }
+
+  KOROperatorTestContainer container;
+  double resolution = container.Resolution();
+  KORLaw* radius = nullptr;
+  KORLaw* mapping = nullptr;
+};
+
+KORMathVector VectorOf(const KORMathPoint& iPoint) { return KORMathVector(iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()); }
+} // namespace
+
+TEST_F(KORVariableFilletPartsTest, TheJacobianIsThatOfTheValuesAndTheConstraintIsTheSectionAngle)
+{
+  KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.));
+  KORCylinder* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.3), 2.);
+  KORCurve* spine = Line(KORMathPoint(-1., -3., 0.5), KORMathPoint(2., 3., -0.5));
+  LinearLaws(spine, 0.5, 0.1);
+  const KORVariableFilletTool tool(spine, radius, mapping);
+  const long o1 = 1;
+  const long o2 = -1;
+  KORVariableFilletEquation equation(floor, &o1, cylinder, &o2, spine, tool.GetRadiusFunction());
+  KORCrvLimits spineLimits;
+  spine->GetLimits(spineLimits);
+  const double points[3][5] = {{0.3, -0.7, 0.4, 1.2, 0.2}, {-1.1, 0.8, 2.5, -0.6, 0.7}, {2.0, 1.5, 5.0, 0.9, 0.4}};
+  for (const double* x0 : points)
+  {
+    double x[5];
+    std::copy(x0, x0 + 5, x);
+    x[4] = spineLimits.GetLowParam() + x0[4] * (spineLimits.GetHighParam() - spineLimits.GetLowParam());
+    double f[4];
+    double g[4];
+    KORMathMxNFullMatrix jacobian(4, 5);
+    equation.Eval(x, f, &jacobian);
+    equation.Eval(x, g);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_DOUBLE_EQ(f[i], g[i]);
+    // Central differences of the values.
+    const double h = 1e-6;
+    for (int j = 0; j < 5; ++j)
+    {
+      double plus[5];
+      double minus[5];
+      std::copy(x, x + 5, plus);
+      std::copy(x, x + 5, minus);
+      plus[j] += h;
+      minus[j] -= h;
+      double fp[4];
+      double fm[4];
+      equation.Eval(plus, fp);
+      equation.Eval(minus, fm);
+      for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(jacobian.GetCoef(i, j), (fp[i] - fm[i]) / (2. * h), 1e-5 * (1. + std::abs(jacobian.GetCoef(i, j))))
+          << "row " << i << " column " << j;
+    }
+    // The constraint from the normals and the spine's tangent, computed here.
+    KORSurParam p1;
+    KORSurParam p2;
+    floor->CreateParam(x[0], x[1], p1);
+    cylinder->CreateParam(x[2], x[3], p2);
+    const KORMathVector w = KORMathVector(KORSurfaceNormalAt(*floor, p1)) ^ KORMathVector(KORSurfaceNormalAt(*cylinder, p2));
+    KORCrvParam before;
+    KORCrvParam after;
+    spine->CreateParam(x[4] - h, before);
+    spine->CreateParam(x[4] + h, after);
+    const KORMathVector tangent = (1. / (2. * h)) * (VectorOf(KORPointAt(*spine, after)) - VectorOf(KORPointAt(*spine, before)));
+    double c = 0.0;
+    equation.EvalConstraint(x, c);
+    EXPECT_NEAR(c, (w * tangent) - kSinHalfDegree * std::sqrt(tangent.SquareNorm() * w.SquareNorm()), 1e-7);
+    EXPECT_EQ(equation.GetRadiusBranchFlag(), 0.0);
+  }
+}
+
+TEST_F(KORVariableFilletPartsTest, ANegativeRadiusIsTheConstraintAndEachRunTakesTheSignOfItsStart)
+{
+  KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.));
+  KORPlane* wall = LimitedPlane(KORMathVector(1., 0., 0.));
+  // Down the y axis: the section's normal z ^ x = y is against the spine's tangent.
+  KORCurve* spine = Line(KORMathPoint(0., 4., 0.), KORMathPoint(0., -4., 0.));
+  KORCrvLimits limits;
+  spine->GetLimits(limits);
+  const double a = limits.GetLowParam();
+  const double b = limits.GetHighParam();
+  // r = 1 at the start to -1 at the end.
+  radius = container.Factory()->CreateLinearLaw(a, 1., b, -1.);
+  mapping = container.Factory()->CreateLinearLaw(a, a, b, b);
+  const KORVariableFilletTool tool(spine, radius, mapping);
+  const long one = 1;
+  KORVariableFilletEquation equation(floor, &one, wall, &one, spine, tool.GetRadiusFunction());
+  const double slope = -2. / (b - a);
+
+  double late[5] = {0.5, 0.5, 0.5, 0.5, a + 0.9 * (b - a)};
+  double c = 0.0;
+  double gradient[5] = {};
+  equation.EvalConstraint(late, c, gradient);
+  EXPECT_NEAR(c, 1. + slope * (late[4] - a), 1e-12);
+  EXPECT_NEAR(gradient[4], slope, 1e-9);
+  EXPECT_EQ(equation.GetRadiusBranchFlag(), 1.0);
+
+  // A ball of radius r(t) in the quarter space at the spine's start: the constraint is negative with
+  // sign 1, so the march takes sign -1 and it becomes positive.
+  const double t0 = a + 0.1 * (b - a);
+  const double r0 = 1. + slope * (t0 - a);
+  KORCrvParam param;
+  spine->CreateParam(t0, param);
+  const double y = KORPointAt(*spine, param).GetY();
+  KORSurParam onFloor;
+  KORSurParam onWall;
+  floor->GetParam(KORMathPoint(r0, y, 0.), onFloor);
+  wall->GetParam(KORMathPoint(0., y, r0), onWall);
+  double start[5] = {onFloor.GetParamU(), onFloor.GetParamV(), onWall.GetParamU(), onWall.GetParamV(), t0};
+  equation.EvalConstraint(start, c);
+  EXPECT_LT(c, 0.);
+  double tangent[5];
+  ASSERT_EQ(equation.EvalTangent(start, tangent), 0);
+  double low[5] = {-5., -5., -5., -5., a};
+  double high[5] = {5., 5., 5., 5., b};
+  KORMathSetOfPointsNDWithVectors track(5);
+  equation.Run(KORMathIntervalND(5, low, high), start, tangent, track);
+  EXPECT_EQ(equation.GetConstraintSign(), -1);
+  equation.EvalConstraint(start, c);
+  EXPECT_GT(c, 0.);
+  EXPECT_GT(track.GetNumberOfPoints(), 1);
+}
+
+TEST_F(KORVariableFilletPartsTest, TheRadiusIsConstantOnTheConstantArcsAndTheDomainWidensToTheirEnds)
+{
+  // Arcs [0, 1] at 1, [1, 2] from 1 to 2, [2, 3] at 2; the identity mapping on [0, 3].
+  const double at1[1] = {1.};
+  const double ramp[2] = {1., 1.};
+  const double at2[1] = {2.};
+  const KORMathPolynomX pieces[3] = {KORMathPolynomX(0, at1), KORMathPolynomX(1, ramp), KORMathPolynomX(0, at2)};
+  const KORMathFunctionX* functions[3] = {&pieces[0], &pieces[1], &pieces[2]};
+  const double parameters[4] = {0., 1., 2., 3.};
+  KORLaw* law = container.Factory()->CreateCompositeLaw(3, parameters, functions);
+  KORLaw* identity = container.Factory()->CreateLinearLaw(0., 0., 3., 3.);
+  KORCurve* spine = Line(KORMathPoint(0., 0., 0.), KORMathPoint(0., 3., 0.));
+  const KORVariableFilletTool tool(spine, law, identity);
+  EXPECT_NEAR(tool.GetRadiusFunction()->Eval(1.5), 1.5, 1e-12);
+  struct PointCase
+  {
+    double t;
+    bool constant;
+  };
+  for (const PointCase& point : {PointCase{0.5, true}, PointCase{1.5, false}, PointCase{1.0, true},
+                                 PointCase{2.0, true}, PointCase{2.5, true}})
+    EXPECT_EQ(tool.IsToolConstantAtPoint(point.t), point.constant) << point.t;
+  struct DomainCase
+  {
+    double t0, t1;
+    bool constant;
+    double widened0, widened1;
+  };
+  const DomainCase domains[] = {
+    {0.2, 0.7, true, 0.2, 1.0},  // the arc's end inside the mapping's range
+    {2.2, 2.8, true, 2.0, 2.8},  // towards the low end
+    {0.5, 2.5, true, 0.5, 2.5},  // outwards to the mapping's own ends: unchanged
+    {0.5, 1.5, false, 0.5, 1.5}, // a varying end: unchanged
+  };
+  for (const DomainCase& domain : domains)
+  {
+    double t0 = domain.t0;
+    double t1 = domain.t1;
+    EXPECT_EQ(tool.IsToolConstantOnDomain(t0, t1), domain.constant) << domain.t0 << " " << domain.t1;
+    EXPECT_NEAR(t0, domain.widened0, 1e-9);
+    EXPECT_NEAR(t1, domain.widened1, 1e-9);
+  }
+}
+
+TEST_F(KORVariableFilletPartsTest, ResultsOutsideTheIterationAndNoStartAreRefusedOrEmpty)
+{
+  // Parallel planes farther apart than any ball of the law: no start, no track.
+  KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.));
+  KORPlane* ceiling = LimitedPlane(KORMathVector(0., 0., 1.), KORMathPoint(0., 0., 10.));
+  KORCurve* spine = Line(KORMathPoint(0., -3., 5.), KORMathPoint(0., 3., 5.));
+  LinearLaws(spine, 1., 0.1);
+  const KORVariableFilletTool tool(spine, radius, mapping);
+  KORVariableFillet computer(Args(floor, 1, ceiling, -1, &tool));
+  EXPECT_EQ(computer.Run(), 0);
+  EXPECT_EQ(computer.GetNumberOfResults(), 0);
+  computer.Beginning();
+  EXPECT_FALSE(computer.Next());
+  for (const char* method : {"GetResult", "GetInitIndex", "GetConfiguration"})
+  {
+    const KORRaised refused{"KORGeoOpeInputError", 0x20005, {"Beginning and Next", method}};
+    EXPECT_EQ(KORRaisedBy([&] {
+                if (std::string(method) == "GetResult")
+                  delete computer.GetResult();
+                else if (std::string(method) == "GetInitIndex")
+                  computer.GetInitIndex();
+                else
+                  computer.GetConfiguration();
+              }),
+              refused);
+  }
+}
