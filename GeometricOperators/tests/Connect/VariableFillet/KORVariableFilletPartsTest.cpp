@@ -266,3 +266,83 @@ TEST_F(KORVariableFilletPartsTest, ResultsOutsideTheIterationAndNoStartAreRefuse
               refused);
   }
 }
+
+TEST_F(KORVariableFilletPartsTest, AStretchWhereOneContactStandsStillIsConfiguredOnlyAtAConstantRadius)
+{
+  // A ball of radius r inside a cylinder of radius r standing on the wall x = 0: it touches the wall
+  // at the origin and the cylinder anywhere on the circle, a track where the wall's contact stands
+  // still while the other rolls round the cylinder.
+  const double r = 0.5;
+  KORPlane* wall = LimitedPlane(KORMathVector(1., 0., 0.));
+  const KORMathAxis axis(KORMathPoint(r, 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
+                         KORMathVector(0., 0., 1.));
+  KORCylinder* cylinder = container.Cylinder(axis, r);
+  KORSurParam start;
+  cylinder->GetStartLimit(start);
+  const KORMathPoint p = KORPointAt(*cylinder, start);
+  const KORMathVector radial(p.GetX() - r, p.GetY(), 0.);
+  const long inside = KORMathVector(KORSurfaceNormalAt(*cylinder, start)) * radial > 0. ? -1 : 1;
+  KORCurve* spine = Line(KORMathPoint(r, 0., -3.), KORMathPoint(r, 0., 3.));
+  KORCrvLimits limits;
+  spine->GetLimits(limits);
+  const double t0 = 0.5 * (limits.GetLowParam() + limits.GetHighParam());
+  KORSurParam onWall;
+  wall->GetParam(KORMathPoint(0., 0., 0.), onWall);
+  // The samples round a half of the circle, away from the wall.
+  auto ring = [&](bool iWallFirst) {
+    KORMathSetOfPointsNDWithVectors track(5);
+    const int n = 9;
+    double previous[5] = {};
+    for (int k = 0; k < n; ++k)
+    {
+      const double phi = -0.5 * KORPI + KORPI * k / (n - 1);
+      KORSurParam onCylinder;
+      cylinder->GetParam(KORMathPoint(r + r * std::cos(phi), r * std::sin(phi), 0.), onCylinder);
+      double x[5];
+      const int w = iWallFirst ? 0 : 2;
+      const int c = iWallFirst ? 2 : 0;
+      x[w] = onWall.GetParamU();
+      x[w + 1] = onWall.GetParamV();
+      x[c] = onCylinder.GetParamU();
+      x[c + 1] = onCylinder.GetParamV();
+      x[4] = t0;
+      double tangent[5] = {};
+      if (k > 0)
+      {
+        double norm = 0.0;
+        for (int j = 0; j < 5; ++j)
+          norm += std::pow(x[j] - previous[j], 2);
+        for (int j = 0; j < 5; ++j)
+          tangent[j] = (x[j] - previous[j]) / std::sqrt(norm);
+      }
+      track.AddPointWithVector(x, tangent);
+      std::copy(x, x + 5, previous);
+    }
+    // The first sample moves as the second.
+    track.ReplaceVector(0, track.GetVector(1));
+    return track;
+  };
+  struct Case
+  {
+    bool wallFirst;
+    double slope;
+    long configuration;
+  };
+  for (const Case& one : {Case{true, 0., 2}, Case{false, 0., 4}, Case{true, 0.01, 1}, Case{false, 0.01, 1}})
+  {
+    SCOPED_TRACE(one.wallFirst);
+    SCOPED_TRACE(one.slope);
+    LinearLaws(spine, r - one.slope * (t0 - limits.GetLowParam()), one.slope);
+    const KORVariableFilletTool tool(spine, radius, mapping);
+    KORVariableFillet computer(one.wallFirst ? Args(wall, 1, cylinder, inside, &tool)
+                                             : Args(cylinder, inside, wall, 1, &tool));
+    std::vector<KORMathSetOfPointsNDWithVectors> tracks;
+    tracks.push_back(ring(one.wallFirst));
+    computer.SetTracks(std::move(tracks));
+    computer.SplitDegenerateZones(*computer.GetDomain());
+    ASSERT_EQ(computer.GetNumberOfResults(), 1);
+    computer.Beginning();
+    ASSERT_TRUE(computer.Next());
+    EXPECT_EQ(computer.GetConfiguration(), one.configuration);
+  }
+}
