@@ -3,6 +3,9 @@
 #include "Connect/VariableFillet/KORVariableFilletEquation.h"
 #include "KORCompositeLaw.h"
 #include "KORCylinder.h"
+#include "KORListPtrKORCurve.h"
+#include "KORPLine.h"
+#include "KORSimCurve.h"
 #include "KORLine.h"
 #include "KORLinearLaw.h"
 #include "KORMathAxis.h"
@@ -345,4 +348,100 @@ TEST_F(KORVariableFilletPartsTest, AStretchWhereOneContactStandsStillIsConfigure
     ASSERT_TRUE(computer.Next());
     EXPECT_EQ(computer.GetConfiguration(), one.configuration);
   }
+}
+
+TEST_F(KORVariableFilletPartsTest, FromAnInitEdgeOneTrackStartsNearTheEdgeAndItsIndexIsItsStart)
+{
+  KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.));
+  KORPlane* wall = LimitedPlane(KORMathVector(1., 0., 0.));
+  KORCurve* spine = Line(KORMathPoint(0., -4., 0.), KORMathPoint(0., 4., 0.));
+  LinearLaws(spine, 1., 0.1);
+  const KORVariableFilletTool tool(spine, radius, mapping);
+  // The planes' common edge from (0, -4, 0) to (0, 4, 0), a p-line on each.
+  KORListPtrKORCurve lines;
+  for (KORPlane* plane : {floor, wall})
+  {
+    KORSurParam low;
+    KORSurParam high;
+    plane->GetParam(KORMathPoint(0., -4., 0.), low);
+    plane->GetParam(KORMathPoint(0., 4., 0.), high);
+    lines.Append(container.Factory()->CreatePLine(low, high, plane));
+  }
+  KORCurve* edge = container.Factory()->CreateSimCurve(lines, 0.0);
+  KORCrvLimits edgeLimits;
+  edge->GetLimits(edgeLimits);
+  KORCrvParam onEdge;
+  edge->CreateParam(edgeLimits.GetLowParam() + 0.25 * (edgeLimits.GetHighParam() - edgeLimits.GetLowParam()), onEdge);
+  const double y = KORPointAt(*edge, onEdge).GetY();
+  KORSurSurComputerArgs args = Args(floor, 1, wall, 1, &tool);
+  args.commonCurve = edge;
+  args.commonParam = &onEdge;
+  KORVariableFillet computer(args);
+  computer.Run();
+  ASSERT_EQ(computer.GetNumberOfResults(), 1);
+  computer.Beginning();
+  ASSERT_TRUE(computer.Next());
+  const std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(computer.GetResult());
+  // The sample of the init index is the homotopy's start, a section of the cone near the edge point.
+  const double* start = track->GetPoint(computer.GetInitIndex());
+  KORCrvParam t;
+  spine->CreateParam(start[4], t);
+  const double r = tool.GetRadiusFunction()->Eval(start[4]);
+  const double atStart = KORPointAt(*spine, t).GetY();
+  EXPECT_NEAR(atStart, y, 0.2 * r);
+  KORSurParam contact;
+  floor->CreateParam(start[0], start[1], contact);
+  EXPECT_LT(KORPointAt(*floor, contact).DistanceTo(KORMathPoint(r, atStart, 0.)), resolution);
+  EXPECT_EQ(computer.GetConfiguration(), 1);
+}
+
+TEST_F(KORVariableFilletPartsTest, ThePieceReportsBetweenTheSpineAndTheSupportsAlongTheCone)
+{
+  KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.));
+  KORPlane* wall = LimitedPlane(KORMathVector(1., 0., 0.));
+  KORCurve* spine = Line(KORMathPoint(0., -4., 0.), KORMathPoint(0., 4., 0.));
+  LinearLaws(spine, 1., 0.1);
+  const KORVariableFilletTool tool(spine, radius, mapping);
+  KORConnectHolder connect(CreateConnect(container.Factory(), floor, 1, wall, 1, &tool, BASIC));
+  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+  ASSERT_EQ(pieces.size(), 1u);
+  KORConnectPieceMk2& piece = *pieces[0];
+  KORCrvParam first;
+  KORCrvParam last;
+  piece.GetSpineLimits(first, last, 2);
+  long orientation = 0;
+  KORCrvParam start;
+  KORCrvParam end;
+  piece.GetSupportCurveLimits(start, end, orientation, 2);
+  EXPECT_EQ(orientation, first.GetParam() >= last.GetParam() ? -1 : 1);
+  EXPECT_EQ(piece.GetOrientation(2), orientation == 1 ? 2 : -2);
+  // A spine parameter inside: its section's contact on the floor is at (r(t), y(t), 0), and back.
+  for (double ratio : {0.0, 0.3, 0.77, 1.0})
+  {
+    SCOPED_TRACE(ratio);
+    KORCrvParam onSpine;
+    spine->CreateParam(first.GetParam() + ratio * (last.GetParam() - first.GetParam()), onSpine);
+    KORCrvParam onFloor;
+    piece.Report(2, onSpine, 0, onFloor);
+    KORGeometry* supportCurve = nullptr;
+    long curveOrientation = 0;
+    piece.GetSupportCurve(0, supportCurve, curveOrientation);
+    const auto* curve = dynamic_cast<const KORCurve*>(supportCurve);
+    ASSERT_NE(curve, nullptr);
+    const double r = tool.GetRadiusFunction()->Eval(onSpine.GetParam());
+    const double y = KORPointAt(*spine, onSpine).GetY();
+    EXPECT_LT(KORPointAt(*curve, onFloor).DistanceTo(KORMathPoint(r, y, 0.)), resolution);
+    KORCrvParam back;
+    piece.Report(0, onFloor, 2, back);
+    EXPECT_NEAR(back.GetParam(), onSpine.GetParam(), 1e-6);
+  }
+  // Beyond the samples' spine parameters the report is refused.
+  KORCrvParam outside;
+  spine->CreateParam(last.GetParam() + (last.GetParam() - first.GetParam()), outside);
+  KORCrvParam nowhere;
+  EXPECT_EQ(KORRaisedBy([&] { piece.Report(2, outside, 0, nowhere); }),
+            (KORRaised{"KORGeoOpeInternError", 0x20005, {"KORVariableFilletPieceMk2::Report with these arguments"}}));
+  long code = -1;
+  EXPECT_FALSE(piece.TwistedSurface(start, end, 2, code));
+  EXPECT_EQ(code, 0);
 }
