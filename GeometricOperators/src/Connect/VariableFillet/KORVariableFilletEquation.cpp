@@ -28,7 +28,7 @@ void WarnUndefinedVariableNormal()
 }
 
 // Each support that has no normal at the point is reported once.
-void EvalSupports(const KORFilletSupportEquation* const iSupports[2], const double* iX, int iOrder,
+void EvalVariableSupports(const KORFilletSupportEquation* const iSupports[2], const double* iX, int iOrder,
                   KORFilletSupportEquation::Jet oJets[2])
 {
   for (int i = 0; i < 2; ++i)
@@ -74,7 +74,7 @@ void KORVariableFilletEquation::Evaluate(const double* iX, double* oF, double* o
 {
   const KORFilletSupportEquation* supports[2] = {_supports[0].get(), _supports[1].get()};
   KORFilletSupportEquation::Jet jets[2];
-  EvalSupports(supports, iX, oJacobian ? 1 : 0, jets);
+  EvalVariableSupports(supports, iX, oJacobian ? 1 : 0, jets);
   const KORVariableFilletBall::Spine spine = KORVariableFilletSpineAt(_spineFunctions, *_radius, iX[4]);
   const KORVariableFilletBall::Side a{&jets[0], _supports[0]->GetOffset(), _orientations[0]};
   const KORVariableFilletBall::Side b{&jets[1], _supports[1]->GetOffset(), _orientations[1]};
@@ -128,7 +128,7 @@ void KORVariableFilletEquation::EvalConstraint(const double* iX, double& oValue)
   EvalSpine(iX[4], spine, spineTangent);
   const KORFilletSupportEquation* supports[2] = {_supports[0].get(), _supports[1].get()};
   KORFilletSupportEquation::Jet jets[2];
-  EvalSupports(supports, iX, 0, jets);
+  EvalVariableSupports(supports, iX, 0, jets);
   const KORMathVector w = jets[0].normal ^ jets[1].normal;
   oValue = _constraintSign * (w * spineTangent) -
            kSinHalfDegree * std::sqrt(spineTangent.SquareNorm() * w.SquareNorm());

@@ -21,7 +21,7 @@ KORMathVector VariableContact(const KORFilletSupportEquation& iSupport, const KO
 }
 
 // The part of a normal's derivative across the normal.
-KORMathVector Across(const KORMathVector& iRate, const KORMathVector& iNormal)
+KORMathVector VariableNormalAcross(const KORMathVector& iRate, const KORMathVector& iNormal)
 {
   return iRate - (iNormal * iRate) * iNormal;
 }
@@ -66,8 +66,8 @@ void KORVariableFilletInterpol::ComputeDataAtPoint(double* ioX, double* ioD, dou
   const double rho = o1 * r;
   const double drho = o1 * rt * ioD[4];
   const KORMathVector& n1 = jets[0].normal;
-  const KORMathVector nu = Across(jets[0].nu, n1);
-  const KORMathVector nv = Across(jets[0].nv, n1);
+  const KORMathVector nu = VariableNormalAcross(jets[0].nu, n1);
+  const KORMathVector nv = VariableNormalAcross(jets[0].nv, n1);
   const KORMathVector c = p[0] + rho * n1;
   const KORMathVector dc = dp[0] + rho * (ioD[0] * nu + ioD[1] * nv) + drho * n1;
   // The rate of the normal part of C' a small step along the track, from the system's tangent.
@@ -92,8 +92,8 @@ void KORVariableFilletInterpol::ComputeDataAtPoint(double* ioX, double* ioD, dou
   double rh = 0.0;
   double rth = 0.0;
   _radius->Eval(th, KORMathFunctionX::OptionValue | KORMathFunctionX::OptionFirstDeriv, &rh, &rth, nullptr);
-  const KORMathVector q = (o1 * rh) * (tangent[0] * Across(later.nu, later.normal) +
-                                       tangent[1] * Across(later.nv, later.normal)) +
+  const KORMathVector q = (o1 * rh) * (tangent[0] * VariableNormalAcross(later.nu, later.normal) +
+                                       tangent[1] * VariableNormalAcross(later.nv, later.normal)) +
                           (o1 * rth * tangent[4]) * later.normal;
   const KORMathVector ddc = ddp[0] + (q - (dc - dp[0])) * (1.0 / h);
   for (int i = 0; i < 2; ++i)

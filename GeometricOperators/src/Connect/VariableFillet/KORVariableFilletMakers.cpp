@@ -16,7 +16,7 @@ const KORVariableFilletTool* VariableToolOf(const KORConnectTool* iTool)
   return dynamic_cast<const KORVariableFilletTool*>(iTool);
 }
 
-bool IsComplete(const KORVariableFilletTool* iTool)
+bool IsVariableToolComplete(const KORVariableFilletTool* iTool)
 {
   return iTool && iTool->GetSpine() && iTool->GetRadiusFunction();
 }
@@ -26,7 +26,7 @@ KORConnectComputer* KORMakeVariableFilletComputer(const KORSurSurComputerArgs& i
 {
   // A tool without its spine or its laws makes no computer.
   const KORVariableFilletTool* tool = VariableToolOf(iArgs.tool);
-  if (!IsComplete(tool))
+  if (!IsVariableToolComplete(tool))
     return nullptr;
   return new KORVariableFillet(iArgs);
 }
@@ -34,7 +34,7 @@ KORConnectComputer* KORMakeVariableFilletComputer(const KORSurSurComputerArgs& i
 KORConnectPieceMk2* KORMakeVariableFilletPiece(const KORConnectPieceArgs& iArgs)
 {
   const KORVariableFilletTool* tool = VariableToolOf(iArgs.tool);
-  if (!IsComplete(tool))
+  if (!IsVariableToolComplete(tool))
     return nullptr;
   return new KORVariableFilletPieceSurSurMk2(iArgs.factory, *iArgs.supports[0], *iArgs.supports[1], iArgs.track,
                                              iArgs.computer, tool);
@@ -43,7 +43,7 @@ KORConnectPieceMk2* KORMakeVariableFilletPiece(const KORConnectPieceArgs& iArgs)
 KORMathImplicitSystem* KORMakeVariableFilletEquation(const KORConnectEquationArgs& iArgs)
 {
   const KORVariableFilletTool* tool = VariableToolOf(iArgs.tool);
-  if (!IsComplete(tool))
+  if (!IsVariableToolComplete(tool))
     return nullptr;
   return new KORVariableFilletEquation(iArgs.surface[0], &iArgs.orientation[0], iArgs.surface[1],
                                        &iArgs.orientation[1], tool->GetSpine(), tool->GetRadiusFunction());
@@ -52,7 +52,7 @@ KORMathImplicitSystem* KORMakeVariableFilletEquation(const KORConnectEquationArg
 KORConnectInit* KORMakeVariableFilletFinder(const KORConnectFinderArgs& iArgs)
 {
   const KORVariableFilletTool* tool = VariableToolOf(iArgs.tool);
-  if (!IsComplete(tool))
+  if (!IsVariableToolComplete(tool))
     return nullptr;
   const long carrier = iArgs.carrier == 0 ? 0 : 1;
   const long other = 1 - carrier;

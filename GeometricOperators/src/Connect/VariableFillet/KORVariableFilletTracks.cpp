@@ -37,7 +37,7 @@ struct KORVariableFilletIntersectionGuard
 };
 
 // Samples iFirst..iLast of a track, in order.
-void CopySamples(const KORMathSetOfPointsNDWithVectors& iFrom, long iFirst, long iLast,
+void CopyVariableSamples(const KORMathSetOfPointsNDWithVectors& iFrom, long iFirst, long iLast,
                  KORMathSetOfPointsNDWithVectors& ioTo)
 {
   for (long k = iFirst; k <= iLast; ++k)
@@ -166,12 +166,12 @@ void KORVariableFillet::SplitDegenerateZones(const KORMathIntervalND& iExtended)
       if (!SolveBoundary(points, d - 1, td, d - 1, iExtended, first, firstTangent))
         continue;
       auto kept = track(d + 1);
-      CopySamples(points, 0, d - 1, *kept);
+      CopyVariableSamples(points, 0, d - 1, *kept);
       kept->AddPointWithVector(first, firstTangent);
       Track rest;
       rest.points = track(n - d + 1);
       rest.points->AddPointWithVector(first, firstTangent);
-      CopySamples(points, d, n - 1, *rest.points);
+      CopyVariableSamples(points, d, n - 1, *rest.points);
       rest.configuration = state;
       *_tracks[index].points = std::move(*kept);
       added.push_back(std::move(rest));
@@ -182,18 +182,18 @@ void KORVariableFillet::SplitDegenerateZones(const KORMathIntervalND& iExtended)
           !SolveBoundary(points, e, te, e, iExtended, second, secondTangent))
         continue;
       auto kept = track(d + 1);
-      CopySamples(points, 0, d - 1, *kept);
+      CopyVariableSamples(points, 0, d - 1, *kept);
       kept->AddPointWithVector(first, firstTangent);
       Track middle;
       middle.points = track(e - d + 3);
       middle.points->AddPointWithVector(first, firstTangent);
-      CopySamples(points, d, e, *middle.points);
+      CopyVariableSamples(points, d, e, *middle.points);
       middle.points->AddPointWithVector(second, secondTangent);
       middle.configuration = state;
       Track rest;
       rest.points = track(n - e);
       rest.points->AddPointWithVector(second, secondTangent);
-      CopySamples(points, e + 1, n - 1, *rest.points);
+      CopyVariableSamples(points, e + 1, n - 1, *rest.points);
       *_tracks[index].points = std::move(*kept);
       added.push_back(std::move(middle));
       added.push_back(std::move(rest));
@@ -203,12 +203,12 @@ void KORVariableFillet::SplitDegenerateZones(const KORMathIntervalND& iExtended)
       if (!SolveBoundary(points, e, te, e, iExtended, second, secondTangent))
         continue;
       auto kept = track(e + 2);
-      CopySamples(points, 0, e, *kept);
+      CopyVariableSamples(points, 0, e, *kept);
       kept->AddPointWithVector(second, secondTangent);
       Track rest;
       rest.points = track(n - e);
       rest.points->AddPointWithVector(second, secondTangent);
-      CopySamples(points, e + 1, n - 1, *rest.points);
+      CopyVariableSamples(points, e + 1, n - 1, *rest.points);
       *_tracks[index].points = std::move(*kept);
       _tracks[index].configuration = state;
       added.push_back(std::move(rest));

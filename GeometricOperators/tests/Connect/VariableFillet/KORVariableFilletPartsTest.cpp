@@ -26,7 +26,7 @@
 
 namespace
 {
-constexpr double kSinHalfDegree = 0.008726535498374;
+constexpr double kVariableTestSinHalfDegree = 0.008726535498374;
 
 class KORVariableFilletPartsTest : public ::testing::Test
 {
@@ -82,7 +82,7 @@ protected:
   KORLaw* mapping = nullptr;
 };
 
-KORMathVector VectorOf(const KORMathPoint& iPoint) { return KORMathVector(iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()); }
+KORMathVector VariableTestVector(const KORMathPoint& iPoint) { return KORMathVector(iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()); }
 } // namespace
 
 TEST_F(KORVariableFilletPartsTest, TheJacobianIsThatOfTheValuesAndTheConstraintIsTheSectionAngle)
@@ -138,10 +138,10 @@ TEST_F(KORVariableFilletPartsTest, TheJacobianIsThatOfTheValuesAndTheConstraintI
     KORCrvParam after;
     spine->CreateParam(x[4] - h, before);
     spine->CreateParam(x[4] + h, after);
-    const KORMathVector tangent = (1. / (2. * h)) * (VectorOf(KORPointAt(*spine, after)) - VectorOf(KORPointAt(*spine, before)));
+    const KORMathVector tangent = (1. / (2. * h)) * (VariableTestVector(KORPointAt(*spine, after)) - VariableTestVector(KORPointAt(*spine, before)));
     double c = 0.0;
     equation.EvalConstraint(x, c);
-    EXPECT_NEAR(c, (w * tangent) - kSinHalfDegree * std::sqrt(tangent.SquareNorm() * w.SquareNorm()), 1e-7);
+    EXPECT_NEAR(c, (w * tangent) - kVariableTestSinHalfDegree * std::sqrt(tangent.SquareNorm() * w.SquareNorm()), 1e-7);
     EXPECT_EQ(equation.GetRadiusBranchFlag(), 0.0);
   }
 }
