@@ -18,6 +18,7 @@
 #include "KORSurLimits.h"
 #include "KORVariableFilletTool.h"
 #include "Support/KOROperatorErrorCheck.h"
+#include "KORTOVTypeCodes.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -444,4 +445,68 @@ TEST_F(KORVariableFilletPartsTest, ThePieceReportsBetweenTheSpineAndTheSupportsA
   long code = -1;
   EXPECT_FALSE(piece.TwistedSurface(start, end, 2, code));
   EXPECT_EQ(code, 0);
+}
+
+TEST_F(KORVariableFilletPartsTest, AtAnEndWhereTheSupportsTouchTheSpineParameterIsThatOfTheContactsSection)
+{
+  // A cylinder of radius 1 lying on the floor along y: the supports are tangent along the y axis.
+  KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.));
+  const KORMathAxis axis(KORMathPoint(0., 0., 1.), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.),
+                         KORMathVector(0., 1., 0.));
+  KORCylinder* cylinder = container.Cylinder(axis, 1.);
+  const double y0 = 1.5;
+  auto params = [&](KORSurface* iSurface, const KORMathPoint& iPoint) {
+    KORSurParam param;
+    iSurface->GetParam(iPoint, param);
+    return param;
+  };
+  struct Case
+  {
+    KORMathPoint from, to; // the spine
+    bool crossed;          // whether the section plane y = y0 meets it
+  };
+  const Case cases[] = {{KORMathPoint(0., -4., 0.), KORMathPoint(0., 4., 0.), true},
+                        {KORMathPoint(-4., 10., 0.), KORMathPoint(4., 10., 0.), false}};
+  for (const Case& one : cases)
+  {
+    SCOPED_TRACE(one.crossed);
+    KORCurve* spine = Line(one.from, one.to);
+    LinearLaws(spine, 0.5, 0.);
+    const KORVariableFilletTool tool(spine, radius, mapping);
+    KORVariableFillet computer(Args(floor, 1, cylinder, 1, &tool));
+    KORCrvLimits limits;
+    spine->GetLimits(limits);
+    const double wrong = limits.GetLowParam() + 0.1 * (limits.GetHighParam() - limits.GetLowParam());
+    // A sample away from the contact, then one on it; both move along -x and y.
+    const KORSurParam away[2] = {params(floor, KORMathPoint(1., y0 - 0.5, 0.)),
+                                 params(cylinder, KORMathPoint(std::sin(1.), y0 - 0.5, 1. - std::cos(1.)))};
+    const KORSurParam touch[2] = {params(floor, KORMathPoint(0., y0, 0.)), params(cylinder, KORMathPoint(0., y0, 0.))};
+    KORMathSetOfPointsNDWithVectors track(5);
+    const double x0[5] = {away[0].GetParamU(), away[0].GetParamV(), away[1].GetParamU(), away[1].GetParamV(), wrong};
+    const double x1[5] = {touch[0].GetParamU(), touch[0].GetParamV(), touch[1].GetParamU(), touch[1].GetParamV(), wrong};
+    double tangent[5];
+    for (int j = 0; j < 5; ++j)
+      tangent[j] = x1[j] - x0[j];
+    track.AddPointWithVector(x0, tangent);
+    track.AddPointWithVector(x1, tangent);
+    std::vector<KORMathSetOfPointsNDWithVectors> tracks;
+    tracks.push_back(track);
+    computer.SetTracks(std::move(tracks));
+    // The section plane and the intersection are gone after the reset.
+    const long surfaces = KORTestCountOf(container.Factory(), KORSurfaceType);
+    computer.ResetSpineAtTangentEnds();
+    EXPECT_EQ(KORTestCountOf(container.Factory(), KORSurfaceType), surfaces);
+    computer.Beginning();
+    ASSERT_TRUE(computer.Next());
+    const std::unique_ptr<KORMathSetOfPointsNDWithVectors> result(computer.GetResult());
+    EXPECT_EQ(result->GetPoint(0)[4], wrong);
+    if (!one.crossed)
+    {
+      EXPECT_EQ(result->GetPoint(1)[4], wrong);
+      continue;
+    }
+    KORCrvParam t;
+    spine->CreateParam(result->GetPoint(1)[4], t);
+    EXPECT_NEAR(KORPointAt(*spine, t).GetY(), y0, resolution);
+  }
 }
