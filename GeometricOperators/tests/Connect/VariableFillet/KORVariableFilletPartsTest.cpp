@@ -510,3 +510,30 @@ TEST_F(KORVariableFilletPartsTest, AtAnEndWhereTheSupportsTouchTheSpineParameter
     EXPECT_NEAR(KORPointAt(*spine, t).GetY(), y0, resolution);
   }
 }
+
+TEST_F(KORVariableFilletPartsTest, APointOnAPCurveAcrossTheFilletMovesToWhereTheConeTouchesTheSupport)
+{
+  KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.));
+  KORPlane* wall = LimitedPlane(KORMathVector(1., 0., 0.));
+  KORCurve* spine = Line(KORMathPoint(0., -4., 0.), KORMathPoint(0., 4., 0.));
+  LinearLaws(spine, 1., 0.1);
+  const KORVariableFilletTool tool(spine, radius, mapping);
+  // r(t) = 1.5 at y = 1; the p-line y = 1 across the floor from x = 0 to x = 4, and x = 0.8 on it.
+  KORSurParam from;
+  KORSurParam to;
+  floor->GetParam(KORMathPoint(0., 1., 0.), from);
+  floor->GetParam(KORMathPoint(4., 1., 0.), to);
+  KORPLine* line = container.Factory()->CreatePLine(from, to, floor);
+  KORCrvLimits limits;
+  line->GetLimits(limits);
+  KORCrvParam param;
+  line->CreateParam(limits.GetLowParam() + 0.2 * (limits.GetHighParam() - limits.GetLowParam()), param);
+  for (bool wallFirst : {false, true})
+  {
+    SCOPED_TRACE(wallFirst);
+    KORVariableFillet computer(wallFirst ? Args(wall, 1, floor, 1, &tool) : Args(floor, 1, wall, 1, &tool));
+    KORCrvParam moved = param;
+    ASSERT_TRUE(computer.ReconvergeOnPCurve(line, limits, moved));
+    EXPECT_LT(KORPointAt(*line, moved).DistanceTo(KORMathPoint(1.5, 1., 0.)), resolution);
+  }
+}
