@@ -22,6 +22,7 @@
 #include "KORMathAxis.h"
 #include "KORMathDirection.h"
 #include "KORMathGridOfPoints.h"
+#include "KORMathImplicitSystem.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORMathPlane.h"
 #include "KORNurbsSurface.h"
@@ -181,6 +182,45 @@ KORSurface* BenchSheet(KORGeoFactory* iFactory, double iHeight, bool iTurned)
   return iFactory->CreateNurbsSurface(u, v, 0, grid, nullptr, KORParameterizationAsGiven);
 }
 
+// The values with the Jacobian of a fillet system at 64 points spread over two sheets of BenchSheet
+// (and over [iSpineLow, iSpineHigh] for a fifth unknown): the time and the allocations of a call.
+void KORMeasureEquationEval(benchmark::State& ioState, const KORMathImplicitSystem& iEquation, double iSpineLow,
+                            double iSpineHigh)
+{
+  const long n = iEquation.GetDimension();
+  KORMathMxNFullMatrix jacobian(n - 1, n);
+  double f[4];
+  constexpr int kPoints = 64;
+  double points[kPoints][5];
+  for (int k = 0; k < kPoints; ++k)
+  {
+    points[k][0] = 0.3 + 0.29 * k;
+    points[k][1] = 0.1 + 0.055 * k;
+    points[k][2] = 0.2 + 0.06 * k;
+    points[k][3] = 0.4 + 0.27 * k;
+    points[k][4] = iSpineLow + (iSpineHigh - iSpineLow) * k / kPoints;
+  }
+  double sum = 0.;
+  long allocations = 0;
+  long calls = 0;
+  for (auto _ : ioState)
+  {
+    const long before = gConnectBenchAllocations.load();
+    for (const auto& x : points)
+    {
+      iEquation.Eval(x, f, &jacobian);
+      sum += f[0] + jacobian.GetCoef(n - 2, n - 1);
+    }
+    allocations += gConnectBenchAllocations.load() - before;
+    calls += kPoints;
+  }
+  benchmark::DoNotOptimize(sum);
+  ioState.counters["ns/op"] = benchmark::Counter(static_cast<double>(kPoints),
+                                                 benchmark::Counter::kIsIterationInvariantRate |
+                                                   benchmark::Counter::kInvert);
+  ioState.counters["allocs/op"] = calls > 0 ? static_cast<double>(allocations) / static_cast<double>(calls) : 0.;
+}
+
 void BM_ConstantFilletEquationEval(benchmark::State& ioState)
 {
   KORGeoFactory* factory = KORCreateTOVContainer(0.001);
@@ -190,37 +230,7 @@ void BM_ConstantFilletEquationEval(benchmark::State& ioState)
     const long one = 1;
     const double radius = 1.0;
     const KORConstantFilletEquation equation(first, &one, second, &one, &radius);
-    KORMathMxNFullMatrix jacobian(3, 4);
-    double f[3];
-    constexpr int kPoints = 64;
-    double points[kPoints][4];
-    for (int k = 0; k < kPoints; ++k)
-    {
-      points[k][0] = 0.3 + 0.29 * k;
-      points[k][1] = 0.1 + 0.055 * k;
-      points[k][2] = 0.2 + 0.06 * k;
-      points[k][3] = 0.4 + 0.27 * k;
-    }
-    double sum = 0.;
-    long allocations = 0;
-    long calls = 0;
-    for (auto _ : ioState)
-    {
-      const long before = gConnectBenchAllocations.load();
-      for (const auto& x : points)
-      {
-        equation.Eval(x, f, &jacobian);
-        sum += f[0] + jacobian.GetCoef(2, 3);
-      }
-      allocations += gConnectBenchAllocations.load() - before;
-      calls += kPoints;
-    }
-    benchmark::DoNotOptimize(sum);
-    ioState.counters["ns/op"] = benchmark::Counter(static_cast<double>(kPoints),
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
-    ioState.counters["allocs/op"] =
-      calls > 0 ? static_cast<double>(allocations) / static_cast<double>(calls) : 0.;
+    KORMeasureEquationEval(ioState, equation, 0.0, 0.0);
   }
   KORCloseTOVContainer(factory);
 }
@@ -281,38 +291,7 @@ void BM_VariableFilletEquationEval(benchmark::State& ioState)
     const KORVariableFilletTool tool(laws.spine, laws.radius, laws.mapping);
     const long one = 1;
     const KORVariableFilletEquation equation(first, &one, second, &one, laws.spine, tool.GetRadiusFunction());
-    KORMathMxNFullMatrix jacobian(4, 5);
-    double f[4];
-    constexpr int kPoints = 64;
-    double points[kPoints][5];
-    for (int k = 0; k < kPoints; ++k)
-    {
-      points[k][0] = 0.3 + 0.29 * k;
-      points[k][1] = 0.1 + 0.055 * k;
-      points[k][2] = 0.2 + 0.06 * k;
-      points[k][3] = 0.4 + 0.27 * k;
-      points[k][4] = laws.a + (laws.b - laws.a) * k / kPoints;
-    }
-    double sum = 0.;
-    long allocations = 0;
-    long calls = 0;
-    for (auto _ : ioState)
-    {
-      const long before = gConnectBenchAllocations.load();
-      for (const auto& x : points)
-      {
-        equation.Eval(x, f, &jacobian);
-        sum += f[0] + jacobian.GetCoef(3, 4);
-      }
-      allocations += gConnectBenchAllocations.load() - before;
-      calls += kPoints;
-    }
-    benchmark::DoNotOptimize(sum);
-    ioState.counters["ns/op"] = benchmark::Counter(static_cast<double>(kPoints),
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
-    ioState.counters["allocs/op"] =
-      calls > 0 ? static_cast<double>(allocations) / static_cast<double>(calls) : 0.;
+    KORMeasureEquationEval(ioState, equation, laws.a, laws.b);
   }
   KORCloseTOVContainer(factory);
 }

@@ -134,28 +134,18 @@ void KORVariableFilletPieceSurSurMk2::GetSupportCurveLimits(KORCrvParam& oStart,
 
 void KORVariableFilletPieceSurSurMk2::Report(long iFromSupport, const KORCrvParam& iFrom, long iTo, KORCrvParam& oTo)
 {
-  if (iFromSupport == iTo)
+  // Between the two surfaces the framework's report, checked by reporting back.
+  if (iFromSupport == iTo || (iFromSupport != kVariableFilletSpine && iTo != kVariableFilletSpine))
   {
-    oTo = iFrom;
+    KORConnectPieceSurSurMk2::Report(iFromSupport, iFrom, iTo, oTo);
     return;
   }
-  auto fixed = [&](long iSupport) { return iSupport < 2 && Record(iSupport) && Record(iSupport)->degenerate; };
-  if (iFromSupport < 2 && iTo < 2 && (fixed(0) || fixed(1)))
-    return;
-  if (fixed(iTo))
+  // Nothing reaches a support where the fillet stands still.
+  if (iTo != kVariableFilletSpine && Record(iTo) && Record(iTo)->degenerate)
     return;
   double s = 0.0;
   ReportOnTrack(iFromSupport, iFrom, s);
   ReportOnSupport(s, iTo, oTo);
-  if (iFromSupport == kVariableFilletSpine || iTo == kVariableFilletSpine)
-    return;
-  double back = 0.0;
-  KORCrvParam returned;
-  ReportOnTrack(iTo, oTo, back);
-  ReportOnSupport(back, iFromSupport, returned);
-  const double value = returned.GetParam();
-  if (std::abs(value - iFrom.GetParam()) > (std::abs(value) + 1.0) * KORSqrtEpsg)
-    KORGeoOpeThrowInternalError(0x20001, "Connect report Check");
 }
 
 double KORVariableFilletPieceSurSurMk2::SpineReportOnTrack(double iT) const
