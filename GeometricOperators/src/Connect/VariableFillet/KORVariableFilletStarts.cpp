@@ -1,17 +1,15 @@
 #include "KORVariableFillet.h"
 
+#include "Connect/KORConnectEdgeStart.h"
 #include "Connect/KORConnectEvaluation.h"
-#include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORTemporaryObject.h"
 #include "KORConnectStartHomotopy.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
-#include "KOREdgeCurve.h"
 #include "KORGeoFactory.h"
 #include "KORMathConstants.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
-#include "KORMathVector2D.h"
 #include "KORPCurve.h"
 #include "KORPLine.h"
 #include "KORSurParam.h"
@@ -51,32 +49,11 @@ std::unique_ptr<KORMathSetOfPointsNDWithVectors> KORVariableFillet::FindStartPoi
 
 bool KORVariableFillet::StartsFromHomotopy(KORMathSetOfPointsND& oCandidates)
 {
-  if (!_commonCurve->IsATypeOf(KORCurveTypeCode::EdgeCurve))
-    return false;
-  const auto* edge = dynamic_cast<const KOREdgeCurve*>(_commonCurve);
-  if (!edge)
-    return false;
   KORPCurve* pcurves[2] = {};
   KORCrvParam params[2];
   double direction[5] = {};
-  for (int i = 0; i < 2; ++i)
-  {
-    pcurves[i] = const_cast<KORPCurve*>(edge->NextOnSupport(nullptr, _surfaces[i]));
-    if (!pcurves[i])
-      return false;
-    edge->GetEquivalentPoint(*_commonParam, _commonCurve, pcurves[i], params[i], 0);
-    if (_sides[i] == 0)
-      continue;
-    KORMathVector2D tangent;
-    pcurves[i]->EvalUV(params[i], KORCrvEvalCommand::EvalFirstDerivative, nullptr, &tangent, nullptr, nullptr);
-    const double length = std::hypot(tangent.GetX(), tangent.GetY());
-    if (!(length > KOREpsg))
-      continue;
-    // Across the p-curve, by a resolution, to the side the selector names.
-    const double side = _sides[i] < 1 ? -1.0 : 1.0;
-    direction[2 * i] = side * _resolution * (-tangent.GetY() / length);
-    direction[2 * i + 1] = side * _resolution * (tangent.GetX() / length);
-  }
+  if (!KORConnectEdgeStart(_commonCurve, *_commonParam, _surfaces, _sides, _resolution, pcurves, params, direction))
+    return false;
   KORConnectStartHomotopy homotopy(_factory, pcurves[0], params[0], _orientations[0], _limits[0], pcurves[1],
                                    params[1], _orientations[1], _limits[1], _tool, ADVANCED, direction);
   if (_spineStart && _spineEnd)
