@@ -89,6 +89,16 @@ void LimitSupportCurve(KORConnectPieceMk2& ioPiece, KORConnectPieceSupport& ioRe
 }
 } // namespace
 
+void KORSetFilletSpecSupports(KORConnectPieceSupport* const iRecords[2], KORFilletSurfaceSpec& ioSpec)
+{
+  for (int i = 0; i < 2; ++i)
+  {
+    ioSpec.supports[i] = iRecords[i]->description.surface;
+    ioSpec.orientations[i] = static_cast<int>(iRecords[i]->description.orientation);
+    ioSpec.contacts[i] = iRecords[i]->pcurve;
+  }
+}
+
 long KORCreateFilletPieceSurface(KORGeoFactory* iFactory, KORConnectPieceMk2& ioPiece, KORConnectPieceSupport* ioRecords[2],
                                  const KORFilletSurfaceSpec& iSpec, KORSurface*& ioSurface, long& ioStatus,
                                  const KORCrvParam& iStart, const KORCrvParam& iEnd, long iSupport, long iFlags,

@@ -29,6 +29,9 @@ struct KORFilletSurfaceSpec
   long reportSupport = -1;
 };
 
+// The two surface supports of a piece, as the records hold them, into the spec.
+void KORSetFilletSpecSupports(KORConnectPieceSupport* const iRecords[2], KORFilletSurfaceSpec& ioSpec);
+
 // The fillet surface of a constant fillet piece between iStart and iEnd on support iSupport: the
 // first call creates it over the samples covering the piece's range with the borders iFlags asks,
 // later calls add the borders still missing. ioSurface and ioStatus are the piece's.

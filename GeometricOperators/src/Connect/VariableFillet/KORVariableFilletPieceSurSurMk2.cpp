@@ -234,12 +234,7 @@ long KORVariableFilletPieceSurSurMk2::CreateSurface(KORSurface*& oSurface, long&
   spec.spine = _filletTool->GetSpine();
   spec.radiusLaw = _filletTool->GetRadius();
   spec.mappingLaw = _filletTool->GetMapping();
-  for (int i = 0; i < 2; ++i)
-  {
-    spec.supports[i] = records[i]->description.surface;
-    spec.orientations[i] = static_cast<int>(records[i]->description.orientation);
-    spec.contacts[i] = records[i]->pcurve;
-  }
+  KORSetFilletSpecSupports(records, spec);
   KORCreateFilletPieceSurface(_factory, *this, records, spec, _surface, _creationStatus, iStart, iEnd, iSupport,
                               iFlags, oBorders);
   oSurface = _surface;
