@@ -105,7 +105,8 @@ long KORVariableFilletPieceSurSurMk2::GetOrientation(long iSupport) const
     return Record(iSupport)->orientation;
   if (iSupport != kVariableFilletSpine)
     return 0;
-  const long monotonous = _points.IsMonotonousAlong(5);
+  // Coordinate 4 of a section is the spine parameter.
+  const long monotonous = _points.IsMonotonousAlong(4);
   return monotonous == 1 ? 2 : (monotonous == 2 ? -2 : 0);
 }
 

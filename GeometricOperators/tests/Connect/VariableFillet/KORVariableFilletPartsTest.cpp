@@ -401,7 +401,8 @@ TEST_F(KORVariableFilletPartsTest, ThePieceReportsBetweenTheSpineAndTheSupportsA
   KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.));
   KORPlane* wall = LimitedPlane(KORMathVector(1., 0., 0.));
   KORCurve* spine = Line(KORMathPoint(0., -4., 0.), KORMathPoint(0., 4., 0.));
-  LinearLaws(spine, 1., 0.1);
+  // A radius that shrinks as t grows: the contact's x runs against the spine parameter.
+  LinearLaws(spine, 1.5, -0.1);
   const KORVariableFilletTool tool(spine, radius, mapping);
   KORConnectHolder connect(CreateConnect(container.Factory(), floor, 1, wall, 1, &tool, BASIC));
   const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
