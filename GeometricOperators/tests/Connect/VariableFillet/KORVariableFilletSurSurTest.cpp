@@ -15,6 +15,7 @@
 #include "KORSurLimits.h"
 #include "KORVariableFilletTool.h"
 #include "Support/KOREquationLocks.h"
+#include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORReloadedContainer.h"
 
@@ -236,5 +237,49 @@ TEST_F(KORVariableFilletSurSurTest, TheFilletSurfaceAndItsCurvesSurviveSaveAndLo
     const auto* back = reloaded.Find<KORGeometry>(curve);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(std::string(back->IsA()), std::string(curve->IsA()));
+  }
+}
+
+TEST_F(KORVariableFilletSurSurTest, AGivenStartIsMarchedANonFiniteOneGivesNothingAndTheLocksComeBack)
+{
+  KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.));
+  KORPlane* wall = LimitedPlane(KORMathVector(1., 0., 0.));
+  KORCurve* spine = Spine(8.);
+  LinearLaws(1., 2.);
+  const KORVariableFilletTool tool(spine, radius, mapping);
+  const int32_t before[3] = {KORTestEquationLocks(floor), KORTestEquationLocks(wall), KORTestEquationLocks(spine)};
+  // The section at y = 1: t on the spine, r(t), the contacts (r, 1, 0) and (0, 1, r).
+  const double t = spineStart + 5.;
+  const double r = 1. + (t - spineStart) / (spineEnd - spineStart);
+  KORSurParam onFloor;
+  KORSurParam onWall;
+  floor->GetParam(KORMathPoint(r, 1., 0.), onFloor);
+  wall->GetParam(KORMathPoint(0., 1., r), onWall);
+  const double nan = std::nan("");
+  struct Case
+  {
+    double u1;
+    std::size_t pieces;
+  };
+  for (const Case& one : {Case{onFloor.GetParamU(), 1}, Case{nan, 0}})
+  {
+    SCOPED_TRACE(one.pieces);
+    KORMathSetOfPointsND starts(5);
+    const double start[5] = {one.u1, onFloor.GetParamV(), onWall.GetParamU(), onWall.GetParamV(), t};
+    starts.AddPoint(start);
+    KORConnect* connect = CreateConnect(container.Factory(), floor, 1, wall, 1, &tool, ADVANCED);
+    connect->SetInitPoints(starts, 0, 0);
+    EXPECT_EQ(KORKeyRaisedBy([&] { connect->Run(); }), "");
+    const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+    ASSERT_EQ(pieces.size(), one.pieces);
+    for (KORConnectPieceMk2* piece : pieces)
+      KORForEachSection(*piece, [&](const double* iSample) {
+        const double rs = 1. + (iSample[4] - spineStart) / (spineEnd - spineStart);
+        EXPECT_LT(KORSamplePoint(iSample, 11).DistanceTo(KORMathPoint(rs, iSample[6], rs)), resolution);
+      });
+    Remove(connect);
+    EXPECT_EQ(KORTestEquationLocks(floor), before[0]);
+    EXPECT_EQ(KORTestEquationLocks(wall), before[1]);
+    EXPECT_EQ(KORTestEquationLocks(spine), before[2]);
   }
 }
