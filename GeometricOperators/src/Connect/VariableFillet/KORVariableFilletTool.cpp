@@ -120,6 +120,8 @@ bool KORVariableFilletTool::WidenEnd(double& ioTi, double iWi, double iWj, bool 
   if (!(a < ioTi && ioTi < b))
     return true;
   const long arc = ArcOfEnd(iWi, iWj);
+  if (arc < 1 || arc >= _radius->GetNumberOfConstraintParameters())
+    return true;
   double low = _radius->GetOneConstraintParameter(arc - 1);
   double high = _radius->GetOneConstraintParameter(arc);
   if (_radius->IsPeriodic())
