@@ -186,8 +186,6 @@ int KORVariableFillet::Run()
   const std::unique_ptr<KORMathSetOfPointsNDWithVectors> starts = FindStartPoints();
   if (starts && starts->GetNumberOfPoints() > 0)
   {
-    double first[5];
-    starts->GetPoint(0, first);
     for (long k = 0; k < starts->GetNumberOfPoints(); ++k)
       KORExtendIntervalToPoint(_domain, starts->GetPoint(k));
     March(*starts, options.list);
@@ -200,8 +198,6 @@ int KORVariableFillet::Run()
     }
     SplitDegenerateZones(extended);
     ResetSpineAtTangentEnds();
-    if (_tracks.size() == 1 && HasSingleStart())
-      _initIndex = _tracks.front().points->DistanceMin(first);
   }
   for (long axis = 0; axis < 5; ++axis)
   {
@@ -210,6 +206,9 @@ int KORVariableFillet::Run()
   }
   _domain = extended;
   OrientTracks();
+  // Found once the tracks are turned, so that it stays on the start.
+  if (_tracks.size() == 1 && HasSingleStart() && starts && starts->GetNumberOfPoints() > 0)
+    _initIndex = _tracks.front().points->DistanceMin(starts->GetPoint(0));
   return 0;
 }
 

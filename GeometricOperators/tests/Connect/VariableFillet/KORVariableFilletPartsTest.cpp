@@ -374,9 +374,14 @@ TEST_F(KORVariableFilletPartsTest, FromAnInitEdgeOneTrackStartsNearTheEdgeAndIts
   KORCrvParam onEdge;
   edge->CreateParam(edgeLimits.GetLowParam() + 0.25 * (edgeLimits.GetHighParam() - edgeLimits.GetLowParam()), onEdge);
   const double y = KORPointAt(*edge, onEdge).GetY();
+  // Whichever way the wanted direction turns the track, its init index stays on the start.
+  for (long direction : {1L, -1L})
+  {
+  SCOPED_TRACE(direction);
   KORSurSurComputerArgs args = Args(floor, 1, wall, 1, &tool);
   args.commonCurve = edge;
   args.commonParam = &onEdge;
+  args.startValue = direction;
   KORVariableFillet computer(args);
   computer.Run();
   ASSERT_EQ(computer.GetNumberOfResults(), 1);
@@ -394,6 +399,7 @@ TEST_F(KORVariableFilletPartsTest, FromAnInitEdgeOneTrackStartsNearTheEdgeAndIts
   floor->CreateParam(start[0], start[1], contact);
   EXPECT_LT(KORPointAt(*floor, contact).DistanceTo(KORMathPoint(r, atStart, 0.)), resolution);
   EXPECT_EQ(computer.GetConfiguration(), 1);
+  }
 }
 
 TEST_F(KORVariableFilletPartsTest, ThePieceReportsBetweenTheSpineAndTheSupportsAlongTheCone)
