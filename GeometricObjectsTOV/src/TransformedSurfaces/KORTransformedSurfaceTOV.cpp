@@ -350,7 +350,7 @@ void KORTransformedSurfaceTOV::UnStreamLimits(KORTOVStream& ioStream)
   long patches[4] = {};
   for (long& patch : patches)
     ioStream.ReadLong(patch);
-  KORTOVRecordValues::RequireFinite({values[0], values[1], values[2], values[3]});
+  KORTOVRecordValues::RequireWithinModel({values[0], values[1], values[2], values[3]});
   _uLow = values[0];
   _vLow = values[1];
   _uHigh = values[2];

@@ -1,6 +1,9 @@
 #ifndef KORMathFunctionReader_h
 #define KORMathFunctionReader_h
 
+#include <cstddef>
+#include <vector>
+
 class KORMathFunctionX;
 class KORMathStream;
 
@@ -8,7 +11,8 @@ class KORMathStream;
 // they are made of: 1 polynomial, 2 trigonometric, 3 fraction, 4 combination, 5 piecewise, 7
 // arc-tangent-cosine, 8 memory wrapper (started at 0), 11 composition, 12 linear. The kind -1 and the
 // kinds the reader does not know read as no function (nothing more is read for those). A record
-// that needs a nested function which reads as none gives none. Kinds of other function families
+// that needs a nested function which reads as none gives none, and one holding a value that is not
+// finite is damaged (no function of a valid record evaluates to such values). Kinds of other function families
 // (compositions with a function of two variables) are left to a reader that extends this one.
 class KORMathFunctionReader
 {
@@ -19,7 +23,7 @@ public:
   virtual ~KORMathFunctionReader();
 
   // A new function owned by the caller, or null. Raises KORMathInputError when the stream is short,
-  // when a count cannot be right or when records nest too deeply.
+  // when a count or a value cannot be right or when records nest too deeply.
   KORMathFunctionX* ReadFunctionX(KORMathStream& ioStream);
 
 protected:
@@ -27,6 +31,8 @@ protected:
   virtual KORMathFunctionX* ReadOtherKind(short iKind, KORMathStream& ioStream);
   // A Long count of items of iItemBytes bytes each that must still be in the stream.
   long ReadCount(KORMathStream& ioStream, unsigned long iItemBytes);
+  // iCount finite doubles.
+  static std::vector<double> ReadValues(KORMathStream& ioStream, std::size_t iCount);
 
 private:
   KORMathFunctionX* ReadKind(short iKind, KORMathStream& ioStream);
