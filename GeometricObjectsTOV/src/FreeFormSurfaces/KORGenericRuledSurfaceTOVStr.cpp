@@ -190,9 +190,9 @@ void KORGenericRuledSurfaceTOV::UnStream(KORTOVStream& ioStream)
   UnStreamData(ioStream, data.knots);
   KORTOVRecordValues::Require(data.sampleCount == data.knots.GetNumberOfKnots());
   const long values = 6 * data.sampleCount;
-  data.points = KORTOVRecordValues::ReadWithinModel(ioStream, values);
-  data.firstDerivatives = KORTOVRecordValues::ReadWithinModel(ioStream, values);
-  data.secondDerivatives = KORTOVRecordValues::ReadWithinModel(ioStream, values);
+  data.points = KORTOVRecordValues::ReadFinite(ioStream, values);
+  data.firstDerivatives = KORTOVRecordValues::ReadFinite(ioStream, values);
+  data.secondDerivatives = KORTOVRecordValues::ReadFinite(ioStream, values);
   ioStream.ReadDouble(data.startU);
   ioStream.ReadDouble(data.endU);
   ioStream.ReadDouble(data.startV);
@@ -208,8 +208,6 @@ void KORGenericRuledSurfaceTOV::UnStream(KORTOVStream& ioStream)
     data.v1 = 0.0;
     data.v2 = 1.0;
   }
-  KORTOVRecordValues::RequireWithinModel({data.startU, data.endU, data.startV, data.endV, data.v1, data.v2});
-  // The rulings are parameterised between the two profiles.
-  KORTOVRecordValues::Require(data.v1 < data.v2);
+  RequireRecord(data);
   _data = std::move(data);
 }

@@ -232,14 +232,12 @@ void KORRuledSurfaceTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadLong(closed);
   data.closed = static_cast<unsigned char>(closed & 0xff);
   const long values = 6 * static_cast<long>(data.pointCount);
-  data.points = KORTOVRecordValues::ReadWithinModel(ioStream, values);
-  data.tangents = KORTOVRecordValues::ReadWithinModel(ioStream, values);
+  data.points = KORTOVRecordValues::ReadFinite(ioStream, values);
+  data.tangents = KORTOVRecordValues::ReadFinite(ioStream, values);
   double* limits[6] = {&data.startU, &data.endU, &data.startV, &data.endV, &data.v1, &data.v2};
   for (double* value : limits)
     ioStream.ReadDouble(*value);
-  KORTOVRecordValues::RequireWithinModel({data.startU, data.endU, data.startV, data.endV, data.v1, data.v2});
-  // The rulings are parameterised between the two profiles.
-  KORTOVRecordValues::Require(data.v1 < data.v2);
+  KORTOVRecordValues::RequireFinite({data.startU, data.endU, data.startV, data.endV, data.v1, data.v2});
   data.knots.SetIndexOffset(0);
-  _data = std::move(data);
+  Install(std::move(data), 0);
 }
