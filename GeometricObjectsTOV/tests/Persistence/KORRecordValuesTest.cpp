@@ -5,6 +5,7 @@
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
+#include "KORLinearTransfoSurface.h"
 #include "KORMath3x3Matrix.h"
 #include "KORMathAxis.h"
 #include "KORMathAxis2D.h"
@@ -17,6 +18,7 @@
 #include "KORMathSetOfPointsND.h"
 #include "KORMathTransformation.h"
 #include "KORMathVector2D.h"
+#include "KOROffsetSurface.h"
 #include "KORPlane.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
@@ -394,6 +396,35 @@ TEST_F(KORRecordValuesTest, RecordsThatEvaluateToValuesNotFiniteAreRefused)
     const std::string name = std::string(c.sample) + ", " + c.field + " := " + std::to_string(c.bad);
     EXPECT_EQ(ReadChecked(bytes, written.bytes, name), c.key) << name;
   }
+}
+
+// Links that close a cycle, which evaluation would follow without end, are refused: an offset surface
+// representing or offsetting itself, or a surface made from it.
+TEST_F(KORRecordValuesTest, RecordsLinkedInACycleAreRefused)
+{
+  KORRootContainerTOV* root = NewRoot();
+  KORGeoFactory* factory = root->GetFactory();
+  KOROffsetSurface* offset = factory->CreateOffsetSurface(0.375, factory->CreatePlane(RecordPlane));
+  KORMathTransformation shear(KORMath3x3Matrix(1.0, 0.625, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0), KORMathVector());
+  KORLinearTransfoSurface* image = factory->CreateLinearTransfoSurface(shear, offset);
+  const uint32_t offsetTag = static_cast<uint32_t>(offset->GetPersistentTag());
+  const uint32_t imageTag = static_cast<uint32_t>(image->GetPersistentTag());
+  const KORTOVBytes bytes = KORTOVWriteRoot(root);
+  CloseRoot(root);
+  unsigned long offsetData = 0;
+  for (unsigned long record : KORTOVStreamLayout(bytes).records)
+    if (KORTOVReadU32(bytes, record) == offsetTag)
+      offsetData = record + 21;
+  ASSERT_NE(offsetData, 0u);
+  // The record's links follow their count: the represented surface, then the reference.
+  for (unsigned long link : {4ul, 8ul})
+    for (uint32_t target : {offsetTag, imageTag})
+    {
+      KORTOVBytes patched = bytes;
+      KORTOVPatchU32(patched, offsetData + link, target);
+      const std::string name = "link at " + std::to_string(link) + " := " + std::to_string(target);
+      EXPECT_EQ(ReadChecked(patched, bytes, name), "GeoObIntInvalidParameterValue") << name;
+    }
 }
 
 // Whatever a reader accepts of a damaged record, it writes again as a record it reads back.
