@@ -16,7 +16,10 @@
 #include "KORMathVector.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORGeometryTOV.h"
+#include "KORMathFunctionX.h"
 #include "KORTOVRecordValues.h"
+#include "KORTOVStream.h"
 
 #include <cmath>
 
@@ -199,4 +202,23 @@ void KORCreationValues::RequireWithinModel(const KORKnotVector& iKnots) { CheckK
 void KORCreationValues::RequireWithinModelArray(const double* iValues, long iCount)
 {
   CheckArray(iValues, iCount, CreationWithinModel);
+}
+
+void KORCreationValues::RequireReadable(const KORMathFunctionX* iFunction)
+{
+  if (!iFunction)
+    return;
+  KORTOVStream written;
+  KORGeometryTOV::StreamData(written, iFunction);
+  KORTOVStream read(written.GetBuffer(), written.GetLength(), 0);
+  KORMathFunctionX* copy = nullptr;
+  try
+  {
+    KORGeometryTOV::UnStreamData(read, copy);
+  }
+  catch (...)
+  {
+    KORTOVRecordValues::Refuse();
+  }
+  delete copy;
 }

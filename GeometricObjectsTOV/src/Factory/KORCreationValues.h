@@ -13,6 +13,7 @@ class KORKnotVector;
 class KORMathAxis;
 class KORMathAxis2D;
 class KORMathDirection;
+class KORMathFunctionX;
 class KORMathGridOfPoints;
 class KORMathLine;
 class KORMathPlane;
@@ -71,6 +72,11 @@ void RequireInModel(const Values&... iValues)
 {
   (RequireWithinModel(iValues), ...);
 }
+
+// A function that the record will carry: its record, written and read as the object's reader reads
+// it, must not be damaged (values that are not finite or beyond the model). A function without a
+// record form has nothing to check.
+void RequireReadable(const KORMathFunctionX* iFunction);
 // The weights of a rational form: finite and positive.
 void RequireWeights(long iIsRational, const double* iWeights, long iCount);
 } // namespace KORCreationValues

@@ -48,6 +48,8 @@ KORPCurveEquation* KORGeoFactoryTOV::CreatePCurveEquationBasic(const KORMathFunc
                                                                double iMaxEnd, KORSurface* iSupport)
 {
   KORCreationValues::RequireInModel(iStart, iEnd, iMaxStart, iMaxEnd);
+  KORCreationValues::RequireReadable(iU);
+  KORCreationValues::RequireReadable(iV);
   return CreatedOrRaise(
     CreateObject<KORPCurveEquationTOV, KORPCurveEquation>([&](KORPCurveEquationTOV& ioCurve) {
       ioCurve.Set(iU, iV, iStart, iEnd, iMaxStart, iMaxEnd, iSupport, 0);

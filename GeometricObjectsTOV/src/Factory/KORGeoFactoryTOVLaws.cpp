@@ -58,6 +58,8 @@ KORCompositeLaw* KORGeoFactoryTOV::CreateCompositeLawBasic(long iNbPieces, const
                                                            const KORMathFunctionX** iFunctions)
 {
   KORCreationValues::RequireWithinModelArray(iParameters, iNbPieces + 1);
+  for (long i = 0; iFunctions && i < iNbPieces; ++i)
+    KORCreationValues::RequireReadable(iFunctions[i]);
   return CreatedOrRaise(CreateObject<KORCompositeLawTOV, KORCompositeLaw>([&](KORCompositeLawTOV& ioLaw) {
                           ioLaw.Set(iNbPieces, iParameters, iFunctions, 0);
                         }),

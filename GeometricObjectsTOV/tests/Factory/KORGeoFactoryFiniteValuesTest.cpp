@@ -14,6 +14,7 @@
 #include "KORMathGridOfPoints.h"
 #include "KORMathLine.h"
 #include "KORMathPlane.h"
+#include "KORMathPolynomX.h"
 #include "KORMathSetOfPoints.h"
 #include "KORPlane.h"
 #include "KORSurLimits.h"
@@ -149,6 +150,26 @@ const FiniteCase FiniteCases[] = {
 
   {"constant law value", [](KORGeoFactory* f, double v) { f->CreateConstantLaw(0.0, 1.0, v); }, 0.5, false},
   {"linear law end", [](KORGeoFactory* f, double v) { f->CreateLinearLaw(0.0, 1.0, v, 2.0); }, 0.5, false, true},
+  {"composite law coefficient",
+   [](KORGeoFactory* f, double v) {
+     const double coefficients[2] = {1.0, v};
+     const KORMathPolynomX piece(1, coefficients);
+     const KORMathFunctionX* pieces[1] = {&piece};
+     const double borders[2] = {0.0, 1.0};
+     f->CreateCompositeLaw(1, borders, pieces);
+   },
+   0.5, false, true},
+  {"p-curve equation coefficient",
+   [](KORGeoFactory* f, double v) {
+     const double uCoefficients[2] = {0.0, 1.0};
+     const double vCoefficients[2] = {v, 1.0};
+     const KORMathPolynomX u(1, uCoefficients);
+     const KORMathPolynomX w(1, vCoefficients);
+     KORPlane* support = FiniteSupport(f);
+     FiniteMark();
+     f->CreatePCurveEquation(&u, &w, 0.0, 1.0, -1.0, 2.0, support);
+   },
+   0.5, false, true},
   {"spline law value",
    [](KORGeoFactory* f, double v) {
      const double parameters[3] = {0.0, 1.0, 2.0};

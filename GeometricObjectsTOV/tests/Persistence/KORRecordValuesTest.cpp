@@ -378,6 +378,7 @@ TEST_F(KORRecordValuesTest, RecordsThatEvaluateToValuesNotFiniteAreRefused)
     {"spline law", "value", 1.75, -RecordFar},
     {"spline law", "last parameter", 3.5, RecordFar},
     {"composite law", "coefficient", -0.375, RecordInf, false, "unkeyed"},
+    {"p-curve equation", "coefficient", 0.375, RecordFar, false, "unkeyed"},
     {"p-curve equation", "end of the limits", 2.25, RecordFar},
     {"offset surface", "offset", 0.375, RecordFar},
     {"linear transformation surface", "coefficient", 0.625, RecordFar},

@@ -73,13 +73,13 @@ long KORMathFunctionReader::ReadCount(KORMathStream& ioStream, unsigned long iIt
   return count;
 }
 
-std::vector<double> KORMathFunctionReader::ReadValues(KORMathStream& ioStream, std::size_t iCount)
+std::vector<double> KORMathFunctionReader::ReadValues(KORMathStream& ioStream, std::size_t iCount) const
 {
   std::vector<double> values(iCount);
   for (double& value : values)
   {
     ioStream.ReadDouble(value);
-    if (!std::isfinite(value))
+    if (!(std::fabs(value) <= _largest))
       RaiseDamaged("value");
   }
   return values;
