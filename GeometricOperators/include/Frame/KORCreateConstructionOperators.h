@@ -1,7 +1,6 @@
 #ifndef KORCreateConstructionOperators_h
 #define KORCreateConstructionOperators_h
 
-#include "KOREdgeCurveOffset.h"
 #include "KORExtractTangentAcrossRevolDir.h"
 #include "KORExtractTangentAlongDir.h"
 #include "KORHomotopy3Sur.h"
@@ -11,6 +10,7 @@
 
 class KORCurve;
 class KOREdgeCurve;
+class KOREdgeCurveOffset;
 class KORInitialPoint3Sur;
 class KORInitialPointCrvSur;
 class KORMathDirection;

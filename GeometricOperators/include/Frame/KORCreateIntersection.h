@@ -6,10 +6,10 @@
 #include "KORIntersectionCrvSur.h"
 #include "KORIntersectionSurSur.h"
 #include "KORIntersectionTriSur.h"
-#include "KORIntersectionVertexSur.h"
 #include "KORSkillValue.h"
 
 class KORCurve;
+class KORIntersectionVertexSur;
 class KORPlane;
 class KORSurParam;
 class KORSurface;

@@ -20,6 +20,7 @@ class KORMathAttrRepartition;
 class KORMathFunctionRN;
 class KORMathFractionX;
 class KORMathFunctionX;
+class KORMathInterval2D;
 class KORMathIntervalND;
 class KORMathSetOfPointsNDWithVectors;
 
@@ -103,12 +104,25 @@ private:
   void FindDegenSurfaceSolutions(KORFunctionIntersectionSurImpSur& ioSystem);
   void FindLoopSolutions(KORFunctionIntersectionSurImpSur& ioSystem);
   bool MeetsPlane(const KORMathBox& iBox) const;
+  // The (u, v) where F, in the local parameters of patch (iPatchU, iPatchV), touches 0 within iTolerance
+  // in the box without crossing it, appended to ioContacts.
+  void FindContacts(const KORMathFunctionXY& iF, const KORMathInterval2D& iBox, long iPatchU, long iPatchV,
+                    double iTolerance, KORMathSetOfPointsND& ioContacts) const;
   // F: the plane's equation composed with three coordinate functions, owned by the caller.
   KORMathFunctionXY* ComposePlaneWith(const KORMathFunctionXY* const iSurface[3]) const;
   void StockSolution(const KORMathSetOfPointsNDWithVectors& iPoints, long iStartIndex, long iEndIndex);
   void StockPointSolution(const double* iUV);
   long IsSolutionDegenerate(const KORMathSetOfPointsND& iPoints) const;
+  void RemovePointsOnCurves(KORFunctionIntersectionSurImpSur& ioSystem);
   void ClassifyContour();
+  bool RepeatsContourCurve(const KORMathSetOfPointsNDTwoTangents& iPiece) const;
+  // The norm of the plane equation's gradient: F's change per unit of distance to the plane.
+  double PlaneEquationSlope() const;
+  // Whether a surface border, iSurfaceParam (w, out (u, v)) of its parameter w, lies in the plane between
+  // iStart and iEnd, where the border intersector found it within the resolution; oNearest, the (u, v)
+  // of the stretch nearest the plane.
+  template <class SurfaceParam>
+  bool BorderLiesInPlane(const SurfaceParam& iSurfaceParam, double iStart, double iEnd, double* oNearest) const;
   void EnlargePlaneOverFlatSurface();
   KORIntersectionCrvSurMk2& BorderIntersector(KORCurve* iCurve, KORSurface* iSurface);
   KORCurve* BorderCurve(const KORSurface* iOperand, const KORSurLimits& iWorking, const KORSurLimits* iSaved,
@@ -271,6 +285,9 @@ private:
   // The tabulated cylinder's profile functions of its u (through _fastPathFunction), which the closed-form
   // records of the last run refer to.
   std::unique_ptr<KORMathFunctionX> _fastPathProfile[3];
+  // The pieces of the open contour components delivered as curves, in order (those repeating one
+  // delivered already left out); they point into the contour.
+  std::vector<const KORMathSetOfPointsNDTwoTangents*> _contourCurves;
   // The (u, v) tracks of the curve records of this run, for the tests of starts lying on them.
   std::vector<KORMathSetOfPointsND> _marchedTracks;
 };

@@ -1,6 +1,6 @@
 #include "KORCheckCurve.h"
 
-#include "Frame/KORConfusionBuilders.h"
+#include "Confusions/KORConfusionBuilders.h"
 #include "Frame/KORCurveKinds.h"
 #include "KORConfusionPtOnCrvPtOnCrv.h"
 #include "KORCrvEvalCommand.h"

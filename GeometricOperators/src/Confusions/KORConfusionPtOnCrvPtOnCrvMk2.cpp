@@ -1,8 +1,10 @@
 #include "Confusions/KORConfusionPtOnCrvPtOnCrvMk2.h"
 
 #include "Analysis/KOREquationUse.h"
+#include "Confusions/KORConfusionBuilders.h"
 #include "Frame/KORCrvParamOrder.h"
 #include "Frame/KORCurveEvaluation.h"
+#include "Frame/KOROperatorCreation.h"
 #include "KORCurve.h"
 #include "KORMassProperties1D.h"
 #include "KORMathFunctionX.h"
@@ -62,4 +64,11 @@ bool KORConfusionPtOnCrvPtOnCrvMk2::IsArcShorterByDerivativeBound() const
     squaredBound += norm * norm;
   }
   return (t2 - t1) * (t2 - t1) * squaredBound < _tolerance * _tolerance;
+}
+
+KORConfusionPtOnCrvPtOnCrv* KORNewConfusionPtOnCrvPtOnCrv(const KORCrvParam& iParam1, const KORCrvParam& iParam2,
+                                                          const KORCurve* iCurve, double iTolerance)
+{
+  KORCheckInput(iCurve, "KORConfusionPtOnCrvPtOnCrv", "KORCurve");
+  return KORNewOperator<KORConfusionPtOnCrvPtOnCrvMk2>(iParam1, iParam2, iCurve, iTolerance);
 }

@@ -149,7 +149,9 @@ void KORReportOnPCurve::Run()
   if (!finder)
     return;
 
-  double x[4] = {_surfaceParam.GetParamU(), _surfaceParam.GetParamV(), _curveParam.GetParam(), _spineParam.GetParam()};
+  // Only a variable fillet has a spine parameter to read.
+  const double spine = type == KORConnectToolType::VariableFillet ? _spineParam.GetParam() : 0.0;
+  double x[4] = {_surfaceParam.GetParamU(), _surfaceParam.GetParamV(), _curveParam.GetParam(), spine};
   if (!otherFirst)
   {
     double reordered[3] = {x[2], x[0], x[1]};

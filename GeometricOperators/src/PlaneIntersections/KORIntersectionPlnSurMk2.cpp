@@ -226,6 +226,8 @@ void KORIntersectionPlnSurMk2::RunGeneralSearch()
   }
   if (_loopSearch && _faceCount == 0)
     FindLoopSolutions(system);
+  if (!_initExitMode)
+    RemovePointsOnCurves(system);
   if (_contourCurveCount != 0)
     _pcurveCache.assign(static_cast<std::size_t>(2 * _contourCurveCount), nullptr);
   double surfaceLow[2];

@@ -229,25 +229,9 @@ void KORIntersectionPlnSurMk2::JoinConfusedRulings(KORIntersectionPlnSurMk2Resul
       cap->SetLastTangent(tangent);
       _contour.Insert(cap);
     }
-  // Unlink both records; the chain keeps the order of the others.
-  KORIntersectionPlnSurMk2Result* previous = nullptr;
-  for (KORIntersectionPlnSurMk2Result* record = _curveHead; record;)
-  {
-    KORIntersectionPlnSurMk2Result* next = record->Next();
-    if (record == iFirst || record == iSecond)
-    {
-      if (previous)
-        previous->SetNext(next);
-      else
-        _curveHead = next;
-      record->SetNext(nullptr);
-      delete record;
-      --_analyticCurveCount;
-    }
-    else
-      previous = record;
-    record = next;
-  }
+  _analyticCurveCount -= KORPlnSurRemoveRecords(_curveHead, [&](const KORIntersectionPlnSurMk2Result& iRecord) {
+    return &iRecord == iFirst || &iRecord == iSecond;
+  });
   _currentCurve = nullptr;
   ClassifyContour();
 }

@@ -3,6 +3,7 @@
 #include "Frame/KORSurfaceEvaluation.h"
 #include "Distances/KORDistanceJets.h"
 #include "KORGeoFactory.h"
+#include "KORMathAttrDoubleValue.h"
 #include "KORMathAttrIntegerValue.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
@@ -25,6 +26,7 @@
 #include "SurfaceIntersections/KORFunctionIntersectionSurImpSur.h"
 #include "SurfaceIntersections/KORSystemInitLoopSurImpSur.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -48,16 +50,24 @@ constexpr long kPlnSurMaxLegs = 10000;
 
 // Quarterings of a patch before its loop starts are left to the solve.
 constexpr int kPlnSurLoopExclusionDepth = 2;
+// Quarterings of a patch before its contacts are left to the minimisation: a stationary point of F
+// near its level 0 is rare.
+constexpr int kPlnSurContactExclusionDepth = 4;
 
-// A loop of F = 0 inside a closed box encloses a point where F is extreme, so where Fu or Fv keeps
-// its sign over each quarter (down to iDepth quarterings) every loop through the box leaves it.
-bool PlnSurMayEncloseLoop(const KORMathFunctionXY& iF, const KORMathInterval& iU, const KORMathInterval& iV,
-                          int iDepth)
+// Whether F may be stationary in the box, and there within iBand of 0: not where, over each quarter
+// (down to iDepth quarterings), Fu or Fv keeps its sign or F stays out of the band. A loop of F = 0
+// inside a closed box encloses a point where F is extreme, so without one every loop through the box
+// leaves it; a tangent contact is such a point near 0.
+bool PlnSurMayBeStationary(const KORMathFunctionXY& iF, const KORMathInterval& iU, const KORMathInterval& iV,
+                           int iDepth, double iBand = HUGE_VAL)
 {
+  const bool banded = iBand < HUGE_VAL;
+  KORMathInterval f;
   KORMathInterval fu;
   KORMathInterval fv;
-  iF.Eval(iU, iV, KORMathFunctionXY::OptionIntervalFirstDeriv, nullptr, &fu, &fv, nullptr, nullptr, nullptr);
-  if (!fu.IsContaining(0.0) || !fv.IsContaining(0.0))
+  const long mask = KORMathFunctionXY::OptionIntervalFirstDeriv | (banded ? KORMathFunctionXY::OptionIntervalValue : 0);
+  iF.Eval(iU, iV, mask, banded ? &f : nullptr, &fu, &fv, nullptr, nullptr, nullptr);
+  if ((banded && (f.GetLow() > iBand || f.GetHigh() < -iBand)) || !fu.IsContaining(0.0) || !fv.IsContaining(0.0))
     return false;
   if (iDepth == 0)
     return true;
@@ -65,7 +75,7 @@ bool PlnSurMayEncloseLoop(const KORMathFunctionXY& iF, const KORMathInterval& iU
   const double vm = iV.Middle();
   for (const KORMathInterval& u : {KORMathInterval(iU.GetLow(), um), KORMathInterval(um, iU.GetHigh())})
     for (const KORMathInterval& v : {KORMathInterval(iV.GetLow(), vm), KORMathInterval(vm, iV.GetHigh())})
-      if (PlnSurMayEncloseLoop(iF, u, v, iDepth - 1))
+      if (PlnSurMayBeStationary(iF, u, v, iDepth - 1, iBand))
         return true;
   return false;
 }
@@ -291,10 +301,14 @@ void KORIntersectionPlnSurMk2::FindDegenSurfaceSolutions(KORFunctionIntersection
   KORMathSetOfPointsNDWithVectors solution(2, 15);
   KORMathSetOfPointsNDWithVectors other(2, 15);
   KORMathMxNFullMatrix jacobian(1, 2);
+  // The march locates the singular point it stops at only to its own accuracy, where the gradient is
+  // small but not null: the system's own test of a singular point judges that end too.
   const auto nullAtEnd = [&](const KORMathSetOfPointsNDWithVectors& iSet) {
-    ioSystem.EvalJacobian(iSet.GetPoint(iSet.GetNumberOfPoints() - 1), &jacobian);
+    const double* end = iSet.GetPoint(iSet.GetNumberOfPoints() - 1);
+    ioSystem.EvalJacobian(end, &jacobian);
     const double row[2] = {jacobian.GetCoef(0, 0), jacobian.GetCoef(0, 1)};
-    return ioSystem.IsTangentNull(row);
+    double tangent[2];
+    return ioSystem.IsTangentNull(row) || ioSystem.EvalTangent(end, tangent) == 3;
   };
   const auto stopped = [](long iCode) { return iCode == 1 || iCode == 8 || iCode == 32; };
   for (long d = 0; d < _degeneratePoints.GetNumberOfPoints(); ++d)
@@ -314,15 +328,18 @@ void KORIntersectionPlnSurMk2::FindDegenSurfaceSolutions(KORFunctionIntersection
     if (!stopped(ioSystem.Solve(*_surfaceDomain, start, back, other, &_options)) || !nullAtEnd(other))
       continue;
     PlnSurJoinBothWays(solution, other);
-    // Between two singular points of the surface: kept unless a curve found already runs there.
+    // Between two singular points of the surface: kept unless a curve found already, record or
+    // border piece, runs there.
     const double* first = solution.GetPoint(0);
-    bool known = false;
     const auto near = [&](const double* iPoint) {
       return std::fabs(iPoint[0] - first[0]) <= _step && std::fabs(iPoint[1] - first[1]) <= _step;
     };
-    for (const KORMathSetOfPointsND& track : _marchedTracks)
-      known = known || (track.GetNumberOfPoints() > 0 &&
-                        (near(track.GetPoint(0)) || near(track.GetPoint(track.GetNumberOfPoints() - 1))));
+    const auto endsNear = [&](const KORMathSetOfPointsND& iTrack) {
+      const long count = iTrack.GetNumberOfPoints();
+      return count > 0 && (near(iTrack.GetPoint(0)) || near(iTrack.GetPoint(count - 1)));
+    };
+    bool known = std::any_of(_marchedTracks.begin(), _marchedTracks.end(), endsNear);
+    known = known || KORPlnSurAnyOpenPiece(_contour, endsNear);
     if (known)
       continue;
     StockSolution(solution, _nextIndex, _nextIndex + 1);
@@ -391,6 +408,8 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
     options.AddAttribute(samplesY);
   }
   const bool held = _savedPlaneLimits || _savedSurfaceLimits;
+  const double contactTolerance = _resolution * PlaneEquationSlope();
+  KORMathSetOfPointsND contacts(2);
   KORMathSetOfPointsND roots(2);
   KORMathSetOfPointsND side(1);
   const KORMathAttrIntegerValue sideSamples(AttrFunctionXSamplingPoints, 4);
@@ -431,6 +450,8 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
       const std::unique_ptr<KORMathFunctionXY> composed(ComposePlaneWith(local));
       KORSystemInitLoopSurImpSur loops(composed.get());
       // No root where F or G keeps its sign over the patch: most patches are settled by two enclosures.
+      // A contact needs G = 0 too, F only within the contact tolerance of 0.
+      bool mayCross = true;
       if (loops.IsOption(0x10))
       {
         KORMathInterval f;
@@ -439,18 +460,24 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
         const KORMathInterval vs(vl, vh);
         loops.EvalF(us, vs, 0x10, &f, nullptr, nullptr);
         loops.EvalG(us, vs, 0x10, &g, nullptr, nullptr);
-        if (f.GetLow() > 0.0 || f.GetHigh() < 0.0 || g.GetLow() > 0.0 || g.GetHigh() < 0.0)
+        if (f.GetLow() > contactTolerance || f.GetHigh() < -contactTolerance || g.GetLow() > 0.0 || g.GetHigh() < 0.0)
           continue;
+        mayCross = f.GetLow() <= 0.0 && f.GetHigh() >= 0.0;
       }
-      // The sampling solve costs far more than the few enclosures that prove a patch root-free.
       const KORMathInterval2D box(ul, uh, vl, vh);
-      if (loops.ExcludesRoots(box, kPlnSurLoopExclusionDepth))
+      const KORMathInterval& us = box.GetIntervalX();
+      const KORMathInterval& vs = box.GetIntervalY();
+      if (!composed->IsOption(KORMathFunctionXY::OptionIntervalValue | KORMathFunctionXY::OptionIntervalFirstDeriv) ||
+          PlnSurMayBeStationary(*composed, us, vs, kPlnSurContactExclusionDepth, contactTolerance))
+        FindContacts(*composed, box, i, j, contactTolerance, contacts);
+      // The sampling solve costs far more than the few enclosures that prove a patch root-free.
+      if (!mayCross || loops.ExcludesRoots(box, kPlnSurLoopExclusionDepth))
         continue;
       roots.Reset();
       // A loop with a start here either stays in the patch, around a critical point of F, or
       // crosses a side: the sides' roots then start it, at a fraction of the solve's cost.
       if (composed->IsOption(KORMathFunctionXY::OptionIntervalFirstDeriv) &&
-          !PlnSurMayEncloseLoop(*composed, box.GetIntervalX(), box.GetIntervalY(), kPlnSurLoopExclusionDepth))
+          !PlnSurMayBeStationary(*composed, us, vs, kPlnSurLoopExclusionDepth))
         PlnSurSideRoots(*composed, box, sideOptions, side, roots);
       else
         loops.Solve(box, roots, &options);
@@ -505,6 +532,42 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
         StockSolution(solution, _nextIndex + 1, _nextIndex);
         _nextIndex += 1;
       }
+    }
+  }
+  for (long c = 0; c < contacts.GetNumberOfPoints(); ++c)
+    if (!IsOnFoundCurve(ioSystem, contacts.GetPoint(c)))
+      StockPointSolution(contacts.GetPoint(c));
+}
+
+void KORIntersectionPlnSurMk2::FindContacts(const KORMathFunctionXY& iF, const KORMathInterval2D& iBox, long iPatchU,
+                                            long iPatchV, double iTolerance, KORMathSetOfPointsND& ioContacts) const
+{
+  // A surface touching the plane, or passing it at a gap under the resolution, meets it at one point: an
+  // extremum of F within the tolerance of 0 on the side of F's sign there (an extremum past 0 is inside
+  // a loop of F = 0, which the loop search finds).
+  const KORMathAttrString interior(AttrInteriorExtremum);
+  KORMathSetOfPointsND extrema(2);
+  for (const double side : {1.0, -1.0})
+  {
+    const KORMathAttrDoubleValue limit(AttrLimitValue, side * iTolerance);
+    KORMathAttrList options(interior);
+    options.AddAttribute(limit);
+    extrema.Reset();
+    const KORMathDiagnostic diagnostic =
+      side > 0.0 ? iF.Minimize(iBox, extrema, &options) : iF.Maximize(iBox, extrema, &options);
+    if (diagnostic == 2)
+      continue;
+    for (long e = 0; e < extrema.GetNumberOfPoints(); ++e)
+    {
+      const double* local = extrema.GetPoint(e);
+      const double gap = side * iF.Eval(local[0], local[1]);
+      if (gap < -KOREpsg || gap > iTolerance)
+        continue;
+      KORSurParam param;
+      _surfaceRep->CreateParam(local[0], iPatchU, local[1], iPatchV, param);
+      double uv[2];
+      param.GetParams(uv[0], uv[1]);
+      ioContacts.AddPoint(uv);
     }
   }
 }
@@ -581,6 +644,17 @@ void KORIntersectionPlnSurMk2::StockPointSolution(const double* iUV)
   record->SetNext(_pointHead);
   _pointHead = record;
   ++_pointCount;
+}
+
+void KORIntersectionPlnSurMk2::RemovePointsOnCurves(KORFunctionIntersectionSurImpSur& ioSystem)
+{
+  // A point kept before a curve through it was found (a pole, where meridians meet) is no isolated
+  // point.
+  _pointCount -= KORPlnSurRemoveRecords(_pointHead, [&](const KORIntersectionPlnSurMk2PointResult& iPoint) {
+    double uv[2];
+    iPoint.GetSurParam().GetParams(uv[0], uv[1]);
+    return IsOnFoundCurve(ioSystem, uv);
+  });
 }
 
 long KORIntersectionPlnSurMk2::IsSolutionDegenerate(const KORMathSetOfPointsND& iPoints) const

@@ -67,13 +67,9 @@ bool KORIntersectionPlnSurMk2::HasCurrentCurve() const
 
 const KORMathSetOfPointsNDTwoTangents* KORIntersectionPlnSurMk2::CurrentContourPiece() const
 {
-  long counted = 0;
-  const KORMathSetOfPointsNDTwoTangents* current = nullptr;
-  KORPlnSurAnyOpenPiece(_contour, [&](const KORMathSetOfPointsNDTwoTangents& iPiece) {
-    current = &iPiece;
-    return ++counted == _currentContourCurve;
-  });
-  return counted == _currentContourCurve ? current : nullptr;
+  if (_currentContourCurve < 1 || _currentContourCurve > static_cast<long>(_contourCurves.size()))
+    return nullptr;
+  return _contourCurves[static_cast<std::size_t>(_currentContourCurve - 1)];
 }
 
 const KORMathSetOfPointsND* KORIntersectionPlnSurMk2::GetPPoints() const

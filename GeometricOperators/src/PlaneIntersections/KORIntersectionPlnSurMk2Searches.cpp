@@ -27,7 +27,9 @@
 #include "SurfaceIntersections/KORSystemInitLoopSurImpSur.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -173,6 +175,45 @@ void KORIntersectionPlnSurMk2::EnlargePlaneOverFlatSurface()
   _planeLimits.SetExtremities(low[0], low[1], high[0], high[1], _planeLimits.GetReference());
 }
 
+double KORIntersectionPlnSurMk2::PlaneEquationSlope() const
+{
+  const double origin[3] = {0.0, 0.0, 0.0};
+  double square = 0.0;
+  for (int c = 0; c < 3; ++c)
+  {
+    const double gradient = _planeEquation->EvalFirstDeriv(c, origin);
+    square += gradient * gradient;
+  }
+  return std::sqrt(square);
+}
+
+template <class SurfaceParam>
+bool KORIntersectionPlnSurMk2::BorderLiesInPlane(const SurfaceParam& iSurfaceParam, double iStart, double iEnd,
+                                                 double* oNearest) const
+{
+  // Off its ends, a stretch of a border lying in the plane keeps far under the resolution from it; one
+  // touching it parts from it to the resolution at its ends, a fair part of that at its quarters.
+  const double slope = PlaneEquationSlope();
+  double nearestGap = HUGE_VAL;
+  bool lies = true;
+  for (const double ratio : {0.0, 0.25, 0.5, 0.75, 1.0})
+  {
+    double uv[2];
+    iSurfaceParam(iStart + ratio * (iEnd - iStart), uv);
+    double point[3];
+    SurfacePoint(uv, point);
+    const double gap = std::fabs(_planeEquation->Eval(point)) / slope;
+    if (gap < nearestGap)
+    {
+      nearestGap = gap;
+      std::copy(uv, uv + 2, oNearest);
+    }
+    if (ratio > 0.0 && ratio < 1.0 && gap > 0.125 * _resolution)
+      lies = false;
+  }
+  return lies;
+}
+
 void KORIntersectionPlnSurMk2::FindStartingPoints(KORSurParam* iCorners)
 {
   _startingPoints.Reset();
@@ -247,6 +288,15 @@ void KORIntersectionPlnSurMk2::FindStartingPoints(KORSurParam* iCorners)
           point[2] = p[1];
           point[3] = p[2];
           piece.AddPoint(point);
+        }
+        // A border touching the plane, at a tangent contact or crossing it at a grazing angle, stays
+        // within the resolution of it along a stretch but lies on it at one point only: a starting
+        // point, not a curve.
+        double nearest[2];
+        if (!BorderLiesInPlane(surfaceParam, set->GetPoint(0)[0], set->GetPoint(count - 1)[0], nearest))
+        {
+          _startingPoints.AddPoint(nearest);
+          return;
         }
         const auto tangent = [&](const double* iVector, double* oTangent) {
           oTangent[0] = (iso == KORIsoParameterV) ? ku * iVector[0] : 0.0;
@@ -411,17 +461,61 @@ void KORIntersectionPlnSurMk2::FindImpStartingPoints(KORFunctionIntersectionSurI
 void KORIntersectionPlnSurMk2::ClassifyContour()
 {
   _faceCount = 0;
-  _contourCurveCount = 0;
+  _contourCurves.clear();
   for (int c = 0; c < _contour.GetNumberOfConnexComponents(); ++c)
   {
     if (_contour.IsClosed(c))
-      ++_faceCount;
-    else
     {
-      _contour.SetOpened(c);
-      _contourCurveCount += _contour.GetComponentSize(c);
+      ++_faceCount;
+      continue;
     }
+    _contour.SetOpened(c);
+    int count = 0;
+    KORMathSetOfPointsNDTwoTangents** pieces = _contour.GetList(c, count);
+    for (int p = 0; p < count; ++p)
+      if (!RepeatsContourCurve(*pieces[p]))
+        _contourCurves.push_back(pieces[p]);
   }
+  _contourCurveCount = static_cast<long>(_contourCurves.size());
+}
+
+// The two borders of a closed surface's seam are one curve in space: when both lie in the plane, the
+// second piece repeats the first.
+bool KORIntersectionPlnSurMk2::RepeatsContourCurve(const KORMathSetOfPointsNDTwoTangents& iPiece) const
+{
+  const long count = iPiece.GetNumberOfPoints();
+  if (count == 0)
+    return false;
+  const double squareResolution = _resolution * _resolution;
+  double first[3];
+  double last[3];
+  double middle[3];
+  SurfacePoint(iPiece.GetPoint(0), first);
+  SurfacePoint(iPiece.GetPoint(count - 1), last);
+  SurfacePoint(iPiece.GetPoint(count / 2), middle);
+  for (const KORMathSetOfPointsNDTwoTangents* held : _contourCurves)
+  {
+    const long heldCount = held->GetNumberOfPoints();
+    if (heldCount == 0)
+      continue;
+    std::vector<std::array<double, 3>> points(static_cast<std::size_t>(heldCount));
+    for (long k = 0; k < heldCount; ++k)
+      SurfacePoint(held->GetPoint(k), points[static_cast<std::size_t>(k)].data());
+    const double* heldFirst = points.front().data();
+    const double* heldLast = points.back().data();
+    const bool sameEnds = (KORPlnSurSquareGap(first, heldFirst) <= squareResolution &&
+                           KORPlnSurSquareGap(last, heldLast) <= squareResolution) ||
+                          (KORPlnSurSquareGap(first, heldLast) <= squareResolution &&
+                           KORPlnSurSquareGap(last, heldFirst) <= squareResolution);
+    if (!sameEnds)
+      continue;
+    bool along = heldCount == 1 && KORPlnSurSquareGap(middle, heldFirst) <= squareResolution;
+    for (std::size_t k = 1; k < points.size() && !along; ++k)
+      along = KORPlnSurSquareGapToSegment(middle, points[k - 1].data(), points[k].data()) <= squareResolution;
+    if (along)
+      return true;
+  }
+  return false;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -404,6 +404,7 @@ void KORIntersectionPlnSurMk2::Reset()
   _pointHead = nullptr;
   _currentPoint = nullptr;
   _contour.Reset();
+  _contourCurves.clear();
   _marchedTracks.clear();
   for (KORListPtrKORPCurve& list : _facePCurves)
   {

@@ -1,6 +1,7 @@
 #include "Connect/KORConnectEvaluation.h"
 #include "KORConnectStartHomotopy.h"
 #include "Connect/KORConnectTestDoubles.h"
+#include "KORChamferTool.h"
 #include "KORConstantFilletTool.h"
 #include "KORGeoFactory.h"
 #include "Support/KOROperatorErrorCheck.h"
@@ -97,7 +98,7 @@ TEST(KORConnectStartHomotopyTest, WithoutASystemForTheToolNoStartIsFoundAndTheRe
   KORCrvParam p2;
   KORPCurve* pcurve1 = HomotopyPCurveAt(factory, floor, KORMathPoint(0., 0., 0.), p1);
   KORPCurve* pcurve2 = HomotopyPCurveAt(factory, wall, KORMathPoint(0., 0., 0.), p2);
-  const KORTestConnectTool chamfer(3);
+  const KORChamferTool chamfer(1., 1., 3L);
   const KORConnectStartHomotopy homotopy(factory, pcurve1, p1, 1, pcurve2, p2, 1, &chamfer, BASIC, nullptr,
                                          &KORTestToolKit());
   EXPECT_NE(homotopy.GetDiagnostic(), 1);

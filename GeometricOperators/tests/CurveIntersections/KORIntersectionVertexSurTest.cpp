@@ -1,4 +1,5 @@
 #include "KORCreateIntersection.h"
+#include "KORIntersectionVertexSur.h"
 #include "KORMathPlane.h"
 #include "KORPlane.h"
 #include "KORSurParam.h"
