@@ -93,9 +93,14 @@ protected:
 
 TEST_F(KORVariableFilletSurSurTest, ALinearLawBetweenPerpendicularPlanesGivesTheConeOfItsSections)
 {
+  // A spine of length 4 does not reach the planes' borders at y = -5 and 5: the start comes from its
+  // end, not from the borders.
+  for (double length : {8., 4.})
+  {
+  SCOPED_TRACE(length);
   KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.));
   KORPlane* wall = LimitedPlane(KORMathVector(1., 0., 0.));
-  KORCurve* spine = Spine(8.);
+  KORCurve* spine = Spine(length);
   LinearLaws(1., 2.);
   const KORVariableFilletTool tool(spine, radius, mapping);
   KORConnectHolder connect(CreateConnect(container.Factory(), floor, 1, wall, 1, &tool, BASIC));
@@ -119,6 +124,7 @@ TEST_F(KORVariableFilletSurSurTest, ALinearLawBetweenPerpendicularPlanesGivesThe
   // The line's parameter runs on beyond its limits: the fillet runs from border to border of the planes.
   EXPECT_NEAR(low, -5., resolution);
   EXPECT_NEAR(high, 5., resolution);
+  }
 }
 
 TEST_F(KORVariableFilletSurSurTest, AConstantLawGivesTheConstantFilletsSections)
