@@ -30,6 +30,7 @@
 #include "KORCylinder.h"
 #include "KORSurLimits.h"
 #include "KORTorus.h"
+#include "KORVariableFilletTool.h"
 #include "KORExtrapolNurbsCurve.h"
 #include "KORFitting.h"
 #include "KORFrFNurbsMultiForm.h"
@@ -41,9 +42,11 @@
 #include "KORMathAxis.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
+#include "KORLinearLaw.h"
 #include "KORLocalAnalysis1D.h"
 #include "KORMassProperties1D.h"
 #include "KORMathConstants.h"
+#include "KORMathFunctionX.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
@@ -72,6 +75,7 @@
 #include "KORTOVOutput.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -242,6 +246,42 @@ void ShowFillet(const char* iName, const KORFilletSurface* iFillet)
     std::printf("  cylinder radius %g\n", cylinder->GetRadius());
   if (torus)
     std::printf("  torus radii %g and %g\n", torus->GetMajorRadius(), torus->GetMinorRadius());
+}
+
+// A fillet between the floor z = 0 and the wall x = 0 whose radius grows linearly from 1 to 2 along
+// their common edge, the spine: the radius at both ends of the fillet.
+void ShowVariableFillet(KORGeoFactory* iFactory)
+{
+  KORCrvLimits spineLimits;
+  KORLine* spine = iFactory->CreateLine(KORMathPoint(0., -5., 0.), KORMathPoint(0., 5., 0.), spineLimits);
+  spine->SetLimits(spineLimits);
+  double a = 0.0;
+  double b = 0.0;
+  spineLimits.GetExtremities(a, b);
+  KORLinearLaw* radius = iFactory->CreateLinearLaw(a, 1., b, 2.);
+  KORLinearLaw* mapping = iFactory->CreateLinearLaw(a, a, b, b);
+  const KORVariableFilletTool tool(spine, radius, mapping);
+  KORConnect* connect = CreateConnect(iFactory, MakeLimitedPlane(iFactory, KORMathVector(0., 0., 1.)), 1,
+                                      MakeLimitedPlane(iFactory, KORMathVector(1., 0., 0.)), 1, &tool, ADVANCED);
+  // The fillet stops at the spine's ends.
+  connect->SetSpineLimits(KORCrvParam(0., spineLimits), 1);
+  connect->SetSpineLimits(KORCrvParam(1., spineLimits), 2);
+  connect->Run();
+  connect->BeginningPiece();
+  if (!connect->NextPiece())
+    std::printf("Variable fillet: none\n");
+  else
+  {
+    KORCrvParam start;
+    KORCrvParam end;
+    connect->GetPiece()->GetSpineLimits(start, end, 2);
+    if (start.GetParam() > end.GetParam())
+      std::swap(start, end);
+    const KORMathFunctionX* law = tool.GetRadiusFunction();
+    std::printf("Variable fillet along the edge: radius %g at y = %g, %g at y = %g\n", law->Eval(start.GetParam()),
+                spine->EvalPoint(start).GetY(), law->Eval(end.GetParam()), spine->EvalPoint(end).GetY());
+  }
+  Remove(connect);
 }
 
 // The operators at work: the arc length of a curve and its curvature at the middle parameter.
@@ -583,6 +623,7 @@ int main()
     ShowCurveMeasures("NURBS quarter circle of radius 2", quarter);
     ShowFillet("between two planes", MakeCornerFillet(factory, 1.5));
     ShowFillet("between a plane and a cylinder", MakeStandingFillet(factory, 0.5));
+    ShowVariableFillet(factory);
     ShowChamfer(factory);
     KORNurbsSurface* sheet = MakeNurbsSurface(factory);
     ShowFeet(factory, sheet, KORMathPoint(0.4, 0.2, 2.0));

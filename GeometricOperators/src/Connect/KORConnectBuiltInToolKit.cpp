@@ -2,6 +2,7 @@
 
 #include "Connect/Chamfer/KORChamferMakers.h"
 #include "Connect/ConstantFillet/KORConstantFilletMakers.h"
+#include "Connect/VariableFillet/KORVariableFilletMakers.h"
 #include "KORConnectTool.h"
 
 #include <iterator>
@@ -17,6 +18,10 @@ constexpr KORConnectToolMakers kBuiltInTools[] = {
    .ptSurPiece = &KORMakeConstantFilletPtSurPiece, .crvCrvComputer = &KORMakeConstantFilletCrvCrvComputer,
    .crvCrvPiece = &KORMakeConstantFilletCrvCrvPiece, .surSurEquation = &KORMakeConstantFilletEquation,
    .pcurveFinder = &KORMakeConstantFilletFinder},
+  {.type = KORConnectToolType::VariableFillet, .surSurComputer = &KORMakeVariableFilletComputer,
+   .surSurPiece = &KORMakeVariableFilletPiece, .surSurEquation = &KORMakeVariableFilletEquation,
+   .pcurveFinder = &KORMakeVariableFilletFinder, .spine = &KORVariableFilletSpineOf,
+   .radiusLaw = &KORVariableFilletRadiusOf, .spineLimit = &KORSetVariableFilletSpineLimit},
   {.type = KORConnectToolType::ChamferDistances, .surSurComputer = &KORMakeChamferComputer,
    .surSurPiece = &KORMakeChamferPiece, .surSurEquation = &KORMakeChamferEquation,
    .pcurveFinder = &KORMakeChamferFinder},
