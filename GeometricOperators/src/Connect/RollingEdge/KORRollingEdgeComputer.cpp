@@ -376,54 +376,77 @@ void KORRollingEdgeComputer::SplitAtTurningPoints()
   std::vector<long> ends;
   for (std::size_t k = 0; k < _tracks.size(); ++k)
   {
-    const KORMathSetOfPointsNDWithVectors* walked = _tracks[k].get();
     long startStatus = _startStatus[k];
-    double previous = 0.0;
-    if (walked->GetNumberOfPoints() > 0)
-      _equation->EvalConstraint(walked->GetPoint(0), previous);
-    // A cut never lengthens the walked track: at most one cut per point.
-    long cuts = walked->GetNumberOfPoints();
-    for (long i = 1; i < walked->GetNumberOfPoints() && cuts > 0; ++i)
-    {
-      double current = 0.0;
-      _equation->EvalConstraint(walked->GetPoint(i), current);
-      if (!(previous * current < -KOREpsg))
-      {
-        previous = current;
-        continue;
-      }
-      double crossing[3];
-      for (int c = 0; c < 3; ++c)
-        crossing[c] = 0.5 * (walked->GetPoint(i - 1)[c] + walked->GetPoint(i)[c]);
-      double tangent[3] = {0.0, 0.0, 0.0};
-      if (_equation->SolveOnConstraint(_box, crossing) != 0 || _equation->EvalTangent(crossing, tangent) != 0)
-      {
-        previous = current;
-        continue;
-      }
-      --cuts;
-      double before[3] = {tangent[0], tangent[1], tangent[2]};
-      double after[3] = {tangent[0], tangent[1], tangent[2]};
-      RollingOrientAlong(walked->GetVector(i - 1), before);
-      RollingOrientAlong(walked->GetVector(i), after);
-      const long n = walked->GetNumberOfPoints();
-      auto piece = std::make_unique<KORMathSetOfPointsNDWithVectors>(3, i + 1);
-      for (long j = 0; j < i; ++j)
-        piece->AddPointWithVector(walked->GetPoint(j), walked->GetVector(j));
-      piece->AddPointWithVector(crossing, before);
-      auto rest = std::make_unique<KORMathSetOfPointsNDWithVectors>(3, n - i + 1);
-      rest->AddPointWithVector(crossing, after);
-      for (long j = i; j < n; ++j)
-        rest->AddPointWithVector(walked->GetPoint(j), walked->GetVector(j));
+    // The walked track is cut at index `at`: the points before it, then the crossing (vector
+    // `before`), make a piece; the crossing (vector `after`) and the points from `from` on remain.
+    auto cut = [&](long iAt, long iFrom, const double* iCrossing, const double* iBefore, const double* iAfter) {
+      const KORMathSetOfPointsNDWithVectors& walked = *_tracks[k];
+      const long n = walked.GetNumberOfPoints();
+      auto piece = std::make_unique<KORMathSetOfPointsNDWithVectors>(3, iAt + 1);
+      for (long j = 0; j < iAt; ++j)
+        piece->AddPointWithVector(walked.GetPoint(j), walked.GetVector(j));
+      piece->AddPointWithVector(iCrossing, iBefore);
+      auto rest = std::make_unique<KORMathSetOfPointsNDWithVectors>(3, n - iFrom + 1);
+      rest->AddPointWithVector(iCrossing, iAfter);
+      for (long j = iFrom; j < n; ++j)
+        rest->AddPointWithVector(walked.GetPoint(j), walked.GetVector(j));
       _tracks[k] = std::move(rest);
-      walked = _tracks[k].get();
       pieces.push_back(std::move(piece));
       starts.push_back(startStatus);
       ends.push_back(4);
       startStatus = 4;
-      // The walk goes on from the crossing, where the constraint vanishes.
-      previous = 0.0;
-      i = 0;
+    };
+    double previous = 0.0;
+    if (_tracks[k]->GetNumberOfPoints() > 0)
+      _equation->EvalConstraint(_tracks[k]->GetPoint(0), previous);
+    // The last value clear of 0: a sample may land on the turning point itself.
+    double clear = std::abs(previous) > KOREpsg ? previous : 0.0;
+    // A cut never lengthens the walked track: at most one cut per point.
+    long cuts = _tracks[k]->GetNumberOfPoints();
+    for (long i = 1; i < _tracks[k]->GetNumberOfPoints() && cuts > 0; ++i)
+    {
+      const KORMathSetOfPointsNDWithVectors& walked = *_tracks[k];
+      double current = 0.0;
+      _equation->EvalConstraint(walked.GetPoint(i), current);
+      bool done = false;
+      if (previous * current < -KOREpsg)
+      {
+        double crossing[3];
+        for (int c = 0; c < 3; ++c)
+          crossing[c] = 0.5 * (walked.GetPoint(i - 1)[c] + walked.GetPoint(i)[c]);
+        double tangent[3] = {0.0, 0.0, 0.0};
+        if (_equation->SolveOnConstraint(_box, crossing) == 0 && _equation->EvalTangent(crossing, tangent) == 0)
+        {
+          double before[3] = {tangent[0], tangent[1], tangent[2]};
+          double after[3] = {tangent[0], tangent[1], tangent[2]};
+          RollingOrientAlong(walked.GetVector(i - 1), before);
+          RollingOrientAlong(walked.GetVector(i), after);
+          cut(i, i, crossing, before, after);
+          done = true;
+        }
+      }
+      else if (i >= 2 && std::abs(previous) <= KOREpsg && clear * current < 0.0 && std::abs(current) > KOREpsg)
+      {
+        // The sample before is the turning point.
+        double crossing[3];
+        double vector[3];
+        walked.GetPoint(i - 1, crossing);
+        walked.GetVector(i - 1, vector);
+        cut(i - 1, i, crossing, vector, vector);
+        done = true;
+      }
+      if (done)
+      {
+        // The walk goes on from the crossing, where the constraint vanishes.
+        --cuts;
+        previous = 0.0;
+        clear = 0.0;
+        i = 0;
+        continue;
+      }
+      previous = current;
+      if (std::abs(current) > KOREpsg)
+        clear = current;
     }
     pieces.push_back(std::move(_tracks[k]));
     starts.push_back(startStatus);
