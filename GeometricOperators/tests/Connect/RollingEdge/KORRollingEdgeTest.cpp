@@ -1,9 +1,17 @@
 #include "Connect/ConstantFillet/KORConstantFilletTestSupport.h"
+#include "Frame/KORCurveTypeCodes.h"
 #include "KORConstantFilletTool.h"
+#include "KORFilletSurface.h"
 #include "KORLine.h"
+#include "KORPLine.h"
+#include "KORListPtrKORCurve.h"
+#include "KORSimCurve.h"
+#include "Support/KOREquationLocks.h"
 #include "KORPlane.h"
 #include "KORSurLimits.h"
+#include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "Support/KORReloadedContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +52,10 @@ void ExpectRollingSections(const KORConnectPieceMk2& iPiece, double iH, double i
     EXPECT_NEAR(p.DistanceTo(s), iR, iTolerance);
     EXPECT_NEAR(p.GetZ(), iR, iTolerance);
     EXPECT_NEAR(std::abs(p.GetX()), std::sqrt(2. * iR * iH - iH * iH), iTolerance);
+    // Across the line: (C - P).C' = 0.
     EXPECT_NEAR(p.GetY(), c.GetY(), iTolerance);
+    // The section opens by the angle between the radii to C and to S.
+    EXPECT_NEAR(iSample[12], std::acos((iR - iH) / iR), iTolerance);
   });
 }
 } // namespace
@@ -74,4 +85,151 @@ TEST_F(KORRollingEdgeTest, ALineBelowTwoRadiiGivesTwoCylindricalTracksAndAboveNo
     }
     EXPECT_LT(sides[0] * sides[1], 0.) << "one ball on each side of the line";
   }
+}
+
+TEST_F(KORRollingEdgeTest, ACurveParameterIsReportedOnTheTrackAndJustOutsideToItsEnd)
+{
+  const KORConstantFilletTool tool(1.0);
+  KORCurve* line = Segment(KORMathPoint(0., -3., 0.6), KORMathPoint(0., 3., 0.6));
+  KORConnectHolder connect(CreateConnect(container.Factory(), line, 1, Floor(), 1, &tool, BASIC));
+  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+  ASSERT_EQ(pieces.size(), 2u);
+  KORConnectPieceMk2& piece = *pieces[0];
+  const long n = piece.GetNumberOfSamples();
+  const double first = piece.GetTrackPoints().GetPoint(0)[0];
+  const double last = piece.GetTrackPoints().GetPoint(n - 1)[0];
+  const double high = std::max(first, last);
+  const double trackEnd = piece.GetTrackParameters().GetPoint(first < last ? n - 1 : 0)[0];
+  // The curve's parameter per unit of length.
+  KORCrvParam a;
+  KORCrvParam b;
+  line->CreateParam(0., a);
+  line->CreateParam(1., b);
+  const double perLength = 1. / KORPointAt(*line, a).DistanceTo(KORPointAt(*line, b));
+  const double middle = 0.5 * (first + last);
+  KORCrvParam param;
+  line->CreateParam(middle, param);
+  double t = 0.;
+  piece.ReportOnTrack(0, param, t);
+  KORCrvParam back;
+  piece.ReportOnSupport(t, 0, back);
+  EXPECT_NEAR(back.GetParam(), middle, 1e-9);
+
+  line->CreateParam(high + 0.5 * resolution * perLength, param);
+  piece.ReportOnTrack(0, param, t);
+  EXPECT_NEAR(t, trackEnd, 1e-12);
+  line->CreateParam(high + 10. * resolution * perLength, param);
+  const KORRaised raised = KORRaisedBy([&] { piece.ReportOnTrack(0, param, t); });
+  EXPECT_EQ(raised.id, 0x20005u);
+  ASSERT_FALSE(raised.strings.empty());
+  EXPECT_EQ(raised.strings[0], "KORRollingEdgePieceCrvSurMk2::Report with these arguments");
+
+  KORCrvParam start;
+  KORCrvParam end;
+  long orientation = 0;
+  piece.GetSupportCurveLimits(start, end, orientation, 0);
+  EXPECT_DOUBLE_EQ(start.GetParam(), std::min(first, last));
+  EXPECT_DOUBLE_EQ(end.GetParam(), high);
+  EXPECT_EQ(orientation, last > first ? 1 : -1);
+}
+
+TEST_F(KORRollingEdgeTest, TheFilletSurfaceItsBordersAndSupportCurvesSurviveSaveAndLoad)
+{
+  const double r = 1.0;
+  const double h = 0.6;
+  const KORConstantFilletTool tool(r);
+  KORCurve* line = Segment(KORMathPoint(0., -3., h), KORMathPoint(0., 3., h));
+  KORConnectHolder connect(CreateConnect(container.Factory(), line, 1, Floor(), 1, &tool, BASIC));
+  connect->BeginningPiece();
+  ASSERT_TRUE(connect->NextPiece());
+  KORConnectPiece* piece = connect->GetPiece();
+  const KORFilletPieceSurface made = KORCreateWholeSurface(*piece, 1);
+  ASSERT_NE(made.surface, nullptr);
+  // The surface is the cylinder of radius R about the centres' line, from the floor to the line.
+  const double x = KORSamplePoint(dynamic_cast<KORConnectPieceMk2*>(piece)->GetTrackPoints().GetPoint(0), 9).GetX();
+  KORSurLimits limits;
+  made.surface->GetLimits(limits);
+  for (double su : {0.1, 0.5, 0.9})
+    for (double sv : {0., 0.5, 1.})
+    {
+      const KORMathPoint point = KORPointAt(*made.surface, KORSurParam(su, sv, limits));
+      EXPECT_NEAR(std::hypot(point.GetX() - x, point.GetZ() - r), r, resolution) << su << " " << sv;
+    }
+  ASSERT_NE(made.borders[1], nullptr);
+  // Asked again, the same borders come back and nothing new is made.
+  const long curves = KORTestCountOf(container.Factory(), KORCurveTypeCode::Curve);
+  const KORFilletPieceSurface again = KORCreateWholeSurface(*piece, 1);
+  EXPECT_EQ(again.surface, made.surface);
+  EXPECT_EQ(again.borders[1], made.borders[1]);
+  EXPECT_EQ(KORTestCountOf(container.Factory(), KORCurveTypeCode::Curve), curves);
+
+  std::vector<const KORGeometry*> kept;
+  for (const KORGeometry* border : made.borders)
+    if (border)
+      kept.push_back(border);
+  for (long s = 0; s < 2; ++s)
+  {
+    KORGeometry* curve = nullptr;
+    long orientation = 0;
+    piece->GetSupportCurve(s, curve, orientation);
+    ASSERT_NE(curve, nullptr);
+    kept.push_back(curve);
+  }
+  const KORReloadedContainer reloaded(container.Factory());
+  ASSERT_NE(reloaded.Factory(), nullptr);
+  const auto* copy = reloaded.Find<KORFilletSurface>(made.surface);
+  ASSERT_NE(copy, nullptr);
+  const KORSurParam middle(0.5, 0.5, limits);
+  EXPECT_LT(KORPointAt(*copy, KORSurParamAt(*copy, middle.GetParamU(), middle.GetParamV()))
+              .DistanceTo(KORPointAt(*made.surface, middle)),
+            resolution);
+  for (const KORGeometry* curve : kept)
+  {
+    const auto* back = reloaded.Find<KORGeometry>(curve);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(std::string(back->IsA()), std::string(curve->IsA()));
+  }
+}
+
+TEST_F(KORRollingEdgeTest, OnAnEdgeTheSideOfItsFirstFaceKeepsOneBallAndTheFacesAreGivenBack)
+{
+  // The bottom edge (0, t, h) of a block over the floor: its faces z = h and x = 0.
+  const double r = 1.0;
+  const double h = 0.6;
+  KORPlane* bottom = container.Plane(KORMathPoint(0., 0., h), KORMathVector(0., 0., 1.));
+  KORPlane* side = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
+  auto onPlane = [](KORPlane* iPlane, const KORMathPoint& iPoint) {
+    KORSurParam param;
+    iPlane->GetParam(iPoint, param);
+    return param;
+  };
+  const KORMathPoint ends[2] = {KORMathPoint(0., -3., h), KORMathPoint(0., 3., h)};
+  KORPLine* onBottom = container.Factory()->CreatePLine(onPlane(bottom, ends[0]), onPlane(bottom, ends[1]), bottom);
+  KORPLine* onSide = container.Factory()->CreatePLine(onPlane(side, ends[0]), onPlane(side, ends[1]), side);
+  KORListPtrKORCurve both;
+  both.Append(onBottom);
+  both.Append(onSide);
+  KORSimCurve* edge = container.Factory()->CreateSimCurve(both, resolution);
+  ASSERT_NE(edge, nullptr);
+  KORPlane* floor = Floor();
+  const int32_t before[3] = {KORTestEquationLocks(bottom), KORTestEquationLocks(side), KORTestEquationLocks(floor)};
+  const KORConstantFilletTool tool(r);
+  double sides[2] = {0., 0.};
+  for (long b1 : {0L, 1L, -1L})
+  {
+    SCOPED_TRACE(b1);
+    KORConnect* connect =
+      CreateConnect(container.Factory(), edge, onBottom, 1, b1, onSide, 1, 0, floor, 1, &tool, BASIC);
+    const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+    ASSERT_EQ(pieces.size(), b1 == 0 ? 2u : 1u);
+    for (const KORConnectPieceMk2* piece : pieces)
+      ExpectRollingSections(*piece, h, r, resolution);
+    if (b1 != 0)
+      sides[b1 > 0 ? 0 : 1] = pieces[0]->GetTrackPoints().GetPoint(0)[9];
+    Remove(connect);
+    EXPECT_EQ(KORTestEquationLocks(bottom), before[0]);
+    EXPECT_EQ(KORTestEquationLocks(side), before[1]);
+    EXPECT_EQ(KORTestEquationLocks(floor), before[2]);
+  }
+  EXPECT_LT(sides[0] * sides[1], 0.);
 }
