@@ -7,6 +7,7 @@
 #include "KORListPtrKORCurve.h"
 #include "KORSimCurve.h"
 #include "Support/KOREquationLocks.h"
+#include "KORChildProcess.h"
 #include "KORPlane.h"
 #include "KORSurLimits.h"
 #include "Support/KOROperatorErrorCheck.h"
@@ -232,4 +233,24 @@ TEST_F(KORRollingEdgeTest, OnAnEdgeTheSideOfItsFirstFaceKeepsOneBallAndTheFacesA
     EXPECT_EQ(KORTestEquationLocks(floor), before[2]);
   }
   EXPECT_LT(sides[0] * sides[1], 0.);
+}
+
+// With the debug switches set when the library loads, the tracks are drawn in the implicit factory.
+TEST_F(KORRollingEdgeTest, TheDebugDrawingsStayOutOfTheCallersContainer)
+{
+  const KORTestEnvironment debug{{"KORConnectMarchingDebug", "1"}, {"KORConnectInterpolDebug", "1"}};
+  const KORChildRun run = KORRunInChildProcess([] {
+    KOROperatorTestContainer own;
+    KORPlane* floor = own.PlaneZ0();
+    KORSurLimits limits;
+    limits.SetExtremities(-5., -5., 5., 5., nullptr);
+    floor->SetLimits(limits);
+    const KORConstantFilletTool tool(1.0);
+    KORCurve* line = own.Factory()->CreateLine(KORMathPoint(0., -3., 0.6), KORMathPoint(0., 3., 0.6));
+    const long points = KORTestCountOf(own.Factory(), KORCurveTypeCode::Point);
+    KORConnectHolder connect(CreateConnect(own.Factory(), line, 1, floor, 1, &tool, BASIC));
+    EXPECT_EQ(connect->GetNumberOfPieces(), 2);
+    EXPECT_EQ(KORTestCountOf(own.Factory(), KORCurveTypeCode::Point), points);
+  });
+  EXPECT_TRUE(run.Passed()) << run.Report();
 }
