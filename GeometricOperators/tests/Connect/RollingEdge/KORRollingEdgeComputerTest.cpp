@@ -293,3 +293,25 @@ TEST_F(KORRollingEdgeComputerTest, TheSupportsAreGivenBackAfterRemoveErrorsInclu
     }
   }
 }
+
+TEST_F(KORRollingEdgeComputerTest, ACurveThatMayBeExtendedCarriesTheTracksBeyondItsEnds)
+{
+  const double r = 1.0;
+  const double h = 0.6;
+  const KORConstantFilletTool tool(r);
+  KORCurve* line = Segment(KORMathPoint(0., -2., h), KORMathPoint(0., 2., h));
+  KORConnect* connect = CreateConnect(container.Factory(), line, 1, Floor(), 1, &tool, ADVANCED);
+  const KORConnectHolder holder(connect);
+  connect->SetSupportExtrapolation(0);
+  connect->Run();
+  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+  ASSERT_EQ(pieces.size(), 2u);
+  for (KORConnectPieceMk2* piece : pieces)
+  {
+    ExpectBallSections(*piece, line, r, resolution);
+    const KORMathSetOfPointsND& points = piece->GetTrackPoints();
+    const double ends[2] = {points.GetPoint(0)[4], points.GetPoint(piece->GetNumberOfSamples() - 1)[4]};
+    EXPECT_LT(std::min(ends[0], ends[1]), -2. - resolution);
+    EXPECT_GT(std::max(ends[0], ends[1]), 2. + resolution);
+  }
+}
