@@ -592,6 +592,8 @@ bool KORRollingEdgeComputer::ProjectOnSolution(double* ioX) const
     KORPCurve* pcurve = intersection->GetPCurve(_surface);
     if (!pcurve)
       continue;
+    // The p-curve is made for this call: it goes with the plane.
+    const KORTemporaryObject curveGuard{implicitFactory, pcurve};
     KORCrvLimits limits;
     pcurve->GetLimits(limits);
     KORDistanceMinPtCrvMk2 nearest(implicitFactory, origin, pcurve);

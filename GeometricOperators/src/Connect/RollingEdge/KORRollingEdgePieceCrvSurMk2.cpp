@@ -36,12 +36,6 @@ KORRollingEdgeEquation& RollingSystemOf(KORConnectComputer* iComputer)
 {
   return *static_cast<KORRollingEdgeEquation*>(iComputer->GetSystem());
 }
-
-KORMathVector RollingUnit(const KORMathVector& iVector)
-{
-  const double length = iVector.Norm();
-  return length > 0.0 ? iVector / length : iVector;
-}
 } // namespace
 
 KORRollingEdgePieceCrvSurMk2::KORRollingEdgePieceCrvSurMk2(KORGeoFactory* iFactory,
@@ -87,8 +81,10 @@ long KORRollingEdgePieceCrvSurMk2::ComputeSupportOrientations(const KORMathSetOf
   KORRollingEdgeEquation::Centre centre;
   system.EvalCentre(x[1], x[2], 0, centre);
   const double orientation = static_cast<double>(records[1]->description.orientation);
-  const KORMathVector k = orientation * RollingUnit(centre.p - curve.c);
-  const KORMathVector l = RollingUnit(k ^ centre.normal);
+  KORMathVector k = orientation * (centre.p - curve.c);
+  k.Normalize();
+  KORMathVector l = k ^ centre.normal;
+  l.Normalize();
   const double e = (tangent[1] * centre.su + tangent[2] * centre.sv) * l;
   double f = curve.d1 * l;
   if (iTrack.GetPoint(0)[0] > iTrack.GetPoint(n - 1)[0])

@@ -6,12 +6,14 @@
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORConstantFilletTool.h"
 #include "KORLine.h"
+#include "KORCartesianPoint.h"
 #include "KORMacroPoint.h"
 #include "KORPlane.h"
 #include "KORSphere.h"
 #include "KORSurLimits.h"
 #include "Support/KOREquationLocks.h"
 #include "Support/KOROperatorErrorCheck.h"
+#include "Connect/RollingEdge/KORRollingEdgeTestSupport.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,21 +23,9 @@
 
 namespace
 {
-class KORRollingEdgeComputerTest : public ::testing::Test
+class KORRollingEdgeComputerTest : public KORRollingEdgeFixture
 {
 protected:
-  KORPlane* Floor()
-  {
-    KORPlane* plane = container.PlaneZ0();
-    KORSurLimits limits;
-    limits.SetExtremities(-5., -5., 5., 5., nullptr);
-    plane->SetLimits(limits);
-    return plane;
-  }
-  KORCurve* Segment(const KORMathPoint& iFrom, const KORMathPoint& iTo)
-  {
-    return container.Factory()->CreateLine(iFrom, iTo);
-  }
   // A computer on the curve and the floor, as the connect's factory makes it.
   std::unique_ptr<KORRollingEdgeComputer> Computer(KORCurve* iCurve, KORSurface* iSurface,
                                                    const KORConstantFilletTool& iTool)
@@ -49,13 +39,27 @@ protected:
     args.tool = &iTool;
     return std::make_unique<KORRollingEdgeComputer>(args);
   }
-  long ImplicitCount(unsigned int iTypeCode)
+  // A mark of the objects made so far (the tag of a probe, removed at once).
+  unsigned long Mark()
   {
-    return KORTestCountOf(container.Factory()->GetImplicitGeoFactory(), iTypeCode);
+    KORGeoFactory* implicitFactory = container.Factory()->GetImplicitGeoFactory();
+    KORPoint* probe = implicitFactory->CreateCartesianPoint(0., 0., 0.);
+    const unsigned long tag = probe->GetPersistentTag();
+    implicitFactory->Remove(probe, KORITOVContainer::KORRemoveObjectOnly);
+    return tag;
   }
-
-  KOROperatorTestContainer container;
-  double resolution = container.Resolution();
+  // How many implicit objects made since the mark are still held.
+  long LeftSince(unsigned long iMark)
+  {
+    KORGeoFactory* implicitFactory = container.Factory()->GetImplicitGeoFactory();
+    long left = 0;
+    for (unsigned long tag = iMark + 1, end = Mark(); tag < end; ++tag)
+    {
+      const KORITOVObject* object = implicitFactory->FindObjectFromTag(tag);
+      left += object && !object->IsExplicit() ? 1 : 0;
+    }
+    return left;
+  }
 };
 
 // Every section: the centre at R from both contacts, above the floor contact, its radius to the curve
@@ -166,20 +170,20 @@ TEST_F(KORRollingEdgeComputerTest, ResultsAreReadInsideTheIterationOnly)
 {
   const KORConstantFilletTool tool(1.0);
   // Farther than two radii: no start, no track, and the search leaves nothing behind.
-  const long lines = ImplicitCount(KORCurveTypeCode::PLine);
+  const unsigned long mark = Mark();
   std::unique_ptr<KORRollingEdgeComputer> far = Computer(Segment(KORMathPoint(0., -1., 2.5), KORMathPoint(0., 1., 2.5)),
                                                          Floor(), tool);
   far->Run();
   EXPECT_EQ(far->GetNumberOfResults(), 0);
   far->Beginning();
   EXPECT_FALSE(far->Next());
-  EXPECT_EQ(ImplicitCount(KORCurveTypeCode::PLine), lines);
+  EXPECT_EQ(LeftSince(mark), 0);
 
   std::unique_ptr<KORRollingEdgeComputer> near = Computer(Segment(KORMathPoint(0., -1., 0.5), KORMathPoint(0., 1., 0.5)),
                                                           Floor(), tool);
   near->Run();
   EXPECT_EQ(near->GetNumberOfResults(), 2);
-  EXPECT_EQ(ImplicitCount(KORCurveTypeCode::PLine), lines);
+  EXPECT_EQ(LeftSince(mark), 0);
   long start = 0;
   long end = 0;
   const struct
@@ -216,7 +220,7 @@ TEST_F(KORRollingEdgeComputerTest, ReportInitMovesAPointOntoTheSolutionAndLeaves
   KORPlane* floor = Floor();
   KORCurve* line = Segment(KORMathPoint(0., -2., h), KORMathPoint(0., 2., h));
   std::unique_ptr<KORRollingEdgeComputer> computer = Computer(line, floor, tool);
-  const long planes = ImplicitCount(KORSurfaceTypeCode::Plane);
+  const unsigned long mark = Mark();
   KORCrvParam middle;
   line->GetParam(KORMathPoint(0., 0.3, h), middle);
   KORSurParam off;
@@ -232,7 +236,7 @@ TEST_F(KORRollingEdgeComputerTest, ReportInitMovesAPointOntoTheSolutionAndLeaves
   EXPECT_NEAR(f[1], 0., 1e-9);
   const KORMathPoint foot = KORPointAt(*floor, KORTestSurParamAt(floor, x[1], x[2]));
   EXPECT_NEAR(foot.GetX(), std::sqrt(2. * r * h - h * h), 1e-9);
-  EXPECT_EQ(ImplicitCount(KORSurfaceTypeCode::Plane), planes);
+  EXPECT_EQ(LeftSince(mark), 0);
   // On the solution already: it stays.
   const double before[3] = {x[0], x[1], x[2]};
   ASSERT_TRUE(computer->ReportInit(nullptr, 0, x, nullptr, &unmoved));

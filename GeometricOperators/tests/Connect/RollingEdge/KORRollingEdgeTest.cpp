@@ -11,6 +11,7 @@
 #include "KORPlane.h"
 #include "KORSurLimits.h"
 #include "Support/KOROperatorErrorCheck.h"
+#include "Connect/RollingEdge/KORRollingEdgeTestSupport.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORReloadedContainer.h"
 
@@ -18,25 +19,7 @@
 
 namespace
 {
-class KORRollingEdgeTest : public ::testing::Test
-{
-protected:
-  KORPlane* Floor()
-  {
-    KORPlane* plane = container.PlaneZ0();
-    KORSurLimits limits;
-    limits.SetExtremities(-5., -5., 5., 5., nullptr);
-    plane->SetLimits(limits);
-    return plane;
-  }
-  KORCurve* Segment(const KORMathPoint& iFrom, const KORMathPoint& iTo)
-  {
-    return container.Factory()->CreateLine(iFrom, iTo);
-  }
-
-  KOROperatorTestContainer container;
-  double resolution = container.Resolution();
-};
+using KORRollingEdgeTest = KORRollingEdgeFixture;
 
 // Every section of a rolling-edge piece: C on the line x = 0, z = h, S on the floor, the centre at R
 // from both, its radius to C across the line, and the ball over the floor.
