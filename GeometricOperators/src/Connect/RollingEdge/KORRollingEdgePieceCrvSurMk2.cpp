@@ -9,6 +9,7 @@
 #include "Frame/KORCurveTypeCodes.h"
 #include "KORConstantFilletTool.h"
 #include "KORCurve.h"
+#include "KOREdgeCurve.h"
 #include "KORGeoFactory.h"
 #include "KORLine.h"
 #include "KORMacroPoint.h"
@@ -17,6 +18,7 @@
 #include "KORMergedCurve.h"
 #include "KORPCurve.h"
 #include "KORPointOnCurve.h"
+#include "KORPointOnEdgeCurve.h"
 #include "KORPointOnSurface.h"
 #include "KORRollingEdgeComputer.h"
 #include "KORRollingEdgeEquation.h"
@@ -118,7 +120,9 @@ void KORRollingEdgePieceCrvSurMk2::CreateSupportCurves()
       // The ball pivots about one point of the curve.
       KORCrvParam at;
       curve->CreateParam(_points.GetPoint(0)[0], at);
-      KORPointOnCurve* point = _factory->CreatePointOnCurve(at, curve);
+      const auto* edge = dynamic_cast<const KOREdgeCurve*>(curve);
+      KORPoint* point = edge ? static_cast<KORPoint*>(_factory->CreatePointOnEdgeCurve(curve, at, edge))
+                             : static_cast<KORPoint*>(_factory->CreatePointOnCurve(at, curve));
       KORMacroPoint* macro = _factory->CreateMacroPoint();
       macro->Append(point);
       record->pcurve = point;
@@ -134,6 +138,13 @@ void KORRollingEdgePieceCrvSurMk2::CreateSupportCurves()
 void KORRollingEdgePieceCrvSurMk2::GetSupportCurveLimits(KORCrvParam& oStart, KORCrvParam& oEnd, long& oOrientation,
                                                          long iSupport)
 {
+  if (iSupport == 1)
+  {
+    // The surface's support curve runs with the track.
+    oOrientation = 1;
+    SupportCurveLimits(1, oStart, oEnd);
+    return;
+  }
   if (iSupport != 0)
   {
     KORConnectPieceCrvSurMk2::GetSupportCurveLimits(oStart, oEnd, oOrientation, iSupport);
