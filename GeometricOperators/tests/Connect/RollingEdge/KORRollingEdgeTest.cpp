@@ -19,7 +19,37 @@
 
 namespace
 {
-using KORRollingEdgeTest = KORRollingEdgeFixture;
+// The bottom edge (0, t, h), t in [-3, 3], of a block x <= 0, z >= h: its faces z = h and x = 0,
+// with the p-lines of the edge on them.
+struct KORBlockEdge
+{
+  KORPlane* faces[2] = {};
+  KORPLine* pcurves[2] = {};
+  KORSimCurve* edge = nullptr;
+};
+
+class KORRollingEdgeTest : public KORRollingEdgeFixture
+{
+protected:
+  KORBlockEdge BlockEdge(double iH)
+  {
+    KORBlockEdge block;
+    block.faces[0] = container.Plane(KORMathPoint(0., 0., iH), KORMathVector(0., 0., 1.));
+    block.faces[1] = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
+    const KORMathPoint ends[2] = {KORMathPoint(0., -3., iH), KORMathPoint(0., 3., iH)};
+    KORListPtrKORCurve both;
+    for (int i = 0; i < 2; ++i)
+    {
+      KORSurParam params[2];
+      for (int k = 0; k < 2; ++k)
+        block.faces[i]->GetParam(ends[k], params[k]);
+      block.pcurves[i] = container.Factory()->CreatePLine(params[0], params[1], block.faces[i]);
+      both.Append(block.pcurves[i]);
+    }
+    block.edge = container.Factory()->CreateSimCurve(both, resolution);
+    return block;
+  }
+};
 
 // Every section of a rolling-edge piece: C on the line x = 0, z = h, S on the floor, the centre at R
 // from both, its radius to C across the line, and the ball over the floor.
@@ -177,23 +207,14 @@ TEST_F(KORRollingEdgeTest, TheFilletSurfaceItsBordersAndSupportCurvesSurviveSave
 
 TEST_F(KORRollingEdgeTest, OnAnEdgeTheSideOfItsFirstFaceKeepsOneBallAndTheFacesAreGivenBack)
 {
-  // The bottom edge (0, t, h) of a block over the floor: its faces z = h and x = 0.
   const double r = 1.0;
   const double h = 0.6;
-  KORPlane* bottom = container.Plane(KORMathPoint(0., 0., h), KORMathVector(0., 0., 1.));
-  KORPlane* side = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
-  auto onPlane = [](KORPlane* iPlane, const KORMathPoint& iPoint) {
-    KORSurParam param;
-    iPlane->GetParam(iPoint, param);
-    return param;
-  };
-  const KORMathPoint ends[2] = {KORMathPoint(0., -3., h), KORMathPoint(0., 3., h)};
-  KORPLine* onBottom = container.Factory()->CreatePLine(onPlane(bottom, ends[0]), onPlane(bottom, ends[1]), bottom);
-  KORPLine* onSide = container.Factory()->CreatePLine(onPlane(side, ends[0]), onPlane(side, ends[1]), side);
-  KORListPtrKORCurve both;
-  both.Append(onBottom);
-  both.Append(onSide);
-  KORSimCurve* edge = container.Factory()->CreateSimCurve(both, resolution);
+  const KORBlockEdge block = BlockEdge(h);
+  KORPlane* bottom = block.faces[0];
+  KORPlane* side = block.faces[1];
+  KORPLine* onBottom = block.pcurves[0];
+  KORPLine* onSide = block.pcurves[1];
+  KORSimCurve* edge = block.edge;
   ASSERT_NE(edge, nullptr);
   KORPlane* floor = Floor();
   const int32_t before[3] = {KORTestEquationLocks(bottom), KORTestEquationLocks(side), KORTestEquationLocks(floor)};
@@ -236,4 +257,63 @@ TEST_F(KORRollingEdgeTest, TheDebugDrawingsStayOutOfTheCallersContainer)
     EXPECT_EQ(KORTestCountOf(own.Factory(), KORCurveTypeCode::Point), points);
   });
   EXPECT_TRUE(run.Passed()) << run.Report();
+}
+
+TEST_F(KORRollingEdgeTest, OnAnEdgeTheMarchStopsWhereTheBallReachesAFaceAndSaysWhichFace)
+{
+  // Over a floor tilted along the edge the balls rise past the edge's height: level with it, the
+  // centre crosses the plane of the bottom face, (+-R, y, h) with y = (1 - sqrt(1 + s^2)) / s.
+  const double r = 1.0;
+  const double h = 1.0;
+  const double s = 0.15;
+  const KORBlockEdge block = BlockEdge(h);
+  ASSERT_NE(block.edge, nullptr);
+  const double norm = std::sqrt(1. + s * s);
+  KORPlane* floor = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., -s / norm, 1. / norm));
+  KORSurLimits limits;
+  limits.SetExtremities(-6., -6., 6., 6., nullptr);
+  floor->SetLimits(limits);
+  const double level = (1. - norm) / s;
+  const KORConstantFilletTool tool(r);
+  // Without the sides of the faces (b = 0) the first face takes the stop; with them, the face that
+  // the ball reaches.
+  const struct
+  {
+    long b;
+    long status;
+  } rows[] = {{0, 2}, {1, 3}};
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(row.b);
+    KORConnectHolder connect(CreateConnect(container.Factory(), block.edge, block.pcurves[0], 1, row.b,
+                                           block.pcurves[1], 1, row.b, floor, 1, &tool, BASIC));
+    const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+    ASSERT_FALSE(pieces.empty());
+    long stops = 0;
+    for (const KORConnectPieceMk2* piece : pieces)
+    {
+      long status[2] = {};
+      piece->GetTrackCodes(status[0], status[1]);
+      for (int end = 0; end < 2; ++end)
+      {
+        if (status[end] == 1)
+          continue;
+        ++stops;
+        EXPECT_EQ(status[end], row.status);
+        const double* x = piece->GetTrackPoints().GetPoint(end == 0 ? 0 : piece->GetNumberOfSamples() - 1);
+        const KORMathPoint centre = KORSamplePoint(x, 9);
+        EXPECT_NEAR(std::abs(centre.GetX()), r, resolution);
+        EXPECT_NEAR(centre.GetY(), level, resolution);
+        EXPECT_NEAR(centre.GetZ(), h, resolution);
+      }
+      KORForEachSection(*piece, [&](const double* iSample) {
+        const KORMathPoint c = KORSamplePoint(iSample, 3);
+        const KORMathPoint p = KORSamplePoint(iSample, 9);
+        EXPECT_NEAR(p.DistanceTo(c), r, resolution);
+        EXPECT_NEAR(p.DistanceTo(KORSamplePoint(iSample, 6)), r, resolution);
+        EXPECT_NEAR((-s * p.GetY() + p.GetZ()) / norm, r, resolution);
+      });
+    }
+    EXPECT_GT(stops, 0);
+  }
 }
