@@ -74,17 +74,18 @@ void ExpectRollingSections(const KORConnectPieceMk2& iPiece, double iH, double i
 }
 } // namespace
 
-TEST_F(KORRollingEdgeTest, ALineBelowTwoRadiiGivesTwoCylindricalTracksAndAboveNone)
+TEST_F(KORRollingEdgeTest, ALineBelowTwoRadiiGivesTwoCylindricalTracksAboveOrOnTheFloorNone)
 {
   const double r = 1.0;
   const KORConstantFilletTool tool(r);
-  for (double h : {0.3, 1.0, 1.7, 2.5})
+  for (double h : {0.3, 1.0, 1.7, 2.5, 0.})
   {
     SCOPED_TRACE(h);
     KORCurve* line = Segment(KORMathPoint(0., -3., h), KORMathPoint(0., 3., h));
     KORConnectHolder connect(CreateConnect(container.Factory(), line, 1, Floor(), 1, &tool, BASIC));
     const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
-    if (h > 2. * r)
+    // Too high, no ball; on the floor, balls that touch the line where they touch the floor.
+    if (h > 2. * r || h == 0.)
     {
       EXPECT_TRUE(pieces.empty());
       continue;
