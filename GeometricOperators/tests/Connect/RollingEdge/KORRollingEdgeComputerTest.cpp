@@ -143,7 +143,9 @@ TEST_F(KORRollingEdgeComputerTest, ATrackWhoseCurveContactTurnsBackIsCutThereInt
         tLow = std::min(tLow, points.GetPoint(i)[0]);
         tHigh = std::max(tHigh, points.GetPoint(i)[0]);
         if (i > 0)
+        {
           EXPECT_GE((points.GetPoint(i)[0] - points.GetPoint(i - 1)[0]) * sense, -1e-12) << i;
+        }
       }
       long start = 0;
       long end = 0;
