@@ -15,6 +15,7 @@
 #include "Support/KOROperatorErrorCheck.h"
 #include "Connect/RollingEdge/KORRollingEdgeTestSupport.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "Support/KORReloadedContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,21 @@ TEST_F(KORRollingEdgeComputerTest, ABallAboutAStandingSegmentPivotsAboutOnePoint
     // The curve support is the one point the ball pivots about.
     EXPECT_NE(dynamic_cast<KORMacroPoint*>(piece->GetSupportRecord(0)->supportCurve), nullptr);
   }
+  // Its surface lies on the torus the ball sweeps about the segment; it and the point survive save and load.
+  KORConnectPiece* piece = pieces[0];
+  const KORFilletPieceSurface made = KORCreateWholeSurface(*piece, 1);
+  ASSERT_NE(made.surface, nullptr);
+  KORSurLimits limits;
+  made.surface->GetLimits(limits);
+  for (double su : {0.1, 0.5, 0.9})
+    for (double sv : {0., 0.5, 1.})
+    {
+      const KORMathPoint point = KORPointAt(*made.surface, KORSurParam(su, sv, limits));
+      EXPECT_NEAR(std::hypot(std::hypot(point.GetX(), point.GetY()) - r, point.GetZ() - r), r, resolution);
+    }
+  const KORReloadedContainer reloaded(container.Factory());
+  EXPECT_NE(reloaded.Find<KORSurface>(made.surface), nullptr);
+  EXPECT_NE(reloaded.Find<KORMacroPoint>(pieces[0]->GetSupportRecord(0)->supportCurve), nullptr);
 }
 
 TEST_F(KORRollingEdgeComputerTest, ATrackWhoseCurveContactTurnsBackIsCutThereIntoTwo)
