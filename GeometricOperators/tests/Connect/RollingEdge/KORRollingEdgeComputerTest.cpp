@@ -288,6 +288,15 @@ TEST_F(KORRollingEdgeComputerTest, AGivenStartOnTheSolutionIsMarchedBothWaysToTh
   EXPECT_NEAR(std::min(ends[0], ends[1]), -2., resolution);
   EXPECT_NEAR(std::max(ends[0], ends[1]), 2., resolution);
   EXPECT_LT(points.GetPoint(0)[9], 0.);
+
+  // A start that cannot be read is left for the search of its own.
+  KORMathSetOfPointsND unreadable(3);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double nowhere[3] = {nan, nan, nan};
+  unreadable.AddPoint(nowhere);
+  connect->SetInitPoints(unreadable, 0, 0);
+  connect->Run();
+  EXPECT_EQ(connect->GetNumberOfPieces(), 2);
 }
 
 TEST_F(KORRollingEdgeComputerTest, TheSupportsAreGivenBackAfterRemoveErrorsIncluded)
