@@ -331,12 +331,13 @@ TEST_F(KORRollingEdgeComputerTest, ACurveThatMayBeExtendedCarriesTheTracksBeyond
   const double h = 0.6;
   const KORConstantFilletTool tool(r);
   KORCurve* line = Segment(KORMathPoint(0., -2., h), KORMathPoint(0., 2., h));
-  KORConnect* connect = CreateConnect(container.Factory(), line, 1, Floor(), 1, &tool, ADVANCED);
-  const KORConnectHolder holder(connect);
+  KORPlane* floor = Floor();
+  const int32_t before = KORTestEquationLocks(floor);
+  KORConnect* connect = CreateConnect(container.Factory(), line, 1, floor, 1, &tool, ADVANCED);
   connect->SetSupportExtrapolation(0);
   connect->Run();
   const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
-  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces.size(), 2u);
   for (KORConnectPieceMk2* piece : pieces)
   {
     ExpectBallSections(*piece, line, r, resolution);
@@ -345,4 +346,7 @@ TEST_F(KORRollingEdgeComputerTest, ACurveThatMayBeExtendedCarriesTheTracksBeyond
     EXPECT_LT(std::min(ends[0], ends[1]), -2. - resolution);
     EXPECT_GT(std::max(ends[0], ends[1]), 2. + resolution);
   }
+  // The systems of the extensions gave the floor back.
+  Remove(connect);
+  EXPECT_EQ(KORTestEquationLocks(floor), before);
 }
