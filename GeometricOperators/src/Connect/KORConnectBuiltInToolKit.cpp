@@ -14,10 +14,11 @@ namespace
 {
 constexpr KORConnectToolMakers kBuiltInTools[] = {
   {.type = KORConnectToolType::ConstantFillet, .surSurComputer = &KORMakeConstantFilletComputer,
-   .surSurPiece = &KORMakeConstantFilletPiece, .ptSurComputer = &KORMakeConstantFilletPtSurComputer,
+   .surSurPiece = &KORMakeConstantFilletPiece, .crvSurComputer = &KORMakeRollingEdgeComputer,
+   .crvSurPiece = &KORMakeRollingEdgePiece, .ptSurComputer = &KORMakeConstantFilletPtSurComputer,
    .ptSurPiece = &KORMakeConstantFilletPtSurPiece, .crvCrvComputer = &KORMakeConstantFilletCrvCrvComputer,
    .crvCrvPiece = &KORMakeConstantFilletCrvCrvPiece, .surSurEquation = &KORMakeConstantFilletEquation,
-   .pcurveFinder = &KORMakeConstantFilletFinder},
+   .pcurveFinder = &KORMakeConstantFilletFinder, .edgePCurves = &KORSetRollingEdgePCurves},
   {.type = KORConnectToolType::VariableFillet, .surSurComputer = &KORMakeVariableFilletComputer,
    .surSurPiece = &KORMakeVariableFilletPiece, .surSurEquation = &KORMakeVariableFilletEquation,
    .pcurveFinder = &KORMakeVariableFilletFinder, .spine = &KORVariableFilletSpineOf,

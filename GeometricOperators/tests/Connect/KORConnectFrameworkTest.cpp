@@ -202,9 +202,8 @@ TEST_F(KORConnectFrameworkTest, CreationRefusesNullInputsAndKindsNotWiredIn)
   const KORTestConnectTool variable(2);
   const KORVariableFilletTool lawless(nullptr, nullptr, nullptr);
   const KORRaised noComputer{"KORGeoOpeInputError", 0x20001, {"KORConnectComputer"}};
-  // The constant fillet and the chamfer do not serve a curve and a surface.
+  // The chamfer does not serve a curve and a surface.
   KORCurve* line = factory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(0., 2., 0.));
-  EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, line, 1, plane2, 1, &fillet, ADVANCED); }), notWired);
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, line, 1, plane2, 1, &chamfer, ADVANCED); }), notWired);
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, plane2, &variable, BASIC); }), noComputer);
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, plane2, &lawless, BASIC); }), noComputer);
