@@ -45,7 +45,8 @@ public:
   {
     return 0;
   }
-  // The same three cached copies for an arc on every call.
+  // Copies of an arc's equations for the owning curve, which deletes them; the same three copies for
+  // an arc on every call.
   void CreateLocalEquation(long iArc, const KORMathFunctionX*& oX, const KORMathFunctionX*& oY,
                            const KORMathFunctionX*& oZ) override;
 
@@ -63,7 +64,8 @@ private:
 
   std::unique_ptr<KORKnotVector> _knots;
   std::vector<std::unique_ptr<KORMathFunctionX>> _equations[3];
-  std::vector<std::unique_ptr<KORMathFunctionX>> _cache[3];
+  // Handed to the owner, not owned here.
+  std::vector<const KORMathFunctionX*> _cache[3];
   double _startValue = 0.0;
   long _startRank = 0;
   double _endValue = 0.0;

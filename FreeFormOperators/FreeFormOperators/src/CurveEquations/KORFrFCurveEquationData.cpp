@@ -121,8 +121,8 @@ void KORFrFCurveEquationData::CreateLocalEquation(long iArc, const KORMathFuncti
   for (int c = 0; c < 3; ++c)
   {
     if (!_cache[c][index])
-      _cache[c][index].reset(_equations[c][index]->DeepDuplicate());
-    *outputs[c] = _cache[c][index].get();
+      _cache[c][index] = _equations[c][index]->DeepDuplicate();
+    *outputs[c] = _cache[c][index];
   }
 }
 
@@ -196,7 +196,7 @@ void KORFrFCurveEquationData::UnStream(KORTOVStream& ioStream)
       for (int c = 0; c < 3; ++c)
       {
         _equations[c].emplace_back(new KORMathLinearX(-knots[a], 1.0));
-        _cache[c].emplace_back();
+        _cache[c].push_back(nullptr);
       }
     }
   }

@@ -54,6 +54,10 @@ TEST(KORFrFCurveEquationData, RecordHoldsTheKnotVectorAndReadsBackWithLinearPlac
   EXPECT_EQ(x1, x2);
   EXPECT_EQ(z1, z2);
   EXPECT_DOUBLE_EQ(x1->Eval(2.0), 1.0 + 4.0 + 12.0);
+  // The copies belong to the curve that asks for them.
+  delete x1;
+  delete y1;
+  delete z1;
 
   KORTOVStream written;
   data->Stream(written);
