@@ -1,6 +1,8 @@
 #include "CompositeCurves/KORFrFCurvePoint.h"
 #include "KORCCVCleaner.h"
 #include "KORCrvEvalCommand.h"
+#include "KORKnotVector.h"
+#include "KORTOVEntryPoints.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCreateCompositeCurve.h"
 #include "KORRaisedId.h"
@@ -10,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <numbers>
 
 namespace
@@ -94,4 +97,40 @@ TEST(KORCCVCleaner, RealCornersAndTangentChainsAreLeftAlone)
   EXPECT_EQ(cleaner->IsANewCurve(), nullptr);
   Remove(cleaner);
   EXPECT_EQ(KORRaisedId([&] { CreateCCVCleaner(container.Factory(), nullptr, BASIC); }), 0x20003u);
+}
+
+// The bent curves are foreign curves of equation data: saved with the container, they come back with
+// their knot vector, the data class being registered when the library loads.
+TEST(KORCCVCleaner, BentCurvesSurviveSaveAndLoadWithTheirKnotVector)
+{
+  KORFrFTestContainer container;
+  KORCurve* curves[2];
+  auto ccv = FrFKinkedPair(container, 0.05 * container.Resolution(), 0.3 * std::numbers::pi / 180.0, curves);
+  KORCCVCleaner* cleaner = CreateCCVCleaner(container.Factory(), ccv.get(), BASIC);
+  KORFrFCompositeCurve* cleaned = cleaner->GetCleanedCCV();
+  KORCurve* bent = cleaned->GetOneCurve(0);
+  bent->SetMode(KORTOVMode(1));
+  const KORKnotVector* knots = bent->GetKnotVector();
+  ASSERT_NE(knots, nullptr);
+  std::stringstream stream;
+  KORSaveTOVContainer(container.Factory(), stream);
+  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  ASSERT_NE(reloaded, nullptr);
+  const auto* back = dynamic_cast<KORCurve*>(reloaded->FindObjectFromTag(bent->GetPersistentTag()));
+  ASSERT_NE(back, nullptr);
+  const KORKnotVector* readKnots = back->GetKnotVector();
+  ASSERT_NE(readKnots, nullptr);
+  ASSERT_EQ(readKnots->GetNumberOfKnots(), knots->GetNumberOfKnots());
+  EXPECT_EQ(readKnots->GetDegree(), knots->GetDegree());
+  const double *written = nullptr, *read = nullptr;
+  knots->GetKnots(written);
+  readKnots->GetKnots(read);
+  for (long k = 0; k < knots->GetNumberOfKnots(); ++k)
+  {
+    EXPECT_DOUBLE_EQ(read[k], written[k]);
+    EXPECT_EQ(readKnots->GetKnotMultiplicity(k + 1), knots->GetKnotMultiplicity(k + 1));
+  }
+  KORCloseTOVContainer(reloaded);
+  Remove(cleaner);
+  Remove(cleaned);
 }
