@@ -71,6 +71,9 @@ private:
   long PieceOfCurve(double iS, long iIndex) const;
   // Value and derivatives of piece iPiece at S: iOrder + 1 values written from oValues.
   void EvalPiece(long iPiece, double iS, int iOrder, double* oValues) const;
+  double DerivativeAt(long iPiece, double iS, int iOrder) const;
+  // The work buffer holds count times the number of orders asked; it never shrinks.
+  void ReserveBuffer(long iCount, long iOrders) const;
   void EvalOrders(long iPiece, double iS, long iOrders, long iRank, double* oT, double* oDt, double* oD2t,
                   double* oD3t) const;
   KORMathVector Chain(double iS, int iOrder);

@@ -1,6 +1,6 @@
 #include "KORFrFCheckGeometricContinuity.h"
 
-#include "CompositeCurves/KORFrFCurvePoint.h"
+#include "KORCurvePointAt.h"
 #include "KORCartesianPoint.h"
 #include "KORCreateDistance.h"
 #include "KORCurve.h"
@@ -181,7 +181,7 @@ void KORFrFCheckGeometricContinuity::Pass()
       double r = static_cast<double>(i) / static_cast<double>(_intervals);
       const KORCrvParam param1(r, _limits[0]);
       KORCrvParam param2;
-      const KORMathPoint point1 = KORFrFPointOf(_curves[0], param1);
+      const KORMathPoint point1 = KORPointAt(_curves[0], param1);
       double deviation = 0.0;
       if (_couplingType == 2)
       {
@@ -196,7 +196,7 @@ void KORFrFCheckGeometricContinuity::Pass()
           r = 1.0 - r;
         param2 = KORCrvParam(r, _limits[1]);
       }
-      const KORMathPoint point2 = KORFrFPointOf(_curves[1], param2);
+      const KORMathPoint point2 = KORPointAt(_curves[1], param2);
       if (_couplingType != 2)
         deviation = point1.DistanceTo(point2);
       if (deviation > _results[0])

@@ -1,4 +1,4 @@
-#include "CompositeCurves/KORFrFCurvePoint.h"
+#include "KORCurvePointAt.h"
 #include "KORCreateDistance.h"
 #include "KORCurve.h"
 #include "KORDistanceMinPtSur.h"
@@ -128,7 +128,7 @@ void KORFrFDistanceMaxCrvSur::Run()
   {
     // Ratios computed, not accumulated, so that the last sample is the end exactly.
     const KORCrvParam param(static_cast<double>(i) / static_cast<double>(_intervals), _limits);
-    const double distance = projection.DistanceOf(KORFrFPointOf(_curve, param));
+    const double distance = projection.DistanceOf(KORPointAt(_curve, param));
     if (distance > _distance)
     {
       _distance = distance;

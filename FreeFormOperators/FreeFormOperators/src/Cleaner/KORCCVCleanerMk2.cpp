@@ -6,6 +6,7 @@
 #include "KORFrFCreateCompositeCurve.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
+#include "Support/KORFrFRunAtCreation.h"
 #include "KORGeoFactory.h"
 #include "KORITOVContainer.h"
 #include "KORMathConstants.h"
@@ -196,20 +197,7 @@ KORCCVCleaner* CreateCCVCleaner(KORGeoFactory* iFactory, KORFrFCompositeCurve* i
     KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateCCVCleaner", "KORGeoFactory");
   if (!iCcv)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateCCVCleaner", "KORFrFCompositeCurve");
-  auto* cleaner = new KORCCVCleanerMk2(iFactory, iCcv);
-  if (iMode == BASIC)
-  {
-    try
-    {
-      cleaner->Run();
-    }
-    catch (...)
-    {
-      delete cleaner;
-      throw;
-    }
-  }
-  return cleaner;
+  return KORFrFRunAtCreation(new KORCCVCleanerMk2(iFactory, iCcv), iMode);
 }
 
 void Remove(KORCCVCleaner*& ioCleaner)

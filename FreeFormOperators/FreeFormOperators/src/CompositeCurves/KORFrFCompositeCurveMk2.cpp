@@ -1,6 +1,6 @@
 #include "KORFrFCompositeCurveMk2.h"
 
-#include "CompositeCurves/KORFrFCurvePoint.h"
+#include "KORCurvePointAt.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCurve.h"
 #include "KORFrFNormalCurvature.h"
@@ -368,12 +368,12 @@ KORCrvParam KORFrFCompositeCurveMk2::GetOneCrvLimit(long iIndex, long iSide)
 
 KORMathPoint KORFrFCompositeCurveMk2::GetOneStartPoint(long iIndex)
 {
-  return KORFrFPointOf(_links[iIndex].curve, GetOneCrvLimit(iIndex, 0));
+  return KORPointAt(_links[iIndex].curve, GetOneCrvLimit(iIndex, 0));
 }
 
 KORMathPoint KORFrFCompositeCurveMk2::GetOneEndPoint(long iIndex)
 {
-  return KORFrFPointOf(_links[iIndex].curve, GetOneCrvLimit(iIndex, 1));
+  return KORPointAt(_links[iIndex].curve, GetOneCrvLimit(iIndex, 1));
 }
 
 KORMathVector KORFrFCompositeCurveMk2::GetOneStartFirstDerivative(long iIndex)

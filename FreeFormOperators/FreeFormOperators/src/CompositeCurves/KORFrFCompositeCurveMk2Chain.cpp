@@ -1,6 +1,6 @@
 #include "KORFrFCompositeCurveMk2.h"
 
-#include "CompositeCurves/KORFrFCurvePoint.h"
+#include "KORCurvePointAt.h"
 #include "KORCloneManager.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
@@ -117,8 +117,8 @@ unsigned char KORFrFCompositeCurveMk2::ReplaceCurve(KORCurve* iCurve, long iInde
     link.orientation = 1;
     if (n > 1)
     {
-      const KORMathPoint start = KORFrFPointOf(iCurve, OwnLimit(iIndex, 0));
-      const KORMathPoint end = KORFrFPointOf(iCurve, OwnLimit(iIndex, 1));
+      const KORMathPoint start = KORPointAt(iCurve, OwnLimit(iIndex, 0));
+      const KORMathPoint end = KORPointAt(iCurve, OwnLimit(iIndex, 1));
       const bool first = iIndex == 0;
       const KORMathPoint neighbour = first ? GetOneStartPoint(1) : GetOneEndPoint(iIndex - 1);
       const KORMathPoint& forward = first ? end : start;
@@ -143,8 +143,8 @@ double KORFrFCompositeCurveMk2::CheckCCv() const
     const long o = _links[i].orientation;
     const long op = _links[previous].orientation;
     // An undetermined orientation reads as +1.
-    const KORMathPoint first = KORFrFPointOf(_links[i].curve, OwnLimit(i, o < 0 ? 1 : 0));
-    const KORMathPoint last = KORFrFPointOf(_links[previous].curve, OwnLimit(previous, op < 0 ? 0 : 1));
+    const KORMathPoint first = KORPointAt(_links[i].curve, OwnLimit(i, o < 0 ? 1 : 0));
+    const KORMathPoint last = KORPointAt(_links[previous].curve, OwnLimit(previous, op < 0 ? 0 : 1));
     largest = std::max(largest, first.DistanceTo(last));
   }
   return largest;

@@ -1,6 +1,6 @@
 #include "KORFrFDistanceMinCcvCcv.h"
 
-#include "CompositeCurves/KORFrFCurvePoint.h"
+#include "KORCurvePointAt.h"
 #include "KORCreateDistance.h"
 #include "KORDistanceMinCrvCrv.h"
 #include "KORFrFCompositeCurve.h"
@@ -115,7 +115,7 @@ bool KORFrFDistanceMinCcvCcv::IsEnd(const KORFrFCompositeCurve* iCcv, const KORF
   if (iResult.GetCrvIndex() != extremity.GetCrvIndex())
     return false;
   const KORCurve* curve = iCcv->GetOneCurve(extremity.GetCrvIndex());
-  const double gap = KORFrFPointOf(curve, iResult.GetCrvParam()).DistanceTo(KORFrFPointOf(curve, extremity.GetCrvParam()));
+  const double gap = KORPointAt(curve, iResult.GetCrvParam()).DistanceTo(KORPointAt(curve, extremity.GetCrvParam()));
   KORMassProperties1D lengths(curve);
   return gap <= _tolerance &&
          std::fabs(lengths.GetLengthFromParams(iResult.GetCrvParam(), extremity.GetCrvParam())) <= _tolerance;

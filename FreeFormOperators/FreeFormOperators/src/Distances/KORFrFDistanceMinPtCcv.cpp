@@ -4,6 +4,7 @@
 #include "KORDistanceMinPtCrv.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFOpeInputError.h"
+#include "Support/KORFrFRunAtCreation.h"
 #include "KORMathConstants.h"
 
 namespace
@@ -61,20 +62,7 @@ KORFrFDistanceMinPtCcv* CreateDistanceMin(KORGeoFactory* iFactory, const KORMath
 {
   if (!iCcv)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORFrFDistanceMinPtCcv", "KORFrFCompositeCurve");
-  auto* op = new KORFrFDistanceMinPtCcv(iFactory, iCcv, iPoint);
-  if (iSkill == BASIC)
-  {
-    try
-    {
-      op->Run();
-    }
-    catch (...)
-    {
-      delete op;
-      throw;
-    }
-  }
-  return op;
+  return KORFrFRunAtCreation(new KORFrFDistanceMinPtCcv(iFactory, iCcv, iPoint), iSkill);
 }
 
 void Remove(KORFrFDistanceMinPtCcv*& ioOperator)

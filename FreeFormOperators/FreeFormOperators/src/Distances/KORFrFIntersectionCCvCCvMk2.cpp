@@ -4,6 +4,7 @@
 #include "KORFrFCCvParam.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFOpeInputError.h"
+#include "Support/KORFrFRunAtCreation.h"
 #include "KORGeoFactory.h"
 #include "KORIntersectionCrvCrv.h"
 
@@ -149,20 +150,7 @@ KORFrFIntersectionCCvCCv* CreateFrFIntersectionCCvCCv(KORGeoFactory* iFactory, K
     KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateFrFIntersectionCCvCCv", "KORFrFCompositeCurve");
   if (!iSecond)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateFrFIntersectionCCvCCv", "KORFrFCompositeCurve");
-  auto* op = new KORFrFIntersectionCCvCCvMk2(iFactory, iFirst, iSecond);
-  if (iSkill == BASIC)
-  {
-    try
-    {
-      op->Run();
-    }
-    catch (...)
-    {
-      delete op;
-      throw;
-    }
-  }
-  return op;
+  return KORFrFRunAtCreation(new KORFrFIntersectionCCvCCvMk2(iFactory, iFirst, iSecond), iSkill);
 }
 
 void Remove(KORFrFIntersectionCCvCCv*& ioOperator)

@@ -268,31 +268,32 @@ void KORFrFCompositeCurveMappingMk2::Eval(double iS, long& oIndex, double& oT) c
   EvalPiece(piece, iS, 0, &oT);
 }
 
+double KORFrFCompositeCurveMappingMk2::DerivativeAt(long iPiece, double iS, int iOrder) const
+{
+  double values[4] = {};
+  EvalPiece(iPiece, iS, iOrder, values);
+  return values[iOrder];
+}
+
 void KORFrFCompositeCurveMappingMk2::EvalFirstDeriv(double iS, long& oIndex, double& oDt) const
 {
   const long piece = PieceOf(iS);
   oIndex = _nodeCurve[piece];
-  double values[2];
-  EvalPiece(piece, iS, 1, values);
-  oDt = values[1];
+  oDt = DerivativeAt(piece, iS, 1);
 }
 
 void KORFrFCompositeCurveMappingMk2::EvalSecondDeriv(double iS, long& oIndex, double& oD2t) const
 {
   const long piece = PieceOf(iS);
   oIndex = _nodeCurve[piece];
-  double values[3];
-  EvalPiece(piece, iS, 2, values);
-  oD2t = values[2];
+  oD2t = DerivativeAt(piece, iS, 2);
 }
 
 void KORFrFCompositeCurveMappingMk2::EvalThirdDeriv(double iS, long& oIndex, double& oD3t) const
 {
   const long piece = PieceOf(iS);
   oIndex = _nodeCurve[piece];
-  double values[4];
-  EvalPiece(piece, iS, 3, values);
-  oD3t = values[3];
+  oD3t = DerivativeAt(piece, iS, 3);
 }
 
 KORCrvParam KORFrFCompositeCurveMappingMk2::ParamOn(long iIndex, double iT) const
@@ -325,23 +326,17 @@ KORCrvParam KORFrFCompositeCurveMappingMk2::SubEval(double iS, long iIndex)
 
 void KORFrFCompositeCurveMappingMk2::SubEvalFirstDeriv(double iS, long iIndex, double& oDt) const
 {
-  double values[2];
-  EvalPiece(PieceOfCurve(iS, iIndex), iS, 1, values);
-  oDt = values[1];
+  oDt = DerivativeAt(PieceOfCurve(iS, iIndex), iS, 1);
 }
 
 void KORFrFCompositeCurveMappingMk2::SubEvalSecondDeriv(double iS, long iIndex, double& oD2t) const
 {
-  double values[3];
-  EvalPiece(PieceOfCurve(iS, iIndex), iS, 2, values);
-  oD2t = values[2];
+  oD2t = DerivativeAt(PieceOfCurve(iS, iIndex), iS, 2);
 }
 
 void KORFrFCompositeCurveMappingMk2::SubEvalThirdDeriv(double iS, long iIndex, double& oD3t) const
 {
-  double values[4];
-  EvalPiece(PieceOfCurve(iS, iIndex), iS, 3, values);
-  oD3t = values[3];
+  oD3t = DerivativeAt(PieceOfCurve(iS, iIndex), iS, 3);
 }
 
 // ---------------------------------------------------------------------------------------------- 3D
@@ -383,6 +378,13 @@ KORMathVector KORFrFCompositeCurveMappingMk2::EvalThirdDeriv(double iS) { return
 
 // ---------------------------------------------------------------------------------------------- vector
 
+void KORFrFCompositeCurveMappingMk2::ReserveBuffer(long iCount, long iOrders) const
+{
+  const std::size_t needed = static_cast<std::size_t>(iCount) * BitCount(iOrders);
+  if (_buffer->size() < needed)
+    _buffer->resize(needed);
+}
+
 void KORFrFCompositeCurveMappingMk2::EvalOrders(long iPiece, double iS, long iOrders, long iRank, double* oT,
                                                 double* oDt, double* oD2t, double* oD3t) const
 {
@@ -404,9 +406,7 @@ void KORFrFCompositeCurveMappingMk2::Eval(const double* iS, long iCount, long iO
 {
   if (iCount <= 0)
     return;
-  const std::size_t needed = static_cast<std::size_t>(iCount) * BitCount(iOrders);
-  if (_buffer->size() < needed)
-    _buffer->resize(needed);
+  ReserveBuffer(iCount, iOrders);
   for (long r = 0; r < iCount; ++r)
   {
     const long piece = PieceOf(iS[r]);
@@ -421,9 +421,7 @@ void KORFrFCompositeCurveMappingMk2::SubEval(const double* iS, long iCount, long
 {
   if (iCount <= 0)
     return;
-  const std::size_t needed = static_cast<std::size_t>(iCount) * BitCount(iOrders);
-  if (_buffer->size() < needed)
-    _buffer->resize(needed);
+  ReserveBuffer(iCount, iOrders);
   for (long r = 0; r < iCount; ++r)
     EvalOrders(PieceOfCurve(iS[r], iIndices[r]), iS[r], iOrders, r, oT, oDt, oD2t, oD3t);
 }

@@ -1,6 +1,6 @@
 #include "KORFrFUtiMonopar.h"
 
-#include "CompositeCurves/KORFrFCurvePoint.h"
+#include "KORCurvePointAt.h"
 #include "KORCreateDistance.h"
 #include "KORCurve.h"
 #include "KORDistanceMinCrvCrv.h"
@@ -87,7 +87,7 @@ KORMathVector FrFOrientedMidTangent(const KORFrFCompositeCurve* iCcv, long iInde
   const KORCrvParam middle(0.5, iCcv->GetOneCrvLimits(iIndex));
   const KORCurve* curve = iCcv->GetOneCurve(iIndex);
   if (oMiddle)
-    *oMiddle = KORFrFPointOf(curve, middle);
+    *oMiddle = KORPointAt(curve, middle);
   const double sign = iCcv->GetOneCrvOrientation(iIndex) < 0 ? -1.0 : 1.0;
   return sign * FrFUnitTangent(curve, middle);
 }
@@ -105,10 +105,10 @@ long RelativeCurveOrientation(const KORCurve* iCurve1, KORCrvLimits iLimits1, co
 {
   if (!iCurve1 || !iCurve2)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "RelativeCurveOrientation", "KORCurve");
-  const KORMathPoint a1 = KORFrFPointOf(iCurve1, iLimits1.GetStartParam());
-  const KORMathPoint b1 = KORFrFPointOf(iCurve1, iLimits1.GetEndParam());
-  const KORMathPoint a2 = KORFrFPointOf(iCurve2, iLimits2.GetStartParam());
-  const KORMathPoint b2 = KORFrFPointOf(iCurve2, iLimits2.GetEndParam());
+  const KORMathPoint a1 = KORPointAt(iCurve1, iLimits1.GetStartParam());
+  const KORMathPoint b1 = KORPointAt(iCurve1, iLimits1.GetEndParam());
+  const KORMathPoint a2 = KORPointAt(iCurve2, iLimits2.GetStartParam());
+  const KORMathPoint b2 = KORPointAt(iCurve2, iLimits2.GetEndParam());
   const KORMathVector t1 = FrFUnitTangent(iCurve1, KORCrvParam(0.5, iLimits1));
   const KORMathVector t2 = FrFUnitTangent(iCurve2, KORCrvParam(0.5, iLimits2));
   return FrFOrientationDecision(iCurve1->GetContainer(), a1, b1, t1, a2, b2, t2);

@@ -84,20 +84,7 @@ TEST(KORBorderTransitionChecker, TransitionsOfSurfacesAcrossTheirBorders)
     EXPECT_NEAR(maxima.values[4], 0.0, 1e-12) << c.angle;
   }
   // A unit cylinder against its tangent plane along a ruling: curvature transition 1, ratio 1.
-  const KORMathAxis axis(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), KORMathVector(0, 1, 0),
-                         KORMathVector(0, 0, 1));
-  KORSurface* cylinder = factory->CreateCylinder(axis, 1.0, -1.0, 1.0, 0.0, std::numbers::pi);
-  KORSurLimits limits;
-  cylinder->GetLimits(limits);
-  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-  limits.GetExtremities(u0, v0, u1, v1);
-  KORMathPoint corner, alongV;
-  cylinder->EvalPoint(FrFBorderParam(cylinder, u0, v0), corner);
-  cylinder->EvalPoint(FrFBorderParam(cylinder, u0, v1), alongV);
-  const bool vIsHeight = std::fabs(alongV.GetZ() - corner.GetZ()) > 1.0;
-  KORCurve* ruling = factory->CreatePLine(FrFBorderParam(cylinder, u0, v0),
-                                          vIsHeight ? FrFBorderParam(cylinder, u0, v1) : FrFBorderParam(cylinder, u1, v0),
-                                          cylinder);
+  KORCurve* ruling = KORFrFCylinderRuling(factory);
   KORSurface* plane = factory->CreatePlane(KORMathPlane(KORMathPoint(1, 0, 0), KORMathVector(0, 0, 1),
                                                         KORMathVector(0, 1, 0)));
   KORCurve* onPlane = factory->CreatePLine(FrFBorderParam(plane, -1, 0), FrFBorderParam(plane, 1, 0), plane);

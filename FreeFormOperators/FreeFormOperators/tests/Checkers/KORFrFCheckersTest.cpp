@@ -64,20 +64,7 @@ TEST(KORFrFCheckGeometricContinuity, AnglesAndCurvaturesAcrossBordersOfSurfaces)
   EXPECT_NEAR(FrFResultOf(check, 3), 0.0, 1e-12);
 
   // A unit cylinder and its tangent plane x = 1 along the line (1, 0, z): curvature transition 1.
-  const KORMathAxis axis(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), KORMathVector(0, 1, 0),
-                         KORMathVector(0, 0, 1));
-  KORSurface* cylinder = factory->CreateCylinder(axis, 1.0, -1.0, 1.0, 0.0, std::numbers::pi);
-  KORSurLimits limits;
-  cylinder->GetLimits(limits);
-  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-  limits.GetExtremities(u0, v0, u1, v1);
-  // The iso-line through (1, 0, z): the one of the two borders at the start corner that is straight.
-  KORMathPoint corner, alongV;
-  cylinder->EvalPoint(FrFParamOf(cylinder, u0, v0), corner);
-  cylinder->EvalPoint(FrFParamOf(cylinder, u0, v1), alongV);
-  const bool vIsHeight = std::fabs(alongV.GetZ() - corner.GetZ()) > 1.0;
-  KORPLine* ruling = vIsHeight ? factory->CreatePLine(FrFParamOf(cylinder, u0, v0), FrFParamOf(cylinder, u0, v1), cylinder)
-                               : factory->CreatePLine(FrFParamOf(cylinder, u0, v0), FrFParamOf(cylinder, u1, v0), cylinder);
+  KORPLine* ruling = KORFrFCylinderRuling(factory);
   KORSurface* tangent = factory->CreatePlane(KORMathPlane(KORMathPoint(1, 0, 0), KORMathVector(0, 0, 1),
                                                           KORMathVector(0, 1, 0)));
   KORPLine* onPlane = factory->CreatePLine(FrFParamOf(tangent, -1, 0), FrFParamOf(tangent, 1, 0), tangent);

@@ -1,4 +1,4 @@
-#include "CompositeCurves/KORFrFCurvePoint.h"
+#include "KORCurvePointAt.h"
 #include "KORCCVCleaner.h"
 #include "KORCrvEvalCommand.h"
 #include "KORKnotVector.h"

@@ -1,4 +1,4 @@
-#include "CompositeCurves/KORFrFCurvePoint.h"
+#include "KORCurvePointAt.h"
 #include "KORCrvEvalCommand.h"
 #include "KORFrFCCvLimits.h"
 #include "KORFrFCompositeCurve.h"
@@ -43,28 +43,16 @@ double FrFPolylineLength(const KORCurve* iCurve, double iFrom, double iTo)
   constexpr int samples = 20000;
   const KORCrvLimits limits = KORFrFLimitsOf(iCurve);
   double length = 0.0;
-  KORMathPoint previous = KORFrFPointOf(iCurve, KORCrvParam(iFrom, limits));
+  KORMathPoint previous = KORPointAt(iCurve, KORCrvParam(iFrom, limits));
   for (int i = 1; i <= samples; ++i)
   {
-    const KORMathPoint next = KORFrFPointOf(iCurve, KORCrvParam(iFrom + (iTo - iFrom) * i / samples, limits));
+    const KORMathPoint next = KORPointAt(iCurve, KORCrvParam(iFrom + (iTo - iFrom) * i / samples, limits));
     length += previous.DistanceTo(next);
     previous = next;
   }
   return length;
 }
 
-std::string FrFDiagnosticOf(const std::function<void()>& iCall)
-{
-  try
-  {
-    iCall();
-  }
-  catch (const KORFrFOpeInputError& error)
-  {
-    return error.GetNLSDiagnostic();
-  }
-  return "";
-}
 } // namespace
 
 TEST(KORFrFCompositeCurve, ChainingOrientsTheCurvesAndEvaluatesThemAlongTheChain)
@@ -194,11 +182,11 @@ TEST(KORFrFCreateCompositeCurve, NullArgumentsAreReportedInArgumentOrder)
   KORCurve* curves[1] = {container.Segment(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0))};
   KORCrvLimits limits[1] = {KORFrFLimitsOf(curves[0])};
   long orientations[1] = {1};
-  EXPECT_EQ(FrFDiagnosticOf([&] { CreateCompositeCurve(1, curves, limits, nullptr, orientations); }),
+  EXPECT_EQ(KORFrFDiagnosticOf([&] { CreateCompositeCurve(1, curves, limits, nullptr, orientations); }),
             "Can not create a CreateFrFCompositeCurve with a NULL Orientation.");
-  EXPECT_EQ(FrFDiagnosticOf([&] { CreateCompositeCurve(1, nullptr, nullptr, nullptr, nullptr); }),
+  EXPECT_EQ(KORFrFDiagnosticOf([&] { CreateCompositeCurve(1, nullptr, nullptr, nullptr, nullptr); }),
             "Can not create a CreateFrFCompositeCurve with a NULL KORCurve.");
-  EXPECT_EQ(FrFDiagnosticOf([&] { CreateCompositeCurve(1, curves, nullptr, nullptr, nullptr); }),
+  EXPECT_EQ(KORFrFDiagnosticOf([&] { CreateCompositeCurve(1, curves, nullptr, nullptr, nullptr); }),
             "Can not create a CreateFrFCompositeCurve with a NULL KORCrvLimits.");
   EXPECT_EQ(KORRaisedId([&] { CreateCompositeCurve(static_cast<KORCurve*>(nullptr)); }), 0x20003u);
   EXPECT_EQ(KORRaisedId([&] { CreateCompositeCurve(static_cast<const KORFrFCompositeCurve*>(nullptr)); }),

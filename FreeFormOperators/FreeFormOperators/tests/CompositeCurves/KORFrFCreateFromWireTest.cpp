@@ -88,18 +88,6 @@ public:
   }
 };
 
-std::string FrFWireDiagnostic(const std::function<void()>& iCall)
-{
-  try
-  {
-    iCall();
-  }
-  catch (const KORFrFOpeInputError& error)
-  {
-    return error.GetNLSDiagnostic();
-  }
-  return "";
-}
 } // namespace
 
 TEST(KORFrFCreateFromWire, EdgesOfAWireInOrderAndTheirChain)
@@ -130,7 +118,7 @@ TEST(KORFrFCreateFromWire, EdgesOfAWireInOrderAndTheirChain)
     long first, last;
   };
   for (const Range& r : {Range{2, 1}, Range{0, 3}, Range{-1, 2}, Range{-2, -1}})
-    EXPECT_EQ(FrFWireDiagnostic([&] { CreateListOfEdges(&body, edges, orientations, count, r.first, r.last); }),
+    EXPECT_EQ(KORFrFDiagnosticOf([&] { CreateListOfEdges(&body, edges, orientations, count, r.first, r.last); }),
               "The first/last value is not valid.");
   EXPECT_EQ(KORRaisedId([&] { CreateListOfEdges(nullptr, edges, orientations, count, -1, -1); }), 0x20003u);
 
@@ -145,7 +133,7 @@ TEST(KORFrFCreateFromWire, EdgesOfAWireInOrderAndTheirChain)
   KORFrFWireBody twoDomains;
   twoDomains.domains.push_back(std::make_unique<KORFrFWireDomain>());
   twoDomains.domains.push_back(std::make_unique<KORFrFWireDomain>());
-  EXPECT_EQ(FrFWireDiagnostic([&] { CreateListOfEdges(&twoDomains, edges, orientations, count, -1, -1); }),
+  EXPECT_EQ(KORFrFDiagnosticOf([&] { CreateListOfEdges(&twoDomains, edges, orientations, count, -1, -1); }),
             "The NbDomain value is not valid.");
 }
 
@@ -164,6 +152,6 @@ TEST(KORFrFCreateFromWire, ConnexChainsAreReorientedOrRefused)
   KORFrFWireBody broken;
   broken.AddEdge(container, {0, 0, 0}, {1, 0, 0}, 1, 1);
   broken.AddEdge(container, {5, 5, 0}, {6, 5, 0}, 1, 1);
-  EXPECT_EQ(FrFWireDiagnostic([&] { CreateConnexCompositeCurve(&broken, container.Resolution(), -1, -1); }),
+  EXPECT_EQ(KORFrFDiagnosticOf([&] { CreateConnexCompositeCurve(&broken, container.Resolution(), -1, -1); }),
             "The Wire value is not valid.");
 }

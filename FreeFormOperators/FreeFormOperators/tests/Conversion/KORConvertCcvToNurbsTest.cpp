@@ -1,4 +1,4 @@
-#include "CompositeCurves/KORFrFCurvePoint.h"
+#include "KORCurvePointAt.h"
 #include "KORConvertCcvToNurbs.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCreateCompositeCurve.h"
@@ -70,8 +70,8 @@ TEST(KORConvertCcvToNurbs, ChainsBecomeNurbsCurvesAndMultiformsThatKeepTheirPoin
     KORNurbsCurve* curve = form->ConvertToNurbsCurve(container.Factory());
     KORCrvLimits limits;
     curve->GetLimits(limits);
-    EXPECT_LT(KORFrFPointOf(curve, limits.GetStartParam()).DistanceTo(KORMathPoint(0, 0, 0)), 1e-12);
-    EXPECT_LT(KORFrFPointOf(curve, limits.GetEndParam()).DistanceTo(KORMathPoint(3, 2, 0)), 1e-12);
+    EXPECT_LT(KORPointAt(curve, limits.GetStartParam()).DistanceTo(KORMathPoint(0, 0, 0)), 1e-12);
+    EXPECT_LT(KORPointAt(curve, limits.GetEndParam()).DistanceTo(KORMathPoint(3, 2, 0)), 1e-12);
   }
   // A list of one multiform per curve, in the chain's order reversed by the chain orientation.
   {
@@ -86,8 +86,8 @@ TEST(KORConvertCcvToNurbs, ChainsBecomeNurbsCurvesAndMultiformsThatKeepTheirPoin
     KORCrvLimits limits;
     first->GetLimits(limits);
     // Reversed chain: the cubic comes first, from (3,2,0).
-    EXPECT_LT(KORFrFPointOf(first, limits.GetStartParam()).DistanceTo(KORMathPoint(3, 2, 0)), 1e-12);
-    EXPECT_LT(KORFrFPointOf(first, limits.GetEndParam()).DistanceTo(FrFChainPoint(*ccv, 1, 1.0)), 1e-12);
+    EXPECT_LT(KORPointAt(first, limits.GetStartParam()).DistanceTo(KORMathPoint(3, 2, 0)), 1e-12);
+    EXPECT_LT(KORPointAt(first, limits.GetEndParam()).DistanceTo(FrFChainPoint(*ccv, 1, 1.0)), 1e-12);
     for (KORFrFNurbsMultiForm* form : *list)
       delete form;
   }

@@ -1,4 +1,4 @@
-#include "CompositeCurves/KORFrFCurvePoint.h"
+#include "KORCurvePointAt.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCreateCompositeCurve.h"
 #include "KORFrFDistanceMinCcvCcv.h"
@@ -93,7 +93,7 @@ TEST(KORFrFDistanceMinPtCcv, NearestPointsOfArcsAndSegmentsAreTheClosedForms)
     KORCrvParam param;
     ComputeDistanceMinPtCcv(container.Factory(), ccv.get(), point, index, param);
     EXPECT_EQ(index, c.index);
-    EXPECT_LT(KORFrFPointOf(ccv->GetOneCurve(index), param).DistanceTo(c.nearest), 1e-6);
+    EXPECT_LT(KORPointAt(ccv->GetOneCurve(index), param).DistanceTo(c.nearest), 1e-6);
   }
   Remove(op);
   EXPECT_EQ(op, nullptr);
