@@ -1,5 +1,7 @@
 #include "KORCurvePointAt.h"
+#include "KORCloneManager.h"
 #include "KORCrvEvalCommand.h"
+#include "KORListPtrKORCurve.h"
 #include "KORFrFCCvLimits.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCreateCompositeCurve.h"
@@ -240,4 +242,29 @@ TEST(KORFrFCreateCompositeCurve, PackingMergesRepeatsAndInversionReversesTheChai
   EXPECT_EQ(inverted, nullptr);
   std::unique_ptr<KORFrFCompositeCurve> reversedEmpty(KORFrFInvertACCV(empty.get()));
   EXPECT_EQ(reversedEmpty->GetNumberOfCurves(), 0);
+}
+
+// A deep copy removes what it cloned when it goes, never a curve it shares with its source.
+TEST(KORFrFCompositeCurve, DeepCopiesCloneRepeatedCurvesAndRemoveOnlyTheirClones)
+{
+  KORFrFTestContainer container;
+  KORCurve* line = container.Segment(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0));
+  KORCurve* other = container.Segment(KORMathPoint(1, 0, 0), KORMathPoint(2, 0, 0));
+  KORCurve* curves[3] = {line, other, line};
+  KORCrvLimits limits[3] = {KORFrFLimitsOf(line), KORFrFLimitsOf(other), KORFrFLimitsOf(line)};
+  long orientations[3] = {1, 1, 1};
+  std::unique_ptr<KORFrFCompositeCurve> source(CreateCompositeCurve(3, curves, limits, orientations, nullptr));
+  const unsigned long lineTag = line->GetPersistentTag();
+  KORCloneManager manager(container.Factory(), KORCloneManager::KORCloneShareInvariant);
+  KORListPtrKORCurve clones;
+  KORFrFCompositeCurve* copy = source->DeepClone(manager, 11, &clones);
+  ASSERT_EQ(copy->GetNumberOfCurves(), 3);
+  EXPECT_EQ(copy->GetOneCurve(0), line);
+  EXPECT_EQ(copy->GetOneCurve(1), other);
+  EXPECT_NE(copy->GetOneCurve(2), line);
+  EXPECT_EQ(clones.Size(), 1);
+  const unsigned long cloneTag = copy->GetOneCurve(2)->GetPersistentTag();
+  Remove(copy);
+  EXPECT_NE(container.Factory()->FindObjectFromTag(lineTag), nullptr);
+  EXPECT_EQ(container.Factory()->FindObjectFromTag(cloneTag), nullptr);
 }
