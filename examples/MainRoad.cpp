@@ -1,5 +1,6 @@
 // The main road of the kernel: a container made through the entry points (which load the topology
-// library by name), a line, a circle and a NURBS curve created by its factory and evaluated,
+// library by name), a line, a circle and a NURBS curve created by its factory and evaluated, the line
+// and the NURBS curve chained into a composite curve with its length and its point at half its arc length,
 // constant-radius fillets computed between two planes and between a plane and a cylinder standing on
 // it, a chamfer between two planes, the length and curvature of the NURBS curve measured by
 // the operators, a NURBS surface with a point's foot on it, the NURBS curve projected onto it and
@@ -41,6 +42,9 @@
 #include "KORIntersectionSurSur.h"
 #include "KORMathAxis.h"
 #include "KORKnotVector.h"
+#include "KORFrFCompositeCurve.h"
+#include "KORFrFCompositeCurveMapping.h"
+#include "KORFrFCreateCompositeCurve.h"
 #include "KORLine.h"
 #include "KORLinearLaw.h"
 #include "KORLocalAnalysis1D.h"
@@ -604,6 +608,22 @@ void ShowError(KORGeoFactory* iFactory)
 }
 } // namespace
 
+// The line and the quarter circle as one composite curve, parameterised by normalised arc length.
+void ShowCompositeCurve(KORCurve* iLine, KORCurve* iQuarter)
+{
+  KORCurve* curves[2] = {iLine, iQuarter};
+  KORCrvLimits limits[2];
+  iLine->GetLimits(limits[0]);
+  iQuarter->GetLimits(limits[1]);
+  long orientations[2] = {1, 1};
+  KORFrFCompositeCurve* chain = CreateCompositeCurve(2, curves, limits, orientations, nullptr);
+  KORFrFCompositeCurveMapping* mapping = CreateCompositeCurveMapping(chain);
+  std::cout << "Composite curve of the line and the NURBS curve: length " << mapping->GetTotalLength() << "\n";
+  ShowPoint("  point at S = 0.5", mapping->EvalPoint(0.5));
+  Remove(mapping);
+  Remove(chain);
+}
+
 int main()
 {
   KORGeoFactory* factory = KORCreateTOVContainer(0.001);
@@ -616,10 +636,12 @@ int main()
             << factory->GetModelSize() << "\n";
   try
   {
-    ShowCurve("Line", MakeLine(factory));
+    KORLine* line = MakeLine(factory);
+    ShowCurve("Line", line);
     ShowCurve("Circle", MakeCircle(factory));
     KORNurbsCurve* quarter = MakeNurbsCurve(factory);
     ShowCurve("NURBS curve", quarter);
+    ShowCompositeCurve(line, quarter);
     ShowCurveMeasures("NURBS quarter circle of radius 2", quarter);
     ShowFillet("between two planes", MakeCornerFillet(factory, 1.5));
     ShowFillet("between a plane and a cylinder", MakeStandingFillet(factory, 0.5));
