@@ -1,5 +1,8 @@
 #include "KORMathConstants.h"
+#include "KORMathDraftRailsInterpol.h"
 #include "KORMathDraftRuleSampler.h"
+#include "KORMathHermiteQuintic.h"
+#include "KORMathSetOfPointsND.h"
 #include "KORMathLinearX.h"
 #include "KORMathTrigonometricX.h"
 
@@ -95,6 +98,50 @@ TEST(KORMathDraftRuleSampler, LinesAlongAndAtTheAngle)
     EXPECT_NEAR(value[3] - value[0], -std::sin(alpha), 1e-9);
     EXPECT_NEAR(value[5] - value[2], -std::cos(alpha), 1e-9);
     EXPECT_NEAR(first[3] - first[0], 0.0, 1e-6);
+  }
+}
+} // namespace
+
+namespace
+{
+// The rails of a circle's draft interpolated to 1e-8: between the nodes the quintic of each rail stays
+// on its circle, and the nodes' middle line is the neutral circle.
+TEST(KORMathDraftRailsInterpol, RailsOfACircleStayOnTheirCircles)
+{
+  const double r = 1.5;
+  const double alpha = 0.2;
+  const KORMathTrigonometricX x(r, 0.0, 0.0, 1.0);
+  const KORMathTrigonometricX y(0.0, r, 0.0, 1.0);
+  const KORMathLinearX z(0.0, 0.0);
+  KORTestRuleSampler sampler(x, y, z, alpha, -1.0, 1.0);
+  KORMathSetOfPointsND values(6), sampled(1);
+  ASSERT_EQ(sampler.Sample(KORMathInterval(0.0, 3.0), values, sampled), 0);
+  KORMathDraftRailsInterpol interpolation(sampler);
+  KORMathSetOfPointsND parameters(1), points(6), first(6), second(6);
+  ASSERT_EQ(interpolation.Run(sampled, parameters, points, first, second), 0);
+  for (long i = 0; i + 1 < parameters.GetNumberOfPoints(); ++i)
+  {
+    const double t0 = parameters.GetPoint(i)[0];
+    const double h = parameters.GetPoint(i + 1)[0] - t0;
+    for (double f : {0.25, 0.5, 0.75})
+    {
+      double rails[6];
+      for (int k = 0; k < 6; ++k)
+      {
+        double c[6];
+        KORMathHermiteQuintic(points.GetPoint(i)[k], first.GetPoint(i)[k], second.GetPoint(i)[k],
+                              points.GetPoint(i + 1)[k], first.GetPoint(i + 1)[k], second.GetPoint(i + 1)[k], h, c);
+        const double s = f * h;
+        rails[k] = ((((c[5] * s + c[4]) * s + c[3]) * s + c[2]) * s + c[1]) * s + c[0];
+      }
+      for (int rail = 0; rail < 2; ++rail)
+      {
+        const double l = rail == 0 ? -1.0 : 1.0;
+        EXPECT_NEAR(std::hypot(rails[3 * rail], rails[3 * rail + 1]), r + l * std::sin(alpha), 2e-8);
+        EXPECT_NEAR(rails[3 * rail + 2], -l * std::cos(alpha), 2e-8);
+      }
+      EXPECT_NEAR(std::hypot(0.5 * (rails[0] + rails[3]), 0.5 * (rails[1] + rails[4])), r, 2e-8);
+    }
   }
 }
 } // namespace
