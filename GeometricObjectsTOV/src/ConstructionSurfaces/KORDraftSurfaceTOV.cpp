@@ -23,7 +23,6 @@
 #include "KORMathInterval.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
-#include "KORMathSetOfLongs.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathVector.h"
 #include "KORMathVector2D.h"
@@ -141,26 +140,6 @@ void KORDraftSurfaceTOV::Set(const KORCurve* iNeutral, const KORMathDirection& i
     IsModified();
 }
 
-namespace
-{
-// For each stop in order, the first sampled parameter at or after the previous match within
-// KORSqrtEpsilon of it.
-KORMathSetOfLongs KORDraftSurfaceExactPoints(const KORMathSetOfPointsND& iStops, const KORMathSetOfPointsND& iSampled)
-{
-  KORMathSetOfLongs indices;
-  long from = 0;
-  for (long j = 0; j < iStops.GetNumberOfPoints(); ++j)
-    for (long i = from; i < iSampled.GetNumberOfPoints(); ++i)
-      if (std::fabs(iSampled.GetPoint(i)[0] - iStops.GetPoint(j)[0]) <= KORSqrtEpsilon)
-      {
-        indices.AddLong(i);
-        from = i + 1;
-        break;
-      }
-  return indices;
-}
-} // namespace
-
 void KORDraftSurfaceTOV::BuildGenericRuled(KORCurve* iNeutral, const KORListPtrKORCrvParam* iBreaks,
                                            KORMathSetOfPointsND& oCorrespondence)
 {
@@ -187,7 +166,7 @@ void KORDraftSurfaceTOV::BuildGenericRuled(KORCurve* iNeutral, const KORListPtrK
                        iBreaks ? &options : nullptr) != 0)
       KORGeoThrowInternalError(0x20002, "KORRuledSurface");
     KORDraftExplicitInterpol interpolation(sampler);
-    interpolation.SetExactPoints(KORDraftSurfaceExactPoints(stops, sampled));
+    interpolation.SetExactPoints(KORMathExplicitInterpol::MatchParameters(stops, sampled, KORSqrtEpsilon));
     KORMathSetOfPointsND parameters(1);
     KORMathSetOfPointsND values(6);
     KORMathSetOfPointsND first(6);

@@ -26,6 +26,10 @@ public:
   // Indices of given parameters that must stay nodes; after Run, their indices among the nodes.
   void SetExactPoints(const KORMathSetOfLongs& iIndices) { _exactPoints = iIndices; }
   const KORMathSetOfLongs& GetExactPoints() const { return _exactPoints; }
+  // For each wanted parameter in order, the index of the first sampled parameter after the previous
+  // match that lies within iTolerance of it (none when there is no such parameter).
+  static KORMathSetOfLongs MatchParameters(const KORMathSetOfPointsND& iWanted, const KORMathSetOfPointsND& iSampled,
+                                           double iTolerance);
 
   // From strictly increasing parameters (dimension 1, at least two): the node parameters, values,
   // first and second derivatives (emptied first), and, when asked, the function's parameter of every

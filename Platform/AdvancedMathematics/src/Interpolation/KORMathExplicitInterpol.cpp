@@ -193,3 +193,19 @@ KORMathDiagnostic KORMathExplicitInterpol::Run(const KORMathSetOfPointsND& iPara
   _parameters = _points = _first = _second = _sources = nullptr;
   return 0;
 }
+
+KORMathSetOfLongs KORMathExplicitInterpol::MatchParameters(const KORMathSetOfPointsND& iWanted,
+                                                           const KORMathSetOfPointsND& iSampled, double iTolerance)
+{
+  KORMathSetOfLongs indices;
+  long from = 0;
+  for (long j = 0; j < iWanted.GetNumberOfPoints(); ++j)
+    for (long i = from; i < iSampled.GetNumberOfPoints(); ++i)
+      if (std::fabs(iSampled.GetPoint(i)[0] - iWanted.GetPoint(j)[0]) <= iTolerance)
+      {
+        indices.AddLong(i);
+        from = i + 1;
+        break;
+      }
+  return indices;
+}

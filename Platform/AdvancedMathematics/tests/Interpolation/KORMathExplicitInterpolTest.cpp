@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -258,5 +259,30 @@ TEST(KORMathVectorialFunctionX, SampleHitsStopsAndHoldsTheSteps)
   EXPECT_EQ(helix.Sample(KORMathInterval(0.0, std::nan("")), values, parameters), 1);
   KORInterpolHelix failing(1.5);
   EXPECT_EQ(failing.Sample(KORMathInterval(0.0, 3.0), values, parameters), 5);
+}
+
+// Matches go forward: a wanted parameter never takes a sampled one an earlier match took, and one
+// without a sampled parameter within the tolerance is left out.
+TEST(KORMathExplicitInterpol, MatchParametersSearchesForwardFromThePreviousMatch)
+{
+  const KORMathSetOfPointsND sampled = InterpolParameters({0.0, 0.5, 0.5 + 1e-9, 1.0, 2.0});
+  struct Case
+  {
+    std::initializer_list<double> wanted;
+    std::vector<long> indices;
+  };
+  const Case cases[] = {{{0.5, 2.0}, {1, 4}},
+                        {{0.5, 0.5}, {1, 2}},
+                        {{1.0, 0.5}, {3}},
+                        {{0.7, 1.0 + 1e-8}, {3}},
+                        {{}, {}}};
+  for (const Case& c : cases)
+  {
+    const KORMathSetOfLongs found =
+        KORMathExplicitInterpol::MatchParameters(InterpolParameters(c.wanted), sampled, 1e-7);
+    ASSERT_EQ(found.GetNumberOfLongs(), static_cast<long>(c.indices.size()));
+    for (std::size_t i = 0; i < c.indices.size(); ++i)
+      EXPECT_EQ(found[static_cast<long>(i)], c.indices[i]);
+  }
 }
 } // namespace
