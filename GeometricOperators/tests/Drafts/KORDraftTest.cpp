@@ -29,6 +29,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "Support/KORReloadedContainer.h"
 #include "Support/KORTestCurves.h"
 
 #include <gtest/gtest.h>
@@ -440,6 +441,54 @@ TEST(KORDraftSurfaceComputer, PlaneConeAndRuledSurfaceThroughTheFactory)
   KORDraftSurfaceComputer* none = nullptr;
   Remove(none);
   EXPECT_EQ(none, nullptr);
+}
+
+// Drafts over a plane, a cone and a ruled surface come back from a saved container point for point.
+TEST(KORDraftSurfaceComputer, DraftsSurviveSaveAndLoad)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* curves[] = {KORTestSegmentXY(factory, 1., 1., 4., 5.),
+                        factory->CreateCircle(2., KORMathPlane(KORMathPoint(0., 0., 1.), KORMathVector(0., 0., 1.))),
+                        DraftTestWave(factory, 3)};
+  std::vector<KORDraftSurface*> drafts;
+  for (KORCurve* curve : curves)
+  {
+    DraftComputerPtr computer(
+      CreateDraftSurfaceComputer(factory, curve, 1, kDraftUp, 7., -1., 2., nullptr, nullptr));
+    KORMathSetOfPointsND* mapping = nullptr;
+    drafts.push_back(computer->GetDraftSurface(mapping));
+    delete mapping;
+  }
+  const KORReloadedContainer reloaded(factory);
+  ASSERT_NE(reloaded.Factory(), nullptr);
+  for (KORDraftSurface* draft : drafts)
+  {
+    auto* back = reloaded.Find<KORDraftSurface>(draft);
+    ASSERT_NE(back, nullptr);
+    const KORSurface* rep = draft->GetGeometricRep();
+    const KORSurface* backRep = back->GetGeometricRep();
+    ASSERT_TRUE(rep && backRep);
+    EXPECT_STREQ(rep->IsA(), backRep->IsA());
+    KORSurLimits limits;
+    draft->GetLimits(limits);
+    double uMin = 0., vMin = 0., uMax = 0., vMax = 0.;
+    limits.GetExtremities(uMin, vMin, uMax, vMax);
+    for (int i = 0; i <= 4; ++i)
+      for (int j = 0; j <= 2; ++j)
+      {
+        KORSurParam at;
+        KORSurParam backAt;
+        const double u = uMin + (uMax - uMin) * i / 4.;
+        const double v = vMin + (vMax - vMin) * j / 2.;
+        draft->CreateParam(u, v, at);
+        back->CreateParam(u, v, backAt);
+        KORMathPoint p, q;
+        draft->EvalPoint(at, p);
+        back->EvalPoint(backAt, q);
+        EXPECT_EQ(p, q) << rep->IsA() << " " << u << " " << v;
+      }
+  }
 }
 
 // Junctions of two lines end to end: drafts that meet (0/0), parallel drafts that do not meet between
