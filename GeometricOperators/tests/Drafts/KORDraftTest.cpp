@@ -182,6 +182,28 @@ TEST(KORDraftFrame, DerivativesAgreeWithDifferences)
   }
 }
 
+// A line at exactly the draft angle to D has H = 0: its rule runs along the line against D, and V' is a
+// one-sided difference of the rule (zero along a line) instead of a division by H.
+TEST(KORDraftFrame, TangentAtTheDraftAngleGivesAFiniteRuleDerivative)
+{
+  KOROperatorTestContainer container;
+  const double alpha = 30. * KORDegreeToRadian;
+  KORCurve* line = container.Factory()->CreateLine(KORMathPoint(0., 0., 0.),
+                                                   KORMathPoint(2. * std::sin(alpha), 0., 2. * std::cos(alpha)));
+  KORDraftCrvMk2Data data(line, kDraftUp, alpha);
+  data.intervalStart = DraftTestLow(*line);
+  data.intervalEnd = DraftTestHigh(*line);
+  const KORDraftCrvMk2Function2 frame(&data);
+  for (double t : {data.intervalStart, 0.5 * (data.intervalStart + data.intervalEnd), data.intervalEnd})
+  {
+    KORMathVector first, rule, ruleDeriv;
+    const double square = frame.EvalFrame(t, nullptr, &first, &rule, &ruleDeriv, nullptr);
+    EXPECT_LT(square, 1e-20) << t;
+    EXPECT_LT(ruleDeriv.Norm(), 1e-10) << t;
+    EXPECT_NEAR((rule + first / first.Norm()).Norm(), 0., 1e-12) << t;
+  }
+}
+
 // A tangent along D, or closer to D than the angle, has no frame.
 TEST(KORDraftFrame, NoRuleRaisesTheInternalError)
 {
@@ -533,6 +555,35 @@ TEST(KORDraftSurfaceComputer, JunctionDiagnosticsOfTwoLines)
   KORCrvParam outside;
   first->CreateParam(DraftTestHigh(*first) + 1., outside);
   EXPECT_EQ(KORRaisedId([&] { b->SetPreviousDraftSurfaceComputer(a.get(), outside, outside); }), 0x20002u);
+}
+
+// Two lines meeting at a right angle: the drafts' planes differ, so each line grows beyond the corner
+// until the other's draft plane is passed at both lengths: by 1.5 sin(alpha) for lengths -1 and 1 (the
+// ray from the rule point at length l along the line meets the other plane after l sin(alpha)).
+TEST(KORDraftSurfaceComputer, JunctionAtACornerExtendsBothLines)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double degrees = 10.;
+  const double grow = 1.5 * std::sin(degrees * KORDegreeToRadian);
+  KORCurve* first = KORTestSegmentXY(factory, 0., 0., 1., 0.);
+  KORCurve* second = KORTestSegmentXY(factory, 1., 0., 1., 1.);
+  DraftComputerPtr a(
+    CreateDraftSurfaceComputer(factory, first, 1, kDraftUp, degrees, -1., 1., nullptr, nullptr, ADVANCED));
+  DraftComputerPtr b(
+    CreateDraftSurfaceComputer(factory, second, 1, kDraftUp, degrees, -1., 1., nullptr, nullptr, ADVANCED));
+  KORCrvParam end, start;
+  first->CreateParam(DraftTestHigh(*first), end);
+  second->CreateParam(DraftTestLow(*second), start);
+  b->SetPreviousDraftSurfaceComputer(a.get(), end, start);
+  b->Run();
+  EXPECT_EQ(b->GetJunctionDiagnostic(0), 1);
+  EXPECT_EQ(a->GetJunctionDiagnostic(1), 1);
+  KORCrvLimits limits;
+  a->GetLimits(limits);
+  EXPECT_NEAR(limits.GetHighParam(), DraftTestHigh(*first) + grow, 1e-12);
+  b->GetLimits(limits);
+  EXPECT_NEAR(limits.GetLowParam(), DraftTestLow(*second) - grow, 1e-12);
 }
 
 // Two perpendicular lines normal to D drafted at alpha each cross along R1 ^ R2, at atan(sqrt(2) tan
