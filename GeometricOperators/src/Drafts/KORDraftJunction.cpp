@@ -140,28 +140,26 @@ void KORDraftJunction::RunPending(KORDraftSurfaceComputerMk2& ioThis)
 {
   KORDraftSurfaceComputerMk2* previous = ioThis._previous;
   KORDraftSurfaceComputerMk2* next = ioThis._next;
+  // Analyses one side when pending, and hands the result to both computers of the junction.
+  const auto settle = [&ioThis](int iSide) {
+    KORDraftSurfaceComputerMk2* neighbour = iSide == 0 ? ioThis._previous : ioThis._next;
+    int& pending = iSide == 0 ? ioThis._pendingPrevious : ioThis._pendingNext;
+    if (pending == -1)
+    {
+      if (neighbour)
+        Analyse(ioThis, iSide);
+      else
+        pending = 0;
+    }
+    (iSide == 0 ? ioThis._previousDiagnostic : ioThis._nextDiagnostic) = pending;
+    if (neighbour)
+      (iSide == 0 ? neighbour->_nextDiagnostic : neighbour->_previousDiagnostic) =
+        iSide == 0 ? neighbour->_pendingNext : neighbour->_pendingPrevious;
+  };
   if (previous || next)
   {
-    if (ioThis._pendingPrevious == -1)
-    {
-      if (previous)
-        Analyse(ioThis, 0);
-      else
-        ioThis._pendingPrevious = 0;
-    }
-    ioThis._previousDiagnostic = ioThis._pendingPrevious;
-    if (previous)
-      previous->_nextDiagnostic = previous->_pendingNext;
-    if (ioThis._pendingNext == -1)
-    {
-      if (next)
-        Analyse(ioThis, 1);
-      else
-        ioThis._pendingNext = 0;
-    }
-    ioThis._nextDiagnostic = ioThis._pendingNext;
-    if (next)
-      next->_previousDiagnostic = next->_pendingPrevious;
+    settle(0);
+    settle(1);
   }
   ioThis._pendingPrevious = ioThis._pendingNext = 0;
   if (previous)
