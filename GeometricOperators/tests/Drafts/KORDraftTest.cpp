@@ -24,6 +24,7 @@
 #include "KORMathHermiteQuintic.h"
 #include "KORMathPlane.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORPLine.h"
 #include "KORPlane.h"
 #include "KORRaisedId.h"
 #include "KORSurLimits.h"
@@ -510,6 +511,70 @@ TEST(KORDraftSurfaceComputer, DraftsSurviveSaveAndLoad)
         back->EvalPoint(backAt, q);
         EXPECT_EQ(p, q) << rep->IsA() << " " << u << " " << v;
       }
+  }
+}
+
+// How far a support must grow to hold a point near it, on the first-order model of the support at the
+// neutral curve's (u, v): on a plane the point's parameters (a, b) there, on a cylinder the
+// point Q + a Su + b Sv moves (u, v) by (a, b); the bounds widen by as much.
+TEST(KORDraftSurfaceComputer, ComputeExtensionOnAPlaneAndACylinder)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPlane* plane = container.PlaneZ0();
+  KORSurParam low, high;
+  plane->CreateParam(-5., -5., low);
+  plane->CreateParam(5., 5., high);
+  plane->SetLimits(KORSurLimits(low, high, KORVerifyOrder));
+  KORCylinder* cylinder = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(), 0.), 2.);
+  struct Case
+  {
+    KORSurface* support;
+    double a;
+    double b;
+  };
+  const Case cases[] = {{plane, 3., 7.}, {plane, -6., -1.}, {cylinder, 0.25, 6.}, {cylinder, -0.1, -7.}};
+  for (const Case& c : cases)
+  {
+    KORSurParam start, end;
+    c.support->CreateParam(0.5, 1., start);
+    c.support->CreateParam(1., 2., end);
+    KORCurve* neutral = factory->CreatePLine(c.support, start, end);
+    DraftComputerPtr computer(
+      CreateDraftSurfaceComputer(factory, neutral, 1, KORMathDirection(0., 0., 1.), 5., -1., 1., nullptr, nullptr,
+                                 ADVANCED));
+    KORCrvParam at;
+    neutral->CreateParam(DraftTestLow(*neutral), at);
+    KORMathPoint point;
+    if (c.support == plane)
+    {
+      KORSurParam there;
+      plane->CreateParam(c.a, c.b, there);
+      plane->EvalPoint(there, point);
+    }
+    else
+    {
+      KORMathPoint q;
+      KORMathVector su, sv;
+      c.support->EvalPoint(start, q);
+      c.support->EvalFirstDeriv(start, su, sv);
+      point = q + c.a * su + c.b * sv;
+    }
+    const double u = c.support == plane ? c.a : 0.5 + c.a;
+    const double v = c.support == plane ? c.b : 1. + c.b;
+    KORSurLimits limits;
+    c.support->GetLimits(limits);
+    double uMin = 0., vMin = 0., uMax = 0., vMax = 0.;
+    limits.GetExtremities(uMin, vMin, uMax, vMax);
+    const double expected[4] = {std::max(uMin - u, 0.), std::max(vMin - v, 0.), std::max(u - uMax, 0.),
+                                std::max(v - vMax, 0.)};
+    double growth[4] = {9., 9., 9., 9.};
+    double bounds[4] = {uMin, vMin, uMax, vMax};
+    computer->ComputeExtension(at, point, c.support, nullptr, growth, bounds);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_NEAR(growth[k], expected[k], 1e-9) << c.a << " " << c.b << " " << k;
+    EXPECT_NEAR(bounds[0], std::min(uMin, u), 1e-9);
+    EXPECT_NEAR(bounds[3], std::max(vMax, v), 1e-9);
   }
 }
 
