@@ -18,6 +18,7 @@
 #include "KORError.h"
 #include "KORGeoFactory.h"
 #include "KORGeometricObjectsInputError.h"
+#include "KORGeometricObjectsInternalError.h"
 #include "KORListPtrKORCrvParam.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
@@ -703,6 +704,57 @@ TEST(KORDraftPoint, CrossingOfTwoPerpendicularDrafts)
   point->GetResult(result1, result2, &shift1, &shift2);
   EXPECT_EQ(shift1, 0.);
   EXPECT_EQ(shift2, 0.);
+}
+
+// The edge curve where the two drafts of a corner meet runs along the crossing line from the vertex.
+TEST(KORDraftPoint, EdgeCurveOfTwoDraftPlanesLiesOnTheCrossing)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double degrees = 10.;
+  KORCurve* alongX = KORTestSegmentXY(factory, -3., 0., 0., 0.);
+  KORCurve* alongY = KORTestSegmentXY(factory, 0., 0., 0., 3.);
+  KORDraftSurface* drafts[2] = {};
+  KORCurve* curves[2] = {alongX, alongY};
+  for (int i = 0; i < 2; ++i)
+  {
+    DraftComputerPtr computer(
+      CreateDraftSurfaceComputer(factory, curves[i], 1, kDraftUp, degrees, -2., 2., nullptr, nullptr));
+    KORMathSetOfPointsND* mapping = nullptr;
+    drafts[i] = computer->GetDraftSurface(mapping);
+    delete mapping;
+  }
+  KORCrvParam end, start;
+  alongX->CreateParam(DraftTestHigh(*alongX), end);
+  alongY->CreateParam(DraftTestLow(*alongY), start);
+  double lengths[2] = {-1., 1.};
+  DraftPointPtr point(CreateDraftPoint(factory, kDraftUp, degrees * KORDegreeToRadian, degrees * KORDegreeToRadian,
+                                       alongX, alongY, &end, &start, lengths, lengths, 1));
+  const KORMathVector crossing = static_cast<KORDraftPointMk2&>(*point).GetCrossing();
+  KORCurve* onFirst = nullptr;
+  KORCurve* onSecond = nullptr;
+  KORCurve* edge = point->CreateEdgeCurve(drafts[0], drafts[1], &onFirst, &onSecond);
+  ASSERT_NE(edge, nullptr);
+  ASSERT_NE(onFirst, nullptr);
+  ASSERT_NE(onSecond, nullptr);
+  double farthest = 0.;
+  for (const KORMathPoint& p : KORTestPointsAlong(*edge, 10))
+  {
+    const KORMathVector offset(p.GetX(), p.GetY(), p.GetZ());
+    EXPECT_LT((offset ^ crossing).Norm(), 1e-6);
+    farthest = std::max(farthest, offset.Norm());
+  }
+  EXPECT_GT(farthest, 0.5);
+
+  // A surface the crossing line does not reach gives no projected curve: an internal error, not a
+  // crash on a missing curve.
+  KORPlane* away = container.Plane(KORMathPoint(100., 100., 0.), KORMathVector(0., 0., 1.));
+  KORSurParam low, high;
+  away->CreateParam(0., 0., low);
+  away->CreateParam(1., 1., high);
+  away->SetLimits(KORSurLimits(low, high, KORVerifyOrder));
+  EXPECT_EQ(KORRaisedId<KORGeometricObjectsInternalError>([&] { point->CreateEdgeCurve(drafts[0], away, nullptr, nullptr); }),
+            0x20002u);
 }
 
 // The creators refuse null pointers with the input error 0x20001 ("InvalidPointer").
