@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -39,8 +40,8 @@ KORCurve* DraftPointProject(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLim
 {
   KORSurLimits surfaceLimits;
   iSurface->GetLimits(surfaceLimits);
-  KORProjectionCrvSur* projection =
-    CreateProjection(iFactory, iCurve, &ioLimits, iSurface, &surfaceLimits, &iDirection, BASIC);
+  const std::unique_ptr<KORProjectionCrvSur> projection(
+    CreateProjection(iFactory, iCurve, &ioLimits, iSurface, &surfaceLimits, &iDirection, BASIC));
   KORCurve* result = nullptr;
   if (projection && projection->GetNumberOfCurves() > 0)
   {
@@ -49,7 +50,6 @@ KORCurve* DraftPointProject(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLim
     result = projection->GetCurve();
     projection->GetLimitsOnCurve(ioLimits);
   }
-  delete projection;
   if (!result)
     KORGeoThrowInternalError(0x20002, "KORDraftPoint::CreateEdgeCurve");
   return result;

@@ -652,6 +652,55 @@ TEST(KORDraftSurfaceComputer, JunctionAtACornerExtendsBothLines)
   EXPECT_NEAR(limits.GetLowParam(), DraftTestLow(*second) - grow, 1e-12);
 }
 
+// Two planar cubics end to end, 0.01 apart with parallel tangents: their drafts agree in direction but
+// do not meet, so both ends are deformed towards the middle point; the two surfaces then share their
+// rule there.
+TEST(KORDraftSurfaceComputer, JunctionOfTwoCubicsReplacesBothEnds)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* first = KORTestNurbsThrough(
+    factory, 3, {KORMathPoint(0., 0., 0.), KORMathPoint(1., 0.3, 0.), KORMathPoint(2., -0.2, 0.), KORMathPoint(3., 0., 0.)});
+  KORCurve* second = KORTestNurbsThrough(factory, 3,
+                                         {KORMathPoint(3., 0.01, 0.), KORMathPoint(4., 0.21, 0.),
+                                          KORMathPoint(5., -0.1, 0.), KORMathPoint(6., 0., 0.)});
+  DraftComputerPtr a(
+    CreateDraftSurfaceComputer(factory, first, 1, kDraftUp, 5., -1., 1., nullptr, nullptr, ADVANCED));
+  DraftComputerPtr b(
+    CreateDraftSurfaceComputer(factory, second, 1, kDraftUp, 5., -1., 1., nullptr, nullptr, ADVANCED));
+  KORCrvParam end, start;
+  first->CreateParam(DraftTestHigh(*first), end);
+  second->CreateParam(DraftTestLow(*second), start);
+  b->SetPreviousDraftSurfaceComputer(a.get(), end, start);
+  b->Run();
+  EXPECT_EQ(a->GetJunctionDiagnostic(1), 3);
+  EXPECT_EQ(b->GetJunctionDiagnostic(0), 3);
+  KORMathSetOfPointsND* mapping = nullptr;
+  KORDraftSurface* left = a->GetDraftSurface(mapping);
+  delete mapping;
+  KORDraftSurface* right = b->GetDraftSurface(mapping);
+  delete mapping;
+  double uMin = 0., vMin = 0., uMax = 0., vMax = 0.;
+  KORSurLimits limits;
+  left->GetLimits(limits);
+  limits.GetExtremities(uMin, vMin, uMax, vMax);
+  const double leftEnd = uMax;
+  right->GetLimits(limits);
+  limits.GetExtremities(uMin, vMin, uMax, vMax);
+  for (double v : {vMin, 0., vMax})
+  {
+    KORSurParam onLeft, onRight;
+    left->CreateParam(leftEnd, v, onLeft);
+    right->CreateParam(uMin, v, onRight);
+    KORMathPoint p, q;
+    left->EvalPoint(onLeft, p);
+    right->EvalPoint(onRight, q);
+    EXPECT_LT((p - q).Norm(), 1e-6) << v;
+    if (v == 0.)
+      EXPECT_LT((p - KORMathPoint(3., 0.005, 0.)).Norm(), 1e-6);
+  }
+}
+
 // Two perpendicular lines normal to D drafted at alpha each cross along R1 ^ R2, at atan(sqrt(2) tan
 // alpha) from D; lines whose rules are parallel do not cross.
 TEST(KORDraftPoint, CrossingOfTwoPerpendicularDrafts)
