@@ -156,11 +156,9 @@ void KORDraftJunction::RunPending(KORDraftSurfaceComputerMk2& ioThis)
       (iSide == 0 ? neighbour->_nextDiagnostic : neighbour->_previousDiagnostic) =
         iSide == 0 ? neighbour->_pendingNext : neighbour->_pendingPrevious;
   };
-  if (previous || next)
-  {
-    settle(0);
-    settle(1);
-  }
+  // Without a neighbour a side settles at 0, so that a junction unchained since the last run reads 0.
+  settle(0);
+  settle(1);
   ioThis._pendingPrevious = ioThis._pendingNext = 0;
   if (previous)
     previous->_pendingNext = 0;

@@ -613,6 +613,10 @@ TEST(KORDraftSurfaceComputer, JunctionDiagnosticsOfTwoLines)
     EXPECT_EQ(b->GetJunctionDiagnostic(0), c.expected) << c.gap << c.frozen;
     EXPECT_EQ(a->GetJunctionDiagnostic(1), c.expected) << c.gap << c.frozen;
     EXPECT_EQ(a->GetJunctionDiagnostic(0), 0);
+    // Unchained, the junction is pending again and reads 0 after the next run.
+    b->SetPreviousDraftSurfaceComputer(nullptr, end, start);
+    b->Run();
+    EXPECT_EQ(b->GetJunctionDiagnostic(0), 0);
   }
   // A junction parameter outside the limits is refused.
   KORCurve* first = KORTestSegmentXY(factory, 0., 0., 1., 0.);
