@@ -31,6 +31,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "Support/KOREquationLocks.h"
 #include "Support/KORReloadedContainer.h"
 #include "Support/KORTestCurves.h"
 
@@ -808,6 +809,54 @@ TEST(KORDraftPoint, EdgeCurveOfTwoDraftPlanesLiesOnTheCrossing)
   away->SetLimits(KORSurLimits(low, high, KORVerifyOrder));
   EXPECT_EQ(KORRaisedId<KORGeometricObjectsInternalError>([&] { point->CreateEdgeCurve(drafts[0], away, nullptr, nullptr); }),
             0x20002u);
+}
+
+// A neutral p-curve steeper than the angle: the rail tool, the draft point and the computer's rule raise
+// their internal errors, and the curve's locks (held on its surface) are all released on the way out.
+TEST(KORDraftCreation, LocksAreReleasedWhenADraftFails)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPlane* wall = container.Plane(KORMathPoint(), KORMathVector(1., 0., 0.));
+  KORSurParam from, to;
+  wall->CreateParam(0., 0., from);
+  wall->CreateParam(1., 1., to);
+  KORCurve* steep = factory->CreatePLine(wall, from, to);
+  KORSurParam across;
+  wall->CreateParam(1., 0., across);
+  KORCurve* other = factory->CreatePLine(wall, to, across);
+  const int32_t before = KORTestEquationLocks(wall);
+  // The p-line's direction on the wall, whichever its axis: steeper than 2 degrees from some D.
+  KORMathVector first;
+  DraftTestPoint(*steep, DraftTestLow(*steep), &first);
+  const KORMathDirection along(first.GetX(), first.GetY(), first.GetZ());
+  {
+    // A draft record holds a lock for its life.
+    KORDraftCrvMk2Data data(steep, along, 0.03);
+    EXPECT_GT(KORTestEquationLocks(wall), before);
+  }
+  EXPECT_EQ(KORTestEquationLocks(wall), before);
+  const KORDraftSurfaceTool tool(steep, KORMathInterval(DraftTestLow(*steep), DraftTestHigh(*steep)), along, 2., -1.,
+                                 1., nullptr);
+  KORMathSetOfPointsND parameters(1), points(6), firsts(6), seconds(6);
+  KORMathSetOfPointsND *p = &parameters, *q = &points, *d1 = &firsts, *d2 = &seconds;
+  EXPECT_EQ(KORRaisedId([&] { tool.GetResultData(p, q, d1, d2, nullptr); }), 0x20002u);
+  EXPECT_EQ(KORTestEquationLocks(wall), before);
+  KORCrvParam at;
+  steep->CreateParam(DraftTestHigh(*steep), at);
+  KORCrvParam atOther;
+  other->CreateParam(DraftTestLow(*other), atOther);
+  double lengths[2] = {-1., 1.};
+  EXPECT_EQ(KORRaisedId([&] {
+              Remove(CreateDraftPoint(factory, along, 0.03, 0.03, steep, other, &at, &atOther, lengths, lengths, 1));
+            }),
+            0x20002u);
+  EXPECT_EQ(KORTestEquationLocks(wall), before);
+  DraftComputerPtr computer(CreateDraftSurfaceComputer(factory, steep, 1, along, 2., -1., 1., nullptr, nullptr));
+  KORMathPoint point;
+  KORMathVector rule;
+  EXPECT_EQ(KORRaisedId([&] { computer->EvalRule(at, point, first, rule); }), 0x20002u);
+  EXPECT_EQ(KORTestEquationLocks(wall), before);
 }
 
 // The creators refuse null pointers with the input error 0x20001 ("InvalidPointer").
