@@ -1,8 +1,8 @@
 // The main road of the kernel: a container made through the entry points (which load the topology
 // library by name), a line, a circle and a NURBS curve created by its factory and evaluated, the line
 // and the NURBS curve chained into a composite curve with its length and its point at half its arc length,
-// constant-radius fillets computed between two planes and between a plane and a cylinder standing on
-// it, a chamfer between two planes, the length and curvature of the NURBS curve measured by
+// the circle drafted into a cone, constant-radius fillets computed between two planes and between a plane
+// and a cylinder standing on it, a chamfer between two planes, the length and curvature of the NURBS curve measured by
 // the operators, a NURBS surface with a point's foot on it, the NURBS curve projected onto it and
 // intersected with it and with a plane, the NURBS surface cut by a plane and two crossing cylinders
 // intersected (edge curves kept, so they are saved with the container), a square of p-lines on a plane with a point inside and one
@@ -14,6 +14,10 @@
 #include "KORCircle.h"
 #include "KORChamferSurface.h"
 #include "KORChamferTool.h"
+#include "KORCone.h"
+#include "KORCreateDraft.h"
+#include "KORDraftSurface.h"
+#include "KORDraftSurfaceComputer.h"
 #include "KORConnect.h"
 #include "KORConnectPiece.h"
 #include "KORConstantFilletTool.h"
@@ -593,6 +597,30 @@ void ShowSquareLoop(KORGeoFactory* iFactory)
   Remove(corner);
 }
 
+// The circle, in a plane normal to z, drafted at 10 degrees while pulled along z: a cone, whose apex
+// lies r / tan(10 degrees) from the circle's plane.
+void ShowDraft(KORGeoFactory* iFactory, KORCircle* iCircle)
+{
+  const double degrees = 10.0;
+  KORDraftSurfaceComputer* computer = CreateDraftSurfaceComputer(
+    iFactory, iCircle, 1, KORMathDirection(0., 0., 1.), degrees, -1.0, 1.0, nullptr, nullptr);
+  KORMathSetOfPointsND* mapping = nullptr;
+  KORDraftSurface* draft = computer->GetDraftSurface(mapping);
+  delete mapping;
+  Remove(computer);
+  const KORSurface* represented = draft->GetGeometricRep();
+  if (!represented || !represented->IsAKindOf("KORCone"))
+  {
+    std::cout << "The draft of the circle is not a cone\n";
+    return;
+  }
+  KORMathPoint apex;
+  static_cast<const KORCone*>(represented)->GetApex(apex);
+  std::cout << "Draft of the circle at " << degrees << " degrees: a cone with its apex "
+            << std::fabs(apex.GetZ() - 2.0) << " from the circle's plane (r / tan = "
+            << 3.0 / std::tan(degrees * KORDegreeToRadian) << ")\n";
+}
+
 void ShowError(KORGeoFactory* iFactory)
 {
   try
@@ -638,7 +666,9 @@ int main()
   {
     KORLine* line = MakeLine(factory);
     ShowCurve("Line", line);
-    ShowCurve("Circle", MakeCircle(factory));
+    KORCircle* circle = MakeCircle(factory);
+    ShowCurve("Circle", circle);
+    ShowDraft(factory, circle);
     KORNurbsCurve* quarter = MakeNurbsCurve(factory);
     ShowCurve("NURBS curve", quarter);
     ShowCompositeCurve(line, quarter);
