@@ -17,6 +17,8 @@
 #include "KORCornerPCrvPCrv.h"
 #include "KORCreateConnect.h"
 #include "KORCreateParameterPlaneOperators.h"
+#include "KORCreateDistance.h"
+#include "KORCreateFitting.h"
 #include "KORCreateIntersection.h"
 #include "KORCreateProjection.h"
 #include "KORCrvEvalCommand.h"
@@ -27,6 +29,8 @@
 #include "KORSurLimits.h"
 #include "KORTorus.h"
 #include "KORExtrapolNurbsCurve.h"
+#include "KORFitting.h"
+#include "KORFrFNurbsMultiForm.h"
 #include "KORFilletSurface.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
@@ -43,6 +47,7 @@
 #include "KORMathPoint.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathVector.h"
 #include "KORNurbsCurve.h"
 #include "KORNurbsSurface.h"
@@ -68,6 +73,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <string>
 
@@ -220,6 +226,48 @@ void ShowCurveMeasures(const char* iName, const KORCurve* iCurve)
   KORLocalAnalysis1D analysis(iCurve, middle);
   std::printf("%s: length %.9f, curvature at t = %g: %.9f\n", iName, length.GetLength(), middle.GetParam(),
               analysis.GetCurvature());
+}
+
+// The fitting kernel at work: 200 points of a curve fitted within 1e-6 by one quintic B-spline, made
+// into a NURBS curve of the factory; the points' largest distance to it measured by the point/curve
+// distance operator.
+void ShowFitting(KORGeoFactory* iFactory, const KORCurve* iCurve)
+{
+  KORCrvLimits limits;
+  iCurve->GetLimits(limits);
+  double low = 0.0;
+  double high = 0.0;
+  limits.GetExtremities(low, high);
+  const long count = 200;
+  KORMathSetOfPointsNDTwoTangents points(3, count);
+  for (long i = 0; i < count; ++i)
+  {
+    KORCrvParam param;
+    iCurve->CreateParam(low + (high - low) * static_cast<double>(i) / (count - 1), param);
+    KORMathPoint point;
+    iCurve->Eval(param, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+    const double coordinates[3] = {point.GetX(), point.GetY(), point.GetZ()};
+    points.AddPoint(coordinates);
+  }
+  const double tolerance = 1e-6;
+  KORFitting* fitting = CreateFitting(&points, tolerance, BASIC);
+  const std::unique_ptr<KORFrFNurbsMultiForm> result(fitting->GetResult());
+  KORNurbsCurve* fitted = result->ConvertToNurbsCurve(iFactory);
+  double largest = 0.0;
+  for (long i = 0; i < count; ++i)
+  {
+    const double* coordinates = points.GetPoint(i);
+    KORDistanceMinPtCrv* distance =
+      CreateDistanceMin(iFactory, KORMathPoint(coordinates[0], coordinates[1], coordinates[2]), fitted, BASIC);
+    largest = std::max(largest, distance->GetDistance());
+    Remove(distance);
+  }
+  std::printf("%ld points of the NURBS curve fitted within %g: %d arc(s), %ld poles of degree %d, "
+              "deviation %.3g, largest distance of a point to the fitted curve %.3g\n",
+              count, tolerance, result->GetKnotVector()->GetNumberOfArcs(), result->GetNumberOfCPsByForm(),
+              result->GetKnotVector()->GetDegree(), fitting->GetMaxDeviation(), largest);
+  Remove(fitting);
+  iFactory->Remove(fitted, KORITOVContainer::KORRemoveObjectOnly);
 }
 
 // A bicubic B-spline sheet of 4 x 4 arcs over [-3, 3] x [-3, 3], waving around z = -0.05.
@@ -522,6 +570,7 @@ int main()
     ShowError(factory);
     ShowRoundTrip(factory);
     ShowExtension(factory, quarter);
+    ShowFitting(factory, quarter);
   }
   catch (const KORError& error)
   {
