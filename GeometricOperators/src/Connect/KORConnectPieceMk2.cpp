@@ -58,6 +58,25 @@ void KORConnectPieceMk2::SetComputer(KORConnectComputer* iComputer)
   _configuration = iComputer ? iComputer->GetConfiguration() : 0;
 }
 
+void KORConnectPieceMk2::CoveringSampleSets(KORMathSetOfPointsND oSets[4]) const
+{
+  const long n = GetNumberOfSamples();
+  const double* t = _parameters.GetPoints();
+  long first = 0;
+  while (first < n - 2 && !(_lower <= t[first + 1]))
+    ++first;
+  long last = n - 1;
+  while (last > first + 1 && !(t[last - 1] <= _upper))
+    --last;
+  const KORMathSetOfPointsND* sets[4] = {&_parameters, &_points, &_first, &_second};
+  for (int k = 0; k < 4; ++k)
+  {
+    oSets[k] = KORMathSetOfPointsND(sets[k]->GetDimension(), std::max(last - first + 1, 1L));
+    for (long i = first; i <= last; ++i)
+      oSets[k].AddPoint(sets[k]->GetPoint(i));
+  }
+}
+
 bool KORConnectPieceMk2::GetLimitsOnTrack(double& oLower, double& oUpper) const
 {
   oLower = _lower;

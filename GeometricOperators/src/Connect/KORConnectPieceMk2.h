@@ -118,7 +118,9 @@ protected:
   // The two sample coordinates of a support, by piece kind.
   void TrackCoordinates(long iSupport, long& oU, long& oV) const;
   // The first coordinate of a surface support's 3D contact point in a sample.
-  long ContactCoordinate(long iSupport) const;
+  virtual long ContactCoordinate(long iSupport) const;
+  // Copies of the four sample sets over the samples that cover the piece's range of track parameters.
+  void CoveringSampleSets(KORMathSetOfPointsND oSets[4]) const;
   // How many entries of the operator's support index table the piece keeps.
   virtual long SupportIndexTableSize() const { return 2; }
   // Whether the support curves are still to be built before GetSupportCurve answers.

@@ -203,7 +203,6 @@ TEST_F(KORConnectFrameworkTest, CreationRefusesNullInputsAndKindsNotWiredIn)
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, line, 1, plane2, 1, &fillet, ADVANCED); }), notWired);
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, line, 1, plane2, 1, &chamfer, ADVANCED); }), notWired);
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, plane2, &variable, ADVANCED); }), notWired);
-  EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, 1, plane2, 1, plane1, 1, ADVANCED); }), notWired);
   Remove(static_cast<KORConnect*>(nullptr));
 }
 

@@ -1,0 +1,265 @@
+#include "KORTriTangentFillet.h"
+
+#include "Connect/KORConnectIteration.h"
+#include "Connect/KORConnectMarchingUtilities.h"
+#include "Connect/KORTriTangentDegenerateStart.h"
+#include "KORContextExtrapol.h"
+#include "KORGeoFactory.h"
+#include "KORMathAttrDecomposition.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrMultipleDomain.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrRepartition.h"
+#include "KORMathAttrString.h"
+#include "KORSurface.h"
+#include "KORTOVOutput.h"
+#include "KORTriTangentFilletEquation.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr long kTriTangentGroupSizes[3] = {2, 2, 2};
+constexpr long kTriTangentUnchanged = 128;
+
+// The marching options of one run, holding the attributes they list.
+struct KORTriTangentMarchingOptions
+{
+  KORMathAttrString singularity{AttrSingularity, 1};
+  KORMathAttrString withVectors{AttrWithVectors, 1};
+  KORMathAttrDecomposition decomposition{3, kTriTangentGroupSizes};
+  std::unique_ptr<KORMathAttrMultipleDomain> multipleDomain;
+  KORMathAttrRepartition repartition;
+  KORMathAttrList list;
+
+  KORTriTangentMarchingOptions(const KORMathIntervalND& iDomain, const KORMathIntervalND* iSecond, double iResolution)
+    : repartition(30.0 * iResolution, 0.1 * iResolution, 0.1 * (iDomain.Width() + 1.0))
+  {
+    list.AddAttribute(singularity);
+    list.AddAttribute(withVectors);
+    list.AddAttribute(decomposition);
+    if (iSecond)
+    {
+      multipleDomain = std::make_unique<KORMathAttrMultipleDomain>(3, kTriTangentGroupSizes, 2, *iSecond);
+      list.AddAttribute(*multipleDomain);
+    }
+    list.AddAttribute(repartition);
+  }
+};
+
+KORSurLimits KORTriTangentMaximalLimits(const KORSurface* iSurface)
+{
+  KORSurLimits limits;
+  iSurface->GetMaxLimits(limits);
+  return limits;
+}
+} // namespace
+
+KORTriTangentFillet::KORTriTangentFillet(const KORTriSurComputerArgs& iArgs) : _domain(7)
+{
+  _factory = iArgs.factory;
+  for (int i = 0; i < 3; ++i)
+  {
+    _surfaces[i] = iArgs.surface[i];
+    _limits[i] = iArgs.limits[i];
+    _orientations[i] = iArgs.orientation[i];
+    _extrapolation[i] = iArgs.extrapolation[i];
+  }
+  _givenStarts = iArgs.startPoints;
+  _orientationMode = iArgs.startValue;
+  _curves1 = iArgs.curves1;
+  _curves2 = iArgs.curves2;
+  _params1 = iArgs.params1;
+  BuildEquation();
+}
+
+// The equation holds the supports' locks: they go with it.
+KORTriTangentFillet::~KORTriTangentFillet() = default;
+
+void KORTriTangentFillet::BuildEquation()
+{
+  _equation.reset();
+  _equation = std::make_unique<KORTriTangentFilletEquation>(_surfaces[0], &_orientations[0], _surfaces[1],
+                                                            &_orientations[1], _surfaces[2], &_orientations[2]);
+}
+
+void KORTriTangentFillet::ClearResults()
+{
+  _tracks.clear();
+  _index = -1;
+}
+
+KORMathImplicitSystem* KORTriTangentFillet::GetSystem() const { return _equation.get(); }
+
+KORMathSetOfPointsNDWithVectors* KORTriTangentFillet::GetResult() const
+{
+  KORCheckIterationPosition(_index, GetNumberOfResults(), "GetResult");
+  return new KORMathSetOfPointsNDWithVectors(*_tracks[static_cast<std::size_t>(_index)].points);
+}
+
+long KORTriTangentFillet::GetConfiguration() const
+{
+  KORCheckIterationPosition(_index, GetNumberOfResults(), "GetConfiguration");
+  return _tracks[static_cast<std::size_t>(_index)].configuration;
+}
+
+KORMathIntervalND KORTriTangentFillet::SecondDomain() const
+{
+  KORMathIntervalND second(_domain);
+  for (int i = 0; i < 3; ++i)
+    if (_extrapolation[i])
+      KORSetIntervalFromLimits(KORTriTangentMaximalLimits(_surfaces[i]), 2 * i, second);
+  return second;
+}
+
+int KORTriTangentFillet::Run()
+{
+  ClearResults();
+  _resolution = _factory->GetResolution();
+  for (int i = 0; i < 3; ++i)
+    KORSetIntervalFromLimits(_limits[i], 2 * i, _domain);
+  _domain.SetMin(6, 0.0);
+  _domain.SetMax(6, _factory->GetModelSize());
+  KORMathIntervalND second = SecondDomain();
+  const bool extensible = _extrapolation[0] || _extrapolation[1] || _extrapolation[2];
+  KORTriTangentMarchingOptions options(_domain, extensible ? &second : nullptr, _resolution);
+
+  KORMathSetOfPointsNDWithVectors starts = FindStartPoints();
+  if (starts.GetNumberOfPoints() == 0)
+    return 0;
+  HandleDegenerateStarts(starts);
+  if (starts.GetNumberOfPoints() > 0)
+    March(starts, options.list);
+  for (Track& track : _tracks)
+  {
+    if (track.configuration != 1)
+      continue;
+    for (bool atStart : {true, false})
+      if (Extend(track, atStart, options.list, second))
+        Extend(track, atStart, options.list, second);
+  }
+  _domain = second;
+  for (Track& track : _tracks)
+  {
+    const KORMathSetOfPointsNDWithVectors& points = *track.points;
+    const long last = points.GetNumberOfPoints() - 1;
+    if (_equation->GetTangentOrientation(_orientationMode, points.GetPoint(last), points.GetVector(last)) == -1)
+      track.points->AutoInvert();
+  }
+  KORTOVOutput::_std_out << "Number of solution of the implicit system : " << GetNumberOfResults()
+                         << KORTOVOutput::endl;
+  return 0;
+}
+
+void KORTriTangentFillet::HandleDegenerateStarts(KORMathSetOfPointsNDWithVectors& ioStarts)
+{
+  KORTriTangentDegenerateStart handler(_factory, _surfaces, _limits, _orientations, _extrapolation, _equation.get(),
+                                       ioStarts.GetPoint(0));
+  for (long i = 0; i < ioStarts.GetNumberOfPoints();)
+  {
+    handler.SetStartPoint(ioStarts.GetPoint(i));
+    std::unique_ptr<KORMathSetOfPointsNDWithVectors> track;
+    if (handler.Run())
+      track.reset(handler.GetTrack());
+    if (!track)
+    {
+      ++i;
+      continue;
+    }
+    ioStarts.RemovePoint(i);
+    for (long j = i; j < ioStarts.GetNumberOfPoints();)
+    {
+      if (track->IsContaining(ioStarts.GetPoint(j), _resolution))
+        ioStarts.RemovePoint(j);
+      else
+        ++j;
+    }
+    Track result;
+    result.points = std::move(track);
+    result.configuration = handler.GetDiagnostic();
+    _tracks.push_back(std::move(result));
+  }
+}
+
+void KORTriTangentFillet::March(const KORMathSetOfPointsNDWithVectors& iStarts, const KORMathAttrList& iOptions)
+{
+  long count = iStarts.GetNumberOfPoints();
+  long capacity = 0;
+  std::unique_ptr<KORMathSetOfPointsNDWithVectors*[]> results;
+  _equation->SolveMultipleSolutions(_domain, count, capacity, iStarts, results, &iOptions);
+  _tracks.reserve(_tracks.size() + static_cast<std::size_t>(std::max(count, 0L)));
+  for (long i = 0; i < count; ++i)
+  {
+    std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(results[static_cast<std::size_t>(i)]);
+    if (!track || track->GetNumberOfPoints() < 2)
+      continue;
+    Track result;
+    result.points = std::move(track);
+    _tracks.push_back(std::move(result));
+  }
+}
+
+bool KORTriTangentFillet::Extend(Track& ioTrack, bool iAtStart, const KORMathAttrList& iOptions,
+                                 KORMathIntervalND& ioSecond)
+{
+  KORMathSetOfPointsNDWithVectors& points = *ioTrack.points;
+  const long at = iAtStart ? 0 : points.GetNumberOfPoints() - 1;
+  double x[7];
+  double direction[7];
+  points.GetPoint(at, x);
+  points.GetVector(at, direction);
+  // Marching on from the start goes back along the track's tangent.
+  if (iAtStart)
+    for (double& value : direction)
+      value = -value;
+  // The supports may be extrapolated: their equations are given back meanwhile.
+  _equation.reset();
+  const KORSurLimits maximal[3] = {KORTriTangentMaximalLimits(_surfaces[0]), KORTriTangentMaximalLimits(_surfaces[1]),
+                                   KORTriTangentMaximalLimits(_surfaces[2])};
+  const KORContextExtrapolDiagnostic answer =
+    KORContextExtrapol(_factory, _surfaces[0], _limits[0], maximal[0], _surfaces[1], _limits[1], maximal[1],
+                       _surfaces[2], _limits[2], maximal[2], x, direction);
+  BuildEquation();
+  bool leaves[3] = {};
+  switch (answer)
+  {
+  case KORContextExtrapolSurface1: leaves[0] = true; break;
+  case KORContextExtrapolSurface2: leaves[1] = true; break;
+  case KORContextExtrapolSurface3: leaves[2] = true; break;
+  case KORContextExtrapolSurfaces12: leaves[0] = leaves[1] = true; break;
+  case KORContextExtrapolSurfaces13: leaves[0] = leaves[2] = true; break;
+  case KORContextExtrapolSurfaces23: leaves[1] = leaves[2] = true; break;
+  default: return false;
+  }
+  long selected = 0;
+  for (int i = 0; i < 3; ++i)
+  {
+    if (!leaves[i])
+      continue;
+    if (!_extrapolation[i])
+      return false;
+    ++selected;
+  }
+  for (int i = 0; i < 3; ++i)
+    if (leaves[i])
+      KORSetIntervalFromLimits(maximal[i], 2 * i, ioSecond);
+  KORMathAttrMultipleDomain widened(3, kTriTangentGroupSizes, 2, ioSecond);
+  KORMathAttrList options(iOptions);
+  options.AddAttribute(widened);
+  KORExtendIntervalToPoint(_domain, x);
+  KORMathSetOfPointsNDWithVectors more(7);
+  if (_equation->Solve(_domain, x, direction, more, &options) == kTriTangentUnchanged ||
+      more.GetNumberOfPoints() < 2)
+    return false;
+  for (long k = 0; k < more.GetNumberOfPoints(); ++k)
+    KORExtendIntervalToPoint(ioSecond, more.GetPoint(k));
+  if (iAtStart)
+  {
+    more.AutoInvert();
+    more.AddSet(points, 1);
+    points = more;
+  }
+  else
+    points.AddSet(more, 1);
+  return selected == 1;
+}

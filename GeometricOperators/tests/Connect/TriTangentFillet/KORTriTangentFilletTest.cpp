@@ -1,0 +1,335 @@
+#include "Connect/KORConnectComputer.h"
+#include "Connect/KORConnectIteration.h"
+#include "Connect/TriTangentFillet/KORTriTangentFilletEquation.h"
+#include "Connect/TriTangentFillet/KORTriTangentFilletInterpol.h"
+#include "Connect/TriTangentFillet/KORTriTangentFilletPieceMk2.h"
+#include "Connect/TriTangentFillet/KORTriTangentFilletTestSupport.h"
+#include "Frame/KORCurveTypeCodes.h"
+#include "Frame/KORSurfaceRepresentation.h"
+#include "Frame/KORSurfaceTypeCodes.h"
+#include "KORFilletSurface.h"
+#include "KORMacroPoint.h"
+#include "KORMathMxNFullMatrix.h"
+#include "KORPCurve.h"
+#include "KORPLine.h"
+#include "KORPointOnSurface.h"
+#include "KORTriTangentFilletInit.h"
+#include "Support/KOREquationLocks.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KORReloadedContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace
+{
+class KORTriTangentFilletTest : public ::testing::Test, public KORTriTangentScene
+{
+protected:
+  // Walls x = 0 (parameters (y, z)) and y = 0 (parameters (z, x)), the floor z = 0 (parameters
+  // (x, y)), the normals into the octant.
+  void MakeCorner(KORSurface* oSurfaces[3])
+  {
+    const KORMathVector x(1., 0., 0.);
+    const KORMathVector y(0., 1., 0.);
+    const KORMathVector z(0., 0., 1.);
+    oSurfaces[0] = Plane(KORMathPoint(0., 0., 0.), y, z, 0., 4., 0., 4.);
+    oSurfaces[1] = Plane(KORMathPoint(0., 0., 0.), x, y, 0., 4., 0., 4.);
+    oSurfaces[2] = Plane(KORMathPoint(0., 0., 0.), z, x, 0., 4., 0., 4.);
+  }
+
+  double Resolution() const { return container.Resolution(); }
+};
+
+KORMathPoint KORTriTangentAt(KORSurface* iSurface, const double* iUV)
+{
+  return KORPointAt(*iSurface, KORSurParamAt(*iSurface, iUV[0], iUV[1]));
+}
+
+// Every section of every piece: the expected centre, radius and contacts at the section's own radius
+// or place, within the tolerance (samples and the middles of their spans).
+struct KORTriTangentExpected
+{
+  KORMathPoint centre;
+  KORMathPoint contacts[3];
+};
+
+void KORExpectSections(KORConnect& iConnect, KORSurface* const iSurfaces[3],
+                       const std::function<KORTriTangentExpected(const double*)>& iExpected, double iTolerance)
+{
+  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(iConnect);
+  ASSERT_FALSE(pieces.empty());
+  for (const KORConnectPieceMk2* piece : pieces)
+  {
+    ASSERT_EQ(piece->GetDimension(), 18);
+    ASSERT_GE(piece->GetNumberOfSamples(), 2);
+    KORForEachSection(*piece, [&](const double* iSample) {
+      const KORTriTangentExpected expected = iExpected(iSample);
+      EXPECT_LT(KORSamplePoint(iSample, 13).DistanceTo(expected.centre), iTolerance) << "centre";
+      EXPECT_LT(KORSamplePoint(iSample, 7).DistanceTo(expected.contacts[0]), iTolerance) << "A";
+      for (int i = 0; i < 3; ++i)
+      {
+        const KORMathPoint contact = KORTriTangentAt(iSurfaces[i], iSample + 2 * i);
+        EXPECT_LT(contact.DistanceTo(expected.contacts[i]), iTolerance) << "contact " << i;
+        EXPECT_NEAR(contact.DistanceTo(expected.centre), iSample[6], iTolerance) << "radius at " << i;
+      }
+      // The middle contact at x2 and the second wall's at 2 on the section arc.
+      double at[3];
+      double along[3];
+      for (const auto& [x, i] : {std::pair{iSample[17], 1}, std::pair{2.0, 2}})
+      {
+        KORTriTangentArcPoint(iSample + 7, iSample + 10, iSample + 13, iSample[16], x, at, along);
+        EXPECT_LT(KORMathPoint(at[0], at[1], at[2]).DistanceTo(expected.contacts[i]), iTolerance) << "arc " << i;
+      }
+    });
+  }
+}
+} // namespace
+
+TEST_F(KORTriTangentFilletTest, TheEquationVanishesOnKnownSectionsAndItsJacobianIsItsDerivative)
+{
+  const Channel channel = MakeChannel(2., 1., 5.);
+  KORSurface* corner[3];
+  MakeCorner(corner);
+  const long up[3] = {1, 1, 1};
+  struct Case
+  {
+    const char* name;
+    KORSurface* const* surfaces;
+    const long* orientations;
+    double x[7];
+  };
+  const double r = 0.7;
+  const double s = std::sqrt(2.0);
+  const Case cases[] = {
+    {"channel", reinterpret_cast<KORSurface* const*>(channel.surfaces), channel.orientations,
+     {0.3, 0.0, 1.0, 0.3, 0.3, 0.0, 1.0}},
+    {"corner", corner, up, {s * r, r, r / s, r / s, r, s * r, r}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORTriTangentFilletEquation equation(c.surfaces[0], &c.orientations[0], c.surfaces[1], &c.orientations[1],
+                                         c.surfaces[2], &c.orientations[2]);
+    double f[6];
+    equation.Eval(c.x, f);
+    for (double value : f)
+      EXPECT_NEAR(value, 0.0, 1e-12);
+    // Off the solution: the Jacobian against central differences, the radius column free of r.
+    double x[7];
+    for (int j = 0; j < 7; ++j)
+      x[j] = c.x[j] + 0.05 * (j + 1) * (j % 2 ? -1.0 : 1.0);
+    KORMathMxNFullMatrix jacobian(6, 7);
+    equation.Eval(x, f, &jacobian);
+    const double h = 1e-6;
+    for (int j = 0; j < 7; ++j)
+    {
+      double plus[7];
+      double minus[7];
+      std::copy(x, x + 7, plus);
+      std::copy(x, x + 7, minus);
+      plus[j] += h;
+      minus[j] -= h;
+      double fp[6];
+      double fm[6];
+      equation.Eval(plus, fp);
+      equation.Eval(minus, fm);
+      for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(jacobian.GetCoef(i, j), (fp[i] - fm[i]) / (2.0 * h), 1e-6) << i << "," << j;
+    }
+    KORMathMxNFullMatrix other(6, 7);
+    x[6] += 0.3;
+    equation.Eval(x, f, &other);
+    for (int i = 0; i < 6; ++i)
+      EXPECT_NEAR(other.GetCoef(i, 6), jacobian.GetCoef(i, 6), 1e-14);
+  }
+
+  // The sense of a track in the corner: along growing r the contacts move with N2 ^ (N1 - N3).
+  KORTriTangentFilletEquation equation(corner[0], &up[0], corner[1], &up[1], corner[2], &up[2]);
+  const double* x = cases[1].x;
+  double grow[7];
+  ASSERT_EQ(equation.EvalTangent(x, grow), 0);
+  if (grow[6] < 0.0)
+    for (double& value : grow)
+      value = -value;
+  double back[7];
+  double still[7] = {};
+  for (int j = 0; j < 7; ++j)
+    back[j] = -grow[j];
+  struct Orientation
+  {
+    long mode;
+    const double* tangent;
+    long expected;
+  };
+  const Orientation orientations[] = {{1, grow, -1}, {1, back, 1},  {-1, grow, 1}, {-1, back, -1},
+                                      {0, grow, 1},  {2, back, 1}, {1, still, 1}, {-1, still, 1}};
+  for (const Orientation& o : orientations)
+    EXPECT_EQ(equation.GetTangentOrientation(o.mode, x, o.tangent), o.expected) << o.mode;
+}
+
+TEST_F(KORTriTangentFilletTest, AChannelUnderAPlaneGivesAHalfCylinderOfHalfItsWidth)
+{
+  const Channel channel = MakeChannel(2., 1., 5.);
+  const double w = channel.w;
+  const double h = channel.h;
+  KORSurface* const* surfaces = reinterpret_cast<KORSurface* const*>(channel.surfaces);
+  int32_t before[3];
+  for (int i = 0; i < 3; ++i)
+    before[i] = KORTestEquationLocks(surfaces[i]);
+  KORTriTangentTrace trace;
+  KORConnectHolder connect(CreateConnect(container.Factory(), surfaces[0], 1, surfaces[1], -1, surfaces[2], -1, BASIC));
+  double lowest = 1e9;
+  double highest = -1e9;
+  ASSERT_GE(connect->GetNumberOfPieces(), 1);
+  EXPECT_NE(trace.Text().find("Number of solution of the implicit system : "), std::string::npos);
+  KORExpectSections(
+    *connect, surfaces,
+    [&](const double* iSample) {
+      const double y = iSample[0];
+      lowest = std::min(lowest, y);
+      highest = std::max(highest, y);
+      EXPECT_NEAR(iSample[6], w / 2, Resolution());
+      EXPECT_NEAR(iSample[16], KORPI / 2, 1e-6);
+      return KORTriTangentExpected{KORMathPoint(w / 2, y, h - w / 2),
+                                   {KORMathPoint(0., y, h - w / 2), KORMathPoint(w / 2, y, h), KORMathPoint(w, y, h - w / 2)}};
+    },
+    Resolution());
+  EXPECT_NEAR(lowest, -5.0, Resolution());
+  EXPECT_NEAR(highest, 5.0, Resolution());
+
+  // The surface is the half cylinder about (w/2, y, h - w/2) from wall to wall.
+  connect->BeginningPiece();
+  ASSERT_TRUE(connect->NextPiece());
+  auto* piece = dynamic_cast<KORTriTangentFilletPieceMk2*>(connect->GetPiece());
+  ASSERT_NE(piece, nullptr);
+  KORCrvParam start;
+  KORCrvParam end;
+  long orientation = 0;
+  piece->GetSupportCurveLimits(start, end, orientation, 0);
+  KORSurface* surface = nullptr;
+  long status = 0;
+  KORGeometry* borders[4] = {};
+  piece->CreateSurface(surface, status, start, end, 0, 0x1f, borders);
+  ASSERT_NE(surface, nullptr);
+  KORSurLimits limits;
+  surface->GetLimits(limits);
+  for (double a : {0.0, 0.3, 1.0})
+    for (double b : {0.0, 0.25, 0.5, 0.75, 1.0})
+    {
+      const KORMathPoint p = KORPointAt(*surface, KORSurParam(a, b, limits));
+      EXPECT_NEAR(std::hypot(p.GetX() - w / 2, p.GetZ() - (h - w / 2)), w / 2, Resolution());
+      EXPECT_GE(p.GetZ(), h - w / 2 - Resolution());
+    }
+  for (int k : {0, 1})
+  {
+    ASSERT_NE(borders[k], nullptr);
+    const auto* border = dynamic_cast<const KORCurve*>(borders[k]);
+    ASSERT_NE(border, nullptr);
+    KORCrvParam low;
+    border->GetStartLimit(low);
+    EXPECT_NEAR(border->EvalPoint(low).GetX(), k == 0 ? 0.0 : w, Resolution());
+  }
+  const KORConnectPieceSupport* middle = piece->GetSupportRecord(1);
+  ASSERT_NE(middle->boundaryCurve, nullptr);
+  KORCrvParam low;
+  middle->boundaryCurve->GetStartLimit(low);
+  const KORMathPoint onMiddle = middle->boundaryCurve->EvalPoint(low);
+  EXPECT_NEAR(onMiddle.GetX(), w / 2, Resolution());
+  EXPECT_NEAR(onMiddle.GetZ(), h, Resolution());
+  EXPECT_EQ(piece->GetOrientation(1), 0);
+
+  connect.reset();
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(KORTestEquationLocks(surfaces[i]), before[i]);
+}
+
+TEST_F(KORTriTangentFilletTest, InACornerEverySectionLiesOnTheConeAboutTheCorner)
+{
+  KORSurface* corner[3];
+  MakeCorner(corner);
+  KORConnectHolder connect(CreateConnect(container.Factory(), corner[0], 1, corner[1], 1, corner[2], 1, BASIC));
+  const double s = std::sqrt(2.0);
+  double smallest = 1e9;
+  double largest = 0.0;
+  KORExpectSections(
+    *connect, corner,
+    [&](const double* iSample) {
+      const double r = iSample[6];
+      smallest = std::min(smallest, r);
+      largest = std::max(largest, r);
+      return KORTriTangentExpected{KORMathPoint(r / s, r / s, r),
+                                   {KORMathPoint(0., s * r, r), KORMathPoint(r / s, r / s, 0.), KORMathPoint(s * r, 0., r)}};
+    },
+    Resolution());
+  // The cone runs from the corner to the supports' far borders.
+  EXPECT_LT(smallest, 0.1);
+  EXPECT_GT(largest, 2.0);
+}
+
+TEST_F(KORTriTangentFilletTest, ABallInACylinderBetweenTwoWallsRollsIntoASphere)
+{
+  const double w = 2.0;
+  const KORMathVector y(0., 1., 0.);
+  const KORMathVector z(0., 0., 1.);
+  KORSurface* surfaces[3];
+  surfaces[0] = Plane(KORMathPoint(0., 0., 0.), y, z, -3., 3., -3., 3.);
+  surfaces[2] = Plane(KORMathPoint(w, 0., 0.), y, z, -3., 3., -3., 3.);
+  KORCylinder* tube =
+    container.Cylinder(KORMathAxis(KORMathPoint(0., 0., 0.), y, z, KORMathVector(1., 0., 0.)), w / 2);
+  surfaces[1] = tube;
+  // The contact at the bottom of the tube, whichever way its parameters run.
+  KORSurLimits tubeLimits;
+  tube->GetLimits(tubeLimits);
+  const KORMathPoint bottom(w / 2, 0., -w / 2);
+  double uv[2] = {};
+  bool found = false;
+  for (double a = 0.0; a < 2.0 * KORPI && !found; a += KORPI / 2)
+    for (const auto& [u, v] : {std::pair{a, w / 2}, std::pair{w / 2, a}})
+      if (!found && KORPointAt(*tube, KORSurParamAt(*tube, u, v)).DistanceTo(bottom) < 1e-9)
+      {
+        uv[0] = u;
+        uv[1] = v;
+        found = true;
+      }
+  ASSERT_TRUE(found);
+  const KORMathVector outward = KORMathVector(KORSurfaceNormalAt(*tube, KORSurParamAt(*tube, uv[0], uv[1])));
+  const long inside = outward.GetZ() < 0.0 ? -1 : 1;
+  KORConnectHolder connect(
+    CreateConnect(container.Factory(), surfaces[0], 1, surfaces[1], inside, surfaces[2], -1, ADVANCED));
+  KORMathSetOfPointsND start(7);
+  const double point[7] = {0., 0., uv[0], uv[1], 0., 0., w / 2};
+  start.AddPoint(point);
+  connect->SetInitPoints(start, 0, 0);
+  connect->Run();
+  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+  ASSERT_EQ(pieces.size(), 1u);
+  KORConnectPieceMk2& piece = *pieces[0];
+  EXPECT_EQ(piece.GetConfiguration(), 64);
+  const KORMathPoint centre(w / 2, 0., 0.);
+  KORForEachSection(piece, [&](const double* iSample) {
+    EXPECT_NEAR(iSample[6], w / 2, Resolution());
+    EXPECT_LT(KORSamplePoint(iSample, 13).DistanceTo(centre), Resolution());
+    EXPECT_LT(KORTriTangentAt(surfaces[0], iSample).DistanceTo(KORMathPoint(0., 0., 0.)), Resolution());
+    EXPECT_LT(KORTriTangentAt(surfaces[2], iSample + 4).DistanceTo(KORMathPoint(w, 0., 0.)), Resolution());
+    EXPECT_NEAR(KORTriTangentAt(surfaces[1], iSample + 2).DistanceTo(centre), w / 2, Resolution());
+  });
+  for (long k : {0L, 2L})
+  {
+    KORGeometry* curve = nullptr;
+    long orientation = 0;
+    piece.GetSupportCurve(k, curve, orientation);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_NE(dynamic_cast<KORMacroPoint*>(curve), nullptr) << k;
+  }
+  const KORFilletPieceSurface made = KORCreateWholeSurface(piece, 1);
+  ASSERT_NE(made.surface, nullptr);
+  EXPECT_TRUE(KORRepresentationOf(made.surface)->IsATypeOf(KORSurfaceTypeCode::Sphere));
+  KORSurLimits limits;
+  made.surface->GetLimits(limits);
+  for (double a : {0.1, 0.5, 0.9})
+    for (double b : {0.1, 0.5, 0.9})
+      EXPECT_NEAR(KORPointAt(*made.surface, KORSurParam(a, b, limits)).DistanceTo(centre), w / 2, Resolution());
+}
