@@ -2,6 +2,7 @@
 #include "Connect/KORConnectIteration.h"
 #include "Connect/TriTangentFillet/KORTriTangentFilletEquation.h"
 #include "Connect/TriTangentFillet/KORTriTangentFilletInterpol.h"
+#include "Connect/TriTangentFillet/KORTriTangentFilletMakers.h"
 #include "Connect/TriTangentFillet/KORTriTangentFilletPieceMk2.h"
 #include "Connect/TriTangentFillet/KORTriTangentFilletTestSupport.h"
 #include "Frame/KORCurveTypeCodes.h"
@@ -9,6 +10,7 @@
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORFilletSurface.h"
 #include "KORMacroPoint.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORPCurve.h"
 #include "KORPLine.h"
@@ -332,4 +334,204 @@ TEST_F(KORTriTangentFilletTest, ABallInACylinderBetweenTwoWallsRollsIntoASphere)
   for (double a : {0.1, 0.5, 0.9})
     for (double b : {0.1, 0.5, 0.9})
       EXPECT_NEAR(KORPointAt(*made.surface, KORSurParam(a, b, limits)).DistanceTo(centre), w / 2, Resolution());
+}
+
+namespace
+{
+// A p-line of a support between two parameters, and the parameter on it at a global (u, v).
+KORPLine* KORTriTangentLine(KORGeoFactory* iFactory, KORSurface* iSurface, double iU0, double iV0, double iU1, double iV1)
+{
+  return iFactory->CreatePLine(KORSurParamAt(*iSurface, iU0, iV0), KORSurParamAt(*iSurface, iU1, iV1), iSurface);
+}
+
+KORCrvParam KORTriTangentParamOn(const KORPCurve* iCurve, double iU, double iV)
+{
+  KORCrvParam param;
+  iCurve->GetParamFromUV(KORSurParamAt(*iCurve->GetSurface(), iU, iV), param);
+  return param;
+}
+} // namespace
+
+TEST_F(KORTriTangentFilletTest, TheStartOperatorSolvesTheSectionBetweenTheEdgesOfTheMiddle)
+{
+  const Channel channel = MakeChannel(2., 1., 5.);
+  const double w = channel.w;
+  const double h = channel.h;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* const* surfaces = reinterpret_cast<KORSurface* const*>(channel.surfaces);
+  // The edges of the middle: wall 1 and the middle at x = 0, the middle and wall 2 at x = w.
+  const KORPCurve* curves[4] = {KORTriTangentLine(factory, surfaces[0], -5., h, 5., h),
+                                KORTriTangentLine(factory, surfaces[1], 0., -5., 0., 5.),
+                                KORTriTangentLine(factory, surfaces[1], w, -5., w, 5.),
+                                KORTriTangentLine(factory, surfaces[2], -5., h, 5., h)};
+  const double y = 0.3;
+  const KORCrvParam params[4] = {KORTriTangentParamOn(curves[0], y, h), KORTriTangentParamOn(curves[1], 0., y),
+                                 KORTriTangentParamOn(curves[2], w, y), KORTriTangentParamOn(curves[3], y, h)};
+  KORSurLimits limits[3];
+  for (int i = 0; i < 3; ++i)
+    surfaces[i]->GetLimits(limits[i]);
+  int32_t before[3];
+  for (int i = 0; i < 3; ++i)
+    before[i] = KORTestEquationLocks(surfaces[i]);
+
+  KORTriTangentFilletInit* waiting =
+    CreateConnectTriTangent(factory, curves, params, limits, channel.orientations, ADVANCED);
+  EXPECT_EQ(waiting->GetDiagnostic(), 0);
+  EXPECT_EQ(waiting->GetPointOnSurface(surfaces[0]), nullptr);
+  Remove(waiting);
+
+  KORTriTangentFilletInit* init = CreateConnectTriTangent(factory, curves, params, limits, channel.orientations, BASIC);
+  ASSERT_EQ(init->GetDiagnostic(), 1);
+  EXPECT_NEAR(init->GetRadius(), w / 2, 1e-9);
+  EXPECT_LT(init->GetCentre().DistanceTo(KORMathPoint(w / 2, y, h - w / 2)), 1e-9);
+  const KORMathPoint contacts[3] = {KORMathPoint(0., y, h - w / 2), KORMathPoint(w / 2, y, h),
+                                    KORMathPoint(w, y, h - w / 2)};
+  const KORMathVector normals[3] = {KORMathVector(1., 0., 0.), KORMathVector(0., 0., -1.), KORMathVector(-1., 0., 0.)};
+  double start[7];
+  init->GetStartPoint(start);
+  EXPECT_NEAR(start[6], w / 2, 1e-9);
+  for (int i = 0; i < 3; ++i)
+  {
+    EXPECT_LT(init->GetContact(i).DistanceTo(contacts[i]), 1e-9) << i;
+    EXPECT_LT((KORMathVector(init->GetNormal(i)) - normals[i]).Norm(), 1e-9) << i;
+    EXPECT_LT(KORTriTangentAt(surfaces[i], start + 2 * i).DistanceTo(contacts[i]), 1e-9) << i;
+  }
+  // Any surface but the first two answers the third's contact.
+  const KORSurParam third = init->GetSurfaceParam(nullptr);
+  EXPECT_LT(KORPointAt(*surfaces[2], third).DistanceTo(contacts[2]), 1e-9);
+  KORPointOnSurface* point = init->GetPointOnSurface(surfaces[1]);
+  ASSERT_NE(point, nullptr);
+  EXPECT_LT(KORPointAt(*surfaces[1], point->GetParam()).DistanceTo(contacts[1]), 1e-9);
+  // Both middle points on one edge: no room for a section.
+  const KORPCurve* pinched[4] = {curves[0], curves[1], curves[1], curves[3]};
+  const KORCrvParam pinchedParams[4] = {params[0], params[1], params[1], params[3]};
+  init->SetPCurveAndParam(pinched, pinchedParams);
+  init->Run();
+  EXPECT_EQ(init->GetDiagnostic(), 0);
+  Remove(init);
+  Remove(static_cast<KORTriTangentFilletInit*>(nullptr));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(KORTestEquationLocks(surfaces[i]), before[i]) << i;
+
+  const KORRaised noCurve{"KORGeoOpeInputError", 0x2000b, {"KORTriTangentFilletInit", "KORPCurve"}};
+  for (int missing = 0; missing < 4; ++missing)
+  {
+    const KORPCurve* holed[4] = {curves[0], curves[1], curves[2], curves[3]};
+    holed[missing] = nullptr;
+    EXPECT_EQ(KORRaisedBy([&] { CreateConnectTriTangent(factory, holed, params, limits, channel.orientations, BASIC); }),
+              noCurve)
+      << missing;
+  }
+  EXPECT_EQ(KORRaisedBy([&] { CreateConnectTriTangent(nullptr, curves, params, limits, channel.orientations, BASIC); }),
+            (KORRaised{"KORGeoOpeInputError", 0x2000b, {"KORTriTangentFilletInit", "KORGeoFactory"}}));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(KORTestEquationLocks(surfaces[i]), before[i]) << i;
+}
+
+TEST_F(KORTriTangentFilletTest, WithoutAStartTheComputerMakesNoTrackAndWritesNothing)
+{
+  Channel channel = MakeChannel(2., 1., 5.);
+  KORGeoFactory* implicitFactory = container.Factory()->GetImplicitGeoFactory();
+  const long lines = KORTestCountOf(implicitFactory, KORCurveTypeCode::PLine);
+  int32_t before[3];
+  for (int i = 0; i < 3; ++i)
+    before[i] = KORTestEquationLocks(channel.surfaces[i]);
+  // The centre above the middle would put the wall contacts above their limits.
+  KORTriSurComputerArgs args;
+  args.factory = container.Factory();
+  for (int i = 0; i < 3; ++i)
+  {
+    args.surface[i] = channel.surfaces[i];
+    channel.surfaces[i]->GetLimits(args.limits[i]);
+    args.orientation[i] = i == 1 ? 1 : channel.orientations[i];
+  }
+  {
+    std::unique_ptr<KORConnectComputer> computer(KORMakeTriTangentFilletComputer(args));
+    KORTriTangentTrace trace;
+    EXPECT_EQ(computer->Run(), 0);
+    EXPECT_EQ(trace.Text(), "");
+    EXPECT_EQ(computer->GetNumberOfResults(), 0);
+    computer->Beginning();
+    EXPECT_FALSE(computer->Next());
+    EXPECT_EQ(KORRaisedBy([&] { delete computer->GetResult(); }),
+              (KORRaised{"KORGeoOpeInputError", 0x20005, {"Beginning and Next", "GetResult"}}));
+    EXPECT_EQ(KORRaisedBy([&] { computer->GetConfiguration(); }),
+              (KORRaised{"KORGeoOpeInputError", 0x20005, {"Beginning and Next", "GetConfiguration"}}));
+    // The iso-line the search moved from support to support is gone, whatever it found.
+    EXPECT_EQ(KORTestCountOf(implicitFactory, KORCurveTypeCode::PLine), lines);
+  }
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(KORTestEquationLocks(channel.surfaces[i]), before[i]) << i;
+}
+
+TEST_F(KORTriTangentFilletTest, AStartOnAPCurveOfTheMiddleIsReportedOntoTheSection)
+{
+  const Channel channel = MakeChannel(2., 1., 5.);
+  const double w = channel.w;
+  const double h = channel.h;
+  KORSurface* const* surfaces = reinterpret_cast<KORSurface* const*>(channel.surfaces);
+  KORConnectHolder connect(CreateConnect(container.Factory(), surfaces[0], 1, surfaces[1], -1, surfaces[2], -1, ADVANCED));
+  // Across the middle at y = 0.5, from a guess off the section.
+  KORPLine* across = KORTriTangentLine(container.Factory(), surfaces[1], 0., 0.5, w, 0.5);
+  double point[7] = {0.4, 0.2, 0.3, 0.5, 0.6, -0.2, 0.8};
+  double param = KORTriTangentParamOn(across, 0.3, 0.5).GetParam();
+  KORBoolean out = 2;
+  ASSERT_TRUE(connect->ReportInit(across, 1, point, &param, &out));
+  EXPECT_NEAR(point[6], w / 2, 1e-9);
+  const KORMathPoint contacts[3] = {KORMathPoint(0., 0.5, h - w / 2), KORMathPoint(w / 2, 0.5, h),
+                                    KORMathPoint(w, 0.5, h - w / 2)};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_LT(KORTriTangentAt(surfaces[i], point + 2 * i).DistanceTo(contacts[i]), 1e-9) << i;
+  EXPECT_NEAR(param, KORTriTangentParamOn(across, w / 2, 0.5).GetParam(), 1e-9);
+  EXPECT_FALSE(out);
+}
+
+TEST_F(KORTriTangentFilletTest, TheSurfaceItsBordersAndSupportCurvesSurviveSaveAndLoad)
+{
+  const Channel channel = MakeChannel(2., 1., 5.);
+  KORSurface* const* surfaces = reinterpret_cast<KORSurface* const*>(channel.surfaces);
+  KORConnectHolder connect(CreateConnect(container.Factory(), surfaces[0], 1, surfaces[1], -1, surfaces[2], -1, BASIC));
+  connect->BeginningPiece();
+  ASSERT_TRUE(connect->NextPiece());
+  auto* piece = dynamic_cast<KORTriTangentFilletPieceMk2*>(connect->GetPiece());
+  ASSERT_NE(piece, nullptr);
+  KORCrvParam start;
+  KORCrvParam end;
+  long orientation = 0;
+  piece->GetSupportCurveLimits(start, end, orientation, 0);
+  KORSurface* surface = nullptr;
+  long status = 0;
+  KORGeometry* borders[4] = {};
+  piece->CreateSurface(surface, status, start, end, 0, 0x1f, borders);
+  ASSERT_NE(surface, nullptr);
+  std::vector<const KORGeometry*> made(borders, borders + 4);
+  for (long k = 0; k < 3; ++k)
+  {
+    KORGeometry* curve = nullptr;
+    piece->GetSupportCurve(k, curve, orientation);
+    made.push_back(curve);
+    made.push_back(piece->GetSupportRecord(k)->pcurve);
+  }
+  made.push_back(piece->GetSupportRecord(1)->boundaryCurve);
+
+  const KORReloadedContainer reloaded(container.Factory());
+  ASSERT_NE(reloaded.Factory(), nullptr);
+  const auto* copy = reloaded.Find<KORFilletSurface>(surface);
+  ASSERT_NE(copy, nullptr);
+  KORSurLimits limits;
+  surface->GetLimits(limits);
+  for (double a : {0.2, 0.7})
+    for (double b : {0.1, 0.5, 0.9})
+    {
+      const KORSurParam at(a, b, limits);
+      EXPECT_LT(KORPointAt(*copy, KORSurParamAt(*copy, at.GetParamU(), at.GetParamV())).DistanceTo(KORPointAt(*surface, at)),
+                container.Resolution());
+    }
+  for (const KORGeometry* curve : made)
+  {
+    ASSERT_NE(curve, nullptr);
+    const auto* back = reloaded.Find<KORGeometry>(curve);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(std::string(back->IsA()), std::string(curve->IsA()));
+  }
 }
