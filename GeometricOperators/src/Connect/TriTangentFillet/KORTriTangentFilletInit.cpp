@@ -1,5 +1,6 @@
 #include "KORTriTangentFilletInit.h"
 
+#include "Connect/KORConnectEvaluation.h"
 #include "Connect/KORConnectMarchingUtilities.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
@@ -76,11 +77,11 @@ void KORTriTangentFilletInit::Run()
   const double resolution = _factory->GetResolution();
   KORSurParam onCurves[4];
   for (int i = 0; i < 4; ++i)
-    onCurves[i] = _curves[i]->EvalPointUV(_params[i]);
-  const KORMathPoint p1 = _surfaces[0]->EvalPoint(onCurves[0]);
-  const KORMathPoint q1 = _surfaces[1]->EvalPoint(onCurves[1]);
-  const KORMathPoint q2 = _surfaces[1]->EvalPoint(onCurves[2]);
-  const KORMathPoint p3 = _surfaces[2]->EvalPoint(onCurves[3]);
+    _curves[i]->EvalUV(_params[i], KORCrvEvalCommand::EvalPoint, &onCurves[i], nullptr, nullptr, nullptr);
+  const KORMathPoint p1 = KORPointAt(*_surfaces[0], onCurves[0]);
+  const KORMathPoint q1 = KORPointAt(*_surfaces[1], onCurves[1]);
+  const KORMathPoint q2 = KORPointAt(*_surfaces[1], onCurves[2]);
+  const KORMathPoint p3 = KORPointAt(*_surfaces[2], onCurves[3]);
   _contacts[0] = p1;
   _contacts[1] = q1;
   _contacts[2] = p3;
@@ -111,10 +112,10 @@ void KORTriTangentFilletInit::Run()
       for (int i = 0; i < 3; ++i)
       {
         _solution[i] = KORSurParam(x[2 * i], x[2 * i + 1], onCurves[i == 2 ? 3 : i]);
-        _normals[i] = _surfaces[i]->EvalNormal(_solution[i]);
+        _normals[i] = KORSurfaceNormalAt(*_surfaces[i], _solution[i]);
         if (_orientations[i] < 0)
           _normals[i] = -_normals[i];
-        _contacts[i] = _surfaces[i]->EvalPoint(_solution[i]);
+        _contacts[i] = KORPointAt(*_surfaces[i], _solution[i]);
       }
       _radius = x[6];
       for (int j = 0; j < 7; ++j)

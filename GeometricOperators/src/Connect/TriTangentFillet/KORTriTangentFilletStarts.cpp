@@ -1,5 +1,6 @@
 #include "KORTriTangentFillet.h"
 
+#include "Connect/KORConnectEvaluation.h"
 #include "Frame/KORCreateDistance.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORDistanceMinPtCrv.h"
@@ -89,7 +90,7 @@ bool KORTriTangentFillet::StartsFromEdges(KORMathSetOfPointsNDWithVectors& oStar
     KORCrvParam params[4];
     first->GetEquivalentPoint(edgeParam, first, curves[0], params[0], 1);
     first->GetEquivalentPoint(edgeParam, first, curves[1], params[1], 1);
-    const KORMathPoint onFirst = first->EvalPoint(edgeParam);
+    const KORMathPoint onFirst = KORPointAt(*first, edgeParam);
     for (long j = 0; j < kTriTangentMaxEdges && _curves2[j]; ++j)
     {
       const KOREdgeCurve* second = KORTriTangentEdge(_curves2[j]);

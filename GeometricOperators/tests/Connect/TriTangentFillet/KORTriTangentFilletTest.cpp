@@ -15,6 +15,7 @@
 #include "KORPCurve.h"
 #include "KORPLine.h"
 #include "KORPointOnSurface.h"
+#include "KORSimCurve.h"
 #include "KORTriTangentFilletInit.h"
 #include "Support/KOREquationLocks.h"
 #include "Support/KOROperatorErrorCheck.h"
@@ -232,13 +233,13 @@ TEST_F(KORTriTangentFilletTest, AChannelUnderAPlaneGivesAHalfCylinderOfHalfItsWi
     ASSERT_NE(border, nullptr);
     KORCrvParam low;
     border->GetStartLimit(low);
-    EXPECT_NEAR(border->EvalPoint(low).GetX(), k == 0 ? 0.0 : w, Resolution());
+    EXPECT_NEAR(KORPointAt(*border, low).GetX(), k == 0 ? 0.0 : w, Resolution());
   }
   const KORConnectPieceSupport* middle = piece->GetSupportRecord(1);
   ASSERT_NE(middle->boundaryCurve, nullptr);
   KORCrvParam low;
   middle->boundaryCurve->GetStartLimit(low);
-  const KORMathPoint onMiddle = middle->boundaryCurve->EvalPoint(low);
+  const KORMathPoint onMiddle = KORPointAt(*middle->boundaryCurve, low);
   EXPECT_NEAR(onMiddle.GetX(), w / 2, Resolution());
   EXPECT_NEAR(onMiddle.GetZ(), h, Resolution());
   EXPECT_EQ(piece->GetOrientation(1), 0);
@@ -401,7 +402,9 @@ TEST_F(KORTriTangentFilletTest, TheStartOperatorSolvesTheSectionBetweenTheEdgesO
   EXPECT_LT(KORPointAt(*surfaces[2], third).DistanceTo(contacts[2]), 1e-9);
   KORPointOnSurface* point = init->GetPointOnSurface(surfaces[1]);
   ASSERT_NE(point, nullptr);
-  EXPECT_LT(KORPointAt(*surfaces[1], point->GetParam()).DistanceTo(contacts[1]), 1e-9);
+  KORSurParam onPoint;
+  point->GetParam(onPoint);
+  EXPECT_LT(KORPointAt(*surfaces[1], onPoint).DistanceTo(contacts[1]), 1e-9);
   // Both middle points on one edge: no room for a section.
   const KORPCurve* pinched[4] = {curves[0], curves[1], curves[1], curves[3]};
   const KORCrvParam pinchedParams[4] = {params[0], params[1], params[1], params[3]};
@@ -534,4 +537,42 @@ TEST_F(KORTriTangentFilletTest, TheSurfaceItsBordersAndSupportCurvesSurviveSaveA
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(std::string(back->IsA()), std::string(curve->IsA()));
   }
+}
+
+// The edges bounding the middle give the starts; a pair with no section between its edges only
+// leaves its trace.
+TEST_F(KORTriTangentFilletTest, TheEdgesBoundingTheMiddleGiveTheStarts)
+{
+  const Channel channel = MakeChannel(2., 1., 5.);
+  const double w = channel.w;
+  const double h = channel.h;
+  KORGeoFactory* factory = container.Factory();
+  KORSurface* const* surfaces = reinterpret_cast<KORSurface* const*>(channel.surfaces);
+  auto edge = [&](KORSurface* iWall, double iX, double iY0, double iY1) -> KORCurve* {
+    KORSimCurve* made = factory->CreateSimCurve(KORTriTangentLine(factory, iWall, iY0, h, iY1, h));
+    made->Append(KORTriTangentLine(factory, surfaces[1], iX, iY0, iX, iY1));
+    return made;
+  };
+  KORCurve* first[1] = {edge(surfaces[0], 0., -5., 5.)};
+  // The second edge of the second list lies far beyond the supports' limits.
+  KORCurve* second[2] = {edge(surfaces[2], w, -5., 5.), edge(surfaces[2], w, 20., 21.)};
+  KORCrvLimits firstLimits[1];
+  KORCrvLimits secondLimits[2];
+  first[0]->GetLimits(firstLimits[0]);
+  for (int j = 0; j < 2; ++j)
+    second[j]->GetLimits(secondLimits[j]);
+  KORConnectHolder connect(CreateConnect(factory, surfaces[0], 1, surfaces[1], -1, surfaces[2], -1, ADVANCED));
+  connect->SetCommonCurves(1, 2, first, second, firstLimits, secondLimits);
+  KORTriTangentTrace trace;
+  connect->Run();
+  EXPECT_NE(trace.Text().find("Attention : pas d'init trouvee pour le couple : 0,1.\n"), std::string::npos);
+  EXPECT_EQ(trace.Text().find("couple : 0,0."), std::string::npos);
+  KORExpectSections(
+    *connect, surfaces,
+    [&](const double* iSample) {
+      const double y = iSample[0];
+      return KORTriTangentExpected{KORMathPoint(w / 2, y, h - w / 2),
+                                   {KORMathPoint(0., y, h - w / 2), KORMathPoint(w / 2, y, h), KORMathPoint(w, y, h - w / 2)}};
+    },
+    Resolution());
 }
