@@ -1,6 +1,7 @@
 #include "KORTriTangentFilletPieceMk2.h"
 
 #include "Connect/KORConnectComputer.h"
+#include "Connect/KORConnectConfusionPairs.h"
 #include "Connect/KORConnectEvaluation.h"
 #include "Connect/KORConnectMarchingUtilities.h"
 #include "Connect/KORFilletSupportEquation.h"
@@ -13,6 +14,7 @@
 #include "KORMathConstants.h"
 #include "KORMathSetOfLongs.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORMergedCurve.h"
 #include "KORPCurve.h"
 #include "KORPLine.h"
 #include "KORPSpline.h"
@@ -240,7 +242,9 @@ void KORTriTangentFilletPieceMk2::LinkBorder(long iSupport, const KORCrvParam& i
   auto* pcurve = record->pcurve && record->pcurve->IsATypeOf(KORCurveTypeCode::PCurve)
                    ? dynamic_cast<KORPCurve*>(record->pcurve)
                    : nullptr;
-  if (!pcurve)
+  auto* merged = dynamic_cast<KORMergedCurve*>(record->supportCurve);
+  KORCurve* border = record->boundaryCurve;
+  if (!pcurve || !merged || !border)
     return;
   KORCrvParam w = iStart;
   KORCrvParam f = iEnd;
@@ -261,7 +265,34 @@ void KORTriTangentFilletPieceMk2::LinkBorder(long iSupport, const KORCrvParam& i
   KORCrvParam high;
   pcurve->CreateParam(w.GetParam(), low);
   pcurve->CreateParam(f.GetParam(), high);
-  pcurve->SetLimits(KORCrvLimits(low, high, KORVerifyOrder));
+  const KORCrvLimits limits(low, high, KORVerifyOrder);
+  pcurve->SetLimits(limits);
+  KORCrvParam mergedLow;
+  KORCrvParam mergedHigh;
+  merged->GetEquivalentPoint(low, pcurve, merged, mergedLow, 0);
+  merged->GetEquivalentPoint(high, pcurve, merged, mergedHigh, 0);
+  merged->SetLimits(KORCrvLimits(mergedLow, mergedHigh, KORVerifyOrder));
+
+  KORCrvLimits borderLimits;
+  border->GetLimits(borderLimits);
+  KORCrvParam borderEnds[2];
+  borderLimits.GetExtremities(borderEnds[0], borderEnds[1]);
+  KORMathSetOfPointsND pairs(2);
+  if (pcurve->IsATypeOf(KORCurveTypeCode::PSpline) &&
+      KORRepresentationOf(_surface)->IsATypeOf(KORSurfaceTypeCode::GenericFillet))
+  {
+    const double couples[4] = {low.GetParam(), borderEnds[0].GetParam(), high.GetParam(), borderEnds[1].GetParam()};
+    pairs.AddPoint(couples);
+    pairs.AddPoint(couples + 2);
+  }
+  else
+  {
+    // The border runs the other way when it starts at the support curve's end.
+    if (KORPointAt(*border, borderEnds[0]).DistanceTo(KORPointAt(*pcurve, high)) <= KOREpsg)
+      std::swap(borderEnds[0], borderEnds[1]);
+    pairs = KORConfusedParameterPairs(_factory, pcurve, low, high, border, borderEnds[0], borderEnds[1], true);
+  }
+  merged->Set(pcurve, limits, border, borderLimits, pairs, _factory->GetResolution());
 }
 
 KORCurve* KORTriTangentFilletPieceMk2::CreateMiddleContact(const KORCrvParam& iStart, const KORCrvParam& iEnd,
