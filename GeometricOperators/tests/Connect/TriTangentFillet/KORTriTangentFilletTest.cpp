@@ -1,6 +1,7 @@
 #include "Connect/KORConnectComputer.h"
 #include "Connect/KORConnectIteration.h"
 #include "Connect/TriTangentFillet/KORTriTangentFilletEquation.h"
+#include "Connect/TriTangentFillet/KORTriTangentFilletInitSystem.h"
 #include "Connect/TriTangentFillet/KORTriTangentFilletInterpol.h"
 #include "Connect/TriTangentFillet/KORTriTangentFilletMakers.h"
 #include "Connect/TriTangentFillet/KORTriTangentFilletPieceMk2.h"
@@ -575,4 +576,103 @@ TEST_F(KORTriTangentFilletTest, TheEdgesBoundingTheMiddleGiveTheStarts)
                                    {KORMathPoint(0., y, h - w / 2), KORMathPoint(w / 2, y, h), KORMathPoint(w, y, h - w / 2)}};
     },
     Resolution());
+}
+
+// The start value chooses the way every track runs: against N2 ^ (N1 - N3) for 1, along it for -1.
+TEST_F(KORTriTangentFilletTest, TheStartValueOrientsTheTracks)
+{
+  KORSurface* corner[3];
+  MakeCorner(corner);
+  const double r = 1.0;
+  const double s = std::sqrt(2.0);
+  const double point[7] = {s * r, r, r / s, r / s, r, s * r, r};
+  KORMathSetOfPointsND start(7);
+  start.AddPoint(point);
+  for (long mode : {1L, -1L})
+  {
+    SCOPED_TRACE(mode);
+    KORConnectHolder connect(CreateConnect(container.Factory(), corner[0], 1, corner[1], 1, corner[2], 1, ADVANCED));
+    connect->SetInitPoints(start, mode, 0);
+    connect->Run();
+    const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+    ASSERT_EQ(pieces.size(), 1u);
+    const KORMathSetOfPointsND& samples = pieces[0]->GetTrackPoints();
+    const double first = samples.GetPoint(0)[6];
+    const double last = samples.GetPoint(samples.GetNumberOfPoints() - 1)[6];
+    // The contacts move along N2 ^ (N1 - N3) = (1, 1, 0) as the radius grows.
+    EXPECT_EQ(last > first, mode == -1);
+    EXPECT_GT(std::abs(last - first), 1.0);
+  }
+}
+
+// The start system on a p-curve finds the one section whose contact lies on it, within the absolute
+// radii [0, 10000], and gives back every lock it took.
+TEST_F(KORTriTangentFilletTest, TheStartSystemOnAPCurveFindsOneSectionAndGivesBackItsLocks)
+{
+  struct Case
+  {
+    const char* name;
+    double w;
+    long found;
+  };
+  for (const Case& c : {Case{"narrow", 2.0, 1}, Case{"wider than the largest radius", 30000.0, 0}})
+  {
+    SCOPED_TRACE(c.name);
+    const Channel channel = MakeChannel(c.w, 1., 5.);
+    KORSurface* const* surfaces = reinterpret_cast<KORSurface* const*>(channel.surfaces);
+    int32_t before[3];
+    KORSurLimits limits[3];
+    for (int i = 0; i < 3; ++i)
+    {
+      before[i] = KORTestEquationLocks(surfaces[i]);
+      surfaces[i]->GetLimits(limits[i]);
+    }
+    // Down wall 1 at y = 0.5, then across the middle at y = -1.
+    KORPLine* down = KORTriTangentLine(container.Factory(), surfaces[0], 0.5, 1., 0.5, 1. - 3. * c.w);
+    KORPLine* across = KORTriTangentLine(container.Factory(), surfaces[1], 0., -1., c.w, -1.);
+    {
+      KORTriSurInitArgs args;
+      for (int i = 0; i < 3; ++i)
+      {
+        args.surface[i] = surfaces[i];
+        args.limits[i] = limits[i];
+        args.orientation[i] = channel.orientations[i];
+      }
+      args.pcurve = down;
+      down->GetLimits(args.curveLimits);
+      args.which = 0;
+      std::unique_ptr<KORConnectInit> system(KORMakeTriTangentFilletInitSystem(args));
+      for (int run = 0; run < 2; ++run)
+      {
+        system->Run();
+        ASSERT_EQ(system->GetNumberOfInits(), c.found);
+      }
+      if (c.found)
+      {
+        double x[6];
+        system->Beginning();
+        ASSERT_TRUE(system->Next());
+        system->GetInitPoint(x);
+        EXPECT_NEAR(x[0], KORTriTangentParamOn(down, 0.5, 1. - c.w / 2).GetParam(), 1e-9);
+        EXPECT_NEAR(x[1], c.w / 2, 1e-9);
+        EXPECT_NEAR(x[2], 0.5, 1e-9);
+        EXPECT_NEAR(x[3], 0.5, 1e-9);
+        EXPECT_NEAR(x[5], c.w / 2, 1e-9);
+        auto* onCurve = dynamic_cast<KORTriTangentFilletInitSystem*>(system.get());
+        ASSERT_NE(onCurve, nullptr);
+        KORCrvLimits acrossLimits;
+        across->GetLimits(acrossLimits);
+        onCurve->SetPCurve(across, acrossLimits, 1);
+        system->Run();
+        ASSERT_EQ(system->GetNumberOfInits(), 1);
+        system->Beginning();
+        ASSERT_TRUE(system->Next());
+        system->GetInitPoint(x);
+        EXPECT_NEAR(x[2], KORTriTangentParamOn(across, c.w / 2, -1.).GetParam(), 1e-9);
+        EXPECT_NEAR(x[0], -1., 1e-9);
+      }
+    }
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(KORTestEquationLocks(surfaces[i]), before[i]) << i;
+  }
 }
