@@ -9,6 +9,7 @@
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
+#include "KORChildProcess.h"
 #include "KORFilletSurface.h"
 #include "KORMacroPoint.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
@@ -675,4 +676,19 @@ TEST_F(KORTriTangentFilletTest, TheStartSystemOnAPCurveFindsOneSectionAndGivesBa
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(KORTestEquationLocks(surfaces[i]), before[i]) << i;
   }
+}
+
+// With the debug switches set when the library loads, the three contacts of every section are drawn in
+// the implicit factory: the caller's container gets no point of them.
+TEST(KORTriTangentFilletDebugTest, DebugDrawingsStayOutOfTheContainer)
+{
+  const KORTestEnvironment switches{{"KORConnectMarchingDebug", "1"}, {"KORConnectInterpolDebug", "1"}};
+  KOR_TEST_IN_CHILD_PROCESS();
+  KORTriTangentScene scene;
+  const KORTriTangentScene::Channel channel = scene.MakeChannel(2., 1., 5.);
+  KORGeoFactory* factory = scene.container.Factory();
+  KORConnectHolder connect(CreateConnect(factory, channel.surfaces[0], 1, channel.surfaces[1], -1, channel.surfaces[2],
+                                         -1, BASIC));
+  ASSERT_GE(connect->GetNumberOfPieces(), 1);
+  EXPECT_EQ(KORTestCountOf(factory, KORCurveTypeCode::Point), 0);
 }
