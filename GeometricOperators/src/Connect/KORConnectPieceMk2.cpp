@@ -58,7 +58,7 @@ void KORConnectPieceMk2::SetComputer(KORConnectComputer* iComputer)
   _configuration = iComputer ? iComputer->GetConfiguration() : 0;
 }
 
-void KORConnectPieceMk2::CoveringSampleSets(KORMathSetOfPointsND oSets[4]) const
+long KORConnectPieceMk2::CoveringSampleSets(KORMathSetOfPointsND oSets[4]) const
 {
   const long n = GetNumberOfSamples();
   const double* t = _parameters.GetPoints();
@@ -75,6 +75,7 @@ void KORConnectPieceMk2::CoveringSampleSets(KORMathSetOfPointsND oSets[4]) const
     for (long i = first; i <= last; ++i)
       oSets[k].AddPoint(sets[k]->GetPoint(i));
   }
+  return first;
 }
 
 bool KORConnectPieceMk2::GetLimitsOnTrack(double& oLower, double& oUpper) const

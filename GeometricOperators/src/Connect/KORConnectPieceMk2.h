@@ -89,6 +89,9 @@ public:
   const KORConnectPieceSupport* GetSupportRecord(long iSupport) const;
   // Whether the piece's range of track parameters is set, and the range.
   bool GetLimitsOnTrack(double& oLower, double& oUpper) const;
+  // Copies of the four sample sets (parameters, points, first and second derivatives) over the samples
+  // that cover the piece's range of track parameters; answers the first of them.
+  long CoveringSampleSets(KORMathSetOfPointsND oSets[4]) const;
 
 protected:
   // The four sample sets, empty, with room for iCount samples.
@@ -119,8 +122,6 @@ protected:
   void TrackCoordinates(long iSupport, long& oU, long& oV) const;
   // The first coordinate of a surface support's 3D contact point in a sample.
   virtual long ContactCoordinate(long iSupport) const;
-  // Copies of the four sample sets over the samples that cover the piece's range of track parameters.
-  void CoveringSampleSets(KORMathSetOfPointsND oSets[4]) const;
   // How many entries of the operator's support index table the piece keeps.
   virtual long SupportIndexTableSize() const { return 2; }
   // Whether the support curves are still to be built before GetSupportCurve answers.

@@ -44,7 +44,7 @@ KORConnectPieceSurSurMk2::~KORConnectPieceSurSurMk2() = default;
 void KORConnectPieceSurSurMk2::GetSupportCurveLimits(KORCrvParam& oStart, KORCrvParam& oEnd, long& oOrientation,
                                                      long iSupport)
 {
-  if (iSupport != 0 && iSupport != 1)
+  if (iSupport < 0 || iSupport > 2 || !Record(iSupport))
   {
     KORConnectPieceMk2::GetSupportCurveLimits(oStart, oEnd, oOrientation, iSupport);
     return;

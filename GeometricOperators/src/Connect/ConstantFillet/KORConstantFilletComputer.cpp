@@ -2,6 +2,7 @@
 
 #include "Connect/KORConnectEvaluation.h"
 #include "Connect/KORConnectIteration.h"
+#include "Connect/KORConnectMarchingOptions.h"
 #include "Connect/KORConnectMarchingUtilities.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceRepresentation.h"
@@ -51,34 +52,6 @@ bool IsPlaneSupport(const KORSurface* iSurface)
 {
   return KORRepresentationOf(iSurface)->IsATypeOf(KORSurfaceTypeCode::Plane);
 }
-
-
-// The marching options of one run, holding the attributes they list.
-struct KORFilletMarchingOptions
-{
-  KORMathAttrString singularity{AttrSingularity, 1};
-  KORMathAttrString withVectors{AttrWithVectors, 1};
-  KORMathAttrDecomposition decomposition{2, kFilletGroupSizes};
-  std::unique_ptr<KORMathAttrMultipleDomain> multipleDomain;
-  KORMathAttrRepartition repartition;
-  KORMathAttrList list;
-
-  KORFilletMarchingOptions(const KORMathIntervalND& iDomain, const KORMathIntervalND* iExtended, double iResolution,
-                           bool iGroups)
-    : repartition(30.0 * iResolution, 0.1 * iResolution, 0.1 * (iDomain.Width() + 1.0))
-  {
-    list.AddAttribute(singularity);
-    list.AddAttribute(withVectors);
-    if (iGroups)
-      list.AddAttribute(decomposition);
-    if (iExtended)
-    {
-      multipleDomain = std::make_unique<KORMathAttrMultipleDomain>(2, kFilletGroupSizes, 2, *iExtended);
-      list.AddAttribute(*multipleDomain);
-    }
-    list.AddAttribute(repartition);
-  }
-};
 } // namespace
 
 KORConstantFilletComputer::KORConstantFilletComputer(const KORSurSurComputerArgs& iArgs) : _domain(4)
@@ -174,7 +147,8 @@ int KORConstantFilletComputer::Run()
   const bool extrapolable = _extrapolation[0] || _extrapolation[1];
   // A straight track between planes goes in long strides, which the per-support step bounds would
   // refuse: the planes march without them.
-  KORFilletMarchingOptions options(_domain, extrapolable ? &extended : nullptr, _resolution, !_planes);
+  KORConnectMarchingOptions options(2, kFilletGroupSizes, _domain, extrapolable ? &extended : nullptr, _resolution,
+                                    !_planes);
   if (_planes)
     static_cast<KORConstantFilletPlnPlnEquation*>(_system.get())->SetMaximalStep(options.repartition.GetMaxStep());
 

@@ -1,16 +1,13 @@
 #include "KORTriTangentFillet.h"
 
 #include "Connect/KORConnectIteration.h"
+#include "Connect/KORConnectMarchingOptions.h"
 #include "Connect/KORConnectMarchingUtilities.h"
 #include "Connect/KORTriTangentDegenerateStart.h"
 #include "KORContextExtrapol.h"
 #include "KORGeoFactory.h"
-#include "KORMathAttrDecomposition.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrMultipleDomain.h"
-#include "KORMathAttrNames.h"
-#include "KORMathAttrRepartition.h"
-#include "KORMathAttrString.h"
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
 #include "KORTriTangentFilletEquation.h"
@@ -21,31 +18,6 @@ namespace
 {
 constexpr long kTriTangentGroupSizes[3] = {2, 2, 2};
 constexpr long kTriTangentUnchanged = 128;
-
-// The marching options of one run, holding the attributes they list.
-struct KORTriTangentMarchingOptions
-{
-  KORMathAttrString singularity{AttrSingularity, 1};
-  KORMathAttrString withVectors{AttrWithVectors, 1};
-  KORMathAttrDecomposition decomposition{3, kTriTangentGroupSizes};
-  std::unique_ptr<KORMathAttrMultipleDomain> multipleDomain;
-  KORMathAttrRepartition repartition;
-  KORMathAttrList list;
-
-  KORTriTangentMarchingOptions(const KORMathIntervalND& iDomain, const KORMathIntervalND* iSecond, double iResolution)
-    : repartition(30.0 * iResolution, 0.1 * iResolution, 0.1 * (iDomain.Width() + 1.0))
-  {
-    list.AddAttribute(singularity);
-    list.AddAttribute(withVectors);
-    list.AddAttribute(decomposition);
-    if (iSecond)
-    {
-      multipleDomain = std::make_unique<KORMathAttrMultipleDomain>(3, kTriTangentGroupSizes, 2, *iSecond);
-      list.AddAttribute(*multipleDomain);
-    }
-    list.AddAttribute(repartition);
-  }
-};
 
 KORSurLimits KORTriTangentMaximalLimits(const KORSurface* iSurface)
 {
@@ -122,7 +94,8 @@ int KORTriTangentFillet::Run()
   _domain.SetMax(6, _factory->GetModelSize());
   KORMathIntervalND second = SecondDomain();
   const bool extensible = _extrapolation[0] || _extrapolation[1] || _extrapolation[2];
-  KORTriTangentMarchingOptions options(_domain, extensible ? &second : nullptr, _resolution);
+  KORConnectMarchingOptions options(3, kTriTangentGroupSizes, _domain, extensible ? &second : nullptr, _resolution,
+                                    true);
 
   KORMathSetOfPointsNDWithVectors starts = FindStartPoints();
   if (starts.GetNumberOfPoints() == 0)

@@ -125,18 +125,6 @@ void KORTriTangentFilletPieceMk2::CreateSupportCurves()
   }
 }
 
-void KORTriTangentFilletPieceMk2::GetSupportCurveLimits(KORCrvParam& oStart, KORCrvParam& oEnd, long& oOrientation,
-                                                        long iSupport)
-{
-  if (iSupport < 0 || iSupport > 2)
-  {
-    KORConnectPieceMk2::GetSupportCurveLimits(oStart, oEnd, oOrientation, iSupport);
-    return;
-  }
-  oOrientation = 1;
-  SupportCurveLimits(iSupport, oStart, oEnd);
-}
-
 long KORTriTangentFilletPieceMk2::CreateSurface(KORSurface*& oSurface, long& oStatus, const KORCrvParam& iStart,
                                                 const KORCrvParam& iEnd, long iSupport, long iFlags,
                                                 KORGeometry* oBorders[4])

@@ -15,7 +15,6 @@ public:
                               const KORMathSetOfPointsNDWithVectors& iTrack, KORConnectComputer* iComputer);
   ~KORTriTangentFilletPieceMk2() override;
 
-  void GetSupportCurveLimits(KORCrvParam& oStart, KORCrvParam& oEnd, long& oOrientation, long iSupport) override;
   long CreateSurface(KORSurface*& oSurface, long& oStatus, const KORCrvParam& iStart, const KORCrvParam& iEnd,
                      long iSupport, long iFlags, KORGeometry* oBorders[4]) override;
   using KORConnectPieceSurSurMk2::CreateSurface;

@@ -48,6 +48,24 @@ protected:
   double Resolution() const { return container.Resolution(); }
 };
 
+// The surface of the first piece over its whole track with every border (the middle contact too).
+KORSurface* KORTriTangentWholeSurface(KORConnect& iConnect, KORTriTangentFilletPieceMk2*& oPiece,
+                                      KORGeometry* oBorders[4])
+{
+  iConnect.BeginningPiece();
+  oPiece = iConnect.NextPiece() ? dynamic_cast<KORTriTangentFilletPieceMk2*>(iConnect.GetPiece()) : nullptr;
+  if (!oPiece)
+    return nullptr;
+  KORCrvParam start;
+  KORCrvParam end;
+  long orientation = 0;
+  oPiece->GetSupportCurveLimits(start, end, orientation, 0);
+  KORSurface* surface = nullptr;
+  long status = 0;
+  oPiece->CreateSurface(surface, status, start, end, 0, 0x1f, oBorders);
+  return surface;
+}
+
 KORMathPoint KORTriTangentAt(KORSurface* iSurface, const double* iUV)
 {
   return KORPointAt(*iSurface, KORSurParamAt(*iSurface, iUV[0], iUV[1]));
@@ -206,18 +224,9 @@ TEST_F(KORTriTangentFilletTest, AChannelUnderAPlaneGivesAHalfCylinderOfHalfItsWi
   EXPECT_NEAR(highest, 5.0, Resolution());
 
   // The surface is the half cylinder about (w/2, y, h - w/2) from wall to wall.
-  connect->BeginningPiece();
-  ASSERT_TRUE(connect->NextPiece());
-  auto* piece = dynamic_cast<KORTriTangentFilletPieceMk2*>(connect->GetPiece());
-  ASSERT_NE(piece, nullptr);
-  KORCrvParam start;
-  KORCrvParam end;
-  long orientation = 0;
-  piece->GetSupportCurveLimits(start, end, orientation, 0);
-  KORSurface* surface = nullptr;
-  long status = 0;
+  KORTriTangentFilletPieceMk2* piece = nullptr;
   KORGeometry* borders[4] = {};
-  piece->CreateSurface(surface, status, start, end, 0, 0x1f, borders);
+  KORSurface* surface = KORTriTangentWholeSurface(*connect, piece, borders);
   ASSERT_NE(surface, nullptr);
   KORSurLimits limits;
   surface->GetLimits(limits);
@@ -496,19 +505,11 @@ TEST_F(KORTriTangentFilletTest, TheSurfaceItsBordersAndSupportCurvesSurviveSaveA
   const Channel channel = MakeChannel(2., 1., 5.);
   KORSurface* const* surfaces = reinterpret_cast<KORSurface* const*>(channel.surfaces);
   KORConnectHolder connect(CreateConnect(container.Factory(), surfaces[0], 1, surfaces[1], -1, surfaces[2], -1, BASIC));
-  connect->BeginningPiece();
-  ASSERT_TRUE(connect->NextPiece());
-  auto* piece = dynamic_cast<KORTriTangentFilletPieceMk2*>(connect->GetPiece());
-  ASSERT_NE(piece, nullptr);
-  KORCrvParam start;
-  KORCrvParam end;
-  long orientation = 0;
-  piece->GetSupportCurveLimits(start, end, orientation, 0);
-  KORSurface* surface = nullptr;
-  long status = 0;
+  KORTriTangentFilletPieceMk2* piece = nullptr;
   KORGeometry* borders[4] = {};
-  piece->CreateSurface(surface, status, start, end, 0, 0x1f, borders);
+  KORSurface* surface = KORTriTangentWholeSurface(*connect, piece, borders);
   ASSERT_NE(surface, nullptr);
+  long orientation = 0;
   std::vector<const KORGeometry*> made(borders, borders + 4);
   for (long k = 0; k < 3; ++k)
   {
