@@ -8,6 +8,7 @@
 #include "KORMathHermiteQuintic.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace
@@ -229,6 +230,25 @@ void KORConnectPieceMk2::ReportOnTrack(long iSupport, const KORCrvParam& iParam,
 void KORConnectPieceMk2::ReportOnSupport(double iT, long iSupport, KORCrvParam& oParam)
 {
   oParam = SurfaceReportOnSupport(iT, iSupport);
+}
+
+bool KORConnectPieceMk2::ReportRange(long iGiven, const KORCrvParam& iStart, const KORCrvParam& iEnd, long iSupport,
+                                     KORCrvParam& oLow, KORCrvParam& oHigh)
+{
+  oLow = iStart;
+  oHigh = iEnd;
+  if (iSupport != iGiven)
+  {
+    double t0 = 0.0;
+    double t1 = 0.0;
+    ReportOnTrack(iGiven, iStart, t0);
+    ReportOnTrack(iGiven, iEnd, t1);
+    ReportOnSupport(t0, iSupport, oLow);
+    ReportOnSupport(t1, iSupport, oHigh);
+  }
+  if (oLow.GetParam() > oHigh.GetParam())
+    std::swap(oLow, oHigh);
+  return oHigh.GetParam() > oLow.GetParam();
 }
 
 void KORConnectPieceMk2::Report(long iFromSupport, const KORCrvParam& iFrom, long iTo, KORCrvParam& oTo)

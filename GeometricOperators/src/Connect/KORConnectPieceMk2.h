@@ -65,6 +65,10 @@ public:
   // The track parameter of a parameter on a support's support curve, and back.
   virtual void ReportOnTrack(long iSupport, const KORCrvParam& iParam, double& oT);
   virtual void ReportOnSupport(double iT, long iSupport, KORCrvParam& oParam);
+  // The parameters on support iSupport of iStart and iEnd given on support iGiven (through the track
+  // when they differ), the lower first: false when they do not make a range.
+  bool ReportRange(long iGiven, const KORCrvParam& iStart, const KORCrvParam& iEnd, long iSupport,
+                   KORCrvParam& oLow, KORCrvParam& oHigh);
   // Fills the four sample sets from the marched track; the start point and the imposed point are
   // the connect's, when the track holds the start.
   virtual void InterpolateTrack(const KORMathSetOfPointsNDWithVectors& iTrack, const double* iStartPoint,

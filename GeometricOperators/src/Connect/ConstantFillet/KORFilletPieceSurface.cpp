@@ -46,20 +46,9 @@ void LimitSupportCurve(KORConnectPieceMk2& ioPiece, KORConnectPieceSupport& ioRe
   auto* pcurve = dynamic_cast<KORPCurve*>(ioRecord.pcurve);
   if (!pcurve)
     return;
-  KORCrvParam w = iStart;
-  KORCrvParam f = iEnd;
-  if (iIndex != iGiven)
-  {
-    double t0 = 0.0;
-    double t1 = 0.0;
-    ioPiece.ReportOnTrack(iGiven, iStart, t0);
-    ioPiece.ReportOnTrack(iGiven, iEnd, t1);
-    ioPiece.ReportOnSupport(t0, iIndex, w);
-    ioPiece.ReportOnSupport(t1, iIndex, f);
-  }
-  if (w.GetParam() > f.GetParam())
-    std::swap(w, f);
-  if (!(f.GetParam() > w.GetParam()))
+  KORCrvParam w;
+  KORCrvParam f;
+  if (!ioPiece.ReportRange(iGiven, iStart, iEnd, iIndex, w, f))
     return;
   KORCrvParam low;
   KORCrvParam high;

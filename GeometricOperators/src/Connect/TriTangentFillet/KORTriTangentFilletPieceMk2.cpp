@@ -234,20 +234,9 @@ void KORTriTangentFilletPieceMk2::LinkBorder(long iSupport, const KORCrvParam& i
   KORCurve* border = record->boundaryCurve;
   if (!pcurve || !merged || !border)
     return;
-  KORCrvParam w = iStart;
-  KORCrvParam f = iEnd;
-  if (iSupport != iGiven)
-  {
-    double t0 = 0.0;
-    double t1 = 0.0;
-    ReportOnTrack(iGiven, iStart, t0);
-    ReportOnTrack(iGiven, iEnd, t1);
-    ReportOnSupport(t0, iSupport, w);
-    ReportOnSupport(t1, iSupport, f);
-  }
-  if (w.GetParam() > f.GetParam())
-    std::swap(w, f);
-  if (!(f.GetParam() > w.GetParam()))
+  KORCrvParam w;
+  KORCrvParam f;
+  if (!ReportRange(iGiven, iStart, iEnd, iSupport, w, f))
     return;
   KORCrvParam low;
   KORCrvParam high;

@@ -228,6 +228,8 @@ TEST_F(KORTriTangentFilletTest, AChannelUnderAPlaneGivesAHalfCylinderOfHalfItsWi
   KORGeometry* borders[4] = {};
   KORSurface* surface = KORTriTangentWholeSurface(*connect, piece, borders);
   ASSERT_NE(surface, nullptr);
+  EXPECT_NE(trace.Text().find("Resultat de Recherche de twist --> IStwisted = 0\n"), std::string::npos);
+  EXPECT_EQ(piece->GetTwistStatus(), 0);
   KORSurLimits limits;
   surface->GetLimits(limits);
   for (double a : {0.0, 0.3, 1.0})
