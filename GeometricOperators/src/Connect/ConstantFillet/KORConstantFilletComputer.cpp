@@ -105,15 +105,10 @@ KORMathImplicitSystem* KORConstantFilletComputer::GetSystem() const { return _sy
 
 KORMathSetOfPointsNDWithVectors* KORConstantFilletComputer::GetResult() const
 {
-  KORCheckIterationPosition(_index, GetNumberOfResults(), "GetResult");
-  return new KORMathSetOfPointsNDWithVectors(*_tracks[static_cast<std::size_t>(_index)].points);
+  return new KORMathSetOfPointsNDWithVectors(*KORCurrentTrack(_tracks, _index, "GetResult").points);
 }
 
-long KORConstantFilletComputer::GetConfiguration() const
-{
-  KORCheckIterationPosition(_index, GetNumberOfResults(), "GetConfiguration");
-  return _tracks[static_cast<std::size_t>(_index)].configuration;
-}
+long KORConstantFilletComputer::GetConfiguration() const { return KORCurrentTrack(_tracks, _index, "GetConfiguration").configuration; }
 
 long KORConstantFilletComputer::GetInitIndex() const
 {

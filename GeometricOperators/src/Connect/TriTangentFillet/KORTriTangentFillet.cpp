@@ -65,15 +65,10 @@ KORMathImplicitSystem* KORTriTangentFillet::GetSystem() const { return _equation
 
 KORMathSetOfPointsNDWithVectors* KORTriTangentFillet::GetResult() const
 {
-  KORCheckIterationPosition(_index, GetNumberOfResults(), "GetResult");
-  return new KORMathSetOfPointsNDWithVectors(*_tracks[static_cast<std::size_t>(_index)].points);
+  return new KORMathSetOfPointsNDWithVectors(*KORCurrentTrack(_tracks, _index, "GetResult").points);
 }
 
-long KORTriTangentFillet::GetConfiguration() const
-{
-  KORCheckIterationPosition(_index, GetNumberOfResults(), "GetConfiguration");
-  return _tracks[static_cast<std::size_t>(_index)].configuration;
-}
+long KORTriTangentFillet::GetConfiguration() const { return KORCurrentTrack(_tracks, _index, "GetConfiguration").configuration; }
 
 KORMathIntervalND KORTriTangentFillet::SecondDomain() const
 {
