@@ -7,7 +7,10 @@
 #include "KORMathAttrNames.h"
 #include "KORMathAttrRepartition.h"
 #include "KORMathAttrString.h"
+#include "KORMathImplicitSystem.h"
 #include "KORMathIntervalND.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORConnectMarchingUtilities.h"
 
 #include <memory>
 
@@ -41,5 +44,34 @@ struct KORConnectMarchingOptions
     list.AddAttribute(repartition);
   }
 };
+
+// Marches on from a track's end iX along iDirection (leaving the track) with the options and a multiple
+// domain over iWidened, after widening ioDomain to iX, and joins the new run to the track at that end,
+// their shared point once. False, the track unchanged, when the solver answers 128 or iAccept refuses
+// the run.
+template <class Accept>
+bool KORMarchTrackOn(KORMathImplicitSystem& iSystem, KORMathIntervalND& ioDomain, long iGroups, const long* iSizes,
+                     const KORMathIntervalND& iWidened, const KORMathAttrList& iOptions, const double* iX,
+                     const double* iDirection, bool iAtStart, KORMathSetOfPointsNDWithVectors& ioTrack,
+                     Accept&& iAccept)
+{
+  KORMathAttrMultipleDomain widened(iGroups, iSizes, 2, iWidened);
+  KORMathAttrList options(iOptions);
+  options.AddAttribute(widened);
+  KORExtendIntervalToPoint(ioDomain, iX);
+  KORMathSetOfPointsNDWithVectors more(ioTrack.GetDimension());
+  constexpr KORMathDiagnostic unchanged = 128;
+  if (iSystem.Solve(ioDomain, iX, iDirection, more, &options) == unchanged || !iAccept(more))
+    return false;
+  if (iAtStart)
+  {
+    more.AutoInvert();
+    more.AddSet(ioTrack, 1);
+    ioTrack = more;
+  }
+  else
+    ioTrack.AddSet(more, 1);
+  return true;
+}
 
 #endif

@@ -572,23 +572,8 @@ bool KORConstantFilletComputer::ContinueTrack(Track& ioTrack, bool iAtStart, KOR
   if (support < 0)
     return false;
   WidenDomainToSupport(support, ioExtended);
-  KORMathAttrMultipleDomain widened(2, kFilletGroupSizes, 2, ioExtended);
-  KORMathAttrList options(ioOptions);
-  options.AddAttribute(widened);
-  KORExtendIntervalToPoint(_domain, x);
-  KORMathSetOfPointsNDWithVectors more(4);
-  const KORMathDiagnostic code = _system->Solve(_domain, x, direction, more, &options);
-  if (code == 128 || !IsTrackValid(more))
-    return false;
-  if (iAtStart)
-  {
-    more.AutoInvert();
-    more.AddSet(points, 1);
-    points = more;
-  }
-  else
-    points.AddSet(more, 1);
-  return true;
+  return KORMarchTrackOn(*_system, _domain, 2, kFilletGroupSizes, ioExtended, ioOptions, x, direction, iAtStart, points,
+                         [this](const KORMathSetOfPointsNDWithVectors& iMore) { return IsTrackValid(iMore); });
 }
 
 void KORConstantFilletComputer::ExtendDomainAtTangentBorders(const KORMathSetOfPointsND& iStarts,

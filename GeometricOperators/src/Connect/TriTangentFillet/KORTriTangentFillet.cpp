@@ -17,7 +17,6 @@
 namespace
 {
 constexpr long kTriTangentGroupSizes[3] = {2, 2, 2};
-constexpr long kTriTangentUnchanged = 128;
 
 KORSurLimits KORTriTangentMaximalLimits(const KORSurface* iSurface)
 {
@@ -211,23 +210,10 @@ bool KORTriTangentFillet::Extend(Track& ioTrack, bool iAtStart, const KORMathAtt
   for (int i = 0; i < 3; ++i)
     if (leaves[i])
       KORSetIntervalFromLimits(maximal[i], 2 * i, ioSecond);
-  KORMathAttrMultipleDomain widened(3, kTriTangentGroupSizes, 2, ioSecond);
-  KORMathAttrList options(iOptions);
-  options.AddAttribute(widened);
-  KORExtendIntervalToPoint(_domain, x);
-  KORMathSetOfPointsNDWithVectors more(7);
-  if (_equation->Solve(_domain, x, direction, more, &options) == kTriTangentUnchanged ||
-      more.GetNumberOfPoints() < 2)
+  if (!KORMarchTrackOn(*_equation, _domain, 3, kTriTangentGroupSizes, ioSecond, iOptions, x, direction, iAtStart, points,
+                       [](const KORMathSetOfPointsNDWithVectors& iMore) { return iMore.GetNumberOfPoints() >= 2; }))
     return false;
-  for (long k = 0; k < more.GetNumberOfPoints(); ++k)
-    KORExtendIntervalToPoint(ioSecond, more.GetPoint(k));
-  if (iAtStart)
-  {
-    more.AutoInvert();
-    more.AddSet(points, 1);
-    points = more;
-  }
-  else
-    points.AddSet(more, 1);
+  for (long k = 0; k < points.GetNumberOfPoints(); ++k)
+    KORExtendIntervalToPoint(ioSecond, points.GetPoint(k));
   return selected == 1;
 }
