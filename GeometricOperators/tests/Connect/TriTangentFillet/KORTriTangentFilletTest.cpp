@@ -695,3 +695,42 @@ TEST(KORTriTangentFilletDebugTest, DebugDrawingsStayOutOfTheContainer)
   ASSERT_GE(connect->GetNumberOfPieces(), 1);
   EXPECT_EQ(KORTestCountOf(factory, KORCurveTypeCode::Point), 0);
 }
+
+// Walls shorter than the middle: the track leaves both at once, so it stops at their borders unless
+// both may be extrapolated; then it goes on to the middle's.
+TEST_F(KORTriTangentFilletTest, ATrackGoesOnAcrossTheWallsBordersWhenBothMayBeExtrapolated)
+{
+  struct Case
+  {
+    long flagged;
+    double reach;
+  };
+  for (const Case& c : {Case{0, 2.0}, Case{1, 2.0}, Case{2, 5.0}})
+  {
+    SCOPED_TRACE(c.flagged);
+    const Channel channel = MakeChannel(2., 1., 5.);
+    KORSurface* const* surfaces = reinterpret_cast<KORSurface* const*>(channel.surfaces);
+    for (int i : {0, 2})
+    {
+      KORSurLimits limits;
+      limits.SetExtremities(-2., channel.h - 3. * channel.w, 2., channel.h, nullptr);
+      surfaces[i]->SetLimits(limits);
+    }
+    KORConnectHolder connect(CreateConnect(container.Factory(), surfaces[0], 1, surfaces[1], -1, surfaces[2], -1, ADVANCED));
+    if (c.flagged > 0)
+      connect->SetSupportExtrapolation(0);
+    if (c.flagged > 1)
+      connect->SetSupportExtrapolation(2);
+    connect->Run();
+    double lowest = 1e9;
+    double highest = -1e9;
+    for (const KORConnectPieceMk2* piece : KORFilletPieces(*connect))
+      for (long i = 0; i < piece->GetNumberOfSamples(); ++i)
+      {
+        lowest = std::min(lowest, piece->GetTrackPoints().GetPoint(i)[0]);
+        highest = std::max(highest, piece->GetTrackPoints().GetPoint(i)[0]);
+      }
+    EXPECT_NEAR(lowest, -c.reach, Resolution());
+    EXPECT_NEAR(highest, c.reach, Resolution());
+  }
+}
