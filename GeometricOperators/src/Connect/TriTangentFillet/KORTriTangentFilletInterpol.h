@@ -24,9 +24,6 @@ public:
   // iX: the 18 values, then the first derivatives of values 7-16; 0 is perfect.
   double Quality(const double* iX) override;
 
-  // Values 7-17 of the section at the unknowns iX.
-  void Section(const double* iX, double* oValues) const;
-
 private:
   const KORFilletSupportEquation* _supports[3];
   long _orientations[3];

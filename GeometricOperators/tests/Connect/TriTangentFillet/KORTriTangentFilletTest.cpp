@@ -1,5 +1,6 @@
 #include "Connect/KORConnectComputer.h"
 #include "Connect/KORConnectIteration.h"
+#include "Connect/KORFilletSupportEquation.h"
 #include "Connect/TriTangentFillet/KORTriTangentFilletEquation.h"
 #include "Connect/TriTangentFillet/KORTriTangentFilletInitSystem.h"
 #include "Connect/TriTangentFillet/KORTriTangentFilletInterpol.h"
@@ -733,4 +734,95 @@ TEST_F(KORTriTangentFilletTest, ATrackGoesOnAcrossTheWallsBordersWhenBothMayBeEx
     EXPECT_NEAR(lowest, -c.reach, Resolution());
     EXPECT_NEAR(highest, c.reach, Resolution());
   }
+}
+
+// A ball of radius w/2 between the walls x = 0 and x = w rolls inside a tube of radius R about the x
+// axis: its centre runs on the circle of radius R - w/2 in x = w/2, the middle contact on the tube's
+// circle in that plane and the section point M is that contact. The section data and their first and
+// second derivatives along the track (of unit speed in the unknowns) are those of the circles.
+TEST_F(KORTriTangentFilletTest, TheSectionDataAndTheirDerivativesFollowABallRollingInATube)
+{
+  const double w = 2.0;
+  const double radius = 2.0;
+  const double r = w / 2;
+  const double e = radius - r;
+  const KORMathVector y(0., 1., 0.);
+  const KORMathVector z(0., 0., 1.);
+  KORSurface* surfaces[3];
+  surfaces[0] = Plane(KORMathPoint(0., 0., 0.), y, z, -3., 3., -3., 3.);
+  surfaces[2] = Plane(KORMathPoint(w, 0., 0.), y, z, -3., 3., -3., 3.);
+  KORCylinder* tube = container.Cylinder(KORMathAxis(KORMathPoint(0., 0., 0.), y, z, KORMathVector(1., 0., 0.)), radius);
+  surfaces[1] = tube;
+  // The tube's parameters of its circle in x = w/2, and their rate in the angle.
+  const double phi = 0.7;
+  auto onTube = [&](double iAngle) {
+    KORSurParam param;
+    tube->GetParam(KORMathPoint(w / 2, radius * std::cos(iAngle), radius * std::sin(iAngle)), param);
+    return param;
+  };
+  const KORSurParam at = onTube(phi);
+  const double uv[2] = {at.GetParamU(), at.GetParamV()};
+  ASSERT_LT(KORPointAt(*tube, at).DistanceTo(KORMathPoint(w / 2, radius * std::cos(phi), radius * std::sin(phi))), 1e-9);
+  const double step = 1e-5;
+  const double uvRate[2] = {(onTube(phi + step).GetParamU() - onTube(phi - step).GetParamU()) / (2.0 * step),
+                            (onTube(phi + step).GetParamV() - onTube(phi - step).GetParamV()) / (2.0 * step)};
+  const long inside =
+    KORMathVector(KORSurfaceNormalAt(*tube, at)) * KORMathVector(0., std::cos(phi), std::sin(phi)) > 0. ? -1 : 1;
+  const long orientations[3] = {1, inside, -1};
+  KORTriTangentFilletEquation equation(surfaces[0], &orientations[0], surfaces[1], &orientations[1], surfaces[2],
+                                       &orientations[2]);
+  const KORFilletSupportEquation supports[3] = {KORFilletSupportEquation(surfaces[0], true),
+                                                KORFilletSupportEquation(surfaces[1], true),
+                                                KORFilletSupportEquation(surfaces[2], true)};
+  const KORFilletSupportEquation* views[3] = {&supports[0], &supports[1], &supports[2]};
+  KORMathIntervalND domain(7);
+  KORTriTangentFilletInterpol interpolation(views, orientations, &equation, &domain, 0.1 * Resolution(), 1e-5);
+
+  const double c = std::cos(phi);
+  const double s = std::sin(phi);
+  double x[18] = {e * c, e * s, uv[0], uv[1], e * c, e * s, r};
+  double f[6];
+  equation.Eval(x, f);
+  for (double value : f)
+    ASSERT_NEAR(value, 0.0, 1e-12);
+  // Unit speed along the track.
+  const double speed = std::sqrt(2.0 * e * e + uvRate[0] * uvRate[0] + uvRate[1] * uvRate[1]);
+  double d[18] = {-e * s / speed, e * c / speed, uvRate[0] / speed, uvRate[1] / speed, -e * s / speed, e * c / speed, 0.0};
+  double second[18];
+  interpolation.ComputeDataAtPoint(x, d, second);
+  struct Circle
+  {
+    const char* name;
+    long at;
+    double along;
+    double size;
+  };
+  for (const Circle& circle : {Circle{"A", 7, 0.0, e}, Circle{"M", 10, w / 2, radius}, Circle{"C", 13, w / 2, e}})
+  {
+    SCOPED_TRACE(circle.name);
+    const double value[3] = {circle.along, circle.size * c, circle.size * s};
+    const double rate[3] = {0.0, -circle.size * s / speed, circle.size * c / speed};
+    const double bend[3] = {0.0, -circle.size * c / (speed * speed), -circle.size * s / (speed * speed)};
+    for (int j = 0; j < 3; ++j)
+    {
+      EXPECT_NEAR(x[circle.at + j], value[j], 1e-9) << j;
+      EXPECT_NEAR(d[circle.at + j], rate[j], 1e-7) << j;
+      EXPECT_NEAR(second[circle.at + j], bend[j], 1e-3) << j;
+    }
+  }
+  EXPECT_NEAR(x[16], KORPI / 2, 1e-9);
+  EXPECT_NEAR(x[17], 1.0, 1e-9);
+  for (long k : {16L, 17L})
+  {
+    EXPECT_NEAR(d[k], 0.0, 1e-7) << k;
+    EXPECT_NEAR(second[k], 0.0, 1e-3) << k;
+  }
+  // The exact section has a quality far below the tolerance, a displaced one above it.
+  double quality[28];
+  std::copy(x, x + 18, quality);
+  for (int k = 0; k < 10; ++k)
+    quality[18 + k] = d[7 + k];
+  EXPECT_LT(interpolation.Quality(quality), 1e-3 * interpolation.GetTolerance());
+  quality[14] += 10.0 * Resolution();
+  EXPECT_GT(interpolation.Quality(quality), interpolation.GetTolerance());
 }
