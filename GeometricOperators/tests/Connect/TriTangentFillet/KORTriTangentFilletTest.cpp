@@ -256,7 +256,12 @@ TEST_F(KORTriTangentFilletTest, AChannelUnderAPlaneGivesAHalfCylinderOfHalfItsWi
   const KORMathPoint onMiddle = KORPointAt(*middle->boundaryCurve, low);
   EXPECT_NEAR(onMiddle.GetX(), w / 2, Resolution());
   EXPECT_NEAR(onMiddle.GetZ(), h, Resolution());
+  // The walls' flags follow the contacts along (N1 - N3) ^ N2 = (0, 2, 0); the middle's is 0.
+  const KORMathSetOfPointsND& samples = piece->GetTrackPoints();
+  const long along = samples.GetPoint(samples.GetNumberOfPoints() - 1)[0] > samples.GetPoint(0)[0] ? 1 : -1;
+  EXPECT_EQ(piece->GetOrientation(0), along);
   EXPECT_EQ(piece->GetOrientation(1), 0);
+  EXPECT_EQ(piece->GetOrientation(2), -along);
 
   connect.reset();
   for (int i = 0; i < 3; ++i)
