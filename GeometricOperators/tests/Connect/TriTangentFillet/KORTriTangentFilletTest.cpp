@@ -831,3 +831,46 @@ TEST_F(KORTriTangentFilletTest, TheSectionDataAndTheirDerivativesFollowABallRoll
   quality[14] += 10.0 * Resolution();
   EXPECT_GT(interpolation.Quality(quality), interpolation.GetTolerance());
 }
+
+// The ball rolling in the tube, marched: every section is the closed form, and the first wall's
+// contact, a circle on a plane, becomes a p-circle running forwards.
+TEST_F(KORTriTangentFilletTest, ABallRollingInATubeTouchesThePlaneWallAlongACircle)
+{
+  const double w = 2.0;
+  const double radius = 2.0;
+  const double e = radius - w / 2;
+  const KORMathVector y(0., 1., 0.);
+  const KORMathVector z(0., 0., 1.);
+  KORSurface* surfaces[3];
+  surfaces[0] = Plane(KORMathPoint(0., 0., 0.), y, z, -3., 3., -3., 3.);
+  surfaces[2] = Plane(KORMathPoint(w, 0., 0.), y, z, -3., 3., -3., 3.);
+  KORCylinder* tube = container.Cylinder(KORMathAxis(KORMathPoint(0., 0., 0.), y, z, KORMathVector(1., 0., 0.)), radius);
+  surfaces[1] = tube;
+  KORSurParam bottom;
+  tube->GetParam(KORMathPoint(w / 2, 0., -radius), bottom);
+  const long inside = KORMathVector(KORSurfaceNormalAt(*tube, bottom)).GetZ() < 0. ? -1 : 1;
+  KORConnectHolder connect(CreateConnect(container.Factory(), surfaces[0], 1, surfaces[1], inside, surfaces[2], -1, BASIC));
+  KORExpectSections(
+    *connect, surfaces,
+    [&](const double* iSample) {
+      const double angle = std::atan2(iSample[1], iSample[0]);
+      const double c = std::cos(angle);
+      const double s = std::sin(angle);
+      return KORTriTangentExpected{KORMathPoint(w / 2, e * c, e * s),
+                                   {KORMathPoint(0., e * c, e * s), KORMathPoint(w / 2, radius * c, radius * s),
+                                    KORMathPoint(w, e * c, e * s)}};
+    },
+    Resolution());
+  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+  ASSERT_FALSE(pieces.empty());
+  const KORConnectPieceSupport* wall = pieces[0]->GetSupportRecord(0);
+  ASSERT_NE(wall->pcurve, nullptr);
+  ASSERT_TRUE(wall->pcurve->IsATypeOf(KORCurveTypeCode::PCircle));
+  const auto* circle = dynamic_cast<const KORCurve*>(wall->pcurve);
+  KORCrvParam start;
+  KORCrvParam end;
+  circle->GetStartLimit(start);
+  circle->GetEndLimit(end);
+  EXPECT_GT(end.GetParam(), start.GetParam());
+  EXPECT_NEAR(KORPointAt(*circle, start).DistanceTo(KORMathPoint(0., 0., 0.)), e, Resolution());
+}
