@@ -170,6 +170,18 @@ TEST_F(KORTriTangentFilletTest, TheEquationVanishesOnKnownSectionsAndItsJacobian
       EXPECT_NEAR(other.GetCoef(i, 6), jacobian.GetCoef(i, 6), 1e-14);
   }
 
+  // Walls facing the same way: N2 ^ (N1 - N3) vanishes and the wall normals are taken as they are.
+  {
+    const long same[3] = {1, -1, 1};
+    KORTriTangentFilletEquation equation(channel.surfaces[0], &same[0], channel.surfaces[1], &same[1],
+                                         channel.surfaces[2], &same[2]);
+    double f[6];
+    equation.Eval(cases[0].x, f);
+    const double expected[6] = {0., 0., 0., 2., 0., 0.};
+    for (int i = 0; i < 6; ++i)
+      EXPECT_NEAR(f[i], expected[i], 1e-12) << i;
+  }
+
   // The sense of a track in the corner: along growing r the contacts move with N2 ^ (N1 - N3).
   KORTriTangentFilletEquation equation(corner[0], &up[0], corner[1], &up[1], corner[2], &up[2]);
   const double* x = cases[1].x;
