@@ -1,7 +1,7 @@
 // The main road of the kernel: a container made through the entry points (which load the topology
 // library by name), a line, a circle and a NURBS curve created by its factory and evaluated,
 // constant-radius fillets computed between two planes and between a plane and a cylinder standing on
-// it, the length and curvature of the NURBS curve measured by
+// it, a chamfer between two planes, the length and curvature of the NURBS curve measured by
 // the operators, a NURBS surface with a point's foot on it, the NURBS curve projected onto it and
 // intersected with it and with a plane, the NURBS surface cut by a plane and two crossing cylinders
 // intersected (edge curves kept, so they are saved with the container), a square of p-lines on a plane with a point inside and one
@@ -11,6 +11,8 @@
 
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
+#include "KORChamferSurface.h"
+#include "KORChamferTool.h"
 #include "KORConnect.h"
 #include "KORConnectPiece.h"
 #include "KORConstantFilletTool.h"
@@ -130,13 +132,12 @@ KORNurbsCurve* MakeNurbsCurve(KORGeoFactory* iFactory)
   return iFactory->CreateNurbsCurve(knots, 1L, poles, weights, KORParameterizationOption(0));
 }
 
-// The surface of the first piece of a constant fillet of radius iRadius between two surfaces, on the
-// sides their orientations give, or null when there is none. The factory recognises the fillet's shape.
-KORFilletSurface* MakeFillet(KORGeoFactory* iFactory, KORSurface* iFirst, long iFirstSide, KORSurface* iSecond,
-                             long iSecondSide, double iRadius)
+// The surface of the first piece that a connect tool makes between two surfaces, on the sides their
+// orientations give, or null when there is none.
+KORSurface* MakeConnectSurface(KORGeoFactory* iFactory, KORSurface* iFirst, long iFirstSide, KORSurface* iSecond,
+                               long iSecondSide, const KORConnectTool& iTool)
 {
-  const KORConstantFilletTool tool(iRadius);
-  KORConnect* connect = CreateConnect(iFactory, iFirst, iFirstSide, iSecond, iSecondSide, &tool, BASIC);
+  KORConnect* connect = CreateConnect(iFactory, iFirst, iFirstSide, iSecond, iSecondSide, &iTool, BASIC);
   KORSurface* surface = nullptr;
   connect->BeginningPiece();
   if (connect->NextPiece())
@@ -158,7 +159,15 @@ KORFilletSurface* MakeFillet(KORGeoFactory* iFactory, KORSurface* iFirst, long i
     piece->CreateSurface(surface, status, start, end, 0, 3, borders, limits);
   }
   Remove(connect);
-  return dynamic_cast<KORFilletSurface*>(surface);
+  return surface;
+}
+
+// The surface of a constant fillet of radius iRadius between two surfaces; the factory recognises its shape.
+KORFilletSurface* MakeFillet(KORGeoFactory* iFactory, KORSurface* iFirst, long iFirstSide, KORSurface* iSecond,
+                             long iSecondSide, double iRadius)
+{
+  const KORConstantFilletTool tool(iRadius);
+  return dynamic_cast<KORFilletSurface*>(MakeConnectSurface(iFactory, iFirst, iFirstSide, iSecond, iSecondSide, tool));
 }
 
 // A plane limited to [-10, 10] x [-10, 10] about the origin.
@@ -190,6 +199,29 @@ KORFilletSurface* MakeStandingFillet(KORGeoFactory* iFactory, double iRadius)
   cylinder->EvalNormal(start, normal);
   const long outside = KORMathVector(normal) * KORMathVector(at.GetX(), at.GetY(), 0.) > 0. ? 1 : -1;
   return MakeFillet(iFactory, MakeLimitedPlane(iFactory, KORMathVector(0., 0., 1.)), 1, cylinder, outside, iRadius);
+}
+
+// A chamfer in the corner of the floor z = 0 and the wall x = 0, cutting 0.5 off the floor and 0.8 off the
+// wall: the plane x / 0.5 + z / 0.8 = 1 between its two contact lines.
+void ShowChamfer(KORGeoFactory* iFactory)
+{
+  const KORChamferTool tool(0.5, 0.8, nullptr);
+  KORSurface* chamfer = MakeConnectSurface(iFactory, MakeLimitedPlane(iFactory, KORMathVector(0., 0., 1.)), 1,
+                                           MakeLimitedPlane(iFactory, KORMathVector(1., 0., 0.)), 1, tool);
+  const auto* surface = dynamic_cast<KORChamferSurface*>(chamfer);
+  if (!surface)
+  {
+    std::printf("Chamfer between two planes: none\n");
+    return;
+  }
+  const KORSurface* representation = surface->GetGeometricRep();
+  KORSurParam middle;
+  representation->GetStartLimit(middle);
+  KORMathPoint at;
+  representation->EvalPoint(middle, at);
+  std::printf("Chamfer between two planes, tag %lu: represented by %s, x / 0.5 + z / 0.8 at a corner %.12g\n",
+              surface->GetPersistentTag(), dynamic_cast<const KORPlane*>(representation) ? "a plane" : "a surface",
+              std::fabs(at.GetX()) / 0.5 + std::fabs(at.GetZ()) / 0.8);
 }
 
 void ShowFillet(const char* iName, const KORFilletSurface* iFillet)
@@ -551,6 +583,7 @@ int main()
     ShowCurveMeasures("NURBS quarter circle of radius 2", quarter);
     ShowFillet("between two planes", MakeCornerFillet(factory, 1.5));
     ShowFillet("between a plane and a cylinder", MakeStandingFillet(factory, 0.5));
+    ShowChamfer(factory);
     KORNurbsSurface* sheet = MakeNurbsSurface(factory);
     ShowFeet(factory, sheet, KORMathPoint(0.4, 0.2, 2.0));
     ShowProjectedCurve(factory, quarter, sheet);
