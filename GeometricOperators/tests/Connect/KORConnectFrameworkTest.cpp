@@ -208,7 +208,7 @@ TEST_F(KORConnectFrameworkTest, CreationRefusesNullInputsAndKindsNotWiredIn)
 
 TEST_F(KORConnectFrameworkTest, CommonCurvesOutsideTheTablesAreRefusedWithoutWriting)
 {
-  KORConnectTriSurMk2 connect(container.Factory(), KORTestToolKit(), plane1, 1, plane2, 1, plane1, -1);
+  KORConnectTriSurMk2 connect(container.Factory(), KORConnectBuiltInToolKit(), plane1, 1, plane2, 1, plane1, -1);
   KORCurve* line = container.Factory()->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(0., 2., 0.));
   KORCurve* curves[11];
   KORCrvLimits limits[11];
@@ -235,7 +235,7 @@ TEST_F(KORConnectFrameworkTest, CommonCurvesOutsideTheTablesAreRefusedWithoutWri
 
 TEST_F(KORConnectFrameworkTest, AThreeSurfaceStartOnACurveThatIsNoPCurveStaysWhereItIs)
 {
-  KORConnectTriSurMk2 connect(container.Factory(), KORTestToolKit(), plane1, 1, plane2, 1, plane1, -1);
+  KORConnectTriSurMk2 connect(container.Factory(), KORConnectBuiltInToolKit(), plane1, 1, plane2, 1, plane1, -1);
   KORCurve* line = container.Factory()->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(0., 2., 0.));
   double point[7] = {1., 2., 3., 4., 5., 6., 7.};
   double param = 0.5;
