@@ -125,15 +125,16 @@ void KORTriTangentFillet::HandleDegenerateStarts(KORMathSetOfPointsNDWithVectors
   for (long i = 0; i < ioStarts.GetNumberOfPoints();)
   {
     handler.SetStartPoint(ioStarts.GetPoint(i));
-    std::unique_ptr<KORMathSetOfPointsNDWithVectors> track;
-    if (handler.Run())
-      track.reset(handler.GetTrack());
-    if (!track)
+    if (!handler.Run())
     {
       ++i;
       continue;
     }
+    // A handled start is not marched; a ball that only pivots there (diagnostic 8) makes no track.
     ioStarts.RemovePoint(i);
+    std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(handler.GetTrack());
+    if (!track)
+      continue;
     for (long j = i; j < ioStarts.GetNumberOfPoints();)
     {
       if (track->IsContaining(ioStarts.GetPoint(j), _resolution))

@@ -886,3 +886,31 @@ TEST_F(KORTriTangentFilletTest, ABallRollingInATubeTouchesThePlaneWallAlongACirc
   EXPECT_GT(end.GetParam(), start.GetParam());
   EXPECT_NEAR(KORPointAt(*circle, start).DistanceTo(KORMathPoint(0., 0., 0.)), e, Resolution());
 }
+
+// Walls tangent to a tube where a ball as wide as the tube touches them: both wall contacts lie in
+// the plane of the circle it would roll on, so the ball only pivots there and the start gives no track.
+TEST_F(KORTriTangentFilletTest, ABallThatOnlyPivotsGivesNoTrack)
+{
+  const double radius = 1.0;
+  const KORMathVector x(1., 0., 0.);
+  const KORMathVector z(0., 0., 1.);
+  KORSurface* surfaces[3];
+  // y = -R (parameters (z, x), normal +y) and y = R.
+  surfaces[0] = Plane(KORMathPoint(0., -radius, 0.), z, x, -3., 3., -3., 3.);
+  surfaces[2] = Plane(KORMathPoint(0., radius, 0.), z, x, -3., 3., -3., 3.);
+  KORCylinder* tube =
+    container.Cylinder(KORMathAxis(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.), z, x), radius);
+  surfaces[1] = tube;
+  KORSurParam bottom;
+  tube->GetParam(KORMathPoint(0., 0., -radius), bottom);
+  const long inside = KORMathVector(KORSurfaceNormalAt(*tube, bottom)).GetZ() < 0. ? -1 : 1;
+  KORConnectHolder connect(CreateConnect(container.Factory(), surfaces[0], 1, surfaces[1], inside, surfaces[2], -1, ADVANCED));
+  KORMathSetOfPointsND start(7);
+  const double point[7] = {0., 0., bottom.GetParamU(), bottom.GetParamV(), 0., 0., radius};
+  start.AddPoint(point);
+  connect->SetInitPoints(start, 0, 0);
+  KORTriTangentTrace trace;
+  connect->Run();
+  EXPECT_EQ(connect->GetNumberOfPieces(), 0);
+  EXPECT_NE(trace.Text().find("Number of solution of the implicit system : 0\n"), std::string::npos);
+}
