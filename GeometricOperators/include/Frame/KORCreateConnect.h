@@ -16,6 +16,7 @@ class KORListPtrKORSurface;
 class KORPCurve;
 class KORPoint;
 class KORSurface;
+class KORTriTangentFilletInit;
 
 // The connects: a blend of the tool's kind between the supports, numbered 0, 1, 2 in argument order.
 // BASIC runs it at once; ADVANCED lets the caller set options and call Run. A null factory, support or
@@ -60,5 +61,13 @@ KORConnectStartHomotopy* CreateConnect(KORGeoFactory* iFactory, KORPCurve* iPCur
                                        long iOrientation1, KORSurLimits iLimits1, KORPCurve* iPCurve2,
                                        KORCrvParam iParam2, long iOrientation2, KORSurLimits iLimits2,
                                        const KORConnectTool* iTool, KORSkillValue iSkill, double* iOffset);
+
+// A section of a fillet on two walls and the middle surface between them, near points given on four
+// p-curves (KORTriTangentFilletInit); BASIC runs it at once. A null factory or p-curve raises 0x2000b.
+KORTriTangentFilletInit* CreateConnectTriTangent(KORGeoFactory* iFactory, const KORPCurve* const iCurves[4],
+                                                 const KORCrvParam iParams[4], const KORSurLimits iLimits[3],
+                                                 const long iOrientations[3], KORSkillValue iSkill);
+// Deletes the operator; null does nothing.
+void Remove(KORTriTangentFilletInit* iOperator);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "Connect/Chamfer/KORChamferMakers.h"
 #include "Connect/ConstantFillet/KORConstantFilletMakers.h"
+#include "Connect/TriTangentFillet/KORTriTangentFilletMakers.h"
 #include "Connect/VariableFillet/KORVariableFilletMakers.h"
 #include "KORConnectTool.h"
 
@@ -31,7 +32,9 @@ constexpr KORConnectToolMakers kBuiltInTools[] = {
    .pcurveFinder = &KORMakeChamferFinder},
 };
 
-constexpr KORConnectToolKit kBuiltInToolKit{kBuiltInTools, static_cast<long>(std::size(kBuiltInTools))};
+constexpr KORConnectToolKit kBuiltInToolKit{kBuiltInTools, static_cast<long>(std::size(kBuiltInTools)),
+                                            &KORMakeTriTangentFilletComputer, &KORMakeTriTangentFilletPiece,
+                                            &KORMakeTriTangentFilletInitSystem};
 } // namespace
 
 const KORConnectToolKit& KORConnectBuiltInToolKit() { return kBuiltInToolKit; }

@@ -7,13 +7,13 @@ class KORCrvParam;
 class KORCurve;
 class KORGeoFactory;
 
-// Parameter pairs (dimension 2) along which two confused curves run, the second from iStart2 to
-// iEnd2 matched to the first from iStart1 to iEnd1: from twice the resolution, the tolerance doubles
-// until they are found confused or it reaches 1. Empty when they never are; a resolution of 0 (or
-// NaN) tries the tolerance 1 only.
-KORMathSetOfPointsND KORConnectConfusionPairs(KORGeoFactory* iFactory, const KORCurve* iFirst,
-                                              const KORCrvParam& iStart1, const KORCrvParam& iEnd1,
-                                              const KORCurve* iSecond, const KORCrvParam& iStart2,
-                                              const KORCrvParam& iEnd2);
+// Parameter pairs along which two confused curves run, the second from iStart2 to iEnd2 matched to the
+// first from iStart1 to iEnd1: from twice the resolution (a small positive tolerance when the
+// resolution is not), the tolerance doubles until they are found confused or it reaches 1. When they
+// never are: the two end pairs (iStart1, iStart2), (iEnd1, iEnd2) with iEndsWhenNone, else no pair.
+KORMathSetOfPointsND KORConfusedParameterPairs(KORGeoFactory* iFactory, const KORCurve* iFirst,
+                                               const KORCrvParam& iStart1, const KORCrvParam& iEnd1,
+                                               const KORCurve* iSecond, const KORCrvParam& iStart2,
+                                               const KORCrvParam& iEnd2, bool iEndsWhenNone);
 
 #endif

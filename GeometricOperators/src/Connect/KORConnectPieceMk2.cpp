@@ -8,6 +8,7 @@
 #include "KORMathHermiteQuintic.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace
@@ -56,6 +57,26 @@ void KORConnectPieceMk2::SetComputer(KORConnectComputer* iComputer)
 {
   _computer = iComputer;
   _configuration = iComputer ? iComputer->GetConfiguration() : 0;
+}
+
+long KORConnectPieceMk2::CoveringSampleSets(KORMathSetOfPointsND oSets[4]) const
+{
+  const long n = GetNumberOfSamples();
+  const double* t = _parameters.GetPoints();
+  long first = 0;
+  while (first < n - 2 && !(_lower <= t[first + 1]))
+    ++first;
+  long last = n - 1;
+  while (last > first + 1 && !(t[last - 1] <= _upper))
+    --last;
+  const KORMathSetOfPointsND* sets[4] = {&_parameters, &_points, &_first, &_second};
+  for (int k = 0; k < 4; ++k)
+  {
+    oSets[k] = KORMathSetOfPointsND(sets[k]->GetDimension(), std::max(last - first + 1, 1L));
+    for (long i = first; i <= last; ++i)
+      oSets[k].AddPoint(sets[k]->GetPoint(i));
+  }
+  return first;
 }
 
 bool KORConnectPieceMk2::GetLimitsOnTrack(double& oLower, double& oUpper) const
@@ -209,6 +230,25 @@ void KORConnectPieceMk2::ReportOnTrack(long iSupport, const KORCrvParam& iParam,
 void KORConnectPieceMk2::ReportOnSupport(double iT, long iSupport, KORCrvParam& oParam)
 {
   oParam = SurfaceReportOnSupport(iT, iSupport);
+}
+
+bool KORConnectPieceMk2::ReportRange(long iGiven, const KORCrvParam& iStart, const KORCrvParam& iEnd, long iSupport,
+                                     KORCrvParam& oLow, KORCrvParam& oHigh)
+{
+  oLow = iStart;
+  oHigh = iEnd;
+  if (iSupport != iGiven)
+  {
+    double t0 = 0.0;
+    double t1 = 0.0;
+    ReportOnTrack(iGiven, iStart, t0);
+    ReportOnTrack(iGiven, iEnd, t1);
+    ReportOnSupport(t0, iSupport, oLow);
+    ReportOnSupport(t1, iSupport, oHigh);
+  }
+  if (oLow.GetParam() > oHigh.GetParam())
+    std::swap(oLow, oHigh);
+  return oHigh.GetParam() > oLow.GetParam();
 }
 
 void KORConnectPieceMk2::Report(long iFromSupport, const KORCrvParam& iFrom, long iTo, KORCrvParam& oTo)

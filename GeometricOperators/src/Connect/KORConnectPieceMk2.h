@@ -65,6 +65,10 @@ public:
   // The track parameter of a parameter on a support's support curve, and back.
   virtual void ReportOnTrack(long iSupport, const KORCrvParam& iParam, double& oT);
   virtual void ReportOnSupport(double iT, long iSupport, KORCrvParam& oParam);
+  // The parameters on support iSupport of iStart and iEnd given on support iGiven (through the track
+  // when they differ), the lower first: false when they do not make a range.
+  bool ReportRange(long iGiven, const KORCrvParam& iStart, const KORCrvParam& iEnd, long iSupport,
+                   KORCrvParam& oLow, KORCrvParam& oHigh);
   // Fills the four sample sets from the marched track; the start point and the imposed point are
   // the connect's, when the track holds the start.
   virtual void InterpolateTrack(const KORMathSetOfPointsNDWithVectors& iTrack, const double* iStartPoint,
@@ -89,6 +93,9 @@ public:
   const KORConnectPieceSupport* GetSupportRecord(long iSupport) const;
   // Whether the piece's range of track parameters is set, and the range.
   bool GetLimitsOnTrack(double& oLower, double& oUpper) const;
+  // Copies of the four sample sets (parameters, points, first and second derivatives) over the samples
+  // that cover the piece's range of track parameters; answers the first of them.
+  long CoveringSampleSets(KORMathSetOfPointsND oSets[4]) const;
 
 protected:
   // The four sample sets, empty, with room for iCount samples.
@@ -118,7 +125,7 @@ protected:
   // The two sample coordinates of a support, by piece kind.
   void TrackCoordinates(long iSupport, long& oU, long& oV) const;
   // The first coordinate of a surface support's 3D contact point in a sample.
-  long ContactCoordinate(long iSupport) const;
+  virtual long ContactCoordinate(long iSupport) const;
   // How many entries of the operator's support index table the piece keeps.
   virtual long SupportIndexTableSize() const { return 2; }
   // Whether the support curves are still to be built before GetSupportCurve answers.

@@ -44,7 +44,7 @@ KORConnectPieceSurSurMk2::~KORConnectPieceSurSurMk2() = default;
 void KORConnectPieceSurSurMk2::GetSupportCurveLimits(KORCrvParam& oStart, KORCrvParam& oEnd, long& oOrientation,
                                                      long iSupport)
 {
-  if (iSupport != 0 && iSupport != 1)
+  if (iSupport < 0 || iSupport > 2 || !Record(iSupport))
   {
     KORConnectPieceMk2::GetSupportCurveLimits(oStart, oEnd, oOrientation, iSupport);
     return;
@@ -136,9 +136,11 @@ long KORConnectPieceSurSurMk2::ComputeSupportOrientations(const KORMathSetOfPoin
 
 void KORConnectPieceSurSurMk2::DumpTrack(long iFirst, long iLast, const KORMathSetOfPointsND* iPoints)
 {
-  const KORConnectPieceSupport* records[2] = {Record(0), Record(1)};
+  const KORConnectPieceSupport* records[3] = {Record(0), Record(1), Record(2)};
   if (!records[0] || !records[1])
     return;
+  // A third surface support (the three-surface fillet) is drawn too.
+  const long supports = records[2] && records[2]->description.surface ? 3 : 2;
   // Debug geometry stays out of the caller's container.
   KORGeoFactory* factory = _factory->GetImplicitGeoFactory();
   if (!factory)
@@ -151,13 +153,13 @@ void KORConnectPieceSurSurMk2::DumpTrack(long iFirst, long iLast, const KORMathS
   const long first = iLast == 0 ? 0 : std::clamp(iFirst, 0L, std::max(count - 1, 0L));
   const long last = iLast == 0 ? count - 1 : std::min(iLast, count - 1);
   const double resolution = _factory->GetResolution();
-  KORSurParam previous[2];
+  KORSurParam previous[3];
   for (long k = first; k <= last; ++k)
   {
     const double* x = points.GetPoint(k);
     const double* speed = withVectors ? withVectors->GetVector(k) : iPoints ? nullptr : _first.GetPoint(k);
     const int red = count > 0 ? static_cast<int>(15 * k / count) : 0;
-    for (long s = 0; s < 2; ++s)
+    for (long s = 0; s < supports; ++s)
     {
       KORSurface* surface = records[s]->description.surface;
       KORSurParam param;
@@ -183,7 +185,7 @@ void KORConnectPieceSurSurMk2::DumpTrack(long iFirst, long iLast, const KORMathS
   }
   if (!iPoints && _configuration == 1 && count > 1)
   {
-    for (long s = 0; s < 2; ++s)
+    for (long s = 0; s < supports; ++s)
       factory->CreatePSpline(&_parameters, &_points, &_first, &_second, 2 * s, 2 * s + 1, records[s]->description.surface);
   }
 }

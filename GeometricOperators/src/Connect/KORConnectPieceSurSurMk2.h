@@ -13,7 +13,8 @@ class KORConnectPieceSurSurMk2 : public KORConnectPieceMk2
 public:
   ~KORConnectPieceSurSurMk2() override;
 
-  // For supports 0 and 1: orientation 1 and the limits of the support curve.
+  // For each support the piece has (0, 1, and 2 for three surfaces): orientation 1 and the limits of the
+  // support curve.
   void GetSupportCurveLimits(KORCrvParam& oStart, KORCrvParam& oEnd, long& oOrientation, long iSupport) override;
   // The shorter form, then the limits of each border that is a curve.
   long CreateSurface(KORSurface*& oSurface, long& oStatus, const KORCrvParam& iStart, const KORCrvParam& iEnd,

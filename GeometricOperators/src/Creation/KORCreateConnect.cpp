@@ -13,8 +13,10 @@
 #include "KORConnectTool.h"
 #include "KOREdgeCurve.h"
 #include "KORPCurve.h"
+#include "KORTriTangentFilletInit.h"
 
 #include <initializer_list>
+#include <memory>
 
 // The connects refuse what their tools do not serve: which kinds of supports a tool serves, and so
 // which kinds of connect can be made, is the tool kit's (Connect/KORConnectBuiltInToolKit.cpp).
@@ -182,3 +184,15 @@ KORConnectCone* CreateConnectCone(KORGeoFactory* iFactory, const KORMathPoint& i
     KORNewOperator<KORConnectCone>(iFactory, iApex, iFirst, iSecond, iAxis, iOrientation, iLength), iSkill,
     "KORConnectCone");
 }
+
+KORTriTangentFilletInit* CreateConnectTriTangent(KORGeoFactory* iFactory, const KORPCurve* const iCurves[4],
+                                                 const KORCrvParam iParams[4], const KORSurLimits iLimits[3],
+                                                 const long iOrientations[3], KORSkillValue iSkill)
+{
+  auto owner = std::make_unique<KORTriTangentFilletInit>(iFactory, iCurves, iParams, iLimits, iOrientations);
+  if (iSkill == BASIC)
+    owner->Run();
+  return owner.release();
+}
+
+void Remove(KORTriTangentFilletInit* iOperator) { delete iOperator; }

@@ -207,13 +207,12 @@ TEST_F(KORConnectFrameworkTest, CreationRefusesNullInputsAndKindsNotWiredIn)
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, line, 1, plane2, 1, &chamfer, ADVANCED); }), notWired);
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, plane2, &variable, BASIC); }), noComputer);
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, plane2, &lawless, BASIC); }), noComputer);
-  EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, 1, plane2, 1, plane1, 1, ADVANCED); }), notWired);
   Remove(static_cast<KORConnect*>(nullptr));
 }
 
 TEST_F(KORConnectFrameworkTest, CommonCurvesOutsideTheTablesAreRefusedWithoutWriting)
 {
-  KORConnectTriSurMk2 connect(container.Factory(), KORTestToolKit(), plane1, 1, plane2, 1, plane1, -1);
+  KORConnectTriSurMk2 connect(container.Factory(), KORConnectBuiltInToolKit(), plane1, 1, plane2, 1, plane1, -1);
   KORCurve* line = container.Factory()->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(0., 2., 0.));
   KORCurve* curves[11];
   KORCrvLimits limits[11];
@@ -240,7 +239,7 @@ TEST_F(KORConnectFrameworkTest, CommonCurvesOutsideTheTablesAreRefusedWithoutWri
 
 TEST_F(KORConnectFrameworkTest, AThreeSurfaceStartOnACurveThatIsNoPCurveStaysWhereItIs)
 {
-  KORConnectTriSurMk2 connect(container.Factory(), KORTestToolKit(), plane1, 1, plane2, 1, plane1, -1);
+  KORConnectTriSurMk2 connect(container.Factory(), KORConnectBuiltInToolKit(), plane1, 1, plane2, 1, plane1, -1);
   KORCurve* line = container.Factory()->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(0., 2., 0.));
   double point[7] = {1., 2., 3., 4., 5., 6., 7.};
   double param = 0.5;

@@ -21,7 +21,6 @@
 namespace
 {
 bool KORChamferIsPSpline(const KORGeometry* iCurve) { return iCurve && iCurve->IsATypeOf(KORCurveTypeCode::PSpline); }
-
 } // namespace
 
 KORCrvParam KORChamferPieceSurSurMk2::OnTrackCurve(long iSupport, const KORCrvParam& iParam) const
@@ -95,29 +94,12 @@ void KORChamferPieceSurSurMk2::CreateFirstSurface(const KORCrvParam& iStart, con
   SetLimitsOnSupport(iStart, iEnd, iSupport);
 
   // The samples that cover the piece's range.
-  const long n = GetNumberOfSamples();
-  const double* t = _parameters.GetPoints();
-  long first = 0;
-  while (first < n - 2 && !(_lower <= t[first + 1]))
-    ++first;
-  long last = n - 1;
-  while (last > first + 1 && !(t[last - 1] <= _upper))
-    --last;
-  KORMathSetOfPointsND parameters(1);
-  KORMathSetOfPointsND points(_dimension);
-  KORMathSetOfPointsND firstDerivatives(_dimension);
-  KORMathSetOfPointsND secondDerivatives(_dimension);
-  for (long i = first; i <= last; ++i)
-  {
-    parameters.AddPoint(_parameters.GetPoint(i));
-    points.AddPoint(_points.GetPoint(i));
-    firstDerivatives.AddPoint(_first.GetPoint(i));
-    secondDerivatives.AddPoint(_second.GetPoint(i));
-  }
+  KORMathSetOfPointsND sets[4];
+  const long first = CoveringSampleSets(sets);
 
   const KORConnectPieceSupport* records[2] = {Record(0), Record(1)};
   KORChamferSurface* chamfer = _factory->CreateChamferSurface(
-    &parameters, &points, &firstDerivatives, &secondDerivatives, 4, 7, 0, _chamferTool->GetType(),
+    &sets[0], &sets[1], &sets[2], &sets[3], 4, 7, 0, _chamferTool->GetType(),
     _chamferTool->GetFirstValue(), _chamferTool->GetSecondValue(), records[0]->description.surface,
     records[1]->description.surface, static_cast<int>(records[0]->description.orientation),
     static_cast<int>(records[1]->description.orientation), records[0]->pcurve, records[1]->pcurve);
@@ -208,7 +190,8 @@ void KORChamferPieceSurSurMk2::AttachBorder(long iSupport)
     if (KORPointAt(*border, borderEnds[1]).SquareDistanceTo(start) <
         KORPointAt(*border, borderEnds[0]).SquareDistanceTo(start))
       std::swap(borderEnds[0], borderEnds[1]);
-    pairs = KORConnectConfusionPairs(_factory, pcurve, onTrack[0], onTrack[1], border, borderEnds[0], borderEnds[1]);
+    pairs = KORConfusedParameterPairs(_factory, pcurve, onTrack[0], onTrack[1], border, borderEnds[0], borderEnds[1],
+                                      false);
   }
   if (pairs.GetNumberOfPoints() >= 2)
     merged->Set(pcurve, trackLimits, border, borderLimits, pairs, _factory->GetResolution());

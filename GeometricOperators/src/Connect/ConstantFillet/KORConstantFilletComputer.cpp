@@ -3,6 +3,7 @@
 #include "Connect/KORConnectEdgeStart.h"
 #include "Connect/KORConnectEvaluation.h"
 #include "Connect/KORConnectIteration.h"
+#include "Connect/KORConnectMarchingOptions.h"
 #include "Connect/KORConnectMarchingUtilities.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceRepresentation.h"
@@ -52,34 +53,6 @@ bool IsPlaneSupport(const KORSurface* iSurface)
 {
   return KORRepresentationOf(iSurface)->IsATypeOf(KORSurfaceTypeCode::Plane);
 }
-
-
-// The marching options of one run, holding the attributes they list.
-struct KORFilletMarchingOptions
-{
-  KORMathAttrString singularity{AttrSingularity, 1};
-  KORMathAttrString withVectors{AttrWithVectors, 1};
-  KORMathAttrDecomposition decomposition{2, kFilletGroupSizes};
-  std::unique_ptr<KORMathAttrMultipleDomain> multipleDomain;
-  KORMathAttrRepartition repartition;
-  KORMathAttrList list;
-
-  KORFilletMarchingOptions(const KORMathIntervalND& iDomain, const KORMathIntervalND* iExtended, double iResolution,
-                           bool iGroups)
-    : repartition(30.0 * iResolution, 0.1 * iResolution, 0.1 * (iDomain.Width() + 1.0))
-  {
-    list.AddAttribute(singularity);
-    list.AddAttribute(withVectors);
-    if (iGroups)
-      list.AddAttribute(decomposition);
-    if (iExtended)
-    {
-      multipleDomain = std::make_unique<KORMathAttrMultipleDomain>(2, kFilletGroupSizes, 2, *iExtended);
-      list.AddAttribute(*multipleDomain);
-    }
-    list.AddAttribute(repartition);
-  }
-};
 } // namespace
 
 KORConstantFilletComputer::KORConstantFilletComputer(const KORSurSurComputerArgs& iArgs) : _domain(4)
@@ -133,15 +106,10 @@ KORMathImplicitSystem* KORConstantFilletComputer::GetSystem() const { return _sy
 
 KORMathSetOfPointsNDWithVectors* KORConstantFilletComputer::GetResult() const
 {
-  KORCheckIterationPosition(_index, GetNumberOfResults(), "GetResult");
-  return new KORMathSetOfPointsNDWithVectors(*_tracks[static_cast<std::size_t>(_index)].points);
+  return new KORMathSetOfPointsNDWithVectors(*KORCurrentTrack(_tracks, _index, "GetResult").points);
 }
 
-long KORConstantFilletComputer::GetConfiguration() const
-{
-  KORCheckIterationPosition(_index, GetNumberOfResults(), "GetConfiguration");
-  return _tracks[static_cast<std::size_t>(_index)].configuration;
-}
+long KORConstantFilletComputer::GetConfiguration() const { return KORCurrentTrack(_tracks, _index, "GetConfiguration").configuration; }
 
 long KORConstantFilletComputer::GetInitIndex() const
 {
@@ -175,7 +143,8 @@ int KORConstantFilletComputer::Run()
   const bool extrapolable = _extrapolation[0] || _extrapolation[1];
   // A straight track between planes goes in long strides, which the per-support step bounds would
   // refuse: the planes march without them.
-  KORFilletMarchingOptions options(_domain, extrapolable ? &extended : nullptr, _resolution, !_planes);
+  KORConnectMarchingOptions options(2, kFilletGroupSizes, _domain, extrapolable ? &extended : nullptr, _resolution,
+                                    !_planes);
   if (_planes)
     static_cast<KORConstantFilletPlnPlnEquation*>(_system.get())->SetMaximalStep(options.repartition.GetMaxStep());
 
@@ -584,23 +553,8 @@ bool KORConstantFilletComputer::ContinueTrack(Track& ioTrack, bool iAtStart, KOR
   if (support < 0)
     return false;
   WidenDomainToSupport(support, ioExtended);
-  KORMathAttrMultipleDomain widened(2, kFilletGroupSizes, 2, ioExtended);
-  KORMathAttrList options(ioOptions);
-  options.AddAttribute(widened);
-  KORExtendIntervalToPoint(_domain, x);
-  KORMathSetOfPointsNDWithVectors more(4);
-  const KORMathDiagnostic code = _system->Solve(_domain, x, direction, more, &options);
-  if (code == 128 || !IsTrackValid(more))
-    return false;
-  if (iAtStart)
-  {
-    more.AutoInvert();
-    more.AddSet(points, 1);
-    points = more;
-  }
-  else
-    points.AddSet(more, 1);
-  return true;
+  return KORMarchTrackOn(*_system, _domain, 2, kFilletGroupSizes, ioExtended, ioOptions, x, direction, iAtStart, points,
+                         [this](const KORMathSetOfPointsNDWithVectors& iMore) { return IsTrackValid(iMore); });
 }
 
 void KORConstantFilletComputer::ExtendDomainAtTangentBorders(const KORMathSetOfPointsND& iStarts,

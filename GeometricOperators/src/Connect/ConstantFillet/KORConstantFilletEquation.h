@@ -1,7 +1,7 @@
 #ifndef KORConstantFilletEquation_h
 #define KORConstantFilletEquation_h
 
-#include "KORFilletSupportEquation.h"
+#include "Connect/KORFilletSupportEquation.h"
 #include "KORMathImplicitSystem.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 #include "KORCurve.h"
 #include "KORFilletPieceSurface.h"
 #include "KORFilletPieceTwist.h"
-#include "KORFilletSupportEquation.h"
+#include "Connect/KORFilletSupportEquation.h"
 #include "KORGeoFactory.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORPoint.h"

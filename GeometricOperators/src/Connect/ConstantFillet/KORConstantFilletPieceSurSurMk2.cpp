@@ -12,7 +12,7 @@
 #include "KORFilletPieceSurface.h"
 #include "KORFilletPieceTwist.h"
 #include "KORFilletSection.h"
-#include "KORFilletSupportEquation.h"
+#include "Connect/KORFilletSupportEquation.h"
 #include "KORFilletSurface.h"
 #include "KORGeoFactory.h"
 #include "KORMathAxis.h"

@@ -1,7 +1,7 @@
 #include "KORConstantFilletPtSurInterpolator.h"
 
 #include "KORFilletSection.h"
-#include "KORFilletSupportEquation.h"
+#include "Connect/KORFilletSupportEquation.h"
 #include "KORMathConstants.h"
 
 #include <algorithm>

@@ -17,26 +17,6 @@
 
 namespace
 {
-// The samples i0 .. i1 that cover [s0, s1].
-void CoveringSamples(const KORMathSetOfPointsND& iParameters, double iS0, double iS1, long& oFirst, long& oLast)
-{
-  const long n = iParameters.GetNumberOfPoints();
-  const double* t = iParameters.GetPoints();
-  oFirst = 0;
-  while (oFirst < n - 2 && !(iS0 <= t[oFirst + 1]))
-    ++oFirst;
-  oLast = n - 1;
-  while (oLast > oFirst + 1 && !(t[oLast - 1] <= iS1))
-    --oLast;
-}
-
-void CopyRange(const KORMathSetOfPointsND& iFrom, long iFirst, long iLast, KORMathSetOfPointsND& oTo)
-{
-  oTo = KORMathSetOfPointsND(iFrom.GetDimension(), iLast - iFirst + 1);
-  for (long i = iFirst; i <= iLast; ++i)
-    oTo.AddPoint(iFrom.GetPoint(i));
-}
-
 // The parameters of the borders: on a generic fillet, track parameters.
 void BorderParams(KORConnectPieceMk2& ioPiece, const KORSurface* iSurface, const KORCrvParam& iStart,
                   const KORCrvParam& iEnd, long iSupport, KORCrvParam oParams[4])
@@ -66,20 +46,9 @@ void LimitSupportCurve(KORConnectPieceMk2& ioPiece, KORConnectPieceSupport& ioRe
   auto* pcurve = dynamic_cast<KORPCurve*>(ioRecord.pcurve);
   if (!pcurve)
     return;
-  KORCrvParam w = iStart;
-  KORCrvParam f = iEnd;
-  if (iIndex != iGiven)
-  {
-    double t0 = 0.0;
-    double t1 = 0.0;
-    ioPiece.ReportOnTrack(iGiven, iStart, t0);
-    ioPiece.ReportOnTrack(iGiven, iEnd, t1);
-    ioPiece.ReportOnSupport(t0, iIndex, w);
-    ioPiece.ReportOnSupport(t1, iIndex, f);
-  }
-  if (w.GetParam() > f.GetParam())
-    std::swap(w, f);
-  if (!(f.GetParam() > w.GetParam()))
+  KORCrvParam w;
+  KORCrvParam f;
+  if (!ioPiece.ReportRange(iGiven, iStart, iEnd, iIndex, w, f))
     return;
   KORCrvParam low;
   KORCrvParam high;
@@ -109,30 +78,18 @@ long KORCreateFilletPieceSurface(KORGeoFactory* iFactory, KORConnectPieceMk2& io
   KORGeoFactory* factory = iFactory;
   if (!ioSurface)
   {
-    double lower = 0.0;
-    double upper = 0.0;
-    ioPiece.GetLimitsOnTrack(lower, upper);
-    long first = 0;
-    long last = 0;
-    CoveringSamples(ioPiece.GetTrackParameters(), lower, upper, first, last);
-    KORMathSetOfPointsND parameters;
-    KORMathSetOfPointsND points;
-    KORMathSetOfPointsND firstDerivatives;
-    KORMathSetOfPointsND secondDerivatives;
-    CopyRange(ioPiece.GetTrackParameters(), first, last, parameters);
-    CopyRange(ioPiece.GetTrackPoints(), first, last, points);
-    CopyRange(ioPiece.GetTrackFirstDerivatives(), first, last, firstDerivatives);
-    CopyRange(ioPiece.GetTrackSecondDerivatives(), first, last, secondDerivatives);
+    KORMathSetOfPointsND sets[4];
+    ioPiece.CoveringSampleSets(sets);
     KORFilletSurface* fillet =
       iSpec.spine
-        ? factory->CreateFilletSurface(&parameters, &points, &firstDerivatives, &secondDerivatives, iSpec.indices[0],
-                                       iSpec.indices[1], iSpec.indices[2], iSpec.indices[3], iSpec.configuration,
-                                       iSpec.spine, iSpec.radiusLaw, iSpec.mappingLaw, iSpec.supports[0],
-                                       iSpec.supports[1], iSpec.orientations[0], iSpec.orientations[1],
-                                       iSpec.contacts[0], iSpec.contacts[1], ioStatus)
-        : factory->CreateFilletSurface(&parameters, &points, &firstDerivatives, &secondDerivatives, iSpec.indices[0],
-                                       iSpec.indices[1], iSpec.indices[2], iSpec.indices[3], iSpec.configuration,
-                                       iSpec.radius, iSpec.supports[0], iSpec.supports[1], iSpec.orientations[0],
+        ? factory->CreateFilletSurface(&sets[0], &sets[1], &sets[2], &sets[3], iSpec.indices[0], iSpec.indices[1],
+                                       iSpec.indices[2], iSpec.indices[3], iSpec.configuration, iSpec.spine,
+                                       iSpec.radiusLaw, iSpec.mappingLaw, iSpec.supports[0], iSpec.supports[1],
+                                       iSpec.orientations[0], iSpec.orientations[1], iSpec.contacts[0],
+                                       iSpec.contacts[1], ioStatus)
+        : factory->CreateFilletSurface(&sets[0], &sets[1], &sets[2], &sets[3], iSpec.indices[0], iSpec.indices[1],
+                                       iSpec.indices[2], iSpec.indices[3], iSpec.configuration, iSpec.radius,
+                                       iSpec.supports[0], iSpec.supports[1], iSpec.orientations[0],
                                        iSpec.orientations[1], iSpec.contacts[0], iSpec.contacts[1], ioStatus);
     ioSurface = fillet;
     KORCrvParam params[4];

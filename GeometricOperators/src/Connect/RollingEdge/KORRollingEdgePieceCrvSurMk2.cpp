@@ -274,7 +274,8 @@ void KORRollingEdgePieceCrvSurMk2::AttachBorder()
   const bool splines = pcurve->IsATypeOf(KORCurveTypeCode::PSpline) && border->IsATypeOf(KORCurveTypeCode::PSpline);
   KORMathSetOfPointsND pairs(2);
   if (!splines)
-    pairs = KORConnectConfusionPairs(_factory, pcurve, onTrack[0], onTrack[1], border, borderEnds[0], borderEnds[1]);
+    pairs = KORConfusedParameterPairs(_factory, pcurve, onTrack[0], onTrack[1], border, borderEnds[0], borderEnds[1],
+                                      false);
   // Curves never found confused, or two splines, are matched by their ends.
   if (pairs.GetNumberOfPoints() < 2)
   {

@@ -3,7 +3,7 @@
 #include "Connect/ConstantFillet/KORConstantFilletInit.h"
 #include "Connect/ConstantFillet/KORConstantFilletInterpol.h"
 #include "Connect/ConstantFillet/KORConstantFilletPtSurInterpolator.h"
-#include "Connect/ConstantFillet/KORFilletSupportEquation.h"
+#include "Connect/KORFilletSupportEquation.h"
 #include "Connect/ConstantFillet/KORSurSurTrackDerivatives.h"
 #include "Connect/ConstantFillet/KORConstantFilletPieceSurSurMk2.h"
 #include "Connect/ConstantFillet/KORConstantFilletPtSurEquation.h"

@@ -75,6 +75,13 @@ public:
                                                    const KORMathSetOfPointsND& iStarts,
                                                    KORMathSetOfPointsNDWithVectors** ioTracks,
                                                    const KORMathAttrList* iOptions = nullptr);
+  // The same with a result array of ioCapacity entries that the call replaces by a larger one when
+  // the starts need more room (its entries are outputs: none is kept). ioCount gives the number of
+  // starts to march and receives the number of tracks.
+  KORMathDiagnostic SolveMultipleSolutions(const KORMathIntervalND& iBox, long& ioCount, long& ioCapacity,
+                                           const KORMathSetOfPointsND& iStarts,
+                                           std::unique_ptr<KORMathSetOfPointsNDWithVectors*[]>& ioTracks,
+                                           const KORMathAttrList* iOptions = nullptr);
   virtual KORMathDiagnostic GetDiagnostic() const;
   // The singular point between iFrom and the curve point one step iStep further along iTangent,
   // where det(J; T) changes sign: 0 and oPoint, or 1 when there is no sign change.

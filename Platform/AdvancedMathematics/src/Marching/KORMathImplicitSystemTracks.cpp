@@ -8,7 +8,9 @@
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "Systems/KORSystemSupport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace KORMarchingTools;
 
@@ -128,6 +130,19 @@ KORMathDiagnostic KORMathImplicitSystem::SolveMultipleSolutions(const KORMathInt
   }
   _runOptions = nullptr;
   return 0;
+}
+
+KORMathDiagnostic KORMathImplicitSystem::SolveMultipleSolutions(
+  const KORMathIntervalND& iBox, long& ioCount, long& ioCapacity, const KORMathSetOfPointsND& iStarts,
+  std::unique_ptr<KORMathSetOfPointsNDWithVectors*[]>& ioTracks, const KORMathAttrList* iOptions)
+{
+  const long count = std::max(0L, std::min(ioCount, iStarts.GetNumberOfPoints()));
+  if (!ioTracks || ioCapacity < count)
+  {
+    ioTracks = std::make_unique<KORMathSetOfPointsNDWithVectors*[]>(static_cast<std::size_t>(std::max(count, 1L)));
+    ioCapacity = std::max(count, 1L);
+  }
+  return SolveMultipleSolutions(iBox, ioCount, count, iStarts, ioTracks.get(), iOptions);
 }
 
 void KORMathImplicitSystem::GetStartEndDiagnosticsOfSol(long iTrack, KORMathDiagnostic& oStart,

@@ -456,6 +456,48 @@ TEST(KORMathImplicitSystemTest, MarchesEveryStartOnceCallingRunAndGoesOnInTheExt
   EXPECT_NEAR(track.GetPoint(track.GetNumberOfPoints() - 1)[0], -0.5, 1e-12);
 }
 
+// The form with a growing result array: an array too small (or none) is replaced by one that holds
+// every start, one large enough is kept; the tracks are those of the fixed form.
+TEST(KORMathImplicitSystemTest, TheResultArrayGrowsToHoldEveryStart)
+{
+  TwoCircles system;
+  KORMathSetOfPointsND starts(3);
+  const double points[][3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {1.0, 0.0, 1.0}};
+  for (const double* point : points)
+    starts.AddPoint(point);
+  struct Case
+  {
+    const char* name;
+    long capacity;
+    long count;
+    bool kept;
+    long tracks;
+  };
+  const Case cases[] = {{"no array", 0, 3, false, 2}, {"too small", 2, 3, false, 2}, {"large enough", 5, 3, true, 2},
+                        {"more starts asked than given", 1, 9, false, 2}, {"the first start only", 1, 1, true, 1}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<KORMathSetOfPointsNDWithVectors*[]> tracks;
+    if (c.capacity > 0)
+      tracks = std::make_unique<KORMathSetOfPointsNDWithVectors*[]>(static_cast<std::size_t>(c.capacity));
+    KORMathSetOfPointsNDWithVectors** before = tracks.get();
+    long capacity = c.capacity;
+    long count = c.count;
+    ASSERT_EQ(system.SolveMultipleSolutions(Cube(2.0), count, capacity, starts, tracks, nullptr), 0);
+    EXPECT_EQ(tracks.get() == before, c.kept);
+    EXPECT_GE(capacity, std::min(c.count, 3L));
+    ASSERT_EQ(count, c.tracks);
+    for (long k = 0; k < count; ++k)
+    {
+      std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(tracks[static_cast<std::size_t>(k)]);
+      EXPECT_NEAR(track->GetPoint(0)[2], static_cast<double>(k), 1e-12);
+      EXPECT_NEAR(PolylineLength(*track), 2.0 * KORPI, 0.02);
+      ExpectOnCurve(system, *track);
+    }
+  }
+}
+
 // A start on a face gives the track into the box once, whichever way its vector points: the march the
 // other way, which would leave the box, turns round and is not joined to it.
 TEST(KORMathImplicitSystemTest, AStartOnAFaceGivesItsTrackOnce)

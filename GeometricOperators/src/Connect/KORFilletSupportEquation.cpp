@@ -16,11 +16,11 @@ constexpr long kFilletValueAndFirst = KORMathFunctionXY::OptionValue | KORMathFu
 constexpr long kFilletUpToSecond = kFilletValueAndFirst | KORMathFunctionXY::OptionSecondDeriv;
 } // namespace
 
-KORFilletSupportEquation::KORFilletSupportEquation(KORSurface* iSurface)
+KORFilletSupportEquation::KORFilletSupportEquation(KORSurface* iSurface, bool iOwnEquation)
 {
   _evaluated = iSurface;
   const KORSurface* representation = KORRepresentationOf(iSurface);
-  if (representation->IsATypeOf(KORSurfaceTypeCode::ProcOffset))
+  if (!iOwnEquation && representation->IsATypeOf(KORSurfaceTypeCode::ProcOffset))
   {
     const auto* offset = dynamic_cast<const KORProcOffsetSurface*>(representation);
     if (offset && offset->GetReference())

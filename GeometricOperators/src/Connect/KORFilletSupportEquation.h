@@ -8,9 +8,9 @@
 class KORMathFunctionXY;
 class KORSurface;
 
-// A support surface of a constant fillet seen through its global equation, held open from
+// A support surface of a fillet seen through its global equation, held open (locked) from
 // construction to destruction. A procedural offset surface is evaluated on its reference surface,
-// its offset given by GetOffset.
+// its offset given by GetOffset, unless iOwnEquation asks for the surface's own equation.
 class KORFilletSupportEquation
 {
 public:
@@ -24,7 +24,7 @@ public:
     bool normalDefined = false;
   };
 
-  explicit KORFilletSupportEquation(KORSurface* iSurface);
+  explicit KORFilletSupportEquation(KORSurface* iSurface, bool iOwnEquation = false);
   KORFilletSupportEquation(const KORFilletSupportEquation&) = delete;
   KORFilletSupportEquation& operator=(const KORFilletSupportEquation&) = delete;
   ~KORFilletSupportEquation();
