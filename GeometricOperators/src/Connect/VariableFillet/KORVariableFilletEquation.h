@@ -1,7 +1,7 @@
 #ifndef KORVariableFilletEquation_h
 #define KORVariableFilletEquation_h
 
-#include "Connect/ConstantFillet/KORFilletSupportEquation.h"
+#include "Connect/KORFilletSupportEquation.h"
 #include "KORMathImplicitSystem.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 #define KORVariableFilletInterpol_h
 
 #include "Connect/ConstantFillet/KORFilletCleverInterpol.h"
-#include "Connect/ConstantFillet/KORFilletSupportEquation.h"
+#include "Connect/KORFilletSupportEquation.h"
 
 class KORMathFunctionX;
 

@@ -1,7 +1,7 @@
 #include "KORVariableFilletPieceSurSurMk2.h"
 
 #include "Connect/ConstantFillet/KORFilletPieceSurface.h"
-#include "Connect/ConstantFillet/KORFilletSupportEquation.h"
+#include "Connect/KORFilletSupportEquation.h"
 #include "Connect/KORConnectComputer.h"
 #include "Connect/KORConnectMarchingUtilities.h"
 #include "KORCrvParam.h"
