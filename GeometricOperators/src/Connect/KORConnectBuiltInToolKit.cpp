@@ -1,6 +1,7 @@
 #include "KORConnectToolKit.h"
 
 #include "Connect/Chamfer/KORChamferMakers.h"
+#include "Connect/EuclidianParallel/KOREuclidianMakers.h"
 #include "KORConnectTool.h"
 
 #include <iterator>
@@ -17,6 +18,10 @@ constexpr KORConnectToolMakers kBuiltInTools[] = {
   {.type = KORConnectToolType::ChamferDistanceAngle, .surSurComputer = &KORMakeChamferComputer,
    .surSurPiece = &KORMakeChamferPiece, .surSurEquation = &KORMakeChamferEquation,
    .pcurveFinder = &KORMakeChamferFinder},
+  {.type = KORConnectToolType::Parallel, .crvSurComputer = &KORMakeEuclidianParallelComputer,
+   .crvSurPiece = &KORMakeEuclidianParallelPiece},
+  {.type = KORConnectToolType::Corner, .ptSurComputer = &KORMakeEuclidianCornerComputer,
+   .ptSurPiece = &KORMakeEuclidianCornerPiece},
 };
 
 constexpr KORConnectToolKit kBuiltInToolKit{kBuiltInTools, static_cast<long>(std::size(kBuiltInTools))};
