@@ -23,7 +23,8 @@ inline void KORPCurveUVAt(const KORPCurve& iPCurve, double iW, double* oUV)
 
 // Visits the four sides of a surface's limits, (0,0)->(0,1), (0,1)->(1,1), (1,1)->(1,0), (1,0)->(0,0)
 // in relative (u, v), as one p-line of the implicit factory moved from side to side: iVisit(line,
-// its limits). The p-line leaves the implicit factory on every exit.
+// its limits). The p-line leaves the implicit factory on every exit: what holds it must not outlive
+// the visit.
 template <class Visit>
 void KORVisitLimitSides(KORGeoFactory* iFactory, KORSurface* iSurface, const KORSurLimits& iLimits, Visit&& iVisit)
 {

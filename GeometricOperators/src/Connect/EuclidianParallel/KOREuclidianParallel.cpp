@@ -192,18 +192,15 @@ bool KOREuclidianParallel::AcceptedStart(const double* iPoint) const
 
 void KOREuclidianParallel::BoundaryStage(std::vector<double>& ioPoints) const
 {
-  std::unique_ptr<KOREuclidianParallelBoundaryInit> finder;
   KORVisitLimitSides(_factory, _surface, _surfaceLimits, [&](KORPLine* iLine, const KORCrvLimits& iLineLimits) {
-    if (!finder)
-      finder = std::make_unique<KOREuclidianParallelBoundaryInit>(_guide, _guideLimits, iLine, iLineLimits, _tool);
-    else
-      finder->SetPCurve(iLine, iLineLimits);
-    finder->Run();
-    finder->Beginning();
-    while (finder->Next())
+    // One finder per side: it lets go of the line before the line moves or goes.
+    KOREuclidianParallelBoundaryInit finder(_guide, _guideLimits, iLine, iLineLimits, _tool);
+    finder.Run();
+    finder.Beginning();
+    while (finder.Next())
     {
       double tw[2] = {};
-      finder->GetInitPoint(tw);
+      finder.GetInitPoint(tw);
       double point[3] = {tw[0]};
       KORPCurveUVAt(*iLine, tw[1], point + 1);
       if (AcceptedStart(point))
