@@ -21,7 +21,9 @@ class KORInclusionPtSurImp;
 class KORPlane;
 class KORSphere;
 class KORTorus;
+class KORMathAttrList;
 class KORMathFunctionRN;
+class KORMathFunctionX;
 class KORMathInterval;
 class KORMathPlane;
 class KORMathSetOfPointsND;
@@ -134,6 +136,10 @@ private:
                           long iLastV) const;
   void PatchRanges(long& oFirstU, long& oLastU, long& oFirstV, long& oLastV) const;
   void RefineOnSurface(long iArc, double& ioT, KORSurParam& ioParam);
+  // The general search's roots of the implicit equation along a circle arc, searched only about the
+  // crossings the closed form finds; false (nothing searched) where it cannot tell.
+  bool SolveCircleInClosedForm(const KORMathFunctionX& iComposed, const KORMathInterval& iDomain,
+                               const KORMathAttrList& iOptions, KORMathSetOfPointsND& ioRoots) const;
   // The arc's domain between the limit parameters.
   KORMathInterval ArcDomain(long iArc, const KORVirtualCrvParam& iLow, const KORVirtualCrvParam& iHigh) const;
   // The frame of the canonical representation, its directions unit.

@@ -141,11 +141,16 @@ void KORDistanceCrvSurMk2::Record(const KORCrvParam& iT, const KORSurParam& iUV,
   _surfaceLimits.GetExtremities(uMin, vMin, uMax, vMax);
   const double tTolerance = kSamePlace * (std::fabs(_curveLimits.GetHighParam() - _curveLimits.GetLowParam()) + 1.0);
   const double uvTolerance = kSamePlace * (std::fmax(uMax - uMin, vMax - vMin) + 1.0);
+  const double resolution = GetFactory()->GetResolution();
+  const KORMathPoint onSurface = KORSurfacePointAt(*_surface, iUV);
   _solutions.Merge(iT, iUV, iSqrDistance, [&](const auto& iOld, const KORCrvParam& iNewT, const KORSurParam& iNewUV) {
+    if (std::fabs(iOld.first.GetParam() - iNewT.GetParam()) >= tTolerance)
+      return false;
     const double du = iOld.second.GetParamU() - iNewUV.GetParamU();
     const double dv = iOld.second.GetParamV() - iNewUV.GetParamV();
-    return std::fabs(iOld.first.GetParam() - iNewT.GetParam()) < tTolerance &&
-           du * du + dv * dv < uvTolerance * uvTolerance;
+    // A pole or a seam holds one place of the surface at several (u, v).
+    return du * du + dv * dv < uvTolerance * uvTolerance ||
+           KORSurfacePointAt(*_surface, iOld.second).DistanceTo(onSurface) < resolution;
   });
 }
 
