@@ -3,6 +3,7 @@
 #include "Connect/Chamfer/KORChamferMakers.h"
 #include "Connect/ConstantFillet/KORConstantFilletMakers.h"
 #include "Connect/EuclidianParallel/KOREuclidianMakers.h"
+#include "Connect/SweepSegment/KORSweepSegmentMakers.h"
 #include "KORConnectTool.h"
 
 #include <iterator>
@@ -26,6 +27,8 @@ constexpr KORConnectToolMakers kBuiltInTools[] = {
    .pcurveFinder = &KORMakeChamferFinder},
   {.type = KORConnectToolType::Parallel, .crvSurComputer = &KORMakeEuclidianParallelComputer,
    .crvSurPiece = &KORMakeEuclidianParallelPiece},
+  {.type = KORConnectToolType::SweepSegment, .crvCrvSurComputer = &KORMakeSweepSegmentComputer,
+   .crvCrvSurPiece = &KORMakeSweepSegmentPiece},
   {.type = KORConnectToolType::Corner, .ptSurComputer = &KORMakeEuclidianCornerComputer,
    .ptSurPiece = &KORMakeEuclidianCornerPiece},
 };

@@ -1,0 +1,147 @@
+#include "Connect/EuclidianParallel/KOREuclidianTestSupport.h"
+#include "Connect/KORConnectPieceMk2.h"
+#include "KORCreateConnect.h"
+#include "KORCylinder.h"
+#include "KORLine.h"
+#include "KORMathAxis.h"
+#include "KORMathConstants.h"
+#include "KORSweepSegmentTool.h"
+#include "Support/KOREquationLocks.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "Support/KORReloadedContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+// A cylinder of radius R about the z-axis, a guide line parallel to it at (d, 0) and the z-axis as
+// spine: the segments from the guide tangent to the cylinder at the angles +-acos(R / d).
+struct KORSweepCylinderScene
+{
+  explicit KORSweepCylinderScene(KORGeoFactory* iFactory, double iRadius, double iDistance)
+  {
+    cylinder = iFactory->CreateCylinder(KORMathAxis(), iRadius, -6., 6., 0., 2. * KORPI);
+    guide = iFactory->CreateLine(KORMathPoint(iDistance, 0., -3.), KORMathPoint(iDistance, 0., 3.));
+    spine = iFactory->CreateLine(KORMathPoint(0., 0., -4.), KORMathPoint(0., 0., 4.));
+  }
+  KORCylinder* cylinder = nullptr;
+  KORLine* guide = nullptr;
+  KORLine* spine = nullptr;
+};
+
+KORMathPoint KORSweepSampleAt(const double* iSample, int iOffset)
+{
+  return KORMathPoint(iSample[iOffset], iSample[iOffset + 1], iSample[iOffset + 2]);
+}
+} // namespace
+
+// Every section of the sweep segment about a cylinder of radius R, from a parallel guide at d > R:
+// S at the guide's angle +-acos(R / d), the segment's length sqrt(d^2 - R^2), S, G and P in the spine's
+// normal plane z = s; the surface is the cylinder's tangent plane through the guide, on opposite sides
+// for the two pieces, and survives save and load. The equations are let go.
+TEST(KORSweepSegmentTest, TheSegmentsTouchTheCylinderInTheSpinesNormalPlanes)
+{
+  const double radius = 2.;
+  const double distance = 5.;
+  const double angle = std::acos(radius / distance);
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORSweepCylinderScene scene(factory, radius, distance);
+  const int locks = KORTestEquationLocks(scene.cylinder);
+  const KORSweepSegmentTool tool;
+  EXPECT_EQ(tool.GetType(), 0);
+  {
+    KOREuclidianConnectPtr connect(CreateConnect(factory, scene.cylinder, scene.guide, scene.spine, &tool, BASIC));
+    ASSERT_EQ(connect->GetNumberOfPieces(), 2);
+    std::vector<long> sides;
+    std::vector<KORSurface*> surfaces;
+    connect->BeginningPiece();
+    while (connect->NextPiece())
+    {
+      auto* piece = dynamic_cast<KORConnectPieceMk2*>(connect->GetPiece());
+      ASSERT_NE(piece, nullptr);
+      const KORMathSetOfPointsND& points = piece->GetTrackPoints();
+      ASSERT_GE(points.GetNumberOfPoints(), 2);
+      double signedAngle = 0.;
+      for (long i = 0; i < points.GetNumberOfPoints(); ++i)
+      {
+        const double* x = points.GetPoint(i);
+        const KORMathPoint s = KORSweepSampleAt(x, 4);
+        const KORMathPoint g = KORSweepSampleAt(x, 7);
+        const KORMathPoint p = KORSweepSampleAt(x, 10);
+        EXPECT_NEAR(std::hypot(s.GetX(), s.GetY()), radius, 1e-6);
+        signedAngle = std::atan2(s.GetY(), s.GetX());
+        EXPECT_NEAR(std::fabs(signedAngle), angle, 1e-6);
+        EXPECT_NEAR(s.DistanceTo(g), std::sqrt(distance * distance - radius * radius), 1e-6);
+        EXPECT_NEAR(s.GetZ(), p.GetZ(), 1e-6);
+        EXPECT_NEAR(g.GetZ(), p.GetZ(), 1e-6);
+        EXPECT_NEAR(std::hypot(p.GetX(), p.GetY()), 0., 1e-9);
+      }
+      // The track runs the whole guide.
+      const double z0 = points.GetPoint(0)[9];
+      const double z1 = points.GetPoint(points.GetNumberOfPoints() - 1)[9];
+      EXPECT_NEAR(std::fabs(z1 - z0), 6., 1e-6);
+
+      double length = 0.;
+      piece->GetCaracteristicInformation(3, &length);
+      EXPECT_NEAR(length, std::sqrt(distance * distance - radius * radius), 1e-6);
+      long side = 0;
+      piece->GetCaracteristicInformation(2, &side);
+      sides.push_back(side * (signedAngle > 0. ? 1 : -1));
+      long shell = 0;
+      piece->GetCaracteristicInformation(1, &shell);
+      EXPECT_EQ(std::labs(shell), 1);
+      long twist = 7;
+      const KORCrvParam none;
+      EXPECT_FALSE(piece->TwistedSurface(none, none, 0, twist));
+      EXPECT_EQ(twist, 0);
+
+      KORCrvParam start;
+      KORCrvParam end;
+      long orientation = 0;
+      piece->GetSupportCurveLimits(start, end, orientation, 1);
+      KORSurface* surface = nullptr;
+      long status = 0;
+      KORGeometry* borders[4] = {};
+      piece->CreateSurface(surface, status, start, end, 1, 0, borders);
+      ASSERT_NE(surface, nullptr);
+      surfaces.push_back(surface);
+      // The tangent plane at the contact's angle: n.X = R.
+      const KORMathVector n(std::cos(signedAngle), std::sin(signedAngle), 0.);
+      KORSurLimits limits;
+      surface->GetLimits(limits);
+      for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j)
+        {
+          const KORMathPoint x = KORPointAt(*surface, KORSurParam(i / 4., j / 4., limits));
+          EXPECT_NEAR(n * (x - KORMathPoint(0., 0., 0.)), radius, 1e-6);
+        }
+      // A second call answers the same surface.
+      KORSurface* again = nullptr;
+      piece->CreateSurface(again, status, start, end, 1, 0, borders);
+      EXPECT_EQ(again, surface);
+    }
+    // One segment on each side of the guide: the side signs differ as the contacts' angles do.
+    ASSERT_EQ(sides.size(), 2u);
+    EXPECT_NE(sides[0], 0);
+    EXPECT_EQ(sides[0], sides[1]);
+
+    const KORReloadedContainer reloaded(factory);
+    for (KORSurface* surface : surfaces)
+    {
+      const auto* reread = reloaded.Find<KORSurface>(surface);
+      ASSERT_NE(reread, nullptr);
+      KORSurLimits limits;
+      surface->GetLimits(limits);
+      for (int i = 0; i <= 3; ++i)
+      {
+        const KORSurParam at(i / 3., 0.5, limits);
+        EXPECT_LT(KORPointAt(*reread, at).DistanceTo(KORPointAt(*surface, at)), 1e-12);
+      }
+    }
+  }
+  EXPECT_EQ(KORTestEquationLocks(scene.cylinder), locks);
+}
