@@ -2,6 +2,7 @@
 
 #include "Connect/Chamfer/KORChamferMakers.h"
 #include "Connect/ConstantFillet/KORConstantFilletMakers.h"
+#include "Connect/CurveMapping/KORCurveMappingMakers.h"
 #include "Connect/EuclidianParallel/KOREuclidianMakers.h"
 #include "Connect/SweepSegment/KORSweepSegmentMakers.h"
 #include "KORConnectTool.h"
@@ -29,6 +30,8 @@ constexpr KORConnectToolMakers kBuiltInTools[] = {
    .crvSurPiece = &KORMakeEuclidianParallelPiece},
   {.type = KORConnectToolType::SweepSegment, .crvCrvSurComputer = &KORMakeSweepSegmentComputer,
    .crvCrvSurPiece = &KORMakeSweepSegmentPiece},
+  {.type = KORConnectToolType::CurveMapping, .crvSurComputer = &KORMakeCurveMappingComputer,
+   .crvSurPiece = &KORMakeCurveMappingPiece},
   {.type = KORConnectToolType::Corner, .ptSurComputer = &KORMakeEuclidianCornerComputer,
    .ptSurPiece = &KORMakeEuclidianCornerPiece},
 };
