@@ -2,6 +2,8 @@
 #include "Connect/CurveMapping/KORCurveMappingOpeInitSystem.h"
 #include "Connect/KORConnectComputerFactories.h"
 #include "Connect/KORConnectSupport.h"
+#include "Analysis/KOREquationUse.h"
+#include "Connect/KORConnectComputer.h"
 #include "KORCreateConnect.h"
 #include "KORCurveMappingOpeTool.h"
 #include "KORLine.h"
@@ -104,4 +106,94 @@ TEST(KORCurveMappingTest, APCircleMapsOntoTheEllipseAboveIt)
     }
     EXPECT_EQ(KORTestEquationLocks(input), locks);
   }
+}
+
+// A curve whose image has its ends and middle off the output limits (the strip -1 <= u <= 1) starts
+// where the image crosses the sides: the piece runs from u = -1 to u = 1. A curve that is no p-curve
+// is refused before any computer; the configuration is read only within the iteration.
+TEST(KORCurveMappingTest, StartsComeFromTheSidesWhenTheCurvesPointsFallOutside)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPlane* input = KOREuclidianTestPlane(factory, 40.);
+  KORPlane* output = KORMappingTiltedPlane(factory, 0.3);
+  KORSurLimits strip;
+  strip.SetExtremities(-1., -20., 1., 20., output->GetParamReference());
+  output->SetLimits(strip);
+  const std::unique_ptr<KORSurTo2DGlobalPlanarMapping, KORMappingGlobalDeleter> global(
+    CreatePlanarMapping(factory, KORMathAxis()));
+  KORSurLimits none;
+  KORSurTo2DMapping* in = global->CreateLocalMapping(input, 0., none);
+  KORSurTo2DMapping* out = global->CreateLocalMapping(output, 0., none);
+  {
+    const KORCurveMappingOpeTool tool(in, out);
+    KORPLine* line = factory->CreatePLine(KORSurParamAt(*input, -10., 0.5), KORSurParamAt(*input, 20., 0.5), input);
+    {
+      KOREuclidianConnectPtr connect(CreateConnect(factory, line, 1, output, 1, &tool, BASIC));
+      const std::vector<KORCurve*> curves = KOREuclidianSupportCurves(*connect, 1);
+      ASSERT_EQ(curves.size(), 1u);
+      const std::vector<KORMathPoint> ends = KOREuclidianCurveSamples(*curves[0], 2);
+      const double u0 = std::min(ends[0].GetX(), ends[1].GetX()) / std::cos(0.3);
+      const double u1 = std::max(ends[0].GetX(), ends[1].GetX()) / std::cos(0.3);
+      EXPECT_NEAR(u0, -1., 1e-6);
+      EXPECT_NEAR(u1, 1., 1e-6);
+      EXPECT_NEAR(ends[0].GetY(), 0.5, 1e-6);
+    }
+    KORLine* notOnASurface = factory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(1., 0., 0.));
+    EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, notOnASurface, 1, output, 1, &tool, BASIC); }),
+              (KORRaised{"KORGeoOpeInputError", 0x20001, {"KORCurveMappingOpe"}}));
+    KORConnectSupport curve;
+    curve.curve = line;
+    KORConnectSupport surface;
+    surface.surface = output;
+    const std::unique_ptr<KORConnectComputer> computer(
+      CreateCrvSurComputer(KORConnectBuiltInToolKit(), factory, curve, surface, &tool, nullptr, 0));
+    computer->Run();
+    EXPECT_EQ(KORRaisedBy([&] { computer->GetConfiguration(); }),
+              (KORRaised{"KORGeoOpeInputError", 0x20005, {"Beginning and Next", "GetConfiguration"}}));
+    computer->Beginning();
+    ASSERT_TRUE(computer->Next());
+    EXPECT_EQ(computer->GetConfiguration(), 1);
+  }
+  global->RemoveLocalMapping(in);
+  global->RemoveLocalMapping(out);
+}
+
+// The start system keeps its last point's values: the partials asked there after F cost no new
+// evaluation, and G_sigma is -v_t'(sigma).
+TEST(KORCurveMappingTest, TheStartSystemAnswersFromItsLastPoint)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPlane* plane = KOREuclidianTestPlane(factory, 20.);
+  const std::unique_ptr<KORSurTo2DGlobalPlanarMapping, KORMappingGlobalDeleter> global(
+    CreatePlanarMapping(factory, KORMathAxis()));
+  KORSurLimits none;
+  KORSurTo2DMapping* identity = global->CreateLocalMapping(plane, 0., none);
+  {
+    const KORCurveMappingOpeTool tool(identity, identity);
+    KORPLine* input = factory->CreatePLine(KORSurParamAt(*plane, 0., 0.), KORSurParamAt(*plane, 4., 2.), plane);
+    KORPLine* target = factory->CreatePLine(KORSurParamAt(*plane, 0., 3.), KORSurParamAt(*plane, 6., -3.), plane);
+    const KOREquationUse<KORPCurve> inputUse(input);
+    const KOREquationUse<KORPCurve> targetUse(target);
+    const KORMathFunctionX* u = nullptr;
+    const KORMathFunctionX* v = nullptr;
+    input->GetGlobalEquationUV(u, v);
+    KORCurveMappingOpeInitSystem system(u, v, &tool);
+    const KORMathFunctionX* ut = nullptr;
+    const KORMathFunctionX* vt = nullptr;
+    target->GetGlobalEquationUV(ut, vt);
+    system.SetTarget(ut, vt);
+    const double w = 0.3;
+    const double sigma = 0.7;
+    const double f = system.EvalF(w, sigma);
+    EXPECT_NEAR(f, u->Eval(w) - ut->Eval(sigma), 1e-12);
+    const long count = system.GetEvaluationCount();
+    EXPECT_NEAR(system.EvalFirstDerivGY(w, sigma), -vt->EvalFirstDeriv(sigma), 1e-12);
+    EXPECT_NEAR(system.EvalFirstDerivFX(w, sigma), u->EvalFirstDeriv(w), 1e-12);
+    EXPECT_EQ(system.GetEvaluationCount(), count);
+    system.EvalG(w, sigma + 0.1);
+    EXPECT_EQ(system.GetEvaluationCount(), count + 1);
+  }
+  global->RemoveLocalMapping(identity);
 }

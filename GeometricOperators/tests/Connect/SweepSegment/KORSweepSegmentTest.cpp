@@ -1,18 +1,27 @@
 #include "Connect/EuclidianParallel/KOREuclidianTestSupport.h"
+#include "Connect/KORConnectComputerFactories.h"
 #include "Connect/KORConnectPieceMk2.h"
+#include "Connect/KORConnectSupport.h"
+#include "Connect/SweepSegment/KORSweepSegmentCrvSurComputer.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORCreateConnect.h"
 #include "KORCylinder.h"
 #include "KORLine.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
 #include "KORSweepSegmentTool.h"
+#include "KORTOVOutput.h"
 #include "Support/KOREquationLocks.h"
+#include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORReloadedContainer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -30,6 +39,17 @@ struct KORSweepCylinderScene
   KORCylinder* cylinder = nullptr;
   KORLine* guide = nullptr;
   KORLine* spine = nullptr;
+};
+
+// What the modeler's output receives while it lives.
+struct KORSweepOutputCapture
+{
+  KORSweepOutputCapture() : previous(KORTOVOutput::_std_out.SetStream(&written)) {}
+  ~KORSweepOutputCapture() { KORTOVOutput::_std_out.SetStream(previous); }
+  KORSweepOutputCapture(const KORSweepOutputCapture&) = delete;
+  KORSweepOutputCapture& operator=(const KORSweepOutputCapture&) = delete;
+  std::ostringstream written;
+  std::ostream* previous;
 };
 
 KORMathPoint KORSweepSampleAt(const double* iSample, int iOffset)
@@ -144,4 +164,103 @@ TEST(KORSweepSegmentTest, TheSegmentsTouchTheCylinderInTheSpinesNormalPlanes)
     }
   }
   EXPECT_EQ(KORTestEquationLocks(scene.cylinder), locks);
+}
+
+// Each piece reports its one zone of the cylinder's curvature (the report byte for byte); a guide
+// that runs across the cylinder fast enough (x = 4.5 + 5 z, so that the contact's horizontal speed
+// beats the guide's) twists the segments along the whole track: one zone of kind 5 per piece, its
+// report and the banner once.
+TEST(KORSweepSegmentTest, ThePiecesReportTheirShellZonesAndTheirTwists)
+{
+  for (bool twisted : {false, true})
+  {
+    SCOPED_TRACE(twisted);
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORSweepCylinderScene scene(factory, 2., 5.);
+    if (twisted)
+      scene.guide = factory->CreateLine(KORMathPoint(3., 0., -0.3), KORMathPoint(6., 0., 0.3));
+    const KORSweepSegmentTool tool;
+    KORSweepOutputCapture capture;
+    KOREuclidianConnectPtr connect(CreateConnect(factory, scene.cylinder, scene.guide, scene.spine, &tool, BASIC));
+    ASSERT_EQ(connect->GetNumberOfPieces(), 2);
+    std::ostringstream expected;
+    connect->BeginningPiece();
+    while (connect->NextPiece())
+    {
+      auto* piece = dynamic_cast<KORConnectPieceMk2*>(connect->GetPiece());
+      const KORMathSetOfPointsND& t = piece->GetTrackParameters();
+      const double first = t.GetPoint(0)[0];
+      const double last = t.GetPoint(t.GetNumberOfPoints() - 1)[0];
+      expected << "Affichage des resultats de KORSweepSegmentPieceCrvSurMk2::ComputeShellOrientation\n"
+               << "   Nombre de solutions trouvees : 2\n"
+               << "   Affichage des zones et de leur signe : \n"
+               << "    Pour la zone [ " << first << " , " << last << " ] , l'orientation est : 1\n";
+      if (twisted)
+        expected << "Twist de type 5\nfrom  " << first << " to " << last << "\n"
+                 << "\n------- TWIST(s) ON SWEEP SEGMENT DETECTED\n\n";
+      KORMathSetOfPointsND zones(1);
+      piece->GetCaracteristicInformation(4, &zones);
+      ASSERT_EQ(zones.GetNumberOfPoints(), 2);
+      EXPECT_EQ(zones.GetPoint(0)[0], first);
+      EXPECT_NEAR(zones.GetPoint(1)[0], last, 1e-12);
+      long code = 0;
+      const KORCrvParam none;
+      EXPECT_EQ(piece->TwistedSurface(none, none, 0, code), twisted);
+      EXPECT_EQ(code, twisted ? 5 : 0);
+      // Kind 5 answers nothing, kind 6 is not the piece's.
+      piece->GetCaracteristicInformation(5, nullptr);
+      EXPECT_EQ(KORRaisedBy([&] { piece->GetCaracteristicInformation(6, nullptr); }),
+                (KORRaised{"KORGeoOpeInternError", 0x20005, {"KORConnectPieceMk2::GetCaracteristicInformation"}}));
+    }
+    EXPECT_EQ(capture.written.str(), expected.str());
+  }
+}
+
+// The computer hands out tracks only within its iteration; every track starts the way of
+// ((S - G) ^ N).M >= 0, M the contact's move, and its start index is the middle point.
+TEST(KORSweepSegmentTest, TheComputersTracksStartTurningOneWay)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORSweepCylinderScene scene(factory, 2., 5.);
+  const KORSweepSegmentTool tool;
+  KORConnectSupport supports[3];
+  supports[0].surface = scene.cylinder;
+  supports[1].curve = scene.guide;
+  supports[2].curve = scene.spine;
+  const std::unique_ptr<KORConnectComputer> computer(
+    CreateCrvCrvSurComputer(KORConnectBuiltInToolKit(), factory, supports, &tool, nullptr, 0));
+  auto* sweep = dynamic_cast<KORSweepSegmentCrvSurComputer*>(computer.get());
+  ASSERT_NE(sweep, nullptr);
+  KORSweepOutputCapture quiet;
+  computer->Run();
+  ASSERT_EQ(computer->GetNumberOfResults(), 2);
+  EXPECT_EQ(KORRaisedBy([&] { delete computer->GetResult(); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"Beginning and Next", "GetResult"}}));
+  computer->Beginning();
+  while (computer->Next())
+  {
+    const std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(computer->GetResult());
+    EXPECT_EQ(computer->GetInitIndex(), track->GetNumberOfPoints() / 2);
+    for (bool atEnd : {false, true})
+    {
+      const long i = atEnd ? track->GetNumberOfPoints() - 1 : 0;
+      const double* x = track->GetPoint(i);
+      const double* d = track->GetVector(i);
+      const KORSurParam uv = KORSurParamAt(*scene.cylinder, x[0], x[1]);
+      KORMathVector su;
+      KORMathVector sv;
+      scene.cylinder->EvalFirstDeriv(uv, su, sv);
+      KORCrvParam t;
+      scene.guide->CreateParam(x[2], t);
+      const KORMathVector turn = (KORPointAt(*scene.cylinder, uv) - KORPointAt(*scene.guide, t)) ^
+                                 KORMathVector(KORSurfaceNormalAt(*scene.cylinder, uv));
+      // Along a straight guide the surface turns the same way from start to end.
+      EXPECT_GE(turn * (d[0] * su + d[1] * sv), 0.);
+      EXPECT_EQ(sweep->ComputeTrackOrientation(*track, atEnd), 1);
+    }
+  }
+  EXPECT_EQ(KORRaisedBy([&] { computer->GetInitIndex(); }),
+            (KORRaised{"KORGeoOpeInputError", 0x20005, {"Beginning and Next", "GetInitIndex"}}));
 }
