@@ -3,6 +3,7 @@
 #include "Connect/KORConnectEvaluation.h"
 #include "Connect/KORConnectIteration.h"
 #include "Connect/KORConnectLimitSides.h"
+#include "Connect/KORConnectMarchedTracks.h"
 #include "Connect/KORConnectToolKit.h"
 #include "KORCurveMappingImage.h"
 #include "KORCurveMappingOpeInit.h"
@@ -15,23 +16,6 @@
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORPCurve.h"
 #include "KORSurface.h"
-
-namespace
-{
-// The tracks a marching hands out, deleted unless taken.
-struct KORMappingMarchedTracks
-{
-  explicit KORMappingMarchedTracks(long iCount) : tracks(static_cast<std::size_t>(iCount), nullptr) {}
-  ~KORMappingMarchedTracks()
-  {
-    for (KORMathSetOfPointsNDWithVectors* track : tracks)
-      delete track;
-  }
-  KORMappingMarchedTracks(const KORMappingMarchedTracks&) = delete;
-  KORMappingMarchedTracks& operator=(const KORMappingMarchedTracks&) = delete;
-  std::vector<KORMathSetOfPointsNDWithVectors*> tracks;
-};
-} // namespace
 
 KORCurveMappingOpe::KORCurveMappingOpe(const KORCrvSurComputerArgs& iArgs)
   : _input(static_cast<KORPCurve*>(iArgs.curve)), _curveLimits(iArgs.curveLimits), _surface(iArgs.surface),
@@ -180,7 +164,7 @@ int KORCurveMappingOpe::Run()
   const long count = starts->GetNumberOfPoints();
   if (count == 0)
     return 0;
-  KORMappingMarchedTracks marched(count);
+  KORConnectMarchedTracks marched(count);
   long marchedCount = 0;
   _equation->SolveMultipleSolutions(_domain, marchedCount, count, *starts, marched.tracks.data(), &options);
   for (KORMathSetOfPointsNDWithVectors*& slot : marched.tracks)

@@ -3,6 +3,7 @@
 #include "Connect/KORConnectEvaluation.h"
 #include "Connect/KORConnectIteration.h"
 #include "Connect/KORConnectLimitSides.h"
+#include "Connect/KORConnectMarchedTracks.h"
 #include "Connect/KORConnectToolKit.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCreateDistance.h"
@@ -48,19 +49,6 @@ void KORCornerDomainOf(const KORSurLimits& iLimits, KORMathIntervalND& oDomain)
   oDomain.SetInterval(1, KORMathInterval(v0, v1));
 }
 
-// The tracks a marching hands out, deleted unless taken.
-struct KORCornerMarchedTracks
-{
-  explicit KORCornerMarchedTracks(long iCount) : tracks(static_cast<std::size_t>(iCount), nullptr) {}
-  ~KORCornerMarchedTracks()
-  {
-    for (KORMathSetOfPointsNDWithVectors* track : tracks)
-      delete track;
-  }
-  KORCornerMarchedTracks(const KORCornerMarchedTracks&) = delete;
-  KORCornerMarchedTracks& operator=(const KORCornerMarchedTracks&) = delete;
-  std::vector<KORMathSetOfPointsNDWithVectors*> tracks;
-};
 } // namespace
 
 KOREuclidianCorner::KOREuclidianCorner(const KORPtSurComputerArgs& iArgs)
@@ -273,7 +261,7 @@ void KOREuclidianCorner::March(const KORMathSetOfPointsNDWithVectors& iStarts, c
   }
   else
   {
-    KORCornerMarchedTracks marched(count);
+    KORConnectMarchedTracks marched(count);
     long marchedCount = 0;
     _system->SolveMultipleSolutions(_domain, marchedCount, count, iStarts, marched.tracks.data(), &iOptions);
     for (KORMathSetOfPointsNDWithVectors*& slot : marched.tracks)

@@ -3,6 +3,7 @@
 #include "Connect/KORConnectEvaluation.h"
 #include "Connect/KORConnectIteration.h"
 #include "Connect/KORConnectLimitSides.h"
+#include "Connect/KORConnectMarchedTracks.h"
 #include "Connect/KORConnectToolKit.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceTypeCodes.h"
@@ -35,20 +36,6 @@
 
 namespace
 {
-// The tracks a marching hands out, deleted unless taken.
-struct KORParallelMarchedTracks
-{
-  explicit KORParallelMarchedTracks(long iCount) : tracks(static_cast<std::size_t>(iCount), nullptr) {}
-  ~KORParallelMarchedTracks()
-  {
-    for (KORMathSetOfPointsNDWithVectors* track : tracks)
-      delete track;
-  }
-  KORParallelMarchedTracks(const KORParallelMarchedTracks&) = delete;
-  KORParallelMarchedTracks& operator=(const KORParallelMarchedTracks&) = delete;
-  std::vector<KORMathSetOfPointsNDWithVectors*> tracks;
-};
-
 // The guide's point and first two derivatives at t from its equations.
 void KORParallelGuideAt(const KORMathFunctionX* const* iGuide, double iT, KORMathVector& oC, KORMathVector& oD1,
                         KORMathVector& oD2)
@@ -351,7 +338,7 @@ int KOREuclidianParallel::Run()
     _domain.SetInterval(1, KORMathInterval(u0, u1));
     _domain.SetInterval(2, KORMathInterval(v0, v1));
   }
-  KORParallelMarchedTracks marched(count);
+  KORConnectMarchedTracks marched(count);
   long marchedCount = 0;
   _system->SolveMultipleSolutions(_domain, marchedCount, count, *starts, marched.tracks.data(), &options);
   for (KORMathSetOfPointsNDWithVectors*& slot : marched.tracks)

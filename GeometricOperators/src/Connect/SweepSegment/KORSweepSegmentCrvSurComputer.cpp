@@ -2,6 +2,7 @@
 
 #include "Connect/KORConnectIteration.h"
 #include "Connect/KORConnectLimitSides.h"
+#include "Connect/KORConnectMarchedTracks.h"
 #include "Connect/KORConnectToolKit.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
@@ -18,20 +19,6 @@
 
 namespace
 {
-// The tracks a marching hands out, deleted unless taken.
-struct KORSweepMarchedTracks
-{
-  explicit KORSweepMarchedTracks(long iCount) : tracks(static_cast<std::size_t>(iCount), nullptr) {}
-  ~KORSweepMarchedTracks()
-  {
-    for (KORMathSetOfPointsNDWithVectors* track : tracks)
-      delete track;
-  }
-  KORSweepMarchedTracks(const KORSweepMarchedTracks&) = delete;
-  KORSweepMarchedTracks& operator=(const KORSweepMarchedTracks&) = delete;
-  std::vector<KORMathSetOfPointsNDWithVectors*> tracks;
-};
-
 void KORSweepSetAxes(const KORSurLimits& iSurface, const KORCrvLimits& iGuide, const KORCrvLimits& iSpine,
                      KORMathIntervalND& oDomain)
 {
@@ -203,7 +190,7 @@ int KORSweepSegmentCrvSurComputer::Run()
   const long count = starts->GetNumberOfPoints();
   if (count == 0)
     return 0;
-  KORSweepMarchedTracks marched(count);
+  KORConnectMarchedTracks marched(count);
   long marchedCount = 0;
   _equation->SolveMultipleSolutions(_domain, marchedCount, count, *starts, marched.tracks.data(), &options);
   _domain = marching;
