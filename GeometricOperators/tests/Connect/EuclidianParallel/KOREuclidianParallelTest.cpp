@@ -2,12 +2,14 @@
 #include "KORCircle.h"
 #include "KORConstantLaw.h"
 #include "KORCreateConnect.h"
+#include "KOREllipse.h"
 #include "KOREuclidianParallelTool.h"
 #include "KORLine.h"
 #include "KORLinearLaw.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
 #include "KORSphere.h"
+#include "KORTOVOutput.h"
 #include "Support/KOREquationLocks.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <sstream>
 
 namespace
 {
@@ -175,5 +178,70 @@ TEST(KOREuclidianParallelTest, AnOffsetBeyondTheCentreOfCurvatureIsRefusedWhenCh
     ASSERT_EQ(curves.size(), 1u);
     for (const KORMathPoint& x : KOREuclidianCurveSamples(*curves[0], 40))
       EXPECT_NEAR(std::hypot(x.GetX(), x.GetY()), c.expected, 1e-4);
+  }
+}
+
+// The parallel at 1 of an elliptic arc is a p-spline, which DeformTracks moves onto targets off its
+// ends: the curve then passes through each target at the report it gives back, with ends at the
+// track's ends or both at one track parameter, inner or first (no secant there: the track stays
+// finite). A parallel whose curve is no p-spline (of a line) is left alone, silently.
+TEST(KOREuclidianParallelTest, DeformTracksBringsTheCurvesEndsOntoTheTargets)
+{
+  struct Case
+  {
+    bool ellipse;
+    double startFraction;
+    double endFraction;
+  };
+  const Case cases[] = {{true, 0., 1.}, {true, 0.4, 0.4}, {true, 0., 0.}, {false, 0., 1.}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << c.ellipse << " " << c.startFraction << " " << c.endFraction);
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORCurve* guide =
+      c.ellipse ? static_cast<KORCurve*>(factory->CreateEllipse(
+                    6., 3., KORMathPlane(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)), 0.2, 1.2))
+                : factory->CreateLine(KORMathPoint(-5., 0., 0.), KORMathPoint(5., 0., 0.));
+    KORPlane* plane = KOREuclidianTestPlane(factory, 20.);
+    const std::unique_ptr<KOREuclidianParallelTool> tool = KORParallelToolOf(factory, *guide, 1, 1.);
+    KOREuclidianConnectPtr connect(CreateConnect(factory, guide, 1, plane, 1, tool.get(), BASIC));
+    const std::vector<KORCurve*> curves = KOREuclidianSupportCurves(*connect, 1);
+    ASSERT_EQ(curves.size(), 1u);
+    connect->BeginningPiece();
+    ASSERT_TRUE(connect->NextPiece());
+    KORConnectPiece* piece = connect->GetPiece();
+    KORCrvLimits limits;
+    curves[0]->GetLimits(limits);
+    KORCrvParam start;
+    KORCrvParam end;
+    curves[0]->CreateParam(limits.GetLowParam() + c.startFraction * (limits.GetHighParam() - limits.GetLowParam()), start);
+    curves[0]->CreateParam(limits.GetLowParam() + c.endFraction * (limits.GetHighParam() - limits.GetLowParam()), end);
+    auto targetNear = [&](const KORCrvParam& iParam, double iDu, double iDv) {
+      const KORMathPoint p = KORPointAt(*curves[0], iParam);
+      return KORSurParamAt(*plane, p.GetX() + iDu, p.GetY() + iDv);
+    };
+    KORSurParam startTarget = targetNear(start, 0.002, -0.001);
+    KORSurParam endTarget = c.startFraction == c.endFraction ? startTarget : targetNear(end, -0.001, 0.003);
+    KORCrvParam* starts[2] = {nullptr, &start};
+    KORCrvParam* ends[2] = {nullptr, &end};
+    KORSurParam* startTargets[2] = {nullptr, &startTarget};
+    KORSurParam* endTargets[2] = {nullptr, &endTarget};
+    std::ostringstream written;
+    std::ostream* previous = KORTOVOutput::_std_out.SetStream(&written);
+    const long answer = piece->DeformTracks(starts, startTargets, ends, endTargets);
+    KORTOVOutput::_std_out.SetStream(previous);
+    if (!c.ellipse)
+    {
+      EXPECT_EQ(answer, 0);
+      EXPECT_TRUE(written.str().empty());
+      continue;
+    }
+    EXPECT_EQ(answer, 1);
+    EXPECT_NE(written.str().find("Tag de la courbe deformee : "), std::string::npos);
+    EXPECT_LT(KORPointAt(*curves[0], start).DistanceTo(KORPointAt(*plane, startTarget)), 1e-6);
+    EXPECT_LT(KORPointAt(*curves[0], end).DistanceTo(KORPointAt(*plane, endTarget)), 1e-6);
+    for (const KORMathPoint& x : KOREuclidianCurveSamples(*curves[0], 50))
+      EXPECT_TRUE(std::isfinite(x.GetX()) && std::isfinite(x.GetY()));
   }
 }
