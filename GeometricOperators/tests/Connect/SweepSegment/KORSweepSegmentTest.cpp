@@ -5,6 +5,9 @@
 #include "Connect/SweepSegment/KORSweepSegmentCrvSurComputer.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORCreateConnect.h"
+#include "Connect/SweepSegment/KORSweepSegmentCrvSurEquation.h"
+#include "Connect/SweepSegment/KORSweepSegmentCrvSurStartSystem.h"
+#include "KORCone.h"
 #include "KORCylinder.h"
 #include "KORLine.h"
 #include "KORMathAxis.h"
@@ -263,4 +266,34 @@ TEST(KORSweepSegmentTest, TheComputersTracksStartTurningOneWay)
   }
   EXPECT_EQ(KORRaisedBy([&] { computer->GetInitIndex(); }),
             (KORRaised{"KORGeoOpeInputError", 0x20005, {"Beginning and Next", "GetInitIndex"}}));
+}
+
+// At the apex of a cone (its parameters (0, 0), where no normal is defined from there) the marching
+// equation and the start systems write their warning line, byte for byte, and still answer.
+TEST(KORSweepSegmentTest, AnUndefinedNormalIsReportedByTheSystemEvaluated)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCone* cone = factory->CreateCone(KORMathAxis(), 0., KORPI / 6., 0., 2. * KORPI, 0., 3.);
+  const KORSweepCylinderScene scene(factory, 2., 5.);
+  const std::string warning = "Warning, evaluation at a point where the normal is not defined.\n";
+  KORSweepSegmentCrvSurEquation equation(cone, 1, scene.guide, scene.spine);
+  {
+    KORSweepOutputCapture capture;
+    const double x[4] = {0., 0., 0.5, 0.5};
+    double values[3] = {};
+    equation.Eval(x, values);
+    EXPECT_TRUE(std::isfinite(values[1]) && std::isfinite(values[2]));
+    EXPECT_EQ(capture.written.str(), "KORSweepSegmentCrvSurEquation::Eval : " + warning);
+  }
+  {
+    KORSweepOutputCapture capture;
+    KORSweepSegmentCrvSurStartSystem system(KORSweepSegmentCrvSurStartSystem::Kind::GuideEnd,
+                                            equation.GetEquations(), 0., 0.);
+    system.SetFixed(0.5);
+    const double x[3] = {0., 0., 0.5};
+    double values[3] = {};
+    system.Eval(x, values);
+    EXPECT_EQ(capture.written.str(), "KORSweepSegmentCrvSurEquation::Eval : " + warning);
+  }
 }
