@@ -1,5 +1,8 @@
 #include "Connect/EuclidianParallel/KOREuclidianTestSupport.h"
+#include "Connect/CurveMapping/KORCurveMappingMakers.h"
 #include "Connect/CurveMapping/KORCurveMappingOpeInitSystem.h"
+#include "Connect/KORConnectPieceMk2.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
 #include "Connect/KORConnectComputerFactories.h"
 #include "Connect/KORConnectSupport.h"
 #include "Analysis/KOREquationUse.h"
@@ -110,7 +113,8 @@ TEST(KORCurveMappingTest, APCircleMapsOntoTheEllipseAboveIt)
 
 // A curve whose image has its ends and middle off the output limits (the strip -1 <= u <= 1) starts
 // where the image crosses the sides: the piece runs from u = -1 to u = 1. A curve that is no p-curve
-// is refused before any computer; the configuration is read only within the iteration.
+// is refused before any computer; the configuration is read only within the iteration; a track
+// whose (u, v) turns back makes no piece.
 TEST(KORCurveMappingTest, StartsComeFromTheSidesWhenTheCurvesPointsFallOutside)
 {
   KOROperatorTestContainer container;
@@ -154,6 +158,21 @@ TEST(KORCurveMappingTest, StartsComeFromTheSidesWhenTheCurvesPointsFallOutside)
     computer->Beginning();
     ASSERT_TRUE(computer->Next());
     EXPECT_EQ(computer->GetConfiguration(), 1);
+    // A track whose (u, v) turns back makes no piece.
+    KORMathSetOfPointsNDWithVectors back(3);
+    const double points[2][3] = {{0., -0.5, 0.5}, {0.1, 0.5, 0.5}};
+    const double vectors[2][3] = {{0.1, 1., 0.}, {0.1, -1., 0.}};
+    back.AddPointWithVector(points[0], vectors[0]);
+    back.AddPointWithVector(points[1], vectors[1]);
+    KORConnectPieceArgs args;
+    args.factory = factory;
+    args.supports[0] = &curve;
+    args.supports[1] = &surface;
+    args.track = &back;
+    args.computer = computer.get();
+    args.tool = &tool;
+    EXPECT_EQ(KORRaisedBy([&] { delete KORMakeCurveMappingPiece(args); }),
+              (KORRaised{"KORGeoOpeInputError", 0x20001, {"CurveMapping"}}));
   }
   global->RemoveLocalMapping(in);
   global->RemoveLocalMapping(out);
