@@ -132,6 +132,7 @@ TEST(KORCurveMappingTest, StartsComeFromTheSidesWhenTheCurvesPointsFallOutside)
   {
     const KORCurveMappingOpeTool tool(in, out);
     KORPLine* line = factory->CreatePLine(KORSurParamAt(*input, -10., 0.5), KORSurParamAt(*input, 20., 0.5), input);
+    const int locks[2] = {KORTestEquationLocks(input), KORTestEquationLocks(output)};
     {
       KOREuclidianConnectPtr connect(CreateConnect(factory, line, 1, output, 1, &tool, BASIC));
       const std::vector<KORCurve*> curves = KOREuclidianSupportCurves(*connect, 1);
@@ -150,7 +151,7 @@ TEST(KORCurveMappingTest, StartsComeFromTheSidesWhenTheCurvesPointsFallOutside)
     curve.curve = line;
     KORConnectSupport surface;
     surface.surface = output;
-    const std::unique_ptr<KORConnectComputer> computer(
+    std::unique_ptr<KORConnectComputer> computer(
       CreateCrvSurComputer(KORConnectBuiltInToolKit(), factory, curve, surface, &tool, nullptr, 0));
     computer->Run();
     EXPECT_EQ(KORRaisedBy([&] { computer->GetConfiguration(); }),
@@ -173,6 +174,10 @@ TEST(KORCurveMappingTest, StartsComeFromTheSidesWhenTheCurvesPointsFallOutside)
     args.tool = &tool;
     EXPECT_EQ(KORRaisedBy([&] { delete KORMakeCurveMappingPiece(args); }),
               (KORRaised{"KORGeoOpeInputError", 0x20001, {"CurveMapping"}}));
+    computer.reset();
+    // The equations and the temporary sides are let go, the refusal's included.
+    EXPECT_EQ(KORTestEquationLocks(input), locks[0]);
+    EXPECT_EQ(KORTestEquationLocks(output), locks[1]);
   }
   global->RemoveLocalMapping(in);
   global->RemoveLocalMapping(out);

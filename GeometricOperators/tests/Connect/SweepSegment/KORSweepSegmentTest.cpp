@@ -221,7 +221,8 @@ TEST(KORSweepSegmentTest, ThePiecesReportTheirShellZonesAndTheirTwists)
 }
 
 // The computer hands out tracks only within its iteration; every track starts the way of
-// ((S - G) ^ N).M >= 0, M the contact's move, and its start index is the middle point.
+// ((S - G) ^ N).M >= 0, M the contact's move, and its start index is the middle point. A guide from
+// which no segment touches the surface gives no track.
 TEST(KORSweepSegmentTest, TheComputersTracksStartTurningOneWay)
 {
   KOROperatorTestContainer container;
@@ -266,6 +267,13 @@ TEST(KORSweepSegmentTest, TheComputersTracksStartTurningOneWay)
   }
   EXPECT_EQ(KORRaisedBy([&] { computer->GetInitIndex(); }),
             (KORRaised{"KORGeoOpeInputError", 0x20005, {"Beginning and Next", "GetInitIndex"}}));
+
+  // From a guide inside the cylinder no segment touches it: no track, no error.
+  supports[1].curve = factory->CreateLine(KORMathPoint(1., 0., -3.), KORMathPoint(1., 0., 3.));
+  const std::unique_ptr<KORConnectComputer> inside(
+    CreateCrvCrvSurComputer(KORConnectBuiltInToolKit(), factory, supports, &tool, nullptr, 0));
+  inside->Run();
+  EXPECT_EQ(inside->GetNumberOfResults(), 0);
 }
 
 // At the apex of a cone (its parameters (0, 0), where no normal is defined from there) the marching
