@@ -129,8 +129,21 @@ TEST(KORSweepSegmentTest, TheSegmentsTouchTheCylinderInTheSpinesNormalPlanes)
       KORSurface* surface = nullptr;
       long status = 0;
       KORGeometry* borders[4] = {};
-      piece->CreateSurface(surface, status, start, end, 1, 0, borders);
+      piece->CreateSurface(surface, status, start, end, 1, 3, borders);
       ASSERT_NE(surface, nullptr);
+      // The first border runs along the contact on the cylinder, the second along the guide.
+      for (int b = 0; b < 2; ++b)
+      {
+        const auto* border = dynamic_cast<const KORCurve*>(borders[b]);
+        ASSERT_NE(border, nullptr);
+        for (const KORMathPoint& x : KOREuclidianCurveSamples(*border, 7))
+        {
+          if (b == 0)
+            EXPECT_NEAR(std::hypot(x.GetX(), x.GetY()), radius, 1e-6);
+          else
+            EXPECT_NEAR(std::hypot(x.GetX() - distance, x.GetY()), 0., 1e-6);
+        }
+      }
       surfaces.push_back(surface);
       // The tangent plane at the contact's angle: n.X = R.
       const KORMathVector n(std::cos(signedAngle), std::sin(signedAngle), 0.);
