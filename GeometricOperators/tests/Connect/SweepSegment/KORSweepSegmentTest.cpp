@@ -12,6 +12,7 @@
 #include "KORLine.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
+#include "KORMathIntervalND.h"
 #include "KORSweepSegmentTool.h"
 #include "KORTOVOutput.h"
 #include "Support/KOREquationLocks.h"
@@ -234,8 +235,8 @@ TEST(KORSweepSegmentTest, ThePiecesReportTheirShellZonesAndTheirTwists)
 }
 
 // The computer hands out tracks only within its iteration; every track starts the way of
-// ((S - G) ^ N).M >= 0, M the contact's move, and its start index is the middle point. A guide from
-// which no segment touches the surface gives no track.
+// ((S - G) ^ N).M >= 0, M the contact's move, and its start index is the middle point. The spine's
+// extension widens the domain only; a guide from which no segment touches the surface gives no track.
 TEST(KORSweepSegmentTest, TheComputersTracksStartTurningOneWay)
 {
   KOROperatorTestContainer container;
@@ -280,6 +281,31 @@ TEST(KORSweepSegmentTest, TheComputersTracksStartTurningOneWay)
   }
   EXPECT_EQ(KORRaisedBy([&] { computer->GetInitIndex(); }),
             (KORRaised{"KORGeoOpeInputError", 0x20005, {"Beginning and Next", "GetInitIndex"}}));
+
+  // The spine's extension alone widens the stored domain, not the marching: the tracks keep to the
+  // spine's given range.
+  KORCrvLimits spineMax;
+  scene.spine->GetMaxLimits(spineMax);
+  supports[2].extrapolation = 1;
+  const std::unique_ptr<KORConnectComputer> extended(
+    CreateCrvCrvSurComputer(KORConnectBuiltInToolKit(), factory, supports, &tool, nullptr, 0));
+  extended->Run();
+  ASSERT_EQ(extended->GetNumberOfResults(), 2);
+  EXPECT_EQ(extended->GetDomain()->GetMin(3), spineMax.GetLowParam());
+  EXPECT_EQ(extended->GetDomain()->GetMax(3), spineMax.GetHighParam());
+  KORCrvLimits spineLimits;
+  scene.spine->GetLimits(spineLimits);
+  extended->Beginning();
+  while (extended->Next())
+  {
+    const std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(extended->GetResult());
+    for (long i = 0; i < track->GetNumberOfPoints(); ++i)
+    {
+      EXPECT_GE(track->GetPoint(i)[3], spineLimits.GetLowParam() - 1e-12);
+      EXPECT_LE(track->GetPoint(i)[3], spineLimits.GetHighParam() + 1e-12);
+    }
+  }
+  supports[2].extrapolation = 0;
 
   // From a guide inside the cylinder no segment touches it: no track, no error.
   supports[1].curve = factory->CreateLine(KORMathPoint(1., 0., -3.), KORMathPoint(1., 0., 3.));
