@@ -6,12 +6,17 @@
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORCreateConnect.h"
 #include "Connect/SweepSegment/KORSweepSegmentCrvSurEquation.h"
+#include "Connect/SweepSegment/KORSweepSegShellOrnFunction.h"
 #include "Connect/SweepSegment/KORSweepSegmentCrvSurStartSystem.h"
+#include "Analysis/KOREquationUse.h"
+#include "KORCircle.h"
+#include "KORTorus.h"
 #include "KORCone.h"
 #include "KORCylinder.h"
 #include "KORLine.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
+#include "KORMathFunctionXY.h"
 #include "KORMathIntervalND.h"
 #include "KORSweepSegmentTool.h"
 #include "KORTOVOutput.h"
@@ -343,4 +348,54 @@ TEST(KORSweepSegmentTest, AnUndefinedNormalIsReportedByTheSystemEvaluated)
     system.Eval(x, values);
     EXPECT_EQ(capture.written.str(), "KORSweepSegmentCrvSurEquation::Eval : " + warning);
   }
+}
+
+// Segments along the parallels of a torus (R = 5, r = 1) from the outer equator over the top to the
+// inner one: the surface's curvature under them, cos(theta) / (R + r cos(theta)) in size, changes
+// sign at the top. Two zones of opposite signs, split at theta = pi / 2: the orientation is 2.
+TEST(KORSweepSegmentTest, TheShellZonesFollowTheCurvatureUnderTheSegments)
+{
+  const double major = 5.;
+  const double minor = 1.;
+  const double length = 2.;
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORTorus* torus = factory->CreateTorus(KORMathAxis(), major, -1., 1., minor, -0.5, 4.);
+  // G(theta) = S(0, theta) + (0, length, 0): the segment runs along the parallel at phi = 0.
+  KORCircle* guide = factory->CreateCircle(
+    minor, KORMathPlane(KORMathPoint(major, length, 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)),
+    -0.5, 4.);
+  const KOREquationUse<KORSurface> torusUse(torus);
+  const KOREquationUse<KORCurve> guideUse(guide);
+  KORSweepSegmentEquations equations;
+  torus->GetGlobalEquation(equations.s[0], equations.s[1], equations.s[2]);
+  guide->GetGlobalEquation(equations.g[0], equations.g[1], equations.g[2]);
+  ASSERT_NEAR(equations.s[0]->Eval(0., 1.), major + minor * std::cos(1.), 1e-12);
+  ASSERT_NEAR(equations.s[2]->Eval(0., 1.), minor * std::sin(1.), 1e-12);
+  KORMathSetOfPointsND parameters(1);
+  KORMathSetOfPointsND points(13);
+  KORMathSetOfPointsND first(13);
+  KORMathSetOfPointsND second(13);
+  for (int i = 0; i <= 12; ++i)
+  {
+    const double theta = KORPI * i / 12.;
+    const double x[13] = {0., theta, theta};
+    const double d[13] = {0., 1., 1.};
+    const double zero[13] = {};
+    parameters.AddPoint(&theta);
+    points.AddPoint(x);
+    first.AddPoint(d);
+    second.AddPoint(zero);
+  }
+  const KORSweepSegShellOrnFunction function(parameters, points, first, second, equations, 0., 1.75);
+  for (double theta : {0.3, 1.2, 2.0, 2.9})
+    EXPECT_NEAR(std::fabs(function.Eval(theta)), std::fabs(std::cos(theta)) / (major + minor * std::cos(theta)), 1e-9);
+  KORSweepOutputCapture quiet;
+  const KORSweepSegmentShell shell = KORComputeSweepSegmentShell(function, 0., KORPI);
+  EXPECT_EQ(shell.orientation, 2);
+  ASSERT_EQ(shell.boundaries.size(), 3u);
+  EXPECT_NEAR(shell.boundaries[1], 0.5 * KORPI, 1e-6);
+  ASSERT_EQ(shell.signs.size(), 2u);
+  EXPECT_EQ(shell.signs[0], -shell.signs[1]);
+  EXPECT_NE(shell.signs[0], 0);
 }
