@@ -215,7 +215,8 @@ void KORSweepSegmentPieceCrvSurMk2::CreateFirstSurface(const KORCrvParam& iStart
                        &params[2], &params[3], 0);
   oBorders[0] = _borders[0];
   oBorders[1] = _borders[1];
-  AttachBorder();
+  AttachBorder(0);
+  AttachBorder(1);
   _orientation = SurfaceOrientation(first);
   _creationStatus = _orientation;
 }
@@ -243,33 +244,37 @@ void KORSweepSegmentPieceCrvSurMk2::BorderParameters(const KORCrvParam& iStart, 
   ReportOnSupport(end, 0, oParams[3]);
 }
 
-void KORSweepSegmentPieceCrvSurMk2::AttachBorder()
+void KORSweepSegmentPieceCrvSurMk2::AttachBorder(long iSupport)
 {
-  KORConnectPieceSupport* record = Record(0);
-  auto* border = dynamic_cast<KORCurve*>(_borders[0]);
-  auto* pcurve = dynamic_cast<KORCurve*>(record->pcurve);
+  KORConnectPieceSupport* record = Record(iSupport);
+  auto* border = dynamic_cast<KORCurve*>(_borders[iSupport]);
+  // The surface support's curve is the track's p-curve; the guide's, the guide itself.
+  auto* curve = iSupport == 0 ? dynamic_cast<KORCurve*>(record->pcurve) : record->description.curve;
   auto* merged = dynamic_cast<KORMergedCurve*>(record->supportCurve);
-  if (!border || !pcurve || !merged || !border->IsATypeOf(KORCurveTypeCode::PCurve))
+  if (!border || !curve || !merged || !border->IsATypeOf(KORCurveTypeCode::PCurve))
     return;
   record->boundaryCurve = border;
   KORCrvParam range[2];
-  ReportOnSupport(_lower, 0, range[0]);
-  ReportOnSupport(_upper, 0, range[1]);
+  ReportOnSupport(_lower, iSupport, range[0]);
+  ReportOnSupport(_upper, iSupport, range[1]);
   const KORCrvLimits trackLimits(range[0], range[1], KORVerifyOrder);
-  pcurve->SetLimits(trackLimits);
-  merged->SetLimits(trackLimits);
+  if (iSupport == 0)
+  {
+    curve->SetLimits(trackLimits);
+    merged->SetLimits(trackLimits);
+  }
   KORCrvLimits borderLimits;
   border->GetLimits(borderLimits);
   KORCrvParam borderEnds[2];
   borderLimits.GetExtremities(borderEnds[0], borderEnds[1]);
   // The border's end that lies at the track's first end comes first.
-  const KORMathPoint start = KORPointAt(*pcurve, range[0]);
+  const KORMathPoint start = KORPointAt(*curve, range[0]);
   if (KORPointAt(*border, borderEnds[1]).SquareDistanceTo(start) <
       KORPointAt(*border, borderEnds[0]).SquareDistanceTo(start))
     std::swap(borderEnds[0], borderEnds[1]);
   KORMathSetOfPointsND pairs(2);
-  if (!KORSweepIsPSpline(pcurve) || !KORSweepIsPSpline(border))
-    pairs = KORConnectBorderPairs(_factory, pcurve, range[0], range[1], border, borderEnds[0], borderEnds[1]);
+  if (!KORSweepIsPSpline(curve) || !KORSweepIsPSpline(border))
+    pairs = KORConnectBorderPairs(_factory, curve, range[0], range[1], border, borderEnds[0], borderEnds[1]);
   // Without a confusion (or between two p-splines) the ends match.
   if (pairs.GetNumberOfPoints() < 2)
   {
@@ -279,7 +284,7 @@ void KORSweepSegmentPieceCrvSurMk2::AttachBorder()
     pairs.AddPoint(couples);
     pairs.AddPoint(couples + 2);
   }
-  merged->Set(pcurve, trackLimits, border, borderLimits, pairs, _factory->GetResolution());
+  merged->Set(curve, trackLimits, border, borderLimits, pairs, _factory->GetResolution());
 }
 
 long KORSweepSegmentPieceCrvSurMk2::SurfaceOrientation(long iFirstSample) const

@@ -49,8 +49,8 @@ private:
   // support's p-curve).
   void BorderParameters(const KORCrvParam& iStart, const KORCrvParam& iEnd, long iSupport,
                         KORCrvParam oParams[4]);
-  // The border on the surface support joined to its contact curve.
-  void AttachBorder();
+  // The border on a support (0 the surface, 1 the guide) joined to its contact curve.
+  void AttachBorder(long iSupport);
   long SurfaceOrientation(long iFirstSample) const;
   void FindTwists();
 

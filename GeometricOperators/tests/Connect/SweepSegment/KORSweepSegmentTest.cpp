@@ -161,6 +161,18 @@ TEST(KORSweepSegmentTest, TheSegmentsTouchTheCylinderInTheSpinesNormalPlanes)
           const KORMathPoint x = KORPointAt(*surface, KORSurParam(i / 4., j / 4., limits));
           EXPECT_NEAR(n * (x - KORMathPoint(0., 0., 0.)), radius, 1e-6);
         }
+      // The contact curves, joined to the borders, still run on the cylinder and along the guide.
+      for (long support = 0; support < 2; ++support)
+      {
+        KORGeometry* contact = nullptr;
+        long sense = 0;
+        piece->GetSupportCurve(support, contact, sense);
+        const auto* curve = dynamic_cast<const KORCurve*>(contact);
+        ASSERT_NE(curve, nullptr);
+        for (const KORMathPoint& x : KOREuclidianCurveSamples(*curve, 7))
+          EXPECT_NEAR(support == 0 ? std::hypot(x.GetX(), x.GetY()) : std::hypot(x.GetX() - distance, x.GetY()),
+                      support == 0 ? radius : 0., 1e-6);
+      }
       // A second call answers the same surface.
       KORSurface* again = nullptr;
       piece->CreateSurface(again, status, start, end, 1, 0, borders);
