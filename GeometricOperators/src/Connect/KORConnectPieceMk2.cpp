@@ -350,3 +350,17 @@ void KORConnectPieceMk2::ComputeQuinticCorrection(double iD0, double iS0, double
   oCoefficients[5] = c5;
   oCoefficients[0] = iD0 - iS0 * iTau0 - c3 * std::pow(iTau0, 3) - c4 * std::pow(iTau0, 4) - c5 * std::pow(iTau0, 5);
 }
+
+KORConnectPieceMk2::KORSampleRange KORConnectPieceMk2::CopySamples(long iFirst, long iLast) const
+{
+  KORSampleRange range{KORMathSetOfPointsND(1), KORMathSetOfPointsND(_dimension), KORMathSetOfPointsND(_dimension),
+                       KORMathSetOfPointsND(_dimension)};
+  for (long i = iFirst; i <= iLast; ++i)
+  {
+    range.parameters.AddPoint(_parameters.GetPoint(i));
+    range.points.AddPoint(_points.GetPoint(i));
+    range.first.AddPoint(_first.GetPoint(i));
+    range.second.AddPoint(_second.GetPoint(i));
+  }
+  return range;
+}

@@ -86,6 +86,16 @@ public:
   static void ComputeQuinticCorrection(double iD0, double iS0, double iD1, double iS1, double iTau0, double iTau1,
                                        double iLength, double oCoefficients[6]);
 
+  // Samples iFirst to iLast (included) of the four sets, as new sets.
+  struct KORSampleRange
+  {
+    KORMathSetOfPointsND parameters;
+    KORMathSetOfPointsND points;
+    KORMathSetOfPointsND first;
+    KORMathSetOfPointsND second;
+  };
+  KORSampleRange CopySamples(long iFirst, long iLast) const;
+
   long GetDimension() const { return _dimension; }
   long GetNumberOfSamples() const { return _parameters.GetNumberOfPoints(); }
   long GetConfiguration() const { return _configuration; }

@@ -102,21 +102,11 @@ void KORChamferPieceSurSurMk2::CreateFirstSurface(const KORCrvParam& iStart, con
   long last = n - 1;
   while (last > first + 1 && !(t[last - 1] <= _upper))
     --last;
-  KORMathSetOfPointsND parameters(1);
-  KORMathSetOfPointsND points(_dimension);
-  KORMathSetOfPointsND firstDerivatives(_dimension);
-  KORMathSetOfPointsND secondDerivatives(_dimension);
-  for (long i = first; i <= last; ++i)
-  {
-    parameters.AddPoint(_parameters.GetPoint(i));
-    points.AddPoint(_points.GetPoint(i));
-    firstDerivatives.AddPoint(_first.GetPoint(i));
-    secondDerivatives.AddPoint(_second.GetPoint(i));
-  }
+  const KORSampleRange samples = CopySamples(first, last);
 
   const KORConnectPieceSupport* records[2] = {Record(0), Record(1)};
   KORChamferSurface* chamfer = _factory->CreateChamferSurface(
-    &parameters, &points, &firstDerivatives, &secondDerivatives, 4, 7, 0, _chamferTool->GetType(),
+    &samples.parameters, &samples.points, &samples.first, &samples.second, 4, 7, 0, _chamferTool->GetType(),
     _chamferTool->GetFirstValue(), _chamferTool->GetSecondValue(), records[0]->description.surface,
     records[1]->description.surface, static_cast<int>(records[0]->description.orientation),
     static_cast<int>(records[1]->description.orientation), records[0]->pcurve, records[1]->pcurve);

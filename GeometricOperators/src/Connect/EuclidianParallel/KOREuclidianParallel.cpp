@@ -1,5 +1,6 @@
 #include "KOREuclidianParallel.h"
 
+#include "Connect/KORConnectCurveJet.h"
 #include "Connect/KORConnectEvaluation.h"
 #include "Connect/KORConnectIteration.h"
 #include "Connect/KORConnectLimitSides.h"
@@ -36,20 +37,6 @@
 
 namespace
 {
-// The guide's point and first two derivatives at t from its equations.
-void KORParallelGuideAt(const KORMathFunctionX* const* iGuide, double iT, KORMathVector& oC, KORMathVector& oD1,
-                        KORMathVector& oD2)
-{
-  double c[3];
-  double d1[3];
-  double d2[3];
-  for (int k = 0; k < 3; ++k)
-    iGuide[k]->Eval(iT, 7, c + k, d1 + k, d2 + k);
-  oC = KORMathVector(c[0], c[1], c[2]);
-  oD1 = KORMathVector(d1[0], d1[1], d1[2]);
-  oD2 = KORMathVector(d2[0], d2[1], d2[2]);
-}
-
 KORMathVector KORParallelSurfaceAt(const KORMathFunctionXY* const* iSurface, double iU, double iV)
 {
   return KORMathVector(iSurface[0]->Eval(iU, iV), iSurface[1]->Eval(iU, iV), iSurface[2]->Eval(iU, iV));
@@ -109,7 +96,7 @@ bool KOREuclidianParallel::TooLargeOffset(const KORMathSetOfPointsNDWithVectors&
     KORMathVector c;
     KORMathVector d1;
     KORMathVector d2;
-    KORParallelGuideAt(guide, x[0], c, d1, d2);
+    KORConnectCurveJet(guide, x[0], c, d1, d2);
     const KORMathVector d = KORParallelSurfaceAt(surface, x[1], x[2]) - c;
     const double k = Curvature(d1, d2);
     if (!(k > KOREpsg))
@@ -159,7 +146,7 @@ bool KOREuclidianParallel::SideTest(const double* iPoint) const
   KORMathVector c;
   KORMathVector d1;
   KORMathVector d2;
-  KORParallelGuideAt(_system->GetGuideEquations(), iPoint[0], c, d1, d2);
+  KORConnectCurveJet(_system->GetGuideEquations(), iPoint[0], c, d1, d2);
   const KORMathVector t = static_cast<double>(_guideOrientation) * d1;
   if (t.Norm() < 0.01 * _factory->GetResolution())
     return false;

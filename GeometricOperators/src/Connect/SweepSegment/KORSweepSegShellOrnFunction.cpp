@@ -1,6 +1,7 @@
 #include "KORSweepSegShellOrnFunction.h"
 
 #include "Connect/Chamfer/KORChamferTwistFunctionX.h"
+#include "Connect/KORConnectCurveJet.h"
 #include "KORMathAttrIntegerValue.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
@@ -63,7 +64,7 @@ double KORSweepSegShellOrnFunction::Eval(const double& iT) const
   const double u = KORShellQuintic(_points, _first, _second, i, length, 0, dt);
   const double v = KORShellQuintic(_points, _first, _second, i, length, 1, dt);
   KORSweepSegmentJet jet;
-  KORSweepSegmentCurveAt(_equations.g, t, jet.G, jet.G1, jet.G2);
+  KORConnectCurveJet(_equations.g, t, jet.G, jet.G1, jet.G2);
   KORSweepSegmentSurfaceJet(_equations, u, v, jet);
   KORMathVector normal;
   if (!_normal.EvalNormal(u, v, normal, jet.Su, jet.Sv))

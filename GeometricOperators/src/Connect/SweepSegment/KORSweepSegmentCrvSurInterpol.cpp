@@ -1,5 +1,6 @@
 #include "KORSweepSegmentCrvSurInterpol.h"
 
+#include "Connect/KORConnectCurveJet.h"
 #include "KORMathImplicitSystem.h"
 #include "KORMathNormal.h"
 
@@ -42,8 +43,8 @@ void KORSweepSegmentCrvSurInterpol::ComputeDataAtPoint(double* ioX, double* ioD,
   }
   KORSweepSegmentJet jet;
   KORSweepSegmentSurfaceJet(_equations, ioX[0], ioX[1], jet);
-  KORSweepSegmentCurveAt(_equations.g, ioX[2], jet.G, jet.G1, jet.G2);
-  KORSweepSegmentCurveAt(_equations.p, ioX[3], jet.P, jet.P1, jet.P2);
+  KORConnectCurveJet(_equations.g, ioX[2], jet.G, jet.G1, jet.G2);
+  KORConnectCurveJet(_equations.p, ioX[3], jet.P, jet.P1, jet.P2);
   const double du = ioD[0];
   const double dv = ioD[1];
   KORSweepPut(jet.S, ioX + 4);

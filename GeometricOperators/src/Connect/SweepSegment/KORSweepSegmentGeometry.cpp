@@ -1,22 +1,10 @@
 #include "KORSweepSegmentGeometry.h"
 
+#include "Connect/KORConnectCurveJet.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathNormal.h"
 #include "KORTOVOutput.h"
-
-void KORSweepSegmentCurveAt(const KORMathFunctionX* const* iCurve, double iT, KORMathVector& oC, KORMathVector& oD1,
-                            KORMathVector& oD2)
-{
-  double c[3];
-  double d1[3];
-  double d2[3];
-  for (int k = 0; k < 3; ++k)
-    iCurve[k]->Eval(iT, 7, c + k, d1 + k, d2 + k);
-  oC = KORMathVector(c);
-  oD1 = KORMathVector(d1);
-  oD2 = KORMathVector(d2);
-}
 
 void KORSweepSegmentSurfaceJet(const KORSweepSegmentEquations& iEquations, double iU, double iV,
                                KORSweepSegmentJet& oJet)
@@ -36,8 +24,8 @@ bool KORSweepSegmentEval(const KORSweepSegmentEquations& iEquations, const KORMa
                          bool iSecond, KORSweepSegmentJet& oJet)
 {
   KORSweepSegmentSurfaceJet(iEquations, iX[0], iX[1], oJet);
-  KORSweepSegmentCurveAt(iEquations.g, iX[2], oJet.G, oJet.G1, oJet.G2);
-  KORSweepSegmentCurveAt(iEquations.p, iX[3], oJet.P, oJet.P1, oJet.P2);
+  KORConnectCurveJet(iEquations.g, iX[2], oJet.G, oJet.G1, oJet.G2);
+  KORConnectCurveJet(iEquations.p, iX[3], oJet.P, oJet.P1, oJet.P2);
   if (iSecond)
     return iNormal.EvalNormalAndDeriv(iX[0], iX[1], oJet.N, oJet.Nu, oJet.Nv);
   return iNormal.EvalNormal(iX[0], iX[1], oJet.N, oJet.Su, oJet.Sv);

@@ -30,9 +30,6 @@ bool KORSweepSegmentEval(const KORSweepSegmentEquations& iEquations, const KORMa
 // The surface part of a jet at (u, v), first and second derivatives.
 void KORSweepSegmentSurfaceJet(const KORSweepSegmentEquations& iEquations, double iU, double iV,
                                KORSweepSegmentJet& oJet);
-// A curve's point and two derivatives.
-void KORSweepSegmentCurveAt(const KORMathFunctionX* const* iCurve, double iT, KORMathVector& oC, KORMathVector& oD1,
-                            KORMathVector& oD2);
 
 // The three equations: the segment S -> G tangent to the surface, S and G in the spine's normal plane.
 void KORSweepSegmentValues(const KORSweepSegmentJet& iJet, double* oF);

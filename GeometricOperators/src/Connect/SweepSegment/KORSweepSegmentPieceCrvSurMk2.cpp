@@ -184,22 +184,12 @@ void KORSweepSegmentPieceCrvSurMk2::CreateFirstSurface(const KORCrvParam& iStart
       last = i;
   if (n < 3)
     first = 0;
-  KORMathSetOfPointsND parameters(1);
-  KORMathSetOfPointsND points(_dimension);
-  KORMathSetOfPointsND firstDerivatives(_dimension);
-  KORMathSetOfPointsND secondDerivatives(_dimension);
-  for (long i = first; i <= last; ++i)
-  {
-    parameters.AddPoint(_parameters.GetPoint(i));
-    points.AddPoint(_points.GetPoint(i));
-    firstDerivatives.AddPoint(_first.GetPoint(i));
-    secondDerivatives.AddPoint(_second.GetPoint(i));
-  }
+  const KORSampleRange samples = CopySamples(first, last);
   KORSweepSegmentSurfaceCreationData data;
-  data.parameters = &parameters;
-  data.points = &points;
-  data.firstDerivatives = &firstDerivatives;
-  data.secondDerivatives = &secondDerivatives;
+  data.parameters = &samples.parameters;
+  data.points = &samples.points;
+  data.firstDerivatives = &samples.first;
+  data.secondDerivatives = &samples.second;
   data.supportIndex = 4;
   data.guideIndex = 7;
   data.support = Record(0)->description.surface;
