@@ -2,6 +2,9 @@
 
 #include "Connect/Chamfer/KORChamferMakers.h"
 #include "Connect/ConstantFillet/KORConstantFilletMakers.h"
+#include "Connect/CurveMapping/KORCurveMappingMakers.h"
+#include "Connect/EuclidianParallel/KOREuclidianMakers.h"
+#include "Connect/SweepSegment/KORSweepSegmentMakers.h"
 #include "Connect/TriTangentFillet/KORTriTangentFilletMakers.h"
 #include "Connect/VariableFillet/KORVariableFilletMakers.h"
 #include "KORConnectTool.h"
@@ -30,6 +33,14 @@ constexpr KORConnectToolMakers kBuiltInTools[] = {
   {.type = KORConnectToolType::ChamferDistanceAngle, .surSurComputer = &KORMakeChamferComputer,
    .surSurPiece = &KORMakeChamferPiece, .surSurEquation = &KORMakeChamferEquation,
    .pcurveFinder = &KORMakeChamferFinder},
+  {.type = KORConnectToolType::Parallel, .crvSurComputer = &KORMakeEuclidianParallelComputer,
+   .crvSurPiece = &KORMakeEuclidianParallelPiece},
+  {.type = KORConnectToolType::SweepSegment, .crvCrvSurComputer = &KORMakeSweepSegmentComputer,
+   .crvCrvSurPiece = &KORMakeSweepSegmentPiece},
+  {.type = KORConnectToolType::CurveMapping, .crvSurComputer = &KORMakeCurveMappingComputer,
+   .crvSurPiece = &KORMakeCurveMappingPiece},
+  {.type = KORConnectToolType::Corner, .ptSurComputer = &KORMakeEuclidianCornerComputer,
+   .ptSurPiece = &KORMakeEuclidianCornerPiece},
 };
 
 constexpr KORConnectToolKit kBuiltInToolKit{kBuiltInTools, static_cast<long>(std::size(kBuiltInTools)),

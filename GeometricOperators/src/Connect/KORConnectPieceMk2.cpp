@@ -333,3 +333,74 @@ bool KORConnectPieceMk2::SupportCurveLimits(long iSupport, KORCrvParam& oStart, 
   curve->GetEndLimit(oEnd);
   return true;
 }
+
+long KORConnectPieceMk2::LocateArc(double& ioT, long iDirection) const
+{
+  const long n = GetNumberOfSamples();
+  const double* t = _parameters.GetPoints();
+  if (n < 2)
+    return 0;
+  if (ioT <= t[0])
+  {
+    ioT = std::max(ioT, t[0]);
+    return 0;
+  }
+  if (ioT >= t[n - 1])
+  {
+    ioT = std::min(ioT, t[n - 1]);
+    return n - 2;
+  }
+  long e = 1;
+  while (e < n - 1 && ioT > t[e])
+    ++e;
+  long arc = e - 1;
+  if (std::abs(ioT - t[e]) < KOREpsg && iDirection == 1)
+  {
+    ioT = t[e];
+    arc = e;
+  }
+  else if (std::abs(ioT - t[e - 1]) < KOREpsg && iDirection == -1)
+  {
+    ioT = t[e - 1];
+    arc = e - 2;
+  }
+  return std::clamp(arc, 0L, n - 2);
+}
+
+void KORConnectPieceMk2::ComputeQuinticCorrection(double iD0, double iS0, double iD1, double iS1,
+                                                               double iTau0, double iTau1, double iLength,
+                                                               double oCoefficients[6])
+{
+  const double l = iLength;
+  const double l3 = l * l * l;
+  const double t3 = std::pow(iTau1, 3) - std::pow(iTau0, 3);
+  const double t4 = std::pow(iTau1, 4) - std::pow(iTau0, 4);
+  const double t5 = std::pow(iTau1, 5) - std::pow(iTau0, 5);
+  const double denominator = t5 - 2.5 * l * t4 + 5.0 / 3.0 * l * l * t3;
+  const double c5 =
+    std::abs(denominator) > 0.0 ? (iD1 - iD0 - iS0 * (iTau1 - iTau0) + (l * t3 - 0.5 * t4) * (iS0 - iS1) / l3) /
+                                    denominator
+                                : 0.0;
+  const double c4 = (iS0 - iS1) / (2.0 * l3) - 2.5 * l * c5;
+  const double c3 = -2.0 * l * c4 - 10.0 / 3.0 * l * l * c5;
+  oCoefficients[1] = iS0;
+  oCoefficients[2] = 0.0;
+  oCoefficients[3] = c3;
+  oCoefficients[4] = c4;
+  oCoefficients[5] = c5;
+  oCoefficients[0] = iD0 - iS0 * iTau0 - c3 * std::pow(iTau0, 3) - c4 * std::pow(iTau0, 4) - c5 * std::pow(iTau0, 5);
+}
+
+KORConnectPieceMk2::KORSampleRange KORConnectPieceMk2::CopySamples(long iFirst, long iLast) const
+{
+  KORSampleRange range{KORMathSetOfPointsND(1), KORMathSetOfPointsND(_dimension), KORMathSetOfPointsND(_dimension),
+                       KORMathSetOfPointsND(_dimension)};
+  for (long i = iFirst; i <= iLast; ++i)
+  {
+    range.parameters.AddPoint(_parameters.GetPoint(i));
+    range.points.AddPoint(_points.GetPoint(i));
+    range.first.AddPoint(_first.GetPoint(i));
+    range.second.AddPoint(_second.GetPoint(i));
+  }
+  return range;
+}

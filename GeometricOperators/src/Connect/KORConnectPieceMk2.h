@@ -82,6 +82,24 @@ public:
   // first sample, beyond the arc after the last).
   void LocateTrackParam(double iT, long& oIndex, double& oOffset) const;
 
+  // The arc holding t, t clamped to the track; at a sample (within KOREpsg), the arc after it
+  // (iDirection +1) or before it (-1).
+  long LocateArc(double& ioT, long iDirection) const;
+  // The law q(tau) = c0 + c1 tau + c3 tau^3 + c4 tau^4 + c5 tau^5 with q(tau0) = d0, q(tau1) = d1, q'(0) =
+  // s0, q'(L) = s1 and no second derivative at 0 and L.
+  static void ComputeQuinticCorrection(double iD0, double iS0, double iD1, double iS1, double iTau0, double iTau1,
+                                       double iLength, double oCoefficients[6]);
+
+  // Samples iFirst to iLast (included) of the four sets, as new sets.
+  struct KORSampleRange
+  {
+    KORMathSetOfPointsND parameters;
+    KORMathSetOfPointsND points;
+    KORMathSetOfPointsND first;
+    KORMathSetOfPointsND second;
+  };
+  KORSampleRange CopySamples(long iFirst, long iLast) const;
+
   long GetDimension() const { return _dimension; }
   long GetNumberOfSamples() const { return _parameters.GetNumberOfPoints(); }
   long GetConfiguration() const { return _configuration; }

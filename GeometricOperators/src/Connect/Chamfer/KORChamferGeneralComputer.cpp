@@ -6,6 +6,7 @@
 #include "KORChamferInit.h"
 #include "Connect/KORConnectEvaluation.h"
 #include "Connect/KORConnectIteration.h"
+#include "Connect/KORConnectMarchedTracks.h"
 #include "Connect/KORConnectToolKit.h"
 #include "KORChamferTool.h"
 #include "KORGeoFactory.h"
@@ -30,20 +31,6 @@ KORMathPoint KORChamferContactAt(KORSurface* iSurface, const double* iPoint, int
 {
   return KORPointAt(*iSurface, KORSurParamAt(*iSurface, iPoint[2 * iSupport], iPoint[2 * iSupport + 1]));
 }
-
-// The tracks a marching hands out, deleted unless taken, errors included.
-struct KORChamferMarchedTracks
-{
-  explicit KORChamferMarchedTracks(long iCount) : tracks(static_cast<std::size_t>(iCount), nullptr) {}
-  ~KORChamferMarchedTracks()
-  {
-    for (KORMathSetOfPointsNDWithVectors* track : tracks)
-      delete track;
-  }
-  KORChamferMarchedTracks(const KORChamferMarchedTracks&) = delete;
-  KORChamferMarchedTracks& operator=(const KORChamferMarchedTracks&) = delete;
-  std::vector<KORMathSetOfPointsNDWithVectors*> tracks;
-};
 
 // The length of the polyline of a track's contacts on one support.
 double KORChamferContactLength(KORSurface* iSurface, const KORMathSetOfPointsNDWithVectors& iTrack, int iSupport)
@@ -145,7 +132,7 @@ int KORChamferGeneralComputer::Run()
     options.AddAttribute(multipleDomain);
   options.AddAttribute(repartition);
 
-  KORChamferMarchedTracks marched(count);
+  KORConnectMarchedTracks marched(count);
   long marchedCount = 0;
   _system->SolveMultipleSolutions(_domain, marchedCount, count, *starts, marched.tracks.data(), &options);
   if (extends)

@@ -36,12 +36,6 @@ public:
   // 0 no fold possible, 1 or 2 decided, 5 to decide along the track.
   long GetTwistCode() const { return _twistCode; }
 
-  // The arc holding t; at a sample, the arc after it (iDirection +1) or before it (-1).
-  long LocateArc(double& ioT, long iDirection) const;
-  // The law q(tau) = c0 + c1 tau + c3 tau^3 + c4 tau^4 + c5 tau^5 with q(tau0) = d0, q(tau1) = d1, q'(0) =
-  // s0, q'(L) = s1 and no second derivative at 0 and L.
-  static void ComputeQuinticCorrection(double iD0, double iS0, double iD1, double iS1, double iTau0, double iTau1,
-                                       double iLength, double oCoefficients[6]);
   // The circle through P1 and P2 tangent there to the planes of normals N1 and N2: false (zero
   // outputs) for parallel normals or no solution.
   static bool ComputeSectionCircle(const double* iP1, const double* iN1, const double* iP2, const double* iN2,
