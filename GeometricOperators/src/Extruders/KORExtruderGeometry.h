@@ -6,19 +6,11 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurvePointAt.h"
-#include "KORGeometry.h"
+#include "Frame/KORGeometryAs.h"
 #include "KORMathPoint.h"
 
 class KORCurve;
 class KORGeoFactory;
-
-// Geometry seen as the interface its type code names, null for another kind. The extruders' elements
-// and results are handed around as geometry and come back to their interface through their type.
-template <class Interface>
-Interface* KORExtruderAs(KORGeometry* iGeometry, unsigned int iTypeCode)
-{
-  return iGeometry && iGeometry->IsATypeOf(iTypeCode) ? static_cast<Interface*>(iGeometry) : nullptr;
-}
 
 // The point of a curve at a fraction of limits (0 the low end, 1 the high end).
 inline KORMathPoint KORExtruderPointAt(const KORCurve* iCurve, const KORCrvLimits& iLimits, double iFraction)
