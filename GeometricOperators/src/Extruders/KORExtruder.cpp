@@ -326,7 +326,7 @@ void KORExtruder::RunOnSupportBatch(KORExtrudedInstance* iAsked)
 {
   // The support's result first: its computation may run batches of its own.
   KORExtruded* support = iAsked->GetSupport();
-  KORSurface* surface = support ? KORExtruderAs<KORSurface>(support->GetResult(), KORSurfaceTypeCode::Surface) : nullptr;
+  KORSurface* surface = support ? KORGeometryAs<KORSurface>(support->GetResult(), KORSurfaceTypeCode::Surface) : nullptr;
   if (!surface)
     return;
   const KORSurface* representative = surface->GetGeometricRep();
@@ -364,7 +364,7 @@ void KORExtruder::RunTopPCurveBatch(KORExtrudedInstance* iAsked)
   }
   KORListPtrKORSurface tops;
   for (KORExtruded* support : supports)
-    tops.Append(support ? KORExtruderAs<KORSurface>(support->GetResult(), KORSurfaceTypeCode::Surface) : nullptr);
+    tops.Append(support ? KORGeometryAs<KORSurface>(support->GetResult(), KORSurfaceTypeCode::Surface) : nullptr);
   GatherBatch(asked);
   KORListPtrKORPCurve pcurves;
   KORListPtrKORCrvLimits limits;
@@ -428,7 +428,7 @@ void KORExtruder::SetParametrizationToLinear(int iColumn, int iRow, int iProfile
                                              unsigned char iSwap)
 {
   KORExtrudedSurface* instance = BatchSurface(iColumn, iRow);
-  KORSurface* surface = instance ? KORExtruderAs<KORSurface>(instance->GetCachedResult(), KORSurfaceTypeCode::Surface)
+  KORSurface* surface = instance ? KORGeometryAs<KORSurface>(instance->GetCachedResult(), KORSurfaceTypeCode::Surface)
                                  : nullptr;
   if (!surface)
     return;
@@ -485,7 +485,7 @@ void KORExtruder::SetParametrization(int iColumn, int iRow, KORIsoParameter iLin
     return;
   }
   surface->SetParametrization(iLinear, std::move(iTransformation), std::move(iProfileMap), std::move(iCenterMap));
-  KORSurface* result = KORExtruderAs<KORSurface>(surface->GetCachedResult(), KORSurfaceTypeCode::Surface);
+  KORSurface* result = KORGeometryAs<KORSurface>(surface->GetCachedResult(), KORSurfaceTypeCode::Surface);
   if (_existingSurfaces && result && !_existingSurfaces->Locate(result))
     _existingSurfaces->Append(result);
 }
@@ -516,7 +516,7 @@ void KORExtruder::SetOrientationToChanged(int iColumn, int iRow)
 
 bool KORExtruder::SnapOnExistingSurface(KORExtrudedSurface* iInstance, KORMathTransformation2D& oTransformation)
 {
-  KORSurface* result = KORExtruderAs<KORSurface>(iInstance->GetCachedResult(), KORSurfaceTypeCode::Surface);
+  KORSurface* result = KORGeometryAs<KORSurface>(iInstance->GetCachedResult(), KORSurfaceTypeCode::Surface);
   if (!_existingSurfaces || !result)
     return false;
   KORSurLimits limits;

@@ -149,7 +149,7 @@ KOREdgeCurve* KORExtruder::CreateEdgeCurve(KORListPtrKORCurve& iCurves, KORListP
     current = edge;
     edge->GetLimits(limits);
   }
-  return KORExtruderAs<KOREdgeCurve>(current, KORCurveTypeCode::EdgeCurve);
+  return KORGeometryAs<KOREdgeCurve>(current, KORCurveTypeCode::EdgeCurve);
 }
 
 void KORExtruder::CreateC0MeridianCurve(KORSurface* const iSurfaces[2], long iCount, KORSetOfSurParams& iStarts1,

@@ -1,0 +1,36 @@
+#ifndef KORExtruderByMatrix_h
+#define KORExtruderByMatrix_h
+
+#include "KORExtruder.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class KORTransfoManager;
+
+// The part of an extruder that places copies of profile elements at the center vertices: every center
+// point has a rigid transformation (given by the concrete extruder), applied by a transformation
+// manager made once per point, which also gives the parameter transformations of the images.
+class KORExtruderByMatrix : public KORExtruder
+{
+public:
+  explicit KORExtruderByMatrix(KORGeoFactory* iFactory);
+  ~KORExtruderByMatrix() override;
+
+  void CreateTopSurfaces(KORListPtrKORSurface& iProfileSurfaces, KORListPtrKORMacroPoint& iCenterPoints) override;
+  // iTopSurfaces holds, per center point then per p-curve, the top surface carrying the p-curve.
+  void CreatePCurvesOnTop(KORListPtrKORPCurve& iProfilePCurves, KORListPtrKORCrvLimits& iLimits,
+                          KORListPtrKORSurface& iTopSurfaces, KORListPtrKORMacroPoint& iCenterPoints) override;
+  void CreateMeridianPCurves(KOREdgeCurve* iProfile, KORCrvLimits* iLimits,
+                             KORListPtrKORPointOnEdgeCurve& iCenterPoints, KORSurface* iPlane) override;
+
+private:
+  // The manager of a center point, made on its first request, with its transformation.
+  KORTransfoManager* GetTransfoManager(KORPoint* iCenterPoint, KORMathTransformation& oTransformation);
+
+  std::vector<std::pair<KORPoint*, KORTransfoManager*>> _transformed;
+  std::vector<std::unique_ptr<KORTransfoManager>> _managers;
+};
+
+#endif
