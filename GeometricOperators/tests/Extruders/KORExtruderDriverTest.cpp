@@ -1,0 +1,235 @@
+#include "Extruders/KORExtruderSupport.h"
+#include "Frame/KORCurveTypeCodes.h"
+#include "Frame/KORSurfaceTypeCodes.h"
+#include "KORCurvePointAt.h"
+#include "KOREdgeCurve.h"
+#include "KORExtruded.h"
+#include "KORExtrudedInstance.h"
+#include "KORExtruderByCircle.h"
+#include "KORExtruderByLine.h"
+#include "KORLine.h"
+#include "KORListPtrKORPoint.h"
+#include "KORMacroPoint.h"
+#include "KORPointOnEdgeCurve.h"
+#include "Support/KOROperatorTestSupport.h"
+#include "Support/KORReloadedContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace
+{
+// Hand-built cells of a body: edges as edge curves of lines between corner places, vertices as macro
+// points of their points on the adjacent edges.
+struct KORDriverCells
+{
+  std::vector<KORExtruderTestEdge> edges;
+  std::vector<KORMacroPoint*> vertices;
+  // Per vertex, its points on the edges (edge index, point).
+  std::vector<std::vector<std::pair<int, KORPointOnEdgeCurve*>>> onEdges;
+};
+
+// An open or closed polyline of lines through the places.
+KORDriverCells KORDriverPolyline(KORGeoFactory* iFactory, const std::vector<KORMathPoint>& iPlaces, bool iClosed)
+{
+  KORDriverCells cells;
+  const size_t count = iClosed ? iPlaces.size() : iPlaces.size() - 1;
+  for (size_t e = 0; e < count; ++e)
+    cells.edges.emplace_back(iFactory, iFactory->CreateLine(iPlaces[e], iPlaces[(e + 1) % iPlaces.size()]));
+  cells.onEdges.resize(iPlaces.size());
+  for (size_t e = 0; e < count; ++e)
+  {
+    const KORExtruderTestEdge& edge = cells.edges[e];
+    KORCrvParam low;
+    KORCrvParam high;
+    edge.limits.GetExtremities(low, high);
+    cells.onEdges[e].emplace_back(static_cast<int>(e), iFactory->CreatePointOnEdgeCurve(edge.edge, low, edge.edge));
+    cells.onEdges[(e + 1) % iPlaces.size()].emplace_back(
+      static_cast<int>(e), iFactory->CreatePointOnEdgeCurve(edge.edge, high, edge.edge));
+  }
+  for (const auto& points : cells.onEdges)
+  {
+    KORListPtrKORPoint list;
+    for (const auto& [edge, point] : points)
+      list.Append(point);
+    cells.vertices.push_back(iFactory->CreateMacroPoint(list));
+  }
+  return cells;
+}
+
+// Walks the products of a profile polyline along a center polyline in the topology layer's order:
+// surface products, then curve products, then point products.
+class KORExtruderDriver
+{
+public:
+  KORExtruderDriver(KORExtruder* iExtruder, const KORDriverCells& iProfile, const KORDriverCells& iCenter,
+                    const std::vector<KORExtruder::Continuity>& iCenterContinuity)
+    : _extruder(iExtruder), _profile(iProfile), _center(iCenter)
+  {
+    const size_t pe = iProfile.edges.size();
+    const size_t ce = iCenter.edges.size();
+    surfaces.resize(pe * ce);
+    for (size_t p = 0; p < pe; ++p)
+      for (size_t c = 0; c < ce; ++c)
+        surfaces[p * ce + c] = Make(iProfile.edges[p].edge, iCenter.edges[c].edge, {}, {}, KORExtruder::TangentContinuous);
+    // Profile vertices along center edges: on the parallel surfaces of the profile edges at the vertex.
+    alongCenter.resize(iProfile.vertices.size() * ce);
+    for (size_t v = 0; v < iProfile.vertices.size(); ++v)
+      for (size_t c = 0; c < ce; ++c)
+      {
+        KORListPtrKORExtruded neighbours;
+        KORListPtrKORGeometry supports;
+        for (const auto& [edge, point] : iProfile.onEdges[v])
+        {
+          neighbours.Append(surfaces[static_cast<size_t>(edge) * ce + c]);
+          supports.Append(point);
+        }
+        alongCenter[v * ce + c] =
+          Make(iProfile.vertices[v], iCenter.edges[c].edge, neighbours, supports, KORExtruder::TangentContinuous);
+      }
+    // Profile edges at center vertices: on the parallel surfaces of the center edges at the vertex.
+    atVertex.resize(pe * iCenter.vertices.size());
+    for (size_t p = 0; p < pe; ++p)
+      for (size_t w = 0; w < iCenter.vertices.size(); ++w)
+      {
+        KORListPtrKORExtruded neighbours;
+        KORListPtrKORGeometry supports;
+        for (const auto& [edge, point] : iCenter.onEdges[w])
+        {
+          neighbours.Append(surfaces[p * ce + static_cast<size_t>(edge)]);
+          supports.Append(point);
+        }
+        atVertex[p * iCenter.vertices.size() + w] =
+          Make(iProfile.edges[p].edge, iCenter.vertices[w], neighbours, supports, iCenterContinuity[w]);
+      }
+    // Vertices at vertices: on the curve products around them, and the profile edges' products at the
+    // vertex (their corner entries).
+    points.resize(iProfile.vertices.size() * iCenter.vertices.size());
+    for (size_t v = 0; v < iProfile.vertices.size(); ++v)
+      for (size_t w = 0; w < iCenter.vertices.size(); ++w)
+      {
+        KORListPtrKORExtruded neighbours;
+        KORListPtrKORGeometry supports;
+        for (const auto& [edge, point] : iCenter.onEdges[w])
+        {
+          neighbours.Append(alongCenter[v * ce + static_cast<size_t>(edge)]);
+          supports.Append(point);
+        }
+        for (const auto& [edge, point] : iProfile.onEdges[v])
+        {
+          neighbours.Append(atVertex[static_cast<size_t>(edge) * iCenter.vertices.size() + w]);
+          supports.Append(point);
+        }
+        points[v * iCenter.vertices.size() + w] =
+          Make(iProfile.vertices[v], iCenter.vertices[w], neighbours, supports, iCenterContinuity[w]);
+      }
+  }
+
+  KORExtruded* Surface(size_t iProfileEdge, size_t iCenterEdge) const
+  {
+    return surfaces[iProfileEdge * _center.edges.size() + iCenterEdge];
+  }
+  KORExtruded* AlongCenter(size_t iVertex, size_t iCenterEdge) const
+  {
+    return alongCenter[iVertex * _center.edges.size() + iCenterEdge];
+  }
+  KORExtruded* AtVertex(size_t iProfileEdge, size_t iCenterVertex) const
+  {
+    return atVertex[iProfileEdge * _center.vertices.size() + iCenterVertex];
+  }
+  KORExtruded* Point(size_t iVertex, size_t iCenterVertex) const
+  {
+    return points[iVertex * _center.vertices.size() + iCenterVertex];
+  }
+
+  std::vector<KORExtruded*> surfaces, alongCenter, atVertex, points;
+
+private:
+  KORExtruded* Make(KORGeometry* iProfile, KORGeometry* iCenter, KORListPtrKORExtruded iNeighbours,
+                    KORListPtrKORGeometry iSupports, KORExtruder::Continuity iContinuity)
+  {
+    KORRawCollint integers;
+    for (int i = 1; i <= iNeighbours.Size(); ++i)
+      integers.Append(i);
+    _owned.emplace_back(
+      _extruder->CreateExtruded(iProfile, nullptr, iCenter, nullptr, iNeighbours, iSupports, integers, iContinuity));
+    return _owned.back().get();
+  }
+
+  KORExtruder* _extruder;
+  const KORDriverCells& _profile;
+  const KORDriverCells& _center;
+  std::vector<std::unique_ptr<KORExtruded>> _owned;
+};
+
+class KORExtruderDriverTest : public ::testing::Test
+{
+protected:
+  KORGeoFactory* Factory() const { return _container.Factory(); }
+  KOROperatorTestContainer _container;
+};
+
+// The largest distance of a curve's samples from a line through iOrigin along iDirection.
+double KORDriverDistanceFromLine(const KORCurve* iCurve, const KORMathPoint& iOrigin, const KORMathVector& iDirection)
+{
+  KORCrvLimits limits;
+  iCurve->GetLimits(limits);
+  double largest = 0.;
+  for (int k = 0; k <= 16; ++k)
+  {
+    const KORMathVector d = KORPointAt(iCurve, KORCrvParam(k / 16., limits)) - iOrigin;
+    largest = std::max(largest, (d ^ iDirection).Norm() / iDirection.Norm());
+  }
+  return largest;
+}
+} // namespace
+
+TEST_F(KORExtruderDriverTest, SquareAlongAStraightCenterGivesPlanesAndVerticalEdges)
+{
+  const KORDriverCells square = KORDriverPolyline(
+    Factory(), {KORMathPoint(0., 0., 0.), KORMathPoint(1., 0., 0.), KORMathPoint(1., 1., 0.), KORMathPoint(0., 1., 0.)},
+    true);
+  const KORDriverCells center = KORDriverPolyline(Factory(), {KORMathPoint(0., 0., 0.), KORMathPoint(0., 0., 2.)}, false);
+  KORExtruderByLine extruder(Factory(), KORMathPoint(0., 0., 0.));
+  {
+    KORExtruderDriver driver(&extruder, square, center, {KORExtruder::TangentContinuous, KORExtruder::TangentContinuous});
+    // Five center elements (the edge, its two vertices, their points on it) overflow the first 4 rows.
+    EXPECT_EQ(extruder.GetTableWidth(), 64);
+    EXPECT_EQ(extruder.GetTableHeight(), 8);
+    for (size_t e = 0; e < 4; ++e)
+    {
+      KORGeometry* plane = driver.Surface(e, 0)->GetResult();
+      ASSERT_TRUE(plane && plane->IsATypeOf(KORSurfaceTypeCode::Plane)) << e;
+    }
+    const KORMathPoint corners[4] = {KORMathPoint(0., 0., 0.), KORMathPoint(1., 0., 0.), KORMathPoint(1., 1., 0.),
+                                     KORMathPoint(0., 1., 0.)};
+    // Point products before curve products.
+    for (size_t v = 0; v < 4; ++v)
+      for (size_t w = 0; w < 2; ++w)
+        EXPECT_NE(driver.Point(v, w)->GetResult(), nullptr) << v << " " << w;
+    for (size_t v = 0; v < 4; ++v)
+    {
+      auto* edge = dynamic_cast<KOREdgeCurve*>(driver.AlongCenter(v, 0)->GetResult());
+      ASSERT_NE(edge, nullptr) << v;
+      EXPECT_LT(KORDriverDistanceFromLine(edge, corners[v], KORMathVector(0., 0., 1.)), 1e-9) << v;
+      KORCrvLimits limits;
+      edge->GetLimits(limits);
+      const double z0 = KORPointAt(edge, KORCrvParam(0., limits)).GetZ();
+      const double z1 = KORPointAt(edge, KORCrvParam(1., limits)).GetZ();
+      EXPECT_NEAR(std::min(z0, z1), 0., 1e-9);
+      EXPECT_NEAR(std::max(z0, z1), 2., 1e-9);
+    }
+    for (size_t e = 0; e < 4; ++e)
+      for (size_t w = 0; w < 2; ++w)
+      {
+        auto* edge = dynamic_cast<KOREdgeCurve*>(driver.AtVertex(e, w)->GetResult());
+        ASSERT_NE(edge, nullptr) << e << " " << w;
+        const KORMathVector along = corners[(e + 1) % 4] - corners[e];
+        EXPECT_LT(KORDriverDistanceFromLine(edge, corners[e] + KORMathVector(0., 0., 2. * w), along), 1e-9);
+      }
+  }
+}
