@@ -65,6 +65,20 @@ struct KORExtrudedTemporaryPoints
   }
 };
 
+// The parameter of a point on an edge curve on one of the edge curve's members.
+bool KORExtrudedParamOn(const KORPointOnEdgeCurve* iPoint, const KORCurve* iMember, KORCrvParam& oParam)
+{
+  if (iPoint->GetParamOn(iMember, oParam))
+    return true;
+  const auto* edge = KORGeometryAs<KOREdgeCurve>(iPoint->GetCurve(), KORCurveTypeCode::EdgeCurve);
+  if (!edge || !edge->IsContaining(iMember))
+    return false;
+  KORCrvParam param;
+  iPoint->GetParam(param);
+  edge->GetEquivalentPoint(param, edge, iMember, oParam, 1);
+  return true;
+}
+
 struct KORExtrudedConfusionOwner
 {
   KORConfusionCrvCrv* op;
@@ -376,7 +390,7 @@ KORGeometry* KORExtruded::AssembleMeridian()
       KORExtrudedInstance* instance = _cornerInstances[static_cast<int>(2 * j + side) + 1];
       auto* pcurve = instance ? KORGeometryAs<KORPCurve>(instance->GetResult(), KORCurveTypeCode::PCurve) : nullptr;
       KORCrvParam param;
-      if (!point || !pcurve || !point->GetParamOn(pcurve, param))
+      if (!point || !pcurve || !KORExtrudedParamOn(point, pcurve, param))
         return nullptr;
       (side == 0 ? starts1 : starts2).SetPoint(j, pcurve->EvalPointUV(param));
     }
@@ -411,14 +425,14 @@ void KORExtruded::OrientMeridianPiece(KORExtrudedInstance* iPiece, KORPCurve* iP
     return;
   KORCrvParam a0;
   KORCrvParam a1;
-  iPoints[0]->GetParamOn(iPCurve, a0);
-  iPoints[1]->GetParamOn(iPCurve, a1);
+  if (!KORExtrudedParamOn(iPoints[0], iPCurve, a0) || !KORExtrudedParamOn(iPoints[1], iPCurve, a1))
+    return;
   auto* b0Point = KORGeometryAs<KORPointOnEdgeCurve>(corner0->GetProfile(), KORCurveTypeCode::PointOnEdgeCurve);
   auto* b2Point = KORGeometryAs<KORPointOnEdgeCurve>(corner2->GetProfile(), KORCurveTypeCode::PointOnEdgeCurve);
   KORCrvParam b0;
   KORCrvParam b1;
-  if (!b0Point || !b2Point || !b0Point->GetParamOn(static_cast<KORCurve*>(_profile), b0) ||
-      !b2Point->GetParamOn(static_cast<KORCurve*>(_profile), b1))
+  if (!b0Point || !b2Point || !KORExtrudedParamOn(b0Point, static_cast<KORCurve*>(_profile), b0) ||
+      !KORExtrudedParamOn(b2Point, static_cast<KORCurve*>(_profile), b1))
     return;
   if ((a0.GetParam() < a1.GetParam()) != (b0.GetParam() < b1.GetParam()))
     piece->SetParametrization(std::make_unique<KORMathTransformation1D>(-1., 0.));

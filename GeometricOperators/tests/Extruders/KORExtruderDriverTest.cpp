@@ -233,3 +233,62 @@ TEST_F(KORExtruderDriverTest, SquareAlongAStraightCenterGivesPlanesAndVerticalEd
       }
   }
 }
+
+TEST_F(KORExtruderDriverTest, SquareAlongAPolylineMeetsItselfAtTheCorner)
+{
+  const KORDriverCells square = KORDriverPolyline(
+    Factory(), {KORMathPoint(0., 0., 0.), KORMathPoint(1., 0., 0.), KORMathPoint(1., 1., 0.), KORMathPoint(0., 1., 0.)},
+    true);
+  // The center lines pass through the extruder's origin, from which their abscissas are measured: the
+  // corner is there, and the profile stands at it.
+  const KORDriverCells center = KORDriverPolyline(
+    Factory(), {KORMathPoint(0., 0., -2.), KORMathPoint(0., 0., 0.), KORMathPoint(2., 2., 2.)}, false);
+  KORExtruderByLine extruder(Factory(), KORMathPoint(0., 0., 0.));
+  KORExtruderDriver driver(&extruder, square, center,
+                           {KORExtruder::TangentContinuous, KORExtruder::PositionContinuous,
+                            KORExtruder::TangentContinuous});
+  const KORMathPoint corners[4] = {KORMathPoint(0., 0., 0.), KORMathPoint(1., 0., 0.), KORMathPoint(1., 1., 0.),
+                                   KORMathPoint(0., 1., 0.)};
+  // The corner points first: where the parallel lines of each vertex along both center edges meet.
+  for (size_t v = 0; v < 4; ++v)
+  {
+    auto* macro = dynamic_cast<KORMacroPoint*>(driver.Point(v, 1)->GetResult());
+    ASSERT_NE(macro, nullptr) << v;
+    KORPoint* point = macro->Next(nullptr);
+    ASSERT_NE(point, nullptr) << v;
+    KORMathPoint place;
+    point->GetMathPoint(place);
+    EXPECT_NEAR(place.DistanceTo(corners[v]), 0., 1e-6) << v;
+  }
+  // Each profile edge at the corner: the meridian where its two parallel planes meet, from corner to corner.
+  for (size_t e = 0; e < 4; ++e)
+  {
+    EXPECT_EQ(driver.AtVertex(e, 1)->GetInstancesCount(), 2);
+    EXPECT_EQ(driver.AtVertex(e, 1)->GetCornerPointsCount(), 4);
+    auto* meridian = dynamic_cast<KOREdgeCurve*>(driver.AtVertex(e, 1)->GetResult());
+    ASSERT_NE(meridian, nullptr) << e;
+    KORCrvLimits limits;
+    meridian->GetLimits(limits);
+    const KORMathVector along = corners[(e + 1) % 4] - corners[e];
+    EXPECT_LT(KORDriverDistanceFromLine(meridian, corners[e], along), 1e-6) << e;
+    for (size_t s = 0; s < 2; ++s)
+    {
+      auto* plane = dynamic_cast<KORSurface*>(driver.Surface(e, s)->GetResult());
+      ASSERT_NE(plane, nullptr);
+      for (int k = 0; k <= 8; ++k)
+      {
+        const KORMathPoint p = KORPointAt(meridian, KORCrvParam(k / 8., limits));
+        KORSurParam param;
+        ASSERT_TRUE(plane->GetParam(p, param));
+        KORMathPoint onPlane;
+        plane->EvalPoint(param, onPlane);
+        EXPECT_LT(onPlane.DistanceTo(p), 1e-6) << e << " " << s << " " << k;
+      }
+    }
+    const KORMathPoint a = KORPointAt(meridian, KORCrvParam(0., limits));
+    const KORMathPoint b = KORPointAt(meridian, KORCrvParam(1., limits));
+    const double ends = std::min(a.DistanceTo(corners[e]) + b.DistanceTo(corners[(e + 1) % 4]),
+                                 b.DistanceTo(corners[e]) + a.DistanceTo(corners[(e + 1) % 4]));
+    EXPECT_LT(ends, 1e-6) << e;
+  }
+}
