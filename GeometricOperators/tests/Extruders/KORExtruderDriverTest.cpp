@@ -291,4 +291,63 @@ TEST_F(KORExtruderDriverTest, SquareAlongAPolylineMeetsItselfAtTheCorner)
                                  b.DistanceTo(corners[e]) + a.DistanceTo(corners[(e + 1) % 4]));
     EXPECT_LT(ends, 1e-6) << e;
   }
+  // Planes, parallel edge curves, corner macro points and meridians come back from a saved container.
+  std::vector<std::pair<KORGeometry*, unsigned int>> made;
+  for (size_t e = 0; e < 4; ++e)
+  {
+    made.emplace_back(driver.Surface(e, 0)->GetResult(), KORSurfaceTypeCode::Plane);
+    made.emplace_back(driver.AtVertex(e, 1)->GetResult(), KORCurveTypeCode::EdgeCurve);
+    made.emplace_back(driver.AlongCenter(e, 1)->GetResult(), KORCurveTypeCode::EdgeCurve);
+    made.emplace_back(driver.Point(e, 1)->GetResult(), KORCurveTypeCode::MacroPoint);
+  }
+  KORReloadedContainer reloaded(Factory());
+  for (const auto& [geometry, type] : made)
+  {
+    ASSERT_NE(geometry, nullptr);
+    auto* back = reloaded.Find<KORGeometry>(geometry);
+    ASSERT_NE(back, nullptr) << std::hex << type;
+    EXPECT_TRUE(back->IsATypeOf(type)) << std::hex << type;
+  }
+}
+
+TEST_F(KORExtruderDriverTest, TheTableGrowsByDoublingAndCellsKeepTheirPlaces)
+{
+  KORExtruderByLine extruder(Factory(), KORMathPoint(0., 0., 0.));
+  std::vector<KORExtruderTestEdge> profiles;
+  std::vector<KORExtruderTestEdge> centers;
+  for (int i = 0; i < 65; ++i)
+    profiles.emplace_back(Factory(), Factory()->CreateLine(KORMathPoint(i, 0., 0.), KORMathPoint(i, 1., 0.)));
+  for (int i = 0; i < 5; ++i)
+    centers.emplace_back(Factory(), Factory()->CreateLine(KORMathPoint(0., 0., i), KORMathPoint(0., 0., i + 1.)));
+  std::vector<std::unique_ptr<KORExtruded>> products;
+  KORListPtrKORExtruded none;
+  KORListPtrKORGeometry noSupports;
+  KORRawCollint noIntegers;
+  const auto make = [&](size_t iProfile, size_t iCenter) {
+    products.emplace_back(extruder.CreateExtruded(profiles[iProfile].edge, nullptr, centers[iCenter].edge, nullptr, none,
+                                                  noSupports, noIntegers, KORExtruder::TangentContinuous));
+    return products.back()->GetInstance(0);
+  };
+  KORExtrudedInstance* first = make(0, 0);
+  EXPECT_EQ(extruder.GetTableWidth(), 64);
+  EXPECT_EQ(extruder.GetTableHeight(), 4);
+  for (size_t p = 1; p < 64; ++p)
+    make(p, 0);
+  for (size_t c = 1; c < 4; ++c)
+    make(0, c);
+  EXPECT_EQ(extruder.GetTableWidth(), 64);
+  EXPECT_EQ(extruder.GetTableHeight(), 4);
+  KORExtrudedInstance* wide = make(64, 0);
+  KORExtrudedInstance* high = make(0, 4);
+  EXPECT_EQ(extruder.GetTableWidth(), 128);
+  EXPECT_EQ(extruder.GetTableHeight(), 8);
+  EXPECT_EQ(extruder.GetCell(0, 0), first);
+  EXPECT_EQ(extruder.GetCell(wide->GetRow(), wide->GetColumn()), wide);
+  EXPECT_EQ(extruder.GetCell(high->GetRow(), high->GetColumn()), high);
+  // A second product of a pair shares the first one's cell and result.
+  KORExtrudedInstance* again = make(3, 0);
+  EXPECT_EQ(again, extruder.GetCell(0, 3));
+  EXPECT_EQ(products.back()->GetResult(), products[3]->GetResult());
+  ASSERT_NE(products.back()->GetResult(), nullptr);
+  EXPECT_TRUE(products.back()->GetResult()->IsATypeOf(KORSurfaceTypeCode::Plane));
 }
