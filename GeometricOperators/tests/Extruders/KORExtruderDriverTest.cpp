@@ -7,6 +7,7 @@
 #include "KORExtrudedInstance.h"
 #include "KORExtruderByCircle.h"
 #include "KORExtruderByLine.h"
+#include "KORCircle.h"
 #include "KORLine.h"
 #include "KORListPtrKORPoint.h"
 #include "KORMacroPoint.h"
@@ -33,14 +34,15 @@ struct KORDriverCells
   std::vector<std::vector<std::pair<int, KORPointOnEdgeCurve*>>> onEdges;
 };
 
-// An open or closed polyline of lines through the places.
-KORDriverCells KORDriverPolyline(KORGeoFactory* iFactory, const std::vector<KORMathPoint>& iPlaces, bool iClosed)
+// A chain of curves, each the next one's predecessor; closed when the last one ends at the first's start.
+KORDriverCells KORDriverChain(KORGeoFactory* iFactory, const std::vector<KORCurve*>& iCurves, bool iClosed)
 {
   KORDriverCells cells;
-  const size_t count = iClosed ? iPlaces.size() : iPlaces.size() - 1;
-  for (size_t e = 0; e < count; ++e)
-    cells.edges.emplace_back(iFactory, iFactory->CreateLine(iPlaces[e], iPlaces[(e + 1) % iPlaces.size()]));
-  cells.onEdges.resize(iPlaces.size());
+  for (KORCurve* curve : iCurves)
+    cells.edges.emplace_back(iFactory, curve);
+  const size_t count = cells.edges.size();
+  const size_t vertices = iClosed ? count : count + 1;
+  cells.onEdges.resize(vertices);
   for (size_t e = 0; e < count; ++e)
   {
     const KORExtruderTestEdge& edge = cells.edges[e];
@@ -48,8 +50,8 @@ KORDriverCells KORDriverPolyline(KORGeoFactory* iFactory, const std::vector<KORM
     KORCrvParam high;
     edge.limits.GetExtremities(low, high);
     cells.onEdges[e].emplace_back(static_cast<int>(e), iFactory->CreatePointOnEdgeCurve(edge.edge, low, edge.edge));
-    cells.onEdges[(e + 1) % iPlaces.size()].emplace_back(
-      static_cast<int>(e), iFactory->CreatePointOnEdgeCurve(edge.edge, high, edge.edge));
+    cells.onEdges[(e + 1) % vertices].emplace_back(static_cast<int>(e),
+                                                   iFactory->CreatePointOnEdgeCurve(edge.edge, high, edge.edge));
   }
   for (const auto& points : cells.onEdges)
   {
@@ -59,6 +61,16 @@ KORDriverCells KORDriverPolyline(KORGeoFactory* iFactory, const std::vector<KORM
     cells.vertices.push_back(iFactory->CreateMacroPoint(list));
   }
   return cells;
+}
+
+// An open or closed polyline of lines through the places.
+KORDriverCells KORDriverPolyline(KORGeoFactory* iFactory, const std::vector<KORMathPoint>& iPlaces, bool iClosed)
+{
+  std::vector<KORCurve*> lines;
+  const size_t count = iClosed ? iPlaces.size() : iPlaces.size() - 1;
+  for (size_t e = 0; e < count; ++e)
+    lines.push_back(iFactory->CreateLine(iPlaces[e], iPlaces[(e + 1) % iPlaces.size()]));
+  return KORDriverChain(iFactory, lines, iClosed);
 }
 
 // Walks the products of a profile polyline along a center polyline in the topology layer's order:
@@ -350,4 +362,50 @@ TEST_F(KORExtruderDriverTest, TheTableGrowsByDoublingAndCellsKeepTheirPlaces)
   EXPECT_EQ(products.back()->GetResult(), products[3]->GetResult());
   ASSERT_NE(products.back()->GetResult(), nullptr);
   EXPECT_TRUE(products.back()->GetResult()->IsATypeOf(KORSurfaceTypeCode::Plane));
+}
+
+TEST_F(KORExtruderDriverTest, HalfCircleAboutAnArcGivesATorusAndParallelCircles)
+{
+  const double pi = std::numbers::pi;
+  const KORDriverCells profile = KORDriverChain(
+    Factory(),
+    {static_cast<KORCurve*>(Factory()->CreateCircle(1., KORMathPlane(KORMathPoint(3., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)),
+                             -pi / 2., pi / 2.))},
+    false);
+  const KORDriverCells center = KORDriverChain(
+    Factory(),
+    {static_cast<KORCurve*>(Factory()->CreateCircle(1., KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)),
+                             0., pi / 2.))},
+    false);
+  KORExtruderByCircle extruder(Factory(), KORExtruderTestWorld());
+  KORExtruderDriver driver(&extruder, profile, center, {KORExtruder::TangentContinuous, KORExtruder::TangentContinuous});
+  auto* torus = dynamic_cast<KORSurface*>(driver.Surface(0, 0)->GetResult());
+  ASSERT_TRUE(torus && torus->IsATypeOf(KORSurfaceTypeCode::Torus));
+  EXPECT_LT(KORExtruderTestLargestDeviation(torus,
+                                            [](const KORMathPoint& p) {
+                                              const double rho = std::hypot(p.GetX(), p.GetY()) - 3.;
+                                              return rho * rho + p.GetZ() * p.GetZ() - 1.;
+                                            }),
+            1e-9);
+  // The profile's end points turn into quarter circles of radius 3 at heights -1 and 1.
+  for (size_t v = 0; v < 2; ++v)
+  {
+    auto* parallel = dynamic_cast<KORCurve*>(driver.AlongCenter(v, 0)->GetResult());
+    ASSERT_NE(parallel, nullptr) << v;
+    KORCrvLimits limits;
+    parallel->GetLimits(limits);
+    double lowest = 10.;
+    double highest = -10.;
+    for (int k = 0; k <= 16; ++k)
+    {
+      const KORMathPoint p = KORPointAt(parallel, KORCrvParam(k / 16., limits));
+      EXPECT_NEAR(std::hypot(p.GetX(), p.GetY()), 3., 1e-9);
+      EXPECT_NEAR(p.GetZ(), v == 0 ? -1. : 1., 1e-9);
+      const double angle = std::atan2(p.GetY(), p.GetX());
+      lowest = std::min(lowest, angle);
+      highest = std::max(highest, angle);
+    }
+    EXPECT_NEAR(lowest, 0., 1e-9);
+    EXPECT_NEAR(highest, pi / 2., 1e-9);
+  }
 }
