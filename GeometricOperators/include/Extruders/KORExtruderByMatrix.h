@@ -25,6 +25,12 @@ public:
   void CreateMeridianPCurves(KOREdgeCurve* iProfile, KORCrvLimits* iLimits,
                              KORListPtrKORPointOnEdgeCurve& iCenterPoints, KORSurface* iPlane) override;
 
+protected:
+  // Writes a parallel surface made for the batch pair back with its parametrization: linear, or not
+  // regular with the orientation the senses and swap give.
+  void WriteBackParallelSurface(int iColumn, int iRow, KORSurface* iSurface, short iLinear, short iProfileSense,
+                                short iCenterSense, short iSwap);
+
 private:
   // The manager of a center point, made on its first request, with its transformation.
   KORTransfoManager* GetTransfoManager(KORPoint* iCenterPoint, KORMathTransformation& oTransformation);

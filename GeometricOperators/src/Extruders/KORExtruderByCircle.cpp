@@ -34,7 +34,7 @@ namespace
 {
 constexpr double kByCirclePi = std::numbers::pi;
 constexpr double kByCircleTwoPi = 2. * std::numbers::pi;
-constexpr double kDegree = std::numbers::pi / 180.;
+constexpr double kByCircleDegree = std::numbers::pi / 180.;
 // The factory's id of a value below its minimum (a circle of radius 0).
 constexpr unsigned int kByCircleBelowMinimumId = 0x20008;
 
@@ -77,7 +77,7 @@ KORSurface* KORByCircleStraight(KORGeoFactory* iFactory, const KORMathAxis& iAxi
   const double resolution = iFactory->GetResolution();
   const double length = iP0.DistanceTo(iP1);
   const double u = iTangent.GetAngleTo(z);
-  const double deviation = std::fabs(u - kByCirclePi / 2.) / kDegree;
+  const double deviation = std::fabs(u - kByCirclePi / 2.) / kByCircleDegree;
   if (deviation < 0.5 && std::fabs(std::cos(u)) * length < resolution)
   {
     oLinear = 0;
@@ -386,15 +386,7 @@ void KORExtruderByCircle::CreateParallelSurfaces(KORListPtrKOREdgeCurve& iProfil
       short swap = 0;
       KORSurface* surface = CreateParallelSurface(GetFactory(), iProfiles[j], *iProfileLimits[j], _axis, start, end,
                                                   linear, profileSense, centerSense, swap);
-      SetResult(j, i, surface);
-      if (linear)
-        SetParametrizationToLinear(j, i, profileSense, centerSense, static_cast<unsigned char>(swap));
-      else
-      {
-        SetParametrizationToNotRegular(j, i);
-        if ((profileSense * centerSense < 0) != (swap != 0))
-          SetOrientationToChanged(j, i);
-      }
+      WriteBackParallelSurface(j, i, surface, linear, profileSense, centerSense, swap);
     }
   }
 }

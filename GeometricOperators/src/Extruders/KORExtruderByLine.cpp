@@ -193,15 +193,7 @@ void KORExtruderByLine::CreateParallelSurfaces(KORListPtrKOREdgeCurve& iProfiles
       short swap = 0;
       KORSurface* surface = CreateParallelSurface(GetFactory(), iProfiles[j], *iProfileLimits[j], direction, start,
                                                   end, linear, profileSense, centerSense, swap);
-      SetResult(j, i, surface);
-      if (linear)
-        SetParametrizationToLinear(j, i, profileSense, centerSense, static_cast<unsigned char>(swap));
-      else
-      {
-        SetParametrizationToNotRegular(j, i);
-        if ((profileSense * centerSense < 0) != (swap != 0))
-          SetOrientationToChanged(j, i);
-      }
+      WriteBackParallelSurface(j, i, surface, linear, profileSense, centerSense, swap);
     }
   }
 }

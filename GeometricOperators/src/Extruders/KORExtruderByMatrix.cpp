@@ -21,6 +21,20 @@ KORExtruderByMatrix::KORExtruderByMatrix(KORGeoFactory* iFactory) : KORExtruder(
 
 KORExtruderByMatrix::~KORExtruderByMatrix() = default;
 
+void KORExtruderByMatrix::WriteBackParallelSurface(int iColumn, int iRow, KORSurface* iSurface, short iLinear,
+                                                   short iProfileSense, short iCenterSense, short iSwap)
+{
+  SetResult(iColumn, iRow, iSurface);
+  if (iLinear)
+  {
+    SetParametrizationToLinear(iColumn, iRow, iProfileSense, iCenterSense, static_cast<unsigned char>(iSwap));
+    return;
+  }
+  SetParametrizationToNotRegular(iColumn, iRow);
+  if ((iProfileSense * iCenterSense < 0) != (iSwap != 0))
+    SetOrientationToChanged(iColumn, iRow);
+}
+
 KORTransfoManager* KORExtruderByMatrix::GetTransfoManager(KORPoint* iCenterPoint,
                                                           KORMathTransformation& oTransformation)
 {

@@ -79,7 +79,7 @@ TEST_F(KORExtruderByCircleTest, StraightProfilesGiveTheirCanonicalSurfaces)
     EXPECT_EQ(profileSense, c.profileSense) << c.start.GetX() << " " << c.end.GetZ();
     const KORMathVector chord = c.end - c.start;
     // Every point is a segment point turned about z: same height, same distance from the axis.
-    EXPECT_LT(KORExtruderTestLargestDeviation(surface,
+    EXPECT_LT(KORLargestDeviationOnGrid(surface,
                                               [&](const KORMathPoint& p) {
                                                 if (std::fabs(chord.GetZ()) < 1e-12)
                                                   return p.GetZ() - c.start.GetZ();
@@ -114,7 +114,7 @@ TEST_F(KORExtruderByCircleTest, ArcsInAMeridianPlaneGiveATorusOrASphere)
   ASSERT_NE(torus, nullptr);
   EXPECT_NEAR(torus->GetMajorRadius(), 3., 1e-12);
   EXPECT_NEAR(torus->GetMinorRadius(), 1., 1e-12);
-  EXPECT_LT(KORExtruderTestLargestDeviation(torus,
+  EXPECT_LT(KORLargestDeviationOnGrid(torus,
                                             [](const KORMathPoint& p) {
                                               const double rho = ByCircleRho(p) - 3.;
                                               return rho * rho + p.GetZ() * p.GetZ() - 1.;
@@ -125,7 +125,7 @@ TEST_F(KORExtruderByCircleTest, ArcsInAMeridianPlaneGiveATorusOrASphere)
   ASSERT_NE(sphere, nullptr);
   EXPECT_EQ(sphere->GetParallelStartAngle(), -kByCirclePiT / 2.);
   EXPECT_EQ(sphere->GetParallelEndAngle(), kByCirclePiT / 2.);
-  EXPECT_LT(KORExtruderTestLargestDeviation(
+  EXPECT_LT(KORLargestDeviationOnGrid(
               sphere, [](const KORMathPoint& p) { return p.DistanceTo(KORMathPoint(0., 0., 3.)) - 2.; }),
             1e-9);
   // An arc whose middle lies beyond the axis: a general surface of revolution.

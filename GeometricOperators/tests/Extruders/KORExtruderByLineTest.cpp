@@ -60,10 +60,10 @@ TEST_F(KORExtruderByLineTest, ParallelSurfacesOfCirclesLinesAndSplines)
           linear, profileSense, centerSense, swap);
   ASSERT_TRUE(cylinder && cylinder->IsATypeOf(KORSurfaceTypeCode::Cylinder));
   EXPECT_EQ(linear, 1);
-  EXPECT_LT(KORExtruderTestLargestDeviation(
+  EXPECT_LT(KORLargestDeviationOnGrid(
               cylinder, [](const KORMathPoint& p) { return std::hypot(p.GetX() - 1., p.GetY() - 1.) - 2.; }),
             1e-9);
-  EXPECT_LT(KORExtruderTestLargestDeviation(
+  EXPECT_LT(KORLargestDeviationOnGrid(
               cylinder, [](const KORMathPoint& p) { return std::max(-p.GetZ(), 0.) + std::max(p.GetZ() - 3., 0.); }),
             1e-9);
 
@@ -75,7 +75,7 @@ TEST_F(KORExtruderByLineTest, ParallelSurfacesOfCirclesLinesAndSplines)
                                  0., 2. * kByLinePi)),
     linear, profileSense, centerSense, swap);
   ASSERT_TRUE(tabulated && tabulated->IsATypeOf(KORSurfaceTypeCode::TabulatedCylinder));
-  EXPECT_LT(KORExtruderTestLargestDeviation(tabulated,
+  EXPECT_LT(KORLargestDeviationOnGrid(tabulated,
                                             [&](const KORMathPoint& p) {
                                               return std::hypot(p.GetX() / std::cos(tilt), p.GetY()) - 2.;
                                             }),
@@ -94,7 +94,7 @@ TEST_F(KORExtruderByLineTest, ParallelSurfacesOfCirclesLinesAndSplines)
     KORSurface* plane = Sweep(Segment(c.start, c.end), linear, profileSense, centerSense, swap);
     ASSERT_TRUE(plane && plane->IsATypeOf(KORSurfaceTypeCode::Plane));
     EXPECT_EQ(linear, c.linear);
-    EXPECT_LT(KORExtruderTestLargestDeviation(plane, [](const KORMathPoint& p) { return p.GetY(); }), 1e-12);
+    EXPECT_LT(KORLargestDeviationOnGrid(plane, [](const KORMathPoint& p) { return p.GetY(); }), 1e-12);
   }
 
   // A spline: a tabulated cylinder whose every point is a curve point moved along z.
@@ -109,7 +109,7 @@ TEST_F(KORExtruderByLineTest, ParallelSurfacesOfCirclesLinesAndSplines)
   std::vector<KORMathPoint> samples;
   for (int k = 0; k <= 4000; ++k)
     samples.push_back(KORPointAt(spline, KORCrvParam(k / 4000., splineLimits)));
-  EXPECT_LT(KORExtruderTestLargestDeviation(swept,
+  EXPECT_LT(KORLargestDeviationOnGrid(swept,
                                             [&](const KORMathPoint& p) {
                                               double nearest = 1e300;
                                               for (const KORMathPoint& q : samples)

@@ -381,7 +381,7 @@ TEST_F(KORExtruderDriverTest, HalfCircleAboutAnArcGivesATorusAndParallelCircles)
   KORExtruderDriver driver(&extruder, profile, center, {KORExtruder::TangentContinuous, KORExtruder::TangentContinuous});
   auto* torus = dynamic_cast<KORSurface*>(driver.Surface(0, 0)->GetResult());
   ASSERT_TRUE(torus && torus->IsATypeOf(KORSurfaceTypeCode::Torus));
-  EXPECT_LT(KORExtruderTestLargestDeviation(torus,
+  EXPECT_LT(KORLargestDeviationOnGrid(torus,
                                             [](const KORMathPoint& p) {
                                               const double rho = std::hypot(p.GetX(), p.GetY()) - 3.;
                                               return rho * rho + p.GetZ() * p.GetZ() - 1.;

@@ -11,6 +11,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
+#include "Support/KORSurfaceGridDeviation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,25 +32,6 @@ inline KORMathAxis KORExtruderTestWorld()
 {
   return KORMathAxis(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
                      KORMathVector(0., 0., 1.));
-}
-
-// The largest |iDeviation(point)| over a 9 x 9 grid of the surface's limits, ends included.
-inline double KORExtruderTestLargestDeviation(const KORSurface* iSurface,
-                                              const std::function<double(const KORMathPoint&)>& iDeviation)
-{
-  KORSurLimits limits;
-  iSurface->GetLimits(limits);
-  double largest = 0.;
-  for (int i = 0; i <= 8; ++i)
-  {
-    for (int j = 0; j <= 8; ++j)
-    {
-      KORMathPoint point;
-      iSurface->EvalPoint(KORSurParam(i / 8., j / 8., limits), point);
-      largest = std::max(largest, std::fabs(iDeviation(point)));
-    }
-  }
-  return largest;
 }
 
 #endif

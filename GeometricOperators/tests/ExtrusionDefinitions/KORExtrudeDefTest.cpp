@@ -99,14 +99,14 @@ TEST_F(KORExtrudeDefTest, LinearCircleNormalToTheDirectionGivesACylinderAndTilte
   KORExtrudeParametrization parametrization;
   KORSurface* surface = definition.Multiply(circle, center, parametrization);
   ASSERT_TRUE(surface && surface->IsATypeOf(KORSurfaceTypeCode::Cylinder));
-  EXPECT_LT(KORExtrudeTestLargestDeviation(surface,
+  EXPECT_LT(KORLargestDeviationOnGrid(surface,
                                            [](const KORMathPoint& p) {
                                              return std::hypot(p.GetX() - 1., p.GetY() - 1.) - 2.;
                                            }),
             kDefTolerance);
-  EXPECT_LT(KORExtrudeTestLargestDeviation(surface, [](const KORMathPoint& p) { return std::min(p.GetZ(), 0.); }),
+  EXPECT_LT(KORLargestDeviationOnGrid(surface, [](const KORMathPoint& p) { return std::min(p.GetZ(), 0.); }),
             kDefTolerance);
-  EXPECT_LT(KORExtrudeTestLargestDeviation(surface, [](const KORMathPoint& p) { return std::max(p.GetZ() - 3., 0.); }),
+  EXPECT_LT(KORLargestDeviationOnGrid(surface, [](const KORMathPoint& p) { return std::max(p.GetZ() - 3., 0.); }),
             kDefTolerance);
 
   const double tilt = 0.1;
@@ -116,7 +116,7 @@ TEST_F(KORExtrudeDefTest, LinearCircleNormalToTheDirectionGivesACylinderAndTilte
   KORSurface* tabulated = definition.Multiply(tilted, center, second);
   ASSERT_TRUE(tabulated && tabulated->IsATypeOf(KORSurfaceTypeCode::TabulatedCylinder));
   // Every point is a point of the circle moved along z: its (x, y) lie on the circle's shadow.
-  EXPECT_LT(KORExtrudeTestLargestDeviation(tabulated,
+  EXPECT_LT(KORLargestDeviationOnGrid(tabulated,
                                            [&](const KORMathPoint& p) {
                                              const double x = p.GetX() / std::cos(tilt);
                                              return std::hypot(x, p.GetY()) - 2.;
@@ -141,7 +141,7 @@ TEST_F(KORExtrudeDefTest, LinearStraightProfileGivesAPlaneRegularOnlyWhenNormalT
     KORSurface* plane = definition.Multiply(Segment(c.start, c.end), center, parametrization);
     ASSERT_TRUE(plane && plane->IsATypeOf(KORSurfaceTypeCode::Plane));
     EXPECT_EQ(parametrization.RegularParametrization, c.regular);
-    EXPECT_LT(KORExtrudeTestLargestDeviation(plane, [](const KORMathPoint& p) { return p.GetY(); }), kDefTolerance);
+    EXPECT_LT(KORLargestDeviationOnGrid(plane, [](const KORMathPoint& p) { return p.GetY(); }), kDefTolerance);
     // The plane's limits span the swept parallelogram: its corners are the moved segment ends.
     KORSurLimits limits;
     plane->GetLimits(limits);
@@ -234,7 +234,7 @@ TEST_F(KORExtrudeDefTest, CircularStraightProfilesGiveTheirCanonicalSurfaces)
     // Every swept point keeps its distance from the axis and its height: it lies on the segment's
     // rotation, whose points at height z sit at the segment's distance for that height.
     const KORMathVector chord = c.end - c.start;
-    EXPECT_LT(KORExtrudeTestLargestDeviation(surface,
+    EXPECT_LT(KORLargestDeviationOnGrid(surface,
                                              [&](const KORMathPoint& p) {
                                                if (std::fabs(chord.GetZ()) < 1e-12)
                                                  return p.GetZ() - c.start.GetZ();
@@ -274,7 +274,7 @@ TEST_F(KORExtrudeDefTest, CircularCirclesInAMeridianPlaneGiveATorusOrASphere)
   EXPECT_NEAR(torus->GetMajorRadius(), 3., kDefTolerance);
   EXPECT_NEAR(torus->GetMinorRadius(), 1., kDefTolerance);
   EXPECT_EQ(parametrization.SwapUV, 1);
-  EXPECT_LT(KORExtrudeTestLargestDeviation(torus,
+  EXPECT_LT(KORLargestDeviationOnGrid(torus,
                                            [](const KORMathPoint& p) {
                                              const double rho = ExtrudeDefRho(p) - 3.;
                                              return rho * rho + p.GetZ() * p.GetZ() - 1.;
@@ -290,7 +290,7 @@ TEST_F(KORExtrudeDefTest, CircularCirclesInAMeridianPlaneGiveATorusOrASphere)
   // The latitudes at the poles are exact.
   EXPECT_EQ(sphere->GetParallelStartAngle(), -kDefPi / 2.);
   EXPECT_EQ(sphere->GetParallelEndAngle(), kDefPi / 2.);
-  EXPECT_LT(KORExtrudeTestLargestDeviation(
+  EXPECT_LT(KORLargestDeviationOnGrid(
               sphere, [](const KORMathPoint& p) { return p.DistanceTo(KORMathPoint(0., 0., 3.)) - 2.; }),
             1e-9);
 
@@ -327,7 +327,7 @@ TEST_F(KORExtrudeDefTest, OffsetDefinitionThickensSurfacesOnlyAtPoints)
   KORGeometry* moved = definition.Move(sphere, Factory()->CreateCartesianPoint(KORMathPoint(4., 7., 2.5)));
   auto* offset = dynamic_cast<KORSurface*>(moved);
   ASSERT_NE(offset, nullptr);
-  EXPECT_LT(KORExtrudeTestLargestDeviation(
+  EXPECT_LT(KORLargestDeviationOnGrid(
               offset, [](const KORMathPoint& p) { return p.DistanceTo(KORMathPoint(1., 2., 3.)) - 3.5; }),
             1e-6);
   KORLine* line = Segment(KORMathPoint(0., 0., 0.), KORMathPoint(0., 0., 1.));

@@ -10,6 +10,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
+#include "Support/KORSurfaceGridDeviation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,25 +28,6 @@ inline KORCircle* KORExtrudeTestArc(KORGeoFactory* iFactory, const KORMathPoint&
                                     const KORMathVector& iSecond, double iRadius, double iStart, double iEnd)
 {
   return iFactory->CreateCircle(iRadius, KORMathPlane(iCentre, iFirst, iSecond), iStart, iEnd);
-}
-
-// The largest |iDeviation(point)| over a 9 x 9 grid of the surface's limits, ends included.
-inline double KORExtrudeTestLargestDeviation(const KORSurface* iSurface,
-                                             const std::function<double(const KORMathPoint&)>& iDeviation)
-{
-  KORSurLimits limits;
-  iSurface->GetLimits(limits);
-  double largest = 0.;
-  for (int i = 0; i <= 8; ++i)
-  {
-    for (int j = 0; j <= 8; ++j)
-    {
-      KORMathPoint point;
-      iSurface->EvalPoint(KORSurParam(i / 8., j / 8., limits), point);
-      largest = std::max(largest, std::fabs(iDeviation(point)));
-    }
-  }
-  return largest;
 }
 
 #endif
