@@ -3,6 +3,9 @@
 
 #include "KORExtruder.h"
 
+#include "KORIsoParameter.h"
+
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -28,6 +31,11 @@ public:
 protected:
   // Writes a parallel surface made for the batch pair back with its parametrization: linear, or not
   // regular with the orientation the senses and swap give.
+  // Keeps the planes of the existing surfaces, and the others for which iKeeps answers true for one of
+  // the iso directions iDirections gives, at the middle of their limits. Every surface is examined, the
+  // one after a removed surface included.
+  void KeepExistingSurfaces(KORIsoParameter (KORSurface::*iDirections)() const,
+                            const std::function<bool(const KORSurface*, KORIsoParameter, const KORSurParam&)>& iKeeps);
   void WriteBackParallelSurface(int iColumn, int iRow, KORSurface* iSurface, short iLinear, short iProfileSense,
                                 short iCenterSense, short iSwap);
 

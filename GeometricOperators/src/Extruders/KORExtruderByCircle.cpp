@@ -294,29 +294,14 @@ void KORExtruderByCircle::GetDeriv(const KORSurface* iSurface, const KORSurParam
 
 void KORExtruderByCircle::FilterExistingSurfaces()
 {
-  KORListPtrKORSurface* existing = GetExistingSurfaces();
-  // Every surface is examined, the one after a removed surface included.
-  for (int i = existing ? existing->Size() : 0; i >= 1; --i)
-  {
-    KORSurface* surface = (*existing)[i];
-    if (!surface || surface->IsATypeOf(KORSurfaceTypeCode::Plane))
-      continue;
-    KORSurLimits limits;
-    surface->GetLimits(limits);
-    const KORSurParam middle(0.5, 0.5, limits);
-    const KORIsoParameter circular = surface->IsCircular();
-    bool kept = false;
-    for (KORIsoParameter iso : {KORIsoParameterU, KORIsoParameterV})
-    {
-      if (kept || !(circular & iso) || !surface->HasMathCurve(iso, middle))
-        continue;
-      std::unique_ptr<KORMathCurve> math(surface->GetMathCurve(iso, middle));
-      kept = math && math->IsAKindOf("KORMathCircle") &&
-             static_cast<const KORMathCircle&>(*math).GetNormal().IsParallel(_axis.GetThirdDirection());
-    }
-    if (!kept)
-      existing->RemovePosition(i);
-  }
+  // A surface stays when it has an isoparametric circle about the axis's direction.
+  KeepExistingSurfaces(&KORSurface::IsCircular,
+                       [this](const KORSurface* iSurface, KORIsoParameter iIso, const KORSurParam& iMiddle) {
+                         std::unique_ptr<KORMathCurve> math(iSurface->GetMathCurve(iIso, iMiddle));
+                         return math && math->IsAKindOf("KORMathCircle") &&
+                                static_cast<const KORMathCircle&>(*math).GetNormal().IsParallel(
+                                  _axis.GetThirdDirection());
+                       });
 }
 
 KORSurface* KORExtruderByCircle::CreateParallelSurface(KORGeoFactory* iFactory, KOREdgeCurve* iProfile,

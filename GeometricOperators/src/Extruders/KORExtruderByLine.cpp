@@ -72,26 +72,8 @@ void KORExtruderByLine::GetDeriv(const KORSurface*, const KORSurParam&, const KO
 
 void KORExtruderByLine::FilterExistingSurfaces()
 {
-  KORListPtrKORSurface* existing = GetExistingSurfaces();
-  // Every surface is examined, the one after a removed surface included.
-  for (int i = existing ? existing->Size() : 0; i >= 1; --i)
-  {
-    KORSurface* surface = (*existing)[i];
-    if (!surface || surface->IsATypeOf(KORSurfaceTypeCode::Plane))
-      continue;
-    KORSurLimits limits;
-    surface->GetLimits(limits);
-    const KORSurParam middle(0.5, 0.5, limits);
-    const KORIsoParameter linear = surface->IsLinear();
-    bool kept = false;
-    for (KORIsoParameter iso : {KORIsoParameterU, KORIsoParameterV})
-    {
-      if ((linear & iso) && surface->HasMathCurve(iso, middle))
-        kept = true;
-    }
-    if (!kept)
-      existing->RemovePosition(i);
-  }
+  // A surface stays when it has a straight isoparametric curve.
+  KeepExistingSurfaces(&KORSurface::IsLinear, [](const KORSurface*, KORIsoParameter, const KORSurParam&) { return true; });
 }
 
 KORSurface* KORExtruderByLine::CreateParallelSurface(KORGeoFactory* iFactory, KOREdgeCurve* iProfile,

@@ -14,12 +14,36 @@
 #include "KORPoint.h"
 #include "KORPointOnEdgeCurve.h"
 #include "KORSetOfCrvParams.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
 #include "KORSurface.h"
 #include "KORTransfoManager.h"
 
 KORExtruderByMatrix::KORExtruderByMatrix(KORGeoFactory* iFactory) : KORExtruder(iFactory) {}
 
 KORExtruderByMatrix::~KORExtruderByMatrix() = default;
+
+void KORExtruderByMatrix::KeepExistingSurfaces(
+  KORIsoParameter (KORSurface::*iDirections)() const,
+  const std::function<bool(const KORSurface*, KORIsoParameter, const KORSurParam&)>& iKeeps)
+{
+  KORListPtrKORSurface* existing = GetExistingSurfaces();
+  for (int i = existing ? existing->Size() : 0; i >= 1; --i)
+  {
+    KORSurface* surface = (*existing)[i];
+    if (!surface || surface->IsATypeOf(KORSurfaceTypeCode::Plane))
+      continue;
+    KORSurLimits limits;
+    surface->GetLimits(limits);
+    const KORSurParam middle(0.5, 0.5, limits);
+    const KORIsoParameter directions = (surface->*iDirections)();
+    bool kept = false;
+    for (KORIsoParameter iso : {KORIsoParameterU, KORIsoParameterV})
+      kept = kept || ((directions & iso) && surface->HasMathCurve(iso, middle) && iKeeps(surface, iso, middle));
+    if (!kept)
+      existing->RemovePosition(i);
+  }
+}
 
 void KORExtruderByMatrix::WriteBackParallelSurface(int iColumn, int iRow, KORSurface* iSurface, short iLinear,
                                                    short iProfileSense, short iCenterSense, short iSwap)
