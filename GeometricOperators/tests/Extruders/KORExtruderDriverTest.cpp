@@ -11,6 +11,7 @@
 #include "KORLine.h"
 #include "KORListPtrKORPoint.h"
 #include "KORMacroPoint.h"
+#include "KORPlane.h"
 #include "KORPointOnEdgeCurve.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORReloadedContainer.h"
@@ -408,4 +409,35 @@ TEST_F(KORExtruderDriverTest, HalfCircleAboutAnArcGivesATorusAndParallelCircles)
     EXPECT_NEAR(lowest, 0., 1e-9);
     EXPECT_NEAR(highest, pi / 2., 1e-9);
   }
+}
+
+TEST_F(KORExtruderDriverTest, ExistingSurfacesAreFilteredAndANewParallelPlaneSnapsOnOne)
+{
+  KORPlane* wall = _container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.));
+  KORSurface* ball = _container.Sphere(KORMathPoint(5., 5., 5.), 1.);
+  KORSurface* pipe = _container.Cylinder(KORExtruderTestWorld(), 7.);
+  KORListPtrKORSurface existing;
+  for (KORSurface* surface : {static_cast<KORSurface*>(wall), ball, pipe, static_cast<KORSurface*>(wall), ball})
+    existing.Append(surface);
+  KORExtruderByLine extruder(Factory(), KORMathPoint(0., 0., 0.));
+  extruder.SetExistingSurfaces(&existing);
+  // The sphere has no straight isoparametric curve; duplicates go.
+  ASSERT_EQ(existing.Size(), 2);
+  EXPECT_EQ(existing[1], wall);
+  EXPECT_EQ(existing[2], pipe);
+
+  const KORDriverCells square = KORDriverPolyline(
+    Factory(), {KORMathPoint(0., 0., 0.), KORMathPoint(1., 0., 0.), KORMathPoint(1., 1., 0.), KORMathPoint(0., 1., 0.)},
+    true);
+  const KORDriverCells center = KORDriverPolyline(Factory(), {KORMathPoint(0., 0., 0.), KORMathPoint(0., 0., 2.)}, false);
+  KORExtruderDriver driver(&extruder, square, center, {KORExtruder::TangentContinuous, KORExtruder::TangentContinuous});
+  // The side in y = 0 is the existing wall; the three others are new and join the candidates.
+  EXPECT_EQ(driver.Surface(0, 0)->GetResult(), wall);
+  for (size_t e = 1; e < 4; ++e)
+    EXPECT_NE(driver.Surface(e, 0)->GetResult(), wall);
+  EXPECT_EQ(existing.Size(), 5);
+  // The vertical edges still lie where they belong, on the wall.
+  auto* edge = dynamic_cast<KOREdgeCurve*>(driver.AlongCenter(1, 0)->GetResult());
+  ASSERT_NE(edge, nullptr);
+  EXPECT_LT(KORDriverDistanceFromLine(edge, KORMathPoint(1., 0., 0.), KORMathVector(0., 0., 1.)), 1e-9);
 }
