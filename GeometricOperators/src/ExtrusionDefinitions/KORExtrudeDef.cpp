@@ -56,7 +56,7 @@ long KORExtrudeDef::Prepare(KORExtrudeProductType iType, KORGeometry* iProfile, 
     if (token.type == iType && token.profile == iProfile && token.center == iCenter && token.plane == iPlane)
       return static_cast<long>(i) + 1;
   }
-  _tokens.push_back(std::make_unique<Token>(Token{iType, iProfile, iCenter, iPlane}));
+  _tokens.push_back(std::make_unique<Token>(Token{iType, iProfile, iCenter, iPlane, nullptr, KORExtrudeParametrization{}}));
   return static_cast<long>(_tokens.size());
 }
 
