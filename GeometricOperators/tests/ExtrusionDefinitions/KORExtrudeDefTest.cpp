@@ -11,6 +11,7 @@
 #include "KORMathLine.h"
 #include "KOROffsetDef.h"
 #include "KORPLine.h"
+#include "KORPointOnCurve.h"
 #include "KORPlane.h"
 #include "KORSphere.h"
 #include "KORTorus.h"
@@ -337,4 +338,33 @@ TEST_F(KORExtrudeDefTest, OffsetDefinitionThickensSurfacesOnlyAtPoints)
   EXPECT_EQ(KORRaisedBy([&] { definition.Move(line, Factory()->CreateCartesianPoint(KORMathPoint(0., 0., 1.))); }),
             (KORRaised{"KORGeometricObjectsInternalError", 0x20001, {"Multiply", "KOROffsetDef"}}));
   EXPECT_EQ(definition.PMultiply(nullptr, nullptr, nullptr), nullptr);
+}
+
+TEST_F(KORExtrudeDefTest, MovesPlaceSurfacesAndLinesAtCenterPointsButNotCurves)
+{
+  KORExtrudeDefLinear definition(Factory());
+  KORPoint* to = Factory()->CreateCartesianPoint(1., 2., 3.);
+  KORLine* line = Segment(KORMathPoint(0., 0., 0.), KORMathPoint(1., 0., 0.));
+  EXPECT_EQ(definition.Move(line, to), nullptr);
+  KORSphere* sphere = _container.Sphere(KORMathPoint(0., 0., 0.), 1.);
+  auto* moved = dynamic_cast<KORSurface*>(definition.Move(sphere, to));
+  ASSERT_NE(moved, nullptr);
+  EXPECT_NE(moved, static_cast<KORSurface*>(sphere));
+  EXPECT_LT(KORLargestDeviationOnGrid(moved, [](const KORMathPoint& p) { return p.DistanceTo(KORMathPoint(1., 2., 3.)) - 1.; }),
+            1e-12);
+
+  // The profile line placed at a point on a center curve, as a p-line of the plane z = 3.
+  KORPlane* plane = _container.Plane(KORMathPoint(0., 0., 3.), KORMathVector(0., 0., 1.));
+  KORLine* center = Segment(KORMathPoint(0., 0., 0.), KORMathPoint(0., 0., 6.));
+  KORCrvLimits limits;
+  center->GetLimits(limits);
+  KORPointOnCurve* half = Factory()->CreatePointOnCurve(KORCrvParam(0.5, limits), center);
+  KORPCurve* pline = definition.PMove(line, half, plane);
+  ASSERT_NE(pline, nullptr);
+  KORCrvLimits pLimits;
+  pline->GetLimits(pLimits);
+  EXPECT_NEAR(KORPointAt(pline, KORCrvParam(0., pLimits)).DistanceTo(KORMathPoint(0., 0., 3.)), 0., 1e-12);
+  EXPECT_NEAR(KORPointAt(pline, KORCrvParam(1., pLimits)).DistanceTo(KORMathPoint(1., 0., 3.)), 0., 1e-12);
+  EXPECT_EQ(KORRaisedBy([&] { definition.PMove(QuarterCenter(), half, plane); }),
+            (KORRaised{"KORGeometricObjectsInternalError", 0x20002, {"Extruded PCurve"}}));
 }
