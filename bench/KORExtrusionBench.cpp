@@ -77,7 +77,7 @@ struct KORExtrusionBenchProfile
   std::vector<std::vector<KORPointOnEdgeCurve*>> onEdges;
 };
 
-void ExtruderAlongLines(benchmark::State& ioState)
+void ExtruderAlongLines(benchmark::State& ioState, bool iWithVertices)
 {
   long made = 0;
   for (auto _ : ioState)
@@ -101,7 +101,7 @@ void ExtruderAlongLines(benchmark::State& ioState)
         for (KOREdgeCurve* center : centers)
           surfaces.emplace_back(extruder.CreateExtruded(edge, nullptr, center, nullptr, none, noSupports, noIntegers,
                                                         KORExtruder::TangentContinuous));
-      for (int v = 0; v < kExtrusionEdges; ++v)
+      for (int v = 0; iWithVertices && v < kExtrusionEdges; ++v)
         for (int c = 0; c < kExtrusionCenters; ++c)
         {
           KORListPtrKORExtruded neighbours;
@@ -128,8 +128,12 @@ void ExtruderAlongLines(benchmark::State& ioState)
     ioState.ResumeTiming();
   }
   benchmark::DoNotOptimize(made);
-  ioState.SetItemsProcessed(ioState.iterations() * 2 * kExtrusionEdges * kExtrusionCenters);
+  ioState.SetItemsProcessed(ioState.iterations() * (iWithVertices ? 2 : 1) * kExtrusionEdges * kExtrusionCenters);
 }
+
+void ExtruderSurfacesAndPLines(benchmark::State& ioState) { ExtruderAlongLines(ioState, true); }
+// The parallel surfaces alone, without the vertices' p-lines and their curve checks.
+void ExtruderSurfacesOnly(benchmark::State& ioState) { ExtruderAlongLines(ioState, false); }
 
 void CircularDefinitionFullTurn(benchmark::State& ioState)
 {
@@ -165,5 +169,6 @@ void CircularDefinitionFullTurn(benchmark::State& ioState)
 }
 } // namespace
 
-BENCHMARK(ExtruderAlongLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExtruderSurfacesAndPLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExtruderSurfacesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(CircularDefinitionFullTurn)->Unit(benchmark::kMillisecond);
