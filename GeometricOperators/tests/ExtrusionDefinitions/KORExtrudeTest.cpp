@@ -4,10 +4,13 @@
 #include "KORCartesianPoint.h"
 #include "KORCurvePointAt.h"
 #include "KOREdgeCurve.h"
+#include "KORSimCurve.h"
 #include "KORExtrude.h"
 #include "KORExtrudeDefCircular.h"
 #include "KORExtrudeDefLinear.h"
 #include "KORExtrudeSingle.h"
+#include "KORGeoThrow.h"
+#include "KORPCurve.h"
 #include "KORListPtrKORPoint.h"
 #include "KORMacroPoint.h"
 #include "KOROffsetDef.h"
@@ -23,6 +26,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace
 {
@@ -212,4 +216,61 @@ TEST_F(KORExtrudeTest, ResultsOfTheDefinitionsSurviveSaveAndLoad)
   ASSERT_NE(torus, nullptr);
   EXPECT_NEAR(torus->GetMajorRadius(), 3., 1e-12);
   EXPECT_NEAR(torus->GetMinorRadius(), 1., 1e-12);
+}
+
+namespace
+{
+// A linear definition whose move of an edge curve fails with a modeler error or with another error.
+class KORExtrudeFailingMoveDef : public KORExtrudeDefLinear
+{
+public:
+  KORExtrudeFailingMoveDef(KORGeoFactory* iFactory, bool iModelerError)
+    : KORExtrudeDefLinear(iFactory), _modelerError(iModelerError)
+  {
+  }
+  KORGeometry* Move(KORGeometry* iProfile, KORPoint* iCenter) override
+  {
+    if (!iProfile->IsATypeOf(KORCurveTypeCode::EdgeCurve))
+      return KORExtrudeDefLinear::Move(iProfile, iCenter);
+    if (_modelerError)
+      KORGeoThrowInternalError(0x20002, "Move");
+    throw std::runtime_error("not a modeler error");
+  }
+
+private:
+  bool _modelerError;
+};
+} // namespace
+
+TEST_F(KORExtrudeTest, AnEdgeOfAMovedFaceIsCarriedOnTheMovedFaceAndOnlyModelerErrorsAreDiscarded)
+{
+  KORPlane* face = _container.PlaneZ0();
+  KORSurParam a;
+  KORSurParam b;
+  face->GetParam(KORMathPoint(0., 0., 0.), a);
+  face->GetParam(KORMathPoint(2., 1., 0.), b);
+  KORPLine* side = Factory()->CreatePLine(a, b, face);
+  KOREdgeCurve* edge = Factory()->CreateSimCurve(side);
+  KORPoint* at = Point(0., 0., 4.);
+  for (const bool modelerError : {true, false})
+  {
+    KORExtrudeFailingMoveDef definition(Factory(), modelerError);
+    KORExtrudeSingle top(face, at, nullptr, KORExtrudeDef::NoConnexion, &definition);
+    ASSERT_NE(top.GetResult(), nullptr);
+    if (!modelerError)
+    {
+      EXPECT_THROW(KORExtrudeSingle(edge, at, &top, KORExtrudeDef::ProfileConnexion, &definition), std::runtime_error);
+      continue;
+    }
+    KORExtrudeSingle carried(edge, at, &top, KORExtrudeDef::ProfileConnexion, &definition);
+    auto* pcurve = dynamic_cast<KORPCurve*>(carried.GetResult());
+    ASSERT_NE(pcurve, nullptr);
+    EXPECT_EQ(pcurve->GetSurface(), top.GetResult());
+    KORCrvLimits limits;
+    pcurve->GetLimits(limits);
+    const KORMathPoint start = KORPointAt(pcurve, KORCrvParam(0., limits));
+    const KORMathPoint end = KORPointAt(pcurve, KORCrvParam(1., limits));
+    EXPECT_NEAR(start.DistanceTo(KORMathPoint(0., 0., 4.)), 0., 1e-9);
+    EXPECT_NEAR(end.DistanceTo(KORMathPoint(2., 1., 4.)), 0., 1e-9);
+  }
 }
