@@ -441,3 +441,35 @@ TEST_F(KORExtruderDriverTest, ExistingSurfacesAreFilteredAndANewParallelPlaneSna
   ASSERT_NE(edge, nullptr);
   EXPECT_LT(KORDriverDistanceFromLine(edge, KORMathPoint(1., 0., 0.), KORMathVector(0., 0., 1.)), 1e-9);
 }
+
+TEST_F(KORExtruderDriverTest, TopSurfacesAreMovedFacesOrTheExistingSurfacesTheyMeetAndOutliveTheExtruder)
+{
+  // The face z = 0 moved to the center vertex (0, 0, 2): a new plane z = 2, or the existing one.
+  KORPlane* face = _container.PlaneZ0();
+  KORPlane* roof = _container.Plane(KORMathPoint(0., 0., 2.), KORMathVector(0., 0., 1.));
+  const KORDriverCells center = KORDriverPolyline(Factory(), {KORMathPoint(0., 0., 0.), KORMathPoint(0., 0., 2.)}, false);
+  for (const bool withRoof : {false, true})
+  {
+    KORGeometry* top = nullptr;
+    {
+      KORListPtrKORSurface existing;
+      existing.Append(roof);
+      KORExtruderByLine extruder(Factory(), KORMathPoint(0., 0., 0.));
+      if (withRoof)
+        extruder.SetExistingSurfaces(&existing);
+      KORListPtrKORExtruded none;
+      KORListPtrKORGeometry noSupports;
+      KORRawCollint noIntegers;
+      std::unique_ptr<KORExtruded> product(extruder.CreateExtruded(face, nullptr, center.vertices[1], nullptr, none,
+                                                                   noSupports, noIntegers,
+                                                                   KORExtruder::TangentContinuous));
+      top = product->GetResult();
+      ASSERT_NE(top, nullptr);
+      EXPECT_EQ(top == roof, withRoof);
+      EXPECT_EQ(product->IsOrientationChanged(), 0);
+    }
+    auto* plane = dynamic_cast<KORSurface*>(Factory()->FindObjectFromTag(top->GetPersistentTag()));
+    ASSERT_NE(plane, nullptr) << withRoof;
+    EXPECT_LT(KORLargestDeviationOnGrid(plane, [](const KORMathPoint& p) { return p.GetZ() - 2.; }), 1e-12);
+  }
+}
