@@ -1,9 +1,12 @@
 // The constant fillet: run, pieces and surfaces of the fillet of radius 1 between two planes along an
 // edge of length 10 (a cylinder) and between a plane and a cylinder of radius 5 standing on it (a
 // torus); and the fillet system's values with its Jacobian on two bicubic B-spline surfaces of 20 x 4
-// arcs, with the allocations of a call ("allocs/op", by a counting operator new).
+// arcs, with the allocations of a call ("allocs/op", by a counting operator new). The variable
+// fillet: the same two planes with a radius from 1 to 2 along the edge, and its system on the two
+// B-spline surfaces with a straight spine.
 
 #include "Connect/ConstantFillet/KORConstantFilletEquation.h"
+#include "Connect/VariableFillet/KORVariableFilletEquation.h"
 #include "KORConnect.h"
 #include "KORConnectPiece.h"
 #include "KORConstantFilletTool.h"
@@ -14,9 +17,12 @@
 #include "KORCylinder.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
+#include "KORLine.h"
+#include "KORLinearLaw.h"
 #include "KORMathAxis.h"
 #include "KORMathDirection.h"
 #include "KORMathGridOfPoints.h"
+#include "KORMathImplicitSystem.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORMathPlane.h"
 #include "KORNurbsSurface.h"
@@ -25,12 +31,14 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVEntryPoints.h"
+#include "KORVariableFilletTool.h"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 namespace
@@ -101,7 +109,7 @@ struct KORConnectBenchScene
 };
 
 // Runs the fillet and creates the surface of every piece with its borders.
-long RunFillet(KORConnectBenchScene& ioScene, const KORConstantFilletTool& iTool)
+long RunFillet(KORConnectBenchScene& ioScene, const KORConnectTool& iTool)
 {
   KORConnect* connect =
     CreateConnect(ioScene.factory, ioScene.first, 1, ioScene.second, ioScene.secondSide, &iTool, BASIC);
@@ -174,6 +182,45 @@ KORSurface* BenchSheet(KORGeoFactory* iFactory, double iHeight, bool iTurned)
   return iFactory->CreateNurbsSurface(u, v, 0, grid, nullptr, KORParameterizationAsGiven);
 }
 
+// The values with the Jacobian of a fillet system at 64 points spread over two sheets of BenchSheet
+// (and over [iSpineLow, iSpineHigh] for a fifth unknown): the time and the allocations of a call.
+void KORMeasureEquationEval(benchmark::State& ioState, const KORMathImplicitSystem& iEquation, double iSpineLow,
+                            double iSpineHigh)
+{
+  const long n = iEquation.GetDimension();
+  KORMathMxNFullMatrix jacobian(n - 1, n);
+  double f[4];
+  constexpr int kPoints = 64;
+  double points[kPoints][5];
+  for (int k = 0; k < kPoints; ++k)
+  {
+    points[k][0] = 0.3 + 0.29 * k;
+    points[k][1] = 0.1 + 0.055 * k;
+    points[k][2] = 0.2 + 0.06 * k;
+    points[k][3] = 0.4 + 0.27 * k;
+    points[k][4] = iSpineLow + (iSpineHigh - iSpineLow) * k / kPoints;
+  }
+  double sum = 0.;
+  long allocations = 0;
+  long calls = 0;
+  for (auto _ : ioState)
+  {
+    const long before = gConnectBenchAllocations.load();
+    for (const auto& x : points)
+    {
+      iEquation.Eval(x, f, &jacobian);
+      sum += f[0] + jacobian.GetCoef(n - 2, n - 1);
+    }
+    allocations += gConnectBenchAllocations.load() - before;
+    calls += kPoints;
+  }
+  benchmark::DoNotOptimize(sum);
+  ioState.counters["ns/op"] = benchmark::Counter(static_cast<double>(kPoints),
+                                                 benchmark::Counter::kIsIterationInvariantRate |
+                                                   benchmark::Counter::kInvert);
+  ioState.counters["allocs/op"] = calls > 0 ? static_cast<double>(allocations) / static_cast<double>(calls) : 0.;
+}
+
 void BM_ConstantFilletEquationEval(benchmark::State& ioState)
 {
   KORGeoFactory* factory = KORCreateTOVContainer(0.001);
@@ -183,39 +230,70 @@ void BM_ConstantFilletEquationEval(benchmark::State& ioState)
     const long one = 1;
     const double radius = 1.0;
     const KORConstantFilletEquation equation(first, &one, second, &one, &radius);
-    KORMathMxNFullMatrix jacobian(3, 4);
-    double f[3];
-    constexpr int kPoints = 64;
-    double points[kPoints][4];
-    for (int k = 0; k < kPoints; ++k)
-    {
-      points[k][0] = 0.3 + 0.29 * k;
-      points[k][1] = 0.1 + 0.055 * k;
-      points[k][2] = 0.2 + 0.06 * k;
-      points[k][3] = 0.4 + 0.27 * k;
-    }
-    double sum = 0.;
-    long allocations = 0;
-    long calls = 0;
-    for (auto _ : ioState)
-    {
-      const long before = gConnectBenchAllocations.load();
-      for (const auto& x : points)
-      {
-        equation.Eval(x, f, &jacobian);
-        sum += f[0] + jacobian.GetCoef(2, 3);
-      }
-      allocations += gConnectBenchAllocations.load() - before;
-      calls += kPoints;
-    }
-    benchmark::DoNotOptimize(sum);
-    ioState.counters["ns/op"] = benchmark::Counter(static_cast<double>(kPoints),
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
-    ioState.counters["allocs/op"] =
-      calls > 0 ? static_cast<double>(allocations) / static_cast<double>(calls) : 0.;
+    KORMeasureEquationEval(ioState, equation, 0.0, 0.0);
   }
   KORCloseTOVContainer(factory);
 }
 BENCHMARK(BM_ConstantFilletEquationEval);
+
+// The spine along the planes' common edge, y over [0, 10], and the laws of a radius from 1 to 2.
+struct KORVariableFilletBenchLaws
+{
+  explicit KORVariableFilletBenchLaws(KORGeoFactory* iFactory)
+  {
+    KORCrvLimits limits;
+    KORLine* line = iFactory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(0., 10., 0.), limits);
+    line->SetLimits(limits);
+    limits.GetExtremities(a, b);
+    spine = line;
+    radius = iFactory->CreateLinearLaw(a, 1., b, 2.);
+    mapping = iFactory->CreateLinearLaw(a, a, b, b);
+  }
+  double a = 0.0;
+  double b = 0.0;
+  KORCurve* spine = nullptr;
+  KORLaw* radius = nullptr;
+  KORLaw* mapping = nullptr;
+};
+
+void BM_VariableFilletTwoPlanes(benchmark::State& ioState)
+{
+  KORConnectBenchScene scene(false);
+  auto laws = std::make_unique<KORVariableFilletBenchLaws>(scene.factory);
+  auto tool = std::make_unique<KORVariableFilletTool>(laws->spine, laws->radius, laws->mapping);
+  long surfaces = 0;
+  long runs = 0;
+  for (auto _ : ioState)
+  {
+    surfaces = RunFillet(scene, *tool);
+    if (++runs % 200 == 0)
+    {
+      ioState.PauseTiming();
+      tool.reset();
+      scene.Make();
+      laws = std::make_unique<KORVariableFilletBenchLaws>(scene.factory);
+      tool = std::make_unique<KORVariableFilletTool>(laws->spine, laws->radius, laws->mapping);
+      ioState.ResumeTiming();
+    }
+  }
+  tool.reset();
+  ioState.counters["surfaces"] = static_cast<double>(surfaces);
+}
+BENCHMARK(BM_VariableFilletTwoPlanes)->Unit(benchmark::kMicrosecond);
+
+void BM_VariableFilletEquationEval(benchmark::State& ioState)
+{
+  KORGeoFactory* factory = KORCreateTOVContainer(0.001);
+  {
+    KORSurface* first = BenchSheet(factory, 0., false);
+    KORSurface* second = BenchSheet(factory, 1., true);
+    const KORVariableFilletBenchLaws laws(factory);
+    const KORVariableFilletTool tool(laws.spine, laws.radius, laws.mapping);
+    const long one = 1;
+    const KORVariableFilletEquation equation(first, &one, second, &one, laws.spine, tool.GetRadiusFunction());
+    KORMeasureEquationEval(ioState, equation, laws.a, laws.b);
+  }
+  KORCloseTOVContainer(factory);
+}
+BENCHMARK(BM_VariableFilletEquationEval);
 } // namespace

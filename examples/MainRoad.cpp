@@ -1,7 +1,8 @@
 // The main road of the kernel: a container made through the entry points (which load the topology
-// library by name), a line, a circle and a NURBS curve created by its factory and evaluated,
-// constant-radius fillets computed between two planes and between a plane and a cylinder standing on
-// it, the length and curvature of the NURBS curve measured by
+// library by name), a line, a circle and a NURBS curve created by its factory and evaluated, the line
+// and the NURBS curve chained into a composite curve with its length and its point at half its arc length,
+// the circle drafted into a cone, constant-radius fillets computed between two planes and between a plane
+// and a cylinder standing on it, a chamfer between two planes, the length and curvature of the NURBS curve measured by
 // the operators, a NURBS surface with a point's foot on it, the NURBS curve projected onto it and
 // intersected with it and with a plane, the NURBS surface cut by a plane and two crossing cylinders
 // intersected (edge curves kept, so they are saved with the container), a square of p-lines on a plane with a point inside and one
@@ -12,6 +13,12 @@
 
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
+#include "KORChamferSurface.h"
+#include "KORChamferTool.h"
+#include "KORCone.h"
+#include "KORCreateDraft.h"
+#include "KORDraftSurface.h"
+#include "KORDraftSurfaceComputer.h"
 #include "KORConnect.h"
 #include "KORConnectPiece.h"
 #include "KORConstantFilletTool.h"
@@ -30,6 +37,7 @@
 #include "KORExtrudeDefCircular.h"
 #include "KORSurLimits.h"
 #include "KORTorus.h"
+#include "KORVariableFilletTool.h"
 #include "KORExtrapolNurbsCurve.h"
 #include "KORFitting.h"
 #include "KORFrFNurbsMultiForm.h"
@@ -40,10 +48,15 @@
 #include "KORIntersectionSurSur.h"
 #include "KORMathAxis.h"
 #include "KORKnotVector.h"
+#include "KORFrFCompositeCurve.h"
+#include "KORFrFCompositeCurveMapping.h"
+#include "KORFrFCreateCompositeCurve.h"
 #include "KORLine.h"
+#include "KORLinearLaw.h"
 #include "KORLocalAnalysis1D.h"
 #include "KORMassProperties1D.h"
 #include "KORMathConstants.h"
+#include "KORMathFunctionX.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
@@ -72,6 +85,7 @@
 #include "KORTOVOutput.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -132,13 +146,12 @@ KORNurbsCurve* MakeNurbsCurve(KORGeoFactory* iFactory)
   return iFactory->CreateNurbsCurve(knots, 1L, poles, weights, KORParameterizationOption(0));
 }
 
-// The surface of the first piece of a constant fillet of radius iRadius between two surfaces, on the
-// sides their orientations give, or null when there is none. The factory recognises the fillet's shape.
-KORFilletSurface* MakeFillet(KORGeoFactory* iFactory, KORSurface* iFirst, long iFirstSide, KORSurface* iSecond,
-                             long iSecondSide, double iRadius)
+// The surface of the first piece that a connect tool makes between two surfaces, on the sides their
+// orientations give, or null when there is none.
+KORSurface* MakeConnectSurface(KORGeoFactory* iFactory, KORSurface* iFirst, long iFirstSide, KORSurface* iSecond,
+                               long iSecondSide, const KORConnectTool& iTool)
 {
-  const KORConstantFilletTool tool(iRadius);
-  KORConnect* connect = CreateConnect(iFactory, iFirst, iFirstSide, iSecond, iSecondSide, &tool, BASIC);
+  KORConnect* connect = CreateConnect(iFactory, iFirst, iFirstSide, iSecond, iSecondSide, &iTool, BASIC);
   KORSurface* surface = nullptr;
   connect->BeginningPiece();
   if (connect->NextPiece())
@@ -160,7 +173,15 @@ KORFilletSurface* MakeFillet(KORGeoFactory* iFactory, KORSurface* iFirst, long i
     piece->CreateSurface(surface, status, start, end, 0, 3, borders, limits);
   }
   Remove(connect);
-  return dynamic_cast<KORFilletSurface*>(surface);
+  return surface;
+}
+
+// The surface of a constant fillet of radius iRadius between two surfaces; the factory recognises its shape.
+KORFilletSurface* MakeFillet(KORGeoFactory* iFactory, KORSurface* iFirst, long iFirstSide, KORSurface* iSecond,
+                             long iSecondSide, double iRadius)
+{
+  const KORConstantFilletTool tool(iRadius);
+  return dynamic_cast<KORFilletSurface*>(MakeConnectSurface(iFactory, iFirst, iFirstSide, iSecond, iSecondSide, tool));
 }
 
 // A plane limited to [-10, 10] x [-10, 10] about the origin.
@@ -194,6 +215,29 @@ KORFilletSurface* MakeStandingFillet(KORGeoFactory* iFactory, double iRadius)
   return MakeFillet(iFactory, MakeLimitedPlane(iFactory, KORMathVector(0., 0., 1.)), 1, cylinder, outside, iRadius);
 }
 
+// A chamfer in the corner of the floor z = 0 and the wall x = 0, cutting 0.5 off the floor and 0.8 off the
+// wall: the plane x / 0.5 + z / 0.8 = 1 between its two contact lines.
+void ShowChamfer(KORGeoFactory* iFactory)
+{
+  const KORChamferTool tool(0.5, 0.8, nullptr);
+  KORSurface* chamfer = MakeConnectSurface(iFactory, MakeLimitedPlane(iFactory, KORMathVector(0., 0., 1.)), 1,
+                                           MakeLimitedPlane(iFactory, KORMathVector(1., 0., 0.)), 1, tool);
+  const auto* surface = dynamic_cast<KORChamferSurface*>(chamfer);
+  if (!surface)
+  {
+    std::printf("Chamfer between two planes: none\n");
+    return;
+  }
+  const KORSurface* representation = surface->GetGeometricRep();
+  KORSurParam middle;
+  representation->GetStartLimit(middle);
+  KORMathPoint at;
+  representation->EvalPoint(middle, at);
+  std::printf("Chamfer between two planes, tag %lu: represented by %s, x / 0.5 + z / 0.8 at a corner %.12g\n",
+              surface->GetPersistentTag(), dynamic_cast<const KORPlane*>(representation) ? "a plane" : "a surface",
+              std::fabs(at.GetX()) / 0.5 + std::fabs(at.GetZ()) / 0.8);
+}
+
 void ShowFillet(const char* iName, const KORFilletSurface* iFillet)
 {
   if (!iFillet)
@@ -212,6 +256,42 @@ void ShowFillet(const char* iName, const KORFilletSurface* iFillet)
     std::printf("  cylinder radius %g\n", cylinder->GetRadius());
   if (torus)
     std::printf("  torus radii %g and %g\n", torus->GetMajorRadius(), torus->GetMinorRadius());
+}
+
+// A fillet between the floor z = 0 and the wall x = 0 whose radius grows linearly from 1 to 2 along
+// their common edge, the spine: the radius at both ends of the fillet.
+void ShowVariableFillet(KORGeoFactory* iFactory)
+{
+  KORCrvLimits spineLimits;
+  KORLine* spine = iFactory->CreateLine(KORMathPoint(0., -5., 0.), KORMathPoint(0., 5., 0.), spineLimits);
+  spine->SetLimits(spineLimits);
+  double a = 0.0;
+  double b = 0.0;
+  spineLimits.GetExtremities(a, b);
+  KORLinearLaw* radius = iFactory->CreateLinearLaw(a, 1., b, 2.);
+  KORLinearLaw* mapping = iFactory->CreateLinearLaw(a, a, b, b);
+  const KORVariableFilletTool tool(spine, radius, mapping);
+  KORConnect* connect = CreateConnect(iFactory, MakeLimitedPlane(iFactory, KORMathVector(0., 0., 1.)), 1,
+                                      MakeLimitedPlane(iFactory, KORMathVector(1., 0., 0.)), 1, &tool, ADVANCED);
+  // The fillet stops at the spine's ends.
+  connect->SetSpineLimits(KORCrvParam(0., spineLimits), 1);
+  connect->SetSpineLimits(KORCrvParam(1., spineLimits), 2);
+  connect->Run();
+  connect->BeginningPiece();
+  if (!connect->NextPiece())
+    std::printf("Variable fillet: none\n");
+  else
+  {
+    KORCrvParam start;
+    KORCrvParam end;
+    connect->GetPiece()->GetSpineLimits(start, end, 2);
+    if (start.GetParam() > end.GetParam())
+      std::swap(start, end);
+    const KORMathFunctionX* law = tool.GetRadiusFunction();
+    std::printf("Variable fillet along the edge: radius %g at y = %g, %g at y = %g\n", law->Eval(start.GetParam()),
+                spine->EvalPoint(start).GetY(), law->Eval(end.GetParam()), spine->EvalPoint(end).GetY());
+  }
+  Remove(connect);
 }
 
 // The operators at work: the arc length of a curve and its curvature at the middle parameter.
@@ -519,6 +599,30 @@ void ShowSquareLoop(KORGeoFactory* iFactory)
   Remove(corner);
 }
 
+// The circle, in a plane normal to z, drafted at 10 degrees while pulled along z: a cone, whose apex
+// lies r / tan(10 degrees) from the circle's plane.
+void ShowDraft(KORGeoFactory* iFactory, KORCircle* iCircle)
+{
+  const double degrees = 10.0;
+  KORDraftSurfaceComputer* computer = CreateDraftSurfaceComputer(
+    iFactory, iCircle, 1, KORMathDirection(0., 0., 1.), degrees, -1.0, 1.0, nullptr, nullptr);
+  KORMathSetOfPointsND* mapping = nullptr;
+  KORDraftSurface* draft = computer->GetDraftSurface(mapping);
+  delete mapping;
+  Remove(computer);
+  const KORSurface* represented = draft->GetGeometricRep();
+  if (!represented || !represented->IsAKindOf("KORCone"))
+  {
+    std::cout << "The draft of the circle is not a cone\n";
+    return;
+  }
+  KORMathPoint apex;
+  static_cast<const KORCone*>(represented)->GetApex(apex);
+  std::cout << "Draft of the circle at " << degrees << " degrees: a cone with its apex "
+            << std::fabs(apex.GetZ() - 2.0) << " from the circle's plane (r / tan = "
+            << 3.0 / std::tan(degrees * KORDegreeToRadian) << ")\n";
+}
+
 void ShowTorusOfRevolution(KORGeoFactory* iFactory)
 {
   // A circle of radius 1 about (3, 0, 0) in the plane y = 0, turned a full turn about the z axis.
@@ -552,6 +656,22 @@ void ShowError(KORGeoFactory* iFactory)
 }
 } // namespace
 
+// The line and the quarter circle as one composite curve, parameterised by normalised arc length.
+void ShowCompositeCurve(KORCurve* iLine, KORCurve* iQuarter)
+{
+  KORCurve* curves[2] = {iLine, iQuarter};
+  KORCrvLimits limits[2];
+  iLine->GetLimits(limits[0]);
+  iQuarter->GetLimits(limits[1]);
+  long orientations[2] = {1, 1};
+  KORFrFCompositeCurve* chain = CreateCompositeCurve(2, curves, limits, orientations, nullptr);
+  KORFrFCompositeCurveMapping* mapping = CreateCompositeCurveMapping(chain);
+  std::cout << "Composite curve of the line and the NURBS curve: length " << mapping->GetTotalLength() << "\n";
+  ShowPoint("  point at S = 0.5", mapping->EvalPoint(0.5));
+  Remove(mapping);
+  Remove(chain);
+}
+
 int main()
 {
   KORGeoFactory* factory = KORCreateTOVContainer(0.001);
@@ -564,13 +684,19 @@ int main()
             << factory->GetModelSize() << "\n";
   try
   {
-    ShowCurve("Line", MakeLine(factory));
-    ShowCurve("Circle", MakeCircle(factory));
+    KORLine* line = MakeLine(factory);
+    ShowCurve("Line", line);
+    KORCircle* circle = MakeCircle(factory);
+    ShowCurve("Circle", circle);
+    ShowDraft(factory, circle);
     KORNurbsCurve* quarter = MakeNurbsCurve(factory);
     ShowCurve("NURBS curve", quarter);
+    ShowCompositeCurve(line, quarter);
     ShowCurveMeasures("NURBS quarter circle of radius 2", quarter);
     ShowFillet("between two planes", MakeCornerFillet(factory, 1.5));
     ShowFillet("between a plane and a cylinder", MakeStandingFillet(factory, 0.5));
+    ShowVariableFillet(factory);
+    ShowChamfer(factory);
     KORNurbsSurface* sheet = MakeNurbsSurface(factory);
     ShowFeet(factory, sheet, KORMathPoint(0.4, 0.2, 2.0));
     ShowProjectedCurve(factory, quarter, sheet);

@@ -39,7 +39,25 @@ void RequireRoom(const KORTOVStream& iStream, long long iBytes);
 // corrupted count).
 void RequireItems(const KORTOVStream& iStream, long long iCount, long long iItemBytes);
 
-// Weights of a rational form: finite and positive (a weight of 0 divides by 0, a negative one can).
+// Magnitudes. The infinite of a model is a million at most: a coordinate, pole, offset, knot or limit
+// beyond MaxMagnitude is no geometry of a model, while a product of six values within it (a power of
+// the parameter times a coefficient, a pole times a weight and a derivative) stays finite.
+inline constexpr double MaxMagnitude = 1e50;
+bool IsWithinModel(double iValue);
+// Values that the object multiplies: finite and at most MaxMagnitude in magnitude.
+void RequireWithinModel(std::initializer_list<double> iValues);
+void RequireWithinModel(const double* iValues, std::size_t iCount);
+// Reads iCount values within the model, after checking that they fit in what is left of the record.
+std::vector<double> ReadWithinModel(KORTOVStream& ioStream, long iCount);
+// A scale or a size that evaluation divides by: within the model and at least 1 / MaxMagnitude in
+// magnitude.
+bool IsScale(double iValue);
+void RequireScales(std::initializer_list<double> iValues);
+
+// Weights of a rational form: positive scales, the largest at most MaxWeightRatio times the smallest.
+// A weight of 0 divides by 0 and a negative one can; the weighted sum of a patch evaluated in the
+// power basis loses about 1e-15 of the largest weight, which a much smaller weight does not survive.
+inline constexpr double MaxWeightRatio = 1e8;
 void RequireWeights(const double* iWeights, std::size_t iCount);
 // Knots of a knot vector, each above the one before (repeated knots are counted by multiplicities).
 void RequireIncreasing(const double* iValues, std::size_t iCount);

@@ -4,6 +4,7 @@
 #include "KORMathVector.h"
 #include "KORTOVStream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -52,10 +53,45 @@ void KORTOVRecordValues::RequireFinite(const double* iValues, std::size_t iCount
     Require(std::isfinite(iValues[i]));
 }
 
-void KORTOVRecordValues::RequireWeights(const double* iWeights, std::size_t iCount)
+bool KORTOVRecordValues::IsWithinModel(double iValue) { return std::fabs(iValue) <= MaxMagnitude; }
+
+void KORTOVRecordValues::RequireWithinModel(std::initializer_list<double> iValues)
+{
+  RequireWithinModel(iValues.begin(), iValues.size());
+}
+
+void KORTOVRecordValues::RequireWithinModel(const double* iValues, std::size_t iCount)
 {
   for (std::size_t i = 0; i < iCount; ++i)
-    Require(std::isfinite(iWeights[i]) && iWeights[i] > 0.0);
+    Require(IsWithinModel(iValues[i]));
+}
+
+std::vector<double> KORTOVRecordValues::ReadWithinModel(KORTOVStream& ioStream, long iCount)
+{
+  std::vector<double> values = ReadFinite(ioStream, iCount);
+  RequireWithinModel(values.data(), values.size());
+  return values;
+}
+
+bool KORTOVRecordValues::IsScale(double iValue)
+{
+  return IsWithinModel(iValue) && std::fabs(iValue) >= 1.0 / MaxMagnitude;
+}
+
+void KORTOVRecordValues::RequireScales(std::initializer_list<double> iValues)
+{
+  for (double value : iValues)
+    Require(IsScale(value));
+}
+
+void KORTOVRecordValues::RequireWeights(const double* iWeights, std::size_t iCount)
+{
+  if (iCount == 0)
+    return;
+  for (std::size_t i = 0; i < iCount; ++i)
+    Require(iWeights[i] > 0.0 && IsScale(iWeights[i]));
+  const auto [lowest, highest] = std::minmax_element(iWeights, iWeights + iCount);
+  Require(*highest <= MaxWeightRatio * *lowest);
 }
 
 void KORTOVRecordValues::RequireIncreasing(const double* iValues, std::size_t iCount)

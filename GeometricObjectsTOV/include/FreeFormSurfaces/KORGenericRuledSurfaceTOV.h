@@ -139,6 +139,8 @@ private:
                                                        const KORMathSetOfPointsND* iFirstDerivs,
                                                        const KORMathSetOfPointsND* iSecondDerivs, long iFirst,
                                                        long iSecond);
+  // What a data set, made or read, must hold to evaluate finite values.
+  static void RequireRecord(const KORGenericRuledSurfaceTOVData& iData);
 
   KORSurParamRefKnotVector _reference;
   KORGenericRuledSurfaceTOVData _data;

@@ -160,6 +160,10 @@ void KORCylinderTOV::UnStream(KORTOVStream& ioStream)
                                           &data.axisStart, &data.axisEnd, &data.unitU, &data.unitV});
   KORTOVRecordValues::RequireLengths({data.radius});
   KORTOVRecordValues::RequireDivisors({data.unitU, data.unitV});
+  // The angle of a u value is u * unitU / radius: a radius of 0 (which the factory makes, with both
+  // ends at 0) or next to it cannot stretch over an arc.
+  for (double end : {data.start, data.end})
+    KORTOVRecordValues::Require(end == 0.0 || std::isfinite(end * data.unitU / data.radius));
   data.U = KORTOVRecordValues::Direction(first);
   data.V = KORTOVRecordValues::Direction(second);
   KORTOVRecordValues::Require(!data.U.IsNull() && !data.V.IsNull());

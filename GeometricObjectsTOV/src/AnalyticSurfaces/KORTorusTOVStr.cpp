@@ -95,7 +95,8 @@ void KORTorusTOV::UnStream(KORTOVStream& ioStream)
   }
   // The evaluators and the implicit equation divide by the radii and the scales.
   KORTOVRecordValues::RequireLengths({data.majorRadius, data.minorRadius, data.majorRadius + data.minorRadius});
-  KORTOVRecordValues::RequireDivisors({data.majorRadius, data.minorRadius, data.uScale, data.vScale});
+  KORTOVRecordValues::RequireDivisors({data.majorRadius, data.minorRadius});
+  KORTOVRecordValues::RequireScales({data.uScale, data.vScale});
   data.axis = KORMathAxis(origin, KORTOVRecordValues::Direction(directions[0]),
                           KORTOVRecordValues::Direction(directions[1]), KORTOVRecordValues::Direction(directions[2]));
   data.inverseUScale = KORTOVRecordValues::Inverse(data.uScale);

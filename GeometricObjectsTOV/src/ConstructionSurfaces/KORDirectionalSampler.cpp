@@ -13,8 +13,9 @@
 
 KORDirectionalSampler::KORDirectionalSampler(KORPCurve* iProfile, double iAngle, double iLength, double iLow,
                                              double iHigh)
-  : _profile(iProfile), _length(iLength), _low(iLow), _high(iHigh), _mode(AngleMode(iAngle))
+  : KORMathVectorialFunctionX(6), _profile(iProfile), _length(iLength), _mode(AngleMode(iAngle))
 {
+  SetSamplingDomain(KORMathInterval(iLow, iHigh));
   if (!_profile)
     KORGeoThrowInternalError(0x20002, "KORRuledSurface");
   _profile->Lock();
@@ -72,7 +73,7 @@ void KORDirectionalSampler::CheckNormal(bool iFound)
     KORGeoThrowInternalError(0x20002, "KORRuledSurface");
 }
 
-void KORDirectionalSampler::Eval(double iT, double oValue[6]) const
+void KORDirectionalSampler::Eval(const double& iT, double* oValue) const
 {
   CheckMode();
   const double t = iT;
@@ -88,13 +89,13 @@ void KORDirectionalSampler::Eval(double iT, double oValue[6]) const
   }
 }
 
-void KORDirectionalSampler::Eval(double iT, double oValue[6], double oFirst[6]) const
+void KORDirectionalSampler::Eval(const double& iT, double* oValue, double* oFirst) const
 {
   Eval(iT, oValue);
   EvalFirstDeriv(iT, oFirst);
 }
 
-void KORDirectionalSampler::EvalFirstDeriv(double iT, double oFirst[6]) const
+void KORDirectionalSampler::EvalFirstDeriv(const double& iT, double* oFirst) const
 {
   CheckMode();
   const double t = iT;
@@ -116,7 +117,7 @@ void KORDirectionalSampler::EvalFirstDeriv(double iT, double oFirst[6]) const
   }
 }
 
-void KORDirectionalSampler::EvalSecondDeriv(double iT, double oSecond[6]) const
+void KORDirectionalSampler::EvalSecondDeriv(const double& iT, double* oSecond) const
 {
   CheckMode();
   const double t = iT;

@@ -2,7 +2,7 @@
 #define KORDirectionalSampler_h
 
 #include "KORMathNormal.h"
-#include "KORRuleSampler.h"
+#include "KORMathVectorialFunctionX.h"
 
 class KORMathFunctionX;
 class KORPCurve;
@@ -12,7 +12,7 @@ class KORPCurve;
 // angle 0 has a rule: any other angle makes every evaluation raise internal error 0x20002
 // "KORRuledSurface", as does a point where the support has no normal. The profile stays locked for
 // the sampler's life.
-class KORDirectionalSampler : public KORRuleSampler
+class KORDirectionalSampler : public KORMathVectorialFunctionX
 {
 public:
   KORDirectionalSampler(KORPCurve* iProfile, double iAngle, double iLength, double iLow, double iHigh);
@@ -23,14 +23,11 @@ public:
   // 1 for the angle 0, 2 for plus or minus 90 degrees, 0 otherwise.
   static int AngleMode(double iAngle);
 
-  double GetLow() const override { return _low; }
-  double GetHigh() const override { return _high; }
-
   // Six values each: the rule's two ends, then their first and second derivatives in t.
-  void Eval(double iT, double oValue[6]) const override;
-  void Eval(double iT, double oValue[6], double oFirst[6]) const override;
-  void EvalFirstDeriv(double iT, double oFirst[6]) const override;
-  void EvalSecondDeriv(double iT, double oSecond[6]) const override;
+  void Eval(const double& iT, double* oValue) const override;
+  void Eval(const double& iT, double* oValue, double* oFirst) const override;
+  void EvalFirstDeriv(const double& iT, double* oFirst) const override;
+  void EvalSecondDeriv(const double& iT, double* oSecond) const override;
 
 private:
   void CheckMode() const;
@@ -44,8 +41,6 @@ private:
   const KORMathFunctionX* _u = nullptr;
   const KORMathFunctionX* _v = nullptr;
   double _length;
-  double _low;
-  double _high;
   int _mode;
   KORMathNormal _normal;
 };

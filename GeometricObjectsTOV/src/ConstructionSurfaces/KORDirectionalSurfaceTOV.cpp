@@ -12,9 +12,9 @@
 #include "KORKnotVector.h"
 #include "KORLinearTransfoSurface.h"
 #include "KORMathConstants.h"
+#include "KORMathExplicitInterpol.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORPCurve.h"
-#include "KORRuleInterpolation.h"
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORTransfoManager.h"
@@ -45,6 +45,36 @@ void KORDirectionalSurfaceTOV::LinkProfile(KORPCurve* iProfile)
   _profileHeld = iProfile != nullptr;
 }
 
+namespace
+{
+// The nodes of the explicit interpolation of a directional rule from 20 evenly spaced parameters.
+struct KORDirectionalNodes
+{
+  static constexpr long StartCount = 20;
+
+  KORDirectionalNodes(KORDirectionalSampler& ioSampler, double iLow, double iHigh)
+  {
+    const double step = (iHigh - iLow) * (1.0 / static_cast<double>(StartCount - 1));
+    KORMathSetOfPointsND starts(1, StartCount);
+    for (long i = 0; i < StartCount; ++i)
+    {
+      // The last parameter is the high limit itself, not the sum of the steps.
+      const double t = i == StartCount - 1 ? iHigh : iLow + static_cast<double>(i) * step;
+      starts.AddPoint(&t);
+    }
+    KORMathExplicitInterpol interpolation(6, &ioSampler, 1e-8);
+    if (interpolation.Run(starts, _parameters, _points, _first, _second, &_sources) != 0)
+      KORGeoThrowInternalError(0x20002, "KORRuledSurface");
+  }
+
+  KORMathSetOfPointsND _parameters{1};
+  KORMathSetOfPointsND _points{6};
+  KORMathSetOfPointsND _first{6};
+  KORMathSetOfPointsND _second{6};
+  KORMathSetOfPointsND _sources{1};
+};
+} // namespace
+
 void KORDirectionalSurfaceTOV::Set(KORPCurve* iProfile, KORCrvLimits* iLimits, double iAngle, double iLength,
                                    KORMathSetOfPointsND& oCorrespondence, short iMode)
 {
@@ -65,18 +95,17 @@ void KORDirectionalSurfaceTOV::Set(KORPCurve* iProfile, KORCrvLimits* iLimits, d
   KORGeoFactory* factory = GetFactory();
   if (!factory)
     KORGeoThrowInternalError(0x20008, "KORDirectionalSurfaceTOV::Set");
-  const KORDirectionalSampler sampler(profile, iAngle, iLength, _data.low, _data.high);
-  KORRuleInterpolation nodes(sampler);
-  nodes.Run();
+  KORDirectionalSampler sampler(profile, iAngle, iLength, _data.low, _data.high);
+  const KORDirectionalNodes nodes(sampler, _data.low, _data.high);
   const long count = nodes._parameters.GetNumberOfPoints();
   oCorrespondence = KORMathSetOfPointsND(2, count);
   for (long i = 0; i < count; ++i)
   {
-    const double pair[2] = {nodes._profileParameters.GetPoint(i)[0], nodes._parameters.GetPoint(i)[0]};
+    const double pair[2] = {nodes._sources.GetPoint(i)[0], nodes._parameters.GetPoint(i)[0]};
     oCorrespondence.AddPoint(pair);
   }
   KORGenericRuledSurface* represented = factory->CreateGenericRuledSurface(
-    &nodes._parameters, &nodes._values, &nodes._firstDerivs, &nodes._secondDerivs, 0, 3);
+    &nodes._parameters, &nodes._points, &nodes._first, &nodes._second, 0, 3);
   LinkRepresented(represented, KORUseCountOnly);
   if (iMode)
     IsModified();
@@ -103,10 +132,9 @@ void KORDirectionalSurfaceTOV::Extrapolation(const KORCrvLimits& iLimits)
   knots->GetKnots(values);
   const double junction = atStart ? values[0] : values[knots->GetNumberOfKnots() - 1];
 
-  const KORDirectionalSampler sampler(_data.profile, _data.angle, _data.length, atStart ? low : _data.high,
-                                      atStart ? _data.low : high);
-  KORRuleInterpolation nodes(sampler);
-  nodes.Run();
+  KORDirectionalSampler sampler(_data.profile, _data.angle, _data.length, atStart ? low : _data.high,
+                                atStart ? _data.low : high);
+  KORDirectionalNodes nodes(sampler, atStart ? low : _data.high, atStart ? _data.low : high);
   // The new piece starts (end side) or ends (start side) on the junction knot.
   const long count = nodes._parameters.GetNumberOfPoints();
   const double shift = junction - nodes._parameters.GetPoint(atStart ? count - 1 : 0)[0];
@@ -115,7 +143,7 @@ void KORDirectionalSurfaceTOV::Extrapolation(const KORCrvLimits& iLimits)
     const double shifted = nodes._parameters.GetPoint(i)[0] + shift;
     nodes._parameters.SetPoint(i, &shifted);
   }
-  represented->Extrapolation(&nodes._parameters, &nodes._values, &nodes._firstDerivs, &nodes._secondDerivs, 0, 3);
+  represented->Extrapolation(&nodes._parameters, &nodes._points, &nodes._first, &nodes._second, 0, 3);
   if (atStart)
     _data.low = low;
   else

@@ -12,11 +12,15 @@
 #include "KORGenericRuledSurface.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrPointerValue.h"
 #include "KORMathAxis.h"
 #include "KORMathCircle.h"
 #include "KORMathConstants.h"
 #include "KORMathCurve.h"
 #include "KORMathDirection.h"
+#include "KORMathInterval.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsND.h"
@@ -145,26 +149,38 @@ void KORDraftSurfaceTOV::BuildGenericRuled(KORCurve* iNeutral, const KORListPtrK
   const KORMathVector direction(_data.direction[0], _data.direction[1], _data.direction[2]);
   KORGenericRuledSurface* ruled = nullptr;
   {
-    const KORDraftSampler sampler(iNeutral, direction, _data.angle, halfStart, halfEnd, _data.curveLow,
-                                  _data.curveHigh);
-    KORDraftExplicitInterpol interpolation(sampler);
+    KORDraftSampler sampler(iNeutral, direction, _data.angle, halfStart, halfEnd, _data.curveLow, _data.curveHigh);
+    KORMathSetOfPointsND stops(1);
     if (iBreaks)
-    {
-      std::vector<double> stops;
       for (int i = 1; i <= iBreaks->Size(); ++i)
         if (const KORCrvParam* stop = (*iBreaks)[i])
-          stops.push_back(stop->GetParam());
-      interpolation.SetStops(stops);
-    }
-    interpolation.Run();
-    const long count = interpolation._parameters.GetNumberOfPoints();
+        {
+          const double value = stop->GetParam();
+          stops.AddPoint(&value);
+        }
+    const KORMathAttrPointerValue stopAttribute(AttrStopParam, &stops);
+    const KORMathAttrList options(stopAttribute);
+    KORMathSetOfPointsND samples(6, 20);
+    KORMathSetOfPointsND sampled(1, 20);
+    if (sampler.Sample(KORMathInterval(_data.curveLow, _data.curveHigh), samples, sampled,
+                       iBreaks ? &options : nullptr) != 0)
+      KORGeoThrowInternalError(0x20002, "KORRuledSurface");
+    KORDraftExplicitInterpol interpolation(sampler);
+    interpolation.SetExactPoints(KORMathExplicitInterpol::MatchParameters(stops, sampled, KORSqrtEpsilon));
+    KORMathSetOfPointsND parameters(1);
+    KORMathSetOfPointsND values(6);
+    KORMathSetOfPointsND first(6);
+    KORMathSetOfPointsND second(6);
+    KORMathSetOfPointsND sources(1);
+    if (interpolation.Run(sampled, parameters, values, first, second, &sources) != 0)
+      KORGeoThrowInternalError(0x20002, "KORRuledSurface");
+    const long count = parameters.GetNumberOfPoints();
     for (long i = 0; i < count; ++i)
     {
-      const double pair[2] = {interpolation._profileParameters.GetPoint(i)[0], interpolation._parameters.GetPoint(i)[0]};
+      const double pair[2] = {sources.GetPoint(i)[0], parameters.GetPoint(i)[0]};
       oCorrespondence.AddPoint(pair);
     }
-    ruled = GetContainer()->CreateGenericRuledSurface(&interpolation._parameters, &interpolation._values,
-                                                      &interpolation._firstDerivs, &interpolation._secondDerivs, 0, 3);
+    ruled = GetContainer()->CreateGenericRuledSurface(&parameters, &values, &first, &second, 0, 3);
   }
   if (!ruled)
     KORGeoThrowInternalError(0x20002, "KORDraftSurface");

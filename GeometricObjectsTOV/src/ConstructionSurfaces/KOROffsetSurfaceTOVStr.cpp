@@ -178,7 +178,7 @@ void KOROffsetSurfaceTOV::UnStream(KORTOVStream& ioStream)
   ioStream.SkipRemainingLinkedObjectsToRead();
   if (!represented || !reference)
     KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue");
-  _offset = KORTOVRecordValues::ReadFinite(ioStream, 1)[0];
+  _offset = KORTOVRecordValues::ReadWithinModel(ioStream, 1)[0];
   KORTOVRecordValues::RequireRoom(ioStream, 2);
   short kind = 0;
   ioStream.ReadShort(kind);
@@ -191,7 +191,7 @@ void KOROffsetSurfaceTOV::UnStream(KORTOVStream& ioStream)
     StoreLimits(limits);
     return;
   }
-  const std::vector<double> values = KORTOVRecordValues::ReadFinite(ioStream, 4);
+  const std::vector<double> values = KORTOVRecordValues::ReadWithinModel(ioStream, 4);
   _uLow = values[0];
   _uHigh = values[1];
   _vLow = values[2];

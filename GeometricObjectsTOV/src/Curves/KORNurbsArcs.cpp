@@ -199,8 +199,8 @@ void KORNurbsArcs::ReadEnds(KORTOVStream& ioStream, const KORKnotVector& iKnots,
   ioStream.ReadDouble(oEndLocal);
   ioStream.ReadDouble(oScale);
   ioStream.ReadDouble(oShift);
-  KORTOVRecordValues::RequireFinite({oStartLocal, oEndLocal, oScale, oShift});
-  KORTOVRecordValues::RequireDivisors({oScale});
+  KORTOVRecordValues::RequireWithinModel({oStartLocal, oEndLocal, oShift});
+  KORTOVRecordValues::RequireScales({oScale});
   if (iKnots.IsPeriodic())
     return;
   const long offset = iKnots.GetIndexOffset();

@@ -149,7 +149,7 @@ void KORNurbsFormTOV<Base, Data, N>::UnStreamPoles(KORTOVStream& ioStream, Data&
   const long poles = ioData.knots.GetNumberOfControlPoints();
   // The arrays, the two arcs and the four doubles that follow.
   KORTOVRecordValues::RequireRoom(ioStream, 8LL * poles * (ioData.isRational ? N + 1 : N) + 2 * 2 + 4 * 8);
-  ioData.Poles() = KORTOVRecordValues::ReadFinite(ioStream, N * poles);
+  ioData.Poles() = KORTOVRecordValues::ReadWithinModel(ioStream, N * poles);
   if (ioData.isRational)
   {
     ioData.weights = KORTOVRecordValues::ReadFinite(ioStream, poles);

@@ -144,6 +144,6 @@ void KORSplineCurveTOV::UnStream(KORTOVStream& ioStream)
   UnStreamArrays(ioStream, data);
   ioStream.ReadDouble(data.start);
   ioStream.ReadDouble(data.end);
-  KORTOVRecordValues::RequireFinite({data.start, data.end});
+  KORTOVRecordValues::RequireWithinModel({data.start, data.end});
   Install(std::move(data));
 }

@@ -102,13 +102,13 @@ template <class Base, class Data, int N>
 void KORSplineFormTOV<Base, Data, N>::UnStreamArrays(KORTOVStream& ioStream, Data& ioData)
 {
   const long n = ioData.pointCount;
-  ioData.points = KORTOVRecordValues::ReadFinite(ioStream, N * n);
-  ioData.tangents = KORTOVRecordValues::ReadFinite(ioStream, N * n);
+  ioData.points = KORTOVRecordValues::ReadWithinModel(ioStream, N * n);
+  ioData.tangents = KORTOVRecordValues::ReadWithinModel(ioStream, N * n);
   short quintic = 0;
   ioStream.ReadShort(quintic);
   KORTOVRecordValues::Require(quintic == 0 || quintic == 1);
   if (quintic)
-    ioData.secondDerivatives = KORTOVRecordValues::ReadFinite(ioStream, N * n);
+    ioData.secondDerivatives = KORTOVRecordValues::ReadWithinModel(ioStream, N * n);
 }
 
 template <class Base, class Data, int N>

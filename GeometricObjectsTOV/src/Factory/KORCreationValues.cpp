@@ -16,7 +16,10 @@
 #include "KORMathVector.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORGeometryTOV.h"
+#include "KORMathFunctionX.h"
 #include "KORTOVRecordValues.h"
+#include "KORTOVStream.h"
 
 #include <cmath>
 
@@ -66,65 +69,156 @@ void KORCreationValues::RequireFinite(const KORSurParam& iParam)
   Require(iParam.GetLocalParamU(), iParam.GetLocalParamV());
 }
 
-void KORCreationValues::RequireFinite(const KORCrvLimits& iLimits)
+namespace
 {
-  Require(iLimits.GetLowLocalParam(), iLimits.GetHighLocalParam());
+// The rule a group of values must meet: finite, or within the model.
+using CreationRule = void (*)(const double* iValues, std::size_t iCount);
+
+void CreationFinite(const double* iValues, std::size_t iCount) { KORTOVRecordValues::RequireFinite(iValues, iCount); }
+
+void CreationWithinModel(const double* iValues, std::size_t iCount)
+{
+  KORTOVRecordValues::RequireWithinModel(iValues, iCount);
 }
 
-void KORCreationValues::RequireFinite(const KORSurLimits& iLimits)
+void CheckArray(const double* iValues, long iCount, CreationRule iRule)
 {
-  double lowU = 0.0;
-  double lowV = 0.0;
-  double highU = 0.0;
-  double highV = 0.0;
+  if (iValues && iCount > 0)
+    iRule(iValues, static_cast<std::size_t>(iCount));
+}
+
+void CheckPoint(const KORMathPoint& iPoint, CreationRule iRule)
+{
+  const double xyz[3] = {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()};
+  iRule(xyz, 3);
+}
+
+void CheckLimits(const KORCrvLimits& iLimits, CreationRule iRule)
+{
+  const double ends[2] = {iLimits.GetLowLocalParam(), iLimits.GetHighLocalParam()};
+  iRule(ends, 2);
+}
+
+void CheckLimits(const KORSurLimits& iLimits, CreationRule iRule)
+{
+  double ends[4] = {};
   long patches[4] = {};
-  iLimits.GetLocalExtremities(lowU, lowV, highU, highV, patches[0], patches[1], patches[2], patches[3]);
-  Require(lowU, lowV, highU, highV);
+  iLimits.GetLocalExtremities(ends[0], ends[1], ends[2], ends[3], patches[0], patches[1], patches[2], patches[3]);
+  iRule(ends, 4);
 }
 
-void KORCreationValues::RequireFinite(const KORMathSetOfPoints& iPoints)
+void CheckPoints(const KORMathSetOfPoints& iPoints, CreationRule iRule)
 {
   for (long i = 0; i < iPoints.GetNumberOfPoints(); ++i)
-    RequireFinite(iPoints.GetPoint(i));
+    CheckPoint(iPoints.GetPoint(i), iRule);
 }
 
-void KORCreationValues::RequireFinite(const KORMathGridOfPoints& iPoints)
+void CheckPoints(const KORMathGridOfPoints& iPoints, CreationRule iRule)
 {
   for (long i = 0; i < iPoints.GetNumberOfRows(); ++i)
     for (long j = 0; j < iPoints.GetNumberOfColumns(); ++j)
-      RequireFinite(iPoints.GetPoint(i, j));
+      CheckPoint(iPoints.GetPoint(i, j), iRule);
 }
 
-void KORCreationValues::RequireFinite(const KORMathSetOfPointsND* iPoints)
+void CheckPoints(const KORMathSetOfPointsND* iPoints, CreationRule iRule)
 {
   if (iPoints)
-    RequireFiniteArray(iPoints->GetPoints(), iPoints->GetDimension() * iPoints->GetNumberOfPoints());
+    CheckArray(iPoints->GetPoints(), iPoints->GetDimension() * iPoints->GetNumberOfPoints(), iRule);
 }
 
-void KORCreationValues::RequireFinite(const KORMathSetOfPointsNDWithVectors* iPoints)
+void CheckPoints(const KORMathSetOfPointsNDWithVectors* iPoints, CreationRule iRule)
 {
   if (!iPoints)
     return;
   const long count = iPoints->GetDimension() * iPoints->GetNumberOfPoints();
-  RequireFiniteArray(iPoints->GetPoints(), count);
-  RequireFiniteArray(iPoints->GetVectors(), count);
+  CheckArray(iPoints->GetPoints(), count, iRule);
+  CheckArray(iPoints->GetVectors(), count, iRule);
 }
 
-void KORCreationValues::RequireFinite(const KORKnotVector& iKnots)
+void CheckKnots(const KORKnotVector& iKnots, CreationRule iRule)
 {
   const double* knots = nullptr;
   iKnots.GetKnots(knots);
-  RequireFiniteArray(knots, iKnots.GetNumberOfKnots());
+  CheckArray(knots, iKnots.GetNumberOfKnots(), iRule);
 }
+} // namespace
+
+void KORCreationValues::RequireFinite(const KORCrvLimits& iLimits) { CheckLimits(iLimits, CreationFinite); }
+
+void KORCreationValues::RequireFinite(const KORSurLimits& iLimits) { CheckLimits(iLimits, CreationFinite); }
+
+void KORCreationValues::RequireFinite(const KORMathSetOfPoints& iPoints) { CheckPoints(iPoints, CreationFinite); }
+
+void KORCreationValues::RequireFinite(const KORMathGridOfPoints& iPoints) { CheckPoints(iPoints, CreationFinite); }
+
+void KORCreationValues::RequireFinite(const KORMathSetOfPointsND* iPoints) { CheckPoints(iPoints, CreationFinite); }
+
+void KORCreationValues::RequireFinite(const KORMathSetOfPointsNDWithVectors* iPoints)
+{
+  CheckPoints(iPoints, CreationFinite);
+}
+
+void KORCreationValues::RequireFinite(const KORKnotVector& iKnots) { CheckKnots(iKnots, CreationFinite); }
 
 void KORCreationValues::RequireFiniteArray(const double* iValues, long iCount)
 {
-  if (iValues && iCount > 0)
-    KORTOVRecordValues::RequireFinite(iValues, static_cast<std::size_t>(iCount));
+  CheckArray(iValues, iCount, CreationFinite);
 }
 
 void KORCreationValues::RequireWeights(long iIsRational, const double* iWeights, long iCount)
 {
   if (iIsRational && iWeights && iCount > 0)
     KORTOVRecordValues::RequireWeights(iWeights, static_cast<std::size_t>(iCount));
+}
+
+void KORCreationValues::RequireWithinModel(double iValue) { CreationWithinModel(&iValue, 1); }
+
+void KORCreationValues::RequireWithinModel(const KORCrvLimits& iLimits) { CheckLimits(iLimits, CreationWithinModel); }
+
+void KORCreationValues::RequireWithinModel(const KORSurLimits& iLimits) { CheckLimits(iLimits, CreationWithinModel); }
+
+void KORCreationValues::RequireWithinModel(const KORMathSetOfPoints& iPoints)
+{
+  CheckPoints(iPoints, CreationWithinModel);
+}
+
+void KORCreationValues::RequireWithinModel(const KORMathGridOfPoints& iPoints)
+{
+  CheckPoints(iPoints, CreationWithinModel);
+}
+
+void KORCreationValues::RequireWithinModel(const KORMathSetOfPointsND* iPoints)
+{
+  CheckPoints(iPoints, CreationWithinModel);
+}
+
+void KORCreationValues::RequireWithinModel(const KORMathSetOfPointsNDWithVectors* iPoints)
+{
+  CheckPoints(iPoints, CreationWithinModel);
+}
+
+void KORCreationValues::RequireWithinModel(const KORKnotVector& iKnots) { CheckKnots(iKnots, CreationWithinModel); }
+
+void KORCreationValues::RequireWithinModelArray(const double* iValues, long iCount)
+{
+  CheckArray(iValues, iCount, CreationWithinModel);
+}
+
+void KORCreationValues::RequireReadable(const KORMathFunctionX* iFunction)
+{
+  if (!iFunction)
+    return;
+  KORTOVStream written;
+  KORGeometryTOV::StreamData(written, iFunction);
+  KORTOVStream read(written.GetBuffer(), written.GetLength(), 0);
+  KORMathFunctionX* copy = nullptr;
+  try
+  {
+    KORGeometryTOV::UnStreamData(read, copy);
+  }
+  catch (...)
+  {
+    KORTOVRecordValues::Refuse();
+  }
+  delete copy;
 }

@@ -11,8 +11,8 @@
 KORCircularSweep* KORGeoFactoryTOV::CreateCircularSweepBasic(const KORMathSetOfPointsNDWithVectors* iPoints,
                                                              const double* iParameters)
 {
-  KORCreationValues::Require(iPoints);
-  KORCreationValues::RequireFiniteArray(iParameters, iPoints ? iPoints->GetNumberOfPoints() : 0);
+  KORCreationValues::RequireInModel(iPoints);
+  KORCreationValues::RequireWithinModelArray(iParameters, iPoints ? iPoints->GetNumberOfPoints() : 0);
   return CreateSurface<KORCircularSweepTOV, KORCircularSweep>(false, [&](KORCircularSweepTOV& ioSweep)
                                                               { ioSweep.Set(iPoints, iParameters, 0); });
 }

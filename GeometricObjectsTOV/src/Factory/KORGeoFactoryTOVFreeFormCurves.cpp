@@ -15,7 +15,7 @@ KORNurbsCurve* KORGeoFactoryTOV::CreateNurbsCurveBasic(const KORKnotVector& iKno
                                                        const KORMathSetOfPoints& iControlPoints,
                                                        const double* iWeights, KORParameterizationOption iOption)
 {
-  KORCreationValues::Require(iKnotVector, iControlPoints);
+  KORCreationValues::RequireInModel(iKnotVector, iControlPoints);
   KORCreationValues::RequireWeights(iIsRational, iWeights, iKnotVector.GetNumberOfControlPoints());
   return CreatedOrRaise(CreateObject<KORNurbsCurveTOV, KORNurbsCurve>([&](KORNurbsCurveTOV& ioCurve) {
                           ioCurve.Set(iKnotVector, iIsRational, iControlPoints, iWeights, 0, iOption);
@@ -26,8 +26,8 @@ KORNurbsCurve* KORGeoFactoryTOV::CreateNurbsCurveBasic(const KORKnotVector& iKno
 KORSplineCurve* KORGeoFactoryTOV::CreateSplineCurveBasic(const KORMathSetOfPointsNDWithVectors* iPoints,
                                                          const double* iParameters)
 {
-  KORCreationValues::Require(iPoints);
-  KORCreationValues::RequireFiniteArray(iParameters, PointCountOf(iPoints));
+  KORCreationValues::RequireInModel(iPoints);
+  KORCreationValues::RequireWithinModelArray(iParameters, PointCountOf(iPoints));
   if (PointCountOf(iPoints) < 2)
     RaiseNotCreated("KORSplineCurveTOV");
   return CreatedOrRaise(CreateObject<KORSplineCurveTOV, KORSplineCurve>(
@@ -41,7 +41,7 @@ KORSplineCurve* KORGeoFactoryTOV::CreateSplineCurveBasic(const KORMathSetOfPoint
                                                          const KORMathSetOfPointsND* iSecondDerivs, long iX, long iY,
                                                          long iZ)
 {
-  KORCreationValues::Require(iParameters, iPoints, iFirstDerivs, iSecondDerivs);
+  KORCreationValues::RequireInModel(iParameters, iPoints, iFirstDerivs, iSecondDerivs);
   const long count = PointCountOf(iParameters);
   if (count < 2 || PointCountOf(iPoints) != count || PointCountOf(iFirstDerivs) != count ||
       PointCountOf(iSecondDerivs) != count)

@@ -47,7 +47,9 @@ KORPCurveEquation* KORGeoFactoryTOV::CreatePCurveEquationBasic(const KORMathFunc
                                                                double iStart, double iEnd, double iMaxStart,
                                                                double iMaxEnd, KORSurface* iSupport)
 {
-  KORCreationValues::Require(iStart, iEnd, iMaxStart, iMaxEnd);
+  KORCreationValues::RequireInModel(iStart, iEnd, iMaxStart, iMaxEnd);
+  KORCreationValues::RequireReadable(iU);
+  KORCreationValues::RequireReadable(iV);
   return CreatedOrRaise(
     CreateObject<KORPCurveEquationTOV, KORPCurveEquation>([&](KORPCurveEquationTOV& ioCurve) {
       ioCurve.Set(iU, iV, iStart, iEnd, iMaxStart, iMaxEnd, iSupport, 0);
@@ -59,8 +61,8 @@ KORPNurbs* KORGeoFactoryTOV::CreatePNurbsBasic(KORKnotVector& iKnotVector, const
                                                const double* iControlPoints, const double* iWeights,
                                                KORSurface* iSupport, KORParameterizationOption iOption)
 {
-  KORCreationValues::Require(iKnotVector);
-  KORCreationValues::RequireFiniteArray(iControlPoints, 2L * iKnotVector.GetNumberOfControlPoints());
+  KORCreationValues::RequireInModel(iKnotVector);
+  KORCreationValues::RequireWithinModelArray(iControlPoints, 2L * iKnotVector.GetNumberOfControlPoints());
   KORCreationValues::RequireWeights(iIsRational, iWeights, iKnotVector.GetNumberOfControlPoints());
   KORPNurbs* curve = CreatedOrRaise(
     CreateObject<KORPNurbsTOV, KORPNurbs>([&](KORPNurbsTOV& ioCurve) {
@@ -93,7 +95,7 @@ KORPSpline* KORGeoFactoryTOV::CreatePSplineBasic(const KORMathSetOfPointsND* iPa
                                                  const KORMathSetOfPointsND* iSecondDerivs, long iU, long iV,
                                                  KORSurface* iSupport)
 {
-  KORCreationValues::Require(iParameters, iPoints, iFirstDerivs, iSecondDerivs);
+  KORCreationValues::RequireInModel(iParameters, iPoints, iFirstDerivs, iSecondDerivs);
   const long count = PointCountOf(iParameters);
   if (count < 2 || iParameters->GetDimension() != 1)
     RaiseNotCreated("KORPSplineTOV");
@@ -112,8 +114,8 @@ KORPSpline* KORGeoFactoryTOV::CreatePSplineBasic(const KORMathSetOfPointsND* iPa
 KORPSpline* KORGeoFactoryTOV::CreatePSplineBasic(const KORMathSetOfPointsNDWithVectors* iPoints,
                                                  const double* iParameters, KORSurface* iSupport)
 {
-  KORCreationValues::Require(iPoints);
-  KORCreationValues::RequireFiniteArray(iParameters, PointCountOf(iPoints));
+  KORCreationValues::RequireInModel(iPoints);
+  KORCreationValues::RequireWithinModelArray(iParameters, PointCountOf(iPoints));
   const FreePCurveLogItem item;
   if (!iPoints || iPoints->GetNumberOfPoints() < 2)
     RaiseNotCreated("KORPSplineTOV");
@@ -140,7 +142,7 @@ KORNonLinearTransfoPCurve* KORGeoFactoryTOV::CreateNonLinearTransfoPCurveBasic(
   KORPCurve* iPCurve, double iStart, double iEnd, KORMathNonLinearTransformation2D* iTransformation,
   KORSurface* iSupport)
 {
-  KORCreationValues::Require(iStart, iEnd);
+  KORCreationValues::RequireInModel(iStart, iEnd);
   // iStart and iEnd are the shifts in u and v.
   return CreatedOrRaise(
     CreateObject<KORNonLinearTransfoPCurveTOV, KORNonLinearTransfoPCurve>(

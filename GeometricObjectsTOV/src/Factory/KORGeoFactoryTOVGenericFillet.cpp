@@ -13,7 +13,7 @@ KORGenericFillet* KORGeoFactoryTOV::CreateGenericFilletBasic(const KORMathSetOfP
                                                              const KORMathSetOfPointsND* iSecondDerivs, long iTrace1,
                                                              long iTrace2, long iCentre, long iSector)
 {
-  KORCreationValues::Require(iParameters, iPoints, iFirstDerivs, iSecondDerivs);
+  KORCreationValues::RequireInModel(iParameters, iPoints, iFirstDerivs, iSecondDerivs);
   return CreateSurface<KORGenericFilletTOV, KORGenericFillet>(
     false,
     [&](KORGenericFilletTOV& ioFillet)

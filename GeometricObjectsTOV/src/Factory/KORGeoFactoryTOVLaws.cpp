@@ -16,7 +16,8 @@
 
 KORConstantLaw* KORGeoFactoryTOV::CreateConstantLawBasic(double iStart, double iEnd, double iValue)
 {
-  KORCreationValues::Require(iStart, iEnd, iValue);
+  KORCreationValues::Require(iValue);
+  KORCreationValues::RequireInModel(iStart, iEnd);
   return CreatedOrRaise(CreateObject<KORConstantLawTOV, KORConstantLaw>(
                           [&](KORConstantLawTOV& ioLaw) { ioLaw.Set(iStart, iEnd, iValue, 0); }),
                         "KORConstantLawTOV");
@@ -24,7 +25,8 @@ KORConstantLaw* KORGeoFactoryTOV::CreateConstantLawBasic(double iStart, double i
 
 KORLinearLaw* KORGeoFactoryTOV::CreateLinearLawBasic(double iStart, double iStartValue, double iEnd, double iEndValue)
 {
-  KORCreationValues::Require(iStart, iStartValue, iEnd, iEndValue);
+  KORCreationValues::Require(iStartValue, iEndValue);
+  KORCreationValues::RequireInModel(iStart, iEnd);
   return CreatedOrRaise(CreateObject<KORLinearLawTOV, KORLinearLaw>([&](KORLinearLawTOV& ioLaw) {
                           ioLaw.Set(iStart, iStartValue, iEnd, iEndValue, 0);
                         }),
@@ -34,7 +36,8 @@ KORLinearLaw* KORGeoFactoryTOV::CreateLinearLawBasic(double iStart, double iStar
 KORSTypeLaw* KORGeoFactoryTOV::CreateSTypeLawBasic(double iStart, double iStartValue, long iStartOrder, double iEnd,
                                                    double iEndValue, long iEndOrder)
 {
-  KORCreationValues::Require(iStart, iStartValue, iEnd, iEndValue);
+  KORCreationValues::Require(iStartValue, iEndValue);
+  KORCreationValues::RequireInModel(iStart, iEnd);
   return CreatedOrRaise(CreateObject<KORSTypeLawTOV, KORSTypeLaw>([&](KORSTypeLawTOV& ioLaw) {
                           ioLaw.Set(iStart, iStartValue, iStartOrder, iEnd, iEndValue, iEndOrder, 0);
                         }),
@@ -43,8 +46,8 @@ KORSTypeLaw* KORGeoFactoryTOV::CreateSTypeLawBasic(double iStart, double iStartV
 
 KORSplineLaw* KORGeoFactoryTOV::CreateSplineLawBasic(long iNbPoints, const double* iParameters, const double* iValues)
 {
-  KORCreationValues::RequireFiniteArray(iParameters, iNbPoints);
-  KORCreationValues::RequireFiniteArray(iValues, iNbPoints);
+  KORCreationValues::RequireWithinModelArray(iParameters, iNbPoints);
+  KORCreationValues::RequireWithinModelArray(iValues, iNbPoints);
   return CreatedOrRaise(CreateObject<KORSplineLawTOV, KORSplineLaw>([&](KORSplineLawTOV& ioLaw) {
                           ioLaw.Set(iNbPoints, iParameters, iValues, 0);
                         }),
@@ -54,7 +57,9 @@ KORSplineLaw* KORGeoFactoryTOV::CreateSplineLawBasic(long iNbPoints, const doubl
 KORCompositeLaw* KORGeoFactoryTOV::CreateCompositeLawBasic(long iNbPieces, const double* iParameters,
                                                            const KORMathFunctionX** iFunctions)
 {
-  KORCreationValues::RequireFiniteArray(iParameters, iNbPieces + 1);
+  KORCreationValues::RequireWithinModelArray(iParameters, iNbPieces + 1);
+  for (long i = 0; iFunctions && i < iNbPieces; ++i)
+    KORCreationValues::RequireReadable(iFunctions[i]);
   return CreatedOrRaise(CreateObject<KORCompositeLawTOV, KORCompositeLaw>([&](KORCompositeLawTOV& ioLaw) {
                           ioLaw.Set(iNbPieces, iParameters, iFunctions, 0);
                         }),

@@ -12,7 +12,7 @@ KORNurbsSurface* KORGeoFactoryTOV::CreateNurbsSurfaceBasic(const KORKnotVector& 
                                                            const KORMathGridOfPoints& iControlPoints,
                                                            const double* iWeights, KORParameterizationOption iOption)
 {
-  KORCreationValues::Require(iKnotVectorU, iKnotVectorV, iControlPoints);
+  KORCreationValues::RequireInModel(iKnotVectorU, iKnotVectorV, iControlPoints);
   KORCreationValues::RequireWeights(iIsRational, iWeights,
                                     long(iKnotVectorU.GetNumberOfControlPoints()) * iKnotVectorV.GetNumberOfControlPoints());
   return CreateSurface<KORNurbsSurfaceTOV, KORNurbsSurface>(false, [&](KORNurbsSurfaceTOV& ioSurface) {

@@ -11,7 +11,7 @@
 KORProcOffsetSurface* KORGeoFactoryTOV::CreateProcOffsetSurfaceBasic(double iOffset, KORSurface* iReference,
                                                                      const KORSurLimits& iLimits)
 {
-  KORCreationValues::Require(iOffset, iLimits);
+  KORCreationValues::RequireInModel(iOffset, iLimits);
   return CreateSurface<KORProcOffsetSurfaceTOV, KORProcOffsetSurface>(
     false, [&](KORProcOffsetSurfaceTOV& ioSurface) { ioSurface.Set(iOffset, iReference, iLimits, 0); });
 }
@@ -19,7 +19,7 @@ KORProcOffsetSurface* KORGeoFactoryTOV::CreateProcOffsetSurfaceBasic(double iOff
 KOROffsetSurface* KORGeoFactoryTOV::CreateOffsetSurfaceBasic(double iOffset, KORSurface* iReference,
                                                              const KORSurLimits& iLimits)
 {
-  KORCreationValues::Require(iOffset, iLimits);
+  KORCreationValues::RequireInModel(iOffset, iLimits);
   return CreateSurface<KOROffsetSurfaceTOV, KOROffsetSurface>(
     false, [&](KOROffsetSurfaceTOV& ioSurface) { ioSurface.Set(iOffset, iReference, iLimits, 0); });
 }

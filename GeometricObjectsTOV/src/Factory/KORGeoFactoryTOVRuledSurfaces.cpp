@@ -13,7 +13,7 @@ KORGenericRuledSurface* KORGeoFactoryTOV::CreateGenericRuledSurfaceBasic(const K
                                                                          const KORMathSetOfPointsND* iSecondDerivs,
                                                                          long iIndex1, long iIndex2)
 {
-  KORCreationValues::Require(iParameters, iPoints, iFirstDerivs, iSecondDerivs);
+  KORCreationValues::RequireInModel(iParameters, iPoints, iFirstDerivs, iSecondDerivs);
   return CreateSurface<KORGenericRuledSurfaceTOV, KORGenericRuledSurface>(
     false, [&](KORGenericRuledSurfaceTOV& ioSurface) {
       ioSurface.Set(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iIndex1, iIndex2, 0);
@@ -24,7 +24,7 @@ KORRuledSurface* KORGeoFactoryTOV::CreateRuledSurfaceBasic(const KORCurve* iCurv
                                                            const double& iEnd1, const KORCurve* iCurve2,
                                                            const double& iStart2, const double& iEnd2)
 {
-  KORCreationValues::Require(iStart1, iEnd1, iStart2, iEnd2);
+  KORCreationValues::RequireInModel(iStart1, iEnd1, iStart2, iEnd2);
   return CreateSurface<KORRuledSurfaceTOV, KORRuledSurface>(false, [&](KORRuledSurfaceTOV& ioSurface) {
     ioSurface.Set(iCurve1, iStart1, iEnd1, iCurve2, iStart2, iEnd2, 0);
   });
@@ -35,7 +35,8 @@ KORRuledSurface* KORGeoFactoryTOV::CreateRuledSurfaceBasic(const KORCurve* iCurv
                                                            const double& iEnd, const KORCrvLimits* iLimits,
                                                            const KORListPtrKORCrvParam* iParams)
 {
-  KORCreationValues::Require(iDirection, iAngle, iStart, iEnd);
+  KORCreationValues::Require(iDirection, iAngle);
+  KORCreationValues::RequireInModel(iStart, iEnd);
   if (iLimits)
     KORCreationValues::Require(*iLimits);
   return CreateSurface<KORRuledSurfaceTOV, KORRuledSurface>(false, [&](KORRuledSurfaceTOV& ioSurface) {

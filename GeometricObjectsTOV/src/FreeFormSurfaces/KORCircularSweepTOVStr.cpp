@@ -37,8 +37,7 @@ KORMathSetOfPointsND CircularSweepReadSet(KORTOVStream& ioStream, long iDimensio
   KORGeometryTOV::UnStreamData(ioStream, read);
   const std::unique_ptr<KORMathSetOfPointsND> set(read);
   KORTOVRecordValues::Require(set && set->GetDimension() == iDimension && set->GetNumberOfPoints() == iCount);
-  for (long k = 0; k < iDimension * iCount; ++k)
-    KORTOVRecordValues::Require(std::isfinite(set->GetPoints()[k]));
+  KORTOVRecordValues::RequireWithinModel(set->GetPoints(), static_cast<std::size_t>(iDimension * iCount));
   return KORMathSetOfPointsND(*set);
 }
 } // namespace
@@ -159,11 +158,11 @@ void KORCircularSweepTOV::UnStream(KORTOVStream& ioStream)
   data.sectors = CircularSweepReadSet(ioStream, 1, count);
   UnStreamData(ioStream, data.knots);
   KORTOVRecordValues::Require(count == data.knots.GetNumberOfKnots());
-  data.tangents = KORTOVRecordValues::ReadFinite(ioStream, CircularSweepData::Dimension * count);
-  data.sectorTangents = KORTOVRecordValues::ReadFinite(ioStream, count);
+  data.tangents = KORTOVRecordValues::ReadWithinModel(ioStream, CircularSweepData::Dimension * count);
+  data.sectorTangents = KORTOVRecordValues::ReadWithinModel(ioStream, count);
   for (double* value : {&data.startU, &data.endU, &data.startV, &data.endV})
     ioStream.ReadDouble(*value);
-  KORTOVRecordValues::RequireFinite({data.startU, data.endU, data.startV, data.endV});
+  KORTOVRecordValues::RequireWithinModel({data.startU, data.endU, data.startV, data.endV});
   ioStream.ReadShort(data.isEnlarged);
   Install(std::move(data));
 }

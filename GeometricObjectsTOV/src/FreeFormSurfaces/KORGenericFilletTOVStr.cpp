@@ -136,12 +136,12 @@ void KORGenericFilletTOV::UnStream(KORTOVStream& ioStream)
   // One row per knot: the arcs join consecutive rows.
   KORTOVRecordValues::Require(count >= 2 && count == data.knots.GetNumberOfKnots());
   data.count = count;
-  data.values = KORTOVRecordValues::ReadFinite(ioStream, Data::RowSize * count);
-  data.firstDerivs = KORTOVRecordValues::ReadFinite(ioStream, Data::RowSize * count);
-  data.secondDerivs = KORTOVRecordValues::ReadFinite(ioStream, Data::RowSize * count);
+  data.values = KORTOVRecordValues::ReadWithinModel(ioStream, Data::RowSize * count);
+  data.firstDerivs = KORTOVRecordValues::ReadWithinModel(ioStream, Data::RowSize * count);
+  data.secondDerivs = KORTOVRecordValues::ReadWithinModel(ioStream, Data::RowSize * count);
   for (double* value : {&data.startU, &data.endU, &data.startV, &data.endV, &data.meanRadius})
     ioStream.ReadDouble(*value);
-  KORTOVRecordValues::RequireFinite({data.startU, data.endU, data.startV, data.endV, data.meanRadius});
+  KORTOVRecordValues::RequireWithinModel({data.startU, data.endU, data.startV, data.endV, data.meanRadius});
   // Evaluations divide by the mean radius.
   KORTOVRecordValues::Require(data.meanRadius >= KOREpsilon);
   // Earlier records end here: the orientation is then computed on first need.
@@ -156,7 +156,7 @@ void KORGenericFilletTOV::UnStream(KORTOVStream& ioStream)
   {
     ioStream.ReadDouble(data.minV);
     ioStream.ReadDouble(data.maxV);
-    KORTOVRecordValues::RequireFinite({data.minV, data.maxV});
+    KORTOVRecordValues::RequireWithinModel({data.minV, data.maxV});
   }
   else
   {

@@ -107,11 +107,20 @@ KORGenericRuledSurfaceTOVData KORGenericRuledSurfaceTOV::DataFromSamples(const K
   return data;
 }
 
+void KORGenericRuledSurfaceTOV::RequireRecord(const KORGenericRuledSurfaceTOVData& iData)
+{
+  KORRuledSurfaceServices::RequireRecord({&iData.points, &iData.firstDerivatives, &iData.secondDerivatives},
+                                         {iData.startU, iData.endU, iData.startV, iData.endV}, iData.v1, iData.v2);
+}
+
 void KORGenericRuledSurfaceTOV::Set(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints,
                                     const KORMathSetOfPointsND* iFirstDerivs,
                                     const KORMathSetOfPointsND* iSecondDerivs, long iFirst, long iSecond, short iMode)
 {
-  _data = DataFromSamples(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iFirst, iSecond);
+  KORGenericRuledSurfaceTOVData data =
+    DataFromSamples(iParameters, iPoints, iFirstDerivs, iSecondDerivs, iFirst, iSecond);
+  RequireRecord(data);
+  _data = std::move(data);
   if (iMode)
     IsModified();
 }

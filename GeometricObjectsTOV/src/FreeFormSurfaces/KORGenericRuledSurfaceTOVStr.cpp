@@ -208,6 +208,6 @@ void KORGenericRuledSurfaceTOV::UnStream(KORTOVStream& ioStream)
     data.v1 = 0.0;
     data.v2 = 1.0;
   }
-  KORTOVRecordValues::RequireFinite({data.startU, data.endU, data.startV, data.endV, data.v1, data.v2});
+  RequireRecord(data);
   _data = std::move(data);
 }

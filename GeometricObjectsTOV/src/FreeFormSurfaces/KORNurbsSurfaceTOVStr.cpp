@@ -163,7 +163,7 @@ void KORNurbsSurfaceTOV::UnStream(KORTOVStream& ioStream)
   const long long poles = static_cast<long long>(data.GetPoleCountU()) * data.GetPoleCountV();
   // The arrays, then 4 arcs, 8 doubles, 3 flags and 8 doubles.
   KORTOVRecordValues::RequireRoom(ioStream, 8LL * poles * (data.isRational ? 4 : 3) + 4 * 2 + 8 * 8 + 3 * 2 + 8 * 8);
-  data.controlPoints = KORTOVRecordValues::ReadFinite(ioStream, static_cast<long>(3 * poles));
+  data.controlPoints = KORTOVRecordValues::ReadWithinModel(ioStream, static_cast<long>(3 * poles));
   if (data.isRational)
   {
     data.weights = KORTOVRecordValues::ReadFinite(ioStream, static_cast<long>(poles));
@@ -179,9 +179,8 @@ void KORNurbsSurfaceTOV::UnStream(KORTOVStream& ioStream)
   for (double(&values)[4] : data.extrapolationData)
     for (double& value : values)
       ioStream.ReadDouble(value);
-  KORTOVRecordValues::RequireFinite(
-    {data.startU, data.endU, data.startV, data.endV, data.scaleU, data.offsetU, data.scaleV, data.offsetV});
-  KORTOVRecordValues::RequireDivisors({data.scaleU, data.scaleV});
+  KORTOVRecordValues::RequireWithinModel({data.startU, data.endU, data.startV, data.endV, data.offsetU, data.offsetV});
+  KORTOVRecordValues::RequireScales({data.scaleU, data.scaleV});
   for (const double(&values)[4] : data.extrapolationData)
     KORTOVRecordValues::RequireFinite(values, 4);
   const auto arcsInside = [](const KORKnotVector& iKnots, short iStart, short iEnd) {

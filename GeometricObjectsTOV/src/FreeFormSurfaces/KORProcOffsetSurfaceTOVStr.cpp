@@ -169,8 +169,8 @@ void KORProcOffsetSurfaceTOV::UnStream(KORTOVStream& ioStream)
       const KORParamData data{limits[k], patch};
       limits[k] = (k % 2 == 0) ? reference->ComputeGlobalParamU(data) : reference->ComputeGlobalParamV(data);
     }
-    KORTOVRecordValues::RequireFinite({limits[0], limits[1], limits[2], limits[3]});
   }
+  KORTOVRecordValues::RequireWithinModel({values[0], limits[0], limits[1], limits[2], limits[3]});
   _uLow = limits[0];
   _vLow = limits[1];
   _uHigh = limits[2];

@@ -5,6 +5,7 @@
 #include "KORMathPolynomXY.h"
 #include "KORSurEvalCommand.h"
 #include "KORSurEvalLocal.h"
+#include "KORTOVRecordValues.h"
 
 #include <vector>
 
@@ -136,3 +137,13 @@ void KORRuledSurfaceServices::StoreLocal(const KORRuledSurfaceValues& iValues, c
   }
 }
 
+
+void KORRuledSurfaceServices::RequireRecord(std::initializer_list<const std::vector<double>*> iSamples,
+                                            std::initializer_list<double> iLimits, double iV1, double iV2)
+{
+  for (const std::vector<double>* samples : iSamples)
+    KORTOVRecordValues::RequireWithinModel(samples->data(), samples->size());
+  KORTOVRecordValues::RequireWithinModel(iLimits);
+  KORTOVRecordValues::RequireWithinModel({iV1, iV2});
+  KORTOVRecordValues::Require(iV1 < iV2);
+}

@@ -6,6 +6,9 @@
 #include "KORMathPolynomX.h"
 #include "KORMathVector.h"
 
+#include <initializer_list>
+#include <vector>
+
 class KORMathFunctionXY;
 class KORMathGridOfVectors;
 class KORMathPolynomXY;
@@ -54,6 +57,11 @@ public:
                          KORSurEvalLocal& oResult);
   // The normalised Su ^ Sv, with no fallback for a degenerate point.
   static KORMathDirection Normal(const KORMathVector& iDu, const KORMathVector& iDv);
+  // What a surface's record must hold, made or read, for its evaluation to be finite: samples and
+  // limits within the model, and rulings parameterised between V1 < V2, which w divides by (internal
+  // error "GeoObIntInvalidParameterValue" otherwise).
+  static void RequireRecord(std::initializer_list<const std::vector<double>*> iSamples,
+                            std::initializer_list<double> iLimits, double iV1, double iV2);
 };
 
 #endif

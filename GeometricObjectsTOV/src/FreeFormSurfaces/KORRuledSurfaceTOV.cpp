@@ -68,6 +68,8 @@ void RuledEndTangent(const KORDraftRulingFunction& iFunction, double iAt, double
 
 void KORRuledSurfaceTOV::Install(KORRuledSurfaceTOVData&& iData, short iMode)
 {
+  KORRuledSurfaceServices::RequireRecord({&iData.points, &iData.tangents},
+                                         {iData.startU, iData.endU, iData.startV, iData.endV}, iData.v1, iData.v2);
   _data = std::move(iData);
   if (iMode)
     IsModified();

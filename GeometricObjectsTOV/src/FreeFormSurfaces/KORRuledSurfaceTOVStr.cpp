@@ -238,8 +238,6 @@ void KORRuledSurfaceTOV::UnStream(KORTOVStream& ioStream)
   for (double* value : limits)
     ioStream.ReadDouble(*value);
   KORTOVRecordValues::RequireFinite({data.startU, data.endU, data.startV, data.endV, data.v1, data.v2});
-  // The rulings are parameterised between the two profiles.
-  KORTOVRecordValues::Require(data.v1 < data.v2);
   data.knots.SetIndexOffset(0);
-  _data = std::move(data);
+  Install(std::move(data), 0);
 }

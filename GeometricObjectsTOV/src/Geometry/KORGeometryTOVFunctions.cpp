@@ -5,6 +5,7 @@
 #include "KORMathFunctionXY.h"
 #include "KORMathFunctionXYReader.h"
 #include "KORMathInputError.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 namespace
@@ -16,6 +17,8 @@ void ReadFunctionRecord(Function*& oFunction, Read iRead)
 {
   oFunction = nullptr;
   KORMathFunctionXYReader reader;
+  // The functions of a record are evaluated over its limits, which lie within the model too.
+  reader.SetLargestValue(KORTOVRecordValues::MaxMagnitude);
   try
   {
     oFunction = iRead(reader);

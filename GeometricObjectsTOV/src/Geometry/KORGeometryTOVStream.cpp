@@ -235,6 +235,7 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
   // Knots that do not increase make arcs of no length, or of negative length, which evaluation
   // divides by.
   KORTOVRecordValues::RequireIncreasing(knots.data(), knots.size());
+  KORTOVRecordValues::RequireWithinModel(knots.data(), knots.size());
   if (uniform)
   {
     if (count < 2)

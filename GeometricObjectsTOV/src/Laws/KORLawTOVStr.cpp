@@ -42,7 +42,7 @@ KORLawTOV::Record KORLawTOV::UnStreamLaw(KORTOVStream& ioStream)
   ioStream.ReadLong(count);
   KORTOVRecordValues::Require(count >= 2);
   Record record;
-  record.parameters = KORTOVRecordValues::ReadFinite(ioStream, count);
+  record.parameters = KORTOVRecordValues::ReadWithinModel(ioStream, count);
   std::unique_ptr<KORError> disorder(CheckParameters(record.parameters, 0));
   KORTOVRecordValues::Require(!disorder);
   ioStream.ReadLong(record.periodic);
@@ -55,7 +55,9 @@ double KORLawTOV::UnStreamScaling(KORTOVStream& ioStream)
   // Records written before the scaling existed end here.
   if (ioStream.GetNumberOfBytesToRead() < 8)
     return 1.0;
-  return KORTOVRecordValues::ReadFinite(ioStream);
+  const double scaling = KORTOVRecordValues::ReadFinite(ioStream);
+  KORTOVRecordValues::RequireWithinModel({scaling});
+  return scaling;
 }
 
 void KORLawTOV::SetRecord(Record&& iRecord, double iScaling)

@@ -65,8 +65,8 @@ void KORSplineLawTOV::UnStream(KORTOVStream& ioStream)
   Record record = UnStreamLaw(ioStream);
   const long n = static_cast<long>(record.parameters.size());
   KORSplineLawTOVData data;
-  data.values = KORTOVRecordValues::ReadFinite(ioStream, n);
-  data.slopes = KORTOVRecordValues::ReadFinite(ioStream, n);
+  data.values = KORTOVRecordValues::ReadWithinModel(ioStream, n);
+  data.slopes = KORTOVRecordValues::ReadWithinModel(ioStream, n);
   data.slopeFlags = KORSplineReadFlags(ioStream, n);
   ioStream.ReadLong(data.closed);
   KORTOVRecordValues::Require(data.closed == 0 || data.closed == 1);
@@ -74,7 +74,7 @@ void KORSplineLawTOV::UnStream(KORTOVStream& ioStream)
   // Records written before second derivatives could be imposed end here.
   if (ioStream.GetNumberOfBytesToRead() >= 8)
   {
-    data.secondDerivatives = KORTOVRecordValues::ReadFinite(ioStream, n);
+    data.secondDerivatives = KORTOVRecordValues::ReadWithinModel(ioStream, n);
     data.secondDerivativeFlags = KORSplineReadFlags(ioStream, n);
   }
   else

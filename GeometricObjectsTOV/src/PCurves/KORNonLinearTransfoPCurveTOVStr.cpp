@@ -104,7 +104,7 @@ void KORNonLinearTransfoPCurveTOV::UnStream(KORTOVStream& ioStream)
   double values[4] = {};
   for (double& value : values)
     ioStream.ReadDouble(value);
-  KORTOVRecordValues::RequireFinite({values[0], values[1], values[2], values[3]});
+  KORTOVRecordValues::RequireWithinModel({values[0], values[1], values[2], values[3]});
   long type = 0;
   ioStream.ReadLong(type);
   std::unique_ptr<KORMathNonLinearTransformation2D> transformation;

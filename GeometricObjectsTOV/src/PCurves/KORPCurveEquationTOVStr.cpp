@@ -74,7 +74,7 @@ void KORPCurveEquationTOV::UnStream(KORTOVStream& ioStream)
   double limits[4] = {};
   for (double& value : limits)
     ioStream.ReadDouble(value);
-  KORTOVRecordValues::RequireFinite({limits[0], limits[1], limits[2], limits[3]});
+  KORTOVRecordValues::RequireWithinModel({limits[0], limits[1], limits[2], limits[3]});
   KORTOVRecordValues::Require(limits[0] < limits[1] && limits[2] < limits[3]);
   std::unique_ptr<KORMathFunctionX> functions[2];
   for (std::unique_ptr<KORMathFunctionX>& function : functions)

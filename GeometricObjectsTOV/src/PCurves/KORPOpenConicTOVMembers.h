@@ -216,11 +216,11 @@ void KORPOpenConicTOV<Curve, Data>::UnStream(KORTOVStream& ioStream)
     ioStream.ReadDouble(data.*shape.value);
   ioStream.ReadDouble(data.low);
   ioStream.ReadDouble(data.high);
-  KORTOVRecordValues::RequireFinite({data.low, data.high});
+  KORTOVRecordValues::RequireWithinModel({data.low, data.high});
   for (const ShapeValue& shape : Curve::kShapeValues)
   {
     KORTOVRecordValues::Require(data.*shape.value > 0.0);
-    KORTOVRecordValues::RequireSize(data.*shape.value);
+    KORTOVRecordValues::RequireScales({data.*shape.value});
   }
   this->StoreRecord(data);
 }

@@ -64,7 +64,7 @@ void KORPSplineTOV::UnStream(KORTOVStream& ioStream)
   KORTOVRecordValues::RequireRoom(ioStream, 2 * 8);
   ioStream.ReadDouble(data.start);
   ioStream.ReadDouble(data.end);
-  KORTOVRecordValues::RequireFinite({data.start, data.end});
+  KORTOVRecordValues::RequireWithinModel({data.start, data.end});
   ClearCaches();
   _data = std::move(data);
 }

@@ -13,6 +13,7 @@
 #include "KORRootSharedDataTOV.h"
 #include "KORTOVAttributeSections.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 #include "KORTOVUserAttrRefTable.h"
 #include "KORTOVVersionDefinition.h"
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -426,6 +428,10 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
 {
   ioVisits.clear();
   ioVisits.emplace_back(iPosition);
+  // The objects of the walk whose data are not read yet: a link to one of them closes a cycle, which
+  // no writer makes and along which evaluation would forward without end; the record is refused as
+  // an object linking itself is.
+  std::unordered_set<const KORTOVObject*> walking;
   while (!ioVisits.empty())
   {
     Visit& visit = ioVisits.back();
@@ -446,6 +452,7 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
         continue;
       }
       visit.object->SetUnstreamed(1);
+      walking.insert(visit.object);
       visit.type = header.type;
       visit.dataAt = ioStream.GetCurrentPosition();
       visit.length = header.secondLength;
@@ -458,7 +465,11 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
       const uint32_t tag = visit.links[visit.nextLink++];
       KORTOVObject* linked = nullptr;
       unsigned long position = 0;
-      if (tag != 0 && ioContainer.QuickTagSearch(tag, linked, position) && linked && !linked->IsUnstreamed())
+      if (tag == 0 || !ioContainer.QuickTagSearch(tag, linked, position) || !linked)
+        continue;
+      if (walking.count(linked))
+        KORTOVRecordValues::Refuse();
+      if (!linked->IsUnstreamed())
         linkedAt = position;
     }
     if (linkedAt != 0)
@@ -467,6 +478,7 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
       continue;
     }
     ReadRecordData(ioContainer, ioStream, visit, iVersion, iLinksFirst);
+    walking.erase(visit.object);
     ioVisits.pop_back();
   }
 }

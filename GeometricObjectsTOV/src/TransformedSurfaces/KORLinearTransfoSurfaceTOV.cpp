@@ -12,6 +12,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVClassTailImpl.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "TIE_KORLinearTransfoSurface.h"
@@ -48,6 +49,10 @@ void KORLinearTransfoSurfaceTOV::Set(KORMathTransformation& iTransformation, KOR
       reference = linear->GetReference();
     }
   }
+  // A coefficient beyond the model overflows the image, and its record would be refused.
+  double coefficients[12];
+  composed.GetCoef(coefficients);
+  KORTOVRecordValues::RequireWithinModel(coefficients, 12);
   ReferTo(reference);
   _data.transformation = composed;
   if (iMode)

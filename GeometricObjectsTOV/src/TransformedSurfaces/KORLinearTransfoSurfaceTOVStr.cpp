@@ -112,6 +112,6 @@ void KORLinearTransfoSurfaceTOV::UnStream(KORTOVStream& ioStream)
 {
   UnStreamReference(ioStream);
   UnStreamLimits(ioStream);
-  const std::vector<double> coefficients = KORTOVRecordValues::ReadFinite(ioStream, 12);
+  const std::vector<double> coefficients = KORTOVRecordValues::ReadWithinModel(ioStream, 12);
   _data.transformation.SetCoef(coefficients.data());
 }

@@ -141,7 +141,14 @@ void KORTransformedSurfaceTOV::SetLimits(const KORSurLimits& iLimits)
   long pvl = 1;
   long puh = 1;
   long pvh = 1;
-  iLimits.GetLocalExtremities(_uLow, _vLow, _uHigh, _vHigh, pul, pvl, puh, pvh);
+  double ends[4] = {};
+  iLimits.GetLocalExtremities(ends[0], ends[1], ends[2], ends[3], pul, pvl, puh, pvh);
+  // What the record's reader refuses (the reference evaluated that far out overflows) is not kept.
+  KORTOVRecordValues::RequireWithinModel(ends, 4);
+  _uLow = ends[0];
+  _vLow = ends[1];
+  _uHigh = ends[2];
+  _vHigh = ends[3];
   _patchULow = static_cast<int32_t>(pul);
   _patchVLow = static_cast<int32_t>(pvl);
   _patchUHigh = static_cast<int32_t>(puh);
@@ -350,7 +357,7 @@ void KORTransformedSurfaceTOV::UnStreamLimits(KORTOVStream& ioStream)
   long patches[4] = {};
   for (long& patch : patches)
     ioStream.ReadLong(patch);
-  KORTOVRecordValues::RequireFinite({values[0], values[1], values[2], values[3]});
+  KORTOVRecordValues::RequireWithinModel({values[0], values[1], values[2], values[3]});
   _uLow = values[0];
   _vLow = values[1];
   _uHigh = values[2];

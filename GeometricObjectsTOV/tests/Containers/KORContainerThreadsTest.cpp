@@ -9,7 +9,10 @@
 #include "KORMK_NTOV.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
+#include "KORMathVector.h"
+#include "KORPlane.h"
 #include "KORPointOnCurve.h"
+#include "KORSurParam.h"
 #include "KORTOVObject.h"
 #include "KORTOVEntryPoints.h"
 #include "KORTOVStreamTestObjects.h"
@@ -146,6 +149,53 @@ bool UseOwnObjectsOfASharedContainer(KORGeoFactory* ioFactory, int iThread, int 
   return good;
 }
 
+// What the threads reading shared objects compare with: the points of a circle, a line and a plane,
+// evaluated once beforehand.
+struct SharedReadings
+{
+  static constexpr int Count = 16;
+  KORMathPoint circle[Count];
+  KORMathPoint line[Count];
+  KORMathPoint plane[Count];
+};
+
+double SharedParameter(int iIndex) { return 0.125 * iIndex; }
+
+SharedReadings ReadShared(KORCircle* iCircle, KORLine* iLine, KORPlane* iPlane)
+{
+  SharedReadings readings;
+  for (int i = 0; i < SharedReadings::Count; ++i)
+  {
+    KORCrvParam param;
+    iCircle->CreateParam(SharedParameter(i), param);
+    readings.circle[i] = PointAt(iCircle, param);
+    iLine->CreateParam(SharedParameter(i), param);
+    readings.line[i] = PointAt(iLine, param);
+    KORSurParam uv;
+    iPlane->CreateParam(SharedParameter(i), -SharedParameter(i), uv);
+    iPlane->EvalPoint(uv, readings.plane[i]);
+  }
+  return readings;
+}
+
+bool SameReadings(const SharedReadings& iFirst, const SharedReadings& iSecond)
+{
+  for (int i = 0; i < SharedReadings::Count; ++i)
+    if ((iFirst.circle[i] - iSecond.circle[i]).Norm() != 0.0 || (iFirst.line[i] - iSecond.line[i]).Norm() != 0.0 ||
+        (iFirst.plane[i] - iSecond.plane[i]).Norm() != 0.0)
+      return false;
+  return true;
+}
+
+// The queries of a shared object that take no reference (reference counts are not shared between
+// threads): its implementation, interface and kind answer the object itself.
+bool AnswersForItself(KORBaseUnknown* iObject, const char* iKind)
+{
+  const KORTOVObject* impl = KORTOVObject::GetImpl(iObject);
+  return impl && impl->GetInterface() == iObject && iObject->GetImpl(0) == impl && iObject->IsAKindOf(iKind) &&
+         impl->GetContainerImpl() != nullptr;
+}
+
 // In multi-thread mode for the test's length.
 class KORContainerThreadsTest : public ::testing::Test
 {
@@ -184,6 +234,29 @@ TEST_F(KORContainerThreadsTest, DistinctObjectsOfOneContainerAreUsedSideBySide)
     EXPECT_EQ(factory->Next(nullptr, 0u), nullptr);
     KORCloseTOVContainer(factory);
   }
+}
+
+// Threads reading the same objects, which none of them changes: each evaluates a circle, a line and a
+// plane of one container (none keeps a cache) and asks what they are, and finds what one thread found
+// alone.
+TEST_F(KORContainerThreadsTest, SharedObjectsAreEvaluatedAndQueriedSideBySide)
+{
+  KORGeoFactory* factory = KORCreateTOVContainer(0.001);
+  KORCircle* circle = factory->CreateCircle(2.0, KORMathPlane());
+  KORLine* line = factory->CreateLine(KORMathPoint(1, 2, 3), KORMathPoint(4, 6, 3));
+  KORPlane* plane = factory->CreatePlane(KORMathPlane(KORMathPoint(0, 0, 1), KORMathVector(1, 0, 0),
+                                                     KORMathVector(0, 1, 1)));
+  const SharedReadings alone = ReadShared(circle, line, plane);
+  EXPECT_EQ(FailuresAtOnce([&](int) {
+              bool good = true;
+              for (int round = 0; round < 50 && good; ++round)
+                good = SameReadings(ReadShared(circle, line, plane), alone) &&
+                       AnswersForItself(circle, "KORCurve") && AnswersForItself(line, "KORCurve") &&
+                       AnswersForItself(plane, "KORSurface");
+              return good;
+            }),
+            0);
+  KORCloseTOVContainer(factory);
 }
 
 // The first lookups of the debug implementations, from any facade, wait for the one that loads them.

@@ -1,6 +1,7 @@
 // The factory makes only what its stream reader reads back: a creation given a value that is not
-// finite, or a weight that is not positive, is refused with the reader's error for such a record, and
-// the container keeps what it had.
+// finite, a weight that is not positive or far from the others, or a value beyond the model where the
+// reader bounds it, is refused with the reader's error for such a record, and the container keeps
+// what it had.
 
 #include "Support/KORCurveTestSupport.h"
 #include "Support/KORTOVStreamImages.h"
@@ -13,6 +14,7 @@
 #include "KORMathGridOfPoints.h"
 #include "KORMathLine.h"
 #include "KORMathPlane.h"
+#include "KORMathPolynomX.h"
 #include "KORMathSetOfPoints.h"
 #include "KORPlane.h"
 #include "KORSurLimits.h"
@@ -36,8 +38,10 @@ struct FiniteCase
   FiniteMake make;
   // The value that makes a valid object.
   double valid;
-  // Whether the value is a weight, which must also be positive.
+  // Whether the value is a weight, which must also be positive and near the others (which are 1).
   bool weight;
+  // Whether the value must lie within the model (KORTOVRecordValues::MaxMagnitude).
+  bool withinModel = false;
 };
 
 // The objects of the container before the object under test, marked by the cases that make supports.
@@ -124,7 +128,7 @@ const FiniteCase FiniteCases[] = {
                     1, 0.0);
    },
    0.5, false},
-  {"NURBS curve pole", [](KORGeoFactory* f, double v) { FiniteNurbsCurve(f, v, 1.0); }, 0.5, false},
+  {"NURBS curve pole", [](KORGeoFactory* f, double v) { FiniteNurbsCurve(f, v, 1.0); }, 0.5, false, true},
   {"NURBS curve weight", [](KORGeoFactory* f, double v) { FiniteNurbsCurve(f, 1.0, v); }, 0.5, true},
 
   {"p-line end",
@@ -141,18 +145,38 @@ const FiniteCase FiniteCases[] = {
      f->CreatePCircle(v, FiniteUV(support, 0, 0), 0.0, 3.0, support);
    },
    0.5, false},
-  {"p-NURBS pole", [](KORGeoFactory* f, double v) { FinitePNurbs(f, v, 1.0); }, 0.5, false},
+  {"p-NURBS pole", [](KORGeoFactory* f, double v) { FinitePNurbs(f, v, 1.0); }, 0.5, false, true},
   {"p-NURBS weight", [](KORGeoFactory* f, double v) { FinitePNurbs(f, 1.0, v); }, 0.5, true},
 
   {"constant law value", [](KORGeoFactory* f, double v) { f->CreateConstantLaw(0.0, 1.0, v); }, 0.5, false},
-  {"linear law end", [](KORGeoFactory* f, double v) { f->CreateLinearLaw(0.0, 1.0, v, 2.0); }, 0.5, false},
+  {"linear law end", [](KORGeoFactory* f, double v) { f->CreateLinearLaw(0.0, 1.0, v, 2.0); }, 0.5, false, true},
+  {"composite law coefficient",
+   [](KORGeoFactory* f, double v) {
+     const double coefficients[2] = {1.0, v};
+     const KORMathPolynomX piece(1, coefficients);
+     const KORMathFunctionX* pieces[1] = {&piece};
+     const double borders[2] = {0.0, 1.0};
+     f->CreateCompositeLaw(1, borders, pieces);
+   },
+   0.5, false, true},
+  {"p-curve equation coefficient",
+   [](KORGeoFactory* f, double v) {
+     const double uCoefficients[2] = {0.0, 1.0};
+     const double vCoefficients[2] = {v, 1.0};
+     const KORMathPolynomX u(1, uCoefficients);
+     const KORMathPolynomX w(1, vCoefficients);
+     KORPlane* support = FiniteSupport(f);
+     FiniteMark();
+     f->CreatePCurveEquation(&u, &w, 0.0, 1.0, -1.0, 2.0, support);
+   },
+   0.5, false, true},
   {"spline law value",
    [](KORGeoFactory* f, double v) {
      const double parameters[3] = {0.0, 1.0, 2.0};
      const double values[3] = {0.0, v, 0.0};
      f->CreateSplineLaw(3, parameters, values);
    },
-   0.5, false},
+   0.5, false, true},
 
   {"plane origin",
    [](KORGeoFactory* f, double v) {
@@ -166,7 +190,7 @@ const FiniteCase FiniteCases[] = {
    false},
   {"torus minor radius",
    [](KORGeoFactory* f, double v) { f->CreateTorus(FiniteFrame, 4.0, 0.0, 3.0, v, 0.0, 3.0); }, 0.5, false},
-  {"NURBS surface pole", [](KORGeoFactory* f, double v) { FiniteNurbsSurface(f, v, 1.0); }, 0.5, false},
+  {"NURBS surface pole", [](KORGeoFactory* f, double v) { FiniteNurbsSurface(f, v, 1.0); }, 0.5, false, true},
   {"NURBS surface weight", [](KORGeoFactory* f, double v) { FiniteNurbsSurface(f, 0.5, v); }, 0.5, true},
   {"offset distance",
    [](KORGeoFactory* f, double v) {
@@ -176,7 +200,7 @@ const FiniteCase FiniteCases[] = {
      FiniteMark();
      f->CreateOffsetSurface(v, reference, limits);
    },
-   0.5, false},
+   0.5, false, true},
   {"revolution end angle",
    [](KORGeoFactory* f, double v) {
      KORCurve* profile = f->CreateLine(KORMathPoint(2, 0, 0), KORMathPoint(3, 0, 1));
@@ -216,7 +240,9 @@ TEST_F(KORGeoFactoryFiniteValuesTest, ValuesTheReaderRefusesAreRefusedAndNothing
     ASSERT_EQ(made.key, "") << c.name;
     std::vector<double> bad = {FiniteNaN, FiniteInf, -FiniteInf};
     if (c.weight)
-      bad.insert(bad.end(), {0.0, -1.0});
+      bad.insert(bad.end(), {0.0, -1.0, 1e-9});
+    if (c.withinModel)
+      bad.insert(bad.end(), {1e60, -1e60});
     for (double value : bad)
     {
       const Outcome refused = Make(c.make, value);

@@ -5,15 +5,22 @@
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
+#include "KORLinearTransfoSurface.h"
+#include "KORMath3x3Matrix.h"
 #include "KORMathAxis.h"
 #include "KORMathAxis2D.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathLine.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint2D.h"
+#include "KORMathPolynomX.h"
 #include "KORMathSetOfPoints.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORMathTransformation.h"
 #include "KORMathVector2D.h"
+#include "KOROffsetSurface.h"
 #include "KORPlane.h"
+#include "KORSurLimits.h"
 #include "KORSurParam.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +44,8 @@ constexpr double RecordInf = std::numeric_limits<double>::infinity();
 constexpr double RecordHuge = 1e300;
 // Non-zero, but its inverse is not finite.
 constexpr double RecordTiny = 1e-320;
+// Finite with a finite square, but far beyond any model: what evaluation multiplies by it overflows.
+constexpr double RecordFar = 1e60;
 
 const KORMathPoint RecordOrigin(0.125, 0.25, 0.375);
 // The first direction's X (0.6) marks the directions in the records.
@@ -51,6 +60,28 @@ const KORMathPlane RecordPlane(RecordOrigin, KORMathVector(0.6, 0.8, 0.0), KORMa
 KORPlane* RecordSupport(KORGeoFactory* iFactory)
 {
   return iFactory->CreatePlane(KORMathPlane(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), KORMathVector(0, 1, 0)));
+}
+
+// Two profiles 1.25 apart along z, sampled with their derivatives at three parameters: the rulings run
+// over [0, 1.25], the last value of the record.
+void RecordGenericRuled(KORGeoFactory* iFactory, double iGap)
+{
+  KORMathSetOfPointsND parameters(1);
+  KORMathSetOfPointsND points(6);
+  KORMathSetOfPointsND first(6);
+  KORMathSetOfPointsND second(6);
+  for (int i = 0; i < 3; ++i)
+  {
+    const double t = 0.5 * i;
+    const double p[6] = {t, 0.0, 0.0, t, 0.0, iGap};
+    const double d1[6] = {1.0, 0.0, 0.0, 1.0, 0.0, 0.0};
+    const double d2[6] = {};
+    parameters.AddPoint(&t);
+    points.AddPoint(p);
+    first.AddPoint(d1);
+    second.AddPoint(d2);
+  }
+  iFactory->CreateGenericRuledSurface(&parameters, &points, &first, &second, 0, 3);
 }
 
 // One object of each kind whose record holds directions, lengths or divisors; the object tested is the
@@ -135,6 +166,40 @@ const RecordSample RecordSamples[] = {
    }},
   {"Cartesian point", [](KORGeoFactory* f) { f->CreateCartesianPoint(RecordOrigin); }},
   {"constant law", [](KORGeoFactory* f) { f->CreateConstantLaw(-1.0, 2.0, 4.5); }},
+  {"spline law",
+   [](KORGeoFactory* f) {
+     const double t[3] = {0.0, 1.0, 3.5};
+     const double y[3] = {0.25, 1.75, 0.5};
+     f->CreateSplineLaw(3, t, y);
+   }},
+  // Pieces 0.5 + t and 1 + t - 0.375 t^2.
+  {"composite law",
+   [](KORGeoFactory* f) {
+     const double rising[2] = {0.5, 1.0};
+     const double bending[3] = {1.0, 1.0, -0.375};
+     const KORMathPolynomX first(1, rising);
+     const KORMathPolynomX second(2, bending);
+     const KORMathFunctionX* pieces[2] = {&first, &second};
+     const double borders[3] = {0.0, 1.0, 2.0};
+     f->CreateCompositeLaw(2, borders, pieces);
+   }},
+  // Limits -1 to 2.25 of u = 0.5 + t, v = t + 0.375 t^2.
+  {"p-curve equation",
+   [](KORGeoFactory* f) {
+     const double uCoefficients[2] = {0.5, 1.0};
+     const double vCoefficients[3] = {0.0, 1.0, 0.375};
+     const KORMathPolynomX u(1, uCoefficients);
+     const KORMathPolynomX v(2, vCoefficients);
+     f->CreatePCurveEquation(&u, &v, -1.0, 2.25, -3.0, 3.0, RecordSupport(f));
+   }},
+  {"offset surface", [](KORGeoFactory* f) { f->CreateOffsetSurface(0.375, f->CreatePlane(RecordPlane)); }},
+  // A shear of 0.625 of x along y.
+  {"linear transformation surface",
+   [](KORGeoFactory* f) {
+     KORMathTransformation shear(KORMath3x3Matrix(1.0, 0.625, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0), KORMathVector());
+     f->CreateLinearTransfoSurface(shear, f->CreatePlane(RecordPlane));
+   }},
+  {"generic ruled surface", [](KORGeoFactory* f) { RecordGenericRuled(f, 1.25); }},
 };
 
 const RecordMake& RecordMakerOf(const char* iName)
@@ -280,7 +345,9 @@ TEST_F(KORRecordValuesTest, RecordsWithValuesTheObjectCannotUseAreRefused)
 }
 
 // Values that are finite but make the object's evaluation non-finite somewhere in its limits: a weight
-// that is not positive, knots that do not increase, an end far outside its arc.
+// that is not positive or far from the others, knots that do not increase, an end far outside its arc,
+// a value beyond the model, a scale next to 0, an arc on a null radius, rulings of no length. A value
+// of a function record that is not finite is refused too.
 TEST_F(KORRecordValuesTest, RecordsThatEvaluateToValuesNotFiniteAreRefused)
 {
   struct Case
@@ -289,6 +356,10 @@ TEST_F(KORRecordValuesTest, RecordsThatEvaluateToValuesNotFiniteAreRefused)
     const char* field;
     double marker;
     double bad;
+    // The marker's last place in the record rather than its first.
+    bool last = false;
+    // A damaged function record raises the corrupted-container error, which has no key.
+    const char* key = "GeoObIntInvalidParameterValue";
   };
   const Case cases[] = {
     {"rational NURBS curve", "weight", 0.75, 0.0},
@@ -300,6 +371,21 @@ TEST_F(KORRecordValuesTest, RecordsThatEvaluateToValuesNotFiniteAreRefused)
     {"rational NURBS surface", "weight", 0.75, 0.0},
     {"rational NURBS surface", "weight", 0.75, -1.0},
     {"NURBS curve", "last knot", 1.0, 0.0},
+    {"rational NURBS curve", "weight", 0.75, 1e9},
+    {"rational NURBS surface", "weight", 0.75, 1e-9},
+    {"NURBS curve", "pole", 0.125, RecordFar},
+    {"rational NURBS curve", "last knot", 3.25, RecordFar},
+    {"spline law", "value", 1.75, -RecordFar},
+    {"spline law", "last parameter", 3.5, RecordFar},
+    {"composite law", "coefficient", -0.375, RecordInf, false, "unkeyed"},
+    {"p-curve equation", "coefficient", 0.375, RecordFar, false, "unkeyed"},
+    {"p-curve equation", "end of the limits", 2.25, RecordFar},
+    {"offset surface", "offset", 0.375, RecordFar},
+    {"linear transformation surface", "coefficient", 0.625, RecordFar},
+    {"p-hyperbola", "axis", 2.5, 1e-60},
+    {"torus", "v scale", 1.25, 1e-60, true},
+    {"cylinder", "radius", 1.75, 0.0},
+    {"generic ruled surface", "end of the rulings", 1.25, 0.0, true},
   };
   for (const Case& c : cases)
   {
@@ -307,10 +393,39 @@ TEST_F(KORRecordValuesTest, RecordsThatEvaluateToValuesNotFiniteAreRefused)
     const std::vector<std::size_t> found = MarkerOffsets(written, c.marker);
     ASSERT_FALSE(found.empty()) << c.sample << " holds no " << c.marker;
     KORTOVBytes bytes = written.bytes;
-    RecordPutDouble(bytes, found.front(), c.bad);
+    RecordPutDouble(bytes, c.last ? found.back() : found.front(), c.bad);
     const std::string name = std::string(c.sample) + ", " + c.field + " := " + std::to_string(c.bad);
-    EXPECT_EQ(ReadChecked(bytes, written.bytes, name), "GeoObIntInvalidParameterValue") << name;
+    EXPECT_EQ(ReadChecked(bytes, written.bytes, name), c.key) << name;
   }
+}
+
+// Links that close a cycle, which evaluation would follow without end, are refused: an offset surface
+// representing or offsetting itself, or a surface made from it.
+TEST_F(KORRecordValuesTest, RecordsLinkedInACycleAreRefused)
+{
+  KORRootContainerTOV* root = NewRoot();
+  KORGeoFactory* factory = root->GetFactory();
+  KOROffsetSurface* offset = factory->CreateOffsetSurface(0.375, factory->CreatePlane(RecordPlane));
+  KORMathTransformation shear(KORMath3x3Matrix(1.0, 0.625, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0), KORMathVector());
+  KORLinearTransfoSurface* image = factory->CreateLinearTransfoSurface(shear, offset);
+  const uint32_t offsetTag = static_cast<uint32_t>(offset->GetPersistentTag());
+  const uint32_t imageTag = static_cast<uint32_t>(image->GetPersistentTag());
+  const KORTOVBytes bytes = KORTOVWriteRoot(root);
+  CloseRoot(root);
+  unsigned long offsetData = 0;
+  for (unsigned long record : KORTOVStreamLayout(bytes).records)
+    if (KORTOVReadU32(bytes, record) == offsetTag)
+      offsetData = record + 21;
+  ASSERT_NE(offsetData, 0u);
+  // The record's links follow their count: the represented surface, then the reference.
+  for (unsigned long link : {4ul, 8ul})
+    for (uint32_t target : {offsetTag, imageTag})
+    {
+      KORTOVBytes patched = bytes;
+      KORTOVPatchU32(patched, offsetData + link, target);
+      const std::string name = "link at " + std::to_string(link) + " := " + std::to_string(target);
+      EXPECT_EQ(ReadChecked(patched, bytes, name), "GeoObIntInvalidParameterValue") << name;
+    }
 }
 
 // Whatever a reader accepts of a damaged record, it writes again as a record it reads back.
@@ -389,6 +504,21 @@ TEST_F(KORRecordValuesTest, WhatTheFactoryMakesReadsBack)
     },
     [](KORGeoFactory* f) { f->CreateConstantLaw(0.0, 1.0, RecordHuge); },
     [](KORGeoFactory* f) { f->CreateLinearLaw(0.0, -1e308, 1e-300, 1e308); },
+    // Profiles that coincide: rulings of no length.
+    [](KORGeoFactory* f) { RecordGenericRuled(f, 0.0); },
+    [](KORGeoFactory* f) {
+      KORMathTransformation stretch(KORMath3x3Matrix(RecordFar, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0),
+                                    KORMathVector());
+      f->CreateLinearTransfoSurface(stretch, f->CreatePlane(RecordPlane));
+    },
+    [](KORGeoFactory* f) {
+      KORPlane* plane = f->CreatePlane(RecordPlane);
+      KORSurLimits far;
+      far.SetExtremities(-RecordFar, 0.0, 1.0, 1.0, plane->GetParamReference());
+      plane->SetLimits(far);
+      KORMathTransformation identity;
+      f->CreateLinearTransfoSurface(identity, plane);
+    },
   };
   for (std::size_t i = 0; i < std::size(makes); ++i)
   {

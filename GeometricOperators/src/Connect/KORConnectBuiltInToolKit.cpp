@@ -2,6 +2,7 @@
 
 #include "Connect/Chamfer/KORChamferMakers.h"
 #include "Connect/ConstantFillet/KORConstantFilletMakers.h"
+#include "Connect/VariableFillet/KORVariableFilletMakers.h"
 #include "KORConnectTool.h"
 
 #include <iterator>
@@ -13,10 +14,15 @@ namespace
 {
 constexpr KORConnectToolMakers kBuiltInTools[] = {
   {.type = KORConnectToolType::ConstantFillet, .surSurComputer = &KORMakeConstantFilletComputer,
-   .surSurPiece = &KORMakeConstantFilletPiece, .ptSurComputer = &KORMakeConstantFilletPtSurComputer,
+   .surSurPiece = &KORMakeConstantFilletPiece, .crvSurComputer = &KORMakeRollingEdgeComputer,
+   .crvSurPiece = &KORMakeRollingEdgePiece, .ptSurComputer = &KORMakeConstantFilletPtSurComputer,
    .ptSurPiece = &KORMakeConstantFilletPtSurPiece, .crvCrvComputer = &KORMakeConstantFilletCrvCrvComputer,
    .crvCrvPiece = &KORMakeConstantFilletCrvCrvPiece, .surSurEquation = &KORMakeConstantFilletEquation,
-   .pcurveFinder = &KORMakeConstantFilletFinder},
+   .pcurveFinder = &KORMakeConstantFilletFinder, .edgePCurves = &KORSetRollingEdgePCurves},
+  {.type = KORConnectToolType::VariableFillet, .surSurComputer = &KORMakeVariableFilletComputer,
+   .surSurPiece = &KORMakeVariableFilletPiece, .surSurEquation = &KORMakeVariableFilletEquation,
+   .pcurveFinder = &KORMakeVariableFilletFinder, .spine = &KORVariableFilletSpineOf,
+   .radiusLaw = &KORVariableFilletRadiusOf, .spineLimit = &KORSetVariableFilletSpineLimit},
   {.type = KORConnectToolType::ChamferDistances, .surSurComputer = &KORMakeChamferComputer,
    .surSurPiece = &KORMakeChamferPiece, .surSurEquation = &KORMakeChamferEquation,
    .pcurveFinder = &KORMakeChamferFinder},

@@ -6,8 +6,7 @@ class KORGeoFactory;
 class KORMathSetOfPointsND;
 
 // What the extension of a draft surface asks of the draft family: the rule lengths of the draft curve
-// over a piece of the profile, and the draft surface's data over it. The standard tool raises 0x20001
-// ("FailingCreation") until that family is in this library.
+// over a piece of the profile, and the draft surface's data over it (the rails of the draft tool).
 class KORExtrapolDraftTool
 {
 public:

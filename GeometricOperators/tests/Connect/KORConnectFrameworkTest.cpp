@@ -6,6 +6,7 @@
 #include "KORConnectPiece.h"
 #include "Connect/KORConnectTestDoubles.h"
 #include "KORConstantFilletTool.h"
+#include "KORVariableFilletTool.h"
 #include "KORCreateConnect.h"
 #include "KORLine.h"
 #include "KORMathSetOfPointsND.h"
@@ -197,12 +198,15 @@ TEST_F(KORConnectFrameworkTest, CreationRefusesNullInputsAndKindsNotWiredIn)
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, static_cast<KORCurve*>(nullptr), nullptr, &fillet, ADVANCED); }), nullOf("KORCurve"));
   // Until their tools are wired in, the kinds of connect are refused.
   const KORRaised notWired{"KORGeoOpeInputError", 0x20001, {"KORConnect"}};
+  // A tool of the variable fillet's type that is not one, or one missing its laws, makes no computer.
   const KORTestConnectTool variable(2);
-  // The constant fillet and the chamfer do not serve a curve and a surface.
+  const KORVariableFilletTool lawless(nullptr, nullptr, nullptr);
+  const KORRaised noComputer{"KORGeoOpeInputError", 0x20001, {"KORConnectComputer"}};
+  // The chamfer does not serve a curve and a surface.
   KORCurve* line = factory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(0., 2., 0.));
-  EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, line, 1, plane2, 1, &fillet, ADVANCED); }), notWired);
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, line, 1, plane2, 1, &chamfer, ADVANCED); }), notWired);
-  EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, plane2, &variable, ADVANCED); }), notWired);
+  EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, plane2, &variable, BASIC); }), noComputer);
+  EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, plane2, &lawless, BASIC); }), noComputer);
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, 1, plane2, 1, plane1, 1, ADVANCED); }), notWired);
   Remove(static_cast<KORConnect*>(nullptr));
 }

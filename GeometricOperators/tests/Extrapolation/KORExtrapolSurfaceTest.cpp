@@ -395,11 +395,6 @@ TEST(KORExtrapolSurface, DraftOnGenericRuledGrowsByTheDraftOverTheProfileBeyondI
   EXPECT_TRUE(MaxLimitsOf(draft) == before);
 
   KORSurParam onLowU = KORTestSurParamAt(draft, u0, 0.5 * (v0 + v1));
-  EXPECT_EQ(KORRaisedBy([&] {
-              Remove(CreateExtrapolation(factory, draft, &onLowU, KORExtrapolSurface::LowU, KORMathVector2D(-0.05, 0.),
-                                         0));
-            }).id,
-            0x20001u);
 
   KORDraftExtension acrossLowU(factory, draft, &onLowU, KORExtrapolSurface::LowU, KORMathVector2D(-0.05, 0.), 0);
   EXPECT_EQ(acrossLowU.Run(), 1);
@@ -424,6 +419,39 @@ TEST(KORExtrapolSurface, DraftOnGenericRuledGrowsByTheDraftOverTheProfileBeyondI
     const KORMathPoint now = KORSurfacePointAt(*draft, KORTestSurParamAt(draft, olds[i].first, olds[i].second));
     EXPECT_LT(now.DistanceTo(oldPoints[i]), 1e-7) << i;
   }
+}
+
+// The standard draft tool end to end: the draft on a circle of a tilted plane grows across its low u
+// border by the draft curve and rail tool, and the surface it grows by is a draft: its normal keeps the
+// angle 90 - 8 degrees with D, and its old points stay.
+TEST(KORExtrapolSurface, DraftGrowsByTheDraftOperatorsEndToEnd)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCircle* circle =
+    factory->CreateCircle(2., KORMathPlane(KORMathPoint(), KORMathVector(1., 0., 0.2), KORMathVector(0., 1., 0.)));
+  KORCrvLimits limits(0.2, 2.5, circle->GetParamReference());
+  KORMathSetOfPointsND correspondence(2);
+  KORDraftSurface* draft = factory->CreateDraftSurface(circle, KORMathDirection(0., 0., 1.), 8., -0.5, 1.5,
+                                                       correspondence, &limits, nullptr);
+  ASSERT_NE(draft, nullptr);
+  double u0 = 0., v0 = 0., u1 = 0., v1 = 0.;
+  MaxLimitsOf(draft).GetExtremities(u0, v0, u1, v1);
+  const KORMathPoint middle = KORSurfacePointAt(*draft, KORTestSurParamAt(draft, 0.5 * (u0 + u1), 0.5 * (v0 + v1)));
+  KORSurParam onLowU = KORTestSurParamAt(draft, u0, 0.5 * (v0 + v1));
+  Remove(CreateExtrapolation(factory, draft, &onLowU, KORExtrapolSurface::LowU, KORMathVector2D(-0.05, 0.), 0));
+  double low = 0., vLow = 0., high = 0., vHigh = 0.;
+  MaxLimitsOf(draft).GetExtremities(low, vLow, high, vHigh);
+  EXPECT_LT(low, u0 - 1e-6);
+  EXPECT_NEAR(high, u1, 1e-12);
+  EXPECT_LT(KORSurfacePointAt(*draft, KORTestSurParamAt(draft, 0.5 * (u0 + u1), 0.5 * (v0 + v1))).DistanceTo(middle),
+            1e-9);
+  for (int i = 0; i <= 4; ++i)
+    for (double v : {vLow, 0.5 * (vLow + vHigh), vHigh})
+    {
+      const KORMathDirection normal = draft->EvalNormal(KORTestSurParamAt(draft, low + (u0 - low) * i / 4., v));
+      EXPECT_NEAR(std::fabs(normal.GetZ()), std::sin(8. * KORDegreeToRadian), 1e-6) << i << " " << v;
+    }
 }
 
 // A draft curve without a solution over the added piece, or whose rule stops short of the draft's,

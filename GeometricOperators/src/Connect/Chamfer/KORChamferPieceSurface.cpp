@@ -1,6 +1,6 @@
 #include "Connect/Chamfer/KORChamferPieceSurSurMk2.h"
 
-#include "Confusions/KORConfusionCrvCrvMk2.h"
+#include "Connect/KORConnectConfusionPairs.h"
 #include "Connect/KORConnectEvaluation.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceRepresentation.h"
@@ -22,30 +22,6 @@ namespace
 {
 bool KORChamferIsPSpline(const KORGeometry* iCurve) { return iCurve && iCurve->IsATypeOf(KORCurveTypeCode::PSpline); }
 
-// Parameter pairs along which two confused curves run, the second from iStart2 to iEnd2 matched to
-// the first from iStart1 to iEnd1: from twice the resolution, the tolerance doubles until they are
-// found confused or it reaches 1. Empty when they never are.
-KORMathSetOfPointsND KORChamferPairsAlong(KORGeoFactory* iFactory, const KORCurve* iFirst, const KORCrvParam& iStart1,
-                                          const KORCrvParam& iEnd1, const KORCurve* iSecond, const KORCrvParam& iStart2,
-                                          const KORCrvParam& iEnd2)
-{
-  KORMathSetOfPointsND pairs(2);
-  double tolerance = 2.0 * iFactory->GetResolution();
-  KORConfusionCrvCrvMk2 confusion(iFactory, iFirst, iSecond, tolerance, iStart1, iEnd1, iStart2, iEnd2);
-  while (true)
-  {
-    pairs.Reset();
-    confusion.FillParamMapping(&pairs);
-    confusion.Run();
-    if (confusion.GetConfusion() || tolerance >= 1.0)
-      break;
-    tolerance *= 2.0;
-    confusion.SetTolerance(tolerance);
-  }
-  if (!confusion.GetConfusion())
-    pairs.Reset();
-  return pairs;
-}
 } // namespace
 
 KORCrvParam KORChamferPieceSurSurMk2::OnTrackCurve(long iSupport, const KORCrvParam& iParam) const
@@ -232,7 +208,7 @@ void KORChamferPieceSurSurMk2::AttachBorder(long iSupport)
     if (KORPointAt(*border, borderEnds[1]).SquareDistanceTo(start) <
         KORPointAt(*border, borderEnds[0]).SquareDistanceTo(start))
       std::swap(borderEnds[0], borderEnds[1]);
-    pairs = KORChamferPairsAlong(_factory, pcurve, onTrack[0], onTrack[1], border, borderEnds[0], borderEnds[1]);
+    pairs = KORConnectConfusionPairs(_factory, pcurve, onTrack[0], onTrack[1], border, borderEnds[0], borderEnds[1]);
   }
   if (pairs.GetNumberOfPoints() >= 2)
     merged->Set(pcurve, trackLimits, border, borderLimits, pairs, _factory->GetResolution());

@@ -1,5 +1,6 @@
 #include "KORConstantFilletComputer.h"
 
+#include "Connect/KORConnectEdgeStart.h"
 #include "Connect/KORConnectEvaluation.h"
 #include "Connect/KORConnectIteration.h"
 #include "Connect/KORConnectMarchingUtilities.h"
@@ -255,33 +256,13 @@ KORMathSetOfPointsND KORConstantFilletComputer::FindStartPoints(bool iGiven, boo
 
 bool KORConstantFilletComputer::StartFromHomotopy(KORMathSetOfPointsND& ioStarts)
 {
-  if (!_commonCurve->IsATypeOf(KORCurveTypeCode::EdgeCurve) || !_commonParam)
-    return false;
-  const auto* edge = dynamic_cast<const KOREdgeCurve*>(_commonCurve);
-  if (!edge)
+  if (!_commonParam)
     return false;
   KORPCurve* pcurves[2] = {};
   KORCrvParam params[2];
   double offset[4] = {};
-  for (int i = 0; i < 2; ++i)
-  {
-    pcurves[i] = const_cast<KORPCurve*>(edge->NextOnSupport(nullptr, _surfaces[i]));
-    if (!pcurves[i])
-      return false;
-    edge->GetEquivalentPoint(*_commonParam, _commonCurve, pcurves[i], params[i], 0);
-    if (_flags[i] == 0)
-      continue;
-    KORMathVector2D tangent;
-    pcurves[i]->EvalUV(params[i], KORCrvEvalCommand::EvalFirstDerivative, nullptr, &tangent, nullptr, nullptr);
-    const double tu = tangent.GetX();
-    const double tv = tangent.GetY();
-    const double length = std::hypot(tu, tv);
-    if (!(length > KOREpsg))
-      continue;
-    const double side = _flags[i] < 0 ? -1.0 : 1.0;
-    offset[2 * i] = side * _resolution * (-tv / length);
-    offset[2 * i + 1] = side * _resolution * (tu / length);
-  }
+  if (!KORConnectEdgeStart(_commonCurve, *_commonParam, _surfaces, _flags, _resolution, pcurves, params, offset))
+    return false;
   KORConnectStartHomotopy homotopy(_factory, pcurves[0], params[0], _orientations[0], _limits[0], pcurves[1],
                                    params[1], _orientations[1], _limits[1], _tool, ADVANCED, offset);
   homotopy.Run();

@@ -1,6 +1,8 @@
 #include "KORConstantFilletMakers.h"
 
 #include "Connect/KORConnectSupport.h"
+#include "Connect/RollingEdge/KORRollingEdgeComputer.h"
+#include "Connect/RollingEdge/KORRollingEdgePieceCrvSurMk2.h"
 #include "KORConnectTool.h"
 #include "KORConstantFilletComputer.h"
 #include "KORConstantFilletCrvCrvComputer.h"
@@ -53,6 +55,23 @@ KORConnectPieceMk2* KORMakeConstantFilletCrvCrvPiece(const KORConnectPieceArgs& 
 {
   return new KORConstantFilletPieceCrvCrvMk2(iArgs.factory, *iArgs.supports[0], *iArgs.supports[1], iArgs.track,
                                              iArgs.computer, FilletToolOf(iArgs.tool));
+}
+
+KORConnectComputer* KORMakeRollingEdgeComputer(const KORCrvSurComputerArgs& iArgs)
+{
+  return new KORRollingEdgeComputer(iArgs);
+}
+
+KORConnectPieceMk2* KORMakeRollingEdgePiece(const KORConnectPieceArgs& iArgs)
+{
+  return new KORRollingEdgePieceCrvSurMk2(iArgs.factory, *iArgs.supports[0], *iArgs.supports[1], iArgs.track,
+                                          iArgs.computer, FilletToolOf(iArgs.tool));
+}
+
+void KORSetRollingEdgePCurves(KORConnectComputer& ioComputer, KORPCurve* iPCurve1, long iA1, long iB1,
+                              KORPCurve* iPCurve2, long iA2, long iB2)
+{
+  static_cast<KORRollingEdgeComputer&>(ioComputer).SetEdgePCurves(iPCurve1, iA1, iB1, iPCurve2, iA2, iB2);
 }
 
 KORMathImplicitSystem* KORMakeConstantFilletEquation(const KORConnectEquationArgs& iArgs)

@@ -334,12 +334,7 @@ long KORConstantFilletPieceSurSurMk2::CreateSurface(KORSurface*& oSurface, long&
   KORFilletSurfaceSpec spec;
   spec.configuration = static_cast<short>(_configuration);
   spec.radius = _radius;
-  for (int i = 0; i < 2; ++i)
-  {
-    spec.supports[i] = records[i]->description.surface;
-    spec.orientations[i] = static_cast<int>(records[i]->description.orientation);
-    spec.contacts[i] = records[i]->pcurve;
-  }
+  KORSetFilletSpecSupports(records, spec);
   KORCreateFilletPieceSurface(_factory, *this, records, spec, _surface, _creationStatus, iStart, iEnd, iSupport,
                               iFlags, oBorders);
   oSurface = _surface;

@@ -89,6 +89,16 @@ void LimitSupportCurve(KORConnectPieceMk2& ioPiece, KORConnectPieceSupport& ioRe
 }
 } // namespace
 
+void KORSetFilletSpecSupports(KORConnectPieceSupport* const iRecords[2], KORFilletSurfaceSpec& ioSpec)
+{
+  for (int i = 0; i < 2; ++i)
+  {
+    ioSpec.supports[i] = iRecords[i]->description.surface;
+    ioSpec.orientations[i] = static_cast<int>(iRecords[i]->description.orientation);
+    ioSpec.contacts[i] = iRecords[i]->pcurve;
+  }
+}
+
 long KORCreateFilletPieceSurface(KORGeoFactory* iFactory, KORConnectPieceMk2& ioPiece, KORConnectPieceSupport* ioRecords[2],
                                  const KORFilletSurfaceSpec& iSpec, KORSurface*& ioSurface, long& ioStatus,
                                  const KORCrvParam& iStart, const KORCrvParam& iEnd, long iSupport, long iFlags,
@@ -113,10 +123,17 @@ long KORCreateFilletPieceSurface(KORGeoFactory* iFactory, KORConnectPieceMk2& io
     CopyRange(ioPiece.GetTrackPoints(), first, last, points);
     CopyRange(ioPiece.GetTrackFirstDerivatives(), first, last, firstDerivatives);
     CopyRange(ioPiece.GetTrackSecondDerivatives(), first, last, secondDerivatives);
-    KORFilletSurface* fillet = factory->CreateFilletSurface(
-      &parameters, &points, &firstDerivatives, &secondDerivatives, iSpec.indices[0], iSpec.indices[1],
-      iSpec.indices[2], iSpec.indices[3], iSpec.configuration, iSpec.radius, iSpec.supports[0], iSpec.supports[1],
-      iSpec.orientations[0], iSpec.orientations[1], iSpec.contacts[0], iSpec.contacts[1], ioStatus);
+    KORFilletSurface* fillet =
+      iSpec.spine
+        ? factory->CreateFilletSurface(&parameters, &points, &firstDerivatives, &secondDerivatives, iSpec.indices[0],
+                                       iSpec.indices[1], iSpec.indices[2], iSpec.indices[3], iSpec.configuration,
+                                       iSpec.spine, iSpec.radiusLaw, iSpec.mappingLaw, iSpec.supports[0],
+                                       iSpec.supports[1], iSpec.orientations[0], iSpec.orientations[1],
+                                       iSpec.contacts[0], iSpec.contacts[1], ioStatus)
+        : factory->CreateFilletSurface(&parameters, &points, &firstDerivatives, &secondDerivatives, iSpec.indices[0],
+                                       iSpec.indices[1], iSpec.indices[2], iSpec.indices[3], iSpec.configuration,
+                                       iSpec.radius, iSpec.supports[0], iSpec.supports[1], iSpec.orientations[0],
+                                       iSpec.orientations[1], iSpec.contacts[0], iSpec.contacts[1], ioStatus);
     ioSurface = fillet;
     KORCrvParam params[4];
     BorderParams(ioPiece, fillet, iStart, iEnd, support, params);

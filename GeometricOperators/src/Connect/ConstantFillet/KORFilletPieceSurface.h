@@ -3,8 +3,10 @@
 
 class KORConnectPieceMk2;
 class KORCrvParam;
+class KORCurve;
 class KORGeoFactory;
 class KORGeometry;
+class KORLaw;
 class KORSurface;
 struct KORConnectPieceSupport;
 
@@ -16,12 +18,19 @@ struct KORFilletSurfaceSpec
   long indices[4] = {4, 7, 10, 13};
   short configuration = 1;
   double radius = 0.0;
+  // A variable fillet's spine and laws; the radius is unused when the spine is set.
+  KORCurve* spine = nullptr;
+  KORLaw* radiusLaw = nullptr;
+  KORLaw* mappingLaw = nullptr;
   KORGeometry* supports[2] = {};
   int orientations[2] = {};
   KORGeometry* contacts[2] = {};
   // The support the reports of the borders go through; -1: the one the caller gives.
   long reportSupport = -1;
 };
+
+// The two surface supports of a piece, as the records hold them, into the spec.
+void KORSetFilletSpecSupports(KORConnectPieceSupport* const iRecords[2], KORFilletSurfaceSpec& ioSpec);
 
 // The fillet surface of a constant fillet piece between iStart and iEnd on support iSupport: the
 // first call creates it over the samples covering the piece's range with the borders iFlags asks,

@@ -380,5 +380,6 @@ TEST(KORChamferEquationsTest, TheGapOfTwoBoxesIsCountedOnTheAxesWhereTheyAreApar
   EXPECT_EQ(KORBoxGapSquaredDistance(unit, KORMathBox(0.2, 0.2, 0.2, 0.5, 0.5, 0.5)), 0.);
   EXPECT_EQ(KORBoxGapSquaredDistance(unit, KORMathBox(1., 1., 1., 2., 2., 2.)), 0.);
   EXPECT_DOUBLE_EQ(KORBoxGapSquaredDistance(unit, KORMathBox(3., 0.5, -4., 4., 0.7, -3.)), 4. + 9.);
+  EXPECT_DOUBLE_EQ(KORBoxGapSquaredDistance(unit, KORMathBox(0.2, 0.2, -2.5, 0.5, 0.5, -2.)), 4.);
   EXPECT_EQ(KORBoxGapSquaredDistance(unit, KORMathBox(1. + 1e-14, 0., 0., 2., 1., 1.)), 0.);
 }

@@ -26,13 +26,6 @@ constexpr unsigned long kRecordBytesXY = 2;
   error.Throw(__FILE__, __LINE__);
 }
 
-std::vector<double> ReadDoublesXY(KORMathStream& ioStream, std::size_t iCount)
-{
-  std::vector<double> values(iCount);
-  for (double& value : values)
-    ioStream.ReadDouble(value);
-  return values;
-}
 } // namespace
 
 KORMathFunctionXY* KORMathFunctionXYReader::ReadFunctionXY(KORMathStream& ioStream)
@@ -89,7 +82,7 @@ KORMathFunctionXY* KORMathFunctionXYReader::ReadKindXY(short iKind, KORMathStrea
     if (static_cast<unsigned long>(degreeX) + 1 > ioStream.GetRemainingLength() / kDoubleBytesXY / columns)
       RaiseDamagedXY("count");
     const std::vector<double> coefficients =
-        ReadDoublesXY(ioStream, static_cast<std::size_t>((degreeX + 1) * (degreeY + 1)));
+        ReadValues(ioStream, static_cast<std::size_t>((degreeX + 1) * (degreeY + 1)));
     return new KORMathPolynomXY(degreeX, degreeY, coefficients.data());
   }
   case 102:
@@ -104,8 +97,8 @@ KORMathFunctionXY* KORMathFunctionXYReader::ReadKindXY(short iKind, KORMathStrea
                            (ioStream.GetRemainingLength() - breakBytes) / kRecordBytesXY /
                                static_cast<unsigned long>(countY)))
       RaiseDamagedXY("count");
-    const std::vector<double> breakX = ReadDoublesXY(ioStream, static_cast<std::size_t>(countX) + 1);
-    const std::vector<double> breakY = ReadDoublesXY(ioStream, static_cast<std::size_t>(countY) + 1);
+    const std::vector<double> breakX = ReadValues(ioStream, static_cast<std::size_t>(countX) + 1);
+    const std::vector<double> breakY = ReadValues(ioStream, static_cast<std::size_t>(countY) + 1);
     std::vector<std::unique_ptr<KORMathFunctionXY>> pieces;
     bool complete = countX > 0 && countY > 0;
     for (long i = 0; i < countX * countY; ++i)

@@ -11,6 +11,7 @@
 #include "KORMathStream.h"
 #include "KORMathTrigonometricX.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -27,14 +28,6 @@ constexpr unsigned long kRecordBytes = 2;
   KORMathInputError error("InvalidFunctionRecord", "KORMathematics");
   error.SetParameters(2, "KORMathFunctionReader", iWhat);
   error.Throw(__FILE__, __LINE__);
-}
-
-std::vector<double> ReadDoubles(KORMathStream& ioStream, long iCount)
-{
-  std::vector<double> values(static_cast<std::size_t>(iCount));
-  for (double& value : values)
-    ioStream.ReadDouble(value);
-  return values;
 }
 
 using Owned = std::unique_ptr<KORMathFunctionX>;
@@ -80,6 +73,18 @@ long KORMathFunctionReader::ReadCount(KORMathStream& ioStream, unsigned long iIt
   return count;
 }
 
+std::vector<double> KORMathFunctionReader::ReadValues(KORMathStream& ioStream, std::size_t iCount) const
+{
+  std::vector<double> values(iCount);
+  for (double& value : values)
+  {
+    ioStream.ReadDouble(value);
+    if (!(std::fabs(value) <= _largest))
+      RaiseDamaged("value");
+  }
+  return values;
+}
+
 KORMathFunctionX* KORMathFunctionReader::ReadOtherKind(short, KORMathStream&)
 {
   return nullptr;
@@ -94,12 +99,12 @@ KORMathFunctionX* KORMathFunctionReader::ReadKind(short iKind, KORMathStream& io
   case 1:
   {
     const long degree = ReadCount(ioStream, kDoubleBytes);
-    const std::vector<double> coefficients = ReadDoubles(ioStream, degree + 1);
+    const std::vector<double> coefficients = ReadValues(ioStream, static_cast<std::size_t>(degree) + 1);
     return new KORMathPolynomX(static_cast<int>(degree), coefficients.data());
   }
   case 2:
   {
-    const std::vector<double> c = ReadDoubles(ioStream, 4);
+    const std::vector<double> c = ReadValues(ioStream, 4);
     return new KORMathTrigonometricX(c[0], c[1], c[2], c[3]);
   }
   case 3:
@@ -115,7 +120,7 @@ KORMathFunctionX* KORMathFunctionReader::ReadKind(short iKind, KORMathStream& io
   {
     // Combination: n coefficients then the constant; piecewise: n + 1 breakpoints. Then n functions.
     const long count = ReadCount(ioStream, kDoubleBytes + kRecordBytes);
-    const std::vector<double> values = ReadDoubles(ioStream, count + 1);
+    const std::vector<double> values = ReadValues(ioStream, static_cast<std::size_t>(count) + 1);
     // Every record is read, so that the stream stays in step when one is a null function.
     std::vector<Owned> functions;
     bool complete = true;
@@ -133,7 +138,7 @@ KORMathFunctionX* KORMathFunctionReader::ReadKind(short iKind, KORMathStream& io
   }
   case 7:
   {
-    const std::vector<double> c = ReadDoubles(ioStream, 5);
+    const std::vector<double> c = ReadValues(ioStream, 5);
     return new KORMathArctanCosX(c[0], c[1], c[2], c[3], c[4]);
   }
   case 8:
@@ -151,7 +156,7 @@ KORMathFunctionX* KORMathFunctionReader::ReadKind(short iKind, KORMathStream& io
   }
   case 12:
   {
-    const std::vector<double> c = ReadDoubles(ioStream, 2);
+    const std::vector<double> c = ReadValues(ioStream, 2);
     return new KORMathLinearX(c[0], c[1]);
   }
   default:

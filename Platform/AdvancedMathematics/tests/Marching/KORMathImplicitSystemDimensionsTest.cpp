@@ -17,15 +17,16 @@
 #include <vector>
 
 // Marching in 2 unknowns (one equation) and in 4 (three equations), the dimensions of the plane/surface
-// and the surface/surface intersections.
+// and the surface/surface intersections, and in 5 and 7, those of the fillets along a spine and between
+// three surfaces.
 namespace
 {
-// A point of the circle family's curve in its dimension: (x0, x1), copied to (x2, x3) in 4.
+// A point of the circle family's curve in its dimension: (x0, x1), then x0 and x1 in turn.
 std::vector<double> CirclePoint(long iDimension, double iX, double iY)
 {
   std::vector<double> point = {iX, iY};
-  if (iDimension == 4)
-    point.insert(point.end(), {iX, iY});
+  for (long j = 2; j < iDimension; ++j)
+    point.push_back(j % 2 == 0 ? iX : iY);
   return point;
 }
 
@@ -51,7 +52,7 @@ struct EndCase
 
 // The unit circle marched from (1, 0) towards +x1: each way of stopping gives its end code and a last
 // point where the closed form puts it, every point on the curve.
-TEST(KORMathImplicitSystemDimensionsTest, ACircleCutEachWayGivesItsEndCodeInTwoAndFourUnknowns)
+TEST(KORMathImplicitSystemDimensionsTest, ACircleCutEachWayGivesItsEndCodeInTwoFourFiveAndSevenUnknowns)
 {
   const double nan = std::nan("");
   const double crossingY = std::sqrt(0.75);
@@ -66,7 +67,7 @@ TEST(KORMathImplicitSystemDimensionsTest, ACircleCutEachWayGivesItsEndCodeInTwoA
     {"isolated point", 0.0, false, false, -2.0, 0.0, false, false, false, 128, 0.0, 0.0, 0.0},
     {"extended box face x0 = -1/2", 1.0, false, false, 0.0, -0.5, false, false, false, 512, -0.5, crossingY, 1e-12},
   };
-  for (long dimension : {2L, 4L})
+  for (long dimension : {2L, 4L, 5L, 7L})
     for (const EndCase& c : cases)
     {
       SCOPED_TRACE(testing::Message() << c.name << ", " << dimension << " unknowns");
@@ -112,10 +113,8 @@ TEST(KORMathImplicitSystemDimensionsTest, ACircleCutEachWayGivesItsEndCodeInTwoA
       {
         const double* x = track.GetPoint(k);
         EXPECT_NEAR(std::hypot(x[0], x[1]), 1.0, 1e-9) << "point " << k;
-        if (dimension == 4)
-        {
-          EXPECT_LT(KORTestDistance(2, x, x + 2), 1e-9) << "point " << k;
-        }
+        for (long j = 2; j < dimension; ++j)
+          EXPECT_NEAR(x[j], x[j % 2], 1e-9) << "point " << k << ", unknown " << j;
       }
     }
 }

@@ -129,11 +129,9 @@ public:
     if (_undefinedLeft && x[0] < -0.5 * Radius())
       value = std::nan("");
     f[0] = value;
-    if (GetDimension() == 4)
-    {
-      f[1] = x[2] - x[0];
-      f[2] = x[3] - x[1];
-    }
+    // Every further unknown repeats x0 and x1 in turn.
+    for (long j = 2; j < GetDimension(); ++j)
+      f[j - 1] = x[j] - x[j % 2];
   }
   using KORMathImplicitSystem::EvalConstraint;
   void EvalConstraint(const double* x, double& c) const override { c = x[1] + 0.5 * Radius(); }

@@ -1,0 +1,29 @@
+#ifndef KORFrFOperatorSeam_h
+#define KORFrFOperatorSeam_h
+
+#include "KORSkillValue.h"
+
+class KORCrvFittingToNurbsCrv;
+class KORCurve;
+class KORFrFCCvLimits;
+class KORFrFCompositeCurve;
+class KORFrFCompositeCurveMapping;
+class KORFrFCoupling;
+class KORGeoFactory;
+
+// Where the free-form base reaches the operators that later libraries build: the curve approximation
+// of the NURBS operators and the imposed-points coupling of the sweep model. Null entries raise
+// 0x20002 ("FailingCreation").
+struct KORFrFOperatorSeam
+{
+  KORCrvFittingToNurbsCrv* (*createCurveFitting)(KORGeoFactory*, const KORCurve&, double, long,
+                                                 KORSkillValue) = nullptr;
+  KORFrFCoupling* (*createCoupling)(KORGeoFactory*, long, KORFrFCompositeCurve**, KORFrFCCvLimits*,
+                                    KORFrFCompositeCurveMapping**) = nullptr;
+};
+
+// The seam in use, and its replacement (returns the previous one).
+const KORFrFOperatorSeam& KORFrFGetOperatorSeam();
+KORFrFOperatorSeam KORFrFSetOperatorSeam(const KORFrFOperatorSeam& iSeam);
+
+#endif

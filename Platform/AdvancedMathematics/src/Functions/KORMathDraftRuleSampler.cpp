@@ -1,0 +1,150 @@
+#include "KORMathDraftRuleSampler.h"
+
+#include "KORMathConstants.h"
+#include "KORMathFunctionX.h"
+
+namespace
+{
+// The difference step of the rule's derivatives.
+constexpr double kDraftRuleSamplerStep = 0.0001;
+} // namespace
+
+KORMathDraftRuleSampler::KORMathDraftRuleSampler(const KORMathVector& iDirection, double iAngle, double iRail1,
+                                                 double iRail2, const KORMathInterval& iDomain)
+  : KORMathVectorialFunctionX(6), _rule(iDirection, iAngle), _rail1(iRail1), _rail2(iRail2)
+{
+  SetSamplingDomain(iDomain);
+}
+
+void KORMathDraftRuleSampler::SetEquations(const KORMathFunctionX* iX, const KORMathFunctionX* iY,
+                                           const KORMathFunctionX* iZ)
+{
+  _x = iX;
+  _y = iY;
+  _z = iZ;
+}
+
+void KORMathDraftRuleSampler::Curve(double iT, KORMathVector oC[3]) const
+{
+  double f[3];
+  double d1[3];
+  double d2[3];
+  const KORMathFunctionX* functions[3] = {_x, _y, _z};
+  for (int k = 0; k < 3; ++k)
+    functions[k]->Eval(iT, 7, &f[k], &d1[k], &d2[k]);
+  oC[0] = KORMathVector(f[0], f[1], f[2]);
+  oC[1] = KORMathVector(d1[0], d1[1], d1[2]);
+  oC[2] = KORMathVector(d2[0], d2[1], d2[2]);
+}
+
+KORMathVector KORMathDraftRuleSampler::CurvePoint(double iT) const
+{
+  return KORMathVector(_x->Eval(iT), _y->Eval(iT), _z->Eval(iT));
+}
+
+bool KORMathDraftRuleSampler::RuleOnly(double iT, KORMathVector& oRule) const
+{
+  const KORMathVector first(_x->EvalFirstDeriv(iT), _y->EvalFirstDeriv(iT), _z->EvalFirstDeriv(iT));
+  KORMathVector normal;
+  bool singular = false;
+  return _rule.Eval(first, nullptr, normal, oRule, nullptr, singular, KOREpsg) == KORMathDraftRule::Found;
+}
+
+bool KORMathDraftRuleSampler::RuleAt(double iT, const KORMathVector iC[3], KORMathVector& oRule,
+                                     KORMathVector* oDeriv) const
+{
+  KORMathVector normal;
+  bool singular = false;
+  if (_rule.Eval(iC[1], &iC[2], normal, oRule, oDeriv, singular, KOREpsg) != KORMathDraftRule::Found)
+    return false;
+  if (!oDeriv || !singular)
+    return true;
+  // At the draft angle the analytic derivative divides by zero: a one-sided difference.
+  const double h = iT + 2.0 * kDraftRuleSamplerStep > GetSamplingDomain().GetHigh() ? -kDraftRuleSamplerStep
+                                                                                      : kDraftRuleSamplerStep;
+  KORMathVector near;
+  KORMathVector far;
+  if (!RuleOnly(iT + h, near) || !RuleOnly(iT + 2.0 * h, far))
+    return false;
+  *oDeriv = KORMathDraftRule::Difference(oRule, near, far, h);
+  return true;
+}
+
+void KORMathDraftRuleSampler::Output(const KORMathVector& iC, const KORMathVector& iV, double* oValues) const
+{
+  const KORMathVector first = iC + _rail1 * iV;
+  const KORMathVector second = iC + _rail2 * iV;
+  first.GetCoord(oValues[0], oValues[1], oValues[2]);
+  second.GetCoord(oValues[3], oValues[4], oValues[5]);
+}
+
+void KORMathDraftRuleSampler::Eval(const double& iT, double* oValue) const
+{
+  KORMathVector rule;
+  if (!RuleOnly(iT, rule))
+    Raise(ValueFailed);
+  Output(CurvePoint(iT), rule, oValue);
+}
+
+void KORMathDraftRuleSampler::Eval(const double& iT, double* oValue, double* oFirst) const
+{
+  KORMathVector c[3];
+  Curve(iT, c);
+  KORMathVector rule;
+  KORMathVector deriv;
+  if (!RuleAt(iT, c, rule, &deriv))
+    Raise(ValueAndFirstFailed);
+  Output(c[0], rule, oValue);
+  Output(c[1], deriv, oFirst);
+}
+
+void KORMathDraftRuleSampler::EvalFirstDeriv(const double& iT, double* oFirst) const
+{
+  KORMathVector c[3];
+  Curve(iT, c);
+  KORMathVector rule;
+  KORMathVector deriv;
+  if (!RuleAt(iT, c, rule, &deriv))
+    Raise(FirstDerivFailed);
+  Output(c[1], deriv, oFirst);
+}
+
+void KORMathDraftRuleSampler::EvalSecondDeriv(const double& iT, double* oSecond) const
+{
+  const double h = kDraftRuleSamplerStep;
+  // V' at t + iK h: false where there is no rule.
+  const auto derivAt = [this, iT, h](double iK, KORMathVector& oDeriv) {
+    KORMathVector c[3];
+    Curve(iT + iK * h, c);
+    KORMathVector rule;
+    return RuleAt(iT + iK * h, c, rule, &oDeriv);
+  };
+  KORMathVector before;
+  KORMathVector after;
+  const bool hasBefore = derivAt(-1.0, before);
+  const bool hasAfter = derivAt(1.0, after);
+  KORMathVector second;
+  if (hasBefore && hasAfter)
+    second = (after - before) * (0.5 / h);
+  else if (hasBefore)
+  {
+    KORMathVector here;
+    KORMathVector far;
+    if (!derivAt(0.0, here) || !derivAt(-2.0, far))
+      Raise(SecondBackwardFailed);
+    second = (3.0 * here - 4.0 * before + far) * (0.5 / h);
+  }
+  else if (hasAfter)
+  {
+    KORMathVector here;
+    KORMathVector far;
+    if (!derivAt(0.0, here) || !derivAt(2.0, far))
+      Raise(SecondForwardFailed);
+    second = (-3.0 * here + 4.0 * after - far) * (0.5 / h);
+  }
+  else
+    Raise(SecondNeitherFailed);
+  KORMathVector c[3];
+  Curve(iT, c);
+  Output(c[2], second, oSecond);
+}

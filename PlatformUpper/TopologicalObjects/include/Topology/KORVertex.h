@@ -1,0 +1,15 @@
+#ifndef KORVertex_h
+#define KORVertex_h
+
+class KOREdgeCurve;
+class KORPointOnEdgeCurve;
+
+// A vertex of a topological body: its point on an edge curve.
+class KORVertex
+{
+public:
+  virtual ~KORVertex() = default;
+  virtual KORPointOnEdgeCurve* GetPointOnEdgeCurve(const KOREdgeCurve* iEdgeCurve) const = 0;
+};
+
+#endif
