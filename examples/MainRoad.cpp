@@ -6,7 +6,8 @@
 // the operators, a NURBS surface with a point's foot on it, the NURBS curve projected onto it and
 // intersected with it and with a plane, the NURBS surface cut by a plane and two crossing cylinders
 // intersected (edge curves kept, so they are saved with the container), a square of p-lines on a plane with a point inside and one
-// outside it, its orientation and a corner circle between two of its sides, the container saved to a
+// outside it, its orientation and a corner circle between two of its sides, a circle revolved into a
+// torus by a circular extrusion definition, the container saved to a
 // file, read back, compared with the original and dumped.
 // Errors are raised and caught the way every caller sees them.
 
@@ -33,6 +34,7 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORCylinder.h"
+#include "KORExtrudeDefCircular.h"
 #include "KORSurLimits.h"
 #include "KORTorus.h"
 #include "KORVariableFilletTool.h"
@@ -621,6 +623,24 @@ void ShowDraft(KORGeoFactory* iFactory, KORCircle* iCircle)
             << 3.0 / std::tan(degrees * KORDegreeToRadian) << ")\n";
 }
 
+void ShowTorusOfRevolution(KORGeoFactory* iFactory)
+{
+  // A circle of radius 1 about (3, 0, 0) in the plane y = 0, turned a full turn about the z axis.
+  const KORMathAxis world(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
+                          KORMathVector(0., 0., 1.));
+  KORExtrudeDefCircular revolution(iFactory, world);
+  KORCircle* profile = iFactory->CreateCircle(
+    1., KORMathPlane(KORMathPoint(3., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)), 0., 2. * M_PI);
+  KORCircle* turn = iFactory->CreateCircle(1., KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.),
+                                                            KORMathVector(0., 1., 0.)),
+                                           0., 2. * M_PI);
+  KORExtrudeParametrization parametrization;
+  KORSurface* swept = revolution.Multiply(profile, turn, parametrization);
+  if (const auto* torus = dynamic_cast<const KORTorus*>(swept))
+    std::cout << "Circle revolved about the z axis: a torus of major radius " << torus->GetMajorRadius()
+              << " and minor radius " << torus->GetMinorRadius() << "\n";
+}
+
 void ShowError(KORGeoFactory* iFactory)
 {
   try
@@ -693,6 +713,7 @@ int main()
                               return std::fabs(std::hypot(iPoint.GetY(), iPoint.GetZ()) - 0.6);
                             });
     ShowSquareLoop(factory);
+    ShowTorusOfRevolution(factory);
     ShowError(factory);
     ShowRoundTrip(factory);
     ShowExtension(factory, quarter);

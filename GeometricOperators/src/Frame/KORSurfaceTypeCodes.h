@@ -4,6 +4,7 @@
 // Geometric type identifiers of the surfaces whose kind the operators test with IsATypeOf.
 namespace KORSurfaceTypeCode
 {
+inline constexpr unsigned int Surface = 0x06000002u;
 inline constexpr unsigned int Plane = 0x06090004u;
 inline constexpr unsigned int Cylinder = 0x06051005u;
 inline constexpr unsigned int Cone = 0x06053005u;

@@ -1,0 +1,8 @@
+#ifndef KORListPtrKORExtruded_h
+#define KORListPtrKORExtruded_h
+
+#include "KORListOfPtr.h"
+
+KORDeclareListPtr(KORExtruded);
+
+#endif

@@ -1,0 +1,8 @@
+#ifndef KORListPtrKORExtrudedInstance_h
+#define KORListPtrKORExtrudedInstance_h
+
+#include "KORListOfPtr.h"
+
+KORDeclareListPtr(KORExtrudedInstance);
+
+#endif
