@@ -276,7 +276,8 @@ void KORCldMultiCellTOV::DuplicateSubCells(const KORCldCell* iOther)
   const auto* other = static_cast<const KORCldMultiCellTOV*>(GetImpl(iOther));
   const bool common = other->GetSetOfPoints() == GetSetOfPoints();
   KORGeoFactory* factory = GetFactory();
-  for (int i = 1; i <= other->_entries.Size(); ++i)
+  const int count = other->_entries.Size();
+  for (int i = 1; i <= count; ++i)
   {
     KORCldCellEntry entry = other->_entries.Place(i);
     if (entry.cell && !common)

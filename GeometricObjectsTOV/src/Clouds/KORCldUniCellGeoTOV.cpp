@@ -149,7 +149,8 @@ void KORCldUniCellGeoTOV::DuplicatePositions(const KORCldUniCellGeoTOV& iOther)
   KORCldSetOfPointsTOV* otherSet = iOther.SetImpl();
   KORCldSetOfPointsTOV* set = SetImpl();
   const bool common = otherSet == set;
-  for (int num = 1; num <= iOther._indexes.Size(); ++num)
+  const int count = iOther._indexes.Size();
+  for (int num = 1; num <= count; ++num)
   {
     int index = iOther._indexes.Place(num);
     if (!common && index > 0 && otherSet && set)

@@ -333,8 +333,9 @@ void KORCldUniCellTOV::DuplicateCell(const KORCldCell* iOther)
   if (!iOther || !iOther->IsATypeOf(KORCldServices::UniCellCode))
     KORCldServices::RaiseShouldBeA("iOther", "KORCldUniCell");
   const auto* other = static_cast<const KORCldUniCellTOV*>(GetImpl(iOther));
+  const int count = other->_flags.Size();
   Geometry().DuplicateInside(other->GetGeometry());
-  for (int num = 1; num <= other->_flags.Size(); ++num)
+  for (int num = 1; num <= count; ++num)
     if (_flags.Append(other->_flags.Place(num)) == 0)
       throw std::bad_alloc();
 }
