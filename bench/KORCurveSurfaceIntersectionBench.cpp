@@ -1,15 +1,19 @@
 // Curve/surface intersection: a line against a bicubic B-spline graph of 20 x 20 arcs that it crosses
 // several times, and a cubic NURBS curve of 100 arcs winding across a plane. The operator is made once
-// and run again at each iteration; the counters give the points found and those expected.
+// and run again at each iteration; the counters give the points found and those expected, and the
+// largest gap between the curve's and the surface's points of one solution.
 
 #include "CurveIntersections/KORGraphSurface.h"
 #include "KORBenchSupport.h"
 #include "KORCreateIntersection.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORCrvParam.h"
+#include "KORCurvePointAt.h"
 #include "KORIntersectionCrvSur.h"
 #include "KORLine.h"
 #include "KORMathPlane.h"
 #include "KORPlane.h"
+#include "KORSurParam.h"
 #include "KORTOVEntryPoints.h"
 
 #include <benchmark/benchmark.h>
@@ -38,8 +42,19 @@ void RunIntersection(benchmark::State& ioState, KORGeoFactory* iFactory, KORCurv
     intersection->Run();
     benchmark::DoNotOptimize(intersection->GetNumberOfPoints());
   }
+  double deviation = 0.0;
+  intersection->BeginningPoint();
+  while (intersection->NextPoint())
+  {
+    KORCrvParam onCurve;
+    KORSurParam onSurface;
+    intersection->GetCurveParam(onCurve);
+    intersection->GetSurfaceParam(onSurface);
+    deviation = std::fmax(deviation, KORPointAt(iCurve, onCurve).DistanceTo(KORSurfacePointAt(*iSurface, onSurface)));
+  }
   ioState.counters["points"] = static_cast<double>(intersection->GetNumberOfPoints());
   ioState.counters["expected"] = static_cast<double>(iExpected);
+  ioState.counters["deviation"] = deviation;
   Remove(intersection);
 }
 

@@ -1,6 +1,7 @@
 // The main road of the kernel: a container made through the entry points (which load the topology
-// library by name), a line, a circle and a NURBS curve created by its factory and evaluated, a
-// constant-radius fillet between two planes, the length and curvature of the NURBS curve measured by
+// library by name), a line, a circle and a NURBS curve created by its factory and evaluated,
+// constant-radius fillets computed between two planes and between a plane and a cylinder standing on
+// it, the length and curvature of the NURBS curve measured by
 // the operators, a NURBS surface with a point's foot on it, the NURBS curve projected onto it and
 // intersected with it and with a plane, the NURBS surface cut by a plane and two crossing cylinders
 // intersected (edge curves kept, so they are saved with the container), a square of p-lines on a plane with a point inside and one
@@ -10,8 +11,14 @@
 
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
+#include "KORConnect.h"
+#include "KORConnectPiece.h"
+#include "KORConstantFilletTool.h"
 #include "KORCornerPCrvPCrv.h"
+#include "KORCreateConnect.h"
 #include "KORCreateParameterPlaneOperators.h"
+#include "KORCreateDistance.h"
+#include "KORCreateFitting.h"
 #include "KORCreateIntersection.h"
 #include "KORCreateProjection.h"
 #include "KORCrvEvalCommand.h"
@@ -19,7 +26,11 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORCylinder.h"
+#include "KORSurLimits.h"
+#include "KORTorus.h"
 #include "KORExtrapolNurbsCurve.h"
+#include "KORFitting.h"
+#include "KORFrFNurbsMultiForm.h"
 #include "KORFilletSurface.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
@@ -36,6 +47,7 @@
 #include "KORMathPoint.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathVector.h"
 #include "KORNurbsCurve.h"
 #include "KORNurbsSurface.h"
@@ -45,6 +57,7 @@
 #include "KORPCircle.h"
 #include "KORParamData.h"
 #include "KORParameterizationOption.h"
+#include "KORMathDirection.h"
 #include "KORPlane.h"
 #include "KORPointOnSurface.h"
 #include "KORPositionPtLoop.h"
@@ -60,6 +73,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <string>
 
@@ -116,42 +130,86 @@ KORNurbsCurve* MakeNurbsCurve(KORGeoFactory* iFactory)
   return iFactory->CreateNurbsCurve(knots, 1L, poles, weights, KORParameterizationOption(0));
 }
 
-// A ball of radius iRadius rolling along y in the corner of the floor z = 0 and the wall x = 0: its
-// sections (contact on the floor, contact on the wall, centre, sector angle) in closed form. The factory
-// recognises the constant-radius fillet as a cylinder.
-KORFilletSurface* MakeCornerFillet(KORGeoFactory* iFactory, double iRadius)
+// The surface of the first piece of a constant fillet of radius iRadius between two surfaces, on the
+// sides their orientations give, or null when there is none. The factory recognises the fillet's shape.
+KORFilletSurface* MakeFillet(KORGeoFactory* iFactory, KORSurface* iFirst, long iFirstSide, KORSurface* iSecond,
+                             long iSecondSide, double iRadius)
 {
-  KORPlane* floor = iFactory->CreatePlane(KORMathPoint(0., 0., 0.), KORMathPoint(1., 0., 0.), KORMathPoint(0., 1., 0.));
-  KORPlane* wall = iFactory->CreatePlane(KORMathPoint(0., 0., 0.), KORMathPoint(0., 1., 0.), KORMathPoint(0., 0., 1.));
-  KORMathSetOfPointsND parameters(1);
-  KORMathSetOfPointsND sections(10);
-  KORMathSetOfPointsND firstDerivatives(10);
-  KORMathSetOfPointsND secondDerivatives(10);
-  const double alongY[10] = {0., 1., 0., 0., 1., 0., 0., 1., 0., 0.};
-  const double none[10] = {};
-  for (double y : {0., 2.5, 5., 7.5, 10.})
+  const KORConstantFilletTool tool(iRadius);
+  KORConnect* connect = CreateConnect(iFactory, iFirst, iFirstSide, iSecond, iSecondSide, &tool, BASIC);
+  KORSurface* surface = nullptr;
+  connect->BeginningPiece();
+  if (connect->NextPiece())
   {
-    const double section[10] = {iRadius, y, 0., 0., y, iRadius, iRadius, y, iRadius, KORPIBY2};
-    parameters.AddPoint(&y);
-    sections.AddPoint(section);
-    firstDerivatives.AddPoint(alongY);
-    secondDerivatives.AddPoint(none);
+    KORConnectPiece* piece = connect->GetPiece();
+    KORGeometry* support = nullptr;
+    long orientation = 0;
+    piece->GetSupportCurve(0, support, orientation);
+    KORCrvParam start;
+    KORCrvParam end;
+    if (const auto* curve = dynamic_cast<const KORCurve*>(support))
+    {
+      curve->GetStartLimit(start);
+      curve->GetEndLimit(end);
+    }
+    KORGeometry* borders[4] = {};
+    KORCrvLimits limits[4];
+    long status = 0;
+    piece->CreateSurface(surface, status, start, end, 0, 3, borders, limits);
   }
-  long orientation = 0;
-  return iFactory->CreateFilletSurface(&parameters, &sections, &firstDerivatives, &secondDerivatives, 0, 3, 6, 9, 1,
-                                       iRadius, floor, wall, 1, -1, nullptr, nullptr, orientation);
+  Remove(connect);
+  return dynamic_cast<KORFilletSurface*>(surface);
 }
 
-void ShowFillet(const KORFilletSurface* iFillet)
+// A plane limited to [-10, 10] x [-10, 10] about the origin.
+KORPlane* MakeLimitedPlane(KORGeoFactory* iFactory, const KORMathVector& iNormal)
 {
+  KORPlane* plane = iFactory->CreatePlane(KORMathPlane(KORMathPoint(0., 0., 0.), iNormal));
+  KORSurLimits limits;
+  limits.SetExtremities(-10., -10., 10., 10., nullptr);
+  plane->SetLimits(limits);
+  return plane;
+}
+
+// A ball rolling along y in the corner of the floor z = 0 and the wall x = 0.
+KORFilletSurface* MakeCornerFillet(KORGeoFactory* iFactory, double iRadius)
+{
+  return MakeFillet(iFactory, MakeLimitedPlane(iFactory, KORMathVector(0., 0., 1.)), 1,
+                    MakeLimitedPlane(iFactory, KORMathVector(1., 0., 0.)), 1, iRadius);
+}
+
+// A ball rolling round a cylinder of radius 2 standing on the floor z = 0, outside it.
+KORFilletSurface* MakeStandingFillet(KORGeoFactory* iFactory, double iRadius)
+{
+  KORCylinder* cylinder = iFactory->CreateCylinder(KORMathAxis(), 2., -5., 5., 0., KOR2PI);
+  KORSurParam start;
+  cylinder->GetStartLimit(start);
+  KORMathPoint at;
+  cylinder->EvalPoint(start, at);
+  KORMathDirection normal;
+  cylinder->EvalNormal(start, normal);
+  const long outside = KORMathVector(normal) * KORMathVector(at.GetX(), at.GetY(), 0.) > 0. ? 1 : -1;
+  return MakeFillet(iFactory, MakeLimitedPlane(iFactory, KORMathVector(0., 0., 1.)), 1, cylinder, outside, iRadius);
+}
+
+void ShowFillet(const char* iName, const KORFilletSurface* iFillet)
+{
+  if (!iFillet)
+  {
+    std::printf("Fillet %s: none\n", iName);
+    return;
+  }
   const KORSurface* representation = iFillet->GetGeometricRep();
   const auto* cylinder = dynamic_cast<const KORCylinder*>(representation);
+  const auto* torus = dynamic_cast<const KORTorus*>(representation);
   double radius = 0.0;
   iFillet->GetConstantFilletData(radius);
-  std::printf("Fillet between two planes, tag %lu: constant radius %g, represented by %s\n",
-              iFillet->GetPersistentTag(), radius, cylinder ? "a cylinder" : "a free-form surface");
+  std::printf("Fillet %s, tag %lu: constant radius %g, represented by %s\n", iName, iFillet->GetPersistentTag(),
+              radius, cylinder ? "a cylinder" : torus ? "a torus" : "a free-form surface");
   if (cylinder)
     std::printf("  cylinder radius %g\n", cylinder->GetRadius());
+  if (torus)
+    std::printf("  torus radii %g and %g\n", torus->GetMajorRadius(), torus->GetMinorRadius());
 }
 
 // The operators at work: the arc length of a curve and its curvature at the middle parameter.
@@ -168,6 +226,48 @@ void ShowCurveMeasures(const char* iName, const KORCurve* iCurve)
   KORLocalAnalysis1D analysis(iCurve, middle);
   std::printf("%s: length %.9f, curvature at t = %g: %.9f\n", iName, length.GetLength(), middle.GetParam(),
               analysis.GetCurvature());
+}
+
+// The fitting kernel at work: 200 points of a curve fitted within 1e-6 by one quintic B-spline, made
+// into a NURBS curve of the factory; the points' largest distance to it measured by the point/curve
+// distance operator.
+void ShowFitting(KORGeoFactory* iFactory, const KORCurve* iCurve)
+{
+  KORCrvLimits limits;
+  iCurve->GetLimits(limits);
+  double low = 0.0;
+  double high = 0.0;
+  limits.GetExtremities(low, high);
+  const long count = 200;
+  KORMathSetOfPointsNDTwoTangents points(3, count);
+  for (long i = 0; i < count; ++i)
+  {
+    KORCrvParam param;
+    iCurve->CreateParam(low + (high - low) * static_cast<double>(i) / (count - 1), param);
+    KORMathPoint point;
+    iCurve->Eval(param, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+    const double coordinates[3] = {point.GetX(), point.GetY(), point.GetZ()};
+    points.AddPoint(coordinates);
+  }
+  const double tolerance = 1e-6;
+  KORFitting* fitting = CreateFitting(&points, tolerance, BASIC);
+  const std::unique_ptr<KORFrFNurbsMultiForm> result(fitting->GetResult());
+  KORNurbsCurve* fitted = result->ConvertToNurbsCurve(iFactory);
+  double largest = 0.0;
+  for (long i = 0; i < count; ++i)
+  {
+    const double* coordinates = points.GetPoint(i);
+    KORDistanceMinPtCrv* distance =
+      CreateDistanceMin(iFactory, KORMathPoint(coordinates[0], coordinates[1], coordinates[2]), fitted, BASIC);
+    largest = std::max(largest, distance->GetDistance());
+    Remove(distance);
+  }
+  std::printf("%ld points of the NURBS curve fitted within %g: %d arc(s), %ld poles of degree %d, "
+              "deviation %.3g, largest distance of a point to the fitted curve %.3g\n",
+              count, tolerance, result->GetKnotVector()->GetNumberOfArcs(), result->GetNumberOfCPsByForm(),
+              result->GetKnotVector()->GetDegree(), fitting->GetMaxDeviation(), largest);
+  Remove(fitting);
+  iFactory->Remove(fitted, KORITOVContainer::KORRemoveObjectOnly);
 }
 
 // A bicubic B-spline sheet of 4 x 4 arcs over [-3, 3] x [-3, 3], waving around z = -0.05.
@@ -449,7 +549,8 @@ int main()
     KORNurbsCurve* quarter = MakeNurbsCurve(factory);
     ShowCurve("NURBS curve", quarter);
     ShowCurveMeasures("NURBS quarter circle of radius 2", quarter);
-    ShowFillet(MakeCornerFillet(factory, 1.5));
+    ShowFillet("between two planes", MakeCornerFillet(factory, 1.5));
+    ShowFillet("between a plane and a cylinder", MakeStandingFillet(factory, 0.5));
     KORNurbsSurface* sheet = MakeNurbsSurface(factory);
     ShowFeet(factory, sheet, KORMathPoint(0.4, 0.2, 2.0));
     ShowProjectedCurve(factory, quarter, sheet);
@@ -469,6 +570,7 @@ int main()
     ShowError(factory);
     ShowRoundTrip(factory);
     ShowExtension(factory, quarter);
+    ShowFitting(factory, quarter);
   }
   catch (const KORError& error)
   {

@@ -68,7 +68,12 @@ protected:
   // followed by room for the steps of its two sides, filled from the raised rows; with iSteps, the
   // steps of the low and high sides by which the poles leave.
   KORNurbsPoleRows FillArrayOfNurbs(int iDirection, const KORNurbsPoleRows& iStrands, const KORKnotVector* iAcross,
-                                    const double* const iSteps[2]) const;
+                                    const double* const iSteps[2]);
+  // Rational: the quintic lengths of both sides of a direction shortened until the first poles of
+  // every pole strand (iCount rows of iWidth values on iKnots, poles in the first iPoleWidth) keep
+  // positive weights; the straight strips keep their lengths.
+  void ShortenQuinticsForWeights(int iDirection, const KORKnotVector& iKnots, const double* iRows, long iCount,
+                                 long iWidth, long iPoleWidth);
   // The steps of the low and high sides of a row of poles of direction iDirection on iKnots (its first
   // iPoleWidth values), written after them.
   void StepsAcross(int iDirection, const KORKnotVector& iKnots, double* ioRow, long iPoleWidth) const;

@@ -8,6 +8,7 @@
 #include "KORSkillValue.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@ class KORMathVector2D;
 class KORPCurve;
 class KORPointOnCurve;
 class KORPointOnEdgeCurve;
+class KORSystemPCrvPCrv;
 
 // How the tangents T1, T2 of p-curve 1 and p-curve 2 meet at a point, seen from p-curve 1:
 // 1 transversal with T1 x T2 > 0, 2 transversal with T1 x T2 < 0, 3 tangent in the same direction,
@@ -252,6 +254,9 @@ protected:
   std::vector<double> _arcBoxes[2];
   std::vector<unsigned char> _candidates;
   long _columns = 0;
+  // The system of the arc pairs and its roots, kept from pair to pair and from run to run.
+  std::unique_ptr<KORSystemPCrvPCrv> _arcSystem;
+  KORMathSetOfPointsND _arcRoots{2};
   double _squaredSpeed[4] = {1.0, 1.0, 1.0, 1.0};
   KORMathSetOfPointsND _specialPoints{2};
   const KORPointOnEdgeCurve* _noTangentialPoint[2] = {nullptr, nullptr};

@@ -184,6 +184,10 @@ private:
   // (u, v, t) of iEnd moved to the other side of the seam it lies on; false when it lies on none, or at
   // the domain's ends in t.
   bool SeamTwin(const double* iEnd, double* oTwin) const;
+  // (u, v, t) of iPoint moved to the other side of the seam it lies on; false when it lies on none.
+  bool OtherSideOfSeam(const double* iPoint, double* oTwin) const;
+  // Whether the start lies on a seam and its twin inside (not at an end of) a recorded track.
+  bool TwinInsideRecordedTrack(const MarchingState& iState) const;
   // Marches both ways from the start record; false when no curve leaves it.
   bool MarchOnce(Track& oTrack, bool iClosedCurve);
   void OnFailedStart(double iDistance, const MarchingState& iState);
@@ -198,8 +202,25 @@ private:
   void CurveAndIsoAngles(const double* iTriple, double& oAngleU, double& oAngleV) const;
   // Whether the start lies on the last track (when checked) or on a recorded one, in (u, v, t).
   bool OnKnownTrack(const MarchingState& iState) const;
-  bool OnTrack(const Track& iTrack, double iDu, double iDv) const;
+  // Whether iPoint (u, v, t) lies on the track, in (u, v) and in t.
+  bool OnTrack(const Track& iTrack, double iDu, double iDv, const double* iPoint) const;
   void WidenCovered(const Track& iTrack);
+
+  // Poles. Along a border of the limits that collapses to one point, the normal projection's equation
+  // across the border vanishes whatever the curve point: the system also holds on a false branch lying
+  // in the pole, and has no tangent where the pole is a foot.
+  // Whether (u, v, t) lies on such a border: its axis and side (0 low, 1 high).
+  bool OnPole(const double* iTriple, long& oAxis, long& oSide) const;
+  // Whether a direction into the surface from the pole on the border (iAxis, iSide) nears the curve
+  // point of iT by more than the resolution: the pole is then no foot.
+  bool NearerIntoSurface(double iT, long iAxis, long iSide) const;
+  // Whether (u, v, t) lies on a pole that is not the curve point's foot (normal projection only).
+  bool IsFalsePoleFoot(const double* iTriple) const;
+  // Ends a march (its start excepted) before its first false foot at a pole.
+  void CutAtFalsePoleFeet(Track& ioTrack) const;
+  // A start without a tangent: the pole over the stretch of the curve that it is the foot of is one
+  // point solution; otherwise the start is only cut out of the domain, whose other parts get starts.
+  void OnSingularStart();
   bool BoxesMeetAlongDirection() const;
 
   // The largest squared distance between the curve and the surface over a track.

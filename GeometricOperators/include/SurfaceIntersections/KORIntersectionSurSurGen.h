@@ -12,7 +12,9 @@
 #include "KORSurSurResultLoop.h"
 #include "KORSurSurResultPoint.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class KORCrvLimits;
@@ -25,6 +27,7 @@ class KORMathPoint;
 class KORMathSetOfPointsND;
 class KORMathSetOfPointsNDTwoTangents;
 class KORMathSetOfPointsNDWithVectors;
+class KORMathVector;
 class KOROperatorMaker;
 struct KORSurSurBorderTrack;
 struct KORSurSurMarchingSupport;
@@ -208,6 +211,8 @@ protected:
   bool IsAtPole(long iSurfaceIndex, const double* iX) const;
   // Points 2r away from a sphere's pole, on each branch through it, with their tangents.
   void MarchAwayFromPole(long iPole, const double* iX);
+  // A track marched from a point beside a pole begins at that pole, not 2r short of it.
+  void StartAtPole(const KORSurSurResultPoint& iStart, KORMathSetOfPointsNDWithVectors& ioTrack) const;
   // Newton onto the intersection on the hyperplane through ioX across iTangent: true when it converged.
   bool OntoIntersectionAcross(const double* iTangent, double* ioX);
   // The domain of the marching with the other surface's parameters let out to its maximal limits for
@@ -223,13 +228,26 @@ protected:
   // Of two equal curves the later goes, a curve lying inside another goes, and a marched curve running
   // onto another is cut where it meets it (in starting-points mode 0 only).
   void CleanCurveSolutions();
+  // Of two curves that are one intersection seen from both sides of the seam of one operand (the
+  // same points on the other, a period apart on it), one goes: the later, unless only it faces the
+  // way the other operand's domain does across a border of it.
+  void CleanSeamTwins();
+  // The periods (u1, v1, u2, v2) of the operands' parameters that their working domains span whole, 0
+  // for the others.
+  void SeamPeriods(double oPeriods[4]) const;
+  // The way into the working domain of an operand at x, in space: the partial derivative along each
+  // parameter lying on a bound (within r), signed inward; null when x lies on no bound.
+  KORMathVector InwardAcrossBorder(long iIndex, const double* iX) const;
   // Points equal to an earlier one or lying on a curve go (are only marked in starting-points mode 2).
   void CleanPointSolutions();
   // Marched curves joining two others, or retracing a border confusion or a segment, go.
   void CleanParasiticCurves();
-  // Curves, points and faces lying on or inside a confused face go.
+  // Curves, points and faces lying on or inside a confused face go (on its curves across the seams too).
   void CleanCurveInSurface();
   void CleanPointInSurface();
+  // Whether the point is an end of a curve of the face: the same place on both surfaces, even where its
+  // parameters differ from the end's (at a pole).
+  bool IsFaceCorner(const KORSurSurResultLoop& iLoop, const double* iPoint, const KORMathPoint& iPlace);
   void CleanSurfaceInSurface();
   // Whether the closed chain bounds a region where the surfaces coincide; if so it becomes a face.
   bool ComputeConfusedFace(KORSurSurResultCurve** iChain, long iCount);
@@ -286,6 +304,8 @@ protected:
   FrontierEntry _frontiers[kFrontierCapacity];
   // Grows with the corner images found: a corner may lie on the other surface more than once.
   std::vector<CornerEntry> _corners;
+  // The points made beside a sphere's pole, each with the pole where a curve marched from it begins.
+  std::vector<std::pair<const KORSurSurResultPoint*, std::array<double, 4>>> _polesBeside;
   KORSurSurResultList<KORSurSurResultPoint> _points{"NextPoint"};
   KORSurSurResultList<KORSurSurResultCurve> _curves{"NextCurve"};
   KORSurSurResultList<KORSurSurResultLoop> _loops{"NextSurface"};

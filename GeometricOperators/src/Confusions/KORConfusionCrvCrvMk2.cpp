@@ -9,6 +9,7 @@
 #include "KORCrvLimits.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
+#include "KORMathBox.h"
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
 #include "KORMathSetOfPointsND.h"
@@ -22,6 +23,8 @@
 namespace
 {
 constexpr long kSampleCount = 10;
+// One sample lies at the middle of arc 1, the very point that the middle check looks for on arc 2.
+static_assert(kSampleCount % 2 == 0, "a sample at the middle of the arcs");
 constexpr long kMarchDivisions = 15;
 constexpr long kMaxCorrections = 10;
 // A march that needs more steps than this has stalled on a vanishing step: it is not a confusion.
@@ -133,6 +136,8 @@ bool KORConfusionCrvCrvMk2::ComputeConfusion()
 {
   if (IsStraight(_curve1) && IsStraight(_curve2))
     return ConfuseStraightArcs();
+  if (_midPointCheck && IsMiddleOffArc2())
+    return false;
   bool confused = ConfuseBySamples();
   if (!confused)
   {
@@ -218,6 +223,29 @@ bool KORConfusionCrvCrvMk2::ConfuseBySamples()
     _mapping->Reset();
     AddPair(_start1.GetParam(), _start2.GetParam());
     AddPair(_end1.GetParam(), _end2.GetParam());
+  }
+  return true;
+}
+
+bool KORConfusionCrvCrvMk2::IsMiddleOffArc2() const
+{
+  if (_curve2->HasMathCurve())
+    return false;
+  const KORMathPoint middle = KORPointAt(_curve1, KORCrvParam(0.5, _start1, _end1));
+  if (!std::isfinite(_tolerance) || !std::isfinite(middle.GetX()) || !std::isfinite(middle.GetY()) ||
+      !std::isfinite(middle.GetZ()))
+    return false;
+  const double squaredTolerance = _tolerance * _tolerance;
+  if (middle.SquareDistanceTo(KORPointAt(_curve2, KORCrvParam(0.5, _start2, _end2))) < squaredTolerance)
+    return false;
+  // The inclusion of the middle check searches only the arcs whose boxes hold the point.
+  const KORCrvLimits limits(_start2, _end2, KORVerifyOrder);
+  KORMathBox box;
+  for (long arc = limits.GetLowArcNumber(); arc <= limits.GetHighArcNumber(); ++arc)
+  {
+    _curve2->GetInternalMaxBoundingBox(arc, box);
+    if (box.IsContaining(middle, _tolerance))
+      return false;
   }
   return true;
 }

@@ -67,6 +67,10 @@ private:
   bool ConfuseStraightArcs();
   bool ConfuseBySamples();
   bool MidPointLiesOnArc2() const;
+  // True when both the samples and the middle check must fail: the middle of arc 1 is apart from
+  // arc 2's middle sample, and off every arc box of arc 2 by more than the tolerance. False when not
+  // proved (arc 2 with a closed form, a point that is not finite).
+  bool IsMiddleOffArc2() const;
   void RejectDegenerateArcs();
   void ThinMapping() const;
   void AddPair(double iT1, double iT2) const;

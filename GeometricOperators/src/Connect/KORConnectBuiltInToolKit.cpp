@@ -1,6 +1,7 @@
 #include "KORConnectToolKit.h"
 
 #include "Connect/Chamfer/KORChamferMakers.h"
+#include "Connect/ConstantFillet/KORConstantFilletMakers.h"
 #include "KORConnectTool.h"
 
 #include <iterator>
@@ -11,6 +12,11 @@
 namespace
 {
 constexpr KORConnectToolMakers kBuiltInTools[] = {
+  {.type = KORConnectToolType::ConstantFillet, .surSurComputer = &KORMakeConstantFilletComputer,
+   .surSurPiece = &KORMakeConstantFilletPiece, .ptSurComputer = &KORMakeConstantFilletPtSurComputer,
+   .ptSurPiece = &KORMakeConstantFilletPtSurPiece, .crvCrvComputer = &KORMakeConstantFilletCrvCrvComputer,
+   .crvCrvPiece = &KORMakeConstantFilletCrvCrvPiece, .surSurEquation = &KORMakeConstantFilletEquation,
+   .pcurveFinder = &KORMakeConstantFilletFinder},
   {.type = KORConnectToolType::ChamferDistances, .surSurComputer = &KORMakeChamferComputer,
    .surSurPiece = &KORMakeChamferPiece, .surSurEquation = &KORMakeChamferEquation,
    .pcurveFinder = &KORMakeChamferFinder},

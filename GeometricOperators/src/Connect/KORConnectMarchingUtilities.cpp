@@ -6,6 +6,7 @@
 #include "KORMathSetOfLongs.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathVector.h"
+#include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
 
@@ -104,6 +105,19 @@ void KORExtendIntervalToPoint(KORMathIntervalND& ioBox, const double* iPoint)
     else if (iPoint[i] > ioBox.GetMax(i))
       ioBox.SetMax(i, iPoint[i]);
   }
+}
+
+void KORSetIntervalFromLimits(const KORSurLimits& iLimits, long iFirst, KORMathIntervalND& ioBox)
+{
+  double uMin = 0.0;
+  double vMin = 0.0;
+  double uMax = 0.0;
+  double vMax = 0.0;
+  iLimits.GetExtremities(uMin, vMin, uMax, vMax);
+  ioBox.SetMin(iFirst, uMin);
+  ioBox.SetMax(iFirst, uMax);
+  ioBox.SetMin(iFirst + 1, vMin);
+  ioBox.SetMax(iFirst + 1, vMax);
 }
 
 long KORTwistAtSample(const double* iSample, const double* iDerivative, long iA, long iB, long iC, long iAngle,

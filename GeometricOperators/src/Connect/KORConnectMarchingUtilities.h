@@ -2,6 +2,7 @@
 #define KORConnectMarchingUtilities_h
 
 class KORMathIntervalND;
+class KORSurLimits;
 class KORMathSetOfLongs;
 class KORMathSetOfPointsND;
 class KORSurface;
@@ -14,6 +15,9 @@ class KORSurface;
 
 // Widens the box so that it holds the point.
 void KORExtendIntervalToPoint(KORMathIntervalND& ioBox, const double* iPoint);
+
+// Axes iFirst and iFirst + 1 of the box := the (u, v) ranges of the limits.
+void KORSetIntervalFromLimits(const KORSurLimits& iLimits, long iFirst, KORMathIntervalND& ioBox);
 
 // Whether the section twists at one sample: 0 not (or no answer: a section shorter than iMinChord
 // or flat), 5 the two contacts move opposite ways or against the track's reference sense, 3 the

@@ -1,7 +1,9 @@
 #ifndef KORConnectPieceBuild_h
 #define KORConnectPieceBuild_h
 
+#include "Frame/KORCurveTypeCodes.h"
 #include "KORConnectToolKit.h"
+#include "KORCurve.h"
 
 class KORMathSetOfPointsNDWithVectors;
 
@@ -26,6 +28,16 @@ inline KORConnectPieceMk2* KORBuildConnectPiece(KORConnectPieceMaker iMaker, KOR
   args.startPoint = iStartPoint;
   args.imposedPoint = iImposedPoint;
   return iMaker(args);
+}
+
+// The limits of each border of a piece's surface that is a curve.
+inline void KORBorderLimits(KORGeometry* const iBorders[4], KORCrvLimits oLimits[4])
+{
+  for (int i = 0; i < 4; ++i)
+  {
+    if (iBorders[i] && iBorders[i]->IsATypeOf(KORCurveTypeCode::Curve))
+      static_cast<const KORCurve*>(iBorders[i])->GetLimits(oLimits[i]);
+  }
 }
 
 #endif

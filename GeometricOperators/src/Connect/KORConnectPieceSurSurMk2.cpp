@@ -6,6 +6,7 @@
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORConnectComputer.h"
 #include "KORConnectDebug.h"
+#include "KORConnectPieceBuild.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
 #include "KORMathConstants.h"
@@ -57,11 +58,7 @@ long KORConnectPieceSurSurMk2::CreateSurface(KORSurface*& oSurface, long& oStatu
                                              KORGeometry* oBorders[4], KORCrvLimits oLimits[4])
 {
   const long answer = CreateSurface(oSurface, oStatus, iStart, iEnd, iSupport, iFlags, oBorders);
-  for (int i = 0; i < 4; ++i)
-  {
-    if (oBorders[i] && oBorders[i]->IsATypeOf(KORCurveTypeCode::Curve))
-      static_cast<const KORCurve*>(oBorders[i])->GetLimits(oLimits[i]);
-  }
+  KORBorderLimits(oBorders, oLimits);
   return answer;
 }
 

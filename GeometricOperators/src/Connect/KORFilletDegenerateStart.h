@@ -3,10 +3,12 @@
 
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORSurLimits.h"
 
 #include <memory>
 #include <vector>
 
+class KORConnectTool;
 class KORGeoFactory;
 class KORMathImplicitSystem;
 class KORSurParam;
@@ -19,14 +21,24 @@ class KORSurface;
 class KORFilletDegenerateStart
 {
 public:
+  // The start of a constant fillet between two surfaces (the tool's radius), the box of its
+  // (u1, v1, u2, v2): each support's limits, its maximal limits when it may be extrapolated.
+  KORFilletDegenerateStart(KORGeoFactory* iFactory, KORSurface* iSurface1, const KORSurLimits& iLimits1,
+                           long iOrientation1, unsigned char iExtrapolation1, KORSurface* iSurface2,
+                           const KORSurLimits& iLimits2, long iOrientation2, unsigned char iExtrapolation2,
+                           KORMathImplicitSystem* iSystem, const KORConnectTool* iTool, const double* iStart);
   KORFilletDegenerateStart(const KORFilletDegenerateStart&) = delete;
   KORFilletDegenerateStart& operator=(const KORFilletDegenerateStart&) = delete;
   virtual ~KORFilletDegenerateStart();
 
   // Copies the dimension's values.
   void SetStartPoint(const double* iPoint);
-  // True when the start was handled: the track and the diagnostic tell how.
-  virtual bool Run() = 0;
+  // True when the start was handled: the track and the diagnostic tell how. Between two surfaces:
+  // 2 (4) the ball slides on support 2 (1) while the other contact stays, 8 (16) it pivots there and
+  // makes no fillet, 32 both supports roll (a three-point track), 1 the handling failed.
+  virtual bool Run();
+  // IsoCurvatureMatch at the constant fillet's radius.
+  long GetDegeneracy(const KORSurface* iSurface, long iOrientation, const KORSurParam& iParam) const;
   // The track built by the last Run, which the caller takes over; null when there is none.
   KORMathSetOfPointsNDWithVectors* GetTrack() { return _track.release(); }
   long GetDiagnostic() const { return _diagnostic; }
@@ -52,6 +64,17 @@ protected:
   long _dimension;
   std::vector<double> _start;
   KORMathIntervalND _box;
+
+private:
+  // One support degenerate along coordinate iMoving of the start; iDiagnostic 2 or 4.
+  bool RunSliding(long iMoving, long iDiagnostic);
+  // Both supports degenerate along coordinates iMoving1 (support 1) and iMoving2 (support 2).
+  bool RunBothRolling(long iMoving1, long iMoving2);
+  bool Fail(long iFailure);
+
+  KORSurface* _surfaces[2] = {};
+  long _orientations[2] = {1, 1};
+  double _radius = 0.0;
 };
 
 #endif

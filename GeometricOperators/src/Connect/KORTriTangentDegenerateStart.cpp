@@ -1,6 +1,8 @@
 #include "Connect/KORConnectEvaluation.h"
 #include "KORTriTangentDegenerateStart.h"
 
+#include "KORConnectMarchingUtilities.h"
+
 #include "KORGeoFactory.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
@@ -35,15 +37,7 @@ KORTriTangentDegenerateStart::KORTriTangentDegenerateStart(KORGeoFactory* iFacto
     KORSurLimits limits = iLimits[k];
     if (iFlags[k])
       iSurfaces[k]->GetMaxLimits(limits);
-    double uMin = 0.0;
-    double vMin = 0.0;
-    double uMax = 0.0;
-    double vMax = 0.0;
-    limits.GetExtremities(uMin, vMin, uMax, vMax);
-    _box.SetMin(2 * k, uMin);
-    _box.SetMax(2 * k, uMax);
-    _box.SetMin(2 * k + 1, vMin);
-    _box.SetMax(2 * k + 1, vMax);
+    KORSetIntervalFromLimits(limits, 2 * k, _box);
   }
   _box.SetMin(6, 0.0);
   _box.SetMax(6, iFactory->GetModelSize());

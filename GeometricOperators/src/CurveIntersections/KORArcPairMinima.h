@@ -4,6 +4,7 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORMathAttrList.h"
+#include "KORMathAttrNames.h"
 #include "KORMathInterval2D.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSquareDistXYs.h"
@@ -34,7 +35,12 @@ void KORMinimizeArcPair(const KORCurve* iCurve1, long iArc1, const KORMathFuncti
   iCurve2->GetEquation(iArc2, arc2Functions[0], arc2Functions[1], arc2Functions[2]);
   const KORSampledSquareDistXYs function(3, iArc1Functions, arc2Functions);
   ioMinima.Reset();
-  function.Minimize(iDomain, ioMinima, &iOptions);
+  // A distance constant over the pair comes back as the domain's low corner whatever its value: it is a
+  // minimum under the limit only when that value is.
+  double limit = 0.0;
+  if (function.Minimize(iDomain, ioMinima, &iOptions) == 2 && iOptions.GetDoubleValue(AttrLimitValue, limit) &&
+      ioMinima.GetNumberOfPoints() > 0 && function.Eval(ioMinima.GetPoint(0)[0], ioMinima.GetPoint(0)[1]) > limit)
+    ioMinima.Reset();
   for (long k = 0; k < ioMinima.GetNumberOfPoints(); ++k)
   {
     const double* xy = ioMinima.GetPoint(k);

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -446,17 +447,15 @@ bool KORIntersectionCrvSurMk2::FindConfusionsFromAdmissiblePoints()
   return !_curves.empty();
 }
 
-bool KORIntersectionCrvSurMk2::LeavesPlaneBetween(double iFrom, double iTo) const
+bool KORIntersectionCrvSurMk2::LeavesPlaneBetween(const KORMathPlane* iPlane, double iFrom, double iTo) const
 {
-  if (_kind != Kind::Plane)
+  if (!iPlane)
     return false;
-  KORMathPlane plane;
-  _planeRep->GetAxis(plane);
   KORVirtualCrvParam middle;
   _curve.CreateParamFromGlobal(0.5 * (iFrom + iTo), middle);
   KORMathPoint point;
   _curve.EvalPoint(middle, point);
-  return std::fabs(plane.Distance(point)) > _tolerance;
+  return std::fabs(iPlane->Distance(point)) > _tolerance;
 }
 
 void KORIntersectionCrvSurMk2::FindConfusionBetweenZeros()
@@ -478,6 +477,11 @@ void KORIntersectionCrvSurMk2::FindConfusionBetweenZeros()
     oX[0] = _curve.GetGlobalParam(iPoint.GetCurveParam());
     iPoint.GetSurParam().GetParams(oX[1], oX[2]);
   };
+  std::optional<KORMathPlane> plane;
+  if (_kind == Kind::Plane)
+    _planeRep->GetAxis(plane.emplace());
+  const KORMathPlane* const surfacePlane = plane ? &*plane : nullptr;
+  EvalResultPoints();
   for (long i = 0; i < count - 1; ++i)
   {
     long reached = i;
@@ -486,8 +490,9 @@ void KORIntersectionCrvSurMk2::FindConfusionBetweenZeros()
       double from[3], to[3];
       unknowns(_points[i], from);
       unknowns(_points[j], to);
-      if (_curve.AreConfused(_points[i].GetCurveParam(), _points[j].GetCurveParam(), _tolerance) ||
-          LeavesPlaneBetween(from[0], to[0]) || !FindConfusionInitExit(from, to))
+      const bool confused = !AreApartOnCurve(i, j) &&
+                            _curve.AreConfused(_points[i].GetCurveParam(), _points[j].GetCurveParam(), _tolerance);
+      if (confused || LeavesPlaneBetween(surfacePlane, from[0], to[0]) || !FindConfusionInitExit(from, to))
         break;
       if (j > i + 1 && _curves.size() > 1)
       {

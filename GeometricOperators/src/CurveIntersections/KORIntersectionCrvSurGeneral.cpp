@@ -16,6 +16,8 @@
 #include "KORMathInterval.h"
 #include "KORMathIntervalND.h"
 #include "KORMathLine.h"
+#include "KORMathCircle.h"
+#include "KORMathTrigonometricRoots.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSystem3x3sImp.h"
@@ -273,7 +275,8 @@ void KORIntersectionCrvSurMk2::CleanSolveImp()
     rootTolerance.SetValue(std::clamp(slope * _tolerance, KOREpsg, std::max(_tolerance, KOREpsg)));
     const std::unique_ptr<KORMathFunctionX> composed(_implicitEquation->CreateCompositionX(coordinates));
     roots.Reset();
-    if (composed->Solve(domain, roots, &options) == 1)
+    // The closed form narrows the search to where its roots can be, or leaves it whole.
+    if (!SolveCircleInClosedForm(*composed, domain, options, roots) && composed->Solve(domain, roots, &options) == 1)
     {
       FindConfusionImp();
       continue;
@@ -291,6 +294,20 @@ void KORIntersectionCrvSurMk2::CleanSolveImp()
       StorePoint({arc, t}, param);
     }
   }
+}
+
+bool KORIntersectionCrvSurMk2::SolveCircleInClosedForm(const KORMathFunctionX& iComposed,
+                                                       const KORMathInterval& iDomain, const KORMathAttrList& iOptions,
+                                                       KORMathSetOfPointsND& ioRoots) const
+{
+  // Along a circle the implicit equations of the quadrics and the torus are trigonometric polynomials of
+  // degree 2 in the circle's angle, searched by the general search (a plane's has a closed form already).
+  if (_kind != Kind::Cylinder && _kind != Kind::Sphere && _kind != Kind::Cone && _kind != Kind::Torus)
+    return false;
+  if (!_curve.IsACircle())
+    return false;
+  const double frequency = static_cast<const KORMathCircle&>(*_curve.GetMathCurve()).GetScale();
+  return KORMathTrigonometricRoots(iComposed, frequency, 2, iDomain, &iOptions, ioRoots);
 }
 
 KORMathInterval KORIntersectionCrvSurMk2::ArcDomain(long iArc, const KORVirtualCrvParam& iLow,

@@ -21,8 +21,11 @@ class KORInclusionPtSurImp;
 class KORPlane;
 class KORSphere;
 class KORTorus;
+class KORMathAttrList;
 class KORMathFunctionRN;
+class KORMathFunctionX;
 class KORMathInterval;
+class KORMathPlane;
 class KORMathSetOfPointsND;
 
 // The curve/surface intersection. A line or a circle against the canonical surfaces is answered in
@@ -133,6 +136,10 @@ private:
                           long iLastV) const;
   void PatchRanges(long& oFirstU, long& oLastU, long& oFirstV, long& oLastV) const;
   void RefineOnSurface(long iArc, double& ioT, KORSurParam& ioParam);
+  // The general search's roots of the implicit equation along a circle arc, searched only about the
+  // crossings the closed form finds; false (nothing searched) where it cannot tell.
+  bool SolveCircleInClosedForm(const KORMathFunctionX& iComposed, const KORMathInterval& iDomain,
+                               const KORMathAttrList& iOptions, KORMathSetOfPointsND& ioRoots) const;
   // The arc's domain between the limit parameters.
   KORMathInterval ArcDomain(long iArc, const KORVirtualCrvParam& iLow, const KORVirtualCrvParam& iHigh) const;
   // The frame of the canonical representation, its directions unit.
@@ -172,7 +179,12 @@ private:
   void FindConfusionBetweenZeros();
   // True on a plane when the curve's point halfway between the two global parameters lies farther than
   // the tolerance from it: no confusion joins them.
-  bool LeavesPlaneBetween(double iFrom, double iTo) const;
+  // iPlane: the surface when it is a plane, else null (never leaves).
+  bool LeavesPlaneBetween(const KORMathPlane* iPlane, double iFrom, double iTo) const;
+  // The curve points of the results into _resultPoints (none without a curve); whether two of them are
+  // farther apart than the tolerance, the first check of the curve's confusion test.
+  void EvalResultPoints();
+  bool AreApartOnCurve(long iFirst, long iSecond) const;
   // Whether the last confusion, found from iStart, is only the stretch along which a curve crossing
   // the surface there stays within the tolerance of it.
   bool IsCrossingBand(const double* iStart) const;
@@ -205,6 +217,8 @@ private:
   void IntersectCrvTab();
 
   std::vector<KORIntersectionCrvSurMk2Result> _points;
+  // The curve points of the results while multiple points are told apart, kept from run to run.
+  std::vector<KORMathPoint> _resultPoints;
   long _currentPoint = -1;
   std::vector<std::unique_ptr<KORIntersectionCrvSurMk2ConfResult>> _curves;
   long _currentCurve = -1;

@@ -17,6 +17,23 @@ void KORIntersectionCrvSurMk2::SortPointSol()
                    });
 }
 
+void KORIntersectionCrvSurMk2::EvalResultPoints()
+{
+  _resultPoints.clear();
+  if (!_curve.GetCurve())
+    return;
+  for (const KORIntersectionCrvSurMk2Result& result : _points)
+    _curve.EvalPoint(result.GetCurveParam(), _resultPoints.emplace_back());
+}
+
+bool KORIntersectionCrvSurMk2::AreApartOnCurve(long iFirst, long iSecond) const
+{
+  if (_resultPoints.size() != _points.size())
+    return false;
+  return _resultPoints[static_cast<std::size_t>(iFirst)].SquareDistanceTo(
+           _resultPoints[static_cast<std::size_t>(iSecond)]) > _tolerance * _tolerance;
+}
+
 void KORIntersectionCrvSurMk2::EliminateMultiplePoints()
 {
   if (_points.size() < 2)
@@ -30,6 +47,7 @@ void KORIntersectionCrvSurMk2::EliminateMultiplePoints()
     _curve.EvalPoint(iResult.GetCurveParam(), onCurve);
     return (onCurve - KORSurfacePointAt(*_surface, iResult.GetSurParam())).SquareNorm();
   };
+  EvalResultPoints();
   long i = 0;
   while (i < count - 1)
   {
@@ -38,7 +56,7 @@ void KORIntersectionCrvSurMk2::EliminateMultiplePoints()
     {
       KORIntersectionCrvSurMk2Result& first = _points[i];
       KORIntersectionCrvSurMk2Result& second = _points[j];
-      if (!_curve.AreConfused(first.GetCurveParam(), second.GetCurveParam(), _tolerance))
+      if (AreApartOnCurve(i, j) || !_curve.AreConfused(first.GetCurveParam(), second.GetCurveParam(), _tolerance))
         continue;
       KORConfusionPtOnSurPtOnSurMk2 confusion(first.GetSurParam(), second.GetSurParam(), _surface, _tolerance);
       confusion.Run();

@@ -141,11 +141,16 @@ void KORDistanceCrvSurMk2::Record(const KORCrvParam& iT, const KORSurParam& iUV,
   _surfaceLimits.GetExtremities(uMin, vMin, uMax, vMax);
   const double tTolerance = kSamePlace * (std::fabs(_curveLimits.GetHighParam() - _curveLimits.GetLowParam()) + 1.0);
   const double uvTolerance = kSamePlace * (std::fmax(uMax - uMin, vMax - vMin) + 1.0);
+  const double resolution = GetFactory()->GetResolution();
+  const KORMathPoint onSurface = KORSurfacePointAt(*_surface, iUV);
   _solutions.Merge(iT, iUV, iSqrDistance, [&](const auto& iOld, const KORCrvParam& iNewT, const KORSurParam& iNewUV) {
+    if (std::fabs(iOld.first.GetParam() - iNewT.GetParam()) >= tTolerance)
+      return false;
     const double du = iOld.second.GetParamU() - iNewUV.GetParamU();
     const double dv = iOld.second.GetParamV() - iNewUV.GetParamV();
-    return std::fabs(iOld.first.GetParam() - iNewT.GetParam()) < tTolerance &&
-           du * du + dv * dv < uvTolerance * uvTolerance;
+    // A pole or a seam holds one place of the surface at several (u, v).
+    return du * du + dv * dv < uvTolerance * uvTolerance ||
+           KORSurfacePointAt(*_surface, iOld.second).DistanceTo(onSurface) < resolution;
   });
 }
 
@@ -223,8 +228,6 @@ void KORDistanceCrvSurMk2::RunOnPlane()
   }
 }
 
-// An absolute search descends from every local extremum of the sampling, not from the best sample
-// alone: the descent from that one may end in a local minimum above the least distance.
 void KORDistanceCrvSurMk2::SampleStarts()
 {
   KORDistanceGridSamples<1> curve;
@@ -234,10 +237,7 @@ void KORDistanceCrvSurMk2::SampleStarts()
     curve.points[k] = KORPointAt(_curve, t);
     curve.params[k][0] = t.GetParam();
   }
-  const KORDistanceGridSamples<2> surface = KORSampleSurface(*_surface, _surfaceLimits);
-  KORDistanceSearch sampling = _search;
-  sampling.absolute = false;
-  KORDistanceStarts(sampling, curve, surface, _starts);
+  KORDistanceDescentStarts(_search, curve, KORSampleSurface(*_surface, _surfaceLimits), _starts);
 }
 
 // Where the curve meets the surface the least distance is zero, which no sampling is sure to find:

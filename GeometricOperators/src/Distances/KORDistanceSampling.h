@@ -90,6 +90,19 @@ void KORDistanceStarts(const KORDistanceSearch& iSearch, const KORDistanceGridSa
   }
 }
 
+// The starts of a general search's descents: the pairs of samples at least as good as each neighbour,
+// for an absolute search too, not its best pair alone: the descent from that one may end in a local
+// extremum short of the absolute one. Where the geometries meet, the caller adds their meeting places,
+// which no sampling is sure to find.
+template <int D1, int D2>
+void KORDistanceDescentStarts(const KORDistanceSearch& iSearch, const KORDistanceGridSamples<D1>& iFirst,
+                              const KORDistanceGridSamples<D2>& iSecond, std::vector<double>& oStarts)
+{
+  KORDistanceSearch sampling = iSearch;
+  sampling.absolute = false;
+  KORDistanceStarts(sampling, iFirst, iSecond, oStarts);
+}
+
 // The parameter box of a general distance search. A direction in which a geometry closes over the
 // limits searched is periodic: its box is widened by half a period on each side, so that a minimum
 // across the seam is reached, and the answers are brought back into the limits.

@@ -5,10 +5,13 @@
 #include "Distances/KORDistanceSampling.h"
 #include "Distances/KORDistanceStationarity.h"
 #include "Distances/KORNegatedFunctionRN.h"
+#include "Frame/KOROperatorMaker.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KOREquationDistanceSurPln.h"
 #include "KOREquationDistanceSurSur.h"
+#include "KORCreateIntersection.h"
 #include "KORGeoFactory.h"
+#include "KORIntersectionSurSur.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
 #include "KORMathAttrString.h"
@@ -17,15 +20,23 @@
 #include "KORMathIntervalND.h"
 #include "KORMathPlane.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORPlane.h"
 #include "KORSurface.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace
 {
 // Grid of the per-patch search of a local minimum against a plane, per direction.
 constexpr long kPatchSamples = 20;
+
+struct KORMeetingRemoval
+{
+  void operator()(KORIntersectionSurSur* iOperator) const { Remove(iOperator); }
+};
 
 bool IsRepresentedByPlane(const KORSurface* iSurface)
 {
@@ -247,11 +258,48 @@ void KORDistanceSurSurMk2::RunOnPlane()
     }
 }
 
+// Where the surfaces meet the least distance is zero: the places the intersection finds start
+// descents too (each point, and a point of each curve).
+void KORDistanceSurSurMk2::AddMeetingStarts(std::vector<double>& ioStarts)
+{
+  KORMathBox firstBox;
+  _firstRep->GetBox(_firstLimits, firstBox);
+  KORMathBox secondBox;
+  _secondRep->GetBox(_secondLimits, secondBox);
+  if (!firstBox.IsIntersecting(secondBox, GetFactory()->GetResolution()))
+    return;
+  std::unique_ptr<KORIntersectionSurSur, KORMeetingRemoval> meeting(
+    KOROperatorMaker::Standard().CreateIntersection(GetFactory(), _first, _second));
+  meeting->SetLimits(&_firstLimits, &_secondLimits);
+  meeting->Run();
+  double x[4];
+  meeting->BeginningPoint();
+  while (meeting->NextPoint())
+  {
+    KORSurParam onFirst;
+    KORSurParam onSecond;
+    meeting->GetSurParam(onFirst, onSecond);
+    onFirst.GetParams(x[0], x[1]);
+    onSecond.GetParams(x[2], x[3]);
+    ioStarts.insert(ioStarts.end(), x, x + 4);
+  }
+  meeting->BeginningCurve();
+  while (meeting->NextCurve())
+  {
+    KORMathSetOfPointsNDTwoTangents points(4);
+    meeting->GetDefinitionPoints(points);
+    if (points.GetNumberOfPoints() > 0)
+      ioStarts.insert(ioStarts.end(), points.GetPoint(0), points.GetPoint(0) + 4);
+  }
+}
+
 void KORDistanceSurSurMk2::RunOnSurfaces()
 {
   std::vector<double> starts;
-  KORDistanceStarts(_search, KORSampleSurface(*_firstRep, _firstLimits), KORSampleSurface(*_secondRep, _secondLimits),
-                    starts);
+  KORDistanceDescentStarts(_search, KORSampleSurface(*_firstRep, _firstLimits),
+                           KORSampleSurface(*_secondRep, _secondLimits), starts);
+  if (_search.absolute && _search.minimum)
+    AddMeetingStarts(starts);
   const KORMathAttrString withInits(AttrMinimizeWithInits);
   const KORMathAttrList options(withInits);
   KORDistanceSearchBox box;

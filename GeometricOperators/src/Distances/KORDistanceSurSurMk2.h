@@ -6,13 +6,16 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 
+#include <vector>
+
 class KORMathPlane;
 class KORPlane;
 
 // The surface/surface distance. When one surface is represented by a plane it comes second and the
 // other is searched patch by patch with a two-variable function, patches whose box cannot beat the
 // best distance met being skipped; otherwise a 5 x 5 x 5 x 5 sampling of both surfaces seeds
-// four-variable minimisations (maximisations from the farthest pairs for the maximum types).
+// four-variable minimisations (maximisations from the farthest pairs for the maximum types) from every
+// local extremum of the sampling, and an absolute minimum also from where the surfaces meet.
 class KORDistanceSurSurMk2 : public KORDistanceSurSur
 {
 public:
@@ -45,6 +48,7 @@ private:
   void SetSecond(KORSurface* iSurface);
   void RunOnPlane();
   void RunOnSurfaces();
+  void AddMeetingStarts(std::vector<double>& ioStarts);
   void RaiseNoCurve(const char* iMethod) const;
 
   KORSurface* _first = nullptr;

@@ -49,6 +49,24 @@ void KORExtrapolQuinticStart(long iDegree, const double iTriple[3], double iQuin
   }
 }
 
+double KORExtrapolPositiveQuinticLength(long iDegree, const double iTriple[3], double iQuinticLength,
+                                        const double iQ0[4], const double iQ1[4], const double iQ2[4])
+{
+  // Bounded: a non-positive end weight has no admissible length.
+  constexpr int kHalvings = 60;
+  double d = iQuinticLength;
+  for (int k = 0; k < kHalvings; ++k)
+  {
+    double p1[4];
+    double p2[4];
+    KORExtrapolQuinticStart(iDegree, iTriple, d, iQ0, iQ1, iQ2, p1, p2);
+    if (p1[3] >= 0.5 * iQ0[3] && p2[3] >= 0.5 * iQ0[3])
+      break;
+    d *= 0.5;
+  }
+  return d;
+}
+
 KORMathPoint KORExtrapolCartesian(const double iPole[4])
 {
   return KORMathPoint(iPole[0] / iPole[3], iPole[1] / iPole[3], iPole[2] / iPole[3]);

@@ -25,6 +25,14 @@ void KORExtrapolKnotTriple(const KORKnotVector& iKnots, bool iHighEnd, double oT
 void KORExtrapolQuinticStart(long iDegree, const double iTriple[3], double iQuinticLength, const double iQ0[4],
                              const double iQ1[4], const double iQ2[4], double oP1[4], double oP2[4]);
 
+// iQuinticLength, halved until the first poles P1 and P2 of KORExtrapolQuinticStart keep at least half
+// the end weight: on steep end weights the homogeneous continuation over the full length gives them a
+// weight of zero or below, which no Cartesian pole nor a positive rational strip can have, while over a
+// shorter quintic their weights tend to the end weight and the junction stays C2 in homogeneous
+// coordinates (its knot still reduces exactly).
+double KORExtrapolPositiveQuinticLength(long iDegree, const double iTriple[3], double iQuinticLength,
+                                        const double iQ0[4], const double iQ1[4], const double iQ2[4]);
+
 // The Cartesian point of a homogeneous pole (w x, w y, w z, w).
 KORMathPoint KORExtrapolCartesian(const double iPole[4]);
 

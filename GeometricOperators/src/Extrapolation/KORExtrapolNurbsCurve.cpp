@@ -145,7 +145,8 @@ void KORExtrapolNurbsCurve::C2BezPointsOnSide(int iSide)
   }
   double triple[3] = {0.0, 0.0, 0.0};
   KORExtrapolKnotTriple(*_knots, iSide == 2, triple);
-  const double d = std::fabs(triple[1] - triple[0]) / 2.0;
+  const double d = KORExtrapolPositiveQuinticLength(_targetDegree, triple, std::fabs(triple[1] - triple[0]) / 2.0,
+                                                    end[0].data(), end[1].data(), end[2].data());
   _pieceLengths[static_cast<size_t>(iSide - 1)] = {d, d + _length};
   _workPoles[0] = end[0];
   KORExtrapolQuinticStart(_targetDegree, triple, d, end[0].data(), end[1].data(), end[2].data(), _workPoles[1].data(),

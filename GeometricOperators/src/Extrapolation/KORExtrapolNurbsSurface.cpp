@@ -213,6 +213,8 @@ void KORExtrapolNurbsSurface::FunctionsExtrapolation()
     KORNurbsPoleRows(ExtrapolWithoutOffset(surfaceKnotsU), countV * stride, std::move(uRows))
       .AppendRaisedRows(_targetDegreeU - surfaceKnotsU.GetDegree(), raisedU);
   const long countU = knotsU.GetNumberOfControlPoints();
+  // The U steps that the V pass carries come from the surface's rows: their quintic lengths first.
+  ShortenQuinticsForWeights(1, knotsU, raisedU.data(), countU, countV * stride, countV * stride);
   // Columns: row j holds the poles (i, j) of every i, then the steps of row j's two U sides. The V pass
   // on the columns, then the U pass on every row of its result, corners included: each pass makes its
   // strands C2 at the junctions whose knots it reduces. The V pass carries the U steps with their rows
@@ -345,9 +347,34 @@ void KORExtrapolNurbsSurface::C2BezPointsOnSide(int iDirection, bool iHigh, cons
   }
 }
 
+void KORExtrapolNurbsSurface::ShortenQuinticsForWeights(int iDirection, const KORKnotVector& iKnots,
+                                                        const double* iRows, long iCount, long iWidth,
+                                                        long iPoleWidth)
+{
+  if (!_isRational || iCount < 3)
+    return;
+  const long degree = iKnots.GetDegree();
+  for (const bool high : {false, true})
+  {
+    double triple[3] = {0.0, 0.0, 0.0};
+    KORExtrapolKnotTriple(iKnots, high, triple);
+    const size_t side = static_cast<size_t>(ExtrapolSideOf(iDirection, high));
+    const double straight = _straightEnds[side] - _quinticLengths[side];
+    const long border = high ? iCount - 1 : 0;
+    const long inwards = high ? -iWidth : iWidth;
+    for (long f = 0; f < iPoleWidth; f += 4)
+    {
+      const double* q0 = iRows + border * iWidth + f;
+      _quinticLengths[side] =
+        KORExtrapolPositiveQuinticLength(degree, triple, _quinticLengths[side], q0, q0 + inwards, q0 + 2 * inwards);
+    }
+    _straightEnds[side] = _quinticLengths[side] + straight;
+  }
+}
+
 KORNurbsPoleRows KORExtrapolNurbsSurface::FillArrayOfNurbs(int iDirection, const KORNurbsPoleRows& iStrands,
                                                            const KORKnotVector* iAcross,
-                                                           const double* const iSteps[2]) const
+                                                           const double* const iSteps[2])
 {
   const long target = iDirection == 1 ? _targetDegreeU : _targetDegreeV;
   const long width = iStrands.GetWidth();
@@ -365,6 +392,7 @@ KORNurbsPoleRows KORExtrapolNurbsSurface::FillArrayOfNurbs(int iDirection, const
   KORKnotVector knots = iStrands.AppendRaisedRows(target - iStrands.GetKnotVector().GetDegree(), joined);
   const long count = static_cast<long>(joined.size() / rowSize - lowRows);
   double* strands = joined.data() + lowRows * rowSize;
+  ShortenQuinticsForWeights(iDirection, knots, strands, count, width, poleWidth);
   // The other direction's steps, from the raised rows.
   if (iAcross)
     for (long r = 0; r < count; ++r)

@@ -12,6 +12,7 @@
 #include "KORPointOnCurve.h"
 #include "KORPointOnEdgeCurve.h"
 #include "KORSurface.h"
+#include "ParameterPlane/KORSystemPCrvPCrv.h"
 
 #include <cmath>
 #include <memory>

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace
@@ -578,8 +579,13 @@ long KORIntersectionPCrvPCrv::IntersectArcArc(const KORMathInterval2D& iBox, lon
                                               const KORMathFunctionX* iV1, long iArc2, const KORMathFunctionX* iU2,
                                               const KORMathFunctionX* iV2, const KORMathAttrList* iAttributes)
 {
-  KORSystemPCrvPCrv system(iU1, iV1, iU2, iV2, _uvTolerance);
-  KORMathSetOfPointsND solutions(2);
+  if (_arcSystem)
+    _arcSystem->Rebind(iU1, iV1, iU2, iV2, _uvTolerance);
+  else
+    _arcSystem = std::make_unique<KORSystemPCrvPCrv>(iU1, iV1, iU2, iV2, _uvTolerance);
+  KORSystemPCrvPCrv& system = *_arcSystem;
+  KORMathSetOfPointsND& solutions = _arcRoots;
+  solutions.Reset();
   const KORMathDiagnostic diagnostic = system.Solve(iBox, solutions, iAttributes);
   const auto params = [&](const double* iXY, KORCrvParam& oW1, KORCrvParam& oW2) {
     _pcurve[0]->CreateParam(iXY[0], iArc1, oW1);

@@ -119,6 +119,23 @@ KORSystemPCrvPCrv::KORSystemPCrvPCrv(const KORMathFunctionX* iF1, const KORMathF
 {
 }
 
+void KORSystemPCrvPCrv::Rebind(const KORMathFunctionX* iF1, const KORMathFunctionX* iF2, const KORMathFunctionX* iF3,
+                               const KORMathFunctionX* iF4, double iTolerance)
+{
+  _f1 = iF1;
+  _f2 = iF2;
+  _f3 = iF3;
+  _f4 = iF4;
+  _tolerance = iTolerance;
+  _specialPoints.Reset();
+  _boxes = 0;
+  _minimalBoxes = 0;
+  _exhausted = false;
+  _hasZone = false;
+  _zoneX = KORMathInterval(0.0, 0.0);
+  _zoneY = KORMathInterval(0.0, 0.0);
+}
+
 int KORSystemPCrvPCrv::IsAKindOf(const char* iClassName) const
 {
   return iClassName &&

@@ -22,6 +22,11 @@ public:
   int IsAKindOf(const char* iClassName) const override;
   const char* IsA() const override;
 
+  // The same system on four other functions, with the state of the last solve cleared: one system
+  // serves many pairs of arcs, its solver's workspace kept.
+  void Rebind(const KORMathFunctionX* iF1, const KORMathFunctionX* iF2, const KORMathFunctionX* iF3,
+              const KORMathFunctionX* iF4, double iTolerance);
+
   // The touching points (x, y) met during the solve, owned by the system.
   KORMathSetOfPointsND* GetSpecialPoints() { return &_specialPoints; }
   // True when the solve stopped on its budget of rectangles or of minimal rectangles: the curves run

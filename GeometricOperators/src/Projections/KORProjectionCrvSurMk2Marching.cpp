@@ -202,6 +202,11 @@ bool KORProjectionCrvSurMk2::SeamTwin(const double* iEnd, double* oTwin) const
   const double t = iEnd[AxisT];
   if (t <= _domain->GetMin(AxisT) + _resolution || t >= _domain->GetMax(AxisT) - _resolution)
     return false;
+  return OtherSideOfSeam(iEnd, oTwin);
+}
+
+bool KORProjectionCrvSurMk2::OtherSideOfSeam(const double* iEnd, double* oTwin) const
+{
   std::copy(iEnd, iEnd + 3, oTwin);
   KORMathPoint end;
   SurfacePoint(iEnd[AxisU], iEnd[AxisV], end);
@@ -285,10 +290,15 @@ void KORProjectionCrvSurMk2::MarchFromStart(double iDistance, MarchingState& ioS
   RestoreU(*_domain, ioState.firstBounds);
   RestoreV(*_domain, ioState.firstBounds);
   double* start = _start->data();
-  if (OnKnownTrack(ioState))
+  // A start on a seam whose twin lies inside a recorded track is that track's point: a track lying
+  // along the seam would be followed again on its other side.
+  if (OnKnownTrack(ioState) || TwinInsideRecordedTrack(ioState))
     return;
   if (_system->EvalTangent(start, start + 3) != 0)
+  {
+    OnSingularStart();
     return;
+  }
 
   long eu = 0;
   long ev = 0;
@@ -374,6 +384,7 @@ bool KORProjectionCrvSurMk2::MarchForward(Track& ioTrack)
   const KORMathAttrList options(notInverse);
   const double* start = _start->data();
   const KORMathDiagnostic code = _system->Solve(*_domain, start, start + 3, ioTrack, &options);
+  CutAtFalsePoleFeet(ioTrack);
   // No curve through the start: the marching failed there.
   return code != 128 && ioTrack.GetNumberOfPoints() > 0;
 }
@@ -400,6 +411,7 @@ void KORProjectionCrvSurMk2::MarchBackward(Track& ioTrack, bool iClosedCurve, do
   const double backward[3] = {-start[3], -start[4], -start[5]};
   Track other(3);
   _system->Solve(*_domain, start, backward, other, &options);
+  CutAtFalsePoleFeet(other);
   ioTrack.AutoInvert();
   ioTrack.AddSet(other, 1);
   if (FirstT(ioTrack) > LastT(ioTrack))
@@ -497,19 +509,35 @@ void KORProjectionCrvSurMk2::CurveAndIsoAngles(const double* iTriple, double& oA
 
 bool KORProjectionCrvSurMk2::OnKnownTrack(const MarchingState& iState) const
 {
-  if (iState.checkTrack && OnTrack(iState.track, iState.du, iState.dv))
+  const double* start = _start->data();
+  if (iState.checkTrack && OnTrack(iState.track, iState.du, iState.dv, start))
     return true;
   // Each solution is followed once: a start on a recorded track (the end of one that an extra
   // domain overlaps) starts nothing new.
   for (auto* result = _curveHead; result; result = static_cast<KORProjectionCrvSurResult*>(result->GetNext()))
-    if (OnTrack(result->GetPoints(), iState.du, iState.dv))
+    if (OnTrack(result->GetPoints(), iState.du, iState.dv, start))
       return true;
   return false;
 }
 
-bool KORProjectionCrvSurMk2::OnTrack(const Track& iTrack, double iDu, double iDv) const
+bool KORProjectionCrvSurMk2::TwinInsideRecordedTrack(const MarchingState& iState) const
 {
-  const double* start = _start->data();
+  double twin[3];
+  if (!OtherSideOfSeam(_start->data(), twin))
+    return false;
+  for (auto* result = _curveHead; result; result = static_cast<KORProjectionCrvSurResult*>(result->GetNext()))
+  {
+    const Track& track = result->GetPoints();
+    if (track.GetNumberOfPoints() > 1 && twin[AxisT] > FirstT(track) + _resolution &&
+        twin[AxisT] < LastT(track) - _resolution && OnTrack(track, iState.du, iState.dv, twin))
+      return true;
+  }
+  return false;
+}
+
+bool KORProjectionCrvSurMk2::OnTrack(const Track& iTrack, double iDu, double iDv, const double* iPoint) const
+{
+  const double* start = iPoint;
   const double tolerance = 1. - 10. * _resolution;
   for (long i = 0; i + 1 < iTrack.GetNumberOfPoints(); ++i)
   {

@@ -102,6 +102,7 @@ void KORIntersectionSurSurGen::Reset()
   }
   _frontierCount = 0;
   _corners.clear();
+  _polesBeside.clear();
 }
 
 void KORIntersectionSurSurGen::RemoveBorderCurves(long iIndex)

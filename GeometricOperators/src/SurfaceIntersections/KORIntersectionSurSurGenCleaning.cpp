@@ -5,10 +5,13 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORInclusionPtSurImp.h"
+#include "KORMathConstants.h"
+#include "KORMathFunctionXY.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector.h"
 #include "KORPCurve.h"
+#include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
 #include "KORSurSurResultCurve.h"
@@ -16,8 +19,11 @@
 #include "KORSurSurResultPoint.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
 #include "SurfaceIntersections/KORSurSurCleaningSteps.h"
+#include "SurfaceIntersections/KORSurSurDomainValues.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -93,6 +99,83 @@ void CleanCurvePair(KORSurSurResultCurve& ioFirst, KORSurSurResultCurve& ioSecon
     return;
   CutMarchedCurve(ioSecond, a ? i.first : i.last, d ? -1 : 1, *iCutSystem);
 }
+// Whether iSecond, shifted by iShift, runs along iFirst: its first, middle and last points shifted lie on
+// iFirst, and iFirst's shifted back lie on iSecond.
+bool RunsAlongShifted(KORSurSurResultCurve& iFirst, KORSurSurResultCurve& iSecond, const double iShift[4])
+{
+  const CleaningSamples samples[2] = {CleaningSamplesOf(iFirst), CleaningSamplesOf(iSecond)};
+  KORSurSurResultCurve* onto[2] = {&iSecond, &iFirst};
+  for (int c = 0; c < 2; ++c)
+  {
+    if (samples[c].count == 0)
+      return false;
+    const double sense = c == 0 ? -1.0 : 1.0;
+    for (const double* point : {samples[c].first, samples[c].middle, samples[c].last})
+    {
+      double shifted[4];
+      for (int k = 0; k < 4; ++k)
+        shifted[k] = point[k] + sense * iShift[k];
+      if (!CleaningContains(*onto[c], shifted))
+        return false;
+    }
+  }
+  return true;
+}
+
+using SeamShift = std::array<double, 4>;
+
+// The shifts by whole periods (iPeriods: u1, v1, u2, v2, 0 where the domain spans no period) that move a
+// point across seams: on operand iOperand's parameters alone, or on both operands' for -1.
+std::vector<SeamShift> SeamShifts(const double iPeriods[4], long iOperand)
+{
+  std::vector<SeamShift> shifts{{0.0, 0.0, 0.0, 0.0}};
+  for (int c = 0; c < 4; ++c)
+  {
+    if (iPeriods[c] == 0.0 || (iOperand >= 0 && c / 2 != iOperand))
+      continue;
+    const std::size_t count = shifts.size();
+    for (std::size_t k = 0; k < count; ++k)
+      for (const double sense : {-1.0, 1.0})
+      {
+        SeamShift shift = shifts[k];
+        shift[c] = sense * iPeriods[c];
+        shifts.push_back(shift);
+      }
+  }
+  shifts.erase(shifts.begin());
+  return shifts;
+}
+
+// Whether iSecond is iFirst seen across the seam of one operand, alone: oShift gets the shift.
+bool IsSeamTwin(KORSurSurResultCurve& iFirst, KORSurSurResultCurve& iSecond, const double iPeriods[4],
+                SeamShift& oShift)
+{
+  for (long s = 0; s < 2; ++s)
+    for (const SeamShift& shift : SeamShifts(iPeriods, s))
+      if (RunsAlongShifted(iFirst, iSecond, shift.data()))
+      {
+        oShift = shift;
+        return true;
+      }
+  return false;
+}
+
+// Whether the curve holds the point or its image across the seams of either operand or both.
+bool ContainsAcrossSeams(KORSurSurResultCurve& iCurve, const double* iPoint, const double iPeriods[4])
+{
+  if (CleaningContains(iCurve, iPoint))
+    return true;
+  for (const SeamShift& shift : SeamShifts(iPeriods, -1))
+  {
+    double shifted[4];
+    for (int k = 0; k < 4; ++k)
+      shifted[k] = iPoint[k] + shift[k];
+    if (CleaningContains(iCurve, shifted))
+      return true;
+  }
+  return false;
+}
+
 // A stored point's parameters and 3D place, as the identity test takes them.
 struct StoredPlace
 {
@@ -129,7 +212,81 @@ void KORIntersectionSurSurGen::CleanCurveSolutions()
         CleanCurvePair(*first, *second, cutSystem);
     }
   }
+  CleanSeamTwins();
   RemoveRedundantCurves();
+}
+
+void KORIntersectionSurSurGen::SeamPeriods(double oPeriods[4]) const
+{
+  for (long s = 0; s < 2; ++s)
+  {
+    const KORSurface* surface = _representations[s];
+    KORSurLimits maxLimits;
+    surface->GetMaxLimits(maxLimits);
+    const KORSurSurDomainValues whole(maxLimits);
+    const KORSurSurDomainValues domain(_domains[s]);
+    const double periods[2] = {surface->IsClosedU() ? whole.uMax - whole.uMin : 0.0,
+                               surface->IsClosedV() ? whole.vMax - whole.vMin : 0.0};
+    const double spans[2] = {domain.uMax - domain.uMin, domain.vMax - domain.vMin};
+    for (int k = 0; k < 2; ++k)
+      oPeriods[2 * s + k] = periods[k] > 0.0 && spans[k] >= periods[k] * (1.0 - KORSqrtEpsilon) ? periods[k] : 0.0;
+  }
+}
+
+void KORIntersectionSurSurGen::CleanSeamTwins()
+{
+  double periods[4];
+  SeamPeriods(periods);
+  if (periods[0] == 0.0 && periods[1] == 0.0 && periods[2] == 0.0 && periods[3] == 0.0)
+    return;
+  const long count = _curves.GetCount();
+  for (long i = 0; i < count; ++i)
+    for (long j = i + 1; j < count && _curves.Get(i)->GetCurveFlag() == 0; ++j)
+    {
+      KORSurSurResultCurve* first = _curves.Get(i);
+      KORSurSurResultCurve* second = _curves.Get(j);
+      SeamShift shift;
+      if (second->GetCurveFlag() != 0 || !IsSeamTwin(*first, *second, periods, shift))
+        continue;
+      // Along the other operand's border, the twin whose side of the seam faces the same way in space
+      // as that operand's domain is the one a confused face there takes.
+      const CleaningSamples samples = CleaningSamplesOf(*first);
+      const long seam = shift[0] != 0.0 || shift[1] != 0.0 ? 0 : 1;
+      const KORMathVector along = InwardAcrossBorder(1 - seam, samples.middle);
+      double middle[4];
+      for (int k = 0; k < 4; ++k)
+        middle[k] = samples.middle[k] + shift[k];
+      const bool firstFaces = along * InwardAcrossBorder(seam, samples.middle) > 0.0;
+      const bool secondFaces = along * InwardAcrossBorder(seam, middle) > 0.0;
+      (secondFaces && !firstFaces ? first : second)->SetCurveFlag(1);
+    }
+}
+
+KORMathVector KORIntersectionSurSurGen::InwardAcrossBorder(long iIndex, const double* iX) const
+{
+  const KORSurSurDomainValues domain(_domains[iIndex]);
+  const double u = iX[2 * iIndex];
+  const double v = iX[2 * iIndex + 1];
+  const KORMathFunctionXY* const(&equation)[3] = _equations[iIndex];
+  const KORMathVector partials[2] = {
+    KORMathVector(equation[0]->EvalFirstDerivX(u, v), equation[1]->EvalFirstDerivX(u, v),
+                  equation[2]->EvalFirstDerivX(u, v)),
+    KORMathVector(equation[0]->EvalFirstDerivY(u, v), equation[1]->EvalFirstDerivY(u, v),
+                  equation[2]->EvalFirstDerivY(u, v))};
+  const double values[2] = {u, v};
+  const double lows[2] = {domain.uMin, domain.vMin};
+  const double highs[2] = {domain.uMax, domain.vMax};
+  KORMathVector inward;
+  for (int c = 0; c < 2; ++c)
+  {
+    // On a bound when within the resolution of it in space.
+    const double speed = partials[c].Norm();
+    if (std::fabs(values[c] - lows[c]) * speed <= _resolution)
+      inward = inward + partials[c];
+    else if (std::fabs(values[c] - highs[c]) * speed <= _resolution)
+      inward = inward - partials[c];
+  }
+  return inward;
 }
 
 void KORIntersectionSurSurGen::CleanPointSolutions()
@@ -306,10 +463,11 @@ bool IsFaceDegenerateAtStart(const KORSurSurResultCurve& iCurve, KORSurface* con
   return false;
 }
 
-bool IsOnFaceBoundary(const KORSurSurResultLoop& iLoop, const double* iPoint)
+// Whether a curve of the face holds the point, across the seams of the operands (iPeriods) too.
+bool IsOnFaceBoundary(const KORSurSurResultLoop& iLoop, const double* iPoint, const double iPeriods[4])
 {
   for (long k = 0; k < iLoop.GetNumberOfCurves(); ++k)
-    if (iLoop.GetCurve(k)->IsContaining(iPoint))
+    if (ContainsAcrossSeams(*iLoop.GetCurve(k), iPoint, iPeriods))
       return true;
   return false;
 }
@@ -489,6 +647,8 @@ void KORIntersectionSurSurGen::CleanCurveInSurface()
 {
   if (_curves.GetCount() == 0 || _loops.GetCount() == 0)
     return;
+  double periods[4];
+  SeamPeriods(periods);
   bool any = false;
   for (long i = 0; i < _curves.GetCount(); ++i)
   {
@@ -496,7 +656,7 @@ void KORIntersectionSurSurGen::CleanCurveInSurface()
     double first[4], last[4];
     curve->GetExtremities(first, last);
     for (long f = 0; f < _loops.GetCount(); ++f)
-      if (IsOnFaceBoundary(*_loops.Get(f), first) && IsOnFaceBoundary(*_loops.Get(f), last))
+      if (IsOnFaceBoundary(*_loops.Get(f), first, periods) && IsOnFaceBoundary(*_loops.Get(f), last, periods))
       {
         curve->SetCurveFlag(1);
         any = true;
@@ -511,19 +671,37 @@ void KORIntersectionSurSurGen::CleanPointInSurface()
 {
   if (_points.GetCount() == 0 || _loops.GetCount() == 0)
     return;
+  double periods[4];
+  SeamPeriods(periods);
   for (long i = 0; i < _points.GetCount(); ++i)
   {
     KORSurSurResultPoint* point = _points.Get(i);
-    double x[4];
-    point->GetPoint(x);
+    StoredPlace at(*point);
     for (long f = 0; f < _loops.GetCount(); ++f)
-      if (IsOnFaceBoundary(*_loops.Get(f), x))
+      if (IsOnFaceBoundary(*_loops.Get(f), at.x, periods) || IsFaceCorner(*_loops.Get(f), at.x, at.place))
       {
         point->SetTreatedType(1);
         break;
       }
   }
   DestroyTreatedPoints();
+}
+
+bool KORIntersectionSurSurGen::IsFaceCorner(const KORSurSurResultLoop& iLoop, const double* iPoint,
+                                            const KORMathPoint& iPlace)
+{
+  for (long k = 0; k < iLoop.GetNumberOfCurves(); ++k)
+  {
+    KORSurSurResultCurve& curve = *iLoop.GetCurve(k);
+    double ends[2][4];
+    curve.GetExtremities(ends[0], ends[1]);
+    KORMathPoint places[2];
+    curve.GetExtremities(places[0], places[1]);
+    for (int e = 0; e < 2; ++e)
+      if (IsIdenticalPoint(iPoint, iPlace, ends[e], places[e], -1))
+        return true;
+  }
+  return false;
 }
 
 void KORIntersectionSurSurGen::CleanSurfaceInSurface()

@@ -27,6 +27,8 @@
 #include "SurfaceIntersections/KORSurSurDomainValues.h"
 #include "SurfaceIntersections/KORSurSurMarchingSteps.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -244,6 +246,11 @@ void KORIntersectionSurSurGen::MarchAwayFromPole(long iPole, const double* iX)
                          auto* beside = new KORSurSurResultPoint(GetFactory(), _surfaces[0], _surfaces[1], x, 0);
                          StorePointSolution(beside);
                          beside->SetTangent(tangent);
+                         // At the pole any first parameter gives the pole: the one beside it keeps the
+                         // curve's way into the pole along its meridian.
+                         std::array<double, 4> pole = {iX[0], iX[1], iX[2], iX[3]};
+                         pole[2 * iPole] = iU;
+                         _polesBeside.emplace_back(beside, pole);
                        });
     }
   }
@@ -389,6 +396,8 @@ void KORIntersectionSurSurGen::SingleComponentMarching(KORSurSurResultPoint* ioP
       solutions.clear();
     else
       KORJoinTracksThroughStart(*_system, x0, solutions);
+    for (KORMathSetOfPointsNDWithVectors& set : solutions)
+      StartAtPole(*ioPoint, set);
     if (solutions.empty())
     {
       ioPoint->SetTreatedType(2);
@@ -415,6 +424,24 @@ void KORIntersectionSurSurGen::SingleComponentMarching(KORSurSurResultPoint* ioP
   {
     ioPoint->SetTreatedType(1);
   }
+}
+
+void KORIntersectionSurSurGen::StartAtPole(const KORSurSurResultPoint& iStart,
+                                           KORMathSetOfPointsNDWithVectors& ioTrack) const
+{
+  if (ioTrack.GetNumberOfPoints() == 0)
+    return;
+  double start[4];
+  iStart.GetPoint(start);
+  if (!std::equal(start, start + 4, ioTrack.GetPoint(0)))
+    return;
+  for (const auto& [beside, pole] : _polesBeside)
+    if (beside == &iStart)
+    {
+      const std::vector<double> tangent(ioTrack.GetVector(0), ioTrack.GetVector(0) + 4);
+      ioTrack.InsertPointWithVector(0, pole.data(), tangent.data());
+      return;
+    }
 }
 
 KORMathIntervalND KORIntersectionSurSurGen::ExtendedDomain() const

@@ -13,6 +13,7 @@
 #include "KORMathFunctionXY.h"
 #include "KORMathInterval2D.h"
 #include "KORMathIntervalND.h"
+#include "KORMathLoopPointsInClosedForm.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSystemReturningPoints.h"
 #include "KORMathVector.h"
@@ -169,7 +170,8 @@ private:
       return;
     KORSystemInitLoopSurImpSur system(composed.get());
     const KORMathInterval2D box(iMins[0], iMaxs[0], iMins[1], iMaxs[1]);
-    if (system.ExcludesRoots(box, kExclusionDepth))
+    if (SolveInClosedForm(iImplicit, iParametric, xyz, system, box, oRoots) ||
+        system.ExcludesRoots(box, kExclusionDepth))
       return;
     const KORMathAttrString discretization(AttrDiscretizationMethod);
     const KORMathAttrString noSingularity(AttrNoSingularityTreatment);
@@ -182,6 +184,35 @@ private:
       options.AddAttribute(samplesY);
     }
     system.Solve(box, oRoots, &options);
+  }
+
+  // An implicit quadric along a patch of a cylinder or a cone is quadratic along the rulings and
+  // trigonometric of degree 2 around the axis: its loop points in closed form, when they provably are
+  // those of the search. The angle turns by |Su| / (distance to the axis) per unit of u.
+  static bool SolveInClosedForm(const KORSurface& iImplicit, const KORSurface& iParametric,
+                                const KORMathFunctionXY* const* iXYZ, KORSystemInitLoopSurImpSur& ioSystem,
+                                const KORMathInterval2D& iBox, KORMathSetOfPointsND& oRoots)
+  {
+    using namespace KORSurfaceTypeCode;
+    const bool quadric = iImplicit.IsATypeOf(Sphere) || iImplicit.IsATypeOf(Cylinder) || iImplicit.IsATypeOf(Cone);
+    if (!quadric || !(iParametric.IsATypeOf(Cylinder) || iParametric.IsATypeOf(Cone)) ||
+        iParametric.IsATypeOf(ProcOffset))
+      return false;
+    double u = 0.0, v = 0.0;
+    iBox.GetMiddle(u, v);
+    double point[3], slope[3];
+    for (int m = 0; m < 3; ++m)
+    {
+      double unused = 0.0;
+      iXYZ[m]->Eval(u, v, 0x3, &point[m], &slope[m], &unused, nullptr, nullptr, nullptr);
+    }
+    KORMathPoint origin;
+    KORMathVector first, second, axis;
+    static_cast<const KORElementarySurface&>(iParametric).GetAxis(origin, first, second, axis);
+    const double distance =
+      ((KORMathPoint(point[0], point[1], point[2]) - origin) ^ axis).Norm() / axis.Norm();
+    const double frequency = KORMathVector(slope[0], slope[1], slope[2]).Norm() / distance;
+    return KORMathLoopPointsInClosedForm(ioSystem, KORSystemInitLoopSurImpSur::K, frequency, iBox, oRoots);
   }
 
   std::vector<std::unique_ptr<Entry>> _entries;

@@ -231,6 +231,54 @@ TEST(KORConfusionCrvCrv, MidPointCheckSparesTheMarch)
   }
 }
 
+// A middle of arc 1 far from arc 2's middle sample and off all of arc 2's arc boxes settles the test
+// before any sample: not confused, nothing marched, the mapping untouched; a middle within the
+// tolerance, or within a box, goes through the samples and the middle check as before.
+TEST(KORConfusionCrvCrv, MiddleOffTheOtherArcsBoxesIsNotConfused)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* axis = KORTestNurbsThrough(factory, 1, {{0., 0., 0.}, {10., 0., 0.}});
+  // Polylines of five arcs from (0, iY0) to (10, iY1).
+  const auto polyline = [&](double iY0, double iY1) {
+    std::vector<KORMathPoint> poles;
+    for (int k = 0; k <= 5; ++k)
+      poles.emplace_back(2.0 * k, iY0 + (iY1 - iY0) * k / 5.0, 0.);
+    return KORTestNurbsThrough(factory, 1, poles);
+  };
+  struct Case
+  {
+    const char* name;
+    KORCurve* other;
+    unsigned char confused;
+    double maxDistance;
+  };
+  const Case cases[] = {{"crossing at the start, every box away", polyline(0., 10.), 0, 0.},
+                        {"parallel two tolerances away", polyline(2e-3, 2e-3), 0, 0.},
+                        {"parallel within the tolerance", polyline(5e-4, 5e-4), 1, 5e-4},
+                        {"one arc whose box holds the middle",
+                         KORTestNurbsThrough(factory, 1, {{0., 0., 0.}, {10., 10., 0.}}), 0, 0.}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORConfusionCrvCrvMk2 confusion(factory, axis, c.other, 1e-3, axis->GetStartLimit(), axis->GetEndLimit(),
+                                    c.other->GetStartLimit(), c.other->GetEndLimit());
+    KORMathSetOfPointsND mapping(2);
+    const double sentinel[2] = {-7., -7.};
+    mapping.AddPoint(sentinel);
+    confusion.FillParamMapping(&mapping);
+    confusion.Run();
+    EXPECT_EQ(confusion.GetConfusion(), c.confused);
+    EXPECT_EQ(confusion.GetRawConfusion(), c.confused);
+    EXPECT_NEAR(confusion.GetMaxDistance(), c.maxDistance, 1e-12);
+    ASSERT_GE(mapping.GetNumberOfPoints(), 1);
+    if (c.confused)
+      EXPECT_EQ(Pairs(mapping).front(), std::make_pair(0., 0.));
+    else
+      EXPECT_EQ(mapping.GetNumberOfPoints(), 1) << "nothing marched";
+  }
+}
+
 // Straight arcs are settled by their ends: the mapping pairs the starts and the end of the shorter arc
 // with the point as far along the longer one; arcs shorter than the resolution are not matched.
 TEST(KORConfusionCrvCrv, StraightArcsByTheirEnds)

@@ -198,9 +198,9 @@ TEST_F(KORConnectFrameworkTest, CreationRefusesNullInputsAndKindsNotWiredIn)
   // Until their tools are wired in, the kinds of connect are refused.
   const KORRaised notWired{"KORGeoOpeInputError", 0x20001, {"KORConnect"}};
   const KORTestConnectTool variable(2);
-  EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, 1, plane2, 1, &fillet, ADVANCED); }), notWired);
-  // The chamfer serves two surfaces only.
+  // The constant fillet and the chamfer do not serve a curve and a surface.
   KORCurve* line = factory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(0., 2., 0.));
+  EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, line, 1, plane2, 1, &fillet, ADVANCED); }), notWired);
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, line, 1, plane2, 1, &chamfer, ADVANCED); }), notWired);
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, plane2, &variable, ADVANCED); }), notWired);
   EXPECT_EQ(KORRaisedBy([&] { CreateConnect(factory, plane1, 1, plane2, 1, plane1, 1, ADVANCED); }), notWired);

@@ -686,3 +686,35 @@ TEST(KORIntersectionCrvCrv, ArcPairsClearedByTheirHullsLoseNoPoint)
     }
   }
 }
+
+// Point-like and short arcs across the diagonal at fractions of the tolerance: their squared distance
+// is constant to the minimiser, which answers the pair's corner whatever it is worth. Only the pairs
+// within the tolerance meet, with or without given limits (which keep every arc pair for it).
+TEST(KORIntersectionCrvCrv, ShortArcsMeetOnlyWithinTheTolerance)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* f = container.Factory();
+  const double tolerance = f->GetResolution();
+  for (double length : {0.0, 1e-6, 1e-5})
+    for (double gap : {0.5, 1.2, 1.6, 2.0})
+    {
+      const double o = gap * tolerance / std::sqrt(3.0);
+      KORCurve* along = KORTestNurbsThrough(f, 3, {{0, 0, 0}, {length / 3, 0, 0}, {2 * length / 3, 0, 0}, {length, 0, 0}});
+      KORCurve* across =
+        KORTestNurbsThrough(f, 3, {{o, o, o}, {o, o, o + length / 3}, {o, o, o + 2 * length / 3}, {o, o, o + length}});
+      for (bool limitsGiven : {false, true})
+      {
+        SCOPED_TRACE("length " + std::to_string(length) + ", " + std::to_string(gap) + " tolerances" +
+                     (limitsGiven ? ", limits given" : ""));
+        KORIntersectionCrvCrvMk2 intersection(f, along, across);
+        KORCrvLimits limits1, limits2;
+        along->GetLimits(limits1);
+        across->GetLimits(limits2);
+        if (limitsGiven)
+          intersection.UseLimits(&limits1, &limits2);
+        intersection.Run();
+        const CrvCrvResults found = ReadResults(intersection, along, across, tolerance);
+        EXPECT_EQ(found.points.size() + found.curves.size(), gap < 1.0 ? 1u : 0u);
+      }
+    }
+}

@@ -9,6 +9,7 @@
 #include "KORSurLimits.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
+#include "KORMathAxis.h"
 #include "KORMathPlane.h"
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -435,4 +437,58 @@ TEST(KORDistanceCrvSur, AbsoluteMinimumAgainstATorusIsTheLeastOverTheCurve)
     EXPECT_NEAR(toTorus(feet.onCurve), mk2.GetDistance(), 1e-9);
     EXPECT_FALSE(mk2.NextPoint());
   }
+}
+
+// The segment [0, 1] of the x axis against spheres and cylinders 2 (or 1.5) away, the nearest point of
+// the segment known: x = 0.5 under a sphere above its middle (whose nearest point is its pole), an end
+// under or before a sphere, anywhere along a cylinder parallel to it, x = 0.5 under a skew one. The
+// absolute and the local searches give that minimum once (a pole and a seam hold it for several (u, v));
+// along the parallel cylinder every point of the segment is one.
+TEST(KORDistanceCrvSur, SegmentAgainstSpheresAndCylindersAtClosedFormDistances)
+{
+  const KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis alongX(KORMathPoint(0.0, 0.0, 3.0), KORMathVector(0.0, 1.0, 0.0), KORMathVector(0.0, 0.0, 1.0),
+                           KORMathVector(1.0, 0.0, 0.0));
+  const KORMathAxis alongY(KORMathPoint(0.5, 0.0, 3.0), KORMathVector(0.0, 0.0, 1.0), KORMathVector(1.0, 0.0, 0.0),
+                           KORMathVector(0.0, 1.0, 0.0));
+  struct Case
+  {
+    const char* name;
+    KORSurface* surface;
+    double distance;
+    double x; // of the segment's nearest point, negative when any
+  };
+  const Case cases[] = {
+    {"sphere above the middle", container.Sphere({0.5, 0.0, 3.0}, 1.0), 2.0, 0.5},
+    {"sphere above an end", container.Sphere({1.0, 0.0, 3.0}, 1.0), 2.0, 1.0},
+    {"sphere beyond an end", container.Sphere({2.5, 0.0, 2.0}, 1.0), 1.5, 1.0},
+    {"tilted sphere above the middle", factory->CreateSphere(KOROperatorTestContainer::TiltedAxis({0.5, 0.0, 3.0}, 0.3), 1.0),
+     2.0, 0.5},
+    {"cylinder parallel", container.Cylinder(alongX, 1.0), 2.0, -1.0},
+    {"cylinder skew", container.Cylinder(alongY, 1.0), 2.0, 0.5},
+  };
+  for (const Case& c : cases)
+    for (const KORDistanceType type : {KORAbsoluteMinDist, KORLocalMinDist})
+    {
+      SCOPED_TRACE(std::string(c.name) + (type == KORLocalMinDist ? ", local" : ", absolute"));
+      KORCurve* segment = factory->CreateLine(KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(1.0, 0.0, 0.0));
+      const CrvSurOperator op(CreateDistance(factory, segment, c.surface, type));
+      auto& mk2 = static_cast<KORDistanceCrvSurMk2&>(*op);
+      EXPECT_NEAR(mk2.GetAbsoluteMinDistance(), c.distance, 1e-7);
+      long count = 0;
+      mk2.BeginningPoint();
+      while (mk2.NextPoint())
+      {
+        ++count;
+        EXPECT_NEAR(mk2.GetDistance(), c.distance, 1e-7);
+        const CrvSurFeet feet = CheckCrvSurFeet(mk2, segment, c.surface);
+        if (c.x >= 0.0)
+          EXPECT_NEAR(feet.onCurve.GetX(), c.x, 1e-6);
+      }
+      if (c.x >= 0.0)
+        EXPECT_EQ(count, 1);
+      else
+        EXPECT_GE(count, 1);
+    }
 }

@@ -1,4 +1,6 @@
+#include "CurveIntersections/KORGraphSurface.h"
 #include "Distances/KORDistanceSurSurMk2.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORCartesianPoint.h"
 #include "KORCreateDistance.h"
 #include "KORMathPlane.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace
@@ -195,6 +198,60 @@ TEST(KORDistanceSurSur, SpheresMeetingOrNearestAtTheirPoles)
       EXPECT_NEAR(a.DistanceTo(b), op->GetDistance(), 1e-9);
       EXPECT_NEAR(a.DistanceTo(KORMathPoint(0.0, 0.0, 0.0)), 1.0, 1e-12) << "the foot lies on the sphere";
       EXPECT_NEAR(b.DistanceTo(c.centre), 1.0, 1e-12);
+    }
+  }
+}
+
+// The absolute minimum between two bicubic graphs over [0, 32]^2, sampled every 8 in x and y. A bump
+// at (18, 18) under the saddle z = 1.2 + (x - 18)(y - 18) / 533: by symmetry both are level at (18, 18),
+// where the least distance is their heights' difference; the best pair of samples lies at a corner
+// where the saddle dips, and descends to a local minimum about 0.7 away. A spike at (28, 20) through a
+// sheet sloping down towards x = 0 and bending down away from y = 20: zero, though every sampled basin
+// leads away from the spike to the sheet's low edge; only where the surfaces meet starts it.
+TEST(KORDistanceSurSur, AbsoluteMinimumBetweenGraphsIsTheLeastOverBoth)
+{
+  const KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const auto peak = [](double iX0, double iY0, double iHeight, double iWidth) {
+    return [=](double x, double y) {
+      return iHeight * std::exp(-((x - iX0) * (x - iX0) + (y - iY0) * (y - iY0)) / iWidth);
+    };
+  };
+  const auto heightAt = [](const KORSurface* iGraph, double iX, double iY) {
+    return KORSurfacePointAt(*iGraph, KORSurParamAt(*iGraph, iX, iY)).GetZ();
+  };
+  const struct
+  {
+    const char* name;
+    std::function<double(double, double)> below;
+    std::function<double(double, double)> above;
+    double x;
+    double y;
+    bool crossing;
+  } cases[] = {
+    {"bump under a saddle", peak(18., 18., 1., 1.6),
+     [](double x, double y) { return 1.2 + 0.001875 * (x - 18.) * (y - 18.); }, 18., 18., false},
+    {"spike through a bent sheet", peak(28., 20., 1.5, 0.8),
+     [](double x, double y) { return 0.5 + 0.01 * (x - 28.) - 0.0002 * (y - 20.) * (y - 20.); }, 28., 20., true},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORSurface* below = KORGraphSurface(factory, 32, c.below);
+    KORSurface* above = KORGraphSurface(factory, 32, c.above);
+    const double gap = heightAt(above, c.x, c.y) - heightAt(below, c.x, c.y);
+    ASSERT_EQ(gap < 0., c.crossing);
+    const SurSurOperator op(CreateDistance(factory, below, above, KORAbsoluteMinDist));
+    EXPECT_NEAR(op->GetAbsoluteMinDistance(), c.crossing ? 0. : gap, 1e-7);
+    op->BeginningPoint();
+    ASSERT_TRUE(op->NextPoint());
+    const KORMathPoint a = SurSurPointOf(op->GetCartesianPoint(below));
+    const KORMathPoint b = SurSurPointOf(op->GetCartesianPoint(above));
+    EXPECT_NEAR(a.DistanceTo(b), op->GetDistance(), 1e-9);
+    if (!c.crossing)
+    {
+      EXPECT_NEAR(a.GetX(), c.x, 1e-3);
+      EXPECT_NEAR(a.GetY(), c.y, 1e-3);
     }
   }
 }

@@ -111,9 +111,23 @@ KORCurve* ExtrapolPlaneCubic(KOROperatorTestContainer& iContainer)
   return iContainer.Factory()->CreatePNurbs(knots, 0, uv, nullptr, iContainer.PlaneZ0(), KORParameterizationAsGiven);
 }
 
+// A rational quintic arc whose end weights rise steeply inwards: continued in homogeneous coordinates
+// over half the end arc, the quintic's second pole would get the weight (3 w0 - w1) / 2, zero at the
+// start (w1 = 3 w0) and negative at the end (w1 = 4 w0).
+KORCurve* ExtrapolSteepWeightedQuintic(KOROperatorTestContainer& iContainer)
+{
+  const KORKnotVector vector(5);
+  const KORMathPoint poles[] = {{0.0, 0.0, 0.0}, {0.6, 0.5, 0.1}, {1.4, 0.7, 0.3},
+                                {2.2, 0.4, 0.2}, {2.9, -0.1, 0.4}, {3.5, 0.2, 0.6}};
+  const double weights[] = {1.0, 3.0, 1.5, 1.5, 4.0, 1.0};
+  return iContainer.Factory()->CreateNurbsCurve(vector, 1, KORMathSetOfPoints(6, poles), weights,
+                                                KORParameterizationAsGiven);
+}
+
 const ExtrapolCurveCase kExtrapolCurveCases[] = {
   {"cubic of 10 arcs", ExtrapolNonUniformCubic, 5},
   {"rational quarter circle", ExtrapolRationalQuarterCircle, 5},
+  {"rational, steep end weights", ExtrapolSteepWeightedQuintic, 5},
   {"degree 7", ExtrapolDegreeSeven, 7},
   {"p-NURBS", ExtrapolPlaneCubic, 5},
 };
@@ -154,6 +168,9 @@ TEST(KORExtrapolNurbsCurveTest, ExtendsEitherEndWithACurvatureContinuousStraight
       const double d = extension->GetQuinticLength(side);
       EXPECT_DOUBLE_EQ(extension->GetStraightEnd(side), d + length);
       EXPECT_EQ(curve->GetKnotVector()->GetDegree(), curveCase.degreeAfter);
+      if (auto* nurbs = dynamic_cast<KORNurbsCurve*>(curve); nurbs && nurbs->IsRational())
+        for (long k = 1; k <= curve->GetKnotVector()->GetNumberOfControlPoints(); ++k)
+          EXPECT_GT(nurbs->GetOneWeight(k), 0.0) << "weight " << k;
 
       for (int k = 0; k <= 20; ++k)
       {

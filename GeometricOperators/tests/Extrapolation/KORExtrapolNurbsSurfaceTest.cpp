@@ -579,3 +579,80 @@ TEST(KORExtrapolNurbsSurfaceTest, DirectionExtendedBeforeKeepsItsStripsAndLaterL
   for (double u : {second[0] + 0.2, 0.5 * (box[0] + box[2]), second[2] - 0.2})
     ExtrapolExpectC2AcrossKnot(surface, 2, extended[1], u);
 }
+
+// A rational surface of degree 5 in u whose weights rise steeply inwards from a U side: continued in
+// homogeneous coordinates over half the end arc, the quintic strip's second or third row of poles would
+// get a weight of zero or below. The first extension keeps every weight positive and every point finite,
+// the old domain unchanged and every junction C2.
+TEST(KORExtrapolNurbsSurfaceTest, SteepEndWeightsKeepTheStripsPositiveAndC2)
+{
+  struct Case
+  {
+    const char* what;
+    double weightsU[6];
+  };
+  const Case cases[] = {
+    {"second weight 3 times the first: a zero weight", {1.0, 3.0, 2.0, 2.0, 1.5, 1.0}},
+    {"second weight 4 times the first: a negative one", {1.0, 4.0, 2.0, 2.0, 1.5, 1.0}},
+    {"the third pole's weight below zero", {1.0, 2.5, 1.0, 1.0, 1.2, 1.0}},
+    {"steep at the high side", {1.0, 1.2, 1.2, 2.0, 3.5, 1.0}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    KOROperatorTestContainer container;
+    const double knotsU[] = {0.0, 1.0};
+    const long multiplicitiesU[] = {6, 6};
+    const double knotsV[] = {0.0, 1.0, 2.0};
+    const long multiplicitiesV[] = {4, 1, 4};
+    const KORKnotVector vectorU(5, 0, 2, knotsU, multiplicitiesU);
+    const KORKnotVector vectorV(3, 0, 3, knotsV, multiplicitiesV);
+    KORMathGridOfPoints grid(6, 5);
+    std::vector<double> weights;
+    for (long i = 0; i < 6; ++i)
+      for (long j = 0; j < 5; ++j)
+      {
+        grid.SetPoint(KORMathPoint(0.7 * i, 0.8 * j + 0.1 * i, 0.3 * std::sin(1.1 * i + 0.6 * j)), i, j);
+        weights.push_back(c.weightsU[i] * (1.0 + 0.1 * j));
+      }
+    KORNurbsSurface* surface =
+      container.Factory()->CreateNurbsSurface(vectorU, vectorV, 1, grid, weights.data(), KORParameterizationAsGiven);
+    const std::array<double, 4> box = ExtrapolMaxLimitsOf(surface);
+    std::vector<KORMathPoint> before;
+    for (int i = 0; i <= 8; ++i)
+      for (int j = 0; j <= 8; ++j)
+        before.push_back(ExtrapolSurfacePointAt(surface, i / 8.0, 2.0 * j / 8.0));
+
+    Remove(CreateExtrapolation(container.Factory(), surface, KORMathVector2D(0.0, 1.0), KORTestSurParamAt(surface, 0.0, 0.0)));
+
+    const long countU = surface->GetKnotVectorU()->GetNumberOfControlPoints();
+    const long countV = surface->GetKnotVectorV()->GetNumberOfControlPoints();
+    for (long i = 1; i <= countU; ++i)
+      for (long j = 1; j <= countV; ++j)
+        EXPECT_GT(surface->GetOneWeight(i, j), 0.0) << i << " " << j;
+    size_t k = 0;
+    for (int i = 0; i <= 8; ++i)
+      for (int j = 0; j <= 8; ++j, ++k)
+        EXPECT_LE(ExtrapolSurfacePointAt(surface, i / 8.0, 2.0 * j / 8.0).DistanceTo(before[k]), 1e-12) << i << " " << j;
+    const std::array<double, 4> extended = ExtrapolMaxLimitsOf(surface);
+    for (int i = 0; i <= 12; ++i)
+      for (int j = 0; j <= 12; ++j)
+      {
+        const KORMathPoint point = ExtrapolSurfacePointAt(surface, extended[0] + (extended[2] - extended[0]) * i / 12.0,
+                                                          extended[1] + (extended[3] - extended[1]) * j / 12.0);
+        EXPECT_TRUE(std::isfinite(point.GetX()) && std::isfinite(point.GetY()) && std::isfinite(point.GetZ()))
+          << i << " " << j;
+      }
+    double quintic[4];
+    double straight[4];
+    surface->GetExtrapolationData(quintic, straight);
+    const double junctionsU[4] = {box[0] - quintic[3], box[0], box[2], box[2] + quintic[1]};
+    const double junctionsV[4] = {box[1] - quintic[0], box[1], box[3], box[3] + quintic[2]};
+    for (double junction : junctionsU)
+      for (double v : {extended[1] + 0.3, box[1] + 0.4, extended[3] - 0.1})
+        ExtrapolExpectC2AcrossKnot(surface, 1, junction, v);
+    for (double junction : junctionsV)
+      for (double u : {extended[0] + 0.05, box[0] + 0.4, extended[2] - 0.05})
+        ExtrapolExpectC2AcrossKnot(surface, 2, junction, u);
+  }
+}

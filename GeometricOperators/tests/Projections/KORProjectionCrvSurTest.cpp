@@ -108,6 +108,38 @@ std::vector<KORTrackSummary> CheckTracks(KORProjectionCrvSurMk2& ioProjection, K
   return summaries;
 }
 
+// The points that the curve solutions covering iT map iT to on their p-curves; with iInside, only those
+// of the solutions that cover iT away from their ends.
+std::vector<KORMathPoint> MappedPoints(KORProjectionCrvSur& ioProjection, KORCurve* iCurve, double iT,
+                                       bool iInside = false)
+{
+  const double margin = iInside ? 1e-6 : 0.;
+  std::vector<KORMathPoint> points;
+  ioProjection.BeginningCurve();
+  while (ioProjection.NextCurve())
+  {
+    KORCrvLimits range;
+    ioProjection.GetLimitsOnCurve(range);
+    if (iT < range.GetLowParam() + margin || iT > range.GetHighParam() - margin)
+      continue;
+    KORCrvParam at, mapped;
+    iCurve->CreateParam(iT, at);
+    ioProjection.GetMappingParam(at, mapped);
+    points.push_back(KORPointAt(*ioProjection.GetPCurve(), mapped.GetParam()));
+  }
+  return points;
+}
+
+// The distance from iFoot to the nearest point that a curve solution covering iT maps iT to on its
+// p-curve; infinite when none covers it.
+double NearestMappedPoint(KORProjectionCrvSur& ioProjection, KORCurve* iCurve, double iT, const KORMathPoint& iFoot)
+{
+  double nearest = HUGE_VAL;
+  for (const KORMathPoint& point : MappedPoints(ioProjection, iCurve, iT))
+    nearest = std::min(nearest, point.DistanceTo(iFoot));
+  return nearest;
+}
+
 // A line ends at its limits; the line itself is unbounded.
 struct KORSegment
 {
@@ -191,20 +223,7 @@ TEST(KORProjectionCrvSurMk2, LinesAboveACylinderFollowTheirClosedFormFeet)
       const KORMathPoint point = KORPointAt(*segment.line, t);
       const double rho = std::hypot(point.GetX(), point.GetY());
       const KORMathPoint foot(point.GetX() / rho, point.GetY() / rho, point.GetZ());
-      double nearest = 1e300;
-      projection->BeginningCurve();
-      while (projection->NextCurve())
-      {
-        KORCrvLimits range;
-        projection->GetLimitsOnCurve(range);
-        if (t < range.GetLowParam() || t > range.GetHighParam())
-          continue;
-        KORCrvParam at, mapped;
-        segment.line->CreateParam(t, at);
-        projection->GetMappingParam(at, mapped);
-        nearest = std::min(nearest, KORPointAt(*projection->GetPCurve(), mapped.GetParam()).DistanceTo(foot));
-      }
-      EXPECT_LT(nearest, 1e-4) << k.what << " t = " << t;
+      EXPECT_LT(NearestMappedPoint(*projection, segment.line, t, foot), 1e-4) << k.what << " t = " << t;
     }
   }
 }
@@ -578,4 +597,68 @@ TEST(KORProjectionCrvSurMk2, ANewSurfaceGivesBackTheEquationsOfTheOldOne)
   EXPECT_EQ(KORRaisedBy([&] { cylinder->SetRadius(2.); }).id, 16u);
   projection->SetSurface(container.PlaneZ0());
   EXPECT_EQ(KORRaisedBy([&] { cylinder->SetRadius(2.); }), KORRaised{});
+}
+
+// Lines under the south pole of a sphere of radius 2 (and one over the north pole). Where the pole is no
+// foot, the normal projection's system still holds along it (the equation across the collapsed border
+// vanishes there): a march passing near the pole must not go on along it. Every curve point keeps a
+// solution whose mapped p-curve point is its near foot 2 P / |P|, and every triple lies on a foot. A
+// line crossing the axis at its middle starts at the pole, where the system has no tangent; one along
+// the axis has the pole as its foot throughout: a point solution over the whole line. Each solution is
+// given once, also by a line in the plane of the seam, whose feet lie on it.
+TEST(KORProjectionCrvSurMk2, LinesPassingAPoleKeepTheirClosedFormFeet)
+{
+  KOROperatorTestContainer container;
+  KORSurface* sphere = container.Sphere(KORMathPoint(), 2.);
+  const double c = std::cos(0.5);
+  const double s = std::sin(0.5);
+  struct Case
+  {
+    const char* what;
+    KORMathPoint from;
+    KORMathPoint to;
+    bool alongTheAxis;
+  };
+  const Case cases[] = {
+      {"0.04 from the south pole's axis", {-1.48, -0.15, -1.57}, {3.89, 0.55, -3.70}, false},
+      {"0.04 from the north pole's axis", {-1.48, -0.15, 1.57}, {3.89, 0.55, 3.70}, false},
+      {"crossing the axis at its middle", {-1.5 * c, -1.5 * s, -2.5}, {1.5 * c, 1.5 * s, -2.5}, false},
+      {"crossing the axis obliquely", {-1.5 * c, -1.5 * s, -2.}, {2.5 * c, 2.5 * s, -3.}, false},
+      {"crossing the axis in the plane of the seam", {-1.48, 0., -1.57}, {3.89, 0., -3.70}, false},
+      {"along the axis", {0., 0., -2.5}, {0., 0., -3.5}, true},
+  };
+  for (const Case& k : cases)
+  {
+    SCOPED_TRACE(k.what);
+    const KORSegment segment = Segment(container, k.from, k.to);
+    KORCrvLimits limits = segment.limits;
+    KORProjectionCrvSur* projection =
+        CreateProjection(container.Factory(), segment.line, &limits, sphere, nullptr, nullptr, BASIC);
+    auto& mk2 = static_cast<KORProjectionCrvSurMk2&>(*projection);
+    const std::vector<KORTrackSummary> tracks = CheckTracks(mk2, sphere, segment.line, SphereFeet(2.), k.what);
+    if (k.alongTheAxis)
+    {
+      EXPECT_EQ(mk2.GetNumberOfCurves(), 0);
+      ASSERT_FALSE(tracks.empty());
+      for (const KORTrackSummary& track : tracks)
+      {
+        EXPECT_TRUE(track.point);
+        EXPECT_NEAR(track.low, limits.GetLowParam(), 1e-9);
+        EXPECT_NEAR(track.high, limits.GetHighParam(), 1e-9);
+      }
+    }
+    for (int i = 0; !k.alongTheAxis && i <= 60; ++i)
+    {
+      const double t = i == 60 ? limits.GetHighParam()
+                               : limits.GetLowParam() + i * (limits.GetHighParam() - limits.GetLowParam()) / 60.;
+      const KORMathVector radial = KORPointAt(*segment.line, t) - KORMathPoint();
+      const KORMathPoint foot = KORMathPoint() + radial * (2. / radial.Norm());
+      EXPECT_LT(NearestMappedPoint(*projection, segment.line, t, foot), 1e-4) << "t = " << t;
+      const std::vector<KORMathPoint> mapped = MappedPoints(*projection, segment.line, t, true);
+      for (std::size_t a = 0; a < mapped.size(); ++a)
+        for (std::size_t b = a + 1; b < mapped.size(); ++b)
+          EXPECT_GT(mapped[a].DistanceTo(mapped[b]), 1e-4) << "two solutions at t = " << t;
+    }
+    Remove(projection);
+  }
 }

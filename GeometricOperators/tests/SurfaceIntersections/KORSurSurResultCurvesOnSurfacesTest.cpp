@@ -1,3 +1,4 @@
+#include "CurveIntersections/KORGraphSurface.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORSurfaceEvaluation.h"
 #include "KORCone.h"
@@ -7,11 +8,13 @@
 #include "KORGeoFactory.h"
 #include "KORIntersectionSurSur.h"
 #include "KORMathConstants.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORMathVector.h"
 #include "KORPCurve.h"
 #include "KORPlane.h"
 #include "KORSurLimits.h"
 #include "KORTorus.h"
+#include "Support/KORGridComponents.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "SurfaceIntersections/KORCrossingPatchesGeometry.h"
 #include "SurfaceIntersections/KORSurSurTestAxes.h"
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,6 +45,10 @@ struct KORResultCurveCase
   // Closed forms of the distance of a point to each surface.
   KORDistanceToSurface toFirst;
   KORDistanceToSurface toSecond;
+  // The number of curves known without the operator (unchecked when absent).
+  std::function<long()> curves = {};
+  // Where every curve ends, when known: each end of a curve lies at one of them.
+  std::vector<KORMathPoint> ends = {};
 };
 
 KORMathAxis ResultCaseAxis(const KORMathVector& iFirst, const KORMathVector& iAxis)
@@ -123,6 +131,64 @@ KORResultCurveCase CrossingBicubics()
           [normal, origin](const KORMathPoint& p) { return std::fabs((p - origin) * normal) / normal.Norm(); }};
 }
 
+// A bicubic graph z = g(x, y) over [0, iArcs]^2 (u = x, v = y) and a plane through iOrigin of normal
+// iNormal (unit), unlimited, given to CreateIntersection, which takes the generic operator for a graph.
+// The truth is the graph's own heights, the spline being close to but not g.
+KORResultCurveCase GraphAndPlane(const std::string& iName, long iArcs, const std::function<double(double, double)>& iHeight,
+                                 const KORMathPoint& iOrigin, const KORMathVector& iNormal)
+{
+  auto graph = std::make_shared<KORSurface*>(nullptr);
+  const auto graphZ = [graph](double x, double y) {
+    return KORSurfacePointAt(**graph, KORSurParamAt(**graph, x, y)).GetZ();
+  };
+  const auto planeZ = [iOrigin, iNormal](double x, double y) {
+    return iOrigin.GetZ() - (iNormal.GetX() * (x - iOrigin.GetX()) + iNormal.GetY() * (y - iOrigin.GetY())) / iNormal.GetZ();
+  };
+  return {iName,
+          false,
+          [graph, iArcs, iHeight](const auto& c) { return *graph = KORGraphSurface(c.Factory(), iArcs, iHeight); },
+          [iOrigin, iNormal](const auto& c) { return c.Plane(iOrigin, iNormal); },
+          [graph, graphZ](const KORMathPoint& p) {
+            const KORSurParam param = KORSurParamAt(**graph, p.GetX(), p.GetY());
+            return std::fabs((p.GetZ() - graphZ(p.GetX(), p.GetY())) * KORSurfaceNormalAt(**graph, param).GetZ());
+          },
+          [iOrigin, iNormal](const KORMathPoint& p) { return std::fabs((p - iOrigin) * iNormal); },
+          [graphZ, planeZ, iArcs] {
+            return KORComponentsOnGrid([&](double x, double y) { return graphZ(x, y) - planeZ(x, y); }, double(iArcs));
+          }};
+}
+
+// The plane's benchmark graph cut at a level.
+KORResultCurveCase WavesAt(double iLevel)
+{
+  return GraphAndPlane("waves of 20 arcs cut at z = " + std::to_string(iLevel), 20,
+                       [](double x, double y) { return std::sin(0.7 * x) * std::cos(0.4 * y); },
+                       KORMathPoint(0., 0., iLevel), KORMathVector(0., 0., 1.));
+}
+
+// The plane y = 0 through the poles of a sphere of radius 2 (limited to [-3, 3]^2 when iHalf is 3,
+// else unlimited), given first or second to the generic operator: two half meridians, each once, from
+// pole to pole.
+KORResultCurveCase PlaneThroughPoles(const std::string& iName, bool iPlaneFirst, double iHalf)
+{
+  const KORMakeSurface sphere = [](const auto& c) { return c.Sphere(KORMathPoint(), 2.); };
+  const KORMakeSurface plane = [iHalf](const auto& c) -> KORSurface* {
+    if (iHalf > 0.)
+      return ResultCasePlane(c, KORMathVector(0., 1., 0.), iHalf);
+    return c.Plane(KORMathPoint(), KORMathVector(0., 1., 0.));
+  };
+  const KORDistanceToSurface toSphere = SphereDistance(2.);
+  const KORDistanceToSurface toPlane = [](const KORMathPoint& p) { return std::fabs(p.GetY()); };
+  return {iName,
+          true,
+          iPlaneFirst ? plane : sphere,
+          iPlaneFirst ? sphere : plane,
+          iPlaneFirst ? toPlane : toSphere,
+          iPlaneFirst ? toSphere : toPlane,
+          [] { return 2L; },
+          {KORMathPoint(0., 0., -2.), KORMathPoint(0., 0., 2.)}};
+}
+
 std::vector<KORResultCurveCase> ResultCurveCases()
 {
   const double tilt = KORPI / 18.;
@@ -140,10 +206,11 @@ std::vector<KORResultCurveCase> ResultCurveCases()
     {"plane y = 0 through the poles of a sphere of radius 2", false,
      [](const auto& c) { return c.Sphere(KORMathPoint(), 2.); },
      [](const auto& c) { return c.Plane(KORMathPoint(), KORMathVector(0., 1., 0.)); }, SphereDistance(2.),
-     [](const KORMathPoint& p) { return std::fabs(p.GetY()); }},
-    {"the same, by the generic operator", true, [](const auto& c) { return c.Sphere(KORMathPoint(), 2.); },
-     [](const auto& c) { return ResultCasePlane(c, KORMathVector(0., 1., 0.), 3.); }, SphereDistance(2.),
-     [](const KORMathPoint& p) { return std::fabs(p.GetY()); }},
+     [](const KORMathPoint& p) { return std::fabs(p.GetY()); }, [] { return 2L; }},
+    PlaneThroughPoles("the same, by the generic operator", false, 3.),
+    PlaneThroughPoles("the same, the plane given first", true, 3.),
+    PlaneThroughPoles("the same, the plane unlimited", false, 0.),
+    PlaneThroughPoles("the same, the plane unlimited and given first", true, 0.),
     {"border circle of a cylinder of radius 10 lying on a plane, by the generic operator", true,
      [](const auto& c) { return c.Factory()->CreateCylinder(ResultCaseAxisZ(), 10., 0., 5., 0., 2. * KORPI); },
      [](const auto& c) { return ResultCasePlane(c, KORMathVector(0., 0., 1.), 30.); },
@@ -162,6 +229,12 @@ std::vector<KORResultCurveCase> ResultCurveCases()
      },
      [tilt](const KORMathPoint& p) { return std::fabs(std::sin(tilt) * p.GetX() + std::cos(tilt) * (p.GetZ() - 2.)); }},
     CrossingBicubics(),
+    WavesAt(0.10),
+    WavesAt(0.12),
+    WavesAt(0.15),
+    GraphAndPlane("bicubic dome of 4 arcs and an unlimited tilted plane", 4,
+                  [](double x, double y) { return 2. - ((x - 2.) * (x - 2.) + (y - 2.) * (y - 2.)) / 4.; },
+                  KORMathPoint(2., 2., 1.5), KORMathVector(0.3, 0.1, 1.) / std::sqrt(1.1)),
   };
 }
 
@@ -184,6 +257,7 @@ std::vector<KORMathPoint> DenseSamples(const KORCurve& iCurve,
 TEST(KORSurSurResultCurvesOnSurfaces, DenseSamplesOfCurvesAndPCurvesLieOnBothSurfaces)
 {
   constexpr int kPerArc = 200;
+  constexpr long kMaxMarchedPoints = 500;
   for (const KORResultCurveCase& known : ResultCurveCases())
   {
     SCOPED_TRACE(known.name);
@@ -196,14 +270,41 @@ TEST(KORSurSurResultCurvesOnSurfaces, DenseSamplesOfCurvesAndPCurvesLieOnBothSur
                                             : CreateIntersection(container.Factory(), surfaces[0], surfaces[1]);
     ASSERT_NE(intersection, nullptr);
     EXPECT_GT(intersection->GetNumberOfCurves(), 0);
+    if (known.curves)
+    {
+      EXPECT_EQ(intersection->GetNumberOfCurves(), known.curves());
+    }
+    std::map<long, long> indexAtPlace;
     intersection->BeginningCurve();
     for (long index = 0; intersection->NextCurve(); ++index)
     {
+      // Tracks of thousands of points, marched in needlessly short steps, outgrew the knot vectors of the
+      // p-curves made from them.
+      KORMathSetOfPointsNDTwoTangents marched(4);
+      intersection->GetDefinitionPoints(marched);
+      EXPECT_LT(marched.GetNumberOfPoints(), kMaxMarchedPoints) << "curve " << index;
       std::vector<std::pair<std::string, std::vector<KORMathPoint>>> sampled;
       const KORCurve* curve = intersection->GetCurve();
       ASSERT_NE(curve, nullptr);
       sampled.emplace_back("curve",
                            DenseSamples(*curve, [curve](const KORCrvParam& t) { return KORPointAt(curve, t); }, kPerArc));
+      // Curves ending at one place share the index of that end.
+      long endIndexes[2] = {0, 0};
+      intersection->GetStartingPointsIndex(endIndexes[0], endIndexes[1]);
+      const KORMathPoint ends[2] = {sampled.back().second.front(), sampled.back().second.back()};
+      for (int e = 0; e < 2 && !known.ends.empty(); ++e)
+      {
+        const auto place = std::find_if(known.ends.begin(), known.ends.end(),
+                                        [&](const KORMathPoint& iPlace) { return iPlace.DistanceTo(ends[e]) <= r; });
+        if (place == known.ends.end())
+        {
+          ADD_FAILURE() << "curve " << index << " ends at " << ends[e].GetX() << " " << ends[e].GetY() << " "
+                        << ends[e].GetZ();
+          continue;
+        }
+        const auto [entry, added] = indexAtPlace.emplace(place - known.ends.begin(), endIndexes[e]);
+        EXPECT_EQ(entry->second, endIndexes[e]) << "curve " << index << ", end " << e;
+      }
       for (long s = 0; s < 2; ++s)
       {
         const KORPCurve* pcurve = intersection->GetPCurve(surfaces[s]);

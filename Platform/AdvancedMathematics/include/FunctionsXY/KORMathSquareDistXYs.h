@@ -23,6 +23,9 @@ public:
   using KORMathFunctionXY::Eval;
   void Eval(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy, double* oFxx,
             double* oFxy, double* oFyy) const override;
+  // Grid form: each curve evaluated once per node of its own axis.
+  void Eval(const KORMathIntervalND& iBox, const long* iCounts, long iMask, double* oF, double* oFx, double* oFy,
+            double* oFxx, double* oFxy, double* oFyy) const override;
   double Eval(const double& iX, const double& iY) const override;
   double EvalFirstDerivX(const double& iX, const double& iY) const override;
   double EvalFirstDerivY(const double& iX, const double& iY) const override;

@@ -30,7 +30,8 @@ class KORImplicitMarching;
 // KORMathAttrDecomposition (the unknowns of each support in a group) every group also keeps the turn,
 // the deflection and the largest step in its own space, scaled by its share of the box (the largest
 // width of its axes over the box width): a support whose parameters span little of the box is
-// followed as finely as the others.
+// followed as finely as the others. A repartition's deflection, a distance in the unknowns, is not
+// scaled: it holds in every group as given.
 //
 // End codes (values, not bits): 1 the march reached a face of the box (the last point lies on it);
 // 2 the curve closed (the last point is the start again); 4 the step fell below the smallest; 8 the

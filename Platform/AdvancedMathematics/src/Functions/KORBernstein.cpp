@@ -25,17 +25,23 @@ KORMathInterval HullOf(const double* iBernstein, int iDegree, double iError)
 }
 } // namespace
 
-double KORPowerToBernstein(const double* iCoefficients, int iDegree, double iLow, double iWidth, double* oBernstein,
-                           double* oScratch)
+namespace
 {
-  const auto size = static_cast<std::size_t>(iDegree) + 1;
+// The conversion's steps, for a degree fixed at compile time (Degree >= 0) or given at run time: the
+// same operations in the same order, unrolled by the compiler for the low degrees that curves use.
+template <int Degree>
+double PowerToBernsteinSteps(const double* iCoefficients, int iRuntimeDegree, double iLow, double iWidth,
+                             double* oBernstein, double* oScratch)
+{
+  const int degree = Degree >= 0 ? Degree : iRuntimeDegree;
+  const auto size = static_cast<std::size_t>(degree) + 1;
   double* shifted = oBernstein;
   double* magnitude = oScratch;
   std::copy(iCoefficients, iCoefficients + size, shifted);
   std::transform(shifted, shifted + size, magnitude, [](double c) { return std::fabs(c); });
   // Taylor shift to the low end, then scaling to [0, 1]. The same steps on absolute values bound the errors.
-  for (int k = 0; k < iDegree; ++k)
-    for (int j = iDegree - 1; j >= k; --j)
+  for (int k = 0; k < degree; ++k)
+    for (int j = degree - 1; j >= k; --j)
     {
       shifted[j] += iLow * shifted[j + 1];
       magnitude[j] += std::fabs(iLow) * magnitude[j + 1];
@@ -49,7 +55,7 @@ double KORPowerToBernstein(const double* iCoefficients, int iDegree, double iLow
   }
   // Coefficient k reads the scaled ones up to k only: converted in place from the top.
   double largest = 0.0;
-  for (int k = iDegree; k >= 0; --k)
+  for (int k = degree; k >= 0; --k)
   {
     double value = 0.0;
     double bound = 0.0;
@@ -60,13 +66,30 @@ double KORPowerToBernstein(const double* iCoefficients, int iDegree, double iLow
       bound += weight * magnitude[j];
       // C(k, j) / C(d, j), the weight of power coefficient j in Bernstein coefficient k.
       if (j < k)
-        weight *= static_cast<double>(k - j) / static_cast<double>(iDegree - j);
+        weight *= static_cast<double>(k - j) / static_cast<double>(degree - j);
     }
     shifted[k] = value;
     largest = std::max(largest, bound);
   }
   // Every step above adds at most a few roundings per degree; the constant is generous.
-  return (8.0 * iDegree + 24.0) * KORUnitRoundoff * largest;
+  return (8.0 * degree + 24.0) * KORUnitRoundoff * largest;
+}
+} // namespace
+
+double KORPowerToBernstein(const double* iCoefficients, int iDegree, double iLow, double iWidth, double* oBernstein,
+                           double* oScratch)
+{
+  switch (iDegree)
+  {
+  case 1:
+    return PowerToBernsteinSteps<1>(iCoefficients, iDegree, iLow, iWidth, oBernstein, oScratch);
+  case 2:
+    return PowerToBernsteinSteps<2>(iCoefficients, iDegree, iLow, iWidth, oBernstein, oScratch);
+  case 3:
+    return PowerToBernsteinSteps<3>(iCoefficients, iDegree, iLow, iWidth, oBernstein, oScratch);
+  default:
+    return PowerToBernsteinSteps<-1>(iCoefficients, iDegree, iLow, iWidth, oBernstein, oScratch);
+  }
 }
 
 KORMathInterval KORBernsteinHull(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain)

@@ -404,17 +404,25 @@ KORMathFunctionX* KORMathPolynomX::FormalCompositionX(const KORMathFunctionX* iI
 KORMathFunctionX* KORMathPolynomX::FormalCombination(long iCount, const KORMathFunctionX* const* iFunctions,
                                                      const double* iCoefficients, double iConstant) const
 {
-  KORMathPolynomX sum(0, &iConstant);
+  // Term by term, coefficient by coefficient, the sum of the scaled terms, written straight into the
+  // result: no temporary polynomial.
+  std::size_t size = 1;
   for (long i = 0; i < iCount; ++i)
   {
     const KORMathPolynomX* term = AsPolynomial(iFunctions[i]);
     if (!term)
       return nullptr;
-    KORMathPolynomX scaled(*term);
-    scaled *= iCoefficients[i];
-    sum += scaled;
+    size = std::max(size, term->_coefficients.size());
   }
-  return new KORMathPolynomX(sum);
+  auto* sum = new KORMathPolynomX(static_cast<int>(size) - 1, nullptr);
+  sum->_coefficients[0] = iConstant;
+  for (long i = 0; i < iCount; ++i)
+  {
+    const std::vector<double>& term = static_cast<const KORMathPolynomX*>(iFunctions[i])->_coefficients;
+    for (std::size_t k = 0; k < term.size(); ++k)
+      sum->_coefficients[k] += term[k] * iCoefficients[i];
+  }
+  return sum;
 }
 
 const char* KORMathQuinticX::IsA() const

@@ -2,7 +2,10 @@
 
 #include "KORIsClassName.h"
 #include "KORMathFunctionX.h"
+#include "KORMathGridNode.h"
+#include "KORMathIntervalND.h"
 
+#include <array>
 #include <cstddef>
 
 // With d = C1(x) - C2(y): F = d.d, Fx = 2 d.C1', Fy = -2 d.C2', Fxx = 2 (C1'.C1' + d.C1''),
@@ -30,45 +33,92 @@ public:
   KORMathFunctionXY* Duplicate() const override { return DeepDuplicate(); }
 };
 
-// Value and the first three derivatives of the coordinates of a curve at t, as asked.
-struct CurveJet
+// Value and the first three derivatives of one coordinate of a curve at t, as asked.
+struct CoordinateJet
 {
-  std::vector<double> c[4];
+  double c[4];
 };
 
-CurveJet JetOf(const std::vector<const KORMathFunctionX*>& iCurve, double iT, int iOrder)
+CoordinateJet CoordinateJetOf(const KORMathFunctionX& iCoordinate, double iT, int iOrder)
 {
-  CurveJet jet;
-  for (int k = 0; k <= iOrder; ++k)
-    jet.c[k].resize(iCurve.size());
+  CoordinateJet jet{{0.0, 0.0, 0.0, 0.0}};
   const long mask = KORMathFunctionX::OptionValue | (iOrder >= 1 ? KORMathFunctionX::OptionFirstDeriv : 0) |
                     (iOrder >= 2 ? KORMathFunctionX::OptionSecondDeriv : 0);
-  for (std::size_t i = 0; i < iCurve.size(); ++i)
-  {
-    double values[3] = {0.0, 0.0, 0.0};
-    iCurve[i]->Eval(iT, mask, &values[0], &values[1], &values[2]);
-    for (int k = 0; k <= iOrder && k < 3; ++k)
-      jet.c[k][i] = values[k];
-    if (iOrder >= 3)
-      jet.c[3][i] = iCurve[i]->EvalThirdDeriv(iT);
-  }
+  double values[3] = {0.0, 0.0, 0.0};
+  iCoordinate.Eval(iT, mask, &values[0], &values[1], &values[2]);
+  for (int k = 0; k <= iOrder && k < 3; ++k)
+    jet.c[k] = values[k];
+  if (iOrder >= 3)
+    jet.c[3] = iCoordinate.EvalThirdDeriv(iT);
   return jet;
 }
 
-double Dot(const std::vector<double>& iA, const std::vector<double>& iB)
+// The dot products the value and partials read, summed coordinate by coordinate (d = C1 - C2).
+struct DistanceSums
 {
-  double sum = 0.0;
-  for (std::size_t i = 0; i < iA.size(); ++i)
-    sum += iA[i] * iB[i];
-  return sum;
+  // Up to the sums of the partials of order iOrder.
+  void Add(const CoordinateJet& iFirst, const CoordinateJet& iSecond, int iOrder)
+  {
+    const double d = iFirst.c[0] - iSecond.c[0];
+    dd += d * d;
+    if (iOrder < 1)
+      return;
+    d1 += d * iFirst.c[1];
+    d2 += d * iSecond.c[1];
+    if (iOrder < 2)
+      return;
+    first11 += iFirst.c[1] * iFirst.c[1];
+    dFirst2 += d * iFirst.c[2];
+    first1Second1 += iFirst.c[1] * iSecond.c[1];
+    second11 += iSecond.c[1] * iSecond.c[1];
+    dSecond2 += d * iSecond.c[2];
+  }
+
+  void Put(long iMask, double* oF, double* oFx, double* oFy, double* oFxx, double* oFxy, double* oFyy) const
+  {
+    const auto put = [](double* oValue, double iValue)
+    {
+      if (oValue)
+        *oValue = iValue;
+    };
+    if (iMask & KORMathFunctionXY::OptionValue)
+      put(oF, dd);
+    if (iMask & KORMathFunctionXY::OptionFirstDeriv)
+    {
+      put(oFx, 2.0 * d1);
+      put(oFy, -2.0 * d2);
+    }
+    if (iMask & KORMathFunctionXY::OptionSecondDeriv)
+    {
+      put(oFxx, 2.0 * (first11 + dFirst2));
+      put(oFxy, -2.0 * first1Second1);
+      put(oFyy, 2.0 * (second11 - dSecond2));
+    }
+  }
+
+  double dd = 0.0, d1 = 0.0, d2 = 0.0, first11 = 0.0, dFirst2 = 0.0, first1Second1 = 0.0, second11 = 0.0,
+         dSecond2 = 0.0;
+};
+
+int SquareDistanceOrderOf(long iMask)
+{
+  return (iMask & KORMathFunctionXY::OptionSecondDeriv) ? 2 : (iMask & KORMathFunctionXY::OptionFirstDeriv) ? 1 : 0;
 }
 
-std::vector<double> Difference(const CurveJet& iFirst, const CurveJet& iSecond)
+// The grids whose curve values stay on the stack (left uninitialised: each node is written before it is read).
+constexpr std::size_t kGridDimension = 3;
+constexpr long kGridNodes = 64;
+
+// The coordinate jets of a curve at the nodes of one grid axis, node by node.
+void GridJets(const std::vector<const KORMathFunctionX*>& iCurve, const KORMathInterval& iAxis, long iCount,
+              int iOrder, CoordinateJet* oJets)
 {
-  std::vector<double> d(iFirst.c[0].size());
-  for (std::size_t i = 0; i < d.size(); ++i)
-    d[i] = iFirst.c[0][i] - iSecond.c[0][i];
-  return d;
+  for (long i = 0; i < iCount; ++i)
+  {
+    const double t = KORMathGridNode(iAxis, iCount, i);
+    for (std::size_t k = 0; k < iCurve.size(); ++k)
+      oJets[static_cast<std::size_t>(i) * kGridDimension + k] = CoordinateJetOf(*iCurve[k], t, iOrder);
+  }
 }
 } // namespace
 
@@ -104,28 +154,41 @@ const char* KORMathSquareDistXYs::IsA() const
 void KORMathSquareDistXYs::Eval(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy,
                                 double* oFxx, double* oFxy, double* oFyy) const
 {
-  const int order = (iMask & OptionSecondDeriv) ? 2 : (iMask & OptionFirstDeriv) ? 1 : 0;
-  const CurveJet first = JetOf(_first, iX, order);
-  const CurveJet second = JetOf(_second, iY, order);
-  const std::vector<double> d = Difference(first, second);
-  const auto put = [](double* oValue, double iValue)
+  const int order = SquareDistanceOrderOf(iMask);
+  DistanceSums sums;
+  for (std::size_t i = 0; i < _first.size(); ++i)
+    sums.Add(CoordinateJetOf(*_first[i], iX, order), CoordinateJetOf(*_second[i], iY, order), order);
+  sums.Put(iMask, oF, oFx, oFy, oFxx, oFxy, oFyy);
+}
+
+// Each curve is evaluated once per node of its axis, not once per node of the grid.
+void KORMathSquareDistXYs::Eval(const KORMathIntervalND& iBox, const long* iCounts, long iMask, double* oF,
+                                double* oFx, double* oFy, double* oFxx, double* oFxy, double* oFyy) const
+{
+  if (!iCounts || iBox.GetDimension() < 2 || iCounts[0] <= 0 || iCounts[1] <= 0 || iCounts[0] > kGridNodes ||
+      iCounts[1] > kGridNodes || _first.size() > kGridDimension)
   {
-    if (oValue)
-      *oValue = iValue;
-  };
-  if (iMask & OptionValue)
-    put(oF, Dot(d, d));
-  if (iMask & OptionFirstDeriv)
-  {
-    put(oFx, 2.0 * Dot(d, first.c[1]));
-    put(oFy, -2.0 * Dot(d, second.c[1]));
+    KORMathFunctionXY::Eval(iBox, iCounts, iMask, oF, oFx, oFy, oFxx, oFxy, oFyy);
+    return;
   }
-  if (iMask & OptionSecondDeriv)
-  {
-    put(oFxx, 2.0 * (Dot(first.c[1], first.c[1]) + Dot(d, first.c[2])));
-    put(oFxy, -2.0 * Dot(first.c[1], second.c[1]));
-    put(oFyy, 2.0 * (Dot(second.c[1], second.c[1]) - Dot(d, second.c[2])));
-  }
+  const long countX = iCounts[0];
+  const long countY = iCounts[1];
+  const int order = SquareDistanceOrderOf(iMask);
+  std::array<CoordinateJet, kGridNodes * kGridDimension> first;
+  std::array<CoordinateJet, kGridNodes * kGridDimension> second;
+  GridJets(_first, iBox.GetInterval(0), countX, order, first.data());
+  GridJets(_second, iBox.GetInterval(1), countY, order, second.data());
+  const auto at = [](double* iArray, long iIndex) { return iArray ? iArray + iIndex : nullptr; };
+  for (long i = 0; i < countX; ++i)
+    for (long j = 0; j < countY; ++j)
+    {
+      DistanceSums sums;
+      for (std::size_t k = 0; k < _first.size(); ++k)
+        sums.Add(first[static_cast<std::size_t>(i) * kGridDimension + k],
+                 second[static_cast<std::size_t>(j) * kGridDimension + k], order);
+      const long node = i * countY + j;
+      sums.Put(iMask, at(oF, node), at(oFx, node), at(oFy, node), at(oFxx, node), at(oFxy, node), at(oFyy, node));
+    }
 }
 
 double KORMathSquareDistXYs::Eval(const double& iX, const double& iY) const
@@ -172,26 +235,44 @@ double KORMathSquareDistXYs::EvalSecondDerivY2(const double& iX, const double& i
 
 double KORMathSquareDistXYs::EvalThirdDerivX3(const double& iX, const double& iY) const
 {
-  const CurveJet first = JetOf(_first, iX, 3);
-  const std::vector<double> d = Difference(first, JetOf(_second, iY, 0));
-  return 2.0 * (3.0 * Dot(first.c[1], first.c[2]) + Dot(d, first.c[3]));
+  double first12 = 0.0, dFirst3 = 0.0;
+  for (std::size_t i = 0; i < _first.size(); ++i)
+  {
+    const CoordinateJet first = CoordinateJetOf(*_first[i], iX, 3);
+    const double d = first.c[0] - CoordinateJetOf(*_second[i], iY, 0).c[0];
+    first12 += first.c[1] * first.c[2];
+    dFirst3 += d * first.c[3];
+  }
+  return 2.0 * (3.0 * first12 + dFirst3);
 }
 
 double KORMathSquareDistXYs::EvalThirdDerivX2Y(const double& iX, const double& iY) const
 {
-  return -2.0 * Dot(JetOf(_first, iX, 2).c[2], JetOf(_second, iY, 1).c[1]);
+  double sum = 0.0;
+  for (std::size_t i = 0; i < _first.size(); ++i)
+    sum += CoordinateJetOf(*_first[i], iX, 2).c[2] * CoordinateJetOf(*_second[i], iY, 1).c[1];
+  return -2.0 * sum;
 }
 
 double KORMathSquareDistXYs::EvalThirdDerivXY2(const double& iX, const double& iY) const
 {
-  return -2.0 * Dot(JetOf(_first, iX, 1).c[1], JetOf(_second, iY, 2).c[2]);
+  double sum = 0.0;
+  for (std::size_t i = 0; i < _first.size(); ++i)
+    sum += CoordinateJetOf(*_first[i], iX, 1).c[1] * CoordinateJetOf(*_second[i], iY, 2).c[2];
+  return -2.0 * sum;
 }
 
 double KORMathSquareDistXYs::EvalThirdDerivY3(const double& iX, const double& iY) const
 {
-  const CurveJet second = JetOf(_second, iY, 3);
-  const std::vector<double> d = Difference(JetOf(_first, iX, 0), second);
-  return 2.0 * (3.0 * Dot(second.c[1], second.c[2]) - Dot(d, second.c[3]));
+  double second12 = 0.0, dSecond3 = 0.0;
+  for (std::size_t i = 0; i < _first.size(); ++i)
+  {
+    const CoordinateJet second = CoordinateJetOf(*_second[i], iY, 3);
+    const double d = CoordinateJetOf(*_first[i], iX, 0).c[0] - second.c[0];
+    second12 += second.c[1] * second.c[2];
+    dSecond3 += d * second.c[3];
+  }
+  return 2.0 * (3.0 * second12 - dSecond3);
 }
 
 void KORMathSquareDistXYs::Eval(const KORMathInterval& iX, const KORMathInterval& iY, long iMask,

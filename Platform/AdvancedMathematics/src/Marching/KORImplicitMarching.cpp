@@ -150,6 +150,7 @@ KORMarchingOptions KORImplicitMarching::ReadOptions(const KORMathIntervalND& iBo
   {
     const auto* repartition = static_cast<const KORMathAttrRepartition*>(attribute);
     options.deflection = repartition->GetDeflection();
+    options.scaledDeflection = false;
     options.minStep = repartition->GetMinStep();
     options.maxStep = std::max(repartition->GetMaxStep(), options.minStep);
   }
@@ -496,11 +497,11 @@ bool KORImplicitMarching::GroupsAccept(const KORMarchingOptions& iOptions, const
       continue;
     const double cosine = DotND(size, iTangent + first, iNewTangent + first) / (along * newAlong);
     const double turn = std::acos(std::clamp(cosine, -1.0, 1.0));
-    const double deflection = iOptions.deflection * share;
-    if (turn > kMaxTurn || chord > iOptions.maxStep * share * (1.0 + 1e-9) || chord * turn / 8.0 > 2.0 * deflection)
+    const double deflection = iOptions.deflection * (iOptions.scaledDeflection ? share : 1.0);
+    const double largest = iOptions.maxStep * share;
+    if (turn > kMaxTurn || chord > largest * (1.0 + 1e-9) || chord * turn / 8.0 > 2.0 * deflection)
       return false;
     // The group's own longest chord, as a step along the whole tangent.
-    const double largest = iOptions.maxStep * share;
     const double longest = turn > 0.0 ? std::min(0.9 * std::sqrt(8.0 * deflection * chord / turn), largest) : largest;
     ioNext = std::min(ioNext, longest * iStep / chord);
   }

@@ -62,6 +62,11 @@ struct KORMarchingOptions
   long groups = 0;
   std::array<long, kMaxGroups> groupSizes{};
   std::array<double, kMaxGroups> groupShares{};
+  // Whether a group's deflection is scaled by its share, as its largest step always is: the default
+  // deflection is a fraction of the box width, and so of each group's own; a repartition's is a distance
+  // in the unknowns, which holds in every group as it is (else a group beside a far wider one, an
+  // unbounded plane's, would be marched in needlessly tiny steps).
+  bool scaledDeflection = true;
 };
 
 // The workspace of an implicit system (allocated once) and its marching.

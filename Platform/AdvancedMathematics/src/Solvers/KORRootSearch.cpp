@@ -39,23 +39,33 @@ KORRootSearch::KORRootSearch(const KORMathFunctionX& iFunction, const KORMathInt
 
 KORMathDiagnostic KORRootSearch::Run(KORMathSetOfPointsND& ioRoots)
 {
+  KORMathDiagnostic diagnostic = 0;
+  if (Sample(ioRoots, diagnostic))
+    return diagnostic;
+  SearchWithin(nullptr, 0, ioRoots);
+  return 0;
+}
+
+bool KORRootSearch::Sample(KORMathSetOfPointsND& ioRoots, KORMathDiagnostic& oDiagnostic)
+{
+  oDiagnostic = 0;
   if (!(_low <= _high) || !std::isfinite(_low) || !std::isfinite(_high))
-    return 0;
+    return true;
   const long count = _low < _high ? _samples + 1 : 1;
-  std::vector<double> values(static_cast<std::size_t>(count));
-  _function.Eval(KORMathInterval(_low, _high), count, KORMathFunctionX::OptionValue, values.data(), nullptr, nullptr);
+  _values.assign(static_cast<std::size_t>(count), 0.0);
+  _function.Eval(KORMathInterval(_low, _high), count, KORMathFunctionX::OptionValue, _values.data(), nullptr, nullptr);
   const KORMathInterval domain(_low, _high);
   const auto abscissa = [&domain, count](long iIndex) { return KORMathGridNode(domain, count, iIndex); };
-  for (double value : values)
+  for (double value : _values)
     _largestSample = std::max(_largestSample, std::fabs(value));
   if (!_toleranceGiven)
     _valueTolerance = KOREpsg * (1.0 + _largestSample);
   if (count == 1)
   {
-    if (std::fabs(values[0]) <= _valueTolerance)
+    if (std::fabs(_values[0]) <= _valueTolerance)
       AddCandidate(_low);
     AppendRoots(ioRoots);
-    return 0;
+    return true;
   }
   // Vanishing everywhere: every sample and every cell middle within the tolerance.
   if (_largestSample <= _valueTolerance)
@@ -64,7 +74,10 @@ KORMathDiagnostic KORRootSearch::Run(KORMathSetOfPointsND& ioRoots)
     for (long i = 0; vanishes && i + 1 < count; ++i)
       vanishes = std::fabs(Value(0.5 * (abscissa(i) + abscissa(i + 1)))) <= _valueTolerance;
     if (vanishes)
-      return 1;
+    {
+      oDiagnostic = 1;
+      return true;
+    }
   }
   _intervalValue = _function.IsOption(KORMathFunctionX::OptionIntervalValue);
   _intervalSlope = _intervalValue && _function.IsOption(KORMathFunctionX::OptionIntervalFirstDeriv);
@@ -72,11 +85,28 @@ KORMathDiagnostic KORRootSearch::Run(KORMathSetOfPointsND& ioRoots)
   // shrinks too slowly near double roots, so the cells then stop earlier and are analysed.
   const double cell = (_high - _low) / static_cast<double>(count - 1);
   _minimalCell = _intervalSlope ? _abscissaTolerance : std::max(_abscissaTolerance, 1e-4 * cell);
+  return false;
+}
+
+void KORRootSearch::SearchCells(const KORMathInterval* iReaches, int iReachCount)
+{
+  const long count = static_cast<long>(_values.size());
+  const KORMathInterval domain(_low, _high);
+  const auto abscissa = [&domain, count](long iIndex) { return KORMathGridNode(domain, count, iIndex); };
   for (long i = 0; i + 1 < count; ++i)
-    SolveCell(abscissa(i), values[static_cast<std::size_t>(i)], abscissa(i + 1),
-              values[static_cast<std::size_t>(i) + 1], 0);
+  {
+    const double a = abscissa(i), b = abscissa(i + 1);
+    if (iReaches && std::none_of(iReaches, iReaches + iReachCount, [a, b](const KORMathInterval& iReach)
+                                 { return iReach.GetLow() <= b && a <= iReach.GetHigh(); }))
+      continue;
+    SolveCell(a, _values[static_cast<std::size_t>(i)], b, _values[static_cast<std::size_t>(i) + 1], 0);
+  }
+}
+
+void KORRootSearch::SearchWithin(const KORMathInterval* iReaches, int iReachCount, KORMathSetOfPointsND& ioRoots)
+{
+  SearchCells(iReaches, iReachCount);
   AppendRoots(ioRoots);
-  return 0;
 }
 
 void KORRootSearch::SolveCell(double iA, double iFA, double iB, double iFB, long iDepth)

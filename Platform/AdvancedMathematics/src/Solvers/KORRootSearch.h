@@ -17,6 +17,15 @@ public:
   // The general search: sampling, then each cell of the sampling by interval exclusion and
   // subdivision when the function has interval forms, or by the signs of values and slopes.
   KORMathDiagnostic Run(KORMathSetOfPointsND& ioRoots);
+  // The same search in two steps, for a caller that knows where the roots can be: Sample (true when
+  // the samples already settle the search, oDiagnostic then its answer), then SearchWithin, whose cells
+  // are searched only where they meet one of the iReachCount intervals. The very answer of Run when the
+  // cells left out hold no point where |f| comes within four value tolerances.
+  bool Sample(KORMathSetOfPointsND& ioRoots, KORMathDiagnostic& oDiagnostic);
+  void SearchWithin(const KORMathInterval* iReaches, int iReachCount, KORMathSetOfPointsND& ioRoots);
+  // After Sample: the value tolerance of the search and the width of its cells.
+  double SearchTolerance() const { return _valueTolerance; }
+  double CellWidth() const { return (_high - _low) / static_cast<double>(_samples); }
 
   // For kinds with closed forms: the value tolerance (the option, or iDefault when absent), a
   // candidate root, and the merged roots appended to the set.
@@ -33,6 +42,7 @@ private:
     bool located; // a sign change or an extremum, rather than a point where |f| is small
   };
 
+  void SearchCells(const KORMathInterval* iReaches, int iReachCount);
   double Value(double iT) const { return _function.Eval(iT); }
   void SolveCell(double iA, double iFA, double iB, double iFB, long iDepth);
   // Sign change or touching minimum in a cell, from values and slopes.
@@ -57,6 +67,7 @@ private:
   bool _intervalValue = false;
   bool _intervalSlope = false;
   long _budget = 20000;
+  std::vector<double> _values;
   std::vector<Candidate> _candidates;
 };
 

@@ -163,6 +163,43 @@ TEST(KORMathPolynomX, DerivativeImagesEncloseSamplesOfTheClosedForm)
   }
 }
 
+// The formal combination c + sum w_i P_i is, coefficient for coefficient, what the polynomial operators
+// give: each term scaled, then added, the degree that of the highest term.
+TEST(KORMathPolynomX, FormalCombinationIsTheSumOfTheScaledTerms)
+{
+  const double c0[] = {1.5}, c1[] = {1.0, -2.0}, c3[] = {0.3, -1.0, 0.25, 2.0}, c5[] = {0.1, 0.2, 0.3, 0.4, 0.5, -0.6};
+  const KORMathPolynomX constant(0, c0), line(1, c1), cubic(3, c3), quintic(5, c5);
+  struct Case
+  {
+    std::vector<const KORMathFunctionX*> terms;
+    std::vector<double> weights;
+    double constant;
+  };
+  const Case cases[] = {{{}, {}, 0.7},
+                        {{&cubic}, {-3.0}, 0.5},
+                        {{&line, &cubic, &quintic}, {0.1, 1.0 / 3.0, -7.0}, -2.0},
+                        {{&quintic, &line, &constant}, {1e-3, 0.0, 2.5}, 1e10},
+                        {{&constant, &cubic, &line}, {-1.0, 0.3, 0.7}, 0.0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << c.terms.size() << " terms");
+    KORMathPolynomX expected(0, &c.constant);
+    for (std::size_t i = 0; i < c.terms.size(); ++i)
+    {
+      KORMathPolynomX scaled(*static_cast<const KORMathPolynomX*>(c.terms[i]));
+      scaled *= c.weights[i];
+      expected += scaled;
+    }
+    const std::unique_ptr<KORMathFunctionX> combination(
+      cubic.FormalCombination(static_cast<long>(c.terms.size()), c.terms.data(), c.weights.data(), c.constant));
+    ASSERT_NE(combination, nullptr);
+    const auto& sum = static_cast<const KORMathPolynomX&>(*combination);
+    ASSERT_EQ(sum.GetDegree(), expected.GetDegree());
+    for (int k = 0; k <= sum.GetDegree(); ++k)
+      EXPECT_EQ(sum.GetCoefficients()[k], expected.GetCoefficients()[k]) << "coefficient " << k;
+  }
+}
+
 TEST(KORMathPolynomX, AlgebraAndMonotony)
 {
   const KORMathPolynomX p(3, kCoefficients);

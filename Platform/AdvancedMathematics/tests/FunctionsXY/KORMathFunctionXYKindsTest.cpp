@@ -352,6 +352,66 @@ TEST(KORMathFunctionXYKinds, GridFormLaysNodesOutRowByRow)
   }
 }
 
+// The squared distance's grid form evaluates each curve once per node of its axis: node for node it
+// gives the point form's very values, in every dimension (above three, the node-by-node form) and for
+// grids of up to 64 nodes per axis and beyond.
+TEST(KORMathFunctionXYKinds, SquareDistanceGridGivesThePointFormsValues)
+{
+  const KORMathTrigonometricX cosine(1.0, 0.0, 0.0, 1.0), sine(0.0, 1.0, 0.0, 1.0);
+  const KORMathLinearX identity(0.0, 1.0), slope(0.5, -2.0);
+  const double cubic[] = {0.3, -1.0, 0.5, 2.0};
+  const KORMathPolynomX polynomial(3, cubic);
+  const KORMathFunctionX* first[] = {&cosine, &identity, &polynomial, &sine};
+  const KORMathFunctionX* second[] = {&polynomial, &sine, &slope, &cosine};
+  const double mins[] = {-0.5, 1.0}, maxs[] = {0.7, 2.1};
+  const KORMathIntervalND box(2, mins, maxs);
+  struct Case
+  {
+    long dimension, countX, countY, mask;
+  };
+  const Case cases[] = {{1, 10, 10, 1}, {2, 3, 4, 3}, {3, 10, 10, 1}, {3, 7, 5, 7}, {3, 1, 3, 7},
+                        {3, 64, 2, 3}, {3, 65, 3, 1}, {4, 4, 3, 7}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << "dimension " << c.dimension << ", " << c.countX << " x " << c.countY
+                                    << ", mask " << c.mask);
+    const KORMathSquareDistXYs distance(c.dimension, first, second);
+    const long counts[] = {c.countX, c.countY};
+    const std::size_t nodes = static_cast<std::size_t>(c.countX * c.countY);
+    std::vector<double> grid(6 * nodes, 7.0);
+    double* out[6];
+    for (std::size_t k = 0; k < 6; ++k)
+      out[k] = grid.data() + k * nodes;
+    distance.Eval(box, counts, c.mask, out[0], out[1], out[2], out[3], out[4], out[5]);
+    for (long i = 0; i < c.countX; ++i)
+      for (long j = 0; j < c.countY; ++j)
+      {
+        const double x = c.countX < 2        ? mins[0]
+                         : i == c.countX - 1 ? maxs[0]
+                                             : mins[0] + i * ((maxs[0] - mins[0]) / (c.countX - 1));
+        const double y = j == c.countY - 1 ? maxs[1] : mins[1] + j * ((maxs[1] - mins[1]) / (c.countY - 1));
+        double point[6] = {7.0, 7.0, 7.0, 7.0, 7.0, 7.0};
+        distance.Eval(x, y, c.mask, &point[0], &point[1], &point[2], &point[3], &point[4], &point[5]);
+        const std::size_t node = static_cast<std::size_t>(i * c.countY + j);
+        for (std::size_t k = 0; k < 6; ++k)
+          EXPECT_EQ(out[k][node], point[k]) << "node " << i << ", " << j << ", output " << k;
+      }
+  }
+  // Independent truth: two lines in space, (t, 0, 0) and (1, s, 2), at distance^2 (x - 1)^2 + y^2 + 4.
+  const KORMathLinearX zero(0.0, 0.0), one(1.0, 0.0), two(2.0, 0.0);
+  const KORMathFunctionX* lineA[] = {&identity, &zero, &zero};
+  const KORMathFunctionX* lineB[] = {&one, &identity, &two};
+  const long counts[] = {5, 4};
+  double values[20];
+  KORMathSquareDistXYs(3, lineA, lineB).Eval(box, counts, 1, values, nullptr, nullptr, nullptr, nullptr, nullptr);
+  for (long i = 0; i < 5; ++i)
+    for (long j = 0; j < 4; ++j)
+    {
+      const double x = -0.5 + i * 0.3, y = 1.0 + j * (1.1 / 3.0);
+      EXPECT_NEAR(values[i * 4 + j], (x - 1.0) * (x - 1.0) + y * y + 4.0, 1e-13);
+    }
+}
+
 TEST(KORMathFunctionXYKinds, OptionsAreASubsetTest)
 {
   const Wave wave;

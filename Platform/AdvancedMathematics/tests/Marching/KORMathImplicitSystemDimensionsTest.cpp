@@ -2,6 +2,7 @@
 #include "KORMathAttrDecomposition.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrMultipleDomain.h"
+#include "KORMathAttrRepartition.h"
 #include "KORMathAttrNames.h"
 #include "KORMathAttrString.h"
 #include "KORMathConstants.h"
@@ -262,19 +263,37 @@ public:
   }
 };
 
+// The swept circle marched from (1, 0, 0, 0) to the face x2 = 700 of the box [-1.5, 1.5]^2 x [0, 700]
+// x [-iHalfX3, iHalfX3], every point on the curve: the arcs of the circle between consecutive points.
+std::vector<double> SweptCircleArcs(double iHalfX3, const KORMathAttrList& iOptions)
+{
+  SweptCircle system;
+  const double mins[] = {-1.5, -1.5, 0.0, -iHalfX3};
+  const double maxs[] = {1.5, 1.5, 700.0, iHalfX3};
+  const double start[] = {1.0, 0.0, 0.0, 0.0};
+  const double tangent[] = {0.0, 0.01, 1.0, 0.0};
+  KORMathSetOfPointsNDWithVectors track(4);
+  EXPECT_EQ(system.Solve(KORMathIntervalND(4, mins, maxs), start, tangent, track, &iOptions), 1);
+  const long count = track.GetNumberOfPoints();
+  EXPECT_NEAR(track.GetPoint(count - 1)[2], 700.0, 1e-9);
+  std::vector<double> arcs;
+  for (long k = 0; k < count; ++k)
+  {
+    EXPECT_LT(KORTestResidualNorm(system, track.GetPoint(k)), 1e-9) << k;
+    if (k > 0)
+      arcs.push_back((track.GetPoint(k)[2] - track.GetPoint(k - 1)[2]) / 100.0);
+  }
+  return arcs;
+}
+
+const long kSweptCircleGroups[] = {2, 2};
+
 // With a decomposition into the groups (x0, x1) and (x2, x3), the first group keeps its own turn
 // and deflection, scaled to its share of the box: its chords on the circle stay short, where the
 // march of the whole curve alone takes arcs of more than half a radian.
 TEST(KORMathImplicitSystemDimensionsTest, ADecompositionKeepsEachGroupOfUnknownsOnItsOwnCurve)
 {
-  SweptCircle system;
-  const double mins[] = {-1.5, -1.5, 0.0, -1.0};
-  const double maxs[] = {1.5, 1.5, 700.0, 1.0};
-  const KORMathIntervalND box(4, mins, maxs);
-  const double start[] = {1.0, 0.0, 0.0, 0.0};
-  const double tangent[] = {0.0, 0.01, 1.0, 0.0};
-  const long sizes[] = {2, 2};
-  const KORMathAttrDecomposition decomposition(2, sizes);
+  const KORMathAttrDecomposition decomposition(2, kSweptCircleGroups);
   // Deflection and largest step of the first group: 1e-3 and 0.1 x its width 3.
   const double deflection = 1e-3 * 3.0;
   double widest[2] = {0.0, 0.0};
@@ -284,24 +303,38 @@ TEST(KORMathImplicitSystemDimensionsTest, ADecompositionKeepsEachGroupOfUnknowns
     KORMathAttrList options;
     if (decomposed)
       options.AddAttribute(decomposition);
-    KORMathSetOfPointsNDWithVectors track(4);
-    ASSERT_EQ(system.Solve(box, start, tangent, track, &options), 1);
-    const long count = track.GetNumberOfPoints();
-    EXPECT_NEAR(track.GetPoint(count - 1)[2], 700.0, 1e-9);
-    for (long k = 0; k < count; ++k)
-      EXPECT_LT(KORTestResidualNorm(system, track.GetPoint(k)), 1e-9) << k;
-    for (long k = 1; k < count; ++k)
+    const std::vector<double> arcs = SweptCircleArcs(1.0, options);
+    for (std::size_t k = 0; k < arcs.size(); ++k)
     {
-      const double arc = (track.GetPoint(k)[2] - track.GetPoint(k - 1)[2]) / 100.0;
-      widest[decomposed ? 1 : 0] = std::max(widest[decomposed ? 1 : 0], arc);
+      widest[decomposed ? 1 : 0] = std::max(widest[decomposed ? 1 : 0], arcs[k]);
       if (decomposed)
       {
-        EXPECT_LE(1.0 - std::cos(0.5 * arc), 2.0 * deflection) << "sagitta of chord " << k;
-        EXPECT_LE(2.0 * std::sin(0.5 * arc), 0.3 * (1.0 + 1e-9)) << "chord " << k;
+        EXPECT_LE(1.0 - std::cos(0.5 * arcs[k]), 2.0 * deflection) << "sagitta of chord " << k + 1;
+        EXPECT_LE(2.0 * std::sin(0.5 * arcs[k]), 0.3 * (1.0 + 1e-9)) << "chord " << k + 1;
       }
     }
   }
   EXPECT_GT(widest[0], 0.5);
   EXPECT_LT(widest[1], 0.25);
+}
+
+// A repartition gives distances in the unknowns: its deflection holds in every group as it is, even
+// beside a group a million times wider (an unbounded plane's parameters), so the circle is followed
+// in chords of that sagitta, not in ones a million times shorter.
+TEST(KORMathImplicitSystemDimensionsTest, ARepartitionHoldsAsGivenInAGroupBesideAFarWiderOne)
+{
+  const double halfX3 = 1e6;
+  const double deflection = 1e-3;
+  const KORMathAttrDecomposition decomposition(2, kSweptCircleGroups);
+  // The largest step a tenth of the box, as the surface intersections give it.
+  const KORMathAttrRepartition repartition(deflection, 1e-7, 0.2 * halfX3);
+  KORMathAttrList options(decomposition);
+  options.AddAttribute(repartition);
+  const std::vector<double> arcs = SweptCircleArcs(halfX3, options);
+  for (std::size_t k = 0; k < arcs.size(); ++k)
+    EXPECT_LE(1.0 - std::cos(0.5 * arcs[k]), 2.0 * deflection) << "sagitta of chord " << k + 1;
+  // The 7 radians of the circle in arcs whose chords have the sagitta of the deflection: 78 of them.
+  const double arcOfDeflection = 2.0 * std::acos(1.0 - deflection);
+  EXPECT_LE(double(arcs.size() + 1), 3.0 * 7.0 / arcOfDeflection);
 }
 } // namespace

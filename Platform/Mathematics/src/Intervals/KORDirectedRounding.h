@@ -102,11 +102,75 @@ inline void MulBounds(double iA, double iB, double& oDown, double& oUp)
   oUp = UpperBound(product, error, finite);
 }
 
+// Factors whose products' rounding errors Dekker's split recovers exactly: zero, or a magnitude in
+// [2^-400, 2^400] (no partial product underflows or overflows).
+inline bool IsSplitSafe(double iValue)
+{
+  const double magnitude = std::fabs(iValue);
+  return magnitude == 0.0 || (magnitude >= 0x1p-400 && magnitude <= 0x1p400);
+}
+
+// a b - p exactly, for split-safe factors and p = a b rounded: one fused multiply-add where the target
+// has it, else Dekker's product, so that no library call is made.
+inline double ExactProductError(double iA, double iB, double iProduct)
+{
+#if defined(__FMA__) || defined(__FP_FAST_FMA)
+  return std::fma(iA, iB, -iProduct);
+#else
+  constexpr double splitter = 134217729.0; // 2^27 + 1
+  const double scaledA = splitter * iA;
+  const double highA = scaledA - (scaledA - iA);
+  const double lowA = iA - highA;
+  const double scaledB = splitter * iB;
+  const double highB = scaledB - (scaledB - iB);
+  const double lowB = iB - highB;
+  return ((highA * highB - iProduct) + highA * lowB + lowA * highB) + lowA * lowB;
+#endif
+}
+
+// The bounds of MulBounds for split-safe factors, without its checks: the same bits (a zero product is
+// +0, a non-zero one moves by one ulp when its error says so).
+inline double SplitSafeMulDown(double iA, double iB)
+{
+  const double product = iA * iB;
+  if (product == 0.0)
+    return 0.0;
+  if (!(ExactProductError(iA, iB, product) < 0.0))
+    return product;
+  const auto bits = std::bit_cast<std::uint64_t>(product);
+  return std::bit_cast<double>(product > 0.0 ? bits - 1 : bits + 1);
+}
+
+inline double SplitSafeMulUp(double iA, double iB)
+{
+  const double product = iA * iB;
+  if (product == 0.0)
+    return 0.0;
+  if (!(ExactProductError(iA, iB, product) > 0.0))
+    return product;
+  const auto bits = std::bit_cast<std::uint64_t>(product);
+  return std::bit_cast<double>(product > 0.0 ? bits + 1 : bits - 1);
+}
+
+inline void SplitSafeMulBounds(double iA, double iB, double& oDown, double& oUp)
+{
+  oDown = SplitSafeMulDown(iA, iB);
+  oUp = SplitSafeMulUp(iA, iB);
+}
+
+inline void AnyMulBounds(double iA, double iB, double& oDown, double& oUp)
+{
+  if (IsSplitSafe(iA) && IsSplitSafe(iB))
+    SplitSafeMulBounds(iA, iB, oDown, oUp);
+  else
+    MulBounds(iA, iB, oDown, oUp);
+}
+
 inline double MulDown(double iA, double iB)
 {
   double down = 0.0;
   double up = 0.0;
-  MulBounds(iA, iB, down, up);
+  AnyMulBounds(iA, iB, down, up);
   return down;
 }
 
@@ -114,7 +178,7 @@ inline double MulUp(double iA, double iB)
 {
   double down = 0.0;
   double up = 0.0;
-  MulBounds(iA, iB, down, up);
+  AnyMulBounds(iA, iB, down, up);
   return up;
 }
 

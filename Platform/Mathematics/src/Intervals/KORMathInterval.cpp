@@ -225,10 +225,45 @@ KORMathInterval operator-(const KORMathInterval& iA, const KORMathInterval& iB)
   return iA + (-iB);
 }
 
+namespace
+{
+// The product of split-safe ends by the signs of the two intervals: the two end products that bound it.
+// Rounding down and up is monotone, so that these are the least and the largest of the four rounded
+// end products, bit for bit.
+KORMathInterval SplitSafeProduct(double iALow, double iAHigh, double iBLow, double iBHigh)
+{
+  if (iALow >= 0.0)
+  {
+    if (iBLow >= 0.0)
+      return KORMathInterval(SplitSafeMulDown(iALow, iBLow), SplitSafeMulUp(iAHigh, iBHigh));
+    if (iBHigh <= 0.0)
+      return KORMathInterval(SplitSafeMulDown(iAHigh, iBLow), SplitSafeMulUp(iALow, iBHigh));
+    return KORMathInterval(SplitSafeMulDown(iAHigh, iBLow), SplitSafeMulUp(iAHigh, iBHigh));
+  }
+  if (iAHigh <= 0.0)
+  {
+    if (iBLow >= 0.0)
+      return KORMathInterval(SplitSafeMulDown(iALow, iBHigh), SplitSafeMulUp(iAHigh, iBLow));
+    if (iBHigh <= 0.0)
+      return KORMathInterval(SplitSafeMulDown(iAHigh, iBHigh), SplitSafeMulUp(iALow, iBLow));
+    return KORMathInterval(SplitSafeMulDown(iALow, iBHigh), SplitSafeMulUp(iALow, iBLow));
+  }
+  if (iBLow >= 0.0)
+    return KORMathInterval(SplitSafeMulDown(iALow, iBHigh), SplitSafeMulUp(iAHigh, iBHigh));
+  if (iBHigh <= 0.0)
+    return KORMathInterval(SplitSafeMulDown(iAHigh, iBLow), SplitSafeMulUp(iALow, iBLow));
+  return KORMathInterval(std::min(SplitSafeMulDown(iALow, iBHigh), SplitSafeMulDown(iAHigh, iBLow)),
+                         std::max(SplitSafeMulUp(iALow, iBLow), SplitSafeMulUp(iAHigh, iBHigh)));
+}
+} // namespace
+
 KORMathInterval operator*(const KORMathInterval& iA, const KORMathInterval& iB)
 {
   if (iA.IsEmpty() || iB.IsEmpty())
     return KORMathInterval::Empty();
+  // Ends of ordinary magnitudes, the usual case, take the checkless bounds.
+  if (IsSplitSafe(iA.GetLow()) && IsSplitSafe(iA.GetHigh()) && IsSplitSafe(iB.GetLow()) && IsSplitSafe(iB.GetHigh()))
+    return SplitSafeProduct(iA.GetLow(), iA.GetHigh(), iB.GetLow(), iB.GetHigh());
   const double ends[2][2] = {{iA.GetLow(), iA.GetHigh()}, {iB.GetLow(), iB.GetHigh()}};
   double low = Infinity;
   double high = -Infinity;

@@ -122,6 +122,66 @@ TEST(Interval, RoundedBoundsEncloseTheExactRange)
   }
 }
 
+// The products of ends of ordinary magnitude skip the checks of MulBounds: their bounds must be the
+// checked ones bit for bit, and the tightest, over magnitudes from 2^-450 to 2^450 (across the limits
+// of the unchecked range), both signs, zeros of either sign and exact products.
+TEST(Interval, UncheckedProductsMatchTheCheckedBoundsBitForBit)
+{
+  std::mt19937 generator(2024);
+  std::uniform_real_distribution<double> exponent(-450.0, 450.0);
+  std::uniform_int_distribution<int> kind(0, 9);
+  const auto draw = [&]() -> double
+  {
+    switch (kind(generator))
+    {
+    case 0:
+      return 0.0;
+    case 1:
+      return -0.0;
+    case 2:
+      return std::ldexp(1.0, static_cast<int>(exponent(generator)) / 8); // exact products
+    case 3:
+      return static_cast<double>(static_cast<int>(exponent(generator))); // small integers
+    default:
+    {
+      const double magnitude = std::exp2(exponent(generator));
+      return kind(generator) % 2 ? magnitude : -magnitude;
+    }
+    }
+  };
+  const auto same = [](double iA, double iB)
+  { return std::bit_cast<std::uint64_t>(iA) == std::bit_cast<std::uint64_t>(iB); };
+  for (int trial = 0; trial < 20000; ++trial)
+  {
+    const double a = draw(), b = draw();
+    double checkedDown = 0.0, checkedUp = 0.0;
+    KORDirectedRounding::MulBounds(a, b, checkedDown, checkedUp);
+    ASSERT_TRUE(same(KORDirectedRounding::MulDown(a, b), checkedDown)) << a << " * " << b;
+    ASSERT_TRUE(same(KORDirectedRounding::MulUp(a, b), checkedUp)) << a << " * " << b;
+    const Exact exact = Exact(a) * Exact(b);
+    if (std::fabs(checkedDown) >= KORDirectedRounding::TinyMagnitude && std::isfinite(checkedDown))
+    {
+      EXPECT_TRUE(Exact(checkedDown) <= exact && exact < Exact(KORDirectedRounding::NextUp(checkedDown)));
+      EXPECT_TRUE(Exact(KORDirectedRounding::NextDown(checkedUp)) < exact && exact <= Exact(checkedUp));
+    }
+
+    const KORMathInterval first(a, draw()), second(b, draw());
+    double low = Inf, high = -Inf;
+    for (const double x : {first.GetLow(), first.GetHigh()})
+      for (const double y : {second.GetLow(), second.GetHigh()})
+      {
+        double down = 0.0, up = 0.0;
+        KORDirectedRounding::MulBounds(x, y, down, up);
+        low = std::min(low, down);
+        high = std::max(high, up);
+      }
+    const KORMathInterval product = first * second;
+    ASSERT_TRUE(same(product.GetLow(), low) && same(product.GetHigh(), high))
+      << "[" << first.GetLow() << ", " << first.GetHigh() << "] * [" << second.GetLow() << ", " << second.GetHigh()
+      << "]";
+  }
+}
+
 // The one-ulp steps of the outward rounding agree with std::nextafter bit for bit, at zero of either
 // sign, subnormals, the ends of the finite range, infinities and NaN included.
 TEST(Interval, UlpStepsMatchNextafter)

@@ -1,0 +1,775 @@
+#include "KORConstantFilletComputer.h"
+
+#include "Connect/KORConnectEvaluation.h"
+#include "Connect/KORConnectIteration.h"
+#include "Connect/KORConnectMarchingUtilities.h"
+#include "Frame/KORCurveTypeCodes.h"
+#include "Frame/KORSurfaceRepresentation.h"
+#include "Frame/KORSurfaceTypeCodes.h"
+#include "Frame/KORTemporaryObject.h"
+#include "KORConnectStartHomotopy.h"
+#include "KORConstantFilletEquation.h"
+#include "KORConstantFilletInit.h"
+#include "KORConstantFilletPlnPlnEquation.h"
+#include "KORConstantFilletPlnPlnInit.h"
+#include "KORConstantFilletTool.h"
+#include "KORContextExtrapol.h"
+#include "Distances/KORDistanceMinPtSurImp.h"
+#include "Connect/KORFilletDegenerateStart.h"
+#include "KOREdgeCurve.h"
+#include "KORGeoFactory.h"
+#include "KORMathAttrDecomposition.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrMultipleDomain.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrRepartition.h"
+#include "KORMathAttrString.h"
+#include "KORMathConstants.h"
+#include "KORMathImplicitSystem.h"
+#include "KORMathVector2D.h"
+#include "KORPCurve.h"
+#include "ReflectLines/KORLockScope.h"
+#include "KORPLine.h"
+#include "KORSurParam.h"
+#include "KORSurface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr long kFilletGroupSizes[2] = {2, 2};
+
+KORSurLimits MaximalLimitsOf(const KORSurface* iSurface)
+{
+  KORSurLimits limits;
+  iSurface->GetMaxLimits(limits);
+  return limits;
+}
+
+bool IsPlaneSupport(const KORSurface* iSurface)
+{
+  return KORRepresentationOf(iSurface)->IsATypeOf(KORSurfaceTypeCode::Plane);
+}
+
+
+// The marching options of one run, holding the attributes they list.
+struct KORFilletMarchingOptions
+{
+  KORMathAttrString singularity{AttrSingularity, 1};
+  KORMathAttrString withVectors{AttrWithVectors, 1};
+  KORMathAttrDecomposition decomposition{2, kFilletGroupSizes};
+  std::unique_ptr<KORMathAttrMultipleDomain> multipleDomain;
+  KORMathAttrRepartition repartition;
+  KORMathAttrList list;
+
+  KORFilletMarchingOptions(const KORMathIntervalND& iDomain, const KORMathIntervalND* iExtended, double iResolution,
+                           bool iGroups)
+    : repartition(30.0 * iResolution, 0.1 * iResolution, 0.1 * (iDomain.Width() + 1.0))
+  {
+    list.AddAttribute(singularity);
+    list.AddAttribute(withVectors);
+    if (iGroups)
+      list.AddAttribute(decomposition);
+    if (iExtended)
+    {
+      multipleDomain = std::make_unique<KORMathAttrMultipleDomain>(2, kFilletGroupSizes, 2, *iExtended);
+      list.AddAttribute(*multipleDomain);
+    }
+    list.AddAttribute(repartition);
+  }
+};
+} // namespace
+
+KORConstantFilletComputer::KORConstantFilletComputer(const KORSurSurComputerArgs& iArgs) : _domain(4)
+{
+  _factory = iArgs.factory;
+  _resolution = _factory->GetResolution();
+  for (int i = 0; i < 2; ++i)
+  {
+    _surfaces[i] = iArgs.surface[i];
+    _limits[i] = iArgs.limits[i];
+    _orientations[i] = iArgs.orientation[i];
+    _extrapolation[i] = iArgs.extrapolation[i];
+  }
+  _tool = static_cast<const KORConstantFilletTool*>(iArgs.tool);
+  _radius = _tool->GetRadius();
+  _givenStarts = iArgs.startPoints;
+  _startValue = iArgs.startValue;
+  _commonCurve = iArgs.commonCurve;
+  _commonParam = iArgs.commonParam;
+  _flags[0] = iArgs.commonFlag1;
+  _flags[1] = iArgs.commonFlag2;
+  _planes = IsPlaneSupport(_surfaces[0]) && IsPlaneSupport(_surfaces[1]);
+  BuildSystem();
+}
+
+KORConstantFilletComputer::~KORConstantFilletComputer()
+{
+  ClearResults();
+  _system.reset();
+}
+
+void KORConstantFilletComputer::BuildSystem()
+{
+  _system.reset();
+  if (_planes)
+    _system = std::make_unique<KORConstantFilletPlnPlnEquation>(_surfaces[0], &_orientations[0], _surfaces[1],
+                                                                &_orientations[1], &_radius);
+  else
+    _system = std::make_unique<KORConstantFilletEquation>(_surfaces[0], &_orientations[0], _surfaces[1],
+                                                          &_orientations[1], &_radius);
+}
+
+void KORConstantFilletComputer::ClearResults()
+{
+  _tracks.clear();
+  _index = -1;
+  _startIndex = 0;
+}
+
+KORMathImplicitSystem* KORConstantFilletComputer::GetSystem() const { return _system.get(); }
+
+KORMathSetOfPointsNDWithVectors* KORConstantFilletComputer::GetResult() const
+{
+  KORCheckIterationPosition(_index, GetNumberOfResults(), "GetResult");
+  return new KORMathSetOfPointsNDWithVectors(*_tracks[static_cast<std::size_t>(_index)].points);
+}
+
+long KORConstantFilletComputer::GetConfiguration() const
+{
+  KORCheckIterationPosition(_index, GetNumberOfResults(), "GetConfiguration");
+  return _tracks[static_cast<std::size_t>(_index)].configuration;
+}
+
+long KORConstantFilletComputer::GetInitIndex() const
+{
+  KORCheckIterationPosition(_index, GetNumberOfResults(), "GetInitIndex");
+  if (GetNumberOfResults() == 1)
+    return _startIndex;
+  const KORMathSetOfPointsNDWithVectors& track = *_tracks[static_cast<std::size_t>(_index)].points;
+  const long count = track.GetNumberOfPoints();
+  if (count > 2)
+    return count / 2;
+  return count > 0 && _system->IsSingularPoint(track.GetPoint(0)) ? 1 : 0;
+}
+
+const double* KORConstantFilletComputer::GetInitPoint() const { return _homotopyStart ? _homotopyPoint : nullptr; }
+
+KORMathIntervalND KORConstantFilletComputer::ExtendedDomain() const
+{
+  KORMathIntervalND extended(_domain);
+  for (int i = 0; i < 2; ++i)
+    if (_extrapolation[i])
+      KORSetIntervalFromLimits(MaximalLimitsOf(_surfaces[i]), 2 * i, extended);
+  return extended;
+}
+
+int KORConstantFilletComputer::Run()
+{
+  ClearResults();
+  for (int i = 0; i < 2; ++i)
+    KORSetIntervalFromLimits(_limits[i], 2 * i, _domain);
+  KORMathIntervalND extended = ExtendedDomain();
+  const bool extrapolable = _extrapolation[0] || _extrapolation[1];
+  // A straight track between planes goes in long strides, which the per-support step bounds would
+  // refuse: the planes march without them.
+  KORFilletMarchingOptions options(_domain, extrapolable ? &extended : nullptr, _resolution, !_planes);
+  if (_planes)
+    static_cast<KORConstantFilletPlnPlnEquation*>(_system.get())->SetMaximalStep(options.repartition.GetMaxStep());
+
+  KORMathSetOfPointsND starts = FindStartPoints(true, true);
+  if (starts.GetNumberOfPoints() == 0)
+    return 0;
+  double first[4] = {};
+  bool hasFirst = false;
+  if (!_planes && !HandleDegenerateStarts(starts, first, hasFirst))
+  {
+    _domain = ExtendedDomain();
+    ComputeStartIndex(first, hasFirst);
+    return 0;
+  }
+  if (!hasFirst && starts.GetNumberOfPoints() > 0)
+  {
+    starts.GetPoint(0, first);
+    hasFirst = true;
+  }
+  if (starts.GetNumberOfPoints() == 1)
+  {
+    double f[3];
+    double norm = 0.0;
+    _system->Eval(starts.GetPoint(0), f);
+    if (!_system->IsNull(starts.GetPoint(0), f, norm))
+    {
+      _homotopyStart = false;
+      starts = FindStartPoints(false, false);
+    }
+  }
+  if (starts.GetNumberOfPoints() > 0)
+  {
+    ExtendDomainAtTangentBorders(starts, extended);
+    March(starts, options.list);
+    JoinTracksAcrossSeams();
+  }
+  if (!_planes)
+    ContinueAcrossBorders(options.list, extended);
+  if (extrapolable)
+  {
+    for (long axis = 0; axis < 4; ++axis)
+    {
+      extended.SetMin(axis, std::min(extended.GetMin(axis), _domain.GetMin(axis)));
+      extended.SetMax(axis, std::max(extended.GetMax(axis), _domain.GetMax(axis)));
+    }
+    _domain = extended;
+  }
+  for (Track& track : _tracks)
+    if (GetTrackSense(*track.points) == -1)
+      track.points->AutoInvert();
+  ComputeStartIndex(first, hasFirst);
+  return 0;
+}
+
+KORMathSetOfPointsND KORConstantFilletComputer::FindStartPoints(bool iGiven, bool iHomotopy)
+{
+  KORMathSetOfPointsND starts(4);
+  if (iGiven && _givenStarts && _givenStarts->GetNumberOfPoints() > 0 && _givenStarts->GetDimension() == 4)
+  {
+    starts = *_givenStarts;
+    for (long k = 0; k < starts.GetNumberOfPoints(); ++k)
+      if (!_domain.ContainsPoint(starts.GetPoint(k), KORSqrtEpsg))
+        KORExtendIntervalToPoint(_domain, starts.GetPoint(k));
+    return starts;
+  }
+  if (_planes)
+  {
+    KORConstantFilletPlnPlnInit(_surfaces[0], _surfaces[1], _limits[0], _limits[1], &_orientations[0],
+                                &_orientations[1], _tool)
+      .Run(starts);
+    return starts;
+  }
+  if (iHomotopy && _commonCurve && StartFromHomotopy(starts))
+    return starts;
+  SearchBorders(starts);
+  return starts;
+}
+
+bool KORConstantFilletComputer::StartFromHomotopy(KORMathSetOfPointsND& ioStarts)
+{
+  if (!_commonCurve->IsATypeOf(KORCurveTypeCode::EdgeCurve) || !_commonParam)
+    return false;
+  const auto* edge = dynamic_cast<const KOREdgeCurve*>(_commonCurve);
+  if (!edge)
+    return false;
+  KORPCurve* pcurves[2] = {};
+  KORCrvParam params[2];
+  double offset[4] = {};
+  for (int i = 0; i < 2; ++i)
+  {
+    pcurves[i] = const_cast<KORPCurve*>(edge->NextOnSupport(nullptr, _surfaces[i]));
+    if (!pcurves[i])
+      return false;
+    edge->GetEquivalentPoint(*_commonParam, _commonCurve, pcurves[i], params[i], 0);
+    if (_flags[i] == 0)
+      continue;
+    KORMathVector2D tangent;
+    pcurves[i]->EvalUV(params[i], KORCrvEvalCommand::EvalFirstDerivative, nullptr, &tangent, nullptr, nullptr);
+    const double tu = tangent.GetX();
+    const double tv = tangent.GetY();
+    const double length = std::hypot(tu, tv);
+    if (!(length > KOREpsg))
+      continue;
+    const double side = _flags[i] < 0 ? -1.0 : 1.0;
+    offset[2 * i] = side * _resolution * (-tv / length);
+    offset[2 * i + 1] = side * _resolution * (tu / length);
+  }
+  KORConnectStartHomotopy homotopy(_factory, pcurves[0], params[0], _orientations[0], _limits[0], pcurves[1],
+                                   params[1], _orientations[1], _limits[1], _tool, ADVANCED, offset);
+  homotopy.Run();
+  if (homotopy.GetDiagnostic() != 1)
+    return false;
+  homotopy.GetStartPoint(_homotopyPoint);
+  ioStarts.AddPoint(_homotopyPoint);
+  KORExtendIntervalToPoint(_domain, _homotopyPoint);
+  _homotopyStart = true;
+  return true;
+}
+
+void KORConstantFilletComputer::SearchBorders(KORMathSetOfPointsND& ioStarts)
+{
+  KORGeoFactory* implicitFactory = _factory->GetImplicitGeoFactory();
+  if (!implicitFactory)
+    implicitFactory = _factory;
+  static constexpr double kBorders[4][4] = {{0, 0, 0, 1}, {0, 1, 1, 1}, {0, 0, 1, 0}, {1, 0, 1, 1}};
+  // The finder's surface is the other support: first support 1 against the borders of support 2.
+  for (int carrier = 1; carrier >= 0; --carrier)
+  {
+    const int other = 1 - carrier;
+    KORSurface* surface = _surfaces[carrier];
+    const KORSurLimits& limits = _limits[carrier];
+    KORPLine* line = implicitFactory->CreatePLine(KORSurParam(0, 0, limits), KORSurParam(0, 1, limits), surface);
+    const KORTemporaryObject lineGuard{implicitFactory, line};
+    std::unique_ptr<KORConstantFilletInit> finder;
+    for (const auto& border : kBorders)
+    {
+      line->Set(KORSurParam(border[0], border[1], limits), KORSurParam(border[2], border[3], limits), surface);
+      KORCrvLimits lineLimits;
+      line->GetLimits(lineLimits);
+      if (!finder)
+        finder = std::make_unique<KORConstantFilletInit>(_surfaces[other], _limits[other], &_orientations[other],
+                                                         line, lineLimits, &_orientations[carrier], _tool);
+      else
+        finder->SetCurve(line, lineLimits, &_orientations[carrier]);
+      finder->Run();
+      finder->Beginning();
+      while (finder->Next())
+      {
+        double found[3];
+        finder->GetInitPoint(found);
+        KORCrvParam t;
+        line->CreateParam(found[2], t);
+        KORSurParam onLine;
+        line->EvalUV(t, KORCrvEvalCommand::EvalPoint, &onLine, nullptr, nullptr, nullptr);
+        double point[4];
+        point[2 * other] = found[0];
+        point[2 * other + 1] = found[1];
+        point[2 * carrier] = onLine.GetParamU();
+        point[2 * carrier + 1] = onLine.GetParamV();
+        bool regular = true;
+        for (int i = 0; i < 2; ++i)
+        {
+          KORMathVector su;
+          KORMathVector sv;
+          _surfaces[i]->EvalFirstDeriv(KORSurParamAt(*_surfaces[i], point[2 * i], point[2 * i + 1]), su, sv);
+          regular = regular && (su ^ sv).Norm() >= KOREpsg;
+        }
+        if (regular)
+          ioStarts.AddPoint(point);
+      }
+    }
+  }
+}
+
+bool KORConstantFilletComputer::HandleDegenerateStarts(KORMathSetOfPointsND& ioStarts, double* oFirst,
+                                                       bool& oHasFirst)
+{
+  ioStarts.GetPoint(0, oFirst);
+  oHasFirst = true;
+  bool searchedAgain = false;
+  for (;;)
+  {
+    KORFilletDegenerateStart handler(_factory, _surfaces[0], _limits[0], _orientations[0], _extrapolation[0],
+                                     _surfaces[1], _limits[1], _orientations[1], _extrapolation[1], _system.get(),
+                                     _tool, ioStarts.GetPoint(0));
+    const long initialCount = ioStarts.GetNumberOfPoints();
+    bool consumedWithoutTrack = false;
+    for (long k = 0; k < ioStarts.GetNumberOfPoints();)
+    {
+      handler.SetStartPoint(ioStarts.GetPoint(k));
+      if (!handler.Run())
+      {
+        ++k;
+        continue;
+      }
+      if (handler.GetFailureCode() != 0)
+      {
+        if (!_system->IsSingularPoint(ioStarts.GetPoint(k)))
+          break;
+        ioStarts.RemovePoint(k);
+        consumedWithoutTrack = true;
+        continue;
+      }
+      ioStarts.RemovePoint(k);
+      const long diagnostic = handler.GetDiagnostic();
+      std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(handler.GetTrack());
+      if (diagnostic == 8 || diagnostic == 16 || !track)
+      {
+        consumedWithoutTrack = true;
+        continue;
+      }
+      for (long j = 0; j < ioStarts.GetNumberOfPoints();)
+      {
+        if (track->IsContaining(ioStarts.GetPoint(j), _resolution))
+          ioStarts.RemovePoint(j);
+        else
+          ++j;
+      }
+      Track result;
+      result.points = std::move(track);
+      result.configuration = diagnostic;
+      _tracks.push_back(std::move(result));
+    }
+    if (initialCount == 1 && consumedWithoutTrack && _tracks.empty() && !searchedAgain)
+    {
+      searchedAgain = true;
+      _homotopyStart = false;
+      ioStarts = FindStartPoints(false, false);
+      if (ioStarts.GetNumberOfPoints() == 0)
+        return false;
+      continue;
+    }
+    return ioStarts.GetNumberOfPoints() > 0 || !_tracks.empty();
+  }
+}
+
+void KORConstantFilletComputer::March(const KORMathSetOfPointsND& iStarts, const KORMathAttrList& iOptions)
+{
+  const long count = iStarts.GetNumberOfPoints();
+  std::vector<KORMathSetOfPointsNDWithVectors*> tracks(static_cast<std::size_t>(count), nullptr);
+  long found = 0;
+  _system->SolveMultipleSolutions(_domain, found, count, iStarts, tracks.data(), &iOptions);
+  for (long i = 0; i < count; ++i)
+  {
+    std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(tracks[static_cast<std::size_t>(i)]);
+    if (i >= found || !track || track->GetNumberOfPoints() < 2 || !IsTrackValid(*track))
+      continue;
+    Track result;
+    result.points = std::move(track);
+    _system->GetStartEndDiagnosticsOfSol(i, result.startCode, result.endCode);
+    _tracks.push_back(std::move(result));
+  }
+}
+
+std::vector<KORConstantFilletComputer::Seam> KORConstantFilletComputer::Seams() const
+{
+  std::vector<Seam> seams;
+  for (int i = 0; i < 2; ++i)
+  {
+    KORSurface* surface = _surfaces[i];
+    const bool closed[2] = {surface->IsClosedU() != 0, surface->IsClosedV() != 0};
+    for (int c = 0; c < 2; ++c)
+    {
+      const long axis = 2 * i + c;
+      const double low = _domain.GetMin(axis);
+      const double high = _domain.GetMax(axis);
+      if (!closed[c] || !(high > low))
+        continue;
+      // The two sides of the domain must be one curve of the surface.
+      const long other = 2 * i + 1 - c;
+      bool same = true;
+      for (double ratio : {0.1, 0.5, 0.9})
+      {
+        const double w = _domain.GetMin(other) + ratio * (_domain.GetMax(other) - _domain.GetMin(other));
+        const KORMathPoint a = KORPointAt(*surface, c == 0 ? KORSurParamAt(*surface, low, w) : KORSurParamAt(*surface, w, low));
+        const KORMathPoint b =
+          KORPointAt(*surface, c == 0 ? KORSurParamAt(*surface, high, w) : KORSurParamAt(*surface, w, high));
+        same = same && a.DistanceTo(b) <= _resolution;
+      }
+      if (same)
+        seams.push_back({axis, low, high - low});
+    }
+  }
+  return seams;
+}
+
+void KORConstantFilletComputer::JoinTracksAcrossSeams()
+{
+  const std::vector<Seam> seams = Seams();
+  if (seams.empty())
+    return;
+  // The shift of the seam axes that brings iTo onto iFrom, when they are one point across seams.
+  auto shiftOnto = [&](const double* iFrom, const double* iTo, double* oShift) {
+    for (int j = 0; j < 4; ++j)
+    {
+      oShift[j] = 0.0;
+      const double tolerance = KORSqrtEpsg * (1.0 + std::abs(iFrom[j]));
+      double gap = iFrom[j] - iTo[j];
+      for (const Seam& seam : seams)
+        if (seam.axis == j)
+        {
+          const double turns = std::round(gap / seam.period);
+          oShift[j] = turns * seam.period;
+          gap -= oShift[j];
+        }
+      if (std::abs(gap) > tolerance)
+        return false;
+    }
+    return true;
+  };
+  // Whether a point lies on a seam, whatever the turns it made.
+  auto onSeam = [&](const double* iPoint) {
+    for (const Seam& seam : seams)
+    {
+      const double turns = (iPoint[seam.axis] - seam.low) / seam.period;
+      if (std::abs(turns - std::round(turns)) * seam.period <= KORSqrtEpsg * (1.0 + std::abs(iPoint[seam.axis])))
+        return true;
+    }
+    return false;
+  };
+  auto isShift = [](const double* iShift) {
+    return iShift[0] != 0.0 || iShift[1] != 0.0 || iShift[2] != 0.0 || iShift[3] != 0.0;
+  };
+  bool joinedAny = true;
+  while (joinedAny)
+  {
+    joinedAny = false;
+    for (std::size_t a = 0; a < _tracks.size() && !joinedAny; ++a)
+    {
+      KORMathSetOfPointsNDWithVectors& first = *_tracks[a].points;
+      if (_tracks[a].configuration != 1 || _tracks[a].endCode == 2)
+        continue;
+      const double* end = first.GetPoint(first.GetNumberOfPoints() - 1);
+      double shift[4];
+      if (first.GetNumberOfPoints() > 2 && shiftOnto(end, first.GetPoint(0), shift) && isShift(shift))
+      {
+        _tracks[a].startCode = _tracks[a].endCode = 2;
+        _tracks[a].joined = true;
+        continue;
+      }
+      for (std::size_t b = 0; b < _tracks.size() && !joinedAny; ++b)
+      {
+        if (b == a || _tracks[b].configuration != 1)
+          continue;
+        // Only ends on a seam, going on the same way.
+        KORMathSetOfPointsNDWithVectors next = *_tracks[b].points;
+        auto goesOn = [&]() {
+          const double* along = first.GetVector(first.GetNumberOfPoints() - 1);
+          const double* then = next.GetVector(0);
+          double dot = 0.0;
+          for (int j = 0; j < 4; ++j)
+            dot += along[j] * then[j];
+          return shiftOnto(end, next.GetPoint(0), shift) && onSeam(end) && dot > 0.0;
+        };
+        if (!goesOn())
+        {
+          next.AutoInvert();
+          if (!goesOn())
+            continue;
+        }
+        double point[4];
+        for (long k = 1; k < next.GetNumberOfPoints(); ++k)
+        {
+          next.GetPoint(k, point);
+          for (int j = 0; j < 4; ++j)
+            point[j] += shift[j];
+          first.AddPointWithVector(point, next.GetVector(k));
+        }
+        // The interpolation of the joined track stays in the domain.
+        for (long k = 0; k < first.GetNumberOfPoints(); ++k)
+          KORExtendIntervalToPoint(_domain, first.GetPoint(k));
+        _tracks[a].endCode = _tracks[b].endCode == _tracks[b].startCode ? _tracks[b].endCode : 1;
+        _tracks[a].joined = true;
+        _tracks.erase(_tracks.begin() + static_cast<std::ptrdiff_t>(b));
+        joinedAny = true;
+      }
+    }
+  }
+}
+
+void KORConstantFilletComputer::ContinueAcrossBorders(KORMathAttrList& ioOptions, const KORMathIntervalND& iExtended)
+{
+  KORMathIntervalND extended(iExtended);
+  for (Track& track : _tracks)
+  {
+    if (track.configuration != 1)
+      continue;
+    if (track.startCode == 2 || track.endCode == 2)
+    {
+      if (!track.joined)
+        RotateClosedTrack(*track.points);
+      continue;
+    }
+    if (!_extrapolation[0] && !_extrapolation[1])
+      continue;
+    if (track.startCode != 32)
+      ContinueTrack(track, true, ioOptions, extended);
+    if (track.endCode != 32)
+      ContinueTrack(track, false, ioOptions, extended);
+  }
+}
+
+bool KORConstantFilletComputer::ContinueTrack(Track& ioTrack, bool iAtStart, KORMathAttrList& ioOptions,
+                                              KORMathIntervalND& ioExtended)
+{
+  KORMathSetOfPointsNDWithVectors& points = *ioTrack.points;
+  const long at = iAtStart ? 0 : points.GetNumberOfPoints() - 1;
+  double x[4];
+  double direction[4];
+  points.GetPoint(at, x);
+  points.GetVector(at, direction);
+  if (iAtStart)
+    for (double& value : direction)
+      value = -value;
+  // The supports may change under the extrapolation: their equations are given back meanwhile.
+  _system.reset();
+  KORSurLimits maximal[2] = {MaximalLimitsOf(_surfaces[0]), MaximalLimitsOf(_surfaces[1])};
+  const KORContextExtrapolDiagnostic answer = KORContextExtrapol(
+    _factory, _surfaces[0], _limits[0], maximal[0], _surfaces[1], _limits[1], maximal[1], x, direction);
+  BuildSystem();
+  int support = -1;
+  if (answer == KORContextExtrapolSurface1 && _extrapolation[0])
+    support = 0;
+  else if (answer == KORContextExtrapolSurface2 && _extrapolation[1])
+    support = 1;
+  if (support < 0)
+    return false;
+  WidenDomainToSupport(support, ioExtended);
+  KORMathAttrMultipleDomain widened(2, kFilletGroupSizes, 2, ioExtended);
+  KORMathAttrList options(ioOptions);
+  options.AddAttribute(widened);
+  KORExtendIntervalToPoint(_domain, x);
+  KORMathSetOfPointsNDWithVectors more(4);
+  const KORMathDiagnostic code = _system->Solve(_domain, x, direction, more, &options);
+  if (code == 128 || !IsTrackValid(more))
+    return false;
+  if (iAtStart)
+  {
+    more.AutoInvert();
+    more.AddSet(points, 1);
+    points = more;
+  }
+  else
+    points.AddSet(more, 1);
+  return true;
+}
+
+void KORConstantFilletComputer::ExtendDomainAtTangentBorders(const KORMathSetOfPointsND& iStarts,
+                                                             KORMathIntervalND& ioExtended) const
+{
+  const double sinHalfDegree = std::sin(0.5 * KORDegreeToRadian);
+  for (int i = 0; i < 2; ++i)
+  {
+    if (!KORRepresentationOf(_surfaces[i])->IsATypeOf(KORSurfaceTypeCode::GenericFillet))
+      continue;
+    for (long k = 0; k < iStarts.GetNumberOfPoints(); ++k)
+    {
+      const double* x = iStarts.GetPoint(k);
+      double tangent[4];
+      if (_system->IsSingularPoint(x) || _system->EvalTangent(x, tangent) != 0)
+        continue;
+      const KORSurParam param = KORSurParamAt(*_surfaces[i], x[2 * i], x[2 * i + 1]);
+      KORMathVector su;
+      KORMathVector sv;
+      _surfaces[i]->EvalFirstDeriv(param, su, sv);
+      const KORMathVector velocity = tangent[2 * i] * su + tangent[2 * i + 1] * sv;
+      for (int c = 0; c < 2; ++c)
+      {
+        const long axis = 2 * i + c;
+        const KORMathVector& border = c == 0 ? sv : su;
+        const double tolerance = KOREpsg * (1.0 + std::abs(x[axis]));
+        const bool atLow = std::abs(x[axis] - ioExtended.GetMin(axis)) <= tolerance;
+        const bool atHigh = std::abs(x[axis] - ioExtended.GetMax(axis)) <= tolerance;
+        if (!atLow && !atHigh)
+          continue;
+        if ((velocity ^ border).SquareNorm() >=
+            sinHalfDegree * sinHalfDegree * velocity.SquareNorm() * border.SquareNorm())
+          continue;
+        if (atLow)
+          ioExtended.SetMin(axis, ioExtended.GetMin(axis) - _resolution);
+        if (atHigh)
+          ioExtended.SetMax(axis, ioExtended.GetMax(axis) + _resolution);
+      }
+    }
+  }
+}
+
+void KORConstantFilletComputer::WidenDomainToSupport(int iSupport, KORMathIntervalND& ioDomain) const
+{
+  KORMathIntervalND maximal(4);
+  KORSetIntervalFromLimits(MaximalLimitsOf(_surfaces[iSupport]), 2 * iSupport, maximal);
+  for (long axis = 2 * iSupport; axis < 2 * iSupport + 2; ++axis)
+  {
+    ioDomain.SetMin(axis, std::min(ioDomain.GetMin(axis), maximal.GetMin(axis)));
+    ioDomain.SetMax(axis, std::max(ioDomain.GetMax(axis), maximal.GetMax(axis)));
+  }
+}
+
+void KORConstantFilletComputer::RotateClosedTrack(KORMathSetOfPointsNDWithVectors& ioTrack) const
+{
+  const long last = ioTrack.GetNumberOfPoints() - 1;
+  long i = 0;
+  while (i < last && _domain.ContainsPoint(ioTrack.GetPoint(i)))
+    ++i;
+  if (i <= 0 || i >= last)
+    return;
+  KORMathSetOfPointsNDWithVectors rotated(ioTrack.GetDimension(), last + 1);
+  for (long k = i; k <= last; ++k)
+    rotated.AddPointWithVector(ioTrack.GetPoint(k), ioTrack.GetVector(k));
+  for (long k = 1; k <= i; ++k)
+    rotated.AddPointWithVector(ioTrack.GetPoint(k), ioTrack.GetVector(k));
+  ioTrack = rotated;
+}
+
+double KORConstantFilletComputer::SupportTravel(const KORMathSetOfPointsNDWithVectors& iTrack, int iSupport) const
+{
+  const long count = iTrack.GetNumberOfPoints();
+  auto contact = [&](long k) {
+    const double* x = iTrack.GetPoint(k);
+    return KORPointAt(*_surfaces[iSupport], KORSurParamAt(*_surfaces[iSupport], x[2 * iSupport], x[2 * iSupport + 1]));
+  };
+  KORMathPoint previous = contact(0);
+  const double straight = previous.DistanceTo(contact(count - 1));
+  if (straight > _resolution)
+    return straight;
+  double length = 0.0;
+  for (long k = 1; k < count; ++k)
+  {
+    const KORMathPoint next = contact(k);
+    length += next.DistanceTo(previous);
+    previous = next;
+  }
+  return length;
+}
+
+bool KORConstantFilletComputer::IsTrackValid(const KORMathSetOfPointsNDWithVectors& iTrack) const
+{
+  if (iTrack.GetNumberOfPoints() < 2)
+    return false;
+  if (SupportTravel(iTrack, 0) <= _resolution && SupportTravel(iTrack, 1) <= _resolution)
+    return false;
+  for (long k = 0; k < iTrack.GetNumberOfPoints(); ++k)
+    if (!_system->IsSingularPoint(iTrack.GetPoint(k)))
+      return true;
+  return false;
+}
+
+long KORConstantFilletComputer::GetTrackSense(const KORMathSetOfPointsNDWithVectors& iTrack) const
+{
+  const long last = iTrack.GetNumberOfPoints() - 1;
+  return _system->GetMarchingSense(_startValue, iTrack.GetPoint(last), iTrack.GetVector(last));
+}
+
+void KORConstantFilletComputer::ComputeStartIndex(const double* iFirst, bool iHasFirst)
+{
+  _startIndex = 0;
+  if (_tracks.size() != 1 || !iHasFirst)
+    return;
+  const KORMathSetOfPointsNDWithVectors& track = *_tracks.front().points;
+  const long count = track.GetNumberOfPoints();
+  const long nearest = track.DistanceMin(iFirst);
+  const double* x = track.GetPoint(nearest);
+  bool same = true;
+  for (int j = 0; j < 4; ++j)
+    same = same && std::abs(x[j] - iFirst[j]) <= KOREpsg * (1.0 + std::abs(iFirst[j]));
+  if (same && !_system->IsSingularPoint(x))
+  {
+    _startIndex = nearest;
+    return;
+  }
+  if (count < 3)
+    _startIndex = _system->IsSingularPoint(track.GetPoint(0)) ? 1 : 0;
+  else
+    _startIndex = count / 2;
+}
+
+KORBoolean KORConstantFilletComputer::ReconvergeOnPCurve(KORPCurve* iPCurve, const KORCrvLimits& iLimits,
+                                                         KORCrvParam& ioParam)
+{
+  if (!iPCurve)
+    return 0;
+  const int carrier = iPCurve->GetSurface() == _surfaces[1] ? 1 : 0;
+  const int other = 1 - carrier;
+  const KORLockScope<KORPCurve> lock(iPCurve);
+  KORConstantFilletInit finder(_surfaces[other], _limits[other], &_orientations[other], iPCurve, iLimits,
+                               &_orientations[carrier], _tool);
+  // The free support starts at the foot of the p-curve's point.
+  KORDistanceMinPtSurImp foot(_factory, KORPointAt(*iPCurve, ioParam), _surfaces[other]);
+  foot.SetSearchOnBoundary(0);
+  foot.SetLimits(_limits[other]);
+  foot.Run();
+  KORSurParam start = foot.IsASolution() ? foot.GetSurParam() : KORSurParam(0.5, 0.5, _limits[other]);
+  double x[3] = {start.GetParamU(), start.GetParamV(), ioParam.GetParam()};
+  if (!finder.Reconverge(x))
+    return 0;
+  ioParam.SetParam(x[2]);
+  return 1;
+}

@@ -1,0 +1,18 @@
+#ifndef KORConstantFilletMakers_h
+#define KORConstantFilletMakers_h
+
+#include "Connect/KORConnectToolKit.h"
+
+// How the constant fillet tool (type 1) plugs into the connect framework: its computers and pieces
+// between two surfaces, a point and a surface, two curves; its system between two surfaces and its
+// start-point finder on a p-curve.
+KORConnectComputer* KORMakeConstantFilletComputer(const KORSurSurComputerArgs& iArgs);
+KORConnectPieceMk2* KORMakeConstantFilletPiece(const KORConnectPieceArgs& iArgs);
+KORConnectComputer* KORMakeConstantFilletPtSurComputer(const KORPtSurComputerArgs& iArgs);
+KORConnectPieceMk2* KORMakeConstantFilletPtSurPiece(const KORConnectPieceArgs& iArgs);
+KORConnectComputer* KORMakeConstantFilletCrvCrvComputer(const KORCrvCrvComputerArgs& iArgs);
+KORConnectPieceMk2* KORMakeConstantFilletCrvCrvPiece(const KORConnectPieceArgs& iArgs);
+KORMathImplicitSystem* KORMakeConstantFilletEquation(const KORConnectEquationArgs& iArgs);
+KORConnectInit* KORMakeConstantFilletFinder(const KORConnectFinderArgs& iArgs);
+
+#endif

@@ -1,0 +1,34 @@
+#ifndef KORFilletPieceSurface_h
+#define KORFilletPieceSurface_h
+
+class KORConnectPieceMk2;
+class KORCrvParam;
+class KORGeoFactory;
+class KORGeometry;
+class KORSurface;
+struct KORConnectPieceSupport;
+
+// What a constant fillet piece hands the factory for its surface: where the contacts, the centre and
+// the angle stand in its samples, its configuration, its supports and the curves the fillet touches
+// them along.
+struct KORFilletSurfaceSpec
+{
+  long indices[4] = {4, 7, 10, 13};
+  short configuration = 1;
+  double radius = 0.0;
+  KORGeometry* supports[2] = {};
+  int orientations[2] = {};
+  KORGeometry* contacts[2] = {};
+  // The support the reports of the borders go through; -1: the one the caller gives.
+  long reportSupport = -1;
+};
+
+// The fillet surface of a constant fillet piece between iStart and iEnd on support iSupport: the
+// first call creates it over the samples covering the piece's range with the borders iFlags asks,
+// later calls add the borders still missing. ioSurface and ioStatus are the piece's.
+long KORCreateFilletPieceSurface(KORGeoFactory* iFactory, KORConnectPieceMk2& ioPiece, KORConnectPieceSupport* ioRecords[2],
+                                 const KORFilletSurfaceSpec& iSpec, KORSurface*& ioSurface, long& ioStatus,
+                                 const KORCrvParam& iStart, const KORCrvParam& iEnd, long iSupport, long iFlags,
+                                 KORGeometry* oBorders[4]);
+
+#endif
