@@ -50,26 +50,23 @@ void KORCloudTOV::SetPoints(long iNbPoints, const long* iIndices, const float* i
   for (long i = 0; i < iNbPoints; ++i)
     CheckIndex(iIndices[i]);
   bool left = false;
-  bool grown = false;
-  KORMathBox& box = Box();
-  const bool hadBox = !box.IsEmpty();
+  bool outside = false;
   for (long i = 0; i < iNbPoints; ++i)
   {
     float* point = _coords.data() + 3 * iIndices[i];
     const long before = GetIndexOfCharacteristicBox(point);
     for (int k = 0; k < 3; ++k)
       point[k] = iPoints[3 * i + k];
-    if (GetIndexOfCharacteristicBox(point) == before)
-      continue;
-    left = true;
-    if (hadBox && !IsInABox(point, box))
-    {
-      InflateABox(point, box);
-      grown = true;
-    }
+    const long after = GetIndexOfCharacteristicBox(point);
+    left = left || after != before;
+    outside = outside || after < 0;
   }
-  if (grown || !hadBox)
+  // A point outside the box: the box (with its margins) and the grid are made anew before the re-sort.
+  if (outside)
+  {
+    DropBox();
     ComputeNumberOfBoxes();
+  }
   if (left)
     ComputeInternalBoxes();
   IsModified();
@@ -318,10 +315,10 @@ void KORCloudTOV::InsertAPointAtPosition(long iIndex, const float* iPoint, const
   const long b = GetIndexOfCharacteristicBox(iPoint);
   if (b < 0)
   {
-    // Outside the grid: appended, then the grid made anew over the grown box before the re-sort.
+    // Outside the grid: appended, then the box (with its margins, so that the new point is not on
+    // its edge, above the last cell) and the grid made anew before the re-sort.
     InsertPointData(_n, iPoint, iNormal);
-    if (HasBox())
-      InflateABox(iPoint, Box());
+    DropBox();
     Resort();
     IsModified();
     return;
