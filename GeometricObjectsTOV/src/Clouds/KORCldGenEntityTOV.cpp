@@ -105,12 +105,9 @@ void KORCldGenEntityTOV::SetSetOfPoints(KORCldSetOfPoints* iSet)
     _setImpl->AddSharingEntity(EntityInterface());
     return;
   }
-  KORCldSetOfPoints* former = _set;
+  // AttachSet moves the one use from the former set to the new one.
   if (_setImpl)
     _setImpl->RemoveSharingEntity(EntityInterface());
-  SubscribeTo(iSet, former, KORUseCountOnly);
-  _set = nullptr;
-  _setImpl = nullptr;
   AttachSet(iSet);
 }
 

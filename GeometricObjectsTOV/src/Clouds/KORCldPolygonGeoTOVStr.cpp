@@ -181,6 +181,9 @@ void KORCldPolygonGeoTOV::Stream(KORTOVStream& ioStream) const
   ioStream.WriteLinkedObjectsCount(1);
   ioStream.WriteObject(GetSetOfPoints());
   StreamIndexes(ioStream);
+  // The reader makes the links anew from the vertices: the record carries them as they are then, so
+  // that what was read is saved again with the same bytes.
+  UpdateConnexities();
   ioStream.WriteLong(_triangles.Size());
   for (int t = 1; t <= _triangles.Size(); ++t)
   {
