@@ -1,6 +1,7 @@
 #ifndef KORCldBlockArray_h
 #define KORCldBlockArray_h
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -49,6 +50,28 @@ public:
         return 0;
     _blocks[page][_count & _mask] = iValue;
     return ++_count;
+  }
+  // Appends iCount elements iMake(0), ..., iMake(iCount - 1), page by page; returns the position of
+  // the first, or 0 when no memory could be had (nothing appended). iCount must be positive and keep
+  // the count an int.
+  template <class Make>
+  int AppendMany(int iCount, Make&& iMake)
+  {
+    const int first = _count + 1;
+    for (int page = _count >> _power; page <= (_count + iCount - 1) >> _power; ++page)
+      if ((page >= _tableLength || !_blocks[page]) && !MakePage(page))
+        return 0;
+    for (int k = 0; k < iCount;)
+    {
+      T* const slots = _blocks[_count >> _power];
+      const int offset = _count & _mask;
+      const int run = std::min(iCount - k, (_mask + 1) - offset);
+      for (int r = 0; r < run; ++r)
+        slots[offset + r] = iMake(k + r);
+      k += run;
+      _count += run;
+    }
+    return first;
   }
   // The count becomes iCount: 0 or less frees everything, more makes zero elements, fewer frees the
   // pages past the last element and zeroes the rest of its page. Returns false when memory failed.

@@ -13,6 +13,7 @@
 #include "TIE_KORCldSetOfPoints.h"
 
 #include <atomic>
+#include <limits>
 
 KORImplementTOVClass(KORCldSetOfPointsTOV, KORGeometryTOV)
 KORImplementTIE(KORCldSetOfPoints, KORCldSetOfPointsTOV)
@@ -117,12 +118,21 @@ unsigned char AppendCloudPoints(KORCldBlockArray<KORCldSetOfPointsTOV::KORCldPnt
 {
   if (iNbPoints <= 0)
     return 1;
+  if (iNbPoints > std::numeric_limits<int>::max() - ioRecords.Size())
+    return 0;
   const bool allocated = !ioIndices;
   KORCldServices::OutputArray(ioIndices, iNbPoints);
-  for (int i = 0; i < iNbPoints; ++i)
+  // Page by page: no test per point. The index table stays the identity.
+  const int slot = ioRecords.AppendMany(iNbPoints, [iCoords](int k) {
+    const Real* xyz = iCoords + 3 * static_cast<std::ptrdiff_t>(k);
+    return KORCldSetOfPointsTOV::KORCldPntCell{static_cast<float>(xyz[0]), static_cast<float>(xyz[1]),
+                                               static_cast<float>(xyz[2]), 0u};
+  });
+  const int index = slot ? ioIndexes.AppendMany(iNbPoints, [slot](int k) { return slot + k; }) : 0;
+  if (index == 0)
   {
-    if (AppendCloudPoint(ioRecords, ioIndexes, iCoords + 3 * i, ioIndices[i]))
-      continue;
+    if (slot)
+      ioRecords.Resize(slot - 1);
     if (allocated)
     {
       delete[] ioIndices;
@@ -130,6 +140,8 @@ unsigned char AppendCloudPoints(KORCldBlockArray<KORCldSetOfPointsTOV::KORCldPnt
     }
     return 0;
   }
+  for (int i = 0; i < iNbPoints; ++i)
+    ioIndices[i] = index + i;
   return 1;
 }
 } // namespace
