@@ -10,6 +10,7 @@
 #include "KORTOVStream.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 void KORCldRaiseItemRange(int iCount) { KORGeoThrowInError(5, "GeoObInInvalidInputValueBetween", "NoItem", 1, iCount); }
@@ -74,6 +75,15 @@ void KORCldServices::RequireLinkCount(KORTOVStream& ioStream, unsigned long iCou
   ioStream.ReadLinkedObjectsCount(links);
   if (links != iCount)
     KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue");
+}
+
+void KORCldServices::ChunkWriter::PutFloat(float iValue) { PutWord(std::bit_cast<unsigned int>(iValue)); }
+
+void KORCldServices::ChunkWriter::Flush()
+{
+  if (_used > 0)
+    _stream.WriteUChar(_bytes, _used);
+  _used = 0;
 }
 
 void KORCldServices::StreamFlag(KORTOVStream& ioStream, const KORCldFlgWord& iFlag)

@@ -59,6 +59,40 @@ long ReadCount(KORTOVStream& ioStream, long iItemBytes);
 // The linked-object count of a record that must link exactly iCount objects (else refused).
 void RequireLinkCount(KORTOVStream& ioStream, unsigned long iCount);
 
+// Fields of a record gathered in a buffer and written by chunks, for the arrays of a million points:
+// 32-bit words in the stream's little-endian order, and raw bytes. Flush writes what is left; the
+// caller flushes before writing to the stream by another way.
+class ChunkWriter
+{
+public:
+  explicit ChunkWriter(KORTOVStream& ioStream) : _stream(ioStream) {}
+  ChunkWriter(const ChunkWriter&) = delete;
+  ChunkWriter& operator=(const ChunkWriter&) = delete;
+
+  void PutWord(unsigned int iWord)
+  {
+    if (_used + 4 > sizeof(_bytes))
+      Flush();
+    for (int b = 0; b < 4; ++b)
+      _bytes[_used++] = static_cast<unsigned char>(iWord >> (8 * b));
+  }
+  void PutLong(long iValue) { PutWord(static_cast<unsigned int>(iValue)); }
+  void PutFloat(float iValue);
+  void PutBytes(const unsigned char* iBytes, int iCount)
+  {
+    if (_used + iCount > static_cast<int>(sizeof(_bytes)))
+      Flush();
+    for (int b = 0; b < iCount; ++b)
+      _bytes[_used++] = iBytes[b];
+  }
+  void Flush();
+
+private:
+  KORTOVStream& _stream;
+  unsigned char _bytes[8192];
+  int _used = 0;
+};
+
 // A flag word's four bytes, read without changing the destination when the stream is short.
 void StreamFlag(KORTOVStream& ioStream, const KORCldFlgWord& iFlag);
 unsigned int UnStreamFlagWord(KORTOVStream& ioStream);

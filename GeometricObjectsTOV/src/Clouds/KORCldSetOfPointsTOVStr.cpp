@@ -84,17 +84,19 @@ void KORCldSetOfPointsTOV::Dump(KORTOVOutput& oOutput) const
 void KORCldSetOfPointsTOV::Stream(KORTOVStream& ioStream) const
 {
   ioStream.WriteLinkedObjectsCount(0);
-  ioStream.WriteLong(_indexes.Size());
+  KORCldServices::ChunkWriter writer(ioStream);
+  writer.PutLong(_indexes.Size());
   for (int i = 1; i <= _indexes.Size(); ++i)
-    ioStream.WriteLong(_indexes.Place(i));
-  ioStream.WriteLong(_records.Size());
+    writer.PutLong(_indexes.Place(i));
+  writer.PutLong(_records.Size());
   for (int i = 1; i <= _records.Size(); ++i)
   {
     const KORCldPntCell& record = _records.Place(i);
-    ioStream.WriteFloat(record.x);
-    ioStream.WriteFloat(record.y);
-    ioStream.WriteFloat(record.z);
+    writer.PutFloat(record.x);
+    writer.PutFloat(record.y);
+    writer.PutFloat(record.z);
   }
+  writer.Flush();
   KORCldServices::StreamBox(ioStream, _box && !_box->IsEmpty() ? _box.get() : nullptr);
 }
 

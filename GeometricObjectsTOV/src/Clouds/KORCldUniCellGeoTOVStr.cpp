@@ -41,9 +41,11 @@ void KORCldUniCellGeoTOV::CopyInto(KORCldUniCellGeoTOV& ioCopy, KORCloneManager&
 
 void KORCldUniCellGeoTOV::StreamIndexes(KORTOVStream& ioStream) const
 {
-  ioStream.WriteLong(_indexes.Size());
+  KORCldServices::ChunkWriter writer(ioStream);
+  writer.PutLong(_indexes.Size());
   for (int num = 1; num <= _indexes.Size(); ++num)
-    ioStream.WriteLong(_indexes.Place(num));
+    writer.PutLong(_indexes.Place(num));
+  writer.Flush();
 }
 
 KORCldBlockArray<int> KORCldUniCellGeoTOV::UnStreamIndexes(KORTOVStream& ioStream)

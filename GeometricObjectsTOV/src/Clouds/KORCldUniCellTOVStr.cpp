@@ -72,9 +72,15 @@ void KORCldUniCellTOV::CopyInto(KORCldUniCellTOV& ioCopy, KORCloneManager& iMana
 
 void KORCldUniCellTOV::StreamFlags(KORTOVStream& ioStream) const
 {
-  ioStream.WriteLong(_flags.Size());
+  KORCldServices::ChunkWriter writer(ioStream);
+  writer.PutLong(_flags.Size());
   for (int num = 1; num <= _flags.Size(); ++num)
-    KORCldServices::StreamFlag(ioStream, _flags.Place(num));
+  {
+    unsigned char bytes[4];
+    _flags.Place(num).FlagToUChars(bytes);
+    writer.PutBytes(bytes, 4);
+  }
+  writer.Flush();
 }
 
 void KORCldUniCellTOV::StreamCell(KORTOVStream& ioStream) const
