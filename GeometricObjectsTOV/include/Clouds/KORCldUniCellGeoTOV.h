@@ -115,9 +115,10 @@ protected:
   // The single-cell part of DuplicateInside: iOther's positions appended, its points copied into this
   // set (with their information words) when the sets differ.
   void DuplicatePositions(const KORCldUniCellGeoTOV& iOther);
-  // The record's positions: count and indexes (each in [0, iMaxIndex]).
+  // The record's positions: count and indexes, each 0 (a removed point) or a point of iSet (read
+  // before them, as the record's link).
   void StreamIndexes(KORTOVStream& ioStream) const;
-  static KORCldBlockArray<int> UnStreamIndexes(KORTOVStream& ioStream);
+  static KORCldBlockArray<int> UnStreamIndexes(KORTOVStream& ioStream, const KORCldSetOfPoints* iSet);
   // Copy for clones: positions and box, the set being the manager's image.
   void CopyInto(KORCldUniCellGeoTOV& ioCopy, KORCloneManager& iManager) const;
 

@@ -114,7 +114,7 @@ void KORCldCloudGeoTOV::UnStream(KORTOVStream& ioStream)
   KORCldServices::RequireLinkCount(ioStream, 1);
   KORCldSetOfPoints* set = ReadSetLink(ioStream);
   ioStream.SkipRemainingLinkedObjectsToRead();
-  KORCldBlockArray<int> indexes = UnStreamIndexes(ioStream);
+  KORCldBlockArray<int> indexes = UnStreamIndexes(ioStream, set);
   std::unique_ptr<KORMathBox> box = KORCldServices::UnStreamBox(ioStream);
   _indexes.Swap(indexes);
   SetBox(std::move(box));

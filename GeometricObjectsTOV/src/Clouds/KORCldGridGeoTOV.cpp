@@ -336,7 +336,7 @@ void KORCldGridGeoTOV::UnStream(KORTOVStream& ioStream)
   KORTOVRecordValues::RequireRoom(ioStream, 4);
   long nbU = 0;
   ioStream.ReadLong(nbU);
-  KORCldBlockArray<int> indexes = UnStreamIndexes(ioStream);
+  KORCldBlockArray<int> indexes = UnStreamIndexes(ioStream, set);
   // The positions fill whole lines of NbU.
   if (nbU < 0 || (nbU == 0 && indexes.Size() != 0) || (nbU > 0 && indexes.Size() % nbU != 0))
     KORCldServices::RaiseBadRecord();

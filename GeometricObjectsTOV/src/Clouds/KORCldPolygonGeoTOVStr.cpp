@@ -201,7 +201,7 @@ void KORCldPolygonGeoTOV::UnStream(KORTOVStream& ioStream)
   KORCldServices::RequireLinkCount(ioStream, 1);
   KORCldSetOfPoints* set = ReadSetLink(ioStream);
   ioStream.SkipRemainingLinkedObjectsToRead();
-  KORCldBlockArray<int> indexes = UnStreamIndexes(ioStream);
+  KORCldBlockArray<int> indexes = UnStreamIndexes(ioStream, set);
   const long nbTriangles = KORCldServices::ReadCount(ioStream, 24);
   KORCldBlockArray<Triangle> triangles(10, 100, 100);
   for (long t = 0; t < nbTriangles; ++t)

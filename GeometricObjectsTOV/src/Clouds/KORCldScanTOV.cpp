@@ -179,7 +179,7 @@ void KORCldScanGeoTOV::UnStream(KORTOVStream& ioStream)
     plane.SetOrigin(KORMathPoint(v[0], v[1], v[2]));
     plane.SetDirections(first, second);
   }
-  KORCldBlockArray<int> indexes = UnStreamIndexes(ioStream);
+  KORCldBlockArray<int> indexes = UnStreamIndexes(ioStream, set);
   std::unique_ptr<KORMathBox> box = KORCldServices::UnStreamBox(ioStream);
   _freeEdge = freeEdge;
   _planar = planar;

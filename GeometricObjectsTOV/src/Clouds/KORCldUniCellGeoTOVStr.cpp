@@ -48,15 +48,16 @@ void KORCldUniCellGeoTOV::StreamIndexes(KORTOVStream& ioStream) const
   writer.Flush();
 }
 
-KORCldBlockArray<int> KORCldUniCellGeoTOV::UnStreamIndexes(KORTOVStream& ioStream)
+KORCldBlockArray<int> KORCldUniCellGeoTOV::UnStreamIndexes(KORTOVStream& ioStream, const KORCldSetOfPoints* iSet)
 {
   KORCldBlockArray<int> indexes(10, 100, 100);
+  const long points = iSet ? iSet->GetNbPoints() : 0;
   const long count = KORCldServices::ReadCount(ioStream, 4);
   for (long i = 0; i < count; ++i)
   {
     long index = 0;
     ioStream.ReadLong(index);
-    if (index < 0 || indexes.Append(static_cast<int>(index)) == 0)
+    if (index < 0 || index > points || indexes.Append(static_cast<int>(index)) == 0)
       KORCldServices::RaiseBadRecord();
   }
   return indexes;

@@ -356,7 +356,10 @@ TEST_F(KORCloudBodyTest, HostileRecordsAreRefusedWithoutTouchingTheContainer)
         refused += wasRefused ? 1 : 0;
         if (auto* polygon = wasRefused ? nullptr : CloudFirstOf<KORCldPolygon>(read))
         {
-          // What was accepted can be used: every triangle's vertices are points of the cell.
+          // What was accepted can be used: every position holds a point of the set, and every
+          // triangle's vertices are points of the cell.
+          for (int num = 1; num <= polygon->GetNbPoints(1); ++num)
+            EXPECT_LE(polygon->GetIndex(num), polygon->GetSetOfPoints()->GetNbPoints()) << at << " " << value;
           for (int t = 1; t <= polygon->GetNbTriangles(1); ++t)
           {
             int vertices[3];
