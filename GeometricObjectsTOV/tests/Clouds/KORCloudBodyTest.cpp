@@ -376,3 +376,29 @@ TEST_F(KORCloudBodyTest, HostileRecordsAreRefusedWithoutTouchingTheContainer)
   }
   EXPECT_GT(refused, 0);
 }
+
+TEST_F(KORCloudBodyTest, ARefusedGridLineChangesNothing)
+{
+  KORCldGrid* grid = Factory()->CreateCldGrid(nullptr);
+  const double line[] = {0, 0, 0, 1, 0, 0, 2, 0, 0};
+  grid->AddLine(3, line);
+  grid->AddLine(3, line);
+  const int points = grid->GetSetOfPoints()->GetNbPoints();
+  EXPECT_EQ(KORRaisedBy([&] { grid->AddLine(2, line); }).key, "GeoObInCldGridAddPoints_ERR_1202");
+  const int shortLine[] = {1, 2};
+  EXPECT_EQ(KORRaisedBy([&] { grid->AddLine(2, shortLine); }).key, "GeoObInCldGridAddPoints_ERR_1202");
+  int nu = 0;
+  int nv = 0;
+  grid->GetNbPointsUV(nu, nv);
+  EXPECT_EQ(nu, 3);
+  EXPECT_EQ(nv, 2);
+  EXPECT_EQ(grid->GetNbPoints(1), 6);
+  EXPECT_EQ(grid->GetSetOfPoints()->GetNbPoints(), points);
+  // Point u of line v, both from 1.
+  int num = 0;
+  grid->Num2DTo1D(3, 2, num);
+  EXPECT_EQ(num, 6);
+  double xyz[3];
+  grid->GetIdxCoords(grid->GetIndex(num), xyz);
+  EXPECT_EQ(xyz[0], 2.0);
+}
