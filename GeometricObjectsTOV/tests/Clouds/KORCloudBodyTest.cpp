@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -401,4 +402,30 @@ TEST_F(KORCloudBodyTest, ARefusedGridLineChangesNothing)
   double xyz[3];
   grid->GetIdxCoords(grid->GetIndex(num), xyz);
   EXPECT_EQ(xyz[0], 2.0);
+}
+
+TEST_F(KORCloudBodyTest, AnEmptySetOfPointsWritesTwoZeroCountsAndNoBox)
+{
+  KORCldSetOfPoints* set = Factory()->CreateCldSetOfPoints();
+  EXPECT_EQ(set->GetNbPoints(), 0);
+  const KORTOVBytes saved = KORTOVWriteRoot(_root);
+  const KORTOVStreamLayout layout(saved);
+  ASSERT_EQ(layout.records.size(), 1u);
+  const unsigned long data = layout.records[0] + 21;
+  // No link, no index, no point, then the box 1, 0, 0, -1, 0, 0.
+  ASSERT_EQ(KORTOVReadU32(saved, layout.records[0] + 12), 4u + 4u + 4u + 48u);
+  for (unsigned long at = data; at < data + 12; at += 4)
+    EXPECT_EQ(KORTOVReadU32(saved, at), 0u) << at - data;
+  const double box[6] = {1, 0, 0, -1, 0, 0};
+  for (int k = 0; k < 6; ++k)
+  {
+    double value = 0.0;
+    std::memcpy(&value, saved.data() + data + 12 + 8 * k, 8);
+    EXPECT_EQ(value, box[k]) << k;
+  }
+  const std::vector<KORBaseUnknown*> read = Reread(saved);
+  auto* readSet = CloudFirstOf<KORCldSetOfPoints>(read);
+  ASSERT_NE(readSet, nullptr);
+  EXPECT_EQ(readSet->GetNbPoints(), 0);
+  EXPECT_EQ(KORTOVWriteRoot(_reread.back()), saved);
 }
