@@ -80,6 +80,10 @@ public:
   long GetSize() const override;
   void IsModified() override;
   void ApplyTransformation(const KORMathTransformation& iTransformation) override;
+  // Not offered: internal error 0x20008 naming the operation.
+  unsigned char IsDeepConfused(KORTransfoManager& iManager, const KORGeometry* iOther) const override;
+  // The moved clone; without a mathematical transformation, internal error 0x20008.
+  KORGeometry* CloneAndMove3D(KORTransfoManager& iManager) override;
   KORITOVObject* Clone(KORCloneManager& iManager) const override;
   void Move3D(KORTransfoManager& iManager) override;
   void Dump(KORTOVOutput& oOutput) const override;

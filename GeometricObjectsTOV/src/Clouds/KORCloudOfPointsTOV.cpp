@@ -463,6 +463,20 @@ void KORCloudOfPointsTOV::Move3D(KORTransfoManager& iManager)
   ApplyTransformation(*transformation);
 }
 
+unsigned char KORCloudOfPointsTOV::IsDeepConfused(KORTransfoManager&, const KORGeometry*) const
+{
+  KORGeoThrowInternalError(0x20008, "KORCloudOfPointsTOV::IsDeepConfused");
+}
+
+KORGeometry* KORCloudOfPointsTOV::CloneAndMove3D(KORTransfoManager& iManager)
+{
+  KORMathTransformation* transformation = nullptr;
+  iManager.GetMathTransformation(transformation);
+  if (!transformation)
+    KORGeoThrowInternalError(0x20008, "KORCloudOfPointsTOV::CloneAndMove3D");
+  return KORTOVObject::CloneAndMove3D(iManager);
+}
+
 int KORCloudOfPointsTOV::GetType() const { return KORCloudOfPointsTOVConstants.typeNumber; }
 
 long KORCloudOfPointsTOV::GetSize() const
