@@ -429,3 +429,37 @@ TEST_F(KORCloudBodyTest, AnEmptySetOfPointsWritesTwoZeroCountsAndNoBox)
   EXPECT_EQ(readSet->GetNbPoints(), 0);
   EXPECT_EQ(KORTOVWriteRoot(_reread.back()), saved);
 }
+
+TEST_F(KORCloudBodyTest, ExportedMeshesFollowTheOrientationAndLeaveTheInformationWords)
+{
+  // The second triangle crosses the shared edge (1, 3) the same way: it is exported turned, with its
+  // neighbour across its new edge 0 (entries 0 to 1).
+  KORCldPolygon* mesh = NewMesh(CloudSquare, {1, 2, 3, 1, 4, 3});
+  KORCldSetOfPoints* set = mesh->GetSetOfPoints();
+  for (int index = 1; index <= set->GetNbPoints(); ++index)
+    set->SetInfo(index, 100u + index);
+  int nbPoints = 0;
+  int nbTriangles = 0;
+  double* coords = nullptr;
+  double* normals = nullptr;
+  int* triangles = nullptr;
+  int* neighbours = nullptr;
+  mesh->GetTriangles(nbPoints, coords, normals, nbTriangles, triangles, neighbours, 0);
+  ASSERT_EQ(nbPoints, 4);
+  ASSERT_EQ(nbTriangles, 2);
+  EXPECT_EQ((std::vector<int>(triangles, triangles + 6)), (std::vector<int>{0, 1, 2, 0, 2, 3}));
+  EXPECT_EQ((std::vector<int>(neighbours, neighbours + 6)), (std::vector<int>{-1, -1, 1, 0, -1, -1}));
+  // Both triangles turn the same way: every vertex normal is +z.
+  for (int p = 0; p < nbPoints; ++p)
+    EXPECT_NEAR(normals[3 * p + 2], 1.0, 1e-12) << p;
+  delete[] coords;
+  delete[] normals;
+  delete[] triangles;
+  delete[] neighbours;
+  for (int index = 1; index <= set->GetNbPoints(); ++index)
+  {
+    unsigned int info = 0;
+    set->GetInfo(index, info);
+    EXPECT_EQ(info, 100u + index);
+  }
+}
