@@ -197,7 +197,9 @@ TEST_F(KORCloudBodyTest, ConnexitiesOfSmallMeshes)
     EXPECT_EQ(mesh->IsClosed(), c.closed) << c.name;
     EXPECT_EQ(mesh->IsManifold(), c.manifold) << c.name;
     if (c.manifold)
+    {
       EXPECT_EQ(mesh->IsOrientable(), c.orientable) << c.name;
+    }
     EXPECT_EQ(mesh->GetNbVertices(), 4) << c.name;
   }
 
