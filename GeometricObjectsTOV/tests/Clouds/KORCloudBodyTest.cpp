@@ -15,6 +15,7 @@
 #include "KORCloneManager.h"
 #include "KORGeoFactory.h"
 #include "KORListPtrKORCldCell.h"
+#include "KORListPtrKORITOVObject.h"
 #include "KORRawColldouble.h"
 #include "KORRawCollint.h"
 #include "Support/KORCurveTestSupport.h"
@@ -464,4 +465,42 @@ TEST_F(KORCloudBodyTest, ExportedMeshesFollowTheOrientationAndLeaveTheInformatio
     set->GetInfo(index, info);
     EXPECT_EQ(info, 100u + index);
   }
+}
+
+TEST_F(KORCloudBodyTest, TheSetOfPointsNumbersItsPointsAndItsSharingEntities)
+{
+  KORCldSetOfPoints* first = Factory()->CreateCldSetOfPoints();
+  // Appended points take consecutive indexes, across pages; coordinates are kept in single precision.
+  const int count = 3000;
+  std::vector<double> coords;
+  for (int i = 0; i < count; ++i)
+    coords.insert(coords.end(), {0.1 * i, 1.0 / 3.0, -2.0 * i});
+  int* indexes = nullptr;
+  ASSERT_EQ(first->AddPoints(count, coords.data(), indexes), 1);
+  ASSERT_NE(indexes, nullptr);
+  for (int i = 0; i < count; ++i)
+    ASSERT_EQ(indexes[i], i + 1);
+  delete[] indexes;
+  double xyz[3];
+  first->GetCoords(2000, xyz);
+  EXPECT_EQ(xyz[0], static_cast<double>(static_cast<float>(0.1 * 1999)));
+  EXPECT_EQ(xyz[1], static_cast<double>(1.0f / 3.0f));
+  for (int bad : {0, count + 1})
+  {
+    const KORRaised raised = KORRaisedBy([&] { first->GetCoords(bad, xyz); });
+    EXPECT_EQ(raised.key, "GeoObInInvalidInputValueBetween") << bad;
+  }
+
+  // An entity moved to another set is in that set's sharing list only.
+  KORCldCloud* cloud = Factory()->CreateCldCloud(nullptr);
+  KORCldSetOfPoints* former = cloud->GetSetOfPoints();
+  KORListPtrKORITOVObject sharing;
+  former->GetSoPEntities(sharing);
+  EXPECT_EQ(sharing.Size(), 2);  // the cell and its geometry
+  cloud->SetSetOfPoints(first);
+  former->GetSoPEntities(sharing);
+  EXPECT_EQ(sharing.Size(), 1);
+  first->GetSoPEntities(sharing);
+  EXPECT_EQ(sharing.Size(), 1);
+  EXPECT_EQ(sharing[1], static_cast<KORITOVObject*>(cloud));
 }
