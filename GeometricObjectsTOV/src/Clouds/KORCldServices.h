@@ -71,7 +71,7 @@ public:
 
   void PutWord(unsigned int iWord)
   {
-    if (_used + 4 > sizeof(_bytes))
+    if (_used + 4 > static_cast<int>(sizeof(_bytes)))
       Flush();
     for (int b = 0; b < 4; ++b)
       _bytes[_used++] = static_cast<unsigned char>(iWord >> (8 * b));

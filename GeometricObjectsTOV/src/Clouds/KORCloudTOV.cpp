@@ -313,7 +313,8 @@ void KORCloudTOV::RemoveAPoint(long iIndex)
 void KORCloudTOV::InsertAPointAtPosition(long iIndex, const float* iPoint, const float* iNormal)
 {
   const long b = GetIndexOfCharacteristicBox(iPoint);
-  if (b < 0)
+  // The first point of an empty cloud has no box to go in either.
+  if (b < 0 || _n == 0)
   {
     // Outside the grid: appended, then the box (with its margins, so that the new point is not on
     // its edge, above the last cell) and the grid made anew before the re-sort.

@@ -160,6 +160,15 @@ TEST_F(KOROlderCloudsTest, EditingKeepsTheGridAndTheActivityRight)
   EXPECT_EQ(cloud->GetNumberOfPoints(), n - 1);
   ExpectEveryPointFound(cloud);
 
+  // The first point of an empty cloud makes its box.
+  KORCloud* empty = NewCloud({});
+  const float first[3] = {5.f, 6.f, 7.f};
+  empty->InsertAPointAtPosition(0, first, nullptr);
+  KORMathBox box;
+  empty->GetBoundingBox(box);
+  EXPECT_FALSE(box.IsEmpty());
+  ExpectEveryPointFound(empty);
+
   // Accessors check their index.
   for (long bad : {-1L, n - 1})
     EXPECT_EQ(KORRaisedBy([&] { cloud->GetPoint(bad); }).id, 0x20006u) << bad;
