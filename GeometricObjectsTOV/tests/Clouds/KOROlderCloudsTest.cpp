@@ -10,6 +10,7 @@
 #include "KORMathTransformation.h"
 #include "KORMathVector.h"
 #include "KORScan.h"
+#include "KORTessClay.h"
 #include "KORTessCloud.h"
 #include "KORTessScan.h"
 #include "KORTransfoManager.h"
@@ -365,4 +366,71 @@ TEST_F(KOROlderCloudsTest, OlderObjectsSurviveSaveLoadAndClone)
   ASSERT_NE(clone, nullptr);
   EXPECT_EQ(clone->GetNumberOfScans(), 2);
   EXPECT_EQ(clone->GetIndexOfFirstPointForAScan(1), 5);
+}
+
+TEST_F(KOROlderCloudsTest, HostileRecordsOfOlderCloudsAreRefused)
+{
+  KORCloud* cloud = NewCloud(OlderPlaneGrid(2, 3, 1.f));
+  KORScan* scan = NewScan(OlderPlaneGrid(2, 3, 1.f), {3, 3});
+  const long primitives[] = {0, 1, 3};
+  const long neighbours[] = {0, 0, 0};
+  Factory()->CreateTessCloud(cloud, 1, primitives, neighbours, nullptr);
+  Factory()->CreateTessScan(scan, 1, primitives, neighbours, nullptr);
+  KORListPtrKORMathSetOfPointsND sets;
+  auto* set = new KORMathSetOfPointsND(3);
+  const double p[3] = {1, 2, 3};
+  set->AddPoint(p);
+  sets.Append(set);
+  Factory()->CreateCloudOfPoints(sets, 0.25);
+  const KORTOVBytes saved = KORTOVWriteRoot(_root);
+  const KORTOVStreamLayout layout(saved);
+  KORTOVCapturedOutput quiet;
+  int refused = 0;
+  for (unsigned long record : layout.records)
+  {
+    const unsigned long start = record + 21;
+    const unsigned long end = start + KORTOVReadU32(saved, record + 12);
+    for (unsigned long at = start; at + 4 <= end; at += 2)
+      for (uint32_t value : {0x7FFFFFFFu, 0xFFFFFFFFu, 7u})
+      {
+        KORTOVBytes bytes = saved;
+        KORTOVPatchU32(bytes, at, value);
+        KORRootContainerTOV* root = NewRoot();
+        const KORRaised raised = KORRaisedBy([&] {
+          KORTOVStream stream(bytes.data(), static_cast<unsigned long>(bytes.size()), 0);
+          root->ReadFile(stream, nullptr);
+        });
+        if (raised.id != 0 || !raised.key.empty() || !raised.text.empty())
+          ++refused;
+        else
+        {
+          // What was accepted can be used: every primitive's vertices are points of its reference,
+          // every scan's points are within the cloud.
+          KORTOVContainer* container = root->GetImplicitContainer();
+          for (KORBaseUnknown* child = container->GetNextChild(nullptr); child;
+               child = container->GetNextChild(child))
+          {
+            if (auto* tess = dynamic_cast<KORTessClay*>(child))
+            {
+              for (long k = 0; k < 3 * tess->GetNumberOfPrimitives(); ++k)
+                EXPECT_LT(tess->GetPrimitives()[k], tess->GetReference()->GetNumberOfPoints()) << at;
+            }
+            if (auto* readScan = dynamic_cast<KORScan*>(child))
+            {
+              for (long j = 0; j < readScan->GetNumberOfScans(); ++j)
+                EXPECT_LE(readScan->GetIndexOfFirstPointForAScan(j) + readScan->GetNumberOfPointsForOneScan(j),
+                          readScan->GetNumberOfPoints());
+            }
+            if (auto* readCloud = dynamic_cast<KORCloud*>(child))
+            {
+              // The grid may be any that a record can hold: its answers stay within the cloud.
+              for (long i = 0; i < readCloud->GetNumberOfPoints(); ++i)
+                EXPECT_LT(readCloud->GetPointIndex(readCloud->GetPoint(i)), readCloud->GetNumberOfPoints()) << at;
+            }
+          }
+        }
+        CloseRoot(root);
+      }
+  }
+  EXPECT_GT(refused, 0);
 }
