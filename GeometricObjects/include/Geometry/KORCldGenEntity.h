@@ -8,6 +8,8 @@ class KORRawColldouble;
 class KORRawCollfloat;
 class KORRawCollint;
 
+class KORCldSetOfPoints;
+
 extern const IID IID_KORCldGenEntity;
 
 // A generic entity of the cloud structure: indexed points, each with a 32-bit information word.
@@ -60,6 +62,9 @@ public:
                                      const unsigned int* iInfos) = 0;
   virtual void CleanAllIdxInfos() = 0;
   virtual void OptimizeMemory() = 0;
+  // The shared store of the entity's points; attaching moves the entity to the new store's sharing list.
+  virtual KORCldSetOfPoints* GetSetOfPoints() const = 0;
+  virtual void SetSetOfPoints(KORCldSetOfPoints* iSet) = 0;
 };
 
 KORDeclareHandler(KORCldGenEntity, KORGeometry);

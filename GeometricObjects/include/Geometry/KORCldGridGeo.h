@@ -36,6 +36,13 @@ public:
   virtual void SetNumInfoUV(int iU, int iV, unsigned int iInfo) = 0;
   virtual void SetNumPointUV(int iU, int iV, const double* const iCoords, unsigned int iInfo) = 0;
   virtual void SetNumPointUV(int iU, int iV, const float* const iCoords, unsigned int iInfo) = 0;
+  // A grid is filled by whole lines of NbU points.
+  virtual void AddLine(int iNbPoints, const int* iIndices) = 0;
+  virtual void AddLine(int iNbPoints, const double* iCoords, int*& ioIndices) = 0;
+  virtual void AddLine(int iNbPoints, const float* iCoords, int*& ioIndices) = 0;
+  virtual void AddLine(int iNbPoints, const double* iCoords) = 0;
+  virtual void AddLine(int iNbPoints, const float* iCoords) = 0;
+  virtual void RemovePointUV(int iU, int iV) = 0;
 };
 
 KORDeclareHandler(KORCldGridGeo, KORCldUniCellGeo);

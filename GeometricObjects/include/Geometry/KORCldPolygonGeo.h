@@ -34,6 +34,17 @@ public:
   virtual void ComputeTriangleNormal(int iTriangle, double* const oNormal, unsigned char iUnit) const = 0;
   virtual void ComputeTriangleNormal(int iTriangle, float* const oNormal, unsigned char iUnit) const = 0;
   virtual KORCldSetOfScans* FreeEdges() const = 0;
+  virtual unsigned char IsAVertex(int iVertex) const = 0;
+  virtual void AddTriangle(const int* const iVertices) = 0;
+  virtual void AddTriangles(int iNbIndices, const int* iIndices, int iNbTriangles, const int* iTriangles) = 0;
+  virtual void AddTriangles(int iNbPoints, const double* iCoords, int iNbTriangles, const int* iTriangles) = 0;
+  virtual void AddTriangles(int iNbPoints, const float* iCoords, int iNbTriangles, const int* iTriangles) = 0;
+  virtual void AddTriangles(int iNbTriangles, const int* iTriangles) = 0;
+  virtual void RemoveTriangle(int iTriangle) = 0;
+  virtual void RemoveVertex(int iVertex) = 0;
+  virtual void FlipEdge(int iFirstVertex, int iSecondVertex) = 0;
+  // Neighbour links, orientations and the manifold, orientable and closed states from the vertices.
+  virtual void ComputeConnexities() = 0;
 };
 
 KORDeclareHandler(KORCldPolygonGeo, KORCldUniCellGeo);

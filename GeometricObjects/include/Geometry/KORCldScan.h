@@ -24,6 +24,7 @@ public:
   virtual void InsertPointAt(const float* const iCoords, int iNum, int& oIndex) = 0;
   virtual void InsertPointAt(const double* const iCoords, int iNum) = 0;
   virtual void InsertPointAt(const float* const iCoords, int iNum) = 0;
+  virtual void SetAsFreeEdge(unsigned char iFreeEdge) = 0;
 };
 
 KORDeclareHandler(KORCldScan, KORCldUniCell);

@@ -19,6 +19,12 @@ public:
   virtual unsigned char IsAFreeEdge() const = 0;
   virtual unsigned char IsClosed() const = 0;
   virtual void SetClosed(unsigned char iClosed) = 0;
+  virtual void SetAsFreeEdge(unsigned char iFreeEdge) = 0;
+  virtual void InsertPointAt(int iIndex, int iNum) = 0;
+  virtual void InsertPointAt(const double* const iCoords, int iNum, int& oIndex) = 0;
+  virtual void InsertPointAt(const float* const iCoords, int iNum, int& oIndex) = 0;
+  virtual void InsertPointAt(const double* const iCoords, int iNum) = 0;
+  virtual void InsertPointAt(const float* const iCoords, int iNum) = 0;
 };
 
 KORDeclareHandler(KORCldScanGeo, KORCldUniCellGeo);

@@ -40,6 +40,31 @@ public:
   virtual void SetNumInfos(int iNbPoints, const int* iNums, const unsigned int* iInfos) = 0;
   virtual void SetNumPoints(int iNbPoints, const int* iNums, const double* iCoords, const unsigned int* iInfos) = 0;
   virtual void SetNumPoints(int iNbPoints, const int* iNums, const float* iCoords, const unsigned int* iInfos) = 0;
+  // Points appended at new last positions; the coordinate forms add the points to the store first.
+  virtual void AddPoint(int iIndex) = 0;
+  virtual void AddPoint(const double* const iCoords, int& oIndex) = 0;
+  virtual void AddPoint(const float* const iCoords, int& oIndex) = 0;
+  virtual void AddPoint(const double* const iCoords) = 0;
+  virtual void AddPoint(const float* const iCoords) = 0;
+  virtual void AddPointNum(int iIndex, int& oNum) = 0;
+  virtual void AddPointNum(const double* const iCoords, int& oIndex, int& oNum) = 0;
+  virtual void AddPointNum(const float* const iCoords, int& oIndex, int& oNum) = 0;
+  virtual void AddPointNum(const double* const iCoords, int& oNum) = 0;
+  virtual void AddPointNum(const float* const iCoords, int& oNum) = 0;
+  virtual void AddPoints(int iNbPoints, const int* iIndices) = 0;
+  virtual void AddPoints(int iNbPoints, const double* iCoords, int*& ioIndices) = 0;
+  virtual void AddPoints(int iNbPoints, const float* iCoords, int*& ioIndices) = 0;
+  virtual void AddPoints(int iNbPoints, const double* iCoords) = 0;
+  virtual void AddPoints(int iNbPoints, const float* iCoords) = 0;
+  virtual void AddPointsNum(int iNbPoints, const int* iIndices, int*& ioNums) = 0;
+  virtual void AddPointsNum(int iNbPoints, const double* iCoords, int*& ioIndices, int*& ioNums) = 0;
+  virtual void AddPointsNum(int iNbPoints, const float* iCoords, int*& ioIndices, int*& ioNums) = 0;
+  virtual void AddPointsNum(int iNbPoints, const double* iCoords, int*& ioNums) = 0;
+  virtual void AddPointsNum(int iNbPoints, const float* iCoords, int*& ioNums) = 0;
+  // A removed position holds index 0 until the geometry is compacted.
+  virtual void RemovePoint(int iNum) = 0;
+  virtual void RemovePoints(int iNbPoints, const int* iNums) = 0;
+  virtual void Compact() = 0;
 };
 
 KORDeclareHandler(KORCldUniCellGeo, KORCldGenEntity);

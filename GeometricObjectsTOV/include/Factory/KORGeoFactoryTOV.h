@@ -236,6 +236,9 @@ public:
   KORCldGridGeo* CreateCldGridGeoBasic(KORCldGrid* iGrid) override;
   KORCldPolygonGeo* CreateCldPolygonGeoBasic(KORCldPolygon* iPolygon) override;
   KORCldSetOfPoints* CreateCldSetOfPointsBasic() override;
+  // A cloud body of the stream type's creation function (null without one), on iEntity's set of
+  // points or a new one.
+  KORCldBody* CreateCldBody(KORCldGenEntity* iEntity) override;
   // This factory creates no orientable object: internal error 0x20001.
   KOROrientable* CreateOrientableBasic(KORGeometry* iSupport, long iOrientation) override;
 

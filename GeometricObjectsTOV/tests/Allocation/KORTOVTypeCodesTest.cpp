@@ -17,18 +17,6 @@
 
 namespace
 {
-// The point clouds are not built yet: their constants wait here for their classes.
-constexpr KORTOVClassConstants CloudRows[] = {
-  {"KORCloudOfPointsTOV", 20, 0x02000002u, 50},  {"KORCloudTOV", 35, 0x0B100003u, 75},
-  {"KORScanTOV", 36, 0x0B200003u, 75},           {"KORTessCloudTOV", 40, 0x0C100003u, 75},
-  {"KORTessScanTOV", 41, 0x0C200003u, 75},       {"KORCldBodyTOV", 400, 0x0D110004u, 75},
-  {"KORCldCloudTOV", 402, 0x0D121106u, 75},      {"KORCldScanTOV", 403, 0x0D121206u, 75},
-  {"KORCldGridTOV", 404, 0x0D121306u, 75},       {"KORCldPolygonTOV", 405, 0x0D121406u, 75},
-  {"KORCldSetOfScansTOV", 406, 0x0D122206u, 75}, {"KORCldSetOfGridsTOV", 407, 0x0D122306u, 75},
-  {"KORCldCloudGeoTOV", 411, 0x0D210004u, 75},   {"KORCldScanGeoTOV", 412, 0x0D220004u, 75},
-  {"KORCldGridGeoTOV", 413, 0x0D230004u, 75},    {"KORCldPolygonGeoTOV", 414, 0x0D240004u, 75},
-  {"KORCldSetOfPointsTOV", 420, 0x0E000002u, 75}};
-
 // Classes of this executable's tests that carry the class tail.
 const std::set<std::string> TestClasses = {"KORTOVStreamTestPoint", "KORTOVStreamTestNode", "KORTOVTailTestObject"};
 
@@ -45,14 +33,10 @@ std::vector<KORTOVClassConstants> BuiltClasses()
   return rows;
 }
 
-// Every class of the modeler, built or to come.
+// Every class of the modeler.
 const std::vector<KORTOVClassConstants>& ClassTable()
 {
-  static const std::vector<KORTOVClassConstants> table = [] {
-    std::vector<KORTOVClassConstants> rows = BuiltClasses();
-    rows.insert(rows.end(), std::begin(CloudRows), std::end(CloudRows));
-    return rows;
-  }();
+  static const std::vector<KORTOVClassConstants> table = BuiltClasses();
   return table;
 }
 
@@ -200,7 +184,7 @@ TEST(KORTOVTypeCodes, EveryBuiltClassIsInTheStreamVocabularyAndTheSizeReport)
   SizeReportNames report;
   report.GetSizes();
   const std::vector<KORTOVClassConstants> built = BuiltClasses();
-  EXPECT_EQ(built.size(), 2u + 5u + 20u + 5u + 23u);
+  EXPECT_EQ(built.size(), 2u + 5u + 20u + 5u + 23u + 17u);
   for (const KORTOVClassConstants& row : built)
   {
     // No version registers user geometry: it is not in the vocabulary.

@@ -88,12 +88,11 @@ TEST_F(KORGeoFactoryTOVTest, TolerancesAndModelValuesAreTheWorkingContainers)
   EXPECT_EQ(factory->GetNbKernelAttributeKeys(), 0);
 }
 
-TEST_F(KORGeoFactoryTOVTest, CreatorsOfAbsentClassesAndOrientablesAreUnavailable)
+TEST_F(KORGeoFactoryTOVTest, OrientablesAreUnavailable)
 {
   KORTOVTestGeometry* support = new KORTOVTestGeometry;
   KORTOVAddToContainer(_working, support);
-  for (auto create : {+[](KORGeoFactory* f, KORGeometry* g) { f->CreateOrientable(g, 1); },
-                      +[](KORGeoFactory* f, KORGeometry*) { f->CreateCloud(0, nullptr, nullptr, nullptr, 1.0); }})
+  for (auto create : {+[](KORGeoFactory* f, KORGeometry* g) { f->CreateOrientable(g, 1); }})
   {
     try
     {

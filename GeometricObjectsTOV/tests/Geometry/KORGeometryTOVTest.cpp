@@ -1,4 +1,5 @@
 #include "KORCldSetOfPoints.h"
+#include "KORCldSetOfPointsTOV.h"
 #include "KORCrvLimits.h"
 #include "KORGeometricObjectsInputError.h"
 #include "KORGeometricObjectsInternalError.h"
@@ -178,7 +179,7 @@ TEST_F(KORGeometryTOVTest, RefusedSubscriptionsChangeNothing)
 
 TEST_F(KORGeometryTOVTest, LinkedGeometryIsReadAndSubscribedTo)
 {
-  auto* set = new KORTOVTestGeometry("Set", &_journal, true);
+  auto* set = new KORCldSetOfPointsTOV();
   KORTOVAddToContainer(_working, set);
   KORTOVTestGeometry* other = NewGeometry("Other");
   KORTOVTestGeometry* reader = NewGeometry("Reader");

@@ -8,6 +8,20 @@
 #include "Support/KORTorusTestSupport.h"
 
 #include "KORCartesianPoint.h"
+#include "KORCldBody.h"
+#include "KORCldCloud.h"
+#include "KORCldGrid.h"
+#include "KORCldPolygon.h"
+#include "KORCldScan.h"
+#include "KORCldSetOfGrids.h"
+#include "KORCldSetOfScans.h"
+#include "KORCloud.h"
+#include "KORCloudOfPoints.h"
+#include "KORListPtrKORMathSetOfPointsND.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORScan.h"
+#include "KORTessCloud.h"
+#include "KORTessScan.h"
 #include "KORChamferSurface.h"
 #include "KORCircle.h"
 #include "KORCompositeLaw.h"
@@ -84,6 +98,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -142,6 +157,8 @@ public:
                               KORMathPoint(0, 0, 4), KORMathVector(1, 0, 0), 0.0, 10.0)));
       Surface("ForeignSurface", _factory->CreateForeignSurface(new KORForeignSurfaceTestData(true)));
     }
+    if (iFamilies & KORGoldenClouds)
+      Clouds();
     return _objects;
   }
 
@@ -476,6 +493,70 @@ private:
             _factory->CreateTriTangentFilletSurface(&corner.parameters, &corner.values, &corner.first, &corner.second,
                                                     0, 3, 6, 9, 1, floor, wall, PlaneZ(2.0), 1, -1, -1, onFloor,
                                                     nullptr, nullptr, orientation));
+  }
+
+  // A body over twelve points holding a cloud, a scan, a grid, a mesh, the grid's lines as scans and a
+  // set of grids; an older cloud and scan with a tessellation each, and a cloud of points.
+  void Clouds()
+  {
+    KORCldBody* body = _factory->CreateCldBody(nullptr);
+    std::vector<double> coords;
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 3; ++j)
+        coords.insert(coords.end(), {static_cast<double>(i), static_cast<double>(j), 0.125 * i * j});
+    int* indexes = nullptr;
+    body->AddPoints(12, coords.data(), indexes);
+    delete[] indexes;
+    KORCldCloud* cloud = _factory->CreateCldCloud(body);
+    const int cloudPoints[] = {1, 5, 9};
+    cloud->AddPoints(3, cloudPoints);
+    cloud->SetSelected(2);
+    KORCldScan* scan = _factory->CreateCldScan(body);
+    const int scanPoints[] = {1, 2, 3, 6};
+    scan->AddPoints(4, scanPoints);
+    scan->SetClosed(1);
+    KORCldGrid* grid = _factory->CreateCldGrid(body);
+    for (int line = 0; line < 4; ++line)
+    {
+      const int linePoints[] = {3 * line + 1, 3 * line + 2, 3 * line + 3};
+      grid->AddLine(3, linePoints);
+    }
+    KORCldPolygon* mesh = _factory->CreateCldPolygon(body);
+    const int meshPoints[] = {1, 2, 4, 5};
+    const int triangles[] = {0, 1, 3, 0, 3, 2};
+    mesh->AddTriangles(4, meshPoints, 2, triangles);
+    mesh->SetTriangleInvisible(2);
+    KORCldSetOfScans* lines = grid->ConvertInScans();
+    KORCldSetOfGrids* grids = _factory->CreateCldSetOfGrids(body);
+    grids->AddGrid(grid);
+    for (KORCldCell* cell : std::initializer_list<KORCldCell*>{cloud, scan, grid, mesh, lines, grids})
+      body->AddCell(cell);
+    body->EndOfModification();
+
+    std::vector<float> older;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 4; ++j)
+        older.insert(older.end(), {0.5f * i, 0.5f * j, 0.25f * i});
+    const unsigned long activity[] = {0xFFFFFFEFul};
+    KORCloud* olderCloud = _factory->CreateCloud(12, older.data(), nullptr, activity, 0.0);
+    long scanSizes[] = {4, 4, 4};
+    KORScan* olderScan = _factory->CreateScan(12, older.data(), older.data(), nullptr, 3, scanSizes, 0.0);
+    const long primitives[] = {0, 1, 4, 1, 5, 4};
+    const long neighbours[] = {0, 2, 0, 0, 0, 1};
+    _factory->CreateTessCloud(olderCloud, 2, primitives, neighbours, nullptr);
+    _factory->CreateTessScan(olderScan, 2, primitives, neighbours, nullptr);
+    KORListPtrKORMathSetOfPointsND scans;
+    for (int s = 0; s < 2; ++s)
+    {
+      auto* set = new KORMathSetOfPointsND(3);
+      for (int k = 0; k <= s + 1; ++k)
+      {
+        const double point[3] = {1.0 * k, 2.0 * s, 0.5};
+        set->AddPoint(point);
+      }
+      scans.Append(set);
+    }
+    _factory->CreateCloudOfPoints(scans, 0.125);
   }
 
   KORGeoFactory* _factory;

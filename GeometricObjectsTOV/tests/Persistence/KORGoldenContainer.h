@@ -24,7 +24,9 @@ enum KORGoldenFamily : unsigned int
   KORGoldenSurfaces = 4,
   // Foreign curve and surface, whose data classes are those of the tests.
   KORGoldenForeign = 8,
-  KORGoldenEverything = 15
+  // Point clouds: a body with every kind of cell on one set of points, and the older clouds.
+  KORGoldenClouds = 16,
+  KORGoldenEverything = 31
 };
 
 template <class Itf>

@@ -54,7 +54,8 @@ const struct
 } kGoldenSeeds[] = {{"golden-every-type", KORGoldenEverything & ~KORGoldenForeign},
                     {"golden-curves", KORGoldenCurves},
                     {"golden-pcurves-laws", KORGoldenPCurvesAndLaws},
-                    {"golden-surfaces", KORGoldenSurfaces}};
+                    {"golden-surfaces", KORGoldenSurfaces},
+                    {"golden-clouds", KORGoldenClouds}};
 const char* const kGoldenFuzzCorpus = "fuzz/corpus";
 
 // |a - b| <= kGoldenRelative * max(|b|, 1): the geometry is of size 1 to 100.

@@ -2,20 +2,17 @@
 
 #include "KORMathTransformation.h"
 #include "KORTOVContainer.h"
-#include "TIE_KORCldSetOfPoints.h"
 #include "TIE_KORGeometry.h"
 
 KORImplementClass(KORTOVTestGeometry, DataExtension, KORGeometryTOV, GeometricObjectsTOV)
 KORImplementTIE(KORGeometry, KORTOVTestGeometry)
-KORImplementTIE(KORCldSetOfPoints, KORTOVTestGeometry)
 KORImplementClass(KORTOVPlainGeometry, DataExtension, KORGeometryTOV, GeometricObjectsTOV)
 KORImplementTIE(KORGeometry, KORTOVPlainGeometry)
 
-KORTOVTestGeometry::KORTOVTestGeometry(std::string iName, std::vector<std::string>* ioJournal, bool iAsPointSet)
+KORTOVTestGeometry::KORTOVTestGeometry(std::string iName, std::vector<std::string>* ioJournal)
   : _name(std::move(iName)), _journal(ioJournal)
 {
-  SetInterface(iAsPointSet ? CreateTIEKORCldSetOfPointsKORTOVTestGeometry(this)
-                           : CreateTIEKORGeometryKORTOVTestGeometry(this));
+  SetInterface(CreateTIEKORGeometryKORTOVTestGeometry(this));
 }
 
 void KORTOVTestGeometry::RestOn(KORGeometryTOV* iSupport, KORSubscription iKind)

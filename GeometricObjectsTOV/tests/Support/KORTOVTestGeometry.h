@@ -16,9 +16,7 @@ class KORTOVTestGeometry : public KORGeometryTOV
   KORDeclareClass
 
 public:
-  // Served as a KORGeometry, or as a KORCldSetOfPoints when iAsPointSet is set.
-  explicit KORTOVTestGeometry(std::string iName = "", std::vector<std::string>* ioJournal = nullptr,
-                              bool iAsPointSet = false);
+  explicit KORTOVTestGeometry(std::string iName = "", std::vector<std::string>* ioJournal = nullptr);
 
   // Rests on iSupport (null: on nothing) with iKind, leaving the previous support.
   void RestOn(KORGeometryTOV* iSupport, KORSubscription iKind = KORFullSubscription);

@@ -1,0 +1,9 @@
+#include "KORCldCellTOV.h"
+
+#include "KORTOVClassTailImpl.h"
+
+KORImplementTOVMetaClass(KORCldCellTOV, KORCldGenEntityTOV)
+
+KORCldCellTOV::KORCldCellTOV() = default;
+
+KORCldCellTOV::~KORCldCellTOV() = default;
