@@ -11,6 +11,7 @@
 #include "KORMathHermiteQuintic.h"
 #include "KORMathInterval.h"
 #include "KORMathPolynomX.h"
+#include "KORMathPolynomialServices.h"
 #include "KORMathSetOfPointsND.h"
 
 #include <algorithm>
@@ -184,7 +185,7 @@ bool KORFrFCompositeCurveMappingMk2::BuildQuintic(long iSamples)
       const double length = _borders[piece + 1] - _borders[piece];
       KORMathHermiteQuintic(_samples[a], dt[a], d2t[a], _samples[a + 1], dt[a + 1], d2t[a + 1], length,
                             _pieces[piece].data());
-      if (!KORMathPolynomX(5, _pieces[piece].data()).IsMonotone(KORMathInterval(0.0, length)))
+      if (!KORMathPolynomialIsMonotone(_pieces[piece].data(), 5, KORMathInterval(0.0, length)))
       {
         _pieces.clear();
         return false;

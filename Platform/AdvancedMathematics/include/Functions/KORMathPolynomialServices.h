@@ -15,6 +15,11 @@ class KORMathPolynomX;
 bool KORMathPolynomialLowest(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain, double& oT,
                              double& oValue);
 
+// True when the polynomial does not both increase and decrease over the interval (a slope that only
+// touches 0 passes): the decision of KORMathPolynomX::IsMonotone. Allocates nothing when the Bernstein
+// form of the slope settles it, which is all but the slopes within rounding of 0 somewhere.
+bool KORMathPolynomialIsMonotone(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain);
+
 // An enclosure of the polynomial's values over the interval: the hull of its Bernstein coefficients.
 KORMathInterval KORMathPolynomialRange(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain);
 

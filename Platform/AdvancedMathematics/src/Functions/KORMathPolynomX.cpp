@@ -1,6 +1,7 @@
 #include "KORMathPolynomX.h"
 
 #include "KORBernstein.h"
+#include "KORIntervalFunctions.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
 #include "KORMathHermiteQuintic.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -164,10 +166,7 @@ KORMathPolynomX KORMathPolynomX::Derivative(int iOrder) const
 
 bool KORMathPolynomX::IsMonotone(const KORMathInterval& iDomain) const
 {
-  const KORMathInterval slopes = Derivative(1).ComputeOptimalImage(iDomain);
-  // Rounding may push a slope that only touches 0 a hair across it.
-  const double noise = 1e-12 * slopes.Norm();
-  return slopes.GetLow() >= -noise || slopes.GetHigh() <= noise;
+  return KORMathPolynomialIsMonotone(_coefficients.data(), GetDegree(), iDomain);
 }
 
 KORMathDiagnostic KORMathPolynomX::Solve(const KORMathInterval& iDomain, KORMathSetOfPointsND& ioRoots,
@@ -217,6 +216,130 @@ bool KORMathPolynomialLowest(const double* iCoefficients, int iDegree, const KOR
   oT = lowest.t;
   oValue = lowest.value;
   return true;
+}
+
+namespace
+{
+// Slope degrees up to this are decided on the stack.
+constexpr int kMonotonySlopeDegree = KORPolynomialRootsMaxDegree;
+
+// The general decision: the slope's optimal image, with a noise that lets a slope touching 0 pass.
+bool MonotoneByImage(const double* iSlope, int iSlopeDegree, const KORMathInterval& iDomain)
+{
+  const KORMathInterval slopes = KORMathPolynomX(iSlopeDegree, iSlope).ComputeOptimalImage(iDomain);
+  // Rounding may push a slope that only touches 0 a hair across it.
+  const double noise = 1e-12 * slopes.Norm();
+  return slopes.GetLow() >= -noise || slopes.GetHigh() <= noise;
+}
+
+// Halvings of the domain that a slope of one sign may take to show it.
+constexpr int kMonotonyHalvings = 5;
+
+// True when the Bernstein coefficients (iDegree + 1 of them) are all at least iFloor, on the whole
+// interval or on the halves, quarters... down to iHalvings halvings.
+bool AtLeastByHalving(const double* iBernstein, int iDegree, double iFloor, int iHalvings)
+{
+  if (std::all_of(iBernstein, iBernstein + iDegree + 1, [iFloor](double b) { return b >= iFloor; }))
+    return true;
+  // The end coefficients are values: below the floor, no halving lifts them.
+  if (iHalvings == 0 || iBernstein[0] < iFloor || iBernstein[iDegree] < iFloor)
+    return false;
+  std::array<double, kMonotonySlopeDegree + 1> work;
+  std::array<double, kMonotonySlopeDegree + 1> left;
+  std::array<double, kMonotonySlopeDegree + 1> right;
+  std::copy(iBernstein, iBernstein + iDegree + 1, work.begin());
+  left[0] = work[0];
+  right[iDegree] = work[iDegree];
+  for (int r = 1; r <= iDegree; ++r)
+  {
+    for (int k = 0; k + r <= iDegree; ++k)
+      work[k] = 0.5 * (work[k] + work[k + 1]);
+    left[r] = work[0];
+    right[iDegree - r] = work[iDegree - r];
+  }
+  return AtLeastByHalving(left.data(), iDegree, iFloor, iHalvings - 1) &&
+         AtLeastByHalving(right.data(), iDegree, iFloor, iHalvings - 1);
+}
+
+enum class Monotony
+{
+  Yes,
+  No,
+  Undecided
+};
+
+// The general decision, taken without its search where no rounding can sway it. Every enclosure the
+// search makes of the slope on a part of the domain, and every value it computes, lies within
+// `doubt` of the slope's Bernstein hull on the whole domain: coefficients all clear of 0 by more
+// leave its image on one side of 0 (halves show the sign of the others). Its image holds the slope's
+// range and stays within the hull, so values of both signs beyond its noise, computed at the
+// slope's extremes, make it answer no.
+Monotony MonotonyBeyondDoubt(const double* iSlope, int iDegree, const KORMathInterval& iDomain)
+{
+  const double low = iDomain.GetLow();
+  const double width = KORNextUp(iDomain.GetHigh() - low);
+  std::array<double, kMonotonySlopeDegree + 1> bernstein;
+  std::array<double, kMonotonySlopeDegree + 1> scratch;
+  const double error = KORPowerToBernstein(iSlope, iDegree, low, width, bernstein.data(), scratch.data());
+  const auto [lowest, highest] = std::minmax_element(bernstein.begin(), bernstein.begin() + iDegree + 1);
+  // The conversions on parts of the domain and Horner's values, bounded through |slope| coefficients
+  // at the farthest reach of a part; the last term covers underflow.
+  const double reach = std::max(std::fabs(low), std::fabs(iDomain.GetHigh())) + width;
+  double magnitude = 0.0;
+  for (int i = iDegree; i >= 0; --i)
+    magnitude = magnitude * reach + std::fabs(iSlope[i]);
+  const double doubt = error + 8.0 * (8.0 * iDegree + 24.0) * KORUnitRoundoff * magnitude +
+                       1024.0 * (iDegree + 1) * (iDegree + 1) * std::numeric_limits<double>::denorm_min();
+  if (!std::isfinite(doubt) || !std::isfinite(*lowest) || !std::isfinite(*highest))
+    return Monotony::Undecided;
+  if (*lowest >= doubt || *highest <= -doubt)
+    return Monotony::Yes;
+  // A slope of one sign whose hull still straddles 0: its sign shows on halves. The search then
+  // settles on the slope's extremes within its tolerance, which leaves the image on the side of 0,
+  // so long as rounding stays far below that tolerance.
+  const double largest = std::max(std::fabs(*lowest), std::fabs(*highest));
+  const double floor = doubt + 4.0 * (iDegree + 1) * kMonotonyHalvings * KORUnitRoundoff * largest;
+  const double ends = std::max(std::fabs(bernstein[0]), std::fabs(bernstein[iDegree]));
+  if (floor <= 1e-10 * ends)
+  {
+    std::array<double, kMonotonySlopeDegree + 1> flipped;
+    std::transform(bernstein.begin(), bernstein.begin() + iDegree + 1, flipped.begin(), [](double b) { return -b; });
+    if (AtLeastByHalving(bernstein.data(), iDegree, floor, kMonotonyHalvings) ||
+        AtLeastByHalving(flipped.data(), iDegree, floor, kMonotonyHalvings))
+      return Monotony::Yes;
+  }
+  // The search's noise is 1e-12 of its image's norm, which the hull and the doubt bound.
+  const double clear = 2e-12 * (std::max(std::fabs(*lowest), std::fabs(*highest)) + doubt) + doubt;
+  std::array<double, kMonotonySlopeDegree + 1> negated;
+  std::transform(iSlope, iSlope + iDegree + 1, negated.begin(), [](double c) { return -c; });
+  double t = 0.0, least = 0.0, most = 0.0;
+  if (KORMathPolynomialLowest(iSlope, iDegree, iDomain, t, least) &&
+      KORMathPolynomialLowest(negated.data(), iDegree, iDomain, t, most) && least < -clear && -most > clear)
+    return Monotony::No;
+  return Monotony::Undecided;
+}
+} // namespace
+
+bool KORMathPolynomialIsMonotone(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain)
+{
+  const int degree = std::max(iDegree, 0);
+  const int slopeDegree = std::max(degree - 1, 0);
+  std::array<double, kMonotonySlopeDegree + 1> stack{};
+  std::vector<double> heap;
+  if (slopeDegree > kMonotonySlopeDegree)
+    heap.resize(static_cast<std::size_t>(slopeDegree) + 1);
+  double* slope = heap.empty() ? stack.data() : heap.data();
+  WriteDerivative(iCoefficients, degree, 1, slope);
+  // A constant neither increases nor decreases, though the enclosures of its zero slope straddle 0.
+  if (std::all_of(slope, slope + slopeDegree + 1, [](double c) { return c == 0.0; }))
+    return true;
+  if (heap.empty() && !iDomain.IsEmpty() && KORIsBounded(iDomain))
+  {
+    const Monotony monotony = MonotonyBeyondDoubt(slope, slopeDegree, iDomain);
+    if (monotony != Monotony::Undecided)
+      return monotony == Monotony::Yes;
+  }
+  return MonotoneByImage(slope, slopeDegree, iDomain);
 }
 
 KORMathInterval KORMathPolynomialRange(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain)

@@ -1,4 +1,5 @@
 #include "KORMathPolynomX.h"
+#include "KORMathPolynomialServices.h"
 #include "Support/KORAllocationCount.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace
@@ -333,4 +335,183 @@ TEST(KORMathPolynomX, DerivativeEnclosuresFromTheCoefficientsWithoutAllocating)
               }),
             0);
   EXPECT_TRUE(std::isfinite(sum));
+}
+
+namespace
+{
+// The decision IsMonotone took from the slope's optimal image alone, before its exact tests came
+// first: the reference it must match everywhere.
+bool MonotoneBySlopeImage(const KORMathPolynomX& iP, const KORMathInterval& iDomain)
+{
+  const KORMathInterval slopes = iP.Derivative(1).ComputeOptimalImage(iDomain);
+  const double noise = 1e-12 * slopes.Norm();
+  return slopes.GetLow() >= -noise || slopes.GetHigh() <= noise;
+}
+
+// A polynomial of slope iScale (t - r1)...(t - rk) ((t - m)^2 + iGap) (the last factor only when iGap
+// is not NaN), its constant 1.
+KORMathPolynomX PolynomialOfSlope(double iScale, std::vector<double> iRoots, double iMiddle = 0.0,
+                                  double iGap = NAN)
+{
+  std::vector<double> slope{iScale};
+  const auto multiply = [&slope](std::vector<double> iFactor)
+  {
+    std::vector<double> product(slope.size() + iFactor.size() - 1, 0.0);
+    for (std::size_t i = 0; i < slope.size(); ++i)
+      for (std::size_t j = 0; j < iFactor.size(); ++j)
+        product[i + j] += slope[i] * iFactor[j];
+    slope = product;
+  };
+  for (double root : iRoots)
+    multiply({-root, 1.0});
+  if (!std::isnan(iGap))
+    multiply({iMiddle * iMiddle + iGap, -2.0 * iMiddle, 1.0});
+  std::vector<double> coefficients{1.0};
+  for (std::size_t i = 0; i < slope.size(); ++i)
+    coefficients.push_back(slope[i] / static_cast<double>(i + 1));
+  return KORMathPolynomX(static_cast<int>(coefficients.size()) - 1, coefficients.data());
+}
+} // namespace
+
+// Known monotony (1 yes, 0 no; -1 where the image's rounding decides, as for a slope vanishing at an
+// end of the interval or to high order) of slopes with simple, double and many-fold
+// roots inside and at the ends, barely clear of 0 or barely across, scaled far up and down; each also
+// decided as the slope image decides it.
+TEST(KORMathPolynomX, MonotonyOfKnownSlopesAsTheSlopeImageDecides)
+{
+  const double constant[] = {3.0};
+  const double zero[6] = {};
+  const double line[] = {1.0, -2.0};
+  const double flat[] = {1.0, 0.0};
+  const double notANumber[] = {0.0, NAN, 1.0};
+  struct Case
+  {
+    const char* name;
+    KORMathPolynomX p;
+    double low, high;
+    int monotone;
+  } cases[] = {
+    {"constant", KORMathPolynomX(0, constant), 0.0, 1.0, 1},
+    {"line", KORMathPolynomX(1, line), -5.0, 5.0, 1},
+    {"flat line", KORMathPolynomX(1, flat), -5.0, 5.0, 1},
+    {"parabola across its vertex", PolynomialOfSlope(2.0, {0.0}), -1.0, 1.0, 0},
+    {"parabola, vertex at the low end", PolynomialOfSlope(2.0, {0.0}), 0.0, 1.0, 1},
+    {"parabola, vertex at the high end", PolynomialOfSlope(2.0, {0.0}), -1.0, 0.0, 1},
+    {"cubic, double root inside", PolynomialOfSlope(3.0, {0.0, 0.0}), -1.0, 1.0, 1},
+    {"cubic, roots at both ends", PolynomialOfSlope(3.0, {-1.0, 1.0}), -1.0, 1.0, 1},
+    {"cubic, one root inside", PolynomialOfSlope(3.0, {-1.0, 1.0}), 0.0, 2.0, 0},
+    {"quintic, double root inside", PolynomialOfSlope(1.0, {0.3, 0.3}, 0.7, 0.01), 0.0, 1.0, 1},
+    {"quintic, two roots inside", PolynomialOfSlope(1.0, {0.3, 0.6}, 0.7, 0.01), 0.0, 1.0, 0},
+    {"quintic, roots at the ends", PolynomialOfSlope(1.0, {0.3, 0.6}, 0.7, 0.01), 0.3, 0.6, -1},
+    {"quintic, root at the low end", PolynomialOfSlope(-1.0, {0.0, 2.0, 3.0, 4.0}), 0.0, 1.0, 1},
+    {"quintic, slope just clear of 0", PolynomialOfSlope(1.0, {-2.0, -3.0}, 0.5, 1e-14), 0.0, 1.0, 1},
+    {"degree 6 across its minimum", PolynomialOfSlope(6.0, {0.5, 0.5, 0.5, 0.5, 0.5}), 0.0, 1.0, 0},
+    {"degree 6 from its minimum", PolynomialOfSlope(6.0, {0.5, 0.5, 0.5, 0.5, 0.5}), 0.5, 1.0, 1},
+    {"degree 7, six-fold root inside", PolynomialOfSlope(7.0, {0.5, 0.5, 0.5, 0.5, 0.5, 0.5}), 0.0, 1.0, -1},
+    {"huge cubic, one root inside", PolynomialOfSlope(3e150, {-1.0, 1.0}), 0.0, 2.0, 0},
+    {"huge cubic, roots at the ends", PolynomialOfSlope(3e150, {-1.0, 1.0}), -1.0, 1.0, 1},
+    {"tiny quintic, two roots inside", PolynomialOfSlope(1e-150, {0.3, 0.6}, 0.7, 0.01), 0.0, 1.0, 0},
+    {"tiny quintic, double root inside", PolynomialOfSlope(1e-150, {0.3, 0.3}, 0.7, 0.01), 0.0, 1.0, 1},
+    {"quintic far from 0, double root", PolynomialOfSlope(1.0, {1000.3, 1000.3}, 1000.7, 0.01), 1000.0, 1001.0, -1},
+    {"quintic, slope a hair below 0", PolynomialOfSlope(1.0, {-2.0, -3.0}, 0.5, -1e-14), 0.0, 1.0, -1},
+    {"quintic, slope just below 0", PolynomialOfSlope(1.0, {-2.0, -3.0}, 0.5, -1e-9), 0.0, 1.0, 0},
+    {"a point", PolynomialOfSlope(1.0, {0.3, 0.6}, 0.7, 0.01), 0.45, 0.45, 1},
+    {"a NaN coefficient", KORMathPolynomX(2, notANumber), 0.0, 1.0, -1},
+    {"an unbounded interval", PolynomialOfSlope(3.0, {0.0, 0.0}), 0.0, INFINITY, -1},
+    {"an empty interval", PolynomialOfSlope(2.0, {0.0}), 1.0, -1.0, -1},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const KORMathInterval domain(c.low, c.high);
+    const bool monotone = c.p.IsMonotone(domain);
+    EXPECT_EQ(monotone, MonotoneBySlopeImage(c.p, domain));
+    if (c.monotone >= 0)
+    {
+      EXPECT_EQ(monotone, c.monotone == 1);
+    }
+  }
+  // A constant stored with a higher degree is monotone, although the enclosures of its zero slope
+  // straddle 0 by the least double.
+  for (int degree = 0; degree <= 5; ++degree)
+    EXPECT_TRUE(KORMathPolynomX(degree, zero).IsMonotone(KORMathInterval(0.0, 1.0))) << degree;
+}
+
+// Random polynomials of degree 0 to 7, coefficients scaled from 1e-120 to 1e120, and slopes built
+// with roots at the ends of the interval, double roots inside and minima a hair off 0: the same
+// decisions as the slope image, never allocating for a quintic.
+TEST(KORMathPolynomX, MonotonyAgreesWithTheSlopeImageOnRandomPolynomials)
+{
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const auto between = [&](double iLow, double iHigh) { return iLow + (iHigh - iLow) * unit(random); };
+  int decided[2] = {0, 0};
+  for (int trial = 0; trial < 800; ++trial)
+  {
+    SCOPED_TRACE(trial);
+    const double low = between(-2.0, 2.0);
+    const double high = low + std::pow(10.0, between(-3.0, 0.5));
+    const int degree = trial % 8;
+    KORMathPolynomX p;
+    switch (trial / 8 % 4)
+    {
+    case 0:
+    {
+      std::vector<double> coefficients(degree + 1);
+      const double scale = std::pow(10.0, between(-120.0, 120.0));
+      for (double& c : coefficients)
+        c = scale * between(-1.0, 1.0);
+      p = KORMathPolynomX(degree, coefficients.data());
+      break;
+    }
+    case 1:
+    {
+      // Roots at the ends and anywhere, as many as the degree allows.
+      std::vector<double> roots;
+      for (int k = 0; k + 1 < degree; ++k)
+        roots.push_back(k == 0 ? low : k == 1 ? high : between(low - 1.0, high + 1.0));
+      p = PolynomialOfSlope(between(-3.0, 3.0), roots);
+      break;
+    }
+    case 2:
+    {
+      // A double root inside, the rest of the slope of one sign or not.
+      const double root = between(low, high);
+      std::vector<double> roots{root, root};
+      for (int k = 3; k < degree; ++k)
+        roots.push_back(between(low - 2.0, high + 2.0));
+      p = PolynomialOfSlope(between(-3.0, 3.0), roots);
+      break;
+    }
+    default:
+    {
+      // A minimum of the slope a hair above or below 0.
+      std::vector<double> roots;
+      for (int k = 3; k < degree; ++k)
+        roots.push_back(between(low - 3.0, low - 1.0));
+      const double gap = (trial % 2 ? 1.0 : -1.0) * std::pow(10.0, between(-16.0, -6.0));
+      p = PolynomialOfSlope(between(0.5, 3.0), roots, between(low, high), gap);
+      break;
+    }
+    }
+    const KORMathInterval domain(low, high);
+    const bool monotone = p.IsMonotone(domain);
+    ASSERT_EQ(monotone, MonotoneBySlopeImage(p, domain)) << p.GetDegree();
+    ++decided[monotone ? 1 : 0];
+  }
+  // Both answers are well represented.
+  EXPECT_GT(decided[0], 150);
+  EXPECT_GT(decided[1], 150);
+
+  const KORMathPolynomX across = PolynomialOfSlope(1.0, {0.3, 0.6}, 0.7, 0.01);
+  const KORMathPolynomX clear = PolynomialOfSlope(1.0, {-2.0, -3.0}, 0.5, 0.01);
+  int answers = 0;
+  EXPECT_EQ(KORCountAllocations(
+              [&]
+              {
+                answers += KORMathPolynomialIsMonotone(across.GetCoefficients(), 5, KORMathInterval(0.0, 1.0));
+                answers += 2 * KORMathPolynomialIsMonotone(clear.GetCoefficients(), 5, KORMathInterval(0.0, 1.0));
+              }),
+            0);
+  EXPECT_EQ(answers, 2);
 }
