@@ -9,6 +9,7 @@
 #include "KORNurbsBasisMatrices.h"
 #include "KORRaisedId.h"
 #include "KORTOVOutput.h"
+#include "Support/KORFrFTestPatch.h"
 
 #include <gtest/gtest.h>
 
@@ -284,16 +285,8 @@ TEST(KORFrFMultiFormAlgebra, EnergyLeavesTheFormWhenThereIsNothingToDo)
 
 TEST(KORFrFMultiFormAlgebra, EnergyOnAPatchKeepsItPlanarAndItsBorders)
 {
-  // A 6 x 5 grid in the plane z = 0 with moved inner poles.
   const long nu = 6, nv = 5;
-  const double uValues[] = {0, 1, 2, 3}, vValues[] = {0, 1, 2};
-  const long uMult[] = {4, 1, 1, 4}, vMult[] = {4, 1, 4};
-  const KORKnotVector ku(3, 0, 4, uValues, uMult), kv(3, 0, 3, vValues, vMult);
-  KORMathSetOfPoints poles(nu * nv);
-  for (long i = 0; i < nu; ++i)
-    for (long j = 0; j < nv; ++j)
-      poles.SetPoint(KORMathPoint(i + 0.3 * ((i * j) % 3), j - 0.2 * ((i + j) % 2), 0.0), i * nv + j);
-  KORFrFNurbsBipar patch(&poles, 0, &ku, &kv, nu, nv, nullptr);
+  KORFrFNurbsBipar patch = KORFrFIrregularPlanarPatch();
   const KORFrFNurbsBipar before(patch);
   long fixed[4] = {0, 0, 0, 0};
   AlgebraOutputCapture capture;

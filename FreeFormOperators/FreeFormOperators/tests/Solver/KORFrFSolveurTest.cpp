@@ -7,6 +7,7 @@
 #include "KORMathNxNFullSymMatrix.h"
 #include "KORMathSetOfPoints.h"
 #include "KORRaisedId.h"
+#include "Support/KORFrFTestPatch.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +21,6 @@ namespace
 bool SolveurSameBits(const KORMathPoint& iA, const KORMathPoint& iB)
 {
   return iA.GetX() == iB.GetX() && iA.GetY() == iB.GetY() && iA.GetZ() == iB.GetZ();
-}
-
-// A clamped cubic patch of 6 x 5 poles in the plane z = 0 with irregular inner poles.
-KORFrFNurbsBipar SolveurPatch()
-{
-  const long nu = 6, nv = 5;
-  const double uValues[] = {0, 1, 2, 3}, vValues[] = {0, 1, 2};
-  const long uMult[] = {4, 1, 1, 4}, vMult[] = {4, 1, 4};
-  const KORKnotVector ku(3, 0, 4, uValues, uMult), kv(3, 0, 3, vValues, vMult);
-  KORMathSetOfPoints poles(nu * nv);
-  for (long i = 0; i < nu; ++i)
-    for (long j = 0; j < nv; ++j)
-      poles.SetPoint(KORMathPoint(i + 0.4 * ((i * j) % 3), j - 0.3 * ((i + 2 * j) % 2), 0.0), i * nv + j);
-  return KORFrFNurbsBipar(&poles, 0, &ku, &kv, nu, nv, nullptr);
 }
 
 // A clamped cubic multiform of 7 poles per form on uniform knots 0..4, forms given pole lists.
@@ -60,8 +47,8 @@ std::vector<KORMathPoint> SolveurWavy(double iShift)
 TEST(KORFrFSolveur, PatchEnergies)
 {
   // The L2 term alone gives back the patch.
-  KORFrFNurbsBipar patch = SolveurPatch();
-  const KORFrFNurbsBipar original = SolveurPatch();
+  KORFrFNurbsBipar patch = KORFrFIrregularPlanarPatch();
+  const KORFrFNurbsBipar original = KORFrFIrregularPlanarPatch();
   const long none[4] = {0, 0, 0, 0};
   KORFrFSolveur l2(patch, none, ADVANCED);
   l2.ComputeEnergy(0.0, 0.0);
@@ -72,7 +59,7 @@ TEST(KORFrFSolveur, PatchEnergies)
 
   // Smoothing at construction (BASIC) with one fixed row per side: the border keeps its bits, the
   // plane stays the plane, inner poles move, and a second run changes nothing.
-  KORFrFNurbsBipar smoothed = SolveurPatch();
+  KORFrFNurbsBipar smoothed = KORFrFIrregularPlanarPatch();
   const long borders[4] = {1, 1, 1, 1};
   KORFrFSolveur solver(smoothed, borders, BASIC);
   bool moved = false;
@@ -99,7 +86,7 @@ TEST(KORFrFSolveur, PatchEnergies)
   for (long i = 0; i < 6; ++i)
     target.SetPoint(KORMathPoint(i, 4.5, 1.0 + 0.1 * i), i);
   KORFrFNurbsMultiForm boundary(&target, 6, 1);
-  KORFrFNurbsBipar targeted = SolveurPatch();
+  KORFrFNurbsBipar targeted = KORFrFIrregularPlanarPatch();
   KORFrFSolveur withTarget(targeted, none, ADVANCED);
   withTarget.SetTargetBoundary(2, boundary, 0);
   withTarget.ComputeEnergy(1.0, 1.0);
@@ -210,7 +197,7 @@ TEST(KORFrFSolveur, LeastSquaresTermRecoversTheCurveOfThePoints)
 
 TEST(KORFrFSolveur, BorderRowsWithoutSamplesAreFixed)
 {
-  KORFrFNurbsBipar patch = SolveurPatch();
+  KORFrFNurbsBipar patch = KORFrFIrregularPlanarPatch();
   const long none[4] = {0, 0, 0, 0};
   KORFrFSolveur solver(patch, none, ADVANCED);
   // Samples in the last u arc and the first v arc only (the first and last samples do not count).
@@ -220,7 +207,7 @@ TEST(KORFrFSolveur, BorderRowsWithoutSamplesAreFixed)
   // u: poles 3..6 are hit, so columns 0 and 1 are free of data; v: poles 1..4 hit, the last row not.
   // Fixed rows then hold the unhit poles at their reference values through a run.
   solver.ComputeEnergy(1.0, 1.0);
-  const KORFrFNurbsBipar before = SolveurPatch();
+  const KORFrFNurbsBipar before = KORFrFIrregularPlanarPatch();
   solver.Run();
   for (long i = 1; i <= 2; ++i)
     for (long j = 1; j <= 5; ++j)
