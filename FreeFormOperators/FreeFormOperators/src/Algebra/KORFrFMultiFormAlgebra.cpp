@@ -49,8 +49,11 @@ struct FrFAlgebraArcEquations
   }
 };
 
+// An empty multi-form (no knot vector) is not a value to work on.
 void FrFAlgebraRequireNonRational(const KORMathNurbsMultiForm& iForm)
 {
+  if (!iForm.GetKnotVector())
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFrFNurbsMultiForm");
   if (iForm.IsRational())
     KORFrFRaise(0x2000c, __FILE__, __LINE__);
 }
@@ -258,6 +261,8 @@ void ApplyEnergyOnBipar(KORMathNurbsBipar* ioBipar, long iKindOfEnergy, long* co
   out << "ApplyEnergyOnBipar" << KORTOVOutput::endl;
   out << "Affichages Entree : " << iFixed[0] << " , " << iFixed[1] << " , " << iFixed[2] << " , " << iFixed[3]
       << KORTOVOutput::endl;
+  if (!ioBipar->GetKnotVectorU() || !ioBipar->GetKnotVectorV())
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "KORMathNurbsBipar");
   if (ioBipar->IsRational())
     KORFrFRaise(0x2000c, __FILE__, __LINE__);
   // Direction 1: one form per pole index in v (curves in u), held by the u sides (1 and 3), the forms

@@ -39,6 +39,8 @@ size_t FrFSolveurIndex(long iIndex) { return static_cast<size_t>(iIndex); }
 KORFrFSolveur::KORFrFSolveur(KORFrFNurbsBipar& ioPatch, const long* iFixed, const KORSkillValue& iSkill)
     : _kind(2), _patch(&ioPatch), _nu(ioPatch.GetNumberOfCPsU()), _nv(ioPatch.GetNumberOfCPsV()), _forms(1)
 {
+  if (!ioPatch.GetKnotVectorU() || !ioPatch.GetKnotVectorV())
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Bipar's not valid");
   _reference.resize(FrFSolveurIndex(_nu * _nv));
   for (long u = 0; u < _nu; ++u)
     for (long v = 0; v < _nv; ++v)
@@ -55,6 +57,8 @@ KORFrFSolveur::KORFrFSolveur(KORFrFNurbsBipar& ioPatch, const long* iFixed, cons
 KORFrFSolveur::KORFrFSolveur(KORFrFNurbsMultiForm& ioForm, const long* iFixed, const KORSkillValue& iSkill)
     : _kind(1), _form(&ioForm), _nu(ioForm.GetNumberOfCPsByForm()), _nv(1), _forms(ioForm.GetNumberOfForms())
 {
+  if (!ioForm.GetKnotVector())
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "MultiForm's not valid");
   _reference.resize(FrFSolveurIndex(_nu * _forms));
   for (long f = 0; f < _forms; ++f)
     for (long u = 0; u < _nu; ++u)

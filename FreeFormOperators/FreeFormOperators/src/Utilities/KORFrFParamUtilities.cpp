@@ -51,6 +51,8 @@ void EvalParams(KORFrFNurbsMultiForm& iForm, long iCount, double* iParams, doubl
     return;
   if (!iParams || !oSpeeds || !oCurvatures)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "EvalParams", "double");
+  if (!iForm.GetKnotVector())
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFrFNurbsMultiForm");
   const KORKnotVector& knots = *iForm.GetKnotVector();
   const long arcs = knots.GetNumberOfArcs();
   std::vector<KORMathPolynomX*> raw[3];
@@ -98,6 +100,8 @@ void CreateParabola(double* iP0, double* iP1, double* iP2, double* oCoefficients
     e = y0 + y2 + 2.0 * root;
   }
   const double width = iP2[0] - x0;
+  if (!(std::fabs(width) > 0.0) || !std::isfinite(width))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "CreateParabola");
   oCoefficients[0] = e / (width * width);
   oCoefficients[1] = d / width - 2.0 * e * x0 / (width * width);
   oCoefficients[2] = y0 - d * x0 / width + e * x0 * x0 / (width * width);
@@ -185,6 +189,10 @@ void OneStepQB(double& iRatio, double& oTotal, long& iCount, double* ioValues)
   oTotal = static_cast<double>(std::max(0L, n));
   if (n <= 1 || !ioValues || !(iRatio > 1.0))
     return;
+  // Empty or reversed arcs have no density.
+  for (long i = 0; i < n; ++i)
+    if (!(ioValues[i] < ioValues[i + 1]))
+      return;
   const double c = iRatio;
   const double k = (c - 1.0) / std::log(c);
   const double* t = ioValues;

@@ -165,6 +165,8 @@ TEST(KORFrFMultiFormAlgebra, RefusedInputs)
   const double one[] = {1.0};
   const KORMathPolynomX unit(0, one);
   long fixed[4] = {0, 0, 0, 0};
+  KORFrFNurbsMultiForm empty;
+  KORFrFNurbsBipar emptyBipar;
   struct Case
   {
     const char* name;
@@ -179,6 +181,10 @@ TEST(KORFrFMultiFormAlgebra, RefusedInputs)
       {"null form", 0x20003, [&] { delete DeriveMultiForm(nullptr); }},
       {"null polynomial", 0x20003, [&] { delete MutiplyMultiFormByPolynom(&planarPair, nullptr); }},
       {"null bipar", 0x20003, [&] { ApplyEnergyOnBipar(nullptr, 1, fixed); }},
+      {"empty product", 0x20008, [&] { delete MutiplyMultiFormByPolynom(&empty, &unit); }},
+      {"empty derivative", 0x20008, [&] { delete DeriveMultiForm(&empty); }},
+      {"empty energy", 0x20008, [&] { ApplyEnergyOnMultiForm(&empty, 1, 0, 0, nullptr); }},
+      {"empty bipar", 0x20008, [&] { ApplyEnergyOnBipar(&emptyBipar, 1, fixed); }},
   };
   AlgebraOutputCapture capture;
   for (const Case& c : cases)

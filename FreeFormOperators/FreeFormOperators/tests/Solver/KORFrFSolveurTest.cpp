@@ -224,6 +224,7 @@ TEST(KORFrFSolveur, Refusals)
   for (long j = 0; j < 7; ++j)
     huge.emplace_back(j * 1e14, 0.0, 0.0);
   KORFrFNurbsMultiForm far = SolveurForm({huge});
+  KORFrFNurbsMultiForm nothing;
   const long twoAndTwo[2] = {2, 2}, none[2] = {0, 0};
   struct Case
   {
@@ -234,6 +235,7 @@ TEST(KORFrFSolveur, Refusals)
   const Case cases[] = {
       {"too many fixed", [&] { KORFrFSolveur s(four, twoAndTwo, ADVANCED); }, "MultiForm's Degree is not high enough"},
       {"domain too long", [&] { KORFrFSolveur s(far, none, ADVANCED); }, "MultiForm's not valid"},
+      {"empty multiform", [&] { KORFrFSolveur s(nothing, none, ADVANCED); }, "MultiForm's not valid"},
   };
   for (const Case& c : cases)
   {

@@ -69,6 +69,8 @@ TEST(KORFrFParamUtilities, SpeedAndCurvatureOfAParabola)
   EvalParams(stationary, 1, &t, &speed, &curvature);
   EXPECT_EQ(speed, 0.0);
   EXPECT_EQ(curvature, 0.0);
+  KORFrFNurbsMultiForm empty;
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { EvalParams(empty, 1, &t, &speed, &curvature); }), 0x20008u);
 }
 
 TEST(KORFrFParamUtilities, ParabolaThroughThreeSamples)
@@ -106,6 +108,10 @@ TEST(KORFrFParamUtilities, ParabolaThroughThreeSamples)
       }
     }
   }
+  // Samples without width give no parabola.
+  double p0[] = {1.0, 1.0}, p1[] = {1.0, 0.0}, p2[] = {1.0, 2.0}, k[3];
+  long keep = 0;
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { CreateParabola(p0, p1, p2, k, keep); }), 0x20008u);
 }
 
 TEST(KORFrFParamUtilities, KnotsDistributedBetweenBreaks)
@@ -192,10 +198,15 @@ TEST(KORFrFParamUtilities, KnotSpacingRegularisation)
   EXPECT_EQ(knots.front(), 0.0);
   EXPECT_EQ(knots.back(), 33.0);
 
-  // A ratio of 1 or less leaves the knots.
+  // A ratio of 1 or less, or an empty arc, leaves the knots (no density, no NaN).
   std::vector<double> same = {0, 1, 11};
   double flat = 1.0;
   n = 2;
   OneStepQB(flat, total, n, same.data());
   EXPECT_EQ(same, (std::vector<double>{0, 1, 11}));
+  std::vector<double> repeated = {0, 1, 1, 11};
+  n = 3;
+  OneStepQB(ratio, total, n, repeated.data());
+  EXPECT_EQ(repeated, (std::vector<double>{0, 1, 1, 11}));
+  EXPECT_EQ(total, 3.0);
 }
