@@ -29,7 +29,7 @@ struct KORFilletSurfaceSpec
   long reportSupport = -1;
 };
 
-// The two surface supports of a piece, as the records hold them, into the spec.
+// The two surface supports of a piece, as the records hold them, into the surface's creation data.
 void KORSetFilletSpecSupports(KORConnectPieceSupport* const iRecords[2], KORFilletSurfaceSpec& ioSpec);
 
 // The fillet surface of a constant fillet piece between iStart and iEnd on support iSupport: the
