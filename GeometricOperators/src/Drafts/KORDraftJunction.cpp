@@ -124,12 +124,25 @@ struct KORDraftJunction::Pair
 void KORDraftJunction::Chain(KORDraftSurfaceComputerMk2& ioThis, KORDraftSurfaceComputerMk2* iPrevious,
                              const KORCrvParam& iPreviousParam, const KORCrvParam& iThisParam)
 {
+  if (iPrevious &&
+      (!ioThis._limits.IsContaining(iThisParam, KOREpsg) || !iPrevious->_limits.IsContaining(iPreviousParam, KOREpsg)))
+    KORGeoThrowInternalError(0x20002, "DraftSurfaceComputer::SetPreviousDraftSurfaceComputer");
+  // Links stay two-way: the computers a chaining leaves behind forget this one, so that none keeps a
+  // pointer to a computer freed before it.
+  if (ioThis._previous && ioThis._previous->_next == &ioThis)
+  {
+    ioThis._previous->_next = nullptr;
+    ioThis._previous->_pendingNext = -1;
+  }
   ioThis._pendingPrevious = -1;
   ioThis._previous = iPrevious;
   if (!iPrevious)
     return;
-  if (!ioThis._limits.IsContaining(iThisParam, KOREpsg) || !iPrevious->_limits.IsContaining(iPreviousParam, KOREpsg))
-    KORGeoThrowInternalError(0x20002, "DraftSurfaceComputer::SetPreviousDraftSurfaceComputer");
+  if (iPrevious->_next && iPrevious->_next != &ioThis && iPrevious->_next->_previous == iPrevious)
+  {
+    iPrevious->_next->_previous = nullptr;
+    iPrevious->_next->_pendingPrevious = -1;
+  }
   ioThis._junctionParamPrevious = iThisParam;
   iPrevious->_next = &ioThis;
   iPrevious->_junctionParamNext = iPreviousParam;

@@ -628,6 +628,36 @@ TEST(KORDraftSurfaceComputer, JunctionDiagnosticsOfTwoLines)
   EXPECT_EQ(KORRaisedId([&] { b->SetPreviousDraftSurfaceComputer(a.get(), outside, outside); }), 0x20002u);
 }
 
+// Chainings that replace a link leave no computer pointing at another: each one may then be removed
+// first (a freed neighbour read by a destructor shows under the address sanitizer).
+TEST(KORDraftSurfaceComputer, ReplacedLinksLeaveNoComputerPointingAtAnother)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* line = KORTestSegmentXY(factory, 0., 0., 1., 0.);
+  KORCrvParam end, start;
+  line->CreateParam(DraftTestHigh(*line), end);
+  line->CreateParam(DraftTestLow(*line), start);
+  for (int removedFirst = 0; removedFirst < 3; ++removedFirst)
+  {
+    SCOPED_TRACE(removedFirst);
+    KORDraftSurfaceComputer* computers[3];
+    for (KORDraftSurfaceComputer*& computer : computers)
+      computer = CreateDraftSurfaceComputer(factory, line, 1, kDraftUp, 10., -1., 1., nullptr, nullptr);
+    // b after a, then c takes b's place after a; b, refused a bad junction, keeps no link either.
+    computers[1]->SetPreviousDraftSurfaceComputer(computers[0], end, start);
+    computers[2]->SetPreviousDraftSurfaceComputer(computers[0], end, start);
+    computers[2]->Run();
+    EXPECT_EQ(computers[2]->GetJunctionDiagnostic(0), computers[0]->GetJunctionDiagnostic(1));
+    computers[1]->Run();
+    EXPECT_EQ(computers[1]->GetJunctionDiagnostic(0), 0);
+    Remove(computers[removedFirst]);
+    for (int k = 0; k < 3; ++k)
+      if (k != removedFirst)
+        Remove(computers[k]);
+  }
+}
+
 // Two lines meeting at a right angle: the drafts' planes differ, so each line grows beyond the corner
 // until the other's draft plane is passed at both lengths: by 1.5 sin(alpha) for lengths -1 and 1 (the
 // ray from the rule point at length l along the line meets the other plane after l sin(alpha)).
