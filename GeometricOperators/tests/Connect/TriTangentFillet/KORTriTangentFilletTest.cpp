@@ -914,3 +914,165 @@ TEST_F(KORTriTangentFilletTest, ABallThatOnlyPivotsGivesNoTrack)
   EXPECT_EQ(connect->GetNumberOfPieces(), 0);
   EXPECT_NE(trace.Text().find("Number of solution of the implicit system : 0\n"), std::string::npos);
 }
+
+namespace
+{
+// The contact of support k at sample i of a piece.
+KORMathPoint KORTriTangentContact(const KORConnectPieceMk2& iPiece, long iSupport, long iSample)
+{
+  return KORTriTangentAt(iPiece.GetSupportRecord(iSupport)->description.surface,
+                         iPiece.GetTrackPoints().GetPoint(iSample) + 2 * iSupport);
+}
+
+// A support's p-circle of radius iRadius about iCentre in a plane of normal iNormal: its ends are the
+// first and last contacts, its parameter grows along the track and it turns about the normal the
+// way the contacts go.
+void KORExpectContactCircle(const KORConnectPieceMk2& iPiece, long iSupport, const KORMathPoint& iCentre,
+                            const KORMathVector& iNormal, double iRadius, double iTolerance)
+{
+  const KORConnectPieceSupport* record = iPiece.GetSupportRecord(iSupport);
+  ASSERT_NE(record->pcurve, nullptr);
+  ASSERT_TRUE(record->pcurve->IsATypeOf(KORCurveTypeCode::PCircle));
+  const auto* circle = dynamic_cast<const KORPCurve*>(record->pcurve);
+  KORCrvParam start;
+  KORCrvParam end;
+  circle->GetStartLimit(start);
+  circle->GetEndLimit(end);
+  EXPECT_GT(end.GetParam(), start.GetParam() + KOREpsg);
+  const long n = iPiece.GetNumberOfSamples();
+  EXPECT_LT(KORPointAt(*circle, start).DistanceTo(KORTriTangentContact(iPiece, iSupport, 0)), iTolerance);
+  EXPECT_LT(KORPointAt(*circle, end).DistanceTo(KORTriTangentContact(iPiece, iSupport, n - 1)), iTolerance);
+  for (double ratio : {0.0, 0.3, 0.7, 1.0})
+  {
+    const KORMathPoint p = KORPointAt(*circle, KORCrvParam(ratio, start, end));
+    EXPECT_NEAR(p.DistanceTo(iCentre), iRadius, iTolerance);
+    EXPECT_NEAR((p - iCentre) * iNormal, 0.0, iTolerance);
+  }
+  const KORMathPoint first = KORTriTangentContact(iPiece, iSupport, 0);
+  EXPECT_GT((iNormal ^ (first - iCentre)) * (KORTriTangentContact(iPiece, iSupport, 1) - first), 0.0);
+  double previous = start.GetParam() - KOREpsg;
+  for (long i = 0; i < n; ++i)
+  {
+    const double* x = iPiece.GetTrackPoints().GetPoint(i) + 2 * iSupport;
+    KORCrvParam param;
+    circle->GetParamFromUV(KORSurParamAt(*circle->GetSurface(), x[0], x[1]), param);
+    const double at = i == n - 1 && std::abs(param.GetParam() - start.GetParam()) < 1e-6 ? end.GetParam()
+                                                                                           : param.GetParam();
+    EXPECT_GT(at, previous) << i;
+    previous = at;
+  }
+}
+} // namespace
+
+// A ball rolling in a tube of radius R between the walls x = 0 and x = w touches both walls along
+// circles of radius R - w/2 about the axis. Walls whose planes turn the same way both give p-circles,
+// the piece turned round when the track ran against them; of walls turning opposite ways only the one
+// turning with the track does. The walls' flags follow the first wall's contact along (N1 - N3) ^ N2.
+TEST_F(KORTriTangentFilletTest, BothWallsContactsRunOnCirclesTurningWithTheTrack)
+{
+  const double w = 2.0;
+  const double radius = 2.0;
+  const double e = radius - w / 2;
+  const KORMathVector x(1., 0., 0.);
+  const KORMathVector y(0., 1., 0.);
+  const KORMathVector z(0., 0., 1.);
+  for (bool swapped : {false, true})
+    for (long mode : {1L, -1L})
+    {
+      SCOPED_TRACE(std::string(swapped ? "opposite" : "same") + " planes, start value " + std::to_string(mode));
+      KORSurface* surfaces[3];
+      surfaces[0] = Plane(KORMathPoint(0., 0., 0.), y, z, -3., 3., -3., 3.);
+      surfaces[2] = swapped ? Plane(KORMathPoint(w, 0., 0.), z, y, -3., 3., -3., 3.)
+                            : Plane(KORMathPoint(w, 0., 0.), y, z, -3., 3., -3., 3.);
+      KORCylinder* tube = container.Cylinder(KORMathAxis(KORMathPoint(0., 0., 0.), y, z, x), radius);
+      surfaces[1] = tube;
+      KORSurParam bottom;
+      tube->GetParam(KORMathPoint(w / 2, 0., -radius), bottom);
+      const long inside = KORMathVector(KORSurfaceNormalAt(*tube, bottom)).GetZ() < 0. ? -1 : 1;
+      KORConnectHolder connect(CreateConnect(container.Factory(), surfaces[0], 1, surfaces[1], inside, surfaces[2],
+                                             swapped ? 1 : -1, ADVANCED));
+      KORMathSetOfPointsND start(7);
+      const double point[7] = {0., -e, bottom.GetParamU(), bottom.GetParamV(), swapped ? -e : 0., swapped ? 0. : -e,
+                               w / 2};
+      start.AddPoint(point);
+      connect->SetInitPoints(start, mode, 0);
+      connect->Run();
+      const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+      ASSERT_EQ(pieces.size(), 1u);
+      const KORConnectPieceMk2& piece = *pieces[0];
+      ASSERT_GE(piece.GetNumberOfSamples(), 3);
+      const KORMathPoint centres[3] = {KORMathPoint(0., 0., 0.), KORMathPoint(), KORMathPoint(w, 0., 0.)};
+      const KORMathVector normals[3] = {x, KORMathVector(), swapped ? -x : x};
+      int circles = 0;
+      for (long k : {0L, 2L})
+        if (piece.GetSupportRecord(k)->pcurve->IsATypeOf(KORCurveTypeCode::PCircle))
+        {
+          ++circles;
+          SCOPED_TRACE(k);
+          KORExpectContactCircle(piece, k, centres[k], normals[k], e, Resolution());
+        }
+        else
+        {
+          EXPECT_TRUE(piece.GetSupportRecord(k)->pcurve->IsATypeOf(KORCurveTypeCode::PSpline)) << k;
+        }
+      EXPECT_EQ(circles, swapped ? 1 : 2);
+      // N1 = x, N3 = -x and N2 towards the axis at the middle sample.
+      const long middle = piece.GetNumberOfSamples() / 2;
+      const KORMathPoint onTube = KORTriTangentContact(piece, 1, middle);
+      const KORMathVector n2 = (KORMathPoint(onTube.GetX(), 0., 0.) - onTube) / radius;
+      const double* rate = piece.GetTrackFirstDerivatives().GetPoint(middle);
+      const double e1 = KORMathVector(rate[7], rate[8], rate[9]) * ((2.0 * x) ^ n2);
+      ASSERT_GT(std::abs(e1), 1e-3);
+      EXPECT_EQ(piece.GetOrientation(0), e1 > 0.0 ? 1 : -1);
+      EXPECT_EQ(piece.GetOrientation(1), 0);
+      EXPECT_EQ(piece.GetOrientation(2), e1 > 0.0 ? -1 : 1);
+    }
+}
+
+// A ball of radius 1 between the cylinders of radii 1 and 3 about the z axis, on the floor z = 0:
+// its centre runs on the circle of radius 2 at height 1 and it touches the floor along the circle of
+// radius 2 about the origin, the middle support's p-circle.
+TEST_F(KORTriTangentFilletTest, BetweenTwoCoaxialCylindersTheFloorContactRunsOnACircle)
+{
+  const KORMathVector x(1., 0., 0.);
+  const KORMathVector y(0., 1., 0.);
+  const KORMathVector z(0., 0., 1.);
+  const KORMathAxis axis(KORMathPoint(0., 0., 0.), x, y, z);
+  for (long mode : {1L, -1L})
+  {
+    SCOPED_TRACE(mode);
+    KORSurface* surfaces[3];
+    KORCylinder* inner = container.Cylinder(axis, 1.0);
+    KORCylinder* outer = container.Cylinder(axis, 3.0);
+    surfaces[0] = inner;
+    surfaces[1] = Plane(KORMathPoint(0., 0., 0.), x, y, -4., 4., -4., 4.);
+    surfaces[2] = outer;
+    KORSurParam onInner;
+    KORSurParam onOuter;
+    inner->GetParam(KORMathPoint(1., 0., 1.), onInner);
+    outer->GetParam(KORMathPoint(3., 0., 1.), onOuter);
+    const long away = KORMathVector(KORSurfaceNormalAt(*inner, onInner)).GetX() > 0. ? 1 : -1;
+    const long towards = KORMathVector(KORSurfaceNormalAt(*outer, onOuter)).GetX() < 0. ? 1 : -1;
+    KORConnectHolder connect(
+      CreateConnect(container.Factory(), surfaces[0], away, surfaces[1], 1, surfaces[2], towards, ADVANCED));
+    KORMathSetOfPointsND start(7);
+    const double point[7] = {onInner.GetParamU(), onInner.GetParamV(), 2., 0., onOuter.GetParamU(),
+                             onOuter.GetParamV(), 1.};
+    start.AddPoint(point);
+    connect->SetInitPoints(start, mode, 0);
+    connect->Run();
+    KORExpectSections(
+      *connect, surfaces,
+      [&](const double* iSample) {
+        const double angle = std::atan2(iSample[3], iSample[2]);
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        return KORTriTangentExpected{KORMathPoint(2. * c, 2. * s, 1.),
+                                     {KORMathPoint(c, s, 1.), KORMathPoint(2. * c, 2. * s, 0.), KORMathPoint(3. * c, 3. * s, 1.)}};
+      },
+      Resolution());
+    const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+    ASSERT_EQ(pieces.size(), 1u);
+    KORExpectContactCircle(*pieces[0], 1, KORMathPoint(0., 0., 0.), z, 2.0, Resolution());
+  }
+}
