@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace
@@ -379,8 +380,8 @@ void KORTriTangentFilletPieceMk2::PairLimits(KORGeometry* const iPair[2], KORCrv
   for (int j = 0; j < 2; ++j)
     if (_sections[j] && _sections[j]->IsATypeOf(KORCurveTypeCode::PCurve))
       sections[j] = dynamic_cast<const KORPCurve*>(_sections[j]);
-  // Where each border of the pair meets each end section: the end of it that lies on the section.
-  const double resolution = _factory->GetResolution();
+  // Where each border of the pair meets each end section: its end nearer to the section in the
+  // fillet's parameters, carried onto it.
   bool met[2][2] = {{false, false}, {false, false}};
   KORCrvParam at[2][2];
   for (int i = 0; i < 2; ++i)
@@ -388,18 +389,22 @@ void KORTriTangentFilletPieceMk2::PairLimits(KORGeometry* const iPair[2], KORCrv
     KORSurParam ends[2];
     if (!KORTriTangentBorderEnds(iPair[i], ends))
       continue;
-    for (const KORSurParam& end : ends)
+    for (int j = 0; j < 2; ++j)
     {
-      const KORMathPoint point = KORPointAt(*_surface, end);
-      for (int j = 0; j < 2; ++j)
+      double nearest = std::numeric_limits<double>::infinity();
+      for (const KORSurParam& end : ends)
       {
         KORCrvParam param;
-        if (met[j][i] || !sections[j] || sections[j]->GetParamFromUV(end, param) == KORCurve::KORNoSolution ||
-            KORPointAt(*sections[j], param).DistanceTo(point) > resolution)
+        if (!sections[j] || sections[j]->GetParamFromUV(end, param) == KORCurve::KORNoSolution)
           continue;
-        met[j][i] = true;
-        at[j][i] = param;
-        break;
+        const KORSurParam on = KORUVAt(sections[j], param);
+        const double gap = std::hypot(on.GetParamU() - end.GetParamU(), on.GetParamV() - end.GetParamV());
+        if (gap < nearest)
+        {
+          nearest = gap;
+          met[j][i] = true;
+          at[j][i] = param;
+        }
       }
     }
   }
@@ -451,7 +456,9 @@ void KORTriTangentFilletPieceMk2::CreateFirstSurface(const KORCrvParam& iStart, 
   double upper = 0.0;
   if (iRecordRange && GetLimitsOnTrack(lower, upper))
   {
-    // The end sections at the range's ends.
+    // The end sections at the range's ends, the start section at the given start's.
+    if (_recordedStart > _recordedEnd)
+      std::swap(lower, upper);
     KORCrvParam ends[2];
     ReportOnSupport(lower, iSupport, ends[0]);
     ReportOnSupport(upper, iSupport, ends[1]);
