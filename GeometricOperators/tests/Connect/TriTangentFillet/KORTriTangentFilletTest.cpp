@@ -845,77 +845,6 @@ TEST_F(KORTriTangentFilletTest, TheSectionDataAndTheirDerivativesFollowABallRoll
   EXPECT_GT(interpolation.Quality(quality), interpolation.GetTolerance());
 }
 
-// The ball rolling in the tube, marched: every section is the closed form, and the first wall's
-// contact, a circle on a plane, becomes a p-circle running forwards.
-TEST_F(KORTriTangentFilletTest, ABallRollingInATubeTouchesThePlaneWallAlongACircle)
-{
-  const double w = 2.0;
-  const double radius = 2.0;
-  const double e = radius - w / 2;
-  const KORMathVector y(0., 1., 0.);
-  const KORMathVector z(0., 0., 1.);
-  KORSurface* surfaces[3];
-  surfaces[0] = Plane(KORMathPoint(0., 0., 0.), y, z, -3., 3., -3., 3.);
-  surfaces[2] = Plane(KORMathPoint(w, 0., 0.), y, z, -3., 3., -3., 3.);
-  KORCylinder* tube = container.Cylinder(KORMathAxis(KORMathPoint(0., 0., 0.), y, z, KORMathVector(1., 0., 0.)), radius);
-  surfaces[1] = tube;
-  KORSurParam bottom;
-  tube->GetParam(KORMathPoint(w / 2, 0., -radius), bottom);
-  const long inside = KORMathVector(KORSurfaceNormalAt(*tube, bottom)).GetZ() < 0. ? -1 : 1;
-  KORConnectHolder connect(CreateConnect(container.Factory(), surfaces[0], 1, surfaces[1], inside, surfaces[2], -1, BASIC));
-  KORExpectSections(
-    *connect, surfaces,
-    [&](const double* iSample) {
-      const double angle = std::atan2(iSample[1], iSample[0]);
-      const double c = std::cos(angle);
-      const double s = std::sin(angle);
-      return KORTriTangentExpected{KORMathPoint(w / 2, e * c, e * s),
-                                   {KORMathPoint(0., e * c, e * s), KORMathPoint(w / 2, radius * c, radius * s),
-                                    KORMathPoint(w, e * c, e * s)}};
-    },
-    Resolution());
-  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
-  ASSERT_FALSE(pieces.empty());
-  const KORConnectPieceSupport* wall = pieces[0]->GetSupportRecord(0);
-  ASSERT_NE(wall->pcurve, nullptr);
-  ASSERT_TRUE(wall->pcurve->IsATypeOf(KORCurveTypeCode::PCircle));
-  const auto* circle = dynamic_cast<const KORCurve*>(wall->pcurve);
-  KORCrvParam start;
-  KORCrvParam end;
-  circle->GetStartLimit(start);
-  circle->GetEndLimit(end);
-  EXPECT_GT(end.GetParam(), start.GetParam());
-  EXPECT_NEAR(KORPointAt(*circle, start).DistanceTo(KORMathPoint(0., 0., 0.)), e, Resolution());
-}
-
-// Walls tangent to a tube where a ball as wide as the tube touches them: both wall contacts lie in
-// the plane of the circle it would roll on, so the ball only pivots there and the start gives no track.
-TEST_F(KORTriTangentFilletTest, ABallThatOnlyPivotsGivesNoTrack)
-{
-  const double radius = 1.0;
-  const KORMathVector x(1., 0., 0.);
-  const KORMathVector z(0., 0., 1.);
-  KORSurface* surfaces[3];
-  // y = -R (parameters (z, x), normal +y) and y = R.
-  surfaces[0] = Plane(KORMathPoint(0., -radius, 0.), z, x, -3., 3., -3., 3.);
-  surfaces[2] = Plane(KORMathPoint(0., radius, 0.), z, x, -3., 3., -3., 3.);
-  KORCylinder* tube =
-    container.Cylinder(KORMathAxis(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.), z, x), radius);
-  surfaces[1] = tube;
-  KORSurParam bottom;
-  tube->GetParam(KORMathPoint(0., 0., -radius), bottom);
-  const long inside = KORMathVector(KORSurfaceNormalAt(*tube, bottom)).GetZ() < 0. ? -1 : 1;
-  KORConnectHolder connect(CreateConnect(container.Factory(), surfaces[0], 1, surfaces[1], inside, surfaces[2], -1, ADVANCED));
-  KORMathSetOfPointsND start(7);
-  const double point[7] = {0., 0., bottom.GetParamU(), bottom.GetParamV(), 0., 0., radius};
-  start.AddPoint(point);
-  connect->SetInitPoints(start, 0, 0);
-  KORTriTangentTrace trace;
-  connect->Run();
-  EXPECT_EQ(connect->GetNumberOfPieces(), 0);
-  EXPECT_NE(trace.Text().find("Number of solution of the implicit system : 0\n"), std::string::npos);
-}
-
 namespace
 {
 // The contact of support k at sample i of a piece.
@@ -964,6 +893,69 @@ void KORExpectContactCircle(const KORConnectPieceMk2& iPiece, long iSupport, con
   }
 }
 } // namespace
+
+// The ball rolling in the tube, marched: every section is the closed form, and the first wall's
+// contact, a circle on a plane, becomes a p-circle running forwards.
+TEST_F(KORTriTangentFilletTest, ABallRollingInATubeTouchesThePlaneWallAlongACircle)
+{
+  const double w = 2.0;
+  const double radius = 2.0;
+  const double e = radius - w / 2;
+  const KORMathVector y(0., 1., 0.);
+  const KORMathVector z(0., 0., 1.);
+  KORSurface* surfaces[3];
+  surfaces[0] = Plane(KORMathPoint(0., 0., 0.), y, z, -3., 3., -3., 3.);
+  surfaces[2] = Plane(KORMathPoint(w, 0., 0.), y, z, -3., 3., -3., 3.);
+  KORCylinder* tube = container.Cylinder(KORMathAxis(KORMathPoint(0., 0., 0.), y, z, KORMathVector(1., 0., 0.)), radius);
+  surfaces[1] = tube;
+  KORSurParam bottom;
+  tube->GetParam(KORMathPoint(w / 2, 0., -radius), bottom);
+  const long inside = KORMathVector(KORSurfaceNormalAt(*tube, bottom)).GetZ() < 0. ? -1 : 1;
+  KORConnectHolder connect(CreateConnect(container.Factory(), surfaces[0], 1, surfaces[1], inside, surfaces[2], -1, BASIC));
+  KORExpectSections(
+    *connect, surfaces,
+    [&](const double* iSample) {
+      const double angle = std::atan2(iSample[1], iSample[0]);
+      const double c = std::cos(angle);
+      const double s = std::sin(angle);
+      return KORTriTangentExpected{KORMathPoint(w / 2, e * c, e * s),
+                                   {KORMathPoint(0., e * c, e * s), KORMathPoint(w / 2, radius * c, radius * s),
+                                    KORMathPoint(w, e * c, e * s)}};
+    },
+    Resolution());
+  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+  ASSERT_FALSE(pieces.empty());
+  KORExpectContactCircle(*pieces[0], 0, KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), e, Resolution());
+}
+
+// Walls tangent to a tube where a ball as wide as the tube touches them: both wall contacts lie in
+// the plane of the circle it would roll on, so the ball only pivots there and the start gives no track.
+TEST_F(KORTriTangentFilletTest, ABallThatOnlyPivotsGivesNoTrack)
+{
+  const double radius = 1.0;
+  const KORMathVector x(1., 0., 0.);
+  const KORMathVector z(0., 0., 1.);
+  KORSurface* surfaces[3];
+  // y = -R (parameters (z, x), normal +y) and y = R.
+  surfaces[0] = Plane(KORMathPoint(0., -radius, 0.), z, x, -3., 3., -3., 3.);
+  surfaces[2] = Plane(KORMathPoint(0., radius, 0.), z, x, -3., 3., -3., 3.);
+  KORCylinder* tube =
+    container.Cylinder(KORMathAxis(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.), z, x), radius);
+  surfaces[1] = tube;
+  KORSurParam bottom;
+  tube->GetParam(KORMathPoint(0., 0., -radius), bottom);
+  const long inside = KORMathVector(KORSurfaceNormalAt(*tube, bottom)).GetZ() < 0. ? -1 : 1;
+  KORConnectHolder connect(CreateConnect(container.Factory(), surfaces[0], 1, surfaces[1], inside, surfaces[2], -1, ADVANCED));
+  KORMathSetOfPointsND start(7);
+  const double point[7] = {0., 0., bottom.GetParamU(), bottom.GetParamV(), 0., 0., radius};
+  start.AddPoint(point);
+  connect->SetInitPoints(start, 0, 0);
+  KORTriTangentTrace trace;
+  connect->Run();
+  EXPECT_EQ(connect->GetNumberOfPieces(), 0);
+  EXPECT_NE(trace.Text().find("Number of solution of the implicit system : 0\n"), std::string::npos);
+}
+
 
 // A ball rolling in a tube of radius R between the walls x = 0 and x = w touches both walls along
 // circles of radius R - w/2 about the axis. Walls whose planes turn the same way both give p-circles,
