@@ -848,7 +848,7 @@ TEST_F(KORTriTangentFilletTest, TheSectionDataAndTheirDerivativesFollowABallRoll
 namespace
 {
 // The contact of support k at sample i of a piece.
-KORMathPoint KORTriTangentContact(const KORConnectPieceMk2& iPiece, long iSupport, long iSample)
+KORMathPoint KORTriTangentContactAt(const KORConnectPieceMk2& iPiece, long iSupport, long iSample)
 {
   return KORTriTangentAt(iPiece.GetSupportRecord(iSupport)->description.surface,
                          iPiece.GetTrackPoints().GetPoint(iSample) + 2 * iSupport);
@@ -870,16 +870,16 @@ void KORExpectContactCircle(const KORConnectPieceMk2& iPiece, long iSupport, con
   circle->GetEndLimit(end);
   EXPECT_GT(end.GetParam(), start.GetParam() + KOREpsg);
   const long n = iPiece.GetNumberOfSamples();
-  EXPECT_LT(KORPointAt(*circle, start).DistanceTo(KORTriTangentContact(iPiece, iSupport, 0)), iTolerance);
-  EXPECT_LT(KORPointAt(*circle, end).DistanceTo(KORTriTangentContact(iPiece, iSupport, n - 1)), iTolerance);
+  EXPECT_LT(KORPointAt(*circle, start).DistanceTo(KORTriTangentContactAt(iPiece, iSupport, 0)), iTolerance);
+  EXPECT_LT(KORPointAt(*circle, end).DistanceTo(KORTriTangentContactAt(iPiece, iSupport, n - 1)), iTolerance);
   for (double ratio : {0.0, 0.3, 0.7, 1.0})
   {
     const KORMathPoint p = KORPointAt(*circle, KORCrvParam(ratio, start, end));
     EXPECT_NEAR(p.DistanceTo(iCentre), iRadius, iTolerance);
     EXPECT_NEAR((p - iCentre) * iNormal, 0.0, iTolerance);
   }
-  const KORMathPoint first = KORTriTangentContact(iPiece, iSupport, 0);
-  EXPECT_GT((iNormal ^ (first - iCentre)) * (KORTriTangentContact(iPiece, iSupport, 1) - first), 0.0);
+  const KORMathPoint first = KORTriTangentContactAt(iPiece, iSupport, 0);
+  EXPECT_GT((iNormal ^ (first - iCentre)) * (KORTriTangentContactAt(iPiece, iSupport, 1) - first), 0.0);
   double previous = start.GetParam() - KOREpsg;
   for (long i = 0; i < n; ++i)
   {
@@ -1011,7 +1011,7 @@ TEST_F(KORTriTangentFilletTest, BothWallsContactsRunOnCirclesTurningWithTheTrack
       EXPECT_EQ(circles, swapped ? 1 : 2);
       // N1 = x, N3 = -x and N2 towards the axis at the middle sample.
       const long middle = piece.GetNumberOfSamples() / 2;
-      const KORMathPoint onTube = KORTriTangentContact(piece, 1, middle);
+      const KORMathPoint onTube = KORTriTangentContactAt(piece, 1, middle);
       const KORMathVector n2 = (KORMathPoint(onTube.GetX(), 0., 0.) - onTube) / radius;
       const double* rate = piece.GetTrackFirstDerivatives().GetPoint(middle);
       const double e1 = KORMathVector(rate[7], rate[8], rate[9]) * ((2.0 * x) ^ n2);
