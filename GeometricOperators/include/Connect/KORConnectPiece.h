@@ -39,6 +39,11 @@ public:
                              KORCrvLimits oLimits[4]) = 0;
   virtual long CreateSurface(KORSurface*& oSurface, long& oStatus, const KORCrvParam& iStart,
                              const KORCrvParam& iEnd, long iSupport, long iFlags, KORGeometry* oBorders[4]) = 0;
+  // The form for a blend of three supports: the borders on the pair (iFirst, iSecond) of supports,
+  // then the two ends, and their limits. A blend of two supports has the one pair (0, 1).
+  virtual long CreateSurfaceWithLimits(KORSurface*& oSurface, long& oStatus, const KORCrvParam& iStart,
+                                       const KORCrvParam& iEnd, long iSupport, long iFirst, long iSecond,
+                                       long iFlags, KORGeometry* oBorders[4], KORCrvLimits oLimits[4]) = 0;
   // Widens the piece's range of track parameters to those of two parameters on a support.
   virtual void SetLimitsOnSupport(const KORCrvParam& iFirst, const KORCrvParam& iSecond, long iSupport) = 0;
   // Whether the blend folds between two parameters of a support; oCode the kind of twist.

@@ -265,6 +265,27 @@ void KORConnectPieceMk2::ReverseTrack()
     first[k] = -first[k];
 }
 
+KORMathSetOfPointsNDTwoTangents KORConnectPieceMk2::ContactParameterSet(long iSupport) const
+{
+  const long n = GetNumberOfSamples();
+  long cu = 0;
+  long cv = 0;
+  TrackCoordinates(iSupport, cu, cv);
+  KORMathSetOfPointsNDTwoTangents uvSet(3, n);
+  for (long i = 0; i < n; ++i)
+  {
+    const double point[3] = {_points.GetPoint(i)[cu], _points.GetPoint(i)[cv], 0.0};
+    uvSet.AddPoint(point);
+  }
+  if (n < 1)
+    return uvSet;
+  const double firstTangent[3] = {_first.GetPoint(0)[cu], _first.GetPoint(0)[cv], 0.0};
+  const double lastTangent[3] = {_first.GetPoint(n - 1)[cu], _first.GetPoint(n - 1)[cv], 0.0};
+  uvSet.SetFirstTangent(firstTangent);
+  uvSet.SetLastTangent(lastTangent);
+  return uvSet;
+}
+
 bool KORConnectPieceMk2::CreateSurfaceSupportCurve(long iSupport, const KORSurfaceCurveRules& iRules)
 {
   KORConnectPieceSupport* record = Record(iSupport);
@@ -289,22 +310,13 @@ bool KORConnectPieceMk2::CreateSurfaceSupportCurve(long iSupport, const KORSurfa
     record->supportCurve = macro;
     return false;
   }
-  KORMathSetOfPointsNDTwoTangents uvSet(3, n);
-  for (long i = 0; i < n; ++i)
-  {
-    const double point[3] = {_points.GetPoint(i)[cu], _points.GetPoint(i)[cv], 0.0};
-    uvSet.AddPoint(point);
-  }
-  const double firstTangent[3] = {_first.GetPoint(0)[cu], _first.GetPoint(0)[cv], 0.0};
-  const double lastTangent[3] = {_first.GetPoint(n - 1)[cu], _first.GetPoint(n - 1)[cv], 0.0};
-  uvSet.SetFirstTangent(firstTangent);
-  uvSet.SetLastTangent(lastTangent);
+  KORMathSetOfPointsNDTwoTangents uvSet = ContactParameterSet(iSupport);
 
   const double resolution = _factory->GetResolution();
   KORPCurve* pcurve = nullptr;
   bool circle = false;
   const KORSurface* representation = KORRepresentationOf(surface);
-  const auto* plane = iRules.circleAllowed && representation->IsATypeOf(KORSurfaceTypeCode::Plane)
+  const auto* plane = !iRules.circle && iRules.circleAllowed && representation->IsATypeOf(KORSurfaceTypeCode::Plane)
                         ? dynamic_cast<const KORPlane*>(representation)
                         : nullptr;
   const long circleCoordinates[3] = {0, 1, 2};
@@ -362,6 +374,11 @@ bool KORConnectPieceMk2::CreateSurfaceSupportCurve(long iSupport, const KORSurfa
     const long lineCoordinates[2] = {0, 1};
     if (uvSet.IsLinear(2, lineCoordinates))
       pcurve = _factory->CreatePLine(sampleParam(0), sampleParam(n - 1), surface);
+    else if (const KORContactCircle* given = iRules.circle)
+    {
+      pcurve = _factory->CreatePCircle(given->radius, given->centre, given->start, given->end, surface);
+      circle = true;
+    }
     else
       pcurve = _factory->CreatePSpline(&_parameters, &_points, &_first, &_second, cu, cv, surface);
   }

@@ -131,6 +131,13 @@ long KORConnectPieceMk2::CreateSurface(KORSurface*&, long&, const KORCrvParam&, 
   KORGeoOpeThrowInternalError(0x20005, "KORConnectPieceMk2::CreateSurface");
 }
 
+long KORConnectPieceMk2::CreateSurfaceWithLimits(KORSurface*& oSurface, long& oStatus, const KORCrvParam& iStart,
+                                                 const KORCrvParam& iEnd, long iSupport, long, long, long iFlags,
+                                                 KORGeometry* oBorders[4], KORCrvLimits oLimits[4])
+{
+  return CreateSurface(oSurface, oStatus, iStart, iEnd, iSupport, iFlags, oBorders, oLimits);
+}
+
 bool KORConnectPieceMk2::TwistedSurface(const KORCrvParam&, const KORCrvParam&, long, long&)
 {
   KORGeoOpeThrowInternalError(0x20005, "KORConnectPieceMk2::TwistedSurface");

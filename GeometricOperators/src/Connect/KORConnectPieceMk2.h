@@ -4,6 +4,8 @@
 #include "KORConnectPiece.h"
 #include "KORConnectPieceSupport.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
+#include "KORSurParam.h"
 
 #include <memory>
 #include <vector>
@@ -48,6 +50,10 @@ public:
   long CreateSurface(KORSurface*& oSurface, long& oStatus, const KORCrvParam& iStart, const KORCrvParam& iEnd,
                      long iSupport, long iFlags, KORGeometry* oBorders[4], KORCrvLimits oLimits[4]) override;
   using KORConnectPiece::CreateSurface;
+  // The limits form, whatever the pair.
+  long CreateSurfaceWithLimits(KORSurface*& oSurface, long& oStatus, const KORCrvParam& iStart,
+                               const KORCrvParam& iEnd, long iSupport, long iFirst, long iSecond, long iFlags,
+                               KORGeometry* oBorders[4], KORCrvLimits oLimits[4]) override;
   void SetLimitsOnSupport(const KORCrvParam& iFirst, const KORCrvParam& iSecond, long iSupport) override;
   bool TwistedSurface(const KORCrvParam& iStart, const KORCrvParam& iEnd, long iSupport, long& oCode) override;
   void InsertPoints(long iCount, const long* iSupports, const KORListPtrKORCrvParam& iPoints) override;
@@ -129,10 +135,21 @@ protected:
     // Every sample; a closed circle has one end moved to the p-curve's limit.
     CurveSupport
   };
+  // A circle of contacts on a plane support that the piece kind found and measured itself.
+  struct KORContactCircle
+  {
+    double radius = 0.0;
+    KORSurParam centre;
+    double start = 0.0;
+    double end = 0.0;
+  };
   struct KORSurfaceCurveRules
   {
     bool circleAllowed = true;
     KORInterpolationPairs pairs = KORInterpolationPairs::SurfaceSurface;
+    // When set, no circle is searched: the p-curve is a p-line when the contacts run straight, else
+    // this circle.
+    const KORContactCircle* circle = nullptr;
   };
 
   // The support record of an index, null where the kind has none.
@@ -163,6 +180,8 @@ protected:
   double CurveReportOnTrack(long iCoordinate, double iValue, const char* iMessage) const;
   KORCrvParam CurveReportOnSupport(long iSupport, long iCoordinate, double iT) const;
 
+  // The contact parameters (u, v, 0) of a surface support at every sample, with the end tangents.
+  KORMathSetOfPointsNDTwoTangents ContactParameterSet(long iSupport) const;
   // Builds the p-curve, interpolation and support curve of a surface support; true when the
   // p-curve is a circle.
   bool CreateSurfaceSupportCurve(long iSupport, const KORSurfaceCurveRules& iRules);

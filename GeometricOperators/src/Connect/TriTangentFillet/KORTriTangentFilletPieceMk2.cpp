@@ -18,12 +18,16 @@
 #include "KORPCurve.h"
 #include "KORPLine.h"
 #include "KORPSpline.h"
+#include "KORPointOnSurface.h"
+#include "Frame/KORCurveEvaluation.h"
+#include "KORPlane.h"
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
 #include "KORTriTangentFilletInterpol.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace
@@ -111,16 +115,101 @@ long KORTriTangentFilletPieceMk2::ComputeSupportOrientations(const KORMathSetOfP
   return records[0]->orientation;
 }
 
+// A circle of contacts on a plane support, before its angles are measured.
+struct KORTriTangentFilletPieceMk2::KORFoundCircle
+{
+  KORContactCircle circle;
+  KORMathPoint centre;
+  KORMathVector normal;
+  KORMathVector firstDirection;
+  bool reversed = false;
+};
+
+bool KORTriTangentFilletPieceMk2::FindContactCircle(long iSupport, KORFoundCircle& oCircle) const
+{
+  const long n = GetNumberOfSamples();
+  KORSurface* surface = Record(iSupport)->description.surface;
+  const auto* plane = dynamic_cast<const KORPlane*>(KORRepresentationOf(surface));
+  if (!plane || n < 2)
+    return false;
+  const long coordinates[3] = {0, 1, 2};
+  KORMathPoint centre;
+  KORMathVector axis1;
+  KORMathVector axis2;
+  if (!ContactParameterSet(iSupport).FindCircle(coordinates, oCircle.circle.radius, centre, axis1, axis2) ||
+      !(oCircle.circle.radius < _factory->GetModelSize()))
+    return false;
+  surface->CreateParam(centre.GetX(), centre.GetY(), oCircle.circle.centre);
+  oCircle.centre = KORPointAt(*surface, oCircle.circle.centre);
+  KORMathPoint origin;
+  plane->GetNormal(origin, oCircle.normal);
+  KORMathVector sv;
+  surface->EvalFirstDeriv(oCircle.circle.centre, oCircle.firstDirection, sv);
+  // The contact's own motion is not a sample value on the middle and the second wall: M and C move
+  // round the same way as their contacts.
+  const long k = ContactCoordinate(iSupport);
+  const double* rate = _first.GetPoint(0);
+  const KORMathVector w(rate[k], rate[k + 1], rate[k + 2]);
+  oCircle.reversed = ((oCircle.normal ^ (ContactAt(iSupport, 0) - oCircle.centre)) * w) < 0.0;
+  return true;
+}
+
+KORMathPoint KORTriTangentFilletPieceMk2::ContactAt(long iSupport, long iSample) const
+{
+  KORSurface* surface = Record(iSupport)->description.surface;
+  const double* x = _points.GetPoint(iSample);
+  return KORPointAt(*surface, KORSurParamAt(*surface, x[2 * iSupport], x[2 * iSupport + 1]));
+}
+
+void KORTriTangentFilletPieceMk2::MeasureCircle(long iSupport, KORFoundCircle& ioCircle) const
+{
+  const long n = GetNumberOfSamples();
+  const KORMathVector& normal = ioCircle.normal;
+  const double start = ioCircle.firstDirection.GetAngleTo(ContactAt(iSupport, 0) - ioCircle.centre, normal);
+  double end = ioCircle.firstDirection.GetAngleTo(ContactAt(iSupport, n - 1) - ioCircle.centre, normal);
+  if (std::abs(std::abs(end - start) - KOR2PI) <= KOREpsg)
+    end = start + KOR2PI;
+  else if (end <= start + KOREpsg)
+    end += KOR2PI;
+  ioCircle.circle.start = start;
+  ioCircle.circle.end = end;
+}
+
 void KORTriTangentFilletPieceMk2::CreateSupportCurves()
 {
-  const bool planes[3] = {KORTriTangentIsPlane(Record(0)->description.surface),
-                          KORTriTangentIsPlane(Record(1)->description.surface),
-                          KORTriTangentIsPlane(Record(2)->description.surface)};
+  bool planes[3];
+  for (long k = 0; k < 3; ++k)
+    planes[k] = KORTriTangentIsPlane(Record(k)->description.surface);
+  // Walls are tested against a curved middle, the middle between two curved walls.
+  const bool tested[3] = {!planes[1], planes[1] && !planes[0] && !planes[2], !planes[1]};
+  KORFoundCircle circles[3];
+  bool found[3] = {false, false, false};
+  for (long k = 0; k < 3; ++k)
+    found[k] = tested[k] && !Record(k)->degenerate && FindContactCircle(k, circles[k]);
+  const int count = found[0] + found[1] + found[2];
+  const int reversed = (found[0] && circles[0].reversed) + (found[1] && circles[1].reversed) +
+                       (found[2] && circles[2].reversed);
+  if (count == 2 && reversed == 1)
+  {
+    // The walls' contacts turn opposite ways: the one turning against the track is no circle.
+    for (long k = 0; k < 3; ++k)
+      found[k] = found[k] && !circles[k].reversed;
+  }
+  else if (count > 0 && reversed == count)
+  {
+    ReverseTrack();
+    for (long k = 0; k < 3; ++k)
+      Record(k)->orientation = -Record(k)->orientation;
+  }
   for (long k = 0; k < 3; ++k)
   {
     KORSurfaceCurveRules rules;
-    // Only the first wall's contact is a sample value (A) to measure a circle's angles from.
-    rules.circleAllowed = k == 0 && !planes[1];
+    rules.circleAllowed = false;
+    if (found[k])
+    {
+      MeasureCircle(k, circles[k]);
+      rules.circle = &circles[k].circle;
+    }
     CreateSurfaceSupportCurve(k, rules);
   }
 }
@@ -134,7 +223,9 @@ long KORTriTangentFilletPieceMk2::CreateSurface(KORSurface*& oSurface, long& oSt
     oBorders[k] = nullptr;
   if (!_surface)
   {
-    CreateFirstSurface(iStart, iEnd, support, iFlags, oBorders);
+    CreateFirstSurface(iStart, iEnd, support, iFlags, oBorders + 2, false);
+    oBorders[0] = _wallBorders[0];
+    oBorders[1] = _wallBorders[1];
   }
   else
   {
@@ -167,16 +258,181 @@ long KORTriTangentFilletPieceMk2::CreateSurface(KORSurface*& oSurface, long& oSt
   return _creationStatus;
 }
 
+long KORTriTangentFilletPieceMk2::CreateSurfaceWithLimits(KORSurface*& oSurface, long& oStatus,
+                                                          const KORCrvParam& iStart, const KORCrvParam& iEnd,
+                                                          long iSupport, long iFirst, long iSecond, long iFlags,
+                                                          KORGeometry* oBorders[4], KORCrvLimits oLimits[4])
+{
+  const long support = std::clamp(iSupport, 0L, 2L);
+  for (int k = 0; k < 4; ++k)
+    oBorders[k] = nullptr;
+  if (!_surface)
+  {
+    CreateFirstSurface(iStart, iEnd, support, iFlags, _sections, true);
+  }
+  else
+  {
+    double t[2] = {};
+    ReportOnTrack(support, iStart, t[0]);
+    ReportOnTrack(support, iEnd, t[1]);
+    KORGeometry* kept[2] = {nullptr, nullptr};
+    if (_rangeRecorded)
+    {
+      if (std::abs(t[0] - _recordedStart) <= KOREpsg)
+        kept[0] = _sections[0];
+      else if (std::abs(t[0] - _recordedEnd) <= KOREpsg)
+        kept[0] = _sections[1];
+      if (std::abs(t[1] - _recordedEnd) <= KOREpsg)
+        kept[1] = _sections[1];
+    }
+    long request = iFlags & 0xC;
+    if (kept[0])
+      request &= ~4L;
+    if (kept[1])
+      request &= ~8L;
+    KORGeometry* made[4] = {nullptr, nullptr, nullptr, nullptr};
+    auto* fillet = dynamic_cast<KORFilletSurface*>(_surface);
+    if (fillet && request)
+    {
+      const KORCrvParam params[2] = {BorderParam(iStart, support), BorderParam(iEnd, support)};
+      fillet->CreateBorders(_factory, request, made[0], made[1], made[2], made[3], nullptr, nullptr, &params[0],
+                            &params[1], support);
+    }
+    _sections[0] = kept[0] ? kept[0] : made[2];
+    _sections[1] = kept[1] ? kept[1] : made[3];
+    _recordedStart = t[0];
+    _recordedEnd = t[1];
+    _rangeRecorded = 1;
+  }
+  KORGeometry* pair[2] = {nullptr, nullptr};
+  if (iFirst == 0 && iSecond == 1)
+  {
+    pair[0] = _wallBorders[0];
+    pair[1] = Record(1)->boundaryCurve;
+  }
+  else if (iFirst == 1 && iSecond == 2)
+  {
+    pair[0] = Record(1)->boundaryCurve;
+    pair[1] = _wallBorders[1];
+  }
+  else
+  {
+    KORTOVOutput::_std_out << "mauvais appel a CreateSurface" << KORTOVOutput::endl;
+  }
+  oBorders[0] = pair[0];
+  oBorders[1] = pair[1];
+  oBorders[2] = _sections[0];
+  oBorders[3] = _sections[1];
+  if (pair[0] || pair[1])
+    PairLimits(pair, oLimits);
+  oSurface = _surface;
+  oStatus = _creationStatus;
+  return _creationStatus;
+}
+
+KORCrvParam KORTriTangentFilletPieceMk2::BorderParam(const KORCrvParam& iParam, long iSupport) const
+{
+  const KORGeometry* pcurve = Record(iSupport)->pcurve;
+  if (!_surface || !KORRepresentationOf(_surface)->IsATypeOf(KORSurfaceTypeCode::GenericFillet) ||
+      (pcurve && pcurve->IsATypeOf(KORCurveTypeCode::PSpline)))
+    return iParam;
+  // A generic fillet reads its borders' ends as track parameters.
+  double t = 0.0;
+  const_cast<KORTriTangentFilletPieceMk2*>(this)->ReportOnTrack(iSupport, iParam, t);
+  KORCrvParam answer(iParam);
+  answer.SetParam(t);
+  return answer;
+}
+
+namespace
+{
+// The fillet's parameters at the two ends of a border on it: a point on it counts as both ends.
+bool KORTriTangentBorderEnds(const KORGeometry* iBorder, KORSurParam oEnds[2])
+{
+  if (!iBorder)
+    return false;
+  if (iBorder->IsATypeOf(KORCurveTypeCode::PCurve))
+  {
+    const auto* pcurve = dynamic_cast<const KORPCurve*>(iBorder);
+    KORCrvParam low;
+    KORCrvParam high;
+    pcurve->GetStartLimit(low);
+    pcurve->GetEndLimit(high);
+    oEnds[0] = KORUVAt(pcurve, low);
+    oEnds[1] = KORUVAt(pcurve, high);
+    return true;
+  }
+  const auto* point = dynamic_cast<const KORPointOnSurface*>(iBorder);
+  if (!point)
+    return false;
+  point->GetParam(oEnds[0]);
+  oEnds[1] = oEnds[0];
+  return true;
+}
+} // namespace
+
+void KORTriTangentFilletPieceMk2::PairLimits(KORGeometry* const iPair[2], KORCrvLimits oLimits[4]) const
+{
+  for (int i = 0; i < 2; ++i)
+    if (iPair[i] && iPair[i]->IsATypeOf(KORCurveTypeCode::Curve))
+      dynamic_cast<const KORCurve*>(iPair[i])->GetLimits(oLimits[i]);
+  const KORPCurve* sections[2] = {nullptr, nullptr};
+  for (int j = 0; j < 2; ++j)
+    if (_sections[j] && _sections[j]->IsATypeOf(KORCurveTypeCode::PCurve))
+      sections[j] = dynamic_cast<const KORPCurve*>(_sections[j]);
+  // Where each border of the pair meets each end section: its end nearer to the section in the
+  // fillet's parameters, carried onto it.
+  bool met[2][2] = {{false, false}, {false, false}};
+  KORCrvParam at[2][2];
+  for (int i = 0; i < 2; ++i)
+  {
+    KORSurParam ends[2];
+    if (!KORTriTangentBorderEnds(iPair[i], ends))
+      continue;
+    for (int j = 0; j < 2; ++j)
+    {
+      double nearest = std::numeric_limits<double>::infinity();
+      for (const KORSurParam& end : ends)
+      {
+        KORCrvParam param;
+        if (!sections[j] || sections[j]->GetParamFromUV(end, param) == KORCurve::KORNoSolution)
+          continue;
+        const KORSurParam on = KORUVAt(sections[j], param);
+        const double gap = std::hypot(on.GetParamU() - end.GetParamU(), on.GetParamV() - end.GetParamV());
+        if (gap < nearest)
+        {
+          nearest = gap;
+          met[j][i] = true;
+          at[j][i] = param;
+        }
+      }
+    }
+  }
+  for (int j = 0; j < 2; ++j)
+    if (met[j][0] && met[j][1])
+      oLimits[2 + j] = KORCrvLimits(at[j][0], at[j][1], KORVerifyOrder);
+}
+
 void KORTriTangentFilletPieceMk2::CreateFirstSurface(const KORCrvParam& iStart, const KORCrvParam& iEnd,
-                                                     long iSupport, long iFlags, KORGeometry* oBorders[4])
+                                                     long iSupport, long iFlags, KORGeometry* oSections[2],
+                                                     bool iRecordRange)
 {
   SetLimitsOnSupport(iStart, iEnd, iSupport);
   KORMathSetOfPointsND sets[4];
   CoveringSampleSets(sets);
-  long twist = 0;
-  const bool twisted = TwistedSurface(iStart, iEnd, iSupport, twist);
-  KORTOVOutput::_std_out << "Resultat de Recherche de twist --> IStwisted = " << (twisted ? 1 : 0)
-                         << KORTOVOutput::endl;
+  if (iRecordRange)
+  {
+    ReportOnTrack(iSupport, iStart, _recordedStart);
+    ReportOnTrack(iSupport, iEnd, _recordedEnd);
+    _rangeRecorded = 1;
+  }
+  else
+  {
+    long twist = 0;
+    const bool twisted = TwistedSurface(iStart, iEnd, iSupport, twist);
+    KORTOVOutput::_std_out << "Resultat de Recherche de twist --> IStwisted = " << (twisted ? 1 : 0)
+                           << KORTOVOutput::endl;
+  }
   KORGeometry* geometries[3];
   KORGeometry* contacts[3];
   int orientations[3];
@@ -194,25 +450,28 @@ void KORTriTangentFilletPieceMk2::CreateFirstSurface(const KORCrvParam& iStart, 
   _surface = fillet;
   if (!fillet)
     return;
-  KORCrvParam params[2] = {iStart, iEnd};
-  const KORGeometry* pcurve = Record(iSupport)->pcurve;
-  if (KORRepresentationOf(fillet)->IsATypeOf(KORSurfaceTypeCode::GenericFillet) &&
-      !(pcurve && pcurve->IsATypeOf(KORCurveTypeCode::PSpline)))
+  const KORCrvParam params[2] = {BorderParam(iStart, iSupport), BorderParam(iEnd, iSupport)};
+  KORCrvParam sectionParams[2] = {params[0], params[1]};
+  double lower = 0.0;
+  double upper = 0.0;
+  if (iRecordRange && GetLimitsOnTrack(lower, upper))
   {
-    // A generic fillet reads its borders' ends as track parameters.
-    double t[2] = {};
-    ReportOnTrack(iSupport, iStart, t[0]);
-    ReportOnTrack(iSupport, iEnd, t[1]);
-    params[0].SetParam(t[0]);
-    params[1].SetParam(t[1]);
+    // The end sections at the range's ends, the start section at the given start's.
+    if (_recordedStart > _recordedEnd)
+      std::swap(lower, upper);
+    KORCrvParam ends[2];
+    ReportOnSupport(lower, iSupport, ends[0]);
+    ReportOnSupport(upper, iSupport, ends[1]);
+    sectionParams[0] = BorderParam(ends[0], iSupport);
+    sectionParams[1] = BorderParam(ends[1], iSupport);
   }
   KORGeometry* walls[2] = {nullptr, nullptr};
-  fillet->CreateBorders(_factory, iFlags & 0xF, walls[0], walls[1], oBorders[2], oBorders[3], &params[0], &params[1],
-                        &params[0], &params[1], iSupport);
+  fillet->CreateBorders(_factory, iFlags & 0xF, walls[0], walls[1], oSections[0], oSections[1], &params[0], &params[1],
+                        &sectionParams[0], &sectionParams[1], iSupport);
   const long wallSupports[2] = {0, 2};
   for (int i = 0; i < 2; ++i)
   {
-    oBorders[i] = walls[i];
+    _wallBorders[i] = walls[i];
     KORConnectPieceSupport* record = Record(wallSupports[i]);
     record->boundaryCurve =
       walls[i] && walls[i]->IsATypeOf(KORCurveTypeCode::Curve) ? dynamic_cast<KORCurve*>(walls[i]) : nullptr;

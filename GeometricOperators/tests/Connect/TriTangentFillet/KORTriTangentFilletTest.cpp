@@ -27,28 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace
 {
-class KORTriTangentFilletTest : public ::testing::Test, public KORTriTangentScene
-{
-protected:
-  // Walls x = 0 (parameters (y, z)) and y = 0 (parameters (z, x)), the floor z = 0 (parameters
-  // (x, y)), the normals into the octant.
-  void MakeCorner(KORSurface* oSurfaces[3])
-  {
-    const KORMathVector x(1., 0., 0.);
-    const KORMathVector y(0., 1., 0.);
-    const KORMathVector z(0., 0., 1.);
-    oSurfaces[0] = Plane(KORMathPoint(0., 0., 0.), y, z, 0., 4., 0., 4.);
-    oSurfaces[1] = Plane(KORMathPoint(0., 0., 0.), x, y, 0., 4., 0., 4.);
-    oSurfaces[2] = Plane(KORMathPoint(0., 0., 0.), z, x, 0., 4., 0., 4.);
-  }
-
-  double Resolution() const { return container.Resolution(); }
-};
-
 // The surface of the first piece over its whole track with every border (the middle contact too).
 KORSurface* KORTriTangentWholeSurface(KORConnect& iConnect, KORTriTangentFilletPieceMk2*& oPiece,
                                       KORGeometry* oBorders[4])
@@ -65,50 +48,6 @@ KORSurface* KORTriTangentWholeSurface(KORConnect& iConnect, KORTriTangentFilletP
   long status = 0;
   oPiece->CreateSurface(surface, status, start, end, 0, 0x1f, oBorders);
   return surface;
-}
-
-KORMathPoint KORTriTangentAt(KORSurface* iSurface, const double* iUV)
-{
-  return KORPointAt(*iSurface, KORSurParamAt(*iSurface, iUV[0], iUV[1]));
-}
-
-// Every section of every piece: the expected centre, radius and contacts at the section's own radius
-// or place, within the tolerance (samples and the middles of their spans).
-struct KORTriTangentExpected
-{
-  KORMathPoint centre;
-  KORMathPoint contacts[3];
-};
-
-void KORExpectSections(KORConnect& iConnect, KORSurface* const iSurfaces[3],
-                       const std::function<KORTriTangentExpected(const double*)>& iExpected, double iTolerance)
-{
-  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(iConnect);
-  ASSERT_FALSE(pieces.empty());
-  for (const KORConnectPieceMk2* piece : pieces)
-  {
-    ASSERT_EQ(piece->GetDimension(), 18);
-    ASSERT_GE(piece->GetNumberOfSamples(), 2);
-    KORForEachSection(*piece, [&](const double* iSample) {
-      const KORTriTangentExpected expected = iExpected(iSample);
-      EXPECT_LT(KORSamplePoint(iSample, 13).DistanceTo(expected.centre), iTolerance) << "centre";
-      EXPECT_LT(KORSamplePoint(iSample, 7).DistanceTo(expected.contacts[0]), iTolerance) << "A";
-      for (int i = 0; i < 3; ++i)
-      {
-        const KORMathPoint contact = KORTriTangentAt(iSurfaces[i], iSample + 2 * i);
-        EXPECT_LT(contact.DistanceTo(expected.contacts[i]), iTolerance) << "contact " << i;
-        EXPECT_NEAR(contact.DistanceTo(expected.centre), iSample[6], iTolerance) << "radius at " << i;
-      }
-      // The middle contact at x2 and the second wall's at 2 on the section arc.
-      double at[3];
-      double along[3];
-      for (const auto& [x, i] : {std::pair{iSample[17], 1}, std::pair{2.0, 2}})
-      {
-        KORTriTangentArcPoint(iSample + 7, iSample + 10, iSample + 13, iSample[16], x, at, along);
-        EXPECT_LT(KORMathPoint(at[0], at[1], at[2]).DistanceTo(expected.contacts[i]), iTolerance) << "arc " << i;
-      }
-    });
-  }
 }
 } // namespace
 
@@ -844,6 +783,7 @@ TEST_F(KORTriTangentFilletTest, TheSectionDataAndTheirDerivativesFollowABallRoll
   EXPECT_GT(interpolation.Quality(quality), interpolation.GetTolerance());
 }
 
+
 // The ball rolling in the tube, marched: every section is the closed form, and the first wall's
 // contact, a circle on a plane, becomes a p-circle running forwards.
 TEST_F(KORTriTangentFilletTest, ABallRollingInATubeTouchesThePlaneWallAlongACircle)
@@ -875,16 +815,7 @@ TEST_F(KORTriTangentFilletTest, ABallRollingInATubeTouchesThePlaneWallAlongACirc
     Resolution());
   const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
   ASSERT_FALSE(pieces.empty());
-  const KORConnectPieceSupport* wall = pieces[0]->GetSupportRecord(0);
-  ASSERT_NE(wall->pcurve, nullptr);
-  ASSERT_TRUE(wall->pcurve->IsATypeOf(KORCurveTypeCode::PCircle));
-  const auto* circle = dynamic_cast<const KORCurve*>(wall->pcurve);
-  KORCrvParam start;
-  KORCrvParam end;
-  circle->GetStartLimit(start);
-  circle->GetEndLimit(end);
-  EXPECT_GT(end.GetParam(), start.GetParam());
-  EXPECT_NEAR(KORPointAt(*circle, start).DistanceTo(KORMathPoint(0., 0., 0.)), e, Resolution());
+  KORExpectContactCircle(*pieces[0], 0, KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), e, Resolution());
 }
 
 // Walls tangent to a tube where a ball as wide as the tube touches them: both wall contacts lie in
