@@ -159,6 +159,12 @@ TEST(KORLissForArcRepartitionTest, OneArcAndBreaksKeepTheirKnots)
   repartition->SetSegments(arcs);
   repartition->Run();
   ExpectSoundResult(*repartition, samples, arcs, {samples.params[8]});
+
+  // Breaks on the ends or twice on one point add nothing to the fixed ends.
+  long ranks[] = {1, 30, 30, 41}, continuities[] = {1, 1, 1, 1}, four = 4;
+  repartition->SetSoftContinuity(four, ranks, samples.params.data(), continuities);
+  repartition->Run();
+  ExpectSoundResult(*repartition, samples, arcs, {samples.params[29]});
 }
 
 TEST(KORLissForArcRepartitionTest, RefusesBadInputBeforeAnyChange)
