@@ -195,4 +195,15 @@ TEST(KORLissForArcRepartitionTest, RefusesBadInputBeforeAnyChange)
   };
   for (const auto& call : calls)
     EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>(call), 0x20008u);
+
+  // A NaN coordinate is refused by some layer, never run through.
+  samples.points[16] = std::nan("");
+  EXPECT_NE(KORRaisedId([&] {
+              KORLissForArcRepartition r(nullptr, n, d, tolerance);
+              long noSkip = 0, arcs = 3;
+              r.SetIntrinsecData(samples.points.data(), samples.params.data(), speeds, degree, given, noSkip);
+              r.SetSegments(arcs);
+              r.Run();
+            }),
+            0u);
 }
