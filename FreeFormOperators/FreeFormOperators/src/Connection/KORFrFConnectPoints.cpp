@@ -14,7 +14,7 @@ void CheckConnectPointsArgument(const void* iPointer, const char* iName)
 
 // The two spans next to one end of a knot vector: the end span, then that span again when the next
 // knot inwards is multiple, else the two end spans together.
-void EndSpans(const KORKnotVector& iKnots, int iSide, double& oFirst, double& oSecond)
+void ConnectEndSpans(const KORKnotVector& iKnots, int iSide, double& oFirst, double& oSecond)
 {
   const double* knots = nullptr;
   iKnots.GetKnots(knots);
@@ -74,7 +74,7 @@ void KORFrFConnectPoints::SetKnotVectors(KORKnotVector** const iKnots, int* iSid
   CheckConnectPointsArgument(iKnots[1], "KnotVectors");
   double values[4];
   for (int i = 0; i < 2; ++i)
-    EndSpans(*iKnots[i], iSides ? iSides[i] : 1, values[2 * i], values[2 * i + 1]);
+    ConnectEndSpans(*iKnots[i], iSides ? iSides[i] : 1, values[2 * i], values[2 * i + 1]);
   SetKnotValues(values);
 }
 

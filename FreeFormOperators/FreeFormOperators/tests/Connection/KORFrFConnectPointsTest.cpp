@@ -26,7 +26,7 @@ double ConnectGap(const std::vector<KORMathPoint>& iA, const std::vector<KORMath
   return std::sqrt(d * d);
 }
 
-void ExpectSamePoint(const KORMathPoint& iA, const KORMathPoint& iB, double iTol)
+void ConnectExpectSamePoint(const KORMathPoint& iA, const KORMathPoint& iB, double iTol)
 {
   EXPECT_NEAR(iA.GetX(), iB.GetX(), iTol);
   EXPECT_NEAR(iA.GetY(), iB.GetY(), iTol);
@@ -51,7 +51,7 @@ TEST(KORFrFConnectPoints, RunC1PlacesTheSecondPoleOnTheReferenceTangent)
     connect.SetBiPolesRatio(c.ratio);
     KORMathPoint poles[3] = {KORMathPoint(), junction, second};
     connect.RunC1(poles, nullptr);
-    ExpectSamePoint(poles[0], c.expected, 1e-14);
+    ConnectExpectSamePoint(poles[0], c.expected, 1e-14);
   }
   // With weights the result is the weighted (homogeneous) point of weight 1.
   connect.SetBiPolesRatio(0.5);
@@ -59,7 +59,7 @@ TEST(KORFrFConnectPoints, RunC1PlacesTheSecondPoleOnTheReferenceTangent)
   double weights[3] = {7.0, 2.0, 4.0};
   connect.RunC1(poles, weights);
   EXPECT_EQ(weights[0], 1.0);
-  ExpectSamePoint(poles[0], 2.0 * junction + 0.5 * (4.0 * second - 2.0 * junction), 1e-14);
+  ConnectExpectSamePoint(poles[0], 2.0 * junction + 0.5 * (4.0 * second - 2.0 * junction), 1e-14);
 }
 
 TEST(KORFrFConnectPoints, RunC2GivesSecondOrderContactWithTheReference)
@@ -110,7 +110,7 @@ TEST(KORFrFConnectPoints, TriPolesRatiosStartAtTheReferenceThirdPole)
   KORMathPoint poles[5] = {KORMathPoint(), KORMathPoint(9.0, 9.0, 9.0), KORMathPoint(0.0, 0.0, 1.0),
                            KORMathPoint(1.0, 0.5, 0.0), a3};
   connect.RunC2(poles, nullptr);
-  ExpectSamePoint(poles[0], a3, 1e-14);
+  ConnectExpectSamePoint(poles[0], a3, 1e-14);
 }
 
 TEST(KORFrFConnectPoints, DegreesBelowTwoAndNullArraysAreRefused)
