@@ -10,9 +10,14 @@ class KORFrFCompositeCurve;
 class KORFrFCompositeCurveMapping;
 class KORFrFCoupling;
 class KORGeoFactory;
+class KORInterproxSur;
+class KORListPtrKORSurface;
+class KORMathDirection;
+class KORMathSetOfPointsND;
+class KORMathSetOfVectors;
 
 // Where the free-form base reaches the operators that later libraries build: the curve approximation
-// of the NURBS operators and the imposed-points coupling of the sweep model. Null entries raise
+// of the NURBS operators, the imposed-points coupling of the sweep model and the surface interpolation. Null entries raise
 // 0x20002 ("FailingCreation").
 struct KORFrFOperatorSeam
 {
@@ -20,6 +25,9 @@ struct KORFrFOperatorSeam
                                                  KORSkillValue) = nullptr;
   KORFrFCoupling* (*createCoupling)(KORGeoFactory*, long, KORFrFCompositeCurve**, KORFrFCCvLimits*,
                                     KORFrFCompositeCurveMapping**) = nullptr;
+  KORInterproxSur* (*createInterproxSur)(KORGeoFactory*, KORListPtrKORSurface&, const KORMathSetOfPointsND*,
+                                         const KORMathSetOfVectors*, double&, double&, double&, int*,
+                                         KORMathDirection*, KORSkillValue) = nullptr;
 };
 
 // The seam in use, and its replacement (returns the previous one).

@@ -3,6 +3,7 @@
 #include "KORCrvFittingToNurbsCrv.h"
 #include "KORFrFCoupling.h"
 #include "KORFrFOpeInputError.h"
+#include "KORInterproxSur.h"
 
 
 namespace
@@ -51,4 +52,21 @@ void Remove(KORFrFCoupling*& ioCoupling)
 {
   delete ioCoupling;
   ioCoupling = nullptr;
+}
+
+KORInterproxSur* CreateInterproxSur(KORGeoFactory* iFactory, KORListPtrKORSurface& iSurfaces,
+                                    const KORMathSetOfPointsND* iPoints, const KORMathSetOfVectors* iVectors,
+                                    double& iFirst, double& iSecond, double& iThird, int* iFlags,
+                                    KORMathDirection* iDirection, KORSkillValue iSkill)
+{
+  const auto create = FrFSeam().createInterproxSur;
+  if (!create)
+    KORFrFRaise(0x20002, __FILE__, __LINE__, "KORInterproxSur");
+  return create(iFactory, iSurfaces, iPoints, iVectors, iFirst, iSecond, iThird, iFlags, iDirection, iSkill);
+}
+
+void Remove(KORInterproxSur*& ioOperator)
+{
+  delete ioOperator;
+  ioOperator = nullptr;
 }
