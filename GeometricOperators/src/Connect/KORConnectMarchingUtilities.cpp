@@ -107,6 +107,13 @@ void KORExtendIntervalToPoint(KORMathIntervalND& ioBox, const double* iPoint)
   }
 }
 
+KORSurLimits KORSurfaceMaxLimits(const KORSurface* iSurface)
+{
+  KORSurLimits limits;
+  iSurface->GetMaxLimits(limits);
+  return limits;
+}
+
 void KORSetIntervalFromLimits(const KORSurLimits& iLimits, long iFirst, KORMathIntervalND& ioBox)
 {
   double uMin = 0.0;

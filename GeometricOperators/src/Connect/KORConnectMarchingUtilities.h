@@ -16,6 +16,9 @@ class KORSurface;
 // Widens the box so that it holds the point.
 void KORExtendIntervalToPoint(KORMathIntervalND& ioBox, const double* iPoint);
 
+// The surface's maximal limits, those an extrapolating computer may march up to.
+KORSurLimits KORSurfaceMaxLimits(const KORSurface* iSurface);
+
 // Axes iFirst and iFirst + 1 of the box := the (u, v) ranges of the limits.
 void KORSetIntervalFromLimits(const KORSurLimits& iLimits, long iFirst, KORMathIntervalND& ioBox);
 

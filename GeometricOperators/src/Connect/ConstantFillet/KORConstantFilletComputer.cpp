@@ -42,13 +42,6 @@ namespace
 {
 constexpr long kFilletGroupSizes[2] = {2, 2};
 
-KORSurLimits MaximalLimitsOf(const KORSurface* iSurface)
-{
-  KORSurLimits limits;
-  iSurface->GetMaxLimits(limits);
-  return limits;
-}
-
 bool IsPlaneSupport(const KORSurface* iSurface)
 {
   return KORRepresentationOf(iSurface)->IsATypeOf(KORSurfaceTypeCode::Plane);
@@ -130,7 +123,7 @@ KORMathIntervalND KORConstantFilletComputer::ExtendedDomain() const
   KORMathIntervalND extended(_domain);
   for (int i = 0; i < 2; ++i)
     if (_extrapolation[i])
-      KORSetIntervalFromLimits(MaximalLimitsOf(_surfaces[i]), 2 * i, extended);
+      KORSetIntervalFromLimits(KORSurfaceMaxLimits(_surfaces[i]), 2 * i, extended);
   return extended;
 }
 
@@ -541,7 +534,7 @@ bool KORConstantFilletComputer::ContinueTrack(Track& ioTrack, bool iAtStart, KOR
       value = -value;
   // The supports may change under the extrapolation: their equations are given back meanwhile.
   _system.reset();
-  KORSurLimits maximal[2] = {MaximalLimitsOf(_surfaces[0]), MaximalLimitsOf(_surfaces[1])};
+  KORSurLimits maximal[2] = {KORSurfaceMaxLimits(_surfaces[0]), KORSurfaceMaxLimits(_surfaces[1])};
   const KORContextExtrapolDiagnostic answer = KORContextExtrapol(
     _factory, _surfaces[0], _limits[0], maximal[0], _surfaces[1], _limits[1], maximal[1], x, direction);
   BuildSystem();
@@ -600,7 +593,7 @@ void KORConstantFilletComputer::ExtendDomainAtTangentBorders(const KORMathSetOfP
 void KORConstantFilletComputer::WidenDomainToSupport(int iSupport, KORMathIntervalND& ioDomain) const
 {
   KORMathIntervalND maximal(4);
-  KORSetIntervalFromLimits(MaximalLimitsOf(_surfaces[iSupport]), 2 * iSupport, maximal);
+  KORSetIntervalFromLimits(KORSurfaceMaxLimits(_surfaces[iSupport]), 2 * iSupport, maximal);
   for (long axis = 2 * iSupport; axis < 2 * iSupport + 2; ++axis)
   {
     ioDomain.SetMin(axis, std::min(ioDomain.GetMin(axis), maximal.GetMin(axis)));

@@ -17,13 +17,6 @@
 namespace
 {
 constexpr long kTriTangentGroupSizes[3] = {2, 2, 2};
-
-KORSurLimits KORTriTangentMaximalLimits(const KORSurface* iSurface)
-{
-  KORSurLimits limits;
-  iSurface->GetMaxLimits(limits);
-  return limits;
-}
 } // namespace
 
 KORTriTangentFillet::KORTriTangentFillet(const KORTriSurComputerArgs& iArgs) : _domain(7)
@@ -74,7 +67,7 @@ KORMathIntervalND KORTriTangentFillet::SecondDomain() const
   KORMathIntervalND second(_domain);
   for (int i = 0; i < 3; ++i)
     if (_extrapolation[i])
-      KORSetIntervalFromLimits(KORTriTangentMaximalLimits(_surfaces[i]), 2 * i, second);
+      KORSetIntervalFromLimits(KORSurfaceMaxLimits(_surfaces[i]), 2 * i, second);
   return second;
 }
 
@@ -182,8 +175,8 @@ bool KORTriTangentFillet::Extend(Track& ioTrack, bool iAtStart, const KORMathAtt
       value = -value;
   // The supports may be extrapolated: their equations are given back meanwhile.
   _equation.reset();
-  const KORSurLimits maximal[3] = {KORTriTangentMaximalLimits(_surfaces[0]), KORTriTangentMaximalLimits(_surfaces[1]),
-                                   KORTriTangentMaximalLimits(_surfaces[2])};
+  const KORSurLimits maximal[3] = {KORSurfaceMaxLimits(_surfaces[0]), KORSurfaceMaxLimits(_surfaces[1]),
+                                   KORSurfaceMaxLimits(_surfaces[2])};
   const KORContextExtrapolDiagnostic answer =
     KORContextExtrapol(_factory, _surfaces[0], _limits[0], maximal[0], _surfaces[1], _limits[1], maximal[1],
                        _surfaces[2], _limits[2], maximal[2], x, direction);

@@ -27,13 +27,6 @@ namespace
 {
 constexpr long kVariableFilletGroupSizes[3] = {2, 2, 1};
 
-KORSurLimits VariableFilletMaxLimits(const KORSurface* iSurface)
-{
-  KORSurLimits limits;
-  iSurface->GetMaxLimits(limits);
-  return limits;
-}
-
 // The marching options of one run, holding the attributes they list.
 struct KORVariableFilletOptions
 {
@@ -151,7 +144,7 @@ KORMathIntervalND KORVariableFillet::BuildExtendedBox() const
   KORMathIntervalND extended(_domain);
   for (int i = 0; i < 2; ++i)
     if (_extrapolation[i])
-      KORSetIntervalFromLimits(VariableFilletMaxLimits(_surfaces[i]), 2 * i, extended);
+      KORSetIntervalFromLimits(KORSurfaceMaxLimits(_surfaces[i]), 2 * i, extended);
   KORCrvLimits spine;
   _tool->GetSpine()->GetMaxLimits(spine);
   double low = 0.0;
@@ -249,7 +242,7 @@ void KORVariableFillet::ExtendTrack(Track& ioTrack, bool iAtStart, KORMathAttrLi
   if (iAtStart)
     for (double& value : direction)
       value = -value;
-  KORSurLimits maximal[2] = {VariableFilletMaxLimits(_surfaces[0]), VariableFilletMaxLimits(_surfaces[1])};
+  KORSurLimits maximal[2] = {KORSurfaceMaxLimits(_surfaces[0]), KORSurfaceMaxLimits(_surfaces[1])};
   // The supports may change under the extrapolation: their equations are given back meanwhile.
   _equation.reset();
   KORContextExtrapolDiagnostic answer = KORContextExtrapolFailed;
@@ -271,7 +264,7 @@ void KORVariableFillet::ExtendTrack(Track& ioTrack, bool iAtStart, KORMathAttrLi
     support = 1;
   if (support < 0)
     return;
-  KORSetIntervalFromLimits(VariableFilletMaxLimits(_surfaces[support]), 2 * support, ioExtended);
+  KORSetIntervalFromLimits(KORSurfaceMaxLimits(_surfaces[support]), 2 * support, ioExtended);
   KORMathAttrMultipleDomain widened(3, kVariableFilletGroupSizes, 2, ioExtended);
   KORMathAttrList options(ioOptions);
   options.AddAttribute(widened);
