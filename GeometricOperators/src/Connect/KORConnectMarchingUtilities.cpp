@@ -5,6 +5,7 @@
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfLongs.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
@@ -105,6 +106,18 @@ void KORExtendIntervalToPoint(KORMathIntervalND& ioBox, const double* iPoint)
     else if (iPoint[i] > ioBox.GetMax(i))
       ioBox.SetMax(i, iPoint[i]);
   }
+}
+
+void KORTrackEndAndOutward(const KORMathSetOfPointsNDWithVectors& iTrack, bool iAtStart, double* oPoint,
+                           double* oDirection)
+{
+  const long at = iAtStart ? 0 : iTrack.GetNumberOfPoints() - 1;
+  iTrack.GetPoint(at, oPoint);
+  iTrack.GetVector(at, oDirection);
+  if (!iAtStart)
+    return;
+  for (long k = 0; k < iTrack.GetDimension(); ++k)
+    oDirection[k] = -oDirection[k];
 }
 
 KORSurLimits KORSurfaceMaxLimits(const KORSurface* iSurface)

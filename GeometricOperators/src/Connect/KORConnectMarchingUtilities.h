@@ -5,6 +5,7 @@ class KORMathIntervalND;
 class KORSurLimits;
 class KORMathSetOfLongs;
 class KORMathSetOfPointsND;
+class KORMathSetOfPointsNDWithVectors;
 class KORSurface;
 
 // Services the connect computers and pieces share.
@@ -15,6 +16,11 @@ class KORSurface;
 
 // Widens the box so that it holds the point.
 void KORExtendIntervalToPoint(KORMathIntervalND& ioBox, const double* iPoint);
+
+// The first (iAtStart) or last point of a track and the direction that marches on beyond it: the
+// track's tangent there, reversed at the start. Both outputs hold the track's dimension.
+void KORTrackEndAndOutward(const KORMathSetOfPointsNDWithVectors& iTrack, bool iAtStart, double* oPoint,
+                           double* oDirection);
 
 // The surface's maximal limits, those an extrapolating computer may march up to.
 KORSurLimits KORSurfaceMaxLimits(const KORSurface* iSurface);

@@ -524,14 +524,9 @@ bool KORConstantFilletComputer::ContinueTrack(Track& ioTrack, bool iAtStart, KOR
                                               KORMathIntervalND& ioExtended)
 {
   KORMathSetOfPointsNDWithVectors& points = *ioTrack.points;
-  const long at = iAtStart ? 0 : points.GetNumberOfPoints() - 1;
   double x[4];
   double direction[4];
-  points.GetPoint(at, x);
-  points.GetVector(at, direction);
-  if (iAtStart)
-    for (double& value : direction)
-      value = -value;
+  KORTrackEndAndOutward(points, iAtStart, x, direction);
   // The supports may change under the extrapolation: their equations are given back meanwhile.
   _system.reset();
   KORSurLimits maximal[2] = {KORSurfaceMaxLimits(_surfaces[0]), KORSurfaceMaxLimits(_surfaces[1])};

@@ -164,15 +164,9 @@ bool KORTriTangentFillet::Extend(Track& ioTrack, bool iAtStart, const KORMathAtt
                                  KORMathIntervalND& ioSecond)
 {
   KORMathSetOfPointsNDWithVectors& points = *ioTrack.points;
-  const long at = iAtStart ? 0 : points.GetNumberOfPoints() - 1;
   double x[7];
   double direction[7];
-  points.GetPoint(at, x);
-  points.GetVector(at, direction);
-  // Marching on from the start goes back along the track's tangent.
-  if (iAtStart)
-    for (double& value : direction)
-      value = -value;
+  KORTrackEndAndOutward(points, iAtStart, x, direction);
   // The supports may be extrapolated: their equations are given back meanwhile.
   _equation.reset();
   const KORSurLimits maximal[3] = {KORSurfaceMaxLimits(_surfaces[0]), KORSurfaceMaxLimits(_surfaces[1]),

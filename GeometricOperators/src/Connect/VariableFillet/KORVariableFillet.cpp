@@ -234,14 +234,9 @@ void KORVariableFillet::ExtendTrack(Track& ioTrack, bool iAtStart, KORMathAttrLi
   if (code == 8 || code == 32)
     return;
   KORMathSetOfPointsNDWithVectors& points = *ioTrack.points;
-  const long at = iAtStart ? 0 : points.GetNumberOfPoints() - 1;
   double x[5];
   double direction[5];
-  points.GetPoint(at, x);
-  points.GetVector(at, direction);
-  if (iAtStart)
-    for (double& value : direction)
-      value = -value;
+  KORTrackEndAndOutward(points, iAtStart, x, direction);
   KORSurLimits maximal[2] = {KORSurfaceMaxLimits(_surfaces[0]), KORSurfaceMaxLimits(_surfaces[1])};
   // The supports may change under the extrapolation: their equations are given back meanwhile.
   _equation.reset();
