@@ -8,10 +8,15 @@
 #include "KORCldCell.h"
 #include "KORCldCellEntry.h"
 
+#include <cstddef>
+#include <vector>
+
 class KORCldFlgPoint;
+class KORCldSetOfPoints;
 class KORMathBox;
 class KORRawColldouble;
 class KORRawCollint;
+class KORTOVStream;
 
 namespace KORCldEntryQueries
 {
@@ -43,6 +48,14 @@ void ListFlagged(const KORCldCellEntries& iEntries, const KORCldFlgPoint& iMask,
                  int& oNbPoints, int*& ioIndices);
 // Every field at iShift: 0 becomes 3, 3 becomes 0; then each cell inverts its points' bit.
 void InvertField(KORCldCellEntries& ioEntries, int iShift);
+
+// The record of a body or a multi-cell: its links (the set of points, then each present cell) and,
+// further on, the flag words of those cells. The reader takes the iLinks - 1 cell links of a record,
+// each of type iType, and refuses anything else.
+void StreamLinks(KORTOVStream& ioStream, const KORCldCellEntries& iEntries, KORCldSetOfPoints* iSet);
+void StreamFlags(KORTOVStream& ioStream, const KORCldCellEntries& iEntries);
+std::vector<KORCldCell*> UnStreamCells(KORTOVStream& ioStream, unsigned long iLinks, unsigned int iType);
+std::vector<unsigned int> UnStreamFlagWords(KORTOVStream& ioStream, std::size_t iCount);
 
 // Compacts every cell, then drops the entries without a cell and those whose cell was emptied,
 // iRelease(cell) releasing the owner's reference on a dropped cell.
