@@ -140,6 +140,16 @@ void KORSetIntervalFromLimits(const KORSurLimits& iLimits, long iFirst, KORMathI
   ioBox.SetMax(iFirst + 1, vMax);
 }
 
+KORMathIntervalND KORDomainWithMaxLimits(const KORMathIntervalND& iDomain, int iCount, KORSurface* const* iSurfaces,
+                                         const unsigned char* iExtrapolation)
+{
+  KORMathIntervalND widened(iDomain);
+  for (int i = 0; i < iCount; ++i)
+    if (iExtrapolation[i])
+      KORSetIntervalFromLimits(KORSurfaceMaxLimits(iSurfaces[i]), 2 * i, widened);
+  return widened;
+}
+
 long KORTwistAtSample(const double* iSample, const double* iDerivative, long iA, long iB, long iC, long iAngle,
                       short& ioSign, double iMinChord)
 {

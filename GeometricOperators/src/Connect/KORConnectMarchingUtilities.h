@@ -28,6 +28,11 @@ KORSurLimits KORSurfaceMaxLimits(const KORSurface* iSurface);
 // Axes iFirst and iFirst + 1 of the box := the (u, v) ranges of the limits.
 void KORSetIntervalFromLimits(const KORSurLimits& iLimits, long iFirst, KORMathIntervalND& ioBox);
 
+// The domain of a march over iCount surface supports (axes 2i and 2i + 1 for support i) with the axes
+// of every support that may be extrapolated set to its maximal limits.
+KORMathIntervalND KORDomainWithMaxLimits(const KORMathIntervalND& iDomain, int iCount, KORSurface* const* iSurfaces,
+                                         const unsigned char* iExtrapolation);
+
 // Whether the section twists at one sample: 0 not (or no answer: a section shorter than iMinChord
 // or flat), 5 the two contacts move opposite ways or against the track's reference sense, 3 the
 // section turns faster than its contacts move. ioSign, the reference sense, is fixed by the first

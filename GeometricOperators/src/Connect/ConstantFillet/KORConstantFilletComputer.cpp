@@ -120,11 +120,7 @@ const double* KORConstantFilletComputer::GetInitPoint() const { return _homotopy
 
 KORMathIntervalND KORConstantFilletComputer::ExtendedDomain() const
 {
-  KORMathIntervalND extended(_domain);
-  for (int i = 0; i < 2; ++i)
-    if (_extrapolation[i])
-      KORSetIntervalFromLimits(KORSurfaceMaxLimits(_surfaces[i]), 2 * i, extended);
-  return extended;
+  return KORDomainWithMaxLimits(_domain, 2, _surfaces, _extrapolation);
 }
 
 int KORConstantFilletComputer::Run()

@@ -64,11 +64,7 @@ long KORTriTangentFillet::GetConfiguration() const { return KORCurrentTrack(_tra
 
 KORMathIntervalND KORTriTangentFillet::SecondDomain() const
 {
-  KORMathIntervalND second(_domain);
-  for (int i = 0; i < 3; ++i)
-    if (_extrapolation[i])
-      KORSetIntervalFromLimits(KORSurfaceMaxLimits(_surfaces[i]), 2 * i, second);
-  return second;
+  return KORDomainWithMaxLimits(_domain, 3, _surfaces, _extrapolation);
 }
 
 int KORTriTangentFillet::Run()

@@ -141,10 +141,7 @@ void KORVariableFillet::BuildDomain()
 
 KORMathIntervalND KORVariableFillet::BuildExtendedBox() const
 {
-  KORMathIntervalND extended(_domain);
-  for (int i = 0; i < 2; ++i)
-    if (_extrapolation[i])
-      KORSetIntervalFromLimits(KORSurfaceMaxLimits(_surfaces[i]), 2 * i, extended);
+  KORMathIntervalND extended = KORDomainWithMaxLimits(_domain, 2, _surfaces, _extrapolation);
   KORCrvLimits spine;
   _tool->GetSpine()->GetMaxLimits(spine);
   double low = 0.0;
