@@ -1,5 +1,7 @@
 #include "KORConnectMarchingUtilities.h"
 
+#include "KORCrvEvalCommand.h"
+#include "KORCrvParam.h"
 #include "KORMathConstants.h"
 #include "KORMathDifferentialGeometry.h"
 #include "KORMathIntervalND.h"
@@ -7,6 +9,7 @@
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector.h"
+#include "KORPCurve.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
@@ -118,6 +121,19 @@ void KORTrackEndAndOutward(const KORMathSetOfPointsNDWithVectors& iTrack, bool i
     return;
   for (long k = 0; k < iTrack.GetDimension(); ++k)
     oDirection[k] = -oDirection[k];
+}
+
+void KORSurSurPointFromLineStart(const KORPCurve& iLine, const double* iFound, int iCarrier, double* oPoint)
+{
+  KORCrvParam w;
+  iLine.CreateParam(iFound[2], w);
+  KORSurParam onLine;
+  iLine.EvalUV(w, KORCrvEvalCommand::EvalPoint, &onLine, nullptr, nullptr, nullptr);
+  const int other = 1 - iCarrier;
+  oPoint[2 * other] = iFound[0];
+  oPoint[2 * other + 1] = iFound[1];
+  oPoint[2 * iCarrier] = onLine.GetParamU();
+  oPoint[2 * iCarrier + 1] = onLine.GetParamV();
 }
 
 KORSurLimits KORSurfaceMaxLimits(const KORSurface* iSurface)

@@ -2,6 +2,7 @@
 #define KORConnectMarchingUtilities_h
 
 class KORMathIntervalND;
+class KORPCurve;
 class KORSurLimits;
 class KORMathSetOfLongs;
 class KORMathSetOfPointsND;
@@ -21,6 +22,10 @@ void KORExtendIntervalToPoint(KORMathIntervalND& ioBox, const double* iPoint);
 // track's tangent there, reversed at the start. Both outputs hold the track's dimension.
 void KORTrackEndAndOutward(const KORMathSetOfPointsNDWithVectors& iTrack, bool iAtStart, double* oPoint,
                            double* oDirection);
+
+// A start found on a line of the carrier surface, (u, v) on the other surface and w on the line, as a
+// point (u1, v1, u2, v2) of the two surfaces' domain.
+void KORSurSurPointFromLineStart(const KORPCurve& iLine, const double* iFound, int iCarrier, double* oPoint);
 
 // The surface's maximal limits, those an extrapolating computer may march up to.
 KORSurLimits KORSurfaceMaxLimits(const KORSurface* iSurface);

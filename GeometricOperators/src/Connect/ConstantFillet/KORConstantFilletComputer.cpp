@@ -264,15 +264,8 @@ void KORConstantFilletComputer::SearchBorders(KORMathSetOfPointsND& ioStarts)
       {
         double found[3];
         finder->GetInitPoint(found);
-        KORCrvParam t;
-        line->CreateParam(found[2], t);
-        KORSurParam onLine;
-        line->EvalUV(t, KORCrvEvalCommand::EvalPoint, &onLine, nullptr, nullptr, nullptr);
         double point[4];
-        point[2 * other] = found[0];
-        point[2 * other + 1] = found[1];
-        point[2 * carrier] = onLine.GetParamU();
-        point[2 * carrier + 1] = onLine.GetParamV();
+        KORSurSurPointFromLineStart(*line, found, carrier, point);
         bool regular = true;
         for (int i = 0; i < 2; ++i)
         {
