@@ -21,13 +21,7 @@
 
 void KORCldBodyTOV::Clear()
 {
-  for (int i = 1; i <= _entries.Size(); ++i)
-    if (KORCldCell* cell = _entries.Place(i).cell)
-    {
-      _entries.Place(i).cell = nullptr;
-      SubscribeTo(nullptr, cell, KORUseCountOnly);
-    }
-  _entries.Clear();
+  KORCldEntryQueries::Clear(_entries, [this](KORCldCell* iCell) { SubscribeTo(nullptr, iCell, KORUseCountOnly); });
   _itrCell = 0;
   KORCldGenEntityTOV::Clear();
 }

@@ -57,11 +57,28 @@ void StreamFlags(KORTOVStream& ioStream, const KORCldCellEntries& iEntries);
 std::vector<KORCldCell*> UnStreamCells(KORTOVStream& ioStream, unsigned long iLinks, unsigned int iType);
 std::vector<unsigned int> UnStreamFlagWords(KORTOVStream& ioStream, std::size_t iCount);
 
+// Empties the entries, iRelease(cell) releasing the owner's reference on each cell (taken out of its
+// entry first).
+template <class Release>
+void Clear(KORCldCellEntries& ioEntries, const Release& iRelease);
+
 // Compacts every cell, then drops the entries without a cell and those whose cell was emptied,
 // iRelease(cell) releasing the owner's reference on a dropped cell.
 template <class Release>
 void Compact(KORCldCellEntries& ioEntries, const Release& iRelease);
 } // namespace KORCldEntryQueries
+
+template <class Release>
+void KORCldEntryQueries::Clear(KORCldCellEntries& ioEntries, const Release& iRelease)
+{
+  for (int i = 1; i <= ioEntries.Size(); ++i)
+    if (KORCldCell* cell = ioEntries.Place(i).cell)
+    {
+      ioEntries.Place(i).cell = nullptr;
+      iRelease(cell);
+    }
+  ioEntries.Clear();
+}
 
 template <class Release>
 void KORCldEntryQueries::Compact(KORCldCellEntries& ioEntries, const Release& iRelease)

@@ -305,13 +305,7 @@ void KORCldMultiCellTOV::DuplicateSubCells(const KORCldCell* iOther)
 
 void KORCldMultiCellTOV::Clear()
 {
-  for (int i = 1; i <= _entries.Size(); ++i)
-    if (KORCldCell* cell = _entries.Place(i).cell)
-    {
-      _entries.Place(i).cell = nullptr;
-      SubscribeTo(nullptr, cell, KORUseCountOnly);
-    }
-  _entries.Clear();
+  KORCldEntryQueries::Clear(_entries, [this](KORCldCell* iCell) { SubscribeTo(nullptr, iCell, KORUseCountOnly); });
   KORCldCellTOV::Clear();
 }
 
