@@ -74,12 +74,7 @@ void KORCldBodyTOV::SearchIndex(const double* const iCoords, KORRawCollint& oInd
 void KORCldBodyTOV::SearchIndex(const float* const iCoords, KORRawCollint& oIndices, KORRawCollfloat& oDistances,
                                 float iRadius) const
 {
-  const double coords[3] = {iCoords[0], iCoords[1], iCoords[2]};
-  KORRawColldouble distances;
-  SearchIndex(coords, oIndices, distances, static_cast<double>(iRadius));
-  oDistances.RemoveAll();
-  for (double distance : distances)
-    oDistances.Append(static_cast<float>(distance));
+  KORCldServices::SearchInFloats(*this, iCoords, oIndices, oDistances, iRadius);
 }
 
 int KORCldBodyTOV::GetNbActivePoints() const

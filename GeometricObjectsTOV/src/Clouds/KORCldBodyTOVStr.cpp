@@ -1,5 +1,6 @@
 #include "KORCldBodyTOV.h"
 
+#include "Clouds/KORCldCellEntries.h"
 #include "Clouds/KORCldServices.h"
 #include "Curves/KORCurveServices.h"
 #include "KORCldCell.h"
@@ -20,13 +21,7 @@
 
 void KORCldBodyTOV::Clear()
 {
-  for (int i = 1; i <= _entries.Size(); ++i)
-    if (KORCldCell* cell = _entries.Place(i).cell)
-    {
-      _entries.Place(i).cell = nullptr;
-      SubscribeTo(nullptr, cell, KORUseCountOnly);
-    }
-  _entries.Clear();
+  KORCldEntryQueries::Clear(_entries, [this](KORCldCell* iCell) { SubscribeTo(nullptr, iCell, KORUseCountOnly); });
   _itrCell = 0;
   KORCldGenEntityTOV::Clear();
 }
@@ -98,18 +93,9 @@ void KORCldBodyTOV::Dump(KORTOVOutput& oOutput) const
 
 void KORCldBodyTOV::Stream(KORTOVStream& ioStream) const
 {
-  int present = 0;
-  for (int i = 1; i <= _entries.Size(); ++i)
-    present += _entries.Place(i).cell ? 1 : 0;
-  ioStream.WriteLinkedObjectsCount(static_cast<unsigned long>(1 + present));
-  ioStream.WriteObject(GetSetOfPoints());
-  for (int i = 1; i <= _entries.Size(); ++i)
-    if (KORCldCell* cell = _entries.Place(i).cell)
-      ioStream.WriteObject(cell);
+  KORCldEntryQueries::StreamLinks(ioStream, _entries, GetSetOfPoints());
   ioStream.WriteDouble(_distance);
-  for (int i = 1; i <= _entries.Size(); ++i)
-    if (_entries.Place(i).cell)
-      KORCldServices::StreamFlag(ioStream, _entries.Place(i).flag);
+  KORCldEntryQueries::StreamFlags(ioStream, _entries);
   KORCldServices::StreamBox(ioStream, CachedBox());
 }
 
@@ -120,21 +106,9 @@ void KORCldBodyTOV::UnStream(KORTOVStream& ioStream)
   if (links == 0)
     KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue");
   KORCldSetOfPoints* set = ReadSetLink(ioStream);
-  KORTOVRecordValues::RequireItems(ioStream, static_cast<long long>(links - 1), 8);
-  std::vector<KORCldCell*> cells;
-  for (unsigned long i = 1; i < links; ++i)
-  {
-    KORITOVObject* link = nullptr;
-    ioStream.ReadObject(link);
-    auto* cell = dynamic_cast<KORCldCell*>(link);
-    if (!cell || !cell->IsATypeOf(KORCldServices::CellCode))
-      KORCldServices::RaiseBadRecord();
-    cells.push_back(cell);
-  }
+  const std::vector<KORCldCell*> cells = KORCldEntryQueries::UnStreamCells(ioStream, links, KORCldServices::CellCode);
   const double distance = KORTOVRecordValues::ReadFinite(ioStream);
-  std::vector<unsigned int> words;
-  for (std::size_t i = 0; i < cells.size(); ++i)
-    words.push_back(KORCldServices::UnStreamFlagWord(ioStream));
+  const std::vector<unsigned int> words = KORCldEntryQueries::UnStreamFlagWords(ioStream, cells.size());
   std::unique_ptr<KORMathBox> box = KORCldServices::UnStreamBox(ioStream);
 
   _distance = distance;

@@ -2,9 +2,12 @@
 
 #include "Clouds/KORCldServices.h"
 #include "KORCldFlgPoint.h"
+#include "KORCldSetOfPoints.h"
 #include "KORMathBox.h"
 #include "KORRawColldouble.h"
 #include "KORRawCollint.h"
+#include "KORTOVRecordValues.h"
+#include "KORTOVStream.h"
 
 #include <vector>
 
@@ -219,4 +222,49 @@ void KORCldEntryQueries::InvertField(KORCldCellEntries& ioEntries, int iShift)
     else
       entry.cell->InvertSelection();
   }
+}
+
+void KORCldEntryQueries::StreamLinks(KORTOVStream& ioStream, const KORCldCellEntries& iEntries, KORCldSetOfPoints* iSet)
+{
+  int present = 0;
+  for (int i = 1; i <= iEntries.Size(); ++i)
+    present += iEntries.Place(i).cell ? 1 : 0;
+  ioStream.WriteLinkedObjectsCount(static_cast<unsigned long>(1 + present));
+  ioStream.WriteObject(iSet);
+  for (int i = 1; i <= iEntries.Size(); ++i)
+    if (KORCldCell* cell = iEntries.Place(i).cell)
+      ioStream.WriteObject(cell);
+}
+
+void KORCldEntryQueries::StreamFlags(KORTOVStream& ioStream, const KORCldCellEntries& iEntries)
+{
+  for (int i = 1; i <= iEntries.Size(); ++i)
+    if (iEntries.Place(i).cell)
+      KORCldServices::StreamFlag(ioStream, iEntries.Place(i).flag);
+}
+
+std::vector<KORCldCell*> KORCldEntryQueries::UnStreamCells(KORTOVStream& ioStream, unsigned long iLinks,
+                                                           unsigned int iType)
+{
+  // Every further link is a single cell; each needs its 4-byte flag word further on.
+  KORTOVRecordValues::RequireItems(ioStream, static_cast<long long>(iLinks - 1), 8);
+  std::vector<KORCldCell*> cells;
+  for (unsigned long i = 1; i < iLinks; ++i)
+  {
+    KORITOVObject* link = nullptr;
+    ioStream.ReadObject(link);
+    auto* cell = dynamic_cast<KORCldCell*>(link);
+    if (!cell || !cell->IsATypeOf(iType))
+      KORCldServices::RaiseBadRecord();
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+std::vector<unsigned int> KORCldEntryQueries::UnStreamFlagWords(KORTOVStream& ioStream, std::size_t iCount)
+{
+  std::vector<unsigned int> words;
+  for (std::size_t i = 0; i < iCount; ++i)
+    words.push_back(KORCldServices::UnStreamFlagWord(ioStream));
+  return words;
 }

@@ -8,10 +8,15 @@
 #include "KORCldCell.h"
 #include "KORCldCellEntry.h"
 
+#include <cstddef>
+#include <vector>
+
 class KORCldFlgPoint;
+class KORCldSetOfPoints;
 class KORMathBox;
 class KORRawColldouble;
 class KORRawCollint;
+class KORTOVStream;
 
 namespace KORCldEntryQueries
 {
@@ -44,11 +49,36 @@ void ListFlagged(const KORCldCellEntries& iEntries, const KORCldFlgPoint& iMask,
 // Every field at iShift: 0 becomes 3, 3 becomes 0; then each cell inverts its points' bit.
 void InvertField(KORCldCellEntries& ioEntries, int iShift);
 
+// The record of a body or a multi-cell: its links (the set of points, then each present cell) and,
+// further on, the flag words of those cells. The reader takes the iLinks - 1 cell links of a record,
+// each of type iType, and refuses anything else.
+void StreamLinks(KORTOVStream& ioStream, const KORCldCellEntries& iEntries, KORCldSetOfPoints* iSet);
+void StreamFlags(KORTOVStream& ioStream, const KORCldCellEntries& iEntries);
+std::vector<KORCldCell*> UnStreamCells(KORTOVStream& ioStream, unsigned long iLinks, unsigned int iType);
+std::vector<unsigned int> UnStreamFlagWords(KORTOVStream& ioStream, std::size_t iCount);
+
+// Empties the entries, iRelease(cell) releasing the owner's reference on each cell (taken out of its
+// entry first).
+template <class Release>
+void Clear(KORCldCellEntries& ioEntries, const Release& iRelease);
+
 // Compacts every cell, then drops the entries without a cell and those whose cell was emptied,
 // iRelease(cell) releasing the owner's reference on a dropped cell.
 template <class Release>
 void Compact(KORCldCellEntries& ioEntries, const Release& iRelease);
 } // namespace KORCldEntryQueries
+
+template <class Release>
+void KORCldEntryQueries::Clear(KORCldCellEntries& ioEntries, const Release& iRelease)
+{
+  for (int i = 1; i <= ioEntries.Size(); ++i)
+    if (KORCldCell* cell = ioEntries.Place(i).cell)
+    {
+      ioEntries.Place(i).cell = nullptr;
+      iRelease(cell);
+    }
+  ioEntries.Clear();
+}
 
 template <class Release>
 void KORCldEntryQueries::Compact(KORCldCellEntries& ioEntries, const Release& iRelease)

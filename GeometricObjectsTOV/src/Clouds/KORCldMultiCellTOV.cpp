@@ -72,12 +72,7 @@ void KORCldMultiCellTOV::SearchIndex(const double* const iCoords, KORRawCollint&
 void KORCldMultiCellTOV::SearchIndex(const float* const iCoords, KORRawCollint& oIndices,
                                      KORRawCollfloat& oDistances, float iRadius) const
 {
-  const double coords[3] = {iCoords[0], iCoords[1], iCoords[2]};
-  KORRawColldouble distances;
-  SearchIndex(coords, oIndices, distances, static_cast<double>(iRadius));
-  oDistances.RemoveAll();
-  for (double distance : distances)
-    oDistances.Append(static_cast<float>(distance));
+  KORCldServices::SearchInFloats(*this, iCoords, oIndices, oDistances, iRadius);
 }
 
 int KORCldMultiCellTOV::GetNbActivePoints() const
@@ -310,13 +305,7 @@ void KORCldMultiCellTOV::DuplicateSubCells(const KORCldCell* iOther)
 
 void KORCldMultiCellTOV::Clear()
 {
-  for (int i = 1; i <= _entries.Size(); ++i)
-    if (KORCldCell* cell = _entries.Place(i).cell)
-    {
-      _entries.Place(i).cell = nullptr;
-      SubscribeTo(nullptr, cell, KORUseCountOnly);
-    }
-  _entries.Clear();
+  KORCldEntryQueries::Clear(_entries, [this](KORCldCell* iCell) { SubscribeTo(nullptr, iCell, KORUseCountOnly); });
   KORCldCellTOV::Clear();
 }
 
@@ -376,17 +365,8 @@ void KORCldMultiCellTOV::CopyInto(KORCldMultiCellTOV& ioCopy, KORCloneManager& i
 
 void KORCldMultiCellTOV::Stream(KORTOVStream& ioStream) const
 {
-  int present = 0;
-  for (int i = 1; i <= _entries.Size(); ++i)
-    present += _entries.Place(i).cell ? 1 : 0;
-  ioStream.WriteLinkedObjectsCount(static_cast<unsigned long>(1 + present));
-  ioStream.WriteObject(GetSetOfPoints());
-  for (int i = 1; i <= _entries.Size(); ++i)
-    if (KORCldCell* cell = _entries.Place(i).cell)
-      ioStream.WriteObject(cell);
-  for (int i = 1; i <= _entries.Size(); ++i)
-    if (_entries.Place(i).cell)
-      KORCldServices::StreamFlag(ioStream, _entries.Place(i).flag);
+  KORCldEntryQueries::StreamLinks(ioStream, _entries, GetSetOfPoints());
+  KORCldEntryQueries::StreamFlags(ioStream, _entries);
   ioStream.WriteUChar(_protected);
   KORCldServices::StreamBox(ioStream, CachedBox());
 }
@@ -398,21 +378,8 @@ void KORCldMultiCellTOV::UnStream(KORTOVStream& ioStream)
   if (links == 0)
     KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue");
   KORCldSetOfPoints* set = ReadSetLink(ioStream);
-  // Every further link is a single cell; each needs its 4-byte flag word further on.
-  KORTOVRecordValues::RequireItems(ioStream, static_cast<long long>(links - 1), 8);
-  std::vector<KORCldCell*> cells;
-  for (unsigned long i = 1; i < links; ++i)
-  {
-    KORITOVObject* link = nullptr;
-    ioStream.ReadObject(link);
-    auto* cell = dynamic_cast<KORCldCell*>(link);
-    if (!cell || !cell->IsATypeOf(SubCellCode()))
-      KORCldServices::RaiseBadRecord();
-    cells.push_back(cell);
-  }
-  std::vector<unsigned int> words;
-  for (std::size_t i = 0; i < cells.size(); ++i)
-    words.push_back(KORCldServices::UnStreamFlagWord(ioStream));
+  const std::vector<KORCldCell*> cells = KORCldEntryQueries::UnStreamCells(ioStream, links, SubCellCode());
+  const std::vector<unsigned int> words = KORCldEntryQueries::UnStreamFlagWords(ioStream, cells.size());
   KORTOVRecordValues::RequireRoom(ioStream, 1);
   unsigned char protection = 0;
   ioStream.ReadUChar(protection);

@@ -5,6 +5,7 @@
 #include "KORGeoThrow.h"
 #include "KORMathBox.h"
 #include "KORRawColldouble.h"
+#include "KORRawCollfloat.h"
 #include "KORRawCollint.h"
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
@@ -120,4 +121,28 @@ void KORCldServices::OutputCandidates(std::vector<Candidate>& ioCandidates, KORR
     oIndexes.Append(candidate.index);
     oDistances.Append(candidate.distance);
   }
+}
+
+void KORCldServices::ToFloatDistances(const KORRawColldouble& iDistances, KORRawCollfloat& oDistances)
+{
+  oDistances.RemoveAll();
+  for (double distance : iDistances)
+    oDistances.Append(static_cast<float>(distance));
+}
+
+void KORCldServices::BoxOfPoints::Add(double iX, double iY, double iZ)
+{
+  const double xyz[3] = {iX, iY, iZ};
+  for (int k = 0; k < 3; ++k)
+  {
+    _low[k] = _empty || xyz[k] < _low[k] ? xyz[k] : _low[k];
+    _high[k] = _empty || xyz[k] > _high[k] ? xyz[k] : _high[k];
+  }
+  _empty = false;
+}
+
+void KORCldServices::BoxOfPoints::StoreIn(KORMathBox& ioBox) const
+{
+  if (!_empty)
+    ioBox.SetExtremities(_low[0], _low[1], _low[2], _high[0], _high[1], _high[2]);
 }

@@ -4,12 +4,14 @@
 // What the cloud classes share: their errors, the box at the end of every record, the output arrays
 // handed to callers, the reading of counted arrays, and the ordering of search results.
 
+#include "KORRawColldouble.h"
+
 #include <memory>
 #include <vector>
 
 class KORCldFlgWord;
 class KORMathBox;
-class KORRawColldouble;
+class KORRawCollfloat;
 class KORRawCollint;
 class KORTOVStream;
 
@@ -115,6 +117,31 @@ struct Candidate
   int index;
 };
 void OutputCandidates(std::vector<Candidate>& ioCandidates, KORRawCollint& oIndexes, KORRawColldouble& oDistances);
+
+// The search in floats of the cloud classes: iSelf's search in doubles, its distances given back as floats.
+void ToFloatDistances(const KORRawColldouble& iDistances, KORRawCollfloat& oDistances);
+template <class Self>
+void SearchInFloats(const Self& iSelf, const float* iCoords, KORRawCollint& oIndices, KORRawCollfloat& oDistances,
+                    float iRadius)
+{
+  const double coords[3] = {iCoords[0], iCoords[1], iCoords[2]};
+  KORRawColldouble distances;
+  iSelf.SearchIndex(coords, oIndices, distances, static_cast<double>(iRadius));
+  ToFloatDistances(distances, oDistances);
+}
+
+// The extremities of points added one by one, given to a box when at least one point came.
+class BoxOfPoints
+{
+public:
+  void Add(double iX, double iY, double iZ);
+  void StoreIn(KORMathBox& ioBox) const;
+
+private:
+  bool _empty = true;
+  double _low[3] = {0.0, 0.0, 0.0};
+  double _high[3] = {0.0, 0.0, 0.0};
+};
 } // namespace KORCldServices
 
 #endif

@@ -30,25 +30,16 @@ void KORCldUniCellGeoTOV::ComputeBoundingBox() const
   const KORCldSetOfPointsTOV* set = SetImpl();
   if (!set)
     return;
-  bool first = true;
-  double low[3] = {0.0, 0.0, 0.0};
-  double high[3] = {0.0, 0.0, 0.0};
+  KORCldServices::BoxOfPoints points;
   for (int num = 1; num <= _indexes.Size(); ++num)
   {
     const int index = _indexes.Place(num);
     if (index <= 0)
       continue;
     const KORCldSetOfPointsTOV::KORCldPntCell& point = set->ThePoint(index);
-    const double xyz[3] = {point.x, point.y, point.z};
-    for (int k = 0; k < 3; ++k)
-    {
-      low[k] = first || xyz[k] < low[k] ? xyz[k] : low[k];
-      high[k] = first || xyz[k] > high[k] ? xyz[k] : high[k];
-    }
-    first = false;
+    points.Add(point.x, point.y, point.z);
   }
-  if (!first)
-    box.SetExtremities(low[0], low[1], low[2], high[0], high[1], high[2]);
+  points.StoreIn(box);
 }
 
 unsigned char KORCldUniCellGeoTOV::EndOfModification()
@@ -125,12 +116,7 @@ void KORCldUniCellGeoTOV::SearchIndex(const double* const iCoords, KORRawCollint
 void KORCldUniCellGeoTOV::SearchIndex(const float* const iCoords, KORRawCollint& oIndices,
                                       KORRawCollfloat& oDistances, float iRadius) const
 {
-  const double coords[3] = {iCoords[0], iCoords[1], iCoords[2]};
-  KORRawColldouble distances;
-  SearchIndex(coords, oIndices, distances, static_cast<double>(iRadius));
-  oDistances.RemoveAll();
-  for (double distance : distances)
-    oDistances.Append(static_cast<float>(distance));
+  KORCldServices::SearchInFloats(*this, iCoords, oIndices, oDistances, iRadius);
 }
 
 // --- Compaction and duplication ------------------------------------------------------------------------

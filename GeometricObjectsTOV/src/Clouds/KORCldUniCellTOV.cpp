@@ -72,25 +72,16 @@ void KORCldUniCellTOV::ComputeBoundingBox() const
     return;
   const KORCldBlockArray<int>& indexes = _geoImpl->Indexes();
   const int count = std::min(indexes.Size(), _flags.Size());
-  bool first = true;
-  double low[3] = {0.0, 0.0, 0.0};
-  double high[3] = {0.0, 0.0, 0.0};
+  KORCldServices::BoxOfPoints points;
   for (int num = 1; num <= count; ++num)
   {
     const int index = indexes.Place(num);
     if (index <= 0 || !_flags.Place(num).IsValid())
       continue;
     const KORCldSetOfPointsTOV::KORCldPntCell& point = SetImpl()->ThePoint(index);
-    const double xyz[3] = {point.x, point.y, point.z};
-    for (int k = 0; k < 3; ++k)
-    {
-      low[k] = first || xyz[k] < low[k] ? xyz[k] : low[k];
-      high[k] = first || xyz[k] > high[k] ? xyz[k] : high[k];
-    }
-    first = false;
+    points.Add(point.x, point.y, point.z);
   }
-  if (!first)
-    box.SetExtremities(low[0], low[1], low[2], high[0], high[1], high[2]);
+  points.StoreIn(box);
 }
 
 unsigned char KORCldUniCellTOV::EndOfModification()
@@ -145,12 +136,7 @@ void KORCldUniCellTOV::SearchIndex(const double* const iCoords, KORRawCollint& o
 void KORCldUniCellTOV::SearchIndex(const float* const iCoords, KORRawCollint& oIndices, KORRawCollfloat& oDistances,
                                    float iRadius) const
 {
-  const double coords[3] = {iCoords[0], iCoords[1], iCoords[2]};
-  KORRawColldouble distances;
-  SearchIndex(coords, oIndices, distances, static_cast<double>(iRadius));
-  oDistances.RemoveAll();
-  for (double distance : distances)
-    oDistances.Append(static_cast<float>(distance));
+  KORCldServices::SearchInFloats(*this, iCoords, oIndices, oDistances, iRadius);
 }
 
 // --- Flagged points --------------------------------------------------------------------------------------

@@ -1,11 +1,15 @@
 #include "KORConnectMarchingUtilities.h"
 
+#include "KORCrvEvalCommand.h"
+#include "KORCrvParam.h"
 #include "KORMathConstants.h"
 #include "KORMathDifferentialGeometry.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfLongs.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector.h"
+#include "KORPCurve.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
@@ -107,6 +111,38 @@ void KORExtendIntervalToPoint(KORMathIntervalND& ioBox, const double* iPoint)
   }
 }
 
+void KORTrackEndAndOutward(const KORMathSetOfPointsNDWithVectors& iTrack, bool iAtStart, double* oPoint,
+                           double* oDirection)
+{
+  const long at = iAtStart ? 0 : iTrack.GetNumberOfPoints() - 1;
+  iTrack.GetPoint(at, oPoint);
+  iTrack.GetVector(at, oDirection);
+  if (!iAtStart)
+    return;
+  for (long k = 0; k < iTrack.GetDimension(); ++k)
+    oDirection[k] = -oDirection[k];
+}
+
+void KORSurSurPointFromLineStart(const KORPCurve& iLine, const double* iFound, int iCarrier, double* oPoint)
+{
+  KORCrvParam w;
+  iLine.CreateParam(iFound[2], w);
+  KORSurParam onLine;
+  iLine.EvalUV(w, KORCrvEvalCommand::EvalPoint, &onLine, nullptr, nullptr, nullptr);
+  const int other = 1 - iCarrier;
+  oPoint[2 * other] = iFound[0];
+  oPoint[2 * other + 1] = iFound[1];
+  oPoint[2 * iCarrier] = onLine.GetParamU();
+  oPoint[2 * iCarrier + 1] = onLine.GetParamV();
+}
+
+KORSurLimits KORSurfaceMaxLimits(const KORSurface* iSurface)
+{
+  KORSurLimits limits;
+  iSurface->GetMaxLimits(limits);
+  return limits;
+}
+
 void KORSetIntervalFromLimits(const KORSurLimits& iLimits, long iFirst, KORMathIntervalND& ioBox)
 {
   double uMin = 0.0;
@@ -118,6 +154,16 @@ void KORSetIntervalFromLimits(const KORSurLimits& iLimits, long iFirst, KORMathI
   ioBox.SetMax(iFirst, uMax);
   ioBox.SetMin(iFirst + 1, vMin);
   ioBox.SetMax(iFirst + 1, vMax);
+}
+
+KORMathIntervalND KORDomainWithMaxLimits(const KORMathIntervalND& iDomain, int iCount, KORSurface* const* iSurfaces,
+                                         const unsigned char* iExtrapolation)
+{
+  KORMathIntervalND widened(iDomain);
+  for (int i = 0; i < iCount; ++i)
+    if (iExtrapolation[i])
+      KORSetIntervalFromLimits(KORSurfaceMaxLimits(iSurfaces[i]), 2 * i, widened);
+  return widened;
 }
 
 long KORTwistAtSample(const double* iSample, const double* iDerivative, long iA, long iB, long iC, long iAngle,

@@ -2,9 +2,11 @@
 #define KORConnectMarchingUtilities_h
 
 class KORMathIntervalND;
+class KORPCurve;
 class KORSurLimits;
 class KORMathSetOfLongs;
 class KORMathSetOfPointsND;
+class KORMathSetOfPointsNDWithVectors;
 class KORSurface;
 
 // Services the connect computers and pieces share.
@@ -16,8 +18,25 @@ class KORSurface;
 // Widens the box so that it holds the point.
 void KORExtendIntervalToPoint(KORMathIntervalND& ioBox, const double* iPoint);
 
+// The first (iAtStart) or last point of a track and the direction that marches on beyond it: the
+// track's tangent there, reversed at the start. Both outputs hold the track's dimension.
+void KORTrackEndAndOutward(const KORMathSetOfPointsNDWithVectors& iTrack, bool iAtStart, double* oPoint,
+                           double* oDirection);
+
+// A start found on a line of the carrier surface, (u, v) on the other surface and w on the line, as a
+// point (u1, v1, u2, v2) of the two surfaces' domain.
+void KORSurSurPointFromLineStart(const KORPCurve& iLine, const double* iFound, int iCarrier, double* oPoint);
+
+// The surface's maximal limits, those an extrapolating computer may march up to.
+KORSurLimits KORSurfaceMaxLimits(const KORSurface* iSurface);
+
 // Axes iFirst and iFirst + 1 of the box := the (u, v) ranges of the limits.
 void KORSetIntervalFromLimits(const KORSurLimits& iLimits, long iFirst, KORMathIntervalND& ioBox);
+
+// The domain of a march over iCount surface supports (axes 2i and 2i + 1 for support i) with the axes
+// of every support that may be extrapolated set to its maximal limits.
+KORMathIntervalND KORDomainWithMaxLimits(const KORMathIntervalND& iDomain, int iCount, KORSurface* const* iSurfaces,
+                                         const unsigned char* iExtrapolation);
 
 // Whether the section twists at one sample: 0 not (or no answer: a section shorter than iMinChord
 // or flat), 5 the two contacts move opposite ways or against the track's reference sense, 3 the

@@ -14,6 +14,13 @@ void KORSystemXYOut(const double* iValues, long iMask, double* oValue, double* o
 }
 } // namespace
 
+double KORConnectSystemXY::ValueAt(double iX, double iY, int iRank) const
+{
+  double values[6];
+  Evaluate(iX, iY, values);
+  return values[iRank];
+}
+
 int KORConnectSystemXY::IsOption(long iMask) const { return (iMask & ~(OptionValue | OptionFirstDeriv)) == 0; }
 
 void KORConnectSystemXY::EvalF(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy,
@@ -32,44 +39,14 @@ void KORConnectSystemXY::EvalG(const double& iX, const double& iY, long iMask, d
   KORSystemXYOut(values + 3, iMask, oG, oGx, oGy);
 }
 
-double KORConnectSystemXY::EvalF(const double& iX, const double& iY) const
-{
-  double values[6];
-  Evaluate(iX, iY, values);
-  return values[0];
-}
+double KORConnectSystemXY::EvalF(const double& iX, const double& iY) const { return ValueAt(iX, iY, 0); }
 
-double KORConnectSystemXY::EvalG(const double& iX, const double& iY) const
-{
-  double values[6];
-  Evaluate(iX, iY, values);
-  return values[3];
-}
+double KORConnectSystemXY::EvalG(const double& iX, const double& iY) const { return ValueAt(iX, iY, 3); }
 
-double KORConnectSystemXY::EvalFirstDerivFX(const double& iX, const double& iY) const
-{
-  double values[6];
-  Evaluate(iX, iY, values);
-  return values[1];
-}
+double KORConnectSystemXY::EvalFirstDerivFX(const double& iX, const double& iY) const { return ValueAt(iX, iY, 1); }
 
-double KORConnectSystemXY::EvalFirstDerivFY(const double& iX, const double& iY) const
-{
-  double values[6];
-  Evaluate(iX, iY, values);
-  return values[2];
-}
+double KORConnectSystemXY::EvalFirstDerivFY(const double& iX, const double& iY) const { return ValueAt(iX, iY, 2); }
 
-double KORConnectSystemXY::EvalFirstDerivGX(const double& iX, const double& iY) const
-{
-  double values[6];
-  Evaluate(iX, iY, values);
-  return values[4];
-}
+double KORConnectSystemXY::EvalFirstDerivGX(const double& iX, const double& iY) const { return ValueAt(iX, iY, 4); }
 
-double KORConnectSystemXY::EvalFirstDerivGY(const double& iX, const double& iY) const
-{
-  double values[6];
-  Evaluate(iX, iY, values);
-  return values[5];
-}
+double KORConnectSystemXY::EvalFirstDerivGY(const double& iX, const double& iY) const { return ValueAt(iX, iY, 5); }

@@ -25,6 +25,10 @@ public:
 protected:
   KORConnectSystemXY() = default;
   virtual void Evaluate(double iX, double iY, double* oValues) const = 0;
+
+private:
+  // One of the six values Evaluate gives, by its rank (F, Fx, Fy, G, Gx, Gy).
+  double ValueAt(double iX, double iY, int iRank) const;
 };
 
 #endif

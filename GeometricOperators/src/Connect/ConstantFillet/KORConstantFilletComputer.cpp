@@ -42,13 +42,6 @@ namespace
 {
 constexpr long kFilletGroupSizes[2] = {2, 2};
 
-KORSurLimits MaximalLimitsOf(const KORSurface* iSurface)
-{
-  KORSurLimits limits;
-  iSurface->GetMaxLimits(limits);
-  return limits;
-}
-
 bool IsPlaneSupport(const KORSurface* iSurface)
 {
   return KORRepresentationOf(iSurface)->IsATypeOf(KORSurfaceTypeCode::Plane);
@@ -127,11 +120,7 @@ const double* KORConstantFilletComputer::GetInitPoint() const { return _homotopy
 
 KORMathIntervalND KORConstantFilletComputer::ExtendedDomain() const
 {
-  KORMathIntervalND extended(_domain);
-  for (int i = 0; i < 2; ++i)
-    if (_extrapolation[i])
-      KORSetIntervalFromLimits(MaximalLimitsOf(_surfaces[i]), 2 * i, extended);
-  return extended;
+  return KORDomainWithMaxLimits(_domain, 2, _surfaces, _extrapolation);
 }
 
 int KORConstantFilletComputer::Run()
@@ -275,15 +264,8 @@ void KORConstantFilletComputer::SearchBorders(KORMathSetOfPointsND& ioStarts)
       {
         double found[3];
         finder->GetInitPoint(found);
-        KORCrvParam t;
-        line->CreateParam(found[2], t);
-        KORSurParam onLine;
-        line->EvalUV(t, KORCrvEvalCommand::EvalPoint, &onLine, nullptr, nullptr, nullptr);
         double point[4];
-        point[2 * other] = found[0];
-        point[2 * other + 1] = found[1];
-        point[2 * carrier] = onLine.GetParamU();
-        point[2 * carrier + 1] = onLine.GetParamV();
+        KORSurSurPointFromLineStart(*line, found, carrier, point);
         bool regular = true;
         for (int i = 0; i < 2; ++i)
         {
@@ -531,17 +513,12 @@ bool KORConstantFilletComputer::ContinueTrack(Track& ioTrack, bool iAtStart, KOR
                                               KORMathIntervalND& ioExtended)
 {
   KORMathSetOfPointsNDWithVectors& points = *ioTrack.points;
-  const long at = iAtStart ? 0 : points.GetNumberOfPoints() - 1;
   double x[4];
   double direction[4];
-  points.GetPoint(at, x);
-  points.GetVector(at, direction);
-  if (iAtStart)
-    for (double& value : direction)
-      value = -value;
+  KORTrackEndAndOutward(points, iAtStart, x, direction);
   // The supports may change under the extrapolation: their equations are given back meanwhile.
   _system.reset();
-  KORSurLimits maximal[2] = {MaximalLimitsOf(_surfaces[0]), MaximalLimitsOf(_surfaces[1])};
+  KORSurLimits maximal[2] = {KORSurfaceMaxLimits(_surfaces[0]), KORSurfaceMaxLimits(_surfaces[1])};
   const KORContextExtrapolDiagnostic answer = KORContextExtrapol(
     _factory, _surfaces[0], _limits[0], maximal[0], _surfaces[1], _limits[1], maximal[1], x, direction);
   BuildSystem();
@@ -600,7 +577,7 @@ void KORConstantFilletComputer::ExtendDomainAtTangentBorders(const KORMathSetOfP
 void KORConstantFilletComputer::WidenDomainToSupport(int iSupport, KORMathIntervalND& ioDomain) const
 {
   KORMathIntervalND maximal(4);
-  KORSetIntervalFromLimits(MaximalLimitsOf(_surfaces[iSupport]), 2 * iSupport, maximal);
+  KORSetIntervalFromLimits(KORSurfaceMaxLimits(_surfaces[iSupport]), 2 * iSupport, maximal);
   for (long axis = 2 * iSupport; axis < 2 * iSupport + 2; ++axis)
   {
     ioDomain.SetMin(axis, std::min(ioDomain.GetMin(axis), maximal.GetMin(axis)));

@@ -17,13 +17,6 @@
 namespace
 {
 constexpr long kTriTangentGroupSizes[3] = {2, 2, 2};
-
-KORSurLimits KORTriTangentMaximalLimits(const KORSurface* iSurface)
-{
-  KORSurLimits limits;
-  iSurface->GetMaxLimits(limits);
-  return limits;
-}
 } // namespace
 
 KORTriTangentFillet::KORTriTangentFillet(const KORTriSurComputerArgs& iArgs) : _domain(7)
@@ -71,11 +64,7 @@ long KORTriTangentFillet::GetConfiguration() const { return KORCurrentTrack(_tra
 
 KORMathIntervalND KORTriTangentFillet::SecondDomain() const
 {
-  KORMathIntervalND second(_domain);
-  for (int i = 0; i < 3; ++i)
-    if (_extrapolation[i])
-      KORSetIntervalFromLimits(KORTriTangentMaximalLimits(_surfaces[i]), 2 * i, second);
-  return second;
+  return KORDomainWithMaxLimits(_domain, 3, _surfaces, _extrapolation);
 }
 
 int KORTriTangentFillet::Run()
@@ -171,19 +160,13 @@ bool KORTriTangentFillet::Extend(Track& ioTrack, bool iAtStart, const KORMathAtt
                                  KORMathIntervalND& ioSecond)
 {
   KORMathSetOfPointsNDWithVectors& points = *ioTrack.points;
-  const long at = iAtStart ? 0 : points.GetNumberOfPoints() - 1;
   double x[7];
   double direction[7];
-  points.GetPoint(at, x);
-  points.GetVector(at, direction);
-  // Marching on from the start goes back along the track's tangent.
-  if (iAtStart)
-    for (double& value : direction)
-      value = -value;
+  KORTrackEndAndOutward(points, iAtStart, x, direction);
   // The supports may be extrapolated: their equations are given back meanwhile.
   _equation.reset();
-  const KORSurLimits maximal[3] = {KORTriTangentMaximalLimits(_surfaces[0]), KORTriTangentMaximalLimits(_surfaces[1]),
-                                   KORTriTangentMaximalLimits(_surfaces[2])};
+  const KORSurLimits maximal[3] = {KORSurfaceMaxLimits(_surfaces[0]), KORSurfaceMaxLimits(_surfaces[1]),
+                                   KORSurfaceMaxLimits(_surfaces[2])};
   const KORContextExtrapolDiagnostic answer =
     KORContextExtrapol(_factory, _surfaces[0], _limits[0], maximal[0], _surfaces[1], _limits[1], maximal[1],
                        _surfaces[2], _limits[2], maximal[2], x, direction);

@@ -27,13 +27,6 @@ namespace
 {
 constexpr long kVariableFilletGroupSizes[3] = {2, 2, 1};
 
-KORSurLimits VariableFilletMaxLimits(const KORSurface* iSurface)
-{
-  KORSurLimits limits;
-  iSurface->GetMaxLimits(limits);
-  return limits;
-}
-
 // The marching options of one run, holding the attributes they list.
 struct KORVariableFilletOptions
 {
@@ -148,10 +141,7 @@ void KORVariableFillet::BuildDomain()
 
 KORMathIntervalND KORVariableFillet::BuildExtendedBox() const
 {
-  KORMathIntervalND extended(_domain);
-  for (int i = 0; i < 2; ++i)
-    if (_extrapolation[i])
-      KORSetIntervalFromLimits(VariableFilletMaxLimits(_surfaces[i]), 2 * i, extended);
+  KORMathIntervalND extended = KORDomainWithMaxLimits(_domain, 2, _surfaces, _extrapolation);
   KORCrvLimits spine;
   _tool->GetSpine()->GetMaxLimits(spine);
   double low = 0.0;
@@ -241,15 +231,10 @@ void KORVariableFillet::ExtendTrack(Track& ioTrack, bool iAtStart, KORMathAttrLi
   if (code == 8 || code == 32)
     return;
   KORMathSetOfPointsNDWithVectors& points = *ioTrack.points;
-  const long at = iAtStart ? 0 : points.GetNumberOfPoints() - 1;
   double x[5];
   double direction[5];
-  points.GetPoint(at, x);
-  points.GetVector(at, direction);
-  if (iAtStart)
-    for (double& value : direction)
-      value = -value;
-  KORSurLimits maximal[2] = {VariableFilletMaxLimits(_surfaces[0]), VariableFilletMaxLimits(_surfaces[1])};
+  KORTrackEndAndOutward(points, iAtStart, x, direction);
+  KORSurLimits maximal[2] = {KORSurfaceMaxLimits(_surfaces[0]), KORSurfaceMaxLimits(_surfaces[1])};
   // The supports may change under the extrapolation: their equations are given back meanwhile.
   _equation.reset();
   KORContextExtrapolDiagnostic answer = KORContextExtrapolFailed;
@@ -271,7 +256,7 @@ void KORVariableFillet::ExtendTrack(Track& ioTrack, bool iAtStart, KORMathAttrLi
     support = 1;
   if (support < 0)
     return;
-  KORSetIntervalFromLimits(VariableFilletMaxLimits(_surfaces[support]), 2 * support, ioExtended);
+  KORSetIntervalFromLimits(KORSurfaceMaxLimits(_surfaces[support]), 2 * support, ioExtended);
   KORMathAttrMultipleDomain widened(3, kVariableFilletGroupSizes, 2, ioExtended);
   KORMathAttrList options(ioOptions);
   options.AddAttribute(widened);

@@ -2,6 +2,7 @@
 
 #include "Connect/KORConnectEdgeStart.h"
 #include "Connect/KORConnectEvaluation.h"
+#include "Connect/KORConnectMarchingUtilities.h"
 #include "Frame/KORTemporaryObject.h"
 #include "KORConnectStartHomotopy.h"
 #include "KORCrvLimits.h"
@@ -91,7 +92,6 @@ void KORVariableFillet::SweepBorders(KORMathSetOfPointsND& ioCandidates)
   {
     // Lines 0 to 3 run round support 2, 4 to 7 round support 1.
     const int carrier = k < 4 ? 1 : 0;
-    const int other = 1 - carrier;
     const double* corner = kCorners[k % 4];
     if (k >= 1)
     {
@@ -109,15 +109,8 @@ void KORVariableFillet::SweepBorders(KORMathSetOfPointsND& ioCandidates)
     {
       double found[4];
       finder.GetInitPoint(found);
-      KORCrvParam w;
-      line->CreateParam(found[2], w);
-      KORSurParam onLine;
-      line->EvalUV(w, KORCrvEvalCommand::EvalPoint, &onLine, nullptr, nullptr, nullptr);
       double point[5];
-      point[2 * other] = found[0];
-      point[2 * other + 1] = found[1];
-      point[2 * carrier] = onLine.GetParamU();
-      point[2 * carrier + 1] = onLine.GetParamV();
+      KORSurSurPointFromLineStart(*line, found, carrier, point);
       point[4] = found[3];
       AddCandidate(point, ioCandidates);
     }
