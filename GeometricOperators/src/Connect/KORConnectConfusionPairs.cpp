@@ -10,7 +10,7 @@
 KORMathSetOfPointsND KORConfusedParameterPairs(KORGeoFactory* iFactory, const KORCurve* iFirst,
                                                const KORCrvParam& iStart1, const KORCrvParam& iEnd1,
                                                const KORCurve* iSecond, const KORCrvParam& iStart2,
-                                               const KORCrvParam& iEnd2, bool iEndsWhenNone)
+                                               const KORCrvParam& iEnd2, bool iEndsWhenNone, double* oTolerance)
 {
   KORMathSetOfPointsND pairs(2);
   // A tolerance that does not grow would never reach 1.
@@ -28,6 +28,8 @@ KORMathSetOfPointsND KORConfusedParameterPairs(KORGeoFactory* iFactory, const KO
     tolerance *= 2.0;
     confusion.SetTolerance(tolerance);
   }
+  if (oTolerance)
+    *oTolerance = tolerance;
   if (confusion.GetConfusion())
     return pairs;
   pairs.Reset();

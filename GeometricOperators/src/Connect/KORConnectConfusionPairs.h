@@ -11,9 +11,11 @@ class KORGeoFactory;
 // first from iStart1 to iEnd1: from twice the resolution (a small positive tolerance when the
 // resolution is not), the tolerance doubles until they are found confused or it reaches 1. When they
 // never are: the two end pairs (iStart1, iStart2), (iEnd1, iEnd2) with iEndsWhenNone, else no pair.
+// oTolerance, when given, receives the last tolerance tried.
 KORMathSetOfPointsND KORConfusedParameterPairs(KORGeoFactory* iFactory, const KORCurve* iFirst,
                                                const KORCrvParam& iStart1, const KORCrvParam& iEnd1,
                                                const KORCurve* iSecond, const KORCrvParam& iStart2,
-                                               const KORCrvParam& iEnd2, bool iEndsWhenNone);
+                                               const KORCrvParam& iEnd2, bool iEndsWhenNone,
+                                               double* oTolerance = nullptr);
 
 #endif

@@ -20,6 +20,7 @@
 #include "KORPointOnCurve.h"
 #include "KORPointOnEdgeCurve.h"
 #include "KORPointOnSurface.h"
+#include "KORRollingEdgeBorderPairs.h"
 #include "KORRollingEdgeComputer.h"
 #include "KORRollingEdgeEquation.h"
 #include "KORRollingEdgeInterpol.h"
@@ -274,8 +275,12 @@ void KORRollingEdgePieceCrvSurMk2::AttachBorder()
   const bool splines = pcurve->IsATypeOf(KORCurveTypeCode::PSpline) && border->IsATypeOf(KORCurveTypeCode::PSpline);
   KORMathSetOfPointsND pairs(2);
   if (!splines)
+  {
+    double tolerance = 0.0;
     pairs = KORConfusedParameterPairs(_factory, pcurve, onTrack[0], onTrack[1], border, borderEnds[0], borderEnds[1],
-                                      false);
+                                      false, &tolerance);
+    KORMoveVanishingEndPairs(_factory, *pcurve, trackLimits, *border, borderEnds, tolerance, pairs);
+  }
   // Curves never found confused, or two splines, are matched by their ends.
   if (pairs.GetNumberOfPoints() < 2)
   {

@@ -3,6 +3,7 @@
 
 #include "Connect/KORConnectPieceCrvCrvSurMk2.h"
 
+#include <array>
 #include <vector>
 
 class KORSweepSegmentCrvSurComputer;
@@ -34,6 +35,10 @@ public:
                      long iSupport, long iFlags, KORGeometry* oBorders[4], KORCrvLimits oLimits[4]) override;
   void InterpolateTrack(const KORMathSetOfPointsNDWithVectors& iTrack, const double* iStartPoint,
                         const double* iImposedPoint) override;
+
+  // Replaces the kept support values with a copy of these three (the base keeps two); GetSupportIndex
+  // reads them back.
+  void SetSupportValues(const std::array<long, 3>& iValues) { SetSupportIndexTable(iValues.data()); }
 
   long GetShellOrientation() const { return _shellOrientation; }
   long GetTwistKind() const { return _twistKind; }

@@ -1,6 +1,7 @@
 #include "Connect/EuclidianParallel/KOREuclidianTestSupport.h"
 #include "Connect/KORConnectComputerFactories.h"
 #include "Connect/KORConnectPieceMk2.h"
+#include "Connect/SweepSegment/KORSweepSegmentPieceCrvSurMk2.h"
 #include "Connect/KORConnectSupport.h"
 #include "Connect/SweepSegment/KORSweepSegmentCrvSurComputer.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
@@ -249,6 +250,39 @@ TEST(KORSweepSegmentTest, ThePiecesReportTheirShellZonesAndTheirTwists)
     }
     EXPECT_EQ(capture.written.str(), expected.str());
   }
+}
+
+// The piece keeps three support values, where the base keeps two, whichever way they are set.
+TEST(KORSweepSegmentTest, ThePieceKeepsThreeSupportValues)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORSweepCylinderScene scene(factory, 2., 5.);
+  const KORSweepSegmentTool tool;
+  KORSweepOutputCapture capture;
+  KOREuclidianConnectPtr connect(CreateConnect(factory, scene.cylinder, scene.guide, scene.spine, &tool, BASIC));
+  connect->BeginningPiece();
+  ASSERT_TRUE(connect->NextPiece());
+  auto* piece = dynamic_cast<KORSweepSegmentPieceCrvSurMk2*>(connect->GetPiece());
+  ASSERT_NE(piece, nullptr);
+  const KORRaised outside{"KORGeoOpeInputError", 0x20005, {"SetSupportIndexTable", "GetSupportIndex"}};
+  const auto kept = [&](std::array<long, 3> iExpected) {
+    for (long i = 0; i < 3; ++i)
+    {
+      long value = -1;
+      piece->GetSupportIndex(i, value);
+      EXPECT_EQ(value, iExpected[static_cast<std::size_t>(i)]) << i;
+    }
+    long value = -1;
+    EXPECT_EQ(KORRaisedBy([&] { piece->GetSupportIndex(3, value); }), outside);
+  };
+  piece->SetSupportValues({4, 5, 6});
+  kept({4, 5, 6});
+  piece->SetSupportValues({-1, 0, 9});
+  kept({-1, 0, 9});
+  const long table[4] = {7, 8, 2, 99};
+  piece->SetSupportIndexTable(table);
+  kept({7, 8, 2});
 }
 
 // The computer hands out tracks only within its iteration; every track starts the way of
