@@ -1,5 +1,7 @@
 #include "KORFitToPtsAndDeriv.h"
 
+#include "Fitting/KORFitSupport.h"
+
 #include "KORKnotVector.h"
 #include "KORMathInputError.h"
 #include "KORMathMxNFullMatrix.h"
@@ -12,13 +14,6 @@ namespace
 {
 constexpr double KORFitParamSlack = 1e-15;
 
-[[noreturn]] void KORFitBasisRaise(const char* iWhere, int iLine)
-{
-  KORMathInputError error(0x2000c);
-  error.SetParameters(1, iWhere);
-  error.Throw(__FILE__, iLine);
-}
-
 // Coefficient of a Cox-de Boor term, 0 when its knot span is empty.
 double KORFitSpan(double iLow, double iHigh) { return iHigh - iLow != 0.0 ? 1.0 / (iHigh - iLow) : 0.0; }
 } // namespace
@@ -27,7 +22,7 @@ void InitCurveMat(long iCount, const double* iParams, const KORKnotVector* iKnot
                   KORMathMxNMatrix* oMatrix)
 {
   if (iCount <= 0 || !iParams || !iKnots || !oMatrix)
-    KORFitBasisRaise("InitCurveMat", __LINE__);
+    KORFitRaise("InitCurveMat", __FILE__, __LINE__);
   const long n = iCount;
   const long g = iKnots->GetNumberOfControlPoints();
   const long p = iKnots->GetDegree();
@@ -70,7 +65,7 @@ void InitCurveMat(long iCount, const double* iParams, const KORKnotVector* iKnot
     }
   KORMathMxNMatrix inverse;
   if (a.GeneralizedInverse(inverse) != 0)
-    KORFitBasisRaise("InitCurveMat", __LINE__);
+    KORFitRaise("InitCurveMat", __FILE__, __LINE__);
 
   // R maps the data vector to the inner data less the contribution of the four end poles.
   const long ends[4] = {0, 1, g - 2, g - 1};
@@ -162,14 +157,14 @@ void BasisValuesForAllArcsDJ(const KORKnotVector* iKnots, long iCount, const dou
                              KORMathMxNMatrix* oValues, KORMathMxNMatrix* oDerivs)
 {
   if (!iKnots || !iParams || !oValues || !oDerivs || iCount < 0)
-    KORFitBasisRaise("BasisValuesForAllArcsDJ", __LINE__);
+    KORFitRaise("BasisValuesForAllArcsDJ", __FILE__, __LINE__);
   const long g = iKnots->GetNumberOfControlPoints(), p = iKnots->GetDegree(), k = iKnots->GetNumberOfKnots();
   oValues->Resize(iCount, g);
   oValues->Reset();
   oDerivs->Resize(iCount, g);
   oDerivs->Reset();
   if (p < 1) // a single constant function per arc has no knot walk
-    KORFitBasisRaise("BasisValuesForAllArcsDJ", __LINE__);
+    KORFitRaise("BasisValuesForAllArcsDJ", __FILE__, __LINE__);
   const double* u = nullptr;
   iKnots->GetKnots(u);
   std::vector<long> mults(static_cast<size_t>(k));

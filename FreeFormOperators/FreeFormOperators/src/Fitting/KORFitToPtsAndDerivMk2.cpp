@@ -1,7 +1,7 @@
 #include "Fitting/KORFitToPtsAndDerivMk2.h"
 
-#include "KORCrvEvalCommand.h"
-#include "KORCrvParam.h"
+#include "Fitting/KORFitSupport.h"
+
 #include "KORKnotVector.h"
 #include "KORMathInputError.h"
 #include "KORMathMxNFullMatrix.h"
@@ -19,21 +19,6 @@
 
 namespace
 {
-[[noreturn]] void KORFitRaise(int iLine)
-{
-  KORMathInputError error(0x2000c);
-  error.SetParameters(1, "KORFitToPtsAndDeriv");
-  error.Throw(__FILE__, iLine);
-}
-
-double KORFitScale(double iWeight, const KORKnotVector* iKnots)
-{
-  const double* u = nullptr;
-  iKnots->GetKnots(u);
-  const long k = iKnots->GetNumberOfKnots();
-  return iWeight * (u[k - 1] - u[0]) / static_cast<double>(k - 1);
-}
-
 // Factor of the derivatives in the data vector. A zero weight leaves them unscaled: the pole matrix
 // then takes the end derivatives as they are and gives the derivative rows no weight, instead of
 // losing the end tangents to a product by 0.
@@ -60,7 +45,7 @@ void KORFitCrossMat(long iCount, const double* iParams, const KORKnotVector* iKn
   BasisValuesForAllArcs(&copy, iParams, &values, &slopes, nullptr, nullptr);
   KORMathMxNMatrix inverse;
   if (values.GeneralizedInverse(inverse) != 0)
-    KORFitRaise(__LINE__);
+    KORFitRaise("KORFitToPtsAndDeriv", __FILE__, __LINE__);
   slopes.Multiply(inverse, oCross);
   oCross *= iScale;
 }
@@ -96,7 +81,7 @@ KORFitToPtsAndDerivMk2::KORFitToPtsAndDerivMk2(const KORMathPoint* iPoints, cons
     _curve(ioCurve)
 {
   if (iCount <= 0 || !iParams || !iKnots || !ioCurve)
-    KORFitRaise(__LINE__);
+    KORFitRaise("KORFitToPtsAndDeriv", __FILE__, __LINE__);
   _q = KORMathGridOfPoints(2 * _nU, 1);
   SetScaling(iWeight, 0.0);
   BuildMatrices();
@@ -112,7 +97,7 @@ KORFitToPtsAndDerivMk2::KORFitToPtsAndDerivMk2(const KORMathPoint* iPoints, cons
     _knotsU(iKnotsU), _knotsV(iKnotsV), _nU(iCountU), _nV(iCountV), _surfaceMode(1), _surface(ioSurface)
 {
   if (iCountU <= 0 || iCountV <= 0 || !iParamsU || !iParamsV || !iKnotsU || !iKnotsV || !ioSurface)
-    KORFitRaise(__LINE__);
+    KORFitRaise("KORFitToPtsAndDeriv", __FILE__, __LINE__);
   _q = KORMathGridOfPoints(2 * _nU, 2 * _nV);
   SetScaling(iWeightU, iWeightV);
   BuildMatrices();
@@ -166,7 +151,7 @@ void KORFitToPtsAndDerivMk2::SetOptimizingWillBeDone(long iFlag)
 void KORFitToPtsAndDerivMk2::SetOtherKnotVectors(const KORKnotVector* iKnotsU, const KORKnotVector* iKnotsV)
 {
   if (!iKnotsU || (_surfaceMode && !iKnotsV))
-    KORFitRaise(__LINE__);
+    KORFitRaise("KORFitToPtsAndDeriv", __FILE__, __LINE__);
   // The scales and the cross matrices stay: they do not depend on the knot vectors.
   InitCurveMat(_nU, _paramsU, iKnotsU, _scaleU, &_mU);
   KORMathMxNMatrix mV;
@@ -268,7 +253,7 @@ void KORFitToPtsAndDerivMk2::FillSurfQGrid()
 void KORFitToPtsAndDerivMk2::Run()
 {
   if (!_points || !_derivU || (_surfaceMode && !_derivV))
-    KORFitRaise(__LINE__);
+    KORFitRaise("KORFitToPtsAndDeriv", __FILE__, __LINE__);
   if (_cache && _cacheValid)
     _q = *_cache;
   else
@@ -346,22 +331,17 @@ void KORFitToPtsAndDerivMk2::SetSurface()
   _surface->Set(*_knotsU, *_knotsV, 0, poles, nullptr);
 }
 
-// Squared point errors in scan order; stops at the first one above iStop when iStop is not NaN.
-KORFitToPtsAndDerivMk2::Worst KORFitToPtsAndDerivMk2::ScanPoints(double iStop) const
+// Stops after the first squared error above iStop unless iStop is NaN.
+KORFitWorst KORFitToPtsAndDerivMk2::ScanPoints(double iStop) const
 {
-  Worst worst;
+  if (!_surfaceMode)
+    return KORFitCurveErrors(*_curve, _nU, _paramsU, _points, nullptr, iStop);
+  KORFitWorst worst;
   for (long i = 0; i < _nU; ++i)
     for (long j = 0; j < _nV; ++j)
     {
       KORMathPoint result;
-      if (_surfaceMode)
-        _surface->EvalPoint(_surface->CreateParam(_paramsU[i], _paramsV[j]), result);
-      else
-      {
-        KORCrvParam param;
-        _curve->CreateParam(_paramsU[i], param);
-        _curve->Eval(param, KORCrvEvalCommand::EvalPoint, &result, nullptr, nullptr, nullptr);
-      }
+      _surface->EvalPoint(_surface->CreateParam(_paramsU[i], _paramsV[j]), result);
       double p[3], s[3], gap[3];
       KORFitCoords(_points[i * _nV + j], p);
       KORFitCoords(result, s);
@@ -372,7 +352,7 @@ KORFitToPtsAndDerivMk2::Worst KORFitToPtsAndDerivMk2::ScanPoints(double iStop) c
       {
         worst.squared = squared;
         worst.i = i;
-        worst.j = _surfaceMode ? j : -1;
+        worst.j = j;
       }
       if (!std::isnan(iStop) && squared > iStop)
         return worst;
@@ -380,35 +360,24 @@ KORFitToPtsAndDerivMk2::Worst KORFitToPtsAndDerivMk2::ScanPoints(double iStop) c
   return worst;
 }
 
-KORFitToPtsAndDerivMk2::Worst KORFitToPtsAndDerivMk2::ScanTangents(double iStop) const
+KORFitWorst KORFitToPtsAndDerivMk2::ScanTangents(double iStop) const
 {
-  Worst worst;
+  if (!_surfaceMode)
+    return KORFitCurveErrors(*_curve, _nU, _paramsU, _points, _derivU, iStop);
+  KORFitWorst worst;
   for (long i = 0; i < _nU; ++i)
     for (long j = 0; j < _nV; ++j)
     {
-      double given[3], result[3], gap[3], su[3] = {0.0, 0.0, 0.0}, sv[3] = {0.0, 0.0, 0.0};
+      double given[3], result[3], gap[3], su[3], sv[3], du[3], dv[3];
       const long k = i * _nV + j;
-      if (_surfaceMode)
-      {
-        double du[3], dv[3];
-        KORFitCoords(_derivU[k], du);
-        KORFitCoords(_derivV[k], dv);
-        KORFitCross(du, dv, given);
-        KORMathVector u, v;
-        _surface->EvalFirstDeriv(_surface->CreateParam(_paramsU[i], _paramsV[j]), u, v);
-        KORFitCoords(u, su);
-        KORFitCoords(v, sv);
-        KORFitCross(su, sv, result);
-      }
-      else
-      {
-        KORFitCoords(_derivU[k], given);
-        KORCrvParam param;
-        _curve->CreateParam(_paramsU[i], param);
-        KORMathVector first;
-        _curve->Eval(param, KORCrvEvalCommand::EvalFirstDerivative, nullptr, &first, nullptr, nullptr);
-        KORFitCoords(first, result);
-      }
+      KORFitCoords(_derivU[k], du);
+      KORFitCoords(_derivV[k], dv);
+      KORFitCross(du, dv, given);
+      KORMathVector u, v;
+      _surface->EvalFirstDeriv(_surface->CreateParam(_paramsU[i], _paramsV[j]), u, v);
+      KORFitCoords(u, su);
+      KORFitCoords(v, sv);
+      KORFitCross(su, sv, result);
       if (!KORFitUnitGap(given, result, gap))
         continue;
       const double squared = KORFitDot(gap, gap);
@@ -416,7 +385,7 @@ KORFitToPtsAndDerivMk2::Worst KORFitToPtsAndDerivMk2::ScanTangents(double iStop)
       {
         worst.squared = squared;
         worst.i = i;
-        worst.j = _surfaceMode ? j : -1;
+        worst.j = j;
         std::copy(gap, gap + 3, worst.error);
         std::copy(su, su + 3, worst.su);
         std::copy(sv, sv + 3, worst.sv);
@@ -429,21 +398,21 @@ KORFitToPtsAndDerivMk2::Worst KORFitToPtsAndDerivMk2::ScanTangents(double iStop)
 
 long KORFitToPtsAndDerivMk2::PointToleranceIsExceeded(double iTolerance)
 {
-  const double limit = iTolerance > 0.0 ? iTolerance * iTolerance : -1.0;
-  const Worst worst = ScanPoints(limit);
+  const double limit = KORFitLimit(iTolerance);
+  const KORFitWorst worst = ScanPoints(limit);
   return worst.i >= 0 && worst.squared > limit ? 1 : 0;
 }
 
 long KORFitToPtsAndDerivMk2::TangencyToleranceIsExceeded(double iTolerance)
 {
-  const double limit = iTolerance > 0.0 ? iTolerance * iTolerance : -1.0;
-  const Worst worst = ScanTangents(limit);
+  const double limit = KORFitLimit(iTolerance);
+  const KORFitWorst worst = ScanTangents(limit);
   return worst.i >= 0 && worst.squared > limit ? 1 : 0;
 }
 
 void KORFitToPtsAndDerivMk2::GetPointErrors(double& oMaxError, long* oIndexU, long* oIndexV)
 {
-  const Worst worst = ScanPoints(std::nan(""));
+  const KORFitWorst worst = ScanPoints(std::nan(""));
   oMaxError = worst.i >= 0 ? std::sqrt(worst.squared) : 0.0;
   if (oIndexU)
     *oIndexU = worst.i;
@@ -454,7 +423,7 @@ void KORFitToPtsAndDerivMk2::GetPointErrors(double& oMaxError, long* oIndexU, lo
 void KORFitToPtsAndDerivMk2::GetTangencyErrors(double& oMaxError, long* oIndexU, long* oIndexV, double* oDu,
                                                double* oDv)
 {
-  const Worst worst = ScanTangents(std::nan(""));
+  const KORFitWorst worst = ScanTangents(std::nan(""));
   oMaxError = worst.i >= 0 ? std::sqrt(worst.squared) : 0.0;
   if (oIndexU)
     *oIndexU = worst.i;

@@ -1,6 +1,7 @@
 #ifndef KORFitToPtsAndDerivMk2_h
 #define KORFitToPtsAndDerivMk2_h
 
+#include "Fitting/KORFitSupport.h"
 #include "KORFitToPtsAndDeriv.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathMxNMatrix.h"
@@ -30,16 +31,8 @@ public:
   void GetTangencyErrors(double& oMaxError, long* oIndexU, long* oIndexV, double* oDu, double* oDv) override;
 
 private:
-  // The worst error met in scan order (u outer, v inner) and, for tangents, the surface derivatives there.
-  struct Worst
-  {
-    double squared = 0.0;
-    long i = -1, j = -1;
-    double error[3] = {0.0, 0.0, 0.0};
-    double su[3] = {0.0, 0.0, 0.0}, sv[3] = {0.0, 0.0, 0.0};
-  };
-  Worst ScanPoints(double iStop) const;
-  Worst ScanTangents(double iStop) const;
+  KORFitWorst ScanPoints(double iStop) const;
+  KORFitWorst ScanTangents(double iStop) const;
   void SetScaling(double iWeightU, double iWeightV);
   void BuildMatrices();
   void FillCurveQGrid();
