@@ -17,63 +17,6 @@
 #include <cmath>
 #include <new>
 
-namespace
-{
-// Factor of the derivatives in the data vector. A zero weight leaves them unscaled: the pole matrix
-// then takes the end derivatives as they are and gives the derivative rows no weight, instead of
-// losing the end tangents to a product by 0.
-double KORFitDataScale(double iScale) { return iScale != 0.0 ? iScale : 1.0; }
-
-// n x n map from values at the parameters to iScale times their derivatives there, through a copy
-// of the knot vector raised in degree until it has about as many poles as parameters.
-void KORFitCrossMat(long iCount, const double* iParams, const KORKnotVector* iKnots, double iScale,
-                    KORMathMxNMatrix& oCross)
-{
-  KORKnotVector copy(*iKnots);
-  const long poles = copy.GetNumberOfControlPoints();
-  if (poles < iCount)
-  {
-    const long k = copy.GetNumberOfKnots(), degree = copy.GetDegree();
-    const long cap = std::max(7L, 12L - static_cast<long>(std::floor(std::sqrt(static_cast<double>(k)))));
-    const long e = (iCount - poles) / (k - 1);
-    const long raised = std::min(degree < e ? 2 * degree : degree + e, cap);
-    if (raised > degree)
-      copy.SetDegree(raised);
-  }
-  const long b = copy.GetNumberOfControlPoints();
-  KORMathMxNFullMatrix values(iCount, b), slopes(iCount, b);
-  BasisValuesForAllArcs(&copy, iParams, &values, &slopes, nullptr, nullptr);
-  KORMathMxNMatrix inverse;
-  if (values.GeneralizedInverse(inverse) != 0)
-    KORFitRaise("KORFitToPtsAndDeriv", __FILE__, __LINE__);
-  slopes.Multiply(inverse, oCross);
-  oCross *= iScale;
-}
-
-void KORFitCoords(const KORMathPoint& iPoint, double oXyz[3]) { iPoint.GetCoord(oXyz); }
-void KORFitCoords(const KORMathVector& iVector, double oXyz[3]) { iVector.GetCoord(oXyz); }
-
-double KORFitDot(const double* iA, const double* iB) { return iA[0] * iB[0] + iA[1] * iB[1] + iA[2] * iB[2]; }
-
-void KORFitCross(const double* iA, const double* iB, double* oC)
-{
-  oC[0] = iA[1] * iB[2] - iA[2] * iB[1];
-  oC[1] = iA[2] * iB[0] - iA[0] * iB[2];
-  oC[2] = iA[0] * iB[1] - iA[1] * iB[0];
-}
-
-// Difference of the unit vectors of iA and iB; false when either is zero.
-bool KORFitUnitGap(const double* iA, const double* iB, double* oGap)
-{
-  const double la = std::sqrt(KORFitDot(iA, iA)), lb = std::sqrt(KORFitDot(iB, iB));
-  if (la == 0.0 || lb == 0.0)
-    return false;
-  for (int c = 0; c < 3; ++c)
-    oGap[c] = iA[c] / la - iB[c] / lb;
-  return true;
-}
-} // namespace
-
 KORFitToPtsAndDerivMk2::KORFitToPtsAndDerivMk2(const KORMathPoint* iPoints, const KORMathVector* iDerivatives,
                                                double iWeight, const KORKnotVector* iKnots, long iCount,
                                                const double* iParams, KORNurbsCurve* ioCurve)
@@ -123,8 +66,8 @@ void KORFitToPtsAndDerivMk2::BuildMatrices()
   InitCurveMat(_nV, _paramsV, _knotsV, _scaleV, &_mVt);
   _mVt.Transpose();
   _gV = _knotsV->GetNumberOfControlPoints();
-  KORFitCrossMat(_nU, _paramsU, _knotsU, KORFitDataScale(_scaleU), _cU);
-  KORFitCrossMat(_nV, _paramsV, _knotsV, KORFitDataScale(_scaleV), _cVt);
+  KORFitCrossMat(_nU, _paramsU, _knotsU, 1.0, _cU);
+  KORFitCrossMat(_nV, _paramsV, _knotsV, 1.0, _cVt);
   _cVt.Transpose();
 }
 
@@ -211,42 +154,14 @@ void KORFitToPtsAndDerivMk2::FillSurfQGrid()
       _q.SetPoint(KORMathPoint(su * du[0], su * du[1], su * du[2]), nu + i, j);
       _q.SetPoint(KORMathPoint(sv * dv[0], sv * dv[1], sv * dv[2]), i, nv + j);
     }
-  // Twist block: C_u (s_v DV) + (s_u DU) C_v^T - C_u P C_v^T.
-  std::vector<double> pc(static_cast<size_t>(3 * nu * nv), 0.0);
+  // Twist block: s_u s_v (C_u DV + DU C_v^T - C_u P C_v^T), the cross matrices being unscaled.
+  KORFitEstimateTwists(nu, nv, _cU, _cVt, _points, _derivU, _derivV, su * sv, _twists);
   for (long i = 0; i < nu; ++i)
     for (long j = 0; j < nv; ++j)
     {
-      double twist[3] = {0.0, 0.0, 0.0}, sum[3] = {0.0, 0.0, 0.0};
-      for (long l = 0; l < nv; ++l)
-      {
-        double p[3], du[3];
-        KORFitCoords(_q.GetPoint(i, l), p);
-        KORFitCoords(_q.GetPoint(nu + i, l), du);
-        const double c = _cVt.GetCoef(l, j);
-        for (int x = 0; x < 3; ++x)
-        {
-          sum[x] += p[x] * c;
-          twist[x] += du[x] * c;
-        }
-      }
-      for (int x = 0; x < 3; ++x)
-        pc[static_cast<size_t>(3 * at(i, j) + x)] = sum[x];
-      _q.SetPoint(KORMathPoint(twist), nu + i, nv + j);
-    }
-  for (long i = 0; i < nu; ++i)
-    for (long j = 0; j < nv; ++j)
-    {
-      double twist[3];
-      KORFitCoords(_q.GetPoint(nu + i, nv + j), twist);
-      for (long l = 0; l < nu; ++l)
-      {
-        double dv[3];
-        KORFitCoords(_q.GetPoint(l, nv + j), dv);
-        const double c = _cU.GetCoef(i, l);
-        for (int x = 0; x < 3; ++x)
-          twist[x] += c * (dv[x] - pc[static_cast<size_t>(3 * at(l, j) + x)]);
-      }
-      _q.SetPoint(KORMathPoint(twist), nu + i, nv + j);
+      double w[3];
+      KORFitCoords(_twists[static_cast<size_t>(at(i, j))], w);
+      _q.SetPoint(KORMathPoint(w), nu + i, nv + j);
     }
 }
 
@@ -331,69 +246,18 @@ void KORFitToPtsAndDerivMk2::SetSurface()
   _surface->Set(*_knotsU, *_knotsV, 0, poles, nullptr);
 }
 
-// Stops after the first squared error above iStop unless iStop is NaN.
 KORFitWorst KORFitToPtsAndDerivMk2::ScanPoints(double iStop) const
 {
   if (!_surfaceMode)
     return KORFitCurveErrors(*_curve, _nU, _paramsU, _points, nullptr, iStop);
-  KORFitWorst worst;
-  for (long i = 0; i < _nU; ++i)
-    for (long j = 0; j < _nV; ++j)
-    {
-      KORMathPoint result;
-      _surface->EvalPoint(_surface->CreateParam(_paramsU[i], _paramsV[j]), result);
-      double p[3], s[3], gap[3];
-      KORFitCoords(_points[i * _nV + j], p);
-      KORFitCoords(result, s);
-      for (int x = 0; x < 3; ++x)
-        gap[x] = p[x] - s[x];
-      const double squared = KORFitDot(gap, gap);
-      if (squared > worst.squared || worst.i < 0)
-      {
-        worst.squared = squared;
-        worst.i = i;
-        worst.j = j;
-      }
-      if (!std::isnan(iStop) && squared > iStop)
-        return worst;
-    }
-  return worst;
+  return KORFitSurfaceErrors(*_surface, _nU, _nV, _paramsU, _paramsV, _points, nullptr, nullptr, iStop);
 }
 
 KORFitWorst KORFitToPtsAndDerivMk2::ScanTangents(double iStop) const
 {
   if (!_surfaceMode)
     return KORFitCurveErrors(*_curve, _nU, _paramsU, _points, _derivU, iStop);
-  KORFitWorst worst;
-  for (long i = 0; i < _nU; ++i)
-    for (long j = 0; j < _nV; ++j)
-    {
-      double given[3], result[3], gap[3], su[3], sv[3], du[3], dv[3];
-      const long k = i * _nV + j;
-      KORFitCoords(_derivU[k], du);
-      KORFitCoords(_derivV[k], dv);
-      KORFitCross(du, dv, given);
-      KORMathVector u, v;
-      _surface->EvalFirstDeriv(_surface->CreateParam(_paramsU[i], _paramsV[j]), u, v);
-      KORFitCoords(u, su);
-      KORFitCoords(v, sv);
-      KORFitCross(su, sv, result);
-      if (!KORFitUnitGap(given, result, gap))
-        continue;
-      const double squared = KORFitDot(gap, gap);
-      if (squared > worst.squared || worst.i < 0)
-      {
-        worst.squared = squared;
-        worst.i = i;
-        worst.j = j;
-        std::copy(gap, gap + 3, worst.error);
-        std::copy(su, su + 3, worst.su);
-        std::copy(sv, sv + 3, worst.sv);
-      }
-      if (!std::isnan(iStop) && squared > iStop)
-        return worst;
-    }
-  return worst;
+  return KORFitSurfaceErrors(*_surface, _nU, _nV, _paramsU, _paramsV, _points, _derivU, _derivV, iStop);
 }
 
 long KORFitToPtsAndDerivMk2::PointToleranceIsExceeded(double iTolerance)
@@ -429,16 +293,8 @@ void KORFitToPtsAndDerivMk2::GetTangencyErrors(double& oMaxError, long* oIndexU,
     *oIndexU = worst.i;
   if (oIndexV)
     *oIndexV = worst.j;
-  if (!_surfaceMode || !oDu || !oDv)
-    return;
-  *oDu = *oDv = 0.0;
-  const double a = KORFitDot(worst.su, worst.su), b = KORFitDot(worst.su, worst.sv), c = KORFitDot(worst.sv, worst.sv);
-  const double det = a * c - b * b;
-  if (oMaxError == 0.0 || det == 0.0)
-    return;
-  const double ru = KORFitDot(worst.su, worst.error), rv = KORFitDot(worst.sv, worst.error);
-  *oDu = (ru * c - rv * b) / det;
-  *oDv = (a * rv - b * ru) / det;
+  if (_surfaceMode)
+    KORFitTangencyComponents(worst, oDu, oDv);
 }
 
 KORFitToPtsAndDeriv* CreateKORFitToPtsAndDeriv(const KORMathPoint* iPoints, const KORMathVector* iDerivatives,

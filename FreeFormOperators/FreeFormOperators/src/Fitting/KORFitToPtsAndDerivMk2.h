@@ -5,6 +5,7 @@
 #include "KORFitToPtsAndDeriv.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathMxNMatrix.h"
+#include "KORMathVector.h"
 
 #include <memory>
 #include <vector>
@@ -59,6 +60,7 @@ private:
   KORNurbsCurve* _curve = nullptr;
   KORNurbsSurface* _surface = nullptr;
   KORMathGridOfPoints _q;
+  std::vector<KORMathVector> _twists;
 };
 
 #endif
