@@ -97,7 +97,8 @@ void BasePolynomials(long iDegree, const double* iLocalKnots, double* oCoefs)
   const double* t = iLocalKnots;
   // Function of global index i (p - 1 - q .. p - 1 at degree q) stored in slot i + 1.
   std::vector<double> cur(static_cast<size_t>((p + 1) * (p + 1)), 0.0), next(cur.size(), 0.0);
-  auto at = [p](std::vector<double>& f, long i, long k) -> double& { return f[static_cast<size_t>((i + 1) * (p + 1) + k)]; };
+  auto at = [p](std::vector<double>& f, long i, long k) -> double&
+  { return f[static_cast<size_t>((i + 1) * (p + 1) + k)]; };
   at(cur, p - 1, 0) = 1.0;
   for (long q = 1; q <= p; ++q)
   {

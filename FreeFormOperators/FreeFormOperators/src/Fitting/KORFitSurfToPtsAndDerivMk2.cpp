@@ -126,14 +126,16 @@ void KORFitSurfToPtsAndDerivMk2::Run()
 long KORFitSurfToPtsAndDerivMk2::PointToleranceIsExceeded(double iTolerance)
 {
   const double limit = KORFitLimit(iTolerance);
-  const KORFitWorst worst = KORFitSurfaceErrors(*_surface, _nU, _nV, _paramsU, _paramsV, _points, nullptr, nullptr, limit);
+  const KORFitWorst worst =
+    KORFitSurfaceErrors(*_surface, _nU, _nV, _paramsU, _paramsV, _points, nullptr, nullptr, limit);
   return worst.i >= 0 && worst.squared > limit ? 1 : 0;
 }
 
 long KORFitSurfToPtsAndDerivMk2::TangencyToleranceIsExceeded(double iTolerance)
 {
   const double limit = KORFitLimit(iTolerance);
-  const KORFitWorst worst = KORFitSurfaceErrors(*_surface, _nU, _nV, _paramsU, _paramsV, _points, _derivU, _derivV, limit);
+  const KORFitWorst worst =
+    KORFitSurfaceErrors(*_surface, _nU, _nV, _paramsU, _paramsV, _points, _derivU, _derivV, limit);
   return worst.i >= 0 && worst.squared > limit ? 1 : 0;
 }
 

@@ -170,7 +170,8 @@ TEST(KORFitCurveToPtsAndDeriv, ThreePolesFromDirections)
 // The frames are orthonormal with the direction, along the axes too.
 TEST(KORFitCurveToPtsAndDeriv, FramesAreOrthonormal)
 {
-  const KORMathVector directions[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, -3}, {0.6, 0.8, 0}, {1, 1, 1}, {-2, 5, 1}};
+  const KORMathVector directions[] = {{1, 0, 0},    {0, 1, 0}, {0, 0, 1}, {0, 0, -3},
+                                      {0.6, 0.8, 0}, {1, 1, 1}, {-2, 5, 1}};
   for (const KORMathVector& v : directions)
   {
     KORMathVector n1, n2;

@@ -320,7 +320,8 @@ TEST(KORFitToPtsAndDeriv, SurfaceOfTheSpaceIsReproduced)
         du.push_back(su);
         dv.push_back(sv);
       }
-    KORFitToPtsAndDeriv* fit = CreateKORFitToPtsAndDeriv(points.data(), du.data(), dv.data(), c.weightU, c.weightV, c.u, c.v,
+    KORFitToPtsAndDeriv* fit = CreateKORFitToPtsAndDeriv(points.data(), du.data(), dv.data(), c.weightU, c.weightV,
+                                                         c.u, c.v,
                                                          nu, nv, c.pu.data(), c.pv.data(), out);
     fit->Run();
     for (long a = 0; a < gu; ++a)
