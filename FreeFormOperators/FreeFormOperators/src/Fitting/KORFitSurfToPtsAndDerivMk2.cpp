@@ -1,0 +1,194 @@
+#include "Fitting/KORFitSurfToPtsAndDerivMk2.h"
+
+#include "Fitting/KORFitSupport.h"
+#include "KORFitToPtsAndDeriv.h"
+#include "KORKnotVector.h"
+#include "KORMathGridOfPoints.h"
+#include "KORMathPoint.h"
+#include "KORNurbsSurface.h"
+
+#include <cmath>
+#include <new>
+
+KORFitSurfToPtsAndDerivMk2::KORFitSurfToPtsAndDerivMk2(const KORMathPoint* iPoints, const KORMathVector* iDerivativesU,
+                                                       const KORMathVector* iDerivativesV,
+                                                       const KORMathVector* iTwists, double iWeightU, double iWeightV,
+                                                       const KORKnotVector* iKnotsU, const KORKnotVector* iKnotsV,
+                                                       long iCountU, long iCountV, const double* iParamsU,
+                                                       const double* iParamsV, KORNurbsSurface* ioSurface)
+  : _points(iPoints), _derivU(iDerivativesU), _derivV(iDerivativesV), _twists(iTwists), _paramsU(iParamsU),
+    _paramsV(iParamsV), _knotsU(iKnotsU), _knotsV(iKnotsV), _nU(iCountU), _nV(iCountV), _surface(ioSurface)
+{
+  if (iCountU <= 0 || iCountV <= 0 || !iParamsU || !iParamsV || !iKnotsU || !iKnotsV || !ioSurface)
+    KORFitRaise("KORFitSurfToPtsAndDeriv", __FILE__, __LINE__);
+  SetScaling(iWeightU, iWeightV);
+  BuildPoleMatrices(iKnotsU, iKnotsV);
+  if (!_twists)
+    EstimateCrossDeriv();
+}
+
+void KORFitSurfToPtsAndDerivMk2::SetScaling(double iWeightU, double iWeightV)
+{
+  _scaleU = KORFitScale(iWeightU, _knotsU);
+  _scaleV = KORFitScale(iWeightV, _knotsV);
+}
+
+void KORFitSurfToPtsAndDerivMk2::BuildPoleMatrices(const KORKnotVector* iKnotsU, const KORKnotVector* iKnotsV)
+{
+  if (!iKnotsU || !iKnotsV)
+    KORFitRaise("KORFitSurfToPtsAndDeriv", __FILE__, __LINE__);
+  KORMathMxNMatrix mU, mV;
+  InitCurveMat(_nU, _paramsU, iKnotsU, _scaleU, &mU);
+  InitCurveMat(_nV, _paramsV, iKnotsV, _scaleV, &mV);
+  mV.Transpose();
+  _mU = std::move(mU);
+  _mVt = std::move(mV);
+  _knotsU = iKnotsU;
+  _knotsV = iKnotsV;
+  _gU = iKnotsU->GetNumberOfControlPoints();
+  _gV = iKnotsV->GetNumberOfControlPoints();
+}
+
+void KORFitSurfToPtsAndDerivMk2::EstimateCrossDeriv()
+{
+  if (!_cU)
+  {
+    auto cU = std::make_unique<KORMathMxNMatrix>(), cVt = std::make_unique<KORMathMxNMatrix>();
+    KORFitCrossMat(_nU, _paramsU, _knotsU, 1.0, *cU);
+    KORFitCrossMat(_nV, _paramsV, _knotsV, 1.0, *cVt);
+    cVt->Transpose();
+    _cU = std::move(cU);
+    _cVt = std::move(cVt);
+  }
+  if (!_points || !_derivU || !_derivV)
+    return; // estimated on the first Run with data
+  KORFitEstimateTwists(_nU, _nV, *_cU, *_cVt, _points, _derivU, _derivV, 1.0, _estimated);
+}
+
+void KORFitSurfToPtsAndDerivMk2::SetOtherKnotVectors(const KORKnotVector* iKnotsU, const KORKnotVector* iKnotsV)
+{
+  BuildPoleMatrices(iKnotsU, iKnotsV);
+}
+
+void KORFitSurfToPtsAndDerivMk2::SetOtherArrays(const KORMathPoint* iPoints, const KORMathVector* iDerivativesU,
+                                                const KORMathVector* iDerivativesV, const KORMathVector* iTwists)
+{
+  _points = iPoints;
+  _derivU = iDerivativesU;
+  _derivV = iDerivativesV;
+  _twists = iTwists;
+  if (iTwists)
+  {
+    _cU.reset();
+    _cVt.reset();
+    _estimated.clear();
+    return;
+  }
+  EstimateCrossDeriv();
+}
+
+void KORFitSurfToPtsAndDerivMk2::SetOtherWeights(double iWeightU, double iWeightV)
+{
+  SetScaling(iWeightU, iWeightV);
+  BuildPoleMatrices(_knotsU, _knotsV);
+}
+
+void KORFitSurfToPtsAndDerivMk2::Run()
+{
+  if (!_points || !_derivU || !_derivV)
+    KORFitRaise("KORFitSurfToPtsAndDeriv", __FILE__, __LINE__);
+  if (!_twists && _estimated.size() != static_cast<size_t>(_nU * _nV))
+    EstimateCrossDeriv();
+  const long nu = _nU, nv = _nV, rows = 2 * nu, columns = 2 * nv;
+  // A zero weight keeps the derivatives unscaled, as the pole matrices then expect.
+  const double su = KORFitDataScale(_scaleU), sv = KORFitDataScale(_scaleV);
+  if (_q.GetNumberOfRows() != rows || _q.GetNumberOfColumns() != columns)
+    _q = KORMathGridOfPoints(rows, columns);
+  auto put = [&](long iRow, long iColumn, double iFactor, const auto& iValue)
+  {
+    double xyz[3];
+    KORFitCoords(iValue, xyz);
+    _q.SetPoint(KORMathPoint(iFactor * xyz[0], iFactor * xyz[1], iFactor * xyz[2]), iRow, iColumn);
+  };
+  for (long i = 0; i < nu; ++i)
+    for (long j = 0; j < nv; ++j)
+    {
+      const size_t k = static_cast<size_t>(i * nv + j);
+      put(i, j, 1.0, _points[k]);
+      put(nu + i, j, su, _derivU[k]);
+      put(i, nv + j, sv, _derivV[k]);
+      put(nu + i, nv + j, su * sv, _twists ? _twists[k] : _estimated[k]);
+    }
+  KORFitSurfacePoles(_mU, _q, _mVt, _work, _poles);
+  _surface->Set(*_knotsU, *_knotsV, 0, _poles, nullptr);
+}
+
+long KORFitSurfToPtsAndDerivMk2::PointToleranceIsExceeded(double iTolerance)
+{
+  const double limit = KORFitLimit(iTolerance);
+  const KORFitWorst worst =
+    KORFitSurfaceErrors(*_surface, _nU, _nV, _paramsU, _paramsV, _points, nullptr, nullptr, limit);
+  return worst.i >= 0 && worst.squared > limit ? 1 : 0;
+}
+
+long KORFitSurfToPtsAndDerivMk2::TangencyToleranceIsExceeded(double iTolerance)
+{
+  const double limit = KORFitLimit(iTolerance);
+  const KORFitWorst worst =
+    KORFitSurfaceErrors(*_surface, _nU, _nV, _paramsU, _paramsV, _points, _derivU, _derivV, limit);
+  return worst.i >= 0 && worst.squared > limit ? 1 : 0;
+}
+
+void KORFitSurfToPtsAndDerivMk2::GetPointErrors(double& oMaxError, long* oIndexU, long* oIndexV)
+{
+  const KORFitWorst worst =
+    KORFitSurfaceErrors(*_surface, _nU, _nV, _paramsU, _paramsV, _points, nullptr, nullptr, std::nan(""));
+  oMaxError = worst.i >= 0 ? std::sqrt(worst.squared) : 0.0;
+  if (oIndexU)
+    *oIndexU = worst.i;
+  if (oIndexV)
+    *oIndexV = worst.j;
+}
+
+void KORFitSurfToPtsAndDerivMk2::GetTangencyErrors(double& oMaxError, long* oIndexU, long* oIndexV, double* oDu,
+                                                   double* oDv)
+{
+  const KORFitWorst worst =
+    KORFitSurfaceErrors(*_surface, _nU, _nV, _paramsU, _paramsV, _points, _derivU, _derivV, std::nan(""));
+  oMaxError = worst.i >= 0 ? std::sqrt(worst.squared) : 0.0;
+  if (oIndexU)
+    *oIndexU = worst.i;
+  if (oIndexV)
+    *oIndexV = worst.j;
+  KORFitTangencyComponents(worst, oDu, oDv);
+}
+
+KORFitSurfToPtsAndDeriv* CreateKORFitSurfToPtsAndDeriv(const KORMathPoint* iPoints, const KORMathVector* iDerivativesU,
+                                                       const KORMathVector* iDerivativesV, double iWeightU,
+                                                       double iWeightV, const KORKnotVector* iKnotsU,
+                                                       const KORKnotVector* iKnotsV, long iCountU, long iCountV,
+                                                       const double* iParamsU, const double* iParamsV,
+                                                       KORNurbsSurface* ioSurface)
+{
+  return new (std::nothrow) KORFitSurfToPtsAndDerivMk2(iPoints, iDerivativesU, iDerivativesV, nullptr, iWeightU,
+                                                       iWeightV, iKnotsU, iKnotsV, iCountU, iCountV, iParamsU,
+                                                       iParamsV, ioSurface);
+}
+
+KORFitSurfToPtsAndDeriv* CreateKORFitSurfToPtsAndDeriv(const KORMathPoint* iPoints, const KORMathVector* iDerivativesU,
+                                                       const KORMathVector* iDerivativesV, const KORMathVector* iTwists,
+                                                       double iWeightU, double iWeightV, const KORKnotVector* iKnotsU,
+                                                       const KORKnotVector* iKnotsV, long iCountU, long iCountV,
+                                                       const double* iParamsU, const double* iParamsV,
+                                                       KORNurbsSurface* ioSurface)
+{
+  return new (std::nothrow) KORFitSurfToPtsAndDerivMk2(iPoints, iDerivativesU, iDerivativesV, iTwists, iWeightU,
+                                                       iWeightV, iKnotsU, iKnotsV, iCountU, iCountV, iParamsU,
+                                                       iParamsV, ioSurface);
+}
+
+void Remove(KORFitSurfToPtsAndDeriv*& ioOperator)
+{
+  delete ioOperator;
+  ioOperator = nullptr;
+}

@@ -1,0 +1,208 @@
+#include "KORFitSurfToPtsAndDeriv.h"
+
+#include "KORKnotVector.h"
+#include "KORMathGridOfPoints.h"
+#include "KORMathInputError.h"
+#include "KORNurbsSurface.h"
+#include "KORRaisedId.h"
+#include "KORSurParam.h"
+#include "Support/KORFrFTestContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace
+{
+double SurfFitGap(const KORMathPoint& iA, const KORMathPoint& iB)
+{
+  return std::hypot(iA.GetX() - iB.GetX(), iA.GetY() - iB.GetY(), iA.GetZ() - iB.GetZ());
+}
+
+// A NURBS surface built on poles given by a formula, and its data sampled on a grid: points, first
+// derivatives and twists.
+struct SurfFitData
+{
+  SurfFitData(KORGeoFactory* iFactory, const KORKnotVector& iU, const KORKnotVector& iV,
+              const std::function<KORMathPoint(long, long)>& iPole, std::vector<double> iParamsU,
+              std::vector<double> iParamsV)
+    : poles(iU.GetNumberOfControlPoints(), iV.GetNumberOfControlPoints()), pu(std::move(iParamsU)),
+      pv(std::move(iParamsV))
+  {
+    for (long a = 0; a < poles.GetNumberOfRows(); ++a)
+      for (long b = 0; b < poles.GetNumberOfColumns(); ++b)
+        poles.SetPoint(iPole(a, b), a, b);
+    surface = iFactory->CreateNurbsSurface(iU, iV, 0, poles, nullptr, KORParameterizationAsGiven);
+    for (double u : pu)
+      for (double v : pv)
+      {
+        const KORSurParam param = surface->CreateParam(u, v);
+        KORMathPoint point;
+        KORMathVector su, sv, suu, suv, svv;
+        surface->EvalPoint(param, point);
+        surface->EvalFirstDeriv(param, su, sv);
+        surface->EvalSecondDeriv(param, suu, suv, svv);
+        points.push_back(point);
+        du.push_back(su);
+        dv.push_back(sv);
+        twists.push_back(suv);
+      }
+  }
+  long CountU() const { return static_cast<long>(pu.size()); }
+  long CountV() const { return static_cast<long>(pv.size()); }
+  void ExpectPolesOf(const KORNurbsSurface& iResult, double iTol) const
+  {
+    for (long a = 0; a < poles.GetNumberOfRows(); ++a)
+      for (long b = 0; b < poles.GetNumberOfColumns(); ++b)
+      {
+        KORMathPoint got;
+        iResult.GetOneControlPoint(a + 1, b + 1, got);
+        EXPECT_LT(SurfFitGap(got, poles.GetPoint(a, b)), iTol) << a << ", " << b;
+      }
+  }
+
+  KORMathGridOfPoints poles;
+  std::vector<double> pu, pv;
+  KORNurbsSurface* surface = nullptr;
+  std::vector<KORMathPoint> points;
+  std::vector<KORMathVector> du, dv, twists;
+};
+
+KORMathPoint SurfFitWavy(long iA, long iB) { return KORMathPoint(iA, iB, std::sin(1.0 + 3.0 * iA + iB)); }
+KORMathPoint SurfFitOther(long iA, long iB) { return KORMathPoint(iA + 0.1 * iB, iB, std::cos(iA - 2.0 * iB)); }
+} // namespace
+
+// A surface of the fit's space comes back from its data with its twists given or estimated, on a
+// bicubic patch and on knot vectors of two and three arcs.
+TEST(KORFitSurfToPtsAndDeriv, SurfaceOfTheSpaceIsReproduced)
+{
+  KORFrFTestContainer container;
+  const KORKnotVector single(3, 0, 1, 0.0, 1.0), twoArcs(3, 0, 2, 0.0, 0.5);
+  const double knotsV[4] = {0.0, 0.4, 1.0, 2.0};
+  const long multsV[4] = {4, 1, 1, 4};
+  const KORKnotVector threeArcs(3, 0, 4, knotsV, multsV, 0);
+  const struct
+  {
+    const KORKnotVector* u;
+    const KORKnotVector* v;
+    bool given;
+    double weight;
+  } cases[] = {{&single, &single, true, 1.0},    {&single, &single, false, 1.0}, {&twoArcs, &threeArcs, true, 0.5},
+               {&twoArcs, &threeArcs, false, 1.0}, {&twoArcs, &threeArcs, false, 0.0}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(::testing::Message() << c.u->GetNumberOfControlPoints() << " x " << c.v->GetNumberOfControlPoints()
+                                      << (c.given ? " given" : " estimated") << " weight " << c.weight);
+    const SurfFitData data(container.Factory(), *c.u, *c.v, SurfFitWavy, {0.0, 0.1, 0.3, 0.5, 0.6, 0.8, 1.0},
+                           c.v == &single ? std::vector<double>{0.0, 0.2, 0.5, 0.9, 1.0}
+                                          : std::vector<double>{0.0, 0.2, 0.4, 0.7, 0.9, 1.2, 1.5, 1.8, 2.0});
+    KORNurbsSurface* out = container.Factory()->CreateNurbsSurface(data.surface);
+    for (long a = 1; a <= c.u->GetNumberOfControlPoints(); ++a)
+      out->SetOneControlPoint(a, 1, KORMathPoint(7, 7, 7));
+    KORFitSurfToPtsAndDeriv* fit =
+      c.given ? CreateKORFitSurfToPtsAndDeriv(data.points.data(), data.du.data(), data.dv.data(), data.twists.data(),
+                                              c.weight, c.weight, c.u, c.v, data.CountU(), data.CountV(),
+                                              data.pu.data(), data.pv.data(), out)
+              : CreateKORFitSurfToPtsAndDeriv(data.points.data(), data.du.data(), data.dv.data(), c.weight, c.weight,
+                                              c.u, c.v, data.CountU(), data.CountV(), data.pu.data(), data.pv.data(),
+                                              out);
+    fit->Run();
+    data.ExpectPolesOf(*out, c.given ? 1e-12 : 1e-9);
+    double error = -1.0, cu = -1.0, cv = -1.0;
+    long i = -2, j = -2;
+    fit->GetPointErrors(error, &i, &j);
+    EXPECT_LT(error, 1e-9);
+    fit->GetTangencyErrors(error, &i, &j, &cu, &cv);
+    EXPECT_LT(error, 1e-9);
+    EXPECT_EQ(fit->PointToleranceIsExceeded(1e-8), 0);
+    EXPECT_EQ(fit->TangencyToleranceIsExceeded(1e-8), 0);
+    Remove(fit);
+    EXPECT_EQ(fit, nullptr);
+  }
+}
+
+// The twist source follows each SetOtherArrays: wrong twists given spoil the corners, dropping them
+// estimates the twists from the data then held, and a second data set is followed.
+TEST(KORFitSurfToPtsAndDeriv, TwistSourceFollowsTheData)
+{
+  KORFrFTestContainer container;
+  const KORKnotVector single(3, 0, 1, 0.0, 1.0);
+  const std::vector<double> params = {0.0, 0.25, 0.5, 0.6, 1.0};
+  const SurfFitData first(container.Factory(), single, single, SurfFitWavy, params, params);
+  const SurfFitData second(container.Factory(), single, single, SurfFitOther, params, params);
+  KORNurbsSurface* out = container.Factory()->CreateNurbsSurface(first.surface);
+  const std::vector<KORMathVector> flat(first.twists.size(), KORMathVector(0, 0, 0));
+  KORFitSurfToPtsAndDeriv* fit = CreateKORFitSurfToPtsAndDeriv(first.points.data(), first.du.data(), first.dv.data(),
+                                                               flat.data(), 1.0, 1.0, &single, &single, 5, 5,
+                                                               params.data(), params.data(), out);
+  fit->Run();
+  KORMathPoint corner;
+  out->GetOneControlPoint(2, 2, corner);
+  EXPECT_GT(SurfFitGap(corner, first.poles.GetPoint(1, 1)), 1e-3);
+  fit->SetOtherArrays(first.points.data(), first.du.data(), first.dv.data(), nullptr);
+  fit->Run();
+  first.ExpectPolesOf(*out, 1e-9);
+  fit->SetOtherArrays(second.points.data(), second.du.data(), second.dv.data(), nullptr);
+  fit->Run();
+  second.ExpectPolesOf(*out, 1e-9);
+  fit->SetOtherArrays(second.points.data(), second.du.data(), second.dv.data(), second.twists.data());
+  fit->SetOtherWeights(0.3, 2.0); // Hermite data alone: no weight changes the poles
+  fit->Run();
+  second.ExpectPolesOf(*out, 1e-12);
+  Remove(fit);
+}
+
+// After a knot vector change a surface of the new space comes back; the tangency error of a tilted
+// data normal on a plane has the closed-form components; no data point is refused.
+TEST(KORFitSurfToPtsAndDeriv, KnotChangeErrorsAndBadInput)
+{
+  KORFrFTestContainer container;
+  const KORKnotVector single(3, 0, 1, 0.0, 1.0), twoArcs(3, 0, 2, 0.0, 0.5);
+  const std::vector<double> params = {0.0, 0.2, 0.45, 0.7, 0.85, 1.0};
+  const SurfFitData plane(container.Factory(), single, single,
+                          [](long a, long b) { return KORMathPoint(a / 3.0, b / 3.0, 0.0); }, params, params);
+  const SurfFitData wavy(container.Factory(), twoArcs, twoArcs, SurfFitWavy, params, params);
+  KORNurbsSurface* out = container.Factory()->CreateNurbsSurface(wavy.surface);
+  KORFitSurfToPtsAndDeriv* fit =
+    CreateKORFitSurfToPtsAndDeriv(wavy.points.data(), wavy.du.data(), wavy.dv.data(), wavy.twists.data(), 1.0, 1.0,
+                                  &single, &single, 6, 6, params.data(), params.data(), out);
+  fit->Run();
+  KORMathPoint pole;
+  out->GetOneControlPoint(1, 1, pole);
+  EXPECT_LT(SurfFitGap(pole, wavy.poles.GetPoint(0, 0)), 1e-12);
+  fit->SetOtherKnotVectors(&twoArcs, &twoArcs); // the matrices follow the new vectors
+  fit->Run();
+  wavy.ExpectPolesOf(*out, 1e-9);
+  Remove(fit);
+
+  std::vector<KORMathVector> du = plane.du;
+  const double a = 0.75;
+  du[2 * 6 + 3] = KORMathVector(1.0, 0.0, a); // inner point: the patch stays the plane z = 0
+  fit = CreateKORFitSurfToPtsAndDeriv(plane.points.data(), du.data(), plane.dv.data(), 1.0, 1.0, &single, &single,
+                                      6, 6, params.data(), params.data(), out);
+  fit->Run();
+  plane.ExpectPolesOf(*out, 1e-12);
+  double error = 0.0, cu = 0.0, cv = 0.0;
+  long i = -1, j = -1;
+  fit->GetTangencyErrors(error, &i, &j, &cu, &cv);
+  // Unit normals (-a, 0, 1) / sqrt(1 + a^2) and (0, 0, 1); S_u = S_v = 1/1 along x and y.
+  const double r = std::sqrt(1.0 + a * a);
+  EXPECT_NEAR(error, std::hypot(a / r, 1.0 / r - 1.0), 1e-12);
+  EXPECT_EQ(i, 2);
+  EXPECT_EQ(j, 3);
+  EXPECT_NEAR(cu, -a / r, 1e-12);
+  EXPECT_NEAR(cv, 0.0, 1e-12);
+  EXPECT_EQ(fit->TangencyToleranceIsExceeded(0.5), 1);
+  EXPECT_EQ(fit->PointToleranceIsExceeded(-1.0), 1);
+  Remove(fit);
+
+  EXPECT_EQ(KORRaisedId<KORMathInputError>([&] {
+              CreateKORFitSurfToPtsAndDeriv(plane.points.data(), plane.du.data(), plane.dv.data(), 1.0, 1.0, &single,
+                                            &single, 0, 6, params.data(), params.data(), out);
+            }),
+            0x2000cu);
+  KORFitSurfToPtsAndDeriv* none = nullptr;
+  Remove(none);
+}
