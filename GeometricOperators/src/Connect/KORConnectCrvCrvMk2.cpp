@@ -1,7 +1,7 @@
 #include "KORConnectCrvCrvMk2.h"
 
 #include "KORConnectComputerFactories.h"
-#include "KORConnectPieceBuild.h"
+#include "KORConnectTrackBuild.h"
 #include "KORCurve.h"
 
 KORConnectCrvCrvMk2::KORConnectCrvCrvMk2(KORGeoFactory* iFactory, const KORConnectToolKit& iKit, KORCurve* iCurve1,

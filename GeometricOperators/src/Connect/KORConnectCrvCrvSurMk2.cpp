@@ -2,7 +2,7 @@
 
 #include "KORConnectComputer.h"
 #include "KORConnectComputerFactories.h"
-#include "KORConnectPieceBuild.h"
+#include "KORConnectTrackBuild.h"
 #include "KORConnectTool.h"
 #include "KORCurve.h"
 #include "KORSurface.h"

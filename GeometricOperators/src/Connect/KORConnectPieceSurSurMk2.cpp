@@ -6,7 +6,7 @@
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORConnectComputer.h"
 #include "KORConnectDebug.h"
-#include "KORConnectPieceBuild.h"
+#include "KORConnectTrackBuild.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
 #include "KORMathConstants.h"

@@ -2,7 +2,7 @@
 
 #include "KORConnectComputer.h"
 #include "KORConnectComputerFactories.h"
-#include "KORConnectPieceBuild.h"
+#include "KORConnectTrackBuild.h"
 #include "KORPoint.h"
 #include "KORSurface.h"
 

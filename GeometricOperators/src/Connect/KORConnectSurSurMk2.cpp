@@ -2,7 +2,7 @@
 
 #include "KORConnectComputer.h"
 #include "KORConnectComputerFactories.h"
-#include "KORConnectPieceBuild.h"
+#include "KORConnectTrackBuild.h"
 #include "KORConnectPieceMk2.h"
 #include "KORConstantFilletTool.h"
 #include "KORCurve.h"

@@ -5,7 +5,7 @@
 #include "Frame/KORCurveTypeCodes.h"
 #include "KORConnectComputerFactories.h"
 #include "KORConnectInit.h"
-#include "KORConnectPieceBuild.h"
+#include "KORConnectTrackBuild.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"

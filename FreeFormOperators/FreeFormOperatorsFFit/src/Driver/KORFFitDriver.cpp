@@ -8,7 +8,7 @@
 #include "Parameters/KORFFitDensity.h"
 #include "Refinement/KORFFitKnotUpdate.h"
 #include "Refinement/KORFFitMarking.h"
-#include "Spans/KORFFitPieces.h"
+#include "Spans/KORFFitPolygonAndPolynomials.h"
 #include "Spans/KORFFitSpanTables.h"
 #include "System/KORFFitAssembly.h"
 #include "System/KORFFitDeviation.h"

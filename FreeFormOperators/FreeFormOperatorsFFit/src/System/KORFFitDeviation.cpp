@@ -6,7 +6,7 @@
 #include "Numerics/KORFFitPointSet.h"
 #include "Solvers/KORFFitProjection.h"
 #include "Spans/KORFFitKnotData.h"
-#include "Spans/KORFFitPieces.h"
+#include "Spans/KORFFitPolygonAndPolynomials.h"
 
 #include <algorithm>
 #include <cmath>

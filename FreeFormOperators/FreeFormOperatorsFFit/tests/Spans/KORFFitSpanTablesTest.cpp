@@ -1,7 +1,7 @@
 #include "Support/KORFFitSpanSetup.h"
 
 #include "Numerics/KORFFitUtilities.h"
-#include "Spans/KORFFitPieces.h"
+#include "Spans/KORFFitPolygonAndPolynomials.h"
 
 #include "KORKnotVector.h"
 #include "KORMathPolynomX.h"

@@ -2,7 +2,7 @@
 
 #include "Connect/KORConnectConfusionPairs.h"
 #include "Connect/KORConnectEvaluation.h"
-#include "Connect/KORConnectPieceBuild.h"
+#include "Connect/KORConnectTrackBuild.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"

@@ -1,6 +1,6 @@
 #include "KORVariableFilletPieceSurSurMk2.h"
 
-#include "Connect/ConstantFillet/KORFilletPieceSurface.h"
+#include "Connect/ConstantFillet/KORFilletSurfaceCreation.h"
 #include "Connect/KORFilletSupportEquation.h"
 #include "Connect/KORConnectComputer.h"
 #include "Connect/KORConnectMarchingUtilities.h"

@@ -1,4 +1,4 @@
-#include "Spans/KORFFitPieces.h"
+#include "Spans/KORFFitPolygonAndPolynomials.h"
 
 #include "Numerics/KORFFitConventions.h"
 #include "Spans/KORFFitKnotData.h"

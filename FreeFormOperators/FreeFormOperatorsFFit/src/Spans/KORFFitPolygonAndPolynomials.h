@@ -1,5 +1,5 @@
-#ifndef KORFFitPieces_h
-#define KORFFitPieces_h
+#ifndef KORFFitPolygonAndPolynomials_h
+#define KORFFitPolygonAndPolynomials_h
 
 struct KORFFitKnotData;
 

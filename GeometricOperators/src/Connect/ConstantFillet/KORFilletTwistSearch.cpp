@@ -1,4 +1,4 @@
-#include "KORFilletPieceTwist.h"
+#include "KORFilletTwistSearch.h"
 
 #include "Connect/KORConnectPieceMk2.h"
 #include "KORConstantFilletTwistFunctionX.h"

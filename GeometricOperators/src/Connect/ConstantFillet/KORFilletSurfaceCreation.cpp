@@ -1,4 +1,4 @@
-#include "KORFilletPieceSurface.h"
+#include "KORFilletSurfaceCreation.h"
 
 #include "Connect/KORConnectPieceMk2.h"
 #include "Connect/KORConnectPieceSupport.h"

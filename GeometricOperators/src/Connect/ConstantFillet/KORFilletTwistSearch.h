@@ -1,5 +1,5 @@
-#ifndef KORFilletPieceTwist_h
-#define KORFilletPieceTwist_h
+#ifndef KORFilletTwistSearch_h
+#define KORFilletTwistSearch_h
 
 #include "KORMathSetOfPointsND.h"
 

@@ -1,5 +1,5 @@
-#ifndef KORConnectPieceBuild_h
-#define KORConnectPieceBuild_h
+#ifndef KORConnectTrackBuild_h
+#define KORConnectTrackBuild_h
 
 #include "Frame/KORCurveTypeCodes.h"
 #include "KORConnectToolKit.h"

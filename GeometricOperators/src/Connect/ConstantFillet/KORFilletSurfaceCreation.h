@@ -1,5 +1,5 @@
-#ifndef KORFilletPieceSurface_h
-#define KORFilletPieceSurface_h
+#ifndef KORFilletSurfaceCreation_h
+#define KORFilletSurfaceCreation_h
 
 class KORConnectPieceMk2;
 class KORCrvParam;
