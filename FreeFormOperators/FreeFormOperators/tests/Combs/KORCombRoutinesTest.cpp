@@ -1,6 +1,7 @@
 #include "Combs/KORCombRoutines.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORMathSetOfPoints.h"
+#include "Support/KORFrFTestStrip.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +22,6 @@ double CombRoutineBernsteinValue(const double* iCoefficients, long iDegree, long
     binomial = binomial * static_cast<double>(iDegree - k) / static_cast<double>(k + 1);
   }
   return value;
-}
-
-// A comb of two forms, given pole by pole.
-KORFrFNurbsMultiForm CombRoutineComb(const std::vector<KORMathPoint>& iBorder, const std::vector<KORMathPoint>& iRow)
-{
-  KORMathSetOfPoints set(static_cast<long>(2 * iBorder.size()));
-  for (size_t j = 0; j < iBorder.size(); ++j)
-  {
-    set.SetPoint(iBorder[j], static_cast<long>(2 * j));
-    set.SetPoint(iRow[j], static_cast<long>(2 * j + 1));
-  }
-  return KORFrFNurbsMultiForm(&set, static_cast<long>(iBorder.size()), 2);
 }
 } // namespace
 
@@ -61,10 +50,10 @@ TEST(KORCombRoutines, CrossTangentFlipsCountTheSegmentsWhereTheCombFolds)
   const std::vector<KORMathPoint> border = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}};
   // Cross vectors leaning along the border the other way at each pole still point to the same side.
   const std::vector<KORMathPoint> leaning = {{0.5, 1, 0}, {0.5, 1, 0}, {0.5, 1, 0}, {-5.5, 1, 0}, {9, 1, 0}};
-  EXPECT_EQ(CountCrossTangentFlips(CombRoutineComb(border, leaning)), 0);
+  EXPECT_EQ(CountCrossTangentFlips(KORFrFTestStrip(border, leaning)), 0);
   // A strip whose inner row crosses over the border once, then back.
   const std::vector<KORMathPoint> folded = {{0, 1, 0}, {1, 1, 0}, {2, -1, 0}, {3, -1, 0}, {4, 1, 0}};
-  EXPECT_EQ(CountCrossTangentFlips(CombRoutineComb(border, folded)), 2);
+  EXPECT_EQ(CountCrossTangentFlips(KORFrFTestStrip(border, folded)), 2);
   KORMathSetOfPoints single(3);
   for (long j = 0; j < 3; ++j)
     single.SetPoint(KORMathPoint(j, 0, 0), j);
