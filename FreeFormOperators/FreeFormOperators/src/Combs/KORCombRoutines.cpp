@@ -5,15 +5,22 @@
 #include "KORMathNxNFullSymMatrix.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace
 {
-double CombBinomial(long iN, long iK)
+// C(iN, 0) to C(iN, iN), added up row after row of Pascal's triangle: exact integers.
+std::vector<double> CombPascalRow(long iN)
 {
-  double value = 1.0;
-  for (long i = 1; i <= iK; ++i)
-    value = value * static_cast<double>(iN - iK + i) / static_cast<double>(i);
-  return value;
+  std::vector<double> row(1, 1.0);
+  for (long n = 1; n <= iN; ++n)
+  {
+    row.push_back(1.0);
+    for (size_t k = row.size() - 2; k > 0; --k)
+      row[k] += row[k - 1];
+  }
+  return row;
 }
 } // namespace
 
@@ -22,6 +29,9 @@ void ScaledBernsteinProduct(long iDimension, long iDegreeP, long iStrideP, const
 {
   const double scale = std::isfinite(iScale) && iScale != 0.0 ? iScale : 1.0;
   const long degree = iDegreeP + iDegreeQ;
+  const std::vector<double> binomialsP = CombPascalRow(iDegreeP);
+  const std::vector<double> binomialsQ = CombPascalRow(iDegreeQ);
+  const std::vector<double> binomialsR = CombPascalRow(degree);
   for (long k = 0; k <= degree; ++k)
   {
     double* r = oR + k * iStrideR;
@@ -30,11 +40,12 @@ void ScaledBernsteinProduct(long iDimension, long iDegreeP, long iStrideP, const
     for (long i = k > iDegreeQ ? k - iDegreeQ : 0; i <= iDegreeP && i <= k; ++i)
     {
       const long j = k - i;
-      const double factor = scale * CombBinomial(iDegreeP, i) * CombBinomial(iDegreeQ, j) * iP[i * iStrideP];
+      const double factor =
+          scale * binomialsP[static_cast<size_t>(i)] * binomialsQ[static_cast<size_t>(j)] * iP[i * iStrideP];
       for (long c = 0; c < iDimension; ++c)
         r[c] += factor * iQ[j * iStrideQ + c];
     }
-    const double normaliser = scale * CombBinomial(degree, k);
+    const double normaliser = scale * binomialsR[static_cast<size_t>(k)];
     for (long c = 0; c < iDimension; ++c)
       r[c] /= normaliser;
   }
