@@ -163,13 +163,7 @@ namespace
 class CoonsTemporaryCurves
 {
 public:
-  CoonsTemporaryCurves(KORGeoFactory* iFactory, const KORFrFNurbsMultiForm& iMF1, const KORFrFNurbsMultiForm& iMF2)
-    : _factory(iFactory->GetImplicitGeoFactory())
-  {
-    const KORFrFNurbsMultiForm* sources[] = {&iMF1, &iMF1, &iMF2, &iMF2};
-    for (size_t k = 0; k < _curves.size(); ++k)
-      _curves[k] = sources[k]->ConvertToNthNurbsCurve(_factory, static_cast<int>(k % 2));
-  }
+  explicit CoonsTemporaryCurves(KORGeoFactory* iFactory) : _factory(iFactory->GetImplicitGeoFactory()) {}
   ~CoonsTemporaryCurves()
   {
     for (KORNurbsCurve* curve : _curves)
@@ -178,6 +172,15 @@ public:
   }
   CoonsTemporaryCurves(const CoonsTemporaryCurves&) = delete;
   CoonsTemporaryCurves& operator=(const CoonsTemporaryCurves&) = delete;
+
+  // C1 and C2 from the forms of iMF1, C3 and C4 from those of iMF2; made one by one so that those made
+  // before a failure go too.
+  void Make(const KORFrFNurbsMultiForm& iMF1, const KORFrFNurbsMultiForm& iMF2)
+  {
+    const KORFrFNurbsMultiForm* sources[] = {&iMF1, &iMF1, &iMF2, &iMF2};
+    for (size_t k = 0; k < _curves.size(); ++k)
+      _curves[k] = sources[k]->ConvertToNthNurbsCurve(_factory, static_cast<int>(k % 2));
+  }
 
   // Pole iRank (from 1) of curve iCurve (C1 to C4 from 1).
   KORMathPoint Pole(long iCurve, long iRank) const
@@ -215,7 +218,8 @@ KORNurbsSurface* CoonsFilling(KORGeoFactory* iFactory, KORFrFNurbsMultiForm* iMF
   CoonsRequireCubicBezier(*iMF1);
   CoonsRequireCubicBezier(*iMF2);
 
-  const CoonsTemporaryCurves curves(iFactory, *iMF1, *iMF2);
+  CoonsTemporaryCurves curves(iFactory);
+  curves.Make(*iMF1, *iMF2);
   KORMathGridOfPoints grid(4, 4);
   for (long i = 0; i < 4; ++i)
   {
