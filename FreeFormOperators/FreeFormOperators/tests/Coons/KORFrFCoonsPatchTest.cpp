@@ -135,6 +135,20 @@ TEST(KORFrFCoonsPatch, StripsOfAnotherShapeAreRefused)
   KORFrFNurbsMultiForm threeForms(&three, 4, 3);
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { ComputeCoonsBipar(&strips.a, &strips.b, &threeForms, &strips.d); }),
             0x2000cu);
+  // Weights would be lost in a sum of poles.
+  const KORKnotVector cubic(3);
+  const double weights[] = {1, 1, 2, 2, 2, 2, 1, 1};
+  KORMathSetOfPoints border(4), row(4);
+  for (long k = 0; k < 4; ++k)
+  {
+    border.SetPoint(poles[static_cast<size_t>(k)][0], k);
+    row.SetPoint(poles[static_cast<size_t>(k)][1], k);
+  }
+  const KORMathSetOfPoints* sets[2] = {&border, &row};
+  KORFrFNurbsMultiForm rational(sets, 1, &cubic, 3, 2, weights);
+  ASSERT_TRUE(rational.IsRational());
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { ComputeCoonsBipar(&rational, &strips.b, &strips.c, &strips.d); }),
+            0x2000cu);
 }
 
 TEST(KORFrFCoonsFilling, PlanarSquareObeysTheZeroTwistWhereverItsSecondPairStarts)
@@ -188,6 +202,10 @@ TEST(KORFrFCoonsFilling, WrongDegreeOrLooseSecondPairRaiseAndLeaveNoCurveBehind)
   EXPECT_EQ(KORFrFDiagnosticOf([&] { CoonsFilling(factory, &first, &quadratic); }),
             "The degree must be between 3 and 3.");
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { CoonsFilling(factory, &quadratic, &first); }), 0x20005u);
+  // Cubic boundaries of two arcs do not fit the 4 x 4 grid.
+  KORFrFNurbsMultiForm twoArcs(first);
+  twoArcs.KnotInsertion(0.5, 1);
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { CoonsFilling(factory, &twoArcs, &first); }), 0x2000cu);
 
   // Second pair starting a resolution and a half away from every corner.
   const double gap = 1.5 * container.Resolution();
