@@ -2,7 +2,6 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORKnotVector.h"
-#include "KORMathFunctionX.h"
 #include "KORRaisedId.h"
 #include "Support/KORFrFTestStrip.h"
 
@@ -15,20 +14,10 @@
 
 namespace
 {
-// Form iForm (from 0) or its derivative of order iOrder at a global parameter, through its global equation.
-KORMathVector CoonsLoopEval(const KORMathNurbsMultiForm& iStrip, long iForm, double iT, int iOrder = 0)
-{
-  KORMathFunctionX *x = nullptr, *y = nullptr, *z = nullptr;
-  iStrip.GetGlobalEquation(iForm, x, y, z);
-  const std::unique_ptr<KORMathFunctionX> fx(x), fy(y), fz(z);
-  auto at = [&](const KORMathFunctionX& f) { return iOrder == 0 ? f.Eval(iT) : f.EvalFirstDeriv(iT); };
-  return KORMathVector(at(*fx), at(*fy), at(*fz));
-}
-
 // The cross derivative 3 (inner row - border) of a strip at t, or its derivative along the strip.
 KORMathVector CoonsLoopCross(const KORMathNurbsMultiForm& iStrip, double iT, int iOrder = 0)
 {
-  return 3.0 * (CoonsLoopEval(iStrip, 1, iT, iOrder) - CoonsLoopEval(iStrip, 0, iT, iOrder));
+  return 3.0 * (KORFrFTestEvalForm(iStrip, 1, iT, iOrder) - KORFrFTestEvalForm(iStrip, 0, iT, iOrder));
 }
 
 // The strips of a regular n-gon of radius 2 in z = 0, counter-clockwise, each border bulging outwards by
@@ -103,9 +92,10 @@ TEST(KORFrFCoonsLoop, LoopsOfThreeFourAndFiveStripsTakeTheirNeighboursTangentsAn
       const KORFrFNurbsMultiForm& nextInput = loop[static_cast<size_t>((k + 1) % n)];
       EXPECT_EQ(strip.GetKnotVector()->GetDegree(), 6);
       for (const double t : {0.0, 0.3, 0.7, 1.0})
-        ExpectCoonsLoopNear(CoonsLoopEval(strip, 0, t), CoonsLoopEval(loop[static_cast<size_t>(k)], 0, t), 1e-12);
-      ExpectCoonsLoopNear(CoonsLoopCross(strip, 0.0), -s * CoonsLoopEval(previousInput, 0, 1.0, 1), 1e-9);
-      ExpectCoonsLoopNear(CoonsLoopCross(strip, 1.0), s * CoonsLoopEval(nextInput, 0, 0.0, 1), 1e-9);
+        ExpectCoonsLoopNear(KORFrFTestEvalForm(strip, 0, t),
+                            KORFrFTestEvalForm(loop[static_cast<size_t>(k)], 0, t), 1e-12);
+      ExpectCoonsLoopNear(CoonsLoopCross(strip, 0.0), -s * KORFrFTestEvalForm(previousInput, 0, 1.0, 1), 1e-9);
+      ExpectCoonsLoopNear(CoonsLoopCross(strip, 1.0), s * KORFrFTestEvalForm(nextInput, 0, 0.0, 1), 1e-9);
       // The twist seen from the strip that starts at the corner is the opposite of the one that ends there.
       const KORFrFNurbsMultiForm& previous = *result[static_cast<size_t>((k + n - 1) % n)];
       ExpectCoonsLoopNear(CoonsLoopCross(strip, 0.0, 1), -1.0 * CoonsLoopCross(previous, 1.0, 1), 1e-8);
@@ -134,7 +124,7 @@ TEST(KORFrFCoonsLoop, StripWithAnInnerKnotGivesTheLoopOfItsSingleArcForm)
   for (size_t k = 0; k < 4; ++k)
     for (const long form : {0L, 1L})
       for (double t = 0.0; t <= 1.0; t += 0.05)
-        ExpectCoonsLoopNear(CoonsLoopEval(*pieces[k], form, t), CoonsLoopEval(*whole[k], form, t), 1e-10);
+        ExpectCoonsLoopNear(KORFrFTestEvalForm(*pieces[k], form, t), KORFrFTestEvalForm(*whole[k], form, t), 1e-10);
 }
 
 TEST(KORFrFCoonsLoop, QuadraticStripIsWorkedAtDegreeThreeAndComesBackAtIt)
@@ -150,7 +140,7 @@ TEST(KORFrFCoonsLoop, QuadraticStripIsWorkedAtDegreeThreeAndComesBackAtIt)
   for (size_t k = 0; k < 4; ++k)
     EXPECT_EQ(result[k]->GetKnotVector()->GetDegree(), 3) << k;
   for (const double t : {0.0, 0.25, 0.5, 1.0})
-    ExpectCoonsLoopNear(CoonsLoopEval(*result[0], 0, t), CoonsLoopEval(loop[0], 0, t), 1e-10);
+    ExpectCoonsLoopNear(KORFrFTestEvalForm(*result[0], 0, t), KORFrFTestEvalForm(loop[0], 0, t), 1e-10);
 }
 
 TEST(KORFrFCoonsLoop, CornerWithParallelTangentAndCrossLeavesBothStripsUnchanged)
