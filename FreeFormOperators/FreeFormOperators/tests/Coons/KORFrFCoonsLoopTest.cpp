@@ -159,6 +159,14 @@ TEST(KORFrFCoonsLoop, CornerWithParallelTangentAndCrossLeavesBothStripsUnchanged
   EXPECT_EQ(result[0]->GetKnotVector()->GetDegree(), 6);
   EXPECT_EQ(result[3]->GetKnotVector()->GetDegree(), 6);
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([] { MFLoopC11Compatibility(4, nullptr, 0); }), 0x20003u);
+
+  // A strip starting at a NaN corner comes back as it was, and so does its neighbour there.
+  std::vector<KORFrFNurbsMultiForm> broken = CoonsLoopPolygon(4, 0.08, false);
+  broken[0].SetOneControlPoint(1, 1, KORMathPoint(std::nan(""), 0, 0));
+  const auto kept = CoonsLoopRun(broken, 0);
+  EXPECT_EQ(kept[0]->GetNumberOfCPsByForm(), 4);
+  EXPECT_TRUE(std::isnan(kept[0]->GetOneControlPoint(1, 1).GetX()));
+  EXPECT_EQ(kept[3]->GetOneControlPoint(2, 2), broken[3].GetOneControlPoint(2, 2));
 }
 
 TEST(KORFrFCoonsLoop, ContinuityOfAChainIsTestedAtEveryJoint)
