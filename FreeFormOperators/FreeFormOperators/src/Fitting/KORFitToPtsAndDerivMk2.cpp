@@ -183,7 +183,8 @@ void KORFitToPtsAndDerivMk2::Run()
 
 void KORFitToPtsAndDerivMk2::SetCurve()
 {
-  KORMathSetOfPoints poles(_gU);
+  if (_curvePoles.GetNumberOfPoints() != _gU)
+    _curvePoles = KORMathSetOfPoints(_gU);
   const long rows = 2 * _nU;
   for (long a = 0; a < _gU; ++a)
   {
@@ -196,9 +197,9 @@ void KORFitToPtsAndDerivMk2::SetCurve()
       for (int c = 0; c < 3; ++c)
         pole[c] += m * _q.Line(r, c)[0];
     }
-    poles.SetPoint(KORMathPoint(pole), a);
+    _curvePoles.SetPoint(KORMathPoint(pole), a);
   }
-  _curve->Set(*_knotsU, 0, poles, nullptr);
+  _curve->Set(*_knotsU, 0, _curvePoles, nullptr);
 }
 
 void KORFitToPtsAndDerivMk2::SetSurface()

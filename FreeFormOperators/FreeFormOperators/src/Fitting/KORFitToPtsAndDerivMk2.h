@@ -6,6 +6,7 @@
 #include "KORFitToPtsAndDeriv.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathMxNMatrix.h"
+#include "KORMathSetOfPoints.h"
 #include "KORMathVector.h"
 
 #include <memory>
@@ -62,6 +63,7 @@ private:
   // Buffers kept between runs.
   KORFitPlanarGrid _q, _twists, _product[2];
   KORMathGridOfPoints _poles;
+  KORMathSetOfPoints _curvePoles;
 };
 
 #endif
