@@ -16,6 +16,7 @@
 #include "KORSurParam.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 double KORFitScale(double iWeight, const KORKnotVector* iKnots)
@@ -264,23 +265,22 @@ void KORFitTangencyComponents(const KORFitWorst& iWorst, double* oDu, double* oD
 
 void KORFitEstimateTwists(long iCountU, long iCountV, const KORMathMxNMatrix& iCrossU, const KORMathMxNMatrix& iCrossVt,
                           const KORMathPoint* iPoints, const KORMathVector* iDerivU, const KORMathVector* iDerivV,
-                          KORFitPlanarGrid (&ioWork)[2], KORFitPlanarGrid& oTwists)
+                          KORFitPlanarGrid& ioWork, KORFitPlanarGrid& oTwists)
 {
+  // Two grids in turn (a third one costs the creation more in fresh pages than in arithmetic).
   const long nu = iCountU, nv = iCountV;
-  KORFitPlanarGrid& data = ioWork[0];
-  KORFitPlanarGrid& product = ioWork[1];
-  data.Resize(nu, nv);
+  ioWork.Resize(nu, nv);
   for (long i = 0; i < nu; ++i)
-    data.SetRow(i, 0, nv, iPoints + i * nv);
-  data.MultiplyLeft(iCrossU, product);
+    ioWork.SetRow(i, 0, nv, iPoints + i * nv);
+  ioWork.MultiplyLeft(iCrossU, oTwists);
   // (DU - C_u P) C_v^T first, then the terms of C_u DV added one by one: with an ill-conditioned
   // cross matrix the estimate is sensitive to the order of the sums.
   for (long i = 0; i < nu; ++i)
   {
     const KORMathVector* du = iDerivU + i * nv;
-    double* x = product.Line(i, 0);
-    double* y = product.Line(i, 1);
-    double* z = product.Line(i, 2);
+    double* x = oTwists.Line(i, 0);
+    double* y = oTwists.Line(i, 1);
+    double* z = oTwists.Line(i, 2);
     for (long j = 0; j < nv; ++j)
     {
       x[j] = du[j].GetX() - x[j];
@@ -288,10 +288,11 @@ void KORFitEstimateTwists(long iCountU, long iCountV, const KORMathMxNMatrix& iC
       z[j] = du[j].GetZ() - z[j];
     }
   }
-  product.MultiplyRight(iCrossVt, oTwists);
+  oTwists.MultiplyRight(iCrossVt, ioWork);
+  std::swap(ioWork, oTwists);
   for (long i = 0; i < nu; ++i)
-    data.SetRow(i, 0, nv, iDerivV + i * nv, 1.0);
-  data.MultiplyLeft(iCrossU, oTwists, true);
+    ioWork.SetRow(i, 0, nv, iDerivV + i * nv, 1.0);
+  ioWork.MultiplyLeft(iCrossU, oTwists, true);
 }
 
 void KORFitSurfacePoles(const KORMathMxNMatrix& iMu, const KORFitPlanarGrid& iQ, const KORMathMxNMatrix& iMvt,

@@ -64,10 +64,10 @@ double KORFitDot(const double* iA, const double* iB);
 void KORFitCross(const double* iA, const double* iB, double* oC);
 bool KORFitUnitGap(const double* iA, const double* iB, double* oGap);
 // Twist estimates C_u DV + (DU - C_u P) C_v^T at every entry of the row-ordered data grids, into
-// oTwists (iCountU x iCountV); ioWork holds the intermediate grids between calls.
+// oTwists (iCountU x iCountV); ioWork holds an intermediate grid between calls.
 void KORFitEstimateTwists(long iCountU, long iCountV, const KORMathMxNMatrix& iCrossU, const KORMathMxNMatrix& iCrossVt,
                           const KORMathPoint* iPoints, const KORMathVector* iDerivU, const KORMathVector* iDerivV,
-                          KORFitPlanarGrid (&ioWork)[2], KORFitPlanarGrid& oTwists);
+                          KORFitPlanarGrid& ioWork, KORFitPlanarGrid& oTwists);
 // The poles M_u Q M_v^T of a data grid Q (M_v held transposed), through a work grid kept by the caller.
 void KORFitSurfacePoles(const KORMathMxNMatrix& iMu, const KORFitPlanarGrid& iQ, const KORMathMxNMatrix& iMvt,
                         KORFitPlanarGrid& ioWork, KORFitPlanarGrid& ioProduct, KORMathGridOfPoints& oPoles);

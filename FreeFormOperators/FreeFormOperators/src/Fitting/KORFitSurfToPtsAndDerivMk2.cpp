@@ -59,7 +59,7 @@ void KORFitSurfToPtsAndDerivMk2::EstimateCrossDeriv()
   _hasEstimate = false;
   if (!_points || !_derivU || !_derivV)
     return; // estimated on the first Run with data
-  KORFitEstimateTwists(_nU, _nV, *_cU, *_cVt, _points, _derivU, _derivV, _product, _estimated);
+  KORFitEstimateTwists(_nU, _nV, *_cU, *_cVt, _points, _derivU, _derivV, _product[0], _estimated);
   _hasEstimate = true;
 }
 

@@ -152,7 +152,7 @@ void KORFitToPtsAndDerivMk2::FillSurfQGrid()
     _q.SetRow(i, nv, nv, _derivV + k, sv);
   }
   // Twist block: s_u s_v (C_u DV + DU C_v^T - C_u P C_v^T), the cross matrices being unscaled.
-  KORFitEstimateTwists(nu, nv, _cU, _cVt, _points, _derivU, _derivV, _product, _twists);
+  KORFitEstimateTwists(nu, nv, _cU, _cVt, _points, _derivU, _derivV, _product[0], _twists);
   _q.SetBlock(nu, nv, _twists, su * sv);
 }
 
