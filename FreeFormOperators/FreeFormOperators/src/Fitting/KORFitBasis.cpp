@@ -64,31 +64,44 @@ void InitCurveMat(long iCount, const double* iParams, const KORKnotVector* iKnot
       a.SetCoef(w + q - 1, c - 2, bd.GetCoef(q, c));
     }
   KORMathMxNMatrix inverse;
-  if (a.GeneralizedInverse(inverse) != 0)
+  if (a.BandGeneralizedInverse(inverse) != 0)
     KORFitRaise("InitCurveMat", __FILE__, __LINE__);
 
-  // R maps the data vector to the inner data less the contribution of the four end poles.
+  // R maps the data vector to the inner data less the contribution of the four end poles: a unit
+  // coefficient per inner datum, and the four data columns the end poles read. A^+ R is formed from
+  // those alone, each sum taken over the rows of R in order.
   const long ends[4] = {0, 1, g - 2, g - 1};
-  KORMathMxNMatrix r(2 * w, 2 * n);
+  const long endColumns[4] = {0, n - 1, n, 2 * n - 1};
+  const long unknowns = g - 4;
+  std::vector<double> r(static_cast<size_t>(2 * w * 4));
   for (long q = 1; q <= w; ++q)
-  {
-    for (long col = 0; col < 2 * n; ++col)
+    for (long e = 0; e < 4; ++e)
     {
       double value = 0.0, slope = 0.0;
       for (long end : ends)
       {
-        value -= b.GetCoef(q, end) * m.GetCoef(end, col);
-        slope -= bd.GetCoef(q, end) * m.GetCoef(end, col);
+        value -= b.GetCoef(q, end) * m.GetCoef(end, endColumns[e]);
+        slope -= bd.GetCoef(q, end) * m.GetCoef(end, endColumns[e]);
       }
-      r.SetCoef(q - 1, col, value);
-      r.SetCoef(w + q - 1, col, slope);
+      r[static_cast<size_t>(4 * (q - 1) + e)] = value;
+      r[static_cast<size_t>(4 * (w + q - 1) + e)] = slope;
     }
-    r.SetCoef(q - 1, q, r.GetCoef(q - 1, q) + 1.0);
-    r.SetCoef(w + q - 1, n + q, r.GetCoef(w + q - 1, n + q) + 1.0);
+  for (long a = 0; a < unknowns; ++a)
+  {
+    const double* row = inverse.GetCoefs() + a * 2 * w;
+    for (long q = 1; q <= w; ++q)
+    {
+      m.SetCoef(2 + a, q, row[q - 1]);
+      m.SetCoef(2 + a, n + q, row[w + q - 1]);
+    }
+    for (long e = 0; e < 4; ++e)
+    {
+      double sum = 0.0;
+      for (long t = 0; t < 2 * w; ++t)
+        sum += row[t] * r[static_cast<size_t>(4 * t + e)];
+      m.SetCoef(2 + a, endColumns[e], sum);
+    }
   }
-  KORMathMxNMatrix inner;
-  inverse.Multiply(r, inner);
-  m.SetSubMatrix(2, 0, inner);
 }
 
 void BasePolynomials(long iDegree, const double* iLocalKnots, double* oCoefs)

@@ -1,6 +1,7 @@
 #include "Fitting/KORFitSupport.h"
 
 #include "KORCrvEvalCommand.h"
+#include "KORFitToPtsAndDeriv.h"
 #include "KORCrvParam.h"
 #include "KORKnotVector.h"
 #include "KORMathGridOfPoints.h"
@@ -15,6 +16,7 @@
 #include "KORSurParam.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 double KORFitScale(double iWeight, const KORKnotVector* iKnots)
@@ -87,8 +89,8 @@ double KORFitDataScale(double iScale) { return iScale != 0.0 ? iScale : 1.0; }
 
 // n x n map from values at the parameters to iScale times their derivatives there, through a copy
 // of the knot vector raised in degree until it has about as many poles as parameters.
-void KORFitCrossMat(long iCount, const double* iParams, const KORKnotVector* iKnots, double iScale,
-                    KORMathMxNMatrix& oCross)
+double KORFitCrossMat(long iCount, const double* iParams, const KORKnotVector* iKnots, double iScale,
+                      KORMathMxNMatrix& oCross, bool iByBand)
 {
   KORKnotVector copy(*iKnots);
   const long poles = copy.GetNumberOfControlPoints();
@@ -105,10 +107,72 @@ void KORFitCrossMat(long iCount, const double* iParams, const KORKnotVector* iKn
   KORMathMxNFullMatrix values(iCount, b), slopes(iCount, b);
   BasisValuesForAllArcs(&copy, iParams, &values, &slopes, nullptr, nullptr);
   KORMathMxNMatrix inverse;
-  if (values.GeneralizedInverse(inverse) != 0)
+  const long diagnostic = iByBand ? values.BandGeneralizedInverse(inverse) : values.GeneralizedInverse(inverse);
+  if (diagnostic != 0)
     KORFitRaise("InitCrossMat", __FILE__, __LINE__);
   slopes.Multiply(inverse, oCross);
   oCross *= iScale;
+  return values.SchurNorm() * inverse.SchurNorm();
+}
+
+bool KORFitSameDirection(long iCountU, const double* iParamsU, const KORKnotVector* iKnotsU, long iCountV,
+                         const double* iParamsV, const KORKnotVector* iKnotsV)
+{
+  if (iCountU != iCountV || !std::equal(iParamsU, iParamsU + iCountU, iParamsV))
+    return false;
+  if (iKnotsU == iKnotsV)
+    return true;
+  const long k = iKnotsU->GetNumberOfKnots();
+  if (iKnotsU->GetDegree() != iKnotsV->GetDegree() || iKnotsU->IsPeriodic() != iKnotsV->IsPeriodic() ||
+      k != iKnotsV->GetNumberOfKnots())
+    return false;
+  const double* u = nullptr;
+  const double* v = nullptr;
+  iKnotsU->GetKnots(u);
+  iKnotsV->GetKnots(v);
+  for (long i = 0; i < k; ++i)
+    if (u[i] != v[i] || iKnotsU->GetKnotMultiplicity(i + 1) != iKnotsV->GetKnotMultiplicity(i + 1))
+      return false;
+  return true;
+}
+
+namespace
+{
+// Conditions of the basis values under which both cross matrices come from the band QR.
+constexpr double KORFitCrossConditionLimit = 1e4;
+} // namespace
+
+void KORFitCrossMats(long iCountU, const double* iParamsU, const KORKnotVector* iKnotsU, long iCountV,
+                     const double* iParamsV, const KORKnotVector* iKnotsV, KORMathMxNMatrix& oCrossU,
+                     KORMathMxNMatrix& oCrossVt)
+{
+  const bool same = KORFitSameDirection(iCountU, iParamsU, iKnotsU, iCountV, iParamsV, iKnotsV);
+  const double conditionU = KORFitCrossMat(iCountU, iParamsU, iKnotsU, 1.0, oCrossU);
+  const double conditionV = same ? conditionU : KORFitCrossMat(iCountV, iParamsV, iKnotsV, 1.0, oCrossVt);
+  // The twist estimate multiplies one cross matrix by the other, so the rounding of either grows
+  // with the size of the other: when one is ill-conditioned, both come by singular values.
+  if (std::max(conditionU, conditionV) >= KORFitCrossConditionLimit)
+  {
+    if (conditionU < KORFitCrossConditionLimit)
+      KORFitCrossMat(iCountU, iParamsU, iKnotsU, 1.0, oCrossU, false);
+    if (!same && conditionV < KORFitCrossConditionLimit)
+      KORFitCrossMat(iCountV, iParamsV, iKnotsV, 1.0, oCrossVt, false);
+  }
+  if (same)
+    oCrossVt = oCrossU;
+  oCrossVt.Transpose();
+}
+
+void KORFitPoleMats(long iCountU, const double* iParamsU, const KORKnotVector* iKnotsU, double iScaleU, long iCountV,
+                    const double* iParamsV, const KORKnotVector* iKnotsV, double iScaleV, KORMathMxNMatrix& oPolesU,
+                    KORMathMxNMatrix& oPolesVt)
+{
+  InitCurveMat(iCountU, iParamsU, iKnotsU, iScaleU, &oPolesU);
+  if (iScaleU == iScaleV && KORFitSameDirection(iCountU, iParamsU, iKnotsU, iCountV, iParamsV, iKnotsV))
+    oPolesVt = oPolesU;
+  else
+    InitCurveMat(iCountV, iParamsV, iKnotsV, iScaleV, &oPolesVt);
+  oPolesVt.Transpose();
 }
 
 void KORFitCoords(const KORMathPoint& iPoint, double oXyz[3]) { iPoint.GetCoord(oXyz); }
@@ -199,82 +263,43 @@ void KORFitTangencyComponents(const KORFitWorst& iWorst, double* oDu, double* oD
   *oDv = (a * rv - b * ru) / det;
 }
 
-void KORFitEstimateTwists(long iCountU, long iCountV, const KORMathMxNMatrix& iCrossU,
-                          const KORMathMxNMatrix& iCrossVt, const KORMathPoint* iPoints, const KORMathVector* iDerivU,
-                          const KORMathVector* iDerivV, double iFactor, std::vector<KORMathVector>& oTwists)
+void KORFitEstimateTwists(long iCountU, long iCountV, const KORMathMxNMatrix& iCrossU, const KORMathMxNMatrix& iCrossVt,
+                          const KORMathPoint* iPoints, const KORMathVector* iDerivU, const KORMathVector* iDerivV,
+                          KORFitPlanarGrid& ioWork, KORFitPlanarGrid& oTwists)
 {
+  // Two grids in turn (a third one costs the creation more in fresh pages than in arithmetic).
   const long nu = iCountU, nv = iCountV;
-  // (DU - C_u P) C_v^T first, then C_u DV added.
-  std::vector<double> left(static_cast<size_t>(3 * nu * nv), 0.0);
+  ioWork.Resize(nu, nv);
   for (long i = 0; i < nu; ++i)
+    ioWork.SetRow(i, 0, nv, iPoints + i * nv);
+  ioWork.MultiplyLeft(iCrossU, oTwists);
+  // (DU - C_u P) C_v^T first, then the terms of C_u DV added one by one: with an ill-conditioned
+  // cross matrix the estimate is sensitive to the order of the sums.
+  for (long i = 0; i < nu; ++i)
+  {
+    const KORMathVector* du = iDerivU + i * nv;
+    double* x = oTwists.Line(i, 0);
+    double* y = oTwists.Line(i, 1);
+    double* z = oTwists.Line(i, 2);
     for (long j = 0; j < nv; ++j)
     {
-      double sum[3] = {0.0, 0.0, 0.0};
-      for (long l = 0; l < nu; ++l)
-      {
-        double p[3];
-        KORFitCoords(iPoints[l * nv + j], p);
-        for (int x = 0; x < 3; ++x)
-          sum[x] += iCrossU.GetCoef(i, l) * p[x];
-      }
-      double du[3];
-      KORFitCoords(iDerivU[i * nv + j], du);
-      for (int x = 0; x < 3; ++x)
-        left[static_cast<size_t>(3 * (i * nv + j) + x)] = du[x] - sum[x];
+      x[j] = du[j].GetX() - x[j];
+      y[j] = du[j].GetY() - y[j];
+      z[j] = du[j].GetZ() - z[j];
     }
-  oTwists.resize(static_cast<size_t>(nu * nv));
+  }
+  oTwists.MultiplyRight(iCrossVt, ioWork);
+  std::swap(ioWork, oTwists);
   for (long i = 0; i < nu; ++i)
-    for (long j = 0; j < nv; ++j)
-    {
-      double w[3] = {0.0, 0.0, 0.0};
-      for (long l = 0; l < nv; ++l)
-        for (int x = 0; x < 3; ++x)
-          w[x] += left[static_cast<size_t>(3 * (i * nv + l) + x)] * iCrossVt.GetCoef(l, j);
-      for (long l = 0; l < nu; ++l)
-      {
-        double dv[3];
-        KORFitCoords(iDerivV[l * nv + j], dv);
-        for (int x = 0; x < 3; ++x)
-          w[x] += iCrossU.GetCoef(i, l) * dv[x];
-      }
-      oTwists[static_cast<size_t>(i * nv + j)] = KORMathVector(iFactor * w[0], iFactor * w[1], iFactor * w[2]);
-    }
+    ioWork.SetRow(i, 0, nv, iDerivV + i * nv, 1.0);
+  ioWork.MultiplyLeft(iCrossU, oTwists, true);
 }
 
-void KORFitSurfacePoles(const KORMathMxNMatrix& iMu, const KORMathGridOfPoints& iQ, const KORMathMxNMatrix& iMvt,
-                        std::vector<double>& ioWork, KORMathGridOfPoints& oPoles)
+void KORFitSurfacePoles(const KORMathMxNMatrix& iMu, const KORFitPlanarGrid& iQ, const KORMathMxNMatrix& iMvt,
+                        KORFitPlanarGrid& ioWork, KORFitPlanarGrid& ioProduct, KORMathGridOfPoints& oPoles)
 {
-  const long rows = iQ.GetNumberOfRows(), columns = iQ.GetNumberOfColumns();
-  const long gu = iMu.GetNumberOfRows(), gv = iMvt.GetNumberOfColumns();
   // T = M_u Q, then poles = T M_v^T.
-  std::vector<double>& t = ioWork;
-  t.assign(static_cast<size_t>(3 * gu * columns), 0.0);
-  for (long a = 0; a < gu; ++a)
-    for (long r = 0; r < rows; ++r)
-    {
-      const double m = iMu.GetCoef(a, r);
-      if (m == 0.0)
-        continue;
-      for (long c = 0; c < columns; ++c)
-      {
-        double q[3];
-        KORFitCoords(iQ.GetPoint(r, c), q);
-        for (int x = 0; x < 3; ++x)
-          t[static_cast<size_t>(3 * (a * columns + c) + x)] += m * q[x];
-      }
-    }
-  if (oPoles.GetNumberOfRows() != gu || oPoles.GetNumberOfColumns() != gv)
-    oPoles = KORMathGridOfPoints(gu, gv);
-  for (long a = 0; a < gu; ++a)
-    for (long b = 0; b < gv; ++b)
-    {
-      double pole[3] = {0.0, 0.0, 0.0};
-      for (long c = 0; c < columns; ++c)
-      {
-        const double m = iMvt.GetCoef(c, b);
-        for (int x = 0; x < 3; ++x)
-          pole[x] += t[static_cast<size_t>(3 * (a * columns + c) + x)] * m;
-      }
-      oPoles.SetPoint(KORMathPoint(pole), a, b);
-    }
+  iQ.MultiplyLeft(iMu, ioWork);
+  ioWork.MultiplyRight(iMvt, ioProduct);
+  ioProduct.GetPoints(oPoles);
 }

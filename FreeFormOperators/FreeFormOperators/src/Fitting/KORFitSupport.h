@@ -1,7 +1,7 @@
 #ifndef KORFitSupport_h
 #define KORFitSupport_h
 
-#include <vector>
+#include "Fitting/KORFitPlanarGrid.h"
 
 class KORKnotVector;
 class KORMathPoint;
@@ -42,20 +42,34 @@ KORFitWorst KORFitSurfaceErrors(const KORNurbsSurface& iSurface, long iCountU, l
 // zero error or parallel derivatives. Null outputs are allowed.
 void KORFitTangencyComponents(const KORFitWorst& iWorst, double* oDu, double* oDv);
 double KORFitDataScale(double iScale);
-// n x n map from values at the parameters to iScale times their derivatives there.
-void KORFitCrossMat(long iCount, const double* iParams, const KORKnotVector* iKnots, double iScale,
-                    KORMathMxNMatrix& oCross);
+// n x n map from values at the parameters to iScale times their derivatives there. The basis values
+// are inverted by the band QR when iByBand is set and they are well conditioned. Returns
+// |values|_F |values^+|_F, a bound on their condition.
+double KORFitCrossMat(long iCount, const double* iParams, const KORKnotVector* iKnots, double iScale,
+                      KORMathMxNMatrix& oCross, bool iByBand = true);
+// Whether two directions have the same parameters and knot vectors, so the same matrices.
+bool KORFitSameDirection(long iCountU, const double* iParamsU, const KORKnotVector* iKnotsU, long iCountV,
+                         const double* iParamsV, const KORKnotVector* iKnotsV);
+// The unscaled cross matrices C_u and C_v^T of a surface fit.
+void KORFitCrossMats(long iCountU, const double* iParamsU, const KORKnotVector* iKnotsU, long iCountV,
+                     const double* iParamsV, const KORKnotVector* iKnotsV, KORMathMxNMatrix& oCrossU,
+                     KORMathMxNMatrix& oCrossVt);
+// The pole matrices M_u and M_v^T of a surface fit.
+void KORFitPoleMats(long iCountU, const double* iParamsU, const KORKnotVector* iKnotsU, double iScaleU, long iCountV,
+                    const double* iParamsV, const KORKnotVector* iKnotsV, double iScaleV, KORMathMxNMatrix& oPolesU,
+                    KORMathMxNMatrix& oPolesVt);
 void KORFitCoords(const KORMathPoint& iPoint, double oXyz[3]);
 void KORFitCoords(const KORMathVector& iVector, double oXyz[3]);
 double KORFitDot(const double* iA, const double* iB);
 void KORFitCross(const double* iA, const double* iB, double* oC);
 bool KORFitUnitGap(const double* iA, const double* iB, double* oGap);
-// Twist estimates iFactor (C_u DV + DU C_v^T - C_u P C_v^T) at every grid entry, row order.
-void KORFitEstimateTwists(long iCountU, long iCountV, const KORMathMxNMatrix& iCrossU,
-                          const KORMathMxNMatrix& iCrossVt, const KORMathPoint* iPoints, const KORMathVector* iDerivU,
-                          const KORMathVector* iDerivV, double iFactor, std::vector<KORMathVector>& oTwists);
-// The poles M_u Q M_v^T of a data grid Q (M_v held transposed), with a work buffer kept by the caller.
-void KORFitSurfacePoles(const KORMathMxNMatrix& iMu, const KORMathGridOfPoints& iQ, const KORMathMxNMatrix& iMvt,
-                        std::vector<double>& ioWork, KORMathGridOfPoints& oPoles);
+// Twist estimates C_u DV + (DU - C_u P) C_v^T at every entry of the row-ordered data grids, into
+// oTwists (iCountU x iCountV); ioWork holds an intermediate grid between calls.
+void KORFitEstimateTwists(long iCountU, long iCountV, const KORMathMxNMatrix& iCrossU, const KORMathMxNMatrix& iCrossVt,
+                          const KORMathPoint* iPoints, const KORMathVector* iDerivU, const KORMathVector* iDerivV,
+                          KORFitPlanarGrid& ioWork, KORFitPlanarGrid& oTwists);
+// The poles M_u Q M_v^T of a data grid Q (M_v held transposed), through a work grid kept by the caller.
+void KORFitSurfacePoles(const KORMathMxNMatrix& iMu, const KORFitPlanarGrid& iQ, const KORMathMxNMatrix& iMvt,
+                        KORFitPlanarGrid& ioWork, KORFitPlanarGrid& ioProduct, KORMathGridOfPoints& oPoles);
 
 #endif

@@ -37,12 +37,10 @@ void KORFitSurfToPtsAndDerivMk2::BuildPoleMatrices(const KORKnotVector* iKnotsU,
 {
   if (!iKnotsU || !iKnotsV)
     KORFitRaise("KORFitSurfToPtsAndDeriv", __FILE__, __LINE__);
-  KORMathMxNMatrix mU, mV;
-  InitCurveMat(_nU, _paramsU, iKnotsU, _scaleU, &mU);
-  InitCurveMat(_nV, _paramsV, iKnotsV, _scaleV, &mV);
-  mV.Transpose();
+  KORMathMxNMatrix mU, mVt;
+  KORFitPoleMats(_nU, _paramsU, iKnotsU, _scaleU, _nV, _paramsV, iKnotsV, _scaleV, mU, mVt);
   _mU = std::move(mU);
-  _mVt = std::move(mV);
+  _mVt = std::move(mVt);
   _knotsU = iKnotsU;
   _knotsV = iKnotsV;
   _gU = iKnotsU->GetNumberOfControlPoints();
@@ -54,15 +52,15 @@ void KORFitSurfToPtsAndDerivMk2::EstimateCrossDeriv()
   if (!_cU)
   {
     auto cU = std::make_unique<KORMathMxNMatrix>(), cVt = std::make_unique<KORMathMxNMatrix>();
-    KORFitCrossMat(_nU, _paramsU, _knotsU, 1.0, *cU);
-    KORFitCrossMat(_nV, _paramsV, _knotsV, 1.0, *cVt);
-    cVt->Transpose();
+    KORFitCrossMats(_nU, _paramsU, _knotsU, _nV, _paramsV, _knotsV, *cU, *cVt);
     _cU = std::move(cU);
     _cVt = std::move(cVt);
   }
+  _hasEstimate = false;
   if (!_points || !_derivU || !_derivV)
     return; // estimated on the first Run with data
-  KORFitEstimateTwists(_nU, _nV, *_cU, *_cVt, _points, _derivU, _derivV, 1.0, _estimated);
+  KORFitEstimateTwists(_nU, _nV, *_cU, *_cVt, _points, _derivU, _derivV, _product[0], _estimated);
+  _hasEstimate = true;
 }
 
 void KORFitSurfToPtsAndDerivMk2::SetOtherKnotVectors(const KORKnotVector* iKnotsU, const KORKnotVector* iKnotsV)
@@ -81,7 +79,7 @@ void KORFitSurfToPtsAndDerivMk2::SetOtherArrays(const KORMathPoint* iPoints, con
   {
     _cU.reset();
     _cVt.reset();
-    _estimated.clear();
+    _hasEstimate = false;
     return;
   }
   EstimateCrossDeriv();
@@ -97,29 +95,24 @@ void KORFitSurfToPtsAndDerivMk2::Run()
 {
   if (!_points || !_derivU || !_derivV)
     KORFitRaise("KORFitSurfToPtsAndDeriv", __FILE__, __LINE__);
-  if (!_twists && _estimated.size() != static_cast<size_t>(_nU * _nV))
+  if (!_twists && !_hasEstimate)
     EstimateCrossDeriv();
-  const long nu = _nU, nv = _nV, rows = 2 * nu, columns = 2 * nv;
+  const long nu = _nU, nv = _nV;
   // A zero weight keeps the derivatives unscaled, as the pole matrices then expect.
   const double su = KORFitDataScale(_scaleU), sv = KORFitDataScale(_scaleV);
-  if (_q.GetNumberOfRows() != rows || _q.GetNumberOfColumns() != columns)
-    _q = KORMathGridOfPoints(rows, columns);
-  auto put = [&](long iRow, long iColumn, double iFactor, const auto& iValue)
-  {
-    double xyz[3];
-    KORFitCoords(iValue, xyz);
-    _q.SetPoint(KORMathPoint(iFactor * xyz[0], iFactor * xyz[1], iFactor * xyz[2]), iRow, iColumn);
-  };
+  _q.Resize(2 * nu, 2 * nv);
   for (long i = 0; i < nu; ++i)
-    for (long j = 0; j < nv; ++j)
-    {
-      const size_t k = static_cast<size_t>(i * nv + j);
-      put(i, j, 1.0, _points[k]);
-      put(nu + i, j, su, _derivU[k]);
-      put(i, nv + j, sv, _derivV[k]);
-      put(nu + i, nv + j, su * sv, _twists ? _twists[k] : _estimated[k]);
-    }
-  KORFitSurfacePoles(_mU, _q, _mVt, _work, _poles);
+  {
+    const long k = i * nv;
+    _q.SetRow(i, 0, nv, _points + k);
+    _q.SetRow(nu + i, 0, nv, _derivU + k, su);
+    _q.SetRow(i, nv, nv, _derivV + k, sv);
+    if (_twists)
+      _q.SetRow(nu + i, nv, nv, _twists + k, su * sv);
+  }
+  if (!_twists)
+    _q.SetBlock(nu, nv, _estimated, su * sv);
+  KORFitSurfacePoles(_mU, _q, _mVt, _product[0], _product[1], _poles);
   _surface->Set(*_knotsU, *_knotsV, 0, _poles, nullptr);
 }
 

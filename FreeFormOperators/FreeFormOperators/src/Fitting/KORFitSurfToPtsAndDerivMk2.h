@@ -1,13 +1,13 @@
 #ifndef KORFitSurfToPtsAndDerivMk2_h
 #define KORFitSurfToPtsAndDerivMk2_h
 
+#include "Fitting/KORFitPlanarGrid.h"
 #include "KORFitSurfToPtsAndDeriv.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathMxNMatrix.h"
 #include "KORMathVector.h"
 
 #include <memory>
-#include <vector>
 
 class KORFitSurfToPtsAndDerivMk2 : public KORFitSurfToPtsAndDeriv
 {
@@ -37,7 +37,8 @@ private:
   const KORMathVector* _derivU;
   const KORMathVector* _derivV;
   const KORMathVector* _twists;
-  std::vector<KORMathVector> _estimated; // the estimated twists W, while no twist is given
+  KORFitPlanarGrid _estimated; // the estimated twists W, while no twist is given
+  bool _hasEstimate = false;
   double _scaleU = 0.0, _scaleV = 0.0;
   const double* _paramsU;
   const double* _paramsV;
@@ -48,9 +49,9 @@ private:
   KORMathMxNMatrix _mU, _mVt;
   std::unique_ptr<KORMathMxNMatrix> _cU, _cVt; // present while the twists are estimated
   KORNurbsSurface* _surface;
-  // Run buffers, kept between runs.
-  KORMathGridOfPoints _q, _poles;
-  std::vector<double> _work;
+  // Buffers kept between runs and estimates.
+  KORFitPlanarGrid _q, _product[2];
+  KORMathGridOfPoints _poles;
 };
 
 #endif

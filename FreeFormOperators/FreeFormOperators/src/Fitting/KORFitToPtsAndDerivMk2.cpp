@@ -25,7 +25,7 @@ KORFitToPtsAndDerivMk2::KORFitToPtsAndDerivMk2(const KORMathPoint* iPoints, cons
 {
   if (iCount <= 0 || !iParams || !iKnots || !ioCurve)
     KORFitRaise("KORFitToPtsAndDeriv", __FILE__, __LINE__);
-  _q = KORMathGridOfPoints(2 * _nU, 1);
+  _q.Resize(2 * _nU, 1);
   SetScaling(iWeight, 0.0);
   BuildMatrices();
 }
@@ -41,7 +41,7 @@ KORFitToPtsAndDerivMk2::KORFitToPtsAndDerivMk2(const KORMathPoint* iPoints, cons
 {
   if (iCountU <= 0 || iCountV <= 0 || !iParamsU || !iParamsV || !iKnotsU || !iKnotsV || !ioSurface)
     KORFitRaise("KORFitToPtsAndDeriv", __FILE__, __LINE__);
-  _q = KORMathGridOfPoints(2 * _nU, 2 * _nV);
+  _q.Resize(2 * _nU, 2 * _nV);
   SetScaling(iWeightU, iWeightV);
   BuildMatrices();
 }
@@ -59,16 +59,16 @@ void KORFitToPtsAndDerivMk2::SetScaling(double iWeightU, double iWeightV)
 
 void KORFitToPtsAndDerivMk2::BuildMatrices()
 {
-  InitCurveMat(_nU, _paramsU, _knotsU, _scaleU, &_mU);
-  _gU = _knotsU->GetNumberOfControlPoints();
   if (!_surfaceMode)
+  {
+    InitCurveMat(_nU, _paramsU, _knotsU, _scaleU, &_mU);
+    _gU = _knotsU->GetNumberOfControlPoints();
     return;
-  InitCurveMat(_nV, _paramsV, _knotsV, _scaleV, &_mVt);
-  _mVt.Transpose();
+  }
+  KORFitPoleMats(_nU, _paramsU, _knotsU, _scaleU, _nV, _paramsV, _knotsV, _scaleV, _mU, _mVt);
+  _gU = _knotsU->GetNumberOfControlPoints();
   _gV = _knotsV->GetNumberOfControlPoints();
-  KORFitCrossMat(_nU, _paramsU, _knotsU, 1.0, _cU);
-  KORFitCrossMat(_nV, _paramsV, _knotsV, 1.0, _cVt);
-  _cVt.Transpose();
+  KORFitCrossMats(_nU, _paramsU, _knotsU, _nV, _paramsV, _knotsV, _cU, _cVt);
 }
 
 void KORFitToPtsAndDerivMk2::InvalidateCache()
@@ -86,7 +86,7 @@ void KORFitToPtsAndDerivMk2::SetOptimizingWillBeDone(long iFlag)
     return;
   }
   if (!_cache)
-    _cache = std::make_unique<KORMathGridOfPoints>(_q);
+    _cache = std::make_unique<KORFitPlanarGrid>(_q);
   _storeOnNextFill = 1;
   _cacheValid = 0;
 }
@@ -96,18 +96,21 @@ void KORFitToPtsAndDerivMk2::SetOtherKnotVectors(const KORKnotVector* iKnotsU, c
   if (!iKnotsU || (_surfaceMode && !iKnotsV))
     KORFitRaise("KORFitToPtsAndDeriv", __FILE__, __LINE__);
   // The scales and the cross matrices stay: they do not depend on the knot vectors.
-  InitCurveMat(_nU, _paramsU, iKnotsU, _scaleU, &_mU);
-  KORMathMxNMatrix mV;
-  if (_surfaceMode)
+  if (!_surfaceMode)
   {
-    InitCurveMat(_nV, _paramsV, iKnotsV, _scaleV, &mV);
-    mV.Transpose();
-    _mVt = std::move(mV);
-    _knotsV = iKnotsV;
-    _gV = iKnotsV->GetNumberOfControlPoints();
+    InitCurveMat(_nU, _paramsU, iKnotsU, _scaleU, &_mU);
+    _knotsU = iKnotsU;
+    _gU = iKnotsU->GetNumberOfControlPoints();
+    return;
   }
+  KORMathMxNMatrix mU, mVt;
+  KORFitPoleMats(_nU, _paramsU, iKnotsU, _scaleU, _nV, _paramsV, iKnotsV, _scaleV, mU, mVt);
+  _mU = std::move(mU);
+  _mVt = std::move(mVt);
   _knotsU = iKnotsU;
+  _knotsV = iKnotsV;
   _gU = iKnotsU->GetNumberOfControlPoints();
+  _gV = iKnotsV->GetNumberOfControlPoints();
 }
 
 void KORFitToPtsAndDerivMk2::SetOtherArrays(const KORMathPoint* iPoints, const KORMathVector* iDerivativesU,
@@ -132,37 +135,25 @@ void KORFitToPtsAndDerivMk2::FillCurveQGrid()
   const double s = KORFitDataScale(_scaleU);
   for (long i = 0; i < _nU; ++i)
   {
-    double d[3];
-    KORFitCoords(_derivU[i], d);
-    _q.SetPoint(_points[i], i, 0);
-    _q.SetPoint(KORMathPoint(s * d[0], s * d[1], s * d[2]), _nU + i, 0);
+    _q.SetRow(i, 0, 1, _points + i);
+    _q.SetRow(_nU + i, 0, 1, _derivU + i, s);
   }
 }
 
 void KORFitToPtsAndDerivMk2::FillSurfQGrid()
 {
   const long nu = _nU, nv = _nV;
-  auto at = [nv](long i, long j) { return i * nv + j; };
   const double su = KORFitDataScale(_scaleU), sv = KORFitDataScale(_scaleV);
   for (long i = 0; i < nu; ++i)
-    for (long j = 0; j < nv; ++j)
-    {
-      double du[3], dv[3];
-      KORFitCoords(_derivU[at(i, j)], du);
-      KORFitCoords(_derivV[at(i, j)], dv);
-      _q.SetPoint(_points[at(i, j)], i, j);
-      _q.SetPoint(KORMathPoint(su * du[0], su * du[1], su * du[2]), nu + i, j);
-      _q.SetPoint(KORMathPoint(sv * dv[0], sv * dv[1], sv * dv[2]), i, nv + j);
-    }
+  {
+    const long k = i * nv;
+    _q.SetRow(i, 0, nv, _points + k);
+    _q.SetRow(nu + i, 0, nv, _derivU + k, su);
+    _q.SetRow(i, nv, nv, _derivV + k, sv);
+  }
   // Twist block: s_u s_v (C_u DV + DU C_v^T - C_u P C_v^T), the cross matrices being unscaled.
-  KORFitEstimateTwists(nu, nv, _cU, _cVt, _points, _derivU, _derivV, su * sv, _twists);
-  for (long i = 0; i < nu; ++i)
-    for (long j = 0; j < nv; ++j)
-    {
-      double w[3];
-      KORFitCoords(_twists[static_cast<size_t>(at(i, j))], w);
-      _q.SetPoint(KORMathPoint(w), nu + i, nv + j);
-    }
+  KORFitEstimateTwists(nu, nv, _cU, _cVt, _points, _derivU, _derivV, _product[0], _twists);
+  _q.SetBlock(nu, nv, _twists, su * sv);
 }
 
 void KORFitToPtsAndDerivMk2::Run()
@@ -192,28 +183,28 @@ void KORFitToPtsAndDerivMk2::Run()
 
 void KORFitToPtsAndDerivMk2::SetCurve()
 {
-  KORMathSetOfPoints poles(_gU);
+  if (_curvePoles.GetNumberOfPoints() != _gU)
+    _curvePoles = KORMathSetOfPoints(_gU);
+  const long rows = 2 * _nU;
   for (long a = 0; a < _gU; ++a)
   {
     double pole[3] = {0.0, 0.0, 0.0};
-    for (long r = 0; r < 2 * _nU; ++r)
+    for (long r = 0; r < rows; ++r)
     {
       const double m = _mU.GetCoef(a, r);
       if (m == 0.0)
         continue;
-      double q[3];
-      KORFitCoords(_q.GetPoint(r, 0), q);
-      for (int x = 0; x < 3; ++x)
-        pole[x] += m * q[x];
+      for (int c = 0; c < 3; ++c)
+        pole[c] += m * _q.Line(r, c)[0];
     }
-    poles.SetPoint(KORMathPoint(pole), a);
+    _curvePoles.SetPoint(KORMathPoint(pole), a);
   }
-  _curve->Set(*_knotsU, 0, poles, nullptr);
+  _curve->Set(*_knotsU, 0, _curvePoles, nullptr);
 }
 
 void KORFitToPtsAndDerivMk2::SetSurface()
 {
-  KORFitSurfacePoles(_mU, _q, _mVt, _work, _poles);
+  KORFitSurfacePoles(_mU, _q, _mVt, _product[0], _product[1], _poles);
   _surface->Set(*_knotsU, *_knotsV, 0, _poles, nullptr);
 }
 

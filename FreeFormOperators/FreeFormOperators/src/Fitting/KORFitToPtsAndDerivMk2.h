@@ -1,14 +1,15 @@
 #ifndef KORFitToPtsAndDerivMk2_h
 #define KORFitToPtsAndDerivMk2_h
 
+#include "Fitting/KORFitPlanarGrid.h"
 #include "Fitting/KORFitSupport.h"
 #include "KORFitToPtsAndDeriv.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathMxNMatrix.h"
+#include "KORMathSetOfPoints.h"
 #include "KORMathVector.h"
 
 #include <memory>
-#include <vector>
 
 class KORFitToPtsAndDerivMk2 : public KORFitToPtsAndDeriv
 {
@@ -55,14 +56,14 @@ private:
   long _gU = 0, _gV = 1;
   long _storeOnNextFill = 0, _cacheValid = 0;
   long _surfaceMode = 0, _curveMode = 0;
-  std::unique_ptr<KORMathGridOfPoints> _cache;
+  std::unique_ptr<KORFitPlanarGrid> _cache;
   KORMathMxNMatrix _mU, _mVt, _cU, _cVt;
   KORNurbsCurve* _curve = nullptr;
   KORNurbsSurface* _surface = nullptr;
-  KORMathGridOfPoints _q;
-  std::vector<KORMathVector> _twists;
-  std::vector<double> _work;
+  // Buffers kept between runs.
+  KORFitPlanarGrid _q, _twists, _product[2];
   KORMathGridOfPoints _poles;
+  KORMathSetOfPoints _curvePoles;
 };
 
 #endif

@@ -206,3 +206,57 @@ TEST(KORFitSurfToPtsAndDeriv, KnotChangeErrorsAndBadInput)
   KORFitSurfToPtsAndDeriv* none = nullptr;
   Remove(none);
 }
+
+// One knot vector and one parameter set for both directions share their matrices; every change of
+// the weights, knots or data then Run gives the poles of a fresh operator made with the same input.
+TEST(KORFitSurfToPtsAndDeriv, ChangesOnSharedDirectionsMatchAFreshOperator)
+{
+  KORFrFTestContainer container;
+  const KORKnotVector threeArcs(3, 0, 3, 0.0, 1.0 / 3.0), fourArcs(3, 0, 4, 0.0, 0.25);
+  std::vector<double> params;
+  for (long i = 0; i < 11; ++i)
+    params.push_back(0.5 * (i / 10.0) + 0.5 * (i / 10.0) * (i / 10.0));
+  const SurfFitData first(container.Factory(), fourArcs, fourArcs, SurfFitWavy, params, params);
+  const SurfFitData second(container.Factory(), fourArcs, fourArcs, SurfFitOther, params, params);
+  KORNurbsSurface* out = container.Factory()->CreateNurbsSurface(first.surface);
+  KORNurbsSurface* fresh = container.Factory()->CreateNurbsSurface(first.surface);
+  auto expectFresh = [&](const SurfFitData& iData, bool iTwists, double iWeightV, const KORKnotVector& iU)
+  {
+    KORFitSurfToPtsAndDeriv* reference =
+      iTwists
+        ? CreateKORFitSurfToPtsAndDeriv(iData.points.data(), iData.du.data(), iData.dv.data(), iData.twists.data(), 1.0,
+                                        iWeightV, &iU, &threeArcs, 11, 11, params.data(), params.data(), fresh)
+        : CreateKORFitSurfToPtsAndDeriv(iData.points.data(), iData.du.data(), iData.dv.data(), 1.0, iWeightV, &iU,
+                                        &threeArcs, 11, 11, params.data(), params.data(), fresh);
+    reference->Run();
+    Remove(reference);
+    const long gu = iU.GetNumberOfControlPoints(), gv = threeArcs.GetNumberOfControlPoints();
+    for (long a = 1; a <= gu; ++a)
+      for (long b = 1; b <= gv; ++b)
+      {
+        KORMathPoint got, expected;
+        out->GetOneControlPoint(a, b, got);
+        fresh->GetOneControlPoint(a, b, expected);
+        EXPECT_LT(SurfFitGap(got, expected), 1e-12) << a << ", " << b;
+      }
+  };
+  KORFitSurfToPtsAndDeriv* fit =
+    CreateKORFitSurfToPtsAndDeriv(first.points.data(), first.du.data(), first.dv.data(), 1.0, 1.0, &threeArcs,
+                                  &threeArcs, 11, 11, params.data(), params.data(), out);
+  fit->Run();
+  expectFresh(first, false, 1.0, threeArcs);
+  fit->SetOtherWeights(1.0, 0.4); // the scales now differ
+  fit->Run();
+  expectFresh(first, false, 0.4, threeArcs);
+  fit->SetOtherArrays(second.points.data(), second.du.data(), second.dv.data(), nullptr);
+  fit->Run();
+  expectFresh(second, false, 0.4, threeArcs);
+  fit->SetOtherArrays(second.points.data(), second.du.data(), second.dv.data(), second.twists.data());
+  fit->SetOtherKnotVectors(&fourArcs, &threeArcs); // u alone changes
+  fit->Run();
+  expectFresh(second, true, 0.4, fourArcs);
+  fit->SetOtherArrays(first.points.data(), first.du.data(), first.dv.data(), nullptr);
+  fit->Run(); // cross matrices built anew on the vectors now held
+  expectFresh(first, false, 0.4, fourArcs);
+  Remove(fit);
+}

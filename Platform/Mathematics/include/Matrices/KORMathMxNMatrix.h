@@ -80,6 +80,13 @@ public:
   // Generalised inverse by singular values, those at or below iRelativeCutOff times the largest one
   // counting as 0.
   long GeneralizedInverse(KORMathMxNMatrix& oInverse, double iRelativeCutOff = DefaultSingularValueCutOff) const;
+  // The same inverse, faster for a tall matrix whose rows are non-zero in a narrow band of columns
+  // (B-spline collocation): by a Givens QR of the band when |A|_F |A+|_F, a bound on the condition
+  // number, stays under iConditionLimit (and far enough from the cut-off that no singular value is
+  // dropped), by singular values otherwise. The two agree to rounding, the rounding growing with
+  // the condition.
+  long BandGeneralizedInverse(KORMathMxNMatrix& oInverse, double iConditionLimit = 1e4,
+                              double iRelativeCutOff = DefaultSingularValueCutOff) const;
   // A = U diag(oSigma) V^T with U m x m and V n x n orthogonal and the min(m, n) singular values in
   // decreasing order: the last columns of V span the null space.
   long SVD(KORMathMxNMatrix& oU, double* oSigma, KORMathMxNMatrix& oV) const;

@@ -1,5 +1,6 @@
 #include "KORMathMxNMatrix.h"
 
+#include "KORMathBandLeastSquares.h"
 #include "KORMathNxNFullSymMatrix.h"
 #include "KORMatrixDiagnostics.h"
 #include "KORMatrixInputError.h"
@@ -210,6 +211,64 @@ long KORMathMxNMatrix::GeneralizedInverse(KORMathMxNMatrix& oInverse, double iRe
   std::vector<double> inverse(_coefficients.size());
   decomposition.PseudoInverse(iRelativeCutOff, inverse.data());
   oInverse.Assign(_columns, _rows, std::move(inverse));
+  return KORMatrixDiagnostic::Success;
+}
+
+long KORMathMxNMatrix::BandGeneralizedInverse(KORMathMxNMatrix& oInverse, double iConditionLimit,
+                                              double iRelativeCutOff) const
+{
+  const long m = _rows, n = _columns;
+  if (m < n || n == 0)
+    return GeneralizedInverse(oInverse, iRelativeCutOff);
+  // The band: where each row starts and how wide the widest row is.
+  std::vector<long> first(static_cast<size_t>(m), 0), count(static_cast<size_t>(m), 0);
+  long width = 1;
+  for (long i = 0; i < m; ++i)
+  {
+    const double* row = _coefficients.data() + i * n;
+    long low = 0, high = n - 1;
+    while (low < n && row[low] == 0.0)
+      ++low;
+    while (high > low && row[high] == 0.0)
+      --high;
+    first[i] = low < n ? low : 0;
+    count[i] = low < n ? high - low + 1 : 0;
+    width = std::max(width, count[i]);
+  }
+  // A wide band, or so many rows that carrying one right-hand side per row costs more than the
+  // rotations of the singular values.
+  if (2 * width > n || width * m > 4 * n * n)
+    return GeneralizedInverse(oInverse, iRelativeCutOff);
+
+  // Column r of the inverse is the least-squares solution for the r-th unit vector. Rows folded in
+  // the order of their first columns cost at most a rotation per band column.
+  std::vector<long> order(static_cast<size_t>(m));
+  std::iota(order.begin(), order.end(), 0L);
+  std::stable_sort(order.begin(), order.end(), [&](long iA, long iB) { return first[iA] < first[iB]; });
+  KORMathBandLeastSquares band(n, width, m);
+  std::vector<double> unit(static_cast<size_t>(m), 0.0);
+  for (long i : order)
+  {
+    unit[i] = 1.0;
+    band.AddRow(first[i], count[i], _coefficients.data() + i * n + first[i], unit.data());
+    unit[i] = 0.0;
+  }
+  std::vector<double> columns(static_cast<size_t>(n * m));
+  if (band.Solve(columns.data()) != KORMatrixDiagnostic::Success)
+    return GeneralizedInverse(oInverse, iRelativeCutOff);
+  // sigma_max <= |A|_F and 1 / sigma_min = |A+|_2 <= |A+|_F: with a margin for the rounding, every
+  // singular value is then kept by the cut-off and the inverse is the plain least-squares one.
+  double normA = 0.0, normInverse = 0.0;
+  for (double value : _coefficients)
+    normA += value * value;
+  for (double value : columns)
+    normInverse += value * value;
+  const double bound = std::sqrt(normA * normInverse);
+  if (!(bound < iConditionLimit && bound * iRelativeCutOff < 1e-2))
+    return GeneralizedInverse(oInverse, iRelativeCutOff);
+  KORMathMxNMatrix inverse(m, n, columns.data());
+  inverse.Transpose();
+  oInverse.Assign(n, m, std::move(inverse._coefficients));
   return KORMatrixDiagnostic::Success;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -182,6 +183,68 @@ TEST(RectangularMatrix, GeneralisedInverseSatisfiesPenroseConditions)
   const KORMathMxNMatrix original = tall;
   ASSERT_EQ(tall.Inverse(), 0);
   EXPECT_LT(MaxDifference(tall * original, Identity(2)), 1e-13);
+}
+
+namespace
+{
+// Rows non-zero in three consecutive columns, as B-spline values at increasing parameters.
+KORMathMxNMatrix ThreeColumnBand(long iRows, long iColumns, unsigned iSeed)
+{
+  std::mt19937 generator(iSeed);
+  std::uniform_real_distribution<double> value(0.1, 1.0);
+  KORMathMxNMatrix matrix(iRows, iColumns);
+  for (long i = 0; i < iRows; ++i)
+  {
+    const long first = std::min(i * (iColumns - 2) / iRows, iColumns - 3);
+    for (long j = first; j < first + 3; ++j)
+      matrix.SetCoef(i, j, value(generator));
+  }
+  return matrix;
+}
+} // namespace
+
+TEST(RectangularMatrix, BandGeneralisedInverseIsTheSingularValuesOne)
+{
+  // Orthogonal columns (a, b) on rows 2j, 2j + 1: the inverse is (a, b) / (a^2 + b^2) there.
+  KORMathMxNMatrix pairs(8, 4);
+  for (long j = 0; j < 4; ++j)
+  {
+    pairs.SetCoef(2 * j, j, j + 1.0);
+    pairs.SetCoef(2 * j + 1, j, 2.0);
+  }
+  KORMathMxNMatrix inverse;
+  ASSERT_EQ(pairs.BandGeneralizedInverse(inverse), 0);
+  ASSERT_EQ(inverse.GetNumberOfRows(), 4);
+  for (long j = 0; j < 4; ++j)
+  {
+    const double squared = (j + 1.0) * (j + 1.0) + 4.0;
+    EXPECT_NEAR(inverse.GetCoef(j, 2 * j), (j + 1.0) / squared, 1e-15);
+    EXPECT_NEAR(inverse.GetCoef(j, 2 * j + 1), 2.0 / squared, 1e-15);
+  }
+  // A column 1e-14 times the others is under the cut-off: dropped as the singular values drop it,
+  // not inverted into coefficients of 1e14.
+  KORMathMxNMatrix graded = pairs;
+  graded.SetCoef(2, 1, 2e-14);
+  graded.SetCoef(3, 1, 2e-14);
+  // Banded, full rank; the same with an empty column (rank deficient); wide.
+  KORMathMxNMatrix banded = ThreeColumnBand(14, 7, 41), empty = banded;
+  for (long i = 0; i < 14; ++i)
+    empty.SetCoef(i, 3, 0.0);
+  const KORMathMxNMatrix cases[] = {graded, banded, empty, Transposed(banded)};
+  for (const KORMathMxNMatrix& a : cases)
+  {
+    KORMathMxNMatrix fast, reference;
+    ASSERT_EQ(a.BandGeneralizedInverse(fast), 0);
+    ASSERT_EQ(a.GeneralizedInverse(reference), 0);
+    EXPECT_LT(MaxDifference(fast, reference), 1e-13);
+    const KORMathMxNMatrix aai = a * fast;
+    EXPECT_LT(MaxDifference(aai * a, a), 1e-12);
+    EXPECT_LT(MaxDifference(Transposed(aai), aai), 1e-12);
+  }
+  KORMathMxNMatrix dropped;
+  ASSERT_EQ(graded.BandGeneralizedInverse(dropped), 0);
+  EXPECT_EQ(dropped.GetCoef(1, 2), 0.0);
+  EXPECT_EQ(dropped.GetCoef(1, 3), 0.0);
 }
 
 TEST(SVD, ReconstructsWithOrthonormalFactorsAndDecreasingValues)
