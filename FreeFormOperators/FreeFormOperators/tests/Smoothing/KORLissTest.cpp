@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -104,6 +105,19 @@ double LissLargestDistance(KORGeoFactory* iFactory, const KORMathSetOfPointsND& 
     Remove(distance);
   }
   return largest;
+}
+
+// Every form of a multiform lies within iTolerance of its own points.
+void LissExpectFormsMeetTheirPoints(KORGeoFactory* iFactory, const KORFrFNurbsMultiForm& iForm,
+                                    std::initializer_list<const KORMathSetOfPointsND*> iSets, double iTolerance)
+{
+  int f = 0;
+  for (const KORMathSetOfPointsND* set : iSets)
+  {
+    KORNurbsCurve* curve = iForm.ConvertToNthNurbsCurve(iFactory, f);
+    EXPECT_LE(LissLargestDistance(iFactory, *set, curve), iTolerance) << f;
+    ++f;
+  }
 }
 
 std::vector<double> LissKnots(const KORMathNurbsMultiForm& iForm)
@@ -420,11 +434,7 @@ TEST(KORLiss, TwoFormsShareOneKnotVector)
   liss->Run();
   const auto form = LissForm(*liss);
   ASSERT_EQ(form->GetNumberOfForms(), 2);
-  for (long f = 1; f <= 2; ++f)
-  {
-    KORNurbsCurve* curve = form->ConvertToNthNurbsCurve(container.Factory(), static_cast<int>(f - 1));
-    EXPECT_LE(LissLargestDistance(container.Factory(), f == 1 ? first : second, curve), tolerance) << f;
-  }
+  LissExpectFormsMeetTheirPoints(container.Factory(), *form, {&first, &second}, tolerance);
 }
 
 // A refused AddForm or UpdateForm leaves the operator as it was: the next run smooths the one form.
@@ -495,11 +505,7 @@ TEST(KORLiss, TwinOptionFitsOnTheImpositionKnots)
   const auto form = LissForm(*liss);
   EXPECT_EQ(form->GetNumberOfForms(), 2);
   EXPECT_EQ(LissArcs(*form), 1);
-  for (long f = 1; f <= 2; ++f)
-  {
-    KORNurbsCurve* curve = form->ConvertToNthNurbsCurve(container.Factory(), static_cast<int>(f - 1));
-    EXPECT_LE(LissLargestDistance(container.Factory(), f == 1 ? first : second, curve), 1e-4) << f;
-  }
+  LissExpectFormsMeetTheirPoints(container.Factory(), *form, {&first, &second}, 1e-4);
 }
 
 // The result made as a curve, and a plane result as a p-curve on a plane, is saved with its container
