@@ -1,4 +1,5 @@
 #include "KORLiss.h"
+#include "KORChildProcess.h"
 #include "KORCreateDistance.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvParam.h"
@@ -355,6 +356,31 @@ TEST(KORLiss, ImposedEndTangentsHold)
   }
 }
 
+// Kept tangent lengths: the end derivatives are the given vectors themselves (unit ones here, where
+// the interpolation's end speeds differ from 1 by about 1e-3).
+TEST(KORLiss, KeptTangentLengthsGiveTheEndDerivatives)
+{
+  KORFrFTestContainer container;
+  KORMathSetOfPointsNDTwoTangents points(LissSamples(LissCircle, 40, 2.0));
+  const double first[3] = {0.0, 1.0, 0.0}, last[3] = {-std::sin(2.0), std::cos(2.0), 0.0};
+  points.SetFirstTangent(first);
+  points.SetLastTangent(last);
+  double tolerance = 1e-3;
+  LissPtr liss(CreateLiss(container.Factory(), &points, tolerance, ADVANCED));
+  liss->KeepTangentsNorms();
+  liss->Run();
+  EXPECT_LE(liss->GetMaxDeviation(), tolerance);
+  const auto form = LissForm(*liss);
+  const std::vector<double> knots = LissKnots(*form);
+  for (int end = 0; end < 2; ++end)
+  {
+    double p[3], d[3];
+    LissEval(*form, end ? knots.back() : knots.front(), 1, p, d);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(d[c], (end ? last : first)[c], 1e-9) << end << " " << c;
+  }
+}
+
 // Degree 1: the chord; its deviation is the largest distance of an inner point from it.
 TEST(KORLiss, DegreeOneGivesTheChordAndItsDeviation)
 {
@@ -547,4 +573,29 @@ TEST(KORLiss, ResultsSurviveSaveAndLoad)
     }
   }
   KORCloseTOVContainer(reloaded);
+}
+
+// The dump switches are read when the library loads: a child started with them prints the input as a
+// program fragment, the setters' traces and the result's dump.
+TEST(KORLiss, DumpSwitchesPrintTheInputAndTheResult)
+{
+  const KORTestEnvironment environment{{"ViseEntree", "1"}, {"ViseSortie", "1"}};
+  const KORChildRun run = KORRunInChildProcess([] {
+    KORFrFTestContainer container;
+    KORMathSetOfPointsND points = LissSamples(LissCircle, 12, 2.0);
+    double tolerance = 1e-3;
+    LissPtr liss(CreateLiss(container.Factory(), &points, tolerance, ADVANCED));
+    long degree = 5;
+    liss->SetDegree(degree);
+    liss->SetMaxNumberOfArcs(4);
+    liss->Run();
+    LissForm(*liss);
+  });
+  EXPECT_TRUE(run.Passed()) << run.Report();
+  for (const char* line : {"// \tForme premiere  \n", "\tcoord[0] =    5.0000000000000000;  \n",
+                           "\t_Points->AddPoint(coord);\n\n", "  Set Degree  5\n", "     Nombre Max D'arcs: 4\n",
+                           "-------------------------------------------------------\n", "DUMP KORMathNurbsMultiForm:  ",
+                           "===>Non Rationnelle             \n", "===>Degre                      :  5\n",
+                           "===>NumberOfForms              :  1\n", "****>NbOfKnots : "})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
