@@ -288,6 +288,13 @@ TEST(KORLiss, ImposedParametersStay)
     LissEval(*form, params[static_cast<size_t>(i)], 1, c);
     EXPECT_LE(LissDistance(c, points.GetPoint(i)), 10.0 * tolerance) << i;
   }
+  // Parameters that do not increase, or are not numbers, cannot be imposed.
+  std::vector<double> repeated = params, undefined = params;
+  repeated[5] = repeated[4];
+  undefined[7] = std::nan("");
+  EXPECT_EQ(KORRaisedId([&] { liss->SetImposedParametrization(repeated.data()); }), 0x20008u);
+  EXPECT_EQ(KORRaisedId([&] { liss->SetImposedParametrization(undefined.data()); }), 0x20008u);
+  EXPECT_EQ(KORRaisedId([&] { liss->SetImposedParametrization(nullptr); }), 0x20003u);
 }
 
 // The knot at a soft-continuity rank has multiplicity degree - continuity.
