@@ -103,6 +103,8 @@ public:
   void GetInternalLimits(long iArc, KORCrvLimits& oLimits) const;
   void GetInternalMaxBoundingBox(long iArc, KORMathBox& oBox) const;
   void GetInternalBoundingBox(long iArc, KORMathBox& oBox) const;
+  // None.
+  const KORMathBox* GetInternalMaxBoundingBoxes(long& oFirstArc, long& oLastArc) const;
   unsigned char IsConfused(const KORMathTransformation& iTransformation, const KORCurve* iOther,
                            KORMathTransformation1D* oParamMapping) const;
 };

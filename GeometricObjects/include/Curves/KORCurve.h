@@ -104,6 +104,9 @@ public:
   // Deprecated: use GetInternalBoundingBox(long, KORMathBox&).
   virtual KORMathBox GetInternalBoundingBox(long iArc) const = 0;
   virtual void GetInternalBoundingBox(long iArc, KORMathBox& oBox) const = 0;
+  // The boxes GetInternalMaxBoundingBox gives for arcs oFirstArc to oLastArc, in that order, kept with
+  // the curve until it changes; null for a curve that keeps no such array.
+  virtual const KORMathBox* GetInternalMaxBoundingBoxes(long& oFirstArc, long& oLastArc) const = 0;
   virtual void GetBox(const KORCrvLimits& iLimits, KORMathBox& oBox) const = 0;
   virtual KORMathCurve* GetMathCurve() const = 0;
   virtual unsigned char HasMathCurve() const = 0;

@@ -66,6 +66,7 @@ public:
   void GetInternalMaxBoundingBox(long iArc, KORMathBox& oBox) const;
   KORMathBox GetInternalBoundingBox(long iArc) const;
   void GetInternalBoundingBox(long iArc, KORMathBox& oBox) const;
+  const KORMathBox* GetInternalMaxBoundingBoxes(long& oFirstArc, long& oLastArc) const;
   void GetBox(const KORCrvLimits& iLimits, KORMathBox& oBox) const;
   KORMathCurve* GetMathCurve() const;
   unsigned char HasMathCurve() const;

@@ -136,6 +136,13 @@ void KORCurveImpl::GetInternalMaxBoundingBox(long, KORMathBox&) const
 
 void KORCurveImpl::GetInternalBoundingBox(long, KORMathBox&) const { KORCurveImplUnavailable(GetInternalBoundingBox); }
 
+const KORMathBox* KORCurveImpl::GetInternalMaxBoundingBoxes(long& oFirstArc, long& oLastArc) const
+{
+  oFirstArc = 1;
+  oLastArc = 0;
+  return nullptr;
+}
+
 unsigned char KORCurveImpl::IsConfused(const KORMathTransformation&, const KORCurve*, KORMathTransformation1D*) const
 {
   KORCurveImplUnavailable(IsConfused);

@@ -73,6 +73,13 @@ KORMathBox KORCurveTmp::GetInternalMaxBoundingBox(long) const { return KORMathBo
 void KORCurveTmp::GetInternalMaxBoundingBox(long, KORMathBox&) const {}
 KORMathBox KORCurveTmp::GetInternalBoundingBox(long) const { return KORMathBox(); }
 void KORCurveTmp::GetInternalBoundingBox(long, KORMathBox&) const {}
+
+const KORMathBox* KORCurveTmp::GetInternalMaxBoundingBoxes(long& oFirstArc, long& oLastArc) const
+{
+  oFirstArc = 1;
+  oLastArc = 0;
+  return nullptr;
+}
 void KORCurveTmp::GetBox(const KORCrvLimits&, KORMathBox&) const {}
 KORMathCurve* KORCurveTmp::GetMathCurve() const { return nullptr; }
 unsigned char KORCurveTmp::HasMathCurve() const { return 0; }

@@ -172,6 +172,7 @@ class GeoFactoryTestCurve : public GeoFactoryTestObject
   void GetInternalMaxBoundingBox(long, KORMathBox&) const {}
   KORMathBox GetInternalBoundingBox(long) const { return {}; }
   void GetInternalBoundingBox(long, KORMathBox&) const {}
+  const KORMathBox* GetInternalMaxBoundingBoxes(long&, long&) const { return nullptr; }
   void GetBox(const KORCrvLimits&, KORMathBox&) const {}
   KORMathCurve* GetMathCurve() const { return {}; }
   unsigned char HasMathCurve() const { return {}; }

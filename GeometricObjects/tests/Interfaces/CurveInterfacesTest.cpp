@@ -93,6 +93,7 @@ public:
   void GetInternalMaxBoundingBox(long, KORMathBox&) const {}
   KORMathBox GetInternalBoundingBox(long) const { return KORMathBox(); }
   void GetInternalBoundingBox(long, KORMathBox&) const {}
+  const KORMathBox* GetInternalMaxBoundingBoxes(long&, long&) const { return nullptr; }
   void GetBox(const KORCrvLimits&, KORMathBox&) const {}
   KORMathCurve* GetMathCurve() const { return nullptr; }
   unsigned char HasMathCurve() const { return 0; }

@@ -37,6 +37,8 @@ public:
   // Box of the curve over any limits, from the interval images of the arc equations; empty for
   // empty limits.
   virtual void GetBox(const KORCrvLimits& iLimits, KORMathBox& oBox) const;
+  // None by default: the classes whose per-arc boxes sit in one array hand it out.
+  virtual const KORMathBox* GetInternalMaxBoundingBoxes(long& oFirstArc, long& oLastArc) const;
   // 1 when the transformation maps the curve onto itself; oParamMapping, when given, receives the
   // parameter of the image as an affine function of the parameter.
   virtual unsigned char IsInvariant(const KORMathTransformation& iTransformation,

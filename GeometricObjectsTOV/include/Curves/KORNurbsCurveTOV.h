@@ -108,6 +108,10 @@ public:
 protected:
   // The base's boxes, each arc's cut by the hull of the poles acting on it.
   void ComputeBoxes() const override;
+
+public:
+  // The cached arc boxes, arcs numbered with the knot vector's index offset.
+  const KORMathBox* GetInternalMaxBoundingBoxes(long& oFirstArc, long& oLastArc) const override;
   // For each parameter, three doubles per ordered result in the order point, first, second, third
   // derivative; nothing when the command orders none.
   void EvalXYZ(const long& iCommand, const int& iCount, const KORCrvParam* iParams, double* oValues) const;

@@ -79,6 +79,13 @@ void KORCurveBaseTOV::ComputeArcBox(long iArc, double iLow, double iHigh, double
   oBox.SetExtremities(low[0], low[1], low[2], high[0], high[1], high[2]);
 }
 
+const KORMathBox* KORCurveBaseTOV::GetInternalMaxBoundingBoxes(long& oFirstArc, long& oLastArc) const
+{
+  oFirstArc = 1;
+  oLastArc = 0;
+  return nullptr;
+}
+
 void KORCurveBaseTOV::GetBox(const KORCrvLimits& iLimits, KORMathBox& oBox) const
 {
   oBox.SetToEmpty();

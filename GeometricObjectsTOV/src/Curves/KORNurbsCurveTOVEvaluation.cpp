@@ -131,6 +131,16 @@ bool KORNurbsCurveTOV::PoleHullOfArc(long iArc, KORMathBox& oHull) const
   return true;
 }
 
+const KORMathBox* KORNurbsCurveTOV::GetInternalMaxBoundingBoxes(long& oFirstArc, long& oLastArc) const
+{
+  const long offset = _data.knots.GetIndexOffset();
+  oFirstArc = 1 - offset;
+  oLastArc = GetNumberOfComponent() - offset;
+  if (!GetBoxesCache())
+    ComputeBoxes();
+  return GetBoxesCache() + 1;
+}
+
 void KORNurbsCurveTOV::ComputeBoxes() const
 {
   KORCurveTOV::ComputeBoxes();

@@ -548,6 +548,51 @@ TEST_F(KORNurbsCurveTOVTest, BoxesHoldDenseSamples)
   EXPECT_EQ(KORRaisedBy([&] { Create(FourArcCubic())->GetInternalMaxLimits(5, limits); }).id, 0x20006u);
 }
 
+// The array of arc boxes holds the boxes of the arcs one by one, arcs numbered with the index offset, and
+// follows a change of the curve.
+TEST_F(KORNurbsCurveTOVTest, ArcBoxArrayMatchesArcBoxesAndFollowsChanges)
+{
+  Definition shifted = FourArcCubic(true);
+  shifted.knots = {-1.0, 0.0, 1.5, 3.0, 3.25};
+  shifted.indexOffset = 2;
+  for (const Definition& d : {FourArcCubic(), shifted})
+  {
+    KORNurbsCurve* curve = Create(d);
+    const auto expectSameBoxes = [&]
+    {
+      long first = 0;
+      long last = 0;
+      const KORMathBox* boxes = curve->GetInternalMaxBoundingBoxes(first, last);
+      ASSERT_NE(boxes, nullptr);
+      EXPECT_EQ(first, 1 - d.indexOffset);
+      EXPECT_EQ(last, 4 - d.indexOffset);
+      for (long arc = first; arc <= last; ++arc)
+      {
+        KORMathBox box;
+        curve->GetInternalMaxBoundingBox(arc, box);
+        EXPECT_EQ(boxes[arc - first].GetLow(), box.GetLow());
+        EXPECT_EQ(boxes[arc - first].GetHigh(), box.GetHigh());
+      }
+    };
+    expectSameBoxes();
+    long first = 0;
+    long last = 0;
+    // The last pole (ranks from 1) moved far away: the last arc's box follows it.
+    const KORMathPoint far(40.0, -30.0, 20.0);
+    const KORMathBox before = curve->GetInternalMaxBoundingBoxes(first, last)[last - first];
+    curve->SetOneControlPoint(static_cast<long>(d.poles.size()), far);
+    expectSameBoxes();
+    EXPECT_FALSE(before.IsContaining(far));
+    EXPECT_TRUE(curve->GetInternalMaxBoundingBoxes(first, last)[last - first].IsContaining(far));
+  }
+  // A line keeps no array.
+  long first = 0;
+  long last = 0;
+  KORCurve* line = Factory()->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0));
+  EXPECT_EQ(line->GetInternalMaxBoundingBoxes(first, last), nullptr);
+  EXPECT_LT(last, first);
+}
+
 TEST_F(KORNurbsCurveTOVTest, MovedAndClonedCurvesFollowTheirPoles)
 {
   Definition d = FourArcCubic(true);

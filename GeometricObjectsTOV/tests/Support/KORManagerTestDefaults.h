@@ -78,6 +78,10 @@ public:
   void GetInternalMaxBoundingBox(long, KORMathBox&) const { KORManagerTestUnused("GetInternalMaxBoundingBox"); }
   KORMathBox GetInternalBoundingBox(long) const { KORManagerTestUnused("GetInternalBoundingBox"); }
   void GetInternalBoundingBox(long, KORMathBox&) const { KORManagerTestUnused("GetInternalBoundingBox"); }
+  const KORMathBox* GetInternalMaxBoundingBoxes(long&, long&) const
+  {
+    KORManagerTestUnused("GetInternalMaxBoundingBoxes");
+  }
   void GetBox(const KORCrvLimits&, KORMathBox&) const { KORManagerTestUnused("GetBox"); }
   KORMathCurve* GetMathCurve() const { KORManagerTestUnused("GetMathCurve"); }
   unsigned char HasMathCurve() const { KORManagerTestUnused("HasMathCurve"); }

@@ -254,10 +254,27 @@ void KORIntersectionCrvSurMk2::CleanSolveImp()
   const KORMathAttrList options(rootTolerance);
   KORMathSetOfPointsND roots(1);
   KORMathBox arcBox;
+  // On a surface of one patch in the limits (a plane, a canonical surface) the patch box is read once,
+  // not at each arc.
+  long firstU = 1;
+  long lastU = 1;
+  long firstV = 1;
+  long lastV = 1;
+  PatchRanges(firstU, lastU, firstV, lastV);
+  const bool onePatch = firstU == lastU && firstV == lastV;
+  KORMathBox patchBox;
+  bool patchBoxRead = false;
   for (long arc = low.arc; arc <= high.arc; ++arc)
   {
     _curve.GetInternalMaxBoundingBox(arc, arcBox);
-    if (!arcBox.IsIntersecting(SurfaceBox(), _tolerance) || !PatchTest(arcBox))
+    if (!arcBox.IsIntersecting(SurfaceBox(), _tolerance))
+      continue;
+    if (onePatch && !patchBoxRead)
+    {
+      _surface->GetInternalMaxBoundingBox(firstU, firstV, patchBox);
+      patchBoxRead = true;
+    }
+    if (onePatch ? !patchBox.IsIntersecting(arcBox, _tolerance) : !PatchTest(arcBox))
       continue;
     const KORMathInterval domain = ArcDomain(arc, low, high);
     if (domain.GetLow() > domain.GetHigh())

@@ -174,7 +174,7 @@ int KORDistanceMinPtCrvMk2::Run()
 // arc lies at an end or at a zero of its derivative: all of them are met, none missed between samples.
 bool KORDistanceMinPtCrvMk2::LowestOnPolynomialArc(const KORMathFunctionX& iFunction,
                                                    const KORMathFunctionX* const (&iArc)[3], double iLow,
-                                                   double iHigh, double& oT) const
+                                                   double iHigh, double& oT, bool& oAbove) const
 {
   constexpr int kLargestDegree = 12;
   double point[3];
@@ -195,8 +195,19 @@ bool KORDistanceMinPtCrvMk2::LowestOnPolynomialArc(const KORMathFunctionX& iFunc
         square[j + k] += c[j] * c[k];
     degree = std::max(degree, 2 * d);
   }
+  const KORMathInterval domain(iLow, iHigh);
+  // An arc whose enclosure lies above the distance to beat gives no candidate: its lowest value is not
+  // searched (the margin covers the rounding of the evaluations that would have compared it).
+  const KORMathInterval range = KORMathPolynomialRange(square, degree, domain);
+  const double limit = std::fmin(_sqrDistance, _bound);
+  if (range.GetLow() > limit + 1e-9 * (1.0 + limit + std::fabs(range.GetHigh())))
+  {
+    oT = iLow;
+    oAbove = true;
+    return true;
+  }
   double lowest = 0.0;
-  if (!KORMathPolynomialLowest(square, degree, KORMathInterval(iLow, iHigh), oT, lowest))
+  if (!KORMathPolynomialLowest(square, degree, domain, oT, lowest))
     return false;
   // A distance nearly constant over the arc (an arc shrunk to a point, a circle about the point):
   // the minimiser's constant test picks the place.
@@ -208,8 +219,11 @@ bool KORDistanceMinPtCrvMk2::MinimizeOn(const KORMathFunctionX& iFunction, const
                                         double iLow, double iHigh, double& oT, double& oSqrDistance)
 {
   const double limit = std::fmin(_sqrDistance, _bound);
-  if (LowestOnPolynomialArc(iFunction, iArc, iLow, iHigh, oT))
+  bool above = false;
+  if (LowestOnPolynomialArc(iFunction, iArc, iLow, iHigh, oT, above))
   {
+    if (above)
+      return false;
     oSqrDistance = iFunction.Eval(oT);
     return oSqrDistance <= limit;
   }
@@ -296,13 +310,27 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
   const long lastArc = iEnd.GetArcNumber();
   // Nearest boxes first: the first minimisations lower the distance that the others' boxes must beat.
   _arcOrder.clear();
-  KORMathBox box;
-  for (long arc = firstArc; arc <= lastArc; ++arc)
+  // The curve's own array of arc boxes spares a call per arc.
+  long firstBoxArc = 1;
+  long lastBoxArc = 0;
+  const KORMathBox* boxes = _curve->GetInternalMaxBoundingBoxes(firstBoxArc, lastBoxArc);
+  if (boxes && firstBoxArc <= firstArc && lastArc <= lastBoxArc)
+    for (long arc = firstArc; arc <= lastArc; ++arc)
+    {
+      const double boxDistance = boxes[arc - firstBoxArc].SquareDistanceTo(_point);
+      if (boxDistance <= _sqrDistance)
+        _arcOrder.emplace_back(boxDistance, arc);
+    }
+  else
   {
-    _curve->GetInternalMaxBoundingBox(arc, box);
-    const double boxDistance = box.SquareDistanceTo(_point);
-    if (boxDistance <= _sqrDistance)
-      _arcOrder.emplace_back(boxDistance, arc);
+    KORMathBox box;
+    for (long arc = firstArc; arc <= lastArc; ++arc)
+    {
+      _curve->GetInternalMaxBoundingBox(arc, box);
+      const double boxDistance = box.SquareDistanceTo(_point);
+      if (boxDistance <= _sqrDistance)
+        _arcOrder.emplace_back(boxDistance, arc);
+    }
   }
   std::sort(_arcOrder.begin(), _arcOrder.end());
 

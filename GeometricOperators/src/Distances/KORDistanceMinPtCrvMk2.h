@@ -64,9 +64,10 @@ private:
   bool MinimizeOn(const KORMathFunctionX& iFunction, const KORMathFunctionX* const (&iArc)[3], double iLow,
                   double iHigh, double& oT, double& oSqrDistance);
   // The same on a polynomial arc without sampling; false when the arc is not polynomial or the distance
-  // hardly varies on it, where the sampling minimiser decides.
+  // hardly varies on it, where the sampling minimiser decides. oAbove: true when the arc's distance
+  // cannot beat the best one met, then not searched.
   bool LowestOnPolynomialArc(const KORMathFunctionX& iFunction, const KORMathFunctionX* const (&iArc)[3],
-                             double iLow, double iHigh, double& oT) const;
+                             double iLow, double iHigh, double& oT, bool& oAbove) const;
 
   KORMathPoint _point;
   KORCurve* _curve = nullptr;

@@ -34,21 +34,21 @@ KORSquareSolver::KORSquareSolver(KORSquareSystemModel& iModel)
   _minimal.assign(n, 0.0);
   _merge.assign(n, 0.0);
   _singularRadius.assign(n, 0.0);
-  for (std::vector<double>* vector : {&_f, &_fTrial, &_xTrial, &_step, &_rowScale, &_vector, &_middle, &_newtonScale,
-                                      &_stored, &_certPoint, &_referenceRows})
+  for (Workspace<double>* vector : {&_f, &_fTrial, &_xTrial, &_step, &_rowScale, &_vector, &_middle, &_newtonScale,
+                                    &_stored, &_certPoint, &_referenceRows})
     vector->assign(n, 0.0);
-  for (std::vector<double>* matrix : {&_jac, &_jacTrial, &_matrix, &_precond, &_certJacobian})
+  for (Workspace<double>* matrix : {&_jac, &_jacTrial, &_matrix, &_precond, &_certJacobian})
     matrix->assign(n * n, 0.0);
   _work.assign(2 * n * n + n, 0.0);
   _pivots.assign(n, 0);
-  for (std::vector<KORMathInterval>* vector : {&_box, &_boxF, &_pointBox, &_pointF, &_krawczyk, &_certBox, &_certF})
+  for (Workspace<KORMathInterval>* vector : {&_box, &_boxF, &_pointBox, &_pointF, &_krawczyk, &_certBox, &_certF})
     vector->assign(n, KORMathInterval());
-  for (std::vector<KORMathInterval>* matrix : {&_boxJ, &_contraction, &_certJ})
+  for (Workspace<KORMathInterval>* matrix : {&_boxJ, &_contraction, &_certJ})
     matrix->assign(n * n, KORMathInterval());
   _stack.reserve((40 * n + 8) * n);
   _gridStride.assign(n, 1);
   _gridIndex.assign(n, 0);
-  for (std::vector<double>* vector : {&_gridSteps, &_gridPoint, &_gridReach})
+  for (Workspace<double>* vector : {&_gridSteps, &_gridPoint, &_gridReach})
     vector->assign(n, 0.0);
   _gridCell.assign(n, KORMathInterval());
 }

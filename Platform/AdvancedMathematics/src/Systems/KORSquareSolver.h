@@ -4,6 +4,8 @@
 #include "KORMathDiagnostic.h"
 #include "KORMathInterval.h"
 
+#include <cstddef>
+#include <memory_resource>
 #include <vector>
 
 class KORMathAttrList;
@@ -160,16 +162,22 @@ private:
 
   KORSquareSystemModel& _model;
   long _n;
+  // The workspace sized by the dimension at construction lives in the solver itself for small
+  // systems: a solver made per call (safe Newton, marching) allocates nothing.
+  template <class T>
+  using Workspace = std::pmr::vector<T>;
+  alignas(std::max_align_t) std::byte _arenaBytes[9216];
+  std::pmr::monotonic_buffer_resource _arena{_arenaBytes, sizeof(_arenaBytes)};
   // Options.
-  std::vector<long> _samples;
+  Workspace<long> _samples{&_arena};
   bool _alwaysSample = false;
   Treatment _treatment = Treatment::Full;
   // Domain and its tolerances.
-  std::vector<KORMathInterval> _domain;
-  std::vector<double> _scale;
-  std::vector<double> _minimal;
-  std::vector<double> _merge;
-  std::vector<double> _singularRadius;
+  Workspace<KORMathInterval> _domain{&_arena};
+  Workspace<double> _scale{&_arena};
+  Workspace<double> _minimal{&_arena};
+  Workspace<double> _merge{&_arena};
+  Workspace<double> _singularRadius{&_arena};
   // State of a search.
   // Roots found, and their kinds.
   static constexpr char kRegular = 0;
@@ -179,26 +187,30 @@ private:
   std::vector<char> _rootSingular;
   bool _probing = false;
   std::vector<KORMathInterval> _exclusions;
-  std::vector<KORMathInterval> _stack;
+  Workspace<KORMathInterval> _stack{&_arena};
   long _boxes = 0;
   bool _stopped = false;
   bool _continuum = false;
   bool _continuationTried = false;
   // 0 not computed, 1 computed, 2 usable, 3 unusable.
   int _referenceState = 0;
-  std::vector<double> _referenceRows;
+  Workspace<double> _referenceRows{&_arena};
   // Workspace of Newton's iteration and of the root records.
-  std::vector<double> _f, _jac, _fTrial, _jacTrial, _xTrial, _step, _rowScale, _newtonScale, _matrix, _vector, _work;
-  std::vector<long> _pivots;
-  std::vector<double> _stored, _certPoint, _certJacobian;
+  Workspace<double> _f{&_arena}, _jac{&_arena}, _fTrial{&_arena}, _jacTrial{&_arena}, _xTrial{&_arena};
+  Workspace<double> _step{&_arena}, _rowScale{&_arena}, _newtonScale{&_arena}, _matrix{&_arena};
+  Workspace<double> _vector{&_arena}, _work{&_arena};
+  Workspace<long> _pivots{&_arena};
+  Workspace<double> _stored{&_arena}, _certPoint{&_arena}, _certJacobian{&_arena};
   // Workspace of the interval steps.
-  std::vector<KORMathInterval> _box, _boxF, _boxJ, _pointBox, _pointF, _krawczyk, _contraction;
-  std::vector<KORMathInterval> _certBox, _certF, _certJ;
-  std::vector<double> _middle, _precond;
+  Workspace<KORMathInterval> _box{&_arena}, _boxF{&_arena}, _boxJ{&_arena}, _pointBox{&_arena};
+  Workspace<KORMathInterval> _pointF{&_arena}, _krawczyk{&_arena}, _contraction{&_arena};
+  Workspace<KORMathInterval> _certBox{&_arena}, _certF{&_arena}, _certJ{&_arena};
+  Workspace<double> _middle{&_arena}, _precond{&_arena};
   // Workspace of the search by samples.
-  std::vector<long> _gridStride, _gridIndex;
-  std::vector<double> _gridValues, _gridJacobians, _gridSteps, _gridPoint, _gridReach;
-  std::vector<KORMathInterval> _gridCell;
+  Workspace<long> _gridStride{&_arena}, _gridIndex{&_arena};
+  std::vector<double> _gridValues, _gridJacobians;
+  Workspace<double> _gridSteps{&_arena}, _gridPoint{&_arena}, _gridReach{&_arena};
+  Workspace<KORMathInterval> _gridCell{&_arena};
 };
 
 // Shortens a Newton step so that iX - step stays in the box of iDimension axes: components pushing

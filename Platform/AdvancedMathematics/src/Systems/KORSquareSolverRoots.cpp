@@ -14,7 +14,7 @@ using namespace KORSquareSolverTools;
 
 bool KORSquareSolver::SameRoot(const double* iA, const double* iB, bool iSingular) const
 {
-  const std::vector<double>& tolerance = iSingular ? _singularRadius : _merge;
+  const Workspace<double>& tolerance = iSingular ? _singularRadius : _merge;
   for (long j = 0; j < _n; ++j)
     if (std::fabs(iA[j] - iB[j]) > tolerance[j])
       return false;
@@ -65,7 +65,7 @@ bool KORSquareSolver::ReferenceRows()
 int KORSquareSolver::Store(const double* iX, const KORMathInterval* iUniqueBox)
 {
   const long n = _n;
-  std::vector<double>& point = _certPoint;
+  Workspace<double>& point = _certPoint;
   std::copy(iX, iX + n, point.begin());
   for (long j = 0; j < n; ++j)
   {
