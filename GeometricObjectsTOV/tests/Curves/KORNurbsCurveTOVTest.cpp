@@ -4,6 +4,7 @@
 #include "KORCloneManager.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvEvalResult.h"
+#include "KORLine.h"
 #include "KORMathBox.h"
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
