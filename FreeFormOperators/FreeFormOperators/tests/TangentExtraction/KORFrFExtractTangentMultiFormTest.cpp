@@ -180,6 +180,34 @@ TEST(KORFrFExtractTangentMultiForm, LawOfNormsAndImposedNormsRescaleToTheGivenLe
     0.001);
 }
 
+TEST(KORFrFExtractTangentMultiForm, TheErrorLawGivesBackTheNormalComponentOfTheStartVector)
+{
+  KORFrFTestContainer container;
+  KORPlane* plane = KORFrFFlatPlane(container.Factory());
+  KORPLine* line = KORFrFPLineOn(container.Factory(), plane, 0.0, 0.0, 2.0, 0.0);
+  const KORMathVector start(0.0, std::sqrt(0.5), std::sqrt(0.5));
+  for (const bool errorLaw : {false, true})
+  {
+    KORFrFExtractTangentMultiForm extraction(line, nullptr, 1, 0.001, &start, nullptr, nullptr);
+    if (errorLaw)
+      extraction.ComputeErrorLaw();
+    extraction.Run();
+    std::unique_ptr<KORFrFNurbsMultiForm> comb(extraction.GetTangentMultiForm());
+    ASSERT_NE(comb, nullptr);
+    // The normal component runs from the start vector's at the start to none at the end.
+    const KORCrvLimits limits = TangentLimitsOf(line);
+    ExpectCombAlong(
+      line, *comb,
+      [&](const KORCrvParam& iParam) {
+        const double s = (iParam.GetParam() - limits.GetLowParam()) / (limits.GetHighParam() - limits.GetLowParam());
+        KORMathVector expected(0.0, std::sqrt(0.5), errorLaw ? (1.0 - s) * std::sqrt(0.5) : 0.0);
+        expected.Normalize();
+        return TangentScale * expected;
+      },
+      0.001);
+  }
+}
+
 TEST(KORFrFExtractTangentMultiForm, ImposedNormsOfANullCombLeaveItFinite)
 {
   KORFrFTestContainer container;
