@@ -245,3 +245,133 @@ TEST(KORFrFCombBuilders, IsoLineCombsAreTheStripToTheNearerKnot)
     }
   }
 }
+
+TEST(KORFrFCombBuilders, PlaneCombsAreStraightRowsAtUnitSpacing)
+{
+  KORFrFTestContainer container;
+  KORPlane* plane = KORFrFFlatPlane(container.Factory(), 2.0);
+  KORPLine* line = KORFrFPLineOn(container.Factory(), plane, 1.0, 1.0, 4.0, 1.0);
+  const KORCrvLimits limits = KORFrFLimitsOf(line);
+  struct Case
+  {
+    long orientation, side, rows, forms;
+  };
+  // Fewer than one row still gives two forms; orientation -1 runs from the other end.
+  const Case cases[] = {{1, 1, 0, 2}, {1, -1, 1, 2}, {1, 1, 3, 4}, {-1, 1, 2, 3}};
+  for (const Case& c : cases)
+  {
+    KORKnotVector* transverse = nullptr;
+    std::unique_ptr<KORFrFNurbsMultiForm> comb(
+      ExtrairePeigne(container.Factory(), line, limits, c.orientation, c.side, c.rows, transverse));
+    std::unique_ptr<KORKnotVector> across(transverse);
+    ASSERT_NE(comb, nullptr);
+    EXPECT_EQ(across->GetDegree(), 1);
+    ASSERT_EQ(comb->GetNumberOfForms(), c.forms);
+    ASSERT_EQ(comb->GetNumberOfCPsByForm(), 2);
+    // N x T is +y along +x; the orientation turns T round, and the side turns the result.
+    const KORMathVector cross(0, static_cast<double>(c.side * c.orientation), 0);
+    const KORMathPoint start = c.orientation == 1 ? KORMathPoint(1, 1, 2) : KORMathPoint(4, 1, 2);
+    for (long f = 1; f <= c.forms; ++f)
+    {
+      EXPECT_LT((comb->GetOneControlPoint(1, f) - (start + static_cast<double>(f - 1) * cross)).Norm(), 1e-12);
+      ExpectSameVector(comb->GetOneControlPoint(2, f) - comb->GetOneControlPoint(1, f),
+                       KORMathVector(3.0 * c.orientation, 0, 0), 1e-12);
+    }
+  }
+  std::unique_ptr<KORFrFCombMF> combMF(ExtraireCombMF(container.Factory(), line, limits, 1, 1));
+  ASSERT_NE(combMF, nullptr);
+  const std::unique_ptr<KORFrFNurbsMultiForm> rows(combMF->GetMultiForm(2));
+  EXPECT_EQ(rows->GetNumberOfForms(), 3);
+  ExpectSameVector(CombGap(*rows, 2, 3), KORMathVector(0, 2, 0), 1e-12);
+}
+
+TEST(KORFrFCombBuilders, IsoCombSurfacesExistOnPlanesOnly)
+{
+  KORFrFTestContainer container;
+  KORPLine* ruling = KORFrFCylinderRuling(container.Factory());
+  try
+  {
+    ExtraireIsoPeigne(container.Factory(), ruling, KORFrFLimitsOf(ruling), 1, 1, 2);
+    ADD_FAILURE() << "a comb surface on a cylinder";
+  }
+  catch (const KORFrFOpeInputError& error)
+  {
+    EXPECT_EQ(error.GetId(), 0x20004u);
+  }
+
+  KORPlane* plane = KORFrFFlatPlane(container.Factory());
+  KORPLine* line = KORFrFPLineOn(container.Factory(), plane, 0.0, 0.0, 0.0, 2.0);
+  KORPLine* border = ExtraireIsoPeigne(container.Factory(), line, KORFrFLimitsOf(line), 1, 1, 2);
+  ASSERT_NE(border, nullptr);
+  // The new p-line is the border of a surface that reaches two units across, towards -x.
+  KORSurface* surface = border->GetSurface();
+  ASSERT_NE(surface, nullptr);
+  const KORCrvLimits limits = KORFrFLimitsOf(border);
+  KORSurLimits box;
+  surface->GetLimits(box);
+  for (int k = 0; k <= 10; ++k)
+  {
+    const KORCrvParam param(k / 10.0, limits);
+    KORMathPoint point;
+    border->Eval(param, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+    EXPECT_LT((point - KORMathPoint(0, 0.2 * k, 0)).Norm(), 1e-12);
+    KORMathPoint far;
+    surface->EvalPoint(KORSurParam(k / 10.0, 1.0, box), far);
+    EXPECT_LT((far - KORMathPoint(-2.0, 0.2 * k, 0)).Norm(), 1e-12);
+  }
+}
+
+TEST(KORFrFCombBuilders, IsoLineCombMFsPointToTheirSide)
+{
+  KORFrFTestContainer container;
+  KORNurbsSurface* patch = KORFrFCurvedBicubic(container.Factory());
+  for (const long side : {1L, -1L})
+  {
+    KORPLine* line = KORFrFPLineOn(container.Factory(), patch, 0.3, 0.0, 0.3, 1.0);
+    std::unique_ptr<KORFrFCombMF> comb(ExtraireCombMF(container.Factory(), line, KORFrFLimitsOf(line), 1, -side));
+    ASSERT_NE(comb, nullptr);
+    const std::unique_ptr<KORFrFNurbsMultiForm> rows(comb->GetMultiForm(1));
+    const long n = rows->GetNumberOfCPsByForm();
+    for (const long i : {1L, n})
+    {
+      // The line's end poles and the derivative across there, of the strip [0.3, 1] of a cubic.
+      const double v = i == 1 ? 0.0 : 1.0;
+      KORSurParam uv;
+      patch->CreateParam(0.3, v, uv);
+      KORMathPoint at;
+      patch->EvalPoint(uv, at);
+      KORMathVector su, sv;
+      patch->EvalFirstDeriv(uv, su, sv);
+      EXPECT_LT((rows->GetOneControlPoint(i, 1) - at).Norm(), 1e-12);
+      ExpectSameVector(CombGap(*rows, i), static_cast<double>(side) * 0.7 / 3.0 * su, 1e-12);
+    }
+  }
+}
+
+TEST(KORFrFCombBuilders, LinesAcrossTheKnotsOfANurbsSupportGetASampledComb)
+{
+  KORFrFTestContainer container;
+  KORNurbsSurface* patch = KORFrFCurvedBicubic(container.Factory());
+  KORPLine* diagonal = KORFrFPLineOn(container.Factory(), patch, 0.1, 0.1, 0.9, 0.8);
+  const KORCrvLimits limits = KORFrFLimitsOf(diagonal);
+  KORKnotVector* transverse = nullptr;
+  std::unique_ptr<KORFrFNurbsMultiForm> comb(
+    ExtrairePeigne(container.Factory(), diagonal, limits, 1, 1, 2, transverse));
+  std::unique_ptr<KORKnotVector> across(transverse);
+  ASSERT_NE(comb, nullptr);
+  EXPECT_EQ(across->GetDegree(), 1);
+  const KORMathVector cross = [&] {
+    const KORCrvParam middle(0.5, limits);
+    KORSurParam uv;
+    diagonal->EvalUV(middle, KORCrvEvalCommand::EvalPoint, &uv, nullptr, nullptr, nullptr);
+    KORMathDirection normal;
+    patch->EvalNormal(uv, normal);
+    KORMathVector tangent;
+    diagonal->Eval(middle, KORCrvEvalCommand::EvalFirstDerivative, nullptr, &tangent, nullptr, nullptr);
+    return KORMathVector(normal) ^ tangent;
+  }();
+  const long n = comb->GetNumberOfCPsByForm();
+  const KORMathVector middleGap = CombGap(*comb, (n + 1) / 2);
+  EXPECT_NEAR(middleGap.Norm(), 10.0, 0.5);
+  EXPECT_GT(middleGap * cross, 0.9 * middleGap.Norm() * cross.Norm());
+}
