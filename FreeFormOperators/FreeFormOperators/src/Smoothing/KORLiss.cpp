@@ -1,11 +1,30 @@
 #include "KORLiss.h"
 
 #include "KORFrFOpeInputError.h"
+#include "KORLissMethodsMk2.h"
+#include "KORMathSetOfPointsND.h"
 
-KORLiss* CreateLiss(KORGeoFactory* /*iFactory*/, KORMathSetOfPointsND* /*iPoints*/, double& /*iTolerance*/,
-                    KORSkillValue /*iSkill*/)
+#include <memory>
+#include <new>
+
+KORLiss* CreateLiss(KORGeoFactory* iFactory, KORMathSetOfPointsND* iPoints, double& iTolerance, KORSkillValue iSkill)
 {
-  KORFrFRaise(0x20002, __FILE__, __LINE__, "KORLiss");
+  if (!iFactory)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateLiss", "KORGeoFactory");
+  if (!iPoints)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateLiss", "KORMathSetOfPointsND");
+  std::unique_ptr<KORLiss> smoothing;
+  try
+  {
+    smoothing = std::make_unique<KORLissMethodsMk2>(iFactory, iPoints, iTolerance);
+  }
+  catch (const std::bad_alloc&)
+  {
+    return nullptr;
+  }
+  if (iSkill == BASIC)
+    smoothing->Run();
+  return smoothing.release();
 }
 
 void Remove(KORLiss*& ioOperator)

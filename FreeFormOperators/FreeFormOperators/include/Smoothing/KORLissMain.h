@@ -1,0 +1,119 @@
+#ifndef KORLissMain_h
+#define KORLissMain_h
+
+#include "KORLiss.h"
+
+#include <memory>
+#include <vector>
+
+class KORLissForArcRepartition;
+class KORMathPoint;
+
+// The smoothing's public operations and its iteration: per form, the arc count grows from one until
+// the least squares on the arc repartition's multiform bring every point within the tolerance. The
+// numerical steps are left to a subclass.
+class KORLissMain : public KORLiss
+{
+public:
+  // Captures the first point set (dimension 2 or 3, finite coordinates).
+  KORLissMain(KORGeoFactory* iFactory, KORMathSetOfPointsND* iPoints, double iTolerance);
+  ~KORLissMain() override;
+  KORLissMain(const KORLissMain&) = delete;
+  KORLissMain& operator=(const KORLissMain&) = delete;
+
+  void Run() override;
+  void SetTwinOption() override;
+  void SetSoftContinuity(long& iCount, long* iRanks, long* iContinuities) override;
+  void SetDegree(long& iDegree) override;
+  void SetImposedParametrization(double* iParams) override;
+  // Refused (0x20008) before any change: another dimension or point count, a mode outside 0 to 2,
+  // mode 1 or 2 without the twin option, tangents on an operator made without them.
+  void AddForm(KORMathSetOfPointsND* iPoints, long& iMode) override;
+  // Refused (0x20008) before any change: another dimension, another point count with several forms,
+  // tangents on an operator made without them. A new count drops imposed parameters.
+  void UpdateForm(KORMathSetOfPointsND* iPoints) override;
+  void KeepTangentsNorms() override;
+  void SetMaxNumberOfArcs(long iMax) override;
+  KORNurbsCurve* GetResult() override;
+  KORPNurbs* GetPResult() override;
+  KORFrFNurbsMultiForm* GetMultiForm() override;
+  KORFrFNurbsMultiForm* GetInterpolForm() override;
+  double GetMaxDeviation() override { return _maxDeviation; }
+  double* GetParameters() override { return _outputParams.data(); }
+
+protected:
+  virtual void CheckDensity() = 0;
+  virtual void GetFreeEcart(KORFrFNurbsMultiForm& iForm, double& oDeviation, long& oWorst, long& iFormIndex) = 0;
+  virtual void GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, double& oDeviation, long& oWorst,
+                                      long& iFormIndex) = 0;
+  virtual void CalculPdCTangentes(KORFrFNurbsMultiForm& iForm, double* iLengths, KORMathPoint* oPoles,
+                                  long& iFormIndex) = 0;
+  virtual void LeastSquare(KORFrFNurbsMultiForm& iForm, long* iFixed, long& oSolved, long& iFormIndex) = 0;
+  virtual void LocalTry(KORFrFNurbsMultiForm& iForm, long iWorst) = 0;
+
+  // The smoothed form iFormIndex (from 0) and its deviation; null when the tolerance cannot be met
+  // before the arc count reaches n - 1.
+  KORFrFNurbsMultiForm* RunForOneForm(long& iFormIndex, double* ioLengths, KORLissForArcRepartition* iRepartition,
+                                      double& oDeviation);
+
+  // Points of form iFormIndex: three doubles each.
+  const double* FormCoordinates(long iFormIndex) const;
+  bool HasFirstTangent(long iFormIndex) const;
+  bool HasLastTangent(long iFormIndex) const;
+  const double* UnitTangents(long iFormIndex) const;
+
+  KORGeoFactory* _factory = nullptr;
+  long _arcCount = 1;
+  long _pointCount = 0;
+  double _tolerance = 0.0;
+  std::vector<double> _params;
+  std::vector<double> _savedParams;
+  long _paramsImposed = 0;
+  long _paramsSlid = 0;
+  // Two per form (first, last); used only when the first set carried tangents.
+  std::vector<long> _tangentFlags;
+  long _withTangents = 0;
+  long _irregularDensity = 0;
+  long _twin = 0;
+  long _dimension = 3;
+  long _formCount = 1;
+  long _skipMark = 0;
+  long _softCount = 0;
+  // Ranks, then continuities.
+  std::vector<long> _soft;
+  std::unique_ptr<KORFrFNurbsMultiForm> _result;
+  std::unique_ptr<KORFrFNurbsMultiForm> _interpolation;
+  std::vector<double> _coords;
+  long _degree = 5;
+  // Per form: unit first and last tangents (six doubles), then the two input lengths.
+  std::vector<double> _tangents;
+  double _rangeStart = 0.0;
+  double _rangeEnd = 1.0;
+  long _leastSquareState = 0;
+  long _paramsFrozen = 0;
+  long _paramsDropped = 0;
+  long _keepTangentLengths = 0;
+  long _maxArcs = 0;
+  double _maxDeviation = 0.0;
+
+private:
+  // Reads a point set into form iFormIndex (after the checks).
+  void Capture(const KORMathSetOfPointsND& iPoints, long iFormIndex);
+  // Checks a set against the operator before anything changes.
+  void CheckSet(const KORMathSetOfPointsND& iPoints, bool iSameCount) const;
+  void RunLowDegree();
+  void RunHighDegree();
+  // Inner parameters: those of the nearest points of the form.
+  void NearestParameters(const KORFrFNurbsMultiForm& iForm, long iFormIndex);
+  void CheckSoftContinuity() const;
+  std::unique_ptr<KORFrFNurbsMultiForm> TwinForm() const;
+  void PublishParameters();
+  void DumpInput(const char* iTitle) const;
+  void DumpResult() const;
+
+  std::vector<double> _imposedParams;
+  std::vector<double> _outputParams;
+  std::unique_ptr<KORFrFNurbsMultiForm> _twinForm;
+};
+
+#endif

@@ -1,0 +1,41 @@
+#ifndef KORLissMethodsMk2_h
+#define KORLissMethodsMk2_h
+
+#include "KORLissMain.h"
+
+#include <vector>
+
+// The smoothing's numerical steps: least squares through the control-point solver, deviations with
+// parameter correction, local knot removal and insertion, tangent poles and the density check.
+class KORLissMethodsMk2 : public KORLissMain
+{
+public:
+  KORLissMethodsMk2(KORGeoFactory* iFactory, KORMathSetOfPointsND* iPoints, double iTolerance);
+  ~KORLissMethodsMk2() override;
+
+protected:
+  void CheckDensity() override;
+  void GetFreeEcart(KORFrFNurbsMultiForm& iForm, double& oDeviation, long& oWorst, long& iFormIndex) override;
+  void GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, double& oDeviation, long& oWorst,
+                              long& iFormIndex) override;
+  void CalculPdCTangentes(KORFrFNurbsMultiForm& iForm, double* iLengths, KORMathPoint* oPoles,
+                          long& iFormIndex) override;
+  void LeastSquare(KORFrFNurbsMultiForm& iForm, long* iFixed, long& oSolved, long& iFormIndex) override;
+  void LocalTry(KORFrFNurbsMultiForm& iForm, long iWorst) override;
+
+  // Adds iShift to parameter i and marks the parameters as slid.
+  void SlideParam(long i, double iShift);
+
+private:
+  void RemoveReportedKnots(KORFrFNurbsMultiForm& ioForm);
+  void InsertKnotNear(KORFrFNurbsMultiForm& ioForm, long iWorst);
+
+  // A count, then knot ranks.
+  std::vector<long> _ranks;
+  long _lastInsertion = 0;
+  double _lastInsertedKnot = 0.0;
+  std::vector<double> _tangential;
+  std::vector<double> _normal;
+};
+
+#endif

@@ -1,0 +1,304 @@
+#include "KORLissMethodsMk2.h"
+
+#include "KORFrFNurbsMultiForm.h"
+#include "KORFrFSolveur.h"
+#include "KORKnotVector.h"
+#include "KORLissSupport.h"
+#include "KORMathNxNFullSymMatrix.h"
+#include "KORMathPoint.h"
+#include "KORMathPolynomX.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+// The distinct knots of a form.
+const double* LissKnots(const KORFrFNurbsMultiForm& iForm, long& oCount)
+{
+  const KORKnotVector* knots = iForm.GetKnotVector();
+  const double* values = nullptr;
+  knots->GetKnots(values);
+  oCount = knots->GetNumberOfKnots();
+  return values;
+}
+
+// Owns the per-arc polynomials that GetEquations hands out.
+struct LissArcEquations
+{
+  std::vector<std::unique_ptr<KORMathPolynomX>> owned;
+  std::vector<KORMathPolynomX*> x, y, z;
+
+  explicit LissArcEquations(const KORFrFNurbsMultiForm& iForm)
+  {
+    const size_t arcs = static_cast<size_t>(iForm.GetKnotVector()->GetNumberOfArcs());
+    x.assign(arcs, nullptr);
+    y.assign(arcs, nullptr);
+    z.assign(arcs, nullptr);
+    iForm.GetEquations(0, x.data(), y.data(), z.data(), nullptr);
+    for (auto* list : {&x, &y, &z})
+      for (KORMathPolynomX* polynomial : *list)
+        owned.emplace_back(polynomial);
+  }
+
+  // Point and first derivative of arc iArc (from 1) at a local parameter.
+  void Eval(long iArc, double iLocal, double* oPoint, double* oDerivative) const
+  {
+    const size_t arc = static_cast<size_t>(iArc - 1);
+    const KORMathPolynomX* coordinates[3] = {x[arc], y[arc], z[arc]};
+    for (int c = 0; c < 3; ++c)
+    {
+      oPoint[c] = oDerivative[c] = 0.0;
+      if (coordinates[c])
+        coordinates[c]->Eval(iLocal, 3, oPoint + c, oDerivative + c, nullptr);
+    }
+  }
+};
+
+double LissDot(const double* iA, const double* iB)
+{
+  return iA[0] * iB[0] + iA[1] * iB[1] + iA[2] * iB[2];
+}
+} // namespace
+
+KORLissMethodsMk2::KORLissMethodsMk2(KORGeoFactory* iFactory, KORMathSetOfPointsND* iPoints, double iTolerance)
+  : KORLissMain(iFactory, iPoints, iTolerance)
+{
+}
+
+KORLissMethodsMk2::~KORLissMethodsMk2() = default;
+
+void KORLissMethodsMk2::CheckDensity()
+{
+  _irregularDensity = 0;
+  long count = 0;
+  const double* knots = LissKnots(*_interpolation, count);
+  if (count < 2 || _pointCount < 2)
+    return;
+  const double mean = (knots[count - 1] - knots[0]) / static_cast<double>(_pointCount - 1);
+  for (long k = 1; k < count; ++k)
+  {
+    const double interval = knots[k] - knots[k - 1];
+    if (interval > 5.0 * mean || interval < 0.2 * mean)
+      _irregularDensity = 1;
+  }
+}
+
+void KORLissMethodsMk2::GetFreeEcart(KORFrFNurbsMultiForm& iForm, double& oDeviation, long& oWorst,
+                                     long& iFormIndex)
+{
+  const std::unique_ptr<KORFrFNurbsMultiForm> space = LissSpaceForm(iForm);
+  const double* coords = FormCoordinates(iFormIndex);
+  oDeviation = 0.0;
+  oWorst = 0;
+  for (long i = 1; i + 1 < _pointCount; ++i)
+  {
+    double distance = 0.0;
+    LissNearest(_factory, *space, coords + 3 * i, &distance, nullptr);
+    if (distance > oDeviation)
+    {
+      oDeviation = distance;
+      oWorst = i;
+    }
+  }
+}
+
+void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, double& oDeviation, long& oWorst,
+                                               long& iFormIndex)
+{
+  const size_t n = static_cast<size_t>(_pointCount);
+  _tangential.assign(n, 0.0);
+  _normal.assign(n, 0.0);
+  oDeviation = 0.0;
+  oWorst = 0;
+  const double polygon = iForm.GetPolygonLength();
+  double factor = polygon > 0.0 ? (_params.back() - _params.front()) / polygon : 0.0;
+  if (_paramsImposed)
+    factor *= std::fabs(_rangeEnd - _rangeStart);
+  const double threshold = _paramsImposed ? 10.0 : 1.0;
+  const LissArcEquations equations(iForm);
+  const KORKnotVector* knots = iForm.GetKnotVector();
+  const double* coords = FormCoordinates(iFormIndex);
+  for (size_t i = 1; i + 1 < n; ++i)
+  {
+    double local = 0.0;
+    long arc = 1;
+    knots->ConvertGlobalToLocalParameter(_params[i], local, arc);
+    double c[3], d[3];
+    equations.Eval(arc, local, c, d);
+    const double* p = coords + 3 * i;
+    const double toPoint[3] = {p[0] - c[0], p[1] - c[1], p[2] - c[2]};
+    const double speed2 = LissDot(d, d);
+    const double deviation = std::sqrt(LissDot(toPoint, toPoint));
+    if (deviation > oDeviation)
+    {
+      oDeviation = deviation;
+      oWorst = static_cast<long>(i);
+    }
+    // A stationary point of the form gives no tangential direction to slide along.
+    if (!(speed2 > 0.0))
+    {
+      _normal[i] = deviation;
+      continue;
+    }
+    const double w = -LissDot(d, toPoint) / speed2;
+    const double foot[3] = {c[0] - w * d[0] - p[0], c[1] - w * d[1] - p[1], c[2] - w * d[2] - p[2]};
+    _normal[i] = std::sqrt(LissDot(foot, foot));
+    _tangential[i] = std::fabs(w) * std::sqrt(speed2);
+    double shift = factor * LissDot(d, toPoint) / std::sqrt(speed2);
+    if (_paramsImposed)
+      shift = std::clamp(shift, -10.0 * _tolerance, 10.0 * _tolerance);
+    if (threshold * _normal[i] < _tangential[i] && !_paramsFrozen &&
+        deviation * deviation > 100.0 * _tolerance * _tolerance)
+      SlideParam(static_cast<long>(i), shift);
+  }
+}
+
+void KORLissMethodsMk2::SlideParam(long i, double iShift)
+{
+  double& t = _params[static_cast<size_t>(i)];
+  // The parameter stays on the form's range.
+  t = std::clamp(t + iShift, _params.front(), _params.back());
+  _paramsSlid = 1;
+}
+
+void KORLissMethodsMk2::CalculPdCTangentes(KORFrFNurbsMultiForm& iForm, double* iLengths, KORMathPoint* oPoles,
+                                           long& iFormIndex)
+{
+  long count = 0;
+  const double* knots = LissKnots(iForm, count);
+  const double degree = static_cast<double>(iForm.GetKnotVector()->GetDegree());
+  const double first = (knots[1] - knots[0]) / degree, last = (knots[count - 1] - knots[count - 2]) / degree;
+  oPoles[0] = oPoles[1] = KORMathPoint(0.0, 0.0, 0.0);
+  const double* tangents = UnitTangents(iFormIndex);
+  const long poles = iForm.GetNumberOfCPsByForm();
+  if (HasFirstTangent(iFormIndex))
+  {
+    const KORMathPoint start = iForm.GetOneControlPoint(1, 1);
+    const double step = first * iLengths[0];
+    oPoles[0] = KORMathPoint(start.GetX() + step * tangents[0], start.GetY() + step * tangents[1],
+                             start.GetZ() + step * tangents[2]);
+  }
+  if (HasLastTangent(iFormIndex))
+  {
+    const KORMathPoint end = iForm.GetOneControlPoint(poles, 1);
+    const double step = last * iLengths[1];
+    oPoles[1] = KORMathPoint(end.GetX() - step * tangents[3], end.GetY() - step * tangents[4],
+                             end.GetZ() - step * tangents[5]);
+  }
+}
+
+void KORLissMethodsMk2::LeastSquare(KORFrFNurbsMultiForm& iForm, long* iFixed, long& oSolved, long& iFormIndex)
+{
+  oSolved = 0;
+  KORFrFSolveur solver(iForm, iFixed, ADVANCED);
+  solver.UnSetL2Term();
+  const long poles = iForm.GetNumberOfCPsByForm();
+  _ranks.assign(static_cast<size_t>(std::max(_pointCount, poles) + 1), 0);
+  const double smoothing = _irregularDensity ? 0.01 : 0.0;
+  const double curvature = 0.25 * _tolerance * _tolerance;
+  KORMathNxNFullSymMatrix matrix(poles);
+  std::vector<double> rightHandSide(3 * static_cast<size_t>(poles), 0.0);
+  long poor = 0, singular = 0, count = _pointCount;
+  double* coords = _coords.data() + 3 * static_cast<size_t>(_pointCount) * static_cast<size_t>(iFormIndex);
+  solver.EcartMatrixForLiss(coords, _params.data(), count, rightHandSide.data(), &matrix, poor, singular,
+                            _ranks.data());
+  solver.SetOtherMatrix(matrix, rightHandSide.data());
+  const auto stiffen = [&] {
+    solver.ComputeEnergy(0.0, curvature);
+    if (solver.CheckDeterminant())
+      solver.ComputeEnergy(0.0, 100.0 * curvature);
+  };
+  if (_irregularDensity && (poor || singular))
+    solver.ComputeEnergy(smoothing, curvature);
+  else if (!_irregularDensity && poor && singular)
+  {
+    stiffen();
+    _leastSquareState += 2;
+  }
+  else if (!_irregularDensity && poor)
+  {
+    _leastSquareState = _leastSquareState == 2 ? 0 : _leastSquareState + 1;
+    return;
+  }
+  else if (!_irregularDensity && singular)
+    stiffen();
+  solver.Run();
+  oSolved = 1;
+}
+
+void KORLissMethodsMk2::LocalTry(KORFrFNurbsMultiForm& iForm, long iWorst)
+{
+  if (_leastSquareState == 1)
+    RemoveReportedKnots(iForm);
+  else
+    InsertKnotNear(iForm, iWorst);
+}
+
+void KORLissMethodsMk2::RemoveReportedKnots(KORFrFNurbsMultiForm& ioForm)
+{
+  const KORKnotVector* knots = ioForm.GetKnotVector();
+  long removed = 0;
+  // From the last rank down, so that a removal leaves the ranks still to do in place.
+  std::vector<long> ranks(_ranks.begin() + 1, _ranks.begin() + 1 + _ranks[0]);
+  std::sort(ranks.rbegin(), ranks.rend());
+  for (long rank : ranks)
+  {
+    long count = 0;
+    const double* values = LissKnots(ioForm, count);
+    if (rank <= 1 || rank >= count)
+      continue;
+    const double value = values[rank - 1];
+    const long multiplicity = knots->GetKnotMultiplicity(rank);
+    ioForm.NaturalKnotRemoval(value, multiplicity);
+    knots = ioForm.GetKnotVector();
+    ++removed;
+  }
+  _leastSquareState = removed ? _leastSquareState + 1 : 0;
+}
+
+void KORLissMethodsMk2::InsertKnotNear(KORFrFNurbsMultiForm& ioForm, long iWorst)
+{
+  const long degree = ioForm.GetKnotVector()->GetDegree();
+  const long previous = _lastInsertion;
+  double knot = 0.0;
+  long index = iWorst;
+  if (std::labs(previous - iWorst) < degree)
+  {
+    // Near the last insertion: that knot gives way to one between it and the worst point.
+    long count = 0;
+    const double* values = LissKnots(ioForm, count);
+    const bool present = std::find(values + 1, values + count - 1, _lastInsertedKnot) != values + count - 1;
+    if (previous != 0 && present)
+      ioForm.NaturalKnotRemoval(_lastInsertedKnot, degree - 2);
+    index = (previous + iWorst) / 2;
+    knot = _params[static_cast<size_t>(index)];
+  }
+  else
+  {
+    knot = _params[static_cast<size_t>(iWorst)];
+    long count = 0;
+    const double* values = LissKnots(ioForm, count);
+    const double first = values[0], last = values[count - 1], span = std::fabs(first - last);
+    for (long k = 0; k < count; ++k)
+    {
+      if (!(std::fabs(values[k] - knot) / span < 0.01))
+        continue;
+      knot = values[k] + 0.1 * span;
+      if (knot > last)
+        knot = values[k] + 0.5 * (last - values[k]);
+      else if (k + 1 < count && std::fabs(knot - values[k + 1]) < 0.01 * span)
+        knot = 0.5 * (values[k] + values[k + 1]);
+      break;
+    }
+  }
+  _lastInsertion = index;
+  _lastInsertedKnot = knot;
+  long count = 0;
+  const double* values = LissKnots(ioForm, count);
+  // A knot on an end would only raise the end multiplicity.
+  if (!(knot > values[0] && knot < values[count - 1]))
+    return;
+  ioForm.KnotInsertion(knot, degree - 2);
+}
