@@ -22,14 +22,6 @@
 namespace
 {
 constexpr const char* CompositeExtractorName = "KORFrFExtractCompositeTangentMultiForm";
-
-// The law of norms along a chain: its points, and where each vertex lies on it.
-struct ChainNormLaw
-{
-  std::vector<double> abscissas;
-  std::vector<double> norms;
-  std::vector<double> vertexAbscissas;
-};
 } // namespace
 
 KORFrFExtractCompositeTangentMultiForm::KORFrFExtractCompositeTangentMultiForm(

@@ -35,7 +35,7 @@ void ExpectSameVector(const KORMathVector& iActual, const KORMathVector& iExpect
 }
 
 // The transverse range of a knot vector.
-double KnotRange(const KORKnotVector& iKnots)
+double CombKnotRange(const KORKnotVector& iKnots)
 {
   const double* values = nullptr;
   iKnots.GetKnots(values);
@@ -223,12 +223,12 @@ TEST(KORFrFCombBuilders, IsoLineCombsAreTheStripToTheNearerKnot)
     std::unique_ptr<KORKnotVector> across(transverse);
     ASSERT_NE(comb, nullptr);
     ASSERT_NE(across, nullptr);
-    EXPECT_NEAR(KnotRange(*across), c.strip, 1e-12);
+    EXPECT_NEAR(CombKnotRange(*across), c.strip, 1e-12);
     ASSERT_EQ(comb->GetNumberOfForms(), 2);
     const KORFrFFormEvaluator border(*comb, 0), moved(*comb, 1);
     const double* knots = nullptr;
     comb->GetKnotVector()->GetKnots(knots);
-    const double c0 = knots[0], c1 = c0 + KnotRange(*comb->GetKnotVector());
+    const double c0 = knots[0], c1 = c0 + CombKnotRange(*comb->GetKnotVector());
     for (int k = 0; k <= 20; ++k)
     {
       const double r = k / 20.0;

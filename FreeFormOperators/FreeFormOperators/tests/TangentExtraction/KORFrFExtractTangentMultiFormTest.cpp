@@ -7,11 +7,13 @@
 #include "KORFrFExtractCompositeTangentMultiForm.h"
 #include "KORFrFExtractTangentMultiForm.h"
 #include "KORFrFNurbsMultiForm.h"
+#include "TangentExtraction/KORFrFTangentExtractionSupport.h"
 #include "Support/KORFrFTestContainer.h"
 #include "KORKnotVector.h"
 #include "KORMathInputError.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathVector.h"
+#include "KORSplineLaw.h"
 
 #include <gtest/gtest.h>
 
@@ -325,15 +327,18 @@ TEST(KORFrFExtractCompositeTangentMultiForm, VertexNormsHoldAlongTheChain)
   KORCrvLimits limits[2] = {TangentLimitsOf(lines[0]), TangentLimitsOf(lines[1])};
   KORCrvLimits* limitPointers[2] = {&limits[0], &limits[1]};
   long orientations[2] = {1, 1};
-  KORMathVector v0(0.0, 1.0, 0.0), v1(-2.0, 0.0, 0.0), v2(-3.0, 0.0, 0.0);
+  KORMathVector v0(0.0, 1.0, 0.0), v1(-5.0, 0.0, 0.0), v2(-3.0, 0.0, 0.0);
   KORMathVector* vectors[3] = {&v0, &v1, &v2};
   struct Case
   {
     long flags[3];
     double lengths[3];
   };
-  // No flag keeps the given lengths; one flag spreads its norm over the chain.
-  const Case cases[] = {{{0, 0, 0}, {1.0, 2.0, 3.0}}, {{0, 1, 0}, {2.0, 2.0, 2.0}}};
+  // No flag keeps the given lengths; one flag spreads its norm over the chain; two make a law of norms
+  // through the flagged vertices (linear through two points, the curves of equal parameter length),
+  // constant beyond them.
+  const Case cases[] = {{{0, 0, 0}, {1.0, 5.0, 3.0}}, {{0, 1, 0}, {5.0, 5.0, 5.0}}, {{1, 0, 1}, {1.0, 2.0, 3.0}},
+                        {{1, 1, 0}, {1.0, 5.0, 5.0}}};
   for (const Case& c : cases)
   {
     long flags[3] = {c.flags[0], c.flags[1], c.flags[2]};
@@ -348,4 +353,20 @@ TEST(KORFrFExtractCompositeTangentMultiForm, VertexNormsHoldAlongTheChain)
     EXPECT_NEAR(PairLength(*second, 1), c.lengths[1], 2e-3);
     EXPECT_NEAR(PairLength(*second, second->GetNumberOfCPsByForm()), c.lengths[2], 2e-3);
   }
+}
+
+TEST(KORFrFExtractTangentMultiForm, LawsMadeForTheWorkLeaveTheFactoryWithTheirLastHolder)
+{
+  KORFrFTestContainer container;
+  const double t[2] = {0.0, 1.0}, y[2] = {1.0, 2.0};
+  KORLaw* law = container.Factory()->CreateSplineLaw(2, t, y);
+  // Kept alive here to see it leave its container.
+  law->AddRef();
+  std::shared_ptr<KORLaw> holder = KORFrFHoldLaw(container.Factory(), law);
+  std::shared_ptr<KORLaw> copy = holder;
+  holder.reset();
+  EXPECT_EQ(law->GetContainer(), container.Factory());
+  copy.reset();
+  EXPECT_EQ(law->GetContainer(), nullptr);
+  law->Release();
 }
