@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -374,4 +376,46 @@ TEST(KORFrFCombBuilders, LinesAcrossTheKnotsOfANurbsSupportGetASampledComb)
   const KORMathVector middleGap = CombGap(*comb, (n + 1) / 2);
   EXPECT_NEAR(middleGap.Norm(), 10.0, 0.5);
   EXPECT_GT(middleGap * cross, 0.9 * middleGap.Norm() * cross.Norm());
+}
+
+TEST(KORFrFCombBuilders, NullArgumentsAreRefusedInTheirOrder)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* curve = container.Nurbs(3, CombPoles);
+  const KORCrvLimits limits = KORFrFLimitsOf(curve);
+  KORPLine* line = KORFrFPLineOn(factory, KORFrFFlatPlane(factory), 0.0, 0.0, 1.0, 0.0);
+  KORMathVector vectors[2];
+  const KORFrFCompositeCurve* noChain = nullptr;
+  const KORCurve* noCurve = nullptr;
+  struct Case
+  {
+    const char* name;
+    std::function<void()> call;
+    const char* type;
+  };
+  const Case cases[] = {
+    {"factory", [&] { EstimerPeigne(nullptr, curve, limits, 1, vectors, nullptr); }, "KORGeoFactory"},
+    {"curve", [&] { EstimerPeigne(factory, noCurve, limits, 1, vectors, nullptr); }, "KORCurve"},
+    {"vectors", [&] { EstimerPeigne(factory, curve, limits, 1, nullptr, nullptr); }, "KORMathVector"},
+    {"chain", [&] { EstimerCombMF(factory, noChain, 1, vectors, nullptr); }, "KORFrFCompositeCurve"},
+    {"p-curve", [&] { ExtrapolPeigne(factory, nullptr, limits, 1, 1, 0, nullptr); }, "KORPCurve"},
+    {"p-line", [&] { ExtrairePeigne(factory, nullptr, limits, 1, 1, 1); }, "KORPLine"},
+    {"comb factory", [&] { ExtraireCombMF(nullptr, line, limits, 1, 1); }, "KORGeoFactory"},
+    {"iso p-line", [&] { ExtraireIsoPeigne(factory, nullptr, limits, 1, 1, 1); }, "KORPLine"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    try
+    {
+      c.call();
+      ADD_FAILURE() << "accepted";
+    }
+    catch (const KORFrFOpeInputError& error)
+    {
+      EXPECT_EQ(error.GetId(), 0x20003u);
+      EXPECT_NE(std::string(error.GetNLSDiagnostic()).find(c.type), std::string::npos) << error.GetNLSDiagnostic();
+    }
+  }
 }

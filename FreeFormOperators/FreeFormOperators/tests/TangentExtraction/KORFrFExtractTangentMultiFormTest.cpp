@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace
@@ -369,4 +370,31 @@ TEST(KORFrFExtractTangentMultiForm, LawsMadeForTheWorkLeaveTheFactoryWithTheirLa
   copy.reset();
   EXPECT_EQ(law->GetContainer(), nullptr);
   law->Release();
+}
+
+TEST(KORFrFExtractTangentMultiForm, MissingCurvesAreRefused)
+{
+  KORFrFTestContainer container;
+  const KORMathVector side(0.0, 1.0, 0.0);
+  const auto idOf = [](const std::function<void()>& iCall) {
+    try
+    {
+      iCall();
+    }
+    catch (const KORFrFOpeInputError& error)
+    {
+      return error.GetId();
+    }
+    return 0u;
+  };
+  EXPECT_EQ(idOf([&] { KORFrFExtractTangentMultiForm(nullptr, nullptr, 1, 0.001, &side); }), 0x20003u);
+  EXPECT_EQ(idOf([&] { KORFrFExtractTangentMultiForm(container.Factory(), nullptr, 1, 0.001, &side, &side, nullptr); }),
+            0x20003u);
+  long orientation = 1;
+  KORMathVector* vectors[2] = {nullptr, nullptr};
+  EXPECT_EQ(idOf([&] {
+              KORPCurve** noCurves = nullptr;
+              KORFrFExtractCompositeTangentMultiForm(noCurves, nullptr, &orientation, 1, 0.001, vectors, nullptr);
+            }),
+            0x20003u);
 }
