@@ -169,7 +169,7 @@ void KORFrFExtractTangentMultiForm::RetryOnLongerDomain()
   {
     _triangularMode = 1;
     _ratio = 1.0 + 0.001 / lawLength;
-    if (Fitting3D() != 0)
+    if (Fitting3D() != 0 || !_result)
       KORFrFRaise(0x2000a, __FILE__, __LINE__);
     _result->ChangeParametricSpace(_lawStart, _lawEnd);
     return;
@@ -177,7 +177,7 @@ void KORFrFExtractTangentMultiForm::RetryOnLongerDomain()
   if (!degenerate)
   {
     _ratio = 1.0 + 0.001 / length;
-    if (Fitting3D() == 0)
+    if (Fitting3D() == 0 && _result)
       _result->ChangeParametricSpace(start, end);
     else if (_inputMult)
       ComputeDegeneratedMultiForm();

@@ -252,6 +252,39 @@ TEST(KORFrFExtractTangentMultiForm, ZeroLengthLimitsGiveTheDegenerateTwoByTwoCom
   }
 }
 
+TEST(KORFrFExtractTangentMultiForm, AZeroLengthCurveWithALawTurnsItsVectorOverTheLawRange)
+{
+  KORFrFTestContainer container;
+  KORPlane* plane = KORFrFFlatPlane(container.Factory());
+  KORPLine* line = KORFrFPLineOn(container.Factory(), plane, 0.0, 0.0, 1.0, 0.0);
+  const KORCrvLimits whole = TangentLimitsOf(line);
+  const double middle = 0.5 * (whole.GetLowParam() + whole.GetHighParam());
+  const KORCrvLimits point(middle, middle, line->GetParamReference());
+  const double t[2] = {0.0, 1.0}, y[2] = {1.0, 2.0};
+  KORSplineLaw* law = container.Factory()->CreateSplineLaw(2, t, y);
+  const KORMathVector start(0.0, 1.0, 0.0), end(1.0, 0.0, 0.0);
+  KORFrFExtractTangentMultiForm extraction(line, &point, 1, 0.001, &start, &end, nullptr);
+  extraction.ImposeLawOfNorms(law, 0.0, 1.0);
+  extraction.Run();
+  EXPECT_TRUE(extraction.IsTriangularModeOn());
+  std::unique_ptr<KORFrFNurbsMultiForm> comb(extraction.GetTangentMultiForm());
+  ASSERT_NE(comb, nullptr);
+  // The comb lives on the law range: a fixed point, its vector turning from start to end, of the law's
+  // lengths once the start pair is brought to the reference length 1.
+  KORMathPoint at;
+  line->Eval(line->CreateParam(middle), KORCrvEvalCommand::EvalPoint, &at, nullptr, nullptr, nullptr);
+  const KORFrFFormEvaluator curve(*comb, 0), moved(*comb, 1);
+  for (int k = 0; k <= 20; ++k)
+  {
+    const double x = k / 20.0;
+    KORMathVector expected = (1.0 - x) * start + x * end;
+    expected.Normalize();
+    expected *= 1.0 + x;
+    EXPECT_LT((curve(x) - at).Norm(), 1e-3);
+    EXPECT_LT(((moved(x) - curve(x)) - expected).Norm(), 1e-3) << "x = " << x;
+  }
+}
+
 TEST(KORFrFExtractTangentMultiForm, AnInputMultiformTakesItsTargetsFromTheEndVectors)
 {
   KORFrFTestContainer container;
