@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -90,6 +91,40 @@ TEST(KORFrFCombBuilders, CompositeEstimationWeighsThePolesByRank)
   {
     EXPECT_LT((comb->GetOneControlPoint(i, 1) - CombPoles[static_cast<size_t>(i - 1)]).Norm(), 1e-9);
     ExpectSameVector(CombGap(*comb, i), KORMathVector(0, 0, 1.0 + (i - 1)), 1e-9);
+  }
+}
+
+TEST(KORFrFCombBuilders, CompositeEstimationJoinsTheCurvesInChainOrder)
+{
+  KORFrFTestContainer container;
+  // Two cubics meeting at (3, 0, 0), the second one given backwards.
+  KORCurve* curves[2] = {
+    container.Nurbs(3, {KORMathPoint(0, 0, 0), KORMathPoint(1, 1, 0), KORMathPoint(2, 1, 0), KORMathPoint(3, 0, 0)}),
+    container.Nurbs(3, {KORMathPoint(6, 0, 0), KORMathPoint(5, -1, 0), KORMathPoint(4, -2, 0), KORMathPoint(3, 0, 0)})};
+  KORCrvLimits limits[2] = {KORFrFLimitsOf(curves[0]), KORFrFLimitsOf(curves[1])};
+  long orientations[2] = {1, -1};
+  std::unique_ptr<KORFrFCompositeCurve> ccv(CreateCompositeCurve(2, curves, limits, orientations, nullptr));
+  KORMathVector vectors[2] = {KORMathVector(0, 0, 1), KORMathVector(0, 0, 2)};
+  std::unique_ptr<KORFrFNurbsMultiForm> comb(EstimerPeigne(container.Factory(), ccv.get(), -1, vectors, nullptr));
+  ASSERT_NE(comb, nullptr);
+  const long n = comb->GetNumberOfCPsByForm();
+  // Reversed: from the chain's end (6, 0, 0) to its start, the vectors exchanged.
+  EXPECT_LT((comb->GetOneControlPoint(1, 1) - KORMathPoint(6, 0, 0)).Norm(), 1e-9);
+  EXPECT_LT((comb->GetOneControlPoint(n, 1) - KORMathPoint(0, 0, 0)).Norm(), 1e-9);
+  ExpectSameVector(CombGap(*comb, 1), vectors[1], 1e-9);
+  ExpectSameVector(CombGap(*comb, n), vectors[0], 1e-9);
+  // The border passes through the joint and both curves' middles.
+  const KORFrFFormEvaluator border(*comb, 0);
+  const double* knots = nullptr;
+  comb->GetKnotVector()->GetKnots(knots);
+  const double c0 = knots[0], c1 = c0 + CombKnotRange(*comb->GetKnotVector());
+  const KORMathPoint targets[3] = {KORMathPoint(4.5, -1.125, 0), KORMathPoint(3, 0, 0), KORMathPoint(1.5, 0.75, 0)};
+  for (const KORMathPoint& target : targets)
+  {
+    double best = 1e9;
+    for (int k = 0; k <= 4000; ++k)
+      best = std::min(best, (border(c0 + (c1 - c0) * k / 4000.0) - target).Norm());
+    EXPECT_LT(best, 2e-3);
   }
 }
 
