@@ -211,9 +211,10 @@ void KORFrFExtractTangentMultiForm::EvalTargetTangent(const KORCrvParam& iParam,
 {
   const double start = _startParam.GetParam();
   const double end = _endParam.GetParam();
-  double s = RangeFraction(iParam.GetParam(), start, end);
+  // A range shorter than KORSqrtEpsg gives s = 0 (no NaN on a zero-length curve).
+  const double s = RangeFraction(iParam.GetParam(), start, end);
   double norm = 0.0;
-  bool hasNorm = NormValue(s, norm);
+  const bool hasNorm = NormValue(s, norm);
   if (_fixedTarget)
   {
     oTarget = *_fixedTarget;
@@ -245,9 +246,6 @@ void KORFrFExtractTangentMultiForm::EvalTargetTangent(const KORCrvParam& iParam,
   case 1: oTarget = WithoutNormalPart(_startVector, normal); break;
   case 2: oTarget = WithoutNormalPart(_endVector, normal); break;
   case 3:
-    if (std::fabs(end - start) < KORSqrtEpsg)
-      s = 0.0;
-    hasNorm = NormValue(s, norm);
     oTarget = WithoutNormalPart((1.0 - s) * _startVector + s * _endVector, normal);
     break;
   default:
