@@ -2,10 +2,10 @@
 // 10 sin s - 2 sin 3s, 3 sin 2s), s in [0, 1.9 pi], fitted by one quintic B-spline within 1e-3 through
 // the fitting operator; the row reports the poles of the result and its largest deviation.
 
+#include "KORBenchFittingCurve.h"
 #include "KORCreateFitting.h"
 #include "KORFitting.h"
 #include "KORFrFNurbsMultiForm.h"
-#include "KORMathSetOfPointsNDTwoTangents.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,19 +14,6 @@
 
 namespace
 {
-KORMathSetOfPointsNDTwoTangents KORFittingBenchPoints(long iCount)
-{
-  KORMathSetOfPointsNDTwoTangents points(3, iCount);
-  for (long i = 0; i < iCount; ++i)
-  {
-    const double s = 1.9 * M_PI * static_cast<double>(i) / static_cast<double>(iCount - 1);
-    const double point[3] = {10. * std::cos(s) + 2. * std::cos(3. * s), 10. * std::sin(s) - 2. * std::sin(3. * s),
-                             3. * std::sin(2. * s)};
-    points.AddPoint(point);
-  }
-  return points;
-}
-
 void BM_PointSetFitting(benchmark::State& ioState)
 {
   const long count = ioState.range(0);

@@ -8,7 +8,7 @@
 // intersected (edge curves kept, so they are saved with the container), a square of p-lines on a plane with a point inside and one
 // outside it, its orientation and a corner circle between two of its sides, a circle revolved into a
 // torus by a circular extrusion definition, the container saved to a
-// file, read back, compared with the original and dumped.
+// file, read back, compared with the original and dumped, and points of the NURBS curve fitted and smoothed.
 // Errors are raised and caught the way every caller sees them.
 
 #include "KORCartesianPoint.h"
@@ -48,6 +48,7 @@
 #include "KORIntersectionSurSur.h"
 #include "KORMathAxis.h"
 #include "KORKnotVector.h"
+#include "KORLiss.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCompositeCurveMapping.h"
 #include "KORFrFCreateCompositeCurve.h"
@@ -92,6 +93,7 @@
 #include <memory>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -310,24 +312,33 @@ void ShowCurveMeasures(const char* iName, const KORCurve* iCurve)
               analysis.GetCurvature());
 }
 
-// The fitting kernel at work: 200 points of a curve fitted within 1e-6 by one quintic B-spline, made
-// into a NURBS curve of the factory; the points' largest distance to it measured by the point/curve
-// distance operator.
-void ShowFitting(KORGeoFactory* iFactory, const KORCurve* iCurve)
+// iCount points of a curve at evenly spaced parameters over its limits.
+std::vector<KORMathPoint> CurveSamples(const KORCurve* iCurve, long iCount)
 {
   KORCrvLimits limits;
   iCurve->GetLimits(limits);
   double low = 0.0;
   double high = 0.0;
   limits.GetExtremities(low, high);
-  const long count = 200;
-  KORMathSetOfPointsNDTwoTangents points(3, count);
-  for (long i = 0; i < count; ++i)
+  std::vector<KORMathPoint> samples(static_cast<size_t>(iCount));
+  for (long i = 0; i < iCount; ++i)
   {
     KORCrvParam param;
-    iCurve->CreateParam(low + (high - low) * static_cast<double>(i) / (count - 1), param);
-    KORMathPoint point;
-    iCurve->Eval(param, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+    iCurve->CreateParam(low + (high - low) * static_cast<double>(i) / static_cast<double>(iCount - 1), param);
+    iCurve->Eval(param, KORCrvEvalCommand::EvalPoint, &samples[static_cast<size_t>(i)], nullptr, nullptr, nullptr);
+  }
+  return samples;
+}
+
+// The fitting kernel at work: 200 points of a curve fitted within 1e-6 by one quintic B-spline, made
+// into a NURBS curve of the factory; the points' largest distance to it measured by the point/curve
+// distance operator.
+void ShowFitting(KORGeoFactory* iFactory, const KORCurve* iCurve)
+{
+  const long count = 200;
+  KORMathSetOfPointsNDTwoTangents points(3, count);
+  for (const KORMathPoint& point : CurveSamples(iCurve, count))
+  {
     const double coordinates[3] = {point.GetX(), point.GetY(), point.GetZ()};
     points.AddPoint(coordinates);
   }
@@ -350,6 +361,30 @@ void ShowFitting(KORGeoFactory* iFactory, const KORCurve* iCurve)
               result->GetKnotVector()->GetDegree(), fitting->GetMaxDeviation(), largest);
   Remove(fitting);
   iFactory->Remove(fitted, KORITOVContainer::KORRemoveObjectOnly);
+}
+
+// The point-set smoothing at work: 500 points of a curve, moved off it by a fixed pattern of +-1e-4,
+// smoothed within 1e-3 into the fewest quintic arcs.
+void ShowSmoothing(KORGeoFactory* iFactory, const KORCurve* iCurve)
+{
+  const long count = 500;
+  KORMathSetOfPointsND points(3, count);
+  const std::vector<KORMathPoint> samples = CurveSamples(iCurve, count);
+  for (size_t i = 0; i < samples.size(); ++i)
+  {
+    const KORMathPoint& point = samples[i];
+    const double moved = (i % 2 == 0 ? 1e-4 : -1e-4);
+    const double coordinates[3] = {point.GetX() + moved, point.GetY() - moved, point.GetZ() + moved};
+    points.AddPoint(coordinates);
+  }
+  double tolerance = 1e-3;
+  KORLiss* smoothing = CreateLiss(iFactory, &points, tolerance, BASIC);
+  const std::unique_ptr<KORFrFNurbsMultiForm> result(smoothing->GetMultiForm());
+  std::printf("%ld points of the NURBS curve moved by +-1e-4 and smoothed within %g: %d arc(s) of degree %d, "
+              "deviation %.3g\n",
+              count, tolerance, result->GetKnotVector()->GetNumberOfArcs(), result->GetKnotVector()->GetDegree(),
+              smoothing->GetMaxDeviation());
+  Remove(smoothing);
 }
 
 // A bicubic B-spline sheet of 4 x 4 arcs over [-3, 3] x [-3, 3], waving around z = -0.05.
@@ -718,6 +753,7 @@ int main()
     ShowRoundTrip(factory);
     ShowExtension(factory, quarter);
     ShowFitting(factory, quarter);
+    ShowSmoothing(factory, quarter);
   }
   catch (const KORError& error)
   {

@@ -349,9 +349,6 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
   std::vector<long> multiplicities(static_cast<size_t>(nbKnots), degree - 2);
   multiplicities.front() = multiplicities.back() = degree + 1;
   const KORKnotVector target(degree, 0, nbKnots, knots, multiplicities.data(), 0);
-  std::vector<long> bezierMultiplicities(static_cast<size_t>(nbKnots), degree);
-  bezierMultiplicities.front() = bezierMultiplicities.back() = degree + 1;
-  const KORKnotVector bezier(degree, 0, nbKnots, knots, bezierMultiplicities.data(), 0);
 
   const long nbForms = dimensionIn <= 3 ? 1 : dimensionIn / 3;
   const size_t columns = static_cast<size_t>(nbForms) * 3;
@@ -402,10 +399,60 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
                                    2.0 * pole(degree - 1, column) - pole(degree, column);
     }
   }
+  // With second derivatives from degree 5 on the arcs join C2, as the target does: its poles are read
+  // straight off the arcs, with no Bezier knot vector (whose pole count outgrows the limit first).
+  if (iSecondDerivatives && degree >= 5)
+  {
+    FillC2FromArcs(rows, columns, target, nbForms, dimensionIn <= 3 ? dimensionIn : 3);
+    return;
+  }
+  std::vector<long> bezierMultiplicities(static_cast<size_t>(nbKnots), degree);
+  bezierMultiplicities.front() = bezierMultiplicities.back() = degree + 1;
+  const KORKnotVector bezier(degree, 0, nbKnots, knots, bezierMultiplicities.data(), 0);
   std::vector<KORMathPoint> poles(nbPoles * static_cast<size_t>(nbForms));
   for (size_t k = 0; k < poles.size(); ++k)
     poles[k] = KORMathPoint(rows[3 * k], rows[3 * k + 1], rows[3 * k + 2]);
   Fill(poles.data(), 0, bezier, dimensionIn <= 3 ? dimensionIn : 3, nbForms, nullptr);
 
   ChangeKnotValuesAndMultiplicities(&target, 1, 0, 0);
+}
+
+void KORMathNurbsMultiForm::FillC2FromArcs(const std::vector<double>& iArcRows, size_t iColumns,
+                                           const KORKnotVector& iTarget, long iNbForms, long iDimension)
+{
+  const long degree = iTarget.GetDegree();
+  const long nbKnots = iTarget.GetNumberOfKnots();
+  const double* knots = nullptr;
+  iTarget.GetKnots(knots);
+  // Pole i (0 to degree) of arc a (from 1), column c.
+  auto arcPole = [&](long iArc, long iPole, size_t iColumn) {
+    return iArcRows[static_cast<size_t>((iArc - 1) * degree + iPole) * iColumns + iColumn];
+  };
+  std::vector<double> rows;
+  rows.reserve(static_cast<size_t>(iTarget.GetNumberOfControlPoints()) * iColumns);
+  auto push = [&](auto iValue) {
+    for (size_t column = 0; column < iColumns; ++column)
+      rows.push_back(iValue(column));
+  };
+  push([&](size_t c) { return arcPole(1, 0, c); });
+  push([&](size_t c) { return arcPole(1, 1, c); });
+  for (long arc = 1; arc < nbKnots; ++arc)
+  {
+    for (long i = 2; i <= degree - 2; ++i)
+      push([&](size_t c) { return arcPole(arc, i, c); });
+    if (arc + 1 == nbKnots)
+      break;
+    // The pole of the inner knot, its blossom continued from the arc's last two inner poles.
+    const double ratio = (knots[arc + 1] - knots[arc]) / (knots[arc] - knots[arc - 1]);
+    push([&](size_t c) {
+      const double last = arcPole(arc, degree - 1, c);
+      return last + ratio * (last - arcPole(arc, degree - 2, c));
+    });
+  }
+  push([&](size_t c) { return arcPole(nbKnots - 1, degree - 1, c); });
+  push([&](size_t c) { return arcPole(nbKnots - 1, degree, c); });
+  std::vector<KORMathPoint> poles(rows.size() / 3);
+  for (size_t k = 0; k < poles.size(); ++k)
+    poles[k] = KORMathPoint(rows[3 * k], rows[3 * k + 1], rows[3 * k + 2]);
+  Fill(poles.data(), 0, iTarget, iDimension, iNbForms, nullptr);
 }

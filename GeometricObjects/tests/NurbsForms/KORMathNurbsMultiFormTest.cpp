@@ -729,6 +729,42 @@ TEST(KORMathNurbsMultiForm, EndConditionsOfOrdersZeroToTwoHold)
   }
 }
 
+// Quintic Hermite data at more knots than a Bezier form of the same knots could hold (5 poles per arc,
+// at most 32767): the C2 form is made all the same and gives the quintic back.
+TEST(KORMathNurbsMultiForm, QuinticHermiteConstructionOnManyKnots)
+{
+  const long count = 7000;
+  auto curve = [](double t, int k, int c) {
+    // (t^5 - t, t^3, 1 - t^4) and its first two derivatives.
+    const double values[3][3] = {{t * t * t * t * t - t, t * t * t, 1.0 - t * t * t * t},
+                                 {5.0 * t * t * t * t - 1.0, 3.0 * t * t, -4.0 * t * t * t},
+                                 {20.0 * t * t * t, 6.0 * t, -12.0 * t * t}};
+    return values[k][c];
+  };
+  std::vector<double> knots;
+  KORMathSetOfPointsND points(3), firsts(3), seconds(3);
+  for (long i = 0; i < count; ++i)
+  {
+    const double t = std::pow(static_cast<double>(i) / (count - 1), 1.3);
+    knots.push_back(t);
+    const double p[3] = {curve(t, 0, 0), curve(t, 0, 1), curve(t, 0, 2)};
+    const double d1[3] = {curve(t, 1, 0), curve(t, 1, 1), curve(t, 1, 2)};
+    const double d2[3] = {curve(t, 2, 0), curve(t, 2, 1), curve(t, 2, 2)};
+    points.AddPoint(p);
+    firsts.AddPoint(d1);
+    seconds.AddPoint(d2);
+  }
+  const KORKnotVector knotVector(0, count, knots.data(), 4);
+  const KORMathNurbsMultiForm form(&knotVector, &points, &firsts, &seconds);
+  EXPECT_EQ(form.GetNumberOfCPsByForm(), 3 * count);
+  for (double t = 0.0; t <= 1.0; t += 1.0 / 97.0)
+  {
+    const auto actual = KORFormEvalAt(form, 1, t);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(actual[0][static_cast<size_t>(c)], curve(t, 0, c), 1e-12) << t;
+  }
+}
+
 TEST(KORMathNurbsMultiForm, HermiteConstructionInterpolatesItsData)
 {
   // Data of the cubic C(t) = (t^3 - 2t, 3t^2 + 1, 2 - t) + form offsets, at the knots.

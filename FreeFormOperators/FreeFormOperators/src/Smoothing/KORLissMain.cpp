@@ -202,6 +202,8 @@ void KORLissMain::SetImposedParametrization(double* iParams)
 {
   if (!iParams)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "SetImposedParametrization", "double");
+  if (_pointCount < 2)
+    LissRefuse(__LINE__, "Un seul point !");
   const size_t n = static_cast<size_t>(_pointCount);
   for (size_t i = 0; i < n; ++i)
     if (!std::isfinite(iParams[i]) || (i > 0 && !(iParams[i] > iParams[i - 1])))
@@ -212,7 +214,7 @@ void KORLissMain::SetImposedParametrization(double* iParams)
   const double span = _rangeEnd - _rangeStart;
   _imposedParams.assign(iParams, iParams + n);
   for (double& t : _imposedParams)
-    t = span > 0.0 ? (t - _rangeStart) / span : 0.0;
+    t = (t - _rangeStart) / span;
   _params = _imposedParams;
   _paramsImposed = 1;
 }

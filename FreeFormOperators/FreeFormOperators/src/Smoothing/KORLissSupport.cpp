@@ -15,6 +15,24 @@ namespace
 const bool kLissInputDump = KORGetEnv("ViseEntree") != nullptr;
 const bool kLissOutputDump = KORGetEnv("ViseSortie") != nullptr;
 
+// Keeps the standard output's number format from the dump's fixed notation.
+class LissCoutFormat
+{
+public:
+  LissCoutFormat() : _flags(std::cout.flags()), _precision(std::cout.precision()) { std::cout << std::fixed; }
+  ~LissCoutFormat()
+  {
+    std::cout.flags(_flags);
+    std::cout.precision(_precision);
+  }
+  LissCoutFormat(const LissCoutFormat&) = delete;
+  LissCoutFormat& operator=(const LissCoutFormat&) = delete;
+
+private:
+  std::ios_base::fmtflags _flags;
+  std::streamsize _precision;
+};
+
 // Writes nothing.
 KORTOVOutput& LissSilentOutput()
 {
@@ -42,7 +60,7 @@ void LissDumpParameters(const double* iParams, long iCount)
 {
   if (!kLissInputDump)
     return;
-  std::cout << std::fixed;
+  const LissCoutFormat format;
   for (long i = 0; i < iCount; ++i)
     std::cout << "  w[" << i << "] = " << std::setprecision(12) << std::setw(18) << iParams[i] << " ;" << '\n';
   std::cout.flush();
@@ -50,7 +68,8 @@ void LissDumpParameters(const double* iParams, long iCount)
 
 void LissDumpForm(const char* iTitle, const double* iCoords, long iCount, bool iTangents, const double* iUnitTangents)
 {
-  std::cout << std::fixed << iTitle << '\n';
+  const LissCoutFormat format;
+  std::cout << iTitle << '\n';
   for (long i = 0; i < iCount; ++i)
   {
     for (int j = 0; j < 3; ++j)

@@ -268,14 +268,28 @@ void KORFrFSolveur::EcartMatrixForLiss(double* iPoints, double* iParameters, lon
   KORMathMxNFullMatrix basis(iCount, _nu);
   BasisValuesForAllArcs(knots, iParameters, &basis, nullptr, nullptr, nullptr);
 
+  // A B-spline row is zero outside at most degree + 1 neighbouring columns: only those are summed.
+  std::vector<long> firstColumn(FrFSolveurIndex(iCount), 0), lastColumn(FrFSolveurIndex(iCount), -1);
+  std::vector<long> hits(FrFSolveurIndex(_nu), 0);
+  for (long j = 0; j < iCount; ++j)
+  {
+    long first = -1, last = -1;
+    for (long i = 0; i < _nu; ++i)
+      if (basis.GetCoef(j, i) != 0.0)
+      {
+        first = first < 0 ? i : first;
+        last = i;
+        ++hits[FrFSolveurIndex(i)];
+      }
+    if (first >= 0)
+      firstColumn[FrFSolveurIndex(j)] = first, lastColumn[FrFSolveurIndex(j)] = last;
+  }
+
   long appended = 0;
   if (_nu > degree + 1)
     for (long i = 0; i < _nu; ++i)
     {
-      long hits = 0;
-      for (long j = 0; j < iCount; ++j)
-        hits += basis.GetCoef(j, i) != 0.0 ? 1 : 0;
-      if (hits > degree - 1)
+      if (hits[FrFSolveurIndex(i)] > degree - 1)
         continue;
       long first = 0, last = 0;
       knots->ArcsDependingOnOneVertex(i + 1, first, last);
@@ -288,14 +302,19 @@ void KORFrFSolveur::EcartMatrixForLiss(double* iPoints, double* iParameters, lon
   if (ioArcs)
     ioArcs[0] = appended;
 
+  std::vector<double> normal(FrFSolveurIndex(_nu * _nu), 0.0), right(FrFSolveurIndex(3 * _nu), 0.0);
+  for (long j = 0; j < iCount; ++j)
+    for (long a = firstColumn[FrFSolveurIndex(j)]; a <= lastColumn[FrFSolveurIndex(j)]; ++a)
+    {
+      const double value = basis.GetCoef(j, a);
+      for (long b = a; b <= lastColumn[FrFSolveurIndex(j)]; ++b)
+        normal[FrFSolveurIndex(a * _nu + b)] += value * basis.GetCoef(j, b);
+      for (int c = 0; c < 3; ++c)
+        right[FrFSolveurIndex(c * _nu + a)] += value * iPoints[3 * j + c];
+    }
   for (long a = 0; a < _nu; ++a)
     for (long b = a; b < _nu; ++b)
-    {
-      double sum = 0.0;
-      for (long j = 0; j < iCount; ++j)
-        sum += basis.GetCoef(j, a) * basis.GetCoef(j, b);
-      oMatrix->SetCoef(a, b, sum);
-    }
+      oMatrix->SetCoef(a, b, normal[FrFSolveurIndex(a * _nu + b)]);
   double smallest = 0.99;
   for (long i = 1; i < _nu; ++i)
     smallest = std::min(smallest, std::fabs(oMatrix->GetCoef(i, i) + _energy->GetCoef(i, i)));
@@ -303,14 +322,7 @@ void KORFrFSolveur::EcartMatrixForLiss(double* iPoints, double* iParameters, lon
   if (power == 0.0 || std::fabs(oMatrix->Determinant()) < 0.01 * power)
     oSingular = 1;
 
-  for (int c = 0; c < 3; ++c)
-    for (long a = 0; a < _nu; ++a)
-    {
-      double sum = 0.0;
-      for (long j = 0; j < iCount; ++j)
-        sum += basis.GetCoef(j, a) * iPoints[3 * j + c];
-      oRightHandSide[c * _nu + a] = sum;
-    }
+  std::copy(right.begin(), right.end(), oRightHandSide);
 }
 
 void KORFrFSolveur::LocalEcart(KORMathNxNFullSymMatrix& iMatrix, long& oFound, long& oArc)

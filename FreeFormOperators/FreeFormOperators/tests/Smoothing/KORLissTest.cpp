@@ -1,4 +1,5 @@
 #include "KORLiss.h"
+#include "KORChildProcess.h"
 #include "KORCreateDistance.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvParam.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -104,6 +106,19 @@ double LissLargestDistance(KORGeoFactory* iFactory, const KORMathSetOfPointsND& 
     Remove(distance);
   }
   return largest;
+}
+
+// Every form of a multiform lies within iTolerance of its own points.
+void LissExpectFormsMeetTheirPoints(KORGeoFactory* iFactory, const KORFrFNurbsMultiForm& iForm,
+                                    std::initializer_list<const KORMathSetOfPointsND*> iSets, double iTolerance)
+{
+  int f = 0;
+  for (const KORMathSetOfPointsND* set : iSets)
+  {
+    KORNurbsCurve* curve = iForm.ConvertToNthNurbsCurve(iFactory, f);
+    EXPECT_LE(LissLargestDistance(iFactory, *set, curve), iTolerance) << f;
+    ++f;
+  }
 }
 
 std::vector<double> LissKnots(const KORMathNurbsMultiForm& iForm)
@@ -273,6 +288,13 @@ TEST(KORLiss, ImposedParametersStay)
     LissEval(*form, params[static_cast<size_t>(i)], 1, c);
     EXPECT_LE(LissDistance(c, points.GetPoint(i)), 10.0 * tolerance) << i;
   }
+  // Parameters that do not increase, or are not numbers, cannot be imposed.
+  std::vector<double> repeated = params, undefined = params;
+  repeated[5] = repeated[4];
+  undefined[7] = std::nan("");
+  EXPECT_EQ(KORRaisedId([&] { liss->SetImposedParametrization(repeated.data()); }), 0x20008u);
+  EXPECT_EQ(KORRaisedId([&] { liss->SetImposedParametrization(undefined.data()); }), 0x20008u);
+  EXPECT_EQ(KORRaisedId([&] { liss->SetImposedParametrization(nullptr); }), 0x20003u);
 }
 
 // The knot at a soft-continuity rank has multiplicity degree - continuity.
@@ -338,6 +360,31 @@ TEST(KORLiss, ImposedEndTangentsHold)
       EXPECT_LT(sine, 1e-9) << end;
       EXPECT_GT(d[0] * given[0] + d[1] * given[1] + d[2] * given[2], 0.0);
     }
+  }
+}
+
+// Kept tangent lengths: the end derivatives are the given vectors themselves (unit ones here, where
+// the interpolation's end speeds differ from 1 by about 1e-3).
+TEST(KORLiss, KeptTangentLengthsGiveTheEndDerivatives)
+{
+  KORFrFTestContainer container;
+  KORMathSetOfPointsNDTwoTangents points(LissSamples(LissCircle, 40, 2.0));
+  const double first[3] = {0.0, 1.0, 0.0}, last[3] = {-std::sin(2.0), std::cos(2.0), 0.0};
+  points.SetFirstTangent(first);
+  points.SetLastTangent(last);
+  double tolerance = 1e-3;
+  LissPtr liss(CreateLiss(container.Factory(), &points, tolerance, ADVANCED));
+  liss->KeepTangentsNorms();
+  liss->Run();
+  EXPECT_LE(liss->GetMaxDeviation(), tolerance);
+  const auto form = LissForm(*liss);
+  const std::vector<double> knots = LissKnots(*form);
+  for (int end = 0; end < 2; ++end)
+  {
+    double p[3], d[3];
+    LissEval(*form, end ? knots.back() : knots.front(), 1, p, d);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(d[c], (end ? last : first)[c], 1e-9) << end << " " << c;
   }
 }
 
@@ -420,11 +467,7 @@ TEST(KORLiss, TwoFormsShareOneKnotVector)
   liss->Run();
   const auto form = LissForm(*liss);
   ASSERT_EQ(form->GetNumberOfForms(), 2);
-  for (long f = 1; f <= 2; ++f)
-  {
-    KORNurbsCurve* curve = form->ConvertToNthNurbsCurve(container.Factory(), static_cast<int>(f - 1));
-    EXPECT_LE(LissLargestDistance(container.Factory(), f == 1 ? first : second, curve), tolerance) << f;
-  }
+  LissExpectFormsMeetTheirPoints(container.Factory(), *form, {&first, &second}, tolerance);
 }
 
 // A refused AddForm or UpdateForm leaves the operator as it was: the next run smooths the one form.
@@ -495,11 +538,7 @@ TEST(KORLiss, TwinOptionFitsOnTheImpositionKnots)
   const auto form = LissForm(*liss);
   EXPECT_EQ(form->GetNumberOfForms(), 2);
   EXPECT_EQ(LissArcs(*form), 1);
-  for (long f = 1; f <= 2; ++f)
-  {
-    KORNurbsCurve* curve = form->ConvertToNthNurbsCurve(container.Factory(), static_cast<int>(f - 1));
-    EXPECT_LE(LissLargestDistance(container.Factory(), f == 1 ? first : second, curve), 1e-4) << f;
-  }
+  LissExpectFormsMeetTheirPoints(container.Factory(), *form, {&first, &second}, 1e-4);
 }
 
 // The result made as a curve, and a plane result as a p-curve on a plane, is saved with its container
@@ -541,4 +580,29 @@ TEST(KORLiss, ResultsSurviveSaveAndLoad)
     }
   }
   KORCloseTOVContainer(reloaded);
+}
+
+// The dump switches are read when the library loads: a child started with them prints the input as a
+// program fragment, the setters' traces and the result's dump.
+TEST(KORLiss, DumpSwitchesPrintTheInputAndTheResult)
+{
+  const KORTestEnvironment environment{{"ViseEntree", "1"}, {"ViseSortie", "1"}};
+  const KORChildRun run = KORRunInChildProcess([] {
+    KORFrFTestContainer container;
+    KORMathSetOfPointsND points = LissSamples(LissCircle, 12, 2.0);
+    double tolerance = 1e-3;
+    LissPtr liss(CreateLiss(container.Factory(), &points, tolerance, ADVANCED));
+    long degree = 5;
+    liss->SetDegree(degree);
+    liss->SetMaxNumberOfArcs(4);
+    liss->Run();
+    LissForm(*liss);
+  });
+  EXPECT_TRUE(run.Passed()) << run.Report();
+  for (const char* line : {"// \tForme premiere  \n", "\tcoord[0] =    5.0000000000000000;  \n",
+                           "\t_Points->AddPoint(coord);\n\n", "  Set Degree  5\n", "     Nombre Max D'arcs: 4\n",
+                           "-------------------------------------------------------\n", "DUMP KORMathNurbsMultiForm:  ",
+                           "===>Non Rationnelle             \n", "===>Degre                      :  5\n",
+                           "===>NumberOfForms              :  1\n", "****>NbOfKnots : "})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
