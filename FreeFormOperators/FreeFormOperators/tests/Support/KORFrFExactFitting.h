@@ -21,6 +21,14 @@ class KORFrFExactFitting : public KORCrvFittingToNurbsCrv
 {
 public:
   KORFrFExactFitting(KORGeoFactory* iFactory, const KORCurve& iCurve) : _factory(iFactory), _curve(&iCurve) {}
+  // The untrimmed form stays the operator's until someone asks for it.
+  ~KORFrFExactFitting() override
+  {
+    if (!_handedOver)
+      delete _untrimmed;
+  }
+  KORFrFExactFitting(const KORFrFExactFitting&) = delete;
+  KORFrFExactFitting& operator=(const KORFrFExactFitting&) = delete;
 
   static KORCrvFittingToNurbsCrv* Create(KORGeoFactory* iFactory, const KORCurve& iCurve, double, long,
                                          KORSkillValue iSkill)
@@ -74,13 +82,18 @@ public:
     return _untrimmed ? new KORFrFNurbsMultiForm(*_untrimmed) : nullptr;
   }
   // Handed over: whoever asks deletes it.
-  KORFrFNurbsMultiForm* GetUntrimmedNurbsMultiForm() override { return _untrimmed; }
+  KORFrFNurbsMultiForm* GetUntrimmedNurbsMultiForm() override
+  {
+    _handedOver = true;
+    return _untrimmed;
+  }
 
 private:
   KORGeoFactory* _factory;
   const KORCurve* _curve;
   KORFrFNurbsMultiForm* _untrimmed = nullptr;
   KORNurbsCurve* _nurbs = nullptr;
+  bool _handedOver = false;
 };
 
 // Fills the operator seam with the exact approximation for the life of a test.
