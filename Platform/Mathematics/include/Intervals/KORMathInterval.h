@@ -20,8 +20,14 @@ public:
   // The single point [iValue, iValue].
   explicit KORMathInterval(double iValue) : _low(iValue), _high(iValue) {}
 
-  static KORMathInterval Empty() { return KORMathInterval(KORDirectedRounding::Infinity, -KORDirectedRounding::Infinity, 0); }
-  static KORMathInterval WholeLine() { return KORMathInterval(-KORDirectedRounding::Infinity, KORDirectedRounding::Infinity); }
+  static KORMathInterval Empty()
+  {
+    return KORMathInterval(KORDirectedRounding::Infinity, -KORDirectedRounding::Infinity, 0);
+  }
+  static KORMathInterval WholeLine()
+  {
+    return KORMathInterval(-KORDirectedRounding::Infinity, KORDirectedRounding::Infinity);
+  }
 
   double GetLow() const { return _low; }
   double GetHigh() const { return _high; }
