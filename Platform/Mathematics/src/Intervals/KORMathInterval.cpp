@@ -138,10 +138,13 @@ KORMathInterval operator/(const KORMathInterval& iA, const KORMathInterval& iB)
   const double ends[2][2] = {{iA.GetLow(), iA.GetHigh()}, {iB.GetLow(), iB.GetHigh()}};
   double low = Infinity;
   double high = -Infinity;
+  // A single divisor, the usual case, gives each corner twice: once is enough.
+  const int divisors = iB.GetLow() == iB.GetHigh() ? 1 : 2;
   // fmin and fmax skip the NaN of an infinite end over an infinite end: the other corners bound it.
   for (const double a : ends[0])
-    for (const double b : ends[1])
+    for (int k = 0; k < divisors; ++k)
     {
+      const double b = ends[1][k];
       low = std::fmin(low, DivDown(a, b));
       high = std::fmax(high, DivUp(a, b));
     }
