@@ -96,85 +96,6 @@ double SmallestMagnitude(const KORMathInterval& iInterval)
 }
 } // namespace
 
-KORMathInterval::KORMathInterval(double iFirst, double iSecond)
-{
-  Set(iFirst, iSecond);
-}
-
-KORMathInterval KORMathInterval::Empty()
-{
-  KORMathInterval empty;
-  empty._low = Infinity;
-  empty._high = -Infinity;
-  return empty;
-}
-
-KORMathInterval KORMathInterval::WholeLine()
-{
-  return KORMathInterval(-Infinity, Infinity);
-}
-
-void KORMathInterval::Set(double iFirst, double iSecond)
-{
-  _low = std::min(iFirst, iSecond);
-  _high = std::max(iFirst, iSecond);
-}
-
-double KORMathInterval::Width() const
-{
-  return IsEmpty() ? 0.0 : _high - _low;
-}
-
-double KORMathInterval::Middle() const
-{
-  if (std::isinf(_low) && std::isinf(_high))
-    return 0.0;
-  // Halves first: no overflow for ends near the largest double.
-  return 0.5 * _low + 0.5 * _high;
-}
-
-double KORMathInterval::Norm() const
-{
-  return IsEmpty() ? 0.0 : std::max(std::fabs(_low), std::fabs(_high));
-}
-
-double KORMathInterval::DistanceTo(double iValue) const
-{
-  if (IsEmpty())
-    return Infinity;
-  if (iValue < _low)
-    return _low - iValue;
-  if (iValue > _high)
-    return iValue - _high;
-  return 0.0;
-}
-
-bool KORMathInterval::IsContaining(double iValue, double iTolerance) const
-{
-  return _low - iTolerance <= iValue && iValue <= _high + iTolerance;
-}
-
-bool KORMathInterval::IsIncludedIn(const KORMathInterval& iOther) const
-{
-  return IsEmpty() || (iOther._low <= _low && _high <= iOther._high);
-}
-
-KORMathInterval KORMathInterval::Hull(const KORMathInterval& iOther) const
-{
-  if (IsEmpty())
-    return iOther;
-  if (iOther.IsEmpty())
-    return *this;
-  return KORMathInterval(std::min(_low, iOther._low), std::max(_high, iOther._high));
-}
-
-KORMathInterval KORMathInterval::Intersection(const KORMathInterval& iOther) const
-{
-  const double low = std::max(_low, iOther._low);
-  const double high = std::min(_high, iOther._high);
-  return low <= high ? KORMathInterval(low, high) : Empty();
-}
-
 void KORMathInterval::ExtendToPoint(double iValue)
 {
   if (IsEmpty())
@@ -186,84 +107,13 @@ void KORMathInterval::ExtendToPoint(double iValue)
   _high = std::max(_high, iValue);
 }
 
-KORMathInterval KORMathInterval::operator-() const
-{
-  if (IsEmpty())
-    return *this;
-  return KORMathInterval(-_high, -_low);
-}
-
-KORMathInterval& KORMathInterval::operator+=(const KORMathInterval& iOther)
-{
-  return *this = *this + iOther;
-}
-
-KORMathInterval& KORMathInterval::operator-=(const KORMathInterval& iOther)
-{
-  return *this = *this - iOther;
-}
-
-KORMathInterval& KORMathInterval::operator*=(const KORMathInterval& iOther)
-{
-  return *this = *this * iOther;
-}
-
 KORMathInterval& KORMathInterval::operator/=(const KORMathInterval& iOther)
 {
   return *this = *this / iOther;
 }
 
-KORMathInterval operator+(const KORMathInterval& iA, const KORMathInterval& iB)
+KORMathInterval KORMathIntervalDetail::AnyProduct(const KORMathInterval& iA, const KORMathInterval& iB)
 {
-  if (iA.IsEmpty() || iB.IsEmpty())
-    return KORMathInterval::Empty();
-  return KORMathInterval(AddDown(iA.GetLow(), iB.GetLow()), AddUp(iA.GetHigh(), iB.GetHigh()));
-}
-
-KORMathInterval operator-(const KORMathInterval& iA, const KORMathInterval& iB)
-{
-  return iA + (-iB);
-}
-
-namespace
-{
-// The product of split-safe ends by the signs of the two intervals: the two end products that bound it.
-// Rounding down and up is monotone, so that these are the least and the largest of the four rounded
-// end products, bit for bit.
-KORMathInterval SplitSafeProduct(double iALow, double iAHigh, double iBLow, double iBHigh)
-{
-  if (iALow >= 0.0)
-  {
-    if (iBLow >= 0.0)
-      return KORMathInterval(SplitSafeMulDown(iALow, iBLow), SplitSafeMulUp(iAHigh, iBHigh));
-    if (iBHigh <= 0.0)
-      return KORMathInterval(SplitSafeMulDown(iAHigh, iBLow), SplitSafeMulUp(iALow, iBHigh));
-    return KORMathInterval(SplitSafeMulDown(iAHigh, iBLow), SplitSafeMulUp(iAHigh, iBHigh));
-  }
-  if (iAHigh <= 0.0)
-  {
-    if (iBLow >= 0.0)
-      return KORMathInterval(SplitSafeMulDown(iALow, iBHigh), SplitSafeMulUp(iAHigh, iBLow));
-    if (iBHigh <= 0.0)
-      return KORMathInterval(SplitSafeMulDown(iAHigh, iBHigh), SplitSafeMulUp(iALow, iBLow));
-    return KORMathInterval(SplitSafeMulDown(iALow, iBHigh), SplitSafeMulUp(iALow, iBLow));
-  }
-  if (iBLow >= 0.0)
-    return KORMathInterval(SplitSafeMulDown(iALow, iBHigh), SplitSafeMulUp(iAHigh, iBHigh));
-  if (iBHigh <= 0.0)
-    return KORMathInterval(SplitSafeMulDown(iAHigh, iBLow), SplitSafeMulUp(iALow, iBLow));
-  return KORMathInterval(std::min(SplitSafeMulDown(iALow, iBHigh), SplitSafeMulDown(iAHigh, iBLow)),
-                         std::max(SplitSafeMulUp(iALow, iBLow), SplitSafeMulUp(iAHigh, iBHigh)));
-}
-} // namespace
-
-KORMathInterval operator*(const KORMathInterval& iA, const KORMathInterval& iB)
-{
-  if (iA.IsEmpty() || iB.IsEmpty())
-    return KORMathInterval::Empty();
-  // Ends of ordinary magnitudes, the usual case, take the checkless bounds.
-  if (IsSplitSafe(iA.GetLow()) && IsSplitSafe(iA.GetHigh()) && IsSplitSafe(iB.GetLow()) && IsSplitSafe(iB.GetHigh()))
-    return SplitSafeProduct(iA.GetLow(), iA.GetHigh(), iB.GetLow(), iB.GetHigh());
   const double ends[2][2] = {{iA.GetLow(), iA.GetHigh()}, {iB.GetLow(), iB.GetHigh()}};
   double low = Infinity;
   double high = -Infinity;
@@ -288,19 +138,17 @@ KORMathInterval operator/(const KORMathInterval& iA, const KORMathInterval& iB)
   const double ends[2][2] = {{iA.GetLow(), iA.GetHigh()}, {iB.GetLow(), iB.GetHigh()}};
   double low = Infinity;
   double high = -Infinity;
+  // A single divisor, the usual case, gives each corner twice: once is enough.
+  const int divisors = iB.GetLow() == iB.GetHigh() ? 1 : 2;
   // fmin and fmax skip the NaN of an infinite end over an infinite end: the other corners bound it.
   for (const double a : ends[0])
-    for (const double b : ends[1])
+    for (int k = 0; k < divisors; ++k)
     {
+      const double b = ends[1][k];
       low = std::fmin(low, DivDown(a, b));
       high = std::fmax(high, DivUp(a, b));
     }
   return KORMathInterval(low, high);
-}
-
-KORMathInterval KORMathInterval::Square() const
-{
-  return Power(2);
 }
 
 KORMathInterval KORMathInterval::Power(long iExponent) const

@@ -182,6 +182,48 @@ TEST(Interval, UncheckedProductsMatchTheCheckedBoundsBitForBit)
   }
 }
 
+// The remainder of a rounded quotient without a fused multiply-add is exact (checked in quadruple
+// precision, where a - q b is exact), so that the quotient bounds keep their bits; Square keeps those of
+// Power(2).
+TEST(Interval, QuotientRemaindersAndSquaresKeepTheirBits)
+{
+  std::mt19937 generator(27);
+  std::uniform_real_distribution<double> exponent(-390.0, 390.0);
+  std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+  const auto draw = [&]()
+  {
+    const double magnitude = std::ldexp(mantissa(generator), static_cast<int>(exponent(generator)));
+    return generator() % 2 ? magnitude : -magnitude;
+  };
+  const auto same = [](double iA, double iB)
+  { return std::bit_cast<std::uint64_t>(iA) == std::bit_cast<std::uint64_t>(iB); };
+  for (int trial = 0; trial < 20000; ++trial)
+  {
+    // Every fourth dividend is an exact multiple of the divisor: a zero remainder.
+    const double b = draw();
+    const double a = trial % 4 == 0 ? b * std::ldexp(static_cast<double>(trial % 97 + 1), trial % 7) : draw();
+    const double q = a / b;
+    if (!KORDirectedRounding::IsSplitSafe(q) || std::fabs(a) < KORDirectedRounding::TinyMagnitude)
+      continue;
+    const double exact = static_cast<double>(Exact(a) - Exact(q) * Exact(b));
+    const double remainder = KORDirectedRounding::DivisionRemainder(a, b, q);
+    ASSERT_EQ(remainder, exact) << a << " / " << b;
+    ASSERT_TRUE(same(remainder, std::fma(-q, b, a))) << a << " / " << b;
+    const double down = KORDirectedRounding::DivDown(a, b), up = KORDirectedRounding::DivUp(a, b);
+    ASSERT_TRUE(exact == 0.0 ? same(down, q) && same(up, q) : KORDirectedRounding::NextUp(down) == up);
+    const Exact low = Exact(b > 0.0 ? down : up) * Exact(b), high = Exact(b > 0.0 ? up : down) * Exact(b);
+    ASSERT_TRUE(low <= Exact(a) && Exact(a) <= high) << a << " / " << b;
+  }
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  for (const KORMathInterval& x : {I(-3.0, 2.0), I(0.1, 0.3), I(-0.7, -0.2), I(0.0, 0.0), I(-0.0, 1e-300),
+                                   I(tiny, 2.0 * tiny), I(-1e200, 1e200), I(-Inf, 3.0), I(2.0, Inf)})
+  {
+    const KORMathInterval square = x.Square(), power = x.Power(2);
+    EXPECT_TRUE(same(square.GetLow(), power.GetLow()) && same(square.GetHigh(), power.GetHigh()))
+      << "[" << x.GetLow() << ", " << x.GetHigh() << "]";
+  }
+}
+
 // The one-ulp steps of the outward rounding agree with std::nextafter bit for bit, at zero of either
 // sign, subnormals, the ends of the finite range, infinities and NaN included.
 TEST(Interval, UlpStepsMatchNextafter)

@@ -182,6 +182,15 @@ inline double MulUp(double iA, double iB)
   return up;
 }
 
+// a - q b exactly for q = a / b rounded, split-safe q and b and a far from underflow, without a library
+// call: q b rounded lies within a factor 2 of a, so that a - (q b rounded) is exact, and the remainder
+// is a double, so that taking off the product's error gives it exactly (the bits of the fused form).
+inline double DivisionRemainder(double iA, double iB, double iQuotient)
+{
+  const double product = iQuotient * iB;
+  return (iA - product) - ExactProductError(iQuotient, iB, product);
+}
+
 // Sign of (exact quotient - rounded quotient) for a non-zero divisor, NaN when it cannot be trusted.
 inline double QuotientError(double iA, double iB, double iQuotient)
 {
@@ -191,7 +200,8 @@ inline double QuotientError(double iA, double iB, double iQuotient)
     return iA == 0.0 ? 0.0 : std::nan("");
   if (std::fabs(iQuotient) < TinyMagnitude || std::fabs(iA) < TinyMagnitude)
     return std::nan("");
-  const double remainder = std::fma(-iQuotient, iB, iA);
+  const double remainder = IsSplitSafe(iQuotient) && IsSplitSafe(iB) ? DivisionRemainder(iA, iB, iQuotient)
+                                                                     : std::fma(-iQuotient, iB, iA);
   return iB > 0.0 ? remainder : -remainder;
 }
 
