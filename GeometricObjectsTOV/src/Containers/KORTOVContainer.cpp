@@ -227,7 +227,7 @@ void KORTOVContainer::ContainerChainRemove(KORTOVObject* iObject)
   else
   {
     KORTOVObject* previous = iObject->Prev();
-    KORTOVObject* next = iObject->Next();
+    KORTOVObject* next = GetImpl(iObject->_interfaceLink);
     previous->_interfaceLink = iObject->_interfaceLink;
     next->SetPrev(previous);
     if (_cursor == iObject)
