@@ -212,11 +212,11 @@ public:
     rows.reserve(iSize);
     return rows;
   }
-  // Keeps a buffer for the next extensions, within a few buffers of bounded size.
+  // Keeps a buffer for the next extensions: at most 8 buffers of 8 MB each stay with a thread.
   static void Keep(std::vector<double>&& ioRows)
   {
     constexpr size_t kKeptBuffers = 8;
-    constexpr size_t kLargestKept = size_t{1} << 22;
+    constexpr size_t kLargestKept = size_t{1} << 20;
     std::vector<std::vector<double>>& pool = Pool();
     if (ioRows.capacity() == 0 || ioRows.capacity() > kLargestKept || pool.size() >= kKeptBuffers)
       return;
