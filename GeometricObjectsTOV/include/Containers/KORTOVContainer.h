@@ -119,7 +119,7 @@ protected:
   // Objects of the ring and their interfaces are reached through the object's private links.
   static KORBaseUnknown* LinkOf(const KORTOVObject* iObject) { return iObject->_interfaceLink; }
   static void SetLinkOf(KORTOVObject* iObject, KORBaseUnknown* iLink) { iObject->_interfaceLink = iLink; }
-  static void SetPreviousOf(KORTOVObject* iObject, KORTOVObject* iPrevious) { iObject->_previous = iPrevious; }
+  static void SetPreviousOf(KORTOVObject* iObject, KORTOVObject* iPrevious) { iObject->SetPrev(iPrevious); }
   void SetSharedData(KORRootSharedDataTOV* iSharedData) { _sharedData = iSharedData; }
   // Empties the ring without releasing anything (after a failed closing).
   void CutRingLoose();

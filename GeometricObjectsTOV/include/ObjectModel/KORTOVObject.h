@@ -308,6 +308,9 @@ private:
   friend class KORTOVStreamWriter;
   friend int KORTOVCleanNewerUnused();
 
+  // The ring link, written under the family lock whose release publishes it: a plain store, not the
+  // full fence of a sequentially consistent one (two of them made up half of a removal).
+  void SetPrev(KORTOVObject* iPrevious) { _previous.store(iPrevious, std::memory_order_release); }
   // The object is in a ring, has a tag and a container, and is not removed.
   bool IsAlive() const;
   void LastReleaseCheck(const char* iWhere) const;

@@ -195,7 +195,7 @@ void KORTOVContainer::ContainerChainInsert(KORTOVObject* iObject, int iNewTag)
   if (!_head)
   {
     _head = iObject;
-    iObject->_previous = iObject;
+    iObject->SetPrev(iObject);
   }
   else
   {
@@ -203,8 +203,8 @@ void KORTOVContainer::ContainerChainInsert(KORTOVObject* iObject, int iNewTag)
     KORTOVObject* last = _head->Prev();
     iObject->_interfaceLink = last->_interfaceLink;
     last->_interfaceLink = itf;
-    iObject->_previous = last;
-    _head->_previous = iObject;
+    iObject->SetPrev(last);
+    _head->SetPrev(iObject);
   }
   if (iNewTag == 1)
     iObject->_tag = static_cast<uint32_t>(ComputeTag());
@@ -227,15 +227,15 @@ void KORTOVContainer::ContainerChainRemove(KORTOVObject* iObject)
   else
   {
     KORTOVObject* previous = iObject->Prev();
-    KORTOVObject* next = iObject->Next();
+    KORTOVObject* next = GetImpl(iObject->_interfaceLink);
     previous->_interfaceLink = iObject->_interfaceLink;
-    next->_previous = previous;
+    next->SetPrev(previous);
     if (_cursor == iObject)
       _cursor = next == _head ? nullptr : next;
     if (_head == iObject)
       _head = next;
   }
-  iObject->_previous = nullptr;
+  iObject->SetPrev(nullptr);
   iObject->_interfaceLink = nullptr;
   iObject->_interface = nullptr;
   iObject->_container = nullptr;

@@ -68,6 +68,15 @@ public:
         *oPoint = iCentre + iForm.Eval(iParam);
       return;
     }
+    EvalEllipseFormJet(iForm, iCentre, iParam, iCommand, oPoint, oFirstDeriv, oSecondDeriv, oThirdDeriv);
+  }
+
+  // EvalEllipseForm with derivatives, out of line so that the point alone keeps a light call frame.
+  template <class Form, class Point, class Vector>
+  [[gnu::noinline]] static void EvalEllipseFormJet(const Form& iForm, const Point& iCentre, double iParam,
+                                                   const KORCrvEvalCommand& iCommand, Point* oPoint,
+                                                   Vector* oFirstDeriv, Vector* oSecondDeriv, Vector* oThirdDeriv)
+  {
     Vector* const derivatives[4] = {nullptr, oFirstDeriv, oSecondDeriv, oThirdDeriv};
     unsigned orders = oPoint && iCommand.IsSetToEvalPoint() ? 1u : 0u;
     for (unsigned order = 1; order < 4; ++order)

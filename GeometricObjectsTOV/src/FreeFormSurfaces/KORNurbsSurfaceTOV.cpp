@@ -88,14 +88,16 @@ KORNurbsSurfaceTOVData KORNurbsSurfaceTOV::NewDefinition(const KORKnotVector& iK
     KORGeoThrowInputError(0x20001, "iWeights");
   KORNurbsSurfaceTOVData data;
   data.isRational = iIsRational ? 1 : 0;
-  // Appended, not zero-filled first: a large net is written once.
+  // Appended, not zero-filled first: a large net is written once, a value at a time (a range insert
+  // per point costs a library copy call each).
   data.controlPoints.reserve(static_cast<std::size_t>(3 * nbU * nbV));
   for (long i = 0; i < nbU; ++i)
     for (long j = 0; j < nbV; ++j)
     {
-      double coordinates[3];
-      iPoints.GetPoint(i, j).GetCoord(coordinates);
-      data.controlPoints.insert(data.controlPoints.end(), coordinates, coordinates + 3);
+      const KORMathPoint& point = iPoints.GetPoint(i, j);
+      data.controlPoints.push_back(point.GetX());
+      data.controlPoints.push_back(point.GetY());
+      data.controlPoints.push_back(point.GetZ());
     }
   if (data.isRational)
     data.weights.assign(iWeights, iWeights + nbU * nbV);

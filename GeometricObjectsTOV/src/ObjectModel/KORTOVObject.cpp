@@ -104,7 +104,7 @@ KORTOVObject::~KORTOVObject()
   _state = 0;
   _container = nullptr;
   _attributes = nullptr;
-  _previous = nullptr;
+  SetPrev(nullptr);
   _interfaceLink = nullptr;
   _interface = nullptr;
   // The adapter built in place has given its reference back (or the object is forced out): it goes

@@ -82,7 +82,7 @@ private:
   // Pole stride in the rows: homogeneous (w x, w y, w z, w) when rational, (x, y, z) otherwise.
   long Stride() const { return _isRational ? 4 : 3; }
   // Hands the extended poles (rows along v, u-major) and knot vectors to the surface.
-  void GiveBack(KORNurbsPoleRows iStrandsU, const KORKnotVector& iKnotsV);
+  void GiveBack(const KORNurbsPoleRows& iStrandsU, const KORKnotVector& iKnotsV);
 
   KORGeoFactory* _factory = nullptr;
   KORNurbsSurface* _surface = nullptr;

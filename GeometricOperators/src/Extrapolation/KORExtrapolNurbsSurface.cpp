@@ -175,6 +175,80 @@ KORKnotVector ExtrapolWithoutOffset(const KORKnotVector& iKnots)
   return copy;
 }
 
+// Work rows kept by each thread from one extension to the next. A first extension of a large surface
+// fills a few buffers of a hundred kilobytes or more; taken fresh each time, their pages cost the
+// system far more than the arithmetic done in them.
+class ExtrapolWorkRows
+{
+public:
+  // An empty buffer with room for iSize values (the kept one that fits best, else a new one).
+  static std::vector<double> Take(size_t iSize)
+  {
+    std::vector<std::vector<double>>& pool = Pool();
+    std::vector<double> rows;
+    // The smallest that holds iSize values, else the largest.
+    size_t best = pool.size();
+    for (size_t k = 0; k < pool.size(); ++k)
+    {
+      if (best == pool.size())
+      {
+        best = k;
+        continue;
+      }
+      const size_t capacity = pool[k].capacity();
+      const size_t bestCapacity = pool[best].capacity();
+      const bool fits = capacity >= iSize;
+      const bool bestFits = bestCapacity >= iSize;
+      if ((fits && (!bestFits || capacity < bestCapacity)) || (!fits && !bestFits && capacity > bestCapacity))
+        best = k;
+    }
+    if (best < pool.size())
+    {
+      rows.swap(pool[best]);
+      pool[best].swap(pool.back());
+      pool.pop_back();
+    }
+    rows.clear();
+    rows.reserve(iSize);
+    return rows;
+  }
+  // Keeps a buffer for the next extensions: at most 8 buffers of 8 MB each stay with a thread.
+  static void Keep(std::vector<double>&& ioRows)
+  {
+    constexpr size_t kKeptBuffers = 8;
+    constexpr size_t kLargestKept = size_t{1} << 20;
+    std::vector<std::vector<double>>& pool = Pool();
+    if (ioRows.capacity() == 0 || ioRows.capacity() > kLargestKept || pool.size() >= kKeptBuffers)
+      return;
+    pool.push_back(std::move(ioRows));
+  }
+
+private:
+  static std::vector<std::vector<double>>& Pool()
+  {
+    thread_local std::vector<std::vector<double>> pool;
+    return pool;
+  }
+};
+
+// One homogeneous pole (3 or 4 values) copied inline: a library copy call per pole costs more than it.
+void ExtrapolCopyPole(const double* iFrom, long iStride, double* oTo)
+{
+  oTo[0] = iFrom[0];
+  oTo[1] = iFrom[1];
+  oTo[2] = iFrom[2];
+  if (iStride == 4)
+    oTo[3] = iFrom[3];
+}
+
+// The pole count of a knot vector once raised to iDegree.
+long ExtrapolRaisedCount(const KORKnotVector& iKnots, long iDegree)
+{
+  KORKnotVector raised(iKnots);
+  raised.SetDegree(iDegree);
+  return raised.GetNumberOfControlPoints();
+}
+
 // A Bezier piece's rows raised from its degree to iTarget.
 KORNurbsPoleRows ExtrapolRaisedPiece(long iDegree, double iLength, long iWidth, std::vector<double> iRows, long iTarget)
 {
@@ -192,7 +266,8 @@ void KORExtrapolNurbsSurface::FunctionsExtrapolation()
   const long countV = knotsV.GetNumberOfControlPoints();
   const long stride = Stride();
   // U rows: row i holds the homogeneous poles (i, j) of every j.
-  std::vector<double> uRows(static_cast<size_t>(surfaceCountU * countV * stride));
+  std::vector<double> uRows = ExtrapolWorkRows::Take(static_cast<size_t>(surfaceCountU * countV * stride));
+  uRows.resize(static_cast<size_t>(surfaceCountU * countV * stride));
   KORMathPoint pole;
   for (long i = 0; i < surfaceCountU; ++i)
     for (long j = 0; j < countV; ++j)
@@ -208,10 +283,11 @@ void KORExtrapolNurbsSurface::FunctionsExtrapolation()
     }
   // The step that leaves a side depends on the strand's poles, which are those of the surface raised in
   // both directions: U is raised first.
-  std::vector<double> raisedU;
-  const KORKnotVector knotsU =
-    KORNurbsPoleRows(ExtrapolWithoutOffset(surfaceKnotsU), countV * stride, std::move(uRows))
-      .AppendRaisedRows(_targetDegreeU - surfaceKnotsU.GetDegree(), raisedU);
+  KORNurbsPoleRows surfaceRows(ExtrapolWithoutOffset(surfaceKnotsU), countV * stride, std::move(uRows));
+  std::vector<double> raisedU = ExtrapolWorkRows::Take(
+    static_cast<size_t>(ExtrapolRaisedCount(surfaceKnotsU, _targetDegreeU) * countV * stride));
+  const KORKnotVector knotsU = surfaceRows.AppendRaisedRows(_targetDegreeU - surfaceKnotsU.GetDegree(), raisedU);
+  ExtrapolWorkRows::Keep(std::move(surfaceRows.GetRows()));
   const long countU = knotsU.GetNumberOfControlPoints();
   // The U steps that the V pass carries come from the surface's rows: their quintic lengths first.
   ShortenQuinticsForWeights(1, knotsU, raisedU.data(), countU, countV * stride, countV * stride);
@@ -222,34 +298,41 @@ void KORExtrapolNurbsSurface::FunctionsExtrapolation()
   // and stay C2 across V.
   const long poleWidth = countU * stride;
   const long widthV = poleWidth + 2 * stride;
-  std::vector<double> columns(static_cast<size_t>(countV * widthV), 0.0);
+  std::vector<double> columns = ExtrapolWorkRows::Take(static_cast<size_t>(countV * widthV));
+  columns.resize(static_cast<size_t>(countV * widthV), 0.0);
   for (long i = 0; i < countU; ++i)
     for (long j = 0; j < countV; ++j)
-      std::copy_n(raisedU.data() + (i * countV + j) * stride, stride, columns.data() + j * widthV + i * stride);
-  std::vector<double>().swap(raisedU);
-  KORNurbsPoleRows alongV =
-    FillArrayOfNurbs(2, KORNurbsPoleRows(ExtrapolWithoutOffset(knotsV), widthV, std::move(columns)), &knotsU, nullptr);
-  // The V rows go once transposed, lowering the peak of fresh memory that sets the time of a first
-  // extension; the U rows stay until the surface holds its poles, so that their release frees no heap
-  // top mid-run.
+      ExtrapolCopyPole(raisedU.data() + (i * countV + j) * stride, stride, columns.data() + j * widthV + i * stride);
+  ExtrapolWorkRows::Keep(std::move(raisedU));
+  KORNurbsPoleRows columnRows(ExtrapolWithoutOffset(knotsV), widthV, std::move(columns));
+  KORNurbsPoleRows alongV = FillArrayOfNurbs(2, columnRows, &knotsU, nullptr);
+  ExtrapolWorkRows::Keep(std::move(columnRows.GetRows()));
+  // The V rows go once transposed.
   const long extendedV = alongV.GetNumberOfRows();
-  std::vector<double> rows(static_cast<size_t>(countU * extendedV * stride));
-  std::vector<double> steps[2] = {std::vector<double>(static_cast<size_t>(extendedV * stride)),
-                                  std::vector<double>(static_cast<size_t>(extendedV * stride))};
-  const double* columnRows = alongV.GetRows().data();
+  std::vector<double> rows = ExtrapolWorkRows::Take(static_cast<size_t>(countU * extendedV * stride));
+  rows.resize(static_cast<size_t>(countU * extendedV * stride));
+  std::vector<double> steps[2] = {ExtrapolWorkRows::Take(static_cast<size_t>(extendedV * stride)),
+                                  ExtrapolWorkRows::Take(static_cast<size_t>(extendedV * stride))};
+  for (std::vector<double>& side : steps)
+    side.resize(static_cast<size_t>(extendedV * stride));
+  const double* transposed = alongV.GetRows().data();
   for (long j = 0; j < extendedV; ++j)
   {
-    const double* row = columnRows + j * widthV;
+    const double* row = transposed + j * widthV;
     for (long i = 0; i < countU; ++i)
-      std::copy_n(row + i * stride, stride, rows.data() + (i * extendedV + j) * stride);
+      ExtrapolCopyPole(row + i * stride, stride, rows.data() + (i * extendedV + j) * stride);
     for (size_t side = 0; side < 2; ++side)
-      std::copy_n(row + poleWidth + static_cast<long>(side) * stride, stride, steps[side].data() + j * stride);
+      ExtrapolCopyPole(row + poleWidth + static_cast<long>(side) * stride, stride, steps[side].data() + j * stride);
   }
-  std::vector<double>().swap(alongV.GetRows());
+  ExtrapolWorkRows::Keep(std::move(alongV.GetRows()));
   const double* const carried[2] = {steps[0].data(), steps[1].data()};
-  KORNurbsPoleRows alongU =
-    FillArrayOfNurbs(1, KORNurbsPoleRows(knotsU, extendedV * stride, std::move(rows)), nullptr, carried);
-  GiveBack(std::move(alongU), alongV.GetKnotVector());
+  KORNurbsPoleRows strandsU(knotsU, extendedV * stride, std::move(rows));
+  KORNurbsPoleRows alongU = FillArrayOfNurbs(1, strandsU, nullptr, carried);
+  ExtrapolWorkRows::Keep(std::move(strandsU.GetRows()));
+  for (std::vector<double>& side : steps)
+    ExtrapolWorkRows::Keep(std::move(side));
+  GiveBack(alongU, alongV.GetKnotVector());
+  ExtrapolWorkRows::Keep(std::move(alongU.GetRows()));
 }
 
 namespace
@@ -278,7 +361,7 @@ void KORExtrapolNurbsSurface::StepsAcross(int iDirection, const KORKnotVector& i
     const double d = _quinticLengths[static_cast<size_t>(ExtrapolSideOf(iDirection, high))];
     double q[3][4] = {{0.0, 0.0, 0.0, 1.0}, {0.0, 0.0, 0.0, 1.0}, {0.0, 0.0, 0.0, 1.0}};
     for (long k = 0; k < 3; ++k)
-      std::copy_n(ioRow + (high ? count - 1 - k : k) * stride, stride, q[k]);
+      ExtrapolCopyPole(ioRow + (high ? count - 1 - k : k) * stride, stride, q[k]);
     double p1[4];
     double p2[4];
     KORExtrapolQuinticStart(degree, triple, d, q[0], q[1], q[2], p1, p2);
@@ -313,7 +396,7 @@ void KORExtrapolNurbsSurface::C2BezPointsOnSide(int iDirection, bool iHigh, cons
     // Q0, Q1, Q2 inwards from the border, weight 1 when polynomial.
     double q[3][4] = {{0.0, 0.0, 0.0, 1.0}, {0.0, 0.0, 0.0, 1.0}, {0.0, 0.0, 0.0, 1.0}};
     for (long k = 0; k < 3; ++k)
-      std::copy_n(rows + border * width + k * inwards + f, stride, q[k]);
+      ExtrapolCopyPole(rows + border * width + k * inwards + f, stride, q[k]);
     double p[7][4];
     std::copy_n(q[0], 4, p[0]);
     KORExtrapolQuinticStart(degree, triple, d, q[0], q[1], q[2], p[1], p[2]);
@@ -341,9 +424,9 @@ void KORExtrapolNurbsSurface::C2BezPointsOnSide(int iDirection, bool iHigh, cons
     }
     // In parameter order: a low side's pieces run from the outside in.
     for (long k = 0; k < 6; ++k)
-      std::copy_n(p[k], stride, oQuintic.data() + (iHigh ? k : 5 - k) * width + f);
-    std::copy_n(p[iHigh ? 5 : 6], stride, oStraight.data() + f);
-    std::copy_n(p[iHigh ? 6 : 5], stride, oStraight.data() + width + f);
+      ExtrapolCopyPole(p[k], stride, oQuintic.data() + (iHigh ? k : 5 - k) * width + f);
+    ExtrapolCopyPole(p[iHigh ? 5 : 6], stride, oStraight.data() + f);
+    ExtrapolCopyPole(p[iHigh ? 6 : 5], stride, oStraight.data() + width + f);
   }
 }
 
@@ -386,8 +469,8 @@ KORNurbsPoleRows KORExtrapolNurbsSurface::FillArrayOfNurbs(int iDirection, const
   // a border row, equal in both, kept from the earlier piece. The surface is raised straight into its
   // place after the 2 target rows of the low pieces.
   const size_t lowRows = static_cast<size_t>(2 * target);
-  std::vector<double> joined;
-  joined.reserve((lowRows + static_cast<size_t>(raised.GetNumberOfControlPoints() + 2 * target)) * rowSize);
+  std::vector<double> joined = ExtrapolWorkRows::Take(
+    (lowRows + static_cast<size_t>(raised.GetNumberOfControlPoints() + 2 * target)) * rowSize);
   joined.resize(lowRows * rowSize);
   KORKnotVector knots = iStrands.AppendRaisedRows(target - iStrands.GetKnotVector().GetDegree(), joined);
   const long count = static_cast<long>(joined.size() / rowSize - lowRows);
@@ -434,12 +517,15 @@ KORNurbsPoleRows KORExtrapolNurbsSurface::FillArrayOfNurbs(int iDirection, const
   return result;
 }
 
-void KORExtrapolNurbsSurface::GiveBack(KORNurbsPoleRows iStrandsU, const KORKnotVector& iKnotsV)
+void KORExtrapolNurbsSurface::GiveBack(const KORNurbsPoleRows& iStrandsU, const KORKnotVector& iKnotsV)
 {
   const long stride = Stride();
   const long countU = iStrandsU.GetNumberOfRows();
   const long countV = iStrandsU.GetWidth() / stride;
-  KORMathGridOfPoints grid(countU, countV);
+  // The grid of the thread's last extension serves again when its size fits: every point is rewritten.
+  thread_local KORMathGridOfPoints grid;
+  if (grid.GetNumberOfRows() != countU || grid.GetNumberOfColumns() != countV)
+    grid.SetNumberOfElements(countU, countV);
   std::vector<double> weights(_isRational ? static_cast<size_t>(countU * countV) : 0);
   const double* rows = iStrandsU.GetRows().data();
   for (long i = 0; i < countU; ++i)

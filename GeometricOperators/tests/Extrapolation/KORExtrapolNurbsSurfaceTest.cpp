@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -655,4 +656,46 @@ TEST(KORExtrapolNurbsSurfaceTest, SteepEndWeightsKeepTheStripsPositiveAndC2)
       for (double u : {extended[0] + 0.05, box[0] + 0.4, extended[2] - 0.05})
         ExtrapolExpectC2AcrossKnot(surface, 2, junction, u);
   }
+}
+
+namespace
+{
+// The poles (and weights, 1 when polynomial) of a surface's first extension, in U-major order.
+std::vector<double> ExtrapolExtendedNet(KORGeoFactory* iFactory, bool iRational)
+{
+  KORNurbsSurface* surface = ExtrapolMakeSurface(iFactory, iRational);
+  const std::array<double, 4> box = ExtrapolMaxLimitsOf(surface);
+  Remove(CreateExtrapolation(iFactory, surface, KORMathVector2D(1.5, 1.5), KORTestSurParamAt(surface, box[0], box[1])));
+  std::vector<double> net;
+  const long countU = surface->GetKnotVectorU()->GetNumberOfControlPoints();
+  const long countV = surface->GetKnotVectorV()->GetNumberOfControlPoints();
+  KORMathPoint pole;
+  for (long i = 1; i <= countU; ++i)
+    for (long j = 1; j <= countV; ++j)
+    {
+      surface->GetOneControlPoint(i, j, pole);
+      net.insert(net.end(), {pole.GetX(), pole.GetY(), pole.GetZ(), iRational ? surface->GetOneWeight(i, j) : 1.0});
+    }
+  return net;
+}
+} // namespace
+
+// The work rows and grid a thread keeps between extensions: an extension after others of other sizes
+// and strides gives, bit for bit, what it gives on a thread that never extended anything.
+TEST(KORExtrapolNurbsSurfaceTest, WorkRowsKeptBetweenExtensionsChangeNoPole)
+{
+  KOROperatorTestContainer container;
+  std::vector<double> fresh[2];
+  std::thread([&] {
+    fresh[0] = ExtrapolExtendedNet(container.Factory(), false);
+  }).join();
+  std::thread([&] {
+    fresh[1] = ExtrapolExtendedNet(container.Factory(), true);
+  }).join();
+  for (int pass = 0; pass < 2; ++pass)
+    for (bool rational : {true, false})
+    {
+      SCOPED_TRACE(rational ? "rational" : "polynomial");
+      EXPECT_EQ(ExtrapolExtendedNet(container.Factory(), rational), fresh[rational ? 1 : 0]);
+    }
 }
