@@ -212,11 +212,11 @@ public:
     rows.reserve(iSize);
     return rows;
   }
-  // Keeps a buffer for the next extensions: at most 8 buffers of 8 MB each stay with a thread.
+  // Keeps a buffer for the next extensions: at most 4 buffers of 2 MB each stay with a thread.
   static void Keep(std::vector<double>&& ioRows)
   {
-    constexpr size_t kKeptBuffers = 8;
-    constexpr size_t kLargestKept = size_t{1} << 20;
+    constexpr size_t kKeptBuffers = 4;
+    constexpr size_t kLargestKept = size_t{1} << 18;
     std::vector<std::vector<double>>& pool = Pool();
     if (ioRows.capacity() == 0 || ioRows.capacity() > kLargestKept || pool.size() >= kKeptBuffers)
       return;
