@@ -74,7 +74,8 @@ function(kor_add_tests name)
   # The sanitized build optimises and instruments the libraries only: test sources are mostly GoogleTest's
   # expanded macros, which take twice as long to compile at -O1 and run no faster for it, and instrumenting
   # them more than doubles their compile time again while the faults sought are in the libraries they call.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Sanitize>:-O0>)
+  # Nor do they need line tables (a tenth of their compile time): GoogleTest's messages carry file and line.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Sanitize>:-O0 -g0>)
   if(KOR_SANITIZE)
     target_compile_options(${name} PRIVATE -fno-sanitize=all)
   endif()
