@@ -1,12 +1,12 @@
 #ifndef KORConnectTestDoubles_h
 #define KORConnectTestDoubles_h
 
-#include "Connect/KORConnectComputer.h"
-#include "Connect/KORConnectEvaluation.h"
-#include "Connect/KORConnectInit.h"
-#include "Connect/KORConnectPieceSurSurMk2.h"
-#include "Connect/KORConnectSupport.h"
-#include "Connect/KORConnectToolKit.h"
+#include "Connect/Framework/KORConnectComputer.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
+#include "Connect/Framework/KORConnectInit.h"
+#include "Connect/Pieces/KORConnectPieceSurSurMk2.h"
+#include "Connect/Connects/KORConnectSupport.h"
+#include "Connect/Framework/KORConnectToolKit.h"
 #include "KORConnectTool.h"
 #include "KORMathDirection.h"
 #include "KORMathImplicitSystem.h"

@@ -1,5 +1,5 @@
-#include "Connect/KORConnectMarchingUtilities.h"
-#include "Connect/KORFilletDegenerateStart.h"
+#include "Connect/Marching/KORConnectMarchingUtilities.h"
+#include "Connect/Starts/KORFilletDegenerateStart.h"
 #include "KORConnectCone.h"
 #include "KORMathConstants.h"
 #include "KORMathIntervalND.h"

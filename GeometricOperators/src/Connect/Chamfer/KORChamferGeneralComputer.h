@@ -1,7 +1,7 @@
 #ifndef KORChamferGeneralComputer_h
 #define KORChamferGeneralComputer_h
 
-#include "Connect/KORConnectComputer.h"
+#include "Connect/Framework/KORConnectComputer.h"
 #include "KORMathIntervalND.h"
 #include "KORSurLimits.h"
 

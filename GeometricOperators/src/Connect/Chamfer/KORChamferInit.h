@@ -2,7 +2,7 @@
 #define KORChamferInit_h
 
 #include "Analysis/KOREquationUse.h"
-#include "Connect/KORConnectInit.h"
+#include "Connect/Framework/KORConnectInit.h"
 #include "KORCrvLimits.h"
 #include "KORSurLimits.h"
 

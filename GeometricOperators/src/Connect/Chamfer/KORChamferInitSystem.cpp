@@ -1,6 +1,6 @@
 #include "KORChamferInitSystem.h"
 
-#include "Connect/KORBoxGapSquaredDistance.h"
+#include "Connect/Geometry/KORBoxGapSquaredDistance.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathIntervalND.h"

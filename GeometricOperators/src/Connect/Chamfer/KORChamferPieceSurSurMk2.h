@@ -1,7 +1,7 @@
 #ifndef KORChamferPieceSurSurMk2_h
 #define KORChamferPieceSurSurMk2_h
 
-#include "Connect/KORConnectPieceSurSurMk2.h"
+#include "Connect/Pieces/KORConnectPieceSurSurMk2.h"
 
 class KORChamferTool;
 class KORCrvParam;

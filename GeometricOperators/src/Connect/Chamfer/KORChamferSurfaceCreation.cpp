@@ -1,7 +1,7 @@
 #include "Connect/Chamfer/KORChamferPieceSurSurMk2.h"
 
-#include "Connect/KORConnectConfusionPairs.h"
-#include "Connect/KORConnectEvaluation.h"
+#include "Connect/Starts/KORConnectConfusionPairs.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"

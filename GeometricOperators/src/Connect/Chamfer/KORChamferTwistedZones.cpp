@@ -1,7 +1,7 @@
 #include "KORChamferTwistedZones.h"
 
 #include "KORChamferTwistFunctionX.h"
-#include "Connect/KORTrackSpan.h"
+#include "Connect/Pieces/KORTrackSpan.h"
 #include "KORMathConstants.h"
 #include "KORMathSetOfLongs.h"
 #include "KORMathSetOfPointsND.h"

@@ -1,8 +1,8 @@
 #ifndef KORConstantFilletComputer_h
 #define KORConstantFilletComputer_h
 
-#include "Connect/KORConnectComputer.h"
-#include "Connect/KORConnectToolKit.h"
+#include "Connect/Framework/KORConnectComputer.h"
+#include "Connect/Framework/KORConnectToolKit.h"
 #include "KORMathDiagnostic.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfPointsND.h"

@@ -1,7 +1,7 @@
 #include "KORConstantFilletCrvCrvComputer.h"
 
-#include "Connect/KORConnectIteration.h"
-#include "Connect/KORConnectMarchingUtilities.h"
+#include "Connect/Framework/KORConnectIteration.h"
+#include "Connect/Marching/KORConnectMarchingUtilities.h"
 #include "KORConstantFilletCrvCrvEquation.h"
 #include "KORConstantFilletCrvCrvInit.h"
 #include "KORConstantFilletTool.h"

@@ -1,7 +1,7 @@
 #ifndef KORConstantFilletCrvCrvInit_h
 #define KORConstantFilletCrvCrvInit_h
 
-#include "Connect/KORConnectInit.h"
+#include "Connect/Framework/KORConnectInit.h"
 #include "KORCrvLimits.h"
 #include "KORMathVector.h"
 

@@ -3,7 +3,7 @@
 
 #include "KORFilletSection.h"
 
-#include "Connect/KORConnectEvaluation.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "KORCreateCurveConstruction.h"
 #include "KORMathConstants.h"

@@ -1,7 +1,7 @@
 #ifndef KORConstantFilletEquation_h
 #define KORConstantFilletEquation_h
 
-#include "Connect/KORFilletSupportEquation.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
 #include "KORMathImplicitSystem.h"
 
 #include <memory>

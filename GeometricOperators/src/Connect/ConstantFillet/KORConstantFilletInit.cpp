@@ -4,7 +4,7 @@
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORConstantFilletTool.h"
-#include "Connect/KORFilletSupportEquation.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
 #include "KORMathBox.h"

@@ -1,7 +1,7 @@
 #ifndef KORConstantFilletInit_h
 #define KORConstantFilletInit_h
 
-#include "Connect/KORConnectInit.h"
+#include "Connect/Framework/KORConnectInit.h"
 #include "KORCrvLimits.h"
 #include "KORSurLimits.h"
 

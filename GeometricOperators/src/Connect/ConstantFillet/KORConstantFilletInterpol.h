@@ -2,7 +2,7 @@
 #define KORConstantFilletInterpol_h
 
 #include "KORFilletCleverInterpol.h"
-#include "Connect/KORFilletSupportEquation.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
 
 // The interpolation of a constant fillet track between two surfaces into sections of 14 values:
 // (u1, v1, u2, v2), the contact points P1 and P2, the centre C and the opening angle. A span is good

@@ -1,6 +1,6 @@
 #include "KORConstantFilletMakers.h"
 
-#include "Connect/KORConnectSupport.h"
+#include "Connect/Connects/KORConnectSupport.h"
 #include "Connect/RollingEdge/KORRollingEdgeComputer.h"
 #include "Connect/RollingEdge/KORRollingEdgePieceCrvSurMk2.h"
 #include "KORConnectTool.h"

@@ -1,7 +1,7 @@
 #ifndef KORConstantFilletMakers_h
 #define KORConstantFilletMakers_h
 
-#include "Connect/KORConnectToolKit.h"
+#include "Connect/Framework/KORConnectToolKit.h"
 
 // How the constant fillet tool (type 1) plugs into the connect framework: its computers and pieces
 // between two surfaces, a point and a surface, two curves, a curve and a surface (the rolling edge,

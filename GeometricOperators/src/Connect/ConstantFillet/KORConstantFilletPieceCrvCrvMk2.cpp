@@ -1,7 +1,7 @@
 #include "KORConstantFilletPieceCrvCrvMk2.h"
 
-#include "Connect/KORConnectComputer.h"
-#include "Connect/KORConnectTrackBuild.h"
+#include "Connect/Framework/KORConnectComputer.h"
+#include "Connect/Framework/KORConnectTrackBuild.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "KORConstantFilletCrvCrvInterpolator.h"
 #include "KORConstantFilletTool.h"

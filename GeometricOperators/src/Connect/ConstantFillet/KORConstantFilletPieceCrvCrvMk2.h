@@ -1,7 +1,7 @@
 #ifndef KORConstantFilletPieceCrvCrvMk2_h
 #define KORConstantFilletPieceCrvCrvMk2_h
 
-#include "Connect/KORConnectPieceCrvCrvMk2.h"
+#include "Connect/Pieces/KORConnectPieceCrvCrvMk2.h"
 
 class KORConstantFilletTool;
 

@@ -1,7 +1,7 @@
 #ifndef KORConstantFilletPiecePtSurMk2_h
 #define KORConstantFilletPiecePtSurMk2_h
 
-#include "Connect/KORConnectPiecePtSurMk2.h"
+#include "Connect/Pieces/KORConnectPiecePtSurMk2.h"
 
 class KORConstantFilletTool;
 

@@ -1,7 +1,7 @@
 #ifndef KORConstantFilletPieceSurSurMk2_h
 #define KORConstantFilletPieceSurSurMk2_h
 
-#include "Connect/KORConnectPieceSurSurMk2.h"
+#include "Connect/Pieces/KORConnectPieceSurSurMk2.h"
 
 class KORConstantFilletTool;
 class KORSurface;

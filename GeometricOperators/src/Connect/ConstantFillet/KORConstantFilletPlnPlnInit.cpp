@@ -1,6 +1,6 @@
 #include "KORConstantFilletPlnPlnInit.h"
 
-#include "Connect/KORConnectEvaluation.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "KORConstantFilletTool.h"
 #include "KORMathConstants.h"

@@ -1,7 +1,7 @@
 #include "KORConstantFilletPtSurComputer.h"
 
-#include "Connect/KORConnectEvaluation.h"
-#include "Connect/KORConnectIteration.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
+#include "Connect/Framework/KORConnectIteration.h"
 #include "Distances/KORDistanceMinPtSurImp.h"
 #include "Frame/KORTemporaryObject.h"
 #include "KORConstantFilletPtSurEquation.h"

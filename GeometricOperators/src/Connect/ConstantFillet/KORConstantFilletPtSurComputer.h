@@ -1,8 +1,8 @@
 #ifndef KORConstantFilletPtSurComputer_h
 #define KORConstantFilletPtSurComputer_h
 
-#include "Connect/KORConnectComputer.h"
-#include "Connect/KORConnectToolKit.h"
+#include "Connect/Framework/KORConnectComputer.h"
+#include "Connect/Framework/KORConnectToolKit.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"

@@ -1,7 +1,7 @@
 #ifndef KORConstantFilletPtSurEquation_h
 #define KORConstantFilletPtSurEquation_h
 
-#include "Connect/KORFilletSupportEquation.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
 #include "KORMathImplicitSystem.h"
 #include "KORMathPoint.h"
 

@@ -1,7 +1,7 @@
 #ifndef KORConstantFilletPtSurInit_h
 #define KORConstantFilletPtSurInit_h
 
-#include "Connect/KORConnectInit.h"
+#include "Connect/Framework/KORConnectInit.h"
 #include "KORCrvLimits.h"
 
 #include <memory>

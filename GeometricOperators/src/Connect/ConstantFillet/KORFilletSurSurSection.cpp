@@ -1,7 +1,7 @@
 #include "KORFilletSurSurSection.h"
 
 #include "KORFilletSection.h"
-#include "Connect/KORFilletSupportEquation.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
 #include "KORMathConstants.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "KORFilletSurfaceCreation.h"
 
-#include "Connect/KORConnectPieceMk2.h"
-#include "Connect/KORConnectPieceSupport.h"
+#include "Connect/Pieces/KORConnectPieceMk2.h"
+#include "Connect/Pieces/KORConnectPieceSupport.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"

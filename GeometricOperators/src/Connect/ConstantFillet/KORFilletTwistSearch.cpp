@@ -1,6 +1,6 @@
 #include "KORFilletTwistSearch.h"
 
-#include "Connect/KORConnectPieceMk2.h"
+#include "Connect/Pieces/KORConnectPieceMk2.h"
 #include "KORConstantFilletTwistFunctionX.h"
 #include "KORMathSetOfLongs.h"
 

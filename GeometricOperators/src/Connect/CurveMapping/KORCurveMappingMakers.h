@@ -1,7 +1,7 @@
 #ifndef KORCurveMappingMakers_h
 #define KORCurveMappingMakers_h
 
-#include "Connect/KORConnectToolKit.h"
+#include "Connect/Framework/KORConnectToolKit.h"
 
 // How the curve mapping (type 10, a p-curve and a surface) plugs into the connect framework.
 KORConnectComputer* KORMakeCurveMappingComputer(const KORCrvSurComputerArgs& iArgs);

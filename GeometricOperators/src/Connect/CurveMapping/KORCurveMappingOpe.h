@@ -1,7 +1,7 @@
 #ifndef KORCurveMappingOpe_h
 #define KORCurveMappingOpe_h
 
-#include "Connect/KORConnectComputer.h"
+#include "Connect/Framework/KORConnectComputer.h"
 #include "KORCrvLimits.h"
 #include "KORCurveMappingOpeEquation.h"
 #include "KORMathIntervalND.h"

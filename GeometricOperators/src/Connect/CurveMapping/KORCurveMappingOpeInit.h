@@ -2,7 +2,7 @@
 #define KORCurveMappingOpeInit_h
 
 #include "Analysis/KOREquationUse.h"
-#include "Connect/KORConnectInit.h"
+#include "Connect/Framework/KORConnectInit.h"
 #include "KORCrvLimits.h"
 #include "KORCurveMappingOpeInitSystem.h"
 #include "KORMathIntervalND.h"

@@ -1,7 +1,7 @@
 #ifndef KORCurveMappingOpeInitSystem_h
 #define KORCurveMappingOpeInitSystem_h
 
-#include "Connect/KORConnectSystemXY.h"
+#include "Connect/Marching/KORConnectSystemXY.h"
 
 class KORCurveMappingOpeTool;
 class KORMathFunctionX;

@@ -1,6 +1,6 @@
 #include "KORCurveMappingOpePieceMk2.h"
 
-#include "Connect/KORConnectComputer.h"
+#include "Connect/Framework/KORConnectComputer.h"
 #include "KORCurve.h"
 #include "KORCurveMappingOpeTool.h"
 #include "KORGeoFactory.h"

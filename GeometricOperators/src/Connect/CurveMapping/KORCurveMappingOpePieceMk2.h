@@ -1,7 +1,7 @@
 #ifndef KORCurveMappingOpePieceMk2_h
 #define KORCurveMappingOpePieceMk2_h
 
-#include "Connect/KORConnectPieceCrvSurMk2.h"
+#include "Connect/Pieces/KORConnectPieceCrvSurMk2.h"
 
 class KORCurveMappingOpeTool;
 

@@ -1,7 +1,7 @@
 #ifndef KOREuclidianCorner_h
 #define KOREuclidianCorner_h
 
-#include "Connect/KORConnectComputer.h"
+#include "Connect/Framework/KORConnectComputer.h"
 #include "KOREuclidianCornerSystem.h"
 #include "KORMathIntervalND.h"
 #include "KORSurLimits.h"

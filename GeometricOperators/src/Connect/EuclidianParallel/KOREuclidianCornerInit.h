@@ -2,7 +2,7 @@
 #define KOREuclidianCornerInit_h
 
 #include "Analysis/KOREquationUse.h"
-#include "Connect/KORConnectInit.h"
+#include "Connect/Framework/KORConnectInit.h"
 #include "KOREuclidianCornerInitSystem.h"
 #include "KORCrvLimits.h"
 

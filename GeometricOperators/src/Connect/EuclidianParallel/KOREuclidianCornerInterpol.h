@@ -1,7 +1,7 @@
 #ifndef KOREuclidianCornerInterpol_h
 #define KOREuclidianCornerInterpol_h
 
-#include "Connect/KORConnectLengthInterpol.h"
+#include "Connect/Marching/KORConnectLengthInterpol.h"
 #include "KORMathPoint.h"
 
 class KORMathFunctionXY;

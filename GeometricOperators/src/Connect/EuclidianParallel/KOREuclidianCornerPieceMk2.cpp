@@ -1,7 +1,7 @@
 #include "KOREuclidianCornerPieceMk2.h"
 
 #include "Analysis/KOREquationUse.h"
-#include "Connect/KORConnectComputer.h"
+#include "Connect/Framework/KORConnectComputer.h"
 #include "KOREuclidianCornerInterpol.h"
 #include "KOREuclidianCornerTool.h"
 #include "KORGeoFactory.h"

@@ -1,7 +1,7 @@
 #ifndef KOREuclidianCornerPieceMk2_h
 #define KOREuclidianCornerPieceMk2_h
 
-#include "Connect/KORConnectPiecePtSurMk2.h"
+#include "Connect/Pieces/KORConnectPiecePtSurMk2.h"
 
 class KOREuclidianCornerTool;
 

@@ -1,7 +1,7 @@
 #ifndef KOREuclidianParallel_h
 #define KOREuclidianParallel_h
 
-#include "Connect/KORConnectComputer.h"
+#include "Connect/Framework/KORConnectComputer.h"
 #include "KORCrvLimits.h"
 #include "KOREuclidianParallelSystem.h"
 #include "KORMathIntervalND.h"

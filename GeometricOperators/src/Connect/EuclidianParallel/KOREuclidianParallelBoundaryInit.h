@@ -2,7 +2,7 @@
 #define KOREuclidianParallelBoundaryInit_h
 
 #include "Analysis/KOREquationUse.h"
-#include "Connect/KORConnectInit.h"
+#include "Connect/Framework/KORConnectInit.h"
 #include "KORCrvLimits.h"
 #include "KOREuclidianParallelInitSystem.h"
 #include "KORMathIntervalND.h"

@@ -1,7 +1,7 @@
 // The deformation of a Euclidian parallel piece so that its curve on the surface ends at given points.
 #include "KOREuclidianParallelPieceMk2.h"
 
-#include "Connect/KORConnectEvaluation.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"

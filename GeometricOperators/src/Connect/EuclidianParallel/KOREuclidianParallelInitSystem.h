@@ -1,7 +1,7 @@
 #ifndef KOREuclidianParallelInitSystem_h
 #define KOREuclidianParallelInitSystem_h
 
-#include "Connect/KORConnectSystemXY.h"
+#include "Connect/Marching/KORConnectSystemXY.h"
 
 class KORMathFunctionX;
 class KORMathFunctionXY;

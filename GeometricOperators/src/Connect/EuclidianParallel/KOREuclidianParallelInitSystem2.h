@@ -1,7 +1,7 @@
 #ifndef KOREuclidianParallelInitSystem2_h
 #define KOREuclidianParallelInitSystem2_h
 
-#include "Connect/KORConnectSystemXY.h"
+#include "Connect/Marching/KORConnectSystemXY.h"
 
 class KORMathFunctionX;
 class KORMathFunctionXY;

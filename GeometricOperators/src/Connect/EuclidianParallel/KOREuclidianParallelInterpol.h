@@ -1,7 +1,7 @@
 #ifndef KOREuclidianParallelInterpol_h
 #define KOREuclidianParallelInterpol_h
 
-#include "Connect/KORConnectLengthInterpol.h"
+#include "Connect/Marching/KORConnectLengthInterpol.h"
 
 class KORMathFunctionX;
 class KORMathFunctionXY;

@@ -1,7 +1,7 @@
 #include "KOREuclidianParallelPieceMk2.h"
 
 #include "Analysis/KOREquationUse.h"
-#include "Connect/KORConnectComputer.h"
+#include "Connect/Framework/KORConnectComputer.h"
 #include "KOREuclidianParallelInterpol.h"
 #include "KOREuclidianParallelTool.h"
 #include "KORCurve.h"

@@ -1,7 +1,7 @@
 #ifndef KOREuclidianParallelPieceMk2_h
 #define KOREuclidianParallelPieceMk2_h
 
-#include "Connect/KORConnectPieceCrvSurMk2.h"
+#include "Connect/Pieces/KORConnectPieceCrvSurMk2.h"
 
 class KOREuclidianParallelTool;
 

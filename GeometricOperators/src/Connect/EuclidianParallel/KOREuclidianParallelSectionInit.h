@@ -2,7 +2,7 @@
 #define KOREuclidianParallelSectionInit_h
 
 #include "Analysis/KOREquationUse.h"
-#include "Connect/KORConnectInit.h"
+#include "Connect/Framework/KORConnectInit.h"
 #include "KOREuclidianParallelInitSystem2.h"
 #include "KORMathIntervalND.h"
 #include "KORSurLimits.h"

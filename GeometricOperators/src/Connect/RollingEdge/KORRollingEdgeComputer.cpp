@@ -1,7 +1,7 @@
 #include "KORRollingEdgeComputer.h"
 
-#include "Connect/KORConnectIteration.h"
-#include "Connect/KORConnectMarchingUtilities.h"
+#include "Connect/Framework/KORConnectIteration.h"
+#include "Connect/Marching/KORConnectMarchingUtilities.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORConstantFilletTool.h"

@@ -2,7 +2,7 @@
 #define KORRollingEdgeEquation_h
 
 #include "Connect/ConstantFillet/KORFilletCurveEquation.h"
-#include "Connect/KORFilletSupportEquation.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
 #include "KORMathImplicitSystem.h"
 #include "KORMathVector.h"
 

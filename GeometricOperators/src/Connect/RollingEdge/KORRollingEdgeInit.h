@@ -1,7 +1,7 @@
 #ifndef KORRollingEdgeInit_h
 #define KORRollingEdgeInit_h
 
-#include "Connect/KORConnectInit.h"
+#include "Connect/Framework/KORConnectInit.h"
 #include "KORCrvLimits.h"
 #include "KORRollingEdgeInitSystem.h"
 #include "KORSurLimits.h"

@@ -1,7 +1,7 @@
 #ifndef KORRollingEdgePieceCrvSurMk2_h
 #define KORRollingEdgePieceCrvSurMk2_h
 
-#include "Connect/KORConnectPieceCrvSurMk2.h"
+#include "Connect/Pieces/KORConnectPieceCrvSurMk2.h"
 
 class KORConstantFilletTool;
 

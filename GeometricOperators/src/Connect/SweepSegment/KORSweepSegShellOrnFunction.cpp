@@ -1,7 +1,7 @@
 #include "KORSweepSegShellOrnFunction.h"
 
 #include "Connect/Chamfer/KORChamferTwistFunctionX.h"
-#include "Connect/KORConnectCurveJet.h"
+#include "Connect/Geometry/KORConnectCurveJet.h"
 #include "KORMathAttrIntegerValue.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"

@@ -1,9 +1,9 @@
 #include "KORSweepSegmentCrvSurComputer.h"
 
-#include "Connect/KORConnectIteration.h"
-#include "Connect/KORConnectLimitSides.h"
-#include "Connect/KORConnectMarchedTracks.h"
-#include "Connect/KORConnectToolKit.h"
+#include "Connect/Framework/KORConnectIteration.h"
+#include "Connect/Pieces/KORConnectLimitSides.h"
+#include "Connect/Marching/KORConnectMarchedTracks.h"
+#include "Connect/Framework/KORConnectToolKit.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
 #include "KORMathAttrDecomposition.h"

@@ -1,7 +1,7 @@
 #ifndef KORSweepSegmentCrvSurComputer_h
 #define KORSweepSegmentCrvSurComputer_h
 
-#include "Connect/KORConnectComputer.h"
+#include "Connect/Framework/KORConnectComputer.h"
 #include "KORCrvLimits.h"
 #include "KORMathIntervalND.h"
 #include "KORSurLimits.h"

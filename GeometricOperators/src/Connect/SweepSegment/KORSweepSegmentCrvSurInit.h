@@ -2,7 +2,7 @@
 #define KORSweepSegmentCrvSurInit_h
 
 #include "Analysis/KOREquationUse.h"
-#include "Connect/KORConnectInit.h"
+#include "Connect/Framework/KORConnectInit.h"
 #include "KORCrvLimits.h"
 #include "KORMathIntervalND.h"
 #include "KORSurLimits.h"

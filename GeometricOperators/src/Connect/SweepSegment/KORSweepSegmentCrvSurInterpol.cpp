@@ -1,6 +1,6 @@
 #include "KORSweepSegmentCrvSurInterpol.h"
 
-#include "Connect/KORConnectCurveJet.h"
+#include "Connect/Geometry/KORConnectCurveJet.h"
 #include "KORMathImplicitSystem.h"
 #include "KORMathNormal.h"
 

@@ -1,7 +1,7 @@
 #ifndef KORSweepSegmentCrvSurInterpol_h
 #define KORSweepSegmentCrvSurInterpol_h
 
-#include "Connect/KORConnectLengthInterpol.h"
+#include "Connect/Marching/KORConnectLengthInterpol.h"
 #include "KORSweepSegmentGeometry.h"
 
 class KORMathNormal;

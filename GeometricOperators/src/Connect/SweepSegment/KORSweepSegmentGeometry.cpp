@@ -1,6 +1,6 @@
 #include "KORSweepSegmentGeometry.h"
 
-#include "Connect/KORConnectCurveJet.h"
+#include "Connect/Geometry/KORConnectCurveJet.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathNormal.h"

@@ -1,7 +1,7 @@
 #ifndef KORSweepSegmentMakers_h
 #define KORSweepSegmentMakers_h
 
-#include "Connect/KORConnectToolKit.h"
+#include "Connect/Framework/KORConnectToolKit.h"
 
 // How the sweep segment (type 0, a surface and two curves) plugs into the connect framework.
 KORConnectComputer* KORMakeSweepSegmentComputer(const KORCrvCrvSurComputerArgs& iArgs);

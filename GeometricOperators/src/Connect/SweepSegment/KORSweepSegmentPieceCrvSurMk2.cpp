@@ -1,8 +1,8 @@
 #include "KORSweepSegmentPieceCrvSurMk2.h"
 
-#include "Connect/KORConnectConfusionPairs.h"
-#include "Connect/KORConnectEvaluation.h"
-#include "Connect/KORConnectTrackBuild.h"
+#include "Connect/Starts/KORConnectConfusionPairs.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
+#include "Connect/Framework/KORConnectTrackBuild.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"

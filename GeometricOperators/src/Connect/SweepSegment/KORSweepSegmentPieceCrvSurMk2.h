@@ -1,7 +1,7 @@
 #ifndef KORSweepSegmentPieceCrvSurMk2_h
 #define KORSweepSegmentPieceCrvSurMk2_h
 
-#include "Connect/KORConnectPieceCrvCrvSurMk2.h"
+#include "Connect/Pieces/KORConnectPieceCrvCrvSurMk2.h"
 
 #include <array>
 #include <vector>

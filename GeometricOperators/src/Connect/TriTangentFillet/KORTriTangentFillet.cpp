@@ -1,9 +1,9 @@
 #include "KORTriTangentFillet.h"
 
-#include "Connect/KORConnectIteration.h"
-#include "Connect/KORConnectMarchingOptions.h"
-#include "Connect/KORConnectMarchingUtilities.h"
-#include "Connect/KORTriTangentDegenerateStart.h"
+#include "Connect/Framework/KORConnectIteration.h"
+#include "Connect/Marching/KORConnectMarchingOptions.h"
+#include "Connect/Marching/KORConnectMarchingUtilities.h"
+#include "Connect/Starts/KORTriTangentDegenerateStart.h"
 #include "KORContextExtrapol.h"
 #include "KORGeoFactory.h"
 #include "KORMathAttrList.h"

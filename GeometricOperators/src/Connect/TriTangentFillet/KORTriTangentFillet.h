@@ -1,8 +1,8 @@
 #ifndef KORTriTangentFillet_h
 #define KORTriTangentFillet_h
 
-#include "Connect/KORConnectComputer.h"
-#include "Connect/KORConnectToolKit.h"
+#include "Connect/Framework/KORConnectComputer.h"
+#include "Connect/Framework/KORConnectToolKit.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 

@@ -1,7 +1,7 @@
 #ifndef KORTriTangentFilletEquation_h
 #define KORTriTangentFilletEquation_h
 
-#include "Connect/KORFilletSupportEquation.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
 #include "KORMathImplicitSystem.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "KORTriTangentFilletInit.h"
 
-#include "Connect/KORConnectEvaluation.h"
-#include "Connect/KORConnectMarchingUtilities.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
+#include "Connect/Marching/KORConnectMarchingUtilities.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
 #include "KORMathIntervalND.h"

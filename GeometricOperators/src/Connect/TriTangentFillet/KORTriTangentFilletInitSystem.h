@@ -1,7 +1,7 @@
 #ifndef KORTriTangentFilletInitSystem_h
 #define KORTriTangentFilletInitSystem_h
 
-#include "Connect/KORConnectInit.h"
+#include "Connect/Framework/KORConnectInit.h"
 #include "KORCrvLimits.h"
 #include "KORMathIntervalND.h"
 #include "KORSurLimits.h"

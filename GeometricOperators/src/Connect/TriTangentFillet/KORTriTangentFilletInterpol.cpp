@@ -1,7 +1,7 @@
 #include "KORTriTangentFilletInterpol.h"
 
 #include "Connect/ConstantFillet/KORFilletSection.h"
-#include "Connect/KORFilletSupportEquation.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
 #include "KORMathConstants.h"
 #include "KORMathImplicitSystem.h"
 

@@ -1,7 +1,7 @@
 #ifndef KORTriTangentFilletMakers_h
 #define KORTriTangentFilletMakers_h
 
-#include "Connect/KORConnectToolKit.h"
+#include "Connect/Framework/KORConnectToolKit.h"
 
 // The three-surface fillet's functions in the tool kit.
 KORConnectComputer* KORMakeTriTangentFilletComputer(const KORTriSurComputerArgs& iArgs);

@@ -1,7 +1,7 @@
 #ifndef KORTriTangentFilletPieceMk2_h
 #define KORTriTangentFilletPieceMk2_h
 
-#include "Connect/KORConnectPieceSurSurMk2.h"
+#include "Connect/Pieces/KORConnectPieceSurSurMk2.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 

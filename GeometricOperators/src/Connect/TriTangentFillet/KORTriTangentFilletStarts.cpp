@@ -1,6 +1,6 @@
 #include "KORTriTangentFillet.h"
 
-#include "Connect/KORConnectEvaluation.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
 #include "Frame/KORCreateDistance.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORDistanceMinPtCrv.h"

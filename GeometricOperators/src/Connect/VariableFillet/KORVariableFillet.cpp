@@ -1,8 +1,8 @@
 #include "KORVariableFillet.h"
 
-#include "Connect/KORConnectEvaluation.h"
-#include "Connect/KORConnectIteration.h"
-#include "Connect/KORConnectMarchingUtilities.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
+#include "Connect/Framework/KORConnectIteration.h"
+#include "Connect/Marching/KORConnectMarchingUtilities.h"
 #include "KORContextExtrapol.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"

@@ -1,7 +1,7 @@
 #ifndef KORVariableFilletBall_h
 #define KORVariableFilletBall_h
 
-#include "Connect/KORFilletSupportEquation.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
 #include "KORMathVector.h"
 
 // The variable-radius ball between two supports A and B at one point: its four equations

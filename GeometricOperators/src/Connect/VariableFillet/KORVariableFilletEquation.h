@@ -1,7 +1,7 @@
 #ifndef KORVariableFilletEquation_h
 #define KORVariableFilletEquation_h
 
-#include "Connect/KORFilletSupportEquation.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
 #include "KORMathImplicitSystem.h"
 
 #include <memory>

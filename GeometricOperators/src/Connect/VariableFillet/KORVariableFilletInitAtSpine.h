@@ -1,7 +1,7 @@
 #ifndef KORVariableFilletInitAtSpine_h
 #define KORVariableFilletInitAtSpine_h
 
-#include "Connect/KORConnectInit.h"
+#include "Connect/Framework/KORConnectInit.h"
 #include "KORSurLimits.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "KORVariableFilletInitAtSpineSystem.h"
 
-#include "Connect/KORFilletSupportEquation.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
 #include "KORCurve.h"
 #include "KORMathNxNFullMatrix.h"
 #include "KORVariableFilletSpine.h"

@@ -1,7 +1,7 @@
 #ifndef KORVariableFilletInitOnPCurve_h
 #define KORVariableFilletInitOnPCurve_h
 
-#include "Connect/KORConnectInit.h"
+#include "Connect/Framework/KORConnectInit.h"
 #include "KORCrvLimits.h"
 #include "KORSurLimits.h"
 

@@ -1,6 +1,6 @@
 #include "KORVariableFilletInitOnPCurveSystem.h"
 
-#include "Connect/KORFilletSupportEquation.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
 #include "KORCurve.h"
 #include "KORMathFunctionX.h"
 #include "KORMathNxNFullMatrix.h"

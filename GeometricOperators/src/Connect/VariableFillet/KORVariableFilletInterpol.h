@@ -2,7 +2,7 @@
 #define KORVariableFilletInterpol_h
 
 #include "Connect/ConstantFillet/KORFilletCleverInterpol.h"
-#include "Connect/KORFilletSupportEquation.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
 
 class KORMathFunctionX;
 

@@ -1,6 +1,6 @@
 #include "KORVariableFilletMakers.h"
 
-#include "Connect/KORConnectSupport.h"
+#include "Connect/Connects/KORConnectSupport.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORVariableFillet.h"
 #include "KORVariableFilletEquation.h"

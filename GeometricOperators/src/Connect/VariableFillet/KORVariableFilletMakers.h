@@ -1,7 +1,7 @@
 #ifndef KORVariableFilletMakers_h
 #define KORVariableFilletMakers_h
 
-#include "Connect/KORConnectToolKit.h"
+#include "Connect/Framework/KORConnectToolKit.h"
 
 // How the variable fillet tool (type 2) plugs into the connect framework: its computer and piece
 // between two surfaces, its system and start-point finder on a p-curve, its spine, its radius

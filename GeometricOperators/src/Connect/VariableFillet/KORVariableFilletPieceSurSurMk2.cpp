@@ -1,9 +1,9 @@
 #include "KORVariableFilletPieceSurSurMk2.h"
 
 #include "Connect/ConstantFillet/KORFilletSurfaceCreation.h"
-#include "Connect/KORFilletSupportEquation.h"
-#include "Connect/KORConnectComputer.h"
-#include "Connect/KORConnectMarchingUtilities.h"
+#include "Connect/Geometry/KORFilletSupportEquation.h"
+#include "Connect/Framework/KORConnectComputer.h"
+#include "Connect/Marching/KORConnectMarchingUtilities.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"

@@ -1,7 +1,7 @@
 #ifndef KORVariableFilletPieceSurSurMk2_h
 #define KORVariableFilletPieceSurSurMk2_h
 
-#include "Connect/KORConnectPieceSurSurMk2.h"
+#include "Connect/Pieces/KORConnectPieceSurSurMk2.h"
 
 class KORVariableFilletTool;
 

@@ -1,8 +1,8 @@
 #include "KORVariableFillet.h"
 
-#include "Connect/KORConnectEdgeStart.h"
-#include "Connect/KORConnectEvaluation.h"
-#include "Connect/KORConnectMarchingUtilities.h"
+#include "Connect/Starts/KORConnectEdgeStart.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
+#include "Connect/Marching/KORConnectMarchingUtilities.h"
 #include "Frame/KORTemporaryObject.h"
 #include "KORConnectStartHomotopy.h"
 #include "KORCrvLimits.h"

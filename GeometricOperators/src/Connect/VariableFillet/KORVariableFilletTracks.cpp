@@ -1,6 +1,6 @@
 #include "KORVariableFillet.h"
 
-#include "Connect/KORConnectEvaluation.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
 #include "Frame/KORCreateIntersection.h"
 #include "Frame/KORIntersectionCrvSur.h"
 #include "Frame/KORTemporaryObject.h"

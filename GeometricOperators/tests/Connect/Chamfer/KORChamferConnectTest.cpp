@@ -1,5 +1,5 @@
 #include "KORChamferTestSupport.h"
-#include "Connect/KORConnectEvaluation.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORChamferSurface.h"
 #include "KORChamferTool.h"

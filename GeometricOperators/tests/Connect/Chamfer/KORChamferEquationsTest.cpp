@@ -2,7 +2,7 @@
 #include "Connect/Chamfer/KORChamferDistAngleInitSystem.h"
 #include "Connect/Chamfer/KORChamferDistDistEquation.h"
 #include "Connect/Chamfer/KORChamferDistDistInitSystem.h"
-#include "Connect/KORBoxGapSquaredDistance.h"
+#include "Connect/Geometry/KORBoxGapSquaredDistance.h"
 #include "Frame/KORSurfaceEvaluation.h"
 #include "KORMathBox.h"
 #include "KORMathConstants.h"

@@ -1,8 +1,8 @@
 #ifndef KORConstantFilletTestSupport_h
 #define KORConstantFilletTestSupport_h
 
-#include "Connect/KORConnectEvaluation.h"
-#include "Connect/KORConnectPieceMk2.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
+#include "Connect/Pieces/KORConnectPieceMk2.h"
 #include "KORConnect.h"
 #include "KORConnectPiece.h"
 #include "KORCrvLimits.h"

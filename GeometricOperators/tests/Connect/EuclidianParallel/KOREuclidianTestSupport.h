@@ -1,7 +1,7 @@
 #ifndef KOREuclidianTestSupport_h
 #define KOREuclidianTestSupport_h
 
-#include "Connect/KORConnectEvaluation.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
 #include "KORConnect.h"
 #include "KORConnectPiece.h"
 #include "KORCrvLimits.h"

@@ -1,5 +1,5 @@
 #include "Connect/ConstantFillet/KORConstantFilletTestSupport.h"
-#include "Connect/KORConnectToolKit.h"
+#include "Connect/Framework/KORConnectToolKit.h"
 #include "Connect/RollingEdge/KORRollingEdgeComputer.h"
 #include "Connect/RollingEdge/KORRollingEdgeEquation.h"
 #include "Frame/KORCurveTypeCodes.h"
