@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Builds every library and test under AddressSanitizer and UndefinedBehaviorSanitizer and runs all tests,
-# then builds the container fuzzer with clang (installed when missing) and runs it briefly. Prints how long
-# each phase took.
+# Builds every library, test and the container fuzzer once, with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs all tests, then runs the fuzzer briefly. Prints how long each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/ensure-tools.sh
@@ -27,11 +26,11 @@ phase_done() {
   phase_cpu=$children_cpu
 }
 
-cmake -G Ninja -S . -B build/test -DCMAKE_BUILD_TYPE=Sanitize -DKOR_SANITIZE=ON -DKOR_BUILD_EXAMPLES=ON -DKOR_UNITY=ON
+bash tools/configure-test-build.sh
 cmake --build build/test -j "$jobs"
 phase_done build
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 phase_done tests
 
 bash tools/run-fuzz.sh "${KOR_FUZZ_SECONDS:-30}"
-phase_done "fuzz (build and run)"
+phase_done fuzz
