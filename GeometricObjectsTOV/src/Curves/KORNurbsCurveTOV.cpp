@@ -2,6 +2,7 @@
 
 #include "Curves/KORNurbsArcs.h"
 #include "Curves/KORNurbsFormTOVMembers.h"
+#include "Factory/KORCreationValues.h"
 #include "KORGeoThrow.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPoints.h"
@@ -54,6 +55,9 @@ KORNurbsCurveTOVData KORNurbsCurveTOV::NewDefinition(const KORKnotVector& iKnots
     KORGeoThrowInputError(0x20005, "Number of control points", poles - 1);
   if (iIsRational && !iWeights)
     KORGeoThrowInputError(0x20001, "iWeights");
+  // What the factory refuses at creation, a change refuses too: the curve could not be read back.
+  KORCreationValues::RequireInModel(iKnots, iPoints);
+  KORCreationValues::RequireWeights(iIsRational, iWeights, poles);
   KORNurbsCurveTOVData data;
   data.isRational = iIsRational ? 1 : 0;
   data.controlPoints.resize(static_cast<std::size_t>(3 * poles));

@@ -1,6 +1,7 @@
 #include "KORNurbsSurfaceTOV.h"
 
 #include "Curves/KORNurbsArcs.h"
+#include "Factory/KORCreationValues.h"
 #include "KORGeoThrow.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathPoint.h"
@@ -86,6 +87,9 @@ KORNurbsSurfaceTOVData KORNurbsSurfaceTOV::NewDefinition(const KORKnotVector& iK
     KORGeoThrowInputError(0x20005, "Number of control points in V", nbV - 1);
   if (iIsRational && !iWeights)
     KORGeoThrowInputError(0x20001, "iWeights");
+  // What the factory refuses at creation, a change refuses too: the surface could not be read back.
+  KORCreationValues::RequireInModel(iKnotsU, iKnotsV, iPoints);
+  KORCreationValues::RequireWeights(iIsRational, iWeights, nbU * nbV);
   KORNurbsSurfaceTOVData data;
   data.isRational = iIsRational ? 1 : 0;
   // Appended, not zero-filled first: a large net is written once, a value at a time (a range insert

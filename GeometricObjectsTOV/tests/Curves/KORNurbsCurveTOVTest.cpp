@@ -396,6 +396,42 @@ TEST_F(KORNurbsCurveTOVTest, RefusedDefinitionsLeaveNothingChanged)
   EXPECT_EQ(KOREvalAt(curve, 2.5).point, at);
 }
 
+// A change that the factory would refuse at creation is refused the same way, the curve unchanged: a
+// pole, knot or weight that no record of the curve could carry.
+TEST_F(KORNurbsCurveTOVTest, ChangesTheFactoryRefusesLeaveTheCurveAsItWas)
+{
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const Definition d = FourArcCubic(true);
+  KORNurbsCurve* curve = Create(d);
+  const KORMathPoint at = KOREvalAt(curve, 2.5).point;
+  const long before = ObjectCount();
+  struct Case
+  {
+    const char* what;
+    std::function<void(Definition&)> spoil;
+  };
+  const Case cases[] = {
+    {"pole NaN", [&](Definition& ioD) { ioD.poles[3] = KORMathPoint(1.0, nan, 0.0); }},
+    {"pole infinite", [&](Definition& ioD) { ioD.poles[0] = KORMathPoint(-inf, 0.0, 0.0); }},
+    {"pole beyond the model", [](Definition& ioD) { ioD.poles[5] = KORMathPoint(0.0, 0.0, 1e60); }},
+    {"last knot infinite", [&](Definition& ioD) { ioD.knots.back() = inf; }},
+    {"weight NaN", [&](Definition& ioD) { ioD.weights[2] = nan; }},
+    {"weight zero", [](Definition& ioD) { ioD.weights[4] = 0.0; }},
+    {"weight negative", [](Definition& ioD) { ioD.weights[1] = -0.5; }},
+  };
+  for (const Case& test : cases)
+  {
+    Definition bad = d;
+    test.spoil(bad);
+    EXPECT_EQ(KORRaisedBy([&] { Create(bad); }).key, "GeoObIntInvalidParameterValue") << test.what;
+    EXPECT_EQ(KORRaisedBy([&] { curve->Set(bad.KnotVector(), 1, bad.Poles(), bad.weights.data()); }).key,
+              "GeoObIntInvalidParameterValue")
+      << test.what;
+    EXPECT_EQ(KOREvalAt(curve, 2.5).point, at) << test.what;
+    EXPECT_EQ(ObjectCount(), before) << test.what;
+  }
+}
+
 TEST_F(KORNurbsCurveTOVTest, ExtrapolationKeepsTheOldArcsAndJoinsSmoothly)
 {
   // The full curve on the knots 0 to 6 (or -2 to 4), and the curve of its arcs over [0, 4] made by

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -453,6 +454,42 @@ TEST_F(KORNurbsSurfaceTOVTest, RefusedCreationsLeaveNothingBehind)
             }).id,
             0x20006u);
   EXPECT_EQ(ObjectCount(), before);
+}
+
+// A change that the factory would refuse at creation is refused the same way, the surface unchanged:
+// a pole, knot or weight that no record of the surface could carry.
+TEST_F(KORNurbsSurfaceTOVTest, ChangesTheFactoryRefusesLeaveTheSurfaceAsItWas)
+{
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const NurbsSurfaceDefinition def = NurbsSurfaceWavy(true);
+  KORNurbsSurface* surface = Create(def);
+  const KORMathPoint at = KORSurfaceEvalAt(surface, 1.7, 1.1).point;
+  const long before = ObjectCount();
+  struct Case
+  {
+    const char* what;
+    std::function<void(NurbsSurfaceDefinition&)> spoil;
+  };
+  const Case cases[] = {
+    {"pole NaN", [&](NurbsSurfaceDefinition& ioD) { ioD.poles[2][3] = KORMathPoint(nan, 0.0, 0.0); }},
+    {"pole infinite", [&](NurbsSurfaceDefinition& ioD) { ioD.poles[4][4] = KORMathPoint(0.0, 0.0, inf); }},
+    {"pole beyond the model", [](NurbsSurfaceDefinition& ioD) { ioD.poles[0][1] = KORMathPoint(0.0, -1e60, 0.0); }},
+    {"last knot in v infinite", [&](NurbsSurfaceDefinition& ioD) { ioD.knotsV.back() = inf; }},
+    {"weight NaN", [&](NurbsSurfaceDefinition& ioD) { ioD.weights[1][2] = nan; }},
+    {"weight zero", [](NurbsSurfaceDefinition& ioD) { ioD.weights[3][0] = 0.0; }},
+  };
+  for (const Case& test : cases)
+  {
+    NurbsSurfaceDefinition bad = def;
+    test.spoil(bad);
+    const std::vector<double> weights = bad.FlatWeights();
+    EXPECT_EQ(KORRaisedBy([&] { Create(bad); }).key, "GeoObIntInvalidParameterValue") << test.what;
+    EXPECT_EQ(KORRaisedBy([&] { surface->Set(bad.KnotsU(), bad.KnotsV(), 1, bad.Grid(), weights.data()); }).key,
+              "GeoObIntInvalidParameterValue")
+      << test.what;
+    EXPECT_EQ(KORSurfaceEvalAt(surface, 1.7, 1.1).point, at) << test.what;
+    EXPECT_EQ(ObjectCount(), before) << test.what;
+  }
 }
 
 TEST_F(KORNurbsSurfaceTOVTest, PolesAndWeightsAreReadAndChangedByRank)

@@ -13,6 +13,8 @@
 
 namespace
 {
+constexpr const char* KORFitCurveName = "KORFitCurveToPtsAndDeriv";
+
 struct KORFitCurveXyz
 {
   double v[3];
@@ -58,7 +60,7 @@ void KORFitCurveInnerBasis(const KORKnotVector* iKnots, long iCount, const doubl
 void KORFitCurveSolve(const KORMathMxNMatrix& iA, const KORMathMxNMatrix& iB, KORMathMxNMatrix& oX)
 {
   if (iA.Solve(iB, oX) != 0)
-    KORFitRaise("KORFitCurveToPtsAndDeriv", __FILE__, __LINE__);
+    KORFitRaise(KORFitCurveName, __FILE__, __LINE__);
 }
 } // namespace
 
@@ -68,7 +70,10 @@ KORFitCurveToPtsAndDerivMk2::KORFitCurveToPtsAndDerivMk2(const KORMathPoint* iPo
   : _points(iPoints), _params(iParams), _knots(iKnots), _count(iCount), _poleCount(0), _curve(ioCurve)
 {
   if (iCount <= 0 || !iParams || !iKnots || !ioCurve)
-    KORFitRaise("KORFitCurveToPtsAndDeriv", __FILE__, __LINE__);
+    KORFitRaise(KORFitCurveName, __FILE__, __LINE__);
+  KORFitRequireFinite(KORFitCurveName, iParams, iCount);
+  KORFitRequireFinite(KORFitCurveName, iKnots);
+  KORFitRequireFinite(KORFitCurveName, &iWeight, 1);
   _poleCount = iKnots->GetNumberOfControlPoints();
   _scale = KORFitScale(iWeight, iKnots);
 }
@@ -107,7 +112,8 @@ void KORFitCurveToPtsAndDerivMk2::SetOtherArrays(const KORMathPoint* iPoints, co
   {
     KORFitCurveXyz t = KORFitCurveOf(iTangents[k]);
     const double length = std::sqrt(KORFitCurveDot(t.v, t.v));
-    if (length > 0.0)
+    // A direction that is not finite stays so, for Run to refuse it.
+    if (length > 0.0 || std::isnan(length))
       _units[k] = KORMathVector(t.v[0] / length, t.v[1] / length, t.v[2] / length);
     TwoONVectors(_units[k], _n1[k], _n2[k]);
   }
@@ -126,18 +132,26 @@ void KORFitCurveToPtsAndDerivMk2::SetOtherArrays(const KORMathPoint* iPoints, co
 void KORFitCurveToPtsAndDerivMk2::SetOtherKnotVectors(const KORKnotVector* iKnots)
 {
   if (!iKnots)
-    KORFitRaise("KORFitCurveToPtsAndDeriv", __FILE__, __LINE__);
+    KORFitRaise(KORFitCurveName, __FILE__, __LINE__);
+  KORFitRequireFinite(KORFitCurveName, iKnots);
   _scale *= static_cast<double>(_knots->GetNumberOfKnots() - 1) / static_cast<double>(iKnots->GetNumberOfKnots() - 1);
   _knots = iKnots;
   _poleCount = iKnots->GetNumberOfControlPoints();
 }
 
-void KORFitCurveToPtsAndDerivMk2::SetOtherWeights(double iWeight) { _scale = KORFitScale(iWeight, _knots); }
+void KORFitCurveToPtsAndDerivMk2::SetOtherWeights(double iWeight)
+{
+  KORFitRequireFinite(KORFitCurveName, &iWeight, 1);
+  _scale = KORFitScale(iWeight, _knots);
+}
 
 void KORFitCurveToPtsAndDerivMk2::Run()
 {
   if (!_points || (!_tangentMode && !_derivatives))
-    KORFitRaise("KORFitCurveToPtsAndDeriv", __FILE__, __LINE__);
+    KORFitRaise(KORFitCurveName, __FILE__, __LINE__);
+  // Data that is not finite is refused before the curve changes.
+  KORFitRequireFinite(KORFitCurveName, _points, _count);
+  KORFitRequireFinite(KORFitCurveName, Vectors(), _count);
   KORMathSetOfPoints poles(_poleCount);
   if (_tangentMode)
     FindControlPointsUsingTang(poles);

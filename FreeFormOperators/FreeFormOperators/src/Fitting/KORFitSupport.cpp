@@ -34,6 +34,52 @@ void KORFitRaise(const char* iWho, const char* iFile, int iLine)
   error.Throw(iFile, iLine);
 }
 
+namespace
+{
+bool KORFitFiniteXyz(const double* iXyz)
+{
+  return std::isfinite(iXyz[0]) && std::isfinite(iXyz[1]) && std::isfinite(iXyz[2]);
+}
+
+template <class Vector>
+void KORFitRequireFiniteXyz(const char* iWho, const Vector* iValues, long iCount)
+{
+  for (long i = 0; iValues && i < iCount; ++i)
+  {
+    double xyz[3];
+    iValues[i].GetCoord(xyz);
+    if (!KORFitFiniteXyz(xyz))
+      KORFitRaise(iWho, __FILE__, __LINE__);
+  }
+}
+} // namespace
+
+void KORFitRequireFinite(const char* iWho, const KORMathPoint* iPoints, long iCount)
+{
+  KORFitRequireFiniteXyz(iWho, iPoints, iCount);
+}
+
+void KORFitRequireFinite(const char* iWho, const KORMathVector* iVectors, long iCount)
+{
+  KORFitRequireFiniteXyz(iWho, iVectors, iCount);
+}
+
+void KORFitRequireFinite(const char* iWho, const double* iValues, long iCount)
+{
+  for (long i = 0; iValues && i < iCount; ++i)
+    if (!std::isfinite(iValues[i]))
+      KORFitRaise(iWho, __FILE__, __LINE__);
+}
+
+void KORFitRequireFinite(const char* iWho, const KORKnotVector* iKnots)
+{
+  if (!iKnots)
+    return;
+  const double* u = nullptr;
+  iKnots->GetKnots(u);
+  KORFitRequireFinite(iWho, u, iKnots->GetNumberOfKnots());
+}
+
 double KORFitLimit(double iTolerance) { return iTolerance > 0.0 ? iTolerance * iTolerance : -1.0; }
 
 KORFitWorst KORFitCurveErrors(const KORNurbsCurve& iCurve, long iCount, const double* iParams,
@@ -207,7 +253,8 @@ KORFitWorst KORFitSurfaceErrors(const KORNurbsSurface& iSurface, long iCountU, l
     for (long j = 0; j < iCountV; ++j)
     {
       const long k = i * iCountV + j;
-      const KORSurParam param = iSurface.CreateParam(iParamsU[i], iParamsV[j]);
+      KORSurParam param;
+      iSurface.CreateParam(iParamsU[i], iParamsV[j], param);
       double gap[3], su[3] = {0.0, 0.0, 0.0}, sv[3] = {0.0, 0.0, 0.0};
       if (iDerivU)
       {

@@ -30,6 +30,13 @@ double KORFitScale(double iWeight, const KORKnotVector* iKnots);
 // iStop unless iStop is NaN.
 KORFitWorst KORFitCurveErrors(const KORNurbsCurve& iCurve, long iCount, const double* iParams,
                               const KORMathPoint* iPoints, const KORMathVector* iVectors, double iStop);
+// Raise the input error of iWho unless every value is finite: iCount points, vectors or reals (a null
+// array has nothing to check), or the knots of a vector. A fit of such data would write poles that no
+// evaluation or stream can use.
+void KORFitRequireFinite(const char* iWho, const KORMathPoint* iPoints, long iCount);
+void KORFitRequireFinite(const char* iWho, const KORMathVector* iVectors, long iCount);
+void KORFitRequireFinite(const char* iWho, const double* iValues, long iCount);
+void KORFitRequireFinite(const char* iWho, const KORKnotVector* iKnots);
 // Squared limit of a tolerance; a tolerance <= 0 gives -1, exceeded by the first point.
 double KORFitLimit(double iTolerance);
 

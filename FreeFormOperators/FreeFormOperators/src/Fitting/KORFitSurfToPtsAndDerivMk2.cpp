@@ -10,6 +10,11 @@
 #include <cmath>
 #include <new>
 
+namespace
+{
+constexpr const char* KORFitSurfName = "KORFitSurfToPtsAndDeriv";
+} // namespace
+
 KORFitSurfToPtsAndDerivMk2::KORFitSurfToPtsAndDerivMk2(const KORMathPoint* iPoints, const KORMathVector* iDerivativesU,
                                                        const KORMathVector* iDerivativesV,
                                                        const KORMathVector* iTwists, double iWeightU, double iWeightV,
@@ -20,7 +25,9 @@ KORFitSurfToPtsAndDerivMk2::KORFitSurfToPtsAndDerivMk2(const KORMathPoint* iPoin
     _paramsV(iParamsV), _knotsU(iKnotsU), _knotsV(iKnotsV), _nU(iCountU), _nV(iCountV), _surface(ioSurface)
 {
   if (iCountU <= 0 || iCountV <= 0 || !iParamsU || !iParamsV || !iKnotsU || !iKnotsV || !ioSurface)
-    KORFitRaise("KORFitSurfToPtsAndDeriv", __FILE__, __LINE__);
+    KORFitRaise(KORFitSurfName, __FILE__, __LINE__);
+  KORFitRequireFinite(KORFitSurfName, iParamsU, iCountU);
+  KORFitRequireFinite(KORFitSurfName, iParamsV, iCountV);
   SetScaling(iWeightU, iWeightV);
   BuildPoleMatrices(iKnotsU, iKnotsV);
   if (!_twists)
@@ -29,6 +36,8 @@ KORFitSurfToPtsAndDerivMk2::KORFitSurfToPtsAndDerivMk2(const KORMathPoint* iPoin
 
 void KORFitSurfToPtsAndDerivMk2::SetScaling(double iWeightU, double iWeightV)
 {
+  const double weights[2] = {iWeightU, iWeightV};
+  KORFitRequireFinite(KORFitSurfName, weights, 2);
   _scaleU = KORFitScale(iWeightU, _knotsU);
   _scaleV = KORFitScale(iWeightV, _knotsV);
 }
@@ -36,7 +45,9 @@ void KORFitSurfToPtsAndDerivMk2::SetScaling(double iWeightU, double iWeightV)
 void KORFitSurfToPtsAndDerivMk2::BuildPoleMatrices(const KORKnotVector* iKnotsU, const KORKnotVector* iKnotsV)
 {
   if (!iKnotsU || !iKnotsV)
-    KORFitRaise("KORFitSurfToPtsAndDeriv", __FILE__, __LINE__);
+    KORFitRaise(KORFitSurfName, __FILE__, __LINE__);
+  KORFitRequireFinite(KORFitSurfName, iKnotsU);
+  KORFitRequireFinite(KORFitSurfName, iKnotsV);
   KORMathMxNMatrix mU, mVt;
   KORFitPoleMats(_nU, _paramsU, iKnotsU, _scaleU, _nV, _paramsV, iKnotsV, _scaleV, mU, mVt);
   _mU = std::move(mU);
@@ -94,7 +105,13 @@ void KORFitSurfToPtsAndDerivMk2::SetOtherWeights(double iWeightU, double iWeight
 void KORFitSurfToPtsAndDerivMk2::Run()
 {
   if (!_points || !_derivU || !_derivV)
-    KORFitRaise("KORFitSurfToPtsAndDeriv", __FILE__, __LINE__);
+    KORFitRaise(KORFitSurfName, __FILE__, __LINE__);
+  // Data that is not finite is refused before the surface changes.
+  const long count = _nU * _nV;
+  KORFitRequireFinite(KORFitSurfName, _points, count);
+  KORFitRequireFinite(KORFitSurfName, _derivU, count);
+  KORFitRequireFinite(KORFitSurfName, _derivV, count);
+  KORFitRequireFinite(KORFitSurfName, _twists, count);
   if (!_twists && !_hasEstimate)
     EstimateCrossDeriv();
   const long nu = _nU, nv = _nV;

@@ -17,6 +17,11 @@
 #include <cmath>
 #include <new>
 
+namespace
+{
+constexpr const char* KORFitGenericName = "KORFitToPtsAndDeriv";
+} // namespace
+
 KORFitToPtsAndDerivMk2::KORFitToPtsAndDerivMk2(const KORMathPoint* iPoints, const KORMathVector* iDerivatives,
                                                double iWeight, const KORKnotVector* iKnots, long iCount,
                                                const double* iParams, KORNurbsCurve* ioCurve)
@@ -24,7 +29,9 @@ KORFitToPtsAndDerivMk2::KORFitToPtsAndDerivMk2(const KORMathPoint* iPoints, cons
     _curve(ioCurve)
 {
   if (iCount <= 0 || !iParams || !iKnots || !ioCurve)
-    KORFitRaise("KORFitToPtsAndDeriv", __FILE__, __LINE__);
+    KORFitRaise(KORFitGenericName, __FILE__, __LINE__);
+  KORFitRequireFinite(KORFitGenericName, iParams, iCount);
+  KORFitRequireFinite(KORFitGenericName, iKnots);
   _q.Resize(2 * _nU, 1);
   SetScaling(iWeight, 0.0);
   BuildMatrices();
@@ -40,7 +47,11 @@ KORFitToPtsAndDerivMk2::KORFitToPtsAndDerivMk2(const KORMathPoint* iPoints, cons
     _knotsU(iKnotsU), _knotsV(iKnotsV), _nU(iCountU), _nV(iCountV), _surfaceMode(1), _surface(ioSurface)
 {
   if (iCountU <= 0 || iCountV <= 0 || !iParamsU || !iParamsV || !iKnotsU || !iKnotsV || !ioSurface)
-    KORFitRaise("KORFitToPtsAndDeriv", __FILE__, __LINE__);
+    KORFitRaise(KORFitGenericName, __FILE__, __LINE__);
+  KORFitRequireFinite(KORFitGenericName, iParamsU, iCountU);
+  KORFitRequireFinite(KORFitGenericName, iParamsV, iCountV);
+  KORFitRequireFinite(KORFitGenericName, iKnotsU);
+  KORFitRequireFinite(KORFitGenericName, iKnotsV);
   _q.Resize(2 * _nU, 2 * _nV);
   SetScaling(iWeightU, iWeightV);
   BuildMatrices();
@@ -48,6 +59,8 @@ KORFitToPtsAndDerivMk2::KORFitToPtsAndDerivMk2(const KORMathPoint* iPoints, cons
 
 void KORFitToPtsAndDerivMk2::SetScaling(double iWeightU, double iWeightV)
 {
+  const double weights[2] = {iWeightU, _surfaceMode ? iWeightV : 0.0};
+  KORFitRequireFinite(KORFitGenericName, weights, 2);
   _weightU = iWeightU;
   _scaleU = KORFitScale(iWeightU, _knotsU);
   if (_surfaceMode)
@@ -94,7 +107,9 @@ void KORFitToPtsAndDerivMk2::SetOptimizingWillBeDone(long iFlag)
 void KORFitToPtsAndDerivMk2::SetOtherKnotVectors(const KORKnotVector* iKnotsU, const KORKnotVector* iKnotsV)
 {
   if (!iKnotsU || (_surfaceMode && !iKnotsV))
-    KORFitRaise("KORFitToPtsAndDeriv", __FILE__, __LINE__);
+    KORFitRaise(KORFitGenericName, __FILE__, __LINE__);
+  KORFitRequireFinite(KORFitGenericName, iKnotsU);
+  KORFitRequireFinite(KORFitGenericName, _surfaceMode ? iKnotsV : nullptr);
   // The scales and the cross matrices stay: they do not depend on the knot vectors.
   if (!_surfaceMode)
   {
@@ -125,8 +140,8 @@ void KORFitToPtsAndDerivMk2::SetOtherArrays(const KORMathPoint* iPoints, const K
 
 void KORFitToPtsAndDerivMk2::SetOtherWeights(double iWeightU, double iWeightV)
 {
-  InvalidateCache();
   SetScaling(iWeightU, iWeightV);
+  InvalidateCache();
   BuildMatrices();
 }
 
@@ -159,7 +174,12 @@ void KORFitToPtsAndDerivMk2::FillSurfQGrid()
 void KORFitToPtsAndDerivMk2::Run()
 {
   if (!_points || !_derivU || (_surfaceMode && !_derivV))
-    KORFitRaise("KORFitToPtsAndDeriv", __FILE__, __LINE__);
+    KORFitRaise(KORFitGenericName, __FILE__, __LINE__);
+  // Data that is not finite is refused before the curve or surface changes.
+  const long count = _nU * (_surfaceMode ? _nV : 1);
+  KORFitRequireFinite(KORFitGenericName, _points, count);
+  KORFitRequireFinite(KORFitGenericName, _derivU, count);
+  KORFitRequireFinite(KORFitGenericName, _surfaceMode ? _derivV : nullptr, count);
   if (_cache && _cacheValid)
     _q = *_cache;
   else

@@ -9,12 +9,16 @@
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
 #include "KORRaisedId.h"
+#include "KORTOVEntryPoints.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -262,4 +266,92 @@ TEST(KORFitCurveToPtsAndDeriv, BadDataAndErrors)
   Remove(fit);
   KORFitCurveToPtsAndDeriv* none = nullptr;
   Remove(none);
+}
+
+// Data, parameters, weights or knots that are not finite are refused with the input error before the
+// caller's curve changes: its poles stay those of the last good fit, and its container is saved and
+// read back with them.
+TEST(KORFitCurveToPtsAndDeriv, ValuesThatAreNotFiniteLeaveTheCurveAndItsContainerSound)
+{
+  auto c = CurveFitThreeArcs();
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const long n = c->Count();
+  auto derivativeFit = [&](const KORMathPoint* iPoints, const KORMathVector* iDerivs, double iWeight,
+                           const KORKnotVector* iKnots, const double* iParams)
+  { return CreateKORFitCurveToPtsAndDeriv(iPoints, iDerivs, iWeight, iKnots, n, iParams, c->result); };
+  KORFitCurveToPtsAndDeriv* good = derivativeFit(c->points.data(), c->derivs.data(), 1.0, c->knots.get(),
+                                                 c->params.data());
+  good->Run();
+  c->ExpectPoles(c->poles, 1e-10);
+
+  std::vector<KORMathPoint> points = c->points;
+  points[3] = KORMathPoint(1.0, nan, 0.0); // an inner point: every pole but the ends depends on it
+  std::vector<KORMathVector> derivs = c->derivs;
+  derivs[0] = KORMathVector(inf, 0.0, 0.0);
+  std::vector<KORMathDirection> tangents = c->tangents;
+  tangents[5] = KORMathDirection(nan, 1.0, 0.0);
+  std::vector<double> params = c->params;
+  params[4] = nan;
+  const double knotValues[4] = {0.0, 0.5, 1.2, inf}; // the knot vector refuses NaN, not an infinite end
+  const long mults[4] = {4, 1, 1, 4};
+  const KORKnotVector badKnots(3, 0, 4, knotValues, mults, 0);
+  struct Case
+  {
+    const char* name;
+    std::function<void()> call;
+  };
+  const Case cases[] = {
+    {"point, derivative mode",
+     [&] {
+       good->SetOtherArrays(points.data(), c->derivs.data());
+       good->Run();
+     }},
+    {"point, tangent mode",
+     [&] {
+       good->SetOtherArrays(points.data(), c->tangents.data());
+       good->Run();
+     }},
+    {"end derivative",
+     [&] {
+       good->SetOtherArrays(c->points.data(), derivs.data());
+       good->Run();
+     }},
+    {"direction",
+     [&] {
+       good->SetOtherArrays(c->points.data(), tangents.data());
+       good->Run();
+     }},
+    {"weight", [&] { good->SetOtherWeights(nan); }},
+    {"knots", [&] { good->SetOtherKnotVectors(&badKnots); }},
+    {"parameter", [&] { derivativeFit(c->points.data(), c->derivs.data(), 1.0, c->knots.get(), params.data()); }},
+    {"weight at creation",
+     [&] { derivativeFit(c->points.data(), c->derivs.data(), inf, c->knots.get(), c->params.data()); }},
+    {"knots at creation",
+     [&] { derivativeFit(c->points.data(), c->derivs.data(), 1.0, &badKnots, c->params.data()); }},
+  };
+  for (const Case& test : cases)
+  {
+    EXPECT_EQ(KORRaisedId<KORMathInputError>(test.call), 0x2000cu) << test.name;
+    c->ExpectPoles(c->poles, 1e-10);
+  }
+  // The operator kept its scale and knots: good data fits as before.
+  good->SetOtherArrays(c->points.data(), c->derivs.data());
+  c->result->SetOneControlPoint(3, KORMathPoint(9, 9, 9));
+  good->Run();
+  c->ExpectPoles(c->poles, 1e-10);
+  Remove(good);
+
+  std::stringstream stream;
+  KORSaveTOVContainer(c->container.Factory(), stream);
+  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  ASSERT_NE(reloaded, nullptr);
+  auto* read = dynamic_cast<KORNurbsCurve*>(reloaded->FindObjectFromTag(c->result->GetPersistentTag()));
+  ASSERT_NE(read, nullptr);
+  for (long i = 0; i < static_cast<long>(c->poles.size()); ++i)
+  {
+    KORMathPoint pole;
+    read->GetOneControlPoint(i + 1, pole);
+    EXPECT_LT(CurveFitGap(pole, c->poles[static_cast<size_t>(i)]), 1e-10) << "pole " << i;
+  }
+  KORCloseTOVContainer(reloaded);
 }

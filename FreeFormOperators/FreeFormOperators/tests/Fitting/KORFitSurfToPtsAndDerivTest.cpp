@@ -1,17 +1,21 @@
 #include "KORFitSurfToPtsAndDeriv.h"
 
+#include "KORChildProcess.h"
 #include "KORKnotVector.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathInputError.h"
 #include "KORNurbsSurface.h"
 #include "KORRaisedId.h"
 #include "KORSurParam.h"
+#include "KORTOVEntryPoints.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -38,7 +42,8 @@ struct SurfFitData
     for (double u : pu)
       for (double v : pv)
       {
-        const KORSurParam param = surface->CreateParam(u, v);
+        KORSurParam param;
+        surface->CreateParam(u, v, param);
         KORMathPoint point;
         KORMathVector su, sv, suu, suv, svv;
         surface->EvalPoint(param, point);
@@ -259,4 +264,125 @@ TEST(KORFitSurfToPtsAndDeriv, ChangesOnSharedDirectionsMatchAFreshOperator)
   fit->Run(); // cross matrices built anew on the vectors now held
   expectFresh(first, false, 0.4, fourArcs);
   Remove(fit);
+}
+
+// Data, parameters, weights or knots that are not finite are refused with the input error before the
+// caller's surface changes: its poles stay those of the last good fit, and its container is saved and
+// read back with them.
+TEST(KORFitSurfToPtsAndDeriv, ValuesThatAreNotFiniteLeaveTheSurfaceAndItsContainerSound)
+{
+  KORFrFTestContainer container;
+  const KORKnotVector twoArcs(3, 0, 2, 0.0, 0.5);
+  const std::vector<double> params = {0.0, 0.15, 0.3, 0.45, 0.6, 0.8, 1.0};
+  const SurfFitData data(container.Factory(), twoArcs, twoArcs, SurfFitWavy, params, params);
+  KORNurbsSurface* out = container.Factory()->CreateNurbsSurface(data.surface);
+  const long n = 7;
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  KORFitSurfToPtsAndDeriv* fit = CreateKORFitSurfToPtsAndDeriv(data.points.data(), data.du.data(), data.dv.data(),
+                                                               1.0, 1.0, &twoArcs, &twoArcs, n, n, params.data(),
+                                                               params.data(), out);
+  fit->Run();
+  data.ExpectPolesOf(*out, 1e-9);
+
+  std::vector<KORMathPoint> points = data.points;
+  points[3 * n + 2] = KORMathPoint(nan, 0.0, 0.0);
+  std::vector<KORMathVector> du = data.du, twists = data.twists;
+  du[n - 1] = KORMathVector(0.0, -inf, 0.0);
+  twists[2 * n + 5] = KORMathVector(0.0, 0.0, nan);
+  std::vector<double> badParams = params;
+  badParams[2] = nan;
+  const double knotValues[3] = {0.0, 0.5, inf};
+  const long mults[3] = {4, 1, 4};
+  const KORKnotVector badKnots(3, 0, 3, knotValues, mults, 0);
+  auto create = [&](const double* iParams, double iWeight, const KORKnotVector* iKnots)
+  {
+    return CreateKORFitSurfToPtsAndDeriv(data.points.data(), data.du.data(), data.dv.data(), 1.0, iWeight, iKnots,
+                                         &twoArcs, n, n, params.data(), iParams, out);
+  };
+  struct Case
+  {
+    const char* name;
+    std::function<void()> call;
+  };
+  const Case cases[] = {
+    {"point, twists estimated",
+     [&] {
+       fit->SetOtherArrays(points.data(), data.du.data(), data.dv.data(), nullptr);
+       fit->Run();
+     }},
+    {"point, twists given",
+     [&] {
+       fit->SetOtherArrays(points.data(), data.du.data(), data.dv.data(), data.twists.data());
+       fit->Run();
+     }},
+    {"u derivative",
+     [&] {
+       fit->SetOtherArrays(data.points.data(), du.data(), data.dv.data(), nullptr);
+       fit->Run();
+     }},
+    {"v derivative",
+     [&] {
+       fit->SetOtherArrays(data.points.data(), data.du.data(), du.data(), data.twists.data());
+       fit->Run();
+     }},
+    {"twist",
+     [&] {
+       fit->SetOtherArrays(data.points.data(), data.du.data(), data.dv.data(), twists.data());
+       fit->Run();
+     }},
+    {"weight", [&] { fit->SetOtherWeights(1.0, nan); }},
+    {"knots", [&] { fit->SetOtherKnotVectors(&twoArcs, &badKnots); }},
+    {"parameter at creation", [&] { create(badParams.data(), 1.0, &twoArcs); }},
+    {"weight at creation", [&] { create(params.data(), -inf, &twoArcs); }},
+    {"knots at creation", [&] { create(params.data(), 1.0, &badKnots); }},
+  };
+  for (const Case& test : cases)
+  {
+    EXPECT_EQ(KORRaisedId<KORMathInputError>(test.call), 0x2000cu) << test.name;
+    data.ExpectPolesOf(*out, 1e-9);
+  }
+  fit->SetOtherArrays(data.points.data(), data.du.data(), data.dv.data(), nullptr);
+  out->SetOneControlPoint(2, 3, KORMathPoint(9, 9, 9));
+  fit->Run();
+  data.ExpectPolesOf(*out, 1e-9);
+  Remove(fit);
+
+  std::stringstream stream;
+  KORSaveTOVContainer(container.Factory(), stream);
+  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  ASSERT_NE(reloaded, nullptr);
+  auto* read = dynamic_cast<KORNurbsSurface*>(reloaded->FindObjectFromTag(out->GetPersistentTag()));
+  ASSERT_NE(read, nullptr);
+  data.ExpectPolesOf(*read, 1e-9);
+  KORCloseTOVContainer(reloaded);
+}
+
+// The error measures evaluate the result through the current parameter forms: a fresh process that
+// fits and measures prints nothing (a deprecated form would warn on its first use).
+TEST(KORFitSurfToPtsAndDeriv, ErrorMeasuresPrintNothing)
+{
+  const KORChildRun run = KORRunInChildProcess([] {
+    KORFrFTestContainer container;
+    const KORKnotVector twoArcs(3, 0, 2, 0.0, 0.5);
+    const std::vector<double> params = {0.0, 0.2, 0.45, 0.7, 0.85, 1.0};
+    const SurfFitData data(container.Factory(), twoArcs, twoArcs, SurfFitOther, params, params);
+    KORNurbsSurface* out = container.Factory()->CreateNurbsSurface(twoArcs, twoArcs, 0, data.poles, nullptr,
+                                                                   KORParameterizationAsGiven);
+    KORFitSurfToPtsAndDeriv* fit = CreateKORFitSurfToPtsAndDeriv(data.points.data(), data.du.data(), data.dv.data(),
+                                                                 1.0, 1.0, &twoArcs, &twoArcs, 6, 6, params.data(),
+                                                                 params.data(), out);
+    fit->Run();
+    double error = -1.0;
+    long i = -2, j = -2;
+    fit->GetPointErrors(error, &i, &j);
+    EXPECT_LT(error, 1e-9);
+    fit->GetTangencyErrors(error, &i, &j, nullptr, nullptr);
+    EXPECT_LT(error, 1e-9);
+    EXPECT_EQ(fit->PointToleranceIsExceeded(1e-8), 0);
+    EXPECT_EQ(fit->TangencyToleranceIsExceeded(1e-8), 0);
+    Remove(fit);
+  });
+  EXPECT_TRUE(run.Passed()) << run.Report();
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.find("Warning"), std::string::npos) << run.err;
 }

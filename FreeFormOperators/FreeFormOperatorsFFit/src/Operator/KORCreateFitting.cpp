@@ -5,6 +5,7 @@
 #include "KORMathInputError.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -21,6 +22,9 @@ constexpr long KORFittingDefaultDegree = 5;
 KORFitting* KORCreateAndRun(KORMathSetOfPointsNDTwoTangents* iPoints, double iTolerance, long iDegree,
                             KORFrFNurbsMultiForm* ioResult, KORSkillValue iMode)
 {
+  // A value that is not finite is no tolerance: refused before anything is made or filled.
+  if (!std::isfinite(iTolerance))
+    KORCreateFittingRaise(0x2000c, "Tolerance invalide", __LINE__);
   auto fitting = std::make_unique<KORFittingMk2>(iTolerance, iDegree, ioResult);
   if (iMode == BASIC)
   {

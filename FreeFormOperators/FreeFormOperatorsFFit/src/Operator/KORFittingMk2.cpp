@@ -23,11 +23,13 @@ namespace
   error.Throw(__FILE__, iLine);
 }
 
+// The tolerance of a caller that gives none (0 or below). A positive one is kept as given, however
+// small: a fit that reports success meets it, or the run fails.
 constexpr double KORFittingSmallestTolerance = 1e-5;
 } // namespace
 
 KORFittingMk2::KORFittingMk2(double iTolerance, long iDegree, KORFrFNurbsMultiForm* iTarget)
-  : _tolerance(iTolerance >= KORFittingSmallestTolerance ? iTolerance : KORFittingSmallestTolerance), _degree(iDegree),
+  : _tolerance(iTolerance > 0. ? iTolerance : KORFittingSmallestTolerance), _degree(iDegree),
     _target(iTarget)
 {
 }

@@ -145,6 +145,34 @@ TEST(FFitKernel, ATangentTheToleranceCannotFollowFailsWithError81AfterThirtyPass
   EXPECT_STREQ(KORFFitLastTraceTag(), "FRFWLBSMF ;");
 }
 
+// A tolerance beyond what the points allow in double precision: the kernel stalls (few points) or
+// runs out of passes (many), and fails with error 81 either way, handing nothing out.
+TEST(FFitKernel, AToleranceBeyondReachFailsWithError81)
+{
+  struct Case
+  {
+    long points;
+    int stage;
+  };
+  for (const Case& test : {Case{50, 122}, Case{10000, 132}})
+  {
+    const std::vector<double> columns = KORFFitSample(test.points, 0., 1.9 * M_PI, [](double s, double* p) {
+      p[0] = 10. * std::cos(s) + 2. * std::cos(3. * s);
+      p[1] = 10. * std::sin(s) - 2. * std::sin(3. * s);
+      p[2] = 3. * std::sin(2. * s);
+    });
+    const auto run = KORFFitRunKernel(columns, test.points, 1e-10);
+    EXPECT_EQ(run->result, 1) << test.points;
+    EXPECT_EQ(run->output.error, KORFFitNotReached) << test.points;
+    EXPECT_EQ(run->output.stage, test.stage) << test.points;
+    EXPECT_EQ(run->output.knotValues, nullptr) << test.points;
+    // The same points within 1e-9 are fitted, every point within it.
+    const auto within = KORFFitRunKernel(columns, test.points, 1e-9);
+    ASSERT_EQ(within->result, 0) << test.points;
+    EXPECT_LE(within->output.worstDeviation, 1e-9) << test.points;
+  }
+}
+
 TEST(FFitKernel, InputItCannotFitIsRefusedBeforeAnything)
 {
   const long n = 20;

@@ -328,3 +328,94 @@ TEST(FFitFitting, TwoThreadsFitAtOnce)
   EXPECT_TRUE(helixSame);
   EXPECT_TRUE(spiralSame);
 }
+
+// A tolerance that is not a finite number is refused before anything is made or filled, in both modes
+// and by both creation functions; the target multi-form keeps the last result.
+TEST(FFitFitting, AToleranceThatIsNotANumberIsRefused)
+{
+  KORMathSetOfPointsNDTwoTangents helix = KORFittingSample(60, 0., 4., KORFittingHelix);
+  KORFrFNurbsMultiForm target;
+  KORFittingHandle first(CreateFitting(&helix, 1e-4, 5, &target, BASIC));
+  const long poles = target.GetNumberOfCPsByForm();
+  ASSERT_GT(poles, 0);
+  const KORMathPoint second = target.GetOneControlPoint(2, 1);
+  for (const double tolerance : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+  {
+    EXPECT_EQ(KORFittingSecondParameter([&] { KORFittingHandle made(CreateFitting(&helix, tolerance, BASIC)); }),
+              "KORFitting|Tolerance invalide")
+      << tolerance;
+    EXPECT_EQ(KORFittingSecondParameter([&] { KORFittingHandle made(CreateFitting(nullptr, tolerance, ADVANCED)); }),
+              "KORFitting|Tolerance invalide")
+      << tolerance;
+    EXPECT_EQ(KORRaisedId<KORMathInputError>([&] {
+                KORFittingHandle made(CreateFitting(&helix, tolerance, 5, &target, BASIC));
+              }),
+              0x2000cu)
+      << tolerance;
+    EXPECT_EQ(target.GetNumberOfCPsByForm(), poles);
+    EXPECT_EQ(target.GetOneControlPoint(2, 1).DistanceTo(second), 0.);
+  }
+}
+
+namespace
+{
+// The closed-looking curve of the fitting benchmark: (10 cos s + 2 cos 3s, 10 sin s - 2 sin 3s, 3 sin 2s).
+void KORFittingBenchCurve(double s, double* p)
+{
+  p[0] = 10. * std::cos(s) + 2. * std::cos(3. * s);
+  p[1] = 10. * std::sin(s) - 2. * std::sin(3. * s);
+  p[2] = 3. * std::sin(2. * s);
+}
+
+// The largest distance from the points to the fitted curve, each point measured over the arcs about
+// the one the operator gives it: an upper bound of the true distance.
+double KORFittingLargestLocalDistance(const KORFrFNurbsMultiForm& iResult, const KORMathSetOfPointsND& iPoints,
+                                      const double* iSpans)
+{
+  const auto curve = KORFFitFormCurve(iResult, 1);
+  double largest = 0.;
+  for (long i = 0; i < iPoints.GetNumberOfPoints(); ++i)
+  {
+    const long arc = static_cast<long>(iSpans[i]) - 1;
+    largest = std::max(largest, curve->Distance(iPoints.GetPoint(i), 12, arc - 1, arc + 1));
+  }
+  return largest;
+}
+} // namespace
+
+// The caller's tolerance is the one fitted to, also below 1e-5: a fit that reports success has every
+// point within it (by the operator's deviation and by the distance to the result), and a tolerance
+// that cannot be reached fails with the run error, the operator staying usable.
+TEST(FFitFitting, ASuccessfulFitMeetsTheCallersTolerance)
+{
+  struct Case
+  {
+    const char* name;
+    void (*curve)(double, double*);
+    double end;
+    long points;
+    double tolerance;
+  };
+  const Case cases[] = {{"benchmark", KORFittingBenchCurve, 1.9 * M_PI, 10000, 1e-6},
+                        {"benchmark", KORFittingBenchCurve, 1.9 * M_PI, 10000, 3e-6},
+                        {"benchmark", KORFittingBenchCurve, 1.9 * M_PI, 1000, 1e-8},
+                        {"helix", KORFittingHelix, 5. * M_PI, 300, 2e-6},
+                        {"spiral", KORFittingSpiral, 4., 500, 1e-7}};
+  for (const Case& test : cases)
+  {
+    SCOPED_TRACE(::testing::Message() << test.name << ", " << test.points << " points within " << test.tolerance);
+    KORMathSetOfPointsNDTwoTangents points = KORFittingSample(test.points, 0., test.end, test.curve);
+    KORFittingHandle fitting(CreateFitting(&points, test.tolerance, BASIC));
+    const std::unique_ptr<KORFrFNurbsMultiForm> result(fitting->GetResult());
+    EXPECT_LE(fitting->GetMaxDeviation(), test.tolerance);
+    EXPECT_LE(KORFittingLargestLocalDistance(*result, points, fitting->GetParameters()), test.tolerance);
+  }
+
+  KORMathSetOfPointsNDTwoTangents bench = KORFittingSample(2000, 0., 1.9 * M_PI, KORFittingBenchCurve);
+  EXPECT_EQ(KORRaisedId<KORMathInputError>([&] { KORFittingHandle made(CreateFitting(&bench, 1e-10, BASIC)); }),
+            0x2000du);
+  KORFittingHandle fitting(CreateFitting(nullptr, 1e-10, ADVANCED));
+  fitting->SetNumberOfFormsAndPoints(1, 2000, 0);
+  fitting->SetFormPoints(1, &bench, 0);
+  EXPECT_EQ(KORFittingSecondParameter([&] { fitting->Run(); }), "KORFitting | erreur lissage ");
+}

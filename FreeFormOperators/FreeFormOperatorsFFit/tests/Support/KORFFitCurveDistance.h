@@ -43,11 +43,15 @@ public:
       oPoint[c] = _spline->Eval(_poles[static_cast<std::size_t>(c)], t, iDerivative);
   }
 
-  double Distance(const double* iPoint, long iSamplesPerArc = 40) const
+  // Over the arcs iFirstArc to iLastArc (from 0; all arcs by default): an upper bound of the distance
+  // to the whole curve.
+  double Distance(const double* iPoint, long iSamplesPerArc = 40, long iFirstArc = 0, long iLastArc = -1) const
   {
     double best = std::numeric_limits<double>::infinity();
-    double bestT = _knots.front();
-    for (std::size_t a = 0; a + 1 < _knots.size(); ++a)
+    const std::size_t first = static_cast<std::size_t>(std::clamp(iFirstArc, 0L, Arcs() - 1));
+    const std::size_t last = static_cast<std::size_t>(iLastArc < 0 ? Arcs() - 1 : std::clamp(iLastArc, 0L, Arcs() - 1));
+    double bestT = _knots[first];
+    for (std::size_t a = first; a <= last; ++a)
       for (long s = 0; s <= iSamplesPerArc; ++s)
       {
         const double t = _knots[a] + (_knots[a + 1] - _knots[a]) * static_cast<double>(s) / iSamplesPerArc;
