@@ -212,7 +212,7 @@ template <class Itf>
 void ExpectAllUnavailable(Itf* iGeometry, const std::vector<Operation<Itf>>& iOperations, const char* iClass)
 {
   for (const auto& [name, call] : iOperations)
-    BaseImplExpectUnavailable(BaseImplCatchInternal([&] { call(iGeometry); }), iClass, name);
+    BaseImplExpectUnavailable(BaseImplCatchInternal([&, &call = call] { call(iGeometry); }), iClass, name);
 }
 } // namespace
 

@@ -261,7 +261,7 @@ TEST(KORSurEvalResult, GridsAndLocalResults)
     {[](KORSurEvalResult& r) { r.GetThirdDerivV3(); }, "GetThirdDerivV3"},
   };
   for (const auto& [getter, name] : getters)
-    ExpectNotOrdered([&] { getter(result); }, name, "KORSurEvalResult");
+    ExpectNotOrdered([&, &getter = getter] { getter(result); }, name, "KORSurEvalResult");
 
   KORSurEvalCommand command(3);
   command.OrderEvalNormal();

@@ -179,7 +179,7 @@ TEST_F(GeoFactoryCurvesTest, CircleThroughThreePoints)
       factory.Arguments<double, KORMathPlane, double, double>("CreateCircleBasic");
     EXPECT_NEAR(radius, c.radius, 1e-12);
     KORExpectNearPoint(plane.GetOrigin(), c.center, 1e-12);
-    const auto at = [&](double iAngle) {
+    const auto at = [&plane = plane, radius = radius](double iAngle) {
       return plane.EvalPoint(radius * std::cos(iAngle), radius * std::sin(iAngle));
     };
     const bool forward = at(start).DistanceTo(c.points[0]) < 1e-9;

@@ -93,7 +93,7 @@ TEST(KORFrFNurbsMultiForm, ConcatenationMergesJunctionPolesWithinTheTolerance)
                 1e-15, "midpoint");
 
   const auto [farLeft, farRight] = SplitCubic({1.2 * tolerance, 0, 0});
-  KORExpectInternalRefusal([&] { Concatenated({farLeft.get(), farRight.get()}, tolerance); }, "KORFrFNurbsMultiForm");
+  KORExpectInternalRefusal([&, &farLeft = farLeft, &farRight = farRight] { Concatenated({farLeft.get(), farRight.get()}, tolerance); }, "KORFrFNurbsMultiForm");
 }
 
 TEST(KORFrFNurbsMultiForm, ConcatenationRaisesLowerDegreesOnCopies)
@@ -129,7 +129,7 @@ TEST(KORFrFNurbsMultiForm, ConcatenationRefusesPiecesThatDoNotMatch)
   for (const KORSplineData* data : {&twoForms, &flat, &heavy})
   {
     const auto other = data->Build();
-    KORExpectInternalRefusal([&] { Concatenated({left.get(), other.get()}, 1e-6); }, "KORFrFNurbsMultiForm");
+    KORExpectInternalRefusal([&, &left = left] { Concatenated({left.get(), other.get()}, 1e-6); }, "KORFrFNurbsMultiForm");
   }
   KORExpectInternalRefusal([&] { Concatenated({}, 1e-6); }, "KORFrFNurbsMultiForm");
 }

@@ -154,7 +154,7 @@ TEST_F(KORGenericFilletTest, DerivativesAgreeWithFiniteDifferences)
   for (const auto& [u, v] : {std::pair{0.2, 0.3}, std::pair{0.9, 1.1}, std::pair{1.9, -0.2}, std::pair{1.2, 1.4}})
   {
     const KORSurfaceSample s = KORSurfaceEvalAt(fillet, KORSurfaceParamAt(fillet, u, v));
-    const auto at = [&](double du, double dv) { return KORSurfacePointAt(fillet, u + du, v + dv); };
+    const auto at = [&, u = u, v = v](double du, double dv) { return KORSurfacePointAt(fillet, u + du, v + dv); };
     const auto derivU = [&](double dv, double iStep)
     { return (at(iStep, dv) - at(-iStep, dv)) / (2.0 * iStep); };
     KORExpectNearVector(s.du, derivU(0.0, h), 1e-7);

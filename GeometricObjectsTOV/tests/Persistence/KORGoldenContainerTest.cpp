@@ -545,7 +545,7 @@ TEST_F(KORGoldenContainerTest, EveryEvaluationPathGivesTheGoldenValues)
     const KORGoldenObjects objects = KORBuildGoldenContainer(_root);
     GoldenRecorder recorder;
     for (const auto& [name, point] : objects.points)
-      recorder.Record(name, "GetMathPoint", "", [&](auto& o) {
+      recorder.Record(name, "GetMathPoint", "", [&point = point](auto& o) {
         KORMathPoint position;
         point->GetMathPoint(position);
         GoldenPut(o, position);

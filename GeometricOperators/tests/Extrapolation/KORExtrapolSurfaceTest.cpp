@@ -279,7 +279,7 @@ TEST(KORExtrapolSurface, VectorsThatAreNoNumbersAreRefused)
   for (const auto& [du, dv] : vectors)
   {
     SCOPED_TRACE(testing::Message() << du << ", " << dv);
-    EXPECT_EQ(KORRaisedBy([&] {
+    EXPECT_EQ(KORRaisedBy([&, du = du, dv = dv] {
                 Remove(CreateExtrapolation(factory, wavy, &param, KORExtrapolSurface::HighU, KORMathVector2D(du, dv),
                                            0));
               }),

@@ -79,7 +79,7 @@ TEST_F(KORSurfaceToCanonicTest, PlanarNurbsSurfaceGivesItsPlane)
 {
   for (const auto& [offset, recognised] : {std::pair{0., true}, std::pair{0.0005, true}, std::pair{0.002, false}})
   {
-    KORNurbsSurface* surface = Nurbs(3, 2, [&](long i, long j) {
+    KORNurbsSurface* surface = Nurbs(3, 2, [&, offset = offset](long i, long j) {
       const KORMathVector normal = KORMathVector(0.6, 0., 0.8) ^ KORMathVector(0., 1., 0.);
       return TiltedPole(i, j) + (i == 2 && j == 3 ? offset : 0.) * normal;
     });

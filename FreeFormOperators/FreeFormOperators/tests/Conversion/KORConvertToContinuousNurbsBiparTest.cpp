@@ -168,6 +168,6 @@ TEST(KORConvertToContinuousNurbsBiparTest, RefusesNullFormAndIndicesOutsideTheGr
   const auto bipar = ContinuityBipar(kDoubleKnot, kSimpleKnots);
   const KORConvertToContinuousNurbsBipar conversion(2, 2, bipar.get());
   for (const auto& [i, j] : {std::pair{-1L, 0L}, std::pair{2L, 0L}, std::pair{0L, 1L}, std::pair{0L, -1L}})
-    EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { conversion.GetResultingContinuousNurbsBipar(i, j); }), 0x20008u)
+    EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&, i = i, j = j] { conversion.GetResultingContinuousNurbsBipar(i, j); }), 0x20008u)
       << i << ' ' << j;
 }
