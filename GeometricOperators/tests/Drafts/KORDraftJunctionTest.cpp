@@ -2,6 +2,7 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
+#include "KORCurvePointAt.h"
 #include "KORDraftSurface.h"
 #include "KORDraftSurfaceComputer.h"
 #include "KORGeoFactory.h"
@@ -48,18 +49,6 @@ KORMathPoint JunctionTestMiddle(const KORDraftSurface& iSurface, double iU)
   return point;
 }
 
-KORMathPoint JunctionTestCurvePoint(const KORCurve& iCurve, double iT, KORMathVector* oFirst = nullptr)
-{
-  KORCrvParam at;
-  iCurve.CreateParam(iT, at);
-  KORMathPoint point;
-  KORMathVector first;
-  iCurve.Eval(at, KORCrvEvalCommand::EvalUpToFirstDerivative, &point, &first, nullptr, nullptr);
-  if (oFirst)
-    *oFirst = first;
-  return point;
-}
-
 // Two planar cubics a and b end to end, 0.01 apart with parallel tangents (their drafts agree in
 // direction but do not meet: both ends are replaced towards the middle point (3, 0.005)), and a line c
 // leaving b at a right angle 70% along b (b grows beyond that corner, inside its curve). b's start,
@@ -80,8 +69,11 @@ TEST(KORDraftJunction, ExtendingAReplacedCurveKeepsTheReplacement)
   KORCrvLimits whole;
   b->GetLimits(whole);
   const double corner = whole.GetLowParam() + 0.7 * (whole.GetHighParam() - whole.GetLowParam());
+  KORCrvParam atCorner;
+  b->CreateParam(corner, atCorner);
+  KORMathPoint bend;
   KORMathVector tangent;
-  const KORMathPoint bend = JunctionTestCurvePoint(*b, corner, &tangent);
+  b->Eval(atCorner, KORCrvEvalCommand::EvalUpToFirstDerivative, &bend, &tangent, nullptr, nullptr);
   const KORMathVector across = KORMathVector(-tangent.GetY(), tangent.GetX(), 0.) / tangent.Norm();
   KORCurve* c = factory->CreateLine(bend, bend + across);
   const KORCrvLimits part(whole.GetLowParam(), corner, b->GetParamReference());
@@ -89,8 +81,6 @@ TEST(KORDraftJunction, ExtendingAReplacedCurveKeepsTheReplacement)
     JunctionTestComputer(CreateDraftSurfaceComputer(factory, a, 1, up, degrees, -1., 1., nullptr, nullptr, ADVANCED)),
     JunctionTestComputer(CreateDraftSurfaceComputer(factory, b, 1, up, degrees, -1., 1., &part, nullptr, ADVANCED)),
     JunctionTestComputer(CreateDraftSurfaceComputer(factory, c, 1, up, degrees, -1., 1., nullptr, nullptr, ADVANCED))};
-  KORCrvParam atCorner;
-  b->CreateParam(corner, atCorner);
   computers[1]->SetPreviousDraftSurfaceComputer(computers[0].get(), JunctionTestParamAt(*a, true),
                                                 JunctionTestParamAt(*b, false));
   computers[2]->SetPreviousDraftSurfaceComputer(computers[1].get(), atCorner, JunctionTestParamAt(*c, false));
@@ -118,15 +108,14 @@ TEST(KORDraftJunction, ExtendingAReplacedCurveKeepsTheReplacement)
   const KORMathPoint target(3., 0.005, 0.);
   EXPECT_LT((leftEnd - target).Norm(), 1e-6);
   EXPECT_LT((JunctionTestMiddle(*middle, uMin) - target).Norm(), 1e-6);
-  EXPECT_LT((JunctionTestMiddle(*middle, uMax) - JunctionTestCurvePoint(*b, grownEnd)).Norm(), 1e-6);
+  EXPECT_LT((JunctionTestMiddle(*middle, uMax) - KORPointAt(*b, grownEnd)).Norm(), 1e-6);
   // Beyond the replaced start the middle line is b itself, across the corner into the extension, within
   // the resolution the rails are interpolated at: the distance to a dense polyline of b stands for the
   // distance to b.
   std::vector<KORMathPoint> polyline;
   const int dense = 4000;
   for (int k = 0; k <= dense; ++k)
-    polyline.push_back(JunctionTestCurvePoint(
-      *b, whole.GetLowParam() + (whole.GetHighParam() - whole.GetLowParam()) * k / dense));
+    polyline.push_back(KORPointAt(*b, whole.GetLowParam() + (whole.GetHighParam() - whole.GetLowParam()) * k / dense));
   const int samples = 40;
   for (int i = samples / 2; i <= samples; ++i)
   {
