@@ -35,6 +35,8 @@ public:
   const KORMathAxis& GetAxis() const { return _axis; }
 
 private:
+  // Raises input error 0x20008 when both ends of a straight profile lie on the axis.
+  void CheckOffTheAxis(const KORCurve* iLine, const KORCrvLimits& iLimits) const;
   // The canonical surfaces of a straight or round profile; null when none applies.
   KORSurface* MultiplyStraight(const KORCurve* iRep, const KORCrvLimits& iLimits, double iA0, double iA1,
                                KORExtrudeParametrization& ioParametrization);

@@ -1,6 +1,8 @@
 #include "KORCreateDraft.h"
 
 #include "KORDraftCrvMk2.h"
+#include "KORDraftInputChecks.h"
+#include "KORMathConstants.h"
 #include "KORDraftPointMk2.h"
 #include "KORDraftSurfaceComputerMk2.h"
 #include "KORGeoThrow.h"
@@ -27,6 +29,7 @@ KORDraftCrv* CreateDraftCrv(KORGeoFactory* iFactory, KORCurve* iCurve, const KOR
 {
   if (!iFactory || !iCurve)
     KORGeoThrowInputError(0x20001, "CreateDraftCrv");
+  KORDraftCheckInput(iDirection, iAngle, {iRequestedMin, iRequestedMax}, "CreateDraftCrv");
   auto* result = new KORDraftCrvMk2(iFactory, iCurve, iDirection, iAngle, iRequestedMin, iRequestedMax, iLimits,
                                     iBreakParameters);
   return DraftRunIfBasic(result, iMode);
@@ -42,6 +45,7 @@ KORDraftSurfaceComputer* CreateDraftSurfaceComputer(KORGeoFactory* iFactory, KOR
 {
   if (!iFactory || !iCurve)
     KORGeoThrowInputError(0x20001, "CreateDraftSurfaceComputer");
+  KORDraftCheckInput(iDirection, iAngle, {iStart, iEnd}, "CreateDraftSurfaceComputer");
   auto* result = new KORDraftSurfaceComputerMk2(iFactory, iCurve, iOrientation, iDirection, iAngle, iStart, iEnd,
                                                 iLimits, iBreakParameters);
   return DraftRunIfBasic(result, iMode);
@@ -60,6 +64,11 @@ KORDraftPoint* CreateDraftPoint(KORGeoFactory* iFactory, const KORMathDirection&
 {
   if (!iFactory || !iCurve1 || !iCurve2 || !iParam1 || !iParam2 || !iLengths1 || !iLengths2)
     KORGeoThrowInputError(0x20001, "CreateDraftPoint");
+  // The point's angles are in radians.
+  KORDraftCheckInput(iDirection, iAngle1 * KORRadianToDegree,
+                     {iLengths1[0], iLengths1[1], iLengths2[0], iLengths2[1], iParam1->GetParam(), iParam2->GetParam()},
+                     "CreateDraftPoint");
+  KORDraftCheckInput(iDirection, iAngle2 * KORRadianToDegree, {}, "CreateDraftPoint");
   auto* result = new KORDraftPointMk2(iFactory, iDirection, iAngle1, iAngle2, iCurve1, iCurve2, *iParam1, *iParam2,
                                       iLengths1, iLengths2, iSide);
   return DraftRunIfBasic(result, iMode);

@@ -1,5 +1,6 @@
 #include "KORDraftCrvMk2.h"
 
+#include "Frame/KOROperatorCreation.h"
 #include "KORCrvParam.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCurve.h"
@@ -436,6 +437,7 @@ void KORDraftCrvMk2::SetCheckLimits(const KORCrvLimits& iLimits)
 
 void KORDraftCrvMk2::SetRequestedLengths(double iMin, double iMax)
 {
+  KORCheckFinite({iMin, iMax}, "length", "SetRequestedLengths", "Draft");
   _requestedMin = iMin;
   _requestedMax = iMax;
 }

@@ -96,6 +96,42 @@ long JunctionSampleAt(JunctionSamples& ioSamples, double iParameter, double iTol
   ioSamples.Keep(index, !iAtEnd);
   return iAtEnd ? index : 0;
 }
+
+// The neutral curve's samples over [iFrom, iTo]: the middle line of the draft's rails, for the points and
+// both derivatives alike.
+void JunctionNeutralSamples(const KORDraftSurfaceCreationData& iData, double iFrom, double iTo,
+                            JunctionSamples& oSamples)
+{
+  double start = iData.startLength;
+  double end = iData.endLength;
+  if (!(end - start > KOREpsg))
+    end = start + 1.0;
+  KORMathSetOfPointsND rails(6), first(6), second(6);
+  KORMathSetOfPointsND* parameters = &oSamples.parameters;
+  KORMathSetOfPointsND* points = &rails;
+  KORMathSetOfPointsND* d1 = &first;
+  KORMathSetOfPointsND* d2 = &second;
+  KORDraftSurfaceTool(iData.curve, KORMathInterval(iFrom, iTo), iData.direction, iData.angle, start, end, nullptr)
+    .GetResultData(parameters, points, d1, d2, nullptr);
+  const double a = 0.5 * end;
+  const double b = 0.5 * start;
+  const auto middle = [a, b](const double* iRails) {
+    double m[3];
+    for (int k = 0; k < 3; ++k)
+      m[k] = (iRails[k] * a - iRails[k + 3] * b) / (a - b);
+    return KORMathVector(m[0], m[1], m[2]);
+  };
+  for (long i = 0; i < oSamples.Count(); ++i)
+  {
+    double m[3];
+    middle(rails.GetPoint(i)).GetCoord(m);
+    oSamples.points.AddPoint(m);
+    middle(first.GetPoint(i)).GetCoord(m);
+    oSamples.first.AddPoint(m);
+    middle(second.GetPoint(i)).GetCoord(m);
+    oSamples.second.AddPoint(m);
+  }
+}
 } // namespace
 
 struct KORDraftJunction::Pair
@@ -261,8 +297,8 @@ void KORDraftJunction::Extend(Pair& ioPair)
                          ((code == 1 && s.computer->_extendWithinMax) || (code == 0 && s.computer->_extendBeyondMax));
     if (!allowed)
       continue;
-    KORCrvLimits limits;
-    curve->GetLimits(limits);
+    // The computer's limits, not the curve's own: a computer on part of its curve grows from its end.
+    KORCrvLimits limits = s.computer->_limits;
     limits.AddInside(n);
     if (!ExtendLimits(*s.computer, limits))
     {
@@ -325,13 +361,50 @@ bool KORDraftJunction::ExtendLimits(KORDraftSurfaceComputerMk2& ioComputer, cons
   }
   if (!DraftHolds(ioComputer, curve, piece))
     return false;
-  // A replaced end is not carried over the extension: the surface is built on the neutral curve again.
-  if (ioComputer._workingCurve != curve)
-  {
-    ioComputer._factory->Remove(ioComputer._workingCurve, KORITOVContainer::KORRemoveObjectOnly);
-    ioComputer._workingCurve = curve;
-  }
+  // An end replaced at the other junction stays: the replacement grows by the new piece.
+  if (ioComputer._workingCurve == curve)
+    return true;
+  ExtendReplaced(ioComputer, piece, atStart);
   return true;
+}
+
+void KORDraftJunction::ExtendReplaced(KORDraftSurfaceComputerMk2& ioComputer, const KORCrvLimits& iPiece,
+                                      bool iAtStart)
+{
+  auto* spline = static_cast<KORSplineCurve*>(ioComputer._workingCurve);
+  JunctionSamples added;
+  JunctionNeutralSamples(ioComputer._creationData, iPiece.GetLowParam(), iPiece.GetHighParam(), added);
+  if (added.Count() < 2)
+    KORGeoThrowInternalError(0x20002, "KORSplineCurve");
+  KORCrvLimits own;
+  spline->GetLimits(own);
+  // The new piece starts where the spline ends: its parameters move by the difference at the joint, and
+  // the joint takes the spline's own value (the extension requires equality).
+  const double oldJoint = iAtStart ? own.GetLowParam() : own.GetHighParam();
+  const long jointIndex = iAtStart ? added.Count() - 1 : 0;
+  const double shift = oldJoint - added.At(jointIndex);
+  JunctionSamples shifted;
+  for (long i = 0; i < added.Count(); ++i)
+  {
+    double t = std::fabs(shift) > KOREpsg ? added.At(i) + shift : added.At(i);
+    if (i == jointIndex)
+      t = oldJoint;
+    shifted.parameters.AddPoint(&t);
+    shifted.points.AddPoint(added.points.GetPoint(i));
+    shifted.first.AddPoint(added.first.GetPoint(i));
+    shifted.second.AddPoint(added.second.GetPoint(i));
+  }
+  spline->Extrapol(&shifted.parameters, &shifted.points, &shifted.first, &shifted.second, 0, 1, 2);
+  spline->SetLimits(spline->GetMaxLimits());
+  // The rail parameters of the spline, joined in parameter order.
+  KORMathSetOfPointsND joined(1);
+  const KORMathSetOfPointsND& first = iAtStart ? shifted.parameters : ioComputer._railParameters;
+  const KORMathSetOfPointsND& second = iAtStart ? ioComputer._railParameters : shifted.parameters;
+  for (long i = 0; i < first.GetNumberOfPoints(); ++i)
+    joined.AddPoint(first.GetPoint(i));
+  for (long i = 1; i < second.GetNumberOfPoints(); ++i)
+    joined.AddPoint(second.GetPoint(i));
+  ioComputer._railParameters = joined;
 }
 
 void KORDraftJunction::Replace(Pair& ioPair)
@@ -367,38 +440,7 @@ bool KORDraftJunction::ReplaceCurve(Pair& ioPair, bool iLeft, bool iAveraging)
   // 1. The samples of R's current curve.
   JunctionSamples samples;
   if (r._workingCurve == neutral)
-  {
-    double start = r._creationData.startLength;
-    double end = r._creationData.endLength;
-    if (!(end - start > KOREpsg))
-      end = start + 1.0;
-    KORMathSetOfPointsND rails(6), first(6), second(6);
-    KORMathSetOfPointsND* parameters = &samples.parameters;
-    KORMathSetOfPointsND* points = &rails;
-    KORMathSetOfPointsND* d1 = &first;
-    KORMathSetOfPointsND* d2 = &second;
-    KORDraftSurfaceTool(neutral, KORMathInterval(r0, r1), r._creationData.direction, r._creationData.angle, start, end,
-                        nullptr)
-      .GetResultData(parameters, points, d1, d2, nullptr);
-    const double a = 0.5 * end;
-    const double b = 0.5 * start;
-    const auto middle = [a, b](const double* iRails) {
-      double m[3];
-      for (int k = 0; k < 3; ++k)
-        m[k] = (iRails[k] * a - iRails[k + 3] * b) / (a - b);
-      return KORMathVector(m[0], m[1], m[2]);
-    };
-    for (long i = 0; i < samples.Count(); ++i)
-    {
-      double m[3];
-      middle(rails.GetPoint(i)).GetCoord(m);
-      samples.points.AddPoint(m);
-      middle(first.GetPoint(i)).GetCoord(m);
-      samples.first.AddPoint(m);
-      middle(second.GetPoint(i)).GetCoord(m);
-      samples.second.AddPoint(m);
-    }
-  }
+    JunctionNeutralSamples(r._creationData, r0, r1, samples);
   else
   {
     for (long i = 0; i < r._railParameters.GetNumberOfPoints(); ++i)

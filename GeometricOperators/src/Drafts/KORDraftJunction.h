@@ -23,6 +23,8 @@ private:
   static void Analyse(KORDraftSurfaceComputerMk2& ioThis, int iSide);
   static void Extend(Pair& ioPair);
   static bool ExtendLimits(KORDraftSurfaceComputerMk2& ioComputer, const KORCrvLimits& iLimits);
+  // Grows the computer's replaced spline by the neutral curve's samples over iPiece.
+  static void ExtendReplaced(KORDraftSurfaceComputerMk2& ioComputer, const KORCrvLimits& iPiece, bool iAtStart);
   static void Replace(Pair& ioPair);
   static bool ReplaceCurve(Pair& ioPair, bool iLeft, bool iAveraging);
 };

@@ -167,18 +167,30 @@ KORCurve* KORDraftPointMk2::CreateEdgeCurve(KORSurface* iSurface1, KORSurface* i
   segment->SetLimits(limits);
   const KORMathVector along = DraftPointUnit((_crossing ^ _direction) ^ _crossing);
   KORMathDirection direction(along.GetX(), along.GetY(), along.GetZ());
-  struct SegmentGuard
+  // Every curve made on the way leaves the caller's container unless it is handed out: the segment and
+  // the first projection always, the two kept projections when a later step fails.
+  struct Temporaries
   {
     KORGeoFactory* factory;
-    KORCurve* segment;
-    ~SegmentGuard() { factory->Remove(segment, KORITOVContainer::KORRemoveObjectOnly); }
-  } guard{_factory, segment};
-  DraftPointProject(_factory, segment, limits, iSurface1, direction);
-  KORCurve* onSurface2 = DraftPointProject(_factory, segment, limits, iSurface2, direction);
-  KORCurve* onSurface1 = DraftPointProject(_factory, segment, limits, iSurface1, direction);
+    KORCurve* curves[4] = {};
+    ~Temporaries()
+    {
+      for (KORCurve* curve : curves)
+        if (curve)
+          factory->Remove(curve, KORITOVContainer::KORRemoveObjectOnly);
+    }
+  } temporaries{_factory};
+  temporaries.curves[0] = segment;
+  temporaries.curves[1] = DraftPointProject(_factory, segment, limits, iSurface1, direction);
+  KORCurve* onSurface2 = temporaries.curves[2] = DraftPointProject(_factory, segment, limits, iSurface2, direction);
+  KORCurve* onSurface1 = temporaries.curves[3] = DraftPointProject(_factory, segment, limits, iSurface1, direction);
+  KORCurve* merged = _factory->CreateMergedCurve(onSurface1, onSurface2);
+  if (!merged)
+    KORGeoThrowInternalError(0x20002, "KORDraftPoint::CreateEdgeCurve");
+  temporaries.curves[2] = temporaries.curves[3] = nullptr;
   if (oOnSurface1)
     *oOnSurface1 = onSurface1;
   if (oOnSurface2)
     *oOnSurface2 = onSurface2;
-  return _factory->CreateMergedCurve(onSurface1, onSurface2);
+  return merged;
 }

@@ -1,6 +1,7 @@
 #include "KORDraftSurfaceComputerMk2.h"
 
 #include "KORCreateDraft.h"
+#include "Frame/KOROperatorCreation.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORCrvEvalCommand.h"
@@ -211,6 +212,7 @@ void KORDraftSurfaceComputerMk2::SetBreakParameters(const KORListPtrKORCrvParam*
 
 void KORDraftSurfaceComputerMk2::SetLengths(double iStart, double iEnd)
 {
+  KORCheckFinite({iStart, iEnd}, "length", "SetLengths", "DraftSurfaceComputer");
   _creationData.startLength = iStart;
   _creationData.endLength = iEnd;
   _draftCurve->SetRequestedLengths(iStart, iEnd);
@@ -237,13 +239,14 @@ int KORDraftSurfaceComputerMk2::GetJunctionDiagnostic(int iSide)
 
 void KORDraftSurfaceComputerMk2::SetTolerance(double iTolerance)
 {
-  if (iTolerance > 0.0)
+  // A tolerance that is not a length (zero, negative, NaN or infinite) changes nothing.
+  if (iTolerance > 0.0 && std::isfinite(iTolerance))
     _tolerance = iTolerance;
 }
 
 void KORDraftSurfaceComputerMk2::SetAngularTolerance(double iTolerance)
 {
-  if (iTolerance > 0.0)
+  if (iTolerance > 0.0 && std::isfinite(iTolerance))
     _angularTolerance = iTolerance;
 }
 

@@ -222,6 +222,7 @@ KORSurface* KORByCircleRound(KORGeoFactory* iFactory, const KORMathAxis& iAxis, 
 KORExtruderByCircle::KORExtruderByCircle(KORGeoFactory* iFactory, const KORMathAxis& iAxis)
   : KORExtruderByMatrix(iFactory), _axis(iAxis)
 {
+  KORExtruderCheckFinite(iAxis, "KORExtruderByCircle");
 }
 
 KORExtruderByCircle::~KORExtruderByCircle() = default;
@@ -315,6 +316,8 @@ KORSurface* KORExtruderByCircle::CreateParallelSurface(KORGeoFactory* iFactory, 
   oSwap = 0;
   if (!iFactory || !iProfile)
     KORGeoThrowInputError(0x20001, "KOREdgeCurve* iProfile");
+  KORExtruderCheckFinite(iAxis, "CreateParallelSurface");
+  KORExtruderCheckSweep(iStart, iEnd, 0., "CreateParallelSurface");
   const KORMathPoint p0 = KORExtruderPointAt(iProfile, iProfileLimits, 0.);
   const KORMathPoint p1 = KORExtruderPointAt(iProfile, iProfileLimits, 1.);
   KORSurface* surface = nullptr;
@@ -379,6 +382,7 @@ void KORExtruderByCircle::CreateParallelSurfaces(KORListPtrKOREdgeCurve& iProfil
 KORCircle* KORExtruderByCircle::CreateParallelCurve(KORGeoFactory* iFactory, KORPoint* iPoint, KORMathAxis& iAxis,
                                                     KOREdgeCurve* iCenter, KORCrvLimits& iCenterLimits)
 {
+  KORExtruderCheckFinite(iAxis, "CreateParallelCurve");
   KORMathPlane plane;
   double radius = 0.;
   double start = 0.;
@@ -415,6 +419,7 @@ KORPCircle* KORExtruderByCircle::CreateParallelPCurve(KORGeoFactory* iFactory, K
                                                       KORCrvLimits& iCenterLimits, KORSurface* iSurface,
                                                       short& oSense)
 {
+  KORExtruderCheckFinite(iAxis, "CreateParallelPCurve");
   KORMathPlane plane;
   double radius = 0.;
   double start = 0.;

@@ -32,6 +32,7 @@
 KORExtruderByLine::KORExtruderByLine(KORGeoFactory* iFactory, const KORMathPoint& iOrigin)
   : KORExtruderByMatrix(iFactory), _origin(iOrigin)
 {
+  KORExtruderCheckFinite(iOrigin, "KORExtruderByLine");
 }
 
 KORExtruderByLine::~KORExtruderByLine() = default;
@@ -88,6 +89,8 @@ KORSurface* KORExtruderByLine::CreateParallelSurface(KORGeoFactory* iFactory, KO
   oSwap = 0;
   if (!iFactory || !iProfile)
     KORGeoThrowInputError(0x20001, "KOREdgeCurve* iProfile");
+  KORExtruderCheckDirection(iDirection, "CreateParallelSurface");
+  KORExtruderCheckSweep(iStart, iEnd, iFactory->GetResolution(), "CreateParallelSurface");
   KORCrvLimits repLimits;
   const KORCurve* rep = iProfile->GetGeometricRep(repLimits, oProfileSense);
   KORCrvParam low;
@@ -183,6 +186,8 @@ void KORExtruderByLine::CreateParallelSurfaces(KORListPtrKOREdgeCurve& iProfiles
 KORLine* KORExtruderByLine::CreateParallelCurve(KORGeoFactory* iFactory, KORPoint* iPoint,
                                                 const KORMathDirection& iDirection, double iStart, double iEnd)
 {
+  KORExtruderCheckDirection(iDirection, "CreateParallelCurve");
+  KORExtruderCheckSweep(iStart, iEnd, iFactory->GetResolution(), "CreateParallelCurve");
   KORMathPoint place;
   iPoint->GetMathPoint(place);
   return iFactory->CreateLine(place + iStart * iDirection, place + iEnd * iDirection);
@@ -209,6 +214,9 @@ KORPLine* KORExtruderByLine::CreateParallelPCurve(KORGeoFactory* iFactory, KORPo
                                                   const KORMathDirection& iDirection, double iStart, double iEnd,
                                                   KORSurface* iSurface)
 {
+  // Too short a p-line is no error: it fails its check and gives no result.
+  KORExtruderCheckDirection(iDirection, "CreateParallelPCurve");
+  KORExtruderCheckSweep(iStart, iEnd, 0., "CreateParallelPCurve");
   KORMathPoint place;
   iPoint->GetMathPoint(place);
   KORSurParam a;

@@ -1,6 +1,7 @@
 #include "KORExtrudeDefCircular.h"
 
 #include "ExtrusionDefinitions/KORExtrudeGeometry.h"
+#include "Frame/KOROperatorCreation.h"
 #include "KORCircle.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
@@ -29,6 +30,13 @@ constexpr unsigned int kValueBelowMinimumId = 0x20008;
 KORExtrudeDefCircular::KORExtrudeDefCircular(KORGeoFactory* iFactory, const KORMathAxis& iAxis)
   : KORExtrudeDefMatrix(iFactory), _axis(iAxis)
 {
+  const KORMathPoint& o = iAxis.GetOrigin();
+  const KORMathDirection& x = iAxis.GetFirstDirection();
+  const KORMathDirection& y = iAxis.GetSecondDirection();
+  const KORMathDirection& z = iAxis.GetThirdDirection();
+  KORCheckFinite({o.GetX(), o.GetY(), o.GetZ(), x.GetX(), x.GetY(), x.GetZ(), y.GetX(), y.GetY(), y.GetZ(), z.GetX(),
+                  z.GetY(), z.GetZ()},
+                 "KORMathAxis", "KORExtrudeDefCircular", "KORExtrudeDefCircular");
 }
 
 KORExtrudeDefCircular::~KORExtrudeDefCircular() = default;
@@ -87,6 +95,20 @@ void KORExtrudeDefCircular::ComputeCircle(KORPoint* iPoint, KORCurve* iCenter, K
     oStart -= kCircularTwoPi;
     oEnd -= kCircularTwoPi;
   }
+}
+
+void KORExtrudeDefCircular::CheckOffTheAxis(const KORCurve* iLine, const KORCrvLimits& iLimits) const
+{
+  // A line on the axis sweeps nothing: a cylinder of radius 0, or a surface of revolution of no width.
+  const KORMathLine axis(_axis.GetOrigin(), _axis.GetThirdDirection());
+  const double resolution = GetFactory()->GetResolution();
+  for (double fraction : {0., 1.})
+  {
+    const KORMathPoint p = KORExtrudePointAt(iLine, iLimits, fraction);
+    if (p.DistanceTo(axis.EvalPoint(axis.GetParam(p))) >= resolution)
+      return;
+  }
+  KORGeoThrowInputError(0x20008, "profile distance to the axis", resolution);
 }
 
 void KORExtrudeDefCircular::GetParams(KORPoint* iCenter, KORMathTransformation& oTransformation)
@@ -152,6 +174,8 @@ KORSurface* KORExtrudeDefCircular::Multiply(KORCurve* iProfile, KORCurve* iCente
   KORCrvLimits limits;
   short orientation = 1;
   auto* rep = const_cast<KORCurve*>(iProfile->GetGeometricRep(limits, orientation));
+  if (KORExtrudeIsStraight(rep))
+    CheckOffTheAxis(rep, limits);
   oParametrization.ProfileOrientation = orientation;
   KORSurface* surface = nullptr;
   if (KORExtrudeIsStraight(rep))

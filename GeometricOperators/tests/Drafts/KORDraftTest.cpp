@@ -46,6 +46,8 @@
 namespace
 {
 const KORMathDirection kDraftUp(0., 0., 1.);
+// The type code every geometry answers to.
+constexpr unsigned int kDraftAnyGeometry = 0x00000001u;
 
 KORMathVector DraftTestPoint(const KORCurve& iCurve, double iT, KORMathVector* oFirst = nullptr)
 {
@@ -817,8 +819,11 @@ TEST(KORDraftPoint, EdgeCurveOfTwoDraftPlanesLiesOnTheCrossing)
   const KORMathVector crossing = static_cast<KORDraftPointMk2&>(*point).GetCrossing();
   KORCurve* onFirst = nullptr;
   KORCurve* onSecond = nullptr;
+  // Every object made on the way leaves the container but the three handed out.
+  const long before = KORTestCountOf(factory, kDraftAnyGeometry);
   KORCurve* edge = point->CreateEdgeCurve(drafts[0], drafts[1], &onFirst, &onSecond);
   ASSERT_NE(edge, nullptr);
+  EXPECT_EQ(KORTestCountOf(factory, kDraftAnyGeometry), before + 3);
   ASSERT_NE(onFirst, nullptr);
   ASSERT_NE(onSecond, nullptr);
   double farthest = 0.;
@@ -837,8 +842,10 @@ TEST(KORDraftPoint, EdgeCurveOfTwoDraftPlanesLiesOnTheCrossing)
   away->CreateParam(0., 0., low);
   away->CreateParam(1., 1., high);
   away->SetLimits(KORSurLimits(low, high, KORVerifyOrder));
+  const long beforeFailure = KORTestCountOf(factory, kDraftAnyGeometry);
   EXPECT_EQ(KORRaisedId<KORGeometricObjectsInternalError>([&] { point->CreateEdgeCurve(drafts[0], away, nullptr, nullptr); }),
             0x20002u);
+  EXPECT_EQ(KORTestCountOf(factory, kDraftAnyGeometry), beforeFailure);
 }
 
 // A neutral p-curve steeper than the angle: the rail tool, the draft point and the computer's rule raise
