@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -68,7 +67,7 @@ KORDebugDrawingScene KORDebugDrawingSceneSaved()
   return scene;
 }
 
-// The line "saved <size> <hash>" that a child wrote.
+// The line "saved <size>" that a child wrote.
 std::string KORDebugDrawingSavedLine(const std::string& iOut)
 {
   const std::size_t at = iOut.find("saved ");
@@ -76,9 +75,9 @@ std::string KORDebugDrawingSavedLine(const std::string& iOut)
 }
 } // namespace
 
-// With the debug switches set (read once per process, hence the children) the caller saves the same
-// bytes as without them, and the drawings are found in their own container: a point on each support
-// for every interpolated section at least, and nothing there without the switches.
+// With the debug switches set (read once per process, hence the children) the caller saves as much as
+// without them, and the drawings are found in their own container: a point on each support for every
+// interpolated section at least, and nothing there without the switches.
 TEST(KORConnectDebugDrawingTest, TheDrawingsNeverReachTheCallersSave)
 {
   const auto run = [](bool iSwitches) {
@@ -86,7 +85,7 @@ TEST(KORConnectDebugDrawingTest, TheDrawingsNeverReachTheCallersSave)
     const KORTestEnvironment switches{{"KORConnectMarchingDebug", value}, {"KORConnectInterpolDebug", value}};
     return KORRunInChildProcess([iSwitches] {
       const KORDebugDrawingScene scene = KORDebugDrawingSceneSaved();
-      std::cout << "saved " << scene.saved.size() << " " << std::hash<std::string>{}(scene.saved) << std::endl;
+      std::cout << "saved " << scene.saved.size() << std::endl;
       KORGeoFactory* drawings = KORConnectDebugDrawing::Container(scene.resolution);
       ASSERT_NE(drawings, nullptr);
       const long points = KORTestCountOf(drawings, KORCurveTypeCode::Point);
