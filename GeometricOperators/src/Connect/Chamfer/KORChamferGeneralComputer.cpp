@@ -17,6 +17,7 @@
 #include "KORMathAttrNames.h"
 #include "KORMathAttrRepartition.h"
 #include "KORMathAttrString.h"
+#include "KORMathConstants.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORSurface.h"
 
@@ -76,9 +77,16 @@ void KORChamferGeneralComputer::CheckValues() const
   const auto* chamfer = static_cast<const KORChamferTool*>(_tool);
   const double first = chamfer->GetFirstValue();
   const double second = chamfer->GetSecondValue();
-  double width = std::fabs(first) + std::fabs(second);
-  if (_tool->GetType() == KORConnectToolType::ChamferDistanceAngle)
-    width = std::fabs(first) * (1.0 + std::fabs(std::tan(second)));
+  const bool angle = _tool->GetType() == KORConnectToolType::ChamferDistanceAngle;
+  // The sides are the supports' orientations: a negative distance names none, it would be taken for
+  // its size. An angle leaves the first support strictly between 0 and pi.
+  if (!(first > 0.0) || (!angle && !(second > 0.0)))
+    KORGeoOpeThrowInputError(0x2000a, "Chamfer size");
+  if (angle && !(second > 0.0 && second < KORPI))
+    KORGeoOpeThrowInputError(0x2000a, "Chamfer size");
+  double width = first + second;
+  if (angle)
+    width = first * (1.0 + std::fabs(std::tan(second)));
   // A NaN or an infinite value, or a section shorter than the resolution, makes no chamfer.
   if (!std::isfinite(width) || !(width > _factory->GetResolution()))
     KORGeoOpeThrowInputError(0x2000a, "Chamfer size");

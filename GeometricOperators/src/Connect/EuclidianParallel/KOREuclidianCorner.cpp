@@ -9,6 +9,7 @@
 #include "KORCreateDistance.h"
 #include "KORDistanceMinPtSur.h"
 #include "KOREuclidianCornerInit.h"
+#include "KOREuclidianRadiusCheck.h"
 #include "KOREuclidianCornerTool.h"
 #include "KORGeoFactory.h"
 #include "KORMathAttrDecomposition.h"
@@ -57,6 +58,7 @@ KOREuclidianCorner::KOREuclidianCorner(const KORPtSurComputerArgs& iArgs)
     _startPoints(iArgs.startPoints), _domain(2)
 {
   _factory = iArgs.factory;
+  KORCheckEuclidianRadius(_tool->GetRadius());
   _side = _tool->GetSide();
   const KORMathPoint p = KORCornerPointOf(_point);
   _system = std::make_unique<KOREuclidianCornerSystem>(p, _surface, _tool->GetRadius());

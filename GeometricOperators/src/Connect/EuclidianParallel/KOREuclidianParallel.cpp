@@ -14,6 +14,8 @@
 #include "KOREuclidianParallelBoundaryInit.h"
 #include "KOREuclidianParallelSectionInit.h"
 #include "KOREuclidianParallelTool.h"
+#include "KOREuclidianRadiusCheck.h"
+#include "KORLaw.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
 #include "KORMathAttrList.h"
@@ -63,6 +65,12 @@ KOREuclidianParallel::KOREuclidianParallel(const KORCrvSurComputerArgs& iArgs)
     _startPoints(iArgs.startPoints), _domain(3)
 {
   _factory = iArgs.factory;
+  // The side is the tool's: a negative radius names no side, it is refused with the others.
+  double low = 0.0;
+  double high = 0.0;
+  _tool->GetRadius()->GetExtremums(low, high);
+  KORCheckEuclidianRadius(low);
+  KORCheckEuclidianRadius(high);
   _side = _tool->GetSide();
   _system = std::make_unique<KOREuclidianParallelSystem>(_guide, _surface, _tool->GetRadiusFunction());
 }

@@ -1,11 +1,15 @@
 #include "KOREuclidianParallelTool.h"
 
+#include "Frame/KOROperatorCreation.h"
 #include "KORLaw.h"
 #include "KORMathFunctionX.h"
 
 KOREuclidianParallelTool::KOREuclidianParallelTool(long iSide, KORLaw* iRadius, KORLaw* iMapping)
   : _side(iSide), _radius(iRadius), _mapping(iMapping)
 {
+  // Refused before any reference is taken.
+  KORCheckInput(iRadius, "KOREuclidianParallelTool", "KORLaw");
+  KORCheckInput(iMapping, "KOREuclidianParallelTool", "KORLaw");
   _radius->AddRef();
   _mapping->AddRef();
   _radius->OpenEquation();

@@ -4,8 +4,8 @@
 #include "KORGetEnv.h"
 
 // Debug switches of the connect pieces, read once: when set, the pieces draw their marched
-// ("KORConnectMarchingDebug") or interpolated ("KORConnectInterpolDebug") tracks, in the implicit
-// factory so that nothing reaches a saved container.
+// ("KORConnectMarchingDebug") or interpolated ("KORConnectInterpolDebug") tracks in a container of
+// their own (KORConnectDebugDrawing.h), so that nothing reaches a saved container.
 inline bool KORConnectMarchingDebug()
 {
   static const bool on = KORGetEnv("KORConnectMarchingDebug") != nullptr;

@@ -6,6 +6,7 @@
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "Connect/Framework/KORConnectComputer.h"
 #include "Connect/Pieces/KORConnectDebug.h"
+#include "Connect/Pieces/KORConnectDebugDrawing.h"
 #include "Connect/Framework/KORConnectTrackBuild.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
@@ -14,7 +15,7 @@
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector.h"
-#include "KORPointOnSurface.h"
+#include "KORCartesianPoint.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
 #include "KORTOVDebug.h"
@@ -141,8 +142,10 @@ void KORConnectPieceSurSurMk2::DumpTrack(long iFirst, long iLast, const KORMathS
     return;
   // A third surface support (the three-surface fillet) is drawn too.
   const long supports = records[2] && records[2]->description.surface ? 3 : 2;
+  const double resolution = _factory->GetResolution();
   // Debug geometry stays out of the caller's container.
-  KORGeoFactory* factory = _factory->GetImplicitGeoFactory();
+  const KORConnectDebugDrawing drawing(resolution);
+  KORGeoFactory* factory = drawing.Factory();
   if (!factory)
     return;
   const KORMathSetOfPointsND& points = iPoints ? *iPoints : _points;
@@ -152,8 +155,7 @@ void KORConnectPieceSurSurMk2::DumpTrack(long iFirst, long iLast, const KORMathS
   const long count = points.GetNumberOfPoints();
   const long first = iLast == 0 ? 0 : std::clamp(iFirst, 0L, std::max(count - 1, 0L));
   const long last = iLast == 0 ? count - 1 : std::min(iLast, count - 1);
-  const double resolution = _factory->GetResolution();
-  KORSurParam previous[3];
+  KORMathPoint previous[3];
   for (long k = first; k <= last; ++k)
   {
     const double* x = points.GetPoint(k);
@@ -164,8 +166,8 @@ void KORConnectPieceSurSurMk2::DumpTrack(long iFirst, long iLast, const KORMathS
       KORSurface* surface = records[s]->description.surface;
       KORSurParam param;
       surface->CreateParam(x[2 * s], x[2 * s + 1], param);
-      KORPointOnSurface* point = factory->CreatePointOnSurface(param, surface);
-      KORTOVDebug::PutColor(point, red, 15 - red, 0);
+      const KORMathPoint at = KORPointAt(*surface, param);
+      KORTOVDebug::PutColor(factory->CreateCartesianPoint(at), red, 15 - red, 0);
       if (speed)
       {
         KORMathVector su;
@@ -173,20 +175,13 @@ void KORConnectPieceSurSurMk2::DumpTrack(long iFirst, long iLast, const KORMathS
         surface->EvalFirstDeriv(param, su, sv);
         const KORMathVector velocity = (speed[2 * s] * su + speed[2 * s + 1] * sv) * (1000.0 * resolution);
         if (velocity.Norm() > resolution)
-        {
-          const KORMathPoint at = KORPointAt(*surface, param);
           factory->CreateLine(at, at + velocity);
-        }
       }
-      if (_configuration == 1 && iPoints && k > first)
-        factory->CreatePLine(previous[s], param, surface);
-      previous[s] = param;
+      // The contact's way on the surface, as chords from sample to sample.
+      if (_configuration == 1 && k > first && at.DistanceTo(previous[s]) > resolution)
+        factory->CreateLine(previous[s], at);
+      previous[s] = at;
     }
-  }
-  if (!iPoints && _configuration == 1 && count > 1)
-  {
-    for (long s = 0; s < supports; ++s)
-      factory->CreatePSpline(&_parameters, &_points, &_first, &_second, 2 * s, 2 * s + 1, records[s]->description.surface);
   }
 }
 

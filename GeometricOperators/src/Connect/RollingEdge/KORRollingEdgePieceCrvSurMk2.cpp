@@ -4,9 +4,11 @@
 #include "Connect/ConstantFillet/KORFilletTwistSearch.h"
 #include "Connect/Starts/KORConnectConfusionPairs.h"
 #include "Connect/Pieces/KORConnectDebug.h"
+#include "Connect/Pieces/KORConnectDebugDrawing.h"
 #include "Connect/Marching/KORConnectEvaluation.h"
 #include "Connect/Framework/KORConnectTrackBuild.h"
 #include "Frame/KORCurveTypeCodes.h"
+#include "KORCartesianPoint.h"
 #include "KORConstantFilletTool.h"
 #include "KORCurve.h"
 #include "KOREdgeCurve.h"
@@ -304,13 +306,15 @@ bool KORRollingEdgePieceCrvSurMk2::TwistedSurface(const KORCrvParam& iStart, con
 void KORRollingEdgePieceCrvSurMk2::DumpTrack(const KORMathSetOfPointsNDWithVectors* iTrack)
 {
   // Debug geometry stays out of the caller's container.
-  KORGeoFactory* factory = _factory->GetImplicitGeoFactory();
+  const KORConnectDebugDrawing drawing(_resolution);
+  KORGeoFactory* factory = drawing.Factory();
   KORCurve* curve = Record(0)->description.curve;
   KORSurface* surface = Record(1)->description.surface;
   if (!factory || !curve || !surface)
     return;
   const KORMathSetOfPointsND& points = iTrack ? static_cast<const KORMathSetOfPointsND&>(*iTrack) : _points;
   const long n = points.GetNumberOfPoints();
+  KORMathPoint previous;
   for (long i = 0; i < n; ++i)
   {
     const double* x = points.GetPoint(i);
@@ -318,22 +322,20 @@ void KORRollingEdgePieceCrvSurMk2::DumpTrack(const KORMathSetOfPointsNDWithVecto
     const int k = static_cast<int>(15 * i / n);
     KORCrvParam t;
     curve->CreateParam(x[0], t);
-    KORPointOnCurve* onCurve = factory->CreatePointOnCurve(t, curve);
     KORSurParam uv;
     surface->CreateParam(x[1], x[2], uv);
-    KORPointOnSurface* onSurface = factory->CreatePointOnSurface(uv, surface);
-    KORTOVDebug::PutColor(onCurve, k, 15 - k, 0);
-    KORTOVDebug::PutColor(onSurface, k, 15 - k, 0);
+    const KORMathPoint at = KORPointAt(*surface, uv);
+    KORTOVDebug::PutColor(factory->CreateCartesianPoint(KORPointAt(*curve, t)), k, 15 - k, 0);
+    KORTOVDebug::PutColor(factory->CreateCartesianPoint(at), k, 15 - k, 0);
     KORMathVector su;
     KORMathVector sv;
     surface->EvalFirstDeriv(uv, su, sv);
     const KORMathVector velocity = (speed[1] * su + speed[2] * sv) * (100.0 * _resolution);
     if (velocity.Norm() > _resolution)
-    {
-      const KORMathPoint at = KORPointAt(*surface, uv);
       KORTOVDebug::PutColor(factory->CreateLine(at, at + velocity), 0, 0, 15);
-    }
+    // The interpolated contact's way on the surface, as chords from sample to sample.
+    if (!iTrack && _configuration == 1 && i > 0 && at.DistanceTo(previous) > _resolution)
+      factory->CreateLine(previous, at);
+    previous = at;
   }
-  if (!iTrack && _configuration == 1 && n > 1)
-    factory->CreatePSpline(&_parameters, &_points, &_first, &_second, 1, 2, surface);
 }

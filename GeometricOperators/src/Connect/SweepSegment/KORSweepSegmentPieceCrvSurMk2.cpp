@@ -6,6 +6,8 @@
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
+#include "Frame/KORTemporaryObject.h"
+#include "KORGeoOpeThrow.h"
 #include "KORGeoFactory.h"
 #include "KORMathSetOfLongs.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
@@ -207,7 +209,7 @@ void KORSweepSegmentPieceCrvSurMk2::CreateFirstSurface(const KORCrvParam& iStart
   oBorders[1] = _borders[1];
   AttachBorder(0);
   AttachBorder(1);
-  _orientation = SurfaceOrientation(first);
+  _orientation = SurfaceOrientation(oBorders[2], params[2], params[3]);
   _creationStatus = _orientation;
 }
 
@@ -278,15 +280,45 @@ void KORSweepSegmentPieceCrvSurMk2::AttachBorder(long iSupport)
   merged->Set(curve, trackLimits, border, borderLimits, pairs, _factory->GetResolution());
 }
 
-long KORSweepSegmentPieceCrvSurMk2::SurfaceOrientation(long iFirstSample) const
+long KORSweepSegmentPieceCrvSurMk2::SurfaceOrientation(const KORGeometry* iBorder, const KORCrvParam& iBorderStart,
+                                                       const KORCrvParam& iBorderEnd)
 {
   const KORConnectPieceSupport* record = Record(0);
   const KORSurface& support = *record->description.surface;
-  const double* x = _points.GetPoint(iFirstSample);
-  const KORMathVector supportNormal(KORSurfaceNormalAt(support, KORSurParamAt(support, x[0], x[1])));
-  KORSurParam onSweep;
-  _surface->GetParam(KORMathPoint(x + 4), onSweep);
+  const auto* contact = dynamic_cast<const KORPCurve*>(record->pcurve);
+  KORCrvParam start;
+  ReportOnSupport(_lower, 0, start);
+  const KORMathVector supportNormal(contact ? KORSurfaceNormalAt(support, contact->EvalPointUV(start))
+                                            : KORSurfaceNormalAt(support, TrackStartOnSupport()));
+  const KORSurParam onSweep = BorderStartOnSurface(iBorder, iBorderStart, iBorderEnd);
   const KORMathVector sweepNormal(KORSurfaceNormalAt(*_surface, onSweep));
   const double agreement = (supportNormal * sweepNormal) * static_cast<double>(record->description.orientation);
   return agreement >= 0.0 ? 1 : -1;
+}
+
+KORSurParam KORSweepSegmentPieceCrvSurMk2::TrackStartOnSupport() const
+{
+  const KORSurface& support = *Record(0)->description.surface;
+  const double* x = _points.GetPoint(0);
+  return KORSurParamAt(support, x[0], x[1]);
+}
+
+KORSurParam KORSweepSegmentPieceCrvSurMk2::BorderStartOnSurface(const KORGeometry* iBorder,
+                                                                const KORCrvParam& iBorderStart,
+                                                                const KORCrvParam& iBorderEnd)
+{
+  // The surface's own parameters: a generic ruled surface cannot invert a point. Without border 2 from
+  // the caller, a temporary one tells where it starts.
+  KORGeometry* made[4] = {nullptr, nullptr, nullptr, nullptr};
+  if (!iBorder)
+    static_cast<KORSweepSegmentSurface*>(_surface)->CreateBorders(_factory, 4, made[0], made[1], made[2], made[3],
+                                                                  nullptr, nullptr, &iBorderStart, &iBorderEnd, 0);
+  const KORTemporaryObject temporary{_factory, made[2]};
+  const auto* border = dynamic_cast<const KORPCurve*>(iBorder ? iBorder : made[2]);
+  const auto* curve = dynamic_cast<const KORCurve*>(border);
+  if (!border || !curve)
+    KORGeoOpeThrowInternalError(0x20005, "KORSweepSegmentPieceCrvSurMk2::CreateSurface");
+  KORCrvParam first;
+  curve->GetStartLimit(first);
+  return border->EvalPointUV(first);
 }

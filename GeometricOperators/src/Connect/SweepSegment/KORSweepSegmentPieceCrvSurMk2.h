@@ -56,7 +56,13 @@ private:
                         KORCrvParam oParams[4]);
   // The border on a support (0 the surface, 1 the guide) joined to its contact curve.
   void AttachBorder(long iSupport);
-  long SurfaceOrientation(long iFirstSample) const;
+  // +1 when the support's normal at the piece's start and the surface's at the start of border 2
+  // agree for the support's orientation.
+  long SurfaceOrientation(const KORGeometry* iBorder, const KORCrvParam& iBorderStart, const KORCrvParam& iBorderEnd);
+  KORSurParam TrackStartOnSupport() const;
+  // Where border 2 (iBorder, or the one these parameters make) starts on the new surface.
+  KORSurParam BorderStartOnSurface(const KORGeometry* iBorder, const KORCrvParam& iBorderStart,
+                                   const KORCrvParam& iBorderEnd);
   void FindTwists();
 
   KORSweepSegmentCrvSurComputer* _sweepComputer;

@@ -275,6 +275,10 @@ TEST(KORChamferConnectTest, TheConnectGivesBackTheEquationsItTookErrorsIncluded)
   const Case cases[] = {
     {3, 0.4, 0.7, false}, {4, 0.6, 0.3, false}, {3, nan, 0.7, true},
     {4, 0.6, nan, true},  {3, 0., 0., true},    {3, infinity, 0.2, true},
+    // A negative distance is no other side (the orientations choose the sides); an angle of 0 or
+    // beyond pi leaves no section.
+    {3, -0.5, 0.8, true}, {3, 0.5, -0.8, true}, {4, -0.6, 0.3, true},
+    {4, 0.6, 0., true},   {4, 0.6, -0.3, true}, {4, 0.6, KORPI, true},
   };
   for (const Case& c : cases)
   {

@@ -116,8 +116,8 @@ TEST(KORChamferPieceTest, TheSurfaceCoversTheSamplesOfItsRange)
   }
 }
 
-// With the debug switches set when the library loads, a chamfer's tracks are drawn in the implicit
-// factory: the caller's container gets no point of them.
+// With the debug switches set when the library loads, a chamfer's tracks are drawn in a container of
+// their own: the caller's container gets no point of them.
 TEST(KORChamferPieceTest, DebugDrawingsStayOutOfTheContainer)
 {
   const KORTestEnvironment switches{{"KORConnectMarchingDebug", "1"}, {"KORConnectInterpolDebug", "1"}};

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace
 {
@@ -160,4 +162,32 @@ TEST(KOREuclidianCornerTest, AGivenStartGivesOneTrackFromIt)
   ASSERT_NE(curves[0], nullptr);
   for (const KORMathPoint& x : KOREuclidianCurveSamples(*curves[0], 50))
     EXPECT_NEAR(x.DistanceTo(KORMathPoint(0., 0., 0.)), 4., 1e-4);
+}
+
+// A corner's radius is a distance: a negative, zero, NaN or infinite one is refused before the
+// container changes (a radius of -2 is not the circle of radius 2); 2 gives the circle of radius
+// sqrt(4 - 1) about the foot of P, 1 over the plane.
+TEST(KOREuclidianCornerTest, ARadiusThatIsNoDistanceIsRefused)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  for (double radius : {2., -2., 0., nan, infinity, -infinity})
+  {
+    SCOPED_TRACE(radius);
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORSurface* plane = KOREuclidianTestPlane(factory, 20.);
+    KORCartesianPoint* point = factory->CreateCartesianPoint(KORMathPoint(0.5, -1., 1.));
+    const KOREuclidianCornerTool tool(1, radius);
+    KOREuclidianConnectPtr connect;
+    const bool made = KOREuclidianMadeOrRefused(factory, plane, connect,
+                                                [&] { return CreateConnect(factory, point, plane, 1, &tool, BASIC); });
+    ASSERT_EQ(made, radius == 2.);
+    if (!made)
+      continue;
+    const std::vector<KORCurve*> curves = KOREuclidianSupportCurves(*connect, 1);
+    ASSERT_EQ(curves.size(), 1u);
+    for (const KORMathPoint& x : KOREuclidianCurveSamples(*curves[0], 40))
+      EXPECT_NEAR(std::hypot(x.GetX() - 0.5, x.GetY() + 1.), std::sqrt(3.), 1e-4);
+  }
 }

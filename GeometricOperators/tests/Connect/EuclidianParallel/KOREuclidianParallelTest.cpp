@@ -5,6 +5,7 @@
 #include "KOREllipse.h"
 #include "KOREuclidianParallelTool.h"
 #include "KORLine.h"
+#include "KORLaw.h"
 #include "KORLinearLaw.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <string>
 
 namespace
 {
@@ -244,4 +246,53 @@ TEST(KOREuclidianParallelTest, DeformTracksBringsTheCurvesEndsOntoTheTargets)
     for (const KORMathPoint& x : KOREuclidianCurveSamples(*curves[0], 50))
       EXPECT_TRUE(std::isfinite(x.GetX()) && std::isfinite(x.GetY()));
   }
+}
+
+// The side of a parallel is the tool's, so a negative distance is no parallel: refused as a zero one
+// or a law that goes negative on the way, before the container changes (the laws themselves hold no
+// NaN); null laws are refused by the tool itself. The distance +3 is made (the circle of radius 7).
+TEST(KOREuclidianParallelTest, BadRadiusLawsAndNullLawsAreRefused)
+{
+  struct Case
+  {
+    double from;
+    double to;
+    bool made;
+  };
+  const Case cases[] = {{3., 3., true}, {-3., -3., false}, {0., 0., false}, {-1., 3., false}, {3., -0.5, false}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << "radius " << c.from << " to " << c.to);
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORCircle* guide = KORParallelTestCircle(factory, 10.);
+    KORPlane* plane = KOREuclidianTestPlane(factory, 20.);
+    KORCrvLimits limits;
+    guide->GetLimits(limits);
+    const double t0 = limits.GetLowParam();
+    const double t1 = limits.GetHighParam();
+    KORLaw* radius = c.from == c.to ? static_cast<KORLaw*>(factory->CreateConstantLaw(t0, t1, c.from))
+                                    : factory->CreateLinearLaw(t0, c.from, t1, c.to);
+    const KOREuclidianParallelTool tool(1, radius, factory->CreateLinearLaw(t0, t0, t1, t1));
+    KOREuclidianConnectPtr connect;
+    const bool made = KOREuclidianMadeOrRefused(factory, plane, connect,
+                                                [&] { return CreateConnect(factory, guide, 1, plane, 1, &tool, BASIC); });
+    ASSERT_EQ(made, c.made);
+    if (!made)
+      continue;
+    const std::vector<KORCurve*> curves = KOREuclidianSupportCurves(*connect, 1);
+    ASSERT_EQ(curves.size(), 1u);
+    for (const KORMathPoint& x : KOREuclidianCurveSamples(*curves[0], 40))
+      EXPECT_NEAR(std::hypot(x.GetX(), x.GetY()), 7., 1e-4);
+  }
+
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORLaw* law = factory->CreateConstantLaw(0., 1., 3.);
+  const unsigned long uses = law->GetUseCount();
+  const KORRaised null{"KORGeoOpeInputError", 0x2000b, {"KOREuclidianParallelTool", "KORLaw"}};
+  EXPECT_EQ(KORRaisedBy([&] { KOREuclidianParallelTool(1, nullptr, law); }), null);
+  EXPECT_EQ(KORRaisedBy([&] { KOREuclidianParallelTool(1, law, nullptr); }), null);
+  EXPECT_EQ(KORRaisedBy([&] { KOREuclidianParallelTool(1, nullptr, nullptr); }), null);
+  EXPECT_EQ(law->GetUseCount(), uses);
 }

@@ -10,8 +10,12 @@
 #include "KORMathPlane.h"
 #include "KORPlane.h"
 #include "KORSurLimits.h"
+#include "Support/KOREquationLocks.h"
+#include "Support/KOROperatorErrorCheck.h"
+#include "Support/KOROperatorTestSupport.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // Geometry and helpers of the parallel and corner tests.
@@ -21,6 +25,24 @@ struct KOREuclidianConnectDeleter
   void operator()(KORConnect* iConnect) const { Remove(iConnect); }
 };
 using KOREuclidianConnectPtr = std::unique_ptr<KORConnect, KOREuclidianConnectDeleter>;
+
+// The connect that iMake creates into oConnect (true), or the invalid-radius error it raised with the
+// factory's objects and the surface's equations as they were (false).
+template <class Make>
+bool KOREuclidianMadeOrRefused(KORGeoFactory* iFactory, const KORSurface* iSurface, KOREuclidianConnectPtr& oConnect,
+                               Make&& iMake)
+{
+  const long objects = KORTestCountOf(iFactory, 0);
+  const int locks = KORTestEquationLocks(iSurface);
+  const std::string raised = KORKeyRaisedBy([&] { oConnect.reset(iMake()); });
+  if (raised.empty())
+    return true;
+  EXPECT_EQ(raised, "KORGeoOpInError GeoOpInSweepInvalidRadius_ERR_3007 KORGeometricOperators");
+  EXPECT_EQ(oConnect, nullptr);
+  EXPECT_EQ(KORTestCountOf(iFactory, 0), objects);
+  EXPECT_EQ(KORTestEquationLocks(iSurface), locks);
+  return false;
+}
 
 // The plane z = iHeight as (u, v, iHeight) over [-iHalf, iHalf]^2, normal +z.
 inline KORPlane* KOREuclidianTestPlane(KORGeoFactory* iFactory, double iHalf, double iHeight = 0.)

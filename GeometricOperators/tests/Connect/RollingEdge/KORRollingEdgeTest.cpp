@@ -240,7 +240,7 @@ TEST_F(KORRollingEdgeTest, OnAnEdgeTheSideOfItsFirstFaceKeepsOneBallAndTheFacesA
   EXPECT_LT(sides[0] * sides[1], 0.);
 }
 
-// With the debug switches set when the library loads, the tracks are drawn in the implicit factory.
+// With the debug switches set when the library loads, the tracks are drawn in a container of their own.
 TEST_F(KORRollingEdgeTest, TheDebugDrawingsStayOutOfTheCallersContainer)
 {
   const KORTestEnvironment debug{{"KORConnectMarchingDebug", "1"}, {"KORConnectInterpolDebug", "1"}};

@@ -10,7 +10,10 @@
 #include "Connect/SweepSegment/KORSweepSegShellOrnFunction.h"
 #include "Connect/SweepSegment/KORSweepSegmentCrvSurStartSystem.h"
 #include "Analysis/KOREquationUse.h"
+#include "Frame/KORCurveTypeCodes.h"
+#include "Frame/KORSurfaceEvaluation.h"
 #include "KORCircle.h"
+#include "KORPCurve.h"
 #include "KORTorus.h"
 #include "KORCone.h"
 #include "KORCylinder.h"
@@ -28,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -199,6 +204,118 @@ TEST(KORSweepSegmentTest, TheSegmentsTouchTheCylinderInTheSpinesNormalPlanes)
     }
   }
   EXPECT_EQ(KORTestEquationLocks(scene.cylinder), locks);
+}
+
+namespace
+{
+// A point's coordinates in an orthonormal frame.
+KORMathPoint KORSweepLocal(const KORMathAxis& iFrame, const KORMathPoint& iPoint)
+{
+  const KORMathVector d = iPoint - iFrame.GetOrigin();
+  return KORMathPoint(d * KORMathVector(iFrame.GetFirstDirection()), d * KORMathVector(iFrame.GetSecondDirection()),
+                      d * KORMathVector(iFrame.GetThirdDirection()));
+}
+
+// The distance from (x, y) to the nearer of the two segments from g to its tangent points on the
+// circle of radius r about the origin.
+double KORSweepDistanceToTangentSegments(double iX, double iY, double iGx, double iGy, double iRadius)
+{
+  const double d = std::hypot(iGx, iGy);
+  const double phi = std::atan2(iGy, iGx);
+  const double beta = std::acos(iRadius / d);
+  double nearest = HUGE_VAL;
+  for (double sign : {-1., 1.})
+  {
+    const double sx = iRadius * std::cos(phi + sign * beta);
+    const double sy = iRadius * std::sin(phi + sign * beta);
+    const double ex = iGx - sx;
+    const double ey = iGy - sy;
+    const double lambda = std::clamp(((iX - sx) * ex + (iY - sy) * ey) / (ex * ex + ey * ey), 0., 1.);
+    nearest = std::min(nearest, std::hypot(iX - sx - lambda * ex, iY - sy - lambda * ey));
+  }
+  return nearest;
+}
+} // namespace
+
+// A cylinder of radius 2 in a tilted frame off the origin, its axis the spine, and a guide that leans
+// away from the axis: the surface is no plane. Every point of it lies in a normal plane of the spine on
+// a segment from the guide to its tangent point on the circle there; along the contact the surface
+// touches the cylinder, and the orientation answered matches the normals there, with border 2 asked
+// for or not (then nothing of it stays).
+TEST(KORSweepSegmentTest, ASurfaceThatIsNoPlaneFollowsTheTangentSegments)
+{
+  const double radius = 2.;
+  const KORMathAxis frame = KOROperatorTestContainer::TiltedAxis(KORMathPoint(1.5, -2., 0.7), 0.6);
+  // The guide at height z: (5 + 0.2 z, 0.1 z) in the frame.
+  const auto guideAt = [](double iZ) { return std::array<double, 2>{5. + 0.2 * iZ, 0.1 * iZ}; };
+  for (long flags : {3L, 7L})
+  {
+    SCOPED_TRACE(flags);
+    KOROperatorTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORCylinder* cylinder = factory->CreateCylinder(frame, radius, -6., 6., 0., 2. * KORPI);
+    const std::array<double, 2> g0 = guideAt(-3.);
+    const std::array<double, 2> g1 = guideAt(3.);
+    KORLine* guide = factory->CreateLine(frame.EvalPoint(g0[0], g0[1], -3.), frame.EvalPoint(g1[0], g1[1], 3.));
+    KORLine* spine = factory->CreateLine(frame.EvalPoint(0., 0., -4.), frame.EvalPoint(0., 0., 4.));
+    const KORSweepSegmentTool tool;
+    KORSweepOutputCapture quiet;
+    KOREuclidianConnectPtr connect(CreateConnect(factory, cylinder, guide, spine, &tool, BASIC));
+    ASSERT_EQ(connect->GetNumberOfPieces(), 2);
+    connect->BeginningPiece();
+    while (connect->NextPiece())
+    {
+      auto* piece = dynamic_cast<KORConnectPieceMk2*>(connect->GetPiece());
+      ASSERT_NE(piece, nullptr);
+      KORCrvParam start;
+      KORCrvParam end;
+      long sense = 0;
+      piece->GetSupportCurveLimits(start, end, sense, 1);
+      const long plines = KORTestCountOf(factory, KORCurveTypeCode::PLine);
+      KORSurface* surface = nullptr;
+      long status = 0;
+      KORGeometry* borders[4] = {};
+      const long orientation = piece->CreateSurface(surface, status, start, end, 1, flags, borders);
+      ASSERT_NE(surface, nullptr);
+      EXPECT_EQ(std::labs(orientation), 1);
+      long made = 0;
+      for (KORGeometry* border : borders)
+        made += border && border->IsATypeOf(KORCurveTypeCode::PLine) ? 1 : 0;
+      EXPECT_EQ(KORTestCountOf(factory, KORCurveTypeCode::PLine), plines + made);
+      EXPECT_EQ(borders[2] != nullptr, flags == 7);
+
+      KORSurLimits limits;
+      surface->GetLimits(limits);
+      for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 4; ++j)
+        {
+          const KORMathPoint x = KORSweepLocal(frame, KORPointAt(*surface, KORSurParam(i / 8., j / 4., limits)));
+          const std::array<double, 2> g = guideAt(x.GetZ());
+          EXPECT_LT(KORSweepDistanceToTangentSegments(x.GetX(), x.GetY(), g[0], g[1], radius), 1e-4)
+            << i << " " << j;
+        }
+      // Along the contact (border 0) the surface's normal is the cylinder's, up to the orientation.
+      const auto* contact = dynamic_cast<const KORPCurve*>(borders[0]);
+      ASSERT_NE(contact, nullptr);
+      KORCrvLimits along;
+      dynamic_cast<const KORCurve*>(contact)->GetLimits(along);
+      for (double ratio : {0.2, 0.5, 0.8})
+      {
+        KORCrvParam at;
+        dynamic_cast<const KORCurve*>(contact)->CreateParam(
+          along.GetLowParam() + ratio * (along.GetHighParam() - along.GetLowParam()), at);
+        const KORSurParam onSurface = contact->EvalPointUV(at);
+        const KORMathPoint p = KORPointAt(*surface, onSurface);
+        const KORMathPoint local = KORSweepLocal(frame, p);
+        EXPECT_NEAR(std::hypot(local.GetX(), local.GetY()), radius, 1e-4);
+        KORSurParam onCylinder;
+        cylinder->GetParam(p, onCylinder);
+        const KORMathVector sweepNormal(KORSurfaceNormalAt(*surface, onSurface));
+        const double agreement = sweepNormal * KORMathVector(KORSurfaceNormalAt(*cylinder, onCylinder));
+        EXPECT_GT(orientation * agreement, 0.99) << ratio;
+      }
+    }
+  }
 }
 
 // Each piece reports its one zone of the cylinder's curvature (the report byte for byte); a guide
