@@ -109,3 +109,31 @@ TEST(KORConnectStartHomotopyTest, WithoutASystemForTheToolNoStartIsFoundAndTheRe
   EXPECT_EQ(KORRaisedBy([&] { homotopy.GetCurve(); }),
             (KORRaised{"KORGeoOpeInputError", 0x20005, {"Run", "GetCurve"}}));
 }
+
+TEST(KORConnectStartHomotopyTest, AToolTypeOutsideTheFourKindsEndsUnconvergedNotDegenerate)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPlane* floor = container.PlaneZ0();
+  KORPlane* wall = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
+  // Edge points a unit apart: the contacts do not coincide, so nothing but the solve decides.
+  KORCrvParam p1;
+  KORCrvParam p2;
+  KORPCurve* pcurve1 = HomotopyPCurveAt(factory, floor, KORMathPoint(0., 0.3, 0.), p1);
+  KORPCurve* pcurve2 = HomotopyPCurveAt(factory, wall, KORMathPoint(0., 0.3, 1.), p2);
+  for (long type : {0L, 5L, 6L, 9L, -3L})
+  {
+    SCOPED_TRACE(type);
+    const KORTestConnectTool tool(type);
+    const KORConnectStartHomotopy homotopy(factory, pcurve1, p1, 1, pcurve2, p2, 1, &tool, BASIC, nullptr,
+                                           &KORTestToolKit());
+    EXPECT_EQ(homotopy.GetDiagnostic(), 2);
+    EXPECT_EQ(homotopy.GetPointOnSurface(floor), nullptr);
+  }
+  // Edge points that coincide leave it degenerate (0) whatever the tool.
+  KORPCurve* onEdge = HomotopyPCurveAt(factory, wall, KORMathPoint(0., 0.3, 0.), p2);
+  const KORTestConnectTool unknown(7);
+  const KORConnectStartHomotopy coinciding(factory, pcurve1, p1, 1, onEdge, p2, 1, &unknown, BASIC, nullptr,
+                                           &KORTestToolKit());
+  EXPECT_EQ(coinciding.GetDiagnostic(), 0);
+}
