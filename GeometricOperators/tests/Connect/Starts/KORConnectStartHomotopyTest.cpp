@@ -112,28 +112,29 @@ TEST(KORConnectStartHomotopyTest, WithoutASystemForTheToolNoStartIsFoundAndTheRe
 
 TEST(KORConnectStartHomotopyTest, AToolTypeOutsideTheFourKindsEndsUnconvergedNotDegenerate)
 {
-  KOROperatorTestContainer container;
-  KORGeoFactory* factory = container.Factory();
-  KORPlane* floor = container.PlaneZ0();
-  KORPlane* wall = container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.));
-  // Edge points a unit apart: the contacts do not coincide, so nothing but the solve decides.
-  KORCrvParam p1;
-  KORCrvParam p2;
-  KORPCurve* pcurve1 = HomotopyPCurveAt(factory, floor, KORMathPoint(0., 0.3, 0.), p1);
-  KORPCurve* pcurve2 = HomotopyPCurveAt(factory, wall, KORMathPoint(0., 0.3, 1.), p2);
-  for (long type : {0L, 5L, 6L, 9L, -3L})
+  const KOROperatorTestContainer container;
+  KORPlane* planes[2] = {container.PlaneZ0(), container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.))};
+  // Edge points a unit apart (the contacts do not coincide, so nothing but the solve decides), then
+  // edge points that coincide, which leave it degenerate (0) whatever the tool.
+  struct KORUnknownToolCase
   {
-    SCOPED_TRACE(type);
-    const KORTestConnectTool tool(type);
-    const KORConnectStartHomotopy homotopy(factory, pcurve1, p1, 1, pcurve2, p2, 1, &tool, BASIC, nullptr,
-                                           &KORTestToolKit());
-    EXPECT_EQ(homotopy.GetDiagnostic(), 2);
-    EXPECT_EQ(homotopy.GetPointOnSurface(floor), nullptr);
+    double wallHeight;
+    long diagnostic;
+  };
+  for (const KORUnknownToolCase& item : {KORUnknownToolCase{1., 2}, KORUnknownToolCase{0., 0}})
+  {
+    KORCrvParam params[2];
+    KORPCurve* pcurves[2] = {HomotopyPCurveAt(container.Factory(), planes[0], KORMathPoint(0., 0.3, 0.), params[0]),
+                             HomotopyPCurveAt(container.Factory(), planes[1], KORMathPoint(0., 0.3, item.wallHeight),
+                                              params[1])};
+    for (long type : {0L, 5L, 6L, 9L, -3L})
+    {
+      SCOPED_TRACE(type);
+      const KORTestConnectTool tool(type);
+      const KORConnectStartHomotopy homotopy(container.Factory(), pcurves[0], params[0], 1, pcurves[1], params[1], 1,
+                                             &tool, BASIC, nullptr, &KORTestToolKit());
+      EXPECT_EQ(homotopy.GetDiagnostic(), item.diagnostic);
+      EXPECT_EQ(homotopy.GetPointOnSurface(planes[0]), nullptr);
+    }
   }
-  // Edge points that coincide leave it degenerate (0) whatever the tool.
-  KORPCurve* onEdge = HomotopyPCurveAt(factory, wall, KORMathPoint(0., 0.3, 0.), p2);
-  const KORTestConnectTool unknown(7);
-  const KORConnectStartHomotopy coinciding(factory, pcurve1, p1, 1, onEdge, p2, 1, &unknown, BASIC, nullptr,
-                                           &KORTestToolKit());
-  EXPECT_EQ(coinciding.GetDiagnostic(), 0);
 }
