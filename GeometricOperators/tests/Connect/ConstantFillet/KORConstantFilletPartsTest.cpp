@@ -428,7 +428,8 @@ TEST_F(KORConstantFilletPartsTest, ABallInTwoCrossingTubesOfItsRadiusRollsBetwee
 {
   // The ball of radius r at the crossing of the axes touches the tube about z along the circle z = 0 and
   // the tube about x along the circle x = 0: both supports roll, and the track runs from one crossing
-  // of the two circles, (0, -r, 0), to the other, (0, r, 0). The tubes' angles run over [-pi, pi].
+  // of the two circles, (0, -r, 0), to the other, (0, r, 0). The tubes' angles run over [0, 2 pi]:
+  // on the tube about z the arc from the start runs from pi / 2 to 3 pi / 2.
   const double r = 0.5;
   const KORConstantFilletTool tool(r);
   KORGeoFactory* factory = container.Factory();
@@ -436,9 +437,9 @@ TEST_F(KORConstantFilletPartsTest, ABallInTwoCrossingTubesOfItsRadiusRollsBetwee
                            KORMathVector(0., 0., 1.));
   const KORMathAxis aboutX(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.), KORMathVector(0., 0., 1.),
                            KORMathVector(1., 0., 0.));
-  KORCylinder* tubes[2] = {factory->CreateCylinder(aboutZ, r, -2., 2., -KORPI, KORPI),
-                           factory->CreateCylinder(aboutX, r, -2., 2., -KORPI, KORPI)};
-  const KORMathPoint contacts[2] = {KORMathPoint(r * std::cos(0.7), r * std::sin(0.7), 0.), KORMathPoint(0., 0., r)};
+  KORCylinder* tubes[2] = {factory->CreateCylinder(aboutZ, r, -2., 2., 0., 2. * KORPI),
+                           factory->CreateCylinder(aboutX, r, -2., 2., 0., 2. * KORPI)};
+  const KORMathPoint contacts[2] = {KORMathPoint(r * std::cos(2.6), r * std::sin(2.6), 0.), KORMathPoint(0., 0., r)};
   long inwards[2] = {};
   KORSurParam params[2];
   KORSurLimits limits[2];
