@@ -130,12 +130,8 @@ int KORConstantFilletComputer::Run()
     KORSetIntervalFromLimits(_limits[i], 2 * i, _domain);
   KORMathIntervalND extended = ExtendedDomain();
   const bool extrapolable = _extrapolation[0] || _extrapolation[1];
-  // A straight track between planes goes in long strides, which the per-support step bounds would
-  // refuse: the planes march without them.
   KORConnectMarchingOptions options(2, kFilletGroupSizes, _domain, extrapolable ? &extended : nullptr, _resolution,
-                                    !_planes);
-  if (_planes)
-    static_cast<KORConstantFilletPlnPlnEquation*>(_system.get())->SetMaximalStep(options.repartition.GetMaxStep());
+                                    true);
 
   KORMathSetOfPointsND starts = FindStartPoints(true, true);
   if (starts.GetNumberOfPoints() == 0)
@@ -166,6 +162,8 @@ int KORConstantFilletComputer::Run()
   }
   if (starts.GetNumberOfPoints() > 0)
   {
+    if (_planes)
+      BoundPlaneStrides(options.repartition.GetMaxStep());
     ExtendDomainAtTangentBorders(starts, extended);
     March(starts, options.list);
     JoinTracksAcrossSeams();
@@ -186,6 +184,20 @@ int KORConstantFilletComputer::Run()
       track.points->AutoInvert();
   ComputeStartIndex(first, hasFirst);
   return 0;
+}
+
+void KORConstantFilletComputer::BoundPlaneStrides(double iMaxStep)
+{
+  // A straight track between planes goes in long strides, each support's (u, v) within its share of
+  // the largest step: the share of the widest of its axes in the widest axis of the domain.
+  const double width = _domain.Width();
+  double chords[2] = {0.0, 0.0};
+  for (long g = 0; g < 2 && width > 0.0; ++g)
+    chords[g] = iMaxStep * std::max(_domain.GetMax(2 * g) - _domain.GetMin(2 * g),
+                                    _domain.GetMax(2 * g + 1) - _domain.GetMin(2 * g + 1)) / width;
+  auto* planes = static_cast<KORConstantFilletPlnPlnEquation*>(_system.get());
+  planes->SetMaximalStep(iMaxStep);
+  planes->SetLargestChords(chords[0], chords[1]);
 }
 
 KORMathSetOfPointsND KORConstantFilletComputer::FindStartPoints(bool iGiven, bool iHomotopy)

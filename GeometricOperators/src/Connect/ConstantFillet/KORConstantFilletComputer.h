@@ -63,6 +63,8 @@ private:
   void ClearResults();
   // The start points; iGiven: the caller's may be used, iHomotopy: the start homotopy may.
   KORMathSetOfPointsND FindStartPoints(bool iGiven, bool iHomotopy);
+  // The plane/plane system's step: long strides that keep within the marching's bound on each support.
+  void BoundPlaneStrides(double iMaxStep);
   bool StartFromHomotopy(KORMathSetOfPointsND& ioStarts);
   void SearchBorders(KORMathSetOfPointsND& ioStarts);
   // Offers the start points to the degenerate handler: false when no start is left to march.

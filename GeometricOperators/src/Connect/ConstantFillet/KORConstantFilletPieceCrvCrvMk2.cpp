@@ -96,6 +96,7 @@ long KORConstantFilletPieceCrvCrvMk2::CreateSurface(KORSurface*& oSurface, long&
     spec.orientations[i] = 0;
     spec.contacts[i] = records[i]->pcurve ? records[i]->pcurve : records[i]->description.curve;
   }
+  spec.pairBorders = true;
   KORCreateFilletPieceSurface(_factory, *this, records, spec, _surface, _creationStatus, iStart, iEnd, iSupport,
                               iFlags, oBorders);
   oSurface = _surface;

@@ -67,6 +67,7 @@ long KORConstantFilletPiecePtSurMk2::CreateSurface(KORSurface*& oSurface, long& 
   spec.contacts[0] = records[0]->description.point;
   spec.contacts[1] = records[1]->supportCurve;
   spec.reportSupport = 1;
+  spec.pairBorders = true;
   KORCreateFilletPieceSurface(_factory, *this, records, spec, _surface, _creationStatus, iStart, iEnd, iSupport,
                               iFlags, oBorders);
   oSurface = _surface;

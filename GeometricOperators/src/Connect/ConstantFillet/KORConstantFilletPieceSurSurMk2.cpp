@@ -335,6 +335,7 @@ long KORConstantFilletPieceSurSurMk2::CreateSurface(KORSurface*& oSurface, long&
   spec.configuration = static_cast<short>(_configuration);
   spec.radius = _radius;
   KORSetFilletSpecSupports(records, spec);
+  spec.pairBorders = true;
   KORCreateFilletPieceSurface(_factory, *this, records, spec, _surface, _creationStatus, iStart, iEnd, iSupport,
                               iFlags, oBorders);
   oSurface = _surface;

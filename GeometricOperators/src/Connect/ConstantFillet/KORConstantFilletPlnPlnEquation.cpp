@@ -7,6 +7,7 @@
 #include "KORPlane.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -98,9 +99,19 @@ void KORConstantFilletPlnPlnEquation::EvalHessian(const double*, double* oHessia
 
 double KORConstantFilletPlnPlnEquation::EvalStep(const double* iX, const double* iTangent)
 {
-  if (_maximalStep > 0.0)
-    return 10.0 * _maximalStep;
-  return KORConstantFilletEquation::EvalStep(iX, iTangent);
+  if (!(_maximalStep > 0.0))
+    return KORConstantFilletEquation::EvalStep(iX, iTangent);
+  double step = 10.0 * _maximalStep;
+  const double length = std::sqrt(iTangent[0] * iTangent[0] + iTangent[1] * iTangent[1] +
+                                  iTangent[2] * iTangent[2] + iTangent[3] * iTangent[3]);
+  for (int g = 0; g < 2 && length > 0.0; ++g)
+  {
+    const double along = std::hypot(iTangent[2 * g], iTangent[2 * g + 1]) / length;
+    // A little under the bound, so that the chord of a straight track is never refused.
+    if (_largestChords[g] > 0.0 && along > 0.0)
+      step = std::min(step, 0.99 * _largestChords[g] / along);
+  }
+  return step;
 }
 
 long KORConstantFilletPlnPlnEquation::GetMarchingSense(long iSide, const double*, const double* iTangent) const

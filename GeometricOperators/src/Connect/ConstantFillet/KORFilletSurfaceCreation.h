@@ -27,6 +27,11 @@ struct KORFilletSurfaceSpec
   KORGeometry* contacts[2] = {};
   // The support the reports of the borders go through; -1: the one the caller gives.
   long reportSupport = -1;
+  // Whether the support curve of each border made on a p-curve is cut to the made part and set from the
+  // p-curve and that border (the pairs of their common parameters: by the confusion of the two curves,
+  // found at a tolerance doubled until they are; two lines first by their end points when pairLines).
+  bool pairBorders = false;
+  bool pairLines = true;
 };
 
 // The two surface supports of a piece, as the records hold them, into the surface's creation data.

@@ -14,6 +14,15 @@ KORSurSurTrackDerivatives::KORSurSurTrackDerivatives(const KORFilletSupportEquat
 {
 }
 
+void KORSurSurTrackDerivatives::EvalContactsAndCentre(double* ioSample, double* ioDerivative) const
+{
+  const double angle = ioSample[13];
+  const double rate = ioDerivative[13];
+  EvalSection(ioSample, ioDerivative);
+  ioSample[13] = angle;
+  ioDerivative[13] = rate;
+}
+
 void KORSurSurTrackDerivatives::EvalSection(double* ioSample, double* ioDerivative) const
 {
   // The sign of opening of a closed section is not known from one sample: it opens forwards.

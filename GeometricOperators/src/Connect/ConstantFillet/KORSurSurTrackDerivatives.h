@@ -19,6 +19,9 @@ public:
   // Tracks of another dimension than 4 or 5 give nothing.
   void FillTrack(const KORMathSetOfPointsNDWithVectors& iTrack, KORMathSetOfPointsND& oParameters,
                  KORMathSetOfPointsND& oSamples, KORMathSetOfPointsND& oFirst, KORMathSetOfPointsND& oSecond) const;
+  // Values 4 to 12 (contacts P1, P2 and centre C = P1 + o1 R N1) of a 14-value sample and of its
+  // derivative from values 0 to 3; value 13 is left as it is.
+  void EvalContactsAndCentre(double* ioSample, double* ioDerivative) const;
   // Values 4 to 13 of a 14-value sample and of its derivative from values 0 to 3.
   void EvalSection(double* ioSample, double* ioDerivative) const;
 

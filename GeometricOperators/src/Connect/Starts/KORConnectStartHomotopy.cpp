@@ -306,8 +306,13 @@ void KORConnectStartHomotopy::Run()
   }
   double c = -Dot(q, x, n);
 
+  const bool known = type == KORConnectToolType::ConstantFillet || type == KORConnectToolType::VariableFillet ||
+                     type == KORConnectToolType::ChamferDistances ||
+                     type == KORConnectToolType::ChamferDistanceAngle;
   if (SolveOnCrossPlane(q, c, x, true) == 0)
     KeepResult(x);
+  else if (!known)
+    _diagnostic = 2; // no estimate for a tool it has no section of: nothing converged
   else if (EstimateSection(x))
   {
     c = -Dot(q, x, n);

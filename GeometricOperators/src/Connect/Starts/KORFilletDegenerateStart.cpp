@@ -2,7 +2,12 @@
 
 #include "Connect/Marching/KORConnectEvaluation.h"
 #include "Connect/Marching/KORConnectMarchingUtilities.h"
+#include "Frame/KORCurveEvaluation.h"
+#include "Frame/KORTemporaryObject.h"
+#include "Inclusions/KORInclusionPtCrvMk2.h"
 #include "KORConstantFilletTool.h"
+#include "KORCrvParam.h"
+#include "KORPLine.h"
 #include "KORGeoFactory.h"
 #include "KORLocalAnalysis2D.h"
 #include "KORMathConstants.h"
@@ -180,28 +185,7 @@ bool KORFilletDegenerateStart::RunBothRolling(long iMoving1, long iMoving2)
   // Where the ball leaves each contact arc: the iso line's values at C +- R w.
   double bounds[2][2];
   for (int i = 0; i < 2; ++i)
-  {
-    const long k = moving[i];
-    bounds[i][0] = _box.GetMin(k);
-    bounds[i][1] = _box.GetMax(k);
-    int taken = 0;
-    for (double side : {1.0, -1.0})
-    {
-      const KORMathPoint q = c + (side * _radius) * w;
-      KORSurParam param;
-      _surfaces[i]->GetParam(q, param);
-      if (KORPointAt(*_surfaces[i], param).DistanceTo(q) > 0.01 * _resolution)
-        continue;
-      const double value = k % 2 == 0 ? param.GetParamU() : param.GetParamV();
-      const double fixedValue = k % 2 == 0 ? param.GetParamV() : param.GetParamU();
-      if (std::abs(fixedValue - _start[k % 2 == 0 ? k + 1 : k - 1]) > KORSqrtEpsg * (1.0 + std::abs(fixedValue)))
-        continue;
-      if (taken == 1 && (value < bounds[i][0] || value > bounds[i][1]))
-        continue;
-      bounds[i][value > _start[k] ? 1 : 0] = value;
-      ++taken;
-    }
-  }
+    ContactArcBounds(i, moving[i], c + _radius * w, c - _radius * w, bounds[i]);
   if (reversed)
     std::swap(bounds[1][0], bounds[1][1]);
   std::vector<double> middle(_start);
@@ -242,6 +226,43 @@ bool KORFilletDegenerateStart::RunBothRolling(long iMoving1, long iMoving2)
     _track->AddPointWithVector(x.data(), tangent);
   }
   return true;
+}
+
+void KORFilletDegenerateStart::ContactArcBounds(int iSupport, long iMoving, const KORMathPoint& iFirst,
+                                                const KORMathPoint& iSecond, double oBounds[2]) const
+{
+  oBounds[0] = _box.GetMin(iMoving);
+  oBounds[1] = _box.GetMax(iMoving);
+  KORSurface* surface = _surfaces[iSupport];
+  // The iso line of the moving coordinate through the start, over the box: only a point on it, inside
+  // the box, bounds the arc (a projection on the whole surface may land on another period).
+  const long fixed = iMoving % 2 == 0 ? iMoving + 1 : iMoving - 1;
+  const bool alongU = iMoving % 2 == 0;
+  const double from[2] = {alongU ? oBounds[0] : _start[static_cast<std::size_t>(fixed)],
+                          alongU ? _start[static_cast<std::size_t>(fixed)] : oBounds[0]};
+  const double to[2] = {alongU ? oBounds[1] : _start[static_cast<std::size_t>(fixed)],
+                        alongU ? _start[static_cast<std::size_t>(fixed)] : oBounds[1]};
+  KORGeoFactory* factory = _factory->GetImplicitGeoFactory() ? _factory->GetImplicitGeoFactory() : _factory;
+  KORPLine* line = factory->CreatePLine(KORSurParamAt(*surface, from[0], from[1]),
+                                        KORSurParamAt(*surface, to[0], to[1]), surface);
+  const KORTemporaryObject lineGuard{factory, line};
+  int taken = 0;
+  for (const KORMathPoint* point : {&iFirst, &iSecond})
+  {
+    KORInclusionPtCrvMk2 inclusion(_factory, *point, line, 0.01 * _resolution);
+    inclusion.Run();
+    inclusion.BeginningPoint();
+    if (!inclusion.NextPoint())
+      continue;
+    KORCrvParam onLine;
+    inclusion.GetCrvParam(onLine);
+    const KORSurParam uv = KORUVAt(line, onLine);
+    const double value = alongU ? uv.GetParamU() : uv.GetParamV();
+    if (taken == 1 && (value < oBounds[0] || value > oBounds[1]))
+      continue;
+    oBounds[value > _start[static_cast<std::size_t>(iMoving)] ? 1 : 0] = value;
+    ++taken;
+  }
 }
 
 void KORFilletDegenerateStart::SetStartPoint(const double* iPoint) { _start.assign(iPoint, iPoint + _dimension); }

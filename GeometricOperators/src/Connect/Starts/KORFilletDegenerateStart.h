@@ -11,6 +11,7 @@
 class KORConnectTool;
 class KORGeoFactory;
 class KORMathImplicitSystem;
+class KORMathPoint;
 class KORSurParam;
 class KORSurface;
 
@@ -71,6 +72,10 @@ private:
   // Both supports degenerate along coordinates iMoving1 (support 1) and iMoving2 (support 2).
   bool RunBothRolling(long iMoving1, long iMoving2);
   bool Fail(long iFailure);
+  // The values of moving coordinate iMoving of support iSupport where its contact arc meets iFirst and
+  // iSecond: the box's range, narrowed at each point included in the iso line through the start.
+  void ContactArcBounds(int iSupport, long iMoving, const KORMathPoint& iFirst, const KORMathPoint& iSecond,
+                        double oBounds[2]) const;
 
   KORSurface* _surfaces[2] = {};
   long _orientations[2] = {1, 1};

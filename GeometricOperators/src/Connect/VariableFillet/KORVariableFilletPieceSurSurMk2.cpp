@@ -236,6 +236,9 @@ long KORVariableFilletPieceSurSurMk2::CreateSurface(KORSurface*& oSurface, long&
   spec.radiusLaw = _filletTool->GetRadius();
   spec.mappingLaw = _filletTool->GetMapping();
   KORSetFilletSpecSupports(records, spec);
+  // Its support curves are paired with the borders by confusion only.
+  spec.pairBorders = true;
+  spec.pairLines = false;
   KORCreateFilletPieceSurface(_factory, *this, records, spec, _surface, _creationStatus, iStart, iEnd, iSupport,
                               iFlags, oBorders);
   oSurface = _surface;

@@ -423,3 +423,222 @@ TEST_F(KORConstantFilletPartsTest, AParameterOnAPCurveIsMovedWhereTheBallTouches
     EXPECT_NEAR(KORPointAt(*line, param).GetX(), 2. + r, resolution);
   }
 }
+
+TEST_F(KORConstantFilletPartsTest, ABallInTwoCrossingTubesOfItsRadiusRollsBetweenTheCrossingsOfItsContactCircles)
+{
+  // The ball of radius r at the crossing of the axes touches the tube about z along the circle z = 0 and
+  // the tube about x along the circle x = 0: both supports roll, and the track runs from one crossing
+  // of the two circles, (0, -r, 0), to the other, (0, r, 0). The tubes' angles run over [0, 2 pi]:
+  // on the tube about z the arc from the start runs from pi / 2 to 3 pi / 2.
+  const double r = 0.5;
+  const KORConstantFilletTool tool(r);
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis aboutZ(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
+                           KORMathVector(0., 0., 1.));
+  const KORMathAxis aboutX(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.), KORMathVector(0., 0., 1.),
+                           KORMathVector(1., 0., 0.));
+  KORCylinder* tubes[2] = {factory->CreateCylinder(aboutZ, r, -2., 2., 0., 2. * KORPI),
+                           factory->CreateCylinder(aboutX, r, -2., 2., 0., 2. * KORPI)};
+  const KORMathPoint contacts[2] = {KORMathPoint(r * std::cos(2.6), r * std::sin(2.6), 0.), KORMathPoint(0., 0., r)};
+  long inwards[2] = {};
+  KORSurParam params[2];
+  KORSurLimits limits[2];
+  for (int i = 0; i < 2; ++i)
+  {
+    params[i] = ParamOf(tubes[i], contacts[i]);
+    ASSERT_LT(KORPointAt(*tubes[i], params[i]).DistanceTo(contacts[i]), resolution);
+    const KORMathVector toAxis = KORMathPoint(0., 0., 0.) - contacts[i];
+    inwards[i] = KORMathVector(KORSurfaceNormalAt(*tubes[i], params[i])) * toAxis > 0. ? 1 : -1;
+    tubes[i]->GetLimits(limits[i]);
+  }
+  const KORConstantFilletEquation equation(tubes[0], &inwards[0], tubes[1], &inwards[1], &r);
+  const double start[4] = {params[0].GetParamU(), params[0].GetParamV(), params[1].GetParamU(),
+                           params[1].GetParamV()};
+  KORFilletDegenerateStart handler(factory, tubes[0], limits[0], inwards[0], 0, tubes[1], limits[1], inwards[1], 0,
+                                   const_cast<KORConstantFilletEquation*>(&equation), &tool, start);
+  ASSERT_TRUE(handler.Run());
+  ASSERT_EQ(handler.GetDiagnostic(), 32);
+  std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(handler.GetTrack());
+  ASSERT_NE(track, nullptr);
+  ASSERT_EQ(track->GetNumberOfPoints(), 3);
+  KORMathPoint ends[2];
+  for (int end = 0; end < 2; ++end)
+  {
+    SCOPED_TRACE(end);
+    const double* x = track->GetPoint(end == 0 ? 0 : 2);
+    const KORMathPoint onZ = KORPointAt(*tubes[0], KORSurParamAt(*tubes[0], x[0], x[1]));
+    const KORMathPoint onX = KORPointAt(*tubes[1], KORSurParamAt(*tubes[1], x[2], x[3]));
+    EXPECT_LT(onZ.DistanceTo(onX), resolution);
+    EXPECT_LT(std::abs(std::abs(onZ.GetY()) - r), resolution);
+    ends[end] = onZ;
+  }
+  EXPECT_NEAR(ends[0].DistanceTo(ends[1]), 2. * r, resolution);
+  // The middle point is the start.
+  for (int j = 0; j < 4; ++j)
+    EXPECT_NEAR(track->GetPoint(1)[j], start[j], 1e-12);
+}
+
+TEST_F(KORConstantFilletPartsTest, TheContactArcsCentreIsTheBallsWhicheverWayTheWallsNormalPoints)
+{
+  // The ball of radius r rolls round the inside of a tube of radius r standing on the floor, or pivots
+  // against a plane touching the tube; the tube's normal turned outwards or inwards by its axis gives
+  // the same answers, in a tilted frame off the origin.
+  const double r = 0.5;
+  const KORConstantFilletTool tool(r);
+  const double tilt = 0.3;
+  const KORMathPoint foot(1., -2., 0.5);
+  const KORMathVector up(std::sin(tilt), 0., std::cos(tilt));
+  const KORMathVector across(std::cos(tilt), 0., -std::sin(tilt));
+  KORPlane* floor = container.Plane(foot, up);
+  KORSurLimits floorLimits;
+  floorLimits.SetExtremities(-3., -3., 3., 3., nullptr);
+  floor->SetLimits(floorLimits);
+  for (double sense : {1., -1.})
+  {
+    SCOPED_TRACE(sense);
+    // The axis turned upside down flips the tube's normal (su x sv).
+    const KORMathAxis axis(foot, across, KORMathVector(0., 1., 0.), sense * up);
+    KORCylinder* tube = container.Cylinder(axis, r);
+    const KORMathPoint onWall = foot + r * across + r * up;
+    const KORSurParam wallParam = ParamOf(tube, onWall);
+    const long inwards =
+      KORMathVector(KORSurfaceNormalAt(*tube, wallParam)) * (-1. * across) > 0. ? 1 : -1;
+    KORSurLimits wallLimits;
+    tube->GetLimits(wallLimits);
+    struct KORPivotCase
+    {
+      KORPlane* plane;
+      KORMathPoint contact;
+      long diagnostic;
+    };
+    KORPlane* touching = container.Plane(foot - r * across, across);
+    touching->SetLimits(floorLimits);
+    const KORPivotCase cases[] = {{floor, foot, 2}, {touching, foot - r * across + r * up, 8}};
+    for (const KORPivotCase& item : cases)
+    {
+      SCOPED_TRACE(item.diagnostic);
+      const long one = 1;
+      const KORConstantFilletEquation equation(item.plane, &one, tube, &inwards, &r);
+      const KORSurParam onPlane = ParamOf(item.plane, item.contact);
+      const double start[4] = {onPlane.GetParamU(), onPlane.GetParamV(), wallParam.GetParamU(),
+                               wallParam.GetParamV()};
+      KORFilletDegenerateStart handler(container.Factory(), item.plane, floorLimits, 1, 0, tube, wallLimits, inwards,
+                                       0, const_cast<KORConstantFilletEquation*>(&equation), &tool, start);
+      EXPECT_TRUE(handler.Run());
+      EXPECT_EQ(handler.GetDiagnostic(), item.diagnostic);
+      std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(handler.GetTrack());
+      EXPECT_EQ(track != nullptr, item.diagnostic == 2);
+    }
+  }
+}
+
+TEST_F(KORConstantFilletPartsTest, AClosedTrackIsParameterisedAlongItsPolylineAndItsContactsAndCentreAreTheSections)
+{
+  // A ball of radius r round a tube of radius 2 standing on the floor: a track that comes back to its
+  // first point. Its parameters follow the polyline (a chord of zero would give them all 0).
+  const double r = 0.5;
+  const double tube = 2.;
+  KORPlane* floor = container.PlaneZ0();
+  KORCylinder* wall = AboutZ(tube);
+  const long outwards = Side(wall, false);
+  const KORFilletSupportEquation floorEquation(floor);
+  const KORFilletSupportEquation wallEquation(wall);
+  const KORSurSurTrackDerivatives derivatives(floorEquation, wallEquation, 1, outwards, r);
+  const long n = 17;
+  KORMathSetOfPointsNDWithVectors track(4, n);
+  for (long k = 0; k < n; ++k)
+  {
+    const double angle = 2. * KORPI * static_cast<double>(k % (n - 1)) / static_cast<double>(n - 1);
+    const KORMathVector radial(std::cos(angle), std::sin(angle), 0.);
+    const KORSurParam onFloor = ParamOf(floor, KORMathPoint(0., 0., 0.) + (tube + r) * radial);
+    const KORSurParam onWall = ParamOf(wall, KORMathPoint(0., 0., r) + tube * radial);
+    const double point[4] = {onFloor.GetParamU(), onFloor.GetParamV(), onWall.GetParamU(), onWall.GetParamV()};
+    // Along the track: d/dangle of the floor contact's (x, y) and of the wall's angle.
+    const double tangent[4] = {-(tube + r) * radial.GetY(), (tube + r) * radial.GetX(), 1., 0.};
+    track.AddPointWithVector(point, tangent);
+  }
+  KORMathSetOfPointsND parameters;
+  KORMathSetOfPointsND samples;
+  KORMathSetOfPointsND firsts;
+  KORMathSetOfPointsND seconds;
+  derivatives.FillTrack(track, parameters, samples, firsts, seconds);
+  ASSERT_EQ(parameters.GetNumberOfPoints(), n);
+  for (long k = 1; k < n; ++k)
+    EXPECT_GT(parameters.GetPoint(k)[0], parameters.GetPoint(k - 1)[0] + 1e-3) << k;
+  for (long k = 0; k < n; ++k)
+  {
+    SCOPED_TRACE(k);
+    double sample[14];
+    std::copy(samples.GetPoint(k), samples.GetPoint(k) + 14, sample);
+    const KORMathPoint centre = KORSamplePoint(sample, 10);
+    EXPECT_NEAR(std::hypot(centre.GetX(), centre.GetY()), tube + r, resolution);
+    EXPECT_NEAR(centre.GetZ(), r, resolution);
+    EXPECT_NEAR(sample[13], KORPIBY2, 1e-6);
+    // The contacts and the centre alone: the same values, the angle and its rate left as they were.
+    double again[14] = {};
+    double rate[14] = {};
+    std::copy(track.GetPoint(k), track.GetPoint(k) + 4, again);
+    std::copy(track.GetVector(k), track.GetVector(k) + 4, rate);
+    again[13] = 7.;
+    rate[13] = -7.;
+    derivatives.EvalContactsAndCentre(again, rate);
+    for (long j = 4; j < 13; ++j)
+    {
+      EXPECT_NEAR(again[j], sample[j], 1e-12) << j;
+      EXPECT_NEAR(rate[j], firsts.GetPoint(k)[j], 1e-12) << j;
+    }
+    EXPECT_EQ(again[13], 7.);
+    EXPECT_EQ(rate[13], -7.);
+  }
+}
+
+TEST_F(KORConstantFilletPartsTest, BetweenTwoPlanesEachSupportMovesAtMostItsShareOfTheLargestStep)
+{
+  // A wide floor and a narrow wall, in a tilted frame off the origin: the march between them is cut so
+  // that each support's (u, v) moves at most its share of the largest step (the width of its widest
+  // axis over the domain's), as on any other pair of supports.
+  const double r = 0.5;
+  const KORConstantFilletTool tool(r);
+  const double tilt = 0.25;
+  const KORMathPoint corner(2., 1., -1.);
+  KORPlane* floor = container.Plane(corner, KORMathVector(std::sin(tilt), 0., std::cos(tilt)));
+  KORPlane* wall = container.Plane(corner, KORMathVector(std::cos(tilt), 0., -std::sin(tilt)));
+  KORSurSurComputerArgs args;
+  args.factory = container.Factory();
+  args.surface[0] = floor;
+  args.surface[1] = wall;
+  KORSurLimits given[2];
+  given[0].SetExtremities(-40., -40., 40., 40., nullptr);
+  given[1].SetExtremities(-4., -4., 4., 4., nullptr);
+  floor->SetLimits(given[0]);
+  wall->SetLimits(given[1]);
+  floor->GetLimits(args.limits[0]);
+  wall->GetLimits(args.limits[1]);
+  args.tool = &tool;
+  KORConstantFilletComputer computer(args);
+  computer.Run();
+  ASSERT_EQ(computer.GetNumberOfResults(), 1);
+  computer.Beginning();
+  ASSERT_TRUE(computer.Next());
+  const std::unique_ptr<KORMathSetOfPointsNDWithVectors> track(computer.GetResult());
+  const KORMathIntervalND& domain = *computer.GetDomain();
+  const double width = domain.Width();
+  const double largest = 0.1 * (width + 1.);
+  ASSERT_GT(track->GetNumberOfPoints(), 2);
+  for (long k = 1; k < track->GetNumberOfPoints(); ++k)
+  {
+    const double* a = track->GetPoint(k - 1);
+    const double* b = track->GetPoint(k);
+    for (long g = 0; g < 2; ++g)
+    {
+      const double share =
+        std::max(domain.GetMax(2 * g) - domain.GetMin(2 * g), domain.GetMax(2 * g + 1) - domain.GetMin(2 * g + 1)) /
+        width;
+      EXPECT_LE(std::hypot(b[2 * g] - a[2 * g], b[2 * g + 1] - a[2 * g + 1]), largest * share * (1. + 1e-9))
+        << "support " << g << " step " << k;
+    }
+  }
+  // The track still runs across the whole wall: both ends on the border of its square.
+  for (long k : {0L, track->GetNumberOfPoints() - 1})
+    EXPECT_NEAR(std::max(std::abs(track->GetPoint(k)[2]), std::abs(track->GetPoint(k)[3])), 4., resolution) << k;
+}

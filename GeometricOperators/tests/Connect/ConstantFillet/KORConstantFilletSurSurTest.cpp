@@ -308,3 +308,98 @@ TEST_F(KORConstantFilletSurSurTest, DeformingInnerPartsOfATrackOnALineMovesItsSa
     EXPECT_NEAR(sample[1], target.GetParamV(), 1e-9);
   }
 }
+
+namespace
+{
+// The surface of a piece between the ratios iFrom and iTo of the support curve of iSupport.
+KORFilletPieceSurface SurfaceOverPart(KORConnectPiece& ioPiece, long iSupport, double iFrom, double iTo)
+{
+  KORFilletPieceSurface made;
+  KORGeometry* curve = nullptr;
+  long orientation = 0;
+  ioPiece.GetSupportCurve(iSupport, curve, orientation);
+  const auto* supportCurve = dynamic_cast<const KORCurve*>(curve);
+  if (!supportCurve)
+    return made;
+  KORCrvLimits limits;
+  supportCurve->GetLimits(limits);
+  KORCrvLimits borderLimits[4];
+  ioPiece.CreateSurface(made.surface, made.status, KORCrvParam(iFrom, limits), KORCrvParam(iTo, limits), iSupport, 3,
+                        made.borders, borderLimits);
+  return made;
+}
+
+// The end points of a curve between its limits.
+void CurveEnds(const KORGeometry* iCurve, KORMathPoint oEnds[2])
+{
+  const auto* curve = dynamic_cast<const KORCurve*>(iCurve);
+  ASSERT_NE(curve, nullptr);
+  KORCrvLimits limits;
+  curve->GetLimits(limits);
+  oEnds[0] = KORPointAt(*curve, KORCrvParam(0., limits));
+  oEnds[1] = KORPointAt(*curve, KORCrvParam(1., limits));
+}
+} // namespace
+
+TEST_F(KORConstantFilletSurSurTest, EachSupportCurveIsJoinedToItsBorderAndCutToTheMadePart)
+{
+  const double r = 0.5;
+  const KORConstantFilletTool tool(r);
+  // Two planes at right angles off the origin in a tilted frame: lines on both sides of each join.
+  const double tilt = 0.4;
+  const KORMathVector floorNormal(std::sin(tilt), 0., std::cos(tilt));
+  const KORMathVector wallNormal(std::cos(tilt), 0., -std::sin(tilt));
+  const KORMathPoint corner(1.5, -0.5, 2.);
+  KORPlane* floor = container.Plane(corner, floorNormal);
+  KORPlane* wall = container.Plane(corner, wallNormal);
+  KORSurLimits limits;
+  limits.SetExtremities(-5., -5., 5., 5., nullptr);
+  floor->SetLimits(limits);
+  wall->SetLimits(limits);
+  KORConnectHolder connect(CreateConnect(container.Factory(), floor, 1, wall, 1, &tool, BASIC));
+  std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+  ASSERT_EQ(pieces.size(), 1u);
+  const KORFilletPieceSurface made = SurfaceOverPart(*pieces[0], 0, 0.25, 0.7);
+  ASSERT_NE(made.surface, nullptr);
+  for (long s = 0; s < 2; ++s)
+  {
+    SCOPED_TRACE(s);
+    KORExpectSupportCurveJoinsBorder(*pieces[0], s, made.borders[s], resolution);
+    // The support curve runs where its border runs, not over the whole track.
+    KORGeometry* supportCurve = nullptr;
+    long orientation = 0;
+    pieces[0]->GetSupportCurve(s, supportCurve, orientation);
+    KORMathPoint border[2];
+    KORMathPoint support[2];
+    CurveEnds(made.borders[s], border);
+    CurveEnds(supportCurve, support);
+    const bool same = support[0].DistanceTo(border[0]) < resolution && support[1].DistanceTo(border[1]) < resolution;
+    const bool swapped = support[0].DistanceTo(border[1]) < resolution && support[1].DistanceTo(border[0]) < resolution;
+    EXPECT_TRUE(same || swapped) << support[0].DistanceTo(border[0]) << " " << support[1].DistanceTo(border[1]);
+  }
+}
+
+TEST_F(KORConstantFilletSurSurTest, SupportCurvesOfCirclesAndSplinesAreJoinedToTheirBorders)
+{
+  const double r = 0.5;
+  const KORConstantFilletTool tool(r);
+  // A torus: a circle on the floor and an iso line on the cylinder.
+  KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.), -10., -10., 10., 10.);
+  KORCylinder* standing = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 2.);
+  KORConnectHolder torus(CreateConnect(container.Factory(), floor, 1, standing, CylinderSide(standing, true), &tool,
+                                       BASIC));
+  // A generic fillet: splines of the track on both cylinders.
+  KORCylinder* alongZ = container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(0., 0., 0.), 0.), 1.0);
+  KORCylinder* alongX = CylinderAlongX(container, 0.6);
+  KORConnectHolder generic(CreateConnect(container.Factory(), alongZ, CylinderSide(alongZ, true), alongX,
+                                         CylinderSideAlongX(alongX), &tool, BASIC));
+  for (KORConnect* connect : {torus.get(), generic.get()})
+  {
+    std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+    ASSERT_FALSE(pieces.empty());
+    const KORFilletPieceSurface made = KORCreateWholeSurface(*pieces[0]);
+    ASSERT_NE(made.surface, nullptr);
+    for (long s = 0; s < 2; ++s)
+      KORExpectSupportCurveJoinsBorder(*pieces[0], s, made.borders[s], 2. * resolution);
+  }
+}

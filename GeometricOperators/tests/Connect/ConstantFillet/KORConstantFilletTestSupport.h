@@ -8,6 +8,7 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
+#include "KOREdgeCurve.h"
 #include "KORGeometry.h"
 #include "KORCreateConnect.h"
 #include "KORCreateCurveConstruction.h"
@@ -117,6 +118,42 @@ inline KORFilletPieceSurface KORCreateWholeSurface(KORConnectPiece& iPiece, long
   KORCrvLimits limits[4];
   iPiece.CreateSurface(made.surface, made.status, start, end, iSupport, 3, made.borders, limits);
   return made;
+}
+
+// After a piece made its surface: the support curve of support iSupport is an edge curve of the
+// track's p-curve and the border made on it, along which equivalent parameters give one point
+// (within iTolerance), over the border's whole range.
+inline void KORExpectSupportCurveJoinsBorder(KORConnectPiece& iPiece, long iSupport, const KORGeometry* iBorder,
+                                             double iTolerance)
+{
+  KORGeometry* curve = nullptr;
+  long orientation = 0;
+  iPiece.GetSupportCurve(iSupport, curve, orientation);
+  const auto* edge = dynamic_cast<const KOREdgeCurve*>(curve);
+  ASSERT_NE(edge, nullptr);
+  const auto* border = dynamic_cast<const KORCurve*>(iBorder);
+  ASSERT_NE(border, nullptr);
+  bool holdsBorder = false;
+  const KORCurve* pcurve = nullptr;
+  for (const KORCurve* held = edge->Next(nullptr); held; held = edge->Next(held))
+  {
+    if (held == border)
+      holdsBorder = true;
+    else
+      pcurve = held;
+  }
+  ASSERT_TRUE(holdsBorder) << "support " << iSupport;
+  ASSERT_NE(pcurve, nullptr);
+  KORCrvLimits limits;
+  border->GetLimits(limits);
+  for (int k = 0; k <= 8; ++k)
+  {
+    const KORCrvParam onBorder(k / 8.0, limits);
+    KORCrvParam onPCurve;
+    edge->GetEquivalentPoint(onBorder, border, pcurve, onPCurve, 0);
+    EXPECT_LT(KORPointAt(*pcurve, onPCurve).DistanceTo(KORPointAt(*border, onBorder)), iTolerance)
+      << "support " << iSupport << " at " << k / 8.0;
+  }
 }
 
 #endif

@@ -109,3 +109,32 @@ TEST(KORConnectStartHomotopyTest, WithoutASystemForTheToolNoStartIsFoundAndTheRe
   EXPECT_EQ(KORRaisedBy([&] { homotopy.GetCurve(); }),
             (KORRaised{"KORGeoOpeInputError", 0x20005, {"Run", "GetCurve"}}));
 }
+
+TEST(KORConnectStartHomotopyTest, AToolTypeOutsideTheFourKindsEndsUnconvergedNotDegenerate)
+{
+  const KOROperatorTestContainer container;
+  KORPlane* planes[2] = {container.PlaneZ0(), container.Plane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.))};
+  // Edge points a unit apart (the contacts do not coincide, so nothing but the solve decides), then
+  // edge points that coincide, which leave it degenerate (0) whatever the tool.
+  struct KORUnknownToolCase
+  {
+    double wallHeight;
+    long diagnostic;
+  };
+  for (const KORUnknownToolCase& item : {KORUnknownToolCase{1., 2}, KORUnknownToolCase{0., 0}})
+  {
+    KORCrvParam params[2];
+    KORPCurve* pcurves[2] = {HomotopyPCurveAt(container.Factory(), planes[0], KORMathPoint(0., 0.3, 0.), params[0]),
+                             HomotopyPCurveAt(container.Factory(), planes[1], KORMathPoint(0., 0.3, item.wallHeight),
+                                              params[1])};
+    for (long type : {0L, 5L, 6L, 9L, -3L})
+    {
+      SCOPED_TRACE(type);
+      const KORTestConnectTool tool(type);
+      const KORConnectStartHomotopy homotopy(container.Factory(), pcurves[0], params[0], 1, pcurves[1], params[1], 1,
+                                             &tool, BASIC, nullptr, &KORTestToolKit());
+      EXPECT_EQ(homotopy.GetDiagnostic(), item.diagnostic);
+      EXPECT_EQ(homotopy.GetPointOnSurface(planes[0]), nullptr);
+    }
+  }
+}

@@ -289,3 +289,19 @@ TEST_F(KORVariableFilletSurSurTest, AGivenStartIsMarchedANonFiniteOneGivesNothin
     EXPECT_EQ(KORTestEquationLocks(spine), before[2]);
   }
 }
+
+TEST_F(KORVariableFilletSurSurTest, EachSupportCurveIsJoinedToItsBorder)
+{
+  KORPlane* floor = LimitedPlane(KORMathVector(0., 0., 1.));
+  KORPlane* wall = LimitedPlane(KORMathVector(1., 0., 0.));
+  KORCurve* spine = Spine(8.);
+  ConstantLaws(0.75);
+  const KORVariableFilletTool tool(spine, radius, mapping);
+  KORConnectHolder connect(CreateConnect(container.Factory(), floor, 1, wall, 1, &tool, BASIC));
+  const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+  ASSERT_EQ(pieces.size(), 1u);
+  const KORFilletPieceSurface made = KORCreateWholeSurface(*pieces[0]);
+  ASSERT_NE(made.surface, nullptr);
+  for (long s = 0; s < 2; ++s)
+    KORExpectSupportCurveJoinsBorder(*pieces[0], s, made.borders[s], 2. * resolution);
+}
