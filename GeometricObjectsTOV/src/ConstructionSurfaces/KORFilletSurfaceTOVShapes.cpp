@@ -44,6 +44,21 @@ bool FilletThirdContactStill(const KORFilletSections& iSections)
   return sum < static_cast<double>(iSections.Count()) * KOREpsg;
 }
 
+// Both contacts keep one distance from the centre at every section, within iTolerance: contacts and
+// centres that move linearly or round one axis still make a cone when the ball grows along them.
+bool FilletRadiusIsConstant(const KORFilletSections& iSections, double iTolerance)
+{
+  const double radius = (iSections.Point(0, iSections.index1) - iSections.Centre(0)).Norm();
+  for (long i = 0; i < iSections.Count(); ++i)
+  {
+    const KORMathPoint centre = iSections.Centre(i);
+    for (long index : {iSections.index1, iSections.index2})
+      if (!(std::fabs((iSections.Point(i, index) - centre).Norm() - radius) <= iTolerance))
+        return false;
+  }
+  return true;
+}
+
 // The sections translate along a line: the contacts and the centre are linear and the first
 // derivatives keep the direction of the chord.
 bool FilletIsCylinder(const KORFilletSections& iSections, bool iTriTangent)
@@ -186,6 +201,8 @@ void KORFilletSurfaceTOV::SetSections(const KORFilletSections& iSections, short 
     surface = MakeSphere(*factory, iSections, iConfiguration);
     kind = KORFilletSurfaceTOVData::Sphere;
   }
+  else if (!FilletRadiusIsConstant(iSections, factory->GetResolution()))
+    kind = KORFilletSurfaceTOVData::GenericFillet;
   else if (FilletIsCylinder(iSections, iTriTangent))
   {
     surface = MakeCylinder(*factory, iSections);

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -233,6 +234,87 @@ TEST_F(KORFilletSurfaceTOVTest, AVariableRadiusGivesTheGenericFilletOfItsSection
   // The ball's radius is 1 + 0.2 u along the sections.
   for (double u : {0.0, 0.6, 1.5})
     EXPECT_NEAR(fillet->GetRadiusAtPoint(Impl(fillet)->CreateParam(u, 0.0)), 1.0 + 0.2 * u, 1e-7);
+}
+
+namespace
+{
+// A ball whose radius grows linearly along the corner of two perpendicular planes of a tilted frame
+// off the origin: centre O + r(u) (X + Z) + u Y, contacts O + r X + u Y and O + u Y + r Z, with
+// r(u) = iR0 + iSlope u. Contacts and centres move linearly, the sections make a cone.
+KORGenericFilletRows FilletConeRows(const std::vector<double>& iParameters, double iR0, double iSlope,
+                                    const KORMathPoint& iOrigin, const KORMathVector iFrame[3])
+{
+  KORGenericFilletRows rows;
+  const KORMathVector& x = iFrame[0];
+  const KORMathVector& y = iFrame[1];
+  const KORMathVector& z = iFrame[2];
+  for (double u : iParameters)
+  {
+    const double r = iR0 + iSlope * u;
+    const KORMathPoint p[3] = {iOrigin + r * x + u * y, iOrigin + u * y + r * z, iOrigin + r * (x + z) + u * y};
+    const KORMathVector d[3] = {iSlope * x + y, y + iSlope * z, iSlope * (x + z) + y};
+    std::array<double, 10> value{};
+    std::array<double, 10> first{};
+    for (int k = 0; k < 3; ++k)
+    {
+      const double coordinates[3] = {p[k].GetX(), p[k].GetY(), p[k].GetZ()};
+      const double derivatives[3] = {d[k].GetX(), d[k].GetY(), d[k].GetZ()};
+      for (int j = 0; j < 3; ++j)
+      {
+        value[3 * k + j] = coordinates[j];
+        first[3 * k + j] = derivatives[j];
+      }
+    }
+    value[9] = KORPI / 2.0;
+    rows.Add(u, value, first, {});
+  }
+  return rows;
+}
+} // namespace
+
+TEST_F(KORFilletSurfaceTOVTest, AConeOfLinearSectionsIsNoCylinderAndItsPointsStayAtTheirSectionsRadius)
+{
+  const double tilt = 0.4;
+  const KORMathVector frame[3] = {KORMathVector(std::cos(tilt), 0.0, -std::sin(tilt)), KORMathVector(0.0, 1.0, 0.0),
+                                  KORMathVector(std::sin(tilt), 0.0, std::cos(tilt))};
+  const KORMathPoint origin(1.5, -2.0, 0.7);
+  const struct
+  {
+    double r0;
+    double slope;
+    long kind;
+  } cases[] = {{1.0, 0.125, 0}, {1.5, -0.125, 0}, {1.0, 0.0, 2}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.slope);
+    const KORGenericFilletRows rows = FilletConeRows({0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0}, c.r0, c.slope,
+                                                     origin, frame);
+    const auto [radiusLaw, mappingLaw] = Laws();
+    KORLine* spine = Factory()->CreateLine(origin, origin + 8.0 * frame[1]);
+    KORFilletSurface* fillet = Variable(rows, spine, radiusLaw, mappingLaw);
+    ASSERT_NE(fillet, nullptr);
+    EXPECT_EQ(Impl(fillet)->GetData().kind, c.kind);
+    KORSurParam start;
+    KORSurParam end;
+    fillet->GetStartLimit(start);
+    fillet->GetEndLimit(end);
+    double worst = 0.0;
+    for (int i = 0; i <= 40; ++i)
+      for (int j = 0; j <= 10; ++j)
+      {
+        const KORMathPoint p =
+          KORSurfacePointAt(fillet, start.GetParamU() + i * (end.GetParamU() - start.GetParamU()) / 40.0,
+                            start.GetParamV() + j * (end.GetParamV() - start.GetParamV()) / 10.0);
+        const double u = (p - origin) * frame[1];
+        const double r = c.r0 + c.slope * u;
+        const KORMathPoint centre = origin + r * (frame[0] + frame[2]) + u * frame[1];
+        worst = std::max(worst, std::fabs(p.DistanceTo(centre) - r));
+        // The sides of the fillet run on the floor and on the wall: a cylinder turns along u.
+        if (c.kind == 2 ? i == 0 || i == 40 : j == 0 || j == 10)
+          worst = std::max(worst, std::min(std::fabs((p - origin) * frame[2]), std::fabs((p - origin) * frame[0])));
+      }
+    EXPECT_LT(worst, 1e-6);
+  }
 }
 
 TEST_F(KORFilletSurfaceTOVTest, EverySettingWritesOneTraceLine)

@@ -20,6 +20,7 @@ public:
                         KORBoolean* oOut) override;
 
 protected:
+  const KORConnectTool* GetConnectTool() const override { return _tool; }
   KORConnectComputer* BuildComputer() override;
   KORConnectPieceMk2* BuildPiece(KORMathSetOfPointsNDWithVectors& iTrack) override;
 

@@ -18,6 +18,7 @@ public:
   virtual KORBoolean ReconvergeOnPCurve(KORPCurve* iPCurve, const KORCrvLimits& iLimits, KORCrvParam& ioParam);
 
 protected:
+  const KORConnectTool* GetConnectTool() const override { return _tool; }
   KORConnectComputer* BuildComputer() override;
   KORConnectPieceMk2* BuildPiece(KORMathSetOfPointsNDWithVectors& iTrack) override;
 

@@ -33,6 +33,7 @@ public:
   const KORConnectSupport& GetOwnSupport(long iSupport) const { return _records[iSupport != 0 ? 1 : 0]; }
 
 protected:
+  const KORConnectTool* GetConnectTool() const override { return _tool; }
   KORConnectComputer* BuildComputer() override;
   void PrepareComputer(KORConnectComputer& ioComputer) override;
   // A rolling edge also asks its computer.

@@ -2,6 +2,7 @@
 
 #include "Connect/Framework/KORConnectComputer.h"
 #include "Connect/Framework/KORConnectIteration.h"
+#include "Connect/Framework/KORConnectToolCheck.h"
 #include "Connect/Pieces/KORConnectPieceMk2.h"
 #include "KORGeoOpeThrow.h"
 #include "KORGeometry.h"
@@ -57,6 +58,8 @@ void KORConnectMk2::AddPiece(std::unique_ptr<KORConnectPieceMk2> iPiece)
 int KORConnectMk2::Run()
 {
   DeletePiecesAndComputer();
+  // A radius that is not finite marches nothing: refused before anything is built, as one too small.
+  KORCheckConnectToolRadius(GetConnectTool());
   if (!CanRun())
     return 0;
   _computer.reset(BuildComputer());

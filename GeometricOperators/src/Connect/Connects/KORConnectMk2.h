@@ -9,6 +9,7 @@
 
 class KORConnectComputer;
 class KORConnectPieceMk2;
+class KORConnectTool;
 class KORGeometry;
 class KORMathSetOfPointsNDWithVectors;
 struct KORConnectToolKit;
@@ -64,6 +65,8 @@ protected:
   virtual void PrepareComputer(KORConnectComputer& ioComputer);
   // False when the run ends with no piece before any computer is built.
   virtual bool CanRun();
+  // The tool whose radius Run checks before it changes anything; none by default.
+  virtual const KORConnectTool* GetConnectTool() const { return nullptr; }
   // Whether a marched track makes a piece: at least two points.
   virtual bool AcceptsTrack(KORMathSetOfPointsNDWithVectors& iTrack) const;
   // The piece of an accepted track, or null when the tool makes none for these supports.

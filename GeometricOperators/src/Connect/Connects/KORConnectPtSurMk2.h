@@ -25,6 +25,7 @@ public:
   virtual KORBoolean ReconvergeOnPCurve(KORPCurve* iPCurve, const KORCrvLimits& iLimits, KORCrvParam& ioParam);
 
 protected:
+  const KORConnectTool* GetConnectTool() const override { return _tool; }
   KORConnectComputer* BuildComputer() override;
   KORConnectPieceMk2* BuildPiece(KORMathSetOfPointsNDWithVectors& iTrack) override;
 

@@ -27,6 +27,7 @@ public:
                         KORBoolean* oOut) override;
 
 protected:
+  const KORConnectTool* GetConnectTool() const override { return _tool; }
   bool CanRun() override;
   KORConnectComputer* BuildComputer() override;
   // The spine limits of a variable fillet; a constant fillet's radius below KOREpsilon raises

@@ -5,6 +5,7 @@
 #include "Connect/Framework/KORConnectIteration.h"
 #include "Connect/Marching/KORConnectMarchingOptions.h"
 #include "Connect/Marching/KORConnectMarchingUtilities.h"
+#include "Connect/Marching/KORConnectSeams.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
@@ -166,7 +167,7 @@ int KORConstantFilletComputer::Run()
       BoundPlaneStrides(options.repartition.GetMaxStep());
     ExtendDomainAtTangentBorders(starts, extended);
     March(starts, options.list);
-    JoinTracksAcrossSeams();
+    KORJoinTracksAcrossSeams(_tracks, KORSurfaceSeams(_surfaces, 2, _domain, _resolution), _domain);
   }
   if (!_planes)
     ContinueAcrossBorders(options.list, extended);
@@ -370,132 +371,6 @@ void KORConstantFilletComputer::March(const KORMathSetOfPointsND& iStarts, const
     result.points = std::move(track);
     _system->GetStartEndDiagnosticsOfSol(i, result.startCode, result.endCode);
     _tracks.push_back(std::move(result));
-  }
-}
-
-std::vector<KORConstantFilletComputer::Seam> KORConstantFilletComputer::Seams() const
-{
-  std::vector<Seam> seams;
-  for (int i = 0; i < 2; ++i)
-  {
-    KORSurface* surface = _surfaces[i];
-    const bool closed[2] = {surface->IsClosedU() != 0, surface->IsClosedV() != 0};
-    for (int c = 0; c < 2; ++c)
-    {
-      const long axis = 2 * i + c;
-      const double low = _domain.GetMin(axis);
-      const double high = _domain.GetMax(axis);
-      if (!closed[c] || !(high > low))
-        continue;
-      // The two sides of the domain must be one curve of the surface.
-      const long other = 2 * i + 1 - c;
-      bool same = true;
-      for (double ratio : {0.1, 0.5, 0.9})
-      {
-        const double w = _domain.GetMin(other) + ratio * (_domain.GetMax(other) - _domain.GetMin(other));
-        const KORMathPoint a = KORPointAt(*surface, c == 0 ? KORSurParamAt(*surface, low, w) : KORSurParamAt(*surface, w, low));
-        const KORMathPoint b =
-          KORPointAt(*surface, c == 0 ? KORSurParamAt(*surface, high, w) : KORSurParamAt(*surface, w, high));
-        same = same && a.DistanceTo(b) <= _resolution;
-      }
-      if (same)
-        seams.push_back({axis, low, high - low});
-    }
-  }
-  return seams;
-}
-
-void KORConstantFilletComputer::JoinTracksAcrossSeams()
-{
-  const std::vector<Seam> seams = Seams();
-  if (seams.empty())
-    return;
-  // The shift of the seam axes that brings iTo onto iFrom, when they are one point across seams.
-  auto shiftOnto = [&](const double* iFrom, const double* iTo, double* oShift) {
-    for (int j = 0; j < 4; ++j)
-    {
-      oShift[j] = 0.0;
-      const double tolerance = KORSqrtEpsg * (1.0 + std::abs(iFrom[j]));
-      double gap = iFrom[j] - iTo[j];
-      for (const Seam& seam : seams)
-        if (seam.axis == j)
-        {
-          const double turns = std::round(gap / seam.period);
-          oShift[j] = turns * seam.period;
-          gap -= oShift[j];
-        }
-      if (std::abs(gap) > tolerance)
-        return false;
-    }
-    return true;
-  };
-  // Whether a point lies on a seam, whatever the turns it made.
-  auto onSeam = [&](const double* iPoint) {
-    for (const Seam& seam : seams)
-    {
-      const double turns = (iPoint[seam.axis] - seam.low) / seam.period;
-      if (std::abs(turns - std::round(turns)) * seam.period <= KORSqrtEpsg * (1.0 + std::abs(iPoint[seam.axis])))
-        return true;
-    }
-    return false;
-  };
-  auto isShift = [](const double* iShift) {
-    return iShift[0] != 0.0 || iShift[1] != 0.0 || iShift[2] != 0.0 || iShift[3] != 0.0;
-  };
-  bool joinedAny = true;
-  while (joinedAny)
-  {
-    joinedAny = false;
-    for (std::size_t a = 0; a < _tracks.size() && !joinedAny; ++a)
-    {
-      KORMathSetOfPointsNDWithVectors& first = *_tracks[a].points;
-      if (_tracks[a].configuration != 1 || _tracks[a].endCode == 2)
-        continue;
-      const double* end = first.GetPoint(first.GetNumberOfPoints() - 1);
-      double shift[4];
-      if (first.GetNumberOfPoints() > 2 && shiftOnto(end, first.GetPoint(0), shift) && isShift(shift))
-      {
-        _tracks[a].startCode = _tracks[a].endCode = 2;
-        _tracks[a].joined = true;
-        continue;
-      }
-      for (std::size_t b = 0; b < _tracks.size() && !joinedAny; ++b)
-      {
-        if (b == a || _tracks[b].configuration != 1)
-          continue;
-        // Only ends on a seam, going on the same way.
-        KORMathSetOfPointsNDWithVectors next = *_tracks[b].points;
-        auto goesOn = [&]() {
-          const double* along = first.GetVector(first.GetNumberOfPoints() - 1);
-          const double* then = next.GetVector(0);
-          double dot = 0.0;
-          for (int j = 0; j < 4; ++j)
-            dot += along[j] * then[j];
-          return shiftOnto(end, next.GetPoint(0), shift) && onSeam(end) && dot > 0.0;
-        };
-        if (!goesOn())
-        {
-          next.AutoInvert();
-          if (!goesOn())
-            continue;
-        }
-        double point[4];
-        for (long k = 1; k < next.GetNumberOfPoints(); ++k)
-        {
-          next.GetPoint(k, point);
-          for (int j = 0; j < 4; ++j)
-            point[j] += shift[j];
-          first.AddPointWithVector(point, next.GetVector(k));
-        }
-        // The interpolation of the joined track stays in the domain.
-        for (long k = 0; k < first.GetNumberOfPoints(); ++k)
-          KORExtendIntervalToPoint(_domain, first.GetPoint(k));
-        _tracks[a].endCode = _tracks[b].endCode == _tracks[b].startCode ? _tracks[b].endCode : 1;
-        _tracks[a].joined = true;
-        _tracks.erase(_tracks.begin() + static_cast<std::ptrdiff_t>(b));
-        joinedAny = true;
-      }
-    }
   }
 }
 

@@ -51,13 +51,6 @@ private:
     // Joined across a seam: its parameters run on past the period and it is not rotated.
     bool joined = false;
   };
-  // A parameter of a support along which it closes on itself over the marching domain.
-  struct Seam
-  {
-    long axis;
-    double low;
-    double period;
-  };
 
   void BuildSystem();
   void ClearResults();
@@ -70,10 +63,6 @@ private:
   // Offers the start points to the degenerate handler: false when no start is left to march.
   bool HandleDegenerateStarts(KORMathSetOfPointsND& ioStarts, double* oFirst, bool& oHasFirst);
   void March(const KORMathSetOfPointsND& iStarts, const KORMathAttrList& iOptions);
-  std::vector<Seam> Seams() const;
-  // Tracks stopped on a seam of a closed support go on from where they come back: they are joined,
-  // and a track that comes back to its start is closed.
-  void JoinTracksAcrossSeams();
   void ContinueAcrossBorders(KORMathAttrList& ioOptions, const KORMathIntervalND& iExtended);
   bool ContinueTrack(Track& ioTrack, bool iAtStart, KORMathAttrList& ioOptions, KORMathIntervalND& ioExtended);
   void ExtendDomainAtTangentBorders(const KORMathSetOfPointsND& iStarts, KORMathIntervalND& ioExtended) const;

@@ -179,6 +179,7 @@ int KORVariableFillet::Run()
     for (long k = 0; k < starts->GetNumberOfPoints(); ++k)
       KORExtendIntervalToPoint(_domain, starts->GetPoint(k));
     March(*starts, options.list);
+    ContinueAcrossSeams(options.list);
     for (Track& track : _tracks)
     {
       if (!extrapolable)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class KORCrvParam;
+struct KORConnectSeam;
 class KORMathAttrList;
 class KORMathSetOfPointsNDWithVectors;
 class KORSurface;
@@ -66,6 +67,8 @@ private:
     // The solver's end codes: 8 and 32 leave that end as it is.
     KORMathDiagnostic startCode = 0;
     KORMathDiagnostic endCode = 0;
+    // Joined across a seam: its parameters run on past the period.
+    bool joined = false;
   };
 
   void BuildEquation();
@@ -75,6 +78,13 @@ private:
   // Continues one end of a track onto an extrapolated support.
   void ExtendTrack(Track& ioTrack, bool iAtStart, KORMathAttrList& ioOptions, KORMathIntervalND& ioExtended);
   void OrientTracks();
+  // The seams of the closed supports and of a closed spine over the domain.
+  std::vector<KORConnectSeam> Seams() const;
+  // Marches on from each track end that leaves the domain by a seam, from the other side of it, until
+  // the track comes back to its start or ends elsewhere; then joins the tracks across the seams.
+  void ContinueAcrossSeams(const KORMathAttrList& iOptions);
+  bool CrossSeam(Track& ioTrack, bool iAtStart, const std::vector<KORConnectSeam>& iSeams,
+                 const KORMathAttrList& iOptions);
   // Solves the point of the track at spine parameter t* between samples iBefore and iBefore + 1.
   bool SolveBoundary(const KORMathSetOfPointsNDWithVectors& iTrack, long iBefore, double iT, long iTurnBy,
                      const KORMathIntervalND& iBox, double* oPoint, double* oTangent);
@@ -87,6 +97,9 @@ private:
   void StartsAtSpineEnds(KORMathSetOfPointsND& ioCandidates);
   void AddCandidate(const double* iPoint, KORMathSetOfPointsND& ioCandidates) const;
   std::unique_ptr<KORMathSetOfPointsNDWithVectors> ChooseStart(const KORMathSetOfPointsND& iCandidates) const;
+  // A start on a seam at a side of the domain that the march would leave at once in both senses is
+  // moved to the other side of that seam, when the march can go in from there.
+  void OpenStartAcrossSeams(double* ioX, const double* iTangent) const;
   bool HasSingleStart() const;
 
   KORSurface* _surfaces[2] = {};

@@ -3,6 +3,7 @@
 #include "Connect/Starts/KORConnectEdgeStart.h"
 #include "Connect/Marching/KORConnectEvaluation.h"
 #include "Connect/Marching/KORConnectMarchingUtilities.h"
+#include "Connect/Marching/KORConnectSeams.h"
 #include "Frame/KORTemporaryObject.h"
 #include "KORConnectStartHomotopy.h"
 #include "KORCrvLimits.h"
@@ -168,9 +169,12 @@ KORVariableFillet::ChooseStart(const KORMathSetOfPointsND& iCandidates) const
   }
   if (best >= 0)
   {
+    double point[5];
+    iCandidates.GetPoint(best, point);
     double tangent[5] = {};
-    _equation->EvalTangent(iCandidates.GetPoint(best), tangent);
-    start->AddPointWithVector(iCandidates.GetPoint(best), tangent);
+    _equation->EvalTangent(point, tangent);
+    OpenStartAcrossSeams(point, tangent);
+    start->AddPointWithVector(point, tangent);
   }
   return start;
 }
@@ -213,4 +217,52 @@ KORBoolean KORVariableFillet::ReconvergeOnPCurve(KORPCurve* iPCurve, const KORCr
                                                  KORCrvParam& ioParam)
 {
   return FindStartOnPCurve(iPCurve, iLimits, ioParam) ? 1 : 0;
+}
+
+namespace
+{
+// Where iX sits on a side of the domain, the march along iSense iTangent must go in.
+bool VariableFilletGoesIn(const KORMathIntervalND& iDomain, const double* iX, const double* iTangent, double iSense)
+{
+  for (long j = 0; j < 5; ++j)
+  {
+    const double tolerance = KORSqrtEpsg * (1.0 + std::abs(iDomain.GetMin(j)) + std::abs(iDomain.GetMax(j)));
+    const double along = iSense * iTangent[j];
+    if ((std::abs(iX[j] - iDomain.GetMax(j)) <= tolerance && along > 0.0) ||
+        (std::abs(iX[j] - iDomain.GetMin(j)) <= tolerance && along < 0.0))
+      return false;
+  }
+  return true;
+}
+} // namespace
+
+void KORVariableFillet::OpenStartAcrossSeams(double* ioX, const double* iTangent) const
+{
+  if (VariableFilletGoesIn(_domain, ioX, iTangent, 1.0) || VariableFilletGoesIn(_domain, ioX, iTangent, -1.0))
+    return;
+  // A start on a seam at a side of the domain stands as well at the other side: the one the march
+  // can leave in one sense at least.
+  const std::vector<KORConnectSeam> seams = Seams();
+  for (double sense : {1.0, -1.0})
+  {
+    double across[5] = {ioX[0], ioX[1], ioX[2], ioX[3], ioX[4]};
+    for (const KORConnectSeam& seam : seams)
+    {
+      const long j = seam.axis;
+      const double low = _domain.GetMin(j);
+      const double high = _domain.GetMax(j);
+      const double tolerance = KORSqrtEpsg * (1.0 + std::abs(low) + std::abs(high));
+      const double along = sense * iTangent[j];
+      if (std::abs(across[j] - high) <= tolerance && along > 0.0 && across[j] - seam.period >= low - tolerance)
+        across[j] -= seam.period;
+      else if (std::abs(across[j] - low) <= tolerance && along < 0.0 && across[j] + seam.period <= high + tolerance)
+        across[j] += seam.period;
+    }
+    if (VariableFilletGoesIn(_domain, across, iTangent, sense))
+    {
+      for (int j = 0; j < 5; ++j)
+        ioX[j] = across[j];
+      return;
+    }
+  }
 }

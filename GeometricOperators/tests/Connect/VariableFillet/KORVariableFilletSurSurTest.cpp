@@ -10,6 +10,8 @@
 #include "KORLaw.h"
 #include "KORLinearLaw.h"
 #include "KORLine.h"
+#include "KORMathAxis.h"
+#include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
 #include "KORPlane.h"
 #include "KORSurLimits.h"
@@ -20,6 +22,10 @@
 #include "Support/KORReloadedContainer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -304,4 +310,205 @@ TEST_F(KORVariableFilletSurSurTest, EachSupportCurveIsJoinedToItsBorder)
   ASSERT_NE(made.surface, nullptr);
   for (long s = 0; s < 2; ++s)
     KORExpectSupportCurveJoinsBorder(*pieces[0], s, made.borders[s], 2. * resolution);
+}
+
+namespace
+{
+// A floor and a cylinder of radius 2 standing on it in a tilted frame off the origin, the spine their
+// common circle: iCylinderSeam turns the cylinder's seam about its axis, iSpineSeam the circle's start,
+// iSense the way the circle runs about the axis.
+struct KORVariableFilletTorusScene
+{
+  KORMathPoint origin;
+  KORMathVector x;
+  KORMathVector y;
+  KORMathVector z;
+  KORPlane* floor = nullptr;
+  KORCylinder* cylinder = nullptr;
+  KORCurve* spine = nullptr;
+  long side = 1;
+
+  KORVariableFilletTorusScene(KORGeoFactory* iFactory, double iTilt, double iCylinderSeam, double iSpineSeam,
+                              double iSense)
+    : origin(1.0, -2.0, 0.5)
+  {
+    const KORMathAxis tilted = KOROperatorTestContainer::TiltedAxis(origin, iTilt);
+    x = KORMathVector(tilted.GetFirstDirection());
+    y = KORMathVector(tilted.GetSecondDirection());
+    z = KORMathVector(tilted.GetThirdDirection());
+    floor = iFactory->CreatePlane(KORMathPlane(origin, x, y));
+    KORSurLimits limits;
+    limits.SetExtremities(-5., -5., 5., 5., nullptr);
+    floor->SetLimits(limits);
+    const KORMathVector seam = std::cos(iCylinderSeam) * x + std::sin(iCylinderSeam) * y;
+    cylinder = iFactory->CreateCylinder(KORMathAxis(origin, seam, z ^ seam, z), 2.0, -5., 5., 0., 2. * KORPI);
+    const KORMathVector start = std::cos(iSpineSeam) * x + std::sin(iSpineSeam) * y;
+    spine = iFactory->CreateCircle(2.0, KORMathPlane(origin, start, iSense * (z ^ start)), 0., 2. * KORPI);
+    KORSurParam at;
+    cylinder->GetStartLimit(at);
+    const KORMathVector radial = KORPointAt(*cylinder, at) - origin;
+    side = KORMathVector(KORSurfaceNormalAt(*cylinder, at)) * radial > 0. ? 1 : -1;
+  }
+
+  // The angle of a point about the axis, in the floor's frame.
+  double Angle(const KORMathPoint& iPoint) const
+  {
+    const KORMathVector d = iPoint - origin;
+    return std::atan2(d * y, d * x);
+  }
+  // The distance of a point from the circle of radius iRadius at height iHeight about the axis.
+  double FromCircle(const KORMathPoint& iPoint, double iRadius, double iHeight) const
+  {
+    const KORMathVector d = iPoint - origin;
+    return std::hypot(std::hypot(d * x, d * y) - iRadius, d * z - iHeight);
+  }
+};
+} // namespace
+
+TEST_F(KORVariableFilletSurSurTest, AConstantLawRoundAClosedSpineGivesTheWholeTorusInOneClosedTrack)
+{
+  const double r = 0.5;
+  const double major = 2.0 + r;
+  const struct
+  {
+    double tilt;
+    double cylinderSeam;
+    double spineSeam;
+    double sense;
+  } cases[] = {{0.0, 0.0, 0.0, 1.},          {0.0, 0.0, 0.5 * KORPI, 1.},  {0.3, 0.0, KORPI, 1.},
+               {0.3, 1.0, -2.0, 1.},         {-0.7, 0.5 * KORPI, 0.0, 1.}, {1.1, 2.5, 2.5, 1.},
+               {0.3, -1.2, 0.4 * KORPI, 1.}, {0.0, 0.0, 0.0, -1.},         {0.3, 1.0, 1.0, -1.},
+               {-0.7, 0.5 * KORPI, -2.0, -1.}, {0.3, -1.2, KORPI, -1.}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << " seams " << c.cylinderSeam << " " << c.spineSeam
+                                    << " sense " << c.sense);
+    const KORVariableFilletTorusScene scene(container.Factory(), c.tilt, c.cylinderSeam, c.spineSeam, c.sense);
+    KORCrvLimits limits;
+    scene.spine->GetLimits(limits);
+    limits.GetExtremities(spineStart, spineEnd);
+    ConstantLaws(r);
+    const KORVariableFilletTool tool(scene.spine, radius, mapping);
+    KORConnectHolder connect(
+      CreateConnect(container.Factory(), scene.floor, 1, scene.cylinder, scene.side, &tool, BASIC));
+    const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+    ASSERT_EQ(pieces.size(), 1u);
+    std::vector<double> angles;
+    KORForEachSection(*pieces[0], [&](const double* iSample) {
+      EXPECT_LT(scene.FromCircle(KORSamplePoint(iSample, 5), major, 0.), resolution);
+      EXPECT_LT(scene.FromCircle(KORSamplePoint(iSample, 8), 2.0, r), resolution);
+      EXPECT_LT(scene.FromCircle(KORSamplePoint(iSample, 11), major, r), resolution);
+      angles.push_back(scene.Angle(KORSamplePoint(iSample, 11)));
+    });
+    // Round the whole circle: no gap between the centres' angles, and back to where it began.
+    ASSERT_GE(angles.size(), 8u);
+    const KORMathSetOfPointsND& samples = pieces[0]->GetTrackPoints();
+    EXPECT_LT(KORSamplePoint(samples.GetPoint(0), 11).DistanceTo(
+                KORSamplePoint(samples.GetPoint(samples.GetNumberOfPoints() - 1), 11)),
+              resolution);
+    std::sort(angles.begin(), angles.end());
+    double gap = angles.front() + 2. * KORPI - angles.back();
+    for (std::size_t k = 1; k < angles.size(); ++k)
+      gap = std::max(gap, angles[k] - angles[k - 1]);
+    EXPECT_LT(gap, 0.5);
+  }
+}
+
+namespace
+{
+// The points of a curve at iCount + 1 parameters over its limits.
+std::vector<KORMathPoint> KORVariableFilletAlongCurve(const KORGeometry* iCurve, int iCount)
+{
+  std::vector<KORMathPoint> points;
+  const auto* curve = dynamic_cast<const KORCurve*>(iCurve);
+  if (!curve)
+    return points;
+  KORCrvLimits limits;
+  curve->GetLimits(limits);
+  double low = 0.;
+  double high = 0.;
+  limits.GetExtremities(low, high);
+  for (int k = 0; k <= iCount; ++k)
+  {
+    KORCrvParam param;
+    curve->CreateParam(low + (high - low) * k / iCount, param);
+    points.push_back(KORPointAt(*curve, param));
+  }
+  return points;
+}
+} // namespace
+
+TEST_F(KORVariableFilletSurSurTest, ALinearLawMakesASurfaceOnTheConeOfItsSectionsWithItsBordersOnTheSupports)
+{
+  const KORMathPoint origin(0.8, -1.1, 1.7);
+  for (double tilt : {0.0, 0.45})
+    for (const auto& law : {std::pair{1., 2.}, std::pair{1.5, 0.5}})
+    {
+      SCOPED_TRACE(testing::Message() << "tilt " << tilt << " law " << law.first << " -> " << law.second);
+      const KORMathAxis frame = KOROperatorTestContainer::TiltedAxis(origin, tilt);
+      const KORMathVector x(frame.GetFirstDirection());
+      const KORMathVector y(frame.GetSecondDirection());
+      const KORMathVector z(frame.GetThirdDirection());
+      KORPlane* floor = container.Factory()->CreatePlane(KORMathPlane(origin, x, y));
+      KORPlane* wall = container.Factory()->CreatePlane(KORMathPlane(origin, y, z));
+      KORSurLimits limits;
+      limits.SetExtremities(-5., -5., 5., 5., nullptr);
+      floor->SetLimits(limits);
+      wall->SetLimits(limits);
+      // Each plane faces the quarter space of positive x and z.
+      KORSurParam middle;
+      floor->CreateParam(0., 0., middle);
+      const long floorSide = KORMathVector(KORSurfaceNormalAt(*floor, middle)) * z > 0. ? 1 : -1;
+      wall->CreateParam(0., 0., middle);
+      const long wallSide = KORMathVector(KORSurfaceNormalAt(*wall, middle)) * x > 0. ? 1 : -1;
+      KORCrvLimits lineLimits;
+      KORLine* spine = container.Factory()->CreateLine(origin - 4. * y, origin + 4. * y, lineLimits);
+      spine->SetLimits(lineLimits);
+      lineLimits.GetExtremities(spineStart, spineEnd);
+      LinearLaws(law.first, law.second);
+      const KORVariableFilletTool tool(spine, radius, mapping);
+      KORConnectHolder connect(CreateConnect(container.Factory(), floor, floorSide, wall, wallSide, &tool, BASIC));
+      const std::vector<KORConnectPieceMk2*> pieces = KORFilletPieces(*connect);
+      ASSERT_EQ(pieces.size(), 1u);
+      const KORFilletPieceSurface made = KORCreateWholeSurface(*pieces[0]);
+      ASSERT_NE(made.surface, nullptr);
+      // r(s) along the spine, s from -4 to 4, extended linearly beyond.
+      auto radiusAt = [&](double iS) { return law.first + (law.second - law.first) * (iS + 4.) / 8.; };
+      KORSurParam low;
+      KORSurParam high;
+      made.surface->GetStartLimit(low);
+      made.surface->GetEndLimit(high);
+      double worst = 0.;
+      for (int i = 0; i <= 60; ++i)
+        for (int j = 0; j <= 12; ++j)
+        {
+          KORSurParam at;
+          made.surface->CreateParam(low.GetParamU() + i * (high.GetParamU() - low.GetParamU()) / 60.,
+                                    low.GetParamV() + j * (high.GetParamV() - low.GetParamV()) / 12., at);
+          const KORMathPoint p = KORPointAt(*made.surface, at);
+          const double s = (p - origin) * y;
+          const double r = radiusAt(s);
+          worst = std::max(worst, std::abs(p.DistanceTo(origin + r * (x + z) + s * y) - r));
+        }
+      EXPECT_LT(worst, resolution);
+      // Borders 1 and 2 run on the supports, one on each.
+      int onFloor = 0;
+      int onWall = 0;
+      for (int b = 0; b < 2; ++b)
+      {
+        const std::vector<KORMathPoint> along = KORVariableFilletAlongCurve(made.borders[b], 40);
+        ASSERT_FALSE(along.empty()) << "border " << b;
+        double fromFloor = 0.;
+        double fromWall = 0.;
+        for (const KORMathPoint& p : along)
+        {
+          fromFloor = std::max(fromFloor, std::abs((p - origin) * z));
+          fromWall = std::max(fromWall, std::abs((p - origin) * x));
+        }
+        onFloor += fromFloor < resolution ? 1 : 0;
+        onWall += fromWall < resolution ? 1 : 0;
+      }
+      EXPECT_EQ(onFloor, 1);
+      EXPECT_EQ(onWall, 1);
+    }
 }
