@@ -80,6 +80,24 @@ std::vector<KORMathPoint> CoonsReversed(std::vector<KORMathPoint> iPoles)
 {
   return {iPoles.rbegin(), iPoles.rend()};
 }
+
+// The four boundary curves of a 4 x 4 pole grid: C1 and C2 at v = 0 and v = 1, C3 and C4 at u = 0 and
+// u = 1, all running with their parameters.
+struct CoonsBoundaries
+{
+  std::vector<KORMathPoint> c1, c2, c3, c4;
+
+  explicit CoonsBoundaries(const std::vector<std::vector<KORMathPoint>>& iPoles)
+  {
+    for (size_t k = 0; k < 4; ++k)
+    {
+      c1.push_back(iPoles[k][0]);
+      c2.push_back(iPoles[k][3]);
+      c3.push_back(iPoles[0][k]);
+      c4.push_back(iPoles[3][k]);
+    }
+  }
+};
 } // namespace
 
 TEST(KORFrFCoonsPatch, BorderStripsOfABicubicPatchGiveThePatchBack)
@@ -234,14 +252,8 @@ TEST(KORFrFCoonsFilling, SecondPairOffTheCornersAndSinglePointsAreRefused)
   for (auto& row : poles)
     for (KORMathPoint& pole : row)
       pole = pole + offset;
-  std::vector<KORMathPoint> c1, c2, c3, c4;
-  for (size_t k = 0; k < 4; ++k)
-  {
-    c1.push_back(poles[k][0]);
-    c2.push_back(poles[k][3]);
-    c3.push_back(poles[0][k]);
-    c4.push_back(poles[3][k]);
-  }
+  const CoonsBoundaries boundaries(poles);
+  const auto& [c1, c2, c3, c4] = boundaries;
   KORFrFNurbsMultiForm first = CoonsPair(c1, c2);
   KORFrFNurbsMultiForm second = CoonsPair(c3, c4);
   const KORNurbsSurface* surface = CoonsFilling(factory, &first, &second);
@@ -280,14 +292,8 @@ TEST(KORFrFCoonsFilling, SurfaceSurvivesSaveAndLoad)
 {
   KORFrFTestContainer container;
   const auto poles = CoonsPatchPoles(4, 4);
-  std::vector<KORMathPoint> c1, c2, c3, c4;
-  for (size_t k = 0; k < 4; ++k)
-  {
-    c1.push_back(poles[k][0]);
-    c2.push_back(poles[k][3]);
-    c3.push_back(poles[0][k]);
-    c4.push_back(poles[3][k]);
-  }
+  const CoonsBoundaries boundaries(poles);
+  const auto& [c1, c2, c3, c4] = boundaries;
   KORFrFNurbsMultiForm first = CoonsPair(c1, c2);
   KORFrFNurbsMultiForm second = CoonsPair(c3, c4);
   KORNurbsSurface* surface = CoonsFilling(container.Factory(), &first, &second);
