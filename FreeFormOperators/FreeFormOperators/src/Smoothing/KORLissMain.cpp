@@ -304,9 +304,13 @@ void KORLissMain::Run()
 {
   if (_pointCount < 2)
     LissRefuse(__LINE__, "Un seul point !");
+  // Points all in one give no parameters of their own; with imposed parameters one such form may
+  // ride along with others (a fixed point under a moving vector), but not every form.
+  long onePointForms = 0;
   for (long f = 0; f < _formCount; ++f)
-    if (IsOnePoint(f))
-      LissRefuse(__LINE__, "Un seul point !");
+    onePointForms += IsOnePoint(f) ? 1 : 0;
+  if (onePointForms == _formCount || (onePointForms > 0 && !_paramsImposed))
+    LissRefuse(__LINE__, "Un seul point !");
   CheckSoftContinuity();
   // Imposed parameters given for another point count cannot be used.
   if (_paramsImposed && _imposedParams.size() != static_cast<size_t>(_pointCount))
