@@ -9,12 +9,13 @@ class KORFrFCompositeCurveMapping;
 
 // The creations of composite curves. Each returns a new chain owned by the caller (Remove), shares
 // the curves, and raises the free-form input error 0x20003 for a missing argument, tested in
-// argument order.
+// argument order (a null curve in an array is missing too).
 
 // The curves with their limits and orientations as given; a null support-orientation array means +1.
 KORFrFCompositeCurve* CreateCompositeCurve(long iCount, KORCurve** iCurves, KORCrvLimits* iLimits,
                                            long* iOrientations, long* iSupportOrientations);
-// The curves between their own limits, orientations found by chaining.
+// The curves between their own limits, orientations found by chaining within the resolution of the
+// first curve's factory; curves that do not chain raise 0x20008 ("Wire").
 KORFrFCompositeCurve* CreateCompositeCurve(long iCount, KORCurve** iCurves);
 KORFrFCompositeCurve* CreateCompositeCurve(KORCurve* iCurve, KORCrvLimits iLimits);
 KORFrFCompositeCurve* CreateCompositeCurve(KORCurve* iCurve);

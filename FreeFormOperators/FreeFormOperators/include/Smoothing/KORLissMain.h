@@ -106,6 +106,8 @@ private:
   // Inner parameters: those of the nearest points of the form.
   void NearestParameters(const KORFrFNurbsMultiForm& iForm, long iFormIndex);
   void CheckSoftContinuity() const;
+  // Every point of the form within the resolution of its first one.
+  bool IsOnePoint(long iFormIndex) const;
   std::unique_ptr<KORFrFNurbsMultiForm> TwinForm() const;
   void PublishParameters();
   void DumpInput(const char* iTitle) const;

@@ -5,6 +5,7 @@
 #include "KORFrFCompositeCurveMk2.h"
 #include "KORFrFOpeInputError.h"
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -34,6 +35,16 @@ struct KORFrFChainEntries
   }
 };
 
+// Every curve of the array is needed: a null one is a missing argument.
+void RequireCurves(long iCount, KORCurve* const* iCurves)
+{
+  if (!iCurves)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, kCcvCreator, "KORCurve");
+  for (long i = 0; i < iCount; ++i)
+    if (!iCurves[i])
+      KORFrFRaise(0x20003, __FILE__, __LINE__, kCcvCreator, "KORCurve");
+}
+
 KORFrFCompositeCurve* Reversed(const KORFrFCompositeCurve& iCcv)
 {
   KORFrFChainEntries entries;
@@ -46,8 +57,7 @@ KORFrFCompositeCurve* Reversed(const KORFrFCompositeCurve& iCcv)
 KORFrFCompositeCurve* CreateCompositeCurve(long iCount, KORCurve** iCurves, KORCrvLimits* iLimits,
                                            long* iOrientations, long* iSupportOrientations)
 {
-  if (!iCurves)
-    KORFrFRaise(0x20003, __FILE__, __LINE__, kCcvCreator, "KORCurve");
+  RequireCurves(iCount, iCurves);
   if (!iLimits)
     KORFrFRaise(0x20003, __FILE__, __LINE__, kCcvCreator, "KORCrvLimits");
   if (!iOrientations)
@@ -57,9 +67,13 @@ KORFrFCompositeCurve* CreateCompositeCurve(long iCount, KORCurve** iCurves, KORC
 
 KORFrFCompositeCurve* CreateCompositeCurve(long iCount, KORCurve** iCurves)
 {
-  if (!iCurves)
-    KORFrFRaise(0x20003, __FILE__, __LINE__, kCcvCreator, "KORCurve");
-  return new KORFrFCompositeCurveMk2(iCount, iCurves);
+  RequireCurves(iCount, iCurves);
+  std::unique_ptr<KORFrFCompositeCurve> chain(new KORFrFCompositeCurveMk2(iCount, iCurves));
+  // Curves that do not chain within the resolution keep orientation 0: no chain to hand out.
+  for (long i = 0; i < iCount; ++i)
+    if (chain->GetOneCrvOrientation(i) == 0)
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "Wire");
+  return chain.release();
 }
 
 KORFrFCompositeCurve* CreateCompositeCurve(KORCurve* iCurve, KORCrvLimits iLimits)

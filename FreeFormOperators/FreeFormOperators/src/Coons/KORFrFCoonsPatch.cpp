@@ -226,22 +226,37 @@ KORNurbsSurface* CoonsFilling(KORGeoFactory* iFactory, KORFrFNurbsMultiForm* iMF
     grid.SetPoint(curves.Pole(1, i + 1), i, 0);
     grid.SetPoint(curves.Pole(2, i + 1), i, 3);
   }
+  const double resolution = iFactory->GetResolution(KORResolutionC0);
+  auto meets = [&](const KORMathPoint& iA, const KORMathPoint& iB) {
+    return iA.SquareDistanceTo(iB) < resolution * resolution;
+  };
+  // A boundary all in one point bounds nothing.
+  const KORMathPoint origin = curves.Pole(1, 1);
+  bool collapsed = true;
+  for (long curve = 1; curve <= 4 && collapsed; ++curve)
+    for (long rank = 1; rank <= 4 && collapsed; ++rank)
+      collapsed = meets(curves.Pole(curve, rank), origin);
+  if (collapsed)
+    KORFrFRaise(0x2000c, __FILE__, __LINE__);
   // Where C3 starts tells which u side it is and which way it runs; C4 runs the same way on the other.
   struct Corner
   {
-    KORMathPoint point;
     long sideOfC3;  // 0 or 3
     bool fromVHigh; // C3 runs from v1 to v0
   };
-  const Corner corners[] = {{curves.Pole(1, 1), 0, false},
-                            {curves.Pole(2, 1), 0, true},
-                            {curves.Pole(1, 4), 3, false},
-                            {curves.Pole(2, 4), 3, true}};
-  const KORMathPoint start = curves.Pole(3, 1);
-  const double resolution = iFactory->GetResolution(KORResolutionC0);
+  // C3 starting at the first pole of C1, of C2, at the last pole of C1, of C2.
+  const Corner corners[] = {{0, false}, {0, true}, {3, false}, {3, true}};
+  // Both ends of C3 and of C4 must sit on the corners of the first pair: strips that do not meet are
+  // refused rather than patched over.
+  auto closes = [&](const Corner& iCorner) {
+    const long start = iCorner.fromVHigh ? 3 : 0, end = 3 - start, other = 3 - iCorner.sideOfC3;
+    return meets(curves.Pole(3, 1), grid.GetPoint(iCorner.sideOfC3, start)) &&
+           meets(curves.Pole(3, 4), grid.GetPoint(iCorner.sideOfC3, end)) &&
+           meets(curves.Pole(4, 1), grid.GetPoint(other, start)) && meets(curves.Pole(4, 4), grid.GetPoint(other, end));
+  };
   const Corner* found = nullptr;
   for (const Corner& corner : corners)
-    if (start.SquareDistanceTo(corner.point) < resolution * resolution)
+    if (closes(corner))
       found = &corner;
   if (!found)
     KORFrFRaise(0x2000c, __FILE__, __LINE__);

@@ -13,6 +13,9 @@ KORLiss* CreateLiss(KORGeoFactory* iFactory, KORMathSetOfPointsND* iPoints, doub
     KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateLiss", "KORGeoFactory");
   if (!iPoints)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateLiss", "KORMathSetOfPointsND");
+  // A tolerance of 0 asks for the interpolation; below 0, or not a number, it asks for nothing.
+  if (!(iTolerance >= 0.0))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "KORLiss");
   std::unique_ptr<KORLiss> smoothing;
   try
   {

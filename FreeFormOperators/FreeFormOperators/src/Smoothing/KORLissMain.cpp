@@ -248,8 +248,7 @@ void KORLissMain::UpdateForm(KORMathSetOfPointsND* iPoints)
   const long count = iPoints->GetNumberOfPoints();
   if (count != _pointCount)
   {
-    // Imposed parameters were given for the former count.
-    _paramsImposed = 0;
+    // Imposed parameters were given for the former count: Run asks for new ones.
     _imposedParams.clear();
     _pointCount = count;
     _params.assign(static_cast<size_t>(count), 0.0);
@@ -285,11 +284,37 @@ void KORLissMain::CheckSoftContinuity() const
   }
 }
 
+bool KORLissMain::IsOnePoint(long iFormIndex) const
+{
+  const double resolution = _factory->GetResolution(KORResolutionC0);
+  const double* coords = FormCoordinates(iFormIndex);
+  for (long i = 1; i < _pointCount; ++i)
+  {
+    const double* point = coords + 3 * i;
+    const double square = (point[0] - coords[0]) * (point[0] - coords[0]) +
+                          (point[1] - coords[1]) * (point[1] - coords[1]) +
+                          (point[2] - coords[2]) * (point[2] - coords[2]);
+    if (!(square < resolution * resolution))
+      return false;
+  }
+  return true;
+}
+
 void KORLissMain::Run()
 {
   if (_pointCount < 2)
     LissRefuse(__LINE__, "Un seul point !");
+  // Points all in one give no parameters of their own; with imposed parameters one such form may
+  // ride along with others (a fixed point under a moving vector), but not every form.
+  long onePointForms = 0;
+  for (long f = 0; f < _formCount; ++f)
+    onePointForms += IsOnePoint(f) ? 1 : 0;
+  if (onePointForms == _formCount || (onePointForms > 0 && !_paramsImposed))
+    LissRefuse(__LINE__, "Un seul point !");
   CheckSoftContinuity();
+  // Imposed parameters given for another point count cannot be used.
+  if (_paramsImposed && _imposedParams.size() != static_cast<size_t>(_pointCount))
+    LissRefuse(__LINE__);
   if (_paramsImposed)
     _params = _imposedParams;
   _savedParams.assign(static_cast<size_t>(_pointCount), 0.0);
@@ -610,7 +635,10 @@ KORFrFNurbsMultiForm* KORLissMain::RunForOneForm(long& iFormIndex, double* ioLen
     else
       tryLocally();
 
-    if (deviation > 10.0 * _tolerance + previous && arcs > 2 && !forced)
+    // A fit much worse than the previous one means the solve went astray. Coarse fits, far from the
+    // tolerance, vary by more than a few tolerances from one arc count to the next (their knots are
+    // placed anew each time): the rise is measured against the previous deviation too.
+    if (deviation > 10.0 * (_tolerance + previous) && arcs > 2 && !forced)
       arcs = n - 2;
     if (deviation > best && forced)
       arcs = n - 2;

@@ -198,6 +198,44 @@ TEST(KORFrFCreateCompositeCurve, NullArgumentsAreReportedInArgumentOrder)
   EXPECT_EQ(ccv->GetOneSupportOrientation(0), 1);
 }
 
+// A null curve in the array is a missing curve, with and without limits; curves that do not chain
+// within the resolution make no chain, those that do (in any direction) make one.
+TEST(KORFrFCreateCompositeCurve, NullCurvesAndGapsAreRefused)
+{
+  KORFrFTestContainer container;
+  const KORMathPoint a(1, 2, 3), b(4, 2, 3), c(4, 6, 3);
+  KORCurve* first = container.Segment(a, b);
+  KORCurve* withNull[3] = {first, nullptr, container.Segment(b, c)};
+  KORCrvLimits limits[3] = {KORFrFLimitsOf(first), KORFrFLimitsOf(first), KORFrFLimitsOf(withNull[2])};
+  long orientations[3] = {1, 1, 1}, supports[3] = {1, 1, 1};
+  const std::string missing = "Can not create a CreateFrFCompositeCurve with a NULL KORCurve.";
+  EXPECT_EQ(KORFrFDiagnosticOf([&] { CreateCompositeCurve(3, withNull, limits, orientations, supports); }), missing);
+  EXPECT_EQ(KORFrFDiagnosticOf([&] { CreateCompositeCurve(3, withNull); }), missing);
+
+  const double resolution = container.Resolution();
+  const KORMathVector apart(0.0, 0.0, 1.0);
+  struct Case
+  {
+    double gap;
+    bool chains;
+  };
+  for (const Case& gap : {Case{1.0, false}, Case{10.0 * resolution, false}, Case{0.1 * resolution, true}})
+  {
+    SCOPED_TRACE(gap.gap);
+    // The second curve runs backwards from a point gap.gap off the end of the first.
+    KORCurve* curves[2] = {first, container.Segment(c, b + gap.gap * apart)};
+    if (!gap.chains)
+    {
+      EXPECT_EQ(KORRaisedId([&] { CreateCompositeCurve(2, curves); }), 0x20008u);
+      continue;
+    }
+    std::unique_ptr<KORFrFCompositeCurve> ccv(CreateCompositeCurve(2, curves));
+    EXPECT_EQ(ccv->GetOneCrvOrientation(0), 1);
+    EXPECT_EQ(ccv->GetOneCrvOrientation(1), -1);
+    EXPECT_LT(ccv->CheckCCv(), resolution);
+  }
+}
+
 TEST(KORFrFCreateCompositeCurve, PackingMergesRepeatsAndInversionReversesTheChain)
 {
   KORFrFTestContainer container;

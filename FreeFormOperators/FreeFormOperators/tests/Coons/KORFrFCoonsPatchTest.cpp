@@ -80,6 +80,24 @@ std::vector<KORMathPoint> CoonsReversed(std::vector<KORMathPoint> iPoles)
 {
   return {iPoles.rbegin(), iPoles.rend()};
 }
+
+// The four boundary curves of a 4 x 4 pole grid: C1 and C2 at v = 0 and v = 1, C3 and C4 at u = 0 and
+// u = 1, all running with their parameters.
+struct CoonsBoundaries
+{
+  std::vector<KORMathPoint> c1, c2, c3, c4;
+
+  explicit CoonsBoundaries(const std::vector<std::vector<KORMathPoint>>& iPoles)
+  {
+    for (size_t k = 0; k < 4; ++k)
+    {
+      c1.push_back(iPoles[k][0]);
+      c2.push_back(iPoles[k][3]);
+      c3.push_back(iPoles[0][k]);
+      c4.push_back(iPoles[3][k]);
+    }
+  }
+};
 } // namespace
 
 TEST(KORFrFCoonsPatch, BorderStripsOfABicubicPatchGiveThePatchBack)
@@ -222,18 +240,60 @@ TEST(KORFrFCoonsFilling, WrongDegreeOrLooseSecondPairRaiseAndLeaveNoCurveBehind)
     EXPECT_EQ(factory->FindObjectFromTag(tag), nullptr) << tag;
 }
 
+// Every end of the second pair must sit on a corner of the first: a pair whose start meets a corner
+// but whose other ends lie 1 off is refused, not averaged, and so is a boundary all in one point. The
+// boundaries that do meet come back as the sides of the surface.
+TEST(KORFrFCoonsFilling, SecondPairOffTheCornersAndSinglePointsAreRefused)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathVector offset(-7.0, 4.5, 2.0);
+  auto poles = CoonsPatchPoles(4, 4);
+  for (auto& row : poles)
+    for (KORMathPoint& pole : row)
+      pole = pole + offset;
+  const CoonsBoundaries boundaries(poles);
+  const auto& [c1, c2, c3, c4] = boundaries;
+  KORFrFNurbsMultiForm first = CoonsPair(c1, c2);
+  KORFrFNurbsMultiForm second = CoonsPair(c3, c4);
+  const KORNurbsSurface* surface = CoonsFilling(factory, &first, &second);
+  for (long k = 0; k < 4; ++k)
+  {
+    EXPECT_LT(CoonsSurfacePole(surface, 0, k).DistanceTo(c3[static_cast<size_t>(k)]), 1e-14) << k;
+    EXPECT_LT(CoonsSurfacePole(surface, 3, k).DistanceTo(c4[static_cast<size_t>(k)]), 1e-14) << k;
+  }
+
+  const KORMathVector off(0.6, 0.0, 0.8);
+  struct Case
+  {
+    const char* name;
+    bool onC4;
+    size_t end;
+  };
+  for (const Case& c : {Case{"end of C3", false, 3}, Case{"start of C4", true, 0}, Case{"end of C4", true, 3}})
+  {
+    SCOPED_TRACE(c.name);
+    std::vector<KORMathPoint> moved3 = c3, moved4 = c4;
+    (c.onC4 ? moved4 : moved3)[c.end] = (c.onC4 ? moved4 : moved3)[c.end] + off;
+    KORFrFNurbsMultiForm loose = CoonsPair(moved3, moved4);
+    const unsigned long before = factory->CreateCartesianPoint(KORMathPoint(0, 0, 0))->GetPersistentTag();
+    EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { CoonsFilling(factory, &first, &loose); }), 0x2000cu);
+    const unsigned long after = factory->CreateCartesianPoint(KORMathPoint(0, 0, 0))->GetPersistentTag();
+    for (unsigned long tag = before + 1; tag < after; ++tag)
+      EXPECT_EQ(factory->FindObjectFromTag(tag), nullptr) << tag;
+  }
+
+  const std::vector<KORMathPoint> point(4, KORMathPoint(2.0, -1.0, 3.0));
+  KORFrFNurbsMultiForm single = CoonsPair(point, point);
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { CoonsFilling(factory, &single, &single); }), 0x2000cu);
+}
+
 TEST(KORFrFCoonsFilling, SurfaceSurvivesSaveAndLoad)
 {
   KORFrFTestContainer container;
   const auto poles = CoonsPatchPoles(4, 4);
-  std::vector<KORMathPoint> c1, c2, c3, c4;
-  for (size_t k = 0; k < 4; ++k)
-  {
-    c1.push_back(poles[k][0]);
-    c2.push_back(poles[k][3]);
-    c3.push_back(poles[0][k]);
-    c4.push_back(poles[3][k]);
-  }
+  const CoonsBoundaries boundaries(poles);
+  const auto& [c1, c2, c3, c4] = boundaries;
   KORFrFNurbsMultiForm first = CoonsPair(c1, c2);
   KORFrFNurbsMultiForm second = CoonsPair(c3, c4);
   KORNurbsSurface* surface = CoonsFilling(container.Factory(), &first, &second);

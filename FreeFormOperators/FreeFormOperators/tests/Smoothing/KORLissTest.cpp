@@ -4,6 +4,8 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvParam.h"
 #include "KORFrFNurbsMultiForm.h"
+#include "KORFrFOpeInputError.h"
+#include "KORGeoFactory.h"
 #include "KORKnotVector.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORNurbsCurve.h"
@@ -188,6 +190,53 @@ TEST(KORLiss, NullAndNonFiniteInputsAreRefused)
   const double nan[3] = {0, std::nan(""), 0};
   points.SetPoint(3, nan);
   EXPECT_EQ(KORRaisedId([&] { CreateLiss(container.Factory(), &points, tolerance, BASIC); }), 0x20008u);
+}
+
+// A tolerance below 0 or not a number, and points that are all one point (two equal ones, or ten
+// within the resolution of each other), are refused before anything is smoothed; a refused Run
+// leaves the last result.
+TEST(KORLiss, BadToleranceAndOnePointSetsAreRefused)
+{
+  KORFrFTestContainer container;
+  const double resolution = container.Factory()->GetResolution(KORResolutionC0);
+  KORMathSetOfPointsND points = LissSamples(LissCircle, 10, 1.0);
+  for (double tolerance : {-1e-3, std::nan(""), -HUGE_VAL})
+  {
+    SCOPED_TRACE(tolerance);
+    EXPECT_EQ(KORRaisedId([&] { CreateLiss(container.Factory(), &points, tolerance, BASIC); }), 0x20008u);
+  }
+  const double at[3] = {1.5, -2.0, 0.25};
+  KORMathSetOfPointsND two(3), ten(3);
+  two.AddPoint(at);
+  two.AddPoint(at);
+  for (int i = 0; i < 10; ++i)
+  {
+    const double near[3] = {at[0] + 0.3 * resolution * std::cos(i), at[1] + 0.3 * resolution * std::sin(i), at[2]};
+    ten.AddPoint(near);
+  }
+  for (KORMathSetOfPointsND* set : {&two, &ten})
+  {
+    double tolerance = 1e-3;
+    try
+    {
+      CreateLiss(container.Factory(), set, tolerance, BASIC);
+      ADD_FAILURE() << set->GetNumberOfPoints() << " points in one were smoothed";
+    }
+    catch (const KORFrFOpeInputError& error)
+    {
+      EXPECT_EQ(error.GetId(), 0x20008u);
+      ASSERT_EQ(error.GetStringParameterCount(), 2);
+      EXPECT_STREQ(error.GetStringParameter(2), "Un seul point !");
+    }
+  }
+  LissPtr liss = LissRun(container.Factory(), points, 1e-3);
+  const auto before = LissForm(*liss);
+  liss->UpdateForm(&ten);
+  EXPECT_EQ(KORRaisedId([&] { liss->Run(); }), 0x20008u);
+  const auto after = LissForm(*liss);
+  ASSERT_EQ(after->GetNumberOfCPs(), before->GetNumberOfCPs());
+  for (long j = 1; j <= after->GetNumberOfCPs(); ++j)
+    EXPECT_EQ(after->GetOneControlPoint(j, 1).DistanceTo(before->GetOneControlPoint(j, 1)), 0.0);
 }
 
 // Points on a segment, unevenly spaced, at degree 5: one arc through them.
@@ -517,6 +566,35 @@ TEST(KORLiss, UpdateFormTakesNewPoints)
   liss->Run();
   KORNurbsCurve* curve = liss->GetResult();
   EXPECT_LE(LissLargestDistance(container.Factory(), helix, curve), 1e-3);
+}
+
+// Imposed parameters belong to a point count: after UpdateForm with another count, Run asks for new
+// ones instead of dropping them, and takes the new ones as given.
+TEST(KORLiss, UpdateFormWithANewCountAsksForNewImposedParameters)
+{
+  KORFrFTestContainer container;
+  const auto uniform = [](long iCount, double iFrom, double iTo) {
+    std::vector<double> params;
+    for (long i = 0; i < iCount; ++i)
+      params.push_back(iFrom + (iTo - iFrom) * static_cast<double>(i) / static_cast<double>(iCount - 1));
+    return params;
+  };
+  KORMathSetOfPointsND points = LissSamples(LissCircle, 40, 2.0), helix = LissSamples(LissHelix, 25, 5.0);
+  double tolerance = 1e-3;
+  LissPtr liss(CreateLiss(container.Factory(), &points, tolerance, ADVANCED));
+  std::vector<double> forty = uniform(40, 1.0, 3.0);
+  liss->SetImposedParametrization(forty.data());
+  liss->Run();
+  liss->UpdateForm(&helix);
+  EXPECT_EQ(KORRaisedId([&] { liss->Run(); }), 0x20008u);
+  std::vector<double> twentyFive = uniform(25, -2.0, 4.0);
+  liss->SetImposedParametrization(twentyFive.data());
+  liss->Run();
+  const std::vector<double> knots = LissKnots(*LissForm(*liss));
+  EXPECT_NEAR(knots.front(), -2.0, 1e-12);
+  EXPECT_NEAR(knots.back(), 4.0, 1e-12);
+  for (long i = 0; i < 25; ++i)
+    EXPECT_NEAR(liss->GetParameters()[i], twentyFive[static_cast<size_t>(i)], 1e-12) << i;
 }
 
 // The twin option fits once on the imposition knots; a twin form may be added with mode 1.
