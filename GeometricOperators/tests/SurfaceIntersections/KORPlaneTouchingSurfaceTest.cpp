@@ -247,3 +247,60 @@ TEST(KORPlaneTouchingSurface, PlaneAcrossTwoBumpsGivesTwoClosedLoops)
       Remove(run);
     }
 }
+
+// A graph whose border y = 0 rises above the plane z = 0.35 by at most 0.006 over [4.5, 5.4]: there the
+// intersection leaves the domain and comes back, in a dip of 0.03 that a march steps over. Each
+// component ends where it leaves the domain, and none runs outside it.
+TEST(KORPlaneTouchingSurface, CurvesGrazingABorderEndWhereTheyLeaveTheDomain)
+{
+  constexpr long kArcs = 10;
+  constexpr double kLevel = 0.35;
+  const auto wideBumps = [](double iX, double iY) {
+    const auto bump = [&](double iCentreX, double iCentreY) {
+      return std::exp(-((iX - iCentreX) * (iX - iCentreX) + (iY - iCentreY) * (iY - iCentreY)) / 20.);
+    };
+    return bump(3.37, 5.37) + 0.8 * bump(7.185, 5.37);
+  };
+  for (const TouchRoute route : {TouchRoute::Chosen, TouchRoute::GenericPlaneLast, TouchRoute::PlaneSurface})
+  {
+    SCOPED_TRACE(TouchRouteName(route));
+    KOROperatorTestContainer container;
+    const double r = container.Resolution();
+    KORSurface* graph = KORGraphSurface(container.Factory(), kArcs, wideBumps);
+    KORPlane* plane = container.Plane(KORMathPoint(0., 0., kLevel), KORMathVector(0., 0., 1.));
+    const auto heightOver = [&](double iX, double iY) {
+      return KORSurfacePointAt(*graph, KORSurParamAt(*graph, iX, iY)).GetZ();
+    };
+    const long components = KORComponentsOnGrid([&](double x, double y) { return heightOver(x, y) - kLevel; },
+                                                 double(kArcs));
+    ASSERT_EQ(components, 4);
+    KORIntersectionSurSur* run = TouchRun(container.Factory(), route, plane, graph);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->GetNumberOfPoints(), 0);
+    EXPECT_EQ(run->GetNumberOfCurves(), components);
+    const auto onBorder = [&](const KORMathPoint& p) {
+      return std::min({std::fabs(p.GetX()), std::fabs(p.GetY()), std::fabs(p.GetX() - kArcs),
+                       std::fabs(p.GetY() - kArcs)}) < r;
+    };
+    run->BeginningCurve();
+    for (long index = 0; run->NextCurve(); ++index)
+    {
+      const KORCurve* curve = run->GetCurve();
+      ASSERT_NE(curve, nullptr);
+      const std::vector<KORMathPoint> samples =
+        TouchSamples(*curve, [curve](const KORCrvParam& t) { return KORPointAt(curve, t); }, 400);
+      EXPECT_TRUE(onBorder(samples.front())) << "curve " << index;
+      EXPECT_TRUE(onBorder(samples.back())) << "curve " << index;
+      for (const KORMathPoint& p : samples)
+      {
+        EXPECT_GT(std::min(p.GetX(), p.GetY()), -r) << "curve " << index;
+        EXPECT_LT(std::max(p.GetX(), p.GetY()), kArcs + r) << "curve " << index;
+        EXPECT_LT(std::fabs(p.GetZ() - kLevel), r);
+        EXPECT_LT(std::fabs(p.GetZ() - heightOver(std::clamp(p.GetX(), 0., double(kArcs)),
+                                                  std::clamp(p.GetY(), 0., double(kArcs)))),
+                  r);
+      }
+    }
+    Remove(run);
+  }
+}
