@@ -3,7 +3,6 @@
 #include "Frame/KORSurfaceEvaluation.h"
 #include "Distances/KORDistanceJets.h"
 #include "KORGeoFactory.h"
-#include "KORMathAttrDoubleValue.h"
 #include "KORMathAttrIntegerValue.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
@@ -24,6 +23,7 @@
 #include "PlaneIntersections/KORIntersectionPlnSurMk2Result.h"
 #include "PlaneIntersections/KORPlnSurSupport.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurImpSur.h"
+#include "SurfaceIntersections/KORPlaneContacts.h"
 #include "SurfaceIntersections/KORSystemInitLoopSurImpSur.h"
 
 #include <algorithm>
@@ -50,36 +50,6 @@ constexpr long kPlnSurMaxLegs = 10000;
 
 // Quarterings of a patch before its loop starts are left to the solve.
 constexpr int kPlnSurLoopExclusionDepth = 2;
-// Quarterings of a patch before its contacts are left to the minimisation: a stationary point of F
-// near its level 0 is rare.
-constexpr int kPlnSurContactExclusionDepth = 4;
-
-// Whether F may be stationary in the box, and there within iBand of 0: not where, over each quarter
-// (down to iDepth quarterings), Fu or Fv keeps its sign or F stays out of the band. A loop of F = 0
-// inside a closed box encloses a point where F is extreme, so without one every loop through the box
-// leaves it; a tangent contact is such a point near 0.
-bool PlnSurMayBeStationary(const KORMathFunctionXY& iF, const KORMathInterval& iU, const KORMathInterval& iV,
-                           int iDepth, double iBand = HUGE_VAL)
-{
-  const bool banded = iBand < HUGE_VAL;
-  KORMathInterval f;
-  KORMathInterval fu;
-  KORMathInterval fv;
-  const long mask = KORMathFunctionXY::OptionIntervalFirstDeriv | (banded ? KORMathFunctionXY::OptionIntervalValue : 0);
-  iF.Eval(iU, iV, mask, banded ? &f : nullptr, &fu, &fv, nullptr, nullptr, nullptr);
-  if ((banded && (f.GetLow() > iBand || f.GetHigh() < -iBand)) || !fu.IsContaining(0.0) || !fv.IsContaining(0.0))
-    return false;
-  if (iDepth == 0)
-    return true;
-  const double um = iU.Middle();
-  const double vm = iV.Middle();
-  for (const KORMathInterval& u : {KORMathInterval(iU.GetLow(), um), KORMathInterval(um, iU.GetHigh())})
-    for (const KORMathInterval& v : {KORMathInterval(iV.GetLow(), vm), KORMathInterval(vm, iV.GetHigh())})
-      if (PlnSurMayBeStationary(iF, u, v, iDepth - 1, iBand))
-        return true;
-  return false;
-}
-
 // The points of F = 0 on the four sides of the box, appended to ioRoots; ioSide is scratch.
 void PlnSurSideRoots(const KORMathFunctionXY& iF, const KORMathInterval2D& iBox, const KORMathAttrList& iOptions,
                      KORMathSetOfPointsND& ioSide, KORMathSetOfPointsND& ioRoots)
@@ -349,14 +319,7 @@ void KORIntersectionPlnSurMk2::FindDegenSurfaceSolutions(KORFunctionIntersection
 
 KORMathFunctionXY* KORIntersectionPlnSurMk2::ComposePlaneWith(const KORMathFunctionXY* const iSurface[3]) const
 {
-  // The plane's equation is linear: with polynomial coordinates, F is one polynomial, whose enclosures
-  // are tighter and cheaper than those of a composition.
-  const double origin[3] = {0.0, 0.0, 0.0};
-  const double gradient[3] = {_planeEquation->EvalFirstDeriv(0, origin), _planeEquation->EvalFirstDeriv(1, origin),
-                              _planeEquation->EvalFirstDeriv(2, origin)};
-  if (KORMathFunctionXY* formal = iSurface[0]->FormalCombination(3, iSurface, gradient, _planeEquation->Eval(origin)))
-    return formal;
-  return _planeEquation->CreateCompositionXY(iSurface);
+  return KORComposePlaneWith(*_planeEquation, iSurface);
 }
 
 bool KORIntersectionPlnSurMk2::MeetsPlane(const KORMathBox& iBox) const
@@ -468,7 +431,7 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
       const KORMathInterval& us = box.GetIntervalX();
       const KORMathInterval& vs = box.GetIntervalY();
       if (!composed->IsOption(KORMathFunctionXY::OptionIntervalValue | KORMathFunctionXY::OptionIntervalFirstDeriv) ||
-          PlnSurMayBeStationary(*composed, us, vs, kPlnSurContactExclusionDepth, contactTolerance))
+          KORMayBeStationary(*composed, us, vs, kKORContactExclusionDepth, contactTolerance))
         FindContacts(*composed, box, i, j, contactTolerance, contacts);
       // The sampling solve costs far more than the few enclosures that prove a patch root-free.
       if (!mayCross || loops.ExcludesRoots(box, kPlnSurLoopExclusionDepth))
@@ -477,7 +440,7 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
       // A loop with a start here either stays in the patch, around a critical point of F, or
       // crosses a side: the sides' roots then start it, at a fraction of the solve's cost.
       if (composed->IsOption(KORMathFunctionXY::OptionIntervalFirstDeriv) &&
-          !PlnSurMayBeStationary(*composed, us, vs, kPlnSurLoopExclusionDepth))
+          !KORMayBeStationary(*composed, us, vs, kPlnSurLoopExclusionDepth))
         PlnSurSideRoots(*composed, box, sideOptions, side, roots);
       else
         loops.Solve(box, roots, &options);
@@ -542,33 +505,15 @@ void KORIntersectionPlnSurMk2::FindLoopSolutions(KORFunctionIntersectionSurImpSu
 void KORIntersectionPlnSurMk2::FindContacts(const KORMathFunctionXY& iF, const KORMathInterval2D& iBox, long iPatchU,
                                             long iPatchV, double iTolerance, KORMathSetOfPointsND& ioContacts) const
 {
-  // A surface touching the plane, or passing it at a gap under the resolution, meets it at one point: an
-  // extremum of F within the tolerance of 0 on the side of F's sign there (an extremum past 0 is inside
-  // a loop of F = 0, which the loop search finds).
-  const KORMathAttrString interior(AttrInteriorExtremum);
-  KORMathSetOfPointsND extrema(2);
-  for (const double side : {1.0, -1.0})
+  KORMathSetOfPointsND local(2);
+  KORTouchingExtrema(iF, iBox, iTolerance, local);
+  for (long e = 0; e < local.GetNumberOfPoints(); ++e)
   {
-    const KORMathAttrDoubleValue limit(AttrLimitValue, side * iTolerance);
-    KORMathAttrList options(interior);
-    options.AddAttribute(limit);
-    extrema.Reset();
-    const KORMathDiagnostic diagnostic =
-      side > 0.0 ? iF.Minimize(iBox, extrema, &options) : iF.Maximize(iBox, extrema, &options);
-    if (diagnostic == 2)
-      continue;
-    for (long e = 0; e < extrema.GetNumberOfPoints(); ++e)
-    {
-      const double* local = extrema.GetPoint(e);
-      const double gap = side * iF.Eval(local[0], local[1]);
-      if (gap < -KOREpsg || gap > iTolerance)
-        continue;
-      KORSurParam param;
-      _surfaceRep->CreateParam(local[0], iPatchU, local[1], iPatchV, param);
-      double uv[2];
-      param.GetParams(uv[0], uv[1]);
-      ioContacts.AddPoint(uv);
-    }
+    KORSurParam param;
+    _surfaceRep->CreateParam(local.GetPoint(e)[0], iPatchU, local.GetPoint(e)[1], iPatchV, param);
+    double uv[2];
+    param.GetParams(uv[0], uv[1]);
+    ioContacts.AddPoint(uv);
   }
 }
 

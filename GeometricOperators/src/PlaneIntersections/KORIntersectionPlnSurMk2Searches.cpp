@@ -24,6 +24,7 @@
 #include "PlaneIntersections/KORIntersectionPlnSurMk2Result.h"
 #include "PlaneIntersections/KORPlnSurSupport.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurImpSur.h"
+#include "SurfaceIntersections/KORPlaneContacts.h"
 #include "SurfaceIntersections/KORSystemInitLoopSurImpSur.h"
 
 #include <algorithm>
@@ -175,17 +176,7 @@ void KORIntersectionPlnSurMk2::EnlargePlaneOverFlatSurface()
   _planeLimits.SetExtremities(low[0], low[1], high[0], high[1], _planeLimits.GetReference());
 }
 
-double KORIntersectionPlnSurMk2::PlaneEquationSlope() const
-{
-  const double origin[3] = {0.0, 0.0, 0.0};
-  double square = 0.0;
-  for (int c = 0; c < 3; ++c)
-  {
-    const double gradient = _planeEquation->EvalFirstDeriv(c, origin);
-    square += gradient * gradient;
-  }
-  return std::sqrt(square);
-}
+double KORIntersectionPlnSurMk2::PlaneEquationSlope() const { return KORPlaneEquationSlope(*_planeEquation); }
 
 template <class SurfaceParam>
 bool KORIntersectionPlnSurMk2::BorderLiesInPlane(const SurfaceParam& iSurfaceParam, double iStart, double iEnd,

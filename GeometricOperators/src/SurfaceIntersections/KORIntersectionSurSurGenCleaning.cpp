@@ -291,6 +291,23 @@ KORMathVector KORIntersectionSurSurGen::InwardAcrossBorder(long iIndex, const do
 
 void KORIntersectionSurSurGen::CleanPointSolutions()
 {
+  double periods[4];
+  SeamPeriods(periods);
+  // One place of both surfaces seen from both sides of a seam (a contact on it) is one point: the
+  // second moved by whole periods next to the first.
+  const auto identical = [&](const StoredPlace& iAt, const StoredPlace& iOther) {
+    if (IsIdenticalPoint(iAt.x, iAt.place, iOther.x, iOther.place, -1))
+      return true;
+    double moved[4];
+    bool across = false;
+    for (int k = 0; k < 4; ++k)
+    {
+      const double turns = periods[k] > 0.0 ? std::round((iAt.x[k] - iOther.x[k]) / periods[k]) : 0.0;
+      moved[k] = iOther.x[k] + turns * periods[k];
+      across = across || turns != 0.0;
+    }
+    return across && IsIdenticalPoint(iAt.x, iAt.place, moved, iOther.place, -1) != 0;
+  };
   const long count = _points.GetCount();
   for (long i = 0; i < count; ++i)
   {
@@ -304,7 +321,7 @@ void KORIntersectionSurSurGen::CleanPointSolutions()
       if (other->GetTreatedType() == 1)
         continue;
       StoredPlace otherAt(*other);
-      if (IsIdenticalPoint(at.x, at.place, otherAt.x, otherAt.place, -1))
+      if (identical(at, otherAt))
         other->SetTreatedType(1);
     }
     for (long k = 0; k < _curves.GetCount(); ++k)

@@ -84,6 +84,80 @@ void ForEachInclusion(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORSu
     iVisit(u, v);
   }
 }
+
+// Whether a stored point lies on a bound of the domain with its tangent across that bound: the
+// intersection crosses the border of the domains there.
+bool IsBorderCrossing(const KORMathIntervalND& iDomain, const double* iX, const double* iTangent)
+{
+  const double tolerance = KOREpsg * (1.0 + iDomain.Width());
+  const double length = std::sqrt(iTangent[0] * iTangent[0] + iTangent[1] * iTangent[1] + iTangent[2] * iTangent[2] +
+                                  iTangent[3] * iTangent[3]);
+  for (long i = 0; i < 4; ++i)
+  {
+    const bool onBound =
+      std::fabs(iX[i] - iDomain.GetMin(i)) <= tolerance || std::fabs(iX[i] - iDomain.GetMax(i)) <= tolerance;
+    if (onBound && std::fabs(iTangent[i]) > KORSqrtEpsilon * length)
+      return true;
+  }
+  return false;
+}
+
+// A track grazing a border of the domains can step over the stretch where the intersection leaves them
+// and comes back, through border crossings found on its way: it keeps the piece about its start
+// between the crossings nearest it, ending at them; the rest belongs to other components.
+void KeepPieceBetweenCrossings(const KORFunctionIntersectionSurSur& iSystem, const KORMathIntervalND& iDomain,
+                               const std::vector<std::array<double, 4>>& iCrossings, const double* iStart,
+                               KORMathSetOfPointsNDWithVectors& ioTrack)
+{
+  const long count = ioTrack.GetNumberOfPoints();
+  if (count < 4 || iCrossings.empty())
+    return;
+  long start = 0;
+  double nearest = HUGE_VAL;
+  for (long k = 0; k < count; ++k)
+  {
+    const double* p = ioTrack.GetPoint(k);
+    double square = 0.0;
+    for (int i = 0; i < 4; ++i)
+      square += (p[i] - iStart[i]) * (p[i] - iStart[i]);
+    if (square < nearest)
+    {
+      nearest = square;
+      start = k;
+    }
+  }
+  long low = 0;
+  long high = count - 1;
+  const double* lowCrossing = nullptr;
+  const double* highCrossing = nullptr;
+  for (const std::array<double, 4>& crossing : iCrossings)
+  {
+    long segment = -1;
+    // Crossings on the first or last segment are where the track ends.
+    if (!iSystem.IsContaining(iDomain, ioTrack, crossing.data(), &segment) || segment < 1 || segment > count - 3)
+      continue;
+    if (segment >= start && segment < high)
+    {
+      high = segment;
+      highCrossing = crossing.data();
+    }
+    else if (segment < start && segment + 1 > low)
+    {
+      low = segment + 1;
+      lowCrossing = crossing.data();
+    }
+  }
+  if (!lowCrossing && !highCrossing)
+    return;
+  KORMathSetOfPointsNDWithVectors piece(4, high - low + 3);
+  if (lowCrossing)
+    piece.AddPointWithVector(lowCrossing, ioTrack.GetVector(low));
+  for (long k = low; k <= high; ++k)
+    piece.AddPointWithVector(ioTrack.GetPoint(k), ioTrack.GetVector(k));
+  if (highCrossing)
+    piece.AddPointWithVector(highCrossing, ioTrack.GetVector(high));
+  ioTrack = std::move(piece);
+}
 } // namespace
 
 void KORIntersectionSurSurGen::MultiMarching()
@@ -396,8 +470,21 @@ void KORIntersectionSurSurGen::SingleComponentMarching(KORSurSurResultPoint* ioP
       solutions.clear();
     else
       KORJoinTracksThroughStart(*_system, x0, solutions);
+    std::vector<std::array<double, 4>> crossings;
+    for (long p = 0; p < _points.GetCount(); ++p)
+    {
+      std::array<double, 4> x;
+      double t[4];
+      _points.Get(p)->GetPoint(x.data());
+      _points.Get(p)->GetTangent(t);
+      if (_points.Get(p) != ioPoint && IsBorderCrossing(domain, x.data(), t))
+        crossings.push_back(x);
+    }
     for (KORMathSetOfPointsNDWithVectors& set : solutions)
+    {
       StartAtPole(*ioPoint, set);
+      KeepPieceBetweenCrossings(*_system, domain, crossings, x0, set);
+    }
     if (solutions.empty())
     {
       ioPoint->SetTreatedType(2);
