@@ -130,6 +130,7 @@ void KORCldGridGeoTOV::AddCoordinateLine(int iNbPoints, const Real* iCoords, int
   KORCldSetOfPointsTOV* set = SetImpl();
   if (!set)
     KORGeoThrowInError(0, "GeoObInInvalidPointer", "_SetOfPoints");
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   _nbU = iNbPoints;
   for (int i = 0; i < iNbPoints; ++i)
   {

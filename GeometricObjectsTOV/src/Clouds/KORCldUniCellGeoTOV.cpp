@@ -90,6 +90,7 @@ unsigned char KORCldUniCellGeoTOV::Contains(int iIndex) const
 void KORCldUniCellGeoTOV::SearchIndex(const double* const iCoords, KORRawCollint& oIndices,
                                       KORRawColldouble& oDistances, double iRadius) const
 {
+  KORCldServices::RequireSearch(iCoords, iRadius);
   oIndices.RemoveAll();
   oDistances.RemoveAll();
   if (!SetImpl() || Reject(iCoords, iRadius))
@@ -168,6 +169,7 @@ void KORCldUniCellGeoTOV::AddCoordinates(int iNbPoints, const Real* iCoords, int
   KORCldSetOfPointsTOV* set = SetImpl();
   if (!set)
     KORGeoThrowInError(0, "GeoObInInvalidPointer", "_SetOfPoints");
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   for (int i = 0; i < iNbPoints; ++i)
   {
     int index = 0;
