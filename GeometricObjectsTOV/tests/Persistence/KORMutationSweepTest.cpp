@@ -298,7 +298,16 @@ struct StreamChange
   double value = 0.0;
   bool isByte = false;
   unsigned char byte = 0;
+  // A value no writer makes and no reader may take.
+  bool mustBeRefused = false;
 };
+
+std::string StreamText(double iValue)
+{
+  char text[32];
+  std::snprintf(text, sizeof(text), "%.6g", iValue);
+  return text;
+}
 
 void StreamApply(KORTOVBytes& ioBytes, const StreamChange& iChange)
 {
@@ -339,11 +348,13 @@ class KORStreamMutationTest : public KORTOVFactoryFixture
 protected:
   // Reads iBytes into a new root: an accepted stream must give objects that evaluate finite, a refused
   // one must leave the root as it was (empty, its sizes unchanged, and able to read the saved stream).
-  void Check(const KORTOVBytes& iBytes, const std::string& iName, long& ioAccepted)
+  // Whether the stream was accepted.
+  bool Check(const KORTOVBytes& iBytes, const std::string& iName, long& ioAccepted)
   {
     KORRootContainerTOV* root = NewRoot();
     const KORRootSharedDataTOV::Sizes sizes = root->GetSharedData()->GetSizes();
-    if (SweepReads(root, iBytes) && root->GetImplicitContainer()->GetFirstInternal())
+    const bool accepted = SweepReads(root, iBytes) && root->GetImplicitContainer()->GetFirstInternal();
+    if (accepted)
     {
       ++ioAccepted;
       const std::vector<std::string> found = SweepNonFinite(root);
@@ -357,6 +368,7 @@ protected:
       EXPECT_EQ(KORTOVReadError(root, _saved), 0u) << iName << ": the root cannot read again";
     }
     CloseRoot(root);
+    return accepted;
   }
 
   KORTOVBytes _saved;
@@ -397,19 +409,40 @@ TEST_F(KORStreamMutationTest, AcceptedStreamsEvaluateFiniteAndRefusedOnesLeaveTh
 
   std::vector<StreamChange> changes;
   const char* sizeNames[6] = {"unit", "model size", "resolution C0", "infinite", "resolution C1", "resolution C2"};
+  // Values beyond the model, and sizes out of order, are refused; the others are read as they are.
+  const auto put = [&changes](const std::string& iField, std::size_t iAt, double iValue, bool iRefused) {
+    changes.push_back({iField + " := " + StreamText(iValue), iAt, iValue, false, 0, iRefused});
+  };
+  // With the large-model flag, a model size below 1e8 C0 is read as 1e8 C0.
   for (int k = 0; k < 6; ++k)
-    for (double value : {StreamNaN, StreamInf, -1.0, 0.0, 1e300, -1e300, 0.5 * values[k]})
-      changes.push_back({std::string(sizeNames[k]) + " := " + std::to_string(value), sizesAt + 8 * k, value});
-  for (double value : {StreamNaN, 5.5e303, -1e300, 1e300, 100.0, -100.0})
   {
-    changes.push_back({"revolution start := " + std::to_string(value), start, value});
-    changes.push_back({"revolution end := " + std::to_string(value), start + 8, value});
+    for (double value : {StreamNaN, StreamInf})
+      put(sizeNames[k], sizesAt + 8 * k, value, true);
+    // A unit is only kept; the lengths are bounded by the model, the tolerances by 1.
+    put(sizeNames[k], sizesAt + 8 * k, 1e300, k != 0);
+    for (double value : {-1.0, -1e300})
+      put(sizeNames[k], sizesAt + 8 * k, value, k != 1 || !KORRootSharedDataTOV::KORTOVLargeModelSize);
+    put(sizeNames[k], sizesAt + 8 * k, 0.0, k == 0 || k == 3);
+    put(sizeNames[k], sizesAt + 8 * k, 0.5 * values[k], false);
   }
-  for (double value : {StreamNaN, -1.27e308, 1e300, -1e60, 0.707, 1e6})
+  for (double value : {StreamNaN, 5.5e303, -1e300, 1e300})
   {
-    changes.push_back({"p-line low := " + std::to_string(value), low, value});
-    changes.push_back({"p-line high := " + std::to_string(value), low + 8, value});
+    put("revolution start", start, value, true);
+    put("revolution end", start + 8, value, true);
   }
+  for (double value : {100.0, -100.0})
+  {
+    put("revolution start", start, value, false);
+    put("revolution end", start + 8, value, false);
+  }
+  for (double value : {StreamNaN, -1.27e308, 1e300, -1e60})
+  {
+    put("p-line low", low, value, true);
+    put("p-line high", low + 8, value, true);
+  }
+  put("p-line low", low, StreamDoubleAt(_saved, low + 8) + 1.0, true);
+  put("p-line high", low + 8, StreamDoubleAt(_saved, low) - 1.0, true);
+  put("p-line low", low, StreamDoubleAt(_saved, low) - 1.0, false);
   // The seeded sweep: bytes set and doubles put anywhere in the records, a bounded count.
   std::mt19937 random(20261215u);
   const std::size_t from = layout.records.front();
@@ -422,7 +455,7 @@ TEST_F(KORStreamMutationTest, AcceptedStreamsEvaluateFiniteAndRefusedOnesLeaveTh
     else
     {
       const double value = doubles[random() % std::size(doubles)];
-      changes.push_back({"double at " + std::to_string(at) + " := " + std::to_string(value), at, value});
+      changes.push_back({"double at " + std::to_string(at) + " := " + StreamText(value), at, value});
     }
   }
 
@@ -431,7 +464,8 @@ TEST_F(KORStreamMutationTest, AcceptedStreamsEvaluateFiniteAndRefusedOnesLeaveTh
   {
     KORTOVBytes bytes = _saved;
     StreamApply(bytes, change);
-    Check(bytes, change.name, accepted);
+    const bool read = Check(bytes, change.name, accepted);
+    EXPECT_FALSE(read && change.mustBeRefused) << change.name << " was read";
   }
   // The sweep reads some changed streams as valid (a change of a value no one checks).
   EXPECT_GT(accepted, 0);
