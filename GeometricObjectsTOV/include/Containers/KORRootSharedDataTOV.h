@@ -144,8 +144,8 @@ private:
   static void ReadTolerancesAndBuilds(KORTOVStream& ioStream, Sizes& ioSizes);
   // The sizes that SetModelSize gives for iModelSize, with iUnit.
   Sizes SizesOf(double iModelSize, double iUnit) const;
-  // Sizes that evaluation can use: positive unit, 0 <= C0 <= model size <= infinite within the
-  // largest magnitude of a model, angular resolution C1 in [0, pi] and C2 in [0, 1].
+  // Sizes that evaluation can use: positive unit, C0 from 0 to the model size and to the infinite,
+  // both within the largest magnitude of a model, angular resolution C1 in [0, pi], C2 in [0, 1].
   static bool AreUsable(const Sizes& iSizes);
 
   uint32_t _oldestData;

@@ -92,8 +92,11 @@ KORRootSharedDataTOV::Sizes KORRootSharedDataTOV::SizesOf(double iModelSize, dou
 bool KORRootSharedDataTOV::AreUsable(const Sizes& iSizes)
 {
   const bool unit = std::isfinite(iSizes.unit) && iSizes.unit > 0.0;
+  // With the large-model flag a record's model size is raised to 1e8 C0, possibly above its infinite.
   const bool lengths = 0.0 <= iSizes.resolutionC0 && iSizes.resolutionC0 <= iSizes.modelSize &&
-                       iSizes.modelSize <= iSizes.infinite && iSizes.infinite <= KORTOVRecordValues::MaxMagnitude;
+                       iSizes.resolutionC0 <= iSizes.infinite &&
+                       iSizes.modelSize <= KORTOVRecordValues::MaxMagnitude &&
+                       iSizes.infinite <= KORTOVRecordValues::MaxMagnitude;
   const bool angle = 0.0 <= iSizes.resolutionC1 && iSizes.resolutionC1 <= KORPI;
   const bool ratio = 0.0 <= iSizes.resolutionC2 && iSizes.resolutionC2 <= 1.0;
   return unit && lengths && angle && ratio;

@@ -352,6 +352,9 @@ protected:
   bool Check(const KORTOVBytes& iBytes, const std::string& iName, long& ioAccepted)
   {
     KORRootContainerTOV* root = NewRoot();
+    // Sizes other than the saved ones, which a refused reading must not leave changed.
+    root->SetModelSize(2500.0);
+    root->SetUnit(0.25);
     const KORRootSharedDataTOV::Sizes sizes = root->GetSharedData()->GetSizes();
     const bool accepted = SweepReads(root, iBytes) && root->GetImplicitContainer()->GetFirstInternal();
     if (accepted)
