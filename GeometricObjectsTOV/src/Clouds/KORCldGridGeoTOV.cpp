@@ -146,12 +146,16 @@ void KORCldGridGeoTOV::AddCoordinateLine(int iNbPoints, const Real* iCoords, int
 void KORCldGridGeoTOV::AddLine(int iNbPoints, const double* iCoords, int*& ioIndices)
 {
   CheckLine(iNbPoints);
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinateLine(iNbPoints, iCoords, KORCldServices::OutputArray(ioIndices, iNbPoints));
 }
 
 void KORCldGridGeoTOV::AddLine(int iNbPoints, const float* iCoords, int*& ioIndices)
 {
   CheckLine(iNbPoints);
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinateLine(iNbPoints, iCoords, KORCldServices::OutputArray(ioIndices, iNbPoints));
 }
 

@@ -229,11 +229,15 @@ void KORCldUniCellGeoTOV::AddPoints(int iNbPoints, const int* iIndices)
 
 void KORCldUniCellGeoTOV::AddPoints(int iNbPoints, const double* iCoords, int*& ioIndices)
 {
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinates(iNbPoints, iCoords, KORCldServices::OutputArray(ioIndices, iNbPoints), nullptr);
 }
 
 void KORCldUniCellGeoTOV::AddPoints(int iNbPoints, const float* iCoords, int*& ioIndices)
 {
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinates(iNbPoints, iCoords, KORCldServices::OutputArray(ioIndices, iNbPoints), nullptr);
 }
 
@@ -256,23 +260,31 @@ void KORCldUniCellGeoTOV::AddPointsNum(int iNbPoints, const int* iIndices, int*&
 
 void KORCldUniCellGeoTOV::AddPointsNum(int iNbPoints, const double* iCoords, int*& ioIndices, int*& ioNums)
 {
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinates(iNbPoints, iCoords, KORCldServices::OutputArray(ioIndices, iNbPoints),
                  KORCldServices::OutputArray(ioNums, iNbPoints));
 }
 
 void KORCldUniCellGeoTOV::AddPointsNum(int iNbPoints, const float* iCoords, int*& ioIndices, int*& ioNums)
 {
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinates(iNbPoints, iCoords, KORCldServices::OutputArray(ioIndices, iNbPoints),
                  KORCldServices::OutputArray(ioNums, iNbPoints));
 }
 
 void KORCldUniCellGeoTOV::AddPointsNum(int iNbPoints, const double* iCoords, int*& ioNums)
 {
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinates(iNbPoints, iCoords, nullptr, KORCldServices::OutputArray(ioNums, iNbPoints));
 }
 
 void KORCldUniCellGeoTOV::AddPointsNum(int iNbPoints, const float* iCoords, int*& ioNums)
 {
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinates(iNbPoints, iCoords, nullptr, KORCldServices::OutputArray(ioNums, iNbPoints));
 }
 

@@ -249,6 +249,14 @@ TEST_F(KORCloudInputTest, WhatTheReaderWouldRefuseIsRefusedBeforeAnyChange)
     EXPECT_TRUE(ObjectRecords() == before) << c.name << ": the container changed";
     EXPECT_TRUE(ReadsBack()) << c.name;
   }
+  // A refused list makes no output array.
+  const double bad[6] = {0.0, 0.0, 0.0, InputNaN, 0.0, 0.0};
+  int* indexes = nullptr;
+  int* nums = nullptr;
+  EXPECT_EQ(KORRaisedBy([&] { _cell->AddPointsNum(2, bad, indexes, nums); }).key, "GeoObIntInvalidParameterValue");
+  EXPECT_EQ(KORRaisedBy([&] { _grid->AddLine(2, bad, indexes); }).key, "GeoObIntInvalidParameterValue");
+  EXPECT_EQ(indexes, nullptr);
+  EXPECT_EQ(nums, nullptr);
 }
 
 // A search about a centre that is not finite or with a radius that is negative or NaN raises its input
