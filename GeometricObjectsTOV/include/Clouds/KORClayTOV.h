@@ -31,7 +31,7 @@ public:
   const float* GetNormal(long iIndex) const;
   void SetNormal(long iIndex, const float* iNormal);
   double GetCharacteristicDistance() const { return _distance; }
-  void SetCharacteristicDistance(double iDistance) { _distance = static_cast<float>(iDistance); }
+  void SetCharacteristicDistance(double iDistance);
   virtual void RemoveAPoint(long iIndex) = 0;
   virtual void InsertAPointAtPosition(long iIndex, const float* iPoint, const float* iNormal) = 0;
   void SetActivityForAPoint(long iIndex);

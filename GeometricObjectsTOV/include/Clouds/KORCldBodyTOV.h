@@ -56,7 +56,7 @@ public:
   void Compact();
 
   double GetCharacteristicDistance() const { return _distance; }
-  void SetCharacteristicDistance(double iDistance) { _distance = iDistance; }
+  void SetCharacteristicDistance(double iDistance);
   // Points added to the set of points only.
   void AddPoint(const double* const iCoords, int& oIndex);
   void AddPoint(const float* const iCoords, int& oIndex);

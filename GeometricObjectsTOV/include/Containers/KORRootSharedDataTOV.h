@@ -45,13 +45,32 @@ public:
 
   // Model size and tolerances.
   static double DefaultModelSize() { return KORTOVLargeModelSize ? 100000.0 : 10000.0; }
+  // Refuses (input error 0x20009) a size that is negative, NaN, or whose infinite is beyond the
+  // largest magnitude of a model, before any change.
   void SetModelSize(double iModelSize);
   double GetModelSize() const { return _modelSize; }
-  void SetUnit(double iUnit) { _unit = iUnit; }
+  // Refuses (input error 0x20009) a unit that is not positive and finite.
+  void SetUnit(double iUnit);
   double GetUnit() const { return _unit; }
   double GetInfinite() const { return _infinite; }
   // C0 for 0, C1 for 1, C2 for 2, 0 otherwise.
   double GetResolution(int iType) const;
+
+  // The unit, sizes, tolerances and builds that the container's record carries: kept before a read
+  // and put back when the read fails.
+  struct Sizes
+  {
+    double unit;
+    double modelSize;
+    double resolutionC0;
+    double infinite;
+    double resolutionC1;
+    double resolutionC2;
+    uint32_t oldestData;
+    uint32_t lastStream;
+  };
+  Sizes GetSizes() const;
+  void PutBack(const Sizes& iSizes);
 
   // Counters.
   unsigned long GetOldestData() const { return _oldestData; }
@@ -122,6 +141,12 @@ private:
   void ReadDatumLinks(KORTOVStream& ioStream);
   void ReadTagCounterAndTime(KORTOVStream& ioStream);
   void ReadSizesAndTolerances(KORTOVStream& ioStream);
+  static void ReadTolerancesAndBuilds(KORTOVStream& ioStream, Sizes& ioSizes);
+  // The sizes that SetModelSize gives for iModelSize, with iUnit.
+  Sizes SizesOf(double iModelSize, double iUnit) const;
+  // Sizes that evaluation can use: positive unit, C0 from 0 to the model size and to the infinite,
+  // both within the largest magnitude of a model, angular resolution C1 in [0, pi], C2 in [0, 1].
+  static bool AreUsable(const Sizes& iSizes);
 
   uint32_t _oldestData;
   uint32_t _lastStream;

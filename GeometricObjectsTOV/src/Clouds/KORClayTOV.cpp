@@ -47,6 +47,8 @@ void KORClayTOV::SetNormals(const float* iNormals)
 {
   if (!iNormals)
     return;
+  for (long i = 0; i < 3 * _n; ++i)
+    KORTOVRecordValues::Require(std::isfinite(iNormals[i]));
   _normals.assign(iNormals, iNormals + 3 * _n);
   IsModified();
 }
@@ -60,6 +62,7 @@ const float* KORClayTOV::GetNormal(long iIndex) const
 void KORClayTOV::SetNormal(long iIndex, const float* iNormal)
 {
   CheckIndex(iIndex);
+  KORTOVRecordValues::Require(std::isfinite(iNormal[0]) && std::isfinite(iNormal[1]) && std::isfinite(iNormal[2]));
   if (_normals.empty())
     _normals.assign(static_cast<std::size_t>(3 * _n), 0.f);
   for (int k = 0; k < 3; ++k)
@@ -102,6 +105,12 @@ long KORClayTOV::IsPointActive(long iIndex) const
 }
 
 // --- Boxes and distance ----------------------------------------------------------------------------------------
+
+void KORClayTOV::SetCharacteristicDistance(double iDistance)
+{
+  KORCldServices::RequireDistance(iDistance);
+  _distance = static_cast<float>(iDistance);
+}
 
 void KORClayTOV::BoxOfPoints(const float* iCoords, long iCount, KORMathBox& oBox)
 {
@@ -188,8 +197,10 @@ void KORClayTOV::Set(long iNbPoints, const float* iCoords, const float* iNormals
 {
   if (iNbPoints < 0 || iNbPoints > KORCldServices::MaxRecordCount || (iNbPoints > 0 && !iCoords))
     KORGeoThrowInputError(0x20006, 0L, KORCldServices::MaxRecordCount);
-  for (long i = 0; i < 3 * iNbPoints; ++i)
-    KORTOVRecordValues::Require(std::isfinite(iCoords[i]) && (!iNormals || std::isfinite(iNormals[i])));
+  KORCldServices::RequireCoordinates(iCoords, 3 * iNbPoints);
+  for (long i = 0; iNormals && i < 3 * iNbPoints; ++i)
+    KORTOVRecordValues::Require(std::isfinite(iNormals[i]));
+  KORCldServices::RequireDistance(iDistance);
   _n = iNbPoints;
   _capacity = iNbPoints;
   _coords.assign(iCoords, iCoords + 3 * iNbPoints);
@@ -228,6 +239,9 @@ void KORClayTOV::InflateABox(const float* iPoint, KORMathBox& ioBox)
 
 void KORClayTOV::InsertPointData(long iPosition, const float* iPoint, const float* iNormal)
 {
+  KORCldServices::RequireCoordinates(iPoint, 3);
+  KORTOVRecordValues::Require(!iNormal ||
+                              (std::isfinite(iNormal[0]) && std::isfinite(iNormal[1]) && std::isfinite(iNormal[2])));
   if (_n + 1 > _capacity)
     _capacity += 128;
   _coords.insert(_coords.begin() + 3 * iPosition, iPoint, iPoint + 3);
@@ -259,6 +273,14 @@ void KORClayTOV::MapPoints(const KORMathTransformation& iTransformation)
   float f[12];
   for (int k = 0; k < 12; ++k)
     f[k] = static_cast<float>(c[k]);
+  // Every image is checked before the first point moves (see KORCldServices::MaxCoordinate).
+  for (long i = 0; i < _n; ++i)
+  {
+    const float* p = _coords.data() + 3 * i;
+    for (int k = 0; k < 3; ++k)
+      if (!KORCldServices::IsCoordinate(f[k] * p[0] + f[k + 3] * p[1] + f[k + 6] * p[2] + f[k + 9]))
+        KORGeoThrowInputError(0x2000d, "Point");
+  }
   for (long i = 0; i < _n; ++i)
   {
     float* p = _coords.data() + 3 * i;
@@ -354,6 +376,7 @@ KORClayTOV::Points KORClayTOV::UnStreamPoints(KORTOVStream& ioStream)
     return values;
   };
   std::vector<float> coords = readFloats(3 * n);
+  KORCldServices::RequireCoordinates(coords.data(), 3 * n);
   std::vector<float> normals = hasNormals ? readFloats(3 * n) : std::vector<float>();
   std::vector<uint32_t> activity = KORCldActivityWords::UnStream(ioStream, n);
   KORTOVRecordValues::RequireRoom(ioStream, 4);

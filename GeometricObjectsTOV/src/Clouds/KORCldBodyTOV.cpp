@@ -19,11 +19,13 @@
 #include "KORRawCollfloat.h"
 #include "KORRawCollint.h"
 #include "KORTOVClassTailImpl.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVTypeRegistration.h"
 #include "KORWriteUneSeuleFois.h"
 #include "TIE_KORCldBody.h"
 
 #include <atomic>
+#include <cmath>
 #include <new>
 
 KORImplementTOVClass(KORCldBodyTOV, KORCldGenEntityTOV)
@@ -64,6 +66,7 @@ unsigned char KORCldBodyTOV::Contains(int iIndex) const { return KORCldEntryQuer
 void KORCldBodyTOV::SearchIndex(const double* const iCoords, KORRawCollint& oIndices, KORRawColldouble& oDistances,
                                 double iRadius) const
 {
+  KORCldServices::RequireSearch(iCoords, iRadius);
   oIndices.RemoveAll();
   oDistances.RemoveAll();
   if (Reject(iCoords, iRadius))
@@ -140,6 +143,13 @@ void KORCldBodyTOV::Compact()
 }
 
 // --- Points of the set ---------------------------------------------------------------------------------------
+
+// The record's reader refuses a distance that is not finite.
+void KORCldBodyTOV::SetCharacteristicDistance(double iDistance)
+{
+  KORTOVRecordValues::Require(std::isfinite(iDistance));
+  _distance = iDistance;
+}
 
 void KORCldBodyTOV::AddPoint(const double* const iCoords, int& oIndex)
 {

@@ -130,6 +130,7 @@ void KORCldGridGeoTOV::AddCoordinateLine(int iNbPoints, const Real* iCoords, int
   KORCldSetOfPointsTOV* set = SetImpl();
   if (!set)
     KORGeoThrowInError(0, "GeoObInInvalidPointer", "_SetOfPoints");
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   _nbU = iNbPoints;
   for (int i = 0; i < iNbPoints; ++i)
   {
@@ -145,12 +146,16 @@ void KORCldGridGeoTOV::AddCoordinateLine(int iNbPoints, const Real* iCoords, int
 void KORCldGridGeoTOV::AddLine(int iNbPoints, const double* iCoords, int*& ioIndices)
 {
   CheckLine(iNbPoints);
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinateLine(iNbPoints, iCoords, KORCldServices::OutputArray(ioIndices, iNbPoints));
 }
 
 void KORCldGridGeoTOV::AddLine(int iNbPoints, const float* iCoords, int*& ioIndices)
 {
   CheckLine(iNbPoints);
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinateLine(iNbPoints, iCoords, KORCldServices::OutputArray(ioIndices, iNbPoints));
 }
 

@@ -62,6 +62,7 @@ unsigned char KORCldMultiCellTOV::Contains(int iIndex) const { return KORCldEntr
 void KORCldMultiCellTOV::SearchIndex(const double* const iCoords, KORRawCollint& oIndices,
                                      KORRawColldouble& oDistances, double iRadius) const
 {
+  KORCldServices::RequireSearch(iCoords, iRadius);
   oIndices.RemoveAll();
   oDistances.RemoveAll();
   if (Reject(iCoords, iRadius))

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 void KORCldRaiseItemRange(int iCount) { KORGeoThrowInError(5, "GeoObInInvalidInputValueBetween", "NoItem", 1, iCount); }
 
@@ -31,6 +32,22 @@ void KORCldServices::RaiseMethodCall(const char* iOperation, const char* iClass)
 }
 
 void KORCldServices::RaiseBadRecord() { KORTOVRecordValues::Refuse(); }
+
+bool KORCldServices::IsCoordinate(double iValue) { return std::fabs(iValue) <= MaxCoordinate; }
+
+void KORCldServices::RequireDistance(double iDistance)
+{
+  if (!std::isfinite(static_cast<float>(iDistance)))
+    RaiseBadRecord();
+}
+
+void KORCldServices::RequireSearch(const double* iCentre, double iRadius)
+{
+  if (!std::isfinite(iCentre[0]) || !std::isfinite(iCentre[1]) || !std::isfinite(iCentre[2]))
+    KORGeoThrowInputError(0x2000d, "search centre");
+  if (!(iRadius >= 0.0))
+    KORGeoThrowInputError(0x20009, "search radius", 0.0, std::numeric_limits<double>::infinity());
+}
 
 void KORCldServices::RaiseInputType(const char* iArgument)
 {

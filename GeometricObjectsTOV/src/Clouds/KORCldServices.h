@@ -39,6 +39,22 @@ inline constexpr unsigned int PolygonGeoCode = 0x0D240004u;
 // whose products by 3 or 7 overflow an int.
 inline constexpr long MaxRecordCount = 1L << 26;
 
+// Largest magnitude of a cloud coordinate. Points are kept in single precision: a larger double
+// rounds to an infinite float, and the distances between points (the characteristic distance of an
+// older cloud is 1.1 times a mean one) would overflow.
+inline constexpr double MaxCoordinate = 1e37;
+// A coordinate within MaxCoordinate (NaN is not).
+bool IsCoordinate(double iValue);
+// Refuses (RaiseBadRecord) iCount values unless each is a coordinate: what a record reader refuses,
+// the setters refuse before they change anything.
+template <class Real>
+void RequireCoordinates(const Real* iValues, long iCount);
+// A characteristic distance as kept: a finite float.
+void RequireDistance(double iDistance);
+// The centre and radius of a search: input error 0x2000d for a centre that is not finite, 0x20009
+// for a radius that is negative or NaN.
+void RequireSearch(const double* iCentre, double iRadius);
+
 // Internal error id 6 "GeoObIntShouldBeA" (iArgument, iClass).
 [[noreturn]] void RaiseShouldBeA(const char* iArgument, const char* iClass);
 // Internal error id 7 "GeoObIntMethodCall" naming the operation (and the class when given).
@@ -142,6 +158,13 @@ private:
   double _low[3] = {0.0, 0.0, 0.0};
   double _high[3] = {0.0, 0.0, 0.0};
 };
+template <class Real>
+void RequireCoordinates(const Real* iValues, long iCount)
+{
+  for (long i = 0; i < iCount; ++i)
+    if (!IsCoordinate(static_cast<double>(iValues[i])))
+      RaiseBadRecord();
+}
 } // namespace KORCldServices
 
 #endif

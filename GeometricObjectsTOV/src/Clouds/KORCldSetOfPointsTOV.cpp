@@ -97,6 +97,7 @@ unsigned char AppendCloudPoint(KORCldBlockArray<KORCldSetOfPointsTOV::KORCldPntC
                                KORCldBlockArray<int>& ioIndexes, const Real* iCoords, int& oIndex)
 {
   oIndex = 0;
+  KORCldServices::RequireCoordinates(iCoords, 3);
   const KORCldSetOfPointsTOV::KORCldPntCell record{static_cast<float>(iCoords[0]), static_cast<float>(iCoords[1]),
                                                    static_cast<float>(iCoords[2]), 0u};
   const int slot = ioRecords.Append(record);
@@ -120,6 +121,7 @@ unsigned char AppendCloudPoints(KORCldBlockArray<KORCldSetOfPointsTOV::KORCldPnt
     return 1;
   if (iNbPoints > std::numeric_limits<int>::max() - ioRecords.Size())
     return 0;
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   const bool allocated = !ioIndices;
   KORCldServices::OutputArray(ioIndices, iNbPoints);
   // Page by page: no test per point. The index table stays the identity.
@@ -266,6 +268,7 @@ unsigned char KORCldSetOfPointsTOV::GetPoints(int iNbPoints, const int* iIndices
 
 unsigned char KORCldSetOfPointsTOV::SetCoords(int iIndex, const double* const iCoords)
 {
+  KORCldServices::RequireCoordinates(iCoords, 3);
   KORCldPntCell& record = ThePoint(iIndex);
   record.x = static_cast<float>(iCoords[0]);
   record.y = static_cast<float>(iCoords[1]);
@@ -275,6 +278,7 @@ unsigned char KORCldSetOfPointsTOV::SetCoords(int iIndex, const double* const iC
 
 unsigned char KORCldSetOfPointsTOV::SetCoords(int iIndex, const float* const iCoords)
 {
+  KORCldServices::RequireCoordinates(iCoords, 3);
   KORCldPntCell& record = ThePoint(iIndex);
   record.x = iCoords[0];
   record.y = iCoords[1];
@@ -302,6 +306,7 @@ unsigned char KORCldSetOfPointsTOV::SetPoint(int iIndex, const float* const iCoo
 
 unsigned char KORCldSetOfPointsTOV::SetCoords(int iNbPoints, const int* iIndices, const double* iCoords)
 {
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   for (int i = 0; i < iNbPoints; ++i)
     SetCoords(iIndices[i], iCoords + 3 * i);
   return 1;
@@ -309,6 +314,7 @@ unsigned char KORCldSetOfPointsTOV::SetCoords(int iNbPoints, const int* iIndices
 
 unsigned char KORCldSetOfPointsTOV::SetCoords(int iNbPoints, const int* iIndices, const float* iCoords)
 {
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   for (int i = 0; i < iNbPoints; ++i)
     SetCoords(iIndices[i], iCoords + 3 * i);
   return 1;
@@ -331,6 +337,7 @@ unsigned char KORCldSetOfPointsTOV::SetInfos(int iNbPoints, const int* iIndices,
 unsigned char KORCldSetOfPointsTOV::SetPoints(int iNbPoints, const int* iIndices, const double* iCoords,
                                               const unsigned int* iInfos)
 {
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   for (int i = 0; i < iNbPoints; ++i)
     SetPoint(iIndices[i], iCoords + 3 * i, iInfos[i]);
   return 1;
@@ -339,6 +346,7 @@ unsigned char KORCldSetOfPointsTOV::SetPoints(int iNbPoints, const int* iIndices
 unsigned char KORCldSetOfPointsTOV::SetPoints(int iNbPoints, const int* iIndices, const float* iCoords,
                                               const unsigned int* iInfos)
 {
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   for (int i = 0; i < iNbPoints; ++i)
     SetPoint(iIndices[i], iCoords + 3 * i, iInfos[i]);
   return 1;

@@ -4,6 +4,7 @@
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeometry.h"
+#include "KORGeoThrow.h"
 #include "KORMathBox.h"
 #include "KORMathTransformation.h"
 #include "KORTOVOutput.h"
@@ -59,6 +60,15 @@ void KORCldSetOfPointsTOV::Move3D(KORTransfoManager& iManager)
     KORCldServices::RaiseMethodCall("KORCldSetOfPointsTOV::Move3D");
   double c[12];
   transformation->GetCoef(c);
+  // Every image is checked before the first point moves: a point beyond the coordinates a record
+  // holds would make the set unreadable.
+  for (int i = 1; i <= _records.Size(); ++i)
+  {
+    const KORCldPntCell& record = _records.Place(i);
+    for (int k = 0; k < 3; ++k)
+      if (!KORCldServices::IsCoordinate(c[k] * record.x + c[k + 3] * record.y + c[k + 6] * record.z + c[k + 9]))
+        KORGeoThrowInputError(0x2000d, "Point");
+  }
   for (int i = 1; i <= _records.Size(); ++i)
   {
     KORCldPntCell& record = _records.Place(i);
@@ -126,8 +136,8 @@ void KORCldSetOfPointsTOV::UnStream(KORTOVStream& ioStream)
     ioStream.ReadFloat(record.x);
     ioStream.ReadFloat(record.y);
     ioStream.ReadFloat(record.z);
-    if (!std::isfinite(record.x) || !std::isfinite(record.y) || !std::isfinite(record.z))
-      KORCldServices::RaiseBadRecord();
+    const float xyz[3] = {record.x, record.y, record.z};
+    KORCldServices::RequireCoordinates(xyz, 3);
     if (records.Append(record) == 0)
       KORCldServices::RaiseBadRecord();
   }

@@ -90,6 +90,7 @@ unsigned char KORCldUniCellGeoTOV::Contains(int iIndex) const
 void KORCldUniCellGeoTOV::SearchIndex(const double* const iCoords, KORRawCollint& oIndices,
                                       KORRawColldouble& oDistances, double iRadius) const
 {
+  KORCldServices::RequireSearch(iCoords, iRadius);
   oIndices.RemoveAll();
   oDistances.RemoveAll();
   if (!SetImpl() || Reject(iCoords, iRadius))
@@ -168,6 +169,7 @@ void KORCldUniCellGeoTOV::AddCoordinates(int iNbPoints, const Real* iCoords, int
   KORCldSetOfPointsTOV* set = SetImpl();
   if (!set)
     KORGeoThrowInError(0, "GeoObInInvalidPointer", "_SetOfPoints");
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   for (int i = 0; i < iNbPoints; ++i)
   {
     int index = 0;
@@ -227,11 +229,15 @@ void KORCldUniCellGeoTOV::AddPoints(int iNbPoints, const int* iIndices)
 
 void KORCldUniCellGeoTOV::AddPoints(int iNbPoints, const double* iCoords, int*& ioIndices)
 {
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinates(iNbPoints, iCoords, KORCldServices::OutputArray(ioIndices, iNbPoints), nullptr);
 }
 
 void KORCldUniCellGeoTOV::AddPoints(int iNbPoints, const float* iCoords, int*& ioIndices)
 {
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinates(iNbPoints, iCoords, KORCldServices::OutputArray(ioIndices, iNbPoints), nullptr);
 }
 
@@ -254,23 +260,31 @@ void KORCldUniCellGeoTOV::AddPointsNum(int iNbPoints, const int* iIndices, int*&
 
 void KORCldUniCellGeoTOV::AddPointsNum(int iNbPoints, const double* iCoords, int*& ioIndices, int*& ioNums)
 {
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinates(iNbPoints, iCoords, KORCldServices::OutputArray(ioIndices, iNbPoints),
                  KORCldServices::OutputArray(ioNums, iNbPoints));
 }
 
 void KORCldUniCellGeoTOV::AddPointsNum(int iNbPoints, const float* iCoords, int*& ioIndices, int*& ioNums)
 {
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinates(iNbPoints, iCoords, KORCldServices::OutputArray(ioIndices, iNbPoints),
                  KORCldServices::OutputArray(ioNums, iNbPoints));
 }
 
 void KORCldUniCellGeoTOV::AddPointsNum(int iNbPoints, const double* iCoords, int*& ioNums)
 {
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinates(iNbPoints, iCoords, nullptr, KORCldServices::OutputArray(ioNums, iNbPoints));
 }
 
 void KORCldUniCellGeoTOV::AddPointsNum(int iNbPoints, const float* iCoords, int*& ioNums)
 {
+  // Refused before an output array is made.
+  KORCldServices::RequireCoordinates(iCoords, 3L * iNbPoints);
   AddCoordinates(iNbPoints, iCoords, nullptr, KORCldServices::OutputArray(ioNums, iNbPoints));
 }
 

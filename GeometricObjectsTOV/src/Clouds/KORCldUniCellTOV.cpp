@@ -109,6 +109,7 @@ unsigned char KORCldUniCellTOV::Contains(int iIndex) const { return Geometry().C
 void KORCldUniCellTOV::SearchIndex(const double* const iCoords, KORRawCollint& oIndices, KORRawColldouble& oDistances,
                                    double iRadius) const
 {
+  KORCldServices::RequireSearch(iCoords, iRadius);
   oIndices.RemoveAll();
   oDistances.RemoveAll();
   if (!_geoImpl || !SetImpl() || Reject(iCoords, iRadius))

@@ -222,6 +222,7 @@ void KORCloudOfPointsTOV::SetAllPointsToActive()
 
 void KORCloudOfPointsTOV::SetOperatingDistance(double iDistance)
 {
+  KORTOVRecordValues::RequireFinite({iDistance});
   if (iDistance == _distance)
     return;
   _distance = iDistance;
@@ -358,6 +359,11 @@ void KORCloudOfPointsTOV::Set(KORListPtrKORMathSetOfPointsND& iScans, double iOp
     if (scan->GetDimension() != 3)
       KORGeoThrowInputError(0x20006, 3L, 3L);
   }
+  // What the record's reader refuses is refused before the cloud takes the sets.
+  for (KORMathSetOfPointsND* scan : iScans)
+    for (long i = 0; i < scan->GetNumberOfPoints(); ++i)
+      KORTOVRecordValues::RequireFinite(scan->GetPoint(i), 3);
+  KORTOVRecordValues::RequireFinite({iOperatingDistance});
   _scans.clear();
   for (KORMathSetOfPointsND* scan : iScans)
     _scans.emplace_back(scan);

@@ -49,6 +49,7 @@ void KORCloudTOV::SetPoints(long iNbPoints, const long* iIndices, const float* i
 {
   for (long i = 0; i < iNbPoints; ++i)
     CheckIndex(iIndices[i]);
+  KORCldServices::RequireCoordinates(iPoints, 3 * iNbPoints);
   bool left = false;
   bool outside = false;
   for (long i = 0; i < iNbPoints; ++i)

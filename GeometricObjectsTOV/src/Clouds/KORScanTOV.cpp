@@ -68,6 +68,7 @@ void KORScanTOV::SetPoints(long iNbPoints, const long* iIndices, const float* iP
 {
   for (long i = 0; i < iNbPoints; ++i)
     CheckIndex(iIndices[i]);
+  KORCldServices::RequireCoordinates(iPoints, 3 * iNbPoints);
   for (long i = 0; i < iNbPoints; ++i)
   {
     float* point = _coords.data() + 3 * iIndices[i];

@@ -1,16 +1,21 @@
 #include "KORRootSharedDataTOV.h"
 
+#include "KORGeoThrow.h"
 #include "KORGetEnv.h"
 #include "KORITOVObject.h"
+#include "KORMathConstants.h"
 #include "KORTOVClassTailImpl.h"
 #include "KORTOVContainer.h"
 #include "KORTOVInternalError.h"
 #include "KORTOVObjectHashTable.h"
 #include "KORTOVOutput.h"
+#include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 KORImplementTOVPool(KORRootSharedDataTOV)
 
@@ -72,21 +77,62 @@ void KORRootSharedDataTOV::SetUserAttrTable(KORTOVUserAttrRefTable* iTable,
 
 // --- Model size and tolerances -----------------------------------------------------------------
 
+KORRootSharedDataTOV::Sizes KORRootSharedDataTOV::SizesOf(double iModelSize, double iUnit) const
+{
+  Sizes sizes = GetSizes();
+  sizes.unit = iUnit;
+  sizes.modelSize = iModelSize;
+  sizes.resolutionC0 = iModelSize * (KORTOVLargeModelSize ? 1e-8 : 1e-7);
+  sizes.infinite = iModelSize * (KORTOVLargeModelSize ? 10.0 : 100.0);
+  sizes.resolutionC1 = DefaultResolutionC1;
+  sizes.resolutionC2 = DefaultResolutionC2;
+  return sizes;
+}
+
+bool KORRootSharedDataTOV::AreUsable(const Sizes& iSizes)
+{
+  const bool unit = std::isfinite(iSizes.unit) && iSizes.unit > 0.0;
+  // With the large-model flag a record's model size is raised to 1e8 C0, possibly above its infinite.
+  const bool lengths = 0.0 <= iSizes.resolutionC0 && iSizes.resolutionC0 <= iSizes.modelSize &&
+                       iSizes.resolutionC0 <= iSizes.infinite &&
+                       iSizes.modelSize <= KORTOVRecordValues::MaxMagnitude &&
+                       iSizes.infinite <= KORTOVRecordValues::MaxMagnitude;
+  const bool angle = 0.0 <= iSizes.resolutionC1 && iSizes.resolutionC1 <= KORPI;
+  const bool ratio = 0.0 <= iSizes.resolutionC2 && iSizes.resolutionC2 <= 1.0;
+  return unit && lengths && angle && ratio;
+}
+
+KORRootSharedDataTOV::Sizes KORRootSharedDataTOV::GetSizes() const
+{
+  return Sizes{_unit, _modelSize, _resolutionC0, _infinite, _resolutionC1, _resolutionC2, _oldestData, _lastStream};
+}
+
+void KORRootSharedDataTOV::PutBack(const Sizes& iSizes)
+{
+  _unit = iSizes.unit;
+  _modelSize = iSizes.modelSize;
+  _resolutionC0 = iSizes.resolutionC0;
+  _infinite = iSizes.infinite;
+  _resolutionC1 = iSizes.resolutionC1;
+  _resolutionC2 = iSizes.resolutionC2;
+  _oldestData = iSizes.oldestData;
+  _lastStream = iSizes.lastStream;
+}
+
 void KORRootSharedDataTOV::SetModelSize(double iModelSize)
 {
-  _modelSize = iModelSize;
-  if (KORTOVLargeModelSize)
-  {
-    _resolutionC0 = iModelSize * 1e-8;
-    _infinite = iModelSize * 10.0;
-  }
-  else
-  {
-    _resolutionC0 = iModelSize * 1e-7;
-    _infinite = iModelSize * 100.0;
-  }
-  _resolutionC1 = DefaultResolutionC1;
-  _resolutionC2 = DefaultResolutionC2;
+  const Sizes sizes = SizesOf(iModelSize, _unit);
+  if (!AreUsable(sizes))
+    KORGeoThrowInputError(0x20009, "model size", 0.0,
+                          KORTOVRecordValues::MaxMagnitude / (KORTOVLargeModelSize ? 10.0 : 100.0));
+  PutBack(sizes);
+}
+
+void KORRootSharedDataTOV::SetUnit(double iUnit)
+{
+  if (!(std::isfinite(iUnit) && iUnit > 0.0))
+    KORGeoThrowInputError(0x20009, "unit", 0.0, std::numeric_limits<double>::max());
+  _unit = iUnit;
 }
 
 double KORRootSharedDataTOV::GetResolution(int iType) const
@@ -293,45 +339,52 @@ void KORRootSharedDataTOV::ReadTagCounterAndTime(KORTOVStream& ioStream)
     RaiseTOVInternalError(1999, nullptr, "<**KORRootContainerTOV::UnStream and  reading LastModificationTime");
 }
 
+// Every value is read and checked before any is taken: sizes that evaluation cannot use (a NaN
+// infinite gives every unbounded plane NaN limits) refuse the record.
 void KORRootSharedDataTOV::ReadSizesAndTolerances(KORTOVStream& ioStream)
 {
-  if (ioStream.GetNumberOfBytesToRead() == 0)
+  Sizes sizes = SizesOf(DefaultModelSize(), _unit);
+  if (ioStream.GetNumberOfBytesToRead() != 0)
   {
-    SetModelSize(DefaultModelSize());
-    return;
+    ioStream.ReadDouble(sizes.unit);
+    sizes = SizesOf(DefaultModelSize(), sizes.unit);
   }
-  ioStream.ReadDouble(_unit);
-  if (ioStream.GetNumberOfBytesToRead() == 0)
+  if (ioStream.GetNumberOfBytesToRead() != 0)
   {
-    SetModelSize(DefaultModelSize());
-    return;
+    double modelSize = 0.0;
+    ioStream.ReadDouble(modelSize);
+    if (ioStream.GetNumberOfBytesToRead() == 0)
+      sizes = SizesOf(KORTOVLargeModelSize ? modelSize * 10.0 : modelSize, sizes.unit);
+    else
+    {
+      sizes.modelSize = modelSize;
+      ioStream.ReadDouble(sizes.resolutionC0);
+      ioStream.ReadDouble(sizes.infinite);
+      if (KORTOVLargeModelSize)
+        sizes.modelSize = std::max(sizes.modelSize, sizes.resolutionC0 * 100000000.0);
+      ReadTolerancesAndBuilds(ioStream, sizes);
+    }
   }
-  double modelSize = 0.0;
-  ioStream.ReadDouble(modelSize);
-  if (ioStream.GetNumberOfBytesToRead() == 0)
-  {
-    SetModelSize(KORTOVLargeModelSize ? modelSize * 10.0 : modelSize);
-    return;
-  }
-  _modelSize = modelSize;
-  ioStream.ReadDouble(_resolutionC0);
-  ioStream.ReadDouble(_infinite);
-  if (KORTOVLargeModelSize)
-    _modelSize = std::max(_modelSize, _resolutionC0 * 100000000.0);
+  KORTOVRecordValues::Require(AreUsable(sizes));
+  PutBack(sizes);
+}
+
+void KORRootSharedDataTOV::ReadTolerancesAndBuilds(KORTOVStream& ioStream, Sizes& ioSizes)
+{
   if (ioStream.GetNumberOfBytesToRead() == 0)
     return;
-  ioStream.ReadDouble(_resolutionC1);
+  ioStream.ReadDouble(ioSizes.resolutionC1);
   if (ioStream.GetNumberOfBytesToRead() == 0)
     return;
-  ioStream.ReadDouble(_resolutionC2);
+  ioStream.ReadDouble(ioSizes.resolutionC2);
   if (ioStream.GetNumberOfBytesToRead() == 0)
     return;
   unsigned long oldest = 0;
   unsigned long last = 0;
   ioStream.ReadULong(oldest);
   ioStream.ReadULong(last);
-  _oldestData = static_cast<uint32_t>(oldest);
-  _lastStream = static_cast<uint32_t>(last);
+  ioSizes.oldestData = static_cast<uint32_t>(oldest);
+  ioSizes.lastStream = static_cast<uint32_t>(last);
 }
 
 void KORRootSharedDataTOV::UnStream(KORTOVStream& ioStream)

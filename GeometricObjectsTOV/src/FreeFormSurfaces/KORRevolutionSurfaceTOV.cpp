@@ -8,6 +8,7 @@
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
+#include "KORTOVRecordValues.h"
 #include "KORGeometricObjectsInputError.h"
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
@@ -83,6 +84,7 @@ void KORRevolutionSurfaceTOV::Set(KORCurve* iProfile, const KORCrvLimits& iProfi
   // Without a profile nothing could be evaluated, not even the radius.
   if (!profile)
     KORGeoThrowInputError(0x20001, "Curve");
+  KORTOVRecordValues::RequireWithinModel({iStart, iEnd});
   CheckFrame(iAxis);
   SubscribeTo(profile, _data.profile, KORFullSubscription);
   _data.profile = profile;
@@ -158,14 +160,17 @@ void KORRevolutionSurfaceTOV::SetAxis(KORMathAxis iAxis)
   }
 }
 
+// Angles within the model are what the record's reader accepts.
 void KORRevolutionSurfaceTOV::SetStart(double iAngle)
 {
+  KORTOVRecordValues::RequireWithinModel({iAngle});
   _data.start = iAngle / _matrices.a;
   IsTrimmed();
 }
 
 void KORRevolutionSurfaceTOV::SetEnd(double iAngle)
 {
+  KORTOVRecordValues::RequireWithinModel({iAngle});
   _data.end = iAngle / _matrices.a;
   IsTrimmed();
 }
@@ -189,6 +194,7 @@ void KORRevolutionSurfaceTOV::SetLimits(const KORSurLimits& iLimits)
   const KORCrvParam middle(0.5, low, high);
   const double length = (high.GetParam() - low.GetParam()) * _data.profile->EvalFirstDeriv(middle).Norm();
   CheckCurveLength(length, 1);
+  KORTOVRecordValues::RequireWithinModel({lowV * _matrices.a, highV * _matrices.a});
   _data.start = lowV;
   _data.end = highV;
   _data.uLow = lowU;

@@ -265,4 +265,6 @@ void KORRevolutionSurfaceTOV::UnStream(KORTOVStream& ioStream)
     _data.uIndexOffset = ProfileIndexOffset();
   ComputeMatrices();
   ComputeRMatrices();
+  // The angles are bounded as the setters bound them (a stream gave [5.5e303, 1]).
+  KORTOVRecordValues::RequireWithinModel({_data.start * _matrices.a, _data.end * _matrices.a});
 }

@@ -82,7 +82,9 @@ void KORPLineTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadDouble(low);
   ioStream.ReadDouble(high);
   ioStream.ReadDouble(unused);
-  KORTOVRecordValues::RequireFinite({u, v, low, high});
+  // Limits far beyond the model (a stream gave [-1.27e308, 0.707]) make evaluation overflow.
+  KORTOVRecordValues::RequireWithinModel({u, v, du, dv, low, high});
+  KORTOVRecordValues::Require(low <= high);
   KORTOVRecordValues::RequireLength(du, dv);
   if (patchU != kPLineGlobalOrigin)
   {
@@ -90,7 +92,7 @@ void KORPLineTOV::UnStream(KORTOVStream& ioStream)
     const KORSurParamReference* reference = KORPCurveSupport::Reference(support);
     u = reference->ComputeGlobalParamU(KORParamData{u, patchU});
     v = reference->ComputeGlobalParamV(KORParamData{v, patchV});
-    KORTOVRecordValues::RequireFinite({u, v});
+    KORTOVRecordValues::RequireWithinModel({u, v});
   }
   const Line line = FromDirection(u, v, du, dv, nullptr);
   Reserve(line);

@@ -245,6 +245,7 @@ void KORTOVContainer::UnStreamContents(KORTOVStream& ioStream, const KORTOVVersi
   const KORTOVVersionDefinition* version = iVersion ? iVersion : KORTOVVersionDefinition::GetCurrent();
   const uint32_t state = GetState();
   const bool hadDatum = _sharedData->HasDatumTable() != 0;
+  const KORRootSharedDataTOV::Sizes sizes = _sharedData->GetSizes();
   try
   {
     KORTOVContainerReader::ReadContents(*this, ioStream, *version);
@@ -252,6 +253,7 @@ void KORTOVContainer::UnStreamContents(KORTOVStream& ioStream, const KORTOVVersi
   catch (...)
   {
     KORTOVContainerReader::AbandonRead(*this, state, hadDatum);
+    _sharedData->PutBack(sizes);
     throw;
   }
 }

@@ -1,6 +1,7 @@
 #include "Support/KORTOVTestObjects.h"
 
 #include "KORGeometricObjectsInternalError.h"
+#include "KORRaisedId.h"
 #include "KORRootSharedDataTOV.h"
 #include "KORTOVStream.h"
 #include "Support/KORTOVStreamImages.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 using KORRootContainerTOVTest = KORTOVFactoryFixture;
 
@@ -219,6 +221,24 @@ TEST(KORRootSharedDataTOV, ShorterRecordsReadWithDefaults)
   EXPECT_DOUBLE_EQ(root->GetModelSize(), 1000000.0) << "at least C0 x 1e8";
   EXPECT_DOUBLE_EQ(root->GetInfinite(), 7.0);
   KORTOVFactoryFixture::CloseRoot(root);
+}
+
+// A model size or unit that the container's record could not carry back is refused before any change;
+// a model size of 0 (no resolution at all) is kept.
+TEST_F(KORRootContainerTOVTest, ModelSizesAndUnitsTheRecordCannotCarryAreRefused)
+{
+  _root->SetModelSize(50000.0);
+  _root->SetUnit(0.001);
+  const double infinite = _root->GetInfinite();
+  for (double size : {std::numeric_limits<double>::quiet_NaN(), -1.0, std::numeric_limits<double>::infinity(), 1e300})
+    EXPECT_EQ(KORRaisedId([&] { _root->SetModelSize(size); }), 0x20009u) << size;
+  for (double unit : {std::numeric_limits<double>::quiet_NaN(), 0.0, -2.0, std::numeric_limits<double>::infinity()})
+    EXPECT_EQ(KORRaisedId([&] { _root->SetUnit(unit); }), 0x20009u) << unit;
+  EXPECT_DOUBLE_EQ(_root->GetModelSize(), 50000.0);
+  EXPECT_DOUBLE_EQ(_root->GetInfinite(), infinite);
+  EXPECT_DOUBLE_EQ(_root->GetUnit(), 0.001);
+  _root->SetModelSize(0.0);
+  EXPECT_EQ(_root->GetResolution(KORResolutionC0), 0.0);
 }
 
 TEST(KORRootSharedDataTOV, RefusedModificationTimeFails)

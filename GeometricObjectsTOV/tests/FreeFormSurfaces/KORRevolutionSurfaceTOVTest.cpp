@@ -415,6 +415,29 @@ TEST_F(KORRevolutionSurfaceTOVTest, AnAxisThatCrossesTheProfileIsRefusedAndTheOl
   EXPECT_EQ(axis.GetOrigin(), KORMathPoint(0.0, 0.0, 0.0));
 }
 
+// Angles beyond the model are refused where they come in, before anything changes: the record's reader
+// refuses them (a stream gave the range [5.5e303, 1]), so a surface made with them could not be read
+// back.
+TEST_F(KORRevolutionSurfaceTOVTest, AnglesBeyondTheModelAreRefusedBeforeAnyChange)
+{
+  KORRevolutionSurface* surface = Cylinder();
+  const long before = _working->GetObjectsCount();
+  KORCrvLimits limits;
+  KORCurve* line = AxialLine(2.0, limits);
+  const long withLine = _working->GetObjectsCount();
+  for (double far : {1e300, -5.5e303})
+  {
+    EXPECT_EQ(KORRaisedBy([&] { Create(line, limits, far, 1.0); }).key, "GeoObIntInvalidParameterValue") << far;
+    EXPECT_EQ(KORRaisedBy([&] { Create(line, limits, 0.0, far); }).key, "GeoObIntInvalidParameterValue") << far;
+    EXPECT_EQ(KORRaisedBy([&] { surface->SetStart(far); }).key, "GeoObIntInvalidParameterValue") << far;
+    EXPECT_EQ(KORRaisedBy([&] { surface->SetEnd(far); }).key, "GeoObIntInvalidParameterValue") << far;
+  }
+  EXPECT_EQ(_working->GetObjectsCount(), withLine);
+  EXPECT_GT(withLine, before);
+  EXPECT_DOUBLE_EQ(surface->GetStart(), 0.0);
+  EXPECT_DOUBLE_EQ(surface->GetEnd(), 0.5 * KORPI);
+}
+
 TEST_F(KORRevolutionSurfaceTOVTest, IsoCurvesAreCirclesAndRotatedProfiles)
 {
   // Profile at angle pi / 2 in the frame, radius 1 (a = 1), surface over [0, pi].
