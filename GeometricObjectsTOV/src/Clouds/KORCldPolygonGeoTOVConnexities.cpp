@@ -70,6 +70,9 @@ void KORCldPolygonGeoTOV::ComputeConnexities()
   {
     EdgeRecord* first = records.data() + starts[static_cast<std::size_t>(v)];
     EdgeRecord* last = records.data() + starts[static_cast<std::size_t>(v) + 1];
+    // Nothing to order (and with no records at all, first is null: first + 1 would not be a pointer).
+    if (last - first < 2)
+      continue;
     if (last - first > 16)
     {
       std::stable_sort(first, last, [](const EdgeRecord& iA, const EdgeRecord& iB) { return iA.larger < iB.larger; });
