@@ -1,4 +1,5 @@
 #include "KORGoldenContainer.h"
+#include "KORPinnedModificationTime.h"
 
 #include "Support/KORCircularSweepTestSupport.h"
 #include "Support/KOREdgeCurveTestGeometry.h"
@@ -92,7 +93,6 @@
 #include "KORSweepSegmentSurfaceCreationData.h"
 #include "KORSweepSurface.h"
 #include "KORTabulatedCylinder.h"
-#include "KORTime.h"
 #include "KORTorus.h"
 #include "KORUserGeometry.h"
 
@@ -569,12 +569,4 @@ KORGoldenObjects KORBuildGoldenContainer(KORRootContainerTOV* iRoot, unsigned in
   return KORGoldenBuilder(iRoot).Build(iFamilies);
 }
 
-void KORPinGoldenTime(KORRootContainerTOV* iRoot)
-{
-  // Reading the time first settles a pending change, which would otherwise replace the time set by the
-  // clock's at the save.
-  KORTOVContainer* working = iRoot->GetImplicitContainer();
-  working->GetLastModificationTime();
-  const KORTime written(KORGoldenWrittenTime);
-  working->SetLastModificationTime(&written);
-}
+void KORPinGoldenTime(KORRootContainerTOV* iRoot) { KORPinModificationTime(*iRoot, KORGoldenWrittenTime); }

@@ -8,6 +8,7 @@
 #include "KORConstantFilletTool.h"
 #include "KORCreateConnect.h"
 #include "KORLine.h"
+#include "KORPinnedModificationTime.h"
 #include "KORPlane.h"
 #include "KORSurLimits.h"
 #include "KORTOVEntryPoints.h"
@@ -15,12 +16,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 namespace
 {
+// The modification time the scene is saved with: the clock's would make two saves differ.
+constexpr time_t KORDebugDrawingWrittenTime = 1000;
+
 // What a caller of a rolling edge (a line over the floor) and of a chamfer (floor and wall) saves,
 // and how many sections the pieces interpolated.
 struct KORDebugDrawingScene
@@ -61,31 +69,74 @@ KORDebugDrawingScene KORDebugDrawingSceneSaved()
   EXPECT_EQ(chamfered->GetNumberOfPieces(), 1);
   scene.sections += KORDebugDrawingSections(*chamfered);
 
+  EXPECT_TRUE(KORPinModificationTime(factory, KORDebugDrawingWrittenTime));
   std::stringstream stream;
   KORSaveTOVContainer(factory, stream);
   scene.saved = stream.str();
   return scene;
 }
 
-// The line "saved <size>" that a child wrote.
-std::string KORDebugDrawingSavedLine(const std::string& iOut)
+// Saved bytes as a line of text, for a child's output.
+std::string KORDebugDrawingHex(const std::string& iBytes)
+{
+  std::string hex;
+  for (const char byte : iBytes)
+  {
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02x", static_cast<unsigned char>(byte));
+    hex += pair;
+  }
+  return hex;
+}
+
+// The bytes "saved <hex>" that a child wrote, in hexadecimal.
+std::string KORDebugDrawingSavedHex(const std::string& iOut)
 {
   const std::size_t at = iOut.find("saved ");
-  return at == std::string::npos ? std::string() : iOut.substr(at, iOut.find('\n', at) - at);
+  return at == std::string::npos ? std::string() : iOut.substr(at + 6, iOut.find('\n', at) - at - 6);
+}
+
+// Where two saves part: the offset of their first different byte, or -1.
+long KORDebugDrawingFirstDifference(const std::string& iHex, const std::string& iOther)
+{
+  const std::size_t common = std::min(iHex.size(), iOther.size());
+  for (std::size_t at = 0; at < common; ++at)
+  {
+    if (iHex[at] != iOther[at])
+      return static_cast<long>(at / 2);
+  }
+  return iHex.size() == iOther.size() ? -1 : static_cast<long>(common / 2);
+}
+
+// The address sanitizer's options for a child, those of the test process and new heap blocks filled
+// with iByte: a saved byte never set then differs between children (MALLOC_PERTURB_ does it for glibc).
+std::string KORDebugDrawingAsanOptions(int iByte)
+{
+  const char* given = std::getenv("ASAN_OPTIONS");
+  const std::string fill = "malloc_fill_byte=" + std::to_string(iByte);
+  return given && *given ? std::string(given) + ":" + fill : fill;
 }
 } // namespace
 
-// With the debug switches set (read once per process, hence the children) the caller saves as much as
-// without them, and the drawings are found in their own container: a point on each support for every
-// interpolated section at least, and nothing there without the switches.
+// With the debug switches set (read once per process, hence the children) the caller saves what it
+// saves without them, byte for byte, and the drawings are found in their own container: a point on each
+// support for every interpolated section at least, and nothing there without the switches. The two
+// children allocate differently (the drawings) and fill new heap blocks with different bytes, so a
+// saved byte taken from an address or from memory never set shows.
 TEST(KORConnectDebugDrawingTest, TheDrawingsNeverReachTheCallersSave)
 {
   const auto run = [](bool iSwitches) {
     const char* value = iSwitches ? "1" : nullptr;
-    const KORTestEnvironment switches{{"KORConnectMarchingDebug", value}, {"KORConnectInterpolDebug", value}};
+    const int fill = iSwitches ? 0xa5 : 0x5a;
+    const std::string perturb = std::to_string(fill);
+    const std::string asan = KORDebugDrawingAsanOptions(fill);
+    const KORTestEnvironment switches{{"KORConnectMarchingDebug", value},
+                                      {"KORConnectInterpolDebug", value},
+                                      {"MALLOC_PERTURB_", perturb.c_str()},
+                                      {"ASAN_OPTIONS", asan.c_str()}};
     return KORRunInChildProcess([iSwitches] {
       const KORDebugDrawingScene scene = KORDebugDrawingSceneSaved();
-      std::cout << "saved " << scene.saved.size() << std::endl;
+      std::cout << "saved " << KORDebugDrawingHex(scene.saved) << std::endl;
       KORGeoFactory* drawings = KORConnectDebugDrawing::Container(scene.resolution);
       ASSERT_NE(drawings, nullptr);
       const long points = KORTestCountOf(drawings, KORCurveTypeCode::Point);
@@ -103,7 +154,9 @@ TEST(KORConnectDebugDrawingTest, TheDrawingsNeverReachTheCallersSave)
   const KORChildRun on = run(true);
   EXPECT_TRUE(off.Passed()) << off.Report();
   EXPECT_TRUE(on.Passed()) << on.Report();
-  const std::string saved = KORDebugDrawingSavedLine(off.out);
+  const std::string saved = KORDebugDrawingSavedHex(off.out);
   EXPECT_FALSE(saved.empty());
-  EXPECT_EQ(KORDebugDrawingSavedLine(on.out), saved);
+  EXPECT_EQ(KORDebugDrawingFirstDifference(saved, KORDebugDrawingSavedHex(on.out)), -1)
+    << "the saves of " << saved.size() / 2 << " and " << KORDebugDrawingSavedHex(on.out).size() / 2
+    << " bytes part at that offset";
 }
