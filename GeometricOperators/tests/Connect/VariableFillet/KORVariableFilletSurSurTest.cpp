@@ -455,6 +455,19 @@ TEST_F(KORVariableFilletSurSurTest, AConstantLawRoundAClosedSpineGivesTheWholeTo
     EXPECT_LT(KORVariableFilletSeamGap(*made.surface), resolution);
     for (long s = 0; s < 2; ++s)
       EXPECT_LT(KORVariableFilletEndGap(made.borders[s]), resolution) << "border " << s;
+    for (long s = 0; s < 2; ++s)
+      KORExpectSupportCurveJoinsBorder(*pieces[0], s, made.borders[s], 2. * resolution);
+    // The constant fillet on the same supports, whose torus has seams of its own.
+    const KORConstantFilletTool constant(r);
+    KORConnectHolder constantConnect(
+      CreateConnect(container.Factory(), scene.floor, 1, scene.cylinder, scene.side, &constant, BASIC));
+    const std::vector<KORConnectPieceMk2*> constantPieces = KORFilletPieces(*constantConnect);
+    ASSERT_EQ(constantPieces.size(), 1u);
+    EXPECT_TRUE(constantPieces[0]->IsClosed());
+    const KORFilletPieceSurface torus = KORCreateWholeSurface(*constantPieces[0]);
+    ASSERT_NE(torus.surface, nullptr);
+    for (long s = 0; s < 2; ++s)
+      KORExpectSupportCurveJoinsBorder(*constantPieces[0], s, torus.borders[s], 2. * resolution);
   }
 }
 
