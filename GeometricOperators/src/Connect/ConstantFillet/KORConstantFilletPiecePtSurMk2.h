@@ -23,6 +23,11 @@ public:
   void InterpolateTrack(const KORMathSetOfPointsNDWithVectors& iTrack, const double* iStartPoint,
                         const double* iImposedPoint) override;
 
+protected:
+  // The contact S on the surface, not the point P that leads the section: a contact circle starts
+  // where the track starts, so that its seam and the border's are one.
+  long ContactCoordinate(long) const override { return 5; }
+
 private:
   double _radius;
   double _resolution;

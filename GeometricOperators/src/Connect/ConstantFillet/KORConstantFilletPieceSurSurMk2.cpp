@@ -195,17 +195,7 @@ KORConstantFilletPieceSurSurMk2::KORConstantFilletPieceSurSurMk2(
   }
   InterpolateTrack(*iTrack, iStartPoint, iImposedPoint);
   CreateSupportCurves();
-  const long n = GetNumberOfSamples();
-  _closed = _points.IsPeriodic();
-  if (!_closed && n > 1)
-  {
-    const double* first = _points.GetPoint(0);
-    const double* last = _points.GetPoint(n - 1);
-    bool same = true;
-    for (long k = 4; k < 13; k += 3)
-      same = same && (KORFilletVectorAt(first + k) - KORFilletVectorAt(last + k)).SquareNorm() < _resolution * _resolution;
-    _closed = same;
-  }
+  SetClosedFromSamples(4, _resolution);
   DumpTrackOnDebug(*iTrack);
 }
 

@@ -42,6 +42,20 @@ KORConnectPieceSurSurMk2::KORConnectPieceSurSurMk2(KORGeoFactory* iFactory, long
 
 KORConnectPieceSurSurMk2::~KORConnectPieceSurSurMk2() = default;
 
+void KORConnectPieceSurSurMk2::SetClosedFromSamples(long iFirstPoint, double iTolerance)
+{
+  _closed = _points.IsPeriodic();
+  const long n = GetNumberOfSamples();
+  if (_closed || n < 2)
+    return;
+  const double* first = _points.GetPoint(0);
+  const double* last = _points.GetPoint(n - 1);
+  for (long k = iFirstPoint; k < iFirstPoint + 9; k += 3)
+    if (std::hypot(first[k] - last[k], first[k + 1] - last[k + 1], first[k + 2] - last[k + 2]) >= iTolerance)
+      return;
+  _closed = true;
+}
+
 void KORConnectPieceSurSurMk2::GetSupportCurveLimits(KORCrvParam& oStart, KORCrvParam& oEnd, long& oOrientation,
                                                      long iSupport)
 {

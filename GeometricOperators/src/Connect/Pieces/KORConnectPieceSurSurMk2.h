@@ -40,6 +40,9 @@ protected:
                            KORConnectComputer* iComputer);
   // Without support records: the three-surface piece builds them.
   KORConnectPieceSurSurMk2(KORGeoFactory* iFactory, long iDimension, long iCount, KORConnectComputer* iComputer);
+  // Closed when the samples are periodic, or when the first and last samples give the same contacts
+  // and centre (the three points from coordinate iFirstPoint on) within iTolerance.
+  void SetClosedFromSamples(long iFirstPoint, double iTolerance);
 
   bool _closed = false;
 };

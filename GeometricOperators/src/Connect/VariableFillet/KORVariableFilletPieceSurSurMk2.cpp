@@ -42,6 +42,7 @@ KORVariableFilletPieceSurSurMk2::KORVariableFilletPieceSurSurMk2(KORGeoFactory* 
   _tool = iTool;
   InterpolateTrack(*iTrack, nullptr, nullptr);
   CreateSupportCurves();
+  SetClosedFromSamples(5, _resolution);
   DumpTrackOnDebug(*iTrack);
 }
 

@@ -365,6 +365,43 @@ struct KORVariableFilletTorusScene
 };
 } // namespace
 
+namespace
+{
+// How far a surface's first and last iso curves, in whichever direction they come closest, lie apart.
+double KORVariableFilletSeamGap(const KORSurface& iSurface)
+{
+  KORSurLimits limits;
+  iSurface.GetLimits(limits);
+  double low[2] = {};
+  double high[2] = {};
+  limits.GetExtremities(low[0], low[1], high[0], high[1]);
+  double gaps[2] = {0., 0.};
+  for (int k = 0; k <= 8; ++k)
+  {
+    const double u = low[0] + (high[0] - low[0]) * k / 8.;
+    const double v = low[1] + (high[1] - low[1]) * k / 8.;
+    gaps[0] = std::max(gaps[0], KORPointAt(iSurface, KORSurParamAt(iSurface, low[0], v))
+                                  .DistanceTo(KORPointAt(iSurface, KORSurParamAt(iSurface, high[0], v))));
+    gaps[1] = std::max(gaps[1], KORPointAt(iSurface, KORSurParamAt(iSurface, u, low[1]))
+                                  .DistanceTo(KORPointAt(iSurface, KORSurParamAt(iSurface, u, high[1]))));
+  }
+  return std::min(gaps[0], gaps[1]);
+}
+
+// How far a curve's ends lie apart.
+double KORVariableFilletEndGap(const KORGeometry* iCurve)
+{
+  const auto* curve = dynamic_cast<const KORCurve*>(iCurve);
+  if (!curve)
+    return HUGE_VAL;
+  KORCrvParam start;
+  KORCrvParam end;
+  curve->GetStartLimit(start);
+  curve->GetEndLimit(end);
+  return KORPointAt(*curve, start).DistanceTo(KORPointAt(*curve, end));
+}
+} // namespace
+
 TEST_F(KORVariableFilletSurSurTest, AConstantLawRoundAClosedSpineGivesTheWholeTorusInOneClosedTrack)
 {
   const double r = 0.5;
@@ -411,6 +448,26 @@ TEST_F(KORVariableFilletSurSurTest, AConstantLawRoundAClosedSpineGivesTheWholeTo
     for (std::size_t k = 1; k < angles.size(); ++k)
       gap = std::max(gap, angles[k] - angles[k - 1]);
     EXPECT_LT(gap, 0.5);
+    // A closed piece, whose surface and borders close on themselves.
+    EXPECT_TRUE(pieces[0]->IsClosed());
+    const KORFilletPieceSurface made = KORCreateWholeSurface(*pieces[0]);
+    ASSERT_NE(made.surface, nullptr);
+    EXPECT_LT(KORVariableFilletSeamGap(*made.surface), resolution);
+    for (long s = 0; s < 2; ++s)
+      EXPECT_LT(KORVariableFilletEndGap(made.borders[s]), resolution) << "border " << s;
+    for (long s = 0; s < 2; ++s)
+      KORExpectSupportCurveJoinsBorder(*pieces[0], s, made.borders[s], 2. * resolution);
+    // The constant fillet on the same supports, whose torus has seams of its own.
+    const KORConstantFilletTool constant(r);
+    KORConnectHolder constantConnect(
+      CreateConnect(container.Factory(), scene.floor, 1, scene.cylinder, scene.side, &constant, BASIC));
+    const std::vector<KORConnectPieceMk2*> constantPieces = KORFilletPieces(*constantConnect);
+    ASSERT_EQ(constantPieces.size(), 1u);
+    EXPECT_TRUE(constantPieces[0]->IsClosed());
+    const KORFilletPieceSurface torus = KORCreateWholeSurface(*constantPieces[0]);
+    ASSERT_NE(torus.surface, nullptr);
+    for (long s = 0; s < 2; ++s)
+      KORExpectSupportCurveJoinsBorder(*constantPieces[0], s, torus.borders[s], 2. * resolution);
   }
 }
 
