@@ -2,7 +2,7 @@
 
 #include "Curves/KORNurbsArcs.h"
 #include "Curves/KORNurbsFormTOVMembers.h"
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 #include "KORGeoThrow.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPoints.h"

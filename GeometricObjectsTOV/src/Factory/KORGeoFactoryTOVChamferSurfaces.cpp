@@ -2,7 +2,7 @@
 #include "KORChamferSurfaceTOV.h"
 #include "KORGeoFactoryTOV.h"
 
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 // Creator of the chamfer surface.
 
 KORChamferSurface* KORGeoFactoryTOV::CreateChamferSurfaceBasic(

@@ -1,6 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 #include "KORCircularSweep.h"
 #include "KORCircularSweepTOV.h"
 #include "KORMathSetOfPointsNDWithVectors.h"

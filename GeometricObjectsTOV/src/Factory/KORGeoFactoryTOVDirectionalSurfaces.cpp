@@ -2,7 +2,7 @@
 #include "KORDirectionalSurfaceTOV.h"
 #include "KORGeoFactoryTOV.h"
 
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 // Creator of the directional surface.
 
 KORDirectionalSurface* KORGeoFactoryTOV::CreateDirectionalSurfaceBasic(KORPCurve* iPCurve, KORCrvLimits* iLimits,

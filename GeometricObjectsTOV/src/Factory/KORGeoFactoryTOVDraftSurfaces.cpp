@@ -2,7 +2,7 @@
 #include "KORDraftSurfaceTOV.h"
 #include "KORGeoFactoryTOV.h"
 
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 // Creators of the draft surfaces.
 
 KORDraftSurface* KORGeoFactoryTOV::CreateDraftSurfaceBasic(const KORSurface* iGeometricRep)

@@ -2,7 +2,7 @@
 #include "KORFilletSurfaceTOV.h"
 #include "KORGeoFactoryTOV.h"
 
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 // Creators of the fillet surface: the sections and supports first, then the tool.
 
 KORFilletSurface* KORGeoFactoryTOV::CreateFilletSurfaceBasic(

@@ -1,6 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 #include "KORCompositeLaw.h"
 #include "KORCompositeLawTOV.h"
 #include "KORConstantLaw.h"

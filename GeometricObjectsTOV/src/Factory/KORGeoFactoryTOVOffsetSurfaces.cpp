@@ -1,6 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 #include "KOROffsetSurface.h"
 #include "KOROffsetSurfaceTOV.h"
 #include "KORProcOffsetSurface.h"

@@ -1,4 +1,4 @@
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 #include "KORCone.h"
 #include "KORConeTOV.h"
 #include "KORCylinder.h"

@@ -1,6 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 #include "KORRevolutionSurface.h"
 #include "KORRevolutionSurfaceTOV.h"
 

@@ -1,4 +1,4 @@
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 #include "KORGenericRuledSurface.h"
 #include "KORGenericRuledSurfaceTOV.h"
 #include "KORGeoFactoryTOV.h"

@@ -1,6 +1,6 @@
 #include "KORGeoFactoryTOV.h"
 
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 #include "E_Operators.h"
 #include "Factory/KORCreationReplay.h"
 #include "KORGeoThrow.h"

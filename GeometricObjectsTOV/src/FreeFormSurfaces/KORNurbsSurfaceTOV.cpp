@@ -1,7 +1,7 @@
 #include "KORNurbsSurfaceTOV.h"
 
 #include "Curves/KORNurbsArcs.h"
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 #include "KORGeoThrow.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathPoint.h"

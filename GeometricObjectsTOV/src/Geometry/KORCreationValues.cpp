@@ -1,4 +1,4 @@
-#include "Factory/KORCreationValues.h"
+#include "Geometry/KORCreationValues.h"
 
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
