@@ -111,6 +111,19 @@ void KORExtendIntervalToPoint(KORMathIntervalND& ioBox, const double* iPoint)
   }
 }
 
+void KORAddMarchedPart(KORMathSetOfPointsNDWithVectors& ioTrack, KORMathSetOfPointsNDWithVectors& ioMore,
+                       bool iAtStart)
+{
+  if (!iAtStart)
+  {
+    ioTrack.AddSet(ioMore, 1);
+    return;
+  }
+  ioMore.AutoInvert();
+  ioMore.AddSet(ioTrack, 1);
+  ioTrack = ioMore;
+}
+
 void KORTrackEndAndOutward(const KORMathSetOfPointsNDWithVectors& iTrack, bool iAtStart, double* oPoint,
                            double* oDirection)
 {

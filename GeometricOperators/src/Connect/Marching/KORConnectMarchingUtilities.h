@@ -23,6 +23,11 @@ void KORExtendIntervalToPoint(KORMathIntervalND& ioBox, const double* iPoint);
 void KORTrackEndAndOutward(const KORMathSetOfPointsNDWithVectors& iTrack, bool iAtStart, double* oPoint,
                            double* oDirection);
 
+// Adds a part marched on from the track's first (iAtStart) or last point, which the part begins with:
+// before the track, turned round, or after it. ioMore may be turned round.
+void KORAddMarchedPart(KORMathSetOfPointsNDWithVectors& ioTrack, KORMathSetOfPointsNDWithVectors& ioMore,
+                       bool iAtStart);
+
 // A start found on a line of the carrier surface, (u, v) on the other surface and w on the line, as a
 // point (u1, v1, u2, v2) of the two surfaces' domain.
 void KORSurSurPointFromLineStart(const KORPCurve& iLine, const double* iFound, int iCarrier, double* oPoint);

@@ -265,14 +265,7 @@ void KORVariableFillet::ExtendTrack(Track& ioTrack, bool iAtStart, KORMathAttrLi
   KORMathSetOfPointsNDWithVectors more(5);
   if (_equation->Solve(_domain, x, direction, more, &options) == 128 || more.GetNumberOfPoints() < 2)
     return;
-  if (iAtStart)
-  {
-    more.AutoInvert();
-    more.AddSet(points, 1);
-    points = more;
-  }
-  else
-    points.AddSet(more, 1);
+  KORAddMarchedPart(points, more, iAtStart);
 }
 
 void KORVariableFillet::OrientTracks()

@@ -98,14 +98,7 @@ bool KORVariableFillet::CrossSeam(Track& ioTrack, bool iAtStart, const std::vect
       point[j] += x[j] - across[j];
     more.ReplacePoint(k, point);
   }
-  if (iAtStart)
-  {
-    more.AutoInvert();
-    more.AddSet(points, 1);
-    points = more;
-  }
-  else
-    points.AddSet(more, 1);
+  KORAddMarchedPart(points, more, iAtStart);
   ioTrack.joined = true;
   return true;
 }
