@@ -6,6 +6,7 @@
 #include "KORFrFCCvLimits.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCoupling.h"
+#include "KORMathInterval.h"
 #include "KORFrFCreateCompositeCurve.h"
 #include "KORFrFDistanceMinPtCcv.h"
 #include "KORFrFNormalCurvature.h"
@@ -167,8 +168,9 @@ void KORBorderTransitionChecker::Run()
 {
   std::fill(_averages, _averages + 5, 0.0);
   std::fill(_maxima, _maxima + 5, 0.0);
-  double w0 = 0.0, w1 = 0.0;
-  _coupling->GetCouplingDomain(w0, w1);
+  const KORMathInterval* domain = _coupling->GetCouplingDomain();
+  const double w0 = domain ? domain->GetLow() : 0.0;
+  const double w1 = domain ? domain->GetHigh() : 1.0;
   std::unique_ptr<KORFrFDistanceMinPtCcv> projection;
   if (_couplingMode == 1)
   {
