@@ -30,6 +30,7 @@ public:
 private:
   long _curveCount = 0;
   KORFrFCompositeCurve** _curves = nullptr;
+  // Owned, one per curve.
   std::vector<KORFrFCompositeCurveMapping*> _mappings;
 };
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class KORLaw;
 class KORSplineLaw;
 
 // Couples guides by normalised arc length, corrected by imposed tuples of guide parameters (one per
@@ -72,32 +73,42 @@ public:
 
 private:
   using Tuple = std::vector<KORFrFCCvParam>;
+  // The laws of one set of tuples and limits, made aside and taken in one step.
+  struct Laws
+  {
+    std::vector<std::shared_ptr<KORLaw>> held;
+    std::vector<KORSplineLaw*> laws;
+    std::vector<KORMathInterval> ranges;
+    KORMathInterval domain{0.0, 1.0};
+  };
 
-  unsigned char IsAlreadyAdded(const KORFrFCCvParam* iTuple) const;
+  // Equal to one of the tuples on every guide, or to either end limits.
+  unsigned char IsAlreadyAdded(const std::vector<Tuple>& iTuples, const Tuple& iTuple) const;
+  unsigned char IsEqualTuple(const Tuple& iTuple, const KORFrFCCvParam* iOther) const;
+  long InsertionIndex(const std::vector<Tuple>& iTuples, const Tuple& iTuple) const;
   void CheckTuples(const std::vector<Tuple>& iTuples) const;
+  Laws ComputeSplineLaws(const std::vector<Tuple>& iTuples, const KORFrFCCvLimits* iLimits) const;
+  // Checks the tuples, makes their laws, and only then takes both.
   void SetTuples(std::vector<Tuple> iTuples);
-  void ComputeSplineLaws() const;
-  void CleanSplineLaws() const;
-  void CleanCouplingPoints();
+  void TakeLaws(Laws&& ioLaws) const;
   // Recomputes the laws when a limit changed since they were made.
   void EnsureLaws() const;
+  double Mirror(long iIndex, double iValue) const;
   // The arc-length parameter of guide i at x.
   double GuideValue(long iIndex, double iX) const;
-  double Mirror(long iIndex, double iValue) const;
   void CheckIndex(long iIndex) const;
+  Tuple TupleOf(const KORFrFCCvParam* iTuple) const;
 
   KORGeoFactory* _factory = nullptr;
   std::vector<Tuple> _tuples;
   std::vector<KORFrFCCvParam*> _tupleTable;
   KORFrFCompositeCurve** _guides = nullptr;
   std::unique_ptr<KORFrFCompositeCurveMapping*[]> _mappings;
-  mutable std::vector<KORSplineLaw*> _laws;
-  mutable std::vector<KORMathInterval> _ranges;
+  mutable Laws _laws;
   std::unique_ptr<KORFrFCCvLimits[]> _limits;
   long _guideCount = 0;
   unsigned char _ownsMappings = 0;
   KORMathInterval* _workingDomain = nullptr;
-  mutable KORMathInterval _domain{0.0, 1.0};
   mutable unsigned char _lawsStale = 0;
 };
 
