@@ -29,8 +29,7 @@ const KORFrFCompositeCurve* KORFrFCCVParametricCoupling::GetOneCompositeCurve(lo
 
 void KORFrFCCVParametricCoupling::Locate(double iX, long& oArc, double& oRatio) const
 {
-  // NaN is no nearer than KOREpsg either.
-  if (!(GetDomain()->DistanceTo(iX) <= KOREpsg))
+  if (std::isnan(iX) || GetDomain()->DistanceTo(iX) > KOREpsg)
     KORFrFRaise(0x20002, __FILE__, __LINE__, "KORFrFCCVParametricCoupling-EvalCouplingParameters");
   if (_breaks)
   {

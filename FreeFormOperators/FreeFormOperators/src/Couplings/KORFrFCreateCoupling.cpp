@@ -31,7 +31,7 @@ KORFrFCoupling* CreateCurvilinearCoupling(long iNbCurves, KORFrFCompositeCurve**
   if (!iCurves)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateFrFCoupling", "KORFrFCompositeCurve");
   if (iNbCurves < 1)
-    KORFrFRaise(0x20008, __FILE__, __LINE__, "CreateFrFCoupling", "nbCCVs");
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "nbCCVs");
   FrFCouplingRequireCurves("CreateFrFCoupling", iNbCurves, iCurves);
   return new KORFrFCurvilinearCoupling(iNbCurves, iCurves);
 }
@@ -40,19 +40,19 @@ KORFrFCoupling* CreateCCVParametricCoupling(KORFrFCompositeCurve** iCurves, long
                                             double* iBreaks)
 {
   if (iNbCurves < 1)
-    KORFrFRaise(0x20008, __FILE__, __LINE__, "CreateCCVParametricCoupling", "nbCCVs");
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "nbCCVs");
   if (iNbArcs < 1)
-    KORFrFRaise(0x20008, __FILE__, __LINE__, "CreateCCVParametricCoupling", "nbOfCurvesOnCCVs");
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "nbOfCurvesOnCCVs");
   if (!iCurves)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateCCVParametricCoupling", "KORFrFCompositeCurve");
   FrFCouplingRequireCurves("CreateCCVParametricCoupling", iNbCurves, iCurves);
   // Every arc is read on every curve: a curve with fewer arcs would be read past its end.
   for (long i = 0; i < iNbCurves; ++i)
     if (iCurves[i]->GetNumberOfCurves() < iNbArcs)
-      KORFrFRaise(0x20008, __FILE__, __LINE__, "CreateCCVParametricCoupling", "nbOfCurvesOnCCVs");
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "nbOfCurvesOnCCVs");
   for (long k = 0; iBreaks && k < iNbArcs; ++k)
     if (!(iBreaks[k] < iBreaks[k + 1]) || !std::isfinite(iBreaks[k]) || !std::isfinite(iBreaks[k + 1]))
-      KORFrFRaise(0x20008, __FILE__, __LINE__, "CreateCCVParametricCoupling", "breaks");
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "breaks");
   return new KORFrFCCVParametricCoupling(iCurves, iNbCurves, iNbArcs, iBreaks);
 }
 
@@ -64,7 +64,7 @@ KORFrFCoupling* CreateImposedPointsCoupling(KORGeoFactory* iFactory, long iNbCur
   if (!iFactory)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateImposedPointsCoupling", "KORGeoFactory");
   if (iNbCurves < 1)
-    KORFrFRaise(0x20008, __FILE__, __LINE__, "CreateImposedPointsCoupling", "nbCCVs");
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "nbCCVs");
   FrFCouplingRequireCurves("CreateImposedPointsCoupling", iNbCurves, iCurves);
   for (long i = 0; iMappings && i < iNbCurves; ++i)
     if (!iMappings[i])

@@ -269,7 +269,11 @@ unsigned char KORFrFImposedPointsCoupling::InvEvalCouplingParameters(long iIndex
   EnsureLaws();
   const KORFrFCompositeCurve* guide = _guides[iIndex];
   const KORFrFCCvParam p(iArc, *iParam, 0.0);
-  if (!guide->IsSuperior(_limits[iIndex].GetLimit(1), p) || !guide->IsSuperior(p, _limits[iIndex].GetLimit(0)))
+  const KORFrFCCvParam start = _limits[iIndex].GetLimit(0);
+  const KORFrFCCvParam end = _limits[iIndex].GetLimit(1);
+  // The ends themselves, as the coupling gives them, are inside within the resolution.
+  const bool atEnd = guide->IsEqualWithResolution(p, start) || guide->IsEqualWithResolution(p, end);
+  if (!atEnd && (!guide->IsSuperior(end, p) || !guide->IsSuperior(p, start)))
     return 0;
   double g = _mappings[iIndex]->InvEval(iArc, iParam);
   if (GetCurveOrientation(iIndex) < 0)

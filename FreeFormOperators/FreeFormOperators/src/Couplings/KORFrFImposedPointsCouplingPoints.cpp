@@ -54,7 +54,7 @@ void KORFrFImposedPointsCoupling::SetTuples(std::vector<Tuple> iTuples)
 void KORFrFImposedPointsCoupling::AddImposedPoints(long iCount, const KORFrFCCvParam** iTuples)
 {
   if (iCount < 0)
-    KORFrFRaise(0x20008, __FILE__, __LINE__, "AddImposedPoints", "nbPoints");
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "nbPoints");
   if (iCount > 0 && !iTuples)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "AddImposedPoints", "KORFrFCCvParam");
   std::vector<Tuple> tuples;
@@ -66,7 +66,7 @@ void KORFrFImposedPointsCoupling::AddImposedPoints(long iCount, const KORFrFCCvP
 void KORFrFImposedPointsCoupling::AddImposedPoints(long iCount, const long** iArcs, const KORCrvParam** iParams)
 {
   if (iCount < 0)
-    KORFrFRaise(0x20008, __FILE__, __LINE__, "AddImposedPoints", "nbPoints");
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "nbPoints");
   if (iCount > 0 && (!iArcs || !iParams))
     KORFrFRaise(0x20003, __FILE__, __LINE__, "AddImposedPoints", iArcs ? "KORCrvParam" : "long");
   std::vector<Tuple> tuples;
