@@ -1,7 +1,6 @@
 #include "KORFrFOperatorSeam.h"
 
 #include "KORCrvFittingToNurbsCrv.h"
-#include "KORFrFCoupling.h"
 #include "KORFrFOpeInputError.h"
 #include "KORInterproxSur.h"
 
@@ -37,21 +36,6 @@ void Remove(KORCrvFittingToNurbsCrv*& ioOperator)
 {
   delete ioOperator;
   ioOperator = nullptr;
-}
-
-KORFrFCoupling* CreateImposedPointsCoupling(KORGeoFactory* iFactory, long iNbCurves, KORFrFCompositeCurve** iCurves,
-                                           KORFrFCCvLimits* iLimits, KORFrFCompositeCurveMapping** iMappings)
-{
-  const auto create = FrFSeam().createCoupling;
-  if (!create)
-    KORFrFRaise(0x20002, __FILE__, __LINE__, "KORFrFCoupling");
-  return create(iFactory, iNbCurves, iCurves, iLimits, iMappings);
-}
-
-void Remove(KORFrFCoupling*& ioCoupling)
-{
-  delete ioCoupling;
-  ioCoupling = nullptr;
 }
 
 KORInterproxSur* CreateInterproxSur(KORGeoFactory* iFactory, KORListPtrKORSurface& iSurfaces,

@@ -1,5 +1,4 @@
 #include "KORCrvFittingToNurbsCrv.h"
-#include "KORFrFCoupling.h"
 #include "KORFrFOpeInputError.h"
 #include "KORFrFOperatorSeam.h"
 #include "KORInterproxSur.h"
@@ -9,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-// Until their libraries exist, the approximation and the coupling refuse creation.
+// Until their libraries exist, the approximation and the surface interpolation refuse creation.
 TEST(KORFrFOperatorSeam, OperatorsOfLaterLibrariesRefuseCreationUntilProvided)
 {
   KORFrFTestContainer container;
@@ -26,8 +25,6 @@ TEST(KORFrFOperatorSeam, OperatorsOfLaterLibrariesRefuseCreationUntilProvided)
     diagnostic = error.GetNLSDiagnostic();
   }
   EXPECT_EQ(diagnostic, "A KORCrvFittingToNurbsCrv can not be created, check dictionary.");
-  EXPECT_EQ(KORRaisedId([&] { CreateImposedPointsCoupling(container.Factory(), 0, nullptr, nullptr, nullptr); }),
-            0x20002u);
   KORListPtrKORSurface surfaces;
   double zero = 0.0, tenth = 0.1;
   int flags[4] = {};
