@@ -95,7 +95,6 @@ private:
   void EvalParametric(double iT, KORMathPoint* oP, KORMathVector* oD1, KORMathVector* oD2, KORMathVector* oD3) const;
   // The arc at t and the arc parameter's t-derivatives (up to iOrder), with the window's arc forced.
   long MappedArc(double iT, int iOrder, double* oU) const;
-  KORMathVector PlaneNormalOfGuide() const;
   bool IsPlanarGuide(KORMathVector& oNormal) const;
   bool HasOnlyParallelStraightArcs() const;
   KORMathVector NormalOfSamples();

@@ -59,7 +59,8 @@ protected:
 private:
   void Ensure();
   long ArcOf(long iCursor) const;
-  KORProjectionPtCrv* Projector(long iCursor) const { return _projectors[static_cast<std::size_t>(iCursor)]; }
+  // The projector of a cursor; a query with no projector at all raises 0x20008.
+  KORProjectionPtCrv* Projector(long iCursor) const;
 
   KORGeoFactory* _factory;
   const KORFrFCompositeCurve* _guide;
