@@ -22,6 +22,31 @@ KORGeoFactory* KORMvFrFactoryOf(KORGeoFactory* iGiven, KORGeoFactory* iFrames)
   return factory;
 }
 
+// The foot nearest to the point (strictly nearer feet replace the first one found); the number of feet.
+long KORMvFrNearestFoot(KORFrFProjectionPtCcv& ioProjection, const KORFrFCompositeCurve* iGuide,
+                        const KORMathPoint& iPoint, KORFrFCCvParam& oFoot)
+{
+  long count = 0;
+  double best = 1.0 / KOREpsg;
+  ioProjection.BeginningPoint();
+  while (ioProjection.NextPoint())
+  {
+    long arc = 0;
+    const KORCrvParam param = ioProjection.GetParam(arc);
+    const KORFrFCCvParam foot(arc, param, 0.0);
+    KORMathPoint point;
+    iGuide->EvalPoint(foot, &point);
+    const double distance = point.SquareDistanceTo(iPoint);
+    if (count == 0 || distance < best)
+    {
+      best = distance;
+      oFoot = foot;
+    }
+    ++count;
+  }
+  return count;
+}
+
 // The global parameters of every foot, on the arc iArc only when it is not negative.
 void KORMvFrFeet(KORFrFProjectionPtCcv& ioProjection, const KORFrFCompositeCurveMapping* iMapping, long iArc,
                  long& oCount, double*& oParams)
@@ -43,52 +68,22 @@ void KORMvFrFeet(KORFrFProjectionPtCcv& ioProjection, const KORFrFCompositeCurve
 
 double KORMvFrOrthoMk2::Project(KORGeoFactory* iFactory, const KORMathPoint& iPoint, long& oStatus)
 {
-  double t = -1.0;
-  long count = 0;
   KORFrFProjectionPtCcv projection(KORMvFrFactoryOf(iFactory, GetFactory()), GetCcvMasterGuide(), iPoint, nullptr);
-  double best = 1.0 / KOREpsg;
-  projection.BeginningPoint();
-  while (projection.NextPoint())
-  {
-    long arc = 0;
-    const KORCrvParam param = projection.GetParam(arc);
-    KORMathPoint foot;
-    GetCcvMasterGuide()->EvalPoint(KORFrFCCvParam(arc, param, 0.0), &foot);
-    const double distance = foot.SquareDistanceTo(iPoint);
-    // Strictly nearer feet replace the first one found.
-    if (count == 0 || distance < best)
-    {
-      best = distance;
-      t = GetMapping()->InvEval(arc, &param);
-    }
-    ++count;
-  }
-  oStatus = count;
-  return t;
+  KORFrFCCvParam foot;
+  oStatus = KORMvFrNearestFoot(projection, GetCcvMasterGuide(), iPoint, foot);
+  if (oStatus == 0)
+    return -1.0;
+  const KORCrvParam param = foot.GetCrvParam();
+  return GetMapping()->InvEval(foot.GetCrvIndex(), &param);
 }
 
 void KORMvFrOrthoMk2::Project(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORMathAxis& oAxis, long& oStatus)
 {
-  long count = 0;
   KORFrFProjectionPtCcv projection(KORMvFrFactoryOf(iFactory, GetFactory()), GetCcvMasterGuide(), iPoint, nullptr);
-  double best = 1.0 / KOREpsg;
-  projection.BeginningPoint();
-  while (projection.NextPoint())
-  {
-    long arc = 0;
-    const KORCrvParam param = projection.GetParam(arc);
-    const KORFrFCCvParam foot(arc, param, 0.0);
-    KORMathPoint point;
-    GetCcvMasterGuide()->EvalPoint(foot, &point);
-    const double distance = point.SquareDistanceTo(iPoint);
-    if (count == 0 || distance < best)
-    {
-      best = distance;
-      GetAxisSystem(foot, oAxis);
-    }
-    ++count;
-  }
-  oStatus = count;
+  KORFrFCCvParam foot;
+  oStatus = KORMvFrNearestFoot(projection, GetCcvMasterGuide(), iPoint, foot);
+  if (oStatus > 0)
+    GetAxisSystem(foot, oAxis);
 }
 
 void KORMvFrOrthoMk2::Project(KORGeoFactory* iFactory, const KORMathPoint& iPoint, long& oCount, double*& oParams)
