@@ -12,9 +12,10 @@
 class KORFrFCouplingMapping;
 class KORFrFIntersectionCcvSur;
 class KORFrFMovingFrame;
+class KORLaw;
+class KORMathAxis;
 class KORMathFunctionX;
 class KORPlane;
-class KORSplineLaw;
 
 // Couples guides through a moving frame: at coupling parameter x the parameter of guide i is where guide i
 // crosses the frame's section plane at frame parameter x; the domain is [0, 1].
@@ -66,6 +67,8 @@ public:
   KORFrFMovingFrame* GetMovingFrame() const { return _frame; }
   // Whether the mapped way is built and in use.
   unsigned char IsMappedWayReady() const { return _mappedReady && _memorization; }
+  // Whether the last evaluation of guide i found its crossing (operations that answer nothing record it here).
+  unsigned char IsCrossingFound(long iIndex) const;
 
 protected:
   void SetCouplingPlane(double iX) const;
@@ -76,11 +79,14 @@ protected:
                 const double* iN, const double* iP1, const double* iN1, const double* iP2, const double* iN2) const;
 
 private:
+  void Build(KORListPtrKORFrFCompositeCurve* iGuides, KORFrFMovingFrame* iFrame);
+  void Release();
   void CheckIndex(long iIndex) const;
-  void PlacePlane(const KORMathPoint& iOrigin, const double* iNormal) const;
+  void PlacePlane(const KORMathAxis& iAxis) const;
   unsigned char EvalMapped(long iIndex, KORFrFCCvParam* oParam) const;
   unsigned char EvalDirect(unsigned char iUsePrevious, long iIndex, KORFrFCCvParam* oParam) const;
-  unsigned char EvalDerivatives(double iX, long iFirst, long iLast, const KORFrFCCvParam* iParams, KORMathVector* oD1,
+  // Guides iFirst to iFirst + iCount - 1; entry k of the arrays belongs to guide iFirst + k.
+  unsigned char EvalDerivatives(double iX, long iFirst, long iCount, const KORFrFCCvParam* iParams, KORMathVector* oD1,
                                 KORMathVector* oD2) const;
   void BuildBranch(long iIndex);
   void ClearMappedWay();
@@ -100,11 +106,17 @@ private:
   mutable double _lastParameter = -999999.0;
   double _workingLength = 1.0;
   std::vector<std::unique_ptr<KORFrFCouplingMapping>> _mappings;
-  std::vector<KORSplineLaw*> _laws;
+  std::vector<std::shared_ptr<KORLaw>> _laws;
   std::vector<const KORMathFunctionX*> _lawEquations;
+  // The frame parameters that each branch law covers.
+  std::vector<double> _lawLow;
+  std::vector<double> _lawHigh;
   unsigned char _mappedRequested = 0;
   unsigned char _mappedReady = 0;
   std::vector<long> _startArcs;
+  mutable std::vector<unsigned char> _found;
+  // The frame parameter of the plane in place; NaN when the plane came from a master parameter.
+  mutable double _planeParameter = 0.0;
 };
 
 #endif
