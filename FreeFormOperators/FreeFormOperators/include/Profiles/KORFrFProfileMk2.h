@@ -100,7 +100,8 @@ private:
   void RemoveNurbsCurves();
   void DeleteSegments();
   void CollectPoints(KORMathSetOfPoints& oPoints) const;
-  KORMathVector LineSecondDirection() const;
+  KORMathVector LineDirection(const KORMathVector& iSpanDirection) const;
+  void CopyConverter(KORConvertCcvToNurbs& iConverter);
   KORFrFNurbsMultiForm* SegmentAt(long iIndex) const;
   long MapEnd(double iValue, double iLow, double iHigh) const;
   // Placement helpers: the guide point nearest the profile and the frame parameter there.
