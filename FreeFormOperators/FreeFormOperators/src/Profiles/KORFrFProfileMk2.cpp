@@ -69,7 +69,8 @@ KORFrFProfileMk2::KORFrFProfileMk2(long iCount, KORNurbsCurve** iCurves, const K
       _Segments->Append(new KORFrFNurbsMultiForm(iCurves[i], nullptr));
     _NbSegments = iCount;
     ComputeNbPts();
-    _StartPoint = iCurves[0]->EvalPoint(FrFProfileRangeEnd(iCurves[0], 0));
+    iCurves[0]->Eval(FrFProfileRangeEnd(iCurves[0], 0), KORCrvEvalCommand::EvalPoint, &_StartPoint, nullptr, nullptr,
+                     nullptr);
     const KORNurbsCurve* last = iCurves[iCount - 1];
     last->Eval(FrFProfileRangeEnd(last, 1), KORCrvEvalCommand::EvalUpToFirstDerivative, &_EndPoint, &_EndTangent,
                nullptr, nullptr);
@@ -387,6 +388,13 @@ void KORFrFProfileMk2::SetTangency(KORFrFNurbsMultiForm** iTangents, long iCount
     KORFrFRaise(0x20003, __FILE__, __LINE__, "SetTangency", "KORFrFNurbsMultiForm");
   if (iCount < _NbSegments)
     KORFrFRaise(0x20008, __FILE__, __LINE__, "NbTangents");
+  // Each form pairs feet and tips pole by pole with its segment: checked before any is taken.
+  for (long i = 0; i < _NbSegments; ++i)
+  {
+    const KORFrFNurbsMultiForm* form = iTangents[i];
+    if (!form || form->GetNumberOfForms() < 2 || form->GetNumberOfCPsByForm() != SegmentAt(i)->GetNumberOfCPs())
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "NbTangents");
+  }
   _TangentForms.resize(static_cast<size_t>(_NbSegments));
   for (long i = 0; i < _NbSegments; ++i)
     _TangentForms[static_cast<size_t>(i)].reset(iTangents[i]);

@@ -238,7 +238,9 @@ void KORFrFProfileMk2::ComputeNewParameter(const KORFrFCCvParam& iIn, KORFrFCCvP
   KORCurve* input = _Curves[static_cast<size_t>(i)];
   KORNurbsCurve* nurbs = _NurbsCurves[static_cast<size_t>(i)];
   const KORCrvParam c = iIn.GetCrvParam();
-  KORDistanceMinPtCrv* distance = CreateDistanceMin(_Factory, input->EvalPoint(c), nurbs, BASIC);
+  KORMathPoint point;
+  input->Eval(c, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+  KORDistanceMinPtCrv* distance = CreateDistanceMin(_Factory, point, nurbs, BASIC);
   KORCrvParam d = distance->GetCrvParam();
   Remove(distance);
   const KORCrvLimits inputLimits = _InitCcv ? _InitCcv->GetOneCrvLimits(i) : input->GetLimits();
