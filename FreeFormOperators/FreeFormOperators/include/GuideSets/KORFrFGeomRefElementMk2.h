@@ -5,7 +5,7 @@
 #include "KORSurParam.h"
 
 class KORDistanceMinPtSur;
-class KORPoint;
+class KORCartesianPoint;
 
 // A reference element on a surface. A plane answers its constant normal; any other surface runs a
 // point/surface minimum distance, started from the last foot so that nearby queries stay cheap.
@@ -26,7 +26,7 @@ private:
   KORGeoFactory* _Factory = nullptr;
   const KORGeometry* _Surface = nullptr;
   KORDistanceMinPtSur* _DistanceOperator = nullptr;
-  KORPoint* _WorkPoint = nullptr;
+  KORCartesianPoint* _WorkPoint = nullptr;
   KORSurParam _LastParam;
   KORMathVector* _ConstantNormal = nullptr;
 };

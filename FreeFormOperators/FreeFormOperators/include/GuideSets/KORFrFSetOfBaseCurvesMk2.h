@@ -2,6 +2,10 @@
 #define KORFrFSetOfBaseCurvesMk2_h
 
 #include "KORFrFSetOfBaseCurves.h"
+#include "KORMathPoint.h"
+
+#include <memory>
+#include <vector>
 
 class KORListPtrKORFrFProfile;
 
@@ -29,16 +33,18 @@ public:
   unsigned char OwnsBaseCurves() const { return _OwnsBaseCurves; }
 
 private:
-  KORFrFProfile* Adopt(KORFrFProfile* iProfile) const;
-  void InsertOrientation(long iIndex);
+  void CheckIndex(long iIndex, long iLast) const;
+  void ComputeFixedPointsOnce();
 
-  KORListPtrKORFrFProfile* _BaseCurves = nullptr;
+  std::unique_ptr<KORListPtrKORFrFProfile> _BaseCurves;
   unsigned char _OwnsBaseCurves = 0;
   long _Closure = 0;
-  long* _Orientations = nullptr;
+  // One per base curve once set (empty and unset before).
+  std::vector<long> _Orientations;
+  bool _OrientationsSet = false;
   long _FixedPointsDone = 0;
-  KORMathPoint* _StartFixedPoint = nullptr;
-  KORMathPoint* _EndFixedPoint = nullptr;
+  std::unique_ptr<KORMathPoint> _StartFixedPoint;
+  std::unique_ptr<KORMathPoint> _EndFixedPoint;
 };
 
 #endif
