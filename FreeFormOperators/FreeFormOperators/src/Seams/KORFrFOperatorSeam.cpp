@@ -1,6 +1,5 @@
 #include "KORFrFOperatorSeam.h"
 
-#include "KORCrvFittingToNurbsCrv.h"
 #include "KORFrFCoupling.h"
 #include "KORFrFOpeInputError.h"
 #include "KORInterproxSur.h"
@@ -22,21 +21,6 @@ KORFrFOperatorSeam KORFrFSetOperatorSeam(const KORFrFOperatorSeam& iSeam)
   const KORFrFOperatorSeam previous = FrFSeam();
   FrFSeam() = iSeam;
   return previous;
-}
-
-KORCrvFittingToNurbsCrv* CreateCrvFittingToNurbsCrv(KORGeoFactory* iFactory, const KORCurve& iCurve,
-                                                    double iTolerance, long iRationalAllowed, KORSkillValue iSkill)
-{
-  const auto create = FrFSeam().createCurveFitting;
-  if (!create)
-    KORFrFRaise(0x20002, __FILE__, __LINE__, "KORCrvFittingToNurbsCrv");
-  return create(iFactory, iCurve, iTolerance, iRationalAllowed, iSkill);
-}
-
-void Remove(KORCrvFittingToNurbsCrv*& ioOperator)
-{
-  delete ioOperator;
-  ioOperator = nullptr;
 }
 
 KORFrFCoupling* CreateImposedPointsCoupling(KORGeoFactory* iFactory, long iNbCurves, KORFrFCompositeCurve** iCurves,

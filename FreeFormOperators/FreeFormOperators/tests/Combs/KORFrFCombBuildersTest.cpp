@@ -8,7 +8,6 @@
 #include "KORMathVector.h"
 #include "KORSurLimits.h"
 #include "Support/KORFrFCombGeometry.h"
-#include "Support/KORFrFExactFitting.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -154,17 +153,6 @@ TEST(KORFrFCombBuilders, CurvesWithoutNurbsFormGoThroughTheApproximation)
     return std::unique_ptr<KORFrFNurbsMultiForm>(
       EstimerPeigne(container.Factory(), segment, KORFrFLimitsOf(segment), 1, vectors, nullptr));
   };
-  // The approximation is not built in this library: its refusal passes through.
-  try
-  {
-    estimate();
-    ADD_FAILURE() << "no approximation, yet a comb";
-  }
-  catch (const KORError& error)
-  {
-    EXPECT_EQ(error.GetId(), 0x20002u);
-  }
-  KORFrFExactFittingScope exact;
   const std::unique_ptr<KORFrFNurbsMultiForm> comb = estimate();
   ASSERT_NE(comb, nullptr);
   const long n = comb->GetNumberOfCPsByForm();
@@ -175,7 +163,6 @@ TEST(KORFrFCombBuilders, CurvesWithoutNurbsFormGoThroughTheApproximation)
 TEST(KORFrFCombBuilders, ExtrapolationOnPlanarSupportsMovesTheCurveInTheirPlane)
 {
   KORFrFTestContainer container;
-  KORFrFExactFittingScope exact;
   // A plane, and a NURBS patch whose poles lie in the plane z = 0.
   KORMathGridOfPoints grid(2, 2);
   for (long i = 0; i < 2; ++i)

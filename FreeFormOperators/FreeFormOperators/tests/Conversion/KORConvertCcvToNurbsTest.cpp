@@ -5,7 +5,6 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORListPtrKORFrFNurbsMultiForm.h"
 #include "KORRaisedId.h"
-#include "Support/KORFrFExactFitting.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +32,6 @@ KORMathPoint FrFChainPoint(KORFrFCompositeCurve& iCcv, long iIndex, double iRati
 TEST(KORConvertCcvToNurbs, ChainsBecomeNurbsCurvesAndMultiformsThatKeepTheirPoints)
 {
   KORFrFTestContainer container;
-  KORFrFExactFittingScope exact;
   auto ccv = FrFLineAndCubic(container);
   ASSERT_EQ(ccv->GetOneCrvOrientation(1), -1);
 
