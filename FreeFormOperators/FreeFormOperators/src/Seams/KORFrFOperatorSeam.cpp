@@ -1,9 +1,7 @@
 #include "KORFrFOperatorSeam.h"
 
-#include "KORCrvFittingToNurbsCrv.h"
 #include "KORFrFOpeInputError.h"
 #include "KORInterproxSur.h"
-
 
 namespace
 {
@@ -21,21 +19,6 @@ KORFrFOperatorSeam KORFrFSetOperatorSeam(const KORFrFOperatorSeam& iSeam)
   const KORFrFOperatorSeam previous = FrFSeam();
   FrFSeam() = iSeam;
   return previous;
-}
-
-KORCrvFittingToNurbsCrv* CreateCrvFittingToNurbsCrv(KORGeoFactory* iFactory, const KORCurve& iCurve,
-                                                    double iTolerance, long iRationalAllowed, KORSkillValue iSkill)
-{
-  const auto create = FrFSeam().createCurveFitting;
-  if (!create)
-    KORFrFRaise(0x20002, __FILE__, __LINE__, "KORCrvFittingToNurbsCrv");
-  return create(iFactory, iCurve, iTolerance, iRationalAllowed, iSkill);
-}
-
-void Remove(KORCrvFittingToNurbsCrv*& ioOperator)
-{
-  delete ioOperator;
-  ioOperator = nullptr;
 }
 
 KORInterproxSur* CreateInterproxSur(KORGeoFactory* iFactory, KORListPtrKORSurface& iSurfaces,
