@@ -3,7 +3,6 @@
 
 #include "KORSkillValue.h"
 
-class KORCurve;
 class KORGeoFactory;
 class KORInterproxSur;
 class KORListPtrKORSurface;
