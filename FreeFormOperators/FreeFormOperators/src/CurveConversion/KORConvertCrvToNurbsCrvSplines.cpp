@@ -26,11 +26,25 @@
 #include "KORSurParam.h"
 #include "KORSurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 namespace
 {
+// Global values held as they are, for parameters of a multiform result (it has no curve to refer to).
+class ConvPlainReference final : public KORCrvParamReference
+{
+public:
+  double ComputeGlobalParam(const KORParamData& iParam) const override { return iParam.localParam; }
+  void ComputeLocalPosition(double iGlobal, KORParamData& oParam) const override
+  {
+    oParam.arcNumber = 1;
+    oParam.localParam = iGlobal;
+  }
+};
+const ConvPlainReference kConvPlainReference;
+
 // Same degree and knots, not periodic, inner multiplicities kept, ends of multiplicity degree + 1.
 std::unique_ptr<KORKnotVector> ConvClamped(const KORKnotVector& iKnots)
 {
@@ -129,6 +143,16 @@ KORConvertedForm KORConvertCrvToNurbsCrvMk2::SplineForm(const KORCurve& iCurve, 
         ConvCopyCoefficients(functions[c], degree, &coefficients[((arc - 1) * iDimension + c) * (degree + 1)]);
     }
   }
+  // The arcs are Hermite pieces: their knots get the multiplicities of the continuity they really
+  // have, which the spline's own knot vector overstates.
+  std::vector<double> spatial(static_cast<size_t>(arcs * 3 * (degree + 1)), 0.0);
+  for (long arc = 0; arc < arcs; ++arc)
+    for (long c = 0; c < iDimension; ++c)
+      std::copy_n(&coefficients[(arc * iDimension + c) * (degree + 1)], degree + 1,
+                  &spatial[(arc * 3 + c) * (degree + 1)]);
+  const double* values = nullptr;
+  form.knots->GetKnots(values);
+  form.knots.reset(ComputeKnotVector(degree, arcs, values, spatial.data()));
   std::unique_ptr<KORMathPoint[]> poles;
   try
   {
@@ -340,9 +364,10 @@ KORCrvParam KORConvertCrvToNurbsCrvMk2::MapParameter(const KORCurve& iSource, co
     removeTemporary();
     throw;
   }
+  if (!temporary)
+    return result;
+  // The curve is about to go: the parameter keeps its global value only.
+  const double global = result.GetParam();
   removeTemporary();
-  // A parameter of a curve that no longer exists keeps its global value only.
-  if (temporary)
-    result = KORCrvParam(result.GetParam(), &KORDefaultCrvParamReference);
-  return result;
+  return KORCrvParam(global, &kConvPlainReference);
 }
