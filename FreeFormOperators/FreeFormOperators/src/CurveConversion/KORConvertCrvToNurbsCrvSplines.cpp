@@ -173,10 +173,12 @@ KORConvertedForm KORConvertCrvToNurbsCrvMk2::SplineForm(const KORCurve& iCurve, 
   for (long arc : {1L, arcs})
   {
     const double half = (knots[arc] - knots[arc - 1]) / 2.0;
-    KORMathPoint expected, obtained;
+    KORMathPoint expected;
     KORMathVector first, second;
     ConvEvalAt(iCurve, iDimension, knots[arc - 1] + half, expected, first, second);
-    check.Eval(half, arc, 1, KORCrvEvalCommand::EvalPoint, &obtained, nullptr, nullptr);
+    double value[3] = {0.0, 0.0, 0.0};
+    check.Eval(half, arc, 1, KORCrvEvalCommand::EvalPoint, value, nullptr, nullptr);
+    const KORMathPoint obtained(value[0], value[1], value[2]);
     const KORSurface* support = iDimension == 2 ? _support : nullptr;
     if (ConvIn3D(expected, iDimension, support).DistanceTo(ConvIn3D(obtained, iDimension, support)) > 0.0001)
     {
