@@ -7,14 +7,21 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORHelix.h"
+#include "KORMathAxis2D.h"
+#include "KORMathDirection2D.h"
+#include "KORPHyperbola.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
 #include "KORListPtrKORCurve.h"
 #include "KORListPtrKORFrFNurbsMultiForm.h"
 #include "KORMathLine.h"
+#include "KORMathPolynomX.h"
+#include "KORPCurveEquation.h"
+#include "KORPlane.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORNurbsCurve.h"
+#include "KORPParabola.h"
 #include "KORParameterizationOption.h"
 #include "KORRaisedId.h"
 #include "KORSimCurve.h"
@@ -401,4 +408,46 @@ TEST(KORConvertCrvToNurbsCrv, ResultsSurviveSaveAndLoad)
     }
   }
   KORCloseTOVContainer(reloaded);
+}
+
+// Curves shrunk to a point convert to the point; kinds without an exact form are refused, nothing made.
+TEST(KORConvertCrvToNurbsCrv, PointCurvesAndForeignKindsAnswerSoundly)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathPoint point(1, 2, 3);
+  KORPlane* plane = factory->CreatePlane(KORMathPlane(point, KORMathVector(1, 0, 0), KORMathVector(0, 1, 0)));
+  const double zero[1] = {0.0};
+  const KORMathPolynomX constant(0, zero);
+  const KORMathPoint poles[4] = {point, point, point, point};
+  KORMathSetOfPointsNDWithVectors set(3);
+  const double xyz[3] = {1, 2, 3}, still[3] = {0, 0, 0}, parameters[2] = {0.0, 1.0};
+  set.AddPointWithVector(xyz, still);
+  set.AddPointWithVector(xyz, still);
+  const KORCurve* points[] = {
+    factory->CreatePCurveEquation(&constant, &constant, 0.0, 1.0, 0.0, 1.0, plane),
+    factory->CreateNurbsCurve(KORKnotVector(3), 0, KORMathSetOfPoints(4, poles), nullptr, KORParameterizationAsGiven),
+    factory->CreateSplineCurve(&set, parameters)};
+  for (const KORCurve* curve : points)
+  {
+    for (long dimension : {3L, -3L})
+    {
+      KORConvPtr conversion = KORConvMake(factory, *curve, dimension);
+      std::unique_ptr<KORFrFNurbsMultiForm> form(conversion->GetNurbsMultiForm());
+      const KORCurve* result = dimension == 3 ? conversion->GetNurbsCurve() : form->ConvertToNurbsCurve(factory);
+      ASSERT_NE(result, nullptr);
+      for (double t : KORConvParameters(*result, 200))
+        EXPECT_LT(KORPointAt(*result, t).DistanceTo(point), 1e-12);
+    }
+  }
+  const KORMathAxis2D axis(KORMathPoint2D(0.5, -1.0), KORMathDirection2D(1.0, 0.0), KORMathDirection2D(0.0, 1.0));
+  const KORCurve* foreign[] = {factory->CreatePParabola(axis, 0.5, -1.0, 2.0, plane),
+                               factory->CreatePHyperbola(axis, 2.0, 1.0, -1.0, 1.5, plane)};
+  for (const KORCurve* curve : foreign)
+  {
+    const unsigned long before = ConvNextTag(factory);
+    KORConvPtr conversion(CreateConvertCrvToNurbsCrv(factory, *curve, ADVANCED));
+    EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { conversion->Run(); }), 0x2000au);
+    ConvExpectNothingLeft(factory, before, ConvNextTag(factory));
+  }
 }
