@@ -224,10 +224,10 @@ std::vector<KORMathPoint> KORConvertCrvToNurbsCrvMk2::PolesByEvaluations(const K
   return std::vector<KORMathPoint>(poles, poles + count);
 }
 
-void KORConvertCrvToNurbsCrvMk2::ConvertSpline(const KORSplineCurve& iSpline)
+void KORConvertCrvToNurbsCrvMk2::ConvertSplineOf(const KORCurve& iSpline, long iDimension)
 {
   _sameParametrisation = 1;
-  const KORConvertedForm form = SplineForm(iSpline, 3);
+  const KORConvertedForm form = SplineForm(iSpline, iDimension);
   KORCrvLimits limits;
   iSpline.GetLimits(limits);
   Emit(form, &limits);
