@@ -243,6 +243,36 @@ TEST(KORConvertCrvToNurbsCrv, LinesSplinesAndNurbsKeepTheirPointsAtTheSameParame
   EXPECT_EQ(segment->GetNurbsCurve()->GetKnotVector()->GetDegree(), 1);
 }
 
+// An extrapolated NURBS curve gives a new curve of its current limits only; the input stays.
+TEST(KORConvertCrvToNurbsCrv, ExtrapolatedNurbsGiveTheirLimitedPart)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathPoint poles[4] = {KORMathPoint(1, 0, 2), KORMathPoint(2, 3, 1), KORMathPoint(4, -1, 0),
+                                 KORMathPoint(5, 2, 3)};
+  KORNurbsCurve* curve =
+    factory->CreateNurbsCurve(KORKnotVector(3), 0, KORMathSetOfPoints(4, poles), nullptr, KORParameterizationAsGiven);
+  KORFrFNurbsMultiForm longer(curve, nullptr);
+  longer.ParametricExtend(1, -1.0);
+  longer.KnotInsertion(0.0, 1);
+  KORKnotVector knots(*longer.GetKnotVector());
+  knots.SetIndexOffset(1);
+  curve->Extrapol(knots, 0, KORMathSetOfPoints(longer.GetNumberOfCPsByForm(), longer.GetControlPoints()), nullptr);
+  ASSERT_NE(curve->GetKnotVector()->GetIndexOffset(), 0);
+
+  KORConvPtr conversion = KORConvMake(factory, *curve);
+  const KORNurbsCurve* nurbs = conversion->GetNurbsCurve();
+  ASSERT_NE(nurbs, nullptr);
+  EXPECT_NE(nurbs, curve);
+  EXPECT_EQ(nurbs->GetKnotVector()->GetIndexOffset(), 0);
+  const double* values = nullptr;
+  nurbs->GetKnotVector()->GetKnots(values);
+  EXPECT_NEAR(values[0], 0.0, 1e-15);
+  EXPECT_NEAR(values[nurbs->GetKnotVector()->GetNumberOfKnots() - 1], 1.0, 1e-15);
+  EXPECT_LT(KORConvGapAtSameParameters(*curve, *nurbs), 1e-12);
+  EXPECT_EQ(factory->FindObjectFromTag(curve->GetPersistentTag()), curve);
+}
+
 TEST(KORConvertCrvToNurbsCrv, PeriodicResultsGetClampedEndsAndKeepTheirPoints)
 {
   KORFrFTestContainer container;
