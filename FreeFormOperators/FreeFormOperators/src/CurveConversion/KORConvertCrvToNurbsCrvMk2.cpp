@@ -159,6 +159,8 @@ void KORConvertCrvToNurbsCrvMk2::Convert(const KORCurve& iCurve)
 
 void KORConvertCrvToNurbsCrvMk2::ConvertNurbs(const KORNurbsCurve& iCurve)
 {
+  if (_outputDimension == 2 || _outputDimension == -2)
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Output Dimension");
   if (_outputDimension == 3)
     _nurbs = const_cast<KORNurbsCurve*>(&iCurve);
   else
@@ -321,6 +323,9 @@ void KORConvertCrvToNurbsCrvMk2::Emit(const KORConvertedForm& iForm, const KORCr
 {
   if (iForm.dimension == 2 && (_outputDimension == 3 || _outputDimension == -3))
     return Emit(OnSupport(iForm), iLimits);
+  // A space curve has no parameter plane to be drawn in.
+  if (iForm.dimension == 3 && (_outputDimension == 2 || _outputDimension == -2))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Output Dimension");
   for (const KORMathPoint& pole : iForm.poles)
     if (!ConvIsFinite(pole))
       KORFrFRaise(0x20008, __FILE__, __LINE__, "Poles");

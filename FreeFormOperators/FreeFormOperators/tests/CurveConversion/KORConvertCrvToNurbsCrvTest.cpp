@@ -385,7 +385,14 @@ TEST(KORConvertCrvToNurbsCrv, BadInputsRaiseClearErrorsAndChangeNothing)
   // Still 3: a NURBS curve comes out.
   conversion->Run();
   EXPECT_NE(conversion->GetNurbsCurve(), nullptr);
-  conversion->SetOutputDimension(-2);
+  // A space curve cannot be drawn in a parameter plane.
+  for (long dimension : {2L, -2L})
+  {
+    conversion->SetOutputDimension(dimension);
+    EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { conversion->Run(); }), 0x20008u);
+    EXPECT_EQ(conversion->GetPNurbs(), nullptr);
+    EXPECT_EQ(conversion->GetNurbsMultiForm(), nullptr);
+  }
   // Nothing is asked of the operator before its first run.
   KORConvPtr fresh(CreateConvertCrvToNurbsCrv(factory, *line, ADVANCED));
   EXPECT_EQ(fresh->GetNurbsCurve(), nullptr);
