@@ -1,7 +1,6 @@
 #include "KORCrvParam.h"
 #include "KORFrFCCvParam.h"
 #include "KORFrFCompositeCurveMapping.h"
-#include "KORFrFCouplingMk2.h"
 #include "KORFrFCreateMovingFrame.h"
 #include "KORFrFMovingFrameMk2.h"
 #include "KORMathAxis.h"
@@ -31,31 +30,6 @@ struct KORMvFrKindsDeleter
   }
 };
 using KORMvFrKindsFrame = std::unique_ptr<KORFrFMovingFrame, KORMvFrKindsDeleter>;
-
-// The guides at the same ratio of their first arc: just what the two-curve frames read.
-class KORMvFrRatioCoupling : public KORFrFCouplingMk2
-{
-public:
-  explicit KORMvFrRatioCoupling(std::vector<const KORFrFCompositeCurve*> iGuides) : _guides(std::move(iGuides))
-  {
-    ResetOrientations(static_cast<long>(_guides.size()));
-  }
-  using KORFrFCouplingMk2::EvalCouplingParameters;
-  void GetType(KORCouplingType& oType) const override { oType = KORParametricCoupling; }
-  const KORMathInterval* GetCouplingDomain() const override { return &_domain; }
-  long GetNumberOfCurve() const override { return static_cast<long>(_guides.size()); }
-  const KORFrFCompositeCurve* GetOneCompositeCurve(long iIndex) const override { return _guides[iIndex]; }
-  unsigned char EvalCouplingParameters(double iX, long iIndex, long& oArc, KORCrvParam& oParam) const override
-  {
-    oArc = 0;
-    oParam = KORCrvParam(iX, _guides[iIndex]->GetOneCrvLimits(0));
-    return 1;
-  }
-
-private:
-  std::vector<const KORFrFCompositeCurve*> _guides;
-  KORMathInterval _domain{0.0, 1.0};
-};
 
 struct KORMvFrAxes
 {
