@@ -7,12 +7,15 @@
 // intersected with it and with a plane, the NURBS surface cut by a plane and two crossing cylinders
 // intersected (edge curves kept, so they are saved with the container), a square of p-lines on a plane with a point inside and one
 // outside it, its orientation and a corner circle between two of its sides, a circle revolved into a
-// torus by a circular extrusion definition, the container saved to a
+// torus by a circular extrusion definition, the circle converted to an exact rational NURBS curve and a
+// helix fitted within 1e-3 by NURBS curves kept in the container, the container saved to a
 // file, read back, compared with the original and dumped, and points of the NURBS curve fitted and smoothed.
 // Errors are raised and caught the way every caller sees them.
 
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
+#include "KORConvertCrvToNurbsCrv.h"
+#include "KORCrvFittingToNurbsCrv.h"
 #include "KORChamferSurface.h"
 #include "KORChamferTool.h"
 #include "KORCone.h"
@@ -44,9 +47,11 @@
 #include "KORFilletSurface.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
+#include "KORHelix.h"
 #include "KORIntersectionCrvSur.h"
 #include "KORIntersectionSurSur.h"
 #include "KORMathAxis.h"
+#include "KORMathLine.h"
 #include "KORKnotVector.h"
 #include "KORLiss.h"
 #include "KORFrFCompositeCurve.h"
@@ -328,6 +333,40 @@ std::vector<KORMathPoint> CurveSamples(const KORCurve* iCurve, long iCount)
     iCurve->Eval(param, KORCrvEvalCommand::EvalPoint, &samples[static_cast<size_t>(i)], nullptr, nullptr, nullptr);
   }
   return samples;
+}
+
+// The circle made an exact rational NURBS curve of the container: a quarter circle needs one quadratic arc.
+void ShowCircleConversion(KORGeoFactory* iFactory, const KORCircle* iCircle)
+{
+  KORConvertCrvToNurbsCrv* conversion = CreateConvertCrvToNurbsCrv(iFactory, *iCircle, BASIC);
+  KORNurbsCurve* nurbs = conversion->GetNurbsCurve();
+  Remove(conversion);
+  std::printf("Circle converted to a %s NURBS curve of degree %d, weights", nurbs->IsRational() ? "rational" : "polynomial",
+              nurbs->GetKnotVector()->GetDegree());
+  for (long i = 1; i <= nurbs->GetKnotVector()->GetNumberOfControlPoints(); ++i)
+    std::printf(" %.9g", nurbs->GetOneWeight(i));
+  std::printf("\n");
+}
+
+// A helix of radius 10 and pitch 5, three turns, has no exact NURBS form: it is fitted within 1e-3.
+void ShowHelixFitting(KORGeoFactory* iFactory)
+{
+  const double pi = 3.14159265358979323846;
+  KORHelix* helix = iFactory->CreateHelix(KORMathLine(KORMathPoint(0., 0., 0.), KORMathVector(0., 0., 1.)),
+                                          KORMathPoint(10., 0., 0.), 0.0, 6.0 * pi, 5.0, 1, 0.0);
+  const double tolerance = 1e-3;
+  KORCrvFittingToNurbsCrv* fitting = CreateCrvFittingToNurbsCrv(iFactory, *helix, tolerance, 1, BASIC);
+  KORNurbsCurve* fitted = fitting->GetNurbsCurve();
+  const double deviation = fitting->GetMaxDeviation();
+  Remove(fitting);
+  if (!fitted)
+  {
+    std::printf("Helix fitted within %g: no result\n", tolerance);
+    return;
+  }
+  std::printf("Helix of three turns fitted within %g: %d arc(s) of degree %d, %ld poles, deviation %.3g\n", tolerance,
+              fitted->GetKnotVector()->GetNumberOfArcs(), fitted->GetKnotVector()->GetDegree(),
+              static_cast<long>(fitted->GetKnotVector()->GetNumberOfControlPoints()), deviation);
 }
 
 // The fitting kernel at work: 200 points of a curve fitted within 1e-6 by one quintic B-spline, made
@@ -750,6 +789,8 @@ int main()
     ShowSquareLoop(factory);
     ShowTorusOfRevolution(factory);
     ShowError(factory);
+    ShowCircleConversion(factory, circle);
+    ShowHelixFitting(factory);
     ShowRoundTrip(factory);
     ShowExtension(factory, quarter);
     ShowFitting(factory, quarter);

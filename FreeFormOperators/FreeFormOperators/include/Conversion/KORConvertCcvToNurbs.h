@@ -28,6 +28,7 @@ public:
   void SetOutputDimension(const long& iDimension);
   void SetCcvOrientation(const long& iOrientation);
   void Invert() { _orientCurves = 1; }
+  unsigned char IsInvert() const { return _orientCurves; }
   void SetRationalAllowed(long iAllowed);
   void SetMaxDeviation(double iDeviation);
   void SetInternalMinLength(double iLength);
