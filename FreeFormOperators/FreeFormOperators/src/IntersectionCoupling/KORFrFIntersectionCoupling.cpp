@@ -2,6 +2,7 @@
 
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCouplingMapping.h"
+#include "KORFrFCreateMovingFrame.h"
 #include "KORFrFIntersectionCcvSur.h"
 #include "KORFrFMovingFrame.h"
 #include "KORFrFOpeInputError.h"
@@ -14,8 +15,6 @@
 
 #include <cmath>
 #include <limits>
-
-KORFrFMovingFrame* CreateOrthoMovingFrame(const KORFrFCompositeCurve* iGuide);
 
 namespace
 {
