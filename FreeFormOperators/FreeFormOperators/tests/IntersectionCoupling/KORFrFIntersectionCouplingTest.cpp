@@ -2,6 +2,8 @@
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCreateCompositeCurve.h"
 #include "KORFrFCreateIntersectCoupling.h"
+#include "KORFrFCouplingMapping.h"
+#include "KORFrFCouplingMappingIso.h"
 #include "KORFrFCreateMovingFrame.h"
 #include "KORFrFIntersectionCoupling.h"
 #include "KORFrFMovingFrame.h"
@@ -609,4 +611,95 @@ TEST(KORFrFIntersectionCoupling, PlainCurvesWithinTheirLimitsBecomeOwnedGuides)
   coupling.reset();
   frame.reset();
   Remove(masterChain);
+}
+
+TEST(KORFrFCouplingMapping, PartialDerivativesMatchCentralDifferencesAndTheIsoFreezesThePlane)
+{
+  KORFrFTestContainer container;
+  KORCurve* masterCurve = container.Nurbs(3, {KORInterCoupPlace(0, 0, 0), KORInterCoupPlace(4, 1, 0.5),
+                                             KORInterCoupPlace(8, -1, 1), KORInterCoupPlace(12, 0.5, 0)});
+  // The guide is a two-arc chain whose second arc runs backwards, so that s grows against its curve.
+  KORCurve* first = container.Nurbs(2, {KORInterCoupPlace(0, 3, 0), KORInterCoupPlace(3, 5, 1), KORInterCoupPlace(6, 3, 0)});
+  KORCurve* second =
+    container.Nurbs(2, {KORInterCoupPlace(13, 4, 0.5), KORInterCoupPlace(9, 2, -1), KORInterCoupPlace(6, 3, 0)});
+  KORCurve* chain[2] = {first, second};
+  KORFrFCompositeCurve* master = CreateCompositeCurve(masterCurve);
+  KORFrFCompositeCurve* guide = CreateCompositeCurve(2, chain);
+  ASSERT_EQ(guide->GetOneCrvOrientation(1), -1);
+  std::unique_ptr<KORFrFMovingFrame> frame(CreateOrthoMovingFrame(master));
+  for (long arc : {0L, 1L})
+  {
+    const KORFrFCouplingMapping mapping(frame.get(), guide, arc);
+    EXPECT_STREQ(mapping.IsA(), "KORMathFunctionXYUtil1");
+    EXPECT_TRUE(mapping.IsAKindOf("KORMathFunctionXY"));
+    const double h = 1e-4;
+    for (double t : {0.1, 0.45, 0.8})
+    {
+      for (double s : {0.1, 0.5, 0.9})
+      {
+        double f = 0, ft = 0, fs = 0, ftt = 0, fts = 0, fss = 0;
+        mapping.Eval(t, s, 7, &f, &ft, &fs, &ftt, &fts, &fss);
+        const auto F = [&](double a, double b) { return mapping.Eval(a, b); };
+        // The value: the guide point's signed distance, scaled by |N|, from the frame's section plane.
+        double P[3], N[3];
+        ASSERT_EQ(frame->EvalNormal(t, P, N, nullptr, nullptr, nullptr, nullptr), 1);
+        KORMathPoint C;
+        guide->EvalPoint(KORFrFCCvParam(arc, KORCrvParam(arc == 0 ? s : 1 - s, guide->GetOneCrvLimit(arc, 0)), 0), &C);
+        const double distance =
+          (C.GetX() - P[0]) * N[0] + (C.GetY() - P[1]) * N[1] + (C.GetZ() - P[2]) * N[2];
+        EXPECT_NEAR(f, distance, 1e-10 * (1 + std::fabs(distance)));
+        EXPECT_NEAR(ft, (F(t + h, s) - F(t - h, s)) / (2 * h), 1e-5 * (1 + std::fabs(ft)));
+        EXPECT_NEAR(fs, (F(t, s + h) - F(t, s - h)) / (2 * h), 1e-5 * (1 + std::fabs(fs)));
+        EXPECT_NEAR(ftt, (F(t + h, s) - 2 * f + F(t - h, s)) / (h * h), 1e-3 * (1 + std::fabs(ftt)));
+        EXPECT_NEAR(fss, (F(t, s + h) - 2 * f + F(t, s - h)) / (h * h), 1e-3 * (1 + std::fabs(fss)));
+        EXPECT_NEAR(fts, (F(t + h, s + h) - F(t + h, s - h) - F(t - h, s + h) + F(t - h, s - h)) / (4 * h * h),
+                    1e-3 * (1 + std::fabs(fts)));
+        const std::unique_ptr<KORFrFCouplingMappingIso> iso(mapping.GetIso(t));
+        double g = 0, g1 = 0, g2 = 0;
+        iso->Eval(s, 7, &g, &g1, &g2);
+        EXPECT_NEAR(g, f, 1e-12 * (1 + std::fabs(f)));
+        EXPECT_NEAR(g1, fs, 1e-12 * (1 + std::fabs(fs)));
+        EXPECT_NEAR(g2, fss, 1e-12 * (1 + std::fabs(fss)));
+        EXPECT_EQ(iso->EvalFirstDeriv(s), g1);
+        const std::unique_ptr<KORMathFunctionX> copy(iso->Duplicate());
+        EXPECT_EQ(copy->Eval(s), g);
+        EXPECT_STREQ(copy->IsA(), "KORFrFCouplingMappingIso");
+      }
+    }
+  }
+  EXPECT_EQ(KORRaisedId([&] { KORFrFCouplingMapping(frame.get(), guide, 2); }), 0x20008u);
+  EXPECT_EQ(KORRaisedId([&] { KORFrFCouplingMapping(nullptr, guide, 0); }), 0x20003u);
+  frame.reset();
+  Remove(master);
+  Remove(guide);
+}
+
+TEST(KORFrFIntersectionCoupling, AGuideTangentToThePlaneGivesNoSpeedRatherThanANaN)
+{
+  KORInterCoupScene scene(KORInterCoupUCurve);
+  auto coupling = scene.Couple(0);
+  // x = 0.3 touches the tip of the U: the guide crosses the plane tangentially.
+  KORFrFCCvParam param;
+  KORMathVector d1(7, 7, 7);
+  KORMathVector d2(7, 7, 7);
+  const unsigned char answer = coupling->EvalCouplingParameters(0.3, 1, param, &d1, &d2);
+  if (answer)
+    EXPECT_TRUE(std::isfinite(d1.Norm()) && std::isfinite(d2.Norm()));
+  else
+    SUCCEED();
+  // A segment lying in the plane at x = 0.3 has no speed there.
+  {
+    KORInterCoupScene flat([](KORFrFTestContainer& ioContainer) {
+      return std::vector<KORCurve*>{ioContainer.Segment(KORInterCoupPlace(3, 1, 0), KORInterCoupPlace(3, 2, 0))};
+    });
+    auto lying = flat.Couple(0);
+    KORFrFCCvParam onSegment;
+    KORMathVector s1(7, 7, 7);
+    if (lying->EvalCouplingParameters(0.3, 1, onSegment, &s1, nullptr))
+      EXPECT_TRUE(std::isfinite(s1.Norm()));
+  }
+  // The master itself is never tangent to its own section plane.
+  ASSERT_EQ(coupling->EvalCouplingParameters(0.3, 0, param, &d1, &d2), 1);
+  EXPECT_LT((d1 - (KORInterCoupPlace(10, 0, 0) - KORInterCoupPlace(0, 0, 0))).Norm(), 1e-9);
+  EXPECT_LT(d2.Norm(), 1e-9);
 }
