@@ -3,6 +3,7 @@
 
 #include "KORCouplingType.h"
 
+class KORCrvLimits;
 class KORCrvParam;
 class KORFrFCCvLimits;
 class KORFrFCCvParam;
@@ -71,7 +72,19 @@ public:
   virtual double GetTotalLength() const = 0;
 };
 
-// The imposed-points coupling of the guides (the mappings, when given, stay the caller's).
+// The creation functions: the result is the caller's, freed with Remove.
+// Plain curves by parameter: null limits, then null curves, raise 0x20003.
+KORFrFCoupling* CreateParametricCoupling(KORListPtrKORCurve* iCurves, KORCrvLimits* iLimits);
+// Composite curves by normalised arc length: null curves, or a null curve in the array, raise 0x20003;
+// a count below 1 raises 0x20008.
+KORFrFCoupling* CreateCurvilinearCoupling(long iNbCurves, KORFrFCompositeCurve** iCurves);
+// Composite curves of iNbArcs arcs each, arc by arc (iBreaks: iNbArcs + 1 increasing values, or null for
+// equal shares of [0, 1]); the curves and breaks stay the caller's. A count below 1 raises 0x20008
+// ("nbCCVs", then "nbOfCurvesOnCCVs"); null curves 0x20003.
+KORFrFCoupling* CreateCCVParametricCoupling(KORFrFCompositeCurve** iCurves, long iNbCurves, long iNbArcs,
+                                            double* iBreaks);
+// The imposed-points coupling of the guides (the mappings, when given, stay the caller's): null guides,
+// then a null factory, raise 0x20003.
 KORFrFCoupling* CreateImposedPointsCoupling(KORGeoFactory* iFactory, long iNbCurves, KORFrFCompositeCurve** iCurves,
                                            KORFrFCCvLimits* iLimits, KORFrFCompositeCurveMapping** iMappings);
 void Remove(KORFrFCoupling*& ioCoupling);

@@ -3,12 +3,7 @@
 
 #include "KORSkillValue.h"
 
-class KORCrvFittingToNurbsCrv;
 class KORCurve;
-class KORFrFCCvLimits;
-class KORFrFCompositeCurve;
-class KORFrFCompositeCurveMapping;
-class KORFrFCoupling;
 class KORGeoFactory;
 class KORInterproxSur;
 class KORListPtrKORSurface;
@@ -16,15 +11,10 @@ class KORMathDirection;
 class KORMathSetOfPointsND;
 class KORMathSetOfVectors;
 
-// Where the free-form base reaches the operators that later libraries build: the curve approximation
-// of the NURBS operators, the imposed-points coupling of the sweep model and the surface interpolation. Null entries raise
-// 0x20002 ("FailingCreation").
+// Where the free-form base reaches the operators that later libraries build: the surface
+// interpolation. A null entry raises 0x20002 ("FailingCreation").
 struct KORFrFOperatorSeam
 {
-  KORCrvFittingToNurbsCrv* (*createCurveFitting)(KORGeoFactory*, const KORCurve&, double, long,
-                                                 KORSkillValue) = nullptr;
-  KORFrFCoupling* (*createCoupling)(KORGeoFactory*, long, KORFrFCompositeCurve**, KORFrFCCvLimits*,
-                                    KORFrFCompositeCurveMapping**) = nullptr;
   KORInterproxSur* (*createInterproxSur)(KORGeoFactory*, KORListPtrKORSurface&, const KORMathSetOfPointsND*,
                                          const KORMathSetOfVectors*, double&, double&, double&, int*,
                                          KORMathDirection*, KORSkillValue) = nullptr;

@@ -7,7 +7,6 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTransitionDeviationResult.h"
-#include "Support/KORFrFArcLengthCoupling.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +27,6 @@ KORSurParam FrFBorderParam(const KORSurface* iSurface, double iU, double iV)
 TEST(KORBorderTransitionChecker, SampleCountFollowsTheLongerBorder)
 {
   KORFrFTestContainer container;
-  KORFrFArcLengthCouplingScope coupling;
   KORCurve* five = container.Segment(KORMathPoint(0, 0, 0), KORMathPoint(5, 0, 0));
   KORCurve* long37 = container.Segment(KORMathPoint(0, 1, 0), KORMathPoint(37, 1, 0));
   KORBorderTransitionChecker checker(container.Factory(), five, long37, nullptr, nullptr);
@@ -57,7 +55,6 @@ TEST(KORBorderTransitionChecker, SampleCountFollowsTheLongerBorder)
 TEST(KORBorderTransitionChecker, TransitionsOfSurfacesAcrossTheirBorders)
 {
   KORFrFTestContainer container;
-  KORFrFArcLengthCouplingScope coupling;
   KORGeoFactory* factory = container.Factory();
   struct Case
   {

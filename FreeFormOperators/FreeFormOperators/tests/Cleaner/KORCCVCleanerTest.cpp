@@ -134,3 +134,35 @@ TEST(KORCCVCleaner, BentCurvesSurviveSaveAndLoadWithTheirKnotVector)
   Remove(cleaner);
   Remove(cleaned);
 }
+
+// A straight cubic is a line to the cleaner through the fitting (its exact form has collinear poles):
+// it stays as it is and the arc after it is bent onto its end and its direction.
+TEST(KORCCVCleaner, StraightNurbsCurvesFoundByTheFittingStayFixed)
+{
+  KORFrFTestContainer container;
+  const double r = container.Resolution();
+  const double gap = 0.4 * r, alpha = 0.2 * std::numbers::pi / 180.0, radius = 2.0;
+  KORCurve* curves[2] = {container.Nurbs(3, {{-1, 0, 0}, {-0.7, 0, 0}, {-0.4, 0, 0}, {0, 0, 0}}), nullptr};
+  const KORMathPoint centre(-radius * std::sin(alpha), gap + radius * std::cos(alpha), 0.0);
+  const double theta = alpha - 0.5 * std::numbers::pi;
+  curves[1] = container.Arc(centre, radius, theta, theta + 1.0);
+  KORCrvLimits limits[2] = {KORFrFLimitsOf(curves[0]), KORFrFLimitsOf(curves[1])};
+  long orientations[2] = {1, 1};
+  std::unique_ptr<KORFrFCompositeCurve> ccv(CreateCompositeCurve(2, curves, limits, orientations, nullptr));
+  KORCCVCleaner* cleaner = CreateCCVCleaner(container.Factory(), ccv.get(), BASIC);
+  KORFrFCompositeCurve* cleaned = cleaner->GetCleanedCCV();
+  ASSERT_NE(cleaned, ccv.get());
+  const long* made = cleaner->IsANewCurve();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made[0], 0);
+  EXPECT_EQ(made[1], 1);
+  EXPECT_EQ(cleaned->GetOneCurve(0), curves[0]);
+  EXPECT_LT(cleaned->GetOneStartPoint(1).DistanceTo(KORMathPoint(0, 0, 0)), 1e-12);
+  EXPECT_LT(cleaned->GetOneStartFirstDerivative(1).GetAngleTo(KORMathVector(1, 0, 0)), 1e-9);
+  // The far part of the arc is the old arc.
+  for (int k = 0; k <= 20; ++k)
+    EXPECT_LT(FrFCleanedPoint(*cleaned, 1, 1.0 - k / 30.0).DistanceTo(FrFCleanedPoint(*ccv, 1, 1.0 - k / 30.0)), 1e-12)
+      << k;
+  Remove(cleaner);
+  Remove(cleaned);
+}

@@ -8,7 +8,6 @@
 #include "KORMathVector.h"
 #include "KORSurLimits.h"
 #include "Support/KORFrFCombGeometry.h"
-#include "Support/KORFrFExactFitting.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -154,17 +153,6 @@ TEST(KORFrFCombBuilders, CurvesWithoutNurbsFormGoThroughTheApproximation)
     return std::unique_ptr<KORFrFNurbsMultiForm>(
       EstimerPeigne(container.Factory(), segment, KORFrFLimitsOf(segment), 1, vectors, nullptr));
   };
-  // The approximation is not built in this library: its refusal passes through.
-  try
-  {
-    estimate();
-    ADD_FAILURE() << "no approximation, yet a comb";
-  }
-  catch (const KORError& error)
-  {
-    EXPECT_EQ(error.GetId(), 0x20002u);
-  }
-  KORFrFExactFittingScope exact;
   const std::unique_ptr<KORFrFNurbsMultiForm> comb = estimate();
   ASSERT_NE(comb, nullptr);
   const long n = comb->GetNumberOfCPsByForm();
@@ -172,10 +160,42 @@ TEST(KORFrFCombBuilders, CurvesWithoutNurbsFormGoThroughTheApproximation)
   ExpectSameVector(CombGap(*comb, n), vectors[1], 1e-12);
 }
 
+// A circle arc has no polynomial form: its border is the fitting's smoothing, on the arc within the
+// resolution from end to end, and the comb keeps its end vectors.
+TEST(KORFrFCombBuilders, ArcsAreSmoothedByTheFittingWithinTheResolution)
+{
+  KORFrFTestContainer container;
+  const KORMathPoint centre(1, -2, 0.5);
+  KORCurve* arc = container.Arc(centre, 4.0, 0.2, 2.2);
+  const KORCrvLimits limits = KORFrFLimitsOf(arc);
+  KORMathVector vectors[2] = {KORMathVector(0, 0, 1), KORMathVector(0, 0, 2)};
+  const std::unique_ptr<KORFrFNurbsMultiForm> comb(
+    EstimerPeigne(container.Factory(), arc, limits, 1, vectors, nullptr));
+  ASSERT_NE(comb, nullptr);
+  EXPECT_EQ(comb->IsRational(), 0);
+  const double r = container.Resolution();
+  double t0 = 0.0, t1 = 0.0;
+  comb->GetLimits(t0, t1);
+  const KORFrFFormEvaluator border(*comb, 0);
+  for (int k = 0; k <= 200; ++k)
+  {
+    const KORMathPoint point = border(t0 + (t1 - t0) * k / 200.0);
+    EXPECT_NEAR(point.DistanceTo(centre), 4.0, r) << k;
+    EXPECT_NEAR(point.GetZ(), 0.5, r) << k;
+  }
+  KORMathPoint start, end;
+  arc->Eval(limits.GetStartParam(), KORCrvEvalCommand::EvalPoint, &start, nullptr, nullptr, nullptr);
+  arc->Eval(limits.GetEndParam(), KORCrvEvalCommand::EvalPoint, &end, nullptr, nullptr, nullptr);
+  const long n = comb->GetNumberOfCPsByForm();
+  EXPECT_LT(comb->GetOneControlPoint(1, 1).DistanceTo(start), r);
+  EXPECT_LT(comb->GetOneControlPoint(n, 1).DistanceTo(end), r);
+  ExpectSameVector(CombGap(*comb, 1), vectors[0], 1e-9);
+  ExpectSameVector(CombGap(*comb, n), vectors[1], 1e-9);
+}
+
 TEST(KORFrFCombBuilders, ExtrapolationOnPlanarSupportsMovesTheCurveInTheirPlane)
 {
   KORFrFTestContainer container;
-  KORFrFExactFittingScope exact;
   // A plane, and a NURBS patch whose poles lie in the plane z = 0.
   KORMathGridOfPoints grid(2, 2);
   for (long i = 0; i < 2; ++i)

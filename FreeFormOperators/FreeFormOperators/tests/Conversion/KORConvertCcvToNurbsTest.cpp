@@ -1,16 +1,20 @@
+#include "KORCreateDistance.h"
 #include "KORCurvePointAt.h"
+#include "KORDistanceMinPtCrv.h"
+#include "KORHelix.h"
+#include "KORMathLine.h"
 #include "KORConvertCcvToNurbs.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCreateCompositeCurve.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORListPtrKORFrFNurbsMultiForm.h"
 #include "KORRaisedId.h"
-#include "Support/KORFrFExactFitting.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numbers>
 
 namespace
 {
@@ -33,7 +37,6 @@ KORMathPoint FrFChainPoint(KORFrFCompositeCurve& iCcv, long iIndex, double iRati
 TEST(KORConvertCcvToNurbs, ChainsBecomeNurbsCurvesAndMultiformsThatKeepTheirPoints)
 {
   KORFrFTestContainer container;
-  KORFrFExactFittingScope exact;
   auto ccv = FrFLineAndCubic(container);
   ASSERT_EQ(ccv->GetOneCrvOrientation(1), -1);
 
@@ -90,5 +93,39 @@ TEST(KORConvertCcvToNurbs, ChainsBecomeNurbsCurvesAndMultiformsThatKeepTheirPoin
     EXPECT_LT(KORPointAt(first, limits.GetEndParam()).DistanceTo(FrFChainPoint(*ccv, 1, 1.0)), 1e-12);
     for (KORFrFNurbsMultiForm* form : *list)
       delete form;
+  }
+}
+
+// A helix turn and the segment that continues it: the helix is smoothed within the resolution, the
+// segment kept exactly; every point of the chain lies on the converted chain.
+TEST(KORConvertCcvToNurbs, HelixChainsAreFittedWithinTheResolution)
+{
+  KORFrFTestContainer container;
+  const KORMathPoint origin(2, 1, -3);
+  KORCurve* helix = container.Factory()->CreateHelix(KORMathLine(origin, KORMathVector(0, 0, 1)),
+                                                     origin + KORMathVector(4, 0, 0), 0.0, 2.0 * std::numbers::pi,
+                                                     3.0, 1, 0.0);
+  KORCrvLimits helixLimits;
+  helix->GetLimits(helixLimits);
+  const KORMathPoint joint = KORPointAt(helix, helixLimits.GetEndParam());
+  KORCurve* curves[2] = {helix, container.Segment(joint, joint + KORMathVector(0, 3, 1))};
+  std::unique_ptr<KORFrFCompositeCurve> ccv(CreateCompositeCurve(2, curves));
+  ASSERT_TRUE(ccv);
+  KORConvertCcvToNurbs converter(container.Factory(), ccv.get());
+  converter.Run();
+  std::unique_ptr<KORFrFCompositeCurve> nurbs(converter.GetCcvNurbs());
+  ASSERT_TRUE(nurbs);
+  const double r = container.Resolution();
+  EXPECT_GT(converter.GetMaxDeviation(), 0.0);
+  EXPECT_LT(converter.GetMaxDeviation(), r);
+  for (long i = 0; i < 2; ++i)
+  {
+    KORCurve* result = nurbs->GetOneCurve(i);
+    for (int k = 0; k <= 200; ++k)
+    {
+      KORDistanceMinPtCrv* distance = CreateDistanceMin(container.Factory(), FrFChainPoint(*ccv, i, k / 200.0), result);
+      EXPECT_LT(distance->GetDistance(), i == 0 ? 2.0 * r : 1e-12) << i << " " << k;
+      Remove(distance);
+    }
   }
 }

@@ -1,5 +1,3 @@
-#include "KORCrvFittingToNurbsCrv.h"
-#include "KORFrFCoupling.h"
 #include "KORFrFOpeInputError.h"
 #include "KORFrFOperatorSeam.h"
 #include "KORInterproxSur.h"
@@ -9,25 +7,10 @@
 
 #include <gtest/gtest.h>
 
-// Until their libraries exist, the approximation and the coupling refuse creation.
+// Until its library exists, the surface interpolation refuses creation.
 TEST(KORFrFOperatorSeam, OperatorsOfLaterLibrariesRefuseCreationUntilProvided)
 {
   KORFrFTestContainer container;
-  KORCurve* line = container.Segment(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0));
-  ASSERT_EQ(KORFrFGetOperatorSeam().createCurveFitting, nullptr);
-  std::string diagnostic;
-  try
-  {
-    CreateCrvFittingToNurbsCrv(container.Factory(), *line, 0.001, 1, BASIC);
-  }
-  catch (const KORFrFOpeInputError& error)
-  {
-    EXPECT_EQ(error.GetId(), 0x20002u);
-    diagnostic = error.GetNLSDiagnostic();
-  }
-  EXPECT_EQ(diagnostic, "A KORCrvFittingToNurbsCrv can not be created, check dictionary.");
-  EXPECT_EQ(KORRaisedId([&] { CreateImposedPointsCoupling(container.Factory(), 0, nullptr, nullptr, nullptr); }),
-            0x20002u);
   KORListPtrKORSurface surfaces;
   double zero = 0.0, tenth = 0.1;
   int flags[4] = {};

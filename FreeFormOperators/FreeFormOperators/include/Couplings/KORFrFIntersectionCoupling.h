@@ -1,0 +1,122 @@
+#ifndef KORFrFIntersectionCoupling_h
+#define KORFrFIntersectionCoupling_h
+
+#include "KORFrFCCvParam.h"
+#include "KORFrFCouplingMk2.h"
+#include "KORListPtrKORFrFCompositeCurve.h"
+#include "KORMathPoint.h"
+
+#include <memory>
+#include <vector>
+
+class KORFrFCouplingMapping;
+class KORFrFIntersectionCcvSur;
+class KORFrFMovingFrame;
+class KORLaw;
+class KORMathAxis;
+class KORMathFunctionX;
+class KORPlane;
+
+// Couples guides through a moving frame: at coupling parameter x the parameter of guide i is where guide i
+// crosses the frame's section plane at frame parameter x; the domain is [0, 1].
+//
+// Two ways find the crossing. The direct way intersects the guide with the plane at each call and takes
+// the crossing nearest to the frame origin, or to the previous crossing. The mapped way, built per working
+// domain when crossings are memorised, traces each guide's branch of crossings once as s(t) in the
+// (frame parameter, arc offset) plane and then refines a guess from it by Newton's iteration.
+//
+// Evaluations move the plane and remember crossings although declared constant: one thread at a time.
+class KORFrFIntersectionCoupling : public KORFrFCouplingMk2
+{
+public:
+  // The list is copied; the curves are removed at destruction when iOwnsGuides is set. Without a frame an
+  // orthogonal frame on the first guide is made and owned.
+  KORFrFIntersectionCoupling(KORGeoFactory* iFactory, KORListPtrKORFrFCompositeCurve* iGuides,
+                             KORFrFMovingFrame* iFrame, unsigned char iOwnsGuides);
+  ~KORFrFIntersectionCoupling() override;
+
+  void GetType(KORCouplingType& oType) const override;
+  const KORMathInterval* GetCouplingDomain() const override;
+  long GetNumberOfCurve() const override;
+  const KORFrFCompositeCurve* GetOneCompositeCurve(long iIndex) const override;
+
+  using KORFrFCouplingMk2::EvalCouplingParameters;
+  unsigned char EvalCouplingParameters(const KORFrFCCvParam& iMaster, KORFrFCCvParam* oParams) const override;
+  unsigned char EvalCouplingParameters(double iX, long iIndex, KORFrFCCvParam& oParam, KORMathVector* oD1,
+                                       KORMathVector* oD2) const override;
+  unsigned char EvalCouplingParameters(double iX, KORFrFCCvParam* oParams, KORMathVector* oD1,
+                                       KORMathVector* oD2) const override;
+  unsigned char EvalCouplingParameters(double iX, long iIndex, KORFrFCCvParam& oParam,
+                                       KORMathPoint* iPoint) const override;
+  unsigned char EvalCouplingParameters(const KORFrFCCvParam& iMaster, long iIndex,
+                                       KORFrFCCvParam& oParam) const override;
+  void EvalCouplingParameters(double iX, KORFrFCCvParam* oParams) const override;
+  unsigned char EvalCouplingParameters(double iX, long iIndex, long& oArc, KORCrvParam& oParam) const override;
+  void EvalCouplingParameters(double iX, long* oArcs, KORCrvParam* oParams) const override;
+  unsigned char InvEvalCouplingParameters(long iIndex, long iArc, const KORCrvParam* iParam,
+                                          double& oX) const override;
+  void SetPreviousPointMemorization(unsigned char iMemorize) override;
+
+  // Per guide, the first and last arc of the working domain (arrays of one entry per guide).
+  void SetWorkingDomain(long* iFirst, long* iLast);
+  // Builds (1) or drops (0) the mapped way.
+  void SetActiveMapping(unsigned char iOn);
+  // The crossing of guide i with the plane in place; 1 when one was found.
+  unsigned char EvalCouplingParameters(unsigned char iUsePrevious, long iIndex, KORFrFCCvParam* oParam) const;
+
+  KORFrFMovingFrame* GetMovingFrame() const { return _frame; }
+  // Whether the mapped way is built and in use.
+  unsigned char IsMappedWayReady() const { return _mappedReady && _memorization; }
+  // Whether the last evaluation of guide i found its crossing (operations that answer nothing record it here).
+  unsigned char IsCrossingFound(long iIndex) const;
+
+protected:
+  void SetCouplingPlane(double iX) const;
+  void SetCouplingPlane(const KORFrFCCvParam& iMaster) const;
+  unsigned char UsePreviousPoint(double iX) const;
+  // 0 done, 1 first order degenerate without second-order frame data, 2 degenerate to second order.
+  int EvalDeriv(long iIndex, const KORFrFCCvParam& iParam, KORMathVector* oD1, KORMathVector* oD2, const double* iP,
+                const double* iN, const double* iP1, const double* iN1, const double* iP2, const double* iN2) const;
+
+private:
+  void Build(KORListPtrKORFrFCompositeCurve* iGuides, KORFrFMovingFrame* iFrame);
+  void Release();
+  void CheckIndex(long iIndex) const;
+  void PlacePlane(const KORMathAxis& iAxis) const;
+  unsigned char EvalMapped(long iIndex, KORFrFCCvParam* oParam) const;
+  unsigned char EvalDirect(unsigned char iUsePrevious, long iIndex, KORFrFCCvParam* oParam) const;
+  // Guides iFirst to iFirst + iCount - 1; entry k of the arrays belongs to guide iFirst + k.
+  unsigned char EvalDerivatives(double iX, long iFirst, long iCount, const KORFrFCCvParam* iParams, KORMathVector* oD1,
+                                KORMathVector* oD2) const;
+  void BuildBranch(long iIndex);
+  void ClearMappedWay();
+  void ForgetPrevious() const;
+
+  KORListPtrKORFrFCompositeCurve _guides;
+  KORGeoFactory* _factory = nullptr;
+  KORFrFMovingFrame* _frame = nullptr;
+  unsigned char _ownsGuides = 0;
+  unsigned char _ownsFrame = 0;
+  std::vector<std::unique_ptr<KORFrFIntersectionCcvSur>> _intersectors;
+  KORPlane* _plane = nullptr;
+  mutable KORMathPoint _origin;
+  mutable std::vector<KORFrFCCvParam> _previous;
+  mutable std::vector<unsigned char> _previousKnown;
+  unsigned char _memorization = 1;
+  mutable double _lastParameter = -999999.0;
+  double _workingLength = 1.0;
+  std::vector<std::unique_ptr<KORFrFCouplingMapping>> _mappings;
+  std::vector<std::shared_ptr<KORLaw>> _laws;
+  std::vector<const KORMathFunctionX*> _lawEquations;
+  // The frame parameters that each branch law covers.
+  std::vector<double> _lawLow;
+  std::vector<double> _lawHigh;
+  unsigned char _mappedRequested = 0;
+  unsigned char _mappedReady = 0;
+  std::vector<long> _startArcs;
+  mutable std::vector<unsigned char> _found;
+  // The frame parameter of the plane in place; NaN when the plane came from a master parameter.
+  mutable double _planeParameter = 0.0;
+};
+
+#endif

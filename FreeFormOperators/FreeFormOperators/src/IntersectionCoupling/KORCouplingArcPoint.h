@@ -1,0 +1,17 @@
+#ifndef KORCouplingArcPoint_h
+#define KORCouplingArcPoint_h
+
+class KORFrFCompositeCurve;
+
+// The point of arc iArc of a guide at offset iS from the arc's start along the guide's direction, with
+// its derivatives in s up to iOrder (0, 1 or 2) into three-value arrays (the unused ones may be null).
+void KORCouplingArcPoint(const KORFrFCompositeCurve* iGuide, long iArc, double iS, int iOrder, double* oC,
+                         double* oC1, double* oC2);
+
+// x . y of two three-value arrays.
+inline double KORCouplingDot(const double* iX, const double* iY)
+{
+  return iX[0] * iY[0] + iX[1] * iY[1] + iX[2] * iY[2];
+}
+
+#endif

@@ -1,0 +1,50 @@
+// Interpolation of points by a NURBS curve: 1e4 points of a helix of radius 10 and pitch 5 (three
+// turns) interpolated by a cubic through every point (CreateInterpolPtToNurbsCrv); the row reports
+// the poles of the result.
+
+#include "KORFrFNurbsMultiForm.h"
+#include "KORInterpolPtToNurbsCrv.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORTOVEntryPoints.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace
+{
+KORMathSetOfPointsND InterpolationBenchHelix(long iCount)
+{
+  KORMathSetOfPointsND points(3, iCount);
+  for (long i = 0; i < iCount; ++i)
+  {
+    const double t = 6.0 * std::numbers::pi * i / (iCount - 1.0);
+    const double coords[3] = {10.0 * std::cos(t), 10.0 * std::sin(t), 5.0 * t / (2.0 * std::numbers::pi)};
+    points.AddPoint(coords);
+  }
+  return points;
+}
+
+void BM_PointInterpolation(benchmark::State& ioState)
+{
+  const long count = ioState.range(0);
+  const KORMathSetOfPointsND points = InterpolationBenchHelix(count);
+  KORGeoFactory* factory = KORCreateTOVContainer(0.001);
+  const long i0 = 0, i1 = 1, i2 = 2;
+  long poles = 0;
+  for (auto _ : ioState)
+  {
+    KORInterpolPtToNurbsCrv* interpolation = CreateInterpolPtToNurbsCrv(factory, &points, i0, i1, i2, BASIC);
+    const std::unique_ptr<KORFrFNurbsMultiForm> result(interpolation->GetNurbsMultiForm());
+    poles = result->GetNumberOfCPsByForm();
+    benchmark::DoNotOptimize(result.get());
+    Remove(interpolation);
+  }
+  KORCloseTOVContainer(factory);
+  ioState.counters["poles"] = static_cast<double>(poles);
+  ioState.SetItemsProcessed(ioState.iterations() * count);
+}
+BENCHMARK(BM_PointInterpolation)->Arg(10000)->Unit(benchmark::kMillisecond);
+} // namespace
