@@ -11,7 +11,6 @@
 #include "KORPlane.h"
 #include "KORSurParam.h"
 #include "Profiles/KORFrFProfileTestGeometry.h"
-#include "Support/KORFrFExactFitting.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +58,6 @@ KORMathPoint FrFChainSegmentPoint(KORGeoFactory* iFactory, const KORFrFNurbsMult
 TEST(KORFrFProfileChain, ChainProfileKeepsItsCurvesEndsPlaneAndMapsParametersOntoItsSegments)
 {
   KORFrFTestContainer container;
-  KORFrFExactFittingScope exact;
   auto ccv = FrFChainLineAndCubic(container);
   ASSERT_EQ(ccv->GetOneCrvOrientation(1), -1);
   FrFChainProfilePtr profile(CreateProfile(container.Factory(), ccv.get()));
@@ -138,7 +136,6 @@ TEST(KORFrFProfileChain, GivenSegmentsAreHeldAndBackwardElementsTurnThemOver)
 TEST(KORFrFProfileChain, PlaneSupportGivesThePlaneAndParallelLinesMakeALinearProfile)
 {
   KORFrFTestContainer container;
-  KORFrFExactFittingScope exact;
   const KORMathAxis tilted = FrFProfileTiltedAxis();
   const KORMathPlane support(tilted.GetOrigin(), tilted.GetFirstDirection(), tilted.GetSecondDirection());
   KORPlane* plane = container.Factory()->CreatePlane(support);

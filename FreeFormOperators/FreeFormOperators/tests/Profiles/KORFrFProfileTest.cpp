@@ -14,7 +14,6 @@
 #include "KORMathTransformation.h"
 #include "KORRaisedId.h"
 #include "Profiles/KORFrFProfileTestGeometry.h"
-#include "Support/KORFrFExactFitting.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
