@@ -95,8 +95,16 @@ TEST(KORFrFProfileChain, ChainProfileKeepsItsCurvesEndsPlaneAndMapsParametersOnt
       }
     }
   }
+  // A copy maps through a converter of its own.
+  FrFChainProfilePtr copy(CreateProfile(profile.get()));
+  profile.reset();
+  const KORFrFCCvParam in(1, KORCrvParam(0.6, ccv->GetOneCrvLimits(1)), 0.0);
   KORFrFCCvParam out;
-  EXPECT_EQ(KORFrFDiagnosticOf([&] { profile->ComputeNewParameter(KORFrFCCvParam(5, KORCrvParam(), 0.), out); })
+  copy->ComputeNewParameter(in, out);
+  EXPECT_LT(FrFChainSegmentPoint(container.Factory(), *copy->GetOneSegment(1), out.GetCrvParam().GetParam())
+              .DistanceTo(FrFChainPointOf(*ccv, in)),
+            1e-9);
+  EXPECT_EQ(KORFrFDiagnosticOf([&] { copy->ComputeNewParameter(KORFrFCCvParam(5, KORCrvParam(), 0.), out); })
               .empty(),
             false);
 }

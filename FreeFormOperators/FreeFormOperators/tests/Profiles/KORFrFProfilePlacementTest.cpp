@@ -148,7 +148,8 @@ TEST(KORFrFProfilePlacement, ProjectionPlacementNeedsAChainAndTheMasterGuide)
     KORFrFProfile* profile;
     KORFrFCompositeCurve* guide;
   };
-  const Case cases[] = {{"no chain", fromNurbs.get(), scene.guide.get()}, {"not the master", profile.get(), other.get()}};
+  const Case cases[] = {{"no chain", fromNurbs.get(), scene.guide.get()},
+                        {"not the master", profile.get(), other.get()}};
   for (const Case& c : cases)
   {
     const KORMathPoint before = c.profile->GetAxis()->GetOrigin();
@@ -211,7 +212,8 @@ TEST(KORFrFProfilePlacement, ProfileOfAnyCurvesTakesTheirParametersAndReleasesIt
   EXPECT_LT(middle.DistanceTo(FrFProfileAt(1, 0.5)), 1e-12);
   // Bad arrays are refused before any conversion.
   KORCurve* holes[2] = {curves[0], nullptr};
-  EXPECT_EQ(KORFrFDiagnosticOf([&] { CreateProfile(container.Factory(), 2, static_cast<KORCurve**>(nullptr), nullptr); }),
+  KORCurve** noCurves = nullptr;
+  EXPECT_EQ(KORFrFDiagnosticOf([&] { CreateProfile(container.Factory(), 2, noCurves, nullptr); }),
             "Can not create a CreateFrFProfile with a NULL KORCurve.");
   EXPECT_EQ(KORRaisedId([&] { CreateProfile(container.Factory(), 2, holes, nullptr); }), 0x20003u);
   EXPECT_EQ(KORRaisedId([&] { CreateProfile(container.Factory(), 0, curves, nullptr); }), 0x20008u);
