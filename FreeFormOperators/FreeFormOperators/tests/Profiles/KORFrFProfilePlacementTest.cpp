@@ -167,7 +167,7 @@ TEST(KORFrFProfilePlacement, ProjectionPlacementNeedsAChainAndTheMasterGuide)
             0x20003u);
 }
 
-TEST(KORFrFProfilePlacement, ProfileOfAnyCurvesTakesTheirParametersAndReleasesItsConversionsOnFailure)
+TEST(KORFrFProfilePlacement, ProfileOfAnyCurvesTakesTheirParametersAndFailsWithoutTouchingItsInputs)
 {
   KORFrFTestContainer container;
   // A quarter circle of radius 2 then a segment, in the tilted plane.
@@ -199,7 +199,7 @@ TEST(KORFrFProfilePlacement, ProfileOfAnyCurvesTakesTheirParametersAndReleasesIt
   }
   EXPECT_LT(profile->GetPlane()->Distance(FrFProfileAt(-3, 2)), 1e-12);
 
-  // A helix has no exact NURBS form: the creation fails and leaves no converted curve behind.
+  // A helix has no exact NURBS form: the creation fails.
   KORCurve* helix = container.Factory()->CreateHelix(KORMathLine(tilted.GetOrigin(), tilted.GetThirdDirection()),
                                                      FrFProfileAt(3, 0), 0., 4. * std::numbers::pi, 1., 1, 0.);
   // A NURBS input comes back from its conversion as itself: the failed creation leaves it in place.
