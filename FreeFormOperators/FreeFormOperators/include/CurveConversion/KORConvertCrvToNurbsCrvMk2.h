@@ -9,6 +9,7 @@
 #include <vector>
 
 class KORCircle;
+class KORCrvLimits;
 class KOREdgeCurve;
 class KOREllipse;
 class KORLine;
