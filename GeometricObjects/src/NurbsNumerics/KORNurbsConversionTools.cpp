@@ -27,25 +27,24 @@ std::vector<KORNurbsPoleWalkStep> ClampedPoleWalk(const KORKnotVector& iKnotVect
     return steps;
   const double* knots = nullptr;
   iKnotVector.GetKnots(knots);
-  // Knot index of every flattened position, and the first pole of every real arc (from 1).
-  std::vector<long> knotOf;
-  knotOf.reserve(static_cast<size_t>(nbPoles + degree + 1));
   steps.reserve(static_cast<size_t>(nbKnots));
-  std::vector<long> firstVertex(static_cast<size_t>(nbKnots), 1);
-  for (long k = 0; k < nbKnots; ++k)
-  {
-    const long multiplicity = iKnotVector.GetKnotMultiplicity(k + 1);
-    knotOf.insert(knotOf.end(), static_cast<size_t>(multiplicity), k);
-    if (k > 0 && k + 1 < nbKnots)
-      firstVertex[static_cast<size_t>(k)] = firstVertex[static_cast<size_t>(k - 1)] + multiplicity;
-  }
+  // Knot k and the flattened position of its last occurrence, moved forwards with the poles.
+  long knot = 0;
+  long lastPosition = degree;
   for (long pole = 1; pole <= nbPoles;)
   {
-    const long realArc = pole == 1 ? 0 : knotOf[static_cast<size_t>(degree + pole)] - 1;
+    long firstVertex = 1;
+    if (pole > 1)
+    {
+      while (lastPosition < degree + pole)
+        lastPosition += iKnotVector.GetKnotMultiplicity(++knot + 1);
+      firstVertex = lastPosition - iKnotVector.GetKnotMultiplicity(knot + 1) - degree + 1;
+    }
+    const long realArc = pole == 1 ? 0 : knot - 1;
     KORNurbsPoleWalkStep step;
     step.arc = realArc + 1 - offset;
     step.realArc = realArc;
-    step.firstLocal = pole - firstVertex[static_cast<size_t>(realArc)];
+    step.firstLocal = pole - firstVertex;
     if (step.firstLocal < 0 || step.firstLocal > degree)
       KORNurbsConversionRefusal(KORNurbsPolynomialBasisRefusal, __FILE__, __LINE__);
     step.length = knots[realArc + 1] - knots[realArc];

@@ -61,21 +61,31 @@ KORMathPoint* ClampedCubicHermitePoles(const double* iPoints, const double* iDer
     return nullptr;
   const double* knots = nullptr;
   iKnotVector.GetKnots(knots);
-  std::vector<double> flattened;
-  flattened.reserve(static_cast<size_t>(iKnotVector.GetNumberOfControlPoints() + 4));
-  std::vector<long> spanEnd(static_cast<size_t>(nbKnots));
-  for (long k = 0; k < nbKnots; ++k)
-  {
-    flattened.insert(flattened.end(), static_cast<size_t>(iKnotVector.GetKnotMultiplicity(k + 1)), knots[k]);
-    spanEnd[static_cast<size_t>(k)] = static_cast<long>(flattened.size()) - 1;
-  }
+  auto multiplicity = [&](long iKnot) { return iKnotVector.GetKnotMultiplicity(iKnot + 1); };
+  // The flattened knot at position iPosition, near the last occurrence iSpan of knot iKnot.
+  auto flatKnot = [&](long iKnot, long iSpan, long iPosition) {
+    long knot = iKnot;
+    long last = iSpan;
+    while (iPosition <= last - multiplicity(knot))
+      last -= multiplicity(knot--);
+    while (iPosition > last)
+      last += multiplicity(++knot);
+    return knots[knot];
+  };
+  // The arcs come in increasing order: the last occurrence of their first knot moves with them.
+  long spanKnot = 0;
+  long span = 3;
   KORNurbsPoleArray poles(iKnotVector.GetNumberOfControlPoints(), iDimension);
   for (const KORNurbsPoleWalkStep& step : KORNurbsPoleWalk(iKnotVector))
   {
     const long arc = step.realArc;
     const double start = knots[arc];
     const double h = step.length;
-    const long span = spanEnd[static_cast<size_t>(arc)];
+    while (spanKnot < arc)
+      span += multiplicity(++spanKnot);
+    double normalised[6];
+    for (long k = 0; k < 6; ++k)
+      normalised[k] = (flatKnot(arc, span, span - 2 + k) - start) / h;
     for (long c = 0; c < iDimension; ++c)
     {
       const long first = c * iStride + arc;
@@ -83,10 +93,8 @@ KORMathPoint* ClampedCubicHermitePoles(const double* iPoints, const double* iDer
                                 iPoints[first + 1] - h * iDerivatives[first + 1] / 3.0, iPoints[first + 1]};
       for (long k = step.firstLocal; k < step.firstLocal + step.count; ++k)
       {
-        const size_t at = static_cast<size_t>(span - 2 + k);
         poles.Set(step.firstPole + k - step.firstLocal, c,
-                  CubicBlossom(bezier, (flattened[at] - start) / h, (flattened[at + 1] - start) / h,
-                               (flattened[at + 2] - start) / h));
+                  CubicBlossom(bezier, normalised[k], normalised[k + 1], normalised[k + 2]));
       }
     }
   }

@@ -106,13 +106,12 @@ void KORCurveAdaptionMk2::CheckInputs(double iStart, double iEnd) const
     error.SetParameters(2, 3, 15);
     error.Throw(__FILE__, __LINE__);
   }
-  const double tolerance = KOREpsg * (1.0 + std::fabs(iStart) + std::fabs(iEnd));
   for (long k = 0; k < count; ++k)
   {
     if (!AdaptionIsFinite(_points->GetPoint(k)))
       KORFrFRaise(0x20008, __FILE__, __LINE__, "Points");
     const double t = _parameters[k];
-    if (!std::isfinite(t) || t < iStart - tolerance || t > iEnd + tolerance)
+    if (!std::isfinite(t) || t < iStart - KOREpsg || t > iEnd + KOREpsg)
       KORFrFRaise(0x20008, __FILE__, __LINE__, "Parameters");
     // Two points at one parameter, or out of order, cannot both be met.
     if (k > 0 && !(t > _parameters[k - 1]))

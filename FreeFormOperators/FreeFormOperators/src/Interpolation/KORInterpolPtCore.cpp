@@ -85,8 +85,6 @@ void KORInterpolPtCore::StoreResult(const KORMathPoint* iPoles, const KORKnotVec
 
 void KORInterpolPtCore::Run()
 {
-  if (!_points)
-    KORFrFRaise(0x20003, __FILE__, __LINE__, _operator, "KORMathSetOfPointsND");
   const long degree = _imposed && _knots ? _knots->GetDegree() : 3;
   ComputeGlobalPoints();
 

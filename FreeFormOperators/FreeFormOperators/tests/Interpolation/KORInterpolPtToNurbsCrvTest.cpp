@@ -339,3 +339,32 @@ TEST(KORInterpolPtToNurbsCrv, ResultsSurviveSaveAndLoad)
   }
   KORCloseTOVContainer(reloaded);
 }
+
+// In the parameter plane an imposed knot vector of degree 5 gives a quintic through every (u, v) on
+// the imposed knot values, its knot vector held; the third index is not read.
+TEST(KORInterpolPtToPNurbs, ImposedQuinticKnotsInTheParameterPlane)
+{
+  KORFrFTestContainer container;
+  const std::vector<KORMathPoint> uv = {KORMathPoint(0.1, 0.2, 0), KORMathPoint(0.4, 0.9, 0),
+                                        KORMathPoint(0.7, 0.3, 0), KORMathPoint(1.3, 0.6, 0),
+                                        KORMathPoint(1.8, 1.5, 0)};
+  const KORMathSetOfPointsND set = InterpolSet(uv);
+  const std::vector<double> knots = {2.0, 2.5, 3.5, 3.75, 5.0};
+  const std::vector<long> multiplicities = {6, 2, 1, 3, 6};
+  const KORKnotVector quintic(5, 0, 5, knots.data(), multiplicities.data());
+  const long i0 = 0, i1 = 1, unused = 99;
+  KORInterpolPtToPNurbs* interpol =
+    CreateInterpolPtToPNurbs(container.Factory(), &set, i0, i1, unused, container.Factory()->CreatePlane(), ADVANCED);
+  interpol->SetImposedKnotVector(&quintic);
+  interpol->Run();
+  const std::unique_ptr<KORFrFNurbsMultiForm> form(interpol->GetNurbsMultiForm());
+  EXPECT_EQ(form->GetDimension(), 2);
+  EXPECT_EQ(form->GetKnotVector()->GetDegree(), 5);
+  for (size_t i = 0; i < uv.size(); ++i)
+  {
+    EXPECT_EQ(KORInterpolKnot(*form, static_cast<long>(i)), knots[i]);
+    EXPECT_LT(KORInterpolEvalForm(*form, knots[i]).Point().DistanceTo(uv[i]), 1e-12) << i;
+  }
+  EXPECT_NE(interpol->GetPNurbs(), nullptr);
+  Remove(interpol);
+}
