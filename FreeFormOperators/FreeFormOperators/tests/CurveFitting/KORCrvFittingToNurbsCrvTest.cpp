@@ -10,6 +10,7 @@
 #include "KORMathLine.h"
 #include "KORNurbsCurve.h"
 #include "KORRaisedId.h"
+#include "KORSimCurve.h"
 #include "KORTOVEntryPoints.h"
 #include "Support/KORFrFTestContainer.h"
 
@@ -337,4 +338,35 @@ TEST(KORCrvFittingToNurbsCrv, BadInputRaises)
   EXPECT_EQ(fitting->IsExactTransformation(), 0);
   EXPECT_LT(fitting->GetMaxDeviation(), 1e-3);
   Remove(fitting);
+}
+
+// An edge curve's own curves are never removed nor changed: a rational one refused is approximated, a
+// quintic one lowered to degree 3 in a curve of the operator's own.
+TEST(KORCrvFittingToNurbsCrv, EdgeCurvesKeepTheirCurves)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* arc = CrvFitRationalArc(factory);
+  KORCurve* quintic = container.Nurbs(5, {{0, 0, 0}, {1, 1, 0}, {2, 1.5, 0.2}, {3, 1, 0.1}, {4, 0, 0}, {5, 0.5, 0}});
+  for (KORCurve* held : {arc, quintic})
+  {
+    KORCurve* edge = factory->CreateSimCurve(held);
+    const KORMathPoint middle = KORPointAt(held, CrvFitParamAt(held, 0.5));
+    const long degree = held->GetKnotVector()->GetDegree();
+    const long before = CrvFitObjectCount(factory);
+    KORCrvFittingToNurbsCrv* fitting = CreateCrvFittingToNurbsCrv(factory, *edge, 1e-3, 0, ADVANCED);
+    fitting->SetDegree(3);
+    fitting->SetMaxDegree(3);
+    fitting->SetMaxArcs(1);
+    fitting->Run();
+    KORNurbsCurve* result = fitting->GetNurbsCurve();
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(result, held);
+    EXPECT_LE(result->GetKnotVector()->GetDegree(), 3);
+    Remove(fitting);
+    EXPECT_EQ(CrvFitObjectCount(factory), before + 1);
+    EXPECT_EQ(factory->FindObjectFromTag(held->GetPersistentTag()), held);
+    EXPECT_EQ(held->GetKnotVector()->GetDegree(), degree);
+    EXPECT_EQ(KORPointAt(held, CrvFitParamAt(held, 0.5)).DistanceTo(middle), 0.0);
+  }
 }
