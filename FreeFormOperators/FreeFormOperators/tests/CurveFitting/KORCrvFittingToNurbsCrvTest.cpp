@@ -10,8 +10,11 @@
 #include "KORMathLine.h"
 #include "KORNurbsCurve.h"
 #include "KORRaisedId.h"
+#include "KORPLine.h"
+#include "KORPNurbs.h"
 #include "KORSimCurve.h"
 #include "KORTOVEntryPoints.h"
+#include "Support/KORFrFCombGeometry.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -368,5 +371,33 @@ TEST(KORCrvFittingToNurbsCrv, EdgeCurvesKeepTheirCurves)
     EXPECT_EQ(factory->FindObjectFromTag(held->GetPersistentTag()), held);
     EXPECT_EQ(held->GetKnotVector()->GetDegree(), degree);
     EXPECT_EQ(KORPointAt(held, CrvFitParamAt(held, 0.5)).DistanceTo(middle), 0.0);
+  }
+}
+
+// A curve of a parameter plane gives a p-NURBS on the same support: exact from the conversion, or
+// smoothed in (u, v) when fitting is forced; either way its points are the input's.
+TEST(KORCrvFittingToNurbsCrv, ParameterPlaneCurvesGivePNurbsOnTheirSupport)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPLine* line = KORFrFPLineOn(factory, KORFrFFlatPlane(factory, 1.5), 0.5, -1.0, 3.0, 2.0);
+  for (bool forced : {false, true})
+  {
+    KORCrvFittingToNurbsCrv* fitting = CreateCrvFittingToNurbsCrv(factory, *line, 1e-3, 1, ADVANCED);
+    if (forced)
+      fitting->ForceFitting();
+    fitting->Run();
+    EXPECT_EQ(fitting->IsExactTransformation(), forced ? 0 : 1);
+    KORPNurbs* result = fitting->GetPNurbs();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->GetSurface(), line->GetSurface());
+    for (long i = 0; i <= 200; ++i)
+    {
+      const KORCrvParam in = CrvFitParamAt(line, i / 200.0);
+      EXPECT_LT(KORPointAt(result, fitting->ComputeNewParameter(in)).DistanceTo(KORPointAt(line, in)),
+                forced ? 1e-3 : 1e-12)
+        << forced << " " << i;
+    }
+    Remove(fitting);
   }
 }
