@@ -10,7 +10,11 @@
 #include "KORMathLine.h"
 #include "KORNurbsCurve.h"
 #include "KORRaisedId.h"
+#include "KORPLine.h"
+#include "KORPNurbs.h"
+#include "KORSimCurve.h"
 #include "KORTOVEntryPoints.h"
+#include "Support/KORFrFCombGeometry.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -337,4 +341,63 @@ TEST(KORCrvFittingToNurbsCrv, BadInputRaises)
   EXPECT_EQ(fitting->IsExactTransformation(), 0);
   EXPECT_LT(fitting->GetMaxDeviation(), 1e-3);
   Remove(fitting);
+}
+
+// An edge curve's own curves are never removed nor changed: a rational one refused is approximated, a
+// quintic one lowered to degree 3 in a curve of the operator's own.
+TEST(KORCrvFittingToNurbsCrv, EdgeCurvesKeepTheirCurves)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* arc = CrvFitRationalArc(factory);
+  KORCurve* quintic = container.Nurbs(5, {{0, 0, 0}, {1, 1, 0}, {2, 1.5, 0.2}, {3, 1, 0.1}, {4, 0, 0}, {5, 0.5, 0}});
+  for (KORCurve* held : {arc, quintic})
+  {
+    KORCurve* edge = factory->CreateSimCurve(held);
+    const KORMathPoint middle = KORPointAt(held, CrvFitParamAt(held, 0.5));
+    const long degree = held->GetKnotVector()->GetDegree();
+    const long before = CrvFitObjectCount(factory);
+    KORCrvFittingToNurbsCrv* fitting = CreateCrvFittingToNurbsCrv(factory, *edge, 1e-3, 0, ADVANCED);
+    fitting->SetDegree(3);
+    fitting->SetMaxDegree(3);
+    fitting->SetMaxArcs(1);
+    fitting->Run();
+    KORNurbsCurve* result = fitting->GetNurbsCurve();
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(result, held);
+    EXPECT_LE(result->GetKnotVector()->GetDegree(), 3);
+    Remove(fitting);
+    EXPECT_EQ(CrvFitObjectCount(factory), before + 1);
+    EXPECT_EQ(factory->FindObjectFromTag(held->GetPersistentTag()), held);
+    EXPECT_EQ(held->GetKnotVector()->GetDegree(), degree);
+    EXPECT_EQ(KORPointAt(held, CrvFitParamAt(held, 0.5)).DistanceTo(middle), 0.0);
+  }
+}
+
+// A curve of a parameter plane gives a p-NURBS on the same support: exact from the conversion, or
+// smoothed in (u, v) when fitting is forced; either way its points are the input's.
+TEST(KORCrvFittingToNurbsCrv, ParameterPlaneCurvesGivePNurbsOnTheirSupport)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPLine* line = KORFrFPLineOn(factory, KORFrFFlatPlane(factory, 1.5), 0.5, -1.0, 3.0, 2.0);
+  for (bool forced : {false, true})
+  {
+    KORCrvFittingToNurbsCrv* fitting = CreateCrvFittingToNurbsCrv(factory, *line, 1e-3, 1, ADVANCED);
+    if (forced)
+      fitting->ForceFitting();
+    fitting->Run();
+    EXPECT_EQ(fitting->IsExactTransformation(), forced ? 0 : 1);
+    KORPNurbs* result = fitting->GetPNurbs();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->GetSurface(), line->GetSurface());
+    for (long i = 0; i <= 200; ++i)
+    {
+      const KORCrvParam in = CrvFitParamAt(line, i / 200.0);
+      EXPECT_LT(KORPointAt(result, fitting->ComputeNewParameter(in)).DistanceTo(KORPointAt(line, in)),
+                forced ? 1e-3 : 1e-12)
+        << forced << " " << i;
+    }
+    Remove(fitting);
+  }
 }

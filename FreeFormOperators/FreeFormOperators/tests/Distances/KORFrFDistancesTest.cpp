@@ -97,7 +97,9 @@ TEST(KORFrFDistanceMinPtCcv, NearestPointsOfArcsAndSegmentsAreTheClosedForms)
   }
   Remove(op);
   EXPECT_EQ(op, nullptr);
-  EXPECT_EQ(KORRaisedId([&] { CreateDistanceMin(container.Factory(), cases[0].point, nullptr, BASIC); }), 0x20003u);
+  // Typed: the operator library's point/curve overloads may be visible too.
+  KORFrFCompositeCurve* const noChain = nullptr;
+  EXPECT_EQ(KORRaisedId([&] { CreateDistanceMin(container.Factory(), cases[0].point, noChain, BASIC); }), 0x20003u);
 }
 
 TEST(KORFrFDistanceMinCcvCcv, ClosestPointsOfTwoChainsAndTheirEnds)
