@@ -110,6 +110,11 @@ void KORFrFMovingFrameMk2::SetDomains(KORMathInterval* iDomains, long iCount, lo
   if (iCount > 0 && (!iDomains || !iStartArcs || !iEndArcs))
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORFrFMovingFrameMk2::SetDomains",
                 iDomains ? "long" : "KORMathInterval");
+  // Arcs the guide does not have would be evaluated at the window's ends.
+  const long arcs = _guide ? _guide->GetNumberOfCurves() : 0;
+  for (long i = 0; _guide && i < iCount; ++i)
+    if (iStartArcs[i] < 0 || iStartArcs[i] >= arcs || iEndArcs[i] < 0 || iEndArcs[i] >= arcs)
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFrFMovingFrameMk2::SetDomains");
   CleanDomainsAndIndex();
   if (iCount <= 0)
     return;

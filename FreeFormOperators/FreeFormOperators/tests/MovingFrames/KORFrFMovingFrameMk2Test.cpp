@@ -167,6 +167,9 @@ TEST(KORFrFMovingFrameMk2, DescriptionsAndBadInputs)
   frame->SetDomains(domains, 1, arcs, arcs);
   EXPECT_EQ(KORRaisedId([&] { frame->SetDomains(domains, 1, nullptr, arcs); }), 0x20003u);
   EXPECT_EQ(KORRaisedId([&] { frame->SetDomains(domains, 1, arcs, nullptr); }), 0x20003u);
+  long beyond[1] = {1}, negative[1] = {-1};
+  EXPECT_EQ(KORRaisedId([&] { frame->SetDomains(domains, 1, arcs, beyond); }), 0x20008u);
+  EXPECT_EQ(KORRaisedId([&] { frame->SetDomains(domains, 1, negative, arcs); }), 0x20008u);
   EXPECT_EQ(frame->GetNumberOfDomains(), 1);
   frame->SetDomains(nullptr, 0, nullptr, nullptr);
   EXPECT_EQ(frame->GetNumberOfDomains(), 0);
