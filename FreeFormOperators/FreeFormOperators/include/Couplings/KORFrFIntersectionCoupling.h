@@ -83,6 +83,8 @@ private:
   void Release();
   void CheckIndex(long iIndex) const;
   void PlacePlane(const KORMathAxis& iAxis) const;
+  // Intersector i rerun on the plane in place and rewound; the guide's crossing is not found yet.
+  KORFrFIntersectionCcvSur& CutGuide(long iIndex) const;
   unsigned char EvalMapped(long iIndex, KORFrFCCvParam* oParam) const;
   unsigned char EvalDirect(unsigned char iUsePrevious, long iIndex, KORFrFCCvParam* oParam) const;
   // Guides iFirst to iFirst + iCount - 1; entry k of the arrays belongs to guide iFirst + k.

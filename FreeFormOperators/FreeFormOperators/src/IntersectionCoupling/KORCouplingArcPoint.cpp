@@ -3,13 +3,36 @@
 #include "KORCrvEvalCommand.h"
 #include "KORFrFCompositeCurve.h"
 
-void KORCouplingArcPoint(const KORFrFCompositeCurve* iGuide, long iArc, double iS, int iOrder, double* oC,
-                         double* oC1, double* oC2)
+#include <cmath>
+
+KORFrFCCvParam KORCouplingArcParam(const KORFrFCompositeCurve* iGuide, long iArc, double iS)
 {
   KORCrvParam start;
   iGuide->GetOneCrvLimit(iArc, 0, start);
   const double u = iGuide->GetOneCrvOrientation(iArc) >= 0 ? start.GetParam() + iS : start.GetParam() - iS;
-  const KORFrFCCvParam param(iArc, KORCrvParam(u, start), 0.0);
+  return KORFrFCCvParam(iArc, KORCrvParam(u, start), 0.0);
+}
+
+double KORCouplingArcOffset(const KORFrFCompositeCurve* iGuide, long iArc, double iU)
+{
+  KORCrvParam start;
+  iGuide->GetOneCrvLimit(iArc, 0, start);
+  return iGuide->GetOneCrvOrientation(iArc) >= 0 ? iU - start.GetParam() : start.GetParam() - iU;
+}
+
+double KORCouplingArcRange(const KORFrFCompositeCurve* iGuide, long iArc)
+{
+  const KORCrvLimits limits = iGuide->GetOneCrvLimits(iArc);
+  double low = 0.0;
+  double high = 0.0;
+  limits.GetExtremities(low, high);
+  return std::fabs(high - low);
+}
+
+void KORCouplingArcPoint(const KORFrFCompositeCurve* iGuide, long iArc, double iS, int iOrder, double* oC,
+                         double* oC1, double* oC2)
+{
+  const KORFrFCCvParam param = KORCouplingArcParam(iGuide, iArc, iS);
   // The chain turns odd derivatives with the arc's orientation: they are already derivatives in s.
   KORMathPoint point;
   KORMathVector first;

@@ -1,7 +1,15 @@
 #ifndef KORCouplingArcPoint_h
 #define KORCouplingArcPoint_h
 
+#include "KORFrFCCvParam.h"
+
 class KORFrFCompositeCurve;
+
+// The parameter of arc iArc at offset iS from the arc's start along the guide's direction, and back.
+KORFrFCCvParam KORCouplingArcParam(const KORFrFCompositeCurve* iGuide, long iArc, double iS);
+double KORCouplingArcOffset(const KORFrFCompositeCurve* iGuide, long iArc, double iU);
+// The length of the parameter range of arc iArc.
+double KORCouplingArcRange(const KORFrFCompositeCurve* iGuide, long iArc);
 
 // The point of arc iArc of a guide at offset iS from the arc's start along the guide's direction, with
 // its derivatives in s up to iOrder (0, 1 or 2) into three-value arrays (the unused ones may be null).

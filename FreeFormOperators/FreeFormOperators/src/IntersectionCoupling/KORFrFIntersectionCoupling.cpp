@@ -2,6 +2,7 @@
 
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCouplingMapping.h"
+#include "KORFrFCreateMovingFrame.h"
 #include "KORFrFIntersectionCcvSur.h"
 #include "KORFrFMovingFrame.h"
 #include "KORFrFOpeInputError.h"
@@ -14,8 +15,6 @@
 
 #include <cmath>
 #include <limits>
-
-KORFrFMovingFrame* CreateOrthoMovingFrame(const KORFrFCompositeCurve* iGuide);
 
 namespace
 {
@@ -194,11 +193,7 @@ unsigned char KORFrFIntersectionCoupling::EvalCouplingParameters(unsigned char i
 unsigned char KORFrFIntersectionCoupling::EvalDirect(unsigned char iUsePrevious, long iIndex,
                                                      KORFrFCCvParam* oParam) const
 {
-  KORFrFIntersectionCcvSur& intersector = *_intersectors[iIndex];
-  intersector.SetSurface(_plane);
-  intersector.Run();
-  intersector.BeginningPoint();
-  _found[iIndex] = 0;
+  KORFrFIntersectionCcvSur& intersector = CutGuide(iIndex);
   // A guide that misses the plane leaves nothing behind to seed the next search.
   if (intersector.GetNumberOfPoints() < 1)
   {
@@ -222,6 +217,16 @@ unsigned char KORFrFIntersectionCoupling::EvalDirect(unsigned char iUsePrevious,
   *oParam = crossing;
   _found[iIndex] = 1;
   return 1;
+}
+
+KORFrFIntersectionCcvSur& KORFrFIntersectionCoupling::CutGuide(long iIndex) const
+{
+  KORFrFIntersectionCcvSur& intersector = *_intersectors[iIndex];
+  intersector.SetSurface(_plane);
+  intersector.Run();
+  intersector.BeginningPoint();
+  _found[iIndex] = 0;
+  return intersector;
 }
 
 // ---- Operations of the coupling ----
@@ -313,11 +318,7 @@ unsigned char KORFrFIntersectionCoupling::EvalCouplingParameters(double iX, long
     SetCouplingPlane(iX);
     _lastParameter = iX;
   }
-  KORFrFIntersectionCcvSur& intersector = *_intersectors[iIndex];
-  intersector.SetSurface(_plane);
-  intersector.Run();
-  intersector.BeginningPoint();
-  _found[iIndex] = 0;
+  KORFrFIntersectionCcvSur& intersector = CutGuide(iIndex);
   if (intersector.GetNumberOfPoints() < 1)
     return 0;
   KORFrFCCvParam crossing;

@@ -25,14 +25,6 @@ namespace
 {
 constexpr const char* KORActiveMappingName = "KORFrFIntersectionCoupling-ActiveMapping";
 
-// The offset along the guide of a parameter of arc iArc from the arc's start.
-double KORCouplingOffset(const KORFrFCompositeCurve* iGuide, long iArc, double iU)
-{
-  KORCrvParam start;
-  iGuide->GetOneCrvLimit(iArc, 0, start);
-  return iGuide->GetOneCrvOrientation(iArc) >= 0 ? iU - start.GetParam() : start.GetParam() - iU;
-}
-
 // Refines s on [s - 0.01, s + 0.01] when the function changes sign there; s stays otherwise.
 double KORCouplingRefine(const KORMathFunctionX& iFunction, double iS)
 {
@@ -126,7 +118,7 @@ void KORFrFIntersectionCoupling::BuildBranch(long iIndex)
   if (!EvalCouplingParameters(t0, iIndex, crossingArc, crossing) || crossingArc != arc)
     KORFrFRaise(0x20002, __FILE__, __LINE__, KORActiveMappingName);
   const std::unique_ptr<KORFrFCouplingMappingIso> iso(mapping.GetIso(t0));
-  const double s0 = KORCouplingRefine(*iso, KORCouplingOffset(guide, arc, crossing.GetParam()));
+  const double s0 = KORCouplingRefine(*iso, KORCouplingArcOffset(guide, arc, crossing.GetParam()));
 
   // The branch f(t, s) = 0 from (t0, s0) towards growing t.
   double ft = 0.0;
@@ -138,12 +130,8 @@ void KORFrFIntersectionCoupling::BuildBranch(long iIndex)
   const double sign = ft * fs > 0.0 ? -1.0 : 1.0;
   const double direction[2] = {std::fabs(fs) / norm, sign * std::fabs(ft) / norm};
   const double start[2] = {t0, s0};
-  KORCrvLimits limits = guide->GetOneCrvLimits(arc);
-  double low = 0.0;
-  double high = 0.0;
-  limits.GetExtremities(low, high);
   const double mins[2] = {t0, -0.01};
-  const double maxs[2] = {t0 + _workingLength, std::fabs(high - low) + 0.01};
+  const double maxs[2] = {t0 + _workingLength, KORCouplingArcRange(guide, arc) + 0.01};
   const KORMathIntervalND box(2, mins, maxs);
   KORMathImplicitSystemXY system(&mapping);
   KORMathSetOfPointsND traced(2);
@@ -216,19 +204,13 @@ unsigned char KORFrFIntersectionCoupling::EvalMapped(long iIndex, KORFrFCCvParam
   const KORMathDiagnostic code = g.SolveNewton(KORMathInterval(a, b), KORMathInterval(fa, fb), 0, root);
 
   // A root that is not a crossing of the start arc is no answer.
-  KORCrvLimits limits = guide->GetOneCrvLimits(arc);
-  double low = 0.0;
-  double high = 0.0;
-  limits.GetExtremities(low, high);
   const double normal = std::sqrt(KORCouplingDot(n, n));
   const double resolution = _factory->GetResolution();
-  if (code != 0 || !std::isfinite(root) || root < -0.01 || root > std::fabs(high - low) + 0.01 ||
+  if (code != 0 || !std::isfinite(root) || root < -0.01 || root > KORCouplingArcRange(guide, arc) + 0.01 ||
       std::fabs(g.Eval(root)) > resolution * normal)
     return 0;
-  KORCrvParam start;
-  guide->GetOneCrvLimit(arc, 0, start);
-  const double u = guide->GetOneCrvOrientation(arc) >= 0 ? start.GetParam() + root : start.GetParam() - root;
+  const KORFrFCCvParam crossing = KORCouplingArcParam(guide, arc, root);
   oParam->SetCrvIndex(arc);
-  oParam->SetCrvParam(KORCrvParam(u, start));
+  oParam->SetCrvParam(crossing.GetCrvParam());
   return 1;
 }
