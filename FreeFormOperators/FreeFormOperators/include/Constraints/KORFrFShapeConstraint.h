@@ -25,7 +25,7 @@ public:
   virtual void SetAngularLawTheta(KORLaw* iLaw) = 0;
   virtual const KORLaw* GetRadiusLaw() const = 0;
   virtual void SetRadiusLaw(KORLaw* iLaw) = 0;
-  virtual const ContinuityMode GetContinuity() const = 0;
+  virtual ContinuityMode GetContinuity() const = 0;
   virtual void SetContinuity(ContinuityMode iContinuity) = 0;
   virtual long GetCurveOrientation() const = 0;
   virtual void SetCurveOrientation(long iOrientation) = 0;

@@ -27,7 +27,7 @@ public:
   void SetAngularLawTheta(KORLaw* iLaw) override { _ThetaLaw = iLaw; }
   const KORLaw* GetRadiusLaw() const override { return _RadiusLaw; }
   void SetRadiusLaw(KORLaw* iLaw) override { _RadiusLaw = iLaw; }
-  const ContinuityMode GetContinuity() const override { return _Continuity; }
+  ContinuityMode GetContinuity() const override { return _Continuity; }
   void SetContinuity(ContinuityMode iContinuity) override { _Continuity = iContinuity; }
   long GetCurveOrientation() const override { return _CurveOrientation; }
   void SetCurveOrientation(long iOrientation) override { _CurveOrientation = iOrientation; }
