@@ -36,6 +36,7 @@ private:
   unsigned char CircleAboutCentre(double iRadius, double iPhi, double iTheta, KORMathPlane& ioPlane);
   unsigned char FullCircle(double iRadius, KORMathPlane& ioPlane);
   unsigned char CircleFromReference(double iRadius, double iPhi, double iTheta, KORMathPlane& ioPlane);
+  unsigned char SetWorkCircle(double iRadius, const KORMathPlane& iPlane, double iStart, double iEnd);
   // The section of the work circle, written as the type asks.
   unsigned char WriteSection(long iType, void* oValues);
 

@@ -5,6 +5,7 @@
 #include "KORFrFCCvParam.h"
 #include "KORFrFImplicitProfile.h"
 #include "KORMathPoint.h"
+#include "KORMathVector.h"
 
 #include <vector>
 
@@ -53,7 +54,7 @@ protected:
   const KORMathPoint& CoupledPoint(long iIndex) const;
   KORFrFCCvParam CoupledParam(long iIndex) const;
   // The normal of the support of the last coupled curve at its coupled parameter (EvalCoupledPoints first).
-  bool LastSupportNormal(double oNormal[3]) const;
+  bool LastSupportNormal(KORMathVector& oNormal) const;
 
   KORGeoFactory* _Factory = nullptr;
   KORFrFSetOfGuides* _SetOfGuides = nullptr;

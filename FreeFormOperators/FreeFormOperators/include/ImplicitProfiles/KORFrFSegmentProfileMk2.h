@@ -4,7 +4,6 @@
 #include "KORFrFImplicitProfileMk2.h"
 
 class KORFrFMovingFrameMk2;
-class KORMathVector;
 
 // A straight section: between two guide points (case 1), from a guide point at an angle (2), centred on
 // the middle guide (3), or at an angle to a reference normal (4), stretched by two length laws. The
@@ -27,7 +26,12 @@ protected:
 
 private:
   // The first point and its tangent at w: 0 when the coupling cannot give them.
-  unsigned char FirstPoint(double iW, KORMathPoint& oP0, KORMathVector& oT0);
+  unsigned char FirstPoint(double iW, KORFrFCCvParam& oParam, KORMathPoint& oP0, KORMathVector& oT0);
+  // Coupled curve iIndex at w: 0 when the coupling cannot give it.
+  unsigned char CoupledPointOf(double iW, long iIndex, KORFrFCCvParam& oParam, KORMathPoint& oPoint) const;
+  unsigned char ReferenceDirection(double iW, const KORMathPoint& iP0, const KORFrFCCvParam& iParam0,
+                                   const KORMathVector& iNormal, KORMathVector& oDirection) const;
+  unsigned char WriteSection(const KORMathPoint& iP0, const KORMathPoint& iP1, long iType, void* oValues) const;
   bool FirstGuideIsOnSupports() const;
 
   const KORLaw* _AngleLaw = nullptr;
