@@ -181,6 +181,8 @@ TEST(KORFrFIntersectionCoupling, LinesGiveTheClosedFormCrossingsThroughEveryOper
     {
       const double x = k / 40.0;
       KORFrFCCvParam params[3];
+      for (KORFrFCCvParam& param : params)
+        param.SetParameter(-7.0);
       coupling->EvalCouplingParameters(x, params);
       long arcs[3] = {-5, -5, -5};
       KORCrvParam crvParams[3];
@@ -192,6 +194,7 @@ TEST(KORFrFIntersectionCoupling, LinesGiveTheClosedFormCrossingsThroughEveryOper
         const KORMathPoint truth = KORInterCoupLinesTruth(i, x);
         const KORFrFCompositeCurve* guide = coupling->GetOneCompositeCurve(i);
         EXPECT_LT(KORInterCoupPoint(guide, params[i]).DistanceTo(truth), 1e-9) << x << " " << i;
+        EXPECT_EQ(params[i].GetParameter(), -7.0); // the global parameter is not the coupling's to write
         ASSERT_EQ(arcs[i], 0);
         EXPECT_LT(KORInterCoupPoint(guide, KORFrFCCvParam(0, crvParams[i], 0)).DistanceTo(truth), 1e-9);
         EXPECT_LT(KORInterCoupPoint(guide, byMaster[i]).DistanceTo(truth), 1e-9);
