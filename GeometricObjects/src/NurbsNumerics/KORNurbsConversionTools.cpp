@@ -11,8 +11,61 @@ void KORNurbsConversionRefusal(const char* iText, const char* iFile, int iLine)
   KORGeoThrowAt(KORGeometricObjectsInternalError(0x20002), iFile, iLine, iText);
 }
 
+namespace
+{
+// The walk of a clamped vector that is not periodic, in one pass over its flattened knots: the last
+// arc of a pole is the arc that ends at the last knot of its support, and the first pole of an arc
+// follows the multiplicities before it. Empty when the vector is not clamped.
+std::vector<KORNurbsPoleWalkStep> ClampedPoleWalk(const KORKnotVector& iKnotVector)
+{
+  const long nbPoles = iKnotVector.GetNumberOfControlPoints();
+  const long degree = iKnotVector.GetDegree();
+  const long nbKnots = iKnotVector.GetNumberOfKnots();
+  const long offset = iKnotVector.GetIndexOffset();
+  std::vector<KORNurbsPoleWalkStep> steps;
+  if (iKnotVector.GetKnotMultiplicity(1) != degree + 1 || iKnotVector.GetKnotMultiplicity(nbKnots) != degree + 1)
+    return steps;
+  const double* knots = nullptr;
+  iKnotVector.GetKnots(knots);
+  // Knot index of every flattened position, and the first pole of every real arc (from 1).
+  std::vector<long> knotOf;
+  knotOf.reserve(static_cast<size_t>(nbPoles + degree + 1));
+  steps.reserve(static_cast<size_t>(nbKnots));
+  std::vector<long> firstVertex(static_cast<size_t>(nbKnots), 1);
+  for (long k = 0; k < nbKnots; ++k)
+  {
+    const long multiplicity = iKnotVector.GetKnotMultiplicity(k + 1);
+    knotOf.insert(knotOf.end(), static_cast<size_t>(multiplicity), k);
+    if (k > 0 && k + 1 < nbKnots)
+      firstVertex[static_cast<size_t>(k)] = firstVertex[static_cast<size_t>(k - 1)] + multiplicity;
+  }
+  for (long pole = 1; pole <= nbPoles;)
+  {
+    const long realArc = pole == 1 ? 0 : knotOf[static_cast<size_t>(degree + pole)] - 1;
+    KORNurbsPoleWalkStep step;
+    step.arc = realArc + 1 - offset;
+    step.realArc = realArc;
+    step.firstLocal = pole - firstVertex[static_cast<size_t>(realArc)];
+    if (step.firstLocal < 0 || step.firstLocal > degree)
+      KORNurbsConversionRefusal(KORNurbsPolynomialBasisRefusal, __FILE__, __LINE__);
+    step.length = knots[realArc + 1] - knots[realArc];
+    step.firstPole = pole - 1;
+    step.count = std::min(nbPoles - pole + 1, degree + 1 - step.firstLocal);
+    steps.push_back(step);
+    pole += degree + 1 - step.firstLocal;
+  }
+  return steps;
+}
+} // namespace
+
 std::vector<KORNurbsPoleWalkStep> KORNurbsPoleWalk(const KORKnotVector& iKnotVector)
 {
+  if (!iKnotVector.IsPeriodic())
+  {
+    std::vector<KORNurbsPoleWalkStep> clamped = ClampedPoleWalk(iKnotVector);
+    if (!clamped.empty())
+      return clamped;
+  }
   const long nbPoles = iKnotVector.GetNumberOfControlPoints();
   const long degree = iKnotVector.GetDegree();
   const long nbArcs = iKnotVector.GetNumberOfArcs();

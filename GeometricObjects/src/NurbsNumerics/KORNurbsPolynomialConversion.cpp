@@ -38,6 +38,61 @@ std::vector<double> HermiteCubic(const double* iPoints, const double* iDerivativ
   return coefficients;
 }
 
+// The blossom of the cubic with Bezier points iBezier on [0, 1] at three normalised arguments.
+double CubicBlossom(const double iBezier[4], double iX1, double iX2, double iX3)
+{
+  double level[4] = {iBezier[0], iBezier[1], iBezier[2], iBezier[3]};
+  const double arguments[3] = {iX1, iX2, iX3};
+  for (int l = 0; l < 3; ++l)
+    for (int i = 0; i < 3 - l; ++i)
+      level[i] = (1.0 - arguments[l]) * level[i] + arguments[l] * level[i + 1];
+  return level[0];
+}
+
+// The Hermite cubics of a clamped cubic vector that is not periodic converted without the basis
+// matrices: the local poles of an arc are the blossoms of its cubic at its flattened knots, which is
+// what the inverse of the arc's basis gives. Null for another kind of vector.
+KORMathPoint* ClampedCubicHermitePoles(const double* iPoints, const double* iDerivatives, long iStride,
+                                       const KORKnotVector& iKnotVector, long iDimension)
+{
+  const long nbKnots = iKnotVector.GetNumberOfKnots();
+  if (iKnotVector.GetDegree() != 3 || iKnotVector.IsPeriodic() || !KORNurbsIsPointDimension(iDimension) ||
+      iKnotVector.GetKnotMultiplicity(1) != 4 || iKnotVector.GetKnotMultiplicity(nbKnots) != 4)
+    return nullptr;
+  const double* knots = nullptr;
+  iKnotVector.GetKnots(knots);
+  std::vector<double> flattened;
+  flattened.reserve(static_cast<size_t>(iKnotVector.GetNumberOfControlPoints() + 4));
+  std::vector<long> spanEnd(static_cast<size_t>(nbKnots));
+  for (long k = 0; k < nbKnots; ++k)
+  {
+    flattened.insert(flattened.end(), static_cast<size_t>(iKnotVector.GetKnotMultiplicity(k + 1)), knots[k]);
+    spanEnd[static_cast<size_t>(k)] = static_cast<long>(flattened.size()) - 1;
+  }
+  KORNurbsPoleArray poles(iKnotVector.GetNumberOfControlPoints(), iDimension);
+  for (const KORNurbsPoleWalkStep& step : KORNurbsPoleWalk(iKnotVector))
+  {
+    const long arc = step.realArc;
+    const double start = knots[arc];
+    const double h = step.length;
+    const long span = spanEnd[static_cast<size_t>(arc)];
+    for (long c = 0; c < iDimension; ++c)
+    {
+      const long first = c * iStride + arc;
+      const double bezier[4] = {iPoints[first], iPoints[first] + h * iDerivatives[first] / 3.0,
+                                iPoints[first + 1] - h * iDerivatives[first + 1] / 3.0, iPoints[first + 1]};
+      for (long k = step.firstLocal; k < step.firstLocal + step.count; ++k)
+      {
+        const size_t at = static_cast<size_t>(span - 2 + k);
+        poles.Set(step.firstPole + k - step.firstLocal, c,
+                  CubicBlossom(bezier, (flattened[at] - start) / h, (flattened[at + 1] - start) / h,
+                               (flattened[at + 2] - start) / h));
+      }
+    }
+  }
+  return poles.Release();
+}
+
 void WriteStep(KORNurbsPoleArray& ioPoles, const KORNurbsPoleWalkStep& iStep, long iCoordinate,
                const std::vector<double>& iLocalPoles)
 {
@@ -144,6 +199,8 @@ KORMathPoint* GetHermitInterpolationResult(const double* iPoints, const double* 
                                            const KORKnotVector* iKnotVector, const long& iDimension)
 {
   CheckHermiteData(iPoints, iDerivatives, iStride, iKnotVector, iDimension);
+  if (KORMathPoint* poles = ClampedCubicHermitePoles(iPoints, iDerivatives, iStride, *iKnotVector, iDimension))
+    return poles;
   std::vector<double> coefficients(static_cast<size_t>(iKnotVector->GetDegree() + 1) *
                                    static_cast<size_t>(iKnotVector->GetNumberOfArcs()) *
                                    static_cast<size_t>(iDimension));

@@ -3,6 +3,7 @@
 #include "KORGeometricObjectsInputError.h"
 #include "KORMathConstants.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
+#include "NurbsNumerics/KORNurbsConversionTools.h"
 #include "Support/KORNurbsNumericsTestTools.h"
 
 #include <gtest/gtest.h>
@@ -648,4 +649,80 @@ TEST(KORMathNurbsMultiFormInterpolation, InterpolatesAPointSet)
   four.AddPoint(point);
   four.AddPoint(point);
   KORExpectInternalRefusal([&] { KORMathNurbsMultiForm form(&four, nullptr); }, "KORMathNurbsMultiForm");
+}
+
+// On clamped cubic vectors the Hermite poles come from the blossoms of each arc's cubic; they equal
+// the poles of the general conversion through the arcs' basis matrices, for data of any continuity
+// (the arc that gives each pole is the same), in 1, 3 and 6 coordinates.
+TEST(KORNurbsInterpolation, CubicHermitePolesMatchTheGeneralConversion)
+{
+  const struct
+  {
+    std::vector<double> knots;
+    std::vector<long> inner;
+  } vectors[] = {{{0.0, 0.3, 1.1, 1.2, 2.5, 3.0}, {1, 1, 1, 1}},
+                 {{-2.0, -1.4, 0.1, 0.9, 2.0, 2.2, 4.0}, {1, 2, 3, 1, 2}},
+                 {{0.0, 1.0}, {}}};
+  for (const auto& v : vectors)
+  {
+    const KORKnotVector knotVector = KORClampedKnotVector(3, v.knots, v.inner);
+    const long count = static_cast<long>(v.knots.size());
+    for (long dimension : {1L, 3L, 6L})
+    {
+      std::vector<double> points, derivatives;
+      for (long c = 0; c < dimension; ++c)
+        for (long k = 0; k < count; ++k)
+        {
+          // Values and slopes of no common curve: every junction has its own continuity.
+          points.push_back(std::sin(1.7 * k + c) * (c + 1.0));
+          derivatives.push_back(std::cos(0.9 * k * k - c) * 3.0);
+        }
+      std::vector<double> coefficients(static_cast<size_t>(4 * (count - 1) * dimension));
+      GetHermitCoefficients(points.data(), derivatives.data(), count, &knotVector, dimension, coefficients.data());
+      const Points general(FromPolynomialBasisToNurbsBasis(&knotVector, dimension, coefficients.data()));
+      const Points blossoms(
+        GetHermitInterpolationResult(points.data(), derivatives.data(), count, &knotVector, dimension));
+      const long perPole = dimension > 3 ? dimension / 3 : 1;
+      for (long p = 0; p < knotVector.GetNumberOfControlPoints(); ++p)
+        for (long c = 0; c < dimension; ++c)
+          EXPECT_NEAR(Coordinate(blossoms, p, c, perPole), Coordinate(general, p, c, perPole), 1e-12)
+            << "pole " << p << " coordinate " << c << " dimension " << dimension;
+    }
+  }
+}
+
+// The walk over the poles of a clamped vector: each step's arc is the last arc that its first pole
+// acts on, its first local pole follows the arc's first vertex, and the steps cover every pole once.
+TEST(KORNurbsInterpolation, PoleWalkFollowsTheArcsOfEachPole)
+{
+  const struct
+  {
+    long degree;
+    std::vector<double> knots;
+    std::vector<long> inner;
+    long offset;
+  } vectors[] = {{3, {0.0, 0.3, 1.1, 1.2, 2.5, 3.0}, {1, 1, 1, 1}, 0},
+                 {3, {-2.0, -1.4, 0.1, 0.9, 2.0, 2.2, 4.0}, {1, 2, 3, 1, 2}, 2},
+                 {5, {0.0, 1.0, 2.0, 4.0}, {2, 5}, 0},
+                 {2, {0.0, 1.0}, {}, 0}};
+  for (const auto& v : vectors)
+  {
+    KORKnotVector knotVector = KORClampedKnotVector(v.degree, v.knots, v.inner);
+    knotVector.SetIndexOffset(v.offset);
+    long next = 0;
+    for (const KORNurbsPoleWalkStep& step : KORNurbsPoleWalk(knotVector))
+    {
+      EXPECT_EQ(step.firstPole, next);
+      long firstArc = 0, lastArc = 1 - v.offset;
+      if (step.firstPole > 0)
+        knotVector.ArcsDependingOnOneVertex(step.firstPole + 1, firstArc, lastArc);
+      EXPECT_EQ(step.arc, lastArc) << step.firstPole;
+      long firstVertex = 0;
+      knotVector.FirstVertexForOneArc(step.arc, firstVertex);
+      EXPECT_EQ(step.firstLocal, step.firstPole + 1 - firstVertex) << step.firstPole;
+      EXPECT_EQ(step.realArc, step.arc + v.offset - 1);
+      next += step.count;
+    }
+    EXPECT_EQ(next, knotVector.GetNumberOfControlPoints());
+  }
 }

@@ -20,8 +20,6 @@ class KORPCurve;
 class KORPCurveEquation;
 class KORPEllipse;
 class KORPLine;
-class KORPSpline;
-class KORSplineCurve;
 class KORSurface;
 
 // The conversion of every supported curve kind into one NURBS form. Every curve it makes in the
@@ -55,7 +53,6 @@ private:
   void ConvertCircle(const KORCircle& iCircle);
   void ConvertEllipse(const KOREllipse& iEllipse);
   void ConvertLine(const KORLine& iLine);
-  void ConvertSpline(const KORSplineCurve& iSpline);
   void ConvertEdgeCurve(const KOREdgeCurve& iEdge);
 
   // Parameter-plane curves.
@@ -65,13 +62,18 @@ private:
   void ConvertPEllipse(const KORPEllipse& iEllipse);
   void ConvertPLine(const KORPLine& iLine);
   void ConvertPNurbs(const KORPNurbs& iCurve);
-  void ConvertPSpline(const KORPSpline& iSpline);
   void ConvertPCurveEquation(const KORPCurveEquation& iCurve);
 
   // The circle's single Bezier arc between its limits, on a frame (centre, X, Y).
   KORConvertedForm CircleForm(double iRadius, const KORMathPoint& iCentre, const KORMathVector& iX,
                               const KORMathVector& iY, double iStartAngle, double iEndAngle, double iLow,
                               double iHigh) const;
+  // The circle of radius A on the frame, scaled by B / A across its first direction.
+  KORConvertedForm EllipseForm(double iMajor, double iMinor, const KORMathPoint& iCentre, const KORMathVector& iX,
+                               const KORMathVector& iY, double iStartAngle, double iEndAngle, double iLow,
+                               double iHigh) const;
+  // A spline (dimension 3) or a p-spline (2), limited like the input.
+  void ConvertSplineOf(const KORCurve& iSpline, long iDimension);
   // The form of a spline (dimension 3) or of a p-spline (2) from its arc equations.
   KORConvertedForm SplineForm(const KORCurve& iCurve, long iDimension) const;
   // Poles of the curve on a knot vector of degree 3 or 5 by Hermite interpolation of its values.

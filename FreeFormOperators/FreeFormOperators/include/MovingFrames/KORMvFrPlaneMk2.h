@@ -19,6 +19,7 @@ public:
   void ComputeAxis(KORMathDirection& ioD1, KORMathDirection& ioD2, KORMathDirection& ioD3) const override;
 
   void Project(KORGeoFactory* iFactory, const KORMathPoint& iPoint, long& oCount, KORFrFCCvParam*& oParams) override;
+  using KORFrFMovingFrameMk2::Project;
   void Project(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORMathAxis& oAxis, long& oStatus) override;
   void Project(KORGeoFactory* iFactory, const KORMathPoint& iPoint, long& oCount, double*& oParams) override;
   double Project(KORGeoFactory* iFactory, const KORMathPoint& iPoint, long& oStatus) override;
@@ -28,7 +29,6 @@ public:
   unsigned char EvalAxis(double iT, double* oValues, double* oD1, double* oD2) override;
 
 private:
-  using KORFrFMovingFrameMk2::Project;
   void DirectionsAt(KORMathDirection& oD1, KORMathDirection& oD2, KORMathDirection& oD3);
 
   const KORMathDirection* _n0 = nullptr;

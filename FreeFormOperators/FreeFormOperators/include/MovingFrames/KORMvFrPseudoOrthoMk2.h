@@ -18,6 +18,7 @@ public:
   KORFrFMovingFrame* Duplicate() override;
   void ComputeAxis(KORMathDirection& ioD1, KORMathDirection& ioD2, KORMathDirection& ioD3) const override;
 
+  using KORFrFMovingFrameMk2::Project;
   void Project(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORMathAxis& oAxis, long& oStatus) override;
   void Project(KORGeoFactory* iFactory, const KORMathPoint& iPoint, long& oCount, double*& oParams) override;
   double Project(KORGeoFactory* iFactory, const KORMathPoint& iPoint, long& oStatus) override;
@@ -26,7 +27,6 @@ public:
                            double* oN2) override;
 
 private:
-  using KORFrFMovingFrameMk2::Project;
   // Every root of the section-plane function of the point on the guide's global domain.
   void Roots(const KORMathPoint& iPoint, long& oCount, double*& oRoots);
 };

@@ -113,6 +113,8 @@ private:
   bool IntersectGuideWithPlane(KORGeoFactory* iFactory, KORFrFCompositeCurve* iGuide,
                                const KORMathPoint& iProfilePoint, KORFrFCCvParam& oGuide, KORMathPoint& oPoint) const;
   void PlaceAxis(KORFrFMovingFrame* iFrame, double iW, const KORMathPoint& iOrigin);
+  unsigned char PlaceOnGuide(KORGeoFactory* iFactory, KORFrFCompositeCurve* iGuide, KORFrFMovingFrame* iFrame,
+                             double& oW, bool iCrossPlane);
 
   KORGeoFactory* _Factory = nullptr;
   std::unique_ptr<KORListPtrKORFrFNurbsMultiForm> _Segments;

@@ -1,5 +1,7 @@
 #include "KORConvertCrvToNurbsCrvMk2.h"
 
+#include "CurveConversion/KORConvLimitsOf.h"
+
 #include "KORCircle.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
@@ -62,18 +64,21 @@ int ConvEdgePriority(const KORCurve* iCurve)
   return 11;
 }
 
+// A new list holding the curve, or null without one.
+KORListPtrKORCurve* ConvListOf(KORCurve* iCurve)
+{
+  if (!iCurve)
+    return nullptr;
+  auto* list = new KORListPtrKORCurve;
+  list->Append(iCurve);
+  return list;
+}
+
 bool ConvIsFinite(const KORMathPoint& iPoint)
 {
   return std::isfinite(iPoint.GetX()) && std::isfinite(iPoint.GetY()) && std::isfinite(iPoint.GetZ());
 }
 
-// The ends of a curve's current limits.
-void ConvLimits(const KORCurve& iCurve, double& oLow, double& oHigh)
-{
-  KORCrvLimits limits;
-  iCurve.GetLimits(limits);
-  limits.GetExtremities(oLow, oHigh);
-}
 } // namespace
 
 KORConvertCrvToNurbsCrvMk2::KORConvertCrvToNurbsCrvMk2(KORGeoFactory* iFactory, const KORCurve& iCurve)
@@ -139,7 +144,7 @@ void KORConvertCrvToNurbsCrvMk2::Convert(const KORCurve& iCurve)
   if (const auto* ellipse = dynamic_cast<const KOREllipse*>(&iCurve))
     return ConvertEllipse(*ellipse);
   if (const auto* spline = dynamic_cast<const KORSplineCurve*>(&iCurve))
-    return ConvertSpline(*spline);
+    return ConvertSplineOf(*spline, 3);
   if (const auto* pcurve = dynamic_cast<const KORPCurve*>(&iCurve))
   {
     _support = pcurve->GetSurface();
@@ -154,6 +159,8 @@ void KORConvertCrvToNurbsCrvMk2::Convert(const KORCurve& iCurve)
 
 void KORConvertCrvToNurbsCrvMk2::ConvertNurbs(const KORNurbsCurve& iCurve)
 {
+  if (_outputDimension == 2 || _outputDimension == -2)
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Output Dimension");
   if (_outputDimension == 3)
     _nurbs = const_cast<KORNurbsCurve*>(&iCurve);
   else
@@ -236,7 +243,7 @@ KORConvertedForm KORConvertCrvToNurbsCrvMk2::CircleForm(double iRadius, const KO
 void KORConvertCrvToNurbsCrvMk2::ConvertCircle(const KORCircle& iCircle)
 {
   double low = 0, high = 0;
-  ConvLimits(iCircle, low, high);
+  KORConvLimitsOf(iCircle, low, high);
   KORMathPlane plane;
   iCircle.GetSupport(plane);
   KORMathPoint centre;
@@ -246,32 +253,38 @@ void KORConvertCrvToNurbsCrvMk2::ConvertCircle(const KORCircle& iCircle)
        nullptr);
 }
 
+KORConvertedForm KORConvertCrvToNurbsCrvMk2::EllipseForm(double iMajor, double iMinor, const KORMathPoint& iCentre,
+                                                         const KORMathVector& iX, const KORMathVector& iY,
+                                                         double iStartAngle, double iEndAngle, double iLow,
+                                                         double iHigh) const
+{
+  if (!(iMajor > 0.0) || !(iMinor > 0.0))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Ellipse");
+  KORConvertedForm form = CircleForm(iMajor, iCentre, iX, iY, iStartAngle, iEndAngle, iLow, iHigh);
+  for (KORMathPoint& pole : form.poles)
+  {
+    const KORMathVector d = pole - iCentre;
+    const double e = d * iX;
+    pole = iCentre + e * iX + (iMinor / iMajor) * (d - e * iX);
+  }
+  return form;
+}
+
 void KORConvertCrvToNurbsCrvMk2::ConvertEllipse(const KOREllipse& iEllipse)
 {
   double low = 0, high = 0;
-  ConvLimits(iEllipse, low, high);
+  KORConvLimitsOf(iEllipse, low, high);
   KORMathPlane plane;
   iEllipse.GetSupport(plane);
-  const double a = iEllipse.GetMajorAxis(), b = iEllipse.GetMinorAxis();
-  if (!(a > 0.0) || !(b > 0.0))
-    KORFrFRaise(0x20008, __FILE__, __LINE__, "Ellipse");
-  const KORMathVector u = plane.GetFirstDirection();
-  KORConvertedForm form = CircleForm(a, plane.GetOrigin(), u, plane.GetSecondDirection(),
-                                     iEllipse.GetStartAngle(), iEllipse.GetEndAngle(), low, high);
-  // The circle on the major axis, scaled along the minor direction.
-  for (KORMathPoint& pole : form.poles)
-  {
-    const KORMathVector d = pole - plane.GetOrigin();
-    const double e = d * u;
-    pole = plane.GetOrigin() + e * u + (b / a) * (d - e * u);
-  }
-  Emit(form, nullptr);
+  Emit(EllipseForm(iEllipse.GetMajorAxis(), iEllipse.GetMinorAxis(), plane.GetOrigin(), plane.GetFirstDirection(),
+                   plane.GetSecondDirection(), iEllipse.GetStartAngle(), iEllipse.GetEndAngle(), low, high),
+       nullptr);
 }
 
 void KORConvertCrvToNurbsCrvMk2::ConvertLine(const KORLine& iLine)
 {
   double low = 0, high = 0;
-  ConvLimits(iLine, low, high);
+  KORConvLimitsOf(iLine, low, high);
   KORConvertedForm form;
   form.poles = {iLine.EvalPoint(iLine.CreateParam(low)), iLine.EvalPoint(iLine.CreateParam(high))};
   const double knots[2] = {low, high};
@@ -310,6 +323,9 @@ void KORConvertCrvToNurbsCrvMk2::Emit(const KORConvertedForm& iForm, const KORCr
 {
   if (iForm.dimension == 2 && (_outputDimension == 3 || _outputDimension == -3))
     return Emit(OnSupport(iForm), iLimits);
+  // A space curve has no parameter plane to be drawn in.
+  if (iForm.dimension == 3 && (_outputDimension == 2 || _outputDimension == -2))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Output Dimension");
   for (const KORMathPoint& pole : iForm.poles)
     if (!ConvIsFinite(pole))
       KORFrFRaise(0x20008, __FILE__, __LINE__, "Poles");
@@ -374,20 +390,12 @@ KORMathPlane KORConvertCrvToNurbsCrvMk2::SupportPlane() const
 
 KORListPtrKORCurve* KORConvertCrvToNurbsCrvMk2::GetListOfPNurbs()
 {
-  if (!_pnurbs)
-    return nullptr;
-  auto* list = new KORListPtrKORCurve;
-  list->Append(_pnurbs);
-  return list;
+  return ConvListOf(_pnurbs);
 }
 
 KORListPtrKORCurve* KORConvertCrvToNurbsCrvMk2::GetListOfNurbsCurves()
 {
-  if (!_nurbs)
-    return nullptr;
-  auto* list = new KORListPtrKORCurve;
-  list->Append(_nurbs);
-  return list;
+  return ConvListOf(_nurbs);
 }
 
 KORFrFNurbsMultiForm* KORConvertCrvToNurbsCrvMk2::GetNurbsMultiForm()

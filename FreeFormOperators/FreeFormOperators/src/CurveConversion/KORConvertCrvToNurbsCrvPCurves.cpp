@@ -1,5 +1,7 @@
 #include "KORConvertCrvToNurbsCrvMk2.h"
 
+#include "CurveConversion/KORConvLimitsOf.h"
+
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORFrFNurbsMultiForm.h"
@@ -76,7 +78,7 @@ void KORConvertCrvToNurbsCrvMk2::ConvertPCurve(const KORPCurve& iCurve)
   if (const auto* nurbs = dynamic_cast<const KORPNurbs*>(&iCurve))
     return ConvertPNurbs(*nurbs);
   if (const auto* spline = dynamic_cast<const KORPSpline*>(&iCurve))
-    return ConvertPSpline(*spline);
+    return ConvertSplineOf(*spline, 2);
   if (const auto* equation = dynamic_cast<const KORPCurveEquation*>(&iCurve))
     return ConvertPCurveEquation(*equation);
   KORFrFRaise(0x2000a, __FILE__, __LINE__);
@@ -95,9 +97,7 @@ void KORConvertCrvToNurbsCrvMk2::ConvertIsoParametricLine(const KORPLine& iLine,
     Discard(iso);
 
   double low = 0, high = 0;
-  KORCrvLimits limits;
-  iLine.GetLimits(limits);
-  limits.GetExtremities(low, high);
+  KORConvLimitsOf(iLine, low, high);
   const KORSurParam start = ConvUVAt(iLine, low), end = ConvUVAt(iLine, high);
   const bool against = iIso == KORIsoParameterU ? end.GetParamV() < start.GetParamV()
                                                 : end.GetParamU() < start.GetParamU();
@@ -128,9 +128,7 @@ void KORConvertCrvToNurbsCrvMk2::ConvertIsoParametricLine(const KORPLine& iLine,
 void KORConvertCrvToNurbsCrvMk2::ConvertPCircle(const KORPCircle& iCircle)
 {
   double low = 0, high = 0;
-  KORCrvLimits limits;
-  iCircle.GetLimits(limits);
-  limits.GetExtremities(low, high);
+  KORConvLimitsOf(iCircle, low, high);
   const KORSurParam centre = iCircle.GetCenter();
   if (_outputDimension == 3 || _outputDimension == -3)
   {
@@ -152,22 +150,13 @@ void KORConvertCrvToNurbsCrvMk2::ConvertPCircle(const KORPCircle& iCircle)
 void KORConvertCrvToNurbsCrvMk2::ConvertPEllipse(const KORPEllipse& iEllipse)
 {
   double low = 0, high = 0;
-  KORCrvLimits limits;
-  iEllipse.GetLimits(limits);
-  limits.GetExtremities(low, high);
-  const double a = iEllipse.GetMajorAxis(), b = iEllipse.GetMinorAxis(), phi = iEllipse.GetOffsetAngle();
-  if (!(a > 0.0) || !(b > 0.0))
-    KORFrFRaise(0x20008, __FILE__, __LINE__, "Ellipse");
-  const KORMathPoint origin = ConvPlanePoint(iEllipse.GetCenter());
-  KORConvertedForm form = CircleForm(a, origin, KORMathVector(1, 0, 0), KORMathVector(0, 1, 0),
-                                     iEllipse.GetStartAngle() + phi, iEllipse.GetEndAngle() + phi, low, high);
-  const KORMathVector u(std::cos(phi), std::sin(phi), 0.0);
-  for (KORMathPoint& pole : form.poles)
-  {
-    const KORMathVector d = pole - origin;
-    const double e = d * u;
-    pole = origin + e * u + (b / a) * (d - e * u);
-  }
+  KORConvLimitsOf(iEllipse, low, high);
+  // The frame of the axes is the (u, v) frame turned by the offset angle.
+  const double phi = iEllipse.GetOffsetAngle();
+  KORConvertedForm form =
+    EllipseForm(iEllipse.GetMajorAxis(), iEllipse.GetMinorAxis(), ConvPlanePoint(iEllipse.GetCenter()),
+                KORMathVector(std::cos(phi), std::sin(phi), 0.0), KORMathVector(-std::sin(phi), std::cos(phi), 0.0),
+                iEllipse.GetStartAngle(), iEllipse.GetEndAngle(), low, high);
   form.dimension = 2;
   Emit(form, nullptr);
 }
@@ -175,9 +164,7 @@ void KORConvertCrvToNurbsCrvMk2::ConvertPEllipse(const KORPEllipse& iEllipse)
 void KORConvertCrvToNurbsCrvMk2::ConvertPLine(const KORPLine& iLine)
 {
   double low = 0, high = 0;
-  KORCrvLimits limits;
-  iLine.GetLimits(limits);
-  limits.GetExtremities(low, high);
+  KORConvLimitsOf(iLine, low, high);
   KORConvertedForm form;
   form.dimension = 2;
   form.poles = {ConvPlanePoint(ConvUVAt(iLine, low)), ConvPlanePoint(ConvUVAt(iLine, high))};
@@ -215,15 +202,6 @@ void KORConvertCrvToNurbsCrvMk2::ConvertPNurbs(const KORPNurbs& iCurve)
   }
   KORCrvLimits limits;
   iCurve.GetLimits(limits);
-  Emit(form, &limits);
-}
-
-void KORConvertCrvToNurbsCrvMk2::ConvertPSpline(const KORPSpline& iSpline)
-{
-  _sameParametrisation = 1;
-  const KORConvertedForm form = SplineForm(iSpline, 2);
-  KORCrvLimits limits;
-  iSpline.GetLimits(limits);
   Emit(form, &limits);
 }
 

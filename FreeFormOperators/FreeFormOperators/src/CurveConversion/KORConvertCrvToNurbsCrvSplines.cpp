@@ -26,11 +26,25 @@
 #include "KORSurParam.h"
 #include "KORSurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 namespace
 {
+// Global values held as they are, for parameters of a multiform result (it has no curve to refer to).
+class ConvPlainReference final : public KORCrvParamReference
+{
+public:
+  double ComputeGlobalParam(const KORParamData& iParam) const override { return iParam.localParam; }
+  void ComputeLocalPosition(double iGlobal, KORParamData& oParam) const override
+  {
+    oParam.arcNumber = 1;
+    oParam.localParam = iGlobal;
+  }
+};
+const ConvPlainReference kConvPlainReference;
+
 // Same degree and knots, not periodic, inner multiplicities kept, ends of multiplicity degree + 1.
 std::unique_ptr<KORKnotVector> ConvClamped(const KORKnotVector& iKnots)
 {
@@ -129,6 +143,16 @@ KORConvertedForm KORConvertCrvToNurbsCrvMk2::SplineForm(const KORCurve& iCurve, 
         ConvCopyCoefficients(functions[c], degree, &coefficients[((arc - 1) * iDimension + c) * (degree + 1)]);
     }
   }
+  // The arcs are Hermite pieces: their knots get the multiplicities of the continuity they really
+  // have, which the spline's own knot vector overstates.
+  std::vector<double> spatial(static_cast<size_t>(arcs * 3 * (degree + 1)), 0.0);
+  for (long arc = 0; arc < arcs; ++arc)
+    for (long c = 0; c < iDimension; ++c)
+      std::copy_n(&coefficients[(arc * iDimension + c) * (degree + 1)], degree + 1,
+                  &spatial[(arc * 3 + c) * (degree + 1)]);
+  const double* values = nullptr;
+  form.knots->GetKnots(values);
+  form.knots.reset(ComputeKnotVector(degree, arcs, values, spatial.data()));
   std::unique_ptr<KORMathPoint[]> poles;
   try
   {
@@ -149,10 +173,12 @@ KORConvertedForm KORConvertCrvToNurbsCrvMk2::SplineForm(const KORCurve& iCurve, 
   for (long arc : {1L, arcs})
   {
     const double half = (knots[arc] - knots[arc - 1]) / 2.0;
-    KORMathPoint expected, obtained;
+    KORMathPoint expected;
     KORMathVector first, second;
     ConvEvalAt(iCurve, iDimension, knots[arc - 1] + half, expected, first, second);
-    check.Eval(half, arc, 1, KORCrvEvalCommand::EvalPoint, &obtained, nullptr, nullptr);
+    double value[3] = {0.0, 0.0, 0.0};
+    check.Eval(half, arc, 1, KORCrvEvalCommand::EvalPoint, value, nullptr, nullptr);
+    const KORMathPoint obtained(value[0], value[1], value[2]);
     const KORSurface* support = iDimension == 2 ? _support : nullptr;
     if (ConvIn3D(expected, iDimension, support).DistanceTo(ConvIn3D(obtained, iDimension, support)) > 0.0001)
     {
@@ -198,10 +224,10 @@ std::vector<KORMathPoint> KORConvertCrvToNurbsCrvMk2::PolesByEvaluations(const K
   return std::vector<KORMathPoint>(poles, poles + count);
 }
 
-void KORConvertCrvToNurbsCrvMk2::ConvertSpline(const KORSplineCurve& iSpline)
+void KORConvertCrvToNurbsCrvMk2::ConvertSplineOf(const KORCurve& iSpline, long iDimension)
 {
   _sameParametrisation = 1;
-  const KORConvertedForm form = SplineForm(iSpline, 3);
+  const KORConvertedForm form = SplineForm(iSpline, iDimension);
   KORCrvLimits limits;
   iSpline.GetLimits(limits);
   Emit(form, &limits);
@@ -340,9 +366,10 @@ KORCrvParam KORConvertCrvToNurbsCrvMk2::MapParameter(const KORCurve& iSource, co
     removeTemporary();
     throw;
   }
+  if (!temporary)
+    return result;
+  // The curve is about to go: the parameter keeps its global value only.
+  const double global = result.GetParam();
   removeTemporary();
-  // A parameter of a curve that no longer exists keeps its global value only.
-  if (temporary)
-    result = KORCrvParam(result.GetParam(), &KORDefaultCrvParamReference);
-  return result;
+  return KORCrvParam(global, &kConvPlainReference);
 }

@@ -295,8 +295,9 @@ void KORCrvFittingToNurbsCrvMk2::Approximate()
 
 bool KORCrvFittingToNurbsCrvMk2::ApproximateDegenerate()
 {
-  const KORCrvParam start = _curve->GetStartLimit();
-  const KORCrvParam end = _curve->GetEndLimit();
+  KORCrvParam start, end;
+  _curve->GetStartLimit(start);
+  _curve->GetEndLimit(end);
   KORMathPoint ends[2];
   _curve->Eval(start, KORCrvEvalCommand::EvalPoint, &ends[0], nullptr, nullptr, nullptr);
   _curve->Eval(end, KORCrvEvalCommand::EvalPoint, &ends[1], nullptr, nullptr, nullptr);
@@ -456,7 +457,9 @@ KORCrvParam KORCrvFittingToNurbsCrvMk2::ComputeNewParameter(const KORCrvParam& i
   }
   if (!target)
     KORFrFRaise(0x20001, __FILE__, __LINE__, "Run", "ComputeNewParameter");
-  return target->CreateParam(iParam.GetParam());
+  KORCrvParam mapped;
+  target->CreateParam(iParam.GetParam(), mapped);
+  return mapped;
 }
 
 bool KORCrvFittingToNurbsCrvMk2::IsHeldByInput(const KORCurve* iCurve) const

@@ -129,8 +129,12 @@ void KORFrFProfileMk2::Set(KORGeoFactory* iFactory, KORFrFCompositeCurve* iCurve
                            KORListPtrKORFrFNurbsMultiForm* iSegments)
 {
   const long nbCurves = iCurve->GetNumberOfCurves();
-  if (nbCurves < 1)
+  if (nbCurves < 1 || (iSegments && iSegments->Size() < 1))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "NbCurves");
+  if (iSegments)
+    for (KORFrFNurbsMultiForm* segment : *iSegments)
+      if (!segment)
+        KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateFrFProfile", "KORFrFNurbsMultiForm");
   Init(iFactory, iAxis);
   _InitCcv = iCurve;
   _NbCurves = nbCurves;
@@ -357,8 +361,11 @@ void KORFrFProfileMk2::ChangeParametricSpace(KORCurve** iCurves, long iCount)
   const long count = std::min(_NbCurves, _NbSegments);
   for (long i = 0; i < count; ++i)
   {
+    const KORCurve* curve = _Curves[static_cast<size_t>(i)];
+    if (!curve)
+      continue;
     KORCrvLimits limits;
-    _Curves[static_cast<size_t>(i)]->GetLimits(limits);
+    curve->GetLimits(limits);
     SegmentAt(i)->ChangeParametricSpace(limits.GetLowParam(), limits.GetHighParam());
   }
   BuildNurbsCurves();
@@ -485,9 +492,11 @@ void KORFrFProfileMk2::GetTangents(KORMathLine* oLines) const
 void KORFrFProfileMk2::SetBreakInfo(const KORBreakInfo* iBreaks, long iCount)
 {
   const long count = iBreaks ? std::max(iCount, 0L) : 0;
+  // Copied first: the records given may be this profile's own array.
+  const std::vector<KORBreakInfo> given(iBreaks, iBreaks + count);
   if (count > static_cast<long>(_BreakInfos.size()))
     _BreakInfos.assign(static_cast<size_t>(count), KORBreakInfo());
-  std::copy_n(iBreaks, count, _BreakInfos.begin());
+  std::copy(given.begin(), given.end(), _BreakInfos.begin());
   _NbBreakInfos = count;
 }
 

@@ -131,22 +131,31 @@ void KORFrFProfileMk2::PlaceAxis(KORFrFMovingFrame* iFrame, double iW, const KOR
   _Axis = std::make_unique<KORMathAxis>(axis);
 }
 
-unsigned char KORFrFProfileMk2::ComputeIntersectAxis(KORGeoFactory* iFactory, KORFrFCompositeCurve* iGuide,
-                                                     KORFrFMovingFrame* iFrame, double& oW)
+unsigned char KORFrFProfileMk2::PlaceOnGuide(KORGeoFactory* iFactory, KORFrFCompositeCurve* iGuide,
+                                             KORFrFMovingFrame* iFrame, double& oW, bool iCrossPlane)
 {
-  FrFPlacementCheck(iGuide, iFrame, "ComputeIntersectAxis");
+  FrFPlacementCheck(iGuide, iFrame, iCrossPlane ? "ComputeMinDistanceAxis" : "ComputeIntersectAxis");
   KORGeoFactory* factory = iFactory ? iFactory : _Factory;
   const double tolerance = factory->GetResolution(KORResolutionC0);
   KORFrFCCvParam guideParam;
   KORMathPoint profilePoint;
-  NearestGuideParameter(factory, iGuide, guideParam, profilePoint, false);
-  const KORMathPoint s = FrFPlacementPoint(iGuide, guideParam);
-  bool result = !IsOffPlane(s, tolerance);
+  NearestGuideParameter(factory, iGuide, guideParam, profilePoint, iCrossPlane);
+  KORMathPoint s = FrFPlacementPoint(iGuide, guideParam);
+  bool result = true;
+  // A guide point off the profile's plane: not found, unless the guide crosses the plane.
+  if (IsOffPlane(s, tolerance))
+    result = iCrossPlane && IntersectGuideWithPlane(factory, iGuide, profilePoint, guideParam, s);
   double w = 0.;
   result = FrameParameter(factory, iGuide, iFrame, guideParam, s, w) && result;
   PlaceAxis(iFrame, w, s);
   oW = std::clamp(w, 0., 1.);
   return result ? 1 : 0;
+}
+
+unsigned char KORFrFProfileMk2::ComputeIntersectAxis(KORGeoFactory* iFactory, KORFrFCompositeCurve* iGuide,
+                                                     KORFrFMovingFrame* iFrame, double& oW)
+{
+  return PlaceOnGuide(iFactory, iGuide, iFrame, oW, false);
 }
 
 unsigned char KORFrFProfileMk2::ComputeIntersectAxis(KORGeoFactory* iFactory, KORFrFCompositeCurve* iGuide,
@@ -197,21 +206,7 @@ bool KORFrFProfileMk2::IntersectGuideWithPlane(KORGeoFactory* iFactory, KORFrFCo
 unsigned char KORFrFProfileMk2::ComputeMinDistanceAxis(KORGeoFactory* iFactory, KORFrFCompositeCurve* iGuide,
                                                        KORFrFMovingFrame* iFrame, double& oW)
 {
-  FrFPlacementCheck(iGuide, iFrame, "ComputeMinDistanceAxis");
-  KORGeoFactory* factory = iFactory ? iFactory : _Factory;
-  const double tolerance = factory->GetResolution(KORResolutionC0);
-  KORFrFCCvParam guideParam;
-  KORMathPoint profilePoint;
-  NearestGuideParameter(factory, iGuide, guideParam, profilePoint, true);
-  KORMathPoint s = FrFPlacementPoint(iGuide, guideParam);
-  bool result = true;
-  if (IsOffPlane(s, tolerance))
-    result = IntersectGuideWithPlane(factory, iGuide, profilePoint, guideParam, s);
-  double w = 0.;
-  result = FrameParameter(factory, iGuide, iFrame, guideParam, s, w) && result;
-  PlaceAxis(iFrame, w, s);
-  oW = std::clamp(w, 0., 1.);
-  return result ? 1 : 0;
+  return PlaceOnGuide(iFactory, iGuide, iFrame, oW, true);
 }
 
 unsigned char KORFrFProfileMk2::ComputeProjectAxis(KORGeoFactory* iFactory, KORFrFCompositeCurve* iGuide,

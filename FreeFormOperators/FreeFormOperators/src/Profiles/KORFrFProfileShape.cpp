@@ -228,8 +228,10 @@ void KORFrFProfileMk2::ComputeNewParameter(const KORFrFCCvParam& iIn, KORFrFCCvP
     const long index = mapped.GetCrvIndex();
     if (index < 0 || index >= _NbSegments)
       KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFrFCCvParam");
+    KORCrvParam onSegment;
+    _NurbsCurves[static_cast<size_t>(index)]->CreateParam(mapped.GetCrvParam().GetParam(), onSegment);
     oOut.SetCrvIndex(index);
-    oOut.SetCrvParam(_NurbsCurves[static_cast<size_t>(index)]->CreateParam(mapped.GetCrvParam().GetParam()));
+    oOut.SetCrvParam(onSegment);
     return;
   }
   const long i = iIn.GetCrvIndex();
@@ -252,9 +254,9 @@ void KORFrFProfileMk2::ComputeNewParameter(const KORFrFCCvParam& iIn, KORFrFCCvP
   if (_Converter && _Converter->IsInvert() && _InitCcv)
     g *= _InitCcv->GetOneCrvOrientation(i);
   if (e == 1 && g == -1)
-    d = nurbs->CreateParam(m1);
+    nurbs->CreateParam(m1, d);
   else if (e == -1 && g == 1)
-    d = nurbs->CreateParam(m0);
+    nurbs->CreateParam(m0, d);
   oOut.SetCrvIndex(i);
   oOut.SetCrvParam(d);
 }

@@ -97,3 +97,31 @@ TEST(KORBorderTransitionChecker, TransitionsOfSurfacesAcrossTheirBorders)
   touching.GetNormalDeviation(normal);
   EXPECT_NEAR(normal, 0.0, 1e-9);
 }
+
+// Borders of lengths 10 and 20 facing each other at a distance 1, the second running backwards: the
+// coupling pairs them by arc length from the same side, so the gap at w is sqrt((10 w)² + 1).
+TEST(KORBorderTransitionChecker, BordersOfDifferentLengthsArePairedByArcLength)
+{
+  KORFrFTestContainer container;
+  const KORMathPoint origin(3, -2, 5);
+  const KORMathVector u(1.0 / 3, 2.0 / 3, 2.0 / 3), v(2.0 / 3, 1.0 / 3, -2.0 / 3);
+  KORCurve* border1 = container.Segment(origin, origin + 10.0 * u);
+  KORCurve* border2 = container.Segment(origin + 20.0 * u + v, origin + v);
+  KORBorderTransitionChecker checker(container.Factory(), border1, border2, nullptr, nullptr);
+  const long samples = 201;
+  checker.SetNumberOfSamplePoints(samples);
+  checker.SetCouplingMode(0);
+  checker.SetTransitionCheckingOrder(1);
+  checker.Run();
+  double gap = -1.0, average = -1.0;
+  EXPECT_EQ(checker.GetDeviation(gap), 1);
+  EXPECT_NEAR(gap, std::sqrt(101.0), 1e-6);
+  double expected = 0.0;
+  for (long i = 0; i < samples; ++i)
+  {
+    const double w = static_cast<double>(i) / (samples - 1);
+    expected += std::sqrt(100.0 * w * w + 1.0) / samples;
+  }
+  checker.GetDeviationAverage(average);
+  EXPECT_NEAR(average, expected, 1e-6);
+}

@@ -335,3 +335,29 @@ TEST(KORFrFImposedPointsCoupling, CreationChecksItsArguments)
   EXPECT_EQ(coupling, nullptr);
   EXPECT_NEAR(mapping->GetTotalLength(), 10.0, 1e-9);
 }
+
+// Limits that run guide 0 backwards give it a falling law, which no interval brackets from below: the
+// inversion then says it found nothing rather than claim an x it never wrote.
+TEST(KORFrFImposedPointsCoupling, InversionWithoutABracketingIntervalAnswersZero)
+{
+  FrFImposedGuides whole;
+  KORFrFCCvLimits limits[2] = {KORFrFCCvLimits(whole.At(0, 1.0), whole.At(0, 0.5), whole.Guide(0), 0, 0.0),
+                               KORFrFCCvLimits(whole.Guide(1))};
+  FrFImposedGuides guides(limits);
+  const KORFrFImposedPointsCoupling& coupling = guides.Coupling();
+  EXPECT_NEAR(coupling.GetCouplingDomain()->GetLow(), 0.5, 1e-9);
+  EXPECT_NEAR(coupling.GetCouplingDomain()->GetHigh(), 0.75, 1e-9);
+  EXPECT_NEAR(guides.FractionAt(0, 0.5), 1.0, 1e-7);
+  EXPECT_NEAR(guides.FractionAt(0, 0.75), 0.5, 1e-7);
+  const KORCrvParam start = guides.At(0, 1.0).GetCrvParam();
+  double x = -7.0;
+  EXPECT_EQ(coupling.InvEvalCouplingParameters(0, 0, &start, x), 0);
+  EXPECT_EQ(x, -7.0);
+  KORFrFCCvParam atStart = guides.At(0, 1.0);
+  atStart.SetParameter(-7.0);
+  EXPECT_EQ(coupling.InvEvalCouplingParameters(0, atStart), 0);
+  EXPECT_EQ(atStart.GetParameter(), -7.0);
+  const KORCrvParam end = guides.At(0, 0.5).GetCrvParam();
+  EXPECT_EQ(coupling.InvEvalCouplingParameters(0, 0, &end, x), 1);
+  EXPECT_NEAR(x, 0.75, 1e-9);
+}

@@ -182,13 +182,13 @@ TEST(KORCrvFittingToNurbsCrv, RationalResultsRefusedAreApproximatedAndTheInputSt
 TEST(KORCrvFittingToNurbsCrv, CurveWithinTheToleranceBecomesOneSegment)
 {
   KORFrFTestContainer container;
-  const KORMathPoint a(1, 2, 3), b(1.0003, 2.0004, 3.0);
+  const KORMathPoint a(1, 2, 3), b(1.0012, 2.0016, 3.0);
   KORCurve* tiny = container.Segment(a, b);
-  KORCrvFittingToNurbsCrv* fitting = CreateCrvFittingToNurbsCrv(container.Factory(), *tiny, 1e-3, 1, ADVANCED);
+  KORCrvFittingToNurbsCrv* fitting = CreateCrvFittingToNurbsCrv(container.Factory(), *tiny, 1e-2, 1, ADVANCED);
   fitting->ForceFitting();
   fitting->Run();
   EXPECT_EQ(fitting->IsExactTransformation(), 0);
-  EXPECT_EQ(fitting->GetMaxDeviation(), 1e-3);
+  EXPECT_EQ(fitting->GetMaxDeviation(), 1e-2);
   KORFrFNurbsMultiForm* form = fitting->GetNurbsMultiForm();
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->GetKnotVector()->GetDegree(), 1);

@@ -63,10 +63,11 @@ TEST(KORCrvFittingTrace, MySpyPrintsTheSmoothing)
   const size_t banner = out.find("\n *********************\n Lissage Nuv\n *********************\n");
   ASSERT_NE(banner, std::string::npos) << out;
   // The exact fitting printed nothing: one smoothing only.
-  EXPECT_EQ(out.find(" Lissage Nuv", banner + 30), std::string::npos);
+  EXPECT_EQ(out.find("\n *********************\n Lissage Nuv\n", banner + 1), std::string::npos);
   for (const char* piece : {" ++++++++++++++++ \n Erreur G0 Lissage Nuv:", "\n ++++++++++++++++ \n===> Vecteur nodal :  \n",
-                            "****>NbOfKnots : ", "----->Knot : 1=0\n      Mult : ",
-                            "-------------------------------------------------------\n===>Degre                      :  ",
+                            "****>NbOfKnots : 2\n", "----->Knot : 1=-1.11803\n      Mult : 6\n",
+                            "----->Knot : 2=1.11803\n      Mult : 6\n",
+                            "-------------------------------------------------------\n===>Degre                      :  5\n",
                             "\n===>iTol  :  0.001  et erreur en sortie : "})
     EXPECT_NE(out.find(piece, banner), std::string::npos) << piece << "\n" << out;
   EXPECT_EQ(out.find("Test de lissage"), std::string::npos);

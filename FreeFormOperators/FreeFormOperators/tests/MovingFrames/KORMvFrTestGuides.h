@@ -2,10 +2,13 @@
 #define KORMvFrTestGuides_h
 
 #include "KORCurve.h"
+#include "KORCrvParam.h"
 #include "KORFrFCompositeCurve.h"
+#include "KORFrFCouplingMk2.h"
 #include "KORFrFCreateCompositeCurve.h"
 #include "KORMathAxis.h"
 #include "KORMathDirection.h"
+#include "KORMathInterval.h"
 #include "KORMathPoint.h"
 #include "Support/KORFrFTestContainer.h"
 
@@ -58,5 +61,32 @@ inline KORCurve* KORMvFrHelix(const KORFrFTestContainer& iContainer, const KORMa
   }
   return iContainer.Nurbs(3, poles);
 }
+
+// The guides at the same ratio x of one arc (the first unless said): all the frames read of a coupling.
+class KORMvFrRatioCoupling : public KORFrFCouplingMk2
+{
+public:
+  explicit KORMvFrRatioCoupling(std::vector<const KORFrFCompositeCurve*> iGuides, long iArc = 0)
+    : _guides(std::move(iGuides)), _arc(iArc)
+  {
+    ResetOrientations(static_cast<long>(_guides.size()));
+  }
+  using KORFrFCouplingMk2::EvalCouplingParameters;
+  void GetType(KORCouplingType& oType) const override { oType = KORParametricCoupling; }
+  const KORMathInterval* GetCouplingDomain() const override { return &_domain; }
+  long GetNumberOfCurve() const override { return static_cast<long>(_guides.size()); }
+  const KORFrFCompositeCurve* GetOneCompositeCurve(long iIndex) const override { return _guides[iIndex]; }
+  unsigned char EvalCouplingParameters(double iX, long iIndex, long& oArc, KORCrvParam& oParam) const override
+  {
+    oArc = _arc;
+    oParam = KORCrvParam(iX, _guides[iIndex]->GetOneCrvLimits(_arc));
+    return 1;
+  }
+
+private:
+  std::vector<const KORFrFCompositeCurve*> _guides;
+  long _arc;
+  KORMathInterval _domain{0.0, 1.0};
+};
 
 #endif

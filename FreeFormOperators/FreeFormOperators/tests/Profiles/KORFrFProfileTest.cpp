@@ -330,6 +330,11 @@ TEST(KORFrFProfile, BadInputsRaiseTheirErrorsBeforeAnythingIsMade)
   KORFrFTestContainer container;
   KORNurbsCurve* none[1] = {nullptr};
   KORFrFProfile* absent = nullptr;
+  KORCurve* piece = container.Nurbs(1, {FrFProfileAt(0, 0), FrFProfileAt(1, 0)});
+  std::unique_ptr<KORFrFCompositeCurve> chain(CreateCompositeCurve(piece));
+  // The segments of a refused list stay the caller's.
+  auto kept = std::make_unique<KORFrFNurbsMultiForm>(piece, nullptr);
+  KORListPtrKORFrFNurbsMultiForm empty, holed{kept.get(), nullptr};
   struct Case
   {
     const char* name;
@@ -346,6 +351,8 @@ TEST(KORFrFProfile, BadInputsRaiseTheirErrorsBeforeAnythingIsMade)
      [&] { CreateProfile(container.Factory(), nullptr, static_cast<KORListPtrKORFrFNurbsMultiForm*>(nullptr)); },
      0x20003u},
     {"null copy", [&] { CreateProfile(absent); }, 0x20003u},
+    {"empty segment list", [&] { CreateProfile(container.Factory(), chain.get(), &empty); }, 0x20008u},
+    {"null segment", [&] { CreateProfile(container.Factory(), chain.get(), &holed); }, 0x20003u},
   };
   for (const Case& c : cases)
     EXPECT_EQ(KORRaisedId([&] { c.call(); }), c.id) << c.name;
