@@ -187,6 +187,8 @@ TEST(KORConvertCrvToNurbsCrv, FullCircleHasTheQuinticWeightsAndMultiformsMatchCu
     EXPECT_EQ(form->GetOneWeight(i, 1), nurbs->GetOneWeight(i));
     EXPECT_EQ(form->GetOneControlPoint(i, 1), nurbs->GetOneControlPoint(i));
   }
+  // A multiform nobody asked for goes with its operator (the leak checker of the sanitized build sees it).
+  KORConvMake(container.Factory(), *circle, -3).reset();
   std::unique_ptr<KORListPtrKORCurve> curves(conversion->GetListOfNurbsCurves());
   ASSERT_TRUE(curves);
   EXPECT_EQ((*curves)[1], nurbs);
