@@ -102,7 +102,7 @@ void KORFrFCircleProfileMk2::CalculateCaseNumber()
 
 unsigned char KORFrFCircleProfileMk2::Eval(double iW, KORMathTransformation*, long iType, void* oValues)
 {
-  if (iType < 1 || iType > 4 || _CaseNumber == 0 || !oValues || !_WorkCircle)
+  if (iType < 1 || iType > 4 || _CaseNumber == 0 || !oValues || !_WorkCircle || !std::isfinite(iW))
     return 0;
   const std::unique_ptr<KORMathPlane> plane(_MovingFrame->GetSectionPlane(iW));
   if (!plane || !DefineCircle(iW, *plane))

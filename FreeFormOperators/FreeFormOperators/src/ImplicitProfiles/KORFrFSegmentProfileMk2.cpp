@@ -17,11 +17,18 @@
 #include "KORMathSetOfPoints.h"
 #include "KORMathTransformation.h"
 
+#include <cmath>
+
 namespace
 {
 double FrFSegmentLawValue(const KORLaw* iLaw, double iW)
 {
   return iLaw ? iLaw->Eval(iW) : 0.0;
+}
+
+bool FrFSegmentIsFinite(const KORMathPoint& iPoint)
+{
+  return std::isfinite(iPoint.GetX()) && std::isfinite(iPoint.GetY()) && std::isfinite(iPoint.GetZ());
 }
 
 // The unit vector, or the null vector when there is no direction.
@@ -147,7 +154,7 @@ unsigned char KORFrFSegmentProfileMk2::ReferenceDirection(double iW, const KORMa
 
 unsigned char KORFrFSegmentProfileMk2::Eval(double iW, KORMathTransformation*, long iType, void* oValues)
 {
-  if (iType < 1 || iType > 3 || _CaseNumber == 0 || !oValues)
+  if (iType < 1 || iType > 3 || _CaseNumber == 0 || !oValues || !std::isfinite(iW))
     return 0;
   const double before = FrFSegmentLawValue(_LengthLaw1, iW);
   const double after = FrFSegmentLawValue(_LengthLaw2, iW);
@@ -191,6 +198,9 @@ unsigned char KORFrFSegmentProfileMk2::Eval(double iW, KORMathTransformation*, l
     p1 = p0 + after * e;
     p0 = p0 - before * e;
   }
+  // Laws that are not numbers give no section rather than poles that are not numbers.
+  if (!FrFSegmentIsFinite(p0) || !FrFSegmentIsFinite(p1))
+    return 0;
   return WriteSection(p0, p1, iType, oValues);
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -272,6 +273,13 @@ TEST(KORFrFCircleProfile, UnevaluableConfigurationsFailAtEveryParameter)
     {"radius on two limits, one coupled", {KORCircProfA, KORCircProfB}, {}, 3.0, false, 1, 2},
     {"angles on two middles, one coupled", {}, {KORCircProfA, KORCircProfB}, 0.0, true, 1, 3},
     {"angles on one limit", {KORCircProfA}, {}, 0.0, true, -1, 0},
+    {"three aligned limits",
+     {{1.0, 1.0, 2.0, 2.0}, {0.0, 0.0, 0.0, 0.0}, {-1.0, -1.0, -2.0, -2.0}},
+     {},
+     0.0,
+     false,
+     -1,
+     1},
   };
   for (const Row& row : rows)
   {
@@ -335,4 +343,29 @@ TEST(KORFrFCircleProfile, CreationRefusesNullReferencesOnly)
   EXPECT_EQ(KORRaisedId(([&] { caseless->SetProfileType(0); })), 0u);
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { caseless->SetShapeConstraints(1, none); }), 0x20003u);
   EXPECT_EQ(KORRaisedId(([&] { caseless->SetProfileType(0); })), 0u);
+}
+
+// A sweep parameter that is not a number gives no section, and a radius whose square overflows gives
+// no circle, never poles that are not numbers.
+TEST(KORFrFCircleProfile, NotANumberGivesNoSection)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  KORCircProfFixture three({KORCircProfA, KORCircProfB, KORCircProfC}, {}, 1, 0.0, false);
+  KORCircProfFixture twoWithRadius({KORCircProfA, KORCircProfB}, {}, 1, 3.0, false);
+  KORCircProfFixture full({}, {KORCircProfB}, 1, 1.0, false);
+  KORImplProfScene scene({KORCircProfA, KORCircProfB}, {});
+  KORImplProfHandle segment(
+    CreateSegmentProfile(scene.Factory(), scene.Guides(), scene.Frame(), scene.Coupling(), nullptr, 0));
+  double values[24];
+  for (KORFrFImplicitProfile* profile :
+       {three.profile.get(), twoWithRadius.profile.get(), full.profile.get(), segment.get()})
+  {
+    EXPECT_FALSE(profile->Eval(nan, nullptr, 1, values));
+    EXPECT_TRUE(profile->Eval(0.5, nullptr, 1, values));
+  }
+  for (long choice : {1L, 2L})
+  {
+    KORCircProfFixture huge({KORCircProfA, KORCircProfB}, {}, choice, 1e200, false);
+    EXPECT_FALSE(huge.profile->Eval(0.5, nullptr, 1, values)) << choice;
+  }
 }
