@@ -61,7 +61,7 @@ private:
   // Moves grid point k, or keeps it; 0 when the grid is to be discarded (PartiallyTransformed).
   bool MoveGridPoint(long iK, KORMathPoint& oPoint, const KORMathVector* iDerivs, KORMathVector* oDerivs,
                      long iDerivCount);
-  void ReportError(double iError) const;
+  void ReportError(double iError);
 
   KORNurbsSurface* _surface = nullptr;
   KORNurbsCurve* _curve = nullptr;
@@ -94,8 +94,8 @@ private:
   std::vector<KORMathVector> _derivU, _derivV;
   std::vector<long> _analysisOk, _synthesisOk;
   KORMathMxNMatrix _fitU, _fitV, _crossU, _crossV;
-  // Work rows of the refit, sized once.
-  std::vector<double> _work, _poles;
+  // Work grids of the refit, sized once.
+  std::vector<KORMathPoint> _g, _gp, _gu, _gv, _tmp, _xp, _xu, _xv, _half, _poles;
 };
 
 #endif

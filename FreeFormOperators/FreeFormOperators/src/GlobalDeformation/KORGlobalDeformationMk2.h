@@ -23,16 +23,20 @@ protected:
   KORGlobalDeformationMk2(const KORGlobalDeformationMk2&) = delete;
   KORGlobalDeformationMk2& operator=(const KORGlobalDeformationMk2&) = delete;
 
+  // Raises 0x20003 naming iWho for a null factory (iFactoryMissing), a null object or a guide surface
+  // that the guide count asks for and that is missing. Checked before anything is built.
+  static void CheckInputs(const char* iWho, bool iFactoryMissing, long iGuideCount, KORNurbsSurface** iGuides,
+                          long iCount, KORGeometry** iObjects);
   // Takes the two references over, applies the guide surfaces and the keep flag, and makes one
-  // deformer per object. Raises 0x20003 naming iWho for a null object or a missing guide surface.
-  void Assemble(const char* iWho, KORGSDBase* iAnalysis, KORGSDBase* iSynthesis, long iGuideCount,
+  // deformer per object.
+  void Assemble(KORGSDBase* iAnalysis, KORGSDBase* iSynthesis, long iGuideCount,
                 KORNurbsSurface** iGuides, long iCount, KORGeometry** iObjects, long iKeep);
   // Runs every deformer; the diagnostic is 0 when one of them fails or moves a grid point by a failed
   // synthesis.
   void RunDeformers();
 
-  KORGeometry** _objects = nullptr;
-  long _count = 0;
+  // The objects, copied from the caller's array (the surface forms of the creators pass a converted one).
+  std::vector<KORGeometry*> _objects;
   long _diagnostic = 0;
   std::unique_ptr<KORGSDBase> _analysis;
   KORGSDBase* _synthesisArray[1] = {nullptr};

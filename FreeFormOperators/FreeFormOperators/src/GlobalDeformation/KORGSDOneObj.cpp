@@ -1,0 +1,418 @@
+#include "KORGSDOneObj.h"
+
+#include "KORGSDBase.h"
+#include "KORGSDGridFitting.h"
+#include "KORGeometry.h"
+#include "KORKnotVector.h"
+#include "KORMathGridOfPoints.h"
+#include "KORMathSetOfPoints.h"
+#include "KORNurbsCurve.h"
+#include "KORNurbsSurface.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+bool GSDIsFinite(const KORMathPoint& iPoint)
+{
+  return std::isfinite(iPoint.GetX()) && std::isfinite(iPoint.GetY()) && std::isfinite(iPoint.GetZ());
+}
+
+bool GSDIsFinite(const KORMathVector& iVector)
+{
+  return std::isfinite(iVector.GetX()) && std::isfinite(iVector.GetY()) && std::isfinite(iVector.GetZ());
+}
+
+// oOut (rows x cols) := A (rows x inner, row by row) times X (inner x cols).
+void GSDLeftProduct(const double* iA, long iRows, long iInner, const KORMathPoint* iX, long iCols, KORMathPoint* oOut)
+{
+  for (long r = 0; r < iRows; ++r)
+    for (long c = 0; c < iCols; ++c)
+    {
+      double x = 0., y = 0., z = 0.;
+      const double* a = iA + r * iInner;
+      for (long k = 0; k < iInner; ++k)
+      {
+        const KORMathPoint& p = iX[k * iCols + c];
+        x += a[k] * p.GetX();
+        y += a[k] * p.GetY();
+        z += a[k] * p.GetZ();
+      }
+      oOut[r * iCols + c].SetCoord(x, y, z);
+    }
+}
+
+// oOut (rows x cols) := X (rows x inner) times the transpose of B (cols x inner, row by row).
+void GSDRightProductT(const KORMathPoint* iX, long iRows, long iInner, const double* iB, long iCols, KORMathPoint* oOut)
+{
+  for (long r = 0; r < iRows; ++r)
+    for (long c = 0; c < iCols; ++c)
+    {
+      double x = 0., y = 0., z = 0.;
+      const double* b = iB + c * iInner;
+      const KORMathPoint* row = iX + r * iInner;
+      for (long k = 0; k < iInner; ++k)
+      {
+        x += b[k] * row[k].GetX();
+        y += b[k] * row[k].GetY();
+        z += b[k] * row[k].GetZ();
+      }
+      oOut[r * iCols + c].SetCoord(x, y, z);
+    }
+}
+
+KORMathPoint GSDAsPoint(const KORMathVector& iVector)
+{
+  return KORMathPoint(iVector.GetX(), iVector.GetY(), iVector.GetZ());
+}
+
+KORMathVector GSDAsVector(const KORMathPoint& iPoint)
+{
+  return KORMathVector(iPoint.GetX(), iPoint.GetY(), iPoint.GetZ());
+}
+} // namespace
+
+KORGSDOneObj::KORGSDOneObj(KORGSDBase* iAnalysis, long iCount, KORGSDBase** iSynthesis, KORGeometry* iObject,
+                           long iIndex)
+    : _analysis(iAnalysis), _synthesis(iSynthesis), _synthesisCount(iCount), _synthesisIndex(iIndex)
+{
+  if (iObject == nullptr)
+    return;
+  if (iObject->IsAKindOf("KORNurbsSurface"))
+    _surface = static_cast<KORNurbsSurface*>(iObject);
+  else if (iObject->IsAKindOf("KORNurbsCurve"))
+    _curve = static_cast<KORNurbsCurve*>(iObject);
+}
+
+KORGSDOneObj::~KORGSDOneObj() = default;
+
+void KORGSDOneObj::SetMoreDenseGrid(long iDu, long iDv)
+{
+  _denserU = iDu < 0 ? 0 : iDu;
+  _denserV = iDv < 0 ? 0 : iDv;
+}
+
+void KORGSDOneObj::ChangeIndexOfSynOpe(long iIndex) { _synthesisIndex = iIndex; }
+
+void KORGSDOneObj::PartiallyTransformed(long iFlag) { _partially = iFlag; }
+
+void KORGSDOneObj::AnalyzeResult(long iFlag) { _analyseResult = iFlag; }
+
+void KORGSDOneObj::Diagnosis(double& oError) const { oError = _maxError; }
+
+void KORGSDOneObj::Diagnosis(double& oError, long& oAnalysisFailures, long& oSynthesisFailures) const
+{
+  oError = _maxError;
+  oAnalysisFailures = _analysisFailures;
+  oSynthesisFailures = _synthesisFailures;
+}
+
+long KORGSDOneObj::Run()
+{
+  if ((_curve == nullptr && _surface == nullptr) || _analysis == nullptr || _synthesis == nullptr ||
+      _synthesisIndex < 0 || _synthesisIndex >= _synthesisCount || _synthesis[_synthesisIndex] == nullptr)
+    return 0;
+  _analysis->LinkThisAnalysisTo(_synthesisCount, _synthesis);
+  _analysis->Update();
+  if (_initialised == 0)
+  {
+    Allocations();
+    if (_curve != nullptr)
+      InitializeAllForCurve();
+    else
+      InitializeAllForSurf();
+  }
+  const long rebuilt = _curve != nullptr ? TransformGridAndMakeNewCurve() : TransformGridAndMakeNewSurf();
+  _initialised = 1;
+  return rebuilt;
+}
+
+void KORGSDOneObj::Allocations()
+{
+  long n = 0;
+  if (_curve != nullptr)
+  {
+    const KORKnotVector* knots = _curve->GetKnotVector();
+    _polesU = knots->GetNumberOfControlPoints();
+    _gridU = KORGSDGridSize(knots, _denserU);
+    _gridV = 1;
+    _polesV = 1;
+    n = _gridU;
+  }
+  else
+  {
+    const KORKnotVector* knotsU = _surface->GetKnotVectorU();
+    const KORKnotVector* knotsV = _surface->GetKnotVectorV();
+    _polesU = knotsU->GetNumberOfControlPoints();
+    _polesV = knotsV->GetNumberOfControlPoints();
+    _gridU = KORGSDGridSize(knotsU, _denserU);
+    _gridV = KORGSDGridSize(knotsV, _denserV);
+    n = _gridU * _gridV;
+    _paramsV.assign(static_cast<std::size_t>(_gridV), 0.);
+    _derivV.assign(static_cast<std::size_t>(n), KORMathVector());
+  }
+  const std::size_t size = static_cast<std::size_t>(n);
+  _paramsU.assign(static_cast<std::size_t>(_gridU), 0.);
+  _grid.assign(size, KORMathPoint());
+  _newGrid.assign(size, KORMathPoint());
+  _derivU.assign(size, KORMathVector());
+  _analysisOk.assign(size, 0);
+  _synthesisOk.assign(size, 0);
+  if (_analysis->GetIfStorage() == 0)
+    return;
+  _local.assign(size, KORMathPoint());
+  _frames.assign(size, KORMath3x3Matrix(1.));
+  if (_analysis->GetIfStoreH() != 0)
+  {
+    _distances.assign(size, 0.);
+    _distancesU.assign(size, 0.);
+    _distancesV.assign(size, 0.);
+  }
+  if (_analysis->GetIfStoreW() != 0)
+  {
+    _w.assign(size, KORMathDirection());
+    _wU.assign(size, KORMathVector());
+    _wV.assign(size, KORMathVector());
+  }
+  if (_analysis->GetIfStoreN() != 0)
+  {
+    _n.assign(size, KORMathDirection());
+    _nU.assign(size, KORMathVector());
+    _nV.assign(size, KORMathVector());
+  }
+}
+
+void KORGSDOneObj::InitializeAllForCurve()
+{
+  const KORKnotVector* knots = _curve->GetKnotVector();
+  const double x = KORGSDMeanSpan(knots);
+  KORGSDParamGrid(knots, _paramsU.data(), _denserU);
+  KORGSDSampleCurve(*_curve, _gridU, _paramsU.data(), x, _grid.data(), _derivU.data());
+  KORGSDMatCrvDef(_gridU, _polesU, knots, _paramsU.data(), x, _fitU);
+  _g.assign(static_cast<std::size_t>(2 * _gridU), KORMathPoint());
+  _poles.assign(static_cast<std::size_t>(_polesU), KORMathPoint());
+}
+
+void KORGSDOneObj::InitializeAllForSurf()
+{
+  const KORKnotVector* knotsU = _surface->GetKnotVectorU();
+  const KORKnotVector* knotsV = _surface->GetKnotVectorV();
+  const double xu = KORGSDMeanSpan(knotsU);
+  const double xv = KORGSDMeanSpan(knotsV);
+  KORGSDParamGrid(knotsU, _paramsU.data(), _denserU);
+  KORGSDParamGrid(knotsV, _paramsV.data(), _denserV);
+  KORGSDMatCrvDef(_gridU, _polesU, knotsU, _paramsU.data(), xu, _fitU);
+  KORGSDMatCrvDef(_gridV, _polesV, knotsV, _paramsV.data(), xv, _fitV);
+  KORGSDInitCrossMat(_gridU, _polesU, knotsU, _paramsU.data(), _denserU, xu, _crossU);
+  KORGSDInitCrossMat(_gridV, _polesV, knotsV, _paramsV.data(), _denserV, xv, _crossV);
+  KORGSDSampleSurface(*_surface, _gridU, _paramsU.data(), xu, _gridV, _paramsV.data(), xv, _grid.data(),
+                      _derivU.data(), _derivV.data());
+  const std::size_t n = _grid.size();
+  _g.assign(4 * n, KORMathPoint());
+  for (std::vector<KORMathPoint>* buffer : {&_gp, &_gu, &_gv, &_tmp, &_xp, &_xu, &_xv})
+    buffer->assign(n, KORMathPoint());
+  _half.assign(static_cast<std::size_t>(2 * _gridU * _polesV), KORMathPoint());
+  _poles.assign(static_cast<std::size_t>(_polesU * _polesV), KORMathPoint());
+}
+
+void KORGSDOneObj::AimStorage(long iK)
+{
+  if (_analysis->GetIfStorage() == 0)
+    return;
+  const std::size_t k = static_cast<std::size_t>(iK);
+  _analysis->SetPointInLocalCoord(&_local[k]);
+  _analysis->SetLocalAnalysis(&_frames[k]);
+  if (!_distances.empty())
+  {
+    _analysis->SetDistSurISurII(&_distances[k]);
+    _analysis->SetDuOfDist(&_distancesU[k]);
+    _analysis->SetDvOfDist(&_distancesV[k]);
+  }
+  if (!_w.empty())
+  {
+    _analysis->SetWDirection(&_w[k]);
+    _analysis->SetDuOfWDir(&_wU[k]);
+    _analysis->SetDvOfWDir(&_wV[k]);
+  }
+  if (!_n.empty())
+  {
+    _analysis->SetNDirection(&_n[k]);
+    _analysis->SetDuOfNDir(&_nU[k]);
+    _analysis->SetDvOfNDir(&_nV[k]);
+  }
+}
+
+bool KORGSDOneObj::MoveGridPoint(long iK, KORMathPoint& oPoint, const KORMathVector* iDerivs, KORMathVector* oDerivs,
+                                 long iDerivCount)
+{
+  const std::size_t k = static_cast<std::size_t>(iK);
+  AimStorage(iK);
+  _analysis->SetPoint(&_grid[k]);
+  // Without storage the analysis keeps one point only: it is run again at every Run.
+  long analysed = _analysisOk[k];
+  if (_initialised == 0 || _analysis->GetIfStorage() == 0)
+  {
+    analysed = _analysis->Run();
+    _analysisOk[k] = analysed;
+  }
+  // Unmoved unless a synthesis succeeds with finite values.
+  oPoint = _grid[k];
+  for (long d = 0; d < iDerivCount; ++d)
+    oDerivs[d] = iDerivs[d];
+  if (analysed == 0)
+  {
+    ++_analysisFailures;
+    _synthesisOk[k] = 1;
+    return _partially == 0 || _analysisFailures <= 1;
+  }
+  KORGSDBase* synthesis = _synthesis[_synthesisIndex];
+  long synthesised = synthesis->Run();
+  KORMathPoint moved;
+  KORMathVector movedDerivs[2];
+  if (synthesised != 0)
+  {
+    synthesis->GetPoint(&moved);
+    synthesised = GSDIsFinite(moved) ? 1 : 0;
+    for (long d = 0; d < iDerivCount && synthesised != 0; ++d)
+    {
+      KORMathVector in = iDerivs[d];
+      synthesis->TransformDeriv(&in, &movedDerivs[d]);
+      synthesised = GSDIsFinite(movedDerivs[d]) ? 1 : 0;
+    }
+  }
+  _synthesisOk[k] = synthesised;
+  if (synthesised == 0)
+  {
+    // A failed synthesis leaves unusable values: the grid point keeps its place.
+    ++_synthesisFailures;
+    return true;
+  }
+  oPoint = moved;
+  for (long d = 0; d < iDerivCount; ++d)
+    oDerivs[d] = movedDerivs[d];
+  return true;
+}
+
+long KORGSDOneObj::TransformGridAndMakeNewCurve()
+{
+  const long n = _gridU;
+  _analysisFailures = 0;
+  _synthesisFailures = 0;
+  std::vector<KORMathPoint>& g = _g;
+  bool keep = true;
+  for (long i = 0; i < n && keep; ++i)
+  {
+    KORMathVector deriv;
+    keep = MoveGridPoint(i, _newGrid[static_cast<std::size_t>(i)], &_derivU[static_cast<std::size_t>(i)], &deriv, 1);
+    g[static_cast<std::size_t>(i)] = _newGrid[static_cast<std::size_t>(i)];
+    g[static_cast<std::size_t>(n + i)] = GSDAsPoint(deriv);
+  }
+  if (!keep || _analysisFailures == n)
+  {
+    _maxError = 0.;
+    return 0;
+  }
+  std::vector<KORMathPoint>& poles = _poles;
+  GSDLeftProduct(_fitU.GetCoefs(), _polesU, 2 * n, g.data(), 1, poles.data());
+  for (const KORMathPoint& pole : poles)
+    if (!GSDIsFinite(pole))
+      return 0;
+  const KORKnotVector knots(*_curve->GetKnotVector());
+  _curve->Set(knots, 0, KORMathSetOfPoints(_polesU, poles.data()), nullptr);
+  if (_analyseResult != 0)
+  {
+    std::vector<KORMathPoint> points(static_cast<std::size_t>(n));
+    std::vector<KORMathVector> derivs(static_cast<std::size_t>(n));
+    KORGSDSampleCurve(*_curve, n, _paramsU.data(), 1., points.data(), derivs.data());
+    double error = 0.;
+    for (long i = 0; i < n; ++i)
+      error = std::fmax(error, points[static_cast<std::size_t>(i)].DistanceTo(_newGrid[static_cast<std::size_t>(i)]));
+    ReportError(error);
+  }
+  return 1;
+}
+
+long KORGSDOneObj::TransformGridAndMakeNewSurf()
+{
+  const long nu = _gridU;
+  const long nv = _gridV;
+  const long rows = 2 * nu;
+  const long cols = 2 * nv;
+  _analysisFailures = 0;
+  _synthesisFailures = 0;
+  std::vector<KORMathPoint>& g = _g;
+  std::vector<KORMathPoint>& gp = _gp;
+  std::vector<KORMathPoint>& gu = _gu;
+  std::vector<KORMathPoint>& gv = _gv;
+  bool keep = true;
+  for (long i = 0; i < nu && keep; ++i)
+    for (long j = 0; j < nv && keep; ++j)
+    {
+      const long k = i * nv + j;
+      const std::size_t at = static_cast<std::size_t>(k);
+      const KORMathVector derivs[2] = {_derivU[at], _derivV[at]};
+      KORMathVector moved[2];
+      keep = MoveGridPoint(k, _newGrid[at], derivs, moved, 2);
+      gp[at] = _newGrid[at];
+      gu[at] = GSDAsPoint(moved[0]);
+      gv[at] = GSDAsPoint(moved[1]);
+      g[static_cast<std::size_t>(i * cols + j)] = gp[at];
+      g[static_cast<std::size_t>((nu + i) * cols + j)] = gu[at];
+      g[static_cast<std::size_t>(i * cols + nv + j)] = gv[at];
+    }
+  if (!keep || _analysisFailures == nu * nv)
+  {
+    _maxError = 0.;
+    return 0;
+  }
+  // Twists from the values and derivatives: Cu Gv + Gu Cv^T - Cu Gp Cv^T.
+  std::vector<KORMathPoint>& tmp = _tmp;
+  std::vector<KORMathPoint>& xp = _xp;
+  std::vector<KORMathPoint>& xu = _xu;
+  std::vector<KORMathPoint>& xv = _xv;
+  GSDLeftProduct(_crossU.GetCoefs(), nu, nu, gp.data(), nv, tmp.data());
+  GSDRightProductT(tmp.data(), nu, nv, _crossV.GetCoefs(), nv, xp.data());
+  GSDRightProductT(gu.data(), nu, nv, _crossV.GetCoefs(), nv, xu.data());
+  GSDLeftProduct(_crossU.GetCoefs(), nu, nu, gv.data(), nv, xv.data());
+  for (long i = 0; i < nu; ++i)
+    for (long j = 0; j < nv; ++j)
+    {
+      const std::size_t at = static_cast<std::size_t>(i * nv + j);
+      g[static_cast<std::size_t>((nu + i) * cols + nv + j)] =
+          GSDAsPoint(GSDAsVector(xv[at]) - GSDAsVector(xp[at]) + GSDAsVector(xu[at]));
+    }
+  // Poles := Mu G Mv^T.
+  std::vector<KORMathPoint>& half = _half;
+  GSDRightProductT(g.data(), rows, cols, _fitV.GetCoefs(), _polesV, half.data());
+  std::vector<KORMathPoint>& poles = _poles;
+  GSDLeftProduct(_fitU.GetCoefs(), _polesU, rows, half.data(), _polesV, poles.data());
+  for (const KORMathPoint& pole : poles)
+    if (!GSDIsFinite(pole))
+      return 0;
+  KORMathGridOfPoints net(_polesU, _polesV);
+  for (long a = 0; a < _polesU; ++a)
+    for (long b = 0; b < _polesV; ++b)
+      net.SetPoint(poles[static_cast<std::size_t>(a * _polesV + b)], a, b);
+  const KORKnotVector knotsU(*_surface->GetKnotVectorU());
+  const KORKnotVector knotsV(*_surface->GetKnotVectorV());
+  _surface->Set(knotsU, knotsV, 0, net, nullptr);
+  if (_analyseResult != 0)
+  {
+    std::vector<KORMathPoint> points(gp.size());
+    std::vector<KORMathVector> du(gp.size()), dv(gp.size());
+    KORGSDSampleSurface(*_surface, nu, _paramsU.data(), 1., nv, _paramsV.data(), 1., points.data(), du.data(),
+                        dv.data());
+    double error = 0.;
+    for (std::size_t k = 0; k < points.size(); ++k)
+      error = std::fmax(error, points[k].DistanceTo(_newGrid[k]));
+    ReportError(error);
+  }
+  return 1;
+}
+
+void KORGSDOneObj::ReportError(double iError)
+{
+  _maxError = iError;
+  std::printf("\nError = %g\n", iError);
+}
