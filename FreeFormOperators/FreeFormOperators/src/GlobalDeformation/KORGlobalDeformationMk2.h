@@ -1,13 +1,12 @@
 #ifndef KORGlobalDeformationMk2_h
 #define KORGlobalDeformationMk2_h
 
+#include "KORGSDBase.h"
+#include "KORGSDOneObj.h"
 #include "KORGlobalDeformation.h"
 
 #include <memory>
 #include <vector>
-
-class KORGSDBase;
-class KORGSDOneObj;
 
 // The common part of the three deformation kinds: the two references, one deformer per object and the
 // diagnostic. A kind builds its references, then calls Assemble; its Run aims the synthesis at the
