@@ -44,6 +44,8 @@ protected:
   void SetNextSection(KORFrFSection* iSection) { _NextSection = iSection; }
   void SetPreviousSection(KORFrFSection* iSection) { _PreviousSection = iSection; }
   void SetNumberOfSections(long iRank) { _Rank = iRank; }
+  // Stores a coupling the section made itself: it is removed with the section.
+  void AdoptCoupling(KORFrFCoupling* iCoupling);
 
 private:
   void JoinChain(KORFrFSection* iPrevious);

@@ -5,6 +5,7 @@
 
 class KORMathPoint;
 class KORMathVector;
+class KORSurface;
 
 // The profile's start P1 rides on limit guide 0 and its end P2 lands on functional guide 0 (a surface),
 // at the chord's distance in the section plane. The section makes its own intersection coupling and
@@ -24,6 +25,8 @@ private:
   KORGeoFactory* _Factory = nullptr;
   double _ChordLength = 0.;
   std::unique_ptr<KORMathTransformation> _ProfileTransfo;
+  // Functional guide 0 read as a surface.
+  KORSurface* _Support = nullptr;
 };
 
 #endif

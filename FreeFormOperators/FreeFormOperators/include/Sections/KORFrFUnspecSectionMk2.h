@@ -35,9 +35,6 @@ protected:
   void SetOwnsProfile(unsigned char iOwner) { _OwnsProfile = iOwner; }
 
 private:
-  // The placement at t, raising when the kind has none.
-  void PlacementAt(double iT, KORMathTransformation& oTransformation);
-
   KORFrFProfile* _Profile = nullptr;
   std::unique_ptr<KORMathInterval> _SectionDomain;
   unsigned char _OwnsProfile = 0;
