@@ -6,6 +6,7 @@
 #include "KORFrFProfile.h"
 #include "KORFrFSection.h"
 #include "KORFrFSectionChecks.h"
+#include "KORFrFSectionFrames.h"
 #include "KORFrFSetOfGuides.h"
 #include "KORFrFUnspecSectionBiRail.h"
 #include "KORFrFUnspecSectionCrvC0SurC0.h"
@@ -70,12 +71,12 @@ private:
 
 KORMathPoint FrFSectionStart(const KORCurve* iCurve)
 {
-  return iCurve->EvalPoint(iCurve->GetStartLimit());
+  return FrFSectionPoint(*iCurve, iCurve->GetStartLimit());
 }
 
 KORMathPoint FrFSectionEnd(const KORCurve* iCurve)
 {
-  return iCurve->EvalPoint(iCurve->GetEndLimit());
+  return FrFSectionPoint(*iCurve, iCurve->GetEndLimit());
 }
 
 // The end of iCurve farther from iOther: each end compares its smaller distance to the ends of iOther;
@@ -185,9 +186,10 @@ KORFrFSection* CreateCrvUnspecSectionSurC1(KORGeoFactory* iFactory, KORFrFCompos
                                                               functional));
   FrFSectionOwned<KORFrFMovingFrame> frame(CreateOrthoMovingFrame(iCurveOnSupport));
   FrFSectionOwned<KORFrFProfile> profile(FrFSectionProfile(iFactory, iCurves, iNbCurves, nullptr));
-  const KORCrvParam zero = iCurves[0]->CreateParam(0.);
-  const KORMathPoint p = iCurves[0]->EvalPoint(zero);
-  const KORMathVector tangent = iCurves[0]->EvalFirstDeriv(zero);
+  KORCrvParam zero;
+  iCurves[0]->CreateParam(0., zero);
+  const KORMathPoint p = FrFSectionPoint(*iCurves[0], zero);
+  const KORMathVector tangent = FrFSectionTangent(*iCurves[0], zero);
   const KORMathVector k(0., 0., 1.);
   KORMathVector v = k ^ tangent;
   // A first curve leaving along K spans no plane with it: the canonical directions stand in.
@@ -239,12 +241,15 @@ KORFrFSection* CreateUnspecSectionBiRail(KORGeoFactory* iFactory, KORFrFComposit
     KORFrFRaise(0x20008, __FILE__, __LINE__, "nbCurves");
   KORCurve* first = iCurves[0];
   KORCurve* last = iCurves[iNbCurves - 1];
-  const KORMathVector t0 = first->EvalFirstDeriv(first->GetStartLimit());
+  const KORMathVector t0 = FrFSectionTangent(*first, first->GetStartLimit());
   const KORMathPoint p1 = iNbCurves == 1 ? FrFSectionStart(first) : FrFSectionFarEnd(first, iCurves[1]);
   const KORMathPoint p2 = iNbCurves == 1 ? FrFSectionEnd(first) : FrFSectionFarEnd(last, iCurves[iNbCurves - 2]);
   KORMathVector d = (p2 - p1) ^ t0;
   if (d.Norm() < KOREpsg)
     d = KORMathVector(0., 0., 1.);
+  // K along the chord would leave the profile's plane undefined: I is then across it.
+  if ((d ^ (p2 - p1)).Norm() < KOREpsg)
+    d = KORMathVector(1., 0., 0.);
   d.Normalize();
   FrFSectionCheckChord(p1, p2, d);
 

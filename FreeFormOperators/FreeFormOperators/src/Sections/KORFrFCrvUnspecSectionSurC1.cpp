@@ -1,5 +1,6 @@
 #include "KORFrFCrvUnspecSectionSurC1.h"
 
+#include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORFrFMovingFrame.h"
@@ -35,7 +36,8 @@ unsigned char KORFrFCrvUnspecSectionSurC1::GetTransformation(double iT, KORMathT
   KORCrvLimits limits;
   _SupportCurve->GetLimits(limits);
   const KORCrvParam c(iT, limits);
-  const KORSurParam uv = _SupportCurve->EvalPointUV(c);
+  KORSurParam uv;
+  _SupportCurve->EvalUV(c, KORCrvEvalCommand::EvalPoint, &uv, nullptr, nullptr, nullptr);
   KORMathDirection normal;
   _SupportCurve->GetSurface()->EvalNormal(uv, normal);
   KORMathPoint origin;

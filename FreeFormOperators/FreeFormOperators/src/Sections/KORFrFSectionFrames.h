@@ -1,6 +1,9 @@
 #ifndef KORFrFSectionFrames_h
 #define KORFrFSectionFrames_h
 
+#include "KORCrvEvalCommand.h"
+#include "KORCrvParam.h"
+#include "KORCurve.h"
 #include "KORMathPoint.h"
 #include "KORMathTransformation.h"
 #include "KORMathVector.h"
@@ -27,6 +30,20 @@ inline KORMathVector FrFSectionUnit(KORMathVector iVector)
 {
   const double norm = iVector.Norm();
   return norm > 0. ? iVector * (1. / norm) : iVector;
+}
+
+inline KORMathPoint FrFSectionPoint(const KORCurve& iCurve, const KORCrvParam& iParam)
+{
+  KORMathPoint point;
+  iCurve.Eval(iParam, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+  return point;
+}
+
+inline KORMathVector FrFSectionTangent(const KORCurve& iCurve, const KORCrvParam& iParam)
+{
+  KORMathVector tangent;
+  iCurve.Eval(iParam, KORCrvEvalCommand::EvalFirstDerivative, nullptr, &tangent, nullptr, nullptr);
+  return tangent;
 }
 
 #endif

@@ -43,8 +43,8 @@ unsigned char KORFrFUnspecSectionBiRail::GetTransformation(double iT, KORMathTra
     return 0;
   std::array<KORCrvParam, MaxCoupled> params;
   coupling->EvalCouplingParameters(iT, params.data());
-  const KORMathPoint a = _Rail1->EvalPoint(params[0]);
-  const KORMathPoint b = _Rail2->EvalPoint(params[1]);
+  const KORMathPoint a = FrFSectionPoint(*_Rail1, params[0]);
+  const KORMathPoint b = FrFSectionPoint(*_Rail2, params[1]);
   KORMathPoint origin;
   KORMathDirection d1, d2, d3;
   frame->GetAxisSystem(iT, origin, d1, d2, d3);

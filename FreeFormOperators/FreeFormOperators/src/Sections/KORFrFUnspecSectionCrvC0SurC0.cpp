@@ -47,6 +47,11 @@ struct FrFSectionCircleGuard
   }
 };
 
+[[noreturn]] void FrFSectionNoIntersection()
+{
+  KORGeoOpInError("GeoOpInSweepNoIntersectionWithGuides_ERR_3002", "KORGeometricOperators").Throw(__FILE__, __LINE__);
+}
+
 struct FrFSectionIntersectionGuard
 {
   KORIntersectionCrvSur* intersection;
@@ -83,9 +88,14 @@ unsigned char KORFrFUnspecSectionCrvC0SurC0::GetTransformation(double iT, KORMat
   KORCurve* curve = guides ? guides->GetOneLimitGuide(0) : nullptr;
   if (!frame || !coupling || !curve || !_Support || !_Factory)
     return 0;
+  // The intersection coupling answers arc by arc; arc -1: the section plane misses the guide.
   KORCrvParam c;
-  coupling->EvalCouplingParameters(iT, &c);
-  const KORMathPoint a = curve->EvalPoint(c);
+  curve->GetStartLimit(c);
+  long arc = -1;
+  coupling->EvalCouplingParameters(iT, &arc, &c);
+  if (arc < 0)
+    FrFSectionNoIntersection();
+  const KORMathPoint a = FrFSectionPoint(*curve, c);
   KORMathPoint origin;
   KORMathDirection d1, d2, d3;
   frame->GetAxisSystem(iT, origin, d1, d2, d3);
@@ -95,7 +105,7 @@ unsigned char KORFrFUnspecSectionCrvC0SurC0::GetTransformation(double iT, KORMat
   FrFSectionCircleGuard circle{implicit, implicit->CreateCircle(_ChordLength, *plane)};
   FrFSectionIntersectionGuard intersection{CreateIntersection(_Factory, circle.circle, _Support, BASIC)};
   if (!intersection.intersection || intersection.intersection->GetNumberOfPoints() < 1)
-    KORGeoOpInError("GeoOpInSweepNoIntersectionWithGuides_ERR_3002", "KORGeometricOperators").Throw(__FILE__, __LINE__);
+    FrFSectionNoIntersection();
   intersection.intersection->BeginningPoint();
   intersection.intersection->NextPoint();
   KORSurParam uv;

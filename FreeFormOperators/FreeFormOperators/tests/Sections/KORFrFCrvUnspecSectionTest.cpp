@@ -124,7 +124,7 @@ TEST(KORFrFCrvUnspecSection, MultiformsAndSectionsCarryThePlacedPolesOnTheSegmen
       for (long k = 1; k <= segment->GetNumberOfCPsByForm(); ++k, ++pole)
         EXPECT_LT(forms[i]->GetOneControlPoint(k, 1).DistanceTo(placed[pole]), 1e-12) << t;
       // The factory curve of the segment starts on its first placed pole.
-      EXPECT_LT(all[i]->EvalPoint(all[i]->GetStartLimit()).DistanceTo(placed[first]), 1e-9) << t;
+      EXPECT_LT(KORSectionPointOf(*all[i], all[i]->GetStartLimit()).DistanceTo(placed[first]), 1e-9) << t;
       delete forms[i];
     }
     delete[] forms;

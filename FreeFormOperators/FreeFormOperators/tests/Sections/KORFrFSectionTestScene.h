@@ -1,6 +1,8 @@
 #ifndef KORFrFSectionTestScene_h
 #define KORFrFSectionTestScene_h
 
+#include "KORCrvEvalCommand.h"
+#include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCreateCompositeCurve.h"
@@ -93,6 +95,13 @@ inline std::vector<KORMathPoint> KORSectionMoved(const KORMathTransformation& iT
   for (const KORMathPoint& point : iP)
     moved.push_back(iT * point);
   return moved;
+}
+
+inline KORMathPoint KORSectionPointOf(const KORCurve& iCurve, const KORCrvParam& iParam)
+{
+  KORMathPoint point;
+  iCurve.Eval(iParam, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+  return point;
 }
 
 // Same degree and the same knot values.
