@@ -30,6 +30,9 @@ public:
   long GetNumberOfCurve() const override { return _guideCount; }
   const KORFrFCompositeCurve* GetOneCompositeCurve(long iIndex) const override;
 
+  // The laws mirror the imposed values of a turned guide: the next evaluation recomputes them.
+  void SetCurveOrientation(long iIndex, long iOrientation) override;
+
   using KORFrFCouplingMk2::EvalCouplingParameters;
   void EvalCouplingParameters(double iX, KORFrFCCvParam* oParams) const override;
   unsigned char EvalCouplingParameters(double iX, long iIndex, long& oArc, KORCrvParam& oParam) const override;

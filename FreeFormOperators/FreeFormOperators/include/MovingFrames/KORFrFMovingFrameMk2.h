@@ -2,7 +2,10 @@
 #define KORFrFMovingFrameMk2_h
 
 #include "KORFrFMovingFrame.h"
+#include "KORCrvParam.h"
 #include "KORMathVector.h"
+
+#include <vector>
 
 // What every kind of moving frame shares: the evaluation of the master guide at t (by its mapping,
 // or by a coupling in parametric mode), domains with their working window, the viewing direction,
@@ -77,6 +80,8 @@ protected:
   void SetType(KORMovingFrameType iType) { _type = iType; }
   KORMovingFrameType GetType() const { return _type; }
   KORGeoFactory* GetFactory() const { return _factory; }
+  // The points of the first and the last curve of the coupling at x (the two-curve kinds' chord).
+  void CoupledEnds(double iX, KORMathPoint& oFirst, KORMathPoint& oLast) const;
   // Replaces V without touching the computed flag (ComputeViewingDirection of the kinds).
   void StoreViewingDirection(const KORMathVector& iDirection);
 
@@ -120,6 +125,9 @@ private:
   KORFrFCoupling* _coupling = nullptr;
   long _couplingCurve = 0;
   KORGeoFactory* _factory = nullptr;
+  // Room for every curve's parameters when the coupling answers only for all curves at once.
+  mutable std::vector<long> _coupledArcs;
+  mutable std::vector<KORCrvParam> _coupledParams;
 };
 
 #endif

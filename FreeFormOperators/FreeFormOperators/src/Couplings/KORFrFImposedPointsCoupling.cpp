@@ -118,6 +118,8 @@ void KORFrFImposedPointsCoupling::CheckIndex(long iIndex) const
 KORFrFImposedPointsCoupling::Laws
 KORFrFImposedPointsCoupling::ComputeSplineLaws(const std::vector<Tuple>& iTuples, const KORFrFCCvLimits* iLimits) const
 {
+  if (!_factory)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORFrFImposedPointsCoupling", "KORGeoFactory");
   const std::size_t m = iTuples.size();
   const std::size_t n = m + 2;
   const std::size_t guides = static_cast<std::size_t>(_guideCount);

@@ -185,3 +185,9 @@ void KORFrFImposedPointsCoupling::SetOneLimit(long iIndex, long iEnd, KORFrFCCvP
   _limits[iIndex].SetLimit(iParam, iEnd);
   _lawsStale = 1;
 }
+
+void KORFrFImposedPointsCoupling::SetCurveOrientation(long iIndex, long iOrientation)
+{
+  KORFrFCouplingMk2::SetCurveOrientation(iIndex, iOrientation);
+  _lawsStale = 1;
+}

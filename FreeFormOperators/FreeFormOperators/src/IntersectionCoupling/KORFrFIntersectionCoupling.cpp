@@ -214,7 +214,9 @@ unsigned char KORFrFIntersectionCoupling::EvalDirect(unsigned char iUsePrevious,
   if (_memorization)
     _previousKnown[iIndex] = 1;
   _previous[iIndex] = crossing;
-  *oParam = crossing;
+  // The caller's global parameter stays as it was.
+  oParam->SetCrvIndex(crossing.GetCrvIndex());
+  oParam->SetCrvParam(crossing.GetCrvParam());
   _found[iIndex] = 1;
   return 1;
 }
@@ -325,7 +327,8 @@ unsigned char KORFrFIntersectionCoupling::EvalCouplingParameters(double iX, long
   if (!intersector.GetNearestPoint(*iPoint, crossing))
     return 0;
   _previous[iIndex] = crossing;
-  oParam = crossing;
+  oParam.SetCrvIndex(crossing.GetCrvIndex());
+  oParam.SetCrvParam(crossing.GetCrvParam());
   _found[iIndex] = 1;
   return 1;
 }

@@ -293,6 +293,32 @@ void KORFrFMovingFrameMk2::Eval(double iT, KORFrFCCvParam& oParam) const
   oParam.SetCrvParam(KORCrvParam(u[0], _guide->GetOneCurve(arc)->GetParamReference()));
 }
 
+void KORFrFMovingFrameMk2::CoupledEnds(double iX, KORMathPoint& oFirst, KORMathPoint& oLast) const
+{
+  const long count = _coupling ? _coupling->GetNumberOfCurve() : 0;
+  const KORFrFCompositeCurve* first = count > 0 ? _coupling->GetOneCompositeCurve(0) : nullptr;
+  const KORFrFCompositeCurve* last = count > 0 ? _coupling->GetOneCompositeCurve(count - 1) : nullptr;
+  if (!first || !last)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORFrFMovingFrameMk2::CoupledEnds", "KORFrFCompositeCurve");
+  long arc0 = 0, arc1 = 0;
+  KORCrvParam param0, param1;
+  const bool single = _coupling->EvalCouplingParameters(iX, 0, arc0, param0) &&
+                      _coupling->EvalCouplingParameters(iX, count - 1, arc1, param1);
+  // A coupling without the one-curve form (the curvilinear one) answers for all curves at once.
+  if (!single)
+  {
+    _coupledArcs.resize(static_cast<std::size_t>(count));
+    _coupledParams.resize(static_cast<std::size_t>(count));
+    _coupling->EvalCouplingParameters(iX, _coupledArcs.data(), _coupledParams.data());
+    arc0 = _coupledArcs.front();
+    param0 = _coupledParams.front();
+    arc1 = _coupledArcs.back();
+    param1 = _coupledParams.back();
+  }
+  first->EvalPoint(KORFrFCCvParam(arc0, param0, 0.0), &oFirst);
+  last->EvalPoint(KORFrFCCvParam(arc1, param1, 0.0), &oLast);
+}
+
 void KORFrFMovingFrameMk2::Dump(double iT)
 {
   KORMathPoint origin;

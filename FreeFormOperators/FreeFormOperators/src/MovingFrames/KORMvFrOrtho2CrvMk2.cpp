@@ -8,7 +8,6 @@
 #include "KORMathDirection.h"
 #include "KORMathInterval.h"
 #include "KORMathPoint.h"
-#include "KORMvFrChord.h"
 #include "KORMvFrDirections.h"
 
 KORMvFrOrtho2CrvMk2::KORMvFrOrtho2CrvMk2(const KORFrFCompositeCurve* iGuide, const KORFrFCoupling* iCoupling)
@@ -51,7 +50,7 @@ void KORMvFrOrtho2CrvMk2::GetAxisSystem(double iT, KORMathPoint& oOrigin, KORMat
                                         KORMathDirection& oD2, KORMathDirection& oD3)
 {
   KORMathPoint first, last;
-  KORMvFrCoupledEnds(Coupling(), iT, first, last);
+  CoupledEnds(iT, first, last);
   KORMathVector tangent;
   Eval(iT, &oOrigin, &tangent, nullptr, nullptr);
   oD3 = KORMathDirection(tangent);

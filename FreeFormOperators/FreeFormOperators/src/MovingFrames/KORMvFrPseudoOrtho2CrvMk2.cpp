@@ -3,12 +3,12 @@
 #include "KORFrFCCvParam.h"
 #include "KORFrFCompositeCurveMapping.h"
 #include "KORFrFCoupling.h"
+#include "KORFrFOpeInputError.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORMathInterval.h"
 #include "KORMathPoint.h"
-#include "KORMvFrChord.h"
 #include "KORMvFrDirections.h"
 
 KORMvFrPseudoOrtho2CrvMk2::KORMvFrPseudoOrtho2CrvMk2(const KORFrFCompositeCurve* iGuide, const KORFrFCoupling* iCoupling)
@@ -52,7 +52,7 @@ void KORMvFrPseudoOrtho2CrvMk2::GetAxisSystem(double iT, KORMathPoint& oOrigin, 
                                               KORMathDirection& oD2, KORMathDirection& oD3)
 {
   KORMathPoint first, last;
-  KORMvFrCoupledEnds(Coupling(), iT, first, last);
+  CoupledEnds(iT, first, last);
   Eval(iT, &oOrigin, nullptr, nullptr, nullptr);
   oD1 = KORMathDirection(last - first);
   oD2 = ViewingDirection();
@@ -66,8 +66,8 @@ void KORMvFrPseudoOrtho2CrvMk2::ComputeViewingDirection()
   const double c0 = domain ? domain->GetLow() : 0.0;
   const double c1 = domain ? domain->GetHigh() : 1.0;
   KORMathPoint a0, a1, b0, b1;
-  KORMvFrCoupledEnds(Coupling(), c0, a0, a1);
-  KORMvFrCoupledEnds(Coupling(), c1, b0, b1);
+  CoupledEnds(c0, a0, a1);
+  CoupledEnds(c1, b0, b1);
   const KORMathVector across = (b0 - a0) ^ (a1 - a0);
   if (across.Norm() > KOREpsg)
   {

@@ -216,6 +216,13 @@ TEST(KORFrFImposedPointsCoupling, TurnedGuideRunsFromItsEndAndItsTuplesDecrease)
   // Guide 1 counts from its end: x1 is the mean of 0.2 and 1 - 0.6.
   EXPECT_NEAR(guides.FractionAt(0, 0.3), 0.2, 1e-7);
   EXPECT_NEAR(guides.FractionAt(1, 0.3), 0.6, 1e-7);
+  // Turning a guide that already has imposed values mirrors them again.
+  FrFImposedGuides later;
+  later.Impose({{0.2, 0.6}});
+  later.Coupling().SetCurveOrientation(1, -1);
+  EXPECT_NEAR(later.FractionAt(0, 0.3), 0.2, 1e-7);
+  EXPECT_NEAR(later.FractionAt(1, 0.3), 0.6, 1e-7);
+  EXPECT_NEAR(later.FractionAt(1, 0.0), 1.0, 1e-7);
   EXPECT_EQ(KORRaisedId([&] { guides.Impose({{0.2, 0.6}, {0.5, 0.7}}); }), 0x20012u);
   guides.Impose({{0.2, 0.6}, {0.5, 0.3}});
   EXPECT_EQ(coupling.GetNumberOfCouplingPoints(), 2);
@@ -326,6 +333,13 @@ TEST(KORFrFImposedPointsCoupling, CreationChecksItsArguments)
             std::string::npos);
   EXPECT_EQ(KORRaisedId([&] { CreateImposedPointsCoupling(guides.Factory(), 2, raw, nullptr, nullptr); }), 0x20003u);
   EXPECT_EQ(KORRaisedId([&] { CreateImposedPointsCoupling(guides.Factory(), 0, raw, nullptr, nullptr); }), 0x20008u);
+  // A coupling made empty has no factory for laws: a clear error, no crash.
+  KORFrFImposedPointsCoupling empty;
+  EXPECT_EQ(KORRaisedId([&] { empty.AddImposedPoints(0, static_cast<const KORFrFCCvParam**>(nullptr)); }), 0x20003u);
+  long arc = 0;
+  KORCrvParam param;
+  EXPECT_EQ(KORRaisedId([&] { empty.EvalCouplingParameters(0.5, 0, arc, param); }), 0x20008u);
+  EXPECT_EQ(empty.GetNumberOfCurve(), 0);
   // Given mappings stay the caller's.
   std::unique_ptr<KORFrFCompositeCurveMapping> mapping(CreateCompositeCurveMapping(raw[0]));
   KORFrFCompositeCurveMapping* mappings[1] = {mapping.get()};

@@ -74,6 +74,23 @@ KORSplineCurve* ConvSpline(KORGeoFactory* iFactory)
   return iFactory->CreateSplineCurve(&set, parameters.data());
 }
 
+// A quintic spline through the same curve with its first and second derivatives.
+KORSplineCurve* ConvQuinticSpline(KORGeoFactory* iFactory)
+{
+  KORMathSetOfPointsND parameters(1), points(3), firsts(3), seconds(3);
+  for (double t : {0.0, 0.7, 1.5, 2.0, 3.1, 4.0})
+  {
+    const double point[3] = {1.0 + 2.0 * std::cos(t), -3.0 + std::sin(2 * t), 4.0 + 0.5 * t};
+    const double first[3] = {-2.0 * std::sin(t), 2.0 * std::cos(2 * t), 0.5};
+    const double second[3] = {-2.0 * std::cos(t), -4.0 * std::sin(2 * t), 0.0};
+    parameters.AddPoint(&t);
+    points.AddPoint(point);
+    firsts.AddPoint(first);
+    seconds.AddPoint(second);
+  }
+  return iFactory->CreateSplineCurve(&parameters, &points, &firsts, &seconds, 0, 1, 2);
+}
+
 // A periodic cubic B-spline of six arcs around a tilted loop.
 KORNurbsCurve* ConvPeriodicNurbs(KORGeoFactory* iFactory, long iRational)
 {
@@ -170,6 +187,8 @@ TEST(KORConvertCrvToNurbsCrv, FullCircleHasTheQuinticWeightsAndMultiformsMatchCu
     EXPECT_EQ(form->GetOneWeight(i, 1), nurbs->GetOneWeight(i));
     EXPECT_EQ(form->GetOneControlPoint(i, 1), nurbs->GetOneControlPoint(i));
   }
+  // A multiform nobody asked for goes with its operator (the leak checker of the sanitized build sees it).
+  KORConvMake(container.Factory(), *circle, -3).reset();
   std::unique_ptr<KORListPtrKORCurve> curves(conversion->GetListOfNurbsCurves());
   ASSERT_TRUE(curves);
   EXPECT_EQ((*curves)[1], nurbs);
@@ -213,9 +232,10 @@ TEST(KORConvertCrvToNurbsCrv, LinesSplinesAndNurbsKeepTheirPointsAtTheSameParame
   KORGeoFactory* factory = container.Factory();
   KORLine* line = factory->CreateLine(KORMathPoint(1.5, -2.0, 3.0), KORMathPoint(-4.0, 6.0, 0.5));
   KORSplineCurve* spline = ConvSpline(factory);
+  KORSplineCurve* quintic = ConvQuinticSpline(factory);
   KORNurbsCurve* rational = ConvPeriodicNurbs(factory, 1);
   for (const KORCurve* curve : {static_cast<const KORCurve*>(line), static_cast<const KORCurve*>(spline),
-                                static_cast<const KORCurve*>(rational)})
+                                static_cast<const KORCurve*>(quintic), static_cast<const KORCurve*>(rational)})
   {
     for (long dimension : {3L, -3L})
     {

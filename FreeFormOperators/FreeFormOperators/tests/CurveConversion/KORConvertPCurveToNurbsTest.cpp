@@ -183,6 +183,31 @@ TEST(KORConvertPCurveToNurbs, PLinesPNurbsPSplinesAndEquationsKeepTheirPoints)
                 PConvOnSurface(plane, uv[2 * i - 2], uv[2 * i - 1])),
               1e-13);
   }
+  // A periodic p-NURBS keeps its points with clamped ends, in its plane and in 3D.
+  const KORKnotVector loopKnots(3, 1, 5, 0.0, 1.0);
+  std::vector<double> loopPoles;
+  for (long i = 0; i < loopKnots.GetNumberOfControlPoints(); ++i)
+  {
+    loopPoles.push_back(2.0 * std::cos(1.3 * i) + 0.1 * i);
+    loopPoles.push_back(1.5 * std::sin(1.3 * i));
+  }
+  KORKnotVector loopCopy(loopKnots);
+  KORPNurbs* loop = factory->CreatePNurbs(loopCopy, 0, loopPoles.data(), nullptr, plane, KORParameterizationAsGiven);
+  ASSERT_TRUE(loop->GetKnotVector()->IsPeriodic());
+  for (long dimension : {2L, 3L})
+  {
+    KORConvPtr clamped = KORConvMake(factory, *loop, dimension, false, true);
+    const KORCurve* result = dimension == 2 ? static_cast<KORCurve*>(clamped->GetPNurbs()) : clamped->GetNurbsCurve();
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(result, loop);
+    const KORKnotVector& knots = *result->GetKnotVector();
+    EXPECT_FALSE(knots.IsPeriodic());
+    EXPECT_EQ(knots.GetKnotMultiplicity(1), 4);
+    EXPECT_EQ(knots.GetKnotMultiplicity(knots.GetNumberOfKnots()), 4);
+    EXPECT_LT(KORConvGapAtSameParameters(*loop, *result), 1e-12) << dimension;
+  }
+  EXPECT_EQ(factory->FindObjectFromTag(loop->GetPersistentTag()), loop);
+
   KORConvPtr cubic = KORConvMake(factory, *equation);
   EXPECT_EQ(cubic->GetNurbsCurve()->GetKnotVector()->GetDegree(), 3);
   EXPECT_EQ(cubic->GetNurbsCurve()->GetKnotVector()->GetNumberOfControlPoints(), 4);

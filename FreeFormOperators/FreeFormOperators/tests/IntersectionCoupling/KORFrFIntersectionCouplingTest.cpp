@@ -11,6 +11,7 @@
 #include "KORListPtrKORFrFCompositeCurve.h"
 #include "KORMathInterval.h"
 #include "KORRaisedId.h"
+#include "Couplings/KORFrFCouplingGeometry.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -23,44 +24,12 @@
 
 namespace
 {
-// Every case is built in local coordinates and placed by one rigid motion, tilted and off the origin.
-class KORInterCoupPlacement
+// Every case is built in local coordinates and placed by the couplings' tilted frame, off the origin.
+KORMathPoint KORInterCoupPlace(double iX, double iY, double iZ)
 {
-public:
-  KORInterCoupPlacement()
-  {
-    const double axis[3] = {1.0 / std::sqrt(14.0), 2.0 / std::sqrt(14.0), 3.0 / std::sqrt(14.0)};
-    const double c = std::cos(0.7);
-    const double s = std::sin(0.7);
-    for (int i = 0; i < 3; ++i)
-    {
-      for (int j = 0; j < 3; ++j)
-        _r[i][j] = (1 - c) * axis[i] * axis[j] + (i == j ? c : 0.0);
-    }
-    _r[0][1] -= s * axis[2];
-    _r[1][0] += s * axis[2];
-    _r[0][2] += s * axis[1];
-    _r[2][0] -= s * axis[1];
-    _r[1][2] -= s * axis[0];
-    _r[2][1] += s * axis[0];
-  }
-  KORMathPoint operator()(double iX, double iY, double iZ) const
-  {
-    const double local[3] = {iX, iY, iZ};
-    double world[3] = {5.0, -3.0, 2.0};
-    for (int i = 0; i < 3; ++i)
-    {
-      for (int j = 0; j < 3; ++j)
-        world[i] += _r[i][j] * local[j];
-    }
-    return KORMathPoint(world[0], world[1], world[2]);
-  }
-
-private:
-  double _r[3][3];
-};
-
-const KORInterCoupPlacement KORInterCoupPlace;
+  static const KORFrFCouplingFrame frame;
+  return frame.At(iX, iY, iZ);
+}
 
 // The point of a guide at a crossing.
 KORMathPoint KORInterCoupPoint(const KORFrFCompositeCurve* iGuide, const KORFrFCCvParam& iParam)
@@ -212,6 +181,8 @@ TEST(KORFrFIntersectionCoupling, LinesGiveTheClosedFormCrossingsThroughEveryOper
     {
       const double x = k / 40.0;
       KORFrFCCvParam params[3];
+      for (KORFrFCCvParam& param : params)
+        param.SetParameter(-7.0);
       coupling->EvalCouplingParameters(x, params);
       long arcs[3] = {-5, -5, -5};
       KORCrvParam crvParams[3];
@@ -223,6 +194,7 @@ TEST(KORFrFIntersectionCoupling, LinesGiveTheClosedFormCrossingsThroughEveryOper
         const KORMathPoint truth = KORInterCoupLinesTruth(i, x);
         const KORFrFCompositeCurve* guide = coupling->GetOneCompositeCurve(i);
         EXPECT_LT(KORInterCoupPoint(guide, params[i]).DistanceTo(truth), 1e-9) << x << " " << i;
+        EXPECT_EQ(params[i].GetParameter(), -7.0); // the global parameter is not the coupling's to write
         ASSERT_EQ(arcs[i], 0);
         EXPECT_LT(KORInterCoupPoint(guide, KORFrFCCvParam(0, crvParams[i], 0)).DistanceTo(truth), 1e-9);
         EXPECT_LT(KORInterCoupPoint(guide, byMaster[i]).DistanceTo(truth), 1e-9);
@@ -245,7 +217,8 @@ TEST(KORFrFIntersectionCoupling, LinesGiveTheClosedFormCrossingsThroughEveryOper
 TEST(KORFrFIntersectionCoupling, PreviousCrossingsHoldTheBranchOfAUGuideOnlyWhenMemorised)
 {
   KORInterCoupScene scene(KORInterCoupUCurve);
-  // The walk starts by the tip, where branch A is the nearer; B is the nearer far from it.
+  // The walk starts by the tip, where branch A is the nearer; B is the nearer beyond x = 0.5, where both are
+  // as near.
   ASSERT_EQ(KORInterCoupNearestBranch(3.1), 0);
   ASSERT_EQ(KORInterCoupNearestBranch(8.5), 1);
   struct Case
@@ -255,8 +228,8 @@ TEST(KORFrFIntersectionCoupling, PreviousCrossingsHoldTheBranchOfAUGuideOnlyWhen
     bool followsFirst; // else each step takes the crossing nearest to the frame origin
   };
   const Case cases[] = {
-    {1, {0.31, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85}, true},
-    {0, {0.31, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85}, false},
+    {1, {0.31, 0.35, 0.4, 0.45, 0.52, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85}, true},
+    {0, {0.31, 0.35, 0.4, 0.45, 0.52, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85}, false},
     // A step of half the working length or more goes back to the origin.
     {1, {0.31, 0.85}, false},
   };

@@ -1,5 +1,6 @@
 #include "KORCrvParam.h"
 #include "KORFrFCCvParam.h"
+#include "KORFrFCoupling.h"
 #include "KORFrFCompositeCurveMapping.h"
 #include "KORFrFCreateMovingFrame.h"
 #include "KORFrFMovingFrameMk2.h"
@@ -213,4 +214,31 @@ TEST(KORMvFrKinds, PlaneKindKeepsItsNormalAndTheTwoCurveKindsHaveNoDerivatives)
     EXPECT_EQ(n, 0);
     EXPECT_EQ(params, nullptr);
   }
+}
+
+TEST(KORMvFrKinds, TwoCurveKindsFollowTheChordOfACurvilinearCoupling)
+{
+  KORFrFTestContainer container;
+  // At normalised arc length x the guides are at (10x, 0, 0) and (20x, 1, 0): chord (10x, 1, 0).
+  auto guide = KORMvFrChain({container.Segment(KORMathPoint(0, 0, 0), KORMathPoint(10, 0, 0))});
+  auto rail = KORMvFrChain({container.Segment(KORMathPoint(0, 1, 0), KORMathPoint(20, 1, 0))});
+  KORFrFCompositeCurve* guides[2] = {guide.get(), rail.get()};
+  KORFrFCoupling* coupling = CreateCurvilinearCoupling(2, guides);
+  {
+    std::vector<KORMvFrKindsFrame> frames;
+    frames.emplace_back(CreateOrthoCrvCrvMovingFrame(guide.get(), coupling));
+    frames.emplace_back(CreatePseudoOrthoCrvCrvMovingFrame(guide.get(), coupling));
+    for (auto& frame : frames)
+      for (int k = 0; k <= 200; ++k)
+      {
+        const double x = k / 200.0;
+        const double n = std::sqrt(100 * x * x + 1);
+        const KORMvFrAxes axes = KORMvFrAxesAt(*frame, x);
+        EXPECT_NEAR(KORMvFrGap(axes.d1, KORMathVector(10 * x / n, 1 / n, 0)), 0.0, 1e-9) << x;
+        EXPECT_NEAR(KORMvFrGap(axes.d2, KORMathK), 0.0, 1e-9) << x;
+        EXPECT_NEAR(KORMvFrGap(axes.d3, KORMathVector(1 / n, -10 * x / n, 0)), 0.0, 1e-9) << x;
+        EXPECT_NEAR(axes.origin.DistanceTo(KORMathPoint(10 * x, 0, 0)), 0.0, 1e-9) << x;
+      }
+  }
+  Remove(coupling);
 }
