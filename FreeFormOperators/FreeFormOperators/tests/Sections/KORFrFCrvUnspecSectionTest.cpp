@@ -111,6 +111,11 @@ TEST(KORFrFCrvUnspecSection, MultiformsAndSectionsCarryThePlacedPolesOnTheSegmen
   for (double t : {0., 0.3, 0.5, 0.77, 1.})
   {
     const std::vector<KORMathPoint> placed = KORSectionPlaced(*section, t);
+    KORMathSetOfPoints asSet;
+    section->Eval(t, &asSet);
+    ASSERT_EQ(asSet.GetNumberOfPoints(), static_cast<long>(placed.size()));
+    for (size_t k = 0; k < placed.size(); ++k)
+      EXPECT_EQ(asSet.GetPoint(static_cast<long>(k)).DistanceTo(placed[k]), 0.) << t;
     KORFrFNurbsMultiForm** forms = section->GetProfile(t);
     KORNurbsCurve** all = section->GetAllProfiles(t, container.Factory());
     size_t pole = 0;
