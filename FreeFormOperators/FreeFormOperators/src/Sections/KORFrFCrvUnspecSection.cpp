@@ -1,5 +1,7 @@
 #include "KORFrFCrvUnspecSection.h"
 
+#include "KORFrFSectionChecks.h"
+
 #include "KORFrFCCvParam.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCoupling.h"
@@ -46,6 +48,7 @@ void KORFrFCrvUnspecSection::CoupleCurvilinear(KORFrFCompositeCurve* iFirst, KOR
 
 unsigned char KORFrFCrvUnspecSection::GetTransformation(double iT, KORMathTransformation& oTransformation)
 {
+  FrFSectionCheckParameter(iT);
   KORFrFMovingFrame* frame = GetMovingFrame();
   if (!frame)
     return 0;

@@ -1,5 +1,7 @@
 #include "KORFrFCrvUnspecSectionSurC1.h"
 
+#include "KORFrFSectionChecks.h"
+
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
@@ -30,6 +32,7 @@ KORFrFCrvUnspecSectionSurC1::~KORFrFCrvUnspecSectionSurC1() = default;
 
 unsigned char KORFrFCrvUnspecSectionSurC1::GetTransformation(double iT, KORMathTransformation& oTransformation)
 {
+  FrFSectionCheckParameter(iT);
   KORFrFMovingFrame* frame = GetMovingFrame();
   if (!frame || !_SupportCurve)
     return 0;

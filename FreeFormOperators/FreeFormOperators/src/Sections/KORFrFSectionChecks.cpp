@@ -16,6 +16,12 @@ bool FrFSectionIsFinite(const KORMathVector& iVector)
 }
 } // namespace
 
+void FrFSectionCheckParameter(double iT)
+{
+  if (!std::isfinite(iT))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Parameter");
+}
+
 void FrFSectionCheckChord(const KORMathPoint& iP1, const KORMathPoint& iP2, const KORMathVector& iD)
 {
   const KORMathVector chord = iP2 - iP1;

@@ -10,6 +10,9 @@ class KORMathPoint;
 // chord. Raises 0x20008 otherwise.
 void FrFSectionCheckChord(const KORMathPoint& iP1, const KORMathPoint& iP2, const KORMathVector& iD);
 
+// A spine parameter a frame can be asked for: finite. Raises 0x20008 otherwise.
+void FrFSectionCheckParameter(double iT);
+
 // The unit normal of the plane through the chord P1P2 and the profile's control point farthest from the
 // chord's line. Raises 0x20008 when P1 meets P2 or the whole profile lies on the line (within iTolerance).
 KORMathVector FrFSectionPlaneNormal(const KORFrFProfile& iProfile, const KORMathPoint& iP1, const KORMathPoint& iP2,

@@ -1,5 +1,7 @@
 #include "KORFrFUnspecSectionBiRail.h"
 
+#include "KORFrFSectionChecks.h"
+
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORFrFCoupling.h"
@@ -35,6 +37,7 @@ KORFrFUnspecSectionBiRail::~KORFrFUnspecSectionBiRail() = default;
 
 unsigned char KORFrFUnspecSectionBiRail::GetTransformation(double iT, KORMathTransformation& oTransformation)
 {
+  FrFSectionCheckParameter(iT);
   KORFrFMovingFrame* frame = GetMovingFrame();
   const KORFrFCoupling* coupling = GetCoupling();
   constexpr long MaxCoupled = 16;

@@ -1,5 +1,7 @@
 #include "KORFrFUnspecSectionCrvC0SurC0.h"
 
+#include "KORFrFSectionChecks.h"
+
 #include "KORCircle.h"
 #include "KORCreateIntersection.h"
 #include "KORCrvLimits.h"
@@ -82,6 +84,7 @@ KORFrFUnspecSectionCrvC0SurC0::~KORFrFUnspecSectionCrvC0SurC0() = default;
 
 unsigned char KORFrFUnspecSectionCrvC0SurC0::GetTransformation(double iT, KORMathTransformation& oTransformation)
 {
+  FrFSectionCheckParameter(iT);
   KORFrFMovingFrame* frame = GetMovingFrame();
   const KORFrFCoupling* coupling = GetCoupling();
   KORFrFSetOfGuides* guides = GetSetOfGuides();

@@ -193,6 +193,12 @@ TEST(KORFrFSectionCreation, SectionQueriesRefuseMissingArguments)
   EXPECT_EQ(KORRaisedId([&] { section->GetSection(nullptr); }), 0x20003u);
   EXPECT_EQ(KORRaisedId([&] { section->GetSection(&none); }), 0x20008u);
   EXPECT_EQ(KORRaisedId([&] { section->GetAllProfiles(0.5, nullptr); }), 0x20003u);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> values(static_cast<size_t>(3 * section->GetNumberOfPoints()), 0.);
+  EXPECT_EQ(KORRaisedId([&] { section->Eval(nan, values.data()); }), 0x20008u);
+  EXPECT_EQ(KORRaisedId([&] { delete section->GetTransformation(std::numeric_limits<double>::infinity()); }), 0x20008u);
+  for (double value : values)
+    EXPECT_EQ(value, 0.);
 }
 
 TEST(KORFrFSectionCreation, AllProfilesOfAChainAreTheFirstSectionsWhateverSectionIsAsked)
