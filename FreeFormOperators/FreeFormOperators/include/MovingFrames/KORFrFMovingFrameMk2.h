@@ -75,6 +75,13 @@ protected:
 
   // V, computed first when absent.
   const KORMathDirection& ViewingDirection();
+  // The axis made of the kind's origin and directions at t.
+  void AxisAt(double iT, KORMathAxis& oAxis);
+  // The kinds that cross V with the guide's tangent: origin on the guide, D3 along its tangent, D1 and D2
+  // from ComputeAxis.
+  void TangentAxisAt(double iT, KORMathPoint& oOrigin, KORMathDirection& oD1, KORMathDirection& oD2,
+                     KORMathDirection& oD3);
+  void TangentAxisAt(const KORFrFCCvParam& iParam, KORMathAxis& oAxis);
   const KORFrFCoupling* Coupling() const { return _coupling; }
   void SetCouplingOfKind(const KORFrFCoupling* iCoupling) { _coupling = const_cast<KORFrFCoupling*>(iCoupling); }
   void SetType(KORMovingFrameType iType) { _type = iType; }

@@ -319,6 +319,36 @@ void KORFrFMovingFrameMk2::CoupledEnds(double iX, KORMathPoint& oFirst, KORMathP
   last->EvalPoint(KORFrFCCvParam(arc1, param1, 0.0), &oLast);
 }
 
+void KORFrFMovingFrameMk2::AxisAt(double iT, KORMathAxis& oAxis)
+{
+  KORMathPoint origin;
+  KORMathDirection d1, d2, d3;
+  GetAxisSystem(iT, origin, d1, d2, d3);
+  oAxis.SetOrigin(origin);
+  oAxis.SetDirections(d1, d2, d3);
+}
+
+void KORFrFMovingFrameMk2::TangentAxisAt(double iT, KORMathPoint& oOrigin, KORMathDirection& oD1,
+                                         KORMathDirection& oD2, KORMathDirection& oD3)
+{
+  KORMathVector tangent;
+  Eval(iT, &oOrigin, &tangent, nullptr, nullptr);
+  oD3 = KORMathDirection(tangent);
+  oD2 = ViewingDirection();
+  ComputeAxis(oD1, oD2, oD3);
+}
+
+void KORFrFMovingFrameMk2::TangentAxisAt(const KORFrFCCvParam& iParam, KORMathAxis& oAxis)
+{
+  KORMathPoint origin;
+  KORMathVector tangent;
+  GetCcvMasterGuide()->Eval(iParam, KORCrvEvalCommand::EvalUpToFirstDerivative, &origin, &tangent, nullptr, nullptr);
+  KORMathDirection d1, d2 = ViewingDirection(), d3(tangent);
+  ComputeAxis(d1, d2, d3);
+  oAxis.SetOrigin(origin);
+  oAxis.SetDirections(d1, d2, d3);
+}
+
 void KORFrFMovingFrameMk2::Dump(double iT)
 {
   KORMathPoint origin;

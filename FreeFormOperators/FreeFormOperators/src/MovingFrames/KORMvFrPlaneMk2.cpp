@@ -52,11 +52,7 @@ void KORMvFrPlaneMk2::GetAxisSystem(double iT, KORMathPoint& oOrigin, KORMathDir
 
 void KORMvFrPlaneMk2::GetAxisSystem(double iT, KORMathAxis& oAxis)
 {
-  KORMathPoint origin;
-  KORMathDirection d1, d2, d3;
-  GetAxisSystem(iT, origin, d1, d2, d3);
-  oAxis.SetOrigin(origin);
-  oAxis.SetDirections(d1, d2, d3);
+  AxisAt(iT, oAxis);
 }
 
 void KORMvFrPlaneMk2::GetAxisSystem(const KORFrFCCvParam& iParam, KORMathAxis& oAxis)

@@ -28,11 +28,7 @@ KORFrFMovingFrame* KORMvFrPseudoOrtho2CrvMk2::Duplicate() { return new KORMvFrPs
 
 void KORMvFrPseudoOrtho2CrvMk2::GetAxisSystem(double iT, KORMathAxis& oAxis)
 {
-  KORMathPoint origin;
-  KORMathDirection d1, d2, d3;
-  GetAxisSystem(iT, origin, d1, d2, d3);
-  oAxis.SetOrigin(origin);
-  oAxis.SetDirections(d1, d2, d3);
+  AxisAt(iT, oAxis);
 }
 
 void KORMvFrPseudoOrtho2CrvMk2::GetAxisSystem(const KORFrFCCvParam& iParam, KORMathAxis& oAxis)

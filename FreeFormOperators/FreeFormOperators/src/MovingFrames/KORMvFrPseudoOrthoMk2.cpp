@@ -36,31 +36,17 @@ void KORMvFrPseudoOrthoMk2::ComputeAxis(KORMathDirection& ioD1, KORMathDirection
 void KORMvFrPseudoOrthoMk2::GetAxisSystem(double iT, KORMathPoint& oOrigin, KORMathDirection& oD1,
                                           KORMathDirection& oD2, KORMathDirection& oD3)
 {
-  KORMathVector tangent;
-  Eval(iT, &oOrigin, &tangent, nullptr, nullptr);
-  oD3 = KORMathDirection(tangent);
-  oD2 = ViewingDirection();
-  ComputeAxis(oD1, oD2, oD3);
+  TangentAxisAt(iT, oOrigin, oD1, oD2, oD3);
 }
 
 void KORMvFrPseudoOrthoMk2::GetAxisSystem(double iT, KORMathAxis& oAxis)
 {
-  KORMathPoint origin;
-  KORMathDirection d1, d2, d3;
-  GetAxisSystem(iT, origin, d1, d2, d3);
-  oAxis.SetOrigin(origin);
-  oAxis.SetDirections(d1, d2, d3);
+  AxisAt(iT, oAxis);
 }
 
 void KORMvFrPseudoOrthoMk2::GetAxisSystem(const KORFrFCCvParam& iParam, KORMathAxis& oAxis)
 {
-  KORMathPoint origin;
-  KORMathVector tangent;
-  GetCcvMasterGuide()->Eval(iParam, KORCrvEvalCommand::EvalUpToFirstDerivative, &origin, &tangent, nullptr, nullptr);
-  KORMathDirection d1, d2 = ViewingDirection(), d3(tangent);
-  ComputeAxis(d1, d2, d3);
-  oAxis.SetOrigin(origin);
-  oAxis.SetDirections(d1, d2, d3);
+  TangentAxisAt(iParam, oAxis);
 }
 
 unsigned char KORMvFrPseudoOrthoMk2::EvalNormal(double iT, double* oP, double* oN, double* oP1, double* oN1,

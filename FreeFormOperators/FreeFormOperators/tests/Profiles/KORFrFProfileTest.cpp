@@ -111,6 +111,21 @@ TEST(KORFrFProfile, FromNurbsCurvesHoldsThePolesAndEvaluatesThemMovedByEveryOutp
     delete piece;
 }
 
+TEST(KORFrFProfile, EndsAreThoseOfTheWholeRangeOfCurvesOfSeveralArcs)
+{
+  KORFrFTestContainer container;
+  // Three arcs, so the curve's range is not [0, 1]: the end is the last pole, not the point at 1.
+  auto* curve = FrFProfileNurbs(container, 3, {FrFProfileAt(0, 0), FrFProfileAt(1, 1), FrFProfileAt(2, 0),
+                                               FrFProfileAt(3, 1), FrFProfileAt(4, 0), FrFProfileAt(5, 2)});
+  ASSERT_GT(KORFrFLimitsOf(curve).GetHighParam(), 1.5);
+  auto profile = FrFProfileOwn(CreateProfile(1, &curve, nullptr));
+  KORMathPoint start, end;
+  profile->GetStartPoint(start);
+  profile->GetEndPoint(end);
+  EXPECT_LT(start.DistanceTo(FrFProfileAt(0, 0)), 1e-12);
+  EXPECT_LT(end.DistanceTo(FrFProfileAt(5, 2)), 1e-12);
+}
+
 TEST(KORFrFProfile, MeanPlaneAndInertiaAxisFollowTheSpanOfThePoles)
 {
   KORFrFTestContainer container;
