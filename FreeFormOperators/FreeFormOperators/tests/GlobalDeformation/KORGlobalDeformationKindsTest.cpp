@@ -168,3 +168,38 @@ TEST(KORGlobalDeformationKinds, DeformedObjectsSurviveSaveAndLoad)
       EXPECT_EQ(surfaceBack->GetOneControlPoint(a, b).DistanceTo(surface->GetOneControlPoint(a, b)), 0.);
   KORCloseTOVContainer(reloaded);
 }
+
+// From a straight line on a plane to a parallel line on the same plane, curve/surface deformation is
+// the translation between the lines, for every creator form with geometry.
+TEST(KORGlobalDeformationKinds, CurveOnSurfaceBetweenParallelLinesTranslates)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis frame = GlobKindFrame();
+  KORNurbsSurface* plane = GlobKindPlane(factory, frame, 0., 14.);
+  const KORKnotVector linear(1);
+  const auto line = [&](double iY)
+  {
+    KORMathSetOfPoints ends(2);
+    ends.SetPoint(frame.EvalPoint(-10., iY, 0.), 0);
+    ends.SetPoint(frame.EvalPoint(10., iY, 0.), 1);
+    return factory->CreateNurbsCurve(linear, 0, ends, nullptr, KORParameterizationAsGiven);
+  };
+  KORNurbsCurve* source = line(0.);
+  KORNurbsCurve* target = line(3.);
+  const KORMathVector shift = 3. * frame.GetSecondDirection();
+  for (long form = 0; form < 3; ++form)
+  {
+    SCOPED_TRACE(form);
+    KORNurbsCurve* curve = GlobKindCurve(factory, frame, 0.5);
+    const std::vector<KORMathPoint> before = GlobKindSamples(curve);
+    KORGeometry* objects[1] = {curve};
+    KORGlobalDeformation* deformation =
+        form == 0   ? CreateGlobalDeformation(factory, source, plane, target, plane, 1, objects, BASIC)
+        : form == 1 ? CreateGlobalDeformation(factory, source, plane, target, plane, 0, nullptr, 1, objects, BASIC)
+                    : CreateGlobalDeformation(factory, source, plane, target, plane, 3, nullptr, 1, objects, 1, BASIC);
+    EXPECT_EQ(deformation->GetDiagnostic(), 1);
+    EXPECT_LT(GlobKindGap(GlobKindSamples(curve), before, shift), 1e-8);
+    Remove(deformation);
+  }
+}
