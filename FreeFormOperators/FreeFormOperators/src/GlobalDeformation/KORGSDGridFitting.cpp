@@ -140,7 +140,7 @@ void KORGSDMatCrvDef(long iN, long iP, const KORKnotVector* iKnots, const double
       a.SetCoef(v + k - 1, c, d.GetCoef(k, c + 2));
     }
   KORMathMxNMatrix aPlus;
-  a.GeneralizedInverse(aPlus);
+  a.BandGeneralizedInverse(aPlus);
   KORMathMxNMatrix r(2 * v, iP);
   const long ends[4] = {0, 1, iP - 2, iP - 1};
   for (long k = 1; k <= v; ++k)
@@ -178,7 +178,7 @@ void KORGSDInitCrossMat(long iN, long iP, const KORKnotVector* iKnots, const dou
   KORMathMxNFullMatrix b, d;
   GSDBasis(&knots, iN, iParams, iX, b, d);
   KORMathMxNMatrix bPlus;
-  b.GeneralizedInverse(bPlus);
+  b.BandGeneralizedInverse(bPlus);
   d.Multiply(bPlus, oC);
 }
 
