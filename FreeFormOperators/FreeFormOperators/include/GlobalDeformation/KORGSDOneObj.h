@@ -94,8 +94,12 @@ private:
   std::vector<KORMathVector> _derivU, _derivV;
   std::vector<long> _analysisOk, _synthesisOk;
   KORMathMxNMatrix _fitU, _fitV, _crossU, _crossV;
-  // Work grids of the refit, sized once.
-  std::vector<KORMathPoint> _g, _gp, _gu, _gv, _tmp, _xp, _xu, _xv, _half, _poles;
+  // The v maps transposed, as the refit uses them.
+  KORMathMxNMatrix _fitVT, _crossVT;
+  // Work of the refit, sized once: the grid and poles of a curve; three coordinate planes each for a
+  // surface.
+  std::vector<KORMathPoint> _g, _poles;
+  std::vector<double> _surfG, _surfP, _surfU, _surfV, _surfWork1, _surfWork2, _surfHalf, _surfPoles;
 };
 
 #endif

@@ -232,9 +232,13 @@ void KORGSDSampleSurface(const KORNurbsSurface& iSurface, long iNu, const double
       const GSDHomogeneous h = GSDWeighted(pole, rational ? iSurface.GetOneWeight(a + 1, c + 1) : 1.);
       for (long i = 0; i < iNu; ++i)
       {
+        // A pole reaches the few grid rows of its arcs only.
+        const double value = bu.GetCoef(i, a), slope = du.GetCoef(i, a);
+        if (value == 0. && slope == 0.)
+          continue;
         const std::size_t at = static_cast<std::size_t>(i * pv + c);
-        rows[at].Add(bu.GetCoef(i, a), h);
-        rowsU[at].Add(du.GetCoef(i, a), h);
+        rows[at].Add(value, h);
+        rowsU[at].Add(slope, h);
       }
     }
   for (long i = 0; i < iNu; ++i)
@@ -243,10 +247,13 @@ void KORGSDSampleSurface(const KORNurbsSurface& iSurface, long iNu, const double
       GSDHomogeneous value, derivU, derivV;
       for (long c = 0; c < pv; ++c)
       {
+        const double basis = bv.GetCoef(j, c), slope = dv.GetCoef(j, c);
+        if (basis == 0. && slope == 0.)
+          continue;
         const std::size_t at = static_cast<std::size_t>(i * pv + c);
-        value.Add(bv.GetCoef(j, c), rows[at]);
-        derivU.Add(bv.GetCoef(j, c), rowsU[at]);
-        derivV.Add(dv.GetCoef(j, c), rows[at]);
+        value.Add(basis, rows[at]);
+        derivU.Add(basis, rowsU[at]);
+        derivV.Add(slope, rows[at]);
       }
       const long k = i * iNv + j;
       oPoints[k] = GSDPointOf(value);

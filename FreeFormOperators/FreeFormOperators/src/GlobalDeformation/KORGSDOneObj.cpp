@@ -9,6 +9,7 @@
 #include "KORNurbsCurve.h"
 #include "KORNurbsSurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -24,42 +25,33 @@ bool GSDIsFinite(const KORMathVector& iVector)
   return std::isfinite(iVector.GetX()) && std::isfinite(iVector.GetY()) && std::isfinite(iVector.GetZ());
 }
 
-// oOut (rows x cols) := A (rows x inner, row by row) times X (inner x cols).
-void GSDLeftProduct(const double* iA, long iRows, long iInner, const KORMathPoint* iX, long iCols, KORMathPoint* oOut)
+// oOut (rows x width) := P (rows x inner) times Q (inner x width), all row by row. Rows of P are
+// walked once and the zeros of P skipped, so that the inner loop runs along contiguous rows.
+void GSDProduct(const double* iP, long iRows, long iInner, const double* iQ, long iWidth, double* oOut)
 {
   for (long r = 0; r < iRows; ++r)
-    for (long c = 0; c < iCols; ++c)
+  {
+    double* out = oOut + r * iWidth;
+    std::fill(out, out + iWidth, 0.);
+    const double* p = iP + r * iInner;
+    for (long k = 0; k < iInner; ++k)
     {
-      double x = 0., y = 0., z = 0.;
-      const double* a = iA + r * iInner;
-      for (long k = 0; k < iInner; ++k)
-      {
-        const KORMathPoint& p = iX[k * iCols + c];
-        x += a[k] * p.GetX();
-        y += a[k] * p.GetY();
-        z += a[k] * p.GetZ();
-      }
-      oOut[r * iCols + c].SetCoord(x, y, z);
+      const double a = p[k];
+      if (a == 0.)
+        continue;
+      const double* q = iQ + k * iWidth;
+      for (long c = 0; c < iWidth; ++c)
+        out[c] += a * q[c];
     }
+  }
 }
 
-// oOut (rows x cols) := X (rows x inner) times the transpose of B (cols x inner, row by row).
-void GSDRightProductT(const KORMathPoint* iX, long iRows, long iInner, const double* iB, long iCols, KORMathPoint* oOut)
+// Writes the three coordinates of a point or vector into three planes of iPlaneSize values.
+void GSDScatter(double iX, double iY, double iZ, double* ioPlanes, std::size_t iPlaneSize, std::size_t iAt)
 {
-  for (long r = 0; r < iRows; ++r)
-    for (long c = 0; c < iCols; ++c)
-    {
-      double x = 0., y = 0., z = 0.;
-      const double* b = iB + c * iInner;
-      const KORMathPoint* row = iX + r * iInner;
-      for (long k = 0; k < iInner; ++k)
-      {
-        x += b[k] * row[k].GetX();
-        y += b[k] * row[k].GetY();
-        z += b[k] * row[k].GetZ();
-      }
-      oOut[r * iCols + c].SetCoord(x, y, z);
-    }
+  ioPlanes[iAt] = iX;
+  ioPlanes[iPlaneSize + iAt] = iY;
+  ioPlanes[2 * iPlaneSize + iAt] = iZ;
 }
 
 KORMathPoint GSDAsPoint(const KORMathVector& iVector)
@@ -208,12 +200,18 @@ void KORGSDOneObj::InitializeAllForSurf()
   KORGSDInitCrossMat(_gridV, _polesV, knotsV, _paramsV.data(), _denserV, xv, _crossV);
   KORGSDSampleSurface(*_surface, _gridU, _paramsU.data(), xu, _gridV, _paramsV.data(), xv, _grid.data(),
                       _derivU.data(), _derivV.data());
+  _fitVT = _fitV;
+  _fitVT.Transpose();
+  _crossVT = _crossV;
+  _crossVT.Transpose();
   const std::size_t n = _grid.size();
-  _g.assign(4 * n, KORMathPoint());
-  for (std::vector<KORMathPoint>* buffer : {&_gp, &_gu, &_gv, &_tmp, &_xp, &_xu, &_xv})
-    buffer->assign(n, KORMathPoint());
-  _half.assign(static_cast<std::size_t>(2 * _gridU * _polesV), KORMathPoint());
-  _poles.assign(static_cast<std::size_t>(_polesU * _polesV), KORMathPoint());
+  _surfG.assign(3 * 4 * n, 0.);
+  for (std::vector<double>* buffer : {&_surfP, &_surfU, &_surfV})
+    buffer->assign(3 * n, 0.);
+  _surfWork1.assign(n, 0.);
+  _surfWork2.assign(n, 0.);
+  _surfHalf.assign(static_cast<std::size_t>(2 * _gridU * _polesV), 0.);
+  _surfPoles.assign(static_cast<std::size_t>(3 * _polesU * _polesV), 0.);
 }
 
 void KORGSDOneObj::AimStorage(long iK)
@@ -314,7 +312,14 @@ long KORGSDOneObj::TransformGridAndMakeNewCurve()
     return 0;
   }
   std::vector<KORMathPoint>& poles = _poles;
-  GSDLeftProduct(_fitU.GetCoefs(), _polesU, 2 * n, g.data(), 1, poles.data());
+  const double* m = _fitU.GetCoefs();
+  for (long r = 0; r < _polesU; ++r)
+  {
+    KORMathVector sum;
+    for (long k = 0; k < 2 * n; ++k)
+      sum += m[r * 2 * n + k] * GSDAsVector(g[static_cast<std::size_t>(k)]);
+    poles[static_cast<std::size_t>(r)] = GSDAsPoint(sum);
+  }
   for (const KORMathPoint& pole : poles)
     if (!GSDIsFinite(pole))
       return 0;
@@ -339,12 +344,16 @@ long KORGSDOneObj::TransformGridAndMakeNewSurf()
   const long nv = _gridV;
   const long rows = 2 * nu;
   const long cols = 2 * nv;
+  const std::size_t n = static_cast<std::size_t>(nu * nv);
+  const std::size_t big = static_cast<std::size_t>(rows * cols);
   _analysisFailures = 0;
   _synthesisFailures = 0;
-  std::vector<KORMathPoint>& g = _g;
-  std::vector<KORMathPoint>& gp = _gp;
-  std::vector<KORMathPoint>& gu = _gu;
-  std::vector<KORMathPoint>& gv = _gv;
+  // Coordinate planes: the grid G (values, u derivatives below, v derivatives right, twists in the
+  // corner) and the moved values and derivatives.
+  double* g = _surfG.data();
+  double* gp = _surfP.data();
+  double* gu = _surfU.data();
+  double* gv = _surfV.data();
   bool keep = true;
   for (long i = 0; i < nu && keep; ++i)
     for (long j = 0; j < nv && keep; ++j)
@@ -354,53 +363,62 @@ long KORGSDOneObj::TransformGridAndMakeNewSurf()
       const KORMathVector derivs[2] = {_derivU[at], _derivV[at]};
       KORMathVector moved[2];
       keep = MoveGridPoint(k, _newGrid[at], derivs, moved, 2);
-      gp[at] = _newGrid[at];
-      gu[at] = GSDAsPoint(moved[0]);
-      gv[at] = GSDAsPoint(moved[1]);
-      g[static_cast<std::size_t>(i * cols + j)] = gp[at];
-      g[static_cast<std::size_t>((nu + i) * cols + j)] = gu[at];
-      g[static_cast<std::size_t>(i * cols + nv + j)] = gv[at];
+      const KORMathPoint& p = _newGrid[at];
+      GSDScatter(p.GetX(), p.GetY(), p.GetZ(), gp, n, at);
+      GSDScatter(moved[0].GetX(), moved[0].GetY(), moved[0].GetZ(), gu, n, at);
+      GSDScatter(moved[1].GetX(), moved[1].GetY(), moved[1].GetZ(), gv, n, at);
+      GSDScatter(p.GetX(), p.GetY(), p.GetZ(), g, big, static_cast<std::size_t>(i * cols + j));
+      GSDScatter(moved[0].GetX(), moved[0].GetY(), moved[0].GetZ(), g, big,
+                 static_cast<std::size_t>((nu + i) * cols + j));
+      GSDScatter(moved[1].GetX(), moved[1].GetY(), moved[1].GetZ(), g, big, static_cast<std::size_t>(i * cols + nv + j));
     }
   if (!keep || _analysisFailures == nu * nv)
   {
     _maxError = 0.;
     return 0;
   }
-  // Twists from the values and derivatives: Cu Gv + Gu Cv^T - Cu Gp Cv^T.
-  std::vector<KORMathPoint>& tmp = _tmp;
-  std::vector<KORMathPoint>& xp = _xp;
-  std::vector<KORMathPoint>& xu = _xu;
-  std::vector<KORMathPoint>& xv = _xv;
-  GSDLeftProduct(_crossU.GetCoefs(), nu, nu, gp.data(), nv, tmp.data());
-  GSDRightProductT(tmp.data(), nu, nv, _crossV.GetCoefs(), nv, xp.data());
-  GSDRightProductT(gu.data(), nu, nv, _crossV.GetCoefs(), nv, xu.data());
-  GSDLeftProduct(_crossU.GetCoefs(), nu, nu, gv.data(), nv, xv.data());
-  for (long i = 0; i < nu; ++i)
-    for (long j = 0; j < nv; ++j)
-    {
-      const std::size_t at = static_cast<std::size_t>(i * nv + j);
-      g[static_cast<std::size_t>((nu + i) * cols + nv + j)] =
-          GSDAsPoint(GSDAsVector(xv[at]) - GSDAsVector(xp[at]) + GSDAsVector(xu[at]));
-    }
-  // Poles := Mu G Mv^T.
-  std::vector<KORMathPoint>& half = _half;
-  GSDRightProductT(g.data(), rows, cols, _fitV.GetCoefs(), _polesV, half.data());
-  std::vector<KORMathPoint>& poles = _poles;
-  GSDLeftProduct(_fitU.GetCoefs(), _polesU, rows, half.data(), _polesV, poles.data());
-  for (const KORMathPoint& pole : poles)
-    if (!GSDIsFinite(pole))
+  double* w1 = _surfWork1.data();
+  double* w2 = _surfWork2.data();
+  double* half = _surfHalf.data();
+  const std::size_t poleCount = static_cast<std::size_t>(_polesU * _polesV);
+  for (std::size_t d = 0; d < 3; ++d)
+  {
+    // Twists from the values and derivatives: Cu Gv + Gu Cv^T - Cu Gp Cv^T.
+    GSDProduct(_crossU.GetCoefs(), nu, nu, gp + d * n, nv, w1);
+    GSDProduct(w1, nu, nv, _crossVT.GetCoefs(), nv, w2);
+    GSDProduct(gu + d * n, nu, nv, _crossVT.GetCoefs(), nv, w1);
+    for (std::size_t k = 0; k < n; ++k)
+      w1[k] -= w2[k];
+    GSDProduct(_crossU.GetCoefs(), nu, nu, gv + d * n, nv, w2);
+    double* plane = g + d * big;
+    for (long i = 0; i < nu; ++i)
+      for (long j = 0; j < nv; ++j)
+      {
+        const std::size_t at = static_cast<std::size_t>(i * nv + j);
+        plane[(nu + i) * cols + nv + j] = w1[at] + w2[at];
+      }
+    // Poles := Mu G Mv^T.
+    GSDProduct(plane, rows, cols, _fitVT.GetCoefs(), _polesV, half);
+    GSDProduct(_fitU.GetCoefs(), _polesU, rows, half, _polesV, _surfPoles.data() + d * poleCount);
+  }
+  const double* poles = _surfPoles.data();
+  for (std::size_t k = 0; k < 3 * poleCount; ++k)
+    if (!std::isfinite(poles[k]))
       return 0;
   KORMathGridOfPoints net(_polesU, _polesV);
   for (long a = 0; a < _polesU; ++a)
     for (long b = 0; b < _polesV; ++b)
-      net.SetPoint(poles[static_cast<std::size_t>(a * _polesV + b)], a, b);
+    {
+      const std::size_t at = static_cast<std::size_t>(a * _polesV + b);
+      net.SetPoint(KORMathPoint(poles[at], poles[poleCount + at], poles[2 * poleCount + at]), a, b);
+    }
   const KORKnotVector knotsU(*_surface->GetKnotVectorU());
   const KORKnotVector knotsV(*_surface->GetKnotVectorV());
   _surface->Set(knotsU, knotsV, 0, net, nullptr);
   if (_analyseResult != 0)
   {
-    std::vector<KORMathPoint> points(gp.size());
-    std::vector<KORMathVector> du(gp.size()), dv(gp.size());
+    std::vector<KORMathPoint> points(n);
+    std::vector<KORMathVector> du(n), dv(n);
     KORGSDSampleSurface(*_surface, nu, _paramsU.data(), 1., nv, _paramsV.data(), 1., points.data(), du.data(),
                         dv.data());
     double error = 0.;
