@@ -54,6 +54,8 @@ private:
   void Allocations();
   void InitializeAllForCurve();
   void InitializeAllForSurf();
+  // The fitting and cross maps combined for the surface refit.
+  void SplitSurfaceMaps();
   long TransformGridAndMakeNewCurve();
   long TransformGridAndMakeNewSurf();
   // Points the analysis's storage at entry k.
@@ -94,12 +96,13 @@ private:
   std::vector<KORMathVector> _derivU, _derivV;
   std::vector<long> _analysisOk, _synthesisOk;
   KORMathMxNMatrix _fitU, _fitV, _crossU, _crossV;
-  // The v maps transposed, as the refit uses them.
-  KORMathMxNMatrix _fitVT, _crossVT;
+  // The surface refit's maps: the u fitting map's value and derivative halves MuP, MuD, then
+  // MuD Cu and MuP + MuD Cu; the v ones transposed, MvP^T, MvD^T and (MvD Cv)^T.
+  KORMathMxNMatrix _mapUP, _mapUD, _mapUA, _mapUPA, _mapVPT, _mapVDT, _mapVAT;
   // Work of the refit, sized once: the grid and poles of a curve; three coordinate planes each for a
   // surface.
   std::vector<KORMathPoint> _g, _poles;
-  std::vector<double> _surfG, _surfP, _surfU, _surfV, _surfWork1, _surfWork2, _surfHalf, _surfPoles;
+  std::vector<double> _surfP, _surfU, _surfV, _surfL1, _surfL2, _surfL3, _surfL4, _surfPoles;
 };
 
 #endif

@@ -25,14 +25,17 @@ bool GSDIsFinite(const KORMathVector& iVector)
   return std::isfinite(iVector.GetX()) && std::isfinite(iVector.GetY()) && std::isfinite(iVector.GetZ());
 }
 
-// oOut (rows x width) := P (rows x inner) times Q (inner x width), all row by row. Rows of P are
-// walked once and the zeros of P skipped, so that the inner loop runs along contiguous rows.
-void GSDProduct(const double* iP, long iRows, long iInner, const double* iQ, long iWidth, double* oOut)
+// oOut (rows x width) := P (rows x inner) times Q (inner x width), all row by row, or oOut += P Q.
+// Rows of P are walked once and the zeros of P skipped, so that the inner loop runs along
+// contiguous rows.
+void GSDProduct(const double* iP, long iRows, long iInner, const double* iQ, long iWidth, double* oOut,
+                bool iAdd = false)
 {
   for (long r = 0; r < iRows; ++r)
   {
     double* out = oOut + r * iWidth;
-    std::fill(out, out + iWidth, 0.);
+    if (!iAdd)
+      std::fill(out, out + iWidth, 0.);
     const double* p = iP + r * iInner;
     for (long k = 0; k < iInner; ++k)
     {
@@ -200,18 +203,34 @@ void KORGSDOneObj::InitializeAllForSurf()
   KORGSDInitCrossMat(_gridV, _polesV, knotsV, _paramsV.data(), _denserV, xv, _crossV);
   KORGSDSampleSurface(*_surface, _gridU, _paramsU.data(), xu, _gridV, _paramsV.data(), xv, _grid.data(),
                       _derivU.data(), _derivV.data());
-  _fitVT = _fitV;
-  _fitVT.Transpose();
-  _crossVT = _crossV;
-  _crossVT.Transpose();
+  SplitSurfaceMaps();
   const std::size_t n = _grid.size();
-  _surfG.assign(3 * 4 * n, 0.);
   for (std::vector<double>* buffer : {&_surfP, &_surfU, &_surfV})
     buffer->assign(3 * n, 0.);
-  _surfWork1.assign(n, 0.);
-  _surfWork2.assign(n, 0.);
-  _surfHalf.assign(static_cast<std::size_t>(2 * _gridU * _polesV), 0.);
+  for (std::vector<double>* buffer : {&_surfL1, &_surfL2, &_surfL3, &_surfL4})
+    buffer->assign(static_cast<std::size_t>(_polesU * _gridV), 0.);
   _surfPoles.assign(static_cast<std::size_t>(3 * _polesU * _polesV), 0.);
+}
+
+void KORGSDOneObj::SplitSurfaceMaps()
+{
+  const long nu = _gridU;
+  const long nv = _gridV;
+  _fitU.Extract(0, 0, _polesU, nu, _mapUP);
+  _fitU.Extract(0, nu, _polesU, nu, _mapUD);
+  _mapUD.Multiply(_crossU, _mapUA);
+  _mapUPA = _mapUP;
+  for (long r = 0; r < _polesU; ++r)
+    for (long c = 0; c < nu; ++c)
+      _mapUPA.SetCoef(r, c, _mapUP.GetCoef(r, c) + _mapUA.GetCoef(r, c));
+  KORMathMxNMatrix vd;
+  _fitV.Extract(0, 0, _polesV, nv, _mapVPT);
+  _fitV.Extract(0, nv, _polesV, nv, vd);
+  vd.Multiply(_crossV, _mapVAT);
+  _mapVPT.Transpose();
+  _mapVDT = vd;
+  _mapVDT.Transpose();
+  _mapVAT.Transpose();
 }
 
 void KORGSDOneObj::AimStorage(long iK)
@@ -342,15 +361,10 @@ long KORGSDOneObj::TransformGridAndMakeNewSurf()
 {
   const long nu = _gridU;
   const long nv = _gridV;
-  const long rows = 2 * nu;
-  const long cols = 2 * nv;
   const std::size_t n = static_cast<std::size_t>(nu * nv);
-  const std::size_t big = static_cast<std::size_t>(rows * cols);
   _analysisFailures = 0;
   _synthesisFailures = 0;
-  // Coordinate planes: the grid G (values, u derivatives below, v derivatives right, twists in the
-  // corner) and the moved values and derivatives.
-  double* g = _surfG.data();
+  // Coordinate planes of the moved values and derivatives.
   double* gp = _surfP.data();
   double* gu = _surfU.data();
   double* gv = _surfV.data();
@@ -367,39 +381,39 @@ long KORGSDOneObj::TransformGridAndMakeNewSurf()
       GSDScatter(p.GetX(), p.GetY(), p.GetZ(), gp, n, at);
       GSDScatter(moved[0].GetX(), moved[0].GetY(), moved[0].GetZ(), gu, n, at);
       GSDScatter(moved[1].GetX(), moved[1].GetY(), moved[1].GetZ(), gv, n, at);
-      GSDScatter(p.GetX(), p.GetY(), p.GetZ(), g, big, static_cast<std::size_t>(i * cols + j));
-      GSDScatter(moved[0].GetX(), moved[0].GetY(), moved[0].GetZ(), g, big,
-                 static_cast<std::size_t>((nu + i) * cols + j));
-      GSDScatter(moved[1].GetX(), moved[1].GetY(), moved[1].GetZ(), g, big, static_cast<std::size_t>(i * cols + nv + j));
     }
   if (!keep || _analysisFailures == nu * nv)
   {
     _maxError = 0.;
     return 0;
   }
-  double* w1 = _surfWork1.data();
-  double* w2 = _surfWork2.data();
-  double* half = _surfHalf.data();
-  const std::size_t poleCount = static_cast<std::size_t>(_polesU * _polesV);
+  // With G = [[P, Dv], [Du, T]], the twists T = Cu Dv + Du Cv^T - Cu P Cv^T and the fitting maps
+  // split by halves, M = [MP | MD], the poles Mu G Mv^T are
+  //   (MuP P + MuD Du) MvP^T + (MuP + MuD Cu) Dv MvD^T + (MuD Du - MuD Cu P) (MvD Cv)^T,
+  // the same refit with fewer products.
+  const long pu = _polesU;
+  const long pv = _polesV;
+  double* l1 = _surfL1.data();
+  double* l2 = _surfL2.data();
+  double* l3 = _surfL3.data();
+  double* l4 = _surfL4.data();
+  const std::size_t poleCount = static_cast<std::size_t>(pu * pv);
+  const std::size_t leftCount = static_cast<std::size_t>(pu * nv);
   for (std::size_t d = 0; d < 3; ++d)
   {
-    // Twists from the values and derivatives: Cu Gv + Gu Cv^T - Cu Gp Cv^T.
-    GSDProduct(_crossU.GetCoefs(), nu, nu, gp + d * n, nv, w1);
-    GSDProduct(w1, nu, nv, _crossVT.GetCoefs(), nv, w2);
-    GSDProduct(gu + d * n, nu, nv, _crossVT.GetCoefs(), nv, w1);
-    for (std::size_t k = 0; k < n; ++k)
-      w1[k] -= w2[k];
-    GSDProduct(_crossU.GetCoefs(), nu, nu, gv + d * n, nv, w2);
-    double* plane = g + d * big;
-    for (long i = 0; i < nu; ++i)
-      for (long j = 0; j < nv; ++j)
-      {
-        const std::size_t at = static_cast<std::size_t>(i * nv + j);
-        plane[(nu + i) * cols + nv + j] = w1[at] + w2[at];
-      }
-    // Poles := Mu G Mv^T.
-    GSDProduct(plane, rows, cols, _fitVT.GetCoefs(), _polesV, half);
-    GSDProduct(_fitU.GetCoefs(), _polesU, rows, half, _polesV, _surfPoles.data() + d * poleCount);
+    GSDProduct(_mapUP.GetCoefs(), pu, nu, gp + d * n, nv, l1);
+    GSDProduct(_mapUD.GetCoefs(), pu, nu, gu + d * n, nv, l2);
+    GSDProduct(_mapUPA.GetCoefs(), pu, nu, gv + d * n, nv, l3);
+    GSDProduct(_mapUA.GetCoefs(), pu, nu, gp + d * n, nv, l4);
+    for (std::size_t k = 0; k < leftCount; ++k)
+    {
+      l1[k] += l2[k];
+      l4[k] = l2[k] - l4[k];
+    }
+    double* out = _surfPoles.data() + d * poleCount;
+    GSDProduct(l1, pu, nv, _mapVPT.GetCoefs(), pv, out);
+    GSDProduct(l3, pu, nv, _mapVDT.GetCoefs(), pv, out, true);
+    GSDProduct(l4, pu, nv, _mapVAT.GetCoefs(), pv, out, true);
   }
   const double* poles = _surfPoles.data();
   for (std::size_t k = 0; k < 3 * poleCount; ++k)
