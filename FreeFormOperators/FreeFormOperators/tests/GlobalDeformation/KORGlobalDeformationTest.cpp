@@ -400,3 +400,93 @@ TEST(KORGlobalDeformation, FailedSynthesisKeepsThePoint)
   EXPECT_EQ(synthesisFailures, curve->GetKnotVector()->GetNumberOfControlPoints());
   EXPECT_LT(GlobDefGap(GlobDefPoles(curve), curvePoles), 1e-10);
 }
+
+// The deformer alone: denser grids (their cross maps on a raised degree) still give the rigid motion
+// exactly, with a fitting error of 0 to rounding; an object that is neither a NURBS curve nor a NURBS
+// surface answers 0 and is left alone.
+TEST(KORGlobalDeformation, DeformerDenserGridsAndForeignObjects)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis source = GlobDefSource();
+  const KORMathAxis target = GlobDefAxis(KORMathPoint(-3., 4., 8.), KORMathVector(0.2, -1., 0.4), 2.2);
+  const struct
+  {
+    long du, dv;
+  } densities[] = {{0, 0}, {1, 0}, {2, 3}};
+  for (const auto& density : densities)
+  {
+    SCOPED_TRACE(::testing::Message() << density.du << " x " << density.dv);
+    KORGSDAxis analysis(factory, &source), synthesis(factory, &target);
+    analysis.SetStore(1);
+    KORGSDBase* synthesisArray[1] = {&synthesis};
+    std::vector<KORGeometry*> objects = {GlobDefCurve(factory, 3, 6), GlobDefSurface(factory, 3, 5, 2, 4)};
+    for (KORGeometry* object : objects)
+    {
+      const std::vector<KORMathPoint> samples = GlobDefSamples(object);
+      KORGSDOneObj deformer(&analysis, 1, synthesisArray, object, 0);
+      deformer.SetMoreDenseGrid(density.du, density.dv);
+      deformer.AnalyzeResult(1);
+      ASSERT_EQ(deformer.Run(), 1);
+      double error = -1.;
+      deformer.Diagnosis(error);
+      EXPECT_LT(error, 1e-10);
+      EXPECT_LT(GlobDefGap(GlobDefSamples(object), GlobDefMovedAll(source, target, samples)), 1e-9);
+    }
+  }
+  KORGSDAxis analysis(factory, &source), synthesis(factory, &target);
+  KORGSDBase* synthesisArray[1] = {&synthesis};
+  KORCurve* line = container.Segment(KORMathPoint(1., 2., 3.), KORMathPoint(4., -5., 6.));
+  KORGSDOneObj foreign(&analysis, 1, synthesisArray, line, 0);
+  EXPECT_EQ(foreign.Run(), 0);
+  KORGSDOneObj none(&analysis, 1, synthesisArray, nullptr, 0);
+  EXPECT_EQ(none.Run(), 0);
+}
+
+// Grid points off the guide surface fail their analysis and keep their place: without the partial
+// flag the object is rebuilt and the failures are counted; with it a second failure leaves the
+// object as it was and Run answers 0.
+TEST(KORGlobalDeformation, DeformerAnalysisFailures)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORKnotVector linear(1);
+  KORMathGridOfPoints corners(2, 2);
+  corners.SetPoint(KORMathPoint(0., -100., -1.), 0, 0);
+  corners.SetPoint(KORMathPoint(0., 100., -1.), 0, 1);
+  corners.SetPoint(KORMathPoint(100., -100., -1.), 1, 0);
+  corners.SetPoint(KORMathPoint(100., 100., -1.), 1, 1);
+  KORNurbsSurface* guide = factory->CreateNurbsSurface(linear, linear, 0, corners, nullptr,
+                                                       KORParameterizationAsGiven);
+  const KORMathAxis source(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
+                           KORMathVector(0., 0., 1.));
+  const KORMathAxis target(KORMathPoint(0., 0., 0.5), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
+                           KORMathVector(0., 0., 1.));
+  // A cubic of 9 poles along x from -3.5 to 6.5: grid points at x < 0 are off the guide.
+  const KORKnotVector knots(3, 0, 6, 0., 1.);
+  KORMathSetOfPoints poles(9);
+  for (long i = 0; i < 9; ++i)
+    poles.SetPoint(KORMathPoint(-3.5 + 1.25 * i, 0.3 * std::sin(i), 0.5), i);
+  for (long partial : {0L, 1L})
+  {
+    KORNurbsCurve* curve = factory->CreateNurbsCurve(knots, 0, poles, nullptr, KORParameterizationAsGiven);
+    const std::vector<KORMathPoint> before = GlobDefPoles(curve);
+    KORGSDAxis analysis(factory, &source), synthesis(factory, &target);
+    analysis.SetStore(1);
+    analysis.SetOneGuideSurf(guide);
+    synthesis.SetOneGuideSurf(guide);
+    KORGSDBase* synthesisArray[1] = {&synthesis};
+    KORGSDOneObj deformer(&analysis, 1, synthesisArray, curve, 0);
+    deformer.PartiallyTransformed(partial);
+    EXPECT_EQ(deformer.Run(), partial == 0 ? 1 : 0);
+    double error = 0.;
+    long analysisFailures = 0, synthesisFailures = 0;
+    deformer.Diagnosis(error, analysisFailures, synthesisFailures);
+    EXPECT_GE(analysisFailures, 2);
+    EXPECT_EQ(synthesisFailures, 0);
+    if (partial != 0)
+      EXPECT_EQ(GlobDefGap(GlobDefPoles(curve), before), 0.);
+    else
+      EXPECT_LT(GlobDefPoles(curve).front().DistanceTo(before.front()), 1e-12);
+  }
+}
