@@ -490,3 +490,28 @@ TEST(KORGlobalDeformation, DeformerAnalysisFailures)
       EXPECT_LT(GlobDefPoles(curve).front().DistanceTo(before.front()), 1e-12);
   }
 }
+
+// A target axis that is not a number either raises an input error or moves nothing: no pole becomes
+// a NaN and the diagnostic is 0.
+TEST(KORGlobalDeformation, NotANumberTargetMovesNothing)
+{
+  KORFrFTestContainer container;
+  KORMathAxis from = GlobDefSource();
+  const double nan = std::nan("");
+  KORMathAxis to = GlobDefSource();
+  to.SetOrigin(KORMathPoint(nan, 0., 0.));
+  std::vector<KORGeometry*> objects = {GlobDefCurve(container.Factory(), 3, 4),
+                                       GlobDefSurface(container.Factory(), 3, 3, 3, 3)};
+  const std::vector<KORMathPoint> curvePoles = GlobDefPoles(objects[0]), surfacePoles = GlobDefPoles(objects[1]);
+  KORGlobalDeformation* deformation = nullptr;
+  const unsigned int raised = KORRaisedId<KORFrFOpeInputError>(
+      [&] { deformation = CreateGlobalDeformation(container.Factory(), &from, &to, 2, objects.data(), BASIC); });
+  if (raised == 0)
+  {
+    ASSERT_NE(deformation, nullptr);
+    EXPECT_EQ(deformation->GetDiagnostic(), 0);
+    Remove(deformation);
+  }
+  EXPECT_LT(GlobDefGap(GlobDefPoles(objects[0]), curvePoles), 1e-10);
+  EXPECT_LT(GlobDefGap(GlobDefPoles(objects[1]), surfacePoles), 1e-10);
+}
