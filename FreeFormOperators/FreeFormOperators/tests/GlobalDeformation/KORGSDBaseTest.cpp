@@ -476,3 +476,73 @@ TEST(KORGSDBase, RunWithoutStorageFails)
   pair.analysis.LinkThisAnalysisTo(1, pair.ops);
   EXPECT_EQ(pair.synthesis.Run(), 0);
 }
+
+// The deformer's pattern: the analysis stores its results for every point in the caller's arrays,
+// then each synthesis reads them back entry by entry; it gives what the point-by-point run gives.
+TEST(KORGSDBase, StoredAnalysisFeedsTheSynthesisEntryByEntry)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const GSDBasePlane a1 = GSDBaseGuideA1(), a2 = GSDBaseGuideA2();
+  KORNurbsSurface* sa1 = GSDBaseMakePlane(factory, a1);
+  KORNurbsSurface* sa2 = GSDBaseMakePlane(factory, a2);
+  KORNurbsSurface* sb1 = GSDBaseMakePlane(factory, GSDBaseGuideB1());
+  KORNurbsSurface* sb2 = GSDBaseMakePlane(factory, GSDBaseGuideB2());
+  GSDBasePair stored(factory), direct(factory);
+  for (GSDBasePair* pair : {&stored, &direct})
+  {
+    pair->analysis.SetTwoGuideSurf(sa1, sa2);
+    pair->synthesis.SetTwoGuideSurf(sb1, sb2);
+    pair->synthesis.SetTwoGuideScalings(1.3, 1, 0.8, 1);
+    pair->synthesis.SetReuseWAtSynt(1);
+    pair->synthesis.SetReuseNAtSynt(1);
+  }
+  stored.analysis.SetStore(1);
+  stored.Link();
+  direct.Link();
+  EXPECT_TRUE(stored.analysis.GetIfStoreH());
+  EXPECT_TRUE(stored.analysis.GetIfStoreW());
+  EXPECT_TRUE(stored.analysis.GetIfStoreN());
+
+  constexpr int count = 6;
+  KORMathPoint local[count];
+  KORMath3x3Matrix frames[count];
+  double distance[count], du[count], dv[count];
+  KORMathDirection w[count], n[count];
+  KORMathVector wu[count], wv[count], nu[count], nv[count];
+  std::vector<KORMathPoint> points;
+  for (int i = 0; i < count; ++i)
+    points.push_back(kGSDBaseSource(-2. + 0.9 * i, 1. - 0.4 * i, 0.5 + 0.35 * i));
+  const auto aim = [&](int i) {
+    KORGSDBase& a = stored.analysis;
+    a.SetPointInLocalCoord(&local[i]);
+    a.SetLocalAnalysis(&frames[i]);
+    a.SetDistSurISurII(&distance[i]);
+    a.SetDuOfDist(&du[i]);
+    a.SetDvOfDist(&dv[i]);
+    a.SetWDirection(&w[i]);
+    a.SetDuOfWDir(&wu[i]);
+    a.SetDvOfWDir(&wv[i]);
+    a.SetNDirection(&n[i]);
+    a.SetDuOfNDir(&nu[i]);
+    a.SetDvOfNDir(&nv[i]);
+  };
+  for (int i = 0; i < count; ++i)
+  {
+    aim(i);
+    stored.analysis.SetPoint(&points[size_t(i)]);
+    ASSERT_TRUE(stored.analysis.Run());
+  }
+  for (int i = 0; i < count; ++i)
+  {
+    aim(i);
+    ASSERT_TRUE(stored.synthesis.Run());
+    KORMathPoint fromStore, fromDirect;
+    KORMath3x3Matrix j;
+    stored.synthesis.GetPoint(&fromStore);
+    ASSERT_TRUE(direct.Map(points[size_t(i)], fromDirect, j));
+    GSDBaseExpectNear(fromStore, fromDirect, 1e-12);
+    EXPECT_LT((stored.synthesis.GetDerivTransform() - j).MaxNorm(), 1e-12);
+    direct.ExpectJacobianConsistent(points[size_t(i)]);
+  }
+}
