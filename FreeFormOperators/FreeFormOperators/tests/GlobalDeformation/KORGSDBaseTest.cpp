@@ -546,3 +546,47 @@ TEST(KORGSDBase, StoredAnalysisFeedsTheSynthesisEntryByEntry)
     direct.ExpectJacobianConsistent(points[size_t(i)]);
   }
 }
+
+// The reference's base surface K(u, v, 0) playing guide surface I or II.
+TEST(KORGSDBase, BaseSurfaceServesAsOneOfTwoGuides)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const GSDBasePlane a2 = GSDBaseGuideA2(), b2 = GSDBaseGuideB2(), a1 = GSDBaseGuideA1(), b1 = GSDBaseGuideB1();
+  KORNurbsSurface* sa2 = GSDBaseMakePlane(factory, a2);
+  KORNurbsSurface* sb2 = GSDBaseMakePlane(factory, b2);
+  KORNurbsSurface* sa1 = GSDBaseMakePlane(factory, a1);
+  KORNurbsSurface* sb1 = GSDBaseMakePlane(factory, b1);
+  for (const bool baseIsI : {true, false})
+  {
+    SCOPED_TRACE(baseIsI ? "base as I" : "base as II");
+    GSDBasePair pair(factory);
+    if (baseIsI)
+    {
+      pair.analysis.SetTwoGuideSurfButUseKuv0ForSurI(sa2);
+      pair.synthesis.SetTwoGuideSurfButUseKuv0ForSurI(sb2);
+    }
+    else
+    {
+      pair.analysis.SetTwoGuideSurfButUseKuv0ForSurII(sa1);
+      pair.synthesis.SetTwoGuideSurfButUseKuv0ForSurII(sb1);
+    }
+    pair.Link();
+    const auto ends = [&](const GSDBaseFrame& f, const GSDBasePlane& p, double u, double v) {
+      const KORMathPoint base = f(u, v, 0.), guide = GSDBaseMeet(base, f.z, p);
+      return baseIsI ? std::make_pair(base, guide) : std::make_pair(guide, base);
+    };
+    for (const double t : {-0.3, 0.25, 0.6, 1.2})
+    {
+      const double u = 1.2 - t, v = 0.5 + t;
+      const auto [s1, s2] = ends(kGSDBaseSource, baseIsI ? a2 : a1, u, v);
+      const auto [e1, e2] = ends(kGSDBaseTarget, baseIsI ? b2 : b1, u, v);
+      const KORMathPoint point = s1 + t * (s2 - s1);
+      KORMathPoint moved;
+      KORMath3x3Matrix j;
+      ASSERT_TRUE(pair.Map(point, moved, j));
+      GSDBaseExpectNear(moved, e1 + t * (e2 - e1), 1e-11);
+      pair.ExpectJacobianConsistent(point);
+    }
+  }
+}
