@@ -637,7 +637,8 @@ long KORGSDBase::RunSynthesis(KORMathPoint* oPoint, KORMath3x3Matrix* oTransform
     return 0;
   if (!EvaluateKuvw())
     return 0;
-  if (_vectorDirection)
+  // A reused N is the analysis's and stays as it is.
+  if (_vectorDirection && !_reuseNAtSynt)
   {
     *_N = *_directionVector;
     *_Nu = *_Nv = KORMathVector();
@@ -706,7 +707,8 @@ long KORGSDBase::RunSynthesis(KORMathPoint* oPoint, KORMath3x3Matrix* oTransform
     return 0;
   *oTransform = movedFrame * inverse;
   *oPoint = _traceI + wMoved * n;
-  if (_keepActive)
+  // Guides dropped after the last Update leave no fraction to blend on.
+  if (_keepActive && _twoGuides)
     KeepBlend(inverse, t, oPoint, oTransform);
   return 1;
 }

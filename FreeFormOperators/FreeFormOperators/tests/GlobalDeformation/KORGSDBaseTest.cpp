@@ -590,3 +590,26 @@ TEST(KORGSDBase, BaseSurfaceServesAsOneOfTwoGuides)
     }
   }
 }
+
+// Guides dropped after the first Update: the move is the plain frame change, not a keep blend on a
+// fraction that no longer exists.
+TEST(KORGSDBase, DroppedGuidesLeaveNoKeepBlend)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* sa1 = GSDBaseMakePlane(factory, GSDBaseGuideA1());
+  KORNurbsSurface* sa2 = GSDBaseMakePlane(factory, GSDBaseGuideA2());
+  KORNurbsSurface* sb1 = GSDBaseMakePlane(factory, GSDBaseGuideB1());
+  KORNurbsSurface* sb2 = GSDBaseMakePlane(factory, GSDBaseGuideB2());
+  GSDBasePair pair(factory);
+  pair.analysis.SetTwoGuideSurf(sa1, sa2);
+  pair.synthesis.SetTwoGuideSurf(sb1, sb2);
+  pair.synthesis.SetKeepAtSurI(1);
+  pair.Link();
+  pair.analysis.SetNoGuideSurf();
+  pair.synthesis.SetNoGuideSurf();
+  KORMathPoint moved;
+  KORMath3x3Matrix j;
+  ASSERT_TRUE(pair.Map(kGSDBaseSource(0.4, 1.1, 1.7), moved, j));
+  GSDBaseExpectNear(moved, kGSDBaseTarget(0.4, 1.1, 1.7), 1e-12);
+}
