@@ -613,3 +613,43 @@ TEST(KORGSDBase, DroppedGuidesLeaveNoKeepBlend)
   ASSERT_TRUE(pair.Map(kGSDBaseSource(0.4, 1.1, 1.7), moved, j));
   GSDBaseExpectNear(moved, kGSDBaseTarget(0.4, 1.1, 1.7), 1e-12);
 }
+
+// With a fixed modification direction and N in the caller's storage, every entry the analysis
+// fills holds that direction with zero derivatives.
+TEST(KORGSDBase, FixedDirectionReachesEveryStoredEntry)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* sa1 = GSDBaseMakePlane(factory, GSDBaseGuideA1());
+  KORNurbsSurface* sb1 = GSDBaseMakePlane(factory, GSDBaseGuideB1());
+  KORMathDirection fixed(kGSDBaseSource.Vec(0.2, 0.1, 1.));
+  GSDBasePair pair(factory);
+  pair.analysis.SetOneGuideSurf(sa1);
+  pair.analysis.SetVectorAsModificationDirection(&fixed);
+  pair.synthesis.SetOneGuideSurf(sb1);
+  pair.synthesis.SetReuseNAtSynt(1);
+  pair.analysis.SetStore(1);
+  pair.Link();
+  ASSERT_TRUE(pair.analysis.GetIfStoreN());
+  constexpr int count = 4;
+  KORMathPoint local[count];
+  KORMath3x3Matrix frames[count];
+  KORMathDirection n[count];
+  KORMathVector nu[count], nv[count];
+  for (int i = 0; i < count; ++i)
+  {
+    n[i] = KORMathDirection(0., 1., 0.);
+    nu[i] = nv[i] = KORMathVector(5., 5., 5.);
+    pair.analysis.SetPointInLocalCoord(&local[i]);
+    pair.analysis.SetLocalAnalysis(&frames[i]);
+    pair.analysis.SetNDirection(&n[i]);
+    pair.analysis.SetDuOfNDir(&nu[i]);
+    pair.analysis.SetDvOfNDir(&nv[i]);
+    KORMathPoint point = kGSDBaseSource(0.5 * i, -0.3 * i, 1. + 0.2 * i);
+    pair.analysis.SetPoint(&point);
+    ASSERT_TRUE(pair.analysis.Run());
+    EXPECT_EQ(n[i], fixed);
+    EXPECT_TRUE(nu[i].IsNull());
+    EXPECT_TRUE(nv[i].IsNull());
+  }
+}
