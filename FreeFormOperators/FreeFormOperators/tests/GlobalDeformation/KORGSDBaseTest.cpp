@@ -288,7 +288,8 @@ TEST(KORGSDBase, TwoGuidesKeepTheFractionBetweenThem)
 }
 
 // Keep at surface I: nothing moves at or below guide I, the full move at or beyond guide II, and in
-// between the blend s(t) = 6t^5 - 15t^4 + 10t^3 of the two, with J its derivative.
+// between the blend s(t) = 6t^5 - 15t^4 + 10t^3 of the two, with J its derivative. Guide II is a
+// surface of its own, or the reference's base surface (one guide kept, as the operators set it).
 TEST(KORGSDBase, KeepAtSurfaceIBlendsTheMoveIn)
 {
   KORFrFTestContainer container;
@@ -298,40 +299,58 @@ TEST(KORGSDBase, KeepAtSurfaceIBlendsTheMoveIn)
   KORNurbsSurface* sa2 = GSDBaseMakePlane(factory, a2);
   KORNurbsSurface* sb1 = GSDBaseMakePlane(factory, GSDBaseGuideB1());
   KORNurbsSurface* sb2 = GSDBaseMakePlane(factory, GSDBaseGuideB2());
-  GSDBasePair kept(factory), full(factory);
-  for (GSDBasePair* pair : {&kept, &full})
+  for (const bool baseAsII : {false, true})
   {
-    pair->analysis.SetTwoGuideSurf(sa1, sa2);
-    pair->synthesis.SetTwoGuideSurf(sb1, sb2);
-  }
-  kept.synthesis.SetKeepAtSurI(1);
-  full.synthesis.SetTwoGuideScalings(1., 0, 1., 2);
-  kept.Link();
-  full.Link();
-  const double u = 0.7, v = -1.2;
-  const KORMathPoint t1 = GSDBaseMeet(kGSDBaseSource(u, v, 0.), kGSDBaseSource.z, a1);
-  const KORMathPoint t2 = GSDBaseMeet(kGSDBaseSource(u, v, 0.), kGSDBaseSource.z, a2);
-  for (const double t : {-0.5, 0., 0.3, 0.5, 0.8, 1., 1.6})
-  {
-    SCOPED_TRACE(t);
-    const KORMathPoint point = t1 + t * (t2 - t1);
-    KORMathPoint keptPoint, fullPoint;
-    KORMath3x3Matrix keptJ, fullJ;
-    ASSERT_TRUE(kept.Map(point, keptPoint, keptJ));
-    ASSERT_TRUE(full.Map(point, fullPoint, fullJ));
-    const double s = t <= 0. ? 0. : t >= 1. ? 1. : t * t * t * (10. + t * (-15. + 6. * t));
-    GSDBaseExpectNear(keptPoint, point + s * (fullPoint - point), 1e-11);
-    if (t <= 0.)
+    SCOPED_TRACE(baseAsII ? "base as II" : "two guides");
+    GSDBasePair kept(factory), full(factory);
+    for (GSDBasePair* pair : {&kept, &full})
     {
-      EXPECT_EQ(keptJ, KORMath3x3Matrix(1.));
+      if (baseAsII)
+      {
+        pair->analysis.SetTwoGuideSurfButUseKuv0ForSurII(sa1);
+        pair->synthesis.SetTwoGuideSurfButUseKuv0ForSurII(sb1);
+      }
+      else
+      {
+        pair->analysis.SetTwoGuideSurf(sa1, sa2);
+        pair->synthesis.SetTwoGuideSurf(sb1, sb2);
+      }
     }
-    else if (t >= 1.)
+    kept.synthesis.SetKeepAtSurI(1);
+    full.synthesis.SetTwoGuideScalings(1., 0, 1., 2);
+    kept.Link();
+    full.Link();
+    const double u = 0.7, v = -1.2;
+    const KORMathPoint t1 = GSDBaseMeet(kGSDBaseSource(u, v, 0.), kGSDBaseSource.z, a1);
+    const KORMathPoint t2 =
+      baseAsII ? kGSDBaseSource(u, v, 0.) : GSDBaseMeet(kGSDBaseSource(u, v, 0.), kGSDBaseSource.z, a2);
+    for (const double t : {-0.5, 0., 0.3, 0.5, 0.8, 1., 1.6})
     {
-      EXPECT_LT((keptJ - fullJ).MaxNorm(), 1e-14);
-    }
-    else
-    {
-      kept.ExpectJacobianConsistent(point);
+      SCOPED_TRACE(t);
+      const KORMathPoint point = t1 + t * (t2 - t1);
+      KORMathPoint keptPoint, fullPoint;
+      KORMath3x3Matrix keptJ, fullJ;
+      ASSERT_TRUE(kept.Map(point, keptPoint, keptJ));
+      ASSERT_TRUE(full.Map(point, fullPoint, fullJ));
+      const double s = t <= 0. ? 0. : t >= 1. ? 1. : t * t * t * (10. + t * (-15. + 6. * t));
+      GSDBaseExpectNear(keptPoint, point + s * (fullPoint - point), 1e-11);
+      if (t < 0.)
+      {
+        EXPECT_EQ(keptJ, KORMath3x3Matrix(1.));
+      }
+      else if (t == 0.)
+      {
+        // On guide I to rounding: s(t) ~ t^3 leaves J at the identity far below it.
+        EXPECT_LT((keptJ - KORMath3x3Matrix(1.)).MaxNorm(), 1e-14);
+      }
+      else if (t >= 1.)
+      {
+        EXPECT_LT((keptJ - fullJ).MaxNorm(), 1e-14);
+      }
+      else
+      {
+        kept.ExpectJacobianConsistent(point);
+      }
     }
   }
 }
