@@ -201,10 +201,17 @@ GSDBasePlane GSDBaseGuideB2() { return GSDBasePlaneOf(kGSDBaseTarget(0., 0., 4.)
 TEST(KORGSDBase, WithoutGuidesTheMoveIsTheFrameChange)
 {
   KORFrFTestContainer container;
-  // Onto itself the map is the identity; between two frames the rigid motion, J its rotation.
-  for (const bool same : {true, false})
+  // Onto itself the map is the identity; between two frames the rigid motion, J its rotation. With
+  // no guide surface to give a normal, the normal direction falls back to W.
+  for (const int kind : {0, 1, 2})
   {
+    const bool same = kind == 0;
     GSDBasePair pair(container.Factory(), kGSDBaseSource, same ? kGSDBaseSource : kGSDBaseTarget);
+    if (kind == 2)
+    {
+      pair.analysis.SetNormalAsModificationDirection();
+      pair.synthesis.SetNormalAsModificationDirection();
+    }
     pair.Link();
     const GSDBaseFrame& target = same ? kGSDBaseSource : kGSDBaseTarget;
     const KORMath3x3Matrix rotation = KORMath3x3Matrix(target.x, target.y, target.z) *
