@@ -76,7 +76,9 @@ KORMathPoint* ClampedCubicHermitePoles(const double* iPoints, const double* iDer
   long spanKnot = 0;
   long span = 3;
   KORNurbsPoleArray poles(iKnotVector.GetNumberOfControlPoints(), iDimension);
-  for (const KORNurbsPoleWalkStep& step : KORNurbsPoleWalk(iKnotVector))
+  KORNurbsClampedPoleWalk walk(iKnotVector);
+  KORNurbsPoleWalkStep step;
+  while (walk.Next(step))
   {
     const long arc = step.realArc;
     const double start = knots[arc];
