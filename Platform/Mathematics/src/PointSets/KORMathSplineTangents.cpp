@@ -55,25 +55,33 @@ void FactorTridiagonal(double* ioSub, double* ioDiag, const double* iSup, long i
   }
 }
 
-// One column of contiguous rows solved with those factors and pivots.
-void SolveFactored(const double* iFactors, const double* iPivots, const double* iSup, long iRows, double* ioColumn)
+// Columns of contiguous rows, iStride apart, solved with those factors and pivots; the columns go
+// side by side so that their elimination chains overlap.
+void SolveFactored(const double* iFactors, const double* iPivots, const double* iSup, long iRows, double* ioColumns,
+                   long iStride, long iColumns)
 {
   for (long i = 1; i < iRows; ++i)
-    ioColumn[i] -= iFactors[i] * ioColumn[i - 1];
+    for (long c = 0; c < iColumns; ++c)
+    {
+      double* column = ioColumns + c * iStride;
+      column[i] -= iFactors[i] * column[i - 1];
+    }
   for (long i = iRows; i-- > 0;)
-  {
-    double value = ioColumn[i];
-    if (i + 1 < iRows)
-      value -= iSup[i] * ioColumn[i + 1];
-    ioColumn[i] = value / iPivots[i];
-  }
+    for (long c = 0; c < iColumns; ++c)
+    {
+      double* column = ioColumns + c * iStride;
+      double value = column[i];
+      if (i + 1 < iRows)
+        value -= iSup[i] * column[i + 1];
+      column[i] = value / iPivots[i];
+    }
 }
 
 void SolveTridiagonal(SplineSystem& ioSystem)
 {
   FactorTridiagonal(ioSystem.sub, ioSystem.diag, ioSystem.sup, ioSystem.rows);
-  for (long c = 0; c < ioSystem.dimension; ++c)
-    SolveFactored(ioSystem.sub, ioSystem.diag, ioSystem.sup, ioSystem.rows, ioSystem.rhs + c * ioSystem.stride);
+  SolveFactored(ioSystem.sub, ioSystem.diag, ioSystem.sup, ioSystem.rows, ioSystem.rhs, ioSystem.stride,
+                ioSystem.dimension);
 }
 
 // The same with the corners: sub[0] couples row 0 to the last unknown, sup[n - 1] the last row to
@@ -90,9 +98,8 @@ void SolveCyclic(SplineSystem& ioSystem, std::vector<double>& ioCorrection)
   ioCorrection[0] = gamma;
   ioCorrection[static_cast<std::size_t>(n - 1)] = alpha;
   FactorTridiagonal(ioSystem.sub, ioSystem.diag, ioSystem.sup, n);
-  for (long c = 0; c < ioSystem.dimension; ++c)
-    SolveFactored(ioSystem.sub, ioSystem.diag, ioSystem.sup, n, ioSystem.rhs + c * ioSystem.stride);
-  SolveFactored(ioSystem.sub, ioSystem.diag, ioSystem.sup, n, ioCorrection.data());
+  SolveFactored(ioSystem.sub, ioSystem.diag, ioSystem.sup, n, ioSystem.rhs, ioSystem.stride, ioSystem.dimension);
+  SolveFactored(ioSystem.sub, ioSystem.diag, ioSystem.sup, n, ioCorrection.data(), n, 1);
   const double denominator = 1. + ioCorrection[0] + beta * ioCorrection[static_cast<std::size_t>(n - 1)] / gamma;
   for (long c = 0; c < ioSystem.dimension; ++c)
   {
