@@ -1,6 +1,7 @@
 #include "KORMathSplineTangents.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace
@@ -109,16 +110,32 @@ void SolveCyclic(SplineSystem& ioSystem, std::vector<double>& ioCorrection)
   }
 }
 
-// C2 continuity at the node between spans iPrevious and iNext.
-void SetInnerRow(SplineSystem& ioSystem, const SplineSpans& iSpans, long iRow, long iPrevious, long iNext)
+// C2 continuity at the nodes of rows iFirstRow to iLastRow, row r between span r - 1 (iFirstPrevious
+// for the first row) and span r. Each span's slopes are computed once and carried to the next row.
+void SetInnerRows(SplineSystem& ioSystem, const SplineSpans& iSpans, long iFirstRow, long iLastRow,
+                  long iFirstPrevious)
 {
-  const double hPrevious = iSpans.Step(iPrevious);
-  const double hNext = iSpans.Step(iNext);
-  ioSystem.sub[iRow] = hNext;
-  ioSystem.diag[iRow] = 2. * (hPrevious + hNext);
-  ioSystem.sup[iRow] = hPrevious;
-  for (long c = 0; c < ioSystem.dimension; ++c)
-    ioSystem.Rhs(iRow, c) = 3. * (hNext * iSpans.Slope(iPrevious, c) + hPrevious * iSpans.Slope(iNext, c));
+  const long dimension = ioSystem.dimension;
+  std::vector<double> slopes(static_cast<std::size_t>(2 * dimension));
+  double* previous = slopes.data();
+  double* next = previous + dimension;
+  for (long c = 0; c < dimension; ++c)
+    previous[c] = iSpans.Slope(iFirstPrevious, c);
+  double hPrevious = iSpans.Step(iFirstPrevious);
+  for (long row = iFirstRow; row <= iLastRow; ++row)
+  {
+    const double hNext = iSpans.Step(row);
+    ioSystem.sub[row] = hNext;
+    ioSystem.diag[row] = 2. * (hPrevious + hNext);
+    ioSystem.sup[row] = hPrevious;
+    for (long c = 0; c < dimension; ++c)
+    {
+      next[c] = iSpans.Slope(row, c);
+      ioSystem.Rhs(row, c) = 3. * (hNext * previous[c] + hPrevious * next[c]);
+    }
+    std::swap(previous, next);
+    hPrevious = hNext;
+  }
 }
 
 // An end row: a clamped tangent; else equal third derivatives on the two end spans (not-a-knot,
@@ -195,8 +212,7 @@ bool KORMathSplineTangents(long iDimension, long iCount, const double* iPoints, 
   SplineSystem system(unknowns, iDimension, oTangents, iCount, work);
   if (closed)
   {
-    for (long i = 0; i < unknowns; ++i)
-      SetInnerRow(system, spans, i, (i + unknowns - 1) % unknowns, i);
+    SetInnerRows(system, spans, 0, unknowns - 1, unknowns - 1);
     std::vector<double> correction;
     SolveCyclic(system, correction);
     for (long c = 0; c < iDimension; ++c)
@@ -206,8 +222,7 @@ bool KORMathSplineTangents(long iDimension, long iCount, const double* iPoints, 
     SetParabola(system, spans);
   else
   {
-    for (long i = 1; i + 1 < iCount; ++i)
-      SetInnerRow(system, spans, i, i - 1, i);
+    SetInnerRows(system, spans, 1, iCount - 2, 0);
     SetEndRow(system, spans, 0, iFirstTangent);
     SetEndRow(system, spans, 1, iLastTangent);
     SolveTridiagonal(system);
