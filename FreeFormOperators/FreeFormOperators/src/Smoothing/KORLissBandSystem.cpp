@@ -2,9 +2,10 @@
 
 #include "KORFrFNurbsMultiForm.h"
 #include "KORKnotVector.h"
+#include "KORMathConstants.h"
 #include "KORMathNxNFullSymMatrix.h"
+#include "KORMathPolynomX.h"
 #include "KORMathPoint.h"
-#include "KORNurbsBasisMatrices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,8 @@ bool KORLissBandSystem::Solve(KORFrFNurbsMultiForm& ioForm, const long* iFixed, 
                               const double* iParams, long iCount)
 {
   const KORKnotVector* knots = ioForm.GetKnotVector();
-  if (!knots || ioForm.GetNumberOfForms() != 1 || iCount <= 0 || !iFixed)
+  // A periodic basis wraps around the poles, out of the band.
+  if (!knots || knots->IsPeriodic() || ioForm.GetNumberOfForms() != 1 || iCount <= 0 || !iFixed)
     return false;
   const long poles = ioForm.GetNumberOfCPsByForm();
   if (iFixed[0] < 0 || iFixed[1] < 0 || poles - iFixed[0] - iFixed[1] <= 0 || !LissBandDomainAccepted(ioForm))
@@ -67,52 +69,99 @@ bool KORLissBandSystem::Accumulate(const KORFrFNurbsMultiForm& iForm, const doub
   const KORKnotVector* knots = iForm.GetKnotVector();
   const long degree = knots->GetDegree();
   const long poles = iForm.GetNumberOfCPsByForm();
-  const long width = degree + 1;
-  if (_basis.GetNumberOfRows() != iCount || _basis.GetNumberOfColumns() != poles)
-    _basis = KORMathMxNFullMatrix(iCount, poles);
-  BasisValuesForAllArcs(knots, iParams, &_basis, nullptr, nullptr, nullptr);
   _poles = poles;
-  _width = width;
-  _band.assign(static_cast<size_t>(poles * width), 0.0);
+  _width = degree + 1;
+  _band.assign(static_cast<size_t>(poles * _width), 0.0);
   _right.assign(3 * static_cast<size_t>(poles), 0.0);
   _hits.assign(static_cast<size_t>(poles), 0);
-  const double* basis = _basis.GetCoefs();
+  _rowValues.resize(static_cast<size_t>(_width));
+  AssignArcs(*knots, iParams, iCount);
+  const double* values = nullptr;
+  knots->GetKnots(values);
+  const KORMathPolynomX* const* table = knots->GetPolynomialBasisForAllArcs();
   for (long j = 0; j < iCount; ++j)
   {
-    const double* row = basis + j * poles;
-    long first = -1, last = -1;
-    for (long i = 0; i < poles; ++i)
-      if (row[i] != 0.0)
-      {
-        first = first < 0 ? i : first;
-        last = i;
-        ++_hits[static_cast<size_t>(i)];
-      }
-    if (first < 0)
+    const long arc = _rowArcs[static_cast<size_t>(j)];
+    if (arc < 0)
       continue;
-    if (last - first >= width)
-      return false;
-    // The same sums, in the same order, as the general solver's normal matrix.
-    for (long a = first; a <= last; ++a)
-    {
-      const double value = row[a];
-      for (long b = a; b <= last; ++b)
-        _band[static_cast<size_t>(a * width + b - a)] += value * row[b];
-      for (long c = 0; c < 3; ++c)
-        _right[static_cast<size_t>(c * poles + a)] += value * iPoints[3 * j + c];
-    }
+    const double local = iParams[j] - values[arc];
+    for (long k = 0; k <= degree; ++k)
+      _rowValues[static_cast<size_t>(k)] = table[arc * _width + k]->Eval(local);
+    AddRow(_rowValues.data(), _arcPoles[static_cast<size_t>(arc)], iPoints + 3 * j);
   }
   // A weak column makes the general solver report its arcs.
   if (poles > degree + 1)
     for (long i = 0; i < poles; ++i)
       if (_hits[static_cast<size_t>(i)] <= degree - 1)
         return false;
-  if (_normal.GetDimension() != poles || _normal.GetHalfBandWidth() != width)
-    _normal = KORMathNxNBandSymMatrix(poles, width);
+  if (_normal.GetDimension() != poles || _normal.GetHalfBandWidth() != _width)
+    _normal = KORMathNxNBandSymMatrix(poles, _width);
   for (long a = 0; a < poles; ++a)
-    for (long b = a; b < std::min(poles, a + width); ++b)
-      _normal.SetCoef(a, b, _band[static_cast<size_t>(a * width + b - a)]);
+    for (long b = a; b < std::min(poles, a + _width); ++b)
+      _normal.SetCoef(a, b, _band[static_cast<size_t>(a * _width + b - a)]);
   return true;
+}
+
+void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iParams, long iCount)
+{
+  const long arcs = iKnots.GetNumberOfArcs();
+  const double* knots = nullptr;
+  iKnots.GetKnots(knots);
+  _arcPoles.assign(static_cast<size_t>(arcs), 0);
+  for (long arc = 1; arc < arcs; ++arc)
+    _arcPoles[static_cast<size_t>(arc)] = _arcPoles[static_cast<size_t>(arc - 1)] + iKnots.GetKnotMultiplicity(arc + 1);
+  _rowArcs.assign(static_cast<size_t>(iCount), -1);
+  const auto inArc = [&](double iParameter, long iArc) {
+    return iParameter >= knots[iArc] - KOREpsg && iParameter < knots[iArc + 1] + KOREpsg;
+  };
+  // Each row goes to the first arc that holds its parameter within KOREpsg (an inner knot belongs to
+  // the arc that ends there), arc after arc from the rows not yet given, as the collocation matrix
+  // does. Increasing parameters meet the arcs in order.
+  if (std::is_sorted(iParams, iParams + iCount))
+  {
+    long arc = 0;
+    for (long row = 0; row < iCount; ++row)
+    {
+      while (arc + 1 < arcs && !(iParams[row] < knots[arc + 1] + KOREpsg))
+        ++arc;
+      if (inArc(iParams[row], arc))
+        _rowArcs[static_cast<size_t>(row)] = arc;
+    }
+    return;
+  }
+  long start = 0;
+  for (long arc = 0; arc < arcs; ++arc)
+    for (long row = start; row < iCount; ++row)
+    {
+      if (_rowArcs[static_cast<size_t>(row)] >= 0 || !inArc(iParams[row], arc))
+        continue;
+      _rowArcs[static_cast<size_t>(row)] = arc;
+      ++start;
+    }
+}
+
+void KORLissBandSystem::AddRow(const double* iValues, long iFirstPole, const double* iPoint)
+{
+  long first = -1, last = -1;
+  for (long i = 0; i < _width; ++i)
+    if (iValues[i] != 0.0)
+    {
+      first = first < 0 ? i : first;
+      last = i;
+      ++_hits[static_cast<size_t>(iFirstPole + i)];
+    }
+  if (first < 0)
+    return;
+  // The same sums, in the same order, as the general solver's normal matrix.
+  for (long a = first; a <= last; ++a)
+  {
+    const double value = iValues[a];
+    const long pole = iFirstPole + a;
+    for (long b = a; b <= last; ++b)
+      _band[static_cast<size_t>(pole * _width + b - a)] += value * iValues[b];
+    for (long c = 0; c < 3; ++c)
+      _right[static_cast<size_t>(c * _poles + pole)] += value * iPoint[c];
+  }
 }
 
 bool KORLissBandSystem::IsSingular() const

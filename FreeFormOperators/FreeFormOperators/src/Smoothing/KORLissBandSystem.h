@@ -1,12 +1,12 @@
 #ifndef KORLissBandSystem_h
 #define KORLissBandSystem_h
 
-#include "KORMathMxNFullMatrix.h"
 #include "KORMathNxNBandSymMatrix.h"
 
 #include <vector>
 
 class KORFrFNurbsMultiForm;
+class KORKnotVector;
 
 // The smoothing's plain least squares (no energy, no weak or singular arcs) on the band of the normal
 // matrix, with its buffers kept from one solve to the next. Anything else is left to the general
@@ -21,17 +21,22 @@ public:
              long iCount);
 
 private:
-  // The normal matrix and right-hand sides from the basis; false when a column is weak or a row
-  // spans more than the band.
+  // The normal matrix and right-hand sides from the basis; false when a column is weak.
   bool Accumulate(const KORFrFNurbsMultiForm& iForm, const double* iPoints, const double* iParams, long iCount);
+  // The arc of every parameter (-1 for none) and the first pole of every arc.
+  void AssignArcs(const KORKnotVector& iKnots, const double* iParams, long iCount);
+  // Adds the point iPoint with the basis values iValues of the band's poles from iFirstPole.
+  void AddRow(const double* iValues, long iFirstPole, const double* iPoint);
   bool IsSingular() const;
 
   long _poles = 0;
   long _width = 0;
-  KORMathMxNFullMatrix _basis;
   KORMathNxNBandSymMatrix _normal;
   std::vector<double> _band;
   std::vector<double> _right;
+  std::vector<double> _rowValues;
+  std::vector<long> _rowArcs;
+  std::vector<long> _arcPoles;
   std::vector<long> _hits;
   std::vector<long> _mask;
   std::vector<double> _solution;
