@@ -1,5 +1,11 @@
 #include "KORGSDBase.h"
+#include "KORKnotVector.h"
 #include "KORMath3x3Matrix.h"
+#include "KORMathGridOfPoints.h"
+#include "KORNurbsSurface.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +34,10 @@ struct GSDSecondFrame
 class GSDSecondBentFrame : public KORGSDBase
 {
 public:
-  GSDSecondBentFrame(const GSDSecondFrame& iFrame, double iBend) : KORGSDBase(nullptr), _frame(iFrame), _bend(iBend) {}
+  GSDSecondBentFrame(const GSDSecondFrame& iFrame, double iBend, KORGeoFactory* iFactory = nullptr)
+    : KORGSDBase(iFactory), _frame(iFrame), _bend(iBend)
+  {
+  }
 
   void InitializeK() override {}
   void VeryCloseAtK(long iFlag) override { veryCloseCalls += iFlag ? 1 : 0; }
@@ -171,4 +180,103 @@ TEST(KORGSDBaseSecondDeriv, WithoutTheEstimateSecondDerivativesMapByJ)
   KORMathVector a(1, 2, 3), c(-1, 0.5, 2), out;
   synthesis.TransformSecondDeriv(&a, &c, &out);
   EXPECT_LT((out - synthesis.GetDerivTransform() * c).Norm(), 1e-15);
+}
+
+namespace
+{
+// A guide surface that is a graph z = f(x, y) over [-3, 3]^2 in a frame's coordinates: x and y are
+// linear in the parameters (poles at the Greville abscissae), the heights are arbitrary.
+struct GSDSecondGraph
+{
+  static constexpr long Arcs = 3, Poles = Arcs + 3;
+  KORNurbsSurface* surface = nullptr;
+  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+
+  GSDSecondGraph(KORGeoFactory* iFactory, const GSDSecondFrame& iFrame)
+  {
+    const double greville[Poles] = {0, 1.0 / 9, 1.0 / 3, 2.0 / 3, 8.0 / 9, 1};
+    KORMathGridOfPoints grid(Poles, Poles);
+    for (long i = 0; i < Poles; ++i)
+      for (long j = 0; j < Poles; ++j)
+      {
+        const double x = -3 + 6 * greville[i], y = -3 + 6 * greville[j];
+        const double z = 0.3 * std::sin(1.3 * i + 0.4) * std::cos(0.9 * j - 0.2) + 0.1 * double((i * j) % 3);
+        grid.SetPoint(iFrame.origin + (x * iFrame.x + y * iFrame.y + z * iFrame.z), i, j);
+      }
+    const KORKnotVector knots(3, 0, Arcs, 0.0, 1.0);
+    surface = iFactory->CreateNurbsSurface(knots, knots, 0, grid, nullptr, KORParameterizationAsGiven);
+    KORSurLimits limits;
+    surface->GetLimits(limits);
+    limits.GetExtremities(u0, v0, u1, v1);
+  }
+  KORSurParam ParamAt(double iX, double iY) const
+  {
+    return KORSurParam(u0 + (iX + 3) / 6 * (u1 - u0), v0 + (iY + 3) / 6 * (v1 - v0), surface->GetParamReference());
+  }
+  double Height(double iX, double iY, const GSDSecondFrame& iFrame) const
+  {
+    return (surface->EvalPoint(ParamAt(iX, iY)) - iFrame.origin) * iFrame.z;
+  }
+  // The Hessian (fxx, fxy, fyy) of the height.
+  void Hessian(double iX, double iY, const GSDSecondFrame& iFrame, double oH[3]) const
+  {
+    KORMathVector suu, suv, svv;
+    surface->EvalSecondDeriv(ParamAt(iX, iY), suu, suv, svv);
+    const double ax = 6 / (u1 - u0), ay = 6 / (v1 - v0);
+    oH[0] = (suu * iFrame.z) / (ax * ax);
+    oH[1] = (suv * iFrame.z) / (ax * ay);
+    oH[2] = (svv * iFrame.z) / (ay * ay);
+  }
+};
+} // namespace
+
+// With a curved guide surface the stencil points are answered by the very-close steps of the guide
+// projections. Moving a flat reference by t within its plane over a graph z = f(x, y) along the
+// normal of the reference gives P' = P + t + (f(x + t) - f(x)) Z, whose second derivatives
+// Z (Hf(x + t) - Hf(x)) the estimate must follow to the accuracy of the stencil.
+TEST(KORGSDBaseSecondDeriv, GuideSurfaceStencilUsesTheVeryCloseProjections)
+{
+  KORFrFTestContainer container;
+  const GSDSecondFrame source(0.3, -0.8, 1.2, KORMathPoint(2.5, -1.0, 4.0));
+  const double tx = 0.6, ty = -0.4;
+  GSDSecondFrame target = source;
+  target.origin = source.origin + (tx * source.x + ty * source.y);
+  const GSDSecondGraph guide(container.Factory(), source);
+  GSDSecondBentFrame analysis(source, 0.0, container.Factory()), synthesis(target, 0.0, container.Factory());
+  KORGSDBase* ops[] = {&synthesis};
+  analysis.LinkThisAnalysisTo(1, ops);
+  analysis.SetOneGuideSurf(guide.surface);
+  synthesis.SetOneGuideSurf(guide.surface);
+  synthesis.AlsoSecondDeriv(1);
+  analysis.Update();
+  const KORMathVector directions[] = {source.x, KORMathVector(0.3, -1.2, 0.7), source.y + 0.5 * source.z};
+  const KORMathVector second(0.25, -0.5, 1.5);
+  for (const KORMathPoint& local : {KORMathPoint(-1.2, 0.4, 0.8), KORMathPoint(0.7, -1.6, -0.5),
+                                    KORMathPoint(1.1, 1.3, 0.3)})
+  {
+    const double x = local.GetX(), y = local.GetY();
+    KORMathPoint p = source.origin + (x * source.x + y * source.y + local.GetZ() * source.z);
+    analysis.SetPoint(&p);
+    ASSERT_EQ(analysis.Run(), 1);
+    ASSERT_EQ(synthesis.Run(), 1);
+    KORMathPoint moved;
+    synthesis.GetPoint(&moved);
+    const double lift = guide.Height(x + tx, y + ty, source) - guide.Height(x, y, source);
+    EXPECT_LT(moved.DistanceTo(p + (tx * source.x + ty * source.y + lift * source.z)), 1e-9);
+    double before[3], after[3];
+    guide.Hessian(x, y, source, before);
+    guide.Hessian(x + tx, y + ty, source, after);
+    const double dxx = after[0] - before[0], dxy = after[1] - before[1], dyy = after[2] - before[2];
+    for (const KORMathVector& a : directions)
+      for (const KORMathVector& b : directions)
+      {
+        KORMathVector ab;
+        synthesis.TransformCrossDeriv(const_cast<KORMathVector*>(&a), const_cast<KORMathVector*>(&b),
+                                      const_cast<KORMathVector*>(&second), &ab);
+        const double ax = a * source.x, ay = a * source.y, bx = b * source.x, by = b * source.y;
+        const double form = dxx * ax * bx + dxy * (ax * by + ay * bx) + dyy * ay * by;
+        const KORMathVector expected = synthesis.GetDerivTransform() * second + form * source.z;
+        EXPECT_LT((ab - expected).Norm(), 1e-6 * (1 + std::fabs(form))) << x << " " << y;
+      }
+  }
 }
