@@ -1,0 +1,263 @@
+#include "KORGSDCrvSur.h"
+#include "GlobalDeformation/KORGSDReferenceRig.h"
+
+#include "KORCrvEvalCommand.h"
+#include "Support/KORFrFTestContainer.h"
+#include "KORMathGridOfPoints.h"
+#include "KORNurbsSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace
+{
+// A tilted plane frame off the origin: origin, two in-plane unit directions and the normal.
+struct KORGSDCrvSurPlane
+{
+  KORMathPoint o;
+  KORMathVector e1, e2, n;
+};
+
+KORGSDCrvSurPlane KORGSDCrvSurFrame(const KORMathPoint& iOrigin, const KORMathVector& iAxis, double iAngle)
+{
+  const KORMath3x3Matrix r = KORGSDRotation(iAxis, iAngle);
+  return {iOrigin, r.GetFirstColumn(), r.GetSecondColumn(), r.GetThirdColumn()};
+}
+
+// The bilinear patch of the plane over [-iHalf, iHalf]^2 (u along e1, v along e2).
+KORNurbsSurface* KORGSDCrvSurPlanePatch(KORGeoFactory* iFactory, const KORGSDCrvSurPlane& iPlane, double iHalf)
+{
+  const double values[] = {0., 1.};
+  const long multiplicities[] = {2, 2};
+  const KORKnotVector knots(1, 0, 2, values, multiplicities);
+  KORMathGridOfPoints grid(2, 2);
+  for (long i = 0; i < 2; ++i)
+    for (long j = 0; j < 2; ++j)
+      grid.SetPoint(iPlane.o + ((2. * i - 1.) * iHalf) * iPlane.e1 + ((2. * j - 1.) * iHalf) * iPlane.e2, i, j);
+  return iFactory->CreateNurbsSurface(knots, knots, 0, grid, nullptr, KORParameterizationAsGiven);
+}
+
+KORNurbsCurve* KORGSDCrvSurCubic(KORGeoFactory* iFactory, const std::vector<KORMathPoint>& iPoles, long iPeriodic)
+{
+  const long count = static_cast<long>(iPoles.size());
+  const KORKnotVector knots = iPeriodic ? KORKnotVector(3, 1, count, 0.0, 1.0) : KORKnotVector(3);
+  return iFactory->CreateNurbsCurve(knots, 0, KORMathSetOfPoints(count, iPoles.data()), nullptr,
+                                    KORParameterizationAsGiven);
+}
+
+// A straight cubic from A along the unit direction d, of length L, with unevenly spaced poles (so
+// that the curve parameter is not proportional to the length).
+KORNurbsCurve* KORGSDCrvSurSegment(KORGeoFactory* iFactory, const KORMathPoint& iA, const KORMathVector& iD,
+                                   double iLength)
+{
+  std::vector<KORMathPoint> poles;
+  for (double f : {0., 0.1, 0.5, 1.})
+    poles.push_back(iA + (f * iLength) * iD);
+  return KORGSDCrvSurCubic(iFactory, poles, 0);
+}
+
+// Arc length of a curve between two parameters by 8-point Gauss rules on 200 pieces.
+double KORGSDCrvSurArcLength(const KORNurbsCurve* iCurve, double iFrom, double iTo)
+{
+  static const double x[] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
+  static const double w[] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
+  const long pieces = 200;
+  const double h = (iTo - iFrom) / pieces;
+  double sum = 0.;
+  for (long k = 0; k < pieces; ++k)
+    for (int g = 0; g < 4; ++g)
+      for (double sign : {-1., 1.})
+      {
+        KORMathVector d;
+        const KORCrvParam param(iFrom + h * (k + 0.5 + 0.5 * sign * x[g]), iCurve->GetParamReference());
+        iCurve->Eval(param, KORCrvEvalCommand::EvalFirstDerivative, nullptr, &d, nullptr, nullptr);
+        sum += 0.5 * h * w[g] * d.Norm();
+      }
+  return sum;
+}
+} // namespace
+
+// A straight line on a plane gives u the normalised length, v the distance across and w the height:
+// from a line on one plane to a line on another every point keeps (u, v, w), so the move is the affine
+// map that takes (d1, V1, n1) to ((L2/L1) d2, V2, n2); two parallel lines of one length give a translation.
+TEST(KORGSDCrvSurTest, StraightLinesOnPlanesMapLengthAcrossAndHeight)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORGSDCrvSurPlane p1 = KORGSDCrvSurFrame(KORMathPoint(2., -1., 3.), KORMathVector(1., 1., 0.3), 0.5);
+  const KORGSDCrvSurPlane p2 = KORGSDCrvSurFrame(KORMathPoint(-4., 6., 1.), KORMathVector(-0.2, 1., 1.), 1.1);
+  KORNurbsSurface* plane1 = KORGSDCrvSurPlanePatch(factory, p1, 10.);
+  KORNurbsSurface* plane2 = KORGSDCrvSurPlanePatch(factory, p2, 10.);
+  const KORMathVector d1 = (0.8 * p1.e1 + 0.6 * p1.e2), d2 = (-0.6 * p2.e1 + 0.8 * p2.e2);
+  const KORMathPoint a1 = p1.o - 1. * p1.e1, a2 = p2.o + 0.5 * p2.e2;
+  const double l1 = 5., l2 = 7.5;
+  KORNurbsCurve* line1 = KORGSDCrvSurSegment(factory, a1, d1, l1);
+  KORNurbsCurve* parallel = KORGSDCrvSurSegment(factory, a1 + 1.5 * (p1.n ^ d1), d1, l1);
+  KORNurbsCurve* line2 = KORGSDCrvSurSegment(factory, a2, d2, l2);
+  const KORMathVector v1 = p1.n ^ d1, v2 = p2.n ^ d2;
+  struct Case
+  {
+    const char* name;
+    KORNurbsCurve* curve;
+    KORNurbsSurface* surface;
+    KORMathPoint a;
+    KORMathVector d, v, n;
+    double length;
+  } cases[] = {{"parallel line", parallel, plane1, a1 + 1.5 * v1, d1, v1, p1.n, l1},
+               {"line on another plane", line2, plane2, a2, d2, v2, p2.n, l2}};
+  for (const Case& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    KORGSDCrvSur analysis(factory, line1, plane1, 1000, 0.), synthesis(factory, test.curve, test.surface, 1000, 0.);
+    EXPECT_NEAR(analysis.CurveLength(), l1, 1e-12 * l1);
+    const KORMath3x3Matrix expectedJ =
+      KORMath3x3Matrix((test.length / l1) * test.d, test.v, test.n) * KORMath3x3Matrix(d1, v1, p1.n).Transpose();
+    KORGSDReferenceRig rig(analysis, synthesis);
+    for (double s = 0.02; s < 1.; s += 0.06)
+      for (double y : {-2., -0.3, 0., 1.2})
+        for (double h : {-0.7, 0., 0.4})
+        {
+          const KORMathPoint p = a1 + (s * l1) * d1 + y * v1 + h * p1.n;
+          KORMathPoint image;
+          KORMath3x3Matrix j;
+          ASSERT_TRUE(rig.Move(p, image, j)) << s << " " << y << " " << h;
+          const KORMathPoint expected = test.a + (s * test.length) * test.d + y * test.v + h * test.n;
+          EXPECT_LT(image.DistanceTo(expected), 1e-8) << s << " " << y << " " << h;
+          EXPECT_LT(KORGSDMaxDiff(j, expectedJ), 1e-6) << s << " " << y << " " << h;
+        }
+    // Behind the start of the open line there is no curve point.
+    KORMathPoint image;
+    KORMath3x3Matrix j;
+    EXPECT_EQ(rig.Move(a1 - 0.5 * d1, image, j), 0);
+  }
+}
+
+// U(r0) = 0, U(r1) = 1, U is the arc length over the length, and R inverts U; on a periodic curve U
+// grows by 1 per period.
+TEST(KORGSDCrvSurTest, NormalisedArcLengthAndItsInverse)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORGSDCrvSurPlane p = KORGSDCrvSurFrame(KORMathPoint(1., 2., -3.), KORMathVector(0.3, -1., 0.5), 0.9);
+  KORNurbsSurface* plane = KORGSDCrvSurPlanePatch(factory, p, 20.);
+  auto at = [&](double x, double y) { return p.o + x * p.e1 + y * p.e2; };
+  KORNurbsCurve* open = KORGSDCrvSurCubic(factory, {at(-4., 0.), at(-3., 3.), at(1., -2.), at(4., 1.)}, 0);
+  KORNurbsCurve* closed = KORGSDCrvSurCubic(
+    factory, {at(5., 0.), at(3., 4.), at(-2., 3.), at(-6., 0.), at(-2., -4.), at(3., -3.)}, 1);
+  for (KORNurbsCurve* curve : {open, closed})
+  {
+    const bool periodic = curve == closed;
+    SCOPED_TRACE(periodic ? "periodic" : "open");
+    KORGSDCrvSur reference(factory, curve, plane, 1000, 0.);
+    KORCrvLimits limits;
+    curve->GetLimits(limits);
+    double r0 = 0., r1 = 0.;
+    limits.GetExtremities(r0, r1);
+    const double span = r1 - r0, length = KORGSDCrvSurArcLength(curve, r0, r1);
+    EXPECT_NEAR(reference.CurveLength(), length, 1e-9 * length);
+    EXPECT_NEAR(reference.Get_UFrom_R(r0), 0., 1e-14);
+    EXPECT_NEAR(reference.Get_UFrom_R(r1), 1., 1e-12);
+    for (long k = 0; k <= 97; ++k)
+    {
+      const double r = r0 + span * k / 97.;
+      const double u = reference.Get_UFrom_R(r);
+      EXPECT_NEAR(u, KORGSDCrvSurArcLength(curve, r0, r) / length, 1e-9) << r;
+      EXPECT_NEAR(reference.Get_RFrom_U(u), r, 1e-9 * span) << r;
+      if (!periodic)
+        continue;
+      EXPECT_NEAR(reference.Get_UFrom_R(r + span), u + 1., 1e-12) << r;
+      EXPECT_NEAR(reference.Get_UFrom_R(r - 2. * span), u - 2., 1e-12) << r;
+      EXPECT_NEAR(reference.Get_RFrom_U(u + 3.), r + 3. * span, 1e-9 * span) << r;
+    }
+  }
+}
+
+// Analysis and synthesis on one curve lying on a curved surface invert each other.
+TEST(KORGSDCrvSurTest, OneCurvedReferenceGivesTheIdentity)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double values[] = {0., 1.};
+  const long multiplicities[] = {4, 4};
+  const KORKnotVector knots(3, 0, 2, values, multiplicities);
+  KORMathGridOfPoints grid(4, 4);
+  for (long i = 0; i < 4; ++i)
+    for (long j = 0; j < 4; ++j)
+      grid.SetPoint(KORMathPoint(3. * i, 3. * j, 0.5 * (i - 1.5) * (j - 1.5) + 0.4 * i * i), i, j);
+  KORNurbsSurface* dome = factory->CreateNurbsSurface(knots, knots, 0, grid, nullptr, KORParameterizationAsGiven);
+  std::vector<KORMathPoint> poles;
+  for (long k = 0; k < 4; ++k)
+  {
+    KORMathPoint q;
+    dome->EvalPoint(KORSurParam(0.15 + 0.22 * k, 0.3 + 0.12 * k * k / 3., dome->GetParamReference()), q);
+    poles.push_back(q);
+  }
+  KORNurbsCurve* curve = KORGSDCrvSurCubic(factory, poles, 0);
+  KORGSDCrvSur analysis(factory, curve, dome, 1000, 0.), synthesis(factory, curve, dome, 1000, 0.);
+  KORGSDReferenceRig rig(analysis, synthesis);
+  for (long k = 1; k < 40; ++k)
+  {
+    KORMathPoint c;
+    KORMathVector t;
+    curve->Eval(KORCrvParam(k / 40., curve->GetParamReference()), KORCrvEvalCommand::EvalUpToFirstDerivative, &c,
+                &t, nullptr, nullptr);
+    for (const KORMathPoint& p : KORGSDCloud(c, 0.6, 5, static_cast<unsigned>(k)))
+    {
+      KORMathPoint image;
+      KORMath3x3Matrix j;
+      ASSERT_TRUE(rig.Move(p, image, j)) << k;
+      EXPECT_LT(image.DistanceTo(p), 1e-8) << k;
+      EXPECT_LT(KORGSDMaxDiff(j, KORMath3x3Matrix(1.)), 1e-6) << k;
+    }
+  }
+}
+
+TEST(KORGSDCrvSurTest, BadCurvesAndSurfacesAreRefused)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORGSDCrvSurPlane p = KORGSDCrvSurFrame(KORMathPoint(0., 1., 2.), KORMathVector(1., 0., 1.), 0.4);
+  KORNurbsSurface* plane = KORGSDCrvSurPlanePatch(factory, p, 10.);
+  KORNurbsCurve* line = KORGSDCrvSurSegment(factory, p.o, p.e1, 4.);
+  KORNurbsCurve* point = KORGSDCrvSurCubic(factory, std::vector<KORMathPoint>(4, p.o + p.e2), 0);
+  KORNurbsCurve* across = KORGSDCrvSurSegment(factory, p.o - 2. * p.n, p.n, 4.);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case
+  {
+    const char* name;
+    KORGeoFactory* factory;
+    KORNurbsCurve* curve;
+    KORNurbsSurface* surface;
+    long samples;
+    double offset;
+    unsigned int id;
+  } cases[] = {{"null factory", nullptr, line, plane, 1000, 0., 0x20003},
+               {"null curve", factory, nullptr, plane, 1000, 0., 0x20003},
+               {"null surface", factory, line, nullptr, 1000, 0., 0x20003},
+               {"one sample", factory, line, plane, 1, 0., 0x20008},
+               {"offset not a number", factory, line, plane, 1000, nan, 0x20008},
+               {"curve of no length", factory, point, plane, 1000, 0., 0x20008},
+               {"curve along the normal", factory, across, plane, 1000, 0., 0x20016}};
+  for (const Case& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    EXPECT_EQ(KORGSDRaisedId([&] { KORGSDCrvSur r(test.factory, test.curve, test.surface, test.samples, test.offset); }),
+              test.id);
+  }
+  // Refused replacements leave the reference whole: it still maps the line onto a shifted copy.
+  KORGSDCrvSur analysis(factory, line, plane, 1000, 0.), synthesis(factory, line, plane, 1000, 0.);
+  EXPECT_EQ(KORGSDRaisedId([&] { synthesis.SetOtherCurve(point); }), 0x20008u);
+  EXPECT_EQ(KORGSDRaisedId([&] { synthesis.SetOtherCurve(across); }), 0x20016u);
+  EXPECT_EQ(KORGSDRaisedId([&] { synthesis.SetOtherOffset(nan); }), 0x20008u);
+  EXPECT_EQ(KORGSDRaisedId([&] { synthesis.SetOtherSurface(nullptr, 0.); }), 0x20003u);
+  KORNurbsCurve* shifted = KORGSDCrvSurSegment(factory, p.o + 0.5 * p.e2, p.e1, 4.);
+  synthesis.SetOtherCurve(shifted);
+  KORGSDReferenceRig rig(analysis, synthesis);
+  KORMathPoint image;
+  KORMath3x3Matrix j;
+  const KORMathPoint q = p.o + 1.3 * p.e1 - 0.4 * p.e2 + 0.2 * p.n;
+  ASSERT_TRUE(rig.Move(q, image, j));
+  EXPECT_LT(image.DistanceTo(q + 0.5 * p.e2), 1e-8);
+}
