@@ -195,18 +195,17 @@ long KORGSDCrvSur::LocateOnCurve(double& oR, double& oV)
   return _strip->ProjectOnStrip(*_inputPoint, direction, oR, oV);
 }
 
-long KORGSDCrvSur::EvaluateOwnStrip(double iR, double iV, double iRate)
+long KORGSDCrvSur::EvaluateOwnStrip(double iR, double& ioV, double iRate)
 {
   KORGSDCrvSurStrip::Frame f;
   _strip->EvalCurveAndV(iR, 0, f);
   _curvePoint = f.C;
-  double v = iV;
   if (_isAnalysis)
   {
     const KORMathPoint& q = !HasGuideSurfI() || _defaultDirection ? *_inputPoint : _traceI;
-    v = (q - f.C) * f.V;
-    _localCoord->SetCoord(0., v, 0.);
+    ioV = (q - f.C) * f.V;
   }
+  const double v = ioV;
   _basePoint = f.C + v * f.V;
   _secondTangent = f.V;
   const double factor = KORGSDCrvSurUFactor(iRate, _strip->Length(), f.T);
@@ -298,11 +297,6 @@ long KORGSDCrvSur::EvaluateKuvw()
     return 1;
   if (!_W)
     return 0;
-  if (ownStrip)
-  {
-    double dummy = 0.;
-    _localCoord->GetCoord(dummy, v, dummy);
-  }
   if (HasGuideSurfI())
   {
     const KORMathPoint& q = _defaultDirection ? *_inputPoint : _traceI;
