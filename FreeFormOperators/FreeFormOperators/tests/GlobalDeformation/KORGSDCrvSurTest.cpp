@@ -197,7 +197,8 @@ TEST(KORGSDCrvSurTest, OneCurvedReferenceGivesTheIdentity)
   KORNurbsCurve* curve = KORGSDCrvSurCubic(factory, poles, 0);
   KORGSDCrvSur analysis(factory, curve, dome, 1000, 0.), synthesis(factory, curve, dome, 1000, 0.);
   KORGSDReferenceRig rig(analysis, synthesis);
-  for (long k = 1; k < 40; ++k)
+  // Points in boxes around the curve, clear of its ends (behind the ends there is no curve point).
+  for (long k = 4; k < 37; ++k)
   {
     KORMathPoint c;
     KORMathVector t;
