@@ -134,6 +134,52 @@ TEST(KORGSDCrvSurTest, StraightLinesOnPlanesMapLengthAcrossAndHeight)
   }
 }
 
+// With the strip normal as modification direction a point keeps (u, v, w) as with the default one; with
+// a fixed direction D it is split into its foot on the strip along D and the height along D, and only
+// the foot follows the curve.
+TEST(KORGSDCrvSurTest, NormalAndFixedDirectionsLocateAlongThemselves)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORGSDCrvSurPlane p1 = KORGSDCrvSurFrame(KORMathPoint(1., 3., -2.), KORMathVector(0.5, 1., 0.2), 0.7);
+  const KORGSDCrvSurPlane p2 = KORGSDCrvSurFrame(KORMathPoint(5., -2., 4.), KORMathVector(1., -0.3, 0.6), 1.3);
+  KORNurbsSurface* plane1 = KORGSDCrvSurPlanePatch(factory, p1, 10.);
+  KORNurbsSurface* plane2 = KORGSDCrvSurPlanePatch(factory, p2, 10.);
+  const KORMathVector d1 = p1.e1, d2 = (0.6 * p2.e1 + 0.8 * p2.e2);
+  const KORMathPoint a1 = p1.o - 2. * p1.e1, a2 = p2.o;
+  const double l1 = 6., l2 = 4.;
+  KORNurbsCurve* line1 = KORGSDCrvSurSegment(factory, a1, d1, l1);
+  KORNurbsCurve* line2 = KORGSDCrvSurSegment(factory, a2, d2, l2);
+  const KORMathVector v1 = p1.n ^ d1, v2 = p2.n ^ d2;
+  KORMathDirection fixed(p1.n + 0.3 * p1.e1 - 0.5 * p1.e2);
+  for (const bool normal : {true, false})
+  {
+    SCOPED_TRACE(normal ? "strip normal" : "fixed direction");
+    KORGSDCrvSur analysis(factory, line1, plane1, 1000, 0.), synthesis(factory, line2, plane2, 1000, 0.);
+    for (KORGSDCrvSur* reference : {&analysis, &synthesis})
+    {
+      if (normal)
+        reference->SetNormalAsModificationDirection();
+      else
+        reference->SetVectorAsModificationDirection(&fixed);
+    }
+    KORGSDReferenceRig rig(analysis, synthesis);
+    const KORMathVector along = normal ? p1.n : static_cast<const KORMathVector&>(fixed);
+    for (double s = 0.1; s < 0.95; s += 0.08)
+      for (double y : {-1.5, 0.5})
+        for (double h : {-0.6, 0.3})
+        {
+          const KORMathPoint p = a1 + (s * l1) * d1 + y * v1 + h * along;
+          KORMathPoint image;
+          KORMath3x3Matrix j;
+          ASSERT_TRUE(rig.Move(p, image, j)) << s << " " << y << " " << h;
+          const KORMathVector height = normal ? h * p2.n : h * along;
+          const KORMathPoint expected = a2 + (s * l2) * d2 + y * v2 + height;
+          EXPECT_LT(image.DistanceTo(expected), 1e-8) << s << " " << y << " " << h;
+        }
+  }
+}
+
 // U(r0) = 0, U(r1) = 1, U is the arc length over the length, and R inverts U; on a periodic curve U
 // grows by 1 per period.
 TEST(KORGSDCrvSurTest, NormalisedArcLengthAndItsInverse)
