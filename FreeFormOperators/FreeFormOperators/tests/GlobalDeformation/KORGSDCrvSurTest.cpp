@@ -26,17 +26,9 @@ KORGSDCrvSurPlane KORGSDCrvSurFrame(const KORMathPoint& iOrigin, const KORMathVe
   return {iOrigin, r.GetFirstColumn(), r.GetSecondColumn(), r.GetThirdColumn()};
 }
 
-// The bilinear patch of the plane over [-iHalf, iHalf]^2 (u along e1, v along e2).
 KORNurbsSurface* KORGSDCrvSurPlanePatch(KORGeoFactory* iFactory, const KORGSDCrvSurPlane& iPlane, double iHalf)
 {
-  const double values[] = {0., 1.};
-  const long multiplicities[] = {2, 2};
-  const KORKnotVector knots(1, 0, 2, values, multiplicities);
-  KORMathGridOfPoints grid(2, 2);
-  for (long i = 0; i < 2; ++i)
-    for (long j = 0; j < 2; ++j)
-      grid.SetPoint(iPlane.o + ((2. * i - 1.) * iHalf) * iPlane.e1 + ((2. * j - 1.) * iHalf) * iPlane.e2, i, j);
-  return iFactory->CreateNurbsSurface(knots, knots, 0, grid, nullptr, KORParameterizationAsGiven);
+  return KORGSDPlanePatch(iFactory, iPlane.o, iPlane.e1, iPlane.e2, iHalf);
 }
 
 KORNurbsCurve* KORGSDCrvSurCubic(KORGeoFactory* iFactory, const std::vector<KORMathPoint>& iPoles, long iPeriodic)

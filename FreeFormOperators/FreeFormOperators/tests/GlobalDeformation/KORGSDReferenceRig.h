@@ -3,6 +3,11 @@
 
 #include "KORFrFOpeInputError.h"
 #include "KORGSDBase.h"
+#include "KORGeoFactory.h"
+#include "KORKnotVector.h"
+#include "KORMathGridOfPoints.h"
+#include "KORNurbsSurface.h"
+#include "KORParameterizationOption.h"
 #include "KORMath3x3Matrix.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
@@ -95,6 +100,20 @@ inline std::vector<KORMathPoint> KORGSDCloud(const KORMathPoint& iCentre, double
   for (long i = 0; i < iCount; ++i)
     points.push_back(iCentre + KORMathVector(d(generator), d(generator), d(generator)));
   return points;
+}
+
+// The bilinear patch of a plane over [-iHalf, iHalf]^2 around iO (u along iE1, v along iE2).
+inline KORNurbsSurface* KORGSDPlanePatch(KORGeoFactory* iFactory, const KORMathPoint& iO, const KORMathVector& iE1,
+                                         const KORMathVector& iE2, double iHalf)
+{
+  const double values[] = {0., 1.};
+  const long multiplicities[] = {2, 2};
+  const KORKnotVector knots(1, 0, 2, values, multiplicities);
+  KORMathGridOfPoints grid(2, 2);
+  for (long i = 0; i < 2; ++i)
+    for (long j = 0; j < 2; ++j)
+      grid.SetPoint(iO + ((2. * i - 1.) * iHalf) * iE1 + ((2. * j - 1.) * iHalf) * iE2, i, j);
+  return iFactory->CreateNurbsSurface(knots, knots, 0, grid, nullptr, KORParameterizationAsGiven);
 }
 
 #endif
