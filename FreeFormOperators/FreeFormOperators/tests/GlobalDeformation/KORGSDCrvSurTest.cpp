@@ -172,6 +172,46 @@ TEST(KORGSDCrvSurTest, NormalAndFixedDirectionsLocateAlongThemselves)
   }
 }
 
+// A segment set on the target curve receives the whole source: with the identity law the point at
+// fraction s of the source goes to U(r1) + s (U(r2) - U(r1)) of the target, forwards or backwards.
+TEST(KORGSDCrvSurTest, SegmentReceivesTheWholeSource)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORGSDCrvSurPlane p = KORGSDCrvSurFrame(KORMathPoint(-1., 2., 4.), KORMathVector(1., 0.4, -0.2), 0.6);
+  KORNurbsSurface* plane = KORGSDCrvSurPlanePatch(factory, p, 10.);
+  const KORMathVector d = p.e1, v = p.n ^ p.e1;
+  const KORMathPoint a = p.o - 3. * d;
+  const double length = 6.;
+  KORNurbsCurve* line = KORGSDCrvSurSegment(factory, a, d, length);
+  // Fraction of the length at the curve parameter r of the unevenly spaced cubic.
+  auto fraction = [](double r) { return 0.3 * r * (1. - r) * (1. - r) + 1.5 * r * r * (1. - r) + r * r * r; };
+  for (const auto& [r1, r2] : {std::pair{0.2, 0.9}, std::pair{0.8, 0.1}})
+  {
+    SCOPED_TRACE(r1);
+    KORGSDCrvSur analysis(factory, line, plane, 1000, 0.), synthesis(factory, line, plane, 1000, 0.);
+    synthesis.SetSegment(r1, r2);
+    double back1 = 0., back2 = 0.;
+    synthesis.GetSegment(back1, back2);
+    EXPECT_NEAR(back1, r1, 1e-9);
+    EXPECT_NEAR(back2, r2, 1e-9);
+    KORGSDReferenceRig rig(analysis, synthesis);
+    for (double s = 0.05; s < 1.; s += 0.15)
+    {
+      const KORMathPoint q = a + (s * length) * d - 0.4 * v + 0.3 * p.n;
+      KORMathPoint image;
+      KORMath3x3Matrix j;
+      ASSERT_TRUE(rig.Move(q, image, j)) << s;
+      const double target = fraction(r1) + s * (fraction(r2) - fraction(r1));
+      EXPECT_LT(image.DistanceTo(a + (target * length) * d - 0.4 * v + 0.3 * p.n), 1e-8) << s;
+      EXPECT_LT((j * d - (fraction(r2) - fraction(r1)) * d).Norm(), 1e-6) << s;
+    }
+  }
+  // A first segment of no length would divide the law's argument by zero.
+  KORGSDCrvSur reference(factory, line, plane, 1000, 0.);
+  EXPECT_EQ(KORGSDRaisedId([&] { reference.SetCRVASegment(0.4, 0.4); }), 0x20008u);
+}
+
 // U(r0) = 0, U(r1) = 1, U is the arc length over the length, and R inverts U; on a periodic curve U
 // grows by 1 per period.
 TEST(KORGSDCrvSurTest, NormalisedArcLengthAndItsInverse)
