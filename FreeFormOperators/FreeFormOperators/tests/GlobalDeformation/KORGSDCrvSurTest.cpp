@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 namespace
@@ -210,6 +213,64 @@ TEST(KORGSDCrvSurTest, SegmentReceivesTheWholeSource)
   // A first segment of no length would divide the law's argument by zero.
   KORGSDCrvSur reference(factory, line, plane, 1000, 0.);
   EXPECT_EQ(KORGSDRaisedId([&] { reference.SetCRVASegment(0.4, 0.4); }), 0x20008u);
+}
+
+// A quarter circle on a cylinder unrolls onto a straight line on a plane: the arc length goes along
+// the line, the axial distance across it and the radial height above the plane.
+TEST(KORGSDCrvSurTest, ArcOnACylinderUnrollsOntoALine)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double radius = 3., root = std::sqrt(0.5);
+  const KORMath3x3Matrix turn = KORGSDRotation(KORMathVector(0.6, 0.2, -1.), 0.8);
+  const KORMathVector shift(4., -2., 1.);
+  auto place = [&](double x, double y, double z) { return KORGSDApply(turn, shift, KORMathPoint(x, y, z)); };
+  const double values[] = {0., 1.};
+  const long arcMultiplicities[] = {3, 3}, lineMultiplicities[] = {2, 2};
+  const KORKnotVector arcKnots(2, 0, 2, values, arcMultiplicities), lineKnots(1, 0, 2, values, lineMultiplicities);
+  const double xy[3][2] = {{radius, 0.}, {radius, radius}, {0., radius}};
+  const double weights[] = {1., root, 1., 1., root, 1.};
+  KORMathGridOfPoints grid(3, 2);
+  KORMathSetOfPoints arcPoles(3);
+  for (long i = 0; i < 3; ++i)
+  {
+    for (long j = 0; j < 2; ++j)
+      grid.SetPoint(place(xy[i][0], xy[i][1], 4. * j - 2.), i, j);
+    arcPoles.SetPoint(place(xy[i][0], xy[i][1], 0.), i);
+  }
+  const double surfaceWeights[] = {1., 1., root, root, 1., 1.};
+  KORNurbsSurface* cylinder =
+    factory->CreateNurbsSurface(arcKnots, lineKnots, 1, grid, surfaceWeights, KORParameterizationAsGiven);
+  KORNurbsCurve* arc = factory->CreateNurbsCurve(arcKnots, 1, arcPoles, weights, KORParameterizationAsGiven);
+  const KORGSDCrvSurPlane p = KORGSDCrvSurFrame(KORMathPoint(-5., 1., 2.), KORMathVector(1., 1., 1.), 0.3);
+  KORNurbsSurface* plane = KORGSDCrvSurPlanePatch(factory, p, 10.);
+  const double length = 0.5 * std::numbers::pi * radius;
+  const KORMathPoint start = p.o - 2. * p.e1;
+  KORNurbsCurve* line = KORGSDCrvSurSegment(factory, start, p.e1, length);
+  KORGSDCrvSur analysis(factory, arc, cylinder, 1000, 0.), synthesis(factory, line, plane, 1000, 0.);
+  EXPECT_NEAR(analysis.CurveLength(), length, 1e-10 * length);
+  KORGSDReferenceRig rig(analysis, synthesis);
+  const KORMathVector across = p.n ^ p.e1;
+  for (double angle = 0.05; angle < 1.5; angle += 0.1)
+    for (double axial : {-1., 0., 0.7})
+      for (double h : {-0.8, 0., 0.5})
+      {
+        const double c = std::cos(angle), s = std::sin(angle);
+        const KORMathPoint q = place((radius + h) * c, (radius + h) * s, axial);
+        KORMathPoint image;
+        KORMath3x3Matrix j;
+        ASSERT_TRUE(rig.Move(q, image, j)) << angle << " " << axial << " " << h;
+        const KORMathPoint expected = start + (radius * angle) * p.e1 + axial * across + h * p.n;
+        EXPECT_LT(image.DistanceTo(expected), 1e-7) << angle << " " << axial << " " << h;
+        if (h != 0.)
+          continue;
+        // On the cylinder the tangent, the axis and the radius go to the line, across it and the normal.
+        const KORMathVector tangent = turn * KORMathVector(-s, c, 0.), axis = turn * KORMathVector(0., 0., 1.),
+                            radial = turn * KORMathVector(c, s, 0.);
+        EXPECT_LT((j * tangent - p.e1).Norm(), 1e-6) << angle << " " << axial;
+        EXPECT_LT((j * axis - across).Norm(), 1e-6) << angle << " " << axial;
+        EXPECT_LT((j * radial - p.n).Norm(), 1e-6) << angle << " " << axial;
+      }
 }
 
 // U(r0) = 0, U(r1) = 1, U is the arc length over the length, and R inverts U; on a periodic curve U
