@@ -228,49 +228,61 @@ TEST(KORGSDCrvSurTest, ArcOnACylinderUnrollsOntoALine)
   const double values[] = {0., 1.};
   const long arcMultiplicities[] = {3, 3}, lineMultiplicities[] = {2, 2};
   const KORKnotVector arcKnots(2, 0, 2, values, arcMultiplicities), lineKnots(1, 0, 2, values, lineMultiplicities);
-  const double xy[3][2] = {{radius, 0.}, {radius, radius}, {0., radius}};
-  const double weights[] = {1., root, 1., 1., root, 1.};
-  KORMathGridOfPoints grid(3, 2);
-  KORMathSetOfPoints arcPoles(3);
-  for (long i = 0; i < 3; ++i)
-  {
-    for (long j = 0; j < 2; ++j)
-      grid.SetPoint(place(xy[i][0], xy[i][1], 4. * j - 2.), i, j);
-    arcPoles.SetPoint(place(xy[i][0], xy[i][1], 0.), i);
-  }
+  // The arc of the given radius, as a curve at axial position 0 or as a cylinder along the axis.
+  auto arcPoles = [&](double r, long rows) {
+    KORMathGridOfPoints grid(3, rows);
+    const double xy[3][2] = {{r, 0.}, {r, r}, {0., r}};
+    for (long i = 0; i < 3; ++i)
+      for (long j = 0; j < rows; ++j)
+        grid.SetPoint(place(xy[i][0], xy[i][1], rows == 1 ? 0. : 4. * j - 2.), i, j);
+    return grid;
+  };
+  const double weights[] = {1., root, 1.};
   const double surfaceWeights[] = {1., 1., root, root, 1., 1.};
-  KORNurbsSurface* cylinder =
-    factory->CreateNurbsSurface(arcKnots, lineKnots, 1, grid, surfaceWeights, KORParameterizationAsGiven);
-  KORNurbsCurve* arc = factory->CreateNurbsCurve(arcKnots, 1, arcPoles, weights, KORParameterizationAsGiven);
+  const KORMathGridOfPoints curvePoles = arcPoles(radius, 1);
+  KORMathSetOfPoints arcSet(3);
+  for (long i = 0; i < 3; ++i)
+    arcSet.SetPoint(curvePoles.GetPoint(i, 0), i);
+  KORNurbsCurve* arc = factory->CreateNurbsCurve(arcKnots, 1, arcSet, weights, KORParameterizationAsGiven);
+  KORNurbsSurface* cylinder = factory->CreateNurbsSurface(arcKnots, lineKnots, 1, arcPoles(radius, 2),
+                                                          surfaceWeights, KORParameterizationAsGiven);
+  // The curve also lies on the surface 0.5 out from a thinner cylinder.
+  KORNurbsSurface* thinner = factory->CreateNurbsSurface(arcKnots, lineKnots, 1, arcPoles(radius - 0.5, 2),
+                                                         surfaceWeights, KORParameterizationAsGiven);
   const KORGSDCrvSurPlane p = KORGSDCrvSurFrame(KORMathPoint(-5., 1., 2.), KORMathVector(1., 1., 1.), 0.3);
   KORNurbsSurface* plane = KORGSDCrvSurPlanePatch(factory, p, 10.);
   const double length = 0.5 * std::numbers::pi * radius;
   const KORMathPoint start = p.o - 2. * p.e1;
   KORNurbsCurve* line = KORGSDCrvSurSegment(factory, start, p.e1, length);
-  KORGSDCrvSur analysis(factory, arc, cylinder, 1000, 0.), synthesis(factory, line, plane, 1000, 0.);
-  EXPECT_NEAR(analysis.CurveLength(), length, 1e-10 * length);
-  KORGSDReferenceRig rig(analysis, synthesis);
   const KORMathVector across = p.n ^ p.e1;
-  for (double angle = 0.05; angle < 1.5; angle += 0.1)
-    for (double axial : {-1., 0., 0.7})
-      for (double h : {-0.8, 0., 0.5})
-      {
-        const double c = std::cos(angle), s = std::sin(angle);
-        const KORMathPoint q = place((radius + h) * c, (radius + h) * s, axial);
-        KORMathPoint image;
-        KORMath3x3Matrix j;
-        ASSERT_TRUE(rig.Move(q, image, j)) << angle << " " << axial << " " << h;
-        const KORMathPoint expected = start + (radius * angle) * p.e1 + axial * across + h * p.n;
-        EXPECT_LT(image.DistanceTo(expected), 1e-7) << angle << " " << axial << " " << h;
-        if (h != 0.)
-          continue;
-        // On the cylinder the tangent, the axis and the radius go to the line, across it and the normal.
-        const KORMathVector tangent = turn * KORMathVector(-s, c, 0.), axis = turn * KORMathVector(0., 0., 1.),
-                            radial = turn * KORMathVector(c, s, 0.);
-        EXPECT_LT((j * tangent - p.e1).Norm(), 1e-6) << angle << " " << axial;
-        EXPECT_LT((j * axis - across).Norm(), 1e-6) << angle << " " << axial;
-        EXPECT_LT((j * radial - p.n).Norm(), 1e-6) << angle << " " << axial;
-      }
+  for (const bool offset : {false, true})
+  {
+    SCOPED_TRACE(offset ? "offset" : "on the surface");
+    KORGSDCrvSur analysis(factory, arc, offset ? thinner : cylinder, 1000, offset ? 0.5 : 0.);
+    KORGSDCrvSur synthesis(factory, line, plane, 1000, 0.);
+    EXPECT_NEAR(analysis.CurveLength(), length, 1e-10 * length);
+    KORGSDReferenceRig rig(analysis, synthesis);
+    for (double angle = 0.05; angle < 1.5; angle += 0.1)
+      for (double axial : {-1., 0., 0.7})
+        for (double h : {-0.8, 0., 0.5})
+        {
+          const double c = std::cos(angle), s = std::sin(angle);
+          const KORMathPoint q = place((radius + h) * c, (radius + h) * s, axial);
+          KORMathPoint image;
+          KORMath3x3Matrix j;
+          ASSERT_TRUE(rig.Move(q, image, j)) << angle << " " << axial << " " << h;
+          const KORMathPoint expected = start + (radius * angle) * p.e1 + axial * across + h * p.n;
+          EXPECT_LT(image.DistanceTo(expected), 1e-7) << angle << " " << axial << " " << h;
+          if (h != 0.)
+            continue;
+          // On the cylinder the tangent, the axis and the radius go to the line, across it and the normal.
+          const KORMathVector tangent = turn * KORMathVector(-s, c, 0.), axis = turn * KORMathVector(0., 0., 1.),
+                              radial = turn * KORMathVector(c, s, 0.);
+          EXPECT_LT((j * tangent - p.e1).Norm(), 1e-6) << angle << " " << axial;
+          EXPECT_LT((j * axis - across).Norm(), 1e-6) << angle << " " << axial;
+          EXPECT_LT((j * radial - p.n).Norm(), 1e-6) << angle << " " << axial;
+        }
+  }
 }
 
 // U(r0) = 0, U(r1) = 1, U is the arc length over the length, and R inverts U; on a periodic curve U
