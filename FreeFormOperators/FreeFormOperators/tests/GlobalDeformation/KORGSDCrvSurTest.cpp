@@ -215,6 +215,39 @@ TEST(KORGSDCrvSurTest, SegmentReceivesTheWholeSource)
   EXPECT_EQ(KORGSDRaisedId([&] { reference.SetCRVASegment(0.4, 0.4); }), 0x20008u);
 }
 
+// The handles of a segment set the law's end slopes, and reading the segment back gives the handles.
+TEST(KORGSDCrvSurTest, SegmentHandlesComeBack)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORGSDCrvSurPlane p = KORGSDCrvSurFrame(KORMathPoint(3., 0., -1.), KORMathVector(0.2, 1., 0.4), 1.2);
+  KORNurbsSurface* plane = KORGSDCrvSurPlanePatch(factory, p, 10.);
+  KORNurbsCurve* line = KORGSDCrvSurSegment(factory, p.o, p.e1, 5.);
+  KORGSDCrvSur reference(factory, line, plane, 1000, 0.);
+  struct Case
+  {
+    long m1, m2;
+    double r1, rm, r2;
+  } cases[] = {{1, 1, 0.2, 0.35, 0.9}, {0, 2, 0.1, 0.6, 0.8}, {2, 1, 0.3, 0.5, 0.95}};
+  for (const Case& test : cases)
+  {
+    SCOPED_TRACE(test.m1 * 10 + test.m2);
+    reference.SetModU(reference.CurveLength(), test.m1, test.m2, 1., 1.);
+    reference.SetSegment(test.r1, test.rm, test.r2);
+    double r1 = 0., rm = 0., r2 = 0.;
+    reference.GetSegment(r1, rm, r2);
+    EXPECT_NEAR(r1, test.r1, 1e-9);
+    EXPECT_NEAR(rm, test.rm, 1e-8);
+    EXPECT_NEAR(r2, test.r2, 1e-9);
+  }
+  reference.SetModU(reference.CurveLength(), 1, 1, 1., 1.);
+  reference.SetSegment(0.2, 0.3, 0.7, 0.9, 0);
+  double r1 = 0., ra = 0., rb = 0., r2 = 0.;
+  reference.GetSegment(r1, ra, rb, r2);
+  EXPECT_NEAR(ra, 0.3, 1e-8);
+  EXPECT_NEAR(rb, 0.7, 1e-8);
+}
+
 // A quarter circle on a cylinder unrolls onto a straight line on a plane: the arc length goes along
 // the line, the axial distance across it and the radial height above the plane.
 TEST(KORGSDCrvSurTest, ArcOnACylinderUnrollsOntoALine)
