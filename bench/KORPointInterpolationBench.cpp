@@ -1,6 +1,7 @@
 // Interpolation of points by a NURBS curve: 1e4 points of a helix of radius 10 and pitch 5 (three
 // turns) interpolated by a cubic through every point (CreateInterpolPtToNurbsCrv); the row reports
-// the poles of the result.
+// the poles of the result. The first row creates an operator per run; the second runs one operator
+// again and again, as a caller that refits changing points does.
 
 #include "KORFrFNurbsMultiForm.h"
 #include "KORInterpolPtToNurbsCrv.h"
@@ -27,24 +28,49 @@ KORMathSetOfPointsND InterpolationBenchHelix(long iCount)
   return points;
 }
 
-void BM_PointInterpolation(benchmark::State& ioState)
+// Times iInterpolate, which returns a new multiform, once per iteration.
+template <class Interpolate>
+void TimeInterpolation(benchmark::State& ioState, Interpolate&& iInterpolate)
 {
-  const long count = ioState.range(0);
-  const KORMathSetOfPointsND points = InterpolationBenchHelix(count);
-  KORGeoFactory* factory = KORCreateTOVContainer(0.001);
-  const long i0 = 0, i1 = 1, i2 = 2;
   long poles = 0;
   for (auto _ : ioState)
   {
-    KORInterpolPtToNurbsCrv* interpolation = CreateInterpolPtToNurbsCrv(factory, &points, i0, i1, i2, BASIC);
-    const std::unique_ptr<KORFrFNurbsMultiForm> result(interpolation->GetNurbsMultiForm());
+    const std::unique_ptr<KORFrFNurbsMultiForm> result(iInterpolate());
     poles = result->GetNumberOfCPsByForm();
     benchmark::DoNotOptimize(result.get());
-    Remove(interpolation);
   }
-  KORCloseTOVContainer(factory);
   ioState.counters["poles"] = static_cast<double>(poles);
-  ioState.SetItemsProcessed(ioState.iterations() * count);
+  ioState.SetItemsProcessed(ioState.iterations() * ioState.range(0));
+}
+
+void BM_PointInterpolation(benchmark::State& ioState)
+{
+  const KORMathSetOfPointsND points = InterpolationBenchHelix(ioState.range(0));
+  KORGeoFactory* factory = KORCreateTOVContainer(0.001);
+  const long i0 = 0, i1 = 1, i2 = 2;
+  TimeInterpolation(ioState, [&] {
+    KORInterpolPtToNurbsCrv* interpolation = CreateInterpolPtToNurbsCrv(factory, &points, i0, i1, i2, BASIC);
+    KORFrFNurbsMultiForm* result = interpolation->GetNurbsMultiForm();
+    Remove(interpolation);
+    return result;
+  });
+  KORCloseTOVContainer(factory);
 }
 BENCHMARK(BM_PointInterpolation)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PointInterpolationRerun(benchmark::State& ioState)
+{
+  const KORMathSetOfPointsND points = InterpolationBenchHelix(ioState.range(0));
+  KORGeoFactory* factory = KORCreateTOVContainer(0.001);
+  const long i0 = 0, i1 = 1, i2 = 2;
+  KORInterpolPtToNurbsCrv* interpolation = CreateInterpolPtToNurbsCrv(factory, &points, i0, i1, i2, ADVANCED);
+  TimeInterpolation(ioState, [&] {
+    interpolation->SetGlobalPoints(&points, i0, i1, i2);
+    interpolation->Run();
+    return interpolation->GetNurbsMultiForm();
+  });
+  Remove(interpolation);
+  KORCloseTOVContainer(factory);
+}
+BENCHMARK(BM_PointInterpolationRerun)->Arg(10000)->Unit(benchmark::kMillisecond);
 } // namespace

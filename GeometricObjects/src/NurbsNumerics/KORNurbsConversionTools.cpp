@@ -11,48 +11,52 @@ void KORNurbsConversionRefusal(const char* iText, const char* iFile, int iLine)
   KORGeoThrowAt(KORGeometricObjectsInternalError(0x20002), iFile, iLine, iText);
 }
 
+KORNurbsClampedPoleWalk::KORNurbsClampedPoleWalk(const KORKnotVector& iKnotVector)
+  : _knotVector(iKnotVector), _nbPoles(iKnotVector.GetNumberOfControlPoints()), _degree(iKnotVector.GetDegree()),
+    _offset(iKnotVector.GetIndexOffset()), _lastPosition(_degree)
+{
+  const long nbKnots = iKnotVector.GetNumberOfKnots();
+  _clamped = iKnotVector.GetKnotMultiplicity(1) == _degree + 1 && iKnotVector.GetKnotMultiplicity(nbKnots) == _degree + 1;
+  iKnotVector.GetKnots(_knots);
+}
+
+bool KORNurbsClampedPoleWalk::Next(KORNurbsPoleWalkStep& oStep)
+{
+  if (!_clamped || _pole > _nbPoles)
+    return false;
+  long firstVertex = 1;
+  if (_pole > 1)
+  {
+    while (_lastPosition < _degree + _pole)
+      _lastPosition += _knotVector.GetKnotMultiplicity(++_knot + 1);
+    firstVertex = _lastPosition - _knotVector.GetKnotMultiplicity(_knot + 1) - _degree + 1;
+  }
+  const long realArc = _pole == 1 ? 0 : _knot - 1;
+  oStep.arc = realArc + 1 - _offset;
+  oStep.realArc = realArc;
+  oStep.firstLocal = _pole - firstVertex;
+  if (oStep.firstLocal < 0 || oStep.firstLocal > _degree)
+    KORNurbsConversionRefusal(KORNurbsPolynomialBasisRefusal, __FILE__, __LINE__);
+  oStep.length = _knots[realArc + 1] - _knots[realArc];
+  oStep.firstPole = _pole - 1;
+  oStep.count = std::min(_nbPoles - _pole + 1, _degree + 1 - oStep.firstLocal);
+  _pole += _degree + 1 - oStep.firstLocal;
+  return true;
+}
+
 namespace
 {
-// The walk of a clamped vector that is not periodic, in one pass over its flattened knots: the last
-// arc of a pole is the arc that ends at the last knot of its support, and the first pole of an arc
-// follows the multiplicities before it. Empty when the vector is not clamped.
+// The walk of a clamped vector as a list; empty when the vector is not clamped.
 std::vector<KORNurbsPoleWalkStep> ClampedPoleWalk(const KORKnotVector& iKnotVector)
 {
-  const long nbPoles = iKnotVector.GetNumberOfControlPoints();
-  const long degree = iKnotVector.GetDegree();
-  const long nbKnots = iKnotVector.GetNumberOfKnots();
-  const long offset = iKnotVector.GetIndexOffset();
   std::vector<KORNurbsPoleWalkStep> steps;
-  if (iKnotVector.GetKnotMultiplicity(1) != degree + 1 || iKnotVector.GetKnotMultiplicity(nbKnots) != degree + 1)
+  KORNurbsClampedPoleWalk walk(iKnotVector);
+  if (!walk.IsClamped())
     return steps;
-  const double* knots = nullptr;
-  iKnotVector.GetKnots(knots);
-  steps.reserve(static_cast<size_t>(nbKnots));
-  // Knot k and the flattened position of its last occurrence, moved forwards with the poles.
-  long knot = 0;
-  long lastPosition = degree;
-  for (long pole = 1; pole <= nbPoles;)
-  {
-    long firstVertex = 1;
-    if (pole > 1)
-    {
-      while (lastPosition < degree + pole)
-        lastPosition += iKnotVector.GetKnotMultiplicity(++knot + 1);
-      firstVertex = lastPosition - iKnotVector.GetKnotMultiplicity(knot + 1) - degree + 1;
-    }
-    const long realArc = pole == 1 ? 0 : knot - 1;
-    KORNurbsPoleWalkStep step;
-    step.arc = realArc + 1 - offset;
-    step.realArc = realArc;
-    step.firstLocal = pole - firstVertex;
-    if (step.firstLocal < 0 || step.firstLocal > degree)
-      KORNurbsConversionRefusal(KORNurbsPolynomialBasisRefusal, __FILE__, __LINE__);
-    step.length = knots[realArc + 1] - knots[realArc];
-    step.firstPole = pole - 1;
-    step.count = std::min(nbPoles - pole + 1, degree + 1 - step.firstLocal);
+  steps.reserve(static_cast<size_t>(iKnotVector.GetNumberOfKnots()));
+  KORNurbsPoleWalkStep step;
+  while (walk.Next(step))
     steps.push_back(step);
-    pole += degree + 1 - step.firstLocal;
-  }
   return steps;
 }
 } // namespace

@@ -32,6 +32,31 @@ struct KORNurbsPoleWalkStep
 };
 std::vector<KORNurbsPoleWalkStep> KORNurbsPoleWalk(const KORKnotVector& iKnotVector);
 
+// The same walk on a clamped vector that is not periodic, step by step without a list, in one pass
+// over its flattened knots: the last arc of a pole is the arc that ends at the last knot of its
+// support, and the first pole of an arc follows the multiplicities before it.
+class KORNurbsClampedPoleWalk
+{
+public:
+  explicit KORNurbsClampedPoleWalk(const KORKnotVector& iKnotVector);
+  // Whether both ends have the full multiplicity; no step comes otherwise.
+  bool IsClamped() const { return _clamped; }
+  // The next step; false after the last.
+  bool Next(KORNurbsPoleWalkStep& oStep);
+
+private:
+  const KORKnotVector& _knotVector;
+  const double* _knots = nullptr;
+  long _nbPoles;
+  long _degree;
+  long _offset;
+  bool _clamped = false;
+  long _pole = 1;
+  // Knot (from 0) and the flattened position of its last occurrence, moved forwards with the poles.
+  long _knot = 0;
+  long _lastPosition;
+};
+
 // The (d + 1) x (d + 1) matrix of an arc's basis: entry (j, k) = iScale^j x coefficient j of basis
 // polynomial k, or its transpose.
 KORMathNxNFullMatrix KORNurbsArcBasisMatrix(const KORKnotVector& iKnotVector, long iArc, double iScale,

@@ -33,26 +33,28 @@ KORKnotVector* PointsAndTangents(const KORMathSetOfPointsND* iSet, long iDimensi
     for (long k = 0; k < iDimension; ++k)
       oPoints[k * count + point] = iSet->GetPoint(point)[iIndices[k]];
 
-  std::vector<double> parameters(static_cast<size_t>(count));
+  // The parameters are the imposed knots themselves, else the set's own held by the new vector.
+  const double* parameters = nullptr;
   std::unique_ptr<KORKnotVector> created;
   if (ioKnotVector)
-  {
-    const double* knots = nullptr;
-    ioKnotVector->GetKnots(knots);
-    std::copy_n(knots, count, parameters.begin());
-  }
+    ioKnotVector->GetKnots(parameters);
   else
   {
-    iSet->InitializeParameters(parameters.data());
-    created = std::make_unique<KORKnotVector>(iSet->IsPeriodic() ? 1L : 0L, count, parameters.data(), 2L, 0L);
+    std::vector<double> own(static_cast<size_t>(count));
+    iSet->InitializeParameters(own.data());
+    created = std::make_unique<KORKnotVector>(iSet->IsPeriodic() ? 1L : 0L, count, own.data(), 2L, 0L);
+    created->GetKnots(parameters);
+  }
+  // Tangents of every coordinate go straight to the output when the set has no other coordinates.
+  if (setDimension == iDimension && iIndices[0] == 0 && iIndices[1] == 1 && (iDimension == 2 || iIndices[2] == 2))
+  {
+    iSet->ComputeTangents(parameters, oDerivatives);
+    return ioKnotVector ? ioKnotVector : created.release();
   }
   std::vector<double> tangents(static_cast<size_t>(setDimension * count));
-  iSet->ComputeTangents(parameters.data(), tangents.data());
-  if (setDimension == iDimension)
-    std::copy(tangents.begin(), tangents.end(), oDerivatives);
-  else
-    for (long k = 0; k < iDimension; ++k)
-      std::copy_n(tangents.begin() + iIndices[k] * count, count, oDerivatives + k * count);
+  iSet->ComputeTangents(parameters, tangents.data());
+  for (long k = 0; k < iDimension; ++k)
+    std::copy_n(tangents.begin() + iIndices[k] * count, count, oDerivatives + k * count);
   return ioKnotVector ? ioKnotVector : created.release();
 }
 

@@ -39,14 +39,17 @@ std::vector<double> HermiteCubic(const double* iPoints, const double* iDerivativ
 }
 
 // The blossom of the cubic with Bezier points iBezier on [0, 1] at three normalised arguments.
+// The levels are kept in named values: an array on the stack made the compiler stall on reloading
+// what it had just stored.
 double CubicBlossom(const double iBezier[4], double iX1, double iX2, double iX3)
 {
-  double level[4] = {iBezier[0], iBezier[1], iBezier[2], iBezier[3]};
-  const double arguments[3] = {iX1, iX2, iX3};
-  for (int l = 0; l < 3; ++l)
-    for (int i = 0; i < 3 - l; ++i)
-      level[i] = (1.0 - arguments[l]) * level[i] + arguments[l] * level[i + 1];
-  return level[0];
+  auto blend = [](double iFirst, double iSecond, double iX) { return (1.0 - iX) * iFirst + iX * iSecond; };
+  const double a0 = blend(iBezier[0], iBezier[1], iX1);
+  const double a1 = blend(iBezier[1], iBezier[2], iX1);
+  const double a2 = blend(iBezier[2], iBezier[3], iX1);
+  const double b0 = blend(a0, a1, iX2);
+  const double b1 = blend(a1, a2, iX2);
+  return blend(b0, b1, iX3);
 }
 
 // The Hermite cubics of a clamped cubic vector that is not periodic converted without the basis
@@ -76,15 +79,19 @@ KORMathPoint* ClampedCubicHermitePoles(const double* iPoints, const double* iDer
   long spanKnot = 0;
   long span = 3;
   KORNurbsPoleArray poles(iKnotVector.GetNumberOfControlPoints(), iDimension);
-  for (const KORNurbsPoleWalkStep& step : KORNurbsPoleWalk(iKnotVector))
+  KORNurbsClampedPoleWalk walk(iKnotVector);
+  KORNurbsPoleWalkStep step;
+  while (walk.Next(step))
   {
     const long arc = step.realArc;
     const double start = knots[arc];
     const double h = step.length;
     while (spanKnot < arc)
       span += multiplicity(++spanKnot);
-    double normalised[6];
-    for (long k = 0; k < 6; ++k)
+    // Only the knots of the poles this step writes: an inner arc of simple knots writes one.
+    double normalised[6] = {};
+    const long lastNeeded = step.firstLocal + step.count + 1;
+    for (long k = step.firstLocal; k <= lastNeeded; ++k)
       normalised[k] = (flatKnot(arc, span, span - 2 + k) - start) / h;
     for (long c = 0; c < iDimension; ++c)
     {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -337,6 +338,44 @@ TEST(KORNurbsInterpolation, PointAndTangentExtraction)
                              refusal.text);
     KORExpectInternalRefusal([&] { refusal.function(&set, 3, 0, 1, 4, points, derivatives, count, nullptr); },
                              refusal.text);
+  }
+}
+
+// When as many coordinates are picked as the set has, in another order or with repeats, each
+// tangent still belongs to the coordinate picked beside it.
+TEST(KORNurbsInterpolation, TangentsFollowThePickedCoordinates)
+{
+  struct Pick
+  {
+    long dimension;
+    long indices[3];
+  };
+  for (const Pick& pick : {Pick{3, {2, 0, 1}}, Pick{3, {1, 1, 0}}, Pick{2, {1, 0, 0}}})
+  {
+    KORMathSetOfPointsND set(pick.dimension);
+    for (int k = 0; k < 6; ++k)
+    {
+      const double t = 0.7 * k;
+      const double point[3] = {2.0 + std::cos(t), -1.0 + std::sin(2.0 * t), 0.5 * t * t};
+      set.AddPoint(point);
+    }
+    std::vector<double> parameters(6);
+    set.InitializeParameters(parameters.data());
+    std::vector<double> tangents(static_cast<size_t>(pick.dimension * 6));
+    set.ComputeTangents(parameters.data(), tangents.data());
+
+    double points[18] = {};
+    double derivatives[18] = {};
+    long count = 0;
+    const std::unique_ptr<KORKnotVector> created(HermitInterpolation(
+      &set, pick.dimension, pick.indices[0], pick.indices[1], pick.indices[2], points, derivatives, count, nullptr));
+    for (long k = 0; k < pick.dimension; ++k)
+      for (long p = 0; p < 6; ++p)
+      {
+        EXPECT_EQ(points[k * 6 + p], set.GetPoint(p)[pick.indices[k]]);
+        EXPECT_EQ(derivatives[k * 6 + p], tangents[static_cast<size_t>(pick.indices[k] * 6 + p)])
+          << "dimension " << pick.dimension << ", coordinate " << k << ", point " << p;
+      }
   }
 }
 

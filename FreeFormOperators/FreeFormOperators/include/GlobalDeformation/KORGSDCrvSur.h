@@ -58,7 +58,7 @@ private:
   void evalModUParam(double iU, double& oU, double& oRate) const;
   double HandleScale(double iDelta, double iLs, double iH) const;
   long LocateOnCurve(double& oR, double& oV);
-  long EvaluateOwnStrip(double iR, double iV, double iRate);
+  long EvaluateOwnStrip(double iR, double& ioV, double iRate);
   long EvaluateStripNormal(double iR, double iV, double iRate);
 
   KORGSDModParam _uLaw;

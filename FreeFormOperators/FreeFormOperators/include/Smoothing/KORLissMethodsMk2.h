@@ -3,7 +3,10 @@
 
 #include "KORLissMain.h"
 
+#include <memory>
 #include <vector>
+
+class KORLissBandSystem;
 
 // The smoothing's numerical steps: least squares through the control-point solver, deviations with
 // parameter correction, local knot removal and insertion, tangent poles and the density check.
@@ -36,6 +39,8 @@ private:
   double _lastInsertedKnot = 0.0;
   std::vector<double> _tangential;
   std::vector<double> _normal;
+  // Buffers of the plain least squares, kept across solves.
+  std::unique_ptr<KORLissBandSystem> _bandSystem;
 };
 
 #endif

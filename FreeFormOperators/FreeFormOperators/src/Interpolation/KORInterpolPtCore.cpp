@@ -55,18 +55,20 @@ void KORInterpolPtCore::ComputeGlobalPoints()
 {
   CheckPoints();
   const long count = _points->GetNumberOfPoints();
-  // Filled aside, so that a refusal of the points or of an imposed knot vector changes nothing.
-  std::vector<double> values(static_cast<size_t>(_dimension * count));
-  std::vector<double> tangents(static_cast<size_t>(_dimension * count));
+  // Filled aside, so that a refusal of the points or of an imposed knot vector changes nothing; the
+  // arrays swap with the held ones and keep their memory for the next run.
+  const size_t size = static_cast<size_t>(_dimension * count);
+  _valuesAside.resize(size);
+  _tangentsAside.resize(size);
   KORKnotVector* imposed = _imposed ? _knots.get() : nullptr;
   long written = 0;
   KORKnotVector* knots = HermitInterpolation(_points, _dimension, _indices[0], _indices[1], _indices[2],
-                                             values.data(), tangents.data(), written, imposed);
+                                             _valuesAside.data(), _tangentsAside.data(), written, imposed);
   if (knots != imposed)
     _knots.reset(knots);
   _count = written;
-  _values = std::move(values);
-  _tangents = std::move(tangents);
+  _values.swap(_valuesAside);
+  _tangents.swap(_tangentsAside);
 }
 
 KORMathPoint* KORInterpolPtCore::HermitePoles(const KORKnotVector& iKnots) const

@@ -49,6 +49,9 @@ private:
   long _count = 0;
   std::vector<double> _values;
   std::vector<double> _tangents;
+  // Where the next points and tangents are computed before they replace the held ones.
+  std::vector<double> _valuesAside;
+  std::vector<double> _tangentsAside;
   std::unique_ptr<KORKnotVector> _knots;
   const KORMathSetOfPointsND* _points = nullptr;
   long _indices[3] = {0, 1, 2};

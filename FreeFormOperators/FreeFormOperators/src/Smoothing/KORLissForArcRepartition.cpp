@@ -132,9 +132,8 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
   Remove(interpolation);
   if (!form)
     KORFrFRaise(0x20002, __FILE__, __LINE__, "KORLissForArcRepartition");
-  auto smoothing = std::make_unique<KORFrFNurbsMultiForm>(*form);
-  smoothing->SetDegree(_degree, 0, 0);
-  _interpolation = std::make_unique<KORFrFNurbsMultiForm>(*smoothing);
+  _interpolation = std::make_unique<KORFrFNurbsMultiForm>(*form);
+  _interpolation->SetDegree(_degree, 0, 0);
   _repartition.reset();
   _degenerate = 0;
   _lastPiece = -1;

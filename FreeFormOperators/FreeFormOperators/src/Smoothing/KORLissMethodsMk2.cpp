@@ -3,6 +3,7 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFSolveur.h"
 #include "KORKnotVector.h"
+#include "KORLissBandSystem.h"
 #include "KORLissSupport.h"
 #include "KORMathNxNFullSymMatrix.h"
 #include "KORMathPoint.h"
@@ -63,7 +64,7 @@ double LissDot(const double* iA, const double* iB)
 } // namespace
 
 KORLissMethodsMk2::KORLissMethodsMk2(KORGeoFactory* iFactory, KORMathSetOfPointsND* iPoints, double iTolerance)
-  : KORLissMain(iFactory, iPoints, iTolerance)
+  : KORLissMain(iFactory, iPoints, iTolerance), _bandSystem(std::make_unique<KORLissBandSystem>())
 {
 }
 
@@ -192,6 +193,14 @@ void KORLissMethodsMk2::CalculPdCTangentes(KORFrFNurbsMultiForm& iForm, double* 
 void KORLissMethodsMk2::LeastSquare(KORFrFNurbsMultiForm& iForm, long* iFixed, long& oSolved, long& iFormIndex)
 {
   oSolved = 0;
+  double* coords = _coords.data() + 3 * static_cast<size_t>(_pointCount) * static_cast<size_t>(iFormIndex);
+  // The common case, without energy terms, needs neither the dense system nor its Gram matrices.
+  if (_bandSystem->Solve(iForm, iFixed, coords, _params.data(), _pointCount))
+  {
+    _ranks.assign(static_cast<size_t>(std::max(_pointCount, iForm.GetNumberOfCPsByForm()) + 1), 0);
+    oSolved = 1;
+    return;
+  }
   KORFrFSolveur solver(iForm, iFixed, ADVANCED);
   solver.UnSetL2Term();
   const long poles = iForm.GetNumberOfCPsByForm();
@@ -201,7 +210,6 @@ void KORLissMethodsMk2::LeastSquare(KORFrFNurbsMultiForm& iForm, long* iFixed, l
   KORMathNxNFullSymMatrix matrix(poles);
   std::vector<double> rightHandSide(3 * static_cast<size_t>(poles), 0.0);
   long poor = 0, singular = 0, count = _pointCount;
-  double* coords = _coords.data() + 3 * static_cast<size_t>(_pointCount) * static_cast<size_t>(iFormIndex);
   solver.EcartMatrixForLiss(coords, _params.data(), count, rightHandSide.data(), &matrix, poor, singular,
                             _ranks.data());
   solver.SetOtherMatrix(matrix, rightHandSide.data());

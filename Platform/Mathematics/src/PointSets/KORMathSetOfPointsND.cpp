@@ -388,17 +388,17 @@ void KORMathSetOfPointsND::InitializeParameters(double* oParameters) const
   const long count = GetNumberOfPoints();
   if (count == 0)
     return;
-  std::vector<double> chords(static_cast<std::size_t>(count), 0.);
+  // The chords go into the output first, then become its running sums in place.
   double total = 0.;
   for (long i = 1; i < count; ++i)
   {
-    chords[i] = std::sqrt(SquareDistance(GetPoint(i - 1), GetPoint(i)));
-    total += chords[i];
+    oParameters[i] = std::sqrt(SquareDistance(GetPoint(i - 1), GetPoint(i)));
+    total += oParameters[i];
   }
   oParameters[0] = 0.;
   for (long i = 1; i < count; ++i)
   {
-    const double step = total == 0. ? 1. : std::max(chords[i], KORMathRelativeTolerance * total);
+    const double step = total == 0. ? 1. : std::max(oParameters[i], KORMathRelativeTolerance * total);
     oParameters[i] = oParameters[i - 1] + step;
   }
 }

@@ -1,0 +1,175 @@
+#include "KORLissBandSystem.h"
+
+#include "KORFrFNurbsMultiForm.h"
+#include "KORKnotVector.h"
+#include "KORMathConstants.h"
+#include "KORMathNxNFullSymMatrix.h"
+#include "KORMathPolynomX.h"
+#include "KORMathPoint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The general solver refuses longer domains after its C1 reparametrisation.
+constexpr double kLissBandMaxLength = 1e13;
+
+bool LissBandDomainAccepted(const KORFrFNurbsMultiForm& iForm)
+{
+  KORFrFNurbsMultiForm normal(iForm);
+  normal.NormalReparametrisationForC1(1);
+  const KORKnotVector* knots = normal.GetKnotVector();
+  const double* values = nullptr;
+  knots->GetKnots(values);
+  return values[knots->GetNumberOfKnots() - 1] - values[0] <= kLissBandMaxLength;
+}
+} // namespace
+
+bool KORLissBandSystem::Solve(KORFrFNurbsMultiForm& ioForm, const long* iFixed, const double* iPoints,
+                              const double* iParams, long iCount)
+{
+  const KORKnotVector* knots = ioForm.GetKnotVector();
+  // A periodic basis wraps around the poles, out of the band.
+  if (!knots || knots->IsPeriodic() || ioForm.GetNumberOfForms() != 1 || iCount <= 0 || !iFixed)
+    return false;
+  const long poles = ioForm.GetNumberOfCPsByForm();
+  if (iFixed[0] < 0 || iFixed[1] < 0 || poles - iFixed[0] - iFixed[1] <= 0 || !LissBandDomainAccepted(ioForm))
+    return false;
+  if (!Accumulate(ioForm, iPoints, iParams, iCount) || IsSingular())
+    return false;
+
+  _mask.assign(static_cast<size_t>(poles), 0);
+  std::fill(_mask.begin() + iFixed[0], _mask.end() - iFixed[1], 1);
+  _solution.assign(3 * static_cast<size_t>(poles), 0.0);
+  for (long i = 0; i < poles; ++i)
+  {
+    double xyz[3];
+    ioForm.GetOneControlPoint(i + 1, 1).GetCoord(xyz);
+    for (long c = 0; c < 3; ++c)
+      _solution[static_cast<size_t>(c * poles + i)] =
+        _mask[static_cast<size_t>(i)] ? _right[static_cast<size_t>(c * poles + i)] : xyz[c];
+  }
+  if (_normal.Cholesky(_mask.data()) != 0)
+    return false;
+  for (long c = 0; c < 3; ++c)
+    if (_normal.SolveCholesky(_solution.data() + c * poles) != 0)
+      return false;
+  for (long i = 0; i < poles; ++i)
+  {
+    const double* s = _solution.data() + i;
+    ioForm.SetOneControlPoint(i + 1, 1, KORMathPoint(s[0], s[poles], s[2 * poles]));
+  }
+  return true;
+}
+
+bool KORLissBandSystem::Accumulate(const KORFrFNurbsMultiForm& iForm, const double* iPoints, const double* iParams,
+                                   long iCount)
+{
+  const KORKnotVector* knots = iForm.GetKnotVector();
+  const long degree = knots->GetDegree();
+  const long poles = iForm.GetNumberOfCPsByForm();
+  _poles = poles;
+  _width = degree + 1;
+  _band.assign(static_cast<size_t>(poles * _width), 0.0);
+  _right.assign(3 * static_cast<size_t>(poles), 0.0);
+  _hits.assign(static_cast<size_t>(poles), 0);
+  _rowValues.resize(static_cast<size_t>(_width));
+  AssignArcs(*knots, iParams, iCount);
+  const double* values = nullptr;
+  knots->GetKnots(values);
+  const KORMathPolynomX* const* table = knots->GetPolynomialBasisForAllArcs();
+  for (long j = 0; j < iCount; ++j)
+  {
+    const long arc = _rowArcs[static_cast<size_t>(j)];
+    if (arc < 0)
+      continue;
+    const double local = iParams[j] - values[arc];
+    for (long k = 0; k <= degree; ++k)
+      _rowValues[static_cast<size_t>(k)] = table[arc * _width + k]->Eval(local);
+    AddRow(_rowValues.data(), _arcPoles[static_cast<size_t>(arc)], iPoints + 3 * j);
+  }
+  // A weak column makes the general solver report its arcs.
+  if (poles > degree + 1)
+    for (long i = 0; i < poles; ++i)
+      if (_hits[static_cast<size_t>(i)] <= degree - 1)
+        return false;
+  if (_normal.GetDimension() != poles || _normal.GetHalfBandWidth() != _width)
+    _normal = KORMathNxNBandSymMatrix(poles, _width);
+  for (long a = 0; a < poles; ++a)
+    for (long b = a; b < std::min(poles, a + _width); ++b)
+      _normal.SetCoef(a, b, _band[static_cast<size_t>(a * _width + b - a)]);
+  return true;
+}
+
+void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iParams, long iCount)
+{
+  const long arcs = iKnots.GetNumberOfArcs();
+  const double* knots = nullptr;
+  iKnots.GetKnots(knots);
+  _arcPoles.assign(static_cast<size_t>(arcs), 0);
+  for (long arc = 1; arc < arcs; ++arc)
+    _arcPoles[static_cast<size_t>(arc)] = _arcPoles[static_cast<size_t>(arc - 1)] + iKnots.GetKnotMultiplicity(arc + 1);
+  _rowArcs.assign(static_cast<size_t>(iCount), -1);
+  const auto inArc = [&](double iParameter, long iArc) {
+    return iParameter >= knots[iArc] - KOREpsg && iParameter < knots[iArc + 1] + KOREpsg;
+  };
+  // Each row goes to the first arc that holds its parameter within KOREpsg (an inner knot belongs to
+  // the arc that ends there), arc after arc from the rows not yet given, as the collocation matrix
+  // does. Increasing parameters meet the arcs in order.
+  if (std::is_sorted(iParams, iParams + iCount))
+  {
+    long arc = 0;
+    for (long row = 0; row < iCount; ++row)
+    {
+      while (arc + 1 < arcs && !(iParams[row] < knots[arc + 1] + KOREpsg))
+        ++arc;
+      if (inArc(iParams[row], arc))
+        _rowArcs[static_cast<size_t>(row)] = arc;
+    }
+    return;
+  }
+  long start = 0;
+  for (long arc = 0; arc < arcs; ++arc)
+    for (long row = start; row < iCount; ++row)
+    {
+      if (_rowArcs[static_cast<size_t>(row)] >= 0 || !inArc(iParams[row], arc))
+        continue;
+      _rowArcs[static_cast<size_t>(row)] = arc;
+      ++start;
+    }
+}
+
+void KORLissBandSystem::AddRow(const double* iValues, long iFirstPole, const double* iPoint)
+{
+  long first = -1, last = -1;
+  for (long i = 0; i < _width; ++i)
+    if (iValues[i] != 0.0)
+    {
+      first = first < 0 ? i : first;
+      last = i;
+      ++_hits[static_cast<size_t>(iFirstPole + i)];
+    }
+  if (first < 0)
+    return;
+  // The same sums, in the same order, as the general solver's normal matrix.
+  for (long a = first; a <= last; ++a)
+  {
+    const double value = iValues[a];
+    const long pole = iFirstPole + a;
+    for (long b = a; b <= last; ++b)
+      _band[static_cast<size_t>(pole * _width + b - a)] += value * iValues[b];
+    for (long c = 0; c < 3; ++c)
+      _right[static_cast<size_t>(c * _poles + pole)] += value * iPoint[c];
+  }
+}
+
+bool KORLissBandSystem::IsSingular() const
+{
+  double smallest = 0.99;
+  for (long i = 1; i < _poles; ++i)
+    smallest = std::min(smallest, std::fabs(_band[static_cast<size_t>(i * _width)]));
+  const double power = std::pow(smallest, static_cast<double>(_poles));
+  // The determinant as the general solver takes it, so that both agree on which systems are singular.
+  return power == 0.0 || std::fabs(KORMathNxNFullSymMatrix(_normal).Determinant()) < 0.01 * power;
+}

@@ -1,0 +1,59 @@
+#include "KORGSDAxis.h"
+#include "KORGSDPatch.h"
+#include "GlobalDeformation/KORGSDReferenceRig.h"
+
+#include "Support/KORFrFTestContainer.h"
+#include "KORMathAxis.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Between guide surface I (the plane at height H) and the reference's own base plane, which plays guide
+// surface II and moves by delta along its normal Z, a point at height z moves by delta (1 - z/H) Z:
+// guide I holds, the base plane carries, the fraction between them is kept; J = I - (delta/H) Z Z^T.
+TEST(KORGSDReferenceGuideTest, BasePlaneAsSecondGuideBlendsTheMoveLinearly)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMath3x3Matrix r = KORGSDRotation(KORMathVector(0.3, -0.7, 1.), 0.9);
+  const KORMathVector x = r.GetFirstColumn(), y = r.GetSecondColumn(), z = r.GetThirdColumn();
+  const KORMathPoint o(2., -3., 1.5);
+  const double height = 2., delta = 0.6;
+  KORNurbsSurface* guide = KORGSDPlanePatch(factory, o + height * z, x, y, 20.);
+  const KORMathAxis sourceAxis(o, x, y, z), targetAxis(o + delta * z, x, y, z);
+  KORNurbsSurface* sourcePlane = KORGSDPlanePatch(factory, o, x, y, 20.);
+  KORNurbsSurface* targetPlane = KORGSDPlanePatch(factory, o + delta * z, x, y, 20.);
+  const char* kinds[] = {"axis", "patch"};
+  for (int kind = 0; kind < 2; ++kind)
+  {
+    SCOPED_TRACE(kinds[kind]);
+    std::unique_ptr<KORGSDBase> source, target;
+    if (kind == 0)
+    {
+      source = std::make_unique<KORGSDAxis>(factory, &sourceAxis);
+      target = std::make_unique<KORGSDAxis>(factory, &targetAxis);
+    }
+    else
+    {
+      source = std::make_unique<KORGSDPatch>(factory, sourcePlane);
+      target = std::make_unique<KORGSDPatch>(factory, targetPlane);
+    }
+    source->SetTwoGuideSurfButUseKuv0ForSurII(guide);
+    target->SetTwoGuideSurfButUseKuv0ForSurII(guide);
+    KORGSDReferenceRig rig(*source, *target);
+    KORMath3x3Matrix expectedJ(1.);
+    expectedJ -= (delta / height) * KORMath3x3Matrix::OuterProduct(z, z);
+    for (double a = -3.; a <= 3.; a += 1.5)
+      for (double b = -2.; b <= 2.; b += 2.)
+        for (double h : {0., 0.5, 1.2, 2.})
+        {
+          const KORMathPoint p = o + a * x + b * y + h * z;
+          KORMathPoint image;
+          KORMath3x3Matrix j;
+          ASSERT_TRUE(rig.Move(p, image, j)) << a << " " << b << " " << h;
+          EXPECT_LT(image.DistanceTo(p + (delta * (1. - h / height)) * z), 1e-9) << a << " " << b << " " << h;
+          EXPECT_LT(KORGSDMaxDiff(j, expectedJ), 1e-9) << a << " " << b << " " << h;
+        }
+  }
+}
