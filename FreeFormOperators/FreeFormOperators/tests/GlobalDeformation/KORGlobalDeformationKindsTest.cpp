@@ -203,3 +203,38 @@ TEST(KORGlobalDeformationKinds, CurveOnSurfaceBetweenParallelLinesTranslates)
     Remove(deformation);
   }
 }
+
+// Two guide surfaces, the frame's planes at heights -1 and 3, and a move within the frame's plane:
+// without keep every curve between them takes the whole move; with keep at the first guide, a curve
+// on it stays, a curve halfway takes half the move and a curve on the second guide the whole move.
+TEST(KORGlobalDeformationKinds, TwoGuidesWithAndWithoutKeep)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis frame = GlobKindFrame();
+  KORMathAxis from = frame;
+  const KORMathVector shift = -2. * frame.GetFirstDirection() + 2.5 * frame.GetSecondDirection();
+  KORMathAxis to(frame.GetOrigin() + shift, frame.GetFirstDirection(), frame.GetSecondDirection(),
+                 frame.GetThirdDirection());
+  KORNurbsSurface* guides[2] = {GlobKindPlane(factory, frame, -1., 50.), GlobKindPlane(factory, frame, 3., 50.)};
+  const double heights[3] = {-1., 1., 3.};
+  for (long keep : {0L, 1L})
+  {
+    std::vector<KORNurbsCurve*> curves;
+    std::vector<std::vector<KORMathPoint>> before;
+    for (double h : heights)
+    {
+      curves.push_back(GlobKindCurve(factory, frame, h));
+      before.push_back(GlobKindSamples(curves.back()));
+    }
+    std::vector<KORGeometry*> objects(curves.begin(), curves.end());
+    KORGlobalDeformation* deformation =
+        CreateGlobalDeformation(factory, &from, &to, 2, guides, 3, objects.data(), keep, BASIC);
+    EXPECT_EQ(deformation->GetDiagnostic(), 1);
+    const double shares[2][3] = {{1., 1., 1.}, {0., 0.5, 1.}};
+    for (std::size_t k = 0; k < curves.size(); ++k)
+      EXPECT_LT(GlobKindGap(GlobKindSamples(curves[k]), before[k], shares[keep][k] * shift), 1e-9)
+          << "keep " << keep << ", height " << heights[k];
+    Remove(deformation);
+  }
+}
