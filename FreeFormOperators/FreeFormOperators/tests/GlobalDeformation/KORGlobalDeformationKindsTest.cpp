@@ -238,3 +238,27 @@ TEST(KORGlobalDeformationKinds, TwoGuidesWithAndWithoutKeep)
     Remove(deformation);
   }
 }
+
+// A guide surface parallel to the modification direction (here a plane holding the frame's third
+// direction) meets no point along it: no grid point is analysed, the deformer answers 0, the
+// operator's diagnostic is 0 and the curve is left as it was.
+TEST(KORGlobalDeformationKinds, GuideParallelToTheDirectionMovesNothing)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis frame = GlobKindFrame();
+  KORMathAxis from = frame;
+  KORMathAxis to(frame.GetOrigin() + KORMathVector(1., 2., 3.), frame.GetFirstDirection(), frame.GetSecondDirection(),
+                 frame.GetThirdDirection());
+  // The plane of the frame's first and third directions, through its origin.
+  const KORMathAxis upright(frame.GetOrigin(), frame.GetFirstDirection(), frame.GetThirdDirection(),
+                            -1. * frame.GetSecondDirection());
+  KORNurbsSurface* guides[1] = {GlobKindPlane(factory, upright, 0., 50.)};
+  KORNurbsCurve* curve = GlobKindCurve(factory, frame, 0.5);
+  const std::vector<KORMathPoint> before = GlobKindSamples(curve);
+  KORGeometry* objects[1] = {curve};
+  KORGlobalDeformation* deformation = CreateGlobalDeformation(factory, &from, &to, 1, guides, 1, objects, BASIC);
+  EXPECT_EQ(deformation->GetDiagnostic(), 0);
+  EXPECT_EQ(GlobKindGap(GlobKindSamples(curve), before, KORMathVector()), 0.);
+  Remove(deformation);
+}
