@@ -1,17 +1,19 @@
 #ifndef KORGSDOneObj_h
 #define KORGSDOneObj_h
 
+#include "KORKnotVector.h"
 #include "KORMath3x3Matrix.h"
 #include "KORMathDirection.h"
+#include "KORMathGridOfPoints.h"
 #include "KORMathMxNMatrix.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 
+#include <memory>
 #include <vector>
 
 class KORGeometry;
 class KORGSDBase;
-class KORKnotVector;
 class KORNurbsCurve;
 class KORNurbsSurface;
 
@@ -102,6 +104,9 @@ private:
   // Work of the refit, sized once: the grid and poles of a curve; three coordinate planes each for a
   // surface.
   std::vector<KORMathPoint> _g, _poles;
+  // The knot vectors of the first run, which the maps are built on, and the pole grid handed to Set.
+  std::unique_ptr<KORKnotVector> _knotsU, _knotsV;
+  KORMathGridOfPoints _net;
   std::vector<double> _surfP, _surfU, _surfV, _surfL1, _surfL2, _surfL3, _surfL4, _surfPoles;
 };
 

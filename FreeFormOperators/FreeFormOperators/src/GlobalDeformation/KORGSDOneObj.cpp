@@ -181,6 +181,7 @@ void KORGSDOneObj::Allocations()
 void KORGSDOneObj::InitializeAllForCurve()
 {
   const KORKnotVector* knots = _curve->GetKnotVector();
+  _knotsU = std::make_unique<KORKnotVector>(*knots);
   const double x = KORGSDMeanSpan(knots);
   KORGSDParamGrid(knots, _paramsU.data(), _denserU);
   KORGSDSampleCurve(*_curve, _gridU, _paramsU.data(), x, _grid.data(), _derivU.data());
@@ -193,6 +194,9 @@ void KORGSDOneObj::InitializeAllForSurf()
 {
   const KORKnotVector* knotsU = _surface->GetKnotVectorU();
   const KORKnotVector* knotsV = _surface->GetKnotVectorV();
+  _knotsU = std::make_unique<KORKnotVector>(*knotsU);
+  _knotsV = std::make_unique<KORKnotVector>(*knotsV);
+  _net = KORMathGridOfPoints(_polesU, _polesV);
   const double xu = KORGSDMeanSpan(knotsU);
   const double xv = KORGSDMeanSpan(knotsV);
   KORGSDParamGrid(knotsU, _paramsU.data(), _denserU);
@@ -342,8 +346,7 @@ long KORGSDOneObj::TransformGridAndMakeNewCurve()
   for (const KORMathPoint& pole : poles)
     if (!GSDIsFinite(pole))
       return 0;
-  const KORKnotVector knots(*_curve->GetKnotVector());
-  _curve->Set(knots, 0, KORMathSetOfPoints(_polesU, poles.data()), nullptr);
+  _curve->Set(*_knotsU, 0, KORMathSetOfPoints(_polesU, poles.data()), nullptr);
   if (_analyseResult != 0)
   {
     std::vector<KORMathPoint> points(static_cast<std::size_t>(n));
@@ -419,16 +422,14 @@ long KORGSDOneObj::TransformGridAndMakeNewSurf()
   for (std::size_t k = 0; k < 3 * poleCount; ++k)
     if (!std::isfinite(poles[k]))
       return 0;
-  KORMathGridOfPoints net(_polesU, _polesV);
+  KORMathGridOfPoints& net = _net;
   for (long a = 0; a < _polesU; ++a)
     for (long b = 0; b < _polesV; ++b)
     {
       const std::size_t at = static_cast<std::size_t>(a * _polesV + b);
       net.SetPoint(KORMathPoint(poles[at], poles[poleCount + at], poles[2 * poleCount + at]), a, b);
     }
-  const KORKnotVector knotsU(*_surface->GetKnotVectorU());
-  const KORKnotVector knotsV(*_surface->GetKnotVectorV());
-  _surface->Set(knotsU, knotsV, 0, net, nullptr);
+  _surface->Set(*_knotsU, *_knotsV, 0, net, nullptr);
   if (_analyseResult != 0)
   {
     std::vector<KORMathPoint> points(n);
