@@ -8,10 +8,10 @@
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
 #include "KORNurbsSurface.h"
+#include "KORTOVOutput.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace
 {
@@ -447,5 +447,5 @@ long KORGSDOneObj::TransformGridAndMakeNewSurf()
 void KORGSDOneObj::ReportError(double iError)
 {
   _maxError = iError;
-  std::printf("\nError = %g\n", iError);
+  KORTOVOutput::_std_out << "\nError = " << iError << "\n";
 }
