@@ -79,6 +79,9 @@ long KORGSDAxis::EvaluateKuvw()
       v = d * _dualY;
       w = d * _dualZ;
     }
+    // A point that is not a number has no local coordinates.
+    if (!std::isfinite(u + v + w))
+      return 0;
     _localCoord->SetCoord(u, v, w);
   }
   else

@@ -304,6 +304,8 @@ long KORGSDCrvSur::EvaluateKuvw()
   }
   else
     w = (*_inputPoint - _traceI) * *_W;
+  if (!std::isfinite(u + v + w))
+    return 0;
   _localCoord->SetCoord(u, v, w);
   return 1;
 }

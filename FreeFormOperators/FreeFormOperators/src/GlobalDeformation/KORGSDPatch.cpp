@@ -164,6 +164,8 @@ long KORGSDPatch::EvaluateKuvw()
       return 0;
     w = (*_inputPoint - _traceI) * *d;
   }
+  if (!std::isfinite(u + v + w))
+    return 0;
   _localCoord->SetCoord(u, v, w);
   return 1;
 }

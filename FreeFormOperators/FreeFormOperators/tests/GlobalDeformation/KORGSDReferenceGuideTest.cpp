@@ -1,12 +1,16 @@
 #include "KORGSDAxis.h"
+#include "KORGSDCrvSur.h"
 #include "KORGSDPatch.h"
 #include "GlobalDeformation/KORGSDReferenceRig.h"
 
 #include "Support/KORFrFTestContainer.h"
 #include "KORMathAxis.h"
+#include "KORMathSetOfPoints.h"
+#include "KORNurbsCurve.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 // Between guide surface I (the plane at height H) and the reference's own base plane, which plays guide
@@ -55,5 +59,42 @@ TEST(KORGSDReferenceGuideTest, BasePlaneAsSecondGuideBlendsTheMoveLinearly)
           EXPECT_LT(image.DistanceTo(p + (delta * (1. - h / height)) * z), 1e-9) << a << " " << b << " " << h;
           EXPECT_LT(KORGSDMaxDiff(j, expectedJ), 1e-9) << a << " " << b << " " << h;
         }
+  }
+}
+
+// A point that is not a number is not located by any reference: Run answers 0 and makes up nothing.
+TEST(KORGSDReferenceGuideTest, PointsThatAreNotNumbersFailTheAnalysis)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const KORMathVector x(1., 0., 0.), y(0., 1., 0.), z(0., 0., 1.);
+  const KORMathAxis axis(KORMathPoint(1., 2., 3.), x, y, z);
+  KORNurbsSurface* plane = KORGSDPlanePatch(factory, KORMathPoint(1., 2., 3.), x, y, 10.);
+  const KORMathPoint poles[] = {KORMathPoint(-2., 2., 3.), KORMathPoint(0., 2., 3.), KORMathPoint(2., 2., 3.),
+                                KORMathPoint(4., 2., 3.)};
+  KORNurbsCurve* line =
+    factory->CreateNurbsCurve(KORKnotVector(3), 0, KORMathSetOfPoints(4, poles), nullptr, KORParameterizationAsGiven);
+  KORGSDAxis axisSource(factory, &axis), axisTarget(factory, &axis);
+  KORGSDPatch patchSource(factory, plane), patchTarget(factory, plane);
+  KORGSDCrvSur curveSource(factory, line, plane, 100, 0.), curveTarget(factory, line, plane, 100, 0.);
+  struct Case
+  {
+    const char* name;
+    KORGSDBase* source;
+    KORGSDBase* target;
+  } cases[] = {{"axis", &axisSource, &axisTarget},
+               {"patch", &patchSource, &patchTarget},
+               {"curve on surface", &curveSource, &curveTarget}};
+  for (const Case& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    KORGSDReferenceRig rig(*test.source, *test.target);
+    KORMathPoint image;
+    KORMath3x3Matrix j;
+    ASSERT_TRUE(rig.Move(KORMathPoint(1., 2.5, 3.5), image, j));
+    EXPECT_LT(image.DistanceTo(KORMathPoint(1., 2.5, 3.5)), 1e-9);
+    EXPECT_EQ(rig.Move(KORMathPoint(nan, 2., 3.), image, j), 0);
+    EXPECT_EQ(rig.Move(KORMathPoint(1., inf, 3.), image, j), 0);
   }
 }
