@@ -21,7 +21,8 @@ class KORGSDSurProjections;
 // derivatives are on). The object never frees outside storage. Run allocates nothing.
 //
 // Second derivatives (AlsoSecondDeriv, RunAnalysisII, RunSynthesisII, VeryClosePoint,
-// TransformSecondDeriv, TransformCrossDeriv) are defined in KORGSDBaseSecondDeriv.cpp.
+// TransformSecondDeriv, TransformCrossDeriv) are defined in KORGSDBaseSecondDeriv.cpp; the stencil
+// arrays are allocated there with new[] and freed by the destructor with delete[].
 class KORGSDBase
 {
 public:
@@ -101,6 +102,9 @@ protected:
   static constexpr int OwnEntries = 5;
 
   long HasGuideSurfI() const { return _guideSurfI != nullptr; }
+  // EvaluateKuvw writes W through the W pointers on an analysis (own or outside storage) and into
+  // an own buffer; a synthesis that reuses the analysis's W leaves it.
+  long MustWriteW() const { return _isAnalysis || _ownsW; }
 
   KORGeoFactory* _factory;
   KORGSDBase* _linkedAnalysis = nullptr;

@@ -16,6 +16,7 @@ public:
   // Orders up to which the law follows its end lines; a negative magnitude raises 0x20008.
   void SetMagnitudes(long iM1, long iM2);
   void GetMagnitudes(long& oM1, long& oM2) const;
+  // End slope factors; a negative or non-finite scale raises 0x20008.
   void SetScales(double iS1, double iS2);
   void GetScales(double& oS1, double& oS2) const;
 
@@ -27,6 +28,10 @@ public:
   void evalModParam(double iX, double& oY, double& oYx, double* oYu = nullptr, double* oYv = nullptr) const;
 
   long IsIdentity() const { return _identity; }
+
+  // Raise 0x20008 for a negative magnitude, or a negative or non-finite scale.
+  static void CheckMagnitudes(long iM1, long iM2);
+  static void CheckScales(double iS1, double iS2);
 
 private:
   friend class KORGSDModParamProbe; // tests reach the private root finder

@@ -207,6 +207,44 @@ TEST(KORGSDSurProjections, VeryCloseModeFollowsTheFootToSecondOrder)
   EXPECT_LT(full.DistanceTo(coldFoot), 1e-10);
 }
 
+// Along a direction, the very-close step stays on the line through the moved point: it matches a full
+// directional projection of the stencil points to second order.
+TEST(KORGSDSurProjections, VeryCloseModeAlongADirection)
+{
+  KORFrFTestContainer container;
+  const GSDProjFrame frame;
+  KORNurbsSurface* surface = GSDProjSurface(container.Factory(), 3, 3, 3, 3, [&](double u, double v) {
+    return frame(2 * u, 2 * v, 0.5 * u * u - 0.3 * v * v + 0.25 * u * v);
+  });
+  std::unique_ptr<KORGSDSurProjections> close(CreateKORGSDSurProjections(container.Factory(), surface));
+  std::unique_ptr<KORGSDSurProjections> full(CreateKORGSDSurProjections(container.Factory(), surface));
+  KORMathDirection slanted = frame.Vec(0.2, -0.35, 1.0);
+  const GSDProjLocal local = GSDProjAt(surface, 0.6, 0.35);
+  KORMathPoint p = local.point + 0.3 * slanted;
+  close->SetPointAndDirection(&p, &slanted);
+  close->Run();
+  ASSERT_EQ(close->ResultIsOK(), 1);
+  close->VeryCloseToPrevious(1);
+  const double h = 2.5e-6;
+  for (const KORMathVector& step : {frame.Vec(h, h, h), frame.Vec(h, -h, -h), frame.Vec(-h, h, -h)})
+  {
+    KORMathPoint q = p + step;
+    close->SetPointAndDirection(&q, nullptr);
+    close->Run();
+    ASSERT_EQ(close->ResultIsOK(), 1);
+    full->SetPointAndDirection(&q, &slanted);
+    full->Run();
+    ASSERT_EQ(full->ResultIsOK(), 1);
+    KORMathPoint near, far;
+    close->GetLocalSurData(&near);
+    full->GetLocalSurData(&far);
+    EXPECT_LT(near.DistanceTo(far), 1e-10);
+    // The foot lies on the line through q along the direction.
+    const KORMathVector off = near - q;
+    EXPECT_LT((off - (off * slanted) * slanted).Norm(), 1e-10);
+  }
+}
+
 // A flat patch with orthogonal parameter directions is a rectangle, tilted and off the origin; an
 // oblique parallelogram, a bent patch and a non-uniformly parameterised flat one are not.
 TEST(KORGSDSurProjections, RecognisesOnlyFlatRectangles)
