@@ -90,9 +90,7 @@ long KORGSDAxis::EvaluateKuvw()
   _secondTangent = _Y;
   const KORMathPoint base = _origin + u * _X + v * _Y;
   const KORMathVector zero(0., 0., 0.);
-  // An analysis writes W wherever it is kept; a synthesis only into its own buffer (a stored W is the
-  // analysis's).
-  const bool writesW = _W && (_ownsW || _isAnalysis);
+  const bool writesW = _W && MustWriteW();
   if (HasGuideSurfI())
   {
     if (writesW)

@@ -210,7 +210,7 @@ long KORGSDCrvSur::EvaluateOwnStrip(double iR, double& ioV, double iRate)
   _secondTangent = f.V;
   const double factor = KORGSDCrvSurUFactor(iRate, _strip->Length(), f.T);
   _firstTangent = factor * (f.T + v * f.V1);
-  if (_W && _Wu && (_ownsW || _isAnalysis))
+  if (_W && _Wu && MustWriteW())
   {
     KORMathVector w, w1;
     KORGSDCrvSurStrip::CrossWithTangent(f.T, f.T1, -f.V, -f.V1, w, w1);
@@ -250,7 +250,7 @@ long KORGSDCrvSur::EvaluateStripNormal(double iR, double iV, double iRate)
     _firstTangent = factor * _firstTangent;
     *_Nu = factor * nr;
   }
-  if (!_W || !(_ownsW || _ownsN || _isAnalysis))
+  if (!_W || !(MustWriteW() || _ownsN))
     return 1;
   const KORMathVector zero(0., 0., 0.);
   if (_vectorDirection)

@@ -126,9 +126,7 @@ long KORGSDPatch::EvaluateKuvw()
     _useProjectionData = 0;
     _localCoord->GetCoord(u, v, w);
   }
-  // An analysis writes W wherever it is kept; a synthesis only into its own buffer (a stored W is the
-  // analysis's).
-  const bool writesW = _W && _Wu && (_ownsW || _isAnalysis);
+  const bool writesW = _W && _Wu && MustWriteW();
   KORMathDirection normal;
   KORMathVector nu, nv;
   if (!HasGuideSurfI())

@@ -98,3 +98,59 @@ TEST(KORGSDReferenceGuideTest, PointsThatAreNotNumbersFailTheAnalysis)
     EXPECT_EQ(rig.Move(KORMathPoint(1., inf, 3.), image, j), 0);
   }
 }
+
+// With second derivatives on, a rigid move between axes or between a patch and its moved copy has no
+// second-order part: a second derivative c goes to R c whatever the first derivative.
+TEST(KORGSDReferenceGuideTest, RigidMovesCarrySecondDerivativesLinearly)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMath3x3Matrix turn = KORGSDRotation(KORMathVector(0.5, 1., -0.4), 1.1);
+  const KORMathVector shift(2., -1., 3.);
+  const KORMathVector x(1., 0., 0.), y(0., 1., 0.), z(0., 0., 1.);
+  const KORMathPoint o(1., -2., 0.5);
+  const KORMathAxis sourceAxis(o, x, y, z), targetAxis(KORGSDApply(turn, shift, o), turn * x, turn * y, turn * z);
+  KORNurbsSurface* sourcePlane = KORGSDPlanePatch(factory, o, x, y, 5.);
+  KORNurbsSurface* targetPlane = KORGSDPlanePatch(factory, KORGSDApply(turn, shift, o), turn * x, turn * y, 5.);
+  KORGSDAxis axisSource(factory, &sourceAxis), axisTarget(factory, &targetAxis);
+  KORGSDPatch patchSource(factory, sourcePlane), patchTarget(factory, targetPlane);
+  // Lines along x through the plane's middle, and their rigid image.
+  KORMathPoint sourcePoles[4], targetPoles[4];
+  for (int k = 0; k < 4; ++k)
+  {
+    sourcePoles[k] = o + (2. * k - 3.) * x;
+    targetPoles[k] = KORGSDApply(turn, shift, sourcePoles[k]);
+  }
+  KORNurbsCurve* sourceLine = factory->CreateNurbsCurve(KORKnotVector(3), 0, KORMathSetOfPoints(4, sourcePoles),
+                                                        nullptr, KORParameterizationAsGiven);
+  KORNurbsCurve* targetLine = factory->CreateNurbsCurve(KORKnotVector(3), 0, KORMathSetOfPoints(4, targetPoles),
+                                                        nullptr, KORParameterizationAsGiven);
+  KORGSDCrvSur curveSource(factory, sourceLine, sourcePlane, 1000, 0.);
+  KORGSDCrvSur curveTarget(factory, targetLine, targetPlane, 1000, 0.);
+  struct Case
+  {
+    const char* name;
+    KORGSDBase* source;
+    KORGSDBase* target;
+  } cases[] = {{"axis", &axisSource, &axisTarget},
+               {"patch", &patchSource, &patchTarget},
+               {"curve on surface", &curveSource, &curveTarget}};
+  KORMathVector a(0.3, -0.8, 0.5), c(1.2, 0.4, -0.7);
+  for (const Case& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    test.source->AlsoSecondDeriv(1);
+    test.target->AlsoSecondDeriv(1);
+    KORGSDReferenceRig rig(*test.source, *test.target);
+    for (const KORMathPoint& p : KORGSDCloud(o + KORMathVector(0., 0., 0.4), 2., 20, 3))
+    {
+      KORMathPoint image;
+      KORMath3x3Matrix j;
+      ASSERT_TRUE(rig.Move(p, image, j));
+      EXPECT_LT(image.DistanceTo(KORGSDApply(turn, shift, p)), 1e-9);
+      KORMathVector second;
+      test.target->TransformSecondDeriv(&a, &c, &second);
+      EXPECT_LT((second - turn * c).Norm(), 1e-7);
+    }
+  }
+}
