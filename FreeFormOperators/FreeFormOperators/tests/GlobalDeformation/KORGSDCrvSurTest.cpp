@@ -355,6 +355,23 @@ TEST(KORGSDCrvSurTest, NormalisedArcLengthAndItsInverse)
       EXPECT_NEAR(reference.Get_UFrom_R(r - 2. * span), u - 2., 1e-12) << r;
       EXPECT_NEAR(reference.Get_RFrom_U(u + 3.), r + 3. * span, 1e-9 * span) << r;
     }
+    if (!periodic)
+      continue;
+    // Around the closed curve, across its seam too, one reference analysed and synthesised gives P' = P.
+    KORGSDCrvSur analysis(factory, curve, plane, 1000, 0.), synthesis(factory, curve, plane, 1000, 0.);
+    KORGSDReferenceRig rig(analysis, synthesis);
+    for (double r = r0 - 0.05 * span; r < r1 + 0.05 * span; r += span / 37.)
+    {
+      KORMathPoint c;
+      curve->Eval(KORCrvParam(r < r0 ? r + span : r > r1 ? r - span : r, curve->GetParamReference()),
+                  KORCrvEvalCommand::EvalPoint, &c, nullptr, nullptr, nullptr);
+      const KORMathPoint q = c + 0.3 * p.e1 - 0.2 * p.e2 + 0.4 * p.n;
+      KORMathPoint image;
+      KORMath3x3Matrix j;
+      ASSERT_TRUE(rig.Move(q, image, j)) << r;
+      EXPECT_LT(image.DistanceTo(q), 1e-8) << r;
+      EXPECT_LT(KORGSDMaxDiff(j, KORMath3x3Matrix(1.)), 1e-6) << r;
+    }
   }
 }
 
