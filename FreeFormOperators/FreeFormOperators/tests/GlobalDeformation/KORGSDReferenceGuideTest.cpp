@@ -28,12 +28,14 @@ TEST(KORGSDReferenceGuideTest, BasePlaneAsSecondGuideBlendsTheMoveLinearly)
   const KORMathAxis sourceAxis(o, x, y, z), targetAxis(o + delta * z, x, y, z);
   KORNurbsSurface* sourcePlane = KORGSDPlanePatch(factory, o, x, y, 20.);
   KORNurbsSurface* targetPlane = KORGSDPlanePatch(factory, o + delta * z, x, y, 20.);
-  const char* kinds[] = {"axis", "patch"};
-  for (int kind = 0; kind < 2; ++kind)
+  // The normal Z as a fixed direction takes the way through ProjOnKuv0 to the same result.
+  KORMathDirection fixed(z);
+  const char* kinds[] = {"axis", "patch", "axis, fixed direction", "patch, fixed direction"};
+  for (int kind = 0; kind < 4; ++kind)
   {
     SCOPED_TRACE(kinds[kind]);
     std::unique_ptr<KORGSDBase> source, target;
-    if (kind == 0)
+    if (kind % 2 == 0)
     {
       source = std::make_unique<KORGSDAxis>(factory, &sourceAxis);
       target = std::make_unique<KORGSDAxis>(factory, &targetAxis);
@@ -45,6 +47,11 @@ TEST(KORGSDReferenceGuideTest, BasePlaneAsSecondGuideBlendsTheMoveLinearly)
     }
     source->SetTwoGuideSurfButUseKuv0ForSurII(guide);
     target->SetTwoGuideSurfButUseKuv0ForSurII(guide);
+    if (kind >= 2)
+    {
+      source->SetVectorAsModificationDirection(&fixed);
+      target->SetVectorAsModificationDirection(&fixed);
+    }
     KORGSDReferenceRig rig(*source, *target);
     KORMath3x3Matrix expectedJ(1.);
     expectedJ -= (delta / height) * KORMath3x3Matrix::OuterProduct(z, z);
