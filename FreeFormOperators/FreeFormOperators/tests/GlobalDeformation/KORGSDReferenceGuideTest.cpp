@@ -30,24 +30,41 @@ TEST(KORGSDReferenceGuideTest, BasePlaneAsSecondGuideBlendsTheMoveLinearly)
   KORNurbsSurface* targetPlane = KORGSDPlanePatch(factory, o + delta * z, x, y, 20.);
   // The normal Z as a fixed direction takes the way through ProjOnKuv0 to the same result.
   KORMathDirection fixed(z);
-  const char* kinds[] = {"axis", "patch", "axis, fixed direction", "patch, fixed direction"};
-  for (int kind = 0; kind < 4; ++kind)
+  // Lines along x on both base planes.
+  KORMathPoint sourcePoles[4], targetPoles[4];
+  for (int k = 0; k < 4; ++k)
   {
-    SCOPED_TRACE(kinds[kind]);
+    sourcePoles[k] = o + (3. * k - 4.5) * x;
+    targetPoles[k] = sourcePoles[k] + delta * z;
+  }
+  KORNurbsCurve* sourceLine = factory->CreateNurbsCurve(KORKnotVector(3), 0, KORMathSetOfPoints(4, sourcePoles),
+                                                        nullptr, KORParameterizationAsGiven);
+  KORNurbsCurve* targetLine = factory->CreateNurbsCurve(KORKnotVector(3), 0, KORMathSetOfPoints(4, targetPoles),
+                                                        nullptr, KORParameterizationAsGiven);
+  const char* kinds[] = {"axis", "patch", "curve on surface"};
+  for (int kind = 0; kind < 6; ++kind)
+  {
+    SCOPED_TRACE(kinds[kind % 3]);
+    SCOPED_TRACE(kind >= 3 ? "fixed direction" : "default direction");
     std::unique_ptr<KORGSDBase> source, target;
-    if (kind % 2 == 0)
+    if (kind % 3 == 0)
     {
       source = std::make_unique<KORGSDAxis>(factory, &sourceAxis);
       target = std::make_unique<KORGSDAxis>(factory, &targetAxis);
     }
-    else
+    else if (kind % 3 == 1)
     {
       source = std::make_unique<KORGSDPatch>(factory, sourcePlane);
       target = std::make_unique<KORGSDPatch>(factory, targetPlane);
     }
+    else
+    {
+      source = std::make_unique<KORGSDCrvSur>(factory, sourceLine, sourcePlane, 1000, 0.);
+      target = std::make_unique<KORGSDCrvSur>(factory, targetLine, targetPlane, 1000, 0.);
+    }
     source->SetTwoGuideSurfButUseKuv0ForSurII(guide);
     target->SetTwoGuideSurfButUseKuv0ForSurII(guide);
-    if (kind >= 2)
+    if (kind >= 3)
     {
       source->SetVectorAsModificationDirection(&fixed);
       target->SetVectorAsModificationDirection(&fixed);
