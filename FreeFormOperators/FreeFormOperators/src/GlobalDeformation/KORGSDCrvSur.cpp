@@ -48,8 +48,11 @@ double KORGSDCrvSur::Get_RFrom_U(double iU) const { return _strip->RFromU(iU); }
 
 void KORGSDCrvSur::SetModU(double iA, long iM1, long iM2, double iS1, double iS2)
 {
-  if (!std::isfinite(iA) || !std::isfinite(iS1) || !std::isfinite(iS2))
+  // Everything is checked before the law changes.
+  if (!std::isfinite(iA))
     KORFrFRaise(0x20008, __FILE__, __LINE__);
+  KORGSDModParam::CheckMagnitudes(iM1, iM2);
+  KORGSDModParam::CheckScales(iS1, iS2);
   _uLaw.SetMagnitudes(iM1, iM2);
   _uLaw.SetScales(iS1, iS2);
   _referenceLength = iA;

@@ -240,6 +240,14 @@ TEST(KORGSDCrvSurTest, SegmentHandlesComeBack)
     EXPECT_NEAR(rm, test.rm, 1e-8);
     EXPECT_NEAR(r2, test.r2, 1e-9);
   }
+  // A bad law is refused whole: the handles read back are still those set above.
+  EXPECT_EQ(KORGSDRaisedId([&] { reference.SetModU(reference.CurveLength(), 0, 2, 1., -1.); }), 0x20008u);
+  EXPECT_EQ(KORGSDRaisedId([&] { reference.SetModU(reference.CurveLength(), -1, 2, 1., 1.); }), 0x20008u);
+  {
+    double r1 = 0., rm = 0., r2 = 0.;
+    reference.GetSegment(r1, rm, r2);
+    EXPECT_NEAR(rm, 0.5, 1e-8);
+  }
   reference.SetModU(reference.CurveLength(), 1, 1, 1., 1.);
   reference.SetSegment(0.2, 0.3, 0.7, 0.9, 0);
   double r1 = 0., ra = 0., rb = 0., r2 = 0.;
