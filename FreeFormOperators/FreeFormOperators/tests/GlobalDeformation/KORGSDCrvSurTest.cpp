@@ -462,12 +462,17 @@ TEST(KORGSDCrvSurTest, BadCurvesAndSurfacesAreRefused)
   EXPECT_EQ(KORGSDRaisedId([&] { synthesis.SetOtherCurve(across); }), 0x20016u);
   EXPECT_EQ(KORGSDRaisedId([&] { synthesis.SetOtherOffset(nan); }), 0x20008u);
   EXPECT_EQ(KORGSDRaisedId([&] { synthesis.SetOtherSurface(nullptr, 0.); }), 0x20003u);
-  KORNurbsCurve* shifted = KORGSDCrvSurSegment(factory, p.o + 0.5 * p.e2, p.e1, 4.);
-  synthesis.SetOtherCurve(shifted);
-  KORGSDReferenceRig rig(analysis, synthesis);
   KORMathPoint image;
   KORMath3x3Matrix j;
   const KORMathPoint q = p.o + 1.3 * p.e1 - 0.4 * p.e2 + 0.2 * p.n;
+  {
+    KORGSDReferenceRig unchanged(analysis, synthesis);
+    ASSERT_TRUE(unchanged.Move(q, image, j));
+    EXPECT_LT(image.DistanceTo(q), 1e-8);
+  }
+  KORNurbsCurve* shifted = KORGSDCrvSurSegment(factory, p.o + 0.5 * p.e2, p.e1, 4.);
+  synthesis.SetOtherCurve(shifted);
+  KORGSDReferenceRig rig(analysis, synthesis);
   ASSERT_TRUE(rig.Move(q, image, j));
   EXPECT_LT(image.DistanceTo(q + 0.5 * p.e2), 1e-8);
 }
