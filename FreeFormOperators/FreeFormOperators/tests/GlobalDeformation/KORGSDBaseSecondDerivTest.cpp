@@ -1,4 +1,6 @@
+#include "KORGSDAxis.h"
 #include "KORGSDBase.h"
+#include "KORMathAxis.h"
 #include "KORKnotVector.h"
 #include "KORMath3x3Matrix.h"
 #include "KORMathGridOfPoints.h"
@@ -278,5 +280,39 @@ TEST(KORGSDBaseSecondDeriv, GuideSurfaceStencilUsesTheVeryCloseProjections)
         const KORMathVector expected = synthesis.GetDerivTransform() * second + form * source.z;
         EXPECT_LT((ab - expected).Norm(), 1e-6 * (1 + std::fabs(form))) << x << " " << y;
       }
+  }
+}
+
+// Two axis references: the move is rigid, so every H vanishes within 1e-9 and both the second and the
+// cross derivatives map by J, at points spread around the source axis.
+TEST(KORGSDBaseSecondDeriv, RigidMoveBetweenAxesHasNoSecondDerivatives)
+{
+  KORFrFTestContainer container;
+  const GSDSecondFrame from(0.3, -0.8, 1.2, KORMathPoint(2.5, -1.0, 4.0));
+  const GSDSecondFrame to(-1.1, 0.45, 2.0, KORMathPoint(-3.0, 7.5, 0.5));
+  const KORMathAxis sourceAxis(from.origin, from.x, from.y, from.z), targetAxis(to.origin, to.x, to.y, to.z);
+  KORGSDAxis analysis(container.Factory(), &sourceAxis), synthesis(container.Factory(), &targetAxis);
+  KORGSDBase* ops[] = {&synthesis};
+  analysis.LinkThisAnalysisTo(1, ops);
+  synthesis.AlsoSecondDeriv(1);
+  analysis.Update();
+  KORMathVector a(0.4, -1.3, 0.9), b(-2.0, 0.2, 0.6), c(1.0, 1.5, -0.75);
+  for (const KORMathPoint& local : {KORMathPoint(0, 0, 0), KORMathPoint(-20, 35, 12), KORMathPoint(4.5, -0.25, -8)})
+  {
+    KORMathPoint p = from.origin + (local.GetX() * from.x + local.GetY() * from.y + local.GetZ() * from.z);
+    analysis.SetPoint(&p);
+    ASSERT_EQ(analysis.Run(), 1);
+    ASSERT_EQ(synthesis.Run(), 1);
+    const KORMathVector jc = synthesis.GetDerivTransform() * c;
+    KORMathVector ab, ba, aa;
+    synthesis.TransformCrossDeriv(&a, &b, &c, &ab);
+    synthesis.TransformCrossDeriv(&b, &a, &c, &ba);
+    synthesis.TransformSecondDeriv(&a, &c, &aa);
+    EXPECT_LT((ab - jc).Norm(), 1e-9);
+    EXPECT_LT((ba - jc).Norm(), 1e-9);
+    EXPECT_LT((aa - jc).Norm(), 1e-9);
+    // J is the rotation taking the source axes to the target's.
+    const KORMathVector image = (c * from.x) * to.x + (c * from.y) * to.y + (c * from.z) * to.z;
+    EXPECT_LT((jc - image).Norm(), 1e-12);
   }
 }
