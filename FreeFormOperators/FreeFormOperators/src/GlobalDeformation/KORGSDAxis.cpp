@@ -79,6 +79,9 @@ long KORGSDAxis::EvaluateKuvw()
       v = d * _dualY;
       w = d * _dualZ;
     }
+    // A point that is not a number has no local coordinates.
+    if (!std::isfinite(u + v + w))
+      return 0;
     _localCoord->SetCoord(u, v, w);
   }
   else
@@ -87,9 +90,7 @@ long KORGSDAxis::EvaluateKuvw()
   _secondTangent = _Y;
   const KORMathPoint base = _origin + u * _X + v * _Y;
   const KORMathVector zero(0., 0., 0.);
-  // An analysis writes W wherever it is kept; a synthesis only into its own buffer (a stored W is the
-  // analysis's).
-  const bool writesW = _W && (_ownsW || _isAnalysis);
+  const bool writesW = _W && MustWriteW();
   if (HasGuideSurfI())
   {
     if (writesW)

@@ -48,8 +48,11 @@ double KORGSDCrvSur::Get_RFrom_U(double iU) const { return _strip->RFromU(iU); }
 
 void KORGSDCrvSur::SetModU(double iA, long iM1, long iM2, double iS1, double iS2)
 {
-  if (!std::isfinite(iA) || !std::isfinite(iS1) || !std::isfinite(iS2))
+  // Everything is checked before the law changes.
+  if (!std::isfinite(iA))
     KORFrFRaise(0x20008, __FILE__, __LINE__);
+  KORGSDModParam::CheckMagnitudes(iM1, iM2);
+  KORGSDModParam::CheckScales(iS1, iS2);
   _uLaw.SetMagnitudes(iM1, iM2);
   _uLaw.SetScales(iS1, iS2);
   _referenceLength = iA;
@@ -210,7 +213,7 @@ long KORGSDCrvSur::EvaluateOwnStrip(double iR, double& ioV, double iRate)
   _secondTangent = f.V;
   const double factor = KORGSDCrvSurUFactor(iRate, _strip->Length(), f.T);
   _firstTangent = factor * (f.T + v * f.V1);
-  if (_W && _Wu && (_ownsW || _isAnalysis))
+  if (_W && _Wu && MustWriteW())
   {
     KORMathVector w, w1;
     KORGSDCrvSurStrip::CrossWithTangent(f.T, f.T1, -f.V, -f.V1, w, w1);
@@ -250,7 +253,7 @@ long KORGSDCrvSur::EvaluateStripNormal(double iR, double iV, double iRate)
     _firstTangent = factor * _firstTangent;
     *_Nu = factor * nr;
   }
-  if (!_W || !(_ownsW || _ownsN || _isAnalysis))
+  if (!_W || !(MustWriteW() || _ownsN))
     return 1;
   const KORMathVector zero(0., 0., 0.);
   if (_vectorDirection)
@@ -304,6 +307,8 @@ long KORGSDCrvSur::EvaluateKuvw()
   }
   else
     w = (*_inputPoint - _traceI) * *_W;
+  if (!std::isfinite(u + v + w))
+    return 0;
   _localCoord->SetCoord(u, v, w);
   return 1;
 }

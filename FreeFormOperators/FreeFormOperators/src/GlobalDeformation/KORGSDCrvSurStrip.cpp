@@ -142,8 +142,10 @@ void KORGSDCrvSurStrip::SetArcLengthTable()
 void KORGSDCrvSurStrip::EvalCurve(double iR, long iOrder, KORMathPoint& oC, KORMathVector& oT, KORMathVector& oT1,
                                   KORMathVector& oT2) const
 {
-  // An open curve is continued beyond its ends by its second-order Taylor expansion.
-  const double r = _periodic ? iR : KORGSDStripClamp(iR, _r0, _r1);
+  // A periodic curve is read within its period; an open one is continued beyond its ends by its
+  // second-order Taylor expansion.
+  long periods = 0;
+  const double r = _periodic ? Wrap(iR, periods) : KORGSDStripClamp(iR, _r0, _r1);
   _param.SetParam(r);
   const KORCrvEvalCommand& command = iOrder <= 0   ? KORCrvEvalCommand::EvalUpToSecondDerivative
                                      : iOrder == 1 ? KORCrvEvalCommand::EvalFirstDerivative
@@ -155,7 +157,7 @@ void KORGSDCrvSurStrip::EvalCurve(double iR, long iOrder, KORMathPoint& oC, KORM
   }
   oT2 = KORMathVector(0., 0., 0.);
   _curve->Eval(_param, command, &oC, &oT, &oT1, iOrder >= 2 ? &oT2 : nullptr);
-  const double h = iR - r;
+  const double h = _periodic ? 0. : iR - r;
   if (h == 0. || !std::isfinite(h))
     return;
   oC = oC + h * oT + (0.5 * h * h) * oT1;

@@ -126,9 +126,7 @@ long KORGSDPatch::EvaluateKuvw()
     _useProjectionData = 0;
     _localCoord->GetCoord(u, v, w);
   }
-  // An analysis writes W wherever it is kept; a synthesis only into its own buffer (a stored W is the
-  // analysis's).
-  const bool writesW = _W && _Wu && (_ownsW || _isAnalysis);
+  const bool writesW = _W && _Wu && MustWriteW();
   KORMathDirection normal;
   KORMathVector nu, nv;
   if (!HasGuideSurfI())
@@ -164,6 +162,8 @@ long KORGSDPatch::EvaluateKuvw()
       return 0;
     w = (*_inputPoint - _traceI) * *d;
   }
+  if (!std::isfinite(u + v + w))
+    return 0;
   _localCoord->SetCoord(u, v, w);
   return 1;
 }

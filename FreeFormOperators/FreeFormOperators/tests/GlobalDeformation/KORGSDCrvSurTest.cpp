@@ -240,6 +240,14 @@ TEST(KORGSDCrvSurTest, SegmentHandlesComeBack)
     EXPECT_NEAR(rm, test.rm, 1e-8);
     EXPECT_NEAR(r2, test.r2, 1e-9);
   }
+  // A bad law is refused whole: the handles read back are still those set above.
+  EXPECT_EQ(KORGSDRaisedId([&] { reference.SetModU(reference.CurveLength(), 0, 2, 1., -1.); }), 0x20008u);
+  EXPECT_EQ(KORGSDRaisedId([&] { reference.SetModU(reference.CurveLength(), -1, 2, 1., 1.); }), 0x20008u);
+  {
+    double r1 = 0., rm = 0., r2 = 0.;
+    reference.GetSegment(r1, rm, r2);
+    EXPECT_NEAR(rm, 0.5, 1e-8);
+  }
   reference.SetModU(reference.CurveLength(), 1, 1, 1., 1.);
   reference.SetSegment(0.2, 0.3, 0.7, 0.9, 0);
   double r1 = 0., ra = 0., rb = 0., r2 = 0.;
@@ -355,6 +363,23 @@ TEST(KORGSDCrvSurTest, NormalisedArcLengthAndItsInverse)
       EXPECT_NEAR(reference.Get_UFrom_R(r - 2. * span), u - 2., 1e-12) << r;
       EXPECT_NEAR(reference.Get_RFrom_U(u + 3.), r + 3. * span, 1e-9 * span) << r;
     }
+    if (!periodic)
+      continue;
+    // Around the closed curve, across its seam too, one reference analysed and synthesised gives P' = P.
+    KORGSDCrvSur analysis(factory, curve, plane, 1000, 0.), synthesis(factory, curve, plane, 1000, 0.);
+    KORGSDReferenceRig rig(analysis, synthesis);
+    for (double r = r0 - 0.05 * span; r < r1 + 0.05 * span; r += span / 37.)
+    {
+      KORMathPoint c;
+      curve->Eval(KORCrvParam(r < r0 ? r + span : r > r1 ? r - span : r, curve->GetParamReference()),
+                  KORCrvEvalCommand::EvalPoint, &c, nullptr, nullptr, nullptr);
+      const KORMathPoint q = c + 0.3 * p.e1 - 0.2 * p.e2 + 0.4 * p.n;
+      KORMathPoint image;
+      KORMath3x3Matrix j;
+      ASSERT_TRUE(rig.Move(q, image, j)) << r;
+      EXPECT_LT(image.DistanceTo(q), 1e-8) << r;
+      EXPECT_LT(KORGSDMaxDiff(j, KORMath3x3Matrix(1.)), 1e-6) << r;
+    }
   }
 }
 
@@ -437,12 +462,17 @@ TEST(KORGSDCrvSurTest, BadCurvesAndSurfacesAreRefused)
   EXPECT_EQ(KORGSDRaisedId([&] { synthesis.SetOtherCurve(across); }), 0x20016u);
   EXPECT_EQ(KORGSDRaisedId([&] { synthesis.SetOtherOffset(nan); }), 0x20008u);
   EXPECT_EQ(KORGSDRaisedId([&] { synthesis.SetOtherSurface(nullptr, 0.); }), 0x20003u);
-  KORNurbsCurve* shifted = KORGSDCrvSurSegment(factory, p.o + 0.5 * p.e2, p.e1, 4.);
-  synthesis.SetOtherCurve(shifted);
-  KORGSDReferenceRig rig(analysis, synthesis);
   KORMathPoint image;
   KORMath3x3Matrix j;
   const KORMathPoint q = p.o + 1.3 * p.e1 - 0.4 * p.e2 + 0.2 * p.n;
+  {
+    KORGSDReferenceRig unchanged(analysis, synthesis);
+    ASSERT_TRUE(unchanged.Move(q, image, j));
+    EXPECT_LT(image.DistanceTo(q), 1e-8);
+  }
+  KORNurbsCurve* shifted = KORGSDCrvSurSegment(factory, p.o + 0.5 * p.e2, p.e1, 4.);
+  synthesis.SetOtherCurve(shifted);
+  KORGSDReferenceRig rig(analysis, synthesis);
   ASSERT_TRUE(rig.Move(q, image, j));
   EXPECT_LT(image.DistanceTo(q + 0.5 * p.e2), 1e-8);
 }

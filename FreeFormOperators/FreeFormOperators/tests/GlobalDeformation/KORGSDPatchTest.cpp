@@ -121,6 +121,11 @@ TEST(KORGSDPatchTest, BadPatchesAreRefusedOrFailCleanly)
   EXPECT_EQ(KORGSDRaisedId([&] { KORGSDPatch patch(nullptr, source); }), 0x20003u);
   KORGSDPatch analysis(factory, source), synthesis(factory, source);
   EXPECT_EQ(KORGSDRaisedId([&] { synthesis.SetOtherSurface(nullptr); }), 0x20003u);
+  // A parameter range below 1e-10 gives no normalised parameters.
+  KORNurbsSurface* narrow = KORGSDPatchBicubic(factory, 1., 1. + 1e-11, KORGSDPatchDome);
+  ASSERT_NE(narrow, nullptr);
+  EXPECT_EQ(KORGSDRaisedId([&] { KORGSDPatch patch(factory, narrow); }), 0x20016u);
+  EXPECT_EQ(KORGSDRaisedId([&] { synthesis.SetOtherSurface(narrow); }), 0x20016u);
   // A patch collapsed to a point has no frame: the analysis fails, nothing is made up.
   KORNurbsSurface* collapsed =
     KORGSDPatchBicubic(factory, 0., 1., [](long, long) { return KORMathPoint(1., 2., 3.); });
