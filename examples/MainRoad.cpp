@@ -8,7 +8,8 @@
 // intersected (edge curves kept, so they are saved with the container), a square of p-lines on a plane with a point inside and one
 // outside it, its orientation and a corner circle between two of its sides, a circle revolved into a
 // torus by a circular extrusion definition, the circle converted to an exact rational NURBS curve and a
-// helix fitted within 1e-3 by NURBS curves kept in the container, the container saved to a
+// helix fitted within 1e-3 by NURBS curves kept in the container, a copy of the NURBS surface moved in place by
+// the global deformation between two axis frames, the container saved to a
 // file, read back, compared with the original and dumped, and points of the NURBS curve fitted and smoothed.
 // Errors are raised and caught the way every caller sees them.
 
@@ -47,6 +48,7 @@
 #include "KORFilletSurface.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
+#include "KORGlobalDeformation.h"
 #include "KORHelix.h"
 #include "KORIntersectionCrvSur.h"
 #include "KORIntersectionSurSur.h"
@@ -69,6 +71,7 @@
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
+#include "KORMathTransformation.h"
 #include "KORMathVector.h"
 #include "KORNurbsCurve.h"
 #include "KORNurbsSurface.h"
@@ -746,6 +749,39 @@ void ShowCompositeCurve(KORCurve* iLine, KORCurve* iQuarter)
   Remove(chain);
 }
 
+// A second copy of the bicubic sheet turned in place by the global deformation between two axis frames:
+// the second frame is the first turned by a quarter turn about a tilted line and moved, so every pole must
+// land where that rigid motion puts it.
+void ShowSheetMove(KORGeoFactory* iFactory)
+{
+  KORNurbsSurface* sheet = MakeNurbsSurface(iFactory);
+  const KORMathAxis source(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
+                           KORMathVector(0., 0., 1.));
+  const KORMathTransformation motion =
+    KORMathTransformation(KORMathVector(2., -1., 0.5)) *
+    KORMathTransformation(0.5 * 3.14159265358979323846, KORMathLine(KORMathPoint(1., 1., 0.), KORMathVector(1., 1., 1.)));
+  KORMathAxis target(motion * source.GetOrigin(), motion * KORMathVector(source.GetFirstDirection()),
+                     motion * KORMathVector(source.GetSecondDirection()), motion * KORMathVector(source.GetThirdDirection()));
+  KORMathAxis from = source;
+  const long countU = sheet->GetKnotVectorU()->GetNumberOfControlPoints();
+  const long countV = sheet->GetKnotVectorV()->GetNumberOfControlPoints();
+  std::vector<KORMathPoint> expected;
+  for (long i = 1; i <= countU; ++i)
+    for (long j = 1; j <= countV; ++j)
+      expected.push_back(motion * sheet->GetOneControlPoint(i, j));
+  KORGeometry* objects[1] = {sheet};
+  KORGlobalDeformation* deformation = CreateGlobalDeformation(iFactory, &from, &target, 1, objects, BASIC);
+  const long diagnostic = deformation->GetDiagnostic();
+  Remove(deformation);
+  double largest = 0.0;
+  for (long i = 1; i <= countU; ++i)
+    for (long j = 1; j <= countV; ++j)
+      largest = std::max(largest, sheet->GetOneControlPoint(i, j).DistanceTo(expected[(i - 1) * countV + (j - 1)]));
+  std::printf("Bicubic sheet of %ld x %ld poles moved between two axis frames (diagnostic %ld): largest distance of a "
+              "pole to its rigidly moved place %.3g\n",
+              countU, countV, diagnostic, largest);
+}
+
 int main()
 {
   KORGeoFactory* factory = KORCreateTOVContainer(0.001);
@@ -791,6 +827,7 @@ int main()
     ShowError(factory);
     ShowCircleConversion(factory, circle);
     ShowHelixFitting(factory);
+    ShowSheetMove(factory);
     ShowRoundTrip(factory);
     ShowExtension(factory, quarter);
     ShowFitting(factory, quarter);
