@@ -3,6 +3,7 @@
 
 #include "KORMathFunctionXY.h"
 
+#include <atomic>
 #include <vector>
 
 // A function made of m x n pieces on the breakpoints x0 < ... < xm and y0 < ... < yn, referring to
@@ -76,6 +77,24 @@ protected:
   std::vector<const KORMathFunctionXY*> _pieces;
 
 private:
+  // The single options every piece serves, learnt on first request: a search asks at every descent
+  // and a surface has hundreds of pieces. Atomic so that concurrent readers of a shared equation
+  // may fill it; copied with the pieces.
+  struct OptionCache
+  {
+    OptionCache() = default;
+    OptionCache(const OptionCache& iOther) { *this = iOther; }
+    OptionCache& operator=(const OptionCache& iOther)
+    {
+      served.store(iOther.served.load(std::memory_order_relaxed), std::memory_order_relaxed);
+      known.store(iOther.known.load(std::memory_order_acquire), std::memory_order_release);
+      return *this;
+    }
+    std::atomic<long> known{0};
+    std::atomic<long> served{0};
+  };
+  mutable OptionCache _options;
+
   // The part of a rectangle one piece serves, in the piece's local parameters.
   struct Part
   {

@@ -60,8 +60,21 @@ int KORMathPiecewiseXY::IsAKindOf(const char* iClassName) const
 
 int KORMathPiecewiseXY::IsOption(long iMask) const
 {
-  return std::all_of(_pieces.begin(), _pieces.end(),
-                     [iMask](const KORMathFunctionXY* iPiece) { return iPiece->IsOption(iMask); });
+  const auto allServe = [this](long iOption)
+  {
+    return std::all_of(_pieces.begin(), _pieces.end(),
+                       [iOption](const KORMathFunctionXY* iPiece) { return iPiece->IsOption(iOption); });
+  };
+  const bool single = iMask > 0 && iMask <= OptionAll && (iMask & (iMask - 1)) == 0;
+  if (!single)
+    return allServe(iMask);
+  if (_options.known.load(std::memory_order_acquire) & iMask)
+    return (_options.served.load(std::memory_order_relaxed) & iMask) != 0;
+  const bool served = allServe(iMask);
+  if (served)
+    _options.served.fetch_or(iMask, std::memory_order_relaxed);
+  _options.known.fetch_or(iMask, std::memory_order_release);
+  return served;
 }
 
 const char* KORMathPiecewiseXY::IsA() const
@@ -95,6 +108,7 @@ void KORMathPiecewiseXY::Extrapol(long iCountX, const double* iBreakPointsX, lon
   _breakPointsX.assign(iBreakPointsX, iBreakPointsX + iCountX + 1);
   _breakPointsY.assign(iBreakPointsY, iBreakPointsY + iCountY + 1);
   _pieces.assign(iPieces, iPieces + iCountX * iCountY);
+  _options = OptionCache();
   for (const KORMathFunctionXY* piece : old)
     if (std::find(_pieces.begin(), _pieces.end(), piece) == _pieces.end())
       DropPiece(piece);
