@@ -77,23 +77,28 @@ protected:
   std::vector<const KORMathFunctionXY*> _pieces;
 
 private:
-  // The single options every piece serves, learnt on first request: a search asks at every descent
-  // and a surface has hundreds of pieces. Atomic so that concurrent readers of a shared equation
-  // may fill it; copied with the pieces.
-  struct OptionCache
+  // What the function learns while it serves, never part of its value: the single options every
+  // piece serves (a search asks at every descent, and a surface has hundreds of pieces) and the
+  // pieces last located (a descent stays in one). Atomic so that concurrent readers of a shared
+  // equation may fill it; copied with the pieces.
+  struct Memo
   {
-    OptionCache() = default;
-    OptionCache(const OptionCache& iOther) { *this = iOther; }
-    OptionCache& operator=(const OptionCache& iOther)
+    Memo() = default;
+    Memo(const Memo& iOther) { *this = iOther; }
+    Memo& operator=(const Memo& iOther)
     {
       served.store(iOther.served.load(std::memory_order_relaxed), std::memory_order_relaxed);
       known.store(iOther.known.load(std::memory_order_acquire), std::memory_order_release);
+      lastX.store(iOther.lastX.load(std::memory_order_relaxed), std::memory_order_relaxed);
+      lastY.store(iOther.lastY.load(std::memory_order_relaxed), std::memory_order_relaxed);
       return *this;
     }
     std::atomic<long> known{0};
     std::atomic<long> served{0};
+    std::atomic<long> lastX{0};
+    std::atomic<long> lastY{0};
   };
-  mutable OptionCache _options;
+  mutable Memo _memo;
 
   // The part of a rectangle one piece serves, in the piece's local parameters.
   struct Part
