@@ -83,12 +83,19 @@ void KORAnalysisPtSurGen::RunLocal(const Searched& iSearched)
   const KOREquationUse<KORSurface> use(iSearched.equations);
   const KORMathFunctionXY* xyz[3] = {nullptr, nullptr, nullptr};
   iSearched.equations->GetGlobalEquation(xyz[0], xyz[1], xyz[2]);
-  const KOREquationDistancePtSur distance(_point, xyz[0], xyz[1], xyz[2]);
+  if (!_localDistance)
+  {
+    _localDistance = std::make_unique<KOREquationDistancePtSur>(_point, xyz[0], xyz[1], xyz[2]);
+    _localMinimizer = std::make_unique<KORMathMinimizeXY>(_localDistance.get());
+  }
+  // The coordinate functions are those of this use of the equations.
+  _localDistance->SetPoint(_point);
+  _localDistance->SetCoordinates(xyz[0], xyz[1], xyz[2]);
   double uMin, vMin, uMax, vMax;
   _limits.GetExtremities(uMin, vMin, uMax, vMax);
   double start[2], minimum[2];
   _startParam.GetParams(start[0], start[1]);
-  KORMathMinimizeXY(&distance).LocalMinimization(KORMathInterval2D(uMin, uMax, vMin, vMax), start, minimum);
+  _localMinimizer->LocalMinimization(KORMathInterval2D(uMin, uMax, vMin, vMax), start, minimum);
   const KORSurParam param = KORSurParamAt(*iSearched.equations, minimum[0], minimum[1]);
   _interiorSolution = true;
   StorePointSolution(param, SquareDistanceAt(param), SignatureAt(iSearched.equations, param, KOREpsg));

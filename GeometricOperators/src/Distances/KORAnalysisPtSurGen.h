@@ -1,7 +1,9 @@
 #ifndef KORAnalysisPtSurGen_h
 #define KORAnalysisPtSurGen_h
 
+#include "Distances/KOREquationDistancePtSur.h"
 #include "Distances/KORPtSurSearchSteps.h"
+#include "KORMathMinimizeXY.h"
 #include "KORPtSur.h"
 
 #include <memory>
@@ -43,6 +45,10 @@ private:
   KORPtSurGridCache _grid;
   unsigned char _limitsChanged = 0;
   std::vector<KORPtSurPatch> _patches;
+  // The function and the minimiser of the local descent, kept and re-aimed between runs: a
+  // warm-started caller runs once per point.
+  std::unique_ptr<KOREquationDistancePtSur> _localDistance;
+  std::unique_ptr<KORMathMinimizeXY> _localMinimizer;
 };
 
 // The engine that serves a surface: the strategy of its kind, else the general one.

@@ -324,3 +324,36 @@ TEST(KORDistanceMinPtSur, WritesNoDeprecationWarning)
   EXPECT_EQ(run.out.find("Ne plus"), std::string::npos) << run.out;
   EXPECT_EQ(run.err.find("Ne plus"), std::string::npos) << run.err;
 }
+
+TEST_F(KORDistanceMinPtSurTest, OneOperatorReAimedMatchesAFreshOnePerPoint)
+{
+  double uMin, vMin, uMax, vMax;
+  _surface->GetLimits().GetExtremities(uMin, vMin, uMax, vMax);
+  KORDistanceMinPtSurImp kept(_container.Factory(), KORMathPoint(0, 0, 0), _surface);
+  for (int k = 0; k < 24; ++k)
+  {
+    SCOPED_TRACE(k);
+    const double u = uMin + (0.2 + 0.3 * (1.0 + std::sin(1.3 * k))) * (uMax - uMin);
+    const double v = vMin + (0.2 + 0.3 * (1.0 + std::cos(0.7 * k))) * (vMax - vMin);
+    const double height = 0.1 + 0.01 * k;
+    const KORMathPoint p = Place(_surface, PlacedPoint{"", u, v, height, 0, 0});
+    // Every third point through the general search of the same operator, between descents.
+    if (k % 3 == 2)
+    {
+      kept.SetPoint(p);
+      kept.Run();
+      ExpectNearestPoint(_surface, p, kept.GetSurParam(), kept.GetDistance());
+      continue;
+    }
+    const KORSurParam start = _surface->CreateParam(u + 0.03 * (uMax - uMin), v - 0.02 * (vMax - vMin));
+    kept.SetPointAndInit(p, start);
+    kept.Run();
+    KORDistanceMinPtSurImp fresh(_container.Factory(), p, _surface);
+    fresh.SetPointAndInit(p, start);
+    fresh.Run();
+    EXPECT_EQ(kept.GetSurParam().GetParamU(), fresh.GetSurParam().GetParamU());
+    EXPECT_EQ(kept.GetSurParam().GetParamV(), fresh.GetSurParam().GetParamV());
+    EXPECT_EQ(kept.GetDistance(), fresh.GetDistance());
+    EXPECT_NEAR(kept.GetDistance(), height, 1e-9);
+  }
+}

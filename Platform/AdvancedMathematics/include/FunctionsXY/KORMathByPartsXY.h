@@ -3,6 +3,7 @@
 
 #include "KORMathFunctionXY.h"
 
+#include <atomic>
 #include <vector>
 
 // A function made of m x n pieces on the breakpoints x0 < ... < xm and y0 < ... < yn, referring to
@@ -76,6 +77,29 @@ protected:
   std::vector<const KORMathFunctionXY*> _pieces;
 
 private:
+  // What the function learns while it serves, never part of its value: the single options every
+  // piece serves (a search asks at every descent, and a surface has hundreds of pieces) and the
+  // pieces last located (a descent stays in one). Atomic so that concurrent readers of a shared
+  // equation may fill it; copied with the pieces.
+  struct Memo
+  {
+    Memo() = default;
+    Memo(const Memo& iOther) { *this = iOther; }
+    Memo& operator=(const Memo& iOther)
+    {
+      served.store(iOther.served.load(std::memory_order_relaxed), std::memory_order_relaxed);
+      known.store(iOther.known.load(std::memory_order_acquire), std::memory_order_release);
+      lastX.store(iOther.lastX.load(std::memory_order_relaxed), std::memory_order_relaxed);
+      lastY.store(iOther.lastY.load(std::memory_order_relaxed), std::memory_order_relaxed);
+      return *this;
+    }
+    std::atomic<long> known{0};
+    std::atomic<long> served{0};
+    std::atomic<long> lastX{0};
+    std::atomic<long> lastY{0};
+  };
+  mutable Memo _memo;
+
   // The part of a rectangle one piece serves, in the piece's local parameters.
   struct Part
   {

@@ -20,6 +20,20 @@ long LocateOnBreakPoints(const std::vector<double>& iBreakPoints, double iT)
   return static_cast<long>(std::upper_bound(first, iBreakPoints.begin() + count, iT) - first);
 }
 
+// LocateOnBreakPoints, first trying the piece found last: piece k serves t when it is the first or
+// starts at or before t, and is the last or ends beyond t.
+long LocateNear(const std::vector<double>& iBreakPoints, double iT, std::atomic<long>& ioLast)
+{
+  const long count = static_cast<long>(iBreakPoints.size()) - 1;
+  const long k = ioLast.load(std::memory_order_relaxed);
+  if (k >= 0 && k < count && (k == 0 || iBreakPoints[static_cast<std::size_t>(k)] <= iT) &&
+      (k == count - 1 || iT < iBreakPoints[static_cast<std::size_t>(k) + 1]))
+    return k;
+  const long found = LocateOnBreakPoints(iBreakPoints, iT);
+  ioLast.store(found, std::memory_order_relaxed);
+  return found;
+}
+
 // The parts of [iLow, iHigh] the pieces serve: piece index, low and high in the global parameter.
 struct SidePart
 {
@@ -60,8 +74,21 @@ int KORMathPiecewiseXY::IsAKindOf(const char* iClassName) const
 
 int KORMathPiecewiseXY::IsOption(long iMask) const
 {
-  return std::all_of(_pieces.begin(), _pieces.end(),
-                     [iMask](const KORMathFunctionXY* iPiece) { return iPiece->IsOption(iMask); });
+  const auto allServe = [this](long iOption)
+  {
+    return std::all_of(_pieces.begin(), _pieces.end(),
+                       [iOption](const KORMathFunctionXY* iPiece) { return iPiece->IsOption(iOption); });
+  };
+  const bool single = iMask > 0 && iMask <= OptionAll && (iMask & (iMask - 1)) == 0;
+  if (!single)
+    return allServe(iMask);
+  if (_memo.known.load(std::memory_order_acquire) & iMask)
+    return (_memo.served.load(std::memory_order_relaxed) & iMask) != 0;
+  const bool served = allServe(iMask);
+  if (served)
+    _memo.served.fetch_or(iMask, std::memory_order_relaxed);
+  _memo.known.fetch_or(iMask, std::memory_order_release);
+  return served;
 }
 
 const char* KORMathPiecewiseXY::IsA() const
@@ -95,6 +122,7 @@ void KORMathPiecewiseXY::Extrapol(long iCountX, const double* iBreakPointsX, lon
   _breakPointsX.assign(iBreakPointsX, iBreakPointsX + iCountX + 1);
   _breakPointsY.assign(iBreakPointsY, iBreakPointsY + iCountY + 1);
   _pieces.assign(iPieces, iPieces + iCountX * iCountY);
+  _memo = Memo();
   for (const KORMathFunctionXY* piece : old)
     if (std::find(_pieces.begin(), _pieces.end(), piece) == _pieces.end())
       DropPiece(piece);
@@ -106,8 +134,8 @@ const KORMathFunctionXY* KORMathPiecewiseXY::PieceAt(double iX, double iY, doubl
 {
   if (_pieces.empty())
     return nullptr;
-  const long i = LocatePieceX(iX);
-  const long j = LocatePieceY(iY);
+  const long i = LocateNear(_breakPointsX, iX, _memo.lastX);
+  const long j = LocateNear(_breakPointsY, iY, _memo.lastY);
   oLocalX = iX - _breakPointsX[static_cast<std::size_t>(i)];
   oLocalY = iY - _breakPointsY[static_cast<std::size_t>(j)];
   return GetFunction(i, j);

@@ -536,3 +536,48 @@ TEST(KORMathFunctionXYKinds, FormalCombinations)
   EXPECT_EQ(a.FormalCombination(2, mixed, coefficients, 0.0), nullptr);
   EXPECT_EQ(wave.FormalCombination(1, mixed, coefficients, 0.0), nullptr);
 }
+
+TEST(KORMathFunctionXYKinds, PiecewiseAnswersStayTrueAsItLearns)
+{
+  // Piece (i, j) is the constant 10 i + j on a 4 x 3 grid of uneven breakpoints.
+  const double breaksX[] = {-1.0, 0.0, 0.5, 2.0, 2.25};
+  const double breaksY[] = {0.0, 1.0, 1.5, 4.0};
+  std::vector<const KORMathFunctionXY*> pieces;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 3; ++j)
+      pieces.push_back(new KORMathLinearXY(0.0, 0.0, 10.0 * i + j));
+  KORMathPiecewiseXYDel f(4, breaksX, 3, breaksY, pieces.data());
+  // The piece of t: how many inner breakpoints lie at or below it.
+  const auto pieceOf = [](const double* iBreaks, int iCount, double iT)
+  { return static_cast<int>(std::count_if(iBreaks + 1, iBreaks + iCount, [iT](double b) { return b <= iT; })); };
+  // Jumps between far pieces, stays in one, and sits on breakpoints and beyond the ends.
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> alongX(-2.0, 3.0), alongY(-1.0, 5.0);
+  std::vector<std::pair<double, double>> points = {{0.5, 1.5}, {0.5, 1.0}, {-1.0, 0.0}, {2.25, 4.0}, {0.4999, 1.4999},
+                                                   {0.5, 1.5}, {9.0, -9.0}, {-9.0, 9.0}, {2.0, 0.0}, {1.9999, 0.9999}};
+  for (int k = 0; k < 200; ++k)
+    points.emplace_back(alongX(random), alongY(random));
+  for (const auto& [x, y] : points)
+  {
+    const double expected = 10.0 * pieceOf(breaksX, 4, x) + pieceOf(breaksY, 3, y);
+    EXPECT_EQ(f.Eval(x, y), expected) << x << ", " << y;
+    double value = 0.0, dx = 1.0;
+    f.Eval(x, y, KORMathFunctionXY::OptionValue | KORMathFunctionXY::OptionFirstDeriv, &value, &dx, nullptr, nullptr,
+           nullptr, nullptr);
+    EXPECT_EQ(value, expected);
+    EXPECT_EQ(dx, 0.0);
+  }
+  // Every piece serves the interval forms; a copy answers the same.
+  EXPECT_TRUE(f.IsOption(KORMathFunctionXY::OptionIntervalValue));
+  EXPECT_TRUE(KORMathPiecewiseXY(f).IsOption(KORMathFunctionXY::OptionIntervalValue));
+  // Redefined with one piece that serves values only, after the last piece was located: what was
+  // learnt of the old pieces no longer answers.
+  EXPECT_EQ(f.Eval(2.2, 3.0), 32.0);
+  const double oneX[] = {0.0, 1.0}, oneY[] = {0.0, 1.0};
+  const KORMathFunctionXY* wave[] = {new Wave};
+  f.Extrapol(1, oneX, 1, oneY, wave);
+  EXPECT_FALSE(f.IsOption(KORMathFunctionXY::OptionIntervalValue));
+  EXPECT_FALSE(f.IsOption(KORMathFunctionXY::OptionIntervalValue | KORMathFunctionXY::OptionValue));
+  EXPECT_TRUE(f.IsOption(KORMathFunctionXY::OptionValue));
+  EXPECT_DOUBLE_EQ(f.Eval(2.2, 3.0), std::sin(2.2) * std::cos(6.0));
+}
