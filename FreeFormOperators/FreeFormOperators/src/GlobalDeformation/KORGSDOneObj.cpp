@@ -25,9 +25,29 @@ bool GSDIsFinite(const KORMathVector& iVector)
   return std::isfinite(iVector.GetX()) && std::isfinite(iVector.GetY()) && std::isfinite(iVector.GetZ());
 }
 
+// Columns iFirst .. iFirst + B - 1 of one output row: the sums are kept in registers over the whole
+// inner loop, each still taken in the order of k.
+template <int B>
+void GSDProductColumns(const double* iRowOfP, long iInner, const double* iQ, long iWidth, long iFirst, double* ioOut)
+{
+  double sums[B];
+  for (int b = 0; b < B; ++b)
+    sums[b] = ioOut[iFirst + b];
+  for (long k = 0; k < iInner; ++k)
+  {
+    const double a = iRowOfP[k];
+    if (a == 0.)
+      continue;
+    const double* q = iQ + k * iWidth + iFirst;
+    for (int b = 0; b < B; ++b)
+      sums[b] += a * q[b];
+  }
+  for (int b = 0; b < B; ++b)
+    ioOut[iFirst + b] = sums[b];
+}
+
 // oOut (rows x width) := P (rows x inner) times Q (inner x width), all row by row, or oOut += P Q.
-// Rows of P are walked once and the zeros of P skipped, so that the inner loop runs along
-// contiguous rows.
+// The zeros of P are skipped.
 void GSDProduct(const double* iP, long iRows, long iInner, const double* iQ, long iWidth, double* oOut,
                 bool iAdd = false)
 {
@@ -37,15 +57,21 @@ void GSDProduct(const double* iP, long iRows, long iInner, const double* iQ, lon
     if (!iAdd)
       std::fill(out, out + iWidth, 0.);
     const double* p = iP + r * iInner;
-    for (long k = 0; k < iInner; ++k)
+    long c = 0;
+    for (; c + 8 <= iWidth; c += 8)
+      GSDProductColumns<8>(p, iInner, iQ, iWidth, c, out);
+    if (c + 4 <= iWidth)
     {
-      const double a = p[k];
-      if (a == 0.)
-        continue;
-      const double* q = iQ + k * iWidth;
-      for (long c = 0; c < iWidth; ++c)
-        out[c] += a * q[c];
+      GSDProductColumns<4>(p, iInner, iQ, iWidth, c, out);
+      c += 4;
     }
+    if (c + 2 <= iWidth)
+    {
+      GSDProductColumns<2>(p, iInner, iQ, iWidth, c, out);
+      c += 2;
+    }
+    if (c < iWidth)
+      GSDProductColumns<1>(p, iInner, iQ, iWidth, c, out);
   }
 }
 
