@@ -54,6 +54,53 @@ void GSDBasis(const KORKnotVector* iKnots, long iN, const double* iParams, doubl
   BasisValuesForAllArcs(iKnots, iParams, &oB, &oD, nullptr, nullptr);
   oD *= iX;
 }
+
+bool GSDAllFinite(const KORMathMxNMatrix& iM)
+{
+  const double* c = iM.GetCoefs();
+  const long size = iM.GetNumberOfRows() * iM.GetNumberOfColumns();
+  for (long k = 0; k < size; ++k)
+    if (!std::isfinite(c[k]))
+      return false;
+  return true;
+}
+
+// oRows := iAPlus iT, where iT (2v x 2n) is nonzero in the four end columns 0, n-1, n, 2n-1 and
+// otherwise holds the unit shift of the inner values and slopes. Only the end columns need sums;
+// the inner ones equal a coefficient of iAPlus, as the full product gives them.
+void GSDInnerRows(const KORMathMxNMatrix& iAPlus, const KORMathMxNMatrix& iT, long iN, KORMathMxNMatrix& oRows)
+{
+  if (!GSDAllFinite(iAPlus) || !GSDAllFinite(iT))
+  {
+    iAPlus.Multiply(iT, oRows);
+    return;
+  }
+  const long rows = iAPlus.GetNumberOfRows();
+  const long v = iN - 2;
+  const long width = 2 * iN;
+  oRows.Resize(rows, width);
+  const double* a = iAPlus.GetCoefs();
+  const double* t = iT.GetCoefs();
+  const long ends[4] = {0, iN - 1, iN, width - 1};
+  for (long i = 0; i < rows; ++i)
+  {
+    const double* row = a + i * 2 * v;
+    for (long k = 1; k <= v; ++k)
+    {
+      // A zero coefficient gives +0, as the sum of zero terms does.
+      oRows.SetCoef(i, k, row[k - 1] == 0. ? 0. : row[k - 1]);
+      oRows.SetCoef(i, iN + k, row[v + k - 1] == 0. ? 0. : row[v + k - 1]);
+    }
+    for (const long j : ends)
+    {
+      double sum = 0.;
+      for (long k = 0; k < 2 * v; ++k)
+        if (row[k] != 0.)
+          sum += row[k] * t[k * width + j];
+      oRows.SetCoef(i, j, sum);
+    }
+  }
+}
 } // namespace
 
 double KORGSDMeanSpan(const KORKnotVector* iKnots)
@@ -157,7 +204,7 @@ void KORGSDMatCrvDef(long iN, long iP, const KORKnotVector* iKnots, const double
     t.SetCoef(v + k - 1, n + k, t.GetCoef(v + k - 1, n + k) + 1.);
   }
   KORMathMxNMatrix rows;
-  aPlus.Multiply(t, rows);
+  GSDInnerRows(aPlus, t, n, rows);
   oM.SetSubMatrix(2, 0, rows);
 }
 
