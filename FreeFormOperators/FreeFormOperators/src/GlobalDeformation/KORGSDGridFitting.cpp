@@ -55,6 +55,20 @@ void GSDBasis(const KORKnotVector* iKnots, long iN, const double* iParams, doubl
   oD *= iX;
 }
 
+// As GSDBasis, from the shared evaluation when there is one.
+void GSDBasis(const KORKnotVector* iKnots, long iN, const double* iParams, double iX, const KORGSDGridBasis* iShared,
+              KORMathMxNFullMatrix& oB, KORMathMxNFullMatrix& oD)
+{
+  if (iShared == nullptr)
+  {
+    GSDBasis(iKnots, iN, iParams, iX, oB, oD);
+    return;
+  }
+  oB = iShared->values;
+  oD = iShared->slopes;
+  oD *= iX;
+}
+
 bool GSDAllFinite(const KORMathMxNMatrix& iM)
 {
   const double* c = iM.GetCoefs();
@@ -101,7 +115,19 @@ void GSDInnerRows(const KORMathMxNMatrix& iAPlus, const KORMathMxNMatrix& iT, lo
     }
   }
 }
+
+void GSDCrossFromBasis(const KORMathMxNFullMatrix& iB, const KORMathMxNFullMatrix& iD, KORMathMxNMatrix& oC)
+{
+  KORMathMxNMatrix bPlus;
+  iB.BandGeneralizedInverse(bPlus);
+  iD.Multiply(bPlus, oC);
+}
 } // namespace
+
+void KORGSDEvalGridBasis(const KORKnotVector* iKnots, long iN, const double* iParams, KORGSDGridBasis& oBasis)
+{
+  GSDBasis(iKnots, iN, iParams, 1., oBasis.values, oBasis.slopes);
+}
 
 double KORGSDMeanSpan(const KORKnotVector* iKnots)
 {
@@ -140,7 +166,7 @@ void KORGSDParamGrid(const KORKnotVector* iKnots, double* oParams, long iDenser)
 }
 
 void KORGSDMatCrvDef(long iN, long iP, const KORKnotVector* iKnots, const double* iParams, double iX,
-                     KORMathMxNMatrix& oM)
+                     KORMathMxNMatrix& oM, const KORGSDGridBasis* iBasis)
 {
   const double* q = nullptr;
   iKnots->GetKnots(q);
@@ -176,7 +202,7 @@ void KORGSDMatCrvDef(long iN, long iP, const KORKnotVector* iKnots, const double
 
   // Inner poles: least squares on the inner grid values and derivatives, the end poles fixed.
   KORMathMxNFullMatrix b, d;
-  GSDBasis(iKnots, n, iParams, iX, b, d);
+  GSDBasis(iKnots, n, iParams, iX, iBasis, b, d);
   const long v = n - 2;
   const long inner = iP - 4;
   KORMathMxNMatrix a(2 * v, inner);
@@ -209,24 +235,26 @@ void KORGSDMatCrvDef(long iN, long iP, const KORKnotVector* iKnots, const double
 }
 
 void KORGSDInitCrossMat(long iN, long iP, const KORKnotVector* iKnots, const double* iParams, long iDenser, double iX,
-                        KORMathMxNMatrix& oC)
+                        KORMathMxNMatrix& oC, const KORGSDGridBasis* iBasis)
 {
-  KORKnotVector knots(*iKnots);
-  if (iDenser != 0)
-  {
-    const long nk = iKnots->GetNumberOfKnots();
-    const long r = static_cast<long>(std::sqrt(static_cast<double>(nk)));
-    const long cap = r <= 8 ? 16 - r : 7;
-    long degree = iDenser * (iP - 1) / (nk - 1) + iKnots->GetDegree();
-    if (degree > cap)
-      degree = cap;
-    knots.SetDegree(degree);
-  }
   KORMathMxNFullMatrix b, d;
+  if (iDenser == 0)
+  {
+    GSDBasis(iKnots, iN, iParams, iX, iBasis, b, d);
+    GSDCrossFromBasis(b, d, oC);
+    return;
+  }
+  // A denser grid is fitted by a spline of a higher degree.
+  KORKnotVector knots(*iKnots);
+  const long nk = iKnots->GetNumberOfKnots();
+  const long r = static_cast<long>(std::sqrt(static_cast<double>(nk)));
+  const long cap = r <= 8 ? 16 - r : 7;
+  long degree = iDenser * (iP - 1) / (nk - 1) + iKnots->GetDegree();
+  if (degree > cap)
+    degree = cap;
+  knots.SetDegree(degree);
   GSDBasis(&knots, iN, iParams, iX, b, d);
-  KORMathMxNMatrix bPlus;
-  b.BandGeneralizedInverse(bPlus);
-  d.Multiply(bPlus, oC);
+  GSDCrossFromBasis(b, d, oC);
 }
 
 void KORGSDSampleCurve(const KORNurbsCurve& iCurve, long iN, const double* iParams, double iX, KORMathPoint* oPoints,
@@ -259,7 +287,7 @@ void KORGSDSampleCurve(const KORNurbsCurve& iCurve, long iN, const double* iPara
 
 void KORGSDSampleSurface(const KORNurbsSurface& iSurface, long iNu, const double* iParamsU, double iXu, long iNv,
                          const double* iParamsV, double iXv, KORMathPoint* oPoints, KORMathVector* oDerivsU,
-                         KORMathVector* oDerivsV)
+                         KORMathVector* oDerivsV, const KORGSDGridBasis* iBasisU, const KORGSDGridBasis* iBasisV)
 {
   const KORKnotVector* knotsU = iSurface.GetKnotVectorU();
   const KORKnotVector* knotsV = iSurface.GetKnotVectorV();
@@ -267,8 +295,8 @@ void KORGSDSampleSurface(const KORNurbsSurface& iSurface, long iNu, const double
   const long pv = knotsV->GetNumberOfControlPoints();
   const bool rational = iSurface.IsRational() != 0;
   KORMathMxNFullMatrix bu, du, bv, dv;
-  GSDBasis(knotsU, iNu, iParamsU, 1., bu, du);
-  GSDBasis(knotsV, iNv, iParamsV, 1., bv, dv);
+  GSDBasis(knotsU, iNu, iParamsU, 1., iBasisU, bu, du);
+  GSDBasis(knotsV, iNv, iParamsV, 1., iBasisV, bv, dv);
   // Along u first: for each grid row i and pole column b, the sums and their u derivatives.
   std::vector<GSDHomogeneous> rows(static_cast<std::size_t>(iNu * pv)), rowsU(rows.size());
   KORMathPoint pole;

@@ -227,12 +227,16 @@ void KORGSDOneObj::InitializeAllForSurf()
   const double xv = KORGSDMeanSpan(knotsV);
   KORGSDParamGrid(knotsU, _paramsU.data(), _denserU);
   KORGSDParamGrid(knotsV, _paramsV.data(), _denserV);
-  KORGSDMatCrvDef(_gridU, _polesU, knotsU, _paramsU.data(), xu, _fitU);
-  KORGSDMatCrvDef(_gridV, _polesV, knotsV, _paramsV.data(), xv, _fitV);
-  KORGSDInitCrossMat(_gridU, _polesU, knotsU, _paramsU.data(), _denserU, xu, _crossU);
-  KORGSDInitCrossMat(_gridV, _polesV, knotsV, _paramsV.data(), _denserV, xv, _crossV);
+  // Each knot vector's basis at its grid once, for both maps and the sampling.
+  KORGSDGridBasis basisU, basisV;
+  KORGSDEvalGridBasis(knotsU, _gridU, _paramsU.data(), basisU);
+  KORGSDEvalGridBasis(knotsV, _gridV, _paramsV.data(), basisV);
+  KORGSDMatCrvDef(_gridU, _polesU, knotsU, _paramsU.data(), xu, _fitU, &basisU);
+  KORGSDMatCrvDef(_gridV, _polesV, knotsV, _paramsV.data(), xv, _fitV, &basisV);
+  KORGSDInitCrossMat(_gridU, _polesU, knotsU, _paramsU.data(), _denserU, xu, _crossU, &basisU);
+  KORGSDInitCrossMat(_gridV, _polesV, knotsV, _paramsV.data(), _denserV, xv, _crossV, &basisV);
   KORGSDSampleSurface(*_surface, _gridU, _paramsU.data(), xu, _gridV, _paramsV.data(), xv, _grid.data(),
-                      _derivU.data(), _derivV.data());
+                      _derivU.data(), _derivV.data(), &basisU, &basisV);
   SplitSurfaceMaps();
   const std::size_t n = _grid.size();
   for (std::vector<double>* buffer : {&_surfP, &_surfU, &_surfV})
