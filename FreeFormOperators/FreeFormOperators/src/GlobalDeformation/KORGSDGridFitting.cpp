@@ -116,6 +116,39 @@ void GSDInnerRows(const KORMathMxNMatrix& iAPlus, const KORMathMxNMatrix& iT, lo
   }
 }
 
+// The indices [first, last) outside which a row or column of a basis and its derivatives is zero.
+struct GSDSpan
+{
+  long first = 0;
+  long last = 0;
+};
+
+GSDSpan GSDNonzeroRows(const KORMathMxNFullMatrix& iB, const KORMathMxNFullMatrix& iD, long iColumn, long iRows)
+{
+  GSDSpan span;
+  for (long i = 0; i < iRows; ++i)
+    if (iB.GetCoef(i, iColumn) != 0. || iD.GetCoef(i, iColumn) != 0.)
+    {
+      if (span.last == 0)
+        span.first = i;
+      span.last = i + 1;
+    }
+  return span;
+}
+
+GSDSpan GSDNonzeroColumns(const KORMathMxNFullMatrix& iB, const KORMathMxNFullMatrix& iD, long iRow, long iColumns)
+{
+  GSDSpan span;
+  for (long c = 0; c < iColumns; ++c)
+    if (iB.GetCoef(iRow, c) != 0. || iD.GetCoef(iRow, c) != 0.)
+    {
+      if (span.last == 0)
+        span.first = c;
+      span.last = c + 1;
+    }
+  return span;
+}
+
 void GSDCrossFromBasis(const KORMathMxNFullMatrix& iB, const KORMathMxNFullMatrix& iD, KORMathMxNMatrix& oC)
 {
   KORMathMxNMatrix bPlus;
@@ -301,11 +334,13 @@ void KORGSDSampleSurface(const KORNurbsSurface& iSurface, long iNu, const double
   std::vector<GSDHomogeneous> rows(static_cast<std::size_t>(iNu * pv)), rowsU(rows.size());
   KORMathPoint pole;
   for (long a = 0; a < pu; ++a)
+  {
+    const GSDSpan reach = GSDNonzeroRows(bu, du, a, iNu);
     for (long c = 0; c < pv; ++c)
     {
       iSurface.GetOneControlPoint(a + 1, c + 1, pole);
       const GSDHomogeneous h = GSDWeighted(pole, rational ? iSurface.GetOneWeight(a + 1, c + 1) : 1.);
-      for (long i = 0; i < iNu; ++i)
+      for (long i = reach.first; i < reach.last; ++i)
       {
         // A pole reaches the few grid rows of its arcs only.
         const double value = bu.GetCoef(i, a), slope = du.GetCoef(i, a);
@@ -316,11 +351,16 @@ void KORGSDSampleSurface(const KORNurbsSurface& iSurface, long iNu, const double
         rowsU[at].Add(slope, h);
       }
     }
+  }
+  std::vector<GSDSpan> reachV(static_cast<std::size_t>(iNv));
+  for (long j = 0; j < iNv; ++j)
+    reachV[static_cast<std::size_t>(j)] = GSDNonzeroColumns(bv, dv, j, pv);
   for (long i = 0; i < iNu; ++i)
     for (long j = 0; j < iNv; ++j)
     {
       GSDHomogeneous value, derivU, derivV;
-      for (long c = 0; c < pv; ++c)
+      const GSDSpan reach = reachV[static_cast<std::size_t>(j)];
+      for (long c = reach.first; c < reach.last; ++c)
       {
         const double basis = bv.GetCoef(j, c), slope = dv.GetCoef(j, c);
         if (basis == 0. && slope == 0.)
