@@ -6,6 +6,7 @@
 #include "KORNurbsCurve.h"
 #include "KORNurbsSurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -149,13 +150,73 @@ GSDSpan GSDNonzeroColumns(const KORMathMxNFullMatrix& iB, const KORMathMxNFullMa
   return span;
 }
 
+// Columns iFirst .. iFirst + B - 1 of one output row: the sums are kept in registers over the whole
+// inner loop, each still taken in the order of k.
+template <int B>
+void GSDProductColumns(const double* iRowOfP, long iInner, const double* iQ, long iWidth, long iFirst, double* ioOut)
+{
+  double sums[B];
+  for (int b = 0; b < B; ++b)
+    sums[b] = ioOut[iFirst + b];
+  for (long k = 0; k < iInner; ++k)
+  {
+    const double a = iRowOfP[k];
+    if (a == 0.)
+      continue;
+    const double* q = iQ + k * iWidth + iFirst;
+    for (int b = 0; b < B; ++b)
+      sums[b] += a * q[b];
+  }
+  for (int b = 0; b < B; ++b)
+    ioOut[iFirst + b] = sums[b];
+}
+
 void GSDCrossFromBasis(const KORMathMxNFullMatrix& iB, const KORMathMxNFullMatrix& iD, KORMathMxNMatrix& oC)
 {
   KORMathMxNMatrix bPlus;
   iB.BandGeneralizedInverse(bPlus);
-  iD.Multiply(bPlus, oC);
+  KORGSDMultiply(iD, bPlus, oC);
 }
 } // namespace
+
+void KORGSDProduct(const double* iP, long iRows, long iInner, const double* iQ, long iWidth, double* oOut, bool iAdd)
+{
+  for (long r = 0; r < iRows; ++r)
+  {
+    double* out = oOut + r * iWidth;
+    if (!iAdd)
+      std::fill(out, out + iWidth, 0.);
+    const double* p = iP + r * iInner;
+    long c = 0;
+    for (; c + 8 <= iWidth; c += 8)
+      GSDProductColumns<8>(p, iInner, iQ, iWidth, c, out);
+    if (c + 4 <= iWidth)
+    {
+      GSDProductColumns<4>(p, iInner, iQ, iWidth, c, out);
+      c += 4;
+    }
+    if (c + 2 <= iWidth)
+    {
+      GSDProductColumns<2>(p, iInner, iQ, iWidth, c, out);
+      c += 2;
+    }
+    if (c < iWidth)
+      GSDProductColumns<1>(p, iInner, iQ, iWidth, c, out);
+  }
+}
+
+void KORGSDMultiply(const KORMathMxNMatrix& iA, const KORMathMxNMatrix& iB, KORMathMxNMatrix& oC)
+{
+  const long rows = iA.GetNumberOfRows(), inner = iA.GetNumberOfColumns(), width = iB.GetNumberOfColumns();
+  if (inner != iB.GetNumberOfRows())
+  {
+    iA.Multiply(iB, oC); // raises as a product of mismatched sizes does
+    return;
+  }
+  std::vector<double> product(static_cast<std::size_t>(rows * width));
+  KORGSDProduct(iA.GetCoefs(), rows, inner, iB.GetCoefs(), width, product.data());
+  oC = KORMathMxNMatrix(rows, width, product.data());
+}
 
 void KORGSDEvalGridBasis(const KORKnotVector* iKnots, long iN, const double* iParams, KORGSDGridBasis& oBasis)
 {

@@ -43,6 +43,13 @@ void KORGSDMatCrvDef(long iN, long iP, const KORKnotVector* iKnots, const double
 void KORGSDInitCrossMat(long iN, long iP, const KORKnotVector* iKnots, const double* iParams, long iDenser, double iX,
                         KORMathMxNMatrix& oC, const KORGSDGridBasis* iBasis = nullptr);
 
+// oOut (rows x width) := P (rows x inner) times Q (inner x width), all row by row, or oOut += P Q.
+// The zeros of P are skipped; each sum is taken in the order of the inner index.
+void KORGSDProduct(const double* iP, long iRows, long iInner, const double* iQ, long iWidth, double* oOut,
+                   bool iAdd = false);
+// oC := iA iB, the same sums as KORMathMxNMatrix::Multiply.
+void KORGSDMultiply(const KORMathMxNMatrix& iA, const KORMathMxNMatrix& iB, KORMathMxNMatrix& oC);
+
 // The object at the grid: points and iX times the first derivatives (rational objects included).
 void KORGSDSampleCurve(const KORNurbsCurve& iCurve, long iN, const double* iParams, double iX, KORMathPoint* oPoints,
                        KORMathVector* oDerivs);

@@ -25,56 +25,6 @@ bool GSDIsFinite(const KORMathVector& iVector)
   return std::isfinite(iVector.GetX()) && std::isfinite(iVector.GetY()) && std::isfinite(iVector.GetZ());
 }
 
-// Columns iFirst .. iFirst + B - 1 of one output row: the sums are kept in registers over the whole
-// inner loop, each still taken in the order of k.
-template <int B>
-void GSDProductColumns(const double* iRowOfP, long iInner, const double* iQ, long iWidth, long iFirst, double* ioOut)
-{
-  double sums[B];
-  for (int b = 0; b < B; ++b)
-    sums[b] = ioOut[iFirst + b];
-  for (long k = 0; k < iInner; ++k)
-  {
-    const double a = iRowOfP[k];
-    if (a == 0.)
-      continue;
-    const double* q = iQ + k * iWidth + iFirst;
-    for (int b = 0; b < B; ++b)
-      sums[b] += a * q[b];
-  }
-  for (int b = 0; b < B; ++b)
-    ioOut[iFirst + b] = sums[b];
-}
-
-// oOut (rows x width) := P (rows x inner) times Q (inner x width), all row by row, or oOut += P Q.
-// The zeros of P are skipped.
-void GSDProduct(const double* iP, long iRows, long iInner, const double* iQ, long iWidth, double* oOut,
-                bool iAdd = false)
-{
-  for (long r = 0; r < iRows; ++r)
-  {
-    double* out = oOut + r * iWidth;
-    if (!iAdd)
-      std::fill(out, out + iWidth, 0.);
-    const double* p = iP + r * iInner;
-    long c = 0;
-    for (; c + 8 <= iWidth; c += 8)
-      GSDProductColumns<8>(p, iInner, iQ, iWidth, c, out);
-    if (c + 4 <= iWidth)
-    {
-      GSDProductColumns<4>(p, iInner, iQ, iWidth, c, out);
-      c += 4;
-    }
-    if (c + 2 <= iWidth)
-    {
-      GSDProductColumns<2>(p, iInner, iQ, iWidth, c, out);
-      c += 2;
-    }
-    if (c < iWidth)
-      GSDProductColumns<1>(p, iInner, iQ, iWidth, c, out);
-  }
-}
-
 // Writes the three coordinates of a point or vector into three planes of iPlaneSize values.
 void GSDScatter(double iX, double iY, double iZ, double* ioPlanes, std::size_t iPlaneSize, std::size_t iAt)
 {
@@ -252,7 +202,7 @@ void KORGSDOneObj::SplitSurfaceMaps()
   const long nv = _gridV;
   _fitU.Extract(0, 0, _polesU, nu, _mapUP);
   _fitU.Extract(0, nu, _polesU, nu, _mapUD);
-  _mapUD.Multiply(_crossU, _mapUA);
+  KORGSDMultiply(_mapUD, _crossU, _mapUA);
   _mapUPA = _mapUP;
   for (long r = 0; r < _polesU; ++r)
     for (long c = 0; c < nu; ++c)
@@ -260,7 +210,7 @@ void KORGSDOneObj::SplitSurfaceMaps()
   KORMathMxNMatrix vd;
   _fitV.Extract(0, 0, _polesV, nv, _mapVPT);
   _fitV.Extract(0, nv, _polesV, nv, vd);
-  vd.Multiply(_crossV, _mapVAT);
+  KORGSDMultiply(vd, _crossV, _mapVAT);
   _mapVPT.Transpose();
   _mapVDT = vd;
   _mapVDT.Transpose();
@@ -434,19 +384,19 @@ long KORGSDOneObj::TransformGridAndMakeNewSurf()
   const std::size_t leftCount = static_cast<std::size_t>(pu * nv);
   for (std::size_t d = 0; d < 3; ++d)
   {
-    GSDProduct(_mapUP.GetCoefs(), pu, nu, gp + d * n, nv, l1);
-    GSDProduct(_mapUD.GetCoefs(), pu, nu, gu + d * n, nv, l2);
-    GSDProduct(_mapUPA.GetCoefs(), pu, nu, gv + d * n, nv, l3);
-    GSDProduct(_mapUA.GetCoefs(), pu, nu, gp + d * n, nv, l4);
+    KORGSDProduct(_mapUP.GetCoefs(), pu, nu, gp + d * n, nv, l1);
+    KORGSDProduct(_mapUD.GetCoefs(), pu, nu, gu + d * n, nv, l2);
+    KORGSDProduct(_mapUPA.GetCoefs(), pu, nu, gv + d * n, nv, l3);
+    KORGSDProduct(_mapUA.GetCoefs(), pu, nu, gp + d * n, nv, l4);
     for (std::size_t k = 0; k < leftCount; ++k)
     {
       l1[k] += l2[k];
       l4[k] = l2[k] - l4[k];
     }
     double* out = _surfPoles.data() + d * poleCount;
-    GSDProduct(l1, pu, nv, _mapVPT.GetCoefs(), pv, out);
-    GSDProduct(l3, pu, nv, _mapVDT.GetCoefs(), pv, out, true);
-    GSDProduct(l4, pu, nv, _mapVAT.GetCoefs(), pv, out, true);
+    KORGSDProduct(l1, pu, nv, _mapVPT.GetCoefs(), pv, out);
+    KORGSDProduct(l3, pu, nv, _mapVDT.GetCoefs(), pv, out, true);
+    KORGSDProduct(l4, pu, nv, _mapVAT.GetCoefs(), pv, out, true);
   }
   const double* poles = _surfPoles.data();
   for (std::size_t k = 0; k < 3 * poleCount; ++k)
