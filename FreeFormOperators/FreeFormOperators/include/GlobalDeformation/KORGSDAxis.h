@@ -2,6 +2,7 @@
 #define KORGSDAxis_h
 
 #include "KORGSDBase.h"
+#include "KORMathDirection.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 
@@ -41,6 +42,9 @@ private:
   KORMathVector _dualX{1., 0., 0.};
   KORMathVector _dualY{0., 1., 0.};
   KORMathVector _dualZ{0., 0., 1.};
+  // Z and the axis plane's normal made unit once per axis, not at every point.
+  KORMathDirection _unitZ{KORMathVector(0., 0., 1.)};
+  KORMathDirection _unitDualZ{KORMathVector(0., 0., 1.)};
 };
 
 #endif

@@ -41,6 +41,8 @@ void KORGSDAxis::SetAxis(const KORMathAxis* iAxis)
   _dualX = (y ^ z) / det;
   _dualY = (z ^ x) / det;
   _dualZ = (x ^ y) / det;
+  _unitZ = KORMathDirection(_Z);
+  _unitDualZ = KORMathDirection(_dualZ);
 }
 
 void KORGSDAxis::InitializeK() {}
@@ -95,7 +97,7 @@ long KORGSDAxis::EvaluateKuvw()
   {
     if (writesW)
     {
-      *_W = KORMathDirection(_Z);
+      *_W = _unitZ;
       *_Wu = zero;
       *_Wv = zero;
     }
@@ -104,7 +106,7 @@ long KORGSDAxis::EvaluateKuvw()
     if (_useKuv0ForSurII)
     {
       _traceII = base;
-      _normalII = KORMathDirection(_dualZ);
+      _normalII = _unitDualZ;
     }
     return 1;
   }
@@ -114,7 +116,7 @@ long KORGSDAxis::EvaluateKuvw()
       *_W = *_directionVector;
   }
   else if (writesW)
-    *_W = KORMathDirection(_Z);
+    *_W = _unitZ;
   if (_Wu && (writesW || _vectorDirection))
     *_Wu = zero;
   if (_Wv && (writesW || _vectorDirection))
@@ -129,6 +131,6 @@ long KORGSDAxis::ProjOnKuv0()
   if (!_W || !Get_uvw(_traceI, *_W, u, v, w))
     return 0;
   _traceII = _origin + u * _X + v * _Y;
-  _normalII = KORMathDirection(_dualZ);
+  _normalII = _unitDualZ;
   return 1;
 }

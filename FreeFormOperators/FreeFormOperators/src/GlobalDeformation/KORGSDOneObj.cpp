@@ -25,30 +25,6 @@ bool GSDIsFinite(const KORMathVector& iVector)
   return std::isfinite(iVector.GetX()) && std::isfinite(iVector.GetY()) && std::isfinite(iVector.GetZ());
 }
 
-// oOut (rows x width) := P (rows x inner) times Q (inner x width), all row by row, or oOut += P Q.
-// Rows of P are walked once and the zeros of P skipped, so that the inner loop runs along
-// contiguous rows.
-void GSDProduct(const double* iP, long iRows, long iInner, const double* iQ, long iWidth, double* oOut,
-                bool iAdd = false)
-{
-  for (long r = 0; r < iRows; ++r)
-  {
-    double* out = oOut + r * iWidth;
-    if (!iAdd)
-      std::fill(out, out + iWidth, 0.);
-    const double* p = iP + r * iInner;
-    for (long k = 0; k < iInner; ++k)
-    {
-      const double a = p[k];
-      if (a == 0.)
-        continue;
-      const double* q = iQ + k * iWidth;
-      for (long c = 0; c < iWidth; ++c)
-        out[c] += a * q[c];
-    }
-  }
-}
-
 // Writes the three coordinates of a point or vector into three planes of iPlaneSize values.
 void GSDScatter(double iX, double iY, double iZ, double* ioPlanes, std::size_t iPlaneSize, std::size_t iAt)
 {
@@ -201,12 +177,16 @@ void KORGSDOneObj::InitializeAllForSurf()
   const double xv = KORGSDMeanSpan(knotsV);
   KORGSDParamGrid(knotsU, _paramsU.data(), _denserU);
   KORGSDParamGrid(knotsV, _paramsV.data(), _denserV);
-  KORGSDMatCrvDef(_gridU, _polesU, knotsU, _paramsU.data(), xu, _fitU);
-  KORGSDMatCrvDef(_gridV, _polesV, knotsV, _paramsV.data(), xv, _fitV);
-  KORGSDInitCrossMat(_gridU, _polesU, knotsU, _paramsU.data(), _denserU, xu, _crossU);
-  KORGSDInitCrossMat(_gridV, _polesV, knotsV, _paramsV.data(), _denserV, xv, _crossV);
+  // Each knot vector's basis at its grid once, for both maps and the sampling.
+  KORGSDGridBasis basisU, basisV;
+  KORGSDEvalGridBasis(knotsU, _gridU, _paramsU.data(), basisU);
+  KORGSDEvalGridBasis(knotsV, _gridV, _paramsV.data(), basisV);
+  KORGSDMatCrvDef(_gridU, _polesU, knotsU, _paramsU.data(), xu, _fitU, &basisU);
+  KORGSDMatCrvDef(_gridV, _polesV, knotsV, _paramsV.data(), xv, _fitV, &basisV);
+  KORGSDInitCrossMat(_gridU, _polesU, knotsU, _paramsU.data(), _denserU, xu, _crossU, &basisU);
+  KORGSDInitCrossMat(_gridV, _polesV, knotsV, _paramsV.data(), _denserV, xv, _crossV, &basisV);
   KORGSDSampleSurface(*_surface, _gridU, _paramsU.data(), xu, _gridV, _paramsV.data(), xv, _grid.data(),
-                      _derivU.data(), _derivV.data());
+                      _derivU.data(), _derivV.data(), &basisU, &basisV);
   SplitSurfaceMaps();
   const std::size_t n = _grid.size();
   for (std::vector<double>* buffer : {&_surfP, &_surfU, &_surfV})
@@ -222,7 +202,7 @@ void KORGSDOneObj::SplitSurfaceMaps()
   const long nv = _gridV;
   _fitU.Extract(0, 0, _polesU, nu, _mapUP);
   _fitU.Extract(0, nu, _polesU, nu, _mapUD);
-  _mapUD.Multiply(_crossU, _mapUA);
+  KORGSDMultiply(_mapUD, _crossU, _mapUA);
   _mapUPA = _mapUP;
   for (long r = 0; r < _polesU; ++r)
     for (long c = 0; c < nu; ++c)
@@ -230,7 +210,7 @@ void KORGSDOneObj::SplitSurfaceMaps()
   KORMathMxNMatrix vd;
   _fitV.Extract(0, 0, _polesV, nv, _mapVPT);
   _fitV.Extract(0, nv, _polesV, nv, vd);
-  vd.Multiply(_crossV, _mapVAT);
+  KORGSDMultiply(vd, _crossV, _mapVAT);
   _mapVPT.Transpose();
   _mapVDT = vd;
   _mapVDT.Transpose();
@@ -404,19 +384,19 @@ long KORGSDOneObj::TransformGridAndMakeNewSurf()
   const std::size_t leftCount = static_cast<std::size_t>(pu * nv);
   for (std::size_t d = 0; d < 3; ++d)
   {
-    GSDProduct(_mapUP.GetCoefs(), pu, nu, gp + d * n, nv, l1);
-    GSDProduct(_mapUD.GetCoefs(), pu, nu, gu + d * n, nv, l2);
-    GSDProduct(_mapUPA.GetCoefs(), pu, nu, gv + d * n, nv, l3);
-    GSDProduct(_mapUA.GetCoefs(), pu, nu, gp + d * n, nv, l4);
+    KORGSDProduct(_mapUP.GetCoefs(), pu, nu, gp + d * n, nv, l1);
+    KORGSDProduct(_mapUD.GetCoefs(), pu, nu, gu + d * n, nv, l2);
+    KORGSDProduct(_mapUPA.GetCoefs(), pu, nu, gv + d * n, nv, l3);
+    KORGSDProduct(_mapUA.GetCoefs(), pu, nu, gp + d * n, nv, l4);
     for (std::size_t k = 0; k < leftCount; ++k)
     {
       l1[k] += l2[k];
       l4[k] = l2[k] - l4[k];
     }
     double* out = _surfPoles.data() + d * poleCount;
-    GSDProduct(l1, pu, nv, _mapVPT.GetCoefs(), pv, out);
-    GSDProduct(l3, pu, nv, _mapVDT.GetCoefs(), pv, out, true);
-    GSDProduct(l4, pu, nv, _mapVAT.GetCoefs(), pv, out, true);
+    KORGSDProduct(l1, pu, nv, _mapVPT.GetCoefs(), pv, out);
+    KORGSDProduct(l3, pu, nv, _mapVDT.GetCoefs(), pv, out, true);
+    KORGSDProduct(l4, pu, nv, _mapVAT.GetCoefs(), pv, out, true);
   }
   const double* poles = _surfPoles.data();
   for (std::size_t k = 0; k < 3 * poleCount; ++k)

@@ -2,9 +2,11 @@
 
 #include "KORCrvParam.h"
 #include "KORKnotVector.h"
+#include "KORMathGridOfPoints.h"
 #include "KORMathMxNMatrix.h"
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
+#include "KORNurbsSurface.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -194,5 +196,78 @@ TEST(KORGSDGridFitting, CrossMapDifferentiatesSplinesOfTheSpace)
         sum += cross.GetCoef(i, k) * (points[static_cast<std::size_t>(k)] - KORMathO);
       EXPECT_LT((sum - derivs[static_cast<std::size_t>(i)]).Norm(), 1e-9) << i;
     }
+  }
+}
+
+// A basis evaluated once and shared gives the very maps and grid samples of the basis evaluated
+// by each of them (x scales the derivatives of both, on uneven and rational knot vectors).
+TEST(KORGSDGridFitting, SharedBasisGivesTheSameMapsAndSamples)
+{
+  const auto sameCoefs = [](const KORMathMxNMatrix& iA, const KORMathMxNMatrix& iB)
+  {
+    ASSERT_EQ(iA.GetNumberOfRows(), iB.GetNumberOfRows());
+    ASSERT_EQ(iA.GetNumberOfColumns(), iB.GetNumberOfColumns());
+    const long size = iA.GetNumberOfRows() * iA.GetNumberOfColumns();
+    for (long k = 0; k < size; ++k)
+      ASSERT_EQ(iA.GetCoefs()[k], iB.GetCoefs()[k]) << "coefficient " << k;
+  };
+  const std::vector<GridFitCase> cases = GridFitCases();
+  for (const GridFitCase& c : cases)
+    for (long denser : {0L, 2L})
+    {
+      SCOPED_TRACE(::testing::Message() << c.name << ", denser " << denser);
+      const long n = KORGSDGridSize(&c.knots, denser);
+      const long p = c.knots.GetNumberOfControlPoints();
+      std::vector<double> params(static_cast<std::size_t>(n));
+      KORGSDParamGrid(&c.knots, params.data(), denser);
+      const double x = KORGSDMeanSpan(&c.knots);
+      KORGSDGridBasis basis;
+      KORGSDEvalGridBasis(&c.knots, n, params.data(), basis);
+      KORMathMxNMatrix own, shared;
+      KORGSDMatCrvDef(n, p, &c.knots, params.data(), x, own);
+      KORGSDMatCrvDef(n, p, &c.knots, params.data(), x, shared, &basis);
+      sameCoefs(own, shared);
+      KORGSDInitCrossMat(n, p, &c.knots, params.data(), denser, x, own);
+      KORGSDInitCrossMat(n, p, &c.knots, params.data(), denser, x, shared, &basis);
+      sameCoefs(own, shared);
+    }
+
+  // A rational surface on the uneven cubic and the quadratic knot vectors.
+  KORFrFTestContainer container;
+  const KORKnotVector& ku = cases[3].knots;
+  const KORKnotVector& kv = cases[4].knots;
+  const long pu = ku.GetNumberOfControlPoints(), pv = kv.GetNumberOfControlPoints();
+  KORMathGridOfPoints net(pu, pv);
+  std::vector<double> weights;
+  for (long a = 0; a < pu; ++a)
+    for (long b = 0; b < pv; ++b)
+    {
+      const KORMathPoint q = GridFitPole(a);
+      net.SetPoint(KORMathPoint(q.GetX() + 0.5 * b, q.GetY() - 0.3 * b, q.GetZ() + std::sin(0.9 * b)), a, b);
+    }
+  for (long b = 0; b < pv; ++b)
+    for (long a = 0; a < pu; ++a)
+      weights.push_back(1. + 0.2 * std::sin(1.7 * a + 0.6 * b));
+  KORNurbsSurface* surface =
+      container.Factory()->CreateNurbsSurface(ku, kv, 1, net, weights.data(), KORParameterizationAsGiven);
+  const long nu = KORGSDGridSize(&ku, 1), nv = KORGSDGridSize(&kv, 0);
+  std::vector<double> paramsU(static_cast<std::size_t>(nu)), paramsV(static_cast<std::size_t>(nv));
+  KORGSDParamGrid(&ku, paramsU.data(), 1);
+  KORGSDParamGrid(&kv, paramsV.data(), 0);
+  KORGSDGridBasis basisU, basisV;
+  KORGSDEvalGridBasis(&ku, nu, paramsU.data(), basisU);
+  KORGSDEvalGridBasis(&kv, nv, paramsV.data(), basisV);
+  const std::size_t size = static_cast<std::size_t>(nu * nv);
+  std::vector<KORMathPoint> points(size), pointsShared(size);
+  std::vector<KORMathVector> du(size), dv(size), duShared(size), dvShared(size);
+  const double xu = KORGSDMeanSpan(&ku), xv = KORGSDMeanSpan(&kv);
+  KORGSDSampleSurface(*surface, nu, paramsU.data(), xu, nv, paramsV.data(), xv, points.data(), du.data(), dv.data());
+  KORGSDSampleSurface(*surface, nu, paramsU.data(), xu, nv, paramsV.data(), xv, pointsShared.data(), duShared.data(),
+                      dvShared.data(), &basisU, &basisV);
+  for (std::size_t k = 0; k < size; ++k)
+  {
+    ASSERT_EQ(points[k].DistanceTo(pointsShared[k]), 0.) << "grid point " << k;
+    ASSERT_EQ((du[k] - duShared[k]).Norm(), 0.) << "grid point " << k;
+    ASSERT_EQ((dv[k] - dvShared[k]).Norm(), 0.) << "grid point " << k;
   }
 }
