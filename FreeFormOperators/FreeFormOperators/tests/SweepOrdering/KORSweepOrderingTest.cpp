@@ -213,3 +213,26 @@ TEST(KORSweepOrdering, BadInputIsRefusedBeforeAnythingRuns)
   Remove(nothing);
   EXPECT_EQ(nothing, nullptr);
 }
+
+TEST(KORSweepOrdering, ProfilesMeetingAGuideAtOnePointAreOrderedByTheOtherGuide)
+{
+  SweepOrderingCurves curves;
+  const SweepOrderingFrame& f = curves.Frame();
+  auto g0 = curves.Segment(f.At(-1, 0, 0), f.At(11, 0, 0));
+  auto g1 = curves.Segment(f.At(-1, 4, 0), f.At(11, 4, 0));
+  // Both first profiles pass through (5, 0); along the second guide the first lies after the second.
+  auto p0 = curves.Segment(f.At(4.75, -1, 0), f.At(6.5, 6, 0));
+  auto p1 = curves.Segment(f.At(5.25, -1, 0), f.At(3.5, 6, 0));
+  auto p2 = curves.Segment(f.At(8, -1, 0), f.At(8, 6, 0));
+  KORFrFCompositeCurve* guides[] = {g0.get(), g1.get()};
+  KORFrFCompositeCurve* profiles[] = {p0.get(), p1.get(), p2.get()};
+  KORSweepOrdering* ordering = CreateSweepOrdering(curves.Factory(), 2, guides, 3, profiles, BASIC);
+  const long orders[] = {1, 0, 2};
+  for (long k = 0; k < 3; ++k)
+  {
+    EXPECT_EQ(ordering->GetProfileOrder(k), orders[k]) << k;
+    EXPECT_EQ(ordering->GetProfileOrientation(k), 1) << k;
+  }
+  EXPECT_EQ(ordering->GetGuideOrientation(1), 1);
+  Remove(ordering);
+}
