@@ -146,10 +146,11 @@ void KORFrFIntersectionCCvCCvMk2::GetCCvLimits(KORFrFCCvLimits*& oLimits, long)
 KORFrFIntersectionCCvCCv* CreateFrFIntersectionCCvCCv(KORGeoFactory* iFactory, KORFrFCompositeCurve* iFirst,
                                                       KORFrFCompositeCurve* iSecond, KORSkillValue iSkill)
 {
-  if (!iFirst)
-    KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateFrFIntersectionCCvCCv", "KORFrFCompositeCurve");
-  if (!iSecond)
-    KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateFrFIntersectionCCvCCv", "KORFrFCompositeCurve");
+  // Checked before anything is made; the last missing argument is the one named.
+  if (!iFirst || !iSecond)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORFrFIntersectionCCvCCv", "KORFrFCompositeCurve");
+  if (!iFactory)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORFrFIntersectionCCvCCv", "KORGeoFactory");
   return KORFrFRunAtCreation(new KORFrFIntersectionCCvCCvMk2(iFactory, iFirst, iSecond), iSkill);
 }
 

@@ -1,6 +1,8 @@
 #include "KORFrFCCvParam.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCreateCompositeCurve.h"
+#include "KORFrFIntersectionCCvCCv.h"
+#include "KORError.h"
 #include "KORRaisedId.h"
 #include "KORSweepOrdering.h"
 #include "Support/KORFrFTestContainer.h"
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace
@@ -235,4 +238,41 @@ TEST(KORSweepOrdering, ProfilesMeetingAGuideAtOnePointAreOrderedByTheOtherGuide)
   }
   EXPECT_EQ(ordering->GetGuideOrientation(1), 1);
   Remove(ordering);
+}
+
+TEST(KORSweepOrdering, IntersectionOfTwoChainsNamesTheLastMissingArgument)
+{
+  SweepOrderingCurves curves;
+  auto a = curves.Segment(KORMathPoint(0, 0, 0), KORMathPoint(2, 0, 0));
+  auto b = curves.Segment(KORMathPoint(1, -1, 0), KORMathPoint(1, 1, 0));
+  struct Case
+  {
+    KORGeoFactory* factory;
+    KORFrFCompositeCurve* first;
+    KORFrFCompositeCurve* second;
+    const char* missing;
+  };
+  const Case cases[] = {{nullptr, a.get(), b.get(), "KORGeoFactory"},
+                        {nullptr, nullptr, b.get(), "KORFrFCompositeCurve"},
+                        {curves.Factory(), a.get(), nullptr, "KORFrFCompositeCurve"}};
+  for (const Case& c : cases)
+  {
+    std::string operatorName, missing;
+    try
+    {
+      CreateFrFIntersectionCCvCCv(c.factory, c.first, c.second, BASIC);
+    }
+    catch (const KORError& iError)
+    {
+      EXPECT_EQ(iError.GetId(), 0x20003u);
+      operatorName = iError.GetStringParameter(1) ? iError.GetStringParameter(1) : "";
+      missing = iError.GetStringParameter(2) ? iError.GetStringParameter(2) : "";
+    }
+    EXPECT_EQ(operatorName, "KORFrFIntersectionCCvCCv");
+    EXPECT_EQ(missing, c.missing);
+  }
+  KORFrFIntersectionCCvCCv* crossing = CreateFrFIntersectionCCvCCv(curves.Factory(), a.get(), b.get(), BASIC);
+  EXPECT_EQ(crossing->GetNumberOfPoints(), 1);
+  Remove(crossing);
+  EXPECT_EQ(crossing, nullptr);
 }
