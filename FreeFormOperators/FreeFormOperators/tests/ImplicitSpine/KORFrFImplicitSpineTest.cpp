@@ -1,0 +1,239 @@
+#include "KORCrvEvalCommand.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORCurve.h"
+#include "KORError.h"
+#include "KORFrFCompositeCurve.h"
+#include "KORFrFCreateCompositeCurve.h"
+#include "KORFrFImplicitSpine.h"
+#include "KORMathDirection.h"
+#include "KORMathLine.h"
+#include "KORRaisedId.h"
+#include "Support/KORFrFTestContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A tilted frame off the origin, in which every scene is laid out.
+const KORMathPoint kSpineO(3.0, -2.0, 5.0);
+const KORMathVector kSpineE1 = KORMathDirection(1.0, 2.0, 2.0);
+const KORMathVector kSpineE2 = KORMathDirection(KORMathVector(-2.0, 1.0, 0.0));
+const KORMathVector kSpineE3 = kSpineE1 ^ kSpineE2;
+
+KORMathVector SpineLocal(double iX, double iY, double iZ)
+{
+  return iX * kSpineE1 + iY * kSpineE2 + iZ * kSpineE3;
+}
+
+// A closed square of side 1 starting at iStart, in the plane spanned by iU and iV.
+KORFrFCompositeCurve* SpineSquare(const KORFrFTestContainer& iContainer, const KORMathPoint& iStart,
+                                  const KORMathVector& iU, const KORMathVector& iV)
+{
+  const KORMathPoint c[4] = {iStart, iStart + iU, iStart + iU + iV, iStart + iV};
+  KORCurve* sides[4];
+  for (int k = 0; k < 4; ++k)
+    sides[k] = iContainer.Segment(c[k], c[(k + 1) % 4]);
+  return CreateCompositeCurve(4, sides);
+}
+
+KORMathPoint SpinePointAt(const KORCurve& iCurve, double iT, KORMathVector* oFirst = nullptr)
+{
+  KORMathPoint point;
+  KORCrvParam param;
+  iCurve.CreateParam(iT, param);
+  iCurve.Eval(param, oFirst ? KORCrvEvalCommand::EvalUpToFirstDerivative : KORCrvEvalCommand::EvalPoint,
+              &point, oFirst, nullptr, nullptr);
+  return point;
+}
+
+// Dense samples of the spine over its limits, ends included.
+std::vector<KORMathPoint> SpineSamples(const KORCurve& iCurve, int iCount)
+{
+  KORCrvLimits limits;
+  iCurve.GetLimits(limits);
+  double low = 0., high = 0.;
+  limits.GetExtremities(low, high);
+  std::vector<KORMathPoint> points;
+  for (int k = 0; k <= iCount; ++k)
+    points.push_back(SpinePointAt(iCurve, low + (high - low) * k / iCount));
+  return points;
+}
+
+double SpineDistanceToPolyline(const KORMathPoint& iPoint, const std::vector<KORMathPoint>& iPolyline)
+{
+  double best = 1e300;
+  for (size_t k = 0; k + 1 < iPolyline.size(); ++k)
+  {
+    const KORMathVector s = iPolyline[k + 1] - iPolyline[k];
+    const double t = std::clamp(((iPoint - iPolyline[k]) * s) / (s * s), 0., 1.);
+    best = std::min(best, iPoint.DistanceTo(iPolyline[k] + t * s));
+  }
+  return best;
+}
+
+std::string SpineKeyOf(const std::function<void()>& iCall)
+{
+  try
+  {
+    iCall();
+  }
+  catch (const KORError& iError)
+  {
+    return std::string(iError.GetMsgCatalog()) + ":" + iError.GetMsgId();
+  }
+  return {};
+}
+
+// Profiles in the planes through the line (O, e3) at the given angles, each starting at radius R and
+// height 1: the spine is expected on the circle of radius R about (O + e3).
+struct SpineFan
+{
+  static constexpr double kRadius = 4.0;
+  KORFrFTestContainer container;
+  std::vector<KORFrFCompositeCurve*> profiles;
+
+  explicit SpineFan(const std::vector<double>& iDegrees)
+  {
+    for (double degrees : iDegrees)
+      profiles.push_back(SpineSquare(container, Start(degrees), Radial(degrees), kSpineE3));
+  }
+  static KORMathVector Radial(double iDegrees)
+  {
+    const double a = iDegrees * std::numbers::pi / 180.;
+    return std::cos(a) * kSpineE1 + std::sin(a) * kSpineE2;
+  }
+  static KORMathPoint Start(double iDegrees) { return Centre() + kRadius * Radial(iDegrees); }
+  static KORMathPoint Centre() { return kSpineO + kSpineE3; }
+  KORFrFImplicitSpine* Make(KORSkillValue iSkill)
+  {
+    return CreateImplicitSpine(container.Factory(), static_cast<long>(profiles.size()), profiles.data(), iSkill);
+  }
+};
+} // namespace
+
+TEST(KORFrFImplicitSpine, OnePlanarProfileGivesTheLineAlongItsNormal)
+{
+  KORFrFTestContainer container;
+  const KORMathPoint start = kSpineO + SpineLocal(1., 2., 3.);
+  KORFrFCompositeCurve* profile = SpineSquare(container, start, kSpineE1, kSpineE2);
+  KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 1, &profile, BASIC);
+  ASSERT_NE(spine->GetImplicitSpine(), nullptr);
+  for (double t = -5.; t <= 5.; t += 0.5)
+  {
+    KORMathVector first;
+    const KORMathPoint p = SpinePointAt(*spine->GetImplicitSpine(), t, &first);
+    const KORMathVector offset = p - start;
+    EXPECT_LT((offset - (offset * kSpineE3) * kSpineE3).Norm(), 1e-12) << t;
+    EXPECT_LT((first ^ kSpineE3).Norm(), 1e-12 * first.Norm()) << t;
+  }
+  Remove(spine);
+  EXPECT_EQ(spine, nullptr);
+}
+
+TEST(KORFrFImplicitSpine, TwoParallelProfilesGiveTheSegmentBetweenThem)
+{
+  KORFrFTestContainer container;
+  const KORMathPoint p0 = kSpineO + SpineLocal(0.5, 0., 0.);
+  const KORMathPoint p1 = kSpineO + SpineLocal(1., -0.5, 6.);
+  KORFrFCompositeCurve* profiles[2] = {SpineSquare(container, p0, kSpineE1, kSpineE2),
+                                       SpineSquare(container, p1, kSpineE1, kSpineE2)};
+  KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 2, profiles, ADVANCED);
+  EXPECT_EQ(spine->GetImplicitSpine(), nullptr);
+  spine->Run();
+  const std::vector<KORMathPoint> samples = SpineSamples(*spine->GetImplicitSpine(), 50);
+  EXPECT_LT(samples.front().DistanceTo(p0), 1e-12);
+  EXPECT_LT(samples.back().DistanceTo(p1), 1e-12);
+  const KORMathLine chord(p0, p1);
+  for (const KORMathPoint& p : samples)
+  {
+    const KORMathVector offset = p - p0;
+    EXPECT_LT((offset ^ KORMathVector(chord.GetDirection())).Norm(), 1e-12);
+  }
+  Remove(spine);
+}
+
+// Planes meeting along (O, e3), both starts at radius R and the same height: a circular arc tangent to
+// both normals, on the circle of radius R; the opposite turn too.
+TEST(KORFrFImplicitSpine, TwoProfilesWhosePlanesMeetGiveTheArcTangentToBothNormals)
+{
+  for (double angle : {60., -100.})
+  {
+    SpineFan fan({0., angle});
+    KORFrFImplicitSpine* spine = fan.Make(BASIC);
+    const KORCurve& curve = *spine->GetImplicitSpine();
+    const std::vector<KORMathPoint> samples = SpineSamples(curve, 100);
+    EXPECT_LT(samples.front().DistanceTo(SpineFan::Start(0.)), 1e-12) << angle;
+    EXPECT_LT(samples.back().DistanceTo(SpineFan::Start(angle)), 1e-12) << angle;
+    for (const KORMathPoint& p : samples)
+    {
+      const KORMathVector r = p - SpineFan::Centre();
+      EXPECT_NEAR(r.Norm(), SpineFan::kRadius, 1e-12) << angle;
+      EXPECT_LT(std::fabs(r * kSpineE3), 1e-12) << angle;
+    }
+    KORCrvLimits limits;
+    curve.GetLimits(limits);
+    double low = 0., high = 0.;
+    limits.GetExtremities(low, high);
+    for (double t : {low, high})
+    {
+      KORMathVector first;
+      const KORMathPoint p = SpinePointAt(curve, t, &first);
+      EXPECT_LT(std::fabs(first * (p - SpineFan::Centre())), 1e-12 * first.Norm()) << angle;
+    }
+    // The arc stays on the short side: its middle lies at half the angle.
+    const KORMathPoint middle = SpinePointAt(curve, 0.5 * (low + high));
+    EXPECT_LT(middle.DistanceTo(SpineFan::Start(0.5 * angle)), 1e-9) << angle;
+    Remove(spine);
+  }
+}
+
+// Normals turning by 45 degrees: two points on the circle go in between each pair (at 15 and 30
+// degrees), so the interpolated spine passes through them; with the reference curves shaping the
+// spine, none is inserted and the quintic leaves the circle there.
+TEST(KORFrFImplicitSpine, NormalsTurningBy45DegreesInsertTwoPointsOnTheCircle)
+{
+  SpineFan fan({0., 45., 90.});
+  KORFrFImplicitSpine* spine = fan.Make(BASIC);
+  const std::vector<KORMathPoint> samples = SpineSamples(*spine->GetImplicitSpine(), 4000);
+  EXPECT_LT(samples.front().DistanceTo(SpineFan::Start(0.)), 1e-9);
+  EXPECT_LT(samples.back().DistanceTo(SpineFan::Start(90.)), 1e-9);
+  for (double degrees : {15., 30., 45., 60., 75.})
+    EXPECT_LT(SpineDistanceToPolyline(SpineFan::Start(degrees), samples), 1e-6) << degrees;
+  Remove(spine);
+
+  KORFrFImplicitSpine* shaped = fan.Make(ADVANCED);
+  shaped->UseReferenceCurvesForSpineShape();
+  shaped->Run();
+  const std::vector<KORMathPoint> plain = SpineSamples(*shaped->GetImplicitSpine(), 4000);
+  EXPECT_LT(SpineDistanceToPolyline(SpineFan::Start(45.), plain), 1e-6);
+  EXPECT_GT(SpineDistanceToPolyline(SpineFan::Start(15.), plain), 1e-5);
+  Remove(shaped);
+}
+
+TEST(KORFrFImplicitSpine, BadConfigurationsRaiseTheirErrors)
+{
+  KORFrFTestContainer container;
+  KORCurve* segment = container.Segment(kSpineO, kSpineO + kSpineE1);
+  KORFrFCompositeCurve* linear = CreateCompositeCurve(1, &segment);
+  EXPECT_EQ(SpineKeyOf([&] { CreateImplicitSpine(container.Factory(), 1, &linear, BASIC); }),
+            "KORGeometricOperators:GeoOpInLoftLinearProfile_ERR_3005");
+
+  // Two squares side by side in one plane: the spine would run inside the profiles.
+  KORFrFCompositeCurve* coplanar[2] = {SpineSquare(container, kSpineO, kSpineE1, kSpineE2),
+                                       SpineSquare(container, kSpineO + 3. * kSpineE1, kSpineE1, kSpineE2)};
+  EXPECT_EQ(SpineKeyOf([&] { CreateImplicitSpine(container.Factory(), 2, coplanar, BASIC); }),
+            "KORGeometricOperators:GeoOpInLoftCoplanarSection_ERR_3004");
+
+  KORFrFCompositeCurve* withNull[2] = {coplanar[0], nullptr};
+  EXPECT_EQ(KORRaisedId([&] { CreateImplicitSpine(nullptr, 1, coplanar, BASIC); }), 0x20003u);
+  EXPECT_EQ(KORRaisedId([&] { CreateImplicitSpine(container.Factory(), 0, coplanar, BASIC); }), 0x20003u);
+  EXPECT_EQ(KORRaisedId([&] { CreateImplicitSpine(container.Factory(), 2, withNull, BASIC); }), 0x20003u);
+  EXPECT_EQ(KORRaisedId([&] { CreateImplicitSpine(container.Factory(), 1, nullptr, BASIC); }), 0x20003u);
+}
