@@ -3,7 +3,9 @@
 #include "KORCircle.h"
 #include "KORCreateCurveConstruction.h"
 #include "KORCurve.h"
+#include "KORFrFCCvParam.h"
 #include "KORFrFCompositeCurve.h"
+#include "KORFrFDistanceMinCcvCcv.h"
 #include "KORFrFOpeInputError.h"
 #include "KORFrFProfile.h"
 #include "KORFrFSetOfBaseCurves.h"
@@ -15,6 +17,7 @@
 #include "KORMathConstants.h"
 #include "KORMathLine.h"
 #include "KORMathPlane.h"
+#include "KORMathSetOfPoints.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORNurbsCurve.h"
 #include "KORQuinticInterpolation.h"
@@ -38,6 +41,23 @@ KORMathVector SpineUnit(KORMathVector iV)
   iV.Normalize();
   return iV;
 }
+
+// Foot of iPoint on the line.
+KORMathPoint SpineFoot(const KORMathLine& iLine, const KORMathPoint& iPoint)
+{
+  const KORMathVector w = iLine.GetDirection();
+  return iLine.GetOrigin() + ((iPoint - iLine.GetOrigin()) * w) * w;
+}
+
+// iPoint moved along the unit iDirection onto the plane through iOn normal to it.
+KORMathPoint SpineAlongOnto(const KORMathPoint& iPoint, const KORMathVector& iDirection, const KORMathPoint& iOn)
+{
+  return iPoint + ((iOn - iPoint) * iDirection) * iDirection;
+}
+
+// Beyond 60 degrees from the guides a profile normal turns towards them, reaching them at 90 degrees.
+constexpr double kSpineBlendStart = 0.866;
+constexpr double kSpineBlendSlope = 7.462686567164178;
 
 class KORFrFImplicitSpineMk2 final : public KORFrFImplicitSpine
 {
@@ -69,6 +89,10 @@ public:
 
 private:
   void ComputeInertiaData(long iIndex);
+  void ComputeReferenceData(long iIndex, long& ioKind, const KORMathAxis& iAxis);
+  void BlendWithGuides(long iIndex, const std::vector<KORMathPoint>& iRefs, const std::vector<KORMathVector>& iGuides,
+                       long iDimension, const KORMathVector& iLine);
+  double ClosestOnReference(long iProfile, long iReference, KORMathPoint& oProfilePoint, KORMathVector& oTangent);
   void ComputeTrivialSpine();
   bool ComputeTangentDirections();
   bool ComputeCanonicSpine();
@@ -86,6 +110,7 @@ private:
   KORGeoFactory* _factory = nullptr;
   std::vector<KORFrFCompositeCurve*> _profiles;
   std::vector<KORFrFCompositeCurve*> _references;
+  long _reversed[2] = {0, 0};
   long _nFixed = 0;
   std::vector<KORMathPoint> _points;
   std::vector<KORMathVector> _directions;
@@ -137,7 +162,118 @@ void KORFrFImplicitSpineMk2::ComputeInertiaData(long iIndex)
     _directions[iIndex] = axis.GetFirstDirection();
   else if (kind == 2)
     _directions[iIndex] = axis.GetThirdDirection();
+  ComputeReferenceData(iIndex, kind, axis);
   _kinds[iIndex] = kind;
+}
+
+// The closest pair between profile iProfile and reference curve iReference: the profile's point, the unit
+// tangent of the reference there; answers the reference's parameter.
+double KORFrFImplicitSpineMk2::ClosestOnReference(long iProfile, long iReference, KORMathPoint& oProfilePoint,
+                                                  KORMathVector& oTangent)
+{
+  KORFrFCompositeCurve* reference = _references[static_cast<size_t>(iReference)];
+  KORFrFDistanceMinCcvCcv distance(_factory, _profiles[static_cast<size_t>(iProfile)], reference);
+  distance.Run();
+  _profiles[static_cast<size_t>(iProfile)]->EvalPoint(*distance.GetResultingCCVParam(1), &oProfilePoint);
+  const KORFrFCCvParam& onReference = *distance.GetResultingCCVParam(2);
+  reference->EvalFirstDeriv(onReference, &oTangent);
+  oTangent = SpineUnit(oTangent);
+  return onReference.GetParameter();
+}
+
+void KORFrFImplicitSpineMk2::ComputeReferenceData(long iIndex, long& ioKind, const KORMathAxis& iAxis)
+{
+  const long nRef = static_cast<long>(_references.size());
+  if (nRef + _nFixed == 0 || (iIndex != 0 && ioKind == 1))
+    return;
+  const bool guided = nRef + _nFixed <= 2;
+  std::vector<KORMathPoint> refs;
+  std::vector<KORMathVector> guides;
+  for (long j = 0; j < nRef; ++j)
+  {
+    KORMathPoint onProfile;
+    KORMathVector tangent;
+    const double here = ClosestOnReference(iIndex, j, onProfile, tangent);
+    if (ioKind != 1)
+      refs.push_back(onProfile);
+    if (!guided)
+      continue;
+    if (iIndex == 0 && _profiles.size() >= 2 && j < 2)
+    {
+      KORMathPoint onNext;
+      KORMathVector unused;
+      _reversed[j] = here > ClosestOnReference(1, j, onNext, unused) ? 1 : 0;
+    }
+    guides.push_back(j < 2 && _reversed[j] ? -1. * tangent : tangent);
+  }
+  if (ioKind != 1)
+  {
+    if (_fixedStart)
+      refs.push_back(*_fixedStart);
+    if (_fixedEnd)
+      refs.push_back(*_fixedEnd);
+  }
+  long dimension = 0;
+  KORMathVector line;
+  if (!refs.empty() && ioKind != 1)
+  {
+    const KORMathSetOfPoints set(static_cast<long>(refs.size()), refs.data());
+    KORMathPoint origin;
+    KORMathVector first, second, third;
+    dimension = set.GetAffineSpace(origin, first, second, third);
+    line = first;
+    KORMathPoint& point = _points[iIndex];
+    KORMathVector& direction = _directions[iIndex];
+    if (ioKind == 0 && dimension == 1)
+    {
+      const KORMathVector a1 = iAxis.GetFirstDirection();
+      const KORMathVector a2 = iAxis.GetSecondDirection();
+      direction = std::fabs(first * a1) > std::fabs(first * a2) ? SpineUnit(first ^ a2) : SpineUnit(a1 ^ first);
+      point = SpineAlongOnto(point, direction, refs[0]);
+    }
+    else if (ioKind == 0 && dimension >= 2)
+    {
+      const KORMathPlane plane(origin, third);
+      for (const KORMathPoint& r : refs)
+        if (Distance(r, plane) > _factory->GetResolution())
+          KORGeoOpInError("GeoOpInLoftNoCoplanarIntersect_ERR_3011", "KORGeometricOperators").Throw(__FILE__, __LINE__);
+      point = origin;
+      direction = SpineUnit(third);
+    }
+    else if (ioKind == 0)
+    {
+      direction = iAxis.GetThirdDirection();
+      point = SpineAlongOnto(point, SpineUnit(direction), refs[0]);
+    }
+    ioKind = 2;
+  }
+  if (nRef > 0 && guided && !refs.empty())
+    BlendWithGuides(iIndex, refs, guides, dimension, line);
+}
+
+void KORFrFImplicitSpineMk2::BlendWithGuides(long iIndex, const std::vector<KORMathPoint>& iRefs,
+                                             const std::vector<KORMathVector>& iGuides, long iDimension,
+                                             const KORMathVector& iLine)
+{
+  KORMathVector mean;
+  for (const KORMathVector& g : iGuides)
+    mean += g;
+  KORMathVector s = SpineUnit(_directions[iIndex]);
+  if (mean.Norm() <= KOREpsg)
+    return;
+  const KORMathVector g = SpineUnit(mean);
+  const double sine = (s ^ g).Norm();
+  if (s * g <= 0)
+    s = -1. * s;
+  const double y = std::max(0., (sine - kSpineBlendStart) * kSpineBlendSlope);
+  s = SpineUnit(y * g + (1. - y) * s);
+  if (iDimension == 1)
+  {
+    const KORMathVector w = SpineUnit(iLine);
+    s = SpineUnit(s - (s * w) * w);
+  }
+  _points[iIndex] = SpineAlongOnto(_points[iIndex], s, iRefs[0]);
+  _directions[iIndex] = s;
 }
 
 void KORFrFImplicitSpineMk2::ComputeTrivialSpine()
@@ -147,16 +283,23 @@ void KORFrFImplicitSpineMk2::ComputeTrivialSpine()
   _spine = _factory->CreateLine(_points[0], KORMathDirection(_directions[0]));
 }
 
-// Chord tangents of the points (central differences weighted by the chords), then each profile's
-// direction oriented along them.
+// Tangents of the spline through the points at their chord parameters; each profile's direction is
+// oriented along them.
 bool KORFrFImplicitSpineMk2::ComputeTangentDirections()
 {
   const size_t n = _points.size();
+  KORMathSetOfPointsND set(3, static_cast<long>(n));
+  for (const KORMathPoint& p : _points)
+  {
+    const double xyz[3] = {p.GetX(), p.GetY(), p.GetZ()};
+    set.AddPoint(xyz);
+  }
+  std::vector<double> parameters(n), tangents(3 * n);
+  set.InitializeParameters(parameters.data());
+  set.ComputeTangents(parameters.data(), tangents.data());
   for (size_t i = 0; i < n; ++i)
   {
-    const size_t a = i == 0 ? 0 : i - 1;
-    const size_t b = i + 1 == n ? n - 1 : i + 1;
-    const KORMathVector tau = SpineUnit(_points[b] - _points[a]);
+    const KORMathVector tau = SpineUnit(KORMathVector(tangents[i], tangents[n + i], tangents[2 * n + i]));
     KORMathVector& d = _directions[i];
     if (_kinds[i] == 1)
       d = SpineUnit(tau - (tau * d) * d);
@@ -186,9 +329,8 @@ bool KORFrFImplicitSpineMk2::ComputeCanonicSpine()
   const KORMathVector chord = p1 - p0;
   if (cut == 1 && !(std::fabs(chord * d0) < tolerance && std::fabs(chord * d1) < tolerance))
   {
-    const KORMathVector w = line.GetDirection();
-    const KORMathPoint a0 = line.GetOrigin() + ((p0 - line.GetOrigin()) * w) * w;
-    const KORMathPoint a1 = line.GetOrigin() + ((p1 - line.GetOrigin()) * w) * w;
+    const KORMathPoint a0 = SpineFoot(line, p0);
+    const KORMathPoint a1 = SpineFoot(line, p1);
     const KORMathVector u = p0 - a0;
     const KORMathVector v = p1 - a1;
     const double r = 0.5 * (u.Norm() + v.Norm());
@@ -231,15 +373,28 @@ void KORFrFImplicitSpineMk2::AddPointsOnCircle()
       if (k == 0)
         continue;
       KORMathLine line;
-      const int cut = Intersect(KORMathPlane(_points[i], t), KORMathPlane(_points[i + 1], _directions[i + 1]), line);
-      if (cut != 1)
-        continue;
-      const KORMathVector w = line.GetDirection();
-      const KORMathPoint a0 = line.GetOrigin() + ((_points[i] - line.GetOrigin()) * w) * w;
-      const KORMathPoint a1 = line.GetOrigin() + ((_points[i + 1] - line.GetOrigin()) * w) * w;
-      const KORMathPoint c = a0 + 0.5 * (a1 - a0);
-      const double r = 0.5 * ((_points[i] - a0).Norm() + (_points[i + 1] - a1).Norm());
-      const KORMathVector u = SpineUnit(_points[i] - a0);
+      const KORMathPlane plane(_points[i], t);
+      const int cut = Intersect(plane, KORMathPlane(_points[i + 1], _directions[i + 1]), line);
+      if (cut == 0)
+      {
+        // Planes facing away from each other: one point half way round, then everything again.
+        _points.insert(_points.begin() + static_cast<long>(i) + 1, Projection(_points[i + 1], plane));
+        _directions.insert(_directions.begin() + static_cast<long>(i) + 1, -1. * _directions[i + 1]);
+        _kinds.insert(_kinds.begin() + static_cast<long>(i) + 1, 2);
+        inserted = true;
+        break;
+      }
+      KORMathPoint c = _points[i] + 0.5 * chord;
+      double r = 0.5 * chord.Norm();
+      KORMathVector u = SpineUnit(_points[i] - c);
+      if (cut == 1)
+      {
+        const KORMathPoint a0 = SpineFoot(line, _points[i]);
+        const KORMathPoint a1 = SpineFoot(line, _points[i + 1]);
+        c = a0 + 0.5 * (a1 - a0);
+        r = 0.5 * ((_points[i] - a0).Norm() + (_points[i + 1] - a1).Norm());
+        u = SpineUnit(_points[i] - a0);
+      }
       for (long m = k; m >= 1; --m)
       {
         const double a = alpha * static_cast<double>(m) / static_cast<double>(k + 1);

@@ -237,3 +237,36 @@ TEST(KORFrFImplicitSpine, BadConfigurationsRaiseTheirErrors)
   EXPECT_EQ(KORRaisedId([&] { CreateImplicitSpine(container.Factory(), 2, withNull, BASIC); }), 0x20003u);
   EXPECT_EQ(KORRaisedId([&] { CreateImplicitSpine(container.Factory(), 1, nullptr, BASIC); }), 0x20003u);
 }
+
+// One profile crossed by a guide at angle a from its normal: within 60 degrees the normal stays, beyond
+// it the spine turns towards the guide by y = (sin a - 0.866) / 0.134 and follows it at 90 degrees.
+TEST(KORFrFImplicitSpine, AGuideTurnsTheDirectionOfAProfileFarFromIt)
+{
+  for (double degrees : {0., 45., 60., 75., 90.})
+  {
+    KORFrFTestContainer container;
+    const KORMathPoint start = kSpineO + SpineLocal(-1., 2., 0.5);
+    KORFrFCompositeCurve* profile = SpineSquare(container, start, kSpineE1, kSpineE2);
+    const double a = degrees * std::numbers::pi / 180.;
+    const KORMathVector g = std::cos(a) * kSpineE3 + std::sin(a) * kSpineE2;
+    const KORMathPoint crossing = start + 0.5 * kSpineE1;
+    KORCurve* guideCurve = container.Segment(crossing - 3. * g, crossing + 3. * g);
+    KORFrFCompositeCurve* guide = CreateCompositeCurve(1, &guideCurve);
+
+    KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 1, &profile, ADVANCED);
+    spine->AddReferenceCurves(&guide, 1);
+    spine->Run();
+    const double y = std::max(0., (std::sin(a) - 0.866) / 0.134);
+    KORMathVector expected = y * g + (1. - y) * kSpineE3;
+    expected.Normalize();
+    for (double t = -2.; t <= 2.; t += 0.5)
+    {
+      KORMathVector first;
+      const KORMathPoint p = SpinePointAt(*spine->GetImplicitSpine(), t, &first);
+      EXPECT_LT((first ^ expected).Norm(), 1e-9 * first.Norm()) << degrees;
+      // Moving the profile's point along the new direction keeps it on the line.
+      EXPECT_LT((p - start - ((p - start) * expected) * expected).Norm(), 1e-9) << degrees;
+    }
+    Remove(spine);
+  }
+}
