@@ -1,15 +1,20 @@
 #include "KORFrFImplicitSpine.h"
 
 #include "KORCircle.h"
+#include "KORConvertCrvToNurbsCrv.h"
 #include "KORCreateCurveConstruction.h"
 #include "KORCurve.h"
 #include "KORFrFCCvParam.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFDistanceMinCcvCcv.h"
+#include "KORFrFDistanceMinPtCcv.h"
+#include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORFrFProfile.h"
 #include "KORFrFSetOfBaseCurves.h"
+#include "KORError.h"
 #include "KORGeoFactory.h"
+#include "KORITOVContainer.h"
 #include "KORGeoOpInError.h"
 #include "KORGeoOpIntError.h"
 #include "KORLine.h"
@@ -98,6 +103,9 @@ private:
   bool ComputeCanonicSpine();
   void AddPointsOnCircle();
   void SpineInterpolation();
+  void ResetPoints();
+  bool IsUnstable() const;
+  KORMathVector SupportTangent(long iIndex, const KORMathVector& iLine) const;
   static long MergeEnds(long iCurrent, long iEnd)
   {
     if (iCurrent == -1)
@@ -153,9 +161,12 @@ void KORFrFImplicitSpineMk2::ComputeInertiaData(long iIndex)
   const bool last = iIndex + 1 == static_cast<long>(_profiles.size());
   const bool startTangent = iIndex == 0 && _tangencySet && (_tangencyEnds == 1 || _tangencyEnds == 0);
   const bool endTangent = last && _tangencySet && (_tangencyEnds == 2 || _tangencyEnds == 0);
+  const bool onSupport = (startTangent && (_supportTangencyEnds == 1 || _supportTangencyEnds == 0)) ||
+                         (endTangent && (_supportTangencyEnds == 2 || _supportTangencyEnds == 0));
   if (kind == 1 && (startTangent || endTangent))
   {
-    _directions[iIndex] = startTangent ? _startTangent : _endTangent;
+    _directions[iIndex] = onSupport ? SupportTangent(iIndex, axis.GetFirstDirection())
+                                    : (startTangent ? _startTangent : _endTangent);
     kind = 2;
   }
   else if (kind == 1)
@@ -164,6 +175,23 @@ void KORFrFImplicitSpineMk2::ComputeInertiaData(long iIndex)
     _directions[iIndex] = axis.GetThirdDirection();
   ComputeReferenceData(iIndex, kind, axis);
   _kinds[iIndex] = kind;
+}
+
+// Across a straight profile lying on a support: the support normal at the profile's middle crossed with
+// the line.
+KORMathVector KORFrFImplicitSpineMk2::SupportTangent(long iIndex, const KORMathVector& iLine) const
+{
+  KORFrFCompositeCurve* profile = _profiles[static_cast<size_t>(iIndex)];
+  KORFrFCCvParam first, last;
+  profile->GetExtremities(first, last);
+  KORMathPoint start, end;
+  profile->EvalPoint(first, &start);
+  profile->EvalPoint(last, &end);
+  KORFrFDistanceMinPtCcv nearest(_factory, profile, start + 0.5 * (end - start));
+  nearest.Run();
+  KORMathDirection normal;
+  profile->EvalNormalOnSupport(nearest.GetCCvParam(), normal);
+  return normal ^ iLine;
 }
 
 // The closest pair between profile iProfile and reference curve iReference: the profile's point, the unit
@@ -440,17 +468,46 @@ void KORFrFImplicitSpineMk2::SpineInterpolation()
   Remove(interpolation);
 }
 
+void KORFrFImplicitSpineMk2::ResetPoints()
+{
+  const size_t n = _profiles.size();
+  _points.assign(n, KORMathPoint());
+  _directions.assign(n, KORMathVector());
+  _kinds.assign(n, 0);
+  for (size_t i = 0; i < n; ++i)
+    ComputeInertiaData(static_cast<long>(i));
+}
+
+// A spine whose control polygon is more than twice pi times the polyline through its points wanders.
+bool KORFrFImplicitSpineMk2::IsUnstable() const
+{
+  double polyline = 0.;
+  for (size_t i = 0; i + 1 < _points.size(); ++i)
+    polyline += _points[i].DistanceTo(_points[i + 1]);
+  KORConvertCrvToNurbsCrv* conversion = nullptr;
+  KORFrFNurbsMultiForm* form = nullptr;
+  double polygon = 0.;
+  try
+  {
+    conversion = CreateConvertCrvToNurbsCrv(_factory, *_spine, ADVANCED);
+    conversion->SetOutputDimension(-3);
+    conversion->Run();
+    form = conversion->GetNurbsMultiForm();
+    polygon = form ? form->GetPolygonLength() : 0.;
+  }
+  catch (const KORError&)
+  {
+    polygon = 0.;
+  }
+  delete form;
+  Remove(conversion);
+  return polygon > 2. * std::numbers::pi * polyline;
+}
+
 void KORFrFImplicitSpineMk2::Run()
 {
   if (_points.empty())
-  {
-    const size_t n = _profiles.size();
-    _points.assign(n, KORMathPoint());
-    _directions.assign(n, KORMathVector());
-    _kinds.assign(n, 0);
-    for (size_t i = 0; i < n; ++i)
-      ComputeInertiaData(static_cast<long>(i));
-  }
+    ResetPoints();
   if (_profiles.size() == 1)
   {
     ComputeTrivialSpine();
@@ -458,12 +515,27 @@ void KORFrFImplicitSpineMk2::Run()
   }
   if (_profiles.size() == 2)
   {
-    if (!ComputeTangentDirections())
-      KORGeoOpInError("GeoOpInLoftCoplanarSection_ERR_3004", "KORGeometricOperators").Throw(__FILE__, __LINE__);
-    if (ComputeCanonicSpine())
-      return;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+      if (pass == 1)
+      {
+        _tangencySet = 0;
+        ResetPoints();
+      }
+      if (!ComputeTangentDirections())
+        KORGeoOpInError("GeoOpInLoftCoplanarSection_ERR_3004", "KORGeometricOperators").Throw(__FILE__, __LINE__);
+      if (ComputeCanonicSpine())
+        return;
+    }
   }
   SpineInterpolation();
+  if (_profiles.size() > 2 && _spine && IsUnstable())
+  {
+    _factory->Remove(_spine, KORITOVContainer::KORRemoveObjectOnly);
+    _spine = nullptr;
+    ResetPoints();
+    SpineInterpolation();
+  }
 }
 } // namespace
 

@@ -270,3 +270,39 @@ TEST(KORFrFImplicitSpine, AGuideTurnsTheDirectionOfAProfileFarFromIt)
     Remove(spine);
   }
 }
+
+// A straight first profile takes the normal of the start tangency plane; without it, the spine leaves
+// it square to the line.
+TEST(KORFrFImplicitSpine, AStraightFirstProfileFollowsTheStartTangency)
+{
+  KORFrFTestContainer container;
+  const KORMathPoint start = kSpineO + SpineLocal(0., 0., -3.);
+  KORCurve* segment = container.Segment(start, start + kSpineE2);
+  std::vector<KORFrFCompositeCurve*> profiles = {CreateCompositeCurve(1, &segment),
+                                                 SpineSquare(container, kSpineO, kSpineE1, kSpineE2),
+                                                 SpineSquare(container, kSpineO + 3. * kSpineE3, kSpineE1, kSpineE2)};
+  KORMathVector normal = kSpineE3 + 0.3 * kSpineE1;
+  normal.Normalize();
+  const KORMathPlane plane(start, normal);
+  for (bool tangency : {true, false})
+  {
+    KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 3, profiles.data(), ADVANCED);
+    if (tangency)
+      spine->SetTangency(1, &plane);
+    spine->Run();
+    const KORCurve& curve = *spine->GetImplicitSpine();
+    KORCrvLimits limits;
+    curve.GetLimits(limits);
+    double low = 0., high = 0.;
+    limits.GetExtremities(low, high);
+    KORMathVector first;
+    const KORMathPoint p = SpinePointAt(curve, low, &first);
+    EXPECT_LT(p.DistanceTo(start), 1e-9) << tangency;
+    if (tangency)
+      EXPECT_LT((first ^ normal).Norm(), 1e-9 * first.Norm());
+    else
+      EXPECT_LT(std::fabs(first * kSpineE2), 1e-9 * first.Norm());
+    EXPECT_LT(SpinePointAt(curve, high).DistanceTo(kSpineO + 3. * kSpineE3), 1e-9) << tangency;
+    Remove(spine);
+  }
+}
