@@ -306,3 +306,20 @@ TEST(KORFrFImplicitSpine, AStraightFirstProfileFollowsTheStartTangency)
     Remove(spine);
   }
 }
+
+// Profiles on top of each other leave no direction for the spine: an error, never a NaN curve.
+TEST(KORFrFImplicitSpine, CoincidentProfilesRaiseInsteadOfMakingANaNSpine)
+{
+  for (long count : {2L, 3L})
+  {
+    KORFrFTestContainer container;
+    std::vector<KORFrFCompositeCurve*> profiles;
+    for (long i = 0; i < count; ++i)
+      profiles.push_back(SpineSquare(container, kSpineO, kSpineE1, kSpineE2));
+    KORFrFImplicitSpine* spine = nullptr;
+    EXPECT_NE(SpineKeyOf([&] { spine = CreateImplicitSpine(container.Factory(), count, profiles.data(), BASIC); }),
+              "")
+      << count;
+    EXPECT_EQ(spine, nullptr) << count;
+  }
+}
