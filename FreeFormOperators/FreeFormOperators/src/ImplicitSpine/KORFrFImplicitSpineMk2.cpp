@@ -33,7 +33,8 @@
 
 namespace
 {
-// Passes of point insertion on circles before giving up: a pathological layout never loops forever.
+// Passes of point insertion on circles, and restarts after facing planes, before giving up: a
+// pathological layout never loops forever.
 constexpr int kSpineMaxCirclePasses = 16;
 
 double SpineAngle(const KORMathVector& iA, const KORMathVector& iB)
@@ -382,9 +383,12 @@ bool KORFrFImplicitSpineMk2::ComputeCanonicSpine()
 void KORFrFImplicitSpineMk2::AddPointsOnCircle()
 {
   const double step = std::numbers::pi / 9.;
-  for (int pass = 0; pass < kSpineMaxCirclePasses; ++pass)
+  int circlePasses = 0;
+  int restarts = 0;
+  while (circlePasses < kSpineMaxCirclePasses && restarts < kSpineMaxCirclePasses)
   {
     bool inserted = false;
+    bool restarted = false;
     for (size_t i = 0; i + 1 < _points.size(); ++i)
     {
       const KORMathVector t = SpineUnit(_directions[i]);
@@ -409,7 +413,7 @@ void KORFrFImplicitSpineMk2::AddPointsOnCircle()
         _points.insert(_points.begin() + static_cast<long>(i) + 1, Projection(_points[i + 1], plane));
         _directions.insert(_directions.begin() + static_cast<long>(i) + 1, -1. * _directions[i + 1]);
         _kinds.insert(_kinds.begin() + static_cast<long>(i) + 1, 2);
-        inserted = true;
+        restarted = true;
         break;
       }
       KORMathPoint c = _points[i] + 0.5 * chord;
@@ -433,7 +437,11 @@ void KORFrFImplicitSpineMk2::AddPointsOnCircle()
       i += static_cast<size_t>(k);
       inserted = true;
     }
-    if (!inserted)
+    if (restarted)
+      ++restarts;
+    else if (inserted)
+      ++circlePasses;
+    else
       return;
   }
 }

@@ -323,3 +323,25 @@ TEST(KORFrFImplicitSpine, CoincidentProfilesRaiseInsteadOfMakingANaNSpine)
     EXPECT_EQ(spine, nullptr) << count;
   }
 }
+
+// A U-turn between parallel planes facing away: the facing-plane restarts are bounded, so the run ends
+// (with a spine of finite points or an error), never in an endless insertion.
+TEST(KORFrFImplicitSpine, AUTurnBetweenParallelPlanesEnds)
+{
+  KORFrFTestContainer container;
+  std::vector<KORFrFCompositeCurve*> profiles = {
+    SpineSquare(container, kSpineO, kSpineE1, kSpineE2),
+    SpineSquare(container, kSpineO + SpineLocal(5., 0., 1.), kSpineE1, kSpineE2),
+    SpineSquare(container, kSpineO + SpineLocal(10., 0., -3.), kSpineE1, kSpineE2)};
+  KORFrFImplicitSpine* spine = nullptr;
+  const std::string key =
+    SpineKeyOf([&] { spine = CreateImplicitSpine(container.Factory(), 3, profiles.data(), BASIC); });
+  if (spine)
+  {
+    for (const KORMathPoint& p : SpineSamples(*spine->GetImplicitSpine(), 200))
+      EXPECT_TRUE(std::isfinite(p.GetX()) && std::isfinite(p.GetY()) && std::isfinite(p.GetZ()));
+    Remove(spine);
+  }
+  else
+    EXPECT_NE(key, "");
+}
