@@ -3,6 +3,9 @@
 #include "KORCircle.h"
 #include "KORConvertCrvToNurbsCrv.h"
 #include "KORCreateCurveConstruction.h"
+#include "KORCrvEvalCommand.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORFrFCCvParam.h"
 #include "KORFrFCompositeCurve.h"
@@ -61,6 +64,25 @@ KORMathPoint SpineAlongOnto(const KORMathPoint& iPoint, const KORMathVector& iDi
   return iPoint + ((iOn - iPoint) * iDirection) * iDirection;
 }
 
+// Tangents of the spline through the points at their chord parameters.
+std::vector<KORMathVector> SpineTangents(const std::vector<KORMathPoint>& iPoints)
+{
+  const size_t n = iPoints.size();
+  KORMathSetOfPointsND set(3, static_cast<long>(n));
+  for (const KORMathPoint& p : iPoints)
+  {
+    const double xyz[3] = {p.GetX(), p.GetY(), p.GetZ()};
+    set.AddPoint(xyz);
+  }
+  std::vector<double> parameters(n), tangents(3 * n);
+  set.InitializeParameters(parameters.data());
+  set.ComputeTangents(parameters.data(), tangents.data());
+  std::vector<KORMathVector> result;
+  for (size_t i = 0; i < n; ++i)
+    result.emplace_back(tangents[i], tangents[n + i], tangents[2 * n + i]);
+  return result;
+}
+
 // Beyond 60 degrees from the guides a profile normal turns towards them, reaching them at 90 degrees.
 constexpr double kSpineBlendStart = 0.866;
 constexpr double kSpineBlendSlope = 7.462686567164178;
@@ -95,6 +117,9 @@ public:
 
 private:
   void ComputeInertiaData(long iIndex);
+  bool OrientDirection(long iIndex, const KORMathVector& iTangent, double iTolerance, bool iNormaliseLine);
+  void SolveTwoBasesCase();
+  long ClosestIndexOnReference(long iProfile, KORMathPoint& oProfilePoint, KORMathVector& oTangent);
   void ComputeReferenceData(long iIndex, long& ioKind, const KORMathAxis& iAxis);
   void BlendWithGuides(long iIndex, const std::vector<KORMathPoint>& iRefs, const std::vector<KORMathVector>& iGuides,
                        long iDimension, const KORMathVector& iLine);
@@ -120,6 +145,7 @@ private:
   std::vector<KORFrFCompositeCurve*> _profiles;
   std::vector<KORFrFCompositeCurve*> _references;
   long _reversed[2] = {0, 0};
+  long _lastReferenceIndex = 0;
   long _nFixed = 0;
   std::vector<KORMathPoint> _points;
   std::vector<KORMathVector> _directions;
@@ -207,7 +233,15 @@ double KORFrFImplicitSpineMk2::ClosestOnReference(long iProfile, long iReference
   const KORFrFCCvParam& onReference = *distance.GetResultingCCVParam(2);
   reference->EvalFirstDeriv(onReference, &oTangent);
   oTangent = SpineUnit(oTangent);
+  _lastReferenceIndex = onReference.GetCrvIndex();
   return onReference.GetParameter();
+}
+
+long KORFrFImplicitSpineMk2::ClosestIndexOnReference(long iProfile, KORMathPoint& oProfilePoint,
+                                                     KORMathVector& oTangent)
+{
+  ClosestOnReference(iProfile, 0, oProfilePoint, oTangent);
+  return _lastReferenceIndex;
 }
 
 void KORFrFImplicitSpineMk2::ComputeReferenceData(long iIndex, long& ioKind, const KORMathAxis& iAxis)
@@ -316,34 +350,60 @@ void KORFrFImplicitSpineMk2::ComputeTrivialSpine()
 // oriented along them.
 bool KORFrFImplicitSpineMk2::ComputeTangentDirections()
 {
-  const size_t n = _points.size();
-  KORMathSetOfPointsND set(3, static_cast<long>(n));
-  for (const KORMathPoint& p : _points)
-  {
-    const double xyz[3] = {p.GetX(), p.GetY(), p.GetZ()};
-    set.AddPoint(xyz);
-  }
-  std::vector<double> parameters(n), tangents(3 * n);
-  set.InitializeParameters(parameters.data());
-  set.ComputeTangents(parameters.data(), tangents.data());
-  for (size_t i = 0; i < n; ++i)
-  {
-    const KORMathVector tau = SpineUnit(KORMathVector(tangents[i], tangents[n + i], tangents[2 * n + i]));
-    KORMathVector& d = _directions[i];
-    if (_kinds[i] == 1)
-      d = SpineUnit(tau - (tau * d) * d);
-    else if (_kinds[i] == 2)
-    {
-      const double dot = tau * SpineUnit(d);
-      if (std::fabs(dot) <= KORSqrtEpsg)
-        return false;
-      d = SpineUnit(dot < 0 ? -1. * d : d);
-    }
-    else
-      d = tau;
-    _kinds[i] = 2;
-  }
+  const std::vector<KORMathVector> tangents = SpineTangents(_points);
+  for (size_t i = 0; i < _points.size(); ++i)
+    if (!OrientDirection(static_cast<long>(i), tangents[i], KORSqrtEpsg, true))
+      return false;
   return true;
+}
+
+// Kind 1: the tangent without its component along the line; kind 2: the plane normal turned along the
+// tangent, refused when the tangent lies within the tolerance of the plane; kind 0: the tangent.
+bool KORFrFImplicitSpineMk2::OrientDirection(long iIndex, const KORMathVector& iTangent, double iTolerance,
+                                             bool iNormaliseLine)
+{
+  const KORMathVector tau = SpineUnit(iTangent);
+  KORMathVector& d = _directions[static_cast<size_t>(iIndex)];
+  long& kind = _kinds[static_cast<size_t>(iIndex)];
+  if (kind == 1)
+  {
+    const KORMathVector across = tau - (tau * d) * d;
+    d = iNormaliseLine ? SpineUnit(across) : across;
+  }
+  else if (kind == 2)
+  {
+    const double dot = tau * SpineUnit(d);
+    if (std::fabs(dot) <= iTolerance)
+      return false;
+    d = SpineUnit(dot < 0 ? -1. * d : d);
+  }
+  else
+    d = tau;
+  kind = 2;
+  return true;
+}
+
+// Two profiles whose chord runs in a profile plane: the first reference curve's middle point bends
+// the tangents out of the planes.
+void KORFrFImplicitSpineMk2::SolveTwoBasesCase()
+{
+  KORMathPoint unusedPoint;
+  KORMathVector unusedTangent;
+  KORFrFCompositeCurve* reference = _references[0];
+  const long a = ClosestIndexOnReference(0, unusedPoint, unusedTangent);
+  const long b = ClosestIndexOnReference(1, unusedPoint, unusedTangent);
+  const long index = (a + b) / 2;
+  const KORCurve* curve = reference->GetOneCurve(index);
+  const KORCrvLimits limits = reference->GetOneCrvLimits(index);
+  double low = 0., high = 0.;
+  limits.GetExtremities(low, high);
+  KORCrvParam param;
+  curve->CreateParam(0.5 * (low + high), param);
+  KORMathPoint middle;
+  curve->Eval(param, KORCrvEvalCommand::EvalPoint, &middle, nullptr, nullptr, nullptr);
+  const std::vector<KORMathVector> tangents = SpineTangents({_points[0], middle, _points[1]});
+  if (!OrientDirection(0, tangents[0], KOREpsg, false) || !OrientDirection(1, tangents[2], KOREpsg, false))
+    KORGeoOpIntError("GeoOpIntLoftInvalidError_ERR_3501", "KORGeometricOperators").Throw(__FILE__, __LINE__);
 }
 
 bool KORFrFImplicitSpineMk2::ComputeCanonicSpine()
@@ -449,7 +509,11 @@ void KORFrFImplicitSpineMk2::AddPointsOnCircle()
 void KORFrFImplicitSpineMk2::SpineInterpolation()
 {
   if (!ComputeTangentDirections())
-    KORGeoOpIntError("GeoOpIntLoftInvalidError_ERR_3501", "KORGeometricOperators").Throw(__FILE__, __LINE__);
+  {
+    if (_profiles.size() != 2 || _references.empty())
+      KORGeoOpIntError("GeoOpIntLoftInvalidError_ERR_3501", "KORGeometricOperators").Throw(__FILE__, __LINE__);
+    SolveTwoBasesCase();
+  }
   if (!_useReferences)
     AddPointsOnCircle();
   const long n = static_cast<long>(_points.size());
@@ -531,7 +595,11 @@ void KORFrFImplicitSpineMk2::Run()
         ResetPoints();
       }
       if (!ComputeTangentDirections())
-        KORGeoOpInError("GeoOpInLoftCoplanarSection_ERR_3004", "KORGeometricOperators").Throw(__FILE__, __LINE__);
+      {
+        if (_references.empty())
+          KORGeoOpInError("GeoOpInLoftCoplanarSection_ERR_3004", "KORGeometricOperators").Throw(__FILE__, __LINE__);
+        SolveTwoBasesCase();
+      }
       if (ComputeCanonicSpine())
         return;
     }

@@ -345,3 +345,38 @@ TEST(KORFrFImplicitSpine, AUTurnBetweenParallelPlanesEnds)
   else
     EXPECT_NE(key, "");
 }
+
+// Two profiles side by side in one plane, joined by a guide arching over them: the guide's middle lifts
+// the spine out of the plane, which then leaves along the normal and comes back on a half circle.
+TEST(KORFrFImplicitSpine, AnArchingGuideLiftsTheSpineOffCoplanarProfiles)
+{
+  KORFrFTestContainer container;
+  const KORMathPoint p0 = kSpineO;
+  const KORMathPoint p1 = kSpineO + 3. * kSpineE1;
+  std::vector<KORFrFCompositeCurve*> profiles = {SpineSquare(container, p0, kSpineE1, kSpineE2),
+                                                 SpineSquare(container, p1, kSpineE1, kSpineE2)};
+  KORCurve* arch = container.Nurbs(2, {p0 + 0.5 * kSpineE1, p0 + 2. * kSpineE1 + 4. * kSpineE3, p1 + 0.5 * kSpineE1});
+  KORFrFCompositeCurve* guide = CreateCompositeCurve(1, &arch);
+  KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 2, profiles.data(), ADVANCED);
+  spine->AddReferenceCurves(&guide, 1);
+  spine->Run();
+  const KORCurve& curve = *spine->GetImplicitSpine();
+  const std::vector<KORMathPoint> samples = SpineSamples(curve, 200);
+  EXPECT_LT(samples.front().DistanceTo(p0), 1e-9);
+  EXPECT_LT(samples.back().DistanceTo(p1), 1e-9);
+  const KORMathPoint centre = p0 + 1.5 * kSpineE1;
+  for (const KORMathPoint& p : samples)
+  {
+    EXPECT_NEAR(p.DistanceTo(centre), 1.5, 1e-2);
+    EXPECT_GT((p - centre) * kSpineE3, -1e-9);
+    EXPECT_LT(std::fabs((p - centre) * kSpineE2), 1e-9);
+  }
+  KORCrvLimits limits;
+  curve.GetLimits(limits);
+  double low = 0., high = 0.;
+  limits.GetExtremities(low, high);
+  KORMathVector first;
+  SpinePointAt(curve, low, &first);
+  EXPECT_LT((first ^ kSpineE3).Norm(), 1e-9 * first.Norm());
+  Remove(spine);
+}
