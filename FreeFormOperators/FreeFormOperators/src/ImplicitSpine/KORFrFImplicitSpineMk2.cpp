@@ -127,6 +127,9 @@ private:
   void ComputeTrivialSpine();
   bool ComputeTangentDirections();
   bool ComputeCanonicSpine();
+  bool MakeArc(const KORMathPoint& iCentre, double iRadius, const KORMathVector& iU, const KORMathVector& iTangent,
+               const KORMathVector& iV);
+  bool ArcStaysBetweenGuides(const KORMathPoint& iCentre, const KORMathVector& iD0, const KORMathVector& iD1);
   void AddPointsOnCircle();
   void SpineInterpolation();
   void ResetPoints();
@@ -183,8 +186,15 @@ void KORFrFImplicitSpineMk2::ComputeInertiaData(long iIndex)
   KORFrFProfile* profile = CreateProfile(_factory, _profiles[iIndex]);
   KORMathAxis axis;
   long kind = profile->GetInertiaAxis(axis);
+  // The centre of the control points, not the axis origin (the first of them): profiles sharing a
+  // start point would otherwise give coincident spine points.
+  std::vector<KORMathPoint> poles(static_cast<size_t>(profile->GetNumberOfPoints()));
+  profile->GetPoints(poles.data());
   Remove(profile);
-  _points[iIndex] = axis.GetOrigin();
+  KORMathVector sum;
+  for (const KORMathPoint& pole : poles)
+    sum += pole - KORMathPoint();
+  _points[iIndex] = poles.empty() ? axis.GetOrigin() : KORMathPoint() + (1. / static_cast<double>(poles.size())) * sum;
   const bool last = iIndex + 1 == static_cast<long>(_profiles.size());
   const bool startTangent = iIndex == 0 && _tangencySet && (_tangencyEnds == 1 || _tangencyEnds == 0);
   const bool endTangent = last && _tangencySet && (_tangencyEnds == 2 || _tangencyEnds == 0);
@@ -416,21 +426,37 @@ bool KORFrFImplicitSpineMk2::ComputeCanonicSpine()
   const int cut = Intersect(KORMathPlane(p0, d0), KORMathPlane(p1, d1), line);
   const double tolerance = 0.1 * _factory->GetResolution();
   const KORMathVector chord = p1 - p0;
-  if (cut == 1 && !(std::fabs(chord * d0) < tolerance && std::fabs(chord * d1) < tolerance))
+  if (cut == 1 && (chord * d0 >= tolerance || chord * d1 >= tolerance))
   {
     const KORMathPoint a0 = SpineFoot(line, p0);
     const KORMathPoint a1 = SpineFoot(line, p1);
-    const KORMathVector u = p0 - a0;
-    const KORMathVector v = p1 - a1;
-    const double r = 0.5 * (u.Norm() + v.Norm());
-    if (r <= _factory->GetResolution())
+    const KORMathPoint c = a0 + 0.5 * (a1 - a0);
+    const double r = 0.5 * ((p0 - a0).Norm() + (p1 - a1).Norm());
+    const long nRef = static_cast<long>(_references.size());
+    if (nRef >= 1 && nRef <= 2 && _nFixed == 0 && !ArcStaysBetweenGuides(c, d0, d1))
       return false;
-    KORMathPoint c = a0 + 0.5 * (a1 - a0);
-    double alpha = SpineAngle(u, v);
-    if (v * d0 < 0)
-      alpha = 2. * std::numbers::pi - alpha;
-    _spine = _factory->CreateCircle(r, KORMathPlane(c, SpineUnit(u), d0), 0., alpha);
-    return true;
+    return MakeArc(c, r, p0 - a0, d0, p1 - a1);
+  }
+  if (cut == 1)
+  {
+    // Planes facing each other.
+    if (_fixedStart && _fixedEnd)
+    {
+      const KORMathPoint c = *_fixedStart + 0.5 * (*_fixedEnd - *_fixedStart);
+      const KORMathVector axis = SpineUnit(*_fixedEnd - *_fixedStart);
+      const double r = 0.5 * (std::fabs((p0 - c) * axis) + std::fabs((p1 - c) * axis));
+      const KORMathVector u = (p0 - c) - ((p0 - c) * axis) * axis;
+      const KORMathVector v = (p1 - c) - ((p1 - c) * axis) * axis;
+      return MakeArc(c, r, u, SpineUnit(d0 - (d0 * axis) * axis), v);
+    }
+    KORMathPoint c = p0 + 0.5 * chord;
+    KORMathPoint* fixed = _fixedStart ? _fixedStart : _fixedEnd;
+    if (fixed)
+    {
+      const KORMathVector w = SpineUnit(chord);
+      c = p0 + ((*fixed - p0) * w) * w;
+    }
+    return MakeArc(c, (c - p0).Norm(), p0 - c, d0, p1 - c);
   }
   if (cut == 0 && d0 * d1 > 0)
   {
@@ -438,6 +464,36 @@ bool KORFrFImplicitSpineMk2::ComputeCanonicSpine()
     return true;
   }
   return false;
+}
+
+// The arc about iCentre from radial iU, leaving along iTangent, to radial iV.
+bool KORFrFImplicitSpineMk2::MakeArc(const KORMathPoint& iCentre, double iRadius, const KORMathVector& iU,
+                                     const KORMathVector& iTangent, const KORMathVector& iV)
+{
+  if (!(iRadius > _factory->GetResolution()) || iU.Norm() <= KOREpsg || iTangent.Norm() <= KOREpsg)
+    return false;
+  double alpha = SpineAngle(iU, iV);
+  if (iV * iTangent < 0)
+    alpha = 2. * std::numbers::pi - alpha;
+  _spine = _factory->CreateCircle(iRadius, KORMathPlane(iCentre, SpineUnit(iU), SpineUnit(iTangent)), 0., alpha);
+  return true;
+}
+
+// An arc refused when a guide meets the first profile beyond the plane of the second through the
+// centre, or the second before the plane of the first.
+bool KORFrFImplicitSpineMk2::ArcStaysBetweenGuides(const KORMathPoint& iCentre, const KORMathVector& iD0,
+                                                   const KORMathVector& iD1)
+{
+  for (long j = 0; j < static_cast<long>(_references.size()); ++j)
+  {
+    KORMathPoint a, b;
+    KORMathVector unused;
+    ClosestOnReference(0, j, a, unused);
+    ClosestOnReference(1, j, b, unused);
+    if ((a - iCentre) * iD1 > KORSqrtEpsg || (b - iCentre) * iD0 < -KORSqrtEpsg)
+      return false;
+  }
+  return true;
 }
 
 void KORFrFImplicitSpineMk2::AddPointsOnCircle()

@@ -32,7 +32,8 @@ KORMathVector SpineLocal(double iX, double iY, double iZ)
   return iX * kSpineE1 + iY * kSpineE2 + iZ * kSpineE3;
 }
 
-// A closed square of side 1 starting at iStart, in the plane spanned by iU and iV.
+// A closed square of side 1 starting at iStart, in the plane spanned by iU and iV; its centre is
+// iStart + (iU + iV) / 2.
 KORFrFCompositeCurve* SpineSquare(const KORFrFTestContainer& iContainer, const KORMathPoint& iStart,
                                   const KORMathVector& iU, const KORMathVector& iV)
 {
@@ -91,7 +92,7 @@ std::string SpineKeyOf(const std::function<void()>& iCall)
   return {};
 }
 
-// Profiles in the planes through the line (O, e3) at the given angles, each starting at radius R and
+// Profiles in the planes through the line (O, e3) at the given angles, each centred at radius R and
 // height 1: the spine is expected on the circle of radius R about (O + e3).
 struct SpineFan
 {
@@ -102,7 +103,8 @@ struct SpineFan
   explicit SpineFan(const std::vector<double>& iDegrees)
   {
     for (double degrees : iDegrees)
-      profiles.push_back(SpineSquare(container, Start(degrees), Radial(degrees), kSpineE3));
+      profiles.push_back(
+        SpineSquare(container, Start(degrees) - 0.5 * (Radial(degrees) + kSpineE3), Radial(degrees), kSpineE3));
   }
   static KORMathVector Radial(double iDegrees)
   {
@@ -121,8 +123,9 @@ struct SpineFan
 TEST(KORFrFImplicitSpine, OnePlanarProfileGivesTheLineAlongItsNormal)
 {
   KORFrFTestContainer container;
-  const KORMathPoint start = kSpineO + SpineLocal(1., 2., 3.);
-  KORFrFCompositeCurve* profile = SpineSquare(container, start, kSpineE1, kSpineE2);
+  const KORMathPoint corner = kSpineO + SpineLocal(1., 2., 3.);
+  const KORMathPoint start = corner + 0.5 * (kSpineE1 + kSpineE2);
+  KORFrFCompositeCurve* profile = SpineSquare(container, corner, kSpineE1, kSpineE2);
   KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 1, &profile, BASIC);
   ASSERT_NE(spine->GetImplicitSpine(), nullptr);
   for (double t = -5.; t <= 5.; t += 0.5)
@@ -142,8 +145,9 @@ TEST(KORFrFImplicitSpine, TwoParallelProfilesGiveTheSegmentBetweenThem)
   KORFrFTestContainer container;
   const KORMathPoint p0 = kSpineO + SpineLocal(0.5, 0., 0.);
   const KORMathPoint p1 = kSpineO + SpineLocal(1., -0.5, 6.);
-  KORFrFCompositeCurve* profiles[2] = {SpineSquare(container, p0, kSpineE1, kSpineE2),
-                                       SpineSquare(container, p1, kSpineE1, kSpineE2)};
+  const KORMathVector half = 0.5 * (kSpineE1 + kSpineE2);
+  KORFrFCompositeCurve* profiles[2] = {SpineSquare(container, p0 - half, kSpineE1, kSpineE2),
+                                       SpineSquare(container, p1 - half, kSpineE1, kSpineE2)};
   KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 2, profiles, ADVANCED);
   EXPECT_EQ(spine->GetImplicitSpine(), nullptr);
   spine->Run();
@@ -245,11 +249,12 @@ TEST(KORFrFImplicitSpine, AGuideTurnsTheDirectionOfAProfileFarFromIt)
   for (double degrees : {0., 45., 60., 75., 90.})
   {
     KORFrFTestContainer container;
-    const KORMathPoint start = kSpineO + SpineLocal(-1., 2., 0.5);
-    KORFrFCompositeCurve* profile = SpineSquare(container, start, kSpineE1, kSpineE2);
+    const KORMathPoint corner = kSpineO + SpineLocal(-1., 2., 0.5);
+    const KORMathPoint start = corner + 0.5 * (kSpineE1 + kSpineE2);
+    KORFrFCompositeCurve* profile = SpineSquare(container, corner, kSpineE1, kSpineE2);
     const double a = degrees * std::numbers::pi / 180.;
     const KORMathVector g = std::cos(a) * kSpineE3 + std::sin(a) * kSpineE2;
-    const KORMathPoint crossing = start + 0.5 * kSpineE1;
+    const KORMathPoint crossing = corner + 0.5 * kSpineE1;
     KORCurve* guideCurve = container.Segment(crossing - 3. * g, crossing + 3. * g);
     KORFrFCompositeCurve* guide = CreateCompositeCurve(1, &guideCurve);
 
@@ -297,12 +302,13 @@ TEST(KORFrFImplicitSpine, AStraightFirstProfileFollowsTheStartTangency)
     limits.GetExtremities(low, high);
     KORMathVector first;
     const KORMathPoint p = SpinePointAt(curve, low, &first);
-    EXPECT_LT(p.DistanceTo(start), 1e-9) << tangency;
+    EXPECT_LT(p.DistanceTo(start + 0.5 * kSpineE2), 1e-9) << tangency;
     if (tangency)
       EXPECT_LT((first ^ normal).Norm(), 1e-9 * first.Norm());
     else
       EXPECT_LT(std::fabs(first * kSpineE2), 1e-9 * first.Norm());
-    EXPECT_LT(SpinePointAt(curve, high).DistanceTo(kSpineO + 3. * kSpineE3), 1e-9) << tangency;
+    EXPECT_LT(SpinePointAt(curve, high).DistanceTo(kSpineO + 3. * kSpineE3 + 0.5 * (kSpineE1 + kSpineE2)), 1e-9)
+      << tangency;
     Remove(spine);
   }
 }
@@ -362,9 +368,9 @@ TEST(KORFrFImplicitSpine, AnArchingGuideLiftsTheSpineOffCoplanarProfiles)
   spine->Run();
   const KORCurve& curve = *spine->GetImplicitSpine();
   const std::vector<KORMathPoint> samples = SpineSamples(curve, 200);
-  EXPECT_LT(samples.front().DistanceTo(p0), 1e-9);
-  EXPECT_LT(samples.back().DistanceTo(p1), 1e-9);
-  const KORMathPoint centre = p0 + 1.5 * kSpineE1;
+  EXPECT_LT(samples.front().DistanceTo(p0 + 0.5 * (kSpineE1 + kSpineE2)), 1e-9);
+  EXPECT_LT(samples.back().DistanceTo(p1 + 0.5 * (kSpineE1 + kSpineE2)), 1e-9);
+  const KORMathPoint centre = p0 + 1.5 * kSpineE1 + 0.5 * (kSpineE1 + kSpineE2);
   for (const KORMathPoint& p : samples)
   {
     EXPECT_NEAR(p.DistanceTo(centre), 1.5, 1e-2);
