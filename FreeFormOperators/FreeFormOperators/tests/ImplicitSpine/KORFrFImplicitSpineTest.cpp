@@ -386,3 +386,30 @@ TEST(KORFrFImplicitSpine, AnArchingGuideLiftsTheSpineOffCoplanarProfiles)
   EXPECT_LT((first ^ kSpineE3).Norm(), 1e-9 * first.Norm());
   Remove(spine);
 }
+
+// Profiles hinged on common start and end points (the fixed points) open like pages: the spine runs
+// through their centres on the circle about the hinge, although every profile starts at the same point.
+TEST(KORFrFImplicitSpine, ProfilesSharingTheirEndsGiveTheArcThroughTheirCentres)
+{
+  KORFrFTestContainer container;
+  const KORMathPoint h = kSpineO;
+  const KORMathPoint i = kSpineO + 2. * kSpineE3;
+  std::vector<KORFrFCompositeCurve*> profiles;
+  for (double degrees : {0., 60.})
+  {
+    const KORMathVector r = 1.5 * SpineFan::Radial(degrees);
+    KORCurve* sides[3] = {container.Segment(h, h + r), container.Segment(h + r, i + r), container.Segment(i + r, i)};
+    profiles.push_back(CreateCompositeCurve(3, sides));
+  }
+  KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 2, profiles.data(), BASIC);
+  const KORMathPoint hinge = kSpineO + kSpineE3;
+  const std::vector<KORMathPoint> samples = SpineSamples(*spine->GetImplicitSpine(), 100);
+  EXPECT_LT(samples.front().DistanceTo(hinge + SpineFan::Radial(0.)), 1e-12);
+  EXPECT_LT(samples.back().DistanceTo(hinge + SpineFan::Radial(60.)), 1e-12);
+  for (const KORMathPoint& p : samples)
+  {
+    EXPECT_NEAR(p.DistanceTo(hinge), 1., 1e-12);
+    EXPECT_LT(std::fabs((p - hinge) * kSpineE3), 1e-12);
+  }
+  Remove(spine);
+}
