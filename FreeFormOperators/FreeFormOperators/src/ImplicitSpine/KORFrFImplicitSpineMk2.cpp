@@ -38,34 +38,34 @@ namespace
 {
 // Passes of point insertion on circles, and restarts after facing planes, before giving up: a
 // pathological layout never loops forever.
-constexpr int kSpineMaxCirclePasses = 16;
+constexpr int kImplSpineMaxCirclePasses = 16;
 
-double SpineAngle(const KORMathVector& iA, const KORMathVector& iB)
+double ImplSpineAngle(const KORMathVector& iA, const KORMathVector& iB)
 {
   return std::atan2((iA ^ iB).Norm(), iA * iB);
 }
 
-KORMathVector SpineUnit(KORMathVector iV)
+KORMathVector ImplSpineUnit(KORMathVector iV)
 {
   iV.Normalize();
   return iV;
 }
 
 // Foot of iPoint on the line.
-KORMathPoint SpineFoot(const KORMathLine& iLine, const KORMathPoint& iPoint)
+KORMathPoint ImplSpineFoot(const KORMathLine& iLine, const KORMathPoint& iPoint)
 {
   const KORMathVector w = iLine.GetDirection();
   return iLine.GetOrigin() + ((iPoint - iLine.GetOrigin()) * w) * w;
 }
 
 // iPoint moved along the unit iDirection onto the plane through iOn normal to it.
-KORMathPoint SpineAlongOnto(const KORMathPoint& iPoint, const KORMathVector& iDirection, const KORMathPoint& iOn)
+KORMathPoint ImplSpineAlongOnto(const KORMathPoint& iPoint, const KORMathVector& iDirection, const KORMathPoint& iOn)
 {
   return iPoint + ((iOn - iPoint) * iDirection) * iDirection;
 }
 
 // Tangents of the spline through the points at their chord parameters.
-std::vector<KORMathVector> SpineTangents(const std::vector<KORMathPoint>& iPoints)
+std::vector<KORMathVector> ImplSpineTangents(const std::vector<KORMathPoint>& iPoints)
 {
   const size_t n = iPoints.size();
   KORMathSetOfPointsND set(3, static_cast<long>(n));
@@ -84,8 +84,8 @@ std::vector<KORMathVector> SpineTangents(const std::vector<KORMathPoint>& iPoint
 }
 
 // Beyond 60 degrees from the guides a profile normal turns towards them, reaching them at 90 degrees.
-constexpr double kSpineBlendStart = 0.866;
-constexpr double kSpineBlendSlope = 7.462686567164178;
+constexpr double kImplSpineBlendStart = 0.866;
+constexpr double kImplSpineBlendSlope = 7.462686567164178;
 
 class KORFrFImplicitSpineMk2 final : public KORFrFImplicitSpine
 {
@@ -131,7 +131,7 @@ private:
                const KORMathVector& iV);
   bool ArcStaysBetweenGuides(const KORMathPoint& iCentre, const KORMathVector& iD0, const KORMathVector& iD1);
   void AddPointsOnCircle();
-  void SpineInterpolation();
+  void ImplSpineInterpolation();
   void ResetPoints();
   bool IsUnstable() const;
   KORMathVector SupportTangent(long iIndex, const KORMathVector& iLine) const;
@@ -242,7 +242,7 @@ double KORFrFImplicitSpineMk2::ClosestOnReference(long iProfile, long iReference
   _profiles[static_cast<size_t>(iProfile)]->EvalPoint(*distance.GetResultingCCVParam(1), &oProfilePoint);
   const KORFrFCCvParam& onReference = *distance.GetResultingCCVParam(2);
   reference->EvalFirstDeriv(onReference, &oTangent);
-  oTangent = SpineUnit(oTangent);
+  oTangent = ImplSpineUnit(oTangent);
   _lastReferenceIndex = onReference.GetCrvIndex();
   return onReference.GetParameter();
 }
@@ -301,8 +301,8 @@ void KORFrFImplicitSpineMk2::ComputeReferenceData(long iIndex, long& ioKind, con
     {
       const KORMathVector a1 = iAxis.GetFirstDirection();
       const KORMathVector a2 = iAxis.GetSecondDirection();
-      direction = std::fabs(first * a1) > std::fabs(first * a2) ? SpineUnit(first ^ a2) : SpineUnit(a1 ^ first);
-      point = SpineAlongOnto(point, direction, refs[0]);
+      direction = std::fabs(first * a1) > std::fabs(first * a2) ? ImplSpineUnit(first ^ a2) : ImplSpineUnit(a1 ^ first);
+      point = ImplSpineAlongOnto(point, direction, refs[0]);
     }
     else if (ioKind == 0 && dimension >= 2)
     {
@@ -311,12 +311,12 @@ void KORFrFImplicitSpineMk2::ComputeReferenceData(long iIndex, long& ioKind, con
         if (Distance(r, plane) > _factory->GetResolution())
           KORGeoOpInError("GeoOpInLoftNoCoplanarIntersect_ERR_3011", "KORGeometricOperators").Throw(__FILE__, __LINE__);
       point = origin;
-      direction = SpineUnit(third);
+      direction = ImplSpineUnit(third);
     }
     else if (ioKind == 0)
     {
       direction = iAxis.GetThirdDirection();
-      point = SpineAlongOnto(point, SpineUnit(direction), refs[0]);
+      point = ImplSpineAlongOnto(point, ImplSpineUnit(direction), refs[0]);
     }
     ioKind = 2;
   }
@@ -331,21 +331,21 @@ void KORFrFImplicitSpineMk2::BlendWithGuides(long iIndex, const std::vector<KORM
   KORMathVector mean;
   for (const KORMathVector& g : iGuides)
     mean += g;
-  KORMathVector s = SpineUnit(_directions[iIndex]);
+  KORMathVector s = ImplSpineUnit(_directions[iIndex]);
   if (mean.Norm() <= KOREpsg)
     return;
-  const KORMathVector g = SpineUnit(mean);
+  const KORMathVector g = ImplSpineUnit(mean);
   const double sine = (s ^ g).Norm();
   if (s * g <= 0)
     s = -1. * s;
-  const double y = std::max(0., (sine - kSpineBlendStart) * kSpineBlendSlope);
-  s = SpineUnit(y * g + (1. - y) * s);
+  const double y = std::max(0., (sine - kImplSpineBlendStart) * kImplSpineBlendSlope);
+  s = ImplSpineUnit(y * g + (1. - y) * s);
   if (iDimension == 1)
   {
-    const KORMathVector w = SpineUnit(iLine);
-    s = SpineUnit(s - (s * w) * w);
+    const KORMathVector w = ImplSpineUnit(iLine);
+    s = ImplSpineUnit(s - (s * w) * w);
   }
-  _points[iIndex] = SpineAlongOnto(_points[iIndex], s, iRefs[0]);
+  _points[iIndex] = ImplSpineAlongOnto(_points[iIndex], s, iRefs[0]);
   _directions[iIndex] = s;
 }
 
@@ -360,7 +360,7 @@ void KORFrFImplicitSpineMk2::ComputeTrivialSpine()
 // oriented along them.
 bool KORFrFImplicitSpineMk2::ComputeTangentDirections()
 {
-  const std::vector<KORMathVector> tangents = SpineTangents(_points);
+  const std::vector<KORMathVector> tangents = ImplSpineTangents(_points);
   for (size_t i = 0; i < _points.size(); ++i)
     if (!OrientDirection(static_cast<long>(i), tangents[i], KORSqrtEpsg, true))
       return false;
@@ -372,20 +372,20 @@ bool KORFrFImplicitSpineMk2::ComputeTangentDirections()
 bool KORFrFImplicitSpineMk2::OrientDirection(long iIndex, const KORMathVector& iTangent, double iTolerance,
                                              bool iNormaliseLine)
 {
-  const KORMathVector tau = SpineUnit(iTangent);
+  const KORMathVector tau = ImplSpineUnit(iTangent);
   KORMathVector& d = _directions[static_cast<size_t>(iIndex)];
   long& kind = _kinds[static_cast<size_t>(iIndex)];
   if (kind == 1)
   {
     const KORMathVector across = tau - (tau * d) * d;
-    d = iNormaliseLine ? SpineUnit(across) : across;
+    d = iNormaliseLine ? ImplSpineUnit(across) : across;
   }
   else if (kind == 2)
   {
-    const double dot = tau * SpineUnit(d);
+    const double dot = tau * ImplSpineUnit(d);
     if (std::fabs(dot) <= iTolerance)
       return false;
-    d = SpineUnit(dot < 0 ? -1. * d : d);
+    d = ImplSpineUnit(dot < 0 ? -1. * d : d);
   }
   else
     d = tau;
@@ -411,15 +411,15 @@ void KORFrFImplicitSpineMk2::SolveTwoBasesCase()
   curve->CreateParam(0.5 * (low + high), param);
   KORMathPoint middle;
   curve->Eval(param, KORCrvEvalCommand::EvalPoint, &middle, nullptr, nullptr, nullptr);
-  const std::vector<KORMathVector> tangents = SpineTangents({_points[0], middle, _points[1]});
+  const std::vector<KORMathVector> tangents = ImplSpineTangents({_points[0], middle, _points[1]});
   if (!OrientDirection(0, tangents[0], KOREpsg, false) || !OrientDirection(1, tangents[2], KOREpsg, false))
     KORGeoOpIntError("GeoOpIntLoftInvalidError_ERR_3501", "KORGeometricOperators").Throw(__FILE__, __LINE__);
 }
 
 bool KORFrFImplicitSpineMk2::ComputeCanonicSpine()
 {
-  const KORMathVector d0 = SpineUnit(_directions[0]);
-  const KORMathVector d1 = SpineUnit(_directions[1]);
+  const KORMathVector d0 = ImplSpineUnit(_directions[0]);
+  const KORMathVector d1 = ImplSpineUnit(_directions[1]);
   const KORMathPoint& p0 = _points[0];
   const KORMathPoint& p1 = _points[1];
   KORMathLine line;
@@ -428,8 +428,8 @@ bool KORFrFImplicitSpineMk2::ComputeCanonicSpine()
   const KORMathVector chord = p1 - p0;
   if (cut == 1 && (chord * d0 >= tolerance || chord * d1 >= tolerance))
   {
-    const KORMathPoint a0 = SpineFoot(line, p0);
-    const KORMathPoint a1 = SpineFoot(line, p1);
+    const KORMathPoint a0 = ImplSpineFoot(line, p0);
+    const KORMathPoint a1 = ImplSpineFoot(line, p1);
     const KORMathPoint c = a0 + 0.5 * (a1 - a0);
     const double r = 0.5 * ((p0 - a0).Norm() + (p1 - a1).Norm());
     const long nRef = static_cast<long>(_references.size());
@@ -443,17 +443,17 @@ bool KORFrFImplicitSpineMk2::ComputeCanonicSpine()
     if (_fixedStart && _fixedEnd)
     {
       const KORMathPoint c = *_fixedStart + 0.5 * (*_fixedEnd - *_fixedStart);
-      const KORMathVector axis = SpineUnit(*_fixedEnd - *_fixedStart);
+      const KORMathVector axis = ImplSpineUnit(*_fixedEnd - *_fixedStart);
       const double r = 0.5 * (std::fabs((p0 - c) * axis) + std::fabs((p1 - c) * axis));
       const KORMathVector u = (p0 - c) - ((p0 - c) * axis) * axis;
       const KORMathVector v = (p1 - c) - ((p1 - c) * axis) * axis;
-      return MakeArc(c, r, u, SpineUnit(d0 - (d0 * axis) * axis), v);
+      return MakeArc(c, r, u, ImplSpineUnit(d0 - (d0 * axis) * axis), v);
     }
     KORMathPoint c = p0 + 0.5 * chord;
     KORMathPoint* fixed = _fixedStart ? _fixedStart : _fixedEnd;
     if (fixed)
     {
-      const KORMathVector w = SpineUnit(chord);
+      const KORMathVector w = ImplSpineUnit(chord);
       c = p0 + ((*fixed - p0) * w) * w;
     }
     return MakeArc(c, (c - p0).Norm(), p0 - c, d0, p1 - c);
@@ -472,10 +472,10 @@ bool KORFrFImplicitSpineMk2::MakeArc(const KORMathPoint& iCentre, double iRadius
 {
   if (!(iRadius > _factory->GetResolution()) || iU.Norm() <= KOREpsg || iTangent.Norm() <= KOREpsg)
     return false;
-  double alpha = SpineAngle(iU, iV);
+  double alpha = ImplSpineAngle(iU, iV);
   if (iV * iTangent < 0)
     alpha = 2. * std::numbers::pi - alpha;
-  _spine = _factory->CreateCircle(iRadius, KORMathPlane(iCentre, SpineUnit(iU), SpineUnit(iTangent)), 0., alpha);
+  _spine = _factory->CreateCircle(iRadius, KORMathPlane(iCentre, ImplSpineUnit(iU), ImplSpineUnit(iTangent)), 0., alpha);
   return true;
 }
 
@@ -501,18 +501,18 @@ void KORFrFImplicitSpineMk2::AddPointsOnCircle()
   const double step = std::numbers::pi / 9.;
   int circlePasses = 0;
   int restarts = 0;
-  while (circlePasses < kSpineMaxCirclePasses && restarts < kSpineMaxCirclePasses)
+  while (circlePasses < kImplSpineMaxCirclePasses && restarts < kImplSpineMaxCirclePasses)
   {
     bool inserted = false;
     bool restarted = false;
     for (size_t i = 0; i + 1 < _points.size(); ++i)
     {
-      const KORMathVector t = SpineUnit(_directions[i]);
-      double alpha = SpineAngle(t, _directions[i + 1]);
+      const KORMathVector t = ImplSpineUnit(_directions[i]);
+      double alpha = ImplSpineAngle(t, _directions[i + 1]);
       const KORMathVector chord = _points[i + 1] - _points[i];
       if (chord * t < 0)
       {
-        const double chordAngle = SpineAngle(t, chord);
+        const double chordAngle = ImplSpineAngle(t, chord);
         if (alpha < KORSqrtEpsg || chordAngle < KORSqrtEpsg || chordAngle > std::numbers::pi - KORSqrtEpsg)
           KORGeoOpIntError("GeoOpIntLoftInvalidError_ERR_3502", "KORGeometricOperators").Throw(__FILE__, __LINE__);
         alpha = 2. * std::numbers::pi - alpha;
@@ -534,14 +534,14 @@ void KORFrFImplicitSpineMk2::AddPointsOnCircle()
       }
       KORMathPoint c = _points[i] + 0.5 * chord;
       double r = 0.5 * chord.Norm();
-      KORMathVector u = SpineUnit(_points[i] - c);
+      KORMathVector u = ImplSpineUnit(_points[i] - c);
       if (cut == 1)
       {
-        const KORMathPoint a0 = SpineFoot(line, _points[i]);
-        const KORMathPoint a1 = SpineFoot(line, _points[i + 1]);
+        const KORMathPoint a0 = ImplSpineFoot(line, _points[i]);
+        const KORMathPoint a1 = ImplSpineFoot(line, _points[i + 1]);
         c = a0 + 0.5 * (a1 - a0);
         r = 0.5 * ((_points[i] - a0).Norm() + (_points[i + 1] - a1).Norm());
-        u = SpineUnit(_points[i] - a0);
+        u = ImplSpineUnit(_points[i] - a0);
       }
       for (long m = k; m >= 1; --m)
       {
@@ -562,7 +562,7 @@ void KORFrFImplicitSpineMk2::AddPointsOnCircle()
   }
 }
 
-void KORFrFImplicitSpineMk2::SpineInterpolation()
+void KORFrFImplicitSpineMk2::ImplSpineInterpolation()
 {
   if (!ComputeTangentDirections())
   {
@@ -579,14 +579,14 @@ void KORFrFImplicitSpineMk2::SpineInterpolation()
   for (long i = 0; i < n; ++i)
   {
     const KORMathPoint& p = _points[i];
-    const KORMathVector d = SpineUnit(_directions[i]);
+    const KORMathVector d = ImplSpineUnit(_directions[i]);
     const double xyz[3] = {p.GetX(), p.GetY(), p.GetZ()};
     const double dxyz[3] = {d.GetX(), d.GetY(), d.GetZ()};
     points.AddPoint(xyz);
     firsts.AddPoint(dxyz);
     seconds.AddPoint(zero);
-    const bool alignedBefore = i > 0 && SpineAngle(d, _directions[i - 1]) <= KORSqrtEpsg;
-    const bool alignedAfter = i + 1 < n && SpineAngle(d, _directions[i + 1]) <= KORSqrtEpsg;
+    const bool alignedBefore = i > 0 && ImplSpineAngle(d, _directions[i - 1]) <= KORSqrtEpsg;
+    const bool alignedAfter = i + 1 < n && ImplSpineAngle(d, _directions[i + 1]) <= KORSqrtEpsg;
     if (alignedBefore || alignedAfter)
       constraints[static_cast<size_t>(i)] = 3;
   }
@@ -660,13 +660,13 @@ void KORFrFImplicitSpineMk2::Run()
         return;
     }
   }
-  SpineInterpolation();
+  ImplSpineInterpolation();
   if (_profiles.size() > 2 && _spine && IsUnstable())
   {
     _factory->Remove(_spine, KORITOVContainer::KORRemoveObjectOnly);
     _spine = nullptr;
     ResetPoints();
-    SpineInterpolation();
+    ImplSpineInterpolation();
   }
 }
 } // namespace

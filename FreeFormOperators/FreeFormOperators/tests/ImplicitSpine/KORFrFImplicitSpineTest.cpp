@@ -22,19 +22,19 @@
 namespace
 {
 // A tilted frame off the origin, in which every scene is laid out.
-const KORMathPoint kSpineO(3.0, -2.0, 5.0);
-const KORMathVector kSpineE1 = KORMathDirection(1.0, 2.0, 2.0);
-const KORMathVector kSpineE2 = KORMathDirection(KORMathVector(-2.0, 1.0, 0.0));
-const KORMathVector kSpineE3 = kSpineE1 ^ kSpineE2;
+const KORMathPoint kImplSpineO(3.0, -2.0, 5.0);
+const KORMathVector kImplSpineE1 = KORMathDirection(1.0, 2.0, 2.0);
+const KORMathVector kImplSpineE2 = KORMathDirection(KORMathVector(-2.0, 1.0, 0.0));
+const KORMathVector kImplSpineE3 = kImplSpineE1 ^ kImplSpineE2;
 
-KORMathVector SpineLocal(double iX, double iY, double iZ)
+KORMathVector ImplSpineLocal(double iX, double iY, double iZ)
 {
-  return iX * kSpineE1 + iY * kSpineE2 + iZ * kSpineE3;
+  return iX * kImplSpineE1 + iY * kImplSpineE2 + iZ * kImplSpineE3;
 }
 
 // A closed square of side 1 starting at iStart, in the plane spanned by iU and iV; its centre is
 // iStart + (iU + iV) / 2.
-KORFrFCompositeCurve* SpineSquare(const KORFrFTestContainer& iContainer, const KORMathPoint& iStart,
+KORFrFCompositeCurve* ImplSpineSquare(const KORFrFTestContainer& iContainer, const KORMathPoint& iStart,
                                   const KORMathVector& iU, const KORMathVector& iV)
 {
   const KORMathPoint c[4] = {iStart, iStart + iU, iStart + iU + iV, iStart + iV};
@@ -44,7 +44,7 @@ KORFrFCompositeCurve* SpineSquare(const KORFrFTestContainer& iContainer, const K
   return CreateCompositeCurve(4, sides);
 }
 
-KORMathPoint SpinePointAt(const KORCurve& iCurve, double iT, KORMathVector* oFirst = nullptr)
+KORMathPoint ImplSpinePointAt(const KORCurve& iCurve, double iT, KORMathVector* oFirst = nullptr)
 {
   KORMathPoint point;
   KORCrvParam param;
@@ -55,7 +55,7 @@ KORMathPoint SpinePointAt(const KORCurve& iCurve, double iT, KORMathVector* oFir
 }
 
 // Dense samples of the spine over its limits, ends included.
-std::vector<KORMathPoint> SpineSamples(const KORCurve& iCurve, int iCount)
+std::vector<KORMathPoint> ImplSpineSamples(const KORCurve& iCurve, int iCount)
 {
   KORCrvLimits limits;
   iCurve.GetLimits(limits);
@@ -63,11 +63,11 @@ std::vector<KORMathPoint> SpineSamples(const KORCurve& iCurve, int iCount)
   limits.GetExtremities(low, high);
   std::vector<KORMathPoint> points;
   for (int k = 0; k <= iCount; ++k)
-    points.push_back(SpinePointAt(iCurve, low + (high - low) * k / iCount));
+    points.push_back(ImplSpinePointAt(iCurve, low + (high - low) * k / iCount));
   return points;
 }
 
-double SpineDistanceToPolyline(const KORMathPoint& iPoint, const std::vector<KORMathPoint>& iPolyline)
+double ImplSpineDistanceToPolyline(const KORMathPoint& iPoint, const std::vector<KORMathPoint>& iPolyline)
 {
   double best = 1e300;
   for (size_t k = 0; k + 1 < iPolyline.size(); ++k)
@@ -79,7 +79,7 @@ double SpineDistanceToPolyline(const KORMathPoint& iPoint, const std::vector<KOR
   return best;
 }
 
-std::string SpineKeyOf(const std::function<void()>& iCall)
+std::string ImplSpineKeyOf(const std::function<void()>& iCall)
 {
   try
   {
@@ -94,25 +94,25 @@ std::string SpineKeyOf(const std::function<void()>& iCall)
 
 // Profiles in the planes through the line (O, e3) at the given angles, each centred at radius R and
 // height 1: the spine is expected on the circle of radius R about (O + e3).
-struct SpineFan
+struct ImplSpineFan
 {
   static constexpr double kRadius = 4.0;
   KORFrFTestContainer container;
   std::vector<KORFrFCompositeCurve*> profiles;
 
-  explicit SpineFan(const std::vector<double>& iDegrees)
+  explicit ImplSpineFan(const std::vector<double>& iDegrees)
   {
     for (double degrees : iDegrees)
       profiles.push_back(
-        SpineSquare(container, Start(degrees) - 0.5 * (Radial(degrees) + kSpineE3), Radial(degrees), kSpineE3));
+        ImplSpineSquare(container, Start(degrees) - 0.5 * (Radial(degrees) + kImplSpineE3), Radial(degrees), kImplSpineE3));
   }
   static KORMathVector Radial(double iDegrees)
   {
     const double a = iDegrees * std::numbers::pi / 180.;
-    return std::cos(a) * kSpineE1 + std::sin(a) * kSpineE2;
+    return std::cos(a) * kImplSpineE1 + std::sin(a) * kImplSpineE2;
   }
   static KORMathPoint Start(double iDegrees) { return Centre() + kRadius * Radial(iDegrees); }
-  static KORMathPoint Centre() { return kSpineO + kSpineE3; }
+  static KORMathPoint Centre() { return kImplSpineO + kImplSpineE3; }
   KORFrFImplicitSpine* Make(KORSkillValue iSkill)
   {
     return CreateImplicitSpine(container.Factory(), static_cast<long>(profiles.size()), profiles.data(), iSkill);
@@ -123,18 +123,18 @@ struct SpineFan
 TEST(KORFrFImplicitSpine, OnePlanarProfileGivesTheLineAlongItsNormal)
 {
   KORFrFTestContainer container;
-  const KORMathPoint corner = kSpineO + SpineLocal(1., 2., 3.);
-  const KORMathPoint start = corner + 0.5 * (kSpineE1 + kSpineE2);
-  KORFrFCompositeCurve* profile = SpineSquare(container, corner, kSpineE1, kSpineE2);
+  const KORMathPoint corner = kImplSpineO + ImplSpineLocal(1., 2., 3.);
+  const KORMathPoint start = corner + 0.5 * (kImplSpineE1 + kImplSpineE2);
+  KORFrFCompositeCurve* profile = ImplSpineSquare(container, corner, kImplSpineE1, kImplSpineE2);
   KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 1, &profile, BASIC);
   ASSERT_NE(spine->GetImplicitSpine(), nullptr);
   for (double t = -5.; t <= 5.; t += 0.5)
   {
     KORMathVector first;
-    const KORMathPoint p = SpinePointAt(*spine->GetImplicitSpine(), t, &first);
+    const KORMathPoint p = ImplSpinePointAt(*spine->GetImplicitSpine(), t, &first);
     const KORMathVector offset = p - start;
-    EXPECT_LT((offset - (offset * kSpineE3) * kSpineE3).Norm(), 1e-12) << t;
-    EXPECT_LT((first ^ kSpineE3).Norm(), 1e-12 * first.Norm()) << t;
+    EXPECT_LT((offset - (offset * kImplSpineE3) * kImplSpineE3).Norm(), 1e-12) << t;
+    EXPECT_LT((first ^ kImplSpineE3).Norm(), 1e-12 * first.Norm()) << t;
   }
   Remove(spine);
   EXPECT_EQ(spine, nullptr);
@@ -143,15 +143,15 @@ TEST(KORFrFImplicitSpine, OnePlanarProfileGivesTheLineAlongItsNormal)
 TEST(KORFrFImplicitSpine, TwoParallelProfilesGiveTheSegmentBetweenThem)
 {
   KORFrFTestContainer container;
-  const KORMathPoint p0 = kSpineO + SpineLocal(0.5, 0., 0.);
-  const KORMathPoint p1 = kSpineO + SpineLocal(1., -0.5, 6.);
-  const KORMathVector half = 0.5 * (kSpineE1 + kSpineE2);
-  KORFrFCompositeCurve* profiles[2] = {SpineSquare(container, p0 - half, kSpineE1, kSpineE2),
-                                       SpineSquare(container, p1 - half, kSpineE1, kSpineE2)};
+  const KORMathPoint p0 = kImplSpineO + ImplSpineLocal(0.5, 0., 0.);
+  const KORMathPoint p1 = kImplSpineO + ImplSpineLocal(1., -0.5, 6.);
+  const KORMathVector half = 0.5 * (kImplSpineE1 + kImplSpineE2);
+  KORFrFCompositeCurve* profiles[2] = {ImplSpineSquare(container, p0 - half, kImplSpineE1, kImplSpineE2),
+                                       ImplSpineSquare(container, p1 - half, kImplSpineE1, kImplSpineE2)};
   KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 2, profiles, ADVANCED);
   EXPECT_EQ(spine->GetImplicitSpine(), nullptr);
   spine->Run();
-  const std::vector<KORMathPoint> samples = SpineSamples(*spine->GetImplicitSpine(), 50);
+  const std::vector<KORMathPoint> samples = ImplSpineSamples(*spine->GetImplicitSpine(), 50);
   EXPECT_LT(samples.front().DistanceTo(p0), 1e-12);
   EXPECT_LT(samples.back().DistanceTo(p1), 1e-12);
   const KORMathLine chord(p0, p1);
@@ -169,17 +169,17 @@ TEST(KORFrFImplicitSpine, TwoProfilesWhosePlanesMeetGiveTheArcTangentToBothNorma
 {
   for (double angle : {60., -100.})
   {
-    SpineFan fan({0., angle});
+    ImplSpineFan fan({0., angle});
     KORFrFImplicitSpine* spine = fan.Make(BASIC);
     const KORCurve& curve = *spine->GetImplicitSpine();
-    const std::vector<KORMathPoint> samples = SpineSamples(curve, 100);
-    EXPECT_LT(samples.front().DistanceTo(SpineFan::Start(0.)), 1e-12) << angle;
-    EXPECT_LT(samples.back().DistanceTo(SpineFan::Start(angle)), 1e-12) << angle;
+    const std::vector<KORMathPoint> samples = ImplSpineSamples(curve, 100);
+    EXPECT_LT(samples.front().DistanceTo(ImplSpineFan::Start(0.)), 1e-12) << angle;
+    EXPECT_LT(samples.back().DistanceTo(ImplSpineFan::Start(angle)), 1e-12) << angle;
     for (const KORMathPoint& p : samples)
     {
-      const KORMathVector r = p - SpineFan::Centre();
-      EXPECT_NEAR(r.Norm(), SpineFan::kRadius, 1e-12) << angle;
-      EXPECT_LT(std::fabs(r * kSpineE3), 1e-12) << angle;
+      const KORMathVector r = p - ImplSpineFan::Centre();
+      EXPECT_NEAR(r.Norm(), ImplSpineFan::kRadius, 1e-12) << angle;
+      EXPECT_LT(std::fabs(r * kImplSpineE3), 1e-12) << angle;
     }
     KORCrvLimits limits;
     curve.GetLimits(limits);
@@ -188,12 +188,12 @@ TEST(KORFrFImplicitSpine, TwoProfilesWhosePlanesMeetGiveTheArcTangentToBothNorma
     for (double t : {low, high})
     {
       KORMathVector first;
-      const KORMathPoint p = SpinePointAt(curve, t, &first);
-      EXPECT_LT(std::fabs(first * (p - SpineFan::Centre())), 1e-12 * first.Norm()) << angle;
+      const KORMathPoint p = ImplSpinePointAt(curve, t, &first);
+      EXPECT_LT(std::fabs(first * (p - ImplSpineFan::Centre())), 1e-12 * first.Norm()) << angle;
     }
     // The arc stays on the short side: its middle lies at half the angle.
-    const KORMathPoint middle = SpinePointAt(curve, 0.5 * (low + high));
-    EXPECT_LT(middle.DistanceTo(SpineFan::Start(0.5 * angle)), 1e-9) << angle;
+    const KORMathPoint middle = ImplSpinePointAt(curve, 0.5 * (low + high));
+    EXPECT_LT(middle.DistanceTo(ImplSpineFan::Start(0.5 * angle)), 1e-9) << angle;
     Remove(spine);
   }
 }
@@ -203,36 +203,36 @@ TEST(KORFrFImplicitSpine, TwoProfilesWhosePlanesMeetGiveTheArcTangentToBothNorma
 // spine, none is inserted and the quintic leaves the circle there.
 TEST(KORFrFImplicitSpine, NormalsTurningBy45DegreesInsertTwoPointsOnTheCircle)
 {
-  SpineFan fan({0., 45., 90.});
+  ImplSpineFan fan({0., 45., 90.});
   KORFrFImplicitSpine* spine = fan.Make(BASIC);
-  const std::vector<KORMathPoint> samples = SpineSamples(*spine->GetImplicitSpine(), 4000);
-  EXPECT_LT(samples.front().DistanceTo(SpineFan::Start(0.)), 1e-9);
-  EXPECT_LT(samples.back().DistanceTo(SpineFan::Start(90.)), 1e-9);
+  const std::vector<KORMathPoint> samples = ImplSpineSamples(*spine->GetImplicitSpine(), 4000);
+  EXPECT_LT(samples.front().DistanceTo(ImplSpineFan::Start(0.)), 1e-9);
+  EXPECT_LT(samples.back().DistanceTo(ImplSpineFan::Start(90.)), 1e-9);
   for (double degrees : {15., 30., 45., 60., 75.})
-    EXPECT_LT(SpineDistanceToPolyline(SpineFan::Start(degrees), samples), 1e-6) << degrees;
+    EXPECT_LT(ImplSpineDistanceToPolyline(ImplSpineFan::Start(degrees), samples), 1e-6) << degrees;
   Remove(spine);
 
   KORFrFImplicitSpine* shaped = fan.Make(ADVANCED);
   shaped->UseReferenceCurvesForSpineShape();
   shaped->Run();
-  const std::vector<KORMathPoint> plain = SpineSamples(*shaped->GetImplicitSpine(), 4000);
-  EXPECT_LT(SpineDistanceToPolyline(SpineFan::Start(45.), plain), 1e-6);
-  EXPECT_GT(SpineDistanceToPolyline(SpineFan::Start(15.), plain), 1e-5);
+  const std::vector<KORMathPoint> plain = ImplSpineSamples(*shaped->GetImplicitSpine(), 4000);
+  EXPECT_LT(ImplSpineDistanceToPolyline(ImplSpineFan::Start(45.), plain), 1e-6);
+  EXPECT_GT(ImplSpineDistanceToPolyline(ImplSpineFan::Start(15.), plain), 1e-5);
   Remove(shaped);
 }
 
 TEST(KORFrFImplicitSpine, BadConfigurationsRaiseTheirErrors)
 {
   KORFrFTestContainer container;
-  KORCurve* segment = container.Segment(kSpineO, kSpineO + kSpineE1);
+  KORCurve* segment = container.Segment(kImplSpineO, kImplSpineO + kImplSpineE1);
   KORFrFCompositeCurve* linear = CreateCompositeCurve(1, &segment);
-  EXPECT_EQ(SpineKeyOf([&] { CreateImplicitSpine(container.Factory(), 1, &linear, BASIC); }),
+  EXPECT_EQ(ImplSpineKeyOf([&] { CreateImplicitSpine(container.Factory(), 1, &linear, BASIC); }),
             "KORGeometricOperators:GeoOpInLoftLinearProfile_ERR_3005");
 
   // Two squares side by side in one plane: the spine would run inside the profiles.
-  KORFrFCompositeCurve* coplanar[2] = {SpineSquare(container, kSpineO, kSpineE1, kSpineE2),
-                                       SpineSquare(container, kSpineO + 3. * kSpineE1, kSpineE1, kSpineE2)};
-  EXPECT_EQ(SpineKeyOf([&] { CreateImplicitSpine(container.Factory(), 2, coplanar, BASIC); }),
+  KORFrFCompositeCurve* coplanar[2] = {ImplSpineSquare(container, kImplSpineO, kImplSpineE1, kImplSpineE2),
+                                       ImplSpineSquare(container, kImplSpineO + 3. * kImplSpineE1, kImplSpineE1, kImplSpineE2)};
+  EXPECT_EQ(ImplSpineKeyOf([&] { CreateImplicitSpine(container.Factory(), 2, coplanar, BASIC); }),
             "KORGeometricOperators:GeoOpInLoftCoplanarSection_ERR_3004");
 
   KORFrFCompositeCurve* withNull[2] = {coplanar[0], nullptr};
@@ -249,12 +249,12 @@ TEST(KORFrFImplicitSpine, AGuideTurnsTheDirectionOfAProfileFarFromIt)
   for (double degrees : {0., 45., 60., 75., 90.})
   {
     KORFrFTestContainer container;
-    const KORMathPoint corner = kSpineO + SpineLocal(-1., 2., 0.5);
-    const KORMathPoint start = corner + 0.5 * (kSpineE1 + kSpineE2);
-    KORFrFCompositeCurve* profile = SpineSquare(container, corner, kSpineE1, kSpineE2);
+    const KORMathPoint corner = kImplSpineO + ImplSpineLocal(-1., 2., 0.5);
+    const KORMathPoint start = corner + 0.5 * (kImplSpineE1 + kImplSpineE2);
+    KORFrFCompositeCurve* profile = ImplSpineSquare(container, corner, kImplSpineE1, kImplSpineE2);
     const double a = degrees * std::numbers::pi / 180.;
-    const KORMathVector g = std::cos(a) * kSpineE3 + std::sin(a) * kSpineE2;
-    const KORMathPoint crossing = corner + 0.5 * kSpineE1;
+    const KORMathVector g = std::cos(a) * kImplSpineE3 + std::sin(a) * kImplSpineE2;
+    const KORMathPoint crossing = corner + 0.5 * kImplSpineE1;
     KORCurve* guideCurve = container.Segment(crossing - 3. * g, crossing + 3. * g);
     KORFrFCompositeCurve* guide = CreateCompositeCurve(1, &guideCurve);
 
@@ -262,12 +262,12 @@ TEST(KORFrFImplicitSpine, AGuideTurnsTheDirectionOfAProfileFarFromIt)
     spine->AddReferenceCurves(&guide, 1);
     spine->Run();
     const double y = std::max(0., (std::sin(a) - 0.866) / 0.134);
-    KORMathVector expected = y * g + (1. - y) * kSpineE3;
+    KORMathVector expected = y * g + (1. - y) * kImplSpineE3;
     expected.Normalize();
     for (double t = -2.; t <= 2.; t += 0.5)
     {
       KORMathVector first;
-      const KORMathPoint p = SpinePointAt(*spine->GetImplicitSpine(), t, &first);
+      const KORMathPoint p = ImplSpinePointAt(*spine->GetImplicitSpine(), t, &first);
       EXPECT_LT((first ^ expected).Norm(), 1e-9 * first.Norm()) << degrees;
       // Moving the profile's point along the new direction keeps it on the line.
       EXPECT_LT((p - start - ((p - start) * expected) * expected).Norm(), 1e-9) << degrees;
@@ -281,12 +281,12 @@ TEST(KORFrFImplicitSpine, AGuideTurnsTheDirectionOfAProfileFarFromIt)
 TEST(KORFrFImplicitSpine, AStraightFirstProfileFollowsTheStartTangency)
 {
   KORFrFTestContainer container;
-  const KORMathPoint start = kSpineO + SpineLocal(0., 0., -3.);
-  KORCurve* segment = container.Segment(start, start + kSpineE2);
+  const KORMathPoint start = kImplSpineO + ImplSpineLocal(0., 0., -3.);
+  KORCurve* segment = container.Segment(start, start + kImplSpineE2);
   std::vector<KORFrFCompositeCurve*> profiles = {CreateCompositeCurve(1, &segment),
-                                                 SpineSquare(container, kSpineO, kSpineE1, kSpineE2),
-                                                 SpineSquare(container, kSpineO + 3. * kSpineE3, kSpineE1, kSpineE2)};
-  KORMathVector normal = kSpineE3 + 0.3 * kSpineE1;
+                                                 ImplSpineSquare(container, kImplSpineO, kImplSpineE1, kImplSpineE2),
+                                                 ImplSpineSquare(container, kImplSpineO + 3. * kImplSpineE3, kImplSpineE1, kImplSpineE2)};
+  KORMathVector normal = kImplSpineE3 + 0.3 * kImplSpineE1;
   normal.Normalize();
   const KORMathPlane plane(start, normal);
   for (bool tangency : {true, false})
@@ -301,13 +301,13 @@ TEST(KORFrFImplicitSpine, AStraightFirstProfileFollowsTheStartTangency)
     double low = 0., high = 0.;
     limits.GetExtremities(low, high);
     KORMathVector first;
-    const KORMathPoint p = SpinePointAt(curve, low, &first);
-    EXPECT_LT(p.DistanceTo(start + 0.5 * kSpineE2), 1e-9) << tangency;
+    const KORMathPoint p = ImplSpinePointAt(curve, low, &first);
+    EXPECT_LT(p.DistanceTo(start + 0.5 * kImplSpineE2), 1e-9) << tangency;
     if (tangency)
       EXPECT_LT((first ^ normal).Norm(), 1e-9 * first.Norm());
     else
-      EXPECT_LT(std::fabs(first * kSpineE2), 1e-9 * first.Norm());
-    EXPECT_LT(SpinePointAt(curve, high).DistanceTo(kSpineO + 3. * kSpineE3 + 0.5 * (kSpineE1 + kSpineE2)), 1e-9)
+      EXPECT_LT(std::fabs(first * kImplSpineE2), 1e-9 * first.Norm());
+    EXPECT_LT(ImplSpinePointAt(curve, high).DistanceTo(kImplSpineO + 3. * kImplSpineE3 + 0.5 * (kImplSpineE1 + kImplSpineE2)), 1e-9)
       << tangency;
     Remove(spine);
   }
@@ -321,9 +321,9 @@ TEST(KORFrFImplicitSpine, CoincidentProfilesRaiseInsteadOfMakingANaNSpine)
     KORFrFTestContainer container;
     std::vector<KORFrFCompositeCurve*> profiles;
     for (long i = 0; i < count; ++i)
-      profiles.push_back(SpineSquare(container, kSpineO, kSpineE1, kSpineE2));
+      profiles.push_back(ImplSpineSquare(container, kImplSpineO, kImplSpineE1, kImplSpineE2));
     KORFrFImplicitSpine* spine = nullptr;
-    EXPECT_NE(SpineKeyOf([&] { spine = CreateImplicitSpine(container.Factory(), count, profiles.data(), BASIC); }),
+    EXPECT_NE(ImplSpineKeyOf([&] { spine = CreateImplicitSpine(container.Factory(), count, profiles.data(), BASIC); }),
               "")
       << count;
     EXPECT_EQ(spine, nullptr) << count;
@@ -336,15 +336,15 @@ TEST(KORFrFImplicitSpine, AUTurnBetweenParallelPlanesEnds)
 {
   KORFrFTestContainer container;
   std::vector<KORFrFCompositeCurve*> profiles = {
-    SpineSquare(container, kSpineO, kSpineE1, kSpineE2),
-    SpineSquare(container, kSpineO + SpineLocal(5., 0., 1.), kSpineE1, kSpineE2),
-    SpineSquare(container, kSpineO + SpineLocal(10., 0., -3.), kSpineE1, kSpineE2)};
+    ImplSpineSquare(container, kImplSpineO, kImplSpineE1, kImplSpineE2),
+    ImplSpineSquare(container, kImplSpineO + ImplSpineLocal(5., 0., 1.), kImplSpineE1, kImplSpineE2),
+    ImplSpineSquare(container, kImplSpineO + ImplSpineLocal(10., 0., -3.), kImplSpineE1, kImplSpineE2)};
   KORFrFImplicitSpine* spine = nullptr;
   const std::string key =
-    SpineKeyOf([&] { spine = CreateImplicitSpine(container.Factory(), 3, profiles.data(), BASIC); });
+    ImplSpineKeyOf([&] { spine = CreateImplicitSpine(container.Factory(), 3, profiles.data(), BASIC); });
   if (spine)
   {
-    for (const KORMathPoint& p : SpineSamples(*spine->GetImplicitSpine(), 200))
+    for (const KORMathPoint& p : ImplSpineSamples(*spine->GetImplicitSpine(), 200))
       EXPECT_TRUE(std::isfinite(p.GetX()) && std::isfinite(p.GetY()) && std::isfinite(p.GetZ()));
     Remove(spine);
   }
@@ -357,33 +357,33 @@ TEST(KORFrFImplicitSpine, AUTurnBetweenParallelPlanesEnds)
 TEST(KORFrFImplicitSpine, AnArchingGuideLiftsTheSpineOffCoplanarProfiles)
 {
   KORFrFTestContainer container;
-  const KORMathPoint p0 = kSpineO;
-  const KORMathPoint p1 = kSpineO + 3. * kSpineE1;
-  std::vector<KORFrFCompositeCurve*> profiles = {SpineSquare(container, p0, kSpineE1, kSpineE2),
-                                                 SpineSquare(container, p1, kSpineE1, kSpineE2)};
-  KORCurve* arch = container.Nurbs(2, {p0 + 0.5 * kSpineE1, p0 + 2. * kSpineE1 + 4. * kSpineE3, p1 + 0.5 * kSpineE1});
+  const KORMathPoint p0 = kImplSpineO;
+  const KORMathPoint p1 = kImplSpineO + 3. * kImplSpineE1;
+  std::vector<KORFrFCompositeCurve*> profiles = {ImplSpineSquare(container, p0, kImplSpineE1, kImplSpineE2),
+                                                 ImplSpineSquare(container, p1, kImplSpineE1, kImplSpineE2)};
+  KORCurve* arch = container.Nurbs(2, {p0 + 0.5 * kImplSpineE1, p0 + 2. * kImplSpineE1 + 4. * kImplSpineE3, p1 + 0.5 * kImplSpineE1});
   KORFrFCompositeCurve* guide = CreateCompositeCurve(1, &arch);
   KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 2, profiles.data(), ADVANCED);
   spine->AddReferenceCurves(&guide, 1);
   spine->Run();
   const KORCurve& curve = *spine->GetImplicitSpine();
-  const std::vector<KORMathPoint> samples = SpineSamples(curve, 200);
-  EXPECT_LT(samples.front().DistanceTo(p0 + 0.5 * (kSpineE1 + kSpineE2)), 1e-9);
-  EXPECT_LT(samples.back().DistanceTo(p1 + 0.5 * (kSpineE1 + kSpineE2)), 1e-9);
-  const KORMathPoint centre = p0 + 1.5 * kSpineE1 + 0.5 * (kSpineE1 + kSpineE2);
+  const std::vector<KORMathPoint> samples = ImplSpineSamples(curve, 200);
+  EXPECT_LT(samples.front().DistanceTo(p0 + 0.5 * (kImplSpineE1 + kImplSpineE2)), 1e-9);
+  EXPECT_LT(samples.back().DistanceTo(p1 + 0.5 * (kImplSpineE1 + kImplSpineE2)), 1e-9);
+  const KORMathPoint centre = p0 + 1.5 * kImplSpineE1 + 0.5 * (kImplSpineE1 + kImplSpineE2);
   for (const KORMathPoint& p : samples)
   {
     EXPECT_NEAR(p.DistanceTo(centre), 1.5, 1e-2);
-    EXPECT_GT((p - centre) * kSpineE3, -1e-9);
-    EXPECT_LT(std::fabs((p - centre) * kSpineE2), 1e-9);
+    EXPECT_GT((p - centre) * kImplSpineE3, -1e-9);
+    EXPECT_LT(std::fabs((p - centre) * kImplSpineE2), 1e-9);
   }
   KORCrvLimits limits;
   curve.GetLimits(limits);
   double low = 0., high = 0.;
   limits.GetExtremities(low, high);
   KORMathVector first;
-  SpinePointAt(curve, low, &first);
-  EXPECT_LT((first ^ kSpineE3).Norm(), 1e-9 * first.Norm());
+  ImplSpinePointAt(curve, low, &first);
+  EXPECT_LT((first ^ kImplSpineE3).Norm(), 1e-9 * first.Norm());
   Remove(spine);
 }
 
@@ -392,24 +392,24 @@ TEST(KORFrFImplicitSpine, AnArchingGuideLiftsTheSpineOffCoplanarProfiles)
 TEST(KORFrFImplicitSpine, ProfilesSharingTheirEndsGiveTheArcThroughTheirCentres)
 {
   KORFrFTestContainer container;
-  const KORMathPoint h = kSpineO;
-  const KORMathPoint i = kSpineO + 2. * kSpineE3;
+  const KORMathPoint h = kImplSpineO;
+  const KORMathPoint i = kImplSpineO + 2. * kImplSpineE3;
   std::vector<KORFrFCompositeCurve*> profiles;
   for (double degrees : {0., 60.})
   {
-    const KORMathVector r = 1.5 * SpineFan::Radial(degrees);
+    const KORMathVector r = 1.5 * ImplSpineFan::Radial(degrees);
     KORCurve* sides[3] = {container.Segment(h, h + r), container.Segment(h + r, i + r), container.Segment(i + r, i)};
     profiles.push_back(CreateCompositeCurve(3, sides));
   }
   KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 2, profiles.data(), BASIC);
-  const KORMathPoint hinge = kSpineO + kSpineE3;
-  const std::vector<KORMathPoint> samples = SpineSamples(*spine->GetImplicitSpine(), 100);
-  EXPECT_LT(samples.front().DistanceTo(hinge + SpineFan::Radial(0.)), 1e-12);
-  EXPECT_LT(samples.back().DistanceTo(hinge + SpineFan::Radial(60.)), 1e-12);
+  const KORMathPoint hinge = kImplSpineO + kImplSpineE3;
+  const std::vector<KORMathPoint> samples = ImplSpineSamples(*spine->GetImplicitSpine(), 100);
+  EXPECT_LT(samples.front().DistanceTo(hinge + ImplSpineFan::Radial(0.)), 1e-12);
+  EXPECT_LT(samples.back().DistanceTo(hinge + ImplSpineFan::Radial(60.)), 1e-12);
   for (const KORMathPoint& p : samples)
   {
     EXPECT_NEAR(p.DistanceTo(hinge), 1., 1e-12);
-    EXPECT_LT(std::fabs((p - hinge) * kSpineE3), 1e-12);
+    EXPECT_LT(std::fabs((p - hinge) * kImplSpineE3), 1e-12);
   }
   Remove(spine);
 }
