@@ -22,10 +22,18 @@ protected:
   KORSurTo2DDevMapping(KORGeoFactory* iFactory, KORSurface* iSurface, const KORSurLimits& iLimits,
                        const KORMathPoint& iVertexPoint, const KORMathLine& iAxis);
 
+  // Y of an angle parameter, and back.
+  double YOf(double iW) const;
+  double AngleOf(double iY) const;
+  double DyDw() const { return _rho0 * _invK; }
+  // The meridian through the reference at its parameter, with its tangent on demand.
+  KORMathPoint MeridianPoint(double iT, KORMathVector* oTangent) const;
+
   KORSurface* _revolution = nullptr;
   KORSurface* _disc = nullptr;
   long _angleAlongU = 0;
-  KORMathPoint _reference;
+  KORMathPoint _referencePoint;
+  double _meridianParameter = 0.0;
   KORSurParam _referenceParam;
   double _theta0 = 0.0;
   double _w0 = 0.0;

@@ -24,7 +24,14 @@ public:
   using KORSurTo2DMapping::Eval;
   using KORSurTo2DMapping::InvEval;
 
+  // The meridian's equation X(t) = iX as a zero, and its derivative by t.
+  void EquationAt(double iT, double iX, double& oF, double& oD) const;
+
 private:
+  void Projections(double iT, double& oF1, double& oF2, double& oD1, double& oD2) const;
+  void XOf(double iT, double& oX, double& oDxDt) const;
+  double MeridianParameterOf(double iX) const;
+
   double _radius = 0.0;
   long _zeroRadius = 1;
   KORMathVector _d1, _d2;

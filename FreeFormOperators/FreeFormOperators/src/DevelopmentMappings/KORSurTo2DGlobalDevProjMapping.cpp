@@ -4,6 +4,7 @@
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORPoint.h"
+#include "KORSurTo2DDevProjMapping.h"
 #include "KORVertex.h"
 
 #include <cmath>
@@ -44,9 +45,10 @@ KORSurTo2DGlobalDevProjMapping::KORSurTo2DGlobalDevProjMapping(KORGeoFactory* iF
 
 KORSurTo2DGlobalDevProjMapping::~KORSurTo2DGlobalDevProjMapping() = default;
 
-// The local development is not built yet: it reports that it cannot be created.
-KORSurTo2DMapping* KORSurTo2DGlobalDevProjMapping::CreateLocalMapping(KORSurface*, const double&,
-                                                                      const KORSurLimits&) const
+KORSurTo2DMapping* KORSurTo2DGlobalDevProjMapping::CreateLocalMapping(KORSurface* iSurface, const double&,
+                                                                      const KORSurLimits& iLimits) const
 {
-  KORFrFRaise(0x20002, __FILE__, __LINE__, "KORSurTo2DDevProjMapping");
+  if (!iSurface)
+    KORFrFRaise(0x20002, __FILE__, __LINE__, "KORSurTo2DDevProjMapping");
+  return new KORSurTo2DDevProjMapping(_factory, iSurface, iLimits, _vertexPoint, _axis, _frame, _radius);
 }

@@ -4,6 +4,10 @@
 #include "KORMathConstants.h"
 #include "KORSurLimits.h"
 #include "KORSurTo2DGlobalDevProjMapping.h"
+#include "KORSurTo2DMapping.h"
+#include "KORSurface.h"
+#include "KORSurParam.h"
+#include "KORMathAxis.h"
 #include "KORVertex.h"
 #include "Support/KORFrFTestContainer.h"
 
@@ -99,4 +103,60 @@ TEST(KORSurTo2DDevelopment, ProjectionFrameAndRadiusFollowTheVertexAndAxis)
   KORDevTestVertex onAxis(container.Factory()->CreateCartesianPoint(foot));
   EXPECT_EQ(KORDevTestRaisedBy([&] { KORSurTo2DGlobalDevProjMapping(container.Factory(), 0, &onAxis, axis, 1.0); }).id,
             0x20002u);
+}
+
+// A cylinder coaxial with a tilted axis off the origin develops onto a rectangle: Y is the vertex's radius times
+// the angle turned from the vertex, X the height along the axis (radius 0) or the radius times the angle under
+// which the point is seen from the circle centre; InvEval undoes Eval.
+TEST(KORSurTo2DDevelopment, CoaxialCylinderDevelopsByProjection)
+{
+  KORFrFTestContainer container;
+  const KORMathVector a = (1.0 / std::sqrt(14.0)) * KORMathVector(1, 2, 3);
+  const KORMathVector e1 = (1.0 / std::sqrt(5.0)) * KORMathVector(2, -1, 0);
+  const KORMathPoint c(2, -1, 4);
+  const KORMathAxis frame(c, e1, a ^ e1, a);
+  KORSurface* cylinder = container.Factory()->CreateCylinder(frame, 2.0, -1.0, 3.0, -1.2, 1.5);
+  KORSurLimits limits;
+  cylinder->GetLimits(limits);
+  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  limits.GetExtremities(u0, v0, u1, v1);
+  const KORMathPoint p0 = c + 0.5 * a + 2.0 * e1;
+  const KORMathPoint q0 = c + 0.5 * a;
+  KORDevTestVertex vertex(container.Factory()->CreateCartesianPoint(p0));
+  const KORMathLine axis(c, a);
+  for (double radius : {0.0, 3.5})
+  {
+    KORSurTo2DGlobalDevProjMapping global(container.Factory(), 0, &vertex, axis, radius);
+    KORSurTo2DMapping* local = global.CreateLocalMapping(cylinder, 1.0, limits);
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->GetValidity(), KORSurTo2DMapping::Established);
+    for (int i = 0; i <= 8; ++i)
+      for (int j = 0; j <= 8; ++j)
+      {
+        const double u = u0 + (u1 - u0) * i / 8.0, v = v0 + (v1 - v0) * j / 8.0;
+        KORSurParam param;
+        cylinder->CreateParam(u, v, param);
+        KORMathPoint s;
+        cylinder->EvalPoint(param, s);
+        const double h = (s - q0) * a;
+        const KORMathPoint foot = q0 + h * a;
+        const KORMathVector radial = s - foot;
+        const KORMathVector p = p0 - q0;
+        const double angle = std::atan2((p ^ radial) * a, p * radial);
+        const double rho = std::sqrt(radial * radial);
+        const double expectedX = radius == 0.0 ? h : radius * std::atan2(h, rho - (2.0 - radius));
+        double x = 0, y = 0, dxdu = 0, dxdv = 0, dydu = 0, dydv = 0;
+        local->Eval(u, v, x, y, dxdu, dxdv, dydu, dydv);
+        EXPECT_NEAR(x, expectedX, 1e-12) << radius << " " << u << " " << v;
+        EXPECT_NEAR(y, 2.0 * angle, 1e-12) << radius << " " << u << " " << v;
+        double ub = 0, vb = 0, dudx = 0, dudy = 0, dvdx = 0, dvdy = 0;
+        local->InvEval(x, y, ub, vb, dudx, dudy, dvdx, dvdy);
+        EXPECT_NEAR(ub, u, 1e-12) << radius;
+        EXPECT_NEAR(vb, v, 1e-12) << radius;
+        // The inverse's derivatives invert the forward ones.
+        EXPECT_NEAR(dxdu * dudx + dxdv * dvdx, 1.0, 1e-9);
+        EXPECT_NEAR(dydu * dudy + dydv * dvdy, 1.0, 1e-9);
+      }
+    global.RemoveLocalMapping(local);
+  }
 }
