@@ -5,6 +5,8 @@
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
 #include "KORMathFunctionXY.h"
+#include "KORMathPlane.h"
+#include "KORPlane.h"
 #include "KORSurLimits.h"
 #include "KORSurface.h"
 
@@ -29,9 +31,9 @@ KORSurTo2DDevMapping::KORSurTo2DDevMapping(KORGeoFactory* iFactory, KORSurface* 
   KORSurface* surface = const_cast<KORSurface*>(_reference);
   if (surface->IsAKindOf("KORPlane"))
   {
-    KORMathAxis frame;
-    static_cast<KORElementarySurface*>(surface)->GetAxis(frame);
-    if (KORDevNorm(frame.GetThirdDirection() ^ a) > 1e-10)
+    KORMathPlane plane;
+    static_cast<KORPlane*>(surface)->GetAxis(plane);
+    if (KORDevNorm(plane.GetNormal() ^ a) > 1e-10)
       KORFrFRaise(0x20002, __FILE__, __LINE__, "Due to Planar Surface non orthogonal to Axis KORSurTo2DDevMapping");
     // The auxiliary disc of a plane is not built yet.
     KORFrFRaise(0x20002, __FILE__, __LINE__, "KORSurTo2DDevMapping");

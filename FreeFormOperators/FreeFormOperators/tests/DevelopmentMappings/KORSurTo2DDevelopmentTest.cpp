@@ -8,6 +8,8 @@
 #include "KORSurface.h"
 #include "KORSurParam.h"
 #include "KORMathAxis.h"
+#include "KORPlane.h"
+#include "KORCylinder.h"
 #include "KORVertex.h"
 #include "Support/KORFrFTestContainer.h"
 
@@ -159,4 +161,38 @@ TEST(KORSurTo2DDevelopment, CoaxialCylinderDevelopsByProjection)
       }
     global.RemoveLocalMapping(local);
   }
+}
+
+// Surfaces that do not turn about the axis are refused with the reason, before any mapping is made.
+TEST(KORSurTo2DDevelopment, SurfacesOffTheAxisAreRefused)
+{
+  KORFrFTestContainer container;
+  const KORMathVector a = (1.0 / std::sqrt(14.0)) * KORMathVector(1, 2, 3);
+  const KORMathVector e1 = (1.0 / std::sqrt(5.0)) * KORMathVector(2, -1, 0);
+  const KORMathPoint c(2, -1, 4);
+  const KORMathLine axis(c, a);
+  KORDevTestVertex vertex(container.Factory()->CreateCartesianPoint(c + 2.0 * e1));
+  KORSurTo2DGlobalDevProjMapping global(container.Factory(), 0, &vertex, axis, 0.0);
+  auto refusal = [&](KORSurface* iSurface) {
+    KORSurLimits limits;
+    iSurface->GetLimits(limits);
+    return KORDevTestRaisedBy([&] { global.RemoveLocalMapping(global.CreateLocalMapping(iSurface, 1.0, limits)); });
+  };
+  // Parallel but shifted, and tilted.
+  KORSurface* shifted =
+    container.Factory()->CreateCylinder(KORMathAxis(c + 0.01 * e1, e1, a ^ e1, a), 2.0, -1.0, 1.0, 0.0, 1.0);
+  const KORMathVector tilted = (1.0 / std::sqrt(1.01)) * (a + 0.1 * e1);
+  const KORMathVector tiltedFirst = (1.0 / std::sqrt((tilted ^ (a ^ e1)) * (tilted ^ (a ^ e1)))) * ((a ^ e1) ^ tilted);
+  KORSurface* leaning =
+    container.Factory()->CreateCylinder(KORMathAxis(c, tiltedFirst, tilted ^ tiltedFirst, tilted), 2.0, -1.0, 1.0, 0.0, 1.0);
+  for (KORSurface* surface : {shifted, leaning})
+  {
+    const KORDevTestRaised raised = refusal(surface);
+    EXPECT_EQ(raised.id, 0x20002u);
+    EXPECT_EQ(raised.text, "Due to Revolution Surface with wrong axis Input KORSurTo2DDevMapping");
+  }
+  KORSurface* plane = container.Factory()->CreatePlane(c, c + e1, c + 0.3 * e1 + a);
+  const KORDevTestRaised raised = refusal(plane);
+  EXPECT_EQ(raised.id, 0x20002u);
+  EXPECT_EQ(raised.text, "Due to Planar Surface non orthogonal to Axis KORSurTo2DDevMapping");
 }
