@@ -22,6 +22,11 @@ public:
   KORSurTo2DMapping* CreateLocalMapping(KORSurface* iSurface, const double& iFactor,
                                         const KORSurLimits& iLimits) const override;
 
+  // Arc length of the vertex's nearest spine point from the spine's start.
+  double GetVertexPosition() const { return _vertexPosition; }
+  // +1 when the spine runs along the axis at the vertex (before the reversal asked at creation), else -1.
+  double GetOrientation() const { return _orientation; }
+
 private:
   KORFrFCompositeCurve* _spine = nullptr;
   KORFrFCompositeCurveMapping* _spineMapping = nullptr;

@@ -4,6 +4,10 @@
 #include "KORMathConstants.h"
 #include "KORSurLimits.h"
 #include "KORSurTo2DGlobalDevProjMapping.h"
+#include "KORSurTo2DGlobalDevDevMapping.h"
+#include "KORFrFCompositeCurve.h"
+#include "KORFrFCreateCompositeCurve.h"
+#include <vector>
 #include "KORSurTo2DMapping.h"
 #include "KORSurface.h"
 #include "KORSurParam.h"
@@ -195,4 +199,35 @@ TEST(KORSurTo2DDevelopment, SurfacesOffTheAxisAreRefused)
   const KORDevTestRaised raised = refusal(plane);
   EXPECT_EQ(raised.id, 0x20002u);
   EXPECT_EQ(raised.text, "Due to Planar Surface non orthogonal to Axis KORSurTo2DDevMapping");
+}
+
+// The vertex's place on the spine: the arc length to its nearest spine point, and whether the spine runs along
+// the axis there; the spine may run either way and the caller may reverse it.
+TEST(KORSurTo2DDevelopment, SpineDevelopmentPlacesTheVertexOnTheSpine)
+{
+  KORFrFTestContainer container;
+  const KORMathVector a = (1.0 / std::sqrt(14.0)) * KORMathVector(1, 2, 3);
+  const KORMathVector e1 = (1.0 / std::sqrt(5.0)) * KORMathVector(2, -1, 0);
+  const KORMathPoint c(2, -1, 4);
+  const KORMathLine axis(c, a);
+  KORDevTestVertex vertex(container.Factory()->CreateCartesianPoint(c + 1.5 * a + 2.0 * e1));
+  struct Case
+  {
+    bool backwards;
+    unsigned char reverse;
+    double position, orientation;
+  };
+  for (const Case& k : {Case{false, 0, 3.5, 1.0}, Case{false, 1, 3.5, -1.0}, Case{true, 0, 2.5, -1.0},
+                        Case{true, 1, 2.5, 1.0}})
+  {
+    std::vector<KORMathPoint> points{c - 2.0 * a, c + 0.5 * a, c + 4.0 * a};
+    if (k.backwards)
+      points = {points[2], points[1], points[0]};
+    std::vector<KORCurve*> curves{container.Segment(points[0], points[1]), container.Segment(points[1], points[2])};
+    KORFrFCompositeCurve* spine = CreateCompositeCurve(2, curves.data());
+    KORSurTo2DGlobalDevDevMapping mapping(container.Factory(), spine, k.reverse, 1.0, &vertex, axis);
+    // The nearest point is the vertex's foot on the axis, c + 1.5 a, on the second piece or the first.
+    EXPECT_NEAR(mapping.GetVertexPosition(), k.position, 1e-9) << k.backwards << int(k.reverse);
+    EXPECT_EQ(mapping.GetOrientation(), k.orientation) << k.backwards << int(k.reverse);
+  }
 }
