@@ -2,6 +2,7 @@
 #define KORVertex_h
 
 class KOREdgeCurve;
+class KORPoint;
 class KORPointOnEdgeCurve;
 
 // A vertex of a topological body: its point on an edge curve.
@@ -10,6 +11,8 @@ class KORVertex
 public:
   virtual ~KORVertex() = default;
   virtual KORPointOnEdgeCurve* GetPointOnEdgeCurve(const KOREdgeCurve* iEdgeCurve) const = 0;
+  // The vertex's geometric point; null when it has none.
+  virtual KORPoint* GetPoint() const { return nullptr; }
 };
 
 #endif
