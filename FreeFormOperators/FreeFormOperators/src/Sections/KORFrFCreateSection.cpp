@@ -36,6 +36,17 @@ constexpr const char* FrFSectionCreator = "CreateFrFSection";
   KORFrFRaise(0x20003, __FILE__, __LINE__, FrFSectionCreator, iType);
 }
 
+// Every section needs its guides, its frame and its profile, checked in this order.
+void FrFSectionCheckDefinition(const void* iGuides, const void* iFrame, const void* iProfile)
+{
+  if (!iGuides)
+    FrFSectionMissing("KORFrFSetOfGuides");
+  if (!iFrame)
+    FrFSectionMissing("KORFrFMovingFrame");
+  if (!iProfile)
+    FrFSectionMissing("KORFrFProfile");
+}
+
 // The profile curves: a positive count of non-null curves.
 void FrFSectionCheckCurves(KORCurve** iCurves, long iCount)
 {
@@ -103,12 +114,7 @@ KORFrFSection* CreateCrvUnspecSection(KORFrFCoupling* iCoupling, KORFrFSetOfGuid
                                       long iNbConstraints, KORFrFSection* iPrevious, KORFrFProfile* iProfile,
                                       unsigned char iOwner)
 {
-  if (!iGuides)
-    FrFSectionMissing("KORFrFSetOfGuides");
-  if (!iFrame)
-    FrFSectionMissing("KORFrFMovingFrame");
-  if (!iProfile)
-    FrFSectionMissing("KORFrFProfile");
+  FrFSectionCheckDefinition(iGuides, iFrame, iProfile);
   return new KORFrFCrvUnspecSection(iCoupling, iGuides, iFrame, iConstraints, iNbConstraints, iPrevious, iProfile,
                                     iOwner);
 }
@@ -198,12 +204,7 @@ KORFrFSection* CreateCrvUnspecSectionSurC1(KORGeoFactory* iFactory, KORFrFCompos
   v.Normalize();
   KORMathVector u = v ^ k;
   u.Normalize();
-  if (!guides.Get())
-    FrFSectionMissing("KORFrFSetOfGuides");
-  if (!frame.Get())
-    FrFSectionMissing("KORFrFMovingFrame");
-  if (!profile.Get())
-    FrFSectionMissing("KORFrFProfile");
+  FrFSectionCheckDefinition(guides.Get(), frame.Get(), profile.Get());
   auto* section = new KORFrFCrvUnspecSectionSurC1(guides.Get(), frame.Get(), nullptr, 0, nullptr, profile.Get(), p,
                                                   u, v, 1);
   guides.Release();
@@ -218,12 +219,7 @@ KORFrFSection* CreateUnspecSectionBiRail(KORFrFCoupling* iCoupling, KORFrFSetOfG
                                          const KORMathPoint& iP1, const KORMathPoint& iP2, const KORMathVector& iD,
                                          unsigned char iOwner)
 {
-  if (!iGuides)
-    FrFSectionMissing("KORFrFSetOfGuides");
-  if (!iFrame)
-    FrFSectionMissing("KORFrFMovingFrame");
-  if (!iProfile)
-    FrFSectionMissing("KORFrFProfile");
+  FrFSectionCheckDefinition(iGuides, iFrame, iProfile);
   FrFSectionCheckChord(iP1, iP2, iD);
   return new KORFrFUnspecSectionBiRail(iCoupling, iGuides, iFrame, iConstraints, iNbConstraints, iPrevious, iProfile,
                                        iP1, iP2, iD, iOwner);
