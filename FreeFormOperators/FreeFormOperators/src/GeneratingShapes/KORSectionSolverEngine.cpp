@@ -1,0 +1,4 @@
+#include "KORSectionSolverEngine.h"
+
+void KORSectionSolverEngine::SetOrientations(long*) {}
+void KORSectionSolverEngine::SetBreakInfo(KORBreakInfo*) {}
