@@ -102,8 +102,8 @@ protected:
   KORMathInterval* _domains = nullptr;
   int _nbDomains = 0;
   int _workingDomain = 0;
-  int* _startCurveIndices = nullptr;
-  int* _endCurveIndices = nullptr;
+  long* _startCurveIndices = nullptr;
+  long* _endCurveIndices = nullptr;
   int _nbCouplingCurves = 0;
   int _masterProfileIndex = 0;
   int _masterGuideIndex = 0;
