@@ -2,7 +2,11 @@
 #include "KORFrFBlextTestScene.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORMathInterval.h"
+#include "KORKnotVector.h"
+#include "KORMathNxNFullSymMatrix.h"
+#include "KORNurbsBasisMatrices.h"
 #include "KORRaisedId.h"
+#include "KORSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +204,132 @@ TEST(KORFrFBlendShape, InversionsFlipTheLegOnTheirSideOnly)
     const KORFrFBlextSection plain = KORFrFBlextEval(shape, c.w);
     EXPECT_LT((FrFBlendUnit(plain.flat[1] - plain.flat[0]) - roof.Inward(0)).Norm(), 1e-9);
   }
+}
+
+// ----------------------------------------------------------------------------------------------- G2
+
+// A ruling of a cylinder about u (radius 2) and an arc of a sphere (radius 3) further along v.
+struct FrFBlendCurvedBorders
+{
+  KORFrFBlextFrame frame;
+  KORFrFBlextScene scene;
+  double cylinderRadius = 2.0;
+  double sphereRadius = 3.0;
+  KORMathPoint sphereCentre = frame.At(1.0, 7.0, 1.0);
+
+  FrFBlendCurvedBorders()
+  {
+    KORSurface* cylinder = scene.Factory()->CreateCylinder(KORMathAxis(frame.At(0, 0, 0), frame.v, frame.w, frame.u),
+                                                           cylinderRadius, -1.0, 6.0, 0.0, FrFBlendPi);
+    // Whichever parameter runs along the axis gives the ruling.
+    KORSurLimits limits;
+    cylinder->GetLimits(limits);
+    double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    limits.GetExtremities(u0, v0, u1, v1);
+    KORSurParam low, high;
+    cylinder->CreateParam(0.5 * (u0 + u1), v0, low);
+    cylinder->CreateParam(0.5 * (u0 + u1), v1, high);
+    KORMathPoint a, b;
+    cylinder->EvalPoint(low, a);
+    cylinder->EvalPoint(high, b);
+    const bool vIsHeight = std::fabs((b - a) * frame.u) > 1.0;
+    const KORFrFBlextBorder ruling = vIsHeight ? scene.SurfaceBorder(cylinder, 0.5, 0.1, 0.5, 0.9)
+                                               : scene.SurfaceBorder(cylinder, 0.1, 0.5, 0.9, 0.5);
+    KORSurface* sphere =
+      scene.Factory()->CreateSphere(KORMathAxis(sphereCentre, frame.u, frame.v, frame.w), sphereRadius);
+    scene.Couple({ruling, scene.SurfaceBorder(sphere, 0.3, 0.45, 0.42, 0.6)});
+  }
+  KORMathVector CylinderOutward(const KORMathPoint& iPoint) const
+  {
+    const KORMathVector radial = iPoint - frame.origin;
+    return radial - (radial * frame.u) * frame.u;
+  }
+};
+
+// The normal component of the curvature of a Bezier polygon at its start (iFrom = 0) or end.
+double FrFBlendEndCurvature(const std::vector<KORMathPoint>& iPoles, bool iAtEnd, const KORMathVector& iNormal)
+{
+  const long m = static_cast<long>(iPoles.size()) - 1;
+  const KORMathPoint& p0 = iPoles[iAtEnd ? m : 0];
+  const KORMathPoint& p1 = iPoles[iAtEnd ? m - 1 : 1];
+  const KORMathPoint& p2 = iPoles[iAtEnd ? m - 2 : 2];
+  const KORMathVector first = static_cast<double>(m) * (p1 - p0);
+  const KORMathVector second = static_cast<double>(m * (m - 1)) * ((p2 - p1) - (p1 - p0));
+  const KORMathVector unit = FrFBlendUnit(first);
+  const KORMathVector normalPart = second - (second * unit) * unit;
+  return (normalPart * FrFBlendUnit(iNormal)) / first.SquareNorm();
+}
+
+TEST(KORFrFBlendShape, CurvatureBordersMatchTheSupportsNormalCurvature)
+{
+  FrFBlendCurvedBorders borders;
+  KORFrFBlextScene& scene = borders.scene;
+  KORFrFGeneralBlextShape* shape = scene.Blend(scene.Constraint(0, ContinuityCurvature, 1),
+                                               scene.Constraint(1, ContinuityCurvature, 1));
+  KORFrFGeneralBlextShape* tensed = scene.Blend(
+    scene.Constraint(0, ContinuityCurvature, 1, nullptr, nullptr, scene.Constant(0.3)),
+    scene.Constraint(1, ContinuityCurvature, 1, nullptr, nullptr, scene.Constant(-0.2)));
+  ASSERT_EQ(shape->GetNumberOfPoints(), 6);
+  for (double w : {0.0, 0.15, 0.5, 0.8, 1.0})
+  {
+    const KORFrFBlextSection section = KORFrFBlextEval(shape, w);
+    const KORFrFBlextSection tension = KORFrFBlextEval(tensed, w);
+    for (const auto* points : {&section.set, &section.flat, &tension.set, &tension.flat})
+    {
+      const std::vector<KORMathPoint>& p = *points;
+      ASSERT_TRUE(KORFrFBlextFinite(p));
+      const KORMathVector out0 = borders.CylinderOutward(p[0]);
+      const KORMathVector out1 = p[5] - borders.sphereCentre;
+      EXPECT_NEAR(out0.Norm(), borders.cylinderRadius, 1e-9);
+      EXPECT_NEAR(out1.Norm(), borders.sphereRadius, 1e-9);
+      const KORMathVector leg0 = p[1] - p[0], leg1 = p[4] - p[5];
+      ASSERT_GT(leg0.Norm(), 1e-3);
+      ASSERT_GT(leg1.Norm(), 1e-3);
+      EXPECT_LT(std::fabs(FrFBlendUnit(out0) * leg0), 1e-12 * leg0.Norm());
+      EXPECT_LT(std::fabs(FrFBlendUnit(out1) * leg1), 1e-12 * leg1.Norm());
+      // A cylinder bends by cos^2 of the angle to its circles over its radius; a sphere by 1 / R.
+      const double along = FrFBlendUnit(leg0) * borders.frame.u;
+      EXPECT_NEAR(FrFBlendEndCurvature(p, false, out0), -(1.0 - along * along) / borders.cylinderRadius, 1e-8) << w;
+      EXPECT_NEAR(FrFBlendEndCurvature(p, true, out1), -1.0 / borders.sphereRadius, 1e-8) << w;
+    }
+    // Border and tangent poles agree between the overloads; only the flat one faires the curvature poles.
+    for (long i : {0L, 1L, 4L, 5L})
+      EXPECT_LT(section.set[i].DistanceTo(section.flat[i]), 1e-12);
+    // The second-order tension moves the curvature poles along the legs, on the flat path only.
+    for (long i = 0; i < 6; ++i)
+      EXPECT_LT(section.set[i].DistanceTo(tension.set[i]), 1e-12);
+    EXPECT_LT(((tension.flat[2] - section.flat[2]) - 0.3 * (section.flat[1] - section.flat[0])).Norm(), 1e-9);
+    EXPECT_LT(((tension.flat[3] - section.flat[3]) + 0.2 * (section.flat[4] - section.flat[5])).Norm(), 1e-9);
+  }
+}
+
+// The fairing moves the curvature poles to lower the energy of the Bezier curve (the Gram matrices of
+// its first three derivatives, the third weighted 0.1).
+TEST(KORFrFBlendShape, FairingLowersTheBendingOfTheSection)
+{
+  FrFBlendCurvedBorders borders;
+  KORFrFBlextScene& scene = borders.scene;
+  KORFrFGeneralBlextShape* shape = scene.Blend(scene.Constraint(0, ContinuityCurvature, 1),
+                                               scene.Constraint(1, ContinuityCurvature, 1));
+  const KORKnotVector bezier(5);
+  KORMathNxNFullSymMatrix m1(6), m2(6), m3(6);
+  L2NormForCrv(&bezier, nullptr, &m1, &m2, &m3);
+  auto bending = [&](const std::vector<KORMathPoint>& p) {
+    double sum = 0.0;
+    for (long i = 0; i < 6; ++i)
+      for (long j = 0; j < 6; ++j)
+        sum += (m1.GetCoef(i, j) + m2.GetCoef(i, j) + 0.1 * m3.GetCoef(i, j)) *
+               ((p[i] - KORMathPoint(0, 0, 0)) * (p[j] - KORMathPoint(0, 0, 0)));
+    return sum;
+  };
+  long moved = 0;
+  for (double w : {0.1, 0.5, 0.9})
+  {
+    const KORFrFBlextSection section = KORFrFBlextEval(shape, w);
+    EXPECT_LE(bending(section.flat), bending(section.set) * (1.0 + 1e-9) + 1e-12) << w;
+    moved += section.set[2].DistanceTo(section.flat[2]) > 1e-9 ? 1 : 0;
+  }
+  EXPECT_GT(moved, 0);
 }
 
 // ----------------------------------------------------------------------------------------------- degenerate

@@ -102,6 +102,20 @@ public:
     return _coupling;
   }
 
+  // Composite curves of several p-curves each (the first curve of each names the border) under an
+  // imposed-points coupling without imposed points.
+  KORFrFCoupling* CoupleImposed(const std::vector<std::vector<KORCurve*>>& iChains)
+  {
+    for (const std::vector<KORCurve*>& chain : iChains)
+    {
+      std::vector<KORCurve*> curves(chain);
+      _borders.push_back({nullptr, chain.front()});
+      _ccvs.push_back(new KORFrFCompositeCurveMk2(static_cast<long>(curves.size()), curves.data()));
+    }
+    _coupling = CreateImposedPointsCoupling(Factory(), static_cast<long>(_ccvs.size()), _ccvs.data(), nullptr, nullptr);
+    return _coupling;
+  }
+
   KORLaw* Constant(double iValue) { return Factory()->CreateConstantLaw(0.0, 1.0, iValue); }
 
   // A general blext constraint on border i.
@@ -147,12 +161,9 @@ private:
   std::vector<KORFrFCompositeCurve*> _ccvs;
   KORFrFCoupling* _coupling = nullptr;
   std::vector<KORFrFShapeConstraint*> _constraints;
-  std::vector<std::vector<KORFrFShapeConstraint*>> _arrays{};
+  // Moving the outer vector keeps every inner array where it is.
+  std::vector<std::vector<KORFrFShapeConstraint*>> _arrays;
   std::vector<KORFrFGeneralBlextShape*> _shapes;
-
-public:
-  // Reserve so that the arrays handed to shapes never move.
-  void ReserveArrays() { _arrays.reserve(64); }
 };
 
 // The section through both Eval overloads.
