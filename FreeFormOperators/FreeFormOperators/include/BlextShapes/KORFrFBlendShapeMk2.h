@@ -43,6 +43,12 @@ protected:
   void ComputeOptimMatrix();
 
 private:
+  struct Border;
+
+  // Leg length from the chord and the two G1 directions; iWithSide tells the two directions' sides apart.
+  double LegLength(const double* iChord, const double* iT0, const double* iT1, bool iWithSide) const;
+  void FinishData(double iW, const KORMathPoint* iPoints, const Border* iBorders, KORMathDirection** oPairs,
+                  double& oLength) const;
   // The support orientation of constraint j at w, with the inversions applied.
   long SupportOrientationAt(long iIndex, double iW) const;
   // Theta law of constraint j at w (0 without a law).

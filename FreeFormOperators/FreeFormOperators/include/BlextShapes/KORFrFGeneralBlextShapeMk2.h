@@ -90,8 +90,12 @@ protected:
   void FastApplyG2Laws(double iW, double* ioPoints) const;
   void CleanDomainsAndIndex();
 
+  // The evaluation of Eval(w, points, normals) into the caller's nPoints points.
+  void GeneralEval(double iW, KORMathPoint* oPoints, KORMathDirection* oNormals) const;
   // w normalised on the working domain, 0 for an empty one.
   double NormalisedParameter(double iW) const;
+  // The same, turned (1 - t) when constraint i runs against its curve.
+  double OrientedParameter(double iW, long iIndex) const;
   // The tension laws of constraint i (null when it is not a general blext constraint).
   const KORLaw* DsDuLaw(long iIndex) const;
   const KORLaw* D2sDu2Law(long iIndex) const;
@@ -127,6 +131,8 @@ protected:
   long* _startIndices = nullptr;
   long* _endIndices = nullptr;
   double _innerInterval[2] = {0.0, 0.0};
+  // Point resolution of the border curves' factory (0 when unknown).
+  double _resolution = 0.0;
 
 private:
   void ResolveCoupling();
