@@ -300,3 +300,82 @@ TEST(KORFrFMatchShape, CreationAndNewConstraintsRefuseWhatCannotBeMatched)
   EXPECT_EQ(scene.match->GetReferenceSurface(), scene.reference);
   EXPECT_EQ(scene.shape->GetNumberOfPoints(), 3);
 }
+
+namespace
+{
+// Opens the shape's two ways of finding the directions and the length to the test.
+class MatchProbe : public KORFrFMatchShapeMk2
+{
+public:
+  using KORFrFMatchShapeMk2::KORFrFMatchShapeMk2;
+  using KORFrFMatchShapeMk2::ComputeData;
+};
+} // namespace
+
+TEST(KORFrFMatchShape, PinnedCurvesGiveTheSectionOfTheirChains)
+{
+  // Curve parameters with the index of their curve name the same points as the chains' parameters: the
+  // leg keeps its direction, its theta turn and a true length (not a knot interval).
+  for (const MatchCase& base : {kMatchCases[0], kMatchCases[5]})
+  {
+    MatchCase c = base;
+    c.theta = 0.4;
+    MatchScene scene;
+    scene.Build(c, ContinuityTangency);
+    const MatchProbe probe(scene.coupling.get(), scene.constraints, 1);
+    for (double w : KORFrFBlextSamples(probe, 4))
+    {
+      KORFrFCCvParam chained[2];
+      scene.coupling->EvalCouplingParameters(w, chained);
+      long indices[2] = {chained[0].GetCrvIndex(), chained[1].GetCrvIndex()};
+      KORCrvParam pinned[2] = {chained[0].GetCrvParam(), chained[1].GetCrvParam()};
+      KORSurface* supports[2][2] = {};
+      KORSurParam uvs[2][2];
+      KORMathDirection pairs[2][2];
+      KORMathDirection* pairOf[2][1] = {{pairs[0]}, {pairs[1]}};
+      double lengths[2] = {0.0, 0.0};
+      probe.ComputeData(w, chained, nullptr, supports[0], uvs[0], pairOf[0], lengths[0]);
+      probe.ComputeData(w, pinned, indices, nullptr, supports[1], uvs[1], pairOf[1], lengths[1]);
+      EXPECT_NEAR((pairs[1][0] - pairs[0][0]).Norm(), 0.0, 1e-12) << c.what << " w " << w;
+      EXPECT_NEAR((pairs[1][1] - pairs[0][1]).Norm(), 0.0, 1e-12) << c.what << " w " << w;
+      EXPECT_NEAR(lengths[1], lengths[0], 1e-12) << c.what << " w " << w;
+    }
+  }
+}
+
+TEST(KORFrFMatchShape, ReferenceWithoutKnotsReadsOneUnitIntervalOfDegreeOne)
+{
+  // A cylinder has no knot vectors: the leg is the derivative across the border itself.
+  MatchScene scene;
+  scene.Build(kMatchCases[0], ContinuityTangency);
+  KORGeoFactory* factory = scene.container.Factory();
+  KORSurface* cylinder = factory->CreateCylinder(KORFrFBlextTilted(), 2.0, -1.0, 3.0, 0.2, 2.0);
+  const KORFrFBlextRange r = KORFrFBlextRangeOf(*cylinder);
+  KORSurParam start, end;
+  cylinder->CreateParam(r.u0, r.v0, start);
+  cylinder->CreateParam(r.u1, r.v0, end);
+  KORPLine* onCylinder = factory->CreatePLine(start, end, cylinder);
+  KORLaw* unit = factory->CreateConstantLaw(0.0, 1.0, 1.0);
+  KORLaw* zero = factory->CreateConstantLaw(0.0, 1.0, 0.0);
+  KORFrFBlextConstraintPtr constraint(
+    CreateShapeConstraint(onCylinder, zero, zero, unit, unit, zero, ContinuityTangency, 1, 1));
+  KORFrFShapeConstraint* constraints[1] = {constraint.get()};
+  KORFrFBlextShapePtr shape(CreateMatchShape(scene.coupling.get(), constraints, 1));
+  const auto* match = static_cast<const KORFrFMatchShapeMk2*>(shape.get());
+  EXPECT_EQ(match->GetSide(), 0);
+  EXPECT_EQ(match->GetReferenceSurface(), cylinder);
+  EXPECT_EQ(match->GetFirstInterval(), 1.0);
+  EXPECT_EQ(match->GetSecondInterval(), 1.0);
+  EXPECT_EQ(match->GetReferenceDegree(), 1);
+  // The leg is still read across the support of curve 1 (the NURBS reference of the scene).
+  for (double w : KORFrFBlextSamples(*shape, 3))
+  {
+    const std::vector<KORMathPoint> p = KORFrFBlextSection(*shape, w);
+    KORSurParam uv;
+    const double s = scene.AlongBorder(p[2]);
+    scene.reference->CreateParam(scene.range.u0 + s * (scene.range.u1 - scene.range.u0), scene.range.v0, uv);
+    KORMathVector su, sv;
+    scene.reference->EvalFirstDeriv(uv, su, sv);
+    EXPECT_NEAR((p[1] - p[0]).Norm(), sv.Norm(), 1e-8) << w;
+  }
+}
