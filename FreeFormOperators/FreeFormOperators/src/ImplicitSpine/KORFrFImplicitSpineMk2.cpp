@@ -11,6 +11,7 @@
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFDistanceMinCcvCcv.h"
 #include "KORFrFDistanceMinPtCcv.h"
+#include "KORFrFImplicitSpineTools.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORFrFProfile.h"
@@ -20,6 +21,7 @@
 #include "KORITOVContainer.h"
 #include "KORGeoOpInError.h"
 #include "KORGeoOpIntError.h"
+#include "KORKnotVector.h"
 #include "KORLine.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
@@ -62,25 +64,6 @@ KORMathPoint ImplSpineFoot(const KORMathLine& iLine, const KORMathPoint& iPoint)
 KORMathPoint ImplSpineAlongOnto(const KORMathPoint& iPoint, const KORMathVector& iDirection, const KORMathPoint& iOn)
 {
   return iPoint + ((iOn - iPoint) * iDirection) * iDirection;
-}
-
-// Tangents of the spline through the points at their chord parameters.
-std::vector<KORMathVector> ImplSpineTangents(const std::vector<KORMathPoint>& iPoints)
-{
-  const size_t n = iPoints.size();
-  KORMathSetOfPointsND set(3, static_cast<long>(n));
-  for (const KORMathPoint& p : iPoints)
-  {
-    const double xyz[3] = {p.GetX(), p.GetY(), p.GetZ()};
-    set.AddPoint(xyz);
-  }
-  std::vector<double> parameters(n), tangents(3 * n);
-  set.InitializeParameters(parameters.data());
-  set.ComputeTangents(parameters.data(), tangents.data());
-  std::vector<KORMathVector> result;
-  for (size_t i = 0; i < n; ++i)
-    result.emplace_back(tangents[i], tangents[n + i], tangents[2 * n + i]);
-  return result;
 }
 
 // Beyond 60 degrees from the guides a profile normal turns towards them, reaching them at 90 degrees.
@@ -131,7 +114,10 @@ private:
                const KORMathVector& iV);
   bool ArcStaysBetweenGuides(const KORMathPoint& iCentre, const KORMathVector& iD0, const KORMathVector& iD1);
   void AddPointsOnCircle();
-  void ImplSpineInterpolation();
+  void StabilizePoints();
+  KORMathPoint ComputeNextPoint(const KORMathPoint& iPoint, long iPlane, long iStep) const;
+  void ImplSpineInterpolation(long iFlag);
+  void InterpolateSpine();
   void ResetPoints();
   bool IsUnstable() const;
   KORMathVector SupportTangent(long iIndex, const KORMathVector& iLine) const;
@@ -186,15 +172,21 @@ void KORFrFImplicitSpineMk2::ComputeInertiaData(long iIndex)
   KORFrFProfile* profile = CreateProfile(_factory, _profiles[iIndex]);
   KORMathAxis axis;
   long kind = profile->GetInertiaAxis(axis);
-  // The centre of the control points, not the axis origin (the first of them): profiles sharing a
-  // start point would otherwise give coincident spine points.
   std::vector<KORMathPoint> poles(static_cast<size_t>(profile->GetNumberOfPoints()));
   profile->GetPoints(poles.data());
   Remove(profile);
-  KORMathVector sum;
-  for (const KORMathPoint& pole : poles)
-    sum += pole - KORMathPoint();
-  _points[iIndex] = poles.empty() ? axis.GetOrigin() : KORMathPoint() + (1. / static_cast<double>(poles.size())) * sum;
+  _points[iIndex] = axis.GetOrigin();
+  // A plane that some control point leaves by more than the resolution is no plane for the spine.
+  if (kind == 2)
+  {
+    const KORMathPlane plane(_points[iIndex], ImplSpineUnit(axis.GetThirdDirection()));
+    for (const KORMathPoint& pole : poles)
+      if (Distance(pole, plane) > _factory->GetResolution())
+      {
+        kind = 0;
+        break;
+      }
+  }
   const bool last = iIndex + 1 == static_cast<long>(_profiles.size());
   const bool startTangent = iIndex == 0 && _tangencySet && (_tangencyEnds == 1 || _tangencyEnds == 0);
   const bool endTangent = last && _tangencySet && (_tangencyEnds == 2 || _tangencyEnds == 0);
@@ -360,7 +352,7 @@ void KORFrFImplicitSpineMk2::ComputeTrivialSpine()
 // oriented along them.
 bool KORFrFImplicitSpineMk2::ComputeTangentDirections()
 {
-  const std::vector<KORMathVector> tangents = ImplSpineTangents(_points);
+  const std::vector<KORMathVector> tangents = KORFrFImplicitSpineTangents(_points);
   for (size_t i = 0; i < _points.size(); ++i)
     if (!OrientDirection(static_cast<long>(i), tangents[i], KORSqrtEpsg, true))
       return false;
@@ -411,7 +403,7 @@ void KORFrFImplicitSpineMk2::SolveTwoBasesCase()
   curve->CreateParam(0.5 * (low + high), param);
   KORMathPoint middle;
   curve->Eval(param, KORCrvEvalCommand::EvalPoint, &middle, nullptr, nullptr, nullptr);
-  const std::vector<KORMathVector> tangents = ImplSpineTangents({_points[0], middle, _points[1]});
+  const std::vector<KORMathVector> tangents = KORFrFImplicitSpineTangents({_points[0], middle, _points[1]});
   if (!OrientDirection(0, tangents[0], KOREpsg, false) || !OrientDirection(1, tangents[2], KOREpsg, false))
     KORGeoOpIntError("GeoOpIntLoftInvalidError_ERR_3501", "KORGeometricOperators").Throw(__FILE__, __LINE__);
 }
@@ -445,9 +437,10 @@ bool KORFrFImplicitSpineMk2::ComputeCanonicSpine()
       const KORMathPoint c = *_fixedStart + 0.5 * (*_fixedEnd - *_fixedStart);
       const KORMathVector axis = ImplSpineUnit(*_fixedEnd - *_fixedStart);
       const double r = 0.5 * (std::fabs((p0 - c) * axis) + std::fabs((p1 - c) * axis));
-      const KORMathVector u = (p0 - c) - ((p0 - c) * axis) * axis;
-      const KORMathVector v = (p1 - c) - ((p1 - c) * axis) * axis;
-      return MakeArc(c, r, u, ImplSpineUnit(d0 - (d0 * axis) * axis), v);
+      // From the first point about the hinge's middle, leaving along the first normal.
+      const KORMathVector u = p0 - c;
+      const KORMathVector along = u.Norm() > KOREpsg ? ImplSpineUnit(u) : axis;
+      return MakeArc(c, r, u, ImplSpineUnit(d0 - (d0 * along) * along), p1 - c);
     }
     KORMathPoint c = p0 + 0.5 * chord;
     KORMathPoint* fixed = _fixedStart ? _fixedStart : _fixedEnd;
@@ -460,10 +453,67 @@ bool KORFrFImplicitSpineMk2::ComputeCanonicSpine()
   }
   if (cut == 0 && d0 * d1 > 0)
   {
-    _spine = _factory->CreateLine(p0, p1);
+    StabilizePoints();
+    const double length = _points[0].DistanceTo(_points[1]);
+    if (!(length > _factory->GetResolution()))
+      return false;
+    const double knots[2] = {0., length};
+    const long multiplicities[2] = {2, 2};
+    const KORKnotVector vector(1, 0, 2, knots, multiplicities);
+    KORMathSetOfPoints poles(2);
+    poles.SetPoint(_points[0], 0);
+    poles.SetPoint(_points[1], 1);
+    _spine = _factory->CreateNurbsCurve(vector, 0, poles, nullptr, KORParameterizationAsGiven);
     return true;
   }
   return false;
+}
+
+// From iPoint on the plane of point iPlane to the plane of the next planar point in the direction iStep;
+// iPoint itself when there is none.
+KORMathPoint KORFrFImplicitSpineMk2::ComputeNextPoint(const KORMathPoint& iPoint, long iPlane, long iStep) const
+{
+  const long n = static_cast<long>(_points.size());
+  long c = iPlane + iStep;
+  while (c >= 0 && c < n && _kinds[static_cast<size_t>(c)] != 2)
+    c += iStep;
+  if (c < 0 || c >= n)
+    return iPoint;
+  return KORFrFImplicitSpineNextPoint(iPoint, _points[static_cast<size_t>(iPlane)], _directions[static_cast<size_t>(iPlane)],
+                                      _points[static_cast<size_t>(c)], _directions[static_cast<size_t>(c)]);
+}
+
+// Every planar point becomes the mean of the positions of all planar points carried to its plane, from
+// plane to plane. Non-planar points are left: every point is planar once the directions are final.
+void KORFrFImplicitSpineMk2::StabilizePoints()
+{
+  std::vector<long> planar;
+  for (size_t i = 0; i < _points.size(); ++i)
+    if (_kinds[i] == 2)
+      planar.push_back(static_cast<long>(i));
+  const size_t k = planar.size();
+  if (k < 2)
+    return;
+  std::vector<KORMathVector> sums(k);
+  for (size_t l = 0; l < k; ++l)
+  {
+    const KORMathPoint own = _points[static_cast<size_t>(planar[l])];
+    sums[l] += own - KORMathPoint();
+    KORMathPoint carried = own;
+    for (size_t q = l + 1; q < k; ++q)
+    {
+      carried = ComputeNextPoint(carried, planar[q - 1], 1);
+      sums[q] += carried - KORMathPoint();
+    }
+    carried = own;
+    for (size_t q = l; q-- > 0;)
+    {
+      carried = ComputeNextPoint(carried, planar[q + 1], -1);
+      sums[q] += carried - KORMathPoint();
+    }
+  }
+  for (size_t l = 0; l < k; ++l)
+    _points[static_cast<size_t>(planar[l])] = KORMathPoint() + (1. / static_cast<double>(k)) * sums[l];
 }
 
 // The arc about iCentre from radial iU, leaving along iTangent, to radial iV.
@@ -475,6 +525,8 @@ bool KORFrFImplicitSpineMk2::MakeArc(const KORMathPoint& iCentre, double iRadius
   double alpha = ImplSpineAngle(iU, iV);
   if (iV * iTangent < 0)
     alpha = 2. * std::numbers::pi - alpha;
+  if (!(alpha > KORSqrtEpsg))
+    return false;
   _spine = _factory->CreateCircle(iRadius, KORMathPlane(iCentre, ImplSpineUnit(iU), ImplSpineUnit(iTangent)), 0., alpha);
   return true;
 }
@@ -562,7 +614,7 @@ void KORFrFImplicitSpineMk2::AddPointsOnCircle()
   }
 }
 
-void KORFrFImplicitSpineMk2::ImplSpineInterpolation()
+void KORFrFImplicitSpineMk2::ImplSpineInterpolation(long iFlag)
 {
   if (!ComputeTangentDirections())
   {
@@ -570,8 +622,28 @@ void KORFrFImplicitSpineMk2::ImplSpineInterpolation()
       KORGeoOpIntError("GeoOpIntLoftInvalidError_ERR_3501", "KORGeometricOperators").Throw(__FILE__, __LINE__);
     SolveTwoBasesCase();
   }
+  if (iFlag == 1)
+    StabilizePoints();
+  // Profiles crossed at one point leave no spine between them: refused rather than a curve of no length.
+  for (size_t i = 0; i + 1 < _points.size(); ++i)
+    if (!(_points[i].DistanceTo(_points[i + 1]) > _factory->GetResolution()))
+      KORGeoOpIntError("GeoOpIntLoftInvalidError_ERR_3501", "KORGeometricOperators").Throw(__FILE__, __LINE__);
   if (!_useReferences)
     AddPointsOnCircle();
+  StabilizePoints();
+  try
+  {
+    InterpolateSpine();
+  }
+  catch (const KORError&)
+  {
+    // The quintic through the points failed: the Hermite quintic of their chord tangents instead.
+    _spine = KORFrFImplicitSpineHermite(_factory, _points, _directions, _kinds);
+  }
+}
+
+void KORFrFImplicitSpineMk2::InterpolateSpine()
+{
   const long n = static_cast<long>(_points.size());
   KORMathSetOfPointsND points(3, n), firsts(3, n), seconds(3, n);
   std::vector<long> constraints(static_cast<size_t>(n), 1);
@@ -592,7 +664,15 @@ void KORFrFImplicitSpineMk2::ImplSpineInterpolation()
   }
   KORQuinticInterpolation* interpolation =
     CreateCrvQuinticInterpolation(&points, nullptr, &firsts, &seconds, constraints.data(), BASIC);
-  _spine = interpolation->GetNurbsCurve(_factory);
+  try
+  {
+    _spine = interpolation->GetNurbsCurve(_factory);
+  }
+  catch (...)
+  {
+    Remove(interpolation);
+    throw;
+  }
   Remove(interpolation);
 }
 
@@ -660,13 +740,13 @@ void KORFrFImplicitSpineMk2::Run()
         return;
     }
   }
-  ImplSpineInterpolation();
+  ImplSpineInterpolation(0);
   if (_profiles.size() > 2 && _spine && IsUnstable())
   {
     _factory->Remove(_spine, KORITOVContainer::KORRemoveObjectOnly);
     _spine = nullptr;
     ResetPoints();
-    ImplSpineInterpolation();
+    ImplSpineInterpolation(1);
   }
 }
 } // namespace

@@ -32,8 +32,8 @@ KORMathVector ImplSpineLocal(double iX, double iY, double iZ)
   return iX * kImplSpineE1 + iY * kImplSpineE2 + iZ * kImplSpineE3;
 }
 
-// A closed square of side 1 starting at iStart, in the plane spanned by iU and iV; its centre is
-// iStart + (iU + iV) / 2.
+// A closed square of side 1 starting at iStart, in the plane spanned by iU and iV; the origin of its
+// inertia axis, where the spine crosses it, is its first control point iStart.
 KORFrFCompositeCurve* ImplSpineSquare(const KORFrFTestContainer& iContainer, const KORMathPoint& iStart,
                                   const KORMathVector& iU, const KORMathVector& iV)
 {
@@ -92,7 +92,7 @@ std::string ImplSpineKeyOf(const std::function<void()>& iCall)
   return {};
 }
 
-// Profiles in the planes through the line (O, e3) at the given angles, each centred at radius R and
+// Profiles in the planes through the line (O, e3) at the given angles, each starting at radius R and
 // height 1: the spine is expected on the circle of radius R about (O + e3).
 struct ImplSpineFan
 {
@@ -103,8 +103,7 @@ struct ImplSpineFan
   explicit ImplSpineFan(const std::vector<double>& iDegrees)
   {
     for (double degrees : iDegrees)
-      profiles.push_back(
-        ImplSpineSquare(container, Start(degrees) - 0.5 * (Radial(degrees) + kImplSpineE3), Radial(degrees), kImplSpineE3));
+      profiles.push_back(ImplSpineSquare(container, Start(degrees), Radial(degrees), kImplSpineE3));
   }
   static KORMathVector Radial(double iDegrees)
   {
@@ -123,9 +122,8 @@ struct ImplSpineFan
 TEST(KORFrFImplicitSpine, OnePlanarProfileGivesTheLineAlongItsNormal)
 {
   KORFrFTestContainer container;
-  const KORMathPoint corner = kImplSpineO + ImplSpineLocal(1., 2., 3.);
-  const KORMathPoint start = corner + 0.5 * (kImplSpineE1 + kImplSpineE2);
-  KORFrFCompositeCurve* profile = ImplSpineSquare(container, corner, kImplSpineE1, kImplSpineE2);
+  const KORMathPoint start = kImplSpineO + ImplSpineLocal(1., 2., 3.);
+  KORFrFCompositeCurve* profile = ImplSpineSquare(container, start, kImplSpineE1, kImplSpineE2);
   KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 1, &profile, BASIC);
   ASSERT_NE(spine->GetImplicitSpine(), nullptr);
   for (double t = -5.; t <= 5.; t += 0.5)
@@ -140,27 +138,44 @@ TEST(KORFrFImplicitSpine, OnePlanarProfileGivesTheLineAlongItsNormal)
   EXPECT_EQ(spine, nullptr);
 }
 
+// Two parallel planes facing the same way: the segment between the profiles' points, parametrised by its
+// length. Points offset within the planes are first carried onto each other's plane and averaged, so the
+// segment runs along the common normal through their mean.
 TEST(KORFrFImplicitSpine, TwoParallelProfilesGiveTheSegmentBetweenThem)
 {
-  KORFrFTestContainer container;
-  const KORMathPoint p0 = kImplSpineO + ImplSpineLocal(0.5, 0., 0.);
-  const KORMathPoint p1 = kImplSpineO + ImplSpineLocal(1., -0.5, 6.);
-  const KORMathVector half = 0.5 * (kImplSpineE1 + kImplSpineE2);
-  KORFrFCompositeCurve* profiles[2] = {ImplSpineSquare(container, p0 - half, kImplSpineE1, kImplSpineE2),
-                                       ImplSpineSquare(container, p1 - half, kImplSpineE1, kImplSpineE2)};
-  KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 2, profiles, ADVANCED);
-  EXPECT_EQ(spine->GetImplicitSpine(), nullptr);
-  spine->Run();
-  const std::vector<KORMathPoint> samples = ImplSpineSamples(*spine->GetImplicitSpine(), 50);
-  EXPECT_LT(samples.front().DistanceTo(p0), 1e-12);
-  EXPECT_LT(samples.back().DistanceTo(p1), 1e-12);
-  const KORMathLine chord(p0, p1);
-  for (const KORMathPoint& p : samples)
+  struct Case
   {
-    const KORMathVector offset = p - p0;
-    EXPECT_LT((offset ^ KORMathVector(chord.GetDirection())).Norm(), 1e-12);
+    KORMathVector shift; // in-plane offset of the second profile
+  };
+  for (const Case& c : {Case{KORMathVector()}, Case{ImplSpineLocal(0.5, -0.5, 0.)}, Case{ImplSpineLocal(-2., 1.5, 0.)}})
+  {
+    KORFrFTestContainer container;
+    const KORMathPoint s0 = kImplSpineO + ImplSpineLocal(0.5, 0., 0.);
+    const KORMathPoint s1 = s0 + 6. * kImplSpineE3 + c.shift;
+    KORFrFCompositeCurve* profiles[2] = {ImplSpineSquare(container, s0, kImplSpineE1, kImplSpineE2),
+                                         ImplSpineSquare(container, s1, kImplSpineE1, kImplSpineE2)};
+    KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 2, profiles, ADVANCED);
+    EXPECT_EQ(spine->GetImplicitSpine(), nullptr);
+    spine->Run();
+    const KORCurve& curve = *spine->GetImplicitSpine();
+    const KORMathPoint p0 = s0 + 0.5 * c.shift;
+    const KORMathPoint p1 = p0 + 6. * kImplSpineE3;
+    KORCrvLimits limits;
+    curve.GetLimits(limits);
+    double low = 0., high = 0.;
+    limits.GetExtremities(low, high);
+    EXPECT_NEAR(low, 0., 1e-12);
+    EXPECT_NEAR(high, 6., 1e-12);
+    for (int k = 0; k <= 24; ++k)
+    {
+      KORMathVector first;
+      const KORMathPoint p = ImplSpinePointAt(curve, 6. * k / 24., &first);
+      EXPECT_LT(p.DistanceTo(p0 + (6. * k / 24.) * kImplSpineE3), 1e-12) << k;
+      EXPECT_LT((first - kImplSpineE3).Norm(), 1e-12) << k;
+    }
+    EXPECT_LT(ImplSpinePointAt(curve, high).DistanceTo(p1), 1e-12);
+    Remove(spine);
   }
-  Remove(spine);
 }
 
 // Planes meeting along (O, e3), both starts at radius R and the same height: a circular arc tangent to
@@ -250,7 +265,7 @@ TEST(KORFrFImplicitSpine, AGuideTurnsTheDirectionOfAProfileFarFromIt)
   {
     KORFrFTestContainer container;
     const KORMathPoint corner = kImplSpineO + ImplSpineLocal(-1., 2., 0.5);
-    const KORMathPoint start = corner + 0.5 * (kImplSpineE1 + kImplSpineE2);
+    const KORMathPoint& start = corner;
     KORFrFCompositeCurve* profile = ImplSpineSquare(container, corner, kImplSpineE1, kImplSpineE2);
     const double a = degrees * std::numbers::pi / 180.;
     const KORMathVector g = std::cos(a) * kImplSpineE3 + std::sin(a) * kImplSpineE2;
@@ -302,13 +317,13 @@ TEST(KORFrFImplicitSpine, AStraightFirstProfileFollowsTheStartTangency)
     limits.GetExtremities(low, high);
     KORMathVector first;
     const KORMathPoint p = ImplSpinePointAt(curve, low, &first);
-    EXPECT_LT(p.DistanceTo(start + 0.5 * kImplSpineE2), 1e-9) << tangency;
+    // The points, carried from plane to plane and averaged, stay each on its profile's plane.
+    EXPECT_LT(std::fabs((p - start) * first), 1e-9 * first.Norm()) << tangency;
     if (tangency)
       EXPECT_LT((first ^ normal).Norm(), 1e-9 * first.Norm());
     else
       EXPECT_LT(std::fabs(first * kImplSpineE2), 1e-9 * first.Norm());
-    EXPECT_LT(ImplSpinePointAt(curve, high).DistanceTo(kImplSpineO + 3. * kImplSpineE3 + 0.5 * (kImplSpineE1 + kImplSpineE2)), 1e-9)
-      << tangency;
+    EXPECT_LT(std::fabs((ImplSpinePointAt(curve, high) - kImplSpineO) * kImplSpineE3 - 3.), 1e-9) << tangency;
     Remove(spine);
   }
 }
@@ -368,9 +383,9 @@ TEST(KORFrFImplicitSpine, AnArchingGuideLiftsTheSpineOffCoplanarProfiles)
   spine->Run();
   const KORCurve& curve = *spine->GetImplicitSpine();
   const std::vector<KORMathPoint> samples = ImplSpineSamples(curve, 200);
-  EXPECT_LT(samples.front().DistanceTo(p0 + 0.5 * (kImplSpineE1 + kImplSpineE2)), 1e-9);
-  EXPECT_LT(samples.back().DistanceTo(p1 + 0.5 * (kImplSpineE1 + kImplSpineE2)), 1e-9);
-  const KORMathPoint centre = p0 + 1.5 * kImplSpineE1 + 0.5 * (kImplSpineE1 + kImplSpineE2);
+  EXPECT_LT(samples.front().DistanceTo(p0), 1e-9);
+  EXPECT_LT(samples.back().DistanceTo(p1), 1e-9);
+  const KORMathPoint centre = p0 + 1.5 * kImplSpineE1;
   for (const KORMathPoint& p : samples)
   {
     EXPECT_NEAR(p.DistanceTo(centre), 1.5, 1e-2);
@@ -387,9 +402,10 @@ TEST(KORFrFImplicitSpine, AnArchingGuideLiftsTheSpineOffCoplanarProfiles)
   Remove(spine);
 }
 
-// Profiles hinged on common start and end points (the fixed points) open like pages: the spine runs
-// through their centres on the circle about the hinge, although every profile starts at the same point.
-TEST(KORFrFImplicitSpine, ProfilesSharingTheirEndsGiveTheArcThroughTheirCentres)
+// Profiles hinged on common start and end points (the fixed points) open like pages. Both cross the spine
+// at their first control point, the common start: no arc can be made between them, and the run refuses
+// instead of making a spine of no length.
+TEST(KORFrFImplicitSpine, ProfilesSharingTheirStartRaiseInsteadOfAPointSpine)
 {
   KORFrFTestContainer container;
   const KORMathPoint h = kImplSpineO;
@@ -401,15 +417,8 @@ TEST(KORFrFImplicitSpine, ProfilesSharingTheirEndsGiveTheArcThroughTheirCentres)
     KORCurve* sides[3] = {container.Segment(h, h + r), container.Segment(h + r, i + r), container.Segment(i + r, i)};
     profiles.push_back(CreateCompositeCurve(3, sides));
   }
-  KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 2, profiles.data(), BASIC);
-  const KORMathPoint hinge = kImplSpineO + kImplSpineE3;
-  const std::vector<KORMathPoint> samples = ImplSpineSamples(*spine->GetImplicitSpine(), 100);
-  EXPECT_LT(samples.front().DistanceTo(hinge + ImplSpineFan::Radial(0.)), 1e-12);
-  EXPECT_LT(samples.back().DistanceTo(hinge + ImplSpineFan::Radial(60.)), 1e-12);
-  for (const KORMathPoint& p : samples)
-  {
-    EXPECT_NEAR(p.DistanceTo(hinge), 1., 1e-12);
-    EXPECT_LT(std::fabs((p - hinge) * kImplSpineE3), 1e-12);
-  }
-  Remove(spine);
+  KORFrFImplicitSpine* spine = nullptr;
+  EXPECT_EQ(ImplSpineKeyOf([&] { spine = CreateImplicitSpine(container.Factory(), 2, profiles.data(), BASIC); }),
+            "KORGeometricOperators:GeoOpIntLoftInvalidError_ERR_3501");
+  EXPECT_EQ(spine, nullptr);
 }

@@ -1,0 +1,7 @@
+#include "KORFrFGeneralBlextShape.h"
+
+void Remove(KORFrFGeneralBlextShape*& ioShape)
+{
+  delete ioShape;
+  ioShape = nullptr;
+}
