@@ -107,6 +107,17 @@ protected:
   int _nbCouplingCurves = 0;
   int _masterProfileIndex = 0;
   int _masterGuideIndex = 0;
+
+private:
+  static KORFrFSweepShapeMk2* ChainLinkOf(KORFrFSweepShape* iPrevious);
+  void LinkAfter(KORFrFSweepShapeMk2* iPrevious);
+  void Unlink();
+  void NarrowCoupling(long iIndex) const;
+  void RemoveConstraintsNotIn(long iCount, KORFrFShapeConstraint** iKept);
+  unsigned char CoversCurve(long iDomain, long iCurve) const;
+  // The shape of the chain and its domain that hold a master-guide parameter, and w there.
+  unsigned char Locate(const KORFrFCCvParam& iParam, KORFrFSweepShapeMk2*& oShape, long& oDomain,
+                       double& oW) const;
 };
 
 #endif
