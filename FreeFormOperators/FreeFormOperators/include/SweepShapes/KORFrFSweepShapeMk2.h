@@ -109,6 +109,9 @@ protected:
   int _masterGuideIndex = 0;
 
 private:
+  // The creation functions hand a shape the ingredients they made for it.
+  friend class KORFrFSweepShapeOwnership;
+
   static KORFrFSweepShapeMk2* ChainLinkOf(KORFrFSweepShape* iPrevious);
   void LinkAfter(KORFrFSweepShapeMk2* iPrevious);
   void Unlink();
