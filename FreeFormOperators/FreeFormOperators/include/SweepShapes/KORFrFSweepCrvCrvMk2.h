@@ -12,6 +12,7 @@ class KORKnotVector;
 class KORMathPlane;
 class KORMathPolynomX;
 class KORMathVector;
+class KORPCurve;
 class KORSectionDeformEngine;
 
 // The sweep of curve profiles along curve guides. Each profile is cut where the guides cross it; every
@@ -70,6 +71,9 @@ public:
   int GetNumberOfTransfo() const { return _nbTransfo; }
   const KORSectionDeformEngine* GetSectionDeformEngine() const { return _deformEngine; }
   const KORFrFNurbsMultiForm* GetAbstractProfile() const { return _abstractProfile; }
+  // The pole that ends the piece before the profile vertex of a break record (1 + its index), 0 for the
+  // profile's start.
+  static int GuidePoleIndex(const KORFrFProfile* iFirst, int iBreakNumber);
 
 private:
   unsigned char GetTargetPoint(double iH, const KORMathPoint* iPoints, const KORMathPoint* iTargets,
@@ -85,13 +89,20 @@ private:
   unsigned char Global2Local(double iW, long iGuide, KORMathVector& ioVector);
 
   // Abstract profile construction steps.
+  using LocalPoles = std::vector<std::vector<KORMathPoint>>; // [pole][profile]
   void ClearAbstractProfile();
   void CreateSectionForms();
-  void FillDegeneratePieces(int iProfileCount, const double* iParams, KORMathPoint** ioLocalPoles,
-                            unsigned char** iValid, KORMathVector** iTangents);
-  unsigned char RepairFreePiece(int iProfile, double iW, unsigned char iAtStart, const KORMathPoint* iPoles,
-                                KORMathPoint** ioLocalPoles);
-  void RecordTangents(int iProfile, const KORMathPoint* iPoles, KORMathVector** oTangents) const;
+  void ComputeGuidePoleIndices();
+  void PiecePoles(int iInner, std::vector<int>& oPoles) const;
+  void FillDegeneratePieces(const double* iParams, LocalPoles& ioLocal, const unsigned char* iValid,
+                            const KORMathVector* iTangents, const unsigned char* iHasTangent);
+  void StraightenEnds(int iInner, int iProfile, double iW, const std::vector<int>& iPoles, LocalPoles& ioLocal,
+                      const KORMathVector* iTangents, const unsigned char* iHasTangent);
+  unsigned char RepairFreePiece(int iProfile, double iW, unsigned char iAtStart, LocalPoles& ioLocal);
+  void RecordTangents(int iProfile, const KORMathPoint* iPoles, KORMathVector* oTangents,
+                      unsigned char* oHasTangent) const;
+  void BorderDerivatives(int iDomain, double iBorder, const KORMathPoint* iPoints, const KORMathPoint* iTargets,
+                         std::vector<KORMathVector>& oDerivatives);
   unsigned char FreeDirectionFallback(double iW, long iGuideA, long iGuideB, KORMathVector& ioChord) const;
   void GuideFrame(double iW, KORMathVector& oNormal) const;
   int DomainOf(double iW) const;
@@ -136,6 +147,8 @@ private:
   int* _guideBreakNumbers = nullptr;
   int _innerOffset = 0;
   int _nbProfiles = 0;
+  // Per guide and curve of the guide: the curve on a surface that an external constraint follows, or null.
+  std::vector<std::vector<KORPCurve*>> _guideSupports;
 
   // Arrays the solver engine reads during its calls; the shape frees them.
   double* _solverParams = nullptr;
