@@ -2,10 +2,12 @@
 #define KORFrFSweepUnspecBiRailMk2_h
 
 #include "KORFrFSweepUnspecMk2.h"
+#include "KORMathTransformation.h"
 
 // The two-rail sweep: the profile, scaled to a unit chord, is placed in a frame running from the point
 // of the first rail towards the point of the second and scaled to their distance. Its ends must not
-// coincide ("GeoOpInSweepClosedProfile_ERR_3006" at construction and at RefreshDatas).
+// coincide ("GeoOpInSweepClosedProfile_ERR_3006" at construction, before anything is taken over, and at
+// RefreshDatas). Evaluation needs a coupling and two middle guides (0x20003 otherwise).
 class KORFrFSweepUnspecBiRailMk2 : public KORFrFSweepUnspecMk2
 {
 public:
@@ -30,7 +32,7 @@ private:
   void GetLocalFrame(double iW, KORMathAxis& oAxis, double& oScale, KORMathPoint* oGuidePoints) const;
 
   // Profile scaled to a unit chord, then from its axis to the standard axis.
-  KORMathTransformation* _profileTransformation = nullptr;
+  KORMathTransformation _profileTransformation;
   int _masterProfileOrientation = 1;
 };
 

@@ -3,9 +3,11 @@
 
 #include "KORFrFSweepShapeMk2.h"
 
+class KORFrFCCvParam;
+
 // A sweep of one rigid profile: at each w the profile, given in its own axis, is carried by the one
 // transformation that the derived shape builds (GetTransformation). The profile is removed at
-// destruction only when owned.
+// destruction only when owned. A null profile is refused (0x20003) before anything is taken over.
 class KORFrFSweepUnspecMk2 : public KORFrFSweepShapeMk2
 {
 public:
@@ -24,6 +26,10 @@ public:
   KORFrFProfile* GetProfile() const override;
 
 protected:
+  // The parameter of coupled curve iIndex at w (iHint, when given, picks the crossing nearest to it);
+  // raises 0x20008 when the coupling gives none.
+  void EvalCoupledParam(double iW, long iIndex, KORMathPoint* iHint, KORFrFCCvParam& oParam) const;
+
   KORFrFProfile* _profile = nullptr;
   unsigned char _ownsProfile = 0;
 };
