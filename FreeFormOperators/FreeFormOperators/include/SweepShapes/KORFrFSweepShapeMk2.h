@@ -107,6 +107,20 @@ protected:
   int _nbCouplingCurves = 0;
   int _masterProfileIndex = 0;
   int _masterGuideIndex = 0;
+
+private:
+  // The creation functions hand a shape the ingredients they made for it.
+  friend class KORFrFSweepShapeOwnership;
+
+  static KORFrFSweepShapeMk2* ChainLinkOf(KORFrFSweepShape* iPrevious);
+  void LinkAfter(KORFrFSweepShapeMk2* iPrevious);
+  void Unlink();
+  void NarrowCoupling(long iIndex) const;
+  void RemoveConstraintsNotIn(long iCount, KORFrFShapeConstraint** iKept);
+  unsigned char CoversCurve(long iDomain, long iCurve) const;
+  // The shape of the chain and its domain that hold a master-guide parameter, and w there.
+  unsigned char Locate(const KORFrFCCvParam& iParam, KORFrFSweepShapeMk2*& oShape, long& oDomain,
+                       double& oW) const;
 };
 
 #endif
