@@ -167,6 +167,13 @@ TEST(KORFrFBlendShape, ThetaOfQuarterTurnTurnsTheLegAboutTheNormal)
       EXPECT_LT(std::fabs(FrFBlendUnit(leg) * roof.frame.u) - 1.0, 1e-9);
     }
   }
+  // A law of one arc still turns the leg in a later domain, whose index is no arc of it.
+  KORMathInterval domains[2] = {KORMathInterval(0.0, 0.5), KORMathInterval(0.5, 1.0)};
+  long indices[4] = {0, 0, 0, 0};
+  turned->SetDomains(2, domains, indices, indices);
+  turned->SetWorkingDomain(1);
+  const KORFrFBlextSection late = KORFrFBlextEval(turned, 0.7);
+  EXPECT_LT((FrFBlendUnit(late.flat[1] - late.flat[0]) - FrFBlendUnit(late.normals[0] ^ roof.Inward(0))).Norm(), 1e-9);
 }
 
 TEST(KORFrFBlendShape, InversionsFlipTheLegOnTheirSideOnly)
