@@ -209,6 +209,7 @@ double KORFrFBlendShapeMk2::LegLength(const double* iChord, const double* iT0, c
 
 void KORFrFBlendShapeMk2::FastEval(double iW, double* oPoints, double* oTangents, double* oNormals) const
 {
+  CheckParameter(iW);
   const long n = _nPoints;
   std::fill(oPoints, oPoints + 3 * n, 0.0);
   KORFrFCompositeCurveMk2* curves[2] = {CurveMk2(0), CurveMk2(1)};
