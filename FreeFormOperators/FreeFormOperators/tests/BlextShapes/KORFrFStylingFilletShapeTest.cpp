@@ -311,3 +311,36 @@ TEST(KORFrFStylingFilletShape, RefusedInputAndDegenerateSections)
   shape->Eval(0.5, static_cast<double*>(nullptr));
   shape->Eval(0.5, static_cast<KORMathSetOfPoints*>(nullptr), nullptr);
 }
+
+TEST(KORFrFStylingFilletShape, NewConstraintsRecountAndReshapeTheSection)
+{
+  StylingRoof roof(0.6, 4.0);
+  long s0 = 1, s1 = 1;
+  roof.InwardOrientations(s0, s1);
+  KORFrFBlextScene& scene = roof.scene;
+  KORFrFShapeConstraint** tangent =
+    scene.Array({scene.Constraint(0, ContinuityTangency, s0), scene.Constraint(1, ContinuityTangency, s1)});
+  KORFrFShapeConstraint** curvature =
+    scene.Array({scene.Constraint(0, ContinuityCurvature, s0), scene.Constraint(1, ContinuityCurvature, s1)});
+  KORFrFGeneralBlextShape* changed = scene.Keep(CreateStylingFilletShape(scene.Coupling(), tangent, 2));
+  KORFrFGeneralBlextShape* fresh = scene.Keep(CreateStylingFilletShape(scene.Coupling(), curvature, 2));
+  KORFrFGeneralBlextShape* freshTangent = scene.Keep(CreateStylingFilletShape(scene.Coupling(), tangent, 2));
+  ASSERT_EQ(changed->GetNumberOfPoints(), 4);
+  StylingShapeOutput output;
+  for (KORFrFShapeConstraint** constraints : {curvature, tangent})
+  {
+    changed->SetShapeConstraints(2, constraints);
+    const KORFrFGeneralBlextShape* reference = constraints == curvature ? fresh : freshTangent;
+    ASSERT_EQ(changed->GetNumberOfPoints(), reference->GetNumberOfPoints());
+    for (double w : {0.1, 0.9})
+    {
+      const KORFrFBlextSection mine = KORFrFBlextEval(changed, w);
+      const KORFrFBlextSection theirs = KORFrFBlextEval(reference, w);
+      for (std::size_t i = 0; i < mine.set.size(); ++i)
+      {
+        EXPECT_EQ(mine.set[i].DistanceTo(theirs.set[i]), 0.0) << i;
+        EXPECT_EQ(mine.flat[i].DistanceTo(theirs.flat[i]), 0.0) << i;
+      }
+    }
+  }
+}
