@@ -39,8 +39,8 @@ public:
   int GetNumberOfLaws() const { return _lawCount; }
 
 private:
-  void BuildLaws(int iSectionCount, const double* iParams, KORFrFNurbsMultiForm*** iSections);
   void RemoveLaws();
+  void CheckSection(KORFrFNurbsMultiForm** iPieces) const;
 
   KORGeoFactory* _factory = nullptr;
   int _pieceCount = 0;

@@ -402,3 +402,31 @@ TEST(KORSectionDeformation, AFlatZoneWithACollapsedPieceIsRefused)
   EXPECT_NE(parameter.find("KORFrFSweepCrvCrvMk2"), std::string::npos) << parameter;
   EXPECT_EQ(chain.AllPoles(), kept);
 }
+
+// The tangency share of a break is taken within [0, 1]: beyond 1 the tangent poles would bend past
+// tangency, below 0 (or not a number) the break stays as it is.
+TEST(KORSectionDeformation, RatiosOutsideZeroToOneAreTakenAtTheirBounds)
+{
+  const SectionBreakCase pair{5, 4};
+  const double ratios[] = {1.4, -0.5, std::nan("")};
+  for (double ratio : ratios)
+  {
+    SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+    const KORSectionTestChain before(SectionCorner(pair));
+    KORSectionTestChain after(SectionCorner(pair));
+    after.SetRatios(ratio);
+    SectionDeform(after, 0);
+    const KORMathPoint junction = before.Pole(0, 4);
+    if (ratio > 1.)
+      EXPECT_LT(KORSectionTestDistanceToLine(junction, after.Pole(0, 3), after.Pole(1, 1)), 1e-12);
+    else
+      EXPECT_EQ(after.AllPoles(), before.AllPoles());
+  }
+  // Straight pieces too: a share past 1 would throw the junction beyond the line.
+  const SectionPoles straight = {{SectionFrame(0., 0.), SectionFrame(2., 1.)}, {SectionFrame(2., 1.), SectionFrame(5., -1.)}};
+  const KORSectionTestChain before(straight);
+  KORSectionTestChain after(straight);
+  after.SetRatios(1.5);
+  SectionDeform(after, 0);
+  ExpectStraightened(before, after, {0, 1}, 1.);
+}
