@@ -1,6 +1,11 @@
 #ifndef KORSectionDeformation_h
 #define KORSectionDeformation_h
 
+#include "KORMathPoint.h"
+#include "KORMathVector.h"
+
+#include <vector>
+
 class KORBreakInfo;
 class KORFrFNurbsMultiForm;
 
@@ -17,34 +22,48 @@ public:
   KORSectionDeformation(const KORSectionDeformation&) = delete;
   KORSectionDeformation& operator=(const KORSectionDeformation&) = delete;
 
+  // A change of closure sizes the deformation again on the next section.
   void SetClosure(unsigned char iClosed);
 
-  // iBreaks: one record per vertex of the section (piece count + 1), read by position.
+  // iBreaks: one record per vertex of the section (piece count + 1), read by position; the G1 ratio
+  // of record k + 1 (taken within [0, 1]) is the share of tangency enforced at break k.
   void DeformSection(KORFrFNurbsMultiForm** ioPieces, KORBreakInfo* iBreaks);
-  // oOut must have the pole counts of iIn; it may be iIn.
+  // oOut must have the pole counts of iIn; it may be iIn. Nothing is written when a check fails.
   void DeformSection(KORFrFNurbsMultiForm** iIn, KORFrFNurbsMultiForm** oOut, KORBreakInfo* iBreaks);
 
 private:
+  void Check(KORFrFNurbsMultiForm** iIn, KORFrFNurbsMultiForm** oOut, const KORBreakInfo* iBreaks) const;
   void Size(KORFrFNurbsMultiForm** iIn);
-  void CheckCounts(KORFrFNurbsMultiForm** iIn) const;
-  void DeformToExtConstraints(KORBreakInfo* iBreaks, const int* iPiecePoles);
-  void DeformToG1(const int* iPiecePoles);
-  void FlatZones(const int* iPiecePoles);
+  void ReadPoles(KORFrFNurbsMultiForm** iIn);
+  void WritePoles(KORFrFNurbsMultiForm** oOut) const;
+  void DeformToExtConstraints(const KORBreakInfo* iBreaks);
+  int HasRoomForTangent(int iRecord) const;
+  void DeformToG1();
+  void FlatZones();
   void FlatZoneDeformation(int iFirst, int iLast);
-  void Breaks(const int* iPiecePoles);
-  void QuadraticZoneDeformation(int iPole, const double iEndDelta[3], const double iStartDelta[3]);
-  void MovePole(int iPole, int iStep, int iPiecePoleCount, const double iDelta[3]);
-  double* Pole(int iIndex);
-  int LastPoleOfBreak(int iBreak) const;
+  void Breaks();
+  void RecordQuadraticDelta(int iPiece, int iAtStart, const KORMathVector& iDelta);
+  void QuadraticZoneDeformation(int iPole, const KORMathVector& iEndDelta, const KORMathVector& iStartDelta);
+  void MovePole(int iPole, int iStep, int iPiecePoleCount, const KORMathVector& iDelta);
+  int Wrap(int iIndex) const;
+  int IsStraight(int iPiece) const { return _piecePoleCounts[iPiece] == 2; }
+  int HasBreakAtBothEnds(int iPiece) const;
+  double PieceLength(int iPiece) const;
 
   long _pieceCount = 0;
   unsigned char _closed = 0;
   int _poleCount = 0;
-  double* _poles = nullptr;
-  const double** _piecePoles = nullptr;
+  std::vector<KORMathPoint> _poles;
+  std::vector<int> _piecePoleCounts;
   int _breakCount = 0;
-  int* _lastPoles = nullptr;
-  double* _ratios = nullptr;
+  std::vector<int> _lastPoles;
+  std::vector<double> _ratios;
+  // Per piece: first pole index, and the deltas the breaks at its ends ask of a quadratic's middle pole.
+  std::vector<int> _firstPoles;
+  std::vector<KORMathVector> _startDeltas;
+  std::vector<KORMathVector> _endDeltas;
+  std::vector<unsigned char> _deltasKnown;
+  bool _sized = false;
 };
 
 #endif

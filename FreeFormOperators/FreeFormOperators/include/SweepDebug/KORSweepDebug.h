@@ -3,8 +3,11 @@
 
 #include "KORSectionSolverEngine.h"
 
+#include <vector>
+
 class KORCartesianPoint;
 class KORFrFMovingFrame;
+class KORITOVObject;
 class KORFrFNurbsMultiForm;
 class KORGeoFactory;
 class KORMathPlane;
@@ -29,10 +32,11 @@ public:
                    KORFrFNurbsMultiForm** oOut) override;
 
 private:
+  void CheckSection(KORFrFNurbsMultiForm** iIn) const;
   void RemovePoints();
   void UpdatePlane(const KORMathPlane& iPlane);
   void UpdatePoints(KORFrFNurbsMultiForm** iIn);
-  void Duplicate(KORPlane* iPlane, int iRed, int iBlue);
+  void Duplicate(double iW);
 
   KORGeoFactory* _factory = nullptr;
   int _count = 0;
@@ -40,7 +44,7 @@ private:
   int _pieceCount = 0;
   int _poleCount = 0;
   KORPlane* _plane = nullptr;
-  KORCartesianPoint** _points = nullptr;
+  std::vector<KORCartesianPoint*> _points;
 };
 
 #endif
