@@ -4,6 +4,7 @@
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCoupling.h"
 #include "KORFrFMovingFrame.h"
+#include "KORFrFSetOfBaseCurves.h"
 #include "KORFrFSetOfGuides.h"
 #include "KORGeoFactory.h"
 #include "KORMathAxis.h"
