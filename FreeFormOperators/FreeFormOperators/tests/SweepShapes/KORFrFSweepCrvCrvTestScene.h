@@ -109,7 +109,8 @@ class CrvCrvTScene
 {
 public:
   // iGuides wavy guides side by side along the tilted frame's third axis, 12 long.
-  explicit CrvCrvTScene(int iGuides = 2)
+  // iIntersect 0 couples the guides by normalised arc length instead.
+  explicit CrvCrvTScene(int iGuides = 2, unsigned char iIntersect = 1)
   {
     const KORMathAxis axis = CrvCrvTTilted();
     for (int g = 0; g < iGuides; ++g)
@@ -128,7 +129,10 @@ public:
     }
     _normal = axis.GetThirdDirection();
     _frame.reset(CreateParallelToPlaneMovingFrame(_ccvs[0], &_normal));
-    _coupling.reset(CreateIntersectCoupling(_container.Factory(), &_list, _frame.get(), 1));
+    if (iIntersect)
+      _coupling.reset(CreateIntersectCoupling(_container.Factory(), &_list, _frame.get(), 1));
+    else
+      _coupling.reset(CreateCurvilinearCoupling(static_cast<long>(_ccvs.size()), _ccvs.data()));
     _guides.reset(CreateSetOfGuides(0, static_cast<KORFrFCompositeCurve**>(nullptr), iGuides, _ccvs.data(), 0,
                                     static_cast<KORGeometry**>(nullptr)));
   }
