@@ -51,35 +51,21 @@ struct KORCanonicCircle
   KORCanonicShapeHandle shape;
 };
 
-// Form iForm of a multiform of one Bezier arc, sampled at iCount + 1 points by de Casteljau on its
-// homogeneous poles.
+// Form iForm of a multiform of one Bezier arc, sampled at iCount + 1 points.
 std::vector<KORMathPoint> KORCanonicSampleForm(const KORFrFNurbsMultiForm& iForms, long iForm, int iCount)
 {
   const long forms = iForms.GetNumberOfForms();
   const long n = iForms.GetNumberOfCPsByForm();
-  const KORMathPoint* poles = iForms.GetControlPoints();
-  const double* weights = iForms.GetWeights();
-  std::vector<KORMathPoint> points;
-  for (int k = 0; k <= iCount; ++k)
+  KORMathSetOfPoints poles(n);
+  std::vector<double> weights(static_cast<size_t>(n), 1.0);
+  for (long i = 0; i < n; ++i)
   {
-    const double t = static_cast<double>(k) / iCount;
-    std::vector<double> h(static_cast<size_t>(4 * n));
-    for (long i = 0; i < n; ++i)
-    {
-      const KORMathPoint& p = poles[i * forms + iForm];
-      const double w = weights ? weights[i * forms + iForm] : 1.0;
-      h[4 * i] = p.GetX() * w;
-      h[4 * i + 1] = p.GetY() * w;
-      h[4 * i + 2] = p.GetZ() * w;
-      h[4 * i + 3] = w;
-    }
-    for (long r = 1; r < n; ++r)
-      for (long i = 0; i < n - r; ++i)
-        for (int c = 0; c < 4; ++c)
-          h[4 * i + c] = (1 - t) * h[4 * i + c] + t * h[4 * (i + 1) + c];
-    points.emplace_back(h[0] / h[3], h[1] / h[3], h[2] / h[3]);
+    poles.SetPoint(iForms.GetControlPoints()[i * forms + iForm], i);
+    if (iForms.GetWeights())
+      weights[i] = iForms.GetWeights()[i * forms + iForm];
   }
-  return points;
+  const KORFrFNurbsMultiForm one(&poles, iForms.IsRational(), iForms.GetKnotVector(), 3, 1, weights.data());
+  return KORImplProfSample(one, iCount);
 }
 
 // The largest distance from the radius of the nearer of the two centres that a circle of radius R
