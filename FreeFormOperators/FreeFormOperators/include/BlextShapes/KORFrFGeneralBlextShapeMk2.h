@@ -92,6 +92,8 @@ protected:
 
   // The evaluation of Eval(w, points, normals) into the caller's nPoints points.
   void GeneralEval(double iW, KORMathPoint* oPoints, KORMathDirection* oNormals) const;
+  // Raises the input error 0x20008 for a sweep parameter that is not finite.
+  static void CheckParameter(double iW);
   // w normalised on the working domain, 0 for an empty one.
   double NormalisedParameter(double iW) const;
   // The same, turned (1 - t) when constraint i runs against its curve.

@@ -11,9 +11,12 @@ class KORFrFCompositeCurveMapping;
 class KORSurTo2DDevDevMapping : public KORSurTo2DDevMapping
 {
 public:
+  // The spine and its length mapping are the global mapping's (borrowed). Raises 0x20002 with the reason
+  // when the surface cannot be developed.
   KORSurTo2DDevDevMapping(KORGeoFactory* iFactory, KORSurface* iSurface, const KORSurLimits& iLimits,
                           const KORMathPoint& iVertexPoint, const KORMathLine& iAxis, KORFrFCompositeCurve* iSpine,
-                          double iOrientation, double iScale, double iFactor, double iVertexPosition);
+                          KORFrFCompositeCurveMapping* iSpineMapping, double iOrientation, double iScale,
+                          double iFactor, double iVertexPosition);
   ~KORSurTo2DDevDevMapping() override;
 
   void Eval(const double& iU, const double& iV, double& oX, double& oY, double& oDxDu, double& oDxDv,
@@ -26,6 +29,11 @@ public:
   using KORSurTo2DMapping::InvEval;
 
 private:
+  // The normalised length along the meridian of a parameter of R, with its derivative; and back.
+  double LengthOf(double iT, double& oDsDt) const;
+  double MeridianParameterOf(double iS, double& oDtDs) const;
+  void Free();
+
   KORFrFCompositeCurve* _meridianChain = nullptr;
   KORFrFCompositeCurveMapping* _meridianMapping = nullptr;
   double _length = 0.0, _invLength = 0.0;

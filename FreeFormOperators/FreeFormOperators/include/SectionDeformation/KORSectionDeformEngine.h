@@ -23,14 +23,15 @@ public:
   KORSectionDeformEngine(KORGeoFactory* iFactory, KORBreakInfo* iBreaks);
   ~KORSectionDeformEngine() override;
 
-  // iSections[i][k]: piece k of key section i at iParams[i]. Every section must have the piece and
-  // pole counts of the first one. Call once.
+  // iSections[i][k]: piece k of key section i at iParams[i] (borrowed during the call). Every section
+  // must have the piece and pole counts of the first one, and the parameters must run one way. A later
+  // call replaces what an earlier one learned, once the new sections have been accepted.
   void InitializeSections(int iSectionCount, double* iParams, int iPieceCount,
                           KORFrFNurbsMultiForm*** iSections, unsigned char iClosed) override;
   void SetTangents(int iCount, const KORMathVector* iTangents) override;
   void SetMovingFrame(KORFrFMovingFrame* iFrame) override;
   void SetBreakInfo(KORBreakInfo* iBreaks) override;
-  // The plane is not used; iIn and oOut may be the same pieces.
+  // The plane is not used; iIn and oOut may be the same pieces, with the key sections' pole counts.
   void EvalSection(double iW, const KORMathPlane& iPlane, KORFrFNurbsMultiForm** iIn,
                    KORFrFNurbsMultiForm** oOut) override;
 
@@ -39,8 +40,8 @@ public:
   int GetNumberOfLaws() const { return _lawCount; }
 
 private:
-  void BuildLaws(int iSectionCount, const double* iParams, KORFrFNurbsMultiForm*** iSections);
   void RemoveLaws();
+  void CheckSection(KORFrFNurbsMultiForm** iPieces) const;
 
   KORGeoFactory* _factory = nullptr;
   int _pieceCount = 0;

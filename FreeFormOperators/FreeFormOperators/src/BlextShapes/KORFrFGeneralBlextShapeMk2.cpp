@@ -10,6 +10,7 @@
 #include "KORFrFMultiFormResult.h"
 #include "KORFrFNormalCurvature.h"
 #include "KORFrFNurbsMultiForm.h"
+#include "KORFrFOpeInputError.h"
 #include "KORGeoFactory.h"
 #include "KORLaw.h"
 #include "KORMathDirection.h"
@@ -172,6 +173,12 @@ long KORFrFGeneralBlextShapeMk2::EndIndex(long iCurve) const
   return _endIndices ? _endIndices[_workingDomain + iCurve * _nDomains] : 0;
 }
 
+void KORFrFGeneralBlextShapeMk2::CheckParameter(double iW)
+{
+  if (!std::isfinite(iW))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "iW");
+}
+
 double KORFrFGeneralBlextShapeMk2::NormalisedParameter(double iW) const
 {
   const KORMathInterval* domain = GetOneDomain(_workingDomain);
@@ -280,6 +287,7 @@ void KORFrFGeneralBlextShapeMk2::CouplingParameters(double iW, KORFrFCCvParam* o
 
 void KORFrFGeneralBlextShapeMk2::Eval(double iW, double* oValues) const
 {
+  CheckParameter(iW);
   if (!oValues)
     return;
   if (_nConstraints == 2)
@@ -313,6 +321,7 @@ void KORFrFGeneralBlextShapeMk2::Eval(double iW, KORMathSetOfPoints* oPoints, KO
 // With no border above G0 nothing gives a normal: the normals are zero vectors then.
 void KORFrFGeneralBlextShapeMk2::GeneralEval(double iW, KORMathPoint* oPoints, KORMathDirection* oNormals) const
 {
+  CheckParameter(iW);
   const long normalCount = std::min(_nConstraints, 2L);
   if (oNormals && _countG1Plus == 0)
     for (long i = 0; i < normalCount; ++i)

@@ -4,6 +4,7 @@
 #include "KORFrFShapeConstraint.h"
 #include "KORKnotVector.h"
 #include "KORLaw.h"
+#include "KORMathConstants.h"
 #include "KORMathVector.h"
 #include "KORNurbsBasisMatrices.h"
 #include "KORStylingFilletSection.h"
@@ -27,6 +28,20 @@ KORMathVector StylingScaledCurvaturePoint(const double* iEnd, const double* iLeg
   const KORMathVector offset = KORMathVector(iCurvature) - end;
   const KORMathVector along = (offset * tangent) * tangent;
   return end + along + iFactor * (offset - along);
+}
+// The unit normal of the plane of the chord and the legs; zero when they are aligned to rounding, the
+// size of the cross product measured against the chord and the legs.
+KORMathVector StylingSectionPlaneNormal(const double* iPoints21)
+{
+  const KORMathVector p0(iPoints21);
+  const KORMathVector p6(iPoints21 + 18);
+  const KORMathVector leg0 = KORMathVector(iPoints21 + 3) - p0;
+  const KORMathVector leg1 = KORMathVector(iPoints21 + 15) - p6;
+  KORMathVector normal = (p6 - p0) ^ (leg0 + leg1);
+  const double scale = (p6 - p0).Norm() * (leg0.Norm() + leg1.Norm());
+  if (!(normal.Normalize() > KOREpsg * scale))
+    return KORMathVector();
+  return normal;
 }
 } // namespace
 
@@ -119,14 +134,19 @@ double KORFrFStylingFilletShapeMk2::LawAt(const KORLaw* iLaw, double iT, double 
 
 void KORFrFStylingFilletShapeMk2::FastEval(double iW, double* oPoints, double* oTangents, double* oNormals) const
 {
-  double blend[3 * StylingBlendPoints] = {};
+  if (!oPoints)
+    return;
+  double scratch[12] = {};
+  double* tangents = oTangents ? oTangents : scratch;
+  double* normals = oNormals ? oNormals : scratch + 6;
   const long count = _blend.GetNumberOfPoints();
   if (count != StylingBlendPoints || _nPoints != StylingPoints)
   {
-    _blend.FastEval(iW, oPoints, oTangents, oNormals);
+    _blend.FastEval(iW, oPoints, tangents, normals);
     return;
   }
-  _blend.FastEval(iW, blend, oTangents, oNormals);
+  double blend[3 * StylingBlendPoints] = {};
+  _blend.FastEval(iW, blend, tangents, normals);
   double points[3 * StylingPoints] = {};
   StylingFilletStartPolygon(blend, points);
 
@@ -138,15 +158,11 @@ void KORFrFStylingFilletShapeMk2::FastEval(double iW, double* oPoints, double* o
   const double rmin = radius->Eval(t0);
   const double weight = LawAt(D2sDu2Law(1), t1, 0.0);
 
-  const KORMathVector p0(points);
-  const KORMathVector p6(points + 18);
-  KORMathVector normal = (p6 - p0) ^ (KORMathVector(points + 3) + KORMathVector(points + 15) - p0 - p6);
-  normal.Normalize();
   double planeNormal[3];
-  normal.GetCoord(planeNormal);
+  StylingSectionPlaneNormal(points).GetCoord(planeNormal);
 
   KORStylingFilletSection section(5.0, &_m1, &_m2, &_m3);
-  section.EvalSFSection(points, oTangents, oNormals, oTangents + 3, oNormals + 3, 0.0, 0.0, planeNormal, rmin,
+  section.EvalSFSection(points, tangents, normals, tangents + 3, normals + 3, 0.0, 0.0, planeNormal, rmin,
                         LawAt(DsDuLaw(0), t0, 1.0), LawAt(DsDuLaw(1), t1, 1.0), LawAt(D2sDu2Law(0), t0, 0.0),
                         weight);
   std::copy(points, points + 3 * StylingPoints, oPoints);

@@ -60,10 +60,8 @@ KORSurTo2DDevProjMapping::KORSurTo2DDevProjMapping(KORGeoFactory* iFactory, KORS
   _offset1 = _d1 * o;
   _offset2 = _d2 * o;
 
-  double u0 = 0.0, v0 = 0.0, u1 = 0.0, v1 = 0.0;
-  iLimits.GetExtremities(u0, v0, u1, v1);
-  _tA = v0 + _meridianOffset;
-  _tB = v1 + _meridianOffset;
+  // The meridian is evaluated on R at its own parameter: no offset to add.
+  MeridianRange(iLimits, _tA, _tB);
   double dA = 0.0, dB = 0.0;
   XOf(_tA, _xA, dA);
   XOf(_tB, _xB, dB);
@@ -150,13 +148,11 @@ double KORSurTo2DDevProjMapping::MeridianParameterOf(double iX) const
 void KORSurTo2DDevProjMapping::Eval(const double& iU, const double& iV, double& oX, double& oY, double& oDxDu,
                                     double& oDxDv, double& oDyDu, double& oDyDv) const
 {
+  double t = 0.0, w = 0.0, jacobian[4];
+  ToMeridianAndAngle(iU, iV, t, w, jacobian);
   double dxdt = 0.0;
-  XOf(iV + _meridianOffset, oX, dxdt);
-  oY = YOf(iU);
-  oDxDu = 0.0;
-  oDxDv = dxdt;
-  oDyDu = DyDw();
-  oDyDv = 0.0;
+  XOf(t, oX, dxdt);
+  Compose(dxdt, w, jacobian, oY, oDxDu, oDxDv, oDyDu, oDyDv);
 }
 
 void KORSurTo2DDevProjMapping::Eval(const double& iU, const double& iV, double& oX, double& oY) const
@@ -168,15 +164,12 @@ void KORSurTo2DDevProjMapping::Eval(const double& iU, const double& iV, double& 
 void KORSurTo2DDevProjMapping::InvEval(const double& iX, const double& iY, double& oU, double& oV, double& oDuDx,
                                        double& oDuDy, double& oDvDx, double& oDvDy) const
 {
+  if (_validity != Established)
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Evaluation Parameter");
   const double t = MeridianParameterOf(iX);
   double x = 0.0, dxdt = 0.0;
   XOf(t, x, dxdt);
-  oU = AngleOf(iY);
-  oV = t - _meridianOffset;
-  oDuDx = 0.0;
-  oDuDy = _k * _invRho0;
-  oDvDx = dxdt != 0.0 ? 1.0 / dxdt : 0.0;
-  oDvDy = 0.0;
+  Decompose(t, dxdt != 0.0 ? 1.0 / dxdt : 0.0, iY, oU, oV, oDuDx, oDuDy, oDvDx, oDvDy);
 }
 
 void KORSurTo2DDevProjMapping::InvEval(const double& iX, const double& iY, double& oU, double& oV) const

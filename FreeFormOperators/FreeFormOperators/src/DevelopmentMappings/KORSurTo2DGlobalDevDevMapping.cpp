@@ -9,6 +9,7 @@
 #include "KORGeoFactory.h"
 #include "KORITOVContainer.h"
 #include "KORPoint.h"
+#include "KORSurTo2DDevDevMapping.h"
 #include "KORVertex.h"
 
 KORSurTo2DGlobalDevDevMapping::KORSurTo2DGlobalDevDevMapping(KORGeoFactory* iFactory, KORFrFCompositeCurve* iSpine,
@@ -48,9 +49,11 @@ KORSurTo2DGlobalDevDevMapping::~KORSurTo2DGlobalDevDevMapping()
   Remove(_spine);
 }
 
-// The local development along a spine is not built yet: it reports that it cannot be created.
-KORSurTo2DMapping* KORSurTo2DGlobalDevDevMapping::CreateLocalMapping(KORSurface*, const double&,
-                                                                     const KORSurLimits&) const
+KORSurTo2DMapping* KORSurTo2DGlobalDevDevMapping::CreateLocalMapping(KORSurface* iSurface, const double& iFactor,
+                                                                     const KORSurLimits& iLimits) const
 {
-  KORFrFRaise(0x20002, __FILE__, __LINE__, "KORSurTo2DDevDevMapping");
+  if (!iSurface)
+    KORFrFRaise(0x20002, __FILE__, __LINE__, "KORSurTo2DDevDevMapping");
+  return new KORSurTo2DDevDevMapping(_factory, iSurface, iLimits, _vertexPoint, _axis, _spine, _spineMapping,
+                                     _orientation, _scale, iFactor, _vertexPosition);
 }

@@ -62,6 +62,22 @@ void KORSectionDeformEngine::SetMovingFrame(KORFrFMovingFrame*) {}
 
 void KORSectionDeformEngine::SetBreakInfo(KORBreakInfo* iBreaks) { _breaks = iBreaks; }
 
+// An evaluated section must have the pieces and pole counts of the key sections: the deformation,
+// sized on the first section it meets, would otherwise take a stray section for the norm.
+void KORSectionDeformEngine::CheckSection(KORFrFNurbsMultiForm** iPieces) const
+{
+  if (!iPieces)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, SectionDeformEngineName, "KORFrFNurbsMultiForm");
+  for (int k = 0; k < _pieceCount; ++k)
+  {
+    if (!iPieces[k])
+      KORFrFRaise(0x20003, __FILE__, __LINE__, SectionDeformEngineName, "KORFrFNurbsMultiForm");
+    const long expected = _lastPoles[k] - (k ? _lastPoles[k - 1] : -1);
+    if (iPieces[k]->GetNumberOfCPsByForm() != expected)
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFrFNurbsMultiForm");
+  }
+}
+
 const KORLaw* KORSectionDeformEngine::GetLaw(int iBreak) const
 {
   return iBreak >= 0 && iBreak < _lawCount ? _laws[iBreak] : nullptr;
@@ -112,6 +128,8 @@ void KORSectionDeformEngine::EvalSection(double iW, const KORMathPlane&, KORFrFN
     KORFrFRaise(0x20008, __FILE__, __LINE__, SectionDeformEngineName);
   if (!_breaks)
     KORFrFRaise(0x20003, __FILE__, __LINE__, SectionDeformEngineName, "KORBreakInfo");
+  CheckSection(iIn);
+  CheckSection(oOut);
   if (!_lawCount)
   {
     auto external = [](const KORBreakInfo& iRecord) { return iRecord._isConstrained && iRecord._hasExternalConstraint; };

@@ -4,6 +4,8 @@
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 
+#include <cmath>
+
 // The foot of a point on the line through iOrigin along iDirection; iOrigin itself when the direction
 // is too short to carry a line (oDegenerate is then 1).
 inline KORMathPoint KORSectionFootOnLine(const KORMathPoint& iPoint, const KORMathPoint& iOrigin,
@@ -17,5 +19,10 @@ inline KORMathPoint KORSectionFootOnLine(const KORMathPoint& iPoint, const KORMa
   return iOrigin + t * iDirection;
 }
 
+// Whether every coordinate of a pole is a number.
+inline bool KORSectionPoleIsFinite(const KORMathPoint& iPoint)
+{
+  return std::isfinite(iPoint.GetX()) && std::isfinite(iPoint.GetY()) && std::isfinite(iPoint.GetZ());
+}
 
 #endif

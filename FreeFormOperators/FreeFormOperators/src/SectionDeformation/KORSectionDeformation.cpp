@@ -18,11 +18,6 @@ namespace
 {
 const char* const SectionDeformationName = "KORSectionDeformation";
 
-bool SectionPoleIsFinite(const KORMathPoint& iPoint)
-{
-  return std::isfinite(iPoint.GetX()) && std::isfinite(iPoint.GetY()) && std::isfinite(iPoint.GetZ());
-}
-
 // The share of tangency of a record: a law between key sections may overshoot [0, 1], and a share
 // beyond it would bend the section past tangency.
 double SectionRatioOf(const KORBreakInfo& iRecord)
@@ -119,7 +114,7 @@ void KORSectionDeformation::Check(KORFrFNurbsMultiForm** iIn, KORFrFNurbsMultiFo
     if (iIn[k]->GetNumberOfCPsByForm() != _piecePoleCounts[k] || oOut[k]->GetNumberOfCPsByForm() != _piecePoleCounts[k])
       KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFrFNurbsMultiForm");
     for (long j = 1; j <= _piecePoleCounts[k]; ++j)
-      if (!SectionPoleIsFinite(iIn[k]->GetOneControlPoint(j, 1)))
+      if (!KORSectionPoleIsFinite(iIn[k]->GetOneControlPoint(j, 1)))
         KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFrFNurbsMultiForm");
   }
 }

@@ -17,11 +17,6 @@ const char* const SectionLawsName = "KORSectionDeformEngine";
 constexpr double SectionDegenerateLength = 1e-8;
 // Squared distance of a junction to its tangent line at or below which the junction is tangent.
 constexpr double SectionTangentSquareDistance = 1e-8;
-
-bool SectionPointIsFinite(const KORMathPoint& iPoint)
-{
-  return std::isfinite(iPoint.GetX()) && std::isfinite(iPoint.GetY()) && std::isfinite(iPoint.GetZ());
-}
 } // namespace
 
 KORSectionKeySections::KORSectionKeySections(int iSectionCount, const double* iParams, int iPieceCount,
@@ -82,7 +77,7 @@ KORSectionKeySections::Row KORSectionKeySections::ReadRow(KORFrFNurbsMultiForm**
     for (long j = 1; j <= _piecePoles[k]; ++j)
     {
       row.poles.push_back(piece->GetOneControlPoint(j, 1));
-      if (!SectionPointIsFinite(row.poles.back()))
+      if (!KORSectionPoleIsFinite(row.poles.back()))
         KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFrFNurbsMultiForm");
     }
     row.degenerate[k] = piece->GetPolygonLength() <= SectionDegenerateLength ? 1 : 0;

@@ -192,6 +192,11 @@ KORFrFSweepCrvCrvMk2::KORFrFSweepCrvCrvMk2(KORFrFSetOfGuides* iGuides, KORFrFSet
 {
   KORFrFProfile* first = _baseCurves->GetOneBaseCurve(0);
   KORCurve* firstCurve = first->GetOneCurve(0);
+  // A profile made of NURBS forms keeps no input curve: the guides' factory is the sweep's then.
+  if (!firstCurve && _guides->GetNumberOfMiddleGuides() > 0)
+    firstCurve = _guides->GetOneCcvMiddleGuide(0)->GetOneCurve(0);
+  if (!firstCurve && _movingFrame->GetCcvMasterGuide())
+    firstCurve = _movingFrame->GetCcvMasterGuide()->GetOneCurve(0);
   _factory = firstCurve ? firstCurve->GetContainer() : nullptr;
   _nbProfiles = static_cast<int>(_baseCurves->GetNumberOfBaseCurves());
   _nbGuides = static_cast<int>(_guides->GetNumberOfMiddleGuides());

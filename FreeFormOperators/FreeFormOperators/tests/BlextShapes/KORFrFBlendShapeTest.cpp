@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace
@@ -167,6 +168,13 @@ TEST(KORFrFBlendShape, ThetaOfQuarterTurnTurnsTheLegAboutTheNormal)
       EXPECT_LT(std::fabs(FrFBlendUnit(leg) * roof.frame.u) - 1.0, 1e-9);
     }
   }
+  // A law of one arc still turns the leg in a later domain, whose index is no arc of it.
+  KORMathInterval domains[2] = {KORMathInterval(0.0, 0.5), KORMathInterval(0.5, 1.0)};
+  long indices[4] = {0, 0, 0, 0};
+  turned->SetDomains(2, domains, indices, indices);
+  turned->SetWorkingDomain(1);
+  const KORFrFBlextSection late = KORFrFBlextEval(turned, 0.7);
+  EXPECT_LT((FrFBlendUnit(late.flat[1] - late.flat[0]) - FrFBlendUnit(late.normals[0] ^ roof.Inward(0))).Norm(), 1e-9);
 }
 
 TEST(KORFrFBlendShape, InversionsFlipTheLegOnTheirSideOnly)
@@ -408,6 +416,24 @@ TEST(KORFrFBlendShape, BadCallsAreHarmless)
   const KORFrFBlextSection after = KORFrFBlextEval(shape, 0.5);
   for (std::size_t i = 0; i < before.flat.size(); ++i)
     EXPECT_EQ(before.flat[i].DistanceTo(after.flat[i]), 0.0);
+}
+
+// A sweep parameter that is no number is refused before anything is evaluated.
+TEST(KORFrFBlendShape, NonFiniteParameterIsRefused)
+{
+  FrFBlendRoof roof(0.5);
+  KORFrFGeneralBlextShape* shape =
+    roof.scene.Blend(roof.scene.Constraint(0, ContinuityCurvature, 1), roof.scene.Constraint(1, ContinuityTangency, 1));
+  for (double w : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+  {
+    double values[15] = {};
+    KORMathSetOfPoints points;
+    EXPECT_EQ(KORRaisedId([&] { shape->Eval(w, values); }), 0x20008u) << w;
+    EXPECT_EQ(KORRaisedId([&] { shape->Eval(w, &points); }), 0x20008u) << w;
+    EXPECT_EQ(KORRaisedId([&] { shape->GetProfile(w); }), 0x20008u) << w;
+    for (double value : values)
+      EXPECT_EQ(value, 0.0);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------- profiles

@@ -24,16 +24,12 @@
 
 namespace
 {
-// A vertex that only carries its point, as a development reads it.
+// A vertex on no edge: its point is the one the topology's vertex holds.
 class KORDevTestVertex : public KORVertex
 {
 public:
-  explicit KORDevTestVertex(KORPoint* iPoint) : _point(iPoint) {}
+  explicit KORDevTestVertex(KORPoint* iPoint) : KORVertex(iPoint) {}
   KORPointOnEdgeCurve* GetPointOnEdgeCurve(const KOREdgeCurve*) const override { return nullptr; }
-  KORPoint* GetPoint() const override { return _point; }
-
-private:
-  KORPoint* _point;
 };
 
 struct KORDevTestRaised

@@ -205,6 +205,9 @@ TEST(KORFrFImplicitSpine, TwoProfilesWhosePlanesMeetGiveTheArcTangentToBothNorma
       KORMathVector first;
       const KORMathPoint p = ImplSpinePointAt(curve, t, &first);
       EXPECT_LT(std::fabs(first * (p - ImplSpineFan::Centre())), 1e-12 * first.Norm()) << angle;
+      // Along the normal of the profile it leaves or reaches.
+      const KORMathVector normal = kImplSpineE3 ^ ImplSpineFan::Radial(t == low ? 0. : angle);
+      EXPECT_LT((first ^ normal).Norm(), 1e-12 * first.Norm()) << angle;
     }
     // The arc stays on the short side: its middle lies at half the angle.
     const KORMathPoint middle = ImplSpinePointAt(curve, 0.5 * (low + high));

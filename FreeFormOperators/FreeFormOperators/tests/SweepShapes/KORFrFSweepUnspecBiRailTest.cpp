@@ -147,6 +147,30 @@ TEST(KORFrFSweepUnspecBiRailMk2, SectionSpansTheCoupledRailPoints)
   }
 }
 
+// A profile reversed (orientation -1, its axis at its end point pointing back to its start) runs from
+// the second rail to the first: its start on B and its end on A.
+TEST(KORFrFSweepUnspecBiRailMk2, ReversedProfileRunsFromTheSecondRail)
+{
+  KORImplProfScene scene({}, {KORBiRailRail1, KORBiRailRail2});
+  KORSwUnspecProfile profile(scene.Factory());
+  profile.AxisAtEnd();
+  KORSwUnspecShapeHandle shape(new KORFrFSweepUnspecBiRailMk2(scene.Coupling(), scene.Guides(), scene.Frame(),
+                                                              nullptr, 0, nullptr, profile.Get(), 0));
+  shape->SetMasterProfileOrientation(-1);
+  shape->RefreshDatas();
+  const long count = shape->GetNumberOfPoints();
+  std::vector<double> values(static_cast<size_t>(3 * count));
+  for (const double w : {0.0, 0.35, 0.8, 1.0})
+  {
+    const KORMathPoint a = KORBiRailCoupled(*scene.Coupling(), 0, *scene.Guides()->GetOneCcvMiddleGuide(0), w);
+    const KORMathPoint b = KORBiRailCoupled(*scene.Coupling(), 1, *scene.Guides()->GetOneCcvMiddleGuide(1), w);
+    shape->Eval(w, values.data());
+    const double* last = values.data() + 3 * (count - 1);
+    EXPECT_LT(b.DistanceTo(KORMathPoint(values[0], values[1], values[2])), 1e-11) << w;
+    EXPECT_LT(a.DistanceTo(KORMathPoint(last[0], last[1], last[2])), 1e-11) << w;
+  }
+}
+
 // The sections at several parameters: one multiform per profile piece, one form per parameter, the
 // poles of each form those of Eval at its parameter, the arc piece's weights repeated on every form;
 // the profile at w gives the same forms one by one.

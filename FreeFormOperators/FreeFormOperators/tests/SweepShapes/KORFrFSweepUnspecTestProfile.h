@@ -59,6 +59,12 @@ public:
     return KORMathVector(d * _a, d * _b, d * _e3);
   }
   double Chord() const { return _chord; }
+  // The axis at the end point, its first direction back along the chord.
+  void AxisAtEnd()
+  {
+    const KORMathAxis axis(_end, -_a, _b, -_e3);
+    _profile->SetAxis(&axis);
+  }
   std::vector<KORMathPoint> Poles() const
   {
     std::vector<KORMathPoint> poles(static_cast<size_t>(_profile->GetNumberOfPoints()));
