@@ -18,7 +18,7 @@ void ExtrapolMatchCheckConstraints(KORFrFShapeConstraint** iConstraints, long iC
     KORFrFRaise(0x20003, __FILE__, __LINE__, iName, "KORFrFShapeConstraint");
   // Both shapes evaluate one constraint only: a second would go through an evaluation they do not have.
   if (iCount != 1)
-    KORFrFRaise(0x20008, __FILE__, __LINE__, "nbConstraints");
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "iCount");
   if (!iConstraints[0])
     KORFrFRaise(0x20003, __FILE__, __LINE__, iName, "KORFrFShapeConstraint");
 }

@@ -13,6 +13,8 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -45,6 +47,24 @@ struct ExtrapolScene
     long orientations[1] = {1};
     long supportOrientations[1] = {iChainSupportOrientation};
     chain.reset(CreateCompositeCurve(1, curves, limits, orientations, supportOrientations));
+    chains[0] = chain.get();
+    coupling.reset(CreateCurvilinearCoupling(1, chains));
+  }
+
+  // A chain of p-lines through parameter points of the support.
+  void Chain(KORSurface* iSupport, const std::vector<std::pair<double, double>>& iUVs)
+  {
+    support = iSupport;
+    std::vector<KORCurve*> curves;
+    for (size_t k = 0; k + 1 < iUVs.size(); ++k)
+    {
+      KORSurParam start, end;
+      support->CreateParam(iUVs[k].first, iUVs[k].second, start);
+      support->CreateParam(iUVs[k + 1].first, iUVs[k + 1].second, end);
+      border = container.Factory()->CreatePLine(start, end, support);
+      curves.push_back(border);
+    }
+    chain.reset(CreateCompositeCurve(static_cast<long>(curves.size()), curves.data()));
     chains[0] = chain.get();
     coupling.reset(CreateCurvilinearCoupling(1, chains));
   }
@@ -206,6 +226,44 @@ TEST(KORFrFExtrapolShape, CurvatureSectionsHalveTheLengthAndOsculateTheSupport)
   }
 }
 
+TEST(KORFrFExtrapolShape, EveryCurveOfAChainedBorderIsExtrapolated)
+{
+  // Three p-lines of a sphere, turning at their joints: each arc of the chain gives sections in the
+  // tangent plane, square to the border, osculating the sphere.
+  ExtrapolScene scene;
+  const double radius = 4.0;
+  KORSurface* sphere = scene.container.Factory()->CreateSphere(KORFrFBlextTilted(), radius);
+  const KORFrFBlextRange r = KORFrFBlextRangeOf(*sphere);
+  auto at = [&](double iU, double iV) {
+    return std::make_pair(r.u0 + iU * (r.u1 - r.u0), r.v0 + iV * (r.v1 - r.v0));
+  };
+  scene.Chain(sphere, {at(0.1, 0.3), at(0.3, 0.35), at(0.45, 0.6), at(0.5, 0.7)});
+  ASSERT_EQ(scene.chain->GetNumberOfCurves(), 3);
+  // Theta 0: the leg is square to the border.
+  scene.Shape(ContinuityCurvature, 0.0, 1);
+  const KORMathPoint centre = KORFrFBlextTilted().GetOrigin();
+  std::vector<long> arcsSeen(3, 0);
+  const std::vector<double> samples = KORFrFBlextSamples(*scene.shape, 40);
+  for (size_t k = 0; k < samples.size(); ++k)
+  {
+    const double w = samples[k];
+    KORFrFCCvParam param;
+    scene.coupling->EvalCouplingParameters(w, &param);
+    ++arcsSeen[static_cast<size_t>(param.GetCrvIndex())];
+    const std::vector<KORMathPoint> p = KORFrFBlextSection(*scene.shape, w);
+    const KORMathVector leg = p[1] - p[0];
+    EXPECT_NEAR((p[0] - centre).Norm(), radius, 1e-9) << w;
+    EXPECT_NEAR(leg.Norm(), 5.0, 1e-8) << w;
+    EXPECT_NEAR(leg * KORMathDirection(p[0] - centre), 0.0, 1e-8) << w;
+    KORMathVector tangent;
+    scene.chain->EvalFirstDeriv(param, &tangent);
+    EXPECT_NEAR(leg * KORMathDirection(tangent), 0.0, 1e-8) << w;
+    EXPECT_NEAR((ExtrapolStartCurvature(p) - (centre - p[0]) / (radius * radius)).Norm(), 0.0, 1e-6) << w;
+  }
+  for (long seen : arcsSeen)
+    EXPECT_GT(seen, 0);
+}
+
 TEST(KORFrFExtrapolShape, CreationRefusesWhatItCannotExtrapolateBeforeBuilding)
 {
   ExtrapolScene scene;
@@ -243,7 +301,8 @@ TEST(KORFrFExtrapolShape, CreationRefusesWhatItCannotExtrapolateBeforeBuilding)
      "Can not create a CreateExtrapolShape with a NULL KORFrFShapeConstraint."},
     {"position only", [&] { return CreateExtrapolShape(scene.coupling.get(), positionOnly, 1); }, 0x20008u,
      "The Continuity value is not valid."},
-    {"two constraints", [&] { return CreateExtrapolShape(scene.coupling.get(), two, 2); }, 0x20008u, nullptr},
+    {"two constraints", [&] { return CreateExtrapolShape(scene.coupling.get(), two, 2); }, 0x20008u,
+     "The iCount value is not valid."},
     {"no constraint", [&] { return CreateExtrapolShape(scene.coupling.get(), scene.constraints, 0); }, 0x20008u,
      nullptr},
     {"two borders", [&] { return CreateExtrapolShape(twoCurves.get(), scene.constraints, 1); }, 0x20008u, nullptr},
