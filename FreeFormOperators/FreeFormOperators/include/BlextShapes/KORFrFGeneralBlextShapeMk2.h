@@ -143,6 +143,8 @@ private:
   KORFrFCouplingMk2* _couplingMk2 = nullptr;
   KORFrFImposedPointsCoupling* _imposedCoupling = nullptr;
   KORFrFCompositeCurveMk2** _curvesMk2 = nullptr;
+  // Curves per domain in the index arrays (a later coupling may have more).
+  long _indexedCurves = 0;
   // Tension laws ds/du and d2s/du2 per constraint (two entries each), resolved when constraints are set.
   const KORLaw* _dsDu[2] = {nullptr, nullptr};
   const KORLaw* _d2sDu2[2] = {nullptr, nullptr};

@@ -146,6 +146,7 @@ void KORFrFGeneralBlextShapeMk2::SetDomains(long iCount, KORMathInterval* iDomai
   _domains = domains.release();
   _startIndices = starts.release();
   _endIndices = ends.release();
+  _indexedCurves = _nCurves;
 }
 
 void KORFrFGeneralBlextShapeMk2::SetDomains(long iCount, KORMathInterval* iDomains, long** iStarts, long** iEnds)
@@ -161,16 +162,17 @@ void KORFrFGeneralBlextShapeMk2::CleanDomainsAndIndex()
   _domains = nullptr;
   _startIndices = nullptr;
   _endIndices = nullptr;
+  _indexedCurves = 0;
 }
 
 long KORFrFGeneralBlextShapeMk2::StartIndex(long iCurve) const
 {
-  return _startIndices ? _startIndices[_workingDomain + iCurve * _nDomains] : 0;
+  return _startIndices && iCurve < _indexedCurves ? _startIndices[_workingDomain + iCurve * _nDomains] : 0;
 }
 
 long KORFrFGeneralBlextShapeMk2::EndIndex(long iCurve) const
 {
-  return _endIndices ? _endIndices[_workingDomain + iCurve * _nDomains] : 0;
+  return _endIndices && iCurve < _indexedCurves ? _endIndices[_workingDomain + iCurve * _nDomains] : 0;
 }
 
 void KORFrFGeneralBlextShapeMk2::CheckParameter(double iW)

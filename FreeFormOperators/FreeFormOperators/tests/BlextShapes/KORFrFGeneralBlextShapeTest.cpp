@@ -4,6 +4,7 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORMathInterval.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORRaisedId.h"
 #include "KORSurface.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,45 @@ TEST(KORFrFGeneralBlextShape, ExplicitDomainsPinTheBordersNearTheirEnds)
       EXPECT_GT(p0.DistanceTo(reference.GetPoint(0)), 1e-3) << c.w;
     }
   }
+}
+
+// A new coupling is taken with its curves and the polygon size stays. Index arrays made for the old
+// curves are read only as far as they go: one naming an arc the new curve lacks is refused by the
+// coupling, and fresh domains cure it.
+TEST(KORFrFGeneralBlextShape, NewCouplingBringsItsCurves)
+{
+  FrFBlextCornerScene corner;
+  KORFrFBlextScene& scene = corner.scene;
+  KORFrFGeneralBlextShape* shape =
+    scene.Blend(scene.Constraint(0, ContinuityPosition, 1), scene.Constraint(1, ContinuityPosition, 1));
+  KORMathInterval domain[1] = {KORMathInterval(0.0, 1.0)};
+  long starts[2] = {1, 0};
+  long ends[2] = {0, 0};
+  shape->SetDomains(1, domain, starts, ends);
+  KORFrFCompositeCurve* swapped[3] = {scene.Ccv(1), scene.Ccv(0), scene.Ccv(0)};
+  KORFrFCoupling* other = CreateImposedPointsCoupling(scene.Factory(), 3, swapped, nullptr, nullptr);
+  shape->SetCoupling(scene.Coupling());
+  EXPECT_EQ(shape->GetCoupling(), scene.Coupling());
+  shape->SetCoupling(other);
+  EXPECT_EQ(shape->GetCoupling(), other);
+  EXPECT_EQ(shape->GetNumberOfPoints(), 2);
+  const KORMathPoint straight[2] = {corner.frame.At(0, 0, 2), corner.frame.At(5, 0, 2)};
+  auto pointZero = [&](double w) {
+    KORMathSetOfPoints points;
+    shape->Eval(w, &points);
+    EXPECT_EQ(points.GetNumberOfPoints(), 2);
+    EXPECT_TRUE(std::isfinite(points.GetPoint(1).GetX()));
+    return points.GetPoint(0);
+  };
+  // The borders changed places: point 0 now rides on the straight border.
+  for (double w : {0.5, 0.98})
+    EXPECT_LT(FrFBlextLineDistance(pointZero(w), straight[0], straight[1]), 1e-9) << w;
+  EXPECT_EQ(KORRaisedId([&] { pointZero(0.02); }), 0x20008u);
+  long freshStarts[3] = {0, 1, 1};
+  long freshEnds[3] = {0, 0, 0};
+  shape->SetDomains(1, domain, freshStarts, freshEnds);
+  EXPECT_LT(FrFBlextLineDistance(pointZero(0.02), straight[0], straight[1]), 1e-9);
+  Remove(other);
 }
 
 // A coupling of four curves places a G2 point by the reference direction: p / (p - 1) above degree 1,
