@@ -27,10 +27,10 @@
 namespace
 {
 // Largest section the general path keeps on the stack (the styling fillet has 7 points).
-constexpr std::size_t FrFBlextMaxPoints = 8;
-constexpr std::size_t FrFBlextMaxCurves = 4;
+constexpr std::size_t FrFGenBlextMaxPoints = 8;
+constexpr std::size_t FrFGenBlextMaxCurves = 4;
 
-double FrFBlextLawAt(const KORLaw* iLaw, double iT, double iDefault)
+double FrFGenBlextLawAt(const KORLaw* iLaw, double iT, double iDefault)
 {
   return iLaw ? iLaw->Eval(iT) : iDefault;
 }
@@ -300,7 +300,7 @@ void KORFrFGeneralBlextShapeMk2::Eval(double iW, double* oValues) const
     FastApplyG2Laws(iW, oValues);
     return;
   }
-  KORFrFBlext::Scratch<KORMathPoint, FrFBlextMaxPoints> points(_nPoints);
+  KORFrFBlext::Scratch<KORMathPoint, FrFGenBlextMaxPoints> points(_nPoints);
   GeneralEval(iW, points.Data(), nullptr);
   for (long i = 0; i < _nPoints; ++i)
     points[i].GetCoord(oValues + 3 * i);
@@ -310,7 +310,7 @@ void KORFrFGeneralBlextShapeMk2::Eval(double iW, KORMathSetOfPoints* oPoints) co
 
 void KORFrFGeneralBlextShapeMk2::Eval(double iW, KORMathSetOfPoints* oPoints, KORMathDirection* oNormals) const
 {
-  KORFrFBlext::Scratch<KORMathPoint, FrFBlextMaxPoints> points(_nPoints);
+  KORFrFBlext::Scratch<KORMathPoint, FrFGenBlextMaxPoints> points(_nPoints);
   GeneralEval(iW, points.Data(), oNormals);
   if (!oPoints)
     return;
@@ -330,7 +330,7 @@ void KORFrFGeneralBlextShapeMk2::GeneralEval(double iW, KORMathPoint* oPoints, K
       oNormals[i] = KORMathDirection(0.0, 0.0, 0.0);
   if (_nConstraints == 2)
   {
-    KORFrFBlext::Scratch<double, 3 * FrFBlextMaxPoints> flat(3 * _nPoints);
+    KORFrFBlext::Scratch<double, 3 * FrFGenBlextMaxPoints> flat(3 * _nPoints);
     double tangents[6] = {};
     double normals[6] = {};
     FastEval(iW, flat.Data(), tangents, normals);
@@ -341,13 +341,13 @@ void KORFrFGeneralBlextShapeMk2::GeneralEval(double iW, KORMathPoint* oPoints, K
         oNormals[i] = KORMathDirection(normals + 3 * i);
     return;
   }
-  KORFrFBlext::Scratch<KORFrFCCvParam, FrFBlextMaxCurves> params(_nCurves);
+  KORFrFBlext::Scratch<KORFrFCCvParam, FrFGenBlextMaxCurves> params(_nCurves);
   CouplingParameters(iW, params.Data());
   EvalG0Points(params.Data(), oPoints);
   if (_countG1Plus == 0)
     return;
-  KORFrFBlext::Scratch<KORSurface*, FrFBlextMaxCurves> supports(_nCurves);
-  KORFrFBlext::Scratch<KORSurParam, FrFBlextMaxCurves> uvs(_nCurves);
+  KORFrFBlext::Scratch<KORSurface*, FrFGenBlextMaxCurves> supports(_nCurves);
+  KORFrFBlext::Scratch<KORSurParam, FrFGenBlextMaxCurves> uvs(_nCurves);
   KORMathDirection pairStore[2][2];
   KORMathDirection* pairs[2] = {pairStore[0], pairStore[1]};
   double length = 0.0;
@@ -380,9 +380,9 @@ void KORFrFGeneralBlextShapeMk2::EvalG1G2Points(double iW, long iIndex, KORMathD
 {
   double c = 1.0;
   if (_nConstraints > 1)
-    c = FrFBlextLawAt(DsDuLaw(iIndex), OrientedParameter(iW, iIndex), 1.0);
+    c = FrFGenBlextLawAt(DsDuLaw(iIndex), OrientedParameter(iW, iIndex), 1.0);
   else if (_nCurves > 1)
-    c = FrFBlextLawAt(DsDuLaw(iIndex), iW, 1.0);
+    c = FrFGenBlextLawAt(DsDuLaw(iIndex), iW, 1.0);
   const long e = iIndex == 1 ? _nPoints - 1 : 0;
   const long s = iIndex == 1 ? -1 : 1;
   const KORMathVector& d = iPair[0];
@@ -408,7 +408,7 @@ void KORFrFGeneralBlextShapeMk2::ApplyG2Laws(double iW, long iIndex, KORMathDire
 {
   if (_nConstraints < 2 || _nPoints < 3)
     return;
-  const double b = FrFBlextLawAt(D2sDu2Law(iIndex), OrientedParameter(iW, iIndex), 0.0);
+  const double b = FrFGenBlextLawAt(D2sDu2Law(iIndex), OrientedParameter(iW, iIndex), 0.0);
   const long e = iIndex == 1 ? _nPoints - 1 : 0;
   const long s = iIndex == 1 ? -1 : 1;
   ioPoints[e + 2 * s] = ioPoints[e + 2 * s] + b * (ioPoints[e + s] - ioPoints[e]);
@@ -420,14 +420,14 @@ void KORFrFGeneralBlextShapeMk2::FastApplyG2Laws(double iW, double* ioPoints) co
     return;
   if (_continuity[0] == ContinuityCurvature)
   {
-    const double b0 = FrFBlextLawAt(D2sDu2Law(0), OrientedParameter(iW, 0), 0.0);
+    const double b0 = FrFGenBlextLawAt(D2sDu2Law(0), OrientedParameter(iW, 0), 0.0);
     for (int k = 0; k < 3; ++k)
       ioPoints[6 + k] += b0 * (ioPoints[3 + k] - ioPoints[k]);
   }
   if (_continuity[1] == ContinuityCurvature)
   {
     const long n = _nPoints;
-    const double b1 = FrFBlextLawAt(D2sDu2Law(1), OrientedParameter(iW, 1), 0.0);
+    const double b1 = FrFGenBlextLawAt(D2sDu2Law(1), OrientedParameter(iW, 1), 0.0);
     for (int k = 0; k < 3; ++k)
       ioPoints[3 * (n - 3) + k] += b1 * (ioPoints[3 * (n - 2) + k] - ioPoints[3 * (n - 1) + k]);
   }
