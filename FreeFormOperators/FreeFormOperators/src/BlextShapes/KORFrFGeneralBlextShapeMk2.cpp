@@ -86,13 +86,7 @@ void KORFrFGeneralBlextShapeMk2::ResolveCoupling()
 void KORFrFGeneralBlextShapeMk2::ResolveLaws()
 {
   for (long i = 0; i < 2; ++i)
-  {
-    const auto* blext = i < _nConstraints && _constraints
-                          ? dynamic_cast<const KORFrFGeneralBlextConstraintMk2*>(_constraints[i])
-                          : nullptr;
-    _dsDu[i] = blext ? blext->GetTensionLawDsDu() : nullptr;
-    _d2sDu2[i] = blext ? blext->GetTensionLawD2sDu2() : nullptr;
-  }
+    _blextConstraints[i] = dynamic_cast<const KORFrFGeneralBlextConstraintMk2*>(GetShapeConstraints(i));
 }
 
 // ------------------------------------------------------------------------------------------ domains
@@ -256,12 +250,14 @@ void KORFrFGeneralBlextShapeMk2::ComputeDataDependingOnConstraints()
 
 const KORLaw* KORFrFGeneralBlextShapeMk2::DsDuLaw(long iIndex) const
 {
-  return iIndex >= 0 && iIndex < 2 ? _dsDu[iIndex] : nullptr;
+  const KORFrFGeneralBlextConstraintMk2* blext = iIndex >= 0 && iIndex < 2 ? _blextConstraints[iIndex] : nullptr;
+  return blext ? blext->GetTensionLawDsDu() : nullptr;
 }
 
 const KORLaw* KORFrFGeneralBlextShapeMk2::D2sDu2Law(long iIndex) const
 {
-  return iIndex >= 0 && iIndex < 2 ? _d2sDu2[iIndex] : nullptr;
+  const KORFrFGeneralBlextConstraintMk2* blext = iIndex >= 0 && iIndex < 2 ? _blextConstraints[iIndex] : nullptr;
+  return blext ? blext->GetTensionLawD2sDu2() : nullptr;
 }
 
 KORFrFCompositeCurveMk2* KORFrFGeneralBlextShapeMk2::CurveMk2(long iIndex) const
