@@ -4,7 +4,7 @@
 #include "KORMathNxNFullSymMatrix.h"
 #include "KORNurbsBasisMatrices.h"
 #include "KORRaisedId.h"
-#include "KORStylingFilletBezier.h"
+#include "KORStylingFilletTestSupport.h"
 #include "BlextShapes/KORStylingFilletSection.h"
 #include "BlextShapes/KORStylingFilletSectionEval.h"
 #include "BlextShapes/KORStylingFilletShape.h"
@@ -28,15 +28,6 @@ namespace
 {
 using Polygon = std::array<double, 21>;
 namespace Bz = KORStylingFilletBezier;
-
-// Restores the modeler's standard output on every exit.
-struct StylingOutputCapture
-{
-  std::ostringstream text;
-  std::ostream* previous;
-  StylingOutputCapture() : previous(KORTOVOutput::_std_out.SetStream(&text)) {}
-  ~StylingOutputCapture() { KORTOVOutput::_std_out.SetStream(previous ? previous : &std::cout); }
-};
 
 struct StylingGram
 {
@@ -150,7 +141,7 @@ TEST(KORStylingFilletSection, SymmetricSectionReachesTheRadiusAndKeepsItsEnds)
     SCOPED_TRACE(c.rmin);
     const Polygon input = StylingSymmetricPolygon(frame, c.scale, c.alpha, c.k);
     Polygon p = input;
-    StylingOutputCapture capture;
+    KORStylingFilletOutput capture;
     StylingSolve(gram, p, StylingPlaneNormal(input), c.rmin, c.weight);
     const double tol = 1e-9 * c.scale;
 
@@ -216,7 +207,7 @@ TEST(KORStylingFilletSection, AsymmetricNoisySectionStaysNearTheRadius)
     }
     Polygon p = input;
     const double rmin = 0.9 * scale;
-    StylingOutputCapture capture;
+    KORStylingFilletOutput capture;
     StylingSolve(gram, p, StylingPlaneNormal(input), rmin);
     for (int k : {0, 1, 2, 18, 19, 20})
       EXPECT_EQ(p[k], input[k]);
@@ -276,7 +267,7 @@ TEST(KORStylingFilletSection, DegenerateInputIsRefusedUntouched)
   for (const Case& c : cases)
   {
     Polygon p = c.points;
-    StylingOutputCapture capture;
+    KORStylingFilletOutput capture;
     EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { StylingSolve(gram, p, c.normal, c.rmin); }), 0x20008u)
         << c.name;
     for (int k = 0; k < 21; ++k)
@@ -345,7 +336,7 @@ TEST(KORStylingFilletShape, LegChangesKeepTheEndCurvatures)
     EXPECT_NEAR(g0, 2.0 * k0 * lambda, 1e-12);
   }
 
-  StylingOutputCapture capture;
+  KORStylingFilletOutput capture;
   shape.DumpShape();
   const std::string dump = capture.text.str();
   EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 7);
@@ -414,7 +405,7 @@ TEST(KORStylingFilletSectionEval, TraceAndDuplicate)
   double distance = 0.0;
   std::string trace;
   {
-    StylingOutputCapture capture;
+    KORStylingFilletOutput capture;
     distance = eval.EvalShape(0.0, first.data());
     trace = capture.text.str();
   }
@@ -429,7 +420,7 @@ TEST(KORStylingFilletSectionEval, TraceAndDuplicate)
   std::unique_ptr<KORMathFunctionX> copy(eval.Duplicate());
   for (int run = 0; run < 2; ++run)
   {
-    StylingOutputCapture capture;
+    KORStylingFilletOutput capture;
     EXPECT_EQ(copy->Eval(0.0), distance);
     EXPECT_EQ(capture.text.str(), trace);
   }
