@@ -231,6 +231,48 @@ TEST(KORStylingFilletSection, AsymmetricNoisySectionStaysNearTheRadius)
   }
 }
 
+// A wavy section on which the step that makes the change of y3 grow ends the solve: that step is kept.
+TEST(KORStylingFilletSection, DivergenceEndsTheSolveOnItsIteration)
+{
+  const StylingGram gram;
+  const StylingFrame frame;
+  const double local[7][2] = {{0.0, 0.0},   {26.849341874666663, 8.9451754040000004}, {39.582805885333329, 70.425298063999989},
+                              {67.801678295999992, 25.576351460000001}, {82.477302394666665, 72.830494748000007},
+                              {115.41096039733334, 8.7353977040000004}, {127.13799999999999, 0.0}};
+  Polygon input{};
+  for (int i = 0; i < 7; ++i)
+    frame.Map(local[i][0], local[i][1], 0.0).GetCoord(input.data() + 3 * i);
+  const double rmin = 173.95529712000001;
+  Polygon p = input;
+  KORStylingFilletOutput capture;
+  StylingSolve(gram, p, {frame.z.GetX(), frame.z.GetY(), frame.z.GetZ()}, rmin);
+  const std::string trace = capture.text.str();
+  std::vector<double> distances;
+  int divergences = 0;
+  ASSERT_TRUE(StylingParseTrace(trace, distances, divergences)) << trace;
+  ASSERT_EQ(divergences, 1) << trace;
+  ASSERT_EQ(distances.size(), 3u) << trace;
+  EXPECT_GT(distances[1], 0.3);
+  EXPECT_EQ(distances[2], 0.0);
+  const std::string divergence = " ==== Divergeance  et Dist 3  ";
+  const std::size_t at = trace.find(divergence);
+  ASSERT_NE(at, std::string::npos) << trace;
+  EXPECT_GT(std::stod(trace.substr(at + divergence.size())), distances[1]);
+  const std::string last = " ==== iteration  et Dist 3  0\n";
+  ASSERT_GE(trace.size(), last.size());
+  EXPECT_EQ(trace.substr(trace.size() - last.size()), last);
+
+  // The kept polygon is that of the third step: the middle condition and the ends hold.
+  for (int k : {0, 1, 2, 18, 19, 20})
+    EXPECT_EQ(p[k], input[k]);
+  for (double t : {0.0, 1.0})
+    EXPECT_NEAR(Bz::Curvature(p.data(), 7, t), Bz::Curvature(input.data(), 7, t), 1e-12) << t;
+  KORMathVector d1, d2;
+  Bz::Derivatives(Bz::Points(p.data(), 7), 0.5, d1, d2);
+  const double x1 = d1 * frame.x;
+  EXPECT_NEAR(d2 * frame.y, -x1 * x1 / rmin, 1e-9 * x1 * x1 / rmin);
+}
+
 TEST(KORStylingFilletSection, DegenerateInputIsRefusedUntouched)
 {
   const StylingGram gram;
