@@ -103,6 +103,7 @@ private:
                       unsigned char* oHasTangent) const;
   void BorderDerivatives(int iDomain, double iBorder, const KORMathPoint* iPoints, const KORMathPoint* iTargets,
                          std::vector<KORMathVector>& oDerivatives);
+  unsigned char DerivativeChord(double iW, long iGuideA, long iGuideB, KORMathVector& oChord) const;
   unsigned char FreeDirectionFallback(double iW, long iGuideA, long iGuideB, KORMathVector& ioChord) const;
   void GuideFrame(double iW, KORMathVector& oNormal) const;
   int DomainOf(double iW) const;
