@@ -91,6 +91,7 @@ private:
   // Abstract profile construction steps.
   using LocalPoles = std::vector<std::vector<KORMathPoint>>; // [pole][profile]
   void ClearAbstractProfile();
+  void ReleaseAll();
   void CreateSectionForms();
   void ComputeGuidePoleIndices();
   void PiecePoles(int iInner, std::vector<int>& oPoles) const;
