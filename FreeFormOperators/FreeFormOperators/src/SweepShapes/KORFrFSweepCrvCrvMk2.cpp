@@ -497,7 +497,8 @@ void KORFrFSweepCrvCrvMk2::CreateSectionDeformEngine(int iProfileCount, double* 
   if (_nbBreaks > 1 && _breaks[_nbBreaks - 1]._isConstrained && _breaks[_nbBreaks - 1]._hasExternalConstraint)
     ++ends;
   _lastPieceIndex = _nbPieces - 1;
-  if (_nbPieces == 1 && ends == 0)
+  // Without break records there is nothing the engine could hold at the breaks.
+  if ((_nbPieces == 1 && ends == 0) || _nbBreaks == 0)
     return;
 
   CreateSectionForms();

@@ -5,7 +5,9 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORKnotVector.h"
+#include "KORFrFMultiFormResult.h"
 #include "KORMathSetOfPoints.h"
+#include "KORMathSetOfPointsND.h"
 
 #include <gtest/gtest.h>
 
@@ -269,4 +271,55 @@ TEST(KORFrFSweepCrvCrv, TangentsImposedOnTheFirstProfileBecomeTheSweepDerivative
       EXPECT_LT((derivative - tangents[j]).Norm(), 2e-3 * tangents[j].Norm()) << j;
     }
   }
+}
+
+TEST(KORFrFSweepCrvCrv, SectionsOverSeveralParametersHoldOneFormPerParameter)
+{
+  CrvCrvTScene scene;
+  KORFrFProfile* first = scene.AddProfile(0.1, CrvCrvTThreePieces(0.));
+  KORFrFProfile* last = scene.AddProfile(0.9, CrvCrvTThreePieces(0.2));
+  auto shape = scene.Shape(scene.BaseCurves({first, last}));
+  const double params[3] = {0.2, 0.5, 0.7};
+  KORMathSetOfPointsND set(1);
+  for (double w : params)
+    set.AddPoint(&w);
+  std::unique_ptr<KORFrFShapeResult> result(shape->GetSection(&set));
+  auto* forms = static_cast<KORFrFMultiFormResult*>(result.get());
+  ASSERT_EQ(forms->GetNumberOfMultiForm(), 3);
+  for (int f = 0; f < 3; ++f)
+  {
+    const std::vector<KORMathPoint> section = CrvCrvTEval(*shape, params[f]);
+    size_t pole = 0;
+    for (long k = 0; k < 3; ++k)
+    {
+      const KORFrFNurbsMultiForm* piece = forms->GetNurbsMultiForm(k);
+      ASSERT_EQ(piece->GetNumberOfForms(), 3);
+      for (long p = 1; p <= piece->GetNumberOfCPsByForm(); ++p, ++pole)
+        EXPECT_LT(piece->GetOneControlPoint(p, f + 1).DistanceTo(section[pole]), 1e-12);
+    }
+    EXPECT_EQ(pole, section.size());
+  }
+  forms->DeletePointedObject(nullptr);
+}
+
+TEST(KORFrFSweepCrvCrv, ClosedProfileCollapsingWhereItsTwoGuidesMeetIsRefused)
+{
+  // Two straight guides crossing at the middle of the sweep.
+  CrvCrvTScene scene(2, 1, [](int iGuide, double iS) {
+    return std::array<double, 2>{iGuide == 0 ? -2. + 4. * iS : 2. - 4. * iS, 0.};
+  });
+  const KORMathAxis axis = CrvCrvTTilted();
+  const KORMathPoint meet = axis.EvalPoint(0., 0., 6.);
+  const KORMathPoint touch = axis.EvalPoint(1e-4, 0., 6.);
+  const KORMathPoint a = axis.EvalPoint(1., 1.5, 6.);
+  const KORMathPoint b = axis.EvalPoint(-1., 1.5, 6.);
+  KORCurve* loop[4] = {scene.Container().Nurbs(1, {meet, touch}), scene.Container().Segment(touch, a),
+                       scene.Container().Segment(a, b), scene.Container().Segment(b, meet)};
+  KORFrFCompositeCurve* ccv = CreateCompositeCurve(4, loop);
+  KORFrFProfile* profile = CreateProfile(scene.Factory(), ccv);
+  profile->SetParameter(0.5);
+  CrvCrvTClosedSet closed(scene.BaseCurves({profile}), 1);
+  EXPECT_EQ(CrvCrvTKeyOf([&] { scene.Shape(&closed); }), "KORGeometricOperators:GeoOpInLoftClosedProfile_ERR_3012");
+  Remove(profile);
+  Remove(ccv);
 }
