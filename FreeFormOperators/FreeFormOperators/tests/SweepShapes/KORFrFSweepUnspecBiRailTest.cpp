@@ -255,6 +255,29 @@ TEST(KORFrFSweepUnspecBiRailMk2, ClosedProfileRefusedBeforeAnythingIsTaken)
   EXPECT_TRUE(removed);
 }
 
+// Rails that meet collapse the section onto their common point, with no direction left undefined.
+TEST(KORFrFSweepUnspecBiRailMk2, MeetingRailsCollapseTheSection)
+{
+  const KORImplProfGuide meetingA{2.0, 0.5, 1.0, 1.0};
+  const KORImplProfGuide meetingB{-1.0, 2.0, 1.0, 1.0};
+  KORImplProfScene scene({}, {meetingA, meetingB});
+  KORFrFCompositeCurve* rails[2] = {scene.Guides()->GetOneCcvMiddleGuide(0), scene.Guides()->GetOneCcvMiddleGuide(1)};
+  KORFrFCoupling* byArc = CreateCCVParametricCoupling(rails, 2, 1, nullptr);
+  KORSwUnspecProfile profile(scene.Factory());
+  {
+    KORSwUnspecShapeHandle shape(new KORFrFSweepUnspecBiRailMk2(byArc, scene.Guides(), scene.Frame(), nullptr, 0,
+                                                                nullptr, profile.Get(), 0));
+    KORCrvParam end;
+    rails[0]->GetOneCurve(0)->GetEndLimit(end);
+    KORMathPoint meeting;
+    rails[0]->EvalPoint(KORFrFCCvParam(0, end, 0.0), &meeting);
+    const std::vector<KORMathPoint> collapsed(static_cast<size_t>(shape->GetNumberOfPoints()), meeting);
+    EXPECT_LT(KORSwUnspecMaxError(*shape, 1.0, collapsed), 1e-12);
+    EXPECT_LT(meeting.DistanceTo(KORImplProfPlace(10.0, 1.0, 1.0)), 1e-12);
+  }
+  Remove(byArc);
+}
+
 // Without a coupling, or with fewer than two rails, the two-rail shape cannot place its profile: a
 // clear input error, not a read of missing objects.
 TEST(KORFrFSweepUnspecBiRailMk2, MissingRailsOrCouplingRaise)
