@@ -3,7 +3,7 @@
 #include "KORLinearLaw.h"
 #include "KORMathInterval.h"
 #include "KORRaisedId.h"
-#include "KORStylingFilletBezier.h"
+#include "KORStylingFilletTestSupport.h"
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
 
@@ -19,13 +19,9 @@ namespace
 {
 namespace Bz = KORStylingFilletBezier;
 
-// Restores the modeler's standard output on every exit.
-struct StylingShapeOutput
+// The trace of the solves: one run of iteration lines per solve.
+struct StylingShapeOutput : KORStylingFilletOutput
 {
-  std::ostringstream text;
-  std::ostream* previous;
-  StylingShapeOutput() : previous(KORTOVOutput::_std_out.SetStream(&text)) {}
-  ~StylingShapeOutput() { KORTOVOutput::_std_out.SetStream(previous ? previous : &std::cout); }
   long Solves() const
   {
     const std::string all = text.str(), first = " ==== iteration  et Dist 1  ";
@@ -70,17 +66,12 @@ struct StylingRoof
     KORSurface* cylinder = scene.Factory()->CreateCylinder(
       KORMathAxis(Start(iIndex) - radius * n, n, frame.u ^ n, frame.u), radius, -1.0, length + 1.0,
       -0.5 * std::numbers::pi, 0.5 * std::numbers::pi);
+    // The height is the parameter that runs over the length of the cylinder, length + 2.
     KORSurLimits limits;
     cylinder->GetLimits(limits);
     double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     limits.GetExtremities(u0, v0, u1, v1);
-    KORSurParam low, high;
-    cylinder->CreateParam(0.5 * (u0 + u1), v0, low);
-    cylinder->CreateParam(0.5 * (u0 + u1), v1, high);
-    KORMathPoint a, b;
-    cylinder->EvalPoint(low, a);
-    cylinder->EvalPoint(high, b);
-    const bool vIsHeight = std::fabs((b - a) * frame.u) > 1.0;
+    const bool vIsHeight = std::fabs(v1 - v0 - (length + 2.0)) < 1e-9;
     const double from = 1.0 / (length + 2.0), to = (length + 1.0) / (length + 2.0);
     return vIsHeight ? scene.SurfaceBorder(cylinder, 0.5, from, 0.5, to)
                      : scene.SurfaceBorder(cylinder, from, 0.5, to, 0.5);
