@@ -9,6 +9,7 @@ class KORFrFCCvParam;
 class KORFrFCompositeCurve;
 class KORFrFCompositeCurveMk2;
 class KORFrFCouplingMk2;
+class KORFrFGeneralBlextConstraintMk2;
 class KORFrFImposedPointsCoupling;
 class KORLaw;
 class KORMathPoint;
@@ -92,6 +93,8 @@ protected:
 
   // The evaluation of Eval(w, points, normals) into the caller's nPoints points.
   void GeneralEval(double iW, KORMathPoint* oPoints, KORMathDirection* oNormals) const;
+  // Raises the input error 0x20008 for a sweep parameter that is not finite.
+  static void CheckParameter(double iW);
   // w normalised on the working domain, 0 for an empty one.
   double NormalisedParameter(double iW) const;
   // The same, turned (1 - t) when constraint i runs against its curve.
@@ -141,9 +144,11 @@ private:
   KORFrFCouplingMk2* _couplingMk2 = nullptr;
   KORFrFImposedPointsCoupling* _imposedCoupling = nullptr;
   KORFrFCompositeCurveMk2** _curvesMk2 = nullptr;
-  // Tension laws ds/du and d2s/du2 per constraint (two entries each), resolved when constraints are set.
-  const KORLaw* _dsDu[2] = {nullptr, nullptr};
-  const KORLaw* _d2sDu2[2] = {nullptr, nullptr};
+  // Curves per domain in the index arrays (a later coupling may have more).
+  long _indexedCurves = 0;
+  // Constraints 0 and 1 as the kind that carries tension laws (null for other kinds), resolved when the
+  // constraints are set; their laws are read at each evaluation.
+  const KORFrFGeneralBlextConstraintMk2* _blextConstraints[2] = {nullptr, nullptr};
 };
 
 #endif

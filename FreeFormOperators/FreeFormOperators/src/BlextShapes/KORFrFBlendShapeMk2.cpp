@@ -104,7 +104,11 @@ double KORFrFBlendShapeMk2::ThetaAt(long iIndex, double iW) const
 {
   const KORFrFShapeConstraint* constraint = GetShapeConstraints(iIndex);
   const KORLaw* theta = constraint ? constraint->GetAngularLawTheta() : nullptr;
-  return theta ? theta->Eval(_workingDomain + 1, iW) : 0.0;
+  if (!theta)
+    return 0.0;
+  // The working domain is a hint of the arc; a law with fewer arcs than domains is evaluated whole.
+  const long arc = _workingDomain + 1;
+  return arc < theta->GetNumberOfConstraintParameters() ? theta->Eval(arc, iW) : theta->Eval(iW);
 }
 
 // --------------------------------------------------------------------------------------- constraints
@@ -205,6 +209,7 @@ double KORFrFBlendShapeMk2::LegLength(const double* iChord, const double* iT0, c
 
 void KORFrFBlendShapeMk2::FastEval(double iW, double* oPoints, double* oTangents, double* oNormals) const
 {
+  CheckParameter(iW);
   const long n = _nPoints;
   std::fill(oPoints, oPoints + 3 * n, 0.0);
   KORFrFCompositeCurveMk2* curves[2] = {CurveMk2(0), CurveMk2(1)};

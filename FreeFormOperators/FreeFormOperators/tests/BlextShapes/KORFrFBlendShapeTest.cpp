@@ -1,5 +1,7 @@
 #include "KORFrFBlendShapeMk2.h"
 #include "KORFrFBlextTestScene.h"
+#include "KORFrFGeneralBlextConstraintMk2.h"
+#include "KORLinearLaw.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORMathInterval.h"
 #include "KORKnotVector.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace
@@ -114,6 +117,34 @@ TEST(KORFrFBlendShape, TangentBordersAtEqualAnglesGiveTheArchLength)
   }
 }
 
+// The first-order tension scales its leg by ds/du at the parameter normalised on the domain, read at
+// each evaluation so that a law set on the constraint later is followed.
+TEST(KORFrFBlendShape, TensionLawScalesItsLeg)
+{
+  const double angle = 0.6;
+  FrFBlendRoof roof(angle);
+  const long s0 = FrFBlendInwardOrientation(roof, 0);
+  const long s1 = FrFBlendInwardOrientation(roof, 1);
+  KORLaw* rising = roof.scene.Factory()->CreateLinearLaw(0.0, 0.5, 1.0, 1.5);
+  KORFrFShapeConstraint* first = roof.scene.Constraint(0, ContinuityTangency, s0, nullptr, rising);
+  KORFrFGeneralBlextShape* shape = roof.scene.Blend(first, roof.scene.Constraint(1, ContinuityTangency, s1));
+  const double arch = 2.0 * roof.chord / ((std::cos(angle) + 1.0) * 3.0);
+  for (double w : {0.0, 0.3, 0.75, 1.0})
+  {
+    const KORFrFBlextSection section = KORFrFBlextEval(shape, w);
+    for (const auto* points : {&section.set, &section.flat})
+    {
+      EXPECT_NEAR(((*points)[1] - (*points)[0]).Norm(), (0.5 + w) * arch, 1e-9) << w;
+      EXPECT_NEAR(((*points)[2] - (*points)[3]).Norm(), arch, 1e-9) << w;
+    }
+  }
+  auto* blext = dynamic_cast<KORFrFGeneralBlextConstraintMk2*>(first);
+  ASSERT_NE(blext, nullptr);
+  blext->SetTensionLawDsDu(roof.scene.Constant(2.0));
+  const KORFrFBlextSection later = KORFrFBlextEval(shape, 0.3);
+  EXPECT_NEAR((later.flat[1] - later.flat[0]).Norm(), 2.0 * arch, 1e-9);
+}
+
 // Turning a support orientation turns its leg, and only that one.
 TEST(KORFrFBlendShape, SupportOrientationTurnsItsLeg)
 {
@@ -167,6 +198,13 @@ TEST(KORFrFBlendShape, ThetaOfQuarterTurnTurnsTheLegAboutTheNormal)
       EXPECT_LT(std::fabs(FrFBlendUnit(leg) * roof.frame.u) - 1.0, 1e-9);
     }
   }
+  // A law of one arc still turns the leg in a later domain, whose index is no arc of it.
+  KORMathInterval domains[2] = {KORMathInterval(0.0, 0.5), KORMathInterval(0.5, 1.0)};
+  long indices[4] = {0, 0, 0, 0};
+  turned->SetDomains(2, domains, indices, indices);
+  turned->SetWorkingDomain(1);
+  const KORFrFBlextSection late = KORFrFBlextEval(turned, 0.7);
+  EXPECT_LT((FrFBlendUnit(late.flat[1] - late.flat[0]) - FrFBlendUnit(late.normals[0] ^ roof.Inward(0))).Norm(), 1e-9);
 }
 
 TEST(KORFrFBlendShape, InversionsFlipTheLegOnTheirSideOnly)
@@ -408,6 +446,24 @@ TEST(KORFrFBlendShape, BadCallsAreHarmless)
   const KORFrFBlextSection after = KORFrFBlextEval(shape, 0.5);
   for (std::size_t i = 0; i < before.flat.size(); ++i)
     EXPECT_EQ(before.flat[i].DistanceTo(after.flat[i]), 0.0);
+}
+
+// A sweep parameter that is no number is refused before anything is evaluated.
+TEST(KORFrFBlendShape, NonFiniteParameterIsRefused)
+{
+  FrFBlendRoof roof(0.5);
+  KORFrFGeneralBlextShape* shape =
+    roof.scene.Blend(roof.scene.Constraint(0, ContinuityCurvature, 1), roof.scene.Constraint(1, ContinuityTangency, 1));
+  for (double w : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+  {
+    double values[15] = {};
+    KORMathSetOfPoints points;
+    EXPECT_EQ(KORRaisedId([&] { shape->Eval(w, values); }), 0x20008u) << w;
+    EXPECT_EQ(KORRaisedId([&] { shape->Eval(w, &points); }), 0x20008u) << w;
+    EXPECT_EQ(KORRaisedId([&] { shape->GetProfile(w); }), 0x20008u) << w;
+    for (double value : values)
+      EXPECT_EQ(value, 0.0);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------- profiles
