@@ -218,9 +218,6 @@ TEST(KORFrFStylingFilletShape, DomainsCouplingAndInversionsReachTheSection)
   KORFrFShapeConstraint* first =
     scene.Constraint(0, ContinuityTangency, s0, nullptr, scene.Factory()->CreateLinearLaw(0.0, 0.5, 1.0, 1.5));
   KORFrFShapeConstraint* second = scene.Constraint(1, ContinuityTangency, s1);
-  // The blend reads a theta law on the arc of the working domain: one-arc laws serve domain 0 only.
-  first->SetAngularLawTheta(nullptr);
-  second->SetAngularLawTheta(nullptr);
   KORFrFGeneralBlextShape* styling = roof.Styling(first, second);
   // The arch length of tangent legs at equal angles a to the chord.
   const double arch = 2.0 * roof.chord / ((std::cos(0.5) + 1.0) * 3.0);
