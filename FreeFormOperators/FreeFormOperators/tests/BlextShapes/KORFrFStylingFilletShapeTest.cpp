@@ -34,7 +34,8 @@ struct StylingShapeOutput : KORStylingFilletOutput
 
 // Two borders along u, c apart along v, mirror images of each other about the plane v = c/2. Each
 // support leaves its border towards the inside at the angle a above the chord: a plane, or a cylinder
-// about u of radius r tangent to that plane along the border, bending down (r = 0: planes).
+// about u of radius r tangent to that plane along the border, bending down (r = 0: planes). The second
+// border's cylinder may have its own radius (the roof is then not symmetric).
 struct StylingRoof
 {
   KORFrFBlextFrame frame;
@@ -42,10 +43,12 @@ struct StylingRoof
   double chord = 3.0;
   double length = 4.0;
   double radius = 0.0;
+  double radii[2] = {0.0, 0.0};
   KORMathVector inward[2];
   KORMathVector up[2];
 
-  StylingRoof(double iAngle, double iRadius, double iChord = 3.0) : chord(iChord), radius(iRadius)
+  StylingRoof(double iAngle, double iRadius, double iChord = 3.0, double iSecondRadius = -1.0)
+    : chord(iChord), radius(iRadius), radii{iRadius, iSecondRadius < 0.0 ? iRadius : iSecondRadius}
   {
     const double c = std::cos(iAngle), s = std::sin(iAngle);
     inward[0] = c * frame.v + s * frame.w;
@@ -59,12 +62,13 @@ struct StylingRoof
 
   KORFrFBlextBorder Border(long iIndex)
   {
-    if (radius <= 0.0)
+    const double r = radii[iIndex];
+    if (r <= 0.0)
       return scene.PlaneBorder(Start(iIndex), frame.u, inward[iIndex], length);
     // Angle 0 at the border: the axis frame starts along the upward normal.
     const KORMathVector& n = up[iIndex];
     KORSurface* cylinder = scene.Factory()->CreateCylinder(
-      KORMathAxis(Start(iIndex) - radius * n, n, frame.u ^ n, frame.u), radius, -1.0, length + 1.0,
+      KORMathAxis(Start(iIndex) - r * n, n, frame.u ^ n, frame.u), r, -1.0, length + 1.0,
       -0.5 * std::numbers::pi, 0.5 * std::numbers::pi);
     // The height is the parameter that runs over the length of the cylinder, length + 2.
     KORSurLimits limits;
@@ -208,6 +212,41 @@ TEST(KORFrFStylingFilletShape, CurvatureAtBothBordersReachesTheRadiusLaw)
   }
 }
 
+// Cylinders of radii 4 and 2.5: the middle tangent is no longer level, and the section reaches the
+// middle condition y'' = -x'^2 / Rmin in its plane (x along the chord, y up) exactly, the curvature
+// 1/Rmin nearly.
+TEST(KORFrFStylingFilletShape, UnequalSupportsStayNearTheRadius)
+{
+  StylingRoof roof(0.6, 4.0, 3.0, 2.5);
+  long s0 = 1, s1 = 1;
+  roof.InwardOrientations(s0, s1);
+  KORFrFBlextScene& scene = roof.scene;
+  KORFrFShapeConstraint* first = scene.Constraint(0, ContinuityCurvature, s0);
+  KORFrFShapeConstraint* second = scene.Constraint(1, ContinuityCurvature, s1);
+  const double rmin = 1.4;
+  first->SetRadiusLaw(scene.Constant(rmin));
+  KORFrFGeneralBlextShape* styling = roof.Styling(first, second);
+  for (double w : {0.0, 0.5, 1.0})
+  {
+    StylingShapeOutput output;
+    const std::vector<KORMathPoint> p = KORFrFBlextEval(styling, w).set;
+    ASSERT_EQ(p.size(), 7u);
+    EXPECT_LT(p[0].DistanceTo(roof.At(0, w)), 1e-9);
+    EXPECT_LT(p[6].DistanceTo(roof.At(1, w)), 1e-9);
+    EXPECT_NEAR(StylingCurvature(p, 0.0), 1.0 / roof.radii[0], 1e-9);
+    EXPECT_NEAR(StylingCurvature(p, 1.0), 1.0 / roof.radii[1], 1e-9);
+    for (long i = 0; i < 7; ++i)
+      EXPECT_NEAR((p[i] - p[0]) * roof.frame.u, 0.0, 1e-9) << i;
+    const std::vector<double> coords = StylingCoords(p);
+    KORMathVector d1, d2;
+    Bz::Derivatives(Bz::Points(coords.data(), 7), 0.5, d1, d2);
+    const double x1 = d1 * roof.frame.v, y1 = d1 * roof.frame.w;
+    EXPECT_NEAR(d2 * roof.frame.w, -x1 * x1 / rmin, 1e-9 * x1 * x1 / rmin);
+    EXPECT_GT(std::fabs(y1 / x1), 1e-3) << "not level";
+    EXPECT_NEAR(StylingCurvature(p, 0.5) * rmin, 1.0, 0.01) << "slope " << y1 / x1;
+  }
+}
+
 TEST(KORFrFStylingFilletShape, DomainsCouplingAndInversionsReachTheSection)
 {
   StylingRoof roof(0.5, 0.0);
@@ -218,9 +257,6 @@ TEST(KORFrFStylingFilletShape, DomainsCouplingAndInversionsReachTheSection)
   KORFrFShapeConstraint* first =
     scene.Constraint(0, ContinuityTangency, s0, nullptr, scene.Factory()->CreateLinearLaw(0.0, 0.5, 1.0, 1.5));
   KORFrFShapeConstraint* second = scene.Constraint(1, ContinuityTangency, s1);
-  // The blend reads a theta law on the arc of the working domain: one-arc laws serve domain 0 only.
-  first->SetAngularLawTheta(nullptr);
-  second->SetAngularLawTheta(nullptr);
   KORFrFGeneralBlextShape* styling = roof.Styling(first, second);
   // The arch length of tangent legs at equal angles a to the chord.
   const double arch = 2.0 * roof.chord / ((std::cos(0.5) + 1.0) * 3.0);
