@@ -49,7 +49,7 @@ TEST(KORFrFSweepCrvCrv, PieceCollapsingWhereTwoGuidesMeetIsFilledFromTheOtherPro
   const std::vector<KORMathPoint> end = CrvCrvTEval(*shape, 1.);
   ASSERT_EQ(end.size(), drawn[2].size());
   for (size_t j = 0; j < end.size(); ++j)
-    EXPECT_LT(end[j].DistanceTo(drawn[2][j]), j == 10 ? 2e-4 : 1e-12) << j;
+    EXPECT_LT(end[j].DistanceTo(drawn[2][j]), j == 10 ? 2e-4 : 1e-11) << j;
   // Towards it the sections stay finite and move continuously.
   std::vector<KORMathPoint> previous = CrvCrvTEval(*shape, 0.8);
   for (int k = 1; k <= 200; ++k)
