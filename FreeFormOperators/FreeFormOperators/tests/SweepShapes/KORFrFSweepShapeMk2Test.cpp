@@ -33,8 +33,8 @@ class KORSwBaseProbe : public KORFrFSweepShapeMk2
 {
 public:
   KORSwBaseProbe(const KORFrFSweepScene& iScene, KORFrFMovingFrame* iFrame, KORFrFCoupling* iCoupling,
-                 KORFrFSweepShape* iPrevious, KORSwBaseLog* iLog = nullptr, KORFrFShapeConstraint** iConstraints = nullptr,
-                 long iCount = 0, unsigned char iOwns = 0)
+                 KORFrFSweepShape* iPrevious, KORSwBaseLog* iLog = nullptr,
+                 KORFrFShapeConstraint** iConstraints = nullptr, long iCount = 0, unsigned char iOwns = 0)
     : KORFrFSweepShapeMk2(iCoupling, nullptr, iFrame, iConstraints, iCount, iPrevious, iOwns), _scene(iScene),
       _log(iLog)
   {
