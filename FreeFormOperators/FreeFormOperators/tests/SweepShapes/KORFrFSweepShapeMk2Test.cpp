@@ -366,4 +366,7 @@ TEST(KORFrFSweepShapeMk2, BadDomainsAndNullFactoryAreRefusedBeforeAnyChange)
   shape.ComputeNewProfileParameter(in, out);
   EXPECT_EQ(out.GetCrvIndex(), 1);
   EXPECT_EQ(out.GetParameter(), 0.25);
+  // Without a frame there is no mapping to measure.
+  KORSwBaseProbe frameless(g.scene, nullptr, nullptr, nullptr);
+  EXPECT_EQ(frameless.GetTotalLength(), 1.0);
 }
