@@ -430,3 +430,30 @@ TEST(KORSectionDeformation, RatiosOutsideZeroToOneAreTakenAtTheirBounds)
   SectionDeform(after, 0);
   ExpectStraightened(before, after, {0, 1}, 1.);
 }
+
+// Small and odd closed sections: every junction keeps its two copies together and every pole stays
+// a point, whatever the pole counts.
+TEST(KORSectionDeformation, SmallClosedSectionsStayWhole)
+{
+  const std::vector<std::vector<int>> layouts = {{3}, {4}, {7}, {2, 2}, {2, 3}, {3, 3}, {2, 2, 2}, {2, 5, 2}};
+  for (const std::vector<int>& layout : layouts)
+  {
+    SCOPED_TRACE(testing::Message() << layout.size() << " pieces, first of " << layout.front() << " poles");
+    const int n = static_cast<int>(layout.size());
+    SectionPoles poles;
+    for (int k = 0; k < n; ++k)
+    {
+      const double a = 2. * 3.14159265358979 * k / n, b = 2. * 3.14159265358979 * (k + 1) / n;
+      const KORMathPoint start = SectionFrame(2. * std::cos(a), 1.5 * std::sin(a), 0.1 * k);
+      const KORMathPoint end = k + 1 == n ? SectionFrame(2., 0., 0.) : SectionFrame(2. * std::cos(b), 1.5 * std::sin(b), 0.1 * (k + 1));
+      poles.push_back(layout[k] == 2 ? std::vector<KORMathPoint>{start, end} : SectionCurvedPiece(start, end, 0.7, layout[k]));
+    }
+    KORSectionTestChain chain(poles);
+    chain.SetRatios(1.);
+    SectionDeform(chain, 1);
+    for (const KORMathPoint& pole : chain.AllPoles())
+      EXPECT_TRUE(std::isfinite(pole.GetX()) && std::isfinite(pole.GetY()) && std::isfinite(pole.GetZ()));
+    for (int k = 0; k < n; ++k)
+      EXPECT_LT(chain.Pole(k, chain.PoleCount(k) - 1).DistanceTo(chain.Pole((k + 1) % n, 0)), 1e-12) << "junction " << k;
+  }
+}
