@@ -273,6 +273,32 @@ TEST(KORFrFCreateSweepShape, CurveUnspecifiedChainHasOneShapePerGuideCurve)
   Remove(onSecond);
 }
 
+// Swept along the frame's own guide and without a coupling, the shapes follow no spine and couple nothing.
+TEST(KORFrFCreateSweepShape, CurveUnspecifiedChainOnTheFrameGuideWithoutCoupling)
+{
+  KORSwMakeScene s;
+  KORFrFSetOfGuides* onMaster = KORSwMakeScene::Guides({s.master.get()});
+  KORFrFSweepShape* last = CreateCrvUnspecMultiShape(s.Factory(), onMaster, s.bases, s.frame, nullptr, nullptr, 0);
+  long count = 0;
+  std::unique_ptr<KORFrFSweepShape*[]> all(last->GetAllShapes(count));
+  ASSERT_EQ(count, 3);
+  for (long i = 0; i < count; ++i)
+  {
+    EXPECT_EQ(all[i]->IsSpine(), 0) << i;
+    EXPECT_EQ(all[i]->GetCoupling(), nullptr) << i;
+    EXPECT_EQ(all[i]->GetSetOfGuides()->GetOneCcvMiddleGuide(0)->GetOneCurve(0), s.master->GetOneCurve(i));
+    // The frame copy is narrowed to its domain: the axis stays on the master's curve i.
+    all[i]->SetWorkingDomain(0);
+    const KORMathInterval* domain = all[i]->GetOneDomain(0);
+    const double w = 0.5 * (domain->GetLow() + domain->GetHigh());
+    KORMathAxis axis;
+    all[i]->GetLocalFrame(w, axis);
+    EXPECT_LT(axis.GetOrigin().DistanceTo(s.At({9.0 * w, 0, 0})), 1e-6) << i;
+  }
+  Remove(last);
+  Remove(onMaster);
+}
+
 // A creation that fails removes what it made (the sanitized build reports any leak).
 TEST(KORFrFCreateSweepShape, FailingCreationsLeaveNothingBehind)
 {
