@@ -221,6 +221,12 @@ TEST(KORFrFSweepShapeMk2, WorkingDomainNarrowsOnlyTheIntersectionCoupling)
   // An index outside the domains changes nothing.
   shape.SetWorkingDomain(2);
   EXPECT_EQ(shape.GetWorkingDomain(), 1);
+  // Plain domains drop the curve indices: the frame is neither told nor narrowed any more.
+  shape.SetDomains(domains, 2);
+  shape.SetWorkingDomain(0);
+  EXPECT_EQ(shape.GetWorkingDomain(), 0);
+  EXPECT_EQ(g.frame->GetWorkingDomain(), 1);
+  EXPECT_EQ(g.frame->GetNumberOfDomains(), 2);
 }
 
 TEST(KORFrFSweepShapeMk2, OwnedConstraintsAreReplacedAndRemovedAtTheEnd)
