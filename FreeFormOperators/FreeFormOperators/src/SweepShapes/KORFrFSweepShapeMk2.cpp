@@ -10,6 +10,7 @@
 #include "KORFrFProfile.h"
 #include "KORFrFSetOfBaseCurves.h"
 #include "KORFrFSetOfGuides.h"
+#include "KORFrFSweepDomainArrays.h"
 #include "KORFrFShapeConstraint.h"
 #include "KORMathInterval.h"
 #include "KORNurbsCurve.h"
@@ -198,12 +199,7 @@ KORFrFSweepShape** KORFrFSweepShapeMk2::GetAllShapes(long& oCount) const
 
 void KORFrFSweepShapeMk2::CleanDomainsAndIndex()
 {
-  delete[] _domains;
-  delete[] _startCurveIndices;
-  delete[] _endCurveIndices;
-  _domains = nullptr;
-  _startCurveIndices = nullptr;
-  _endCurveIndices = nullptr;
+  FrFSwFreeDomainArrays(_domains, _startCurveIndices, _endCurveIndices);
   _nbDomains = 0;
   _nbCouplingCurves = 0;
 }
