@@ -273,6 +273,50 @@ TEST(KORFrFCreateSweepShape, CurveUnspecifiedChainHasOneShapePerGuideCurve)
   Remove(onSecond);
 }
 
+// Along straight guides the frame only moves along them: every pole of the section at w is the profile's
+// pole moved by 9 w along the guides. The shapes own all they were made of (the sanitized build checks).
+TEST(KORFrFCreateSweepShape, ShapesFromCompositeCurvesCarryTheProfileAlongTheGuide)
+{
+  KORSwMakeScene s;
+  auto onGuide = s.Polyline({{0, 1, 0}, {0, 1.5, 0.3}, {0, 2, 0}});
+  struct Case
+  {
+    const char* name;
+    std::function<KORFrFSweepShape*()> create;
+    std::vector<KORMathPoint> poles;
+  };
+  const std::vector<Case> cases{
+    {"guide and profile", [&] { return CreateCrvUnspecShape(s.Factory(), s.master.get(), s.profile.get()); },
+     {s.At({0, 0, 0}), s.At({0, 0.5, 0.3}), s.At({0, 1, 0})}},
+    {"spine, guide and profile",
+     [&] { return CreateCrvUnspecShape(s.Factory(), s.master.get(), s.second.get(), onGuide.get()); },
+     {s.At({0, 1, 0}), s.At({0, 1.5, 0.3}), s.At({0, 2, 0})}},
+  };
+  for (const Case& c : cases)
+  {
+    KORFrFSweepShape* shape = c.create();
+    ASSERT_NE(shape, nullptr) << c.name;
+    EXPECT_EQ(KORSwMakeBase(shape)->GetFactory(), s.Factory());
+    const long count = shape->GetNumberOfPoints();
+    ASSERT_EQ(count, 4) << c.name;
+    std::vector<double> values(3 * count);
+    for (const double w : {0.0, 0.3, 0.65, 1.0})
+    {
+      shape->Eval(w, values.data());
+      const KORMathVector along = (9.0 * w) * s.scene.frame.u;
+      // Two linear pieces: poles 0, 1 | 1, 2.
+      const KORMathPoint expected[4] = {c.poles[0] + along, c.poles[1] + along, c.poles[1] + along,
+                                        c.poles[2] + along};
+      for (long j = 0; j < count; ++j)
+      {
+        const KORMathPoint pole(values[3 * j], values[3 * j + 1], values[3 * j + 2]);
+        EXPECT_LT(pole.DistanceTo(expected[j]), 1e-6) << c.name << " w " << w << " pole " << j;
+      }
+    }
+    Remove(shape);
+  }
+}
+
 // Swept along the frame's own guide and without a coupling, the shapes follow no spine and couple nothing.
 TEST(KORFrFCreateSweepShape, CurveUnspecifiedChainOnTheFrameGuideWithoutCoupling)
 {
