@@ -286,7 +286,8 @@ TEST(KORFrFCreateSweepShape, ShapesFromCompositeCurvesCarryTheProfileAlongTheGui
     std::vector<KORMathPoint> poles;
   };
   const std::vector<Case> cases{
-    {"guide and profile", [&] { return CreateCrvUnspecShape(s.Factory(), s.master.get(), s.profile.get()); },
+    {"guide and profile",
+     [&] { return CreateCrvUnspecShape(s.Factory(), s.master.get(), s.profile.get()); },
      {s.At({0, 0, 0}), s.At({0, 0.5, 0.3}), s.At({0, 1, 0})}},
     {"spine, guide and profile",
      [&] { return CreateCrvUnspecShape(s.Factory(), s.master.get(), s.second.get(), onGuide.get()); },
@@ -305,8 +306,7 @@ TEST(KORFrFCreateSweepShape, ShapesFromCompositeCurvesCarryTheProfileAlongTheGui
       shape->Eval(w, values.data());
       const KORMathVector along = (9.0 * w) * s.scene.frame.u;
       // Two linear pieces: poles 0, 1 | 1, 2.
-      const KORMathPoint expected[4] = {c.poles[0] + along, c.poles[1] + along, c.poles[1] + along,
-                                        c.poles[2] + along};
+      const KORMathPoint expected[4] = {c.poles[0] + along, c.poles[1] + along, c.poles[1] + along, c.poles[2] + along};
       for (long j = 0; j < count; ++j)
       {
         const KORMathPoint pole(values[3 * j], values[3 * j + 1], values[3 * j + 2]);
