@@ -22,8 +22,9 @@ KORFrFSweepShape* CreateCrvUnspecShape(KORGeoFactory* iFactory, KORFrFSetOfGuide
                                        KORFrFCoupling* iCoupling, KORFrFShapeConstraint** iConstraints,
                                        long iNbConstraints, KORFrFSweepShape* iPrevious);
 // A chain of curve/unspecified shapes, one per curve of middle guide 0, each with one domain; returns the
-// last. The per-domain guides, frame copies and couplings belong to their shape. The coupling is only
-// required to be present (the shapes couple each curve with the frame's master guide).
+// last. The per-domain guides, frame copies and couplings belong to their shape; the frame copies share
+// the given frame's guide mapping, so the chain is removed before that frame. The coupling is only looked
+// at for its presence (each shape then couples its curve with the frame's master guide).
 KORFrFSweepShape* CreateCrvUnspecMultiShape(KORGeoFactory* iFactory, KORFrFSetOfGuides* iGuides,
                                             KORFrFSetOfBaseCurves* iBaseCurves, KORFrFMovingFrame* iFrame,
                                             KORFrFCoupling* iCoupling, KORFrFShapeConstraint** iConstraints,

@@ -18,11 +18,15 @@ public:
   KORFrFSweepShapeMk2(KORFrFSetOfGuides* iGuides, KORFrFSetOfBaseCurves* iBaseCurves, KORFrFMovingFrame* iFrame,
                       KORFrFCoupling* iCoupling, KORFrFShapeConstraint** iConstraints, long iNbConstraints,
                       KORFrFSweepShape* iPrevious, unsigned char iOwns);
+  // Both constructors refuse, before taking anything over, a negative constraint count (or a positive one
+  // without array) and a previous shape of another kind or that already has a next one (0x20008).
+  // A shape deleted alone leaves the rest of its chain linked and counted without it.
   ~KORFrFSweepShapeMk2() override;
 
   long GetNumberOfDomains() const override;
   KORMathInterval* GetOneDomain(long iIndex) const override;
   void SetDomains(KORMathInterval* iDomains, long iCount) override;
+  // An index outside the domains changes nothing.
   void SetWorkingDomain(long iIndex) override;
   long GetWorkingDomain() const override;
   double GetTotalLength() const override;

@@ -7,6 +7,7 @@
 #include "KORFrFCompositeCurveMapping.h"
 #include "KORFrFCoupling.h"
 #include "KORFrFMovingFrame.h"
+#include "KORFrFSweepDomainArrays.h"
 #include "KORGeoOpInError.h"
 #include "KORGeoOpIntError.h"
 #include "KORMathInterval.h"
@@ -63,12 +64,7 @@ KORFrFSweepDomainOpe::~KORFrFSweepDomainOpe() { Clean(); }
 
 void KORFrFSweepDomainOpe::Clean()
 {
-  delete[] _domains;
-  delete[] _startCurveIndices;
-  delete[] _endCurveIndices;
-  _domains = nullptr;
-  _startCurveIndices = nullptr;
-  _endCurveIndices = nullptr;
+  FrFSwFreeDomainArrays(_domains, _startCurveIndices, _endCurveIndices);
   _nbDomains = 0;
 }
 

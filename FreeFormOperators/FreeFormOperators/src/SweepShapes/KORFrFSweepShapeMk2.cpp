@@ -10,6 +10,7 @@
 #include "KORFrFProfile.h"
 #include "KORFrFSetOfBaseCurves.h"
 #include "KORFrFSetOfGuides.h"
+#include "KORFrFSweepDomainArrays.h"
 #include "KORFrFShapeConstraint.h"
 #include "KORMathInterval.h"
 #include "KORNurbsCurve.h"
@@ -31,6 +32,19 @@ struct FrFSwShapeForms
     delete[] forms;
   }
 };
+
+// A replaced ingredient is removed when it was owned; the new one stays the caller's. Handing the same
+// one again changes nothing.
+template <class T>
+void FrFSwShapeReplace(T*& ioHeld, unsigned char& ioOwned, T* iNew)
+{
+  if (iNew == ioHeld)
+    return;
+  if (ioOwned)
+    Remove(ioHeld);
+  ioOwned = 0;
+  ioHeld = iNew;
+}
 
 // Restores the working domain of a shape on every exit.
 class FrFSwShapeDomainGuard
@@ -185,12 +199,7 @@ KORFrFSweepShape** KORFrFSweepShapeMk2::GetAllShapes(long& oCount) const
 
 void KORFrFSweepShapeMk2::CleanDomainsAndIndex()
 {
-  delete[] _domains;
-  delete[] _startCurveIndices;
-  delete[] _endCurveIndices;
-  _domains = nullptr;
-  _startCurveIndices = nullptr;
-  _endCurveIndices = nullptr;
+  FrFSwFreeDomainArrays(_domains, _startCurveIndices, _endCurveIndices);
   _nbDomains = 0;
   _nbCouplingCurves = 0;
 }
@@ -300,48 +309,28 @@ KORFrFSetOfGuides* KORFrFSweepShapeMk2::GetSetOfGuides() const { return _guides;
 
 void KORFrFSweepShapeMk2::SetSetOfGuides(KORFrFSetOfGuides* iGuides)
 {
-  if (iGuides == _guides)
-    return;
-  if (_ownsGuides)
-    Remove(_guides);
-  _ownsGuides = 0;
-  _guides = iGuides;
+  FrFSwShapeReplace(_guides, _ownsGuides, iGuides);
 }
 
 KORFrFCoupling* KORFrFSweepShapeMk2::GetCoupling() const { return _coupling; }
 
 void KORFrFSweepShapeMk2::SetCoupling(KORFrFCoupling* iCoupling)
 {
-  if (iCoupling == _coupling)
-    return;
-  if (_ownsCoupling)
-    Remove(_coupling);
-  _ownsCoupling = 0;
-  _coupling = iCoupling;
+  FrFSwShapeReplace(_coupling, _ownsCoupling, iCoupling);
 }
 
 KORFrFMovingFrame* KORFrFSweepShapeMk2::GetMovingFrame() const { return _movingFrame; }
 
 void KORFrFSweepShapeMk2::SetMovingFrame(KORFrFMovingFrame* iFrame)
 {
-  if (iFrame == _movingFrame)
-    return;
-  if (_ownsMovingFrame)
-    Remove(_movingFrame);
-  _ownsMovingFrame = 0;
-  _movingFrame = iFrame;
+  FrFSwShapeReplace(_movingFrame, _ownsMovingFrame, iFrame);
 }
 
 KORFrFSetOfBaseCurves* KORFrFSweepShapeMk2::GetBaseCurves() const { return _baseCurves; }
 
 void KORFrFSweepShapeMk2::SetBaseCurves(KORFrFSetOfBaseCurves* iBaseCurves)
 {
-  if (iBaseCurves == _baseCurves)
-    return;
-  if (_ownsBaseCurves)
-    Remove(_baseCurves);
-  _ownsBaseCurves = 0;
-  _baseCurves = iBaseCurves;
+  FrFSwShapeReplace(_baseCurves, _ownsBaseCurves, iBaseCurves);
 }
 
 long KORFrFSweepShapeMk2::GetNumberOfShapeConstraints() const { return _nbConstraints; }

@@ -59,10 +59,7 @@ struct KORSwMakeScene
     return std::unique_ptr<KORFrFCompositeCurve>(
       CreateCompositeCurve(static_cast<long>(segments.size()), segments.data()));
   }
-  KORMathPoint At(const std::vector<double>& iPoint) const
-  {
-    return scene.frame.At(iPoint[0], iPoint[1], iPoint[2]);
-  }
+  KORMathPoint At(const std::vector<double>& iPoint) const { return scene.frame.At(iPoint[0], iPoint[1], iPoint[2]); }
   KORFrFCoupling* Coupling(KORFrFCompositeCurve* iFirst, KORFrFCompositeCurve* iSecond) const
   {
     KORListPtrKORFrFCompositeCurve list;
@@ -140,12 +137,19 @@ TEST(KORFrFCreateSweepShape, MissingInputsAreNamedInOrder)
     const char* missing;
   };
   const std::vector<Case> cases{
-    {"curve/unspecified without anything", [&] { return CreateCrvUnspecShape(nullptr, nullptr, nullptr, nullptr, c, nullptr, 0, nullptr); }, "KORFrFSetOfGuides"},
-    {"curve/unspecified without base curves", [&] { return CreateCrvUnspecShape(nullptr, g, nullptr, m, c, nullptr, 0, nullptr); }, "KORFrFSetOfBaseCurves"},
-    {"curve/unspecified without frame", [&] { return CreateCrvUnspecShape(nullptr, g, b, nullptr, c, nullptr, 0, nullptr); }, "KORFrFMovingFrame"},
-    {"curve/unspecified without factory", [&] { return CreateCrvUnspecShape(nullptr, g, b, m, c, nullptr, 0, nullptr); }, "KORGeoFactory"},
-    {"curve/unspecified chain without guides", [&] { return CreateCrvUnspecMultiShape(f, nullptr, b, m, c, nullptr, 0); }, "KORFrFSetOfGuides"},
-    {"curve/unspecified chain without factory", [&] { return CreateCrvUnspecMultiShape(nullptr, g, b, m, nullptr, nullptr, 0); }, "KORGeoFactory"},
+    {"curve/unspecified without anything",
+     [&] { return CreateCrvUnspecShape(nullptr, nullptr, nullptr, nullptr, c, nullptr, 0, nullptr); },
+     "KORFrFSetOfGuides"},
+    {"curve/unspecified without base curves",
+     [&] { return CreateCrvUnspecShape(nullptr, g, nullptr, m, c, nullptr, 0, nullptr); }, "KORFrFSetOfBaseCurves"},
+    {"curve/unspecified without frame",
+     [&] { return CreateCrvUnspecShape(nullptr, g, b, nullptr, c, nullptr, 0, nullptr); }, "KORFrFMovingFrame"},
+    {"curve/unspecified without factory",
+     [&] { return CreateCrvUnspecShape(nullptr, g, b, m, c, nullptr, 0, nullptr); }, "KORGeoFactory"},
+    {"curve/unspecified chain without guides",
+     [&] { return CreateCrvUnspecMultiShape(f, nullptr, b, m, c, nullptr, 0); }, "KORFrFSetOfGuides"},
+    {"curve/unspecified chain without factory",
+     [&] { return CreateCrvUnspecMultiShape(nullptr, g, b, m, nullptr, nullptr, 0); }, "KORGeoFactory"},
     {"spine sweep without factory", [&] { return CreateCrvUnspecShape(nullptr, nullptr, ccv, ccv); }, "KORGeoFactory"},
     {"spine sweep without guide", [&] { return CreateCrvUnspecShape(f, ccv, nullptr, ccv); }, "KORFrFCompositeCurve"},
     {"guide sweep without factory", [&] { return CreateCrvUnspecShape(nullptr, ccv, nullptr); }, "KORGeoFactory"},
@@ -155,17 +159,29 @@ TEST(KORFrFCreateSweepShape, MissingInputsAreNamedInOrder)
     {"rails without second rail", [&] { return CreateBiRailShape(f, oneRail, ccv); }, "KORCurve"},
     {"rails without profile", [&] { return CreateBiRailShape(f, rails, nullptr); }, "KORCurve"},
     {"two-rail without frame", [&] { return CreateBiRailShape(f, g, b, nullptr, c, nullptr); }, "KORFrFMovingFrame"},
-    {"two-rail domains without base curves", [&] { return CreateBiRailMultiShape(f, g, nullptr, m, nullptr, nullptr); }, "KORFrFSetOfBaseCurves"},
-    {"two-rail domains without coupling", [&] { return CreateBiRailMultiShape(nullptr, g, b, m, nullptr, nullptr); }, "KORFrFCoupling"},
-    {"curve/curve without base curves", [&] { return CreateCrvCrvShape(f, g, nullptr, m, c, nullptr, 0, nullptr); }, "KORFrFSetOfBaseCurves"},
-    {"curve/curve without factory", [&] { return CreateCrvCrvShape(nullptr, g, b, m, c, nullptr, 0, nullptr); }, "KORGeoFactory"},
-    {"curve/curve domains without frame", [&] { return CreateCrvCrvMultiShape(nullptr, g, b, nullptr, c, 0, 0, nullptr, 0, nullptr); }, "KORFrFMovingFrame"},
-    {"curve/curve domains without factory", [&] { return CreateCrvCrvMultiShape(nullptr, g, b, m, c, 0, 0, nullptr, 0, nullptr); }, "KORGeoFactory"},
-    {"canonical without factory and coupling", [&] { return CreateCanonicProfileShape(nullptr, g, segment, m, nullptr, nullptr, 0, nullptr); }, "KORGeoFactory"},
-    {"canonical without profile", [&] { return CreateCanonicProfileShape(nullptr, g, nullptr, m, nullptr, nullptr, 0, nullptr); }, "KORFrFImplicitProfile"},
-    {"canonical without coupling", [&] { return CreateCanonicProfileShape(f, g, segment, m, nullptr, nullptr, 0, nullptr); }, "KORFrFCoupling"},
-    {"canonical domains without guides", [&] { return CreateCanonicProfileMultiShape(f, nullptr, segment, m, c, nullptr, 0); }, "KORFrFSetOfGuides"},
-    {"canonical domains without coupling", [&] { return CreateCanonicProfileMultiShape(f, g, segment, m, nullptr, nullptr, 0); }, "KORFrFCoupling"},
+    {"two-rail domains without base curves", [&] { return CreateBiRailMultiShape(f, g, nullptr, m, nullptr, nullptr); },
+     "KORFrFSetOfBaseCurves"},
+    {"two-rail domains without coupling", [&] { return CreateBiRailMultiShape(nullptr, g, b, m, nullptr, nullptr); },
+     "KORFrFCoupling"},
+    {"curve/curve without base curves", [&] { return CreateCrvCrvShape(f, g, nullptr, m, c, nullptr, 0, nullptr); },
+     "KORFrFSetOfBaseCurves"},
+    {"curve/curve without factory", [&] { return CreateCrvCrvShape(nullptr, g, b, m, c, nullptr, 0, nullptr); },
+     "KORGeoFactory"},
+    {"curve/curve domains without frame",
+     [&] { return CreateCrvCrvMultiShape(nullptr, g, b, nullptr, c, 0, 0, nullptr, 0, nullptr); }, "KORFrFMovingFrame"},
+    {"curve/curve domains without factory",
+     [&] { return CreateCrvCrvMultiShape(nullptr, g, b, m, c, 0, 0, nullptr, 0, nullptr); }, "KORGeoFactory"},
+    {"canonical without factory and coupling",
+     [&] { return CreateCanonicProfileShape(nullptr, g, segment, m, nullptr, nullptr, 0, nullptr); }, "KORGeoFactory"},
+    {"canonical without profile",
+     [&] { return CreateCanonicProfileShape(nullptr, g, nullptr, m, nullptr, nullptr, 0, nullptr); },
+     "KORFrFImplicitProfile"},
+    {"canonical without coupling",
+     [&] { return CreateCanonicProfileShape(f, g, segment, m, nullptr, nullptr, 0, nullptr); }, "KORFrFCoupling"},
+    {"canonical domains without guides",
+     [&] { return CreateCanonicProfileMultiShape(f, nullptr, segment, m, c, nullptr, 0); }, "KORFrFSetOfGuides"},
+    {"canonical domains without coupling",
+     [&] { return CreateCanonicProfileMultiShape(f, g, segment, m, nullptr, nullptr, 0); }, "KORFrFCoupling"},
   };
   for (const Case& item : cases)
   {
@@ -257,20 +273,94 @@ TEST(KORFrFCreateSweepShape, CurveUnspecifiedChainHasOneShapePerGuideCurve)
   Remove(onSecond);
 }
 
+// Along straight guides the frame only moves along them: every pole of the section at w is the profile's
+// pole moved by 9 w along the guides. The shapes own all they were made of (the sanitized build checks).
+TEST(KORFrFCreateSweepShape, ShapesFromCompositeCurvesCarryTheProfileAlongTheGuide)
+{
+  KORSwMakeScene s;
+  auto onGuide = s.Polyline({{0, 1, 0}, {0, 1.5, 0.3}, {0, 2, 0}});
+  struct Case
+  {
+    const char* name;
+    std::function<KORFrFSweepShape*()> create;
+    std::vector<KORMathPoint> poles;
+  };
+  const std::vector<Case> cases{
+    {"guide and profile",
+     [&] { return CreateCrvUnspecShape(s.Factory(), s.master.get(), s.profile.get()); },
+     {s.At({0, 0, 0}), s.At({0, 0.5, 0.3}), s.At({0, 1, 0})}},
+    {"spine, guide and profile",
+     [&] { return CreateCrvUnspecShape(s.Factory(), s.master.get(), s.second.get(), onGuide.get()); },
+     {s.At({0, 1, 0}), s.At({0, 1.5, 0.3}), s.At({0, 2, 0})}},
+  };
+  for (const Case& c : cases)
+  {
+    KORFrFSweepShape* shape = c.create();
+    ASSERT_NE(shape, nullptr) << c.name;
+    EXPECT_EQ(KORSwMakeBase(shape)->GetFactory(), s.Factory());
+    const long count = shape->GetNumberOfPoints();
+    ASSERT_EQ(count, 4) << c.name;
+    std::vector<double> values(3 * count);
+    for (const double w : {0.0, 0.3, 0.65, 1.0})
+    {
+      shape->Eval(w, values.data());
+      const KORMathVector along = (9.0 * w) * s.scene.frame.u;
+      // Two linear pieces: poles 0, 1 | 1, 2.
+      const KORMathPoint expected[4] = {c.poles[0] + along, c.poles[1] + along, c.poles[1] + along, c.poles[2] + along};
+      for (long j = 0; j < count; ++j)
+      {
+        const KORMathPoint pole(values[3 * j], values[3 * j + 1], values[3 * j + 2]);
+        EXPECT_LT(pole.DistanceTo(expected[j]), 1e-6) << c.name << " w " << w << " pole " << j;
+      }
+    }
+    Remove(shape);
+  }
+}
+
+// Swept along the frame's own guide and without a coupling, the shapes follow no spine and couple nothing.
+TEST(KORFrFCreateSweepShape, CurveUnspecifiedChainOnTheFrameGuideWithoutCoupling)
+{
+  KORSwMakeScene s;
+  KORFrFSetOfGuides* onMaster = KORSwMakeScene::Guides({s.master.get()});
+  KORFrFSweepShape* last = CreateCrvUnspecMultiShape(s.Factory(), onMaster, s.bases, s.frame, nullptr, nullptr, 0);
+  long count = 0;
+  std::unique_ptr<KORFrFSweepShape*[]> all(last->GetAllShapes(count));
+  ASSERT_EQ(count, 3);
+  for (long i = 0; i < count; ++i)
+  {
+    EXPECT_EQ(all[i]->IsSpine(), 0) << i;
+    EXPECT_EQ(all[i]->GetCoupling(), nullptr) << i;
+    EXPECT_EQ(all[i]->GetSetOfGuides()->GetOneCcvMiddleGuide(0)->GetOneCurve(0), s.master->GetOneCurve(i));
+    // The frame copy is narrowed to its domain: the axis stays on the master's curve i.
+    all[i]->SetWorkingDomain(0);
+    const KORMathInterval* domain = all[i]->GetOneDomain(0);
+    const double w = 0.5 * (domain->GetLow() + domain->GetHigh());
+    KORMathAxis axis;
+    all[i]->GetLocalFrame(w, axis);
+    EXPECT_LT(axis.GetOrigin().DistanceTo(s.At({9.0 * w, 0, 0})), 1e-6) << i;
+  }
+  Remove(last);
+  Remove(onMaster);
+}
+
 // A creation that fails removes what it made (the sanitized build reports any leak).
 TEST(KORFrFCreateSweepShape, FailingCreationsLeaveNothingBehind)
 {
   KORSwMakeScene s;
   auto shorter = s.scene.Line({0.0, 4.0, 9.0}, 1.0);
   KORFrFSetOfGuides* onShorter = KORSwMakeScene::Guides({shorter.get()});
-  EXPECT_EQ(KORSwMakeKeyOf([&] { CreateCrvUnspecMultiShape(s.Factory(), onShorter, s.bases, s.frame, s.coupling, nullptr, 0); }),
+  KORFrFCoupling* toShorter = s.Coupling(s.master.get(), shorter.get());
+  EXPECT_EQ(KORSwMakeKeyOf(
+              [&] { CreateCrvUnspecMultiShape(s.Factory(), onShorter, s.bases, s.frame, s.coupling, nullptr, 0); }),
             "GeoOpIntSweepInvalidError_ERR_3500");
-  EXPECT_EQ(KORSwMakeKeyOf([&] { CreateBiRailMultiShape(s.Factory(), onShorter, s.bases, s.frame, s.Coupling(s.master.get(), shorter.get()), nullptr); }),
-            "GeoOpIntSweepInvalidError_ERR_3500");
+  EXPECT_EQ(
+    KORSwMakeKeyOf([&] { CreateBiRailMultiShape(s.Factory(), onShorter, s.bases, s.frame, toShorter, nullptr); }),
+    "GeoOpIntSweepInvalidError_ERR_3500");
   auto closed = s.Polyline({{0, 0, 0}, {0, 1, 0}, {0, 0.5, 1}, {0, 0, 0}});
   KORFrFCompositeCurve* rails[2] = {s.master.get(), s.second.get()};
   EXPECT_EQ(KORSwMakeKeyOf([&] { CreateBiRailShape(s.Factory(), rails, closed.get()); }),
             "GeoOpInSweepClosedProfile_ERR_3006");
+  Remove(toShorter);
   Remove(onShorter);
 }
 
@@ -328,7 +418,8 @@ TEST(KORFrFCreateSweepShape, CanonicalDomainsFollowTheMasterCurves)
 {
   KORSwMakeScene s;
   KORFrFImplicitProfile* segment = CreateSegmentProfile(s.Factory(), s.guides, s.frame, s.coupling, nullptr, 0);
-  KORFrFSweepShape* canonic = CreateCanonicProfileMultiShape(s.Factory(), s.guides, segment, s.frame, s.coupling, nullptr, 0);
+  KORFrFSweepShape* canonic =
+    CreateCanonicProfileMultiShape(s.Factory(), s.guides, segment, s.frame, s.coupling, nullptr, 0);
   ASSERT_EQ(canonic->GetNumberOfDomains(), 3);
   for (long j = 0; j < 3; ++j)
     EXPECT_NEAR(canonic->GetOneDomain(j)->GetHigh(), KORSwMakeCuts[j + 1] / 9.0, 1e-9);

@@ -33,8 +33,8 @@ class KORSwBaseProbe : public KORFrFSweepShapeMk2
 {
 public:
   KORSwBaseProbe(const KORFrFSweepScene& iScene, KORFrFMovingFrame* iFrame, KORFrFCoupling* iCoupling,
-                 KORFrFSweepShape* iPrevious, KORSwBaseLog* iLog = nullptr, KORFrFShapeConstraint** iConstraints = nullptr,
-                 long iCount = 0, unsigned char iOwns = 0)
+                 KORFrFSweepShape* iPrevious, KORSwBaseLog* iLog = nullptr,
+                 KORFrFShapeConstraint** iConstraints = nullptr, long iCount = 0, unsigned char iOwns = 0)
     : KORFrFSweepShapeMk2(iCoupling, nullptr, iFrame, iConstraints, iCount, iPrevious, iOwns), _scene(iScene),
       _log(iLog)
   {
@@ -221,6 +221,12 @@ TEST(KORFrFSweepShapeMk2, WorkingDomainNarrowsOnlyTheIntersectionCoupling)
   // An index outside the domains changes nothing.
   shape.SetWorkingDomain(2);
   EXPECT_EQ(shape.GetWorkingDomain(), 1);
+  // Plain domains drop the curve indices: the frame is neither told nor narrowed any more.
+  shape.SetDomains(domains, 2);
+  shape.SetWorkingDomain(0);
+  EXPECT_EQ(shape.GetWorkingDomain(), 0);
+  EXPECT_EQ(g.frame->GetWorkingDomain(), 1);
+  EXPECT_EQ(g.frame->GetNumberOfDomains(), 2);
 }
 
 TEST(KORFrFSweepShapeMk2, OwnedConstraintsAreReplacedAndRemovedAtTheEnd)
@@ -366,4 +372,7 @@ TEST(KORFrFSweepShapeMk2, BadDomainsAndNullFactoryAreRefusedBeforeAnyChange)
   shape.ComputeNewProfileParameter(in, out);
   EXPECT_EQ(out.GetCrvIndex(), 1);
   EXPECT_EQ(out.GetParameter(), 0.25);
+  // Without a frame there is no mapping to measure.
+  KORSwBaseProbe frameless(g.scene, nullptr, nullptr, nullptr);
+  EXPECT_EQ(frameless.GetTotalLength(), 1.0);
 }
