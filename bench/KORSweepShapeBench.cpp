@@ -23,6 +23,7 @@
 #include "KORListPtrKORFrFCompositeCurve.h"
 #include "KORMathAxis.h"
 #include "KORMathDirection.h"
+#include "KORMathInterval.h"
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
 #include "KORParameterizationOption.h"
@@ -164,6 +165,17 @@ KORFrFProfile* KORSweepBenchProfile(const KORSweepBenchGuides& iGuides, double i
   return profile;
 }
 
+// One domain over the whole sweep (the first curve of every guide), made the working one as a sweep does
+// before it asks for sections: the intersection coupling then follows the branches it traced.
+void KORSweepBenchWorkOnOneDomain(KORFrFSweepShape& ioShape)
+{
+  KORMathInterval domain(0., 1.);
+  long starts[3] = {0, 0, 0};
+  long ends[3] = {0, 0, 0};
+  ioShape.SetDomains(&domain, 1, starts, ends);
+  ioShape.SetWorkingDomain(0);
+}
+
 // The time and the allocations of one section of a shape at w running over and over [0, 1].
 void KORSweepBenchSections(benchmark::State& ioState, const KORFrFSweepShape& iShape, long iValuesPerPole)
 {
@@ -193,6 +205,7 @@ void BM_SweepCrvCrvSection(benchmark::State& ioState)
   KORFrFSetOfBaseCurves* baseCurves = CreateSetOfBaseCurves(3, profiles);
   KORFrFSweepShape* shape = CreateCrvCrvShape(guides.factory, guides.guides, baseCurves, guides.frame,
                                               guides.coupling, nullptr, 0, nullptr);
+  KORSweepBenchWorkOnOneDomain(*shape);
   KORSweepBenchSections(ioState, *shape, 3);
   Remove(shape);
   Remove(baseCurves);
@@ -213,6 +226,7 @@ void BM_SweepCircleSection(benchmark::State& ioState)
   KORFrFImplicitProfile* circle = CreateCircleProfile(guides.factory, limits, guides.frame, guides.coupling, 1, &radius, 1);
   KORFrFSweepShape* shape =
     CreateCanonicProfileShape(guides.factory, limits, circle, guides.frame, guides.coupling, nullptr, 0, nullptr);
+  KORSweepBenchWorkOnOneDomain(*shape);
   KORSweepBenchSections(ioState, *shape, 3);
   Remove(shape);
   Remove(circle);
