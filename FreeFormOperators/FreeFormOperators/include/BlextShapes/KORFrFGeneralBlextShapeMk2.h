@@ -9,6 +9,7 @@ class KORFrFCCvParam;
 class KORFrFCompositeCurve;
 class KORFrFCompositeCurveMk2;
 class KORFrFCouplingMk2;
+class KORFrFGeneralBlextConstraintMk2;
 class KORFrFImposedPointsCoupling;
 class KORLaw;
 class KORMathPoint;
@@ -143,9 +144,11 @@ private:
   KORFrFCouplingMk2* _couplingMk2 = nullptr;
   KORFrFImposedPointsCoupling* _imposedCoupling = nullptr;
   KORFrFCompositeCurveMk2** _curvesMk2 = nullptr;
-  // Tension laws ds/du and d2s/du2 per constraint (two entries each), resolved when constraints are set.
-  const KORLaw* _dsDu[2] = {nullptr, nullptr};
-  const KORLaw* _d2sDu2[2] = {nullptr, nullptr};
+  // Curves per domain in the index arrays (a later coupling may have more).
+  long _indexedCurves = 0;
+  // Constraints 0 and 1 as the kind that carries tension laws (null for other kinds), resolved when the
+  // constraints are set; their laws are read at each evaluation.
+  const KORFrFGeneralBlextConstraintMk2* _blextConstraints[2] = {nullptr, nullptr};
 };
 
 #endif

@@ -91,6 +91,7 @@ private:
   // Abstract profile construction steps.
   using LocalPoles = std::vector<std::vector<KORMathPoint>>; // [pole][profile]
   void ClearAbstractProfile();
+  void ReleaseAll();
   void CreateSectionForms();
   void ComputeGuidePoleIndices();
   void PiecePoles(int iInner, std::vector<int>& oPoles) const;
@@ -103,6 +104,7 @@ private:
                       unsigned char* oHasTangent) const;
   void BorderDerivatives(int iDomain, double iBorder, const KORMathPoint* iPoints, const KORMathPoint* iTargets,
                          std::vector<KORMathVector>& oDerivatives);
+  unsigned char DerivativeChord(double iW, long iGuideA, long iGuideB, KORMathVector& oChord) const;
   unsigned char FreeDirectionFallback(double iW, long iGuideA, long iGuideB, KORMathVector& ioChord) const;
   void GuideFrame(double iW, KORMathVector& oNormal) const;
   int DomainOf(double iW) const;

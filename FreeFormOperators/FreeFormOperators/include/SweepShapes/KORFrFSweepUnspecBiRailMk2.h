@@ -34,6 +34,8 @@ private:
   // Profile scaled to a unit chord, then from its axis to the standard axis.
   KORMathTransformation _profileTransformation;
   int _masterProfileOrientation = 1;
+  // Of the factory of the profile's first curve: rails closer than this meet.
+  double _resolution = 0.0;
 };
 
 #endif

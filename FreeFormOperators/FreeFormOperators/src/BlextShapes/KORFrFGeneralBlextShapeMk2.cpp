@@ -27,10 +27,10 @@
 namespace
 {
 // Largest section the general path keeps on the stack (the styling fillet has 7 points).
-constexpr std::size_t FrFBlextMaxPoints = 8;
-constexpr std::size_t FrFBlextMaxCurves = 4;
+constexpr std::size_t FrFGenBlextMaxPoints = 8;
+constexpr std::size_t FrFGenBlextMaxCurves = 4;
 
-double FrFBlextLawAt(const KORLaw* iLaw, double iT, double iDefault)
+double FrFGenBlextLawAt(const KORLaw* iLaw, double iT, double iDefault)
 {
   return iLaw ? iLaw->Eval(iT) : iDefault;
 }
@@ -86,13 +86,7 @@ void KORFrFGeneralBlextShapeMk2::ResolveCoupling()
 void KORFrFGeneralBlextShapeMk2::ResolveLaws()
 {
   for (long i = 0; i < 2; ++i)
-  {
-    const auto* blext = i < _nConstraints && _constraints
-                          ? dynamic_cast<const KORFrFGeneralBlextConstraintMk2*>(_constraints[i])
-                          : nullptr;
-    _dsDu[i] = blext ? blext->GetTensionLawDsDu() : nullptr;
-    _d2sDu2[i] = blext ? blext->GetTensionLawD2sDu2() : nullptr;
-  }
+    _blextConstraints[i] = dynamic_cast<const KORFrFGeneralBlextConstraintMk2*>(GetShapeConstraints(i));
 }
 
 // ------------------------------------------------------------------------------------------ domains
@@ -146,6 +140,7 @@ void KORFrFGeneralBlextShapeMk2::SetDomains(long iCount, KORMathInterval* iDomai
   _domains = domains.release();
   _startIndices = starts.release();
   _endIndices = ends.release();
+  _indexedCurves = _nCurves;
 }
 
 void KORFrFGeneralBlextShapeMk2::SetDomains(long iCount, KORMathInterval* iDomains, long** iStarts, long** iEnds)
@@ -161,16 +156,17 @@ void KORFrFGeneralBlextShapeMk2::CleanDomainsAndIndex()
   _domains = nullptr;
   _startIndices = nullptr;
   _endIndices = nullptr;
+  _indexedCurves = 0;
 }
 
 long KORFrFGeneralBlextShapeMk2::StartIndex(long iCurve) const
 {
-  return _startIndices ? _startIndices[_workingDomain + iCurve * _nDomains] : 0;
+  return _startIndices && iCurve < _indexedCurves ? _startIndices[_workingDomain + iCurve * _nDomains] : 0;
 }
 
 long KORFrFGeneralBlextShapeMk2::EndIndex(long iCurve) const
 {
-  return _endIndices ? _endIndices[_workingDomain + iCurve * _nDomains] : 0;
+  return _endIndices && iCurve < _indexedCurves ? _endIndices[_workingDomain + iCurve * _nDomains] : 0;
 }
 
 void KORFrFGeneralBlextShapeMk2::CheckParameter(double iW)
@@ -254,12 +250,14 @@ void KORFrFGeneralBlextShapeMk2::ComputeDataDependingOnConstraints()
 
 const KORLaw* KORFrFGeneralBlextShapeMk2::DsDuLaw(long iIndex) const
 {
-  return iIndex >= 0 && iIndex < 2 ? _dsDu[iIndex] : nullptr;
+  const KORFrFGeneralBlextConstraintMk2* blext = iIndex >= 0 && iIndex < 2 ? _blextConstraints[iIndex] : nullptr;
+  return blext ? blext->GetTensionLawDsDu() : nullptr;
 }
 
 const KORLaw* KORFrFGeneralBlextShapeMk2::D2sDu2Law(long iIndex) const
 {
-  return iIndex >= 0 && iIndex < 2 ? _d2sDu2[iIndex] : nullptr;
+  const KORFrFGeneralBlextConstraintMk2* blext = iIndex >= 0 && iIndex < 2 ? _blextConstraints[iIndex] : nullptr;
+  return blext ? blext->GetTensionLawD2sDu2() : nullptr;
 }
 
 KORFrFCompositeCurveMk2* KORFrFGeneralBlextShapeMk2::CurveMk2(long iIndex) const
@@ -298,7 +296,7 @@ void KORFrFGeneralBlextShapeMk2::Eval(double iW, double* oValues) const
     FastApplyG2Laws(iW, oValues);
     return;
   }
-  KORFrFBlext::Scratch<KORMathPoint, FrFBlextMaxPoints> points(_nPoints);
+  KORFrFBlext::Scratch<KORMathPoint, FrFGenBlextMaxPoints> points(_nPoints);
   GeneralEval(iW, points.Data(), nullptr);
   for (long i = 0; i < _nPoints; ++i)
     points[i].GetCoord(oValues + 3 * i);
@@ -308,7 +306,7 @@ void KORFrFGeneralBlextShapeMk2::Eval(double iW, KORMathSetOfPoints* oPoints) co
 
 void KORFrFGeneralBlextShapeMk2::Eval(double iW, KORMathSetOfPoints* oPoints, KORMathDirection* oNormals) const
 {
-  KORFrFBlext::Scratch<KORMathPoint, FrFBlextMaxPoints> points(_nPoints);
+  KORFrFBlext::Scratch<KORMathPoint, FrFGenBlextMaxPoints> points(_nPoints);
   GeneralEval(iW, points.Data(), oNormals);
   if (!oPoints)
     return;
@@ -328,7 +326,7 @@ void KORFrFGeneralBlextShapeMk2::GeneralEval(double iW, KORMathPoint* oPoints, K
       oNormals[i] = KORMathDirection(0.0, 0.0, 0.0);
   if (_nConstraints == 2)
   {
-    KORFrFBlext::Scratch<double, 3 * FrFBlextMaxPoints> flat(3 * _nPoints);
+    KORFrFBlext::Scratch<double, 3 * FrFGenBlextMaxPoints> flat(3 * _nPoints);
     double tangents[6] = {};
     double normals[6] = {};
     FastEval(iW, flat.Data(), tangents, normals);
@@ -339,13 +337,13 @@ void KORFrFGeneralBlextShapeMk2::GeneralEval(double iW, KORMathPoint* oPoints, K
         oNormals[i] = KORMathDirection(normals + 3 * i);
     return;
   }
-  KORFrFBlext::Scratch<KORFrFCCvParam, FrFBlextMaxCurves> params(_nCurves);
+  KORFrFBlext::Scratch<KORFrFCCvParam, FrFGenBlextMaxCurves> params(_nCurves);
   CouplingParameters(iW, params.Data());
   EvalG0Points(params.Data(), oPoints);
   if (_countG1Plus == 0)
     return;
-  KORFrFBlext::Scratch<KORSurface*, FrFBlextMaxCurves> supports(_nCurves);
-  KORFrFBlext::Scratch<KORSurParam, FrFBlextMaxCurves> uvs(_nCurves);
+  KORFrFBlext::Scratch<KORSurface*, FrFGenBlextMaxCurves> supports(_nCurves);
+  KORFrFBlext::Scratch<KORSurParam, FrFGenBlextMaxCurves> uvs(_nCurves);
   KORMathDirection pairStore[2][2];
   KORMathDirection* pairs[2] = {pairStore[0], pairStore[1]};
   double length = 0.0;
@@ -378,9 +376,9 @@ void KORFrFGeneralBlextShapeMk2::EvalG1G2Points(double iW, long iIndex, KORMathD
 {
   double c = 1.0;
   if (_nConstraints > 1)
-    c = FrFBlextLawAt(DsDuLaw(iIndex), OrientedParameter(iW, iIndex), 1.0);
+    c = FrFGenBlextLawAt(DsDuLaw(iIndex), OrientedParameter(iW, iIndex), 1.0);
   else if (_nCurves > 1)
-    c = FrFBlextLawAt(DsDuLaw(iIndex), iW, 1.0);
+    c = FrFGenBlextLawAt(DsDuLaw(iIndex), iW, 1.0);
   const long e = iIndex == 1 ? _nPoints - 1 : 0;
   const long s = iIndex == 1 ? -1 : 1;
   const KORMathVector& d = iPair[0];
@@ -406,7 +404,7 @@ void KORFrFGeneralBlextShapeMk2::ApplyG2Laws(double iW, long iIndex, KORMathDire
 {
   if (_nConstraints < 2 || _nPoints < 3)
     return;
-  const double b = FrFBlextLawAt(D2sDu2Law(iIndex), OrientedParameter(iW, iIndex), 0.0);
+  const double b = FrFGenBlextLawAt(D2sDu2Law(iIndex), OrientedParameter(iW, iIndex), 0.0);
   const long e = iIndex == 1 ? _nPoints - 1 : 0;
   const long s = iIndex == 1 ? -1 : 1;
   ioPoints[e + 2 * s] = ioPoints[e + 2 * s] + b * (ioPoints[e + s] - ioPoints[e]);
@@ -418,14 +416,14 @@ void KORFrFGeneralBlextShapeMk2::FastApplyG2Laws(double iW, double* ioPoints) co
     return;
   if (_continuity[0] == ContinuityCurvature)
   {
-    const double b0 = FrFBlextLawAt(D2sDu2Law(0), OrientedParameter(iW, 0), 0.0);
+    const double b0 = FrFGenBlextLawAt(D2sDu2Law(0), OrientedParameter(iW, 0), 0.0);
     for (int k = 0; k < 3; ++k)
       ioPoints[6 + k] += b0 * (ioPoints[3 + k] - ioPoints[k]);
   }
   if (_continuity[1] == ContinuityCurvature)
   {
     const long n = _nPoints;
-    const double b1 = FrFBlextLawAt(D2sDu2Law(1), OrientedParameter(iW, 1), 0.0);
+    const double b1 = FrFGenBlextLawAt(D2sDu2Law(1), OrientedParameter(iW, 1), 0.0);
     for (int k = 0; k < 3; ++k)
       ioPoints[3 * (n - 3) + k] += b1 * (ioPoints[3 * (n - 2) + k] - ioPoints[3 * (n - 1) + k]);
   }

@@ -29,6 +29,7 @@ KORMathVector StylingScaledCurvaturePoint(const double* iEnd, const double* iLeg
   const KORMathVector along = (offset * tangent) * tangent;
   return end + along + iFactor * (offset - along);
 }
+
 // The unit normal of the plane of the chord and the legs; zero when they are aligned to rounding, the
 // size of the cross product measured against the chord and the legs.
 KORMathVector StylingSectionPlaneNormal(const double* iPoints21)
@@ -42,6 +43,12 @@ KORMathVector StylingSectionPlaneNormal(const double* iPoints21)
   if (!(normal.Normalize() > KOREpsg * scale))
     return KORMathVector();
   return normal;
+}
+
+// A law at t, or the default without a law.
+double StylingLawAt(const KORLaw* iLaw, double iT, double iDefault)
+{
+  return iLaw ? iLaw->Eval(iT) : iDefault;
 }
 } // namespace
 
@@ -127,11 +134,6 @@ void KORFrFStylingFilletShapeMk2::SetShapeConstraints(long iCount, KORFrFShapeCo
   KORFrFGeneralBlextShapeMk2::SetShapeConstraints(iCount, iConstraints);
 }
 
-double KORFrFStylingFilletShapeMk2::LawAt(const KORLaw* iLaw, double iT, double iDefault) const
-{
-  return iLaw ? iLaw->Eval(iT) : iDefault;
-}
-
 void KORFrFStylingFilletShapeMk2::FastEval(double iW, double* oPoints, double* oTangents, double* oNormals) const
 {
   if (!oPoints)
@@ -149,23 +151,29 @@ void KORFrFStylingFilletShapeMk2::FastEval(double iW, double* oPoints, double* o
   _blend.FastEval(iW, blend, tangents, normals);
   double points[3 * StylingPoints] = {};
   StylingFilletStartPolygon(blend, points);
+  ReshapeSection(iW, points, tangents, normals);
+  std::copy(points, points + 3 * StylingPoints, oPoints);
+}
 
+void KORFrFStylingFilletShapeMk2::ReshapeSection(double iW, double* ioPoints, double* iTangents,
+                                                 double* iNormals) const
+{
   const double t0 = OrientedParameter(iW, 0);
   const double t1 = OrientedParameter(iW, 1);
   const KORLaw* radius = _constraints[0]->GetRadiusLaw();
   if (!radius)
     KORFrFRaise(0x20003, __FILE__, __LINE__, StylingShapeName, "KORLaw");
   const double rmin = radius->Eval(t0);
-  const double weight = LawAt(D2sDu2Law(1), t1, 0.0);
-
+  const double tension0 = StylingLawAt(DsDuLaw(0), t0, 1.0);
+  const double tension1 = StylingLawAt(DsDuLaw(1), t1, 1.0);
+  const double secondTension0 = StylingLawAt(D2sDu2Law(0), t0, 0.0);
+  const double weight = StylingLawAt(D2sDu2Law(1), t1, 0.0);
   double planeNormal[3];
-  StylingSectionPlaneNormal(points).GetCoord(planeNormal);
+  StylingSectionPlaneNormal(ioPoints).GetCoord(planeNormal);
 
   KORStylingFilletSection section(5.0, &_m1, &_m2, &_m3);
-  section.EvalSFSection(points, tangents, normals, tangents + 3, normals + 3, 0.0, 0.0, planeNormal, rmin,
-                        LawAt(DsDuLaw(0), t0, 1.0), LawAt(DsDuLaw(1), t1, 1.0), LawAt(D2sDu2Law(0), t0, 0.0),
-                        weight);
-  std::copy(points, points + 3 * StylingPoints, oPoints);
+  section.EvalSFSection(ioPoints, iTangents, iNormals, iTangents + 3, iNormals + 3, 0.0, 0.0, planeNormal, rmin,
+                        tension0, tension1, secondTension0, weight);
 }
 
 void KORFrFStylingFilletShapeMk2::EvalG0Points(KORFrFCCvParam* iParams, KORMathPoint* oPoints) const

@@ -45,7 +45,8 @@ protected:
   void FastG2OptimumBiDir(double* iTangentsAndNormals, double* ioPoints) const override;
 
 private:
-  double LawAt(const KORLaw* iLaw, double iT, double iDefault) const;
+  // The solve on the 7-point start polygon, with the laws of the constraints at w.
+  void ReshapeSection(double iW, double* ioPoints, double* iTangents, double* iNormals) const;
 
   KORFrFBlendShapeMk2 _blend;
   // Gram matrices of the 0th to 3rd derivatives of the degree-6 Bernstein basis on [0, 1].

@@ -228,25 +228,14 @@ unsigned char KORFrFSweepCrvCrvMk2::RepairFreePiece(int iProfile, double iW, uns
   SetWorkingDomain(DomainOf(iW));
   KORMathVector normal;
   GuideFrame(iW, normal);
-  const double resolution = _factory ? _factory->GetResolution() : 1e-3;
-  double sign = 1.;
-  if (const KORMathInterval* domain = GetOneDomain(_workingDomain))
-    sign = iW - domain->GetLow() > domain->GetHigh() - iW ? -1. : 1.;
   const int a = iAtStart ? 0 : n - 2;
   const int b = iAtStart ? 1 : n - 1;
   _coupling->EvalCouplingParameters(iW, _guideParams);
   for (int g : {a, b})
     _guides->GetOneCcvMiddleGuide(g)->EvalPoint(_guideParams[g], &_guidePoints[g]);
 
-  KORFrFCCvParam paramA, paramB;
-  KORMathVector firstA, firstB, secondA, secondB;
-  if (!_coupling->EvalCouplingParameters(iW, a, paramA, &firstA, &secondA) ||
-      !_coupling->EvalCouplingParameters(iW, b, paramB, &firstB, &secondB))
-    return 0;
-  KORMathVector chord = sign * (firstB - firstA);
-  if (chord.Norm() < resolution)
-    chord = secondB - secondA;
-  if (chord.Norm() < KOREpsg)
+  KORMathVector chord;
+  if (!DerivativeChord(iW, a, b, chord))
     return 0;
   chord.Normalize();
   KORMathTransformation provisional;

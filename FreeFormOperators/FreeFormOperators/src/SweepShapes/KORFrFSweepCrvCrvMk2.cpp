@@ -229,31 +229,58 @@ KORFrFSweepCrvCrvMk2::KORFrFSweepCrvCrvMk2(KORFrFSetOfGuides* iGuides, KORFrFSet
     _guideBreakNumbers[g] = KORCrvCrvBreakOf(_breaks, _nbBreaks, g);
   ComputeGuidePoleIndices();
 
-  if (!iDeferred)
+  if (iDeferred)
+    return;
+  // A refused construction runs no destructor of this class: release here what the body made.
+  try
+  {
     InitiateAbstractProfile();
+  }
+  catch (...)
+  {
+    ReleaseAll();
+    throw;
+  }
 }
 
 KORFrFSweepCrvCrvMk2::~KORFrFSweepCrvCrvMk2()
 {
+  ReleaseAll();
+}
+
+void KORFrFSweepCrvCrvMk2::ReleaseAll()
+{
   ClearAbstractProfile();
   delete[] _workTransfos;
+  _workTransfos = nullptr;
   delete _deformEngine;
+  _deformEngine = nullptr;
   if (_sectionForms)
   {
     for (int k = 0; k < _nbPieces; ++k)
       delete _sectionForms[k];
     delete[] _sectionForms;
   }
+  _sectionForms = nullptr;
   FreeSolverArrays();
   delete[] _guideParams;
+  _guideParams = nullptr;
   delete[] _guidePoints;
+  _guidePoints = nullptr;
   delete[] _degenerateFlags;
+  _degenerateFlags = nullptr;
   delete[] _guideBreakNumbers;
+  _guideBreakNumbers = nullptr;
   delete[] _guidePoleIndices;
+  _guidePoleIndices = nullptr;
   delete[] _abstractPoles;
+  _abstractPoles = nullptr;
   delete _startFixedPoint;
+  _startFixedPoint = nullptr;
   delete _endFixedPoint;
+  _endFixedPoint = nullptr;
   delete _scratchPlane;
+  _scratchPlane = nullptr;
   _solverEngine = nullptr;
 }
 
@@ -470,7 +497,8 @@ void KORFrFSweepCrvCrvMk2::CreateSectionDeformEngine(int iProfileCount, double* 
   if (_nbBreaks > 1 && _breaks[_nbBreaks - 1]._isConstrained && _breaks[_nbBreaks - 1]._hasExternalConstraint)
     ++ends;
   _lastPieceIndex = _nbPieces - 1;
-  if (_nbPieces == 1 && ends == 0)
+  // Without break records there is nothing the engine could hold at the breaks.
+  if ((_nbPieces == 1 && ends == 0) || _nbBreaks == 0)
     return;
 
   CreateSectionForms();

@@ -85,15 +85,11 @@ void KORFrFSweepCrvCrvMk2::RigidPlacement(double iW, const KORMathPoint& iOrigin
   oTransfo = KORMathTransformation(KORCrvCrvStandardAxis(), axis);
 }
 
-// A chord between two guides that meet at w: the difference of their derivatives along the coupling
+// The chord between two guides that meet at w: the difference of their derivatives along the coupling
 // (first, signed towards the inside of the working domain, then second). 0 when it cannot be found.
-unsigned char KORFrFSweepCrvCrvMk2::FreeDirectionFallback(double iW, long iGuideA, long iGuideB,
-                                                          KORMathVector& ioChord) const
+unsigned char KORFrFSweepCrvCrvMk2::DerivativeChord(double iW, long iGuideA, long iGuideB, KORMathVector& oChord) const
 {
   const double resolution = KORCrvCrvResolution(_factory);
-  ioChord = _guidePoints[iGuideB] - _guidePoints[iGuideA];
-  if (ioChord.Norm() >= resolution)
-    return 1;
   double sign = 1.;
   if (const KORMathInterval* domain = GetOneDomain(_workingDomain))
     sign = iW - domain->GetLow() > domain->GetHigh() - iW ? -1. : 1.;
@@ -102,15 +98,25 @@ unsigned char KORFrFSweepCrvCrvMk2::FreeDirectionFallback(double iW, long iGuide
   if (!_coupling->EvalCouplingParameters(iW, iGuideA, paramA, &firstA, nullptr) ||
       !_coupling->EvalCouplingParameters(iW, iGuideB, paramB, &firstB, nullptr))
     return 0;
-  ioChord = sign * (firstB - firstA);
-  if (ioChord.Norm() < resolution)
+  oChord = sign * (firstB - firstA);
+  if (oChord.Norm() < resolution)
   {
     if (!_coupling->EvalCouplingParameters(iW, iGuideA, paramA, &firstA, &secondA) ||
         !_coupling->EvalCouplingParameters(iW, iGuideB, paramB, &firstB, &secondB))
       return 0;
-    ioChord = secondB - secondA;
+    oChord = secondB - secondA;
   }
-  return ioChord.Norm() < KOREpsg ? 0 : 1;
+  return oChord.Norm() < KOREpsg ? 0 : 1;
+}
+
+// The chord between two guide points, or their derivative chord when the points meet.
+unsigned char KORFrFSweepCrvCrvMk2::FreeDirectionFallback(double iW, long iGuideA, long iGuideB,
+                                                          KORMathVector& ioChord) const
+{
+  ioChord = _guidePoints[iGuideB] - _guidePoints[iGuideA];
+  if (ioChord.Norm() >= KORCrvCrvResolution(_factory))
+    return 1;
+  return DerivativeChord(iW, iGuideA, iGuideB, ioChord);
 }
 
 unsigned char KORFrFSweepCrvCrvMk2::GetWorkTransfo(double iW, KORMathTransformation* oTransfos,
@@ -361,19 +367,8 @@ unsigned char KORFrFSweepCrvCrvMk2::Global2Local(double iW, long iGuide, KORMath
   _guides->GetOneCcvMiddleGuide(iGuide)->EvalPoint(_guideParams[iGuide], &_guidePoints[iGuide]);
   _guides->GetOneCcvMiddleGuide(next)->EvalPoint(_guideParams[next], &_guidePoints[next]);
 
-  const double resolution = KORCrvCrvResolution(_factory);
-  double sign = 1.;
-  if (const KORMathInterval* domain = GetOneDomain(_workingDomain))
-    sign = iW - domain->GetLow() > domain->GetHigh() - iW ? -1. : 1.;
-  KORFrFCCvParam paramA, paramB;
-  KORMathVector firstA, firstB, secondA, secondB;
-  if (!_coupling->EvalCouplingParameters(iW, iGuide, paramA, &firstA, &secondA) ||
-      !_coupling->EvalCouplingParameters(iW, next, paramB, &firstB, &secondB))
-    return 0;
-  KORMathVector chord = sign * (firstB - firstA);
-  if (chord.Norm() < resolution)
-    chord = secondB - secondA;
-  if (chord.Norm() < KOREpsg)
+  KORMathVector chord;
+  if (!DerivativeChord(iW, iGuide, next, chord))
     return 0;
   chord.Normalize();
   KORMathTransformation inverse;

@@ -22,17 +22,22 @@ namespace
 // Below this sine the chord between the rails runs along the frame's normal.
 constexpr double FrFBiRailParallelSine = 1e-12;
 
-// The chord length of the profile; raises when its ends coincide within the resolution of the factory of
-// its first curve (exactly, when it has none).
+// The resolution of the factory of the profile's first curve; 0 when it has none.
+double FrFBiRailResolution(KORFrFProfile& iProfile)
+{
+  KORCurve* first = iProfile.GetOneCurve(0);
+  const KORGeoFactory* factory = first ? first->GetContainer() : nullptr;
+  return factory ? factory->GetResolution() : 0.0;
+}
+
+// The chord length of the profile; raises when its ends coincide within that resolution (exactly, when
+// there is none).
 double FrFBiRailChord(KORFrFProfile& iProfile, KORMathPoint& oStart, KORMathPoint& oEnd)
 {
   iProfile.GetStartPoint(oStart);
   iProfile.GetEndPoint(oEnd);
   const double chord = oStart.DistanceTo(oEnd);
-  KORCurve* first = iProfile.GetOneCurve(0);
-  const KORGeoFactory* factory = first ? first->GetContainer() : nullptr;
-  const double resolution = factory ? factory->GetResolution() : 0.0;
-  if (!(chord > 0.0) || !std::isfinite(chord) || resolution > chord)
+  if (!(chord > 0.0) || !std::isfinite(chord) || FrFBiRailResolution(iProfile) > chord)
     KORGeoOpInError("GeoOpInSweepClosedProfile_ERR_3006", "KORGeometricOperators").Throw(__FILE__, __LINE__);
   return chord;
 }
@@ -71,6 +76,7 @@ void KORFrFSweepUnspecBiRailMk2::RefreshDatas()
 {
   KORMathPoint start, end;
   const double chord = FrFBiRailChord(*_profile, start, end);
+  _resolution = FrFBiRailResolution(*_profile);
   const KORMathAxis* axis = _profile->GetAxis();
   const KORMathTransformation toStandard(axis ? *axis : KORMathOIJK, KORMathOIJK);
   const KORMathTransformation unitChord(_masterProfileOrientation == -1 ? end : start, 1.0 / chord);
@@ -138,7 +144,7 @@ void KORFrFSweepUnspecBiRailMk2::GetLocalFrame(double iW, KORMathAxis& oAxis, do
   KORMathVector x = b - a;
   oScale = x.Norm();
   // Rails that meet collapse the section onto their common point, whatever the directions.
-  if (!(oScale > 0.0))
+  if (!(oScale > _resolution))
     return;
   const KORMathVector z = oAxis.GetThirdDirection();
   x.Normalize();

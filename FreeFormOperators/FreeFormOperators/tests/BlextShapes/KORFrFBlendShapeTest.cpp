@@ -1,5 +1,7 @@
 #include "KORFrFBlendShapeMk2.h"
 #include "KORFrFBlextTestScene.h"
+#include "KORFrFGeneralBlextConstraintMk2.h"
+#include "KORLinearLaw.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORMathInterval.h"
 #include "KORKnotVector.h"
@@ -113,6 +115,34 @@ TEST(KORFrFBlendShape, TangentBordersAtEqualAnglesGiveTheArchLength)
         EXPECT_LT(std::fabs(std::fabs(section.normals[j] * FrFBlendUnit(roof.Normal(j))) - 1.0), 1e-12);
     }
   }
+}
+
+// The first-order tension scales its leg by ds/du at the parameter normalised on the domain, read at
+// each evaluation so that a law set on the constraint later is followed.
+TEST(KORFrFBlendShape, TensionLawScalesItsLeg)
+{
+  const double angle = 0.6;
+  FrFBlendRoof roof(angle);
+  const long s0 = FrFBlendInwardOrientation(roof, 0);
+  const long s1 = FrFBlendInwardOrientation(roof, 1);
+  KORLaw* rising = roof.scene.Factory()->CreateLinearLaw(0.0, 0.5, 1.0, 1.5);
+  KORFrFShapeConstraint* first = roof.scene.Constraint(0, ContinuityTangency, s0, nullptr, rising);
+  KORFrFGeneralBlextShape* shape = roof.scene.Blend(first, roof.scene.Constraint(1, ContinuityTangency, s1));
+  const double arch = 2.0 * roof.chord / ((std::cos(angle) + 1.0) * 3.0);
+  for (double w : {0.0, 0.3, 0.75, 1.0})
+  {
+    const KORFrFBlextSection section = KORFrFBlextEval(shape, w);
+    for (const auto* points : {&section.set, &section.flat})
+    {
+      EXPECT_NEAR(((*points)[1] - (*points)[0]).Norm(), (0.5 + w) * arch, 1e-9) << w;
+      EXPECT_NEAR(((*points)[2] - (*points)[3]).Norm(), arch, 1e-9) << w;
+    }
+  }
+  auto* blext = dynamic_cast<KORFrFGeneralBlextConstraintMk2*>(first);
+  ASSERT_NE(blext, nullptr);
+  blext->SetTensionLawDsDu(roof.scene.Constant(2.0));
+  const KORFrFBlextSection later = KORFrFBlextEval(shape, 0.3);
+  EXPECT_NEAR((later.flat[1] - later.flat[0]).Norm(), 2.0 * arch, 1e-9);
 }
 
 // Turning a support orientation turns its leg, and only that one.

@@ -4,6 +4,7 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORMathInterval.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORRaisedId.h"
 #include "KORSurface.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace
 {
 // The blend with the protected placement opened, and the reference direction settable, so that the
 // general path and the placement can be driven directly.
-class FrFBlextProbe : public KORFrFBlendShapeMk2
+class FrFGenBlextProbe : public KORFrFBlendShapeMk2
 {
 public:
   using KORFrFBlendShapeMk2::KORFrFBlendShapeMk2;
@@ -28,24 +29,24 @@ public:
   }
 };
 
-KORMathVector FrFBlextUnit(const KORMathVector& iV) { return (1.0 / iV.Norm()) * iV; }
+KORMathVector FrFGenBlextUnit(const KORMathVector& iV) { return (1.0 / iV.Norm()) * iV; }
 
-double FrFBlextLineDistance(const KORMathPoint& iPoint, const KORMathPoint& iA, const KORMathPoint& iB)
+double FrFGenBlextLineDistance(const KORMathPoint& iPoint, const KORMathPoint& iA, const KORMathPoint& iB)
 {
-  const KORMathVector along = FrFBlextUnit(iB - iA);
+  const KORMathVector along = FrFGenBlextUnit(iB - iA);
   const KORMathVector offset = iPoint - iA;
   return (offset - (offset * along) * along).Norm();
 }
 
 // Border 0 turns at a joint: a chain of two p-lines on one plane; border 1 one p-line on a parallel
 // plane. An imposed-points coupling relates them.
-struct FrFBlextCornerScene
+struct FrFGenBlextCornerScene
 {
   KORFrFBlextFrame frame;
   KORFrFBlextScene scene;
   KORMathPoint a = frame.At(0, 0, 0), joint = frame.At(3, 0, 0), b = frame.At(5, 2, 0);
 
-  FrFBlextCornerScene()
+  FrFGenBlextCornerScene()
   {
     KORPlane* plane = scene.Factory()->CreatePlane(KORMathPlane(frame.At(0, 0, 0), frame.u, frame.v));
     KORPlane* other = scene.Factory()->CreatePlane(KORMathPlane(frame.At(0, 0, 2), frame.u, frame.v));
@@ -58,7 +59,7 @@ struct FrFBlextCornerScene
 
 TEST(KORFrFGeneralBlextShape, DomainsComeFromTheCouplingUntilSet)
 {
-  FrFBlextCornerScene corner;
+  FrFGenBlextCornerScene corner;
   KORFrFBlextScene& scene = corner.scene;
   KORFrFGeneralBlextShape* shape =
     scene.Blend(scene.Constraint(0, ContinuityPosition, 1), scene.Constraint(1, ContinuityPosition, 1));
@@ -85,13 +86,13 @@ TEST(KORFrFGeneralBlextShape, DomainsComeFromTheCouplingUntilSet)
 // border 0 is then evaluated on that curve's line even where the coupling would take the other curve.
 TEST(KORFrFGeneralBlextShape, ExplicitDomainsPinTheBordersNearTheirEnds)
 {
-  FrFBlextCornerScene corner;
+  FrFGenBlextCornerScene corner;
   KORFrFBlextScene& scene = corner.scene;
   // Both paths: the blend's fast path (two constraints) and the general path (one constraint).
   KORFrFGeneralBlextShape* fast =
     scene.Blend(scene.Constraint(0, ContinuityPosition, 1), scene.Constraint(1, ContinuityPosition, 1));
   KORFrFGeneralBlextShape* general =
-    scene.Keep(new FrFBlextProbe(scene.Coupling(), scene.Array({scene.Constraint(0, ContinuityPosition, 1)}), 1));
+    scene.Keep(new FrFGenBlextProbe(scene.Coupling(), scene.Array({scene.Constraint(0, ContinuityPosition, 1)}), 1));
   KORFrFGeneralBlextShape* plain =
     scene.Blend(scene.Constraint(0, ContinuityPosition, 1), scene.Constraint(1, ContinuityPosition, 1));
   KORMathInterval domain[1] = {KORMathInterval(0.0, 1.0)};
@@ -119,13 +120,52 @@ TEST(KORFrFGeneralBlextShape, ExplicitDomainsPinTheBordersNearTheirEnds)
         EXPECT_LT(p0.DistanceTo(reference.GetPoint(0)), 1e-9) << c.w;
         continue;
       }
-      const double onFirst = FrFBlextLineDistance(p0, corner.a, corner.joint);
-      const double onSecond = FrFBlextLineDistance(p0, corner.joint, corner.b);
+      const double onFirst = FrFGenBlextLineDistance(p0, corner.a, corner.joint);
+      const double onSecond = FrFGenBlextLineDistance(p0, corner.joint, corner.b);
       EXPECT_LT(c.line == 0 ? onFirst : onSecond, 1e-9) << c.w;
       // The coupling alone would have put it elsewhere.
       EXPECT_GT(p0.DistanceTo(reference.GetPoint(0)), 1e-3) << c.w;
     }
   }
+}
+
+// A new coupling is taken with its curves and the polygon size stays. Index arrays made for the old
+// curves are read only as far as they go: one naming an arc the new curve lacks is refused by the
+// coupling, and fresh domains cure it.
+TEST(KORFrFGeneralBlextShape, NewCouplingBringsItsCurves)
+{
+  FrFGenBlextCornerScene corner;
+  KORFrFBlextScene& scene = corner.scene;
+  KORFrFGeneralBlextShape* shape =
+    scene.Blend(scene.Constraint(0, ContinuityPosition, 1), scene.Constraint(1, ContinuityPosition, 1));
+  KORMathInterval domain[1] = {KORMathInterval(0.0, 1.0)};
+  long starts[2] = {1, 0};
+  long ends[2] = {0, 0};
+  shape->SetDomains(1, domain, starts, ends);
+  KORFrFCompositeCurve* swapped[3] = {scene.Ccv(1), scene.Ccv(0), scene.Ccv(0)};
+  KORFrFCoupling* other = CreateImposedPointsCoupling(scene.Factory(), 3, swapped, nullptr, nullptr);
+  shape->SetCoupling(scene.Coupling());
+  EXPECT_EQ(shape->GetCoupling(), scene.Coupling());
+  shape->SetCoupling(other);
+  EXPECT_EQ(shape->GetCoupling(), other);
+  EXPECT_EQ(shape->GetNumberOfPoints(), 2);
+  const KORMathPoint straight[2] = {corner.frame.At(0, 0, 2), corner.frame.At(5, 0, 2)};
+  auto pointZero = [&](double w) {
+    KORMathSetOfPoints points;
+    shape->Eval(w, &points);
+    EXPECT_EQ(points.GetNumberOfPoints(), 2);
+    EXPECT_TRUE(std::isfinite(points.GetPoint(1).GetX()));
+    return points.GetPoint(0);
+  };
+  // The borders changed places: point 0 now rides on the straight border.
+  for (double w : {0.5, 0.98})
+    EXPECT_LT(FrFGenBlextLineDistance(pointZero(w), straight[0], straight[1]), 1e-9) << w;
+  EXPECT_EQ(KORRaisedId([&] { pointZero(0.02); }), 0x20008u);
+  long freshStarts[3] = {0, 1, 1};
+  long freshEnds[3] = {0, 0, 0};
+  shape->SetDomains(1, domain, freshStarts, freshEnds);
+  EXPECT_LT(FrFGenBlextLineDistance(pointZero(0.02), straight[0], straight[1]), 1e-9);
+  Remove(other);
 }
 
 // A coupling of four curves places a G2 point by the reference direction: p / (p - 1) above degree 1,
@@ -142,7 +182,7 @@ TEST(KORFrFGeneralBlextShape, FourCurveCurvaturePointFollowsTheReferenceDegree)
     borders.push_back(scene.PlaneBorder(frame.At(0, y, 0), frame.u, frame.w, 4.0));
   scene.Couple(borders);
   auto* probe = scene.Keep(
-    new FrFBlextProbe(scene.Coupling(), scene.Array({scene.Constraint(0, ContinuityCurvature, 1)}), 1));
+    new FrFGenBlextProbe(scene.Coupling(), scene.Array({scene.Constraint(0, ContinuityCurvature, 1)}), 1));
   ASSERT_EQ(probe->GetNumberOfPoints(), 4);
 
   KORSurLimits limits;
@@ -155,7 +195,7 @@ TEST(KORFrFGeneralBlextShape, FourCurveCurvaturePointFollowsTheReferenceDegree)
   sphere->EvalPoint(uv, origin);
   KORMathDirection normal;
   sphere->EvalNormal(uv, normal);
-  const KORMathVector outward = FrFBlextUnit(origin - centre);
+  const KORMathVector outward = FrFGenBlextUnit(origin - centre);
   const KORMathDirection tangent(outward ^ frame.u);
 
   struct Case
@@ -187,13 +227,13 @@ TEST(KORFrFGeneralBlextShape, OneConstraintTakesTheGeneralPath)
 {
   KORFrFBlextFrame frame;
   KORFrFBlextScene scene;
-  const KORMathVector across = FrFBlextUnit(0.6 * frame.v + 0.8 * frame.w);
+  const KORMathVector across = FrFGenBlextUnit(0.6 * frame.v + 0.8 * frame.w);
   scene.Couple({scene.PlaneBorder(frame.At(0, 0, 0), frame.u, across, 4.0),
                 scene.PlaneBorder(frame.At(0, 3, 0), frame.u, frame.w, 4.0)});
   for (long s : {1L, -1L})
   {
     auto* probe =
-      scene.Keep(new FrFBlextProbe(scene.Coupling(), scene.Array({scene.Constraint(0, ContinuityTangency, s)}), 1));
+      scene.Keep(new FrFGenBlextProbe(scene.Coupling(), scene.Array({scene.Constraint(0, ContinuityTangency, s)}), 1));
     ASSERT_EQ(probe->GetNumberOfPoints(), 3);
     for (double w : {0.2, 0.7})
     {
@@ -205,8 +245,8 @@ TEST(KORFrFGeneralBlextShape, OneConstraintTakesTheGeneralPath)
       const KORMathVector leg = section.set[1] - section.set[0];
       ASSERT_GT(leg.Norm(), 1e-6);
       // Across the border in its plane, and the normal reported is the plane's.
-      EXPECT_LT(std::fabs(std::fabs(FrFBlextUnit(leg) * across) - 1.0), 1e-9);
-      EXPECT_LT(std::fabs(std::fabs(section.normals[0] * FrFBlextUnit(frame.u ^ across)) - 1.0), 1e-12);
+      EXPECT_LT(std::fabs(std::fabs(FrFGenBlextUnit(leg) * across) - 1.0), 1e-9);
+      EXPECT_LT(std::fabs(std::fabs(section.normals[0] * FrFGenBlextUnit(frame.u ^ across)) - 1.0), 1e-12);
     }
   }
 }
@@ -219,7 +259,7 @@ TEST(KORFrFGeneralBlextShape, NoTangentBorderGivesZeroNormals)
   scene.Couple({scene.PlaneBorder(frame.At(0, 0, 0), frame.u, frame.v, 4.0),
                 scene.PlaneBorder(frame.At(0, 3, 2), frame.u, frame.w, 4.0)});
   KORFrFGeneralBlextShape* one =
-    scene.Keep(new FrFBlextProbe(scene.Coupling(), scene.Array({scene.Constraint(0, ContinuityPosition, 1)}), 1));
+    scene.Keep(new FrFGenBlextProbe(scene.Coupling(), scene.Array({scene.Constraint(0, ContinuityPosition, 1)}), 1));
   KORFrFGeneralBlextShape* two =
     scene.Blend(scene.Constraint(0, ContinuityPosition, 1), scene.Constraint(1, ContinuityPosition, 1));
   for (KORFrFGeneralBlextShape* shape : {one, two})

@@ -3,7 +3,7 @@
 #include "KORLinearLaw.h"
 #include "KORMathInterval.h"
 #include "KORRaisedId.h"
-#include "KORStylingFilletBezier.h"
+#include "KORStylingFilletTestSupport.h"
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
 
@@ -19,13 +19,9 @@ namespace
 {
 namespace Bz = KORStylingFilletBezier;
 
-// Restores the modeler's standard output on every exit.
-struct StylingShapeOutput
+// The trace of the solves: one run of iteration lines per solve.
+struct StylingShapeOutput : KORStylingFilletOutput
 {
-  std::ostringstream text;
-  std::ostream* previous;
-  StylingShapeOutput() : previous(KORTOVOutput::_std_out.SetStream(&text)) {}
-  ~StylingShapeOutput() { KORTOVOutput::_std_out.SetStream(previous ? previous : &std::cout); }
   long Solves() const
   {
     const std::string all = text.str(), first = " ==== iteration  et Dist 1  ";
@@ -38,7 +34,8 @@ struct StylingShapeOutput
 
 // Two borders along u, c apart along v, mirror images of each other about the plane v = c/2. Each
 // support leaves its border towards the inside at the angle a above the chord: a plane, or a cylinder
-// about u of radius r tangent to that plane along the border, bending down (r = 0: planes).
+// about u of radius r tangent to that plane along the border, bending down (r = 0: planes). The second
+// border's cylinder may have its own radius (the roof is then not symmetric).
 struct StylingRoof
 {
   KORFrFBlextFrame frame;
@@ -46,10 +43,12 @@ struct StylingRoof
   double chord = 3.0;
   double length = 4.0;
   double radius = 0.0;
+  double radii[2] = {0.0, 0.0};
   KORMathVector inward[2];
   KORMathVector up[2];
 
-  StylingRoof(double iAngle, double iRadius, double iChord = 3.0) : chord(iChord), radius(iRadius)
+  StylingRoof(double iAngle, double iRadius, double iChord = 3.0, double iSecondRadius = -1.0)
+    : chord(iChord), radius(iRadius), radii{iRadius, iSecondRadius < 0.0 ? iRadius : iSecondRadius}
   {
     const double c = std::cos(iAngle), s = std::sin(iAngle);
     inward[0] = c * frame.v + s * frame.w;
@@ -63,24 +62,20 @@ struct StylingRoof
 
   KORFrFBlextBorder Border(long iIndex)
   {
-    if (radius <= 0.0)
+    const double r = radii[iIndex];
+    if (r <= 0.0)
       return scene.PlaneBorder(Start(iIndex), frame.u, inward[iIndex], length);
     // Angle 0 at the border: the axis frame starts along the upward normal.
     const KORMathVector& n = up[iIndex];
     KORSurface* cylinder = scene.Factory()->CreateCylinder(
-      KORMathAxis(Start(iIndex) - radius * n, n, frame.u ^ n, frame.u), radius, -1.0, length + 1.0,
+      KORMathAxis(Start(iIndex) - r * n, n, frame.u ^ n, frame.u), r, -1.0, length + 1.0,
       -0.5 * std::numbers::pi, 0.5 * std::numbers::pi);
+    // The height is the parameter that runs over the length of the cylinder, length + 2.
     KORSurLimits limits;
     cylinder->GetLimits(limits);
     double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     limits.GetExtremities(u0, v0, u1, v1);
-    KORSurParam low, high;
-    cylinder->CreateParam(0.5 * (u0 + u1), v0, low);
-    cylinder->CreateParam(0.5 * (u0 + u1), v1, high);
-    KORMathPoint a, b;
-    cylinder->EvalPoint(low, a);
-    cylinder->EvalPoint(high, b);
-    const bool vIsHeight = std::fabs((b - a) * frame.u) > 1.0;
+    const bool vIsHeight = std::fabs(v1 - v0 - (length + 2.0)) < 1e-9;
     const double from = 1.0 / (length + 2.0), to = (length + 1.0) / (length + 2.0);
     return vIsHeight ? scene.SurfaceBorder(cylinder, 0.5, from, 0.5, to)
                      : scene.SurfaceBorder(cylinder, from, 0.5, to, 0.5);
@@ -217,6 +212,41 @@ TEST(KORFrFStylingFilletShape, CurvatureAtBothBordersReachesTheRadiusLaw)
   }
 }
 
+// Cylinders of radii 4 and 2.5: the middle tangent is no longer level, and the section reaches the
+// middle condition y'' = -x'^2 / Rmin in its plane (x along the chord, y up) exactly, the curvature
+// 1/Rmin nearly.
+TEST(KORFrFStylingFilletShape, UnequalSupportsStayNearTheRadius)
+{
+  StylingRoof roof(0.6, 4.0, 3.0, 2.5);
+  long s0 = 1, s1 = 1;
+  roof.InwardOrientations(s0, s1);
+  KORFrFBlextScene& scene = roof.scene;
+  KORFrFShapeConstraint* first = scene.Constraint(0, ContinuityCurvature, s0);
+  KORFrFShapeConstraint* second = scene.Constraint(1, ContinuityCurvature, s1);
+  const double rmin = 1.4;
+  first->SetRadiusLaw(scene.Constant(rmin));
+  KORFrFGeneralBlextShape* styling = roof.Styling(first, second);
+  for (double w : {0.0, 0.5, 1.0})
+  {
+    StylingShapeOutput output;
+    const std::vector<KORMathPoint> p = KORFrFBlextEval(styling, w).set;
+    ASSERT_EQ(p.size(), 7u);
+    EXPECT_LT(p[0].DistanceTo(roof.At(0, w)), 1e-9);
+    EXPECT_LT(p[6].DistanceTo(roof.At(1, w)), 1e-9);
+    EXPECT_NEAR(StylingCurvature(p, 0.0), 1.0 / roof.radii[0], 1e-9);
+    EXPECT_NEAR(StylingCurvature(p, 1.0), 1.0 / roof.radii[1], 1e-9);
+    for (long i = 0; i < 7; ++i)
+      EXPECT_NEAR((p[i] - p[0]) * roof.frame.u, 0.0, 1e-9) << i;
+    const std::vector<double> coords = StylingCoords(p);
+    KORMathVector d1, d2;
+    Bz::Derivatives(Bz::Points(coords.data(), 7), 0.5, d1, d2);
+    const double x1 = d1 * roof.frame.v, y1 = d1 * roof.frame.w;
+    EXPECT_NEAR(d2 * roof.frame.w, -x1 * x1 / rmin, 1e-9 * x1 * x1 / rmin);
+    EXPECT_GT(std::fabs(y1 / x1), 1e-3) << "not level";
+    EXPECT_NEAR(StylingCurvature(p, 0.5) * rmin, 1.0, 0.01) << "slope " << y1 / x1;
+  }
+}
+
 TEST(KORFrFStylingFilletShape, DomainsCouplingAndInversionsReachTheSection)
 {
   StylingRoof roof(0.5, 0.0);
@@ -227,9 +257,6 @@ TEST(KORFrFStylingFilletShape, DomainsCouplingAndInversionsReachTheSection)
   KORFrFShapeConstraint* first =
     scene.Constraint(0, ContinuityTangency, s0, nullptr, scene.Factory()->CreateLinearLaw(0.0, 0.5, 1.0, 1.5));
   KORFrFShapeConstraint* second = scene.Constraint(1, ContinuityTangency, s1);
-  // The blend reads a theta law on the arc of the working domain: one-arc laws serve domain 0 only.
-  first->SetAngularLawTheta(nullptr);
-  second->SetAngularLawTheta(nullptr);
   KORFrFGeneralBlextShape* styling = roof.Styling(first, second);
   // The arch length of tangent legs at equal angles a to the chord.
   const double arch = 2.0 * roof.chord / ((std::cos(0.5) + 1.0) * 3.0);

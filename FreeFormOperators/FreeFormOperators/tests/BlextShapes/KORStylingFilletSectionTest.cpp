@@ -4,7 +4,7 @@
 #include "KORMathNxNFullSymMatrix.h"
 #include "KORNurbsBasisMatrices.h"
 #include "KORRaisedId.h"
-#include "KORStylingFilletBezier.h"
+#include "KORStylingFilletTestSupport.h"
 #include "BlextShapes/KORStylingFilletSection.h"
 #include "BlextShapes/KORStylingFilletSectionEval.h"
 #include "BlextShapes/KORStylingFilletShape.h"
@@ -28,15 +28,6 @@ namespace
 {
 using Polygon = std::array<double, 21>;
 namespace Bz = KORStylingFilletBezier;
-
-// Restores the modeler's standard output on every exit.
-struct StylingOutputCapture
-{
-  std::ostringstream text;
-  std::ostream* previous;
-  StylingOutputCapture() : previous(KORTOVOutput::_std_out.SetStream(&text)) {}
-  ~StylingOutputCapture() { KORTOVOutput::_std_out.SetStream(previous ? previous : &std::cout); }
-};
 
 struct StylingGram
 {
@@ -150,7 +141,7 @@ TEST(KORStylingFilletSection, SymmetricSectionReachesTheRadiusAndKeepsItsEnds)
     SCOPED_TRACE(c.rmin);
     const Polygon input = StylingSymmetricPolygon(frame, c.scale, c.alpha, c.k);
     Polygon p = input;
-    StylingOutputCapture capture;
+    KORStylingFilletOutput capture;
     StylingSolve(gram, p, StylingPlaneNormal(input), c.rmin, c.weight);
     const double tol = 1e-9 * c.scale;
 
@@ -216,7 +207,7 @@ TEST(KORStylingFilletSection, AsymmetricNoisySectionStaysNearTheRadius)
     }
     Polygon p = input;
     const double rmin = 0.9 * scale;
-    StylingOutputCapture capture;
+    KORStylingFilletOutput capture;
     StylingSolve(gram, p, StylingPlaneNormal(input), rmin);
     for (int k : {0, 1, 2, 18, 19, 20})
       EXPECT_EQ(p[k], input[k]);
@@ -238,6 +229,52 @@ TEST(KORStylingFilletSection, AsymmetricNoisySectionStaysNearTheRadius)
     EXPECT_LT(slope, 0.1);
     EXPECT_NEAR(curvature * rmin, 1.0, 0.02) << "slope " << slope;
   }
+}
+
+// A wavy section on which the step that makes the change of y3 grow ends the solve: that step is kept.
+TEST(KORStylingFilletSection, DivergenceEndsTheSolveOnItsIteration)
+{
+  const StylingGram gram;
+  const StylingFrame frame;
+  const double local[7][2] = {{0.0, 0.0},
+                              {26.849341874666663, 8.9451754040000004},
+                              {39.582805885333329, 70.425298063999989},
+                              {67.801678295999992, 25.576351460000001},
+                              {82.477302394666665, 72.830494748000007},
+                              {115.41096039733334, 8.7353977040000004},
+                              {127.13799999999999, 0.0}};
+  Polygon input{};
+  for (int i = 0; i < 7; ++i)
+    frame.Map(local[i][0], local[i][1], 0.0).GetCoord(input.data() + 3 * i);
+  const double rmin = 173.95529712000001;
+  Polygon p = input;
+  KORStylingFilletOutput capture;
+  StylingSolve(gram, p, {frame.z.GetX(), frame.z.GetY(), frame.z.GetZ()}, rmin);
+  const std::string trace = capture.text.str();
+  std::vector<double> distances;
+  int divergences = 0;
+  ASSERT_TRUE(StylingParseTrace(trace, distances, divergences)) << trace;
+  ASSERT_EQ(divergences, 1) << trace;
+  ASSERT_EQ(distances.size(), 3u) << trace;
+  EXPECT_GT(distances[1], 0.3);
+  EXPECT_EQ(distances[2], 0.0);
+  const std::string divergence = " ==== Divergeance  et Dist 3  ";
+  const std::size_t at = trace.find(divergence);
+  ASSERT_NE(at, std::string::npos) << trace;
+  EXPECT_GT(std::stod(trace.substr(at + divergence.size())), distances[1]);
+  const std::string last = " ==== iteration  et Dist 3  0\n";
+  ASSERT_GE(trace.size(), last.size());
+  EXPECT_EQ(trace.substr(trace.size() - last.size()), last);
+
+  // The kept polygon is that of the third step: the middle condition and the ends hold.
+  for (int k : {0, 1, 2, 18, 19, 20})
+    EXPECT_EQ(p[k], input[k]);
+  for (double t : {0.0, 1.0})
+    EXPECT_NEAR(Bz::Curvature(p.data(), 7, t), Bz::Curvature(input.data(), 7, t), 1e-12) << t;
+  KORMathVector d1, d2;
+  Bz::Derivatives(Bz::Points(p.data(), 7), 0.5, d1, d2);
+  const double x1 = d1 * frame.x;
+  EXPECT_NEAR(d2 * frame.y, -x1 * x1 / rmin, 1e-9 * x1 * x1 / rmin);
 }
 
 TEST(KORStylingFilletSection, DegenerateInputIsRefusedUntouched)
@@ -276,7 +313,7 @@ TEST(KORStylingFilletSection, DegenerateInputIsRefusedUntouched)
   for (const Case& c : cases)
   {
     Polygon p = c.points;
-    StylingOutputCapture capture;
+    KORStylingFilletOutput capture;
     EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { StylingSolve(gram, p, c.normal, c.rmin); }), 0x20008u)
         << c.name;
     for (int k = 0; k < 21; ++k)
@@ -345,7 +382,7 @@ TEST(KORStylingFilletShape, LegChangesKeepTheEndCurvatures)
     EXPECT_NEAR(g0, 2.0 * k0 * lambda, 1e-12);
   }
 
-  StylingOutputCapture capture;
+  KORStylingFilletOutput capture;
   shape.DumpShape();
   const std::string dump = capture.text.str();
   EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 7);
@@ -414,7 +451,7 @@ TEST(KORStylingFilletSectionEval, TraceAndDuplicate)
   double distance = 0.0;
   std::string trace;
   {
-    StylingOutputCapture capture;
+    KORStylingFilletOutput capture;
     distance = eval.EvalShape(0.0, first.data());
     trace = capture.text.str();
   }
@@ -429,7 +466,7 @@ TEST(KORStylingFilletSectionEval, TraceAndDuplicate)
   std::unique_ptr<KORMathFunctionX> copy(eval.Duplicate());
   for (int run = 0; run < 2; ++run)
   {
-    StylingOutputCapture capture;
+    KORStylingFilletOutput capture;
     EXPECT_EQ(copy->Eval(0.0), distance);
     EXPECT_EQ(capture.text.str(), trace);
   }

@@ -175,9 +175,13 @@ TEST(KORSectionDeformation, TangencyAtABreakIsEnforcedInProportionToItsRatio)
         const double inBefore = a > 2 + 2 * step ? shares[step] : 0.;
         const double inAfter = pair.after > 2 + 2 * step ? shares[step] : 0.;
         if (a - 2 - step > 0)
+        {
           EXPECT_LT((after.Pole(0, a - 2 - step) - before.Pole(0, a - 2 - step) - inBefore * delta).Norm(), 1e-14);
+        }
         if (1 + step < pair.after - 1)
+        {
           EXPECT_LT((after.Pole(1, 1 + step) - before.Pole(1, 1 + step) - inAfter * delta).Norm(), 1e-14);
+        }
       }
       EXPECT_EQ(after.Pole(0, a - 1), junction);
       if (ratio == 1.)

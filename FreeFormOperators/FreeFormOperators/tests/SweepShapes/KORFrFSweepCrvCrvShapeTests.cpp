@@ -5,11 +5,14 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORKnotVector.h"
+#include "KORFrFMultiFormResult.h"
 #include "KORMathSetOfPoints.h"
+#include "KORMathSetOfPointsND.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace
@@ -200,4 +203,123 @@ TEST(KORFrFSweepCrvCrv, LayoutFollowsGuidesClosureAndFixedPoints)
     EXPECT_EQ(shape->GetLayoutKind(), c.kind);
     EXPECT_EQ(shape->GetNumberOfTransfo(), c.transfos);
   }
+}
+
+namespace
+{
+// Imposes on a profile, at every pole, the tangent vector iTangent(j) (tips = poles + vector).
+std::vector<KORMathVector> CrvCrvTImposeTangents(KORFrFProfile& ioProfile,
+                                                 const std::function<KORMathVector(int)>& iTangent)
+{
+  std::vector<KORMathVector> vectors;
+  std::vector<KORFrFNurbsMultiForm*> forms;
+  int pole = 0;
+  for (long k = 0; k < ioProfile.GetNumberOfSegments(); ++k)
+  {
+    const KORFrFNurbsMultiForm* piece = ioProfile.GetOneSegment(k);
+    KORMathSetOfPoints feetAndTips(2 * piece->GetNumberOfCPsByForm());
+    for (long p = 1; p <= piece->GetNumberOfCPsByForm(); ++p, ++pole)
+    {
+      const KORMathPoint foot = piece->GetOneControlPoint(p, 1);
+      vectors.push_back(iTangent(pole));
+      feetAndTips.SetPoint(foot, 2 * (p - 1));
+      feetAndTips.SetPoint(foot + vectors.back(), 2 * (p - 1) + 1);
+    }
+    forms.push_back(new KORFrFNurbsMultiForm(&feetAndTips, 0, piece->GetKnotVector(), 3, 2, nullptr));
+  }
+  ioProfile.SetTangency(forms.data(), static_cast<long>(forms.size()));
+  return vectors;
+}
+} // namespace
+
+TEST(KORFrFSweepCrvCrv, TangentsImposedOnTheFirstProfileBecomeTheSweepDerivative)
+{
+  // Profiles listed in increasing order (forward difference) and from w = 1 down (backward difference).
+  const double orders[2][2] = {{0.1, 0.9}, {1., 0.3}};
+  for (const auto& order : orders)
+  {
+    SCOPED_TRACE(order[0]);
+    CrvCrvTScene scene;
+    KORFrFProfile* first = scene.AddProfile(order[0], CrvCrvTThreePieces(0.));
+    KORFrFProfile* second = scene.AddProfile(order[1], CrvCrvTThreePieces(0.2));
+    const KORMathVector n = scene.Normal(order[0]);
+    const KORMathVector across = scene.GuidePoints(order[0])[1] - scene.GuidePoints(order[0])[0];
+    const std::vector<KORMathVector> tangents = CrvCrvTImposeTangents(*first, [&](int iPole) {
+      return 3. * n + (0.02 * (iPole % 4)) * across;
+    });
+    auto shape = scene.Shape(scene.BaseCurves({first, second}));
+
+    std::vector<double> values(60, 0.);
+    ASSERT_EQ(shape->GetFirstDeriv(order[0], values.data()), 1);
+    // The first profile's tangent directions.
+    for (size_t j = 0; j < tangents.size(); ++j)
+      EXPECT_LT((KORMathVector(values[3 * j], values[3 * j + 1], values[3 * j + 2]) - tangents[j] / tangents[j].Norm())
+                  .Norm(),
+                1e-12);
+    EXPECT_EQ(shape->GetFirstDeriv(0.5, values.data()), 0);
+
+    EXPECT_LT(CrvCrvTGap(CrvCrvTEval(*shape, order[0]), CrvCrvTPoles(*first)), 1e-12);
+    EXPECT_LT(CrvCrvTGap(CrvCrvTEval(*shape, order[1]), CrvCrvTPoles(*second)), 1e-12);
+    // The sections leave the first profile along its tangents.
+    const double step = 1e-6;
+    const double sign = order[0] < 1. ? 1. : -1.;
+    const std::vector<KORMathPoint> at = CrvCrvTEval(*shape, order[0]);
+    const std::vector<KORMathPoint> moved = CrvCrvTEval(*shape, order[0] + sign * step);
+    for (size_t j = 0; j < tangents.size(); ++j)
+    {
+      const KORMathVector derivative = (sign / step) * (moved[j] - at[j]);
+      EXPECT_LT((derivative - tangents[j]).Norm(), 2e-3 * tangents[j].Norm()) << j;
+    }
+  }
+}
+
+TEST(KORFrFSweepCrvCrv, SectionsOverSeveralParametersHoldOneFormPerParameter)
+{
+  CrvCrvTScene scene;
+  KORFrFProfile* first = scene.AddProfile(0.1, CrvCrvTThreePieces(0.));
+  KORFrFProfile* last = scene.AddProfile(0.9, CrvCrvTThreePieces(0.2));
+  auto shape = scene.Shape(scene.BaseCurves({first, last}));
+  const double params[3] = {0.2, 0.5, 0.7};
+  KORMathSetOfPointsND set(1);
+  for (double w : params)
+    set.AddPoint(&w);
+  std::unique_ptr<KORFrFShapeResult> result(shape->GetSection(&set));
+  auto* forms = static_cast<KORFrFMultiFormResult*>(result.get());
+  ASSERT_EQ(forms->GetNumberOfMultiForm(), 3);
+  for (int f = 0; f < 3; ++f)
+  {
+    const std::vector<KORMathPoint> section = CrvCrvTEval(*shape, params[f]);
+    size_t pole = 0;
+    for (long k = 0; k < 3; ++k)
+    {
+      const KORFrFNurbsMultiForm* piece = forms->GetNurbsMultiForm(k);
+      ASSERT_EQ(piece->GetNumberOfForms(), 3);
+      for (long p = 1; p <= piece->GetNumberOfCPsByForm(); ++p, ++pole)
+        EXPECT_LT(piece->GetOneControlPoint(p, f + 1).DistanceTo(section[pole]), 1e-12);
+    }
+    EXPECT_EQ(pole, section.size());
+  }
+  forms->DeletePointedObject(nullptr);
+}
+
+TEST(KORFrFSweepCrvCrv, ClosedProfileCollapsingWhereItsTwoGuidesMeetIsRefused)
+{
+  // Two straight guides crossing at the middle of the sweep.
+  CrvCrvTScene scene(2, 1, [](int iGuide, double iS) {
+    return std::array<double, 2>{iGuide == 0 ? -2. + 4. * iS : 2. - 4. * iS, 0.};
+  });
+  const KORMathAxis axis = CrvCrvTTilted();
+  const KORMathPoint meet = axis.EvalPoint(0., 0., 6.);
+  const KORMathPoint touch = axis.EvalPoint(1e-4, 0., 6.);
+  const KORMathPoint a = axis.EvalPoint(1., 1.5, 6.);
+  const KORMathPoint b = axis.EvalPoint(-1., 1.5, 6.);
+  KORCurve* loop[4] = {scene.Container().Nurbs(1, {meet, touch}), scene.Container().Segment(touch, a),
+                       scene.Container().Segment(a, b), scene.Container().Segment(b, meet)};
+  KORFrFCompositeCurve* ccv = CreateCompositeCurve(4, loop);
+  KORFrFProfile* profile = CreateProfile(scene.Factory(), ccv);
+  profile->SetParameter(0.5);
+  CrvCrvTClosedSet closed(scene.BaseCurves({profile}), 1);
+  EXPECT_EQ(CrvCrvTKeyOf([&] { scene.Shape(&closed); }), "KORGeometricOperators:GeoOpInLoftClosedProfile_ERR_3012");
+  Remove(profile);
+  Remove(ccv);
 }

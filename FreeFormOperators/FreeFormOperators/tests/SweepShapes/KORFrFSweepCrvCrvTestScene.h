@@ -109,8 +109,10 @@ class CrvCrvTScene
 {
 public:
   // iGuides wavy guides side by side along the tilted frame's third axis, 12 long.
-  // iIntersect 0 couples the guides by normalised arc length instead.
-  explicit CrvCrvTScene(int iGuides = 2, unsigned char iIntersect = 1)
+  // iIntersect 0 couples the guides by normalised arc length instead. iGuide gives the poles of the
+  // guides in the tilted frame (guide, s from 0 to 1), 12 s along its third axis.
+  using GuideShape = std::function<std::array<double, 2>(int, double)>;
+  explicit CrvCrvTScene(int iGuides = 2, unsigned char iIntersect = 1, const GuideShape& iGuide = nullptr)
   {
     const KORMathAxis axis = CrvCrvTTilted();
     for (int g = 0; g < iGuides; ++g)
@@ -119,9 +121,10 @@ public:
       for (int k = 0; k < 23; ++k)
       {
         const double s = k / 22.;
-        const double x = -2. + 4. * g + 0.3 * std::sin(3. * s + g);
-        const double y = 0.4 * std::cos(2. * s) + 0.7 * g * g * s;
-        poles.push_back(axis.EvalPoint(x, y, 12. * s));
+        const std::array<double, 2> xy = iGuide ? iGuide(g, s)
+                                                : std::array<double, 2>{-2. + 4. * g + 0.3 * std::sin(3. * s + g),
+                                                                        0.4 * std::cos(2. * s) + 0.7 * g * g * s};
+        poles.push_back(axis.EvalPoint(xy[0], xy[1], 12. * s));
       }
       KORCurve* curve = _container.Nurbs(3, poles);
       _ccvs.push_back(CreateCompositeCurve(curve));
@@ -150,6 +153,8 @@ public:
   CrvCrvTScene& operator=(const CrvCrvTScene&) = delete;
 
   KORGeoFactory* Factory() const { return _container.Factory(); }
+  const KORFrFTestContainer& Container() const { return _container; }
+
   KORFrFSetOfGuides* Guides() const { return _guides.get(); }
   KORFrFMovingFrame* Frame() const { return _frame.get(); }
   KORFrFCoupling* Coupling() const { return _coupling.get(); }

@@ -2,6 +2,10 @@
 
 #include "KORCrvParam.h"
 #include "KORFrFCCvParam.h"
+#include "KORFrFOpeInputError.h"
+#include "KORFrFRefElement.h"
+#include "KORPlane.h"
+#include "KORRaisedId.h"
 #include "KORLinearLaw.h"
 #include "KORMathTransformation.h"
 #include "SweepShapes/KORFrFSweepUnspecTestProfile.h"
@@ -118,4 +122,77 @@ TEST(KORFrFSweepCrvUnspecMk2, AngularLawTurnsAboutTheSectionNormal)
       EXPECT_LT(t->Apply(start).DistanceTo(g), 1e-11);
     }
   }
+}
+
+// With a reference element the first direction is the reference normal crossed with the section normal,
+// then the law turns it; a normal along the section normal leaves no first direction and raises the
+// input error. Replacing the constraints forgets the reference of the old ones.
+TEST(KORFrFSweepCrvUnspecMk2, ReferenceNormalSetsTheFirstDirection)
+{
+  KORImplProfScene scene({KORCrvUnspecAlongSpine}, {KORCrvUnspecGuide});
+  KORSwUnspecProfile profile(scene.Factory());
+  const KORMathVector sectionNormal = KORImplProfPlace.Direction(1.0, 0.0, 0.0);
+  const KORMathVector tilt = KORImplProfPlace.Direction(0.3, -0.8, 0.5);
+  KORMathVector other = sectionNormal ^ tilt;
+  other.Normalize();
+  const KORMathVector slantedNormal = sectionNormal ^ other;
+  struct ElementDeleter
+  {
+    void operator()(KORFrFRefElement* iElement) const { Remove(iElement); }
+  };
+  // A plane across the section planes, and one whose normal is the section normal.
+  KORPlane* slanted = scene.Factory()->CreatePlane(KORMathPlane(KORMathPoint(1, 2, 3), sectionNormal, other));
+  KORPlane* across = scene.Factory()->CreatePlane(KORMathPlane(KORMathPoint(1, 2, 3), other, sectionNormal ^ other));
+  const std::unique_ptr<KORFrFRefElement, ElementDeleter> element(CreateGeomRefElement(scene.Factory(), slanted));
+  const std::unique_ptr<KORFrFRefElement, ElementDeleter> along(CreateGeomRefElement(scene.Factory(), across));
+  KORLaw* quarter = scene.Law(90.0);
+  KORImplProfConstraintHandle referenced(
+      CreateSweepConstraint(element.get(), nullptr, nullptr, nullptr, nullptr, nullptr, ContinuityPosition));
+  KORImplProfConstraintHandle turned(
+      CreateSweepConstraint(element.get(), quarter, nullptr, nullptr, nullptr, nullptr, ContinuityPosition));
+  KORImplProfConstraintHandle degenerate(
+      CreateSweepConstraint(along.get(), nullptr, nullptr, nullptr, nullptr, nullptr, ContinuityPosition));
+  KORImplProfConstraintHandle lawOnly(CreateSweepConstraint(static_cast<KORGeometry*>(nullptr), quarter, nullptr,
+                                                            nullptr, nullptr, nullptr, ContinuityPosition));
+  KORFrFShapeConstraint* constraints[1] = {referenced.get()};
+  KORSwUnspecShapeHandle shape(new KORFrFSweepCrvUnspecMk2(scene.Coupling(), scene.Guides(), scene.Frame(),
+                                                           constraints, 1, nullptr, profile.Get(), 0));
+  for (const double w : {0.0, 0.4, 1.0})
+  {
+    const KORMathPoint g = KORCrvUnspecGuidePoint(scene, w);
+    KORMathVector normal;
+    element->EvalNormal(g, normal);
+    EXPECT_NEAR(std::fabs(normal * slantedNormal), 1.0, 1e-12);
+    KORMathVector x = normal ^ sectionNormal;
+    x.Normalize();
+    const KORMathVector y = sectionNormal ^ x;
+    EXPECT_LT(KORSwUnspecMaxError(*shape, w, KORCrvUnspecPlaced(profile, g, x, y, sectionNormal)), 1e-11) << w;
+  }
+  KORFrFShapeConstraint* second[1] = {turned.get()};
+  shape->SetShapeConstraints(1, second);
+  {
+    const double w = 0.7;
+    const KORMathPoint g = KORCrvUnspecGuidePoint(scene, w);
+    KORMathVector normal;
+    element->EvalNormal(g, normal);
+    KORMathVector x = normal ^ sectionNormal;
+    x.Normalize();
+    const KORMathVector y = sectionNormal ^ x;
+    EXPECT_LT(KORSwUnspecMaxError(*shape, w, KORCrvUnspecPlaced(profile, g, y, -1.0 * x, sectionNormal)), 1e-11);
+  }
+  KORFrFShapeConstraint* third[1] = {lawOnly.get()};
+  shape->SetShapeConstraints(1, third);
+  {
+    const double w = 0.7;
+    KORMathAxis frame;
+    scene.Frame()->GetAxisSystem(w, frame);
+    const KORMathVector d1 = frame.GetFirstDirection();
+    const KORMathVector d2 = frame.GetSecondDirection();
+    const KORMathPoint g = KORCrvUnspecGuidePoint(scene, w);
+    EXPECT_LT(KORSwUnspecMaxError(*shape, w, KORCrvUnspecPlaced(profile, g, d2, -1.0 * d1, sectionNormal)), 1e-11);
+  }
+  KORFrFShapeConstraint* fourth[1] = {degenerate.get()};
+  shape->SetShapeConstraints(1, fourth);
+  std::vector<double> values(static_cast<size_t>(3 * shape->GetNumberOfPoints()));
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { shape->Eval(0.5, values.data()); }), 0x20008u);
 }

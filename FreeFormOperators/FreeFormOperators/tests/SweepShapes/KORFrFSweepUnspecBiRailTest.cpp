@@ -106,11 +106,11 @@ TEST(KORFrFSweepUnspecBiRailMk2, SectionSpansTheCoupledRailPoints)
       byArcCurves[n++] = scene.LimitCcv(0);
     byArcCurves[n++] = scene.Guides()->GetOneCcvMiddleGuide(0);
     byArcCurves[n++] = scene.Guides()->GetOneCcvMiddleGuide(1);
-    KORFrFCoupling* byArc = c.byArc ? CreateCCVParametricCoupling(byArcCurves, n, 1, nullptr) : nullptr;
+    const KORSwUnspecCouplingHandle byArc(c.byArc ? CreateCCVParametricCoupling(byArcCurves, n, 1, nullptr) : nullptr);
     const KORFrFCoupling& coupling = c.byArc ? *byArc : *scene.Coupling();
     KORSwUnspecProfile profile(scene.Factory());
     {
-      KORSwUnspecShapeHandle shape(new KORFrFSweepUnspecBiRailMk2(c.byArc ? byArc : scene.Coupling(), scene.Guides(),
+      KORSwUnspecShapeHandle shape(new KORFrFSweepUnspecBiRailMk2(c.byArc ? byArc.get() : scene.Coupling(), scene.Guides(),
                                                                   scene.Frame(), nullptr, 0, nullptr, profile.Get(),
                                                                   0));
       ASSERT_EQ(shape->GetNumberOfPoints(), profile.Get()->GetNumberOfPoints());
@@ -143,7 +143,6 @@ TEST(KORFrFSweepUnspecBiRailMk2, SectionSpansTheCoupledRailPoints)
         EXPECT_LT(unscaled->Apply(chordEnd).DistanceTo(a + x), 1e-12 * size);
       }
     }
-    Remove(byArc);
   }
 }
 
@@ -253,6 +252,26 @@ TEST(KORFrFSweepUnspecBiRailMk2, ClosedProfileRefusedBeforeAnythingIsTaken)
   KORFrFCoupling* coupling = watched;
   Remove(coupling);
   EXPECT_TRUE(removed);
+}
+
+// Rails that meet, exactly or within the resolution, collapse the section onto their common point
+// with no direction left undefined.
+TEST(KORFrFSweepUnspecBiRailMk2, MeetingRailsCollapseTheSection)
+{
+  const KORImplProfGuide meetingA{2.0, 0.5, 1.0, 1.0};
+  const KORImplProfGuide meetingB{-1.0, 2.0, 1.0, 1.0};
+  KORImplProfScene scene({}, {meetingA, meetingB});
+  KORFrFCompositeCurve* rails[2] = {scene.Guides()->GetOneCcvMiddleGuide(0), scene.Guides()->GetOneCcvMiddleGuide(1)};
+  const KORSwUnspecCouplingHandle byArc(CreateCCVParametricCoupling(rails, 2, 1, nullptr));
+  KORSwUnspecProfile profile(scene.Factory());
+  const KORMathPoint meeting = KORImplProfPlace(10.0, 1.0, 1.0);
+  for (KORFrFCoupling* coupling : {byArc.get(), scene.Coupling()})
+  {
+    KORSwUnspecShapeHandle shape(new KORFrFSweepUnspecBiRailMk2(coupling, scene.Guides(), scene.Frame(), nullptr, 0,
+                                                                nullptr, profile.Get(), 0));
+    const std::vector<KORMathPoint> collapsed(static_cast<size_t>(shape->GetNumberOfPoints()), meeting);
+    EXPECT_LT(KORSwUnspecMaxError(*shape, 1.0, collapsed), 1e-8);
+  }
 }
 
 // Without a coupling, or with fewer than two rails, the two-rail shape cannot place its profile: a

@@ -89,6 +89,12 @@ struct KORSwUnspecShapeDeleter
 };
 using KORSwUnspecShapeHandle = std::unique_ptr<KORFrFSweepShape, KORSwUnspecShapeDeleter>;
 
+struct KORSwUnspecCouplingDeleter
+{
+  void operator()(KORFrFCoupling* iCoupling) const { Remove(iCoupling); }
+};
+using KORSwUnspecCouplingHandle = std::unique_ptr<KORFrFCoupling, KORSwUnspecCouplingDeleter>;
+
 // The largest distance between the section poles at w and the expected points.
 inline double KORSwUnspecMaxError(const KORFrFSweepShape& iShape, double iW, const std::vector<KORMathPoint>& iExpected)
 {
