@@ -1,7 +1,8 @@
 // Sweep shapes, one section per call with the allocations of a call ("allocs/op", by a counting operator
 // new): the curve/curve shape of three profiles of 20 poles (three pieces each, cut at the guides) along
 // two wavy guides of 20 cubic arcs; the circle of constant radius 5 through the same two guides. Both
-// couple the guides by their intersections with the section planes of a frame parallel to a plane.
+// couple the guides by their intersections with the section planes of a frame parallel to a plane, on one
+// working domain. A few allocations of the first calls (scratch sized once) show as a tiny rate.
 
 #include "KORBreakInfo.h"
 #include "KORConstantLaw.h"
