@@ -153,6 +153,25 @@ void KORFrFProfileMk2::ComputeLinearity()
   _IsLinear = 1;
 }
 
+namespace
+{
+KORMathPoint FrFProfileCentre(const KORMathSetOfPoints& iPoints, const KORMathPoint& iFallback)
+{
+  const long count = iPoints.GetNumberOfPoints();
+  if (count <= 0)
+    return iFallback;
+  double x = 0.0, y = 0.0, z = 0.0;
+  for (long i = 0; i < count; ++i)
+  {
+    const KORMathPoint& p = iPoints.GetPoint(i);
+    x += p.GetX();
+    y += p.GetY();
+    z += p.GetZ();
+  }
+  return KORMathPoint(x / count, y / count, z / count);
+}
+} // namespace
+
 long KORFrFProfileMk2::GetInertiaAxis(KORMathAxis& oAxis)
 {
   KORMathSetOfPoints points;
@@ -160,6 +179,8 @@ long KORFrFProfileMk2::GetInertiaAxis(KORMathAxis& oAxis)
   KORMathPoint origin;
   KORMathVector first, second, third;
   const long kind = points.GetAffineSpace(origin, first, second, third);
+  // An inertia axis passes through the centre of the control points, not through the span's first point.
+  origin = FrFProfileCentre(points, origin);
   if (_IsPlanar && _Plane && !_IsLinear)
   {
     const KORMathVector u = _Plane->GetFirstDirection();

@@ -45,12 +45,13 @@ void KORFrFSweepCrvCrvMk2::Transfo(const KORMathPoint& iStart, const KORMathVect
 void KORFrFSweepCrvCrvMk2::InvTransfo(const KORMathPoint& iStart, const KORMathVector& iChord,
                                       const KORMathVector& iNormal, KORMathTransformation& oTransfo)
 {
-  KORMathVector c = iChord;
+  // The chord is brought into the section plane before its length is divided out, as Transfo carries
+  // it: the exact inverse even for a chord that leaves the plane (a fixed point off the section).
+  KORMathVector c = (iNormal ^ iChord) ^ iNormal;
   const double square = c.SquareNorm();
   if (square > KOREpsg)
     c /= square;
   const KORMathVector v = iNormal ^ c;
-  c = v ^ iNormal;
   const KORMathVector toOrigin = KORMathPoint(0., 0., 0.) - iStart;
   // Rows c, v and N; the coefficients are stored column after column.
   const double coefficients[12] = {c.GetX(), v.GetX(), iNormal.GetX(), c.GetY(),      v.GetY(),      iNormal.GetY(),

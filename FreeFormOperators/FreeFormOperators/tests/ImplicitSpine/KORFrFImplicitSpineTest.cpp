@@ -32,8 +32,8 @@ KORMathVector ImplSpineLocal(double iX, double iY, double iZ)
   return iX * kImplSpineE1 + iY * kImplSpineE2 + iZ * kImplSpineE3;
 }
 
-// A closed square of side 1 starting at iStart, in the plane spanned by iU and iV; the origin of its
-// inertia axis, where the spine crosses it, is its first control point iStart.
+// A closed square of side 1 starting at iStart, in the plane spanned by iU and iV; its centre is
+// iStart + (iU + iV) / 2.
 KORFrFCompositeCurve* ImplSpineSquare(const KORFrFTestContainer& iContainer, const KORMathPoint& iStart,
                                   const KORMathVector& iU, const KORMathVector& iV)
 {
@@ -92,7 +92,7 @@ std::string ImplSpineKeyOf(const std::function<void()>& iCall)
   return {};
 }
 
-// Profiles in the planes through the line (O, e3) at the given angles, each starting at radius R and
+// Profiles in the planes through the line (O, e3) at the given angles, each centred at radius R and
 // height 1: the spine is expected on the circle of radius R about (O + e3).
 struct ImplSpineFan
 {
@@ -103,7 +103,8 @@ struct ImplSpineFan
   explicit ImplSpineFan(const std::vector<double>& iDegrees)
   {
     for (double degrees : iDegrees)
-      profiles.push_back(ImplSpineSquare(container, Start(degrees), Radial(degrees), kImplSpineE3));
+      profiles.push_back(
+        ImplSpineSquare(container, Start(degrees) - 0.5 * (Radial(degrees) + kImplSpineE3), Radial(degrees), kImplSpineE3));
   }
   static KORMathVector Radial(double iDegrees)
   {
@@ -122,8 +123,9 @@ struct ImplSpineFan
 TEST(KORFrFImplicitSpine, OnePlanarProfileGivesTheLineAlongItsNormal)
 {
   KORFrFTestContainer container;
-  const KORMathPoint start = kImplSpineO + ImplSpineLocal(1., 2., 3.);
-  KORFrFCompositeCurve* profile = ImplSpineSquare(container, start, kImplSpineE1, kImplSpineE2);
+  const KORMathPoint corner = kImplSpineO + ImplSpineLocal(1., 2., 3.);
+  const KORMathPoint start = corner + 0.5 * (kImplSpineE1 + kImplSpineE2);
+  KORFrFCompositeCurve* profile = ImplSpineSquare(container, corner, kImplSpineE1, kImplSpineE2);
   KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 1, &profile, BASIC);
   ASSERT_NE(spine->GetImplicitSpine(), nullptr);
   for (double t = -5.; t <= 5.; t += 0.5)
@@ -138,7 +140,7 @@ TEST(KORFrFImplicitSpine, OnePlanarProfileGivesTheLineAlongItsNormal)
   EXPECT_EQ(spine, nullptr);
 }
 
-// Two parallel planes facing the same way: the segment between the profiles' points, parametrised by its
+// Two parallel planes facing the same way: the segment between the profiles' centres, parametrised by its
 // length. Points offset within the planes are first carried onto each other's plane and averaged, so the
 // segment runs along the common normal through their mean.
 TEST(KORFrFImplicitSpine, TwoParallelProfilesGiveTheSegmentBetweenThem)
@@ -152,8 +154,9 @@ TEST(KORFrFImplicitSpine, TwoParallelProfilesGiveTheSegmentBetweenThem)
     KORFrFTestContainer container;
     const KORMathPoint s0 = kImplSpineO + ImplSpineLocal(0.5, 0., 0.);
     const KORMathPoint s1 = s0 + 6. * kImplSpineE3 + c.shift;
-    KORFrFCompositeCurve* profiles[2] = {ImplSpineSquare(container, s0, kImplSpineE1, kImplSpineE2),
-                                         ImplSpineSquare(container, s1, kImplSpineE1, kImplSpineE2)};
+    const KORMathVector half = 0.5 * (kImplSpineE1 + kImplSpineE2);
+    KORFrFCompositeCurve* profiles[2] = {ImplSpineSquare(container, s0 - half, kImplSpineE1, kImplSpineE2),
+                                         ImplSpineSquare(container, s1 - half, kImplSpineE1, kImplSpineE2)};
     KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 2, profiles, ADVANCED);
     EXPECT_EQ(spine->GetImplicitSpine(), nullptr);
     spine->Run();
@@ -268,7 +271,7 @@ TEST(KORFrFImplicitSpine, AGuideTurnsTheDirectionOfAProfileFarFromIt)
   {
     KORFrFTestContainer container;
     const KORMathPoint corner = kImplSpineO + ImplSpineLocal(-1., 2., 0.5);
-    const KORMathPoint& start = corner;
+    const KORMathPoint start = corner + 0.5 * (kImplSpineE1 + kImplSpineE2);
     KORFrFCompositeCurve* profile = ImplSpineSquare(container, corner, kImplSpineE1, kImplSpineE2);
     const double a = degrees * std::numbers::pi / 180.;
     const KORMathVector g = std::cos(a) * kImplSpineE3 + std::sin(a) * kImplSpineE2;
@@ -386,9 +389,9 @@ TEST(KORFrFImplicitSpine, AnArchingGuideLiftsTheSpineOffCoplanarProfiles)
   spine->Run();
   const KORCurve& curve = *spine->GetImplicitSpine();
   const std::vector<KORMathPoint> samples = ImplSpineSamples(curve, 200);
-  EXPECT_LT(samples.front().DistanceTo(p0), 1e-9);
-  EXPECT_LT(samples.back().DistanceTo(p1), 1e-9);
-  const KORMathPoint centre = p0 + 1.5 * kImplSpineE1;
+  EXPECT_LT(samples.front().DistanceTo(p0 + 0.5 * (kImplSpineE1 + kImplSpineE2)), 1e-9);
+  EXPECT_LT(samples.back().DistanceTo(p1 + 0.5 * (kImplSpineE1 + kImplSpineE2)), 1e-9);
+  const KORMathPoint centre = p0 + 1.5 * kImplSpineE1 + 0.5 * (kImplSpineE1 + kImplSpineE2);
   for (const KORMathPoint& p : samples)
   {
     EXPECT_NEAR(p.DistanceTo(centre), 1.5, 1e-2);
@@ -405,10 +408,9 @@ TEST(KORFrFImplicitSpine, AnArchingGuideLiftsTheSpineOffCoplanarProfiles)
   Remove(spine);
 }
 
-// Profiles hinged on common start and end points (the fixed points) open like pages. Both cross the spine
-// at their first control point, the common start: no arc can be made between them, and the run refuses
-// instead of making a spine of no length.
-TEST(KORFrFImplicitSpine, ProfilesSharingTheirStartRaiseInsteadOfAPointSpine)
+// Profiles hinged on common start and end points (the fixed points) open like pages: the spine runs
+// through their centres on the circle about the hinge, although every profile starts at the same point.
+TEST(KORFrFImplicitSpine, ProfilesSharingTheirEndsGiveTheArcThroughTheirCentres)
 {
   KORFrFTestContainer container;
   const KORMathPoint h = kImplSpineO;
@@ -420,8 +422,15 @@ TEST(KORFrFImplicitSpine, ProfilesSharingTheirStartRaiseInsteadOfAPointSpine)
     KORCurve* sides[3] = {container.Segment(h, h + r), container.Segment(h + r, i + r), container.Segment(i + r, i)};
     profiles.push_back(CreateCompositeCurve(3, sides));
   }
-  KORFrFImplicitSpine* spine = nullptr;
-  EXPECT_EQ(ImplSpineKeyOf([&] { spine = CreateImplicitSpine(container.Factory(), 2, profiles.data(), BASIC); }),
-            "KORGeometricOperators:GeoOpIntLoftInvalidError_ERR_3501");
-  EXPECT_EQ(spine, nullptr);
+  KORFrFImplicitSpine* spine = CreateImplicitSpine(container.Factory(), 2, profiles.data(), BASIC);
+  const KORMathPoint hinge = kImplSpineO + kImplSpineE3;
+  const std::vector<KORMathPoint> samples = ImplSpineSamples(*spine->GetImplicitSpine(), 100);
+  EXPECT_LT(samples.front().DistanceTo(hinge + ImplSpineFan::Radial(0.)), 1e-12);
+  EXPECT_LT(samples.back().DistanceTo(hinge + ImplSpineFan::Radial(60.)), 1e-12);
+  for (const KORMathPoint& p : samples)
+  {
+    EXPECT_NEAR(p.DistanceTo(hinge), 1., 1e-12);
+    EXPECT_LT(std::fabs((p - hinge) * kImplSpineE3), 1e-12);
+  }
+  Remove(spine);
 }

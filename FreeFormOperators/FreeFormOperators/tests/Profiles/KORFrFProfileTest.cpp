@@ -126,6 +126,16 @@ TEST(KORFrFProfile, EndsAreThoseOfTheWholeRangeOfCurvesOfSeveralArcs)
   EXPECT_LT(end.DistanceTo(FrFProfileAt(5, 2)), 1e-12);
 }
 
+// The centre of a profile's control points, where its inertia axis passes.
+static KORMathPoint FrFProfileCentreOf(const KORFrFProfile& iProfile)
+{
+  const std::vector<KORMathPoint> points = FrFProfilePoints(iProfile);
+  KORMathVector sum;
+  for (const KORMathPoint& point : points)
+    sum = sum + (point - KORMathPoint(0., 0., 0.));
+  return KORMathPoint(0., 0., 0.) + (1. / double(points.size())) * sum;
+}
+
 TEST(KORFrFProfile, MeanPlaneAndInertiaAxisFollowTheSpanOfThePoles)
 {
   KORFrFTestContainer container;
@@ -143,7 +153,7 @@ TEST(KORFrFProfile, MeanPlaneAndInertiaAxisFollowTheSpanOfThePoles)
     KORMathAxis axis;
     EXPECT_EQ(profile->GetInertiaAxis(axis), 2);
     EXPECT_LT(FrFProfileSine(axis.GetThirdDirection(), normal), 1e-12);
-    EXPECT_LT(axis.GetOrigin().DistanceTo(FrFProfileAt(0, 0)), 1e-12);
+    EXPECT_LT(axis.GetOrigin().DistanceTo(FrFProfileCentreOf(*profile)), 1e-12);
   }
   // Collinear poles along (1, 1, 0): the plane holds the line and the direction least aligned with it, K.
   {
@@ -171,7 +181,7 @@ TEST(KORFrFProfile, MeanPlaneAndInertiaAxisFollowTheSpanOfThePoles)
     EXPECT_LT(FrFProfileSine(plane->GetNormal(), KORMathVector(0, 0, 1)), 1e-15);
     KORMathAxis axis(KORMathPoint(9, 9, 9), tilted.GetFirstDirection(), tilted.GetSecondDirection(), normal);
     EXPECT_EQ(profile->GetInertiaAxis(axis), 0);
-    EXPECT_LT(axis.GetOrigin().DistanceTo(FrFProfileAt(0, 0)), 1e-12);
+    EXPECT_LT(axis.GetOrigin().DistanceTo(FrFProfileCentreOf(*profile)), 1e-12);
     EXPECT_LT(FrFProfileSine(axis.GetThirdDirection(), normal), 1e-15);
   }
 }

@@ -323,3 +323,45 @@ TEST(KORFrFSweepCrvCrv, ClosedProfileCollapsingWhereItsTwoGuidesMeetIsRefused)
   Remove(profile);
   Remove(ccv);
 }
+
+TEST(KORFrFSweepCrvCrv, ClosedProfilesThroughAFixedPointGetOnePieceMoreThanGuides)
+{
+  // Two closed profiles sharing their start point, off their section planes: fixed point to guide 0,
+  // guide 0 to guide 1, guide 1 back to the fixed point.
+  CrvCrvTScene scene;
+  const KORMathPoint fixed = CrvCrvTTilted().EvalPoint(0., -3., 6.);
+  std::vector<KORFrFProfile*> profiles;
+  for (double w : {0.4, 0.6})
+  {
+    auto at = [&](double iX, double iY) { return scene.ChordPoint(w, iX, iY); };
+    profiles.push_back(scene.AddProfileOnChain(w, {{fixed, at(-0.2, -0.5), at(0., 0.)},
+                                                   {at(0., 0.), at(0.5, 0.4), at(1., 0.)},
+                                                   {at(1., 0.), at(1.2, -0.5), fixed}}));
+  }
+  CrvCrvTClosedSet closed(scene.BaseCurves(profiles), 1);
+  auto shape = scene.Shape(&closed, 1);
+  EXPECT_EQ(shape->GetLayoutKind(), 2);
+  EXPECT_EQ(shape->GetNumberOfTransfo(), 3);
+  shape->InitiateAbstractProfile();
+  for (size_t i = 0; i < profiles.size(); ++i)
+    EXPECT_LT(CrvCrvTGap(CrvCrvTEval(*shape, i == 0 ? 0.4 : 0.6), CrvCrvTPoles(*profiles[i])), 1e-12) << i;
+  // Every section starts on the fixed point.
+  for (int k = 0; k <= 10; ++k)
+    EXPECT_LT(CrvCrvTEval(*shape, k / 10.).front().DistanceTo(fixed), 1e-12) << k;
+}
+
+TEST(KORFrFSweepCrvCrv, ProfileWithoutGuidesIsCarriedByTheFrameAlone)
+{
+  CrvCrvTScene scene;
+  KORFrFSetOfGuides* none = CreateSetOfGuides(0, static_cast<KORFrFCompositeCurve**>(nullptr), 0,
+                                              static_cast<KORFrFCompositeCurve**>(nullptr), 0,
+                                              static_cast<KORGeometry**>(nullptr));
+  CrvCrvTDrawing drawing;
+  drawing.pieces.push_back({{{-0.5, 0.}}, {{-0.2, 0.4}}, {{0.3, -0.2}}, {{0.6, 0.1}}});
+  KORFrFProfile* profile = scene.AddProfile(0.3, drawing);
+  KORFrFSweepCrvCrvMk2 shape(none, scene.BaseCurves({profile}), scene.Frame(), nullptr, nullptr, 0, nullptr, 0);
+  EXPECT_EQ(shape.GetLayoutKind(), 1);
+  EXPECT_EQ(shape.GetNumberOfTransfo(), 1);
+  EXPECT_LT(CrvCrvTGap(CrvCrvTEval(shape, 0.3), CrvCrvTPoles(*profile)), 1e-12);
+  Remove(none);
+}

@@ -17,6 +17,7 @@
 #include "KORGeoOpInError.h"
 #include "KORGeoOpIntError.h"
 #include "KORListPtrKORFrFCompositeCurve.h"
+#include "KORListPtrKORFrFNurbsMultiForm.h"
 #include "KORMathAxis.h"
 #include "KORMathDirection.h"
 #include "KORMathPoint.h"
@@ -112,21 +113,22 @@ public:
   // iIntersect 0 couples the guides by normalised arc length instead. iGuide gives the poles of the
   // guides in the tilted frame (guide, s from 0 to 1), 12 s along its third axis.
   using GuideShape = std::function<std::array<double, 2>(int, double)>;
-  explicit CrvCrvTScene(int iGuides = 2, unsigned char iIntersect = 1, const GuideShape& iGuide = nullptr)
+  explicit CrvCrvTScene(int iGuides = 2, unsigned char iIntersect = 1, const GuideShape& iGuide = nullptr,
+                        int iPoles = 23, long iDegree = 3)
   {
     const KORMathAxis axis = CrvCrvTTilted();
     for (int g = 0; g < iGuides; ++g)
     {
       std::vector<KORMathPoint> poles;
-      for (int k = 0; k < 23; ++k)
+      for (int k = 0; k < iPoles; ++k)
       {
-        const double s = k / 22.;
+        const double s = k / (iPoles - 1.);
         const std::array<double, 2> xy = iGuide ? iGuide(g, s)
                                                 : std::array<double, 2>{-2. + 4. * g + 0.3 * std::sin(3. * s + g),
                                                                         0.4 * std::cos(2. * s) + 0.7 * g * g * s};
         poles.push_back(axis.EvalPoint(xy[0], xy[1], 12. * s));
       }
-      KORCurve* curve = _container.Nurbs(3, poles);
+      KORCurve* curve = _container.Nurbs(iDegree, poles);
       _ccvs.push_back(CreateCompositeCurve(curve));
       _list.Append(_ccvs.back());
     }
@@ -142,6 +144,8 @@ public:
   ~CrvCrvTScene()
   {
     _profiles.clear();
+    for (KORFrFCompositeCurve*& chain : _profileChains)
+      Remove(chain);
     KORFrFSetOfGuides* guides = _guides.release();
     Remove(guides);
     _coupling.reset();
@@ -222,6 +226,34 @@ public:
     _profiles.emplace_back(profile);
     return profile;
   }
+  // A profile made of a chain of NURBS pieces given by their poles, keeping the chain as its input curve;
+  // indices and break records as for AddProfile.
+  KORFrFProfile* AddProfileOnChain(double iW, const std::vector<std::vector<KORMathPoint>>& iPieces)
+  {
+    std::vector<KORCurve*> curves;
+    KORListPtrKORFrFNurbsMultiForm segments;
+    std::vector<long> indices;
+    for (size_t k = 0; k < iPieces.size(); ++k)
+    {
+      const long degree = std::min<long>(3, static_cast<long>(iPieces[k].size()) - 1);
+      curves.push_back(_container.Nurbs(degree, iPieces[k]));
+      segments.Append(new KORFrFNurbsMultiForm(curves.back(), nullptr));
+      indices.insert(indices.end(), iPieces[k].size(), static_cast<long>(k));
+    }
+    _profileChains.push_back(CreateCompositeCurve(static_cast<long>(curves.size()), curves.data()));
+    KORFrFProfile* profile = CreateProfile(_container.Factory(), _profileChains.back(), &segments);
+    profile->SetParameter(iW);
+    profile->SetTransfoIndex(indices.data());
+    std::vector<KORBreakInfo> records(iPieces.size() + 1);
+    for (int g = 0; g < GuideCount() && g + 1 < static_cast<int>(records.size()); ++g)
+    {
+      records[static_cast<size_t>(g + 1)]._isConstrained = 1;
+      records[static_cast<size_t>(g + 1)]._guideNumber = g + 1;
+    }
+    profile->SetBreakInfo(records.data(), static_cast<long>(records.size()));
+    _profiles.emplace_back(profile);
+    return profile;
+  }
   // The drawn pieces of the last profile added.
   const std::vector<KORNurbsCurve*>& LastCurves() const { return _lastCurves; }
   KORFrFSetOfBaseCurves* BaseCurves(std::vector<KORFrFProfile*> iProfiles)
@@ -254,6 +286,7 @@ private:
   std::unique_ptr<KORFrFSetOfGuides> _guides;
   std::vector<CrvCrvTProfile> _profiles;
   std::vector<KORNurbsCurve*> _lastCurves;
+  std::vector<KORFrFCompositeCurve*> _profileChains;
   std::vector<std::unique_ptr<KORFrFSetOfBaseCurves, SetDeleter>> _sets;
 };
 
