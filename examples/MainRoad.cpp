@@ -9,8 +9,9 @@
 // outside it, its orientation and a corner circle between two of its sides, a circle revolved into a
 // torus by a circular extrusion definition, the circle converted to an exact rational NURBS curve and a
 // helix fitted within 1e-3 by NURBS curves kept in the container, a copy of the NURBS surface moved in place by
-// the global deformation between two axis frames, the container saved to a
-// file, read back, compared with the original and dumped, and points of the NURBS curve fitted and smoothed.
+// the global deformation between two axis frames, the section at w = 0.5 of a loft through two profiles along
+// two guides kept as NURBS curves, the container saved to a file, read back (the loft's section found again by
+// its tags), compared with the original and dumped, and points of the NURBS curve fitted and smoothed.
 // Errors are raised and caught the way every caller sees them.
 
 #include "KORCartesianPoint.h"
@@ -59,6 +60,17 @@
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCompositeCurveMapping.h"
 #include "KORFrFCreateCompositeCurve.h"
+#include "KORBreakInfo.h"
+#include "KORFrFCreateIntersectCoupling.h"
+#include "KORFrFCreateMovingFrame.h"
+#include "KORFrFCreateSweepShape.h"
+#include "KORFrFCoupling.h"
+#include "KORFrFMovingFrame.h"
+#include "KORFrFProfile.h"
+#include "KORFrFSetOfBaseCurves.h"
+#include "KORFrFSetOfGuides.h"
+#include "KORFrFSweepShape.h"
+#include "KORListPtrKORFrFCompositeCurve.h"
 #include "KORLine.h"
 #include "KORLinearLaw.h"
 #include "KORLocalAnalysis1D.h"
@@ -563,7 +575,28 @@ KORGeoFactory* LoadFromFile(const std::string& iPath)
   return KORLoadTOVContainer(file);
 }
 
-void ShowRoundTrip(KORGeoFactory* iFactory)
+// The curves of the given tags read back, each with its start point as it was saved.
+void ShowCurvesReadBack(KORGeoFactory* iLoaded, const std::vector<std::pair<unsigned long, KORMathPoint>>& iSaved)
+{
+  long found = 0;
+  double largest = 0.0;
+  for (const auto& [tag, start] : iSaved)
+  {
+    const auto* curve = dynamic_cast<const KORCurve*>(iLoaded->FindObjectFromTag(tag));
+    if (!curve)
+      continue;
+    ++found;
+    KORCrvParam param;
+    curve->GetStartLimit(param);
+    KORMathPoint point;
+    curve->Eval(param, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+    largest = std::max(largest, point.DistanceTo(start));
+  }
+  std::printf("Loft section read back: %ld of %zu curve(s) found by tag, largest start point shift %.3g\n", found,
+              iSaved.size(), largest);
+}
+
+void ShowRoundTrip(KORGeoFactory* iFactory, const std::vector<std::pair<unsigned long, KORMathPoint>>& iSection)
 {
   const std::string path = "MainRoad.container";
   SaveToFile(iFactory, path);
@@ -576,6 +609,7 @@ void ShowRoundTrip(KORGeoFactory* iFactory)
     std::cout << "The container could not be read back\n";
     return;
   }
+  ShowCurvesReadBack(loaded, iSection);
   KORRootContainerTOV* original = HolderOf(iFactory);
   KORRootContainerTOV* copy = HolderOf(loaded);
   if (original && copy)
@@ -782,6 +816,88 @@ void ShowSheetMove(KORGeoFactory* iFactory)
               countU, countV, diagnostic, largest);
 }
 
+// A profile at w of a loft along the guides (0, 0, 10 w) and (4 + w, w, 10 w): a stub before the first guide, an
+// arch of height iHeight between the guides and a stub after the second, carried by the transformations 0, 1
+// and 2; guide g lies at the junction after piece g.
+KORFrFProfile* MakeLoftProfile(KORGeoFactory* iFactory, double iW, double iHeight)
+{
+  const KORMathPoint first(0., 0., 10. * iW);
+  const KORMathVector chord(4. + iW, iW, 0.);
+  const KORMathVector across = KORMathVector(0., 0., 1.) ^ chord;
+  const double pieces[3][4][2] = {{{-0.3, -0.2}, {-0.2, -0.1}, {-0.1, -0.05}, {0., 0.}},
+                                  {{0., 0.}, {0.3, iHeight}, {0.7, iHeight}, {1., 0.}},
+                                  {{1., 0.}, {1.1, -0.05}, {1.2, -0.1}, {1.3, -0.2}}};
+  const KORKnotVector knots(3L);
+  KORNurbsCurve* curves[3];
+  for (int k = 0; k < 3; ++k)
+  {
+    KORMathSetOfPoints poles;
+    for (const auto& xy : pieces[k])
+      poles.AddPoint(first + xy[0] * chord + xy[1] * across);
+    curves[k] = iFactory->CreateNurbsCurve(knots, 0L, poles, nullptr, KORParameterizationAsGiven);
+  }
+  KORFrFProfile* profile = CreateProfile(3, curves, nullptr);
+  profile->SetParameter(iW);
+  const long indices[12] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2};
+  profile->SetTransfoIndex(indices);
+  KORBreakInfo breaks[4];
+  for (int g = 1; g <= 2; ++g)
+  {
+    breaks[g]._isConstrained = 1;
+    breaks[g]._guideNumber = g;
+  }
+  profile->SetBreakInfo(breaks, 4);
+  return profile;
+}
+
+// A loft through two profiles (arches of heights 0.3 and 0.1) along two straight guides, coupled by the
+// section planes z = 10 w: its section at w = 0.5 made into NURBS curves kept in the container. Returns their
+// tags with their start points.
+std::vector<std::pair<unsigned long, KORMathPoint>> ShowLoftSection(KORGeoFactory* iFactory)
+{
+  KORFrFCompositeCurve* rails[2] = {
+    CreateCompositeCurve(iFactory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(0., 0., 10.))),
+    CreateCompositeCurve(iFactory->CreateLine(KORMathPoint(4., 0., 0.), KORMathPoint(5., 1., 10.)))};
+  KORListPtrKORFrFCompositeCurve coupled;
+  coupled.Append(rails[0]);
+  coupled.Append(rails[1]);
+  const KORMathDirection normal(0., 0., 1.);
+  KORFrFMovingFrame* frame = CreateParallelToPlaneMovingFrame(rails[0], &normal);
+  KORFrFCoupling* coupling = CreateIntersectCoupling(iFactory, &coupled, frame, 1);
+  KORFrFSetOfGuides* guides = CreateSetOfGuides(0, static_cast<KORFrFCompositeCurve**>(nullptr), 2, rails, 0,
+                                                static_cast<KORGeometry**>(nullptr));
+  KORFrFProfile* profiles[2] = {MakeLoftProfile(iFactory, 0., 0.3), MakeLoftProfile(iFactory, 1., 0.1)};
+  KORFrFSetOfBaseCurves* baseCurves = CreateSetOfBaseCurves(2, profiles);
+  KORFrFSweepShape* loft = CreateCrvCrvShape(iFactory, guides, baseCurves, frame, coupling, nullptr, 0, nullptr);
+  const long count = loft->GetNumberOfSurfaces();
+  const std::unique_ptr<KORCurve*[]> section(loft->GetAllProfiles(0.5, iFactory));
+  std::vector<std::pair<unsigned long, KORMathPoint>> saved;
+  for (long i = 0; section && i < count; ++i)
+  {
+    if (!section[i])
+      continue;
+    KORCrvParam start;
+    section[i]->GetStartLimit(start);
+    KORMathPoint point;
+    section[i]->Eval(start, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+    saved.emplace_back(section[i]->GetPersistentTag(), point);
+  }
+  std::printf("Loft through two profiles along two guides: section at w = 0.5 kept as %zu NURBS curve(s)\n",
+              saved.size());
+  if (saved.size() > 1)
+    ShowPoint("  point on the first guide", saved[1].second);
+  Remove(loft);
+  Remove(baseCurves);
+  for (KORFrFProfile*& profile : profiles)
+    Remove(profile);
+  Remove(guides);
+  Remove(coupling);
+  Remove(frame);
+  for (KORFrFCompositeCurve*& rail : rails)
+    Remove(rail);
+  return saved;
+}
+
 int main()
 {
   KORGeoFactory* factory = KORCreateTOVContainer(0.001);
@@ -828,7 +944,8 @@ int main()
     ShowCircleConversion(factory, circle);
     ShowHelixFitting(factory);
     ShowSheetMove(factory);
-    ShowRoundTrip(factory);
+    const std::vector<std::pair<unsigned long, KORMathPoint>> loftSection = ShowLoftSection(factory);
+    ShowRoundTrip(factory, loftSection);
     ShowExtension(factory, quarter);
     ShowFitting(factory, quarter);
     ShowSmoothing(factory, quarter);

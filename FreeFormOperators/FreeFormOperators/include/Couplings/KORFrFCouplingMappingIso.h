@@ -1,6 +1,7 @@
 #ifndef KORFrFCouplingMappingIso_h
 #define KORFrFCouplingMappingIso_h
 
+#include "KORCrvParam.h"
 #include "KORMathFunctionX.h"
 
 class KORFrFCompositeCurve;
@@ -10,7 +11,8 @@ class KORFrFCompositeCurve;
 class KORFrFCouplingMappingIso : public KORMathFunctionX
 {
 public:
-  // Copies P and N (three values each); iCount is not read. The guide is borrowed.
+  // Copies P and N (three values each); iCount is not read. The guide is borrowed; the arc's start and
+  // orientation are read once here, so the guide's limits must not change while the function lives.
   KORFrFCouplingMappingIso(const double* iP, const double* iN, long iCount, KORFrFCompositeCurve* iGuide, long iArc);
   KORFrFCouplingMappingIso(const KORFrFCouplingMappingIso& iOther);
   // A plane frozen on one guide is never re-aimed by assignment.
@@ -35,6 +37,8 @@ private:
   double _n[3];
   KORFrFCompositeCurve* _guide;
   long _arc;
+  KORCrvParam _start;
+  bool _forward = true;
 };
 
 #endif

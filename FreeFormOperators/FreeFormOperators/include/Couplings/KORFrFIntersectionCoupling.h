@@ -86,6 +86,8 @@ private:
   // Intersector i rerun on the plane in place and rewound; the guide's crossing is not found yet.
   KORFrFIntersectionCcvSur& CutGuide(long iIndex) const;
   unsigned char EvalMapped(long iIndex, KORFrFCCvParam* oParam) const;
+  // The frame's point and normal at the plane's parameter, evaluated once per plane placed.
+  unsigned char FrameNormalOfPlane() const;
   unsigned char EvalDirect(unsigned char iUsePrevious, long iIndex, KORFrFCCvParam* oParam) const;
   // Guides iFirst to iFirst + iCount - 1; entry k of the arrays belongs to guide iFirst + k.
   unsigned char EvalDerivatives(double iX, long iFirst, long iCount, const KORFrFCCvParam* iParams, KORMathVector* oD1,
@@ -119,6 +121,10 @@ private:
   mutable std::vector<unsigned char> _found;
   // The frame parameter of the plane in place; NaN when the plane came from a master parameter.
   mutable double _planeParameter = 0.0;
+  // The frame's point and normal there, shared by the guides of one evaluation.
+  mutable unsigned char _frameNormalKnown = 0;
+  mutable double _framePoint[3] = {0.0, 0.0, 0.0};
+  mutable double _frameNormal[3] = {0.0, 0.0, 0.0};
 };
 
 #endif

@@ -39,6 +39,7 @@ private:
   unsigned char SetWorkCircle(double iRadius, const KORMathPlane& iPlane, double iStart, double iEnd);
   // The section of the work circle, written as the type asks.
   unsigned char WriteSection(long iType, void* oValues);
+  unsigned char WritePoles(long iType, void* oValues) const;
 
   const KORLaw* _PhiLaw = nullptr;
   const KORLaw* _ThetaLaw = nullptr;

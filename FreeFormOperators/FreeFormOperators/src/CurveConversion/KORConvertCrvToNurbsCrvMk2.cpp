@@ -1,5 +1,6 @@
 #include "KORConvertCrvToNurbsCrvMk2.h"
 
+#include "CurveConversion/KORConvCircleQuintic.h"
 #include "CurveConversion/KORConvLimitsOf.h"
 
 #include "KORCircle.h"
@@ -194,39 +195,32 @@ KORConvertedForm KORConvertCrvToNurbsCrvMk2::CircleForm(double iRadius, const KO
     degree = 2;
   else if (!_quintic && theta < 1.75 * KORPI)
     degree = 4;
+  const double knots[2] = {iLow, iHigh};
+  const long multiplicities[2] = {degree + 1, degree + 1};
+  KORConvertedForm form;
+  form.knots = std::make_unique<KORKnotVector>(degree, 0, 2, knots, multiplicities);
+  if (degree == 5)
+  {
+    form.poles.resize(6);
+    form.weights.resize(6);
+    KORConvCircleQuintic(iRadius, iCentre, iX, iY, iStartAngle, iEndAngle, form.poles.data(), form.weights.data());
+    return form;
+  }
   const auto c = [](double x) { return std::cos(x); };
   const auto s = [](double x) { return std::sin(x); };
   std::vector<double> x, y;
-  KORConvertedForm form;
   if (degree == 2)
   {
     x = {1.0, 1.0, c(theta)};
     y = {0.0, s(theta / 2) / c(theta / 2), s(theta)};
     form.weights = {1.0, c(theta / 2), 1.0};
   }
-  else if (degree == 4)
+  else
   {
     const double w2 = (c(theta / 2) + 2.0) / 3.0;
     x = {1.0, 1.0, c(theta / 2) / w2, c(3 * theta / 4) / c(theta / 4), c(theta)};
     y = {0.0, s(theta / 4) / c(theta / 4), s(theta / 2) / w2, s(3 * theta / 4) / c(theta / 4), s(theta)};
     form.weights = {1.0, c(theta / 4), w2, c(theta / 4), 1.0};
-  }
-  else
-  {
-    const double o = 1.0 + 4.0 * c(theta / 4), q = c(theta / 2) + 2.0 * c(theta / 4) + 2.0;
-    x = {1.0,
-         1.0,
-         (3 * c(theta / 2) + 2 * c(theta / 4)) / q,
-         (2 * c(3 * theta / 4) + 3 * c(theta / 2)) / q,
-         (c(theta) + 4 * c(3 * theta / 4)) / o,
-         c(theta)};
-    y = {0.0,
-         4 * s(theta / 4) / o,
-         (3 * s(theta / 2) + 2 * s(theta / 4)) / q,
-         (2 * s(3 * theta / 4) + 3 * s(theta / 2)) / q,
-         (s(theta) + 4 * s(3 * theta / 4)) / o,
-         s(theta)};
-    form.weights = {1.0, o / 5, q / 5, q / 5, o / 5, 1.0};
   }
   const double ca = c(iStartAngle), sa = s(iStartAngle);
   for (size_t i = 0; i < x.size(); ++i)
@@ -234,9 +228,6 @@ KORConvertedForm KORConvertCrvToNurbsCrvMk2::CircleForm(double iRadius, const KO
     const double px = iRadius * (ca * x[i] - sa * y[i]), py = iRadius * (ca * y[i] + sa * x[i]);
     form.poles.push_back(iCentre + px * iX + py * iY);
   }
-  const double knots[2] = {iLow, iHigh};
-  const long multiplicities[2] = {degree + 1, degree + 1};
-  form.knots = std::make_unique<KORKnotVector>(degree, 0, 2, knots, multiplicities);
   return form;
 }
 

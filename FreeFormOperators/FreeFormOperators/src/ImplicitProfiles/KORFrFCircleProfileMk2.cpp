@@ -1,6 +1,7 @@
 #include "KORFrFCircleProfileMk2.h"
 
 #include "KORCircle.h"
+#include "CurveConversion/KORConvCircleQuintic.h"
 #include "KORConvertCrvToNurbsCrv.h"
 #include "KORFrFMovingFrame.h"
 #include "KORFrFNurbsMultiForm.h"
@@ -12,6 +13,7 @@
 #include "KORLaw.h"
 #include "KORMathCircleArc2D.h"
 #include "KORMathConstants.h"
+#include "KORMathDirection.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint2D.h"
 #include "KORMathSetOfPoints.h"
@@ -104,8 +106,12 @@ unsigned char KORFrFCircleProfileMk2::Eval(double iW, KORMathTransformation*, lo
 {
   if (iType < 1 || iType > 4 || _CaseNumber == 0 || !oValues || !_WorkCircle || !std::isfinite(iW))
     return 0;
-  const std::unique_ptr<KORMathPlane> plane(_MovingFrame->GetSectionPlane(iW));
-  if (!plane || !DefineCircle(iW, *plane))
+  // The section plane on the stack: the frame's own plane would be allocated at every call.
+  KORMathPoint origin;
+  KORMathDirection first, second, normal;
+  _MovingFrame->GetAxisSystem(iW, origin, first, second, normal);
+  KORMathPlane plane(origin, first, second);
+  if (!DefineCircle(iW, plane))
     return 0;
   return WriteSection(iType, oValues);
 }
@@ -237,6 +243,8 @@ unsigned char KORFrFCircleProfileMk2::CircleFromReference(double iRadius, double
 
 unsigned char KORFrFCircleProfileMk2::WriteSection(long iType, void* oValues)
 {
+  if (iType != 3)
+    return WritePoles(iType, oValues);
   std::unique_ptr<KORFrFNurbsMultiForm> section;
   {
     const FrFCircleConverter conversion(CreateConvertCrvToNurbsCrv(_Factory, *_WorkCircle, ADVANCED));
@@ -247,7 +255,27 @@ unsigned char KORFrFCircleProfileMk2::WriteSection(long iType, void* oValues)
   }
   if (!section || section->GetNumberOfCPs() != FrFCirclePoles || !section->GetControlPoints())
     return 0;
-  const KORMathPoint* poles = section->GetControlPoints();
+  *static_cast<KORFrFNurbsMultiForm**>(oValues) = section.release();
+  return 1;
+}
+
+// The poles (types 1 and 2) or the homogeneous poles (type 4) of the work circle's quintic, computed in place
+// as the conversion computes them.
+unsigned char KORFrFCircleProfileMk2::WritePoles(long iType, void* oValues) const
+{
+  KORMathPlane support;
+  _WorkCircle->GetSupport(support);
+  KORMathPoint centre;
+  _WorkCircle->GetOrigin(centre);
+  KORMathPoint poles[FrFCirclePoles];
+  double weights[FrFCirclePoles];
+  KORConvCircleQuintic(_WorkCircle->GetRadius(), centre, support.GetFirstDirection(), support.GetSecondDirection(),
+                       _WorkCircle->GetStartAngle(), _WorkCircle->GetEndAngle(), poles, weights);
+  for (long i = 0; i < FrFCirclePoles; ++i)
+  {
+    if (!std::isfinite(poles[i].GetX()) || !std::isfinite(poles[i].GetY()) || !std::isfinite(poles[i].GetZ()))
+      return 0;
+  }
   switch (iType)
   {
   case 1:
@@ -263,15 +291,9 @@ unsigned char KORFrFCircleProfileMk2::WriteSection(long iType, void* oValues)
       points->SetPoint(poles[i], i);
     return 1;
   }
-  case 3:
-    *static_cast<KORFrFNurbsMultiForm**>(oValues) = section.release();
-    return 1;
   default:
     break;
   }
-  const double* weights = section->GetWeights();
-  if (!weights)
-    return 0;
   auto* values = static_cast<double*>(oValues);
   for (long i = 0; i < FrFCirclePoles; ++i)
   {

@@ -144,7 +144,8 @@ unsigned char KORFrFImplicitProfileMk2::EvalCoupledPoints(double iW, long iNeede
   for (long i = 0; i < count; ++i)
   {
     const KORFrFCompositeCurve* curve = _Coupling->GetOneCompositeCurve(i);
-    if (!curve)
+    // The coupling answers arc -1 for a guide that the section plane misses.
+    if (!curve || _arcs[i] < 0 || _arcs[i] >= curve->GetNumberOfCurves())
       return 0;
     curve->EvalPoint(CoupledParam(i), &_points[i]);
   }

@@ -9,8 +9,13 @@ KORFrFCCvParam KORCouplingArcParam(const KORFrFCompositeCurve* iGuide, long iArc
 {
   KORCrvParam start;
   iGuide->GetOneCrvLimit(iArc, 0, start);
-  const double u = iGuide->GetOneCrvOrientation(iArc) >= 0 ? start.GetParam() + iS : start.GetParam() - iS;
-  return KORFrFCCvParam(iArc, KORCrvParam(u, start), 0.0);
+  return KORCouplingArcParam(iArc, start, iGuide->GetOneCrvOrientation(iArc) >= 0, iS);
+}
+
+KORFrFCCvParam KORCouplingArcParam(long iArc, const KORCrvParam& iStart, bool iForward, double iS)
+{
+  const double u = iForward ? iStart.GetParam() + iS : iStart.GetParam() - iS;
+  return KORFrFCCvParam(iArc, KORCrvParam(u, iStart), 0.0);
 }
 
 double KORCouplingArcOffset(const KORFrFCompositeCurve* iGuide, long iArc, double iU)
@@ -32,7 +37,15 @@ double KORCouplingArcRange(const KORFrFCompositeCurve* iGuide, long iArc)
 void KORCouplingArcPoint(const KORFrFCompositeCurve* iGuide, long iArc, double iS, int iOrder, double* oC,
                          double* oC1, double* oC2)
 {
-  const KORFrFCCvParam param = KORCouplingArcParam(iGuide, iArc, iS);
+  KORCrvParam start;
+  iGuide->GetOneCrvLimit(iArc, 0, start);
+  KORCouplingArcPoint(iGuide, iArc, start, iGuide->GetOneCrvOrientation(iArc) >= 0, iS, iOrder, oC, oC1, oC2);
+}
+
+void KORCouplingArcPoint(const KORFrFCompositeCurve* iGuide, long iArc, const KORCrvParam& iStart, bool iForward,
+                         double iS, int iOrder, double* oC, double* oC1, double* oC2)
+{
+  const KORFrFCCvParam param = KORCouplingArcParam(iArc, iStart, iForward, iS);
   // The chain turns odd derivatives with the arc's orientation: they are already derivatives in s.
   KORMathPoint point;
   KORMathVector first;

@@ -156,6 +156,7 @@ void KORFrFIntersectionCoupling::SetCouplingPlane(double iX) const
   _frame->GetAxisSystem(iX, axis);
   PlacePlane(axis);
   _planeParameter = iX;
+  _frameNormalKnown = 0;
 }
 
 void KORFrFIntersectionCoupling::SetCouplingPlane(const KORFrFCCvParam& iMaster) const
@@ -165,6 +166,7 @@ void KORFrFIntersectionCoupling::SetCouplingPlane(const KORFrFCCvParam& iMaster)
   PlacePlane(axis);
   // The frame parameter of a master point is not known here: the mapped way does not serve it.
   _planeParameter = std::numeric_limits<double>::quiet_NaN();
+  _frameNormalKnown = 0;
 }
 
 unsigned char KORFrFIntersectionCoupling::UsePreviousPoint(double iX) const

@@ -67,6 +67,7 @@ void KORFrFIntersectionCoupling::SetWorkingDomain(long* iFirst, long* iLast)
 void KORFrFIntersectionCoupling::ClearMappedWay()
 {
   _mappedReady = 0;
+  _frameNormalKnown = 0;
   _mappings.clear();
   _laws.clear();
   _lawEquations.clear();
@@ -162,6 +163,15 @@ void KORFrFIntersectionCoupling::BuildBranch(long iIndex)
   _lawHigh[iIndex] = ts.back();
 }
 
+unsigned char KORFrFIntersectionCoupling::FrameNormalOfPlane() const
+{
+  if (!_frameNormalKnown)
+    _frameNormalKnown = _frame->EvalNormal(_planeParameter, _framePoint, _frameNormal, nullptr, nullptr, nullptr, nullptr)
+                          ? 1
+                          : 0;
+  return _frameNormalKnown;
+}
+
 unsigned char KORFrFIntersectionCoupling::EvalMapped(long iIndex, KORFrFCCvParam* oParam) const
 {
   const double t = _planeParameter;
@@ -169,10 +179,10 @@ unsigned char KORFrFIntersectionCoupling::EvalMapped(long iIndex, KORFrFCCvParam
   // Beyond the traced branch the law would only extrapolate: the direct way answers there.
   if (t < _lawLow[iIndex] - slack || t > _lawHigh[iIndex] + slack)
     return 0;
-  double p[3];
-  double n[3];
-  if (!_frame->EvalNormal(t, p, n, nullptr, nullptr, nullptr, nullptr))
+  if (!FrameNormalOfPlane())
     return 0;
+  const double* p = _framePoint;
+  const double* n = _frameNormal;
   KORFrFCompositeCurve* guide = _guides[static_cast<int>(iIndex) + 1];
   const long arc = _startArcs[iIndex];
   const KORFrFCouplingMappingIso g(p, n, 1, guide, arc);

@@ -369,3 +369,25 @@ TEST(KORFrFCircleProfile, NotANumberGivesNoSection)
     EXPECT_FALSE(huge.profile->Eval(0.5, nullptr, 1, values)) << choice;
   }
 }
+
+// Beyond the guides' ends the section plane misses them: no section, whatever the output type, and the
+// sections within the guides are still made.
+TEST(KORFrFCircleProfile, PlaneMissingAGuideGivesNoSection)
+{
+  KORCircProfFixture three({KORCircProfA, KORCircProfB, KORCircProfC}, {}, 1, 0.0, false);
+  KORCircProfFixture twoWithRadius({KORCircProfA, KORCircProfB}, {}, 1, 3.0, false);
+  KORImplProfScene scene({KORCircProfA, KORCircProfB}, {});
+  KORImplProfHandle segment(
+    CreateSegmentProfile(scene.Factory(), scene.Guides(), scene.Frame(), scene.Coupling(), nullptr, 0));
+  double values[24];
+  for (KORFrFImplicitProfile* profile : {three.profile.get(), twoWithRadius.profile.get(), segment.get()})
+  {
+    for (double w : {-0.5, 1.5, 3.0})
+    {
+      for (long type : {1L, 4L})
+        EXPECT_FALSE(profile->Eval(w, nullptr, type, values)) << w << " " << type;
+      EXPECT_FALSE(KORImplProfSection(*profile, w)) << w;
+    }
+    EXPECT_TRUE(profile->Eval(0.5, nullptr, 1, values));
+  }
+}
