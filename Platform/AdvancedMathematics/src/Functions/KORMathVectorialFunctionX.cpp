@@ -182,8 +182,8 @@ KORMathDiagnostic KORMathVectorialFunctionX::Sample(const KORMathInterval& iDoma
   Refiner refiner{*this, steps, oValues, oParameters};
 
   Eval(low, previous.data());
-  if (_diagnostic != 0)
-    return _diagnostic;
+  if (GetDiagnostic() != 0)
+    return GetDiagnostic();
   oValues.AddPoint(previous.data());
   oParameters.AddPoint(&low);
   for (std::size_t piece = 1; piece < breaks.size(); ++piece)
@@ -197,8 +197,8 @@ KORMathDiagnostic KORMathVectorialFunctionX::Sample(const KORMathInterval& iDoma
     {
       const double to = i == count ? b : a + width * static_cast<double>(i) / static_cast<double>(count);
       Eval(to, next.data());
-      if (_diagnostic != 0 || !refiner.Run(from, previous, to, next, 0))
-        return _diagnostic != 0 ? _diagnostic : 1;
+      if (GetDiagnostic() != 0 || !refiner.Run(from, previous, to, next, 0))
+        return GetDiagnostic() != 0 ? GetDiagnostic() : 1;
       previous.swap(next);
       from = to;
     }
