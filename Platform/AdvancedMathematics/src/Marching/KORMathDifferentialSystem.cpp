@@ -162,7 +162,8 @@ KORMathDiagnostic KORMathDifferentialSystem::Solve(const double* iY0, double iS0
   for (long count = 0; count < kDopriMaxSteps; ++count)
   {
     const double remaining = std::fabs(iS1 - s);
-    const bool last = h >= remaining;
+    // A remainder much shorter than the step is taken with it: no sliver steps at the end.
+    const bool last = h >= remaining - 1e-6 * h;
     const double taken = last ? remaining : h;
     const double error = stepper.Step(s, y.data(), direction * taken);
     if (error < 0.0 || error > 1.0)
@@ -220,8 +221,18 @@ KORMathDiagnostic KORMathDifferentialSystem::Solve(const double* iY0, double iS0
       }
       if (!located)
         return 4;
-      oStates.AddPoint(stepper.next);
-      oVariables.AddPoint(&s);
+      // A face met just after the last state replaces it (no sliver step).
+      const long count = oStates.GetNumberOfPoints();
+      if (count > 1 && std::fabs(s - oVariables.GetPoint(count - 1)[0]) <= 1e-9 * std::fabs(span))
+      {
+        oStates.SetPoint(count - 1, stepper.next);
+        oVariables.SetPoint(count - 1, &s);
+      }
+      else
+      {
+        oStates.AddPoint(stepper.next);
+        oVariables.AddPoint(&s);
+      }
       oEndCode = 1;
       return 0;
     }
