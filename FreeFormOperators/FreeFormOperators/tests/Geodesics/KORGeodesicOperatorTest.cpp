@@ -14,6 +14,7 @@
 #include "KORSphere.h"
 #include "KORRaisedId.h"
 #include "KORSurface.h"
+#include "KORGeodesicTestSupport.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -34,26 +35,6 @@ struct GeoOpDeleter
   void operator()(KORGeodesicOperator* iOperator) const { Remove(iOperator); }
 };
 using GeoOpPtr = std::unique_ptr<KORGeodesicOperator, GeoOpDeleter>;
-
-double GeoOpAngle(const KORMathVector& iA, const KORMathVector& iB)
-{
-  return std::atan2((iA ^ iB).Norm(), iA * iB);
-}
-
-std::vector<KORMathPoint> GeoOpSamples(const KORCurve& iCurve, int iCount = 200)
-{
-  const KORCrvLimits limits = KORFrFLimitsOf(&iCurve);
-  std::vector<KORMathPoint> points;
-  for (int i = 0; i <= iCount; ++i)
-  {
-    KORCrvParam param;
-    iCurve.CreateParam(limits.GetLowParam() + (limits.GetHighParam() - limits.GetLowParam()) * i / iCount, param);
-    KORMathPoint point;
-    iCurve.Eval(param, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-    points.push_back(point);
-  }
-  return points;
-}
 
 // The sampled end points of the operator's first result, in space.
 std::vector<KORMathPoint> GeoOpEndPoints(const KORGeodesicOperator* iOperator)
@@ -91,15 +72,15 @@ TEST(KORGeodesicCircle, OnASphereTheSmallCircleAtTheAngleOfTheRadius)
   const std::vector<KORMathPoint> ends = GeoOpEndPoints(circle.get());
   ASSERT_GE(ends.size(), 11u);
   for (const KORMathPoint& point : ends)
-    EXPECT_NEAR(GeoOpAngle(point - axis.GetOrigin(), out), rho / radius, 1e-7);
+    EXPECT_NEAR(KORGeoTestAngle(point - axis.GetOrigin(), out), rho / radius, 1e-7);
   EXPECT_LT(ends.front().DistanceTo(ends.back()), 1e-7);
   KORListPtrKORPCurve curves = circle->GetGeodesic();
   ASSERT_EQ(curves.Size(), 1);
   // Between the samples (a tenth of the turn apart at most) the p-spline holds the circle to the
   // sampling's coarseness: about 1% of the radius.
-  for (const KORMathPoint& point : GeoOpSamples(*curves[1], 400))
+  for (const KORMathPoint& point : KORGeoTestSamples(*curves[1], 400))
   {
-    EXPECT_NEAR(GeoOpAngle(point - axis.GetOrigin(), out), rho / radius, 0.01 * rho / radius);
+    EXPECT_NEAR(KORGeoTestAngle(point - axis.GetOrigin(), out), rho / radius, 0.01 * rho / radius);
     EXPECT_NEAR(point.DistanceTo(axis.GetOrigin()), radius, 1e-9);
   }
   // Each Run adds one more result.
@@ -127,13 +108,13 @@ TEST(KORGeodesicCircle, OnAPlaneTheCircleOfTheRadiusThatSurvivesSaveAndLoad)
     ASSERT_GE(ends.size(), 11u);
     // Angles from the given direction, or from the first partial derivative.
     const KORMathVector first = direction ? sv : su;
-    EXPECT_LT(GeoOpAngle(ends.front() - centre, first), 1e-10);
+    EXPECT_LT(KORGeoTestAngle(ends.front() - centre, first), 1e-10);
     EXPECT_LT(ends.front().DistanceTo(ends.back()), 1e-9);
     for (const KORMathPoint& point : ends)
       EXPECT_NEAR(point.DistanceTo(centre), rho, 1e-9);
     KORListPtrKORPCurve curves = circle->GetGeodesic();
     ASSERT_EQ(curves.Size(), 1);
-    for (const KORMathPoint& point : GeoOpSamples(*curves[1]))
+    for (const KORMathPoint& point : KORGeoTestSamples(*curves[1]))
       EXPECT_NEAR(point.DistanceTo(centre), rho, 2e-3 * rho);
     if (direction)
       continue;
@@ -145,7 +126,7 @@ TEST(KORGeodesicCircle, OnAPlaneTheCircleOfTheRadiusThatSurvivesSaveAndLoad)
     ASSERT_NE(reloaded, nullptr);
     auto* read = dynamic_cast<KORCurve*>(reloaded->FindObjectFromTag(curves[1]->GetPersistentTag()));
     ASSERT_NE(read, nullptr);
-    const std::vector<KORMathPoint> before = GeoOpSamples(*curves[1]), after = GeoOpSamples(*read);
+    const std::vector<KORMathPoint> before = KORGeoTestSamples(*curves[1]), after = KORGeoTestSamples(*read);
     for (std::size_t i = 0; i < before.size(); ++i)
       EXPECT_LT(before[i].DistanceTo(after[i]), 1e-12);
     KORCloseTOVContainer(reloaded);
@@ -202,7 +183,7 @@ TEST(KORGeodesicParallel, OnAPlaneTheOffsetSegmentOnEitherSide)
     EXPECT_LT(ends.back().DistanceTo(end + distance * side), 1e-9);
     KORListPtrKORPCurve curves = parallel->GetGeodesic();
     ASSERT_EQ(curves.Size(), 1);
-    for (const KORMathPoint& point : GeoOpSamples(*curves[1]))
+    for (const KORMathPoint& point : KORGeoTestSamples(*curves[1]))
     {
       EXPECT_NEAR((point - start) * side, distance, 1e-9);
       const double t = (point - start) * along;

@@ -11,6 +11,7 @@
 #include "KORSphere.h"
 #include "KORRaisedId.h"
 #include "KORSurface.h"
+#include "KORGeodesicTestSupport.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -40,29 +41,11 @@ KORMathAxis GeoTiltedAxis(const KORMathPoint& iOrigin)
   return KORMathAxis(iOrigin, x, y, z);
 }
 
-double GeoAngle(const KORMathVector& iA, const KORMathVector& iB) { return std::atan2((iA ^ iB).Norm(), iA * iB); }
-
 KORSurParam GeoParamOf(const KORSurface* iSurface, const KORMathPoint& iPoint)
 {
   KORSurParam param;
   iSurface->GetParam(iPoint, param);
   return param;
-}
-
-// iCount + 1 points of a curve in space, evenly in its parameter, ends included.
-std::vector<KORMathPoint> GeoSamples(const KORCurve& iCurve, int iCount = 200)
-{
-  const KORCrvLimits limits = KORFrFLimitsOf(&iCurve);
-  std::vector<KORMathPoint> points;
-  for (int i = 0; i <= iCount; ++i)
-  {
-    KORCrvParam param;
-    iCurve.CreateParam(limits.GetLowParam() + (limits.GetHighParam() - limits.GetLowParam()) * i / iCount, param);
-    KORMathPoint point;
-    iCurve.Eval(param, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
-    points.push_back(point);
-  }
-  return points;
 }
 
 double GeoPolylineLength(const std::vector<KORMathPoint>& iPoints)
@@ -148,11 +131,11 @@ TEST(KORGeodesic, OnAPlaneTheStraightSegmentOfTheLength)
   const GeoFinal final = GeoFinalOf(*geodesic, plane);
   EXPECT_NEAR(final.length, length, 1e-12);
   EXPECT_LT(final.point.DistanceTo(start + length * unit), 1e-9);
-  EXPECT_LT(GeoAngle(final.tangent, unit), 1e-10);
+  EXPECT_LT(KORGeoTestAngle(final.tangent, unit), 1e-10);
   KORListPtrKORPCurve curves = geodesic->GetGeodesic();
   ASSERT_EQ(curves.Size(), 1);
   EXPECT_TRUE(curves[1]->IsAKindOf("KORPLine"));
-  const std::vector<KORMathPoint> points = GeoSamples(*curves[1]);
+  const std::vector<KORMathPoint> points = KORGeoTestSamples(*curves[1]);
   EXPECT_LT(points.front().DistanceTo(start), 1e-9);
   EXPECT_LT(points.back().DistanceTo(start + length * unit), 1e-9);
   for (const KORMathPoint& point : points)
@@ -186,14 +169,14 @@ TEST(KORGeodesic, OnACylinderAHelixAndAcrossTheSeamTwoPieces)
     const double endAngle = startAngle + length * std::cos(slope) / cylinder.radius;
     const double endHeight = startHeight + length * std::sin(slope);
     EXPECT_LT(final.point.DistanceTo(cylinder.At(endAngle, endHeight)), 1e-6);
-    EXPECT_LT(GeoAngle(final.tangent, cylinder.Direction(endAngle, slope)), 1e-6);
+    EXPECT_LT(KORGeoTestAngle(final.tangent, cylinder.Direction(endAngle, slope)), 1e-6);
 
     KORListPtrKORPCurve curves = geodesic->GetGeodesic();
     ASSERT_EQ(curves.Size(), startAngle < 0.0 ? 2 : 1);
     double total = 0.0;
     for (KORPCurve* curve : curves)
     {
-      const std::vector<KORMathPoint> points = GeoSamples(*curve, 400);
+      const std::vector<KORMathPoint> points = KORGeoTestSamples(*curve, 400);
       total += GeoPolylineLength(points);
       for (const KORMathPoint& point : points)
       {
@@ -286,14 +269,14 @@ TEST(KORGeodesic, OnASphereAGreatCircle)
     GeoPtr geodesic(CreateGeodesicPointDir(factory, sphere, &param, &direction, length, BASIC));
     const GeoFinal final = GeoFinalOf(*geodesic, sphere);
     EXPECT_NEAR(final.length, length, 1e-9);
-    EXPECT_NEAR(GeoAngle(start - axis.GetOrigin(), final.point - axis.GetOrigin()), length / radius, 1e-7);
+    EXPECT_NEAR(KORGeoTestAngle(start - axis.GetOrigin(), final.point - axis.GetOrigin()), length / radius, 1e-7);
     // The plane of the centre, the start and the direction.
     KORMathVector normal = out ^ direction;
     normal.Normalize();
     EXPECT_NEAR(final.tangent * normal, 0.0, 1e-7);
     KORListPtrKORPCurve curves = geodesic->GetGeodesic();
     ASSERT_EQ(curves.Size(), 1);
-    for (const KORMathPoint& point : GeoSamples(*curves[1], 300))
+    for (const KORMathPoint& point : KORGeoTestSamples(*curves[1], 300))
     {
       EXPECT_NEAR((point - axis.GetOrigin()) * normal, 0.0, 1e-6);
       EXPECT_NEAR(point.DistanceTo(axis.GetOrigin()), radius, 1e-9);
@@ -324,7 +307,7 @@ TEST(KORGeodesic, CurvesSurviveSaveAndLoad)
   {
     auto* read = dynamic_cast<KORCurve*>(reloaded->FindObjectFromTag(written->GetPersistentTag()));
     ASSERT_NE(read, nullptr);
-    const std::vector<KORMathPoint> before = GeoSamples(*written), after = GeoSamples(*read);
+    const std::vector<KORMathPoint> before = KORGeoTestSamples(*written), after = KORGeoTestSamples(*read);
     for (std::size_t i = 0; i < before.size(); ++i)
       EXPECT_LT(before[i].DistanceTo(after[i]), 1e-12);
   }
