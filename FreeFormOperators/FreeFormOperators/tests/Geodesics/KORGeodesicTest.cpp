@@ -365,7 +365,9 @@ TEST(KORGeodesic, BadInputIsRefused)
     });
     EXPECT_EQ(id, c.id);
     if (c.missing)
+    {
       EXPECT_NE(text.find(c.missing), std::string::npos) << text;
+    }
   }
   KORGeodesic* none = nullptr;
   Remove(none);
