@@ -29,7 +29,7 @@ protected:
 // The end points of the geodesics of length iRadius leaving iCentre at the angles [iStartAngle,
 // iEndAngle] (radians) from iDirection (null: the first partial derivative at the centre). Runs at once
 // with BASIC. 0x20003 ("KORGeodesic" and the missing type) for a null input; 0x20008 for a non-finite
-// or negative radius, non-finite angles or a direction without a tangent part.
+// or negative radius, non-finite angles or a zero or non-finite direction.
 KORGeodesicOperator* CreateGeodesicCircle(KORGeoFactory* iFactory, KORSurface* iSurface, KORSurParam* iCentre,
                                           double iRadius, KORMathVector* iDirection, double iStartAngle,
                                           double iEndAngle, KORSkillValue iMode);

@@ -10,7 +10,7 @@ public:
   KORGeodesicParallelMk2(KORGeoFactory* iFactory, KORPCurve* iCurve, double iDistance);
 
 protected:
-  // x is clamped to [0, 1].
+  // x is clamped to [0, 1] (NaN counts as 0).
   Reached Compute(double iX) override;
 
 private:

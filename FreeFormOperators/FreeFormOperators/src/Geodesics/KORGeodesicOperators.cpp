@@ -131,7 +131,7 @@ KORGeodesicParallelMk2::KORGeodesicParallelMk2(KORGeoFactory* iFactory, KORPCurv
 
 KORGeodesicCheminementMk2::Reached KORGeodesicParallelMk2::Compute(double iX)
 {
-  const double x = std::clamp(iX, 0.0, 1.0);
+  const double x = std::isnan(iX) ? 0.0 : std::clamp(iX, 0.0, 1.0);
   KORCrvLimits limits;
   _curve->GetLimits(limits);
   KORCrvParam param;
