@@ -373,3 +373,28 @@ TEST(KORGeodesic, BadInputIsRefused)
   Remove(none);
   EXPECT_EQ(none, nullptr);
 }
+
+// From a pole of a sphere the equations have no metric to work with: the integration fails, adds no
+// piece and leaves the final point's outputs alone.
+TEST(KORGeodesic, AFailedIntegrationAddsNoPiece)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis axis(KORMathPoint(1, 2, 3), KORMathVector(1, 0, 0), KORMathVector(0, 1, 0),
+                         KORMathVector(0, 0, 1));
+  KORSurface* sphere = factory->CreateSphere(axis, 2.0);
+  KORSurParam pole = GeoParamOf(sphere, KORMathPoint(1, 2, 5));
+  KORMathVector direction(1, 1, 0);
+  GeoPtr geodesic(CreateGeodesicPointDir(factory, sphere, &pole, &direction, 1.0, BASIC));
+  EXPECT_NE(static_cast<KORGeodesicPointDirMk2*>(geodesic.get())->GetDiagnostic(), 0);
+  EXPECT_EQ(geodesic->GetGeodesic().Size(), 0);
+  KORSurParam param;
+  sphere->CreateParam(0.25, 0.5, param);
+  KORMathVector tangent(7, 8, 9);
+  double length = -3.0;
+  geodesic->GetFinalPoint(param, tangent, length);
+  EXPECT_EQ(param.GetParamU(), 0.25);
+  EXPECT_EQ(param.GetParamV(), 0.5);
+  EXPECT_EQ(tangent, KORMathVector(7, 8, 9));
+  EXPECT_EQ(length, -3.0);
+}
