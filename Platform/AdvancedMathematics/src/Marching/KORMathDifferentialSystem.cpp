@@ -112,6 +112,42 @@ struct KORMathDifferentialSystem::Stepper
     }
     return error;
   }
+
+  // The step from (iS, iY) along iDirection, within (0, iTaken), whose end lies on a face of iBox
+  // (the step of iTaken leaves it): next holds that state with its face component set on the face.
+  // Negative when it cannot be found.
+  double ToFace(double iS, const double* iY, double iDirection, double iTaken, const KORMathIntervalND& iBox,
+                double iTolerance, double iMinStep)
+  {
+    long axis = 0;
+    bool high = false;
+    double inside = 0.0, outside = iTaken;
+    double insideValue = DopriOutside(iBox, iY, axis, high);
+    double outsideValue = DopriOutside(iBox, next, axis, high);
+    int lastSide = 0;
+    for (int iteration = 0; iteration < kDopriMaxLocation && outside - inside > iMinStep; ++iteration)
+    {
+      // Regula falsi, Illinois variant, with a bisection guard.
+      double trial = outside - outsideValue * (outside - inside) / (outsideValue - insideValue);
+      if (!(trial > inside && trial < outside))
+        trial = 0.5 * (inside + outside);
+      if (Step(iS, iY, iDirection * trial) < 0.0)
+        return -1.0;
+      const double value = DopriOutside(iBox, next, axis, high);
+      if (std::fabs(value) <= iTolerance)
+      {
+        next[axis] = high ? iBox.GetMax(axis) : iBox.GetMin(axis);
+        return trial;
+      }
+      const int side = value > 0.0 ? 1 : -1;
+      (side > 0 ? outside : inside) = trial;
+      (side > 0 ? outsideValue : insideValue) = value;
+      if (side == lastSide)
+        (side > 0 ? insideValue : outsideValue) *= 0.5;
+      lastSide = side;
+    }
+    return -1.0;
+  }
 };
 
 KORMathDifferentialSystem::KORMathDifferentialSystem(long iDimension) : _dimension(iDimension > 0 ? iDimension : 1)
@@ -175,52 +211,17 @@ KORMathDiagnostic KORMathDifferentialSystem::Solve(const double* iY0, double iS0
     }
     if (iBox.GetDimension() > 0 && DopriOutside(iBox, stepper.next, axis, high) > 0.0)
     {
-      // Left the box during this step: find where along it the state meets the face.
-      double inside = 0.0;
-      double insideValue = DopriOutside(iBox, y.data(), axis, high);
-      if (insideValue >= -faceTolerance)
-        return oEndCode = 1, 0;
-      double outside = taken;
-      double outsideValue = DopriOutside(iBox, stepper.next, axis, high);
-      int lastSide = 0;
-      bool located = false;
-      for (int iteration = 0; iteration < kDopriMaxLocation && !located; ++iteration)
+      // Left the box during this step: where along it the state meets the face.
+      if (DopriOutside(iBox, y.data(), axis, high) >= -faceTolerance)
       {
-        // Regula falsi, Illinois variant, with a bisection guard.
-        double trialStep = outside - outsideValue * (outside - inside) / (outsideValue - insideValue);
-        if (!(trialStep > inside && trialStep < outside))
-          trialStep = 0.5 * (inside + outside);
-        if (stepper.Step(s, y.data(), direction * trialStep) < 0.0)
-          return 4;
-        const double value = DopriOutside(iBox, stepper.next, axis, high);
-        if (std::fabs(value) <= faceTolerance)
-          located = true;
-        else if (value > 0.0)
-        {
-          outside = trialStep;
-          outsideValue = value;
-          if (lastSide == 1)
-            insideValue *= 0.5;
-          lastSide = 1;
-        }
-        else
-        {
-          inside = trialStep;
-          insideValue = value;
-          if (lastSide == -1)
-            outsideValue *= 0.5;
-          lastSide = -1;
-        }
-        if (!located && outside - inside <= minStep)
-          return 4;
-        if (located)
-        {
-          stepper.next[axis] = high ? iBox.GetMax(axis) : iBox.GetMin(axis);
-          s += direction * trialStep;
-        }
+        // Already on the face it leaves by.
+        oEndCode = 1;
+        return 0;
       }
-      if (!located)
+      const double toFace = stepper.ToFace(s, y.data(), direction, taken, iBox, faceTolerance, minStep);
+      if (toFace < 0.0)
         return 4;
+      s += direction * toFace;
       // A face met just after the last state replaces it (no sliver step).
       const long count = oStates.GetNumberOfPoints();
       if (count > 1 && std::fabs(s - oVariables.GetPoint(count - 1)[0]) <= 1e-9 * std::fabs(span))
