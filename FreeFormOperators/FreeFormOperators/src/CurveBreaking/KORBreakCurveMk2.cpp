@@ -113,7 +113,9 @@ KORBreakCurve* CreateBreakCurve(KORGeoFactory* iFactory, KORPointOnCurve* iPoint
   auto* pnurbs = dynamic_cast<KORPNurbs*>(curve);
   if (!pnurbs && !dynamic_cast<KORNurbsCurve*>(curve))
     KORFrFRaise(0x20003, __FILE__, __LINE__, kBreakOperatorName, "KORNurbsCurve");
-  return BreakCreate(iFactory, curve, pnurbs, iPoint->GetParam().GetParam(), iSkill);
+  KORCrvParam param;
+  iPoint->GetParam(param);
+  return BreakCreate(iFactory, curve, pnurbs, param.GetParam(), iSkill);
 }
 
 KORBreakCurve* CreateBreakCurve(KORGeoFactory* iFactory, KORNurbsCurve* iCurve, long iKnotIndex, KORSkillValue iSkill)
