@@ -19,8 +19,10 @@ constexpr const char* kBreakOperatorName = "KORBreakCurve";
 // Pieces of no length cannot be made: the parameter lies strictly inside the limits.
 void BreakRequireInside(const KORCurve& iCurve, double iParameter)
 {
+  KORCrvLimits limits;
+  iCurve.GetLimits(limits);
   double low = 0.0, high = 0.0;
-  iCurve.GetLimits().GetExtremities(low, high);
+  limits.GetExtremities(low, high);
   if (!(iParameter > low && iParameter < high))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "Break parameter");
 }
@@ -43,8 +45,10 @@ void KORBreakNurbsCurveMk2::Run()
 {
   if (_pieceCount > 0)
     return;
+  KORCrvLimits limits;
+  _curve->GetLimits(limits);
   double low = 0.0, high = 0.0;
-  _curve->GetLimits().GetExtremities(low, high);
+  limits.GetExtremities(low, high);
   const KORCrvParamReference* reference = _curve->GetParamReference();
   const KORCrvLimits first(low, _parameter, reference), second(_parameter, high, reference);
   auto before = std::make_unique<KORFrFNurbsMultiForm>(_curve, &first);

@@ -108,10 +108,12 @@ void KORCrvDegreeModificationMk2::KeepReference()
 {
   if (_reference)
     return;
+  // The copy is made from the curve's form: same knots, poles and weights.
+  const KORMathNurbsMultiForm form(Curve(), nullptr);
   if (_nurbs)
-    _reference = _factory->CreateNurbsCurve(_nurbs);
+    _reference = form.ConvertToNurbsCurve(_factory);
   else
-    _reference = _factory->CreatePNurbs(_pnurbs);
+    _reference = form.ConvertToPNurbs(_factory, _pnurbs->GetSurface());
 }
 
 void KORCrvDegreeModificationMk2::Refill(const KORMathNurbsMultiForm& iForm)

@@ -30,8 +30,10 @@ KORPointOnCurve* BreakPointAt(KORGeoFactory* iFactory, KORCurve* iCurve, double 
 KORPNurbs* BreakPNurbs(KORGeoFactory* iFactory)
 {
   KORSurface* support = KORFrFCylinderRuling(iFactory)->GetSurface();
+  KORSurLimits box;
+  support->GetLimits(box);
   double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-  support->GetLimits().GetExtremities(u0, v0, u1, v1);
+  box.GetExtremities(u0, v0, u1, v1);
   KORKnotVector knots = KitKnots(3, 6);
   std::vector<double> uv;
   for (long k = 0; k < knots.GetNumberOfControlPoints(); ++k)
@@ -64,7 +66,9 @@ void BreakExpectPiecesReproduce(KORBreakCurve& iBreak, const KORCurve* iCurve, d
   {
     SCOPED_TRACE(k);
     if (k == 1)
+    {
       ASSERT_TRUE(iBreak.NextBreakCurve());
+    }
     const KORCurve* piece = iBreak.GetBreakCurve();
     double low = 0, high = 0;
     KitLimits(piece, low, high);

@@ -67,7 +67,9 @@ inline KORNurbsCurve* KitCurve(KORGeoFactory* iFactory, long iDegree, long iArcs
 
 inline void KitLimits(const KORCurve* iCurve, double& oLow, double& oHigh)
 {
-  iCurve->GetLimits().GetExtremities(oLow, oHigh);
+  KORCrvLimits limits;
+  iCurve->GetLimits(limits);
+  limits.GetExtremities(oLow, oHigh);
 }
 
 inline KORMathPoint KitPoint(const KORCurve* iCurve, double iParameter)

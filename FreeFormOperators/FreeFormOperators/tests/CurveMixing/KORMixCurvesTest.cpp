@@ -10,6 +10,13 @@
 
 namespace
 {
+KORMathPoint MixPole(const KORNurbsCurve* iCurve, long iRank)
+{
+  KORMathPoint pole;
+  iCurve->GetOneControlPoint(iRank, pole);
+  return pole;
+}
+
 struct MixOperatorDeleter
 {
   void operator()(KORMixCurves* iOperator) const { Remove(iOperator); }
@@ -77,8 +84,8 @@ TEST(KORMixCurves, RationalMixWeighsThePlainCurveAsOne)
     for (long k = 1; k <= rational->GetKnotVector()->GetNumberOfControlPoints(); ++k)
     {
       EXPECT_DOUBLE_EQ(mixed->GetOneWeight(k), (rational->GetOneWeight(k) + 1.0) / 2.0) << k;
-      EXPECT_LT(mixed->GetOneControlPoint(k).DistanceTo(
-                  MixCombination(0.5, rational->GetOneControlPoint(k), 0.5, plain->GetOneControlPoint(k))),
+      EXPECT_LT(MixPole(mixed, k).DistanceTo(
+                  MixCombination(0.5, MixPole(rational, k), 0.5, MixPole(plain, k))),
                 1e-12)
         << k;
     }
