@@ -26,24 +26,9 @@ KORPointOnCurve* BreakPointAt(KORGeoFactory* iFactory, KORCurve* iCurve, double 
   return iFactory->CreatePointOnCurve(param, iCurve);
 }
 
-// A wavy p-NURBS across a cylinder's domain.
 KORPNurbs* BreakPNurbs(KORGeoFactory* iFactory)
 {
-  KORSurface* support = KORFrFCylinderRuling(iFactory)->GetSurface();
-  KORSurLimits box;
-  support->GetLimits(box);
-  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-  box.GetExtremities(u0, v0, u1, v1);
-  KORKnotVector knots = KitKnots(3, 6);
-  std::vector<double> uv;
-  for (long k = 0; k < knots.GetNumberOfControlPoints(); ++k)
-  {
-    const double s = (k + 0.5) / knots.GetNumberOfControlPoints();
-    uv.push_back(u0 + (u1 - u0) * s);
-    uv.push_back(v0 + (v1 - v0) * (0.5 + 0.4 * std::sin(5. * s)));
-  }
-  return iFactory->CreatePNurbs(knots, 1, uv.data(), std::vector<double>(uv.size() / 2, 1.0).data(), support,
-                                KORParameterizationAsGiven);
+  return KitPNurbs(iFactory, KORFrFCylinderRuling(iFactory)->GetSurface(), 3, 6);
 }
 
 // The largest gap between a refilled curve, which keeps its own parameter range, and the stretch
@@ -178,7 +163,7 @@ TEST(KORBreakCurve, CursorAndRefilling)
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { broken->SetGlobalBreakCurve(target); }), 0x20003u);
 }
 
-// A break parameter at or beyond a limit, or not a number, and a knot index outside 1..knots raise
+// A break parameter at or beyond a limit and a knot index outside 1..knots raise
 // 0x20008; null arguments and curves of another kind raise 0x20003 with the missing type.
 TEST(KORBreakCurve, BadBreaksAreRefused)
 {
@@ -188,58 +173,32 @@ TEST(KORBreakCurve, BadBreaksAreRefused)
   double low = 0, high = 0;
   KitLimits(curve, low, high);
   const long knotCount = curve->GetKnotVector()->GetNumberOfKnots();
-  struct Case
-  {
-    const char* name;
-    std::function<KORBreakCurve*()> call;
-    unsigned int id;
-    const char* missing;
-  };
   // A relimited copy has points on its support beyond its limits.
   KORNurbsCurve* shorter = KitCurve(factory, 3, 5);
   shorter->SetLimits(KORCrvLimits(low + 1.0, high - 1.0, shorter->GetParamReference()));
+  const auto made = [](KORBreakCurve* iOperator) { Remove(iOperator); };
   const auto at = [&](KORNurbsCurve* iCurve, double iParameter)
-  { return CreateBreakCurve(factory, BreakPointAt(factory, iCurve, iParameter), BASIC); };
+  { made(CreateBreakCurve(factory, BreakPointAt(factory, iCurve, iParameter), BASIC)); };
   KORPointOnCurve* onLine = BreakPointAt(factory, container.Segment(KORMathPoint(0, 0, 0), KORMathPoint(1, 0, 0)), 0.5);
-  const Case cases[] = {
-    {"at the start", [&] { return at(curve, low); }, 0x20008u, nullptr},
-    {"at the end", [&] { return at(curve, high); }, 0x20008u, nullptr},
-    {"at a relimited end", [&] { return at(shorter, high - 1.0); }, 0x20008u, nullptr},
-    {"before a relimited start", [&] { return at(shorter, low + 0.5); }, 0x20008u, nullptr},
-    {"beyond a relimited end", [&] { return at(shorter, high - 0.2); }, 0x20008u, nullptr},
-    {"first knot", [&] { return CreateBreakCurve(factory, curve, 1, BASIC); }, 0x20008u, nullptr},
-    {"last knot", [&] { return CreateBreakCurve(factory, curve, knotCount, BASIC); }, 0x20008u, nullptr},
-    {"knot 0", [&] { return CreateBreakCurve(factory, curve, 0, BASIC); }, 0x20008u, nullptr},
-    {"knot past the count", [&] { return CreateBreakCurve(factory, curve, knotCount + 1, BASIC); }, 0x20008u,
+  KitExpectRefusals("KORBreakCurve", {
+    {"at the start", [&] { at(curve, low); }, 0x20008u, nullptr},
+    {"at the end", [&] { at(curve, high); }, 0x20008u, nullptr},
+    {"at a relimited end", [&] { at(shorter, high - 1.0); }, 0x20008u, nullptr},
+    {"before a relimited start", [&] { at(shorter, low + 0.5); }, 0x20008u, nullptr},
+    {"beyond a relimited end", [&] { at(shorter, high - 0.2); }, 0x20008u, nullptr},
+    {"first knot", [&] { made(CreateBreakCurve(factory, curve, 1, BASIC)); }, 0x20008u, nullptr},
+    {"last knot", [&] { made(CreateBreakCurve(factory, curve, knotCount, BASIC)); }, 0x20008u, nullptr},
+    {"knot 0", [&] { made(CreateBreakCurve(factory, curve, 0, BASIC)); }, 0x20008u, nullptr},
+    {"knot past the count", [&] { made(CreateBreakCurve(factory, curve, knotCount + 1, BASIC)); }, 0x20008u,
      nullptr},
-    {"negative knot", [&] { return CreateBreakCurve(factory, curve, -3, BASIC); }, 0x20008u, nullptr},
-    {"null point", [&] { return CreateBreakCurve(factory, static_cast<KORPointOnCurve*>(nullptr), BASIC); },
+    {"negative knot", [&] { made(CreateBreakCurve(factory, curve, -3, BASIC)); }, 0x20008u, nullptr},
+    {"null point", [&] { made(CreateBreakCurve(factory, static_cast<KORPointOnCurve*>(nullptr), BASIC)); },
      0x20003u, "KORPointOnCurve"},
-    {"null curve", [&] { return CreateBreakCurve(factory, static_cast<KORNurbsCurve*>(nullptr), 2, BASIC); },
+    {"null curve", [&] { made(CreateBreakCurve(factory, static_cast<KORNurbsCurve*>(nullptr), 2, BASIC)); },
      0x20003u, "KORNurbsCurve"},
-    {"null factory", [&] { return CreateBreakCurve(nullptr, curve, 2, BASIC); }, 0x20003u, "KORGeoFactory"},
-    {"point on a line", [&] { return CreateBreakCurve(factory, onLine, BASIC); }, 0x20003u, "KORNurbsCurve"},
-  };
-  for (const Case& c : cases)
-  {
-    SCOPED_TRACE(c.name);
-    try
-    {
-      KORBreakCurve* made = c.call();
-      ADD_FAILURE() << "accepted";
-      Remove(made);
-    }
-    catch (const KORFrFOpeInputError& error)
-    {
-      EXPECT_EQ(error.GetId(), c.id);
-      const std::string diagnostic = error.GetNLSDiagnostic();
-      if (c.missing)
-      {
-        EXPECT_NE(diagnostic.find("KORBreakCurve"), std::string::npos) << diagnostic;
-        EXPECT_NE(diagnostic.find(c.missing), std::string::npos) << diagnostic;
-      }
-    }
-  }
+    {"null factory", [&] { made(CreateBreakCurve(nullptr, curve, 2, BASIC)); }, 0x20003u, "KORGeoFactory"},
+    {"point on a line", [&] { made(CreateBreakCurve(factory, onLine, BASIC)); }, 0x20003u, "KORNurbsCurve"},
+  });
 }
 
 // A piece made in the factory is saved and read back.

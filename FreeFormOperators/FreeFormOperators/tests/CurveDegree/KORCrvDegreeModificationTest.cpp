@@ -151,21 +151,8 @@ TEST(KORCrvDegreeModification, PNurbsRaisedStaysOnItsSupport)
 {
   KORFrFTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORPLine* ruling = KORFrFCylinderRuling(factory);
-  KORSurface* support = ruling->GetSurface();
-  KORSurLimits box;
-  support->GetLimits(box);
-  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-  box.GetExtremities(u0, v0, u1, v1);
-  KORKnotVector knots = KitKnots(3, 5);
-  std::vector<double> uv;
-  for (long k = 0; k < knots.GetNumberOfControlPoints(); ++k)
-  {
-    const double s = (k + 0.5) / knots.GetNumberOfControlPoints();
-    uv.push_back(u0 + (u1 - u0) * s);
-    uv.push_back(v0 + (v1 - v0) * (0.5 + 0.4 * std::sin(4. * s)));
-  }
-  KORPNurbs* curve = factory->CreatePNurbs(knots, 0, uv.data(), nullptr, support, KORParameterizationAsGiven);
+  KORSurface* support = KORFrFCylinderRuling(factory)->GetSurface();
+  KORPNurbs* curve = KitPNurbs(factory, support, 3, 5);
   const std::vector<double> parameters = DegreeParameters(curve);
   const std::vector<KORMathPoint> before = KitSamples(curve, parameters);
   DegreePtr modification(CreateCrvDegreeModification(factory, curve, 4L, BASIC));
@@ -184,42 +171,20 @@ TEST(KORCrvDegreeModification, BadInputRaisesAndLeavesTheCurve)
   KORCurve* line = container.Segment(KORMathPoint(0, 0, 0), KORMathPoint(1, 2, 3));
   const DegreeSnapshot before(curve);
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  struct Case
-  {
-    const char* name;
-    std::function<void()> call;
-    unsigned int id;
-    const char* missing;
-  };
-  const Case cases[] = {
-    {"null curve", [&] { CreateCrvDegreeModification(factory, nullptr, 5L, BASIC); }, 0x20003u, "KORCurve"},
-    {"null curve, tolerance", [&] { CreateCrvDegreeModification(factory, nullptr, 3L, 0.1, BASIC); }, 0x20003u,
-     "KORCurve"},
-    {"null factory", [&] { CreateCrvDegreeModification(nullptr, curve, 5L, BASIC); }, 0x20003u, "KORGeoFactory"},
-    {"line", [&] { CreateCrvDegreeModification(factory, line, 5L, BASIC); }, 0x2000cu, nullptr},
-    {"degree 0", [&] { CreateCrvDegreeModification(factory, curve, 0L, BASIC); }, 0x20008u, nullptr},
-    {"NaN tolerance", [&] { CreateCrvDegreeModification(factory, curve, 3L, nan, BASIC); }, 0x20008u, nullptr},
-  };
-  for (const Case& c : cases)
-  {
-    SCOPED_TRACE(c.name);
-    try
+  const auto made = [](KORCrvDegreeModification* iOperator) { Remove(iOperator); };
+  KitExpectRefusals(
+    "KORCrvDegreeModification",
     {
-      c.call();
-      ADD_FAILURE() << "accepted";
-    }
-    catch (const KORFrFOpeInputError& error)
-    {
-      EXPECT_EQ(error.GetId(), c.id);
-      if (c.missing)
-      {
-        const std::string diagnostic = error.GetNLSDiagnostic();
-        EXPECT_NE(diagnostic.find("KORCrvDegreeModification"), std::string::npos) << diagnostic;
-        EXPECT_NE(diagnostic.find(c.missing), std::string::npos) << diagnostic;
-      }
-    }
-    EXPECT_TRUE(DegreeSnapshot(curve) == before);
-  }
+      {"null curve", [&] { made(CreateCrvDegreeModification(factory, nullptr, 5L, BASIC)); }, 0x20003u, "KORCurve"},
+      {"null curve, tolerance", [&] { made(CreateCrvDegreeModification(factory, nullptr, 3L, 0.1, BASIC)); }, 0x20003u,
+       "KORCurve"},
+      {"null factory", [&] { made(CreateCrvDegreeModification(nullptr, curve, 5L, BASIC)); }, 0x20003u,
+       "KORGeoFactory"},
+      {"line", [&] { made(CreateCrvDegreeModification(factory, line, 5L, BASIC)); }, 0x2000cu, nullptr},
+      {"degree 0", [&] { made(CreateCrvDegreeModification(factory, curve, 0L, BASIC)); }, 0x20008u, nullptr},
+      {"NaN tolerance", [&] { made(CreateCrvDegreeModification(factory, curve, 3L, nan, BASIC)); }, 0x20008u, nullptr},
+    });
+  EXPECT_TRUE(DegreeSnapshot(curve) == before);
   DegreePtr modification(CreateCrvDegreeModification(factory, curve, 5L, ADVANCED));
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { modification->SetDegree(-2); }), 0x20008u);
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { modification->SetTolerance(nan); }), 0x20008u);

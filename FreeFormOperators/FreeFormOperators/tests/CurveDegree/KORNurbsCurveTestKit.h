@@ -4,16 +4,24 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
+#include "KORFrFOpeInputError.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
 #include "KORMathAxis.h"
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
+#include "KORPNurbs.h"
 #include "KORParameterizationOption.h"
+#include "KORSurLimits.h"
+#include "KORSurface.h"
 #include "KORTOVEntryPoints.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <functional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 // Geometry shared by the tests of the NURBS curve operators (degree, breaking, mixing): curves in a
@@ -65,6 +73,25 @@ inline KORNurbsCurve* KitCurve(KORGeoFactory* iFactory, long iDegree, long iArcs
                                     KORParameterizationAsGiven);
 }
 
+// A wavy p-NURBS of the degree across the whole domain of a support surface.
+inline KORPNurbs* KitPNurbs(KORGeoFactory* iFactory, KORSurface* iSupport, long iDegree, long iArcs)
+{
+  KORSurLimits box;
+  iSupport->GetLimits(box);
+  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  box.GetExtremities(u0, v0, u1, v1);
+  KORKnotVector knots = KitKnots(iDegree, iArcs);
+  const long count = knots.GetNumberOfControlPoints();
+  std::vector<double> uv;
+  for (long k = 0; k < count; ++k)
+  {
+    const double s = (k + 0.5) / count;
+    uv.push_back(u0 + (u1 - u0) * s);
+    uv.push_back(v0 + (v1 - v0) * (0.5 + 0.4 * std::sin(5. * s)));
+  }
+  return iFactory->CreatePNurbs(knots, 0, uv.data(), nullptr, iSupport, KORParameterizationAsGiven);
+}
+
 inline void KitLimits(const KORCurve* iCurve, double& oLow, double& oHigh)
 {
   KORCrvLimits limits;
@@ -104,6 +131,39 @@ inline double KitGap(const std::vector<KORMathPoint>& iA, const std::vector<KORM
   for (size_t k = 0; k < iA.size(); ++k)
     gap = std::fmax(gap, iA[k].DistanceTo(iB[k]));
   return gap;
+}
+
+// A call that must raise the free-form input error iId; for 0x20003 its diagnostic names the
+// operator and the missing type.
+struct KitRefusal
+{
+  const char* name;
+  std::function<void()> call;
+  unsigned int id;
+  const char* missing;
+};
+
+inline void KitExpectRefusals(const char* iOperator, const std::vector<KitRefusal>& iCases)
+{
+  for (const KitRefusal& c : iCases)
+  {
+    SCOPED_TRACE(c.name);
+    try
+    {
+      c.call();
+      ADD_FAILURE() << "accepted";
+    }
+    catch (const KORFrFOpeInputError& error)
+    {
+      EXPECT_EQ(error.GetId(), c.id);
+      const std::string diagnostic = error.GetNLSDiagnostic();
+      if (c.missing)
+      {
+        EXPECT_NE(diagnostic.find(iOperator), std::string::npos) << diagnostic;
+        EXPECT_NE(diagnostic.find(c.missing), std::string::npos) << diagnostic;
+      }
+    }
+  }
 }
 
 // The curve of the tag in a copy of the container made by saving and loading it; the copy is

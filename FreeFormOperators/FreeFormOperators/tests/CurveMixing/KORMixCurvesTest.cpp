@@ -104,45 +104,19 @@ TEST(KORMixCurves, BadInputIsRefused)
   KORNurbsCurve* more = KitCurve(factory, 3, 7);
   KORNurbsCurve* curveB = KitCurve(factory, 3, 6);
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  struct Case
-  {
-    const char* name;
-    std::function<KORMixCurves*()> call;
-    unsigned int id;
-    const char* missing;
-  };
-  const Case cases[] = {
-    {"null A", [&] { return CreateMixCurves(factory, nullptr, curveB, 0.5, BASIC); }, 0x20003u, "KORNurbsCurve"},
-    {"null B", [&] { return CreateMixCurves(factory, curveA, nullptr, 0.5, 0.5, BASIC); }, 0x20003u,
+  const auto made = [](KORMixCurves* iOperator) { Remove(iOperator); };
+  KitExpectRefusals("KORMixCurves", {
+    {"null A", [&] { made(CreateMixCurves(factory, nullptr, curveB, 0.5, BASIC)); }, 0x20003u, "KORNurbsCurve"},
+    {"null B", [&] { made(CreateMixCurves(factory, curveA, nullptr, 0.5, 0.5, BASIC)); }, 0x20003u,
      "KORNurbsCurve"},
-    {"null factory", [&] { return CreateMixCurves(nullptr, curveA, curveB, 0.5, BASIC); }, 0x20003u,
+    {"null factory", [&] { made(CreateMixCurves(nullptr, curveA, curveB, 0.5, BASIC)); }, 0x20003u,
      "KORGeoFactory"},
-    {"B with fewer poles", [&] { return CreateMixCurves(factory, curveA, fewer, 0.5, BASIC); }, 0x20008u, nullptr},
-    {"B with more poles", [&] { return CreateMixCurves(factory, curveA, more, 0.5, BASIC); }, 0x20008u, nullptr},
-    {"NaN coefficient", [&] { return CreateMixCurves(factory, curveA, curveB, nan, BASIC); }, 0x20008u, nullptr},
-    {"cancelled weights", [&] { return CreateMixCurves(factory, curveA, curveB, 1.0, -1.0, BASIC); }, 0x20008u,
+    {"B with fewer poles", [&] { made(CreateMixCurves(factory, curveA, fewer, 0.5, BASIC)); }, 0x20008u, nullptr},
+    {"B with more poles", [&] { made(CreateMixCurves(factory, curveA, more, 0.5, BASIC)); }, 0x20008u, nullptr},
+    {"NaN coefficient", [&] { made(CreateMixCurves(factory, curveA, curveB, nan, BASIC)); }, 0x20008u, nullptr},
+    {"cancelled weights", [&] { made(CreateMixCurves(factory, curveA, curveB, 1.0, -1.0, BASIC)); }, 0x20008u,
      nullptr},
-  };
-  for (const Case& c : cases)
-  {
-    SCOPED_TRACE(c.name);
-    try
-    {
-      KORMixCurves* made = c.call();
-      ADD_FAILURE() << "accepted";
-      Remove(made);
-    }
-    catch (const KORFrFOpeInputError& error)
-    {
-      EXPECT_EQ(error.GetId(), c.id);
-      if (c.missing)
-      {
-        const std::string diagnostic = error.GetNLSDiagnostic();
-        EXPECT_NE(diagnostic.find("KORMixCurves"), std::string::npos) << diagnostic;
-        EXPECT_NE(diagnostic.find(c.missing), std::string::npos) << diagnostic;
-      }
-    }
-  }
+  });
   MixPtr advanced(CreateMixCurves(factory, curveA, curveB, 0.5, ADVANCED));
   EXPECT_EQ(advanced->GetMixedCurve(), nullptr);
 }
