@@ -146,7 +146,7 @@ TEST(KORCrvDegreeModification, ToleranceModeLowersOnlyWhatTheShapeAllows)
   EXPECT_LT(generous->GetMaxDeviation(), 10.0);
 }
 
-// A p-NURBS keeps its support and its trace on it when raised.
+// A p-NURBS keeps its support and its trace on it when raised, and when brought back down.
 TEST(KORCrvDegreeModification, PNurbsRaisedStaysOnItsSupport)
 {
   KORFrFTestContainer container;
@@ -158,6 +158,11 @@ TEST(KORCrvDegreeModification, PNurbsRaisedStaysOnItsSupport)
   DegreePtr modification(CreateCrvDegreeModification(factory, curve, 4L, BASIC));
   EXPECT_EQ(curve->GetKnotVector()->GetDegree(), 4);
   EXPECT_EQ(curve->GetSurface(), support);
+  EXPECT_LT(KitGap(KitSamples(curve, parameters), before), 1e-12);
+  DegreePtr lowering(CreateCrvDegreeModification(factory, curve, 3L, 1e-7, BASIC));
+  EXPECT_EQ(curve->GetKnotVector()->GetDegree(), 3);
+  EXPECT_EQ(curve->GetSurface(), support);
+  EXPECT_LT(lowering->GetMaxDeviation(), 1e-12);
   EXPECT_LT(KitGap(KitSamples(curve, parameters), before), 1e-12);
 }
 
