@@ -34,6 +34,7 @@
 #include "KORCreateFitting.h"
 #include "KORCreateIntersection.h"
 #include "KORCreateProjection.h"
+#include "KORCrvDegreeModification.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
@@ -439,6 +440,25 @@ void ShowSmoothing(KORGeoFactory* iFactory, const KORCurve* iCurve)
               count, tolerance, result->GetKnotVector()->GetNumberOfArcs(), result->GetKnotVector()->GetDegree(),
               smoothing->GetMaxDeviation());
   Remove(smoothing);
+}
+
+// The NURBS quarter circle, made again, raised to degree 5 in place: same object and tag, same shape,
+// so its points move by rounding only.
+void ShowDegreeRaise(KORGeoFactory* iFactory)
+{
+  KORNurbsCurve* copy = MakeNurbsCurve(iFactory);
+  const unsigned long tag = copy->GetPersistentTag();
+  const int degree = copy->GetKnotVector()->GetDegree();
+  const std::vector<KORMathPoint> before = CurveSamples(copy, 200);
+  KORCrvDegreeModification* modification = CreateCrvDegreeModification(iFactory, copy, 5L, BASIC);
+  Remove(modification);
+  const std::vector<KORMathPoint> after = CurveSamples(copy, 200);
+  double largest = 0.0;
+  for (size_t i = 0; i < before.size(); ++i)
+    largest = std::max(largest, before[i].DistanceTo(after[i]));
+  std::printf("NURBS curve raised from degree %d to %d in place, tag %s: largest change of its points %.3g\n", degree,
+              copy->GetKnotVector()->GetDegree(), copy->GetPersistentTag() == tag ? "kept" : "changed", largest);
+  iFactory->Remove(copy, KORITOVContainer::KORRemoveObjectOnly);
 }
 
 // A bicubic B-spline sheet of 4 x 4 arcs over [-3, 3] x [-3, 3], waving around z = -0.05.
@@ -949,6 +969,7 @@ int main()
     ShowExtension(factory, quarter);
     ShowFitting(factory, quarter);
     ShowSmoothing(factory, quarter);
+    ShowDegreeRaise(factory);
   }
   catch (const KORError& error)
   {
