@@ -1,5 +1,6 @@
 #include "BlendCurves/KORBlendTestSupport.h"
 #include "KORBlendCurve.h"
+#include "KORBlendCurveResult.h"
 #include "KORKnotVector.h"
 #include "KORMathPlane.h"
 #include "KORMathSetOfPoints.h"
@@ -401,4 +402,29 @@ TEST(KORBlendCurve, BadInputRaisesBeforeAnythingIsMade)
   positional->SetTransitionContinuity(2, 0);
   positional->Run();
   EXPECT_EQ(positional->GetNumberOfBlends(), 1);
+}
+
+// Results chain through Add and are destroyed with everything after them; copies share the curves.
+TEST(KORBlendCurve, ResultChainAddAndDestroy)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  auto* curve = dynamic_cast<KORNurbsCurve*>(container.Nurbs(1, {kBlendOrigin, kBlendOrigin + kBlendX}));
+  ASSERT_NE(curve, nullptr);
+  auto* last = new KORBlendCurveResult(curve, curve);
+  auto* middle = new KORBlendCurveResult(curve);
+  KORBlendCurveResult* head = new KORBlendCurveResult(nullptr, curve, nullptr);
+  EXPECT_EQ(last->Add(middle), middle);
+  EXPECT_EQ(middle->GetNext(), last);
+  EXPECT_EQ(middle->Add(head), head);
+  EXPECT_EQ(head->GetNext(), middle);
+  EXPECT_EQ(last->GetSecondTrimmedCurve(), curve);
+  EXPECT_EQ(last->GetFirstTrimmedCurve(), nullptr);
+  EXPECT_EQ(head->GetFirstTrimmedCurve(), curve);
+  const KORBlendCurveResult copy(*last);
+  EXPECT_EQ(copy.GetCurve(), curve);
+  EXPECT_EQ(copy.GetNext(), nullptr);
+  Destroy(head);
+  Destroy(nullptr);
+  EXPECT_NE(factory->FindObjectFromTag(curve->GetPersistentTag()), nullptr);
 }

@@ -273,3 +273,52 @@ TEST(KORMatchCrvCrv, BadInputRaisesAndChangesNothing)
   Remove(none);
   EXPECT_EQ(none, nullptr);
 }
+
+// Options: runs start again from the original, the tangent tension scales the first leg, a reversed
+// orientation turns the tangent over, a requested degree is kept, and a side that is its own tangent
+// reference keeps its tangent.
+TEST(KORMatchCrvCrv, OptionsShapeTheRun)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsCurve* a = CcFirst(factory);
+  const std::vector<KORMathPoint> original = KORMatchPoles(*a);
+  const KORMathPoint end = original.back();
+  const KORMathVector along = kCcFrame.x + 0.3 * kCcFrame.y;
+  KORCurve* line = factory->CreateLine(end + 1e-3 * kCcFrame.z, end + 1e-3 * kCcFrame.z + along);
+  const double leg = original[9].DistanceTo(original[8]);
+  MatchCCPtr match(CreateMatchCrvCrv(factory, a, nullptr, line, nullptr, ADVANCED));
+  match->SetConnectionContinuity(1);
+  match->Run();
+  const std::vector<KORMathPoint> first = KORMatchPoles(*a);
+  match->Run();
+  EXPECT_EQ(KORMatchPoles(*a), first);
+  EXPECT_LT(KORCrvOpAngle(first[9] - first[8], along), 1e-10);
+  EXPECT_NEAR(first[9].DistanceTo(first[8]), leg, 1e-12);
+
+  match->SetTangentTension(0, 2.0);
+  EXPECT_EQ(match->GetTangentTension(0), 2.0);
+  match->Run();
+  EXPECT_NEAR(a->GetOneControlPoint(10).DistanceTo(a->GetOneControlPoint(9)), 2.0 * leg, 1e-12);
+  match->SetTangentTension(0, 1.0);
+
+  match->ReverseOrientation(0);
+  match->Run();
+  EXPECT_LT(KORCrvOpAngle(a->GetOneControlPoint(10) - a->GetOneControlPoint(9), -1.0 * along), 1e-10);
+  match->SetDefaultOrientation(0);
+
+  match->SetDegree(0, 5);
+  EXPECT_EQ(match->GetDegree(0), 5);
+  match->Run();
+  EXPECT_EQ(a->GetKnotVector()->GetDegree(), 5);
+  EXPECT_LT(KORCrvOpAngle(CcJet(*a, false).d1, along), 1e-10);
+  EXPECT_LT(CcEndPoint(*a, false).DistanceTo(CcEndPoint(*line, true)), 1e-12);
+  match->SetDegree(0, 0);
+
+  match->SetMatchReference(1, 0);
+  EXPECT_EQ(match->GetMatchReference(1), 0);
+  match->Run();
+  const std::vector<KORMathPoint> own = KORMatchPoles(*a);
+  EXPECT_LT(KORCrvOpAngle(own[9] - own[8], original[9] - original[8]), 1e-10);
+  EXPECT_EQ(own[9], CcEndPoint(*line, true));
+}
