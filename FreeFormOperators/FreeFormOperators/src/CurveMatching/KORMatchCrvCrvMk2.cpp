@@ -180,7 +180,7 @@ void KORMatchCrvCrvMk2::ComputeAutomaticOrientations()
       _autoOrientation[i] = 1;
     else if (other == -3 && Modifiable(i))
     {
-      const KORMathVector leg = KORMatchEnd::Pole(*_forms[i], AtStart(i), 1) - KORMatchEnd::Pole(*_forms[i], AtStart(i), 0);
+      const KORMathVector leg = KORMatchEnd::FirstLeg(*_forms[i], AtStart(i));
       _autoOrientation[i] = leg * _refs[1 - i].derivative < 0.0 ? -1 : 1;
     }
     else

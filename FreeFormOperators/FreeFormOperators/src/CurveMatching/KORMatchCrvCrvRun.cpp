@@ -54,8 +54,7 @@ KORMathVector KORMatchCrvCrvMk2::DirectionFrom(long iSide) const
   const long other = 1 - iSide;
   if (_modified[other] && _useModified[other])
   {
-    const bool atStart = AtStart(other);
-    return MatchUnit(KORMatchEnd::Pole(*_matched[other], atStart, 0) - KORMatchEnd::Pole(*_matched[other], atStart, 1));
+    return MatchUnit(-1.0 * KORMatchEnd::FirstLeg(*_matched[other], AtStart(other)));
   }
   const double sign = static_cast<double>(_userOrientation[iSide] * _autoOrientation[iSide]);
   return MatchUnit(sign * _refs[other].derivative);
@@ -64,9 +63,8 @@ KORMathVector KORMatchCrvCrvMk2::DirectionFrom(long iSide) const
 // The side's own tangent, kept when it is itself the tangent reference.
 KORMathVector KORMatchCrvCrvMk2::OwnDirection(long iSide) const
 {
-  const bool atStart = AtStart(iSide);
   if (_useModified[iSide])
-    return MatchUnit(KORMatchEnd::Pole(*_matched[iSide], atStart, 1) - KORMatchEnd::Pole(*_matched[iSide], atStart, 0));
+    return MatchUnit(KORMatchEnd::FirstLeg(*_matched[iSide], AtStart(iSide)));
   const long other = 1 - iSide;
   const double sign = static_cast<double>(_userOrientation[other] * _autoOrientation[other]);
   return MatchUnit(-sign * _refs[iSide].derivative);
@@ -110,7 +108,7 @@ void KORMatchCrvCrvMk2::MatchG2()
   for (long i = 0; i < 2; ++i)
   {
     if (_modified[i])
-      tangents[i] = MatchUnit(KORMatchEnd::Pole(*_matched[i], AtStart(i), 1) - KORMatchEnd::Pole(*_matched[i], AtStart(i), 0));
+      tangents[i] = MatchUnit(KORMatchEnd::FirstLeg(*_matched[i], AtStart(i)));
   }
   // A normal made perpendicular to a tangent.
   const auto across = [](const KORMathVector& iNormal, const KORMathVector& iTangent) {

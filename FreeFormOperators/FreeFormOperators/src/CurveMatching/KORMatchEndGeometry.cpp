@@ -27,6 +27,11 @@ void SetPole(KORMathNurbsMultiForm& ioForm, bool iAtStart, long iK, const KORMat
   ioForm.SetOneControlPoint(PoleIndex(ioForm, iAtStart, iK), 1, iPoint);
 }
 
+KORMathVector FirstLeg(const KORMathNurbsMultiForm& iForm, bool iAtStart)
+{
+  return Pole(iForm, iAtStart, 1) - Pole(iForm, iAtStart, 0);
+}
+
 void EndData(const KORMathNurbsMultiForm& iForm, bool iAtStart, double& oS1, double& oS2, double* oWeights)
 {
   const KORKnotVector& knots = *iForm.GetKnotVector();

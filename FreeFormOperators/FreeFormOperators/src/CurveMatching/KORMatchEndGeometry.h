@@ -16,6 +16,8 @@ namespace KORMatchEnd
 long PoleIndex(const KORMathNurbsMultiForm& iForm, bool iAtStart, long iK);
 KORMathPoint Pole(const KORMathNurbsMultiForm& iForm, bool iAtStart, long iK);
 void SetPole(KORMathNurbsMultiForm& ioForm, bool iAtStart, long iK, const KORMathPoint& iPoint);
+// The second pole from the end minus the end pole.
+KORMathVector FirstLeg(const KORMathNurbsMultiForm& iForm, bool iAtStart);
 // The distance of the third pole from the end tangent line that gives the curvature iCurvature when
 // the second pole is iLeg from the end: k d / (d - 1) (w1^2 / (w0 w2)) (s2 / s1) iLeg^2, with s1 the
 // end knot span and s2 the span of the second derivative's pole (s1 when the next knot is multiple).

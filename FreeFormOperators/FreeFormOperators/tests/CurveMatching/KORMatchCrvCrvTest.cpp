@@ -238,7 +238,8 @@ TEST(KORMatchCrvCrv, BadInputRaisesAndChangesNothing)
   KORCurve* line = factory->CreateLine(kCcFrame.At(0, 0, 0), kCcFrame.At(1, 0, 0));
   KORCurve* circle = factory->CreateCircle(2.0, KORMathPlane(kCcFrame.At(1, 2, 0), kCcFrame.x, kCcFrame.y), 0.0, 1.0);
   // Refused at creation, before any option or run.
-  const KORCrvOpRaised neither = KORCrvOpRaise([&] { CreateMatchCrvCrv(factory, line, nullptr, circle, nullptr, ADVANCED); });
+  const KORCrvOpRaised neither =
+    KORCrvOpRaise([&] { CreateMatchCrvCrv(factory, line, nullptr, circle, nullptr, ADVANCED); });
   EXPECT_EQ(neither.id, 0x20008u);
   EXPECT_EQ(neither.first, "Modification");
   KORNurbsCurve* a = CcFirst(factory);
@@ -321,4 +322,25 @@ TEST(KORMatchCrvCrv, OptionsShapeTheRun)
   const std::vector<KORMathPoint> own = KORMatchPoles(*a);
   EXPECT_LT(KORCrvOpAngle(own[9] - own[8], original[9] - original[8]), 1e-10);
   EXPECT_EQ(own[9], CcEndPoint(*line, true));
+}
+
+// With the modified second curve asked for, the joint takes the direction of its own second pole: both
+// curves meet tangentially along that line.
+TEST(KORMatchCrvCrv, UseTheModifiedCurveTakesItsLeg)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsCurve* a = CcFirst(factory);
+  KORNurbsCurve* b = CcSecond(factory, a->GetOneControlPoint(10) + 0.1 * kCcFrame.y);
+  const KORMathPoint secondOfB = b->GetOneControlPoint(2);
+  MatchCCPtr match(CreateMatchCrvCrv(factory, a, nullptr, b, nullptr, ADVANCED));
+  match->SetConnectionContinuity(1);
+  match->SetMatchModification(2);
+  match->SetMatchReference(0, 2);
+  match->UseTheModifiedCurve(1, 1);
+  match->Run();
+  const KORMathPoint joint = b->GetOneControlPoint(1);
+  EXPECT_LT(a->GetOneControlPoint(10).DistanceTo(joint), 1e-12);
+  EXPECT_LT(KORCrvOpAngle(b->GetOneControlPoint(2) - joint, secondOfB - joint), 1e-10);
+  EXPECT_LT(KORCrvOpAngle(CcJet(*a, false).d1, CcJet(*b, true).d1), 1e-10);
 }

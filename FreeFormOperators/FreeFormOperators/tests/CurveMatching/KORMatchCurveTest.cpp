@@ -96,7 +96,8 @@ TEST(KORMatchCurve, TangentAndCurvatureMatchACircleOnUnevenKnots)
         KORNurbsCurve* curve = McCurve(factory);
         const std::vector<KORMathPoint> before = KORMatchPoles(*curve);
         const KORCrvParam param = McParam(circle, 3.0 * angle);
-        MatchCurvePtr match(CreateMatchCurve(factory, McLimit(factory, curve, atStart), curve, circle, param, ADVANCED));
+        KORPointOnCurve* limit = McLimit(factory, curve, atStart);
+        MatchCurvePtr match(CreateMatchCurve(factory, limit, curve, circle, param, ADVANCED));
         match->SetTransitionContinuity(continuity);
         match->Run();
         // Second half: +1, first half: -1.
