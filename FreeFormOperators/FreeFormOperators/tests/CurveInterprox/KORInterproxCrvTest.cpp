@@ -126,6 +126,31 @@ TEST(KORInterproxCrv, LargerTensionLowersTheTensionEnergy)
   }
 }
 
+// One operator deforms every curve of its list; new weights reach each of them on the next Run.
+TEST(KORInterproxCrv, ListOperatorForwardsWeightsToEveryCurve)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsCurve* shape = KORSmoothCurve(factory, 3, 12);
+  const KORMathSetOfPointsND points = IpxSamples(*shape, 240, 0.3);
+  KORListPtrKORCurve curves;
+  curves.Append(KORSmoothCurve(factory, 3, 12));
+  curves.Append(KORSmoothCurve(factory, 4, 12));
+  double tension = 1e-4, curvature = 1e-4, tolerance = 0.0;
+  const int ends[2] = {1, 1};
+  KORInterproxCrv* fit =
+      CreateInterproxCrv(factory, curves, &points, nullptr, tension, curvature, tolerance, ends, BASIC);
+  double loose[2];
+  for (int i = 0; i < 2; ++i)
+    loose[i] = IpxTensionEnergy(*static_cast<KORNurbsCurve*>(curves[i + 1]));
+  fit->SetTensionParameter(100.0);
+  fit->Run();
+  for (int i = 0; i < 2; ++i)
+    EXPECT_LT(IpxTensionEnergy(*static_cast<KORNurbsCurve*>(curves[i + 1])), 0.9 * loose[i]) << i;
+  Remove(fit);
+  EXPECT_EQ(fit, nullptr);
+}
+
 // Held end poles stay bit for bit; the others move towards the points.
 TEST(KORInterproxCrv, HeldEndPolesStay)
 {
