@@ -1,0 +1,94 @@
+#include "KORInterproxCrvMk2.h"
+
+#include "KORFrFOpeInputError.h"
+#include "KORInterproxCrvOne.h"
+#include "KORListPtrKORCurve.h"
+#include "KORNurbsCurve.h"
+
+#include <cmath>
+
+namespace
+{
+void InterproxCheckWeight(double iValue, const char* iName)
+{
+  if (!std::isfinite(iValue) || iValue < 0.0)
+    KORFrFRaise(0x20008, __FILE__, __LINE__, iName);
+}
+} // namespace
+
+KORInterproxCrvMk2::KORInterproxCrvMk2(KORGeoFactory* iFactory, KORListPtrKORCurve& iCurves,
+                                       const KORMathSetOfPointsND* iPoints, const KORMathSetOfVectors* iVectors,
+                                       double iTension, double iCurvature, double iTolerance, const int* iEnds)
+    : _factory(iFactory), _points(iPoints), _tension(iTension), _curvature(iCurvature), _tolerance(iTolerance)
+{
+  InterproxCheckWeight(iTension, "Tension");
+  InterproxCheckWeight(iCurvature, "Curvature");
+  InterproxCheckWeight(iTolerance, "Tolerance");
+  for (int i = 1; i <= iCurves.Size(); ++i)
+  {
+    KORCurve* curve = iCurves[i];
+    if (!curve)
+      KORFrFRaise(0x20003, __FILE__, __LINE__, "KORInterproxCrv", "KORCurve");
+    auto* nurbs = dynamic_cast<KORNurbsCurve*>(curve);
+    if (!nurbs)
+      KORFrFRaise(0x2000c, __FILE__, __LINE__);
+    _operators.push_back(std::make_unique<KORInterproxCrvOne>(iFactory, nurbs, iPoints, iVectors, iTension,
+                                                              iCurvature, iTolerance, iEnds));
+  }
+}
+
+KORInterproxCrvMk2::~KORInterproxCrvMk2() = default;
+
+void KORInterproxCrvMk2::Run()
+{
+  for (auto& one : _operators)
+    one->Run();
+}
+
+void KORInterproxCrvMk2::SetTensionParameter(double iTension)
+{
+  InterproxCheckWeight(iTension, "Tension");
+  _tension = iTension;
+  for (auto& one : _operators)
+    one->SetTensionParameter(iTension);
+}
+
+void KORInterproxCrvMk2::SetCurvatureParameter(double iCurvature)
+{
+  InterproxCheckWeight(iCurvature, "Curvature");
+  _curvature = iCurvature;
+  for (auto& one : _operators)
+    one->SetCurvatureParameter(iCurvature);
+}
+
+void KORInterproxCrvMk2::SetApproachTolerance(double iTolerance)
+{
+  InterproxCheckWeight(iTolerance, "Tolerance");
+  _tolerance = iTolerance;
+  for (auto& one : _operators)
+    one->SetApproachTolerance(iTolerance);
+}
+
+KORInterproxCrv* CreateInterproxCrv(KORGeoFactory* iFactory, KORListPtrKORCurve& iCurves,
+                                    const KORMathSetOfPointsND* iPoints, const KORMathSetOfVectors* iVectors,
+                                    double& iTension, double& iCurvature, double& iTolerance, const int* iEnds,
+                                    KORSkillValue iSkill)
+{
+  if (iCurves.Size() == 0)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORInterproxCrv", "KORCurve");
+  if (!iPoints)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORInterproxCrv", "KORPoints");
+  if (!iFactory)
+    KORFrFRaise(0x20003, __FILE__, __LINE__);
+  auto made = std::make_unique<KORInterproxCrvMk2>(iFactory, iCurves, iPoints, iVectors, iTension, iCurvature,
+                                                   iTolerance, iEnds);
+  if (iSkill == BASIC)
+    made->Run();
+  return made.release();
+}
+
+void Remove(KORInterproxCrv*& ioOperator)
+{
+  delete ioOperator;
+  ioOperator = nullptr;
+}
