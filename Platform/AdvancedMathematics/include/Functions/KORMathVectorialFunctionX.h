@@ -34,7 +34,10 @@ public:
   // that an AttrStopParam pointer attribute gives (those inside the domain), and enough between them
   // that consecutive steps stay within the repartition's minimum and maximum steps and the middle of
   // each step lies within its deflection of the chord (KORMathAttrRepartition(deflection, minimum
-  // step, maximum step); else 1e-3, 1e-6 and 0.1 of the domain's width). oValues (of the function's
+  // step, maximum step); else 1e-3, 1e-6 and 0.1 of the domain's width). Its optional fourth value is a
+  // length: a step whose chord is no longer is kept without testing the deflection; its fifth, when 1,
+  // makes the minimum step bind the stop parameters too (one closer than it to the previous sample or to
+  // the domain's end is left out). oValues (of the function's
   // dimension) and oParameters (dimension 1) are emptied first. 0 on success; 1 for a set of another
   // dimension or an empty or invalid domain; the function's diagnostic when it becomes non-zero.
   // Errors the function raises pass through.

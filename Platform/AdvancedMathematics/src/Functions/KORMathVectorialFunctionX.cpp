@@ -21,12 +21,16 @@ struct KORVectorialSampleSteps
   double deflection;
   double minStep;
   double maxStep;
+  // A step whose chord is no longer than this is kept as it is (0: unused).
+  double lengthTolerance;
+  // Breaks closer than the minimum step to the previous one are dropped (the domain's ends stay).
+  bool enforceMinStep;
 };
 
 KORVectorialSampleSteps VectorialSampleSteps(const KORMathInterval& iDomain, const KORMathAttrList* iOptions)
 {
   const double width = iDomain.GetHigh() - iDomain.GetLow();
-  KORVectorialSampleSteps steps{1e-3 * width, 1e-6 * width, 0.1 * width};
+  KORVectorialSampleSteps steps{1e-3 * width, 1e-6 * width, 0.1 * width, 0.0, false};
   const auto* repartition =
     iOptions ? dynamic_cast<const KORMathAttrRepartition*>(iOptions->GetAttribute("KORMathAttrRepartition")) : nullptr;
   if (repartition)
@@ -37,17 +41,23 @@ KORVectorialSampleSteps VectorialSampleSteps(const KORMathInterval& iDomain, con
       steps.minStep = repartition->GetMinStep();
     if (repartition->GetMaxStep() > 0.0)
       steps.maxStep = repartition->GetMaxStep();
+    if (repartition->GetLengthTolerance() > 0.0)
+      steps.lengthTolerance = repartition->GetLengthTolerance();
+    steps.enforceMinStep = repartition->IsMinStepEnforced() != 0;
   }
   steps.maxStep = std::max(steps.maxStep, steps.minStep);
   return steps;
 }
 
 // The domain's ends and the stop parameters strictly inside it, increasing, without near duplicates.
-std::vector<double> VectorialSampleBreaks(const KORMathInterval& iDomain, const KORMathAttrList* iOptions)
+std::vector<double> VectorialSampleBreaks(const KORMathInterval& iDomain, const KORMathAttrList* iOptions,
+                                          const KORVectorialSampleSteps& iSteps)
 {
   const double low = iDomain.GetLow();
   const double high = iDomain.GetHigh();
-  const double separation = 1e-12 * (std::fabs(low) + std::fabs(high) + 1.0);
+  double separation = 1e-12 * (std::fabs(low) + std::fabs(high) + 1.0);
+  if (iSteps.enforceMinStep)
+    separation = std::max(separation, iSteps.minStep);
   std::vector<double> breaks{low};
   const auto* stops = iOptions ? static_cast<const KORMathSetOfPointsND*>(iOptions->GetPointerValue(AttrStopParam))
                                : nullptr;
@@ -64,6 +74,14 @@ std::vector<double> VectorialSampleBreaks(const KORMathInterval& iDomain, const 
                breaks.end());
   breaks.push_back(high);
   return breaks;
+}
+
+double VectorialChordLength(long iDimension, const double* iLow, const double* iHigh)
+{
+  double square = 0.0;
+  for (long k = 0; k < iDimension; ++k)
+    square += (iHigh[k] - iLow[k]) * (iHigh[k] - iLow[k]);
+  return std::sqrt(square);
 }
 
 double VectorialChordDeviation(long iDimension, const double* iLow, const double* iHigh, const double* iMiddle)
@@ -129,7 +147,7 @@ KORMathDiagnostic KORMathVectorialFunctionX::Sample(const KORMathInterval& iDoma
   _domain = iDomain;
   _diagnostic = 0;
   const KORVectorialSampleSteps steps = VectorialSampleSteps(iDomain, iOptions);
-  const std::vector<double> breaks = VectorialSampleBreaks(iDomain, iOptions);
+  const std::vector<double> breaks = VectorialSampleBreaks(iDomain, iOptions, steps);
   const auto dimension = static_cast<std::size_t>(_dimension);
   std::vector<double> previous(dimension);
   std::vector<double> next(dimension);
@@ -143,14 +161,16 @@ KORMathDiagnostic KORMathVectorialFunctionX::Sample(const KORMathInterval& iDoma
     KORMathSetOfPointsND& parameters;
     bool Run(double iA, const std::vector<double>& iLow, double iB, const std::vector<double>& iHigh, int iDepth)
     {
-      if (iDepth < kVectorialSampleMaxDepth && 0.5 * (iB - iA) >= steps.minStep)
+      const long n = static_cast<long>(iLow.size());
+      const bool shortChord =
+        steps.lengthTolerance > 0.0 && VectorialChordLength(n, iLow.data(), iHigh.data()) <= steps.lengthTolerance;
+      if (iDepth < kVectorialSampleMaxDepth && 0.5 * (iB - iA) >= steps.minStep && !shortChord)
       {
         const double t = 0.5 * (iA + iB);
         std::vector<double> mid(iLow.size());
         function.Eval(t, mid.data());
         if (function.GetDiagnostic() != 0)
           return false;
-        const long n = static_cast<long>(iLow.size());
         if (VectorialChordDeviation(n, iLow.data(), iHigh.data(), mid.data()) > steps.deflection)
           return Run(iA, iLow, t, mid, iDepth + 1) && Run(t, mid, iB, iHigh, iDepth + 1);
       }

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace
@@ -259,6 +261,56 @@ TEST(KORMathVectorialFunctionX, SampleHitsStopsAndHoldsTheSteps)
   EXPECT_EQ(helix.Sample(KORMathInterval(0.0, std::nan("")), values, parameters), 1);
   KORInterpolHelix failing(1.5);
   EXPECT_EQ(failing.Sample(KORMathInterval(0.0, 3.0), values, parameters), 5);
+}
+
+TEST(KORMathVectorialFunctionX, SampleHonoursTheLengthToleranceAndTheBindingMinimumStep)
+{
+  KORInterpolHelix helix;
+  KORMathSetOfPointsND values(3), parameters(1);
+  // A deflection no step can meet: only the length tolerance stops the halving, so every chord is at
+  // most 0.05 and, being half of a longer one, not much below 0.025.
+  const KORMathAttrRepartition byLength(1e-14, 1e-9, 0.5, 0.05);
+  const KORMathAttrList lengthOptions(byLength);
+  ASSERT_EQ(helix.Sample(KORMathInterval(0.0, 3.0), values, parameters, &lengthOptions), 0);
+  const long count = values.GetNumberOfPoints();
+  ASSERT_GT(count, 60);
+  for (long i = 1; i < count; ++i)
+  {
+    const double* a = values.GetPoint(i - 1);
+    const double* b = values.GetPoint(i);
+    const double chord = std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) +
+                                   (b[2] - a[2]) * (b[2] - a[2]));
+    EXPECT_LE(chord, 0.05);
+    EXPECT_GE(chord, 0.02);
+  }
+
+  // Stops closer than the minimum step to the previous sample or to the end are left out only when the
+  // minimum step binds.
+  KORMathSetOfPointsND stops(1);
+  for (double stop : {1.0, 1.0 + 4e-3, 3.0 - 4e-3})
+    stops.AddPoint(&stop);
+  const KORMathAttrPointerValue stopAttribute(AttrStopParam, &stops);
+  auto hits = [&](long iEnforce) {
+    const KORMathAttrRepartition repartition(0.1, 0.01, 0.5, 0.0, iEnforce);
+    KORMathAttrList options(stopAttribute);
+    options.AddAttribute(repartition);
+    EXPECT_EQ(helix.Sample(KORMathInterval(0.0, 3.0), values, parameters, &options), 0);
+    double shortest = 1.0;
+    int found = 0;
+    for (long i = 0; i < parameters.GetNumberOfPoints(); ++i)
+    {
+      const double t = parameters.GetPoint(i)[0];
+      found += t == 1.0 || t == 1.0 + 4e-3 || t == 3.0 - 4e-3;
+      if (i > 0)
+        shortest = std::min(shortest, t - parameters.GetPoint(i - 1)[0]);
+    }
+    EXPECT_EQ(parameters.GetPoint(parameters.GetNumberOfPoints() - 1)[0], 3.0);
+    return std::make_pair(found, shortest);
+  };
+  EXPECT_EQ(hits(0).first, 3);
+  const auto bound = hits(1);
+  EXPECT_EQ(bound.first, 1);
+  EXPECT_GE(bound.second, 0.01);
 }
 
 // Matches go forward: a wanted parameter never takes a sampled one an earlier match took, and one
