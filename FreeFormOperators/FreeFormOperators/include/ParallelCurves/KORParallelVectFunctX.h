@@ -2,6 +2,7 @@
 #define KORParallelVectFunctX_h
 
 #include "KORMathVectorialFunctionX.h"
+#include "KORCrvLimits.h"
 
 class KORFrFCompositeCurveMapping;
 class KORGeoFactory;
@@ -18,10 +19,12 @@ class KORParallelVectFunctX : public KORMathVectorialFunctionX
 public:
   // Null factory or p-curve raise 0x20003.
   KORParallelVectFunctX(KORGeoFactory* iFactory, KORPCurve* iPCurve, double iOffset, int iOrientation);
-  ~KORParallelVectFunctX() override = default;
+  ~KORParallelVectFunctX() override;
 
   const char* IsA() const override;
   void SetLaw(KORLaw* iLaw, KORFrFCompositeCurveMapping* iMapping, int iOption);
+  // The stretch of the p-curve sampled by GetResult (by default its limits).
+  void SetLimits(const KORCrvLimits& iLimits);
   // Value and first derivative only: no second derivative.
   int IsOption(long iMask) const override;
   void Eval(const double& iT, double* oUV) const override;
@@ -39,11 +42,12 @@ private:
     double u, v, du, dv, d2u, d2v;
   };
   Jet EvalJet(double iT, long iOrder) const;
-  // Signed offset and its derivative with respect to t at iT.
-  void EvalOffset(double iT, double& oD, double* oDd) const;
+  // Signed offset at iT and, when asked, its derivative with respect to t.
+  double EvalOffset(double iT, double* oDd) const;
   void Evaluate(double iT, double* oUV, double* oDuv) const;
 
   KORPCurve* _pcurve;
+  KORCrvLimits _limits;
   int _orientation;
   double _offset;
   KORGeoFactory* _factory;
