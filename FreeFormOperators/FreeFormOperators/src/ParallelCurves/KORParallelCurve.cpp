@@ -5,6 +5,7 @@
 #include "KORCrvParam.h"
 #include "KORFrFOpeInputError.h"
 #include "KORGeoFactory.h"
+#include "KORMathConstants.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
@@ -104,7 +105,8 @@ void KORParallelCurve::OffsetDirection(const KORPCurve* iPCurve, double iRatio, 
   iPCurve->Eval(param, KORCrvEvalCommand::EvalUpToFirstDerivative, &point, &tangent, nullptr, nullptr);
   point.GetCoord(oPoint);
   tangent *= double(_orientation);
-  tangent.Normalize();
+  if (tangent.Normalize() <= KOREpsg)
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "ZeroLengthCurve");
   oDirection = (double(_side) * iNormal) ^ tangent;
   oDirection.Normalize();
   oDirection *= ParallelSign(_offset);
@@ -129,6 +131,12 @@ void KORParallelCurve::RunOnPCurve(const KORPCurve* iPCurve)
   OffsetDirection(iPCurve, 0.0, normal, start, dStart);
   OffsetDirection(iPCurve, 1.0, normal, end, dEnd);
   KORSurface* plane = const_cast<KORSurface*>(_plane);
+  OffsetDirection(iPCurve, 0.5, normal, middle, dMiddle);
+  // A curve that stays at one point has no side to offset to.
+  const double resolution = _factory->GetResolution();
+  if ((KORMathPoint(start) - KORMathPoint(middle)).Norm() <= resolution &&
+      (KORMathPoint(end) - KORMathPoint(middle)).Norm() <= resolution)
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "ZeroLengthCurve");
   if (line)
   {
     const KORMathPoint a = KORMathPoint(start) + size * dStart;
@@ -136,7 +144,6 @@ void KORParallelCurve::RunOnPCurve(const KORPCurve* iPCurve)
     _result = _factory->CreatePLine(ParallelPlaneParam(_plane, a), ParallelPlaneParam(_plane, b), plane);
     return;
   }
-  OffsetDirection(iPCurve, 0.5, normal, middle, dMiddle);
   KORSurParam centreUV;
   circle->GetCenter(centreUV);
   KORMathPoint centre;
@@ -152,7 +159,7 @@ void KORParallelCurve::RunOnPCurve(const KORPCurve* iPCurve)
     return ParallelPlaneParam(_plane, centre + newRadius * ray);
   };
   // Three points cannot carry a whole circle: it keeps its angles.
-  if ((KORMathPoint(start) - KORMathPoint(end)).Norm() <= _factory->GetResolution())
+  if ((KORMathPoint(start) - KORMathPoint(end)).Norm() <= resolution)
   {
     _result = _factory->CreatePCircle(newRadius, centreUV, circle->GetStartAngle(), circle->GetEndAngle(), plane);
     return;

@@ -276,3 +276,30 @@ TEST(KORFrFComb, BadInputRaises)
   comb.EvalNormal(param, normal);
   EXPECT_GT(((CombUnitTangent(ruling, param) ^ dir) * normal), 0.99);
 }
+
+// A p-curve that stays at one point has no tangent: the comb answers finite vectors, never NaN.
+TEST(KORFrFComb, StillCurveGivesFiniteVectors)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPlane* plane = factory->CreatePlane(KORMathPlane(KORMathPoint(1, 1, 1), KORMathVector(0, 1, 0),
+                                                      KORMathVector(0, 0, 1)));
+  KORSurParam at;
+  plane->CreateParam(0.5, 0.5, at);
+  KORPCurve* still = factory->CreatePLine(at, at, plane);
+  KORLaw* quarter = factory->CreateConstantLaw(-10.0, 10.0, 0.5 * std::numbers::pi);
+  for (KORLaw* direction : {static_cast<KORLaw*>(nullptr), quarter})
+  {
+    KORFrFComb comb(factory, still, nullptr);
+    comb.SetDirectionLaw(direction);
+    KORCrvParam param;
+    still->CreateParam(CombParamAt(still, 1, 2), param);
+    KORMathVector dc, dir, d2c, dDir, g2;
+    KORMathDirection normal;
+    comb.EvalFirstDerivatives(param, &dc, &dir);
+    comb.EvalSecondDerivatives(param, &d2c, &dDir, &g2);
+    comb.EvalNormal(param, normal);
+    for (const KORMathVector& v : {dir, dDir, g2, KORMathVector(normal)})
+      EXPECT_TRUE(std::isfinite(v.GetX()) && std::isfinite(v.GetY()) && std::isfinite(v.GetZ()));
+  }
+}

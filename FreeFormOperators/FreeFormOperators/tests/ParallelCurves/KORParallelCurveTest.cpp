@@ -341,6 +341,8 @@ TEST(KORParallelCurve, BadInputRaisesBeforeAnyResult)
   KORPCurve* wave = scene.Wave();
   KORCurve* space = factory->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 1, 1));
   KORSurface* cylinder = KORFrFCylinderRuling(factory)->GetSurface();
+  KORPCurve* still = factory->CreatePLine(scene.UV(1.0, 1.0), scene.UV(1.0, 1.0), scene.plane);
+  KORPoint* point = factory->CreateCartesianPoint(scene.At(0.5, 0.5));
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case
   {
@@ -359,6 +361,8 @@ TEST(KORParallelCurve, BadInputRaisesBeforeAnyResult)
     {"not a plane", [&] { KORParallelCurve(factory, wave, 1, cylinder, 1, 1.0, nullptr); }, 0x2000cu, ""},
     {"NaN offset", [&] { KORParallelCurve(factory, wave, 1, scene.plane, 1, nan, nullptr); }, 0x20008u, "Offset"},
     {"space curve", [&] { ParallelRun(scene, space, 1, 1, 1.0); }, 0x20008u, "ParallelWithBadType"},
+    {"zero-length line", [&] { ParallelRun(scene, still, 1, 1, 1.0); }, 0x20008u, "ZeroLengthCurve"},
+    {"point and no offset", [&] { ParallelRun(scene, point, 1, 1, 0.0); }, 0x20008u, "Offset"},
     {"function without factory", [&] { KORParallelVectFunctX(nullptr, wave, 1.0, 1); }, 0x20003u,
      "KORParallelVectFunctX"},
     {"function without curve", [&] { KORParallelVectFunctX(factory, nullptr, 1.0, 1); }, 0x20003u,
