@@ -5,6 +5,9 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
+#include "KORFrFCompositeCurve.h"
+#include "KORFrFCompositeCurveMapping.h"
+#include "KORFrFCreateCompositeCurve.h"
 #include "KORFrFOpeInputError.h"
 #include "KORGeoFactory.h"
 #include "KORLinearLaw.h"
@@ -332,6 +335,53 @@ TEST(KORParallelCurve, FunctionDerivativeMatchesItsValues)
     }
     EXPECT_EQ(function.GetDiagnostic(), 0);
   }
+}
+
+// Through a composite-curve mapping the law runs on the mapping's parameter: at the curve parameter
+// the mapping gives for S the offset is law(S), and the derivative follows the chain rule.
+TEST(KORParallelCurve, MappedLawRunsOnArcLength)
+{
+  ParallelScene scene;
+  KORPCurve* wave = scene.Wave();
+  KORFrFCompositeCurve* ccv = CreateCompositeCurve(wave);
+  KORFrFCompositeCurveMapping* mapping = CreateCompositeCurveMapping(ccv);
+  KORLaw* law = scene.Factory()->CreateLinearLaw(0.0, 0.2, 1.0, 0.5);
+  KORParallelVectFunctX function(scene.Factory(), wave, 1.0, 1);
+  function.SetLaw(law, mapping, 0);
+  const KORCrvLimits limits = KORFrFLimitsOf(wave);
+  const double low = limits.GetLowParam(), high = limits.GetHighParam();
+  auto offsetAt = [&](double iT) {
+    KORCrvParam param;
+    wave->CreateParam(iT, param);
+    KORSurParam uv;
+    wave->EvalUV(param, KORCrvEvalCommand::EvalPoint, &uv, nullptr, nullptr, nullptr);
+    double parallel[2];
+    function.Eval(iT, parallel);
+    return std::hypot(parallel[0] - uv.GetParamU(), parallel[1] - uv.GetParamV());
+  };
+  for (int k = 0; k <= 200; ++k)
+  {
+    const double s = k / 200.0;
+    long index = -1;
+    double t = 0.0;
+    mapping->Eval(s, index, t);
+    ASSERT_EQ(index, 0);
+    EXPECT_NEAR(offsetAt(t), 0.2 + 0.3 * s, 1e-9) << k;
+  }
+  for (int k = 1; k < 200; ++k)
+  {
+    const double t = low + (high - low) * k / 200.0;
+    const double h = 1e-6 * (high - low);
+    double d[2], a[2], b[2];
+    function.EvalFirstDeriv(t, d);
+    function.Eval(t + h, a);
+    function.Eval(t - h, b);
+    for (int i = 0; i < 2; ++i)
+      EXPECT_NEAR(d[i], (a[i] - b[i]) / (2 * h), 1e-5 * (1.0 + std::fabs(d[i]))) << k;
+  }
+  EXPECT_EQ(function.GetDiagnostic(), 0);
+  Remove(mapping);
+  Remove(ccv);
 }
 
 TEST(KORParallelCurve, BadInputRaisesBeforeAnyResult)
