@@ -257,9 +257,10 @@ TEST(KORSegmentation, ToleranceSearchMeetsItsToleranceAndJumpsFromTheDeviationRa
 TEST(KORSegmentation, UnreachableToleranceKeepsTheBestTrial)
 {
   KORFrFTestContainer container;
-  // A circle is fitted within the factory's resolution: far finer tolerances cannot be met.
+  // A circle is fitted within the factory's resolution: the deviation levels off near 6e-5, so the
+  // search climbs to 1000 arcs, and its best trial comes early.
   KORCurve* arc = container.Arc(SegTilted(0, 0, 0), 10.0, 0.0, 5.0);
-  double tolerance = 1e-9;
+  double tolerance = 3e-5;
   SegmentationPtr segmentation(CreateSegmentation(container.Factory(), arc, tolerance, BASIC));
   const auto& trials = dynamic_cast<KORSegmentationLoopMk2&>(*segmentation).GetTrials();
   ASSERT_FALSE(trials.empty());
@@ -271,6 +272,7 @@ TEST(KORSegmentation, UnreachableToleranceKeepsTheBestTrial)
   long index = 3;
   EXPECT_DOUBLE_EQ(segmentation->GetMaxDistance(index), best->deviation);
   EXPECT_EQ(segmentation->GetNbSeg(), best->arcs);
+  EXPECT_LT(best->arcs, trials.back().arcs);
   ASSERT_NE(segmentation->GetResult(), nullptr);
   EXPECT_EQ(SegDistinctKnots(segmentation->GetResult()[0]).size(), static_cast<size_t>(best->arcs + 1));
   EXPECT_LE(SegLargestGap(arc, segmentation->GetResult()[0], 300), 2.0 * best->deviation + 1e-3);
