@@ -1,0 +1,436 @@
+#include "KORSegmentationMk2.h"
+
+#include "KORSegmentationDeviation.h"
+#include "KORSegmentationKnots.h"
+
+#include "KORCrvEvalCommand.h"
+#include "KORCrvFittingToNurbsCrv.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORCurve.h"
+#include "KORFrFHomogenization.h"
+#include "KORFrFNurbsMultiForm.h"
+#include "KORFrFOpeInputError.h"
+#include "KORFrFParamUtilities.h"
+#include "KORGeoFactory.h"
+#include "KORITOVContainer.h"
+#include "KORInterpolPtToNurbsCrv.h"
+#include "KORKnotVector.h"
+#include "KORMassProperties1D.h"
+#include "KORMathSetOfPointsNDTwoTangents.h"
+#include "KORNurbsCurve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Counts beyond this cannot be held by a knot vector.
+constexpr long SegMaxArcs = 10000;
+constexpr double SegNeighbourRatio = 1.5;
+constexpr long SegMaxRegularisations = 100;
+
+void SegCheckArcs(long iNbArcs)
+{
+  if (iNbArcs < 1 || iNbArcs > SegMaxArcs)
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "NbArcs");
+}
+
+// A temporary curve of the factory, removed when it goes out of scope.
+class SegTemporaryCurve
+{
+public:
+  SegTemporaryCurve(KORGeoFactory* iFactory, const KORFrFNurbsMultiForm& iForm)
+    : _factory(iFactory), _curve(iForm.ConvertToNurbsCurve(iFactory))
+  {
+  }
+  ~SegTemporaryCurve()
+  {
+    if (_curve)
+      _factory->Remove(_curve, KORITOVContainer::KORRemoveObjectOnly);
+  }
+  SegTemporaryCurve(const SegTemporaryCurve&) = delete;
+  SegTemporaryCurve& operator=(const SegTemporaryCurve&) = delete;
+  KORNurbsCurve* Get() const { return _curve; }
+  KORCrvParam Param(double iValue) const
+  {
+    KORCrvParam param;
+    _curve->CreateParam(iValue, param);
+    return param;
+  }
+
+private:
+  KORGeoFactory* _factory;
+  KORNurbsCurve* _curve;
+};
+
+double SegKnotFirst(const KORKnotVector& iKnots)
+{
+  const double* k = nullptr;
+  iKnots.GetKnots(k);
+  return k[0];
+}
+
+double SegKnotLast(const KORKnotVector& iKnots)
+{
+  const double* k = nullptr;
+  iKnots.GetKnots(k);
+  return k[iKnots.GetNumberOfArcs()];
+}
+
+// The largest ratio between neighbouring gaps of the values (either way round).
+double SegLargestNeighbourRatio(const double* iValues, long iCount)
+{
+  double largest = 1.0;
+  for (long k = 0; k + 1 < iCount; ++k)
+  {
+    const double a = iValues[k + 1] - iValues[k], b = iValues[k + 2] - iValues[k + 1];
+    if (!(a > 0.0) || !(b > 0.0))
+      return HUGE_VAL;
+    largest = std::max(largest, std::max(a / b, b / a));
+  }
+  return largest;
+}
+
+// Lets neighbouring gaps of iCount + 1 increasing values differ by at most the factor 1.5.
+void SegRegulariseInterval(long iCount, double* ioValues)
+{
+  if (iCount < 2)
+    return;
+  const double base = std::pow(SegNeighbourRatio, 0.99);
+  double ratio = base;
+  for (long iteration = 0; iteration < SegMaxRegularisations; ++iteration)
+  {
+    double measure = 0.0;
+    long count = iCount;
+    OneStepQB(ratio, measure, count, ioValues);
+    if (SegLargestNeighbourRatio(ioValues, iCount) <= SegNeighbourRatio || !(measure > 0.0))
+      return;
+    ratio = std::pow(base, static_cast<double>(iCount) / measure);
+  }
+}
+} // namespace
+
+KORSegmentationMk2::KORSegmentationMk2(KORGeoFactory* iFactory, KORCurve* iCurve, long iNbArcs, long iNbImposed,
+                                       const KORCrvParam* iImposed)
+  : _factory(iFactory), _curve(iCurve), _nbArcs(iNbArcs)
+{
+  if (!iFactory)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORSegmentation", "KORGeoFactory");
+  if (!iCurve)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORSegmentation", "KORCurve");
+  SegCheckArcs(iNbArcs);
+  if (iNbImposed < 0 || (iNbImposed > 0 && !iImposed))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "KORCrvParam");
+  StoreImposed(iCurve, iNbImposed, iImposed);
+  KORNurbsCurve* working = WorkingCurve(iCurve);
+  AddForm(working);
+  KORFrFNurbsMultiForm& form = *_forms.front();
+  _inputFirst = SegKnotFirst(*form.GetKnotVector());
+  _inputLast = SegKnotLast(*form.GetKnotVector());
+  form.ChangeParametricSpace(0.0, _inputLast - _inputFirst);
+  // A non-rational NURBS input is itself reparameterised from 0, as the working curve.
+  form.SetGlobalNurbsCurve(working);
+  _referenceLength = KORMassProperties1D(working).GetLength();
+  RaiseDegree();
+}
+
+KORSegmentationMk2::KORSegmentationMk2(KORGeoFactory* iFactory, KORListPtrKORCurve& iCurves, long iNbArcs)
+  : _factory(iFactory), _nbArcs(iNbArcs)
+{
+  if (!iFactory)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORSegmentation", "KORGeoFactory");
+  if (iCurves.Size() == 0)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORSegmentation", "KORCurve");
+  SegCheckArcs(iNbArcs);
+  for (int i = 1; i <= iCurves.Size(); ++i)
+    if (!iCurves[i])
+      KORFrFRaise(0x20003, __FILE__, __LINE__, "KORSegmentation", "KORCurve");
+  for (int i = 1; i <= iCurves.Size(); ++i)
+    AddForm(WorkingCurve(iCurves[i]));
+  std::vector<KORFrFNurbsMultiForm*> forms;
+  for (auto& form : _forms)
+    forms.push_back(form.get());
+  const long count = static_cast<long>(forms.size());
+  KORFrFHomogenization(forms.data(), count, nullptr, 0, nullptr, BASIC);
+  _inputFirst = SegKnotFirst(*forms.front()->GetKnotVector());
+  _inputLast = SegKnotLast(*forms.front()->GetKnotVector());
+  double total = 0.0;
+  for (KORFrFNurbsMultiForm* form : forms)
+  {
+    {
+      SegTemporaryCurve curve(_factory, *form);
+      total += KORMassProperties1D(curve.Get()).GetLength();
+    }
+    form->ChangeParametricSpace(0.0, _inputLast - _inputFirst);
+  }
+  _referenceLength = total / static_cast<double>(count);
+  RaiseDegree();
+}
+
+KORSegmentationMk2::~KORSegmentationMk2() = default;
+
+const KORFrFNurbsMultiForm* KORSegmentationMk2::GetForm(long iIndex) const
+{
+  if (iIndex < 0 || iIndex >= static_cast<long>(_forms.size()))
+    return nullptr;
+  return _forms[static_cast<size_t>(iIndex)].get();
+}
+
+KORNurbsCurve* KORSegmentationMk2::WorkingCurve(KORCurve* iCurve)
+{
+  auto* nurbs = dynamic_cast<KORNurbsCurve*>(iCurve);
+  if (nurbs && !nurbs->IsRational())
+    return nurbs;
+  // Fitted within the factory's resolution, so that the segmentation is measured against the curve.
+  KORCrvFittingToNurbsCrv* fitting =
+    CreateCrvFittingToNurbsCrv(_factory, *iCurve, _factory->GetResolution(KORResolutionC0), 0, ADVANCED);
+  KORNurbsCurve* fitted = nullptr;
+  try
+  {
+    fitting->SetRationalAllowed(0);
+    fitting->Run();
+    fitted = fitting->GetNurbsCurve();
+  }
+  catch (...)
+  {
+    Remove(fitting);
+    throw;
+  }
+  Remove(fitting);
+  if (!fitted)
+    KORFrFRaise(0x2000c, __FILE__, __LINE__);
+  return fitted;
+}
+
+void KORSegmentationMk2::AddForm(KORNurbsCurve* iCurve)
+{
+  auto form = std::make_unique<KORFrFNurbsMultiForm>(iCurve, nullptr);
+  const KORKnotVector* knots = form->GetKnotVector();
+  const double span = knots ? SegKnotLast(*knots) - SegKnotFirst(*knots) : 0.0;
+  if (!(span > 0.0) || !std::isfinite(span))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "KORCurve");
+  _forms.push_back(std::move(form));
+}
+
+void KORSegmentationMk2::StoreImposed(KORCurve* iCurve, long iNbImposed, const KORCrvParam* iImposed)
+{
+  if (iNbImposed == 0)
+    return;
+  KORCrvLimits limits;
+  iCurve->GetLimits(limits);
+  KORCrvParam low;
+  limits.GetLow(low);
+  KORMassProperties1D lengths(iCurve);
+  for (long i = 0; i < iNbImposed; ++i)
+  {
+    if (!std::isfinite(iImposed[i].GetParam()))
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "KORCrvParam");
+    KORMathPoint point;
+    iCurve->Eval(iImposed[i], KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+    _imposedParams.push_back(iImposed[i].GetParam());
+    _imposedLengths.push_back(lengths.GetLengthFromParams(low, iImposed[i]));
+    _imposedPoints.push_back(point);
+  }
+}
+
+void KORSegmentationMk2::RaiseDegree()
+{
+  // Inner knots of multiplicity d - 2 need a degree of at least 3.
+  for (auto& form : _forms)
+  {
+    const long degree = form->GetKnotVector()->GetDegree();
+    if (degree < 3)
+      form->IncreaseDegree(3 - degree);
+  }
+  for (const auto& form : _forms)
+    _inputs.push_back(std::make_unique<KORFrFNurbsMultiForm>(*form));
+  _span = _inputLast - _inputFirst;
+  if (!(_referenceLength > _factory->GetResolution(KORResolutionC0)) || !std::isfinite(_referenceLength))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "KORCurve");
+}
+
+void KORSegmentationMk2::SetNewKVValues()
+{
+  const long degree = _forms.front()->GetKnotVector()->GetDegree();
+  const long count = static_cast<long>(_knotValues.size());
+  std::vector<long> multiplicities(static_cast<size_t>(count), degree - 2);
+  multiplicities.front() = multiplicities.back() = degree + 1;
+  _newKnots = std::make_unique<KORKnotVector>(degree, 0, count, _knotValues.data(), multiplicities.data());
+}
+
+void KORSegmentationMk2::Run()
+{
+  for (size_t i = 0; i < _forms.size(); ++i)
+    *_forms[i] = *_inputs[i];
+  if (_nbArcs <= 1)
+  {
+    _knotValues = SegmentationUniformKnots(0.0, _span, 1);
+    SetNewKVValues();
+    for (auto& form : _forms)
+    {
+      form->ChangeKnotVector(_newKnots.get(), 0, 0);
+      form->ChangeParametricSpace(_inputFirst, _inputLast);
+    }
+    return;
+  }
+  std::vector<KORFrFNurbsMultiForm*> forms;
+  for (auto& form : _forms)
+    forms.push_back(form.get());
+  _knotValues = SegmentationIsoChordKnots(forms, _nbArcs, _referenceLength);
+  SetNewKVValues();
+  for (size_t i = 0; i < _forms.size(); ++i)
+    Regularise(*_forms[i], *_inputs[i]);
+}
+
+std::vector<double> KORSegmentationMk2::KnotLengths(const KORFrFNurbsMultiForm& iForm) const
+{
+  SegTemporaryCurve curve(_factory, iForm);
+  KORMassProperties1D lengths(curve.Get());
+  std::vector<double> values(_knotValues.size(), 0.0);
+  for (size_t k = 1; k < _knotValues.size(); ++k)
+    values[k] = values[k - 1] + lengths.GetLengthFromParams(curve.Param(_knotValues[k - 1]), curve.Param(_knotValues[k]));
+  return values;
+}
+
+void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, std::vector<double>& ioValues) const
+{
+  SegTemporaryCurve curve(_factory, iForm);
+  KORMassProperties1D lengths(curve.Get());
+  const KORCrvParam start = curve.Param(0.0);
+  const double total = ioValues.back();
+  for (size_t k = 1; k + 1 < ioValues.size(); ++k)
+    ioValues[k] = std::clamp(ioValues[k], 0.0, total);
+  for (size_t k = 1; k + 1 < ioValues.size(); ++k)
+    ioValues[k] = lengths.GetParamFromLength(start, ioValues[k]).GetParam();
+  ioValues.front() = 0.0;
+  ioValues.back() = _span;
+}
+
+void KORSegmentationMk2::RegulariseLengths(std::vector<double>& ioValues) const
+{
+  const long n = static_cast<long>(ioValues.size()) - 1;
+  if (_imposedLengths.empty())
+  {
+    SegRegulariseInterval(n, ioValues.data());
+    return;
+  }
+  double ratio = std::pow(SegNeighbourRatio, 0.99), measure = 0.0;
+  long count = n;
+  OneStepQB(ratio, measure, count, ioValues.data());
+  // The imposed lengths that fall strictly inside, in order, split the arcs into intervals.
+  std::vector<double> breaks;
+  for (double length : _imposedLengths)
+    if (length > ioValues.front() && length < ioValues.back())
+      breaks.push_back(length);
+  std::sort(breaks.begin(), breaks.end());
+  breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+  if (breaks.empty())
+  {
+    SegRegulariseInterval(n, ioValues.data());
+    return;
+  }
+  const long degree = _newKnots->GetDegree();
+  std::vector<long> multiplicities(ioValues.size(), degree - 2);
+  multiplicities.front() = multiplicities.back() = degree + 1;
+  KORKnotVector lengthKnots(degree, 0, n + 1, ioValues.data(), multiplicities.data());
+  long breakCount = static_cast<long>(breaks.size()), stride = 0;
+  std::vector<long> arcs(breaks.size() + 1, 0);
+  std::vector<double> lists((breaks.size() + 1) * static_cast<size_t>(2 * n + 2), 0.0);
+  GetNumberOfSegmentsForBreakPointInterval(&lengthKnots, breaks.data(), breakCount, arcs.data(), stride, lists.data());
+  size_t at = 0;
+  for (size_t j = 0; j < arcs.size(); ++j)
+  {
+    double* list = lists.data() + j * static_cast<size_t>(2 * stride + 2);
+    SegRegulariseInterval(arcs[j], list);
+    for (long k = 0; k <= arcs[j] && at + static_cast<size_t>(k) < ioValues.size(); ++k)
+      ioValues[at + static_cast<size_t>(k)] = list[k];
+    at += static_cast<size_t>(arcs[j]);
+  }
+}
+
+void KORSegmentationMk2::Regularise(KORFrFNurbsMultiForm& ioForm, const KORFrFNurbsMultiForm& iInput)
+{
+  ioForm.ChangeKnotVector(_newKnots.get(), 0, 0);
+  std::vector<double> values = KnotLengths(ioForm);
+  RegulariseLengths(values);
+  LengthsToParams(ioForm, values);
+  // Knots that merged (a degenerate stretch) keep the previous placement.
+  for (size_t k = 1; k < values.size(); ++k)
+    if (!(values[k] > values[k - 1]))
+      values = _knotValues;
+  _knotValues = values;
+  SetNewKVValues();
+  ioForm = iInput;
+  ioForm.ChangeKnotVector(_newKnots.get(), 0, 0);
+  ioForm.ChangeParametricSpace(_inputFirst, _inputLast);
+}
+
+KORNurbsCurve* KORSegmentationMk2::Interpolate(const KORFrFNurbsMultiForm& iForm) const
+{
+  const KORKnotVector& knots = *iForm.GetKnotVector();
+  const double* k = nullptr;
+  knots.GetKnots(k);
+  const long count = knots.GetNumberOfKnots();
+  KORMathSetOfPointsNDTwoTangents points(3, count);
+  size_t next = 0;
+  for (long i = 0; i < count; ++i)
+  {
+    const long arc = std::min<long>(i + 1, knots.GetNumberOfArcs());
+    double xyz[3] = {0.0, 0.0, 0.0}, d1[3] = {0.0, 0.0, 0.0};
+    iForm.Eval(k[i] - k[arc - 1], arc, 1, KORCrvEvalCommand(KORCrvEvalCommand::PointFlag | KORCrvEvalCommand::FirstDerivFlag),
+               xyz, d1, nullptr);
+    while (next < _imposedParams.size() && _imposedParams[next] < k[i] - 0.1)
+      ++next;
+    if (next < _imposedParams.size() && std::fabs(_imposedParams[next] - k[i]) <= 0.1)
+    {
+      xyz[0] = _imposedPoints[next].GetX();
+      xyz[1] = _imposedPoints[next].GetY();
+      xyz[2] = _imposedPoints[next].GetZ();
+    }
+    points.AddPoint(xyz);
+    if (i == 0)
+      points.SetFirstTangent(d1);
+    if (i == count - 1)
+      points.SetLastTangent(d1);
+  }
+  const long x = 0, y = 1, z = 2;
+  KORInterpolPtToNurbsCrv* interpolation = CreateInterpolPtToNurbsCrv(_factory, &points, x, y, z, ADVANCED);
+  KORNurbsCurve* curve = nullptr;
+  try
+  {
+    interpolation->SetImposedKnotVector(&knots);
+    interpolation->Run();
+    curve = interpolation->GetNurbsCurve();
+  }
+  catch (...)
+  {
+    Remove(interpolation);
+    throw;
+  }
+  Remove(interpolation);
+  return curve;
+}
+
+KORNurbsCurve** KORSegmentationMk2::GetResult()
+{
+  if (_nbArcs <= 1)
+    _interpolation = 0;
+  _results.assign(_forms.size(), nullptr);
+  for (size_t i = 0; i < _forms.size(); ++i)
+    _results[i] = _interpolation ? Interpolate(*_forms[i]) : _forms[i]->ConvertToNurbsCurve(_factory);
+  return _results.data();
+}
+
+double KORSegmentationMk2::GetMaxDistance(long& iIndex)
+{
+  if (_results.empty())
+    return 0.0;
+  if (iIndex < 0 || iIndex >= static_cast<long>(_results.size()) || !_results[static_cast<size_t>(iIndex)])
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Index");
+  const KORFrFNurbsMultiForm result(_results[static_cast<size_t>(iIndex)], nullptr);
+  KORFrFNurbsMultiForm input(*_inputs[static_cast<size_t>(iIndex)]);
+  input.ChangeParametricSpace(_inputFirst, _inputLast);
+  _maxDistance = SegmentationDeviation(_factory, result, input);
+  return _maxDistance;
+}

@@ -1,0 +1,73 @@
+#ifndef KORSegmentationMk2_h
+#define KORSegmentationMk2_h
+
+#include "KORSegmentation.h"
+
+#include "KORMathPoint.h"
+
+#include <memory>
+#include <vector>
+
+class KORFrFNurbsMultiForm;
+class KORKnotVector;
+
+// Segmentation into a given number of arcs. The forms are re-approximated on a knot vector of
+// multiplicity d + 1 at the ends and d - 2 inside (curvature-continuous whatever the degree d, raised
+// to 3 when lower).
+class KORSegmentationMk2 : public KORSegmentation
+{
+public:
+  KORSegmentationMk2(KORGeoFactory* iFactory, KORCurve* iCurve, long iNbArcs, long iNbImposed,
+                     const KORCrvParam* iImposed);
+  KORSegmentationMk2(KORGeoFactory* iFactory, KORListPtrKORCurve& iCurves, long iNbArcs);
+  ~KORSegmentationMk2() override;
+  KORSegmentationMk2(const KORSegmentationMk2&) = delete;
+  KORSegmentationMk2& operator=(const KORSegmentationMk2&) = delete;
+
+  void Run() override;
+  KORNurbsCurve** GetResult() override;
+  // Measured against the input (before re-approximation), from the result's points at the start and
+  // the thirds of its arcs.
+  double GetMaxDistance(long& iIndex) override;
+  long GetNbSeg() override { return _nbArcs; }
+  void ComputeInterpolation() override { _interpolation = 1; }
+
+  // The knot values of the new knot vector as the last form left them (parameters from 0).
+  const std::vector<double>& GetNewKnotValues() const { return _knotValues; }
+  // The re-approximated forms, one per input curve.
+  const KORFrFNurbsMultiForm* GetForm(long iIndex) const;
+
+private:
+  KORNurbsCurve* WorkingCurve(KORCurve* iCurve);
+  void AddForm(KORNurbsCurve* iCurve);
+  void StoreImposed(KORCurve* iCurve, long iNbImposed, const KORCrvParam* iImposed);
+  void RaiseDegree();
+  void SetNewKVValues();
+  void Regularise(KORFrFNurbsMultiForm& ioForm, const KORFrFNurbsMultiForm& iInput);
+  std::vector<double> KnotLengths(const KORFrFNurbsMultiForm& iForm) const;
+  void LengthsToParams(const KORFrFNurbsMultiForm& iForm, std::vector<double>& ioValues) const;
+  void RegulariseLengths(std::vector<double>& ioValues) const;
+  KORNurbsCurve* Interpolate(const KORFrFNurbsMultiForm& iForm) const;
+
+  KORGeoFactory* _factory;
+  KORCurve* _curve = nullptr;
+  long _nbArcs;
+  std::vector<double> _imposedParams;
+  std::vector<double> _imposedLengths;
+  std::vector<KORMathPoint> _imposedPoints;
+  std::vector<KORNurbsCurve*> _results;
+  long _interpolation = 0;
+  // The forms as built from the input, and as re-approximated.
+  std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> _inputs;
+  std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> _forms;
+  std::unique_ptr<KORKnotVector> _newKnots;
+  double _referenceLength = 0.0;
+  std::vector<double> _knotValues;
+  // The parameter range of the input, given back to the results.
+  double _inputFirst = 0.0;
+  double _inputLast = 0.0;
+  double _span = 0.0;
+  double _maxDistance = 0.0;
+};
+
+#endif
