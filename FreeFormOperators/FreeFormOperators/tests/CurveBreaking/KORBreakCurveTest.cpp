@@ -209,13 +209,5 @@ TEST(KORBreakCurve, PiecesSurviveSaveAndLoad)
   KORNurbsCurve* curve = KitCurve(factory, 3, 6, true);
   BreakPtr broken(CreateBreakCurve(factory, curve, 3, BASIC));
   KORCurve* piece = broken->GetBreakCurve();
-  piece->SetMode(KORTOVMode(1));
-  KORGeoFactory* reloaded = nullptr;
-  const KORCurve* read = KitReloaded(factory, piece->GetPersistentTag(), reloaded);
-  ASSERT_NE(read, nullptr);
-  double low = 0, high = 0;
-  KitLimits(piece, low, high);
-  const std::vector<double> parameters = KitParameters(low, high, 200);
-  EXPECT_LT(KitGap(KitSamples(read, parameters), KitSamples(piece, parameters)), 1e-12);
-  KORCloseTOVContainer(reloaded);
+  EXPECT_EQ(KitExpectSurvivesSaveAndLoad(factory, piece), 3);
 }

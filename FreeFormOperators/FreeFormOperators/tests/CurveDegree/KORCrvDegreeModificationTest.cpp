@@ -222,14 +222,8 @@ TEST(KORCrvDegreeModification, RaisedCurveSurvivesSaveAndLoad)
   KORFrFTestContainer container;
   KORGeoFactory* factory = container.Factory();
   KORNurbsCurve* curve = KitCurve(factory, 3, 5, true);
-  curve->SetMode(KORTOVMode(1));
   const unsigned long tag = curve->GetPersistentTag();
   const DegreePtr raising(CreateCrvDegreeModification(factory, curve, 5L, BASIC));
-  KORGeoFactory* reloaded = nullptr;
-  const KORCurve* read = KitReloaded(factory, tag, reloaded);
-  ASSERT_NE(read, nullptr);
-  EXPECT_EQ(read->GetKnotVector()->GetDegree(), 5);
-  const std::vector<double> parameters = DegreeParameters(curve);
-  EXPECT_LT(KitGap(KitSamples(read, parameters), KitSamples(curve, parameters)), 1e-12);
-  KORCloseTOVContainer(reloaded);
+  EXPECT_EQ(curve->GetPersistentTag(), tag);
+  EXPECT_EQ(KitExpectSurvivesSaveAndLoad(factory, curve), 5);
 }
