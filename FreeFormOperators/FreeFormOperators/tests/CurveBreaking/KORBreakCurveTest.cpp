@@ -201,6 +201,26 @@ TEST(KORBreakCurve, BadBreaksAreRefused)
   });
 }
 
+// A curve of no length breaks into two curves at its point.
+TEST(KORBreakCurve, CurveOfNoLengthBreaksIntoPoints)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathPoint where(-4.0, 1.5, 2.75);
+  KORNurbsCurve* curve = KitPointCurve(factory, where);
+  BreakPtr broken(CreateBreakCurve(factory, curve, 3, BASIC));
+  BreakExpectPiecesReproduce(*broken, curve, [&] {
+    const double* knots = nullptr;
+    curve->GetKnotVector()->GetKnots(knots);
+    return knots[2];
+  }());
+  broken->BeginningBreakCurve();
+  const KORCurve* piece = broken->GetBreakCurve();
+  double low = 0, high = 0;
+  KitLimits(piece, low, high);
+  EXPECT_LT(KitPoint(piece, 0.5 * (low + high)).DistanceTo(where), 1e-12);
+}
+
 // A piece made in the factory is saved and read back.
 TEST(KORBreakCurve, PiecesSurviveSaveAndLoad)
 {

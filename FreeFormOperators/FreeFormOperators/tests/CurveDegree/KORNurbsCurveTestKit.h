@@ -73,6 +73,15 @@ inline KORNurbsCurve* KitCurve(KORGeoFactory* iFactory, long iDegree, long iArcs
                                     KORParameterizationAsGiven);
 }
 
+// A cubic curve of no length: every pole at one point.
+inline KORNurbsCurve* KitPointCurve(KORGeoFactory* iFactory, const KORMathPoint& iWhere)
+{
+  const KORKnotVector knots = KitKnots(3, 4);
+  const std::vector<KORMathPoint> poles(static_cast<size_t>(knots.GetNumberOfControlPoints()), iWhere);
+  return iFactory->CreateNurbsCurve(knots, 0, KORMathSetOfPoints(knots.GetNumberOfControlPoints(), poles.data()),
+                                    nullptr, KORParameterizationAsGiven);
+}
+
 // A wavy p-NURBS of the degree across the whole domain of a support surface.
 inline KORPNurbs* KitPNurbs(KORGeoFactory* iFactory, KORSurface* iSupport, long iDegree, long iArcs)
 {
