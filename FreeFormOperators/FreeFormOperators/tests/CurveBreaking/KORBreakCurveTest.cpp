@@ -201,6 +201,26 @@ TEST(KORBreakCurve, BadBreaksAreRefused)
   });
 }
 
+// A curve of no length breaks into two curves at its point.
+TEST(KORBreakCurve, CurveOfNoLengthBreaksIntoPoints)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathPoint where(-4.0, 1.5, 2.75);
+  KORNurbsCurve* curve = KitPointCurve(factory, where);
+  BreakPtr broken(CreateBreakCurve(factory, curve, 3, BASIC));
+  BreakExpectPiecesReproduce(*broken, curve, [&] {
+    const double* knots = nullptr;
+    curve->GetKnotVector()->GetKnots(knots);
+    return knots[2];
+  }());
+  broken->BeginningBreakCurve();
+  const KORCurve* piece = broken->GetBreakCurve();
+  double low = 0, high = 0;
+  KitLimits(piece, low, high);
+  EXPECT_LT(KitPoint(piece, 0.5 * (low + high)).DistanceTo(where), 1e-12);
+}
+
 // A piece made in the factory is saved and read back.
 TEST(KORBreakCurve, PiecesSurviveSaveAndLoad)
 {
@@ -209,13 +229,5 @@ TEST(KORBreakCurve, PiecesSurviveSaveAndLoad)
   KORNurbsCurve* curve = KitCurve(factory, 3, 6, true);
   BreakPtr broken(CreateBreakCurve(factory, curve, 3, BASIC));
   KORCurve* piece = broken->GetBreakCurve();
-  piece->SetMode(KORTOVMode(1));
-  KORGeoFactory* reloaded = nullptr;
-  const KORCurve* read = KitReloaded(factory, piece->GetPersistentTag(), reloaded);
-  ASSERT_NE(read, nullptr);
-  double low = 0, high = 0;
-  KitLimits(piece, low, high);
-  const std::vector<double> parameters = KitParameters(low, high, 200);
-  EXPECT_LT(KitGap(KitSamples(read, parameters), KitSamples(piece, parameters)), 1e-12);
-  KORCloseTOVContainer(reloaded);
+  EXPECT_EQ(KitExpectSurvivesSaveAndLoad(factory, piece), 3);
 }

@@ -222,14 +222,25 @@ TEST(KORCrvDegreeModification, RaisedCurveSurvivesSaveAndLoad)
   KORFrFTestContainer container;
   KORGeoFactory* factory = container.Factory();
   KORNurbsCurve* curve = KitCurve(factory, 3, 5, true);
-  curve->SetMode(KORTOVMode(1));
   const unsigned long tag = curve->GetPersistentTag();
   const DegreePtr raising(CreateCrvDegreeModification(factory, curve, 5L, BASIC));
-  KORGeoFactory* reloaded = nullptr;
-  const KORCurve* read = KitReloaded(factory, tag, reloaded);
-  ASSERT_NE(read, nullptr);
-  EXPECT_EQ(read->GetKnotVector()->GetDegree(), 5);
+  EXPECT_EQ(curve->GetPersistentTag(), tag);
+  EXPECT_EQ(KitExpectSurvivesSaveAndLoad(factory, curve), 5);
+}
+
+// A curve of no length (every pole at one point) is raised and lowered, staying at that point.
+TEST(KORCrvDegreeModification, CurveOfNoLengthStaysAPoint)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathPoint where(3.5, -2.25, 7.0);
+  KORNurbsCurve* curve = KitPointCurve(factory, where);
   const std::vector<double> parameters = DegreeParameters(curve);
-  EXPECT_LT(KitGap(KitSamples(read, parameters), KitSamples(curve, parameters)), 1e-12);
-  KORCloseTOVContainer(reloaded);
+  const std::vector<KORMathPoint> expected(parameters.size(), where);
+  const DegreePtr raising(CreateCrvDegreeModification(factory, curve, 5L, BASIC));
+  EXPECT_EQ(curve->GetKnotVector()->GetDegree(), 5);
+  EXPECT_LT(KitGap(KitSamples(curve, parameters), expected), 1e-12);
+  const DegreePtr lowering(CreateCrvDegreeModification(factory, curve, 3L, 1e-6, BASIC));
+  EXPECT_EQ(curve->GetKnotVector()->GetDegree(), 3);
+  EXPECT_LT(KitGap(KitSamples(curve, parameters), expected), 1e-12);
 }

@@ -73,6 +73,15 @@ inline KORNurbsCurve* KitCurve(KORGeoFactory* iFactory, long iDegree, long iArcs
                                     KORParameterizationAsGiven);
 }
 
+// A cubic curve of no length: every pole at one point.
+inline KORNurbsCurve* KitPointCurve(KORGeoFactory* iFactory, const KORMathPoint& iWhere)
+{
+  const KORKnotVector knots = KitKnots(3, 4);
+  const std::vector<KORMathPoint> poles(static_cast<size_t>(knots.GetNumberOfControlPoints()), iWhere);
+  return iFactory->CreateNurbsCurve(knots, 0, KORMathSetOfPoints(knots.GetNumberOfControlPoints(), poles.data()),
+                                    nullptr, KORParameterizationAsGiven);
+}
+
 // A wavy p-NURBS of the degree across the whole domain of a support surface.
 inline KORPNurbs* KitPNurbs(KORGeoFactory* iFactory, KORSurface* iSupport, long iDegree, long iArcs)
 {
@@ -166,14 +175,33 @@ inline void KitExpectRefusals(const char* iOperator, const std::vector<KitRefusa
   }
 }
 
-// The curve of the tag in a copy of the container made by saving and loading it; the copy is
-// closed by the caller.
-inline KORCurve* KitReloaded(KORGeoFactory* iFactory, unsigned long iTag, KORGeoFactory*& oReloaded)
+// Saves the container and loads it into a new one, where the curve comes back under its tag with its
+// points at 200 parameters; the degree read back, 0 when the curve is missing.
+inline long KitExpectSurvivesSaveAndLoad(KORGeoFactory* iFactory, KORCurve* iCurve)
 {
+  iCurve->SetMode(KORTOVMode(1));
   std::stringstream stream;
   KORSaveTOVContainer(iFactory, stream);
-  oReloaded = KORLoadTOVContainer(stream);
-  return oReloaded ? dynamic_cast<KORCurve*>(oReloaded->FindObjectFromTag(iTag)) : nullptr;
+  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  if (!reloaded)
+  {
+    ADD_FAILURE() << "not loaded";
+    return 0;
+  }
+  const auto* read = dynamic_cast<const KORCurve*>(reloaded->FindObjectFromTag(iCurve->GetPersistentTag()));
+  long degree = 0;
+  if (read)
+  {
+    double low = 0, high = 0;
+    KitLimits(iCurve, low, high);
+    const std::vector<double> parameters = KitParameters(low, high, 200);
+    EXPECT_LT(KitGap(KitSamples(read, parameters), KitSamples(iCurve, parameters)), 1e-12);
+    degree = read->GetKnotVector()->GetDegree();
+  }
+  else
+    ADD_FAILURE() << "missing after loading";
+  KORCloseTOVContainer(reloaded);
+  return degree;
 }
 
 #endif

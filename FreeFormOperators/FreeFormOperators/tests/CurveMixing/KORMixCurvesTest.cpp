@@ -129,14 +129,5 @@ TEST(KORMixCurves, MixedCurveSurvivesSaveAndLoad)
   KORNurbsCurve* curveA = KitCurve(factory, 4, 5, true, 0.3);
   KORNurbsCurve* curveB = KitCurve(factory, 4, 5, false, 2.2);
   MixPtr mix(CreateMixCurves(factory, curveA, curveB, 0.35, BASIC));
-  KORNurbsCurve* mixed = mix->GetMixedCurve();
-  mixed->SetMode(KORTOVMode(1));
-  KORGeoFactory* reloaded = nullptr;
-  const KORCurve* read = KitReloaded(factory, mixed->GetPersistentTag(), reloaded);
-  ASSERT_NE(read, nullptr);
-  double low = 0, high = 0;
-  KitLimits(mixed, low, high);
-  const std::vector<double> parameters = KitParameters(low, high, 200);
-  EXPECT_LT(KitGap(KitSamples(read, parameters), KitSamples(mixed, parameters)), 1e-12);
-  KORCloseTOVContainer(reloaded);
+  EXPECT_EQ(KitExpectSurvivesSaveAndLoad(factory, mix->GetMixedCurve()), 4);
 }
