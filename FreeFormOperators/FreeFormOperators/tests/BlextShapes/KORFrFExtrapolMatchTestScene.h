@@ -59,7 +59,7 @@ inline KORMathPoint KORFrFBlextAt(double iX, double iY, double iZ)
 }
 
 // The section's control points at w, through the flat evaluation.
-inline std::vector<KORMathPoint> KORFrFBlextSection(const KORFrFGeneralBlextShape& iShape, double iW)
+inline std::vector<KORMathPoint> KORFrFBlextSectionPoles(const KORFrFGeneralBlextShape& iShape, double iW)
 {
   const long count = iShape.GetNumberOfPoints();
   std::vector<double> values(static_cast<size_t>(3 * count), 0.0);

@@ -160,7 +160,7 @@ TEST(KORFrFExtrapolShape, TangencyLeavesTheBorderInTheTangentPlaneTurnedByTheta)
       const double outward = normal * ExtrapolCylinder::Radial(midPoint) > 0.0 ? 1.0 : -1.0;
       for (double w : KORFrFBlextSamples(*scene.shape, 8))
       {
-        const std::vector<KORMathPoint> p = KORFrFBlextSection(*scene.shape, w);
+        const std::vector<KORMathPoint> p = KORFrFBlextSectionPoles(*scene.shape, w);
         const KORMathDirection radial = ExtrapolCylinder::Radial(p[0]);
         // The first point rides on the ruling.
         EXPECT_NEAR(((p[0] - scene.BorderStart()) ^ along).Norm(), 0.0, kExtrapolTol) << w;
@@ -171,7 +171,7 @@ TEST(KORFrFExtrapolShape, TangencyLeavesTheBorderInTheTangentPlaneTurnedByTheta)
       }
       if (e == -1 && theta == std::numbers::pi / 2.0)
       {
-        const std::vector<KORMathPoint> p = KORFrFBlextSection(*scene.shape, KORFrFBlextSamples(*scene.shape, 2)[1]);
+        const std::vector<KORMathPoint> p = KORFrFBlextSectionPoles(*scene.shape, KORFrFBlextSamples(*scene.shape, 2)[1]);
         EXPECT_NEAR((p[1] - p[0]) * along, -10.0, 1e-8) << "backwards along the border";
       }
     }
@@ -203,7 +203,7 @@ TEST(KORFrFExtrapolShape, CurvatureSectionsHalveTheLengthAndOsculateTheSupport)
 
       for (double w : KORFrFBlextSamples(*onCylinder.shape, 6))
       {
-        const std::vector<KORMathPoint> p = KORFrFBlextSection(*onCylinder.shape, w);
+        const std::vector<KORMathPoint> p = KORFrFBlextSectionPoles(*onCylinder.shape, w);
         ASSERT_EQ(p.size(), 3u);
         EXPECT_NEAR((p[1] - p[0]).Norm(), 5.0, 1e-8);
         EXPECT_NEAR(((p[2] - p[1]) - (p[1] - p[0])) * KORMathDirection(p[1] - p[0]), 0.0, 1e-8);
@@ -214,7 +214,7 @@ TEST(KORFrFExtrapolShape, CurvatureSectionsHalveTheLengthAndOsculateTheSupport)
       }
       for (double w : KORFrFBlextSamples(*onSphere.shape, 6))
       {
-        const std::vector<KORMathPoint> p = KORFrFBlextSection(*onSphere.shape, w);
+        const std::vector<KORMathPoint> p = KORFrFBlextSectionPoles(*onSphere.shape, w);
         ASSERT_EQ(p.size(), 3u);
         EXPECT_NEAR((p[1] - p[0]).Norm(), 5.0, 1e-8);
         EXPECT_NEAR((p[0] - KORFrFBlextTilted().GetOrigin()).Norm(), radius, 1e-9);
@@ -250,7 +250,7 @@ TEST(KORFrFExtrapolShape, EveryCurveOfAChainedBorderIsExtrapolated)
     KORFrFCCvParam param;
     scene.coupling->EvalCouplingParameters(w, &param);
     ++arcsSeen[static_cast<size_t>(param.GetCrvIndex())];
-    const std::vector<KORMathPoint> p = KORFrFBlextSection(*scene.shape, w);
+    const std::vector<KORMathPoint> p = KORFrFBlextSectionPoles(*scene.shape, w);
     const KORMathVector leg = p[1] - p[0];
     EXPECT_NEAR((p[0] - centre).Norm(), radius, 1e-9) << w;
     EXPECT_NEAR(leg.Norm(), 5.0, 1e-8) << w;
@@ -325,6 +325,6 @@ TEST(KORFrFExtrapolShape, CreationRefusesWhatItCannotExtrapolateBeforeBuilding)
   EXPECT_EQ(KORRaisedId([&] { held->SetShapeConstraints(1, positionOnly); }), 0x20008u);
   EXPECT_EQ(held->GetShapeConstraints(), scene.constraints);
   EXPECT_EQ(held->GetNumberOfPoints(), 2);
-  const std::vector<KORMathPoint> p = KORFrFBlextSection(*held, KORFrFBlextSamples(*held, 2)[1]);
+  const std::vector<KORMathPoint> p = KORFrFBlextSectionPoles(*held, KORFrFBlextSamples(*held, 2)[1]);
   EXPECT_NEAR((p[1] - p[0]).Norm(), 10.0, 1e-8);
 }

@@ -180,7 +180,7 @@ TEST(KORFrFMatchShape, TangencyLegIsTheReferenceSurfacesFirstControlLeg)
     EXPECT_DOUBLE_EQ(scene.match->GetSecondInterval(), c.h2) << c.what;
     for (double w : KORFrFBlextSamples(*scene.shape, 7))
     {
-      const std::vector<KORMathPoint> p = KORFrFBlextSection(*scene.shape, w);
+      const std::vector<KORMathPoint> p = KORFrFBlextSectionPoles(*scene.shape, w);
       const double s = scene.AlongBorder(p[2]);
       // The two ends ride on the two borders at the same place.
       EXPECT_NEAR((p[0] - p[2] - MatchOffset()).Norm(), 0.0, 1e-7) << c.what << " w " << w;
@@ -199,7 +199,7 @@ TEST(KORFrFMatchShape, ThetaTurnsTheLegSquareToTheCrossDerivativeInTheTangentPla
   const KORMathVector chord = scene.Pole(0, 1) - scene.Pole(0, 0);
   for (double w : KORFrFBlextSamples(*scene.shape, 5))
   {
-    const std::vector<KORMathPoint> p = KORFrFBlextSection(*scene.shape, w);
+    const std::vector<KORMathPoint> p = KORFrFBlextSectionPoles(*scene.shape, w);
     const KORMathVector leg = p[1] - p[0];
     const KORMathVector first = scene.FirstLeg(scene.AlongBorder(p[2]));
     // The border is straight here: the tangent plane holds it and the cross derivative.
@@ -223,7 +223,7 @@ TEST(KORFrFMatchShape, CurvatureLegFollowsTheKnotRatioAndTheTargetsCurvature)
     const double inward = c.side < 2 ? 1.0 : -1.0;
     for (double w : KORFrFBlextSamples(*scene.shape, 5))
     {
-      const std::vector<KORMathPoint> p = KORFrFBlextSection(*scene.shape, w);
+      const std::vector<KORMathPoint> p = KORFrFBlextSectionPoles(*scene.shape, w);
       const double s = scene.AlongBorder(p[3]);
       const KORFrFBlextRange& r = scene.range;
       const double alongParam = acrossV ? r.u0 + s * (r.u1 - r.u0) : r.v0 + s * (r.v1 - r.v0);
@@ -370,7 +370,7 @@ TEST(KORFrFMatchShape, ReferenceWithoutKnotsReadsOneUnitIntervalOfDegreeOne)
   // The leg is still read across the support of curve 1 (the NURBS reference of the scene).
   for (double w : KORFrFBlextSamples(*shape, 3))
   {
-    const std::vector<KORMathPoint> p = KORFrFBlextSection(*shape, w);
+    const std::vector<KORMathPoint> p = KORFrFBlextSectionPoles(*shape, w);
     KORSurParam uv;
     const double s = scene.AlongBorder(p[2]);
     scene.reference->CreateParam(scene.range.u0 + s * (scene.range.u1 - scene.range.u0), scene.range.v0, uv);
