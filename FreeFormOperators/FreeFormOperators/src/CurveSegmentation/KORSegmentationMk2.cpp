@@ -8,6 +8,7 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
+#include "KORError.h"
 #include "KORFrFHomogenization.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
@@ -297,12 +298,26 @@ void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, std:
 {
   SegTemporaryCurve curve(_factory, iForm);
   KORMassProperties1D lengths(curve.Get());
-  const KORCrvParam start = curve.Param(0.0);
   const double total = ioValues.back();
   for (size_t k = 1; k + 1 < ioValues.size(); ++k)
-    ioValues[k] = std::clamp(ioValues[k], 0.0, total);
+    ioValues[k] = std::clamp(ioValues[k], ioValues[k - 1], total);
+  // Each knot is walked to from the previous one, so that every stretch is integrated once.
+  KORCrvParam at = curve.Param(0.0);
+  double walked = 0.0;
   for (size_t k = 1; k + 1 < ioValues.size(); ++k)
-    ioValues[k] = lengths.GetParamFromLength(start, ioValues[k]).GetParam();
+  {
+    try
+    {
+      at = lengths.GetParamFromLength(at, ioValues[k] - walked);
+    }
+    catch (const KORError&)
+    {
+      // Rounding of the lengths past the end: the knot goes to the end, then merges and is replaced.
+      at = curve.Param(_span);
+    }
+    walked = ioValues[k];
+    ioValues[k] = at.GetParam();
+  }
   ioValues.front() = 0.0;
   ioValues.back() = _span;
 }
