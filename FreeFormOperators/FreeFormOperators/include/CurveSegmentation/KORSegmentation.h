@@ -19,7 +19,7 @@ public:
   virtual ~KORSegmentation() = default;
   virtual void Run() = 0;
   // One entry per input curve; every call makes new curves in the factory (the tolerance search hands
-  // out the curves of its last trial, which it keeps).
+  // out the curves of its kept trial, the same at every call).
   virtual KORNurbsCurve** GetResult() = 0;
   // The largest distance between result curve iIndex and its input; 0 before any result.
   virtual double GetMaxDistance(long& iIndex) = 0;

@@ -8,6 +8,7 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
+#include "KORError.h"
 #include "KORFrFHomogenization.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
@@ -293,16 +294,46 @@ std::vector<double> KORSegmentationMk2::KnotLengths(const KORFrFNurbsMultiForm& 
   return values;
 }
 
-void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, std::vector<double>& ioValues) const
+void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, const std::vector<double>& iKnotLengths,
+                                         std::vector<double>& ioValues) const
 {
-  SegTemporaryCurve curve(_factory, iForm);
-  KORMassProperties1D lengths(curve.Get());
-  const KORCrvParam start = curve.Param(0.0);
+  // Each length is reached within the arc of the form that holds it, on a curve of that arc alone, so
+  // that no search integrates the whole curve.
   const double total = ioValues.back();
+  // The arcs of the form, cut apart once.
+  KORFrFNurbsMultiForm work(iForm);
+  const long cuts = static_cast<long>(_knotValues.size()) - 2;
+  KORFrFNurbsMultiForm** raw = work.Explode(_knotValues.data() + 1, cuts);
+  std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> arcs;
+  for (long i = 0; raw && raw[i]; ++i)
+    arcs.emplace_back(raw[i]);
+  delete[] raw;
+  if (arcs.size() + 1 != _knotValues.size())
+    KORFrFRaise(0x2000c, __FILE__, __LINE__);
+  std::unique_ptr<SegTemporaryCurve> piece;
+  size_t pieceArc = 0;
   for (size_t k = 1; k + 1 < ioValues.size(); ++k)
-    ioValues[k] = std::clamp(ioValues[k], 0.0, total);
-  for (size_t k = 1; k + 1 < ioValues.size(); ++k)
-    ioValues[k] = lengths.GetParamFromLength(start, ioValues[k]).GetParam();
+  {
+    const double length = std::clamp(ioValues[k], ioValues[k - 1], total);
+    const size_t arc = std::min<size_t>(
+      static_cast<size_t>(std::upper_bound(iKnotLengths.begin(), iKnotLengths.end(), length) - iKnotLengths.begin()),
+      iKnotLengths.size() - 1) - 1;
+    if (!piece || pieceArc != arc)
+    {
+      piece = std::make_unique<SegTemporaryCurve>(_factory, *arcs[arc]);
+      pieceArc = arc;
+    }
+    KORMassProperties1D lengths(piece->Get());
+    try
+    {
+      ioValues[k] = lengths.GetParamFromLength(piece->Param(_knotValues[arc]), length - iKnotLengths[arc]).GetParam();
+    }
+    catch (const KORError&)
+    {
+      // Rounding of the lengths past the arc's end: the knot goes to that end.
+      ioValues[k] = _knotValues[arc + 1];
+    }
+  }
   ioValues.front() = 0.0;
   ioValues.back() = _span;
 }
@@ -353,8 +384,9 @@ void KORSegmentationMk2::Regularise(KORFrFNurbsMultiForm& ioForm, const KORFrFNu
 {
   ioForm.ChangeKnotVector(_newKnots.get(), 0, 0);
   std::vector<double> values = KnotLengths(ioForm);
+  const std::vector<double> knotLengths = values;
   RegulariseLengths(values);
-  LengthsToParams(ioForm, values);
+  LengthsToParams(ioForm, knotLengths, values);
   // Knots that merged (a degenerate stretch) keep the previous placement.
   for (size_t k = 1; k < values.size(); ++k)
     if (!(values[k] > values[k - 1]))

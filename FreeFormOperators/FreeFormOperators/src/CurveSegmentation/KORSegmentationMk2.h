@@ -45,7 +45,8 @@ private:
   void SetNewKVValues();
   void Regularise(KORFrFNurbsMultiForm& ioForm, const KORFrFNurbsMultiForm& iInput);
   std::vector<double> KnotLengths(const KORFrFNurbsMultiForm& iForm) const;
-  void LengthsToParams(const KORFrFNurbsMultiForm& iForm, std::vector<double>& ioValues) const;
+  void LengthsToParams(const KORFrFNurbsMultiForm& iForm, const std::vector<double>& iKnotLengths,
+                       std::vector<double>& ioValues) const;
   void RegulariseLengths(std::vector<double>& ioValues) const;
   KORNurbsCurve* Interpolate(const KORFrFNurbsMultiForm& iForm) const;
 

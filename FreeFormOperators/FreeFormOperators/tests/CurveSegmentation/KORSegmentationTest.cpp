@@ -410,3 +410,27 @@ TEST(KORSegmentation, BadInputIsRefused)
   Remove(removed);
   EXPECT_EQ(removed, nullptr);
 }
+
+// An imposed point ends an arc: a knot of the result falls at its parameter, with or without a
+// tolerance search.
+TEST(KORSegmentation, ImposedPointEndsAnArc)
+{
+  KORFrFTestContainer container;
+  KORCurve* wavy = SegWavy(container, 3, 16);
+  KORCrvParam imposed;
+  wavy->CreateParam(SegParamAt(wavy, 0.37), imposed);
+  long count = 1;
+  SegmentationPtr byCount(CreateSegmentation(container.Factory(), wavy, 10L, count, &imposed, BASIC));
+  double tolerance = 1e-2;
+  SegmentationPtr byTolerance(CreateSegmentation(container.Factory(), wavy, tolerance, count, &imposed, BASIC));
+  for (KORSegmentation* segmentation : {byCount.get(), byTolerance.get()})
+  {
+    KORNurbsCurve* result = segmentation->GetResult()[0];
+    const std::vector<double> knots = SegDistinctKnots(result);
+    double nearest = HUGE_VAL;
+    for (double knot : knots)
+      nearest = std::min(nearest, std::fabs(knot - imposed.GetParam()));
+    EXPECT_LT(nearest, 1e-3 * (knots.back() - knots.front())) << segmentation->GetNbSeg();
+    EXPECT_LT(SegLargestGap(result, wavy, 300), 0.2);
+  }
+}
