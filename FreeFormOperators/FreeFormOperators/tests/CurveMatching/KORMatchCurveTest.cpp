@@ -264,3 +264,32 @@ TEST(KORMatchCurve, BadInputRaisesAndLeavesTheCurve)
   Remove(none);
   EXPECT_EQ(none, nullptr);
 }
+
+// A limit point on another curve moves the match to that curve; one on a curve that is not NURBS is
+// refused and the match stays on its curve.
+TEST(KORMatchCurve, LimitPointChoosesTheCurve)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* circle = McCircle(factory);
+  KORNurbsCurve* first = McCurve(factory);
+  KORNurbsCurve* second = McCurve(factory);
+  const std::vector<KORMathPoint> firstBefore = KORMatchPoles(*first);
+  const KORMathPoint target = kMcFrame.At(0.0, 1.0, 2.0);
+  MatchCurvePtr match(CreateMatchCurve(factory, McLimit(factory, first, false), first,
+                                       factory->CreateCartesianPoint(target), ADVANCED));
+  EXPECT_EQ(KORCrvOpRaise([&] { match->SetLimitPoint(McLimit(factory, circle, true)); }).id, 0x2000cu);
+  match->SetLimitPoint(McLimit(factory, second, true));
+  match->Run();
+  EXPECT_EQ(KORMatchPoles(*first), firstBefore);
+  EXPECT_EQ(second->GetOneControlPoint(1), target);
+  EXPECT_EQ(second->GetOneControlPoint(8), firstBefore[7]);
+  // A point on the circle as reference brings its curve: tangency can then be asked for.
+  match->SetReferencePoint(factory->CreatePointOnCurve(McParam(circle, 2.0), circle));
+  match->SetTransitionContinuity(2);
+  match->Run();
+  const KORCrvOpJet ref = KORCrvOpJetAt(*circle, McParam(circle, 2.0));
+  const KORCrvOpJet end = KORCrvOpJetAt(*second, KORMatchStart(*second));
+  EXPECT_LT(end.point.DistanceTo(ref.point), 1e-12);
+  EXPECT_LT(std::min(KORCrvOpAngle(end.d1, ref.d1), KORCrvOpAngle(end.d1, -1.0 * ref.d1)), 1e-10);
+}

@@ -234,8 +234,10 @@ TEST(KORSegmentation, ToleranceSearchMeetsItsToleranceAndJumpsFromTheDeviationRa
     // One arc fewer than the count found is out of tolerance, as the search saw it.
     const auto& trials = dynamic_cast<KORSegmentationLoopMk2&>(*segmentation).GetTrials();
     for (const auto& trial : trials)
+    {
       if (trial.arcs < segmentation->GetNbSeg())
         EXPECT_GT(trial.deviation, tolerance) << trial.arcs;
+    }
   }
 
   double loose = 1.0;
