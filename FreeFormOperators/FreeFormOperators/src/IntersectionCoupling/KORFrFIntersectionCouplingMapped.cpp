@@ -32,7 +32,7 @@ double KORCouplingRefine(const KORMathFunctionX& iFunction, double iS)
   const double b = iS + 0.01;
   double root = iS;
   const KORMathDiagnostic code =
-    iFunction.SolveNewton(KORMathInterval(a, b), KORMathInterval(iFunction.Eval(a), iFunction.Eval(b)), 0, root);
+    iFunction.SolveNewtonInBracket(KORMathInterval(a, b), iFunction.Eval(a), iFunction.Eval(b), 0, root);
   return code == 0 ? root : iS;
 }
 } // namespace
@@ -211,7 +211,7 @@ unsigned char KORFrFIntersectionCoupling::EvalMapped(long iIndex, KORFrFCCvParam
   if (rounds > 15)
     KORTOVOutput::_std_out << " Sweep::Probleme de Coupling  t = " << t << " w0ini " << s << "\n";
   double root = a + h;
-  const KORMathDiagnostic code = g.SolveNewton(KORMathInterval(a, b), KORMathInterval(fa, fb), 0, root);
+  const KORMathDiagnostic code = g.SolveNewtonInBracket(KORMathInterval(a, b), fa, fb, 0, root);
 
   // A root that is not a crossing of the start arc is no answer.
   const double normal = std::sqrt(KORCouplingDot(n, n));
