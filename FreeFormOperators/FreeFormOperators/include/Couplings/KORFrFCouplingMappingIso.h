@@ -38,6 +38,7 @@ private:
   KORFrFCompositeCurve* _guide;
   long _arc;
   KORCrvParam _start;
+  double _startValue = 0.0;
   bool _forward = true;
 };
 
