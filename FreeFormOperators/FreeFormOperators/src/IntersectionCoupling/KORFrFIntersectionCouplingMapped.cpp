@@ -35,6 +35,17 @@ double KORCouplingRefine(const KORMathFunctionX& iFunction, double iS)
     iFunction.SolveNewtonInBracket(KORMathInterval(a, b), iFunction.Eval(a), iFunction.Eval(b), 0, root);
   return code == 0 ? root : iS;
 }
+
+// One Newton step from the traced branch's guess, so that the first, narrow bracket already holds the
+// root; a step longer than the refining window (or none) leaves the guess as it is.
+double KORCouplingNewtonStep(const KORMathFunctionX& iFunction, double iS)
+{
+  double g = 0.0;
+  double slope = 0.0;
+  iFunction.Eval(iS, KORMathFunctionX::OptionValue | KORMathFunctionX::OptionFirstDeriv, &g, &slope, nullptr);
+  const double step = slope != 0.0 ? g / slope : 0.0;
+  return std::isfinite(step) && std::fabs(step) <= 0.01 ? iS - step : iS;
+}
 } // namespace
 
 void KORFrFIntersectionCoupling::SetWorkingDomain(long* iFirst, long* iLast)
@@ -186,7 +197,8 @@ unsigned char KORFrFIntersectionCoupling::EvalMapped(long iIndex, KORFrFCCvParam
   KORFrFCompositeCurve* guide = _guides[static_cast<int>(iIndex) + 1];
   const long arc = _startArcs[iIndex];
   const KORFrFCouplingMappingIso g(p, n, 1, guide, arc);
-  const double s = _lawEquations[iIndex] ? _lawEquations[iIndex]->Eval(t) : _laws[iIndex]->Eval(t);
+  const double traced = _lawEquations[iIndex] ? _lawEquations[iIndex]->Eval(t) : _laws[iIndex]->Eval(t);
+  const double s = KORCouplingNewtonStep(g, traced);
 
   // A bracket around the guess, widened fourfold each round.
   double h = _workingLength * 0.00001;
