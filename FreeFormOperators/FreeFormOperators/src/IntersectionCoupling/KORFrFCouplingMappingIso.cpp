@@ -40,6 +40,26 @@ KORFrFCouplingMappingIso::KORFrFCouplingMappingIso(const KORFrFCouplingMappingIs
   }
 }
 
+KORFrFCouplingMappingIso::KORFrFCouplingMappingIso(const double* iP, const double* iN,
+                                                   const KORFrFCouplingMappingIso& iArcOf)
+  : KORFrFCouplingMappingIso(iArcOf)
+{
+  if (!iP || !iN)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORFrFCouplingMappingIso", "double");
+  for (int k = 0; k < 3; ++k)
+  {
+    if (!std::isfinite(iP[k]) || !std::isfinite(iN[k]))
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "Plane");
+    _p[k] = iP[k];
+    _n[k] = iN[k];
+  }
+}
+
+KORFrFCCvParam KORFrFCouplingMappingIso::ParamAt(double iS) const
+{
+  return KORCouplingArcParam(_arc, _start, _startValue, _forward, iS);
+}
+
 const char* KORFrFCouplingMappingIso::IsA() const { return "KORFrFCouplingMappingIso"; }
 
 int KORFrFCouplingMappingIso::IsAKindOf(const char* iClassName) const

@@ -84,6 +84,8 @@ void KORFrFIntersectionCoupling::ClearMappedWay()
   _lawEquations.clear();
   _lawLow.clear();
   _lawHigh.clear();
+  _arcFunctions.clear();
+  _arcRanges.clear();
 }
 
 void KORFrFIntersectionCoupling::SetActiveMapping(unsigned char iOn)
@@ -99,6 +101,8 @@ void KORFrFIntersectionCoupling::SetActiveMapping(unsigned char iOn)
   _lawEquations.assign(count, nullptr);
   _lawLow.assign(count, 0.0);
   _lawHigh.assign(count, 0.0);
+  _arcFunctions.resize(count);
+  _arcRanges.assign(count, 0.0);
   try
   {
     for (long i = 0; i < count; ++i)
@@ -172,6 +176,9 @@ void KORFrFIntersectionCoupling::BuildBranch(long iIndex)
   _lawEquations[iIndex] = equation;
   _lawLow[iIndex] = ts.front();
   _lawHigh[iIndex] = ts.back();
+  const double origin[3] = {0.0, 0.0, 0.0};
+  _arcFunctions[iIndex] = std::make_unique<KORFrFCouplingMappingIso>(origin, origin, 1, guide, arc);
+  _arcRanges[iIndex] = KORCouplingArcRange(guide, arc);
 }
 
 unsigned char KORFrFIntersectionCoupling::FrameNormalOfPlane() const
@@ -194,9 +201,8 @@ unsigned char KORFrFIntersectionCoupling::EvalMapped(long iIndex, KORFrFCCvParam
     return 0;
   const double* p = _framePoint;
   const double* n = _frameNormal;
-  KORFrFCompositeCurve* guide = _guides[static_cast<int>(iIndex) + 1];
   const long arc = _startArcs[iIndex];
-  const KORFrFCouplingMappingIso g(p, n, 1, guide, arc);
+  const KORFrFCouplingMappingIso g(p, n, *_arcFunctions[iIndex]);
   const double traced = _lawEquations[iIndex] ? _lawEquations[iIndex]->Eval(t) : _laws[iIndex]->Eval(t);
   const double s = KORCouplingNewtonStep(g, traced);
 
@@ -228,10 +234,10 @@ unsigned char KORFrFIntersectionCoupling::EvalMapped(long iIndex, KORFrFCCvParam
   // A root that is not a crossing of the start arc is no answer.
   const double normal = std::sqrt(KORCouplingDot(n, n));
   const double resolution = _factory->GetResolution();
-  if (code != 0 || !std::isfinite(root) || root < -0.01 || root > KORCouplingArcRange(guide, arc) + 0.01 ||
+  if (code != 0 || !std::isfinite(root) || root < -0.01 || root > _arcRanges[iIndex] + 0.01 ||
       std::fabs(g.Eval(root)) > resolution * normal)
     return 0;
-  const KORFrFCCvParam crossing = KORCouplingArcParam(guide, arc, root);
+  const KORFrFCCvParam crossing = g.ParamAt(root);
   oParam->SetCrvIndex(arc);
   oParam->SetCrvParam(crossing.GetCrvParam());
   return 1;
