@@ -2,6 +2,7 @@
 #define KORFrFCouplingMappingIso_h
 
 #include "KORCrvParam.h"
+#include "KORFrFCCvParam.h"
 #include "KORMathFunctionX.h"
 
 class KORFrFCompositeCurve;
@@ -15,6 +16,8 @@ public:
   // orientation are read once here, so the guide's limits must not change while the function lives.
   KORFrFCouplingMappingIso(const double* iP, const double* iN, long iCount, KORFrFCompositeCurve* iGuide, long iArc);
   KORFrFCouplingMappingIso(const KORFrFCouplingMappingIso& iOther);
+  // The arc of iArcOf against the plane (P, N): the arc's limits are not read again.
+  KORFrFCouplingMappingIso(const double* iP, const double* iN, const KORFrFCouplingMappingIso& iArcOf);
   // A plane frozen on one guide is never re-aimed by assignment.
   KORFrFCouplingMappingIso& operator=(const KORFrFCouplingMappingIso&) = delete;
   ~KORFrFCouplingMappingIso() override = default;
@@ -27,6 +30,8 @@ public:
   using KORMathFunctionX::EvalFirstDeriv;
   using KORMathFunctionX::EvalSecondDeriv;
   double Eval(const double& iS) const override;
+  // The guide's parameter at offset iS.
+  KORFrFCCvParam ParamAt(double iS) const;
   double EvalFirstDeriv(const double& iS) const override;
   double EvalSecondDeriv(const double& iS) const override;
   // Bit 1 writes g, bit 2 g', bit 4 g''.
@@ -38,6 +43,7 @@ private:
   KORFrFCompositeCurve* _guide;
   long _arc;
   KORCrvParam _start;
+  double _startValue = 0.0;
   bool _forward = true;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 class KORFrFCouplingMapping;
+class KORFrFCouplingMappingIso;
 class KORFrFIntersectionCcvSur;
 class KORFrFMovingFrame;
 class KORLaw;
@@ -118,6 +119,9 @@ private:
   unsigned char _mappedRequested = 0;
   unsigned char _mappedReady = 0;
   std::vector<long> _startArcs;
+  // Per branch, the function of its start arc (its limits read once) and the length of that arc's range.
+  std::vector<std::unique_ptr<KORFrFCouplingMappingIso>> _arcFunctions;
+  std::vector<double> _arcRanges;
   mutable std::vector<unsigned char> _found;
   // The frame parameter of the plane in place; NaN when the plane came from a master parameter.
   mutable double _planeParameter = 0.0;

@@ -3,6 +3,7 @@
 
 #include "KORFrFMovingFrame.h"
 #include "KORCrvParam.h"
+#include "KORMathPoint.h"
 #include "KORMathVector.h"
 
 #include <vector>
@@ -135,6 +136,10 @@ private:
   // Room for every curve's parameters when the coupling answers only for all curves at once.
   mutable std::vector<long> _coupledArcs;
   mutable std::vector<KORCrvParam> _coupledParams;
+  // The last point asked alone: a section asks the frame's point at one parameter several times.
+  mutable KORMathPoint _lastPoint;
+  mutable double _lastPointT = 0.0;
+  mutable unsigned char _lastPointKnown = 0;
 };
 
 #endif

@@ -9,12 +9,12 @@ KORFrFCCvParam KORCouplingArcParam(const KORFrFCompositeCurve* iGuide, long iArc
 {
   KORCrvParam start;
   iGuide->GetOneCrvLimit(iArc, 0, start);
-  return KORCouplingArcParam(iArc, start, iGuide->GetOneCrvOrientation(iArc) >= 0, iS);
+  return KORCouplingArcParam(iArc, start, start.GetParam(), iGuide->GetOneCrvOrientation(iArc) >= 0, iS);
 }
 
-KORFrFCCvParam KORCouplingArcParam(long iArc, const KORCrvParam& iStart, bool iForward, double iS)
+KORFrFCCvParam KORCouplingArcParam(long iArc, const KORCrvParam& iStart, double iStartValue, bool iForward, double iS)
 {
-  const double u = iForward ? iStart.GetParam() + iS : iStart.GetParam() - iS;
+  const double u = iForward ? iStartValue + iS : iStartValue - iS;
   return KORFrFCCvParam(iArc, KORCrvParam(u, iStart), 0.0);
 }
 
@@ -39,13 +39,14 @@ void KORCouplingArcPoint(const KORFrFCompositeCurve* iGuide, long iArc, double i
 {
   KORCrvParam start;
   iGuide->GetOneCrvLimit(iArc, 0, start);
-  KORCouplingArcPoint(iGuide, iArc, start, iGuide->GetOneCrvOrientation(iArc) >= 0, iS, iOrder, oC, oC1, oC2);
+  KORCouplingArcPoint(iGuide, iArc, start, start.GetParam(), iGuide->GetOneCrvOrientation(iArc) >= 0, iS, iOrder, oC,
+                      oC1, oC2);
 }
 
-void KORCouplingArcPoint(const KORFrFCompositeCurve* iGuide, long iArc, const KORCrvParam& iStart, bool iForward,
-                         double iS, int iOrder, double* oC, double* oC1, double* oC2)
+void KORCouplingArcPoint(const KORFrFCompositeCurve* iGuide, long iArc, const KORCrvParam& iStart, double iStartValue,
+                         bool iForward, double iS, int iOrder, double* oC, double* oC1, double* oC2)
 {
-  const KORFrFCCvParam param = KORCouplingArcParam(iArc, iStart, iForward, iS);
+  const KORFrFCCvParam param = KORCouplingArcParam(iArc, iStart, iStartValue, iForward, iS);
   // The chain turns odd derivatives with the arc's orientation: they are already derivatives in s.
   KORMathPoint point;
   KORMathVector first;

@@ -25,18 +25,39 @@ KORFrFCouplingMappingIso::KORFrFCouplingMappingIso(const double* iP, const doubl
     _n[k] = iN[k];
   }
   iGuide->GetOneCrvLimit(iArc, 0, _start);
+  _startValue = _start.GetParam();
   _forward = iGuide->GetOneCrvOrientation(iArc) >= 0;
 }
 
 KORFrFCouplingMappingIso::KORFrFCouplingMappingIso(const KORFrFCouplingMappingIso& iOther)
   : KORMathFunctionX(iOther), _guide(iOther._guide), _arc(iOther._arc), _start(iOther._start),
-    _forward(iOther._forward)
+    _startValue(iOther._startValue), _forward(iOther._forward)
 {
   for (int k = 0; k < 3; ++k)
   {
     _p[k] = iOther._p[k];
     _n[k] = iOther._n[k];
   }
+}
+
+KORFrFCouplingMappingIso::KORFrFCouplingMappingIso(const double* iP, const double* iN,
+                                                   const KORFrFCouplingMappingIso& iArcOf)
+  : KORFrFCouplingMappingIso(iArcOf)
+{
+  if (!iP || !iN)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORFrFCouplingMappingIso", "double");
+  for (int k = 0; k < 3; ++k)
+  {
+    if (!std::isfinite(iP[k]) || !std::isfinite(iN[k]))
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "Plane");
+    _p[k] = iP[k];
+    _n[k] = iN[k];
+  }
+}
+
+KORFrFCCvParam KORFrFCouplingMappingIso::ParamAt(double iS) const
+{
+  return KORCouplingArcParam(_arc, _start, _startValue, _forward, iS);
 }
 
 const char* KORFrFCouplingMappingIso::IsA() const { return "KORFrFCouplingMappingIso"; }
@@ -54,7 +75,7 @@ void KORFrFCouplingMappingIso::Eval(const double& iS, long iMask, double* oG, do
   double c[3];
   double c1[3];
   double c2[3];
-  KORCouplingArcPoint(_guide, _arc, _start, _forward, iS, order, c, c1, c2);
+  KORCouplingArcPoint(_guide, _arc, _start, _startValue, _forward, iS, order, c, c1, c2);
   if ((iMask & OptionValue) && oG)
   {
     const double d[3] = {c[0] - _p[0], c[1] - _p[1], c[2] - _p[2]};

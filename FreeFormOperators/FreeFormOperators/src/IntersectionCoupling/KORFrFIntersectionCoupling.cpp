@@ -2,6 +2,7 @@
 
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCouplingMapping.h"
+#include "KORFrFCouplingMappingIso.h"
 #include "KORFrFCreateMovingFrame.h"
 #include "KORFrFIntersectionCcvSur.h"
 #include "KORFrFMovingFrame.h"

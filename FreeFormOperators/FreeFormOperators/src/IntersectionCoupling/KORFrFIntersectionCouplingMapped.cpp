@@ -32,8 +32,19 @@ double KORCouplingRefine(const KORMathFunctionX& iFunction, double iS)
   const double b = iS + 0.01;
   double root = iS;
   const KORMathDiagnostic code =
-    iFunction.SolveNewton(KORMathInterval(a, b), KORMathInterval(iFunction.Eval(a), iFunction.Eval(b)), 0, root);
+    iFunction.SolveNewtonInBracket(KORMathInterval(a, b), iFunction.Eval(a), iFunction.Eval(b), 0, root);
   return code == 0 ? root : iS;
+}
+
+// One Newton step from the traced branch's guess, so that the first, narrow bracket already holds the
+// root; a step longer than the refining window (or none) leaves the guess as it is.
+double KORCouplingNewtonStep(const KORMathFunctionX& iFunction, double iS)
+{
+  double g = 0.0;
+  double slope = 0.0;
+  iFunction.Eval(iS, KORMathFunctionX::OptionValue | KORMathFunctionX::OptionFirstDeriv, &g, &slope, nullptr);
+  const double step = slope != 0.0 ? g / slope : 0.0;
+  return std::isfinite(step) && std::fabs(step) <= 0.01 ? iS - step : iS;
 }
 } // namespace
 
@@ -73,6 +84,8 @@ void KORFrFIntersectionCoupling::ClearMappedWay()
   _lawEquations.clear();
   _lawLow.clear();
   _lawHigh.clear();
+  _arcFunctions.clear();
+  _arcRanges.clear();
 }
 
 void KORFrFIntersectionCoupling::SetActiveMapping(unsigned char iOn)
@@ -88,6 +101,8 @@ void KORFrFIntersectionCoupling::SetActiveMapping(unsigned char iOn)
   _lawEquations.assign(count, nullptr);
   _lawLow.assign(count, 0.0);
   _lawHigh.assign(count, 0.0);
+  _arcFunctions.resize(count);
+  _arcRanges.assign(count, 0.0);
   try
   {
     for (long i = 0; i < count; ++i)
@@ -161,6 +176,9 @@ void KORFrFIntersectionCoupling::BuildBranch(long iIndex)
   _lawEquations[iIndex] = equation;
   _lawLow[iIndex] = ts.front();
   _lawHigh[iIndex] = ts.back();
+  const double origin[3] = {0.0, 0.0, 0.0};
+  _arcFunctions[iIndex] = std::make_unique<KORFrFCouplingMappingIso>(origin, origin, 1, guide, arc);
+  _arcRanges[iIndex] = KORCouplingArcRange(guide, arc);
 }
 
 unsigned char KORFrFIntersectionCoupling::FrameNormalOfPlane() const
@@ -183,10 +201,10 @@ unsigned char KORFrFIntersectionCoupling::EvalMapped(long iIndex, KORFrFCCvParam
     return 0;
   const double* p = _framePoint;
   const double* n = _frameNormal;
-  KORFrFCompositeCurve* guide = _guides[static_cast<int>(iIndex) + 1];
   const long arc = _startArcs[iIndex];
-  const KORFrFCouplingMappingIso g(p, n, 1, guide, arc);
-  const double s = _lawEquations[iIndex] ? _lawEquations[iIndex]->Eval(t) : _laws[iIndex]->Eval(t);
+  const KORFrFCouplingMappingIso g(p, n, *_arcFunctions[iIndex]);
+  const double traced = _lawEquations[iIndex] ? _lawEquations[iIndex]->Eval(t) : _laws[iIndex]->Eval(t);
+  const double s = KORCouplingNewtonStep(g, traced);
 
   // A bracket around the guess, widened fourfold each round.
   double h = _workingLength * 0.00001;
@@ -211,15 +229,15 @@ unsigned char KORFrFIntersectionCoupling::EvalMapped(long iIndex, KORFrFCCvParam
   if (rounds > 15)
     KORTOVOutput::_std_out << " Sweep::Probleme de Coupling  t = " << t << " w0ini " << s << "\n";
   double root = a + h;
-  const KORMathDiagnostic code = g.SolveNewton(KORMathInterval(a, b), KORMathInterval(fa, fb), 0, root);
+  const KORMathDiagnostic code = g.SolveNewtonInBracket(KORMathInterval(a, b), fa, fb, 0, root);
 
   // A root that is not a crossing of the start arc is no answer.
   const double normal = std::sqrt(KORCouplingDot(n, n));
   const double resolution = _factory->GetResolution();
-  if (code != 0 || !std::isfinite(root) || root < -0.01 || root > KORCouplingArcRange(guide, arc) + 0.01 ||
+  if (code != 0 || !std::isfinite(root) || root < -0.01 || root > _arcRanges[iIndex] + 0.01 ||
       std::fabs(g.Eval(root)) > resolution * normal)
     return 0;
-  const KORFrFCCvParam crossing = KORCouplingArcParam(guide, arc, root);
+  const KORFrFCCvParam crossing = g.ParamAt(root);
   oParam->SetCrvIndex(arc);
   oParam->SetCrvParam(crossing.GetCrvParam());
   return 1;

@@ -92,6 +92,7 @@ KORMathInterval* KORFrFMovingFrameMk2::GetOneDomain(long iIndex) const
 
 void KORFrFMovingFrameMk2::CleanDomainsAndIndex()
 {
+  _lastPointKnown = 0;
   delete[] _domains;
   delete[] _startArcs;
   delete[] _endArcs;
@@ -131,6 +132,7 @@ void KORFrFMovingFrameMk2::SetWorkingDomain(long iIndex)
 {
   if (iIndex < 0 || iIndex >= _domainCount)
     return;
+  _lastPointKnown = 0;
   _workingDomain = iIndex;
   const double low = _domains[iIndex].GetLow();
   const double length = _domains[iIndex].GetHigh() - low;
@@ -185,6 +187,7 @@ void KORFrFMovingFrameMk2::SetCcvMasterGuide(KORFrFCompositeCurve* iGuide)
 
 void KORFrFMovingFrameMk2::ReplaceMapping()
 {
+  _lastPointKnown = 0;
   // A mapping shared with the frame this one was duplicated from stays with that frame.
   if (_ownsMapping)
     Remove(_mapping);
@@ -245,6 +248,12 @@ void KORFrFMovingFrameMk2::Eval(double iT, KORMathPoint* oP, KORMathVector* oD1,
   if (!_mapping)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORFrFMovingFrameMk2::Eval", "KORFrFCompositeCurve");
   const int order = oD3 ? 3 : oD2 ? 2 : oD1 ? 1 : 0;
+  if (order == 0 && _lastPointKnown && iT == _lastPointT)
+  {
+    if (oP)
+      *oP = _lastPoint;
+    return;
+  }
   double u[4] = {};
   const long arc = MappedArc(iT, order, u);
   const KORCurve* curve = _guide->GetOneCurve(arc);
@@ -264,6 +273,12 @@ void KORFrFMovingFrameMk2::Eval(double iT, KORMathPoint* oP, KORMathVector* oD1,
                order >= 3 ? &c3 : nullptr);
   if (oP)
     *oP = point;
+  if (order == 0)
+  {
+    _lastPoint = point;
+    _lastPointT = iT;
+    _lastPointKnown = 1;
+  }
   if (oD1)
     *oD1 = du * c1;
   if (oD2)

@@ -177,3 +177,47 @@ TEST(KORFrFMovingFrameMk2, DescriptionsAndBadInputs)
   frame->SetMovingDomain(nullptr);
   EXPECT_EQ(frame->GetMovingDomain(), nullptr);
 }
+
+// The frame keeps its last point: a new guide or new domains give the point a fresh frame gives.
+TEST(KORFrFMovingFrameMk2, KeptPointFollowsANewGuideAndNewDomains)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORPlane* plane = factory->CreatePlane(KORMathPlane(KORMathPoint(1, -2, 5), KORMathI, KORMathJ));
+  auto first = KORMvFrChain({KORMvFrPLineOf(factory, plane, 0, 0, 2, 0), KORMvFrPLineOf(factory, plane, 2, 0, 5, 1)});
+  auto second = KORMvFrChain({KORMvFrPLineOf(factory, plane, 0, 1, 3, 2), KORMvFrPLineOf(factory, plane, 3, 2, 5, 4)});
+  const KORMathDirection normal(KORMathI);
+  KORMvFrBaseFrame frame(CreateParallelToPlaneMovingFrame(first.get(), &normal));
+  KORMvFrBaseFrame fresh(CreateParallelToPlaneMovingFrame(second.get(), &normal));
+  const auto pointAt = [](KORFrFMovingFrame& ioFrame, double iT)
+  {
+    KORMathPoint origin;
+    KORMathDirection d1, d2, d3;
+    ioFrame.GetAxisSystem(iT, origin, d1, d2, d3);
+    return origin;
+  };
+  for (const double t : {0.3, 0.8})
+  {
+    SCOPED_TRACE(t);
+    const KORMathPoint before = pointAt(*frame, t);
+    frame->SetCcvMasterGuide(second.get());
+    const KORMathPoint after = pointAt(*frame, t);
+    EXPECT_EQ(after.DistanceTo(pointAt(*fresh, t)), 0.0);
+    EXPECT_GT(after.DistanceTo(before), 0.5);
+    frame->SetCcvMasterGuide(first.get());
+  }
+  // A window that ends before t: the point of the end arc continued, as a fresh frame with those domains.
+  frame->SetCcvMasterGuide(second.get());
+  const KORMathPoint unwindowed = pointAt(*frame, 0.8);
+  KORMathInterval domains[1] = {KORMathInterval(0.0, 0.5)};
+  long starts[1] = {0};
+  long ends[1] = {0};
+  for (KORFrFMovingFrame* each : {frame.get(), fresh.get()})
+  {
+    each->SetDomains(domains, 1, starts, ends);
+    each->SetWorkingDomain(0);
+  }
+  const KORMathPoint windowed = pointAt(*frame, 0.8);
+  EXPECT_EQ(windowed.DistanceTo(pointAt(*fresh, 0.8)), 0.0);
+  EXPECT_GT(windowed.DistanceTo(unwindowed), 1e-6);
+}

@@ -90,6 +90,9 @@ public:
   // domain (ioRoot then holds that root). A positive iMaxIterations bounds the iterations.
   virtual KORMathDiagnostic SolveNewton(const KORMathInterval& iDomain, const KORMathInterval& iEndValues,
                                         long iMaxIterations, double& ioRoot) const;
+  // The same with the end values known, in the domain's order (f(low), f(high)): they are not evaluated again.
+  KORMathDiagnostic SolveNewtonInBracket(const KORMathInterval& iDomain, double iLowValue, double iHighValue,
+                                         long iMaxIterations, double& ioRoot) const;
   // The local minima (maxima) in the closed (bounded) interval appended to the one-dimensional set,
   // lowest (highest) value first; found from a sampling, so that a local extremum narrower than a
   // sampling step may go unseen, except the absolute one when the function has interval forms. 0, or 2 when the function is constant on the interval (nothing appended).

@@ -19,23 +19,75 @@ KORMathDiagnostic KORMathFunctionX::Solve(const KORMathInterval& iDomain, KORMat
   return search.Run(ioRoots);
 }
 
+namespace
+{
+bool KORNewtonConverged(double iTolerance, double iStep, double iX)
+{
+  return std::fabs(iStep) <= iTolerance + 4.0 * DBL_EPSILON * std::fabs(iX);
+}
+
+// Plain Newton from x, with no bracket to keep.
+KORMathDiagnostic KORNewtonUnbracketed(const KORMathFunctionX& iFunction, double iLow, double iHigh,
+                                       double iTolerance, long iIterations, double iX, double& oRoot)
+{
+  double x = iX;
+  for (long i = 0; i < iIterations; ++i)
+  {
+    double f = 0.0, slope = 0.0;
+    iFunction.Eval(x, KORMathFunctionX::OptionValue | KORMathFunctionX::OptionFirstDeriv, &f, &slope, nullptr);
+    if (f == 0.0)
+      break;
+    if (slope == 0.0 || !std::isfinite(slope) || !std::isfinite(f))
+    {
+      oRoot = x;
+      return 7;
+    }
+    const double step = f / slope;
+    x -= step;
+    if (KORNewtonConverged(iTolerance, step, x))
+      break;
+    if (i + 1 == iIterations)
+    {
+      oRoot = x;
+      return 7;
+    }
+  }
+  oRoot = x;
+  if (x < iLow - iTolerance || x > iHigh + iTolerance)
+    return 8;
+  oRoot = std::clamp(x, iLow, iHigh);
+  return 0;
+}
+} // namespace
+
 KORMathDiagnostic KORMathFunctionX::SolveNewton(const KORMathInterval& iDomain, const KORMathInterval& iEndValues,
                                                 long iMaxIterations, double& ioRoot) const
 {
   const double low = iDomain.GetLow();
   const double high = iDomain.GetHigh();
+  if (iEndValues.IsContaining(0.0) && std::isfinite(low) && std::isfinite(high))
+    return SolveNewtonInBracket(iDomain, Eval(low), Eval(high), iMaxIterations, ioRoot);
+  const long iterations = iMaxIterations > 0 ? iMaxIterations : kDefaultNewtonIterations;
+  const double x = std::isfinite(ioRoot) ? std::clamp(ioRoot, low, high) : iDomain.Middle();
+  return KORNewtonUnbracketed(*this, low, high, KORAbscissaTolerance(iDomain), iterations, x, ioRoot);
+}
+
+KORMathDiagnostic KORMathFunctionX::SolveNewtonInBracket(const KORMathInterval& iDomain, double iLowValue,
+                                                         double iHighValue, long iMaxIterations,
+                                                         double& ioRoot) const
+{
+  const double low = iDomain.GetLow();
+  const double high = iDomain.GetHigh();
   const long iterations = iMaxIterations > 0 ? iMaxIterations : kDefaultNewtonIterations;
   const double tolerance = KORAbscissaTolerance(iDomain);
-  const auto converged = [tolerance](double iStep, double iX)
-  { return std::fabs(iStep) <= tolerance + 4.0 * DBL_EPSILON * std::fabs(iX); };
   double x = std::isfinite(ioRoot) ? std::clamp(ioRoot, low, high) : iDomain.Middle();
 
   // A sign change between the ends: Newton inside a shrinking bracket, bisecting when a step leaves it.
-  if (iEndValues.IsContaining(0.0) && std::isfinite(low) && std::isfinite(high))
+  if (std::isfinite(low) && std::isfinite(high))
   {
     double a = low, b = high;
-    const double fa = Eval(a);
-    const double fb = Eval(b);
+    const double fa = iLowValue;
+    const double fb = iHighValue;
     if (fa == 0.0 || fb == 0.0)
     {
       ioRoot = fa == 0.0 ? a : b;
@@ -56,39 +108,12 @@ KORMathDiagnostic KORMathFunctionX::SolveNewton(const KORMathInterval& iDomain, 
           next = 0.5 * (a + b);
         const double step = next - x;
         x = next;
-        if (converged(step, x) || converged(b - a, x))
+        if (KORNewtonConverged(tolerance, step, x) || KORNewtonConverged(tolerance, b - a, x))
           break;
       }
       ioRoot = x;
       return 0;
     }
   }
-
-  // No bracket: plain Newton.
-  for (long i = 0; i < iterations; ++i)
-  {
-    double f = 0.0, slope = 0.0;
-    Eval(x, OptionValue | OptionFirstDeriv, &f, &slope, nullptr);
-    if (f == 0.0)
-      break;
-    if (slope == 0.0 || !std::isfinite(slope) || !std::isfinite(f))
-    {
-      ioRoot = x;
-      return 7;
-    }
-    const double step = f / slope;
-    x -= step;
-    if (converged(step, x))
-      break;
-    if (i + 1 == iterations)
-    {
-      ioRoot = x;
-      return 7;
-    }
-  }
-  ioRoot = x;
-  if (x < low - tolerance || x > high + tolerance)
-    return 8;
-  ioRoot = std::clamp(x, low, high);
-  return 0;
+  return KORNewtonUnbracketed(*this, low, high, tolerance, iterations, x, ioRoot);
 }

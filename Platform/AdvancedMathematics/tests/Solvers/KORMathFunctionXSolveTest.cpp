@@ -86,6 +86,35 @@ public:
   double Eval(const double& iT) const override { return (iT - 0.25) * (iT - 1.0) * (iT - 1.0); }
   KORMathFunctionX* Duplicate() const override { return new Cubic; }
 };
+
+// t^3 - 2 with its derivative, counting the values asked at two given abscissae.
+class CountedCubeMinusTwo : public KORMathFunctionX
+{
+public:
+  CountedCubeMinusTwo(double iLow, double iHigh) : _low(iLow), _high(iHigh) {}
+  double Eval(const double& iT) const override
+  {
+    double f = 0.0;
+    Eval(iT, OptionValue, &f, nullptr, nullptr);
+    return f;
+  }
+  void Eval(const double& iT, long iMask, double* oF, double* oF1, double* oF2) const override
+  {
+    if (iT == _low || iT == _high)
+      ++atEnds;
+    if ((iMask & OptionValue) && oF)
+      *oF = iT * iT * iT - 2.0;
+    if ((iMask & OptionFirstDeriv) && oF1)
+      *oF1 = 3.0 * iT * iT;
+    if ((iMask & OptionSecondDeriv) && oF2)
+      *oF2 = 6.0 * iT;
+  }
+  KORMathFunctionX* Duplicate() const override { return new CountedCubeMinusTwo(_low, _high); }
+  mutable int atEnds = 0;
+
+private:
+  double _low, _high;
+};
 } // namespace
 
 TEST(KORMathFunctionXSolve, PolynomialRootsSimpleDoubleAndAtTheEnds)
@@ -419,6 +448,56 @@ TEST(KORMathFunctionXSolve, NewtonDiagnostics)
     double again = 0.0;
     EXPECT_EQ(c.p.SolveNewton(c.start, domain, again), c.diagnostic);
   }
+}
+
+// The end values handed over are used as they are: the same root to the bit as the search that evaluates
+// them, with the ends never evaluated again, in either order of signs and from any start.
+TEST(KORMathFunctionXSolve, NewtonInBracketUsesTheGivenEndValues)
+{
+  const double root = std::cbrt(2.0);
+  for (const double start : {0.3, 1.0, 1.26, 1.9, std::numeric_limits<double>::quiet_NaN()})
+  {
+    for (const double flip : {1.0, -1.0})
+    {
+      SCOPED_TRACE(::testing::Message() << "start " << start << " flip " << flip);
+      const CountedCubeMinusTwo f(0.2, 2.0);
+      // g = flip x f: decreasing when flip < 0, the same root.
+      struct Flipped : KORMathFunctionX
+      {
+        Flipped(const CountedCubeMinusTwo& iF, double iFlip) : f(iF), flip(iFlip) {}
+        double Eval(const double& iT) const override { return flip * f.Eval(iT); }
+        void Eval(const double& iT, long iMask, double* oF, double* oF1, double* oF2) const override
+        {
+          f.Eval(iT, iMask, oF, oF1, oF2);
+          for (double* value : {oF, oF1, oF2})
+            if (value)
+              *value *= flip;
+        }
+        KORMathFunctionX* Duplicate() const override { return new Flipped(f, flip); }
+        const CountedCubeMinusTwo& f;
+        double flip;
+      } g(f, flip);
+      const KORMathInterval domain(0.2, 2.0);
+      const double fLow = g.Eval(domain.GetLow());
+      const double fHigh = g.Eval(domain.GetHigh());
+      double evaluated = start;
+      ASSERT_EQ(g.SolveNewton(domain, KORMathInterval(fLow, fHigh), 0, evaluated), 0);
+      f.atEnds = 0;
+      double given = start;
+      ASSERT_EQ(g.SolveNewtonInBracket(domain, fLow, fHigh, 0, given), 0);
+      EXPECT_EQ(f.atEnds, 0);
+      EXPECT_EQ(given, evaluated);
+      EXPECT_NEAR(given, root, 1e-13);
+    }
+  }
+  // No sign change between the given values: plain Newton, as from the evaluating search.
+  const CountedCubeMinusTwo f(1.5, 2.0);
+  double evaluated = 1.8;
+  double given = 1.8;
+  EXPECT_EQ(f.SolveNewton(KORMathInterval(1.5, 2.0), KORMathInterval(f.Eval(1.5), f.Eval(2.0)), 0, evaluated), 8);
+  EXPECT_EQ(f.SolveNewtonInBracket(KORMathInterval(1.5, 2.0), f.Eval(1.5), f.Eval(2.0), 0, given), 8);
+  EXPECT_EQ(given, evaluated);
+  EXPECT_NEAR(given, root, 1e-13);
 }
 
 TEST(KORMathFunctionXMinimize, ParabolaConstantAndEnds)
