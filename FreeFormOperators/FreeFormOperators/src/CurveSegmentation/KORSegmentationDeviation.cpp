@@ -32,6 +32,28 @@ struct SegArcEquations
   std::vector<std::unique_ptr<KORMathPolynomX>> x, y, z;
 };
 
+// The arc polynomials of the first form; none for a rational or planar form.
+void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquations)
+{
+  oEquations = SegArcEquations();
+  const long arcs = iForm.GetKnotVector()->GetNumberOfArcs();
+  if (arcs < 1 || iForm.IsRational())
+    return;
+  std::vector<KORMathPolynomX*> x(static_cast<size_t>(arcs), nullptr), y(x), z(x);
+  const long form = 0;
+  iForm.GetEquations(form, x.data(), y.data(), z.data(), nullptr);
+  for (size_t a = 0; a < x.size(); ++a)
+  {
+    oEquations.x.emplace_back(x[a]);
+    oEquations.y.emplace_back(y[a]);
+    oEquations.z.emplace_back(z[a]);
+  }
+  const auto missing = [](const std::vector<KORMathPolynomX*>& iList)
+  { return std::find(iList.begin(), iList.end(), nullptr) != iList.end(); };
+  if (missing(x) || missing(y) || missing(z))
+    oEquations = SegArcEquations();
+}
+
 // g(u) = (C(u) - P).C'(u) on a form given by its arc polynomials: zero at the feet of the perpendiculars
 // from P, increasing through the nearest ones.
 class SegFootFunction : public KORMathFunctionX
@@ -162,23 +184,8 @@ private:
 
   void Equations()
   {
-    const long arcs = static_cast<long>(_knots.size()) - 1;
-    if (arcs < 1 || _to.IsRational() || _to.GetKnotVector()->GetNumberOfArcs() != arcs)
-      return;
-    std::vector<KORMathPolynomX*> x(static_cast<size_t>(arcs), nullptr), y(x), z(x);
-    const long form = 0;
-    _to.GetEquations(form, x.data(), y.data(), z.data(), nullptr);
-    for (size_t a = 0; a < x.size(); ++a)
-    {
-      _equations.x.emplace_back(x[a]);
-      _equations.y.emplace_back(y[a]);
-      _equations.z.emplace_back(z[a]);
-    }
-    // A planar form (no z) keeps the general search.
-    const auto missing = [](const std::vector<KORMathPolynomX*>& iList)
-    { return std::find(iList.begin(), iList.end(), nullptr) != iList.end(); };
-    if (missing(x) || missing(y) || missing(z))
-      _equations = SegArcEquations();
+    if (_knots.size() >= 2 && _to.GetKnotVector()->GetNumberOfArcs() + 1 == static_cast<long>(_knots.size()))
+      SegGetEquations(_to, _equations);
   }
 
   void Explode()
@@ -241,6 +248,10 @@ double SegmentationDeviation(KORGeoFactory* iFactory, const KORMathNurbsMultiFor
   const double range = k[arcs] - k[0];
   const long form = 1;
   SegNearest nearest(iFactory, iTo);
+  // The points from the arc polynomials when there are some: no knot search per point.
+  SegArcEquations from;
+  SegGetEquations(iFrom, from);
+  const bool polynomial = static_cast<long>(from.x.size()) == arcs;
   double largest = 0.0;
   double xyz[3] = {0.0, 0.0, 0.0};
   for (long arc = 1; arc <= arcs; ++arc)
@@ -251,7 +262,15 @@ double SegmentationDeviation(KORGeoFactory* iFactory, const KORMathNurbsMultiFor
     for (long s = 0; s < samples; ++s)
     {
       const double local = width * static_cast<double>(s) / 3.0;
-      iFrom.Eval(local, arc, form, KORCrvEvalCommand::EvalPoint, xyz, nullptr, nullptr);
+      if (polynomial)
+      {
+        const size_t a = static_cast<size_t>(arc - 1);
+        xyz[0] = from.x[a]->Eval(local);
+        xyz[1] = from.y[a]->Eval(local);
+        xyz[2] = from.z[a]->Eval(local);
+      }
+      else
+        iFrom.Eval(local, arc, form, KORCrvEvalCommand::EvalPoint, xyz, nullptr, nullptr);
       const double ratio = (k[arc - 1] + local - k[0]) / range;
       largest = std::max(largest, nearest.Distance(KORMathPoint(xyz[0], xyz[1], xyz[2]), ratio));
     }
