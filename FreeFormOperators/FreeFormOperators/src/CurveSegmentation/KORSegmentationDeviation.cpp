@@ -167,6 +167,14 @@ private:
     const double xyz[3] = {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()};
     const SegFootFunction foot(_equations, _knots, xyz);
     const double low = _knots[iFirst], high = _knots[iLast + 1];
+    // A point on an end of the form (the ends of the input mostly): nothing is nearer.
+    const double zero = 1e-12 * (1.0 + std::max({std::fabs(xyz[0]), std::fabs(xyz[1]), std::fabs(xyz[2])}));
+    for (const double end : {_knots.front(), _knots.back()})
+      if (end >= low && end <= high && foot.DistanceAt(end) <= zero)
+      {
+        oDistance = foot.DistanceAt(end);
+        return true;
+      }
     const double atLow = foot.Eval(low), atHigh = foot.Eval(high);
     if (!(atLow < 0.0 && atHigh > 0.0))
       return false;
