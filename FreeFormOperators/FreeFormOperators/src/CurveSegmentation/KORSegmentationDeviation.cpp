@@ -5,7 +5,10 @@
 #include "KORDistanceMinPtCrv.h"
 #include "KORKnotVector.h"
 #include "KORMathNurbsMultiForm.h"
+#include "KORMathFunctionX.h"
+#include "KORMathInterval.h"
 #include "KORMathPoint.h"
+#include "KORMathPolynomX.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +26,90 @@ using SegDistancePtr = std::unique_ptr<KORDistanceMinPtCrv, SegDistanceDeleter>;
 // Share of the target's range searched on each side of the mapped parameter before the whole target.
 constexpr double SegWindow = 0.02;
 
+// Coordinates of a non-rational form as polynomials of each arc's local parameter.
+struct SegArcEquations
+{
+  std::vector<std::unique_ptr<KORMathPolynomX>> x, y, z;
+};
+
+// The arc polynomials of the first form; none for a rational or planar form.
+void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquations)
+{
+  oEquations = SegArcEquations();
+  const long arcs = iForm.GetKnotVector()->GetNumberOfArcs();
+  if (arcs < 1 || iForm.IsRational())
+    return;
+  std::vector<KORMathPolynomX*> x(static_cast<size_t>(arcs), nullptr), y(x), z(x);
+  const long form = 0;
+  iForm.GetEquations(form, x.data(), y.data(), z.data(), nullptr);
+  for (size_t a = 0; a < x.size(); ++a)
+  {
+    oEquations.x.emplace_back(x[a]);
+    oEquations.y.emplace_back(y[a]);
+    oEquations.z.emplace_back(z[a]);
+  }
+  const auto missing = [](const std::vector<KORMathPolynomX*>& iList)
+  { return std::find(iList.begin(), iList.end(), nullptr) != iList.end(); };
+  if (missing(x) || missing(y) || missing(z))
+    oEquations = SegArcEquations();
+}
+
+// g(u) = (C(u) - P).C'(u) on a form given by its arc polynomials: zero at the feet of the perpendiculars
+// from P, increasing through the nearest ones.
+class SegFootFunction : public KORMathFunctionX
+{
+public:
+  SegFootFunction(const SegArcEquations& iArcs, const std::vector<double>& iKnots, const double* iPoint)
+    : _arcs(iArcs), _knots(iKnots), _point{iPoint[0], iPoint[1], iPoint[2]}
+  {
+  }
+
+  int IsOption(long iMask) const override { return (iMask & ~(OptionValue | OptionFirstDeriv)) == 0; }
+  using KORMathFunctionX::Eval;
+  double Eval(const double& iU) const override
+  {
+    double f = 0.0;
+    Eval(iU, OptionValue, &f, nullptr, nullptr);
+    return f;
+  }
+  void Eval(const double& iU, long iMask, double* oF, double* oD1, double*) const override
+  {
+    double xyz[3], d1[3], d2[3];
+    EvalArc(iU, OptionValue | OptionFirstDeriv | OptionSecondDeriv, xyz, d1, d2);
+    const double v[3] = {xyz[0] - _point[0], xyz[1] - _point[1], xyz[2] - _point[2]};
+    if ((iMask & OptionValue) && oF)
+      *oF = v[0] * d1[0] + v[1] * d1[1] + v[2] * d1[2];
+    if ((iMask & OptionFirstDeriv) && oD1)
+      *oD1 = d1[0] * d1[0] + d1[1] * d1[1] + d1[2] * d1[2] + v[0] * d2[0] + v[1] * d2[1] + v[2] * d2[2];
+  }
+  KORMathFunctionX* Duplicate() const override { return new SegFootFunction(*this); }
+
+  double DistanceAt(double iU) const
+  {
+    double xyz[3];
+    double d1[3], d2[3];
+    EvalArc(iU, OptionValue, xyz, d1, d2);
+    return std::sqrt((xyz[0] - _point[0]) * (xyz[0] - _point[0]) + (xyz[1] - _point[1]) * (xyz[1] - _point[1]) +
+                     (xyz[2] - _point[2]) * (xyz[2] - _point[2]));
+  }
+
+private:
+  void EvalArc(double iU, long iMask, double* oPoint, double* oD1, double* oD2) const
+  {
+    const auto at = std::upper_bound(_knots.begin(), _knots.end(), iU) - _knots.begin() - 1;
+    const size_t arc =
+      static_cast<size_t>(std::clamp<long>(static_cast<long>(at), 0, static_cast<long>(_arcs.x.size()) - 1));
+    const double local = iU - _knots[arc];
+    _arcs.x[arc]->Eval(local, iMask, oPoint, oD1, oD2);
+    _arcs.y[arc]->Eval(local, iMask, oPoint + 1, oD1 + 1, oD2 + 1);
+    _arcs.z[arc]->Eval(local, iMask, oPoint + 2, oD1 + 2, oD2 + 2);
+  }
+
+  const SegArcEquations& _arcs;
+  const std::vector<double>& _knots;
+  double _point[3];
+};
+
 // Nearest distances to a form, searched first on the arcs about a parameter: the nearest point of that
 // window counts when it lies inside it (a local minimum of the whole form), else the whole form is
 // searched.
@@ -35,23 +122,20 @@ public:
     const double* k = nullptr;
     knots.GetKnots(k);
     _knots.assign(k, k + knots.GetNumberOfKnots());
-    // One arc is searched whole.
-    if (_knots.size() < 3)
-      return;
-    KORMathNurbsMultiForm work(ioTo);
-    KORMathNurbsMultiForm** pieces = work.Explode(_knots.data() + 1, static_cast<long>(_knots.size()) - 2);
-    for (long i = 0; pieces && pieces[i]; ++i)
-      _arcs.emplace_back(pieces[i]);
-    delete[] pieces;
-    _distances.resize(_arcs.size());
+    Equations();
   }
 
   double Distance(const KORMathPoint& iPoint, double iRatio)
   {
-    if (_arcs.size() + 1 != _knots.size())
-      return Whole(iPoint);
     const double range = _knots.back() - _knots.front();
     const double t = _knots.front() + iRatio * range;
+    double local = 0.0;
+    if (_equations.x.size() + 1 == _knots.size() &&
+        Newton(iPoint, t, Arc(t - SegWindow * range), Arc(t + SegWindow * range), local))
+      return local;
+    Explode();
+    if (_arcs.size() + 1 != _knots.size())
+      return Whole(iPoint);
     const size_t first = Arc(t - SegWindow * range), last = Arc(t + SegWindow * range);
     double nearest = HUGE_VAL, foot = 0.0;
     for (size_t a = first; a <= last; ++a)
@@ -73,7 +157,59 @@ private:
   size_t Arc(double iT) const
   {
     const auto at = std::upper_bound(_knots.begin(), _knots.end(), iT) - _knots.begin() - 1;
-    return static_cast<size_t>(std::clamp<long>(at, 0, static_cast<long>(_arcs.size()) - 1));
+    return static_cast<size_t>(std::clamp<long>(at, 0, static_cast<long>(_knots.size()) - 2));
+  }
+
+  // The point's parameter on the form is known: the perpendicular foot near it, found by Newton on the
+  // window's arcs, counts when it is a nearest point strictly inside the window.
+  bool Newton(const KORMathPoint& iPoint, double iT, size_t iFirst, size_t iLast, double& oDistance) const
+  {
+    const double xyz[3] = {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()};
+    const SegFootFunction foot(_equations, _knots, xyz);
+    const double low = _knots[iFirst], high = _knots[iLast + 1];
+    // A point on an end of the form (the ends of the input mostly): nothing is nearer.
+    const double zero = 1e-12 * (1.0 + std::max({std::fabs(xyz[0]), std::fabs(xyz[1]), std::fabs(xyz[2])}));
+    for (const double end : {_knots.front(), _knots.back()})
+      if (end >= low && end <= high && foot.DistanceAt(end) <= zero)
+      {
+        oDistance = foot.DistanceAt(end);
+        return true;
+      }
+    const double atLow = foot.Eval(low), atHigh = foot.Eval(high);
+    if (!(atLow < 0.0 && atHigh > 0.0))
+      return false;
+    double u = std::clamp(iT, low, high);
+    if (foot.SolveNewton(KORMathInterval(low, high), KORMathInterval(atLow, atHigh), 0, u) != 0)
+      return false;
+    const double margin = 1e-9 * (_knots.back() - _knots.front());
+    double value = 0.0, slope = 0.0;
+    foot.Eval(u, KORMathFunctionX::OptionValue | KORMathFunctionX::OptionFirstDeriv, &value, &slope, nullptr);
+    if (!(u > low + margin && u < high - margin && slope > 0.0))
+      return false;
+    oDistance = foot.DistanceAt(u);
+    return true;
+  }
+
+  void Equations()
+  {
+    if (_knots.size() >= 2 && _to.GetKnotVector()->GetNumberOfArcs() + 1 == static_cast<long>(_knots.size()))
+      SegGetEquations(_to, _equations);
+  }
+
+  void Explode()
+  {
+    if (_exploded)
+      return;
+    _exploded = true;
+    // One arc is searched whole.
+    if (_knots.size() < 3)
+      return;
+    KORMathNurbsMultiForm work(_to);
+    KORMathNurbsMultiForm** pieces = work.Explode(_knots.data() + 1, static_cast<long>(_knots.size()) - 2);
+    for (long i = 0; pieces && pieces[i]; ++i)
+      _arcs.emplace_back(pieces[i]);
+    delete[] pieces;
+    _distances.resize(_arcs.size());
   }
 
   KORDistanceMinPtCrv& Operator(size_t iArc, const KORMathPoint& iPoint)
@@ -106,6 +242,8 @@ private:
   std::vector<std::unique_ptr<KORMathNurbsMultiForm>> _arcs;
   std::vector<SegDistancePtr> _distances;
   SegDistancePtr _whole;
+  bool _exploded = false;
+  SegArcEquations _equations;
 };
 } // namespace
 
@@ -118,6 +256,10 @@ double SegmentationDeviation(KORGeoFactory* iFactory, const KORMathNurbsMultiFor
   const double range = k[arcs] - k[0];
   const long form = 1;
   SegNearest nearest(iFactory, iTo);
+  // The points from the arc polynomials when there are some: no knot search per point.
+  SegArcEquations from;
+  SegGetEquations(iFrom, from);
+  const bool polynomial = static_cast<long>(from.x.size()) == arcs;
   double largest = 0.0;
   double xyz[3] = {0.0, 0.0, 0.0};
   for (long arc = 1; arc <= arcs; ++arc)
@@ -128,7 +270,15 @@ double SegmentationDeviation(KORGeoFactory* iFactory, const KORMathNurbsMultiFor
     for (long s = 0; s < samples; ++s)
     {
       const double local = width * static_cast<double>(s) / 3.0;
-      iFrom.Eval(local, arc, form, KORCrvEvalCommand::EvalPoint, xyz, nullptr, nullptr);
+      if (polynomial)
+      {
+        const size_t a = static_cast<size_t>(arc - 1);
+        xyz[0] = from.x[a]->Eval(local);
+        xyz[1] = from.y[a]->Eval(local);
+        xyz[2] = from.z[a]->Eval(local);
+      }
+      else
+        iFrom.Eval(local, arc, form, KORCrvEvalCommand::EvalPoint, xyz, nullptr, nullptr);
       const double ratio = (k[arc - 1] + local - k[0]) / range;
       largest = std::max(largest, nearest.Distance(KORMathPoint(xyz[0], xyz[1], xyz[2]), ratio));
     }

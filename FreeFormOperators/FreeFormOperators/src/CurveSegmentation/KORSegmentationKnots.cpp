@@ -97,11 +97,30 @@ bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, d
 {
   double l[4] = {iPiece.length[0] - iL0, iPiece.length[1], iPiece.length[2], iPiece.length[3]};
   double a[4] = {iPiece.turn[0] - iT0, iPiece.turn[1], iPiece.turn[2], iPiece.turn[3]};
-  const KORMathPolynomX product = KORMathPolynomX(3, l).Product(KORMathPolynomX(3, a)).Difference(iTarget);
+  // The product's coefficients built in place: one polynomial per solve.
+  double coefficients[7] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      coefficients[i + j] += l[i] * a[j];
+  coefficients[0] -= iTarget;
+  const KORMathPolynomX product(6, coefficients);
+  const double floor = iFrom + 1e-12 * iPiece.width;
+  // L and T never decrease, so a sign change beyond the floor holds the one crossing: a bracketed
+  // Newton finds it without the search of every root.
+  const double low = product.Eval(floor), high = product.Eval(iPiece.width);
+  if (low < 0.0 && high > 0.0 && floor < iPiece.width)
+  {
+    double tau = floor + (iPiece.width - floor) * (-low / (high - low));
+    if (product.SolveNewton(tau, KORMathInterval(floor, iPiece.width), tau) == 0 && tau > floor &&
+        tau <= iPiece.width)
+    {
+      oTau = tau;
+      return true;
+    }
+  }
   KORMathSetOfPointsND roots(1);
   product.Solve(KORMathInterval(iFrom, iPiece.width), roots);
   bool found = false;
-  const double floor = iFrom + 1e-12 * iPiece.width;
   for (long r = 0; r < roots.GetNumberOfPoints(); ++r)
   {
     const double tau = roots.GetPoint(r)[0];

@@ -1,4 +1,5 @@
 #include "KORSegmentation.h"
+#include "CurveSegmentation/KORSegmentationDeviation.h"
 #include "CurveSegmentation/KORSegmentationKnots.h"
 #include "CurveSegmentation/KORSegmentationLoopMk2.h"
 #include "CurveSegmentation/KORSegmentationMk2.h"
@@ -434,5 +435,62 @@ TEST(KORSegmentation, ImposedPointEndsAnArc)
       nearest = std::min(nearest, std::fabs(knot - imposed.GetParam()));
     EXPECT_LT(nearest, 1e-3 * (knots.back() - knots.front())) << segmentation->GetNbSeg();
     EXPECT_LT(SegLargestGap(result, wavy, 300), 0.2);
+  }
+}
+
+// The deviation is measured at the start and thirds of every input arc (and its end), each point's
+// foot being searched from its own parameter: it matches the distance to a dense polyline of the
+// target at exactly those points, for targets of few and many arcs, a whole-arc single Bezier, and
+// a target whose distance varies along the curve.
+TEST(KORSegmentation, DeviationMatchesADensePolylineAtTheArcThirds)
+{
+  KORFrFTestContainer container;
+  KORCurve* input = SegWavy(container, 3, 12);
+  const std::vector<double> knots = SegDistinctKnots(input);
+  std::vector<double> params;
+  for (size_t k = 0; k + 1 < knots.size(); ++k)
+    for (int s = 0; s < 3; ++s)
+      params.push_back(knots[k] + (knots[k + 1] - knots[k]) * s / 3.0);
+  params.push_back(knots.back());
+  // A wavy curve over the same range, bent away from the input by an amount that varies.
+  std::vector<KORMathPoint> poles;
+  for (long i = 0; i < 15; ++i)
+    poles.push_back(SegTilted(2.0 * i, 3.0 * std::sin(0.7 * i) + 0.05 * std::sin(1.3 * i),
+                              1.5 * std::cos(0.45 * i) + 0.04 * i));
+  KORCurve* bent = container.Nurbs(3, poles);
+  for (long arcs : {1L, 4L, 11L, 40L})
+  {
+    SCOPED_TRACE(arcs);
+    SegmentationPtr segmentation = SegByCount(container.Factory(), input, arcs);
+    KORCurve* targets[2] = {segmentation->GetResult()[0], bent};
+    for (KORCurve* target : targets)
+    {
+      std::vector<KORMathPoint> polyline;
+      const long dense = 20000;
+      for (long i = 0; i <= dense; ++i)
+        polyline.push_back(KORPointAt(*target, SegParamAt(target, static_cast<double>(i) / dense)));
+      double truth = 0.0;
+      for (double t : params)
+      {
+        KORCrvParam param;
+        input->CreateParam(t, param);
+        KORMathPoint p;
+        input->Eval(param, KORCrvEvalCommand::EvalPoint, &p, nullptr, nullptr, nullptr);
+        double nearest = std::numeric_limits<double>::max();
+        for (size_t s = 0; s + 1 < polyline.size(); ++s)
+        {
+          const KORMathVector edge = polyline[s + 1] - polyline[s], to = p - polyline[s];
+          const double length2 = edge * edge;
+          const double u = length2 > 0.0 ? std::clamp((to * edge) / length2, 0.0, 1.0) : 0.0;
+          nearest = std::min(nearest, p.DistanceTo(polyline[s] + u * edge));
+        }
+        truth = std::max(truth, nearest);
+      }
+      const KORFrFNurbsMultiForm from(static_cast<KORNurbsCurve*>(input), nullptr);
+      KORFrFNurbsMultiForm to(static_cast<KORNurbsCurve*>(target), nullptr);
+      const double deviation = SegmentationDeviation(container.Factory(), from, to);
+      EXPECT_GT(deviation, 0.0);
+      EXPECT_NEAR(deviation, truth, 1e-6 + 1e-4 * truth);
+    }
   }
 }
