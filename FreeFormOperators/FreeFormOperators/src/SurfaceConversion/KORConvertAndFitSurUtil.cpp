@@ -1,0 +1,336 @@
+#include "KORConvertAndFitSurUtil.h"
+
+#include "SurfaceConversion/KORSurConvSupport.h"
+
+#include "KORCircle.h"
+#include "KORConvertCrvToNurbsCrv.h"
+#include "KORCrvFittingToNurbsCrv.h"
+#include "KORCurve.h"
+#include "KORElementarySurface.h"
+#include "KORFrFNurbsMultiForm.h"
+#include "KORFrFOpeInputError.h"
+#include "KORMathConstants.h"
+#include "KORMathDirection.h"
+#include "KORMathGridOfPoints.h"
+#include "KORMathPlane.h"
+#include "KORMathVector.h"
+#include "KORNurbsSurface.h"
+#include "KOROffsetSurface.h"
+#include "KORPLine.h"
+#include "KORParameterizationOption.h"
+#include "KORProcOffsetSurface.h"
+#include "KORRevolutionSurface.h"
+#include "KORSphere.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "KORTorus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+struct SurConvFrame
+{
+  KORMathPoint origin;
+  KORMathVector x, y, z;
+};
+
+SurConvFrame SurConvFrameOf(const KORSurface* iBase)
+{
+  SurConvFrame frame;
+  if (const auto* elementary = dynamic_cast<const KORElementarySurface*>(iBase))
+    elementary->GetAxis(frame.origin, frame.x, frame.y, frame.z);
+  else if (const auto* revolution = dynamic_cast<const KORRevolutionSurface*>(iBase))
+    revolution->GetAxis(frame.origin, frame.x, frame.y, frame.z);
+  else
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  // Unit axes: the rotation below relies on them.
+  frame.x.Normalize();
+  frame.z.Normalize();
+  frame.y = frame.z ^ frame.x;
+  return frame;
+}
+
+// The input's range along U (iso 1 circle, iso 2 profile) or V.
+void SurConvRange(const KORSurface* iSurface, bool iAlongU, double& oLow, double& oHigh)
+{
+  KORSurLimits limits;
+  iSurface->GetLimits(limits);
+  double uL = 0, vL = 0, uH = 0, vH = 0;
+  limits.GetExtremities(uL, vL, uH, vH);
+  oLow = iAlongU ? uL : vL;
+  oHigh = iAlongU ? uH : vH;
+}
+
+struct SurConvOperatorDeleter
+{
+  void operator()(KORConvertCrvToNurbsCrv* iOperator) const { Remove(iOperator); }
+  void operator()(KORCrvFittingToNurbsCrv* iOperator) const { Remove(iOperator); }
+};
+} // namespace
+
+KORConvertAndFitSurUtil::KORConvertAndFitSurUtil(KORGeoFactory* iFactory, const KORSurface* iSurface)
+  : _factory(iFactory), _input(iSurface), _base(iSurface)
+{
+}
+
+KORConvertAndFitSurUtil::~KORConvertAndFitSurUtil()
+{
+  DropResult();
+  _input = nullptr;
+  _base = nullptr;
+}
+
+void KORConvertAndFitSurUtil::DropResult()
+{
+  if (_result && !_taken && _factory)
+    _factory->Remove(_result, KORITOVContainer::KORRemoveObjectOnly);
+  _result = nullptr;
+  _taken = 0;
+}
+
+void KORConvertAndFitSurUtil::SetFitting(double iTolerance)
+{
+  if (!(iTolerance > 0.0) || !std::isfinite(iTolerance))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Tolerance");
+  _tolerance = iTolerance;
+  _fitting = 1;
+  for (;;)
+  {
+    if (const auto* offset = dynamic_cast<const KOROffsetSurface*>(_base))
+      _base = offset->GetReference();
+    else if (const auto* procedural = dynamic_cast<const KORProcOffsetSurface*>(_base))
+      _base = procedural->GetReference();
+    else
+      break;
+  }
+}
+
+void KORConvertAndFitSurUtil::ImposeSameParametrization()
+{
+  _sameParametrisation = 1;
+}
+
+void KORConvertAndFitSurUtil::SetMaxOrder(double iMaxOrder)
+{
+  _maxDegree = std::isfinite(iMaxOrder) && iMaxOrder > 0.0 ? static_cast<long>(iMaxOrder) : 0;
+}
+
+void KORConvertAndFitSurUtil::SetMaxArcs(double iMaxArcs)
+{
+  _maxArcs = std::isfinite(iMaxArcs) && iMaxArcs > 0.0 ? static_cast<long>(iMaxArcs) : 0;
+}
+
+double KORConvertAndFitSurUtil::GetMaxDeviation() const
+{
+  return _fitting ? _deviation : 0.0;
+}
+
+KORNurbsSurface* KORConvertAndFitSurUtil::GetNurbsSurface()
+{
+  if (_result)
+    _taken = 1;
+  return _result;
+}
+
+void KORConvertAndFitSurUtil::ConvertSphere()
+{
+  const auto* sphere = dynamic_cast<const KORSphere*>(_base);
+  if (!sphere)
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  ConvertAlongProfile(KORIsoParameterU, sphere->GetMeridianStartAngle(), sphere->GetMeridianEndAngle(), false);
+}
+
+void KORConvertAndFitSurUtil::ConvertTorus()
+{
+  const auto* torus = dynamic_cast<const KORTorus*>(_base);
+  if (!torus)
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  ConvertAlongProfile(KORIsoParameterU, torus->GetMajorStartAngle(), torus->GetMajorEndAngle(), false);
+}
+
+void KORConvertAndFitSurUtil::ConvertRevolutionSurface()
+{
+  const auto* revolution = dynamic_cast<const KORRevolutionSurface*>(_base);
+  if (!revolution)
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  ConvertAlongProfile(KORIsoParameterV, revolution->GetStart(), revolution->GetEnd(), true);
+}
+
+void KORConvertAndFitSurUtil::ConvertAlongProfile(KORIsoParameter iIso, double iStart, double iEnd,
+                                                  bool iRevolutionSurface)
+{
+  if (!_factory || !_input || !std::isfinite(iStart) || !std::isfinite(iEnd) || !(iEnd > iStart))
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  DropResult();
+  _deviation = 0.0;
+  KORSurConvScratch scratch(_factory);
+  KORNurbsCurve* profile = scratch.Add(ProfileOf(iIso, iRevolutionSurface));
+  CreateRevolutionNurbsSurface(iIso, profile, iStart, iEnd);
+}
+
+KORNurbsCurve* KORConvertAndFitSurUtil::ProfileOf(KORIsoParameter iIso, bool iRevolutionSurface)
+{
+  KORSurParam low;
+  _input->GetStartLimit(low);
+  KORSurConvScratch scratch(_factory);
+  double rangeLow = 0, rangeHigh = 0;
+  SurConvRange(_input, iIso == KORIsoParameterV, rangeLow, rangeHigh);
+  if (_fitting)
+  {
+    KORCurve* curve = nullptr;
+    if (iRevolutionSurface)
+    {
+      KORSurParam high;
+      _input->GetEndLimit(high);
+      KORSurParam end(high.GetParamU(), low.GetParamV(), low);
+      curve = scratch.Add(_factory->CreatePLine(low, end, const_cast<KORSurface*>(_input)));
+    }
+    else
+      curve = scratch.Add(_input->ExtractIsoParametricCurve(iIso, low, _factory));
+    if (!curve)
+      KORFrFRaise(0x20016, __FILE__, __LINE__);
+    std::unique_ptr<KORCrvFittingToNurbsCrv, SurConvOperatorDeleter> fitting(
+      CreateCrvFittingToNurbsCrv(_factory, *curve, _tolerance, 0, ADVANCED));
+    fitting->Set3DCurveCreation();
+    fitting->ImposeSameParametrization(nullptr);
+    if (_maxDegree)
+      fitting->SetMaxDegree(_maxDegree);
+    if (_maxArcs)
+      fitting->SetMaxArcs(_maxArcs);
+    fitting->Run();
+    std::unique_ptr<KORFrFNurbsMultiForm> form(fitting->GetNurbsMultiForm());
+    if (!form)
+      KORFrFRaise(0x20016, __FILE__, __LINE__);
+    form->ChangeParametricSpace(rangeLow, rangeHigh);
+    KORNurbsCurve* fitted = form->ConvertToNurbsCurve(_factory);
+    _deviation += fitting->GetMaxDeviation();
+    return fitted;
+  }
+  KORCurve* curve = scratch.Add(_input->ExtractIsoParametricCurve(iIso, low, _factory));
+  if (!curve)
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  std::unique_ptr<KORConvertCrvToNurbsCrv, SurConvOperatorDeleter> conversion;
+  try
+  {
+    conversion.reset(CreateConvertCrvToNurbsCrv(_factory, *curve, BASIC));
+  }
+  catch (const KORFrFOpeInputError&)
+  {
+    if (!iRevolutionSurface)
+      throw;
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  }
+  KORNurbsCurve* nurbs = conversion->GetNurbsCurve();
+  if (!nurbs)
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  // The extracted curve may itself be the NURBS profile.
+  scratch.Keep(nurbs);
+  return nurbs;
+}
+
+KORNurbsCurve* KORConvertAndFitSurUtil::ExtractRevolCircle(KORIsoParameter iIso, double iRadius, KORMathPoint& iCentre,
+                                                           KORMathDirection& iDirX, KORMathDirection& iDirY,
+                                                           double& iStart, double& iEnd)
+{
+  if (!_factory || !(iRadius > 0.0) || !std::isfinite(iRadius))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Radius");
+  KORSurConvScratch scratch(_factory);
+  KORCircle* circle = scratch.Add(_factory->CreateCircle(iRadius, KORMathPlane(iCentre, iDirX, iDirY), iStart, iEnd));
+  if (_fitting)
+  {
+    std::unique_ptr<KORCrvFittingToNurbsCrv, SurConvOperatorDeleter> fitting(
+      CreateCrvFittingToNurbsCrv(_factory, *circle, _tolerance, 0, ADVANCED));
+    fitting->ImposeSameParametrization(nullptr);
+    if (_maxDegree)
+      fitting->SetMaxDegree(_maxDegree);
+    if (_maxArcs)
+      fitting->SetMaxArcs(_maxArcs);
+    fitting->Run();
+    std::unique_ptr<KORFrFNurbsMultiForm> form(fitting->GetNurbsMultiForm());
+    if (!form)
+      KORFrFRaise(0x20016, __FILE__, __LINE__);
+    double low = 0, high = 0;
+    SurConvRange(_input, iIso == KORIsoParameterU, low, high);
+    form->ChangeParametricSpace(low, high);
+    KORNurbsCurve* fitted = form->ConvertToNurbsCurve(_factory);
+    _deviation += fitting->GetMaxDeviation();
+    return fitted;
+  }
+  std::unique_ptr<KORConvertCrvToNurbsCrv, SurConvOperatorDeleter> conversion(
+    CreateConvertCrvToNurbsCrv(_factory, *circle, BASIC));
+  KORNurbsCurve* nurbs = conversion->GetNurbsCurve();
+  scratch.Keep(nurbs);
+  return nurbs;
+}
+
+void KORConvertAndFitSurUtil::CreateRevolutionNurbsSurface(KORIsoParameter iIso, KORNurbsCurve* iProfile,
+                                                           double& iStart, double& iEnd)
+{
+  if (!_factory || !_input || !iProfile || (iIso != KORIsoParameterU && iIso != KORIsoParameterV))
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORConvertAndFitSurUtil", "KORNurbsCurve");
+  const SurConvFrame frame = SurConvFrameOf(_base);
+  const KORSurConvForm profile = KORSurConvFormOf(*iProfile);
+  const size_t n = profile.poles.size();
+
+  const KORMathVector w = std::cos(iStart) * frame.x + std::sin(iStart) * frame.y;
+  const KORMathVector l = frame.z ^ w;
+  std::vector<KORMathPoint> feet(n);
+  std::vector<double> radii(n), cosines(n, 0.0), sines(n, 0.0);
+  double largest = 0.0;
+  for (size_t i = 0; i < n; ++i)
+  {
+    const KORMathVector d = profile.poles[i] - frame.origin;
+    feet[i] = frame.origin + (d * frame.z) * frame.z;
+    const KORMathVector radial = profile.poles[i] - feet[i];
+    radii[i] = radial.Norm();
+    largest = std::max(largest, radii[i]);
+    if (radii[i] > KOREpsg)
+    {
+      cosines[i] = radial * w / radii[i];
+      sines[i] = radial * l / radii[i];
+    }
+  }
+  const double h = _fitting ? largest : 1.0;
+  if (!(h > 0.0))
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+
+  KORSurConvScratch scratch(_factory);
+  KORMathDirection dirX(frame.x), dirY(frame.y);
+  KORNurbsCurve* circleCurve = scratch.Add(ExtractRevolCircle(iIso, h, feet[0], dirX, dirY, iStart, iEnd));
+  KORSurConvForm circle = KORSurConvFormOf(*circleCurve);
+  const size_t m = circle.poles.size();
+
+  double profileLow = 0, profileHigh = 0, circleLow = 0, circleHigh = 0;
+  SurConvRange(_input, iIso == KORIsoParameterV, profileLow, profileHigh);
+  SurConvRange(_input, iIso == KORIsoParameterU, circleLow, circleHigh);
+  const auto profileKnots = KORSurConvMappedKnots(*profile.knots, profileLow, profileHigh);
+  const auto circleKnots = KORSurConvMappedKnots(*circle.knots, circleLow, circleHigh);
+
+  const bool profileAlongU = iIso == KORIsoParameterV;
+  KORMathGridOfPoints grid(static_cast<long>(profileAlongU ? n : m), static_cast<long>(profileAlongU ? m : n));
+  const long rational = _fitting ? 0 : 1;
+  std::vector<double> weights(rational ? n * m : 0);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < m; ++j)
+    {
+      const KORMathVector v = circle.poles[j] - feet[0];
+      const KORMathVector turned =
+        radii[i] > KOREpsg ? cosines[i] * v + sines[i] * (frame.z ^ v) : v;
+      const KORMathPoint pole = feet[i] + turned * (radii[i] / h);
+      const long row = static_cast<long>(profileAlongU ? i : j), column = static_cast<long>(profileAlongU ? j : i);
+      grid.SetPoint(pole, row, column);
+      if (rational)
+        weights[static_cast<size_t>(row) * (profileAlongU ? m : n) + static_cast<size_t>(column)] =
+          (profile.weights.empty() ? 1.0 : profile.weights[i]) * (circle.weights.empty() ? 1.0 : circle.weights[j]);
+    }
+  const KORKnotVector& knotsU = profileAlongU ? *profileKnots : *circleKnots;
+  const KORKnotVector& knotsV = profileAlongU ? *circleKnots : *profileKnots;
+  KORNurbsSurface* surface = _factory->CreateNurbsSurface(knotsU, knotsV, rational, grid,
+                                                          rational ? weights.data() : nullptr,
+                                                          KORParameterizationAsGiven);
+  DropResult();
+  _result = surface;
+}

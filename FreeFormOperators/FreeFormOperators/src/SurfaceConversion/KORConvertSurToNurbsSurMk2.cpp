@@ -1,0 +1,287 @@
+#include "KORConvertSurToNurbsSurMk2.h"
+
+#include "KORChamferSurface.h"
+#include "KORCone.h"
+#include "KORConvertAndFitSurUtil.h"
+#include "KORCylinder.h"
+#include "KORDraftSurface.h"
+#include "KORFilletSurface.h"
+#include "KORFrFNurbsBipar.h"
+#include "KORFrFOpeInputError.h"
+#include "KORGenericFillet.h"
+#include "KORGenericRuledSurface.h"
+#include "KORGeoFactory.h"
+#include "KORKnotVector.h"
+#include "KORMathConstants.h"
+#include "KORMathNurbsBipar.h"
+#include "KORMathPoint.h"
+#include "KORNurbsSurface.h"
+#include "KOROffsetSurface.h"
+#include "KORPlane.h"
+#include "KORRevolutionSurface.h"
+#include "KORRuledSurface.h"
+#include "KORSphere.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "KORSweepSurface.h"
+#include "KORTabulatedCylinder.h"
+#include "KORTorus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+enum SurConvRevolutionKind
+{
+  SurConvSphere = 1,
+  SurConvTorus = 2,
+  SurConvRevolution = 3
+};
+
+// -1 near the low bound, 1 near the high one, else 0.
+int SurConvSide(double iValue, double iLow, double iHigh)
+{
+  if (std::fabs(iValue - iLow) <= KOREpsg)
+    return -1;
+  if (std::fabs(iValue - iHigh) <= KOREpsg)
+    return 1;
+  return 0;
+}
+
+// The found value moved to the side of the range that the input's value lies on.
+double SurConvSnapped(double iFound, int iInputSide, int iFoundSide, double iLow, double iHigh)
+{
+  if (iInputSide == 1 && iFoundSide == -1)
+    return iHigh;
+  if (iInputSide == -1 && iFoundSide == 1)
+    return iLow;
+  return iFound;
+}
+} // namespace
+
+KORConvertSurToNurbsSurMk2::KORConvertSurToNurbsSurMk2(KORGeoFactory* iFactory, const KORSurface& iSurface)
+  : _factory(iFactory), _current(&iSurface), _input(&iSurface)
+{
+}
+
+KORConvertSurToNurbsSurMk2::~KORConvertSurToNurbsSurMk2()
+{
+  DropResult();
+  _current = nullptr;
+  _input = nullptr;
+}
+
+void KORConvertSurToNurbsSurMk2::DropResult()
+{
+  if (_result && _resultMine && !_taken)
+    _factory->Remove(_result, KORITOVContainer::KORRemoveObjectOnly);
+  _result = nullptr;
+  _resultMine = false;
+  _taken = 0;
+}
+
+void KORConvertSurToNurbsSurMk2::DiscardMade()
+{
+  // Latest first: an object made from another goes before it.
+  while (!_made.empty())
+  {
+    KORGeometry* object = _made.back();
+    _made.pop_back();
+    _factory->Remove(object, KORITOVContainer::KORRemoveObjectOnly);
+  }
+}
+
+void KORConvertSurToNurbsSurMk2::Run()
+{
+  DropResult();
+  _sameObtained = 0;
+  _made.clear();
+  try
+  {
+    Convert();
+  }
+  catch (...)
+  {
+    // A failed conversion leaves nothing of its own behind.
+    DiscardMade();
+    _result = nullptr;
+    _resultMine = false;
+    _sameObtained = 0;
+    throw;
+  }
+  _resultMine = _result && std::find(_made.begin(), _made.end(), _result) != _made.end();
+  _made.clear();
+}
+
+long KORConvertSurToNurbsSurMk2::RunWithSameParametrisation()
+{
+  _sameRequested = 1;
+  Run();
+  return _sameObtained;
+}
+
+KORNurbsSurface* KORConvertSurToNurbsSurMk2::GetNurbsSurface()
+{
+  if (_result)
+    _taken = 1;
+  return _result;
+}
+
+KORMathNurbsBipar* KORConvertSurToNurbsSurMk2::GetNurbsBipar() const
+{
+  return _result ? new KORMathNurbsBipar(_result, nullptr) : nullptr;
+}
+
+void KORConvertSurToNurbsSurMk2::Convert()
+{
+  // A chain of construction surfaces is finite; a loop in it is refused like an unknown kind.
+  for (int depth = 0; depth < 64; ++depth)
+  {
+    const KORSurface* surface = _current;
+    if (auto* nurbs = dynamic_cast<KORNurbsSurface*>(const_cast<KORSurface*>(surface)))
+      return ConvertNurbs(*nurbs);
+    if (dynamic_cast<const KORSphere*>(surface))
+      return ConvertRevolution(SurConvSphere);
+    if (const auto* cylinder = dynamic_cast<const KORCylinder*>(surface))
+      return ConvertRevolvedRule(*cylinder, cylinder->GetStartAngle(), cylinder->GetEndAngle());
+    if (dynamic_cast<const KORTorus*>(surface))
+      return ConvertRevolution(SurConvTorus);
+    if (const auto* cone = dynamic_cast<const KORCone*>(surface))
+      return ConvertRevolvedRule(*cone, cone->GetStartAngle(), cone->GetEndAngle());
+    if (dynamic_cast<const KORRevolutionSurface*>(surface))
+      return ConvertRevolution(SurConvRevolution);
+    if (const auto* sweep = dynamic_cast<const KORSweepSurface*>(surface))
+    {
+      _result = sweep->GetSweepSurface();
+      if (!_result)
+        KORFrFRaise(0x20016, __FILE__, __LINE__);
+      _sameObtained = 1;
+      return;
+    }
+    if (const auto* plane = dynamic_cast<const KORPlane*>(surface))
+      return ConvertPlane(*plane);
+    if (const auto* tabulated = dynamic_cast<const KORTabulatedCylinder*>(surface))
+      return ConvertTabulatedCylinder(*tabulated);
+    if (dynamic_cast<const KORGenericFillet*>(surface))
+      KORFrFRaise(0x20016, __FILE__, __LINE__);
+    if (dynamic_cast<const KORRuledSurface*>(surface))
+      return ConvertRuled(*surface, false);
+    if (dynamic_cast<const KORGenericRuledSurface*>(surface))
+      return ConvertRuled(*surface, true);
+    const bool represented = dynamic_cast<const KORChamferSurface*>(surface) ||
+                             dynamic_cast<const KORDraftSurface*>(surface) ||
+                             dynamic_cast<const KORFilletSurface*>(surface) ||
+                             dynamic_cast<const KOROffsetSurface*>(surface);
+    const KORSurface* representation = represented ? surface->GetGeometricRep() : nullptr;
+    if (!representation || representation == surface)
+      KORFrFRaise(0x20016, __FILE__, __LINE__);
+    _current = representation;
+  }
+  KORFrFRaise(0x20016, __FILE__, __LINE__);
+}
+
+void KORConvertSurToNurbsSurMk2::ConvertNurbs(KORNurbsSurface& iSurface)
+{
+  _result = &iSurface;
+  _sameObtained = 1;
+  const KORKnotVector* knotsU = iSurface.GetKnotVectorU();
+  const KORKnotVector* knotsV = iSurface.GetKnotVectorV();
+  const bool extrapolated =
+    (knotsU && knotsU->GetIndexOffset() != 0) || (knotsV && knotsV->GetIndexOffset() != 0);
+  if (!extrapolated)
+    return;
+  // Only the surface's current limits become the result.
+  KORSurLimits limits;
+  iSurface.GetLimits(limits);
+  double uL = 0, vL = 0, uH = 0, vH = 0;
+  limits.GetExtremities(uL, vL, uH, vH);
+  const double domainU[2] = {uL, uH}, domainV[2] = {vL, vH};
+  KORFrFNurbsBipar restricted(&iSurface, nullptr);
+  restricted.ActiveSplit(domainU, domainV);
+  restricted.SetIndexOffsetU(0);
+  restricted.SetIndexOffsetV(0);
+  _result = Made(restricted.ConvertToNurbsSurface(_factory));
+}
+
+void KORConvertSurToNurbsSurMk2::ConvertRevolution(int iKind)
+{
+  KORConvertAndFitSurUtil util(_factory, _current);
+  try
+  {
+    if (iKind == SurConvSphere)
+      util.ConvertSphere();
+    else if (iKind == SurConvTorus)
+      util.ConvertTorus();
+    else
+      util.ConvertRevolutionSurface();
+  }
+  catch (const KORFrFOpeInputError&)
+  {
+    if (iKind != SurConvRevolution)
+      throw;
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  }
+  _result = Made(util.GetNurbsSurface());
+}
+
+void KORConvertSurToNurbsSurMk2::SetResultLimits(double iUL, double iVL, double iUH, double iVH)
+{
+  KORSurLimits limits;
+  limits.SetExtremities(iUL, iVL, iUH, iVH, _result->GetParamReference());
+  _result->SetLimits(limits);
+}
+
+KORSurParam KORConvertSurToNurbsSurMk2::ComputeNewParameter(const KORSurParam& iParam)
+{
+  if (!_result)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "KORConvertSurToNurbsSur", "KORNurbsSurface");
+  const double u = iParam.GetParamU(), v = iParam.GetParamV();
+  KORSurParam found;
+  if (_sameObtained)
+  {
+    _result->CreateParam(u, v, found);
+    return found;
+  }
+  KORMathPoint point;
+  _input->EvalPoint(iParam, point);
+  _result->GetParam(point, found);
+
+  double inUL = 0, inVL = 0, inUH = 0, inVH = 0, uL = 0, vL = 0, uH = 0, vH = 0;
+  KORSurLimits limits;
+  _input->GetLimits(limits);
+  limits.GetExtremities(inUL, inVL, inUH, inVH);
+  _result->GetLimits(limits);
+  limits.GetExtremities(uL, vL, uH, vH);
+  const double fu = found.GetParamU(), fv = found.GetParamV();
+  const double newU = SurConvSnapped(fu, SurConvSide(u, inUL, inUH), SurConvSide(fu, uL, uH), uL, uH);
+  const double newV = SurConvSnapped(fv, SurConvSide(v, inVL, inVH), SurConvSide(fv, vL, vH), vL, vH);
+  _result->CreateParam(newU, newV, found);
+  return found;
+}
+
+KORConvertSurToNurbsSur* CreateConvertSurToNurbsSur(KORGeoFactory* iFactory, const KORSurface& iSurface,
+                                                    KORSkillValue iSkill)
+{
+  if (!iFactory)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, "CreateConvertSurToNurbsSur", "KORGeoFactory");
+  std::unique_ptr<KORConvertSurToNurbsSurMk2> conversion;
+  try
+  {
+    conversion = std::make_unique<KORConvertSurToNurbsSurMk2>(iFactory, iSurface);
+  }
+  catch (const std::bad_alloc&)
+  {
+    KORFrFRaise(0x20002, __FILE__, __LINE__, "KORConvertSurToNurbsSur");
+  }
+  if (iSkill == BASIC)
+    conversion->Run();
+  return conversion.release();
+}
+
+void Remove(KORConvertSurToNurbsSur*& ioOperator)
+{
+  delete ioOperator;
+  ioOperator = nullptr;
+}

@@ -1,0 +1,91 @@
+#ifndef KORSurConvSupport_h
+#define KORSurConvSupport_h
+
+#include "KORGeoFactory.h"
+#include "KORGeometry.h"
+#include "KORITOVContainer.h"
+#include "KORKnotVector.h"
+#include "KORMathPoint.h"
+#include "KORNurbsCurve.h"
+
+#include <memory>
+#include <vector>
+
+// A NURBS curve read into memory: knots, poles, weights (empty when not rational).
+struct KORSurConvForm
+{
+  std::unique_ptr<KORKnotVector> knots;
+  std::vector<KORMathPoint> poles;
+  std::vector<double> weights;
+
+  long IsRational() const { return weights.empty() ? 0 : 1; }
+};
+
+inline KORSurConvForm KORSurConvFormOf(const KORNurbsCurve& iCurve)
+{
+  KORSurConvForm form;
+  form.knots = std::make_unique<KORKnotVector>(*iCurve.GetKnotVector());
+  const long count = form.knots->GetNumberOfControlPoints();
+  form.poles.resize(static_cast<size_t>(count));
+  for (long i = 0; i < count; ++i)
+    iCurve.GetOneControlPoint(i + 1, form.poles[static_cast<size_t>(i)]);
+  if (iCurve.IsRational())
+    for (long i = 0; i < count; ++i)
+      form.weights.push_back(iCurve.GetOneWeight(i + 1));
+  return form;
+}
+
+// The knot vector moved by an affine map onto [iLow, iHigh] (kept when its range is empty).
+inline std::unique_ptr<KORKnotVector> KORSurConvMappedKnots(const KORKnotVector& iKnots, double iLow, double iHigh)
+{
+  const double* values = nullptr;
+  iKnots.GetKnots(values);
+  const double first = values[0], last = values[iKnots.GetNumberOfKnots() - 1];
+  if (!(last > first) || !(iHigh > iLow))
+    return std::make_unique<KORKnotVector>(iKnots);
+  const double scale = (iHigh - iLow) / (last - first);
+  return std::make_unique<KORKnotVector>(iKnots, scale, iLow - scale * first);
+}
+
+// Geometry made in the factory on the way: removed when the scope ends unless kept.
+class KORSurConvScratch
+{
+public:
+  explicit KORSurConvScratch(KORGeoFactory* iFactory) : _factory(iFactory) {}
+  ~KORSurConvScratch()
+  {
+    // Latest first: an object made from another goes before it.
+    for (auto it = _made.rbegin(); it != _made.rend(); ++it)
+      if (*it)
+        _factory->Remove(*it, KORITOVContainer::KORRemoveObjectOnly);
+  }
+  KORSurConvScratch(const KORSurConvScratch&) = delete;
+  KORSurConvScratch& operator=(const KORSurConvScratch&) = delete;
+
+  template <class T> T* Add(T* iObject)
+  {
+    if (iObject)
+      _made.push_back(iObject);
+    return iObject;
+  }
+  bool Holds(const KORGeometry* iObject) const
+  {
+    for (const KORGeometry* made : _made)
+      if (made == iObject)
+        return true;
+    return false;
+  }
+  // The object stays in the factory.
+  void Keep(const KORGeometry* iObject)
+  {
+    for (KORGeometry*& made : _made)
+      if (made == iObject)
+        made = nullptr;
+  }
+
+private:
+  KORGeoFactory* _factory;
+  std::vector<KORGeometry*> _made;
+};
+
+#endif
