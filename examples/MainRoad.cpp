@@ -17,6 +17,7 @@
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
 #include "KORConvertCrvToNurbsCrv.h"
+#include "KORConvertSurToNurbsSur.h"
 #include "KORCrvFittingToNurbsCrv.h"
 #include "KORChamferSurface.h"
 #include "KORChamferTool.h"
@@ -459,6 +460,40 @@ void ShowDegreeRaise(KORGeoFactory* iFactory)
   std::printf("NURBS curve raised from degree %d to %d in place, tag %s: largest change of its points %.3g\n", degree,
               copy->GetKnotVector()->GetDegree(), copy->GetPersistentTag() == tag ? "kept" : "changed", largest);
   iFactory->Remove(copy, KORITOVContainer::KORRemoveObjectOnly);
+}
+
+// A torus in a tilted frame converted exactly to NURBS: the largest distance of a 20 x 20 grid of its
+// points to the torus.
+void ShowTorusToNurbs(KORGeoFactory* iFactory)
+{
+  KORMathVector x(0.8, 0.36, 0.48), y(-0.6, 0.48, 0.64);
+  const KORMathVector z = x ^ y;
+  const KORMathAxis frame(KORMathPoint(5., -2., 3.), x, y, z);
+  const double major = 4., minor = 1.5;
+  KORTorus* torus = iFactory->CreateTorus(frame, major, 0., 2. * M_PI, minor, 0., 2. * M_PI);
+  KORConvertSurToNurbsSur* conversion = CreateConvertSurToNurbsSur(iFactory, *torus, BASIC);
+  const KORNurbsSurface* nurbs = conversion->GetNurbsSurface();
+  KORSurLimits limits;
+  nurbs->GetLimits(limits);
+  double uL = 0., vL = 0., uH = 0., vH = 0.;
+  limits.GetExtremities(uL, vL, uH, vH);
+  double largest = 0.;
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j)
+    {
+      KORSurParam param;
+      nurbs->CreateParam(uL + (uH - uL) * i / 19., vL + (vH - vL) * j / 19., param);
+      KORMathPoint point;
+      nurbs->EvalPoint(param, point);
+      const KORMathVector d = point - frame.GetOrigin();
+      const double height = d * frame.GetThirdDirection();
+      const double rho = (d - height * frame.GetThirdDirection()).Norm();
+      largest = std::max(largest, std::fabs(std::sqrt((rho - major) * (rho - major) + height * height) - minor));
+    }
+  std::printf("Torus converted to NURBS: %d x %d poles, largest distance of 20 x 20 points to the torus %.3g\n",
+              static_cast<int>(nurbs->GetKnotVectorU()->GetNumberOfControlPoints()),
+              static_cast<int>(nurbs->GetKnotVectorV()->GetNumberOfControlPoints()), largest);
+  Remove(conversion);
 }
 
 // A bicubic B-spline sheet of 4 x 4 arcs over [-3, 3] x [-3, 3], waving around z = -0.05.
@@ -970,6 +1005,7 @@ int main()
     ShowFitting(factory, quarter);
     ShowSmoothing(factory, quarter);
     ShowDegreeRaise(factory);
+    ShowTorusToNurbs(factory);
   }
   catch (const KORError& error)
   {
