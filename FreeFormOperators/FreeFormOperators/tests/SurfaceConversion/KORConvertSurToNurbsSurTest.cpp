@@ -13,6 +13,7 @@
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORNurbsCurve.h"
+#include "KOROffsetSurface.h"
 #include "KORParameterizationOption.h"
 #include "KORPlane.h"
 #include "KORRevolutionSurface.h"
@@ -83,6 +84,8 @@ struct SurConvTCase
   std::function<KORSurface*(KORGeoFactory*)> make;
   std::function<double(const KORSurface*, const KORMathPoint&)> distance;
   double size;
+  // False when the surface converted is another one representing the input, on its own parameters.
+  bool sameCorners = true;
 };
 
 double SurConvTByInversion(const KORSurface* iInput, const KORMathPoint& iPoint)
@@ -120,6 +123,14 @@ std::vector<SurConvTCase> SurConvTCurvedCases()
        return std::fabs(p.DistanceTo(frame.GetOrigin()) - 3.0);
      },
      6.0},
+    {"offset of a sphere, through the surface representing it",
+     [frame](KORGeoFactory* f) -> KORSurface* {
+       return f->CreateOffsetSurface(0.5, f->CreateSphere(frame, 3.0, 0.5, 5.5, -1.2, 0.9));
+     },
+     [frame](const KORSurface*, const KORMathPoint& p) {
+       return std::fabs(p.DistanceTo(frame.GetOrigin()) - 3.5);
+     },
+     7.0, false},
     {"torus",
      [frame](KORGeoFactory* f) -> KORSurface* { return f->CreateTorus(frame, 4.0, -0.6, 3.1, 1.5, 0.2, 5.0); },
      [frame](const KORSurface*, const KORMathPoint& p) {
@@ -160,6 +171,8 @@ TEST(KORConvertSurToNurbsSur, SurfacesOfRevolutionAreConvertedExactly)
     EXPECT_TRUE(result->IsRational());
     const double far = KORSurConvLargest(result, 20, [&](const KORMathPoint& p) { return c.distance(input, p); });
     EXPECT_LT(far, 1e-12 * c.size);
+    if (!c.sameCorners)
+      continue;
     double uL = 0, vL = 0, uH = 0, vH = 0;
     KORSurConvLimits(input, uL, vL, uH, vH);
     for (double u : {uL, 0.5 * (uL + uH), uH})
