@@ -3,6 +3,7 @@
 
 #include "KORIsoParameter.h"
 
+class KORCurve;
 class KORGeoFactory;
 class KORMathDirection;
 class KORMathPoint;
@@ -56,6 +57,8 @@ public:
 private:
   void ConvertAlongProfile(KORIsoParameter iIso, double iStart, double iEnd, bool iRevolutionSurface);
   KORNurbsCurve* ProfileOf(KORIsoParameter iIso, bool iRevolutionSurface);
+  // The polynomial fit of a curve within the tolerance, mapped onto [iLow, iHigh]; adds its deviation.
+  KORNurbsCurve* Fitted(const KORCurve& iCurve, bool i3DCurve, double iLow, double iHigh);
   void DropResult();
 
   KORGeoFactory* _factory;

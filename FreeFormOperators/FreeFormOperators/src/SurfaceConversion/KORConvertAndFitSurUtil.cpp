@@ -192,22 +192,7 @@ KORNurbsCurve* KORConvertAndFitSurUtil::ProfileOf(KORIsoParameter iIso, bool iRe
       curve = scratch.Add(_input->ExtractIsoParametricCurve(iIso, low, _factory));
     if (!curve)
       KORFrFRaise(0x20016, __FILE__, __LINE__);
-    std::unique_ptr<KORCrvFittingToNurbsCrv, SurConvOperatorDeleter> fitting(
-      CreateCrvFittingToNurbsCrv(_factory, *curve, _tolerance, 0, ADVANCED));
-    fitting->Set3DCurveCreation();
-    fitting->ImposeSameParametrization(nullptr);
-    if (_maxDegree)
-      fitting->SetMaxDegree(_maxDegree);
-    if (_maxArcs)
-      fitting->SetMaxArcs(_maxArcs);
-    fitting->Run();
-    std::unique_ptr<KORFrFNurbsMultiForm> form(fitting->GetNurbsMultiForm());
-    if (!form)
-      KORFrFRaise(0x20016, __FILE__, __LINE__);
-    form->ChangeParametricSpace(rangeLow, rangeHigh);
-    KORNurbsCurve* fitted = form->ConvertToNurbsCurve(_factory);
-    _deviation += fitting->GetMaxDeviation();
-    return fitted;
+    return Fitted(*curve, true, rangeLow, rangeHigh);
   }
   KORCurve* curve = scratch.Add(_input->ExtractIsoParametricCurve(iIso, low, _factory));
   if (!curve)
@@ -231,6 +216,27 @@ KORNurbsCurve* KORConvertAndFitSurUtil::ProfileOf(KORIsoParameter iIso, bool iRe
   return nurbs;
 }
 
+KORNurbsCurve* KORConvertAndFitSurUtil::Fitted(const KORCurve& iCurve, bool i3DCurve, double iLow, double iHigh)
+{
+  std::unique_ptr<KORCrvFittingToNurbsCrv, SurConvOperatorDeleter> fitting(
+    CreateCrvFittingToNurbsCrv(_factory, iCurve, _tolerance, 0, ADVANCED));
+  if (i3DCurve)
+    fitting->Set3DCurveCreation();
+  fitting->ImposeSameParametrization(nullptr);
+  if (_maxDegree)
+    fitting->SetMaxDegree(_maxDegree);
+  if (_maxArcs)
+    fitting->SetMaxArcs(_maxArcs);
+  fitting->Run();
+  std::unique_ptr<KORFrFNurbsMultiForm> form(fitting->GetNurbsMultiForm());
+  if (!form)
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  form->ChangeParametricSpace(iLow, iHigh);
+  KORNurbsCurve* fitted = form->ConvertToNurbsCurve(_factory);
+  _deviation += fitting->GetMaxDeviation();
+  return fitted;
+}
+
 KORNurbsCurve* KORConvertAndFitSurUtil::ExtractRevolCircle(KORIsoParameter iIso, double iRadius, KORMathPoint& iCentre,
                                                            KORMathDirection& iDirX, KORMathDirection& iDirY,
                                                            double& iStart, double& iEnd)
@@ -241,23 +247,9 @@ KORNurbsCurve* KORConvertAndFitSurUtil::ExtractRevolCircle(KORIsoParameter iIso,
   KORCircle* circle = scratch.Add(_factory->CreateCircle(iRadius, KORMathPlane(iCentre, iDirX, iDirY), iStart, iEnd));
   if (_fitting)
   {
-    std::unique_ptr<KORCrvFittingToNurbsCrv, SurConvOperatorDeleter> fitting(
-      CreateCrvFittingToNurbsCrv(_factory, *circle, _tolerance, 0, ADVANCED));
-    fitting->ImposeSameParametrization(nullptr);
-    if (_maxDegree)
-      fitting->SetMaxDegree(_maxDegree);
-    if (_maxArcs)
-      fitting->SetMaxArcs(_maxArcs);
-    fitting->Run();
-    std::unique_ptr<KORFrFNurbsMultiForm> form(fitting->GetNurbsMultiForm());
-    if (!form)
-      KORFrFRaise(0x20016, __FILE__, __LINE__);
     double low = 0, high = 0;
     SurConvRange(_input, iIso == KORIsoParameterU, low, high);
-    form->ChangeParametricSpace(low, high);
-    KORNurbsCurve* fitted = form->ConvertToNurbsCurve(_factory);
-    _deviation += fitting->GetMaxDeviation();
-    return fitted;
+    return Fitted(*circle, false, low, high);
   }
   std::unique_ptr<KORConvertCrvToNurbsCrv, SurConvOperatorDeleter> conversion(
     CreateConvertCrvToNurbsCrv(_factory, *circle, BASIC));
@@ -272,7 +264,7 @@ void KORConvertAndFitSurUtil::CreateRevolutionNurbsSurface(KORIsoParameter iIso,
   if (!_factory || !_input || !iProfile || (iIso != KORIsoParameterU && iIso != KORIsoParameterV))
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORConvertAndFitSurUtil", "KORNurbsCurve");
   const SurConvFrame frame = SurConvFrameOf(_base);
-  const KORSurConvForm profile = KORSurConvFormOf(*iProfile);
+  const KORConvertedForm profile = KORSurConvFormOf(*iProfile);
   const size_t n = profile.poles.size();
 
   const KORMathVector w = std::cos(iStart) * frame.x + std::sin(iStart) * frame.y;
@@ -300,7 +292,7 @@ void KORConvertAndFitSurUtil::CreateRevolutionNurbsSurface(KORIsoParameter iIso,
   KORSurConvScratch scratch(_factory);
   KORMathDirection dirX(frame.x), dirY(frame.y);
   KORNurbsCurve* circleCurve = scratch.Add(ExtractRevolCircle(iIso, h, feet[0], dirX, dirY, iStart, iEnd));
-  KORSurConvForm circle = KORSurConvFormOf(*circleCurve);
+  KORConvertedForm circle = KORSurConvFormOf(*circleCurve);
   const size_t m = circle.poles.size();
 
   double profileLow = 0, profileHigh = 0, circleLow = 0, circleHigh = 0;

@@ -190,7 +190,7 @@ void KORConvertSurToNurbsSurMk2::ConvertTabulatedCylinder(const KORTabulatedCyli
     KORFrFRaise(0x20016, __FILE__, __LINE__);
 
   long same = 0;
-  KORSurConvForm form;
+  KORConvertedForm form;
   {
     const SurConvProfileLimits restore(profile);
     KORCrvLimits used;

@@ -2,6 +2,7 @@
 
 #include "KORChamferSurface.h"
 #include "KORCone.h"
+#include "KORCreateDistance.h"
 #include "KORConvertAndFitSurUtil.h"
 #include "KORCylinder.h"
 #include "KORDraftSurface.h"
@@ -38,6 +39,11 @@ enum SurConvRevolutionKind
   SurConvSphere = 1,
   SurConvTorus = 2,
   SurConvRevolution = 3
+};
+
+struct SurConvDistanceDeleter
+{
+  void operator()(KORDistanceMinPtSur* iOperator) const { Remove(iOperator); }
 };
 
 // -1 near the low bound, 1 near the high one, else 0.
@@ -246,7 +252,11 @@ KORSurParam KORConvertSurToNurbsSurMk2::ComputeNewParameter(const KORSurParam& i
   }
   KORMathPoint point;
   _input->EvalPoint(iParam, point);
-  _result->GetParam(point, found);
+  {
+    const std::unique_ptr<KORDistanceMinPtSur, SurConvDistanceDeleter> distance(
+      CreateDistanceMin(_factory, point, _result, 1, BASIC));
+    found = distance->GetSurParam();
+  }
 
   double inUL = 0, inVL = 0, inUH = 0, inVH = 0, uL = 0, vL = 0, uH = 0, vH = 0;
   KORSurLimits limits;

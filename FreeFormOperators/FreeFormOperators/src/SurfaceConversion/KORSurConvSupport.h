@@ -1,6 +1,7 @@
 #ifndef KORSurConvSupport_h
 #define KORSurConvSupport_h
 
+#include "KORConvertedForm.h"
 #include "KORGeoFactory.h"
 #include "KORGeometry.h"
 #include "KORITOVContainer.h"
@@ -11,19 +12,10 @@
 #include <memory>
 #include <vector>
 
-// A NURBS curve read into memory: knots, poles, weights (empty when not rational).
-struct KORSurConvForm
+// A NURBS curve read into memory.
+inline KORConvertedForm KORSurConvFormOf(const KORNurbsCurve& iCurve)
 {
-  std::unique_ptr<KORKnotVector> knots;
-  std::vector<KORMathPoint> poles;
-  std::vector<double> weights;
-
-  long IsRational() const { return weights.empty() ? 0 : 1; }
-};
-
-inline KORSurConvForm KORSurConvFormOf(const KORNurbsCurve& iCurve)
-{
-  KORSurConvForm form;
+  KORConvertedForm form;
   form.knots = std::make_unique<KORKnotVector>(*iCurve.GetKnotVector());
   const long count = form.knots->GetNumberOfControlPoints();
   form.poles.resize(static_cast<size_t>(count));
