@@ -2,13 +2,17 @@
 #define KORConvertAndFitSurUtil_h
 
 #include "KORIsoParameter.h"
+#include "KORMathPoint.h"
+
+#include <vector>
 
 class KORCurve;
 class KORGeoFactory;
+class KORKnotVector;
 class KORMathDirection;
-class KORMathPoint;
 class KORNurbsCurve;
 class KORNurbsSurface;
+class KORRevolutionSurface;
 class KORSurface;
 
 // Turns a sphere, a torus or a surface of revolution (or, for cylinders and cones, a NURBS profile
@@ -59,6 +63,11 @@ private:
   KORNurbsCurve* ProfileOf(KORIsoParameter iIso, bool iRevolutionSurface);
   // The polynomial fit of a curve within the tolerance, mapped onto [iLow, iHigh]; adds its deviation.
   KORNurbsCurve* Fitted(const KORCurve& iCurve, bool i3DCurve, double iLow, double iHigh);
+  // The exact revolution of a NURBS profile used whole, read without a curve in the factory; false
+  // when the profile is not such a curve.
+  bool RevolveNurbsProfile(const KORRevolutionSurface& iSurface);
+  void Revolve(KORIsoParameter iIso, const KORKnotVector& iKnots, const std::vector<KORMathPoint>& iPoles,
+               const std::vector<double>& iWeights, double iStart, double iEnd);
   void DropResult();
 
   KORGeoFactory* _factory;

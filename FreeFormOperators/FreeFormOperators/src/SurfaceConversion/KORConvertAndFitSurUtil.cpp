@@ -6,6 +6,7 @@
 #include "KORConvertCrvToNurbsCrv.h"
 #include "KORCrvFittingToNurbsCrv.h"
 #include "KORCurve.h"
+#include "KORKnotVector.h"
 #include "KORElementarySurface.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
@@ -13,6 +14,7 @@
 #include "KORMathDirection.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathPlane.h"
+#include "KORMathTransformation1D.h"
 #include "KORMathVector.h"
 #include "KORNurbsSurface.h"
 #include "KOROffsetSurface.h"
@@ -156,7 +158,53 @@ void KORConvertAndFitSurUtil::ConvertRevolutionSurface()
   const auto* revolution = dynamic_cast<const KORRevolutionSurface*>(_base);
   if (!revolution)
     KORFrFRaise(0x20016, __FILE__, __LINE__);
+  if (!_fitting && _input == _base && RevolveNurbsProfile(*revolution))
+    return;
   ConvertAlongProfile(KORIsoParameterV, revolution->GetStart(), revolution->GetEnd(), true);
+}
+
+bool KORConvertAndFitSurUtil::RevolveNurbsProfile(const KORRevolutionSurface& iSurface)
+{
+  // A NURBS profile used whole is its own exact form: its poles, turned to the surface's first
+  // angle, need no curve in the factory.
+  const auto* profile = dynamic_cast<const KORNurbsCurve*>(iSurface.GetProfile());
+  const KORKnotVector* knots = profile ? profile->GetKnotVector() : nullptr;
+  if (!knots || knots->GetIndexOffset() != 0 || knots->IsPeriodic())
+    return false;
+  KORMathTransformation1D mappingU, mappingV;
+  iSurface.GetMappingU(mappingU);
+  iSurface.GetMappingV(mappingV);
+  double uL = 0, vL = 0, uH = 0, vH = 0;
+  KORSurLimits limits;
+  iSurface.GetLimits(limits);
+  limits.GetExtremities(uL, vL, uH, vH);
+  const double* values = nullptr;
+  knots->GetKnots(values);
+  const double first = values[0], last = values[knots->GetNumberOfKnots() - 1];
+  const double scale = mappingU.GetMatrix1D(), tolerance = 1e-12 * (1.0 + std::fabs(last - first));
+  if (!(scale > 0.0) || std::fabs(mappingU.Apply(uL) - first) > tolerance ||
+      std::fabs(mappingU.Apply(uH) - last) > tolerance)
+    return false;
+  const double start = mappingV.Apply(vL), end = mappingV.Apply(vH);
+  if (!(end > start) || !std::isfinite(start) || !std::isfinite(end))
+    return false;
+
+  std::vector<KORMathPoint> poles;
+  std::vector<double> weights;
+  KORSurConvPolesOf(*profile, poles, weights);
+  const SurConvFrame frame = SurConvFrameOf(_base);
+  const double c = std::cos(start), s = std::sin(start);
+  for (KORMathPoint& pole : poles)
+  {
+    const KORMathVector d = pole - frame.origin;
+    const double along = d * frame.z;
+    const KORMathVector radial = d - along * frame.z;
+    pole = frame.origin + along * frame.z + c * radial + s * (frame.z ^ radial);
+  }
+  DropResult();
+  _deviation = 0.0;
+  Revolve(KORIsoParameterV, *knots, poles, weights, start, end);
+  return true;
 }
 
 void KORConvertAndFitSurUtil::ConvertAlongProfile(KORIsoParameter iIso, double iStart, double iEnd,
@@ -261,12 +309,25 @@ KORNurbsCurve* KORConvertAndFitSurUtil::ExtractRevolCircle(KORIsoParameter iIso,
 void KORConvertAndFitSurUtil::CreateRevolutionNurbsSurface(KORIsoParameter iIso, KORNurbsCurve* iProfile,
                                                            double& iStart, double& iEnd)
 {
-  if (!_factory || !_input || !iProfile || (iIso != KORIsoParameterU && iIso != KORIsoParameterV))
+  if (!_factory || !_input || !iProfile || !iProfile->GetKnotVector() ||
+      (iIso != KORIsoParameterU && iIso != KORIsoParameterV))
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORConvertAndFitSurUtil", "KORNurbsCurve");
-  const SurConvFrame frame = SurConvFrameOf(_base);
-  const KORConvertedForm profile = KORSurConvFormOf(*iProfile);
-  const size_t n = profile.poles.size();
+  std::vector<KORMathPoint> poles;
+  std::vector<double> weights;
+  KORSurConvPolesOf(*iProfile, poles, weights);
+  Revolve(iIso, *iProfile->GetKnotVector(), poles, weights, iStart, iEnd);
+}
 
+void KORConvertAndFitSurUtil::Revolve(KORIsoParameter iIso, const KORKnotVector& iKnots,
+                                      const std::vector<KORMathPoint>& iPoles, const std::vector<double>& iWeights,
+                                      double iStart, double iEnd)
+{
+  const SurConvFrame frame = SurConvFrameOf(_base);
+  const size_t n = iPoles.size();
+  if (n == 0)
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+
+  // Each pole turns about the axis from its own angle; w is the reference at the start angle.
   const KORMathVector w = std::cos(iStart) * frame.x + std::sin(iStart) * frame.y;
   const KORMathVector l = frame.z ^ w;
   std::vector<KORMathPoint> feet(n);
@@ -274,9 +335,9 @@ void KORConvertAndFitSurUtil::CreateRevolutionNurbsSurface(KORIsoParameter iIso,
   double largest = 0.0;
   for (size_t i = 0; i < n; ++i)
   {
-    const KORMathVector d = profile.poles[i] - frame.origin;
+    const KORMathVector d = iPoles[i] - frame.origin;
     feet[i] = frame.origin + (d * frame.z) * frame.z;
-    const KORMathVector radial = profile.poles[i] - feet[i];
+    const KORMathVector radial = iPoles[i] - feet[i];
     radii[i] = radial.Norm();
     largest = std::max(largest, radii[i]);
     if (radii[i] > KOREpsg)
@@ -292,14 +353,16 @@ void KORConvertAndFitSurUtil::CreateRevolutionNurbsSurface(KORIsoParameter iIso,
   KORSurConvScratch scratch(_factory);
   KORMathDirection dirX(frame.x), dirY(frame.y);
   KORNurbsCurve* circleCurve = scratch.Add(ExtractRevolCircle(iIso, h, feet[0], dirX, dirY, iStart, iEnd));
-  KORConvertedForm circle = KORSurConvFormOf(*circleCurve);
-  const size_t m = circle.poles.size();
+  std::vector<KORMathPoint> circlePoles;
+  std::vector<double> circleWeights;
+  KORSurConvPolesOf(*circleCurve, circlePoles, circleWeights);
+  const size_t m = circlePoles.size();
 
   double profileLow = 0, profileHigh = 0, circleLow = 0, circleHigh = 0;
   SurConvRange(_input, iIso == KORIsoParameterV, profileLow, profileHigh);
   SurConvRange(_input, iIso == KORIsoParameterU, circleLow, circleHigh);
-  const auto profileKnots = KORSurConvMappedKnots(*profile.knots, profileLow, profileHigh);
-  const auto circleKnots = KORSurConvMappedKnots(*circle.knots, circleLow, circleHigh);
+  const auto profileKnots = KORSurConvMappedKnots(iKnots, profileLow, profileHigh);
+  const auto circleKnots = KORSurConvMappedKnots(*circleCurve->GetKnotVector(), circleLow, circleHigh);
 
   const bool profileAlongU = iIso == KORIsoParameterV;
   KORMathGridOfPoints grid(static_cast<long>(profileAlongU ? n : m), static_cast<long>(profileAlongU ? m : n));
@@ -308,15 +371,14 @@ void KORConvertAndFitSurUtil::CreateRevolutionNurbsSurface(KORIsoParameter iIso,
   for (size_t i = 0; i < n; ++i)
     for (size_t j = 0; j < m; ++j)
     {
-      const KORMathVector v = circle.poles[j] - feet[0];
-      const KORMathVector turned =
-        radii[i] > KOREpsg ? cosines[i] * v + sines[i] * (frame.z ^ v) : v;
+      const KORMathVector v = circlePoles[j] - feet[0];
+      const KORMathVector turned = radii[i] > KOREpsg ? cosines[i] * v + sines[i] * (frame.z ^ v) : v;
       const KORMathPoint pole = feet[i] + turned * (radii[i] / h);
       const long row = static_cast<long>(profileAlongU ? i : j), column = static_cast<long>(profileAlongU ? j : i);
       grid.SetPoint(pole, row, column);
       if (rational)
         weights[static_cast<size_t>(row) * (profileAlongU ? m : n) + static_cast<size_t>(column)] =
-          (profile.weights.empty() ? 1.0 : profile.weights[i]) * (circle.weights.empty() ? 1.0 : circle.weights[j]);
+          (iWeights.empty() ? 1.0 : iWeights[i]) * (circleWeights.empty() ? 1.0 : circleWeights[j]);
     }
   const KORKnotVector& knotsU = profileAlongU ? *profileKnots : *circleKnots;
   const KORKnotVector& knotsV = profileAlongU ? *circleKnots : *profileKnots;

@@ -12,18 +12,26 @@
 #include <memory>
 #include <vector>
 
+// The poles and weights (left empty when not rational) of a NURBS curve.
+inline void KORSurConvPolesOf(const KORNurbsCurve& iCurve, std::vector<KORMathPoint>& oPoles,
+                              std::vector<double>& oWeights)
+{
+  const long count = iCurve.GetKnotVector()->GetNumberOfControlPoints();
+  oPoles.resize(static_cast<size_t>(count));
+  oWeights.clear();
+  for (long i = 0; i < count; ++i)
+    iCurve.GetOneControlPoint(i + 1, oPoles[static_cast<size_t>(i)]);
+  if (iCurve.IsRational())
+    for (long i = 0; i < count; ++i)
+      oWeights.push_back(iCurve.GetOneWeight(i + 1));
+}
+
 // A NURBS curve read into memory.
 inline KORConvertedForm KORSurConvFormOf(const KORNurbsCurve& iCurve)
 {
   KORConvertedForm form;
   form.knots = std::make_unique<KORKnotVector>(*iCurve.GetKnotVector());
-  const long count = form.knots->GetNumberOfControlPoints();
-  form.poles.resize(static_cast<size_t>(count));
-  for (long i = 0; i < count; ++i)
-    iCurve.GetOneControlPoint(i + 1, form.poles[static_cast<size_t>(i)]);
-  if (iCurve.IsRational())
-    for (long i = 0; i < count; ++i)
-      form.weights.push_back(iCurve.GetOneWeight(i + 1));
+  KORSurConvPolesOf(iCurve, form.poles, form.weights);
   return form;
 }
 

@@ -144,6 +144,13 @@ std::vector<SurConvTCase> SurConvTCurvedCases()
        return f->CreateRevolutionSurface(SurConvTProfile(f, 6, false, true), frame, 0.3, 4.1);
      },
      SurConvTByInversion, 8.0},
+    {"revolution of an arc of a circle",
+     [frame](KORGeoFactory* f) -> KORSurface* {
+       const KORMathPlane plane(frame.EvalPoint(3.0, 0.0, 1.0), frame.GetFirstDirection(),
+                                frame.GetThirdDirection());
+       return f->CreateRevolutionSurface(f->CreateCircle(1.2, plane, -1.0, 2.5), frame, 0.5, 2.0);
+     },
+     SurConvTByInversion, 8.0},
     {"revolution of a rational profile",
      [frame](KORGeoFactory* f) -> KORSurface* {
        return f->CreateRevolutionSurface(SurConvTProfile(f, 5, true), frame, -1.0, 2.0);
