@@ -1,6 +1,7 @@
 #ifndef KORConvertAndFitSurUtil_h
 #define KORConvertAndFitSurUtil_h
 
+#include "KORConvertedForm.h"
 #include "KORIsoParameter.h"
 #include "KORMathPoint.h"
 
@@ -10,6 +11,7 @@ class KORCurve;
 class KORGeoFactory;
 class KORKnotVector;
 class KORMathDirection;
+class KORMathVector;
 class KORNurbsCurve;
 class KORNurbsSurface;
 class KORRevolutionSurface;
@@ -68,6 +70,9 @@ private:
   bool RevolveNurbsProfile(const KORRevolutionSurface& iSurface);
   void Revolve(KORIsoParameter iIso, const KORKnotVector& iKnots, const std::vector<KORMathPoint>& iPoles,
                const std::vector<double>& iWeights, double iStart, double iEnd);
+  // The NURBS form of the circle of ExtractRevolCircle, read into memory.
+  KORConvertedForm TemplateCircle(KORIsoParameter iIso, double iRadius, const KORMathPoint& iCentre,
+                                  const KORMathVector& iX, const KORMathVector& iY, double iStart, double iEnd);
   void DropResult();
 
   KORGeoFactory* _factory;

@@ -306,6 +306,36 @@ KORNurbsCurve* KORConvertAndFitSurUtil::ExtractRevolCircle(KORIsoParameter iIso,
   return nurbs;
 }
 
+KORConvertedForm KORConvertAndFitSurUtil::TemplateCircle(KORIsoParameter iIso, double iRadius,
+                                                         const KORMathPoint& iCentre, const KORMathVector& iX,
+                                                         const KORMathVector& iY, double iStart, double iEnd)
+{
+  KORSurConvScratch scratch(_factory);
+  KORMathPoint centre(iCentre);
+  KORMathDirection dirX(iX), dirY(iY);
+  if (_fitting)
+  {
+    KORNurbsCurve* curve = scratch.Add(ExtractRevolCircle(iIso, iRadius, centre, dirX, dirY, iStart, iEnd));
+    return KORSurConvFormOf(*curve);
+  }
+  // The exact form stays in memory: no NURBS curve in the factory.
+  KORCircle* circle = scratch.Add(_factory->CreateCircle(iRadius, KORMathPlane(centre, dirX, dirY), iStart, iEnd));
+  std::unique_ptr<KORConvertCrvToNurbsCrv, SurConvOperatorDeleter> conversion(
+    CreateConvertCrvToNurbsCrv(_factory, *circle, ADVANCED));
+  conversion->SetOutputDimension(-3);
+  conversion->Run();
+  const std::unique_ptr<KORFrFNurbsMultiForm> form(conversion->GetNurbsMultiForm());
+  if (!form || !form->GetKnotVector())
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  KORConvertedForm result;
+  result.knots = std::make_unique<KORKnotVector>(*form->GetKnotVector());
+  const long count = form->GetNumberOfCPs();
+  result.poles.assign(form->GetControlPoints(), form->GetControlPoints() + count);
+  if (const double* weights = form->GetWeights())
+    result.weights.assign(weights, weights + count);
+  return result;
+}
+
 void KORConvertAndFitSurUtil::CreateRevolutionNurbsSurface(KORIsoParameter iIso, KORNurbsCurve* iProfile,
                                                            double& iStart, double& iEnd)
 {
@@ -350,19 +380,18 @@ void KORConvertAndFitSurUtil::Revolve(KORIsoParameter iIso, const KORKnotVector&
   if (!(h > 0.0))
     KORFrFRaise(0x20016, __FILE__, __LINE__);
 
-  KORSurConvScratch scratch(_factory);
-  KORMathDirection dirX(frame.x), dirY(frame.y);
-  KORNurbsCurve* circleCurve = scratch.Add(ExtractRevolCircle(iIso, h, feet[0], dirX, dirY, iStart, iEnd));
-  std::vector<KORMathPoint> circlePoles;
-  std::vector<double> circleWeights;
-  KORSurConvPolesOf(*circleCurve, circlePoles, circleWeights);
+  KORConvertedForm circle = TemplateCircle(iIso, h, feet[0], frame.x, frame.y, iStart, iEnd);
+  const std::vector<KORMathPoint>& circlePoles = circle.poles;
+  const std::vector<double>& circleWeights = circle.weights;
   const size_t m = circlePoles.size();
 
   double profileLow = 0, profileHigh = 0, circleLow = 0, circleHigh = 0;
   SurConvRange(_input, iIso == KORIsoParameterV, profileLow, profileHigh);
   SurConvRange(_input, iIso == KORIsoParameterU, circleLow, circleHigh);
-  const auto profileKnots = KORSurConvMappedKnots(iKnots, profileLow, profileHigh);
-  const auto circleKnots = KORSurConvMappedKnots(*circleCurve->GetKnotVector(), circleLow, circleHigh);
+  std::unique_ptr<KORKnotVector> movedProfile, movedCircle;
+  const KORKnotVector& profileKnots = KORSurConvMappedKnots(iKnots, profileLow, profileHigh, movedProfile);
+  const KORKnotVector& circleKnots =
+    KORSurConvMappedKnots(*circle.knots, circleLow, circleHigh, movedCircle);
 
   const bool profileAlongU = iIso == KORIsoParameterV;
   KORMathGridOfPoints grid(static_cast<long>(profileAlongU ? n : m), static_cast<long>(profileAlongU ? m : n));
@@ -380,8 +409,8 @@ void KORConvertAndFitSurUtil::Revolve(KORIsoParameter iIso, const KORKnotVector&
         weights[static_cast<size_t>(row) * (profileAlongU ? m : n) + static_cast<size_t>(column)] =
           (iWeights.empty() ? 1.0 : iWeights[i]) * (circleWeights.empty() ? 1.0 : circleWeights[j]);
     }
-  const KORKnotVector& knotsU = profileAlongU ? *profileKnots : *circleKnots;
-  const KORKnotVector& knotsV = profileAlongU ? *circleKnots : *profileKnots;
+  const KORKnotVector& knotsU = profileAlongU ? profileKnots : circleKnots;
+  const KORKnotVector& knotsV = profileAlongU ? circleKnots : profileKnots;
   KORNurbsSurface* surface = _factory->CreateNurbsSurface(knotsU, knotsV, rational, grid,
                                                           rational ? weights.data() : nullptr,
                                                           KORParameterizationAsGiven);

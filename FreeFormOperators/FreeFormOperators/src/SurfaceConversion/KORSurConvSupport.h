@@ -35,16 +35,19 @@ inline KORConvertedForm KORSurConvFormOf(const KORNurbsCurve& iCurve)
   return form;
 }
 
-// The knot vector moved by an affine map onto [iLow, iHigh] (kept when its range is empty).
-inline std::unique_ptr<KORKnotVector> KORSurConvMappedKnots(const KORKnotVector& iKnots, double iLow, double iHigh)
+// The knot vector moved by an affine map onto [iLow, iHigh]: iKnots itself when it already spans
+// that range (or when either range is empty), else a copy made in oMoved.
+inline const KORKnotVector& KORSurConvMappedKnots(const KORKnotVector& iKnots, double iLow, double iHigh,
+                                                  std::unique_ptr<KORKnotVector>& oMoved)
 {
   const double* values = nullptr;
   iKnots.GetKnots(values);
   const double first = values[0], last = values[iKnots.GetNumberOfKnots() - 1];
-  if (!(last > first) || !(iHigh > iLow))
-    return std::make_unique<KORKnotVector>(iKnots);
+  if (!(last > first) || !(iHigh > iLow) || (first == iLow && last == iHigh))
+    return iKnots;
   const double scale = (iHigh - iLow) / (last - first);
-  return std::make_unique<KORKnotVector>(iKnots, scale, iLow - scale * first);
+  oMoved = std::make_unique<KORKnotVector>(iKnots, scale, iLow - scale * first);
+  return *oMoved;
 }
 
 // Geometry made in the factory on the way: removed when the scope ends unless kept.
