@@ -326,3 +326,34 @@ TEST(KORConvertSurToNurbsSur, UnsupportedKindsRaiseNonConvertibleSurfaceType)
   EXPECT_EQ(KORSurConvObjectCount(factory), before);
   EXPECT_EQ(KORSurConvErrorId([&] { CreateConvertSurToNurbsSur(nullptr, *fillet, BASIC); }), 0x20003u);
 }
+
+// A tabulated cylinder of an arc of a circle: the result lies on the circular cylinder, and where the
+// conversion claims the same parameters, it has them.
+TEST(KORConvertSurToNurbsSur, ATabulatedArcLiesOnItsCylinder)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis frame = KORSurConvFrame();
+  KORCurve* arc = factory->CreateCircle(
+    2.0, KORMathPlane(frame.GetOrigin(), frame.GetFirstDirection(), frame.GetSecondDirection()), -0.7, 4.4);
+  KORSurface* input = factory->CreateTabulatedCylinder(arc, frame.GetThirdDirection(), -1.0, 2.5);
+  ASSERT_NE(input, nullptr);
+  KORSurConvPtr conversion(CreateConvertSurToNurbsSur(factory, *input, ADVANCED));
+  const long same = conversion->RunWithSameParametrisation();
+  KORNurbsSurface* result = conversion->GetNurbsSurface();
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(result->IsRational());
+  const double far = KORSurConvLargest(result, 20, [&](const KORMathPoint& p) {
+    double rho = 0, height = 0;
+    SurConvTCylindrical(frame, p, rho, height);
+    return std::fabs(rho - 2.0) + std::max(0.0, std::max(-1.0 - height, height - 2.5));
+  });
+  EXPECT_LT(far, 1e-12 * 6.0);
+  double uL = 0, vL = 0, uH = 0, vH = 0;
+  KORSurConvLimits(input, uL, vL, uH, vH);
+  for (double u : {uL, uH})
+    for (double v : {vL, vH})
+      EXPECT_LT(KORSurConvPoint(result, u, v).DistanceTo(KORSurConvPoint(input, u, v)), 1e-12 * 6.0);
+  if (same)
+    EXPECT_LT(KORSurConvGapAtSameParameters(input, result, 20), 1e-12 * 6.0);
+}
