@@ -357,3 +357,36 @@ TEST(KORConvertSurToNurbsSur, ATabulatedArcLiesOnItsCylinder)
   if (same)
     EXPECT_LT(KORSurConvGapAtSameParameters(input, result, 20), 1e-12 * 6.0);
 }
+
+// An extrapolated NURBS surface: only the part within its limits becomes the result, a new surface.
+TEST(KORConvertSurToNurbsSur, AnExtrapolatedNurbsSurfaceIsCutToItsLimits)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* input = SurConvTNurbsSurface(factory);
+  const KORMathAxis frame = KORSurConvFrame();
+  // One more cubic arc before the first in U, on [-1, 3].
+  const KORKnotVector u(3, 0, 4, -1.0, 1.0, 1), v(*input->GetKnotVectorV());
+  const long nu = u.GetNumberOfControlPoints(), nv = v.GetNumberOfControlPoints();
+  KORMathGridOfPoints grid(nu, nv);
+  for (long i = 0; i < nu; ++i)
+    for (long j = 0; j < nv; ++j)
+      grid.SetPoint(frame.EvalPoint(i - 1.0, j, 0.3 * std::sin(1.1 * i + 0.7 * j)), i, j);
+  input->Extrapol(u, v, 0, grid, nullptr);
+  ASSERT_NE(input->GetKnotVectorU()->GetIndexOffset(), 0);
+  double uL = 0, vL = 0, uH = 0, vH = 0;
+  KORSurConvLimits(input, uL, vL, uH, vH);
+  const long before = KORSurConvObjectCount(factory);
+  KORSurConvPtr conversion(CreateConvertSurToNurbsSur(factory, *input, ADVANCED));
+  EXPECT_EQ(conversion->RunWithSameParametrisation(), 1);
+  KORNurbsSurface* result = conversion->GetNurbsSurface();
+  ASSERT_NE(result, nullptr);
+  EXPECT_NE(result, input);
+  EXPECT_EQ(KORSurConvObjectCount(factory), before + 1);
+  EXPECT_EQ(result->GetKnotVectorU()->GetIndexOffset(), 0);
+  double ruL = 0, rvL = 0, ruH = 0, rvH = 0;
+  KORSurConvLimits(result, ruL, rvL, ruH, rvH);
+  EXPECT_NEAR(ruL, uL, 1e-12);
+  EXPECT_NEAR(ruH, uH, 1e-12);
+  EXPECT_LT(KORSurConvGapAtSameParameters(input, result, 20), 1e-12 * 10);
+}
