@@ -211,9 +211,10 @@ void KORConvertSurToNurbsSurMk2::ConvertTabulatedCylinder(const KORTabulatedCyli
     KORNurbsCurve* nurbs = conversion->GetNurbsCurve();
     if (!nurbs)
       KORFrFRaise(0x20016, __FILE__, __LINE__);
-    form = KORSurConvFormOf(*nurbs);
+    KORSurConvScratch scratch(_factory);
     if (nurbs != profile)
-      _factory->Remove(nurbs, KORITOVContainer::KORRemoveObjectOnly);
+      scratch.Add(nurbs);
+    form = KORSurConvFormOf(*nurbs);
   }
 
   // The profile's knots carried to the surface's U by u = a t + b, reversed when a < 0.
