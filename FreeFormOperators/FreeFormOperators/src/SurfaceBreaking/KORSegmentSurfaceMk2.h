@@ -6,6 +6,7 @@
 #include <vector>
 
 class KORPCurve;
+class KORSegmentSurfaceRows;
 
 // The cut of a NURBS surface in two along a chain of curves of its parameter plane: the surface is
 // resampled as iso rows crossing the chain, each row is cut at its crossing, and the pieces of each side
@@ -26,6 +27,15 @@ public:
   double GetTolerance() const { return _tolerance; }
 
 private:
+  struct Side;
+  // The rows of a side as the poles of its pieces, with the cross tangents at both ends.
+  void PoleRows(const KORSegmentSurfaceRows& iRows, int iSide, Side& oSide) const;
+  // The rows of a side as the poles of one smoothing of samples of its pieces.
+  void SampledRows(const KORSegmentSurfaceRows& iRows, int iSide, Side& oSide) const;
+  // The side's rows smoothed across into a surface form, with the largest deviation at the rows.
+  std::unique_ptr<KORMathNurbsBipar> Across(const KORSegmentSurfaceRows& iRows, bool iAcrossU, Side& ioSide,
+                                            double& oDeviation) const;
+
   std::vector<KORPCurve*> _curves;
   long _keptSide = 0;
   long _delta = 0;

@@ -15,13 +15,15 @@
 #include <vector>
 
 // A curved NURBS surface in a tilted frame off the origin: bicubic along u on knots 0, 1, 2, 3 (6
-// poles) and bicubic along v on knots -1, 0.5, 2 (5 poles); with iRational, weights between 0.7 and 1.6.
-inline KORNurbsSurface* SurfaceBreakingPatch(KORGeoFactory* iFactory, bool iRational)
+// poles) and bicubic along v on knots -1, 0.5, 2 (5 poles), or on -1, 2 alone (4 poles) with
+// iOneArcV; with iRational, weights between 0.4 and 1.6.
+inline KORNurbsSurface* SurfaceBreakingPatch(KORGeoFactory* iFactory, bool iRational, bool iOneArcV = false)
 {
-  const long nu = 6, nv = 5;
-  const double uValues[] = {0, 1, 2, 3}, vValues[] = {-1, 0.5, 2};
-  const long uMult[] = {4, 1, 1, 4}, vMult[] = {4, 1, 4};
-  const KORKnotVector ku(3, 0, 4, uValues, uMult), kv(3, 0, 3, vValues, vMult);
+  const long nu = 6, nv = iOneArcV ? 4 : 5;
+  const double uValues[] = {0, 1, 2, 3}, vValues[] = {-1, 0.5, 2}, vEnds[] = {-1, 2};
+  const long uMult[] = {4, 1, 1, 4}, vMult[] = {4, 1, 4}, vEndMult[] = {4, 4};
+  const KORKnotVector ku(3, 0, 4, uValues, uMult);
+  const KORKnotVector kv = iOneArcV ? KORKnotVector(3, 0, 2, vEnds, vEndMult) : KORKnotVector(3, 0, 3, vValues, vMult);
   // An orthonormal frame turned about two axes, its origin far from 0.
   const double a = 0.6, b = -0.4;
   const double e1[3] = {std::cos(a), std::sin(a), 0.0};
@@ -33,7 +35,7 @@ inline KORNurbsSurface* SurfaceBreakingPatch(KORGeoFactory* iFactory, bool iRati
   for (long i = 0; i < nu; ++i)
     for (long j = 0; j < nv; ++j)
     {
-      const double x = 2.0 * i + 0.3 * (j % 2), y = 1.5 * j, z = 0.8 * std::sin(1.3 * i + 0.7 * j) + 0.1 * i * j;
+      const double x = 2.0 * i + 0.3 * (j % 2), y = 1.5 * j * (5.0 / nv), z = 0.8 * std::sin(1.3 * i + 0.7 * j) + 0.1 * i * j;
       poles.SetPoint(KORMathPoint(origin[0] + x * e1[0] + y * e2[0] + z * e3[0],
                                   origin[1] + x * e1[1] + y * e2[1] + z * e3[1],
                                   origin[2] + x * e1[2] + y * e2[2] + z * e3[2]),
