@@ -15,6 +15,15 @@ namespace
 {
 constexpr const char* kBreakSurfaceName = "KORBreakSurface";
 
+// The input first, then the factory.
+void BreakSurfaceRequireInputs(const void* iInput, const char* iInputType, const KORGeoFactory* iFactory)
+{
+  if (!iInput)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, kBreakSurfaceName, iInputType);
+  if (!iFactory)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, kBreakSurfaceName, "KORGeoFactory");
+}
+
 void BreakSurfaceRequireNurbs(const KORSurface* iSupport)
 {
   const auto* nurbs = dynamic_cast<const KORNurbsSurface*>(iSupport);
@@ -55,10 +64,7 @@ KORBreakSurface* BreakSurfaceAlong(KORGeoFactory* iFactory, const std::vector<KO
 
 KORBreakSurface* CreateBreakSurface(KORGeoFactory* iFactory, KORPCurve* iCurve, KORSkillValue iSkill)
 {
-  if (!iCurve)
-    KORFrFRaise(0x20003, __FILE__, __LINE__, kBreakSurfaceName, "KORPCurve");
-  if (!iFactory)
-    KORFrFRaise(0x20003, __FILE__, __LINE__, kBreakSurfaceName, "KORGeoFactory");
+  BreakSurfaceRequireInputs(iCurve, "KORPCurve", iFactory);
   BreakSurfaceRequireNurbs(iCurve->GetSurface());
   return BreakSurfaceAlong(iFactory, {iCurve}, iSkill);
 }
@@ -86,10 +92,7 @@ KORBreakSurface* CreateBreakSurface(KORGeoFactory* iFactory, KORListPtrKORPCurve
 
 KORBreakSurface* CreateBreakSurface(KORGeoFactory* iFactory, KORPointOnSurface* iPoint, KORSkillValue iSkill)
 {
-  if (!iPoint)
-    KORFrFRaise(0x20003, __FILE__, __LINE__, kBreakSurfaceName, "KORPointOnSurface");
-  if (!iFactory)
-    KORFrFRaise(0x20003, __FILE__, __LINE__, kBreakSurfaceName, "KORGeoFactory");
+  BreakSurfaceRequireInputs(iPoint, "KORPointOnSurface", iFactory);
   BreakSurfaceRequireNurbs(iPoint->GetSurface());
   return BreakSurfaceMake([&] { return new KORBreakNurbsSurface4Mk2(iFactory, iPoint); }, iSkill);
 }

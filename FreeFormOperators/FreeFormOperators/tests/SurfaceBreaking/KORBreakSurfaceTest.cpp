@@ -8,14 +8,12 @@
 #include "KORPointOnSurface.h"
 #include "KORRaisedId.h"
 #include "KORSurfaceBreakingFixture.h"
-#include "KORTOVEntryPoints.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <limits>
-#include <sstream>
 
 namespace
 {
@@ -32,7 +30,7 @@ void BreakSurfaceExpectPieces(const KORSurface* iSurface, const std::vector<KORS
   ASSERT_EQ(iPieces.size(), iRects.size());
   for (size_t k = 0; k < iPieces.size(); ++k)
   {
-    ASSERT_NE(dynamic_cast<KORNurbsSurface*>(iPieces[k]), nullptr);
+    ASSERT_NE(dynamic_cast<KORNurbsSurface*>(iPieces[k]), nullptr) << k;
     const BreakSurfaceRect& rect = iRects[k];
     double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     SurfaceBreakingLimits(iPieces[k], u0, v0, u1, v1);
@@ -296,22 +294,10 @@ TEST(KORBreakSurfaceTest, PiecesSurviveSaveAndLoad)
   ASSERT_NE(breaker, nullptr);
   const std::vector<KORSurface*> pieces = SurfaceBreakingPieces(*breaker);
   Remove(breaker);
-  std::stringstream stream;
-  KORSaveTOVContainer(factory, stream);
-  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  KORGeoFactory* reloaded = nullptr;
+  const std::vector<KORSurface*> back = SurfaceBreakingReloaded(factory, pieces, reloaded);
   ASSERT_NE(reloaded, nullptr);
-  for (const KORSurface* piece : pieces)
-  {
-    const auto* back = dynamic_cast<KORSurface*>(reloaded->FindObjectFromTag(piece->GetPersistentTag()));
-    ASSERT_NE(back, nullptr);
-    double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    SurfaceBreakingLimits(piece, u0, v0, u1, v1);
-    for (int i = 0; i <= 20; ++i)
-      for (int j = 0; j <= 20; ++j)
-      {
-        const double u = u0 + (u1 - u0) * i / 20.0, v = v0 + (v1 - v0) * j / 20.0;
-        EXPECT_LT(SurfaceBreakingPoint(back, u, v).DistanceTo(SurfaceBreakingPoint(surface, u, v)), 1e-12);
-      }
-  }
+  BreakSurfaceExpectPieces(surface, back,
+                           {{0, 2.2, -1, 0.1}, {0, 2.2, 0.1, 2}, {2.2, 3, -1, 0.1}, {2.2, 3, 0.1, 2}});
   KORCloseTOVContainer(reloaded);
 }

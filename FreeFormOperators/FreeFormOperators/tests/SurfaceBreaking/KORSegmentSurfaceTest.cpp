@@ -9,7 +9,6 @@
 #include "KORPNurbs.h"
 #include "KORRaisedId.h"
 #include "KORSurfaceBreakingFixture.h"
-#include "KORTOVEntryPoints.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <sstream>
 
 namespace
 {
@@ -303,16 +301,14 @@ TEST(KORSegmentSurfaceTest, PiecesSurviveSaveAndLoad)
   ASSERT_NE(breaker, nullptr);
   const std::vector<KORSurface*> pieces = SurfaceBreakingPieces(*breaker);
   Remove(breaker);
-  std::stringstream stream;
-  KORSaveTOVContainer(factory, stream);
-  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  KORGeoFactory* reloaded = nullptr;
+  const std::vector<KORSurface*> back = SurfaceBreakingReloaded(factory, pieces, reloaded);
   ASSERT_NE(reloaded, nullptr);
   ASSERT_EQ(pieces.size(), 2u);
-  for (const KORSurface* piece : pieces)
+  for (size_t p = 0; p < pieces.size(); ++p)
   {
-    const auto* back = dynamic_cast<KORSurface*>(reloaded->FindObjectFromTag(piece->GetPersistentTag()));
-    ASSERT_NE(back, nullptr);
-    const std::vector<KORMathPoint> written = SegmentPiecePoints(piece), read = SegmentPiecePoints(back);
+    ASSERT_NE(back[p], nullptr);
+    const std::vector<KORMathPoint> written = SegmentPiecePoints(pieces[p]), read = SegmentPiecePoints(back[p]);
     for (size_t k = 0; k < written.size(); ++k)
       EXPECT_EQ(read[k].DistanceTo(written[k]), 0.0);
   }

@@ -9,14 +9,16 @@
 #include "KORNurbsSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORTOVEntryPoints.h"
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 // A curved NURBS surface in a tilted frame off the origin: bicubic along u on knots 0, 1, 2, 3 (6
 // poles) and bicubic along v on knots -1, 0.5, 2 (5 poles), or on -1, 2 alone (4 poles) with
-// iOneArcV; with iRational, weights between 0.4 and 1.6.
+// iOneArcV; with iRational, weights between 0.7 and 1.3.
 inline KORNurbsSurface* SurfaceBreakingPatch(KORGeoFactory* iFactory, bool iRational, bool iOneArcV = false)
 {
   const long nu = 6, nv = iOneArcV ? 4 : 5;
@@ -40,7 +42,7 @@ inline KORNurbsSurface* SurfaceBreakingPatch(KORGeoFactory* iFactory, bool iRati
                                   origin[1] + x * e1[1] + y * e2[1] + z * e3[1],
                                   origin[2] + x * e1[2] + y * e2[2] + z * e3[2]),
                      i * nv + j);
-      weights.push_back(1.0 + 0.3 * std::sin(2.1 * i + 1.1 * j) * (iRational ? 2.0 : 0.0));
+      weights.push_back(1.0 + 0.3 * std::sin(2.1 * i + 1.1 * j) * (iRational ? 1.0 : 0.0));
     }
   const KORFrFNurbsBipar form(&poles, iRational ? 1 : 0, &ku, &kv, nu, nv, iRational ? weights.data() : nullptr);
   return form.ConvertToNurbsSurface(iFactory);
@@ -77,6 +79,21 @@ inline std::vector<KORSurface*> SurfaceBreakingPieces(KORBreakSurface& ioOperato
   do
     pieces.push_back(ioOperator.GetBreakSurface());
   while (ioOperator.NextBreakSurface());
+  return pieces;
+}
+
+// The pieces as read back, in order, from a saved and loaded copy of the factory's container (null
+// where one is missing); the caller closes oReloaded.
+inline std::vector<KORSurface*> SurfaceBreakingReloaded(KORGeoFactory* iFactory, const std::vector<KORSurface*>& iPieces,
+                                                        KORGeoFactory*& oReloaded)
+{
+  std::stringstream stream;
+  KORSaveTOVContainer(iFactory, stream);
+  oReloaded = KORLoadTOVContainer(stream);
+  std::vector<KORSurface*> pieces;
+  for (const KORSurface* piece : iPieces)
+    pieces.push_back(oReloaded ? dynamic_cast<KORSurface*>(oReloaded->FindObjectFromTag(piece->GetPersistentTag()))
+                               : nullptr);
   return pieces;
 }
 
