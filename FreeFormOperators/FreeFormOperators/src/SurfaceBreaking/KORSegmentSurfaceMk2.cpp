@@ -182,11 +182,19 @@ struct KORSegmentSurfaceMk2::Side
   std::vector<KORMathVector> firstTangents, lastTangents;
 };
 
-void KORSegmentSurfaceMk2::PoleRows(const KORSegmentSurfaceRows& iRows, int iSide, Side& oSide) const
+bool KORSegmentSurfaceMk2::PoleRows(const KORSegmentSurfaceRows& iRows, int iSide, Side& oSide) const
 {
   const long degree = iRows.DegreeAlong();
   for (long k = 0; k < iRows.Count(); ++k)
+  {
     oSide.rows.push_back(SegmentPoles(*iRows.RowPiece(k, iSide)));
+    // A crossing on the end knot of the row may leave a piece of another shape.
+    if (static_cast<long>(oSide.rows.back().size()) != degree + 1)
+    {
+      oSide.rows.clear();
+      return false;
+    }
+  }
   oSide.knotsAlong = std::make_unique<KORKnotVector>(degree);
   // Derivatives across of every pole at both ends, by differences of second order, except the
   // crossing's, which is the image tangent of the chain there.
@@ -208,10 +216,20 @@ void KORSegmentSurfaceMk2::PoleRows(const KORSegmentSurfaceRows& iRows, int iSid
   {
     oSide.firstTangents.clear();
     oSide.lastTangents.clear();
-    return;
+    return true;
   }
   oSide.firstTangents[crossing] = first;
   oSide.lastTangents[crossing] = last;
+  // The smoothing takes no null direction: the ends are then left free.
+  for (const std::vector<KORMathVector>* tangents : {&oSide.firstTangents, &oSide.lastTangents})
+    for (const KORMathVector& tangent : *tangents)
+      if (!(tangent.Norm() > 1e-12))
+      {
+        oSide.firstTangents.clear();
+        oSide.lastTangents.clear();
+        return true;
+      }
+  return true;
 }
 
 void KORSegmentSurfaceMk2::SampledRows(const KORSegmentSurfaceRows& iRows, int iSide, Side& oSide) const
@@ -400,10 +418,8 @@ void KORSegmentSurfaceMk2::Run()
         continue;
       Side made;
       // Rows of a rational surface or across inner knots along are no plain poles of one arc.
-      if (surface->IsRational() || rows.SideHoldsKnots(side))
+      if (surface->IsRational() || rows.SideHoldsKnots(side) || !PoleRows(rows, side, made))
         SampledRows(rows, side, made);
-      else
-        PoleRows(rows, side, made);
       double deviation = 0.0;
       pieces.push_back(Across(rows, acrossU, made, deviation));
       within = within && deviation <= _tolerance;

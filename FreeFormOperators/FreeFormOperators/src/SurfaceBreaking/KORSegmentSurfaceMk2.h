@@ -28,8 +28,9 @@ public:
 
 private:
   struct Side;
-  // The rows of a side as the poles of its pieces, with the cross tangents at both ends.
-  void PoleRows(const KORSegmentSurfaceRows& iRows, int iSide, Side& oSide) const;
+  // The rows of a side as the poles of its pieces, with the cross tangents at both ends; false, with
+  // nothing kept, when a piece is not one arc of the surface's degree.
+  bool PoleRows(const KORSegmentSurfaceRows& iRows, int iSide, Side& oSide) const;
   // The rows of a side as the poles of one smoothing of samples of its pieces.
   void SampledRows(const KORSegmentSurfaceRows& iRows, int iSide, Side& oSide) const;
   // The side's rows smoothed across into a surface form, with the largest deviation at the rows.

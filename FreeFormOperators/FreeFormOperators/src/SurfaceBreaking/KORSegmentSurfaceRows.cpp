@@ -112,7 +112,7 @@ bool KORSegmentSurfaceRows::Crossing(double iX, double& oAlong, long& oCurve, do
     SegmentRowsRange(*curve, low, high);
     std::unique_ptr<KORMathFunctionX> level(KORMathFunctionX::CreateCombination(across, 1.0, -iX));
     KORMathSetOfPointsND roots(1);
-    if (level->Solve(KORMathInterval(low, high), roots) != 0 || roots.GetNumberOfPoints() != 1)
+    if (!level || level->Solve(KORMathInterval(low, high), roots) != 0 || roots.GetNumberOfPoints() != 1)
       continue;
     oT = roots.GetPoint(0)[0];
     oAlong = along->Eval(oT);
@@ -142,9 +142,12 @@ void KORSegmentSurfaceRows::Spread(double iStart, double iEnd, long iCount, doub
     curve->GetGlobalEquationUV(equations[0], equations[1]);
     double low = 0, high = 0;
     SegmentRowsRange(*curve, low, high);
+    const KORMathFunctionX* across = equations[_acrossU ? 0 : 1];
+    if (!across)
+      continue;
     for (double t : {low, high})
     {
-      const double x = equations[_acrossU ? 0 : 1]->Eval(t);
+      const double x = across->Eval(t);
       if (x > iStart && x < iEnd)
         special.emplace_back(x, 0L);
     }
