@@ -237,9 +237,6 @@ void KORSegmentSurfaceMk2::SampledRows(const KORSegmentSurfaceRows& iRows, int i
   // Every row is sampled at the same fractions of its piece and fitted on the same knots at the same
   // parameters, so that the poles of the rows vary as smoothly across as the rows do; the knots are
   // refined until the fit holds the tolerance.
-  std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> pieces;
-  for (long k = 0; k < iRows.Count(); ++k)
-    pieces.push_back(iRows.RowPiece(k, iSide));
   const KORKnotVector* along = iRows.KnotsAlong();
   const long arcs = std::max<long>(1, along->GetNumberOfKnots() - 1);
   std::unique_ptr<KORFrFNurbsMultiForm> smoothed;
@@ -255,10 +252,8 @@ void KORSegmentSurfaceMk2::SampledRows(const KORSegmentSurfaceRows& iRows, int i
     std::vector<KORMathSetOfPointsNDTwoTangents> sets;
     for (long k = 0; k < iRows.Count(); ++k)
     {
-      const KORKnotVector* pieceKnots = pieces[static_cast<size_t>(k)]->GetKnotVector();
-      const double* values = nullptr;
-      pieceKnots->GetKnots(values);
-      const double a = values[0], b = values[pieceKnots->GetNumberOfKnots() - 1];
+      double a = 0, b = 0;
+      iRows.PieceEnds(k, iSide, a, b);
       KORMathSetOfPointsNDTwoTangents& set = sets.emplace_back(3, samples);
       for (double fraction : fractions)
       {

@@ -208,6 +208,13 @@ std::unique_ptr<KORFrFNurbsMultiForm> KORSegmentSurfaceRows::RowPiece(long iRow,
   return Piece(_params[static_cast<size_t>(iRow)], iSide);
 }
 
+void KORSegmentSurfaceRows::PieceEnds(long iRow, int iSide, double& oStart, double& oEnd) const
+{
+  const double crossing = _crossings[static_cast<size_t>(iRow)];
+  oStart = iSide == 1 ? _alongLow : crossing;
+  oEnd = iSide == 1 ? crossing : _alongHigh;
+}
+
 bool KORSegmentSurfaceRows::SideHoldsKnots(int iSide) const
 {
   const KORKnotVector* along = KnotsAlong();

@@ -43,6 +43,8 @@ public:
   // The piece of the row at iso value iX on side 1 (its start to the crossing) or side 2 (the crossing
   // to its end), with its own knots; the crossing is found again for iX.
   std::unique_ptr<KORFrFNurbsMultiForm> Piece(double iX, int iSide) const;
+  // The along values at the ends of the piece of row iRow on a side.
+  void PieceEnds(long iRow, int iSide, double& oStart, double& oEnd) const;
   // The piece of row iRow.
   std::unique_ptr<KORFrFNurbsMultiForm> RowPiece(long iRow, int iSide) const;
   // Whether a piece of that side holds an inner knot along.

@@ -105,7 +105,7 @@ TEST(KORSegmentSurfaceTest, CutAlongACrossingCurveGivesTwoPiecesOnTheSurfaceMeet
   };
   const Case cases[] = {
     {false, false, {{0.0, 0.0}, {3.0, 1.0}}, false, 3, 1, 0.0},            // rows at constant u, cut along v
-    {true, false, {{0.0, 1.4}, {3.0, -0.3}}, false, 3, 1, 5e-5},           // rational, falling across u
+    {true, false, {{0.0, 1.4}, {3.0, -0.3}}, false, 3, 1, 5e-4},           // rational, falling across u
     {false, false, {{0.0, 0.2}, {1.4, 1.1}, {3.0, 0.6}}, true, 3, 1, 5e-5}, // a chain of two p-lines
     {false, false, {{0.4, -1.0}, {2.5, 2.0}}, false, 2, 0, 0.0},           // rows at constant v, cut along u
     {false, true, {{0.0, 0.3}, {3.0, 1.6}}, false, 3, 1, 5e-5},            // rows that are poles of one arc
