@@ -159,6 +159,42 @@ TEST(KORSegmentSurfaceTest, CutAlongACrossingCurveGivesTwoPiecesOnTheSurfaceMeet
   }
 }
 
+TEST(KORSegmentSurfaceTest, BorderAlongASingleCurveLeavesItsEndsAlongItsImageTangent)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  // Rows of one arc along v: the rows are poles, their cross tangents imposed at the ends.
+  KORNurbsSurface* surface = SurfaceBreakingPatch(factory, false, true);
+  const SegmentUV start{0.0, 0.3}, end{3.0, 1.6};
+  KORBreakSurface* breaker = CreateBreakSurface(factory, SegmentTestCurve(factory, surface, 1, {start, end}), BASIC);
+  ASSERT_NE(breaker, nullptr);
+  const std::vector<KORSurface*> pieces = SurfaceBreakingPieces(*breaker);
+  ASSERT_EQ(pieces.size(), 2u);
+  // Su u' + Sv v' of the curve at an end of the crossing border.
+  const auto imageTangent = [&](const SegmentUV& iAt)
+  {
+    KORMathVector su, sv;
+    surface->EvalFirstDeriv(SurfaceBreakingParam(surface, iAt[0], iAt[1]), su, sv);
+    return (end[0] - start[0]) * su + (end[1] - start[1]) * sv;
+  };
+  for (size_t side = 0; side < 2; ++side)
+  {
+    double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    SurfaceBreakingLimits(pieces[side], u0, v0, u1, v1);
+    const double v = side == 0 ? v1 : v0;
+    for (const double u : {u0, u1})
+    {
+      KORMathVector du, dv;
+      pieces[side]->EvalFirstDeriv(SurfaceBreakingParam(pieces[side], u, v), du, dv);
+      const KORMathVector expected = imageTangent(u == u0 ? start : end);
+      const double sine = (du ^ expected).Norm() / (du.Norm() * expected.Norm());
+      EXPECT_LT(sine, 1e-8) << side << " " << u;
+      EXPECT_GT(du * expected, 0.0);
+    }
+  }
+  Remove(breaker);
+}
+
 TEST(KORSegmentSurfaceTest, KeptSideAloneIsThatSide)
 {
   KORFrFTestContainer container;
