@@ -14,7 +14,7 @@ class KORSurVertexSmoothing
 public:
   virtual ~KORSurVertexSmoothing() = default;
   virtual void Run() = 0;
-  // A negative value is ignored.
+  // A negative value is ignored; a NaN or infinite one raises 0x20008.
   virtual void SetSmoothValue(double iValue) = 0;
   // Codes of the V-start, V-end, U-start and U-end borders: 1 holds the border row, 0 lets it move;
   // any other value keeps the previous code.
@@ -23,10 +23,10 @@ public:
   virtual double GetMaxDeviation() = 0;
 };
 
-// A null surface raises 0x20003 ("KORVertexSmoothing", "KORNurbsSurface"), a NaN or infinite value or a
-// weight matrix not of nU x nV coefficients 0x20008. Codes other than 0 or 1 count as 0. The weights
-// (optional, not owned) hold one coefficient per control point, (i-1, j-1) for P(i, j): 1 lets the
-// point move, any other value holds it. BASIC runs at once.
+// A null surface raises 0x20003 ("KORVertexSmoothing", "KORNurbsSurface"); a NaN, infinite or negative
+// value, or a weight matrix not of nU x nV coefficients, 0x20008. Codes are clamped to 0 or 1 (below 0
+// free, above 1 held). The weights (optional, not owned) hold one coefficient per control point,
+// (i-1, j-1) for P(i, j): 1 lets the point move, any other value holds it. BASIC runs at once.
 KORSurVertexSmoothing* CreateSurVertexSmoothing(KORNurbsSurface* iSurface, double iSmoothValue, long iVStart,
                                                 long iVEnd, long iUStart, long iUEnd, KORMathMxNFullMatrix* iWeights,
                                                 KORSkillValue iSkill);
