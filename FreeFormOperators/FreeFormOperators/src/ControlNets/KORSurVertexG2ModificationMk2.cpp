@@ -280,52 +280,49 @@ void KORSurVertexG2ModificationMk2::MoveBorders(const std::array<long, 4>& iCode
   double uStartRatio = -1.0, uEndRatio = -1.0, vStartRatio = -1.0, vEndRatio = -1.0;
   NetG2CrossRatios(*_surface->GetKnotVectorU(), uStartRatio, uEndRatio);
   NetG2CrossRatios(*_surface->GetKnotVectorV(), vStartRatio, vEndRatio);
+  MoveBorder(VStart, iCodes, vStartRatio);
+  MoveBorder(VEnd, iCodes, vEndRatio);
+  MoveBorder(UStart, iCodes, uStartRatio);
+  MoveBorder(UEnd, iCodes, uEndRatio);
+}
+
+void KORSurVertexG2ModificationMk2::MoveBorder(Border iBorder, const std::array<long, 4>& iCodes, double iCrossRatio)
+{
+  const long code = iCodes[iBorder];
+  if (code <= 0)
+    return;
+  // A V border runs along U: its positions are U indices between the rows the U borders keep, and its
+  // k-th row lies at V index end + step (k - 1). A U border swaps the roles.
+  const bool alongU = iBorder == VStart || iBorder == VEnd;
+  const bool atStart = iBorder == VStart || iBorder == UStart;
+  const long end = atStart ? 1 : (alongU ? _nV : _nU);
+  const long step = atStart ? 1 : -1;
+  const long first = alongU ? iCodes[UStart] + 2 : iCodes[VStart] + 2;
+  const long last = alongU ? _nU - iCodes[UEnd] - 1 : _nV - iCodes[VEnd] - 1;
   BorderRows rows;
   KORMathPoint p2, p3;
-  // Along a V border the pole (i, j) of the k-th row is (i, end + step (k - 1)); along a U border the
-  // roles swap.
-  const auto treatV = [&](Border iBorder, long iEnd, long iStep, double iRatio) {
-    const long code = iCodes[iBorder];
-    if (code <= 0)
-      return;
-    for (long i = iCodes[UStart] + 2; i <= _nU - iCodes[UEnd] - 1; ++i)
-    {
-      rows.p1 = Pole(i, iEnd);
-      rows.p2 = Pole(i, iEnd + iStep);
-      rows.m2 = Move(i, iEnd + iStep);
-      rows.p3 = code >= 2 ? Pole(i, iEnd + 2 * iStep) : rows.p2;
-      rows.m3 = code >= 2 ? Move(i, iEnd + 2 * iStep) : KORMathVector(0., 0., 0.);
-      rows.normal = Normal(iBorder, i);
-      if (!ComputeCPs(rows, code, iRatio, p2, p3))
-        continue;
-      Pole(i, iEnd + iStep) = p2;
-      if (code >= 2)
-        Pole(i, iEnd + 2 * iStep) = p3;
-    }
-  };
-  const auto treatU = [&](Border iBorder, long iEnd, long iStep, double iRatio) {
-    const long code = iCodes[iBorder];
-    if (code <= 0)
-      return;
-    for (long j = iCodes[VStart] + 2; j <= _nV - iCodes[VEnd] - 1; ++j)
-    {
-      rows.p1 = Pole(iEnd, j);
-      rows.p2 = Pole(iEnd + iStep, j);
-      rows.m2 = Move(iEnd + iStep, j);
-      rows.p3 = code >= 2 ? Pole(iEnd + 2 * iStep, j) : rows.p2;
-      rows.m3 = code >= 2 ? Move(iEnd + 2 * iStep, j) : KORMathVector(0., 0., 0.);
-      rows.normal = Normal(iBorder, j);
-      if (!ComputeCPs(rows, code, iRatio, p2, p3))
-        continue;
-      Pole(iEnd + iStep, j) = p2;
-      if (code >= 2)
-        Pole(iEnd + 2 * iStep, j) = p3;
-    }
-  };
-  treatV(VStart, 1, 1, vStartRatio);
-  treatV(VEnd, _nV, -1, vEndRatio);
-  treatU(UStart, 1, 1, uStartRatio);
-  treatU(UEnd, _nU, -1, uEndRatio);
+  for (long position = first; position <= last; ++position)
+  {
+    const auto pole = [&](long iRow) -> KORMathPoint& {
+      const long across = end + step * (iRow - 1);
+      return alongU ? Pole(position, across) : Pole(across, position);
+    };
+    const auto move = [&](long iRow) -> const KORMathVector& {
+      const long across = end + step * (iRow - 1);
+      return alongU ? Move(position, across) : Move(across, position);
+    };
+    rows.p1 = pole(1);
+    rows.p2 = pole(2);
+    rows.m2 = move(2);
+    rows.p3 = code >= 2 ? pole(3) : rows.p2;
+    rows.m3 = code >= 2 ? move(3) : KORMathVector(0., 0., 0.);
+    rows.normal = Normal(iBorder, position);
+    if (!ComputeCPs(rows, code, iCrossRatio, p2, p3))
+      continue;
+    pole(2) = p2;
+    if (code >= 2)
+      pole(3) = p3;
+  }
 }
 
 void KORSurVertexG2ModificationMk2::MoveCorners(const std::array<long, 4>& iCodes)

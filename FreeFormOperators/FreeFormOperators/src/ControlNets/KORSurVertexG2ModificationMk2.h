@@ -55,6 +55,7 @@ private:
   void WriteNet() const;
   void MoveInterior(long iUStart, long iUEnd, long iVStart, long iVEnd);
   void MoveBorders(const std::array<long, 4>& iCodes);
+  void MoveBorder(Border iBorder, const std::array<long, 4>& iCodes, double iCrossRatio);
   void MoveCorners(const std::array<long, 4>& iCodes);
   void MoveCorner(long iVCode, long iUCode, long iCornerU, long iCornerV, long iStepU, long iStepV);
 

@@ -106,40 +106,30 @@ double KORSurVertexSmoothingMk2::Coefficient(long i, long j) const
   return _weights ? _weights->GetCoef(i - 1, j - 1) : 1.0;
 }
 
-void KORSurVertexSmoothingMk2::SmoothRows(const KORKnotVector* iKnotsU)
+void KORSurVertexSmoothingMk2::SmoothLines(bool iAlongU, const KORKnotVector* iKnots)
 {
-  if (_line.GetNumberOfPoints() != _nU)
-    _line = KORMathSetOfPoints(_nU);
-  for (long j = _vStart + 1; j <= _nV - _vEnd; ++j)
+  const long count = iAlongU ? _nU : _nV;
+  const long first = iAlongU ? _vStart + 1 : _uStart + 1;
+  const long last = iAlongU ? _nV - _vEnd : _nU - _uEnd;
+  // The V pass meets the U pass halfway when that ran.
+  const bool average = !iAlongU && _nU > 2;
+  if (_line.GetNumberOfPoints() != count)
+    _line = KORMathSetOfPoints(count);
+  for (long line = first; line <= last; ++line)
   {
-    for (long i = 1; i <= _nU; ++i)
-      _line.SetPoint(_initialNet.GetPoint(i - 1, j - 1), i - 1);
-    for (long i = 2; i < _nU; ++i)
-      _flags[static_cast<size_t>(i - 2)] = Coefficient(i, j);
-    ComputeVertexSmoothing(_line, iKnotsU, _smoothing, _flags.data(), 3);
-    for (long i = 1; i <= _nU; ++i)
-      _result.SetPoint(_line.GetPoint(i - 1), i - 1, j - 1);
-  }
-}
-
-void KORSurVertexSmoothingMk2::SmoothColumns(const KORKnotVector* iKnotsV)
-{
-  if (_line.GetNumberOfPoints() != _nV)
-    _line = KORMathSetOfPoints(_nV);
-  for (long i = _uStart + 1; i <= _nU - _uEnd; ++i)
-  {
-    for (long j = 1; j <= _nV; ++j)
-      _line.SetPoint(_initialNet.GetPoint(i - 1, j - 1), j - 1);
-    for (long j = 2; j < _nV; ++j)
-      _flags[static_cast<size_t>(j - 2)] = Coefficient(i, j);
-    ComputeVertexSmoothing(_line, iKnotsV, _smoothing, _flags.data(), 3);
-    for (long j = 1; j <= _nV; ++j)
+    // Point k (from 1) of the line, as (U index, V index) from 0.
+    const auto row = [&](long k) { return iAlongU ? k - 1 : line - 1; };
+    const auto column = [&](long k) { return iAlongU ? line - 1 : k - 1; };
+    for (long k = 1; k <= count; ++k)
+      _line.SetPoint(_initialNet.GetPoint(row(k), column(k)), k - 1);
+    for (long k = 2; k < count; ++k)
+      _flags[static_cast<size_t>(k - 2)] = Coefficient(row(k) + 1, column(k) + 1);
+    ComputeVertexSmoothing(_line, iKnots, _smoothing, _flags.data(), 3);
+    for (long k = 1; k <= count; ++k)
     {
-      const KORMathPoint& smoothed = _line.GetPoint(j - 1);
-      if (_nU > 2)
-        _result.SetPoint(0.5 * (_result.GetPoint(i - 1, j - 1) + smoothed), i - 1, j - 1);
-      else
-        _result.SetPoint(smoothed, i - 1, j - 1);
+      const KORMathPoint& smoothed = _line.GetPoint(k - 1);
+      _result.SetPoint(average ? 0.5 * (_result.GetPoint(row(k), column(k)) + smoothed) : smoothed, row(k),
+                       column(k));
     }
   }
 }
@@ -155,9 +145,9 @@ void KORSurVertexSmoothingMk2::Run()
   // Points that neither pass writes keep their initial place.
   _result = _initialNet;
   if (_nU > 2)
-    SmoothRows(knotsU);
+    SmoothLines(true, knotsU);
   if (_nV > 2)
-    SmoothColumns(knotsV);
+    SmoothLines(false, knotsV);
   for (long i = 0; i < _nU; ++i)
     for (long j = 0; j < _nV; ++j)
       if (!NetSmoothIsFinite(_result.GetPoint(i, j)))

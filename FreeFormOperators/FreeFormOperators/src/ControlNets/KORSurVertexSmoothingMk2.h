@@ -28,11 +28,10 @@ public:
   double GetMaxDeviation() override;
 
 private:
-  // The U pass: rows V-start code + 1 to nV - V-end code, each smoothed along U.
-  void SmoothRows(const KORKnotVector* iKnotsU);
-  // The V pass: columns U-start code + 1 to nU - U-end code, each smoothed along V and averaged with the
-  // U pass where that ran.
-  void SmoothColumns(const KORKnotVector* iKnotsV);
+  // The U pass (iAlongU): rows V-start code + 1 to nV - V-end code, each smoothed along U. The V pass:
+  // columns U-start code + 1 to nU - U-end code, each smoothed along V and averaged with the U pass
+  // where that ran.
+  void SmoothLines(bool iAlongU, const KORKnotVector* iKnots);
   double Coefficient(long i, long j) const;
 
   KORNurbsSurface* _surface;

@@ -149,20 +149,26 @@ inline KORNetJet KORNetJetAt(const KORNurbsSurface& iSurface, double iU, double 
   return jet;
 }
 
-// Saves the container of the surface (made explicit, so that it is kept), loads it again and hands the
-// reloaded twin (same tag) to iCheck.
-inline void KORNetSaveAndLoad(KORGeoFactory* iFactory, KORNurbsSurface* iSurface,
-                              const std::function<void(KORNurbsSurface*)>& iCheck)
+// A surface changed in place by an operator: it keeps its tag, has moved from iBefore, and comes back from a
+// save and load of its container (made explicit, so that it is kept) with the same poles and weights.
+inline void KORNetCheckChangedInPlace(KORGeoFactory* iFactory, KORNurbsSurface* iSurface, unsigned long iTag,
+                                      const std::vector<KORMathPoint>& iBefore)
 {
+  EXPECT_EQ(iSurface->GetPersistentTag(), iTag);
+  EXPECT_EQ(iFactory->FindObjectFromTag(iTag), iSurface);
+  EXPECT_GT(KORNetLargestMove(iBefore, KORNetPoles(*iSurface)), 1e-3);
   iSurface->SetMode(KORTOVExplicit);
   std::stringstream stream;
   KORSaveTOVContainer(iFactory, stream);
   KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
   ASSERT_NE(reloaded, nullptr);
-  auto* twin = dynamic_cast<KORNurbsSurface*>(reloaded->FindObjectFromTag(iSurface->GetPersistentTag()));
+  auto* twin = dynamic_cast<KORNurbsSurface*>(reloaded->FindObjectFromTag(iTag));
   EXPECT_NE(twin, nullptr);
   if (twin)
-    iCheck(twin);
+  {
+    EXPECT_EQ(KORNetPoles(*twin), KORNetPoles(*iSurface));
+    EXPECT_EQ(KORNetWeights(*twin), KORNetWeights(*iSurface));
+  }
   KORCloseTOVContainer(reloaded);
 }
 

@@ -229,11 +229,5 @@ TEST(KORFairingSur, FairedSurfaceSurvivesSaveAndLoad)
   const std::vector<KORMathPoint> before = KORNetPoles(*surface);
   KORFairingSur* fairing = CreateFairingSur(container.Factory(), surface, 2.0, BASIC);
   Remove(fairing);
-  EXPECT_EQ(surface->GetPersistentTag(), tag);
-  EXPECT_EQ(container.Factory()->FindObjectFromTag(tag), surface);
-  EXPECT_GT(KORNetLargestMove(before, KORNetPoles(*surface)), 1e-3);
-  KORNetSaveAndLoad(container.Factory(), surface, [&](KORNurbsSurface* iTwin) {
-    EXPECT_EQ(KORNetLargestMove(KORNetPoles(*iTwin), KORNetPoles(*surface)), 0.0);
-    EXPECT_EQ(KORNetWeights(*iTwin), KORNetWeights(*surface));
-  });
+  KORNetCheckChangedInPlace(container.Factory(), surface, tag, before);
 }

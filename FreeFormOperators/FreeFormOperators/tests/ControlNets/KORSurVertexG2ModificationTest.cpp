@@ -211,7 +211,9 @@ TEST(KORSurVertexG2Modification, G1AndG2BordersKeepTheirNormals)
           // Along the border the positions between the rows the other borders keep are treated.
           const long along = NetG2IsVBorder(border) ? net.polesU : net.polesV;
           if (along - 2 * std::max(others, -1L) - 2 > 0)
+          {
             EXPECT_GT(secondRowMove, 1e-2);
+          }
           Remove(modification);
         }
 }
@@ -287,7 +289,9 @@ TEST(KORSurVertexG2Modification, ShortDirectionsLowerTheirCodes)
     }
     // Two control points in U are both border rows.
     if (polesU > 2)
+    {
       EXPECT_GT(KORNetLargestMove(poles, after), 1e-2);
+    }
     Remove(modification);
   }
   KORNurbsSurface* small = KORNetSurface(container.Factory(), 2, 3, 2, 3, KORNetWavyPole);
@@ -333,13 +337,9 @@ TEST(KORSurVertexG2Modification, ModifiedSurfaceSurvivesSaveAndLoad)
   KORFrFTestContainer container;
   KORNurbsSurface* surface = KORNetSurface(container.Factory(), 3, 7, 3, 6, KORNetWavyPole, true);
   const unsigned long tag = surface->GetPersistentTag();
+  const std::vector<KORMathPoint> before = KORNetPoles(*surface);
   const KORMathGridOfVectors field = NetG2Field(7, 6);
   KORSurVertexG2Modification* modification = NetG2Create(container.Factory(), surface, {2, 1, 1, 2}, &field);
   Remove(modification);
-  EXPECT_EQ(surface->GetPersistentTag(), tag);
-  EXPECT_EQ(container.Factory()->FindObjectFromTag(tag), surface);
-  KORNetSaveAndLoad(container.Factory(), surface, [&](KORNurbsSurface* iTwin) {
-    EXPECT_EQ(KORNetLargestMove(KORNetPoles(*iTwin), KORNetPoles(*surface)), 0.0);
-    EXPECT_EQ(KORNetWeights(*iTwin), KORNetWeights(*surface));
-  });
+  KORNetCheckChangedInPlace(container.Factory(), surface, tag, before);
 }

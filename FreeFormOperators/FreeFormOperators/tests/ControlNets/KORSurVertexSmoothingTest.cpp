@@ -283,11 +283,5 @@ TEST(KORSurVertexSmoothing, SmoothedSurfaceSurvivesSaveAndLoad)
   const std::vector<KORMathPoint> before = KORNetPoles(*surface);
   KORSurVertexSmoothing* smoothing = NetSmoothCreate(surface, 4.0, {1, 0, 1, 0});
   Remove(smoothing);
-  EXPECT_EQ(surface->GetPersistentTag(), tag);
-  EXPECT_EQ(container.Factory()->FindObjectFromTag(tag), surface);
-  EXPECT_GT(KORNetLargestMove(before, KORNetPoles(*surface)), 1e-3);
-  KORNetSaveAndLoad(container.Factory(), surface, [&](KORNurbsSurface* iTwin) {
-    EXPECT_EQ(KORNetLargestMove(KORNetPoles(*iTwin), KORNetPoles(*surface)), 0.0);
-    EXPECT_EQ(KORNetWeights(*iTwin), KORNetWeights(*surface));
-  });
+  KORNetCheckChangedInPlace(container.Factory(), surface, tag, before);
 }
