@@ -331,6 +331,31 @@ TEST(KORSurVertexG2Modification, RefusesBadInput)
   Remove(modification);
 }
 
+// A border collapsed to a point (a pole of the surface) has normals only as limits: every code still gives
+// finite poles, and the collapsed row stays where it is.
+TEST(KORSurVertexG2Modification, CollapsedBorderStaysFinite)
+{
+  KORFrFTestContainer container;
+  for (const long code : {0L, 1L, 2L})
+  {
+    SCOPED_TRACE(testing::Message() << "code " << code);
+    KORNurbsSurface* surface = KORNetSurface(container.Factory(), 3, 7, 3, 6, [](long i, long j) {
+      const double r = 0.9 * (j - 1), a = 0.8 * i;
+      return KORNetPoint(r * std::cos(a), r * std::sin(a), 0.3 * j * j);
+    });
+    const std::vector<KORMathPoint> before = KORNetPoles(*surface);
+    const KORMathGridOfVectors field = NetG2Field(7, 6);
+    KORSurVertexG2Modification* modification = NetG2Create(container.Factory(), surface, {code, code, code, code}, &field);
+    const std::vector<KORMathPoint> after = KORNetPoles(*surface);
+    for (long i = 0; i < 7; ++i)
+      EXPECT_EQ(after[static_cast<size_t>(i * 6)], before[static_cast<size_t>(i * 6)]) << i;
+    for (const KORMathPoint& p : after)
+      EXPECT_TRUE(std::isfinite(p.GetX()) && std::isfinite(p.GetY()) && std::isfinite(p.GetZ()));
+    EXPECT_GT(KORNetLargestMove(before, after), 1e-2);
+    Remove(modification);
+  }
+}
+
 // Modified in place, the surface keeps its tag and is saved and loaded with its new poles.
 TEST(KORSurVertexG2Modification, ModifiedSurfaceSurvivesSaveAndLoad)
 {
