@@ -201,7 +201,7 @@ void KORSurVertexG2ModificationMk2::WriteNet() const
     {
       const KORMathPoint& pole = _net[static_cast<size_t>((i - 1) * _nV + (j - 1))];
       _surface->GetOneControlPoint(i, j, current);
-      if (current.GetX() != pole.GetX() || current.GetY() != pole.GetY() || current.GetZ() != pole.GetZ())
+      if (current != pole)
         _surface->SetOneControlPoint(i, j, pole);
     }
 }
