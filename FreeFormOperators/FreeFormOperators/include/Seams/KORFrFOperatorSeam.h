@@ -15,8 +15,8 @@ class KORMathSetOfVectors;
 struct KORFrFOperatorSeam
 {
   KORInterproxSur* (*createInterproxSur)(KORGeoFactory*, KORListPtrKORSurface&, const KORMathSetOfPointsND*,
-                                         const KORMathSetOfVectors*, double&, double&, double&, int*,
-                                         KORMathDirection*, KORSkillValue) = nullptr;
+                                         const KORMathSetOfVectors*, double&, double&, double&, const int*,
+                                         const KORMathDirection*, KORSkillValue) = nullptr;
 };
 
 // The seam in use, and its replacement (returns the previous one).

@@ -23,8 +23,8 @@ KORFrFOperatorSeam KORFrFSetOperatorSeam(const KORFrFOperatorSeam& iSeam)
 
 KORInterproxSur* CreateInterproxSur(KORGeoFactory* iFactory, KORListPtrKORSurface& iSurfaces,
                                     const KORMathSetOfPointsND* iPoints, const KORMathSetOfVectors* iVectors,
-                                    double& iFirst, double& iSecond, double& iThird, int* iFlags,
-                                    KORMathDirection* iDirection, KORSkillValue iSkill)
+                                    double& iFirst, double& iSecond, double& iThird, const int* iFlags,
+                                    const KORMathDirection* iDirection, KORSkillValue iSkill)
 {
   const auto create = FrFSeam().createInterproxSur;
   if (!create)

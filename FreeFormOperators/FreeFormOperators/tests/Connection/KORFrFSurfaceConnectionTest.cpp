@@ -110,8 +110,8 @@ public:
 
 KORInterproxSur* CreateConnectInterproxDouble(KORGeoFactory*, KORListPtrKORSurface& iSurfaces,
                                               const KORMathSetOfPointsND* iPoints, const KORMathSetOfVectors*,
-                                              double& iFirst, double& iSecond, double& iThird, int* iFlags,
-                                              KORMathDirection*, KORSkillValue)
+                                              double& iFirst, double& iSecond, double& iThird, const int* iFlags,
+                                              const KORMathDirection*, KORSkillValue)
 {
   ConnectInterproxCall& call = gConnectInterproxCall;
   ++call.count;
