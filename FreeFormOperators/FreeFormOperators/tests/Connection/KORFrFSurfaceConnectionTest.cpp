@@ -232,7 +232,7 @@ TEST(KORFrFSurfaceConnection, ACopyOwnsCopiesOfCurvesAndTargetBoundaries)
 // error is dropped); with points on the long surface next to the side (the approximation reproduces it);
 // with the long side, or one neighbour, of degree 4; and, on a flat edge, with the points lifted off the
 // plane: the approximation lifts the shared boundary, and both halves with it (exactly in height; along
-// the plane within the closest points' accuracy on a strip whose speed across vanishes at its ends).
+// the plane within a few resolutions, the accuracy of the closest points near the strip's borders).
 TEST(KORFrFSurfaceConnection, ALongSideSharesItsBoundaryWithTwoNeighbours)
 {
   const ConnectPoles flatEdge = {KORMathPoint(0, 0, 0), KORMathPoint(2.0 / 3, 0, 0), KORMathPoint(4.0 / 3, 0, 0),
@@ -279,7 +279,7 @@ TEST(KORFrFSurfaceConnection, ALongSideSharesItsBoundaryWithTwoNeighbours)
       connection.SetExternalConstraint(&points, factory);
     connection.TargetBoundaries();
 
-    const double tolerance = mode == 5 ? 0.005 : 0.0;
+    const double tolerance = mode == 5 ? 5.0 * container.Resolution() : 0.0;
     ConnectExpectBoundaryPoles(longOne, 0, ConnectLifted(edge, lift), tolerance);
     ConnectExpectBoundaryPoles(ConnectSurfaceAt(composite, 2), 2, ConnectLifted(halves[0], lift), tolerance);
     ConnectExpectBoundaryPoles(ConnectSurfaceAt(composite, 3), 2, ConnectLifted(halves[1], lift), tolerance);

@@ -128,6 +128,45 @@ TEST(KORInterpolCrvToNurbsSur, IsoCurvesAtTheSectionParametersAreTheSections)
   }
 }
 
+// Sections translated step by step along a line are skinned into the ruled surface through them: the
+// ends across are free (a zero end tangent would stop the surface across its first and last sections),
+// so halfway between two section parameters the surface lies halfway between the sections.
+TEST(KORInterpolCrvToNurbsSur, TranslatedSectionsGiveTheRuledSurfaceAcrossThem)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathVector step(0.3, -0.5, 0.8);
+  KORNurbsCurve* base = SkinSection(factory, 0, false);
+  std::vector<const KORNurbsCurve*> curves;
+  for (long k = 0; k < 4; ++k)
+  {
+    KORNurbsCurve* copy = factory->CreateNurbsCurve(base);
+    for (long i = 1; i <= 6; ++i)
+    {
+      KORMathPoint pole;
+      base->GetOneControlPoint(i, pole);
+      copy->SetOneControlPoint(i, pole + static_cast<double>(k) * step);
+    }
+    curves.push_back(copy);
+  }
+  KORInterpolCrvToNurbsSur* skin = CreateInterpolCrvToNurbsSur(factory, curves.data(), 4, nullptr, BASIC);
+  const KORNurbsSurface* surface = skin->GetNurbsSurface();
+  const std::vector<double> parameters = SkinSectionParameters(*surface);
+  ASSERT_EQ(parameters.size(), 4u);
+  for (size_t k = 0; k + 1 < parameters.size(); ++k)
+    for (const double share : {0.0, 0.25, 0.5, 1.0})
+    {
+      const double u = parameters[k] + share * (parameters[k + 1] - parameters[k]);
+      for (int s = 0; s <= 10; ++s)
+      {
+        const double t = 2.0 * s / 10.0;
+        const KORMathPoint expected = SkinCurvePoint(*base, t) + (static_cast<double>(k) + share) * step;
+        EXPECT_LT(SkinSurfacePoint(*surface, u, t).DistanceTo(expected), 1e-12) << k << " " << share << " " << t;
+      }
+    }
+  Remove(skin);
+}
+
 // ADVANCED waits for Run; each Run makes a new surface and the earlier one stays in the container; the
 // surfaces are saved and loaded with their control points.
 TEST(KORInterpolCrvToNurbsSur, EveryRunMakesANewSurfaceThatSurvivesSaveAndLoad)

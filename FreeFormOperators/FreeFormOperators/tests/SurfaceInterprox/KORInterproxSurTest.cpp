@@ -1,6 +1,8 @@
 #include "KORInterproxSur.h"
 
 #include "KORFrFCompositeSurface.h"
+#include "KORFrFConnectCurve.h"
+#include "KORFrFConnectSurface.h"
 #include "KORFrFOpeInputError.h"
 #include "KORKnotVector.h"
 #include "KORListPtrKORSurface.h"
@@ -387,4 +389,67 @@ TEST(KORInterproxSur, FittedSurfaceKeepsItsTagThroughSaveAndLoad)
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(IpxSurPoles(*back), IpxSurPoles(*plane));
   KORCloseTOVContainer(reloaded);
+}
+
+// A patchwork of two patches side by side (u-max of the first on u-min of the second): the surface
+// connection gives both one target boundary computed from the points, each patch is fitted with that side
+// held at it, and the two patches come out sharing their border row exactly while following a cubic graph
+// drawn over both within the resolution.
+TEST(KORInterproxSur, APatchworkIsFittedWithItsNeighboursSharingTheirBorder)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const IpxSurFrame frame;
+  const IpxSurKnots unit{3, {0.0, 1.0}};
+  KORNurbsSurface* patches[2] = {};
+  for (int p = 0; p < 2; ++p)
+  {
+    KORMathGridOfPoints grid(4, 4);
+    for (long i = 0; i < 4; ++i)
+      for (long j = 0; j < 4; ++j)
+        grid.SetPoint(frame.At(p + i / 3.0, j / 3.0, 0.0), i, j);
+    patches[p] = factory->CreateNurbsSurface(unit.Vector(), unit.Vector(), 0, grid, nullptr, KORParameterizationAsGiven);
+  }
+  KORFrFCompositeSurface composite;
+  composite.CreateConnectSurface(patches[0]);
+  composite.CreateConnectSurface(patches[1]);
+  KORFrFConnectSurface* first = nullptr;
+  KORFrFConnectSurface* second = nullptr;
+  composite.GetConnectSurface(1, first);
+  composite.GetConnectSurface(2, second);
+  const KORFrFConnectCurve shared(first, 3, nullptr, nullptr, second, 1, nullptr, nullptr, 1);
+  const KORFrFConnectCurve* curves[1] = {&shared};
+  long one = 1;
+  first->SetNeighboursForUmax(one, curves);
+  second->SetNeighboursForUmin(one, curves);
+
+  const auto height = [](double x, double y) { return 0.1 * x * x * x - 0.2 * x * y + 0.3 * y * y - 0.1 * x; };
+  KORMathSetOfPointsND points(3);
+  const std::vector<double> xs =
+      IpxSurSamples(IpxSurKnots{3, {0.0, 1.0 / 3, 2.0 / 3, 1.0, 4.0 / 3, 5.0 / 3, 2.0}}, 5);
+  const std::vector<double> ys = IpxSurSamples(unit, 12);
+  for (const double x : xs)
+    for (const double y : ys)
+    {
+      const KORMathPoint p = frame.At(x, y, height(x, y));
+      const double xyz[3] = {p.GetX(), p.GetY(), p.GetZ()};
+      points.AddPoint(xyz);
+    }
+  double t = 0.0, c = 0.0, tol = 0.0;
+  KORInterproxSur* fit = CreateInterproxSur(factory, composite, &points, nullptr, t, c, tol, nullptr, BASIC);
+  Remove(fit);
+
+  for (long j = 1; j <= 4; ++j)
+    EXPECT_LT(patches[0]->GetOneControlPoint(4, j).DistanceTo(patches[1]->GetOneControlPoint(1, j)), 1e-12) << j;
+  double largest = 0.0;
+  for (int p = 0; p < 2; ++p)
+    for (int a = 0; a <= 20; ++a)
+      for (int b = 0; b <= 20; ++b)
+      {
+        const KORMathPoint q = IpxSurPoint(*patches[p], a / 20.0, b / 20.0);
+        const KORMathVector offset = q - frame.origin;
+        const double x = offset * frame.e1, y = offset * frame.e2, z = offset * frame.normal;
+        largest = std::max(largest, std::fabs(z - height(x, y)));
+      }
+  EXPECT_LT(largest, container.Resolution());
 }
