@@ -6,9 +6,13 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORInterproxSurOne.h"
+#include "KORKnotVector.h"
 #include "KORListPtrKORSurface.h"
+#include "KORMathGridOfVectors.h"
 #include "KORNurbsSurface.h"
+#include "KORSurVertexG2Modification.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -20,6 +24,22 @@ void IpxSurCheckWeight(double iValue, const char* iName)
   if (!std::isfinite(iValue) || iValue < 0.0)
     KORFrFRaise(0x20008, __FILE__, __LINE__, iName);
 }
+
+// The control points of a surface, u rank major.
+std::vector<KORMathPoint> IpxSurNet(const KORNurbsSurface& iSurface, long& oNu, long& oNv)
+{
+  oNu = iSurface.GetKnotVectorU()->GetNumberOfControlPoints();
+  oNv = iSurface.GetKnotVectorV()->GetNumberOfControlPoints();
+  std::vector<KORMathPoint> net(static_cast<size_t>(oNu * oNv));
+  for (long i = 0; i < oNu; ++i)
+    for (long j = 0; j < oNv; ++j)
+      iSurface.GetOneControlPoint(i + 1, j + 1, net[static_cast<size_t>(i * oNv + j)]);
+  return net;
+}
+
+// A side continuity as a border code of the vertex modification: 0 imposes nothing, so the border row
+// moves with the fit (free) instead of staying where it was.
+long IpxSurBorderCode(long iContinuity) { return iContinuity == 0 ? -1 : std::min(iContinuity, 2L); }
 
 KORFrFConnectSurface* IpxSurConnect(const KORFrFCompositeSurface& iComposite, long iRank)
 {
@@ -126,7 +146,51 @@ void KORInterproxSurMk2::RunOne(size_t iSurface)
         one.SetTargetBoundary(side, *record.forms[static_cast<size_t>(side)],
                               connect ? connect->GetMaxContinuityOnBoundary(side) : 0);
   }
+  const Sides& sides = _sides[iSurface];
+  if (std::none_of(sides.begin(), sides.end(), [](long c) { return c > 1; }))
+  {
+    one.Run();
+    return;
+  }
+  long nu = 0, nv = 0;
+  const std::vector<KORMathPoint> before = IpxSurNet(*one.GetNurbsSurface(), nu, nv);
   one.Run();
+  FinishG2(*one.GetNurbsSurface(), sides, before, nu, nv);
+}
+
+void KORInterproxSurMk2::FinishG2(KORNurbsSurface& ioSurface, const Sides& iSides,
+                                  const std::vector<KORMathPoint>& iBefore, long iNu, long iNv)
+{
+  long nu = 0, nv = 0;
+  const std::vector<KORMathPoint> after = IpxSurNet(ioSurface, nu, nv);
+  // Knots the fit gave back with another multiplicity leave no pole-to-pole field.
+  if (nu != iNu || nv != iNv)
+    return;
+  // The fit's moves applied once, from the net before it, with the borders' curvature kept.
+  KORMathGridOfVectors field(nu, nv);
+  for (long i = 0; i < nu; ++i)
+    for (long j = 0; j < nv; ++j)
+    {
+      const size_t k = static_cast<size_t>(i * nv + j);
+      field.SetVector(after[k] - iBefore[k], i, j);
+      ioSurface.SetOneControlPoint(i + 1, j + 1, iBefore[k]);
+    }
+  KORSurVertexG2Modification* modification = nullptr;
+  try
+  {
+    modification =
+        CreateSurVertexG2Modification(_factory, &ioSurface, IpxSurBorderCode(iSides[0]), IpxSurBorderCode(iSides[2]),
+                                      IpxSurBorderCode(iSides[1]), IpxSurBorderCode(iSides[3]), &field, BASIC);
+  }
+  catch (...)
+  {
+    // The fit stands when its finish cannot be made.
+    for (long i = 0; i < nu; ++i)
+      for (long j = 0; j < nv; ++j)
+        ioSurface.SetOneControlPoint(i + 1, j + 1, after[static_cast<size_t>(i * nv + j)]);
+    throw;
+  }
+  Remove(modification);
 }
 
 void KORInterproxSurMk2::Run()

@@ -12,6 +12,8 @@
 class KORFrFNurbsMultiForm;
 class KORInterproxSurOne;
 class KORListPtrKORSurface;
+class KORMathPoint;
+class KORNurbsSurface;
 class KORSurface;
 
 // One operator per surface, run in order; in a patchwork each surface is held at the target
@@ -49,6 +51,10 @@ private:
 
   void AddSurface(KORSurface* iSurface, const Sides& iContinuities);
   void RunOne(size_t iSurface);
+  // A side continuity above 1: the fit's moves are applied again from the net before it by the vertex G2
+  // modification, which keeps the curvature across those borders.
+  void FinishG2(KORNurbsSurface& ioSurface, const Sides& iSides, const std::vector<KORMathPoint>& iBefore, long iNu,
+                long iNv);
 
   KORGeoFactory* _factory;
   const KORMathSetOfVectors* _vectors;

@@ -453,3 +453,39 @@ TEST(KORInterproxSur, APatchworkIsFittedWithItsNeighboursSharingTheirBorder)
       }
   EXPECT_LT(largest, container.Resolution());
 }
+
+// A side continuity of 2 finishes the fit with the vertex G2 modification: along that side the surface
+// keeps the initial plane's border, tangent plane and zero normal curvature across, while the other sides
+// (0: nothing imposed) follow the points.
+TEST(KORInterproxSur, ASideOfContinuityTwoKeepsItsCurvatureAcross)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const IpxSurKnots u{3, {0.0, 0.7, 1.5, 2.2}}, v{3, {-1.0, -0.2, 0.9, 1.5}};
+  const IpxSurFrame frame;
+  KORNurbsSurface* graph = IpxSurGraph(factory, u, v, frame, 1.0);
+  const KORMathSetOfPointsND points = IpxSurCloud(*graph, IpxSurSamples(u, 7), IpxSurSamples(v, 7));
+  KORNurbsSurface* plane = IpxSurGraph(factory, u, v, frame, 0.0);
+  KORListPtrKORSurface surfaces;
+  surfaces.Append(plane);
+  double t = 0.0, c = 0.0, tol = 0.0;
+  const int sides[4] = {2, 0, 0, 0}; // v-min
+  KORInterproxSur* fit = CreateInterproxSur(factory, surfaces, &points, nullptr, t, c, tol, sides, nullptr, BASIC);
+  Remove(fit);
+  for (int a = 0; a <= 20; ++a)
+  {
+    const double uu = u.values.front() + (u.values.back() - u.values.front()) * a / 20.0;
+    KORSurParam param;
+    plane->CreateParam(uu, v.values.front(), param);
+    KORMathVector du, dv, duu, duv, dvv;
+    plane->EvalFirstDeriv(param, du, dv);
+    plane->EvalSecondDeriv(param, duu, duv, dvv);
+    EXPECT_LT(std::fabs((plane->EvalPoint(param) - frame.origin) * frame.normal), 1e-12) << uu;
+    EXPECT_LT(std::fabs(dv * frame.normal), 1e-12 * dv.Norm()) << uu;
+    EXPECT_LT(std::fabs(dvv * frame.normal), 1e-9 * dv.SquareNorm()) << uu;
+  }
+  // Away from that side the fit follows the graph.
+  const KORMathPoint inside = IpxSurPoint(*plane, 1.1, 1.2);
+  EXPECT_LT(inside.DistanceTo(IpxSurPoint(*graph, 1.1, 1.2)), 0.05);
+  EXPECT_GT(std::fabs((inside - frame.origin) * frame.normal), 0.05);
+}
