@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -231,23 +232,34 @@ void KORInterproxSurMk2::SetContinuity(const int* iContinuities)
     _continuity[k] = iContinuities[k];
 }
 
+namespace
+{
+// The checks both creators make, in the order of their errors; then the operator, run at once with BASIC.
+template <class... Inputs>
+KORInterproxSur* IpxSurCreate(KORGeoFactory* iFactory, const KORMathSetOfPointsND* iPoints, long iSurfaceCount,
+                              KORSkillValue iSkill, Inputs&&... iInputs)
+{
+  if (!iPoints)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, kIpxSurMk2Name, "KORPoints");
+  if (iSurfaceCount == 0)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, kIpxSurMk2Name, "NbSurface");
+  if (!iFactory)
+    KORFrFRaise(0x20003, __FILE__, __LINE__);
+  auto made = std::make_unique<KORInterproxSurMk2>(iFactory, std::forward<Inputs>(iInputs)...);
+  if (iSkill == BASIC)
+    made->Run();
+  return made.release();
+}
+} // namespace
+
 KORInterproxSur* CreateInterproxSur(KORGeoFactory* iFactory, KORListPtrKORSurface& iSurfaces,
                                     const KORMathSetOfPointsND* iPoints, const KORMathSetOfVectors* iVectors,
                                     double& iTension, double& iCurvature, double& iTolerance,
                                     const int* iContinuities, const KORMathDirection* iDirection,
                                     KORSkillValue iSkill)
 {
-  if (!iPoints)
-    KORFrFRaise(0x20003, __FILE__, __LINE__, kIpxSurMk2Name, "KORPoints");
-  if (iSurfaces.Size() == 0)
-    KORFrFRaise(0x20003, __FILE__, __LINE__, kIpxSurMk2Name, "NbSurface");
-  if (!iFactory)
-    KORFrFRaise(0x20003, __FILE__, __LINE__);
-  auto made = std::make_unique<KORInterproxSurMk2>(iFactory, iSurfaces, iPoints, iVectors, iTension, iCurvature,
-                                                   iTolerance, iContinuities, iDirection);
-  if (iSkill == BASIC)
-    made->Run();
-  return made.release();
+  return IpxSurCreate(iFactory, iPoints, iSurfaces.Size(), iSkill, iSurfaces, iPoints, iVectors, iTension, iCurvature,
+                      iTolerance, iContinuities, iDirection);
 }
 
 KORInterproxSur* CreateInterproxSur(KORGeoFactory* iFactory, KORFrFCompositeSurface& iComposite,
@@ -255,17 +267,8 @@ KORInterproxSur* CreateInterproxSur(KORGeoFactory* iFactory, KORFrFCompositeSurf
                                     double& iTension, double& iCurvature, double& iTolerance,
                                     const KORMathDirection* iDirection, KORSkillValue iSkill)
 {
-  if (!iPoints)
-    KORFrFRaise(0x20003, __FILE__, __LINE__, kIpxSurMk2Name, "KORPoints");
-  if (iComposite.GetNumberOfConnectSurfaces() == 0)
-    KORFrFRaise(0x20003, __FILE__, __LINE__, kIpxSurMk2Name, "NbSurface");
-  if (!iFactory)
-    KORFrFRaise(0x20003, __FILE__, __LINE__);
-  auto made = std::make_unique<KORInterproxSurMk2>(iFactory, iComposite, iPoints, iVectors, iTension, iCurvature,
-                                                   iTolerance, iDirection);
-  if (iSkill == BASIC)
-    made->Run();
-  return made.release();
+  return IpxSurCreate(iFactory, iPoints, iComposite.GetNumberOfConnectSurfaces(), iSkill, iComposite, iPoints,
+                      iVectors, iTension, iCurvature, iTolerance, iDirection);
 }
 
 void Remove(KORInterproxSur*& ioOperator)

@@ -139,6 +139,26 @@ std::vector<KORMathPoint> IpxSurPoles(const KORNurbsSurface& iSurface)
   return poles;
 }
 
+// A plane of three cubic arcs each way in the tilted frame, and a cloud of iPerArc x iPerArc points per
+// patch of a graph on the same knots.
+struct IpxSurScene
+{
+  explicit IpxSurScene(long iPerArc)
+      : graph(IpxSurGraph(factory, u, v, frame, 1.0)),
+        points(IpxSurCloud(*graph, IpxSurSamples(u, iPerArc), IpxSurSamples(v, iPerArc))),
+        plane(IpxSurGraph(factory, u, v, frame, 0.0))
+  {
+  }
+
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const IpxSurKnots u{3, {0.0, 0.7, 1.5, 2.2}}, v{3, {-1.0, -0.2, 0.9, 1.5}};
+  const IpxSurFrame frame;
+  KORNurbsSurface* graph;
+  const KORMathSetOfPointsND points;
+  KORNurbsSurface* plane;
+};
+
 void IpxSurExpectKnots(const KORKnotVector& iKnots, const IpxSurKnots& iExpected)
 {
   ASSERT_EQ(iKnots.GetDegree(), iExpected.degree);
@@ -149,7 +169,9 @@ void IpxSurExpectKnots(const KORKnotVector& iKnots, const IpxSurKnots& iExpected
   {
     EXPECT_NEAR(values[k], iExpected.values[k], 1e-14) << k;
     if (k > 0 && k + 1 < iExpected.values.size())
+    {
       EXPECT_EQ(iKnots.GetKnotMultiplicity(static_cast<long>(k) + 1), std::max(1L, iExpected.degree - 2)) << k;
+    }
   }
 }
 } // namespace
@@ -262,13 +284,10 @@ TEST(KORInterproxSur, TooFewPointsAreRefusedAndLeaveTheSurface)
 // continuities holding every row, an empty patchwork.
 TEST(KORInterproxSur, BadInputIsRefusedBeforeAnythingMoves)
 {
-  KORFrFTestContainer container;
-  KORGeoFactory* factory = container.Factory();
-  const IpxSurKnots u{3, {0.0, 0.7, 1.5, 2.2}}, v{3, {-1.0, -0.2, 0.9, 1.5}};
-  const IpxSurFrame frame;
-  KORNurbsSurface* graph = IpxSurGraph(factory, u, v, frame, 1.0);
-  const KORMathSetOfPointsND points = IpxSurCloud(*graph, IpxSurSamples(u, 4), IpxSurSamples(v, 4));
-  KORNurbsSurface* plane = IpxSurGraph(factory, u, v, frame, 0.0);
+  IpxSurScene scene(4);
+  KORGeoFactory* factory = scene.factory;
+  const KORMathSetOfPointsND& points = scene.points;
+  KORNurbsSurface* plane = scene.plane;
   const std::vector<KORMathPoint> before = IpxSurPoles(*plane);
   KORListPtrKORSurface one, none, withCylinder;
   one.Append(plane);
@@ -314,13 +333,11 @@ TEST(KORInterproxSur, BadInputIsRefusedBeforeAnythingMoves)
 // dimensions keeps the surface in its plane z = 0.
 TEST(KORInterproxSur, SideContinuitiesHoldBorderRowsAndEnergyKeepsAPlaneFlat)
 {
-  KORFrFTestContainer container;
-  KORGeoFactory* factory = container.Factory();
-  const IpxSurKnots u{3, {0.0, 0.7, 1.5, 2.2}}, v{3, {-1.0, -0.2, 0.9, 1.5}};
-  const IpxSurFrame frame;
-  KORNurbsSurface* graph = IpxSurGraph(factory, u, v, frame, 1.0);
-  const KORMathSetOfPointsND points = IpxSurCloud(*graph, IpxSurSamples(u, 7), IpxSurSamples(v, 7));
-  KORNurbsSurface* plane = IpxSurGraph(factory, u, v, frame, 0.0);
+  IpxSurScene scene(7);
+  KORGeoFactory* factory = scene.factory;
+  const IpxSurKnots &u = scene.u, &v = scene.v;
+  const KORMathSetOfPointsND& points = scene.points;
+  KORNurbsSurface* plane = scene.plane;
   const std::vector<KORMathPoint> before = IpxSurPoles(*plane);
   KORListPtrKORSurface surfaces;
   surfaces.Append(plane);
@@ -366,13 +383,12 @@ TEST(KORInterproxSur, SideContinuitiesHoldBorderRowsAndEnergyKeepsAPlaneFlat)
 // Deformed in place, the surface keeps its tag and is saved and loaded with its new control points.
 TEST(KORInterproxSur, FittedSurfaceKeepsItsTagThroughSaveAndLoad)
 {
-  KORFrFTestContainer container;
-  KORGeoFactory* factory = container.Factory();
-  const IpxSurKnots u{3, {0.0, 0.7, 1.5, 2.2}}, v{3, {-1.0, -0.2, 0.9, 1.5}};
-  const IpxSurFrame frame;
-  KORNurbsSurface* graph = IpxSurGraph(factory, u, v, frame, 1.0);
-  const KORMathSetOfPointsND points = IpxSurCloud(*graph, IpxSurSamples(u, 5), IpxSurSamples(v, 5));
-  KORNurbsSurface* plane = IpxSurGraph(factory, u, v, frame, 0.0);
+  IpxSurScene scene(5);
+  KORGeoFactory* factory = scene.factory;
+  const IpxSurKnots &u = scene.u, &v = scene.v;
+  KORNurbsSurface* graph = scene.graph;
+  const KORMathSetOfPointsND& points = scene.points;
+  KORNurbsSurface* plane = scene.plane;
   const unsigned long tag = plane->GetPersistentTag();
   KORListPtrKORSurface surfaces;
   surfaces.Append(plane);
@@ -459,13 +475,13 @@ TEST(KORInterproxSur, APatchworkIsFittedWithItsNeighboursSharingTheirBorder)
 // (0: nothing imposed) follow the points.
 TEST(KORInterproxSur, ASideOfContinuityTwoKeepsItsCurvatureAcross)
 {
-  KORFrFTestContainer container;
-  KORGeoFactory* factory = container.Factory();
-  const IpxSurKnots u{3, {0.0, 0.7, 1.5, 2.2}}, v{3, {-1.0, -0.2, 0.9, 1.5}};
-  const IpxSurFrame frame;
-  KORNurbsSurface* graph = IpxSurGraph(factory, u, v, frame, 1.0);
-  const KORMathSetOfPointsND points = IpxSurCloud(*graph, IpxSurSamples(u, 7), IpxSurSamples(v, 7));
-  KORNurbsSurface* plane = IpxSurGraph(factory, u, v, frame, 0.0);
+  IpxSurScene scene(7);
+  KORGeoFactory* factory = scene.factory;
+  const IpxSurKnots &u = scene.u, &v = scene.v;
+  const IpxSurFrame& frame = scene.frame;
+  KORNurbsSurface* graph = scene.graph;
+  const KORMathSetOfPointsND& points = scene.points;
+  KORNurbsSurface* plane = scene.plane;
   KORListPtrKORSurface surfaces;
   surfaces.Append(plane);
   double t = 0.0, c = 0.0, tol = 0.0;
