@@ -95,9 +95,9 @@ public:
   // increasing knot indices that keep their multiplicity.
   void OptimiseContinuities(const double& iTolerance, long iOrder, long iKeepCount, long* iKeepList);
 
-  // A surface across the forms taken as sections (u across the forms, v along them): cubic, with zero
-  // cross tangents or the tangents at the first and last form (two points of dimension 3P); the cross
-  // knot vector is computed when null. A given surface is refilled and returned.
+  // A surface across the forms taken as sections (u across the forms, v along them): cubic, with free
+  // ends or the tangents at the first and last form (two points of dimension 3P; a zero one leaves its
+  // end free); the cross knot vector is computed when null. A given surface is refilled and returned.
   KORNurbsSurface* InterpolToNurbsSurface(KORGeoFactory* iFactory, KORKnotVector* iCrossKnots,
                                           KORNurbsSurface* ioSurface);
   KORNurbsSurface* InterpolToNurbsSurface(KORGeoFactory* iFactory, KORKnotVector* iCrossKnots,

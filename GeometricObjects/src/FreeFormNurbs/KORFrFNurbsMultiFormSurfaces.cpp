@@ -41,6 +41,11 @@ KORNurbsSurface* MakeSurface(KORGeoFactory* iFactory, KORNurbsSurface* ioSurface
   }
   return iFactory->CreateNurbsSurface(iKnotsU, iKnotsV, iIsRational, iGrid, weights, KORParameterizationAsGiven);
 }
+
+bool IsZeroRow(const double* iRow, long iDimension)
+{
+  return std::all_of(iRow, iRow + iDimension, [](double iValue) { return iValue == 0.0; });
+}
 } // namespace
 
 KORNurbsSurface* KORFrFNurbsMultiForm::InterpolToNurbsSurface(KORGeoFactory* iFactory, KORKnotVector* iCrossKnots,
@@ -102,8 +107,11 @@ KORNurbsSurface* KORFrFNurbsMultiForm::InterpolToNurbsSurface(KORGeoFactory* iFa
   }
   const KORKnotVector& crossKnots = iCrossKnots ? *iCrossKnots : *computed;
 
-  sections.SetFirstTangent(iCrossTangents->GetPoint(0));
-  sections.SetLastTangent(iCrossTangents->GetPoint(1));
+  // A zero row leaves its end free: imposing it would stop the surface across its first or last section.
+  if (!IsZeroRow(iCrossTangents->GetPoint(0), dimension))
+    sections.SetFirstTangent(iCrossTangents->GetPoint(0));
+  if (!IsZeroRow(iCrossTangents->GetPoint(1), dimension))
+    sections.SetLastTangent(iCrossTangents->GetPoint(1));
   std::vector<double> derivatives(values.size());
   sections.ComputeTangents(parameters.data(), derivatives.data());
 

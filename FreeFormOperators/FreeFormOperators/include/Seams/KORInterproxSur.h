@@ -3,27 +3,46 @@
 
 #include "KORSkillValue.h"
 
+class KORFrFCompositeSurface;
 class KORGeoFactory;
 class KORListPtrKORSurface;
 class KORMathDirection;
 class KORMathSetOfPointsND;
 class KORMathSetOfVectors;
 
-// The interpolation or approximation of points (and vectors) by surfaces (built by the surface
-// interpolation operators); it runs at creation.
+// Deforms NURBS surfaces in place so that they pass near a cloud of points while staying smooth: the
+// control points minimise the squared distances of the points to the surface at their parameters plus a
+// tension and a curvature energy, with border rows held by the side continuities (0 v-min, 1 u-min,
+// 2 v-max, 3 u-max) or, in a patchwork, at the common target boundaries of neighbours.
 class KORInterproxSur
 {
 public:
   virtual ~KORInterproxSur() = default;
+  // Solves again from the surfaces as they are; the surfaces given are the results.
   virtual void Run() = 0;
+  virtual void SetTensionParameter(double iTension) = 0;
+  virtual void SetCurvatureParameter(double iCurvature) = 0;
+  // Weighs the distance term by 1 + tolerance / (mean distance)^2 (1 when the mean is 0).
+  virtual void SetApproachTolerance(double iTolerance) = 0;
+  // Records four continuity values; the per-surface continuities come from the creator.
+  virtual void SetContinuity(const int* iContinuities) = 0;
 };
 
-// Reaches the operator through the free-form operator seam; raises 0x20002 until the surface
-// interpolation operators provide it.
+// Every surface is a KORNurbsSurface; iContinuities holds four values per surface in list order (sides
+// 0, 1, 2, 3), null for all 0. iDirection, when given, projects the points along it instead of taking
+// their closest points. Missing points raise 0x20003 ("KORInterproxSur", "KORPoints"), an empty list
+// ("KORInterproxSur", "NbSurface"), a missing factory 0x20003 with no parameter. BASIC runs at once.
 KORInterproxSur* CreateInterproxSur(KORGeoFactory* iFactory, KORListPtrKORSurface& iSurfaces,
                                     const KORMathSetOfPointsND* iPoints, const KORMathSetOfVectors* iVectors,
-                                    double& iFirst, double& iSecond, double& iThird, int* iFlags,
-                                    KORMathDirection* iDirection, KORSkillValue iSkill);
+                                    double& iTension, double& iCurvature, double& iTolerance,
+                                    const int* iContinuities, const KORMathDirection* iDirection,
+                                    KORSkillValue iSkill);
+// The surfaces of a patchwork: continuities and target boundaries come from its connections.
+KORInterproxSur* CreateInterproxSur(KORGeoFactory* iFactory, KORFrFCompositeSurface& iComposite,
+                                    const KORMathSetOfPointsND* iPoints, const KORMathSetOfVectors* iVectors,
+                                    double& iTension, double& iCurvature, double& iTolerance,
+                                    const KORMathDirection* iDirection, KORSkillValue iSkill);
+// Deletes the operator (null accepted) and nulls the pointer.
 void Remove(KORInterproxSur*& ioOperator);
 
 #endif

@@ -5,10 +5,10 @@
 #include "KORFrFGlobalConnectSurface.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
-#include "KORFrFOperatorSeam.h"
 #include "KORInterproxSur.h"
 #include "KORListPtrKORSurface.h"
 #include "KORMathGridOfPoints.h"
+#include "KORMathSetOfPointsND.h"
 #include "KORNurbsSurface.h"
 #include "KORRaisedId.h"
 #include "Support/KORFrFTestContainer.h"
@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -27,9 +28,9 @@ using ConnectPoles = std::vector<KORMathPoint>;
 const ConnectPoles kConnectEdge = {KORMathPoint(0, 0, 0), KORMathPoint(2.0 / 3, 0, 0.5),
                                    KORMathPoint(4.0 / 3, 0, -0.5), KORMathPoint(2, 0, 0)};
 
-std::array<ConnectPoles, 2> ConnectEdgeHalves()
+std::array<ConnectPoles, 2> ConnectEdgeHalves(const ConnectPoles& iEdge = kConnectEdge)
 {
-  ConnectPoles level = kConnectEdge;
+  ConnectPoles level = iEdge;
   ConnectPoles left, right;
   for (size_t k = 0; k < 4; ++k)
   {
@@ -71,7 +72,10 @@ KORSurface* ConnectPatch(KORGeoFactory* iFactory, const ConnectPoles& iEdge, boo
                                       KORParameterizationAsGiven);
 }
 
-void ConnectExpectBoundaryPoles(const KORFrFConnectSurface* iSurface, long iSide, const ConnectPoles& iPoles)
+// Every pole within iTolerance of its expected place, and at its height z within 1e-12 (iTolerance 0: both
+// within 1e-9).
+void ConnectExpectBoundaryPoles(const KORFrFConnectSurface* iSurface, long iSide, const ConnectPoles& iPoles,
+                                double iTolerance = 0.0)
 {
   const KORFrFNurbsMultiForm* target = nullptr;
   iSurface->GetTargetBoundary(target, iSide);
@@ -80,6 +84,12 @@ void ConnectExpectBoundaryPoles(const KORFrFConnectSurface* iSurface, long iSide
   for (long k = 0; k < static_cast<long>(iPoles.size()); ++k)
   {
     const KORMathVector gap = target->GetOneControlPoint(k + 1, 1) - iPoles[k];
+    if (iTolerance > 0.0)
+    {
+      EXPECT_LT(gap.Norm(), iTolerance) << "pole " << k;
+      EXPECT_LT(std::fabs(gap.GetZ()), 1e-12) << "pole " << k;
+      continue;
+    }
     EXPECT_LT(gap * gap, 1e-18) << "pole " << k;
   }
 }
@@ -91,58 +101,40 @@ KORFrFConnectSurface* ConnectSurfaceAt(const KORFrFCompositeSurface& iComposite,
   return surface;
 }
 
-// Records the approximation request and answers with an operator that does nothing.
-struct ConnectInterproxCall
+// iCount samples of [iLow, iHigh], the ends moved inside by a relative 1e-12 (each sample on one arc).
+std::vector<double> ConnectSamples(double iLow, double iHigh, long iCount)
 {
-  int count = 0;
-  int surfaces = 0;
-  const KORMathSetOfPointsND* points = nullptr;
-  double reals[3] = {-1, -1, -1};
-  int flags[4] = {-1, -1, -1, -1};
-};
-ConnectInterproxCall gConnectInterproxCall;
-
-class ConnectInterproxDouble : public KORInterproxSur
-{
-public:
-  void Run() override {}
-};
-
-KORInterproxSur* CreateConnectInterproxDouble(KORGeoFactory*, KORListPtrKORSurface& iSurfaces,
-                                              const KORMathSetOfPointsND* iPoints, const KORMathSetOfVectors*,
-                                              double& iFirst, double& iSecond, double& iThird, int* iFlags,
-                                              KORMathDirection*, KORSkillValue)
-{
-  ConnectInterproxCall& call = gConnectInterproxCall;
-  ++call.count;
-  call.surfaces = iSurfaces.Size();
-  call.points = iPoints;
-  call.reals[0] = iFirst;
-  call.reals[1] = iSecond;
-  call.reals[2] = iThird;
-  for (int i = 0; i < 4; ++i)
-    call.flags[i] = iFlags[i];
-  return new ConnectInterproxDouble();
+  std::vector<double> samples;
+  for (long k = 0; k < iCount; ++k)
+    samples.push_back(iLow + (iHigh - iLow) * (1e-12 + (1.0 - 2e-12) * k / (iCount - 1.0)));
+  return samples;
 }
 
-// Puts the double into the seam for the scope.
-class ConnectSeamScope
+// Points of a surface over a parameter box, each lifted by iLift.
+KORMathSetOfPointsND ConnectCloud(const KORSurface& iSurface, const std::vector<double>& iU,
+                                  const std::vector<std::vector<double>>& iVs, const KORMathVector& iLift)
 {
-public:
-  ConnectSeamScope()
-  {
-    gConnectInterproxCall = ConnectInterproxCall();
-    KORFrFOperatorSeam seam = KORFrFGetOperatorSeam();
-    seam.createInterproxSur = &CreateConnectInterproxDouble;
-    _previous = KORFrFSetOperatorSeam(seam);
-  }
-  ~ConnectSeamScope() { KORFrFSetOperatorSeam(_previous); }
-  ConnectSeamScope(const ConnectSeamScope&) = delete;
-  ConnectSeamScope& operator=(const ConnectSeamScope&) = delete;
+  KORMathSetOfPointsND points(3);
+  for (const double u : iU)
+    for (const std::vector<double>& vs : iVs)
+      for (const double v : vs)
+      {
+        KORSurParam param;
+        iSurface.CreateParam(u, v, param);
+        const KORMathPoint p = iSurface.EvalPoint(param) + iLift;
+        const double xyz[3] = {p.GetX(), p.GetY(), p.GetZ()};
+        points.AddPoint(xyz);
+      }
+  return points;
+}
 
-private:
-  KORFrFOperatorSeam _previous;
-};
+ConnectPoles ConnectLifted(const ConnectPoles& iPoles, const KORMathVector& iLift)
+{
+  ConnectPoles lifted;
+  for (const KORMathPoint& p : iPoles)
+    lifted.push_back(p + iLift);
+  return lifted;
+}
 } // namespace
 
 TEST(KORFrFSurfaceConnection, ContinuitiesCapacitiesAndSideChecks)
@@ -236,17 +228,22 @@ TEST(KORFrFSurfaceConnection, ACopyOwnsCopiesOfCurvesAndTargetBoundaries)
 }
 
 // A long side touching two shorter neighbours keeps its whole boundary; each neighbour gets its own half
-// of it, each at its own pole count. Run without constraint, with the approximation missing (its error is
-// dropped) and with a double; then with the long side, or one neighbour, of degree 4.
+// of it, each at its own pole count. Run without constraint; with points the approximation cannot use (its
+// error is dropped); with points on the long surface next to the side (the approximation reproduces it);
+// with the long side, or one neighbour, of degree 4; and, on a flat edge, with the points lifted off the
+// plane: the approximation lifts the shared boundary, and both halves with it (exactly in height; along
+// the plane within a few resolutions, the accuracy of the closest points near the strip's borders).
 TEST(KORFrFSurfaceConnection, ALongSideSharesItsBoundaryWithTwoNeighbours)
 {
-  const std::array<ConnectPoles, 2> cubicHalves = ConnectEdgeHalves();
-  int marker = 0;
-  const auto* points = reinterpret_cast<const KORMathSetOfPointsND*>(&marker);
-  for (int mode = 0; mode < 5; ++mode)
+  const ConnectPoles flatEdge = {KORMathPoint(0, 0, 0), KORMathPoint(2.0 / 3, 0, 0), KORMathPoint(4.0 / 3, 0, 0),
+                                 KORMathPoint(2, 0, 0)};
+  for (int mode = 0; mode < 6; ++mode)
   {
     SCOPED_TRACE(mode);
-    const ConnectPoles edge = mode == 3 ? ConnectRaisedEdge() : kConnectEdge;
+    const ConnectPoles& base = mode == 5 ? flatEdge : kConnectEdge;
+    const KORMathVector lift(0, 0, mode == 5 ? 0.2 : 0.0);
+    const std::array<ConnectPoles, 2> cubicHalves = ConnectEdgeHalves(base);
+    const ConnectPoles edge = mode == 3 ? ConnectRaisedEdge() : base;
     const std::array<ConnectPoles, 2> halves = {mode == 4 ? ConnectRaised(cubicHalves[0]) : cubicHalves[0],
                                                 cubicHalves[1]};
     KORFrFTestContainer container;
@@ -270,33 +267,25 @@ TEST(KORFrFSurfaceConnection, ALongSideSharesItsBoundaryWithTwoNeighbours)
 
     KORFrFGlobalConnectSurface connection(&composite);
     EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { connection.TargetBoundaries(); }), 0x20008u);
-    std::unique_ptr<ConnectSeamScope> seam;
-    if (mode != 1 && mode != 2)
+    // The approximated strip runs from the side to the third row of poles across it (v = 2/3); its two
+    // arcs across end at the rows.
+    const KORMathSetOfPointsND points =
+        mode == 1 ? KORMathSetOfPointsND(3)
+                  : ConnectCloud(*longOne->GetSurface(), ConnectSamples(0.0, 1.0, 9),
+                                 {ConnectSamples(0.0, 1.0 / 3, 6), ConnectSamples(1.0 / 3, 2.0 / 3, 6)}, lift);
+    if (mode == 0 || mode == 3 || mode == 4)
       connection.SetExternalConstraint(factory);
     else
-      connection.SetExternalConstraint(points, factory);
-    if (mode == 2)
-      seam = std::make_unique<ConnectSeamScope>();
+      connection.SetExternalConstraint(&points, factory);
     connection.TargetBoundaries();
 
-    ConnectExpectBoundaryPoles(longOne, 0, edge);
-    ConnectExpectBoundaryPoles(ConnectSurfaceAt(composite, 2), 2, halves[0]);
-    ConnectExpectBoundaryPoles(ConnectSurfaceAt(composite, 3), 2, halves[1]);
+    const double tolerance = mode == 5 ? 5.0 * container.Resolution() : 0.0;
+    ConnectExpectBoundaryPoles(longOne, 0, ConnectLifted(edge, lift), tolerance);
+    ConnectExpectBoundaryPoles(ConnectSurfaceAt(composite, 2), 2, ConnectLifted(halves[0], lift), tolerance);
+    ConnectExpectBoundaryPoles(ConnectSurfaceAt(composite, 3), 2, ConnectLifted(halves[1], lift), tolerance);
     const KORFrFNurbsMultiForm* none = nullptr;
     ConnectSurfaceAt(composite, 4)->GetTargetBoundary(none, 2);
     EXPECT_EQ(none, nullptr);
-    if (mode == 2)
-    {
-      const ConnectInterproxCall& call = gConnectInterproxCall;
-      EXPECT_EQ(call.count, 1); // once for the long side, none from the neighbours
-      EXPECT_EQ(call.surfaces, 1);
-      EXPECT_EQ(call.points, points);
-      EXPECT_EQ(call.reals[0], 0.0);
-      EXPECT_EQ(call.reals[1], 0.0);
-      EXPECT_EQ(call.reals[2], 0.1);
-      for (const int flag : call.flags)
-        EXPECT_EQ(flag, 0);
-    }
   }
 }
 
