@@ -1,0 +1,240 @@
+#include "KORSmoothOffsetSurface.h"
+
+#include "KORCurvePointAt.h"
+#include "KORFrFOpeInputError.h"
+#include "KORMathDirection.h"
+#include "KORPCurve.h"
+#include "KORPLine.h"
+#include "KORRaisedId.h"
+#include "KORSurfaceOffsetsTestKit.h"
+#include "KORTOVEntryPoints.h"
+#include "Support/KORFrFTestContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <sstream>
+
+namespace
+{
+struct SmoothOffsetTestRemover
+{
+  void operator()(KORSmoothOffsetSurface* iOperator) const { Remove(iOperator); }
+};
+using SmoothOffsetTestPtr = std::unique_ptr<KORSmoothOffsetSurface, SmoothOffsetTestRemover>;
+
+// A wavy bicubic graph of 6 x 5 arcs whose radii of curvature all exceed 2.
+KORNurbsSurface* SmoothOffsetTestWaves(KORGeoFactory* iFactory)
+{
+  return KORSurfaceOffsetsGraph(iFactory, KORSurfaceOffsetsFrame(), 6, 5, 4.0, 3.0,
+                                [](const double* iU, const double* iV)
+                                { return 0.3 * std::sin(0.9 * iU[1]) * std::cos(0.7 * iV[1]) + 0.05 * iU[0] * iV[2]; });
+}
+
+// The trough z = (x - 2)^2 along y, exact in the bicubic basis: its radius at the bottom is 0.5.
+KORNurbsSurface* SmoothOffsetTestTrough(KORGeoFactory* iFactory)
+{
+  return KORSurfaceOffsetsGraph(iFactory, KORSurfaceOffsetsFrame(), 4, 3, 4.0, 3.0,
+                                [](const double* iU, const double*)
+                                {
+                                  const double square = (iU[0] * iU[1] + iU[0] * iU[2] + iU[1] * iU[2]) / 3.0;
+                                  return square - 4.0 * (iU[0] + iU[1] + iU[2]) / 3.0 + 4.0;
+                                });
+}
+
+SmoothOffsetTestPtr SmoothOffsetTestRun(KORGeoFactory* iFactory, KORSurface* iBase, double iOffset, double iTolerance)
+{
+  return SmoothOffsetTestPtr(
+    CreateSmoothOffsetSurface(iFactory, iBase, iOffset, iTolerance, KORSurfaceOffsetsLimits(iBase), BASIC));
+}
+} // namespace
+
+// Every point of the result, on a 50 x 50 grid with its borders, lies at |d| from the base within the
+// tolerance, on both sides; the result keeps the base's parameters: at equal (u, v) it is the base point
+// moved by d along the normal.
+TEST(KORSmoothOffsetSurface, OffsetOfABicubicGraphLiesAtTheDistanceOnBothSides)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* base = SmoothOffsetTestWaves(factory);
+  const double tolerance = 1e-3;
+  for (const double offset : {0.4, -0.7})
+  {
+    SCOPED_TRACE(offset);
+    const SmoothOffsetTestPtr smooth = SmoothOffsetTestRun(factory, base, offset, tolerance);
+    ASSERT_EQ(smooth->GetNumberOfOffsetSurfaces(), 1);
+    EXPECT_EQ(smooth->GetOffsetLength(), offset);
+    EXPECT_LE(smooth->GetMaxDeviation(), tolerance);
+    const KORNurbsSurface* result = smooth->GetOffsetSurface(0);
+    ASSERT_NE(result, nullptr);
+    EXPECT_LE(KORSurfaceOffsetsWorstGap(factory, result, base, offset, 50), tolerance);
+    double worst = 0.0;
+    for (long i = 0; i <= 20; ++i)
+      for (long j = 0; j <= 20; ++j)
+      {
+        KORSurParam at, onResult;
+        base->CreateParam(4.0 * i / 20.0, 3.0 * j / 20.0, at);
+        result->CreateParam(4.0 * i / 20.0, 3.0 * j / 20.0, onResult);
+        KORMathPoint point, image;
+        KORMathDirection normal;
+        base->EvalPoint(at, point);
+        base->EvalNormal(at, normal);
+        result->EvalPoint(onResult, image);
+        worst = std::max(worst, image.DistanceTo(point + offset * KORMathVector(normal)));
+      }
+    EXPECT_LE(worst, tolerance);
+  }
+}
+
+// Offset towards the centre of curvature beyond the radius of a trough, the folded part goes: the grid
+// breaks, and what remains still lies at the distance from the base.
+TEST(KORSmoothOffsetSurface, TroughOffsetBeyondItsRadiusBreaksAndDropsTheFold)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* base = SmoothOffsetTestTrough(factory);
+  const double tolerance = 1e-3;
+  const SmoothOffsetTestPtr smooth = SmoothOffsetTestRun(factory, base, 1.0, tolerance);
+  const long pieces = smooth->GetNumberOfOffsetSurfaces();
+  EXPECT_GE(pieces, 2);
+  for (long p = 0; p < pieces; ++p)
+  {
+    SCOPED_TRACE(p);
+    const KORNurbsSurface* piece = smooth->GetOffsetSurface(p);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_LE(KORSurfaceOffsetsWorstGap(factory, piece, base, 1.0, 30), 2.0 * tolerance);
+  }
+  EXPECT_EQ(smooth->GetOffsetSurface(pieces), nullptr);
+  EXPECT_EQ(smooth->GetOffsetSurface(-1), nullptr);
+  // Within the radius nothing folds.
+  const SmoothOffsetTestPtr within = SmoothOffsetTestRun(factory, base, 0.3, tolerance);
+  EXPECT_EQ(within->GetNumberOfOffsetSurfaces(), 1);
+  EXPECT_LE(KORSurfaceOffsetsWorstGap(factory, within->GetOffsetSurface(0), base, 0.3, 30), tolerance);
+}
+
+// A second Run measures its own fits only, and a null offset reproduces the base.
+TEST(KORSmoothOffsetSurface, SecondRunRestartsTheDeviationAndNullOffsetIsTheBase)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* base = SmoothOffsetTestWaves(factory);
+  const SmoothOffsetTestPtr smooth = SmoothOffsetTestRun(factory, base, 0.5, 1e-4);
+  const double first = smooth->GetMaxDeviation();
+  EXPECT_GT(first, 0.0);
+  smooth->Run();
+  EXPECT_DOUBLE_EQ(smooth->GetMaxDeviation(), first);
+  EXPECT_DOUBLE_EQ(smooth->GetLocalDeviation(base->CreateParam(1.0, 1.0)), first);
+
+  smooth->SetOffsetLength(0.0);
+  smooth->SetTolerance(-1e-4);
+  smooth->Run();
+  ASSERT_EQ(smooth->GetNumberOfOffsetSurfaces(), 1);
+  EXPECT_LE(KORSurfaceOffsetsWorstGap(factory, smooth->GetOffsetSurface(0), base, 0.0, 20), 1e-4);
+}
+
+// The results are ordinary surfaces of the container: they survive save and load pole for pole.
+TEST(KORSmoothOffsetSurface, PiecesSurviveSaveAndLoad)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* base = SmoothOffsetTestTrough(factory);
+  SmoothOffsetTestPtr smooth = SmoothOffsetTestRun(factory, base, 1.0, 1e-3);
+  const long pieces = smooth->GetNumberOfOffsetSurfaces();
+  std::vector<KORNurbsSurface*> written;
+  for (long p = 0; p < pieces; ++p)
+    written.push_back(smooth->GetOffsetSurface(p));
+  smooth.reset();
+  std::stringstream stream;
+  KORSaveTOVContainer(factory, stream);
+  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  ASSERT_NE(reloaded, nullptr);
+  for (const KORNurbsSurface* surface : written)
+  {
+    const auto* back = dynamic_cast<KORNurbsSurface*>(reloaded->FindObjectFromTag(surface->GetPersistentTag()));
+    ASSERT_NE(back, nullptr);
+    for (const double ru : {0.0, 0.3, 1.0})
+      for (const double rv : {0.0, 0.6, 1.0})
+        EXPECT_EQ(KORSurfaceOffsetsPointAt(back, ru, rv), KORSurfaceOffsetsPointAt(surface, ru, rv));
+  }
+  KORCloseTOVContainer(reloaded);
+}
+
+// Curves the caller records stay the caller's: removing the operator leaves them in the container.
+TEST(KORSmoothOffsetSurface, RecordedCurvesStayInTheContainer)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* base = SmoothOffsetTestWaves(factory);
+  KORPLine* line = factory->CreatePLine(base->CreateParam(0.5, 0.5), base->CreateParam(3.5, 2.5), base);
+  const auto tag = line->GetPersistentTag();
+  KORSmoothOffsetSurface* smooth = CreateSmoothOffsetSurface(factory, base, 0.2, 1e-3, KORSurfaceOffsetsLimits(base), ADVANCED);
+  const KORPCurve* curves[1] = {line};
+  const KORSurLimits limits[1] = {KORSurfaceOffsetsLimits(base)};
+  smooth->SetImposedCurves(curves, limits, 1);
+  smooth->Run();
+  Remove(smooth);
+  EXPECT_EQ(smooth, nullptr);
+  EXPECT_EQ(factory->FindObjectFromTag(tag), line);
+}
+
+// A p-curve of the base carried onto the offset: its image lies at the distance from the base curve's
+// surface and within the piece.
+TEST(KORSmoothOffsetSurface, CurveCarriedOntoAPieceLiesOnTheOffset)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* base = SmoothOffsetTestWaves(factory);
+  const SmoothOffsetTestPtr smooth = SmoothOffsetTestRun(factory, base, 0.4, 1e-3);
+  KORPLine* line = factory->CreatePLine(base->CreateParam(0.5, 0.5), base->CreateParam(3.5, 2.5), base);
+  short status = -1;
+  KORPCurve* carried = smooth->OffsetACurve(line, 0, status);
+  ASSERT_NE(carried, nullptr);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(carried->GetSurface(), smooth->GetOffsetSurface(0));
+  KORCrvLimits limits;
+  carried->GetLimits(limits);
+  double low = 0.0, high = 0.0;
+  limits.GetExtremities(low, high);
+  for (long k = 0; k <= 10; ++k)
+  {
+    const KORMathPoint point = KORPointAt(*carried, low + (high - low) * k / 10.0);
+    EXPECT_NEAR(KORSurfaceOffsetsDistance(factory, point, base), 0.4, 1e-3);
+  }
+  EXPECT_EQ(smooth->OffsetACurve(line, 1, status), nullptr);
+}
+
+// Bad input raises before anything is made.
+TEST(KORSmoothOffsetSurface, BadInputRaisesTheInputErrors)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* base = SmoothOffsetTestWaves(factory);
+  const KORSurLimits limits = KORSurfaceOffsetsLimits(base);
+  KORSurLimits flat;
+  flat.SetExtremities(1.0, 0.0, 1.0, 3.0, limits.GetReference());
+  KORSurLimits empty = limits;
+  empty.SetToEmpty();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case
+  {
+    KORGeoFactory* factory;
+    KORSurface* surface;
+    double offset;
+    double tolerance;
+    const KORSurLimits* limits;
+    unsigned id;
+  };
+  const Case cases[] = {{nullptr, base, 1.0, 1e-3, &limits, 0x20003u}, {factory, nullptr, 1.0, 1e-3, &limits, 0x20003u},
+                        {factory, base, nan, 1e-3, &limits, 0x20008u},     {factory, base, 1.0, nan, &limits, 0x20008u},
+                        {factory, base, 1.0, 1e-3, &flat, 0x20008u},       {factory, base, 1.0, 1e-3, &empty, 0x20008u}};
+  for (const Case& c : cases)
+    EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>(
+                [&] { CreateSmoothOffsetSurface(c.factory, c.surface, c.offset, c.tolerance, *c.limits, BASIC); }),
+              c.id);
+  KORSmoothOffsetSurface* smooth = CreateSmoothOffsetSurface(factory, base, 1.0, 1e-3, limits, ADVANCED);
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { smooth->SetOffsetLength(nan); }), 0x20008u);
+  EXPECT_EQ(smooth->GetOffsetLength(), 1.0);
+  Remove(smooth);
+}
