@@ -337,7 +337,7 @@ void KORSmoothOffsetSurfaceMk2::FittTheSurface()
   std::vector<long> polesV;
   if (_ruled)
   {
-    _knotsV.emplace_back(1L, 0L, 1L, _vRange[0], _vRange[1]);
+    _knotsV.emplace_back(1L, 0L, 1L, _vRange[0], _vRange[1] - _vRange[0]);
     std::vector<KORMathPoint> piece(static_cast<size_t>(totalRows * 2));
     for (size_t i = 0; i < rows.size(); ++i)
       for (size_t r = 0; r < rows[i].size(); ++r)

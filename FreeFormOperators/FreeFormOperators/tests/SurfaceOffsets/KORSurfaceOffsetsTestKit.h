@@ -54,7 +54,8 @@ inline KORNurbsSurface* KORSurfaceOffsetsGraph(KORGeoFactory* iFactory, const KO
       const double* tv = kv.data() + j + 1;
       poles.SetPoint(iFrame.Place((tu[0] + tu[1] + tu[2]) / 3.0, (tv[0] + tv[1] + tv[2]) / 3.0, iHeight(tu, tv)), i, j);
     }
-  const KORKnotVector vu(3L, 0L, iArcsU, 0.0, iLengthU), vv(3L, 0L, iArcsV, 0.0, iLengthV);
+  const KORKnotVector vu(3L, 0L, iArcsU, 0.0, iLengthU / static_cast<double>(iArcsU)),
+    vv(3L, 0L, iArcsV, 0.0, iLengthV / static_cast<double>(iArcsV));
   return iFactory->CreateNurbsSurface(vu, vv, 0, poles, nullptr, KORParameterizationAsGiven);
 }
 
