@@ -7,7 +7,6 @@
 #include "KORRaisedId.h"
 #include "KORSphere.h"
 #include "KORSurfaceOffsetsTestKit.h"
-#include "KORTOVEntryPoints.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,6 @@
 #include <limits>
 #include <memory>
 #include <numbers>
-#include <sstream>
 
 namespace
 {
@@ -190,17 +188,7 @@ TEST(KORFrFOffsetSur, ResultSurvivesSaveAndLoad)
   FrFOffsetTestPtr offset(CreateFrFOffsetSur(factory, sphere, 0.5, 1e-3, BASIC));
   const KORNurbsSurface* result = offset->GetOffsetSurface();
   offset.reset();
-  std::stringstream stream;
-  KORSaveTOVContainer(factory, stream);
-  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
-  ASSERT_NE(reloaded, nullptr);
-  const auto* back = dynamic_cast<KORNurbsSurface*>(reloaded->FindObjectFromTag(result->GetPersistentTag()));
-  ASSERT_NE(back, nullptr);
-  EXPECT_EQ(FrFOffsetTestDegree(back, 0), FrFOffsetTestDegree(result, 0));
-  for (const double ru : {0.0, 0.4, 1.0})
-    for (const double rv : {0.0, 0.5, 1.0})
-      EXPECT_EQ(KORSurfaceOffsetsPointAt(back, ru, rv), KORSurfaceOffsetsPointAt(result, ru, rv));
-  KORCloseTOVContainer(reloaded);
+  KORSurfaceOffsetsExpectReloaded(factory, {result});
 }
 
 // Bad input raises before anything is made.

@@ -7,7 +7,6 @@
 #include "KORPLine.h"
 #include "KORRaisedId.h"
 #include "KORSurfaceOffsetsTestKit.h"
-#include "KORTOVEntryPoints.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <sstream>
 
 namespace
 {
@@ -142,23 +140,11 @@ TEST(KORSmoothOffsetSurface, PiecesSurviveSaveAndLoad)
   KORNurbsSurface* base = SmoothOffsetTestTrough(factory);
   SmoothOffsetTestPtr smooth = SmoothOffsetTestRun(factory, base, 1.0, 1e-3);
   const long pieces = smooth->GetNumberOfOffsetSurfaces();
-  std::vector<KORNurbsSurface*> written;
+  std::vector<const KORNurbsSurface*> written;
   for (long p = 0; p < pieces; ++p)
     written.push_back(smooth->GetOffsetSurface(p));
   smooth.reset();
-  std::stringstream stream;
-  KORSaveTOVContainer(factory, stream);
-  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
-  ASSERT_NE(reloaded, nullptr);
-  for (const KORNurbsSurface* surface : written)
-  {
-    const auto* back = dynamic_cast<KORNurbsSurface*>(reloaded->FindObjectFromTag(surface->GetPersistentTag()));
-    ASSERT_NE(back, nullptr);
-    for (const double ru : {0.0, 0.3, 1.0})
-      for (const double rv : {0.0, 0.6, 1.0})
-        EXPECT_EQ(KORSurfaceOffsetsPointAt(back, ru, rv), KORSurfaceOffsetsPointAt(surface, ru, rv));
-  }
-  KORCloseTOVContainer(reloaded);
+  KORSurfaceOffsetsExpectReloaded(factory, written);
 }
 
 // Curves the caller records stay the caller's: removing the operator leaves them in the container.

@@ -12,9 +12,13 @@
 #include "KORParameterizationOption.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORTOVEntryPoints.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <vector>
 
 // A right-handed frame turned about a skew axis and moved off the origin.
@@ -101,6 +105,27 @@ inline double KORSurfaceOffsetsWorstGap(KORGeoFactory* iFactory, const KORSurfac
       worst = std::max(worst, std::fabs(KORSurfaceOffsetsDistance(iFactory, point, iBase) - std::fabs(iDistance)));
     }
   return worst;
+}
+
+// Saves the container, loads it and compares each surface with its reloaded self: degrees, and points
+// on a 5 x 5 grid with the borders, bit for bit.
+inline void KORSurfaceOffsetsExpectReloaded(KORGeoFactory* iFactory, const std::vector<const KORNurbsSurface*>& iSurfaces)
+{
+  std::stringstream stream;
+  KORSaveTOVContainer(iFactory, stream);
+  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  ASSERT_NE(reloaded, nullptr);
+  for (const KORNurbsSurface* surface : iSurfaces)
+  {
+    const auto* back = dynamic_cast<KORNurbsSurface*>(reloaded->FindObjectFromTag(surface->GetPersistentTag()));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetKnotVectorU()->GetDegree(), surface->GetKnotVectorU()->GetDegree());
+    EXPECT_EQ(back->GetKnotVectorV()->GetDegree(), surface->GetKnotVectorV()->GetDegree());
+    for (long i = 0; i <= 4; ++i)
+      for (long j = 0; j <= 4; ++j)
+        EXPECT_EQ(KORSurfaceOffsetsPointAt(back, i / 4.0, j / 4.0), KORSurfaceOffsetsPointAt(surface, i / 4.0, j / 4.0));
+  }
+  KORCloseTOVContainer(reloaded);
 }
 
 #endif
