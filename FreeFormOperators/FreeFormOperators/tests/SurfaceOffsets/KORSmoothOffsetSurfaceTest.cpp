@@ -5,8 +5,11 @@
 #include "KORMathDirection.h"
 #include "KORPCurve.h"
 #include "KORPLine.h"
+#include "KORGenericRuledSurface.h"
+#include "KORMathSetOfPointsND.h"
 #include "KORRaisedId.h"
 #include "KORSurfaceOffsetsTestKit.h"
+#include "KORTabulatedCylinder.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +43,28 @@ KORNurbsSurface* SmoothOffsetTestTrough(KORGeoFactory* iFactory)
                                   const double square = (iU[0] * iU[1] + iU[0] * iU[2] + iU[1] * iU[2]) / 3.0;
                                   return square - 4.0 * (iU[0] + iU[1] + iU[2]) / 3.0 + 4.0;
                                 });
+}
+
+// The saddle ruled between the lines (t, 0, 0) and (t, 2, 0.6 t - 0.6) of the frame, t in [0, 3].
+KORSurface* SmoothOffsetTestSaddle(KORGeoFactory* iFactory, const KORSurfaceOffsetsFrame& iFrame)
+{
+  KORMathSetOfPointsND parameters(1), points(8), first(8), second(8);
+  const KORMathVector lowSlope = iFrame.a, highSlope = iFrame.a + 0.6 * iFrame.c;
+  for (long k = 0; k <= 6; ++k)
+  {
+    const double t = 0.5 * static_cast<double>(k);
+    parameters.AddPoint(&t);
+    double row[8] = {-1.0, 0.0, 0.0, 0.0, -1.0, 0.0, 0.0, 0.0};
+    iFrame.Place(t, 0.0, 0.0).GetCoord(row + 1);
+    iFrame.Place(t, 2.0, 0.6 * t - 0.6).GetCoord(row + 5);
+    points.AddPoint(row);
+    lowSlope.GetCoord(row + 1);
+    highSlope.GetCoord(row + 5);
+    first.AddPoint(row);
+    const double flat[8] = {-1.0, 0.0, 0.0, 0.0, -1.0, 0.0, 0.0, 0.0};
+    second.AddPoint(flat);
+  }
+  return iFactory->CreateGenericRuledSurface(&parameters, &points, &first, &second, 1, 5);
 }
 
 SmoothOffsetTestPtr SmoothOffsetTestRun(KORGeoFactory* iFactory, KORSurface* iBase, double iOffset, double iTolerance)
@@ -223,4 +248,36 @@ TEST(KORSmoothOffsetSurface, BadInputRaisesTheInputErrors)
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { smooth->SetOffsetLength(nan); }), 0x20008u);
   EXPECT_EQ(smooth->GetOffsetLength(), 1.0);
   Remove(smooth);
+}
+
+// A ruled input whose offset stays straight across its rulings gives degree 1 with two poles across; a
+// twisted one, whose offset bends across, is sampled in full and still lies at the distance.
+TEST(KORSmoothOffsetSurface, RuledInputsStraightAcrossOnlyWhereTheOffsetIs)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORSurfaceOffsetsFrame frame;
+  KORCurve* profile = container.Nurbs(3, {frame.Place(0, 0, 0), frame.Place(1, 0, 0.8), frame.Place(2, 0, -0.3),
+                                          frame.Place(3, 0, 0.5), frame.Place(4, 0, 0.1)});
+  KORSurface* extruded = factory->CreateTabulatedCylinder(profile, KORMathDirection(frame.b), 0.0, 2.5);
+  KORSurface* twisted = SmoothOffsetTestSaddle(factory, frame);
+  struct Case
+  {
+    KORSurface* surface;
+    bool straight;
+  };
+  const Case cases[] = {{extruded, true}, {twisted, false}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.straight);
+    const SmoothOffsetTestPtr smooth = SmoothOffsetTestRun(factory, c.surface, 0.3, 1e-3);
+    ASSERT_EQ(smooth->GetNumberOfOffsetSurfaces(), 1);
+    const KORNurbsSurface* result = smooth->GetOffsetSurface(0);
+    if (c.straight)
+    {
+      EXPECT_EQ(result->GetKnotVectorV()->GetDegree(), 1);
+      EXPECT_EQ(result->GetKnotVectorV()->GetNumberOfControlPoints(), 2);
+    }
+    EXPECT_LE(KORSurfaceOffsetsWorstGap(factory, result, c.surface, 0.3, 30), 1e-3);
+  }
 }
