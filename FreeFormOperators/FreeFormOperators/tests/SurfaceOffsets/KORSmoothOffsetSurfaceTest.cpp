@@ -34,14 +34,16 @@ KORNurbsSurface* SmoothOffsetTestWaves(KORGeoFactory* iFactory)
                                 { return 0.3 * std::sin(0.9 * iU[1]) * std::cos(0.7 * iV[1]) + 0.05 * iU[0] * iV[2]; });
 }
 
-// The trough z = (x - 2)^2 along y, exact in the bicubic basis: its radius at the bottom is 0.5.
-KORNurbsSurface* SmoothOffsetTestTrough(KORGeoFactory* iFactory)
+// A trough z = (s - 2)^2 across one direction s (x, else y) over [0, 4]^2, exact in the bicubic basis:
+// its radius at the bottom is 0.5.
+KORNurbsSurface* SmoothOffsetTestTrough(KORGeoFactory* iFactory, bool iAcrossU = true)
 {
-  return KORSurfaceOffsetsGraph(iFactory, KORSurfaceOffsetsFrame(), 4, 3, 4.0, 3.0,
-                                [](const double* iU, const double*)
+  return KORSurfaceOffsetsGraph(iFactory, KORSurfaceOffsetsFrame(), 4, 4, 4.0, 4.0,
+                                [iAcrossU](const double* iU, const double* iV)
                                 {
-                                  const double square = (iU[0] * iU[1] + iU[0] * iU[2] + iU[1] * iU[2]) / 3.0;
-                                  return square - 4.0 * (iU[0] + iU[1] + iU[2]) / 3.0 + 4.0;
+                                  const double* t = iAcrossU ? iU : iV;
+                                  const double square = (t[0] * t[1] + t[0] * t[2] + t[1] * t[2]) / 3.0;
+                                  return square - 4.0 * (t[0] + t[1] + t[2]) / 3.0 + 4.0;
                                 });
 }
 
@@ -117,20 +119,25 @@ TEST(KORSmoothOffsetSurface, TroughOffsetBeyondItsRadiusBreaksAndDropsTheFold)
 {
   KORFrFTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  KORNurbsSurface* base = SmoothOffsetTestTrough(factory);
   const double tolerance = 1e-3;
-  const SmoothOffsetTestPtr smooth = SmoothOffsetTestRun(factory, base, 1.0, tolerance);
-  const long pieces = smooth->GetNumberOfOffsetSurfaces();
-  EXPECT_GE(pieces, 2);
-  for (long p = 0; p < pieces; ++p)
+  for (const bool acrossU : {true, false})
   {
-    SCOPED_TRACE(p);
-    const KORNurbsSurface* piece = smooth->GetOffsetSurface(p);
-    ASSERT_NE(piece, nullptr);
-    EXPECT_LE(KORSurfaceOffsetsWorstGap(factory, piece, base, 1.0, 30), 2.0 * tolerance);
+    SCOPED_TRACE(acrossU);
+    KORNurbsSurface* trough = SmoothOffsetTestTrough(factory, acrossU);
+    const SmoothOffsetTestPtr smooth = SmoothOffsetTestRun(factory, trough, 1.0, tolerance);
+    const long pieces = smooth->GetNumberOfOffsetSurfaces();
+    EXPECT_GE(pieces, 2);
+    for (long p = 0; p < pieces; ++p)
+    {
+      SCOPED_TRACE(p);
+      const KORNurbsSurface* piece = smooth->GetOffsetSurface(p);
+      ASSERT_NE(piece, nullptr);
+      EXPECT_LE(KORSurfaceOffsetsWorstGap(factory, piece, trough, 1.0, 30), 2.0 * tolerance);
+    }
+    EXPECT_EQ(smooth->GetOffsetSurface(pieces), nullptr);
+    EXPECT_EQ(smooth->GetOffsetSurface(-1), nullptr);
   }
-  EXPECT_EQ(smooth->GetOffsetSurface(pieces), nullptr);
-  EXPECT_EQ(smooth->GetOffsetSurface(-1), nullptr);
+  KORNurbsSurface* base = SmoothOffsetTestTrough(factory);
   // Within the radius nothing folds.
   const SmoothOffsetTestPtr within = SmoothOffsetTestRun(factory, base, 0.3, tolerance);
   EXPECT_EQ(within->GetNumberOfOffsetSurfaces(), 1);
