@@ -44,19 +44,18 @@ long FrFOffsetClampDegree(long iDegree) { return std::clamp(iDegree, 1L, kFrFOff
 
 KORFrFOffsetSurMk2::KORFrFOffsetSurMk2(KORGeoFactory* iFactory, const KORSurface* iSurface, const double iOffsets[4],
                                        double iTolerance, long iKeepKnots)
-  : _factory(iFactory), _surface(iSurface), _tolerance(iTolerance), _keepKnots(iKeepKnots)
+  : _factory(iFactory), _surface(iSurface), _lock(iSurface), _tolerance(iTolerance), _keepKnots(iKeepKnots)
 {
   KORSurLimits limits;
   _surface->GetLimits(limits);
   limits.GetExtremities(_limits[0], _limits[1], _limits[2], _limits[3]);
   SetOffsetValues(iOffsets);
-  const_cast<KORSurface*>(_surface)->Lock();
   _surface->GetGlobalEquation(_equations[0], _equations[1], _equations[2]);
   _normal.SetEquations(_equations[0], _equations[1], _equations[2]);
   _normal.SetDomainCenter(0.5 * (_limits[0] + _limits[2]), 0.5 * (_limits[1] + _limits[3]));
 }
 
-KORFrFOffsetSurMk2::~KORFrFOffsetSurMk2() { const_cast<KORSurface*>(_surface)->Unlock(); }
+KORFrFOffsetSurMk2::~KORFrFOffsetSurMk2() = default;
 
 KORNurbsSurface* KORFrFOffsetSurMk2::GetOffsetSurface() { return _offsetSurface; }
 

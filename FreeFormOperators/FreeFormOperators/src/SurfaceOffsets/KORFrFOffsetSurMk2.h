@@ -7,6 +7,8 @@
 #include "KORMathNormal.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
+#include "KORSurface.h"
+#include "KORSurfaceOffsetsLock.h"
 
 #include <memory>
 #include <vector>
@@ -53,6 +55,7 @@ private:
 
   KORGeoFactory* _factory;
   const KORSurface* _surface;
+  KORSurfaceOffsetsLock<KORSurface> _lock;
   KORNurbsSurface* _offsetSurface = nullptr;
   std::unique_ptr<KORKnotVector> _knotsU;
   std::unique_ptr<KORKnotVector> _knotsV;

@@ -13,6 +13,7 @@
 #include "KORPCurve.h"
 #include "KORPLine.h"
 #include "KORPNurbs.h"
+#include "KORSurfaceOffsetsLock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,19 +27,6 @@ constexpr long kSmoothOffsetCurveSamples = 100;
 struct SmoothOffsetCurveFittingRemover
 {
   void operator()(KORFitting* iFitting) const { Remove(iFitting); }
-};
-
-// Locks a p-curve's UV equations for the time of a call.
-class SmoothOffsetCurveLock
-{
-public:
-  explicit SmoothOffsetCurveLock(const KORPCurve* iCurve) : _curve(const_cast<KORPCurve*>(iCurve)) { _curve->Lock(); }
-  ~SmoothOffsetCurveLock() { _curve->Unlock(); }
-  SmoothOffsetCurveLock(const SmoothOffsetCurveLock&) = delete;
-  SmoothOffsetCurveLock& operator=(const SmoothOffsetCurveLock&) = delete;
-
-private:
-  KORPCurve* _curve;
 };
 
 bool SmoothOffsetInside(double iU, double iV, const double iBox[4])
@@ -85,7 +73,7 @@ KORPCurve* KORSmoothOffsetSurfaceMk2::OffsetACurve(const KORPCurve* iCurve, long
   pieceLimits.GetExtremities(box[0], box[1], box[2], box[3]);
 
   // Samples of the curve mapped to the piece; runs outside the piece keep only their ends.
-  const SmoothOffsetCurveLock lock(iCurve);
+  const KORSurfaceOffsetsLock<KORPCurve> lock(iCurve);
   const KORMathFunctionX *curveU = nullptr, *curveV = nullptr;
   iCurve->GetGlobalEquationUV(curveU, curveV);
   KORCrvLimits limits;

@@ -60,18 +60,17 @@ double SmoothOffsetSpanToParam(const KORKnotVector& iKnots, double iSpan)
 
 KORSmoothOffsetSurfaceMk2::KORSmoothOffsetSurfaceMk2(KORGeoFactory* iFactory, const KORSurface* iSurface,
                                                      double iOffset, double iTolerance, const KORSurLimits& iLimits)
-  : _factory(iFactory), _surface(iSurface), _offset(iOffset), _tolerance(std::fabs(iTolerance))
+  : _factory(iFactory), _surface(iSurface), _lock(iSurface), _offset(iOffset), _tolerance(std::fabs(iTolerance))
 {
   iLimits.GetExtremities(_uRange[0], _vRange[0], _uRange[1], _vRange[1]);
   _ruled = SmoothOffsetIsRuled(iSurface) ? 1 : 0;
-  const_cast<KORSurface*>(_surface)->Lock();
   _surface->GetGlobalEquation(_equations[0], _equations[1], _equations[2]);
   _normal.SetEquations(_equations[0], _equations[1], _equations[2]);
   _normal.SetDomainCenter(0.5 * (_uRange[0] + _uRange[1]), 0.5 * (_vRange[0] + _vRange[1]));
 }
 
 // The imposed curves are the caller's: they are only recorded, never removed.
-KORSmoothOffsetSurfaceMk2::~KORSmoothOffsetSurfaceMk2() { const_cast<KORSurface*>(_surface)->Unlock(); }
+KORSmoothOffsetSurfaceMk2::~KORSmoothOffsetSurfaceMk2() = default;
 
 // ------------------------------------------------------------------------------------------- accessors
 

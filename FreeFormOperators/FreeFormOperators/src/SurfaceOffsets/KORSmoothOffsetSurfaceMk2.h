@@ -3,11 +3,14 @@
 
 #include "KORSmoothOffsetSurface.h"
 
+#include "KORSurface.h"
+
 #include "KORKnotVector.h"
 #include "KORMathNormal.h"
 #include "KORMathPoint.h"
 #include "KORSmoothOffsetGrid.h"
 #include "KORSurLimits.h"
+#include "KORSurfaceOffsetsLock.h"
 #include "KORSurParam.h"
 
 #include <memory>
@@ -68,6 +71,7 @@ private:
 
   KORGeoFactory* _factory;
   const KORSurface* _surface;
+  KORSurfaceOffsetsLock<KORSurface> _lock;
   std::vector<KORNurbsSurface*> _results;
   double _offset;
   double _tolerance;
