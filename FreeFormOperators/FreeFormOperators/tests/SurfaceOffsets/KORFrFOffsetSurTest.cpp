@@ -137,6 +137,32 @@ TEST(KORFrFOffsetSur, SphereOffsetLiesAtTheGrownRadius)
   }
 }
 
+// A cylinder starts at degree 1 along its rulings, and keeps it when the first pass meets the tolerance;
+// across its seam the offset is the cylinder of radius R + d.
+TEST(KORFrFOffsetSur, CylinderStaysStraightAlongItsRulings)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORSurfaceOffsetsFrame frame;
+  for (const double angle : {1.5, 5.0})
+  {
+    SCOPED_TRACE(angle);
+    KORSurface* cylinder = KORSurfaceOffsetsCylinder(factory, frame, angle);
+    const FrFOffsetTestPtr offset(CreateFrFOffsetSur(factory, cylinder, 0.6, 1e-3, BASIC));
+    const KORNurbsSurface* result = offset->GetOffsetSurface();
+    ASSERT_NE(result, nullptr);
+    if (angle < 2.0)
+      EXPECT_EQ(FrFOffsetTestDegree(result, 1), 1);
+    EXPECT_LE(offset->GetOffsetDeviation(), 1e-3);
+    double worst = 0.0;
+    for (long i = 0; i <= 20; ++i)
+      for (long j = 0; j <= 20; ++j)
+        worst = std::max(worst, std::fabs(KORSurfaceOffsetsAxisDistance(
+                                            frame, KORSurfaceOffsetsPointAt(result, i / 20.0, j / 20.0)) - 2.6));
+    EXPECT_LE(worst, 1e-3);
+  }
+}
+
 // A NURBS input keeps its knots on request, else gets one span per direction; either way the result
 // lies at the distance from the base. Degrees stop at the maximum when the tolerance is out of reach,
 // and the deviation then says so.

@@ -288,3 +288,27 @@ TEST(KORSmoothOffsetSurface, RuledInputsStraightAcrossOnlyWhereTheOffsetIs)
     EXPECT_LE(KORSurfaceOffsetsWorstGap(factory, result, c.surface, 0.3, 30), 1e-3);
   }
 }
+
+// Across the seam of a cylinder, outwards and inwards, the offset is the cylinder of radius R + d on
+// a 30 x 30 grid with its borders.
+TEST(KORSmoothOffsetSurface, CylinderAcrossItsSeamGivesTheGrownCylinder)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORSurfaceOffsetsFrame frame;
+  KORSurface* cylinder = KORSurfaceOffsetsCylinder(factory, frame);
+  for (const double d : {0.6, -1.2})
+  {
+    SCOPED_TRACE(d);
+    const SmoothOffsetTestPtr smooth = SmoothOffsetTestRun(factory, cylinder, d, 1e-3);
+    ASSERT_EQ(smooth->GetNumberOfOffsetSurfaces(), 1);
+    double worst = 0.0;
+    for (long i = 0; i < 30; ++i)
+      for (long j = 0; j < 30; ++j)
+      {
+        const KORMathPoint point = KORSurfaceOffsetsPointAt(smooth->GetOffsetSurface(0), i / 29.0, j / 29.0);
+        worst = std::max(worst, std::fabs(KORSurfaceOffsetsAxisDistance(frame, point) - (2.0 + d)));
+      }
+    EXPECT_LE(worst, 1e-3);
+  }
+}

@@ -3,8 +3,10 @@
 
 #include "KORCreateDistance.h"
 #include "KORDistanceMinPtSur.h"
+#include "KORCylinder.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
+#include "KORMathAxis.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
@@ -31,6 +33,22 @@ struct KORSurfaceOffsetsFrame
 
   KORMathPoint Place(double iX, double iY, double iZ) const { return origin + iX * a + iY * b + iZ * c; }
 };
+
+// A cylinder of radius 2 about the frame's c axis, 3 long, from 5.5 radians on over iAngle radians (past
+// 0.8 they cross the seam at 2 pi).
+inline KORSurface* KORSurfaceOffsetsCylinder(KORGeoFactory* iFactory, const KORSurfaceOffsetsFrame& iFrame,
+                                             double iAngle = 5.0)
+{
+  return iFactory->CreateCylinder(KORMathAxis(iFrame.origin, iFrame.a, iFrame.b, iFrame.c), 2.0, -1.0, 2.0, 5.5,
+                                  5.5 + iAngle);
+}
+
+// The distance from a point to the frame's c axis.
+inline double KORSurfaceOffsetsAxisDistance(const KORSurfaceOffsetsFrame& iFrame, const KORMathPoint& iPoint)
+{
+  const KORMathVector from = iPoint - iFrame.origin;
+  return (from - (from * iFrame.c) * iFrame.c).Norm();
+}
 
 // The clamped uniform knots of a cubic with iArcs arcs on [0, iLength], every knot listed.
 inline std::vector<double> KORSurfaceOffsetsKnots(long iArcs, double iLength)
