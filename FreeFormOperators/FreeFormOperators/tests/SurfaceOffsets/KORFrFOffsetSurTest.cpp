@@ -237,4 +237,6 @@ TEST(KORFrFOffsetSur, BadInputRaisesTheInputErrors)
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { CreateFrFOffsetSur(factory, plane, badCorners, 1e-3, BASIC); }),
             0x20008u);
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { CreateFrFOffsetSur(factory, flat, 1.0, 1e-3, BASIC); }), 0x20010u);
+  KORNurbsSurface* point = KORSurfaceOffsetsCollapsed(factory, KORSurfaceOffsetsFrame());
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { CreateFrFOffsetSur(factory, point, 1.0, 1e-3, BASIC); }), 0x20010u);
 }

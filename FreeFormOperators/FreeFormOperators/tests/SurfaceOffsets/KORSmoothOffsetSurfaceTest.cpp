@@ -251,6 +251,11 @@ TEST(KORSmoothOffsetSurface, BadInputRaisesTheInputErrors)
     EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>(
                 [&] { CreateSmoothOffsetSurface(c.factory, c.surface, c.offset, c.tolerance, *c.limits, BASIC); }),
               c.id);
+  // A surface without a normal has no offset.
+  KORNurbsSurface* point = KORSurfaceOffsetsCollapsed(factory, KORSurfaceOffsetsFrame());
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>(
+              [&] { CreateSmoothOffsetSurface(factory, point, 0.5, 1e-3, KORSurfaceOffsetsLimits(point), BASIC); }),
+            0x20010u);
   KORSmoothOffsetSurface* smooth = CreateSmoothOffsetSurface(factory, base, 1.0, 1e-3, limits, ADVANCED);
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { smooth->SetOffsetLength(nan); }), 0x20008u);
   EXPECT_EQ(smooth->GetOffsetLength(), 1.0);

@@ -81,6 +81,17 @@ inline KORNurbsSurface* KORSurfaceOffsetsGraph(KORGeoFactory* iFactory, const KO
   return iFactory->CreateNurbsSurface(vu, vv, 0, poles, nullptr, KORParameterizationAsGiven);
 }
 
+// A bicubic patch whose 16 poles are one point: no normal anywhere.
+inline KORNurbsSurface* KORSurfaceOffsetsCollapsed(KORGeoFactory* iFactory, const KORSurfaceOffsetsFrame& iFrame)
+{
+  KORMathGridOfPoints poles(4, 4);
+  for (long i = 0; i < 4; ++i)
+    for (long j = 0; j < 4; ++j)
+      poles.SetPoint(iFrame.origin, i, j);
+  const KORKnotVector bezier(3);
+  return iFactory->CreateNurbsSurface(bezier, bezier, 0, poles, nullptr, KORParameterizationAsGiven);
+}
+
 inline KORSurLimits KORSurfaceOffsetsLimits(const KORSurface* iSurface)
 {
   KORSurLimits limits;
