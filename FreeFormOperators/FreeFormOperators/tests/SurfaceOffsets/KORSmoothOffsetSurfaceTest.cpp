@@ -1,10 +1,12 @@
 #include "KORSmoothOffsetSurface.h"
 
 #include "KORCurvePointAt.h"
+#include "KORDistanceMinPtCrv.h"
 #include "KORFrFOpeInputError.h"
 #include "KORMathDirection.h"
 #include "KORPCurve.h"
 #include "KORPLine.h"
+#include "KORPNurbs.h"
 #include "KORGenericRuledSurface.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORRaisedId.h"
@@ -316,4 +318,42 @@ TEST(KORSmoothOffsetSurface, CylinderAcrossItsSeamGivesTheGrownCylinder)
       }
     EXPECT_LE(worst, 1e-3);
   }
+}
+
+// A curved p-curve of the base carried onto the first piece of a broken offset passes through the
+// offset of its own points: the base point at its (u, v) moved by d along the normal.
+TEST(KORSmoothOffsetSurface, CurvedPCurveFollowsTheOffsetOnABrokenPiece)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* trough = SmoothOffsetTestTrough(factory);
+  const SmoothOffsetTestPtr smooth = SmoothOffsetTestRun(factory, trough, 1.0, 1e-3);
+  ASSERT_GE(smooth->GetNumberOfOffsetSurfaces(), 2);
+  // The quadratic from (0.3, 0.5) by (0.8, 2) to (0.4, 3.5), clear of the cut fold.
+  const double poles[6] = {0.3, 0.5, 0.8, 2.0, 0.4, 3.5};
+  KORKnotVector bezier(2);
+  KORPNurbs* curve = factory->CreatePNurbs(bezier, 0, poles, nullptr, trough, KORParameterizationAsGiven);
+  short status = -1;
+  KORPCurve* carried = smooth->OffsetACurve(curve, 0, status);
+  ASSERT_NE(carried, nullptr);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(carried->GetSurface(), smooth->GetOffsetSurface(0));
+  double worst = 0.0;
+  for (long k = 0; k <= 10; ++k)
+  {
+    const double t = k / 10.0;
+    const double u = (1 - t) * (1 - t) * poles[0] + 2 * t * (1 - t) * poles[2] + t * t * poles[4];
+    const double v = (1 - t) * (1 - t) * poles[1] + 2 * t * (1 - t) * poles[3] + t * t * poles[5];
+    KORSurParam at;
+    trough->CreateParam(u, v, at);
+    KORMathPoint point;
+    KORMathDirection normal;
+    trough->EvalPoint(at, point);
+    trough->EvalNormal(at, normal);
+    KORDistanceMinPtCrv* distance = CreateDistanceMin(factory, point + KORMathVector(normal), carried, BASIC);
+    worst = std::max(worst, distance->GetDistance());
+    Remove(distance);
+  }
+  // The map to the piece is linear between grid lines: a little over the tolerance.
+  EXPECT_LE(worst, 3e-3);
 }
