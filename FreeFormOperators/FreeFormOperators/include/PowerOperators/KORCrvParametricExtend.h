@@ -20,7 +20,8 @@ public:
   virtual void Run() = 0;
 };
 
-// A null curve or a non-finite ratio raises KORFrFOpeInputError 0x20003 ("KORCrvParametricExtend");
+// A null curve raises KORFrFOpeInputError 0x20003 ("KORCrvParametricExtend"); a non-finite ratio, or one
+// that leaves no domain, raises 0x20008 ("Ratio").
 // BASIC runs at once.
 KORCrvParametricExtend* CreateCrvParametricExtend(KORNurbsCurve* iCurve, KORCrvParam iParam, const double& iRatio,
                                                   KORSkillValue iMode);

@@ -20,7 +20,8 @@ public:
   virtual void Run() = 0;
 };
 
-// A null surface or a non-finite ratio raises KORFrFOpeInputError 0x20003 ("KORSurParametricExtend");
+// A null surface raises KORFrFOpeInputError 0x20003 ("KORSurParametricExtend"); a non-finite ratio, or
+// one that leaves no domain, raises 0x20008 ("Ratio").
 // BASIC runs at once.
 KORSurParametricExtend* CreateSurParametricExtend(KORNurbsSurface* iSurface, KORSurParam iParam,
                                                   const double& iRatio, KORSkillValue iMode);
