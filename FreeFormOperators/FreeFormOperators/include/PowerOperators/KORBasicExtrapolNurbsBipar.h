@@ -45,6 +45,8 @@ protected:
   // Reach of the second row along the first leg of column iColumn.
   double D2Computation(long iColumn) const;
 
+  const KORKnotVector* AcrossKnots() const;
+  const KORKnotVector* AlongKnots() const;
   // Poles P0 (on the line), P1 and P2 (inside) of a column of the trimmed patch.
   const KORMathPoint& LinePole(long iColumn, long iRank) const;
   // Stores the band's pole of row iRow (0 on the line, counted away from it) of a column.
