@@ -1,7 +1,6 @@
 #include "KORCrvParametricExtend.h"
 #include "KORSurParametricExtend.h"
 
-#include "KORFrFNurbsMultiForm.h"
 #include "KORRaisedId.h"
 #include "PowerOperators/KORPowerTestSurface.h"
 
@@ -15,53 +14,6 @@
 
 namespace
 {
-// Bernstein polynomial i of degree n at s, valid outside [0, 1] too.
-double ExtendBernstein(long iDegree, long iIndex, double iS)
-{
-  double binomial = 1.0;
-  for (long k = 1; k <= iIndex; ++k)
-    binomial = binomial * static_cast<double>(iDegree - k + 1) / static_cast<double>(k);
-  return binomial * std::pow(iS, static_cast<double>(iIndex)) * std::pow(1.0 - iS, static_cast<double>(iDegree - iIndex));
-}
-
-// A cubic polynomial on [0, 4] written on knots 0, 1, 2, 4: its last span has length 2, its first 1.
-// The polynomial itself, evaluated anywhere, is the truth an extension or a cut must keep.
-struct ExtendCubic
-{
-  std::vector<KORMathPoint> poles;
-
-  ExtendCubic()
-  {
-    const KORMathAxis frame = KitFrame();
-    poles = {frame.EvalPoint(0, 0, 0), frame.EvalPoint(1.5, 2.0, 0.5), frame.EvalPoint(3.0, -1.0, 1.0),
-             frame.EvalPoint(4.0, 0.5, -0.5)};
-  }
-  KORMathPoint At(double iT) const
-  {
-    double xyz[3] = {0, 0, 0};
-    for (long i = 0; i <= 3; ++i)
-    {
-      const double b = ExtendBernstein(3, i, iT / 4.0);
-      xyz[0] += b * poles[i].GetX();
-      xyz[1] += b * poles[i].GetY();
-      xyz[2] += b * poles[i].GetZ();
-    }
-    return KORMathPoint(xyz[0], xyz[1], xyz[2]);
-  }
-  KORNurbsCurve* Curve(KORGeoFactory* iFactory) const
-  {
-    const double values[] = {0.0, 4.0};
-    const long multiplicities[] = {4, 4};
-    const KORKnotVector bezier(3, 0, 2, values, multiplicities);
-    KORNurbsCurve* single = iFactory->CreateNurbsCurve(bezier, 0, KORMathSetOfPoints(4, poles.data()), nullptr,
-                                                       KORParameterizationAsGiven);
-    KORFrFNurbsMultiForm form(single, nullptr);
-    form.KnotInsertion(1.0, 1);
-    form.KnotInsertion(2.0, 1);
-    return form.ConvertToNurbsCurve(iFactory);
-  }
-};
-
 // A Bezier patch of degree 3 x 2 on [0, 4] x [0, 1] written on u knots 0, 1, 2, 4 and v knots 0, 0.4, 1.
 struct ExtendPatch
 {
@@ -80,7 +32,7 @@ struct ExtendPatch
     for (long i = 0; i <= 3; ++i)
       for (long j = 0; j <= 2; ++j)
       {
-        const double b = ExtendBernstein(3, i, iU / 4.0) * ExtendBernstein(2, j, iV);
+        const double b = PowerBernstein(3, i, iU / 4.0) * PowerBernstein(2, j, iV);
         const KORMathPoint& p = poles[static_cast<size_t>(i * 3 + j)];
         xyz[0] += b * p.GetX();
         xyz[1] += b * p.GetY();
@@ -109,7 +61,7 @@ void ExtendCurveDomain(const KORCurve* iCurve, double& oStart, double& oEnd)
   limits.GetExtremities(oStart, oEnd);
 }
 
-double ExtendCurveGap(const KORCurve* iCurve, const ExtendCubic& iTruth, double iStart, double iEnd)
+double ExtendCurveGap(const KORCurve* iCurve, const PowerCubic& iTruth, double iStart, double iEnd)
 {
   double gap = 0.0;
   for (long k = 0; k <= 400; ++k)
@@ -145,7 +97,7 @@ TEST(KORCrvParametricExtend, EndMovesByTheRatioAndThePolynomialGoesOn)
     double selecting, ratio, start, end;
   } cases[] = {{3.9, 50.0, 0.0, 5.0}, {0.2, 30.0, -0.3, 4.0}, {0.2, -50.0, 0.5, 4.0},
                {3.0, -25.0, 0.0, 3.5}, {2.0, 0.0, 0.0, 4.0}, {2.0, 120.0, -1.2, 4.0}};
-  const ExtendCubic truth;
+  const PowerCubic truth;
   for (const auto& c : cases)
   {
     KORFrFTestContainer container;
@@ -211,7 +163,7 @@ TEST(KORSurParametricExtend, ExtendedGeometrySurvivesSaveAndLoad)
 {
   KORFrFTestContainer container;
   KORNurbsSurface* surface = ExtendPatch().Surface(container.Factory());
-  KORNurbsCurve* curve = ExtendCubic().Curve(container.Factory());
+  KORNurbsCurve* curve = PowerCubic().Curve(container.Factory());
   KORSurParam sp;
   surface->CreateParam(3.9, 0.5, sp);
   KORCrvParam cp;
@@ -241,7 +193,7 @@ TEST(KORSurParametricExtend, ExtendedGeometrySurvivesSaveAndLoad)
 TEST(KORParametricExtend, BadInputIsRefused)
 {
   KORFrFTestContainer container;
-  const ExtendCubic cubic;
+  const PowerCubic cubic;
   const ExtendPatch patch;
   KORNurbsCurve* curve = cubic.Curve(container.Factory());
   KORNurbsSurface* surface = patch.Surface(container.Factory());

@@ -3,6 +3,7 @@
 
 #include "CurveDegree/KORNurbsCurveTestKit.h"
 #include "KORFrFNurbsBipar.h"
+#include "KORFrFNurbsMultiForm.h"
 #include "KORMathVector.h"
 #include "KORNurbsSurface.h"
 #include "Support/KORFrFTestContainer.h"
@@ -69,5 +70,52 @@ inline double PowerGridGap(const KORSurface* iFirst, const KORSurface* iSecond, 
     }
   return gap;
 }
+
+// Bernstein polynomial i of degree n at s, valid outside [0, 1] too.
+inline double PowerBernstein(long iDegree, long iIndex, double iS)
+{
+  double binomial = 1.0;
+  for (long k = 1; k <= iIndex; ++k)
+    binomial = binomial * static_cast<double>(iDegree - k + 1) / static_cast<double>(k);
+  return binomial * std::pow(iS, static_cast<double>(iIndex)) * std::pow(1.0 - iS, static_cast<double>(iDegree - iIndex));
+}
+
+// A cubic polynomial on [0, 4] written on knots 0, 1, 2, 4: its last span has length 2, its first 1.
+// The polynomial itself, evaluated anywhere, is the truth an extension or a cut must keep.
+struct PowerCubic
+{
+  std::vector<KORMathPoint> poles;
+
+  PowerCubic()
+  {
+    const KORMathAxis frame = KitFrame();
+    poles = {frame.EvalPoint(0, 0, 0), frame.EvalPoint(1.5, 2.0, 0.5), frame.EvalPoint(3.0, -1.0, 1.0),
+             frame.EvalPoint(4.0, 0.5, -0.5)};
+  }
+  KORMathPoint At(double iT) const
+  {
+    double xyz[3] = {0, 0, 0};
+    for (long i = 0; i <= 3; ++i)
+    {
+      const double b = PowerBernstein(3, i, iT / 4.0);
+      xyz[0] += b * poles[i].GetX();
+      xyz[1] += b * poles[i].GetY();
+      xyz[2] += b * poles[i].GetZ();
+    }
+    return KORMathPoint(xyz[0], xyz[1], xyz[2]);
+  }
+  KORNurbsCurve* Curve(KORGeoFactory* iFactory) const
+  {
+    const double values[] = {0.0, 4.0};
+    const long multiplicities[] = {4, 4};
+    const KORKnotVector bezier(3, 0, 2, values, multiplicities);
+    KORNurbsCurve* single = iFactory->CreateNurbsCurve(bezier, 0, KORMathSetOfPoints(4, poles.data()), nullptr,
+                                                       KORParameterizationAsGiven);
+    KORFrFNurbsMultiForm form(single, nullptr);
+    form.KnotInsertion(1.0, 1);
+    form.KnotInsertion(2.0, 1);
+    return form.ConvertToNurbsCurve(iFactory);
+  }
+};
 
 #endif
