@@ -19,12 +19,12 @@
 #include "KORNurbsCurve.h"
 #include "KORPCurve.h"
 #include "KORPNurbs.h"
+#include "PowerOperators/KORPowerCreate.h"
 #include "Support/KORFrFRunAtCreation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <new>
 #include <vector>
 
 namespace
@@ -251,16 +251,9 @@ KORCrvFittingToNupbsArc* CreateCrvFittingToNupbsArc(KORGeoFactory* iFactory, con
   iLimits->GetExtremities(a, b);
   if (!std::isfinite(a) || !std::isfinite(b) || !(b > a))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "Limits");
-  KORCrvFittingToNupbsArc* created = nullptr;
-  try
-  {
-    created = new KORCrvFittingToNupbsArcMk2(iFactory, iCurve, *iLimits, iDimension, iTolerance, iMaxDegree);
-  }
-  catch (const std::bad_alloc&)
-  {
-    KORFrFRaise(0x20002, __FILE__, __LINE__, kOneArcName);
-  }
-  return KORFrFRunAtCreation(created, iMode);
+  return KORFrFRunAtCreation(KORPowerNew<KORCrvFittingToNupbsArcMk2>(kOneArcName, iFactory, iCurve, *iLimits,
+                                                                     iDimension, iTolerance, iMaxDegree),
+                             iMode);
 }
 
 void Remove(KORCrvFittingToNupbsArc*& ioOperator)

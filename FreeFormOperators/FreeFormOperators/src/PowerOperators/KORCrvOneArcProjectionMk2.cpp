@@ -11,11 +11,11 @@
 #include "KORProjectionCrvSur.h"
 #include "KORSurLimits.h"
 #include "KORSurface.h"
+#include "PowerOperators/KORPowerCreate.h"
 #include "Support/KORFrFRunAtCreation.h"
 
 #include <cmath>
 #include <memory>
-#include <new>
 
 namespace
 {
@@ -144,17 +144,10 @@ KORCrvOneArcProjection* CreateCrvOneArcProjection(KORGeoFactory* iFactory, const
     KORFrFRaise(0x20008, __FILE__, __LINE__, "Tolerance");
   if (iMaxDegree < 1)
     KORFrFRaise(0x20008, __FILE__, __LINE__, "MaxDegree");
-  KORCrvOneArcProjection* created = nullptr;
-  try
-  {
-    created = new KORCrvOneArcProjectionMk2(iFactory, iCurve, *iCurveLimits, iSurface, iSurfaceLimits, iTolerance,
-                                            iMaxDegree, iDirection);
-  }
-  catch (const std::bad_alloc&)
-  {
-    KORFrFRaise(0x20002, __FILE__, __LINE__, kOneArcProjectionName);
-  }
-  return KORFrFRunAtCreation(created, iMode);
+  return KORFrFRunAtCreation(KORPowerNew<KORCrvOneArcProjectionMk2>(kOneArcProjectionName, iFactory, iCurve,
+                                                                    *iCurveLimits, iSurface, iSurfaceLimits,
+                                                                    iTolerance, iMaxDegree, iDirection),
+                             iMode);
 }
 
 void Remove(KORCrvOneArcProjection*& ioOperator)

@@ -4,14 +4,13 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORKnotVector.h"
-#include "KORMathConstants.h"
 #include "KORNurbsCurve.h"
+#include "PowerOperators/KORPowerCreate.h"
 #include "PowerOperators/KORPowerEndTarget.h"
 #include "Support/KORFrFRunAtCreation.h"
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 namespace
 {
@@ -49,13 +48,10 @@ void KORCrvParametricExtendMk2::Run()
   double start = 0.0, end = 0.0;
   CrvExtendMaxDomain(_curve, start, end);
   const bool atStart = _knotIndex == 1;
-  const double moving = atStart ? start : end;
-  if (std::fabs(moving - _target) < KOREpsg)
+  const KORPowerEndMove move = KORPowerMoveOf(start, end, atStart, _target);
+  if (move == KORPowerEndMove::None)
     return;
-  // The curve may have changed since the target was set: it still has to leave a domain.
-  KORPowerCheckTarget(_target, atStart ? end : start, atStart);
-  const bool extend = atStart ? _target < start : _target > end;
-  if (extend)
+  if (move == KORPowerEndMove::Extend)
   {
     KORFrFNurbsMultiForm form(_curve, nullptr);
     form.ParametricExtend(_knotIndex, _target);
@@ -80,16 +76,8 @@ KORCrvParametricExtend* CreateCrvParametricExtend(KORNurbsCurve* iCurve, KORCrvP
 {
   if (!iCurve)
     KORFrFRaise(0x20003, __FILE__, __LINE__, kCrvExtendOperatorName, "KORNurbsCurve");
-  KORCrvParametricExtend* created = nullptr;
-  try
-  {
-    created = new KORCrvParametricExtendMk2(iCurve, iParam, iRatio);
-  }
-  catch (const std::bad_alloc&)
-  {
-    KORFrFRaise(0x20002, __FILE__, __LINE__, kCrvExtendOperatorName);
-  }
-  return KORFrFRunAtCreation(created, iMode);
+  return KORFrFRunAtCreation(
+    KORPowerNew<KORCrvParametricExtendMk2>(kCrvExtendOperatorName, iCurve, iParam, iRatio), iMode);
 }
 
 void Remove(KORCrvParametricExtend*& ioOperator)

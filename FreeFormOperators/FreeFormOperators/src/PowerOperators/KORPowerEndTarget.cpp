@@ -2,6 +2,7 @@
 
 #include "KORFrFOpeInputError.h"
 #include "KORKnotVector.h"
+#include "KORMathConstants.h"
 
 #include <cmath>
 
@@ -23,4 +24,14 @@ void KORPowerCheckTarget(double iTarget, double iFixedEnd, bool iAtStart)
 {
   if (iAtStart ? iTarget >= iFixedEnd : iTarget <= iFixedEnd)
     KORFrFRaise(0x20008, __FILE__, __LINE__, "Ratio");
+}
+
+KORPowerEndMove KORPowerMoveOf(double iStart, double iEnd, bool iAtStart, double iTarget)
+{
+  if (std::fabs((iAtStart ? iStart : iEnd) - iTarget) < KOREpsg)
+    return KORPowerEndMove::None;
+  // The object may have changed since the target was set: it still has to leave a domain.
+  KORPowerCheckTarget(iTarget, iAtStart ? iEnd : iStart, iAtStart);
+  const bool extend = iAtStart ? iTarget < iStart : iTarget > iEnd;
+  return extend ? KORPowerEndMove::Extend : KORPowerEndMove::Cut;
 }

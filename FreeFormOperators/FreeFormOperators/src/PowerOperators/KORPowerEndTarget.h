@@ -11,4 +11,14 @@ double KORPowerEndTarget(const KORKnotVector& iKnots, bool iAtStart, double iRat
 // Refuses (0x20008, "Ratio") a target that leaves no domain between it and the fixed end.
 void KORPowerCheckTarget(double iTarget, double iFixedEnd, bool iAtStart);
 
+// What moving an end of the domain [iStart, iEnd] to the target asks for: nothing when the end is
+// there already, an extension beyond the end, or a cut inside (checked to leave a domain).
+enum class KORPowerEndMove
+{
+  None,
+  Extend,
+  Cut
+};
+KORPowerEndMove KORPowerMoveOf(double iStart, double iEnd, bool iAtStart, double iTarget);
+
 #endif

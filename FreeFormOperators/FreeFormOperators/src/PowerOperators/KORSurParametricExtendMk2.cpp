@@ -4,15 +4,14 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORKnotVector.h"
-#include "KORMathConstants.h"
 #include "KORNurbsSurface.h"
 #include "KORSurLimits.h"
+#include "PowerOperators/KORPowerCreate.h"
 #include "PowerOperators/KORPowerEndTarget.h"
 #include "Support/KORFrFRunAtCreation.h"
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 namespace
 {
@@ -70,12 +69,10 @@ void KORSurParametricExtendMk2::Run()
   double start = 0.0, end = 0.0;
   SurExtendDomain(_surface, _direction, true, start, end);
   const bool atStart = _knotIndex == 1;
-  const double moving = atStart ? start : end;
-  if (std::fabs(moving - _target) < KOREpsg)
+  const KORPowerEndMove move = KORPowerMoveOf(start, end, atStart, _target);
+  if (move == KORPowerEndMove::None)
     return;
-  KORPowerCheckTarget(_target, atStart ? end : start, atStart);
-  const bool extend = atStart ? _target < start : _target > end;
-  if (extend)
+  if (move == KORPowerEndMove::Extend)
   {
     KORFrFNurbsBipar patch(_surface, nullptr);
     KORFrFNurbsMultiForm rows(&patch, _direction);
@@ -103,16 +100,8 @@ KORSurParametricExtend* CreateSurParametricExtend(KORNurbsSurface* iSurface, KOR
 {
   if (!iSurface)
     KORFrFRaise(0x20003, __FILE__, __LINE__, kSurExtendOperatorName, "KORNurbsSurface");
-  KORSurParametricExtend* created = nullptr;
-  try
-  {
-    created = new KORSurParametricExtendMk2(iSurface, iParam, iRatio);
-  }
-  catch (const std::bad_alloc&)
-  {
-    KORFrFRaise(0x20002, __FILE__, __LINE__, kSurExtendOperatorName);
-  }
-  return KORFrFRunAtCreation(created, iMode);
+  return KORFrFRunAtCreation(
+    KORPowerNew<KORSurParametricExtendMk2>(kSurExtendOperatorName, iSurface, iParam, iRatio), iMode);
 }
 
 void Remove(KORSurParametricExtend*& ioOperator)
