@@ -173,10 +173,18 @@ TEST(KORBasicExtrapolNurbsBipar, PlanePatchContinuesAsThePlane)
         EXPECT_LT(std::fabs((PowerPoint(bandSurface, 2.5 * i / 20.0, v0 + (v1 - v0) * j / 20.0) - origin) * normal),
                   1e-12)
           << order;
-    if (order == 1)
-      for (long j = 1; j <= nv; ++j)
+    for (long j = 1; j <= nv; ++j)
+    {
+      // The band runs outwards, beyond the patch's last row.
+      const KORMathVector outwards = *patch.GetOneControlPoint(patch.GetNumberOfCPsU(), j) -
+                                     *patch.GetOneControlPoint(patch.GetNumberOfCPsU() - 1, j);
+      EXPECT_GT((*band->GetOneControlPoint(order + 1, j) - *band->GetOneControlPoint(1, j)) * outwards, 0.0);
+      if (order == 1)
+      {
         EXPECT_NEAR(band->GetOneControlPoint(2, j)->DistanceTo(*band->GetOneControlPoint(1, j)),
                     2.5 * legs[static_cast<size_t>(j - 1)] / meanLeg, 1e-12);
+      }
+    }
   }
 }
 
