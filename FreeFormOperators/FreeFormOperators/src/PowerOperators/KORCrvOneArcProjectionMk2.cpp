@@ -36,7 +36,7 @@ KORCrvOneArcProjectionMk2::KORCrvOneArcProjectionMk2(KORGeoFactory* iFactory, co
                                                      const KORCrvLimits& iCurveLimits, const KORSurface* iSurface,
                                                      const KORSurLimits* iSurfaceLimits, double iTolerance,
                                                      long iMaxDegree, const KORMathDirection* iDirection)
-  : _factory(iFactory), _surface(iSurface), _tolerance(iTolerance), _maxDegree(iMaxDegree)
+  : _factory(iFactory), _tolerance(iTolerance), _maxDegree(iMaxDegree)
 {
   KORCrvLimits curveLimits(iCurveLimits);
   std::unique_ptr<KORSurLimits> surfaceLimits(iSurfaceLimits ? new KORSurLimits(*iSurfaceLimits) : nullptr);

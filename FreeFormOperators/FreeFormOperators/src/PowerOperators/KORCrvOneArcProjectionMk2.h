@@ -40,7 +40,6 @@ private:
 
   KORGeoFactory* _factory;
   std::vector<KORPCurve*> _projected;
-  const KORSurface* _surface;
   std::vector<KORCurve*> _results;
   long _resultDimension = 2;
   std::vector<double> _deviations;
