@@ -28,7 +28,8 @@ public:
   // Trims the patch and builds the band. A column without tangent, or a mean first leg, reach or root
   // that is zero raises 0x20002 ("analytic extrapolation", "null tangency") before any band exists.
   virtual void Run();
-  // The band, handed over to the caller (who deletes it); null before a successful Run.
+  // The band, handed over to the caller (who deletes it); null before a successful Run. A band never
+  // asked for goes with the next Run or with this object.
   virtual KORFrFNurbsBipar* GetExtrapolatedNurbsBipar();
 
 protected:
@@ -45,6 +46,8 @@ protected:
   // Reach of the second row along the first leg of column iColumn.
   double D2Computation(long iColumn) const;
 
+  // Deletes a band that nobody asked for.
+  void DropUntakenBand();
   const KORKnotVector* AcrossKnots() const;
   const KORKnotVector* AlongKnots() const;
   // Poles P0 (on the line), P1 and P2 (inside) of a column of the trimmed patch.
@@ -76,6 +79,7 @@ protected:
   double _meanReach = 0.0;
   std::vector<KORMathPoint> _bandPoles;
   KORFrFNurbsBipar* _extrapolatedPatch = nullptr;
+  bool _handedOut = false;
 };
 
 #endif

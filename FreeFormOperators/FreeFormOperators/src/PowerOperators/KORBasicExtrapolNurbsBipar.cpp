@@ -53,9 +53,21 @@ KORBasicExtrapolNurbsBipar::KORBasicExtrapolNurbsBipar(KORFrFNurbsBipar* iPatch,
     KORFrFRaise(0x20003, __FILE__, __LINE__, kExtrapolName, " unexpected iso value, range or width");
 }
 
-KORBasicExtrapolNurbsBipar::~KORBasicExtrapolNurbsBipar() = default;
+KORBasicExtrapolNurbsBipar::~KORBasicExtrapolNurbsBipar() { DropUntakenBand(); }
 
-KORFrFNurbsBipar* KORBasicExtrapolNurbsBipar::GetExtrapolatedNurbsBipar() { return _extrapolatedPatch; }
+void KORBasicExtrapolNurbsBipar::DropUntakenBand()
+{
+  if (!_handedOut)
+    delete _extrapolatedPatch;
+  _extrapolatedPatch = nullptr;
+  _handedOut = false;
+}
+
+KORFrFNurbsBipar* KORBasicExtrapolNurbsBipar::GetExtrapolatedNurbsBipar()
+{
+  _handedOut = _extrapolatedPatch != nullptr;
+  return _extrapolatedPatch;
+}
 
 const KORKnotVector* KORBasicExtrapolNurbsBipar::AcrossKnots() const
 {
@@ -69,7 +81,7 @@ const KORKnotVector* KORBasicExtrapolNurbsBipar::AlongKnots() const
 
 void KORBasicExtrapolNurbsBipar::Run()
 {
-  _extrapolatedPatch = nullptr;
+  DropUntakenBand();
   ComputeTrimmedNurbsBipar();
   ComputeExtrapolatedNurbsBipar();
 }
