@@ -5,6 +5,7 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORKnotVector.h"
+#include "KORMathConstants.h"
 #include "KORMathNxNFullSymMatrix.h"
 #include "KORMathPlane.h"
 #include "KORMathSetOfPoints.h"
@@ -104,16 +105,32 @@ FillQuadratic FillFitQuadratic(long iK, const KORMathPoint* iPairs, const KORMat
       }
     }
   }
-  if (normal.InverseCholesky() != 0)
+  // A coefficient that no equation sees (x y on the square, whose edge middles lie on the axes) would
+  // take any value: it is left at 0 and the others are solved without it.
+  double largest = 0.0;
+  for (long a = 0; a < unknowns; ++a)
+    largest = std::max(largest, normal.GetCoef(a, a));
+  std::vector<long> active;
+  for (long a = 0; a < unknowns; ++a)
+  {
+    if (normal.GetCoef(a, a) > KOREpsg * largest)
+      active.push_back(a);
+  }
+  const long size = static_cast<long>(active.size());
+  KORMathNxNFullSymMatrix reduced(size);
+  for (long a = 0; a < size; ++a)
+    for (long b = a; b < size; ++b)
+      reduced.SetCoef(a, b, normal.GetCoef(active[static_cast<size_t>(a)], active[static_cast<size_t>(b)]));
+  if (size == 0 || reduced.InverseCholesky() != 0)
     KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFillCentre", "ComputeFillCenter");
   FillQuadratic coefficients;
   coefficients[0] = centre;
-  for (long a = first; a < 6; ++a)
+  for (long a = 0; a < size; ++a)
   {
     KORMathVector value;
-    for (long b = first; b < 6; ++b)
-      value += normal.GetCoef(a - first, b - first) * rightHand[static_cast<size_t>(b - first)];
-    coefficients[static_cast<size_t>(a)] = value;
+    for (long b = 0; b < size; ++b)
+      value += reduced.GetCoef(a, b) * rightHand[static_cast<size_t>(active[static_cast<size_t>(b)])];
+    coefficients[static_cast<size_t>(active[static_cast<size_t>(a)] + first)] = value;
   }
   return coefficients;
 }
