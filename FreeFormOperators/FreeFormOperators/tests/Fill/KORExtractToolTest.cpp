@@ -118,6 +118,8 @@ TEST(KORExtractTool, DecomposeVectorRebuildsTheVectorAndRefusesParallelPairs)
       {frame.Along(1e-3, 2e-3, 0), frame.Along(-3e-3, 1e-3, 1e-4), frame.Along(5, 1, -1)},
       {KORMathVector(0, 0, 1), KORMathVector(0, 1, 1e-3), KORMathVector(1, 2, 3)},
       {frame.Along(4, 1, 0.5), frame.Along(4, 1.01, 0.5), frame.Along(0.1, 0.2, 0.3)},
+      // A normal with a tiny but usable y component: Cramer must divide by its large z component.
+      {KORMathVector(1, 0, 0), KORMathVector(0, 1, 1e-12), KORMathVector(0.3, -2, 0.7)},
   };
   for (const Case& c : cases)
   {
