@@ -1,0 +1,39 @@
+#include "KORFillComb.h"
+
+#include "KORFrFOpeInputError.h"
+#include "KORKnotVector.h"
+
+#include <cmath>
+
+void KORFillRequireComb(const KORFrFNurbsMultiForm* iComb, const char* iOwner, const char* iFunction)
+{
+  if (!iComb)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, iOwner, iFunction);
+  const KORKnotVector* knots = iComb->GetKnotVector();
+  if (!knots || iComb->GetNumberOfForms() != 2 || iComb->IsRational() || iComb->GetDimension() != 3 ||
+      iComb->GetNumberOfCPsByForm() < 2 || knots->GetDegree() < 1 || knots->IsPeriodic())
+    KORFrFRaise(0x2000c, __FILE__, __LINE__);
+  const KORMathPoint* poles = iComb->GetControlPoints();
+  for (long k = 0; k < iComb->GetNumberOfCPs(); ++k)
+  {
+    if (!KORFillIsFinite(poles[k]))
+      KORFrFRaise(0x20008, __FILE__, __LINE__, iOwner, "Comb");
+  }
+  const double* values = nullptr;
+  knots->GetKnots(values);
+  for (long k = 0; k < knots->GetNumberOfKnots(); ++k)
+  {
+    if (!std::isfinite(values[k]) || (k > 0 && !(values[k] > values[k - 1])))
+      KORFrFRaise(0x20008, __FILE__, __LINE__, iOwner, "Comb");
+  }
+}
+
+void KORFillScaleCross(KORFrFNurbsMultiForm& ioComb, double iScale)
+{
+  const long count = ioComb.GetNumberOfCPsByForm();
+  for (long k = 0; k < count; ++k)
+  {
+    const KORMathPoint& base = KORFillPole(ioComb, k, 0);
+    ioComb.SetOneControlPoint(k + 1, 2, base + iScale * (KORFillPole(ioComb, k, 1) - base));
+  }
+}
