@@ -9,6 +9,7 @@
 #include "KORMathDirection.h"
 #include "KORExtractTool.h"
 #include "Fill/KORFillCentre.h"
+#include "Fill/KORFillComb.h"
 #include "Fill/KORFillCoons.h"
 #include "KORFrFCombBuilders.h"
 #include "KORGeoFactory.h"
@@ -46,16 +47,6 @@ double FillAngle(const KORMathVector& iA, const KORMathVector& iB)
   if (iA.SquareNorm() <= 0.0 || iB.SquareNorm() <= 0.0)
     return 0.0;
   return iA.GetAngleTo(iB);
-}
-
-void FillScaleComb(KORFrFNurbsMultiForm& ioComb, double iScale)
-{
-  const long n = ioComb.GetNumberOfCPsByForm();
-  for (long k = 1; k <= n; ++k)
-  {
-    const KORMathPoint base = ioComb.GetOneControlPoint(k, 1);
-    ioComb.SetOneControlPoint(k, 2, base + iScale * (ioComb.GetOneControlPoint(k, 2) - base));
-  }
 }
 
 // Unit vector, or null for a null vector.
@@ -314,7 +305,7 @@ void KORFillSurfaceMk2::OrienterPeigne(Comb* ioComb, long iSide) const
     if ((ioComb->GetOneControlPoint(k, 2) - ioComb->GetOneControlPoint(k, 1)) * inward > 0.0)
       ++positive;
   if (positive < n - positive)
-    FillScaleComb(*ioComb, -1.0);
+    KORFillScaleCross(*ioComb, -1.0);
 }
 
 void KORFillSurfaceMk2::CalculPointCoupure(const Comb* iComb, double* oCut) const
@@ -332,7 +323,8 @@ void KORFillSurfaceMk2::CalculPointCoupure(const Comb* iComb, double* oCut) cons
   const double length = lengths.GetLength();
   if (!(length > 0.0))
     return;
-  const KORCrvParam start = curve.Get()->GetStartLimit();
+  KORCrvParam start;
+  curve.Get()->GetStartLimit(start);
   oCut[1] = lengths.GetParamFromLength(start, 0.5 * length).GetParam();
   long nearest = -1;
   for (long k = 1; k + 1 < count; ++k)
@@ -390,7 +382,7 @@ void KORFillSurfaceMk2::ReglagePeignes(long iCount, Comb* ioCombs, const double*
     }
   }
   for (size_t i = 0; i < k; ++i)
-    FillScaleComb(ioCombs[i], ratios[i]);
+    KORFillScaleCross(ioCombs[i], ratios[i]);
 }
 
 void KORFillSurfaceMk2::ReglageInternePeigneLibre(long iCount, Comb** ioCombs, const long* iOrders) const
@@ -424,7 +416,7 @@ void KORFillSurfaceMk2::ImposeTension(double iTension, Comb* ioComb)
 {
   if (std::fabs(1.0 - iTension) <= KOREpsilon)
     return;
-  FillScaleComb(*ioComb, iTension);
+  KORFillScaleCross(*ioComb, iTension);
 }
 
 long KORFillSurfaceMk2::VerifPeigne(const Comb* iComb)

@@ -1,5 +1,6 @@
 #include "KORFillSurface.h"
 
+#include "Fill/KORFillComb.h"
 #include "Fill/KORFillSurfaceG1Mk2.h"
 #include "Fill/KORFillSurfaceG1MultiFormMk2.h"
 #include "Fill/KORFillSurfaceG1S4Mk2.h"
@@ -7,7 +8,6 @@
 #include "KORFrFOpeInputError.h"
 #include "Support/KORFrFRunAtCreation.h"
 
-#include <cmath>
 #include <new>
 
 namespace
@@ -35,16 +35,6 @@ void FillRequireCurves(long iNbSides, const KORCurve** iCurves, const KORCrvLimi
     FillRequire(iCurves[i], "KORCurve");
 }
 
-bool FillFiniteComb(const KORFrFNurbsMultiForm& iComb)
-{
-  const long count = iComb.GetNumberOfCPs();
-  const KORMathPoint* poles = iComb.GetControlPoints();
-  for (long k = 0; k < count; ++k)
-    if (!std::isfinite(poles[k].GetX()) || !std::isfinite(poles[k].GetY()) || !std::isfinite(poles[k].GetZ()))
-      return false;
-  return true;
-}
-
 void FillRequireCombs(long iNbSides, long iNbMultiForms, const KORFrFNurbsMultiForm** iMultiForms, const long* iOrders)
 {
   FillRequire(iMultiForms, "KORFrFNurbsMultiForm");
@@ -55,12 +45,7 @@ void FillRequireCombs(long iNbSides, long iNbMultiForms, const KORFrFNurbsMultiF
   for (long i = 0; i < iNbMultiForms; ++i)
   {
     FillRequire(iMultiForms[i], "KORFrFNurbsMultiForm");
-    const KORFrFNurbsMultiForm& comb = *iMultiForms[i];
-    if (comb.GetNumberOfForms() != 2 || comb.IsRational() || comb.GetDimension() != 3 ||
-        comb.GetNumberOfCPsByForm() < 2)
-      KORFrFRaise(0x2000c, __FILE__, __LINE__, kFillOperatorName, "KORFrFNurbsMultiForm");
-    if (!FillFiniteComb(comb))
-      KORFrFRaise(0x20008, __FILE__, __LINE__, kFillOperatorName, "KORFrFNurbsMultiForm");
+    KORFillRequireComb(iMultiForms[i], kFillOperatorName, "CreateFillSurface");
   }
 }
 

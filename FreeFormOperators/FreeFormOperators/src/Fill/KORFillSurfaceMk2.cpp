@@ -2,6 +2,7 @@
 
 #include "KORExtractTool.h"
 #include "Fill/KORFillCentre.h"
+#include "Fill/KORFillComb.h"
 #include "Fill/KORFillCoons.h"
 #include "KORFillSurfaceResult.h"
 #include "KORFrFNurbsBipar.h"
@@ -27,18 +28,13 @@ double FillSquareSine(const KORMathVector& iV, const KORMathVector& iW)
   return (iV ^ iW).SquareNorm() / product;
 }
 
-bool FillFinitePoint(const KORMathPoint& iPoint)
-{
-  return std::isfinite(iPoint.GetX()) && std::isfinite(iPoint.GetY()) && std::isfinite(iPoint.GetZ());
-}
-
 // A patch whose poles are not all finite is refused before anything reaches the factory.
 void FillRequireFinitePatch(const KORFrFNurbsBipar& iPatch)
 {
   const long nu = iPatch.GetNumberOfCPsU(), nv = iPatch.GetNumberOfCPsV();
   for (long i = 1; i <= nu; ++i)
     for (long j = 1; j <= nv; ++j)
-      if (!FillFinitePoint(*iPatch.GetOneControlPoint(i, j)))
+      if (!KORFillIsFinite(*iPatch.GetOneControlPoint(i, j)))
         KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFillSurface", "Surface");
 }
 
@@ -182,7 +178,7 @@ void KORFillSurfaceMk2::SetCenterPoint(KORMathPoint* iPoint)
 {
   if (!iPoint)
     return;
-  if (!FillFinitePoint(*iPoint))
+  if (!KORFillIsFinite(*iPoint))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFillSurface", "KORMathPoint");
   _imposedCentre = std::make_unique<KORMathPoint>(*iPoint);
 }
