@@ -29,6 +29,13 @@
 
 namespace
 {
+// The tangent length of two point pairs; 0 when a pair gives no direction.
+double FillNormTg(const KORMathPoint* iA, const KORMathPoint* iB)
+{
+  const double length = CalculNormTg(iA, iB);
+  return std::isfinite(length) ? length : 0.0;
+}
+
 // Half a degree, the angle under which two directions count as the same line.
 constexpr double kFillHalfDegree = 0.5 * KORPI / 180.0;
 
@@ -362,7 +369,7 @@ void KORFillSurfaceMk2::ReglagePeignes(long iCount, Comb* ioCombs, const double*
   for (size_t i = 0; i < k; ++i)
   {
     const size_t opposite = (i + k / 2) % k;
-    const double length = CalculNormTg(&pairs[2 * i], &pairs[2 * opposite]);
+    const double length = FillNormTg(&pairs[2 * i], &pairs[2 * opposite]);
     sums[i] += length;
     sums[opposite] += length;
   }
@@ -375,7 +382,7 @@ void KORFillSurfaceMk2::ReglagePeignes(long iCount, Comb* ioCombs, const double*
     for (size_t i = 0; i < k; ++i)
     {
       const KORMathPoint inner[2] = {model[8 * i], model[8 * i + 2]};
-      const double length = 0.25 * CalculNormTg(inner, &pairs[2 * i]);
+      const double length = 0.25 * FillNormTg(inner, &pairs[2 * i]);
       resize(i, length);
       if (pass == 3)
         ratios[i] = initial[i] > KOREpsilon ? length / initial[i] : 0.0;

@@ -139,9 +139,11 @@ std::vector<std::unique_ptr<KORFrFNurbsBipar>> KORFillSurfaceMk2::TriangularPatc
     }
     else
     {
-      // Sides continuing each other: the inward direction across them.
+      // Sides in line: the inward direction across them; a loop folding back on itself has none.
       KORMathVector along, across;
       inward.OrthoComponents(TriangleUnit(e + s), along, across);
+      if (across.Norm() <= KORSqrtEpsg * inward.Norm() || (e + s).SquareNorm() <= KORSquareEpsg)
+        KORFrFRaise(0x20004, __FILE__, __LINE__);
       bisector = TriangleUnit(across);
       normal = TriangleUnit((e + s) ^ bisector);
     }
