@@ -263,7 +263,7 @@ TEST(KORFillSurface, SecondRunRefillsTheSameSurfaces)
     fill->SetTangencyParameter(1, 2.5);
     fill->Run();
     const std::vector<KORNurbsSurface*> after = KORFillSurfacesOf(fill);
-    EXPECT_EQ(after, before);
+    ASSERT_EQ(after, before);
     EXPECT_EQ(fill->GetNumberOfSubSurfaces(), count);
     EXPECT_EQ(fill->GetNumberOfFills(), 1);
     EXPECT_GT(KORFillSampleAt(after[0], 0.6, 0.6).point.DistanceTo(inner), 1e-6);
@@ -349,7 +349,7 @@ TEST(KORFillSurface, TriangularModeMeetsAtTheCentre)
   fill->SetTriangularPatchCreation(1);
   fill->Run();
   const std::vector<KORNurbsSurface*> triangles = KORFillSurfacesOf(fill.get());
-  ASSERT_GE(triangles.size(), 3u);
+  ASSERT_EQ(triangles.size(), 3u);
   EXPECT_EQ(fill->GetNumberOfSubSurfaces(), static_cast<long>(triangles.size()));
   KORMathPoint* centre = nullptr;
   fill->GetCenterPoint(centre);
@@ -357,11 +357,10 @@ TEST(KORFillSurface, TriangularModeMeetsAtTheCentre)
   EXPECT_LT(centre->DistanceTo(frame.origin), 1e-9);
   for (const KORNurbsSurface* triangle : triangles)
     EXPECT_LT(KORFillOffPlane(triangle, frame.origin, frame.z), 1e-9);
-  if (triangles.size() == 3)
-    for (const KORNurbsSurface* triangle : triangles)
-      KORFillAlongBorder(triangle, 2, 20, [&](const KORFillSample& iSample, double) {
-        EXPECT_LT(iSample.point.DistanceTo(*centre), 1e-9);
-      });
+  for (const KORNurbsSurface* triangle : triangles)
+    KORFillAlongBorder(triangle, 2, 20, [&](const KORFillSample& iSample, double) {
+      EXPECT_LT(iSample.point.DistanceTo(*centre), 1e-9);
+    });
   delete centre;
   // A second run with the same pieces keeps the same surfaces and counts them.
   fill->Run();
