@@ -367,3 +367,41 @@ TEST(KORFillSurface, TriangularModeMeetsAtTheCentre)
   EXPECT_EQ(KORFillSurfacesOf(fill.get()), triangles);
   EXPECT_EQ(fill->GetNumberOfSubSurfaces(), static_cast<long>(triangles.size()));
 }
+
+TEST(KORFillSurface, FourCallerCombsGiveOnePatchWithItsSidesInLoopOrder)
+{
+  KORFrFTestContainer container;
+  const KORFillFrame frame;
+  const KORMathPoint corners[4] = {frame.At(0, 0), frame.At(3, 0), frame.At(3, 2), frame.At(0, 2)};
+  const KORMathPoint middle = frame.At(1.5, 1.0);
+  std::vector<KORFrFNurbsMultiForm> combs;
+  for (int k = 0; k < 4; ++k)
+  {
+    const KORMathPoint& start = corners[k];
+    const KORMathPoint& end = corners[(k + 1) % 4];
+    const KORMathVector side = end - start;
+    // Inward, perpendicular to the side, a third of the neighbouring side long.
+    const KORMathVector inward = corners[(k + 3) % 4] - start;
+    combs.push_back(FillSegmentComb(start, end, (1.0 / 3.0) * inward));
+    EXPECT_GT(inward * (middle - start), 0.0);
+    EXPECT_LT(std::fabs(inward * side), 1e-12);
+  }
+  std::vector<const KORFrFNurbsMultiForm*> given;
+  for (const auto& comb : combs)
+    given.push_back(&comb);
+  long orders[4] = {1, 0, 1, 0};
+  FillOperator fill(CreateFillSurface(container.Factory(), 4, nullptr, nullptr, 4, given.data(), orders, BASIC));
+  const std::vector<KORNurbsSurface*> patches = KORFillSurfacesOf(fill.get());
+  ASSERT_EQ(patches.size(), 1u);
+  EXPECT_EQ(fill->GetNumberOfSubSurfaces(), 1);
+  EXPECT_LT(KORFillOffPlane(patches[0], frame.origin, frame.z), 1e-12);
+  // The patch is the bilinear map of the rectangle: every point of a 20 x 20 grid.
+  for (int i = 0; i <= 20; ++i)
+    for (int j = 0; j <= 20; ++j)
+    {
+      const KORMathPoint point = KORFillSampleAt(patches[0], i / 20.0, j / 20.0).point;
+      EXPECT_LT(point.DistanceTo(frame.At(3.0 * i / 20.0, 2.0 * j / 20.0)), 1e-9) << i << ", " << j;
+    }
+  for (long side = 0; side < 4; ++side)
+    EXPECT_EQ(fill->GetAdjacentSide(patches[0], side), side);
+}
