@@ -183,20 +183,20 @@ void KORFillSurfaceMk2::SetCenterPoint(KORMathPoint* iPoint)
   _imposedCentre = std::make_unique<KORMathPoint>(*iPoint);
 }
 
-void KORFillSurfaceMk2::Run()
+void KORFillSurfaceMk2::Run() { RunCentred(_sideCount, Orders(), true, true); }
+
+std::vector<KORFrFNurbsMultiForm> KORFillSurfaceMk2::LoopCombs()
 {
-  if (_triangular == 1)
+  std::vector<Comb> combs;
+  if (!IsCurveInput())
   {
-    RunTriangularPatch();
-    return;
+    combs = _multiForms;
+    ComputeCombsBarycentre(combs);
+    return combs;
   }
-  _cornerCompatibility = 1;
-  if (_recompute)
-  {
-    CalculPeignes();
-    _recompute = 0;
-  }
-  RunCentred(_sideCount, Orders(), true, true);
+  for (CombPtr& comb : CalculSupports())
+    combs.push_back(std::move(*comb));
+  return combs;
 }
 
 void KORFillSurfaceMk2::CentreModel(long iCount, const KORMathPoint* iPairs, KORMathPoint* oModel)
@@ -215,6 +215,17 @@ void KORFillSurfaceMk2::CentreModel(long iCount, const KORMathPoint* iPairs, KOR
 
 void KORFillSurfaceMk2::RunCentred(long iCount, const long* iOrders, bool iAngleFactor, bool iOneEach)
 {
+  if (_triangular == 1)
+  {
+    RunTriangularPatch();
+    return;
+  }
+  _cornerCompatibility = 1;
+  if (_recompute)
+  {
+    CalculPeignes();
+    _recompute = 0;
+  }
   const std::vector<Comb> halves(_combs);
   std::vector<KORMathPoint> pairs(static_cast<size_t>(2 * iCount));
   for (long j = 0; j < iCount; ++j)
@@ -388,12 +399,7 @@ bool KORFillSurfaceMk2::GetAffinePlane(double iTol, KORMathPlane*& oPlane, KORFr
       return true;
     }
   }
-  std::vector<Comb> combs;
-  if (IsCurveInput())
-    for (CombPtr& comb : CalculSupports())
-      combs.push_back(std::move(*comb));
-  else
-    combs = _multiForms;
+  const std::vector<Comb> combs = LoopCombs();
   const long* orders = Orders();
   std::vector<KORMathPoint> points;
   if (_imposedCentre)

@@ -84,7 +84,9 @@ protected:
   // The four-sided combs: matched lengths, or made compatible at the corners.
   void FourSidedCombsFrom(std::vector<Comb>& ioCombs, const long* iOrders);
 
-  // The N-sided run on the halves of iCount sides; iAngleFactor selects the inner tangent factor
+  // The combs of the loop: from the curves (CalculSupports) or copies of the caller's.
+  std::vector<Comb> LoopCombs();
+  // The N-sided run (or the triangular one when chosen) on the halves of iCount sides; iAngleFactor selects the inner tangent factor
   // (0.6 + sin^2 a) x tangency, else 0.75 x tangency. iOneEach: every sub-patch must be one C2 surface.
   void RunCentred(long iCount, const long* iOrders, bool iAngleFactor, bool iOneEach);
   // The four-sided run; iOneEach as above.

@@ -40,21 +40,7 @@ KORFillSurfaceG1MultiFormMk2::KORFillSurfaceG1MultiFormMk2(KORGeoFactory* iFacto
 
 void KORFillSurfaceG1MultiFormMk2::CalculPeignes() { CentredCombsFrom(_multiForms, _multiFormOrders.data()); }
 
-void KORFillSurfaceG1MultiFormMk2::Run()
-{
-  if (_triangular == 1)
-  {
-    RunTriangularPatch();
-    return;
-  }
-  _cornerCompatibility = 1;
-  if (_recompute)
-  {
-    CalculPeignes();
-    _recompute = 0;
-  }
-  RunCentred(_multiFormCount, _multiFormOrders.data(), false, false);
-}
+void KORFillSurfaceG1MultiFormMk2::Run() { RunCentred(_multiFormCount, _multiFormOrders.data(), false, false); }
 
 KORFillSurfaceG1S4MultiFormMk2::KORFillSurfaceG1S4MultiFormMk2(KORGeoFactory* iFactory, long iNbSides,
                                                                const KORFrFNurbsMultiForm** iMultiForms,

@@ -97,15 +97,7 @@ KORFrFNurbsBipar* Filling3Sides(KORFrFNurbsMultiForm** iCombs)
 
 void KORFillSurfaceMk2::RunTriangularPatch()
 {
-  std::vector<Comb> combs;
-  if (IsCurveInput())
-    for (CombPtr& comb : CalculSupports())
-      combs.push_back(std::move(*comb));
-  else
-  {
-    combs = _multiForms;
-    ComputeCombsBarycentre(combs);
-  }
+  std::vector<Comb> combs = LoopCombs();
   std::vector<double> cuts(3 * combs.size());
   for (size_t i = 0; i < combs.size(); ++i)
     CalculPointCoupure(&combs[i], &cuts[3 * i]);
