@@ -19,10 +19,10 @@
 namespace
 {
 // Tangents within this cosine run the same way: the boundaries continue each other at the corner.
-constexpr double kFillContinuingCosine = 0.999961923064;
+constexpr double kExtractToolContinuingCosine = 0.999961923064;
 
 // Every knot repeated by its multiplicity.
-std::vector<double> FillExpandedKnots(const KORKnotVector& iKnots)
+std::vector<double> ExtractToolExpandedKnots(const KORKnotVector& iKnots)
 {
   const double* values = nullptr;
   iKnots.GetKnots(values);
@@ -32,7 +32,7 @@ std::vector<double> FillExpandedKnots(const KORKnotVector& iKnots)
   return expanded;
 }
 
-double FillParameterLength(const KORFrFNurbsMultiForm& iComb)
+double ExtractToolParameterLength(const KORFrFNurbsMultiForm& iComb)
 {
   const double* values = nullptr;
   iComb.GetKnotVector()->GetKnots(values);
@@ -40,16 +40,16 @@ double FillParameterLength(const KORFrFNurbsMultiForm& iComb)
 }
 
 // End data in the comb's own direction of parameter; iPole(k) is the k-th pole counted from that end.
-struct FillEndData
+struct ExtractToolEndData
 {
   KORMathVector second, twist, tangent, cross;
 };
 
-FillEndData FillComputeEnd(const KORFrFNurbsMultiForm& iComb, bool iAtStart)
+ExtractToolEndData ExtractToolComputeEnd(const KORFrFNurbsMultiForm& iComb, bool iAtStart)
 {
   const long p = iComb.GetKnotVector()->GetDegree();
   const long n = iComb.GetNumberOfCPsByForm();
-  const std::vector<double> u = FillExpandedKnots(*iComb.GetKnotVector());
+  const std::vector<double> u = ExtractToolExpandedKnots(*iComb.GetKnotVector());
   // Poles and knot differences counted from the end asked for; the sign makes the derivatives those of
   // the comb's parameter at the end.
   auto pole = [&](long k, long f) { return KORFillPole(iComb, iAtStart ? k : n - 1 - k, f); };
@@ -57,7 +57,7 @@ FillEndData FillComputeEnd(const KORFrFNurbsMultiForm& iComb, bool iAtStart)
   auto span1 = [&](long k) { return iAtStart ? u[k + p + 1] - u[k + 1] : u[n - 1 - k + p] - u[n - 1 - k]; };
   auto span2 = [&](long k) { return iAtStart ? u[k + p + 1] - u[k + 2] : u[n - 1 - k + p - 1] - u[n - 1 - k]; };
   const double sign = iAtStart ? 1.0 : -1.0;
-  FillEndData data;
+  ExtractToolEndData data;
   const double h = span1(0);
   data.tangent = (sign * p / h) * (pole(1, 0) - pole(0, 0));
   data.cross = pole(0, 1) - pole(0, 0);
@@ -70,7 +70,7 @@ FillEndData FillComputeEnd(const KORFrFNurbsMultiForm& iComb, bool iAtStart)
   return data;
 }
 
-void FillRequireCombs(KORFrFNurbsMultiForm* const* iCombs, long iCount, const char* iFunction)
+void ExtractToolRequireCombs(KORFrFNurbsMultiForm* const* iCombs, long iCount, const char* iFunction)
 {
   if (!iCombs)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORExtractTool", iFunction);
@@ -80,7 +80,7 @@ void FillRequireCombs(KORFrFNurbsMultiForm* const* iCombs, long iCount, const ch
     KORFillRequireComb(iCombs[i], "KORExtractTool", iFunction);
 }
 
-double FillLeg(const KORFrFNurbsMultiForm& iComb, bool iAtStart)
+double ExtractToolLeg(const KORFrFNurbsMultiForm& iComb, bool iAtStart)
 {
   const long n = iComb.GetNumberOfCPsByForm();
   return iAtStart ? (KORFillPole(iComb, 1, 0) - KORFillPole(iComb, 0, 0)).Norm()
@@ -89,7 +89,7 @@ double FillLeg(const KORFrFNurbsMultiForm& iComb, bool iAtStart)
 
 // The cubic of value and slope at both ends of [0, length], its degree lowered while its leading term
 // over the range is negligible.
-KORMathPolynomX FillCornerLaw(double iStart, double iStartSlope, double iEnd, double iEndSlope, double iLength)
+KORMathPolynomX ExtractToolCornerLaw(double iStart, double iStartSlope, double iEnd, double iEndSlope, double iLength)
 {
   double coefficients[4];
   KORMathPointsToCubic(iStart, iStartSlope, iEnd, iEndSlope, iLength, coefficients);
@@ -100,7 +100,7 @@ KORMathPolynomX FillCornerLaw(double iStart, double iStartSlope, double iEnd, do
 }
 
 // The form as one form of its own (0 the boundary, 1 the cross vectors).
-std::unique_ptr<KORFrFNurbsMultiForm> FillOneForm(const KORFrFNurbsMultiForm& iComb, bool iCross)
+std::unique_ptr<KORFrFNurbsMultiForm> ExtractToolOneForm(const KORFrFNurbsMultiForm& iComb, bool iCross)
 {
   const long n = iComb.GetNumberOfCPsByForm();
   std::vector<KORMathPoint> poles(static_cast<size_t>(n));
@@ -115,7 +115,7 @@ std::unique_ptr<KORFrFNurbsMultiForm> FillOneForm(const KORFrFNurbsMultiForm& iC
 }
 
 // Raises the multiplicities of a form's inner knots to those of a finer knot vector of the same degree.
-void FillRefineTo(KORFrFNurbsMultiForm& ioForm, const KORKnotVector& iTarget)
+void ExtractToolRefineTo(KORFrFNurbsMultiForm& ioForm, const KORKnotVector& iTarget)
 {
   const double* values = nullptr;
   iTarget.GetKnots(values);
@@ -123,32 +123,32 @@ void FillRefineTo(KORFrFNurbsMultiForm& ioForm, const KORKnotVector& iTarget)
     ioForm.KnotInsertion(values[rank - 1], iTarget.GetKnotMultiplicity(rank));
 }
 
-enum class FillKnotOutcome
+enum class ExtractToolKnotOutcome
 {
   Full,
   C2,
   None
 };
 
-FillKnotOutcome FillKnotCheck(KORFrFNurbsMultiForm& ioComb, long iAllowC2)
+ExtractToolKnotOutcome ExtractToolKnotCheck(KORFrFNurbsMultiForm& ioComb, long iAllowC2)
 {
   if (ioComb.GetKnotVector()->GetDegree() <= 1)
-    return FillKnotOutcome::None;
+    return ExtractToolKnotOutcome::None;
   auto continuous = [&](long order) {
     const KORKnotVector& knots = *ioComb.GetKnotVector();
     return knots.IsContinuousOnDomain(order, 1, knots.GetNumberOfArcs()) != 0;
   };
   if (continuous(3))
-    return FillKnotOutcome::Full;
+    return ExtractToolKnotOutcome::Full;
   ioComb.OptimiseContinuities(0.0005, 0, 0, nullptr);
   if (continuous(3))
-    return FillKnotOutcome::Full;
+    return ExtractToolKnotOutcome::Full;
   if (iAllowC2 && continuous(2))
-    return FillKnotOutcome::C2;
-  return FillKnotOutcome::None;
+    return ExtractToolKnotOutcome::C2;
+  return ExtractToolKnotOutcome::None;
 }
 
-void FillTraceCorner(const char* iTitle, long iA, long iB)
+void ExtractToolTraceCorner(const char* iTitle, long iA, long iB)
 {
   KORTOVOutput::_std_out << iTitle << iA << "  ,  " << iB << "\n";
 }
@@ -158,7 +158,7 @@ void KORExtractTool::ComputeData(const KORFrFNurbsMultiForm* iComb, long iAtStar
                                  KORMathVector& oTwist, KORMathVector& oTangent, KORMathVector& oCross)
 {
   KORFillRequireComb(iComb, "KORExtractTool", "ComputeData");
-  const FillEndData data = FillComputeEnd(*iComb, iAtStart != 0);
+  const ExtractToolEndData data = ExtractToolComputeEnd(*iComb, iAtStart != 0);
   oSecond = data.second;
   oTwist = data.twist;
   oTangent = data.tangent;
@@ -216,15 +216,15 @@ long KORExtractTool::C11CompatibilityAtCorner(const KORFrFNurbsMultiForm* iA, co
   if (!oEndOfA || !oStartOfB)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORExtractTool", "C11CompatibilityAtCorner");
   KORTOVOutput& out = KORTOVOutput::_std_out;
-  FillTraceCorner("KORExtractTool::C11CompatibilityAtCorner avec Contraintes : ", iConstraintA, iConstraintB);
-  const FillEndData a = FillComputeEnd(*iA, false);
-  const FillEndData b = FillComputeEnd(*iB, true);
+  ExtractToolTraceCorner("KORExtractTool::C11CompatibilityAtCorner avec Contraintes : ", iConstraintA, iConstraintB);
+  const ExtractToolEndData a = ExtractToolComputeEnd(*iA, false);
+  const ExtractToolEndData b = ExtractToolComputeEnd(*iB, true);
   const double at = a.tangent.Norm(), ac = a.cross.Norm(), bt = b.tangent.Norm(), bc = b.cross.Norm();
 
   double alpha1 = 0, beta1 = 0, gamma1 = 0, alpha2 = 0, beta2 = 0, gamma2 = 0;
   long o = DecomposeVector(a.tangent, a.cross, b.tangent, alpha1, beta1, gamma1, at, ac);
   long t = DecomposeVector(b.tangent, b.cross, a.tangent, alpha2, beta2, gamma2, bt, bc);
-  if (o && t && b.tangent * a.tangent > at * bt * (1.0 - std::fabs(gamma1)) * kFillContinuingCosine)
+  if (o && t && b.tangent * a.tangent > at * bt * (1.0 - std::fabs(gamma1)) * kExtractToolContinuingCosine)
   {
     out << "TANGENTES EN U COLINEAIRES APRES PROJECTION" << "\n";
     o = t = 0;
@@ -309,25 +309,25 @@ void KORExtractTool::UpdateTangencyComb(KORFrFNurbsMultiForm* ioComb, double* iS
   }
   // Worked on a copy: the comb changes only once everything has been computed.
   KORFrFNurbsMultiForm comb(*ioComb);
-  const FillKnotOutcome outcome = FillKnotCheck(comb, iAllowC2);
-  const double length = FillParameterLength(comb);
+  const ExtractToolKnotOutcome outcome = ExtractToolKnotCheck(comb, iAllowC2);
+  const double length = ExtractToolParameterLength(comb);
   double slopes[4] = {iStart[2], iStart[3], iEnd[2], iEnd[3]};
   if (iMode == 1)
   {
     slopes[0] = slopes[2] = (iEnd[0] - iStart[0]) / length;
     slopes[1] = slopes[3] = (iEnd[1] - iStart[1]) / length;
   }
-  const KORMathPolynomX lambda = FillCornerLaw(iStart[0], slopes[0], iEnd[0], slopes[2], length);
-  const KORMathPolynomX mu = FillCornerLaw(iStart[1], slopes[1], iEnd[1], slopes[3], length);
+  const KORMathPolynomX lambda = ExtractToolCornerLaw(iStart[0], slopes[0], iEnd[0], slopes[2], length);
+  const KORMathPolynomX mu = ExtractToolCornerLaw(iStart[1], slopes[1], iEnd[1], slopes[3], length);
   KORTOVOutput::_std_out << "ExtractTool : NEW DEGREE : " << lambda.GetDegree() << "  and  " << mu.GetDegree()
                          << "\n";
 
-  const std::unique_ptr<KORFrFNurbsMultiForm> cross = FillOneForm(comb, true);
+  const std::unique_ptr<KORFrFNurbsMultiForm> cross = ExtractToolOneForm(comb, true);
   std::unique_ptr<KORFrFNurbsMultiForm> f(MutiplyMultiFormByPolynom(cross.get(), &mu));
   std::unique_ptr<KORFrFNurbsMultiForm> g;
-  if (outcome != FillKnotOutcome::None)
+  if (outcome != ExtractToolKnotOutcome::None)
   {
-    const std::unique_ptr<KORFrFNurbsMultiForm> boundary = FillOneForm(comb, false);
+    const std::unique_ptr<KORFrFNurbsMultiForm> boundary = ExtractToolOneForm(comb, false);
     const std::unique_ptr<KORFrFNurbsMultiForm> derived(DeriveMultiForm(boundary.get()));
     g.reset(MutiplyMultiFormByPolynom(derived.get(), &lambda));
   }
@@ -344,7 +344,7 @@ void KORExtractTool::UpdateTangencyComb(KORFrFNurbsMultiForm* ioComb, double* iS
   if (g)
   {
     raise(*g);
-    if (outcome == FillKnotOutcome::C2)
+    if (outcome == ExtractToolKnotOutcome::C2)
     {
       const KORKnotVector target(*f->GetKnotVector());
       g->ChangeKnotVector(&target, 1, 1);
@@ -352,8 +352,8 @@ void KORExtractTool::UpdateTangencyComb(KORFrFNurbsMultiForm* ioComb, double* iS
     else
     {
       const KORKnotVector target(*g->GetKnotVector());
-      FillRefineTo(comb, target);
-      FillRefineTo(*f, target);
+      ExtractToolRefineTo(comb, target);
+      ExtractToolRefineTo(*f, target);
     }
   }
   const long n = comb.GetNumberOfCPsByForm();
@@ -374,11 +374,11 @@ long KORExtractTool::DeformComb(KORFrFNurbsMultiForm* ioA, KORFrFNurbsMultiForm*
 {
   KORFillRequireComb(ioA, "KORExtractTool", "DeformComb");
   KORFillRequireComb(ioB, "KORExtractTool", "DeformComb");
-  FillTraceCorner("KORExtractTool::DeformComb avec Contraintes : ", iConstraintA, iConstraintB);
+  ExtractToolTraceCorner("KORExtractTool::DeformComb avec Contraintes : ", iConstraintA, iConstraintB);
   {
-    const FillEndData a = FillComputeEnd(*ioA, false);
-    const FillEndData b = FillComputeEnd(*ioB, true);
-    if (b.tangent * a.tangent > a.tangent.Norm() * b.tangent.Norm() * kFillContinuingCosine)
+    const ExtractToolEndData a = ExtractToolComputeEnd(*ioA, false);
+    const ExtractToolEndData b = ExtractToolComputeEnd(*ioB, true);
+    if (b.tangent * a.tangent > a.tangent.Norm() * b.tangent.Norm() * kExtractToolContinuingCosine)
       return 0;
   }
   KORFrFNurbsMultiForm& combA = *ioA;
@@ -399,8 +399,8 @@ long KORExtractTool::DeformComb(KORFrFNurbsMultiForm* ioA, KORFrFNurbsMultiForm*
     ioComb.SetOneControlPoint(iPole, 2, KORFillPole(ioComb, iPole - 1, 1) + iBy);
   };
 
-  FillEndData a = FillComputeEnd(combA, false);
-  FillEndData b = FillComputeEnd(combB, true);
+  ExtractToolEndData a = ExtractToolComputeEnd(combA, false);
+  ExtractToolEndData b = ExtractToolComputeEnd(combB, true);
   const KORMathVector toA = b.tangent - a.cross;
   if (toA.SquareNorm() > KORSquareEpsg)
   {
@@ -420,14 +420,14 @@ long KORExtractTool::DeformComb(KORFrFNurbsMultiForm* ioA, KORFrFNurbsMultiForm*
     }
   }
 
-  a = FillComputeEnd(combA, false);
-  b = FillComputeEnd(combB, true);
+  a = ExtractToolComputeEnd(combA, false);
+  b = ExtractToolComputeEnd(combB, true);
   double weight = 0.0;
   if ((iConstraintA != 0) != (iConstraintB != 0))
     weight = iConstraintA ? 1.0 : 0.0;
   else
   {
-    const double lA = FillLeg(combA, false), lB = FillLeg(combB, true);
+    const double lA = ExtractToolLeg(combA, false), lB = ExtractToolLeg(combB, true);
     if (lA + lB < KOREpsg)
       return 1;
     weight = lA / (lA + lB);
@@ -463,7 +463,7 @@ long KORExtractTool::DeformComb(KORFrFNurbsMultiForm* ioA, KORFrFNurbsMultiForm*
 void KORExtractTool::NBordersCase(KORFrFNurbsMultiForm** ioCombs, long iCount, double iScale, long iClosed,
                                   long iCompatibility, long iDeform, const long* iConstraints)
 {
-  FillRequireCombs(ioCombs, iCount, "NBordersCase");
+  ExtractToolRequireCombs(ioCombs, iCount, "NBordersCase");
   if (!std::isfinite(iScale) || std::fabs(iScale) <= KOREpsg)
     KORFrFRaise(0x20008, __FILE__, __LINE__, "KORExtractTool", "Scale");
   KORTOVOutput& out = KORTOVOutput::_std_out;

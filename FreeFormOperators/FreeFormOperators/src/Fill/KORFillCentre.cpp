@@ -5,6 +5,7 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORKnotVector.h"
+#include "KORMathConstants.h"
 #include "KORMathNxNFullSymMatrix.h"
 #include "KORMathPlane.h"
 #include "KORMathSetOfPoints.h"
@@ -20,9 +21,9 @@ namespace
 {
 
 // The coefficients a0 .. a5 of the quadratic model.
-using FillQuadratic = std::array<KORMathVector, 6>;
+using FillCentreQuadratic = std::array<KORMathVector, 6>;
 
-double FillBinomial(long iN, long iK)
+double FillCentreBinomial(long iN, long iK)
 {
   double value = 1.0;
   for (long i = 1; i <= iK; ++i)
@@ -32,7 +33,7 @@ double FillBinomial(long iN, long iK)
 
 // Product of two polynomials in Bernstein form, of degrees iA and iB, coefficients read and written at
 // the given strides (vectors times scalars).
-void FillBernsteinProduct(long iA, const KORMathVector* iCoefA, long iStrideA, long iB, const double* iCoefB,
+void FillCentreBernsteinProduct(long iA, const KORMathVector* iCoefA, long iStrideA, long iB, const double* iCoefB,
                           long iStrideB, KORMathVector* oC, long iStrideC)
 {
   for (long k = 0; k <= iA + iB; ++k)
@@ -41,17 +42,17 @@ void FillBernsteinProduct(long iA, const KORMathVector* iCoefA, long iStrideA, l
     for (long i = std::max(0L, k - iB); i <= std::min(iA, k); ++i)
     {
       const long j = k - i;
-      const double weight = FillBinomial(iA, i) * FillBinomial(iB, j) / FillBinomial(iA + iB, k);
+      const double weight = FillCentreBinomial(iA, i) * FillCentreBinomial(iB, j) / FillCentreBinomial(iA + iB, k);
       sum += (weight * iCoefB[j * iStrideB]) * iCoefA[i * iStrideA];
     }
     oC[k * iStrideC] = sum;
   }
 }
 
-KORMathVector FillAsVector(const KORMathPoint& iPoint) { return iPoint - KORMathPoint(); }
-KORMathPoint FillAsPoint(const KORMathVector& iVector) { return KORMathPoint() + iVector; }
+KORMathVector FillCentreAsVector(const KORMathPoint& iPoint) { return iPoint - KORMathPoint(); }
+KORMathPoint FillCentreAsPoint(const KORMathVector& iVector) { return KORMathPoint() + iVector; }
 
-void FillRequirePoints(const KORMathPoint* iPoints, long iCount, const char* iFunction)
+void FillCentreRequirePoints(const KORMathPoint* iPoints, long iCount, const char* iFunction)
 {
   if (!iPoints)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORFillCentre", iFunction);
@@ -62,7 +63,7 @@ void FillRequirePoints(const KORMathPoint* iPoints, long iCount, const char* iFu
   }
 }
 
-void FillRequireSides(long iK)
+void FillCentreRequireSides(long iK)
 {
   // The model needs a polygon: with two sides every quadratic column vanishes.
   if (iK < 3)
@@ -70,7 +71,7 @@ void FillRequireSides(long iK)
 }
 
 // Middle of edge j of the regular K-gon inscribed in the unit circle.
-std::array<double, 2> FillEdgeMiddle(long iK, long j)
+std::array<double, 2> FillCentreEdgeMiddle(long iK, long j)
 {
   const double theta = 2.0 * std::numbers::pi / static_cast<double>(iK);
   const double c = std::cos(std::numbers::pi / static_cast<double>(iK));
@@ -78,18 +79,18 @@ std::array<double, 2> FillEdgeMiddle(long iK, long j)
 }
 
 // The least-squares quadratic of the pairs; a0 is the centre when one is imposed.
-FillQuadratic FillFitQuadratic(long iK, const KORMathPoint* iPairs, const KORMathPoint* iCentre)
+FillCentreQuadratic FillCentreFitQuadratic(long iK, const KORMathPoint* iPairs, const KORMathPoint* iCentre)
 {
   const long first = iCentre ? 1 : 0;
   const long unknowns = 6 - first;
-  const KORMathVector centre = iCentre ? FillAsVector(*iCentre) : KORMathVector();
+  const KORMathVector centre = iCentre ? FillCentreAsVector(*iCentre) : KORMathVector();
   KORMathNxNFullSymMatrix normal(unknowns);
   std::vector<KORMathVector> rightHand(static_cast<size_t>(unknowns));
   for (long j = 0; j < iK; ++j)
   {
-    const auto m = FillEdgeMiddle(iK, j);
+    const auto m = FillCentreEdgeMiddle(iK, j);
     const double x = m[0], y = m[1];
-    const KORMathVector p0 = FillAsVector(iPairs[2 * j]), p1 = FillAsVector(iPairs[2 * j + 1]);
+    const KORMathVector p0 = FillCentreAsVector(iPairs[2 * j]), p1 = FillCentreAsVector(iPairs[2 * j + 1]);
     const double rows[3][6] = {{0, 0, x * x / 12, 0, x * y / 6, y * y / 12},
                                {-1, -0.75 * x, -x * x / 6, -0.75 * y, -x * y / 3, -y * y / 6},
                                {1, 0.5 * x, x * x / 12, 0.5 * y, x * y / 6, y * y / 12}};
@@ -104,22 +105,38 @@ FillQuadratic FillFitQuadratic(long iK, const KORMathPoint* iPairs, const KORMat
       }
     }
   }
-  if (normal.InverseCholesky() != 0)
+  // A coefficient that no equation sees (x y on the square, whose edge middles lie on the axes) would
+  // take any value: it is left at 0 and the others are solved without it.
+  double largest = 0.0;
+  for (long a = 0; a < unknowns; ++a)
+    largest = std::max(largest, normal.GetCoef(a, a));
+  std::vector<long> active;
+  for (long a = 0; a < unknowns; ++a)
+  {
+    if (normal.GetCoef(a, a) > KOREpsg * largest)
+      active.push_back(a);
+  }
+  const long size = static_cast<long>(active.size());
+  KORMathNxNFullSymMatrix reduced(size);
+  for (long a = 0; a < size; ++a)
+    for (long b = a; b < size; ++b)
+      reduced.SetCoef(a, b, normal.GetCoef(active[static_cast<size_t>(a)], active[static_cast<size_t>(b)]));
+  if (size == 0 || reduced.InverseCholesky() != 0)
     KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFillCentre", "ComputeFillCenter");
-  FillQuadratic coefficients;
+  FillCentreQuadratic coefficients;
   coefficients[0] = centre;
-  for (long a = first; a < 6; ++a)
+  for (long a = 0; a < size; ++a)
   {
     KORMathVector value;
-    for (long b = first; b < 6; ++b)
-      value += normal.GetCoef(a - first, b - first) * rightHand[static_cast<size_t>(b - first)];
-    coefficients[static_cast<size_t>(a)] = value;
+    for (long b = 0; b < size; ++b)
+      value += reduced.GetCoef(a, b) * rightHand[static_cast<size_t>(active[static_cast<size_t>(b)])];
+    coefficients[static_cast<size_t>(active[static_cast<size_t>(a)] + first)] = value;
   }
   return coefficients;
 }
 
 // The degree-4 edge row E and cross row R of the inner boundary of sub-patch j (cut point to centre).
-void FillQuarticBoundary(const KORFrFNurbsMultiForm& iHalf, const KORMathPoint* iModel, KORMathVector* oE,
+void FillCentreQuarticBoundary(const KORFrFNurbsMultiForm& iHalf, const KORMathPoint* iModel, KORMathVector* oE,
                          KORMathVector* oR)
 {
   const long n = iHalf.GetNumberOfCPsByForm();
@@ -128,11 +145,11 @@ void FillQuarticBoundary(const KORFrFNurbsMultiForm& iHalf, const KORMathPoint* 
   knots.GetKnots(values);
   const long last = knots.GetNumberOfKnots() - 1;
   const double kappa = knots.GetDegree() / (values[last] - values[last - 1]);
-  const KORMathVector c = FillAsVector(KORFillPole(iHalf, n - 1, 0)), t = FillAsVector(KORFillPole(iHalf, n - 1, 1));
-  const KORMathVector cPrev = FillAsVector(KORFillPole(iHalf, n - 2, 0));
-  const KORMathVector tPrev = FillAsVector(KORFillPole(iHalf, n - 2, 1));
-  const KORMathVector p00 = FillAsVector(iModel[0]), p10 = FillAsVector(iModel[1]), p01 = FillAsVector(iModel[2]);
-  const KORMathVector p02 = FillAsVector(iModel[4]), p11 = FillAsVector(iModel[5]);
+  const KORMathVector c = FillCentreAsVector(KORFillPole(iHalf, n - 1, 0)), t = FillCentreAsVector(KORFillPole(iHalf, n - 1, 1));
+  const KORMathVector cPrev = FillCentreAsVector(KORFillPole(iHalf, n - 2, 0));
+  const KORMathVector tPrev = FillCentreAsVector(KORFillPole(iHalf, n - 2, 1));
+  const KORMathVector p00 = FillCentreAsVector(iModel[0]), p10 = FillCentreAsVector(iModel[1]), p01 = FillCentreAsVector(iModel[2]);
+  const KORMathVector p02 = FillCentreAsVector(iModel[4]), p11 = FillCentreAsVector(iModel[5]);
   oE[0] = c;
   oE[1] = 0.25 * (c + 3.0 * t);
   oE[2] = p02;
@@ -146,14 +163,14 @@ void FillQuarticBoundary(const KORFrFNurbsMultiForm& iHalf, const KORMathPoint* 
 }
 
 // A two-form Bezier comb of seven poles; iReverse reads both rows backwards.
-KORFrFNurbsMultiForm* FillSexticComb(const KORMathVector* iEdge, const KORMathVector* iCross, bool iReverse)
+KORFrFNurbsMultiForm* FillCentreSexticComb(const KORMathVector* iEdge, const KORMathVector* iCross, bool iReverse)
 {
   KORMathSetOfPoints poles(14);
   for (long m = 0; m < 7; ++m)
   {
     const long from = iReverse ? 6 - m : m;
-    poles.SetPoint(FillAsPoint(iEdge[from]), 2 * m);
-    poles.SetPoint(FillAsPoint(iCross[from]), 2 * m + 1);
+    poles.SetPoint(FillCentreAsPoint(iEdge[from]), 2 * m);
+    poles.SetPoint(FillCentreAsPoint(iCross[from]), 2 * m + 1);
   }
   return new KORFrFNurbsMultiForm(&poles, 7, 2);
 }
@@ -162,13 +179,13 @@ KORFrFNurbsMultiForm* FillSexticComb(const KORMathVector* iEdge, const KORMathVe
 void KORFillCentre::ComputeFillCenter(long iK, const KORMathPoint* iPairs, KORMathPoint* oModel,
                                       const KORMathPoint* iCentre)
 {
-  FillRequireSides(iK);
-  FillRequirePoints(iPairs, 2 * iK, "ComputeFillCenter");
+  FillCentreRequireSides(iK);
+  FillCentreRequirePoints(iPairs, 2 * iK, "ComputeFillCenter");
   if (!oModel)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORFillCentre", "ComputeFillCenter");
   if (iCentre)
-    FillRequirePoints(iCentre, 1, "ComputeFillCenter");
-  const FillQuadratic a = FillFitQuadratic(iK, iPairs, iCentre);
+    FillCentreRequirePoints(iCentre, 1, "ComputeFillCenter");
+  const FillCentreQuadratic a = FillCentreFitQuadratic(iK, iPairs, iCentre);
   auto linear = [&](double x, double y) { return x * a[1] + y * a[3]; };
   auto quadratic = [&](double x, double y) { return (x * x) * a[2] + (2.0 * x * y) * a[4] + (y * y) * a[5]; };
   auto polar = [&](double x, double y, double x2, double y2) {
@@ -178,31 +195,31 @@ void KORFillCentre::ComputeFillCenter(long iK, const KORMathPoint* iPairs, KORMa
   std::vector<KORMathPoint> model(static_cast<size_t>(8 * iK));
   for (long j = 0; j < iK; ++j)
   {
-    const auto m1 = FillEdgeMiddle(iK, j - 1), m2 = FillEdgeMiddle(iK, j);
+    const auto m1 = FillCentreEdgeMiddle(iK, j - 1), m2 = FillCentreEdgeMiddle(iK, j);
     const double vx = std::cos((static_cast<double>(j) - 0.5) * theta);
     const double vy = std::sin((static_cast<double>(j) - 0.5) * theta);
     const double dx = vx - m1[0] - m2[0], dy = vy - m1[1] - m2[1];
     const KORMathVector l1 = linear(m1[0], m1[1]), l2 = linear(m2[0], m2[1]);
     KORMathPoint* out = model.data() + 8 * j;
-    out[0] = FillAsPoint(a[0]);
-    out[1] = FillAsPoint(a[0] + 0.25 * l1);
-    out[2] = FillAsPoint(a[0] + 0.25 * l2);
-    out[3] = FillAsPoint(a[0] + 0.5 * l1 + (1.0 / 12.0) * quadratic(m1[0], m1[1]));
-    out[4] = FillAsPoint(a[0] + 0.5 * l2 + (1.0 / 12.0) * quadratic(m2[0], m2[1]));
-    out[5] = FillAsPoint(a[0] + 0.25 * (l1 + l2) +
+    out[0] = FillCentreAsPoint(a[0]);
+    out[1] = FillCentreAsPoint(a[0] + 0.25 * l1);
+    out[2] = FillCentreAsPoint(a[0] + 0.25 * l2);
+    out[3] = FillCentreAsPoint(a[0] + 0.5 * l1 + (1.0 / 12.0) * quadratic(m1[0], m1[1]));
+    out[4] = FillCentreAsPoint(a[0] + 0.5 * l2 + (1.0 / 12.0) * quadratic(m2[0], m2[1]));
+    out[5] = FillCentreAsPoint(a[0] + 0.25 * (l1 + l2) +
                          (1.0 / 16.0) * (polar(m1[0], m1[1], m2[0], m2[1]) + linear(dx, dy)));
     out[6] = iPairs[2 * j + 1];
     out[7] = iPairs[2 * j];
   }
-  FillRequirePoints(model.data(), 8 * iK, "ComputeFillCenter");
+  FillCentreRequirePoints(model.data(), 8 * iK, "ComputeFillCenter");
   std::copy(model.begin(), model.end(), oModel);
 }
 
 void KORFillCentre::ComputeSubFillBoundaries(long iK, const KORMathPoint* iModel, const KORFrFNurbsMultiForm* iHalves,
                                              KORFrFNurbsMultiForm** oBoundaries)
 {
-  FillRequireSides(iK);
-  FillRequirePoints(iModel, 8 * iK, "ComputeSubFillBoundaries");
+  FillCentreRequireSides(iK);
+  FillCentreRequirePoints(iModel, 8 * iK, "ComputeSubFillBoundaries");
   if (!iHalves || !oBoundaries)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORFillCentre", "ComputeSubFillBoundaries");
   for (long k = 0; k < 2 * iK; ++k)
@@ -216,17 +233,17 @@ void KORFillCentre::ComputeSubFillBoundaries(long iK, const KORMathPoint* iModel
   for (long j = 0; j < iK; ++j)
   {
     KORMathVector e[5], r[5], e6[7], r6[7], steps[4], h[7], mirror[7];
-    FillQuarticBoundary(iHalves[2 * j], iModel + 8 * j, e, r);
-    FillBernsteinProduct(4, e, 1, 2, one, 1, e6, 1);
-    FillBernsteinProduct(4, r, 1, 2, one, 1, r6, 1);
+    FillCentreQuarticBoundary(iHalves[2 * j], iModel + 8 * j, e, r);
+    FillCentreBernsteinProduct(4, e, 1, 2, one, 1, e6, 1);
+    FillCentreBernsteinProduct(4, r, 1, 2, one, 1, r6, 1);
     for (int i = 0; i < 4; ++i)
       steps[i] = e[i + 1] - e[i];
-    FillBernsteinProduct(3, steps, 1, 3, weight, 1, h, 1);
+    FillCentreBernsteinProduct(3, steps, 1, 3, weight, 1, h, 1);
     for (int m = 0; m < 7; ++m)
       mirror[m] = 2.0 * e6[m] - r6[m] + (4.0 / 3.0) * h[m];
     const long next = (j + 1) % iK;
-    made[static_cast<size_t>(4 * j + 1)].reset(FillSexticComb(e6, r6, false));
-    made[static_cast<size_t>(4 * next + 2)].reset(FillSexticComb(e6, mirror, true));
+    made[static_cast<size_t>(4 * j + 1)].reset(FillCentreSexticComb(e6, r6, false));
+    made[static_cast<size_t>(4 * next + 2)].reset(FillCentreSexticComb(e6, mirror, true));
   }
   for (long j = 0; j < iK; ++j)
   {
@@ -249,7 +266,7 @@ void KORFillCentre::ComputeSubFillBoundaries(long iK, const KORMathPoint* iModel
 bool KORFillCentre::AffinePlane(long iCount, const KORMathPoint* iPoints, double iTol, KORMathPlane*& oPlane,
                                 KORFrFNurbsBipar*& oPatch)
 {
-  FillRequirePoints(iPoints, iCount, "AffinePlane");
+  FillCentreRequirePoints(iPoints, iCount, "AffinePlane");
   if (!(iTol >= 0.0) || iCount < 0)
     KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFillCentre", "AffinePlane");
   if (iCount < 3)

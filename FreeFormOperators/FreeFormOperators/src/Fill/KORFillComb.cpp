@@ -30,6 +30,8 @@ void KORFillRequireComb(const KORFrFNurbsMultiForm* iComb, const char* iOwner, c
 
 void KORFillScaleCross(KORFrFNurbsMultiForm& ioComb, double iScale)
 {
+  if (iScale == 1.0)
+    return;
   const long count = ioComb.GetNumberOfCPsByForm();
   for (long k = 0; k < count; ++k)
   {
