@@ -28,6 +28,8 @@ public:
   using KORFillSurfaceG1Mk2::KORFillSurfaceG1Mk2;
   using KORFillSurfaceMk2::CalculPointCoupure;
   using KORFillSurfaceMk2::EstimerPeigne;
+  using KORFillSurfaceMk2::ImposeTension;
+  using KORFillSurfaceMk2::PeigneParTransfoMultiform;
   using KORFillSurfaceMk2::VerifPeigne;
   const KORMathPoint& Barycentre() const { return _barycentre; }
 };
@@ -243,4 +245,39 @@ TEST(KORFillCombs, TwistCountAndC11CombsOfARegularComb)
   EXPECT_LT((before - after).Norm(), 1e-9);
   for (int k : {1, 2, 4, 6, 7})
     EXPECT_EQ(smooth->GetOneControlPoint(k, 2), comb.GetOneControlPoint(k, 2)) << k;
+}
+
+TEST(KORFillCombs, CombBySimilarityMapsTheSegmentAndKeepsTheForm)
+{
+  // One form: a bent cubic from P0 to P1.
+  const KORMathPoint curve[4] = {KORMathPoint(1, 1, 0), KORMathPoint(2, 1.5, 0.3), KORMathPoint(3, 1.2, -0.2),
+                                 KORMathPoint(4, 1, 0)};
+  const KORMathSetOfPoints set(4, curve);
+  const KORFrFNurbsMultiForm form(&set, 4L, 1L);
+  const KORMathPoint p[2] = {curve[0], curve[3]};
+  // Images of the segment: shifted, turned a quarter about z and doubled, turned half a turn.
+  const KORMathPoint shifted[2] = {KORMathPoint(1, 3, 1), KORMathPoint(4, 3, 1)};
+  const KORMathPoint turned[2] = {KORMathPoint(1, 1, 0), KORMathPoint(1, 7, 0)};
+  for (const KORMathPoint* q : {shifted, turned})
+  {
+    const std::unique_ptr<KORFrFNurbsMultiForm> comb(FillCombsProbe::PeigneParTransfoMultiform(p, q, &form).release());
+    ASSERT_EQ(comb->GetNumberOfForms(), 2);
+    EXPECT_LT(comb->GetOneControlPoint(1, 2).DistanceTo(q[0]), 1e-12);
+    EXPECT_LT(comb->GetOneControlPoint(4, 2).DistanceTo(q[1]), 1e-12);
+    const double scale = q[0].DistanceTo(q[1]) / p[0].DistanceTo(p[1]);
+    for (long k = 1; k <= 4; ++k)
+    {
+      EXPECT_EQ(comb->GetOneControlPoint(k, 1), curve[k - 1]);
+      // A similarity: distances to the first point scale by one factor.
+      EXPECT_NEAR(comb->GetOneControlPoint(k, 2).DistanceTo(q[0]), scale * curve[k - 1].DistanceTo(p[0]), 1e-12);
+    }
+  }
+  KORFrFNurbsMultiForm tensed = *FillCombsProbe::PeigneParTransfoMultiform(p, shifted, &form);
+  const KORFrFNurbsMultiForm before(tensed);
+  FillCombsProbe::ImposeTension(1.0, &tensed);
+  EXPECT_EQ(tensed.GetOneControlPoint(2, 2), before.GetOneControlPoint(2, 2));
+  FillCombsProbe::ImposeTension(0.5, &tensed);
+  EXPECT_LT(tensed.GetOneControlPoint(2, 2).DistanceTo(before.GetOneControlPoint(2, 1) +
+                                                         0.5 * (before.GetOneControlPoint(2, 2) - before.GetOneControlPoint(2, 1))),
+            1e-12);
 }
