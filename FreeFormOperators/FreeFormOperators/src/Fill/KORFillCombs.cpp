@@ -113,6 +113,10 @@ void KORFillSurfaceMk2::CalculConfiguration()
     FillCurveAt(_curves[i], _limits[i], 0.0, &ends[2 * i], nullptr);
     FillCurveAt(_curves[i], _limits[i], 1.0, &ends[2 * i + 1], nullptr);
     sum = sum + _midpoints[i];
+    // A side without length bounds nothing: refused before any comb is made of it.
+    const double resolution = _factory->GetResolution(KORResolutionC0);
+    if (ends[2 * i].DistanceTo(_midpoints[i]) <= resolution && ends[2 * i + 1].DistanceTo(_midpoints[i]) <= resolution)
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFillSurface", "KORCurve");
   }
   const long first = CalculJonction(&ends[0], &ends[2]);
   _orientations[0] = (first == 11 || first == 12) ? -1 : 1;

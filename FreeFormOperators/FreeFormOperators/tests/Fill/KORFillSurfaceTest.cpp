@@ -405,3 +405,53 @@ TEST(KORFillSurface, FourCallerCombsGiveOnePatchWithItsSidesInLoopOrder)
   for (long side = 0; side < 4; ++side)
     EXPECT_EQ(fill->GetAdjacentSide(patches[0], side), side);
 }
+
+TEST(KORFillSurface, DegenerateLoopsGiveAnErrorOrFinitePoles)
+{
+  KORFrFTestContainer container;
+  const KORFillFrame frame;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathPoint point = frame.At(1, 1);
+  // A side whose poles all coincide.
+  KORCurve* dot = container.Nurbs(3, std::vector<KORMathPoint>(4, point));
+  struct Case
+  {
+    const char* name;
+    std::vector<KORMathPoint> corners;
+    bool withDot;
+  };
+  const Case cases[] = {
+    {"bow tie of four", {frame.At(0, 0), frame.At(2, 2), frame.At(2, 0), frame.At(0, 2)}, false},
+    {"bow tie of five", {frame.At(0, 0), frame.At(2, 2), frame.At(3, 0), frame.At(1, -1), frame.At(0, 2)}, false},
+    {"open triangle", {frame.At(0, 0), frame.At(2, 0), frame.At(1, 2), frame.At(0.2, 0.5)}, false},
+    {"zero-length side", {frame.At(0, 0), frame.At(2, 0), point}, true},
+    {"zero-length side of four", {frame.At(0, 0), frame.At(2, 0), frame.At(2, 1), point}, true},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORFillLoop loop;
+    const size_t n = c.corners.size();
+    // The open triangle has three sides and a gap between its last and first corners.
+    const size_t sides = std::string(c.name) == "open triangle" ? 3 : n;
+    for (size_t k = 0; k < sides; ++k)
+      loop.Add(container.Segment(c.corners[k], c.corners[(k + 1) % n]));
+    if (c.withDot)
+      loop.Add(dot);
+    for (const long triangular : {0L, 1L})
+    {
+      try
+      {
+        FillOperator fill = FillOf(factory, loop, ADVANCED);
+        fill->SetTriangularPatchCreation(triangular);
+        fill->Run();
+        for (const KORNurbsSurface* patch : KORFillSurfacesOf(fill.get()))
+          EXPECT_LT(KORFillOffPlane(patch, frame.origin, frame.z), 1e3) << triangular;
+      }
+      catch (const KORFrFOpeInputError&)
+      {
+      }
+
+    }
+  }
+}

@@ -119,7 +119,8 @@ inline double KORFillOffPlane(const KORNurbsSurface* iSurface, const KORMathPoin
     {
       KORMathPoint pole;
       iSurface->GetOneControlPoint(i, j, pole);
-      largest = std::max(largest, std::fabs((pole - iOrigin) * iNormal));
+      const double distance = std::fabs((pole - iOrigin) * iNormal);
+      largest = std::isfinite(distance) ? std::max(largest, distance) : HUGE_VAL;
     }
   return largest;
 }
