@@ -1,8 +1,10 @@
+#include "Fill/KORFillCentre.h"
 #include "Fill/KORFillSurfaceG1Mk2.h"
 #include "Fill/KORFillTriangle.h"
 #include "KORCrvFittingToNurbsCrv.h"
 #include "KORFillSurface.h"
 #include "KORNurbsCurve.h"
+#include "KORBezierEndConditions.h"
 #include "KORFillTestKit.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
@@ -30,6 +32,7 @@ public:
   using KORFillSurfaceMk2::EstimerPeigne;
   using KORFillSurfaceMk2::ImposeTension;
   using KORFillSurfaceMk2::PeigneParTransfoMultiform;
+  using KORFillSurfaceMk2::ReglagePeignes;
   using KORFillSurfaceMk2::VerifPeigne;
   const KORMathPoint& Barycentre() const { return _barycentre; }
 };
@@ -280,4 +283,161 @@ TEST(KORFillCombs, CombBySimilarityMapsTheSegmentAndKeepsTheForm)
   EXPECT_LT(tensed.GetOneControlPoint(2, 2).DistanceTo(before.GetOneControlPoint(2, 1) +
                                                          0.5 * (before.GetOneControlPoint(2, 2) - before.GetOneControlPoint(2, 1))),
             1e-12);
+}
+
+namespace
+{
+// The centre the N-sided run fits from its halves, with the inner tangent factor given per side.
+KORMathPoint FillCombsExpectedCentre(const std::vector<KORFrFNurbsMultiForm>& iHalves,
+                                     const std::function<double(long, const KORMathVector&)>& iFactor)
+{
+  const long k = static_cast<long>(iHalves.size() / 2);
+  std::vector<KORMathPoint> pairs;
+  for (long j = 0; j < k; ++j)
+  {
+    const KORFrFNurbsMultiForm& half = iHalves[static_cast<size_t>(2 * j)];
+    const long n = half.GetNumberOfCPsByForm();
+    const KORMathPoint cut = half.GetOneControlPoint(n, 1);
+    const KORMathVector cross = half.GetOneControlPoint(n, 2) - cut;
+    pairs.push_back(cut);
+    pairs.push_back(cut + iFactor(j, cross) * cross);
+  }
+  std::vector<KORMathPoint> model(static_cast<size_t>(8 * k));
+  KORFillCentre::ComputeFillCenter(k, pairs.data(), model.data(), nullptr);
+  const KORMathPoint fitted = model[0];
+  KORFillCentre::ComputeFillCenter(k, pairs.data(), model.data(), &fitted);
+  return model[0];
+}
+} // namespace
+
+TEST(KORFillCombs, InnerTangentFactorsOfTheCurveAndCombVariants)
+{
+  KORFrFTestContainer container;
+  const KORFillFrame frame;
+  const KORMathPoint corners[5] = {frame.At(0, 0), frame.At(3, -0.5), frame.At(4, 2), frame.At(1.5, 3.5),
+                                   frame.At(-0.5, 2)};
+  KORFillLoop loop;
+  for (int k = 0; k < 5; ++k)
+    loop.Add(container.Segment(corners[k], corners[(k + 1) % 5]));
+  std::unique_ptr<KORFillSurface> fill(
+    CreateFillSurface(container.Factory(), 5, loop.Curves(), loop.Limits(), ADVANCED));
+  fill->SetTangencyParameter(3, 1.7);
+  fill->Run();
+  const auto* mk2 = static_cast<KORFillSurfaceMk2*>(fill.get());
+  KORMathPoint barycentre(0, 0, 0);
+  for (int k = 0; k < 5; ++k)
+    barycentre = barycentre + 0.2 * (0.5 * (corners[k] + corners[(k + 1) % 5]));
+  const std::vector<KORFrFNurbsMultiForm> halves = mk2->Combs();
+  const KORMathPoint expected = FillCombsExpectedCentre(halves, [&](long iSide, const KORMathVector& iCross) {
+    const KORFrFNurbsMultiForm& half = halves[static_cast<size_t>(2 * iSide)];
+    const KORMathVector toBarycentre = barycentre - half.GetOneControlPoint(half.GetNumberOfCPsByForm(), 1);
+    const double sine = std::sin(iCross.GetAngleTo(toBarycentre));
+    return (0.6 + sine * sine) * (iSide == 2 ? 1.7 : 1.0);
+  });
+  KORMathPoint* centre = nullptr;
+  fill->GetCenterPoint(centre);
+  ASSERT_NE(centre, nullptr);
+  EXPECT_LT(centre->DistanceTo(expected), 1e-9);
+  delete centre;
+
+  // The caller's combs: 0.75 x tangency, whatever the angle.
+  std::vector<KORFrFNurbsMultiForm> combs;
+  for (int k = 0; k < 5; ++k)
+  {
+    const KORMathPoint& start = corners[k];
+    const KORMathPoint& end = corners[(k + 1) % 5];
+    const KORMathVector inward = 0.3 * (frame.At(1.5, 1.2) - start) + 0.1 * (end - start);
+    std::vector<KORMathPoint> poles;
+    for (int p = 0; p < 4; ++p)
+    {
+      poles.push_back(start + (p / 3.0) * (end - start));
+      poles.push_back(poles.back() + inward);
+    }
+    const KORMathSetOfPoints set(8, poles.data());
+    combs.emplace_back(&set, 4L, 2L);
+  }
+  std::vector<const KORFrFNurbsMultiForm*> given;
+  for (const auto& comb : combs)
+    given.push_back(&comb);
+  long orders[5] = {1, 1, 1, 1, 1};
+  std::unique_ptr<KORFillSurface> byCombs(
+    CreateFillSurface(container.Factory(), 5, nullptr, nullptr, 5, given.data(), orders, ADVANCED));
+  byCombs->SetTangencyParameter(2, 0.4);
+  byCombs->Run();
+  const KORMathPoint expectedByCombs = FillCombsExpectedCentre(
+    static_cast<KORFillSurfaceMk2*>(byCombs.get())->Combs(),
+    [](long iSide, const KORMathVector&) { return 0.75 * (iSide == 1 ? 0.4 : 1.0); });
+  byCombs->GetCenterPoint(centre);
+  ASSERT_NE(centre, nullptr);
+  EXPECT_LT(centre->DistanceTo(expectedByCombs), 1e-9);
+  delete centre;
+}
+
+TEST(KORFillCombs, CombSizingAgainstTheCentre)
+{
+  KORFrFTestContainer container;
+  const KORFillFrame frame;
+  KORFillLoop loop = KORFillPolygon(container.Factory(), frame, 3, 1.0);
+  FillCombsProbe probe(container.Factory(), 3, loop.Curves(), loop.Limits());
+  // Three straight combs of an irregular triangle, cut at their middles.
+  const KORMathPoint corners[3] = {frame.At(0, 0), frame.At(4, 0), frame.At(1, 3)};
+  std::vector<KORFrFNurbsMultiForm> combs;
+  std::vector<KORMathPoint> cuts, tips;
+  for (int k = 0; k < 3; ++k)
+  {
+    const KORMathPoint& start = corners[k];
+    const KORMathPoint& end = corners[(k + 1) % 3];
+    const KORMathVector inward = (0.2 + 0.1 * k) * (corners[(k + 2) % 3] - (0.5 * (start + end)));
+    combs.push_back(FillCombsBrokenLine(0.5));
+    for (long p = 1; p <= 3; ++p)
+    {
+      const KORMathPoint on = start + (0.5 * (p - 1)) * (end - start);
+      combs.back().SetOneControlPoint(p, 1, on);
+      combs.back().SetOneControlPoint(p, 2, on + inward);
+    }
+    cuts.push_back(0.5 * (start + end));
+    tips.push_back(cuts.back() + inward);
+  }
+  const double cutData[9] = {0, 0.5, 1, 0, 0.5, 1, 0, 0.5, 1};
+  std::vector<double> initial, sums(3, 0.0);
+  for (int k = 0; k < 3; ++k)
+    initial.push_back(cuts[k].DistanceTo(tips[k]));
+  auto resize = [&](int iSide, double iLength) {
+    tips[iSide] = cuts[iSide] + (iLength / cuts[iSide].DistanceTo(tips[iSide])) * (tips[iSide] - cuts[iSide]);
+  };
+  for (int i = 0; i < 3; ++i)
+  {
+    const KORMathPoint a[2] = {cuts[i], tips[i]}, b[2] = {cuts[(i + 1) % 3], tips[(i + 1) % 3]};
+    const double length = CalculNormTg(a, b);
+    sums[i] += length;
+    sums[(i + 1) % 3] += length;
+  }
+  for (int i = 0; i < 3; ++i)
+    resize(i, sums[i] / 16.0);
+  std::vector<double> lengths(3);
+  for (int pass = 0; pass < 4; ++pass)
+  {
+    std::vector<KORMathPoint> pairs, model(24);
+    for (int i = 0; i < 3; ++i)
+    {
+      pairs.push_back(cuts[i]);
+      pairs.push_back(tips[i]);
+    }
+    KORFillCentre::ComputeFillCenter(3, pairs.data(), model.data(), nullptr);
+    for (int i = 0; i < 3; ++i)
+    {
+      const KORMathPoint inner[2] = {model[8 * i], model[8 * i + 2]}, side[2] = {cuts[i], tips[i]};
+      lengths[i] = 0.25 * CalculNormTg(inner, side);
+      resize(i, lengths[i]);
+    }
+  }
+  std::vector<KORFrFNurbsMultiForm> sized = combs;
+  probe.ReglagePeignes(3, sized.data(), cutData);
+  for (int i = 0; i < 3; ++i)
+    for (long p = 1; p <= 3; ++p)
+    {
+      const KORMathVector before = combs[i].GetOneControlPoint(p, 2) - combs[i].GetOneControlPoint(p, 1);
+      const KORMathVector after = sized[i].GetOneControlPoint(p, 2) - sized[i].GetOneControlPoint(p, 1);
+      EXPECT_LT((after - (lengths[i] / initial[i]) * before).Norm(), 1e-12) << i << ", " << p;
+    }
 }
