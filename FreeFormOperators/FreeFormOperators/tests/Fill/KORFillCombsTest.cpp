@@ -45,8 +45,8 @@ struct FillCombsSphere
   KORFillLoop loop;
 };
 
-// Five p-lines of a sphere (tilted, off the origin) around a point of its domain away from the poles.
-FillCombsSphere FillCombsSphereHole(KORGeoFactory* iFactory)
+// p-lines of a sphere (tilted, off the origin) around a point of its domain away from the poles.
+FillCombsSphere FillCombsSphereHole(KORGeoFactory* iFactory, long iSides = 5)
 {
   FillCombsSphere hole;
   const KORFillFrame frame;
@@ -56,9 +56,9 @@ FillCombsSphere FillCombsSphereHole(KORGeoFactory* iFactory)
   double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   limits.GetExtremities(u0, v0, u1, v1);
   const double uc = 0.5 * (u0 + u1) + 0.1, vc = 0.5 * (v0 + v1) + 0.2;
-  for (long k = 0; k < 5; ++k)
+  for (long k = 0; k < iSides; ++k)
   {
-    const double a0 = 2.0 * KORPI * k / 5 + 0.3, a1 = 2.0 * KORPI * (k + 1) / 5 + 0.3;
+    const double a0 = 2.0 * KORPI * k / iSides + 0.3, a1 = 2.0 * KORPI * (k + 1) / iSides + 0.3;
     hole.loop.Add(KORFrFPLineOn(iFactory, hole.sphere, uc + 0.4 * std::cos(a0), vc + 0.35 * std::sin(a0),
                                 uc + 0.4 * std::cos(a1), vc + 0.35 * std::sin(a1)));
   }
@@ -70,8 +70,9 @@ void FillCombsSphereDeviations(KORFillSurface* iFill, const FillCombsSphere& iHo
                                double& oAngle)
 {
   oDistance = oAngle = 0.0;
+  const std::vector<long> borders = iHole.loop.Count() == 4 ? std::vector<long>{0, 1, 2, 3} : std::vector<long>{0, 3};
   for (KORNurbsSurface* patch : KORFillSurfacesOf(iFill))
-    for (const long border : {0L, 3L})
+    for (const long border : borders)
       KORFillAlongBorder(patch, border, 50, [&](const KORFillSample& iSample, double) {
         const KORMathVector radial = iSample.point - iHole.centre;
         oDistance = std::max(oDistance, std::fabs(radial.Norm() - iHole.radius));
@@ -127,6 +128,24 @@ TEST(KORFillCombs, FiveSidedHoleInASphereIsFilledTangentToIt)
   FillCombsSphereDeviations(positional.get(), hole, distance, angle);
   EXPECT_LT(distance, container.Resolution());
   EXPECT_GT(angle, 3.0 * angleTolerance * KORDegreeToRadian);
+}
+
+TEST(KORFillCombs, HolesInASphereOfThreeToSixSidesAreFilledTangentToIt)
+{
+  for (const long sides : {3L, 4L, 6L})
+  {
+    SCOPED_TRACE(sides);
+    KORFrFTestContainer container;
+    FillCombsSphere hole = FillCombsSphereHole(container.Factory(), sides);
+    std::unique_ptr<KORFillSurface> fill(
+      CreateFillSurface(container.Factory(), sides, hole.loop.Curves(), hole.loop.Limits(), BASIC));
+    double angleTolerance = 0.0;
+    fill->GetTolerance(1, angleTolerance);
+    double distance = 0.0, angle = 0.0;
+    FillCombsSphereDeviations(fill.get(), hole, distance, angle);
+    EXPECT_LT(distance, container.Resolution());
+    EXPECT_LT(angle, angleTolerance * KORDegreeToRadian);
+  }
 }
 
 TEST(KORFillCombs, StraightSideBetweenNeighboursInLineAimsAtTheBarycentre)
