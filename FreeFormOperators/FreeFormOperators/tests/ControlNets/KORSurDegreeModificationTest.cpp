@@ -144,6 +144,41 @@ TEST(KORSurDegreeModification, NothingToDoChangesNothing)
   }
 }
 
+// The continuities kept at the ends of a lowering are those set, codes out of 0..2 leaving the
+// previous value: (3, 1, -1, 2) keeps the u end tangent and leaves the u start free.
+TEST(KORSurDegreeModification, LoweringKeepsTheContinuitiesAsked)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORFrFNurbsBipar shape = PowerWavyForm(5, 3, 2, 2, 0.8);
+  KORNurbsSurface* surface = shape.ConvertToNurbsSurface(factory);
+  KORNurbsSurface* initial = shape.ConvertToNurbsSurface(factory);
+  KORFrFNurbsBipar expected(shape);
+  expected.SetDegreeU(4, 0, 1);
+  KORNurbsSurface* reduced = expected.ConvertToNurbsSurface(factory);
+  SurDegreePtr modification(CreateSurDegreeModification(factory, surface, 4, 3, 10.0, ADVANCED));
+  modification->SetContinuityAtEnds(3, 1, -1, 2);
+  modification->Run();
+  EXPECT_EQ(modification->GetNewDegreeU(), 4);
+  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  PowerDomain(surface, u0, v0, u1, v1);
+  EXPECT_LT(PowerGridGap(surface, reduced, u0, v0, u1, v1), 1e-12);
+  double startChange = 0.0;
+  for (long k = 0; k <= 20; ++k)
+  {
+    const double v = v0 + (v1 - v0) * k / 20.0;
+    KORMathVector du, dv, duInitial, dvInitial;
+    surface->EvalFirstDeriv(surface->CreateParam(u1, v), du, dv);
+    initial->EvalFirstDeriv(initial->CreateParam(u1, v), duInitial, dvInitial);
+    EXPECT_LT((du - duInitial).Norm(), 1e-9 * duInitial.Norm()) << k;
+    surface->EvalFirstDeriv(surface->CreateParam(u0, v), du, dv);
+    initial->EvalFirstDeriv(initial->CreateParam(u0, v), duInitial, dvInitial);
+    startChange = std::max(startChange, (du - duInitial).Norm());
+    EXPECT_LT(PowerPoint(surface, u0, v).DistanceTo(PowerPoint(initial, u0, v)), 1e-12) << k;
+  }
+  EXPECT_GT(startChange, 1e-6);
+}
+
 // Each tolerance-mode run measures against a copy of the surface at its start; a second run leaves
 // one copy in the implicit factory, not two.
 TEST(KORSurDegreeModification, SecondToleranceRunKeepsOneReferenceCopy)
