@@ -9,6 +9,7 @@
 #include "KORMathConstants.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathLine.h"
+#include "KORMathNurbsBipar.h"
 #include "KORMathPlane.h"
 #include "KORMathSetOfPoints.h"
 #include "KORMathSetOfPointsND.h"
@@ -292,7 +293,10 @@ TEST(KORConvertSurToNurbsSur, ASweepSurfaceGivesTheSurfaceItHolds)
   const long before = KORSurConvObjectCount(factory);
   {
     KORSurConvPtr conversion(CreateConvertSurToNurbsSur(factory, *sweep, BASIC));
-    EXPECT_EQ(conversion->GetNurbsBipar() != nullptr, true);
+    const std::unique_ptr<KORMathNurbsBipar> bipar(conversion->GetNurbsBipar());
+    ASSERT_NE(bipar, nullptr);
+    EXPECT_EQ(bipar->GetKnotVectorU()->GetNumberOfControlPoints(),
+              held->GetKnotVectorU()->GetNumberOfControlPoints());
     conversion->Run();
     EXPECT_EQ(conversion->RunWithSameParametrisation(), 1);
   }
