@@ -28,10 +28,14 @@ public:
   virtual void SetContinuity(const int* iContinuities) = 0;
 };
 
-// Every surface is a KORNurbsSurface; iContinuities holds four values per surface in list order (sides
-// 0, 1, 2, 3), null for all 0. iDirection, when given, projects the points along it instead of taking
-// their closest points. Missing points raise 0x20003 ("KORInterproxSur", "KORPoints"), an empty list
-// ("KORInterproxSur", "NbSurface"), a missing factory 0x20003 with no parameter. BASIC runs at once.
+// Every surface is a non-rational KORNurbsSurface (else 0x2000c); iContinuities holds four values per
+// surface in list order (sides 0, 1, 2, 3), null for all 0; a value above 1 finishes that surface with
+// the vertex G2 modification. iDirection, when given, projects the points along it instead of taking
+// their closest points; points without a solution take no part. Missing points raise 0x20003
+// ("KORInterproxSur", "KORPoints"), an empty list ("KORInterproxSur", "NbSurface"), a missing factory
+// 0x20003 with no parameter; a NaN point, weight or tolerance 0x20008. BASIC runs at once. Run refuses
+// (0x20003) side continuities that hold every row, and too few points: none at all, or, without energy,
+// fewer than the free control points.
 KORInterproxSur* CreateInterproxSur(KORGeoFactory* iFactory, KORListPtrKORSurface& iSurfaces,
                                     const KORMathSetOfPointsND* iPoints, const KORMathSetOfVectors* iVectors,
                                     double& iTension, double& iCurvature, double& iTolerance,

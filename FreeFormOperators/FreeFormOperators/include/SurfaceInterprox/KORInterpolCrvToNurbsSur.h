@@ -25,8 +25,10 @@ public:
   virtual KORNurbsSurface* GetNurbsSurface() const = 0;
 };
 
-// A null factory or curve list, a null curve, a count below 2 or sections of different control-point
-// counts raise 0x20003 / 0x20002 ("KORInterpolCrvToNurbsSur"); BASIC runs at once.
+// A null factory, curve list or curve raises 0x20003; fewer than two sections, a non-finite control point
+// or weight, or a knot vector across without one knot per section 0x20008; sections of other control-point
+// counts 0x20002 ("KORFrFNurbsMultiForm"); rational sections whose weights differ from the first's
+// 0x2000c. BASIC runs at once.
 KORInterpolCrvToNurbsSur* CreateInterpolCrvToNurbsSur(KORGeoFactory* iFactory, const KORNurbsCurve** iCurves,
                                                       const long& iCount, KORKnotVector* iKnotsAcross,
                                                       KORSkillValue iSkill);

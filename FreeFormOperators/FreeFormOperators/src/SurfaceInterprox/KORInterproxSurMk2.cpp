@@ -57,11 +57,7 @@ KORInterproxSurMk2::KORInterproxSurMk2(KORGeoFactory* iFactory, KORListPtrKORSur
     : _factory(iFactory), _vectors(iVectors), _points(iPoints), _tension(iTension), _curvature(iCurvature),
       _tolerance(iTolerance)
 {
-  IpxSurCheckWeight(iTension, "Tension");
-  IpxSurCheckWeight(iCurvature, "Curvature");
-  IpxSurCheckWeight(iTolerance, "Tolerance");
-  if (iDirection)
-    _direction = *iDirection;
+  KeepWeightsAndDirection(iDirection);
   const long n = iSurfaces.Size();
   for (long i = 0; i < n; ++i)
   {
@@ -82,11 +78,7 @@ KORInterproxSurMk2::KORInterproxSurMk2(KORGeoFactory* iFactory, KORFrFCompositeS
     : _factory(iFactory), _vectors(iVectors), _points(iPoints), _composite(&iComposite), _tension(iTension),
       _curvature(iCurvature), _tolerance(iTolerance)
 {
-  IpxSurCheckWeight(iTension, "Tension");
-  IpxSurCheckWeight(iCurvature, "Curvature");
-  IpxSurCheckWeight(iTolerance, "Tolerance");
-  if (iDirection)
-    _direction = *iDirection;
+  KeepWeightsAndDirection(iDirection);
   const long n = iComposite.GetNumberOfConnectSurfaces();
   {
     KORFrFGlobalConnectSurface connection(&iComposite);
@@ -120,6 +112,15 @@ KORInterproxSurMk2::KORInterproxSurMk2(KORGeoFactory* iFactory, KORFrFCompositeS
 }
 
 KORInterproxSurMk2::~KORInterproxSurMk2() = default;
+
+void KORInterproxSurMk2::KeepWeightsAndDirection(const KORMathDirection* iDirection)
+{
+  IpxSurCheckWeight(_tension, "Tension");
+  IpxSurCheckWeight(_curvature, "Curvature");
+  IpxSurCheckWeight(_tolerance, "Tolerance");
+  if (iDirection)
+    _direction = *iDirection;
+}
 
 void KORInterproxSurMk2::AddSurface(KORSurface* iSurface, const Sides& iContinuities)
 {

@@ -49,6 +49,8 @@ private:
     std::array<std::unique_ptr<KORFrFNurbsMultiForm>, 4> forms;
   };
 
+  // Refuses a negative or non-finite weight or tolerance (0x20008); copies the direction.
+  void KeepWeightsAndDirection(const KORMathDirection* iDirection);
   void AddSurface(KORSurface* iSurface, const Sides& iContinuities);
   void RunOne(size_t iSurface);
   // A side continuity above 1: the fit's moves are applied again from the net before it by the vertex G2
