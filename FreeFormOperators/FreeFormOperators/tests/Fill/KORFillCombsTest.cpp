@@ -198,7 +198,8 @@ TEST(KORFillCombs, SubPatchThatIsNotOneC2SurfaceIsRefused)
   const KORFillFrame frame;
   KORFillLoop loop = KORFillPolygon(container.Factory(), frame, 5, 2.0);
   // Side 0 again as a cubic with a double knot early on: tangent-continuous only there.
-  const KORMathPoint start = frame.At(2.0, 0.0), end = frame.At(2.0 * std::cos(0.4 * KORPI), 2.0 * std::sin(0.4 * KORPI));
+  const KORMathPoint start = frame.At(2.0, 0.0);
+  const KORMathPoint end = frame.At(2.0 * std::cos(0.4 * KORPI), 2.0 * std::sin(0.4 * KORPI));
   std::vector<KORMathPoint> poles;
   const double fractions[6] = {0.0, 0.03, 0.06, 0.1, 0.55, 1.0};
   for (int k = 0; k < 6; ++k)
@@ -299,9 +300,8 @@ TEST(KORFillCombs, CombBySimilarityMapsTheSegmentAndKeepsTheForm)
   FillCombsProbe::ImposeTension(1.0, &tensed);
   EXPECT_EQ(tensed.GetOneControlPoint(2, 2), before.GetOneControlPoint(2, 2));
   FillCombsProbe::ImposeTension(0.5, &tensed);
-  EXPECT_LT(tensed.GetOneControlPoint(2, 2).DistanceTo(before.GetOneControlPoint(2, 1) +
-                                                         0.5 * (before.GetOneControlPoint(2, 2) - before.GetOneControlPoint(2, 1))),
-            1e-12);
+  const KORMathPoint base = before.GetOneControlPoint(2, 1);
+  EXPECT_LT(tensed.GetOneControlPoint(2, 2).DistanceTo(base + 0.5 * (before.GetOneControlPoint(2, 2) - base)), 1e-12);
 }
 
 namespace
