@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -118,6 +119,8 @@ TEST(KORExtractTool, DecomposeVectorRebuildsTheVectorAndRefusesParallelPairs)
       {frame.Along(1e-3, 2e-3, 0), frame.Along(-3e-3, 1e-3, 1e-4), frame.Along(5, 1, -1)},
       {KORMathVector(0, 0, 1), KORMathVector(0, 1, 1e-3), KORMathVector(1, 2, 3)},
       {frame.Along(4, 1, 0.5), frame.Along(4, 1.01, 0.5), frame.Along(0.1, 0.2, 0.3)},
+      // A normal with a tiny but usable y component: Cramer must divide by its large z component.
+      {KORMathVector(1, 0, 0), KORMathVector(0, 1, 1e-12), KORMathVector(0.3, -2, 0.7)},
   };
   for (const Case& c : cases)
   {
@@ -303,4 +306,72 @@ TEST(KORExtractTool, BadCombsAreRefusedBeforeAnythingChanges)
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { KORExtractTool::DeformComb(&combs[0], &single, 1, 1); }), 0x2000cu);
   for (size_t k = 0; k < 4; ++k)
     EXPECT_EQ(KORFillTestPoles(combs[k]), KORFillTestPoles(before[k]));
+}
+
+namespace
+{
+// The cubic of values y0, y1 and slopes d0, d1 at the ends of [0, length], at t.
+double FillToolHermite(double y0, double d0, double y1, double d1, double length, double t)
+{
+  const double s = t / length, s2 = s * s, s3 = s2 * s;
+  return (2 * s3 - 3 * s2 + 1) * y0 + (s3 - 2 * s2 + s) * length * d0 + (-2 * s3 + 3 * s2) * y1 +
+         (s3 - s2) * length * d1;
+}
+} // namespace
+
+TEST(KORExtractTool, UpdateTangencyCombBlendsTheTangentAndTheCrossVector)
+{
+  // New cross vector: lambda(t) B'(t) + mu(t) W(t), lambda and mu the cubics of the corner
+  // coefficients. Exact on a Bezier comb; at the ends on a cubic B-spline (only C2, re-expressed on its
+  // own knots); mu W alone on a comb of degree 1.
+  const KORFillTestFrame frame;
+  const double start[4] = {0.4, 2.0, -0.3, 0.5}, end[4] = {-0.2, 3.0, 0.7, -1.0};
+  struct Case
+  {
+    KORFrFNurbsMultiForm comb;
+    bool exact, tangent;
+  };
+  std::vector<KORMathPoint> b5, r5, b1, r1;
+  for (int k = 0; k < 6; ++k)
+  {
+    b5.push_back(frame.At(0.5 * k, 0.2 * std::sin(k), 0.1 * k * k / 5.0));
+    r5.push_back(b5.back() + frame.Along(0.05 * k, 0.4, 0.1 * std::cos(k)));
+  }
+  for (int k = 0; k < 2; ++k)
+  {
+    b1.push_back(frame.At(2.0 * k, 0.3 * k, 0));
+    r1.push_back(b1.back() + frame.Along(0.1, 0.5 - 0.2 * k, 0.3));
+  }
+  std::vector<Case> cases;
+  cases.push_back({KORFillTestComb(b5, r5), true, true});
+  cases.push_back({FillToolWavyComb(frame, 0.7), false, true});
+  cases.push_back({KORFillTestComb(b1, r1), true, false});
+  for (Case& c : cases)
+  {
+    const KORFrFNurbsMultiForm before = c.comb;
+    const double* knots = nullptr;
+    before.GetKnotVector()->GetKnots(knots);
+    const double first = knots[0], length = knots[before.GetKnotVector()->GetNumberOfKnots() - 1] - first;
+    double s0[4], s1[4];
+    std::copy(start, start + 4, s0);
+    std::copy(end, end + 4, s1);
+    KORFillTestOutput output;
+    KORExtractTool::UpdateTangencyComb(&c.comb, s0, s1, 3, 1);
+    for (int i = 0; i <= 40; ++i)
+    {
+      if (!c.exact && i != 0 && i != 40)
+        continue;
+      const double t = first + length * i / 40.0;
+      const double lambda = FillToolHermite(start[0], start[2], end[0], end[2], length, t - first);
+      const double mu = FillToolHermite(start[1], start[3], end[1], end[3], length, t - first);
+      const KORMathVector w = KORFillTestEval(before, 1, t) - KORFillTestEval(before, 0, t);
+      KORMathVector expected = mu * w;
+      if (c.tangent)
+        expected += lambda * KORFillTestEval(before, 0, t, 1);
+      ExpectFillToolNear(KORFillTestEval(c.comb, 1, t) - KORFillTestEval(c.comb, 0, t), expected, 1e-9,
+                         "cross at " + std::to_string(t));
+      ExpectFillToolNear(KORFillTestEval(c.comb, 0, t), KORFillTestEval(before, 0, t), 1e-10, "boundary");
+    }
+    EXPECT_EQ(output.text.str(), "ExtractTool : NEW DEGREE : 3  and  3\n");
+  }
 }

@@ -232,9 +232,8 @@ TEST(KORFillCentre, TheFitIsTheLeastSquaresQuadratic)
       const KORMathPoint centre = frame.At(0.2, -0.1, 0.5);
       const std::vector<KORMathPoint> model = FillCentreModel(k, pairs, imposed ? &centre : nullptr);
       const FillCentreCoefficients a = FillCentreRecover(k, model);
-      if (imposed)
-        for (long j = 0; j < k; ++j)
-          EXPECT_EQ(model[static_cast<size_t>(8 * j)], centre);
+      for (long j = 0; imposed && j < k; ++j)
+        EXPECT_EQ(model[static_cast<size_t>(8 * j)], centre);
       // Residual rows of the fit, in the order a0 .. a5.
       const long first = imposed ? 1 : 0;
       std::array<KORMathVector, 6> gradient;
