@@ -485,3 +485,20 @@ TEST(KORFillSurface, SidesOnOnePlaneGiveThatPlane)
   FillOperator other = FillOf(container.Factory(), bent);
   EXPECT_FALSE(other->GetAffinePlane(container.Resolution(), found, patch));
 }
+
+TEST(KORFillSurface, NotANumberOptionsAreRefusedAndTheFillIsKept)
+{
+  KORFrFTestContainer container;
+  const KORFillFrame frame;
+  KORFillLoop loop = KORFillPolygon(container.Factory(), frame, 5, 2.0);
+  FillOperator fill = FillOf(container.Factory(), loop);
+  const std::vector<KORNurbsSurface*> before = KORFillSurfacesOf(fill.get());
+  const KORMathPoint inner = KORFillSampleAt(before[0], 0.5, 0.5).point;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  KORMathPoint centre(nan, 0.0, 0.0);
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { fill->SetCenterPoint(&centre); }), 0x20008u);
+  fill->SetTangencyParameter(2, nan);
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { fill->Run(); }), 0x20008u);
+  EXPECT_EQ(KORFillSurfacesOf(fill.get()), before);
+  EXPECT_EQ(KORFillSampleAt(before[0], 0.5, 0.5).point, inner);
+}
