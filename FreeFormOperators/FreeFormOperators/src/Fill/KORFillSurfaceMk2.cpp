@@ -347,8 +347,8 @@ void KORFillSurfaceMk2::StorePatches(const std::vector<std::unique_ptr<KORFrFNur
   {
     if (_result)
     {
-      FillRemoveSurfaces(_factory, std::vector<KORNurbsSurface*>(_result->GetSurfaces(),
-                                                                 _result->GetSurfaces() + _result->GetNumberOfSurfaces()));
+      KORNurbsSurface** old = _result->GetSurfaces();
+      FillRemoveSurfaces(_factory, std::vector<KORNurbsSurface*>(old, old + _result->GetNumberOfSurfaces()));
       Destroy(_result);
       _result = nullptr;
       _current = nullptr;

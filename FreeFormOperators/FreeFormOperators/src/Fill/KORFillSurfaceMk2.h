@@ -86,8 +86,9 @@ protected:
 
   // The combs of the loop: from the curves (CalculSupports) or copies of the caller's.
   std::vector<Comb> LoopCombs();
-  // The N-sided run (or the triangular one when chosen) on the halves of iCount sides; iAngleFactor selects the inner tangent factor
-  // (0.6 + sin^2 a) x tangency, else 0.75 x tangency. iOneEach: every sub-patch must be one C2 surface.
+  // The N-sided run (or the triangular one when chosen) on the halves of iCount sides; iAngleFactor
+  // selects the inner tangent factor (0.6 + sin^2 a) x tangency, else 0.75 x tangency. iOneEach: every
+  // sub-patch must be one C2 surface.
   void RunCentred(long iCount, const long* iOrders, bool iAngleFactor, bool iOneEach);
   // The four-sided run; iOneEach as above.
   void RunFourSided(const long* iOrders, bool iOneEach);

@@ -94,20 +94,11 @@ KORFrFNurbsMultiForm FillCombsBrokenLine(double iKnot)
 }
 } // namespace
 
-TEST(KORFillCombs, FiveSidedHoleInASphereIsFilledTangentToIt)
+TEST(KORFillCombs, SidesOfASphereHoleAsPlainCurvesArePositionalOnly)
 {
   KORFrFTestContainer container;
   FillCombsSphere hole = FillCombsSphereHole(container.Factory());
-  std::unique_ptr<KORFillSurface> fill(
-    CreateFillSurface(container.Factory(), 5, hole.loop.Curves(), hole.loop.Limits(), BASIC));
-  ASSERT_EQ(fill->GetNumberOfSubSurfaces(), 5);
-  double angleTolerance = 0.0;
-  fill->GetTolerance(1, angleTolerance);
-  double distance = 0.0, angle = 0.0;
-  FillCombsSphereDeviations(fill.get(), hole, distance, angle);
-  EXPECT_LT(distance, container.Resolution());
-  EXPECT_LT(angle, angleTolerance * KORDegreeToRadian);
-
+  double angleTolerance = 0.0, distance = 0.0, angle = 0.0;
   // The same sides as 3D curves have no support: positions only.
   KORFillLoop plain;
   for (const KORCurve* side : hole.loop.curves)
@@ -120,6 +111,7 @@ TEST(KORFillCombs, FiveSidedHoleInASphereIsFilledTangentToIt)
   }
   std::unique_ptr<KORFillSurface> positional(
     CreateFillSurface(container.Factory(), 5, plain.Curves(), plain.Limits(), ADVANCED));
+  positional->GetTolerance(1, angleTolerance);
   positional->SetTransitionContinuity(1, 1);
   positional->Run();
   const auto* mk2 = static_cast<KORFillSurfaceMk2*>(positional.get());
@@ -132,13 +124,14 @@ TEST(KORFillCombs, FiveSidedHoleInASphereIsFilledTangentToIt)
 
 TEST(KORFillCombs, HolesInASphereOfThreeToSixSidesAreFilledTangentToIt)
 {
-  for (const long sides : {3L, 4L, 6L})
+  for (const long sides : {3L, 4L, 5L, 6L})
   {
     SCOPED_TRACE(sides);
     KORFrFTestContainer container;
     FillCombsSphere hole = FillCombsSphereHole(container.Factory(), sides);
     std::unique_ptr<KORFillSurface> fill(
       CreateFillSurface(container.Factory(), sides, hole.loop.Curves(), hole.loop.Limits(), BASIC));
+    EXPECT_EQ(fill->GetNumberOfSubSurfaces(), sides == 4 ? 1 : sides);
     double angleTolerance = 0.0;
     fill->GetTolerance(1, angleTolerance);
     double distance = 0.0, angle = 0.0;
@@ -198,7 +191,8 @@ TEST(KORFillCombs, SubPatchThatIsNotOneC2SurfaceIsRefused)
   const KORFillFrame frame;
   KORFillLoop loop = KORFillPolygon(container.Factory(), frame, 5, 2.0);
   // Side 0 again as a cubic with a double knot early on: tangent-continuous only there.
-  const KORMathPoint start = frame.At(2.0, 0.0), end = frame.At(2.0 * std::cos(0.4 * KORPI), 2.0 * std::sin(0.4 * KORPI));
+  const KORMathPoint start = frame.At(2.0, 0.0);
+  const KORMathPoint end = frame.At(2.0 * std::cos(0.4 * KORPI), 2.0 * std::sin(0.4 * KORPI));
   std::vector<KORMathPoint> poles;
   const double fractions[6] = {0.0, 0.03, 0.06, 0.1, 0.55, 1.0};
   for (int k = 0; k < 6; ++k)
@@ -299,9 +293,8 @@ TEST(KORFillCombs, CombBySimilarityMapsTheSegmentAndKeepsTheForm)
   FillCombsProbe::ImposeTension(1.0, &tensed);
   EXPECT_EQ(tensed.GetOneControlPoint(2, 2), before.GetOneControlPoint(2, 2));
   FillCombsProbe::ImposeTension(0.5, &tensed);
-  EXPECT_LT(tensed.GetOneControlPoint(2, 2).DistanceTo(before.GetOneControlPoint(2, 1) +
-                                                         0.5 * (before.GetOneControlPoint(2, 2) - before.GetOneControlPoint(2, 1))),
-            1e-12);
+  const KORMathPoint base = before.GetOneControlPoint(2, 1);
+  EXPECT_LT(tensed.GetOneControlPoint(2, 2).DistanceTo(base + 0.5 * (before.GetOneControlPoint(2, 2) - base)), 1e-12);
 }
 
 namespace

@@ -8,6 +8,8 @@
 #include "KORMathSetOfPoints.h"
 #include "KORRaisedId.h"
 #include "KORTOVEntryPoints.h"
+#include "KORPlane.h"
+#include "Support/KORFrFCombGeometry.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
@@ -454,4 +456,49 @@ TEST(KORFillSurface, DegenerateLoopsGiveAnErrorOrFinitePoles)
 
     }
   }
+}
+
+TEST(KORFillSurface, SidesOnOnePlaneGiveThatPlane)
+{
+  KORFrFTestContainer container;
+  KORPlane* plane = KORFrFFlatPlane(container.Factory(), 0.5);
+  KORFillLoop loop;
+  const double uv[4][2] = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};
+  for (int k = 0; k < 4; ++k)
+    loop.Add(KORFrFPLineOn(container.Factory(), plane, uv[k][0], uv[k][1], uv[(k + 1) % 4][0], uv[(k + 1) % 4][1]));
+  FillOperator fill = FillOf(container.Factory(), loop);
+  KORMathPlane* found = nullptr;
+  KORFrFNurbsBipar* patch = nullptr;
+  ASSERT_TRUE(fill->GetAffinePlane(container.Resolution(), found, patch));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(patch, nullptr);
+  KORMathPlane axis;
+  plane->GetAxis(axis);
+  EXPECT_EQ(found->GetOrigin(), axis.GetOrigin());
+  delete found;
+  // A loop bent out of its plane is not planar.
+  KORFillLoop bent;
+  const KORFillFrame frame;
+  const KORMathPoint corners[4] = {frame.At(0, 0), frame.At(2, 0), frame.At(2, 1, 0.3), frame.At(0, 1)};
+  for (int k = 0; k < 4; ++k)
+    bent.Add(container.Segment(corners[k], corners[(k + 1) % 4]));
+  FillOperator other = FillOf(container.Factory(), bent);
+  EXPECT_FALSE(other->GetAffinePlane(container.Resolution(), found, patch));
+}
+
+TEST(KORFillSurface, NotANumberOptionsAreRefusedAndTheFillIsKept)
+{
+  KORFrFTestContainer container;
+  const KORFillFrame frame;
+  KORFillLoop loop = KORFillPolygon(container.Factory(), frame, 5, 2.0);
+  FillOperator fill = FillOf(container.Factory(), loop);
+  const std::vector<KORNurbsSurface*> before = KORFillSurfacesOf(fill.get());
+  const KORMathPoint inner = KORFillSampleAt(before[0], 0.5, 0.5).point;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  KORMathPoint centre(nan, 0.0, 0.0);
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { fill->SetCenterPoint(&centre); }), 0x20008u);
+  fill->SetTangencyParameter(2, nan);
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { fill->Run(); }), 0x20008u);
+  EXPECT_EQ(KORFillSurfacesOf(fill.get()), before);
+  EXPECT_EQ(KORFillSampleAt(before[0], 0.5, 0.5).point, inner);
 }

@@ -109,7 +109,8 @@ inline std::vector<KORNurbsSurface*> KORFillSurfacesOf(KORFillSurface* iFill)
 }
 
 // The largest distance of a surface's poles from a plane.
-inline double KORFillOffPlane(const KORNurbsSurface* iSurface, const KORMathPoint& iOrigin, const KORMathVector& iNormal)
+inline double KORFillOffPlane(const KORNurbsSurface* iSurface, const KORMathPoint& iOrigin,
+                              const KORMathVector& iNormal)
 {
   double largest = 0.0;
   const long nu = iSurface->GetKnotVectorU()->GetNumberOfControlPoints();
