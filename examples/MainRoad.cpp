@@ -14,10 +14,10 @@
 // its tags), compared with the original and dumped, and points of the NURBS curve fitted and smoothed.
 // Errors are raised and caught the way every caller sees them.
 
+#include "FreeFormSurfaceSteps.h"
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
 #include "KORConvertCrvToNurbsCrv.h"
-#include "KORConvertSurToNurbsSur.h"
 #include "KORCrvFittingToNurbsCrv.h"
 #include "KORChamferSurface.h"
 #include "KORChamferTool.h"
@@ -49,7 +49,6 @@
 #include "KORFitting.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFilletSurface.h"
-#include "KORFillSurface.h"
 #include "KORGeoFactory.h"
 #include "KORGeoThrow.h"
 #include "KORGlobalDeformation.h"
@@ -461,40 +460,6 @@ void ShowDegreeRaise(KORGeoFactory* iFactory)
   std::printf("NURBS curve raised from degree %d to %d in place, tag %s: largest change of its points %.3g\n", degree,
               copy->GetKnotVector()->GetDegree(), copy->GetPersistentTag() == tag ? "kept" : "changed", largest);
   iFactory->Remove(copy, KORITOVContainer::KORRemoveObjectOnly);
-}
-
-// A torus in a tilted frame converted exactly to NURBS: the largest distance of a 20 x 20 grid of its
-// points to the torus.
-void ShowTorusToNurbs(KORGeoFactory* iFactory)
-{
-  KORMathVector x(0.8, 0.36, 0.48), y(-0.6, 0.48, 0.64);
-  const KORMathVector z = x ^ y;
-  const KORMathAxis frame(KORMathPoint(5., -2., 3.), x, y, z);
-  const double major = 4., minor = 1.5;
-  KORTorus* torus = iFactory->CreateTorus(frame, major, 0., 2. * M_PI, minor, 0., 2. * M_PI);
-  KORConvertSurToNurbsSur* conversion = CreateConvertSurToNurbsSur(iFactory, *torus, BASIC);
-  const KORNurbsSurface* nurbs = conversion->GetNurbsSurface();
-  KORSurLimits limits;
-  nurbs->GetLimits(limits);
-  double uL = 0., vL = 0., uH = 0., vH = 0.;
-  limits.GetExtremities(uL, vL, uH, vH);
-  double largest = 0.;
-  for (int i = 0; i < 20; ++i)
-    for (int j = 0; j < 20; ++j)
-    {
-      KORSurParam param;
-      nurbs->CreateParam(uL + (uH - uL) * i / 19., vL + (vH - vL) * j / 19., param);
-      KORMathPoint point;
-      nurbs->EvalPoint(param, point);
-      const KORMathVector d = point - frame.GetOrigin();
-      const double height = d * frame.GetThirdDirection();
-      const double rho = (d - height * frame.GetThirdDirection()).Norm();
-      largest = std::max(largest, std::fabs(std::sqrt((rho - major) * (rho - major) + height * height) - minor));
-    }
-  std::printf("Torus converted to NURBS: %d x %d poles, largest distance of 20 x 20 points to the torus %.3g\n",
-              static_cast<int>(nurbs->GetKnotVectorU()->GetNumberOfControlPoints()),
-              static_cast<int>(nurbs->GetKnotVectorV()->GetNumberOfControlPoints()), largest);
-  Remove(conversion);
 }
 
 // A bicubic B-spline sheet of 4 x 4 arcs over [-3, 3] x [-3, 3], waving around z = -0.05.
@@ -954,73 +919,6 @@ std::vector<std::pair<unsigned long, KORMathPoint>> ShowLoftSection(KORGeoFactor
   return saved;
 }
 
-// A five-sided hole in the bicubic sheet, bounded by p-lines of it, closed tangent to the sheet: the
-// largest angle between the fill's normals and the sheet's along the boundary (the sheet's normal taken
-// at the nearest of 2000 points of each side).
-void ShowFill(KORGeoFactory* iFactory, KORNurbsSurface* iSheet)
-{
-  std::vector<KORPLine*> sides;
-  std::vector<KORCrvLimits> limits(5);
-  for (int k = 0; k < 5; ++k)
-  {
-    const double a0 = 2.0 * M_PI * k / 5, a1 = 2.0 * M_PI * (k + 1) / 5;
-    KORSurParam start, end;
-    iSheet->CreateParam(2.0 + 0.8 * std::cos(a0), 2.0 + 0.8 * std::sin(a0), start);
-    iSheet->CreateParam(2.0 + 0.8 * std::cos(a1), 2.0 + 0.8 * std::sin(a1), end);
-    sides.push_back(iFactory->CreatePLine(start, end, iSheet));
-    sides.back()->GetLimits(limits[k]);
-  }
-  std::vector<KORMathPoint> points;
-  std::vector<KORMathVector> normals;
-  for (int k = 0; k < 5; ++k)
-    for (int i = 0; i <= 2000; ++i)
-    {
-      const KORCrvParam param(i / 2000.0, limits[k]);
-      KORSurParam uv;
-      sides[k]->EvalUV(param, KORCrvEvalCommand::EvalPoint, &uv, nullptr, nullptr, nullptr);
-      KORMathPoint point;
-      iSheet->EvalPoint(uv, point);
-      KORMathDirection normal;
-      iSheet->EvalNormal(uv, normal);
-      points.push_back(point);
-      normals.push_back(normal);
-    }
-  const KORCurve* curves[5] = {sides[0], sides[1], sides[2], sides[3], sides[4]};
-  KORFillSurface* fill = CreateFillSurface(iFactory, 5, curves, limits.data(), BASIC);
-  fill->BeginningFill();
-  fill->NextFill();
-  KORNurbsSurface** patches = fill->GetSubSurfaces();
-  const long count = fill->GetNumberOfSubSurfaces();
-  double largest = 0.0;
-  for (long j = 0; j < count; ++j)
-  {
-    KORSurLimits box;
-    patches[j]->GetLimits(box);
-    double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    box.GetExtremities(u0, v0, u1, v1);
-    // Border v = v0 lies on a half of side j, border u = u0 on a half of side j - 1.
-    for (int i = 0; i <= 50; ++i)
-      for (const bool alongU : {true, false})
-      {
-        KORSurParam uv;
-        patches[j]->CreateParam(alongU ? u0 + (u1 - u0) * i / 50.0 : u0, alongU ? v0 : v0 + (v1 - v0) * i / 50.0, uv);
-        KORMathPoint point;
-        patches[j]->EvalPoint(uv, point);
-        KORMathDirection normal;
-        patches[j]->EvalNormal(uv, normal);
-        size_t nearest = 0;
-        for (size_t k = 1; k < points.size(); ++k)
-          if (points[k].SquareDistanceTo(point) < points[nearest].SquareDistanceTo(point))
-            nearest = k;
-        const double angle = normal.GetAngleTo(normals[nearest]);
-        largest = std::max(largest, std::min(angle, M_PI - angle));
-      }
-  }
-  std::printf("Five-sided fill of a hole in the bicubic sheet: %ld sub-surfaces, largest angle between the fill's "
-              "and the sheet's normals along the boundary %.3g degrees\n",
-              count, largest * 180.0 / M_PI);
-  Remove(fill);
-}
 
 int main()
 {
