@@ -1,0 +1,408 @@
+#include "KORSurFittingToNurbsSurMk2.h"
+
+#include "KORChamferSurface.h"
+#include "KORCone.h"
+#include "KORConvertAndFitSurUtil.h"
+#include "KORCrvFittingToNurbsCrv.h"
+#include "KORCurve.h"
+#include "KORCylinder.h"
+#include "KORDirectionalSurface.h"
+#include "KORDraftSurface.h"
+#include "KORError.h"
+#include "KORFilletSurface.h"
+#include "KORFrFOpeInputError.h"
+#include "KORGenericFillet.h"
+#include "KORGenericRuledSurface.h"
+#include "KORGeoFactory.h"
+#include "KORKnotVector.h"
+#include "KORMathGridOfPoints.h"
+#include "KORMathPoint.h"
+#include "KORNurbsCurve.h"
+#include "KORNurbsSurface.h"
+#include "KOROffsetSurface.h"
+#include "KORProcOffsetSurface.h"
+#include "KORRevolutionSurface.h"
+#include "KORRuledSurface.h"
+#include "KORSmoothOffsetSurface.h"
+#include "KORSphere.h"
+#include "KORSurLimits.h"
+#include "KORSweepSurface.h"
+#include "KORTabulatedCylinder.h"
+#include "KORTorus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+enum SurFittingRevolutionKind
+{
+  SurFittingSphere = 1,
+  SurFittingTorus = 2,
+  SurFittingRevolution = 3
+};
+
+struct SurFittingCrvFitRemover
+{
+  void operator()(KORCrvFittingToNurbsCrv* iFitting) const { Remove(iFitting); }
+};
+
+struct SurFittingSmoothRemover
+{
+  void operator()(KORSmoothOffsetSurface* iOperator) const { Remove(iOperator); }
+};
+
+// The reference of an offset or procedural offset surface and its offset; null for other kinds.
+const KORSurface* SurFittingReferenceOf(const KORSurface* iSurface, double& oOffset)
+{
+  if (const auto* offset = dynamic_cast<const KOROffsetSurface*>(iSurface))
+  {
+    oOffset = offset->GetOffset();
+    return offset->GetReference();
+  }
+  if (const auto* offset = dynamic_cast<const KORProcOffsetSurface*>(iSurface))
+  {
+    oOffset = offset->GetOffset();
+    return offset->GetReference();
+  }
+  return nullptr;
+}
+
+void SurFittingLimits(const KORSurface& iSurface, double& oUL, double& oVL, double& oUH, double& oVH)
+{
+  KORSurLimits limits;
+  iSurface.GetLimits(limits);
+  limits.GetExtremities(oUL, oVL, oUH, oVH);
+}
+
+KORMathPoint SurFittingAt(const KORSurface& iSurface, double iU, double iV)
+{
+  return iSurface.EvalPoint(iSurface.CreateParam(iU, iV));
+}
+} // namespace
+
+void KORSurFittingToNurbsSurMk2::RunFit()
+{
+  _exact = 0;
+  if (!(_tolerance > 0.0))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "KORSurFittingToNurbsSur", "Tolerance");
+  try
+  {
+    double offset = 0.0;
+    for (const KORSurface* reference = SurFittingReferenceOf(_support, offset); reference;
+         reference = SurFittingReferenceOf(_support, offset))
+      _support = reference;
+    Dispatch();
+  }
+  catch (const KORError&)
+  {
+    SmoothOffsetFallback();
+  }
+}
+
+void KORSurFittingToNurbsSurMk2::Dispatch()
+{
+  const KORSurface* support = _support;
+  if (dynamic_cast<const KORSphere*>(support))
+    return FitByRevolution(SurFittingSphere);
+  if (dynamic_cast<const KORCylinder*>(support) || dynamic_cast<const KORCone*>(support))
+    return FitConeOrCylinder();
+  if (dynamic_cast<const KORTorus*>(support))
+    return FitByRevolution(SurFittingTorus);
+  if (dynamic_cast<const KORRevolutionSurface*>(support))
+    return FitByRevolution(SurFittingRevolution);
+  if (const auto* sweep = dynamic_cast<const KORSweepSurface*>(support); sweep && support == _input &&
+                                                                          sweep->GetSweepSurface())
+  {
+    // The NURBS surface the sweep holds is fitted on its own knots.
+    _input = sweep->GetSweepSurface();
+    _support = _input;
+  }
+  if (const auto* nurbs = dynamic_cast<const KORNurbsSurface*>(_support))
+    return FitOnKnots(*nurbs->GetKnotVectorU(), *nurbs->GetKnotVectorV());
+  if (const auto* tabulated = dynamic_cast<const KORTabulatedCylinder*>(_support))
+    return FitTabulatedCylinder(*tabulated);
+  if (dynamic_cast<const KORGenericFillet*>(_support))
+    return FitSweptGrid(true);
+  if (dynamic_cast<const KORGenericRuledSurface*>(_support) || dynamic_cast<const KORRuledSurface*>(_support))
+    return FitSweptGrid(false);
+  const bool specification = dynamic_cast<const KORChamferSurface*>(_support) ||
+                             dynamic_cast<const KORDraftSurface*>(_support) ||
+                             dynamic_cast<const KORDirectionalSurface*>(_support) ||
+                             dynamic_cast<const KORFilletSurface*>(_support);
+  if (specification && _support == _input && _input->GetGeometricRep() && _input->GetGeometricRep() != _input)
+    _input = _input->GetGeometricRep();  // points come from the representation, sampling from the support
+  if (_support->GetKnotVectorU() && _support->GetKnotVectorV())
+    return FitOnKnots(*_support->GetKnotVectorU(), *_support->GetKnotVectorV());
+  FitAnonymous();
+}
+
+void KORSurFittingToNurbsSurMk2::SmoothOffsetFallback()
+{
+  // The input itself, or its support at the offsets met on the way down to it.
+  double total = 0.0, offset = 0.0;
+  const KORSurface* base = _initialInput;
+  if (SurFittingReferenceOf(_initialInput, offset))
+  {
+    for (const KORSurface* at = _initialInput; at != _support;)
+    {
+      const KORSurface* reference = SurFittingReferenceOf(at, offset);
+      if (!reference)
+        break;
+      total += offset;
+      at = reference;
+    }
+    base = _support;
+  }
+  KORSurLimits limits;
+  _initialInput->GetLimits(limits);
+  std::unique_ptr<KORSmoothOffsetSurface, SurFittingSmoothRemover> smooth(
+    CreateSmoothOffsetSurface(_factory, base, total, _tolerance, limits, BASIC));
+  _deviation = smooth->GetMaxDeviation();
+  const long count = smooth->GetNumberOfOffsetSurfaces();
+  KORNurbsSurface* kept = _deviation <= _tolerance ? smooth->GetOffsetSurface(0) : nullptr;
+  for (long k = 0; k < count; ++k)
+    if (KORNurbsSurface* piece = smooth->GetOffsetSurface(k); piece && piece != kept)
+      _factory->Remove(piece, KORITOVContainer::KORRemoveObjectOnly);
+  if (!kept)
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  SetResult(kept);
+  _resultMine = true;
+}
+
+void KORSurFittingToNurbsSurMk2::FitByRevolution(int iKind)
+{
+  KORConvertAndFitSurUtil util(_factory, _input);
+  util.SetFitting(_tolerance);
+  util.ImposeSameParametrization();
+  // One cap for the profile and the circle: the stricter of the two directions.
+  long degreeCap = 0, arcCap = 0;
+  for (int d = 0; d < 2; ++d)
+  {
+    if (_maxDegree[d] > 0)
+      degreeCap = degreeCap > 0 ? std::min(degreeCap, _maxDegree[d]) : _maxDegree[d];
+    if (_maxSegments[d] > 0)
+      arcCap = arcCap > 0 ? std::min(arcCap, _maxSegments[d]) : _maxSegments[d];
+  }
+  util.SetMaxOrder(static_cast<double>(degreeCap));
+  util.SetMaxArcs(static_cast<double>(arcCap));
+  if (iKind == SurFittingSphere)
+    util.ConvertSphere();
+  else if (iKind == SurFittingTorus)
+    util.ConvertTorus();
+  else
+    util.ConvertRevolutionSurface();
+  _deviation = util.GetMaxDeviation();
+  SetResult(util.GetNurbsSurface());
+  _resultMine = true;
+}
+
+KORNurbsCurve* KORSurFittingToNurbsSurMk2::FittedCurve(const KORCurve& iCurve, int iCapDirection, bool i3D,
+                                                       double& ioDeviation)
+{
+  std::unique_ptr<KORCrvFittingToNurbsCrv, SurFittingCrvFitRemover> fitting(
+    CreateCrvFittingToNurbsCrv(_factory, iCurve, _tolerance, 0, ADVANCED));
+  if (i3D)
+    fitting->Set3DCurveCreation();
+  fitting->SetInternalMinLength(_minLength);
+  if (_forceFitting)
+    fitting->ForceFitting();
+  if (_forbidPeriodicity)
+    fitting->ForbidPeriodicity();
+  fitting->ImposeSameParametrization(nullptr);
+  if (_maxDegree[iCapDirection] > 0)
+    fitting->SetMaxDegree(_maxDegree[iCapDirection]);
+  if (_maxSegments[iCapDirection] > 0)
+    fitting->SetMaxArcs(_maxSegments[iCapDirection]);
+  fitting->Run();
+  ioDeviation = std::max(ioDeviation, fitting->GetMaxDeviation());
+  KORNurbsCurve* curve = fitting->GetNurbsCurve();
+  if (!curve)
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  return curve;
+}
+
+namespace
+{
+// The straight direction of a ruled-like surface: 0 when its rules run along U, 1 along V; the
+// midpoint test settles what the surface's own flag claims.
+int SurFittingStraightDirection(const KORSurface& iSurface, int iClaimed, double iTolerance)
+{
+  double uL = 0, vL = 0, uH = 0, vH = 0;
+  SurFittingLimits(iSurface, uL, vL, uH, vH);
+  const auto straight = [&](int iDirection)
+  {
+    double worst = 0.0;
+    for (int k = 0; k <= 4; ++k)
+    {
+      const double across = iDirection == 0 ? vL + (vH - vL) * k / 4.0 : uL + (uH - uL) * k / 4.0;
+      const KORMathPoint a = iDirection == 0 ? SurFittingAt(iSurface, uL, across) : SurFittingAt(iSurface, across, vL);
+      const KORMathPoint b = iDirection == 0 ? SurFittingAt(iSurface, uH, across) : SurFittingAt(iSurface, across, vH);
+      const KORMathPoint m = iDirection == 0 ? SurFittingAt(iSurface, 0.5 * (uL + uH), across)
+                                             : SurFittingAt(iSurface, across, 0.5 * (vL + vH));
+      worst = std::max(worst, m.DistanceTo(KORMathPoint(0.5 * (a.GetX() + b.GetX()), 0.5 * (a.GetY() + b.GetY()),
+                                                        0.5 * (a.GetZ() + b.GetZ()))));
+    }
+    return worst;
+  };
+  if (straight(iClaimed) <= iTolerance)
+    return iClaimed;
+  if (straight(1 - iClaimed) <= iTolerance)
+    return 1 - iClaimed;
+  KORFrFRaise(0x20016, __FILE__, __LINE__);
+}
+} // namespace
+
+void KORSurFittingToNurbsSurMk2::FitConeOrCylinder()
+{
+  const auto* cone = dynamic_cast<const KORCone*>(_support);
+  if (cone && _input != _support)
+  {
+    // The offset of a cone has its apex elsewhere: the grid fit takes it.
+    if (_input->GetKnotVectorU() && _input->GetKnotVectorV())
+      return FitOnKnots(*_input->GetKnotVectorU(), *_input->GetKnotVectorV());
+    return FitAnonymous();
+  }
+  // Circles run along the direction the circular flag leaves free; rules along the other.
+  const int claimed = _support->IsCircular() == KORIsoParameterU ? 0 : 1;
+  const int rule = SurFittingStraightDirection(*_input, claimed, 1e-3 * _tolerance);
+  double uL = 0, vL = 0, uH = 0, vH = 0;
+  SurFittingLimits(*_input, uL, vL, uH, vH);
+  const double ruleLow = rule == 0 ? uL : vL, ruleHigh = rule == 0 ? uH : vH;
+  const double circleLow = rule == 0 ? vL : uL, circleHigh = rule == 0 ? vH : uH;
+  const auto at = [&](double iCircle, double iRule)
+  { return rule == 0 ? SurFittingAt(*_input, iRule, iCircle) : SurFittingAt(*_input, iCircle, iRule); };
+
+  // The map taking the circle at one end of the rules to the circle at the other: a translation for
+  // a cylinder, a scaling about the apex for a cone (fitted at the larger circle, so errors shrink).
+  KORMathPoint apex;
+  double ratio = 1.0;
+  bool fromEnd = false;
+  const double t0 = circleLow;
+  const KORMathPoint startPoint = at(t0, ruleLow), endPoint = at(t0, ruleHigh);
+  if (cone)
+  {
+    cone->GetApex(apex);
+    const double startDistance = startPoint.DistanceTo(apex), endDistance = endPoint.DistanceTo(apex);
+    fromEnd = endDistance > startDistance;
+    ratio = fromEnd ? startDistance / endDistance : endDistance / startDistance;
+  }
+  const double circleAt = fromEnd ? ruleHigh : ruleLow;
+  const KORIsoParameter iso = rule == 0 ? KORIsoParameterU : KORIsoParameterV;
+  KORCurve* circle = _input->ExtractIsoParametricCurve(
+    iso, rule == 0 ? _input->CreateParam(circleAt, vL) : _input->CreateParam(uL, circleAt), _factory);
+  if (!circle)
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  double deviation = 0.0;
+  KORNurbsCurve* fitted = nullptr;
+  try
+  {
+    fitted = FittedCurve(*circle, 1 - rule, true, deviation);
+  }
+  catch (...)
+  {
+    _factory->Remove(circle, KORITOVContainer::KORRemoveObjectOnly);
+    throw;
+  }
+  _factory->Remove(circle, KORITOVContainer::KORRemoveObjectOnly);
+
+  const KORKnotVector& knots = *fitted->GetKnotVector();
+  const double* values = nullptr;
+  knots.GetKnots(values);
+  const double first = values[0], last = values[knots.GetNumberOfKnots() - 1];
+  const double scale = last > first ? (circleHigh - circleLow) / (last - first) : 1.0;
+  const KORKnotVector circleKnots(knots, scale, circleLow - scale * first);
+  const long poles = knots.GetNumberOfControlPoints();
+  const KORMathVector shift = endPoint - startPoint;
+  KORMathGridOfPoints net(rule == 0 ? 2 : poles, rule == 0 ? poles : 2);
+  for (long i = 0; i < poles; ++i)
+  {
+    KORMathPoint base;
+    fitted->GetOneControlPoint(i + 1, base);
+    KORMathPoint other = base + shift;
+    if (cone)
+      other = apex + ratio * (base - apex);
+    const KORMathPoint& low = fromEnd ? other : base;
+    const KORMathPoint& high = fromEnd ? base : other;
+    net.SetPoint(low, rule == 0 ? 0 : i, rule == 0 ? i : 0);
+    net.SetPoint(high, rule == 0 ? 1 : i, rule == 0 ? i : 1);
+  }
+  _factory->Remove(fitted, KORITOVContainer::KORRemoveObjectOnly);
+  const KORKnotVector ruleKnots(1L, 0L, 1L, ruleLow, ruleHigh - ruleLow);
+  KORNurbsSurface* surface =
+    _factory->CreateNurbsSurface(rule == 0 ? ruleKnots : circleKnots, rule == 0 ? circleKnots : ruleKnots, 0, net,
+                                 nullptr, KORParameterizationAsGiven);
+  _deviation = deviation;
+  SetResult(surface);
+  _resultMine = true;
+  RestoreInputLimits();
+}
+
+void KORSurFittingToNurbsSurMk2::FitTabulatedCylinder(const KORTabulatedCylinder& iSupport)
+{
+  // The profile at the start of the rules, fitted, then carried along them: the offset of a
+  // tabulated cylinder is one too, so the same holds for it.
+  const int claimed = iSupport.IsLinear() == KORIsoParameterU ? 1 : 0;
+  const int rule = SurFittingStraightDirection(*_input, claimed, 1e-3 * _tolerance);
+  double uL = 0, vL = 0, uH = 0, vH = 0;
+  SurFittingLimits(*_input, uL, vL, uH, vH);
+  const double ruleLow = rule == 0 ? uL : vL, ruleHigh = rule == 0 ? uH : vH;
+  const double profileLow = rule == 0 ? vL : uL, profileHigh = rule == 0 ? vH : uH;
+  const KORMathPoint startPoint = rule == 0 ? SurFittingAt(*_input, ruleLow, profileLow)
+                                            : SurFittingAt(*_input, profileLow, ruleLow);
+  const KORMathPoint endPoint = rule == 0 ? SurFittingAt(*_input, ruleHigh, profileLow)
+                                          : SurFittingAt(*_input, profileLow, ruleHigh);
+  const KORIsoParameter iso = rule == 0 ? KORIsoParameterU : KORIsoParameterV;
+  KORCurve* profile = _input->ExtractIsoParametricCurve(
+    iso, rule == 0 ? _input->CreateParam(ruleLow, vL) : _input->CreateParam(uL, ruleLow), _factory);
+  if (!profile)
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
+  double deviation = 0.0;
+  KORNurbsCurve* fitted = nullptr;
+  try
+  {
+    fitted = FittedCurve(*profile, 1 - rule, true, deviation);
+  }
+  catch (...)
+  {
+    _factory->Remove(profile, KORITOVContainer::KORRemoveObjectOnly);
+    throw;
+  }
+  _factory->Remove(profile, KORITOVContainer::KORRemoveObjectOnly);
+  const KORKnotVector& knots = *fitted->GetKnotVector();
+  const double* values = nullptr;
+  knots.GetKnots(values);
+  const double first = values[0], last = values[knots.GetNumberOfKnots() - 1];
+  const double scale = last > first ? (profileHigh - profileLow) / (last - first) : 1.0;
+  const KORKnotVector profileKnots(knots, scale, profileLow - scale * first);
+  const long poles = knots.GetNumberOfControlPoints();
+  const KORMathVector shift = endPoint - startPoint;
+  KORMathGridOfPoints net(rule == 0 ? 2 : poles, rule == 0 ? poles : 2);
+  for (long i = 0; i < poles; ++i)
+  {
+    KORMathPoint base;
+    fitted->GetOneControlPoint(i + 1, base);
+    net.SetPoint(base, rule == 0 ? 0 : i, rule == 0 ? i : 0);
+    net.SetPoint(base + shift, rule == 0 ? 1 : i, rule == 0 ? i : 1);
+  }
+  _factory->Remove(fitted, KORITOVContainer::KORRemoveObjectOnly);
+  const KORKnotVector ruleKnots(1L, 0L, 1L, ruleLow, ruleHigh - ruleLow);
+  KORNurbsSurface* surface =
+    _factory->CreateNurbsSurface(rule == 0 ? ruleKnots : profileKnots, rule == 0 ? profileKnots : ruleKnots, 0, net,
+                                 nullptr, KORParameterizationAsGiven);
+  _deviation = deviation;
+  SetResult(surface);
+  _resultMine = true;
+  RestoreInputLimits();
+}
+
+void KORSurFittingToNurbsSurMk2::RestoreInputLimits()
+{
+  if (!_result)
+    return;
+  double uL = 0, vL = 0, uH = 0, vH = 0;
+  SurFittingLimits(*_initialInput, uL, vL, uH, vH);
+  const KORSurLimits same(_result->CreateParam(uL, vL), _result->CreateParam(uH, vH), KORVerificationMode(1));
+  _result->SetLimits(same);
+}
