@@ -256,34 +256,50 @@ KORSurFittingToNurbsSurMk2::Pass KORSurFittingToNurbsSurMk2::FitFormsOnce(std::v
   const long forms = static_cast<long>(ioForms.size());
   const long count = ioForms.front().GetNumberOfPoints();
   std::vector<double> params(iParams);
-  long degree = std::min(iDegree, count - 1);
+  long degree = std::max(1L, std::min(iDegree, count - 1));
   Pass pass;
-  if (!_useSmoothing)
+  if (_useSmoothing && iArcs <= 0)
   {
-    std::unique_ptr<KORFitting, SurFittingKernelRemover> fitting(CreateFitting(nullptr, iTolerance, ADVANCED));
-    fitting->SetDimension(3);
-    fitting->SetNumberOfFormsAndPoints(forms, count, 0);
-    for (long k = 0; k < forms; ++k)
-      fitting->SetFormPoints(k + 1, &ioForms[static_cast<size_t>(k)], 0);
-    fitting->SetDegree(degree);
-    fitting->SetParameters(params.data());
-    fitting->Run();
-    pass.form.reset(fitting->GetResult());
-    pass.deviation = fitting->GetMaxDeviation();
+    double tolerance = iTolerance;
+    std::unique_ptr<KORLiss, SurFittingLissRemover> smoothing(
+      CreateLiss(_factory, &ioForms.front(), tolerance, ADVANCED));
+    long mode = 0;
+    for (long k = 1; k < forms; ++k)
+      smoothing->AddForm(&ioForms[static_cast<size_t>(k)], mode);
+    smoothing->SetDegree(degree);
+    smoothing->SetImposedParametrization(params.data());
+    smoothing->Run();
+    pass.form.reset(smoothing->GetMultiForm());
+    pass.deviation = smoothing->GetMaxDeviation();
     return pass;
   }
-  double tolerance = iTolerance;
-  std::unique_ptr<KORLiss, SurFittingLissRemover> smoothing(CreateLiss(_factory, &ioForms.front(), tolerance, ADVANCED));
-  long mode = 0;
-  for (long k = 1; k < forms; ++k)
-    smoothing->AddForm(&ioForms[static_cast<size_t>(k)], mode);
-  smoothing->SetDegree(degree);
-  smoothing->SetImposedParametrization(params.data());
+  std::unique_ptr<KORFitting, SurFittingKernelRemover> fitting(CreateFitting(nullptr, iTolerance, ADVANCED));
+  fitting->SetDimension(3);
+  fitting->SetNumberOfFormsAndPoints(forms, count, 0);
+  for (long k = 0; k < forms; ++k)
+    fitting->SetFormPoints(k + 1, &ioForms[static_cast<size_t>(k)], 0);
+  fitting->SetDegree(degree);
+  fitting->SetParameters(params.data());
   if (iArcs > 0)
-    smoothing->SetMaxNumberOfArcs(iArcs);
-  smoothing->Run();
-  pass.form.reset(smoothing->GetMultiForm());
-  pass.deviation = smoothing->GetMaxDeviation();
+  {
+    // Exactly iArcs arcs: inner knots at evenly spread samples, one least-squares solve.
+    std::vector<long> at, continuity;
+    for (long a = 1; a < std::min(iArcs, count - 1); ++a)
+    {
+      const long index = 1 + (a * (count - 1) + iArcs / 2) / iArcs;
+      if (index > 1 && index < count && (at.empty() || index > at.back()))
+      {
+        at.push_back(index);
+        continuity.push_back(degree - 1);
+      }
+    }
+    if (!at.empty())
+      fitting->SetImposedKnots(static_cast<long>(at.size()), at.data(), continuity.data());
+    fitting->SetSinglePass();
+  }
+  fitting->Run();
+  pass.form.reset(fitting->GetResult());
+  pass.deviation = fitting->GetMaxDeviation();
   return pass;
 }
 
@@ -291,29 +307,32 @@ KORSurFittingToNurbsSurMk2::Pass KORSurFittingToNurbsSurMk2::FitForms(std::vecto
                                                                       const std::vector<double>& iParams,
                                                                       int iDirection, double iTolerance)
 {
-  // Each retry hands its own degree (and the arc cap) to the fitter; the best result is kept.
+  // Each retry hands its own degree and arc count to the fitter: arcs from 1 up to the cap (when
+  // there is one), and for each, degrees from the fit degree up to the degree cap. The first fit
+  // within the tolerance wins, else the closest one.
   const long firstDegree = FitDegree(iDirection);
   const long lastDegree = std::max(firstDegree, _maxDegree[iDirection]);
-  const long arcs = _useSmoothing ? _maxSegments[iDirection] : 0;
+  const long arcCap = _maxSegments[iDirection];
   Pass best;
-  for (long degree = firstDegree; degree <= lastDegree; ++degree)
-  {
-    Pass pass;
-    try
+  for (long arcs = arcCap > 0 ? 1 : 0; arcs <= arcCap; ++arcs)
+    for (long degree = firstDegree; degree <= lastDegree; ++degree)
     {
-      pass = FitFormsOnce(ioForms, iParams, degree, arcs, iTolerance);
+      Pass pass;
+      try
+      {
+        pass = FitFormsOnce(ioForms, iParams, degree, arcs, iTolerance);
+      }
+      catch (const KORError&)
+      {
+        continue;
+      }
+      if (!best.form || pass.deviation < best.deviation)
+        best = std::move(pass);
+      if (best.deviation < iTolerance)
+        return best;
     }
-    catch (const KORError&)
-    {
-      if (degree == lastDegree && !best.form)
-        throw;
-      continue;
-    }
-    if (!best.form || pass.deviation < best.deviation)
-      best = std::move(pass);
-    if (best.deviation < iTolerance)
-      break;
-  }
+  if (!best.form)
+    KORFrFRaise(0x20016, __FILE__, __LINE__);
   return best;
 }
 

@@ -173,29 +173,66 @@ void KORSurFittingToNurbsSurMk2::SmoothOffsetFallback()
 
 void KORSurFittingToNurbsSurMk2::FitByRevolution(int iKind)
 {
-  KORConvertAndFitSurUtil util(_factory, _input);
-  util.SetFitting(_tolerance);
-  util.ImposeSameParametrization();
-  // One cap for the profile and the circle: the stricter of the two directions.
-  long degreeCap = 0, arcCap = 0;
+  KORNurbsSurface* revolved = nullptr;
+  double deviation = 0.0;
+  try
+  {
+    KORConvertAndFitSurUtil util(_factory, _input);
+    // Profile and circle each add their deviation: half the tolerance each keeps the sum within it.
+    util.SetFitting(0.5 * _tolerance);
+    util.ImposeSameParametrization();
+    // One cap for the profile and the circle: the stricter of the two directions.
+    long degreeCap = 0, arcCap = 0;
+    for (int d = 0; d < 2; ++d)
+    {
+      if (_maxDegree[d] > 0)
+        degreeCap = degreeCap > 0 ? std::min(degreeCap, _maxDegree[d]) : _maxDegree[d];
+      if (_maxSegments[d] > 0)
+        arcCap = arcCap > 0 ? std::min(arcCap, _maxSegments[d]) : _maxSegments[d];
+    }
+    util.SetMaxOrder(static_cast<double>(degreeCap));
+    util.SetMaxArcs(static_cast<double>(arcCap));
+    if (iKind == SurFittingSphere)
+      util.ConvertSphere();
+    else if (iKind == SurFittingTorus)
+      util.ConvertTorus();
+    else
+      util.ConvertRevolutionSurface();
+    deviation = util.GetMaxDeviation();
+    revolved = util.GetNurbsSurface();
+  }
+  catch (const KORError&)
+  {
+    revolved = nullptr;
+  }
+  if (revolved && (deviation > _tolerance || !WithinCaps(*revolved)))
+  {
+    _factory->Remove(revolved, KORITOVContainer::KORRemoveObjectOnly);
+    revolved = nullptr;
+  }
+  if (!revolved)
+  {
+    // The revolution cannot meet the tolerance or the caps: the grid fit can.
+    if (_support->GetKnotVectorU() && _support->GetKnotVectorV())
+      return FitOnKnots(*_support->GetKnotVectorU(), *_support->GetKnotVectorV());
+    return FitAnonymous();
+  }
+  _deviation = deviation;
+  SetResult(revolved);
+  _resultMine = true;
+}
+
+bool KORSurFittingToNurbsSurMk2::WithinCaps(const KORNurbsSurface& iSurface) const
+{
   for (int d = 0; d < 2; ++d)
   {
-    if (_maxDegree[d] > 0)
-      degreeCap = degreeCap > 0 ? std::min(degreeCap, _maxDegree[d]) : _maxDegree[d];
-    if (_maxSegments[d] > 0)
-      arcCap = arcCap > 0 ? std::min(arcCap, _maxSegments[d]) : _maxSegments[d];
+    const KORKnotVector* knots = d == 0 ? iSurface.GetKnotVectorU() : iSurface.GetKnotVectorV();
+    if (_maxDegree[d] > 0 && knots->GetDegree() > _maxDegree[d])
+      return false;
+    if (_maxSegments[d] > 0 && knots->GetNumberOfArcs() > _maxSegments[d])
+      return false;
   }
-  util.SetMaxOrder(static_cast<double>(degreeCap));
-  util.SetMaxArcs(static_cast<double>(arcCap));
-  if (iKind == SurFittingSphere)
-    util.ConvertSphere();
-  else if (iKind == SurFittingTorus)
-    util.ConvertTorus();
-  else
-    util.ConvertRevolutionSurface();
-  _deviation = util.GetMaxDeviation();
-  SetResult(util.GetNurbsSurface());
-  _resultMine = true;
+  return true;
 }
 
 KORNurbsCurve* KORSurFittingToNurbsSurMk2::FittedCurve(const KORCurve& iCurve, int iCapDirection, bool i3D,

@@ -71,6 +71,7 @@ private:
   void Dispatch();
   void SmoothOffsetFallback();
   void FitByRevolution(int iKind);
+  bool WithinCaps(const KORNurbsSurface& iSurface) const;
   void FitConeOrCylinder();
   void FitTabulatedCylinder(const KORTabulatedCylinder& iSupport);
   // The polynomial fit of a curve of the input, parameterised as it, within the tolerance.
