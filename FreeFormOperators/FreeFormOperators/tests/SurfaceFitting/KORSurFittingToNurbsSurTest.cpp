@@ -10,8 +10,14 @@
 #include "KORTorus.h"
 #include "KORFrFNurbsBipar.h"
 #include "KORKnotVector.h"
+#include "KORMathConstants.h"
+#include "KORRuledSurface.h"
+#include "KORGenericRuledSurface.h"
+#include "KORGenericFillet.h"
+#include "KORSweepSurface.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathSetOfPoints.h"
+#include "KORMathSetOfPointsND.h"
 #include "KORNurbsCurve.h"
 #include "KORSurFittingToNurbsSur.h"
 
@@ -416,4 +422,96 @@ TEST(KORSurFittingToNurbsSur, BadInputRaisesAndMakesNothing)
   KORSurFittingToNurbsSur* none = nullptr;
   Remove(none);
   EXPECT_EQ(none, nullptr);
+}
+
+// The grid fits of surfaces the exact conversion refuses or that are fitted on request: a ball
+// rolling between two planes (generic fillet), the rational NURBS surface a sweep holds, ruled and
+// generic ruled surfaces, a tabulated cylinder of a rational profile. Each result is polynomial and
+// lies within the tolerance of the input at the same parameters on a 50 x 50 grid, within 1.5
+// times the deviation reported.
+TEST(KORSurFittingToNurbsSur, GridFitsFollowTheInputAtItsParameters)
+{
+  const KORMathAxis frame = KORSurConvFrame();
+  struct Case
+  {
+    const char* name;
+    std::function<KORSurface*(KORGeoFactory*)> make;
+    bool force;
+  };
+  const std::vector<Case> cases = {
+    {"generic fillet",
+     [](KORGeoFactory* f) -> KORSurface* {
+       KORMathSetOfPointsND parameters(1), values(10), first(10), second(10);
+       for (double u : {0.0, 1.0, 2.0, 3.0})
+       {
+         parameters.AddPoint(&u);
+         const double value[10] = {1.0, u, 0.0, 0.0, u, 1.0, 1.0, u, 1.0, KORPI / 2.0};
+         const double slope[10] = {0, 1, 0, 0, 1, 0, 0, 1, 0, 0};
+         const double flat[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+         values.AddPoint(value);
+         first.AddPoint(slope);
+         second.AddPoint(flat);
+       }
+       return f->CreateGenericFillet(&parameters, &values, &first, &second, 0, 3, 6, 9);
+     },
+     false},
+    {"sweep holding a rational surface",
+     [](KORGeoFactory* f) -> KORSurface* { return f->CreateSweepSurface(SurFitTWavy(f, true)); }, false},
+    {"ruled along a cubic",
+     [](KORGeoFactory* f) -> KORSurface* {
+       return f->CreateRuledSurface(SurFitTProfile(f, 5), KORSurConvFrame().GetFirstDirection(), 12.0, -1.0, 2.5,
+                                    nullptr, nullptr);
+     },
+     true},
+    {"generic ruled",
+     [frame](KORGeoFactory* f) -> KORSurface* {
+       KORMathSetOfPointsND parameters(1), points(8), first(8), second(8);
+       for (double t : {0.0, 0.7, 1.5, 2.0, 3.1})
+       {
+         parameters.AddPoint(&t);
+         const KORMathPoint p1 = frame.EvalPoint(t, 0.3 * t * t, 0.0), p2 = frame.EvalPoint(t, 2.0 + t, 1.5);
+         const KORMathVector d1 = frame.EvalPoint(1.0, 0.6 * t, 0.0) - frame.GetOrigin();
+         const KORMathVector d2 = frame.EvalPoint(1.0, 1.0, 0.0) - frame.GetOrigin();
+         const KORMathVector s1 = frame.EvalPoint(0.0, 0.6, 0.0) - frame.GetOrigin();
+         double row[3][8] = {{-1, p1.GetX(), p1.GetY(), p1.GetZ(), -1, p2.GetX(), p2.GetY(), p2.GetZ()},
+                             {-1, d1.GetX(), d1.GetY(), d1.GetZ(), -1, d2.GetX(), d2.GetY(), d2.GetZ()},
+                             {-1, s1.GetX(), s1.GetY(), s1.GetZ(), -1, 0, 0, 0}};
+         points.AddPoint(row[0]);
+         first.AddPoint(row[1]);
+         second.AddPoint(row[2]);
+       }
+       return f->CreateGenericRuledSurface(&parameters, &points, &first, &second, 1, 5);
+     },
+     true},
+    {"offset of a tabulated cylinder",
+     [frame](KORGeoFactory* f) -> KORSurface* {
+       KORCurve* arc = f->CreateCircle(
+         2.0, KORMathPlane(frame.GetOrigin(), frame.GetFirstDirection(), frame.GetSecondDirection()), -0.7, 4.4);
+       return f->CreateOffsetSurface(0.4, f->CreateTabulatedCylinder(arc, frame.GetThirdDirection(), -1.0, 2.5));
+     },
+     true},
+  };
+  const double tolerance = 1e-3;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORFrFTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORSurface* input = c.make(factory);
+    ASSERT_NE(input, nullptr);
+    SurFitTPtr fitting(CreateSurFittingToNurbsSur(factory, *input, tolerance, 0, ADVANCED));
+    if (c.force)
+      fitting->ForceFitting();
+    fitting->Run();
+    KORNurbsSurface* result = fitting->GetNurbsSurface();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->IsRational());
+    EXPECT_TRUE(SurFitTPolesFinite(result));
+    EXPECT_EQ(fitting->IsExactTransformation(), 0);
+    const double deviation = fitting->GetMaxDeviation();
+    EXPECT_LE(deviation, tolerance);
+    const double gap = KORSurConvGapAtSameParameters(input, result, 50);
+    EXPECT_LE(gap, tolerance);
+    EXPECT_LE(gap, 1.5 * deviation + 1e-12);
+  }
 }
