@@ -5,6 +5,7 @@
 #include "KORCurve.h"
 #include "KORDistanceMinPtSur.h"
 #include "KORElementarySurface.h"
+#include "KORFrFDistanceMaxSurSur.h"
 #include "KORFrFNurbsBipar.h"
 #include "KORFrFOpeInputError.h"
 #include "KORGeoFactory.h"
@@ -14,6 +15,7 @@
 #include "KORNurbsSurface.h"
 #include "KORRevolutionSurface.h"
 #include "KORSurLimits.h"
+#include "KORSweepSurface.h"
 #include "KORTabulatedCylinder.h"
 
 #include <algorithm>
@@ -197,15 +199,19 @@ void KORSurFittingToNurbsSurMk2::RunExact()
       return;
     }
     SetResult(converter->GetNurbsSurface());
+    // The NURBS surface a sweep holds is the sweep's, not ours.
+    if (const auto* sweep = dynamic_cast<const KORSweepSurface*>(_input); sweep && _result == sweep->GetSweepSurface())
+      _resultMine = false;
     shortSpan = _result && HasShortSpan(*_result);
     if (shortSpan && _tolerance != 0.0 && (!_sameParametrisation || sameCode != 0))
     {
-      OptimiseShortSpans();
-      shortSpan = _result && HasShortSpan(*_result);
+      shortSpan = !OptimiseShortSpans() || HasShortSpan(*_result);
       if (shortSpan)
       {
         KORNurbsSurface* optimised = _result;
         const bool optimisedMine = _resultMine;
+        const long exact = _exact;
+        const double deviation = _deviation;
         _resultMine = false;
         try
         {
@@ -219,7 +225,8 @@ void KORSurFittingToNurbsSurMk2::RunExact()
           // Nothing fits better: the optimised conversion stays the result.
           _result = optimised;
           _resultMine = optimisedMine;
-          _exact = 1;
+          _exact = exact;
+          _deviation = deviation;
           shortSpan = false;
         }
       }
@@ -231,30 +238,45 @@ void KORSurFittingToNurbsSurMk2::RunExact()
     return;
   }
   const bool rationalRefused = !_rationalAllowed && _result->IsRational();
-  if (_exact && (rationalRefused || shortSpan || (_sameParametrisation && sameCode == 0)))
+  if (rationalRefused || shortSpan || (_sameParametrisation && sameCode == 0))
   {
     DropResult();
     RunFit();
   }
 }
 
-void KORSurFittingToNurbsSurMk2::OptimiseShortSpans()
+bool KORSurFittingToNurbsSurMk2::OptimiseShortSpans()
 {
   KORSurLimits limits;
   _result->GetLimits(limits);
-  KORSurParam low, high;
-  _result->GetStartLimit(low);
-  _result->GetEndLimit(high);
   KORFrFNurbsBipar form(_result, nullptr);
   form.OptimiseContinuities(10.0 * _tolerance, 2);
   KORNurbsSurface* optimised = form.ConvertToNurbsSurface(_factory);
+  double uL = 0, vL = 0, uH = 0, vH = 0;
+  limits.GetExtremities(uL, vL, uH, vH);
+  const KORSurLimits same(optimised->CreateParam(uL, vL), optimised->CreateParam(uH, vH), KORVerificationMode(1));
+  optimised->SetLimits(same);
+  // The knot removal may move the surface by up to its own tolerance: measured, never hidden.
+  double moved = 0.0;
+  {
+    KORFrFDistanceMaxSurSur distance(_factory, _result, optimised, limits, same, ADVANCED);
+    distance.Run();
+    moved = distance.GetMaxDistance();
+  }
+  if (!(moved <= _tolerance))
+  {
+    _factory->Remove(optimised, KORITOVContainer::KORRemoveObjectOnly);
+    return false;
+  }
   DropResult();
   _result = optimised;
   _resultMine = true;
-  double uL = 0, vL = 0, uH = 0, vH = 0;
-  limits.GetExtremities(uL, vL, uH, vH);
-  const KORSurLimits same(_result->CreateParam(uL, vL), _result->CreateParam(uH, vH), KORVerificationMode(1));
-  _result->SetLimits(same);
+  if (moved > KOREpsg)
+  {
+    _exact = 0;
+    _deviation = moved;
+  }
+  return true;
 }
 
 void KORSurFittingToNurbsSurMk2::ApplyCaps()

@@ -60,7 +60,8 @@ private:
   void CheckInput() const;
   void RunExact();
   bool HasShortSpan(const KORSurface& iSurface) const;
-  void OptimiseShortSpans();
+  // False when the optimisation would move the surface beyond the tolerance.
+  bool OptimiseShortSpans();
   void ApplyCaps();
   void DropResult();
   void SetResult(KORNurbsSurface* iSurface);

@@ -515,3 +515,43 @@ TEST(KORSurFittingToNurbsSur, GridFitsFollowTheInputAtItsParameters)
     EXPECT_LE(gap, 1.5 * deviation + 1e-12);
   }
 }
+
+// A converted surface with a knot span shorter than the internal minimum length: the result has no
+// such span, stays within the tolerance of the input at the same parameters, and a result that moved
+// is not reported as exact.
+TEST(KORSurFittingToNurbsSur, ShortKnotSpansAreRemovedWithinTheTolerance)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis frame = KORSurConvFrame();
+  const double knots[] = {0.0, 1.0, 1.0 + 1e-5, 2.0, 3.0};
+  const long multiplicities[] = {4, 1, 1, 1, 4};
+  const KORKnotVector u(3, 0, 5, knots, multiplicities), v(3, 0, 2, 0.0, 1.0);
+  const long nu = u.GetNumberOfControlPoints(), nv = v.GetNumberOfControlPoints();
+  KORMathGridOfPoints grid(nu, nv);
+  for (long i = 0; i < nu; ++i)
+    for (long j = 0; j < nv; ++j)
+      grid.SetPoint(frame.EvalPoint(0.8 * i, 0.9 * j, 0.4 * std::sin(1.3 * i + 0.6 * j)), i, j);
+  KORNurbsSurface* input = factory->CreateNurbsSurface(u, v, 0, grid, nullptr, KORParameterizationAsGiven);
+  const double tolerance = 1e-3;
+  const long before = KORSurConvObjectCount(factory);
+  {
+    SurFitTPtr fitting(CreateSurFittingToNurbsSur(factory, *input, tolerance, 0, BASIC));
+    KORNurbsSurface* result = fitting->GetNurbsSurface();
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(result, input);
+    const KORKnotVector& resultU = *result->GetKnotVectorU();
+    const double* values = nullptr;
+    resultU.GetKnots(values);
+    for (long k = 1; k < resultU.GetNumberOfKnots(); ++k)
+      EXPECT_GE(values[k] - values[k - 1], tolerance);
+    const double gap = KORSurConvGapAtSameParameters(input, result, 50);
+    EXPECT_LE(gap, tolerance);
+    if (fitting->IsExactTransformation())
+      EXPECT_LT(gap, 1e-9);
+    else
+      EXPECT_LE(gap, 1.5 * fitting->GetMaxDeviation() + 1e-12);
+  }
+  // The input and the result handed out stay, nothing made on the way does.
+  EXPECT_EQ(KORSurConvObjectCount(factory), before + 1);
+}
