@@ -499,12 +499,15 @@ TEST(KORSurFittingToNurbsSur, GridFitsFollowTheInputAtItsParameters)
     KORGeoFactory* factory = container.Factory();
     KORSurface* input = c.make(factory);
     ASSERT_NE(input, nullptr);
+    const long before = KORSurConvObjectCount(factory);
     SurFitTPtr fitting(CreateSurFittingToNurbsSur(factory, *input, tolerance, 0, ADVANCED));
     if (c.force)
       fitting->ForceFitting();
     fitting->Run();
     KORNurbsSurface* result = fitting->GetNurbsSurface();
     ASSERT_NE(result, nullptr);
+    // Only the result was added; nothing of the input's (a sweep's surface) went.
+    EXPECT_EQ(KORSurConvObjectCount(factory), before + 1);
     EXPECT_FALSE(result->IsRational());
     EXPECT_TRUE(SurFitTPolesFinite(result));
     EXPECT_EQ(fitting->IsExactTransformation(), 0);
