@@ -31,6 +31,7 @@
 #include "KORTorus.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <memory>
 
@@ -307,126 +308,83 @@ void KORSurFittingToNurbsSurMk2::FitConeOrCylinder()
   double uL = 0, vL = 0, uH = 0, vH = 0;
   SurFittingLimits(*_input, uL, vL, uH, vH);
   const double ruleLow = rule == 0 ? uL : vL, ruleHigh = rule == 0 ? uH : vH;
-  const double circleLow = rule == 0 ? vL : uL, circleHigh = rule == 0 ? vH : uH;
-  const auto at = [&](double iCircle, double iRule)
-  { return rule == 0 ? SurFittingAt(*_input, iRule, iCircle) : SurFittingAt(*_input, iCircle, iRule); };
-
-  // The map taking the circle at one end of the rules to the circle at the other: a translation for
-  // a cylinder, a scaling about the apex for a cone (fitted at the larger circle, so errors shrink).
+  const double t0 = rule == 0 ? vL : uL;
+  const KORMathPoint startPoint = rule == 0 ? SurFittingAt(*_input, ruleLow, t0) : SurFittingAt(*_input, t0, ruleLow);
+  const KORMathPoint endPoint = rule == 0 ? SurFittingAt(*_input, ruleHigh, t0) : SurFittingAt(*_input, t0, ruleHigh);
+  if (!cone)
+  {
+    const KORMathVector shift = endPoint - startPoint;
+    return FitRuledRows(rule, false, [shift](const KORMathPoint& iPole) { return iPole + shift; });
+  }
+  // The circles at the two ends are alike about the apex: fitted at the larger one, errors shrink.
   KORMathPoint apex;
-  double ratio = 1.0;
-  bool fromEnd = false;
-  const double t0 = circleLow;
-  const KORMathPoint startPoint = at(t0, ruleLow), endPoint = at(t0, ruleHigh);
-  if (cone)
-  {
-    cone->GetApex(apex);
-    const double startDistance = startPoint.DistanceTo(apex), endDistance = endPoint.DistanceTo(apex);
-    fromEnd = endDistance > startDistance;
-    ratio = fromEnd ? startDistance / endDistance : endDistance / startDistance;
-  }
-  const double circleAt = fromEnd ? ruleHigh : ruleLow;
-  const KORIsoParameter iso = rule == 0 ? KORIsoParameterU : KORIsoParameterV;
-  KORCurve* circle = _input->ExtractIsoParametricCurve(
-    iso, rule == 0 ? _input->CreateParam(circleAt, vL) : _input->CreateParam(uL, circleAt), _factory);
-  if (!circle)
-    KORFrFRaise(0x20016, __FILE__, __LINE__);
-  double deviation = 0.0;
-  KORNurbsCurve* fitted = nullptr;
-  try
-  {
-    fitted = FittedCurve(*circle, 1 - rule, true, deviation);
-  }
-  catch (...)
-  {
-    _factory->Remove(circle, KORITOVContainer::KORRemoveObjectOnly);
-    throw;
-  }
-  _factory->Remove(circle, KORITOVContainer::KORRemoveObjectOnly);
-
-  const KORKnotVector& knots = *fitted->GetKnotVector();
-  const double* values = nullptr;
-  knots.GetKnots(values);
-  const double first = values[0], last = values[knots.GetNumberOfKnots() - 1];
-  const double scale = last > first ? (circleHigh - circleLow) / (last - first) : 1.0;
-  const KORKnotVector circleKnots(knots, scale, circleLow - scale * first);
-  const long poles = knots.GetNumberOfControlPoints();
-  const KORMathVector shift = endPoint - startPoint;
-  KORMathGridOfPoints net(rule == 0 ? 2 : poles, rule == 0 ? poles : 2);
-  for (long i = 0; i < poles; ++i)
-  {
-    KORMathPoint base;
-    fitted->GetOneControlPoint(i + 1, base);
-    KORMathPoint other = base + shift;
-    if (cone)
-      other = apex + ratio * (base - apex);
-    const KORMathPoint& low = fromEnd ? other : base;
-    const KORMathPoint& high = fromEnd ? base : other;
-    net.SetPoint(low, rule == 0 ? 0 : i, rule == 0 ? i : 0);
-    net.SetPoint(high, rule == 0 ? 1 : i, rule == 0 ? i : 1);
-  }
-  _factory->Remove(fitted, KORITOVContainer::KORRemoveObjectOnly);
-  const KORKnotVector ruleKnots(1L, 0L, 1L, ruleLow, ruleHigh - ruleLow);
-  KORNurbsSurface* surface =
-    _factory->CreateNurbsSurface(rule == 0 ? ruleKnots : circleKnots, rule == 0 ? circleKnots : ruleKnots, 0, net,
-                                 nullptr, KORParameterizationAsGiven);
-  _deviation = deviation;
-  SetResult(surface);
-  _resultMine = true;
-  RestoreInputLimits();
+  cone->GetApex(apex);
+  const double startDistance = startPoint.DistanceTo(apex), endDistance = endPoint.DistanceTo(apex);
+  const bool fromEnd = endDistance > startDistance;
+  const double ratio = fromEnd ? startDistance / endDistance : endDistance / startDistance;
+  FitRuledRows(rule, fromEnd, [apex, ratio](const KORMathPoint& iPole) { return apex + ratio * (iPole - apex); });
 }
 
 void KORSurFittingToNurbsSurMk2::FitTabulatedCylinder(const KORTabulatedCylinder& iSupport)
 {
-  // The profile at the start of the rules, fitted, then carried along them: the offset of a
-  // tabulated cylinder is one too, so the same holds for it.
+  // The profile at the start of the rules carried along them: the offset of a tabulated cylinder is
+  // one too, so the same holds for it.
   const int claimed = iSupport.IsLinear() == KORIsoParameterU ? 1 : 0;
   const int rule = SurFittingStraightDirection(*_input, claimed, 1e-3 * _tolerance);
   double uL = 0, vL = 0, uH = 0, vH = 0;
   SurFittingLimits(*_input, uL, vL, uH, vH);
-  const double ruleLow = rule == 0 ? uL : vL, ruleHigh = rule == 0 ? uH : vH;
-  const double profileLow = rule == 0 ? vL : uL, profileHigh = rule == 0 ? vH : uH;
-  const KORMathPoint startPoint = rule == 0 ? SurFittingAt(*_input, ruleLow, profileLow)
-                                            : SurFittingAt(*_input, profileLow, ruleLow);
-  const KORMathPoint endPoint = rule == 0 ? SurFittingAt(*_input, ruleHigh, profileLow)
-                                          : SurFittingAt(*_input, profileLow, ruleHigh);
-  const KORIsoParameter iso = rule == 0 ? KORIsoParameterU : KORIsoParameterV;
-  KORCurve* profile = _input->ExtractIsoParametricCurve(
-    iso, rule == 0 ? _input->CreateParam(ruleLow, vL) : _input->CreateParam(uL, ruleLow), _factory);
-  if (!profile)
+  const KORMathVector shift =
+    rule == 0 ? SurFittingAt(*_input, uH, vL) - SurFittingAt(*_input, uL, vL)
+              : SurFittingAt(*_input, uL, vH) - SurFittingAt(*_input, uL, vL);
+  FitRuledRows(rule, false, [shift](const KORMathPoint& iPole) { return iPole + shift; });
+}
+
+void KORSurFittingToNurbsSurMk2::FitRuledRows(int iRule, bool iFromEnd,
+                                              const std::function<KORMathPoint(const KORMathPoint&)>& iOtherEnd)
+{
+  double uL = 0, vL = 0, uH = 0, vH = 0;
+  SurFittingLimits(*_input, uL, vL, uH, vH);
+  const double ruleLow = iRule == 0 ? uL : vL, ruleHigh = iRule == 0 ? uH : vH;
+  const double curveLow = iRule == 0 ? vL : uL, curveHigh = iRule == 0 ? vH : uH;
+  const double at = iFromEnd ? ruleHigh : ruleLow;
+  KORCurve* section = _input->ExtractIsoParametricCurve(
+    iRule == 0 ? KORIsoParameterU : KORIsoParameterV,
+    iRule == 0 ? _input->CreateParam(at, vL) : _input->CreateParam(uL, at), _factory);
+  if (!section)
     KORFrFRaise(0x20016, __FILE__, __LINE__);
   double deviation = 0.0;
   KORNurbsCurve* fitted = nullptr;
   try
   {
-    fitted = FittedCurve(*profile, 1 - rule, true, deviation);
+    fitted = FittedCurve(*section, 1 - iRule, true, deviation);
   }
   catch (...)
   {
-    _factory->Remove(profile, KORITOVContainer::KORRemoveObjectOnly);
+    _factory->Remove(section, KORITOVContainer::KORRemoveObjectOnly);
     throw;
   }
-  _factory->Remove(profile, KORITOVContainer::KORRemoveObjectOnly);
+  _factory->Remove(section, KORITOVContainer::KORRemoveObjectOnly);
+
   const KORKnotVector& knots = *fitted->GetKnotVector();
   const double* values = nullptr;
   knots.GetKnots(values);
   const double first = values[0], last = values[knots.GetNumberOfKnots() - 1];
-  const double scale = last > first ? (profileHigh - profileLow) / (last - first) : 1.0;
-  const KORKnotVector profileKnots(knots, scale, profileLow - scale * first);
+  const double scale = last > first ? (curveHigh - curveLow) / (last - first) : 1.0;
+  const KORKnotVector curveKnots(knots, scale, curveLow - scale * first);
   const long poles = knots.GetNumberOfControlPoints();
-  const KORMathVector shift = endPoint - startPoint;
-  KORMathGridOfPoints net(rule == 0 ? 2 : poles, rule == 0 ? poles : 2);
+  KORMathGridOfPoints net(iRule == 0 ? 2 : poles, iRule == 0 ? poles : 2);
   for (long i = 0; i < poles; ++i)
   {
-    KORMathPoint base;
-    fitted->GetOneControlPoint(i + 1, base);
-    net.SetPoint(base, rule == 0 ? 0 : i, rule == 0 ? i : 0);
-    net.SetPoint(base + shift, rule == 0 ? 1 : i, rule == 0 ? i : 1);
+    KORMathPoint pole;
+    fitted->GetOneControlPoint(i + 1, pole);
+    const KORMathPoint other = iOtherEnd(pole);
+    net.SetPoint(iFromEnd ? other : pole, iRule == 0 ? 0 : i, iRule == 0 ? i : 0);
+    net.SetPoint(iFromEnd ? pole : other, iRule == 0 ? 1 : i, iRule == 0 ? i : 1);
   }
   _factory->Remove(fitted, KORITOVContainer::KORRemoveObjectOnly);
   const KORKnotVector ruleKnots(1L, 0L, 1L, ruleLow, ruleHigh - ruleLow);
   KORNurbsSurface* surface =
-    _factory->CreateNurbsSurface(rule == 0 ? ruleKnots : profileKnots, rule == 0 ? profileKnots : ruleKnots, 0, net,
+    _factory->CreateNurbsSurface(iRule == 0 ? ruleKnots : curveKnots, iRule == 0 ? curveKnots : ruleKnots, 0, net,
                                  nullptr, KORParameterizationAsGiven);
   _deviation = deviation;
   SetResult(surface);

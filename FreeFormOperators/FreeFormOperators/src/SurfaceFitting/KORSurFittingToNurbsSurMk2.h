@@ -3,6 +3,7 @@
 
 #include "KORSurFittingToNurbsSur.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@ class KORCylinder;
 class KORElementarySurface;
 class KORFrFNurbsMultiForm;
 class KORKnotVector;
+class KORMathPoint;
 class KORMathSetOfPointsND;
 class KORTabulatedCylinder;
 
@@ -75,6 +77,9 @@ private:
   bool WithinCaps(const KORNurbsSurface& iSurface) const;
   void FitConeOrCylinder();
   void FitTabulatedCylinder(const KORTabulatedCylinder& iSupport);
+  // The section of the input at one end of its rules (direction iRule: 0 U, 1 V), fitted, and the
+  // row of its poles mapped by iOtherEnd at the other end; iFromEnd: the section is at the high end.
+  void FitRuledRows(int iRule, bool iFromEnd, const std::function<KORMathPoint(const KORMathPoint&)>& iOtherEnd);
   // The polynomial fit of a curve of the input, parameterised as it, within the tolerance.
   KORNurbsCurve* FittedCurve(const KORCurve& iCurve, int iCapDirection, bool i3D, double& ioDeviation);
   void RestoreInputLimits();
