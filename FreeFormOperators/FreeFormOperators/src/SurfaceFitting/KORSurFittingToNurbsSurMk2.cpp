@@ -13,6 +13,7 @@
 #include "KORMathConstants.h"
 #include "KORMathPoint.h"
 #include "KORNurbsSurface.h"
+#include "KORPlane.h"
 #include "KORRevolutionSurface.h"
 #include "KORSurLimits.h"
 #include "KORSweepSurface.h"
@@ -153,8 +154,10 @@ void KORSurFittingToNurbsSurMk2::Run()
   _useSmoothing = _maxSegments[0] > 0 || _maxSegments[1] > 0;
   _support = _input;
 
-  const bool polynomialOnly = !_rationalAllowed && (dynamic_cast<const KORElementarySurface*>(_input) ||
-                                                    dynamic_cast<const KORRevolutionSurface*>(_input));
+  // A plane converts exactly to a polynomial patch: it takes the exact path whatever the flag.
+  const bool curved = !dynamic_cast<const KORPlane*>(_input) && (dynamic_cast<const KORElementarySurface*>(_input) ||
+                                                                 dynamic_cast<const KORRevolutionSurface*>(_input));
+  const bool polynomialOnly = !_rationalAllowed && curved;
   if (polynomialOnly || _forceFitting)
   {
     RunFit();

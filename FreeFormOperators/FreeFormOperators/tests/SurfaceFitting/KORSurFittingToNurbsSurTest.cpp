@@ -4,6 +4,7 @@
 #include "KORCurve.h"
 #include "KORCylinder.h"
 #include "KOROffsetSurface.h"
+#include "KORPlane.h"
 #include "KORRevolutionSurface.h"
 #include "KORSphere.h"
 #include "KORTabulatedCylinder.h"
@@ -100,13 +101,21 @@ void SurFitTExpectCaps(const KORNurbsSurface* iResult, const long iCaps[4])
   const KORKnotVector& u = *iResult->GetKnotVectorU();
   const KORKnotVector& v = *iResult->GetKnotVectorV();
   if (iCaps[0] > 0)
+  {
     EXPECT_LE(u.GetDegree(), iCaps[0]);
+  }
   if (iCaps[1] > 0)
+  {
     EXPECT_LE(u.GetNumberOfArcs(), iCaps[1]);
+  }
   if (iCaps[2] > 0)
+  {
     EXPECT_LE(v.GetDegree(), iCaps[2]);
+  }
   if (iCaps[3] > 0)
+  {
     EXPECT_LE(v.GetNumberOfArcs(), iCaps[3]);
+  }
 }
 
 void SurFitTSetCaps(KORSurFittingToNurbsSur& ioFitting, const long iCaps[4])
@@ -288,9 +297,13 @@ TEST(KORSurFittingToNurbsSur, ARationalNurbsSurfaceIsFittedOnItsKnots)
     const double deviation = fitting->GetMaxDeviation();
     EXPECT_GT(deviation, 0.0);
     if (c.reachable)
+    {
       EXPECT_LE(deviation, tolerance);
+    }
     else
+    {
       EXPECT_GT(deviation, tolerance);
+    }
     const KORKnotVector& knotsU = *input->GetKnotVectorU();
     const KORKnotVector& knotsV = *input->GetKnotVectorV();
     const double *ku = nullptr, *kv = nullptr;
@@ -326,6 +339,23 @@ TEST(KORSurFittingToNurbsSur, ExactConversionsReportNoDeviation)
                                 [&](const KORMathPoint& p) { return std::fabs(p.DistanceTo(frame.GetOrigin()) - 3.0); }),
               1e-12 * 3.0);
     KORSurConvExpectSurvivesSaveAndLoad(factory, result);
+  }
+  // A plane is exact and polynomial even when rational results are refused: 2 x 2 poles at its corners.
+  KORPlane* plane = factory->CreatePlane(KORMathPlane(frame.GetOrigin(), frame.GetFirstDirection(),
+                                                      frame.GetSecondDirection()));
+  KORSurLimits limits;
+  limits.SetExtremities(-1.5, 0.25, 3.0, 4.5, plane->GetParamReference());
+  plane->SetLimits(limits);
+  {
+    SurFitTPtr fitting(CreateSurFittingToNurbsSur(factory, *plane, 1e-3, 0, BASIC));
+    EXPECT_EQ(fitting->IsExactTransformation(), 1);
+    EXPECT_EQ(fitting->GetMaxDeviation(), 0.0);
+    KORNurbsSurface* result = fitting->GetNurbsSurface();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->IsRational());
+    EXPECT_EQ(result->GetKnotVectorU()->GetNumberOfControlPoints(), 2);
+    EXPECT_EQ(result->GetKnotVectorV()->GetNumberOfControlPoints(), 2);
+    EXPECT_LT(KORSurConvGapAtSameParameters(plane, result, 20), 1e-12);
   }
   KORNurbsSurface* polynomial = SurFitTWavy(factory, false);
   const long before = KORSurConvObjectCount(factory);
@@ -551,9 +581,13 @@ TEST(KORSurFittingToNurbsSur, ShortKnotSpansAreRemovedWithinTheTolerance)
     const double gap = KORSurConvGapAtSameParameters(input, result, 50);
     EXPECT_LE(gap, tolerance);
     if (fitting->IsExactTransformation())
+    {
       EXPECT_LT(gap, 1e-9);
+    }
     else
+    {
       EXPECT_LE(gap, 1.5 * fitting->GetMaxDeviation() + 1e-12);
+    }
   }
   // The input and the result handed out stay, nothing made on the way does.
   EXPECT_EQ(KORSurConvObjectCount(factory), before + 1);
