@@ -291,25 +291,57 @@ void KORSurFittingToNurbsSurMk2::ApplyCaps()
     const KORKnotVector* knots = d == 0 ? _result->GetKnotVectorU() : _result->GetKnotVectorV();
     if (_maxDegree[d] <= 0 || _maxDegree[d] >= knots->GetDegree())
       continue;
-    if (_maxSegments[d] > 0 && _maxSegments[d] == knots->GetNumberOfArcs() && !_result->IsRational())
-    {
-      // Same arcs: lower the degree in place, smooth ends first, then whatever remains.
-      KORFrFNurbsBipar form(_result, nullptr);
-      const long target = _maxDegree[d];
-      if (d == 0)
-        form.SetDegreeU(target, 2, 2);
-      else
-        form.SetDegreeV(target, 2, 2);
-      form.SetGlobalNurbsSurface(_result);
-      _exact = 0;
+    if (_maxSegments[d] > 0 && _maxSegments[d] == knots->GetNumberOfArcs() && !_result->IsRational() &&
+        LowerDegree(d))
       continue;
-    }
     RunFit();
     return;
   }
   if ((_maxSegments[0] > 0 && _maxSegments[0] < _result->GetKnotVectorU()->GetNumberOfArcs()) ||
       (_maxSegments[1] > 0 && _maxSegments[1] < _result->GetKnotVectorV()->GetNumberOfArcs()))
     RunFit();
+}
+
+bool KORSurFittingToNurbsSurMk2::LowerDegree(int iDirection)
+{
+  // Same arcs: lower the degree keeping the ends smooth, then whatever remains; on a copy, never on
+  // a surface that is not ours.
+  KORSurLimits limits;
+  _result->GetLimits(limits);
+  KORFrFNurbsBipar form(_result, nullptr);
+  const long target = _maxDegree[iDirection];
+  if (iDirection == 0)
+  {
+    form.SetDegreeU(target, 2, 2);
+    if (form.GetDegreeU() > target)
+      form.SetDegreeU(target, 0, 0);
+  }
+  else
+  {
+    form.SetDegreeV(target, 2, 2);
+    if (form.GetDegreeV() > target)
+      form.SetDegreeV(target, 0, 0);
+  }
+  // The forms keep degree 3 at least over several arcs: the fit takes lower caps.
+  if ((iDirection == 0 ? form.GetDegreeU() : form.GetDegreeV()) > target)
+    return false;
+  KORNurbsSurface* lowered = form.ConvertToNurbsSurface(_factory);
+  double uL = 0, vL = 0, uH = 0, vH = 0;
+  limits.GetExtremities(uL, vL, uH, vH);
+  const KORSurLimits same(lowered->CreateParam(uL, vL), lowered->CreateParam(uH, vH), KORVerificationMode(1));
+  lowered->SetLimits(same);
+  double moved = 0.0;
+  {
+    KORFrFDistanceMaxSurSur distance(_factory, _result, lowered, limits, same, ADVANCED);
+    distance.Run();
+    moved = distance.GetMaxDistance();
+  }
+  const double deviation = (_exact ? 0.0 : _deviation) + moved;
+  SetResult(lowered);
+  _resultMine = true;
+  _exact = 0;
+  _deviation = deviation;
+  return true;
 }
 
 KORNurbsSurface* KORSurFittingToNurbsSurMk2::GetNurbsSurface()

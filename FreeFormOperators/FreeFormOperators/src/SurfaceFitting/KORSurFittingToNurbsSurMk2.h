@@ -65,6 +65,8 @@ private:
   // False when the optimisation would move the surface beyond the tolerance.
   bool OptimiseShortSpans();
   void ApplyCaps();
+  // False when the degree cannot be lowered that far on the same arcs.
+  bool LowerDegree(int iDirection);
   void DropResult();
   void SetResult(KORNurbsSurface* iSurface);
   bool ResultIsMine() const;

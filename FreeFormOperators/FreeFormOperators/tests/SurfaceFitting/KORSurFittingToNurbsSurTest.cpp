@@ -78,10 +78,10 @@ KORNurbsCurve* SurFitTProfile(KORGeoFactory* iFactory, long iArcs)
 
 // A wavy bicubic surface, rational with iRational, over [0, 3] x [0, 2] (or a single point with
 // iCollapsed).
-KORNurbsSurface* SurFitTWavy(KORGeoFactory* iFactory, bool iRational, bool iCollapsed = false)
+KORNurbsSurface* SurFitTWavy(KORGeoFactory* iFactory, bool iRational, bool iCollapsed = false, long iDegree = 3)
 {
   const KORMathAxis frame = KORSurConvFrame();
-  const KORKnotVector u(3, 0, 4, 0.0, 0.75), v(3, 0, 3, 0.0, 2.0 / 3.0);
+  const KORKnotVector u(iDegree, 0, 4, 0.0, 0.75), v(iDegree, 0, 3, 0.0, 2.0 / 3.0);
   const long nu = u.GetNumberOfControlPoints(), nv = v.GetNumberOfControlPoints();
   KORMathGridOfPoints grid(nu, nv);
   std::vector<double> weights;
@@ -591,4 +591,40 @@ TEST(KORSurFittingToNurbsSur, ShortKnotSpansAreRemovedWithinTheTolerance)
   }
   // The input and the result handed out stay, nothing made on the way does.
   EXPECT_EQ(KORSurConvObjectCount(factory), before + 1);
+}
+
+// Degree caps on an exact polynomial conversion: with the arc cap equal to the arcs the degree is
+// lowered on a copy (the input is left as it was), the deviation reported bounds the change; with
+// fewer arcs allowed the surface is fitted again. Caps are met either way.
+TEST(KORSurFittingToNurbsSur, CapsOnAnExactConversionLowerTheDegreeOrFitAgain)
+{
+  struct Case
+  {
+    const char* name;
+    long degree;
+    long caps[4];
+  };
+  for (const Case& c : {Case{"quintic to 4 in U on the same arcs", 5, {4, 4, 0, 0}},
+                        Case{"cubic to 2 in U on the same arcs", 3, {2, 4, 0, 0}},
+                        Case{"two arcs in V", 3, {0, 0, 0, 2}}})
+  {
+    SCOPED_TRACE(c.name);
+    KORFrFTestContainer container;
+    KORGeoFactory* factory = container.Factory();
+    KORNurbsSurface* input = SurFitTWavy(factory, false, false, c.degree);
+    KORNurbsSurface* copy = factory->CreateNurbsSurface(input);
+    const double tolerance = 1e-2;
+    SurFitTPtr fitting(CreateSurFittingToNurbsSur(factory, *input, tolerance, 0, ADVANCED));
+    SurFitTSetCaps(*fitting, c.caps);
+    fitting->Run();
+    KORNurbsSurface* result = fitting->GetNurbsSurface();
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(result, input);
+    EXPECT_EQ(fitting->IsExactTransformation(), 0);
+    SurFitTExpectCaps(result, c.caps);
+    EXPECT_EQ(KORSurConvGapAtSameParameters(copy, input, 20), 0.0);
+    const double deviation = fitting->GetMaxDeviation();
+    EXPECT_GT(deviation, 0.0);
+    EXPECT_LE(KORSurConvGapAtSameParameters(input, result, 50), 1.5 * deviation);
+  }
 }
