@@ -248,24 +248,28 @@ void KORSurFittingToNurbsSurMk2::RunExact()
   }
 }
 
-bool KORSurFittingToNurbsSurMk2::OptimiseShortSpans()
+KORNurbsSurface* KORSurFittingToNurbsSurMk2::SurfaceOfForm(const KORFrFNurbsBipar& iForm, double& oMoved) const
 {
   KORSurLimits limits;
   _result->GetLimits(limits);
-  KORFrFNurbsBipar form(_result, nullptr);
-  form.OptimiseContinuities(10.0 * _tolerance, 2);
-  KORNurbsSurface* optimised = form.ConvertToNurbsSurface(_factory);
+  KORNurbsSurface* surface = iForm.ConvertToNurbsSurface(_factory);
   double uL = 0, vL = 0, uH = 0, vH = 0;
   limits.GetExtremities(uL, vL, uH, vH);
-  const KORSurLimits same(optimised->CreateParam(uL, vL), optimised->CreateParam(uH, vH), KORVerificationMode(1));
-  optimised->SetLimits(same);
+  const KORSurLimits same(surface->CreateParam(uL, vL), surface->CreateParam(uH, vH), KORVerificationMode(1));
+  surface->SetLimits(same);
+  KORFrFDistanceMaxSurSur distance(_factory, _result, surface, limits, same, ADVANCED);
+  distance.Run();
+  oMoved = distance.GetMaxDistance();
+  return surface;
+}
+
+bool KORSurFittingToNurbsSurMk2::OptimiseShortSpans()
+{
+  KORFrFNurbsBipar form(_result, nullptr);
+  form.OptimiseContinuities(10.0 * _tolerance, 2);
   // The knot removal may move the surface by up to its own tolerance: measured, never hidden.
   double moved = 0.0;
-  {
-    KORFrFDistanceMaxSurSur distance(_factory, _result, optimised, limits, same, ADVANCED);
-    distance.Run();
-    moved = distance.GetMaxDistance();
-  }
+  KORNurbsSurface* optimised = SurfaceOfForm(form, moved);
   if (!(moved <= _tolerance))
   {
     _factory->Remove(optimised, KORITOVContainer::KORRemoveObjectOnly);
@@ -306,8 +310,6 @@ bool KORSurFittingToNurbsSurMk2::LowerDegree(int iDirection)
 {
   // Same arcs: lower the degree keeping the ends smooth, then whatever remains; on a copy, never on
   // a surface that is not ours.
-  KORSurLimits limits;
-  _result->GetLimits(limits);
   KORFrFNurbsBipar form(_result, nullptr);
   const long target = _maxDegree[iDirection];
   if (iDirection == 0)
@@ -325,17 +327,8 @@ bool KORSurFittingToNurbsSurMk2::LowerDegree(int iDirection)
   // The forms keep degree 3 at least over several arcs: the fit takes lower caps.
   if ((iDirection == 0 ? form.GetDegreeU() : form.GetDegreeV()) > target)
     return false;
-  KORNurbsSurface* lowered = form.ConvertToNurbsSurface(_factory);
-  double uL = 0, vL = 0, uH = 0, vH = 0;
-  limits.GetExtremities(uL, vL, uH, vH);
-  const KORSurLimits same(lowered->CreateParam(uL, vL), lowered->CreateParam(uH, vH), KORVerificationMode(1));
-  lowered->SetLimits(same);
   double moved = 0.0;
-  {
-    KORFrFDistanceMaxSurSur distance(_factory, _result, lowered, limits, same, ADVANCED);
-    distance.Run();
-    moved = distance.GetMaxDistance();
-  }
+  KORNurbsSurface* lowered = SurfaceOfForm(form, moved);
   const double deviation = (_exact ? 0.0 : _deviation) + moved;
   SetResult(lowered);
   _resultMine = true;

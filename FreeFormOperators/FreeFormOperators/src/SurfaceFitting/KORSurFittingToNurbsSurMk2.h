@@ -67,6 +67,8 @@ private:
   void ApplyCaps();
   // False when the degree cannot be lowered that far on the same arcs.
   bool LowerDegree(int iDirection);
+  // A new surface of iForm in the factory with the result's limits, and how far it lies from it.
+  KORNurbsSurface* SurfaceOfForm(const KORFrFNurbsBipar& iForm, double& oMoved) const;
   void DropResult();
   void SetResult(KORNurbsSurface* iSurface);
   bool ResultIsMine() const;

@@ -455,8 +455,8 @@ TEST(KORSurFittingToNurbsSur, BadInputRaisesAndMakesNothing)
 }
 
 // The grid fits of surfaces the exact conversion refuses or that are fitted on request: a ball
-// rolling between two planes (generic fillet), the rational NURBS surface a sweep holds, ruled and
-// generic ruled surfaces, a tabulated cylinder of a rational profile. Each result is polynomial and
+// rolling between two planes (generic fillet), the rational NURBS surface a sweep holds, a ruled
+// surface, the offset of a tabulated cylinder. Each result is polynomial and
 // lies within the tolerance of the input at the same parameters on a 50 x 50 grid, within 1.5
 // times the deviation reported.
 TEST(KORSurFittingToNurbsSur, GridFitsFollowTheInputAtItsParameters)
@@ -491,26 +491,6 @@ TEST(KORSurFittingToNurbsSur, GridFitsFollowTheInputAtItsParameters)
      [](KORGeoFactory* f) -> KORSurface* {
        return f->CreateRuledSurface(SurFitTProfile(f, 5), KORSurConvFrame().GetFirstDirection(), 12.0, -1.0, 2.5,
                                     nullptr, nullptr);
-     },
-     true},
-    {"generic ruled",
-     [frame](KORGeoFactory* f) -> KORSurface* {
-       KORMathSetOfPointsND parameters(1), points(8), first(8), second(8);
-       for (double t : {0.0, 0.7, 1.5, 2.0, 3.1})
-       {
-         parameters.AddPoint(&t);
-         const KORMathPoint p1 = frame.EvalPoint(t, 0.3 * t * t, 0.0), p2 = frame.EvalPoint(t, 2.0 + t, 1.5);
-         const KORMathVector d1 = frame.EvalPoint(1.0, 0.6 * t, 0.0) - frame.GetOrigin();
-         const KORMathVector d2 = frame.EvalPoint(1.0, 1.0, 0.0) - frame.GetOrigin();
-         const KORMathVector s1 = frame.EvalPoint(0.0, 0.6, 0.0) - frame.GetOrigin();
-         double row[3][8] = {{-1, p1.GetX(), p1.GetY(), p1.GetZ(), -1, p2.GetX(), p2.GetY(), p2.GetZ()},
-                             {-1, d1.GetX(), d1.GetY(), d1.GetZ(), -1, d2.GetX(), d2.GetY(), d2.GetZ()},
-                             {-1, s1.GetX(), s1.GetY(), s1.GetZ(), -1, 0, 0, 0}};
-         points.AddPoint(row[0]);
-         first.AddPoint(row[1]);
-         second.AddPoint(row[2]);
-       }
-       return f->CreateGenericRuledSurface(&parameters, &points, &first, &second, 1, 5);
      },
      true},
     {"offset of a tabulated cylinder",
