@@ -212,12 +212,7 @@ void KORSurFittingToNurbsSurMk2::FitByRevolution(int iKind)
     revolved = nullptr;
   }
   if (!revolved)
-  {
-    // The revolution cannot meet the tolerance or the caps: the grid fit can.
-    if (_support->GetKnotVectorU() && _support->GetKnotVectorV())
-      return FitOnKnots(*_support->GetKnotVectorU(), *_support->GetKnotVectorV());
-    return FitAnonymous();
-  }
+    return FitGridOfSupport();  // the revolution cannot meet the tolerance or the caps: the grid fit can
   _deviation = deviation;
   SetResult(revolved);
   _resultMine = true;
@@ -296,12 +291,7 @@ void KORSurFittingToNurbsSurMk2::FitConeOrCylinder()
 {
   const auto* cone = dynamic_cast<const KORCone*>(_support);
   if (cone && _input != _support)
-  {
-    // The offset of a cone has its apex elsewhere: the grid fit takes it.
-    if (_input->GetKnotVectorU() && _input->GetKnotVectorV())
-      return FitOnKnots(*_input->GetKnotVectorU(), *_input->GetKnotVectorV());
-    return FitAnonymous();
-  }
+    return FitGridOfSupport();  // the offset of a cone has its apex elsewhere
   // Circles run along the direction the circular flag leaves free; rules along the other.
   const int claimed = _support->IsCircular() == KORIsoParameterU ? 0 : 1;
   const int rule = SurFittingStraightDirection(*_input, claimed, 1e-3 * _tolerance);
@@ -314,7 +304,7 @@ void KORSurFittingToNurbsSurMk2::FitConeOrCylinder()
   if (!cone)
   {
     const KORMathVector shift = endPoint - startPoint;
-    return FitRuledRows(rule, false, [shift](const KORMathPoint& iPole) { return iPole + shift; });
+    return FitRuledRowsOrGrid(rule, false, [shift](const KORMathPoint& iPole) { return iPole + shift; });
   }
   // The circles at the two ends are alike about the apex: fitted at the larger one, errors shrink.
   KORMathPoint apex;
@@ -322,7 +312,8 @@ void KORSurFittingToNurbsSurMk2::FitConeOrCylinder()
   const double startDistance = startPoint.DistanceTo(apex), endDistance = endPoint.DistanceTo(apex);
   const bool fromEnd = endDistance > startDistance;
   const double ratio = fromEnd ? startDistance / endDistance : endDistance / startDistance;
-  FitRuledRows(rule, fromEnd, [apex, ratio](const KORMathPoint& iPole) { return apex + ratio * (iPole - apex); });
+  FitRuledRowsOrGrid(rule, fromEnd,
+                     [apex, ratio](const KORMathPoint& iPole) { return apex + ratio * (iPole - apex); });
 }
 
 void KORSurFittingToNurbsSurMk2::FitTabulatedCylinder(const KORTabulatedCylinder& iSupport)
@@ -336,7 +327,28 @@ void KORSurFittingToNurbsSurMk2::FitTabulatedCylinder(const KORTabulatedCylinder
   const KORMathVector shift =
     rule == 0 ? SurFittingAt(*_input, uH, vL) - SurFittingAt(*_input, uL, vL)
               : SurFittingAt(*_input, uL, vH) - SurFittingAt(*_input, uL, vL);
-  FitRuledRows(rule, false, [shift](const KORMathPoint& iPole) { return iPole + shift; });
+  FitRuledRowsOrGrid(rule, false, [shift](const KORMathPoint& iPole) { return iPole + shift; });
+}
+
+void KORSurFittingToNurbsSurMk2::FitRuledRowsOrGrid(int iRule, bool iFromEnd,
+                                                    const std::function<KORMathPoint(const KORMathPoint&)>& iOtherEnd)
+{
+  try
+  {
+    FitRuledRows(iRule, iFromEnd, iOtherEnd);
+  }
+  catch (const KORError&)
+  {
+    // The section's fit refused the caps: the grid fit keeps them.
+    FitGridOfSupport();
+  }
+}
+
+void KORSurFittingToNurbsSurMk2::FitGridOfSupport()
+{
+  if (_support->GetKnotVectorU() && _support->GetKnotVectorV())
+    return FitOnKnots(*_support->GetKnotVectorU(), *_support->GetKnotVectorV());
+  FitAnonymous();
 }
 
 void KORSurFittingToNurbsSurMk2::FitRuledRows(int iRule, bool iFromEnd,

@@ -84,6 +84,10 @@ private:
   // The section of the input at one end of its rules (direction iRule: 0 U, 1 V), fitted, and the
   // row of its poles mapped by iOtherEnd at the other end; iFromEnd: the section is at the high end.
   void FitRuledRows(int iRule, bool iFromEnd, const std::function<KORMathPoint(const KORMathPoint&)>& iOtherEnd);
+  void FitRuledRowsOrGrid(int iRule, bool iFromEnd,
+                          const std::function<KORMathPoint(const KORMathPoint&)>& iOtherEnd);
+  // The grid fit on the support's knots, or on knots found along the input.
+  void FitGridOfSupport();
   // The polynomial fit of a curve of the input, parameterised as it, within the tolerance.
   KORNurbsCurve* FittedCurve(const KORCurve& iCurve, int iCapDirection, bool i3D, double& ioDeviation);
   void RestoreInputLimits();

@@ -192,7 +192,8 @@ TEST(KORSurFittingToNurbsSur, ATorusIsFittedWithinTheToleranceAndTheCaps)
 
 // The type-specific constructions: each result is polynomial, lies within the tolerance of the input
 // on a 50 x 50 grid (closed forms where there is one), has the input's parameters at the corners,
-// and its reported deviation is within 1.5 times of the grid's largest distance.
+// and its reported deviation is within 1.5 times of the grid's largest distance; degree caps below 5
+// and arc caps are met.
 TEST(KORSurFittingToNurbsSur, EachKindOfSurfaceIsFittedByPolynomials)
 {
   const KORMathAxis frame = KORSurConvFrame();
@@ -234,30 +235,41 @@ TEST(KORSurFittingToNurbsSur, EachKindOfSurfaceIsFittedByPolynomials)
     {"torus", [frame](KORGeoFactory* f) -> KORSurface* { return f->CreateTorus(frame, 4.0, -0.6, 3.1, 1.5, 0.2, 5.0); },
      [frame](const KORSurface*, const KORMathPoint& p) { return SurFitTTorusDistance(frame, p); }},
   };
-  for (const double tolerance : {1e-3, 1e-5})
+  struct Setting
+  {
+    double tolerance;
+    long caps[4];
+  };
+  for (const Setting& setting : {Setting{1e-3, {0, 0, 0, 0}}, Setting{1e-5, {0, 0, 0, 0}}, Setting{1e-3, {4, 12, 4, 12}}})
     for (const Case& c : cases)
     {
-      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(tolerance));
+      const double tolerance = setting.tolerance;
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(tolerance) + " caps " + std::to_string(setting.caps[0]));
       KORFrFTestContainer container;
       KORGeoFactory* factory = container.Factory();
       KORSurface* input = c.make(factory);
       ASSERT_NE(input, nullptr);
-      SurFitTPtr fitting(CreateSurFittingToNurbsSur(factory, *input, tolerance, 0, BASIC));
+      SurFitTPtr fitting(CreateSurFittingToNurbsSur(factory, *input, tolerance, 0, ADVANCED));
+      SurFitTSetCaps(*fitting, setting.caps);
+      fitting->Run();
       KORNurbsSurface* result = fitting->GetNurbsSurface();
       ASSERT_NE(result, nullptr);
+      SurFitTExpectCaps(result, setting.caps);
       EXPECT_FALSE(result->IsRational());
       EXPECT_EQ(fitting->IsExactTransformation(), 0);
       const double deviation = fitting->GetMaxDeviation();
-      EXPECT_LE(deviation, tolerance);
       const double largest =
         KORSurConvLargest(result, 50, [&](const KORMathPoint& p) { return c.distance(input, p); });
-      EXPECT_LE(largest, tolerance);
       EXPECT_LE(largest, 1.5 * deviation + 1e-12);
+      // Quartics on 12 even arcs cannot follow the wavy cubic profile to 1e-3: the deviation says so.
+      const double reach = std::string(c.name) == "revolution" && setting.caps[0] > 0 ? 5.0 * tolerance : tolerance;
+      EXPECT_LE(deviation, reach);
+      EXPECT_LE(largest, reach);
       double uL = 0, vL = 0, uH = 0, vH = 0;
       KORSurConvLimits(input, uL, vL, uH, vH);
       for (double u : {uL, uH})
         for (double v : {vL, vH})
-          EXPECT_LE(KORSurConvPoint(result, u, v).DistanceTo(KORSurConvPoint(input, u, v)), tolerance);
+          EXPECT_LE(KORSurConvPoint(result, u, v).DistanceTo(KORSurConvPoint(input, u, v)), reach);
     }
 }
 
