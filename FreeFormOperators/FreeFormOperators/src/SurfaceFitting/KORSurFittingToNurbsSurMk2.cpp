@@ -1,5 +1,7 @@
 #include "KORSurFittingToNurbsSurMk2.h"
 
+#include "SurfaceConversion/KORSurConvSupport.h"
+
 #include "KORConvertSurToNurbsSur.h"
 #include "KORCreateDistance.h"
 #include "KORCurve.h"
@@ -30,11 +32,6 @@ struct SurFittingConverterDeleter
   void operator()(KORConvertSurToNurbsSur* iOperator) const { Remove(iOperator); }
 };
 
-struct SurFittingDistanceDeleter
-{
-  void operator()(KORDistanceMinPtSur* iOperator) const { Remove(iOperator); }
-};
-
 // True when two consecutive distinct knots are closer than iLength.
 bool SurFittingShortKnots(const KORKnotVector* iKnots, double iLength)
 {
@@ -46,25 +43,6 @@ bool SurFittingShortKnots(const KORKnotVector* iKnots, double iLength)
     if (values[k] - values[k - 1] < iLength)
       return true;
   return false;
-}
-
-// -1 at the low bound, 1 at the high one, else 0.
-int SurFittingSide(double iValue, double iLow, double iHigh)
-{
-  if (std::fabs(iValue - iLow) <= KOREpsg)
-    return -1;
-  if (std::fabs(iValue - iHigh) <= KOREpsg)
-    return 1;
-  return 0;
-}
-
-double SurFittingSnapped(double iFound, int iInputSide, int iFoundSide, double iLow, double iHigh)
-{
-  if (iInputSide == 1 && iFoundSide == -1)
-    return iHigh;
-  if (iInputSide == -1 && iFoundSide == 1)
-    return iLow;
-  return iFound;
 }
 } // namespace
 
@@ -368,25 +346,7 @@ KORSurParam KORSurFittingToNurbsSurMk2::ComputeNewParameter(const KORSurParam& i
   }
   if (!_result)
     KORFrFRaise(0x20001, __FILE__, __LINE__, "KORSurFittingToNurbsSur", "ComputeNewParameter");
-  const KORMathPoint point = _initialInput->EvalPoint(iParam);
-  KORSurParam found;
-  {
-    const std::unique_ptr<KORDistanceMinPtSur, SurFittingDistanceDeleter> distance(
-      CreateDistanceMin(_factory, point, _result, 1, BASIC));
-    found = distance->GetSurParam();
-  }
-  double inUL = 0, inVL = 0, inUH = 0, inVH = 0, uL = 0, vL = 0, uH = 0, vH = 0;
-  KORSurLimits limits;
-  _initialInput->GetLimits(limits);
-  limits.GetExtremities(inUL, inVL, inUH, inVH);
-  _result->GetLimits(limits);
-  limits.GetExtremities(uL, vL, uH, vH);
-  const double u = iParam.GetParamU(), v = iParam.GetParamV();
-  const double fu = found.GetParamU(), fv = found.GetParamV();
-  const double newU = SurFittingSnapped(fu, SurFittingSide(u, inUL, inUH), SurFittingSide(fu, uL, uH), uL, uH);
-  const double newV = SurFittingSnapped(fv, SurFittingSide(v, inVL, inVH), SurFittingSide(fv, vL, vH), vL, vH);
-  _result->CreateParam(newU, newV, found);
-  return found;
+  return KORSurConvParameterOnResult(_factory, *_initialInput, iParam, *_result);
 }
 
 KORSurFittingToNurbsSur* CreateSurFittingToNurbsSur(KORGeoFactory* iFactory, const KORSurface& iSurface,
