@@ -28,6 +28,8 @@
 namespace
 {
 constexpr long kSurFittingDegree = 5;
+// High single-arc degrees pass through the samples and swing between them: retries stop here.
+constexpr long kSurFittingHighestDegree = 9;
 constexpr double kSurFittingMaxSamples = 1.0e6;
 
 struct SurFittingKernelRemover
@@ -310,9 +312,12 @@ KORSurFittingToNurbsSurMk2::Pass KORSurFittingToNurbsSurMk2::FitForms(std::vecto
   // Each retry hands its own degree and arc count to the fitter: arcs from 1 up to the cap (when
   // there is one), and for each, degrees from the fit degree up to the degree cap. The first fit
   // within the tolerance wins, else the closest one.
-  const long firstDegree = FitDegree(iDirection);
-  const long lastDegree = std::max(firstDegree, _maxDegree[iDirection]);
-  const long arcCap = _maxSegments[iDirection];
+  // More arcs or a higher degree than the samples carry bring nothing: the counts stop there.
+  const long samples = ioForms.front().GetNumberOfPoints();
+  const long firstDegree = std::min(FitDegree(iDirection), std::max(1L, samples - 1));
+  const long lastDegree =
+    std::max(firstDegree, std::min({_maxDegree[iDirection], samples - 1, kSurFittingHighestDegree}));
+  const long arcCap = std::min(_maxSegments[iDirection], std::max(1L, samples - 1));
   Pass best;
   for (long arcs = arcCap > 0 ? 1 : 0; arcs <= arcCap; ++arcs)
     for (long degree = firstDegree; degree <= lastDegree; ++degree)

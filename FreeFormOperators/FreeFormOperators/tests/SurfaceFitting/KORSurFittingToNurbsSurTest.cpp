@@ -288,7 +288,8 @@ TEST(KORSurFittingToNurbsSur, ARationalNurbsSurfaceIsFittedOnItsKnots)
   };
   for (const Case& c : {Case{"no caps", {0, 0, 0, 0}, false, true}, Case{"degree 3 forced", {3, 0, 3, 0}, true, true},
                         Case{"degree 4 U", {4, 0, 0, 0}, false, true}, Case{"arcs", {0, 24, 5, 20}, false, true},
-                        Case{"too few arcs", {0, 4, 0, 3}, false, false}})
+                        Case{"too few arcs", {0, 4, 0, 3}, false, false},
+                        Case{"caps beyond the samples", {1000, 100000, 1000, 100000}, true, true}})
   {
     SCOPED_TRACE(c.name);
     const double tolerance = 1e-3;
