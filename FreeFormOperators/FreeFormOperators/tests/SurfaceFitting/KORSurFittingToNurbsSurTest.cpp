@@ -621,3 +621,30 @@ TEST(KORSurFittingToNurbsSur, CapsOnAnExactConversionLowerTheDegreeOrFitAgain)
     EXPECT_LE(KORSurConvGapAtSameParameters(input, result, 50), 1.5 * deviation);
   }
 }
+
+// A second Run replaces a result not handed out and leaves one handed out to its owner; the form
+// handed out describes the same surface.
+TEST(KORSurFittingToNurbsSur, ASecondRunReplacesOnlyWhatWasNotHandedOut)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORNurbsSurface* input = SurFitTWavy(factory, true);
+  const long before = KORSurConvObjectCount(factory);
+  KORSurFittingToNurbsSur* fitting = CreateSurFittingToNurbsSur(factory, *input, 1e-3, 0, BASIC);
+  EXPECT_EQ(KORSurConvObjectCount(factory), before + 1);
+  fitting->Run();
+  EXPECT_EQ(KORSurConvObjectCount(factory), before + 1);
+  KORNurbsSurface* taken = fitting->GetNurbsSurface();
+  ASSERT_NE(taken, nullptr);
+  std::unique_ptr<KORFrFNurbsBipar> form(fitting->GetNurbsBipar());
+  ASSERT_NE(form, nullptr);
+  const long poles = taken->GetKnotVectorU()->GetNumberOfControlPoints();
+  EXPECT_EQ(form->GetKnotVectorU()->GetNumberOfControlPoints(), poles);
+  EXPECT_EQ(form->GetOneControlPoint(poles, 1)->DistanceTo(taken->GetOneControlPoint(poles, 1)), 0.0);
+  fitting->Run();
+  EXPECT_EQ(KORSurConvObjectCount(factory), before + 2);
+  EXPECT_NE(fitting->GetNurbsSurface(), taken);
+  Remove(fitting);
+  EXPECT_EQ(KORSurConvObjectCount(factory), before + 2);
+  EXPECT_LT(KORSurConvGapAtSameParameters(input, taken, 20), 1e-3);
+}
