@@ -178,7 +178,9 @@ std::vector<double> KORSurFittingToNurbsSurMk2::IsoKnots(int iDirection, long& o
         const double first = values[0], last = values[vector->GetNumberOfKnots() - 1];
         for (long i = 0; i < vector->GetNumberOfKnots(); ++i)
           knots.push_back(last > first ? low + (values[i] - first) / (last - first) * (high - low) : low);
-        _factory->Remove(curve, KORITOVContainer::KORRemoveObjectOnly);
+        // An exact fit may hand back the iso curve itself: removed once, below.
+        if (static_cast<KORCurve*>(curve) != iso)
+          _factory->Remove(curve, KORITOVContainer::KORRemoveObjectOnly);
       }
     }
     catch (const KORError&)

@@ -375,7 +375,9 @@ void KORSurFittingToNurbsSurMk2::FitRuledRows(int iRule, bool iFromEnd,
     _factory->Remove(section, KORITOVContainer::KORRemoveObjectOnly);
     throw;
   }
-  _factory->Remove(section, KORITOVContainer::KORRemoveObjectOnly);
+  // An exact fit may hand back the section itself: removed once, with the fitted curve.
+  if (static_cast<KORCurve*>(fitted) != section)
+    _factory->Remove(section, KORITOVContainer::KORRemoveObjectOnly);
 
   const KORKnotVector& knots = *fitted->GetKnotVector();
   const double* values = nullptr;
