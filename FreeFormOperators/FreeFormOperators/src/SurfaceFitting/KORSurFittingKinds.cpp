@@ -128,11 +128,11 @@ void KORSurFittingToNurbsSurMk2::Dispatch()
     return FitSweptGrid(true);
   if (dynamic_cast<const KORGenericRuledSurface*>(_support) || dynamic_cast<const KORRuledSurface*>(_support))
     return FitSweptGrid(false);
-  const bool specification = dynamic_cast<const KORChamferSurface*>(_support) ||
+  const bool represented = dynamic_cast<const KORChamferSurface*>(_support) ||
                              dynamic_cast<const KORDraftSurface*>(_support) ||
                              dynamic_cast<const KORDirectionalSurface*>(_support) ||
                              dynamic_cast<const KORFilletSurface*>(_support);
-  if (specification && _support == _input && _input->GetGeometricRep() && _input->GetGeometricRep() != _input)
+  if (represented && _support == _input && _input->GetGeometricRep() && _input->GetGeometricRep() != _input)
     _input = _input->GetGeometricRep();  // points come from the representation, sampling from the support
   if (_support->GetKnotVectorU() && _support->GetKnotVectorV())
     return FitOnKnots(*_support->GetKnotVectorU(), *_support->GetKnotVectorV());
