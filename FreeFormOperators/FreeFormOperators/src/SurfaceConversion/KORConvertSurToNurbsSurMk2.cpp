@@ -1,5 +1,7 @@
 #include "KORConvertSurToNurbsSurMk2.h"
 
+#include "SurfaceConversion/KORSurConvSupport.h"
+
 #include "KORChamferSurface.h"
 #include "KORCone.h"
 #include "KORCreateDistance.h"
@@ -40,31 +42,6 @@ enum SurConvRevolutionKind
   SurConvTorus = 2,
   SurConvRevolution = 3
 };
-
-struct SurConvDistanceDeleter
-{
-  void operator()(KORDistanceMinPtSur* iOperator) const { Remove(iOperator); }
-};
-
-// -1 near the low bound, 1 near the high one, else 0.
-int SurConvSide(double iValue, double iLow, double iHigh)
-{
-  if (std::fabs(iValue - iLow) <= KOREpsg)
-    return -1;
-  if (std::fabs(iValue - iHigh) <= KOREpsg)
-    return 1;
-  return 0;
-}
-
-// The found value moved to the side of the range that the input's value lies on.
-double SurConvSnapped(double iFound, int iInputSide, int iFoundSide, double iLow, double iHigh)
-{
-  if (iInputSide == 1 && iFoundSide == -1)
-    return iHigh;
-  if (iInputSide == -1 && iFoundSide == 1)
-    return iLow;
-  return iFound;
-}
 } // namespace
 
 KORConvertSurToNurbsSurMk2::KORConvertSurToNurbsSurMk2(KORGeoFactory* iFactory, const KORSurface& iSurface)
@@ -250,25 +227,7 @@ KORSurParam KORConvertSurToNurbsSurMk2::ComputeNewParameter(const KORSurParam& i
     _result->CreateParam(u, v, found);
     return found;
   }
-  KORMathPoint point;
-  _input->EvalPoint(iParam, point);
-  {
-    const std::unique_ptr<KORDistanceMinPtSur, SurConvDistanceDeleter> distance(
-      CreateDistanceMin(_factory, point, _result, 1, BASIC));
-    found = distance->GetSurParam();
-  }
-
-  double inUL = 0, inVL = 0, inUH = 0, inVH = 0, uL = 0, vL = 0, uH = 0, vH = 0;
-  KORSurLimits limits;
-  _input->GetLimits(limits);
-  limits.GetExtremities(inUL, inVL, inUH, inVH);
-  _result->GetLimits(limits);
-  limits.GetExtremities(uL, vL, uH, vH);
-  const double fu = found.GetParamU(), fv = found.GetParamV();
-  const double newU = SurConvSnapped(fu, SurConvSide(u, inUL, inUH), SurConvSide(fu, uL, uH), uL, uH);
-  const double newV = SurConvSnapped(fv, SurConvSide(v, inVL, inVH), SurConvSide(fv, vL, vH), vL, vH);
-  _result->CreateParam(newU, newV, found);
-  return found;
+  return KORSurConvParameterOnResult(_factory, *_input, iParam, *_result);
 }
 
 KORConvertSurToNurbsSur* CreateConvertSurToNurbsSur(KORGeoFactory* iFactory, const KORSurface& iSurface,

@@ -2,12 +2,20 @@
 #define KORSurConvSupport_h
 
 #include "KORConvertedForm.h"
+#include "KORCreateDistance.h"
+#include "KORDistanceMinPtSur.h"
 #include "KORGeoFactory.h"
 #include "KORGeometry.h"
 #include "KORITOVContainer.h"
 #include "KORKnotVector.h"
+#include "KORMathConstants.h"
 #include "KORMathPoint.h"
 #include "KORNurbsCurve.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "KORSurface.h"
+
+#include <cmath>
 
 #include <memory>
 #include <vector>
@@ -48,6 +56,59 @@ inline const KORKnotVector& KORSurConvMappedKnots(const KORKnotVector& iKnots, d
   const double scale = (iHigh - iLow) / (last - first);
   oMoved = std::make_unique<KORKnotVector>(iKnots, scale, iLow - scale * first);
   return *oMoved;
+}
+
+// -1 near the low bound, 1 near the high one, else 0.
+inline int KORSurConvSide(double iValue, double iLow, double iHigh)
+{
+  if (std::fabs(iValue - iLow) <= KOREpsg)
+    return -1;
+  if (std::fabs(iValue - iHigh) <= KOREpsg)
+    return 1;
+  return 0;
+}
+
+// The found value moved to the side of the range that the input's value lies on.
+inline double KORSurConvSnapped(double iFound, int iInputSide, int iFoundSide, double iLow, double iHigh)
+{
+  if (iInputSide == 1 && iFoundSide == -1)
+    return iHigh;
+  if (iInputSide == -1 && iFoundSide == 1)
+    return iLow;
+  return iFound;
+}
+
+struct KORSurConvDistanceRemover
+{
+  void operator()(KORDistanceMinPtSur* iOperator) const { Remove(iOperator); }
+};
+
+// The parameter on iResult of the point of iInput at iParam: the closest point, moved to the bound of
+// the result's range on the side where iParam lies in the input's (a seam can come out at the other end).
+inline KORSurParam KORSurConvParameterOnResult(KORGeoFactory* iFactory, const KORSurface& iInput,
+                                               const KORSurParam& iParam, KORSurface& iResult)
+{
+  KORMathPoint point;
+  iInput.EvalPoint(iParam, point);
+  KORSurParam found;
+  {
+    const std::unique_ptr<KORDistanceMinPtSur, KORSurConvDistanceRemover> distance(
+      CreateDistanceMin(iFactory, point, &iResult, 1, BASIC));
+    found = distance->GetSurParam();
+  }
+
+  double inUL = 0, inVL = 0, inUH = 0, inVH = 0, uL = 0, vL = 0, uH = 0, vH = 0;
+  KORSurLimits limits;
+  iInput.GetLimits(limits);
+  limits.GetExtremities(inUL, inVL, inUH, inVH);
+  iResult.GetLimits(limits);
+  limits.GetExtremities(uL, vL, uH, vH);
+  const double u = iParam.GetParamU(), v = iParam.GetParamV();
+  const double fu = found.GetParamU(), fv = found.GetParamV();
+  const double newU = KORSurConvSnapped(fu, KORSurConvSide(u, inUL, inUH), KORSurConvSide(fu, uL, uH), uL, uH);
+  const double newV = KORSurConvSnapped(fv, KORSurConvSide(v, inVL, inVH), KORSurConvSide(fv, vL, vH), vL, vH);
+  iResult.CreateParam(newU, newV, found);
+  return found;
 }
 
 // Geometry made in the factory on the way: removed when the scope ends unless kept.
