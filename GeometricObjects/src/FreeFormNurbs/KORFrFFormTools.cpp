@@ -40,6 +40,26 @@ long FindKnot(const std::vector<double>& iKnots, double iValue)
   return -1;
 }
 
+long RaiseOrInsertKnot(std::vector<double>& ioValues, std::vector<long>& ioMultiplicities, double iValue,
+                       long iMultiplicity)
+{
+  const long existing = FindKnot(ioValues, iValue);
+  if (existing >= 0)
+  {
+    long& multiplicity = ioMultiplicities[static_cast<size_t>(existing)];
+    if (iMultiplicity <= multiplicity)
+      return -1;
+    multiplicity = iMultiplicity;
+    return existing;
+  }
+  if (iMultiplicity <= 0)
+    return -1;
+  const auto position = std::upper_bound(ioValues.begin(), ioValues.end(), iValue) - ioValues.begin();
+  ioValues.insert(ioValues.begin() + position, iValue);
+  ioMultiplicities.insert(ioMultiplicities.begin() + position, iMultiplicity);
+  return static_cast<long>(position);
+}
+
 long FirstOccurrence(const std::vector<long>& iMultiplicities, long iKnot)
 {
   return std::accumulate(iMultiplicities.begin(), iMultiplicities.begin() + iKnot, 0L);

@@ -29,6 +29,11 @@ Knots KnotsOf(const KORKnotVector& iKnotVector);
 double RelativeKnotTolerance(double iValue);
 // Index of the last knot within the relative tolerance of a value, -1 when there is none.
 long FindKnot(const std::vector<double>& iKnots, double iValue);
+// Brings a value to a multiplicity among distinct knots as the multi-form insertion does: a knot
+// within the relative tolerance is raised (never lowered), another value is inserted in order. The
+// index of the knot that changed, -1 when none did.
+long RaiseOrInsertKnot(std::vector<double>& ioValues, std::vector<long>& ioMultiplicities, double iValue,
+                       long iMultiplicity);
 // Flattened index of the first occurrence of a knot.
 long FirstOccurrence(const std::vector<long>& iMultiplicities, long iKnot);
 

@@ -32,12 +32,48 @@ void MapRange(const Form& iForm, double iStart, double iEnd)
   iForm.bipar->SetGlobal(&multiForm, DirectionOf(iForm));
 }
 
-void Insert(const Form& iForm, double iValue, long iMultiplicity)
+// The knots of a form while the merge runs. The insertions into a clamped form are only recorded on
+// its knots and made in one refinement at the end (one pass over the poles instead of one per knot);
+// a periodic form, whose vector may turn clamped on the way, takes each insertion at once.
+struct MergeState
 {
+  KORFrFFormTools::Knots knots;
+  std::vector<double> pendingValues;
+  std::vector<long> pendingMultiplicities;
+  bool deferred = false;
+};
+
+void Insert(const Form& iForm, MergeState& ioState, double iValue, long iMultiplicity)
+{
+  if (ioState.deferred)
+  {
+    if (KORFrFFormTools::RaiseOrInsertKnot(ioState.knots.values, ioState.knots.multiplicities, iValue,
+                                           iMultiplicity) < 0)
+      return;
+    ioState.pendingValues.push_back(iValue);
+    ioState.pendingMultiplicities.push_back(iMultiplicity);
+    return;
+  }
   if (iForm.multiForm)
     iForm.multiForm->KnotInsertion(iValue, iMultiplicity);
   else
     iForm.bipar->KnotInsertion(iValue, iMultiplicity, DirectionOf(iForm));
+  ioState.knots = KORFrFFormTools::KnotsOf(KnotVectorOf(iForm));
+}
+
+void InsertPending(const Form& iForm, const MergeState& iState)
+{
+  const long count = static_cast<long>(iState.pendingValues.size());
+  if (count == 0)
+    return;
+  if (iForm.multiForm)
+  {
+    iForm.multiForm->MultipleKnotInsertion(iState.pendingValues.data(), iState.pendingMultiplicities.data(), count);
+    return;
+  }
+  KORMathNurbsMultiForm multiForm(iForm.bipar, DirectionOf(iForm));
+  multiForm.MultipleKnotInsertion(iState.pendingValues.data(), iState.pendingMultiplicities.data(), count);
+  iForm.bipar->SetGlobal(&multiForm, DirectionOf(iForm));
 }
 } // namespace
 
@@ -95,18 +131,21 @@ void HomogenizeKnots(const std::vector<Form>& iForms, double iTolerance, long iR
   // Each vector has a cursor on its first inner knot. A pass takes the lowest current knot (the one of
   // largest multiplicity among those within the tolerance) and brings every other vector to it.
   const size_t nbForms = iForms.size();
+  std::vector<MergeState> states(nbForms);
   std::vector<long> cursors(nbForms, 1);
   long remaining = 0;
-  for (const Form& form : iForms)
-    remaining += KnotVectorOf(form).GetNumberOfKnots() - 2;
+  for (size_t k = 0; k < nbForms; ++k)
+  {
+    const KORKnotVector& knotVector = KnotVectorOf(iForms[k]);
+    states[k].knots = KORFrFFormTools::KnotsOf(knotVector);
+    states[k].deferred = !knotVector.IsPeriodic();
+    remaining += knotVector.GetNumberOfKnots() - 2;
+  }
+  auto exhausted = [&](size_t iForm) {
+    return cursors[iForm] >= static_cast<long>(states[iForm].knots.values.size()) - 1;
+  };
   while (remaining >= 1)
   {
-    std::vector<KORFrFFormTools::Knots> knots;
-    for (const Form& form : iForms)
-      knots.push_back(KORFrFFormTools::KnotsOf(KnotVectorOf(form)));
-    auto exhausted = [&](size_t iForm) {
-      return cursors[iForm] >= static_cast<long>(knots[iForm].values.size()) - 1;
-    };
     long candidate = -1;
     double value = 0.0;
     long multiplicity = 0;
@@ -115,8 +154,9 @@ void HomogenizeKnots(const std::vector<Form>& iForms, double iTolerance, long iR
       // A vector whose inner knots are all taken has no candidate to offer.
       if (exhausted(k))
         continue;
-      const double current = knots[k].values[static_cast<size_t>(cursors[k])];
-      const long currentMultiplicity = knots[k].multiplicities[static_cast<size_t>(cursors[k])];
+      const KORFrFFormTools::Knots& knots = states[k].knots;
+      const double current = knots.values[static_cast<size_t>(cursors[k])];
+      const long currentMultiplicity = knots.multiplicities[static_cast<size_t>(cursors[k])];
       if (candidate < 0 || current < value - iTolerance)
       {
         candidate = static_cast<long>(k);
@@ -130,7 +170,7 @@ void HomogenizeKnots(const std::vector<Form>& iForms, double iTolerance, long iR
       }
     }
     if (candidate < 0)
-      return;
+      break;
     ++cursors[static_cast<size_t>(candidate)];
     --remaining;
 
@@ -139,21 +179,24 @@ void HomogenizeKnots(const std::vector<Form>& iForms, double iTolerance, long iR
       if (static_cast<long>(k) == candidate)
         continue;
       const size_t cursor = static_cast<size_t>(cursors[k]);
-      const double current = knots[k].values[cursor];
-      if (!exhausted(k) && current - value <= iTolerance)
+      const bool done = exhausted(k);
+      const double current = done ? 0.0 : states[k].knots.values[cursor];
+      if (!done && current - value <= iTolerance)
       {
         // The same knot: raised at its own value, so that no second knot appears beside it.
-        if (knots[k].multiplicities[cursor] < multiplicity)
-          Insert(iForms[k], current, multiplicity);
+        if (states[k].knots.multiplicities[cursor] < multiplicity)
+          Insert(iForms[k], states[k], current, multiplicity);
         ++cursors[k];
         --remaining;
       }
       else
       {
-        Insert(iForms[k], value, multiplicity);
+        Insert(iForms[k], states[k], value, multiplicity);
         ++cursors[k];
       }
     }
   }
+  for (size_t k = 0; k < nbForms; ++k)
+    InsertPending(iForms[k], states[k]);
 }
 } // namespace KORFrFHomogenizationTools

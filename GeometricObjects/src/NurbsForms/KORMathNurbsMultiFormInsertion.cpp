@@ -28,22 +28,12 @@ std::unique_ptr<KORKnotVector> KORMathNurbsMultiForm::InsertedKnotVector(const d
     // A periodic form repeats every period: a value is placed in the first.
     if (periodic && (value < first || value > knots.back()))
       value -= std::floor((value - first) / period) * period;
-    const long existing = KORFrFFormTools::FindKnot(knots, value);
-    if (existing >= 0)
-    {
-      if (target <= multiplicities[static_cast<size_t>(existing)])
-        continue;
-      multiplicities[static_cast<size_t>(existing)] = target;
-      if (periodic && (existing == 0 || existing + 1 == static_cast<long>(knots.size())))
-        multiplicities.front() = multiplicities.back() = target;
-      changed = true;
+    const long changedKnot = KORFrFFormTools::RaiseOrInsertKnot(knots, multiplicities, value, target);
+    if (changedKnot < 0)
       continue;
-    }
-    if (target <= 0)
-      continue;
-    const auto position = std::upper_bound(knots.begin(), knots.end(), value) - knots.begin();
-    knots.insert(knots.begin() + position, value);
-    multiplicities.insert(multiplicities.begin() + position, target);
+    // A value of a periodic form is placed inside the period: only an end knot raised reaches 0 or the last.
+    if (periodic && (changedKnot == 0 || changedKnot + 1 == static_cast<long>(knots.size())))
+      multiplicities.front() = multiplicities.back() = target;
     changed = true;
   }
   if (!changed)

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace
 {
 struct Knots
@@ -104,4 +107,51 @@ TEST(KORFrFHomogenization, ReferenceDegreeAndDirectionsAreHonoured)
   EXPECT_EQ(surface.GetNumberOfCPsU(), 3);
   EXPECT_EQ(KnotsOf(*surface.GetKnotVectorV()).multiplicities, KnotsOf(*curve.GetKnotVector()).multiplicities);
   EXPECT_EQ(surface.GetNumberOfCPsV(), curve.GetNumberOfCPsByForm());
+}
+
+TEST(KORFrFHomogenization, MergedKnotsGiveThePolesOfInsertionsOneByOne)
+{
+  // Interleaved inner knots of every multiplicity, one rational form, and a surface form along u: the
+  // merged vector of each form, inserted knot by knot into a copy of it, gives the same poles.
+  const KORSplineData a{3, {0, 0.1, 0.3, 0.55, 0.8, 1}, {4, 1, 2, 1, 3, 4}, 1,
+                        {{0, 0, 0}, {1, 2, 0}, {2, -1, 1}, {3, 0, 2}, {4, 3, 0}, {5, 1, 1}, {6, 0, 0},
+                         {7, 2, 1}, {8, 0, 3}, {9, 1, 0}, {10, 0, 0}}};
+  const KORSplineData b{3, {0, 0.2, 0.3, 0.7, 0.9, 1}, {4, 2, 1, 1, 1, 4}, 1,
+                        {{0, 1, 0}, {1, 0, 1}, {2, 2, 2}, {3, 1, 0}, {4, 0, 1}, {5, 2, 0}, {6, 1, 1},
+                         {7, 0, 2}, {8, 1, 0}},
+                        {1.0, 0.5, 2.0, 1.0, 0.75, 1.5, 1.0, 0.8, 1.0}};
+  std::vector<KORMathPoint> grid;
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 3; ++j)
+      grid.emplace_back(i + 0.3 * j, j - 0.2 * i * i, std::sin(1.0 + i + 2.0 * j));
+  const KORKnotVector knotsU(3, 0, 3, std::vector<double>{0, 0.45, 1}.data(), std::vector<long>{4, 1, 4}.data(), 0);
+  const KORKnotVector knotsV(2, 0, 2, std::vector<double>{0, 1}.data(), std::vector<long>{3, 3}.data(), 0);
+  const KORMathSetOfPoints poles(15, grid.data());
+  KORFrFNurbsMultiForm forms[] = {KORFrFNurbsMultiForm(*a.Build()), KORFrFNurbsMultiForm(*b.Build())};
+  KORFrFNurbsBipar surface(&poles, &knotsU, &knotsV, 5L, 3L);
+  const long directions[] = {1};
+  KORFrFHomogenization tool(forms, 2, &surface, 1, directions, ADVANCED);
+  tool.Compute(0);
+  const KORMathNurbsMultiForm before[] = {forms[0], forms[1], KORMathNurbsMultiForm(&surface, 1)};
+  tool.HomogenizeKnotVectors();
+  const KORMathNurbsMultiForm after[] = {forms[0], forms[1], KORMathNurbsMultiForm(&surface, 1)};
+
+  const Knots merged = KnotsOf(*after[0].GetKnotVector());
+  EXPECT_EQ(merged.values, (std::vector<double>{0, 0.1, 0.2, 0.3, 0.45, 0.55, 0.7, 0.8, 0.9, 1}));
+  EXPECT_EQ(merged.multiplicities, (std::vector<long>{4, 1, 2, 2, 1, 1, 1, 3, 1, 4}));
+  for (size_t f = 0; f < 3; ++f)
+  {
+    KORMathNurbsMultiForm expected(before[f]);
+    for (size_t k = 1; k + 1 < merged.values.size(); ++k)
+      expected.KnotInsertion(merged.values[k], merged.multiplicities[k]);
+    EXPECT_EQ(KnotsOf(*after[f].GetKnotVector()).multiplicities, merged.multiplicities) << "form " << f;
+    ASSERT_EQ(after[f].GetNumberOfCPs(), expected.GetNumberOfCPs()) << "form " << f;
+    for (long form = 1; form <= expected.GetNumberOfForms(); ++form)
+      for (long pole = 1; pole <= expected.GetNumberOfCPsByForm(); ++pole)
+      {
+        FrFExpectNear(FrFPointOf(after[f].GetOneControlPoint(pole, form)),
+                      FrFPointOf(expected.GetOneControlPoint(pole, form)), 1e-14, "pole");
+        EXPECT_NEAR(after[f].GetOneWeight(pole, form), expected.GetOneWeight(pole, form), 1e-14);
+      }
+  }
 }
