@@ -69,15 +69,56 @@ public:
   void SetCurrentDomain(long iDomain);
 
 private:
-  // ... (implementation state)
-  struct Data;
-  Data* _data;
+  struct Cache
+  {
+    std::vector<double> row;
+    double parameter;
+    long domain;
+  };
+  void Construct(long iCount);
+  KORFrFGeneratingShape* DomainShape(long iDomain) const;
+  double DomainStartInShape(long iDomain) const;
+  void Compute(double iX, double* oValues) const;
+  void AnalyticDeriv(int iOrder, double iX, double* oRow) const;
+  void OneSidedFirst(double iX, double* oFirst) const;
+  void OneSidedSecond(double iX, double* oSecond) const;
+  void CentralFirst(double iX, double iStep, double* oFirst) const;
+  void CentralSecond(double iX, double iStep, double* oSecond) const;
+  KORFrFMultiFormResult* ShapeCubicResult(KORMathSetOfPointsND** iValues);
+  KORFrFMultiFormResult* SectionCubicResult();
+  void DeleteParameters();
+
+  KORGeoFactory* _factory;
+  long _count;
+  KORFrFSection const** _sections = nullptr;
+  KORFrFGeneratingShape const** _shapes = nullptr;
+  bool _shapeMode = false;
   long _domainCount = 0;
   long _valuesPerPoint = 3;
   long _blendMode = 0;
+  bool _firstAvailable = false;
+  bool _secondAvailable = false;
+  long _options = 1;
+  double _resolution = 0.0;
   double _interpolationTolerance = 0.0;
   double _samplingTolerance = 0.0;
+  long _minSamples = -1;
+  std::vector<double> _starts;
+  std::vector<double> _ends;
+  // Domain d: its shape index at 2d, the domain index within that shape at 2d + 1.
+  std::vector<long> _table;
+  double _scale = 1.0;
   long _currentDomain = 0;
+  mutable Cache _values[3];
+  mutable int _ring = 0;
+  mutable Cache _first;
+  mutable Cache _second;
+  // Rows of the finite differences.
+  mutable std::vector<double> _work[8];
+  std::vector<KORMathSetOfPointsND*> _parameters;
+  KORMathAttrPointerValue* _ownStops = nullptr;
+  KORMathSetOfPointsND* _ownStopSet = nullptr;
+  const KORMathAttrPointerValue* _stops = nullptr;
 };
 
 #endif

@@ -43,7 +43,24 @@ public:
   double GetTolerance() const { return _tolerance; }
 
 private:
-  friend class KORMarchingQuinticReductionWalk;
+  // A sample: its row (marching parameter first), derivatives and its interpolation parameter.
+  struct Node
+  {
+    std::vector<double> point, first, second;
+    double parameter;
+    int status;
+  };
+  double Length(const double* iP, const double* iQ) const;
+  double Error(const double* iPa, const double* iD1a, const double* iD2a, const double* iPb, const double* iD1b,
+               const double* iD2b, double iLength, const double* iX, double* oDerivative);
+  bool TangentFails(const Node& iA, const Node& iB, const double* iExact, const double* iQuintic, bool iShort);
+  double ShortTest(long iA, long iB, double iLength, int iMode);
+  double PieceTest(long iA, long iB, double iLength, int iMode);
+  double TunedCheck(long iA, long iB, double& oLength);
+  void EnsureDerivatives(long iIndex);
+  long Step(long iA);
+  bool EvenSplit();
+  void Accept(long iA, long iB, double iLength, bool iRemember);
 
   KORMarchingOperatorMk2* _marching;
   long _dimension;
@@ -51,15 +68,17 @@ private:
   double _low;
   double _high;
   double _tolerance;
+  double _squareTolerance;
   double _angleTolerance;
   double _minimalInsertion;
   long _blendMode = 0;
   long _valuesPerPoint = 3;
   bool _insertion = true;
-  double _lastLength;
-  std::vector<int> _status;
-  // Work rows of _dimension values.
-  std::vector<double> _work;
+  double _lastLength = 0.0;
+  double _blendWeight = -1.0;
+  std::vector<Node> _nodes;
+  // Rows of _dimension values: test points, their exact derivatives, the quintic's derivative, scratch.
+  std::vector<double> _test[2], _testFirst[2], _derivative, _middle, _scratch[2];
 };
 
 #endif
