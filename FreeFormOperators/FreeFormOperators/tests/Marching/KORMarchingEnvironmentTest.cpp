@@ -1,5 +1,7 @@
 #include "KORChildProcess.h"
 #include "KORFrFMultiFormResult.h"
+#include "KORFrFNurbsMultiForm.h"
+#include "KORNurbsSurface.h"
 #include "KORMarchingOperatorMk2.h"
 #include "KORMathSetOfPointsND.h"
 #include "Marching/KORMarchingSweepScene.h"
@@ -64,4 +66,52 @@ TEST(KORMarchingEnvironment, SwitchThreeTakesTheFiveValueRepartition)
     delete result;
   });
   EXPECT_TRUE(run.Passed()) << run.Report();
+}
+
+namespace
+{
+// The curved-guide sweep's cubic result interpolated into a surface, and the precision report on it.
+double MarchingEnvironmentReport()
+{
+  KORMarchingSweepScene scene(true);
+  const KORFrFGeneratingShape* shapes[1] = {scene.Shape()};
+  std::unique_ptr<KORMarchingOperator> marching(CreateMarchingOperator(scene.Factory(), 1, shapes));
+  KORFrFMultiFormResult* result = marching->GetResult();
+  KORNurbsSurface* surface =
+    result->GetNurbsMultiForm(0)->InterpolToNurbsSurface(scene.Factory(), nullptr, result->GetTang(0), nullptr);
+  const double answer = marching->TestResultSurfacePrecision(surface, 0, 0);
+  result->DeletePointedObject(nullptr);
+  delete result;
+  return answer;
+}
+} // namespace
+
+// Unset, the precision report answers 1 and prints nothing; set to 305 it measures 3 rows of 5 exact
+// points against the surface and prints its French report.
+TEST(KORMarchingEnvironment, PrecisionReportOnAnInterpolatedSurface)
+{
+  {
+    const KORTestEnvironment environment{{"KORSweepToNurbsInterpolationVerif", nullptr}};
+    const KORChildRun run = KORRunInChildProcess([] { EXPECT_EQ(MarchingEnvironmentReport(), 1.0); });
+    EXPECT_TRUE(run.Passed()) << run.Report();
+    EXPECT_EQ(run.out.find("Precision"), std::string::npos) << run.out;
+  }
+  const KORTestEnvironment environment{{"KORSweepToNurbsInterpolationVerif", "305"}};
+  const KORChildRun run = KORRunInChildProcess([] { EXPECT_EQ(MarchingEnvironmentReport(), 0.0); });
+  ASSERT_TRUE(run.Passed()) << run.Report();
+  const std::string rule = "=====================================================================\n";
+  const std::string head = rule + "==== Test de Precision de la Nurbs                               ====\n" +
+                           "==== Differences par rapport a sa Definition par le MarchingOperator=\n" + rule +
+                           "====                                                             ====\n" +
+                           "==== Resolution du modele : et TolAng               0.001 :: 0.1 ====\n";
+  EXPECT_NE(run.out.find(head), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("==== Qualite : nb de pt testes :nbu nbv :                3 :   5 ====\n"), std::string::npos)
+    << run.out;
+  EXPECT_NE(run.out.find("==== Nb de points inclus a la  resolution               15 /  15 ====\n"), std::string::npos)
+    << run.out;
+  EXPECT_NE(run.out.find("====       Points inclus a 10 *resolution               15 /  15 ====\n"), std::string::npos)
+    << run.out;
+  EXPECT_NE(run.out.find("====                                                             ====\n" + rule + rule),
+            std::string::npos)
+    << run.out;
 }
