@@ -3,6 +3,8 @@
 #include "KORFrFMultiFormResult.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
+#include "KORMathAttrNames.h"
+#include "KORMathAttrPointerValue.h"
 #include "KORMathConstants.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathVector.h"
@@ -228,4 +230,55 @@ TEST(KORMarchingOperator, BadShapesRaiseOrEndWithoutNaNPoles)
   MarchingShapeResult dense(many->GetResult());
   EXPECT_LE(many->GetParams()->GetNumberOfPoints(), 101);
   EXPECT_GE(many->GetParams()->GetNumberOfPoints(), 100);
+}
+
+// Two domains of a shape with two surfaces: the cubic result holds one entry per surface per domain,
+// domain after domain, each with the sections of its domain; the array form hands over the same
+// multi-forms. Stops are shape parameters: on a domain starting at w = 0.25 the stop 0.6 is sampled at
+// x = (0.6 - 0.25) L.
+TEST(KORMarchingOperator, DomainsSurfacesAndStopsOfAShapeWithSeveralDomains)
+{
+  KORFrFTestContainer container;
+  auto poles = [](double iW, KORMathPoint* oPoles, double* oWeights) {
+    MarchingArcPoles(iW, oPoles, oWeights);
+    oPoles[3] = oPoles[2] + KORMathVector(0.1, 2.0 * iW, 0.3);
+    oPoles[4] = oPoles[2] + KORMathVector(1.0, iW * iW, -0.5);
+  };
+  const double length = 3.0;
+  KORMarchingTestShape shape(poles, {3, 2}, false, {KORMathInterval(0.25, 0.5), KORMathInterval(0.5, 1.0)}, length);
+  MarchingShapeOperator marching(container.Factory(), shape);
+  ASSERT_EQ(marching->GetNumberOfDomains(), 2);
+  KORMathSetOfPointsND stops(1);
+  const double stop = 0.4;
+  stops.AddPoint(&stop);
+  const KORMathAttrPointerValue attribute(AttrStopParam, &stops);
+  marching->SetAttribute(&attribute);
+  MarchingShapeResult result(marching->GetResult());
+  ASSERT_EQ(result->GetNumberOfMultiForm(), 4);
+  const KORMathSetOfPointsND* first = marching->GetParams();
+  bool stopSampled = false;
+  for (long i = 0; i < first->GetNumberOfPoints(); ++i)
+    stopSampled = stopSampled || std::fabs(first->GetPoint(i)[0] - (stop - 0.25) * length) < 1e-12;
+  EXPECT_TRUE(stopSampled);
+  const double starts[2] = {0.25, 0.5};
+  const double ends[2] = {0.5, 1.0};
+  for (long d = 0; d < 2; ++d)
+    for (long q = 0; q < 2; ++q)
+    {
+      const KORFrFNurbsMultiForm* form = result->GetNurbsMultiForm(2 * d + q);
+      ASSERT_EQ(form->GetNumberOfCPsByForm(), q == 0 ? 3 : 2);
+      const long m = form->GetNumberOfForms();
+      KORMathPoint expected[5];
+      double weights[5];
+      poles(starts[d], expected, weights);
+      EXPECT_LT(form->GetOneControlPoint(1, 1).DistanceTo(expected[q == 0 ? 0 : 3]), 1e-12) << d << q;
+      poles(ends[d], expected, weights);
+      EXPECT_LT(form->GetOneControlPoint(2, m).DistanceTo(expected[q == 0 ? 1 : 4]), 1e-12) << d << q;
+    }
+  long count = 0;
+  KORFrFNurbsMultiForm** forms = marching->GetResult(count);
+  ASSERT_EQ(count, 4);
+  for (long i = 0; i < count; ++i)
+    delete forms[i];
+  delete[] forms;
 }
