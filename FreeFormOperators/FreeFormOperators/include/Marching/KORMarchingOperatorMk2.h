@@ -3,6 +3,7 @@
 
 #include "KORMarchingOperator.h"
 
+#include <memory>
 #include <vector>
 
 class KORCurve;
@@ -80,11 +81,11 @@ private:
   double DomainStartInShape(long iDomain) const;
   void Compute(double iX, double* oValues) const;
   void AnalyticDeriv(int iOrder, double iX, double* oRow) const;
-  void OneSidedFirst(double iX, double* oFirst) const;
-  void OneSidedSecond(double iX, double* oSecond) const;
+  void OneSided(int iOrder, double iX, double* oRow) const;
   void CentralFirst(double iX, double iStep, double* oFirst) const;
   void CentralSecond(double iX, double iStep, double* oSecond) const;
-  KORFrFMultiFormResult* ShapeCubicResult(KORMathSetOfPointsND** iValues);
+  std::vector<std::unique_ptr<KORMathSetOfPointsND>> SampleAll();
+  KORFrFMultiFormResult* ShapeCubicResult(const std::vector<std::unique_ptr<KORMathSetOfPointsND>>& iValues);
   KORFrFMultiFormResult* SectionCubicResult();
   void DeleteParameters();
 

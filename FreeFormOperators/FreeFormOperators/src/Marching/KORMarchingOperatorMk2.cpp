@@ -334,64 +334,17 @@ void KORMarchingOperatorMk2::CentralSecond(double iX, double iStep, double* oSec
     oSecond[k] = (after[k] + before[k] - 2.0 * middle[k]) / (iStep * iStep);
 }
 
-void KORMarchingOperatorMk2::OneSidedFirst(double iX, double* oFirst) const
+// One-sided differences from x towards the inside of the domain, with steps h, 2h, 4h, ...: a point
+// takes the estimate of the first pass where it moves by more than the resolution. First order:
+// (1.5 d1 - 0.5 d2) / sigma from three rows, at most 11 passes; second order: (2A - B) / sigma^2 from
+// four rows, at most 5 passes.
+void KORMarchingOperatorMk2::OneSided(int iOrder, double iX, double* oRow) const
 {
-  const long n = GetDimension();
   const long s = _valuesPerPoint;
-  const long points = n / s;
-  const double h = 0.00001 * _scale;
-  const double length = GetDomainLength(_currentDomain);
-  const double r2 = _resolution * _resolution;
-  std::vector<double>& f0 = _work[0];
-  std::vector<double>& f1 = _work[1];
-  std::vector<double>& f2 = _work[2];
-  std::vector<double>& estimate = _work[3];
-  std::vector<double>& settled = _work[4];
-  Eval(iX, f0.data());
-  std::fill(settled.begin(), settled.end(), 0.0);
-  double qMin = HUGE_VAL;
-  double qMax = 0.0;
-  double sigma = iX >= h ? -h : h;
-  for (int pass = 0; pass < 11; ++pass, sigma *= 2.0)
-  {
-    Eval(iX + sigma, f1.data());
-    Eval(iX + 2.0 * sigma, f2.data());
-    bool all = true;
-    for (long p = 0; p < points; ++p)
-    {
-      double q = 0.0;
-      for (long c = 0; c < 3; ++c)
-      {
-        const auto k = static_cast<std::size_t>(p * s + c);
-        q += (f1[k] - f0[k]) * (f1[k] - f0[k]);
-      }
-      qMin = std::min(qMin, q);
-      qMax = std::max(qMax, q);
-      for (long c = 0; c < s; ++c)
-      {
-        const auto k = static_cast<std::size_t>(p * s + c);
-        estimate[k] = (1.5 * (f1[k] - f0[k]) - 0.5 * (f2[k] - f1[k])) / sigma;
-        if (settled[static_cast<std::size_t>(p)] == 0.0)
-          oFirst[k] = estimate[k];
-      }
-      if (q > r2)
-        settled[static_cast<std::size_t>(p)] = 1.0;
-      all = all && settled[static_cast<std::size_t>(p)] != 0.0;
-    }
-    const double next = iX + 4.0 * sigma;
-    if (all || next < 0.0 || next > length)
-      break;
-  }
-  if (qMin > r2 && qMax < 10000.0 * r2)
-    std::copy(estimate.begin(), estimate.end(), oFirst);
-}
-
-void KORMarchingOperatorMk2::OneSidedSecond(double iX, double* oSecond) const
-{
-  const long n = GetDimension();
-  const long s = _valuesPerPoint;
-  const long points = n / s;
-  const double h = 0.0001 * _scale;
+  const long points = GetDimension() / s;
+  const double h = (iOrder == 1 ? 0.00001 : 0.0001) * _scale;
+  const int passes = iOrder == 1 ? 11 : 5;
+  const double reach = iOrder == 1 ? 4.0 : 6.0;
   const double length = GetDomainLength(_currentDomain);
   const double r2 = _resolution * _resolution;
   std::vector<double>& f0 = _work[0];
@@ -403,12 +356,14 @@ void KORMarchingOperatorMk2::OneSidedSecond(double iX, double* oSecond) const
   Eval(iX, f0.data());
   std::fill(settled.begin(), settled.end(), 0.0);
   double qMin = HUGE_VAL;
+  double qMax = 0.0;
   double sigma = iX >= h ? -h : h;
-  for (int pass = 0; pass < 5; ++pass, sigma *= 2.0)
+  for (int pass = 0; pass < passes; ++pass, sigma *= 2.0)
   {
     Eval(iX + sigma, f1.data());
     Eval(iX + 2.0 * sigma, f2.data());
-    Eval(iX + 3.0 * sigma, f3.data());
+    if (iOrder == 2)
+      Eval(iX + 3.0 * sigma, f3.data());
     bool all = true;
     for (long p = 0; p < points; ++p)
     {
@@ -419,24 +374,27 @@ void KORMarchingOperatorMk2::OneSidedSecond(double iX, double* oSecond) const
         q += (f1[k] - f0[k]) * (f1[k] - f0[k]);
       }
       qMin = std::min(qMin, q);
+      qMax = std::max(qMax, q);
+      const auto point = static_cast<std::size_t>(p);
       for (long c = 0; c < s; ++c)
       {
         const auto k = static_cast<std::size_t>(p * s + c);
-        const double a = f2[k] - 2.0 * f1[k] + f0[k];
-        const double b = f3[k] - 2.0 * f2[k] + f1[k];
-        estimate[k] = (2.0 * a - b) / (sigma * sigma);
-        if (settled[static_cast<std::size_t>(p)] == 0.0)
-          oSecond[k] = estimate[k];
+        estimate[k] = iOrder == 1 ? (1.5 * (f1[k] - f0[k]) - 0.5 * (f2[k] - f1[k])) / sigma
+                                  : (2.0 * (f2[k] - 2.0 * f1[k] + f0[k]) - (f3[k] - 2.0 * f2[k] + f1[k])) /
+                                      (sigma * sigma);
+        if (settled[point] == 0.0)
+          oRow[k] = estimate[k];
       }
       if (q > r2)
-        settled[static_cast<std::size_t>(p)] = 1.0;
-      all = all && settled[static_cast<std::size_t>(p)] != 0.0;
+        settled[point] = 1.0;
+      all = all && settled[point] != 0.0;
     }
-    const double next = iX + 6.0 * sigma;
-    if (all || qMin > r2 || next < 0.0 || next > length)
+    const double next = iX + reach * sigma;
+    if (all || (iOrder == 2 && qMin > r2) || next < 0.0 || next > length)
       break;
   }
-  std::copy(estimate.begin(), estimate.end(), oSecond);
+  if (iOrder == 2 || (qMin > r2 && qMax < 10000.0 * r2))
+    std::copy(estimate.begin(), estimate.end(), oRow);
 }
 
 void KORMarchingOperatorMk2::EvalFirstDeriv(const double& iX, double* oFirst) const
@@ -451,7 +409,7 @@ void KORMarchingOperatorMk2::EvalFirstDeriv(const double& iX, double* oFirst) co
     else if ((iX > h && iX < length - h) || length < 3.0 * h)
       CentralFirst(iX, h, _first.row.data());
     else
-      OneSidedFirst(iX, _first.row.data());
+      OneSided(1, iX, _first.row.data());
     _first.parameter = iX;
     _first.domain = _currentDomain;
   }
@@ -482,7 +440,7 @@ void KORMarchingOperatorMk2::EvalSecondDeriv(const double& iX, double* oSecond) 
         row[k] = length > 0.0 ? (f0[k] - 2.0 * f1[k] + f2[k]) / (half * half) : 0.0;
     }
     else if (iX <= h || iX >= length - h)
-      OneSidedSecond(iX, row);
+      OneSided(2, iX, row);
     else
       CentralSecond(iX, h, row);
     _second.parameter = iX;

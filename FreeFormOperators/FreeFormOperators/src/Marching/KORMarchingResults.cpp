@@ -17,17 +17,6 @@
 
 namespace
 {
-struct MarchingSetsDeleter
-{
-  std::vector<KORMathSetOfPointsND*>& sets;
-  ~MarchingSetsDeleter()
-  {
-    for (KORMathSetOfPointsND* set : sets)
-      delete set;
-    sets.clear();
-  }
-};
-
 // The profile of every output surface at one shape parameter; released with its geometry.
 struct MarchingSection
 {
@@ -108,23 +97,31 @@ void MarchingSecondDerivative(const double* iValues, const double* iFirst, const
 }
 } // namespace
 
-KORFrFMultiFormResult* KORMarchingOperatorMk2::GetResult()
+// Samples every domain afresh into new value sets (the caller's) and the operator's parameter sets.
+std::vector<std::unique_ptr<KORMathSetOfPointsND>> KORMarchingOperatorMk2::SampleAll()
 {
   ResetData();
-  std::vector<KORMathSetOfPointsND*> values;
-  MarchingSetsDeleter cleaner{values};
+  std::vector<std::unique_ptr<KORMathSetOfPointsND>> values;
+  std::vector<KORMathSetOfPointsND*> pointers;
   for (long d = 0; d < _domainCount; ++d)
   {
     _parameters.push_back(new KORMathSetOfPointsND(1, 50));
-    values.push_back(new KORMathSetOfPointsND(GetDimension(), 50));
+    values.push_back(std::make_unique<KORMathSetOfPointsND>(GetDimension(), 50));
+    pointers.push_back(values.back().get());
   }
-  Sample(values.data(), _parameters.data());
-  for (KORMathSetOfPointsND* set : values)
+  Sample(pointers.data(), _parameters.data());
+  for (const auto& set : values)
     MarchingCheckRows(*set, _valuesPerPoint);
-  return _shapeMode ? ShapeCubicResult(values.data()) : SectionCubicResult();
+  return values;
 }
 
-KORFrFMultiFormResult* KORMarchingOperatorMk2::ShapeCubicResult(KORMathSetOfPointsND** iValues)
+KORFrFMultiFormResult* KORMarchingOperatorMk2::GetResult()
+{
+  const std::vector<std::unique_ptr<KORMathSetOfPointsND>> values = SampleAll();
+  return _shapeMode ? ShapeCubicResult(values) : SectionCubicResult();
+}
+
+KORFrFMultiFormResult* KORMarchingOperatorMk2::ShapeCubicResult(const std::vector<std::unique_ptr<KORMathSetOfPointsND>>& iValues)
 {
   auto result = std::make_unique<KORFrFMultiFormResult>();
   const long s = _valuesPerPoint;
@@ -132,7 +129,7 @@ KORFrFMultiFormResult* KORMarchingOperatorMk2::ShapeCubicResult(KORMathSetOfPoin
   std::vector<double> last(first.size());
   for (long d = 0; d < _domainCount; ++d)
   {
-    const KORMathSetOfPointsND& rows = *iValues[d];
+    const KORMathSetOfPointsND& rows = *iValues[static_cast<std::size_t>(d)];
     const KORMathSetOfPointsND& parameters = *_parameters[static_cast<std::size_t>(d)];
     const long m = rows.GetNumberOfPoints();
     if (m < 1)
@@ -228,17 +225,7 @@ KORFrFNurbsMultiForm** KORMarchingOperatorMk2::GetResult(long& oCount)
 
 KORFrFMultiFormResult* KORMarchingOperatorMk2::GetQuinticResult()
 {
-  ResetData();
-  std::vector<KORMathSetOfPointsND*> values;
-  MarchingSetsDeleter cleaner{values};
-  for (long d = 0; d < _domainCount; ++d)
-  {
-    _parameters.push_back(new KORMathSetOfPointsND(1, 50));
-    values.push_back(new KORMathSetOfPointsND(GetDimension(), 50));
-  }
-  Sample(values.data(), _parameters.data());
-  for (KORMathSetOfPointsND* set : values)
-    MarchingCheckRows(*set, _valuesPerPoint);
+  const std::vector<std::unique_ptr<KORMathSetOfPointsND>> values = SampleAll();
   auto result = std::make_unique<KORFrFMultiFormResult>();
   if (!_shapeMode)
     return result.release();

@@ -7,6 +7,7 @@
 #include "KORMathAttrPointerValue.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORRaisedId.h"
+#include "Marching/KORMarchingTestResult.h"
 #include "Marching/KORMarchingSweepScene.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +23,6 @@ struct MarchingOperatorDeleter
   void operator()(KORMarchingOperator* iOperator) const { Remove(iOperator); }
 };
 using MarchingHandle = std::unique_ptr<KORMarchingOperator, MarchingOperatorDeleter>;
-
-struct MarchingResultDeleter
-{
-  void operator()(KORFrFMultiFormResult* iResult) const
-  {
-    iResult->DeletePointedObject(nullptr);
-    delete iResult;
-  }
-};
-using MarchingResultHandle = std::unique_ptr<KORFrFMultiFormResult, MarchingResultDeleter>;
 
 KORMarchingOperatorMk2* MarchingOn(const MarchingHandle& iHandle)
 {
@@ -55,7 +46,7 @@ double MarchingRowDistance(const std::vector<double>& iA, const std::vector<doub
 // The parameters of the first domain's samples, in marching units.
 std::vector<double> MarchingSamples(KORMarchingOperator& iOperator)
 {
-  MarchingResultHandle result(iOperator.GetResult());
+  KORMarchingResultHandle result(iOperator.GetResult());
   const KORMathSetOfPointsND* parameters = iOperator.GetParams();
   std::vector<double> samples;
   for (long i = 0; parameters && i < parameters->GetNumberOfPoints(); ++i)
@@ -115,7 +106,7 @@ TEST(KORMarchingOperator, CubicResultFollowsACurvedGuideWithinTheSamplingToleran
   KORMarchingOperatorMk2* mk2 = MarchingOn(marching);
   EXPECT_DOUBLE_EQ(mk2->GetSamplingTolerance(), 30.0 * r);
   EXPECT_DOUBLE_EQ(mk2->GetInterpolationTolerance(), 0.1 * r);
-  MarchingResultHandle result(marching->GetResult());
+  KORMarchingResultHandle result(marching->GetResult());
   const KORMathSetOfPointsND* parameters = marching->GetParams();
   ASSERT_NE(parameters, nullptr);
   const long m = parameters->GetNumberOfPoints();
@@ -186,7 +177,7 @@ TEST(KORMarchingOperator, CreatorsRefuseMissingInputs)
   KORMarchingOperator* none = CreateMarchingOperator(scene.Factory(), 0, shapes);
   KORMathSetOfPointsND* values[1] = {nullptr};
   EXPECT_EQ(static_cast<KORMarchingOperatorMk2*>(none)->Sample(values, values), 1);
-  MarchingResultHandle empty(none->GetResult());
+  KORMarchingResultHandle empty(none->GetResult());
   EXPECT_EQ(empty->GetNumberOfMultiForm(), 0);
   Remove(none);
   EXPECT_EQ(none, nullptr);

@@ -6,6 +6,7 @@
 #include "KORMathHermiteQuintic.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector.h"
+#include "Marching/KORMarchingTestResult.h"
 #include "Marching/KORMarchingSweepScene.h"
 #include "Marching/KORMarchingTestShape.h"
 
@@ -18,16 +19,6 @@
 
 namespace
 {
-struct QuinticReductionResultDeleter
-{
-  void operator()(KORFrFMultiFormResult* iResult) const
-  {
-    iResult->DeletePointedObject(nullptr);
-    delete iResult;
-  }
-};
-using QuinticReductionResult = std::unique_ptr<KORFrFMultiFormResult, QuinticReductionResultDeleter>;
-
 std::unique_ptr<KORMarchingOperatorMk2> QuinticReductionMarching(KORGeoFactory* iFactory,
                                                                  const KORFrFGeneratingShape* iShape)
 {
@@ -65,7 +56,7 @@ TEST(KORMarchingQuinticReduction, SamplesOnOneQuinticReduceToBothEnds)
   KORMarchingSweepScene scene(false);
   auto marching = QuinticReductionMarching(scene.Factory(), scene.Shape());
   marching->SetMinNumberOfSample(11);
-  QuinticReductionResult result(marching->GetQuinticResult());
+  KORMarchingResultHandle result(marching->GetQuinticResult());
   EXPECT_EQ(marching->GetParams()->GetNumberOfPoints(), 11);
   ASSERT_EQ(result->GetNumberOfMultiForm(), 1);
   ASSERT_TRUE(result->HasParameters() && result->HasTangents() && result->HasSecondDerivatives());
@@ -176,7 +167,7 @@ TEST(KORMarchingQuinticReduction, BlendModeWithCoincidentEndPolesReducesToOnePie
   auto marching = QuinticReductionMarching(container.Factory(), &shape);
   marching->SetBlendMode();
   marching->SetMinNumberOfSample(9);
-  QuinticReductionResult result(marching->GetQuinticResult());
+  KORMarchingResultHandle result(marching->GetQuinticResult());
   ASSERT_EQ(result->GetNumberOfMultiForm(), 1);
   EXPECT_EQ(marching->GetParams()->GetNumberOfPoints(), 9);
   EXPECT_EQ(result->GetParam(0)->GetNumberOfPoints(), 2);

@@ -9,6 +9,7 @@
 #include "KORMathSetOfPointsND.h"
 #include "KORMathVector.h"
 #include "KORRaisedId.h"
+#include "Marching/KORMarchingTestResult.h"
 #include "Marching/KORMarchingTestShape.h"
 #include "Support/KORFrFTestContainer.h"
 
@@ -21,16 +22,6 @@
 
 namespace
 {
-struct MarchingShapeResultDeleter
-{
-  void operator()(KORFrFMultiFormResult* iResult) const
-  {
-    iResult->DeletePointedObject(nullptr);
-    delete iResult;
-  }
-};
-using MarchingShapeResult = std::unique_ptr<KORFrFMultiFormResult, MarchingShapeResultDeleter>;
-
 struct MarchingShapeOperator
 {
   std::unique_ptr<KORMarchingOperatorMk2> op;
@@ -106,7 +97,7 @@ TEST(KORMarchingOperator, RationalShapeGivesCartesianPolesWeightsAndTangents)
     for (int k = 0; k < 12; ++k)
       EXPECT_NEAR(row[k], (after[k] - before[k]) / step, 1e-5) << w << " " << k;
   }
-  MarchingShapeResult result(marching->GetResult());
+  KORMarchingResultHandle result(marching->GetResult());
   ASSERT_EQ(result->GetNumberOfMultiForm(), 1);
   const KORFrFNurbsMultiForm* form = result->GetNurbsMultiForm(0);
   const KORMathSetOfPointsND* parameters = marching->GetParams();
@@ -219,15 +210,15 @@ TEST(KORMarchingOperator, BadShapesRaiseOrEndWithoutNaNPoles)
   // A domain of no length: nothing sampled, an empty result.
   KORMarchingTestShape point(MarchingArcPoles, {3}, false, {KORMathInterval(0.4, 0.4)});
   MarchingShapeOperator empty(container.Factory(), point);
-  MarchingShapeResult none(empty->GetResult());
+  KORMarchingResultHandle none(empty->GetResult());
   EXPECT_EQ(none->GetNumberOfMultiForm(), 0);
-  MarchingShapeResult noQuintic(empty->GetQuinticResult());
+  KORMarchingResultHandle noQuintic(empty->GetQuinticResult());
   EXPECT_EQ(noQuintic->GetNumberOfMultiForm(), 0);
   // A huge minimum count is held to the smallest step: at most 101 samples.
   KORMarchingTestShape arc(MarchingArcPoles, {3}, false, {KORMathInterval(0.0, 1.0)});
   MarchingShapeOperator many(container.Factory(), arc);
   many->SetMinNumberOfSample(1000000000L);
-  MarchingShapeResult dense(many->GetResult());
+  KORMarchingResultHandle dense(many->GetResult());
   EXPECT_LE(many->GetParams()->GetNumberOfPoints(), 101);
   EXPECT_GE(many->GetParams()->GetNumberOfPoints(), 100);
 }
@@ -253,7 +244,7 @@ TEST(KORMarchingOperator, DomainsSurfacesAndStopsOfAShapeWithSeveralDomains)
   stops.AddPoint(&stop);
   const KORMathAttrPointerValue attribute(AttrStopParam, &stops);
   marching->SetAttribute(&attribute);
-  MarchingShapeResult result(marching->GetResult());
+  KORMarchingResultHandle result(marching->GetResult());
   ASSERT_EQ(result->GetNumberOfMultiForm(), 4);
   const KORMathSetOfPointsND* first = marching->GetParams();
   bool stopSampled = false;
