@@ -1,6 +1,8 @@
 #ifndef KORMarchingQuinticReduction_h
 #define KORMarchingQuinticReduction_h
 
+#include "KORMathPolynomX.h"
+
 #include <vector>
 
 class KORMarchingOperatorMk2;
@@ -77,8 +79,10 @@ private:
   double _lastLength = 0.0;
   double _blendWeight = -1.0;
   std::vector<Node> _nodes;
-  // Rows of _dimension values: test points, their exact derivatives, the quintic's derivative, scratch.
-  std::vector<double> _test[2], _testFirst[2], _derivative, _middle, _scratch[2];
+  // Rows of _dimension values: test points, their exact derivatives, the quintic's derivative, the middle.
+  std::vector<double> _test[2], _testFirst[2], _derivative, _middle;
+  // The derivative of a squared distance, searched for its root.
+  KORMathPolynomX _slope{9};
 };
 
 #endif

@@ -52,7 +52,6 @@ KORMarchingQuinticReduction::KORMarchingQuinticReduction(long iDimension, double
   {
     _test[k].assign(d, 0.0);
     _testFirst[k].assign(d, 0.0);
-    _scratch[k].assign(d, 0.0);
   }
   _derivative.assign(d, 0.0);
   _middle.assign(d, 0.0);
@@ -140,9 +139,9 @@ double KORMarchingQuinticReduction::Error(const double* iPa, const double* iD1a,
     const double atEnd = QuinticReductionHorner(slope, 9, iLength);
     if ((slope[0] < 0.0 && atEnd > 0.0) || (slope[0] > 0.0 && atEnd < 0.0))
     {
-      const KORMathPolynomX derivative(9, slope);
+      _slope.SetCoefficients(9, slope);
       double root = start;
-      if (derivative.SolveNewton(std::clamp(start, 0.0, iLength), KORMathInterval(0.0, iLength), root) == 0 &&
+      if (_slope.SolveNewton(std::clamp(start, 0.0, iLength), KORMathInterval(0.0, iLength), root) == 0 &&
           std::isfinite(root))
         sigma = root;
     }
