@@ -1,0 +1,174 @@
+#include "KORMarchingQuinticReduction.h"
+
+#include "KORFrFMultiFormResult.h"
+#include "KORFrFNurbsMultiForm.h"
+#include "KORMarchingOperatorMk2.h"
+#include "KORMathHermiteQuintic.h"
+#include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORMathVector.h"
+#include "Marching/KORMarchingTestResult.h"
+#include "Marching/KORMarchingSweepScene.h"
+#include "Marching/KORMarchingTestShape.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace
+{
+std::unique_ptr<KORMarchingOperatorMk2> QuinticReductionMarching(KORGeoFactory* iFactory,
+                                                                 const KORFrFGeneratingShape* iShape)
+{
+  const KORFrFGeneratingShape* shapes[1] = {iShape};
+  return std::unique_ptr<KORMarchingOperatorMk2>(
+    static_cast<KORMarchingOperatorMk2*>(CreateMarchingOperator(iFactory, 1, shapes)));
+}
+
+// The samples of domain 0 as the reduction reads them: (x, row), vectors (1, 0, ...).
+KORMathSetOfPointsNDWithVectors QuinticReductionSamples(KORMarchingOperatorMk2& ioMarching)
+{
+  const long n = ioMarching.GetDimension();
+  KORMathSetOfPointsND values(n), parameters(1);
+  KORMathSetOfPointsND* valueSets[1] = {&values};
+  KORMathSetOfPointsND* parameterSets[1] = {&parameters};
+  ioMarching.Sample(valueSets, parameterSets);
+  KORMathSetOfPointsNDWithVectors samples(n + 1);
+  std::vector<double> point(static_cast<size_t>(n + 1)), unit(point.size(), 0.0);
+  unit[0] = 1.0;
+  for (long i = 0; i < values.GetNumberOfPoints(); ++i)
+  {
+    point[0] = parameters.GetPoint(i)[0];
+    std::copy(values.GetPoint(i), values.GetPoint(i) + n, point.begin() + 1);
+    samples.AddPointWithVector(point.data(), unit.data());
+  }
+  return samples;
+}
+} // namespace
+
+// A profile translated along a straight guide lies on one quintic (a line per pole): eleven samples
+// reduce to the first and the last, at parameters 0 and the piece's length (the guide's length),
+// with unit first derivatives along the guide and no second derivative.
+TEST(KORMarchingQuinticReduction, SamplesOnOneQuinticReduceToBothEnds)
+{
+  KORMarchingSweepScene scene(false);
+  auto marching = QuinticReductionMarching(scene.Factory(), scene.Shape());
+  marching->SetMinNumberOfSample(11);
+  KORMarchingResultHandle result(marching->GetQuinticResult());
+  EXPECT_EQ(marching->GetParams()->GetNumberOfPoints(), 11);
+  ASSERT_EQ(result->GetNumberOfMultiForm(), 1);
+  ASSERT_TRUE(result->HasParameters() && result->HasTangents() && result->HasSecondDerivatives());
+  const KORMathSetOfPointsND* parameters = result->GetParam(0);
+  ASSERT_EQ(parameters->GetNumberOfPoints(), 2);
+  EXPECT_EQ(parameters->GetPoint(0)[0], 0.0);
+  EXPECT_NEAR(parameters->GetPoint(1)[0], scene.GuideLength(), 1e-9);
+  const KORFrFNurbsMultiForm* form = result->GetNurbsMultiForm(0);
+  ASSERT_EQ(form->GetNumberOfForms(), 2);
+  const std::vector<double> rows[2] = {scene.Row(0.0), scene.Row(1.0)};
+  KORMathVector direction = scene.Row(1.0)[0] == rows[0][0] ? KORMathVector() : KORMathVector();
+  direction = KORMathVector(rows[1][0] - rows[0][0], rows[1][1] - rows[0][1], rows[1][2] - rows[0][2]);
+  direction.Normalize();
+  for (long i = 0; i < 2; ++i)
+    for (long c = 0; c < 4; ++c)
+    {
+      const std::vector<double>& row = rows[i];
+      EXPECT_LT(form->GetOneControlPoint(c + 1, i + 1).DistanceTo(
+                  KORMathPoint(row[3 * c], row[3 * c + 1], row[3 * c + 2])),
+                1e-9);
+      const double* first = result->GetTang(0)->GetPoint(i) + 3 * c;
+      const double* second = result->GetSecondDeriv(0)->GetPoint(i) + 3 * c;
+      EXPECT_LT((KORMathVector(first[0], first[1], first[2]) - direction).Norm(), 1e-6);
+      EXPECT_LT(KORMathVector(second[0], second[1], second[2]).Norm(), 1e-3);
+    }
+}
+
+// Along a curved guide the kept samples are fewer than the samples, and every dropped sample lies
+// within the interpolation tolerance of the quintic of its piece (each pole measured to the nearest
+// point of its quintic curve).
+TEST(KORMarchingQuinticReduction, DroppedSamplesLieWithinToleranceOfTheQuintic)
+{
+  KORMarchingSweepScene scene(true);
+  auto marching = QuinticReductionMarching(scene.Factory(), scene.Shape());
+  const KORMathSetOfPointsNDWithVectors samples = QuinticReductionSamples(*marching);
+  const long d = samples.GetDimension();
+  const double tolerance = marching->GetInterpolationTolerance();
+  KORMarchingQuinticReduction reduction(d, 1.0, 0.0, marching->GetDomainLength(0), tolerance, 0.1, marching.get());
+  KORMathSetOfPointsND parameters(1), points(d), first(d), second(d);
+  ASSERT_EQ(reduction.Run(samples, parameters, points, first, second), 0);
+  const long kept = parameters.GetNumberOfPoints();
+  ASSERT_GE(kept, 2);
+  EXPECT_LT(kept, samples.GetNumberOfPoints());
+  EXPECT_EQ(parameters.GetPoint(0)[0], 0.0);
+  long checked = 0;
+  for (long k = 1; k < kept; ++k)
+  {
+    const double* a = points.GetPoint(k - 1);
+    const double* b = points.GetPoint(k);
+    const double h = parameters.GetPoint(k)[0] - parameters.GetPoint(k - 1)[0];
+    ASSERT_GT(h, 0.0);
+    for (long i = 0; i < samples.GetNumberOfPoints(); ++i)
+    {
+      const double* x = samples.GetPoint(i);
+      if (!(x[0] > a[0] && x[0] < b[0]))
+        continue;
+      ++checked;
+      for (long j = 0; j < (d - 1) / 3; ++j)
+      {
+        double coefficients[3][6];
+        for (int c = 0; c < 3; ++c)
+        {
+          const long v = 1 + 3 * j + c;
+          KORMathHermiteQuintic(a[v], first.GetPoint(k - 1)[v], second.GetPoint(k - 1)[v], b[v], first.GetPoint(k)[v],
+                                second.GetPoint(k)[v], h, coefficients[c]);
+        }
+        // The nearest point of the quintic: a coarse grid over the piece, then a fine one about its best node.
+        auto distance = [&](double iSigma) {
+          double square = 0.0;
+          for (int c = 0; c < 3; ++c)
+          {
+            const double* q = coefficients[c];
+            const double value = q[0] + iSigma * (q[1] + iSigma * (q[2] + iSigma * (q[3] + iSigma * (q[4] + iSigma * q[5]))));
+            square += (value - x[1 + 3 * j + c]) * (value - x[1 + 3 * j + c]);
+          }
+          return square;
+        };
+        double best = 0.0;
+        double nearest = HUGE_VAL;
+        for (int step = 0; step <= 1000; ++step)
+          if (distance(h * step / 1000.0) < nearest)
+          {
+            nearest = distance(h * step / 1000.0);
+            best = h * step / 1000.0;
+          }
+        for (int step = -1000; step <= 1000; ++step)
+          nearest = std::min(nearest, distance(std::clamp(best + h * step / 1e6, 0.0, h)));
+        EXPECT_LE(std::sqrt(nearest), 1.05 * tolerance) << "sample " << i << " pole " << j;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// In blend mode a row whose first two and last two poles coincide gets the weight 1 for its inner
+// poles (not an infinite one): poles moving along lines at an uneven speed make one even piece.
+TEST(KORMarchingQuinticReduction, BlendModeWithCoincidentEndPolesReducesToOnePiece)
+{
+  KORFrFTestContainer container;
+  auto poles = [](double iW, KORMathPoint* oPoles, double*) {
+    const double g = iW + 0.6 * iW * iW;
+    const KORMathPoint start = KORMathPoint(1.0, 2.0, 3.0) + g * KORMathVector(0.5, -0.2, 0.1);
+    const KORMathPoint end = KORMathPoint(2.0, 0.5, 3.5) + g * KORMathVector(0.3, 0.4, -0.2);
+    oPoles[0] = oPoles[1] = start;
+    oPoles[2] = oPoles[3] = end;
+  };
+  KORMarchingTestShape shape(poles, {4}, false, {KORMathInterval(0.0, 1.0)});
+  auto marching = QuinticReductionMarching(container.Factory(), &shape);
+  marching->SetBlendMode();
+  marching->SetMinNumberOfSample(9);
+  KORMarchingResultHandle result(marching->GetQuinticResult());
+  ASSERT_EQ(result->GetNumberOfMultiForm(), 1);
+  EXPECT_EQ(marching->GetParams()->GetNumberOfPoints(), 9);
+  EXPECT_EQ(result->GetParam(0)->GetNumberOfPoints(), 2);
+}
