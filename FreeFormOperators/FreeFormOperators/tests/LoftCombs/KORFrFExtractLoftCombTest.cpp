@@ -232,10 +232,14 @@ TEST(KORFrFExtractLoftComb, SupportCombOnAPlaneAndACylinder)
           // Along e3 everywhere; its full length s unless the start vanishes.
           EXPECT_LT(std::sqrt((across ^ scene.e3).SquareNorm()), 1e-6) << kind << " " << k;
           if (!shared)
+          {
             EXPECT_NEAR(across * scene.e3, speed, 1e-6) << kind << " " << k;
+          }
         }
         if (shared && k == 0)
+        {
           EXPECT_LT(std::sqrt(vectors.front().SquareNorm()), 1e-6) << kind;
+        }
       }
     }
     Remove(frame);
