@@ -188,6 +188,11 @@ TEST(KORFrFSweepChecker, ExactRuledPiecesFollowTheirGuidesAndProfiles)
       record.points.points[0]->GetMathPoint(onGuide);
       const KORMathPoint base = scene.corners[corners[g]];
       EXPECT_LT(SweepCheckDistanceToSegment(onGuide, base, base + 3.0 * scene.frame.k), 1e-9);
+      // The border's point stays valid: the border curves it lies on are kept.
+      ASSERT_NE(record.points.points[1], nullptr);
+      KORMathPoint onBorder;
+      record.points.points[1]->GetMathPoint(onBorder);
+      EXPECT_LT(SweepCheckDistanceToSegment(onBorder, base, base + 3.0 * scene.frame.k), 1e-9);
     }
     for (long p = 0; p < 3; ++p)
     {
