@@ -4,6 +4,7 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 
+class KORCurve;
 class KOREdgeCurve;
 class KORFrFCompositeCurve;
 class KORFrFSweepShape;
@@ -73,13 +74,17 @@ public:
   long GetWorkingDomain() const { return _domain; }
   // Negates the guide orientation and rebuilds the linear map.
   void NegateGuideOrientation();
+  // From the caller's profile curve to the piece's placed copy (a copy is kept); a reversing one also
+  // reverses the profile orientation.
+  void SetReparametrization(const KORMathTransformation1D* iReparametrization);
+  // The placed copy of the profile curve, removed from the factory with the piece.
+  void SetMovedProfileCurve(KORCurve* iCurve) { _movedCurve = iCurve; }
 
   static int _DbgGetEquivalentPointsCount;
   static int _DbgGetEquivalentPointsCountForBreak;
 
 protected:
   void SetExtrudedSurface(KORSurface* iSurface);
-  void SetReparametrization(const KORMathTransformation1D* iReparametrization);
   const KORMathTransformation1D* GetReparametrization() const { return _reparametrization; }
   void SetRegular(int iRegular) { _regular = iRegular; }
   void SetLinear(int iLinear) { _linear = iLinear; }
@@ -112,6 +117,7 @@ private:
   KORMathTransformation1D* _reparametrization = nullptr;
   unsigned char _ownsProfile = 0;
   unsigned char _implicitProfile = 0;
+  KORCurve* _movedCurve = nullptr;
 };
 
 // One piece per curve of the profile, in a new array; the caller owns the array and the pieces.
