@@ -152,6 +152,11 @@ void KORSegmentSurfaceRows::Spread(double iStart, double iEnd, long iCount, doub
         special.emplace_back(x, 0L);
     }
   }
+  // A value at an end of the range is no inner knot of the rows.
+  special.erase(std::remove_if(special.begin(), special.end(),
+                               [&](const std::pair<double, long>& iValue)
+                               { return iValue.first <= iStart + 1e-5 || iValue.first >= iEnd - 1e-5; }),
+                special.end());
   std::sort(special.begin(), special.end());
   const double step = (iEnd - iStart) / static_cast<double>(iCount - 1);
   size_t next = 0;

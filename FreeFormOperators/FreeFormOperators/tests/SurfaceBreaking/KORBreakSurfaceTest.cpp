@@ -279,6 +279,14 @@ TEST(KORBreakSurfaceTest, CreatorsCheckTheirInputsInOrderAndChooseTheCut)
   ASSERT_NE(fromList, nullptr);
   BreakSurfaceExpectPieces(surface, SurfaceBreakingPieces(*fromList), {{0, 1.2, -1, 2}, {1.2, 3, -1, 2}});
   Remove(fromList);
+  // Two iso lines in a chain go to the segmentation, which finds the iso line and cuts exactly.
+  KORListPtrKORPCurve twoIso;
+  twoIso.Append(BreakSurfaceLine(factory, surface, 0.0, 0.8, 1.3, 0.8));
+  twoIso.Append(BreakSurfaceLine(factory, surface, 1.3, 0.8, 3.0, 0.8));
+  KORBreakSurface* chained = CreateBreakSurface(factory, twoIso, BASIC);
+  ASSERT_NE(chained, nullptr);
+  BreakSurfaceExpectPieces(surface, SurfaceBreakingPieces(*chained), {{0, 3, -1, 0.8}, {0, 3, 0.8, 2}});
+  Remove(chained);
   KORBreakSurface* nothing = nullptr;
   Remove(nothing);
   EXPECT_EQ(nothing, nullptr);

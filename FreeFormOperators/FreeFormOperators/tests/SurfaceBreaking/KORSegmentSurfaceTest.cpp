@@ -1,5 +1,7 @@
 #include "KORBreakSurface.h"
 #include "KORCreateDistance.h"
+#include "KORFrFNurbsBipar.h"
+#include "KORMathSetOfPoints.h"
 #include "KORDistanceMinPtSur.h"
 #include "KORFrFOpeInputError.h"
 #include "KORKnotVector.h"
@@ -325,6 +327,26 @@ TEST(KORSegmentSurfaceTest, CurvesOfNoExtentOrLeavingTheSurfaceAreRefused)
       << poles[0][0] << " " << poles[1][0];
     EXPECT_EQ(breaker, nullptr);
   }
+}
+
+TEST(KORSegmentSurfaceTest, ZeroAreaSurfaceIsRefused)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double ends[] = {0, 1};
+  const long multiplicities[] = {4, 4};
+  const KORKnotVector knots(3, 0, 2, ends, multiplicities);
+  KORMathSetOfPoints poles(16);
+  for (long i = 0; i < 16; ++i)
+    poles.SetPoint(KORMathPoint(1, 2, 3), i);
+  KORNurbsSurface* point = KORFrFNurbsBipar(&poles, 0, &knots, &knots, 4, 4, nullptr).ConvertToNurbsSurface(factory);
+  KORBreakSurface* breaker = nullptr;
+  EXPECT_EQ(KORFrFDiagnosticOf([&] {
+              breaker = CreateBreakSurface(factory, SegmentTestCurve(factory, point, 1, {{0.0, 0.3}, {1.0, 0.6}}), BASIC);
+            }),
+            KORFrFDiagnosticOf(
+              [] { KORFrFRaise(0x20003, __FILE__, __LINE__, "KORBreakSurface", "PCurve non traversante "); }));
+  EXPECT_EQ(breaker, nullptr);
 }
 
 TEST(KORSegmentSurfaceTest, PiecesSurviveSaveAndLoad)
