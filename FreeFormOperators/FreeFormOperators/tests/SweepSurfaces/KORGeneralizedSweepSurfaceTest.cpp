@@ -230,3 +230,46 @@ TEST(KORGeneralizedSweepSurface, AllCanonicExtrudedSweepsComputeTheirOwnSurfaces
   EXPECT_LT(scene.GridDeviation(piece->GetSupportSurface()), 1e-12);
   EXPECT_EQ(sweep.NextExtrudedSweep(), 0);
 }
+
+// A guide far shorter than the resolution is refused with an error, or swept into finite surfaces: never
+// a crash, a hang or a surface of undefined points (run apart, with a time limit).
+TEST(KORGeneralizedSweepSurface, DegenerateGuideIsRefusedOrSweptSoundly)
+{
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+    KORFrFTestContainer container;
+    const KORFrFCouplingFrame frame;
+    for (double length : {0.0, 1e-7})
+    {
+      KORFrFCompositeCurve* guide = nullptr;
+      KORFrFCompositeCurve* profile = nullptr;
+      KORFrFSweepShape* shape = nullptr;
+      try
+      {
+        guide = CreateCompositeCurve(container.Segment(frame.At(0.0, 0.0, 0.0), frame.At(length, 0.0, 0.0)));
+        profile = CreateCompositeCurve(container.Factory()->CreateCircle(
+          GenSweepRadius, KORMathPlane(frame.At(0.0, 0.0, 0.0), frame.v, frame.w), 0.0, 2.0 * std::numbers::pi));
+        shape = CreateCrvUnspecShape(container.Factory(), guide, profile);
+        GenSweepHandle sweep(CreateGeneralizedSweepSurface(container.Factory(), shape, BASIC));
+        for (KORSweepSurface* surface : GenSweepSurfaces(*sweep))
+        {
+          if (!surface)
+            continue;
+          KORSurLimits limits;
+          surface->GetLimits(limits);
+          KORMathPoint point;
+          surface->EvalPoint(KORSurParam(0.5, 0.5, limits), point);
+          EXPECT_TRUE(std::isfinite(point.GetX()) && std::isfinite(point.GetY()) && std::isfinite(point.GetZ()));
+        }
+      }
+      catch (const KORError&)
+      {
+      }
+      if (shape)
+        Remove(shape);
+      if (guide)
+        Remove(guide);
+      if (profile)
+        Remove(profile);
+    }
+  });
+}
