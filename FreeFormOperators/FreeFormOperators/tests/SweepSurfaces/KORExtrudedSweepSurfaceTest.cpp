@@ -15,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -244,4 +245,46 @@ TEST(KORExtrudedSweepSurface, MarchedPieceWithoutSurfaceAnswersNothing)
   EXPECT_EQ(KORExtrudedSweepSurface::_DbgGetEquivalentPointsCount, before + 2);
   EXPECT_EQ(untouched.GetLocalParamU(), 7.0);
   EXPECT_EQ(piece.CreateParallelPCurve(pp, KORFrFLimitsOf(line)), nullptr);
+}
+
+// The exact surface of a free-form profile curve stays whole in the container after its pieces go, and
+// survives a save and a load.
+TEST(KORExtrudedSweepSurface, ExactSurfaceOutlivesItsPieces)
+{
+  KORFrFTestContainer container;
+  const SweepSurfacesExtProfile profile(container);
+  KORCurve* line = container.Segment(KORMathPoint(1.0, 0.0, 0.0), KORMathPoint(1.0, 2.0, 5.0));
+  SweepSurfacesExtCcv guide(CreateCompositeCurve(line));
+  unsigned long tag = 0;
+  KORSurParam uv;
+  KORMathPoint expected;
+  {
+    SweepSurfacesExtPieces made;
+    made.pieces = CreateExtrudedSweepSurfaceByLine(container.Factory(), profile.ccv.get(), guide.get(), 0, nullptr);
+    made.count = 2;
+    made.pieces[0]->GetResult();
+    KORSurface* surface = made.pieces[0]->GetSupportSurface();
+    ASSERT_NE(surface, nullptr);
+    tag = surface->GetPersistentTag();
+    KORSurLimits limits;
+    surface->GetLimits(limits);
+    uv = KORSurParam(0.3, 0.7, limits);
+    surface->EvalPoint(uv, expected);
+  }
+  auto* kept = dynamic_cast<KORSurface*>(container.Factory()->FindObjectFromTag(tag));
+  ASSERT_NE(kept, nullptr);
+  KORMathPoint point;
+  kept->EvalPoint(uv, point);
+  EXPECT_EQ(point.DistanceTo(expected), 0.0);
+  std::stringstream stream;
+  KORSaveTOVContainer(container.Factory(), stream);
+  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  ASSERT_NE(reloaded, nullptr);
+  auto* back = dynamic_cast<KORSurface*>(reloaded->FindObjectFromTag(tag));
+  ASSERT_NE(back, nullptr);
+  KORSurParam at;
+  back->CreateParam(uv.GetParamU(), uv.GetParamV(), at);
+  back->EvalPoint(at, point);
+  EXPECT_LT(point.DistanceTo(expected), 1e-12);
+  KORCloseTOVContainer(reloaded);
 }

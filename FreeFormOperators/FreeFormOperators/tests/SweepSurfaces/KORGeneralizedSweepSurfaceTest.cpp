@@ -229,6 +229,21 @@ TEST(KORGeneralizedSweepSurface, AllCanonicExtrudedSweepsComputeTheirOwnSurfaces
   ASSERT_NE(piece->GetSupportSurface(), nullptr);
   EXPECT_LT(scene.GridDeviation(piece->GetSupportSurface()), 1e-12);
   EXPECT_EQ(sweep.NextExtrudedSweep(), 0);
+
+  // The exact surface stays in the container when the pieces go, and survives a save and a load.
+  const unsigned long tag = piece->GetSupportSurface()->GetPersistentTag();
+  sweep.CanonicShapeDestruction();
+  auto* kept = dynamic_cast<KORSurface*>(scene.Factory()->FindObjectFromTag(tag));
+  ASSERT_NE(kept, nullptr);
+  EXPECT_LT(scene.GridDeviation(kept), 1e-12);
+  std::stringstream stream;
+  KORSaveTOVContainer(scene.Factory(), stream);
+  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  ASSERT_NE(reloaded, nullptr);
+  auto* back = dynamic_cast<KORSurface*>(reloaded->FindObjectFromTag(tag));
+  ASSERT_NE(back, nullptr);
+  EXPECT_LT(scene.GridDeviation(back), 1e-12);
+  KORCloseTOVContainer(reloaded);
 }
 
 // A guide far shorter than the resolution is refused with an error, or swept into finite surfaces: never
