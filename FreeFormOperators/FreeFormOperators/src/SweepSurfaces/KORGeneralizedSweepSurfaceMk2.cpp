@@ -40,6 +40,12 @@ KORGeneralizedSweepSurfaceMk2::KORGeneralizedSweepSurfaceMk2(KORGeoFactory* iFac
 
 KORGeneralizedSweepSurfaceMk2::~KORGeneralizedSweepSurfaceMk2()
 {
+  // The surfaces stay in the factory; their arrays are the operator's.
+  for (KORSweepSurfaceResult* result = _results; result; result = result->Next())
+  {
+    delete[] result->GetSurfaces();
+    result->SetSurfaces(nullptr, 0);
+  }
   Destroy(_results);
   _results = nullptr;
   CanonicShapeDestruction();
