@@ -4,6 +4,8 @@
 #include "KORExtrudedSweepSurfaceResult.h"
 #include "KORFrFCreateCompositeCurve.h"
 #include "KORFrFCreateSweepShape.h"
+#include "KORFrFGeneralizedSweepSurface.h"
+#include "KORFrFSection.h"
 #include "KORFrFSweepShape.h"
 #include "KORGeneralizedSweepSurfaceMk2.h"
 #include "KORSweepSurface.h"
@@ -287,4 +289,38 @@ TEST(KORGeneralizedSweepSurface, DegenerateGuideIsRefusedOrSweptSoundly)
         Remove(profile);
     }
   });
+}
+
+// The sweep of a chain of one section (a circle riding a straight spine) is a cubic sweep surface on
+// the cylinder; extracted surfaces are the caller's and a new section removes the previous surfaces.
+TEST(KORFrFGeneralizedSweepSurface, SectionSweepFollowsTheCylinder)
+{
+  SweepSurfacesGenScene scene(false);
+  const KORFrFCouplingFrame& f = scene.frame;
+  std::unique_ptr<KORFrFCompositeCurve> spine(
+    CreateCompositeCurve(scene.container.Segment(f.At(0.0, 0.0, 0.0), f.At(9.0, 0.0, 0.0))));
+  std::unique_ptr<KORFrFCompositeCurve> guide(
+    CreateCompositeCurve(scene.container.Segment(f.At(0.0, 0.0, 0.0), f.At(9.0, 0.0, 0.0))));
+  KORCurve* curves[1] = {scene.Factory()->CreateCircle(SweepSurfacesGenRadius,
+                                                       KORMathPlane(f.At(0.0, 0.0, 0.0), f.v, f.w), 0.0,
+                                                       2.0 * std::numbers::pi)};
+  KORFrFSection* section = CreateCrvUnspecSection(scene.Factory(), spine.get(), guide.get(), curves, 1);
+  ASSERT_NE(section, nullptr);
+  KORFrFGeneralizedSweepSurface* sweep = CreateFrFGeneralizedSweepSurface(scene.Factory(), section, BASIC);
+  ASSERT_EQ(sweep->GetNumberOfSweepSurfaces(), 1);
+  KORSweepSurface* first = sweep->GetSweepSurfaces()[0];
+  ASSERT_NE(first, nullptr);
+  EXPECT_LT(scene.GridDeviation(first), 30.0 * scene.container.Resolution());
+  const unsigned long tag = first->GetPersistentTag();
+  sweep->SetSection(section);
+  EXPECT_EQ(sweep->GetNumberOfSweepSurfaces(), 0);
+  EXPECT_EQ(scene.Factory()->FindObjectFromTag(tag), nullptr);
+  sweep->Run();
+  std::unique_ptr<KORSweepSurface*[]> extracted(sweep->ExtractSweepSurfaces());
+  ASSERT_NE(extracted[0], nullptr);
+  EXPECT_EQ(sweep->GetNumberOfSweepSurfaces(), 0);
+  Remove(sweep);
+  EXPECT_EQ(sweep, nullptr);
+  EXPECT_LT(scene.GridDeviation(extracted[0]), 30.0 * scene.container.Resolution());
+  Remove(section);
 }
