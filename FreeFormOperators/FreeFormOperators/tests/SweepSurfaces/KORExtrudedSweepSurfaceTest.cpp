@@ -6,6 +6,7 @@
 #include "KORMathLine.h"
 #include "KORMathTransformation.h"
 #include "KORMathTransformation2D.h"
+#include "KORPCurve.h"
 #include "KORRaisedId.h"
 #include "KORSurface.h"
 #include "Support/KORFrFTestContainer.h"
@@ -180,6 +181,12 @@ TEST(KORExtrudedSweepSurface, GuideOrientationExchangesTheGuideRange)
   const double p = SweepSurfacesExtAt(KORFrFLimitsOf(profile.cubic), 1, 4);
   const KORCrvLimits guideLimits = KORFrFLimitsOf(line);
   const KORMathPoint before = SweepSurfacesExtPointAt(piece, p, guideLimits.GetLowParam(), profile.cubic, line);
+  // The parallel p-curve of a profile point runs along the guide on the piece's surface.
+  const KORCrvParam onProfile(p, KORFrFLimitsOf(profile.cubic).GetStartParam());
+  KORPCurve* parallel = piece.CreateParallelPCurve(onProfile, guideLimits);
+  ASSERT_NE(parallel, nullptr);
+  const KORMathPoint middle = parallel->EvalPoint(KORCrvParam(0.5, KORFrFLimitsOf(parallel)));
+  EXPECT_LT(middle.DistanceTo(profile.cubic->EvalPoint(onProfile) + KORMathVector(0.0, 0.0, 2.5)), 1e-12);
   piece.NegateGuideOrientation();
   const KORMathPoint after = SweepSurfacesExtPointAt(piece, p, guideLimits.GetLowParam(), profile.cubic, line);
   EXPECT_LT(std::fabs((after - before).GetZ() - 5.0), 1e-12);
