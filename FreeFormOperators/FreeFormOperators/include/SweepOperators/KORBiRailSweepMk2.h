@@ -35,7 +35,7 @@ public:
   void SetProfilePosition(KORMathAxis* iAxis) override;
   const KORMathDirection* GetViewingDirection() override;
   void SetViewingDirection(const KORMathDirection& iDirection) override;
-  KORFrFCompositeCurve* GetMasterGuide() override { return _masterGuide; }
+  KORFrFCompositeCurve* GetMasterGuide() override { return _rails[0]; }
   void SetMasterGuide(KORFrFCompositeCurve* iGuide) override;
   KORFrFProfile* GetGeneralizedProfile() override;
   KORFrFProfile* GetMasterProfile() override;
@@ -73,17 +73,14 @@ public:
   KORGeneralizedSweepSurfaceMk2* GetInnerSweep() const { return _inner; }
 
 private:
-  void Initialize();
   bool HasShape() const;
   void BringUpToDate();
   void BuildDefinition();
-  void SnapProfileEnds();
   void BuildMultiShape();
+  void CheckInputs() const;
   void Parametrize();
-  void PositionProfile();
-  double PositionParameter();
-  void ClearDefinition();
-  long CheckerDomainIndex() const;
+  // A caller's frame is forgotten too unless iKeepCallerFrame.
+  void ClearDefinition(bool iKeepCallerFrame);
 
   KORGeneralizedSweepSurfaceMk2* _inner = nullptr;
   KORGeoFactory* _factory = nullptr;
@@ -91,8 +88,8 @@ private:
   KORFrFSetOfBaseCurves* _baseCurves = nullptr;
   KORFrFMovingFrame* _frame = nullptr;
   KORFrFCoupling* _coupling = nullptr;
-  KORFrFCompositeCurve* _masterGuide = nullptr;
-  KORFrFCompositeCurve* _secondGuide = nullptr;
+  // The master guide, then the second rail.
+  KORFrFCompositeCurve* _rails[2] = {nullptr, nullptr};
   KORFrFCompositeCurve* _spine = nullptr;
   KORFrFCompositeCurve* _profile = nullptr;
   KORMathAxis* _profileAxis = nullptr;
@@ -105,6 +102,10 @@ private:
   long _masterProfileOrientation = 1;
   bool _snapProfileEnds = false;
   KORMathDirection* _viewingDirection = nullptr;
+  // The last checker made (the inner sweep only borrows it) and the per-profile data it reads.
+  KORFrFSweepChecker* _checker = nullptr;
+  long _checkerOrientation = 1;
+  long _checkerRow = -1;
 };
 
 #endif
