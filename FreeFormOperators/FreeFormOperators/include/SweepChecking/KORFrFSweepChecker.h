@@ -9,7 +9,9 @@
 
 class KORFrFCompositeCurve;
 class KORGeoFactory;
+class KORMathPoint;
 class KORMathVector;
+class KORPointOnSurface;
 class KORSurface;
 
 // Measures how well a produced sweep follows its guides and profiles: guides against the borders of
@@ -44,6 +46,11 @@ public:
   void GetMaxDevOnProfile(long iProfile, long iUnused, KORTransitionDeviationResult& oValues,
                           KORTransitionPositionResult& oPoints) const;
 
+  // The points on surfaces of profile iProfile's measures, which the position record cannot hold:
+  // iWhich 0 the surface point of the largest deviation, 1 the worst point of the tangent-plane
+  // measure; null when not measured.
+  KORPointOnSurface* GetProfileSurfacePoint(long iProfile, int iWhich) const;
+
   long GetNbOfDiscretizedPointsForGuide() const { return _guideSamples; }
   long GetNbOfDiscretizedPointsForProfile() const { return _profileSamples; }
   long GetOrnMG() const { return _ornMG; }
@@ -55,9 +62,9 @@ private:
   void MeasureProfileTangency(long iProfile, int iEnd);
   long RowOfProfile(long iProfile) const;
   KORSurface* SurfaceAt(long iColumn, long iRow) const;
-  void ComputeTwoBorderCcvs(long iColumnA, long iColumnB, long iRow, const double iPoint[3], Borders& oBorders);
-  void Compare(bool iGuide, long iIndex, KORFrFCompositeCurve* iReference, KORFrFCompositeCurve* iBorder1,
-               KORFrFCompositeCurve* iBorder2, long iOrder);
+  void ComputeTwoBorderCcvs(long iColumnA, long iColumnB, long iRow, const KORMathPoint& iPoint, Borders& oBorders);
+  void Compare(bool iGuide, long iIndex, KORFrFCompositeCurve* iReference, Borders& ioBorders, long iOrder);
+  void ReleaseBorders(Borders& ioBorders);
   void MeasureTangentPlane(KORFrFCompositeCurve* iBorder, const KORMathVector& iVector, long iProfile);
 
   KORGeoFactory* _factory = nullptr;
@@ -85,6 +92,7 @@ private:
   std::vector<KORTransitionPositionResult> _guidePoints;
   std::vector<KORTransitionDeviationResult> _profileValues;
   std::vector<KORTransitionPositionResult> _profilePoints;
+  std::vector<KORPointOnSurface*> _profileSurfacePoints;
 };
 
 #endif

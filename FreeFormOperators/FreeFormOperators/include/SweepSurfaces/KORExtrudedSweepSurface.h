@@ -4,11 +4,13 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 
+class KORCurve;
 class KOREdgeCurve;
 class KORFrFCompositeCurve;
 class KORFrFSweepShape;
 class KORGeoFactory;
 class KORMathAxis;
+class KORMathPoint;
 class KORMathTransformation;
 class KORMathTransformation1D;
 class KORMathTransformation2D;
@@ -36,6 +38,9 @@ public:
                                           KORSurface* iSurface, short& oFlag);
   // Builds the exact surface of a line or circle piece; nothing in the base.
   virtual void GetResult();
+  // The 3D point of (profile parameter, guide parameter) on an exact piece; 0 when the piece cannot say.
+  virtual int EvalPiecePoint(const KORCrvParam& iProfileParam, const KORCrvParam& iGuideParam,
+                             KORMathPoint& oPoint) const;
 
   // The sweep surface when there is one, else the extruded surface.
   KORSurface* GetSurface() const;
@@ -73,14 +78,20 @@ public:
   long GetWorkingDomain() const { return _domain; }
   // Negates the guide orientation and rebuilds the linear map.
   void NegateGuideOrientation();
+  // From the caller's profile curve to the piece's placed copy (a copy is kept); a reversing one also
+  // reverses the profile orientation.
+  void SetReparametrization(const KORMathTransformation1D* iReparametrization);
+  // The placed copy of the profile curve, removed from the factory with the piece.
+  void SetMovedProfileCurve(KORCurve* iCurve) { _movedCurve = iCurve; }
 
   static int _DbgGetEquivalentPointsCount;
   static int _DbgGetEquivalentPointsCountForBreak;
 
 protected:
   void SetExtrudedSurface(KORSurface* iSurface);
-  void SetReparametrization(const KORMathTransformation1D* iReparametrization);
   const KORMathTransformation1D* GetReparametrization() const { return _reparametrization; }
+  // The parameter on the placed profile curve of a parameter of the caller's profile curve.
+  KORCrvParam ToPieceProfile(const KORCrvParam& iProfileParam) const;
   void SetRegular(int iRegular) { _regular = iRegular; }
   void SetLinear(int iLinear) { _linear = iLinear; }
   void SetOrientations(int iProfileOrientation, int iGuideOrientation, int iSwap);
@@ -112,6 +123,7 @@ private:
   KORMathTransformation1D* _reparametrization = nullptr;
   unsigned char _ownsProfile = 0;
   unsigned char _implicitProfile = 0;
+  KORCurve* _movedCurve = nullptr;
 };
 
 // One piece per curve of the profile, in a new array; the caller owns the array and the pieces.

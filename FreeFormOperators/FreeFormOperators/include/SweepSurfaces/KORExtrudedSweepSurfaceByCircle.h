@@ -21,6 +21,8 @@ public:
   KORPCurve* CreateParallelPCurve(KORPointOnEdgeCurve* iPoint, KOREdgeCurve* iEdge, KORCrvLimits& iLimits,
                                   KORSurface* iSurface, short& oFlag) override;
   void GetResult() override;
+  // This piece removes the guide piece with itself.
+  void OwnGuide() { _ownsGuide = 1; }
   const KORMathAxis& GetAxis() const { return _axis; }
 
 private:
