@@ -35,6 +35,21 @@ bool BiRailPlacementOffPlane(KORGeoFactory* iFactory, KORFrFProfile& iProfile)
   return !(std::fabs(plane->Distance(axis->GetOrigin())) <= iFactory->GetResolution());
 }
 
+} // namespace
+
+void KORBiRailWorkOnDomainOf(KORFrFSweepShape* ioMultiShape, double iT)
+{
+  const long count = ioMultiShape ? ioMultiShape->GetNumberOfDomains() : 0;
+  if (count <= 0)
+    return;
+  long domain = KORBiRailProfileRow(ioMultiShape, iT);
+  if (domain < 0)
+    domain = iT > ioMultiShape->GetOneDomain(count - 1)->GetHigh() ? count - 1 : 0;
+  ioMultiShape->SetWorkingDomain(domain);
+}
+
+namespace
+{
 // The frame parameter of the placement, with the frame there; 0 for type 1.
 double BiRailPlacementFrame(const KORBiRailPlacement& iPlacement, KORFrFProfile& iProfile, long iType,
                             KORMathAxis& oFrame)
@@ -48,6 +63,7 @@ double BiRailPlacementFrame(const KORBiRailPlacement& iPlacement, KORFrFProfile&
         !std::isfinite(t) || BiRailPlacementOffPlane(iPlacement.factory, iProfile))
       KORFrFRaise(0x20018, __FILE__, __LINE__);
   }
+  KORBiRailWorkOnDomainOf(iPlacement.multiShape, t);
   iPlacement.shape->GetLocalFrame(t, oFrame);
   return t;
 }

@@ -34,6 +34,10 @@ void KORBiRailSnapProfileEnds(KORGeoFactory* iFactory, KORFrFCompositeCurve* iPr
                               KORFrFCompositeCurve* iMasterGuide, KORFrFCompositeCurve* iSecondGuide,
                               KORFrFProfile* ioBaseCurve);
 
+// The shapes share the frame and the coupling, which a multi-domain shape narrows to the domain it works
+// on: the frame at t needs the domain of t (the nearest end's domain when none holds it). Null accepted.
+void KORBiRailWorkOnDomainOf(KORFrFSweepShape* ioMultiShape, double iT);
+
 // The row of the profile for the checker: the first domain of the multi-domain shape that holds t, or -1
 // when t < 0, when no domain holds it or when there is no multi-domain shape.
 long KORBiRailProfileRow(const KORFrFSweepShape* iMultiShape, double iT);

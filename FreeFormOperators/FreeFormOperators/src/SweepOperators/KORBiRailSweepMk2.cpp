@@ -53,6 +53,9 @@ KORBiRailSweepMk2::KORBiRailSweepMk2(KORBiRailSweepMk2& iSource)
   try
   {
     _frame = CreateMovingFrame(iSource._frame, 1);
+    // The source's domains are its own shapes' cut: the copy's shapes cut the frame again.
+    if (_frame)
+      _frame->SetDomains(nullptr, 0, nullptr, nullptr);
   }
   catch (...)
   {
@@ -244,6 +247,7 @@ void KORBiRailSweepMk2::GetLocalFrame(double iW, KORMathAxis& oAxis)
 {
   if (!HasShape())
     BuildDefinition();
+  KORBiRailWorkOnDomainOf(_inner->GetMultiShape(), iW);
   _inner->GetLocalFrame(iW, oAxis);
 }
 

@@ -171,18 +171,6 @@ std::vector<KORMathPoint> KORBiRailPlacePoles(KORFrFSweepShape& iShape, double i
   return poles;
 }
 
-// The section of the multi-domain shape at w, in the first domain holding it.
-std::vector<KORMathPoint> KORBiRailPlaceDomainPoles(KORFrFSweepShape& iShape, double iW)
-{
-  for (long i = 0; i < iShape.GetNumberOfDomains(); ++i)
-    if (iShape.GetOneDomain(i)->DistanceTo(iW) == 0.0)
-    {
-      iShape.SetWorkingDomain(i);
-      break;
-    }
-  return KORBiRailPlacePoles(iShape, iW);
-}
-
 std::string KORBiRailPlaceKeyOf(const std::function<void()>& iCall)
 {
   try
@@ -240,13 +228,14 @@ TEST(KORBiRailProfilePlacement, SectionEndsLieOnBothRails)
     for (const KORMathPoint& pole : own)
       profileRatios.push_back(pole.DistanceTo(own.front()) / own.back().DistanceTo(own.front()));
     const double resolution = s.scene.container.Resolution();
-    // The plain shape first: the domains of the other set the frame's working domain.
-    for (KORFrFSweepShape* shape : {s.shape, s.multiShape})
-      for (int k = 0; k < 50; ++k)
+    // Both shapes run on the frame and the coupling the multi-domain one narrows to the domain of w.
+    for (int k = 0; k < 50; ++k)
+    {
+      const double w = k / 49.0;
+      KORBiRailWorkOnDomainOf(s.multiShape, w);
+      for (KORFrFSweepShape* shape : {s.shape, s.multiShape})
       {
-        const double w = k / 49.0;
-        const std::vector<KORMathPoint> poles =
-          shape == s.shape ? KORBiRailPlacePoles(*shape, w) : KORBiRailPlaceDomainPoles(*shape, w);
+        const std::vector<KORMathPoint> poles = KORBiRailPlacePoles(*shape, w);
         ASSERT_EQ(poles.size(), own.size());
         const KORMathPoint& first = poles.front();
         const KORMathPoint& last = poles.back();
@@ -255,6 +244,7 @@ TEST(KORBiRailProfilePlacement, SectionEndsLieOnBothRails)
         for (std::size_t i = 0; i < poles.size(); ++i)
           EXPECT_NEAR(poles[i].DistanceTo(first) / last.DistanceTo(first), profileRatios[i], 1e-9) << w << " " << i;
       }
+    }
     // The shapes read the base curves to the end.
     s.DropShapes();
     Remove(bases);

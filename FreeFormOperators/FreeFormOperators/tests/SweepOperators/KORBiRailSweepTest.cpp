@@ -186,22 +186,35 @@ std::string KORBiRailOpKeyOf(const std::function<void()>& iCall)
 }
 } // namespace
 
-// Run at once: one extruded sweep per master curve with one piece for the one profile curve; at 50
-// sections the profile's ends lie on both rails, and each piece has a border along either rail, all
-// within the resolution (the rails are straight over each piece).
+// Run at once: at 50 sections the profile's ends lie on both rails, for a placement at the start and for
+// one made after the run; one extruded sweep per master curve with one piece for the one profile curve,
+// each with a border along either rail, all within the resolution (the rails are straight over each piece).
 TEST(KORBiRailSweep, SectionsAndSurfacesSpanBothRails)
 {
   KORBiRailOpScene s;
   KORBiRailOpHandle sweep(CreateBiRailSweep(s.Factory(), s.rails, s.profile.get(), BASIC));
   ASSERT_NE(sweep, nullptr);
-  for (int k = 0; k < 50; ++k)
+  // Placed at the rails' start by the creation, then again, after the run, where the profile's plane
+  // x = 3 meets the master (x from -1 to 9).
+  const struct
   {
-    const double w = k / 49.0;
-    KORMathPoint first, last;
-    KORBiRailOpSectionEnds(*sweep, s.Factory(), w, first, last);
-    EXPECT_LT(s.ToMaster(first), s.Resolution()) << w;
-    EXPECT_LT(s.ToSecond(last), s.Resolution()) << w;
+    long type;
+    double parameter;
+  } placements[] = {{1, 0.0}, {2, 0.4}};
+  for (const auto& placement : placements)
+  {
+    sweep->SetProfilePositionType(placement.type);
+    for (int k = 0; k < 50; ++k)
+    {
+      const double w = k / 49.0;
+      KORMathPoint first, last;
+      KORBiRailOpSectionEnds(*sweep, s.Factory(), w, first, last);
+      EXPECT_LT(s.ToMaster(first), s.Resolution()) << placement.type << " " << w;
+      EXPECT_LT(s.ToSecond(last), s.Resolution()) << placement.type << " " << w;
+    }
+    EXPECT_NEAR(KORBiRailOpImpl(sweep).GetProfile()->GetParameter(), placement.parameter, 1e-6);
   }
+  sweep->Run();
   ASSERT_EQ(sweep->GetNumberOfExtrudedSweeps(), 3);
   const std::vector<KORSurface*> surfaces = KORBiRailOpSurfaces(*sweep);
   ASSERT_EQ(surfaces.size(), 3u);
@@ -212,4 +225,200 @@ TEST(KORBiRailSweep, SectionsAndSurfacesSpanBothRails)
     EXPECT_LT(KORBiRailOpNearestBorder(surface, [&](const KORMathPoint& p) { return s.ToMaster(p); }), tolerance);
     EXPECT_LT(KORBiRailOpNearestBorder(surface, [&](const KORMathPoint& p) { return s.ToSecond(p); }), tolerance);
   }
+}
+
+// Every missing input is refused by name before anything is made.
+TEST(KORBiRailSweep, MissingInputsAreRefusedByName)
+{
+  KORBiRailOpScene s;
+  KORFrFCompositeCurve* oneRail[2] = {s.master.get(), nullptr};
+  const struct
+  {
+    const char* name;
+    std::function<KORBiRailSweep*()> create;
+    const char* missing;
+  } cases[] = {
+    {"no factory", [&] { return CreateBiRailSweep(nullptr, s.rails, s.profile.get(), BASIC); }, "KORGeoFactory"},
+    {"no rails", [&] { return CreateBiRailSweep(s.Factory(), nullptr, s.profile.get(), BASIC); }, "KORFrFCompositeCurve"},
+    {"no second rail", [&] { return CreateBiRailSweep(s.Factory(), oneRail, s.profile.get(), BASIC); },
+     "KORFrFCompositeCurve"},
+    {"no profile", [&] { return CreateBiRailSweep(s.Factory(), s.rails, nullptr, ADVANCED); }, "KORFrFCompositeCurve"},
+    {"no source", [&] { return CreateBiRailSweep(nullptr, ADVANCED); }, "KORBiRailSweep"},
+  };
+  for (const auto& c : cases)
+  {
+    KORBiRailSweep* made = nullptr;
+    EXPECT_EQ(KORRaisedId([&] { made = c.create(); }), 0x20003u) << c.name;
+    EXPECT_EQ(KORFrFDiagnosticOf([&] { made = c.create(); }),
+              std::string("Can not create a KORBiRailSweep with a NULL ") + c.missing + ".")
+      << c.name;
+    EXPECT_EQ(made, nullptr) << c.name;
+  }
+  KORBiRailSweep* none = nullptr;
+  Remove(none);
+  EXPECT_EQ(none, nullptr);
+}
+
+// With ADVANCED nothing is built until asked: no pieces, no checker. Out-of-range position types leave
+// type 1; type 5 is taken and snaps the ends of a profile that misses a rail: refused.
+TEST(KORBiRailSweep, PositionTypesOutsideTheRangeAreIgnored)
+{
+  KORBiRailOpScene s;
+  auto shortProfile = s.Spline({{3, 0, 0}, {3, 0.5, 0.6}, {3, 1.0, 0.7}, {3, 1.3, 0.5}});
+  KORBiRailOpHandle sweep(CreateBiRailSweep(s.Factory(), s.rails, shortProfile.get(), ADVANCED));
+  KORBiRailSweepMk2& impl = KORBiRailOpImpl(sweep);
+  EXPECT_EQ(sweep->GetNumberOfExtrudedSweeps(), 0);
+  EXPECT_EQ(sweep->GetSweepChecker(), nullptr);
+  for (const long ignored : {6L, -1L, 1L})
+  {
+    sweep->SetProfilePositionType(ignored);
+    EXPECT_EQ(impl.GetProfilePositionType(), 1) << ignored;
+  }
+  sweep->Run();
+  EXPECT_EQ(sweep->GetNumberOfExtrudedSweeps(), 3);
+  EXPECT_NE(sweep->GetSweepChecker(), nullptr);
+  sweep->SetProfilePositionType(5);
+  EXPECT_EQ(impl.GetProfilePositionType(), 5);
+  // Snapping is part of the build: a new rail makes one.
+  sweep->SetMasterGuide(s.master.get());
+  EXPECT_EQ(KORBiRailOpKeyOf([&] { sweep->Run(); }), "GeoOpInSweepClosedProfile_ERR_3010");
+  EXPECT_EQ(sweep->GetSweepChecker(), nullptr);
+}
+
+// A closed profile cannot span two rails, whatever its placement (the two-rail shape refuses it too);
+// with type 5 its ends are snapped first, and this one misses the second rail. The refusal leaves
+// nothing half made and comes again at the next query.
+TEST(KORBiRailSweep, ClosedProfileIsRefused)
+{
+  KORBiRailOpScene s;
+  auto closed = s.Polyline({{3, 0, 0}, {3, 1, 0.3}, {3, 0.5, 1}, {3, 0, 0}});
+  const char* const closedKey = "GeoOpInSweepClosedProfile_ERR_3006";
+  const struct
+  {
+    long type;
+    const char* key;
+  } cases[] = {{0, closedKey}, {1, closedKey}, {2, closedKey}, {3, closedKey}, {4, closedKey},
+               {5, "GeoOpInSweepClosedProfile_ERR_3010"}};
+  for (const auto& c : cases)
+  {
+    KORBiRailOpHandle sweep(CreateBiRailSweep(s.Factory(), s.rails, closed.get(), ADVANCED));
+    sweep->SetProfilePositionType(c.type);
+    EXPECT_EQ(KORBiRailOpKeyOf([&] { sweep->Run(); }), c.key) << c.type;
+    EXPECT_EQ(sweep->GetSweepChecker(), nullptr) << c.type;
+    EXPECT_EQ(KORBiRailOpKeyOf([&] { sweep->GetNumberOfSweeps(); }), c.key) << c.type;
+  }
+}
+
+// A copy keeps the rails and the angle but leaves the profile as it lies (type 0): its axis stays the
+// one the profile is made with, where the source placed a profile drawn from the second rail to the
+// master turned (it starts on the second rail). Given a placement, the copy sweeps as its source.
+TEST(KORBiRailSweep, CopyLeavesTheProfileWhereItLies)
+{
+  KORBiRailOpScene s;
+  KORBiRailOpPoints reversed = KORBiRailOpDrawn;
+  std::reverse(reversed.begin(), reversed.end());
+  auto drawnBack = s.Spline(reversed);
+  KORBiRailOpHandle source(CreateBiRailSweep(s.Factory(), s.rails, drawnBack.get(), BASIC));
+  KORBiRailOpImpl(source).SetAngle(0.25);
+  EXPECT_EQ(KORBiRailOpImpl(source).GetMasterProfileOrientation(), -1);
+  KORBiRailOpHandle copy(CreateBiRailSweep(source.get(), ADVANCED));
+  ASSERT_NE(copy, nullptr);
+  KORBiRailSweepMk2& impl = KORBiRailOpImpl(copy);
+  EXPECT_EQ(impl.GetProfilePositionType(), 0);
+  EXPECT_EQ(impl.GetAngle(), 0.25);
+  EXPECT_EQ(copy->GetMasterGuide(), s.master.get());
+  EXPECT_NE(copy->GetMovingFrame(), source->GetMovingFrame());
+
+  KORFrFProfile* asMade = CreateProfile(s.Factory(), drawnBack.get());
+  const KORMathAxis* copyAxis = impl.GetProfile()->GetAxis();
+  EXPECT_EQ(copyAxis->GetOrigin().DistanceTo(asMade->GetAxis()->GetOrigin()), 0.0);
+  EXPECT_EQ((KORMathVector(copyAxis->GetFirstDirection()) - asMade->GetAxis()->GetFirstDirection()).Norm(), 0.0);
+  Remove(asMade);
+  const KORMathAxis* placed = KORBiRailOpImpl(source).GetProfile()->GetAxis();
+  EXPECT_GT(copyAxis->GetOrigin().DistanceTo(placed->GetOrigin()), 1.0);
+
+  copy->SetProfilePositionType(1);
+  for (const double w : {0.0, 0.3, 0.75, 1.0})
+  {
+    KORMathPoint first, last;
+    KORBiRailOpSectionEnds(*copy, s.Factory(), w, first, last);
+    EXPECT_LT(s.ToSecond(first), s.Resolution()) << w;
+    EXPECT_LT(s.ToMaster(last), s.Resolution()) << w;
+  }
+  EXPECT_EQ(impl.GetMasterProfileOrientation(), -1);
+}
+
+// A new master guide after a run discards the shapes; the next run sweeps between the new rails.
+TEST(KORBiRailSweep, NewMasterGuideIsSweptAtTheNextRun)
+{
+  KORBiRailOpScene s;
+  KORBiRailOpHandle sweep(CreateBiRailSweep(s.Factory(), s.rails, s.profile.get(), BASIC));
+  auto lowered = s.Polyline({{-1, -0.5, 0}, {2, -0.5, 0}, {5, -0.5, 0}, {9, -0.5, 0}});
+  sweep->SetMasterGuide(lowered.get());
+  EXPECT_EQ(sweep->GetMasterGuide(), lowered.get());
+  sweep->Run();
+  for (const double w : {0.0, 0.4, 0.9})
+  {
+    KORMathPoint first, last;
+    KORBiRailOpSectionEnds(*sweep, s.Factory(), w, first, last);
+    const KORMathVector local = s.Local(first);
+    EXPECT_LT(std::hypot(local.GetY() + 0.5, local.GetZ()), s.Resolution()) << w;
+    EXPECT_LT(s.ToSecond(last), s.Resolution()) << w;
+  }
+  EXPECT_EQ(KORBiRailOpSurfaces(*sweep).size(), 3u);
+}
+
+// The pieces' surfaces stay in the container after the operator is removed, and a save and a load give
+// them back point for point.
+TEST(KORBiRailSweep, SurfacesSurviveTheOperatorASaveAndALoad)
+{
+  KORBiRailOpScene s;
+  KORBiRailOpHandle sweep(CreateBiRailSweep(s.Factory(), s.rails, s.profile.get(), BASIC));
+  std::vector<unsigned long> tags;
+  std::vector<KORMathPoint> written;
+  for (KORSurface* surface : KORBiRailOpSurfaces(*sweep))
+  {
+    ASSERT_NE(surface, nullptr);
+    KORSurLimits limits;
+    surface->GetLimits(limits);
+    KORSurParam middle(0.3, 0.6, limits);
+    KORMathPoint point;
+    surface->EvalPoint(middle, point);
+    tags.push_back(surface->GetPersistentTag());
+    written.push_back(point);
+  }
+  ASSERT_EQ(tags.size(), 3u);
+  sweep.reset();
+  std::stringstream stream;
+  KORSaveTOVContainer(s.Factory(), stream);
+  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  ASSERT_NE(reloaded, nullptr);
+  for (std::size_t i = 0; i < tags.size(); ++i)
+  {
+    ASSERT_NE(s.Factory()->FindObjectFromTag(tags[i]), nullptr) << i;
+    auto* back = dynamic_cast<KORSurface*>(reloaded->FindObjectFromTag(tags[i]));
+    ASSERT_NE(back, nullptr) << i;
+    KORSurLimits limits;
+    back->GetLimits(limits);
+    KORSurParam middle(0.3, 0.6, limits);
+    KORMathPoint read;
+    back->EvalPoint(middle, read);
+    EXPECT_EQ(read.DistanceTo(written[i]), 0.0) << i;
+  }
+  KORCloseTOVContainer(reloaded);
+}
+
+TEST(KORBiRailSweep, KnowsItsKinds)
+{
+  KORBiRailOpScene s;
+  KORBiRailOpHandle sweep(CreateBiRailSweep(s.Factory(), s.rails, s.profile.get(), ADVANCED));
+  EXPECT_STREQ(sweep->IsA(), "KORBiRailSweep");
+  const std::string generalized = "KORGeneralizedSweepSurface";
+  const struct
+  {
+    const char* name;
+    int kind;
+  } cases[] = {{"KORBiRailSweep", 1}, {generalized.c_str(), 1}, {"KORCrvCrvSweep", 0}, {nullptr, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(sweep->IsAKindOf(c.name), c.kind) << (c.name ? c.name : "null");
 }
