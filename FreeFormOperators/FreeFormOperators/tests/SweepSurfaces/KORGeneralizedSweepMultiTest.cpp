@@ -1,3 +1,5 @@
+#include "KORCreateDistance.h"
+#include "KORDistanceMinPtCrv.h"
 #include "KORExtrudedSweepSurface.h"
 #include "KORFrFCoupling.h"
 #include "KORFrFCreateIntersectCoupling.h"
@@ -124,6 +126,24 @@ TEST(KORGeneralizedSweepSurface, MultiShapeGivesOnePiecePerGuideAndProfileCurve)
           sections[j]->EvalPoint(k % 2 == 0 ? sectionLimits.GetStartParam() : sectionLimits.GetEndParam());
         EXPECT_LT(point.DistanceTo(expected), s.scene.container.Resolution()) << guideCurve << " " << j << " " << k;
       }
+      // A point inside: the middle of the profile curve over the middle of the guide curve lies on the
+      // exact section of the middle of the domain.
+      const KORCrvParam middleP(0.5, p);
+      const KORCrvParam middleG(0.5, g);
+      KORSurParam inside;
+      piece->GetEquivalentPoints(1, &middleP, &middleG, &inside);
+      KORMathPoint point;
+      surface->EvalPoint(inside, point);
+      long count = 0;
+      std::unique_ptr<KORFrFSweepShape*[]> shapes(s.shape->GetAllShapes(count));
+      const KORMathInterval* domain = shapes[guideCurve]->GetOneDomain(0);
+      shapes[guideCurve]->SetWorkingDomain(0);
+      std::unique_ptr<KORCurve*[]> sections(
+        shapes[guideCurve]->GetAllProfiles(0.5 * (domain->GetLow() + domain->GetHigh()), s.scene.Factory()));
+      ASSERT_NE(sections, nullptr);
+      KORDistanceMinPtCrv* distance = CreateDistanceMin(s.scene.Factory(), point, sections[j]);
+      EXPECT_LT(distance->GetDistance(), s.scene.container.Resolution()) << guideCurve << " " << j;
+      Remove(distance);
     }
     ++guideCurve;
   }
