@@ -338,3 +338,28 @@ TEST(KORFrFLoftCombVertices, FixedVerticesAndBadInput)
     EXPECT_EQ(LoftCombKeyOf([&] { refused.Compute(nullptr); }), kLoftCombRefusal) << c.name;
   }
 }
+
+TEST(KORFrFLoftCombVertices, OfTwoGuidesAtOneAbscissaTheFirstStays)
+{
+  // A straight profile whose middle segment has no length: guides at both its ends lean by
+  // different angles; the first one's twist turns the free vertices.
+  KORFrFTestContainer container;
+  const LoftCombFrame frame;
+  KORFrFLoftCombKinematics motion;
+  motion.sweepDirection = frame.e2;
+  motion.speed = 1.0;
+  std::vector<KORFrFLoftCombVertex> vertices =
+    LoftCombPlanarProfile(frame, {frame.At(0, 0, 0), frame.At(1, 0, 0), frame.At(2, 0, 0), frame.At(3, 0, 0)});
+  vertices[2].abscissa = vertices[1].abscissa;
+  vertices[3].abscissa = vertices[1].abscissa + 1.0;
+  const double leans[2] = {0.2, -0.4};
+  for (int k = 0; k < 2; ++k)
+  {
+    vertices[1 + k].guide = 1 + k;
+    vertices[1 + k].guideDerivative = std::cos(leans[k]) * frame.e2 + std::sin(leans[k]) * frame.e1;
+  }
+  KORFrFLoftCombVertices comb(motion, nullptr, false, vertices, 2);
+  comb.Compute(container.Factory());
+  for (long v : {0L, 3L})
+    EXPECT_LT(LoftCombGap(comb.GetDirection(v), vertices[1].guideDerivative), 1e-9) << v;
+}
