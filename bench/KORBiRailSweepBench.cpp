@@ -25,7 +25,7 @@
 
 namespace
 {
-// Two rails, 12 long and 3 apart, in a frame tilted off every canonical direction and off the origin,
+// Two rails, 12 and 14 long and 3 apart, in a frame tilted off every canonical direction and off the origin,
 // and a profile arching between their starts in the plane normal to them.
 struct KORBiRailBenchScene
 {
@@ -36,12 +36,13 @@ struct KORBiRailBenchScene
     axis = KORMathAxis(KORMathPoint(4., -3., 7.), first, second, first ^ second);
     for (int g = 0; g < 2; ++g)
     {
+      // The second rail runs a little past the master's ends, where the tilted section planes meet it.
       std::vector<KORMathPoint> poles;
       for (int k = 0; k < 23; ++k)
       {
         const double s = k / 22.;
         poles.push_back(axis.EvalPoint(3. * g + 0.3 * std::sin(3. * s + g), 0.4 * std::cos(2. * s) + 0.5 * g * s,
-                                       12. * s));
+                                       g ? 14. * s - 1. : 12. * s));
       }
       rails[g] = CreateCompositeCurve(Nurbs(poles));
     }

@@ -414,6 +414,10 @@ KORFrFSweepChecker* KORBiRailSweepMk2::GetSweepChecker()
   _checkerRow = KORBiRailProfileRow(_inner->GetMultiShape(), _baseCurves->GetOneBaseCurve(0)->GetParameter());
   auto* checker = new KORFrFSweepChecker(_factory, 2, _rails, 1, &_profile, &_checkerOrientation, 1, 0, 0,
                                          &_checkerRow, 0, 0, nullptr);
+  // The inner sweep reads the grid's width from the extruded sweep its iterator stands on: every one
+  // has a piece per profile curve, so the first will do.
+  _inner->BeginningExtrudedSweep();
+  _inner->NextExtrudedSweep();
   _inner->SetSweepChecker(checker);
   // The inner sweep now holds the new checker; the previous one is no longer reachable.
   delete _checker;

@@ -8,6 +8,9 @@
 #include "KORMathAxis.h"
 #include "KORRaisedId.h"
 #include "KORSweepSurface.h"
+#include "KORTOVOutput.h"
+#include "KORTransitionDeviationResult.h"
+#include "KORTransitionPositionResult.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVEntryPoints.h"
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -421,4 +425,37 @@ TEST(KORBiRailSweep, KnowsItsKinds)
   } cases[] = {{"KORBiRailSweep", 1}, {generalized.c_str(), 1}, {"KORCrvCrvSweep", 0}, {nullptr, 0}};
   for (const auto& c : cases)
     EXPECT_EQ(sweep->IsAKindOf(c.name), c.kind) << (c.name ? c.name : "null");
+}
+
+// The checker compares the profile with the row of pieces of the domain its placement parameter lies
+// in: placed where it lies (type 2, in the second master curve) the profile is a section of that row;
+// placed at the rails' start (type 1) it is compared with the first row, which ends a unit before it.
+TEST(KORBiRailSweep, CheckerComparesTheProfileWithItsDomainsRow)
+{
+  KORBiRailOpScene s;
+  std::ostringstream printed;
+  std::ostream* previous = KORTOVOutput::_std_out.SetStream(&printed);
+  const struct
+  {
+    long type;
+    double low, high;
+  } cases[] = {{2, 0.0, s.Resolution()}, {1, 0.99, 1.1}};
+  for (const auto& c : cases)
+  {
+    KORBiRailOpHandle sweep(CreateBiRailSweep(s.Factory(), s.rails, s.profile.get(), ADVANCED));
+    sweep->SetProfilePositionType(c.type);
+    sweep->Run();
+    KORFrFSweepChecker* checker = sweep->GetSweepChecker();
+    ASSERT_NE(checker, nullptr);
+    EXPECT_EQ(checker->GetMasterGuideIndex(), 0);
+    checker->Run();
+    KORTransitionDeviationResult values;
+    KORTransitionPositionResult points;
+    checker->GetMaxDevOnProfile(0, 0, values, points);
+    EXPECT_GE(values.values[0], c.low) << c.type;
+    EXPECT_LT(values.values[0], c.high) << c.type;
+    // A second checker replaces the first.
+    EXPECT_NE(sweep->GetSweepChecker(), nullptr);
+  }
+  KORTOVOutput::_std_out.SetStream(previous ? previous : &std::cout);
 }
