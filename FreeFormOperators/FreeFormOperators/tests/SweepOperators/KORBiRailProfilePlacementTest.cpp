@@ -14,7 +14,7 @@
 #include "KORMathAxis.h"
 #include "KORMathInterval.h"
 #include "KORRaisedId.h"
-#include "SweepShapes/KORFrFSweepScene.h"
+#include "SweepOperators/KORBiRailTestRails.h"
 
 #include <gtest/gtest.h>
 
@@ -27,39 +27,15 @@
 
 namespace
 {
-using KORBiRailPlacePoints = std::vector<std::vector<double>>;
-
-// The master rail: straight along local x at y = z = 0, cut at these abscissae. The second rail, cut at
-// the same abscissae (a domain pairs the curves of equal rank), rises away from it faster and faster.
-const std::vector<double> KORBiRailPlaceCuts{-1.0, 2.0, 5.0, 9.0};
-const KORBiRailPlacePoints KORBiRailPlaceSecond{{-1, 1, 0.5}, {2, 1.3, 0.5}, {5, 1.6, 0.5}, {9, 2.4, 0.5}};
 // A profile in the plane x = 3 from the master (3, 0, 0) to the second rail (3, 1.4, 0.5).
-const KORBiRailPlacePoints KORBiRailPlaceDrawn{{3, 0, 0}, {3, 0.3, 0.6}, {3, 1.1, 0.9}, {3, 1.4, 0.5}};
-
-KORBiRailPlacePoints KORBiRailPlaceReversed(KORBiRailPlacePoints iPoints)
-{
-  std::reverse(iPoints.begin(), iPoints.end());
-  return iPoints;
-}
-
-// Distance from the local point p to the segment [a, b] of the local frame.
-double KORBiRailPlaceToSegment(const KORMathVector& iP, const KORMathVector& iA, const KORMathVector& iB)
-{
-  const KORMathVector ab = iB - iA;
-  const double s = std::clamp(((iP - iA) * ab) / (ab * ab), 0.0, 1.0);
-  return (iP - (iA + s * ab)).Norm();
-}
+const KORBiRailTestPoints KORBiRailPlaceDrawn{{3, 0, 0}, {3, 0.3, 0.6}, {3, 1.1, 0.9}, {3, 1.4, 0.5}};
 
 // Two rails in the scene's tilted frame, the definition objects of a two-rail sweep on them and a
 // profile made into base curves; the shapes are built on an open profile so that any profile can be
 // placed with them.
-struct KORBiRailPlaceScene
+struct KORBiRailPlaceScene : KORBiRailTestRails
 {
-  KORFrFSweepScene scene;
-  std::unique_ptr<KORFrFCompositeCurve> master = scene.Line(KORBiRailPlaceCuts, 0.0);
-  std::unique_ptr<KORFrFCompositeCurve> second = Polyline(KORBiRailPlaceSecond);
   std::unique_ptr<KORFrFCompositeCurve> open = Polyline(KORBiRailPlaceDrawn);
-  KORFrFCompositeCurve* rails[2] = {master.get(), second.get()};
   KORFrFMovingFrame* frame = CreateOrthoMovingFrame(master.get());
   KORFrFCoupling* coupling = Coupling();
   KORFrFSetOfGuides* guides =
@@ -78,7 +54,6 @@ struct KORBiRailPlaceScene
     Remove(coupling);
     Remove(frame);
   }
-  KORGeoFactory* Factory() const { return scene.Factory(); }
   void DropShapes()
   {
     Remove(multiShape);
@@ -90,25 +65,6 @@ struct KORBiRailPlaceScene
     DropShapes();
     shape = CreateBiRailShape(Factory(), guides, iBases, frame, coupling, nullptr);
     multiShape = CreateBiRailMultiShape(Factory(), guides, iBases, frame, coupling, nullptr);
-  }
-  KORMathPoint At(const std::vector<double>& iPoint) const { return scene.frame.At(iPoint[0], iPoint[1], iPoint[2]); }
-
-  std::unique_ptr<KORFrFCompositeCurve> Polyline(const KORBiRailPlacePoints& iPoints) const
-  {
-    std::vector<KORCurve*> segments;
-    for (std::size_t k = 0; k + 1 < iPoints.size(); ++k)
-      segments.push_back(scene.container.Segment(At(iPoints[k]), At(iPoints[k + 1])));
-    return std::unique_ptr<KORFrFCompositeCurve>(
-      CreateCompositeCurve(static_cast<long>(segments.size()), segments.data()));
-  }
-  // One quadratic B-spline on the poles.
-  std::unique_ptr<KORFrFCompositeCurve> Spline(const KORBiRailPlacePoints& iPoles) const
-  {
-    std::vector<KORMathPoint> poles;
-    for (const std::vector<double>& pole : iPoles)
-      poles.push_back(At(pole));
-    KORCurve* curve = scene.container.Nurbs(2, poles);
-    return std::unique_ptr<KORFrFCompositeCurve>(CreateCompositeCurve(1, &curve));
   }
   KORFrFCoupling* Coupling() const
   {
@@ -133,30 +89,6 @@ struct KORBiRailPlaceScene
     placement.frame = frame;
     return placement;
   }
-
-  // A global point in the scene's frame.
-  KORMathVector Local(const KORMathPoint& iPoint) const
-  {
-    const KORMathVector d = iPoint - scene.frame.origin;
-    return KORMathVector(d * scene.frame.u, d * scene.frame.v, d * scene.frame.w);
-  }
-  double ToMaster(const KORMathPoint& iPoint) const
-  {
-    const KORMathVector p = Local(iPoint);
-    return std::hypot(p.GetY(), p.GetZ());
-  }
-  double ToSecond(const KORMathPoint& iPoint) const
-  {
-    const KORMathVector p = Local(iPoint);
-    double best = HUGE_VAL;
-    for (std::size_t k = 0; k + 1 < KORBiRailPlaceSecond.size(); ++k)
-    {
-      const std::vector<double>& a = KORBiRailPlaceSecond[k];
-      const std::vector<double>& b = KORBiRailPlaceSecond[k + 1];
-      best = std::min(best, KORBiRailPlaceToSegment(p, KORMathVector(a[0], a[1], a[2]), KORMathVector(b[0], b[1], b[2])));
-    }
-    return best;
-  }
 };
 
 // The poles of a shape's section at w.
@@ -169,19 +101,6 @@ std::vector<KORMathPoint> KORBiRailPlacePoles(KORFrFSweepShape& iShape, double i
   for (long i = 0; i < count; ++i)
     poles.emplace_back(values[3 * i], values[3 * i + 1], values[3 * i + 2]);
   return poles;
-}
-
-std::string KORBiRailPlaceKeyOf(const std::function<void()>& iCall)
-{
-  try
-  {
-    iCall();
-  }
-  catch (const KORGeoOpInError& error)
-  {
-    return error.GetMsgId();
-  }
-  return "";
 }
 
 struct KORBiRailPlaceCase
@@ -213,7 +132,7 @@ TEST(KORBiRailProfilePlacement, SectionEndsLieOnBothRails)
   {
     SCOPED_TRACE(c.name);
     KORBiRailPlaceScene s;
-    const KORBiRailPlacePoints points = c.reversed ? KORBiRailPlaceReversed(KORBiRailPlaceDrawn) : KORBiRailPlaceDrawn;
+    const KORBiRailTestPoints points = c.reversed ? KORBiRailTestReversed(KORBiRailPlaceDrawn) : KORBiRailPlaceDrawn;
     auto drawn = s.Polyline(points);
     KORFrFSetOfBaseCurves* bases = s.BaseCurves(drawn.get());
     s.MakeShapes(bases);
@@ -227,7 +146,7 @@ TEST(KORBiRailProfilePlacement, SectionEndsLieOnBothRails)
     std::vector<double> profileRatios;
     for (const KORMathPoint& pole : own)
       profileRatios.push_back(pole.DistanceTo(own.front()) / own.back().DistanceTo(own.front()));
-    const double resolution = s.scene.container.Resolution();
+    const double resolution = s.Resolution();
     // Both shapes run on the frame and the coupling the multi-domain one narrows to the domain of w.
     for (int k = 0; k < 50; ++k)
     {
@@ -265,7 +184,7 @@ TEST(KORBiRailProfilePlacement, ClosedProfileIsRefusedWhenPlacedOnTheRails)
     const char* key;
   } cases[] = {{0, ""}, {1, refused}, {2, refused}, {3, ""}, {4, refused}, {5, refused}};
   for (const auto& c : cases)
-    EXPECT_EQ(KORBiRailPlaceKeyOf([&] { KORBiRailPlaceProfile(s.Placement(bases, false), c.type, 1); }), c.key)
+    EXPECT_EQ(KORBiRailTestKeyOf([&] { KORBiRailPlaceProfile(s.Placement(bases, false), c.type, 1); }), c.key)
       << c.type;
   Remove(bases);
 }
@@ -277,7 +196,7 @@ TEST(KORBiRailProfilePlacement, PlaneMissingTheMasterIsRefused)
   KORBiRailPlaceScene s;
   for (const double x : {20.0, -5.0})
   {
-    auto beyond = s.Spline({{x, 0, 0}, {x, 0.5, 0.6}, {x, 1.4, 0.5}});
+    auto beyond = s.Spline(2, {{x, 0, 0}, {x, 0.5, 0.6}, {x, 1.4, 0.5}});
     KORFrFSetOfBaseCurves* bases = s.BaseCurves(beyond.get());
     const struct
     {
@@ -329,7 +248,7 @@ TEST(KORBiRailProfilePlacement, SnappedEndsAreTheRailContacts)
   const struct
   {
     const char* name;
-    KORBiRailPlacePoints points;
+    KORBiRailTestPoints points;
   } misses[] = {
     {"short of the second rail", {{3, 0, 0}, {3, 0.7, 0.8}, {3, 1.38, 0.5}}},
     {"above the master", {{3, 0, 0.01}, {3, 0.7, 0.8}, {3, 1.4, 0.5}}},
@@ -338,7 +257,7 @@ TEST(KORBiRailProfilePlacement, SnappedEndsAreTheRailContacts)
   {
     auto curve = s.Polyline(miss.points);
     KORFrFSetOfBaseCurves* missBases = s.BaseCurves(curve.get());
-    EXPECT_EQ(KORBiRailPlaceKeyOf([&] {
+    EXPECT_EQ(KORBiRailTestKeyOf([&] {
                 KORBiRailSnapProfileEnds(s.Factory(), curve.get(), s.master.get(), s.second.get(),
                                          missBases->GetOneBaseCurve(0));
               }),

@@ -14,7 +14,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVEntryPoints.h"
-#include "SweepShapes/KORFrFSweepScene.h"
+#include "SweepOperators/KORBiRailTestRails.h"
 
 #include <gtest/gtest.h>
 
@@ -29,71 +29,12 @@
 
 namespace
 {
-using KORBiRailOpPoints = std::vector<std::vector<double>>;
-
-// Rails in the scene's tilted frame, cut at the same abscissae: the master straight at y = z = 0, the
-// second rising away from it faster and faster at z = 0.5.
-const std::vector<double> KORBiRailOpCuts{-1.0, 2.0, 5.0, 9.0};
-const KORBiRailOpPoints KORBiRailOpSecond{{-1, 1, 0.5}, {2, 1.3, 0.5}, {5, 1.6, 0.5}, {9, 2.4, 0.5}};
 // A cubic profile in the plane x = 3 from the master (3, 0, 0) to the second rail (3, 1.4, 0.5).
-const KORBiRailOpPoints KORBiRailOpDrawn{{3, 0, 0}, {3, 0.2, 0.5}, {3, 0.8, 0.9}, {3, 1.3, 0.8}, {3, 1.4, 0.5}};
+const KORBiRailTestPoints KORBiRailOpDrawn{{3, 0, 0}, {3, 0.2, 0.5}, {3, 0.8, 0.9}, {3, 1.3, 0.8}, {3, 1.4, 0.5}};
 
-double KORBiRailOpToSegment(const KORMathVector& iP, const KORMathVector& iA, const KORMathVector& iB)
+struct KORBiRailOpScene : KORBiRailTestRails
 {
-  const KORMathVector ab = iB - iA;
-  const double s = std::clamp(((iP - iA) * ab) / (ab * ab), 0.0, 1.0);
-  return (iP - (iA + s * ab)).Norm();
-}
-
-struct KORBiRailOpScene
-{
-  KORFrFSweepScene scene;
-  std::unique_ptr<KORFrFCompositeCurve> master = scene.Line(KORBiRailOpCuts, 0.0);
-  std::unique_ptr<KORFrFCompositeCurve> second = Polyline(KORBiRailOpSecond);
-  std::unique_ptr<KORFrFCompositeCurve> profile = Spline(KORBiRailOpDrawn);
-  KORFrFCompositeCurve* rails[2] = {master.get(), second.get()};
-
-  KORGeoFactory* Factory() const { return scene.Factory(); }
-  double Resolution() const { return scene.container.Resolution(); }
-  KORMathPoint At(const std::vector<double>& iPoint) const { return scene.frame.At(iPoint[0], iPoint[1], iPoint[2]); }
-  std::unique_ptr<KORFrFCompositeCurve> Polyline(const KORBiRailOpPoints& iPoints) const
-  {
-    std::vector<KORCurve*> segments;
-    for (std::size_t k = 0; k + 1 < iPoints.size(); ++k)
-      segments.push_back(scene.container.Segment(At(iPoints[k]), At(iPoints[k + 1])));
-    return std::unique_ptr<KORFrFCompositeCurve>(
-      CreateCompositeCurve(static_cast<long>(segments.size()), segments.data()));
-  }
-  std::unique_ptr<KORFrFCompositeCurve> Spline(const KORBiRailOpPoints& iPoles) const
-  {
-    std::vector<KORMathPoint> poles;
-    for (const std::vector<double>& pole : iPoles)
-      poles.push_back(At(pole));
-    KORCurve* curve = scene.container.Nurbs(3, poles);
-    return std::unique_ptr<KORFrFCompositeCurve>(CreateCompositeCurve(1, &curve));
-  }
-  KORMathVector Local(const KORMathPoint& iPoint) const
-  {
-    const KORMathVector d = iPoint - scene.frame.origin;
-    return KORMathVector(d * scene.frame.u, d * scene.frame.v, d * scene.frame.w);
-  }
-  double ToMaster(const KORMathPoint& iPoint) const
-  {
-    const KORMathVector p = Local(iPoint);
-    return std::hypot(p.GetY(), p.GetZ());
-  }
-  double ToSecond(const KORMathPoint& iPoint) const
-  {
-    const KORMathVector p = Local(iPoint);
-    double best = HUGE_VAL;
-    for (std::size_t k = 0; k + 1 < KORBiRailOpSecond.size(); ++k)
-    {
-      const std::vector<double>& a = KORBiRailOpSecond[k];
-      const std::vector<double>& b = KORBiRailOpSecond[k + 1];
-      best = std::min(best, KORBiRailOpToSegment(p, KORMathVector(a[0], a[1], a[2]), KORMathVector(b[0], b[1], b[2])));
-    }
-    return best;
-  }
+  std::unique_ptr<KORFrFCompositeCurve> profile = Spline(3, KORBiRailOpDrawn);
 };
 
 struct KORBiRailOpDeleter
@@ -176,18 +117,6 @@ double KORBiRailOpNearestBorder(const KORSurface* iSurface, const std::function<
   return best;
 }
 
-std::string KORBiRailOpKeyOf(const std::function<void()>& iCall)
-{
-  try
-  {
-    iCall();
-  }
-  catch (const KORGeoOpInError& error)
-  {
-    return error.GetMsgId();
-  }
-  return "";
-}
 } // namespace
 
 // Run at once: at 50 sections the profile's ends lie on both rails, for a placement at the start and for
@@ -268,7 +197,7 @@ TEST(KORBiRailSweep, MissingInputsAreRefusedByName)
 TEST(KORBiRailSweep, PositionTypesOutsideTheRangeAreIgnored)
 {
   KORBiRailOpScene s;
-  auto shortProfile = s.Spline({{3, 0, 0}, {3, 0.5, 0.6}, {3, 1.0, 0.7}, {3, 1.3, 0.5}});
+  auto shortProfile = s.Spline(3, {{3, 0, 0}, {3, 0.5, 0.6}, {3, 1.0, 0.7}, {3, 1.3, 0.5}});
   KORBiRailOpHandle sweep(CreateBiRailSweep(s.Factory(), s.rails, shortProfile.get(), ADVANCED));
   KORBiRailSweepMk2& impl = KORBiRailOpImpl(sweep);
   EXPECT_EQ(sweep->GetNumberOfExtrudedSweeps(), 0);
@@ -285,7 +214,7 @@ TEST(KORBiRailSweep, PositionTypesOutsideTheRangeAreIgnored)
   EXPECT_EQ(impl.GetProfilePositionType(), 5);
   // Snapping is part of the build: a new rail makes one.
   sweep->SetMasterGuide(s.master.get());
-  EXPECT_EQ(KORBiRailOpKeyOf([&] { sweep->Run(); }), "GeoOpInSweepClosedProfile_ERR_3010");
+  EXPECT_EQ(KORBiRailTestKeyOf([&] { sweep->Run(); }), "GeoOpInSweepClosedProfile_ERR_3010");
   EXPECT_EQ(sweep->GetSweepChecker(), nullptr);
 }
 
@@ -307,9 +236,9 @@ TEST(KORBiRailSweep, ClosedProfileIsRefused)
   {
     KORBiRailOpHandle sweep(CreateBiRailSweep(s.Factory(), s.rails, closed.get(), ADVANCED));
     sweep->SetProfilePositionType(c.type);
-    EXPECT_EQ(KORBiRailOpKeyOf([&] { sweep->Run(); }), c.key) << c.type;
+    EXPECT_EQ(KORBiRailTestKeyOf([&] { sweep->Run(); }), c.key) << c.type;
     EXPECT_EQ(sweep->GetSweepChecker(), nullptr) << c.type;
-    EXPECT_EQ(KORBiRailOpKeyOf([&] { sweep->GetNumberOfSweeps(); }), c.key) << c.type;
+    EXPECT_EQ(KORBiRailTestKeyOf([&] { sweep->GetNumberOfSweeps(); }), c.key) << c.type;
   }
 }
 
@@ -319,9 +248,9 @@ TEST(KORBiRailSweep, ClosedProfileIsRefused)
 TEST(KORBiRailSweep, CopyLeavesTheProfileWhereItLies)
 {
   KORBiRailOpScene s;
-  KORBiRailOpPoints reversed = KORBiRailOpDrawn;
+  KORBiRailTestPoints reversed = KORBiRailOpDrawn;
   std::reverse(reversed.begin(), reversed.end());
-  auto drawnBack = s.Spline(reversed);
+  auto drawnBack = s.Spline(3, reversed);
   KORBiRailOpHandle source(CreateBiRailSweep(s.Factory(), s.rails, drawnBack.get(), BASIC));
   KORBiRailOpImpl(source).SetAngle(0.25);
   EXPECT_EQ(KORBiRailOpImpl(source).GetMasterProfileOrientation(), -1);
