@@ -388,3 +388,35 @@ TEST(KORBiRailSweep, CheckerComparesTheProfileWithItsDomainsRow)
   }
   KORTOVOutput::_std_out.SetStream(previous ? previous : &std::cout);
 }
+
+// A profile plane that misses the master guide is refused by types 2 and 4 (type 5 finds the profile
+// off the rails first); the refusal undoes the half-made definition, so that once placed at the rails' start the same operator
+// sweeps its pieces in full. A rail taken away is refused at the next run, and given back it sweeps.
+TEST(KORBiRailSweep, RefusedPlacementsAndRailsLeaveTheOperatorUsable)
+{
+  KORBiRailOpScene s;
+  auto beyond = s.Spline(3, {{20, 0, 0}, {20, 0.3, 0.6}, {20, 1.1, 0.9}, {20, 1.4, 0.5}});
+  for (const long type : {2L, 4L, 5L})
+  {
+    KORBiRailOpHandle sweep(CreateBiRailSweep(s.Factory(), s.rails, beyond.get(), ADVANCED));
+    sweep->SetProfilePositionType(type);
+    // Type 5 snaps the profile's ends onto the rails first, which this one does not reach.
+    if (type == 5)
+      EXPECT_EQ(KORBiRailTestKeyOf([&] { sweep->Run(); }), "GeoOpInSweepClosedProfile_ERR_3010");
+    else
+      EXPECT_NE(KORFrFDiagnosticOf([&] { sweep->Run(); }).find("Mean Profile plane  must intersect Guide"),
+                std::string::npos)
+        << type;
+    sweep->SetProfilePositionType(1);
+    sweep->Run();
+    EXPECT_EQ(sweep->GetNumberOfExtrudedSweeps(), 3) << type;
+    EXPECT_EQ(KORBiRailOpSurfaces(*sweep).size(), 3u) << type;
+  }
+  KORBiRailOpHandle sweep(CreateBiRailSweep(s.Factory(), s.rails, s.profile.get(), BASIC));
+  sweep->SetMasterGuide(nullptr);
+  EXPECT_EQ(KORRaisedId([&] { sweep->Run(); }), 0x20003u);
+  EXPECT_EQ(sweep->GetNumberOfExtrudedSweeps(), 0);
+  sweep->SetMasterGuide(s.master.get());
+  sweep->Run();
+  EXPECT_EQ(KORBiRailOpSurfaces(*sweep).size(), 3u);
+}
