@@ -2,18 +2,20 @@
 
 #include "KORExtrudedSweepSurface.h"
 #include "KORFrFCreateCompositeCurve.h"
+#include "KORFrFMovingFrame.h"
 #include "KORFrFProfile.h"
 #include "KORFrFSweepChecker.h"
 #include "KORGeoOpInError.h"
 #include "KORMathAxis.h"
+#include "KORMathDirection.h"
 #include "KORRaisedId.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
 #include "KORSweepSurface.h"
+#include "KORTOVEntryPoints.h"
 #include "KORTOVOutput.h"
 #include "KORTransitionDeviationResult.h"
 #include "KORTransitionPositionResult.h"
-#include "KORSurLimits.h"
-#include "KORSurParam.h"
-#include "KORTOVEntryPoints.h"
 #include "SweepOperators/KORBiRailTestRails.h"
 
 #include <gtest/gtest.h>
@@ -419,4 +421,17 @@ TEST(KORBiRailSweep, RefusedPlacementsAndRailsLeaveTheOperatorUsable)
   sweep->SetMasterGuide(s.master.get());
   sweep->Run();
   EXPECT_EQ(KORBiRailOpSurfaces(*sweep).size(), 3u);
+}
+
+// A viewing direction given before the frame exists reaches it when the definition is built.
+TEST(KORBiRailSweep, ViewingDirectionReachesTheFrame)
+{
+  KORBiRailOpScene s;
+  KORBiRailOpHandle sweep(CreateBiRailSweep(s.Factory(), s.rails, s.profile.get(), ADVANCED));
+  const KORMathDirection given(s.scene.frame.v + 0.5 * s.scene.frame.w);
+  sweep->SetViewingDirection(given);
+  const KORMathDirection* seen = sweep->GetViewingDirection();
+  ASSERT_NE(seen, nullptr);
+  EXPECT_LT((KORMathVector(*seen) - given).Norm(), 1e-15);
+  EXPECT_EQ(sweep->GetMovingFrame()->GetViewingDirection(), seen);
 }
