@@ -87,6 +87,8 @@ public:
   KORFrFRefElement* GetReference() const { return _reference; }
   KORFrFCompositeCurve* GetSpine() const { return _spine; }
   KORGeneralizedSweepSurfaceMk2* GetInnerSweep() const { return _inner; }
+  // The segment or circle profile of the definition (built on demand).
+  KORFrFImplicitProfile* GetImplicitProfile();
 
 private:
   void CopyLimitGuides(KORFrFCompositeCurve** iGuides, long iCount);
@@ -100,8 +102,10 @@ private:
   void BuildConstraint();
   void BuildProfile(long iCase);
   void BuildMultiShape();
+  void CheckGuides() const;
   void ClearDefinition();
-  void ReleaseMultiShape(bool iDestroying);
+  void RemoveShapes(bool iDestroying);
+  void RemoveOwnedObjects();
 
   KORGeneralizedSweepSurfaceMk2* _inner = nullptr;
   KORGeoFactory* _factory = nullptr;
