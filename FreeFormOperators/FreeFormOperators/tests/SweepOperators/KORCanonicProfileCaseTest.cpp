@@ -118,8 +118,9 @@ TEST(KORCanonicProfileCase, OnlyAGuideWholeOnSurfacesLiesOnSurfaces)
   EXPECT_FALSE(KORCanonicProfileLiesOnSurfaces(guides.line));
   EXPECT_FALSE(KORCanonicProfileLiesOnSurfaces(nullptr));
   // A p-line followed by a line: one curve off the surfaces is enough.
-  KORCurve* curves[2] = {KORFrFCylinderRuling(guides.container.Factory()),
-                         guides.container.Segment(KORMathPoint(0, 0, 0), KORMathPoint(1, 1, 1))};
+  KORCurve* ruling = KORFrFCylinderRuling(guides.container.Factory());
+  const KORMathPoint end = ruling->EvalPoint(KORFrFLimitsOf(ruling).GetEndParam());
+  KORCurve* curves[2] = {ruling, guides.container.Segment(end, end + KORMathVector(1, 1, 1))};
   KORFrFCompositeCurve* mixed = CreateCompositeCurve(2, curves);
   EXPECT_FALSE(KORCanonicProfileLiesOnSurfaces(mixed));
   Remove(mixed);
