@@ -1,6 +1,7 @@
 #ifndef KORCanonicProfileSweepScene_h
 #define KORCanonicProfileSweepScene_h
 
+#include "ImplicitProfiles/KORFrFImplicitProfileTestScene.h"
 #include "KORCanonicProfileSweepMk2.h"
 #include "KORConstantLaw.h"
 #include "KORExtrudedSweepSurface.h"
@@ -15,54 +16,20 @@
 #include <numbers>
 #include <vector>
 
-// A rigid motion (turn of 0.9 about (2, -1, 2) and a shift) that takes the local scenes off the origin.
+// The tilted placement off the origin of the implicit profile tests, with the way back to local coordinates.
 class KORCanonSweepPlacement
 {
 public:
-  KORCanonSweepPlacement()
-  {
-    const double n = 3.0;
-    const double axis[3] = {2.0 / n, -1.0 / n, 2.0 / n};
-    const double c = std::cos(0.9);
-    const double s = std::sin(0.9);
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-        _r[i][j] = (1 - c) * axis[i] * axis[j] + (i == j ? c : 0.0);
-    _r[0][1] -= s * axis[2];
-    _r[1][0] += s * axis[2];
-    _r[0][2] += s * axis[1];
-    _r[2][0] -= s * axis[1];
-    _r[1][2] -= s * axis[0];
-    _r[2][1] += s * axis[0];
-  }
-  KORMathVector Direction(double iX, double iY, double iZ) const
-  {
-    const double local[3] = {iX, iY, iZ};
-    double world[3] = {0.0, 0.0, 0.0};
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-        world[i] += _r[i][j] * local[j];
-    return KORMathVector(world[0], world[1], world[2]);
-  }
-  KORMathPoint Point(double iX, double iY, double iZ) const
-  {
-    return KORMathPoint(-4.0, 7.0, 3.0) + Direction(iX, iY, iZ);
-  }
-  // Local coordinates of a world point.
+  KORMathVector Direction(double iX, double iY, double iZ) const { return KORImplProfPlace.Direction(iX, iY, iZ); }
+  KORMathPoint Point(double iX, double iY, double iZ) const { return KORImplProfPlace(iX, iY, iZ); }
+  // Local coordinates of a world point (the turn is orthonormal: its inverse is its transpose).
   void Local(const KORMathPoint& iPoint, double oLocal[3]) const
   {
-    const KORMathVector offset = iPoint - KORMathPoint(-4.0, 7.0, 3.0);
-    const double world[3] = {offset.GetX(), offset.GetY(), offset.GetZ()};
-    for (int j = 0; j < 3; ++j)
-    {
-      oLocal[j] = 0.0;
-      for (int i = 0; i < 3; ++i)
-        oLocal[j] += _r[i][j] * world[i];
-    }
+    const KORMathVector offset = iPoint - Point(0.0, 0.0, 0.0);
+    oLocal[0] = offset * Direction(1.0, 0.0, 0.0);
+    oLocal[1] = offset * Direction(0.0, 1.0, 0.0);
+    oLocal[2] = offset * Direction(0.0, 0.0, 1.0);
   }
-
-private:
-  double _r[3][3];
 };
 
 inline const KORCanonSweepPlacement KORCanonSweepPlace;
