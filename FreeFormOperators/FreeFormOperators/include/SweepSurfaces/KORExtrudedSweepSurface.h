@@ -10,6 +10,7 @@ class KORFrFCompositeCurve;
 class KORFrFSweepShape;
 class KORGeoFactory;
 class KORMathAxis;
+class KORMathPoint;
 class KORMathTransformation;
 class KORMathTransformation1D;
 class KORMathTransformation2D;
@@ -37,6 +38,9 @@ public:
                                           KORSurface* iSurface, short& oFlag);
   // Builds the exact surface of a line or circle piece; nothing in the base.
   virtual void GetResult();
+  // The 3D point of (profile parameter, guide parameter) on an exact piece; 0 when the piece cannot say.
+  virtual int EvalPiecePoint(const KORCrvParam& iProfileParam, const KORCrvParam& iGuideParam,
+                             KORMathPoint& oPoint) const;
 
   // The sweep surface when there is one, else the extruded surface.
   KORSurface* GetSurface() const;
@@ -84,8 +88,12 @@ public:
   static int _DbgGetEquivalentPointsCountForBreak;
 
 protected:
+  // An exact piece: its placed profile (which it removes with itself) along its guide piece.
+  void SetExactPiece(KORGeoFactory* iFactory, KORFrFCompositeCurve* iProfile, KORFrFCompositeCurve* iGuide);
   void SetExtrudedSurface(KORSurface* iSurface);
   const KORMathTransformation1D* GetReparametrization() const { return _reparametrization; }
+  // The parameter on the placed profile curve of a parameter of the caller's profile curve.
+  KORCrvParam ToPieceProfile(const KORCrvParam& iProfileParam) const;
   void SetRegular(int iRegular) { _regular = iRegular; }
   void SetLinear(int iLinear) { _linear = iLinear; }
   void SetOrientations(int iProfileOrientation, int iGuideOrientation, int iSwap);
