@@ -14,6 +14,8 @@
 // its tags), compared with the original and dumped, and points of the NURBS curve fitted and smoothed.
 // Errors are raised and caught the way every caller sees them.
 
+#include "KORCanonicProfileSweep.h"
+#include "KORConstantLaw.h"
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
 #include "KORConvertCrvToNurbsCrv.h"
@@ -46,6 +48,7 @@
 #include "KORTorus.h"
 #include "KORVariableFilletTool.h"
 #include "KORExtrapolNurbsCurve.h"
+#include "KORExtrudedSweepSurface.h"
 #include "KORFitting.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFilletSurface.h"
@@ -1022,6 +1025,47 @@ void ShowFill(KORGeoFactory* iFactory, KORNurbsSurface* iSheet)
   Remove(fill);
 }
 
+// A circle of radius 0.5 swept along the NURBS quarter circle of radius 2 about the origin: each point of
+// the sweep lies at 0.5 from that circle, sqrt((rho - 2)^2 + z^2) = 0.5.
+void ShowCanonicSweep(KORGeoFactory* iFactory, KORNurbsCurve* iGuide)
+{
+  KORFrFCompositeCurve* guide = CreateCompositeCurve(iGuide);
+  KORCanonicProfileSweep* sweep =
+    CreateCanonicProfileSweep(iFactory, guide, 2, nullptr, 0, guide, nullptr, nullptr, 0, nullptr, nullptr, ADVANCED);
+  sweep->SetRadiusLaw(iFactory->CreateConstantLaw(0.0, 1.0, 0.5));
+  sweep->Run();
+  double largest = 0.0;
+  long surfaces = 0;
+  sweep->BeginningExtrudedSweep();
+  while (sweep->NextExtrudedSweep())
+  {
+    for (long j = 0; j < sweep->GetNumberOfExtrudedSurfaces(); ++j)
+    {
+      const KORSurface* surface = sweep->GetExtrudedSurfaces()[j]->GetSurface();
+      if (!surface)
+        continue;
+      ++surfaces;
+      KORSurLimits box;
+      surface->GetLimits(box);
+      double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+      box.GetExtremities(u0, v0, u1, v1);
+      for (int i = 0; i < 20; ++i)
+        for (int k = 0; k < 20; ++k)
+        {
+          KORMathPoint point;
+          surface->EvalPoint(surface->CreateParam(u0 + (u1 - u0) * i / 19.0, v0 + (v1 - v0) * k / 19.0), point);
+          const double rho = std::hypot(point.GetX(), point.GetY());
+          largest = std::max(largest, std::fabs(std::hypot(rho - 2.0, point.GetZ()) - 0.5));
+        }
+    }
+  }
+  std::printf("Circle of radius 0.5 swept along the NURBS curve: %ld surface(s), largest error of a 20 x 20 grid "
+              "against the radius %.3g\n",
+              surfaces, largest);
+  Remove(sweep);
+  Remove(guide);
+}
+
 int main()
 {
   KORGeoFactory* factory = KORCreateTOVContainer(0.001);
@@ -1076,6 +1120,7 @@ int main()
     ShowDegreeRaise(factory);
     ShowTorusToNurbs(factory);
     ShowFill(factory, sheet);
+    ShowCanonicSweep(factory, quarter);
   }
   catch (const KORError& error)
   {
