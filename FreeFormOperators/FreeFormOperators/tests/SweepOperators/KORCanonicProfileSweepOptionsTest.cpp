@@ -6,6 +6,8 @@
 #include "KORFrFMovingFrame.h"
 #include "KORFrFRefElement.h"
 #include "KORFrFSweepChecker.h"
+#include "KORTransitionDeviationResult.h"
+#include "KORTransitionPositionResult.h"
 #include "KORMathDirection.h"
 #include "KORPlane.h"
 #include "KORTOVEntryPoints.h"
@@ -278,4 +280,39 @@ TEST(KORCanonicProfileSweepOptions, RemoveNullsThePointerAndKeepsTheSurfaces)
   KORCanonicProfileSweep* none = nullptr;
   Remove(none);
   EXPECT_EQ(none, nullptr);
+}
+
+TEST(KORCanonicProfileSweepOptions, NamesItselfAndItsInnerSweepByText)
+{
+  KORCanonSweepScene scene;
+  KORCanonSweepHandle sweep = KORCanonOptTube(scene, scene.Line(0, 0, 0, 10, 0, 0), 0.5);
+  EXPECT_STREQ(sweep->IsA(), "KORCanonicProfileSweep");
+  // Copies of the names, not the library's own strings.
+  const std::string own = "KORCanonicProfileSweep";
+  const std::string inner = "KORGeneralizedSweepSurface";
+  EXPECT_TRUE(sweep->IsAKindOf(own.c_str()));
+  EXPECT_TRUE(sweep->IsAKindOf(inner.c_str()));
+  EXPECT_FALSE(sweep->IsAKindOf("KORBiRailSweep"));
+  EXPECT_FALSE(sweep->IsAKindOf(nullptr));
+}
+
+// The checker has the limit guides but no profile: it has nothing to place the guides against, and says
+// so with deviations of -1 (not measured) rather than a false 0.
+TEST(KORCanonicProfileSweepOptions, CheckerOfTheBuiltSweepLeavesItsGuidesUnmeasured)
+{
+  KORCanonSweepScene scene;
+  KORFrFCompositeCurve* first = scene.Line(0, 0, 0, 10, 0, 0);
+  KORFrFCompositeCurve* limits[2] = {first, scene.Line(0, 2, 1, 10, 3, -1)};
+  KORCanonSweepHandle sweep(CreateCanonicProfileSweep(scene.Factory(), first, 1, limits, 2, nullptr, nullptr, nullptr,
+                                                      0, nullptr, nullptr, BASIC));
+  std::unique_ptr<KORFrFSweepChecker> checker(sweep->GetSweepChecker());
+  ASSERT_NE(checker, nullptr);
+  checker->Run();
+  for (long g = 0; g < 2; ++g)
+  {
+    KORTransitionDeviationResult values;
+    KORTransitionPositionResult points;
+    checker->GetMaxDevOnGuide(g, 0, values, points);
+    EXPECT_EQ(values.values[0], -1.0) << "guide " << g;
+  }
 }
