@@ -258,3 +258,42 @@ TEST(KORCanonicProfileSweep, RadiusLawWithoutCircleRaisesAndLeavesNothingBuilt)
     EXPECT_EQ(sweep->GetNumberOfExtrudedSweeps(), 0) << "radius " << radius;
   }
 }
+
+TEST(KORCanonicProfileSweep, TubeAlongALineAndATangentArcKeepsItsRadiusOnEveryPiece)
+{
+  KORCanonSweepScene scene;
+  // Local guide: (0, 0, 0) to (5, 0, 0), then a quarter of radius 3 about (5, 3, 0) up to (8, 3, 0).
+  const KORMathPlane plane(KORCanonSweepPlace.Point(5, 3, 0), KORCanonSweepPlace.Direction(1, 0, 0),
+                           KORCanonSweepPlace.Direction(0, 1, 0));
+  KORCurve* curves[2] = {scene.Factory()->CreateLine(KORCanonSweepPlace.Point(0, 0, 0), KORCanonSweepPlace.Point(5, 0, 0)),
+                         scene.Factory()->CreateCircle(3.0, plane, -0.5 * std::numbers::pi, 0.0)};
+  KORFrFCompositeCurve* guide = scene.Keep(CreateCompositeCurve(2, curves));
+  const double radius = 0.4;
+  KORCanonSweepHandle sweep(CreateCanonicProfileSweep(scene.Factory(), guide, 2, nullptr, 0, guide, nullptr, nullptr, 0,
+                                                      nullptr, nullptr, ADVANCED));
+  sweep->SetRadiusLaw(scene.Constant(radius));
+  sweep->Run();
+  EXPECT_EQ(sweep->GetNumberOfExtrudedSweeps(), 2);
+  const std::vector<KORSurface*> surfaces = KORCanonSweepSurfaces(*sweep);
+  ASSERT_EQ(surfaces.size(), 2u);
+  const auto fromGuide = [](const KORMathPoint& iPoint) {
+    double p[3];
+    KORCanonSweepPlace.Local(iPoint, p);
+    const double onLine = std::hypot(p[0] - std::clamp(p[0], 0.0, 5.0), std::hypot(p[1], p[2]));
+    const double angle = std::atan2(p[1] - 3.0, p[0] - 5.0);
+    const double rho = std::hypot(p[0] - 5.0, p[1] - 3.0);
+    const double onArc = angle >= -0.5 * std::numbers::pi && angle <= 0.0
+                           ? std::hypot(rho - 3.0, p[2])
+                           : std::min(std::hypot(p[0] - 5.0, p[1], p[2]), std::hypot(p[0] - 8.0, p[1] - 3.0, p[2]));
+    return std::min(onLine, onArc);
+  };
+  for (const KORSurface* surface : surfaces)
+  {
+    ASSERT_NE(surface, nullptr);
+    EXPECT_LT(KORCanonSweepGridMax(*surface, 20,
+                                   [&fromGuide, radius](const KORMathPoint& iPoint) {
+                                     return std::fabs(fromGuide(iPoint) - radius);
+                                   }),
+              scene.Resolution());
+  }
+}
