@@ -85,13 +85,12 @@ long KORCanonicProfileSweepMk2::GetNumberOfSweeps()
   return HasShape() ? _inner->GetNumberOfSweeps() : 0;
 }
 
+// ---- queries forwarded at once ----
+
 void KORCanonicProfileSweepMk2::BeginningSweep()
 {
-  BuildIfNeeded();
   _inner->BeginningSweep();
 }
-
-// ---- queries forwarded at once ----
 
 int KORCanonicProfileSweepMk2::NextSweep()
 {
