@@ -1,12 +1,17 @@
 // Steps of the main road on the free-form surface operators: a torus converted to NURBS and a
-// five-sided hole filled tangent to the sheet around it.
+// five-sided hole filled tangent to the sheet around it, and a circle swept along a NURBS curve.
 
 #include "FreeFormSurfaceSteps.h"
 
+#include "KORCanonicProfileSweep.h"
+#include "KORConstantLaw.h"
 #include "KORConvertSurToNurbsSur.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
+#include "KORExtrudedSweepSurface.h"
+#include "KORFrFCompositeCurve.h"
+#include "KORFrFCreateCompositeCurve.h"
 #include "KORFillSurface.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
@@ -14,6 +19,7 @@
 #include "KORMathDirection.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
+#include "KORNurbsCurve.h"
 #include "KORNurbsSurface.h"
 #include "KORPLine.h"
 #include "KORSurLimits.h"
@@ -125,4 +131,45 @@ void ShowFill(KORGeoFactory* iFactory, KORNurbsSurface* iSheet)
               "and the sheet's normals along the boundary %.3g degrees\n",
               count, largest * 180.0 / M_PI);
   Remove(fill);
+}
+
+// A circle of radius 0.5 swept along the NURBS quarter circle of radius 2 about the origin: each point of
+// the sweep lies at 0.5 from that circle, sqrt((rho - 2)^2 + z^2) = 0.5.
+void ShowCanonicSweep(KORGeoFactory* iFactory, KORNurbsCurve* iGuide)
+{
+  KORFrFCompositeCurve* guide = CreateCompositeCurve(iGuide);
+  KORCanonicProfileSweep* sweep =
+    CreateCanonicProfileSweep(iFactory, guide, 2, nullptr, 0, guide, nullptr, nullptr, 0, nullptr, nullptr, ADVANCED);
+  sweep->SetRadiusLaw(iFactory->CreateConstantLaw(0.0, 1.0, 0.5));
+  sweep->Run();
+  double largest = 0.0;
+  long surfaces = 0;
+  sweep->BeginningExtrudedSweep();
+  while (sweep->NextExtrudedSweep())
+  {
+    for (long j = 0; j < sweep->GetNumberOfExtrudedSurfaces(); ++j)
+    {
+      const KORSurface* surface = sweep->GetExtrudedSurfaces()[j]->GetSurface();
+      if (!surface)
+        continue;
+      ++surfaces;
+      KORSurLimits box;
+      surface->GetLimits(box);
+      double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+      box.GetExtremities(u0, v0, u1, v1);
+      for (int i = 0; i < 20; ++i)
+        for (int k = 0; k < 20; ++k)
+        {
+          KORMathPoint point;
+          surface->EvalPoint(surface->CreateParam(u0 + (u1 - u0) * i / 19.0, v0 + (v1 - v0) * k / 19.0), point);
+          const double rho = std::hypot(point.GetX(), point.GetY());
+          largest = std::max(largest, std::fabs(std::hypot(rho - 2.0, point.GetZ()) - 0.5));
+        }
+    }
+  }
+  std::printf("Circle of radius 0.5 swept along the NURBS curve: %ld surface(s), largest error of a 20 x 20 grid "
+              "against the radius %.3g\n",
+              surfaces, largest);
+  Remove(sweep);
+  Remove(guide);
 }

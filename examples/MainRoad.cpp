@@ -974,6 +974,7 @@ int main()
     ShowDegreeRaise(factory);
     ShowTorusToNurbs(factory);
     ShowFill(factory, sheet);
+    ShowCanonicSweep(factory, quarter);
   }
   catch (const KORError& error)
   {
