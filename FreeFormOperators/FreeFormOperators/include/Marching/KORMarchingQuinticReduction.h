@@ -1,0 +1,84 @@
+#ifndef KORMarchingQuinticReduction_h
+#define KORMarchingQuinticReduction_h
+
+#include <vector>
+
+class KORMarchingOperatorMk2;
+class KORMathSetOfPointsND;
+class KORMathSetOfPointsNDWithVectors;
+
+// Reduces the samples of one marching domain to few sections that a Hermite quintic in the marching
+// direction follows within tolerance. A sample point is (parameter, value row of N values). Run keeps
+// as few samples as possible, walking from the first: a piece between two kept samples is accepted when
+// the dropped samples (or two exact test points for short pieces) lie within the tolerance of the
+// quintic and its tangents stay within the angle tolerance; two neighbouring samples that fail get an
+// exact midpoint, down to max(1e-4 x the domain, 10 x the tolerance). The kept samples carry their
+// interpolation parameter (the accumulated lengths of the accepted pieces), first and second
+// derivatives (first value 1 and 0: the parameter's own).
+class KORMarchingQuinticReduction
+{
+public:
+  // iDimension = N + 1; the domain is [iLow, iHigh] in marching units; iTolerance a distance;
+  // iAngleTolerance in degrees. Blend mode and the values per point (3 or 4) come from the operator.
+  KORMarchingQuinticReduction(long iDimension, double iScale, double iLow, double iHigh, double iTolerance,
+                              double iAngleTolerance, KORMarchingOperatorMk2* iMarching);
+  KORMarchingQuinticReduction(const KORMarchingQuinticReduction&) = delete;
+  KORMarchingQuinticReduction& operator=(const KORMarchingQuinticReduction&) = delete;
+  virtual ~KORMarchingQuinticReduction();
+
+  // The samples in increasing parameter; the four sets are emptied first (parameters of dimension 1,
+  // the others of the samples' dimension). 0, or 1 for sets of the wrong dimension or no sample.
+  virtual int Run(const KORMathSetOfPointsNDWithVectors& iSamples, KORMathSetOfPointsND& oParameters,
+                  KORMathSetOfPointsND& oPoints, KORMathSetOfPointsND& oFirst, KORMathSetOfPointsND& oSecond);
+  // Re-evaluates the point at its parameter: derivatives scaled by the mean speed of the row.
+  virtual void ComputeDataAtPoint(double* ioPoint, double* oFirst, double* oSecond);
+  // Tunes the piece length ioLength against the exact middle point; returns the squared error.
+  virtual double BestInterpol(const double* iPa, const double* iD1a, const double* iD2a, const double* iPb,
+                              const double* iD1b, const double* iD2b, double& ioLength);
+  // Does nothing.
+  virtual double AddPointAndInterpol();
+
+  void DisableInsertion() { _insertion = false; }
+  // The distance tolerance.
+  double GetTolerance() const { return _tolerance; }
+
+private:
+  // A sample: its row (marching parameter first), derivatives and its interpolation parameter.
+  struct Node
+  {
+    std::vector<double> point, first, second;
+    double parameter;
+    int status;
+  };
+  double Length(const double* iP, const double* iQ) const;
+  double Error(const double* iPa, const double* iD1a, const double* iD2a, const double* iPb, const double* iD1b,
+               const double* iD2b, double iLength, const double* iX, double* oDerivative);
+  bool TangentFails(const Node& iA, const Node& iB, const double* iExact, const double* iQuintic, bool iShort);
+  double ShortTest(long iA, long iB, double iLength, int iMode);
+  double PieceTest(long iA, long iB, double iLength, int iMode);
+  double TunedCheck(long iA, long iB, double& oLength);
+  void EnsureDerivatives(long iIndex);
+  long Step(long iA);
+  bool EvenSplit();
+  void Accept(long iA, long iB, double iLength, bool iRemember);
+
+  KORMarchingOperatorMk2* _marching;
+  long _dimension;
+  double _scale;
+  double _low;
+  double _high;
+  double _tolerance;
+  double _squareTolerance;
+  double _angleTolerance;
+  double _minimalInsertion;
+  long _blendMode = 0;
+  long _valuesPerPoint = 3;
+  bool _insertion = true;
+  double _lastLength = 0.0;
+  double _blendWeight = -1.0;
+  std::vector<Node> _nodes;
+  // Rows of _dimension values: test points, their exact derivatives, the quintic's derivative, scratch.
+  std::vector<double> _test[2], _testFirst[2], _derivative, _middle, _scratch[2];
+};
+
+#endif
