@@ -1,0 +1,320 @@
+#include "KORGeneralizedSweepSurfaceMk2.h"
+
+#include "KORExtrudedSweepSurface.h"
+#include "KORExtrudedSweepSurfaceResult.h"
+#include "KORFrFOpeInputError.h"
+#include "KORFrFSweepChecker.h"
+#include "KORFrFSweepShape.h"
+#include "KORGeoFactory.h"
+#include "KORMathInterval.h"
+#include "KORSweepSurface.h"
+#include "KORSweepSurfaceResult.h"
+#include "SweepSurfaces/KORSweepSurfacesMarchedRun.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+int KORGeneralizedSweepSurfaceMk2::_NurbsDegree = 0;
+int KORGeneralizedSweepSurfaceMk2::_DebugVerifPrecis = 0;
+
+namespace
+{
+const char kSweepSurfacesClassName[] = "KORGeneralizedSweepSurface";
+
+using SweepSurfacesShapes = std::unique_ptr<KORFrFSweepShape*[]>;
+
+SweepSurfacesShapes SweepSurfacesAllShapes(const KORFrFSweepShape* iShape, long& oCount)
+{
+  oCount = 0;
+  if (!iShape)
+    return nullptr;
+  return SweepSurfacesShapes(iShape->GetAllShapes(oCount));
+}
+} // namespace
+
+KORGeneralizedSweepSurfaceMk2::KORGeneralizedSweepSurfaceMk2(KORGeoFactory* iFactory, KORFrFSweepShape* iShape)
+  : _factory(iFactory), _shape(iShape)
+{
+}
+
+KORGeneralizedSweepSurfaceMk2::~KORGeneralizedSweepSurfaceMk2()
+{
+  Destroy(_results);
+  _results = nullptr;
+  CanonicShapeDestruction();
+  SetCanonicType(nullptr);
+}
+
+const char* KORGeneralizedSweepSurfaceMk2::IsA() const
+{
+  return kSweepSurfacesClassName;
+}
+
+int KORGeneralizedSweepSurfaceMk2::IsAKindOf(const char* iClassName) const
+{
+  return iClassName && std::strcmp(iClassName, kSweepSurfacesClassName) == 0 ? 1 : 0;
+}
+
+// ---- Shape queries ----
+
+KORFrFSweepShape* KORGeneralizedSweepSurfaceMk2::AnsweringShape() const
+{
+  return _multiShape ? _multiShape : _shape;
+}
+
+KORFrFSweepShape* KORGeneralizedSweepSurfaceMk2::ShapeOfParameter(double iW) const
+{
+  long count = 0;
+  SweepSurfacesShapes shapes = SweepSurfacesAllShapes(_multiShape, count);
+  for (long i = 0; i < count; ++i)
+  {
+    KORFrFSweepShape* shape = shapes[i];
+    for (long d = 0; shape && d < shape->GetNumberOfDomains(); ++d)
+    {
+      const KORMathInterval* domain = shape->GetOneDomain(d);
+      if (domain && iW >= domain->GetLow() && iW <= domain->GetHigh())
+      {
+        shape->SetWorkingDomain(d);
+        return shape;
+      }
+    }
+  }
+  return _shape;
+}
+
+long KORGeneralizedSweepSurfaceMk2::GetNumberOfAllProfiles()
+{
+  return _shape ? _shape->GetNumberOfSurfaces() : 0;
+}
+
+KORCurve** KORGeneralizedSweepSurfaceMk2::GetAllProfiles(double iW, KORGeoFactory* iFactory)
+{
+  KORFrFSweepShape* shape = ShapeOfParameter(iW);
+  return shape ? shape->GetAllProfiles(iW, iFactory) : nullptr;
+}
+
+KORCurve** KORGeneralizedSweepSurfaceMk2::GetAllProfiles(const KORFrFCCvParam& iParam, KORGeoFactory* iFactory)
+{
+  KORFrFSweepShape* shape = AnsweringShape();
+  return shape ? shape->GetAllProfiles(iParam, iFactory) : nullptr;
+}
+
+unsigned char KORGeneralizedSweepSurfaceMk2::GetTransformation(double iW, KORMathTransformation& oTransformation)
+{
+  return GetTransformation(iW, oTransformation, nullptr);
+}
+
+unsigned char KORGeneralizedSweepSurfaceMk2::GetTransformation(double iW, KORMathTransformation& oTransformation,
+                                                               KORMathPoint* oGuidePoints)
+{
+  KORFrFSweepShape* shape = ShapeOfParameter(iW);
+  return shape ? shape->GetTransformation(iW, oTransformation, oGuidePoints) : 0;
+}
+
+void KORGeneralizedSweepSurfaceMk2::GetLocalFrame(const KORFrFCCvParam& iParam, KORMathAxis& oAxis)
+{
+  if (KORFrFSweepShape* shape = AnsweringShape())
+    shape->GetLocalFrame(iParam, oAxis);
+}
+
+void KORGeneralizedSweepSurfaceMk2::GetLocalFrame(double iW, KORMathAxis& oAxis)
+{
+  if (_shape)
+    _shape->GetLocalFrame(iW, oAxis);
+}
+
+KORFrFProfile* KORGeneralizedSweepSurfaceMk2::GetGeneralizedProfile()
+{
+  return _shape ? _shape->GetProfile() : nullptr;
+}
+
+KORFrFProfile* KORGeneralizedSweepSurfaceMk2::GetMasterProfile()
+{
+  return _shape ? _shape->GetProfile() : nullptr;
+}
+
+// ---- Plain results ----
+
+long KORGeneralizedSweepSurfaceMk2::GetNumberOfSweeps()
+{
+  KORFrFSweepShape* shape = AnsweringShape();
+  return shape ? shape->GetNumberOfShapes() : 0;
+}
+
+void KORGeneralizedSweepSurfaceMk2::BeginningSweep()
+{
+  _resultIterator = nullptr;
+  _resultIteratorStarted = 0;
+}
+
+int KORGeneralizedSweepSurfaceMk2::NextSweep()
+{
+  _resultIterator = _resultIteratorStarted ? (_resultIterator ? _resultIterator->Next() : nullptr) : _results;
+  _resultIteratorStarted = 1;
+  return _resultIterator ? 1 : 0;
+}
+
+long KORGeneralizedSweepSurfaceMk2::GetNumberOfSurfaces()
+{
+  return _resultIterator ? _resultIterator->GetNumberOfCrossSurfaces() : 0;
+}
+
+KORSweepSurface** KORGeneralizedSweepSurfaceMk2::GetSurfaces()
+{
+  return _resultIterator ? _resultIterator->GetSurfaces() : nullptr;
+}
+
+KORSweepSurface** KORGeneralizedSweepSurfaceMk2::ExtractSurfaces()
+{
+  const long count = GetNumberOfSurfaces();
+  auto* extracted = new KORSweepSurface*[static_cast<std::size_t>(count > 0 ? count : 0)];
+  if (!_resultIterator)
+    return extracted;
+  KORSweepSurface** surfaces = _resultIterator->GetSurfaces();
+  for (long i = 0; i < count; ++i)
+    extracted[i] = surfaces[i];
+  delete[] surfaces;
+  _resultIterator->SetSurfaces(nullptr, 0);
+  return extracted;
+}
+
+void KORGeneralizedSweepSurfaceMk2::ClearSweepResults()
+{
+  for (KORSweepSurfaceResult* result = _results; result; result = result->Next())
+  {
+    KORSweepSurface** surfaces = result->GetSurfaces();
+    for (long i = 0; surfaces && i < result->GetNumberOfCrossSurfaces(); ++i)
+      if (surfaces[i])
+        _factory->Remove(surfaces[i], KORITOVContainer::KORRemoveObjectOnly);
+    delete[] surfaces;
+    result->SetSurfaces(nullptr, 0);
+  }
+  Destroy(_results);
+  _results = nullptr;
+  BeginningSweep();
+}
+
+// ---- Extruded sweeps ----
+
+long KORGeneralizedSweepSurfaceMk2::GetNumberOfExtrudedSweeps()
+{
+  if (!_multiShape)
+    return _shape ? _shape->GetNumberOfShapes() : 0;
+  long count = 0;
+  SweepSurfacesShapes shapes = SweepSurfacesAllShapes(_multiShape, count);
+  long domains = 0;
+  for (long i = 0; i < count; ++i)
+    domains += shapes[i] ? shapes[i]->GetNumberOfDomains() : 0;
+  return domains;
+}
+
+void KORGeneralizedSweepSurfaceMk2::BeginningExtrudedSweep()
+{
+  _extrudedIterator = nullptr;
+  _extrudedIteratorStarted = 0;
+}
+
+int KORGeneralizedSweepSurfaceMk2::NextExtrudedSweep()
+{
+  _extrudedIterator = _extrudedIteratorStarted ? (_extrudedIterator ? _extrudedIterator->Next() : nullptr) : _extruded;
+  _extrudedIteratorStarted = 1;
+  return _extrudedIterator ? 1 : 0;
+}
+
+long KORGeneralizedSweepSurfaceMk2::GetNumberOfExtrudedSurfaces()
+{
+  return _extrudedIterator ? _extrudedIterator->GetNumberOfCrossSurfaces() : 0;
+}
+
+KORExtrudedSweepSurface** KORGeneralizedSweepSurfaceMk2::GetExtrudedSurfaces()
+{
+  return _extrudedIterator ? _extrudedIterator->GetSurfaces() : nullptr;
+}
+
+void KORGeneralizedSweepSurfaceMk2::SetCanonicShape(KORExtrudedSweepSurfaceResult* iHead)
+{
+  if (iHead == _extruded)
+    return;
+  CanonicShapeDestruction();
+  _extruded = iHead;
+  BeginningExtrudedSweep();
+}
+
+void KORGeneralizedSweepSurfaceMk2::SetCanonicType(long* iFlags)
+{
+  if (iFlags == _canonicFlags)
+    return;
+  delete[] _canonicFlags;
+  _canonicFlags = iFlags;
+}
+
+int KORGeneralizedSweepSurfaceMk2::AllCanonic() const
+{
+  if (!_multiShape || !_extruded || !_canonicFlags)
+    return 0;
+  long i = 0;
+  for (KORExtrudedSweepSurfaceResult* result = _extruded; result; result = result->Next(), ++i)
+    if (!_canonicFlags[i])
+      return 0;
+  return 1;
+}
+
+void KORGeneralizedSweepSurfaceMk2::RunCanonicOnly()
+{
+  for (KORExtrudedSweepSurfaceResult* result = _extruded; result; result = result->Next())
+    for (long j = 0; j < result->GetNumberOfCrossSurfaces(); ++j)
+      if (KORExtrudedSweepSurface* piece = result->GetSurfaces()[j])
+        piece->GetResult();
+}
+
+void KORGeneralizedSweepSurfaceMk2::CanonicShapeDestruction()
+{
+  for (KORExtrudedSweepSurfaceResult* result = _extruded; result; result = result->Next())
+  {
+    KORExtrudedSweepSurface** pieces = result->GetSurfaces();
+    for (long j = 0; pieces && j < result->GetNumberOfCrossSurfaces(); ++j)
+      delete pieces[j];
+    delete[] pieces;
+  }
+  Destroy(_extruded);
+  _extruded = nullptr;
+  BeginningExtrudedSweep();
+  SetCanonicType(nullptr);
+}
+
+void KORGeneralizedSweepSurfaceMk2::SetSweepChecker(KORFrFSweepChecker* iChecker)
+{
+  _checker = iChecker;
+  if (!_checker)
+    return;
+  const long columns = GetNumberOfExtrudedSurfaces();
+  const long rows = GetNumberOfExtrudedSweeps();
+  std::vector<KORSurface*> grid(static_cast<std::size_t>(columns * rows > 0 ? columns * rows : 0), nullptr);
+  long i = 0;
+  for (KORExtrudedSweepSurfaceResult* result = _extruded; result && i < rows; result = result->Next(), ++i)
+  {
+    const long available = result->GetNumberOfCrossSurfaces();
+    for (long j = 0; j < columns && j < available; ++j)
+      if (KORExtrudedSweepSurface* piece = result->GetSurfaces()[j])
+        grid[static_cast<std::size_t>(j + columns * i)] = piece->GetSurface();
+  }
+  _checker->SetSurfaces(columns, rows, grid.empty() ? nullptr : grid.data());
+}
+
+// ---- Run ----
+
+void KORGeneralizedSweepSurfaceMk2::Run()
+{
+  KORFrFSweepShape* source = AnsweringShape();
+  if (!_factory || !source)
+    KORFrFRaise(0x20003, __FILE__, __LINE__, kSweepSurfacesClassName, _factory ? "KORFrFSweepShape" : "KORGeoFactory");
+  long count = 0;
+  SweepSurfacesShapes shapes = SweepSurfacesAllShapes(source, count);
+  if (AllCanonic())
+  {
+    RunCanonicOnly();
+    return;
+  }
+  RunMarched(count, shapes.get());
+}
