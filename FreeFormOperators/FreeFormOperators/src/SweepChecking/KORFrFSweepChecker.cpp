@@ -318,8 +318,12 @@ void KORFrFSweepChecker::ComputeTwoBorderCcvs(long iColumnA, long iColumnB, long
       out << "ComputeTwoBorderCcvs" << iRow << " OUT" << KORTOVOutput::endl;
       return;
     }
-    vA = cornersA[pairs[0][0]].param.GetParamV();
-    vB = cornersB[pairs[0][1]].param.GetParamV();
+    // On a closed profile both joints of two columns are shared: take the one at the guide.
+    const int* pair = pairs[0];
+    if (cornersA[pairs[1][0]].point.DistanceTo(iPoint) < cornersA[pairs[0][0]].point.DistanceTo(iPoint))
+      pair = pairs[1];
+    vA = cornersA[pair[0]].param.GetParamV();
+    vB = cornersB[pair[1]].param.GetParamV();
     // A stand-in neighbour meets the missing column's surface at its other side.
     if (!hasA)
       vA = 1.0 - vA;
