@@ -99,8 +99,10 @@ private:
   void BuildMultiShape();
   void CanonicShapeConstruction();
   void CanonicShapeDestruction();
+  void DropChecker();
+  void RemoveImplicitProfile();
   void ClearDefinition();
-  void ClearShapes(bool iInDestructor);
+  void ClearShapes();
 
   KORGeneralizedSweepSurfaceMk2* _inner = nullptr;
   KORGeoFactory* _factory = nullptr;
@@ -118,6 +120,7 @@ private:
   KORFrFCompositeCurve* _masterProfile = nullptr;
   KORFrFCompositeCurve* _implicitProfile = nullptr;
   bool _ownsImplicitProfile = false;
+  std::vector<KORCurve*> _implicitCurves; // the section's curves, removed with the implicit profile
   std::vector<KORFrFCompositeCurve*> _guides;
   std::vector<KORFrFCompositeCurve*> _profiles;
   std::vector<KORFrFCompositeCurve*> _orderedGuides;
@@ -133,6 +136,7 @@ private:
   KORSectionSolverEngine* _engine = nullptr;
   std::vector<const KORMathPlane*> _guidePlanes; // per guide in the caller's order, empty until first use
   int _relimitationMode = 0;
+  KORFrFSweepChecker* _checker = nullptr; // the last one handed out, the operator's
 };
 
 #endif
