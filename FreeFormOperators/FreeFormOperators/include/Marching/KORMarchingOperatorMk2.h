@@ -90,8 +90,9 @@ private:
 
   KORGeoFactory* _factory;
   long _count;
-  KORFrFSection const** _sections = nullptr;
-  KORFrFGeneratingShape const** _shapes = nullptr;
+  // Copies of the caller's arrays (the shapes and sections stay the caller's).
+  std::vector<const KORFrFSection*> _sections;
+  std::vector<const KORFrFGeneratingShape*> _shapes;
   bool _shapeMode = false;
   long _domainCount = 0;
   long _valuesPerPoint = 3;

@@ -10,6 +10,7 @@ class KORFrFCompositeCurve;
 class KORFrFSweepShape;
 class KORGeoFactory;
 class KORMathAxis;
+class KORMathPoint;
 class KORMathTransformation;
 class KORMathTransformation1D;
 class KORMathTransformation2D;
@@ -37,6 +38,9 @@ public:
                                           KORSurface* iSurface, short& oFlag);
   // Builds the exact surface of a line or circle piece; nothing in the base.
   virtual void GetResult();
+  // The 3D point of (profile parameter, guide parameter) on an exact piece; 0 when the piece cannot say.
+  virtual int EvalPiecePoint(const KORCrvParam& iProfileParam, const KORCrvParam& iGuideParam,
+                             KORMathPoint& oPoint) const;
 
   // The sweep surface when there is one, else the extruded surface.
   KORSurface* GetSurface() const;
@@ -86,6 +90,8 @@ public:
 protected:
   void SetExtrudedSurface(KORSurface* iSurface);
   const KORMathTransformation1D* GetReparametrization() const { return _reparametrization; }
+  // The parameter on the placed profile curve of a parameter of the caller's profile curve.
+  KORCrvParam ToPieceProfile(const KORCrvParam& iProfileParam) const;
   void SetRegular(int iRegular) { _regular = iRegular; }
   void SetLinear(int iLinear) { _linear = iLinear; }
   void SetOrientations(int iProfileOrientation, int iGuideOrientation, int iSwap);

@@ -19,6 +19,8 @@ public:
   KORPCurve* CreateParallelPCurve(KORPointOnEdgeCurve* iPoint, KOREdgeCurve* iEdge, KORCrvLimits& iLimits,
                                   KORSurface* iSurface, short& oFlag) override;
   void GetResult() override;
+  int EvalPiecePoint(const KORCrvParam& iProfileParam, const KORCrvParam& iGuideParam,
+                     KORMathPoint& oPoint) const override;
   // This piece removes the guide piece with itself.
   void OwnGuide() { _ownsGuide = 1; }
 

@@ -50,22 +50,26 @@ long MarchingSectionDimension(long iCount, KORFrFSection const** iSections)
 KORMarchingOperatorMk2::KORMarchingOperatorMk2(KORGeoFactory* iFactory, long iCount,
                                                KORFrFGeneratingShape const** iShapes)
   : KORMarchingOperator(MarchingShapeDimension(iCount, iShapes), 0.0), _factory(iFactory), _count(iCount),
-    _shapes(iShapes), _shapeMode(true)
+    _shapeMode(true)
 {
+  if (iShapes)
+    _shapes.assign(iShapes, iShapes + std::max(0L, iCount));
   _valuesPerPoint = iCount > 0 && iShapes && iShapes[0] && iShapes[0]->IsRational() ? 4 : 3;
   Construct(iCount);
 }
 
 KORMarchingOperatorMk2::KORMarchingOperatorMk2(KORGeoFactory* iFactory, long iCount, KORFrFSection const** iSections)
-  : KORMarchingOperator(MarchingSectionDimension(iCount, iSections), 0.0), _factory(iFactory), _count(iCount),
-    _sections(iSections)
+  : KORMarchingOperator(MarchingSectionDimension(iCount, iSections), 0.0), _factory(iFactory), _count(iCount)
 {
+  if (iSections)
+    _sections.assign(iSections, iSections + std::max(0L, iCount));
   Construct(iCount);
 }
 
 void KORMarchingOperatorMk2::Construct(long iCount)
 {
-  _count = std::max(0L, iCount);
+  _count = _shapeMode ? static_cast<long>(_shapes.size()) : static_cast<long>(_sections.size());
+  (void)iCount;
   _resolution = _factory->GetResolution();
   const double factor = static_cast<double>(KORMarchingToleranceFactor());
   _interpolationTolerance = 0.1 * factor * _resolution;
@@ -99,16 +103,16 @@ void KORMarchingOperatorMk2::ResetData()
   {
     for (long k = 0; k < _count; ++k)
     {
-      const KORFrFGeneratingShape* shape = _shapes ? _shapes[k] : nullptr;
+      const KORFrFGeneratingShape* shape = _shapes[k];
       first = first && shape && shape->IsEvalFirstDerivAvailable();
       second = second && shape && shape->IsEvalSecondDerivAvailable();
     }
-    const double length = _count > 0 && _shapes && _shapes[0] ? _shapes[0]->GetTotalLength() : 1.0;
+    const double length = _count > 0 && _shapes[0] ? _shapes[0]->GetTotalLength() : 1.0;
     // A null or degenerate length would make the marching variable meaningless.
     _scale = std::isfinite(length) && length > 0.0 ? length : 1.0;
     for (long k = 0; k < _count; ++k)
     {
-      const KORFrFGeneratingShape* shape = _shapes ? _shapes[k] : nullptr;
+      const KORFrFGeneratingShape* shape = _shapes[k];
       if (!shape || shape->GetNumberOfPoints() * _valuesPerPoint != GetDimension())
         continue;
       for (long j = 0; j < shape->GetNumberOfDomains(); ++j)
@@ -127,12 +131,12 @@ void KORMarchingOperatorMk2::ResetData()
   {
     for (long k = 0; k < _count; ++k)
     {
-      const KORFrFSection* section = _sections ? _sections[k] : nullptr;
+      const KORFrFSection* section = _sections[k];
       first = first && section && section->IsEvalFirstDerivAvailable();
       second = second && section && section->IsEvalSecondDerivAvailable();
     }
     _scale = 1.0;
-    const KORMathInterval* domain = _count > 0 && _sections && _sections[0] ? _sections[0]->GetSectionDomain() : nullptr;
+    const KORMathInterval* domain = _count > 0 && _sections[0] ? _sections[0]->GetSectionDomain() : nullptr;
     if (domain)
     {
       _table = {0, 0};

@@ -65,6 +65,18 @@ KORPCurve* KORExtrudedSweepSurface::CreateParallelPCurve(KORPointOnEdgeCurve*, K
 
 void KORExtrudedSweepSurface::GetResult() {}
 
+int KORExtrudedSweepSurface::EvalPiecePoint(const KORCrvParam&, const KORCrvParam&, KORMathPoint&) const
+{
+  return 0;
+}
+
+KORCrvParam KORExtrudedSweepSurface::ToPieceProfile(const KORCrvParam& iProfileParam) const
+{
+  if (!_reparametrization)
+    return iProfileParam;
+  return KORCrvParam(_reparametrization->Apply(iProfileParam.GetParam()), _profile->GetOneCrvLimits(0).GetStartParam());
+}
+
 KORSurface* KORExtrudedSweepSurface::GetSurface() const
 {
   return _sweepSurface ? _sweepSurface : _extrudedSurface;
@@ -201,6 +213,18 @@ void KORExtrudedSweepSurface::GetEquivalentPoints(long iCount, const KORCrvParam
   CountEquivalentPointsCall();
   if (iCount <= 0 || !iProfileParams || !iGuideParams || !oParams)
     return;
+  if (_extrudedSurface && !_regular)
+  {
+    // A surface whose parameters do not follow the profile and the guide separately (a plane across an
+    // oblique profile line): the point itself is found on it.
+    for (long i = 0; i < iCount; ++i)
+    {
+      KORMathPoint point;
+      if (EvalPiecePoint(iProfileParams[i], iGuideParams[i], point))
+        _extrudedSurface->GetParam(point, oParams[i]);
+    }
+    return;
+  }
   if (_extrudedSurface)
   {
     if (!_linearMap)

@@ -3,6 +3,7 @@
 #include "KORExtrudedSweepSurfaceCanonic.h"
 #include "KORExtruderByLine.h"
 #include "KORFrFCompositeCurve.h"
+#include "KORCurve.h"
 #include "KORGeoFactory.h"
 #include "KORMathDirection.h"
 #include "KORPLine.h"
@@ -82,4 +83,17 @@ void KORExtrudedSweepSurfaceByLine::GetResult()
   SetLinear(1);
   SetOrientations(GetProfileOrientation() * profileSense, guideSense, swap);
   RebuildLinearMap();
+}
+
+int KORExtrudedSweepSurfaceByLine::EvalPiecePoint(const KORCrvParam& iProfileParam, const KORCrvParam& iGuideParam,
+                                                  KORMathPoint& oPoint) const
+{
+  if (!_profile || !_guide)
+    return 0;
+  KORMathPoint start;
+  KORMathPoint end;
+  KORExtrudedSweepSurfaceGuideEnds(_guide, start, end);
+  const KORMathPoint along = _guide->GetOneCurve(0)->EvalPoint(iGuideParam);
+  oPoint = _profile->GetOneCurve(0)->EvalPoint(ToPieceProfile(iProfileParam)) + (along - start);
+  return 1;
 }
