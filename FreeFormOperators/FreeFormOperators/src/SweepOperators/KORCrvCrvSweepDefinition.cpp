@@ -125,10 +125,9 @@ void KORCrvCrvSweepMk2::Homogenise()
   _guideSet = CreateSetOfGuides(0, nullptr, static_cast<long>(carried.size()), carried.data(), 0, nullptr);
   _ownsGuides = true;
   if (!_orderedGuides.empty())
-  {
     BuildMesh(work);
-    _coupling = CreateIntersectCoupling(_factory, _guideSet->GetMiddleGuides(), _frame, 1);
-  }
+  // Without guides the set holds the spine, which the curve/curve shape places through a coupling too.
+  _coupling = CreateIntersectCoupling(_factory, _guideSet->GetMiddleGuides(), _frame, 1);
   KORMathPoint* start = nullptr;
   KORMathPoint* end = nullptr;
   KORFrFSetOfBaseCurves::ComputeFixedPoints(count, _orderedProfiles.data(), _orientations.data(), start, end);

@@ -398,6 +398,14 @@ KORFrFSweepChecker* KORCrvCrvSweepMk2::GetSweepChecker()
     _checker->ActivateTangencyDeviation(1, nullptr);
   if (_lastTangency)
     _checker->ActivateTangencyDeviation(2, nullptr);
+  // The grid's width is read where the iterator stands: put it on the last extruded sweep, whatever the
+  // caller's own iteration left.
+  long extruded = 0;
+  for (_inner->BeginningExtrudedSweep(); _inner->NextExtrudedSweep();)
+    ++extruded;
+  _inner->BeginningExtrudedSweep();
+  for (long i = 0; i < extruded; ++i)
+    _inner->NextExtrudedSweep();
   _inner->SetSweepChecker(_checker);
   delete previous;
   return _inner->GetSweepChecker();
