@@ -471,19 +471,20 @@ void KORCrvCrvSweepMk2::ClearShapes()
 
 void KORCrvCrvSweepMk2::ClearDefinition()
 {
+  // Users before what they use: shapes, coupling, then guides, profiles and frame.
   ClearShapes();
-  if (_ownsGuides)
-    Remove(_guideSet);
-  _guideSet = nullptr;
-  if (_ownsBaseCurves)
-    Remove(_baseCurves);
-  _baseCurves = nullptr;
-  if (_ownsFrame)
-    Remove(_frame);
+  Remove(_coupling);
   if (_ownsConstraint)
     Remove(_constraint);
   _constraint = nullptr;
-  Remove(_coupling);
+  if (_ownsBaseCurves)
+    Remove(_baseCurves);
+  _baseCurves = nullptr;
+  if (_ownsGuides)
+    Remove(_guideSet);
+  _guideSet = nullptr;
+  if (_ownsFrame)
+    Remove(_frame);
   _ownsGuides = false;
   _ownsBaseCurves = false;
   _ownsFrame = false;

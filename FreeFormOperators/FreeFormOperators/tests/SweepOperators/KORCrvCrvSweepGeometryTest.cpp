@@ -30,6 +30,8 @@ std::vector<CrvCrvSweepTLoft> CrvCrvSweepTLofts()
     {"two guides, one piece", {{-1., 0.}, {1., 0.}}, {0, 1}, {2., 5., 9.}, {0.5, 0.8, 0.3}},
     {"three guides, two pieces", {{-1., 0.}, {0., 0.5}, {1., 0.}}, {0, 1, 2}, {1., 4., 6.5, 8.}, {0.3, -0.2, 0.4, 0.1}},
     {"one guide through the middle, free ends", {{-1., 0.}, {0., 0.4}, {1., 0.}}, {1}, {1.5, 8.}, {0.2, -0.3}},
+    {"closed profiles, two guides", {{-1., 0.}, {0., -0.8}, {1., 0.}, {0., 0.8}, {-1., 0.}}, {0, 2}, {2., 6., 9.},
+     {0.1, -0.15, 0.05}},
   };
 }
 

@@ -6,6 +6,8 @@
 #include "KORFrFProfile.h"
 #include "KORFrFSetOfBaseCurves.h"
 #include "KORFrFSweepChecker.h"
+#include "KORFrFSweepShape.h"
+#include "KORGeneralizedSweepSurfaceMk2.h"
 #include "KORMathPlane.h"
 #include "KORTransitionPositionResult.h"
 
@@ -68,6 +70,31 @@ TEST(KORCrvCrvSweepOptions, OnlyDefinitionChangesDropABuiltLoft)
     EXPECT_EQ(mk2.HasTangency(1), c.first) << c.name;
     EXPECT_EQ(mk2.HasTangency(2), c.last) << c.name;
   }
+}
+
+// A new master profile remakes the extruded pieces on the same shapes.
+TEST(KORCrvCrvSweepOptions, MasterProfileRemakesOnlyTheExtrudedPieces)
+{
+  CrvCrvSweepTScene scene;
+  CrvCrvSweepTThree inputs(scene);
+  CrvCrvSweepTOperator sweep = inputs.Create(scene, BASIC);
+  auto& mk2 = static_cast<KORCrvCrvSweepMk2&>(*sweep);
+  const KORFrFSweepShape* shape = mk2.GetInnerSweep()->GetSweepShape();
+  const KORFrFSweepShape* multi = mk2.GetInnerSweep()->GetMultiShape();
+  ASSERT_NE(shape, nullptr);
+  const std::vector<KORExtrudedSweepSurface*> before = CrvCrvSweepTPieces(*sweep);
+  ASSERT_EQ(before.size(), 1u);
+  EXPECT_EQ(before[0]->GetProfile(), inputs.profiles[0]);
+  mk2.SetMasterProfile(inputs.profiles[2]);
+  EXPECT_EQ(mk2.GetInnerSweep()->GetSweepShape(), shape);
+  EXPECT_EQ(mk2.GetInnerSweep()->GetMultiShape(), multi);
+  const std::vector<KORExtrudedSweepSurface*> after = CrvCrvSweepTPieces(*sweep);
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0]->GetProfile(), inputs.profiles[2]);
+  sweep->Run();
+  ASSERT_NE(CrvCrvSweepTPieces(*sweep)[0]->GetSurface(), nullptr);
+  mk2.SetMasterProfile(nullptr);
+  EXPECT_EQ(CrvCrvSweepTPieces(*sweep)[0]->GetProfile(), inputs.profiles[2]);
 }
 
 TEST(KORCrvCrvSweepOptions, TangencyNormalsFollowTheirPlanesAndANullPlaneDropsBoth)
