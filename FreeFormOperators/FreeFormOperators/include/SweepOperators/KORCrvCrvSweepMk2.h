@@ -101,7 +101,8 @@ private:
   void CanonicShapeDestruction();
   void DropChecker();
   void RemoveImplicitProfile();
-  void ClearDefinition();
+  // Removes what the operator owns; iKeepCopiedFrame spares the frame a copy duplicated from its source.
+  void ClearDefinition(bool iKeepCopiedFrame = false);
   void ClearShapes();
 
   KORGeneralizedSweepSurfaceMk2* _inner = nullptr;
@@ -115,6 +116,7 @@ private:
   bool _ownsBaseCurves = false;
   bool _ownsFrame = false;
   bool _ownsConstraint = false;
+  bool _copiedFrame = false; // the owned frame is the copy's duplicate of its source's
   KORFrFCompositeCurve* _spine = nullptr;
   KORFrFCompositeCurve* _masterGuide = nullptr;
   KORFrFCompositeCurve* _masterProfile = nullptr;

@@ -79,8 +79,8 @@ struct KORCrvCrvSweepMk2::Homogenisation
 
 void KORCrvCrvSweepMk2::BuildDefinition()
 {
-  // Leftovers of a build an error stopped go first.
-  ClearDefinition();
+  // Leftovers of a build an error stopped go first; a copy keeps the frame it duplicated.
+  ClearDefinition(true);
   Homogenise();
   KORFrFSweepShape* shape =
     CreateCrvCrvShape(_factory, _guideSet, _baseCurves, _frame, _coupling, nullptr, 0, nullptr);

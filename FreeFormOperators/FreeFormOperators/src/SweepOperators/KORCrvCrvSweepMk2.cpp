@@ -73,6 +73,7 @@ KORCrvCrvSweepMk2::KORCrvCrvSweepMk2(KORCrvCrvSweepMk2& iSource)
   {
     _frame = CreateMovingFrame(iSource._frame, 1);
     _ownsFrame = true;
+    _copiedFrame = true;
   }
 }
 
@@ -199,6 +200,7 @@ void KORCrvCrvSweepMk2::SetMovingFrame(KORFrFMovingFrame* iFrame)
   if (_ownsFrame)
     Remove(_frame);
   _ownsFrame = false;
+  _copiedFrame = false;
   _frame = iFrame;
   KORFrFCompositeCurve* curve = iFrame ? iFrame->GetCcvMasterGuide() : nullptr;
   const bool isFirstGuide = !_guides.empty() && curve == _guides.front();
@@ -469,7 +471,7 @@ void KORCrvCrvSweepMk2::ClearShapes()
   _inner->SetMultiShape(nullptr);
 }
 
-void KORCrvCrvSweepMk2::ClearDefinition()
+void KORCrvCrvSweepMk2::ClearDefinition(bool iKeepCopiedFrame)
 {
   // Users before what they use: shapes, coupling, then guides, profiles and frame.
   ClearShapes();
@@ -483,11 +485,15 @@ void KORCrvCrvSweepMk2::ClearDefinition()
   if (_ownsGuides)
     Remove(_guideSet);
   _guideSet = nullptr;
-  if (_ownsFrame)
+  const bool keepFrame = iKeepCopiedFrame && _copiedFrame;
+  if (_ownsFrame && !keepFrame)
+  {
     Remove(_frame);
+    _copiedFrame = false;
+  }
   _ownsGuides = false;
   _ownsBaseCurves = false;
-  _ownsFrame = false;
+  _ownsFrame = keepFrame;
   _ownsConstraint = false;
   _orderedGuides.clear();
   _orderedProfiles.clear();

@@ -209,6 +209,22 @@ TEST(KORCrvCrvSweepOptions, ImplicitProfileIsTheSectionBetweenTheFirstTwoProfile
   EXPECT_EQ(alone->GetImplicitProfileCcv(), nullptr);
 }
 
+// The copy sweeps with a duplicate of the source's frame, of the source frame's kind.
+TEST(KORCrvCrvSweepOptions, CopyKeepsTheKindOfTheSourceFrame)
+{
+  CrvCrvSweepTScene scene;
+  CrvCrvSweepTThree inputs(scene);
+  const KORMathDirection normal = scene.Axis().GetThirdDirection();
+  std::unique_ptr<KORFrFMovingFrame> frame(CreateParallelToPlaneMovingFrame(inputs.guides[0], &normal));
+  CrvCrvSweepTOperator source = inputs.Create(scene, ADVANCED);
+  source->SetMovingFrame(frame.get());
+  CrvCrvSweepTOperator copy(CreateCrvCrvSweep(source.get(), BASIC));
+  ASSERT_NE(copy->GetMovingFrame(), nullptr);
+  EXPECT_NE(copy->GetMovingFrame(), frame.get());
+  EXPECT_TRUE(copy->GetMovingFrame()->IsATypeOf(KORMovingFrameParallelToPlane));
+  EXPECT_EQ(CrvCrvSweepTPieces(*copy).size(), 1u);
+}
+
 // One profile and no guide: the frame's curve carries the profile, translated along a straight spine.
 TEST(KORCrvCrvSweepOptions, OneProfileAlongAGivenFrameIsTranslated)
 {
