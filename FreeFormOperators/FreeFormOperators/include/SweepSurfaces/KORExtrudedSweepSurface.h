@@ -88,6 +88,8 @@ public:
   static int _DbgGetEquivalentPointsCountForBreak;
 
 protected:
+  // An exact piece: its placed profile (which it removes with itself) along its guide piece.
+  void SetExactPiece(KORGeoFactory* iFactory, KORFrFCompositeCurve* iProfile, KORFrFCompositeCurve* iGuide);
   void SetExtrudedSurface(KORSurface* iSurface);
   const KORMathTransformation1D* GetReparametrization() const { return _reparametrization; }
   // The parameter on the placed profile curve of a parameter of the caller's profile curve.

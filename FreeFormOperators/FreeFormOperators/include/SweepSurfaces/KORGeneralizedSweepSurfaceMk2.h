@@ -58,7 +58,7 @@ public:
   KORFrFSweepShape* GetSweepShape() const { return _shape; }
   void SetMultiShape(KORFrFSweepShape* iShape) { _multiShape = iShape; }
   KORFrFSweepShape* GetMultiShape() const { return _multiShape; }
-  // The extruded-sweep list (head); the operator keeps owning what it already held.
+  // The extruded-sweep list (head), owned from now on; the pieces of a previous list are deleted.
   void SetCanonicShape(KORExtrudedSweepSurfaceResult* iHead);
   KORExtrudedSweepSurfaceResult* GetCanonicShape() const { return _extruded; }
   // Takes the flags (new[], one per extruded sweep); null frees the current ones.
@@ -84,6 +84,8 @@ private:
   void RunCanonicOnly();
   void RunMarched(long iShapeCount, KORFrFSweepShape** iShapes);
   void ClearSweepResults();
+  // Deletes the pieces of the extruded sweeps, their arrays and the list.
+  void DestroyExtruded();
   void InterpolateExtruded(RunContext& ioContext);
   void InterpolatePlain(RunContext& ioContext, long iShapeCount, KORFrFSweepShape** iShapes);
   int AllCanonic() const;

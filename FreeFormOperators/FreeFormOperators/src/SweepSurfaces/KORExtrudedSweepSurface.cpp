@@ -82,6 +82,15 @@ KORSurface* KORExtrudedSweepSurface::GetSurface() const
   return _sweepSurface ? _sweepSurface : _extrudedSurface;
 }
 
+void KORExtrudedSweepSurface::SetExactPiece(KORGeoFactory* iFactory, KORFrFCompositeCurve* iProfile,
+                                            KORFrFCompositeCurve* iGuide)
+{
+  _factory = iFactory;
+  _profile = iProfile;
+  _guide = iGuide;
+  RemoveProfile();
+}
+
 void KORExtrudedSweepSurface::SetExtrudedSurface(KORSurface* iSurface)
 {
   if (iSurface == _extrudedSurface)

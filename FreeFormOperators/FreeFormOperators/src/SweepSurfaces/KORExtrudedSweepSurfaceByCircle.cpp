@@ -15,10 +15,7 @@ KORExtrudedSweepSurfaceByCircle::KORExtrudedSweepSurfaceByCircle(KORGeoFactory* 
                                                                  unsigned char iOwnsGuide)
   : _axis(iAxis), _placement(iPlacement), _ownsGuide(iOwnsGuide)
 {
-  _factory = iFactory;
-  _profile = iProfile;
-  _guide = iGuide;
-  RemoveProfile();
+  SetExactPiece(iFactory, iProfile, iGuide);
 }
 
 KORExtrudedSweepSurfaceByCircle::KORExtrudedSweepSurfaceByCircle(KORGeoFactory* iFactory, KORSurface* iSurface)

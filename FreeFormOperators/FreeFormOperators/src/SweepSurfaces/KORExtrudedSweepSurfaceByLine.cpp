@@ -16,11 +16,7 @@ KORExtrudedSweepSurfaceByLine::KORExtrudedSweepSurfaceByLine(KORGeoFactory* iFac
                                                              unsigned char iOwnsGuide)
   : _placement(iPlacement), _ownsGuide(iOwnsGuide)
 {
-  _factory = iFactory;
-  _profile = iProfile;
-  _guide = iGuide;
-  // The piece's profile is its own placed copy.
-  RemoveProfile();
+  SetExactPiece(iFactory, iProfile, iGuide);
 }
 
 KORExtrudedSweepSurfaceByLine::KORExtrudedSweepSurfaceByLine(KORGeoFactory* iFactory, KORSurface* iSurface)

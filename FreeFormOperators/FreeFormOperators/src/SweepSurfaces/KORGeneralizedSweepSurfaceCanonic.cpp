@@ -52,7 +52,14 @@ void KORGeneralizedSweepSurfaceMk2::CanonicShapeConstruction(KORFrFCompositeCurv
   _guideOrientation = iSpine ? SweepSurfacesCouplingSense(first, iMasterGuide) : 1;
   for (long i = g - 1; i >= 0; --i)
   {
-    KORExtrudedSweepSurface** pieces = CreateExtrudedSweepSurface(_factory, iProfile, iMasterGuide, i, first, i);
+    // Domain i of the chain: a shape of several domains holds them all, a chain of one-domain shapes
+    // holds domain i in its shape i.
+    long owner = 0;
+    long domain = i;
+    while (owner + 1 < count && shapes[owner] && domain >= shapes[owner]->GetNumberOfDomains())
+      domain -= shapes[owner++]->GetNumberOfDomains();
+    KORExtrudedSweepSurface** pieces =
+      CreateExtrudedSweepSurface(_factory, iProfile, iMasterGuide, i, shapes[owner] ? shapes[owner] : first, domain);
     for (long j = 0; _guideOrientation < 0 && j < p; ++j)
       pieces[j]->NegateGuideOrientation();
     auto* result = new KORExtrudedSweepSurfaceResult(pieces, p);

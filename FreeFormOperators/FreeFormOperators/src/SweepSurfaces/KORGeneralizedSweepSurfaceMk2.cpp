@@ -236,7 +236,7 @@ void KORGeneralizedSweepSurfaceMk2::SetCanonicShape(KORExtrudedSweepSurfaceResul
 {
   if (iHead == _extruded)
     return;
-  CanonicShapeDestruction();
+  DestroyExtruded();
   _extruded = iHead;
   BeginningExtrudedSweep();
 }
@@ -270,6 +270,12 @@ void KORGeneralizedSweepSurfaceMk2::RunCanonicOnly()
 
 void KORGeneralizedSweepSurfaceMk2::CanonicShapeDestruction()
 {
+  DestroyExtruded();
+  SetCanonicType(nullptr);
+}
+
+void KORGeneralizedSweepSurfaceMk2::DestroyExtruded()
+{
   for (KORExtrudedSweepSurfaceResult* result = _extruded; result; result = result->Next())
   {
     KORExtrudedSweepSurface** pieces = result->GetSurfaces();
@@ -280,7 +286,6 @@ void KORGeneralizedSweepSurfaceMk2::CanonicShapeDestruction()
   Destroy(_extruded);
   _extruded = nullptr;
   BeginningExtrudedSweep();
-  SetCanonicType(nullptr);
 }
 
 void KORGeneralizedSweepSurfaceMk2::SetSweepChecker(KORFrFSweepChecker* iChecker)
@@ -288,7 +293,9 @@ void KORGeneralizedSweepSurfaceMk2::SetSweepChecker(KORFrFSweepChecker* iChecker
   _checker = iChecker;
   if (!_checker)
     return;
-  const long columns = GetNumberOfExtrudedSurfaces();
+  // Every extruded sweep has one piece per profile curve: without a current one, the first says how many.
+  const long columns = _extrudedIterator ? GetNumberOfExtrudedSurfaces()
+                                         : (_extruded ? _extruded->GetNumberOfCrossSurfaces() : 0);
   const long rows = GetNumberOfExtrudedSweeps();
   std::vector<KORSurface*> grid(static_cast<std::size_t>(columns * rows > 0 ? columns * rows : 0), nullptr);
   long i = 0;

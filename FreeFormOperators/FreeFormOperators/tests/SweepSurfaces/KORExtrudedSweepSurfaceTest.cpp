@@ -15,18 +15,19 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <sstream>
 #include <vector>
 
 namespace
 {
-using ExtrudedCcv = std::unique_ptr<KORFrFCompositeCurve>;
+using SweepSurfacesExtCcv = std::unique_ptr<KORFrFCompositeCurve>;
 
 // The pieces of one creation, deleted together (the first owns the guide piece).
-struct ExtrudedPieces
+struct SweepSurfacesExtPieces
 {
   KORExtrudedSweepSurface** pieces = nullptr;
   long count = 0;
-  ~ExtrudedPieces()
+  ~SweepSurfacesExtPieces()
   {
     for (long i = count - 1; i >= 0; --i)
       delete pieces[i];
@@ -35,7 +36,7 @@ struct ExtrudedPieces
 };
 
 // (profile parameter, guide parameter) to the point of the piece's surface.
-KORMathPoint ExtrudedPointAt(KORExtrudedSweepSurface& ioPiece, double iP, double iS, const KORCurve* iProfile,
+KORMathPoint SweepSurfacesExtPointAt(KORExtrudedSweepSurface& ioPiece, double iP, double iS, const KORCurve* iProfile,
                              const KORCurve* iGuide)
 {
   const KORCrvParam p(iP, KORFrFLimitsOf(iProfile).GetStartParam());
@@ -47,7 +48,7 @@ KORMathPoint ExtrudedPointAt(KORExtrudedSweepSurface& ioPiece, double iP, double
   return point;
 }
 
-double ExtrudedAt(const KORCrvLimits& iLimits, int iK, int iN)
+double SweepSurfacesExtAt(const KORCrvLimits& iLimits, int iK, int iN)
 {
   double low = 0., high = 0.;
   iLimits.GetExtremities(low, high);
@@ -55,9 +56,9 @@ double ExtrudedAt(const KORCrvLimits& iLimits, int iK, int iN)
 }
 
 // A profile of two curves: a cubic in a tilted plane and a segment leaving it.
-struct ExtrudedProfile
+struct SweepSurfacesExtProfile
 {
-  explicit ExtrudedProfile(const KORFrFTestContainer& iContainer)
+  explicit SweepSurfacesExtProfile(const KORFrFTestContainer& iContainer)
   {
     const KORFrFCouplingFrame f;
     cubic = iContainer.Nurbs(3, {f.At(0.0, 0.0, 0.0), f.At(0.3, 1.0, 0.2), f.At(0.9, 1.4, -0.3), f.At(1.5, 0.5, 0.1)});
@@ -67,7 +68,7 @@ struct ExtrudedProfile
   }
   KORCurve* cubic = nullptr;
   KORCurve* segment = nullptr;
-  ExtrudedCcv ccv;
+  SweepSurfacesExtCcv ccv;
 };
 } // namespace
 
@@ -77,11 +78,11 @@ struct ExtrudedProfile
 TEST(KORExtrudedSweepSurface, LinePiecesTranslateThePlacedProfile)
 {
   KORFrFTestContainer container;
-  const ExtrudedProfile profile(container);
+  const SweepSurfacesExtProfile profile(container);
   const KORMathPoint a(-2.0, 1.0, 3.0), b(1.0, 5.0, 3.5), c(4.0, 6.0, 1.0);
   KORCurve* legs[2] = {container.Segment(a, b), container.Segment(b, c)};
-  ExtrudedCcv guide(CreateCompositeCurve(2, legs));
-  ExtrudedCcv reversed(KORFrFInvertACCV(guide.get()));
+  SweepSurfacesExtCcv guide(CreateCompositeCurve(2, legs));
+  SweepSurfacesExtCcv reversed(KORFrFInvertACCV(guide.get()));
   KORMathTransformation placement(0.7, KORMathLine(KORMathPoint(1.0, -1.0, 2.0), KORMathVector(1.0, 2.0, -2.0)));
   const KORCurve* curves[2] = {profile.cubic, profile.segment};
 
@@ -92,7 +93,7 @@ TEST(KORExtrudedSweepSurface, LinePiecesTranslateThePlacedProfile)
   };
   for (const Case& k : {Case{guide.get(), 1}, Case{reversed.get(), 0}})
   {
-    ExtrudedPieces made;
+    SweepSurfacesExtPieces made;
     made.pieces = CreateExtrudedSweepSurfaceByLine(container.Factory(), profile.ccv.get(), k.guide, k.index, &placement);
     made.count = 2;
     const KORCurve* guideCurve = k.guide->GetOneCurve(k.index);
@@ -107,11 +108,11 @@ TEST(KORExtrudedSweepSurface, LinePiecesTranslateThePlacedProfile)
       for (int pk = 0; pk <= 20; ++pk)
         for (int sk = 0; sk <= 20; ++sk)
         {
-          const double p = ExtrudedAt(KORFrFLimitsOf(curves[i]), pk, 20);
-          const double s = ExtrudedAt(KORFrFLimitsOf(guideCurve), sk, 20);
+          const double p = SweepSurfacesExtAt(KORFrFLimitsOf(curves[i]), pk, 20);
+          const double s = SweepSurfacesExtAt(KORFrFLimitsOf(guideCurve), sk, 20);
           const KORMathPoint expected = placement * curves[i]->EvalPoint(KORCrvParam(p, KORFrFLimitsOf(curves[i]).GetStartParam())) +
                                         (guideCurve->EvalPoint(KORCrvParam(s, KORFrFLimitsOf(guideCurve).GetStartParam())) - g0);
-          worst = std::max(worst, ExtrudedPointAt(piece, p, s, curves[i], guideCurve).DistanceTo(expected));
+          worst = std::max(worst, SweepSurfacesExtPointAt(piece, p, s, curves[i], guideCurve).DistanceTo(expected));
         }
       EXPECT_LT(worst, 1e-12) << "piece " << i << " on guide index " << k.index;
     }
@@ -126,13 +127,13 @@ TEST(KORExtrudedSweepSurface, CirclePieceOfACircleIsATorus)
   const KORFrFCouplingFrame f;
   const double a = 3.0, radius = 0.8, start = 0.3, end = 2.0;
   KORCurve* arc = f.Arc(container.Factory(), 0.0, 0.0, a, start, end);
-  ExtrudedCcv guide(CreateCompositeCurve(arc));
+  SweepSurfacesExtCcv guide(CreateCompositeCurve(arc));
   const KORMathVector toStart = std::cos(start) * f.u + std::sin(start) * f.v;
   KORCurve* circle = container.Factory()->CreateCircle(radius, KORMathPlane(f.At(0.0, 0.0) + a * toStart, toStart, f.w),
                                                        0.0, 2.0 * std::numbers::pi);
-  ExtrudedCcv profile(CreateCompositeCurve(circle));
+  SweepSurfacesExtCcv profile(CreateCompositeCurve(circle));
   KORMathAxis ignored;
-  ExtrudedPieces made;
+  SweepSurfacesExtPieces made;
   made.pieces = CreateExtrudedSweepSurfaceByCircle(container.Factory(), profile.get(), guide.get(), 0, nullptr, ignored);
   made.count = 1;
   KORExtrudedSweepSurface& piece = *made.pieces[0];
@@ -146,9 +147,9 @@ TEST(KORExtrudedSweepSurface, CirclePieceOfACircleIsATorus)
   for (int pk = 0; pk <= 20; ++pk)
     for (int sk = 0; sk <= 20; ++sk)
     {
-      const double p = ExtrudedAt(KORFrFLimitsOf(circle), pk, 20);
-      const double s = ExtrudedAt(KORFrFLimitsOf(arc), sk, 20);
-      const KORMathPoint x = ExtrudedPointAt(piece, p, s, circle, arc);
+      const double p = SweepSurfacesExtAt(KORFrFLimitsOf(circle), pk, 20);
+      const double s = SweepSurfacesExtAt(KORFrFLimitsOf(arc), sk, 20);
+      const KORMathPoint x = SweepSurfacesExtPointAt(piece, p, s, circle, arc);
       const KORMathVector local = x - f.At(0.0, 0.0);
       const double z = local * f.w;
       const double rho = std::hypot(local * f.u, local * f.v);
@@ -168,19 +169,19 @@ TEST(KORExtrudedSweepSurface, CirclePieceOfACircleIsATorus)
 TEST(KORExtrudedSweepSurface, GuideOrientationExchangesTheGuideRange)
 {
   KORFrFTestContainer container;
-  const ExtrudedProfile profile(container);
+  const SweepSurfacesExtProfile profile(container);
   KORCurve* line = container.Segment(KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(0.0, 0.0, 5.0));
-  ExtrudedCcv guide(CreateCompositeCurve(line));
-  ExtrudedPieces made;
+  SweepSurfacesExtCcv guide(CreateCompositeCurve(line));
+  SweepSurfacesExtPieces made;
   made.pieces = CreateExtrudedSweepSurfaceByLine(container.Factory(), profile.ccv.get(), guide.get(), 0, nullptr);
   made.count = 2;
   KORExtrudedSweepSurface& piece = *made.pieces[0];
   piece.GetResult();
-  const double p = ExtrudedAt(KORFrFLimitsOf(profile.cubic), 1, 4);
+  const double p = SweepSurfacesExtAt(KORFrFLimitsOf(profile.cubic), 1, 4);
   const KORCrvLimits guideLimits = KORFrFLimitsOf(line);
-  const KORMathPoint before = ExtrudedPointAt(piece, p, guideLimits.GetLowParam(), profile.cubic, line);
+  const KORMathPoint before = SweepSurfacesExtPointAt(piece, p, guideLimits.GetLowParam(), profile.cubic, line);
   piece.NegateGuideOrientation();
-  const KORMathPoint after = ExtrudedPointAt(piece, p, guideLimits.GetLowParam(), profile.cubic, line);
+  const KORMathPoint after = SweepSurfacesExtPointAt(piece, p, guideLimits.GetLowParam(), profile.cubic, line);
   EXPECT_LT(std::fabs((after - before).GetZ() - 5.0), 1e-12);
   int regular = 0, linear = 0, po = 0, go = 0;
   unsigned char swap = 0;
@@ -196,10 +197,10 @@ TEST(KORExtrudedSweepSurface, GuideOrientationExchangesTheGuideRange)
 TEST(KORExtrudedSweepSurface, BadInputIsRefused)
 {
   KORFrFTestContainer container;
-  const ExtrudedProfile profile(container);
+  const SweepSurfacesExtProfile profile(container);
   KORCurve* line = container.Segment(KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(0.0, 0.0, 5.0));
-  ExtrudedCcv straight(CreateCompositeCurve(line));
-  ExtrudedCcv closed(CreateCompositeCurve(container.Arc(KORMathPoint(1.0, 1.0, 1.0), 2.0, 0.0, 2.0 * std::numbers::pi)));
+  SweepSurfacesExtCcv straight(CreateCompositeCurve(line));
+  SweepSurfacesExtCcv closed(CreateCompositeCurve(container.Arc(KORMathPoint(1.0, 1.0, 1.0), 2.0, 0.0, 2.0 * std::numbers::pi)));
   KORMathAxis frame;
   KORGeoFactory* factory = container.Factory();
   KORFrFCompositeCurve* p = profile.ccv.get();
@@ -225,10 +226,10 @@ TEST(KORExtrudedSweepSurface, BadInputIsRefused)
 TEST(KORExtrudedSweepSurface, MarchedPieceWithoutSurfaceAnswersNothing)
 {
   KORFrFTestContainer container;
-  const ExtrudedProfile profile(container);
+  const SweepSurfacesExtProfile profile(container);
   KORCurve* line = container.Segment(KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(0.0, 0.0, 5.0));
-  ExtrudedCcv guide(CreateCompositeCurve(line));
-  ExtrudedPieces made;
+  SweepSurfacesExtCcv guide(CreateCompositeCurve(line));
+  SweepSurfacesExtPieces made;
   made.pieces = CreateExtrudedSweepSurface(container.Factory(), profile.ccv.get(), guide.get(), 0, nullptr, 0);
   made.count = 2;
   KORExtrudedSweepSurface& piece = *made.pieces[1];
@@ -244,4 +245,46 @@ TEST(KORExtrudedSweepSurface, MarchedPieceWithoutSurfaceAnswersNothing)
   EXPECT_EQ(KORExtrudedSweepSurface::_DbgGetEquivalentPointsCount, before + 2);
   EXPECT_EQ(untouched.GetLocalParamU(), 7.0);
   EXPECT_EQ(piece.CreateParallelPCurve(pp, KORFrFLimitsOf(line)), nullptr);
+}
+
+// The exact surface of a free-form profile curve stays whole in the container after its pieces go, and
+// survives a save and a load.
+TEST(KORExtrudedSweepSurface, ExactSurfaceOutlivesItsPieces)
+{
+  KORFrFTestContainer container;
+  const SweepSurfacesExtProfile profile(container);
+  KORCurve* line = container.Segment(KORMathPoint(1.0, 0.0, 0.0), KORMathPoint(1.0, 2.0, 5.0));
+  SweepSurfacesExtCcv guide(CreateCompositeCurve(line));
+  unsigned long tag = 0;
+  KORSurParam uv;
+  KORMathPoint expected;
+  {
+    SweepSurfacesExtPieces made;
+    made.pieces = CreateExtrudedSweepSurfaceByLine(container.Factory(), profile.ccv.get(), guide.get(), 0, nullptr);
+    made.count = 2;
+    made.pieces[0]->GetResult();
+    KORSurface* surface = made.pieces[0]->GetSupportSurface();
+    ASSERT_NE(surface, nullptr);
+    tag = surface->GetPersistentTag();
+    KORSurLimits limits;
+    surface->GetLimits(limits);
+    uv = KORSurParam(0.3, 0.7, limits);
+    surface->EvalPoint(uv, expected);
+  }
+  auto* kept = dynamic_cast<KORSurface*>(container.Factory()->FindObjectFromTag(tag));
+  ASSERT_NE(kept, nullptr);
+  KORMathPoint point;
+  kept->EvalPoint(uv, point);
+  EXPECT_EQ(point.DistanceTo(expected), 0.0);
+  std::stringstream stream;
+  KORSaveTOVContainer(container.Factory(), stream);
+  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  ASSERT_NE(reloaded, nullptr);
+  auto* back = dynamic_cast<KORSurface*>(reloaded->FindObjectFromTag(tag));
+  ASSERT_NE(back, nullptr);
+  KORSurParam at;
+  back->CreateParam(uv.GetParamU(), uv.GetParamV(), at);
+  back->EvalPoint(at, point);
+  EXPECT_LT(point.DistanceTo(expected), 1e-12);
+  KORCloseTOVContainer(reloaded);
 }

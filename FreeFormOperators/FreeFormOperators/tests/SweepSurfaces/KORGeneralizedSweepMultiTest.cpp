@@ -1,3 +1,5 @@
+#include "KORCreateDistance.h"
+#include "KORDistanceMinPtCrv.h"
 #include "KORExtrudedSweepSurface.h"
 #include "KORFrFCoupling.h"
 #include "KORFrFCreateIntersectCoupling.h"
@@ -23,7 +25,7 @@ namespace
 {
 // Two straight rails of three arcs of the tilted frame (the master at y = 0, the second at y = 1), a
 // profile of two segments between them, and the multi-domain curve/unspecified shape made of them.
-struct GenSweepMultiScene
+struct SweepSurfacesGenMultiScene
 {
   KORFrFSweepScene scene;
   std::unique_ptr<KORFrFCompositeCurve> master = scene.Line({0.0, 2.0, 5.0, 9.0}, 0.0);
@@ -35,7 +37,7 @@ struct GenSweepMultiScene
   KORFrFSetOfBaseCurves* bases = nullptr;
   KORFrFSweepShape* shape = nullptr;
 
-  GenSweepMultiScene()
+  SweepSurfacesGenMultiScene()
   {
     KORCurve* legs[2] = {scene.container.Segment(scene.frame.At(0, 0, 0), scene.frame.At(0, 0.5, 0.3)),
                          scene.container.Segment(scene.frame.At(0, 0.5, 0.3), scene.frame.At(0, 1, 0))};
@@ -51,7 +53,7 @@ struct GenSweepMultiScene
     bases = CreateSetOfBaseCurves(scene.Factory(), 1, curves, -1);
     shape = CreateCrvUnspecMultiShape(scene.Factory(), guides, bases, frame, coupling, nullptr, 0);
   }
-  ~GenSweepMultiScene()
+  ~SweepSurfacesGenMultiScene()
   {
     // The chain goes before the frame whose mapping its frame copies share.
     Remove(shape);
@@ -60,8 +62,8 @@ struct GenSweepMultiScene
     Remove(coupling);
     Remove(frame);
   }
-  GenSweepMultiScene(const GenSweepMultiScene&) = delete;
-  GenSweepMultiScene& operator=(const GenSweepMultiScene&) = delete;
+  SweepSurfacesGenMultiScene(const SweepSurfacesGenMultiScene&) = delete;
+  SweepSurfacesGenMultiScene& operator=(const SweepSurfacesGenMultiScene&) = delete;
 };
 } // namespace
 
@@ -70,7 +72,7 @@ struct GenSweepMultiScene
 // whose corners are the exact sections' ends; the checker grid is one row per guide curve.
 TEST(KORGeneralizedSweepSurface, MultiShapeGivesOnePiecePerGuideAndProfileCurve)
 {
-  GenSweepMultiScene s;
+  SweepSurfacesGenMultiScene s;
   ASSERT_NE(s.shape, nullptr);
   KORGeneralizedSweepSurfaceMk2 sweep(s.scene.Factory(), s.shape);
   sweep.SetMultiShape(s.shape);
@@ -124,6 +126,24 @@ TEST(KORGeneralizedSweepSurface, MultiShapeGivesOnePiecePerGuideAndProfileCurve)
           sections[j]->EvalPoint(k % 2 == 0 ? sectionLimits.GetStartParam() : sectionLimits.GetEndParam());
         EXPECT_LT(point.DistanceTo(expected), s.scene.container.Resolution()) << guideCurve << " " << j << " " << k;
       }
+      // A point inside: the middle of the profile curve over the middle of the guide curve lies on the
+      // exact section of the middle of the domain.
+      const KORCrvParam middleP(0.5, p);
+      const KORCrvParam middleG(0.5, g);
+      KORSurParam inside;
+      piece->GetEquivalentPoints(1, &middleP, &middleG, &inside);
+      KORMathPoint point;
+      surface->EvalPoint(inside, point);
+      long count = 0;
+      std::unique_ptr<KORFrFSweepShape*[]> shapes(s.shape->GetAllShapes(count));
+      const KORMathInterval* domain = shapes[guideCurve]->GetOneDomain(0);
+      shapes[guideCurve]->SetWorkingDomain(0);
+      std::unique_ptr<KORCurve*[]> sections(
+        shapes[guideCurve]->GetAllProfiles(0.5 * (domain->GetLow() + domain->GetHigh()), s.scene.Factory()));
+      ASSERT_NE(sections, nullptr);
+      KORDistanceMinPtCrv* distance = CreateDistanceMin(s.scene.Factory(), point, sections[j]);
+      EXPECT_LT(distance->GetDistance(), s.scene.container.Resolution()) << guideCurve << " " << j;
+      Remove(distance);
     }
     ++guideCurve;
   }
@@ -137,7 +157,7 @@ TEST(KORGeneralizedSweepSurface, MultiShapeGivesOnePiecePerGuideAndProfileCurve)
 // orientation is the negative of the forward one.
 TEST(KORGeneralizedSweepSurface, ReversedGuideNegatesThePiecesGuideOrientation)
 {
-  GenSweepMultiScene s;
+  SweepSurfacesGenMultiScene s;
   std::unique_ptr<KORFrFCompositeCurve> reversed(KORFrFInvertACCV(s.master.get()));
   for (long i = 0; i < 3; ++i)
   {

@@ -21,34 +21,34 @@
 
 namespace
 {
-constexpr double GenSweepRadius = 0.5;
+constexpr double SweepSurfacesGenRadius = 0.5;
 
 // A circle of radius 0.5 swept along a guide of the tilted frame, centred on the guide's start in its
 // normal plane: a straight guide (a cylinder), or a quarter circle of radius 4 (a torus).
-class GenSweepScene
+class SweepSurfacesGenScene
 {
 public:
-  explicit GenSweepScene(bool iCircularGuide) : _circular(iCircularGuide)
+  explicit SweepSurfacesGenScene(bool iCircularGuide) : _circular(iCircularGuide)
   {
     KORCurve* guide = iCircularGuide ? frame.Arc(Factory(), 0.0, 0.0, 4.0, 0.0, std::numbers::pi / 2.0)
                                      : container.Segment(frame.At(0.0, 0.0, 0.0), frame.At(9.0, 0.0, 0.0));
     // At the start both guides run along the frame's u (straight) or v (the arc at angle 0).
     const KORMathPoint centre = iCircularGuide ? frame.At(4.0, 0.0, 0.0) : frame.At(0.0, 0.0, 0.0);
     const KORMathVector across = iCircularGuide ? frame.u : frame.v;
-    KORCurve* circle = Factory()->CreateCircle(GenSweepRadius, KORMathPlane(centre, across, frame.w), 0.0,
+    KORCurve* circle = Factory()->CreateCircle(SweepSurfacesGenRadius, KORMathPlane(centre, across, frame.w), 0.0,
                                                2.0 * std::numbers::pi);
     _guide = CreateCompositeCurve(guide);
     _profile = CreateCompositeCurve(circle);
     _shape = CreateCrvUnspecShape(Factory(), _guide, _profile);
   }
-  ~GenSweepScene()
+  ~SweepSurfacesGenScene()
   {
     Remove(_shape);
     Remove(_guide);
     Remove(_profile);
   }
-  GenSweepScene(const GenSweepScene&) = delete;
-  GenSweepScene& operator=(const GenSweepScene&) = delete;
+  SweepSurfacesGenScene(const SweepSurfacesGenScene&) = delete;
+  SweepSurfacesGenScene& operator=(const SweepSurfacesGenScene&) = delete;
 
   KORGeoFactory* Factory() const { return container.Factory(); }
   KORFrFSweepShape* Shape() const { return _shape; }
@@ -59,9 +59,9 @@ public:
   {
     const KORMathVector local = iPoint - frame.At(0.0, 0.0, 0.0);
     if (!_circular)
-      return std::fabs(std::hypot(local * frame.v, local * frame.w) - GenSweepRadius);
+      return std::fabs(std::hypot(local * frame.v, local * frame.w) - SweepSurfacesGenRadius);
     const double rho = std::hypot(local * frame.u, local * frame.v);
-    return std::fabs(std::hypot(rho - 4.0, local * frame.w) - GenSweepRadius);
+    return std::fabs(std::hypot(rho - 4.0, local * frame.w) - SweepSurfacesGenRadius);
   }
   // The largest deviation over a 20 x 20 grid of the surface, borders included.
   double GridDeviation(const KORSurface* iSurface) const
@@ -94,7 +94,7 @@ private:
 };
 
 // The surfaces of every plain result, the newest result first.
-std::vector<KORSweepSurface*> GenSweepSurfaces(KORGeneralizedSweepSurface& ioSweep)
+std::vector<KORSweepSurface*> SweepSurfacesGenSurfaces(KORGeneralizedSweepSurface& ioSweep)
 {
   std::vector<KORSweepSurface*> surfaces;
   ioSweep.BeginningSweep();
@@ -104,25 +104,25 @@ std::vector<KORSweepSurface*> GenSweepSurfaces(KORGeneralizedSweepSurface& ioSwe
   return surfaces;
 }
 
-struct GenSweepRemover
+struct SweepSurfacesGenRemover
 {
   void operator()(KORGeneralizedSweepSurface* iSweep) const { Remove(iSweep); }
 };
-using GenSweepHandle = std::unique_ptr<KORGeneralizedSweepSurface, GenSweepRemover>;
+using SweepSurfacesGenHandle = std::unique_ptr<KORGeneralizedSweepSurface, SweepSurfacesGenRemover>;
 
 // Runs the sweep of both scenes and checks their surfaces against the closed forms within a number of
 // the factory's resolutions (0.001): the quintic path keeps to the resolution, the cubic path, which
 // interpolates the samples, to the sampling tolerance of 30 resolutions.
-void GenSweepExpectClosedForms(int iRuns, double iResolutions)
+void SweepSurfacesGenExpectClosedForms(int iRuns, double iResolutions)
 {
   for (bool circular : {false, true})
   {
-    GenSweepScene scene(circular);
-    GenSweepHandle sweep(CreateGeneralizedSweepSurface(scene.Factory(), scene.Shape(), ADVANCED));
+    SweepSurfacesGenScene scene(circular);
+    SweepSurfacesGenHandle sweep(CreateGeneralizedSweepSurface(scene.Factory(), scene.Shape(), ADVANCED));
     for (int run = 0; run < iRuns; ++run)
     {
       sweep->Run();
-      const std::vector<KORSweepSurface*> surfaces = GenSweepSurfaces(*sweep);
+      const std::vector<KORSweepSurface*> surfaces = SweepSurfacesGenSurfaces(*sweep);
       ASSERT_EQ(surfaces.size(), 1u);
       ASSERT_NE(surfaces[0], nullptr);
       EXPECT_LT(scene.GridDeviation(surfaces[0]), iResolutions * scene.container.Resolution())
@@ -136,7 +136,7 @@ void GenSweepExpectClosedForms(int iRuns, double iResolutions)
 // grids lie on the cylinder and the torus.
 TEST(KORGeneralizedSweepSurface, SweepsOfARealShapeFollowTheClosedForms)
 {
-  GenSweepExpectClosedForms(1, 1.0);
+  SweepSurfacesGenExpectClosedForms(1, 1.0);
 }
 
 // The cubic path (switch 3), and the alternation of -3: quintic, then cubic, then quintic.
@@ -145,20 +145,20 @@ TEST(KORGeneralizedSweepSurface, CubicPathAndAlternationFollowTheClosedForms)
   {
     const KORTestEnvironment environment{{"KORSweepToNurbsInterpolation", "3"}};
     KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(120, [] {
-      GenSweepExpectClosedForms(1, 30.0);
+      SweepSurfacesGenExpectClosedForms(1, 30.0);
       EXPECT_EQ(KORGeneralizedSweepSurfaceMk2::_NurbsDegree, 3);
     });
   }
   const KORTestEnvironment environment{{"KORSweepToNurbsInterpolation", "-3"}};
   KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(120, [] {
-    GenSweepScene scene(false);
-    GenSweepHandle sweep(CreateGeneralizedSweepSurface(scene.Factory(), scene.Shape(), ADVANCED));
+    SweepSurfacesGenScene scene(false);
+    SweepSurfacesGenHandle sweep(CreateGeneralizedSweepSurface(scene.Factory(), scene.Shape(), ADVANCED));
     for (int expected : {-5, -3, -5})
     {
       sweep->Run();
       EXPECT_EQ(KORGeneralizedSweepSurfaceMk2::_NurbsDegree, expected);
-      ASSERT_EQ(GenSweepSurfaces(*sweep).size(), 1u);
-      EXPECT_LT(scene.GridDeviation(GenSweepSurfaces(*sweep)[0]), (expected == -3 ? 30.0 : 1.0) * scene.container.Resolution());
+      ASSERT_EQ(SweepSurfacesGenSurfaces(*sweep).size(), 1u);
+      EXPECT_LT(scene.GridDeviation(SweepSurfacesGenSurfaces(*sweep)[0]), (expected == -3 ? 30.0 : 1.0) * scene.container.Resolution());
     }
   });
 }
@@ -167,9 +167,9 @@ TEST(KORGeneralizedSweepSurface, CubicPathAndAlternationFollowTheClosedForms)
 // caller's and a second extraction is empty; the surfaces survive the operator, a save and a load.
 TEST(KORGeneralizedSweepSurface, ResultsAreReplacedExtractedAndSurviveSaveAndLoad)
 {
-  GenSweepScene scene(true);
-  GenSweepHandle sweep(CreateGeneralizedSweepSurface(scene.Factory(), scene.Shape(), BASIC));
-  const unsigned long first = GenSweepSurfaces(*sweep).at(0)->GetPersistentTag();
+  SweepSurfacesGenScene scene(true);
+  SweepSurfacesGenHandle sweep(CreateGeneralizedSweepSurface(scene.Factory(), scene.Shape(), BASIC));
+  const unsigned long first = SweepSurfacesGenSurfaces(*sweep).at(0)->GetPersistentTag();
   sweep->Run();
   EXPECT_EQ(scene.Factory()->FindObjectFromTag(first), nullptr);
   sweep->BeginningSweep();
@@ -206,12 +206,12 @@ TEST(KORGeneralizedSweepSurface, ResultsAreReplacedExtractedAndSurviveSaveAndLoa
 // pieces: no plain result is made and the line pieces carry their exact surfaces.
 TEST(KORGeneralizedSweepSurface, AllCanonicExtrudedSweepsComputeTheirOwnSurfaces)
 {
-  GenSweepScene scene(false);
+  SweepSurfacesGenScene scene(false);
   KORGeneralizedSweepSurfaceMk2 sweep(scene.Factory(), scene.Shape());
   KORCurve* line = scene.container.Segment(scene.frame.At(0.0, 0.0, 0.0), scene.frame.At(9.0, 0.0, 0.0));
   std::unique_ptr<KORFrFCompositeCurve> guide(CreateCompositeCurve(line));
   KORCurve* circle = scene.Factory()->CreateCircle(
-    GenSweepRadius, KORMathPlane(scene.frame.At(0.0, 0.0, 0.0), scene.frame.v, scene.frame.w), 0.0,
+    SweepSurfacesGenRadius, KORMathPlane(scene.frame.At(0.0, 0.0, 0.0), scene.frame.v, scene.frame.w), 0.0,
     2.0 * std::numbers::pi);
   std::unique_ptr<KORFrFCompositeCurve> profile(CreateCompositeCurve(circle));
   KORExtrudedSweepSurface** pieces =
@@ -229,4 +229,62 @@ TEST(KORGeneralizedSweepSurface, AllCanonicExtrudedSweepsComputeTheirOwnSurfaces
   ASSERT_NE(piece->GetSupportSurface(), nullptr);
   EXPECT_LT(scene.GridDeviation(piece->GetSupportSurface()), 1e-12);
   EXPECT_EQ(sweep.NextExtrudedSweep(), 0);
+
+  // The exact surface stays in the container when the pieces go, and survives a save and a load.
+  const unsigned long tag = piece->GetSupportSurface()->GetPersistentTag();
+  sweep.CanonicShapeDestruction();
+  auto* kept = dynamic_cast<KORSurface*>(scene.Factory()->FindObjectFromTag(tag));
+  ASSERT_NE(kept, nullptr);
+  EXPECT_LT(scene.GridDeviation(kept), 1e-12);
+  std::stringstream stream;
+  KORSaveTOVContainer(scene.Factory(), stream);
+  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  ASSERT_NE(reloaded, nullptr);
+  auto* back = dynamic_cast<KORSurface*>(reloaded->FindObjectFromTag(tag));
+  ASSERT_NE(back, nullptr);
+  EXPECT_LT(scene.GridDeviation(back), 1e-12);
+  KORCloseTOVContainer(reloaded);
+}
+
+// A guide far shorter than the resolution is refused with an error, or swept into finite surfaces: never
+// a crash, a hang or a surface of undefined points (run apart, with a time limit).
+TEST(KORGeneralizedSweepSurface, DegenerateGuideIsRefusedOrSweptSoundly)
+{
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+    KORFrFTestContainer container;
+    const KORFrFCouplingFrame frame;
+    for (double length : {0.0, 1e-7})
+    {
+      KORFrFCompositeCurve* guide = nullptr;
+      KORFrFCompositeCurve* profile = nullptr;
+      KORFrFSweepShape* shape = nullptr;
+      try
+      {
+        guide = CreateCompositeCurve(container.Segment(frame.At(0.0, 0.0, 0.0), frame.At(length, 0.0, 0.0)));
+        profile = CreateCompositeCurve(container.Factory()->CreateCircle(
+          SweepSurfacesGenRadius, KORMathPlane(frame.At(0.0, 0.0, 0.0), frame.v, frame.w), 0.0, 2.0 * std::numbers::pi));
+        shape = CreateCrvUnspecShape(container.Factory(), guide, profile);
+        SweepSurfacesGenHandle sweep(CreateGeneralizedSweepSurface(container.Factory(), shape, BASIC));
+        for (KORSweepSurface* surface : SweepSurfacesGenSurfaces(*sweep))
+        {
+          if (!surface)
+            continue;
+          KORSurLimits limits;
+          surface->GetLimits(limits);
+          KORMathPoint point;
+          surface->EvalPoint(KORSurParam(0.5, 0.5, limits), point);
+          EXPECT_TRUE(std::isfinite(point.GetX()) && std::isfinite(point.GetY()) && std::isfinite(point.GetZ()));
+        }
+      }
+      catch (const KORError&)
+      {
+      }
+      if (shape)
+        Remove(shape);
+      if (guide)
+        Remove(guide);
+      if (profile)
+        Remove(profile);
+    }
+  });
 }
