@@ -69,7 +69,7 @@ public:
 
 private:
   void ComputeDirections();
-  void ComputeInnerVertex(long iVertex, long iBefore, long iAfter);
+  void ComputeInnerVertex(long iVertex);
   void ComputeEndVertex(long iVertex, const KORMathVector& iDerivative, const KORMathVector& iNormal);
   double Scale(long iVertex, const KORMathVector& iDirection, bool iAbsolute) const;
   void Flag(long iVertex, const KORMathVector& iVector);

@@ -54,6 +54,7 @@ public:
   long GetNbOfDiscretizedPointsForGuide() const { return _guideSamples; }
   long GetNbOfDiscretizedPointsForProfile() const { return _profileSamples; }
   long GetOrnMG() const { return _ornMG; }
+  long GetMasterGuideIndex() const { return _masterGuide; }
 
 private:
   struct Borders;

@@ -153,14 +153,14 @@ void KORFrFLoftCombVertices::ComputeDirections()
     return;
   }
   for (long v = 1; v < last; ++v)
-    ComputeInnerVertex(v, v, v);
+    ComputeInnerVertex(v);
   if (_closed)
   {
     // The closing vertex joins the last segment to the first.
     KORFrFLoftCombVertex& closing = _vertices[last];
     closing.after = _vertices[0].after;
     closing.normalAfter = _vertices[0].normalAfter;
-    ComputeInnerVertex(last, last, last);
+    ComputeInnerVertex(last);
     _directions[0] = _directions[last];
     _tangents[0] = _tangents[last];
     _normals[0] = _normals[last];
@@ -171,7 +171,7 @@ void KORFrFLoftCombVertices::ComputeDirections()
   ComputeEndVertex(last, _vertices[last].before, _vertices[last].normalBefore);
 }
 
-void KORFrFLoftCombVertices::ComputeInnerVertex(long iVertex, long, long)
+void KORFrFLoftCombVertices::ComputeInnerVertex(long iVertex)
 {
   const KORFrFLoftCombVertex& vertex = _vertices[iVertex];
   const KORMathVector& n1 = vertex.normalBefore;

@@ -35,7 +35,6 @@ struct KORFrFSweepChecker::Borders
 {
   KORFrFCompositeCurve* chains[2] = {nullptr, nullptr};
   std::vector<KORCurve*> pieces[2];
-  int retained = -1;
 };
 
 namespace
@@ -284,14 +283,13 @@ void KORFrFSweepChecker::MeasureGuide(long iGuide)
   ReleaseBorders(borders);
 }
 
-// The chains go; the curves of the retained border stay, since the record's points lie on them.
+// A curve that a record's point lies on is only marked removable by the factory.
 void KORFrFSweepChecker::ReleaseBorders(Borders& ioBorders)
 {
   for (int side = 0; side < 2; ++side)
   {
     Remove(ioBorders.chains[side]);
-    if (side != ioBorders.retained)
-      SweepCheckRelease(_factory, ioBorders.pieces[side]);
+    SweepCheckRelease(_factory, ioBorders.pieces[side]);
   }
 }
 
@@ -403,7 +401,6 @@ void KORFrFSweepChecker::Compare(bool iGuide, long iIndex, KORFrFCompositeCurve*
     out << " (iCcvSur1 == 0) && (iCcvSur2 == 0) " << KORTOVOutput::endl;
     return;
   }
-  ioBorders.retained = retained;
   KORTransitionDeviationResult& values = iGuide ? _guideValues[iIndex] : _profileValues[iIndex];
   KORTransitionPositionResult& points = iGuide ? _guidePoints[iIndex] : _profilePoints[iIndex];
   checkers[retained]->GetMaxDeviation(iOrder, values, points);
@@ -498,7 +495,6 @@ void KORFrFSweepChecker::MeasureProfileTangency(long iProfile, int iEnd)
   }
   else
     Compare(false, iProfile, profile, borders, 3);
-  // The tangent-plane point lies on the lines' support surfaces, not on the lines.
   ReleaseBorders(borders);
 }
 

@@ -158,37 +158,56 @@ double SweepCheckDistanceToSegment(const KORMathPoint& iPoint, const KORMathPoin
 
 TEST(KORFrFSweepChecker, ExactRuledPiecesFollowTheirGuidesAndProfiles)
 {
-  SweepCheckRuled scene;
-  SweepCheckCapture capture;
-  KORFrFSweepChecker checker = scene.Checker();
-  checker.Run();
-  const double resolution = scene.container.Resolution();
-  for (long g = 0; g < 2; ++g)
+  // Guides through both ends and the inner joint of the master profile, which is also taken
+  // reversed (orientation -1, its columns mirrored).
+  for (long masterOrientation : {1L, -1L})
   {
-    const SweepCheckRecord record = SweepCheckGuideRecord(checker, g);
-    EXPECT_GE(record.values.values[0], 0.0) << g;
-    EXPECT_LT(record.values.values[0], resolution) << g;
-    EXPECT_EQ(record.values.values[1], -1.0) << "position only";
-    ASSERT_NE(record.points.points[0], nullptr);
-    // The point of the record lies on the guide, which runs along k through its corner.
-    KORMathPoint onGuide;
-    record.points.points[0]->GetMathPoint(onGuide);
-    const KORMathPoint base = scene.corners[g == 0 ? 0 : 2];
-    EXPECT_LT(SweepCheckDistanceToSegment(onGuide, base, base + 3.0 * scene.frame.k), 1e-9);
+    SweepCheckRuled scene;
+    scene.guides.push_back(scene.Guide(1, KORMathVector(0, 0, 0)));
+    if (masterOrientation < 0)
+    {
+      KORFrFCompositeCurve* reversed = KORFrFInvertACCV(scene.profiles[0]);
+      Remove(scene.profiles[0]);
+      scene.profiles[0] = reversed;
+      scene.orientations[0] = -1;
+    }
+    SweepCheckCapture capture;
+    KORFrFSweepChecker checker = scene.Checker();
+    checker.Run();
+    const double resolution = scene.container.Resolution();
+    const int corners[3] = {0, 2, 1};
+    for (long g = 0; g < 3; ++g)
+    {
+      const SweepCheckRecord record = SweepCheckGuideRecord(checker, g);
+      EXPECT_GE(record.values.values[0], 0.0) << masterOrientation << " " << g << capture.text.str();
+      EXPECT_LT(record.values.values[0], resolution) << g;
+      EXPECT_EQ(record.values.values[1], -1.0) << "position only";
+      ASSERT_NE(record.points.points[0], nullptr);
+      // The point of the record lies on the guide, which runs along k through its corner.
+      KORMathPoint onGuide;
+      record.points.points[0]->GetMathPoint(onGuide);
+      const KORMathPoint base = scene.corners[corners[g]];
+      EXPECT_LT(SweepCheckDistanceToSegment(onGuide, base, base + 3.0 * scene.frame.k), 1e-9);
+      // The border's point stays valid: the border curves it lies on are kept.
+      ASSERT_NE(record.points.points[1], nullptr);
+      KORMathPoint onBorder;
+      record.points.points[1]->GetMathPoint(onBorder);
+      EXPECT_LT(SweepCheckDistanceToSegment(onBorder, base, base + 3.0 * scene.frame.k), 1e-9);
+    }
+    for (long p = 0; p < 3; ++p)
+    {
+      const SweepCheckRecord record = SweepCheckProfileRecord(checker, p);
+      EXPECT_GE(record.values.values[0], 0.0) << p;
+      EXPECT_LT(record.values.values[0], resolution) << p;
+      for (int k = 1; k < 5; ++k)
+        EXPECT_EQ(record.values.values[k], 0.0) << p;
+    }
+    const std::string text = capture.text.str();
+    EXPECT_NE(text.find("Distance (Guide[1] / Profile[0]): "), std::string::npos) << text;
+    EXPECT_NE(text.find(" Max Deviation pour Guide 2: "), std::string::npos) << text;
+    EXPECT_NE(text.find(" Max Deviation pour profil 2: "), std::string::npos) << text;
+    EXPECT_EQ(text.find("Checker not yet implemented"), std::string::npos);
   }
-  for (long p = 0; p < 3; ++p)
-  {
-    const SweepCheckRecord record = SweepCheckProfileRecord(checker, p);
-    EXPECT_GE(record.values.values[0], 0.0) << p;
-    EXPECT_LT(record.values.values[0], resolution) << p;
-    for (int k = 1; k < 5; ++k)
-      EXPECT_EQ(record.values.values[k], 0.0) << p;
-  }
-  const std::string text = capture.text.str();
-  EXPECT_NE(text.find("Distance (Guide[1] / Profile[0]): "), std::string::npos) << text;
-  EXPECT_NE(text.find(" Max Deviation pour Guide 1: "), std::string::npos) << text;
-  EXPECT_NE(text.find(" Max Deviation pour profil 2: "), std::string::npos) << text;
-  EXPECT_EQ(text.find("Checker not yet implemented"), std::string::npos);
 }
 
 TEST(KORFrFSweepChecker, ProfileOffTheSurfacesReportsItsOffset)
