@@ -38,34 +38,6 @@ void SurConvTCylindrical(const KORMathAxis& iFrame, const KORMathPoint& iPoint, 
   oRho = (d - oHeight * z).Norm();
 }
 
-// A wavy cubic curve of iArcs arcs on non-uniform knots near the frame's xz half-plane (x > 0); with
-// iTwisted its poles leave that plane, turning about the frame's axis.
-KORNurbsCurve* SurConvTProfile(KORGeoFactory* iFactory, long iArcs, bool iRational = false, bool iTwisted = false)
-{
-  const KORMathAxis frame = KORSurConvFrame();
-  std::vector<double> knots;
-  std::vector<long> multiplicities;
-  double t = 0.0;
-  for (long k = 0; k <= iArcs; ++k)
-  {
-    knots.push_back(t);
-    multiplicities.push_back(k == 0 || k == iArcs ? 4 : 1);
-    t += 0.5 + 0.4 * std::fabs(std::sin(1.3 * k));
-  }
-  const KORKnotVector vector(3, 0, iArcs + 1, knots.data(), multiplicities.data());
-  const long count = vector.GetNumberOfControlPoints();
-  KORMathSetOfPoints poles(count);
-  std::vector<double> weights;
-  for (long i = 0; i < count; ++i)
-  {
-    poles.SetPoint(frame.EvalPoint(2.0 + 0.8 * std::sin(0.9 * i), iTwisted ? 0.9 * std::sin(1.4 * i) : 0.0, 0.6 * i),
-                   i);
-    weights.push_back(1.0 + 0.4 * std::cos(1.7 * i));
-  }
-  return iFactory->CreateNurbsCurve(vector, iRational ? 1 : 0, poles, iRational ? weights.data() : nullptr,
-                                    KORParameterizationAsGiven);
-}
-
 KORNurbsSurface* SurConvTNurbsSurface(KORGeoFactory* iFactory)
 {
   const KORMathAxis frame = KORSurConvFrame();
@@ -142,7 +114,7 @@ std::vector<SurConvTCase> SurConvTCurvedCases()
      11.0},
     {"revolution",
      [frame](KORGeoFactory* f) -> KORSurface* {
-       return f->CreateRevolutionSurface(SurConvTProfile(f, 6, false, true), frame, 0.3, 4.1);
+       return f->CreateRevolutionSurface(KORSurConvProfile(f, 6, false, true), frame, 0.3, 4.1);
      },
      SurConvTByInversion, 8.0},
     {"revolution of an arc of a circle",
@@ -154,7 +126,7 @@ std::vector<SurConvTCase> SurConvTCurvedCases()
      SurConvTByInversion, 8.0},
     {"revolution of a rational profile",
      [frame](KORGeoFactory* f) -> KORSurface* {
-       return f->CreateRevolutionSurface(SurConvTProfile(f, 5, true), frame, -1.0, 2.0);
+       return f->CreateRevolutionSurface(KORSurConvProfile(f, 5, true), frame, -1.0, 2.0);
      },
      SurConvTByInversion, 8.0},
   };
@@ -226,7 +198,7 @@ TEST(KORConvertSurToNurbsSur, RuledSurfacesAndTabulatedCylindersKeepTheParameter
   const std::vector<std::pair<const char*, std::function<KORSurface*(KORGeoFactory*)>>> cases = {
     {"draft along a cubic",
      [](KORGeoFactory* f) -> KORSurface* {
-       return f->CreateRuledSurface(SurConvTProfile(f, 5), KORSurConvFrame().GetFirstDirection(), 12.0, -1.0,
+       return f->CreateRuledSurface(KORSurConvProfile(f, 5), KORSurConvFrame().GetFirstDirection(), 12.0, -1.0,
                                     2.5, nullptr, nullptr);
      }},
     {"generic ruled",
@@ -250,7 +222,7 @@ TEST(KORConvertSurToNurbsSur, RuledSurfacesAndTabulatedCylindersKeepTheParameter
      }},
     {"tabulated cylinder of a rational cubic",
      [frame](KORGeoFactory* f) -> KORSurface* {
-       return f->CreateTabulatedCylinder(SurConvTProfile(f, 4, true), frame.GetSecondDirection(), -0.5, 2.0);
+       return f->CreateTabulatedCylinder(KORSurConvProfile(f, 4, true), frame.GetSecondDirection(), -0.5, 2.0);
      }},
   };
   for (const auto& c : cases)
@@ -309,19 +281,7 @@ TEST(KORConvertSurToNurbsSur, UnsupportedKindsRaiseNonConvertibleSurfaceType)
 {
   KORFrFTestContainer container;
   KORGeoFactory* factory = container.Factory();
-  // A ball rolling in the corner of two planes.
-  KORMathSetOfPointsND parameters(1), values(10), first(10), second(10);
-  for (double u : {0.0, 1.0, 2.0, 3.0})
-  {
-    parameters.AddPoint(&u);
-    const double value[10] = {1.0, u, 0.0, 0.0, u, 1.0, 1.0, u, 1.0, KORPI / 2.0};
-    const double slope[10] = {0, 1, 0, 0, 1, 0, 0, 1, 0, 0};
-    const double flat[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    values.AddPoint(value);
-    first.AddPoint(slope);
-    second.AddPoint(flat);
-  }
-  KORGenericFillet* fillet = factory->CreateGenericFillet(&parameters, &values, &first, &second, 0, 3, 6, 9);
+  KORGenericFillet* fillet = KORSurConvGenericFillet(factory);
   ASSERT_NE(fillet, nullptr);
   const long before = KORSurConvObjectCount(factory);
   KORSurConvPtr conversion(CreateConvertSurToNurbsSur(factory, *fillet, ADVANCED));

@@ -4,6 +4,13 @@
 #include "Support/KORFrFTestContainer.h"
 
 #include "KORConvertSurToNurbsSur.h"
+#include "KORGenericFillet.h"
+#include "KORKnotVector.h"
+#include "KORMathConstants.h"
+#include "KORMathSetOfPoints.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORNurbsCurve.h"
+#include "KORParameterizationOption.h"
 #include "KORGeoFactory.h"
 #include "KORMathAxis.h"
 #include "KORNurbsSurface.h"
@@ -128,6 +135,51 @@ inline void KORSurConvExpectSurvivesSaveAndLoad(KORGeoFactory* iFactory, KORSurf
     EXPECT_LT(KORSurConvGapAtSameParameters(iSurface, read, 20), 1e-12);
   }
   KORCloseTOVContainer(reloaded);
+}
+
+// A wavy cubic curve of iArcs arcs on non-uniform knots near the frame's xz half-plane (x > 0); with
+// iTwisted its poles leave that plane, turning about the frame's axis.
+inline KORNurbsCurve* KORSurConvProfile(KORGeoFactory* iFactory, long iArcs, bool iRational = false, bool iTwisted = false)
+{
+  const KORMathAxis frame = KORSurConvFrame();
+  std::vector<double> knots;
+  std::vector<long> multiplicities;
+  double t = 0.0;
+  for (long k = 0; k <= iArcs; ++k)
+  {
+    knots.push_back(t);
+    multiplicities.push_back(k == 0 || k == iArcs ? 4 : 1);
+    t += 0.5 + 0.4 * std::fabs(std::sin(1.3 * k));
+  }
+  const KORKnotVector vector(3, 0, iArcs + 1, knots.data(), multiplicities.data());
+  const long count = vector.GetNumberOfControlPoints();
+  KORMathSetOfPoints poles(count);
+  std::vector<double> weights;
+  for (long i = 0; i < count; ++i)
+  {
+    poles.SetPoint(frame.EvalPoint(2.0 + 0.8 * std::sin(0.9 * i), iTwisted ? 0.9 * std::sin(1.4 * i) : 0.0, 0.6 * i),
+                   i);
+    weights.push_back(1.0 + 0.4 * std::cos(1.7 * i));
+  }
+  return iFactory->CreateNurbsCurve(vector, iRational ? 1 : 0, poles, iRational ? weights.data() : nullptr,
+                                    KORParameterizationAsGiven);
+}
+
+// A generic fillet of a ball rolling in the corner of two planes: a kind no exact conversion knows.
+inline KORGenericFillet* KORSurConvGenericFillet(KORGeoFactory* iFactory)
+{
+  KORMathSetOfPointsND parameters(1), values(10), first(10), second(10);
+  for (double u : {0.0, 1.0, 2.0, 3.0})
+  {
+    parameters.AddPoint(&u);
+    const double value[10] = {1.0, u, 0.0, 0.0, u, 1.0, 1.0, u, 1.0, KORPI / 2.0};
+    const double slope[10] = {0, 1, 0, 0, 1, 0, 0, 1, 0, 0};
+    const double flat[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    values.AddPoint(value);
+    first.AddPoint(slope);
+    second.AddPoint(flat);
+  }
+  return iFactory->CreateGenericFillet(&parameters, &values, &first, &second, 0, 3, 6, 9);
 }
 
 #endif

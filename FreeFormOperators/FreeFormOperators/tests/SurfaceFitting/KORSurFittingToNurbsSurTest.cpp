@@ -55,27 +55,6 @@ double SurFitTByInversion(const KORSurface* iInput, const KORMathPoint& iPoint)
   return KORSurConvPoint(iInput, param.GetParamU(), param.GetParamV()).DistanceTo(iPoint);
 }
 
-// A wavy cubic curve on non-uniform knots in the frame's xz half-plane.
-KORNurbsCurve* SurFitTProfile(KORGeoFactory* iFactory, long iArcs)
-{
-  const KORMathAxis frame = KORSurConvFrame();
-  std::vector<double> knots;
-  std::vector<long> multiplicities;
-  double t = 0.0;
-  for (long k = 0; k <= iArcs; ++k)
-  {
-    knots.push_back(t);
-    multiplicities.push_back(k == 0 || k == iArcs ? 4 : 1);
-    t += 0.5 + 0.4 * std::fabs(std::sin(1.3 * k));
-  }
-  const KORKnotVector vector(3, 0, iArcs + 1, knots.data(), multiplicities.data());
-  const long count = vector.GetNumberOfControlPoints();
-  KORMathSetOfPoints poles(count);
-  for (long i = 0; i < count; ++i)
-    poles.SetPoint(frame.EvalPoint(2.0 + 0.8 * std::sin(0.9 * i), 0.0, 0.6 * i), i);
-  return iFactory->CreateNurbsCurve(vector, 0, poles, nullptr, KORParameterizationAsGiven);
-}
-
 // A wavy bicubic surface, rational with iRational, over [0, 3] x [0, 2] (or a single point with
 // iCollapsed).
 KORNurbsSurface* SurFitTWavy(KORGeoFactory* iFactory, bool iRational, bool iCollapsed = false, long iDegree = 3)
@@ -218,7 +197,7 @@ TEST(KORSurFittingToNurbsSur, EachKindOfSurfaceIsFittedByPolynomials)
      SurFitTByInversion},
     {"revolution",
      [frame](KORGeoFactory* f) -> KORSurface* {
-       return f->CreateRevolutionSurface(SurFitTProfile(f, 6), frame, 0.3, 4.1);
+       return f->CreateRevolutionSurface(KORSurConvProfile(f, 6), frame, 0.3, 4.1);
      },
      SurFitTByInversion},
     {"tabulated cylinder of an arc",
@@ -483,26 +462,13 @@ TEST(KORSurFittingToNurbsSur, GridFitsFollowTheInputAtItsParameters)
   };
   const std::vector<Case> cases = {
     {"generic fillet",
-     [](KORGeoFactory* f) -> KORSurface* {
-       KORMathSetOfPointsND parameters(1), values(10), first(10), second(10);
-       for (double u : {0.0, 1.0, 2.0, 3.0})
-       {
-         parameters.AddPoint(&u);
-         const double value[10] = {1.0, u, 0.0, 0.0, u, 1.0, 1.0, u, 1.0, KORPI / 2.0};
-         const double slope[10] = {0, 1, 0, 0, 1, 0, 0, 1, 0, 0};
-         const double flat[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-         values.AddPoint(value);
-         first.AddPoint(slope);
-         second.AddPoint(flat);
-       }
-       return f->CreateGenericFillet(&parameters, &values, &first, &second, 0, 3, 6, 9);
-     },
+     [](KORGeoFactory* f) -> KORSurface* { return KORSurConvGenericFillet(f); },
      false},
     {"sweep holding a rational surface",
      [](KORGeoFactory* f) -> KORSurface* { return f->CreateSweepSurface(SurFitTWavy(f, true)); }, false},
     {"ruled along a cubic",
      [](KORGeoFactory* f) -> KORSurface* {
-       return f->CreateRuledSurface(SurFitTProfile(f, 5), KORSurConvFrame().GetFirstDirection(), 12.0, -1.0, 2.5,
+       return f->CreateRuledSurface(KORSurConvProfile(f, 5), KORSurConvFrame().GetFirstDirection(), 12.0, -1.0, 2.5,
                                     nullptr, nullptr);
      },
      true},
