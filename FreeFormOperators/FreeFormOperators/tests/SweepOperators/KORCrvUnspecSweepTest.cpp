@@ -1,0 +1,281 @@
+#include "KORCrvUnspecSweepMk2.h"
+
+#include "KORCrvEvalCommand.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORCurve.h"
+#include "KORExtrudedSweepSurface.h"
+#include "KORFrFCompositeCurve.h"
+#include "KORFrFCreateCompositeCurve.h"
+#include "KORFrFCreateMovingFrame.h"
+#include "KORFrFDistanceMinPtCcv.h"
+#include "KORFrFMovingFrame.h"
+#include "KORFrFOpeInputError.h"
+#include "KORGeoFactory.h"
+#include "KORMathAxis.h"
+#include "KORMathDirection.h"
+#include "KORMathPlane.h"
+#include "KORMathPoint.h"
+#include "KORMathTransformation2D.h"
+#include "KORMathVector.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "KORSurface.h"
+#include "KORSweepSurface.h"
+#include "KORTOVEntryPoints.h"
+#include "Support/KORFrFTestContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace
+{
+// Scenes in a frame tilted off every canonical direction and moved off the origin: local (x, y, z).
+KORMathAxis CrvUnspecSweepTTilted()
+{
+  const KORMathDirection first(2. / 3., 1. / 3., -2. / 3.);
+  const KORMathDirection second(1. / 3., 2. / 3., 2. / 3.);
+  return KORMathAxis(KORMathPoint(4., -3., 7.), first, second, first ^ second);
+}
+
+struct CrvUnspecSweepTRemover
+{
+  void operator()(KORCrvUnspecSweep* iSweep) const
+  {
+    KORCrvUnspecSweep* sweep = iSweep;
+    Remove(sweep);
+  }
+};
+using CrvUnspecSweepTOperator = std::unique_ptr<KORCrvUnspecSweep, CrvUnspecSweepTRemover>;
+
+class CrvUnspecSweepTScene
+{
+public:
+  CrvUnspecSweepTScene() = default;
+  ~CrvUnspecSweepTScene()
+  {
+    for (KORFrFCompositeCurve*& ccv : _owned)
+      Remove(ccv);
+  }
+  CrvUnspecSweepTScene(const CrvUnspecSweepTScene&) = delete;
+  CrvUnspecSweepTScene& operator=(const CrvUnspecSweepTScene&) = delete;
+
+  KORGeoFactory* Factory() const { return _container.Factory(); }
+  KORMathPoint At(double iX, double iY, double iZ) const { return _axis.EvalPoint(iX, iY, iZ); }
+  KORMathVector Along(double iX, double iY, double iZ) const { return At(iX, iY, iZ) - _axis.GetOrigin(); }
+
+  KORFrFCompositeCurve* Keep(KORFrFCompositeCurve* iCcv)
+  {
+    _owned.push_back(iCcv);
+    return iCcv;
+  }
+  // A straight guide along local z from z0 to z1.
+  KORFrFCompositeCurve* Straight(double iZ0, double iZ1)
+  {
+    return Keep(CreateCompositeCurve(Factory()->CreateLine(At(0., 0., iZ0), At(0., 0., iZ1))));
+  }
+  // The line along z from 0 to iLength, then the arc of radius iRadius tangent to it turning towards +x
+  // about the axis parallel to y through (iRadius, 0, iLength), a quarter turn.
+  KORFrFCompositeCurve* LineThenArc(double iLength, double iRadius)
+  {
+    KORCurve* line = Factory()->CreateLine(At(0., 0., 0.), At(0., 0., iLength));
+    const KORMathPlane plane(At(iRadius, 0., iLength), Along(-1., 0., 0.), Along(0., 0., 1.));
+    KORCurve* arc = Factory()->CreateCircle(iRadius, plane, 0., M_PI / 2.);
+    KORCurve* curves[2] = {line, arc};
+    return Keep(CreateCompositeCurve(2, curves));
+  }
+  // The circle of radius iRadius about the point z of the guide along z, in the plane normal to z.
+  KORFrFCompositeCurve* Ring(double iZ, double iRadius)
+  {
+    const KORMathPlane plane(At(0., 0., iZ), Along(1., 0., 0.), Along(0., 1., 0.));
+    return Keep(CreateCompositeCurve(Factory()->CreateCircle(iRadius, plane, 0., 2. * M_PI)));
+  }
+  // A cubic Bezier in the plane z = iZ, an open wavy profile.
+  KORFrFCompositeCurve* Wave(double iZ)
+  {
+    const std::vector<KORMathPoint> poles = {At(-1., 0.2, iZ), At(-0.3, 1.1, iZ), At(0.4, -0.6, iZ),
+                                             At(1.2, 0.5, iZ)};
+    return Keep(CreateCompositeCurve(_container.Nurbs(3, poles)));
+  }
+  // A cubic guide bending in x and y as it runs along z.
+  KORFrFCompositeCurve* Bent()
+  {
+    const std::vector<KORMathPoint> poles = {At(0., 0., 0.), At(0., 0., 3.), At(1.5, 0.8, 6.), At(3., 0.5, 8.)};
+    return Keep(CreateCompositeCurve(_container.Nurbs(3, poles)));
+  }
+
+private:
+  KORFrFTestContainer _container;
+  KORMathAxis _axis = CrvUnspecSweepTTilted();
+  std::vector<KORFrFCompositeCurve*> _owned;
+};
+
+std::vector<KORExtrudedSweepSurface*> CrvUnspecSweepTPieces(KORCrvUnspecSweep& ioSweep)
+{
+  std::vector<KORExtrudedSweepSurface*> pieces;
+  ioSweep.BeginningExtrudedSweep();
+  while (ioSweep.NextExtrudedSweep())
+  {
+    KORExtrudedSweepSurface** row = ioSweep.GetExtrudedSurfaces();
+    for (long i = 0; row && i < ioSweep.GetNumberOfExtrudedSurfaces(); ++i)
+      pieces.push_back(row[i]);
+  }
+  return pieces;
+}
+
+KORMathPoint CrvUnspecSweepTPoint(const KORSurface& iSurface, double iU, double iV)
+{
+  KORSurLimits limits;
+  iSurface.GetLimits(limits);
+  double u0 = 0., v0 = 0., u1 = 0., v1 = 0.;
+  limits.GetExtremities(u0, v0, u1, v1);
+  KORSurParam param;
+  iSurface.CreateParam(u0 + iU * (u1 - u0), v0 + iV * (v1 - v0), param);
+  KORMathPoint point;
+  iSurface.EvalPoint(param, point);
+  return point;
+}
+
+double CrvUnspecSweepTDistance(KORGeoFactory* iFactory, KORFrFCompositeCurve* iCcv, const KORMathPoint& iPoint)
+{
+  KORFrFDistanceMinPtCcv distance(iFactory, iCcv, iPoint);
+  distance.Run();
+  return distance.GetDistance();
+}
+
+// The id of the free-form input error a call raises, 0 when none, 1 for any other error.
+unsigned long CrvUnspecSweepTRaised(const std::function<void()>& iCall)
+{
+  try
+  {
+    iCall();
+  }
+  catch (const KORFrFOpeInputError& error)
+  {
+    return error.GetId();
+  }
+  catch (const KORError&)
+  {
+    return 1;
+  }
+  return 0;
+}
+
+int CrvUnspecSweepTGuideOrientation(const KORExtrudedSweepSurface& iPiece)
+{
+  int regular = 0, linear = 0, profile = 0, guide = 0;
+  unsigned char swap = 0;
+  KORMathTransformation2D* map = nullptr;
+  iPiece.GetParametrization(regular, linear, profile, guide, swap, map);
+  delete map;
+  return guide;
+}
+} // namespace
+
+TEST(KORCrvUnspecSweep, StraightGuideGivesOneExactPieceThatTranslatesTheProfile)
+{
+  CrvUnspecSweepTScene scene;
+  KORFrFCompositeCurve* profile = scene.Wave(0.);
+  CrvUnspecSweepTOperator sweep(CreateCanonicCrvUnspecSweep(scene.Factory(), scene.Straight(0., 6.), profile, 1, BASIC));
+  auto* mk2 = static_cast<KORCrvUnspecSweepMk2*>(sweep.get());
+  ASSERT_NE(mk2->GetCanonicTypes(), nullptr);
+  EXPECT_EQ(mk2->GetCanonicTypes()[0], 1);
+  EXPECT_EQ(sweep->GetNumberOfExtrudedSweeps(), 1);
+  const std::vector<KORExtrudedSweepSurface*> pieces = CrvUnspecSweepTPieces(*sweep);
+  ASSERT_EQ(pieces.size(), 1u);
+  const KORSurface* surface = pieces[0]->GetSurface();
+  ASSERT_NE(surface, nullptr);
+  // An exact piece has nothing to check against.
+  EXPECT_EQ(sweep->GetSweepChecker(), nullptr);
+  const KORMathVector along = scene.Along(0., 0., 1.);
+  double lowest = 1e9, highest = -1e9;
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j)
+    {
+      const KORMathPoint p = CrvUnspecSweepTPoint(*surface, i / 19., j / 19.);
+      const double z = (p - scene.At(0., 0., 0.)) * along;
+      lowest = std::min(lowest, z);
+      highest = std::max(highest, z);
+      // Moved back along the guide onto the profile's plane, the point lies on the profile.
+      const KORMathPoint back = p - z * along;
+      EXPECT_LT(CrvUnspecSweepTDistance(scene.Factory(), profile, back), 1e-9) << i << " " << j;
+    }
+  EXPECT_NEAR(lowest, 0., 1e-12);
+  EXPECT_NEAR(highest, 6., 1e-12);
+}
+
+TEST(KORCrvUnspecSweep, LineThenTangentArcGivesACylinderAndATorusPiece)
+{
+  CrvUnspecSweepTScene scene;
+  const double radius = 0.5;
+  const double bend = 3.;
+  const double length = 4.;
+  CrvUnspecSweepTOperator sweep(
+    CreateCanonicCrvUnspecSweep(scene.Factory(), scene.LineThenArc(length, bend), scene.Ring(0., radius), 1, BASIC));
+  auto* mk2 = static_cast<KORCrvUnspecSweepMk2*>(sweep.get());
+  ASSERT_NE(mk2->GetCanonicTypes(), nullptr);
+  EXPECT_EQ(mk2->GetCanonicTypes()[0], 1);
+  EXPECT_EQ(mk2->GetCanonicTypes()[1], 2);
+  const std::vector<KORExtrudedSweepSurface*> pieces = CrvUnspecSweepTPieces(*sweep);
+  ASSERT_EQ(pieces.size(), 2u);
+  const KORMathVector z = scene.Along(0., 0., 1.);
+  const KORMathVector normal = scene.Along(0., 1., 0.);
+  const KORMathPoint centre = scene.At(bend, 0., length);
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j)
+    {
+      // The line piece: a cylinder of the profile's radius about the line.
+      const KORMathPoint p = CrvUnspecSweepTPoint(*pieces[0]->GetSurface(), i / 19., j / 19.);
+      const KORMathVector d = p - scene.At(0., 0., 0.);
+      const KORMathVector across = d - (d * z) * z;
+      EXPECT_NEAR(across.Norm(), radius, 1e-12);
+      EXPECT_GT(d * z, -1e-12);
+      EXPECT_LT(d * z, length + 1e-12);
+      // The arc piece: a torus about the arc's axis.
+      const KORMathPoint q = CrvUnspecSweepTPoint(*pieces[1]->GetSurface(), i / 19., j / 19.);
+      const KORMathVector e = q - centre;
+      const double h = e * normal;
+      const double rho = (e - h * normal).Norm();
+      EXPECT_NEAR(std::sqrt((rho - bend) * (rho - bend) + h * h), radius, 1e-12);
+    }
+}
+
+TEST(KORCrvUnspecSweep, BentGuideGivesMarchedSurfacesAroundTheGuide)
+{
+  CrvUnspecSweepTScene scene;
+  const double radius = 0.3;
+  KORFrFCompositeCurve* guide = scene.Bent();
+  for (int canonic = 0; canonic < 2; ++canonic)
+  {
+    KORFrFCompositeCurve* ring = scene.Ring(0., radius);
+    CrvUnspecSweepTOperator sweep(canonic ? CreateCanonicCrvUnspecSweep(scene.Factory(), guide, ring, 1, BASIC)
+                                          : CreateCrvUnspecSweep(scene.Factory(), guide, ring, 1, BASIC));
+    std::vector<const KORSurface*> surfaces;
+    if (canonic)
+    {
+      EXPECT_EQ(static_cast<KORCrvUnspecSweepMk2*>(sweep.get())->GetCanonicTypes()[0], 0);
+      for (KORExtrudedSweepSurface* piece : CrvUnspecSweepTPieces(*sweep))
+        surfaces.push_back(piece->GetSurface());
+    }
+    else
+    {
+      sweep->BeginningSweep();
+      while (sweep->NextSweep())
+        for (long k = 0; k < sweep->GetNumberOfSurfaces(); ++k)
+          surfaces.push_back(sweep->GetSurfaces()[k]);
+    }
+    ASSERT_EQ(surfaces.size(), 1u) << canonic;
+    ASSERT_NE(surfaces[0], nullptr) << canonic;
+    // An orthogonal frame keeps the ring in the guide's normal planes: every point at the radius.
+    for (int i = 0; i < 20; ++i)
+      for (int j = 0; j < 20; ++j)
+        EXPECT_NEAR(CrvUnspecSweepTDistance(scene.Factory(), guide, CrvUnspecSweepTPoint(*surfaces[0], i / 19., j / 19.)),
+                    radius, 1e-3)
+          << canonic << " " << i << " " << j;
+  }
+}
