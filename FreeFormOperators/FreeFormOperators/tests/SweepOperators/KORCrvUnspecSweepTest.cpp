@@ -279,3 +279,146 @@ TEST(KORCrvUnspecSweep, BentGuideGivesMarchedSurfacesAroundTheGuide)
           << canonic << " " << i << " " << j;
   }
 }
+
+namespace
+{
+struct CrvUnspecSweepTFrameRemover
+{
+  void operator()(KORFrFMovingFrame* iFrame) const
+  {
+    KORFrFMovingFrame* frame = iFrame;
+    Remove(frame);
+  }
+};
+using CrvUnspecSweepTFrame = std::unique_ptr<KORFrFMovingFrame, CrvUnspecSweepTFrameRemover>;
+} // namespace
+
+TEST(KORCrvUnspecSweep, GuideAgainstTheSpineNegatesThePiecesGuideOrientation)
+{
+  CrvUnspecSweepTScene scene;
+  KORFrFCompositeCurve* spine = scene.Straight(0., 6.);
+  CrvUnspecSweepTFrame frame(CreateOrthoMovingFrame(spine));
+  struct Case
+  {
+    double z0, z1;
+    long orientation;
+  };
+  for (const Case c : {Case{0., 6., 1}, Case{6., 0., -1}})
+  {
+    CrvUnspecSweepTOperator sweep(
+      CreateCanonicCrvUnspecSweep(scene.Factory(), scene.Straight(c.z0, c.z1), scene.Wave(0.), 1, ADVANCED));
+    sweep->SetMovingFrame(frame.get());
+    sweep->Run();
+    auto* mk2 = static_cast<KORCrvUnspecSweepMk2*>(sweep.get());
+    // A spine forbids the exact pieces.
+    ASSERT_NE(mk2->GetCanonicTypes(), nullptr);
+    EXPECT_EQ(mk2->GetCanonicTypes()[0], 0);
+    EXPECT_EQ(mk2->GetGuideOrientation(), c.orientation);
+    const std::vector<KORExtrudedSweepSurface*> pieces = CrvUnspecSweepTPieces(*sweep);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(CrvUnspecSweepTGuideOrientation(*pieces[0]), c.orientation) << c.z0;
+    ASSERT_NE(pieces[0]->GetSurface(), nullptr);
+  }
+}
+
+TEST(KORCrvUnspecSweep, ExactAndMarchedPiecesSurviveSaveAndLoad)
+{
+  CrvUnspecSweepTScene scene;
+  CrvUnspecSweepTOperator exact(
+    CreateCanonicCrvUnspecSweep(scene.Factory(), scene.LineThenArc(4., 3.), scene.Ring(0., 0.5), 1, BASIC));
+  CrvUnspecSweepTOperator marched(CreateCrvUnspecSweep(scene.Factory(), scene.Bent(), scene.Wave(0.), 1, BASIC));
+  std::vector<KORSurface*> surfaces;
+  for (KORExtrudedSweepSurface* piece : CrvUnspecSweepTPieces(*exact))
+    surfaces.push_back(piece->GetSurface());
+  marched->BeginningSweep();
+  while (marched->NextSweep())
+    for (long k = 0; k < marched->GetNumberOfSurfaces(); ++k)
+      surfaces.push_back(marched->GetSurfaces()[k]);
+  ASSERT_EQ(surfaces.size(), 3u);
+  std::stringstream stream;
+  KORSaveTOVContainer(scene.Factory(), stream);
+  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
+  ASSERT_NE(reloaded, nullptr);
+  for (KORSurface* surface : surfaces)
+  {
+    ASSERT_NE(surface, nullptr);
+    const auto* back = dynamic_cast<KORSurface*>(reloaded->FindObjectFromTag(surface->GetPersistentTag()));
+    ASSERT_NE(back, nullptr);
+    for (int i = 0; i < 20; ++i)
+      for (int j = 0; j < 20; ++j)
+        EXPECT_LT(CrvUnspecSweepTPoint(*back, i / 19., j / 19.).DistanceTo(CrvUnspecSweepTPoint(*surface, i / 19., j / 19.)),
+                  1e-12);
+  }
+  KORCloseTOVContainer(reloaded);
+}
+
+TEST(KORCrvUnspecSweep, BadInputRaisesBeforeAnythingIsMade)
+{
+  CrvUnspecSweepTScene scene;
+  KORGeoFactory* factory = scene.Factory();
+  KORFrFCompositeCurve* guide = scene.Straight(0., 5.);
+  KORFrFCompositeCurve* profile = scene.Wave(0.);
+  // A guide whose poles all coincide has no length.
+  const std::vector<KORMathPoint> still(4, scene.At(1., 1., 1.));
+  KORFrFTestContainer other;
+  KORFrFCompositeCurve* point = scene.Keep(CreateCompositeCurve(other.Nurbs(3, still)));
+  struct Case
+  {
+    const char* name;
+    std::function<KORCrvUnspecSweep*()> make;
+    unsigned long id;
+  };
+  const std::vector<Case> cases = {
+    {"null factory", [&] { return CreateCrvUnspecSweep(nullptr, guide, profile, 1, BASIC); }, 0x20003},
+    {"null guide", [&] { return CreateCanonicCrvUnspecSweep(factory, nullptr, profile, 1, BASIC); }, 0x20003},
+    {"null profile", [&] { return CreateCrvUnspecSweep(factory, guide, nullptr, 1, BASIC); }, 0x20003},
+    {"null source", [&] { return CreateCrvUnspecSweep(static_cast<KORCrvUnspecSweep*>(nullptr), BASIC); }, 0x20003},
+    {"zero-length profile", [&] { return CreateCrvUnspecSweep(factory, guide, point, 1, BASIC); }, 0x20008},
+    {"zero-length guide", [&] { return CreateCanonicCrvUnspecSweep(factory, point, profile, 1, BASIC); }, 0x20008},
+  };
+  for (const Case& c : cases)
+  {
+    KORCrvUnspecSweep* made = nullptr;
+    EXPECT_EQ(CrvUnspecSweepTRaised([&] { made = c.make(); }), c.id) << c.name;
+    EXPECT_EQ(made, nullptr) << c.name;
+    Remove(made);
+  }
+}
+
+TEST(KORCrvUnspecSweep, OptionsCopyAndCanonicRecognition)
+{
+  CrvUnspecSweepTScene scene;
+  KORFrFCompositeCurve* guide = scene.LineThenArc(4., 3.);
+  CrvUnspecSweepTOperator sweep(CreateCanonicCrvUnspecSweep(scene.Factory(), guide, scene.Ring(0., 0.5), 1, ADVANCED));
+  auto* mk2 = static_cast<KORCrvUnspecSweepMk2*>(sweep.get());
+  EXPECT_STREQ(sweep->IsA(), "KORCrvUnspecSweep");
+  EXPECT_TRUE(sweep->IsAKindOf("KORGeneralizedSweepSurface"));
+  sweep->SetProfilePositionType(5);
+  EXPECT_EQ(mk2->GetProfilePositionType(), 1);
+  sweep->Run();
+  EXPECT_EQ(mk2->GetCanonicTypes()[1], 2);
+  // Recognition off: every piece is marched and the checker measures them, profile row 0 at t = 0.
+  sweep->SetCanonicMode(0);
+  sweep->Run();
+  ASSERT_NE(mk2->GetCanonicTypes(), nullptr);
+  EXPECT_EQ(mk2->GetCanonicTypes()[0], 0);
+  EXPECT_EQ(mk2->GetCanonicTypes()[1], 0);
+  for (KORExtrudedSweepSurface* piece : CrvUnspecSweepTPieces(*sweep))
+    EXPECT_NE(piece->GetSurface(), nullptr);
+  EXPECT_NE(sweep->GetSweepChecker(), nullptr);
+  // A copy is plain, placed by type 0, and runs on its own.
+  CrvUnspecSweepTOperator copy(CreateCrvUnspecSweep(sweep.get(), BASIC));
+  auto* copied = static_cast<KORCrvUnspecSweepMk2*>(copy.get());
+  EXPECT_FALSE(copied->IsCanonic());
+  EXPECT_EQ(copied->GetProfilePositionType(), 0);
+  EXPECT_EQ(copied->GetCanonicTypes(), nullptr);
+  EXPECT_EQ(copy->GetGuide(), guide);
+  // Plain operators ignore the canonic mode.
+  copy->SetCanonicMode(1);
+  copy->Run();
+  EXPECT_EQ(copied->GetCanonicTypes(), nullptr);
+  copy->BeginningSweep();
+  ASSERT_TRUE(copy->NextSweep());
+  ASSERT_EQ(copy->GetNumberOfSurfaces(), 1);
+  EXPECT_NE(copy->GetSurfaces()[0], nullptr);
+}
