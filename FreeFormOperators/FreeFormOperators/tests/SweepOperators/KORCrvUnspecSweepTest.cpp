@@ -102,6 +102,14 @@ public:
                                              At(1.2, 0.5, iZ)};
     return Keep(CreateCompositeCurve(_container.Nurbs(3, poles)));
   }
+  // The line along z from 0 to 4, then a cubic leaving it tangentially and bending towards x and y.
+  KORFrFCompositeCurve* LineThenBent()
+  {
+    KORCurve* line = Factory()->CreateLine(At(0., 0., 0.), At(0., 0., 4.));
+    const std::vector<KORMathPoint> poles = {At(0., 0., 4.), At(0., 0., 6.), At(1.5, 0.8, 8.), At(3., 0.5, 9.)};
+    KORCurve* curves[2] = {line, _container.Nurbs(3, poles)};
+    return Keep(CreateCompositeCurve(2, curves));
+  }
   // A cubic guide bending in x and y as it runs along z.
   KORFrFCompositeCurve* Bent()
   {
@@ -421,4 +429,32 @@ TEST(KORCrvUnspecSweep, OptionsCopyAndCanonicRecognition)
   ASSERT_TRUE(copy->NextSweep());
   ASSERT_EQ(copy->GetNumberOfSurfaces(), 1);
   EXPECT_NE(copy->GetSurfaces()[0], nullptr);
+}
+
+TEST(KORCrvUnspecSweep, MarchedPieceAfterAnExactPieceFollowsItsOwnGuideCurve)
+{
+  CrvUnspecSweepTScene scene;
+  const double radius = 0.3;
+  KORFrFCompositeCurve* guide = scene.LineThenBent();
+  CrvUnspecSweepTOperator sweep(CreateCanonicCrvUnspecSweep(scene.Factory(), guide, scene.Ring(0., radius), 1, BASIC));
+  const long* types = static_cast<KORCrvUnspecSweepMk2*>(sweep.get())->GetCanonicTypes();
+  ASSERT_NE(types, nullptr);
+  EXPECT_EQ(types[0], 1);
+  EXPECT_EQ(types[1], 0);
+  const std::vector<KORExtrudedSweepSurface*> pieces = CrvUnspecSweepTPieces(*sweep);
+  ASSERT_EQ(pieces.size(), 2u);
+  KORFrFCompositeCurve* bent = scene.Keep(CreateCompositeCurve(guide->GetOneCurve(1), guide->GetOneCrvLimits(1)));
+  for (size_t k = 0; k < pieces.size(); ++k)
+  {
+    ASSERT_NE(pieces[k]->GetSurface(), nullptr) << k;
+    for (int i = 0; i < 20; ++i)
+      for (int j = 0; j < 20; ++j)
+      {
+        const KORMathPoint p = CrvUnspecSweepTPoint(*pieces[k]->GetSurface(), i / 19., j / 19.);
+        EXPECT_NEAR(CrvUnspecSweepTDistance(scene.Factory(), guide, p), radius, 1e-3) << k << " " << i << " " << j;
+        // The marched piece lies around its own guide curve, not around the line.
+        if (k == 1)
+          EXPECT_NEAR(CrvUnspecSweepTDistance(scene.Factory(), bent, p), radius, 1e-3) << i << " " << j;
+      }
+  }
 }
