@@ -126,9 +126,9 @@ void KORCrvUnspecSweepMk2::BuildShape()
 
 void KORCrvUnspecSweepMk2::BuildMultiShape()
 {
-  KORFrFShapeConstraint* constraints[1] = {_constraint};
+  // The shapes keep the array's address: it must be the member, not a local copy.
   KORFrFSweepShape* multiShape = CreateCrvUnspecMultiShape(_factory, _guides, _baseCurves, _frame, _coupling,
-                                                           _constraint ? constraints : nullptr, _constraint ? 1 : 0);
+                                                           _constraint ? &_constraint : nullptr, _constraint ? 1 : 0);
   _inner->SetMultiShape(multiShape);
   CanonicShapeConstruction();
 }
@@ -401,6 +401,17 @@ void KORCrvUnspecSweepMk2::ClearDefinition()
 
 void KORCrvUnspecSweepMk2::RemoveConstraint()
 {
+  // The shapes read the constraint through the member: they must not keep reading a removed one.
+  if (KORFrFSweepShape* shape = _inner->GetSweepShape())
+    shape->SetShapeConstraints(0, nullptr);
+  if (KORFrFSweepShape* multiShape = _inner->GetMultiShape())
+  {
+    long count = 0;
+    std::unique_ptr<KORFrFSweepShape*[]> shapes(multiShape->GetAllShapes(count));
+    for (long i = 0; i < count; ++i)
+      shapes[i]->SetShapeConstraints(0, nullptr);
+    _refreshMultiConstraints = true;
+  }
   if (_ownsConstraint)
     Remove(_constraint);
   _constraint = nullptr;

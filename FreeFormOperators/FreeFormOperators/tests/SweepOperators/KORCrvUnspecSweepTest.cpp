@@ -11,7 +11,10 @@
 #include "KORFrFDistanceMinPtCcv.h"
 #include "KORFrFMovingFrame.h"
 #include "KORFrFOpeInputError.h"
+#include "KORConstantLaw.h"
 #include "KORGeoFactory.h"
+#include "KORLinearLaw.h"
+#include "KORPlane.h"
 #include "KORMathAxis.h"
 #include "KORMathDirection.h"
 #include "KORMathPlane.h"
@@ -456,5 +459,41 @@ TEST(KORCrvUnspecSweep, MarchedPieceAfterAnExactPieceFollowsItsOwnGuideCurve)
         if (k == 1)
           EXPECT_NEAR(CrvUnspecSweepTDistance(scene.Factory(), bent, p), radius, 1e-3) << i << " " << j;
       }
+  }
+}
+
+TEST(KORCrvUnspecSweep, OnlyAConstantAngleFromAPlaneKeepsTheExactPiece)
+{
+  CrvUnspecSweepTScene scene;
+  KORGeoFactory* factory = scene.Factory();
+  KORFrFCompositeCurve* guide = scene.Straight(0., 6.);
+  // The plane through the guide and local x.
+  KORPlane* plane = factory->CreatePlane(KORMathPlane(scene.At(0., 0., 0.), scene.Along(1., 0., 0.), scene.Along(0., 0., 1.)));
+  KORCurve* notASurface = factory->CreateLine(scene.At(0., 0., 0.), scene.At(1., 0., 0.));
+  struct Case
+  {
+    const char* name;
+    KORLaw* law;
+    long type;
+  };
+  const std::vector<Case> cases = {
+    {"no law", nullptr, 1},
+    {"constant law", factory->CreateConstantLaw(0., 1., 0.3), 1},
+    {"linear law", factory->CreateLinearLaw(0., 0., 1., 0.8), 0},
+  };
+  for (const Case& c : cases)
+  {
+    CrvUnspecSweepTOperator sweep(CreateCanonicCrvUnspecSweep(factory, guide, scene.Wave(0.), 1, ADVANCED));
+    // A reference that is no surface is ignored.
+    sweep->SetReference(notASurface);
+    if (c.law)
+      sweep->SetAngleLaw(c.law, plane);
+    sweep->Run();
+    const long* types = static_cast<KORCrvUnspecSweepMk2*>(sweep.get())->GetCanonicTypes();
+    ASSERT_NE(types, nullptr) << c.name;
+    EXPECT_EQ(types[0], c.type) << c.name;
+    const std::vector<KORExtrudedSweepSurface*> pieces = CrvUnspecSweepTPieces(*sweep);
+    ASSERT_EQ(pieces.size(), 1u) << c.name;
+    EXPECT_NE(pieces[0]->GetSurface(), nullptr) << c.name;
   }
 }
