@@ -497,3 +497,37 @@ TEST(KORCrvUnspecSweep, OnlyAConstantAngleFromAPlaneKeepsTheExactPiece)
     EXPECT_NE(pieces[0]->GetSurface(), nullptr) << c.name;
   }
 }
+
+TEST(KORCrvUnspecSweep, ProfilePlaneMeetingTheGuidePlacesTheProfileThere)
+{
+  CrvUnspecSweepTScene scene;
+  KORGeoFactory* factory = scene.Factory();
+  KORFrFCompositeCurve* guide = scene.Straight(0., 6.);
+  // The wave in the normal plane at z = 2: placed there, the exact piece is the wave run along the whole guide.
+  KORFrFCompositeCurve* profile = scene.Wave(2.);
+  CrvUnspecSweepTOperator sweep(CreateCanonicCrvUnspecSweep(factory, guide, profile, 2, BASIC));
+  const std::vector<KORExtrudedSweepSurface*> pieces = CrvUnspecSweepTPieces(*sweep);
+  ASSERT_EQ(pieces.size(), 1u);
+  ASSERT_NE(pieces[0]->GetSurface(), nullptr);
+  const KORMathVector along = scene.Along(0., 0., 1.);
+  double lowest = 1e9, highest = -1e9;
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j)
+    {
+      const KORMathPoint p = CrvUnspecSweepTPoint(*pieces[0]->GetSurface(), i / 19., j / 19.);
+      const double z = (p - scene.At(0., 0., 0.)) * along;
+      lowest = std::min(lowest, z);
+      highest = std::max(highest, z);
+      EXPECT_LT(CrvUnspecSweepTDistance(factory, profile, p - (z - 2.) * along), 1e-9) << i << " " << j;
+    }
+  EXPECT_NEAR(lowest, 0., 1e-9);
+  EXPECT_NEAR(highest, 6., 1e-9);
+  // A profile in a plane along the guide, off it, never meets it.
+  const std::vector<KORMathPoint> poles = {scene.At(5., -1., 1.), scene.At(5., 0., 2.), scene.At(5., 1., 1.5),
+                                           scene.At(5., 2., 3.)};
+  KORFrFTestContainer other;
+  KORFrFCompositeCurve* aside = scene.Keep(CreateCompositeCurve(other.Nurbs(3, poles)));
+  KORCrvUnspecSweep* made = nullptr;
+  EXPECT_EQ(CrvUnspecSweepTRaised([&] { made = CreateCrvUnspecSweep(factory, guide, aside, 2, BASIC); }), 0x20018u);
+  EXPECT_EQ(made, nullptr);
+}
