@@ -531,3 +531,34 @@ TEST(KORCrvUnspecSweep, ProfilePlaneMeetingTheGuidePlacesTheProfileThere)
   EXPECT_EQ(CrvUnspecSweepTRaised([&] { made = CreateCrvUnspecSweep(factory, guide, aside, 2, BASIC); }), 0x20018u);
   EXPECT_EQ(made, nullptr);
 }
+
+TEST(KORCrvUnspecSweep, SweepAlongASpineCoversAGuideOfSeveralCurves)
+{
+  CrvUnspecSweepTScene scene;
+  KORGeoFactory* factory = scene.Factory();
+  KORFrFCompositeCurve* spine = scene.Straight(0., 6.);
+  CrvUnspecSweepTFrame frame(CreateOrthoMovingFrame(spine));
+  KORCurve* curves[2] = {factory->CreateLine(scene.At(0.5, 0., 0.), scene.At(0.5, 0., 2.)),
+                         factory->CreateLine(scene.At(0.5, 0., 2.), scene.At(0.5, 0., 6.))};
+  KORFrFCompositeCurve* guide = scene.Keep(CreateCompositeCurve(2, curves));
+  CrvUnspecSweepTOperator sweep(CreateCrvUnspecSweep(factory, guide, scene.Wave(0.), 1, ADVANCED));
+  sweep->SetMovingFrame(frame.get());
+  sweep->Run();
+  sweep->BeginningSweep();
+  ASSERT_TRUE(sweep->NextSweep());
+  ASSERT_EQ(sweep->GetNumberOfSurfaces(), 1);
+  const KORSurface* surface = sweep->GetSurfaces()[0];
+  ASSERT_NE(surface, nullptr);
+  const KORMathVector along = scene.Along(0., 0., 1.);
+  double lowest = 1e9, highest = -1e9;
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j)
+    {
+      const double z = (CrvUnspecSweepTPoint(*surface, i / 19., j / 19.) - scene.At(0., 0., 0.)) * along;
+      lowest = std::min(lowest, z);
+      highest = std::max(highest, z);
+    }
+  // From the guide's start to the end of its last curve, not of its first.
+  EXPECT_NEAR(lowest, 0., 1e-3);
+  EXPECT_NEAR(highest, 6., 1e-3);
+}
