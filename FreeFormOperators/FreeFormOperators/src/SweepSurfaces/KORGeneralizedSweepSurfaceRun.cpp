@@ -196,6 +196,8 @@ void KORGeneralizedSweepSurfaceMk2::InterpolateExtruded(RunContext& ioContext)
     {
       for (long j = 0; j < c; ++j)
         pieces[j]->GetResult();
+      // The marching ran over every domain: the exact row's sections are skipped, not given to the next row.
+      ioContext.next += c;
       continue;
     }
     std::unique_ptr<KORKnotVector> knots;
