@@ -140,8 +140,9 @@ double KORMarchingQuinticReduction::Error(const double* iPa, const double* iD1a,
     if ((slope[0] < 0.0 && atEnd > 0.0) || (slope[0] > 0.0 && atEnd < 0.0))
     {
       _slope.SetCoefficients(9, slope);
-      double root = start;
-      if (_slope.SolveNewton(std::clamp(start, 0.0, iLength), KORMathInterval(0.0, iLength), root) == 0 &&
+      // The end values are slope[0] and atEnd: the bracketed search need not evaluate them again.
+      double root = std::clamp(start, 0.0, iLength);
+      if (_slope.SolveNewtonInBracket(KORMathInterval(0.0, iLength), slope[0], atEnd, 0, root) == 0 &&
           std::isfinite(root))
         sigma = root;
     }
