@@ -8,6 +8,7 @@
 #include "KORMathPolynomialServices.h"
 #include "KORMathQuinticX.h"
 #include "KORMathStream.h"
+#include "Solvers/KORNewtonInBracket.h"
 #include "Solvers/KORPolynomialRoots.h"
 
 #include <algorithm>
@@ -359,6 +360,30 @@ KORMathDiagnostic KORMathPolynomX::SolveNewton(double iStart, const KORMathInter
   return SolveNewton(iDomain, ends, 0, oRoot);
 }
 
+KORMathDiagnostic KORMathPolynomX::SolveNewtonInBracket(const KORMathInterval& iDomain, double iLowValue,
+                                                        double iHighValue, long iMaxIterations, double& ioRoot) const
+{
+  auto evaluate = [this](double iX, double& oF, double& oSlope) { ValueAndSlope(iX, oF, oSlope); };
+  if (KORSolveNewtonInBracket(evaluate, iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot))
+    return 0;
+  return KORMathFunctionX::SolveNewtonInBracket(iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot);
+}
+
+void KORMathPolynomX::ValueAndSlope(double iT, double& oF, double& oD1) const
+{
+  // The pair a Newton step asks for; the same sums as DerivativeAt(0) and DerivativeAt(1).
+  const double* c = _coefficients.data();
+  double f = 0.0;
+  double d = 0.0;
+  for (int i = GetDegree(); i >= 1; --i)
+  {
+    f = f * iT + c[i];
+    d = d * iT + static_cast<double>(i) * c[i];
+  }
+  oF = f * iT + c[0];
+  oD1 = d;
+}
+
 double KORMathPolynomX::DerivativeAt(int iOrder, double iT) const
 {
   const int degree = GetDegree();
@@ -413,17 +438,7 @@ void KORMathPolynomX::Eval(const double& iT, long iMask, double* oF, double* oD1
   const bool second = (iMask & OptionSecondDeriv) && oD2;
   if (value && first && !second)
   {
-    // One pass for the pair a Newton step asks for, with DerivativeAt's own arithmetic.
-    const double* c = _coefficients.data();
-    double f = 0.0;
-    double d = 0.0;
-    for (int i = GetDegree(); i >= 1; --i)
-    {
-      f = f * iT + c[i];
-      d = d * iT + static_cast<double>(i) * c[i];
-    }
-    *oF = f * iT + c[0];
-    *oD1 = d;
+    ValueAndSlope(iT, *oF, *oD1);
     return;
   }
   if (value)
