@@ -3,6 +3,7 @@
 
 #include "KORMathPolynomX.h"
 
+#include <cmath>
 #include <vector>
 
 class KORMarchingOperatorMk2;
@@ -57,7 +58,8 @@ private:
   void Prepare(const double* iPa, const double* iD1a, const double* iD2a, const double* iPb, const double* iD1b,
                const double* iD2b, double iLength);
   // The worst squared distance of the row iX to the prepared quintics; their tangents there in oDerivative.
-  double Error(const double* iX, double* oDerivative);
+  // Past iFailAbove (not below the tolerance) it returns at once a value that fails the piece as the full one would.
+  double Error(const double* iX, double* oDerivative, double iFailAbove = HUGE_VAL);
   bool TangentFails(const Node& iA, const Node& iB, const double* iExact, const double* iQuintic, bool iShort);
   double ShortTest(long iA, long iB, double iLength, int iMode);
   double PieceTest(long iA, long iB, double iLength, int iMode);

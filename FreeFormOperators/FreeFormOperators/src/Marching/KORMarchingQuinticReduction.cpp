@@ -120,7 +120,7 @@ void KORMarchingQuinticReduction::Prepare(const double* iPa, const double* iD1a,
     }
 }
 
-double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative)
+double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative, double iFailAbove)
 {
   const long s = _valuesPerPoint;
   const long m = (_dimension - 1) / s;
@@ -165,6 +165,9 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative)
     lowest = std::min(lowest, sigma);
     highest = std::max(highest, sigma);
     error = std::max(error, weight * QuinticReductionHorner(square, 10, sigma));
+    // A caller that only asks pass or fail has its answer: the full error would be as large, or 20 x the tolerance.
+    if (error > iFailAbove)
+      return error;
     if (oDerivative)
       for (long c = 0; c < 3; ++c)
       {
@@ -223,7 +226,7 @@ double KORMarchingQuinticReduction::ShortTest(long iA, long iB, double iLength, 
       test[0] = a.point[0] + (k + 1) * (b.point[0] - a.point[0]) / 3.0;
       _marching->Eval(test[0] / _scale, test.data() + 1);
     }
-    const double error = Error(test.data(), _derivative.data());
+    const double error = Error(test.data(), _derivative.data(), iMode == 2 ? _squareTolerance : HUGE_VAL);
     if (error > _squareTolerance)
       return error;
     worst = std::max(worst, error);
@@ -247,7 +250,8 @@ double KORMarchingQuinticReduction::PieceTest(long iA, long iB, double iLength, 
   Prepare(a.point.data(), a.first.data(), a.second.data(), b.point.data(), b.first.data(), b.second.data(), iLength);
   for (long i = iB - 1; i > iA; --i)
   {
-    const double error = Error(_nodes[static_cast<std::size_t>(i)].point.data(), _derivative.data());
+    const double error = Error(_nodes[static_cast<std::size_t>(i)].point.data(), _derivative.data(),
+                               iMode == 2 ? _squareTolerance : HUGE_VAL);
     if (error > _squareTolerance)
       return error;
     worst = std::max(worst, error);
