@@ -3,6 +3,7 @@
 
 #include "KORMathPolynomX.h"
 
+#include <cmath>
 #include <vector>
 
 class KORMarchingOperatorMk2;
@@ -53,8 +54,12 @@ private:
     int status;
   };
   double Length(const double* iP, const double* iQ) const;
-  double Error(const double* iPa, const double* iD1a, const double* iD2a, const double* iPb, const double* iD1b,
-               const double* iD2b, double iLength, const double* iX, double* oDerivative);
+  // The quintics of the piece from a to b with the interpolation length, for the Error calls that follow.
+  void Prepare(const double* iPa, const double* iD1a, const double* iD2a, const double* iPb, const double* iD1b,
+               const double* iD2b, double iLength);
+  // The worst squared distance of the row iX to the prepared quintics; their tangents there in oDerivative.
+  // Past iFailAbove (not below the tolerance) it returns at once a value that fails the piece as the full one would.
+  double Error(const double* iX, double* oDerivative, double iFailAbove = HUGE_VAL);
   bool TangentFails(const Node& iA, const Node& iB, const double* iExact, const double* iQuintic, bool iShort);
   double ShortTest(long iA, long iB, double iLength, int iMode);
   double PieceTest(long iA, long iB, double iLength, int iMode);
@@ -81,6 +86,11 @@ private:
   std::vector<Node> _nodes;
   // Rows of _dimension values: test points, their exact derivatives, the quintic's derivative, the middle.
   std::vector<double> _test[2], _testFirst[2], _derivative, _middle;
+  // The prepared piece: 6 coefficients per coordinate of each point of the row, its start and lengths.
+  std::vector<double> _quintics;
+  double _pieceLow = 0.0;
+  double _pieceSpan = 0.0;
+  double _pieceLength = 0.0;
   // The derivative of a squared distance, searched for its root.
   KORMathPolynomX _slope{9};
 };

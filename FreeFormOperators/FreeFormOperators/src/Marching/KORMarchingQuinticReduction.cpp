@@ -55,6 +55,7 @@ KORMarchingQuinticReduction::KORMarchingQuinticReduction(long iDimension, double
   }
   _derivative.assign(d, 0.0);
   _middle.assign(d, 0.0);
+  _quintics.assign(static_cast<std::size_t>(18 * ((_dimension - 1) / _valuesPerPoint)), 0.0);
 }
 
 KORMarchingQuinticReduction::~KORMarchingQuinticReduction() = default;
@@ -89,9 +90,8 @@ void KORMarchingQuinticReduction::ComputeDataAtPoint(double* ioPoint, double* oF
   }
 }
 
-double KORMarchingQuinticReduction::Error(const double* iPa, const double* iD1a, const double* iD2a, const double* iPb,
-                                          const double* iD1b, const double* iD2b, double iLength, const double* iX,
-                                          double* oDerivative)
+void KORMarchingQuinticReduction::Prepare(const double* iPa, const double* iD1a, const double* iD2a,
+                                          const double* iPb, const double* iD1b, const double* iD2b, double iLength)
 {
   const long s = _valuesPerPoint;
   const long m = (_dimension - 1) / s;
@@ -108,8 +108,24 @@ double KORMarchingQuinticReduction::Error(const double* iPa, const double* iD1a,
     const double tangent = std::tan(0.1 * KORPI / 180.0);
     _blendWeight = square <= KOREpsg ? 1.0 : tangent * tangent / std::sqrt(0.5 * square);
   }
-  const double span = iPb[0] - iPa[0];
-  const double start = span != 0.0 ? iLength * (iX[0] - iPa[0]) / span : 0.0;
+  _pieceLow = iPa[0];
+  _pieceSpan = iPb[0] - iPa[0];
+  _pieceLength = iLength;
+  for (long j = 0; j < m; ++j)
+    for (long c = 0; c < 3; ++c)
+    {
+      const long k = 1 + j * s + c;
+      KORMathHermiteQuintic(iPa[k], iD1a[k], iD2a[k], iPb[k], iD1b[k], iD2b[k], iLength,
+                            _quintics.data() + 6 * (3 * j + c));
+    }
+}
+
+double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative, double iFailAbove)
+{
+  const long s = _valuesPerPoint;
+  const long m = (_dimension - 1) / s;
+  const double length = _pieceLength;
+  const double start = _pieceSpan != 0.0 ? length * (iX[0] - _pieceLow) / _pieceSpan : 0.0;
   double error = 0.0;
   double lowest = HUGE_VAL;
   double highest = -HUGE_VAL;
@@ -127,7 +143,7 @@ double KORMarchingQuinticReduction::Error(const double* iPa, const double* iD1a,
     for (long c = 0; c < 3; ++c)
     {
       const long k = 1 + j * s + c;
-      KORMathHermiteQuintic(iPa[k], iD1a[k], iD2a[k], iPb[k], iD1b[k], iD2b[k], iLength, quintic[c]);
+      std::copy_n(_quintics.data() + 6 * (3 * j + c), 6, quintic[c]);
       quintic[c][0] -= iX[k];
       for (int p = 0; p < 6; ++p)
         for (int q = 0; q < 6; ++q)
@@ -136,18 +152,22 @@ double KORMarchingQuinticReduction::Error(const double* iPa, const double* iD1a,
     for (int p = 0; p < 10; ++p)
       slope[p] = static_cast<double>(p + 1) * square[p + 1];
     double sigma = start;
-    const double atEnd = QuinticReductionHorner(slope, 9, iLength);
+    const double atEnd = QuinticReductionHorner(slope, 9, length);
     if ((slope[0] < 0.0 && atEnd > 0.0) || (slope[0] > 0.0 && atEnd < 0.0))
     {
       _slope.SetCoefficients(9, slope);
-      double root = start;
-      if (_slope.SolveNewton(std::clamp(start, 0.0, iLength), KORMathInterval(0.0, iLength), root) == 0 &&
+      // The end values are slope[0] and atEnd: the bracketed search need not evaluate them again.
+      double root = std::clamp(start, 0.0, length);
+      if (_slope.SolveNewtonInBracket(KORMathInterval(0.0, length), slope[0], atEnd, 0, root) == 0 &&
           std::isfinite(root))
         sigma = root;
     }
     lowest = std::min(lowest, sigma);
     highest = std::max(highest, sigma);
     error = std::max(error, weight * QuinticReductionHorner(square, 10, sigma));
+    // A caller that only asks pass or fail has its answer: the full error would be as large, or 20 x the tolerance.
+    if (error > iFailAbove)
+      return error;
     if (oDerivative)
       for (long c = 0; c < 3; ++c)
       {
@@ -156,7 +176,7 @@ double KORMarchingQuinticReduction::Error(const double* iPa, const double* iD1a,
           q[1] + sigma * (2.0 * q[2] + sigma * (3.0 * q[3] + sigma * (4.0 * q[4] + sigma * 5.0 * q[5])));
       }
   }
-  if (highest - lowest > 0.2 * iLength)
+  if (highest - lowest > 0.2 * length)
     return 20.0 * _squareTolerance;
   // A NaN must fail the piece, not pass it.
   return std::isnan(error) ? HUGE_VAL : error;
@@ -197,6 +217,7 @@ double KORMarchingQuinticReduction::ShortTest(long iA, long iB, double iLength, 
   const Node& a = _nodes[static_cast<std::size_t>(iA)];
   const Node& b = _nodes[static_cast<std::size_t>(iB)];
   double worst = 0.0;
+  Prepare(a.point.data(), a.first.data(), a.second.data(), b.point.data(), b.first.data(), b.second.data(), iLength);
   for (int k = 0; k < 2; ++k)
   {
     std::vector<double>& test = _test[k];
@@ -205,8 +226,7 @@ double KORMarchingQuinticReduction::ShortTest(long iA, long iB, double iLength, 
       test[0] = a.point[0] + (k + 1) * (b.point[0] - a.point[0]) / 3.0;
       _marching->Eval(test[0] / _scale, test.data() + 1);
     }
-    const double error = Error(a.point.data(), a.first.data(), a.second.data(), b.point.data(), b.first.data(),
-                               b.second.data(), iLength, test.data(), _derivative.data());
+    const double error = Error(test.data(), _derivative.data(), iMode == 2 ? _squareTolerance : HUGE_VAL);
     if (error > _squareTolerance)
       return error;
     worst = std::max(worst, error);
@@ -224,13 +244,14 @@ double KORMarchingQuinticReduction::PieceTest(long iA, long iB, double iLength, 
   if (iB - iA < 3)
     return ShortTest(iA, iB, iLength, iMode);
   double worst = 0.0;
+  // The end nodes do not change in the loop (EnsureDerivatives touches only the node tested).
+  const Node& a = _nodes[static_cast<std::size_t>(iA)];
+  const Node& b = _nodes[static_cast<std::size_t>(iB)];
+  Prepare(a.point.data(), a.first.data(), a.second.data(), b.point.data(), b.first.data(), b.second.data(), iLength);
   for (long i = iB - 1; i > iA; --i)
   {
-    const Node& a = _nodes[static_cast<std::size_t>(iA)];
-    const Node& b = _nodes[static_cast<std::size_t>(iB)];
-    const double error = Error(a.point.data(), a.first.data(), a.second.data(), b.point.data(), b.first.data(),
-                               b.second.data(), iLength, _nodes[static_cast<std::size_t>(i)].point.data(),
-                               _derivative.data());
+    const double error = Error(_nodes[static_cast<std::size_t>(i)].point.data(), _derivative.data(),
+                               iMode == 2 ? _squareTolerance : HUGE_VAL);
     if (error > _squareTolerance)
       return error;
     worst = std::max(worst, error);
@@ -250,7 +271,11 @@ double KORMarchingQuinticReduction::BestInterpol(const double* iPa, const double
 {
   _middle[0] = 0.5 * (iPa[0] + iPb[0]);
   _marching->Eval(_middle[0] / _scale, _middle.data() + 1);
-  auto error = [&](double iLength) { return Error(iPa, iD1a, iD2a, iPb, iD1b, iD2b, iLength, _middle.data(), nullptr); };
+  auto error = [&](double iLength)
+  {
+    Prepare(iPa, iD1a, iD2a, iPb, iD1b, iD2b, iLength);
+    return Error(_middle.data(), nullptr);
+  };
   const double limit = KOREpsg * _squareTolerance;
   double h = ioLength;
   double e = error(h);

@@ -54,6 +54,9 @@ public:
   using KORMathFunctionX::SolveNewton;
   // Newton's method from iStart on iDomain (the end values are computed); diagnostics as the base's.
   KORMathDiagnostic SolveNewton(double iStart, const KORMathInterval& iDomain, double& oRoot) const;
+  // The base's search, the polynomial evaluated in place of a virtual call per step.
+  KORMathDiagnostic SolveNewtonInBracket(const KORMathInterval& iDomain, double iLowValue, double iHighValue,
+                                         long iMaxIterations, double& ioRoot) const;
 
   using KORMathFunctionX::Eval;
   void Eval(const double& iT, long iMask, double* oF, double* oD1, double* oD2) const override;
@@ -83,6 +86,8 @@ public:
 private:
   // Value of the k-th derivative at iT.
   double DerivativeAt(int iOrder, double iT) const;
+  // Value and first derivative in one pass, with DerivativeAt's arithmetic.
+  void ValueAndSlope(double iT, double& oF, double& oD1) const;
   KORMathInterval DerivativeOn(int iOrder, const KORMathInterval& iDomain) const;
 
   std::vector<double> _coefficients;

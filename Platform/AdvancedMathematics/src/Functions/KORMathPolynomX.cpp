@@ -8,6 +8,7 @@
 #include "KORMathPolynomialServices.h"
 #include "KORMathQuinticX.h"
 #include "KORMathStream.h"
+#include "Solvers/KORNewtonInBracket.h"
 #include "Solvers/KORPolynomialRoots.h"
 
 #include <algorithm>
@@ -359,16 +360,54 @@ KORMathDiagnostic KORMathPolynomX::SolveNewton(double iStart, const KORMathInter
   return SolveNewton(iDomain, ends, 0, oRoot);
 }
 
+KORMathDiagnostic KORMathPolynomX::SolveNewtonInBracket(const KORMathInterval& iDomain, double iLowValue,
+                                                        double iHighValue, long iMaxIterations, double& ioRoot) const
+{
+  auto evaluate = [this](double iX, double& oF, double& oSlope) { ValueAndSlope(iX, oF, oSlope); };
+  if (KORSolveNewtonInBracket(evaluate, iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot))
+    return 0;
+  return KORMathFunctionX::SolveNewtonInBracket(iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot);
+}
+
+void KORMathPolynomX::ValueAndSlope(double iT, double& oF, double& oD1) const
+{
+  // The pair a Newton step asks for; the same sums as DerivativeAt(0) and DerivativeAt(1).
+  const double* c = _coefficients.data();
+  double f = 0.0;
+  double d = 0.0;
+  for (int i = GetDegree(); i >= 1; --i)
+  {
+    f = f * iT + c[i];
+    d = d * iT + static_cast<double>(i) * c[i];
+  }
+  oF = f * iT + c[0];
+  oD1 = d;
+}
+
 double KORMathPolynomX::DerivativeAt(int iOrder, double iT) const
 {
   const int degree = GetDegree();
+  const double* c = _coefficients.data();
   double value = 0.0;
+  // The falling factorials are exact integers: the low orders skip their product loop.
+  if (iOrder == 0)
+  {
+    for (int i = degree; i >= 0; --i)
+      value = value * iT + c[i];
+    return value;
+  }
+  if (iOrder == 1)
+  {
+    for (int i = degree; i >= 1; --i)
+      value = value * iT + static_cast<double>(i) * c[i];
+    return value;
+  }
   for (int i = degree; i >= iOrder; --i)
   {
     double factor = 1.0;
     for (int j = 0; j < iOrder; ++j)
       factor *= i - j;
-    value = value * iT + factor * _coefficients[static_cast<std::size_t>(i)];
+    value = value * iT + factor * c[i];
   }
   return value;
 }
@@ -394,11 +433,19 @@ KORMathInterval KORMathPolynomX::DerivativeOn(int iOrder, const KORMathInterval&
 
 void KORMathPolynomX::Eval(const double& iT, long iMask, double* oF, double* oD1, double* oD2) const
 {
-  if ((iMask & OptionValue) && oF)
+  const bool value = (iMask & OptionValue) && oF;
+  const bool first = (iMask & OptionFirstDeriv) && oD1;
+  const bool second = (iMask & OptionSecondDeriv) && oD2;
+  if (value && first && !second)
+  {
+    ValueAndSlope(iT, *oF, *oD1);
+    return;
+  }
+  if (value)
     *oF = DerivativeAt(0, iT);
-  if ((iMask & OptionFirstDeriv) && oD1)
+  if (first)
     *oD1 = DerivativeAt(1, iT);
-  if ((iMask & OptionSecondDeriv) && oD2)
+  if (second)
     *oD2 = DerivativeAt(2, iT);
 }
 

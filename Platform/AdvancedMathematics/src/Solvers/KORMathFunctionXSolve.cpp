@@ -2,15 +2,11 @@
 
 #include "KORRootSearch.h"
 #include "Functions/KORSampling.h"
+#include "Solvers/KORNewtonInBracket.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-
-namespace
-{
-constexpr long kDefaultNewtonIterations = 100;
-} // namespace
 
 KORMathDiagnostic KORMathFunctionX::Solve(const KORMathInterval& iDomain, KORMathSetOfPointsND& ioRoots,
                                           const KORMathAttrList* iOptions) const
@@ -21,11 +17,6 @@ KORMathDiagnostic KORMathFunctionX::Solve(const KORMathInterval& iDomain, KORMat
 
 namespace
 {
-bool KORNewtonConverged(double iTolerance, double iStep, double iX)
-{
-  return std::fabs(iStep) <= iTolerance + 4.0 * DBL_EPSILON * std::fabs(iX);
-}
-
 // Plain Newton from x, with no bracket to keep.
 KORMathDiagnostic KORNewtonUnbracketed(const KORMathFunctionX& iFunction, double iLow, double iHigh,
                                        double iTolerance, long iIterations, double iX, double& oRoot)
@@ -67,7 +58,7 @@ KORMathDiagnostic KORMathFunctionX::SolveNewton(const KORMathInterval& iDomain, 
   const double high = iDomain.GetHigh();
   if (iEndValues.IsContaining(0.0) && std::isfinite(low) && std::isfinite(high))
     return SolveNewtonInBracket(iDomain, Eval(low), Eval(high), iMaxIterations, ioRoot);
-  const long iterations = iMaxIterations > 0 ? iMaxIterations : kDefaultNewtonIterations;
+  const long iterations = iMaxIterations > 0 ? iMaxIterations : KORDefaultNewtonIterations;
   const double x = std::isfinite(ioRoot) ? std::clamp(ioRoot, low, high) : iDomain.Middle();
   return KORNewtonUnbracketed(*this, low, high, KORAbscissaTolerance(iDomain), iterations, x, ioRoot);
 }
@@ -76,44 +67,14 @@ KORMathDiagnostic KORMathFunctionX::SolveNewtonInBracket(const KORMathInterval& 
                                                          double iHighValue, long iMaxIterations,
                                                          double& ioRoot) const
 {
+  // A sign change between the ends: Newton inside a shrinking bracket, bisecting when a step leaves it.
+  auto evaluate = [this](double iX, double& oF, double& oSlope)
+  { Eval(iX, OptionValue | OptionFirstDeriv, &oF, &oSlope, nullptr); };
+  if (KORSolveNewtonInBracket(evaluate, iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot))
+    return 0;
   const double low = iDomain.GetLow();
   const double high = iDomain.GetHigh();
-  const long iterations = iMaxIterations > 0 ? iMaxIterations : kDefaultNewtonIterations;
-  const double tolerance = KORAbscissaTolerance(iDomain);
-  double x = std::isfinite(ioRoot) ? std::clamp(ioRoot, low, high) : iDomain.Middle();
-
-  // A sign change between the ends: Newton inside a shrinking bracket, bisecting when a step leaves it.
-  if (std::isfinite(low) && std::isfinite(high))
-  {
-    double a = low, b = high;
-    const double fa = iLowValue;
-    const double fb = iHighValue;
-    if (fa == 0.0 || fb == 0.0)
-    {
-      ioRoot = fa == 0.0 ? a : b;
-      return 0;
-    }
-    if ((fa < 0.0) != (fb < 0.0))
-    {
-      const bool increasing = fa < 0.0;
-      for (long i = 0; i < 4 * iterations; ++i)
-      {
-        double f = 0.0, slope = 0.0;
-        Eval(x, OptionValue | OptionFirstDeriv, &f, &slope, nullptr);
-        if (f == 0.0)
-          break;
-        ((f < 0.0) == increasing ? a : b) = x;
-        double next = slope != 0.0 ? x - f / slope : a;
-        if (!(next > std::min(a, b) && next < std::max(a, b)))
-          next = 0.5 * (a + b);
-        const double step = next - x;
-        x = next;
-        if (KORNewtonConverged(tolerance, step, x) || KORNewtonConverged(tolerance, b - a, x))
-          break;
-      }
-      ioRoot = x;
-      return 0;
-    }
-  }
-  return KORNewtonUnbracketed(*this, low, high, tolerance, iterations, x, ioRoot);
+  const long iterations = iMaxIterations > 0 ? iMaxIterations : KORDefaultNewtonIterations;
+  const double x = std::isfinite(ioRoot) ? std::clamp(ioRoot, low, high) : iDomain.Middle();
+  return KORNewtonUnbracketed(*this, low, high, KORAbscissaTolerance(iDomain), iterations, x, ioRoot);
 }
