@@ -3,12 +3,12 @@
 
 #include "KORExtrudeDefMatrix.h"
 
-#include <vector>
+#include <memory>
 
 class KORBiRailSweep;
 class KORCrvUnspecSweep;
-class KORFrFSection;
 class KORGeneralizedSweepSurface;
+class KORMathPoint;
 class KORMathTransformation;
 
 // The extrusion definition whose products come from a free-form sweep: for each center curve a copy of
@@ -19,13 +19,11 @@ class KORExtrudeDefFrFSweep : public KORExtrudeDefMatrix
 public:
   enum Kind : int
   {
-    SectionKind = 0,
     UnspecSweepKind = 1,
     BiRailSweepKind = 2
   };
 
   // The input is never deleted here; a null input raises the input error.
-  KORExtrudeDefFrFSweep(KORGeoFactory* iFactory, KORFrFSection* iSection);
   KORExtrudeDefFrFSweep(KORGeoFactory* iFactory, KORCrvUnspecSweep* iSweep);
   // An unspecified or bi-rail sweep; any other kind raises the input error.
   KORExtrudeDefFrFSweep(KORGeoFactory* iFactory, KORGeneralizedSweepSurface* iSweep);
@@ -53,9 +51,14 @@ public:
 
 private:
   struct Impl;
+  // The 1-based position of a topological profile curve met at the first product.
+  long NumProfileInSection(const KORGeometry* iCurve) const;
+  double LevelLambda(const KORGeneralizedSweepSurface* iSweep, const KORMathPoint& iPoint, int iMode,
+                     double& oDistance) const;
+  double NearestEnd(const KORPoint* iPoint, int iMode, KORGeneralizedSweepSurface*& oSweep) const;
+
   Kind _kind;
-  std::vector<int> _unusedReserved;
-  Impl* _impl;
+  std::unique_ptr<Impl> _impl;
 };
 
 #endif
