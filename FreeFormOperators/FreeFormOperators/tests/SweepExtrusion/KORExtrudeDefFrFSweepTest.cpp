@@ -1,0 +1,164 @@
+#include "KORExtrudeDefFrFSweep.h"
+
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORCrvUnspecSweep.h"
+#include "KORCurve.h"
+#include "KORExtrude.h"
+#include "KORFrFCompositeCurve.h"
+#include "KORFrFCreateCompositeCurve.h"
+#include "KORFrFDistanceMinPtCcv.h"
+#include "KORFrFOpeInputError.h"
+#include "KORGeoFactory.h"
+#include "KORListPtrKORExtrude.h"
+#include "KORMathAxis.h"
+#include "KORMathDirection.h"
+#include "KORMathPoint.h"
+#include "KORMathVector.h"
+#include "KORCartesianPoint.h"
+#include "KORPoint.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "KORSurface.h"
+#include "Support/KORFrFTestContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+struct SweepExtrusionTRemover
+{
+  void operator()(KORCrvUnspecSweep* iSweep) const
+  {
+    KORCrvUnspecSweep* sweep = iSweep;
+    Remove(sweep);
+  }
+};
+using SweepExtrusionTOperator = std::unique_ptr<KORCrvUnspecSweep, SweepExtrusionTRemover>;
+
+// A wavy profile swept along local z, in a frame tilted off every canonical direction and off the origin.
+class SweepExtrusionTScene
+{
+public:
+  SweepExtrusionTScene()
+  {
+    const KORMathDirection first(2. / 3., 1. / 3., -2. / 3.);
+    const KORMathDirection second(1. / 3., 2. / 3., 2. / 3.);
+    _axis = KORMathAxis(KORMathPoint(4., -3., 7.), first, second, first ^ second);
+    const std::vector<KORMathPoint> poles = {At(-1., 0.2, 0.), At(-0.3, 1.1, 0.), At(0.4, -0.6, 0.),
+                                             At(1.2, 0.5, 0.)};
+    _profileCurve = _container.Nurbs(3, poles);
+    _profile = Keep(CreateCompositeCurve(_profileCurve));
+  }
+  ~SweepExtrusionTScene()
+  {
+    for (KORFrFCompositeCurve*& ccv : _owned)
+      Remove(ccv);
+  }
+  SweepExtrusionTScene(const SweepExtrusionTScene&) = delete;
+  SweepExtrusionTScene& operator=(const SweepExtrusionTScene&) = delete;
+
+  KORGeoFactory* Factory() const { return _container.Factory(); }
+  KORMathPoint At(double iX, double iY, double iZ) const { return _axis.EvalPoint(iX, iY, iZ); }
+  KORCurve* ProfileCurve() const { return _profileCurve; }
+  KORFrFCompositeCurve* Profile() const { return _profile; }
+  const KORMathDirection& Z() const { return _axis.GetThirdDirection(); }
+  double LocalZ(const KORMathPoint& iPoint) const { return (iPoint - _axis.GetOrigin()) * Z(); }
+
+  KORFrFCompositeCurve* Keep(KORFrFCompositeCurve* iCcv)
+  {
+    _owned.push_back(iCcv);
+    return iCcv;
+  }
+  // The guide along local z from z0 to z1, run forwards or backwards.
+  KORFrFCompositeCurve* Guide(double iZ0, double iZ1, long iOrientation)
+  {
+    KORCurve* line = Factory()->CreateLine(At(0., 0., iZ0), At(0., 0., iZ1));
+    KORCrvLimits limits;
+    line->GetLimits(limits);
+    long orientation = iOrientation;
+    return Keep(CreateCompositeCurve(1, &line, &limits, &orientation, nullptr));
+  }
+  double DistanceToProfile(const KORMathPoint& iPoint) const
+  {
+    KORFrFDistanceMinPtCcv distance(Factory(), _profile, iPoint);
+    distance.Run();
+    return distance.GetDistance();
+  }
+
+private:
+  KORFrFTestContainer _container;
+  KORMathAxis _axis;
+  KORCurve* _profileCurve = nullptr;
+  KORFrFCompositeCurve* _profile = nullptr;
+  std::vector<KORFrFCompositeCurve*> _owned;
+};
+
+unsigned long SweepExtrusionTRaised(const std::function<void()>& iCall)
+{
+  try
+  {
+    iCall();
+  }
+  catch (const KORFrFOpeInputError& error)
+  {
+    return error.GetId();
+  }
+  catch (...)
+  {
+    return 1;
+  }
+  return 0;
+}
+} // namespace
+
+TEST(KORExtrudeDefFrFSweep, NearestGuideEndAndTiesGoToTheGuideStart)
+{
+  struct Case
+  {
+    long orientation;
+    double x, z;
+    double lambda;
+  };
+  // Points off the guide; (5, 3) is equally far from both ends of the guide from z = 0 to 6.
+  const Case cases[] = {{1, 5., 3., 0.},  {1, 0.5, 1., 0.},  {1, 0.5, 5.5, 1.}, {1, -2., 9., 1.},
+                        {-1, 5., 3., 1.}, {-1, 0.5, 1., 1.}, {-1, 0.5, 5.5, 0.}};
+  for (const Case& c : cases)
+  {
+    SweepExtrusionTScene scene;
+    SweepExtrusionTOperator sweep(
+      CreateCrvUnspecSweep(scene.Factory(), scene.Guide(0., 6., c.orientation), scene.Profile(), 1, ADVANCED));
+    KORExtrudeDefFrFSweep definition(scene.Factory(), sweep.get());
+    EXPECT_EQ(definition.GetKind(), KORExtrudeDefFrFSweep::UnspecSweepKind);
+    KORPoint* point = scene.Factory()->CreateCartesianPoint(scene.At(c.x, 0., c.z));
+    EXPECT_EQ(definition.GetLambda(point, 0), c.lambda) << c.orientation << " " << c.x << " " << c.z;
+  }
+}
+
+TEST(KORExtrudeDefFrFSweep, BadInputRaisesTheInputError)
+{
+  SweepExtrusionTScene scene;
+  SweepExtrusionTOperator sweep(
+    CreateCrvUnspecSweep(scene.Factory(), scene.Guide(0., 6., 1), scene.Profile(), 1, ADVANCED));
+  EXPECT_EQ(SweepExtrusionTRaised([&] { KORExtrudeDefFrFSweep(scene.Factory(), static_cast<KORCrvUnspecSweep*>(nullptr)); }),
+            0x20003u);
+  EXPECT_EQ(SweepExtrusionTRaised([&] { KORExtrudeDefFrFSweep(nullptr, sweep.get()); }), 0x20003u);
+  KORExtrudeDefFrFSweep definition(scene.Factory(), sweep.get());
+  KORExtrudeParametrization parametrization;
+  EXPECT_EQ(SweepExtrusionTRaised([&] { definition.Multiply(nullptr, scene.ProfileCurve(), parametrization); }),
+            0x20003u);
+  EXPECT_EQ(SweepExtrusionTRaised([&] { definition.GetLambda(nullptr, 0); }), 0x20003u);
+  // A profile curve that no product met.
+  EXPECT_EQ(SweepExtrusionTRaised([&] {
+              definition.Move(scene.ProfileCurve(), scene.Factory()->CreateCartesianPoint(scene.At(0., 0., 1.)));
+            }),
+            0x20003u);
+  EXPECT_EQ(definition.Multiply(static_cast<KORPoint*>(nullptr), nullptr), nullptr);
+  EXPECT_EQ(definition.PMultiply(nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(definition.PMove(nullptr, nullptr, nullptr), nullptr);
+}
