@@ -129,7 +129,13 @@ KORSurface* KORExtrudeDefFrFSweep::Multiply(KORCurve* iProfile, KORCurve* iCente
   if (_kind == BiRailSweepKind)
     sweep = CreateBiRailSweep(static_cast<KORBiRailSweep*>(_impl->input), ADVANCED);
   else
-    sweep = CreateCrvUnspecSweep(static_cast<KORCrvUnspecSweep*>(_impl->input), ADVANCED);
+  {
+    KORCrvUnspecSweep* copy = CreateCrvUnspecSweep(static_cast<KORCrvUnspecSweep*>(_impl->input), ADVANCED);
+    // Placed on the frame at the start of the new center: a copy left in place (type 0) is not
+    // carried along its new guide.
+    copy->SetProfilePositionType(1);
+    sweep = copy;
+  }
   sweep->SetMasterGuide(ccv);
   if (_kind == UnspecSweepKind)
     if (const KORMathDirection* viewing = _impl->current->GetViewingDirection())
@@ -237,7 +243,8 @@ double KORExtrudeDefFrFSweep::NearestEnd(const KORPoint* iPoint, int iMode, KORG
 {
   if (!iPoint)
     KORFrFRaise(0x20003, __FILE__, __LINE__, kSweepExtrusionName, "KORPoint");
-  const KORMathPoint point = iPoint->GetMathPoint();
+  KORMathPoint point;
+  iPoint->GetMathPoint(point);
   double best = 0.;
   double lambda = LevelLambda(_impl->current, point, iMode, best);
   oSweep = _impl->current;

@@ -140,6 +140,61 @@ TEST(KORExtrudeDefFrFSweep, NearestGuideEndAndTiesGoToTheGuideStart)
   }
 }
 
+TEST(KORExtrudeDefFrFSweep, StraightCenterGivesTheTranslatedProfileAndVerticesTheNearerEndProfile)
+{
+  SweepExtrusionTScene scene;
+  SweepExtrusionTOperator sweep(
+    CreateCrvUnspecSweep(scene.Factory(), scene.Guide(0., 6., 1), scene.Profile(), 1, BASIC));
+  KORExtrudeDefFrFSweep definition(scene.Factory(), sweep.get());
+  KORCurve* center = scene.Factory()->CreateLine(scene.At(0., 0., 0.), scene.At(0., 0., 6.));
+
+  KORListPtrKORExtrude none;
+  KORExtrude swept(scene.ProfileCurve(), center, none, &definition);
+  auto* surface = static_cast<KORSurface*>(swept.GetResult());
+  ASSERT_NE(surface, nullptr);
+  KORSurLimits limits;
+  surface->GetLimits(limits);
+  double u0 = 0., v0 = 0., u1 = 0., v1 = 0.;
+  limits.GetExtremities(u0, v0, u1, v1);
+  double zMin = 1e9, zMax = -1e9;
+  for (int i = 0; i <= 12; ++i)
+    for (int j = 0; j <= 12; ++j)
+    {
+      KORSurParam param;
+      surface->CreateParam(u0 + (u1 - u0) * i / 12., v0 + (v1 - v0) * j / 12., param);
+      KORMathPoint point;
+      surface->EvalPoint(param, point);
+      const double z = scene.LocalZ(point);
+      zMin = std::min(zMin, z);
+      zMax = std::max(zMax, z);
+      // Translating back along the center lands on the profile.
+      EXPECT_LT(scene.DistanceToProfile(point - z * scene.Z()), 1e-6) << i << " " << j;
+    }
+  EXPECT_NEAR(zMin, 0., 1e-6);
+  EXPECT_NEAR(zMax, 6., 1e-6);
+
+  struct Vertex
+  {
+    double z;
+    double endZ;
+  };
+  for (const Vertex& vertex : {Vertex{0.2, 0.}, Vertex{6.3, 6.}, Vertex{-1., 0.}})
+  {
+    KORExtrude moved(scene.ProfileCurve(), scene.Factory()->CreateCartesianPoint(scene.At(0.1, 0., vertex.z)), none,
+                     &definition);
+    auto* curve = static_cast<KORCurve*>(moved.GetResult());
+    ASSERT_NE(curve, nullptr) << vertex.z;
+    KORCrvLimits curveLimits;
+    curve->GetLimits(curveLimits);
+    for (int i = 0; i <= 16; ++i)
+    {
+      const KORMathPoint point = curve->EvalPoint(KORCrvParam(i / 16., curveLimits));
+      EXPECT_NEAR(scene.LocalZ(point), vertex.endZ, 1e-6) << vertex.z << " " << i;
+      EXPECT_LT(scene.DistanceToProfile(point - vertex.endZ * scene.Z()), 1e-6) << vertex.z << " " << i;
+    }
+  }
+}
+
 TEST(KORExtrudeDefFrFSweep, BadInputRaisesTheInputError)
 {
   SweepExtrusionTScene scene;
