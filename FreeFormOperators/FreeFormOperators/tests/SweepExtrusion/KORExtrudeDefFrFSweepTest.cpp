@@ -195,6 +195,44 @@ TEST(KORExtrudeDefFrFSweep, StraightCenterGivesTheTranslatedProfileAndVerticesTh
   }
 }
 
+TEST(KORExtrudeDefFrFSweep, SecondCenterKeepsTheFirstSweepForItsVertices)
+{
+  SweepExtrusionTScene scene;
+  SweepExtrusionTOperator sweep(
+    CreateCrvUnspecSweep(scene.Factory(), scene.Guide(0., 6., 1), scene.Profile(), 1, BASIC));
+  KORExtrudeDefFrFSweep definition(scene.Factory(), sweep.get());
+  KORCurve* first = scene.Factory()->CreateLine(scene.At(0., 0., 0.), scene.At(0., 0., 6.));
+  KORCurve* second = scene.Factory()->CreateLine(scene.At(0., 0., 6.), scene.At(0., 0., 10.));
+  KORListPtrKORExtrude none;
+  KORExtrude sweptFirst(scene.ProfileCurve(), first, none, &definition);
+  ASSERT_NE(sweptFirst.GetResult(), nullptr);
+  KORExtrude sweptSecond(scene.ProfileCurve(), second, none, &definition);
+  ASSERT_NE(sweptSecond.GetResult(), nullptr);
+  ASSERT_NE(sweptSecond.GetResult(), sweptFirst.GetResult());
+
+  // A vertex of the first center is answered by the chained sweep; at the shared vertex the current one.
+  struct Vertex
+  {
+    double z;
+    double endZ;
+  };
+  for (const Vertex& vertex : {Vertex{0.2, 0.}, Vertex{6.1, 6.}, Vertex{-0.5, 0.}})
+  {
+    KORExtrude moved(scene.ProfileCurve(), scene.Factory()->CreateCartesianPoint(scene.At(0., 0.1, vertex.z)), none,
+                     &definition);
+    auto* curve = static_cast<KORCurve*>(moved.GetResult());
+    ASSERT_NE(curve, nullptr) << vertex.z;
+    KORCrvLimits curveLimits;
+    curve->GetLimits(curveLimits);
+    for (int i = 0; i <= 8; ++i)
+    {
+      const KORMathPoint point = curve->EvalPoint(KORCrvParam(i / 8., curveLimits));
+      EXPECT_NEAR(scene.LocalZ(point), vertex.endZ, 1e-6) << vertex.z << " " << i;
+      EXPECT_LT(scene.DistanceToProfile(point - vertex.endZ * scene.Z()), 1e-6) << vertex.z << " " << i;
+    }
+  }
+}
+
 TEST(KORExtrudeDefFrFSweep, BadInputRaisesTheInputError)
 {
   SweepExtrusionTScene scene;
