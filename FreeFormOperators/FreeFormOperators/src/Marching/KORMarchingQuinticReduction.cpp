@@ -129,6 +129,7 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
   double error = 0.0;
   double lowest = HUGE_VAL;
   double highest = -HUGE_VAL;
+  const double spread = 0.2 * length;
   double quintic[3][6];
   double square[11];
   double slope[10];
@@ -164,6 +165,9 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
     }
     lowest = std::min(lowest, sigma);
     highest = std::max(highest, sigma);
+    // Once the points disagree on where X lies the answer is known: the other points need no search.
+    if (highest - lowest > spread)
+      return 20.0 * _squareTolerance;
     error = std::max(error, weight * QuinticReductionHorner(square, 10, sigma));
     // A caller that only asks pass or fail has its answer: the full error would be as large, or 20 x the tolerance.
     if (error > iFailAbove)
@@ -176,8 +180,6 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
           q[1] + sigma * (2.0 * q[2] + sigma * (3.0 * q[3] + sigma * (4.0 * q[4] + sigma * 5.0 * q[5])));
       }
   }
-  if (highest - lowest > 0.2 * length)
-    return 20.0 * _squareTolerance;
   // A NaN must fail the piece, not pass it.
   return std::isnan(error) ? HUGE_VAL : error;
 }

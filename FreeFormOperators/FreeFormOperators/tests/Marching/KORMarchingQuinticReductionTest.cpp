@@ -9,10 +9,12 @@
 #include "Marching/KORMarchingTestResult.h"
 #include "Marching/KORMarchingSweepScene.h"
 #include "Marching/KORMarchingTestShape.h"
+#include "Marching/KORMarchingWavyShape.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -171,4 +173,59 @@ TEST(KORMarchingQuinticReduction, BlendModeWithCoincidentEndPolesReducesToOnePie
   ASSERT_EQ(result->GetNumberOfMultiForm(), 1);
   EXPECT_EQ(marching->GetParams()->GetNumberOfPoints(), 9);
   EXPECT_EQ(result->GetParam(0)->GetNumberOfPoints(), 2);
+}
+
+// The kept samples of a winding five-pole shape, in plain, homogeneous and blend rows, pinned as first
+// computed: their marching parameters and interpolation parameters, so that a faster reduction keeps
+// the same sections. Every kept row is the shape's exact row at its parameter.
+TEST(KORMarchingQuinticReduction, KeptSectionsOfAWindingShapeArePinned)
+{
+  struct PinnedCase
+  {
+    bool rational, blend;
+    long samples;
+    std::vector<std::array<double, 2>> kept;
+  };
+  const PinnedCase cases[] = {
+    {false, false, 19,
+     {{0, 0}, {0.5, 0.51560312563671395}, {1, 1.043702153419747}, {1.5, 1.5840218358596341}, {2, 2.1272182957201267},
+      {2.5, 2.6722326137134624}, {2.75, 2.9436620518070908}, {3, 3.2152203591853765}, {4, 4.2843902707415804},
+      {4.5, 4.8036211263154573}, {5, 5.3077215628911762}, {5.5, 5.8016546578799435}, {6, 6.2908192668588718},
+      {6.5, 6.7854314143805974}, {7, 7.2922892839676141}, {7.5, 7.8096363420977273}, {8, 8.3440137889973691}}},
+    {true, false, 31,
+     {{0, 0}, {0.5, 0.56300934267494107}, {1.25, 1.4128203168118212}, {2, 2.2449197891267567},
+      {2.75, 3.0723656763306502}, {3.25, 3.6467018219401095}, {3.75, 4.253402361837801}, {4, 4.5665280029630519},
+      {4.5, 5.203626803944041}, {5.25, 6.142770426443442}, {5.75, 6.7316148374998379}, {6.25, 7.2969364936919501},
+      {6.5, 7.5758855075599776}, {6.75, 7.8569639489463352}, {7, 8.1425340155456514}, {7.5, 8.7407551135475856},
+      {8, 9.3896330982660938}}},
+    {false, true, 11,
+     {{0, 0}, {1, 1.06480655428168}, {2, 2.15652981406586}, {3, 3.2587748355287625}, {4, 4.3262195608432101},
+      {5, 5.3381605343520855}, {6, 6.3165794821282359}, {7, 7.3100249421233539}, {8, 8.3527442155877694}}},
+  };
+  KORFrFTestContainer container;
+  for (const PinnedCase& pinned : cases)
+  {
+    KORMarchingWavyReduction reduction(container.Factory(), pinned.rational, pinned.blend);
+    SCOPED_TRACE(pinned.rational ? "rational" : pinned.blend ? "blend" : "plain");
+    ASSERT_EQ(reduction.status, 0);
+    EXPECT_EQ(reduction.sampleCount, pinned.samples);
+    ASSERT_EQ(reduction.parameters.GetNumberOfPoints(), static_cast<long>(pinned.kept.size()));
+    const long s = pinned.rational ? 4 : 3;
+    for (long i = 0; i < reduction.parameters.GetNumberOfPoints(); ++i)
+    {
+      const double* row = reduction.points.GetPoint(i);
+      EXPECT_NEAR(row[0], pinned.kept[static_cast<size_t>(i)][0], 1e-12) << "kept " << i;
+      EXPECT_NEAR(reduction.parameters.GetPoint(i)[0], pinned.kept[static_cast<size_t>(i)][1], 1e-10) << "kept " << i;
+      KORMathPoint poles[5];
+      double weights[5];
+      KORMarchingWavyPoles(row[0] / 8.0, poles, weights);
+      for (long c = 0; c < 5; ++c)
+      {
+        const double w = pinned.rational ? weights[c] : 1.0;
+        EXPECT_NEAR(row[1 + s * c], w * poles[c].GetX(), 1e-12);
+        EXPECT_NEAR(row[2 + s * c], w * poles[c].GetY(), 1e-12);
+        EXPECT_NEAR(row[3 + s * c], w * poles[c].GetZ(), 1e-12);
+      }
+    }
+  }
 }
