@@ -28,26 +28,6 @@ std::unique_ptr<KORMarchingOperatorMk2> QuinticReductionMarching(KORGeoFactory* 
   return std::unique_ptr<KORMarchingOperatorMk2>(
     static_cast<KORMarchingOperatorMk2*>(CreateMarchingOperator(iFactory, 1, shapes)));
 }
-
-// The samples of domain 0 as the reduction reads them: (x, row), vectors (1, 0, ...).
-KORMathSetOfPointsNDWithVectors QuinticReductionSamples(KORMarchingOperatorMk2& ioMarching)
-{
-  const long n = ioMarching.GetDimension();
-  KORMathSetOfPointsND values(n), parameters(1);
-  KORMathSetOfPointsND* valueSets[1] = {&values};
-  KORMathSetOfPointsND* parameterSets[1] = {&parameters};
-  ioMarching.Sample(valueSets, parameterSets);
-  KORMathSetOfPointsNDWithVectors samples(n + 1);
-  std::vector<double> point(static_cast<size_t>(n + 1)), unit(point.size(), 0.0);
-  unit[0] = 1.0;
-  for (long i = 0; i < values.GetNumberOfPoints(); ++i)
-  {
-    point[0] = parameters.GetPoint(i)[0];
-    std::copy(values.GetPoint(i), values.GetPoint(i) + n, point.begin() + 1);
-    samples.AddPointWithVector(point.data(), unit.data());
-  }
-  return samples;
-}
 } // namespace
 
 // A profile translated along a straight guide lies on one quintic (a line per pole): eleven samples
@@ -93,7 +73,7 @@ TEST(KORMarchingQuinticReduction, DroppedSamplesLieWithinToleranceOfTheQuintic)
 {
   KORMarchingSweepScene scene(true);
   auto marching = QuinticReductionMarching(scene.Factory(), scene.Shape());
-  const KORMathSetOfPointsNDWithVectors samples = QuinticReductionSamples(*marching);
+  const KORMathSetOfPointsNDWithVectors samples = KORMarchingReductionSamples(*marching);
   const long d = samples.GetDimension();
   const double tolerance = marching->GetInterpolationTolerance();
   KORMarchingQuinticReduction reduction(d, 1.0, 0.0, marching->GetDomainLength(0), tolerance, 0.1, marching.get());

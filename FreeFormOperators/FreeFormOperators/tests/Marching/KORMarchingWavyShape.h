@@ -7,13 +7,34 @@
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "Marching/KORMarchingTestShape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+// The samples of domain 0 as the reduction reads them: (x, row), vectors (1, 0, ...).
+inline KORMathSetOfPointsNDWithVectors KORMarchingReductionSamples(KORMarchingOperatorMk2& ioMarching)
+{
+  const long n = ioMarching.GetDimension();
+  KORMathSetOfPointsND values(n), parameters(1);
+  KORMathSetOfPointsND* valueSets[1] = {&values};
+  KORMathSetOfPointsND* parameterSets[1] = {&parameters};
+  ioMarching.Sample(valueSets, parameterSets);
+  KORMathSetOfPointsNDWithVectors samples(n + 1);
+  std::vector<double> point(static_cast<size_t>(n + 1)), unit(point.size(), 0.0);
+  unit[0] = 1.0;
+  for (long i = 0; i < values.GetNumberOfPoints(); ++i)
+  {
+    point[0] = parameters.GetPoint(i)[0];
+    std::copy(values.GetPoint(i), values.GetPoint(i) + n, point.begin() + 1);
+    samples.AddPointWithVector(point.data(), unit.data());
+  }
+  return samples;
+}
+
 // Five poles winding along a tilted, off-origin direction over [0, 1] (shape length 8), each at its
 // own pace, with weights between 0.8 and 1.2 when rational: enough waves that the quintic reduction
-// walks, halves, tunes lengths and inserts midpoints.
+// drops few samples and inserts midpoints.
 inline void KORMarchingWavyPoles(double iW, KORMathPoint* oPoles, double* oWeights)
 {
   const KORMathVector u(2.0 / 3.0, 1.0 / 3.0, -2.0 / 3.0), v(1.0 / 3.0, 2.0 / 3.0, 2.0 / 3.0), w = u ^ v;
@@ -41,19 +62,7 @@ struct KORMarchingWavyReduction
     if (iBlend)
       marching->SetBlendMode();
     const long n = marching->GetDimension();
-    KORMathSetOfPointsND values(n), sampled(1);
-    KORMathSetOfPointsND* valueSets[1] = {&values};
-    KORMathSetOfPointsND* parameterSets[1] = {&sampled};
-    marching->Sample(valueSets, parameterSets);
-    KORMathSetOfPointsNDWithVectors samples(n + 1);
-    std::vector<double> point(static_cast<size_t>(n + 1)), unit(point.size(), 0.0);
-    unit[0] = 1.0;
-    for (long i = 0; i < values.GetNumberOfPoints(); ++i)
-    {
-      point[0] = sampled.GetPoint(i)[0];
-      std::copy(values.GetPoint(i), values.GetPoint(i) + n, point.begin() + 1);
-      samples.AddPointWithVector(point.data(), unit.data());
-    }
+    const KORMathSetOfPointsNDWithVectors samples = KORMarchingReductionSamples(*marching);
     sampleCount = samples.GetNumberOfPoints();
     KORMarchingQuinticReduction reduction(n + 1, 1.0, 0.0, marching->GetDomainLength(0),
                                           marching->GetInterpolationTolerance(), 0.1, marching.get());
