@@ -10,5 +10,6 @@ void DS_insert_doubles(double** ioArray, int iCount, int iPos, int iInsertCount,
 void DS_copy_ints(int* oDst, const int* iSrc, int iCount);
 void DS_zero_ints(int* oDst, int iCount);
 void DS_size_ints(int** ioArray, int iOldCount, int iNewCount);
+void DS_insert_ints(int** ioArray, int iCount, int iPos, int iInsertCount, const int* iValues);
 
 #endif

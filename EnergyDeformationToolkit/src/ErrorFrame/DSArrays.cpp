@@ -31,6 +31,26 @@ template <class T> void SizeElements(T** ioArray, int iOldCount, int iNewCount)
   if (iNewCount > 0)
     *ioArray = DM_allocate_array<T>(static_cast<std::size_t>(iNewCount));
 }
+
+// A new array of iCount + iInsertCount elements: the first iPos old ones, the inserted ones, the rest.
+// The new array is made before the old one is released: a failed allocation leaves the old one whole.
+template <class T> void InsertElements(T** ioArray, int iCount, int iPos, int iInsertCount, const T* iValues)
+{
+  if (!ioArray || iInsertCount <= 0 || !iValues)
+    return;
+  const int count = std::max(iCount, 0);
+  const int pos = std::clamp(iPos, 0, count);
+  T* merged = DM_allocate_array<T>(static_cast<std::size_t>(count) + static_cast<std::size_t>(iInsertCount));
+  if (*ioArray)
+  {
+    CopyElements(merged, *ioArray, pos);
+    CopyElements(merged + pos + iInsertCount, *ioArray + pos, count - pos);
+  }
+  CopyElements(merged + pos, iValues, iInsertCount);
+  if (count > 0)
+    DM_free(*ioArray);
+  *ioArray = merged;
+}
 } // namespace
 
 void DS_copy_doubles(double* oDst, const double* iSrc, int iCount)
@@ -50,19 +70,12 @@ void DS_size_doubles(double** ioArray, int iOldCount, int iNewCount)
 
 void DS_insert_doubles(double** ioArray, int iCount, int iPos, int iInsertCount, const double* iValues)
 {
-  if (!ioArray || iInsertCount <= 0 || !iValues)
-    return;
-  const int count = std::max(iCount, 0);
-  const int pos = std::clamp(iPos, 0, count);
-  // The new array is made before the old one is released: a failed allocation leaves the old one whole.
-  double* merged = DM_allocate_array<double>(static_cast<std::size_t>(count) + static_cast<std::size_t>(iInsertCount));
-  CopyElements(merged, *ioArray, pos);
-  CopyElements(merged + pos, iValues, iInsertCount);
-  if (*ioArray)
-    CopyElements(merged + pos + iInsertCount, *ioArray + pos, count - pos);
-  if (count > 0)
-    DM_free(*ioArray);
-  *ioArray = merged;
+  InsertElements(ioArray, iCount, iPos, iInsertCount, iValues);
+}
+
+void DS_insert_ints(int** ioArray, int iCount, int iPos, int iInsertCount, const int* iValues)
+{
+  InsertElements(ioArray, iCount, iPos, iInsertCount, iValues);
 }
 
 void DS_copy_ints(int* oDst, const int* iSrc, int iCount)

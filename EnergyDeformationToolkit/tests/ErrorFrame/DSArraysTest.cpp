@@ -72,6 +72,13 @@ TEST(DSArrays, InsertPlacesTheValuesAtTheirPosition)
   EXPECT_THROW(DS_insert_doubles(&array, 2, 1, 2, inserted), DM_exception);
   EXPECT_EQ(Values(array, 2), (std::vector<double>{10, 11}));
   DS_size_doubles(&array, 2, 0);
+
+  int* ints = nullptr;
+  const int pair[] = {7, 8};
+  DS_insert_ints(&ints, 0, 0, 2, pair);
+  DS_insert_ints(&ints, 2, 1, 2, pair);
+  EXPECT_EQ(std::vector<int>(ints, ints + 4), (std::vector<int>{7, 7, 8, 8}));
+  DS_size_ints(&ints, 4, 0);
 }
 
 TEST(DSArrays, CopyAllowsOverlapAndZeroClears)
