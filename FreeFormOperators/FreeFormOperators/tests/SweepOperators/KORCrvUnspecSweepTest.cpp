@@ -1,4 +1,4 @@
-#include "KORCrvUnspecSweepMk2.h"
+#include "SweepOperators/KORCrvUnspecSweepMk2.h"
 
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
