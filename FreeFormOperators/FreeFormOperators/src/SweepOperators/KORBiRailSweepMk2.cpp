@@ -216,6 +216,7 @@ void KORBiRailSweepMk2::SetMasterGuide(KORFrFCompositeCurve* iGuide)
 {
   if (HasShape())
     ClearDefinition(false);
+  FrameFollowsGuide(_frame, _ownsFrame, _rails[0], iGuide);
   _rails[0] = iGuide;
   _refreshPositioning = true;
 }
@@ -226,6 +227,7 @@ void KORBiRailSweepMk2::SetGuide(KORFrFCompositeCurve** iGuides)
     KORFrFRaise(0x20003, __FILE__, __LINE__, BiRailSweepName, "KORFrFCompositeCurve");
   if (HasShape())
     ClearDefinition(false);
+  FrameFollowsGuide(_frame, _ownsFrame, _rails[0], iGuides[0]);
   _rails[0] = iGuides[0];
   _rails[1] = iGuides[1];
   _refreshPositioning = true;

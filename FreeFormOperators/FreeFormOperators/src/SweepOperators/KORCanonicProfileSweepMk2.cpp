@@ -214,6 +214,7 @@ void KORCanonicProfileSweepMk2::SetSolutionChoice(long iChoice)
 void KORCanonicProfileSweepMk2::SetMasterGuide(KORFrFCompositeCurve* iGuide)
 {
   ClearIfBuilt();
+  FrameFollowsGuide(_frame, _ownsFrame, _masterGuide, iGuide);
   KORFrFCompositeCurve* old = _masterGuide;
   _masterGuide = iGuide;
   // The new guide also takes the old one's place among the other guides.

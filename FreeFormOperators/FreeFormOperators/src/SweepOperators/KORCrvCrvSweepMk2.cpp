@@ -147,6 +147,7 @@ void KORCrvCrvSweepMk2::SetMasterGuide(KORFrFCompositeCurve* iGuide)
     return;
   if (HasShape())
     ClearDefinition();
+  FrameFollowsGuide(_frame, _ownsFrame, _masterGuide, iGuide);
   for (KORFrFCompositeCurve*& guide : _guides)
   {
     if (guide == _masterGuide)

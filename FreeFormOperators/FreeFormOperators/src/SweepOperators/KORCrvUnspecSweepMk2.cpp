@@ -118,6 +118,7 @@ void KORCrvUnspecSweepMk2::SetMasterGuide(KORFrFCompositeCurve* iGuide)
 {
   if (HasShape())
     ClearDefinition();
+  FrameFollowsGuide(_frame, _ownsFrame, _guide, iGuide);
   _guide = iGuide;
   _refreshPositioning = true;
 }

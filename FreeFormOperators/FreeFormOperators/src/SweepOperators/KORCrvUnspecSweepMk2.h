@@ -62,6 +62,7 @@ private:
   void CheckInputs() const;
   void Parametrize();
   void PlaceProfile();
+  double StartOfSweep() const;
   void ApplyConstraint();
   bool RecognitionAllowed();
   long CanonicTypeOf(long iIndex, bool iConstantLaw);

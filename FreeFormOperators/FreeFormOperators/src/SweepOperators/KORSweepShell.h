@@ -1,6 +1,7 @@
 #ifndef KORSweepShell_h
 #define KORSweepShell_h
 
+#include "KORFrFMovingFrame.h"
 #include "KORGeneralizedSweepSurfaceMk2.h"
 
 #include <cstring>
@@ -104,6 +105,14 @@ protected:
   // Builds the definition when there is none and applies the inputs changed since.
   virtual void BringUpToDate() = 0;
   bool HasShape() const { return _inner && _inner->GetSweepShape() != nullptr; }
+  // The operator's own frame that runs on the master guide being replaced follows the new guide: a
+  // copy's duplicate of its source's frame would otherwise keep sweeping along the source's guide.
+  static void FrameFollowsGuide(KORFrFMovingFrame* ioFrame, bool iOwned, const KORFrFCompositeCurve* iOldGuide,
+                                KORFrFCompositeCurve* iNewGuide)
+  {
+    if (ioFrame && iOwned && iNewGuide && iNewGuide != iOldGuide && ioFrame->GetCcvMasterGuide() == iOldGuide)
+      ioFrame->SetCcvMasterGuide(iNewGuide);
+  }
   // For an operator whose inner sweep must go before the objects its pieces refer to.
   void DestroyInner()
   {

@@ -562,3 +562,72 @@ TEST(KORCrvUnspecSweep, SweepAlongASpineCoversAGuideOfSeveralCurves)
   EXPECT_NEAR(lowest, 0., 1e-3);
   EXPECT_NEAR(highest, 6., 1e-3);
 }
+
+// A copy given a new guide before any build sweeps along that guide, not along its source's.
+TEST(KORCrvUnspecSweep, CopyGivenANewGuideSweepsAlongIt)
+{
+  CrvUnspecSweepTScene scene;
+  KORFrFCompositeCurve* profile = scene.Wave(0.);
+  CrvUnspecSweepTOperator source(CreateCrvUnspecSweep(scene.Factory(), scene.Straight(0., 6.), profile, 1, BASIC));
+  CrvUnspecSweepTOperator copy(CreateCrvUnspecSweep(source.get(), ADVANCED));
+  // A slanted guide from the profile's origin: 3 across x for every 4 along z, 5 long.
+  KORFrFCompositeCurve* guide = scene.Keep(CreateCompositeCurve(scene.Factory()->CreateLine(scene.At(0., 0., 0.), scene.At(3., 0., 4.))));
+  copy->SetProfilePositionType(1);
+  copy->SetMasterGuide(guide);
+  copy->Run();
+  copy->BeginningSweep();
+  ASSERT_TRUE(copy->NextSweep());
+  ASSERT_EQ(copy->GetNumberOfSurfaces(), 1);
+  const KORSurface* surface = copy->GetSurfaces()[0];
+  ASSERT_NE(surface, nullptr);
+  const KORMathVector z = scene.Along(0., 0., 1.);
+  const KORMathVector slant = scene.Along(0.6, 0., 0.8);
+  double lowest = 1e9, highest = -1e9;
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j)
+    {
+      const KORMathPoint p = CrvUnspecSweepTPoint(*surface, i / 19., j / 19.);
+      const double height = (p - scene.At(0., 0., 0.)) * z;
+      lowest = std::min(lowest, height);
+      highest = std::max(highest, height);
+      // The profile translated along the new guide: moved back along it, the point lies on the profile.
+      const KORMathPoint back = p - (height / 0.8) * slant;
+      EXPECT_LT(CrvUnspecSweepTDistance(scene.Factory(), profile, back), 1e-3) << i << " " << j;
+    }
+  EXPECT_NEAR(lowest, 0., 1e-3);
+  EXPECT_NEAR(highest, 4., 1e-3);
+}
+
+// Placed by the frame at the guide's start when the spine begins before the guide: the profile, drawn
+// there, is carried unchanged along the straight spine over the guide's extent.
+TEST(KORCrvUnspecSweep, PositionOneWithASpineStartingBeforeTheGuide)
+{
+  CrvUnspecSweepTScene scene;
+  KORGeoFactory* factory = scene.Factory();
+  KORFrFCompositeCurve* spine = scene.Straight(-2., 8.);
+  CrvUnspecSweepTFrame frame(CreateOrthoMovingFrame(spine));
+  KORFrFCompositeCurve* guide =
+    scene.Keep(CreateCompositeCurve(factory->CreateLine(scene.At(0.5, 0., 0.), scene.At(0.5, 0., 6.))));
+  KORFrFCompositeCurve* profile = scene.Wave(0.);
+  CrvUnspecSweepTOperator sweep(CreateCrvUnspecSweep(factory, guide, profile, 1, ADVANCED));
+  sweep->SetMovingFrame(frame.get());
+  sweep->Run();
+  sweep->BeginningSweep();
+  ASSERT_TRUE(sweep->NextSweep());
+  ASSERT_EQ(sweep->GetNumberOfSurfaces(), 1);
+  const KORSurface* surface = sweep->GetSurfaces()[0];
+  ASSERT_NE(surface, nullptr);
+  const KORMathVector along = scene.Along(0., 0., 1.);
+  double lowest = 1e9, highest = -1e9;
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j)
+    {
+      const KORMathPoint p = CrvUnspecSweepTPoint(*surface, i / 19., j / 19.);
+      const double z = (p - scene.At(0., 0., 0.)) * along;
+      lowest = std::min(lowest, z);
+      highest = std::max(highest, z);
+      EXPECT_LT(CrvUnspecSweepTDistance(factory, profile, p - z * along), 1e-3) << i << " " << j;
+    }
+  EXPECT_NEAR(lowest, 0., 1e-3);
+  EXPECT_NEAR(highest, 6., 1e-3);
+}
