@@ -108,9 +108,8 @@ struct KORExtrudeDefFrFSweep::Carrier
       oCount = sweep->GetNumberOfAllProfiles();
       return sweep->GetAllProfiles(iLambda, iFactory);
     }
-    const KORFrFProfile* profile = section->GetProfile();
-    const KORFrFCompositeCurve* curves = profile ? profile->GetInitCcv() : nullptr;
-    oCount = curves ? curves->GetNumberOfCurves() : 0;
+    // One curve per profile segment, as many as the section's surfaces.
+    oCount = section->GetNumberOfSurfaces();
     KORNurbsCurve** nurbs = section->GetAllProfiles(iLambda, iFactory);
     if (!nurbs)
       return nullptr;
