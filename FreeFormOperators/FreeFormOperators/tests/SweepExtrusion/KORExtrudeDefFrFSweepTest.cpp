@@ -132,7 +132,7 @@ struct SweepExtrusionTExtent
 };
 
 SweepExtrusionTExtent SweepExtrusionTMeasure(const SweepExtrusionTScene& iScene, const KORSurface& iSurface,
-                                             const KORMathVector& iShift)
+                                             const KORMathVector& iShift, KORFrFCompositeCurve* iProfile = nullptr)
 {
   SweepExtrusionTExtent extent;
   KORSurLimits limits;
@@ -149,7 +149,17 @@ SweepExtrusionTExtent SweepExtrusionTMeasure(const SweepExtrusionTScene& iScene,
       const double z = iScene.LocalZ(point);
       extent.zMin = std::min(extent.zMin, z);
       extent.zMax = std::max(extent.zMax, z);
-      extent.offProfile = std::max(extent.offProfile, iScene.DistanceToProfile(point - z * iShift));
+      const KORMathPoint back = point - z * iShift;
+      double off = 0.;
+      if (iProfile)
+      {
+        KORFrFDistanceMinPtCcv distance(iScene.Factory(), iProfile, back);
+        distance.Run();
+        off = distance.GetDistance();
+      }
+      else
+        off = iScene.DistanceToProfile(back);
+      extent.offProfile = std::max(extent.offProfile, off);
     }
   return extent;
 }
@@ -445,28 +455,12 @@ TEST(KORExtrudeDefFrFSweep, BiRailAlongItsMasterRailSpansBothRails)
     KORExtrude swept(profileCurve, master, none, &definition);
     auto* surface = static_cast<KORSurface*>(swept.GetResult());
     ASSERT_NE(surface, nullptr);
-    KORSurLimits limits;
-    surface->GetLimits(limits);
-    double u0 = 0., v0 = 0., u1 = 0., v1 = 0.;
-    limits.GetExtremities(u0, v0, u1, v1);
-    double zMin = 1e9, zMax = -1e9;
-    for (int i = 0; i <= 12; ++i)
-      for (int j = 0; j <= 12; ++j)
-      {
-        KORSurParam param;
-        surface->CreateParam(u0 + (u1 - u0) * i / 12., v0 + (v1 - v0) * j / 12., param);
-        KORMathPoint point;
-        surface->EvalPoint(param, point);
-        const double z = scene.LocalZ(point);
-        zMin = std::min(zMin, z);
-        zMax = std::max(zMax, z);
-        // Parallel straight rails: the profile translated along them.
-        KORFrFDistanceMinPtCcv distance(factory, profile, point - z * scene.Z());
-        distance.Run();
-        EXPECT_LT(distance.GetDistance(), 1e-3) << i << " " << j;
-      }
-    EXPECT_NEAR(zMin, 0., 1e-3);
-    EXPECT_NEAR(zMax, 6., 1e-3);
+    // Parallel straight rails: the profile translated along them.
+    const SweepExtrusionTExtent extent =
+      SweepExtrusionTMeasure(scene, *surface, KORMathVector(scene.Z()), profile);
+    EXPECT_NEAR(extent.zMin, 0., 1e-3);
+    EXPECT_NEAR(extent.zMax, 6., 1e-3);
+    EXPECT_LT(extent.offProfile, 1e-3);
     EXPECT_GT(SweepExtrusionTDerivAlongZ(scene, definition, *surface, master), 1. - 1e-9);
   }
   Remove(sweep);

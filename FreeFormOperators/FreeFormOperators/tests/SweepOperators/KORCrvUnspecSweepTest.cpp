@@ -159,6 +159,33 @@ double CrvUnspecSweepTDistance(KORGeoFactory* iFactory, KORFrFCompositeCurve* iC
   return distance.GetDistance();
 }
 
+// Over a 20 x 20 grid of a surface swept by translating the profile: the extent along iZ (from iOrigin)
+// and the largest distance to the profile of the points moved back along iShift per unit of that extent.
+struct CrvUnspecSweepTTranslation
+{
+  double lowest = 1e9;
+  double highest = -1e9;
+  double offProfile = 0.;
+};
+
+CrvUnspecSweepTTranslation CrvUnspecSweepTTranslated(KORGeoFactory* iFactory, const KORSurface& iSurface,
+                                                     KORFrFCompositeCurve* iProfile, const KORMathPoint& iOrigin,
+                                                     const KORMathVector& iZ, const KORMathVector& iShift)
+{
+  CrvUnspecSweepTTranslation result;
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j)
+    {
+      const KORMathPoint p = CrvUnspecSweepTPoint(iSurface, i / 19., j / 19.);
+      const double height = (p - iOrigin) * iZ;
+      result.lowest = std::min(result.lowest, height);
+      result.highest = std::max(result.highest, height);
+      result.offProfile =
+        std::max(result.offProfile, CrvUnspecSweepTDistance(iFactory, iProfile, p - height * iShift));
+    }
+  return result;
+}
+
 // The id of the free-form input error a call raises, 0 when none, 1 for any other error.
 unsigned long CrvUnspecSweepTRaised(const std::function<void()>& iCall)
 {
@@ -571,7 +598,8 @@ TEST(KORCrvUnspecSweep, CopyGivenANewGuideSweepsAlongIt)
   CrvUnspecSweepTOperator source(CreateCrvUnspecSweep(scene.Factory(), scene.Straight(0., 6.), profile, 1, BASIC));
   CrvUnspecSweepTOperator copy(CreateCrvUnspecSweep(source.get(), ADVANCED));
   // A slanted guide from the profile's origin: 3 across x for every 4 along z, 5 long.
-  KORFrFCompositeCurve* guide = scene.Keep(CreateCompositeCurve(scene.Factory()->CreateLine(scene.At(0., 0., 0.), scene.At(3., 0., 4.))));
+  KORFrFCompositeCurve* guide =
+    scene.Keep(CreateCompositeCurve(scene.Factory()->CreateLine(scene.At(0., 0., 0.), scene.At(3., 0., 4.))));
   copy->SetProfilePositionType(1);
   copy->SetMasterGuide(guide);
   copy->Run();
@@ -580,22 +608,12 @@ TEST(KORCrvUnspecSweep, CopyGivenANewGuideSweepsAlongIt)
   ASSERT_EQ(copy->GetNumberOfSurfaces(), 1);
   const KORSurface* surface = copy->GetSurfaces()[0];
   ASSERT_NE(surface, nullptr);
-  const KORMathVector z = scene.Along(0., 0., 1.);
-  const KORMathVector slant = scene.Along(0.6, 0., 0.8);
-  double lowest = 1e9, highest = -1e9;
-  for (int i = 0; i < 20; ++i)
-    for (int j = 0; j < 20; ++j)
-    {
-      const KORMathPoint p = CrvUnspecSweepTPoint(*surface, i / 19., j / 19.);
-      const double height = (p - scene.At(0., 0., 0.)) * z;
-      lowest = std::min(lowest, height);
-      highest = std::max(highest, height);
-      // The profile translated along the new guide: moved back along it, the point lies on the profile.
-      const KORMathPoint back = p - (height / 0.8) * slant;
-      EXPECT_LT(CrvUnspecSweepTDistance(scene.Factory(), profile, back), 1e-3) << i << " " << j;
-    }
-  EXPECT_NEAR(lowest, 0., 1e-3);
-  EXPECT_NEAR(highest, 4., 1e-3);
+  // The profile translated along the new guide (3 across x for 4 along z), from z = 0 to 4.
+  const CrvUnspecSweepTTranslation swept = CrvUnspecSweepTTranslated(
+    scene.Factory(), *surface, profile, scene.At(0., 0., 0.), scene.Along(0., 0., 1.), scene.Along(0.75, 0., 1.));
+  EXPECT_NEAR(swept.lowest, 0., 1e-3);
+  EXPECT_NEAR(swept.highest, 4., 1e-3);
+  EXPECT_LT(swept.offProfile, 1e-3);
 }
 
 // Placed by the frame at the guide's start when the spine begins before the guide: the profile, drawn
@@ -617,17 +635,9 @@ TEST(KORCrvUnspecSweep, PositionOneWithASpineStartingBeforeTheGuide)
   ASSERT_EQ(sweep->GetNumberOfSurfaces(), 1);
   const KORSurface* surface = sweep->GetSurfaces()[0];
   ASSERT_NE(surface, nullptr);
-  const KORMathVector along = scene.Along(0., 0., 1.);
-  double lowest = 1e9, highest = -1e9;
-  for (int i = 0; i < 20; ++i)
-    for (int j = 0; j < 20; ++j)
-    {
-      const KORMathPoint p = CrvUnspecSweepTPoint(*surface, i / 19., j / 19.);
-      const double z = (p - scene.At(0., 0., 0.)) * along;
-      lowest = std::min(lowest, z);
-      highest = std::max(highest, z);
-      EXPECT_LT(CrvUnspecSweepTDistance(factory, profile, p - z * along), 1e-3) << i << " " << j;
-    }
-  EXPECT_NEAR(lowest, 0., 1e-3);
-  EXPECT_NEAR(highest, 6., 1e-3);
+  const CrvUnspecSweepTTranslation swept = CrvUnspecSweepTTranslated(
+    factory, *surface, profile, scene.At(0., 0., 0.), scene.Along(0., 0., 1.), scene.Along(0., 0., 1.));
+  EXPECT_NEAR(swept.lowest, 0., 1e-3);
+  EXPECT_NEAR(swept.highest, 6., 1e-3);
+  EXPECT_LT(swept.offProfile, 1e-3);
 }
