@@ -28,6 +28,7 @@
 #include "KORSurface.h"
 #include "KORSweepSurface.h"
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -54,8 +55,6 @@ struct KORExtrudeDefFrFSweep::Carrier
 {
   KORGeneralizedSweepSurface* sweep = nullptr;
   KORFrFSection* section = nullptr;
-
-  bool IsSet() const { return sweep || section; }
 
   // The guide's first curve, its limits and orientation.
   void Guide(const KORCurve*& oCurve, KORCrvLimits& oLimits, long& oOrientation) const
