@@ -27,6 +27,8 @@
 #include "KORSurParam.h"
 #include "KORSurface.h"
 #include "KORSweepSurface.h"
+#include "SweepOperators/KORBiRailSweepMk2.h"
+#include "SweepOperators/KORCrvUnspecSweepMk2.h"
 
 #include <memory>
 #include <vector>
@@ -131,10 +133,18 @@ struct KORExtrudeDefFrFSweep::Carrier
       moving->GetAxisSystem(iLambda, frame);
       return frame.GetThirdDirection();
     }
-    KORFrFCCvParam start;
-    KORFrFCCvParam end;
-    sweep->GetMasterGuide()->GetExtremities(start, end);
-    sweep->GetLocalFrame(iLambda == 0. ? start : end, frame);
+    // The frame at the sweep parameter lambda; another operator answers at the guide's end.
+    if (auto* unspec = dynamic_cast<KORCrvUnspecSweepMk2*>(sweep))
+      unspec->GetLocalFrame(iLambda, frame);
+    else if (auto* biRail = dynamic_cast<KORBiRailSweepMk2*>(sweep))
+      biRail->GetLocalFrame(iLambda, frame);
+    else
+    {
+      KORFrFCCvParam start;
+      KORFrFCCvParam end;
+      sweep->GetMasterGuide()->GetExtremities(start, end);
+      sweep->GetLocalFrame(iLambda == 0. ? start : end, frame);
+    }
     return frame.GetThirdDirection();
   }
 };
@@ -157,6 +167,8 @@ struct KORExtrudeDefFrFSweep::Impl
   std::vector<KORCurve*> representations;
   // The curves of the section's profile, the first ones replaced by the representations.
   std::vector<const KORCurve*> sectionCurves;
+  // The input sweep's profile axis, which every copy places its profile by.
+  KORMathAxis inputAxis;
   long calls = 0;
 };
 
@@ -276,10 +288,15 @@ KORExtrudeDefFrFSweep::Carrier KORExtrudeDefFrFSweep::MakeCarrier(KORFrFComposit
     made.sweep = CreateBiRailSweep(static_cast<KORBiRailSweep*>(_impl->input.sweep), ADVANCED);
   else
   {
-    KORCrvUnspecSweep* copy = CreateCrvUnspecSweep(static_cast<KORCrvUnspecSweep*>(_impl->input.sweep), ADVANCED);
-    // Placed on the frame at the start of the new center: a copy left in place (type 0) is not
-    // carried along its new guide.
-    copy->SetProfilePositionType(1);
+    auto* input = static_cast<KORCrvUnspecSweep*>(_impl->input.sweep);
+    KORCrvUnspecSweep* copy = CreateCrvUnspecSweep(input, ADVANCED);
+    // The profile keeps the axis it has in the input, the frame at the input guide's start: each center
+    // then carries it from that frame to its own start.
+    if (const KORMathAxis* axis = input->GetProfile()->GetAxis())
+    {
+      _impl->inputAxis = *axis;
+      copy->SetProfilePosition(&_impl->inputAxis);
+    }
     made.sweep = copy;
   }
   made.sweep->SetMasterGuide(iCenter);

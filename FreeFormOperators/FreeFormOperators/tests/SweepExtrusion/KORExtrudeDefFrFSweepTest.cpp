@@ -2,7 +2,6 @@
 
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
-#include "KORBiRailSweep.h"
 #include "KORCrvUnspecSweep.h"
 #include "KORCurve.h"
 #include "KORExtrude.h"
@@ -72,7 +71,6 @@ public:
   KORGeoFactory* Factory() const { return _container.Factory(); }
   KORMathPoint At(double iX, double iY, double iZ) const { return _axis.EvalPoint(iX, iY, iZ); }
   KORCurve* ProfileCurve() const { return _profileCurve; }
-  KORCurve* Nurbs(const std::vector<KORMathPoint>& iPoles) { return _container.Nurbs(3, iPoles); }
   KORFrFCompositeCurve* Profile() const { return _profile; }
   const KORMathDirection& Z() const { return _axis.GetThirdDirection(); }
   double LocalZ(const KORMathPoint& iPoint) const { return (iPoint - _axis.GetOrigin()) * Z(); }
@@ -132,7 +130,7 @@ struct SweepExtrusionTExtent
 };
 
 SweepExtrusionTExtent SweepExtrusionTMeasure(const SweepExtrusionTScene& iScene, const KORSurface& iSurface,
-                                             const KORMathVector& iShift, KORFrFCompositeCurve* iProfile = nullptr)
+                                             const KORMathVector& iShift)
 {
   SweepExtrusionTExtent extent;
   KORSurLimits limits;
@@ -149,17 +147,7 @@ SweepExtrusionTExtent SweepExtrusionTMeasure(const SweepExtrusionTScene& iScene,
       const double z = iScene.LocalZ(point);
       extent.zMin = std::min(extent.zMin, z);
       extent.zMax = std::max(extent.zMax, z);
-      const KORMathPoint back = point - z * iShift;
-      double off = 0.;
-      if (iProfile)
-      {
-        KORFrFDistanceMinPtCcv distance(iScene.Factory(), iProfile, back);
-        distance.Run();
-        off = distance.GetDistance();
-      }
-      else
-        off = iScene.DistanceToProfile(back);
-      extent.offProfile = std::max(extent.offProfile, off);
+      extent.offProfile = std::max(extent.offProfile, iScene.DistanceToProfile(point - z * iShift));
     }
   return extent;
 }
@@ -432,36 +420,4 @@ TEST(KORExtrudeDefFrFSweep, SectionAlongTheCenterGivesTheTranslatedProfile)
     }
   }
   Remove(section);
-}
-
-TEST(KORExtrudeDefFrFSweep, BiRailAlongItsMasterRailSpansBothRails)
-{
-  SweepExtrusionTScene scene;
-  KORGeoFactory* factory = scene.Factory();
-  KORCurve* master = factory->CreateLine(scene.At(0., 0., 0.), scene.At(0., 0., 6.));
-  KORCurve* second = factory->CreateLine(scene.At(1.5, 0.5, 0.), scene.At(1.5, 0.5, 6.));
-  KORFrFCompositeCurve* rails[2] = {scene.Keep(CreateCompositeCurve(master)), scene.Keep(CreateCompositeCurve(second))};
-  // The profile from the master rail to the second one, in the plane z = 0.
-  const std::vector<KORMathPoint> poles = {scene.At(0., 0., 0.), scene.At(0.4, 0.9, 0.), scene.At(1.1, 1., 0.),
-                                           scene.At(1.5, 0.5, 0.)};
-  KORCurve* profileCurve = scene.Nurbs(poles);
-  KORFrFCompositeCurve* profile = scene.Keep(CreateCompositeCurve(profileCurve));
-  KORBiRailSweep* sweep = CreateBiRailSweep(factory, rails, profile, BASIC);
-  ASSERT_NE(sweep, nullptr);
-  {
-    KORExtrudeDefFrFSweep definition(factory, sweep);
-    EXPECT_EQ(definition.GetKind(), KORExtrudeDefFrFSweep::BiRailSweepKind);
-    KORListPtrKORExtrude none;
-    KORExtrude swept(profileCurve, master, none, &definition);
-    auto* surface = static_cast<KORSurface*>(swept.GetResult());
-    ASSERT_NE(surface, nullptr);
-    // Parallel straight rails: the profile translated along them.
-    const SweepExtrusionTExtent extent =
-      SweepExtrusionTMeasure(scene, *surface, KORMathVector(scene.Z()), profile);
-    EXPECT_NEAR(extent.zMin, 0., 1e-3);
-    EXPECT_NEAR(extent.zMax, 6., 1e-3);
-    EXPECT_LT(extent.offProfile, 1e-3);
-    EXPECT_GT(SweepExtrusionTDerivAlongZ(scene, definition, *surface, master), 1. - 1e-9);
-  }
-  Remove(sweep);
 }

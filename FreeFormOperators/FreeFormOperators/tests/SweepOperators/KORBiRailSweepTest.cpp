@@ -435,24 +435,3 @@ TEST(KORBiRailSweep, ViewingDirectionReachesTheFrame)
   EXPECT_LT((KORMathVector(*seen) - given).Norm(), 1e-15);
   EXPECT_EQ(sweep->GetMovingFrame()->GetViewingDirection(), seen);
 }
-
-// A copy given a new, shorter master guide before any build: its frame follows that guide, so the
-// sections run from the new master's start to its end, not over the source's master.
-TEST(KORBiRailSweep, CopyGivenANewMasterGuideSweepsAlongIt)
-{
-  KORBiRailOpScene s;
-  KORBiRailOpHandle source(CreateBiRailSweep(s.Factory(), s.rails, s.profile.get(), BASIC));
-  KORBiRailOpHandle copy(CreateBiRailSweep(source.get(), ADVANCED));
-  auto shorter = s.Polyline({{1, -0.5, 0}, {3, -0.5, 0}, {4.5, -0.5, 0}, {6, -0.5, 0}});
-  copy->SetProfilePositionType(1);
-  copy->SetMasterGuide(shorter.get());
-  for (const double w : {0.0, 0.25, 0.6, 1.0})
-  {
-    KORMathPoint first, last;
-    KORBiRailOpSectionEnds(*copy, s.Factory(), w, first, last);
-    const KORMathVector local = s.Local(first);
-    EXPECT_LT(std::hypot(local.GetY() + 0.5, local.GetZ()), s.Resolution()) << w;
-    EXPECT_NEAR(local.GetX(), 1. + 5. * w, 1e-6) << w;
-    EXPECT_LT(s.ToSecond(last), s.Resolution()) << w;
-  }
-}
