@@ -186,6 +186,16 @@ CrvUnspecSweepTTranslation CrvUnspecSweepTTranslated(KORGeoFactory* iFactory, co
   return result;
 }
 
+// Runs the sweep: its one plain surface, or null when it made another count.
+const KORSurface* CrvUnspecSweepTRunOne(KORCrvUnspecSweep& ioSweep)
+{
+  ioSweep.Run();
+  ioSweep.BeginningSweep();
+  if (!ioSweep.NextSweep() || ioSweep.GetNumberOfSurfaces() != 1)
+    return nullptr;
+  return ioSweep.GetSurfaces()[0];
+}
+
 // The id of the free-form input error a call raises, 0 when none, 1 for any other error.
 unsigned long CrvUnspecSweepTRaised(const std::function<void()>& iCall)
 {
@@ -602,11 +612,7 @@ TEST(KORCrvUnspecSweep, CopyGivenANewGuideSweepsAlongIt)
     scene.Keep(CreateCompositeCurve(scene.Factory()->CreateLine(scene.At(0., 0., 0.), scene.At(3., 0., 4.))));
   copy->SetProfilePositionType(1);
   copy->SetMasterGuide(guide);
-  copy->Run();
-  copy->BeginningSweep();
-  ASSERT_TRUE(copy->NextSweep());
-  ASSERT_EQ(copy->GetNumberOfSurfaces(), 1);
-  const KORSurface* surface = copy->GetSurfaces()[0];
+  const KORSurface* surface = CrvUnspecSweepTRunOne(*copy);
   ASSERT_NE(surface, nullptr);
   // The profile translated along the new guide (3 across x for 4 along z), from z = 0 to 4.
   const CrvUnspecSweepTTranslation swept = CrvUnspecSweepTTranslated(
@@ -629,11 +635,7 @@ TEST(KORCrvUnspecSweep, PositionOneWithASpineStartingBeforeTheGuide)
   KORFrFCompositeCurve* profile = scene.Wave(0.);
   CrvUnspecSweepTOperator sweep(CreateCrvUnspecSweep(factory, guide, profile, 1, ADVANCED));
   sweep->SetMovingFrame(frame.get());
-  sweep->Run();
-  sweep->BeginningSweep();
-  ASSERT_TRUE(sweep->NextSweep());
-  ASSERT_EQ(sweep->GetNumberOfSurfaces(), 1);
-  const KORSurface* surface = sweep->GetSurfaces()[0];
+  const KORSurface* surface = CrvUnspecSweepTRunOne(*sweep);
   ASSERT_NE(surface, nullptr);
   const CrvUnspecSweepTTranslation swept = CrvUnspecSweepTTranslated(
     factory, *surface, profile, scene.At(0., 0., 0.), scene.Along(0., 0., 1.), scene.Along(0., 0., 1.));
