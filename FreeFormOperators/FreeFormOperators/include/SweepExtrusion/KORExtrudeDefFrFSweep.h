@@ -4,26 +4,31 @@
 #include "KORExtrudeDefMatrix.h"
 
 #include <memory>
+#include <vector>
 
 class KORBiRailSweep;
+class KORFrFCompositeCurve;
 class KORCrvUnspecSweep;
+class KORFrFSection;
 class KORGeneralizedSweepSurface;
 class KORMathPoint;
 class KORMathTransformation;
 
-// The extrusion definition whose products come from a free-form sweep: for each center curve a copy of
-// the given section or sweep is run along that curve and the surface of each profile curve recorded;
+// The extrusion definition whose products come from a free-form sweep: for each center curve a new section
+// or a copy of the given sweep is run along that curve and the surface of each profile curve recorded;
 // at a path vertex the profile is the sweep's profile at the nearer end of its center.
 class KORExtrudeDefFrFSweep : public KORExtrudeDefMatrix
 {
 public:
   enum Kind : int
   {
+    SectionKind = 0,
     UnspecSweepKind = 1,
     BiRailSweepKind = 2
   };
 
   // The input is never deleted here; a null input raises the input error.
+  KORExtrudeDefFrFSweep(KORGeoFactory* iFactory, KORFrFSection* iSection);
   KORExtrudeDefFrFSweep(KORGeoFactory* iFactory, KORCrvUnspecSweep* iSweep);
   // An unspecified or bi-rail sweep; any other kind raises the input error.
   KORExtrudeDefFrFSweep(KORGeoFactory* iFactory, KORGeneralizedSweepSurface* iSweep);
@@ -51,11 +56,13 @@ public:
 
 private:
   struct Impl;
-  // The 1-based position of a topological profile curve met at the first product.
+  struct Carrier;
+  // The 1-based position of a topological profile curve met at the first product, in the section's
+  // profile when its geometry is there.
   long NumProfileInSection(const KORGeometry* iCurve) const;
-  double LevelLambda(const KORGeneralizedSweepSurface* iSweep, const KORMathPoint& iPoint, int iMode,
-                     double& oDistance) const;
-  double NearestEnd(const KORPoint* iPoint, int iMode, KORGeneralizedSweepSurface*& oSweep) const;
+  double NearestEnd(const KORPoint* iPoint, int iMode, Carrier& oCarrier) const;
+  void FirstProducts(const std::vector<KORGeometry*>& iCurves);
+  Carrier MakeCarrier(KORFrFCompositeCurve* iCenter);
 
   Kind _kind;
   std::unique_ptr<Impl> _impl;

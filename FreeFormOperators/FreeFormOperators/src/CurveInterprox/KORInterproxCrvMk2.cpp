@@ -2,28 +2,18 @@
 
 #include "KORFrFOpeInputError.h"
 #include "KORInterproxCrvOne.h"
+#include "KORInterproxWeight.h"
 #include "KORListPtrKORCurve.h"
 #include "KORNurbsCurve.h"
-
-#include <cmath>
-
-namespace
-{
-void InterproxCheckWeight(double iValue, const char* iName)
-{
-  if (!std::isfinite(iValue) || iValue < 0.0)
-    KORFrFRaise(0x20008, __FILE__, __LINE__, iName);
-}
-} // namespace
 
 KORInterproxCrvMk2::KORInterproxCrvMk2(KORGeoFactory* iFactory, KORListPtrKORCurve& iCurves,
                                        const KORMathSetOfPointsND* iPoints, const KORMathSetOfVectors* iVectors,
                                        double iTension, double iCurvature, double iTolerance, const int* iEnds)
     : _factory(iFactory), _points(iPoints), _tension(iTension), _curvature(iCurvature), _tolerance(iTolerance)
 {
-  InterproxCheckWeight(iTension, "Tension");
-  InterproxCheckWeight(iCurvature, "Curvature");
-  InterproxCheckWeight(iTolerance, "Tolerance");
+  KORInterproxCheckWeight(iTension, "Tension");
+  KORInterproxCheckWeight(iCurvature, "Curvature");
+  KORInterproxCheckWeight(iTolerance, "Tolerance");
   for (int i = 1; i <= iCurves.Size(); ++i)
   {
     KORCurve* curve = iCurves[i];
@@ -47,26 +37,17 @@ void KORInterproxCrvMk2::Run()
 
 void KORInterproxCrvMk2::SetTensionParameter(double iTension)
 {
-  InterproxCheckWeight(iTension, "Tension");
-  _tension = iTension;
-  for (auto& one : _operators)
-    one->SetTensionParameter(iTension);
+  KORInterproxSetWeight(iTension, "Tension", _tension, _operators, &KORInterproxCrvOne::SetTensionParameter);
 }
 
 void KORInterproxCrvMk2::SetCurvatureParameter(double iCurvature)
 {
-  InterproxCheckWeight(iCurvature, "Curvature");
-  _curvature = iCurvature;
-  for (auto& one : _operators)
-    one->SetCurvatureParameter(iCurvature);
+  KORInterproxSetWeight(iCurvature, "Curvature", _curvature, _operators, &KORInterproxCrvOne::SetCurvatureParameter);
 }
 
 void KORInterproxCrvMk2::SetApproachTolerance(double iTolerance)
 {
-  InterproxCheckWeight(iTolerance, "Tolerance");
-  _tolerance = iTolerance;
-  for (auto& one : _operators)
-    one->SetApproachTolerance(iTolerance);
+  KORInterproxSetWeight(iTolerance, "Tolerance", _tolerance, _operators, &KORInterproxCrvOne::SetApproachTolerance);
 }
 
 KORInterproxCrv* CreateInterproxCrv(KORGeoFactory* iFactory, KORListPtrKORCurve& iCurves,

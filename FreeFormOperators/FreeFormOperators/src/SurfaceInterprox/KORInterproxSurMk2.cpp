@@ -6,6 +6,7 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORInterproxSurOne.h"
+#include "CurveInterprox/KORInterproxWeight.h"
 #include "KORKnotVector.h"
 #include "KORListPtrKORSurface.h"
 #include "KORMathGridOfVectors.h"
@@ -19,12 +20,6 @@
 namespace
 {
 constexpr const char* kIpxSurMk2Name = "KORInterproxSur";
-
-void IpxSurCheckWeight(double iValue, const char* iName)
-{
-  if (!std::isfinite(iValue) || iValue < 0.0)
-    KORFrFRaise(0x20008, __FILE__, __LINE__, iName);
-}
 
 // The control points of a surface, u rank major.
 std::vector<KORMathPoint> IpxSurNet(const KORNurbsSurface& iSurface, long& oNu, long& oNv)
@@ -115,9 +110,9 @@ KORInterproxSurMk2::~KORInterproxSurMk2() = default;
 
 void KORInterproxSurMk2::KeepWeightsAndDirection(const KORMathDirection* iDirection)
 {
-  IpxSurCheckWeight(_tension, "Tension");
-  IpxSurCheckWeight(_curvature, "Curvature");
-  IpxSurCheckWeight(_tolerance, "Tolerance");
+  KORInterproxCheckWeight(_tension, "Tension");
+  KORInterproxCheckWeight(_curvature, "Curvature");
+  KORInterproxCheckWeight(_tolerance, "Tolerance");
   if (iDirection)
     _direction = *iDirection;
 }
@@ -203,26 +198,17 @@ void KORInterproxSurMk2::Run()
 
 void KORInterproxSurMk2::SetTensionParameter(double iTension)
 {
-  IpxSurCheckWeight(iTension, "Tension");
-  _tension = iTension;
-  for (auto& one : _operators)
-    one->SetTensionParameter(iTension);
+  KORInterproxSetWeight(iTension, "Tension", _tension, _operators, &KORInterproxSurOne::SetTensionParameter);
 }
 
 void KORInterproxSurMk2::SetCurvatureParameter(double iCurvature)
 {
-  IpxSurCheckWeight(iCurvature, "Curvature");
-  _curvature = iCurvature;
-  for (auto& one : _operators)
-    one->SetCurvatureParameter(iCurvature);
+  KORInterproxSetWeight(iCurvature, "Curvature", _curvature, _operators, &KORInterproxSurOne::SetCurvatureParameter);
 }
 
 void KORInterproxSurMk2::SetApproachTolerance(double iTolerance)
 {
-  IpxSurCheckWeight(iTolerance, "Tolerance");
-  _tolerance = iTolerance;
-  for (auto& one : _operators)
-    one->SetApproachTolerance(iTolerance);
+  KORInterproxSetWeight(iTolerance, "Tolerance", _tolerance, _operators, &KORInterproxSurOne::SetApproachTolerance);
 }
 
 void KORInterproxSurMk2::SetContinuity(const int* iContinuities)

@@ -28,7 +28,7 @@ const char* const BiRailSweepName = "KORBiRailSweep";
 
 KORBiRailSweepMk2::KORBiRailSweepMk2(KORGeoFactory* iFactory, KORFrFCompositeCurve** iGuides,
                                      KORFrFCompositeCurve* iProfile, long iPositionType)
-  : _inner(new KORGeneralizedSweepSurfaceMk2(iFactory, nullptr)),
+  : KORSweepShell(iFactory, BiRailSweepName),
     _factory(iFactory),
     _rails{iGuides[0], iGuides[1]},
     _profile(iProfile),
@@ -38,7 +38,7 @@ KORBiRailSweepMk2::KORBiRailSweepMk2(KORGeoFactory* iFactory, KORFrFCompositeCur
 }
 
 KORBiRailSweepMk2::KORBiRailSweepMk2(KORBiRailSweepMk2& iSource)
-  : _inner(new KORGeneralizedSweepSurfaceMk2(iSource._factory, nullptr)),
+  : KORSweepShell(iSource._factory, BiRailSweepName),
     _factory(iSource._factory),
     _rails{iSource._rails[0], iSource._rails[1]},
     _spine(iSource._spine),
@@ -50,43 +50,18 @@ KORBiRailSweepMk2::KORBiRailSweepMk2(KORBiRailSweepMk2& iSource)
   // A source not built yet has no frame to duplicate: the copy then builds its own.
   if (!iSource._frame)
     return;
-  try
-  {
-    _frame = CreateMovingFrame(iSource._frame, 1);
-    // The source's domains are its own shapes' cut: the copy's shapes cut the frame again.
-    if (_frame)
-      _frame->SetDomains(nullptr, 0, nullptr, nullptr);
-  }
-  catch (...)
-  {
-    delete _inner;
-    throw;
-  }
+  _frame = CreateMovingFrame(iSource._frame, 1);
+  // The source's domains are its own shapes' cut: the copy's shapes cut the frame again.
+  if (_frame)
+    _frame->SetDomains(nullptr, 0, nullptr, nullptr);
   _ownsFrame = _frame != nullptr;
 }
 
 KORBiRailSweepMk2::~KORBiRailSweepMk2()
 {
   ClearDefinition(false);
-  delete _inner;
+  DestroyInner();
   delete _viewingDirection;
-}
-
-const char* KORBiRailSweepMk2::IsA() const
-{
-  return BiRailSweepName;
-}
-
-int KORBiRailSweepMk2::IsAKindOf(const char* iClassName) const
-{
-  if (!iClassName)
-    return 0;
-  return std::strcmp(iClassName, BiRailSweepName) == 0 || std::strcmp(iClassName, _inner->IsA()) == 0;
-}
-
-bool KORBiRailSweepMk2::HasShape() const
-{
-  return _inner->GetSweepShape() != nullptr;
 }
 
 void KORBiRailSweepMk2::BringUpToDate()
@@ -95,14 +70,6 @@ void KORBiRailSweepMk2::BringUpToDate()
     Parametrize();
   else
     BuildDefinition();
-}
-
-void KORBiRailSweepMk2::Run()
-{
-  if (!HasShape())
-    BuildDefinition();
-  Parametrize();
-  _inner->Run();
 }
 
 void KORBiRailSweepMk2::CheckInputs() const
@@ -206,36 +173,6 @@ void KORBiRailSweepMk2::ClearDefinition(bool iKeepCallerFrame)
   _refreshPositioning = true;
 }
 
-long KORBiRailSweepMk2::GetNumberOfAllProfiles()
-{
-  BringUpToDate();
-  return _inner->GetNumberOfAllProfiles();
-}
-
-KORCurve** KORBiRailSweepMk2::GetAllProfiles(double iW, KORGeoFactory* iFactory)
-{
-  BringUpToDate();
-  return _inner->GetAllProfiles(iW, iFactory);
-}
-
-KORCurve** KORBiRailSweepMk2::GetAllProfiles(const KORFrFCCvParam& iParam, KORGeoFactory* iFactory)
-{
-  BringUpToDate();
-  return _inner->GetAllProfiles(iParam, iFactory);
-}
-
-unsigned char KORBiRailSweepMk2::GetTransformation(double iW, KORMathTransformation& oTransformation)
-{
-  return GetTransformation(iW, oTransformation, nullptr);
-}
-
-unsigned char KORBiRailSweepMk2::GetTransformation(double iW, KORMathTransformation& oTransformation,
-                                                   KORMathPoint* oGuidePoints)
-{
-  BringUpToDate();
-  return _inner->GetTransformation(iW, oTransformation, oGuidePoints);
-}
-
 void KORBiRailSweepMk2::GetLocalFrame(const KORFrFCCvParam& iParam, KORMathAxis& oAxis)
 {
   if (!HasShape())
@@ -279,6 +216,7 @@ void KORBiRailSweepMk2::SetMasterGuide(KORFrFCompositeCurve* iGuide)
 {
   if (HasShape())
     ClearDefinition(false);
+  FrameFollowsGuide(_frame, _ownsFrame, _rails[0], iGuide);
   _rails[0] = iGuide;
   _refreshPositioning = true;
 }
@@ -289,6 +227,7 @@ void KORBiRailSweepMk2::SetGuide(KORFrFCompositeCurve** iGuides)
     KORFrFRaise(0x20003, __FILE__, __LINE__, BiRailSweepName, "KORFrFCompositeCurve");
   if (HasShape())
     ClearDefinition(false);
+  FrameFollowsGuide(_frame, _ownsFrame, _rails[0], iGuides[0]);
   _rails[0] = iGuides[0];
   _rails[1] = iGuides[1];
   _refreshPositioning = true;
@@ -321,18 +260,6 @@ KORFrFProfile* KORBiRailSweepMk2::GetProfile()
   return _baseCurves->GetOneBaseCurve(0);
 }
 
-KORFrFProfile* KORBiRailSweepMk2::GetGeneralizedProfile()
-{
-  BringUpToDate();
-  return _inner->GetGeneralizedProfile();
-}
-
-KORFrFProfile* KORBiRailSweepMk2::GetMasterProfile()
-{
-  BringUpToDate();
-  return _inner->GetMasterProfile();
-}
-
 void KORBiRailSweepMk2::SetProfilePositionType(long iType)
 {
   if (iType == _positionType || iType < 0 || iType > 5)
@@ -346,64 +273,6 @@ void KORBiRailSweepMk2::SetAngle(double iAngle)
 {
   _angle = iAngle;
   _refreshPositioning = true;
-}
-
-long KORBiRailSweepMk2::GetNumberOfSweeps()
-{
-  BringUpToDate();
-  return _inner->GetNumberOfSweeps();
-}
-
-void KORBiRailSweepMk2::BeginningSweep()
-{
-  BringUpToDate();
-  _inner->BeginningSweep();
-}
-
-int KORBiRailSweepMk2::NextSweep()
-{
-  return _inner->NextSweep();
-}
-
-long KORBiRailSweepMk2::GetNumberOfSurfaces()
-{
-  return _inner->GetNumberOfSurfaces();
-}
-
-KORSweepSurface** KORBiRailSweepMk2::GetSurfaces()
-{
-  return _inner->GetSurfaces();
-}
-
-KORSweepSurface** KORBiRailSweepMk2::ExtractSurfaces()
-{
-  return _inner->ExtractSurfaces();
-}
-
-long KORBiRailSweepMk2::GetNumberOfExtrudedSweeps()
-{
-  // Nothing to count before the definition exists.
-  return HasShape() ? _inner->GetNumberOfExtrudedSweeps() : 0;
-}
-
-void KORBiRailSweepMk2::BeginningExtrudedSweep()
-{
-  _inner->BeginningExtrudedSweep();
-}
-
-int KORBiRailSweepMk2::NextExtrudedSweep()
-{
-  return _inner->NextExtrudedSweep();
-}
-
-long KORBiRailSweepMk2::GetNumberOfExtrudedSurfaces()
-{
-  return _inner->GetNumberOfExtrudedSurfaces();
-}
-
-KORExtrudedSweepSurface** KORBiRailSweepMk2::GetExtrudedSurfaces()
-{
-  return _inner->GetExtrudedSurfaces();
 }
 
 KORFrFSweepChecker* KORBiRailSweepMk2::GetSweepChecker()

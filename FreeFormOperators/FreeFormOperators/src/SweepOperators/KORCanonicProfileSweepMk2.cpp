@@ -65,22 +65,21 @@ KORCanonicProfileSweepMk2::KORCanonicProfileSweepMk2(
   KORGeoFactory* iFactory, KORFrFCompositeCurve* iMasterGuide, long iProfileType, KORFrFCompositeCurve** iLimitGuides,
   long iNbLimitGuides, KORFrFCompositeCurve* iMiddleGuide, KORFrFCompositeCurve* iFunctionalGuide,
   KORGeometry** iLimitSurfaces, long iNbLimitSurfaces, KORGeometry* iMiddleSurface, KORGeometry* iFunctionalSurface)
-  : _factory(iFactory), _masterGuide(iMasterGuide), _middleGuide(iMiddleGuide), _middleSurface(iMiddleSurface),
+  : KORSweepShell(iFactory, KORCanonSweepName), _factory(iFactory), _masterGuide(iMasterGuide), _middleGuide(iMiddleGuide), _middleSurface(iMiddleSurface),
     _functionalGuide(iFunctionalGuide), _functionalSurface(iFunctionalSurface), _profileType(iProfileType)
 {
-  _inner = new KORGeneralizedSweepSurfaceMk2(iFactory, nullptr);
   CopyLimitGuides(iLimitGuides, iNbLimitGuides);
   CopyLimitSurfaces(iLimitSurfaces, iNbLimitSurfaces);
 }
 
 KORCanonicProfileSweepMk2::KORCanonicProfileSweepMk2(KORCanonicProfileSweepMk2& iSource)
-  : _factory(iSource._factory), _masterGuide(iSource._masterGuide), _spine(iSource._spine),
+  : KORSweepShell(iSource._factory, KORCanonSweepName), _factory(iSource._factory),
+    _masterGuide(iSource._masterGuide), _spine(iSource._spine),
     _middleGuide(iSource._middleGuide), _middleSurface(iSource._middleSurface),
     _functionalGuide(iSource._functionalGuide), _functionalSurface(iSource._functionalSurface),
     _profileType(iSource._profileType), _angularLaws{iSource._angularLaws[0], iSource._angularLaws[1]},
     _lengthLaws{iSource._lengthLaws[0], iSource._lengthLaws[1]}, _radiusLaw(iSource._radiusLaw)
 {
-  _inner = new KORGeneralizedSweepSurfaceMk2(iSource._factory, nullptr);
   CopyLimitGuides(iSource._limitGuides, iSource._nbLimitGuides);
   CopyLimitSurfaces(iSource._limitSurfaces, iSource._nbLimitSurfaces);
   if (iSource._frame)
@@ -93,8 +92,7 @@ KORCanonicProfileSweepMk2::KORCanonicProfileSweepMk2(KORCanonicProfileSweepMk2& 
 KORCanonicProfileSweepMk2::~KORCanonicProfileSweepMk2()
 {
   RemoveShapes(true);
-  delete _inner;
-  _inner = nullptr;
+  DestroyInner();
   RemoveOwnedObjects();
   delete[] _limitGuides;
   delete[] _limitSurfaces;
@@ -112,40 +110,16 @@ void KORCanonicProfileSweepMk2::CopyLimitSurfaces(KORGeometry** iSurfaces, long 
   _limitSurfaces = KORCanonSweepCopyArray(iSurfaces, iCount, _nbLimitSurfaces);
 }
 
-const char* KORCanonicProfileSweepMk2::IsA() const
-{
-  return KORCanonSweepName;
-}
-
-int KORCanonicProfileSweepMk2::IsAKindOf(const char* iClassName) const
-{
-  if (!iClassName)
-    return 0;
-  const std::string name(iClassName);
-  return name == KORCanonSweepName || name == _inner->IsA();
-}
-
-bool KORCanonicProfileSweepMk2::HasShape() const
-{
-  return _inner->GetSweepShape() != nullptr;
-}
-
 void KORCanonicProfileSweepMk2::ClearIfBuilt()
 {
   if (HasShape())
     ClearDefinition();
 }
 
-void KORCanonicProfileSweepMk2::BuildIfNeeded()
+void KORCanonicProfileSweepMk2::BringUpToDate()
 {
   if (!HasShape())
     BuildDefinition();
-}
-
-void KORCanonicProfileSweepMk2::Run()
-{
-  BuildIfNeeded();
-  _inner->Run();
 }
 
 // ---- options ----
@@ -240,6 +214,7 @@ void KORCanonicProfileSweepMk2::SetSolutionChoice(long iChoice)
 void KORCanonicProfileSweepMk2::SetMasterGuide(KORFrFCompositeCurve* iGuide)
 {
   ClearIfBuilt();
+  FrameFollowsGuide(_frame, _ownsFrame, _masterGuide, iGuide);
   KORFrFCompositeCurve* old = _masterGuide;
   _masterGuide = iGuide;
   // The new guide also takes the old one's place among the other guides.

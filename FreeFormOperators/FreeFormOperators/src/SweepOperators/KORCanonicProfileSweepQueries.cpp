@@ -11,52 +11,10 @@
 
 // ---- queries that build first ----
 
-KORCurve** KORCanonicProfileSweepMk2::GetAllProfiles(double iW, KORGeoFactory* iFactory)
-{
-  BuildIfNeeded();
-  return _inner->GetAllProfiles(iW, iFactory);
-}
-
-KORCurve** KORCanonicProfileSweepMk2::GetAllProfiles(const KORFrFCCvParam& iParam, KORGeoFactory* iFactory)
-{
-  BuildIfNeeded();
-  return _inner->GetAllProfiles(iParam, iFactory);
-}
-
-unsigned char KORCanonicProfileSweepMk2::GetTransformation(double iW, KORMathTransformation& oTransformation)
-{
-  return GetTransformation(iW, oTransformation, nullptr);
-}
-
-unsigned char KORCanonicProfileSweepMk2::GetTransformation(double iW, KORMathTransformation& oTransformation,
-                                                           KORMathPoint* oGuidePoints)
-{
-  BuildIfNeeded();
-  return _inner->GetTransformation(iW, oTransformation, oGuidePoints);
-}
-
-void KORCanonicProfileSweepMk2::GetLocalFrame(const KORFrFCCvParam& iParam, KORMathAxis& oAxis)
-{
-  BuildIfNeeded();
-  _inner->GetLocalFrame(iParam, oAxis);
-}
-
 void KORCanonicProfileSweepMk2::GetLocalFrame(double iW, KORMathAxis& oAxis)
 {
-  BuildIfNeeded();
+  BringUpToDate();
   _inner->GetLocalFrame(iW, oAxis);
-}
-
-KORFrFProfile* KORCanonicProfileSweepMk2::GetGeneralizedProfile()
-{
-  BuildIfNeeded();
-  return _inner->GetGeneralizedProfile();
-}
-
-KORFrFProfile* KORCanonicProfileSweepMk2::GetMasterProfile()
-{
-  BuildIfNeeded();
-  return _inner->GetMasterProfile();
 }
 
 KORFrFImplicitProfile* KORCanonicProfileSweepMk2::GetImplicitProfile()
@@ -80,61 +38,16 @@ KORFrFMovingFrame* KORCanonicProfileSweepMk2::GetMovingFrame()
   return _frame;
 }
 
+// ---- plain results, never built here ----
+
 long KORCanonicProfileSweepMk2::GetNumberOfSweeps()
 {
   return HasShape() ? _inner->GetNumberOfSweeps() : 0;
 }
 
-// ---- queries forwarded at once ----
-
 void KORCanonicProfileSweepMk2::BeginningSweep()
 {
   _inner->BeginningSweep();
-}
-
-int KORCanonicProfileSweepMk2::NextSweep()
-{
-  return _inner->NextSweep();
-}
-
-long KORCanonicProfileSweepMk2::GetNumberOfSurfaces()
-{
-  return _inner->GetNumberOfSurfaces();
-}
-
-KORSweepSurface** KORCanonicProfileSweepMk2::GetSurfaces()
-{
-  return _inner->GetSurfaces();
-}
-
-KORSweepSurface** KORCanonicProfileSweepMk2::ExtractSurfaces()
-{
-  return _inner->ExtractSurfaces();
-}
-
-long KORCanonicProfileSweepMk2::GetNumberOfExtrudedSweeps()
-{
-  return _inner->GetNumberOfExtrudedSweeps();
-}
-
-void KORCanonicProfileSweepMk2::BeginningExtrudedSweep()
-{
-  _inner->BeginningExtrudedSweep();
-}
-
-int KORCanonicProfileSweepMk2::NextExtrudedSweep()
-{
-  return _inner->NextExtrudedSweep();
-}
-
-long KORCanonicProfileSweepMk2::GetNumberOfExtrudedSurfaces()
-{
-  return _inner->GetNumberOfExtrudedSurfaces();
-}
-
-KORExtrudedSweepSurface** KORCanonicProfileSweepMk2::GetExtrudedSurfaces()
-{
-  return _inner->GetExtrudedSurfaces();
 }
 
 KORFrFSweepChecker* KORCanonicProfileSweepMk2::GetSweepChecker()

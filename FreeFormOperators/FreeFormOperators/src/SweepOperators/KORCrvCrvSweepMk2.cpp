@@ -55,20 +55,18 @@ void KORCrvCrvTurnProfile(KORExtrudedSweepSurface& ioPiece)
 
 KORCrvCrvSweepMk2::KORCrvCrvSweepMk2(KORGeoFactory* iFactory, KORFrFCompositeCurve** iGuides, long iNbGuides,
                                      KORFrFCompositeCurve** iProfiles, long iNbProfiles)
-  : _factory(iFactory)
+  : KORSweepShell(iFactory, kCrvCrvSweepName), _factory(iFactory)
 {
   CopyInputs(iGuides, iNbGuides, iProfiles, iNbProfiles);
   _masterGuide = _guides.empty() ? nullptr : _guides.front();
   _masterProfile = _profiles.empty() ? nullptr : _profiles.front();
-  _inner = new KORGeneralizedSweepSurfaceMk2(iFactory, nullptr);
 }
 
 KORCrvCrvSweepMk2::KORCrvCrvSweepMk2(KORCrvCrvSweepMk2& iSource)
-  : _factory(iSource._factory), _spine(iSource._spine), _masterGuide(iSource._masterGuide),
+  : KORSweepShell(iSource._factory, kCrvCrvSweepName), _factory(iSource._factory), _spine(iSource._spine), _masterGuide(iSource._masterGuide),
     _masterProfile(iSource._masterProfile), _guides(iSource._guides), _profiles(iSource._profiles),
     _masterProfileOrientation(iSource._masterProfileOrientation), _guidePlanes(iSource._guidePlanes)
 {
-  _inner = new KORGeneralizedSweepSurfaceMk2(_factory, nullptr);
   if (iSource._frame)
   {
     _frame = CreateMovingFrame(iSource._frame, 1);
@@ -80,7 +78,7 @@ KORCrvCrvSweepMk2::KORCrvCrvSweepMk2(KORCrvCrvSweepMk2& iSource)
 KORCrvCrvSweepMk2::~KORCrvCrvSweepMk2()
 {
   ClearDefinition();
-  delete _inner;
+  DestroyInner();
   delete _firstNormal;
   delete _lastNormal;
 }
@@ -94,26 +92,9 @@ void KORCrvCrvSweepMk2::CopyInputs(KORFrFCompositeCurve** iGuides, long iNbGuide
     _profiles.assign(iProfiles, iProfiles + iNbProfiles);
 }
 
-const char* KORCrvCrvSweepMk2::IsA() const
-{
-  return kCrvCrvSweepName;
-}
-
-int KORCrvCrvSweepMk2::IsAKindOf(const char* iClassName) const
-{
-  if (!iClassName)
-    return 0;
-  return std::strcmp(iClassName, kCrvCrvSweepName) == 0 || std::strcmp(iClassName, _inner->IsA()) == 0;
-}
-
-bool KORCrvCrvSweepMk2::IsBuilt() const
-{
-  return _inner->GetSweepShape() != nullptr;
-}
-
 void KORCrvCrvSweepMk2::BringUpToDate()
 {
-  if (!IsBuilt())
+  if (!HasShape())
     BuildDefinition();
 }
 
@@ -123,7 +104,7 @@ void KORCrvCrvSweepMk2::SetTangency(long iType, const KORMathPlane* iPlane)
 {
   if (iType < 0 || iType > 2)
     return;
-  if (IsBuilt())
+  if (HasShape())
     ClearDefinition();
   if (iType == 0)
   {
@@ -147,7 +128,7 @@ void KORCrvCrvSweepMk2::SetTangencyOnGuide(long iIndex, const KORMathPlane* iPla
 {
   if (iIndex < 0 || iIndex >= static_cast<long>(_guides.size()))
     return;
-  if (IsBuilt())
+  if (HasShape())
     ClearDefinition();
   if (_guidePlanes.empty())
     _guidePlanes.assign(_guides.size(), nullptr);
@@ -164,8 +145,9 @@ void KORCrvCrvSweepMk2::SetMasterGuide(KORFrFCompositeCurve* iGuide)
   // A null guide would leave a hole in the guides.
   if (!iGuide)
     return;
-  if (IsBuilt())
+  if (HasShape())
     ClearDefinition();
+  FrameFollowsGuide(_frame, _ownsFrame, _masterGuide, iGuide);
   for (KORFrFCompositeCurve*& guide : _guides)
   {
     if (guide == _masterGuide)
@@ -187,7 +169,7 @@ void KORCrvCrvSweepMk2::SetMasterProfile(KORFrFCompositeCurve* iProfile)
     _implicitProfile = iProfile;
   }
   _masterProfile = iProfile;
-  if (!IsBuilt())
+  if (!HasShape())
     return;
   CanonicShapeDestruction();
   CanonicShapeConstruction();
@@ -195,7 +177,7 @@ void KORCrvCrvSweepMk2::SetMasterProfile(KORFrFCompositeCurve* iProfile)
 
 void KORCrvCrvSweepMk2::SetMovingFrame(KORFrFMovingFrame* iFrame)
 {
-  if (IsBuilt())
+  if (HasShape())
     ClearDefinition();
   if (_ownsFrame)
     Remove(_frame);
@@ -255,124 +237,11 @@ KORFrFCompositeCurve* KORCrvCrvSweepMk2::GetImplicitProfileCcv()
   return _implicitProfile;
 }
 
-// ---- Forwarded results ----
-
-void KORCrvCrvSweepMk2::Run()
-{
-  BringUpToDate();
-  _inner->Run();
-}
-
-long KORCrvCrvSweepMk2::GetNumberOfAllProfiles()
-{
-  BringUpToDate();
-  return _inner->GetNumberOfAllProfiles();
-}
-
-KORCurve** KORCrvCrvSweepMk2::GetAllProfiles(double iW, KORGeoFactory* iFactory)
-{
-  BringUpToDate();
-  return _inner->GetAllProfiles(iW, iFactory);
-}
-
-KORCurve** KORCrvCrvSweepMk2::GetAllProfiles(const KORFrFCCvParam& iParam, KORGeoFactory* iFactory)
-{
-  BringUpToDate();
-  return _inner->GetAllProfiles(iParam, iFactory);
-}
-
-unsigned char KORCrvCrvSweepMk2::GetTransformation(double iW, KORMathTransformation& oTransformation)
-{
-  return GetTransformation(iW, oTransformation, nullptr);
-}
-
-unsigned char KORCrvCrvSweepMk2::GetTransformation(double iW, KORMathTransformation& oTransformation,
-                                                   KORMathPoint* oGuidePoints)
-{
-  BringUpToDate();
-  return _inner->GetTransformation(iW, oTransformation, oGuidePoints);
-}
-
-void KORCrvCrvSweepMk2::GetLocalFrame(const KORFrFCCvParam& iParam, KORMathAxis& oAxis)
-{
-  BringUpToDate();
-  _inner->GetLocalFrame(iParam, oAxis);
-}
-
-KORFrFProfile* KORCrvCrvSweepMk2::GetGeneralizedProfile()
-{
-  BringUpToDate();
-  return _inner->GetGeneralizedProfile();
-}
-
-KORFrFProfile* KORCrvCrvSweepMk2::GetMasterProfile()
-{
-  BringUpToDate();
-  return _inner->GetMasterProfile();
-}
-
-long KORCrvCrvSweepMk2::GetNumberOfSweeps()
-{
-  BringUpToDate();
-  return _inner->GetNumberOfSweeps();
-}
-
-void KORCrvCrvSweepMk2::BeginningSweep()
-{
-  BringUpToDate();
-  _inner->BeginningSweep();
-}
-
-int KORCrvCrvSweepMk2::NextSweep()
-{
-  return _inner->NextSweep();
-}
-
-long KORCrvCrvSweepMk2::GetNumberOfSurfaces()
-{
-  return _inner->GetNumberOfSurfaces();
-}
-
-KORSweepSurface** KORCrvCrvSweepMk2::GetSurfaces()
-{
-  return _inner->GetSurfaces();
-}
-
-KORSweepSurface** KORCrvCrvSweepMk2::ExtractSurfaces()
-{
-  return _inner->ExtractSurfaces();
-}
-
-long KORCrvCrvSweepMk2::GetNumberOfExtrudedSweeps()
-{
-  return _inner->GetNumberOfExtrudedSweeps();
-}
-
-void KORCrvCrvSweepMk2::BeginningExtrudedSweep()
-{
-  _inner->BeginningExtrudedSweep();
-}
-
-int KORCrvCrvSweepMk2::NextExtrudedSweep()
-{
-  return _inner->NextExtrudedSweep();
-}
-
-long KORCrvCrvSweepMk2::GetNumberOfExtrudedSurfaces()
-{
-  return _inner->GetNumberOfExtrudedSurfaces();
-}
-
-KORExtrudedSweepSurface** KORCrvCrvSweepMk2::GetExtrudedSurfaces()
-{
-  return _inner->GetExtrudedSurfaces();
-}
-
 // ---- Checker ----
 
 KORFrFSweepChecker* KORCrvCrvSweepMk2::GetSweepChecker()
 {
-  if (!IsBuilt())
+  if (!HasShape())
     return nullptr;
   const KORFrFSweepShape* multi = _inner->GetMultiShape();
   const long count = static_cast<long>(_orderedProfiles.size());

@@ -33,6 +33,7 @@
 #include "KORPCurve.h"
 #include "KORSurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -177,6 +178,18 @@ void KORCrvUnspecSweepMk2::Parametrize()
   CanonicShapeConstruction();
 }
 
+// The frame parameter 0, or with a spine the nearest parameter of the moving domain: a spine that starts
+// before the guide has no section there.
+double KORCrvUnspecSweepMk2::StartOfSweep() const
+{
+  const KORMathInterval* domain = _spine && _frame ? _frame->GetMovingDomain() : nullptr;
+  if (!domain)
+    return 0.0;
+  const double low = std::min(domain->GetLow(), domain->GetHigh());
+  const double high = std::max(domain->GetLow(), domain->GetHigh());
+  return std::clamp(0.0, low, high);
+}
+
 void KORCrvUnspecSweepMk2::PlaceProfile()
 {
   KORFrFProfile* profile = _baseCurves->GetOneBaseCurve(0);
@@ -192,7 +205,7 @@ void KORCrvUnspecSweepMk2::PlaceProfile()
   switch (_positionType)
   {
   case 1:
-    t = 0.0;
+    t = StartOfSweep();
     shape->GetLocalFrame(t, frame);
     _baseCurves->SetAxis(0, &frame);
     break;

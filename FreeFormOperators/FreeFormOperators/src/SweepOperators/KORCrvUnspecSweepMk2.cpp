@@ -35,7 +35,7 @@ KORMovingFrameStruct KORCrvUnspecSweepDefaultFrame()
 
 KORCrvUnspecSweepMk2::KORCrvUnspecSweepMk2(KORGeoFactory* iFactory, KORFrFCompositeCurve* iGuide,
                                            KORFrFCompositeCurve* iProfile, long iPositionType, bool iCanonic)
-  : _inner(new KORGeneralizedSweepSurfaceMk2(iFactory, nullptr)),
+  : KORSweepShell(iFactory, KORCrvUnspecSweepMk2Name),
     _factory(iFactory),
     _positionType(iPositionType >= 0 && iPositionType <= 4 ? iPositionType : 1),
     _canonic(iCanonic),
@@ -48,19 +48,11 @@ KORCrvUnspecSweepMk2::KORCrvUnspecSweepMk2(KORGeoFactory* iFactory, KORFrFCompos
     _profile = iProfile;
     return;
   }
-  try
-  {
-    UseProfile(iProfile);
-  }
-  catch (...)
-  {
-    delete _inner;
-    throw;
-  }
+  UseProfile(iProfile);
 }
 
 KORCrvUnspecSweepMk2::KORCrvUnspecSweepMk2(KORCrvUnspecSweepMk2& iSource)
-  : _inner(new KORGeneralizedSweepSurfaceMk2(iSource._factory, nullptr)),
+  : KORSweepShell(iSource._factory, KORCrvUnspecSweepMk2Name),
     _factory(iSource._factory),
     _positionType(0),
     _guide(iSource._guide),
@@ -68,18 +60,10 @@ KORCrvUnspecSweepMk2::KORCrvUnspecSweepMk2(KORCrvUnspecSweepMk2& iSource)
     _profile(iSource._profile),
     _frameDescription(KORCrvUnspecSweepDefaultFrame())
 {
-  try
-  {
-    _frame = CreateMovingFrame(iSource.GetMovingFrame(), 1);
-    // The source's domains are its own shapes' cut: the copy's shapes cut the frame again.
-    if (_frame)
-      _frame->SetDomains(nullptr, 0, nullptr, nullptr);
-  }
-  catch (...)
-  {
-    delete _inner;
-    throw;
-  }
+  _frame = CreateMovingFrame(iSource.GetMovingFrame(), 1);
+  // The source's domains are its own shapes' cut: the copy's shapes cut the frame again.
+  if (_frame)
+    _frame->SetDomains(nullptr, 0, nullptr, nullptr);
   _ownsFrame = _frame != nullptr;
   if (_frame)
     _frameDescription = _frame->GetMFStruct();
@@ -93,7 +77,7 @@ KORCrvUnspecSweepMk2::~KORCrvUnspecSweepMk2()
   RemoveConstraint();
   if (_ownsFrame)
     Remove(_frame);
-  delete _inner;
+  DestroyInner();
   if (_ownsProfile)
     Remove(_profile);
   delete _viewingDirection;
@@ -115,35 +99,12 @@ void KORCrvUnspecSweepMk2::UseProfile(KORFrFCompositeCurve* iProfile)
   _ownsProfile = true;
 }
 
-const char* KORCrvUnspecSweepMk2::IsA() const
-{
-  return KORCrvUnspecSweepMk2Name;
-}
-
-int KORCrvUnspecSweepMk2::IsAKindOf(const char* iClassName) const
-{
-  if (!iClassName)
-    return 0;
-  return std::strcmp(iClassName, KORCrvUnspecSweepMk2Name) == 0 || std::strcmp(iClassName, _inner->IsA()) == 0;
-}
-
-bool KORCrvUnspecSweepMk2::HasShape() const
-{
-  return _inner->GetSweepShape() != nullptr;
-}
-
 void KORCrvUnspecSweepMk2::BringUpToDate()
 {
   if (HasShape())
     Parametrize();
   else
     BuildDefinition();
-}
-
-void KORCrvUnspecSweepMk2::Run()
-{
-  BringUpToDate();
-  _inner->Run();
 }
 
 const long* KORCrvUnspecSweepMk2::GetCanonicTypes() const
@@ -157,6 +118,7 @@ void KORCrvUnspecSweepMk2::SetMasterGuide(KORFrFCompositeCurve* iGuide)
 {
   if (HasShape())
     ClearDefinition();
+  FrameFollowsGuide(_frame, _ownsFrame, _guide, iGuide);
   _guide = iGuide;
   _refreshPositioning = true;
 }
@@ -278,115 +240,10 @@ const KORMathDirection* KORCrvUnspecSweepMk2::GetViewingDirection()
   return _frame->GetViewingDirection();
 }
 
-long KORCrvUnspecSweepMk2::GetNumberOfAllProfiles()
-{
-  BringUpToDate();
-  return _inner->GetNumberOfAllProfiles();
-}
-
-KORCurve** KORCrvUnspecSweepMk2::GetAllProfiles(double iW, KORGeoFactory* iFactory)
-{
-  BringUpToDate();
-  return _inner->GetAllProfiles(iW, iFactory);
-}
-
-KORCurve** KORCrvUnspecSweepMk2::GetAllProfiles(const KORFrFCCvParam& iParam, KORGeoFactory* iFactory)
-{
-  BringUpToDate();
-  return _inner->GetAllProfiles(iParam, iFactory);
-}
-
-unsigned char KORCrvUnspecSweepMk2::GetTransformation(double iW, KORMathTransformation& oTransformation)
-{
-  return GetTransformation(iW, oTransformation, nullptr);
-}
-
-unsigned char KORCrvUnspecSweepMk2::GetTransformation(double iW, KORMathTransformation& oTransformation,
-                                                      KORMathPoint* oGuidePoints)
-{
-  BringUpToDate();
-  return _inner->GetTransformation(iW, oTransformation, oGuidePoints);
-}
-
-void KORCrvUnspecSweepMk2::GetLocalFrame(const KORFrFCCvParam& iParam, KORMathAxis& oAxis)
-{
-  BringUpToDate();
-  _inner->GetLocalFrame(iParam, oAxis);
-}
-
 void KORCrvUnspecSweepMk2::GetLocalFrame(double iW, KORMathAxis& oAxis)
 {
   BringUpToDate();
   _inner->GetLocalFrame(iW, oAxis);
-}
-
-KORFrFProfile* KORCrvUnspecSweepMk2::GetGeneralizedProfile()
-{
-  BringUpToDate();
-  return _inner->GetGeneralizedProfile();
-}
-
-KORFrFProfile* KORCrvUnspecSweepMk2::GetMasterProfile()
-{
-  BringUpToDate();
-  return _inner->GetMasterProfile();
-}
-
-long KORCrvUnspecSweepMk2::GetNumberOfSweeps()
-{
-  BringUpToDate();
-  return _inner->GetNumberOfSweeps();
-}
-
-void KORCrvUnspecSweepMk2::BeginningSweep()
-{
-  BringUpToDate();
-  _inner->BeginningSweep();
-}
-
-int KORCrvUnspecSweepMk2::NextSweep()
-{
-  return _inner->NextSweep();
-}
-
-long KORCrvUnspecSweepMk2::GetNumberOfSurfaces()
-{
-  return _inner->GetNumberOfSurfaces();
-}
-
-KORSweepSurface** KORCrvUnspecSweepMk2::GetSurfaces()
-{
-  return _inner->GetSurfaces();
-}
-
-KORSweepSurface** KORCrvUnspecSweepMk2::ExtractSurfaces()
-{
-  return _inner->ExtractSurfaces();
-}
-
-long KORCrvUnspecSweepMk2::GetNumberOfExtrudedSweeps()
-{
-  return HasShape() ? _inner->GetNumberOfExtrudedSweeps() : 0;
-}
-
-void KORCrvUnspecSweepMk2::BeginningExtrudedSweep()
-{
-  _inner->BeginningExtrudedSweep();
-}
-
-int KORCrvUnspecSweepMk2::NextExtrudedSweep()
-{
-  return _inner->NextExtrudedSweep();
-}
-
-long KORCrvUnspecSweepMk2::GetNumberOfExtrudedSurfaces()
-{
-  return _inner->GetNumberOfExtrudedSurfaces();
-}
-
-KORExtrudedSweepSurface** KORCrvUnspecSweepMk2::GetExtrudedSurfaces()
-{
-  return _inner->GetExtrudedSurfaces();
 }
 
 KORFrFSweepChecker* KORCrvUnspecSweepMk2::GetSweepChecker()

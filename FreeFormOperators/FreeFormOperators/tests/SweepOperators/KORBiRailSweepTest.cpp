@@ -1,4 +1,4 @@
-#include "KORBiRailSweepMk2.h"
+#include "SweepOperators/KORBiRailSweepMk2.h"
 
 #include "KORExtrudedSweepSurface.h"
 #include "KORFrFCreateCompositeCurve.h"

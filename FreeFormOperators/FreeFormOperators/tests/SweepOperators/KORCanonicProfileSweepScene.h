@@ -2,7 +2,7 @@
 #define KORCanonicProfileSweepScene_h
 
 #include "ImplicitProfiles/KORFrFImplicitProfileTestScene.h"
-#include "KORCanonicProfileSweepMk2.h"
+#include "SweepOperators/KORCanonicProfileSweepMk2.h"
 #include "KORConstantLaw.h"
 #include "KORExtrudedSweepSurface.h"
 #include "KORFrFCompositeCurve.h"

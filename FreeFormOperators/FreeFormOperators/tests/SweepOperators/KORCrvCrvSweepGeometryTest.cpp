@@ -1,4 +1,4 @@
-#include "KORCrvCrvSweepMk2.h"
+#include "SweepOperators/KORCrvCrvSweepMk2.h"
 #include "KORCrvCrvSweepTestScene.h"
 
 #include "KORFrFProfile.h"

@@ -1,4 +1,4 @@
-#include "KORCrvUnspecSweepMk2.h"
+#include "SweepOperators/KORCrvUnspecSweepMk2.h"
 
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
@@ -157,6 +157,43 @@ double CrvUnspecSweepTDistance(KORGeoFactory* iFactory, KORFrFCompositeCurve* iC
   KORFrFDistanceMinPtCcv distance(iFactory, iCcv, iPoint);
   distance.Run();
   return distance.GetDistance();
+}
+
+// Over a 20 x 20 grid of a surface swept by translating the profile: the extent along iZ (from iOrigin)
+// and the largest distance to the profile of the points moved back along iShift per unit of that extent.
+struct CrvUnspecSweepTTranslation
+{
+  double lowest = 1e9;
+  double highest = -1e9;
+  double offProfile = 0.;
+};
+
+CrvUnspecSweepTTranslation CrvUnspecSweepTTranslated(KORGeoFactory* iFactory, const KORSurface& iSurface,
+                                                     KORFrFCompositeCurve* iProfile, const KORMathPoint& iOrigin,
+                                                     const KORMathVector& iZ, const KORMathVector& iShift)
+{
+  CrvUnspecSweepTTranslation result;
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j)
+    {
+      const KORMathPoint p = CrvUnspecSweepTPoint(iSurface, i / 19., j / 19.);
+      const double height = (p - iOrigin) * iZ;
+      result.lowest = std::min(result.lowest, height);
+      result.highest = std::max(result.highest, height);
+      result.offProfile =
+        std::max(result.offProfile, CrvUnspecSweepTDistance(iFactory, iProfile, p - height * iShift));
+    }
+  return result;
+}
+
+// Runs the sweep: its one plain surface, or null when it made another count.
+const KORSurface* CrvUnspecSweepTRunOne(KORCrvUnspecSweep& ioSweep)
+{
+  ioSweep.Run();
+  ioSweep.BeginningSweep();
+  if (!ioSweep.NextSweep() || ioSweep.GetNumberOfSurfaces() != 1)
+    return nullptr;
+  return ioSweep.GetSurfaces()[0];
 }
 
 // The id of the free-form input error a call raises, 0 when none, 1 for any other error.
@@ -561,4 +598,48 @@ TEST(KORCrvUnspecSweep, SweepAlongASpineCoversAGuideOfSeveralCurves)
   // From the guide's start to the end of its last curve, not of its first.
   EXPECT_NEAR(lowest, 0., 1e-3);
   EXPECT_NEAR(highest, 6., 1e-3);
+}
+
+// A copy given a new guide before any build sweeps along that guide, not along its source's.
+TEST(KORCrvUnspecSweep, CopyGivenANewGuideSweepsAlongIt)
+{
+  CrvUnspecSweepTScene scene;
+  KORFrFCompositeCurve* profile = scene.Wave(0.);
+  CrvUnspecSweepTOperator source(CreateCrvUnspecSweep(scene.Factory(), scene.Straight(0., 6.), profile, 1, BASIC));
+  CrvUnspecSweepTOperator copy(CreateCrvUnspecSweep(source.get(), ADVANCED));
+  // A slanted guide from the profile's origin: 3 across x for every 4 along z, 5 long.
+  KORFrFCompositeCurve* guide =
+    scene.Keep(CreateCompositeCurve(scene.Factory()->CreateLine(scene.At(0., 0., 0.), scene.At(3., 0., 4.))));
+  copy->SetProfilePositionType(1);
+  copy->SetMasterGuide(guide);
+  const KORSurface* surface = CrvUnspecSweepTRunOne(*copy);
+  ASSERT_NE(surface, nullptr);
+  // The profile translated along the new guide (3 across x for 4 along z), from z = 0 to 4.
+  const CrvUnspecSweepTTranslation swept = CrvUnspecSweepTTranslated(
+    scene.Factory(), *surface, profile, scene.At(0., 0., 0.), scene.Along(0., 0., 1.), scene.Along(0.75, 0., 1.));
+  EXPECT_NEAR(swept.lowest, 0., 1e-3);
+  EXPECT_NEAR(swept.highest, 4., 1e-3);
+  EXPECT_LT(swept.offProfile, 1e-3);
+}
+
+// Placed by the frame at the guide's start when the spine begins before the guide: the profile, drawn
+// there, is carried unchanged along the straight spine over the guide's extent.
+TEST(KORCrvUnspecSweep, PositionOneWithASpineStartingBeforeTheGuide)
+{
+  CrvUnspecSweepTScene scene;
+  KORGeoFactory* factory = scene.Factory();
+  KORFrFCompositeCurve* spine = scene.Straight(-2., 8.);
+  CrvUnspecSweepTFrame frame(CreateOrthoMovingFrame(spine));
+  KORFrFCompositeCurve* guide =
+    scene.Keep(CreateCompositeCurve(factory->CreateLine(scene.At(0.5, 0., 0.), scene.At(0.5, 0., 6.))));
+  KORFrFCompositeCurve* profile = scene.Wave(0.);
+  CrvUnspecSweepTOperator sweep(CreateCrvUnspecSweep(factory, guide, profile, 1, ADVANCED));
+  sweep->SetMovingFrame(frame.get());
+  const KORSurface* surface = CrvUnspecSweepTRunOne(*sweep);
+  ASSERT_NE(surface, nullptr);
+  const CrvUnspecSweepTTranslation swept = CrvUnspecSweepTTranslated(
+    factory, *surface, profile, scene.At(0., 0., 0.), scene.Along(0., 0., 1.), scene.Along(0., 0., 1.));
+  EXPECT_NEAR(swept.lowest, 0., 1e-3);
+  EXPECT_NEAR(swept.highest, 6., 1e-3);
+  EXPECT_LT(swept.offProfile, 1e-3);
 }

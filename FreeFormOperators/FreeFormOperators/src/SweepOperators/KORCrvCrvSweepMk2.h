@@ -2,6 +2,7 @@
 #define KORCrvCrvSweepMk2_h
 
 #include "KORCrvCrvSweep.h"
+#include "KORSweepShell.h"
 
 #include <vector>
 
@@ -9,55 +10,29 @@ class KORFrFCoupling;
 class KORFrFSetOfBaseCurves;
 class KORFrFSetOfGuides;
 class KORFrFShapeConstraint;
-class KORGeneralizedSweepSurfaceMk2;
 class KORMathVector;
 
 // The loft. Its definition (profiles homogenised, ordered, placed on the master guide, the curve/curve
 // shapes) is built on first demand and dropped by every option that changes it.
-class KORCrvCrvSweepMk2 : public KORCrvCrvSweep
+class KORCrvCrvSweepMk2 : public KORSweepShell<KORCrvCrvSweep>
 {
 public:
   KORCrvCrvSweepMk2(KORGeoFactory* iFactory, KORFrFCompositeCurve** iGuides, long iNbGuides,
                     KORFrFCompositeCurve** iProfiles, long iNbProfiles);
   // The copy: guides, profiles, spine, masters and a duplicate of the frame; the rest starts anew.
   explicit KORCrvCrvSweepMk2(KORCrvCrvSweepMk2& iSource);
-  KORCrvCrvSweepMk2(const KORCrvCrvSweepMk2&) = delete;
-  KORCrvCrvSweepMk2& operator=(const KORCrvCrvSweepMk2&) = delete;
   ~KORCrvCrvSweepMk2() override;
 
-  const char* IsA() const override;
-  int IsAKindOf(const char* iClassName) const override;
-  void Run() override;
-  long GetNumberOfAllProfiles() override;
-  KORCurve** GetAllProfiles(double iW, KORGeoFactory* iFactory) override;
-  KORCurve** GetAllProfiles(const KORFrFCCvParam& iParam, KORGeoFactory* iFactory) override;
-  unsigned char GetTransformation(double iW, KORMathTransformation& oTransformation) override;
-  unsigned char GetTransformation(double iW, KORMathTransformation& oTransformation,
-                                  KORMathPoint* oGuidePoints) override;
-  void GetLocalFrame(const KORFrFCCvParam& iParam, KORMathAxis& oAxis) override;
   void SetProfilePosition(KORMathAxis*) override {}
   const KORMathDirection* GetViewingDirection() override;
   void SetViewingDirection(const KORMathDirection& iDirection) override;
   KORFrFCompositeCurve* GetMasterGuide() override { return _masterGuide; }
   void SetMasterGuide(KORFrFCompositeCurve* iGuide) override;
-  KORFrFProfile* GetGeneralizedProfile() override;
-  KORFrFProfile* GetMasterProfile() override;
   void SetMasterProfile(KORFrFCompositeCurve* iProfile) override;
   void SetMovingFrame(KORFrFMovingFrame* iFrame) override;
   KORFrFMovingFrame* GetMovingFrame() override;
   void SetCanonicMode(long) override {}
 
-  long GetNumberOfSweeps() override;
-  void BeginningSweep() override;
-  int NextSweep() override;
-  long GetNumberOfSurfaces() override;
-  KORSweepSurface** GetSurfaces() override;
-  KORSweepSurface** ExtractSurfaces() override;
-  long GetNumberOfExtrudedSweeps() override;
-  void BeginningExtrudedSweep() override;
-  int NextExtrudedSweep() override;
-  long GetNumberOfExtrudedSurfaces() override;
-  KORExtrudedSweepSurface** GetExtrudedSurfaces() override;
   // Null before the definition is built.
   KORFrFSweepChecker* GetSweepChecker() override;
 
@@ -77,15 +52,13 @@ public:
   const KORMathVector* GetTangencyNormal(long iEnd) const;
   // The set of base curves of the definition (built on demand); null after a failed build.
   KORFrFSetOfBaseCurves* GetBaseCurves();
-  KORGeneralizedSweepSurfaceMk2* GetInnerSweep() const { return _inner; }
 
 private:
   struct Homogenisation;
 
   void CopyInputs(KORFrFCompositeCurve** iGuides, long iNbGuides, KORFrFCompositeCurve** iProfiles,
                   long iNbProfiles);
-  bool IsBuilt() const;
-  void BringUpToDate();
+  void BringUpToDate() override;
   void BuildDefinition();
   void Homogenise();
   void OrderInputs(Homogenisation& ioWork);
@@ -105,7 +78,6 @@ private:
   void ClearDefinition(bool iKeepCopiedFrame = false);
   void ClearShapes();
 
-  KORGeneralizedSweepSurfaceMk2* _inner = nullptr;
   KORGeoFactory* _factory = nullptr;
   KORFrFSetOfGuides* _guideSet = nullptr;
   KORFrFSetOfBaseCurves* _baseCurves = nullptr;

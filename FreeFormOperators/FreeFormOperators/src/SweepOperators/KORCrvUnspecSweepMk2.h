@@ -3,61 +3,37 @@
 
 #include "KORCrvUnspecSweep.h"
 #include "KORMovingFrameStruct.h"
+#include "KORSweepShell.h"
 
 class KORFrFCoupling;
 class KORFrFSetOfBaseCurves;
 class KORFrFSetOfGuides;
 class KORFrFShapeConstraint;
-class KORGeneralizedSweepSurfaceMk2;
 
 // The curve sweep of unspecified shape. Its definition objects are built on first demand; a change of
 // guide, profile or frame returns a built operator to the created state, a change of placement or angle
 // law is applied before the next query.
-class KORCrvUnspecSweepMk2 : public KORCrvUnspecSweep
+class KORCrvUnspecSweepMk2 : public KORSweepShell<KORCrvUnspecSweep>
 {
 public:
   KORCrvUnspecSweepMk2(KORGeoFactory* iFactory, KORFrFCompositeCurve* iGuide, KORFrFCompositeCurve* iProfile,
                        long iPositionType, bool iCanonic);
   // The plain copy: guide, profile, spine and a duplicate of the source's frame, type 0.
   explicit KORCrvUnspecSweepMk2(KORCrvUnspecSweepMk2& iSource);
-  KORCrvUnspecSweepMk2(const KORCrvUnspecSweepMk2&) = delete;
-  KORCrvUnspecSweepMk2& operator=(const KORCrvUnspecSweepMk2&) = delete;
   ~KORCrvUnspecSweepMk2() override;
 
-  const char* IsA() const override;
-  int IsAKindOf(const char* iClassName) const override;
-  void Run() override;
-  long GetNumberOfAllProfiles() override;
-  KORCurve** GetAllProfiles(double iW, KORGeoFactory* iFactory) override;
-  KORCurve** GetAllProfiles(const KORFrFCCvParam& iParam, KORGeoFactory* iFactory) override;
-  unsigned char GetTransformation(double iW, KORMathTransformation& oTransformation) override;
-  unsigned char GetTransformation(double iW, KORMathTransformation& oTransformation,
-                                  KORMathPoint* oGuidePoints) override;
-  void GetLocalFrame(const KORFrFCCvParam& iParam, KORMathAxis& oAxis) override;
+  using KORSweepShell::GetLocalFrame;
   void GetLocalFrame(double iW, KORMathAxis& oAxis);
   void SetProfilePosition(KORMathAxis* iAxis) override;
   const KORMathDirection* GetViewingDirection() override;
   void SetViewingDirection(const KORMathDirection& iDirection) override;
   KORFrFCompositeCurve* GetMasterGuide() override { return _guide; }
   void SetMasterGuide(KORFrFCompositeCurve* iGuide) override;
-  KORFrFProfile* GetGeneralizedProfile() override;
-  KORFrFProfile* GetMasterProfile() override;
   void SetMasterProfile(KORFrFCompositeCurve* iProfile) override;
   void SetMovingFrame(KORFrFMovingFrame* iFrame) override;
   KORFrFMovingFrame* GetMovingFrame() override;
   void SetCanonicMode(long iMode) override;
 
-  long GetNumberOfSweeps() override;
-  void BeginningSweep() override;
-  int NextSweep() override;
-  long GetNumberOfSurfaces() override;
-  KORSweepSurface** GetSurfaces() override;
-  KORSweepSurface** ExtractSurfaces() override;
-  long GetNumberOfExtrudedSweeps() override;
-  void BeginningExtrudedSweep() override;
-  int NextExtrudedSweep() override;
-  long GetNumberOfExtrudedSurfaces() override;
-  KORExtrudedSweepSurface** GetExtrudedSurfaces() override;
   // Null before the definition is built or when a guide curve has an exact piece.
   KORFrFSweepChecker* GetSweepChecker() override;
 
@@ -77,17 +53,16 @@ public:
   // One per guide curve (0 free-form, 1 line, 2 circle); null in plain mode or before a build.
   const long* GetCanonicTypes() const;
   KORFrFCompositeCurve* GetSpine() const { return _spine; }
-  KORGeneralizedSweepSurfaceMk2* GetInnerSweep() const { return _inner; }
 
 private:
-  bool HasShape() const;
-  void BringUpToDate();
+  void BringUpToDate() override;
   void BuildDefinition();
   void BuildShape();
   void BuildMultiShape();
   void CheckInputs() const;
   void Parametrize();
   void PlaceProfile();
+  double StartOfSweep() const;
   void ApplyConstraint();
   bool RecognitionAllowed();
   long CanonicTypeOf(long iIndex, bool iConstantLaw);
@@ -97,7 +72,6 @@ private:
   void RemoveConstraint();
   void UseProfile(KORFrFCompositeCurve* iProfile);
 
-  KORGeneralizedSweepSurfaceMk2* _inner = nullptr;
   KORGeoFactory* _factory = nullptr;
   KORFrFSetOfGuides* _guides = nullptr;
   KORFrFSetOfBaseCurves* _baseCurves = nullptr;

@@ -2,16 +2,16 @@
 #define KORCanonicProfileSweepMk2_h
 
 #include "KORCanonicProfileSweep.h"
+#include "KORSweepShell.h"
 
 class KORFrFCoupling;
 class KORFrFImplicitProfile;
 class KORFrFSetOfGuides;
 class KORFrFShapeConstraint;
-class KORGeneralizedSweepSurfaceMk2;
 
 // The canonic profile sweep. Its definition objects are built on first demand; every input change
 // returns a built operator to the created state.
-class KORCanonicProfileSweepMk2 : public KORCanonicProfileSweep
+class KORCanonicProfileSweepMk2 : public KORSweepShell<KORCanonicProfileSweep>
 {
 public:
   KORCanonicProfileSweepMk2(KORGeoFactory* iFactory, KORFrFCompositeCurve* iMasterGuide, long iProfileType,
@@ -21,21 +21,10 @@ public:
                             KORGeometry* iFunctionalSurface);
   // The copy: inputs and laws of the source and a duplicate of its frame; no reference element, solution 1.
   explicit KORCanonicProfileSweepMk2(KORCanonicProfileSweepMk2& iSource);
-  KORCanonicProfileSweepMk2(const KORCanonicProfileSweepMk2&) = delete;
-  KORCanonicProfileSweepMk2& operator=(const KORCanonicProfileSweepMk2&) = delete;
   ~KORCanonicProfileSweepMk2() override;
 
-  const char* IsA() const override;
-  int IsAKindOf(const char* iClassName) const override;
-  void Run() override;
   // Always 1.
   long GetNumberOfAllProfiles() override { return 1; }
-  KORCurve** GetAllProfiles(double iW, KORGeoFactory* iFactory) override;
-  KORCurve** GetAllProfiles(const KORFrFCCvParam& iParam, KORGeoFactory* iFactory) override;
-  unsigned char GetTransformation(double iW, KORMathTransformation& oTransformation) override;
-  unsigned char GetTransformation(double iW, KORMathTransformation& oTransformation,
-                                  KORMathPoint* oGuidePoints) override;
-  void GetLocalFrame(const KORFrFCCvParam& iParam, KORMathAxis& oAxis) override;
   void SetProfilePosition(KORMathAxis*) override {}
   // Null while there is no moving frame; never builds.
   const KORMathDirection* GetViewingDirection() override;
@@ -43,24 +32,14 @@ public:
   void SetViewingDirection(const KORMathDirection& iDirection) override;
   KORFrFCompositeCurve* GetMasterGuide() override { return _masterGuide; }
   void SetMasterGuide(KORFrFCompositeCurve* iGuide) override;
-  KORFrFProfile* GetGeneralizedProfile() override;
-  KORFrFProfile* GetMasterProfile() override;
   void SetMasterProfile(KORFrFCompositeCurve*) override {}
   void SetMovingFrame(KORFrFMovingFrame* iFrame) override;
   KORFrFMovingFrame* GetMovingFrame() override;
   void SetCanonicMode(long) override {}
 
+  // The plain results are counted and walked without building.
   long GetNumberOfSweeps() override;
   void BeginningSweep() override;
-  int NextSweep() override;
-  long GetNumberOfSurfaces() override;
-  KORSweepSurface** GetSurfaces() override;
-  KORSweepSurface** ExtractSurfaces() override;
-  long GetNumberOfExtrudedSweeps() override;
-  void BeginningExtrudedSweep() override;
-  int NextExtrudedSweep() override;
-  long GetNumberOfExtrudedSurfaces() override;
-  KORExtrudedSweepSurface** GetExtrudedSurfaces() override;
   // Null before the definition is built; a new checker (the caller's) otherwise.
   KORFrFSweepChecker* GetSweepChecker() override;
 
@@ -80,22 +59,21 @@ public:
   void SetSolutionChoice(long iChoice) override;
   KORCurve* GetImplicitProfileCrv() override;
 
+  using KORSweepShell::GetLocalFrame;
   // Always the sweep shape's frame (builds when there is no sweep shape).
   void GetLocalFrame(double iW, KORMathAxis& oAxis);
   long GetProfileType() const { return _profileType; }
   long GetSolutionChoice() const { return _solutionChoice; }
   KORFrFRefElement* GetReference() const { return _reference; }
   KORFrFCompositeCurve* GetSpine() const { return _spine; }
-  KORGeneralizedSweepSurfaceMk2* GetInnerSweep() const { return _inner; }
   // The segment or circle profile of the definition (built on demand).
   KORFrFImplicitProfile* GetImplicitProfile();
 
 private:
   void CopyLimitGuides(KORFrFCompositeCurve** iGuides, long iCount);
   void CopyLimitSurfaces(KORGeometry** iSurfaces, long iCount);
-  bool HasShape() const;
   void ClearIfBuilt();
-  void BuildIfNeeded();
+  void BringUpToDate() override;
   void BuildDefinition();
   void BuildGuides();
   void BuildCoupling();
@@ -107,7 +85,6 @@ private:
   void RemoveShapes(bool iDestroying);
   void RemoveOwnedObjects();
 
-  KORGeneralizedSweepSurfaceMk2* _inner = nullptr;
   KORGeoFactory* _factory = nullptr;
   KORFrFSetOfGuides* _guides = nullptr;
   KORFrFMovingFrame* _frame = nullptr;

@@ -2,34 +2,24 @@
 #define KORBiRailSweepMk2_h
 
 #include "KORBiRailSweep.h"
+#include "KORSweepShell.h"
 
 class KORFrFCoupling;
 class KORFrFSetOfBaseCurves;
 class KORFrFSetOfGuides;
-class KORGeneralizedSweepSurfaceMk2;
 
 // The bi-rail sweep. Its definition objects are built on first demand and the profile is placed on the
 // rails again before a query whenever a positioning input changed.
-class KORBiRailSweepMk2 : public KORBiRailSweep
+class KORBiRailSweepMk2 : public KORSweepShell<KORBiRailSweep>
 {
 public:
   KORBiRailSweepMk2(KORGeoFactory* iFactory, KORFrFCompositeCurve** iGuides, KORFrFCompositeCurve* iProfile,
                     long iPositionType);
   // The copy: rails, spine, profile, snapping and angle of the source, a duplicate of its frame, type 0.
   explicit KORBiRailSweepMk2(KORBiRailSweepMk2& iSource);
-  KORBiRailSweepMk2(const KORBiRailSweepMk2&) = delete;
-  KORBiRailSweepMk2& operator=(const KORBiRailSweepMk2&) = delete;
   ~KORBiRailSweepMk2() override;
 
-  const char* IsA() const override;
-  int IsAKindOf(const char* iClassName) const override;
-  void Run() override;
-  long GetNumberOfAllProfiles() override;
-  KORCurve** GetAllProfiles(double iW, KORGeoFactory* iFactory) override;
-  KORCurve** GetAllProfiles(const KORFrFCCvParam& iParam, KORGeoFactory* iFactory) override;
-  unsigned char GetTransformation(double iW, KORMathTransformation& oTransformation) override;
-  unsigned char GetTransformation(double iW, KORMathTransformation& oTransformation,
-                                  KORMathPoint* oGuidePoints) override;
+  // The frame needs the definition, not the profile's placement.
   void GetLocalFrame(const KORFrFCCvParam& iParam, KORMathAxis& oAxis) override;
   void GetLocalFrame(double iW, KORMathAxis& oAxis);
   void SetProfilePosition(KORMathAxis* iAxis) override;
@@ -37,24 +27,11 @@ public:
   void SetViewingDirection(const KORMathDirection& iDirection) override;
   KORFrFCompositeCurve* GetMasterGuide() override { return _rails[0]; }
   void SetMasterGuide(KORFrFCompositeCurve* iGuide) override;
-  KORFrFProfile* GetGeneralizedProfile() override;
-  KORFrFProfile* GetMasterProfile() override;
   void SetMasterProfile(KORFrFCompositeCurve*) override {}
   void SetMovingFrame(KORFrFMovingFrame* iFrame) override;
   KORFrFMovingFrame* GetMovingFrame() override;
   void SetCanonicMode(long) override {}
 
-  long GetNumberOfSweeps() override;
-  void BeginningSweep() override;
-  int NextSweep() override;
-  long GetNumberOfSurfaces() override;
-  KORSweepSurface** GetSurfaces() override;
-  KORSweepSurface** ExtractSurfaces() override;
-  long GetNumberOfExtrudedSweeps() override;
-  void BeginningExtrudedSweep() override;
-  int NextExtrudedSweep() override;
-  long GetNumberOfExtrudedSurfaces() override;
-  KORExtrudedSweepSurface** GetExtrudedSurfaces() override;
   // Null before the definition is built.
   KORFrFSweepChecker* GetSweepChecker() override;
 
@@ -70,11 +47,9 @@ public:
   long GetMasterProfileOrientation() const { return _masterProfileOrientation; }
   // Base curve 0 of the definition (built on demand).
   KORFrFProfile* GetProfile();
-  KORGeneralizedSweepSurfaceMk2* GetInnerSweep() const { return _inner; }
 
 private:
-  bool HasShape() const;
-  void BringUpToDate();
+  void BringUpToDate() override;
   void BuildDefinition();
   void BuildMultiShape();
   void CheckInputs() const;
@@ -82,7 +57,6 @@ private:
   // A caller's frame is forgotten too unless iKeepCallerFrame.
   void ClearDefinition(bool iKeepCallerFrame);
 
-  KORGeneralizedSweepSurfaceMk2* _inner = nullptr;
   KORGeoFactory* _factory = nullptr;
   KORFrFSetOfGuides* _guides = nullptr;
   KORFrFSetOfBaseCurves* _baseCurves = nullptr;
