@@ -53,8 +53,8 @@ public:
   // 0 the fitting method; 1 the planar method, moves normal to the reference's support; 2 the planar
   // method, moves along iDirection.
   virtual void SetPlanarOption(long iOption, KORMathDirection* iDirection) = 0;
-  // Deviations between the matched border and the reference up to the order (0 position, 1 tangency,
-  // 2 curvature); prints a report.
+  // Deviations between the matched border and the reference for the checks of iChecks (bit 1 position,
+  // 2 normal, 4 cross tangency, 8 curvature, 16 curvature ratio); prints a report.
   virtual void GetMaxDeviation(long iOrder, KORTransitionDeviationResult& oResult) = 0;
 
 protected:
