@@ -20,6 +20,7 @@
 #include "KORLaw.h"
 #include "KORLinearLaw.h"
 #include "KORMarchingOperator.h"
+#include "KORMatchFormWriter.h"
 #include "KORMatchRows.h"
 #include "KORMathAttrNames.h"
 #include "KORMathAttrPointerValue.h"
@@ -223,16 +224,7 @@ void KORGeometricMatchSurfaceMk2::BuildMatchData()
   _borderRow = rows.ConvertToNthNurbsCurve(_factory, formOf(0));
   _freeRow = rows.ConvertToNthNurbsCurve(_factory, formOf(std::min(_connection + 1, countAcross - 1)));
 
-  KORSurLimits limits;
-  _temporary->GetLimits(limits);
-  double u0 = 0.0, v0 = 0.0, u1 = 0.0, v1 = 0.0;
-  limits.GetExtremities(u0, v0, u1, v1);
-  const double ends[4][4] = {{u0, v0, u1, v0}, {u0, v0, u0, v1}, {u0, v1, u1, v1}, {u1, v0, u1, v1}};
-  const double* at = ends[_side];
-  KORSurParam start, end;
-  _temporary->CreateParam(at[0], at[1], start);
-  _temporary->CreateParam(at[2], at[3], end);
-  _borderLine = _implicit->CreatePLine(start, end, _temporary);
+  _borderLine = KORMatchCreateBorderLine(_implicit, _temporary, _side);
 
   _borderLineCurve = CreateCompositeCurve(_borderLine);
   _borderRowCurve = CreateCompositeCurve(_borderRow);
@@ -272,6 +264,8 @@ void KORGeometricMatchSurfaceMk2::ApplyOrientations()
   }
   if (_coupling)
     _coupling->SetCurveOrientation(0, _referenceOrientation);
+  if (_shape)
+    _shape->SetShapeConstraints(1, _constraints);
 }
 
 // ---- Default configuration ----
@@ -291,6 +285,7 @@ void KORGeometricMatchSurfaceMk2::ComputeDefaultConfiguration()
     _referenceSide = 1;
     ApplyOrientations();
     _constraint->SetContinuity(ContinuityTangency);
+    _shape->SetShapeConstraints(1, _constraints);
     _shape->SetWorkingDomain(0);
     const KORMathInterval* domain = _shape->GetOneDomain(0);
     const long count = _shape->GetNumberOfPoints();
@@ -347,8 +342,8 @@ void KORGeometricMatchSurfaceMk2::ComputeDefaultConfiguration()
   }
   _referenceOrientation = savedOrientation;
   _referenceSide = savedSide;
-  ApplyOrientations();
   _constraint->SetContinuity(static_cast<ContinuityMode>(ContinuityCode()));
+  ApplyOrientations();
 }
 
 // ---- Tangent direction ----

@@ -258,16 +258,7 @@ void KORGeometricMatchSurfaceMk2::GetExtremitiesDirections(KORMathDirection* oSt
 void KORGeometricMatchSurfaceMk2::GetMaxDeviation(long iOrder, KORTransitionDeviationResult& oResult)
 {
   RequireReady();
-  KORSurLimits limits;
-  _matched->GetLimits(limits);
-  double u0 = 0.0, v0 = 0.0, u1 = 0.0, v1 = 0.0;
-  limits.GetExtremities(u0, v0, u1, v1);
-  const double ends[4][4] = {{u0, v0, u1, v0}, {u0, v0, u0, v1}, {u0, v1, u1, v1}, {u1, v0, u1, v1}};
-  const double* at = ends[_side];
-  KORSurParam start, end;
-  _matched->CreateParam(at[0], at[1], start);
-  _matched->CreateParam(at[2], at[3], end);
-  KORPLine* line = _factory->CreatePLine(start, end, _matched);
+  KORPLine* line = KORMatchCreateBorderLine(_factory, _matched, _side);
   KORFrFCompositeCurve* border = CreateCompositeCurve(line);
   {
     KORBorderTransitionChecker checker(_factory, border, const_cast<KORFrFCompositeCurve*>(_reference));

@@ -112,16 +112,7 @@ void KORPlanarMatchNLOMk2::ReleaseWorkingData() const
 bool KORPlanarMatchNLOMk2::RebuildWorkingData() const
 {
   ReleaseWorkingData();
-  KORSurLimits limits;
-  _surface->GetLimits(limits);
-  double u0 = 0.0, v0 = 0.0, u1 = 0.0, v1 = 0.0;
-  limits.GetExtremities(u0, v0, u1, v1);
-  const double ends[4][4] = {{u0, v0, u1, v0}, {u0, v0, u0, v1}, {u0, v1, u1, v1}, {u1, v0, u1, v1}};
-  const double* e = ends[_side < 0 || _side > 3 ? 0 : _side];
-  KORSurParam start, end;
-  _surface->CreateParam(e[0], e[1], start);
-  _surface->CreateParam(e[2], e[3], end);
-  _border = _factory->CreatePLine(start, end, _surface);
+  _border = KORMatchCreateBorderLine(_factory, _surface, _side);
   if (!_border)
     return false;
   _borderCurve = CreateCompositeCurve(_border);
