@@ -8,6 +8,8 @@
 #include "KORMathNurbsBipar.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORPlanarMatchFunctionMk2.h"
+#include "KORPlanarMatchNLOMk2.h"
+#include "KORFrFCCvParam.h"
 
 #include <gtest/gtest.h>
 
@@ -144,4 +146,45 @@ TEST(KORPlanarMatchFunction, ShiftsMoveTheRowAndTheMinimiserUndoesThem)
   ASSERT_EQ(f.Minimize(KORMathIntervalND(n, mins.data(), maxs.data()), points, &options), 0);
   ASSERT_GE(points.GetNumberOfPoints(), 1);
   EXPECT_LT(f.Eval(points.GetPoint(0)), 1e-8);
+}
+
+// The coupled form: against its own border (points and reversed normals) the unchanged surface is a
+// perfect match in both modes; a lifted border row measures its lift at every sample.
+TEST(KORPlanarMatchNLO, ZeroShiftAgainstItsOwnBorder)
+{
+  KORMatchScene scene;
+  KORMathNurbsBipar form(scene.surface, nullptr);
+  KORFrFCompositeCurve* border = CreateCompositeCurve(scene.border);
+  const long m = 7;
+  std::vector<KORFrFCCvParam> params;
+  std::vector<KORMathPoint> points;
+  std::vector<KORMathDirection> normals;
+  for (long j = 0; j < m; ++j)
+  {
+    KORCrvParam t;
+    scene.border->CreateParam(scene.border->GetLimits().GetLowParam() +
+                                  (scene.border->GetLimits().GetHighParam() - scene.border->GetLimits().GetLowParam()) *
+                                      j / (m - 1.0),
+                              t);
+    params.emplace_back(0, t, 0.0);
+    points.push_back(scene.border->EvalPoint(t));
+    KORMathDirection n;
+    scene.surface->EvalNormal(scene.border->EvalPointUV(t), n);
+    normals.push_back(-n);
+  }
+  KORMathDirection move = scene.frame.GetThirdDirection();
+  double range[2] = {0.0, 2.0};
+  const long n = KORMatchScene::kAlong;
+  const std::vector<double> zero(static_cast<std::size_t>(n), 0.0);
+  const std::vector<double> lift(static_cast<std::size_t>(n), 0.25);
+  for (const long mode : {0L, 1L})
+  {
+    const KORPlanarMatchNLOMk2 f(n, scene.container.Factory(), mode, &move, m, border, params.data(), points.data(),
+                                 normals.data(), nullptr, &form, scene.surface, 0, 1, range);
+    EXPECT_NEAR(f.Eval(zero.data()), 0.0, 1e-7) << mode;
+    EXPECT_EQ(f.Duplicate(), nullptr);
+    if (mode == 0)
+      EXPECT_NEAR(f.Eval(lift.data()), 0.25 * m, 1e-6);
+  }
+  Remove(border);
 }
