@@ -1,6 +1,7 @@
 #include "KORGeometricMatchSurfaceMk2.h"
 
 #include "KORCloneManager.h"
+#include "KORCrvLimits.h"
 #include "KORConstantLaw.h"
 #include "KORFrFCCvParam.h"
 #include "KORFrFCompositeCurve.h"
@@ -233,10 +234,11 @@ void KORGeometricMatchSurfaceMk2::BuildMatchData()
   _coupled[1] = _borderLineCurve;
   _coupled[2] = _borderRowCurve;
   _coupled[3] = _freeRowCurve;
-  _coupling = CreateCurvilinearCoupling(4, _coupled);
+  // The match shape couples the reference and the border line; the rows share the border line's
+  // longitudinal parameter.
+  _coupling = CreateCurvilinearCoupling(2, _coupled);
   _coupling->SetCurveOrientation(0, _referenceOrientation);
-  for (long k = 1; k < 4; ++k)
-    _coupling->SetCurveOrientation(k, 1);
+  _coupling->SetCurveOrientation(1, 1);
   const KORMathInterval* domain = _coupling->GetCouplingDomain();
   const double low = domain->GetLow(), high = domain->GetHigh();
   _radius = _factory->CreateConstantLaw(low, high, 1.0);
@@ -304,8 +306,9 @@ void KORGeometricMatchSurfaceMk2::ComputeDefaultConfiguration()
     KORMathVector leg;
     const double middle = 0.5 * (domain->GetLow() + domain->GetHigh());
     section(middle, p0, leg, last);
-    KORFrFCCvParam onBorder;
-    _coupling->EvalCouplingParameters(middle, 1, onBorder, nullptr, nullptr);
+    KORFrFCCvParam onBorderPair[2];
+    _coupling->EvalCouplingParameters(middle, onBorderPair);
+    const KORFrFCCvParam onBorder = onBorderPair[1];
     KORSurParam uv;
     _borderLineCurve->EvalPointUVOnSupport(onBorder, uv);
     KORMathVector su, sv;
@@ -317,8 +320,9 @@ void KORGeometricMatchSurfaceMk2::ComputeDefaultConfiguration()
     {
       const double w = end == 0 ? domain->GetLow() : domain->GetHigh();
       section(w, p0, leg, last);
-      KORFrFCCvParam onReference;
-      _coupling->EvalCouplingParameters(w, 0, onReference, nullptr, nullptr);
+      KORFrFCCvParam onReferencePair[2];
+      _coupling->EvalCouplingParameters(w, onReferencePair);
+      const KORFrFCCvParam onReference = onReferencePair[0];
       KORSurface* support = nullptr;
       KORSurParam at;
       KORMathDirection normal;
@@ -400,17 +404,38 @@ void KORGeometricMatchSurfaceMk2::BuildMarchingData()
   KORMathSetOfPointsND stops(1);
   for (long rank = 2; rank < k; ++rank)
   {
-    KORCrvParam param;
-    _borderRow->CreateParam(knots[rank - 1], param);
-    KORFrFCCvParam onRow(0, param, 0.0);
-    _coupling->InvEvalCouplingParameters(2, onRow);
-    const double w = onRow.GetParameter();
+    const double w = CouplingOfLongitudinal(knots[rank - 1]);
     _knotParams.push_back(w);
     _knotDeficits.push_back(along->GetDegree() - along->GetKnotMultiplicity(rank));
     stops.AddPoint(&w);
   }
   KORMathAttrPointerValue attribute(AttrStopParam, &stops);
   _marching->SetAttribute(&attribute);
+}
+
+double KORGeometricMatchSurfaceMk2::CouplingOfLongitudinal(double iValue) const
+{
+  // The border line runs linearly from corner to corner of the longitudinal range.
+  const KORCrvLimits limits = _borderLine->GetLimits();
+  const double low = limits.GetLowParam(), high = limits.GetHighParam();
+  const double t = low + (iValue - _range[0]) / (_range[1] - _range[0]) * (high - low);
+  KORCrvParam param;
+  _borderLine->CreateParam(t, param);
+  KORFrFCCvParam onLine(0, param, 0.0);
+  _coupling->InvEvalCouplingParameters(1, onLine);
+  return onLine.GetParameter();
+}
+
+double KORGeometricMatchSurfaceMk2::LongitudinalOfCoupling(double iW) const
+{
+  KORFrFCCvParam onLinePair[2];
+  _coupling->EvalCouplingParameters(iW, onLinePair);
+  const KORFrFCCvParam onLine = onLinePair[1];
+  KORSurParam uv;
+  _borderLineCurve->EvalPointUVOnSupport(onLine, uv);
+  double u = 0.0, v = 0.0;
+  uv.GetParams(u, v);
+  return _side == 0 || _side == 2 ? u : v;
 }
 
 void KORGeometricMatchSurfaceMk2::Refresh(bool iWithDefaults)

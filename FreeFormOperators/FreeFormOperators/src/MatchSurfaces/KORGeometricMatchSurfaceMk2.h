@@ -85,6 +85,9 @@ private:
   void BuildMarchingData();
   // Match data, tangent-direction law and marching data again (after a continuity or degree change).
   void Refresh(bool iWithDefaults);
+  // The coupling parameter of a longitudinal parameter of the border, and back.
+  double CouplingOfLongitudinal(double iValue) const;
+  double LongitudinalOfCoupling(double iW) const;
   void ApplyOrientations();
   long ContinuityCode() const;
   void RunFitting();

@@ -95,9 +95,7 @@ void KORGeometricMatchSurfaceMk2::RunFitting()
   for (long s = 0; s < d; ++s)
   {
     coupled[static_cast<std::size_t>(s)] = domain->GetLow() + marched->GetPoint(s)[0] / scale;
-    KORFrFCCvParam onRow;
-    _coupling->EvalCouplingParameters(coupled[static_cast<std::size_t>(s)], 2, onRow, nullptr, nullptr);
-    params[static_cast<std::size_t>(s)] = onRow.GetCrvParam().GetParam();
+    params[static_cast<std::size_t>(s)] = LongitudinalOfCoupling(coupled[static_cast<std::size_t>(s)]);
   }
   std::vector<long> knotSections;
   for (long s = 0, k = 0; s < d && k < static_cast<long>(_knotParams.size()); ++s)

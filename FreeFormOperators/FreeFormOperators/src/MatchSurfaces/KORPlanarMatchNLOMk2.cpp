@@ -131,8 +131,9 @@ bool KORPlanarMatchNLOMk2::RebuildWorkingData() const
   {
     KORFrFCCvParam onReference(_referenceParams[j]);
     _coupling->InvEvalCouplingParameters(0, onReference);
-    KORFrFCCvParam onBorder;
-    _coupling->EvalCouplingParameters(onReference.GetParameter(), 1, onBorder, nullptr, nullptr);
+    KORFrFCCvParam onBorderPair[2];
+    _coupling->EvalCouplingParameters(onReference.GetParameter(), onBorderPair);
+    const KORFrFCCvParam onBorder = onBorderPair[1];
     const KORCrvParam param = onBorder.GetCrvParam();
     _curveParams[j] = param.GetParam();
     _surfaceParams[j] = _border->EvalPointUV(param);

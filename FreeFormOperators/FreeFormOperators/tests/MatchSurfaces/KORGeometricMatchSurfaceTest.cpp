@@ -163,12 +163,11 @@ TEST(KORGeometricMatchSurface, BadInputAndAFailedBorderChange)
   scene.surface->EvalPoint(GeoMatchBorderParams(*scene.surface)[10], p);
   EXPECT_LT(std::hypot(scene.Local(p).GetY(), scene.Local(p).GetZ()), scene.container.Resolution());
 
-  // A reference off any support allows G0 only.
+  // A reference off any support gives the match shape nothing to lean on: refused.
   KORCurve* free = factory->CreateLine(scene.frame.EvalPoint(0, 0, 0), scene.frame.EvalPoint(4, 0, 0));
   KORFrFCompositeCurve* spatial = CreateCompositeCurve(free);
-  GeoMatchPtr positional(CreateGeometricMatchSurface(factory, scene.border, spatial, ADVANCED));
-  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { positional->SetConnectionContinuity(1); }), 0x20008u);
-  EXPECT_EQ(positional->GetConnectionContinuity(), 0);
-  positional.reset();
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>(
+                [&] { CreateGeometricMatchSurface(factory, scene.border, spatial, ADVANCED); }),
+            0x20004u);
   Remove(spatial);
 }
