@@ -171,3 +171,27 @@ TEST(KORGeometricMatchSurface, BadInputAndAFailedBorderChange)
             0x20004u);
   Remove(spatial);
 }
+
+// The planar method from a border already on the line: row 1 is brought into the plane's tangent
+// planes, so the normals along the border become the plane's.
+TEST(KORGeometricMatchSurface, PlanarMethodTurnsTheNormals)
+{
+  KORMatchScene scene;
+  GeoMatchPtr match(CreateGeometricMatchSurface(scene.container.Factory(), scene.border, scene.reference, ADVANCED));
+  match->Run();
+  match->UseTheLastRunResult();
+  match->SetPlanarOption(1, nullptr);
+  match->SetConnectionContinuity(1);
+  match->Run();
+  const KORMathDirection normal = scene.frame.GetThirdDirection();
+  const double angular = scene.container.Factory()->GetResolution(KORResolutionC1);
+  for (const KORSurParam& uv : GeoMatchBorderParams(*scene.surface))
+  {
+    KORMathPoint p;
+    scene.surface->EvalPoint(uv, p);
+    EXPECT_LT(std::hypot(scene.Local(p).GetY(), scene.Local(p).GetZ()), scene.container.Resolution());
+    KORMathDirection n;
+    scene.surface->EvalNormal(uv, n);
+    EXPECT_LT(std::asin(std::min(1.0, (n ^ normal).Norm())), angular);
+  }
+}
