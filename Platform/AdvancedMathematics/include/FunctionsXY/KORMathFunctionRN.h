@@ -65,6 +65,9 @@ public:
   // of the box (its middle first) start the descents and the minima come lowest first. Minima closer
   // than 1e-6 of the box's sides are one. "LimitValue": only minima not above it. 0, or 1 when the
   // box or the set does not have the function's dimension or the box is empty or unbounded.
+  // "BFGS": each descent is a quasi-Newton descent projected on the box, from values alone (central
+  // differences of step KORSqrtEpsg (|x| + 1), at most 500 iterations); the function itself is
+  // evaluated, never duplicated.
   virtual KORMathDiagnostic Minimize(const KORMathIntervalND& iBounds, KORMathSetOfPointsND& ioPoints,
                                      const KORMathAttrList* iOptions = nullptr) const;
 

@@ -1,5 +1,6 @@
 #include "KORMathFunctionRN.h"
 
+#include "KORBoundedBFGS.h"
 #include "KORBoundedNewton.h"
 #include "KORBoundedSimplex.h"
 #include "KORMathAttrList.h"
@@ -80,6 +81,10 @@ KORMathDiagnostic KORMathFunctionRN::Minimize(const KORMathIntervalND& iBounds, 
   newton.Resize(n);
   KORBoundedSimplex simplex;
   simplex.Resize(n);
+  const bool quasiNewton = iOptions && iOptions->IsActive(AttrBFGS);
+  KORBoundedBFGS bfgs;
+  if (quasiNewton)
+    bfgs.Resize(n);
   const auto value = [this](const double* iX) { return Eval(iX); };
   const auto derivatives = [this](const double* iX, double& oF, double* oGradient, double* oHessian)
   { Eval(iX, OptionValue | OptionFirstDeriv | OptionSecondDeriv, &oF, oGradient, oHessian); };
@@ -91,7 +96,9 @@ KORMathDiagnostic KORMathFunctionRN::Minimize(const KORMathIntervalND& iBounds, 
     std::vector<double> x(starts.begin() + static_cast<std::ptrdiff_t>(s * static_cast<std::size_t>(n)),
                           starts.begin() + static_cast<std::ptrdiff_t>((s + 1) * static_cast<std::size_t>(n)));
     double f = 0.0;
-    if (!slopes || !newton.Minimize(low.data(), high.data(), x.data(), f, derivatives, value))
+    if (quasiNewton)
+      bfgs.Minimize(low.data(), high.data(), x.data(), f, value);
+    else if (!slopes || !newton.Minimize(low.data(), high.data(), x.data(), f, derivatives, value))
       simplex.Minimize(low.data(), high.data(), x.data(), f, value);
     if (!std::isfinite(f) || (limited && f > limit))
       continue;

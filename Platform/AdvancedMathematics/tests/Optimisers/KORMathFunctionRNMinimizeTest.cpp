@@ -169,3 +169,90 @@ TEST(KORMathFunctionRNMinimize, TheDistanceToASphereDescendsToItsPole)
     EXPECT_NEAR(f.Eval(points.GetPoint(0)), 4.0, 1e-12) << u;
   }
 }
+
+namespace
+{
+// Rosenbrock's valley (1 - x)^2 + 100 (y - x^2)^2, shifted to have its minimum at (1, 1) + offset,
+// with a count of evaluations; it has neither closed-form derivatives nor a copy.
+class ShiftedRosenbrock : public KORMathFunctionRN
+{
+public:
+  explicit ShiftedRosenbrock(double iOffset)
+    : KORMathFunctionRN(2)
+    , _offset(iOffset)
+  {
+  }
+  KORMathFunctionRN* Duplicate() const override { return nullptr; }
+  int IsOption(long iMask) const override { return (iMask & ~OptionValue) == 0; }
+  using KORMathFunctionRN::Eval;
+  double Eval(const double* iX) const override
+  {
+    ++_evaluations;
+    const double x = iX[0] - _offset, y = iX[1] - _offset;
+    return (1.0 - x) * (1.0 - x) + 100.0 * (y - x * x) * (y - x * x);
+  }
+  mutable long _evaluations = 0;
+
+private:
+  double _offset;
+};
+} // namespace
+
+// From the origin of its frame the quasi-Newton descent follows the curved valley to its minimum.
+TEST(KORMathFunctionRNMinimizeBFGS, RosenbrockReachesItsMinimum)
+{
+  const KORMathAttrString inits(AttrMinimizeWithInits);
+  const KORMathAttrString bfgs(AttrBFGS);
+  KORMathAttrList options(inits);
+  options.AddAttribute(bfgs);
+  for (const double offset : {0.0, 7.25, -40.0})
+  {
+    const ShiftedRosenbrock f(offset);
+    const double mins[] = {offset - 100.0, offset - 100.0};
+    const double maxs[] = {offset + 100.0, offset + 100.0};
+    KORMathSetOfPointsND points(2);
+    const double start[] = {offset, offset};
+    points.AddPoint(start);
+    EXPECT_EQ(f.Minimize(KORMathIntervalND(2, mins, maxs), points, &options), 0) << offset;
+    ASSERT_EQ(points.GetNumberOfPoints(), 1) << offset;
+    EXPECT_NEAR(points.GetPoint(0)[0], offset + 1.0, 1e-6) << offset;
+    EXPECT_NEAR(points.GetPoint(0)[1], offset + 1.0, 1e-6) << offset;
+    // At most 500 iterations of a few evaluations each.
+    EXPECT_LT(f._evaluations, 500 * 80) << offset;
+  }
+}
+
+// A minimum beyond bounds: the descent stops on the bound, the free variables at their own optimum
+// given the held ones; without "MinimizeWithInits" the box's samples start the descents.
+TEST(KORMathFunctionRNMinimizeBFGS, QuadraticStopsOnTheBound)
+{
+  const double mins[] = {-1.0, -1.0, -1.0, -1.0};
+  const double maxs[] = {2.0, 2.0, 2.0, 2.0};
+  const KORMathIntervalND box(4, mins, maxs);
+  const KORMathAttrString inits(AttrMinimizeWithInits);
+  const KORMathAttrString bfgs(AttrBFGS);
+  struct Case
+  {
+    const char* name;
+    double centre[4];
+    double minimum[4];
+  } cases[] = {{"inside", {0.5, -0.25, 1.5, 0.0}, {0.5, -0.25, 1.5, 0.0}},
+               {"beyond two sides", {0.5, -0.25, 3.0, -4.0}, {0.5, -0.25, 2.0, -1.0}},
+               // (x0 - 3)(x1 - 0) couples a held x0 = 2 to x1: 4 x1 - 1 = 0 at the bound.
+               {"coupled beyond", {3.0, 0.0, 0.0, 0.0}, {2.0, 0.25, 0.0, 0.0}}};
+  for (const bool withStarts : {true, false})
+    for (const Case& c : cases)
+    {
+      const Quadratic f(c.centre, true);
+      KORMathAttrList options(bfgs);
+      if (withStarts)
+        options.AddAttribute(inits);
+      KORMathSetOfPointsND points(4);
+      const double start[] = {0.0, 0.0, 0.0, 0.0};
+      points.AddPoint(start);
+      EXPECT_EQ(f.Minimize(box, points, &options), 0) << c.name;
+      ASSERT_GE(points.GetNumberOfPoints(), 1) << c.name;
+      for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(points.GetPoint(0)[i], c.minimum[i], 1e-7) << c.name << " " << i << " " << withStarts;
+    }
+}
