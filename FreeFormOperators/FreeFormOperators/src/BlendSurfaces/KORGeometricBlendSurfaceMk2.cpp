@@ -56,8 +56,11 @@ KORGeometricBlendSurfaceMk2::KORGeometricBlendSurfaceMk2(KORGeoFactory* iFactory
   {
     BuildCoupling(iLimits, iMappings, iCoupling);
     BuildLawsAndConstraints();
-    BuildShape();
     ComputeSupportsAndContacts();
+    // Refused before the shape, which has its own, vaguer, refusal of a curve off any support.
+    if (_count == 1 && !_supported[0])
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "GeoBlendContinuity");
+    BuildShape();
     if (_count == 1)
       SetTransitionContinuity(1, 1);
   }
@@ -125,6 +128,9 @@ void KORGeometricBlendSurfaceMk2::BuildLawsAndConstraints()
   };
   _radius = constant(1.0);
   _constraints.assign(static_cast<std::size_t>(_count), nullptr);
+  // The extrapolation shape takes no positional constraint: its one side starts tangent, as the
+  // constructor then asks of it (and refuses for a curve off any support).
+  const ContinuityMode start = _count == 1 ? ContinuityTangency : ContinuityPosition;
   for (long i = 0; i < _count; ++i)
   {
     KORLaw* phi = constant(0.0);
@@ -133,7 +139,7 @@ void KORGeometricBlendSurfaceMk2::BuildLawsAndConstraints()
     KORLaw* d2sdu2 = constant(0.0);
     KORCurve* geometry = _curves[i]->GetNumberOfCurves() > 0 ? _curves[i]->GetOneCurve(0) : nullptr;
     _constraints[i] =
-      CreateShapeConstraint(geometry, phi, theta, _radius, dsdu, d2sdu2, ContinuityPosition, 1, 1);
+      CreateShapeConstraint(geometry, phi, theta, _radius, dsdu, d2sdu2, start, 1, 1);
   }
 }
 
