@@ -24,23 +24,10 @@
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsSurface.h"
 #include "KORSurface.h"
+#include "Utilities/KORFrFFactoryTools.h"
 
 int KORGeometricBlendSurfaceMk2::IMethode = 0;
 int KORGeometricBlendSurfaceMk2::VerifPrecis = 0;
-
-namespace
-{
-void GeoBlendRemoveLaw(KORGeoFactory* iFactory, KORLaw* iLaw)
-{
-  if (!iLaw || !iFactory)
-    return;
-  KORITOVObject* object = nullptr;
-  if (iLaw->QueryInterface(IID_KORITOVObject, reinterpret_cast<void**>(&object)) != 0 || !object)
-    return;
-  iFactory->Remove(object, KORITOVContainer::KORRemoveObjectOnly);
-  object->Release();
-}
-} // namespace
 
 KORGeometricBlendSurfaceMk2::KORGeometricBlendSurfaceMk2(KORGeoFactory* iFactory, long iCount,
                                                          const KORFrFCompositeCurve** iCurves,
@@ -82,7 +69,7 @@ void KORGeometricBlendSurfaceMk2::Release()
     Remove(constraint);
   _constraints.clear();
   for (KORLaw* law : _defaultLaws)
-    GeoBlendRemoveLaw(_factory, law);
+    KORFrFRemoveLaw(_factory, law);
   _defaultLaws.clear();
   if (_ownsCoupling)
     Remove(_coupling);

@@ -17,6 +17,7 @@
 #include "KORMathConstants.h"
 #include "KORNurbsSurface.h"
 #include "Marching/KORMarchingEnvironment.h"
+#include "Utilities/KORFrFFactoryTools.h"
 
 #include <cmath>
 #include <memory>
@@ -62,21 +63,6 @@ void GeoBlendMidpoint(KORFrFNurbsMultiForm& ioA, long iPoleA, long iFormA, KORFr
   const KORMathPoint middle = a + 0.5 * (b - a);
   ioA.SetOneControlPoint(iPoleA, iFormA, middle);
   ioB.SetOneControlPoint(iPoleB, iFormB, middle);
-}
-
-bool GeoBlendFinitePoles(const KORNurbsSurface* iSurface)
-{
-  const long nu = iSurface->GetKnotVectorU()->GetNumberOfControlPoints();
-  const long nv = iSurface->GetKnotVectorV()->GetNumberOfControlPoints();
-  for (long i = 1; i <= nu; ++i)
-    for (long j = 1; j <= nv; ++j)
-    {
-      KORMathPoint pole;
-      iSurface->GetOneControlPoint(i, j, pole);
-      if (!std::isfinite(pole.GetX()) || !std::isfinite(pole.GetY()) || !std::isfinite(pole.GetZ()))
-        return false;
-    }
-  return true;
 }
 } // namespace
 
@@ -197,7 +183,7 @@ void KORGeometricBlendSurfaceMk2::MakeSurfaces(Marched& ioMarched)
   for (long s = 0; s < _blends; ++s)
   {
     KORNurbsSurface* surface = Interpolate(ioMarched, s, _factory, target ? target->GetSurface() : nullptr);
-    if (surface && !GeoBlendFinitePoles(surface))
+    if (surface && !KORFrFHasFinitePoles(surface))
     {
       // A new surface of undefined poles leaves the container; a refilled one stays the caller's.
       if (!target)
