@@ -10,6 +10,7 @@
 #include "KORSectionDeformation.h"
 #include "KORSectionDeformationLaws.h"
 #include "KORSplineLaw.h"
+#include "Utilities/KORFrFFactoryTools.h"
 
 #include <cmath>
 #include <memory>
@@ -19,16 +20,7 @@ namespace
 {
 const char* const SectionDeformEngineName = "KORSectionDeformEngine";
 
-void RemoveEngineLaw(KORGeoFactory* iFactory, KORLaw* iLaw)
-{
-  if (!iLaw || !iFactory)
-    return;
-  KORITOVObject* object = nullptr;
-  if (iLaw->QueryInterface(IID_KORITOVObject, reinterpret_cast<void**>(&object)) != 0 || !object)
-    return;
-  iFactory->Remove(object, KORITOVContainer::KORRemoveObjectOnly);
-  object->Release();
-}
+void RemoveEngineLaw(KORGeoFactory* iFactory, KORLaw* iLaw) { KORFrFRemoveLaw(iFactory, iLaw); }
 } // namespace
 
 KORSectionDeformEngine::KORSectionDeformEngine(KORGeoFactory* iFactory, KORBreakInfo* iBreaks)

@@ -16,6 +16,7 @@
 #include "KORSweepSurfaceResult.h"
 #include "Marching/KORMarchingEnvironment.h"
 #include "SweepSurfaces/KORSweepSurfacesMarchedRun.h"
+#include "Utilities/KORFrFFactoryTools.h"
 
 #include <cmath>
 #include <memory>
@@ -106,30 +107,12 @@ std::unique_ptr<KORKnotVector> KORSweepSurfacesCubicKnots(KORFrFNurbsMultiForm* 
   return std::make_unique<KORKnotVector>(0, m, parameters.data(), 2, 0);
 }
 
-namespace
-{
-bool SweepSurfacesHasFinitePoles(const KORNurbsSurface* iSurface)
-{
-  const long nu = iSurface->GetKnotVectorU()->GetNumberOfControlPoints();
-  const long nv = iSurface->GetKnotVectorV()->GetNumberOfControlPoints();
-  for (long i = 1; i <= nu; ++i)
-    for (long j = 1; j <= nv; ++j)
-    {
-      KORMathPoint pole;
-      iSurface->GetOneControlPoint(i, j, pole);
-      if (!std::isfinite(pole.GetX()) || !std::isfinite(pole.GetY()) || !std::isfinite(pole.GetZ()))
-        return false;
-    }
-  return true;
-}
-} // namespace
-
 KORSweepSurface* KORSweepSurfacesWrap(KORGeoFactory* iFactory, KORNurbsSurface* iSurface)
 {
   if (!iSurface)
     return nullptr;
   // Degenerate sections must not reach the container as a surface of undefined poles.
-  if (!SweepSurfacesHasFinitePoles(iSurface))
+  if (!KORFrFHasFinitePoles(iSurface))
   {
     iFactory->Remove(iSurface, KORITOVContainer::KORRemoveObjectOnly);
     KORFrFRaise(0x20008, __FILE__, __LINE__, "interpolated sweep surface");
