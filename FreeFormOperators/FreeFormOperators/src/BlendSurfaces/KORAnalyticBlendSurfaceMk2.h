@@ -148,6 +148,9 @@ public:
   KORAnalyticExtrapolSurfaceMk2(KORGeoFactory* iFactory, const KORPCurve* iCurve, KORCrvLimits iLimits,
                                 const KORCurve* iCurve2, KORCrvLimits iLimits2);
   void Run() override;
+  // Only the one curve can be replaced.
+  void SetCurve(long iSide, const KORCurve* iCurve) override;
+  void SetCurveLimits(long iSide, KORCrvLimits iLimits) override;
 
 private:
   long _invertU = 0;
