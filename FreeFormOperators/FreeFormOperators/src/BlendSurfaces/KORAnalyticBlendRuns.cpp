@@ -116,17 +116,16 @@ KORAnalyticBlendSurfaceMk2::SupportPiece KORAnalyticBlendSurfaceMk2::AnalyseSupp
   piece.work->ActiveSplit(constantU ? across : along, constantU ? along : across);
   if (_supportTrimmingMode == 1)
   {
+    // The support keeps the side of the curve that the blend does not enter: the piece's side when the
+    // blend leaves away from the piece, the other side otherwise; the whole support when that side is
+    // too narrow.
     piece.trimmed = std::make_unique<KORFrFNurbsBipar>(support, nullptr);
-    if (_poleSign[k] == 1)
-      piece.trimmed->ActiveSplit(constantU ? across : along, constantU ? along : across);
-    else
-    {
-      const double other[2] = {piece.atStart ? acrossMin : x, piece.atStart ? x : acrossMax};
-      const double* u = constantU ? other : along;
-      const double* v = constantU ? along : other;
-      if (other[1] > other[0] && ValidTrimmedSurface(iSide, u, v))
-        piece.trimmed->ActiveSplit(u, v);
-    }
+    const bool upper = piece.atStart == (_poleSign[k] == 1);
+    const double kept[2] = {upper ? x : acrossMin, upper ? acrossMax : x};
+    const double* u = constantU ? kept : along;
+    const double* v = constantU ? along : kept;
+    if (kept[1] > kept[0] && ValidTrimmedSurface(iSide, u, v))
+      piece.trimmed->ActiveSplit(u, v);
   }
   if (_curveOrientation[k] * (against ? -1 : 1) == -1)
     piece.work->Invert(_alongDirection[k]);
