@@ -1,5 +1,6 @@
 // Steps of the main road on the free-form surface operators: a torus converted to NURBS and a
-// five-sided hole filled tangent to the sheet around it, and a circle swept along a NURBS curve.
+// five-sided hole filled tangent to the sheet around it, a circle swept along a NURBS curve and a blend
+// between two planes at a right angle.
 
 #include "FreeFormSurfaceSteps.h"
 
@@ -14,6 +15,9 @@
 #include "KORFrFCreateCompositeCurve.h"
 #include "KORFillSurface.h"
 #include "KORGeoFactory.h"
+#include "KORGeometricBlendSurface.h"
+#include "KORMathPlane.h"
+#include "KORPlane.h"
 #include "KORKnotVector.h"
 #include "KORMathAxis.h"
 #include "KORMathDirection.h"
@@ -172,4 +176,52 @@ void ShowCanonicSweep(KORGeoFactory* iFactory, KORNurbsCurve* iGuide)
               surfaces, largest);
   Remove(sweep);
   Remove(guide);
+}
+
+namespace
+{
+// The angle between the blend's normal and the plane's (both taken up to sign) at ratios of the domain.
+double BlendNormalAngle(const KORSurface* iSurface, double iRatioU, double iRatioV, const KORMathVector& iPlaneNormal)
+{
+  KORSurLimits box;
+  iSurface->GetLimits(box);
+  KORMathDirection normal;
+  iSurface->EvalNormal(KORSurParam(iRatioU, iRatioV, box), normal);
+  return std::atan2((normal ^ iPlaneNormal).Norm(), std::fabs(normal * iPlaneNormal));
+}
+} // namespace
+
+void ShowGeometricBlend(KORGeoFactory* iFactory)
+{
+  // A floor z = 0 ending along x at y = 0 and a wall y = 2 ending along x at z = 1.5.
+  KORSurface* floor = iFactory->CreatePlane(
+    KORMathPlane(KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.)));
+  KORSurface* wall = iFactory->CreatePlane(
+    KORMathPlane(KORMathPoint(0., 2., 1.5), KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.)));
+  auto border = [&](KORSurface* iSupport) {
+    KORSurParam start, end;
+    iSupport->CreateParam(0.0, 0.0, start);
+    iSupport->CreateParam(4.0, 0.0, end);
+    return CreateCompositeCurve(iFactory->CreatePLine(start, end, iSupport));
+  };
+  KORFrFCompositeCurve* first = border(floor);
+  KORFrFCompositeCurve* second = border(wall);
+  KORGeometricBlendSurface* blend = CreateGeometricBlendSurface(iFactory, first, second, ADVANCED);
+  long o1 = 0, o2 = 0, t1 = 0, t2 = 0;
+  blend->SetDefaultConfiguration(o1, o2, t1, t2);
+  blend->SetTransitionContinuity(1, 1);
+  blend->SetTransitionContinuity(2, 1);
+  blend->Run();
+  double largest = 0.0;
+  blend->BeginningBlend();
+  while (blend->NextBlend())
+    for (int k = 0; k < 50; ++k)
+      largest = std::max({largest, BlendNormalAngle(blend->GetSurface(), k / 49.0, 0.0, KORMathVector(0., 0., 1.)),
+                          BlendNormalAngle(blend->GetSurface(), k / 49.0, 1.0, KORMathVector(0., 1., 0.))});
+  std::printf("G1 blend between two planes at a right angle: largest angle between normals across both borders "
+              "%.3g rad\n",
+              largest);
+  Remove(blend);
+  Remove(first);
+  Remove(second);
 }

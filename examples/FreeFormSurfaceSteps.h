@@ -9,5 +9,6 @@ class KORNurbsSurface;
 void ShowTorusToNurbs(KORGeoFactory* iFactory);
 void ShowFill(KORGeoFactory* iFactory, KORNurbsSurface* iSheet);
 void ShowCanonicSweep(KORGeoFactory* iFactory, KORNurbsCurve* iGuide);
+void ShowGeometricBlend(KORGeoFactory* iFactory);
 
 #endif

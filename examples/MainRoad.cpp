@@ -975,6 +975,7 @@ int main()
     ShowTorusToNurbs(factory);
     ShowFill(factory, sheet);
     ShowCanonicSweep(factory, quarter);
+    ShowGeometricBlend(factory);
   }
   catch (const KORError& error)
   {

@@ -3,6 +3,8 @@
 
 #include "KORGeometricBlendSurface.h"
 
+#include "KORFrFCCvParam.h"
+
 #include <vector>
 
 class KORBlendSurfaceResult;
@@ -11,6 +13,7 @@ class KORFrFGeneralBlextShape;
 class KORFrFShapeConstraint;
 class KORLine;
 class KORMarchingOperator;
+class KORNurbsSurface;
 
 // The geometric blend operator. It builds a coupling (unless given one), constant default laws, one shape
 // constraint per curve and a blend, extrapolation or styling-fillet shape; Run marches the shape, welds
@@ -69,6 +72,7 @@ public:
 private:
   struct Marched;
 
+  void Release();
   void BuildCoupling(const KORFrFCCvLimits* iLimits, const KORFrFCompositeCurveMapping** iMappings,
                      KORFrFCoupling* iCoupling);
   void BuildLawsAndConstraints();
@@ -78,10 +82,11 @@ private:
   void WeldAndClose(Marched& ioMarched) const;
   long TwistValidity(Marched& ioMarched) const;
   void MakeSurfaces(Marched& ioMarched);
-  void ShowPreview(Marched& ioMarched, long iBlend);
+  KORNurbsSurface* Interpolate(Marched& ioMarched, long iBlend, KORGeoFactory* iFactory,
+                               KORNurbsSurface* ioTarget) const;
+  void ShowPreview(const KORFrFNurbsMultiForm& iForm);
   void RemovePreview();
-  void DiscardFirstComputation();
-  void CheckSupported(long iSide) const;
+  void CheckSide(long iSide) const;
   KORFrFShapeConstraint* Constraint(long iSide0) const;
   void Reshape();
 
@@ -95,7 +100,7 @@ private:
   bool _computed = false;
   KORBlendSurfaceResult* _results = nullptr;
   KORBlendSurfaceResult* _current = nullptr;
-  bool _iterationStarted = false;
+  bool _reset = true;
   long _multiFormMode = 0;
   KORFrFNurbsMultiForm* _multiForm = nullptr;
   KORFrFCoupling* _coupling = nullptr;
