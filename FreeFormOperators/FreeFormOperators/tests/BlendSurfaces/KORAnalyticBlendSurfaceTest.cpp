@@ -222,7 +222,7 @@ TEST(KORAnalyticBlendSurface, BordersJoinTheSupportsWithTheContinuityAsked)
   KORPLine* border = AnaIsoU(factory, wavy, 1.0);
   std::vector<KORMathPoint> poles;
   for (long k = 0; k < 6; ++k)
-    poles.push_back(frame.EvalPoint(6.5 + 0.3 * std::sin(double(k)), -1.0 + 1.0 * k, 3.0 + 0.2 * k));
+    poles.push_back(frame.EvalPoint(8.5 + 0.3 * std::sin(double(k)), -1.0 + 1.0 * k, 1.5 + 0.2 * k));
   KORCurve* free = container.Nurbs(3, poles);
   for (const long continuity : {1L, 2L})
   {
