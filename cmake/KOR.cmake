@@ -31,11 +31,12 @@ function(kor_include_folders variable folder)
   set(${variable} ${folders} PARENT_SCOPE)
 endfunction()
 
-# kor_add_library(<name> DIR <folder> [DEPS <libs...>])
+# kor_add_library(<name> DIR <folder> [DEPS <libs...>] [NO_FUZZ_COVERAGE])
 #   One shared library per deliverable: every source under <folder>/src, exported headers in the
-#   module folders of <folder>/include.
+#   module folders of <folder>/include. NO_FUZZ_COVERAGE: a library no fuzzer links, left without the
+#   fuzzer's coverage instrumentation.
 function(kor_add_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "NO_FUZZ_COVERAGE" "DIR" "DEPS;SOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/src/*.cpp)
   add_library(${name} SHARED ${sources} ${ARG_SOURCES})
   kor_include_folders(includes ${ARG_DIR}/include)
@@ -45,6 +46,9 @@ function(kor_add_library name)
   # bound and inlined at build time.
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+  endif()
+  if(KOR_FUZZ_ENABLED AND NOT ARG_NO_FUZZ_COVERAGE)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
   kor_apply_unity(${name})
 endfunction()
@@ -80,6 +84,17 @@ function(kor_add_tests name)
     target_compile_options(${name} PRIVATE -fno-sanitize=all)
   endif()
   kor_apply_unity(${name})
+  # GoogleTest and the standard headers most tests use, parsed once per executable rather than once per
+  # batch: a third of a test batch's compile time. Unity builds only, so that a plain build still shows a
+  # missing include.
+  if(KOR_UNITY)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <algorithm> <cmath> <functional> <limits> <memory>
+                              <numbers> <sstream> <string> <vector>)
+    # Without its time stamp the header's build is the same each time, which ccache can reuse.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${name} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
+  endif()
   kor_add_test_shards(${name})
 endfunction()
 
