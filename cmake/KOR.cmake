@@ -57,14 +57,16 @@ endfunction()
 # when loaded, and a program may name none of them.
 set(KOR_TOV_TEST_SUPPORT "$<LINK_LIBRARY:WHOLE_ARCHIVE,KORTOVTestSupport>")
 
-# kor_add_tests(<name> DIRS <folders...> DEPS <libs...>)
+# kor_add_tests(<name> DIRS <folders...> DEPS <libs...> [COST <seconds>])
 #   One GoogleTest executable per framework, made of <folder>/tests/*.cpp of every folder given. DEPS
 #   names the test support of the framework's layer (TestSupport/); the Platform one is always there.
+#   COST: about how many seconds each of its shards runs sanitized at two shards, so that a first ctest run (CI's,
+#   without the times of a former run) starts the longest first and does not end on one of them alone.
 function(kor_add_tests name)
   if(NOT KOR_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "DIRS;DEPS" ${ARGN})
   set(sources)
   set(includes)
   foreach(dir ${ARG_DIRS})
@@ -95,24 +97,29 @@ function(kor_add_tests name)
       target_compile_options(${name} PRIVATE -Xclang -fno-pch-timestamp)
     endif()
   endif()
-  kor_add_test_shards(${name})
+  kor_add_test_shards(${name} "${ARG_COST}")
 endfunction()
 
-# kor_add_test_shards(<executable>)
+# kor_add_test_shards(<executable> <cost>)
 #   The executable runs as KOR_TEST_SHARDS processes, each a share of its tests (GoogleTest's own
 #   sharding), so that ctest starts a few processes rather than one per test and spreads them over the
 #   cores. A failure shows the shard's whole output: the failed test, what it printed, and the last test
 #   started when a process dies.
-function(kor_add_test_shards name)
+function(kor_add_test_shards name cost)
+  if(cost STREQUAL "")
+    set(cost 0)
+  endif()
   if(KOR_TEST_SHARDS LESS_EQUAL 1)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
+    math(EXPR cost "${cost} * 2")
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1200 COST ${cost})
     return()
   endif()
+  math(EXPR cost "${cost} * 2 / ${KOR_TEST_SHARDS}")
   math(EXPR last "${KOR_TEST_SHARDS} - 1")
   foreach(shard RANGE ${last})
     add_test(NAME ${name}.${shard} COMMAND ${name})
-    set_tests_properties(${name}.${shard} PROPERTIES TIMEOUT 1200
+    set_tests_properties(${name}.${shard} PROPERTIES TIMEOUT 1200 COST ${cost}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${KOR_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
