@@ -31,11 +31,12 @@ function(kor_include_folders variable folder)
   set(${variable} ${folders} PARENT_SCOPE)
 endfunction()
 
-# kor_add_library(<name> DIR <folder> [DEPS <libs...>])
+# kor_add_library(<name> DIR <folder> [DEPS <libs...>] [NO_FUZZ_COVERAGE])
 #   One shared library per deliverable: every source under <folder>/src, exported headers in the
-#   module folders of <folder>/include.
+#   module folders of <folder>/include. NO_FUZZ_COVERAGE: a library no fuzzer links, left without the
+#   fuzzer's coverage instrumentation.
 function(kor_add_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "NO_FUZZ_COVERAGE" "DIR" "DEPS;SOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/src/*.cpp)
   add_library(${name} SHARED ${sources} ${ARG_SOURCES})
   kor_include_folders(includes ${ARG_DIR}/include)
@@ -46,6 +47,9 @@ function(kor_add_library name)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${name} PRIVATE -fno-semantic-interposition)
   endif()
+  if(KOR_FUZZ_ENABLED AND NOT ARG_NO_FUZZ_COVERAGE)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   kor_apply_unity(${name})
 endfunction()
 
@@ -53,14 +57,16 @@ endfunction()
 # when loaded, and a program may name none of them.
 set(KOR_TOV_TEST_SUPPORT "$<LINK_LIBRARY:WHOLE_ARCHIVE,KORTOVTestSupport>")
 
-# kor_add_tests(<name> DIRS <folders...> DEPS <libs...>)
+# kor_add_tests(<name> DIRS <folders...> DEPS <libs...> [COST <seconds>])
 #   One GoogleTest executable per framework, made of <folder>/tests/*.cpp of every folder given. DEPS
 #   names the test support of the framework's layer (TestSupport/); the Platform one is always there.
+#   COST: about how many seconds each of its shards runs sanitized at two shards, so that a first ctest run (CI's,
+#   without the times of a former run) starts the longest first and does not end on one of them alone.
 function(kor_add_tests name)
   if(NOT KOR_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "DIRS;DEPS" ${ARGN})
   set(sources)
   set(includes)
   foreach(dir ${ARG_DIRS})
@@ -80,24 +86,40 @@ function(kor_add_tests name)
     target_compile_options(${name} PRIVATE -fno-sanitize=all)
   endif()
   kor_apply_unity(${name})
-  kor_add_test_shards(${name})
+  # GoogleTest and the standard headers most tests use, parsed once per executable rather than once per
+  # batch: a third of a test batch's compile time. Unity builds only, so that a plain build still shows a
+  # missing include.
+  if(KOR_UNITY)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <algorithm> <cmath> <functional> <limits> <memory>
+                              <numbers> <sstream> <string> <vector>)
+    # Without its time stamp the header's build is the same each time, which ccache can reuse.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${name} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
+  endif()
+  kor_add_test_shards(${name} "${ARG_COST}")
 endfunction()
 
-# kor_add_test_shards(<executable>)
+# kor_add_test_shards(<executable> <cost>)
 #   The executable runs as KOR_TEST_SHARDS processes, each a share of its tests (GoogleTest's own
 #   sharding), so that ctest starts a few processes rather than one per test and spreads them over the
 #   cores. A failure shows the shard's whole output: the failed test, what it printed, and the last test
 #   started when a process dies.
-function(kor_add_test_shards name)
+function(kor_add_test_shards name cost)
+  if(cost STREQUAL "")
+    set(cost 0)
+  endif()
   if(KOR_TEST_SHARDS LESS_EQUAL 1)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
+    math(EXPR cost "${cost} * 2")
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1200 COST ${cost})
     return()
   endif()
+  math(EXPR cost "${cost} * 2 / ${KOR_TEST_SHARDS}")
   math(EXPR last "${KOR_TEST_SHARDS} - 1")
   foreach(shard RANGE ${last})
     add_test(NAME ${name}.${shard} COMMAND ${name})
-    set_tests_properties(${name}.${shard} PROPERTIES TIMEOUT 1200
+    set_tests_properties(${name}.${shard} PROPERTIES TIMEOUT 1200 COST ${cost}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${KOR_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
