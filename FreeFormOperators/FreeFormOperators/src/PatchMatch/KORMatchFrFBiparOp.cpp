@@ -91,7 +91,7 @@ double KORMatchFrFBiparOp::Eval(const double* iX) const
 
 double KORMatchFrFBiparOp::MonEval(const double* iX) const
 {
-  if (!_trialPatch || !iX)
+  if (!_patch || !_trialPatch || !iX)
     return 0.0;
   for (size_t j = 0; j < _startPoints.size(); ++j)
   {

@@ -54,7 +54,7 @@ std::vector<KORMathPoint> PatchMatchBorder(const KORFrFNurbsBipar& iForm, long i
   return points;
 }
 
-void ExpectSamePoles(const KORFrFNurbsBipar& iA, const KORFrFNurbsBipar& iB, double iTolerance)
+void PatchMatchExpectSamePoles(const KORFrFNurbsBipar& iA, const KORFrFNurbsBipar& iB, double iTolerance)
 {
   ASSERT_EQ(iA.GetNumberOfCPsU(), iB.GetNumberOfCPsU());
   ASSERT_EQ(iA.GetNumberOfCPsV(), iB.GetNumberOfCPsV());
@@ -107,7 +107,7 @@ TEST(KORMatchFrFBipar, OneCombIsTheBasicMatchOfItsSide)
     basic.SetOppositeSideContinuity(0);
     basic.SetDiffusion(1);
     basic.Run();
-    ExpectSamePoles(patch, expected, 0.0);
+    PatchMatchExpectSamePoles(patch, expected, 0.0);
 
     const std::vector<KORMathPoint> border = PatchMatchBorder(patch, side), wanted = PatchMatchBorder(target, side);
     for (size_t k = 0; k < border.size(); ++k)
@@ -175,7 +175,7 @@ TEST(KORMatchFrFBipar, OptimisationThatDoesNotLowerTheCostLeavesThePatch)
     }
     report = capture.Text();
   }
-  ExpectSamePoles(optimised, plain, 0.0);
+  PatchMatchExpectSamePoles(optimised, plain, 0.0);
   EXPECT_EQ(report.find("Optimization REUSSIE"), std::string::npos);
   EXPECT_EQ(report.find("PB OPTIMISEUR"), std::string::npos);
 }
