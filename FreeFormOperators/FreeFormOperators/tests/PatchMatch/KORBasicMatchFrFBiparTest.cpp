@@ -12,20 +12,6 @@
 
 namespace
 {
-// Parameters (u, v) of the border of a side at a ratio along it.
-void BasicBorderParam(const KORFrFNurbsBipar& iForm, long iSide, double iRatio, double& oU, double& oV)
-{
-  const double* ku = nullptr;
-  const double* kv = nullptr;
-  iForm.GetKnotVectorU()->GetKnots(ku);
-  iForm.GetKnotVectorV()->GetKnots(kv);
-  const double u0 = ku[0], u1 = ku[iForm.GetKnotVectorU()->GetNumberOfKnots() - 1];
-  const double v0 = kv[0], v1 = kv[iForm.GetKnotVectorV()->GetNumberOfKnots() - 1];
-  const bool alongU = iSide == 0 || iSide == 2;
-  oU = alongU ? u0 + iRatio * (u1 - u0) : (iSide == 1 ? u0 : u1);
-  oV = alongU ? (iSide == 0 ? v0 : v1) : v0 + iRatio * (v1 - v0);
-}
-
 // Pole (i, r) of a side's table of rows.
 KORMathPoint BasicRowPole(const KORFrFNurbsBipar& iForm, long iSide, long i, long r)
 {
@@ -86,7 +72,7 @@ TEST(KORBasicMatchFrFBipar, BorderTakesTheCombsPositionTangencyAndCurvature)
         for (long k = 0; k <= 49; ++k)
         {
           double u = 0, v = 0;
-          BasicBorderParam(patch, side, k / 49.0, u, v);
+          PatchMatchBorderParam(patch, side, k / 49.0, u, v);
           EXPECT_LT(matched.Point(u, v).DistanceTo(reference.Point(u, v)), 1e-11) << side << continuity << k;
           if (continuity < 1)
             continue;

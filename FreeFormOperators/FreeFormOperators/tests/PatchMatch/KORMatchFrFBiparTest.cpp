@@ -35,20 +35,12 @@ private:
 // The border of a side sampled at 50 points, ends included, through the surface's equation.
 std::vector<KORMathPoint> PatchMatchBorder(const KORFrFNurbsBipar& iForm, long iSide)
 {
-  const double* ku = nullptr;
-  const double* kv = nullptr;
-  iForm.GetKnotVectorU()->GetKnots(ku);
-  iForm.GetKnotVectorV()->GetKnots(kv);
-  const double u0 = ku[0], u1 = ku[iForm.GetKnotVectorU()->GetNumberOfKnots() - 1];
-  const double v0 = kv[0], v1 = kv[iForm.GetKnotVectorV()->GetNumberOfKnots() - 1];
   const PatchMatchSurface surface(iForm);
   std::vector<KORMathPoint> points;
   for (long k = 0; k < 50; ++k)
   {
-    const double t = k / 49.0;
-    const bool alongU = iSide == 0 || iSide == 2;
-    const double u = alongU ? u0 + t * (u1 - u0) : (iSide == 1 ? u0 : u1);
-    const double v = alongU ? (iSide == 0 ? v0 : v1) : v0 + t * (v1 - v0);
+    double u = 0.0, v = 0.0;
+    PatchMatchBorderParam(iForm, iSide, k / 49.0, u, v);
     points.push_back(surface.Point(u, v));
   }
   return points;

@@ -50,6 +50,20 @@ inline KORMathPoint PatchMatchSheet(long i, long j, double iBend)
   return PatchMatchTilted(x, y, iBend * (0.15 * x * x - 0.1 * x * y + 0.2 * y * y) + 0.05 * std::sin(3.0 * x + y));
 }
 
+// Parameters (u, v) of the border of a side (0 v-start, 1 u-start, 2 v-end, 3 u-end) at a ratio along it.
+inline void PatchMatchBorderParam(const KORMathNurbsBipar& iForm, long iSide, double iRatio, double& oU, double& oV)
+{
+  const double* ku = nullptr;
+  const double* kv = nullptr;
+  iForm.GetKnotVectorU()->GetKnots(ku);
+  iForm.GetKnotVectorV()->GetKnots(kv);
+  const double u0 = ku[0], u1 = ku[iForm.GetKnotVectorU()->GetNumberOfKnots() - 1];
+  const double v0 = kv[0], v1 = kv[iForm.GetKnotVectorV()->GetNumberOfKnots() - 1];
+  const bool alongU = iSide == 0 || iSide == 2;
+  oU = alongU ? u0 + iRatio * (u1 - u0) : (iSide == 1 ? u0 : u1);
+  oV = alongU ? (iSide == 0 ? v0 : v1) : v0 + iRatio * (v1 - v0);
+}
+
 // Point, first partials, unit normal and normal curvature in a direction, from the global equation.
 class PatchMatchSurface
 {
