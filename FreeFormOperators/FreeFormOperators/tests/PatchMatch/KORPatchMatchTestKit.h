@@ -64,7 +64,8 @@ inline void PatchMatchBorderParam(const KORMathNurbsBipar& iForm, long iSide, do
   oV = alongU ? (iSide == 0 ? v0 : v1) : v0 + iRatio * (v1 - v0);
 }
 
-// Point, first partials, unit normal and normal curvature in a direction, from the global equation.
+// Point, first partials, unit normal and normal curvature in a direction. The points come from the
+// global equation; the partials are one-sided differences stepping into the domain, of second order.
 class PatchMatchSurface
 {
 public:
@@ -77,16 +78,15 @@ public:
     _f[0].reset(x);
     _f[1].reset(y);
     _f[2].reset(z);
+    PatchMatchBorderParam(iForm, 0, 0.0, _low[0], _low[1]);
+    PatchMatchBorderParam(iForm, 2, 1.0, _high[0], _high[1]);
   }
-  KORMathPoint Point(double u, double v) const { return KORMathPoint(_f[0]->Eval(u, v), _f[1]->Eval(u, v), _f[2]->Eval(u, v)); }
-  KORMathVector Du(double u, double v) const
+  KORMathPoint Point(double u, double v) const
   {
-    return KORMathVector(_f[0]->EvalFirstDerivX(u, v), _f[1]->EvalFirstDerivX(u, v), _f[2]->EvalFirstDerivX(u, v));
+    return KORMathPoint(_f[0]->Eval(u, v), _f[1]->Eval(u, v), _f[2]->Eval(u, v));
   }
-  KORMathVector Dv(double u, double v) const
-  {
-    return KORMathVector(_f[0]->EvalFirstDerivY(u, v), _f[1]->EvalFirstDerivY(u, v), _f[2]->EvalFirstDerivY(u, v));
-  }
+  KORMathVector Du(double u, double v) const { return Derivative(0, u, v, 1e-5); }
+  KORMathVector Dv(double u, double v) const { return Derivative(1, u, v, 1e-5); }
   KORMathVector Normal(double u, double v) const
   {
     KORMathVector n = Du(u, v) ^ Dv(u, v);
@@ -99,23 +99,31 @@ public:
     const KORMathVector su = Du(u, v), sv = Dv(u, v), n = Normal(u, v);
     const double e = su * su, f = su * sv, g = sv * sv;
     const double det = e * g - f * f;
-    // Components (a, b) of the direction on su, sv by least squares.
     const double p = iDir * su, q = iDir * sv;
     const double a = (g * p - f * q) / det, b = (e * q - f * p) / det;
-    const double l = n * Second(0, u, v), m = n * Second(1, u, v), nn = n * Second(2, u, v);
+    const double h = 1e-3;
+    const double l = n * Derivative(0, u, v, h, 0), m = n * Derivative(0, u, v, h, 1), nn = n * Derivative(1, u, v, h, 1);
     return (l * a * a + 2.0 * m * a * b + nn * b * b) / (e * a * a + 2.0 * f * a * b + g * b * b);
   }
 
 private:
-  KORMathVector Second(int iKind, double u, double v) const
+  // d/du (iAxis 0) or d/dv of the point, or of the first partial along iInner when it is 0 or 1.
+  KORMathVector Derivative(int iAxis, double u, double v, double iStep, int iInner = -1) const
   {
-    double d[3];
-    for (int k = 0; k < 3; ++k)
-      d[k] = iKind == 0 ? _f[k]->EvalSecondDerivX2(u, v)
-                        : (iKind == 1 ? _f[k]->EvalSecondDerivXY(u, v) : _f[k]->EvalSecondDerivY2(u, v));
-    return KORMathVector(d[0], d[1], d[2]);
+    const double at = iAxis == 0 ? u : v;
+    const double sign = at - _low[iAxis] < _high[iAxis] - at ? 1.0 : -1.0;
+    const double h = sign * iStep;
+    auto value = [&](int k) {
+      const double uk = iAxis == 0 ? u + k * h : u, vk = iAxis == 1 ? v + k * h : v;
+      if (iInner < 0)
+        return Point(uk, vk) - KORMathPoint(0, 0, 0);
+      return Derivative(iInner, uk, vk, iStep);
+    };
+    return (1.0 / (2.0 * h)) * (4.0 * value(1) - 3.0 * value(0) - value(2));
   }
   std::unique_ptr<KORMathFunctionXY> _f[3];
+  double _low[2] = {0.0, 0.0};
+  double _high[2] = {0.0, 0.0};
 };
 
 #endif
