@@ -142,12 +142,11 @@ private:
   void build_reduced_stiffness();
   void build_cstrn_load();
   void build_reduced_rhs();
+  bool has_lambda_work(int mask);
   void update_lambda_system(int mask);
   void solve_lambda_system(int mask);
   void forward_substitute_vector(double* ioY) const;
   double Stiffness(int i, int j) const;
-  double& Kr(int t, int u);
-  double Kr(int t, int u) const;
 
   char* _blockA = nullptr;
   char* _blockB = nullptr;

@@ -44,14 +44,15 @@ inline std::size_t PackedRow(int nf, int t)
 }
 } // namespace
 
-double& DS_energy_eqns::Kr(int t, int u)
+// With no lambda rows the rank is 0 and nothing is done; else work only for a mask with work.
+bool DS_energy_eqns::has_lambda_work(int mask)
 {
-  return reduced_stiffness[DS_packed_index(free_count + joint_count, t, u)];
-}
-
-double DS_energy_eqns::Kr(int t, int u) const
-{
-  return reduced_stiffness[DS_packed_index(free_count + joint_count, t, u)];
+  if (lambda_count <= 0)
+  {
+    lfixed_count = 0;
+    return false;
+  }
+  return (mask & kMaskWork) != 0;
 }
 
 int DS_energy_eqns::solve(int mask)
@@ -612,14 +613,9 @@ void DS_energy_eqns::expand_solution()
 
 void DS_energy_eqns::update_lambda_system(int mask)
 {
+  if (!has_lambda_work(mask))
+    return;
   const int c = lambda_count;
-  if (c <= 0)
-  {
-    lfixed_count = 0;
-    return;
-  }
-  if ((mask & kMaskWork) == 0)
-    return;
   const int n = dof_count, d = image_dim, nf = free_count + joint_count, r = fixed_count;
   auto lambdaRow = [&](int a, int k) { return lambda_rows + (Size(a) * Size(c) + Size(k)) * Size(n); };
   if (mask & kMaskLambdaNew)
@@ -683,14 +679,9 @@ void DS_energy_eqns::update_lambda_system(int mask)
 
 void DS_energy_eqns::solve_lambda_system(int mask)
 {
+  if (!has_lambda_work(mask))
+    return;
   const int c = lambda_count;
-  if (c <= 0)
-  {
-    lfixed_count = 0;
-    return;
-  }
-  if ((mask & kMaskWork) == 0)
-    return;
   const double tol = DS_tolerance * 1e-6;
   if (mask & kMaskLambdaNew)
   {
