@@ -239,6 +239,18 @@ int DS_energy_eqns::reduce_cstrn_rows()
     pivot_col[i] = 0;
   }
   auto isFreeOrJoint = [&](int j) { return dof_state[j] >= -n && dof_state[j] < n; };
+  // Removes iColumn from iTarget with the normalised row iSource over the free and joint points; the
+  // target's entry in iColumn stays as the multiplier of the step.
+  auto eliminate = [&](double* iTarget, const double* iSource, int iColumn) {
+    const double s = -iTarget[iColumn];
+    if (s == 0.0)
+      return;
+    for (int t = 0; t < n; ++t)
+      if (iSource[t] != 0.0 && isFreeOrJoint(t))
+        iTarget[t] += s * iSource[t];
+    for (int c = 0; c < d; ++c)
+      iTarget[n + c] += s * iSource[n + c];
+  };
   int nextPivot = n, active = m, zeroRows = 0, conflicts = 0, moved = 0;
   int g = 0;
   while (g < active)
@@ -312,17 +324,7 @@ int DS_energy_eqns::reduce_cstrn_rows()
     for (int k = 0; k < d; ++k)
       pivot[n + k] /= v;
     for (int k = g + 1; k < active; ++k)
-    {
-      double* target = cstrn_row[k];
-      const double s = -target[q];
-      if (s == 0.0)
-        continue;
-      for (int j = 0; j < n; ++j)
-        if (pivot[j] != 0.0 && isFreeOrJoint(j))
-          target[j] += s * pivot[j];
-      for (int c = 0; c < d; ++c)
-        target[n + c] += s * pivot[n + c];
-    }
+      eliminate(cstrn_row[k], pivot, q);
     ++g;
   }
   // Back elimination: each pivot row loses the later pivot points, leaving their multipliers in place.
@@ -331,17 +333,7 @@ int DS_energy_eqns::reduce_cstrn_rows()
     const double* source = cstrn_row[j];
     const int pj = pivot_col[j];
     for (int k = j - 1; k >= 0; --k)
-    {
-      double* target = cstrn_row[k];
-      const double s = -target[pj];
-      if (s == 0.0)
-        continue;
-      for (int t = 0; t < n; ++t)
-        if (source[t] != 0.0 && isFreeOrJoint(t))
-          target[t] += s * source[t];
-      for (int c = 0; c < d; ++c)
-        target[n + c] += s * source[n + c];
-    }
+      eliminate(cstrn_row[k], source, pj);
   }
   set_rank(active);
   // The control-point order: free, joint, dependent (row order), zone-fixed; built in row_end, free here.
