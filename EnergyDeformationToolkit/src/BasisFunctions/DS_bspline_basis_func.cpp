@@ -93,7 +93,14 @@ DS_bspline_basis_func::DS_bspline_basis_func(int degree, int dof_count, int knot
 
 DS_bspline_basis_func::DS_bspline_basis_func(const DS_bspline_basis_func& iOther) : DS_basis_func(iOther)
 {
+  copy_from(iOther);
+}
+
+void DS_bspline_basis_func::copy_from(const DS_bspline_basis_func& iOther)
+{
   BasisArrays arrays = AllocateBasisArrays(iOther.m_knot_count, iOther.m_work_size);
+  release();
+  DS_basis_func::operator=(iOther);
   m_degree = iOther.m_degree;
   m_first_knot = iOther.m_first_knot;
   m_knot_count = iOther.m_knot_count;
@@ -107,20 +114,8 @@ DS_bspline_basis_func::DS_bspline_basis_func(const DS_bspline_basis_func& iOther
 
 DS_bspline_basis_func& DS_bspline_basis_func::operator=(const DS_bspline_basis_func& iOther)
 {
-  if (this == &iOther)
-    return *this;
-  BasisArrays arrays = AllocateBasisArrays(iOther.m_knot_count, iOther.m_work_size);
-  release();
-  DS_basis_func::operator=(iOther);
-  m_degree = iOther.m_degree;
-  m_first_knot = iOther.m_first_knot;
-  m_knot_count = iOther.m_knot_count;
-  m_knot = arrays.knot;
-  m_knot_index = arrays.knot_index;
-  m_work = arrays.work;
-  m_work_size = iOther.m_work_size;
-  DS_copy_doubles(m_knot, iOther.m_knot, m_knot_count);
-  DS_copy_ints(m_knot_index, iOther.m_knot_index, m_knot_count);
+  if (this != &iOther)
+    copy_from(iOther);
   return *this;
 }
 
@@ -377,7 +372,8 @@ int DS_bspline_basis_func::insert_knot(int elem, const double* at)
   }
   const int pos = m_first_knot + elem + 1;
   BasisArrays arrays;
-  const int code = DS_error_block([&]() { arrays = AllocateBasisArrays(m_knot_count + 1, 0); }, [&]() { arrays.Free(); });
+  // The arrays are made whole or not at all: nothing to release on failure.
+  const int code = DS_error_block([&]() { arrays = AllocateBasisArrays(m_knot_count + 1, 0); }, []() {});
   if (code != 0)
     return -1;
   DS_copy_doubles(arrays.knot, m_knot, pos);
