@@ -5,7 +5,7 @@
 #include <utility>
 
 // Entry (i, j) of a packed symmetric n by n matrix (entries i <= j, row by row), either order of the indices.
-inline std::size_t DS_packed_index(int n, int i, int j)
+inline std::size_t DS_packed_offset(int n, int i, int j)
 {
   if (i > j)
     std::swap(i, j);

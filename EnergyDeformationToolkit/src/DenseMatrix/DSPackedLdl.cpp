@@ -13,7 +13,7 @@ int CountSignificantPairs(int n, double iTol, const double* iPacked, const int* 
   int count = 0;
   for (int l1 = iFirst; l1 < iEnd; ++l1)
     for (int l2 = l1 + 1; l2 < iEnd; ++l2)
-      if (std::fabs(iPacked[DS_packed_index(n, iOrder[l1], iOrder[l2])]) >= iTol)
+      if (std::fabs(iPacked[DS_packed_offset(n, iOrder[l1], iOrder[l2])]) >= iTol)
         ++count;
   return count;
 }
@@ -32,10 +32,10 @@ int DS_packed_ldl_factor(int n, double tol, double* packed, int* order, int* ran
     order[i] = i;
   for (int k = 0; k < r; ++k)
   {
-    if (!(std::fabs(packed[DS_packed_index(n, order[k], order[k])]) >= tol))
+    if (!(std::fabs(packed[DS_packed_offset(n, order[k], order[k])]) >= tol))
     {
       int l = k + 1;
-      while (l < r && !(std::fabs(packed[DS_packed_index(n, order[l], order[l])]) >= tol))
+      while (l < r && !(std::fabs(packed[DS_packed_offset(n, order[l], order[l])]) >= tol))
         ++l;
       if (l == r)
       {
@@ -46,21 +46,21 @@ int DS_packed_ldl_factor(int n, double tol, double* packed, int* order, int* ran
       std::swap(order[k], order[l]);
     }
     const int a = order[k];
-    const double pivot = packed[DS_packed_index(n, a, a)];
+    const double pivot = packed[DS_packed_offset(n, a, a)];
     for (int l = k + 1; l < r; ++l)
     {
       const int b = order[l];
-      const double factor = packed[DS_packed_index(n, b, a)] / pivot;
+      const double factor = packed[DS_packed_offset(n, b, a)] / pivot;
       if (factor == 0.0)
         continue;
       for (int p = l; p < r; ++p)
       {
         const int o = order[p];
-        packed[DS_packed_index(n, b, o)] -= factor * packed[DS_packed_index(n, o, a)];
+        packed[DS_packed_offset(n, b, o)] -= factor * packed[DS_packed_offset(n, o, a)];
       }
     }
     for (int l = k + 1; l < r; ++l)
-      packed[DS_packed_index(n, order[l], a)] /= pivot;
+      packed[DS_packed_offset(n, order[l], a)] /= pivot;
   }
   *rank = r;
   return 0;
@@ -84,7 +84,7 @@ int DS_packed_ldl_solve(int n, int nrhs, double tol, const double* factored, con
       const int last = i < rank ? i : rank;
       double value = column[a];
       for (int j = 0; j < last; ++j)
-        value -= factored[DS_packed_index(n, a, order[j])] * column[order[j]];
+        value -= factored[DS_packed_offset(n, a, order[j])] * column[order[j]];
       if (i >= rank)
       {
         if (std::fabs(value) >= tol)
@@ -96,9 +96,9 @@ int DS_packed_ldl_solve(int n, int nrhs, double tol, const double* factored, con
     for (int i = rank - 1; i >= 0; --i)
     {
       const int a = order[i];
-      double value = column[a] / factored[DS_packed_index(n, a, a)];
+      double value = column[a] / factored[DS_packed_offset(n, a, a)];
       for (int j = i + 1; j < rank; ++j)
-        value -= factored[DS_packed_index(n, order[j], a)] * column[order[j]];
+        value -= factored[DS_packed_offset(n, order[j], a)] * column[order[j]];
       column[a] = value;
     }
   }

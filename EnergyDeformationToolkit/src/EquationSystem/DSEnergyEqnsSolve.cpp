@@ -40,7 +40,7 @@ inline std::size_t Size(int iValue)
 // Start of row t of a packed nf by nf matrix.
 inline std::size_t PackedRow(int nf, int t)
 {
-  return DS_packed_index(nf, t, t);
+  return DS_packed_offset(nf, t, t);
 }
 } // namespace
 
@@ -648,7 +648,7 @@ void DS_energy_eqns::update_lambda_system(int mask)
           for (int t = 0; t < free_count; ++t)
             sum += rl[dof_state[t]] * rk[dof_state[t]] / reduced_stiffness[PackedRow(nf, t)];
         }
-        lambda_matrix[DS_packed_index(c, k, l)] -= sum;
+        lambda_matrix[DS_packed_offset(c, k, l)] -= sum;
       }
   }
   // The multipliers' right-hand side, from the lambda right-hand side and its zone-fixed correction.
@@ -731,7 +731,7 @@ void DS_energy_eqns::apply_reduced_stiffness()
       {
         double value = 0.0;
         for (int u = fc; u < nf; ++u)
-          value += reduced_stiffness[DS_packed_index(nf, t, u)] * y[u];
+          value += reduced_stiffness[DS_packed_offset(nf, t, u)] * y[u];
         scratch[t - fc] = value;
       }
       std::copy(scratch, scratch + (nf - fc), y + fc);

@@ -333,7 +333,7 @@ void DS_energy_eqns::clear_lambda_matrix()
 
 void DS_energy_eqns::add_stiffness(int i, int j, double v)
 {
-  stiffness[DS_packed_index(dof_count, i, j)] += v;
+  stiffness[DS_packed_offset(dof_count, i, j)] += v;
 }
 
 void DS_energy_eqns::add_load(int dof, int coord, double v)
@@ -378,12 +378,12 @@ void DS_energy_eqns::add_lambda_rhs(int lambda_row, double v)
 
 void DS_energy_eqns::add_lambda_matrix(int i, int j, double v)
 {
-  lambda_matrix[DS_packed_index(lambda_count, i, j)] += v;
+  lambda_matrix[DS_packed_offset(lambda_count, i, j)] += v;
 }
 
 double* DS_energy_eqns::stiffness_elem(int i, int j)
 {
-  return stiffness + DS_packed_index(dof_count, i, j);
+  return stiffness + DS_packed_offset(dof_count, i, j);
 }
 
 void DS_energy_eqns::reset_dof_states(int state)
@@ -417,7 +417,7 @@ double DS_energy_eqns::max_move_sq() const
 
 double DS_energy_eqns::Stiffness(int i, int j) const
 {
-  return stiffness[DS_packed_index(dof_count, i, j)];
+  return stiffness[DS_packed_offset(dof_count, i, j)];
 }
 
 namespace
@@ -437,7 +437,7 @@ double* EnergyPerCoordinate(int n, int d, const double* iK, const double* iX, co
     double sum = 0.0;
     for (int i = 0; i < n; ++i)
     {
-      const double* row = iK + DS_packed_index(n, i, i);
+      const double* row = iK + DS_packed_offset(n, i, i);
       double rowSum = row[0] * xk[i];
       for (int j = i + 1; j < n; ++j)
         rowSum += 2.0 * row[j - i] * xk[j];
