@@ -286,7 +286,15 @@ KORExtrudeDefFrFSweep::Carrier KORExtrudeDefFrFSweep::MakeCarrier(KORFrFComposit
     return made;
   }
   if (_kind == BiRailSweepKind)
-    made.sweep = CreateBiRailSweep(static_cast<KORBiRailSweep*>(_impl->input.sweep), ADVANCED);
+  {
+    auto* input = static_cast<KORBiRailSweep*>(_impl->input.sweep);
+    KORBiRailSweep* copy = CreateBiRailSweep(input, ADVANCED);
+    // A copy keeps the profile where it was drawn and would sweep it off its center: placed again as the
+    // input places it, the profile spans the rails along the copy's own center.
+    if (auto* placed = dynamic_cast<KORBiRailSweepMk2*>(input))
+      copy->SetProfilePositionType(placed->GetProfilePositionType());
+    made.sweep = copy;
+  }
   else
   {
     auto* input = static_cast<KORCrvUnspecSweep*>(_impl->input.sweep);
