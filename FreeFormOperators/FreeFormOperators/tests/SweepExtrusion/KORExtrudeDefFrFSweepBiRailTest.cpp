@@ -1,6 +1,7 @@
 #include "KORExtrudeDefFrFSweep.h"
 
 #include "KORBiRailSweep.h"
+#include "KORCartesianPoint.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
