@@ -6,6 +6,7 @@
 #include "KORCrvUnspecSweep.h"
 #include "KORCurve.h"
 #include "KORExtrudeParametrization.h"
+#include "KORExtrudedSweepSurface.h"
 #include "KORFrFCCvParam.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCreateCompositeCurve.h"
@@ -285,7 +286,15 @@ KORExtrudeDefFrFSweep::Carrier KORExtrudeDefFrFSweep::MakeCarrier(KORFrFComposit
     return made;
   }
   if (_kind == BiRailSweepKind)
-    made.sweep = CreateBiRailSweep(static_cast<KORBiRailSweep*>(_impl->input.sweep), ADVANCED);
+  {
+    auto* input = static_cast<KORBiRailSweep*>(_impl->input.sweep);
+    KORBiRailSweep* copy = CreateBiRailSweep(input, ADVANCED);
+    // A copy keeps the profile where it was drawn and would sweep it off its center: placed again as the
+    // input places it, the profile spans the rails along the copy's own center.
+    if (auto* placed = dynamic_cast<KORBiRailSweepMk2*>(input))
+      copy->SetProfilePositionType(placed->GetProfilePositionType());
+    made.sweep = copy;
+  }
   else
   {
     auto* input = static_cast<KORCrvUnspecSweep*>(_impl->input.sweep);
@@ -305,6 +314,34 @@ KORExtrudeDefFrFSweep::Carrier KORExtrudeDefFrFSweep::MakeCarrier(KORFrFComposit
       made.sweep->SetViewingDirection(*viewing);
   return made;
 }
+
+namespace
+{
+// The surfaces a run of the sweep made, one per profile curve. A sweep with a multi-domain shape (a bi-rail
+// sweep always, an unspecified one in canonic mode) makes no plain result: its products are the extruded
+// pieces of the master guide's curves, and the center's composite curve has one.
+std::vector<KORSurface*> SweepExtrusionProducts(KORGeneralizedSweepSurface* ioSweep)
+{
+  ioSweep->Run();
+  std::vector<KORSurface*> surfaces;
+  ioSweep->BeginningSweep();
+  if (ioSweep->NextSweep())
+  {
+    KORSweepSurface** plain = ioSweep->GetSurfaces();
+    for (long i = 0; plain && i < ioSweep->GetNumberOfSurfaces(); ++i)
+      surfaces.push_back(plain[i]);
+  }
+  if (!surfaces.empty())
+    return surfaces;
+  ioSweep->BeginningExtrudedSweep();
+  if (!ioSweep->NextExtrudedSweep())
+    return surfaces;
+  KORExtrudedSweepSurface** pieces = ioSweep->GetExtrudedSurfaces();
+  for (long i = 0; pieces && i < ioSweep->GetNumberOfExtrudedSurfaces(); ++i)
+    surfaces.push_back(pieces[i] ? pieces[i]->GetSurface() : nullptr);
+  return surfaces;
+}
+} // namespace
 
 KORSurface* KORExtrudeDefFrFSweep::Multiply(KORCurve* iProfile, KORCurve* iCenter,
                                             KORExtrudeParametrization& oParametrization)
@@ -341,27 +378,21 @@ KORSurface* KORExtrudeDefFrFSweep::Multiply(KORCurve* iProfile, KORCurve* iCente
   _impl->current = made;
   _impl->currentCenter = iCenter;
 
-  long count = 0;
-  KORSweepSurface** surfaces = nullptr;
+  std::vector<KORSurface*> surfaces;
   KORFrFGeneralizedSweepSurface* generalized = nullptr;
   if (made.section)
   {
     generalized = CreateFrFGeneralizedSweepSurface(GetFactory(), made.section, BASIC);
-    count = generalized->GetNumberOfSweepSurfaces();
-    surfaces = generalized->GetSweepSurfaces();
+    KORSweepSurface** sectionSurfaces = generalized->GetSweepSurfaces();
+    for (long i = 0; sectionSurfaces && i < generalized->GetNumberOfSweepSurfaces(); ++i)
+      surfaces.push_back(sectionSurfaces[i]);
   }
   else
-  {
-    made.sweep->Run();
-    made.sweep->BeginningSweep();
-    made.sweep->NextSweep();
-    count = made.sweep->GetNumberOfSurfaces();
-    surfaces = made.sweep->GetSurfaces();
-  }
+    surfaces = SweepExtrusionProducts(made.sweep);
   for (KORGeometry* curve : curves)
   {
     const long k = NumProfileInSection(curve);
-    if (!surfaces || k > count)
+    if (k > static_cast<long>(surfaces.size()) || !surfaces[static_cast<size_t>(k - 1)])
     {
       ::Remove(generalized);
       KORFrFRaise(0x20003, __FILE__, __LINE__, kSweepExtrusionName,
@@ -371,7 +402,7 @@ KORSurface* KORExtrudeDefFrFSweep::Multiply(KORCurve* iProfile, KORCurve* iCente
     parametrization.SwapUV = 1;
     parametrization.ProfileOrientation = 1;
     parametrization.CenterOrientation = orientation < 0 ? -1 : 1;
-    SetResult(curve, iCenter, surfaces[k - 1], parametrization);
+    SetResult(curve, iCenter, surfaces[static_cast<size_t>(k - 1)], parametrization);
   }
   // The surfaces stay in the factory.
   ::Remove(generalized);

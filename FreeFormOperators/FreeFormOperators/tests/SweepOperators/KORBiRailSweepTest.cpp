@@ -435,3 +435,52 @@ TEST(KORBiRailSweep, ViewingDirectionReachesTheFrame)
   EXPECT_LT((KORMathVector(*seen) - given).Norm(), 1e-15);
   EXPECT_EQ(sweep->GetMovingFrame()->GetViewingDirection(), seen);
 }
+
+// A copy of a run operator given a new master guide sweeps along that guide, not along the source's: its
+// duplicated frame follows the new guide. The new guide's curves lie beside the second rail's curves of the
+// same rank (the domains pair them), as long as the source's or shorter.
+TEST(KORBiRailSweep, CopyGivenANewMasterGuideSweepsAlongIt)
+{
+  KORBiRailOpScene s;
+  KORBiRailOpHandle source(CreateBiRailSweep(s.Factory(), s.rails, s.profile.get(), BASIC));
+  const struct
+  {
+    KORBiRailTestPoints points;
+  } masters[] = {{{{-1, -0.5, 0}, {2, -0.5, 0}, {5, -0.5, 0}, {9, -0.5, 0}}},
+                 {{{0, -0.5, 0}, {2, -0.5, 0}, {5, -0.5, 0}, {8, -0.5, 0}}}};
+  for (const auto& master : masters)
+  {
+    auto lowered = s.Polyline(master.points);
+    KORBiRailOpHandle copy(CreateBiRailSweep(source.get(), ADVANCED));
+    copy->SetMasterGuide(lowered.get());
+    copy->SetProfilePositionType(1);
+    copy->Run();
+    const double x0 = master.points.front()[0];
+    const double x1 = master.points.back()[0];
+    for (const double w : {0.0, 0.3, 0.7, 1.0})
+    {
+      KORMathPoint first, last;
+      KORBiRailOpSectionEnds(*copy, s.Factory(), w, first, last);
+      const KORMathVector local = s.Local(first);
+      // The new guide is straight: its sections run along it in proportion to its length.
+      EXPECT_NEAR(local.GetX(), x0 + w * (x1 - x0), 1e-9) << x0 << " " << w;
+      EXPECT_LT(std::hypot(local.GetY() + 0.5, local.GetZ()), s.Resolution()) << x0 << " " << w;
+      EXPECT_LT(s.ToSecond(last), s.Resolution()) << x0 << " " << w;
+    }
+    const std::vector<KORSurface*> surfaces = KORBiRailOpSurfaces(*copy);
+    ASSERT_EQ(surfaces.size(), 3u);
+    for (const KORSurface* surface : surfaces)
+    {
+      ASSERT_NE(surface, nullptr);
+      EXPECT_LT(KORBiRailOpNearestBorder(surface, [&](const KORMathPoint& p) {
+                  const KORMathVector local = s.Local(p);
+                  return std::hypot(local.GetY() + 0.5, local.GetZ());
+                }),
+                s.Resolution());
+    }
+  }
+  // The source still sweeps along its own master.
+  KORMathPoint first, last;
+  KORBiRailOpSectionEnds(*source, s.Factory(), 0.5, first, last);
+  EXPECT_LT(s.ToMaster(first), s.Resolution());
+}
