@@ -10,6 +10,12 @@
 void DS_boehm_insert(int degree, const double* reduced_knots, int d, double u, int point_size, int point_count,
                      const double* old_pts, double* out_pts);
 
+class DS_bspline_basis_func;
+
+// The reduced knot vector of a B-spline basis (dof_count + degree - 1 values) into out.
+void DS_reduced_knots(const DS_bspline_basis_func* basis, double* out);
+int DS_reduced_knot_count(const DS_bspline_basis_func* basis);
+
 // Greville abscissa of dof i: (r_i + ... + r_{i+p-1}) / p over the reduced knot vector.
 double DS_greville(int degree, const double* reduced_knots, int i);
 
@@ -27,5 +33,9 @@ void DS_rational_basis(int domain_dim, int levels, int npts, int order, const do
 // Angle element search of the ellipse curve: elem_count equal steps over [start, end]; side -1 any,
 // 0 the lower and 1 the upper element at a boundary; -1 off the range.
 int DS_angle_find_elem(double start, double end, int elem_count, double t, int side);
+
+// The unit vector perpendicular to the 3-D direction d that the curve normals use (d need not be unit;
+// a d shorter than DS_tolerance*0.001 counts as the z axis).
+void DS_curve_normal_3d(const double* d, double* normal);
 
 #endif

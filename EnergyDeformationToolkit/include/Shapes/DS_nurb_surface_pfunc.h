@@ -64,6 +64,8 @@ public:
   const double* weight() const { return m_weight; }
 
 private:
+  // Copies count weights (all 1 when weight is null).
+  void set_weights(const double* weight, int count);
   DS_basis_holder m_holder_u;
   int m_end_cond_u = 0;
   int m_singular_u = 0;

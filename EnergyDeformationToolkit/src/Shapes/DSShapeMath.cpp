@@ -1,6 +1,7 @@
 #include "DSShapeMath.h"
 
 #include "DSTolerances.h"
+#include "DS_bspline_basis_func.h"
 
 #include <cmath>
 
@@ -145,4 +146,49 @@ int DS_angle_find_elem(double start, double end, int elem_count, double t, int s
   if (r < 0.0)
     return -1;
   return w < elem_count ? w : elem_count - 1;
+}
+
+void DS_curve_normal_3d(const double* d, double* normal)
+{
+  double t[3] = {d[0], d[1], d[2]};
+  const double len = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+  if (len < DS_tolerance * 0.001)
+  {
+    t[0] = 0.0;
+    t[1] = 0.0;
+    t[2] = 1.0;
+  }
+  else
+    for (double& c : t)
+      c /= len;
+  // Crossing with (1, 1, 1) fails when x and y are close; (1, -1, 1) then.
+  if (std::fabs(t[0] - t[1]) <= 0.1 * std::fmax(std::fabs(t[0]), std::fabs(t[1])))
+  {
+    normal[0] = t[1] + t[2];
+    normal[1] = t[2] - t[0];
+    normal[2] = -t[0] - t[1];
+  }
+  else
+  {
+    normal[0] = t[1] - t[2];
+    normal[1] = t[2] - t[0];
+    normal[2] = t[0] - t[1];
+  }
+  const double n = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+  if (n > 0.0)
+    for (int c = 0; c < 3; ++c)
+      normal[c] /= n;
+}
+
+int DS_reduced_knot_count(const DS_bspline_basis_func* basis)
+{
+  return basis->knot_index()[basis->knot_count() - 1] + 1;
+}
+
+void DS_reduced_knots(const DS_bspline_basis_func* basis, double* out)
+{
+  int position = 0;
+  for (int k = 0; k < basis->knot_count(); ++k)
+    for (; position <= basis->knot_index()[k]; ++position)
+      out[position] = basis->knot()[k];
 }
