@@ -62,6 +62,8 @@ public:
   DS_basis_holder& holder() { return m_holder; }
 
 private:
+  // The base's element buffers point into the holder's tables.
+  void point_buffers_at_holder();
   DS_basis_holder m_holder;
   int m_end_cond = 0;
   double m_last_fit_error = 0.0;
