@@ -1,0 +1,292 @@
+#include "DS_pfunc.h"
+
+#include "DMErrorFrame.h"
+#include "DSArrays.h"
+#include "DSDenseMatrixRoutines.h"
+#include "DSErrorBlock.h"
+#include "DSGaussLegendre.h"
+#include "DSGeometryUtilities.h"
+#include "DSTolerances.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+// The quadrature of one target element, clipped to the fit box: its points (coordinate-major), weights
+// and basis values (values only, [point][element dof]).
+struct FitElement
+{
+  bool used = false;
+  int npts = 0;
+  std::vector<double> pts;
+  std::vector<double> weights;
+  std::vector<double> basis;
+};
+
+bool AllFinite(const std::vector<double>& iValues)
+{
+  return std::all_of(iValues.begin(), iValues.end(), [](double v) { return std::isfinite(v); });
+}
+} // namespace
+
+int DS_pfunc::DS_fit_pfunc(DS_pfunc* source, DS_pfunc* host, const double* box_min, const double* box_max,
+                           double* err_sum, double* def_err_sum, double* err_max, double* def_err_max,
+                           int* worst_elem, int* def_worst_elem)
+{
+  const int dim = m_domain_dim;
+  const int imageDim = m_image_dim;
+  const int n = m_dof_count;
+  if (!source || n <= 0 || imageDim <= 0 || dim < 1 || dim > 2)
+    return -1;
+  const int columns = 2 * imageDim;
+  const double small = DS_tolerance / 1000.0;
+  std::vector<double> stiffness(static_cast<std::size_t>(n) * (n + 1) / 2, 0.0);
+  std::vector<double> load(static_cast<std::size_t>(n) * columns, 0.0);
+  std::vector<FitElement> elements(static_cast<std::size_t>(m_elem_count));
+  std::vector<double> sourceValues;
+
+  // The source (seen through host) at the element's points: shape values, then default-shape values.
+  auto evaluateSource = [&](const FitElement& iElem, std::vector<double>& oValues) {
+    oValues.assign(static_cast<std::size_t>(2 * iElem.npts * imageDim), 0.0);
+    const int rc = host ? host->eval_along_curve(iElem.npts, iElem.pts.data(), source, 4,
+                                                 static_cast<int>(oValues.size()), oValues.data())
+                        : source->eval(iElem.npts, iElem.pts.data(), 4, static_cast<int>(oValues.size()),
+                                       oValues.data());
+    return rc == 0 && AllFinite(oValues);
+  };
+
+  for (int e = 0; e < m_elem_count; ++e)
+  {
+    FitElement& elem = elements[e];
+    double lo[2] = {0.0, 0.0};
+    double hi[2] = {0.0, 0.0};
+    elem_min(e, lo);
+    elem_max(e, hi);
+    double fraction = 1.0;
+    bool skip = false;
+    for (int d = 0; d < dim; ++d)
+    {
+      const double length = hi[d] - lo[d];
+      if (box_min && box_max)
+      {
+        lo[d] = std::max(lo[d], box_min[d]);
+        hi[d] = std::min(hi[d], box_max[d]);
+      }
+      if (!(hi[d] - lo[d] >= small))
+        skip = true;
+      else
+        fraction *= (hi[d] - lo[d]) / length;
+    }
+    if (skip)
+      continue;
+    const int perDirection = DS_gauss_count(m_ntgrl_degree);
+    elem.npts = dim == 2 ? perDirection * perDirection : perDirection;
+    if (perDirection > DS_GAUSS_MAX_POINTS || elem.npts != m_gauss_count)
+      return -1;
+    elem.pts.assign(static_cast<std::size_t>(dim * elem.npts), 0.0);
+    DS_gauss_points(dim, m_ntgrl_degree, lo, hi, elem.pts.data());
+    const double* scaled = elem_weights(e);
+    elem.weights.resize(static_cast<std::size_t>(elem.npts));
+    for (int k = 0; k < elem.npts; ++k)
+      elem.weights[k] = fraction * scaled[k];
+    elem.basis.assign(static_cast<std::size_t>(elem.npts * m_elem_dof_count), 0.0);
+    if (std::fabs(fraction - 1.0) < small)
+    {
+      const double* table = elem_basis_table(e, 1);
+      std::copy(table, table + elem.basis.size(), elem.basis.begin());
+    }
+    else
+    {
+      const int dsize = std::max(eval_scratch_doubles(elem.npts), 1);
+      const int isize = std::max(eval_scratch_ints(), 1);
+      std::vector<double> dscratch(static_cast<std::size_t>(dsize));
+      std::vector<int> iscratch(static_cast<std::size_t>(isize));
+      if (eval_elem_basis(e, elem.npts, 1, elem.npts, elem.pts.data(), static_cast<int>(elem.basis.size()),
+                          elem.basis.data(), dsize, dscratch.data(), isize, iscratch.data()) != 0)
+        return -1;
+    }
+    elem.used = true;
+    if (!evaluateSource(elem, sourceValues))
+      return -1;
+    int dofCount = 0;
+    const int* dofs = elem_dofs(e, &dofCount);
+    for (int k = 0; k < elem.npts; ++k)
+    {
+      const double* row = elem.basis.data() + k * m_elem_dof_count;
+      const double w = elem.weights[k];
+      for (int i = 0; i < dofCount; ++i)
+      {
+        for (int j = 0; j < dofCount; ++j)
+          if (dofs[j] >= dofs[i])
+            stiffness[DS_packed_index(dofs[i], dofs[j], n)] += w * row[i] * row[j];
+        for (int c = 0; c < imageDim; ++c)
+        {
+          load[static_cast<std::size_t>(c) * n + dofs[i]] += w * row[i] * sourceValues[k * imageDim + c];
+          load[static_cast<std::size_t>(imageDim + c) * n + dofs[i]] +=
+              w * row[i] * sourceValues[(elem.npts + k) * imageDim + c];
+        }
+      }
+    }
+  }
+
+  // The unconstrained least-squares system.
+  double largest = 0.0;
+  for (int i = 0; i < n; ++i)
+    largest = std::max(largest, std::fabs(stiffness[DS_packed_index(i, i, n)]));
+  const double pivotTol = largest * 1e-14;
+  std::vector<int> order(static_cast<std::size_t>(n));
+  int rank = 0;
+  DS_packed_ldl_factor(n, pivotTol, stiffness.data(), order.data(), &rank);
+  DS_packed_ldl_solve(n, columns, pivotTol, stiffness.data(), order.data(), rank, load.data());
+  if (!AllFinite(load))
+    return -1;
+  for (int i = 0; i < n; ++i)
+    for (int c = 0; c < imageDim; ++c)
+    {
+      m_dof_vec[i * imageDim + c] = load[static_cast<std::size_t>(c) * n + i];
+      m_dof_def[i * imageDim + c] = load[static_cast<std::size_t>(imageDim + c) * n + i];
+    }
+
+  // Error pass over the same points.
+  double sum = 0.0, defSum = 0.0, maxSq = 0.0, defMaxSq = 0.0, worst = -1.0, defWorst = -1.0;
+  int worstIndex = -1, defWorstIndex = -1;
+  std::vector<double> targetValues;
+  for (int e = 0; e < m_elem_count; ++e)
+  {
+    const FitElement& elem = elements[e];
+    if (!elem.used || !evaluateSource(elem, sourceValues))
+      continue;
+    targetValues.assign(sourceValues.size(), 0.0);
+    if (eval(elem.npts, elem.pts.data(), 4, static_cast<int>(targetValues.size()), targetValues.data()) != 0)
+      continue;
+    double elemSum = 0.0, elemDefSum = 0.0;
+    for (int k = 0; k < elem.npts; ++k)
+    {
+      const double ek = DS_dist_sq(targetValues.data() + k * imageDim, sourceValues.data() + k * imageDim, imageDim);
+      const double dk = DS_dist_sq(targetValues.data() + (elem.npts + k) * imageDim,
+                                   sourceValues.data() + (elem.npts + k) * imageDim, imageDim);
+      maxSq = std::max(maxSq, ek);
+      defMaxSq = std::max(defMaxSq, dk);
+      elemSum += elem.weights[k] * ek;
+      elemDefSum += elem.weights[k] * dk;
+    }
+    sum += elemSum;
+    defSum += elemDefSum;
+    if (elemSum >= worst)
+    {
+      worst = elemSum;
+      worstIndex = e;
+    }
+    if (elemDefSum >= defWorst)
+    {
+      defWorst = elemDefSum;
+      defWorstIndex = e;
+    }
+  }
+  if (err_sum)
+    *err_sum = sum;
+  if (def_err_sum)
+    *def_err_sum = defSum;
+  if (err_max)
+    *err_max = std::sqrt(maxSq);
+  if (def_err_max)
+    *def_err_max = std::sqrt(defMaxSq);
+  if (worst_elem)
+    *worst_elem = worstIndex;
+  if (def_worst_elem)
+    *def_worst_elem = defWorstIndex;
+  if (m_default_state == 0)
+    DS_zero_doubles(m_dof_def, imageDim * n);
+  return 0;
+}
+
+void DS_pfunc::comb(int pts_per_elem, DS_pfunc* surface, int no_torsion, int log_scale, double* pts,
+                    double* comb_out, double* torsion)
+{
+  const bool spaceCurve = m_domain_dim == 1 && m_image_dim == 3;
+  const bool domainCurve = m_domain_dim == 1 && m_image_dim == 2 && surface && surface->domain_dim() == 2;
+  if ((!spaceCurve && !domainCurve) || !pts || !comb_out || !torsion)
+    return;
+  const int steps = std::max(pts_per_elem, 1);
+  int sample = 0;
+  for (int e = 0; e < m_elem_count; ++e)
+  {
+    double lo = 0.0, hi = 0.0;
+    elem_min(e, &lo);
+    elem_max(e, &hi);
+    const int count = e == m_elem_count - 1 ? steps + 1 : steps;
+    for (int s = 0; s < count; ++s, ++sample)
+    {
+      const double t = lo + (hi - lo) * s / steps;
+      double* point = pts + 3 * sample;
+      double* combVec = comb_out + 3 * sample;
+      double* torsionVec = torsion + 3 * sample;
+      std::fill(point, point + 3, 0.0);
+      std::fill(combVec, combVec + 3, 0.0);
+      std::fill(torsionVec, torsionVec + 3, 0.0);
+      double d[4 * 3] = {};
+      if (eval(1, &t, spaceCurve && no_torsion <= 1 ? 3 : 2, 4 * 3, d) != 0)
+        continue;
+      if (spaceCurve)
+      {
+        const double* c1 = d + 3;
+        const double* c2 = d + 6;
+        const double* c3 = d + 9;
+        DS_copy_3d(d, point);
+        double b[3], nrm[3];
+        DS_cross_3d(c1, c2, b);
+        DS_cross_3d(b, c1, nrm);
+        const double speed = std::sqrt(DS_dot_3d(c1, c1));
+        const double bLength = std::sqrt(DS_dot_3d(b, b));
+        if (no_torsion > 1)
+          DS_copy_3d(b, torsionVec);
+        if (log_scale != 1)
+        {
+          if (speed * speed >= DS_tolerance)
+            DS_scale_3d(nrm, 1.0 / std::pow(speed, 4), combVec);
+          if (no_torsion <= 1 && bLength >= DS_tolerance)
+            DS_scale_3d(b, DS_dot_3d(b, c3) / (bLength * bLength * bLength), torsionVec);
+        }
+        else
+        {
+          if (speed >= DS_tolerance && bLength >= DS_tolerance)
+            DS_scale_3d(nrm, std::log(bLength / (speed * speed * speed)) / (bLength * speed), combVec);
+          const double bc3 = DS_dot_3d(b, c3);
+          if (no_torsion <= 1 && bLength >= DS_tolerance && bc3 > 0.0)
+            DS_scale_3d(b, std::log(bc3 / (bLength * bLength)) / bLength, torsionVec);
+        }
+        continue;
+      }
+      // A domain curve: the in-plane curvature vector carried by the surface's unit partials.
+      const double* uv = d;
+      const double* d1 = d + 2;
+      const double* d2 = d + 4;
+      const double wedge = d1[0] * d2[1] - d1[1] * d2[0];
+      const double length = std::sqrt(d1[0] * d1[0] + d1[1] * d1[1]);
+      double k[2] = {0.0, 0.0};
+      if (length >= DS_tolerance)
+      {
+        double factor = wedge / std::pow(length, 4);
+        if (log_scale == 1)
+          factor = std::fabs(wedge) < DS_tolerance * 1e-6 || wedge / (length * length * length) <= 0.0
+                       ? 0.0
+                       : std::log(wedge / (length * length * length)) / length;
+        k[0] = -d1[1] * factor;
+        k[1] = d1[0] * factor;
+      }
+      const double uvPts[2] = {uv[0], uv[1]};
+      double sd[3 * 3 * 2] = {};
+      if (surface->image_dim() != 3 || surface->eval(1, uvPts, 1, 3 * 3, sd) != 0)
+        continue;
+      double su[3], sv[3];
+      DS_copy_3d(sd + 3, su);
+      DS_copy_3d(sd + 6, sv);
+      DS_normalize_3d(su);
+      DS_normalize_3d(sv);
+      DS_copy_3d(sd, point);
+      DS_lin_comb_3d(k[0], su, k[1], sv, combVec);
+    }
+  }
+}
