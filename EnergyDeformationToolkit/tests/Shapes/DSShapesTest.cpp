@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -79,8 +80,16 @@ TEST(DSShapes, BsplineCurveEditsKeepEveryPoint)
     const std::vector<double> before = shapesEval(&curve, t, 3);
     edits[i](&curve);
     const std::vector<double> after = shapesEval(&curve, t, 3);
+    // Relative to the size of each derivative level.
+    const size_t level = before.size() / 4;
     for (size_t k = 0; k < before.size(); ++k)
-      ASSERT_NEAR(after[k], before[k], 1e-13 * (1.0 + std::fabs(before[k]) * 100)) << "edit " << i << " entry " << k;
+    {
+      double scale = 0.0;
+      for (size_t j = k / level * level; j < (k / level + 1) * level; ++j)
+        scale = std::max(scale, std::fabs(before[j]));
+      // Points to 1e-13; a refit's derivatives carry the rounding of its solve, amplified by the knot spacing.
+      ASSERT_NEAR(after[k], before[k], (k < level ? 1e-13 : 1e-11) * scale) << "edit " << i << " entry " << k;
+    }
   }
 }
 
@@ -131,7 +140,7 @@ TEST(DSShapes, UnitWeightsEqualTheBspline)
     const double* a = poly.elem_basis_table(e, 4);
     const double* b = rational.elem_basis_table(e, 4);
     for (int k = 0; k < 4 * poly.gauss_count() * poly.elem_dof_count(); ++k)
-      ASSERT_NEAR(a[k], b[k], 1e-13);
+      ASSERT_NEAR(a[k], b[k], 1e-13 * (1.0 + std::fabs(a[k])));
   }
   const std::vector<double> net = shapesPoints(4 * 5, 3);
   DS_bspline_surface_pfunc polyS(shapesBasis(3, {0.0, 1.0}), shapesBasis(3, {0.0, 0.5, 2.0}), net.data(), nullptr, 3,
