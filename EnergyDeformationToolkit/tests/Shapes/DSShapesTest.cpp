@@ -207,3 +207,128 @@ TEST(DSShapes, BsplineSurfaceSplitKeepsTheShape)
   EXPECT_EQ(collapsed.end_cond_row_count(), 10 + 10);
   EXPECT_EQ(collapsed.get_singular(2), -1);
 }
+
+namespace
+{
+// Central difference checks of a surface's ten partials: each block against the difference of a lower one.
+void shapesCheckSurfacePartials(DS_pfunc* surface, const std::vector<double>& uv, double tol)
+{
+  const int n = static_cast<int>(uv.size()) / 2;
+  const int dim = surface->image_dim();
+  const std::vector<double> at = shapesEval(surface, uv, 3);
+  const double h = 1e-5;
+  std::vector<double> shifted[4];
+  for (int s = 0; s < 4; ++s)
+  {
+    std::vector<double> moved = uv;
+    for (int p = 0; p < n; ++p)
+      moved[static_cast<size_t>((s < 2 ? 0 : n) + p)] += (s % 2 == 0 ? h : -h);
+    shifted[s] = shapesEval(surface, moved, 3);
+  }
+  // Block, lower block, and direction (0 u, 1 v).
+  const int checks[9][3] = {{1, 0, 0}, {2, 0, 1}, {3, 1, 0}, {4, 1, 1}, {5, 2, 1}, {6, 3, 0}, {7, 3, 1}, {8, 4, 1}, {9, 5, 1}};
+  for (const auto& check : checks)
+    for (int p = 0; p < n; ++p)
+      for (int c = 0; c < dim; ++c)
+      {
+        const size_t lower = static_cast<size_t>((check[1] * n + p) * dim + c);
+        const std::vector<double>& plus = shifted[check[2] * 2];
+        const std::vector<double>& minus = shifted[check[2] * 2 + 1];
+        const double fd = (plus[lower] - minus[lower]) / (2 * h);
+        const double value = at[static_cast<size_t>((check[0] * n + p) * dim + c)];
+        ASSERT_NEAR(value, fd, tol * (1.0 + std::fabs(fd))) << "block " << check[0] << " point " << p;
+      }
+}
+} // namespace
+
+// Polynomial and rational surfaces: all nine partials to the third order against differences, off axes, inside
+// elements of a two-by-three grid; the rational one split in both directions keeps its shape.
+TEST(DSShapes, SurfacePartialsMatchDifferences)
+{
+  const std::vector<double> net = shapesPoints(5 * 6, 3);
+  std::vector<double> weights(30);
+  for (int i = 0; i < 30; ++i)
+    weights[static_cast<size_t>(i)] = 0.6 + std::fabs(std::sin(0.8 * i));
+  DS_bspline_surface_pfunc poly(shapesBasis(3, {0.0, 0.4, 1.0}), shapesBasis(3, {-1.0, -0.2, 0.5, 2.0}), net.data(),
+                                nullptr, 3, 1, 10, 0, 0, 0, 0);
+  DS_nurb_surface_pfunc rational(shapesBasis(3, {0.0, 0.4, 1.0}), shapesBasis(3, {-1.0, -0.2, 0.5, 2.0}), net.data(),
+                                 nullptr, weights.data(), 3, 1, 10, 0, 0, 0, 0);
+  std::vector<double> uv;
+  for (int i = 0; i < 7; ++i)
+    uv.push_back(0.03 + 0.137 * i);
+  for (int i = 0; i < 7; ++i)
+    uv.push_back(-0.93 + 0.41 * ((i * 3) % 7));
+  shapesCheckSurfacePartials(&poly, uv, 1e-5);
+  shapesCheckSurfacePartials(&rational, uv, 1e-5);
+
+  const std::vector<double> before = shapesEval(&rational, uv, 3);
+  const double at[2] = {0.2, 0.1};
+  ASSERT_EQ(rational.split_elem(rational.find_elem(at, -1), 2, at), 0);
+  EXPECT_EQ(rational.weight_count(), 6 * 7);
+  const std::vector<double> after = shapesEval(&rational, uv, 3);
+  for (size_t k = 0; k < before.size(); ++k)
+    ASSERT_NEAR(after[k], before[k], 1e-11 * (1.0 + std::fabs(before[k])));
+}
+
+// Refused edits answer -1 (or 0 for a type that names no direction) and leave the shape as it was.
+TEST(DSShapes, RefusedEditsChangeNothing)
+{
+  const std::vector<double> pts = shapesPoints(8, 3);
+  DS_bspline_curve_pfunc closed(shapesBasis(3, {0.0, 0.5, 1.0, 2.0}, {1, 3}), pts.data(), nullptr, 3, 1, 10, 2);
+  EXPECT_EQ(closed.end_cond_row_count(), 3); // periodic: 2, one C0 knot: 1
+  const std::vector<double> t = shapesSamples(0.0, 2.0, 20);
+  const std::vector<double> before = shapesEval(&closed, t, 0);
+  EXPECT_EQ(closed.extrapolate(), -1);
+  const double nan = std::nan("");
+  EXPECT_EQ(closed.split_elem(0, 0, &nan), -1);
+  const double outside = 0.7;
+  EXPECT_EQ(closed.split_elem(0, 0, &outside), -1);
+  EXPECT_EQ(closed.split_elem(9, 0, nullptr), -1);
+  EXPECT_EQ(closed.scale_domain(1e-9), -1);
+  EXPECT_EQ(closed.get_end_cond(1), -1);
+  closed.set_end_cond(1, 0);
+  EXPECT_EQ(closed.get_end_cond(0), 2);
+  EXPECT_EQ(closed.dof_count(), 8);
+  EXPECT_EQ(shapesEval(&closed, t, 0), before);
+
+  const std::vector<double> net = shapesPoints(16, 3);
+  DS_bspline_surface_pfunc patch(shapesBasis(3, {0.0, 1.0}), shapesBasis(3, {0.0, 1.0}), net.data(), nullptr, 3, 1, 10,
+                                 0, 0, 0, 0);
+  EXPECT_EQ(patch.split_elem(0, 3, nullptr), 0);
+  EXPECT_EQ(patch.dof_count(), 16);
+  EXPECT_EQ(patch.elem_count(), 1);
+}
+
+// Ellipse edits: the angle range orders, clips and grows within [0, 2*pi]; elements halve; a remeshed copy
+// keeps the shape.
+TEST(DSShapes, EllipseRangeAndElements)
+{
+  const double dofs[6] = {0.5, -0.25, 2.0, 0.0, 0.0, 1.0};
+  DS_circ_curve_pfunc arc(2, 4, 1, 10, dofs, -1.0, 3.0);
+  EXPECT_DOUBLE_EQ(arc.start_angle(), 0.0);
+  EXPECT_EQ(arc.get_end_cond(0), 0);
+  EXPECT_EQ(arc.extrapolate(), 0);
+  EXPECT_DOUBLE_EQ(arc.start_angle(), 0.0);
+  EXPECT_DOUBLE_EQ(arc.end_angle(), 3.15);
+  EXPECT_EQ(arc.split_elem(0, 0, nullptr), 0);
+  EXPECT_EQ(arc.elem_count(), 8);
+  const double t = 3.15 * 3.0 / 8.0;
+  EXPECT_EQ(arc.find_elem(&t, 0), 2);
+  EXPECT_EQ(arc.find_elem(&t, 1), 3);
+  int counts[1] = {5};
+  double err = 1.0;
+  double def_err = 1.0;
+  std::unique_ptr<DS_pfunc> remeshed(arc.make_remeshed_copy(counts, 1, &err, &def_err));
+  ASSERT_TRUE(remeshed);
+  EXPECT_EQ(remeshed->elem_count(), 5);
+  EXPECT_EQ(err, 0.0);
+  const std::vector<double> samples = shapesSamples(0.0, 3.15, 30);
+  EXPECT_EQ(shapesEval(remeshed.get(), samples, 3), shapesEval(&arc, samples, 3));
+  arc.set_end_cond(0, 2);
+  EXPECT_EQ(arc.get_end_cond(0), 2);
+  double lo[2];
+  double hi[2];
+  arc.image_box(lo, hi);
+  EXPECT_DOUBLE_EQ(lo[0], 0.5 - 2.0);
+  EXPECT_DOUBLE_EQ(hi[1], -0.25 + 1.0);
+}
