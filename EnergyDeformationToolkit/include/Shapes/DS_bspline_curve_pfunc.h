@@ -61,8 +61,11 @@ public:
   double last_fit_error() const { return m_last_fit_error; }
   DS_basis_holder& holder() { return m_holder; }
 
-private:
-  // The base's element buffers point into the holder's tables.
+protected:
+  // For the kinds that build on this one (type_id other than ds_bsc keeps base-owned element buffers).
+  DS_bspline_curve_pfunc(DS_PFN type_id, DS_bspline_basis_func* basis, const double* dof_vec, const double* dof_def,
+                         int image_dim, int interior_state, int ntgrl_degree, int end_cond);
+  // The polynomial kind's element buffers point into the holder's tables.
   void point_buffers_at_holder();
   DS_basis_holder m_holder;
   int m_end_cond = 0;

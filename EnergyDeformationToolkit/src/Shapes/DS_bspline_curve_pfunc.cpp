@@ -25,7 +25,14 @@ int bspline_curve_ntgrl_degree(int degree)
 DS_bspline_curve_pfunc::DS_bspline_curve_pfunc(DS_bspline_basis_func* basis, const double* dof_vec,
                                                const double* dof_def, int image_dim, int interior_state,
                                                int ntgrl_degree, int end_cond)
-    : DS_pfunc(ds_bsc, dof_vec, dof_def, image_dim, 1, basis ? basis->dof_count() : 0,
+    : DS_bspline_curve_pfunc(ds_bsc, basis, dof_vec, dof_def, image_dim, interior_state, ntgrl_degree, end_cond)
+{
+}
+
+DS_bspline_curve_pfunc::DS_bspline_curve_pfunc(DS_PFN type_id, DS_bspline_basis_func* basis, const double* dof_vec,
+                                               const double* dof_def, int image_dim, int interior_state,
+                                               int ntgrl_degree, int end_cond)
+    : DS_pfunc(type_id, dof_vec, dof_def, image_dim, 1, basis ? basis->dof_count() : 0,
                basis ? basis->elem_count() : 0, basis ? basis->order() : 0, ntgrl_degree / 2 + 1, interior_state,
                ntgrl_degree),
       m_holder(basis, ntgrl_degree / 2 + 1), m_end_cond(end_cond)
@@ -43,6 +50,8 @@ DS_bspline_curve_pfunc::DS_bspline_curve_pfunc(const DS_bspline_curve_pfunc& iOt
 
 void DS_bspline_curve_pfunc::point_buffers_at_holder()
 {
+  if (m_type_id != ds_bsc)
+    return;
   // Buffers the base made of its own (before the kind's zero sizes were known) are not used.
   DM_free(m_elem_dofs_buf);
   DM_free(m_elem_basis_buf);
@@ -54,8 +63,11 @@ DS_bspline_curve_pfunc& DS_bspline_curve_pfunc::operator=(const DS_bspline_curve
 {
   if (this != &iOther)
   {
-    m_elem_dofs_buf = nullptr;
-    m_elem_basis_buf = nullptr;
+    if (m_type_id == ds_bsc)
+    {
+      m_elem_dofs_buf = nullptr;
+      m_elem_basis_buf = nullptr;
+    }
     DS_pfunc::operator=(iOther);
     m_holder = iOther.m_holder;
     m_end_cond = iOther.m_end_cond;
@@ -66,7 +78,9 @@ DS_bspline_curve_pfunc& DS_bspline_curve_pfunc::operator=(const DS_bspline_curve
 
 DS_bspline_curve_pfunc::~DS_bspline_curve_pfunc()
 {
-  // The element buffers belong to the holder.
+  // The polynomial kind's element buffers belong to the holder.
+  if (m_type_id != ds_bsc)
+    return;
   m_elem_dofs_buf = nullptr;
   m_elem_basis_buf = nullptr;
 }
@@ -202,8 +216,8 @@ void DS_bspline_curve_pfunc::sample_normals(double* pts, double* normals)
   const int order = m_holder.order();
   for (int e = 0; e < m_elem_count; ++e)
   {
-    const double* block = m_holder.elem_block(e);
-    int* dofs = elem_dofs(e, nullptr);
+    const double* block = elem_basis_table(e, 2);
+    const int* dofs = elem_dofs(e, nullptr);
     for (int k = 0; k < m_gauss_count; ++k)
     {
       double c[3] = {0.0, 0.0, 0.0};
@@ -291,8 +305,11 @@ int DS_bspline_curve_pfunc::extrapolate()
   basis->extend_ends(3);
   m_structure_changed = 1;
   m_holder.set_basis(basis, m_gauss_count);
-  m_elem_dofs_buf = m_holder.elem_dofs();
-  m_elem_basis_buf = m_holder.table();
+  if (m_type_id == ds_bsc)
+  {
+    m_elem_dofs_buf = m_holder.elem_dofs();
+    m_elem_basis_buf = m_holder.table();
+  }
   double err = 0.0;
   double def_err = 0.0;
   DS_fit_pfunc(before, nullptr, &a, &b, &err, &def_err, nullptr, nullptr, nullptr, nullptr);

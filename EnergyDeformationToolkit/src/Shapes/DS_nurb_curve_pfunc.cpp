@@ -57,21 +57,16 @@ std::vector<double> nurb_curve_greville_weights(const DS_bspline_basis_func* old
 DS_nurb_curve_pfunc::DS_nurb_curve_pfunc(DS_bspline_basis_func* basis, const double* dof_vec, const double* dof_def,
                                          const double* weight, int image_dim, int interior_state, int ntgrl_degree,
                                          int end_cond)
-    : DS_pfunc(ds_nbc, dof_vec, dof_def, image_dim, 1, basis ? basis->dof_count() : 0,
-               basis ? basis->elem_count() : 0, basis ? basis->order() : 0, ntgrl_degree / 2 + 1, interior_state,
-               ntgrl_degree),
-      m_holder(basis, ntgrl_degree / 2 + 1), m_end_cond(end_cond)
+    : DS_bspline_curve_pfunc(ds_nbc, basis, dof_vec, dof_def, image_dim, interior_state, ntgrl_degree, end_cond)
 {
-  m_deriv_count = 4;
   m_weight_count = m_dof_count;
   m_weight = DM_allocate_array<double>(static_cast<size_t>(m_weight_count > 0 ? m_weight_count : 1));
   for (int i = 0; i < m_weight_count; ++i)
     m_weight[i] = weight ? weight[i] : 1.0;
-  init_quadrature();
 }
 
 DS_nurb_curve_pfunc::DS_nurb_curve_pfunc(const DS_nurb_curve_pfunc& iOther)
-    : DS_pfunc(iOther), m_holder(iOther.m_holder), m_end_cond(iOther.m_end_cond), m_weight_count(iOther.m_weight_count)
+    : DS_bspline_curve_pfunc(iOther), m_weight_count(iOther.m_weight_count)
 {
   m_weight = DM_allocate_array<double>(static_cast<size_t>(m_weight_count > 0 ? m_weight_count : 1));
   DS_copy_doubles(m_weight, iOther.m_weight, m_weight_count);
@@ -81,9 +76,7 @@ DS_nurb_curve_pfunc& DS_nurb_curve_pfunc::operator=(const DS_nurb_curve_pfunc& i
 {
   if (this != &iOther)
   {
-    DS_pfunc::operator=(iOther);
-    m_holder = iOther.m_holder;
-    m_end_cond = iOther.m_end_cond;
+    DS_bspline_curve_pfunc::operator=(iOther);
     DM_free(m_weight);
     m_weight_count = iOther.m_weight_count;
     m_weight = DM_allocate_array<double>(static_cast<size_t>(m_weight_count > 0 ? m_weight_count : 1));
@@ -156,29 +149,6 @@ DS_pfunc* DS_nurb_curve_pfunc::make_remeshed_copy(int* elem_counts, int domain_d
   return result;
 }
 
-DS_basis_func* DS_nurb_curve_pfunc::get_basis(int dir)
-{
-  return dir == 0 ? m_holder.basis() : nullptr;
-}
-
-int DS_nurb_curve_pfunc::get_end_cond(int dir) const
-{
-  return dir == 0 ? m_end_cond : -1;
-}
-
-void DS_nurb_curve_pfunc::set_end_cond(int dir, int end_cond)
-{
-  if (dir == 0)
-    m_end_cond = end_cond;
-}
-
-int DS_nurb_curve_pfunc::get_singular(int) const
-{
-  return 0;
-}
-
-void DS_nurb_curve_pfunc::set_singular(int, int) {}
-
 int DS_nurb_curve_pfunc::elem_dof_map_size(int elem_dof_count) const
 {
   return DS_pfunc::elem_dof_map_size(elem_dof_count);
@@ -199,17 +169,6 @@ double* DS_nurb_curve_pfunc::elem_basis_table(int elem, int levels)
   DS_copy_doubles(m_elem_basis_buf, m_holder.elem_block(elem), 4 * m_gauss_count * order);
   DS_rational_basis(1, std::clamp(levels, 1, 4), m_gauss_count, order, weights, m_elem_basis_buf);
   return m_elem_basis_buf;
-}
-
-void DS_nurb_curve_pfunc::init_quadrature()
-{
-  DS_init_curve_quadrature(m_gauss_count, m_gauss_wts, &m_weights_measure, &m_ref_measure);
-}
-
-void DS_nurb_curve_pfunc::elem_gauss_pts(int elem, double* out)
-{
-  m_holder.elem_gauss_pts(elem);
-  DS_copy_doubles(out, m_holder.gauss_pts(), m_gauss_count);
 }
 
 int* DS_nurb_curve_pfunc::elem_dofs(int elem, int* out_count)
@@ -233,35 +192,6 @@ int DS_nurb_curve_pfunc::eval_elem_basis(int elem, int npts, int levels, int, co
     weights[k] = m_weight[iscratch[k]];
   DS_rational_basis(1, levels, npts, order, weights, out);
   return 0;
-}
-
-void DS_nurb_curve_pfunc::sample_normals(double* pts, double* normals)
-{
-  if (m_image_dim != 3)
-    return;
-  const int order = m_holder.order();
-  for (int e = 0; e < m_elem_count; ++e)
-  {
-    const double* block = elem_basis_table(e, 2);
-    const int* dofs = m_elem_dofs_buf;
-    for (int k = 0; k < m_gauss_count; ++k)
-    {
-      double c[3] = {0.0, 0.0, 0.0};
-      double d[3] = {0.0, 0.0, 0.0};
-      for (int j = 0; j < order; ++j)
-      {
-        const double* p = m_dof_vec + dofs[j] * 3;
-        for (int i = 0; i < 3; ++i)
-        {
-          c[i] += block[k * order + j] * p[i];
-          d[i] += block[(m_gauss_count + k) * order + j] * p[i];
-        }
-      }
-      const int index = (e * m_gauss_count + k) * 3;
-      DS_copy_doubles(pts + index, c, 3);
-      DS_curve_normal_3d(d, normals + index);
-    }
-  }
 }
 
 int DS_nurb_curve_pfunc::split_elem(int elem, int, const double* at)
@@ -346,145 +276,8 @@ void DS_nurb_curve_pfunc::elevate_degree(int cont_flag)
   }
 }
 
-int DS_nurb_curve_pfunc::extrapolate()
-{
-  if (m_end_cond != 0)
-    return -1;
-  DS_pfunc* before = copy();
-  double a = 0.0;
-  double b = 0.0;
-  domain_min(&a);
-  domain_max(&b);
-  auto* basis = static_cast<DS_bspline_basis_func*>(m_holder.basis());
-  basis->extend_ends(3);
-  m_structure_changed = 1;
-  m_holder.set_basis(basis, m_gauss_count);
-  double err = 0.0;
-  double def_err = 0.0;
-  DS_fit_pfunc(before, nullptr, &a, &b, &err, &def_err, nullptr, nullptr, nullptr, nullptr);
-  m_last_fit_error = err;
-  delete before;
-  return 0;
-}
-
-void DS_nurb_curve_pfunc::shift_domain(const double* offset)
-{
-  if (offset[0] != 0.0)
-    m_holder.shift(offset[0]);
-}
-
-int DS_nurb_curve_pfunc::scale_domain(double factor)
-{
-  return m_holder.scale(factor);
-}
-
-int DS_nurb_curve_pfunc::gauss_count_for(int ntgrl_degree) const
-{
-  return ntgrl_degree / 2 + 1;
-}
-
-double DS_nurb_curve_pfunc::elem_measure(int elem) const
-{
-  return m_holder.basis()->elem_size(elem);
-}
-
 int DS_nurb_curve_pfunc::eval_scratch_doubles(int npts) const
 {
   return 4 * npts * m_holder.order();
 }
 
-int DS_nurb_curve_pfunc::eval_scratch_ints() const
-{
-  return m_holder.order();
-}
-
-int DS_nurb_curve_pfunc::find_elem(const double* pt, int side) const
-{
-  if (!std::isfinite(pt[0]))
-    return -1;
-  return m_holder.basis()->find_elem(pt[0], side);
-}
-
-void DS_nurb_curve_pfunc::domain_min(double* out) const
-{
-  out[0] = m_holder.basis()->elem_start(0);
-}
-
-void DS_nurb_curve_pfunc::domain_max(double* out) const
-{
-  out[0] = m_holder.basis()->elem_end(m_elem_count - 1);
-}
-
-void DS_nurb_curve_pfunc::elem_min(int elem, double* out) const
-{
-  out[0] = m_holder.basis()->elem_start(elem);
-}
-
-void DS_nurb_curve_pfunc::elem_max(int elem, double* out) const
-{
-  out[0] = m_holder.basis()->elem_end(elem);
-}
-
-double DS_nurb_curve_pfunc::min_elem_size() const
-{
-  double smallest = 0.0;
-  for (int e = 0; e < m_elem_count; ++e)
-  {
-    const double size = m_holder.basis()->elem_size(e);
-    if (e == 0 || size < smallest)
-      smallest = size;
-  }
-  return smallest;
-}
-
-
-int DS_nurb_curve_pfunc::end_cond_row_count() const
-{
-  int rows = m_end_cond == 1 ? 1 : (m_end_cond == 2 ? 2 : 0);
-  if (m_interior_state == 1)
-    rows += DS_curve_c0_knots(static_cast<const DS_bspline_basis_func*>(m_holder.basis()), nullptr);
-  return rows;
-}
-
-
-void DS_nurb_curve_pfunc::add_end_cond_rows(DS_energy_eqns* eqns, int* row)
-{
-  DS_curve_end_rows(this, m_end_cond, m_interior_state, eqns, row, 1);
-}
-
-void DS_nurb_curve_pfunc::add_end_cond_rhs(DS_energy_eqns* eqns, int* row)
-{
-  DS_curve_end_rows(this, m_end_cond, m_interior_state, eqns, row, 0);
-}
-
-double* DS_nurb_curve_pfunc::segment_dcurve(DS_pfunc* dcurve, int** cont, int* count)
-{
-  *count = 0;
-  DS_basis_func* other = dcurve ? dcurve->get_basis(0) : nullptr;
-  auto* basis = static_cast<DS_bspline_basis_func*>(m_holder.basis());
-  if (!other || other->basis_type() != 1 || basis->basis_type() != 1)
-    return nullptr;
-  const int knots = basis->knot_count();
-  std::vector<int> continuity(static_cast<size_t>(knots));
-  continuity[0] = basis->cont_at_elem_start(0);
-  for (int i = 0; i + 1 < knots; ++i)
-    continuity[static_cast<size_t>(i + 1)] = basis->cont_at_elem_end(i);
-  std::vector<double> knotValues(basis->knot(), basis->knot() + knots);
-  return dcurve->segment_by_isolines(this, knots, knotValues.data(), continuity.data(), 0, nullptr, nullptr, cont,
-                                     count);
-}
-
-double* DS_nurb_curve_pfunc::segment_by_isolines(DS_pfunc*, int, double*, int*, int, double*, int*, int** xsect_cont,
-                                                    int* seg_count)
-{
-  // The isoline callback is not reachable yet: no segments.
-  *xsect_cont = nullptr;
-  *seg_count = 0;
-  return nullptr;
-}
-
-int DS_nurb_curve_pfunc::xsect_image_line(const double*, const double*, double, double*, double*, double*)
-{
-  // The pick-line callback is not reachable yet: no hit.
-  return 0;
-}
