@@ -64,7 +64,11 @@ public:
   DS_basis_holder& holder_u() { return m_holder_u; }
   DS_basis_holder& holder_v() { return m_holder_v; }
 
-private:
+protected:
+  // For the kinds that build on this one.
+  DS_bspline_surface_pfunc(DS_PFN type_id, DS_bspline_basis_func* basis_u, DS_bspline_basis_func* basis_v,
+                           const double* dof_vec, const double* dof_def, int image_dim, int interior_state,
+                           int ntgrl_degree, int end_cond_u, int singular_u, int end_cond_v, int singular_v);
   DS_basis_holder m_holder_u;
   int m_end_cond_u = 0;
   int m_singular_u = 0;

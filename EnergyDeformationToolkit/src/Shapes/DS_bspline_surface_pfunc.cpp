@@ -27,7 +27,17 @@ DS_bspline_surface_pfunc::DS_bspline_surface_pfunc(DS_bspline_basis_func* basis_
                                                    const double* dof_vec, const double* dof_def, int image_dim,
                                                    int interior_state, int ntgrl_degree, int end_cond_u,
                                                    int singular_u, int end_cond_v, int singular_v)
-    : DS_pfunc(ds_bss, dof_vec, dof_def, image_dim, 2, basis_u->dof_count() * basis_v->dof_count(),
+    : DS_bspline_surface_pfunc(ds_bss, basis_u, basis_v, dof_vec, dof_def, image_dim, interior_state, ntgrl_degree,
+                               end_cond_u, singular_u, end_cond_v, singular_v)
+{
+}
+
+DS_bspline_surface_pfunc::DS_bspline_surface_pfunc(DS_PFN type_id, DS_bspline_basis_func* basis_u,
+                                                   DS_bspline_basis_func* basis_v, const double* dof_vec,
+                                                   const double* dof_def, int image_dim, int interior_state,
+                                                   int ntgrl_degree, int end_cond_u, int singular_u, int end_cond_v,
+                                                   int singular_v)
+    : DS_pfunc(type_id, dof_vec, dof_def, image_dim, 2, basis_u->dof_count() * basis_v->dof_count(),
                basis_u->elem_count() * basis_v->elem_count(), basis_u->order() * basis_v->order(),
                (ntgrl_degree / 2 + 1) * (ntgrl_degree / 2 + 1), interior_state, ntgrl_degree),
       m_holder_u(basis_u, ntgrl_degree / 2 + 1), m_end_cond_u(end_cond_u), m_singular_u(singular_u),

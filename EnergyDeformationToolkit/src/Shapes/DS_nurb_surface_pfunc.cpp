@@ -84,21 +84,14 @@ DS_nurb_surface_pfunc::DS_nurb_surface_pfunc(DS_bspline_basis_func* basis_u, DS_
                                              const double* dof_vec, const double* dof_def, const double* weight,
                                              int image_dim, int interior_state, int ntgrl_degree, int end_cond_u,
                                              int singular_u, int end_cond_v, int singular_v)
-    : DS_pfunc(ds_nbs, dof_vec, dof_def, image_dim, 2, basis_u->dof_count() * basis_v->dof_count(),
-               basis_u->elem_count() * basis_v->elem_count(), basis_u->order() * basis_v->order(),
-               (ntgrl_degree / 2 + 1) * (ntgrl_degree / 2 + 1), interior_state, ntgrl_degree),
-      m_holder_u(basis_u, ntgrl_degree / 2 + 1), m_end_cond_u(end_cond_u), m_singular_u(singular_u),
-      m_holder_v(basis_v, ntgrl_degree / 2 + 1), m_end_cond_v(end_cond_v), m_singular_v(singular_v)
+    : DS_bspline_surface_pfunc(ds_nbs, basis_u, basis_v, dof_vec, dof_def, image_dim, interior_state, ntgrl_degree,
+                               end_cond_u, singular_u, end_cond_v, singular_v)
 {
-  m_deriv_count = 10;
   set_weights(weight, m_dof_count);
-  init_quadrature();
 }
 
 DS_nurb_surface_pfunc::DS_nurb_surface_pfunc(const DS_nurb_surface_pfunc& iOther)
-    : DS_pfunc(iOther), m_holder_u(iOther.m_holder_u), m_end_cond_u(iOther.m_end_cond_u),
-      m_singular_u(iOther.m_singular_u), m_holder_v(iOther.m_holder_v), m_end_cond_v(iOther.m_end_cond_v),
-      m_singular_v(iOther.m_singular_v)
+    : DS_bspline_surface_pfunc(iOther)
 {
   set_weights(iOther.m_weight, iOther.m_weight_count);
 }
@@ -107,13 +100,7 @@ DS_nurb_surface_pfunc& DS_nurb_surface_pfunc::operator=(const DS_nurb_surface_pf
 {
   if (this != &iOther)
   {
-    DS_pfunc::operator=(iOther);
-    m_holder_u = iOther.m_holder_u;
-    m_holder_v = iOther.m_holder_v;
-    m_end_cond_u = iOther.m_end_cond_u;
-    m_end_cond_v = iOther.m_end_cond_v;
-    m_singular_u = iOther.m_singular_u;
-    m_singular_v = iOther.m_singular_v;
+    DS_bspline_surface_pfunc::operator=(iOther);
     set_weights(iOther.m_weight, iOther.m_weight_count);
   }
   return *this;
@@ -195,47 +182,6 @@ DS_pfunc* DS_nurb_surface_pfunc::make_remeshed_copy(int* elem_counts, int domain
   return result;
 }
 
-DS_basis_func* DS_nurb_surface_pfunc::get_basis(int dir)
-{
-  return dir == 0 ? m_holder_u.basis() : (dir == 1 ? m_holder_v.basis() : nullptr);
-}
-
-int DS_nurb_surface_pfunc::get_end_cond(int dir) const
-{
-  return dir == 0 ? m_end_cond_u : (dir == 1 ? m_end_cond_v : -1);
-}
-
-void DS_nurb_surface_pfunc::set_end_cond(int dir, int end_cond)
-{
-  if (dir == 0)
-    m_end_cond_u = end_cond;
-  else if (dir == 1)
-    m_end_cond_v = end_cond;
-}
-
-int DS_nurb_surface_pfunc::get_singular(int dir) const
-{
-  return dir == 0 ? m_singular_u : (dir == 1 ? m_singular_v : -1);
-}
-
-void DS_nurb_surface_pfunc::set_singular(int dir, int singular)
-{
-  if (dir == 0)
-    m_singular_u = singular;
-  else if (dir == 1)
-    m_singular_v = singular;
-}
-
-int DS_nurb_surface_pfunc::elem_dof_map_size(int elem_dof_count) const
-{
-  return DS_pfunc::elem_dof_map_size(elem_dof_count);
-}
-
-int DS_nurb_surface_pfunc::basis_table_size(int deriv_count, int elem_dof_count, int gauss_count) const
-{
-  return DS_pfunc::basis_table_size(deriv_count, elem_dof_count, gauss_count);
-}
-
 double* DS_nurb_surface_pfunc::elem_basis_table(int elem, int levels)
 {
   const int ev = m_holder_v.elem_count();
@@ -249,38 +195,6 @@ double* DS_nurb_surface_pfunc::elem_basis_table(int elem, int levels)
     weights[static_cast<size_t>(k)] = m_weight[m_elem_dofs_buf[k]];
   DS_rational_basis(2, level, n * n, m_elem_dof_count, weights.data(), m_elem_basis_buf);
   return m_elem_basis_buf;
-}
-
-void DS_nurb_surface_pfunc::init_quadrature()
-{
-  DS_init_surface_quadrature(m_holder_u.gauss_count(), m_gauss_wts, &m_weights_measure, &m_ref_measure);
-}
-
-void DS_nurb_surface_pfunc::elem_gauss_pts(int elem, double* out)
-{
-  const int ev = m_holder_v.elem_count();
-  m_holder_u.elem_gauss_pts(elem / ev);
-  m_holder_v.elem_gauss_pts(elem % ev);
-  const int n = m_holder_u.gauss_count();
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-    {
-      out[i * n + j] = m_holder_u.gauss_pts()[i];
-      out[n * n + i * n + j] = m_holder_v.gauss_pts()[j];
-    }
-}
-
-int* DS_nurb_surface_pfunc::elem_dofs(int elem, int* out_count)
-{
-  const int ev = m_holder_v.elem_count();
-  m_holder_u.basis()->elem_dofs(elem / ev, m_holder_u.elem_dofs());
-  m_holder_v.basis()->elem_dofs(elem % ev, m_holder_v.elem_dofs());
-  const int nv = m_holder_v.basis()->dof_count();
-  DS_tensor_dofs(m_holder_u.order(), m_holder_u.elem_dofs(), m_holder_v.order(), m_holder_v.elem_dofs(), nv,
-                 m_elem_dofs_buf);
-  if (out_count)
-    *out_count = m_elem_dof_count;
-  return m_elem_dofs_buf;
 }
 
 int DS_nurb_surface_pfunc::eval_elem_basis(int elem, int npts, int levels, int stride, const double* pts,
@@ -311,18 +225,6 @@ int DS_nurb_surface_pfunc::eval_elem_basis(int elem, int npts, int levels, int s
       weights[static_cast<size_t>(ku * ov + kv)] = m_weight[iscratch[ku] * nv + iscratch[ou + kv]];
   DS_rational_basis(2, levels, npts, ou * ov, weights.data(), out);
   return 0;
-}
-
-void DS_nurb_surface_pfunc::sample_normals(double* pts, double* normals)
-{
-  if (m_image_dim != 3)
-    return;
-  for (int e = 0; e < m_elem_count; ++e)
-  {
-    const double* table = elem_basis_table(e, 2);
-    DS_surface_sample_normals(m_gauss_count, m_elem_dof_count, m_elem_dofs_buf, table, m_dof_vec,
-                              pts + e * m_gauss_count * 3, normals + e * m_gauss_count * 3);
-  }
 }
 
 int DS_nurb_surface_pfunc::split_elem(int elem, int type, const double* at)
@@ -451,125 +353,3 @@ int DS_nurb_surface_pfunc::extrapolate()
   return 0;
 }
 
-void DS_nurb_surface_pfunc::shift_domain(const double* offset)
-{
-  if (offset[0] != 0.0)
-    m_holder_u.shift(offset[0]);
-  if (offset[1] != 0.0)
-    m_holder_v.shift(offset[1]);
-}
-
-int DS_nurb_surface_pfunc::scale_domain(double factor)
-{
-  if (!(std::fabs(factor) >= DS_tolerance))
-    return -1;
-  m_holder_u.scale(factor);
-  m_holder_v.scale(factor);
-  return 0;
-}
-
-int DS_nurb_surface_pfunc::gauss_count_for(int ntgrl_degree) const
-{
-  return (ntgrl_degree / 2 + 1) * (ntgrl_degree / 2 + 1);
-}
-
-double DS_nurb_surface_pfunc::elem_measure(int elem) const
-{
-  const int ev = m_holder_v.elem_count();
-  return m_holder_u.basis()->elem_size(elem / ev) * m_holder_v.basis()->elem_size(elem % ev);
-}
-
-int DS_nurb_surface_pfunc::eval_scratch_doubles(int npts) const
-{
-  return 4 * npts * (m_holder_u.order() + m_holder_v.order());
-}
-
-int DS_nurb_surface_pfunc::eval_scratch_ints() const
-{
-  return m_holder_u.order() + m_holder_v.order();
-}
-
-int DS_nurb_surface_pfunc::find_elem(const double* pt, int side) const
-{
-  if (!std::isfinite(pt[0]) || !std::isfinite(pt[1]))
-    return -1;
-  const int eu = m_holder_u.basis()->find_elem(pt[0], side);
-  const int ev = m_holder_v.basis()->find_elem(pt[1], side);
-  return eu == -1 || ev == -1 ? -1 : eu * m_holder_v.elem_count() + ev;
-}
-
-void DS_nurb_surface_pfunc::domain_min(double* out) const
-{
-  out[0] = m_holder_u.basis()->elem_start(0);
-  out[1] = m_holder_v.basis()->elem_start(0);
-}
-
-void DS_nurb_surface_pfunc::domain_max(double* out) const
-{
-  out[0] = m_holder_u.basis()->elem_end(m_holder_u.elem_count() - 1);
-  out[1] = m_holder_v.basis()->elem_end(m_holder_v.elem_count() - 1);
-}
-
-void DS_nurb_surface_pfunc::elem_min(int elem, double* out) const
-{
-  const int ev = m_holder_v.elem_count();
-  out[0] = m_holder_u.basis()->elem_start(elem / ev);
-  out[1] = m_holder_v.basis()->elem_start(elem % ev);
-}
-
-void DS_nurb_surface_pfunc::elem_max(int elem, double* out) const
-{
-  const int ev = m_holder_v.elem_count();
-  out[0] = m_holder_u.basis()->elem_end(elem / ev);
-  out[1] = m_holder_v.basis()->elem_end(elem % ev);
-}
-
-double DS_nurb_surface_pfunc::min_elem_size() const
-{
-  double smallest = -1.0;
-  for (const DS_basis_holder* holder : {&m_holder_u, &m_holder_v})
-    for (int e = 0; e < holder->elem_count(); ++e)
-    {
-      const double size = holder->basis()->elem_size(e);
-      if (smallest < 0.0 || size < smallest)
-        smallest = size;
-    }
-  return smallest;
-}
-
-int DS_nurb_surface_pfunc::end_cond_row_count() const
-{
-  return DS_surface_end_row_count(nurb_surf_basis(m_holder_u), nurb_surf_basis(m_holder_v), m_end_cond_u, m_singular_u,
-                                  m_end_cond_v, m_singular_v, m_interior_state);
-}
-
-void DS_nurb_surface_pfunc::add_end_cond_rows(DS_energy_eqns* eqns, int* row)
-{
-  DS_surface_end_rows(this, nurb_surf_basis(m_holder_u), nurb_surf_basis(m_holder_v), m_end_cond_u, m_singular_u, m_end_cond_v,
-                      m_singular_v, eqns, row, 1);
-}
-
-void DS_nurb_surface_pfunc::add_end_cond_rhs(DS_energy_eqns* eqns, int* row)
-{
-  DS_surface_end_rows(this, nurb_surf_basis(m_holder_u), nurb_surf_basis(m_holder_v), m_end_cond_u, m_singular_u, m_end_cond_v,
-                      m_singular_v, eqns, row, 0);
-}
-
-double* DS_nurb_surface_pfunc::segment_dcurve(DS_pfunc* dcurve, int** cont, int* count)
-{
-  return DS_surface_segment_dcurve(this, nurb_surf_basis(m_holder_u), nurb_surf_basis(m_holder_v), dcurve, cont, count);
-}
-
-double* DS_nurb_surface_pfunc::segment_by_isolines(DS_pfunc*, int, double*, int*, int, double*, int*,
-                                                      int** xsect_cont, int* seg_count)
-{
-  *xsect_cont = nullptr;
-  *seg_count = 0;
-  return nullptr;
-}
-
-int DS_nurb_surface_pfunc::xsect_image_line(const double*, const double*, double, double*, double*, double*)
-{
-  // The pick-line callback is not reachable yet: no hit.
-  return 0;
-}
