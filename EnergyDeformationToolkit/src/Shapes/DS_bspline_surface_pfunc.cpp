@@ -229,7 +229,6 @@ int DS_bspline_surface_pfunc::eval_elem_basis(int elem, int npts, int levels, in
   const int blocks[5] = {0, 1, 3, 6, 10};
   if (out_size < blocks[levels] * npts * ou * ov)
     return -1;
-  DS_zero_doubles(out, blocks[levels] * npts * ou * ov);
   DS_tensor_point_blocks(levels, npts, ou, du, ov, dv, out);
   return 0;
 }

@@ -216,7 +216,6 @@ int DS_nurb_surface_pfunc::eval_elem_basis(int elem, int npts, int levels, int s
   const int blocks[5] = {0, 1, 3, 6, 10};
   if (out_size < blocks[levels] * npts * ou * ov)
     return -1;
-  DS_zero_doubles(out, blocks[levels] * npts * ou * ov);
   DS_tensor_point_blocks(levels, npts, ou, du, ov, dv, out);
   const int nv = m_holder_v.basis()->dof_count();
   std::vector<double> weights(static_cast<size_t>(ou * ov));
