@@ -46,6 +46,8 @@ private:
   void derive_elements();
   void size_work(int iDegree);
   void release();
+  // Deep copy of iOther's fields and arrays; *this is unchanged when memory runs out.
+  void copy_from(const DS_bspline_basis_func& iOther);
 
   int m_degree = 0;
   int m_first_knot = 0;

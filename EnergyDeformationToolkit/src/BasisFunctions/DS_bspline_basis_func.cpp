@@ -93,7 +93,14 @@ DS_bspline_basis_func::DS_bspline_basis_func(int degree, int dof_count, int knot
 
 DS_bspline_basis_func::DS_bspline_basis_func(const DS_bspline_basis_func& iOther) : DS_basis_func(iOther)
 {
+  copy_from(iOther);
+}
+
+void DS_bspline_basis_func::copy_from(const DS_bspline_basis_func& iOther)
+{
   BasisArrays arrays = AllocateBasisArrays(iOther.m_knot_count, iOther.m_work_size);
+  release();
+  DS_basis_func::operator=(iOther);
   m_degree = iOther.m_degree;
   m_first_knot = iOther.m_first_knot;
   m_knot_count = iOther.m_knot_count;
@@ -107,20 +114,8 @@ DS_bspline_basis_func::DS_bspline_basis_func(const DS_bspline_basis_func& iOther
 
 DS_bspline_basis_func& DS_bspline_basis_func::operator=(const DS_bspline_basis_func& iOther)
 {
-  if (this == &iOther)
-    return *this;
-  BasisArrays arrays = AllocateBasisArrays(iOther.m_knot_count, iOther.m_work_size);
-  release();
-  DS_basis_func::operator=(iOther);
-  m_degree = iOther.m_degree;
-  m_first_knot = iOther.m_first_knot;
-  m_knot_count = iOther.m_knot_count;
-  m_knot = arrays.knot;
-  m_knot_index = arrays.knot_index;
-  m_work = arrays.work;
-  m_work_size = iOther.m_work_size;
-  DS_copy_doubles(m_knot, iOther.m_knot, m_knot_count);
-  DS_copy_ints(m_knot_index, iOther.m_knot_index, m_knot_count);
+  if (this != &iOther)
+    copy_from(iOther);
   return *this;
 }
 
@@ -221,9 +216,10 @@ int DS_bspline_basis_func::find_elem(double x, int side) const
     return 0;
   if (side == -1)
   {
-    for (int j = 0; j <= last; ++j)
-      if (x < bound[j])
-        return j - 1;
+    // The first boundary above x, by bisection.
+    const int j = static_cast<int>(std::upper_bound(bound, bound + last + 1, x) - bound);
+    if (j <= last)
+      return j - 1;
     return std::fabs(x - bound[last]) < c ? last - 1 : -1;
   }
   for (int j = 0; j <= last; ++j)
@@ -272,7 +268,7 @@ int DS_bspline_basis_func::eval_elem(int elem, int npts, int levels, const doubl
   double* localKnot = m_work;         // 2p: reduced knots K+1-p .. K+p
   double* left = localKnot + 2 * p;   // p+... left[1..p]
   double* right = left + p;           // right[1..p]
-  double* den = right + p;            // p(p+1)/2: den(j, r) = localKnot[p+r] - localKnot[p-j+r]
+  double* den = right + p;            // p(p+1)/2: 1 / (localKnot[p+r] - localKnot[p-j+r])
   double* tri = den + p * (p + 1) / 2; // (p+1)(p+2)/2: tri(j, r), r <= j
   double* coef = tri + (p + 1) * (p + 2) / 2; // 2 rows of p+1
 
@@ -299,9 +295,13 @@ int DS_bspline_basis_func::eval_elem(int elem, int npts, int levels, const doubl
   auto triIndex = [](int j, int r) { return j * (j + 1) / 2 + r; };
   for (int j = 1; j <= p; ++j)
     for (int r = 0; r < j; ++r)
-      den[denIndex(j, r)] = localKnot[p + r] - localKnot[p - j + r];
+      den[denIndex(j, r)] = 1.0 / (localKnot[p + r] - localKnot[p - j + r]);
 
-  const int maxDerivative = std::min(levels - 1, p);
+  // Derivatives to the third; higher levels stay 0.
+  const int maxDerivative = std::min(std::min(levels - 1, p), 3);
+  double factor[4] = {1.0, 1.0, 1.0, 1.0};
+  for (int d = 1; d <= maxDerivative; ++d)
+    factor[d] = FallingFactorial(p, d);
   for (int k = 0; k < npts; ++k)
   {
     const double u = pts[k];
@@ -314,7 +314,7 @@ int DS_bspline_basis_func::eval_elem(int elem, int npts, int levels, const doubl
       double saved = 0.0;
       for (int r = 0; r < j; ++r)
       {
-        const double temp = tri[triIndex(j - 1, r)] / den[denIndex(j, r)];
+        const double temp = tri[triIndex(j - 1, r)] * den[denIndex(j, r)];
         tri[triIndex(j, r)] = saved + right[r] * temp;
         saved = left[j - r - 1] * temp;
       }
@@ -336,22 +336,22 @@ int DS_bspline_basis_func::eval_elem(int elem, int npts, int levels, const doubl
         const int pk = p - d;
         if (r >= d)
         {
-          current[0] = previous[0] / den[denIndex(pk + 1, rk)];
+          current[0] = previous[0] * den[denIndex(pk + 1, rk)];
           sum = current[0] * tri[triIndex(pk, rk)];
         }
         const int j1 = rk >= -1 ? 1 : -rk;
         const int j2 = (r - 1 <= pk) ? d - 1 : p - r;
         for (int j = j1; j <= j2; ++j)
         {
-          current[j] = (previous[j] - previous[j - 1]) / den[denIndex(pk + 1, rk + j)];
+          current[j] = (previous[j] - previous[j - 1]) * den[denIndex(pk + 1, rk + j)];
           sum += current[j] * tri[triIndex(pk, rk + j)];
         }
         if (r <= pk)
         {
-          current[d] = -previous[d - 1] / den[denIndex(pk + 1, r)];
+          current[d] = -previous[d - 1] * den[denIndex(pk + 1, r)];
           sum += current[d] * tri[triIndex(pk, r)];
         }
-        out[d * block + k * order + r] = sum * FallingFactorial(p, d);
+        out[d * block + k * order + r] = sum * factor[d];
         std::swap(previous, current);
       }
     }
@@ -377,7 +377,8 @@ int DS_bspline_basis_func::insert_knot(int elem, const double* at)
   }
   const int pos = m_first_knot + elem + 1;
   BasisArrays arrays;
-  const int code = DS_error_block([&]() { arrays = AllocateBasisArrays(m_knot_count + 1, 0); }, [&]() { arrays.Free(); });
+  // The arrays are made whole or not at all: nothing to release on failure.
+  const int code = DS_error_block([&]() { arrays = AllocateBasisArrays(m_knot_count + 1, 0); }, []() {});
   if (code != 0)
     return -1;
   DS_copy_doubles(arrays.knot, m_knot, pos);
