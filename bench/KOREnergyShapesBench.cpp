@@ -1,5 +1,6 @@
 // Bicubic B-spline surface of 20 x 20 elements in 3-D: position and its nine partial derivatives at
-// 64 points of every element (points grouped per element), per point.
+// 64 points of every element (points grouped per element), per point: from the element tables, and
+// through the shape's evaluation.
 #include "DS_bspline_basis_func.h"
 #include "DS_bspline_surface_pfunc.h"
 
@@ -85,6 +86,45 @@ void BicubicPointAndNineDerivatives(benchmark::State& ioState)
   }
   ioState.SetItemsProcessed(ioState.iterations() * kElems * kElems * kPerElem);
 }
+
+// The same points through the shape's own evaluation (element runs found by the shape).
+void BicubicEvalPointAndNineDerivatives(benchmark::State& ioState)
+{
+  constexpr int kElems = 20;
+  constexpr int kSide = 8;
+  constexpr int kPoints = kElems * kElems * kSide * kSide;
+  DS_bspline_basis_func* u = MakeShapesBenchBasis(3, kElems);
+  DS_bspline_basis_func* v = MakeShapesBenchBasis(3, kElems);
+  const int n = u->dof_count() * v->dof_count();
+  std::vector<double> net(static_cast<size_t>(3 * n));
+  for (int i = 0; i < n; ++i)
+    for (int c = 0; c < 3; ++c)
+      net[static_cast<size_t>(3 * i + c)] = std::sin(0.37 * i + c) + c;
+  DS_bspline_surface_pfunc surface(u, v, net.data(), nullptr, 3, 1, 10, 0, 0, 0, 0);
+  std::vector<double> pts(2 * kPoints);
+  int k = 0;
+  for (int e = 0; e < surface.elem_count(); ++e)
+  {
+    double lo[2];
+    double hi[2];
+    surface.elem_min(e, lo);
+    surface.elem_max(e, hi);
+    for (int i = 0; i < kSide; ++i)
+      for (int j = 0; j < kSide; ++j, ++k)
+      {
+        pts[static_cast<size_t>(k)] = lo[0] + (hi[0] - lo[0]) * (i + 0.5) / kSide;
+        pts[static_cast<size_t>(kPoints + k)] = lo[1] + (hi[1] - lo[1]) * (j + 0.5) / kSide;
+      }
+  }
+  std::vector<double> out(static_cast<size_t>(10 * kPoints * 3));
+  for (auto _ : ioState)
+  {
+    surface.eval(kPoints, pts.data(), 3, static_cast<int>(out.size()), out.data());
+    benchmark::DoNotOptimize(out.data());
+  }
+  ioState.SetItemsProcessed(ioState.iterations() * kPoints);
+}
 } // namespace
 
 BENCHMARK(BicubicPointAndNineDerivatives)->Unit(benchmark::kMillisecond);
+BENCHMARK(BicubicEvalPointAndNineDerivatives)->Unit(benchmark::kMillisecond);
