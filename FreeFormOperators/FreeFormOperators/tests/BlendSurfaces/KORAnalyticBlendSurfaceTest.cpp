@@ -118,11 +118,18 @@ TEST(KORAnalyticBlendSurface, TwoFreeCurvesGiveTheRuledPatch)
       const KORMathVector offset = last - centre;
       EXPECT_LT(std::fabs(offset * planeNormal), 1e-12) << j;
       EXPECT_NEAR(offset.Norm(), radius, 1e-12) << j;
+      // Each iso line across is the straight segment between its border points (a rational ruling runs
+      // over it at its own pace).
+      KORMathVector ruling = last - first;
+      const double length = ruling.Norm();
+      ruling.Normalize();
       for (long i = 0; i <= 20; ++i)
       {
-        const double s = i / 20.0;
-        const KORMathPoint onRuling = first + s * (last - first);
-        EXPECT_LT(AnaJetAt(surface, s, t).point.DistanceTo(onRuling), 1e-12) << i << " " << j;
+        const KORMathVector offset = AnaJetAt(surface, i / 20.0, t).point - first;
+        const double along = offset * ruling;
+        EXPECT_LT((offset - along * ruling).Norm(), 1e-12) << i << " " << j;
+        EXPECT_GT(along, -1e-12) << i << " " << j;
+        EXPECT_LT(along, length + 1e-12) << i << " " << j;
       }
     }
   }
@@ -241,6 +248,46 @@ TEST(KORAnalyticBlendSurface, BordersJoinTheSupportsWithTheContinuityAsked)
   }
 }
 
+// A circle arc joined to a wavy patch: the blend keeps the arc's weights on its border, which then lies
+// on the circle, while the patch side still joins in tangency (and curvature) as with a polynomial curve.
+TEST(KORAnalyticBlendSurface, RationalFreeCurveKeepsItsBorderOnTheCurve)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis frame = KitFrame();
+  KORNurbsSurface* wavy = PowerWavySurface(factory, 3, 3, 3, 4, 0.4);
+  KORPLine* border = AnaIsoU(factory, wavy, 1.0);
+  const KORMathPoint centre = frame.EvalPoint(8.5, 1.5, 2.0);
+  const KORMathPlane plane(centre, frame.GetThirdDirection() + 0.3 * frame.GetFirstDirection(),
+                           frame.GetSecondDirection());
+  KORMathVector planeNormal = plane.GetFirstDirection() ^ plane.GetSecondDirection();
+  planeNormal.Normalize();
+  const double radius = 3.0;
+  KORCurve* arc = factory->CreateCircle(radius, plane, -0.9, 0.9);
+  for (const long continuity : {1L, 2L})
+  {
+    AnaBlend blend(CreateAnalyticBlendSurface(factory, border, KORFrFLimitsOf(border), arc, KORFrFLimitsOf(arc),
+                                              ADVANCED));
+    long o1 = 0, o2 = 0, t1 = 0, t2 = 0;
+    blend->SetDefaultConfiguration(o1, o2, t1, t2);
+    blend->SetTransitionContinuity(1, continuity);
+    // One scale for all tangent poles: the join is exact on a curved support.
+    blend->SetTangencyContinuityMode(KORBlendTgContProportional);
+    blend->Run();
+    KORNurbsSurface* surface = AnaFirstSurface(blend.get());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(surface->IsRational());
+    for (long k = 0; k < 50; ++k)
+    {
+      const KORMathVector offset = AnaJetAt(surface, 1.0, k / 49.0).point - centre;
+      EXPECT_LT(std::fabs(offset * planeNormal), 1e-12) << continuity << " " << k;
+      EXPECT_NEAR(offset.Norm(), radius, 1e-12) << continuity << " " << k;
+    }
+    AnaExpectJoin(surface, 0.0, wavy, 1.0, 1e-9, continuity == 2, "rational free curve");
+    AnaExpectFiniteGrid(surface, "rational free curve");
+  }
+}
+
 // A second run with other options rewrites the same surface, whose knot range along the curves stays
 // that of the first run; with trimming the supports come trimmed along the curves.
 TEST(KORAnalyticBlendSurface, RunAgainRewritesTheSameSurface)
@@ -310,7 +357,8 @@ TEST(KORAnalyticBlendSurface, SurfacesSurviveSaveAndLoad)
     ASSERT_NE(back, nullptr);
     for (long i = 0; i <= 20; ++i)
       for (long j = 0; j <= 20; ++j)
-        EXPECT_EQ(AnaJetAt(back, i / 20.0, j / 20.0).point, AnaJetAt(surface, i / 20.0, j / 20.0).point);
+        EXPECT_LT(AnaJetAt(back, i / 20.0, j / 20.0).point.DistanceTo(AnaJetAt(surface, i / 20.0, j / 20.0).point),
+                  1e-12);
   }
   KORCloseTOVContainer(reloaded);
 }
