@@ -47,6 +47,21 @@ AnaBlend AnaCornerBlend(KORGeoFactory* iFactory, const AnaCorner& iCorner, long 
   return blend;
 }
 
+// A border of a patch (side 1, continuity iContinuity) blended to a free curve in the proportional mode,
+// whose one scale for all tangent poles makes the join exact on a curved support.
+AnaBlend AnaBorderToFreeBlend(KORGeoFactory* iFactory, const KORCurve* iBorder, const KORCurve* iFree,
+                              long iContinuity)
+{
+  AnaBlend blend(CreateAnalyticBlendSurface(iFactory, iBorder, KORFrFLimitsOf(iBorder), iFree, KORFrFLimitsOf(iFree),
+                                            ADVANCED));
+  long o1 = 0, o2 = 0, t1 = 0, t2 = 0;
+  blend->SetDefaultConfiguration(o1, o2, t1, t2);
+  blend->SetTransitionContinuity(1, iContinuity);
+  blend->SetTangencyContinuityMode(KORBlendTgContProportional);
+  blend->Run();
+  return blend;
+}
+
 // Along one border of the blend (iAt 0 or 1 across), at 50 points with both ends: the blend meets the
 // support's border, its normal is the support's (within iNormalTolerance), it leaves the border
 // outwards, and with iCurvature also the normal curvature across is the support's.
@@ -233,13 +248,7 @@ TEST(KORAnalyticBlendSurface, BordersJoinTheSupportsWithTheContinuityAsked)
   KORCurve* free = container.Nurbs(3, poles);
   for (const long continuity : {1L, 2L})
   {
-    AnaBlend blend(CreateAnalyticBlendSurface(factory, border, KORFrFLimitsOf(border), free, KORFrFLimitsOf(free),
-                                              ADVANCED));
-    long o1 = 0, o2 = 0, t1 = 0, t2 = 0;
-    blend->SetDefaultConfiguration(o1, o2, t1, t2);
-    blend->SetTransitionContinuity(1, continuity);
-    blend->SetTangencyContinuityMode(KORBlendTgContProportional);
-    blend->Run();
+    AnaBlend blend = AnaBorderToFreeBlend(factory, border, free, continuity);
     KORNurbsSurface* surface = AnaFirstSurface(blend.get());
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->GetKnotVectorU()->GetDegree(), continuity + 1);
@@ -266,14 +275,7 @@ TEST(KORAnalyticBlendSurface, RationalFreeCurveKeepsItsBorderOnTheCurve)
   KORCurve* arc = factory->CreateCircle(radius, plane, -0.9, 0.9);
   for (const long continuity : {1L, 2L})
   {
-    AnaBlend blend(CreateAnalyticBlendSurface(factory, border, KORFrFLimitsOf(border), arc, KORFrFLimitsOf(arc),
-                                              ADVANCED));
-    long o1 = 0, o2 = 0, t1 = 0, t2 = 0;
-    blend->SetDefaultConfiguration(o1, o2, t1, t2);
-    blend->SetTransitionContinuity(1, continuity);
-    // One scale for all tangent poles: the join is exact on a curved support.
-    blend->SetTangencyContinuityMode(KORBlendTgContProportional);
-    blend->Run();
+    AnaBlend blend = AnaBorderToFreeBlend(factory, border, arc, continuity);
     KORNurbsSurface* surface = AnaFirstSurface(blend.get());
     ASSERT_NE(surface, nullptr);
     EXPECT_TRUE(surface->IsRational());
