@@ -186,8 +186,19 @@ void KORAnalyticBlendSurfaceMk2::RunCrvSur(long iFreeSide)
   const bool freeFirst = iFreeSide == 1;
   CalculBlendPoles(freeFirst ? freeRow.data() : supportRows.data(), freeFirst ? supportRows.data() : freeRow.data(),
                    grid.data());
+  // A rational free curve keeps its weights on its border row, so that the border lies on the curve; the
+  // rows of the support side weigh 1, which keeps the join to a polynomial support as it is without them.
+  std::vector<double> weights;
+  if (form->IsRational() && !_support[s]->IsRational())
+  {
+    weights.assign(grid.size(), 1.0);
+    const long freeRow = freeFirst ? 0 : _rows - 1;
+    for (long i = 0; i < _columns; ++i)
+      weights[static_cast<size_t>(freeRow * _columns + i)] = form->GetOneWeight(i + 1, 1);
+  }
   const KORKnotVector across(_rows - 1);
-  StoreBlend(across, *form->GetKnotVector(), grid, nullptr, piece.trimmed.get());
+  StoreBlend(across, *form->GetKnotVector(), grid, weights.empty() ? nullptr : weights.data(), nullptr,
+             piece.trimmed.get());
   if (GetValidity() == 0)
     KORFrFRaise(0x20001, __FILE__, __LINE__, "Surface", "GetSurface");
 }
@@ -228,7 +239,7 @@ void KORAnalyticBlendSurfaceSurSurMk2::Run()
   CalculBlendPoles(supportRows[0].data(), supportRows[1].data(), grid.data());
   const KORFrFNurbsBipar& reference = *pieces[0].work;
   const KORKnotVector* along = _alongDirection[0] == 2 ? reference.GetKnotVectorV() : reference.GetKnotVectorU();
-  StoreBlend(KORKnotVector(_rows - 1), *along, grid, pieces[0].trimmed.get(), pieces[1].trimmed.get());
+  StoreBlend(KORKnotVector(_rows - 1), *along, grid, nullptr, pieces[0].trimmed.get(), pieces[1].trimmed.get());
 }
 
 void KORAnalyticBlendSurfaceCrvCrvMk2::Run()

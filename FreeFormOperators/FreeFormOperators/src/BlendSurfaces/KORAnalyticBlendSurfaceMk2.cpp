@@ -51,6 +51,13 @@ void AnaBlendCheckKind(const KORCurve* iCurve)
   AnaBlendRefuseSupport(__FILE__, __LINE__);
 }
 
+// One side's value of a per-side setting; a side other than 1 or 2 leaves the setting as it is.
+template <class Value> void AnaBlendSetSide(Value (&ioValues)[2], long iSide, Value iValue)
+{
+  if (iSide == 1 || iSide == 2)
+    ioValues[iSide - 1] = iValue;
+}
+
 KORMathVector AnaBlendUnitOf(const KORMathVector& iVector)
 {
   KORMathVector unit = iVector;
@@ -193,32 +200,27 @@ void KORAnalyticBlendSurfaceMk2::ReverseCurveOrientation(long iSide)
 
 void KORAnalyticBlendSurfaceMk2::SetCurveOrientation(long iSide, long iOrientation)
 {
-  if (IsSide(iSide))
-    _curveOrientation[iSide - 1] = iOrientation;
+  AnaBlendSetSide(_curveOrientation, iSide, iOrientation);
 }
 
 void KORAnalyticBlendSurfaceMk2::SetTransitionContinuity(long iSide, long iContinuity)
 {
-  if (IsSide(iSide))
-    _transitionContinuity[iSide - 1] = iContinuity;
+  AnaBlendSetSide(_transitionContinuity, iSide, iContinuity);
 }
 
 void KORAnalyticBlendSurfaceMk2::SetTransitionOrientation(long iSide, long iOrientation)
 {
-  if (IsSide(iSide))
-    _transitionOrientation[iSide - 1] = iOrientation;
+  AnaBlendSetSide(_transitionOrientation, iSide, iOrientation);
 }
 
 void KORAnalyticBlendSurfaceMk2::SetTangencyParameter(long iSide, double iValue)
 {
-  if (IsSide(iSide))
-    _tangencyParameter[iSide - 1] = iValue;
+  AnaBlendSetSide(_tangencyParameter, iSide, iValue);
 }
 
 void KORAnalyticBlendSurfaceMk2::SetCurvatureParameter(long iSide, double iValue)
 {
-  if (IsSide(iSide))
-    _curvatureParameter[iSide - 1] = iValue;
+  AnaBlendSetSide(_curvatureParameter, iSide, iValue);
 }
 
 void KORAnalyticBlendSurfaceMk2::SetSupportTrimmingMode(long iMode)
@@ -322,13 +324,14 @@ void KORAnalyticBlendSurfaceMk2::StoreTrimmed(const KORFrFNurbsBipar* iTrimmed, 
 }
 
 void KORAnalyticBlendSurfaceMk2::StoreBlend(const KORKnotVector& iAcross, const KORKnotVector& iAlong,
-                                            const std::vector<KORMathPoint>& iGrid, const KORFrFNurbsBipar* iTrimmed1,
-                                            const KORFrFNurbsBipar* iTrimmed2)
+                                            const std::vector<KORMathPoint>& iGrid, const double* iWeights,
+                                            const KORFrFNurbsBipar* iTrimmed1, const KORFrFNurbsBipar* iTrimmed2)
 {
   KORMathGridOfPoints grid(_rows, _columns);
   for (long r = 0; r < _rows; ++r)
     for (long i = 0; i < _columns; ++i)
       grid.SetPoint(iGrid[static_cast<size_t>(r * _columns + i)], r, i);
+  const long rational = iWeights ? 1 : 0;
   if (!_result)
   {
     const double* knots = nullptr;
@@ -336,7 +339,7 @@ void KORAnalyticBlendSurfaceMk2::StoreBlend(const KORKnotVector& iAcross, const 
     _firstKnot = knots[0];
     _lastKnot = knots[iAlong.GetNumberOfKnots() - 1];
     KORNurbsSurface* surface =
-      _factory->CreateNurbsSurface(iAcross, iAlong, 0, grid, nullptr, KORParameterizationPolygonLength);
+      _factory->CreateNurbsSurface(iAcross, iAlong, rational, grid, iWeights, KORParameterizationPolygonLength);
     _result = new KORBlendSurfaceResult(surface);
     _numberOfBlends = 1;
   }
@@ -344,7 +347,7 @@ void KORAnalyticBlendSurfaceMk2::StoreBlend(const KORKnotVector& iAcross, const 
   {
     KORKnotVector along(iAlong);
     RecaleKnotVector(along);
-    _result->GetSurface()->Set(iAcross, along, 0, grid, nullptr);
+    _result->GetSurface()->Set(iAcross, along, rational, grid, iWeights);
   }
   if (_supportTrimmingMode == 1)
   {

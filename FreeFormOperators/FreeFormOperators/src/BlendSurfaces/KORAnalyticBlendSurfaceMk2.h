@@ -79,9 +79,10 @@ protected:
   // The c + 1 pole lines of a side's working copy, line on the curve first; the degree across is raised
   // first when the copy has too few poles.
   std::vector<KORMathPoint> SupportRows(long iSide, SupportPiece& ioPiece) const;
-  // Creates (first run) or rewrites the blend surface from the grid, and the trimmed supports.
+  // Creates (first run) or rewrites the blend surface from the grid (rational when iWeights, laid out
+  // like the grid, is given), and the trimmed supports.
   void StoreBlend(const KORKnotVector& iAcross, const KORKnotVector& iAlong, const std::vector<KORMathPoint>& iGrid,
-                  const KORFrFNurbsBipar* iTrimmed1, const KORFrFNurbsBipar* iTrimmed2);
+                  const double* iWeights, const KORFrFNurbsBipar* iTrimmed1, const KORFrFNurbsBipar* iTrimmed2);
   void StoreTrimmed(const KORFrFNurbsBipar* iTrimmed, long iSide);
   void ReleaseConverted(long iIndex);
   void DropResults();

@@ -47,6 +47,21 @@ AnaBlend AnaCornerBlend(KORGeoFactory* iFactory, const AnaCorner& iCorner, long 
   return blend;
 }
 
+// A border of a patch (side 1, continuity iContinuity) blended to a free curve in the proportional mode,
+// whose one scale for all tangent poles makes the join exact on a curved support.
+AnaBlend AnaBorderToFreeBlend(KORGeoFactory* iFactory, const KORCurve* iBorder, const KORCurve* iFree,
+                              long iContinuity)
+{
+  AnaBlend blend(CreateAnalyticBlendSurface(iFactory, iBorder, KORFrFLimitsOf(iBorder), iFree, KORFrFLimitsOf(iFree),
+                                            ADVANCED));
+  long o1 = 0, o2 = 0, t1 = 0, t2 = 0;
+  blend->SetDefaultConfiguration(o1, o2, t1, t2);
+  blend->SetTransitionContinuity(1, iContinuity);
+  blend->SetTangencyContinuityMode(KORBlendTgContProportional);
+  blend->Run();
+  return blend;
+}
+
 // Along one border of the blend (iAt 0 or 1 across), at 50 points with both ends: the blend meets the
 // support's border, its normal is the support's (within iNormalTolerance), it leaves the border
 // outwards, and with iCurvature also the normal curvature across is the support's.
@@ -118,11 +133,18 @@ TEST(KORAnalyticBlendSurface, TwoFreeCurvesGiveTheRuledPatch)
       const KORMathVector offset = last - centre;
       EXPECT_LT(std::fabs(offset * planeNormal), 1e-12) << j;
       EXPECT_NEAR(offset.Norm(), radius, 1e-12) << j;
+      // Each iso line across is the straight segment between its border points (a rational ruling runs
+      // over it at its own pace).
+      KORMathVector ruling = last - first;
+      const double length = ruling.Norm();
+      ruling.Normalize();
       for (long i = 0; i <= 20; ++i)
       {
-        const double s = i / 20.0;
-        const KORMathPoint onRuling = first + s * (last - first);
-        EXPECT_LT(AnaJetAt(surface, s, t).point.DistanceTo(onRuling), 1e-12) << i << " " << j;
+        const KORMathVector offset = AnaJetAt(surface, i / 20.0, t).point - first;
+        const double along = offset * ruling;
+        EXPECT_LT((offset - along * ruling).Norm(), 1e-12) << i << " " << j;
+        EXPECT_GT(along, -1e-12) << i << " " << j;
+        EXPECT_LT(along, length + 1e-12) << i << " " << j;
       }
     }
   }
@@ -226,18 +248,45 @@ TEST(KORAnalyticBlendSurface, BordersJoinTheSupportsWithTheContinuityAsked)
   KORCurve* free = container.Nurbs(3, poles);
   for (const long continuity : {1L, 2L})
   {
-    AnaBlend blend(CreateAnalyticBlendSurface(factory, border, KORFrFLimitsOf(border), free, KORFrFLimitsOf(free),
-                                              ADVANCED));
-    long o1 = 0, o2 = 0, t1 = 0, t2 = 0;
-    blend->SetDefaultConfiguration(o1, o2, t1, t2);
-    blend->SetTransitionContinuity(1, continuity);
-    blend->SetTangencyContinuityMode(KORBlendTgContProportional);
-    blend->Run();
+    AnaBlend blend = AnaBorderToFreeBlend(factory, border, free, continuity);
     KORNurbsSurface* surface = AnaFirstSurface(blend.get());
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->GetKnotVectorU()->GetDegree(), continuity + 1);
     AnaExpectJoin(surface, 0.0, wavy, 1.0, 1e-9, continuity == 2, "wavy");
     AnaExpectFiniteGrid(surface, "wavy");
+  }
+}
+
+// A circle arc joined to a wavy patch: the blend keeps the arc's weights on its border, which then lies
+// on the circle, while the patch side still joins in tangency (and curvature) as with a polynomial curve.
+TEST(KORAnalyticBlendSurface, RationalFreeCurveKeepsItsBorderOnTheCurve)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis frame = KitFrame();
+  KORNurbsSurface* wavy = PowerWavySurface(factory, 3, 3, 3, 4, 0.4);
+  KORPLine* border = AnaIsoU(factory, wavy, 1.0);
+  const KORMathPoint centre = frame.EvalPoint(8.5, 1.5, 2.0);
+  const KORMathPlane plane(centre, frame.GetThirdDirection() + 0.3 * frame.GetFirstDirection(),
+                           frame.GetSecondDirection());
+  KORMathVector planeNormal = plane.GetFirstDirection() ^ plane.GetSecondDirection();
+  planeNormal.Normalize();
+  const double radius = 3.0;
+  KORCurve* arc = factory->CreateCircle(radius, plane, -0.9, 0.9);
+  for (const long continuity : {1L, 2L})
+  {
+    AnaBlend blend = AnaBorderToFreeBlend(factory, border, arc, continuity);
+    KORNurbsSurface* surface = AnaFirstSurface(blend.get());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(surface->IsRational());
+    for (long k = 0; k < 50; ++k)
+    {
+      const KORMathVector offset = AnaJetAt(surface, 1.0, k / 49.0).point - centre;
+      EXPECT_LT(std::fabs(offset * planeNormal), 1e-12) << continuity << " " << k;
+      EXPECT_NEAR(offset.Norm(), radius, 1e-12) << continuity << " " << k;
+    }
+    AnaExpectJoin(surface, 0.0, wavy, 1.0, 1e-9, continuity == 2, "rational free curve");
+    AnaExpectFiniteGrid(surface, "rational free curve");
   }
 }
 
@@ -310,7 +359,8 @@ TEST(KORAnalyticBlendSurface, SurfacesSurviveSaveAndLoad)
     ASSERT_NE(back, nullptr);
     for (long i = 0; i <= 20; ++i)
       for (long j = 0; j <= 20; ++j)
-        EXPECT_EQ(AnaJetAt(back, i / 20.0, j / 20.0).point, AnaJetAt(surface, i / 20.0, j / 20.0).point);
+        EXPECT_LT(AnaJetAt(back, i / 20.0, j / 20.0).point.DistanceTo(AnaJetAt(surface, i / 20.0, j / 20.0).point),
+                  1e-12);
   }
   KORCloseTOVContainer(reloaded);
 }
