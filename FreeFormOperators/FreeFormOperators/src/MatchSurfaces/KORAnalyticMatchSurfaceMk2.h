@@ -150,7 +150,7 @@ private:
   long _transversalArcs = 0;
   long _longitudinalArcs = 0;
   std::unique_ptr<KORFrFNurbsBipar> _reference;
-  std::unique_ptr<KORMathNurbsBipar> _working;
+  std::unique_ptr<KORFrFNurbsBipar> _working;
   std::unique_ptr<KORMathNurbsBipar> _result;
   std::unique_ptr<KORMathNurbsBipar> _start;
   long _rational = 0;
